@@ -1,0 +1,40 @@
+// TDateTime: days since 30/12/1899 with the time of day as the fraction, the
+// date type of the system's code (date arithmetic is plain addition of days).
+#pragma once
+
+#include <cstdint>
+
+namespace vel {
+
+using TDateTime = double;
+
+struct DateParts { int year = 1899, month = 12, day = 30; };
+struct TimeParts { int hour = 0, minute = 0, second = 0, msec = 0; };
+
+bool IsLeapYear(int year);
+int DaysInMonth(int year, int month);
+bool IsValidDate(int year, int month, int day);
+bool IsValidTime(int hour, int minute, int second, int msec);
+
+// Throw EConvertError on an impossible date or time.
+TDateTime EncodeDate(int year, int month, int day);
+TDateTime EncodeTime(int hour, int minute, int second, int msec = 0);
+bool TryEncodeDate(int year, int month, int day, TDateTime& out);
+DateParts DecodeDate(TDateTime dt);
+TimeParts DecodeTime(TDateTime dt);  // rounded to the millisecond
+
+TDateTime DateOf(TDateTime dt);  // the date part, towards the past for negative dates
+TDateTime TimeOf(TDateTime dt);
+int DayOfWeek(TDateTime dt);     // 1 Sunday .. 7 Saturday
+
+TDateTime Now();   // local clock
+TDateTime Date();  // local date
+TDateTime Time();  // local time of day
+
+// Firebird's own counts: days since 17/11/1858 and units of 1/10000 s.
+int32_t ToIscDate(TDateTime dt);
+uint32_t ToIscTime(TDateTime dt);
+TDateTime FromIscDate(int32_t d);
+TDateTime FromIscTime(uint32_t t);
+
+}  // namespace vel

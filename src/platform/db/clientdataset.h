@@ -1,0 +1,205 @@
+// TClientDataSet: records in memory with a change log, fed and saved by a provider
+// or filled by copying another dataset's data packet.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/db/dataset.h"
+#include "platform/db/params.h"
+
+namespace vel {
+
+class TClientDataSet;
+class TCustomProvider;
+
+// The whole content of a client dataset: structure with field properties,
+// records with their change state, and the records deleted since the last merge.
+// Copying a packet is cheap (shared); loading it copies the records (texts shared).
+struct TDataPacketBody {
+  std::vector<TFieldDef> defs;
+  std::vector<TRecord> records;
+  std::vector<TRecord> deleted;
+};
+class TDataPacket {
+ public:
+  TDataPacket() = default;
+  explicit TDataPacket(std::shared_ptr<const TDataPacketBody> b) : body_(std::move(b)) {}
+  bool IsEmpty() const { return !body_; }
+  const TDataPacketBody* operator->() const { return body_.get(); }
+  const TDataPacketBody& Body() const { return *body_; }
+  int RecordCount() const { return body_ ? static_cast<int>(body_->records.size()) : 0; }
+
+ private:
+  friend class TClientDataSet;
+  std::shared_ptr<const TDataPacketBody> body_;
+};
+
+// Reconcile: what to do with a record the provider could not apply.
+enum class TReconcileAction : uint8_t { raSkip, raAbort, raMerge, raCorrect, raCancel, raRefresh };
+using enum TReconcileAction;
+
+// One record of a delta, as the provider reports it back.
+struct TApplyRecordResult {
+  uint32_t id = 0;         // the client record
+  TUpdateKind kind = ukModify;
+  bool applied = false;
+  std::vector<std::pair<int, Variant>> propagated;  // slot, value set by the provider's handlers
+  std::shared_ptr<EUpdateError> error;
+};
+struct TApplyResult {
+  int errorCount = 0;
+  bool rolledBack = false;  // the provider's own transaction was undone: nothing stays applied
+  std::vector<TApplyRecordResult> records;
+};
+
+// Index definitions (name, fields "A;B", descending fields).
+enum TIndexOption : uint8_t { ixDescending = 1, ixCaseInsensitive = 2, ixUnique = 4 };
+struct TIndexDef {
+  std::string Name;
+  std::string Fields;
+  std::string DescFields;  // fields sorted descending (all of them with ixDescending)
+  uint8_t Options = 0;
+};
+
+class TClientDataSet : public TDataSet {
+ public:
+  explicit TClientDataSet(TComponent* owner = nullptr, std::string name = {});
+  ~TClientDataSet() override;
+
+  // Provider link: by name among the owner's components, or directly.
+  std::string ProviderName;
+  void SetProvider(TCustomProvider* p) { provider_ = p; }
+  TCustomProvider* Provider() const;
+  // SQL text for a provider that allows it; setting it rebuilds Params by name.
+  const std::string& CommandText() const { return command_text_; }
+  void SetCommandText(std::string_view sql);
+  TParams Params;
+  void FetchParams();  // same as SetCommandText's rebuild, for code that calls it
+
+  // Data packets.
+  TDataPacket Data() const;           // inactive: an empty packet
+  void SetData(const TDataPacket& p);  // closes, then opens with the packet (empty: stays closed)
+  // Moves the records out into a packet and closes (no copy).
+  TDataPacket TakeData();
+  // Structure only: an in-memory dataset from FieldDefs.
+  void CreateDataSet();
+  void EmptyDataSet();  // removes every record, no change log
+
+  // Change log.
+  int ChangeCount() const;
+  bool LogChanges = true;
+  void MergeChangeLog();
+  void CancelUpdates();
+  void RevertRecord();
+  // The pending changes as a packet of changed records (inserted, modified with
+  // their old values, deleted), as providers read them.
+  TDataPacket Delta() const;
+  // Applies the change log through the provider; returns the number of records
+  // that failed. MaxErrors 0 stops at the first error, -1 applies every record.
+  int ApplyUpdates(int MaxErrors);
+  std::function<void(TClientDataSet&, EUpdateError&, TUpdateKind, TReconcileAction&)> OnReconcileError;
+  std::function<void(TClientDataSet&, Variant& ownerData)> BeforeApplyUpdates, AfterApplyUpdates;
+  std::function<void(TClientDataSet&, Variant& ownerData)> BeforeGetRecords, AfterGetRecords;
+
+  // Order and filter of the view.
+  std::string IndexFieldNames;  // "A;B", "A DESC;B"; applied at open and by SetIndexFieldNames
+  void SetIndexFieldNames(std::string_view names);
+  std::vector<TIndexDef> IndexDefs;
+  void AddIndex(std::string_view name, std::string_view fields, uint8_t options = 0,
+                std::string_view descFields = {});
+  std::string IndexName() const { return index_name_; }
+  void SetIndexName(std::string_view name);
+  std::string Filter;  // expression: "FLG_ATIVO = 'S' AND CD_UNIDADE > 2"
+  bool Filtered = false;
+  bool FilterCaseInsensitive = false;
+  std::function<void(TClientDataSet&, bool& accept)> OnFilterRecord;
+  void SetFilter(std::string_view expr);
+  void SetFiltered(bool f);
+  // Rebuilds the view after Filter, Filtered or the index changed by assignment.
+  void ApplyView();
+
+  // Aggregate fields are computed while this is on.
+  bool AggregatesActive = false;
+
+  // A second cursor over a copy of the records (no filter, no index).
+  void CloneCursor(TClientDataSet& source);
+
+  // TDataSet.
+  bool Eof() const override;
+  bool Bof() const override;
+  int RecordCount() const override;
+  int RecNo() const override;
+  void SetRecNo(int n) override;
+  void Refresh() override;
+  void UpdateFieldDefs() override;
+
+  // Delta datasets handed to provider handlers: each record is one change.
+  bool IsDelta() const { return delta_; }
+  TUpdateKind DeltaKind() const;  // of the current delta record
+
+ protected:
+  void InternalOpen() override;
+  void InternalClose() override;
+  void InternalFirst() override;
+  void InternalLast() override;
+  bool InternalNext() override;
+  bool InternalPrior() override;
+  TRecord* CurrentRecord() override;
+  TRecord* RecordAtIndex(int index) override;
+  TRecord* FindRecordById(uint32_t id) const override;
+  void InternalGotoRecord(uint32_t id) override;
+  void InternalPost(TRecord& buffer, bool inserting, bool append) override;
+  void InternalDelete() override;
+  bool CanModify() const override { return true; }
+
+ private:
+  friend class TCustomProvider;
+  friend class TField;
+  void LoadPacket(const TDataPacket& p, bool steal);
+  void RebuildView(uint32_t keepId);
+  bool Accepts(const TRecord& r);
+  bool Less(const TRecord* a, const TRecord* b) const;
+  void Reconcile(const TApplyResult& r);
+  void SortKeys();
+  int ViewPos(uint32_t id) const;
+
+  TCustomProvider* provider_ = nullptr;
+  std::string command_text_;
+  std::string index_name_;
+  std::vector<std::unique_ptr<TRecord>> all_;  // natural order
+  std::vector<TRecord*> view_;                 // filtered, sorted
+  std::vector<TRecord> deleted_;
+  int cur_ = -1;                               // position in view_
+  struct SortKey { int slot; bool desc; bool nocase; };
+  std::vector<SortKey> sort_;
+  struct FilterExpr;
+  std::unique_ptr<FilterExpr> filter_;
+  bool delta_ = false;
+  std::vector<TUpdateKind> delta_kinds_;
+  TDataPacket pending_;  // SetData's packet while opening
+  bool pending_steal_ = false;
+};
+
+// Something that fills client datasets and applies their changes: a dataset
+// provider over an SQL query (platform/db/provider.h) or a test double of it.
+class TCustomProvider : public TComponent {
+ public:
+  using TComponent::TComponent;
+  // The records of the provider's query (with the client's command text and
+  // parameters when the provider allows command text).
+  virtual TDataPacket GetRecords(TClientDataSet& client) = 0;
+  // The structure of the result without fetching records.
+  virtual std::vector<TFieldDef> GetStructure(TClientDataSet& client) = 0;
+  virtual TApplyResult ApplyUpdates(TClientDataSet& client, int MaxErrors) = 0;
+
+ protected:
+  // For providers: the delta dataset of a client, and the results back.
+  static void MakeDelta(const TClientDataSet& client, TClientDataSet& delta);
+  static const std::vector<TRecord*>& DeltaRecords(TClientDataSet& delta) { return delta.view_; }
+};
+
+}  // namespace vel

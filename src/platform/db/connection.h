@@ -1,0 +1,98 @@
+// TSQLConnection: a connection to a Firebird database, embedded or on a server,
+// through the client library's object API.
+//
+// Location: "path/file.fdb" opens the file with the embedded engine (no server);
+// "host:path", "host/port:path" reach a Firebird server. Statements that run with
+// no explicit transaction run in their own read-committed transaction, committed
+// when they end. Physical attachments are pooled per process, so a connection that
+// closes when idle (KeepConnection off) reopens cheaply.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/core/component.h"
+#include "platform/db/params.h"
+
+namespace vel {
+
+namespace fb {
+class Attachment;
+class Transaction;
+}  // namespace fb
+
+enum class TIsolation : uint8_t { ReadCommitted, Snapshot };
+
+// The explicit transaction of a connection (uMM.TD); released by commit or rollback.
+class TTransaction {
+ public:
+  bool Active() const;
+
+ private:
+  friend class TSQLConnection;
+  std::shared_ptr<fb::Transaction> tr_;
+};
+
+class TSQLConnection : public TComponent {
+ public:
+  explicit TSQLConnection(TComponent* owner = nullptr, std::string name = {});
+  ~TSQLConnection() override;
+
+  std::string DatabaseName;  // location
+  std::string UserName = "SYSDBA";
+  std::string Password;      // a setting, never logged
+  std::string Role;
+  int SQLDialect = 3;
+  bool KeepConnection = true;  // off: closes when no cursor or transaction is open
+  int LockTimeout = -1;        // seconds to wait on a locked row; -1 waits as long as it takes
+
+  std::function<void(TSQLConnection&)> BeforeConnect, AfterConnect, BeforeDisconnect, AfterDisconnect;
+
+  bool Connected() const { return static_cast<bool>(att_); }
+  void Open();
+  void Close();
+  void SetConnected(bool c) { c ? Open() : Close(); }
+
+  // Explicit transaction: one at a time per connection.
+  TTransaction* StartTransaction(TIsolation iso = TIsolation::ReadCommitted);
+  bool InTransaction() const;
+  void Commit();
+  void Rollback();
+
+  // Statements with no result set; returns the rows affected.
+  void ExecuteDirect(std::string_view sql);
+  int Execute(std::string_view sql, const TParams& params);
+
+  // Server version text ("WI-V3.0.11.33703 Firebird 3.0") and on-disk structure
+  // version ("12.0").
+  std::string ServerVersion();
+  std::string OdsVersion();
+
+  // Creates a database file (embedded, or on a server for "host:path").
+  static void CreateDatabase(const std::string& location, const std::string& user,
+                             const std::string& password, const std::string& charset = "WIN1252",
+                             int pageSize = 8192);
+  static void DropDatabase(const std::string& location, const std::string& user, const std::string& password);
+  // Runs a script of statements separated by ';' ("SET TERM" changes the terminator,
+  // as isql does), committing DDL as it goes.
+  void ExecuteScript(std::string_view script);
+  // Closes the pooled idle attachments of the process (tests, shutdown).
+  static void ClosePool();
+
+  // For the data layer.
+  fb::Attachment& Attachment();
+  std::shared_ptr<fb::Transaction> CurrentTransaction() const { return explicit_.tr_; }
+  void Acquire();  // a cursor opens: connect if needed
+  void Release();  // a cursor closed: disconnect when idle and KeepConnection is off
+
+ private:
+  void Disconnect();
+  std::shared_ptr<fb::Attachment> att_;
+  TTransaction explicit_;
+  int users_ = 0;
+};
+
+}  // namespace vel

@@ -1,0 +1,65 @@
+// TSQLQuery: an SQL statement on a connection; a forward-only dataset over its
+// result, or a command (ExecSQL) that returns the rows it affected.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/db/connection.h"
+#include "platform/db/dataset.h"
+#include "platform/db/params.h"
+
+namespace vel {
+
+namespace fb {
+class Cursor;
+}
+
+class TSQLQuery : public TDataSet {
+ public:
+  explicit TSQLQuery(TComponent* owner = nullptr, std::string name = {});
+  ~TSQLQuery() override;
+
+  TSQLConnection* SQLConnection = nullptr;
+  const std::string& SQL() const { return sql_; }
+  void SetSQL(std::string_view sql);  // rebuilds Params by name
+  TParams Params;
+  TParam& ParamByName(std::string_view name) { return Params.ParamByName(name); }
+
+  int ExecSQL();  // runs a statement without a result set; rows affected
+  int RowsAffected() const { return rows_affected_; }
+
+  // Reads the whole result into records for a provider (fast path).
+  void FetchAll(std::vector<TRecord>& out);
+  // The result's structure without fetching.
+  std::vector<TFieldDef> Describe();
+
+  bool Eof() const override { return eof_; }
+  bool Bof() const override { return bof_; }
+  int RecordCount() const override;  // -1: unknown for a forward-only cursor
+  int RecNo() const override { return recno_; }
+
+ protected:
+  void InternalOpen() override;
+  void InternalClose() override;
+  void InternalFirst() override;
+  void InternalLast() override;
+  bool InternalNext() override;
+  bool InternalPrior() override;
+  TRecord* CurrentRecord() override { return has_row_ ? &row_ : nullptr; }
+  TRecord* RecordAtIndex(int index) override { return index == recno_ - 1 && has_row_ ? &row_ : nullptr; }
+  TRecord* FindRecordById(uint32_t id) const override;
+  void InternalGotoRecord(uint32_t) override;
+
+ private:
+  std::string sql_;
+  std::unique_ptr<fb::Cursor> cursor_;
+  TRecord row_;
+  bool has_row_ = false;
+  int recno_ = 0;
+  int rows_affected_ = 0;
+  bool acquired_ = false;
+};
+
+}  // namespace vel
