@@ -37,7 +37,7 @@ bool TryEncodeDate(int y, int m, int d, TDateTime& out) {
   for (int i = 1; i < m; ++i) days += kMonthDays[IsLeapYear(y)][i - 1];
   int64_t py = y - 1;
   days += py * 365 + py / 4 - py / 100 + py / 400;
-  out = static_cast<double>(days - kDelta - 1);
+  out = static_cast<double>(days - kDelta);
   return true;
 }
 

@@ -1,0 +1,21 @@
+// WIN1252 (the database's character set) and UTF-8 (text in memory).
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace vel {
+
+std::string Win1252ToUtf8(std::string_view s);
+// Characters with no WIN1252 form become '?'; invalid UTF-8 bytes are taken as WIN1252.
+std::string Utf8ToWin1252(std::string_view s);
+bool IsValidUtf8(std::string_view s);
+// Decodes one code point at s[i] and advances i (invalid bytes give U+FFFD).
+char32_t NextCodePoint(std::string_view s, size_t& i);
+void AppendUtf8(std::string& out, char32_t cp);
+size_t Utf8Length(std::string_view s);  // code points
+// The first n code points.
+std::string_view Utf8Left(std::string_view s, size_t n);
+
+}  // namespace vel
