@@ -13,6 +13,13 @@ class Exception : public std::runtime_error {
   std::string Message() const { return what(); }
 };
 
+// Stops an operation silently: handlers raise it after showing their own message,
+// the UI layer swallows it.
+class EAbort : public Exception {
+ public:
+  EAbort() : Exception("Operation aborted") {}
+};
+
 // A text or number that cannot become the value asked for ("'x' is not a valid date").
 class EConvertError : public Exception {
  public:

@@ -83,6 +83,7 @@ class TClientDataSet : public TDataSet {
   // Data packets.
   TDataPacket Data() const;           // inactive: an empty packet
   void SetData(const TDataPacket& p);  // closes, then opens with the packet (empty: stays closed)
+  void SetData(TDataPacket&& p);       // the same, taking the records when nobody else holds them
   // Moves the records out into a packet and closes (no copy).
   TDataPacket TakeData();
   // Structure only: an in-memory dataset from FieldDefs.
@@ -159,9 +160,14 @@ class TClientDataSet : public TDataSet {
  private:
   friend class TCustomProvider;
   friend class TField;
-  void LoadPacket(const TDataPacket& p, bool steal);
+  void LoadPacket(const TDataPacket& p, bool steal, bool keepIds);
+  void OpenAsDelta(const TClientDataSet& client);
+  TDataPacketBody Snapshot(bool records) const;
+  void RemoveRecord(TRecord* r);
+  void PlaceInView(TRecord* r);
   void RebuildView(uint32_t keepId);
   bool Accepts(const TRecord& r);
+  void CompileFilter();
   bool Less(const TRecord* a, const TRecord* b) const;
   void Reconcile(const TApplyResult& r);
   void SortKeys();
@@ -182,6 +188,8 @@ class TClientDataSet : public TDataSet {
   std::vector<TUpdateKind> delta_kinds_;
   TDataPacket pending_;  // SetData's packet while opening
   bool pending_steal_ = false;
+  bool creating_ = false;  // CreateDataSet: open empty from FieldDefs
+  uint32_t seq_ = 0;
 };
 
 // Something that fills client datasets and applies their changes: a dataset

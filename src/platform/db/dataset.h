@@ -48,10 +48,11 @@ struct TRecord {
   std::vector<Variant> v;
   std::unique_ptr<std::vector<Variant>> old;
   TUpdateStatus status = usUnmodified;
-  uint32_t id = 0;  // stable identity inside its dataset (bookmarks, reconcile)
+  uint32_t id = 0;   // stable identity inside its dataset (bookmarks, reconcile)
+  uint32_t seq = 0;  // order of the record's first change (the order changes are applied)
 
   TRecord() = default;
-  TRecord(const TRecord& o) : v(o.v), status(o.status), id(o.id) {
+  TRecord(const TRecord& o) : v(o.v), status(o.status), id(o.id), seq(o.seq) {
     if (o.old) old = std::make_unique<std::vector<Variant>>(*o.old);
   }
   TRecord(TRecord&&) noexcept = default;
@@ -61,6 +62,7 @@ struct TRecord {
       old = o.old ? std::make_unique<std::vector<Variant>>(*o.old) : nullptr;
       status = o.status;
       id = o.id;
+      seq = o.seq;
     }
     return *this;
   }
@@ -112,6 +114,7 @@ class TDataSource : public TComponent {
  private:
   friend class TDataLink;
   friend class TDataSet;
+  friend class TClientDataSet;
   enum class Event { Active, Changed, Scrolled, Record, Editing, UpdateData, Focus };
   void Notify(Event e, TField* f);
   TDataSet* dataset_ = nullptr;

@@ -111,3 +111,97 @@ std::string_view Utf8Left(std::string_view s, size_t n) {
 }
 
 }  // namespace vel
+
+namespace vel {
+
+namespace {
+// Latin Extended-A: in these ranges the upper-case letter comes first of each pair.
+bool EvenUpper(char32_t c) { return (c >= 0x100 && c <= 0x137) || (c >= 0x14A && c <= 0x177); }
+bool OddUpper(char32_t c) { return (c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E); }
+}  // namespace
+
+char32_t UpperCodePoint(char32_t c) {
+  if (c >= 'a' && c <= 'z') return c - 32;
+  if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return c - 32;
+  if (c == 0xFF) return 0x178;
+  if (EvenUpper(c) && (c & 1)) return c - 1;
+  if (OddUpper(c) && !(c & 1)) return c - 1;
+  return c;
+}
+
+char32_t LowerCodePoint(char32_t c) {
+  if (c >= 'A' && c <= 'Z') return c + 32;
+  if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return c + 32;
+  if (c == 0x178) return 0xFF;
+  if (EvenUpper(c) && !(c & 1)) return c + 1;
+  if (OddUpper(c) && (c & 1)) return c + 1;
+  return c;
+}
+
+std::string Utf8Upper(std::string_view s) {
+  std::string out;
+  out.reserve(s.size());
+  size_t i = 0;
+  while (i < s.size()) {
+    unsigned char b = static_cast<unsigned char>(s[i]);
+    if (b < 0x80) { out += static_cast<char>(b >= 'a' && b <= 'z' ? b - 32 : b); ++i; continue; }
+    AppendUtf8(out, UpperCodePoint(NextCodePoint(s, i)));
+  }
+  return out;
+}
+
+std::string Utf8Lower(std::string_view s) {
+  std::string out;
+  out.reserve(s.size());
+  size_t i = 0;
+  while (i < s.size()) {
+    unsigned char b = static_cast<unsigned char>(s[i]);
+    if (b < 0x80) { out += static_cast<char>(b >= 'A' && b <= 'Z' ? b + 32 : b); ++i; continue; }
+    AppendUtf8(out, LowerCodePoint(NextCodePoint(s, i)));
+  }
+  return out;
+}
+
+}  // namespace vel
+
+namespace vel {
+
+namespace {
+char32_t BaseLetter(char32_t c) {
+  c = UpperCodePoint(c);
+  if (c < 0xC0 || c > 0xDD) return c;
+  static const char base[] = "AAAAAAACEEEEIIIIDNOOOOO*OUUUUY";
+  char b = base[c - 0xC0];
+  return b == '*' ? c : static_cast<char32_t>(b);
+}
+}  // namespace
+
+std::string FoldAccents(std::string_view s) {
+  std::string out;
+  out.reserve(s.size());
+  size_t i = 0;
+  while (i < s.size()) {
+    unsigned char b = static_cast<unsigned char>(s[i]);
+    if (b < 0x80) { out += static_cast<char>(b >= 'a' && b <= 'z' ? b - 32 : b); ++i; continue; }
+    AppendUtf8(out, BaseLetter(NextCodePoint(s, i)));
+  }
+  return out;
+}
+
+int CollateCompare(std::string_view a, std::string_view b) {
+  // Fast path: plain ASCII without case differences decides on the bytes.
+  size_t i = 0, j = 0;
+  while (i < a.size() && j < b.size()) {
+    unsigned char x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[j]);
+    char32_t cx, cy;
+    if (x < 0x80) { cx = x >= 'a' && x <= 'z' ? x - 32 : x; ++i; } else cx = BaseLetter(NextCodePoint(a, i));
+    if (y < 0x80) { cy = y >= 'a' && y <= 'z' ? y - 32 : y; ++j; } else cy = BaseLetter(NextCodePoint(b, j));
+    if (cx != cy) return cx < cy ? -1 : 1;
+  }
+  if (i < a.size()) return 1;
+  if (j < b.size()) return -1;
+  int c = a.compare(b);
+  return c < 0 ? -1 : c > 0 ? 1 : 0;
+}
+
+}  // namespace vel

@@ -15,6 +15,16 @@ bool IsValidUtf8(std::string_view s);
 char32_t NextCodePoint(std::string_view s, size_t& i);
 void AppendUtf8(std::string& out, char32_t cp);
 size_t Utf8Length(std::string_view s);  // code points
+// Upper and lower case of UTF-8 text for Latin letters with their accents (ç -> Ç).
+std::string Utf8Upper(std::string_view s);
+std::string Utf8Lower(std::string_view s);
+char32_t UpperCodePoint(char32_t c);
+char32_t LowerCodePoint(char32_t c);
+// Portuguese order of texts for sorting: letters compare without case and accents
+// first (Álvaro sorts with the A's), then with them to break ties.
+int CollateCompare(std::string_view a, std::string_view b);
+// Upper case without accents ("Ação" -> "ACAO").
+std::string FoldAccents(std::string_view s);
 // The first n code points.
 std::string_view Utf8Left(std::string_view s, size_t n);
 

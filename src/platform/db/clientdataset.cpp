@@ -1,0 +1,752 @@
+#include "platform/db/clientdataset.h"
+
+#include <algorithm>
+
+#include "platform/db/expr.h"
+#include "platform/text/encoding.h"
+
+namespace vel {
+
+struct TClientDataSet::FilterExpr {
+  std::string text;
+  bool nocase = false;
+  std::unique_ptr<TExpr> expr;
+};
+
+TClientDataSet::TClientDataSet(TComponent* owner, std::string name) : TDataSet(owner, std::move(name)) {}
+
+TClientDataSet::~TClientDataSet() = default;
+
+TCustomProvider* TClientDataSet::Provider() const {
+  if (provider_) return provider_;
+  if (ProviderName.empty() || !Owner()) return nullptr;
+  return Owner()->Find<TCustomProvider>(ProviderName);
+}
+
+void TClientDataSet::SetCommandText(std::string_view sql) {
+  command_text_ = std::string(sql);
+  Params.Rebuild(ParseParams(sql).unique);
+}
+
+void TClientDataSet::FetchParams() { Params.Rebuild(ParseParams(command_text_).unique); }
+
+// ---------------------------------------------------------------- packets
+
+TDataPacketBody TClientDataSet::Snapshot(bool records) const {
+  TDataPacketBody b;
+  b.defs = FieldDefs;
+  // Field objects carry the current properties (labels, masks, flags set by table classes).
+  for (TField* f : Fields()) {
+    if (f->slot_ < 0 || f->slot_ >= static_cast<int>(b.defs.size())) continue;
+    TFieldDef& d = b.defs[f->slot_];
+    d.Props = f->Props;
+    d.Size = f->Size;
+    d.Precision = f->Precision;
+    d.Scale = f->Scale;
+    if (f->FieldKind() != fkData) d.Kind = f->FieldKind();
+  }
+  if (records) {
+    b.records.reserve(all_.size());
+    for (const auto& r : all_) b.records.push_back(*r);
+    b.deleted = deleted_;
+  }
+  return b;
+}
+
+TDataPacket TClientDataSet::Data() const {
+  if (!Active()) return TDataPacket();
+  return TDataPacket(std::make_shared<const TDataPacketBody>(Snapshot(true)));
+}
+
+TDataPacket TClientDataSet::TakeData() {
+  if (!Active()) return TDataPacket();
+  CheckBrowseMode();
+  auto b = std::make_shared<TDataPacketBody>(Snapshot(false));
+  b->records.reserve(all_.size());
+  for (auto& r : all_) b->records.push_back(std::move(*r));
+  b->deleted = std::move(deleted_);
+  all_.clear();
+  view_.clear();
+  deleted_.clear();
+  cur_ = -1;
+  Close();
+  return TDataPacket(std::move(b));
+}
+
+void TClientDataSet::SetData(const TDataPacket& p) {
+  Close();
+  if (p.IsEmpty()) return;
+  pending_ = p;
+  pending_steal_ = false;
+  struct Clear {
+    TClientDataSet* c;
+    ~Clear() { c->pending_ = TDataPacket(); }
+  } clear{this};
+  Open();
+}
+
+void TClientDataSet::SetData(TDataPacket&& p) {
+  Close();
+  if (p.IsEmpty()) return;
+  pending_steal_ = p.body_.use_count() == 1;
+  pending_ = std::move(p);
+  struct Clear {
+    TClientDataSet* c;
+    ~Clear() { c->pending_ = TDataPacket(); }
+  } clear{this};
+  Open();
+}
+
+void TClientDataSet::LoadPacket(const TDataPacket& p, bool steal, bool keepIds) {
+  FieldDefs = p->defs;
+  BindFields();
+  auto* body = const_cast<TDataPacketBody*>(&p.Body());
+  all_.clear();
+  all_.reserve(body->records.size());
+  int slots = SlotCount();
+  for (TRecord& src : body->records) {
+    auto r = steal ? std::make_unique<TRecord>(std::move(src)) : std::make_unique<TRecord>(src);
+    if (static_cast<int>(r->v.size()) < slots) r->v.resize(slots, Variant::Null());
+    if (r->old && static_cast<int>(r->old->size()) < slots) r->old->resize(slots, Variant::Null());
+    if (!keepIds) r->id = NextRecordId();
+    seq_ = std::max(seq_, r->seq);
+    all_.push_back(std::move(r));
+  }
+  deleted_ = steal ? std::move(body->deleted) : body->deleted;
+  for (TRecord& d : deleted_) {
+    if (static_cast<int>(d.v.size()) < slots) d.v.resize(slots, Variant());
+    if (d.old && static_cast<int>(d.old->size()) < slots) d.old->resize(slots, Variant::Null());
+    if (!keepIds) d.id = NextRecordId();
+    seq_ = std::max(seq_, d.seq);
+  }
+  if (steal) {
+    body->records.clear();
+    body->deleted.clear();
+  }
+}
+
+void TClientDataSet::CreateDataSet() {
+  Close();
+  if (FieldDefs.empty()) {
+    for (TField* f : Fields()) {
+      if (f->FieldKind() == fkAggregate) continue;
+      TFieldDef d;
+      d.Name = f->FieldName();
+      d.DataType = f->DataType();
+      d.Size = f->Size;
+      d.Precision = f->Precision;
+      d.Scale = f->Scale;
+      d.Kind = f->FieldKind();
+      d.Props = f->Props;
+      FieldDefs.push_back(d);
+    }
+  }
+  if (FieldDefs.empty()) throw EDatabaseError(Name() + ": Field definitions are missing");
+  creating_ = true;
+  struct Clear {
+    TClientDataSet* c;
+    ~Clear() { c->creating_ = false; }
+  } clear{this};
+  Open();
+}
+
+void TClientDataSet::EmptyDataSet() {
+  CheckBrowseMode();
+  all_.clear();
+  view_.clear();
+  deleted_.clear();
+  cur_ = -1;
+  eof_ = bof_ = true;
+  InvalidateAggregates();
+  DataEvent(TDataSource::Event::Changed);
+}
+
+void TClientDataSet::InternalOpen() {
+  all_.clear();
+  view_.clear();
+  deleted_.clear();
+  cur_ = -1;
+  if (!pending_.IsEmpty()) {
+    LoadPacket(pending_, pending_steal_, false);
+  } else if (creating_) {
+    BindFields();
+  } else if (TCustomProvider* p = Provider()) {
+    Variant ownerData;
+    if (BeforeGetRecords) BeforeGetRecords(*this, ownerData);
+    TDataPacket packet = p->GetRecords(*this);
+    LoadPacket(packet, packet.body_.use_count() == 1, false);
+    if (AfterGetRecords) AfterGetRecords(*this, ownerData);
+  } else {
+    throw EDatabaseError(Name() + ": Missing data provider or data packet");
+  }
+  SortKeys();
+  filter_.reset();
+  RebuildView(0);
+}
+
+void TClientDataSet::InternalClose() {
+  all_.clear();
+  view_.clear();
+  deleted_.clear();
+  cur_ = -1;
+  delta_ = false;
+  if (!HasPersistentFields()) FieldDefs.clear();
+  else {
+    // Slots added for calculated fields are made again at the next open.
+    FieldDefs.erase(std::remove_if(FieldDefs.begin(), FieldDefs.end(), [](const TFieldDef& d) { return d.Kind != fkData && d.Kind != fkInternalCalc; }),
+                    FieldDefs.end());
+  }
+}
+
+void TClientDataSet::UpdateFieldDefs() {
+  if (Active()) return;
+  if (TCustomProvider* p = Provider()) FieldDefs = p->GetStructure(*this);
+}
+
+// ---------------------------------------------------------------- view
+
+void TClientDataSet::SortKeys() {
+  sort_.clear();
+  std::string fields, desc;
+  bool allDesc = false, nocase = false;
+  if (!index_name_.empty()) {
+    auto it = std::find_if(IndexDefs.begin(), IndexDefs.end(), [&](const TIndexDef& d) { return SameText(d.Name, index_name_); });
+    if (it == IndexDefs.end()) throw EDatabaseError(Name() + ": Index '" + index_name_ + "' not found");
+    fields = it->Fields;
+    desc = it->DescFields;
+    allDesc = it->Options & ixDescending;
+    nocase = it->Options & ixCaseInsensitive;
+  } else {
+    fields = IndexFieldNames;
+  }
+  if (fields.empty()) return;
+  auto split = [](const std::string& s) {
+    std::vector<std::string> out;
+    size_t pos = 0;
+    while (pos <= s.size()) {
+      size_t e = s.find(';', pos);
+      if (e == std::string::npos) e = s.size();
+      std::string n = s.substr(pos, e - pos);
+      n.erase(0, n.find_first_not_of(' '));
+      n.erase(n.find_last_not_of(' ') + 1);
+      if (!n.empty()) out.push_back(n);
+      pos = e + 1;
+    }
+    return out;
+  };
+  std::vector<std::string> descList = split(desc);
+  for (std::string n : split(fields)) {
+    bool d = allDesc;
+    std::string up = Utf8Upper(n);
+    for (const char* suffix : {" DESC", ":D"}) {
+      size_t sl = std::string(suffix).size();
+      if (up.size() > sl && up.compare(up.size() - sl, sl, suffix) == 0) {
+        d = true;
+        n = n.substr(0, n.size() - sl);
+        n.erase(n.find_last_not_of(' ') + 1);
+        up = Utf8Upper(n);
+      }
+    }
+    for (const std::string& x : descList)
+      if (SameText(x, n)) d = true;
+    TField& f = FieldByName(n);
+    sort_.push_back({f.slot_, d, nocase});
+  }
+}
+
+bool TClientDataSet::Less(const TRecord* a, const TRecord* b) const {
+  for (const SortKey& k : sort_) {
+    const Variant& x = a->v[k.slot];
+    const Variant& y = b->v[k.slot];
+    int c;
+    if (x.Type() == VarType::String && y.Type() == VarType::String) {
+      c = CollateCompare(x.View(), y.View());
+      if (k.nocase && c != 0 && FoldAccents(x.View()) == FoldAccents(y.View())) c = 0;
+    } else {
+      c = Variant::Compare(x.IsEmpty() ? Variant::Null() : x, y.IsEmpty() ? Variant::Null() : y);
+    }
+    if (c != 0) return k.desc ? c > 0 : c < 0;
+  }
+  return false;
+}
+
+void TClientDataSet::CompileFilter() {
+  if (!Filtered || Filter.empty()) return;
+  if (!filter_ || filter_->text != Filter || filter_->nocase != FilterCaseInsensitive) {
+      auto fe = std::make_unique<FilterExpr>();
+      fe->text = Filter;
+      fe->nocase = FilterCaseInsensitive;
+      fe->expr = TExpr::Parse(Filter, [this](std::string_view n, int& slot) -> const TField* {
+        const TField* f = FindField(n);
+        slot = f ? f->slot_ : -1;
+        return f;
+      }, FilterCaseInsensitive);
+      filter_ = std::move(fe);
+  }
+}
+
+bool TClientDataSet::Accepts(const TRecord& r) {
+  if (!Filtered) return true;
+  if (!Filter.empty()) {
+    CompileFilter();
+    if (!filter_->expr->IsTrue(&r)) return false;
+  }
+  if (OnFilterRecord) {
+    bool accept = true;
+    const TRecord* prev = with_;
+    with_ = &r;
+    try {
+      OnFilterRecord(*this, accept);
+    } catch (...) {
+      with_ = prev;
+      throw;
+    }
+    with_ = prev;
+    return accept;
+  }
+  return true;
+}
+
+void TClientDataSet::RebuildView(uint32_t keepId) {
+  CompileFilter();
+  view_.clear();
+  view_.reserve(all_.size());
+  for (auto& r : all_)
+    if (Accepts(*r)) view_.push_back(r.get());
+  if (!sort_.empty())
+    std::stable_sort(view_.begin(), view_.end(), [this](const TRecord* a, const TRecord* b) { return Less(a, b); });
+  int pos = keepId ? ViewPos(keepId) : -1;
+  cur_ = pos >= 0 ? pos : (view_.empty() ? -1 : 0);
+  bof_ = cur_ <= 0;
+  eof_ = view_.empty();
+  InvalidateAggregates();
+}
+
+int TClientDataSet::ViewPos(uint32_t id) const {
+  for (size_t i = 0; i < view_.size(); ++i)
+    if (view_[i]->id == id) return static_cast<int>(i);
+  return -1;
+}
+
+void TClientDataSet::ApplyView() {
+  if (!Active()) return;
+  CheckBrowseMode();
+  const TRecord* cur = cur_ >= 0 && cur_ < static_cast<int>(view_.size()) ? view_[cur_] : nullptr;
+  SortKeys();
+  RebuildView(cur ? cur->id : 0);
+  DataEvent(TDataSource::Event::Changed);
+  if (AfterScroll) AfterScroll(*this);
+}
+
+void TClientDataSet::SetIndexFieldNames(std::string_view names) {
+  IndexFieldNames = std::string(names);
+  index_name_.clear();
+  ApplyView();
+}
+
+void TClientDataSet::AddIndex(std::string_view name, std::string_view fields, uint8_t options, std::string_view descFields) {
+  IndexDefs.push_back({std::string(name), std::string(fields), std::string(descFields), options});
+}
+
+void TClientDataSet::SetIndexName(std::string_view name) {
+  index_name_ = std::string(name);
+  if (!index_name_.empty()) IndexFieldNames.clear();
+  ApplyView();
+}
+
+void TClientDataSet::SetFilter(std::string_view expr) {
+  std::string old = Filter;
+  Filter = std::string(expr);
+  if (!Filtered || !Active()) return;
+  try {
+    ApplyView();
+  } catch (...) {
+    // A bad expression leaves the view as it was.
+    Filter = old;
+    filter_.reset();
+    ApplyView();
+    throw;
+  }
+}
+
+void TClientDataSet::SetFiltered(bool f) {
+  Filtered = f;
+  ApplyView();
+}
+
+void TClientDataSet::CloneCursor(TClientDataSet& source) {
+  source.CheckBrowseMode();
+  TDataPacket p = source.Data();
+  Filtered = false;
+  IndexFieldNames.clear();
+  index_name_.clear();
+  SetData(p);
+}
+
+// ---------------------------------------------------------------- cursor
+
+bool TClientDataSet::Eof() const { return eof_; }
+bool TClientDataSet::Bof() const { return bof_; }
+int TClientDataSet::RecordCount() const { return static_cast<int>(view_.size()); }
+int TClientDataSet::RecNo() const {
+  if (State() == dsInsert) return -1;
+  return cur_ >= 0 ? cur_ + 1 : 0;
+}
+
+void TClientDataSet::SetRecNo(int n) {
+  CheckBrowseMode();
+  if (n < 1 || n > RecordCount() || n == cur_ + 1) return;
+  DoScroll([&] {
+    cur_ = n - 1;
+    bof_ = eof_ = false;
+  });
+}
+
+void TClientDataSet::InternalFirst() {
+  cur_ = view_.empty() ? -1 : 0;
+  bof_ = true;
+  eof_ = view_.empty();
+}
+
+void TClientDataSet::InternalLast() {
+  cur_ = static_cast<int>(view_.size()) - 1;
+  eof_ = true;
+  bof_ = view_.empty();
+}
+
+bool TClientDataSet::InternalNext() {
+  if (cur_ + 1 < static_cast<int>(view_.size())) {
+    ++cur_;
+    bof_ = eof_ = false;
+    return true;
+  }
+  eof_ = true;
+  return false;
+}
+
+bool TClientDataSet::InternalPrior() {
+  if (cur_ > 0) {
+    --cur_;
+    bof_ = eof_ = false;
+    return true;
+  }
+  bof_ = true;
+  return false;
+}
+
+TRecord* TClientDataSet::CurrentRecord() {
+  return cur_ >= 0 && cur_ < static_cast<int>(view_.size()) ? view_[cur_] : nullptr;
+}
+
+TRecord* TClientDataSet::RecordAtIndex(int index) {
+  return index >= 0 && index < static_cast<int>(view_.size()) ? view_[index] : nullptr;
+}
+
+TRecord* TClientDataSet::FindRecordById(uint32_t id) const {
+  for (TRecord* r : view_)
+    if (r->id == id) return r;
+  return nullptr;
+}
+
+void TClientDataSet::InternalGotoRecord(uint32_t id) {
+  int pos = ViewPos(id);
+  if (pos >= 0) {
+    cur_ = pos;
+    bof_ = eof_ = false;
+  }
+}
+
+TUpdateKind TClientDataSet::DeltaKind() const {
+  const TRecord* r = const_cast<TClientDataSet*>(this)->CurrentRecord();
+  if (!r) return ukModify;
+  return r->status == usInserted ? ukInsert : r->status == usDeleted ? ukDelete : ukModify;
+}
+
+// ---------------------------------------------------------------- editing
+
+void TClientDataSet::PlaceInView(TRecord* r) {
+  auto it = std::find(view_.begin(), view_.end(), r);
+  if (it != view_.end()) view_.erase(it);
+  if (!Accepts(*r)) {
+    if (cur_ >= static_cast<int>(view_.size())) cur_ = static_cast<int>(view_.size()) - 1;
+    eof_ = view_.empty();
+    return;
+  }
+  auto pos = sort_.empty() ? view_.begin() + std::min<size_t>(std::max(cur_, 0), view_.size())
+                           : std::upper_bound(view_.begin(), view_.end(), r, [this](const TRecord* a, const TRecord* b) { return Less(a, b); });
+  cur_ = static_cast<int>(view_.insert(pos, r) - view_.begin());
+  bof_ = eof_ = false;
+}
+
+void TClientDataSet::InternalPost(TRecord& buffer, bool inserting, bool append) {
+  if (inserting) {
+    auto rec = std::make_unique<TRecord>();
+    rec->v = buffer.v;
+    rec->id = buffer.id;
+    rec->status = LogChanges ? usInserted : usUnmodified;
+    rec->seq = ++seq_;
+    TRecord* r = rec.get();
+    TRecord* before = (!append && cur_ >= 0 && cur_ < static_cast<int>(view_.size())) ? view_[cur_] : nullptr;
+    if (before) {
+      auto it = std::find_if(all_.begin(), all_.end(), [&](auto& p) { return p.get() == before; });
+      all_.insert(it, std::move(rec));
+    } else {
+      all_.push_back(std::move(rec));
+    }
+    if (!Accepts(*r)) return;
+    if (!sort_.empty()) {
+      auto pos = std::upper_bound(view_.begin(), view_.end(), r, [this](const TRecord* a, const TRecord* b) { return Less(a, b); });
+      cur_ = static_cast<int>(view_.insert(pos, r) - view_.begin());
+    } else if (before) {
+      cur_ = static_cast<int>(view_.insert(view_.begin() + cur_, r) - view_.begin());
+    } else {
+      view_.push_back(r);
+      cur_ = static_cast<int>(view_.size()) - 1;
+    }
+    bof_ = eof_ = false;
+    return;
+  }
+  TRecord* r = CurrentRecord();
+  if (!r) throw EDatabaseError(Name() + ": Record not found");
+  if (LogChanges && r->status == usUnmodified) {
+    r->old = std::make_unique<std::vector<Variant>>(r->v);
+    r->status = usModified;
+    r->seq = ++seq_;
+  }
+  r->v = buffer.v;
+  if (!sort_.empty() || Filtered) PlaceInView(r);
+}
+
+void TClientDataSet::RemoveRecord(TRecord* r) {
+  auto vit = std::find(view_.begin(), view_.end(), r);
+  if (vit != view_.end()) view_.erase(vit);
+  auto it = std::find_if(all_.begin(), all_.end(), [&](auto& p) { return p.get() == r; });
+  if (it != all_.end()) all_.erase(it);
+}
+
+void TClientDataSet::InternalDelete() {
+  TRecord* r = CurrentRecord();
+  if (!r) throw EDatabaseError(Name() + ": Cannot perform this operation on an empty dataset");
+  if (LogChanges && r->status != usInserted) {
+    TRecord d;
+    d.v.assign(r->v.size(), Variant());
+    d.old = std::make_unique<std::vector<Variant>>(r->old ? *r->old : r->v);
+    d.status = usDeleted;
+    d.id = r->id;
+    d.seq = r->status == usModified ? r->seq : ++seq_;
+    deleted_.push_back(std::move(d));
+  }
+  RemoveRecord(r);
+  if (cur_ >= static_cast<int>(view_.size())) cur_ = static_cast<int>(view_.size()) - 1;
+  eof_ = view_.empty() || cur_ == static_cast<int>(view_.size()) - 1 ? view_.empty() : false;
+  bof_ = cur_ <= 0;
+}
+
+// ---------------------------------------------------------------- change log
+
+int TClientDataSet::ChangeCount() const {
+  int n = static_cast<int>(deleted_.size());
+  for (const auto& r : all_)
+    if (r->status != usUnmodified) ++n;
+  return n;
+}
+
+void TClientDataSet::MergeChangeLog() {
+  CheckBrowseMode();
+  for (auto& r : all_) {
+    r->status = usUnmodified;
+    r->old.reset();
+  }
+  deleted_.clear();
+}
+
+void TClientDataSet::CancelUpdates() {
+  if (!Active()) return;
+  Cancel();
+  uint32_t keep = CurrentRecord() ? CurrentRecord()->id : 0;
+  std::vector<std::unique_ptr<TRecord>> kept;
+  for (auto& r : all_) {
+    if (r->status == usInserted) continue;
+    if (r->status == usModified && r->old) r->v = std::move(*r->old);
+    r->old.reset();
+    r->status = usUnmodified;
+    kept.push_back(std::move(r));
+  }
+  for (TRecord& d : deleted_) {
+    auto r = std::make_unique<TRecord>();
+    r->v = d.old ? *d.old : d.v;
+    r->id = d.id;
+    kept.push_back(std::move(r));
+  }
+  all_ = std::move(kept);
+  deleted_.clear();
+  RebuildView(keep);
+  DataEvent(TDataSource::Event::Changed);
+}
+
+void TClientDataSet::RevertRecord() {
+  CheckActive();
+  Cancel();
+  TRecord* r = CurrentRecord();
+  if (!r) return;
+  if (r->status == usInserted) {
+    RemoveRecord(r);
+    if (cur_ >= static_cast<int>(view_.size())) cur_ = static_cast<int>(view_.size()) - 1;
+    eof_ = view_.empty();
+  } else if (r->status == usModified) {
+    if (r->old) r->v = std::move(*r->old);
+    r->old.reset();
+    r->status = usUnmodified;
+    if (!sort_.empty() || Filtered) PlaceInView(r);
+  }
+  InvalidateAggregates();
+  DataEvent(TDataSource::Event::Changed);
+}
+
+TDataPacket TClientDataSet::Delta() const {
+  auto b = std::make_shared<TDataPacketBody>(Snapshot(false));
+  std::vector<TRecord> out;
+  for (const auto& r : all_) {
+    if (r->status == usInserted) {
+      TRecord d;
+      d.v = r->v;
+      d.status = usInserted;
+      d.id = r->id;
+      d.seq = r->seq;
+      out.push_back(std::move(d));
+    } else if (r->status == usModified) {
+      TRecord d;
+      d.v.assign(r->v.size(), Variant());
+      for (size_t i = 0; i < r->v.size(); ++i) {
+        const Variant& o = (*r->old)[i];
+        const Variant& n = r->v[i];
+        bool same = (o.IsNull() && n.IsNull()) || (!o.IsNull() && !n.IsNull() && o.Type() == n.Type() && o == n);
+        if (!same) d.v[i] = n.IsEmpty() ? Variant::Null() : n;
+      }
+      d.old = std::make_unique<std::vector<Variant>>(*r->old);
+      d.status = usModified;
+      d.id = r->id;
+      d.seq = r->seq;
+      out.push_back(std::move(d));
+    }
+  }
+  for (const TRecord& r : deleted_) out.push_back(r);
+  std::stable_sort(out.begin(), out.end(), [](const TRecord& a, const TRecord& b) { return a.seq < b.seq; });
+  b->records = std::move(out);
+  return TDataPacket(std::move(b));
+}
+
+void TClientDataSet::OpenAsDelta(const TClientDataSet& client) {
+  Close();
+  TDataPacket p = client.Delta();
+  LoadPacket(p, p.body_.use_count() == 1, true);
+  delta_ = true;
+  sort_.clear();
+  Filtered = false;
+  RebuildView(0);
+  state_ = dsBrowse;
+  InternalFirst();
+}
+
+void TCustomProvider::MakeDelta(const TClientDataSet& client, TClientDataSet& delta) { delta.OpenAsDelta(client); }
+
+int TClientDataSet::ApplyUpdates(int MaxErrors) {
+  CheckActive();
+  CheckBrowseMode();
+  if (ChangeCount() == 0) return 0;
+  Variant ownerData;
+  if (BeforeApplyUpdates) BeforeApplyUpdates(*this, ownerData);
+  TCustomProvider* p = Provider();
+  if (!p) throw EDatabaseError(Name() + ": Missing data provider or data packet");
+  TApplyResult r = p->ApplyUpdates(*this, MaxErrors);
+  Reconcile(r);
+  if (AfterApplyUpdates) AfterApplyUpdates(*this, ownerData);
+  return r.errorCount;
+}
+
+void TClientDataSet::Reconcile(const TApplyResult& res) {
+  uint32_t keep = CurrentRecord() ? CurrentRecord()->id : 0;
+  auto findAll = [this](uint32_t id) -> TRecord* {
+    for (auto& r : all_)
+      if (r->id == id) return r.get();
+    return nullptr;
+  };
+  if (!res.rolledBack) {
+    for (const TApplyRecordResult& rr : res.records) {
+      if (!rr.applied) continue;
+      if (rr.kind == ukDelete) {
+        deleted_.erase(std::remove_if(deleted_.begin(), deleted_.end(), [&](const TRecord& d) { return d.id == rr.id; }),
+                       deleted_.end());
+        continue;
+      }
+      if (TRecord* r = findAll(rr.id)) {
+        for (const auto& [slot, value] : rr.propagated)
+          if (slot >= 0 && slot < static_cast<int>(r->v.size())) r->v[slot] = value;
+        r->status = usUnmodified;
+        r->old.reset();
+      }
+    }
+  }
+  for (const TApplyRecordResult& rr : res.records) {
+    if (!rr.error) continue;
+    TReconcileAction action = raSkip;
+    if (OnReconcileError) {
+      if (rr.kind != ukDelete) InternalGotoRecord(rr.id);
+      OnReconcileError(*this, *rr.error, rr.kind, action);
+    }
+    if (action == raAbort) break;
+    if (action != raCancel) continue;
+    if (rr.kind == ukDelete) {
+      auto it = std::find_if(deleted_.begin(), deleted_.end(), [&](const TRecord& d) { return d.id == rr.id; });
+      if (it != deleted_.end()) {
+        auto r = std::make_unique<TRecord>();
+        r->v = it->old ? *it->old : it->v;
+        r->id = it->id;
+        all_.push_back(std::move(r));
+        deleted_.erase(it);
+      }
+    } else if (TRecord* r = findAll(rr.id)) {
+      if (r->status == usInserted) RemoveRecord(r);
+      else if (r->status == usModified) {
+        if (r->old) r->v = std::move(*r->old);
+        r->old.reset();
+        r->status = usUnmodified;
+      }
+    }
+  }
+  RebuildView(keep);
+  DataEvent(TDataSource::Event::Changed);
+}
+
+void TClientDataSet::Refresh() {
+  CheckActive();
+  CheckBrowseMode();
+  if (ChangeCount() > 0) throw EDatabaseError(Name() + ": Must apply updates before refreshing data");
+  if (BeforeRefresh) BeforeRefresh(*this);
+  TCustomProvider* p = Provider();
+  if (p) {
+    int pos = RecNo();
+    TDataPacket packet = p->GetRecords(*this);
+    all_.clear();
+    view_.clear();
+    deleted_.clear();
+    int slots = SlotCount();
+    for (const TRecord& src : packet->records) {
+      auto r = std::make_unique<TRecord>(src);
+      if (static_cast<int>(r->v.size()) < slots) r->v.resize(slots, Variant::Null());
+      r->id = NextRecordId();
+      all_.push_back(std::move(r));
+    }
+    if (HasCalcFields() && OnCalcFields)
+      for (auto& r : all_) CalcRecord(*r);
+    RebuildView(0);
+    if (pos > 0 && pos <= RecordCount()) cur_ = pos - 1;
+    else if (!view_.empty()) cur_ = static_cast<int>(view_.size()) - 1;
+    bof_ = cur_ <= 0;
+    eof_ = view_.empty();
+  }
+  DataEvent(TDataSource::Event::Changed);
+  if (AfterRefresh) AfterRefresh(*this);
+}
+
+}  // namespace vel

@@ -1,0 +1,102 @@
+#include "platform/db/params.h"
+
+#include <cctype>
+
+#include "platform/core/component.h"
+#include "platform/core/errors.h"
+
+namespace vel {
+
+TParam* TParams::FindParam(std::string_view name) {
+  for (TParam& p : items_)
+    if (SameText(p.Name, name)) return &p;
+  return nullptr;
+}
+
+const TParam* TParams::FindParam(std::string_view name) const {
+  for (const TParam& p : items_)
+    if (SameText(p.Name, name)) return &p;
+  return nullptr;
+}
+
+TParam& TParams::ParamByName(std::string_view name) {
+  if (TParam* p = FindParam(name)) return *p;
+  throw EDatabaseError("Parameter '" + std::string(name) + "' not found");
+}
+
+TParam& TParams::CreateParam(std::string_view name) {
+  if (TParam* p = FindParam(name)) return *p;
+  items_.emplace_back(std::string(name));
+  return items_.back();
+}
+
+void TParams::Rebuild(const std::vector<std::string>& names) {
+  std::vector<TParam> next;
+  next.reserve(names.size());
+  for (const std::string& n : names) {
+    if (TParam* old = FindParam(n)) next.push_back(*old);
+    else next.emplace_back(n);
+  }
+  items_ = std::move(next);
+}
+
+ParsedSQL ParseParams(std::string_view sql) {
+  ParsedSQL r;
+  r.text.reserve(sql.size());
+  size_t i = 0, n = sql.size();
+  auto isName = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '$'; };
+  while (i < n) {
+    char c = sql[i];
+    if (c == '\'' || c == '"') {
+      // Literal or quoted identifier: copied as it is; doubled quotes stay inside.
+      size_t j = i + 1;
+      while (j < n) {
+        if (sql[j] == c) {
+          if (j + 1 < n && sql[j + 1] == c) { j += 2; continue; }
+          break;
+        }
+        ++j;
+      }
+      r.text.append(sql.substr(i, j + 1 - i));
+      i = j + 1;
+      continue;
+    }
+    if (c == '-' && i + 1 < n && sql[i + 1] == '-') {
+      size_t j = sql.find('\n', i);
+      if (j == std::string_view::npos) j = n;
+      r.text.append(sql.substr(i, j - i));
+      i = j;
+      continue;
+    }
+    if (c == '/' && i + 1 < n && sql[i + 1] == '*') {
+      size_t j = sql.find("*/", i + 2);
+      j = j == std::string_view::npos ? n : j + 2;
+      r.text.append(sql.substr(i, j - i));
+      i = j;
+      continue;
+    }
+    if (c == ':' && i + 1 < n && sql[i + 1] == ':') {
+      r.text.append("::");
+      i += 2;
+      continue;
+    }
+    if (c == ':' && i + 1 < n && (std::isalpha(static_cast<unsigned char>(sql[i + 1])) || sql[i + 1] == '_')) {
+      size_t j = i + 1;
+      while (j < n && isName(sql[j])) ++j;
+      std::string name(sql.substr(i + 1, j - i - 1));
+      r.text += '?';
+      r.names.push_back(name);
+      bool seen = false;
+      for (const std::string& u : r.unique)
+        if (SameText(u, name)) seen = true;
+      if (!seen) r.unique.push_back(name);
+      i = j;
+      continue;
+    }
+    r.text += c;
+    ++i;
+  }
+  return r;
+}
+
+}  // namespace vel
