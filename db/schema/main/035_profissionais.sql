@@ -1,0 +1,69 @@
+-- Professionals, their postings at units and the specialties.
+
+-- Specialties: occupation code (CBO) and the defaults of their encounter sheets.
+CREATE TABLE ESPECIALIDADES (
+  CD_ESPEC      VARCHAR(3) NOT NULL,
+  ESPECIFICACAO VARCHAR(40),
+  CD_CBO        VARCHAR(6),
+  DESCEXCLI     BLOB SUB_TYPE TEXT,
+  CD_TIPOFICHA  VARCHAR(3),
+  SEXO          CHAR(1),
+  IDADE_DE      INTEGER,
+  IDADE_ATE     INTEGER,
+  MSG_AGENDA    VARCHAR(500),
+  VIGENCIA      INTEGER,
+  CD_TIPO_ATEND VARCHAR(2),
+  FLG_RESTRITA  CHAR(1),
+  CONSTRAINT PK_ESPECIALIDADES PRIMARY KEY (CD_ESPEC)
+);
+
+-- Specialties whose sheets a consulting specialty may see in patient histories.
+CREATE TABLE ESPECIALIDADES_CONSULTORIO (
+  CD_ESPEC           VARCHAR(3) NOT NULL,
+  CD_ESPEC_PERMITIDA VARCHAR(3) NOT NULL,
+  CONSTRAINT PK_ESPECIALIDADES_CONSULTORIO PRIMARY KEY (CD_ESPEC, CD_ESPEC_PERMITIDA)
+);
+
+-- Health professionals. FLG_ATIVO is 'T' active or 'F' inactive (empty counts as active).
+CREATE TABLE CADMEDICO (
+  CD_MEDICO             VARCHAR(7) NOT NULL,
+  NOME                  VARCHAR(60),
+  CARGO                 VARCHAR(3),
+  ENDERECO              VARCHAR(60),
+  CIDADE                VARCHAR(60),
+  FONE                  VARCHAR(14),
+  QTDE                  INTEGER,
+  TIPCODIGO             VARCHAR(10),
+  NUMEROCR              VARCHAR(15),
+  UFCR                  VARCHAR(2),
+  ABREVIACAO            VARCHAR(25),
+  CNS                   VARCHAR(15),
+  CPF                   VARCHAR(14),
+  CD_TIPO_VINCULO       VARCHAR(2),
+  CD_TIPO_ATO           VARCHAR(2),
+  FLG_TIPO              CHAR(1),
+  FLG_CREDOR            CHAR(1),
+  DT_ADMISSAO           DATE,
+  DT_DEMISSAO           DATE,
+  FLG_ATIVO             CHAR(1),
+  FLG_ESCOLHER_PROC_PAD CHAR(1),
+  FLG_GENERICO          CHAR(1),
+  CONSTRAINT PK_CADMEDICO PRIMARY KEY (CD_MEDICO)
+);
+CREATE INDEX IX_CADMEDICO_NOME ON CADMEDICO (NOME);
+CREATE INDEX IX_CADMEDICO_CPF ON CADMEDICO (CPF);
+CREATE INDEX IX_CADMEDICO_CNS ON CADMEDICO (CNS);
+
+-- Postings: a professional at a unit in a specialty, with the family-health team,
+-- area and micro-area served (MICROAREA two digits or 'FA').
+CREATE TABLE UNIDADE_PROF_ESPEC (
+  CD_UNIDADE INTEGER NOT NULL,
+  CD_MEDICO  VARCHAR(7) NOT NULL,
+  CD_ESPEC   VARCHAR(3) NOT NULL,
+  INE        VARCHAR(10),
+  AREA       VARCHAR(4),
+  MICROAREA  VARCHAR(2),
+  DESCEXCLI  BLOB SUB_TYPE TEXT,
+  CONSTRAINT PK_UNIDADE_PROF_ESPEC PRIMARY KEY (CD_UNIDADE, CD_MEDICO, CD_ESPEC)
+);
+CREATE INDEX IX_UNIDADE_PROF_ESPEC_CD_MEDICO ON UNIDADE_PROF_ESPEC (CD_MEDICO);
