@@ -350,9 +350,9 @@ ISC_QUAD WriteBlob(Attachment& att, Transaction& tr, std::string_view bytes, boo
 
 std::string ReadBlob(Attachment& att, Transaction& tr, const ISC_QUAD& id, bool text) {
   St st;
-  const uint8_t bpbText[] = {isc_bpb_version1, isc_bpb_target_type, 1, 1, isc_bpb_target_interp, 1, kUtf8};
-  IBlob* b = text ? att.api()->openBlob(&st, tr.api(), const_cast<ISC_QUAD*>(&id), sizeof bpbText, bpbText)
-                  : att.api()->openBlob(&st, tr.api(), const_cast<ISC_QUAD*>(&id), 0, nullptr);
+  // Text blobs come in the connection's character set (UTF-8) by themselves.
+  (void)text;
+  IBlob* b = att.api()->openBlob(&st, tr.api(), const_cast<ISC_QUAD*>(&id), 0, nullptr);
   st.check();
   std::string out;
   char buf[32768];

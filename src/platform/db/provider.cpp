@@ -75,6 +75,13 @@ TDataPacket TDataSetProvider::GetRecords(TClientDataSet& client) {
   return TDataPacket(std::move(body));
 }
 
+std::vector<std::string> TDataSetProvider::ParamNames() {
+  std::vector<std::string> out;
+  if (DataSet)
+    for (const TParam& p : DataSet->Params) out.push_back(p.Name);
+  return out;
+}
+
 std::vector<TFieldDef> TDataSetProvider::GetStructure(TClientDataSet& client) {
   PrepareQuery(client);
   return DataSet->Describe();
