@@ -118,7 +118,22 @@ int TSQLConnection::Execute(std::string_view sql, const TParams& params) {
   return n;
 }
 
-void TSQLConnection::ExecuteDirect(std::string_view sql) { Execute(sql, TParams()); }
+void TSQLConnection::ExecuteDirect(std::string_view sql) {
+  // Sent as it is: PSQL blocks use :NAME for their own variables.
+  Acquire();
+  struct Done {
+    TSQLConnection* c;
+    ~Done() { c->Release(); }
+  } done{this};
+  std::string text(sql);
+  if (auto tr = explicit_.tr_) {
+    att_->Prepare(*tr, text)->Execute(*tr, {});
+    return;
+  }
+  fb::Transaction tr(*att_, false, TIsolation::ReadCommitted, LockTimeout);
+  att_->Prepare(tr, text)->Execute(tr, {});
+  tr.Commit();
+}
 
 std::string TSQLConnection::ServerVersion() {
   Acquire();
