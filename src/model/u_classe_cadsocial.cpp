@@ -224,8 +224,8 @@ std::string Ficha() {
 std::string Domicilio() {
   return "SELECT P.*, D.*, M.MUNICIPIO, M.UF, N.DESCRICAO AS NACIONALIDADE, TL.TIPO AS DE_TIPO_LOGR, R.RACA, "
          "B.DESCRICAO AS BAIRRO, NT.MUNICIPIO AS NATURALIDADE, NT.UF AS NATURALIDADE_UF, "
-         "CASE WHEN D.TP_LOCALIZACAO = 84 THEN 'Rural' ELSE 'Urbana' END AS DE_LOC_DOMICILIO, "
-         "CASE D.ST_MORADIA WHEN 75 THEN 'Próprio' WHEN 76 THEN 'Financiado' WHEN 77 THEN 'Alugado' "
+         "CASE WHEN D.TP_LOCALIZACAO = 84 THEN CAST('Rural' AS VARCHAR(6)) ELSE 'Urbana' END AS DE_LOC_DOMICILIO, "
+         "CASE D.ST_MORADIA WHEN 75 THEN CAST('Próprio' AS VARCHAR(20)) WHEN 76 THEN 'Financiado' WHEN 77 THEN 'Alugado' "
          "WHEN 78 THEN 'Arrendado' WHEN 79 THEN 'Cedido' WHEN 80 THEN 'Invasão' WHEN 81 THEN 'Situação de Rua' "
          "WHEN 82 THEN 'Outra' END AS DE_SIT_DOMICILIO, " +
          kUnidadePsf +
