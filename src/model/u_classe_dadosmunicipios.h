@@ -1,8 +1,11 @@
 // TDadosMunicipios: the municipal settings, the single row CONT = 1 of DADOSMUNICIPIOS.
 //
 // The reading variants leave out the secrets of the row (the national registry
-// password, the certificate password and the release passwords): each of their
-// readers asks for its own with the narrow variants 20 to 22.
+// password, the certificate password and the release passwords). Each secret goes
+// to its one reader through a narrow variant: 20 the account of the national
+// patient-registry lookup, 21 the release password of the referral datasets, 22 the
+// release password of the consultation agenda. The certificate's readers have
+// queries of their own restricted to an unexpired certificate.
 #pragma once
 
 #include "data/u_classe_base.h"
