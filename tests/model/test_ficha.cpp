@@ -21,11 +21,11 @@ using V = std::vector<std::string>;
 // procedure on sheet 1, a discharged observation and production of a trip.
 const char* kFixture = R"(
 INSERT INTO PROCEDFICHA (CD_UNIDADE, NFICHA, CODIGO, CD_PROCED, CD_ARCADA) VALUES (2, 3, 100, '0101020058', 1);
-INSERT INTO PROCEDFICHA (CD_UNIDADE, NFICHA, CODIGO, CD_PROCED, ID_PROCED) VALUES (2, 1, 101, '0301010064', 1);
+INSERT INTO PROCEDFICHA (CD_UNIDADE, NFICHA, CODIGO, CD_PROCED, ID_PROCED) VALUES (2, 1, 101, '0301010064', 2);
 INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, DATA, HORA, NMATRICULA, CD_ESPEC, CD_MEDICO, FLG_OBSERVACAO, DT_ALTA)
   VALUES (1, 20, '2025-03-01', '10:00', 12, '001', '0000001', 'S', '2025-03-02');
 INSERT INTO PRODUCAO (CD_UNIDADE, NPRODUCAO, DATA, CD_PROCED, CD_ESPEC, NFICHA, CD_CID, CD_FXETA)
-  VALUES (2, 20, '2025-03-10', '0301100039', '001', 2, 'Z349', '04');
+  VALUES (2, 20, '2025-03-10', '0301100039', '001', 2, 'Z34.9', '04');
 INSERT INTO PRODUCAO (CD_UNIDADE, NPRODUCAO, DATA, CD_PROCED, CD_ESPEC, CD_VIAGEM) VALUES (1, 21, '2025-03-10', '0301100039', '001', 77);
 INSERT INTO PRODUCAO (CD_UNIDADE, NPRODUCAO, DATA, CD_PROCED, CD_ESPEC, CD_VIAGEM) VALUES (2, 22, '2025-03-10', '0301100039', '001', 77);
 )";
@@ -56,7 +56,7 @@ TEST_F(Ficha, ProceduresOfASheet) {
   };
   const Caso casos[] = {
       {2, {{"CD_UNIDADE", 2}, {"NFICHA", 1}}, {"CODIGO", "PROCED", "DESCRICAO", "COD_SUS"},
-       {"1|CONSULTA MÉDICA EM ATENÇÃO PRIMÁRIA|HIPERTENSÃO ESSENCIAL (PRIMÁRIA)|-"}},
+       {"1|CONSULTA MÉDICA EM ATENÇÃO BÁSICA|HIPERTENSÃO ESSENCIAL (PRIMÁRIA)|-"}},
       {17, {{"CD_UNIDADE", 2}, {"NFICHA", 1}}, {"CODIGO", "COD_SUS", "DE_PROCED"},
        {"101|10101012|CONSULTA EM CONSULTÓRIO (NO HORÁRIO NORMAL OU PREESTABELECIDO)"}},
       {2, {{"CD_UNIDADE", 2}, {"NFICHA", 6}}, {"CD_PROCED", "FLG_RAAS"}, {"0301080208|S"}},
@@ -80,7 +80,7 @@ TEST_F(Ficha, ProceduresOfASheet) {
   // The diagnoses of a sheet that no procedure carries.
   EXPECT_EQ(Ler(TCidficha, 5, {{"CD_UNIDADE", 1}, {"NFICHA", 1}}, {"CD_CID", "DESCRICAO"}),
             V{"I10|HIPERTENSÃO ESSENCIAL (PRIMÁRIA)"});
-  EXPECT_EQ(Ler(TCidficha, 7, {{"CD_UNIDADE", 1}, {"NFICHA", 1}}, {"CD_CID"}, true), (V{"E119", "I10"}));
+  EXPECT_EQ(Ler(TCidficha, 7, {{"CD_UNIDADE", 1}, {"NFICHA", 1}}, {"CD_CID"}, true), (V{"E11.9", "I10"}));
   EXPECT_EQ(Ler(TCidficha, 3, {{"NMATRICULA", 1}}, {"NFICHA", "CD_CID"}), (V{"8|I10", "1|I10"}));
 }
 
@@ -136,11 +136,11 @@ TEST_F(Ficha, RecordLevelVariantsOfTheSheet) {
   // The print record of a sheet with its e-SUS complement and pregnancy.
   auto impressa = Abrir(dm, TFichaatendimento.Get_SQL(18), {{"CD_UNIDADE", 2}, {"NFICHA", 2}});
   EXPECT_EQ(Linhas(*impressa, {"NFICHA", "NFICHA_1", "CD_CID", "CD_GESTACAO_1", "NR_SISPRENATAL", "PACIENTE", "DE_CBO"}),
-            V{"2|2|Z349|1|000000012345|FERNANDA OLIVEIRA LIMA|MÉDICO CLÍNICO"});
+            V{"2|2|Z34.9|1|000000012345|FERNANDA OLIVEIRA LIMA|MÉDICO CLÍNICO"});
   // The TUSS code of the mapping exists in two tables: one row for each candidate.
   auto convenio = Abrir(dm, TFichaatendimento.Get_SQL(30), {{"CD_UNIDADE", 2}, {"NFICHA", 1}});
   EXPECT_EQ(Linhas(*convenio, {"CODIGO", "ID_PROCED", "ID_PROCED_AMB", "ID_PROCED_1", "ID_PROCED_2", "ID_PROCED_3"}),
-            (V{"1|-|2|1|2|2", "1|-|2|2|2|2", "101|1|2|1|2|2", "101|1|2|2|2|2"}));
+            (V{"1|-|3|2|3|-", "1|-|3|4|3|-", "101|2|3|2|3|-", "101|2|3|4|3|-"}));
 }
 
 TEST_F(Ficha, ProductionOfASheetATripAndItsNames) {

@@ -315,6 +315,11 @@ Statement::~Statement() {
 
 bool Statement::IsSelect() const { return stmtType_ == isc_info_sql_stmt_select || stmtType_ == isc_info_sql_stmt_select_for_upd; }
 
+bool Statement::IsDml() const {
+  return stmtType_ == isc_info_sql_stmt_insert || stmtType_ == isc_info_sql_stmt_update ||
+         stmtType_ == isc_info_sql_stmt_delete;
+}
+
 std::vector<TFieldDef> Statement::Describe() const {
   std::vector<TFieldDef> out;
   out.reserve(cols_.size());
@@ -555,6 +560,19 @@ uint64_t Statement::Execute(Transaction& tr, const std::vector<Variant>& values)
   st.check();
   uint64_t n = api_->getAffectedRecords(&st);
   st.check();
+  return n;
+}
+
+uint64_t Statement::ExecuteReturning(Transaction& tr, const std::vector<Variant>& values, TRecord& out) {
+  std::vector<uint8_t> in;
+  IMessageMetadata* meta = BuildInput(values, tr, in);
+  St st;
+  std::vector<uint8_t> buf(outLength_ ? outLength_ : 1);
+  api_->execute(&st, tr.api(), meta, in.empty() ? nullptr : in.data(), out_, buf.data());
+  st.check();
+  uint64_t n = api_->getAffectedRecords(&st);
+  st.check();
+  Decode(buf.data(), tr, out);
   return n;
 }
 

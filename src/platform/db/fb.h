@@ -111,11 +111,15 @@ class Statement : public std::enable_shared_from_this<Statement> {
   Statement(Attachment& att, Firebird::IStatement* api);
   ~Statement();
   bool IsSelect() const;
+  bool IsDml() const;  // INSERT, UPDATE, DELETE (and their RETURNING forms)
   const std::vector<Column>& Columns() const { return cols_; }
   std::vector<TFieldDef> Describe() const;
   size_t ParamCount() const { return inTypes_.size(); }
   // Runs with the values in order of the '?'; returns the rows affected.
   uint64_t Execute(Transaction& tr, const std::vector<Variant>& values);
+  // For statements that return one row without a cursor (UPDATE ... RETURNING,
+  // EXECUTE PROCEDURE): runs and decodes the row into out.
+  uint64_t ExecuteReturning(Transaction& tr, const std::vector<Variant>& values, TRecord& out);
   std::unique_ptr<Cursor> Open(Transaction& tr, const std::vector<Variant>& values);
   // Converts one fetched row.
   void Decode(const uint8_t* buf, Transaction& tr, TRecord& out) const;

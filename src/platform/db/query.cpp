@@ -78,11 +78,23 @@ void TSQLQuery::InternalOpen() {
     tr = own_tr_.get();
   }
   auto st = SQLConnection->Attachment().Prepare(*tr, ParseParams(sql_).text);
-  if (!st->IsSelect()) throw EDatabaseError(Name() + ": Cursor not returned from Query");
+  if (!st->IsSelect() && st->Columns().empty()) throw EDatabaseError(Name() + ": Cursor not returned from Query");
   FieldDefs = st->Describe();
   BindFields();
-  cursor_ = st->Open(*tr, values);
-  has_row_ = cursor_->Fetch(row_);
+  if (st->IsSelect()) {
+    cursor_ = st->Open(*tr, values);
+    has_row_ = cursor_->Fetch(row_);
+  } else {
+    if (own_tr_) {
+      // It writes: its own transaction must be a writing one.
+      own_tr_ = std::make_unique<fb::Transaction>(SQLConnection->Attachment(), false, TIsolation::ReadCommitted,
+                                                  SQLConnection->LockTimeout);
+      tr = own_tr_.get();
+    }
+    // One row back from an UPDATE ... RETURNING or a procedure: no row when nothing matched.
+    rows_affected_ = static_cast<int>(st->ExecuteReturning(*tr, values, row_));
+    has_row_ = rows_affected_ > 0 || !st->IsDml();
+  }
   recno_ = has_row_ ? 1 : 0;
   eof_ = !has_row_;
   bof_ = true;
