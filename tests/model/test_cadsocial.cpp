@@ -2,6 +2,7 @@
 // checks, families and households, ages and the search lists.
 #include <gtest/gtest.h>
 
+#include "data/u_fonetica.h"
 #include "model/u_classe_cadsocial.h"
 #include "model_teste.h"
 
@@ -63,6 +64,21 @@ TEST(Cadsocial, SearchesByPhoneticKeyNameAndDocument) {
     std::string desc = std::to_string(c.tipo) + " " + c.ps.front().second.AsString();
     EXPECT_EQ(Matriculas(dm, c.tipo, c.ps), c.esperado) << desc;
   }
+}
+
+// The demo keys are those the registration screen stores, and a typed name finds
+// its namesakes through the key of the search pattern.
+TEST(Cadsocial, DemoKeysAreTheStoredPhoneticKeys) {
+  auto dbs = FreshDatabases();
+  Leitura dm(dbs.main);
+  auto todos = Abrir(dm, TCadsocial.Get_SQL(0) + "ORDER BY P.NMATRICULA");
+  int n = 0;
+  for (todos->First(); !todos->Eof(); todos->Next(), ++n)
+    EXPECT_EQ(todos->FieldByName("NOME_FONETICO").AsString(), GeraFonetica(todos->FieldByName("NOME").AsString()))
+        << todos->FieldByName("NOME").AsString();
+  EXPECT_EQ(n, 17);
+  EXPECT_EQ(Matriculas(dm, 13, {{"NOME_FONETICO", GeraFonetica("Thiago Rodrigues%", true)}}), (V{"10", "11"}));
+  EXPECT_EQ(Matriculas(dm, 13, {{"NOME_FONETICO", GeraFonetica("maria da conceição%", true)}}), V{"6"});
 }
 
 TEST(Cadsocial, FamiliesHeadsAndHouseholds) {
