@@ -69,9 +69,13 @@ std::string WriteXlsx(const Document& doc, const std::string& path) {
       cells.push_back({p, t->box.y, t->box.x, t, std::move(s)});
     }
   }
-  // Columns: left edges within 2 pt are one column.
+  // Columns: the left edges of the record texts (within 2 pt are one column);
+  // titles and totals go to the column they start in.
   std::vector<double> lefts;
-  for (const Cell& c : cells) lefts.push_back(c.x);
+  for (const Cell& c : cells)
+    if (c.t->band == BandKind::Detail) lefts.push_back(c.x);
+  if (lefts.empty())
+    for (const Cell& c : cells) lefts.push_back(c.x);
   std::sort(lefts.begin(), lefts.end());
   std::vector<double> cols;
   for (double x : lefts)

@@ -2,7 +2,8 @@
 // their vertical place and columns by their left edge; numeric fields as
 // numbers with their format. Page headers, column headers and the title come
 // from the first page only and the page footer from the last, so the rows of
-// a list are not interrupted every page. Pictures, lines and charts are left out.
+// a list are not interrupted every page. The columns are those of the detail
+// band. Pictures, lines and charts are left out.
 #pragma once
 
 #include <string>
