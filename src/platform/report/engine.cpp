@@ -380,9 +380,10 @@ class Engine final : public HookEnv {
     OpenPage(false);
   }
 
-  // The next column, or the next page after the last column.
+  // The next column, or the next page after the last column (or for a band
+  // over the whole width).
   void Advance() {
-    if (col_ + 1 < columns_) {
+    if (col_ + 1 < columns_ && !fullWidth_) {
       maxY_ = std::max(maxY_, y_);
       ++col_;
       y_ = colTop_;
@@ -498,6 +499,12 @@ class Engine final : public HookEnv {
     double width = fullWidth ? pageW_ - ml_ - mr_ : b.width;
     InScope([&] { l = EvalBand(band, b, width); });
     if (!l.visible) return;
+    struct Mode {
+      bool& flag;
+      bool was;
+      ~Mode() { flag = was; }
+    } mode{fullWidth_, fullWidth_};
+    fullWidth_ = fullWidth;
     if (band.keepTogether) l.splittable = false;
     auto x = [&] { return fullWidth ? ml_ : ColX() + b.xRel; };
 
@@ -1192,6 +1199,7 @@ class Engine final : public HookEnv {
   double footerH_ = 0, limit_ = 0;
   double y_ = 0, colTop_ = 0, maxY_ = 0;
   int col_ = 0;
+  bool fullWidth_ = false;  // placing a title or summary
 
   BodyCtx main_;
   BodyCtx* cur_ = nullptr;

@@ -143,14 +143,18 @@ TEST(Columns, DetailFlowsDownThenAcross) {
                                    "columnSpacing": 10},
     "pipeline": "Etiquetas", "bands": {
       "columnHeader": {"height": 6, "items": [{"type": "label", "text": "Nome", "width": 40, "height": 5}]},
-      "detail": {"height": 8, "items": [{"type": "text", "field": "NOME", "width": 45, "height": 6}]}})"));
+      "detail": {"height": 8, "items": [{"type": "text", "field": "NOME", "width": 45, "height": 6}]},
+      "summary": {"height": 8, "items": [{"type": "variable", "calc": "count", "format": "\"Total: \"0", "width": 100,
+                                          "height": 6}]}})"));
   DataSetPipeline p("Etiquetas", cds);
   rep.AddPipeline(p);
   TempDir tmp;
   std::string pdf = Pdf(rep, tmp);
   EXPECT_NE(PdfInfoText(pdf).find("340.157 x 283.465 pts"), std::string::npos) << PdfInfoText(pdf);
-  // (100 - 10 - 6) / 8 = 10 rows a column, 20 a page.
-  ASSERT_EQ(PdfPages(pdf), 2);
+  // (100 - 10 - 6) / 8 = 10 rows a column, 20 a page; the summary spans the
+  // page, so it goes below both columns: to a third page.
+  ASSERT_EQ(PdfPages(pdf), 3);
+  EXPECT_NE(PdfText(pdf, 3).find("Total: 30"), std::string::npos);
   std::string p1 = PdfText(pdf, 1);
   EXPECT_TRUE(std::regex_search(p1, std::regex("Nome +Nome\\s*\\n\\s*Etiqueta 1 +Etiqueta 11\\s*\\n"))) << p1;
   EXPECT_TRUE(std::regex_search(p1, std::regex("Etiqueta 10 +Etiqueta 20"))) << p1;
