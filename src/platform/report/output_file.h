@@ -9,7 +9,8 @@
 
 namespace vel::report {
 
-// The path with its extension replaced by (or completed with) `ext` (".pdf").
+// The path with `ext` (".pdf"): a document extension (.pdf, .rtf, .doc, .docx,
+// .xls, .xlsx) is replaced, anything else is kept and `ext` appended.
 std::string WithExtension(const std::string& path, std::string_view ext);
 
 // Calls write(tmpPath), then renames the temporary file to `path`. On any

@@ -4,7 +4,7 @@
 //   rep.LoadTemplate(text);                 // EForeignTemplate: use the built-in one
 //   rep.AddPipeline(ppLista);               // pipelines by the names templates use
 //   rep.OnGetText("lblIdade", [&](HookContext& c) { c.Text = ...; });
-//   auto r = rep.ExportPdf(cache + "rpt_lista-101500.123", {"Impressão", author});
+//   auto r = rep.ExportPdf(cache + "rpt_lista-101500.123", {"Impressão", author});  // ....123.pdf
 //
 // One report object renders on one thread at a time (calls are serialised);
 // report objects share no state, so sessions print at the same time.

@@ -5,6 +5,7 @@
 #include <regex>
 
 #include "platform/report/dataset_pipeline.h"
+#include "platform/report/output_file.h"
 #include "platform/report/report.h"
 #include "report_test_util.h"
 
@@ -96,4 +97,17 @@ TEST(Export, XlsxHasCellsAndNumbersUnderItsOwnExtension) {
   EXPECT_EQ(Count(strings, "Secretaria de Saúde"), 1);
   EXPECT_NE(strings.find("Página " + std::to_string(r.pages) + " de " + std::to_string(r.pages)), std::string::npos);
   EXPECT_EQ(Count(strings, "Página 1 de"), 0);
+}
+
+TEST(Export, FilesGetTheirFormatsOwnExtension) {
+  struct Case { const char* path; const char* ext; const char* want; };
+  const Case cases[] = {
+      {"/cache/rpt_lista-101500.123", ".pdf", "/cache/rpt_lista-101500.123.pdf"},  // keeps the milliseconds
+      {"/cache/rpt_lista-101500.123.pdf", ".rtf", "/cache/rpt_lista-101500.123.rtf"},
+      {"/cache/download-x.doc", ".rtf", "/cache/download-x.rtf"},
+      {"/cache/download-x.xls", ".xlsx", "/cache/download-x.xlsx"},
+      {"/cache/X.PDF", ".pdf", "/cache/X.PDF"},
+      {"relatorio", ".xlsx", "relatorio.xlsx"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(WithExtension(c.path, c.ext), c.want) << c.path;
 }
