@@ -351,7 +351,7 @@ class Engine final : public HookEnv {
     col_ = 0;
     y_ = mt_;
     maxY_ = y_;
-    if (t_.body.pageHeader) EmitFixed(*t_.body.pageHeader, main_, ml_, pageW_ - ml_ - mr_, y_, true);
+    if (t_.body.pageHeader) EmitFixed(*t_.body.pageHeader, main_, ml_, y_, true);
     if (first && t_.body.title) {
       colTop_ = y_;
       PrintBand(*t_.body.title, main_, true);
@@ -363,16 +363,16 @@ class Engine final : public HookEnv {
   void ClosePage() {
     if (t_.body.pageFooter) {
       double y = limit_;
-      EmitFixed(*t_.body.pageFooter, main_, ml_, pageW_ - ml_ - mr_, y, false);
+      EmitFixed(*t_.body.pageFooter, main_, ml_, y, false);
     }
     for (VarState& v : vars_)
       if (v.item->reset == ResetScope::Page) ResetVar(v);
   }
 
   void ColumnHeaders() {
-    if (t_.body.columnHeader) EmitFixed(*t_.body.columnHeader, main_, ColX(), colW_, y_, true);
+    if (t_.body.columnHeader) EmitFixed(*t_.body.columnHeader, main_, ColX(), y_, true);
     for (const BodyCtx* s : activeSubs_)
-      if (s->body->columnHeader) EmitFixed(*s->body->columnHeader, *s, ColX() + s->xRel, s->width, y_, true);
+      if (s->body->columnHeader) EmitFixed(*s->body->columnHeader, *s, ColX() + s->xRel, y_, true);
   }
 
   void NewPage() {
@@ -402,11 +402,10 @@ class Engine final : public HookEnv {
   }
 
   // Headers and footers: placed where they belong, never split.
-  void EmitFixed(const Band& band, const BodyCtx& b, double x, double width, double& y, bool advance) {
+  void EmitFixed(const Band& band, const BodyCtx& b, double x, double& y, bool advance) {
     BandLayout l;
     BodyCtx ctx = b;
-    ctx.width = width;
-    InScope([&] { l = EvalBand(band, ctx, width); });
+    InScope([&] { l = EvalBand(band, ctx); });
     if (!l.visible) return;
     EmitAll(l, x, y);
     if (advance) y += l.height;
@@ -496,8 +495,7 @@ class Engine final : public HookEnv {
 
   void PrintBand(const Band& band, BodyCtx& b, bool fullWidth) {
     BandLayout l;
-    double width = fullWidth ? pageW_ - ml_ - mr_ : b.width;
-    InScope([&] { l = EvalBand(band, b, width); });
+    InScope([&] { l = EvalBand(band, b); });
     if (!l.visible) return;
     struct Mode {
       bool& flag;
@@ -577,7 +575,7 @@ class Engine final : public HookEnv {
       // The header goes to the page of the first record.
       if (y_ + MmToPt(body.columnHeader->height) > limit_ + kEps && !AtTop()) Advance();
       double y = y_;
-      EmitFixed(*body.columnHeader, sb, ColX() + sb.xRel, sb.width, y, true);
+      EmitFixed(*body.columnHeader, sb, ColX() + sb.xRel, y, true);
       y_ = y;
     }
     activeSubs_.push_back(&sb);
@@ -689,11 +687,9 @@ class Engine final : public HookEnv {
       shift = std::min(shift, e.top + lineTop);
     }
     std::vector<Element> keep;
-    double maxBottom = 0;
     for (Element& e : l.elems) {
       double bottom = e.top + e.height;
       if (bottom <= cut + kEps && e.frameOf < 0) {
-        maxBottom = std::max(maxBottom, bottom);
         keep.push_back(std::move(e));
         continue;
       }
@@ -752,7 +748,6 @@ class Engine final : public HookEnv {
       ta.box.h = lineTop;
       a.height = lineTop;
       a.lines.assign(e.lines.begin(), e.lines.begin() + k);
-      maxBottom = std::max(maxBottom, a.top + a.height);
       keep.push_back(std::move(a));
 
       std::vector<TextRun> runs;
@@ -777,13 +772,12 @@ class Engine final : public HookEnv {
     double restBottom = 0;
     for (const Element& e : rest.elems) restBottom = std::max(restBottom, e.top + e.height);
     rest.height = std::max(restBottom, origHeight - shift);
-    (void)maxBottom;
     return rest;
   }
 
   // ---- evaluating a band ---------------------------------------------------
 
-  BandLayout EvalBand(const Band& band, BodyCtx& b, double width) {
+  BandLayout EvalBand(const Band& band, BodyCtx& b) {
     BandLayout l;
     l.kind = band.kind;
     BodyCtx* prev = cur_;
@@ -806,7 +800,7 @@ class Engine final : public HookEnv {
     l.visible = true;
     double designH = MmToPt(band.height);
     double designBottom = 0;
-    for (const Item& it : band.items) EvalItem(it, 0, 0, b, width, l.elems, false);
+    for (const Item& it : band.items) EvalItem(it, 0, 0, b, l.elems, false);
     for (const Element& e : l.elems) designBottom = std::max(designBottom, e.designTop + e.designHeight);
     Shift(l.elems);
     double bottom = 0;
@@ -925,8 +919,7 @@ class Engine final : public HookEnv {
     }
   }
 
-  void EvalItem(const Item& it, double ox, double oy, BodyCtx& b, double bandWidth, std::vector<Element>& out,
-                bool inRegion) {
+  void EvalItem(const Item& it, double ox, double oy, BodyCtx& b, std::vector<Element>& out, bool inRegion) {
     bool visible = it.visible;
     if (visible && it.printWhen) visible = Cond(*it.printWhen, b);
     HookContext ctx(*this, it.name, it.data.pipeline);
@@ -1009,11 +1002,8 @@ class Engine final : public HookEnv {
         return;
       }
       case ItemKind::Line: {
-        LineCmd l;
-        l.pen = it.pen;
-        if (it.orientation == LineOrientation::Horizontal) l = {x, 0, x + w, 0, it.pen};
-        else l = {x, 0, x, h, it.pen};
-        e.cmd = l;
+        if (it.orientation == LineOrientation::Horizontal) e.cmd = LineCmd{x, 0, x + w, 0, it.pen};
+        else e.cmd = LineCmd{x, 0, x, h, it.pen};
         out.push_back(std::move(e));
         return;
       }
@@ -1085,7 +1075,7 @@ class Engine final : public HookEnv {
         size_t first = out.size();
         double childBottom = 0;
         for (const Item& c : it.children) {
-          EvalItem(c, ox + it.x, oy + it.y, b, bandWidth, out, true);
+          EvalItem(c, ox + it.x, oy + it.y, b, out, true);
           childBottom = std::max(childBottom, MmToPt(c.y + c.height));
         }
         Element& f = out[frame];

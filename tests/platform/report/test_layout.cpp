@@ -389,3 +389,56 @@ TEST(Threads, TwoReportsRenderAtTheSameTime) {
   EXPECT_EQ(Count(b, "Sessão 2 linha "), 300);
   EXPECT_EQ(Count(a, "Sessão 2"), 0);
 }
+
+TEST(TextBoxes, ClippingAutoSizeAlignmentAndUnderline) {
+  Report rep;
+  rep.LoadTemplate(Tpl(R"("page": {"paper": "A4", "margins": 0}, "bands": {"detail": {"height": 100, "items": [
+      {"type": "label", "text": "Texto comprido que não cabe", "x": 10, "y": 10, "width": 12, "height": 6},
+      {"type": "label", "text": "Texto comprido que não cabe", "x": 10, "y": 20, "width": 12, "height": 6, "autoSize": true},
+      {"type": "label", "text": "Centro", "x": 10, "y": 30, "width": 100, "height": 6, "align": "center"},
+      {"type": "label", "text": "Direita", "x": 10, "y": 40, "width": 100, "height": 6, "align": "right"},
+      {"type": "label", "text": "Sublinhado longo", "x": 10, "y": 50, "width": 100, "height": 8,
+       "font": {"size": 14, "underline": true}}]}})"));
+  TempDir tmp;
+  std::string pdf = Pdf(rep, tmp);
+  const int dpi = 150;
+  Gray g = PageImage(pdf, 1, dpi);
+  auto px = [&](double mm) { return static_cast<int>(mm * dpi / 25.4); };
+  auto darkIn = [&](double x0, double x1, double y0, double y1) {
+    int n = 0;
+    for (int y = px(y0); y < px(y1); ++y)
+      for (int x = px(x0); x < px(x1); ++x) n += g.at(x, y) < 128;
+    return n;
+  };
+  // Cut at its box, unless the box follows the text.
+  EXPECT_GT(darkIn(10, 22, 10, 16), 0);
+  EXPECT_EQ(darkIn(23, 60, 10, 16), 0);
+  EXPECT_GT(darkIn(23, 60, 20, 26), 50);
+  // Centred and right-aligned within the box.
+  auto extent = [&](double y0, double y1) {
+    int lo = g.w, hi = -1;
+    for (int y = px(y0); y < px(y1); ++y)
+      for (int x = 0; x < g.w; ++x)
+        if (g.at(x, y) < 128) {
+          lo = std::min(lo, x);
+          hi = std::max(hi, x);
+        }
+    return std::pair{lo, hi};
+  };
+  auto [cl, ch] = extent(30, 36);
+  EXPECT_NEAR((cl + ch) / 2.0, px(60), px(1));
+  auto [rl, rh] = extent(40, 46);
+  EXPECT_NEAR(rh, px(110), px(1));
+  EXPECT_GT(rl, px(80));
+  // The underline: one dark run nearly as wide as the text.
+  auto [ul, uh] = extent(50, 58);
+  int longest = 0;
+  for (int y = px(50); y < px(58); ++y) {
+    int run = 0;
+    for (int x = ul; x <= uh; ++x) {
+      run = g.at(x, y) < 128 ? run + 1 : 0;
+      longest = std::max(longest, run);
+    }
+  }
+  EXPECT_GT(longest, (uh - ul) * 9 / 10);
+}
