@@ -527,8 +527,8 @@ class Engine final : public HookEnv {
       for (size_t i = 0; i < l.elems.size(); ++i) {
         if (done[i] || l.elems[i].sub || l.elems[i].top >= s.top - kEps) continue;
         Element e = l.elems[i];
-        e.top -= cut;
-        bottom = std::max(bottom, l.elems[i].top + l.elems[i].height);
+        e.top = std::max(0.0, e.top - cut);  // beside the previous sub-report: below it now
+        bottom = std::max(bottom, cut + e.top + e.height);
         part.elems.push_back(std::move(e));
         done[i] = true;
       }
