@@ -91,7 +91,7 @@ class Checker {
       Ref(it.data, body, who);
       if (it.kind == ItemKind::Region) Items(it.children, body);
       if (it.kind == ItemKind::Chart) {
-        const ChartSpec& c = it.chart;
+        const ChartDef& c = it.chart;
         Pipeline* p = c.pipeline.empty() ? body : Pipe(c.pipeline, who);
         if (!p && c.pipeline.empty()) Problem(who + " é um gráfico sem pipeline, e o relatório não tem pipeline");
         Field(p, c.labelField, who);

@@ -1143,7 +1143,7 @@ class Engine final : public HookEnv {
   }
 
   std::shared_ptr<const ChartData> ChartOf(const Item& it, BodyCtx& b) {
-    const ChartSpec& c = it.chart;
+    const ChartDef& c = it.chart;
     auto d = std::make_shared<ChartData>();
     d->kind = c.kind;
     d->title = c.title;

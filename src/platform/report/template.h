@@ -89,7 +89,7 @@ struct ChartSeries {
   std::optional<Color> color;
 };
 
-struct ChartSpec {
+struct ChartDef {
   ChartKind kind = ChartKind::Bar;
   std::string pipeline;  // empty: the enclosing report's pipeline
   std::vector<std::string> masterKey, detailKey;
@@ -144,7 +144,7 @@ struct Item {
   bool showText = true;
 
   // Chart.
-  ChartSpec chart;
+  ChartDef chart;
 
   // Region children; sub-report body (exactly one element) and its keys.
   std::vector<Item> children;

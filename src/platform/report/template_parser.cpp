@@ -388,7 +388,7 @@ Item ParseItem(const json& j, const std::string& path, const Font& inherited, Ct
       break;
     case ItemKind::Chart: {
       it.font = ParseFont(o, inherited);
-      ChartSpec& c = it.chart;
+      ChartDef& c = it.chart;
       c.kind = o.Enum("chart", ChartKind::Bar, {{"bar", ChartKind::Bar}, {"line", ChartKind::Line}, {"pie", ChartKind::Pie}});
       c.pipeline = o.Str("pipeline");
       c.masterKey = o.Names("masterKey");

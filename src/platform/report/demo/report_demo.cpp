@@ -66,7 +66,7 @@ struct Profissional {
   const char* cd;
   const char* nome;
   const char* cbo;
-  const char* espec;
+  const char* especialidade;
 };
 
 }  // namespace
@@ -136,7 +136,7 @@ int main(int argc, char** argv) {
         cdsLista.FieldByName("CD_MEDICO").SetAsString(profs[p].cd);
         cdsLista.FieldByName("PROFISSIONAL").SetAsString(profs[p].nome);
         cdsLista.FieldByName("CD_CBO").SetAsString(profs[p].cbo);
-        cdsLista.FieldByName("ESPECIALIDADE").SetAsString(profs[p].espec);
+        cdsLista.FieldByName("ESPECIALIDADE").SetAsString(profs[p].especialidade);
         cdsLista.FieldByName("DATA").SetValue(Variant::FromDate(EncodeDate(2026, 3, 2 + (i * 29 / rows))));
         cdsLista.FieldByName("HORA").SetValue(Variant::FromTime(EncodeTime(7 + (i % 10), (i * 17) % 60, 0)));
         cdsLista.FieldByName("NMATRICULA").SetAsInteger(10234 + n * 37);
@@ -158,7 +158,7 @@ int main(int argc, char** argv) {
     cdsEstat.CreateDataSet();
     for (int p = 0; p < 4; ++p) {
       cdsEstat.Append();
-      cdsEstat.FieldByName("ESPECIALIDADE").SetAsString(profs[p].espec);
+      cdsEstat.FieldByName("ESPECIALIDADE").SetAsString(profs[p].especialidade);
       cdsEstat.FieldByName("QTD").SetAsInteger(counts[p]);
       cdsEstat.Post();
     }
