@@ -28,7 +28,7 @@ void TClasse_Base::SetFieldProperty(TDataSet& CDS, const std::string& strFieldNa
   if (!c) return;
   TField* f = CDS.FindField(strFieldName);
   if (!f) return;
-  f->Props.DisplayLabel = std::string(c->rotulo);
+  f->Props.DisplayLabel = std::string(c->Rotulo());
   f->Props.EditMask = std::string(c->mascara);
   f->Props.CustomConstraint = std::string(c->restricao);
   f->Props.ConstraintErrorMessage = std::string(c->mensagem);
@@ -42,6 +42,8 @@ void TClasse_Base::SetProviderFlags(TDataSet& sqlDS) const {
   for (TField* f : sqlDS.Fields()) f->SetProviderFlags(pfInUpdate);
   for (std::string_view k : Chave()) sqlDS.FieldByName(k).SetProviderFlags(pfInUpdate | pfInWhere | pfInKey);
   for (std::string_view n : SemFlag()) sqlDS.FieldByName(n).SetProviderFlags(0);
+  for (std::string_view n : SemFlagSeHouver())
+    if (TField* f = sqlDS.FindField(n)) f->SetProviderFlags(0);
 }
 
 std::string TClasse_Base::Get_SQLRel(Variant&) const { return {}; }

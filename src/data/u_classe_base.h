@@ -12,6 +12,7 @@
 //     TCampos Campos() const override;                    // the field table
 //     TNomes Chave() const override;                      // key columns
 //     TNomes SemFlag() const override;                    // joined columns: never written
+//     TJuncoes Juncoes() const override;                  // joined columns labelled by another class
 //   };
 //   inline constexpr TCaduni_T TCaduni;
 //
@@ -45,6 +46,8 @@ struct TCampo {
   std::string_view mensagem = {};    // ConstraintErrorMessage
   std::string_view padrao = {};      // DefaultExpression
   std::string_view formato = {};     // DisplayFormat of numeric columns
+  // Rows without a label of their own are labelled with their column name.
+  constexpr std::string_view Rotulo() const { return rotulo.empty() ? campo : rotulo; }
 };
 
 // A column brought in by a join whose label and mask come from another class's row.
@@ -91,6 +94,8 @@ class TClasse_Base {
   virtual TCampos Campos() const { return {}; }
   virtual TNomes Chave() const { return {}; }
   virtual TNomes SemFlag() const { return {}; }
+  // Joined columns that only some variants bring: no flag where the dataset has them.
+  virtual TNomes SemFlagSeHouver() const { return {}; }
   virtual TJuncoes Juncoes() const { return {}; }
   const TCampo* Linha(std::string_view campo) const;
 };
