@@ -2,6 +2,9 @@
 // wrong, and each error says where.
 #include <gtest/gtest.h>
 
+#include <map>
+
+#include "platform/report/condition.h"
 #include "platform/report/errors.h"
 #include "platform/report/report.h"
 #include "platform/report/template_parser.h"
@@ -133,4 +136,32 @@ TEST(TemplateFormat, AFailedLoadKeepsTheTemplateTheReportHad) {
   EXPECT_THROW(rep.LoadTemplate(Tpl(R"("title": 5)")), ETemplateError);
   EXPECT_EQ(rep.GetTemplate().title, "Original");
   EXPECT_THROW(rep.LoadTemplateFile("/nao/existe.json"), ETemplateError);
+}
+
+TEST(PrintWhen, ConditionsCompareAsTheDataExpects) {
+  // One record: CHAR columns padded, a decimal, a null.
+  std::map<std::string, Variant> rec{{"FLG", Variant("S  ")},
+                                     {"IDADE", Variant::FromDecimal(6050, 2)},
+                                     {"OBS", Variant::Null()},
+                                     {"SEXO", Variant("F")}};
+  auto read = [&](const DataRef& r) { return rec.at(r.field); };
+  struct Case { const char* cond; bool want; };
+  const Case cases[] = {
+      {R"({"field": "FLG", "equals": "S"})", true},
+      {R"({"field": "FLG", "notEquals": "S"})", false},
+      {R"({"field": "IDADE", "greaterOrEqual": 60})", true},
+      {R"({"field": "IDADE", "less": 60.5})", false},
+      {R"({"field": "IDADE", "equals": 60.5})", true},
+      {R"({"field": "OBS", "empty": true})", true},
+      {R"({"field": "OBS", "greater": 0})", false},
+      {R"({"field": "OBS", "less": 0})", false},
+      {R"({"field": "SEXO", "in": ["M", "F"]})", true},
+      {R"({"all": [{"field": "SEXO", "equals": "F"}, {"field": "IDADE", "greater": 65}]})", false},
+      {R"({"any": [{"field": "SEXO", "equals": "M"}, {"field": "FLG", "empty": false}]})", true},
+      {R"({"not": {"field": "SEXO", "equals": "F"}})", false},
+  };
+  for (const Case& c : cases) {
+    Template t = ParseTemplate(Tpl(std::string(R"("bands": {"detail": {"height": 5, "printWhen": )") + c.cond + "}}"));
+    EXPECT_EQ(EvalCondition(*t.body.detail->printWhen, read), c.want) << c.cond;
+  }
 }
