@@ -107,12 +107,12 @@ void Session::Toast(std::string text, TToastKind kind, int timeoutMs) {
 
 void Session::ShowMask(std::string text) {
   AddOp({{"op", "mask"}, {"text", std::move(text)}});
-  Flush();
+  Flush(false);
 }
 
 void Session::HideMask() {
   AddOp({{"op", "mask"}, {"text", nullptr}});
-  Flush();
+  Flush(false);
 }
 
 std::string Session::Download(const std::string& path, std::string fileName, bool removeAfter) {
@@ -354,11 +354,13 @@ void Session::RenderTree(TControl* c, uint32_t parent, Json& ops) {
   for (TControl* ch : c->children_) RenderTree(ch, c->id_, ops);
 }
 
-void Session::Flush() {
+void Session::Flush(bool answer) {
   if (!send_) {
     deletes_.clear();
-    answer_due_ = false;
-    refused_.clear();
+    if (answer) {
+      answer_due_ = false;
+      refused_.clear();
+    }
     return;
   }
   Json ops = Json::array();
@@ -374,13 +376,17 @@ void Session::Flush() {
   }
   for (Json& o : oneshots_) ops.push_back(std::move(o));
   oneshots_.clear();
-  if (ops.empty() && !answer_due_ && !reset_) return;
-  Json msg = {{"t", "u"}, {"ack", ack_}, {"ops", std::move(ops)}};
+  bool final = answer && answer_due_;
+  if (ops.empty() && !final && !reset_) return;
+  Json msg = {{"t", "u"}, {"ops", std::move(ops)}};
+  if (final) msg["ack"] = ack_;
   if (reset_) msg["reset"] = true;
-  if (!refused_.empty()) msg["refused"] = refused_;
+  if (final && !refused_.empty()) msg["refused"] = refused_;
   reset_ = false;
-  answer_due_ = false;
-  refused_.clear();
+  if (final) {
+    answer_due_ = false;
+    refused_.clear();
+  }
   Send(std::move(msg));
 }
 

@@ -114,7 +114,7 @@ class Session {
   // A one-time operation for the browser, sent with the next answer.
   void AddOp(Json op);
   // Sends what changed so far without waiting for the event to end.
-  void FlushNow() { Flush(); }
+  void FlushNow() { Flush(false); }
   size_t ControlCount() const { return controls_.size(); }
 
  private:
@@ -132,7 +132,8 @@ class Session {
   void Guarded(const std::function<void()>& fn);
   void ResumeClosedModals();
   void RunDeferred();
-  void Flush();
+  // answer: the event's answer (carries its ack); else an update sent mid-handler.
+  void Flush(bool answer = true);
   void RenderTree(TControl* c, uint32_t parent, Json& ops);
   void Send(Json msg);
   void Refuse(uint64_t seq, const std::string& why);
