@@ -157,7 +157,8 @@ struct Server::Impl {
   }
 
   void Sweep() {
-    auto timeout = std::chrono::minutes(settings.SessionTimeoutMinutes);
+    std::chrono::steady_clock::duration timeout = std::chrono::minutes(settings.SessionTimeoutMinutes);
+    if (settings.SessionTimeoutSeconds > 0) timeout = std::chrono::seconds(settings.SessionTimeoutSeconds);
     auto now = std::chrono::steady_clock::now();
     std::vector<std::shared_ptr<SessionEntry>> idle;
     {
@@ -642,9 +643,10 @@ void Server::Start() {
       }
       if (++d.connections > d.settings.MaxConnections) {
         --d.connections;
+        static const std::string text = "Servidor inativo tente mais tarde.";
         static const std::string busy =
             "HTTP/1.1 503 Service Unavailable\r\nContent-Type: text/plain; charset=utf-8\r\nConnection: close\r\n"
-            "Content-Length: 33\r\n\r\nServidor inativo tente mais tarde.";
+            "Content-Length: " + std::to_string(text.size()) + "\r\n\r\n" + text;
         beast::error_code ignored;
         if (!d.tls) asio::write(sock, asio::buffer(busy), ignored);
         sock.close(ignored);

@@ -14,6 +14,7 @@ struct ServerSettings {
   std::string CertificateFile;        // Certificado: PEM chain; with Chave, HTTPS (TLS 1.2 or later)
   std::string KeyFile;                // Chave
   int SessionTimeoutMinutes = 30;     // TempoSessao
+  int SessionTimeoutSeconds = 0;      // when set, in place of the minutes (tests)
   int MaxRequests = 500;              // MaxRequisicoes: requests and events being served at a time
   int MaxConnections = 1500;          // MaxConexoes: open connections at a time
   int Threads = 0;                    // Threads: 0 is one per core
