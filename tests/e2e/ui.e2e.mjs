@@ -124,6 +124,27 @@ await test('download of a file of the session', async () => {
   expect(text === 'Relatório de teste: 1.234,56\n', 'content: ' + text);
 });
 
+await test('a lost connection is shown and the same session comes back', async () => {
+  // Ask for the lost-connection box to stay visible long enough to be seen.
+  await page.evaluate(() => window.velClient.dropConnection());
+  const lost = page.locator('.vel-lost');
+  await page.waitForFunction(() => getComputedStyle(document.querySelector('.vel-lost')).display !== 'none');
+  expect((await lost.textContent()).includes('Erro de conexão'), 'lost text');
+  expect((await lost.textContent()).includes('Tentando conectar...'), 'retry text');
+  await page.waitForFunction(() => getComputedStyle(document.querySelector('.vel-lost')).display === 'none');
+  // Same session: what the handlers left on screen is still there.
+  await page.waitForFunction(() => document.querySelector('[data-name=lblResultado]')?.textContent === 'Resultado: 1 escolhido');
+});
+
+await test('date typed as a day alone takes the current month and year', async () => {
+  const now = new Date();
+  const expected = `05/${String(now.getMonth() + 1).padStart(2, '0')}/${now.getFullYear()}`;
+  const input = page.locator('[data-name=edData] input');
+  await input.fill('05');
+  await input.press('Tab');
+  await page.waitForFunction((t) => document.querySelector('[data-name=lblData]')?.textContent === t, expected);
+});
+
 await test('a cross-origin WebSocket is refused', async () => {
   const status = await page.evaluate(async (u) => {
     const r = await fetch(u + '/ws', { headers: { Upgrade: 'websocket' } }).catch(() => null);

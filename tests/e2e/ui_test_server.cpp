@@ -9,7 +9,9 @@
 
 #include "platform/db/clientdataset.h"
 #include "platform/ui/application.h"
+#include "platform/text/format.h"
 #include "platform/ui/button.h"
+#include "platform/ui/dateedit.h"
 #include "platform/ui/dbcontrols.h"
 #include "platform/ui/dbgrid.h"
 #include "platform/ui/edit.h"
@@ -106,6 +108,11 @@ class TfrmE2E : public TForm {
       std::ofstream(path) << "Relatório de teste: 1.234,56\n";
       s.Download(path, "relatório.txt");
     };
+    edData.SetParent(&pnTopo);
+    edData.SetBounds(680, 8, 140, 30);
+    edData.OnChange = [this](TComponent&) { lblData.SetCaption(FormatDateTime("dd/mm/yyyy", edData.Date())); };
+    lblData.SetParent(&pnTopo);
+    lblData.SetBounds(420, 50, 200, 20);
     lblResultado.SetParent(&pnTopo);
     lblResultado.SetBounds(8, 50, 400, 20);
     dbgLista.SetParent(this);
@@ -124,6 +131,8 @@ class TfrmE2E : public TForm {
   TButton btnMensagem{this, "btnMensagem", "Mensagem"};
   TButton btnBaixar{this, "btnBaixar", "Baixar"};
   TLabel lblResultado{this, "lblResultado"};
+  TDateEdit edData{this, "edData"};
+  TLabel lblData{this, "lblData"};
   TDBGrid dbgLista{this, "dbgLista"};
 };
 TfrmE2E& frmE2E() { return SessionInstance<TfrmE2E>(); }

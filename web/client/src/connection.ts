@@ -63,6 +63,11 @@ export class Connection {
     };
   }
 
+  // As if the network went away (the browser tests use it).
+  drop(): void {
+    this.ws?.close();
+  }
+
   stop(): void {
     this.stopped = true;
     this.ws?.close();

@@ -276,4 +276,5 @@ addEventListener('contextmenu', (e) => {
   if (!t.closest('input, textarea, vaadin-text-field, vaadin-text-area')) e.preventDefault();
 });
 
+(window as any).velClient = { dropConnection: () => conn.drop() };
 conn.open();
