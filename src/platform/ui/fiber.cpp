@@ -10,6 +10,11 @@
 #include <new>
 #include <vector>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/common_interface_defs.h>
+#define VEL_ASAN 1
+#endif
+
 namespace ctx = boost::context;
 
 namespace vel {
@@ -58,11 +63,13 @@ class StackPool {
 };
 
 struct PooledStack {
+  void** bottom = nullptr;  // tells the fiber where its stack is (for the address sanitizer)
   ctx::stack_context allocate() {
     void* base = StackPool::Get().Take();
     ctx::stack_context sc;
     sc.size = StackPool::Total() - StackPool::Page();
     sc.sp = static_cast<char*>(base) + StackPool::Total();
+    if (bottom) *bottom = static_cast<char*>(base) + StackPool::Page();
     return sc;
   }
   void deallocate(ctx::stack_context& sc) noexcept {
@@ -91,8 +98,20 @@ thread_local Fiber* t_current = nullptr;
 
 }  // namespace
 
+// Stack switches announced to the address sanitizer, when built with it.
+#ifdef VEL_ASAN
+inline void StartSwitch(void** fake, const void* bottom, size_t size) { __sanitizer_start_switch_fiber(fake, bottom, size); }
+inline void FinishSwitch(void* fake, const void** bottom, size_t* size) { __sanitizer_finish_switch_fiber(fake, bottom, size); }
+#else
+inline void StartSwitch(void**, const void*, size_t) {}
+inline void FinishSwitch(void*, const void**, size_t*) {}
+#endif
+
 struct Fiber::Impl {
   std::function<void()> body;
+  void* stack_bottom = nullptr;
+  const void* caller_bottom = nullptr;
+  size_t caller_size = 0;
   ctx::fiber self;    // the suspended fiber, while it is not running
   ctx::fiber caller;  // whoever resumed it, while it runs
   EhGlobals eh;
@@ -103,10 +122,14 @@ struct Fiber::Impl {
 Fiber::Fiber(std::function<void()> body) : impl_(std::make_unique<Impl>()) {
   impl_->body = std::move(body);
   Impl* im = impl_.get();
-  impl_->self = ctx::fiber(std::allocator_arg, PooledStack(), [im](ctx::fiber&& caller) {
+  PooledStack stack;
+  stack.bottom = &impl_->stack_bottom;
+  impl_->self = ctx::fiber(std::allocator_arg, stack, [im](ctx::fiber&& caller) {
+    FinishSwitch(nullptr, &im->caller_bottom, &im->caller_size);
     im->caller = std::move(caller);
     im->body();  // callers catch everything but the forced unwind of a dropped fiber
     im->finished = true;
+    StartSwitch(nullptr, im->caller_bottom, im->caller_size);
     return std::move(im->caller);
   });
 }
@@ -118,7 +141,10 @@ bool Fiber::Resume() {
   Fiber* prev = t_current;
   t_current = this;
   SwapEh(impl_->eh);
+  void* fake = nullptr;
+  StartSwitch(&fake, impl_->stack_bottom, Fiber::kStackSize);
   impl_->self = std::move(impl_->self).resume();
+  FinishSwitch(fake, nullptr, nullptr);
   SwapEh(impl_->eh);
   t_current = prev;
   return impl_->finished;
@@ -126,7 +152,12 @@ bool Fiber::Resume() {
 
 bool Fiber::Finished() const { return impl_->finished; }
 
-void Fiber::Suspend() { impl_->caller = std::move(impl_->caller).resume(); }
+void Fiber::Suspend() {
+  void* fake = nullptr;
+  StartSwitch(&fake, impl_->caller_bottom, impl_->caller_size);
+  impl_->caller = std::move(impl_->caller).resume();
+  FinishSwitch(fake, &impl_->caller_bottom, &impl_->caller_size);
+}
 
 Fiber* Fiber::Current() { return t_current; }
 
