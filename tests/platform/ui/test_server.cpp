@@ -3,7 +3,14 @@
 
 #include <utility>
 
+#include <openssl/evp.h>
+#include <openssl/pem.h>
+#include <openssl/ssl.h>
+#include <openssl/x509.h>
+
 #include <boost/asio.hpp>
+#include <boost/asio/ssl.hpp>
+#include <boost/beast/ssl.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 #include <boost/beast/websocket.hpp>
@@ -256,6 +263,64 @@ TEST_F(ServerTest, ConnectionLimitAnswersClearly) {
   Reply r = Get("/css/a.css");
   EXPECT_EQ(r.status, 503);
   EXPECT_EQ(r.body, "Servidor inativo tente mais tarde.");
+}
+
+// A self-signed certificate for 127.0.0.1, made for the test.
+void MakeCertificate(const std::string& cert, const std::string& key) {
+  EVP_PKEY* pkey = EVP_EC_gen("P-256");
+  X509* x = X509_new();
+  ASN1_INTEGER_set(X509_get_serialNumber(x), 1);
+  X509_gmtime_adj(X509_getm_notBefore(x), 0);
+  X509_gmtime_adj(X509_getm_notAfter(x), 3600);
+  X509_set_pubkey(x, pkey);
+  X509_NAME* name = X509_get_subject_name(x);
+  X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1, 0);
+  X509_set_issuer_name(x, name);
+  X509_sign(x, pkey, EVP_sha256());
+  FILE* f = std::fopen(key.c_str(), "w");
+  PEM_write_PrivateKey(f, pkey, nullptr, nullptr, 0, nullptr, nullptr);
+  std::fclose(f);
+  f = std::fopen(cert.c_str(), "w");
+  PEM_write_X509(f, x);
+  std::fclose(f);
+  X509_free(x);
+  EVP_PKEY_free(pkey);
+}
+
+TEST_F(ServerTest, TlsServesTwelveAndLaterOnly) {
+  std::string cert = (root_ / "cert.pem").string(), key = (root_ / "key.pem").string();
+  MakeCertificate(cert, key);
+  ServerSettings st;
+  st.CertificateFile = cert;
+  st.KeyFile = key;
+  Start(st);
+  EXPECT_EQ(server_->Url().substr(0, 8), "https://");
+  auto attempt = [&](int maxVersion) {
+    asio::io_context io;
+    asio::ssl::context ctx(asio::ssl::context::tls_client);
+    ctx.load_verify_file(cert);
+    ctx.set_verify_mode(asio::ssl::verify_peer);
+    SSL_CTX_set_security_level(ctx.native_handle(), 0);
+    SSL_CTX_set_min_proto_version(ctx.native_handle(), TLS1_VERSION);
+    SSL_CTX_set_max_proto_version(ctx.native_handle(), maxVersion);
+    beast::ssl_stream<beast::tcp_stream> s(io, ctx);
+    beast::get_lowest_layer(s).connect(
+        tcp::endpoint(asio::ip::make_address("127.0.0.1"), static_cast<unsigned short>(server_->Port())));
+    beast::error_code ec;
+    s.handshake(asio::ssl::stream_base::client, ec);
+    if (ec) return std::string("handshake failed");
+    http::request<http::empty_body> req{http::verb::get, "/", 11};
+    req.set(http::field::host, "127.0.0.1");
+    http::write(s, req);
+    beast::flat_buffer buf;
+    http::response<http::string_body> res;
+    http::read(s, buf, res);
+    return std::string(res[http::field::set_cookie]);
+  };
+  std::string cookie = attempt(TLS1_3_VERSION);
+  EXPECT_NE(cookie.find("; Secure"), std::string::npos) << cookie;
+  EXPECT_NE(attempt(TLS1_2_VERSION).find("VELSID="), std::string::npos);
+  EXPECT_EQ(attempt(TLS1_1_VERSION), "handshake failed");
 }
 
 }  // namespace
