@@ -146,7 +146,6 @@ struct Server::Impl {
     std::string id = RandomHex(16);  // 128 bits
     auto s = std::make_shared<Session>(app, id, std::move(params));
     auto e = std::make_shared<SessionEntry>(s, asio::make_strand(ioc));
-    std::weak_ptr<SessionEntry> weak = e;
     s->OnEnded = [this, id](Session&) {
       std::lock_guard lock(mu);
       sessions.erase(id);

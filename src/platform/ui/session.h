@@ -166,7 +166,7 @@ class Session {
   bool started_ = false;
   bool terminating_ = false;
   bool ending_ = false;
-  bool ended_ = false;
+  std::atomic<bool> ended_{false};  // read by the server's other threads
   // Instances by slot and in order of creation (freed in reverse).
   std::vector<InstanceSlot> instances_;
   std::vector<size_t> creation_order_;
