@@ -1,18 +1,26 @@
-// velantrio: the server. Reads files/Config.ini and the environment, creates the
-// embedded databases on first start when no database location is configured.
+// velantrio: the server process. Reads files/Config.ini and the environment,
+// creates the embedded databases on first start when no database location is
+// configured, listens (127.0.0.1:8080 unless set) and prints the start address.
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
+#include <iostream>
 #include <string>
+#include <thread>
 
 #include "platform/core/errors.h"
 #include "platform/core/settings.h"
 #include "platform/db/connection.h"
 #include "platform/db/database_builder.h"
+#include "platform/ui/application.h"
+#include "platform/ui/server.h"
 
 namespace fs = std::filesystem;
 using namespace vel;
 
 namespace {
+
+vel::Server* g_server = nullptr;
 
 // The folder that holds db/, files/ and web/: the current one when it has them.
 fs::path Root() {
@@ -28,20 +36,15 @@ struct EmbeddedDb {
 constexpr EmbeddedDb kDatabases[] = {
     {"Principal", "PXR.FDB", "main"}, {"Log", "SYSTEM.DAT", "log"}, {"Fotos", "PXR_FOTOS.FDB", "fotos"}};
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  fs::path root = Root();
-  Settings& settings = Settings::Process();
-  settings.LoadIni((root / "files" / "Config.ini").string());
-  bool design = argc > 1 && std::string(argv[1]) == "design";
+// Builds the embedded databases that are missing; returns false on failure.
+bool PrepareDatabases(Settings& settings) {
   std::string user = settings.Get("Banco", "Usuario", "SYSDBA");
   std::string password = settings.Get("Banco", "Senha");
   try {
     for (const EmbeddedDb& db : kDatabases) {
       std::string location = settings.Get("Banco", db.key);
       if (location.empty()) {
-        fs::path file = root / "var" / "db" / db.file;
+        fs::path file = fs::current_path() / "var" / "db" / db.file;
         location = file.string();
         if (!fs::exists(file)) {
           fs::create_directories(file.parent_path());
@@ -52,8 +55,7 @@ int main(int argc, char** argv) {
           tmp += ".novo";
           fs::remove(tmp);
           try {
-            BuildDatabase(tmp.string(), user, password,
-                          {root / "db" / "schema" / db.scripts, root / "db" / "seed" / db.scripts});
+            BuildDatabase(tmp.string(), user, password, {fs::path("db/schema") / db.scripts, fs::path("db/seed") / db.scripts});
             TSQLConnection::ClosePool();
           } catch (...) {
             TSQLConnection::ClosePool();
@@ -66,11 +68,36 @@ int main(int argc, char** argv) {
       }
       std::printf("Banco %-9s %s\n", db.key, location.c_str());
     }
-    TSQLConnection::ClosePool();
   } catch (const Exception& e) {
     std::fprintf(stderr, "Não foi possível preparar os bancos de dados: %s\n", e.what());
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+int main(int, char**) {
+  fs::current_path(Root());
+  Settings& settings = Settings::Process();
+  settings.LoadIni("files/Config.ini");
+  if (!PrepareDatabases(settings)) return 1;
+
+  TApplication app;
+  app.Title = "Quvo Módulo Velantrio";
+  app.TempFolder = settings.Get("Servidor", "PastaTemp", "var/temp");
+  Server server(app, ServerSettings::Load(settings));
+  try {
+    server.Start();
+  } catch (const std::exception& e) {
+    std::cerr << "velantrio: " << e.what() << "\n";
     return 1;
   }
-  if (design) std::printf("Modo de desenvolvimento.\n");
+  g_server = &server;
+  std::signal(SIGINT, [](int) { std::thread([] { g_server->Stop(); }).detach(); });
+  std::signal(SIGTERM, [](int) { std::thread([] { g_server->Stop(); }).detach(); });
+  std::cout << "Velantrio: " << server.Url() << "/" << std::endl;
+  server.Wait();
+  TSQLConnection::ClosePool();
   return 0;
 }

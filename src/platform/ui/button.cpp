@@ -1,0 +1,49 @@
+#include "platform/ui/button.h"
+
+#include "platform/ui/form.h"
+
+namespace vel {
+
+TButton::TButton(TComponent* owner, std::string name, std::string caption)
+    : TControl(owner, std::move(name)), caption_(std::move(caption)) {
+  SetWidth(75);
+  SetHeight(25);
+}
+
+void TButton::Click() {
+  TForm* form = modal_result_ != mrNone ? ParentForm() : nullptr;
+  if (!form) {
+    if (OnClick) OnClick(*this);
+    return;
+  }
+  form->modal_result_ = modal_result_;
+  try {
+    if (OnClick) OnClick(*this);
+  } catch (...) {
+    form->modal_result_ = mrNone;
+    throw;
+  }
+  // OnClick may have cleared the result, or closed the form itself.
+  if (form->modal_result_ != mrNone && form->Visible() && form->modal_ != TForm::ModalKind::Waiting)
+    form->SetModalResult(form->modal_result_);
+}
+
+void TButton::Render(Json& p) const {
+  TControl::Render(p);
+  p["cap"] = caption_;
+  if (!glyph_.empty()) p["img"] = glyph_;
+  if (!mask_.empty()) p["mask"] = mask_;
+  if (default_) p["def"] = true;
+  if (cancel_) p["cancel"] = true;
+  if (!css_.empty()) p["cls"] = css_;
+}
+
+bool TButton::HandleEvent(const std::string& event, const Json& args) {
+  if (event == "click") {
+    Click();
+    return true;
+  }
+  return TControl::HandleEvent(event, args);
+}
+
+}  // namespace vel

@@ -1,0 +1,48 @@
+// TButton and TBitBtn (a button with a glyph): a click runs OnClick; a button
+// with a ModalResult closes its form with that result. ScreenMask shows a mask
+// over the page from the click until the handler ends.
+#pragma once
+
+#include "platform/ui/control.h"
+
+namespace vel {
+
+class TButton : public TControl {
+ public:
+  explicit TButton(TComponent* owner, std::string name = {}, std::string caption = {});
+  const char* ClientType() const override { return "button"; }
+  const std::string& Caption() const { return caption_; }
+  void SetCaption(std::string c) { if (c != caption_) { caption_ = std::move(c); Changed(); } }
+  int ModalResult() const { return modal_result_; }
+  void SetModalResult(int mr) { modal_result_ = mr; }
+  // Image shown before the caption: a URL of the static folder ("imgs/ok.png").
+  const std::string& Glyph() const { return glyph_; }
+  void SetGlyph(std::string url) { glyph_ = std::move(url); Changed(); }
+  // Text of the screen mask while the click runs ("Aguarde..."); empty: none.
+  const std::string& ScreenMask() const { return mask_; }
+  void SetScreenMask(std::string text) { mask_ = std::move(text); Changed(); }
+  // Pressed by Enter / Escape anywhere in its form.
+  bool Default() const { return default_; }
+  void SetDefault(bool d) { default_ = d; Changed(); }
+  bool Cancel() const { return cancel_; }
+  void SetCancel(bool c) { cancel_ = c; Changed(); }
+  // A CSS class for the button (the system's styles: "btn-silver", "btn-red").
+  const std::string& CssClass() const { return css_; }
+  void SetCssClass(std::string c) { css_ = std::move(c); Changed(); }
+
+  // What a click does: the form's ModalResult is set first, so that OnClick can
+  // clear it to keep the form open; a failing OnClick keeps it open too.
+  void Click();
+
+  void Render(Json& p) const override;
+  bool HandleEvent(const std::string& event, const Json& args) override;
+
+ private:
+  std::string caption_, glyph_, mask_, css_;
+  int modal_result_ = 0;
+  bool default_ = false, cancel_ = false;
+};
+
+using TBitBtn = TButton;
+
+}  // namespace vel

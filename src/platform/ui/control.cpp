@@ -1,0 +1,157 @@
+#include "platform/ui/control.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "platform/ui/form.h"
+#include "platform/ui/session.h"
+
+namespace vel {
+
+std::string ColorToCss(TColor c) {
+  if (c == clNone) return {};
+  char buf[8];
+  std::snprintf(buf, sizeof buf, "#%02X%02X%02X", c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+  return buf;
+}
+
+TControl::TControl(TComponent* owner, std::string name) : TComponent(owner, std::move(name)) {}
+
+TControl::~TControl() {
+  if (session_) session_->ControlGone(this);
+  for (TControl* c : children_) {
+    c->parent_ = nullptr;
+    c->MarkUnsent();
+  }
+  if (parent_) parent_->RemoveChild(this);
+}
+
+void TControl::AddChild(TControl* c) { children_.push_back(c); }
+
+void TControl::RemoveChild(TControl* c) {
+  auto it = std::find(children_.begin(), children_.end(), c);
+  if (it != children_.end()) children_.erase(it);
+}
+
+void TControl::MarkUnsent() {
+  sent_ = false;
+  dirty_ = true;
+  for (TControl* c : children_) c->MarkUnsent();
+}
+
+void TControl::SetParent(TControl* parent) {
+  if (parent == parent_) return;
+  for (TControl* p = parent; p; p = p->parent_)
+    if (p == this) throw Exception("Um controle não pode ser o seu próprio pai");
+  if (parent_) parent_->RemoveChild(this);
+  // Drawn again under the new parent; the client drops the old element by id.
+  if (sent_ && session_) session_->QueueDelete(id_);
+  parent_ = parent;
+  MarkUnsent();
+  if (parent_) parent_->AddChild(this);
+}
+
+TForm* TControl::ParentForm() const {
+  const TControl* c = this;
+  while (c->parent_) c = c->parent_;
+  return dynamic_cast<TForm*>(const_cast<TControl*>(c));
+}
+
+void TControl::SetLeft(int v) { if (v != left_) { left_ = v; Changed(); } }
+void TControl::SetTop(int v) { if (v != top_) { top_ = v; Changed(); } }
+void TControl::SetWidth(int v) { if (v != width_) { width_ = v; Changed(); } }
+void TControl::SetHeight(int v) { if (v != height_) { height_ = v; Changed(); } }
+void TControl::SetBounds(int l, int t, int w, int h) {
+  SetLeft(l);
+  SetTop(t);
+  SetWidth(w);
+  SetHeight(h);
+}
+void TControl::SetAlign(TAlign a) { if (a != align_) { align_ = a; Changed(); } }
+void TControl::SetVisible(bool v) { if (v != visible_) { visible_ = v; Changed(); } }
+void TControl::SetEnabled(bool e) { if (e != enabled_) { enabled_ = e; Changed(); } }
+void TControl::SetHint(std::string h) { if (h != hint_) { hint_ = std::move(h); Changed(); } }
+void TControl::SetColor(TColor c) { if (c != color_) { color_ = c; Changed(); } }
+void TControl::SetFontColor(TColor c) { if (c != font_color_) { font_color_ = c; Changed(); } }
+void TControl::SetFontBold(bool b) { if (b != font_bold_) { font_bold_ = b; Changed(); } }
+void TControl::SetFontSize(int pt) {
+  auto v = static_cast<uint8_t>(std::clamp(pt, 0, 255));
+  if (v != font_size_) { font_size_ = v; Changed(); }
+}
+
+bool TControl::Showing() const {
+  for (const TControl* c = this; c; c = c->parent_)
+    if (!c->visible_) return false;
+  return true;
+}
+
+bool TControl::EnabledChain() const {
+  for (const TControl* c = this; c; c = c->parent_)
+    if (!c->enabled_) return false;
+  return true;
+}
+
+void TControl::SetFocus() {
+  if (Session* s = Session::CurrentOrNull()) s->RequestFocus(this);
+}
+
+void TControl::ClientEvents(Json& ev) const {
+  if (OnDblClick) ev.push_back("dblclick");
+  if (OnEnter) ev.push_back("enter");
+  if (OnExit) ev.push_back("exit");
+  bool keys = static_cast<bool>(OnKeyDown);
+  if (!keys) {
+    TForm* f = ParentForm();
+    keys = f && f->KeyPreview() && f->OnKeyDown;
+  }
+  if (keys) ev.push_back("keydown");
+}
+
+void TControl::Render(Json& p) const {
+  p["n"] = Name();
+  p["x"] = left_;
+  p["y"] = top_;
+  p["w"] = width_;
+  p["h"] = height_;
+  if (align_ != alNone) p["al"] = static_cast<int>(align_);
+  if (!visible_) p["vis"] = false;
+  if (!enabled_) p["en"] = false;
+  if (!hint_.empty()) p["hint"] = hint_;
+  if (color_ != clNone) p["bg"] = ColorToCss(color_);
+  if (font_color_ != clNone) p["fc"] = ColorToCss(font_color_);
+  if (font_bold_) p["fb"] = true;
+  if (font_size_) p["fs"] = font_size_;
+  Json ev = Json::array();
+  ClientEvents(ev);
+  if (!ev.empty()) p["ev"] = std::move(ev);
+}
+
+void TControl::DoKeyDown(int key, TShiftState shift) {
+  TForm* f = ParentForm();
+  if (f && f != this && f->KeyPreview() && f->OnKeyDown) {
+    f->OnKeyDown(*f, key, shift);
+    if (key == 0) return;
+  }
+  if (OnKeyDown) OnKeyDown(*this, key, shift);
+}
+
+bool TControl::HandleEvent(const std::string& event, const Json& args) {
+  if (event == "click") {
+    if (OnClick) OnClick(*this);
+  } else if (event == "dblclick") {
+    if (OnDblClick) OnDblClick(*this);
+  } else if (event == "enter") {
+    if (OnEnter) OnEnter(*this);
+  } else if (event == "exit") {
+    if (OnExit) OnExit(*this);
+  } else if (event == "keydown") {
+    int key = static_cast<int>(ArgInt(args, "k"));
+    if (key <= 0 || key > 255) return false;
+    DoKeyDown(key, static_cast<TShiftState>(ArgInt(args, "s") & 7));
+  } else {
+    return false;
+  }
+  return true;
+}
+
+}  // namespace vel

@@ -1,0 +1,67 @@
+// TFieldDataLink: ties a control to one field of a data source's dataset. The
+// control is drawn again whenever the dataset moves, reloads, changes state or
+// the field changes; what the user types is written through the field's rules
+// (OnSetText, OnValidate, OnChange).
+#pragma once
+
+#include <functional>
+
+#include "platform/db/dataset.h"
+#include "platform/ui/control.h"
+
+namespace vel {
+
+class TFieldDataLink : public TDataLink {
+ public:
+  explicit TFieldDataLink(TControl& control) : control_(control) {}
+  std::string FieldName;
+  // The field, when the dataset is open and has it.
+  TField* Field() const;
+  // True when there is a record whose field the control shows.
+  bool HasValue() const;
+  // The user may type into the control now.
+  bool CanEdit() const;
+  // Puts the dataset into edit (when its data source allows) and runs write on
+  // the field. The control is drawn again whatever happens, so a refused value
+  // goes back to what the field holds.
+  void Write(const std::function<void(TField&)>& write);
+
+  void ActiveChanged() override { control_.Changed(); }
+  void DataSetChanged() override { control_.Changed(); }
+  void DataSetScrolled() override { control_.Changed(); }
+  void RecordChanged(TField* f) override {
+    if (!f || f == Field()) control_.Changed();
+  }
+  void EditingChanged() override { control_.Changed(); }
+  void FocusControl(TField& f) override {
+    if (&f == Field()) control_.SetFocus();
+  }
+
+ private:
+  TControl& control_;
+};
+
+// The data-aware form of a control: DataSource and DataField, and read-only
+// while the field or the dataset cannot take a value.
+template <class Base>
+class TDBControl : public Base {
+ public:
+  using Base::Base;
+  TDataSource* DataSource() const { return link_.DataSource(); }
+  void SetDataSource(TDataSource* ds) {
+    link_.SetDataSource(ds);
+    this->Changed();
+  }
+  const std::string& DataField() const { return link_.FieldName; }
+  void SetDataField(std::string f) {
+    link_.FieldName = std::move(f);
+    this->Changed();
+  }
+  TField* Field() const { return link_.Field(); }
+  bool ReadOnlyNow() const override { return Base::ReadOnlyNow() || !link_.CanEdit(); }
+
+ protected:
+  TFieldDataLink link_{*this};
+};
+
+}  // namespace vel

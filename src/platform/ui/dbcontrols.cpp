@@ -1,0 +1,166 @@
+#include "platform/ui/dbcontrols.h"
+
+#include "platform/core/errors.h"
+#include "platform/text/mask.h"
+
+namespace vel {
+
+// --- TDBEdit ---
+
+std::string TDBEdit::Text() const { return link_.HasValue() ? Field()->Text() : std::string(); }
+
+void TDBEdit::Render(Json& p) const {
+  TDBControl::Render(p);
+  TField* f = Field();
+  if (!f) return;
+  if (EditMask().empty() && !f->Props.EditMask.empty()) p["mask"] = TEditMask::Parse(f->Props.EditMask).mask;
+  if (MaxLength() == 0 && f->DataType() == ftString && f->Size > 0) p["ml"] = f->Size;
+}
+
+bool TDBEdit::Accept(std::string& text) {
+  TField* f = Field();
+  int ml = MaxLength() > 0 ? MaxLength() : (f && f->DataType() == ftString ? f->Size : 0);
+  text = Normalize(std::move(text), ml);
+  std::string mask = !EditMask().empty() ? EditMask() : (f ? f->Props.EditMask : std::string());
+  if (!mask.empty()) text = FormatMaskText(mask, MaskStripText(mask, text));
+  return true;
+}
+
+void TDBEdit::UserText(const std::string& text) {
+  TField* f = Field();
+  std::string mask = !EditMask().empty() ? EditMask() : (f ? f->Props.EditMask : std::string());
+  std::string stored = mask.empty() ? text : MaskStripText(mask, text);
+  link_.Write([&](TField& field) { field.SetText(stored); });
+  if (OnChange) OnChange(*this);
+}
+
+// --- TDBMemo ---
+
+std::string TDBMemo::Text() const { return link_.HasValue() ? Field()->AsString() : std::string(); }
+
+void TDBMemo::UserText(const std::string& text) {
+  link_.Write([&](TField& f) { f.SetText(text); });
+  if (OnChange) OnChange(*this);
+}
+
+// --- TDBNumberEdit ---
+
+std::string TDBNumberEdit::Text() const {
+  if (!link_.HasValue() || Field()->IsNull()) return {};
+  auto* self = const_cast<TDBNumberEdit*>(this);
+  self->TNumberEdit::SetValue(Field()->AsFloat());
+  return TNumberEdit::Text();
+}
+
+void TDBNumberEdit::UserText(const std::string&) {
+  std::optional<double> v = Value();
+  link_.Write([&](TField& f) {
+    if (v) f.SetAsFloat(*v);
+    else f.Clear();
+  });
+  if (OnChange) OnChange(*this);
+}
+
+// --- TDBDateEdit ---
+
+TDateTime TDBDateEdit::Date() const {
+  if (!link_.HasValue() || Field()->IsNull()) return 0;
+  return static_cast<TDateTime>(static_cast<long long>(Field()->AsDateTime()));
+}
+
+void TDBDateEdit::UserDate(TDateTime d) {
+  link_.Write([&](TField& f) {
+    if (d == 0) f.Clear();
+    else f.SetAsDateTime(d);
+  });
+  if (OnChange) OnChange(*this);
+}
+
+// --- TDBCheckBox ---
+
+bool TDBCheckBox::Checked() const {
+  if (!link_.HasValue()) return false;
+  TField* f = Field();
+  if (f->IsNull()) return false;
+  if (f->DataType() == ftBoolean) return f->AsBoolean();
+  return SameText(f->AsString(), ValueChecked);
+}
+
+void TDBCheckBox::UserChecked(bool c) {
+  link_.Write([&](TField& f) {
+    if (f.DataType() == ftBoolean) f.SetAsBoolean(c);
+    else f.SetText(c ? ValueChecked : ValueUnchecked);
+  });
+  if (OnChange) OnChange(*this);
+  if (OnClick) OnClick(*this);
+}
+
+// --- TDBComboBox ---
+
+std::string TDBComboBox::Text() const { return link_.HasValue() ? Field()->Text() : std::string(); }
+
+void TDBComboBox::UserText(const std::string& text) {
+  link_.Write([&](TField& f) { f.SetText(text); });
+  if (OnChange) OnChange(*this);
+  if (OnSelect && ItemIndex() >= 0) OnSelect(*this);
+}
+
+// --- TDBLookupComboBox ---
+
+void TDBLookupComboBox::ReadList(std::vector<Variant>* keys, std::vector<std::string>* texts) const {
+  TDataSet* ds = list_link_.DataSet();
+  if (!list_link_.Active() || !ds) return;
+  TField* k = ds->FindField(KeyField);
+  TField* t = ds->FindField(ListField.empty() ? KeyField : ListField);
+  if (!k || !t) return;
+  int n = ds->RecordCount();
+  for (int i = 0; i < n; ++i)
+    ds->WithRecord(i, [&] {
+      if (keys) keys->push_back(k->Value());
+      if (texts) texts->push_back(t->DisplayText());
+    });
+}
+
+std::vector<std::string> TDBLookupComboBox::ShownItems() const {
+  std::vector<std::string> texts;
+  ReadList(nullptr, &texts);
+  return texts;
+}
+
+Variant TDBLookupComboBox::KeyValue() const {
+  if (!link_.HasValue()) return Variant::Null();
+  return Field()->Value();
+}
+
+std::string TDBLookupComboBox::Text() const {
+  Variant key = KeyValue();
+  if (key.IsNull()) return {};
+  std::vector<Variant> keys;
+  std::vector<std::string> texts;
+  ReadList(&keys, &texts);
+  for (size_t i = 0; i < keys.size(); ++i)
+    if (Variant::Compare(keys[i], key) == 0) return texts[i];
+  return {};
+}
+
+void TDBLookupComboBox::Render(Json& p) const {
+  TDBControl::Render(p);
+  p["vi"] = ItemIndex();
+}
+
+bool TDBLookupComboBox::HandleEvent(const std::string& event, const Json& args) {
+  if (event != "change") return TDBControl::HandleEvent(event, args);
+  int64_t i = ArgInt(args, "i", -2);
+  std::vector<Variant> keys;
+  ReadList(&keys, nullptr);
+  if (i < -1 || i >= static_cast<int64_t>(keys.size())) return false;
+  link_.Write([&](TField& f) {
+    if (i < 0) f.Clear();
+    else f.SetValue(keys[static_cast<size_t>(i)]);
+  });
+  if (OnChange) OnChange(*this);
+  if (OnSelect && i >= 0) OnSelect(*this);
+  return true;
+}
+
+}  // namespace vel

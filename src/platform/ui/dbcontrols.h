@@ -1,0 +1,104 @@
+// Data-aware controls: each shows a field of the current record of its data
+// source and writes back what the user types.
+#pragma once
+
+#include <vector>
+
+#include "platform/ui/checkbox.h"
+#include "platform/ui/combobox.h"
+#include "platform/ui/datalink.h"
+#include "platform/ui/dateedit.h"
+#include "platform/ui/edit.h"
+
+namespace vel {
+
+class TDBEdit : public TDBControl<TEdit> {
+ public:
+  using TDBControl::TDBControl;
+  const char* ClientType() const override { return "edit"; }
+  std::string Text() const override;
+  void Render(Json& p) const override;
+
+ protected:
+  bool Accept(std::string& text) override;
+  void UserText(const std::string& text) override;
+};
+
+class TDBMemo : public TDBControl<TMemo> {
+ public:
+  using TDBControl::TDBControl;
+  std::string Text() const override;
+
+ protected:
+  void UserText(const std::string& text) override;
+};
+
+class TDBNumberEdit : public TDBControl<TNumberEdit> {
+ public:
+  using TDBControl::TDBControl;
+  std::string Text() const override;
+
+ protected:
+  void UserText(const std::string& text) override;
+};
+
+class TDBDateEdit : public TDBControl<TDateEdit> {
+ public:
+  using TDBControl::TDBControl;
+  TDateTime Date() const override;
+
+ protected:
+  void UserDate(TDateTime d) override;
+};
+
+class TDBCheckBox : public TDBControl<TCheckBox> {
+ public:
+  using TDBControl::TDBControl;
+  // Values stored for checked and unchecked in text fields ("S" / "N").
+  std::string ValueChecked = "True", ValueUnchecked = "False";
+  bool Checked() const override;
+
+ protected:
+  void UserChecked(bool c) override;
+};
+
+class TDBComboBox : public TDBControl<TComboBox> {
+ public:
+  using TDBControl::TDBControl;
+  std::string Text() const override;
+
+ protected:
+  void UserText(const std::string& text) override;
+};
+
+// Shows ListField of the list dataset's record whose KeyField equals the field,
+// and stores the chosen record's KeyField in the field.
+class TDBLookupComboBox : public TDBControl<TComboBox> {
+ public:
+  using TDBControl::TDBControl;
+  const char* ClientType() const override { return "lookup"; }
+  TDataSource* ListSource() const { return list_link_.DataSource(); }
+  void SetListSource(TDataSource* ds) { list_link_.SetDataSource(ds); Changed(); }
+  std::string KeyField, ListField;
+  std::string Text() const override;
+  Variant KeyValue() const;
+  void Render(Json& p) const override;
+  bool HandleEvent(const std::string& event, const Json& args) override;
+
+ protected:
+  std::vector<std::string> ShownItems() const override;
+
+ private:
+  struct ListLink : TDataLink {
+    explicit ListLink(TControl& c) : control(c) {}
+    TControl& control;
+    void ActiveChanged() override { control.Changed(); }
+    void DataSetChanged() override { control.Changed(); }
+    void RecordChanged(TField*) override { control.Changed(); }
+  };
+  // Keys and texts of the list, in the list dataset's order.
+  void ReadList(std::vector<Variant>* keys, std::vector<std::string>* texts) const;
+  ListLink list_link_{*this};
+};
+
+}  // namespace vel

@@ -1,0 +1,233 @@
+#include "platform/ui/dbgrid.h"
+
+#include <algorithm>
+
+#include "platform/ui/session.h"
+
+namespace vel {
+
+TField* TColumn::Field() const {
+  TDataSet* ds = grid_->DataSet();
+  if (!ds || !ds->Active()) return nullptr;
+  return ds->FindField(FieldName);
+}
+
+int TColumn::Index() const {
+  for (int i = 0; i < grid_->ColumnCount(); ++i)
+    if (&grid_->Columns(i) == this) return i;
+  return -1;
+}
+
+TDBGrid::TDBGrid(TComponent* owner, std::string name) : TControl(owner, std::move(name)) {
+  SetBounds(0, 0, 320, 120);
+}
+
+TDBGrid::~TDBGrid() = default;
+
+void TDBGrid::SetDataSource(TDataSource* ds) {
+  link_.SetDataSource(ds);
+  DataChanged(true);
+}
+
+TColumn& TDBGrid::AddColumn(std::string fieldName, std::string title, int width) {
+  auto c = std::unique_ptr<TColumn>(new TColumn(*this));
+  c->FieldName = std::move(fieldName);
+  c->Title.Caption = std::move(title);
+  c->Width = width;
+  TColumn& ref = *c;
+  columns_.push_back(std::move(c));
+  DataChanged(true);
+  return ref;
+}
+
+TColumn* TDBGrid::ColumnByField(std::string_view fieldName) const {
+  for (TColumn* c : ShownColumns())
+    if (SameText(c->FieldName, fieldName)) return c;
+  return nullptr;
+}
+
+void TDBGrid::ClearColumns() {
+  columns_.clear();
+  DataChanged(true);
+}
+
+void TDBGrid::MoveColumn(int from, int to) {
+  auto& list = columns_.empty() ? default_columns_ : columns_;
+  int n = static_cast<int>(list.size());
+  if (from < 0 || from >= n || to < 0 || to >= n || from == to) return;
+  auto c = std::move(list[static_cast<size_t>(from)]);
+  list.erase(list.begin() + from);
+  list.insert(list.begin() + to, std::move(c));
+  DataChanged(true);
+}
+
+void TDBGrid::DataChanged(bool reload) {
+  if (reload) default_columns_.clear();
+  ++version_;
+  Changed();
+}
+
+void TDBGrid::DefaultColumns() const {
+  if (!default_columns_.empty() || !columns_.empty()) return;
+  TDataSet* ds = DataSet();
+  if (!ds || !ds->Active()) return;
+  for (TField* f : ds->Fields()) {
+    if (!f->Visible()) continue;
+    auto c = std::unique_ptr<TColumn>(new TColumn(const_cast<TDBGrid&>(*this)));
+    c->FieldName = f->FieldName();
+    c->Title.Caption = f->DisplayLabel();
+    c->Alignment = f->Props.Alignment;
+    int chars = f->Props.DisplayWidth > 0 ? f->Props.DisplayWidth : (f->Size > 0 ? std::min(f->Size, 40) : 10);
+    c->Width = std::max(40, chars * 7 + 8);
+    default_columns_.push_back(std::move(c));
+  }
+}
+
+std::vector<TColumn*> TDBGrid::ShownColumns() const {
+  DefaultColumns();
+  std::vector<TColumn*> r;
+  for (auto& c : columns_.empty() ? default_columns_ : columns_) r.push_back(c.get());
+  return r;
+}
+
+void TDBGrid::ClientEvents(Json& ev) const {
+  TControl::ClientEvents(ev);
+  if (OnCellClick) ev.push_back("cellclick");
+}
+
+void TDBGrid::Render(Json& p) const {
+  TControl::Render(p);
+  Json cols = Json::array();
+  for (TColumn* c : ShownColumns()) {
+    Json j = {{"f", c->FieldName}, {"t", c->Title.Caption.empty() ? c->FieldName : c->Title.Caption}, {"w", c->Width}};
+    if (c->Alignment != taLeftJustify) j["a"] = static_cast<int>(c->Alignment);
+    if (c->Title.Alignment != taLeftJustify) j["ta"] = static_cast<int>(c->Title.Alignment);
+    if (!c->Visible) j["vis"] = false;
+    if (!c->Sortable) j["s"] = false;
+    cols.push_back(std::move(j));
+  }
+  p["cols"] = std::move(cols);
+  TDataSet* ds = DataSet();
+  bool active = ds && ds->Active();
+  p["total"] = active ? ds->RecordCount() : 0;
+  p["cur"] = active ? ds->RecNo() - 1 : -1;
+  p["v"] = version_;
+  p["opt"] = options_;
+  p["lm"] = load_mask_;
+  p["ps"] = page_size_;
+}
+
+Json TDBGrid::Cell(int row, TColumn& col) {
+  TField* f = col.Field();
+  TCellAttribs a;
+  if (OnDrawColumnCell) OnDrawColumnCell(*this, row, col, a);
+  std::string text = a.Text ? *a.Text : (f ? f->DisplayText() : std::string());
+  if (a.Color == clNone && a.FontColor == clNone && !a.Bold && a.ImageUrl.empty()) return text;
+  Json j = {{"t", std::move(text)}};
+  if (a.Color != clNone) j["bg"] = ColorToCss(a.Color);
+  if (a.FontColor != clNone) j["fg"] = ColorToCss(a.FontColor);
+  if (a.Bold) j["b"] = true;
+  if (!a.ImageUrl.empty()) j["img"] = a.ImageUrl;
+  return j;
+}
+
+Json TDBGrid::Rows(int start, int count) {
+  Json rows = Json::array();
+  TDataSet* ds = DataSet();
+  if (!ds || !ds->Active() || start < 0 || count <= 0) return rows;
+  int n = ds->RecordCount();
+  int end = std::min(n, start + std::min(count, 1000));
+  std::vector<TColumn*> cols = ShownColumns();
+  int cur = ds->RecNo() - 1;
+  bool editing = ds->State() == dsEdit || ds->State() == dsInsert;
+  for (int i = start; i < end; ++i) {
+    Json r = Json::array();
+    auto emit = [&] {
+      for (TColumn* c : cols) r.push_back(Cell(i, *c));
+    };
+    if (editing && i == cur) emit();  // the edit buffer, not the stored record
+    else ds->WithRecord(i, emit);
+    rows.push_back(std::move(r));
+  }
+  return rows;
+}
+
+TColumn* TDBGrid::ShownColumn(const Json& args) const {
+  std::vector<TColumn*> cols = ShownColumns();
+  int64_t i = ArgInt(args, "col", -1);
+  if (i < 0 || i >= static_cast<int64_t>(cols.size())) return nullptr;
+  return cols[static_cast<size_t>(i)];
+}
+
+bool TDBGrid::HandleEvent(const std::string& event, const Json& args) {
+  TDataSet* ds = DataSet();
+  int total = ds && ds->Active() ? ds->RecordCount() : 0;
+  if (event == "rows") {
+    int64_t start = ArgInt(args, "start", -1), count = ArgInt(args, "count", 0);
+    if (start < 0 || count <= 0 || count > 1000) return false;
+    Json rows = Rows(static_cast<int>(start), static_cast<int>(count));
+    if (Session* s = session())
+      s->AddOp({{"op", "rows"}, {"id", ClientId()}, {"v", ArgInt(args, "v", 0)}, {"start", start},
+                {"total", total}, {"rows", std::move(rows)}});
+    return true;
+  }
+  if (event == "select" || event == "cellclick") {
+    int64_t row = ArgInt(args, "row", -1);
+    if (row < 0 || row >= total) return false;
+    if (ds->RecNo() != row + 1) ds->SetRecNo(static_cast<int>(row) + 1);
+    if (event == "cellclick" && OnCellClick)
+      if (TColumn* c = ShownColumn(args)) OnCellClick(*c);
+    if (OnClick) OnClick(*this);
+    return true;
+  }
+  if (event == "mselect") {
+    if (!(options_ & dgMultiSelect)) return false;
+    auto it = args.find("rows");
+    if (it == args.end() || !it->is_array() || it->size() > static_cast<size_t>(total)) return false;
+    std::vector<TBookmark> sel;
+    for (auto& v : *it) {
+      if (!v.is_number_integer()) return false;
+      int64_t r = v.get<int64_t>();
+      if (r < 0 || r >= total) return false;
+      ds->WithRecord(static_cast<int>(r), [&] { sel.push_back(TBookmark{ds->ActiveRecord()->id}); });
+    }
+    selected_ = std::move(sel);
+    if (OnSelectionChange) OnSelectionChange(*this);
+    return true;
+  }
+  if (event == "title") {
+    TColumn* c = ShownColumn(args);
+    if (!c || !(options_ & dgTitleClick) || !c->Sortable) return false;
+    if (OnTitleClick) OnTitleClick(*c);
+    return true;
+  }
+  if (event == "colmove") {
+    TColumn* c = ShownColumn(args);
+    int64_t to = ArgInt(args, "to", -1);
+    if (!c || !(options_ & dgColumnMove) || to < 0 || to >= static_cast<int64_t>(ShownColumns().size())) return false;
+    int from = static_cast<int>(ArgInt(args, "col"));
+    MoveColumn(from, static_cast<int>(to));
+    if (OnColumnMove) OnColumnMove(*c, from, static_cast<int>(to));
+    return true;
+  }
+  if (event == "colresize") {
+    TColumn* c = ShownColumn(args);
+    int64_t w = ArgInt(args, "w", -1);
+    if (!c || !(options_ & dgColumnResize) || w < 0) return false;
+    c->Width = static_cast<int>(std::clamp<int64_t>(w, 10, 4000));
+    if (OnColumnResize) OnColumnResize(*c, c->Width);
+    return true;
+  }
+  if (event == "colhide") {
+    TColumn* c = ShownColumn(args);
+    if (!c || !(options_ & dgColumnHide)) return false;
+    bool hidden = ArgBool(args, "v", c->Visible);
+    c->Visible = !hidden;
+    Changed();
+    if (OnColumnHide) OnColumnHide(*c, hidden);
+    return true;
+  }
+  return TControl::HandleEvent(event, args);
+}
+
+}  // namespace vel

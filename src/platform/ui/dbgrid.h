@@ -1,0 +1,145 @@
+// TDBGrid: the records of a dataset in rows, fetched by the browser page by page
+// as it scrolls (100,000 rows stay responsive). The current row follows the
+// dataset's cursor; choosing a row moves the cursor.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "platform/db/dataset.h"
+#include "platform/ui/control.h"
+
+namespace vel {
+
+class TDBGrid;
+
+struct TColumnTitle {
+  std::string Caption;
+  TAlignment Alignment = taLeftJustify;
+};
+
+class TColumn {
+ public:
+  std::string FieldName;
+  TColumnTitle Title;
+  int Width = 64;
+  TAlignment Alignment = taLeftJustify;
+  bool Visible = true;
+  bool Sortable = true;  // the title answers clicks
+  int Tag = 0;
+  // The field of the grid's dataset, or nullptr.
+  TField* Field() const;
+  int Index() const;  // position among the grid's columns
+  TDBGrid& Grid() const { return *grid_; }
+
+ private:
+  friend class TDBGrid;
+  explicit TColumn(TDBGrid& g) : grid_(&g) {}
+  TDBGrid* grid_;
+};
+
+// What OnDrawColumnCell may change for one cell (the fields read the row drawn).
+struct TCellAttribs {
+  TColor Color = clNone;      // background
+  TColor FontColor = clNone;
+  bool Bold = false;
+  std::string ImageUrl;       // an icon drawn in the cell
+  std::optional<std::string> Text;  // replaces the field's text
+};
+
+enum TGridOption : uint16_t {
+  dgTitles = 1,
+  dgRowSelect = 2,
+  dgMultiSelect = 4,
+  dgTitleClick = 8,
+  dgColumnMove = 16,
+  dgColumnResize = 32,
+  dgColumnHide = 64,
+  dgRowLines = 128,
+};
+using TGridOptions = uint16_t;
+
+class TDBGrid : public TControl {
+ public:
+  explicit TDBGrid(TComponent* owner, std::string name = {});
+  ~TDBGrid() override;
+  const char* ClientType() const override { return "grid"; }
+
+  TDataSource* DataSource() const { return link_.DataSource(); }
+  void SetDataSource(TDataSource* ds);
+  TDataSet* DataSet() const { return link_.DataSet(); }
+
+  // Columns: made by code, or, when none are, one per visible field.
+  TColumn& AddColumn(std::string fieldName, std::string title = {}, int width = 64);
+  int ColumnCount() const { return static_cast<int>(columns_.size()); }
+  TColumn& Columns(int i) const { return *columns_.at(static_cast<size_t>(i)); }
+  TColumn* ColumnByField(std::string_view fieldName) const;
+  void ClearColumns();
+  void MoveColumn(int from, int to);
+
+  TGridOptions Options() const { return options_; }
+  void SetOptions(TGridOptions o) { options_ = o; Changed(); }
+  bool ReadOnly() const { return read_only_; }
+  void SetReadOnly(bool r) { read_only_ = r; Changed(); }
+  // Text shown while the browser waits for rows ("Carregando...").
+  const std::string& LoadMask() const { return load_mask_; }
+  void SetLoadMask(std::string t) { load_mask_ = std::move(t); Changed(); }
+  // Rows sent to the browser per request.
+  int PageSize() const { return page_size_; }
+  void SetPageSize(int n) { page_size_ = n; Changed(); }
+
+  // Rows chosen with multi-selection (bookmarks of the dataset).
+  const std::vector<TBookmark>& SelectedRows() const { return selected_; }
+  void ClearSelection() { selected_.clear(); Changed(); }
+  // Asks the browser to fetch the rows again (after a handler recoloured them).
+  void Refresh() { ++version_; Changed(); }
+
+  std::function<void(TColumn& Column)> OnTitleClick;
+  std::function<void(TColumn& Column)> OnCellClick;
+  std::function<void(TDBGrid& Sender, int Row, TColumn& Column, TCellAttribs& Attribs)> OnDrawColumnCell;
+  std::function<void(TColumn& Column, int FromIndex, int ToIndex)> OnColumnMove;
+  std::function<void(TColumn& Column, int NewWidth)> OnColumnResize;
+  std::function<void(TColumn& Column, bool Hidden)> OnColumnHide;
+  TNotifyEvent OnSelectionChange;
+
+  void Render(Json& p) const override;
+  bool HandleEvent(const std::string& event, const Json& args) override;
+  bool AcceptsUnderModal(const std::string& event) const override { return event == "rows"; }
+  bool AcceptsWhileHidden(const std::string& event) const override { return event == "rows"; }
+
+  // The rows [start, start+count) as the browser gets them (also for tests).
+  Json Rows(int start, int count);
+
+ protected:
+  void ClientEvents(Json& ev) const override;
+
+ private:
+  struct Link : TDataLink {
+    explicit Link(TDBGrid& g) : grid(g) {}
+    TDBGrid& grid;
+    void ActiveChanged() override { grid.DataChanged(true); }
+    void DataSetChanged() override { grid.DataChanged(true); }
+    void DataSetScrolled() override { grid.Changed(); }
+    void RecordChanged(TField*) override { grid.DataChanged(false); }
+    void EditingChanged() override { grid.Changed(); }
+  };
+  void DataChanged(bool reload);
+  // The columns drawn: the grid's own, or one per visible field.
+  std::vector<TColumn*> ShownColumns() const;
+  void DefaultColumns() const;
+  Json Cell(int row, TColumn& col);
+  TColumn* ShownColumn(const Json& args) const;
+
+  Link link_{*this};
+  std::vector<std::unique_ptr<TColumn>> columns_;
+  mutable std::vector<std::unique_ptr<TColumn>> default_columns_;
+  std::vector<TBookmark> selected_;
+  std::string load_mask_ = "Carregando...";
+  uint32_t version_ = 1;
+  int page_size_ = 100;
+  TGridOptions options_ = dgTitles | dgRowSelect | dgTitleClick | dgColumnResize | dgColumnMove | dgRowLines;
+  bool read_only_ = true;
+};
+
+}  // namespace vel

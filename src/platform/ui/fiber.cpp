@@ -1,0 +1,164 @@
+#include "platform/ui/fiber.h"
+
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <boost/context/fiber.hpp>
+#include <cstring>
+#include <cxxabi.h>
+#include <mutex>
+#include <new>
+#include <vector>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/common_interface_defs.h>
+#define VEL_ASAN 1
+#endif
+
+namespace ctx = boost::context;
+
+namespace vel {
+
+namespace {
+
+// Stacks are reused: an event handler starts a fiber for every event.
+class StackPool {
+ public:
+  static StackPool& Get() {
+    static StackPool pool;
+    return pool;
+  }
+  void* Take() {
+    {
+      std::lock_guard lock(mu_);
+      if (!free_.empty()) {
+        void* p = free_.back();
+        free_.pop_back();
+        return p;
+      }
+    }
+    void* p = mmap(nullptr, Total(), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    if (p == MAP_FAILED) throw std::bad_alloc();
+    mprotect(p, Page(), PROT_NONE);  // guard page at the low end: overflow faults
+    return p;
+  }
+  void Give(void* p) {
+    std::lock_guard lock(mu_);
+    if (free_.size() < kKeep) {
+      free_.push_back(p);
+      return;
+    }
+    munmap(p, Total());
+  }
+  static size_t Page() {
+    static const size_t page = static_cast<size_t>(sysconf(_SC_PAGESIZE));
+    return page;
+  }
+  static size_t Total() { return Fiber::kStackSize + Page(); }
+
+ private:
+  static constexpr size_t kKeep = 64;
+  std::mutex mu_;
+  std::vector<void*> free_;
+};
+
+struct PooledStack {
+  void** bottom = nullptr;  // tells the fiber where its stack is (for the address sanitizer)
+  ctx::stack_context allocate() {
+    void* base = StackPool::Get().Take();
+    ctx::stack_context sc;
+    sc.size = StackPool::Total() - StackPool::Page();
+    sc.sp = static_cast<char*>(base) + StackPool::Total();
+    if (bottom) *bottom = static_cast<char*>(base) + StackPool::Page();
+    return sc;
+  }
+  void deallocate(ctx::stack_context& sc) noexcept {
+    void* base = static_cast<char*>(sc.sp) - StackPool::Total();
+    StackPool::Get().Give(base);
+  }
+};
+
+// The C++ runtime keeps the exceptions being handled per thread. A handler may
+// wait inside a catch block, so every fiber carries its own copy.
+struct EhGlobals {
+  void* caught = nullptr;
+  unsigned int uncaught = 0;
+};
+static_assert(sizeof(EhGlobals) <= 16);
+
+void SwapEh(EhGlobals& mine) {
+  void* g = abi::__cxa_get_globals();
+  EhGlobals cur;
+  std::memcpy(&cur, g, sizeof cur);
+  std::memcpy(g, &mine, sizeof mine);
+  mine = cur;
+}
+
+thread_local Fiber* t_current = nullptr;
+
+}  // namespace
+
+// Stack switches announced to the address sanitizer, when built with it.
+#ifdef VEL_ASAN
+inline void StartSwitch(void** fake, const void* bottom, size_t size) { __sanitizer_start_switch_fiber(fake, bottom, size); }
+inline void FinishSwitch(void* fake, const void** bottom, size_t* size) { __sanitizer_finish_switch_fiber(fake, bottom, size); }
+#else
+inline void StartSwitch(void**, const void*, size_t) {}
+inline void FinishSwitch(void*, const void**, size_t*) {}
+#endif
+
+struct Fiber::Impl {
+  std::function<void()> body;
+  void* stack_bottom = nullptr;
+  const void* caller_bottom = nullptr;
+  size_t caller_size = 0;
+  ctx::fiber self;    // the suspended fiber, while it is not running
+  ctx::fiber caller;  // whoever resumed it, while it runs
+  EhGlobals eh;
+  bool finished = false;
+  bool started = false;
+};
+
+Fiber::Fiber(std::function<void()> body) : impl_(std::make_unique<Impl>()) {
+  impl_->body = std::move(body);
+  Impl* im = impl_.get();
+  PooledStack stack;
+  stack.bottom = &impl_->stack_bottom;
+  impl_->self = ctx::fiber(std::allocator_arg, stack, [im](ctx::fiber&& caller) {
+    FinishSwitch(nullptr, &im->caller_bottom, &im->caller_size);
+    im->caller = std::move(caller);
+    im->body();  // callers catch everything but the forced unwind of a dropped fiber
+    im->finished = true;
+    StartSwitch(nullptr, im->caller_bottom, im->caller_size);
+    return std::move(im->caller);
+  });
+}
+
+Fiber::~Fiber() = default;  // a fiber dropped while suspended is unwound by the library
+
+bool Fiber::Resume() {
+  if (impl_->finished) return true;
+  Fiber* prev = t_current;
+  t_current = this;
+  SwapEh(impl_->eh);
+  void* fake = nullptr;
+  StartSwitch(&fake, impl_->stack_bottom, Fiber::kStackSize);
+  impl_->self = std::move(impl_->self).resume();
+  FinishSwitch(fake, nullptr, nullptr);
+  SwapEh(impl_->eh);
+  t_current = prev;
+  return impl_->finished;
+}
+
+bool Fiber::Finished() const { return impl_->finished; }
+
+void Fiber::Suspend() {
+  void* fake = nullptr;
+  StartSwitch(&fake, impl_->caller_bottom, impl_->caller_size);
+  impl_->caller = std::move(impl_->caller).resume();
+  FinishSwitch(fake, &impl_->caller_bottom, &impl_->caller_size);
+}
+
+Fiber* Fiber::Current() { return t_current; }
+
+}  // namespace vel

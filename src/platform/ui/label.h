@@ -1,0 +1,35 @@
+// TLabel: a text. Always drawn as text, never as markup; line breaks are kept.
+#pragma once
+
+#include "platform/db/field.h"
+#include "platform/ui/control.h"
+
+namespace vel {
+
+class TLabel : public TControl {
+ public:
+  explicit TLabel(TComponent* owner, std::string name = {}, std::string caption = {})
+      : TControl(owner, std::move(name)), caption_(std::move(caption)) {
+    SetHeight(17);
+  }
+  const char* ClientType() const override { return "label"; }
+  const std::string& Caption() const { return caption_; }
+  void SetCaption(std::string c) { if (c != caption_) { caption_ = std::move(c); Changed(); } }
+  TAlignment Alignment() const { return alignment_; }
+  void SetAlignment(TAlignment a) { alignment_ = a; Changed(); }
+  bool WordWrap() const { return wrap_; }
+  void SetWordWrap(bool w) { wrap_ = w; Changed(); }
+  void Render(Json& p) const override {
+    TControl::Render(p);
+    p["cap"] = caption_;
+    if (alignment_ != taLeftJustify) p["ta"] = static_cast<int>(alignment_);
+    if (wrap_) p["wrap"] = true;
+  }
+
+ private:
+  std::string caption_;
+  TAlignment alignment_ = taLeftJustify;
+  bool wrap_ = false;
+};
+
+}  // namespace vel

@@ -1,0 +1,155 @@
+// Small controls: TImage, TTimer (runs in the browser), THTMLFrame, TURLFrame,
+// TEventReceiver (a hidden target of events that page scripts post by name),
+// TMonthCalendar and TFileUpload.
+#pragma once
+
+#include <map>
+
+#include "platform/core/datetime.h"
+#include "platform/ui/control.h"
+
+namespace vel {
+
+class TImage : public TControl {
+ public:
+  explicit TImage(TComponent* owner, std::string name = {}) : TControl(owner, std::move(name)) {
+    SetBounds(0, 0, 105, 105);
+  }
+  const char* ClientType() const override { return "image"; }
+  // A URL of the static folder or of the session's cache (Session::CacheUrl).
+  const std::string& Url() const { return url_; }
+  void SetUrl(std::string u) { url_ = std::move(u); Changed(); }
+  // Copies the file into the session's cache folder and shows it.
+  void LoadFromFile(const std::string& path);
+  bool Stretch() const { return stretch_; }
+  void SetStretch(bool s) { stretch_ = s; Changed(); }
+  bool Proportional() const { return proportional_; }
+  void SetProportional(bool p) { proportional_ = p; Changed(); }
+  void Render(Json& p) const override {
+    TControl::Render(p);
+    p["src"] = url_;
+    if (stretch_) p["stretch"] = true;
+    if (proportional_) p["prop"] = true;
+    if (OnClick) p["click"] = true;
+  }
+
+ private:
+  std::string url_;
+  bool stretch_ = false, proportional_ = false;
+};
+
+class TTimer : public TControl {
+ public:
+  explicit TTimer(TComponent* owner, std::string name = {}) : TControl(owner, std::move(name)) {}
+  const char* ClientType() const override { return "timer"; }
+  int Interval() const { return interval_; }
+  void SetInterval(int ms) { interval_ = ms; Changed(); }
+  TNotifyEvent OnTimer;
+  void Render(Json& p) const override {
+    TControl::Render(p);
+    p["iv"] = interval_;
+  }
+  bool HandleEvent(const std::string& event, const Json& args) override {
+    if (event == "timer") {
+      if (OnTimer) OnTimer(*this);
+      return true;
+    }
+    return TControl::HandleEvent(event, args);
+  }
+  bool AcceptsWhileHidden(const std::string& event) const override { return event == "timer"; }
+
+ private:
+  int interval_ = 1000;
+};
+
+// HTML written by the system's code (not user text: that goes in labels).
+class THTMLFrame : public TControl {
+ public:
+  explicit THTMLFrame(TComponent* owner, std::string name = {}) : TControl(owner, std::move(name)) {}
+  const char* ClientType() const override { return "html"; }
+  const std::string& HTML() const { return html_; }
+  void SetHTML(std::string h) { html_ = std::move(h); Changed(); }
+  void Render(Json& p) const override {
+    TControl::Render(p);
+    p["html"] = html_;
+  }
+
+ private:
+  std::string html_;
+};
+
+// A page inside the form (a PDF of the session's cache in the browser's viewer).
+class TURLFrame : public TControl {
+ public:
+  explicit TURLFrame(TComponent* owner, std::string name = {}) : TControl(owner, std::move(name)) {}
+  const char* ClientType() const override { return "url"; }
+  const std::string& URL() const { return url_; }
+  void SetURL(std::string u) { url_ = std::move(u); Changed(); }
+  void Render(Json& p) const override {
+    TControl::Render(p);
+    p["src"] = url_;
+  }
+
+ private:
+  std::string url_;
+};
+
+// Receives the events that page scripts post with
+//   ajaxRequest(window.MainForm.uniWebSocketMsg, "websocket_onmessage", {msg: data})
+class TEventReceiver : public TControl {
+ public:
+  explicit TEventReceiver(TComponent* owner, std::string name = {}) : TControl(owner, std::move(name)) {
+    SetVisible(false);
+  }
+  const char* ClientType() const override { return "receiver"; }
+  std::function<void(TComponent& Sender, const std::string& EventName, const std::map<std::string, std::string>& Params)>
+      OnAjaxEvent;
+  bool HandleEvent(const std::string& event, const Json& args) override;
+  bool AcceptsWhileHidden(const std::string& event) const override { return event == "ajax"; }
+};
+
+class TMonthCalendar : public TControl {
+ public:
+  explicit TMonthCalendar(TComponent* owner, std::string name = {}) : TControl(owner, std::move(name)) {
+    SetBounds(0, 0, 225, 190);
+  }
+  const char* ClientType() const override { return "calendar"; }
+  TDateTime Date() const { return date_; }
+  void SetDate(TDateTime d);
+  TNotifyEvent OnChange;
+  void Render(Json& p) const override;
+  bool HandleEvent(const std::string& event, const Json& args) override;
+
+ private:
+  TDateTime date_ = 0;
+};
+
+// A button that sends a file of the user's machine; the file lands in the
+// session's cache folder and OnCompleted gets its name and path there.
+class TFileUpload : public TControl {
+ public:
+  explicit TFileUpload(TComponent* owner, std::string name = {}) : TControl(owner, std::move(name)) {
+    SetBounds(0, 0, 120, 25);
+  }
+  const char* ClientType() const override { return "upload"; }
+  const std::string& Caption() const { return caption_; }
+  void SetCaption(std::string c) { caption_ = std::move(c); Changed(); }
+  int64_t MaxFileSize() const { return max_size_; }  // bytes
+  void SetMaxFileSize(int64_t b) { max_size_ = b; Changed(); }
+  // Browser filter of the choice (".pdf,.jpg" or "image/*").
+  const std::string& Accept() const { return accept_; }
+  void SetAccept(std::string a) { accept_ = std::move(a); Changed(); }
+  std::function<void(TFileUpload& Sender, const std::string& FileName, const std::string& Path)> OnCompleted;
+  void Render(Json& p) const override {
+    TControl::Render(p);
+    p["cap"] = caption_;
+    p["max"] = max_size_;
+    if (!accept_.empty()) p["accept"] = accept_;
+  }
+
+ private:
+  std::string caption_ = "Enviar arquivo", accept_;
+  int64_t max_size_ = 10 * 1024 * 1024;
+};
+
+}  // namespace vel

@@ -1,0 +1,82 @@
+// Containers: TPanel (optionally with a title bar that collapses it), TGroupBox
+// (a caption over a border) and TScrollBox (scrolls what does not fit).
+#pragma once
+
+#include "platform/ui/control.h"
+
+namespace vel {
+
+enum class TBevelKind : uint8_t { bvNone, bvLowered, bvRaised };
+using enum TBevelKind;
+
+class TPanel : public TWinControl {
+ public:
+  explicit TPanel(TComponent* owner, std::string name = {}) : TWinControl(owner, std::move(name)) {
+    SetBounds(0, 0, 185, 41);
+  }
+  const char* ClientType() const override { return "panel"; }
+  // Shown in the title bar of a collapsible panel, else in the middle.
+  const std::string& Caption() const { return caption_; }
+  void SetCaption(std::string c) { caption_ = std::move(c); Changed(); }
+  bool Collapsible() const { return collapsible_; }
+  void SetCollapsible(bool c) { collapsible_ = c; Changed(); }
+  bool Collapsed() const { return collapsed_; }
+  void SetCollapsed(bool c) { if (c != collapsed_) { collapsed_ = c; Changed(); } }
+  TBevelKind BevelOuter() const { return bevel_; }
+  void SetBevelOuter(TBevelKind b) { bevel_ = b; Changed(); }
+  const std::string& CssClass() const { return css_; }
+  void SetCssClass(std::string c) { css_ = std::move(c); Changed(); }
+  std::function<void(TPanel&)> OnCollapse, OnExpand;
+
+  void Render(Json& p) const override {
+    TWinControl::Render(p);
+    if (!caption_.empty()) p["cap"] = caption_;
+    if (collapsible_) p["coll"] = true;
+    if (collapsed_) p["collapsed"] = true;
+    if (bevel_ != bvNone) p["bevel"] = static_cast<int>(bevel_);
+    if (!css_.empty()) p["cls"] = css_;
+  }
+  bool HandleEvent(const std::string& event, const Json& args) override {
+    if (event == "collapse" && collapsible_) {
+      bool c = ArgBool(args, "v", !collapsed_);
+      collapsed_ = c;
+      if (c && OnCollapse) OnCollapse(*this);
+      if (!c && OnExpand) OnExpand(*this);
+      return true;
+    }
+    return TWinControl::HandleEvent(event, args);
+  }
+
+ private:
+  std::string caption_, css_;
+  TBevelKind bevel_ = bvNone;
+  bool collapsible_ = false, collapsed_ = false;
+};
+
+class TGroupBox : public TWinControl {
+ public:
+  explicit TGroupBox(TComponent* owner, std::string name = {}, std::string caption = {})
+      : TWinControl(owner, std::move(name)), caption_(std::move(caption)) {
+    SetBounds(0, 0, 185, 105);
+  }
+  const char* ClientType() const override { return "group"; }
+  const std::string& Caption() const { return caption_; }
+  void SetCaption(std::string c) { caption_ = std::move(c); Changed(); }
+  void Render(Json& p) const override {
+    TWinControl::Render(p);
+    p["cap"] = caption_;
+  }
+
+ private:
+  std::string caption_;
+};
+
+class TScrollBox : public TWinControl {
+ public:
+  explicit TScrollBox(TComponent* owner, std::string name = {}) : TWinControl(owner, std::move(name)) {
+    SetBounds(0, 0, 185, 185);
+  }
+  const char* ClientType() const override { return "scroll"; }
+};
+
+}  // namespace vel

@@ -1,0 +1,24 @@
+#include "platform/ui/server_settings.h"
+
+#include "platform/core/settings.h"
+
+namespace vel {
+
+ServerSettings ServerSettings::Load(const Settings& s) {
+  ServerSettings r;
+  const char* sec = "Servidor";
+  r.Address = s.Get(sec, "Endereco", r.Address);
+  r.Port = s.GetInt(sec, "Porta", r.Port);
+  r.CertificateFile = s.Get(sec, "Certificado");
+  r.KeyFile = s.Get(sec, "Chave");
+  r.SessionTimeoutMinutes = s.GetInt(sec, "TempoSessao", r.SessionTimeoutMinutes);
+  r.MaxRequests = s.GetInt(sec, "MaxRequisicoes", r.MaxRequests);
+  r.MaxConnections = s.GetInt(sec, "MaxConexoes", r.MaxConnections);
+  r.Threads = s.GetInt(sec, "Threads", r.Threads);
+  r.MaxUploadBytes = s.GetInt(sec, "MaxUploadMB", static_cast<int>(r.MaxUploadBytes >> 20)) * 1024LL * 1024;
+  r.StaticFolder = s.Get(sec, "PastaEstatica", r.StaticFolder);
+  r.DistFolder = s.Get(sec, "PastaCliente", r.DistFolder);
+  return r;
+}
+
+}  // namespace vel

@@ -1,0 +1,29 @@
+// Settings of the web server, from files/Config.ini section [Servidor] or the
+// environment (VEL_SERVIDOR_PORTA ...).
+#pragma once
+
+#include <string>
+
+namespace vel {
+
+class Settings;
+
+struct ServerSettings {
+  std::string Address = "127.0.0.1";  // Endereco
+  int Port = 8080;                    // Porta (0: any free port)
+  std::string CertificateFile;        // Certificado: PEM chain; with Chave, HTTPS (TLS 1.2 or later)
+  std::string KeyFile;                // Chave
+  int SessionTimeoutMinutes = 30;     // TempoSessao
+  int SessionTimeoutSeconds = 0;      // when set, in place of the minutes (tests)
+  int MaxRequests = 500;              // MaxRequisicoes: requests and events being served at a time
+  int MaxConnections = 1500;          // MaxConexoes: open connections at a time
+  int Threads = 0;                    // Threads: 0 is one per core
+  long long MaxUploadBytes = 64LL * 1024 * 1024;  // MaxUpload
+  std::string StaticFolder = "web/static";        // PastaEstatica
+  std::string DistFolder = "web/dist";            // PastaCliente
+
+  static ServerSettings Load(const Settings& s);
+  bool Tls() const { return !CertificateFile.empty() && !KeyFile.empty(); }
+};
+
+}  // namespace vel

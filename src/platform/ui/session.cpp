@@ -1,0 +1,445 @@
+#include "platform/ui/session.h"
+
+#include <boost/context/fiber.hpp>
+#include <filesystem>
+#include <system_error>
+
+#include "platform/core/errors.h"
+#include "platform/ui/application.h"
+#include "platform/ui/control.h"
+#include "platform/ui/fiber.h"
+#include "platform/ui/form.h"
+#include "platform/ui/url.h"
+
+namespace vel {
+
+namespace {
+thread_local Session* t_session = nullptr;
+
+// The session of the running event, for this thread.
+struct SessionScope {
+  Session* prev;
+  explicit SessionScope(Session* s) : prev(t_session) { t_session = s; }
+  ~SessionScope() { t_session = prev; }
+};
+
+constexpr size_t kMaxPendingOps = 200;
+constexpr size_t kMaxDownloads = 100;
+}  // namespace
+
+// Not inline: a handler's fiber may continue on another thread after ShowModal,
+// so the thread-local must be read afresh on every call.
+__attribute__((noinline)) Session* Session::CurrentOrNull() { return t_session; }
+
+__attribute__((noinline)) Session& Session::Current() {
+  if (!t_session) throw Exception("Nenhuma sessão ativa");
+  return *t_session;
+}
+
+Session::Session(TApplication& app, std::string id, UrlParamMap params)
+    : app_(app), id_(std::move(id)), page_tag_(RandomHex(8)), params_(std::move(params)) {
+  Touch();
+}
+
+Session::~Session() {
+  if (!ended_) End({});
+}
+
+std::string Session::UrlParam(std::string_view name) const {
+  auto it = params_.find(std::string(name));
+  return it == params_.end() ? std::string() : it->second;
+}
+
+size_t Session::NewInstanceSlot() {
+  static std::atomic<size_t> next{0};
+  return next++;
+}
+
+Session::InstanceSlot& Session::Slot(size_t slot) {
+  if (slot >= instances_.size()) instances_.resize(slot + 1);
+  return instances_[slot];
+}
+
+void Session::Created(size_t slot) { creation_order_.push_back(slot); }
+
+void Session::FreeInstance(TComponent& obj) {
+  for (TComponent* c : deferred_free_)
+    if (c == &obj) return;
+  deferred_free_.push_back(&obj);
+}
+
+void Session::RunDeferred() {
+  while (!deferred_free_.empty()) {
+    TComponent* obj = deferred_free_.back();
+    deferred_free_.pop_back();
+    bool instance = false;
+    for (InstanceSlot& s : instances_) {
+      if (s.obj.get() != obj) continue;
+      instance = true;
+      Run([&s] {
+        if (s.destroy) s.destroy(*s.obj);
+      });
+      SessionScope scope(this);
+      s.obj.reset();
+      break;
+    }
+    if (instance || !obj->Owner()) continue;
+    // A form made at run time: freed by its owner.
+    if (auto* f = dynamic_cast<TForm*>(obj)) Run([f] { f->DoDestroy(); });
+    SessionScope scope(this);
+    obj->Owner()->Free(obj);
+  }
+}
+
+// --- browser operations ---
+
+void Session::AddOp(Json op) {
+  if (!send_ && oneshots_.size() >= kMaxPendingOps) return;  // nobody to show them to
+  oneshots_.push_back(std::move(op));
+}
+
+void Session::AddJS(std::string code) { AddOp({{"op", "js"}, {"code", std::move(code)}}); }
+
+void Session::Toast(std::string text, TToastKind kind, int timeoutMs) {
+  static const char* kinds[] = {"success", "error", "info", "log"};
+  AddOp({{"op", "toast"}, {"text", std::move(text)}, {"kind", kinds[static_cast<int>(kind)]}, {"ms", timeoutMs}});
+}
+
+void Session::ShowMask(std::string text) {
+  AddOp({{"op", "mask"}, {"text", std::move(text)}});
+  Flush(false);
+}
+
+void Session::HideMask() {
+  AddOp({{"op", "mask"}, {"text", nullptr}});
+  Flush(false);
+}
+
+std::string Session::Download(const std::string& path, std::string fileName, bool removeAfter) {
+  if (downloads_.size() >= kMaxDownloads) {
+    auto oldest = downloads_.begin();
+    if (oldest->second.removeAfter) {
+      std::error_code ec;
+      std::filesystem::remove(oldest->second.path, ec);
+    }
+    downloads_.erase(oldest);
+  }
+  std::string token = RandomHex(16);
+  std::string url = "/download/" + token + "/" + UrlEncode(fileName);
+  AddOp({{"op", "download"}, {"url", url}, {"name", fileName}});
+  downloads_.emplace(token, DownloadEntry{path, std::move(fileName), removeAfter});
+  return url;
+}
+
+const DownloadEntry* Session::FindDownload(std::string_view token) const {
+  auto it = downloads_.find(token);
+  return it == downloads_.end() ? nullptr : &it->second;
+}
+
+const std::string& Session::CacheFolder() {
+  if (cache_folder_.empty()) {
+    std::filesystem::path p = std::filesystem::absolute(app_.TempFolder) / "sessions" / page_tag_;
+    std::filesystem::create_directories(p);
+    cache_folder_ = p.string() + "/";
+  }
+  return cache_folder_;
+}
+
+std::string Session::CacheUrl(std::string_view fileName) const { return "/cache/" + UrlEncode(fileName); }
+
+void Session::Terminate(std::string message) {
+  terminating_ = true;
+  terminate_message_ = message.empty() ? app_.SessionEndedText : std::move(message);
+}
+
+// --- controls ---
+
+TControl* Session::FindControl(uint32_t id) const {
+  auto it = controls_.find(id);
+  return it == controls_.end() ? nullptr : it->second;
+}
+
+void Session::ControlGone(TControl* c) {
+  if (c->id_) {
+    controls_.erase(c->id_);
+    if (c->sent_) deletes_.push_back(c->id_);
+  }
+  if (focus_ == c) focus_ = nullptr;
+  for (auto& p : deferred_free_)
+    if (p == c) p = nullptr;
+  std::erase(deferred_free_, nullptr);
+}
+
+void Session::QueueDelete(uint32_t id) { deletes_.push_back(id); }
+
+void Session::RequestFocus(TControl* c) { focus_ = c; }
+
+void Session::AddForm(TForm* f) { forms_.push_back(f); }
+
+void Session::RemoveForm(TForm* f) {
+  std::erase(forms_, f);
+  if (main_form_ == f) main_form_ = nullptr;
+  for (ModalWait* w : modals_)
+    if (w->form == f) w->gone = true;
+}
+
+void Session::PushModal(ModalWait* w) { modals_.push_back(w); }
+
+void Session::RemoveModal(ModalWait* w) { std::erase(modals_, w); }
+
+TForm* Session::TopModal() const {
+  TForm* top = nullptr;
+  for (TForm* f : forms_)
+    if (f->Modal() && f->Visible() && (!top || f->z_ > top->z_)) top = f;
+  return top;
+}
+
+// --- running events ---
+
+void Session::Guarded(const std::function<void()>& fn) {
+  try {
+    fn();
+  } catch (const boost::context::detail::forced_unwind&) {
+    throw;
+  } catch (const EAbort&) {
+  } catch (const std::exception& e) {
+    try {
+      app_.HandleException(*this, e);
+    } catch (const boost::context::detail::forced_unwind&) {
+      throw;
+    } catch (...) {
+    }
+  } catch (...) {
+    try {
+      app_.HandleException(*this, Exception("Erro desconhecido"));
+    } catch (const boost::context::detail::forced_unwind&) {
+      throw;
+    } catch (...) {
+    }
+  }
+}
+
+void Session::Run(const std::function<void()>& fn) {
+  SessionScope scope(this);
+  auto fiber = std::make_unique<Fiber>([this, fn] { Guarded(fn); });
+  if (!fiber->Resume()) parked_.push_back(std::move(fiber));
+  ResumeClosedModals();
+}
+
+void Session::ResumeClosedModals() {
+  SessionScope scope(this);
+  for (bool again = true; again;) {
+    again = false;
+    for (size_t i = modals_.size(); i-- > 0;) {
+      ModalWait* w = modals_[i];
+      bool closed = ending_ || w->gone || w->form->ModalResult() != mrNone || !w->form->Visible();
+      if (!closed) continue;
+      modals_.erase(modals_.begin() + static_cast<long>(i));
+      Fiber* f = w->fiber;  // w lives on f's stack: not touched after this
+      if (f->Resume()) std::erase_if(parked_, [f](auto& p) { return p.get() == f; });
+      again = true;
+      break;
+    }
+  }
+}
+
+void Session::Deliver(std::string_view message) {
+  if (ended_ || ending_) return;
+  Touch();
+  std::string error;
+  auto m = ParseEvent(message, error);
+  if (!m) {
+    Refuse(0, error);
+    return;
+  }
+  TControl* c = FindControl(m->control);
+  if (!c) {
+    Refuse(m->seq, "Componente inexistente.");
+    return;
+  }
+  TForm* form = c->ParentForm();
+  bool hiddenOk = c->AcceptsWhileHidden(m->event);
+  if (!form || !form->Visible() || (!hiddenOk && !c->Showing())) {
+    Refuse(m->seq, "Componente invisível.");
+    return;
+  }
+  if (!c->EnabledChain()) {
+    Refuse(m->seq, "Componente desabilitado.");
+    return;
+  }
+  TForm* top = TopModal();
+  if (top && top != form && !c->AcceptsUnderModal(m->event)) {
+    Refuse(m->seq, "Há uma janela modal aberta.");
+    return;
+  }
+  if (m->event == "change") {
+    if (c->ReadOnlyNow()) {
+      Refuse(m->seq, "Componente somente leitura.");
+      return;
+    }
+    c->Changed();  // the answer carries the value as the server stored it
+  }
+  ack_ = m->seq;
+  answer_due_ = true;
+  bool known = true;
+  Run([c, &known, ev = m->event, args = std::move(m->args)] { known = c->HandleEvent(ev, args); });
+  if (!known) refused_ = "Evento desconhecido.";
+  RunDeferred();
+  Flush();
+  if (terminating_) End(terminate_message_);
+}
+
+void Session::Execute(const std::function<void()>& fn) {
+  if (ended_ || ending_) return;
+  Touch();
+  Run(fn);
+  RunDeferred();
+  Flush();
+  if (terminating_) End(terminate_message_);
+}
+
+void Session::Refuse(uint64_t seq, const std::string& why) {
+  ack_ = seq;
+  answer_due_ = true;
+  refused_ = why;
+  Flush();
+}
+
+void Session::Start() {
+  if (app_.OnSessionStart) app_.OnSessionStart(*this);
+  if (app_.MainForm && !terminating_) {
+    TForm& f = app_.MainForm(*this);
+    main_form_ = &f;
+    f.Show();
+  }
+}
+
+void Session::Attach(Sender send) {
+  if (ended_) return;
+  Touch();
+  send_ = std::move(send);
+  for (TForm* f : forms_) f->MarkUnsent();
+  deletes_.clear();
+  reset_ = true;
+  answer_due_ = true;
+  if (!started_) {
+    started_ = true;
+    Run([this] { Start(); });
+    RunDeferred();
+  }
+  Flush();
+  if (terminating_) End(terminate_message_);
+}
+
+void Session::Detach() { send_ = nullptr; }
+
+void Session::RenderTree(TControl* c, uint32_t parent, Json& ops) {
+  if (!c->sent_) {
+    if (!c->id_) {
+      c->id_ = ++next_id_;
+      c->session_ = this;
+      controls_[c->id_] = c;
+    }
+    Json props = Json::object();
+    c->Render(props);
+    ops.push_back({{"op", "new"}, {"id", c->id_}, {"p", parent}, {"t", c->ClientType()}, {"props", std::move(props)}});
+    c->sent_ = true;
+    c->dirty_ = false;
+  } else if (c->dirty_) {
+    Json props = Json::object();
+    c->Render(props);
+    ops.push_back({{"op", "set"}, {"id", c->id_}, {"props", std::move(props)}});
+    c->dirty_ = false;
+  }
+  for (TControl* ch : c->children_) RenderTree(ch, c->id_, ops);
+}
+
+void Session::Flush(bool answer) {
+  if (!send_) {
+    deletes_.clear();
+    if (answer) {
+      answer_due_ = false;
+      refused_.clear();
+    }
+    return;
+  }
+  Json ops = Json::array();
+  for (uint32_t id : deletes_) ops.push_back({{"op", "del"}, {"id", id}});
+  deletes_.clear();
+  for (size_t i = 0; i < forms_.size(); ++i) {
+    TForm* f = forms_[i];
+    if (f->sent_ || f->Visible()) RenderTree(f, 0, ops);
+  }
+  if (focus_ && focus_->sent_) {
+    ops.push_back({{"op", "focus"}, {"id", focus_->id_}});
+    focus_ = nullptr;
+  }
+  for (Json& o : oneshots_) ops.push_back(std::move(o));
+  oneshots_.clear();
+  bool final = answer && answer_due_;
+  if (ops.empty() && !final && !reset_) return;
+  Json msg = {{"t", "u"}, {"ops", std::move(ops)}};
+  if (final) msg["ack"] = ack_;
+  if (reset_) msg["reset"] = true;
+  if (final && !refused_.empty()) msg["refused"] = refused_;
+  reset_ = false;
+  if (final) {
+    answer_due_ = false;
+    refused_.clear();
+  }
+  Send(std::move(msg));
+}
+
+void Session::Send(Json msg) {
+  if (send_) send_(msg.dump(-1, ' ', false, Json::error_handler_t::replace));
+}
+
+void Session::End(std::string message) {
+  if (ended_ || ending_) return;
+  ending_ = true;
+  // Parked handlers first: ShowModal raises EAbort in them, so they unwind normally.
+  ResumeClosedModals();
+  parked_.clear();
+  if (send_) {
+    Flush();
+    Send({{"t", "end"}, {"msg", message.empty() ? app_.SessionEndedText : message}});
+  }
+  FreeAll();
+  for (auto& [token, d] : downloads_) {
+    if (!d.removeAfter) continue;
+    std::error_code ec;
+    std::filesystem::remove(d.path, ec);
+  }
+  downloads_.clear();
+  if (!cache_folder_.empty()) {
+    std::error_code ec;
+    std::filesystem::remove_all(cache_folder_, ec);
+  }
+  send_ = nullptr;
+  ended_ = true;
+  if (OnEnded) OnEnded(*this);
+}
+
+void Session::FreeAll() {
+  for (size_t i = creation_order_.size(); i-- > 0;) {
+    InstanceSlot& s = instances_[creation_order_[i]];
+    if (!s.obj) continue;
+    Run([&s] {
+      if (s.destroy) s.destroy(*s.obj);
+    });
+    SessionScope scope(this);
+    s.obj.reset();
+  }
+  instances_.clear();
+  creation_order_.clear();
+  parked_.clear();
+  SessionScope scope(this);
+  // Forms made at run time and owned by the session's root go with it.
+  while (!root_.Components().empty()) {
+    TComponent* c = root_.Components().back();
+    root_.Free(c);
+    if (!root_.Components().empty() && root_.Components().back() == c) break;  // not owned
+  }
+}
+
+}  // namespace vel

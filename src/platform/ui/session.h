@@ -1,0 +1,216 @@
+// Session: one browser session with its own instances of every form and module.
+//
+// The server runs a session's events one at a time (Deliver, Execute, Attach are
+// never called concurrently for one session). Each event runs its handler in a
+// fiber; a handler inside ShowModal parks its fiber and the session serves the
+// next events until the modal form closes. After each event the session sends
+// the browser one answer with everything that changed.
+#pragma once
+
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/core/component.h"
+#include "platform/core/errors.h"
+#include "platform/ui/protocol.h"
+
+namespace vel {
+
+class TApplication;
+class TControl;
+class TForm;
+class Fiber;
+struct ModalWait;
+
+enum class TToastKind : uint8_t { tkSuccess, tkError, tkInfo, tkLog };
+using enum TToastKind;
+
+struct DownloadEntry {
+  std::string path;  // file on the server
+  std::string name;  // name the browser saves it under
+  bool removeAfter = false;
+};
+
+class Session {
+ public:
+  using Sender = std::function<void(std::string)>;
+  using UrlParamMap = std::map<std::string, std::string>;
+
+  Session(TApplication& app, std::string id, UrlParamMap params);
+  ~Session();
+  Session(const Session&) = delete;
+  Session& operator=(const Session&) = delete;
+
+  // The session whose event is running on this thread.
+  static Session& Current();  // throws outside a session
+  static Session* CurrentOrNull();
+
+  const std::string& Id() const { return id_; }
+  // A public tag of the page that started the session (checked on reconnect).
+  const std::string& PageTag() const { return page_tag_; }
+  const UrlParamMap& UrlParams() const { return params_; }
+  std::string UrlParam(std::string_view name) const;
+  TApplication& Application() const { return app_; }
+  // Owner of the session's forms and modules.
+  TComponent& Root() { return root_; }
+
+  // The session's single instance of T, created (and its OnCreate run) on first use.
+  template <class T>
+  T& Instance();
+  // Frees an instance after the running event (the next use creates a new one).
+  void FreeInstance(TComponent& obj);
+
+  // The browser.
+  void AddJS(std::string code);
+  void Toast(std::string text, TToastKind kind = tkInfo, int timeoutMs = 3000);
+  // The screen mask; sent at once, so a long handler can show its progress.
+  void ShowMask(std::string text);
+  void HideMask();
+  // Offers a file for download; returns its URL (valid for this session only).
+  std::string Download(const std::string& path, std::string fileName, bool removeAfter = false);
+  const DownloadEntry* FindDownload(std::string_view token) const;
+  // The session's own folder for temporary files (made on first use) and the
+  // URL under which the session's browser reads a file of it.
+  const std::string& CacheFolder();
+  std::string CacheUrl(std::string_view fileName) const;
+  // Ends the session after the running event; the browser shows the message.
+  void Terminate(std::string message);
+
+  // Transport.
+  void Attach(Sender send);  // a browser connected: draws everything again
+  void Detach();
+  bool Attached() const { return static_cast<bool>(send_); }
+  void Deliver(std::string_view message);
+  // Runs fn as an event handler (in a fiber) and sends the answer.
+  void Execute(const std::function<void()>& fn);
+  // Frees every form and module; parked handlers are unwound first.
+  void End(std::string message);
+  bool Ended() const { return ended_; }
+  bool Ending() const { return ending_; }
+  std::function<void(Session&)> OnEnded;
+
+  std::chrono::steady_clock::time_point LastActivity() const { return last_activity_.load(); }
+  void Touch() { last_activity_.store(std::chrono::steady_clock::now()); }
+
+  // --- used by controls and forms ---
+  TControl* FindControl(uint32_t id) const;
+  void ControlGone(TControl* c);
+  void QueueDelete(uint32_t id);
+  void RequestFocus(TControl* c);
+  void AddForm(TForm* f);
+  void RemoveForm(TForm* f);
+  void PushModal(ModalWait* w);
+  void RemoveModal(ModalWait* w);
+  TForm* TopModal() const;
+  unsigned NextZ() { return ++z_; }
+  bool IsMainForm(const TForm* f) const { return f == main_form_; }
+  // A one-time operation for the browser, sent with the next answer.
+  void AddOp(Json op);
+  // Sends what changed so far without waiting for the event to end.
+  void FlushNow() { Flush(false); }
+  size_t ControlCount() const { return controls_.size(); }
+
+ private:
+  struct InstanceSlot {
+    std::unique_ptr<TComponent> obj;
+    void (*destroy)(TComponent&) = nullptr;
+    bool creating = false;
+  };
+  static size_t NewInstanceSlot();
+  InstanceSlot& Slot(size_t slot);
+  void Created(size_t slot);
+
+  void Start();
+  void Run(const std::function<void()>& fn);
+  void Guarded(const std::function<void()>& fn);
+  void ResumeClosedModals();
+  void RunDeferred();
+  // answer: the event's answer (carries its ack); else an update sent mid-handler.
+  void Flush(bool answer = true);
+  void RenderTree(TControl* c, uint32_t parent, Json& ops);
+  void Send(Json msg);
+  void Refuse(uint64_t seq, const std::string& why);
+  void FreeAll();
+
+  TApplication& app_;
+  std::string id_, page_tag_;
+  UrlParamMap params_;
+  TComponent root_;
+  Sender send_;
+  std::atomic<std::chrono::steady_clock::time_point> last_activity_;
+  std::unordered_map<uint32_t, TControl*> controls_;
+  uint32_t next_id_ = 0;
+  std::vector<TForm*> forms_;
+  TForm* main_form_ = nullptr;
+  std::vector<ModalWait*> modals_;
+  std::vector<std::unique_ptr<Fiber>> parked_;
+  std::vector<uint32_t> deletes_;
+  std::vector<Json> oneshots_;
+  TControl* focus_ = nullptr;
+  std::vector<TComponent*> deferred_free_;
+  std::map<std::string, DownloadEntry, std::less<>> downloads_;
+  std::string cache_folder_;
+  std::string terminate_message_;
+  std::string refused_;
+  uint64_t ack_ = 0;
+  bool answer_due_ = false;
+  bool reset_ = false;
+  unsigned z_ = 0;
+  bool started_ = false;
+  bool terminating_ = false;
+  bool ending_ = false;
+  std::atomic<bool> ended_{false};  // read by the server's other threads
+  // Instances by slot and in order of creation (freed in reverse).
+  std::vector<InstanceSlot> instances_;
+  std::vector<size_t> creation_order_;
+};
+
+// What ShowModal waits on (lives on the waiting fiber's stack).
+struct ModalWait {
+  TForm* form = nullptr;
+  Fiber* fiber = nullptr;
+  bool gone = false;  // the form was freed while shown
+};
+
+template <class T>
+T& Session::Instance() {
+  static const size_t slot = NewInstanceSlot();
+  InstanceSlot& s = Slot(slot);
+  if (s.obj) return static_cast<T&>(*s.obj);
+  if (s.creating) throw Exception("Criação recursiva de uma instância da sessão");
+  s.creating = true;
+  try {
+    auto p = std::make_unique<T>(&root_);
+    T& ref = *p;
+    InstanceSlot& again = Slot(slot);
+    again.obj = std::move(p);
+    again.destroy = [](TComponent& c) {
+      if constexpr (requires(T& t) { t.DoDestroy(); }) static_cast<T&>(c).DoDestroy();
+    };
+    again.creating = false;
+    Created(slot);
+    if constexpr (requires(T& t) { t.DoCreate(); }) ref.DoCreate();
+    return ref;
+  } catch (...) {
+    InstanceSlot& failed = Slot(slot);
+    failed.creating = false;
+    failed.obj.reset();
+    throw;
+  }
+}
+
+// The current session's single instance of T: the body of every accessor,
+//   TfrmRecepcao& frmRecepcao() { return vel::SessionInstance<TfrmRecepcao>(); }
+template <class T>
+T& SessionInstance() {
+  return Session::Current().Instance<T>();
+}
+
+}  // namespace vel

@@ -1,0 +1,22 @@
+// URL pieces: percent-encoding, query strings and the file names a URL may name.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace vel {
+
+std::string UrlEncode(std::string_view s);
+// Nothing for a malformed escape or an encoded NUL.
+std::optional<std::string> UrlDecode(std::string_view s, bool plusIsSpace = false);
+// "a=1&b=x%20y" -> {a: 1, b: "x y"}; malformed pairs are skipped.
+std::map<std::string, std::string> ParseQuery(std::string_view query);
+// A relative path of plain names ("css/a.css"): no empty, "." or ".." segment,
+// no backslash, NUL or control character, not absolute.
+bool IsSafeRelativePath(std::string_view path);
+// Random bytes of the system's generator as hex (2 characters a byte).
+std::string RandomHex(size_t bytes);
+
+}  // namespace vel

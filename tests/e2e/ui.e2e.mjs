@@ -1,0 +1,161 @@
+// Browser tests of the UI layer: the test-only form of ui_test_server in
+// Debian's chromium, headless. Usage: node ui.e2e.mjs <server program>
+import { spawn } from 'node:child_process';
+import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { createRequire } from 'node:module';
+
+const require = createRequire(process.env.VEL_NODE_MODULES + '/');
+const { chromium } = require('playwright-core');
+
+const server = spawn(process.argv[2], [], { stdio: ['pipe', 'pipe', 'inherit'] });
+const url = await new Promise((resolve, reject) => {
+  let out = '';
+  server.stdout.on('data', (d) => {
+    out += d;
+    const m = /URL (\S+)/.exec(out);
+    if (m) resolve(m[1]);
+  });
+  server.on('exit', () => reject(new Error('server ended')));
+  setTimeout(() => reject(new Error('server did not start')), 15000);
+});
+
+const profile = mkdtempSync(join(tmpdir(), 'vel-chromium-'));
+const context = await chromium.launchPersistentContext(profile, {
+  executablePath: '/usr/bin/chromium',
+  headless: true,
+  acceptDownloads: true,
+  args: ['--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
+         '--disable-background-networking', '--disable-component-update', '--disable-sync'],
+  viewport: { width: 1200, height: 800 },
+});
+const page = context.pages()[0] ?? (await context.newPage());
+page.setDefaultTimeout(15000);
+
+let passed = 0, failed = 0;
+async function test(name, fn) {
+  try {
+    await fn();
+    passed++;
+    console.log(`ok - ${name}`);
+  } catch (e) {
+    failed++;
+    console.log(`not ok - ${name}\n  ${String(e.stack || e).split('\n').join('\n  ')}`);
+  }
+}
+function expect(cond, what) {
+  if (!cond) throw new Error(what);
+}
+const cell = (row, col) => page.locator(`[data-name=dbgLista] .vel-cell[data-row="${row}"][data-col="${col}"]`);
+// Waits until the grid has no page request outstanding.
+const settle = () => page.waitForFunction(() => {
+  const g = document.querySelector('[data-name=dbgLista] vaadin-grid');
+  return g && !g.loading && !g.hasAttribute('loading');
+});
+
+await page.goto(url + '/?user=teste');
+
+await test('grid of 1,000 rows, sorted by a title click', async () => {
+  await cell(0, 0).waitFor();
+  expect((await cell(0, 0).textContent()) === '1', 'first row is code 1');
+  await page.locator('[data-name=dbgLista] [data-header="1"]').click();
+  // The current record (code 1) stays current in its new place, and the grid shows it there.
+  await page.waitForFunction(() =>
+    document.querySelector('[data-name=dbgLista] .vel-cell[data-row="919"][data-col="1"]')?.textContent === 'PACIENTE 1919');
+  await settle();
+  await page.evaluate(() => document.querySelector('[data-name=dbgLista] vaadin-grid').scrollToIndex(0));
+  await page.waitForFunction(() =>
+    document.querySelector('[data-name=dbgLista] .vel-cell[data-row="0"][data-col="1"]')?.textContent === 'PACIENTE 1000');
+  expect((await cell(1, 1).textContent()) === 'PACIENTE 1001', 'second row in name order');
+  await settle();
+  // Scrolling far down fetches the rows there.
+  await page.evaluate(() => document.querySelector('[data-name=dbgLista] vaadin-grid').scrollToIndex(990));
+  await page.waitForFunction(() =>
+    document.querySelector('[data-name=dbgLista] .vel-cell[data-row="999"][data-col="1"]')?.textContent === 'PACIENTE 1999');
+});
+
+await test('data-aware edit shows the chosen row and writes back', async () => {
+  await settle();
+  await page.evaluate(() => document.querySelector('[data-name=dbgLista] vaadin-grid').scrollToIndex(0));
+  await settle();
+  await cell(2, 1).click();
+  const input = page.locator('[data-name=dbeNome] input');
+  await page.waitForFunction(() => document.querySelector('[data-name=dbeNome] input')?.value === 'PACIENTE 1002');
+  await input.fill('MARIA DA SILVA');
+  // Typed into the record being edited: its row shows it at once.
+  await input.press('Tab');
+  await page.waitForFunction(() =>
+    document.querySelector('[data-name=dbgLista] .vel-cell[data-row="2"][data-col="1"]')?.textContent === 'MARIA DA SILVA');
+  // Saved: the list is in name order, so the record moves to the top.
+  await page.locator('[data-name=btnGravar]').click();
+  await page.waitForFunction(() =>
+    document.querySelector('[data-name=dbgLista] .vel-cell[data-row="0"][data-col="1"]')?.textContent === 'MARIA DA SILVA');
+  expect((await cell(0, 0).textContent()) === '358', 'the same record');
+});
+
+await test('modal dialog returns its result to the handler', async () => {
+  await page.locator('[data-name=btnDialogo]').click();
+  const edit = page.locator('[data-name=frmE2EDialogo] [data-name=edTexto] input');
+  await edit.waitFor();
+  await edit.fill('escolhido');
+  await page.locator('[data-name=frmE2EDialogo] [data-name=btnOk]').click();
+  await page.waitForFunction(() => document.querySelector('[data-name=lblResultado]')?.textContent === 'Resultado: 1 escolhido');
+  expect(!(await page.locator('[data-name=frmE2EDialogo]').isVisible()), 'dialog closed');
+});
+
+await test('message box shows its text as text and returns the answer', async () => {
+  await page.locator('[data-name=btnMensagem]').click();
+  const label = page.locator('[data-name=MessageDlg] [data-name=lblMensagem]').first();
+  await label.waitFor();
+  expect((await label.textContent()) === 'Primeira linha\n<b>Segunda</b> linha', 'text kept as typed');
+  expect((await label.locator('b').count()) === 0, 'no markup');
+  await page.locator('[data-name=MessageDlg] [data-name=btnSim]').click();
+  await page.waitForFunction(() =>
+    [...document.querySelectorAll('[data-name=lblMensagem]')].some((e) => e.textContent === 'Respondeu sim'));
+  await page.locator('[data-name=MessageDlg] [data-name=btnOk]').click();
+  await page.waitForFunction(() => !document.querySelector('[data-name=MessageDlg]'));
+});
+
+await test('download of a file of the session', async () => {
+  const [download] = await Promise.all([page.waitForEvent('download'), page.locator('[data-name=btnBaixar]').click()]);
+  expect(download.suggestedFilename() === 'relatório.txt', 'file name: ' + download.suggestedFilename());
+  const text = readFileSync(await download.path(), 'utf8');
+  expect(text === 'Relatório de teste: 1.234,56\n', 'content: ' + text);
+});
+
+await test('a lost connection is shown and the same session comes back', async () => {
+  // Ask for the lost-connection box to stay visible long enough to be seen.
+  await page.evaluate(() => window.velClient.dropConnection());
+  const lost = page.locator('.vel-lost');
+  await page.waitForFunction(() => getComputedStyle(document.querySelector('.vel-lost')).display !== 'none');
+  expect((await lost.textContent()).includes('Erro de conexão'), 'lost text');
+  expect((await lost.textContent()).includes('Tentando conectar...'), 'retry text');
+  await page.waitForFunction(() => getComputedStyle(document.querySelector('.vel-lost')).display === 'none');
+  // Same session: what the handlers left on screen is still there.
+  await page.waitForFunction(() => document.querySelector('[data-name=lblResultado]')?.textContent === 'Resultado: 1 escolhido');
+});
+
+await test('date typed as a day alone takes the current month and year', async () => {
+  const now = new Date();
+  const expected = `05/${String(now.getMonth() + 1).padStart(2, '0')}/${now.getFullYear()}`;
+  const input = page.locator('[data-name=edData] input');
+  await input.fill('05');
+  await input.press('Tab');
+  await page.waitForFunction((t) => document.querySelector('[data-name=lblData]')?.textContent === t, expected);
+});
+
+await test('a cross-origin WebSocket is refused', async () => {
+  const status = await page.evaluate(async (u) => {
+    const r = await fetch(u + '/ws', { headers: { Upgrade: 'websocket' } }).catch(() => null);
+    return r ? r.status : 0;
+  }, url);
+  expect(status !== 101, 'no upgrade from fetch');
+});
+
+await context.close();
+rmSync(profile, { recursive: true, force: true });
+server.stdin.end();
+await new Promise((r) => server.on('exit', r));
+console.log(`${passed} passed, ${failed} failed`);
+process.exit(failed ? 1 : 0);

@@ -1,0 +1,160 @@
+// A server with one test-only form, for the browser tests: a grid of 1,000 rows
+// sorted by a title click, a data-aware edit, a modal dialog whose result the
+// handler reads, a message box and a download. Prints "URL <address>" and runs
+// until its standard input closes.
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <string>
+
+#include "platform/db/clientdataset.h"
+#include "platform/ui/application.h"
+#include "platform/text/format.h"
+#include "platform/ui/button.h"
+#include "platform/ui/dateedit.h"
+#include "platform/ui/dbcontrols.h"
+#include "platform/ui/dbgrid.h"
+#include "platform/ui/edit.h"
+#include "platform/ui/form.h"
+#include "platform/ui/label.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/panel.h"
+#include "platform/ui/server.h"
+#include "platform/ui/session.h"
+
+using namespace vel;
+
+namespace {
+
+TFieldDef Def(std::string name, TFieldType t, int size = 0) {
+  TFieldDef d;
+  d.Name = std::move(name);
+  d.DataType = t;
+  d.Size = size;
+  return d;
+}
+
+class TfrmE2EDialogo : public TForm {
+ public:
+  explicit TfrmE2EDialogo(TComponent* owner) : TForm(owner, "frmE2EDialogo") {
+    SetCaption("Diálogo de teste");
+    SetBounds(0, 0, 360, 160);
+    SetBorderStyle(bsDialog);
+    edTexto.SetParent(this);
+    edTexto.SetBounds(16, 16, 300, 30);
+    btnOk.SetParent(this);
+    btnOk.SetBounds(150, 70, 80, 28);
+    btnOk.SetModalResult(mrOk);
+    btnOk.SetDefault(true);
+    btnCancelar.SetParent(this);
+    btnCancelar.SetBounds(240, 70, 90, 28);
+    btnCancelar.SetModalResult(mrCancel);
+    btnCancelar.SetCancel(true);
+  }
+  TEdit edTexto{this, "edTexto"};
+  TButton btnOk{this, "btnOk", "Ok"};
+  TButton btnCancelar{this, "btnCancelar", "Cancelar"};
+};
+TfrmE2EDialogo& frmE2EDialogo() { return SessionInstance<TfrmE2EDialogo>(); }
+
+class TfrmE2E : public TForm {
+ public:
+  explicit TfrmE2E(TComponent* owner) : TForm(owner, "frmE2E") {
+    SetCaption("Teste do navegador");
+    SetWindowState(wsMaximized);
+    cds.FieldDefs = {Def("CODIGO", ftInteger), Def("NOME", ftString, 40)};
+    cds.CreateDataSet();
+    cds.DisableControls();
+    for (int i = 1; i <= 1000; ++i) {
+      cds.Append();
+      cds.FieldByName("CODIGO").SetAsInteger(i);
+      cds.FieldByName("NOME").SetAsString("PACIENTE " + std::to_string((i * 7919) % 1000 + 1000));
+      cds.Post();
+    }
+    cds.First();
+    cds.EnableControls();
+    ds.SetDataSet(&cds);
+
+    pnTopo.SetParent(this);
+    pnTopo.SetAlign(alTop);
+    pnTopo.SetHeight(90);
+    dbeNome.SetParent(&pnTopo);
+    dbeNome.SetBounds(8, 8, 260, 30);
+    dbeNome.SetDataSource(&ds);
+    dbeNome.SetDataField("NOME");
+    btnGravar.SetParent(&pnTopo);
+    btnGravar.SetBounds(276, 8, 90, 30);
+    btnGravar.OnClick = [this](TComponent&) {
+      if (cds.State() == dsEdit) cds.Post();
+    };
+    btnDialogo.SetParent(&pnTopo);
+    btnDialogo.SetBounds(374, 8, 90, 30);
+    btnDialogo.OnClick = [this](TComponent&) {
+      frmE2EDialogo().edTexto.SetText("");
+      int r = frmE2EDialogo().ShowModal();
+      lblResultado.SetCaption("Resultado: " + std::to_string(r) + " " + frmE2EDialogo().edTexto.Text());
+    };
+    btnMensagem.SetParent(&pnTopo);
+    btnMensagem.SetBounds(472, 8, 100, 30);
+    btnMensagem.OnClick = [](TComponent&) {
+      int r = MessageDlg("Primeira linha\r<b>Segunda</b> linha", mtConfirmation, mbYesNo);
+      ShowMessage(r == mrYes ? "Respondeu sim" : "Respondeu não");
+    };
+    btnBaixar.SetParent(&pnTopo);
+    btnBaixar.SetBounds(580, 8, 90, 30);
+    btnBaixar.OnClick = [](TComponent&) {
+      Session& s = Session::Current();
+      std::string path = s.CacheFolder() + "relatorio.txt";
+      std::ofstream(path) << "Relatório de teste: 1.234,56\n";
+      s.Download(path, "relatório.txt");
+    };
+    edData.SetParent(&pnTopo);
+    edData.SetBounds(680, 8, 140, 30);
+    edData.OnChange = [this](TComponent&) { lblData.SetCaption(FormatDateTime("dd/mm/yyyy", edData.Date())); };
+    lblData.SetParent(&pnTopo);
+    lblData.SetBounds(420, 50, 200, 20);
+    lblResultado.SetParent(&pnTopo);
+    lblResultado.SetBounds(8, 50, 400, 20);
+    dbgLista.SetParent(this);
+    dbgLista.SetAlign(alClient);
+    dbgLista.SetDataSource(&ds);
+    dbgLista.AddColumn("CODIGO", "Código", 90).Title.Alignment = taRightJustify;
+    dbgLista.AddColumn("NOME", "Nome", 300);
+    dbgLista.OnTitleClick = [this](TColumn& col) { cds.SetIndexFieldNames(col.FieldName); };
+  }
+  TClientDataSet cds{this, "cds"};
+  TDataSource ds{this, "ds"};
+  TPanel pnTopo{this, "pnTopo"};
+  TDBEdit dbeNome{this, "dbeNome"};
+  TButton btnGravar{this, "btnGravar", "Gravar"};
+  TButton btnDialogo{this, "btnDialogo", "Diálogo"};
+  TButton btnMensagem{this, "btnMensagem", "Mensagem"};
+  TButton btnBaixar{this, "btnBaixar", "Baixar"};
+  TLabel lblResultado{this, "lblResultado"};
+  TDateEdit edData{this, "edData"};
+  TLabel lblData{this, "lblData"};
+  TDBGrid dbgLista{this, "dbgLista"};
+};
+TfrmE2E& frmE2E() { return SessionInstance<TfrmE2E>(); }
+
+}  // namespace
+
+int main() {
+  TApplication app;
+  app.Title = "Teste";
+  app.TempFolder = (std::filesystem::temp_directory_path() / "vel_e2e").string();
+  app.MainForm = [](Session&) -> TForm& { return frmE2E(); };
+  ServerSettings st;
+  st.Port = 0;
+  st.Threads = 2;
+  st.StaticFolder = VEL_SOURCE_DIR "/web/static";
+  st.DistFolder = VEL_SOURCE_DIR "/web/dist";
+  Server server(app, st);
+  server.Start();
+  std::cout << "URL " << server.Url() << std::endl;
+  std::string line;
+  while (std::getline(std::cin, line)) {
+  }
+  server.Stop();
+  return 0;
+}

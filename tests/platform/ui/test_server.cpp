@@ -1,0 +1,327 @@
+// The server over real sockets: cookies, files, the event channel and what it refuses.
+#include <sys/socket.h>
+
+#include <utility>
+
+#include <openssl/evp.h>
+#include <openssl/pem.h>
+#include <openssl/ssl.h>
+#include <openssl/x509.h>
+
+#include <boost/asio.hpp>
+#include <boost/asio/ssl.hpp>
+#include <boost/beast/ssl.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
+#include <boost/beast/websocket.hpp>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <thread>
+
+#include "fixture.h"
+#include "platform/ui/server.h"
+
+namespace vel::test {
+namespace {
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace http = beast::http;
+namespace websocket = beast::websocket;
+using tcp = asio::ip::tcp;
+namespace fs = std::filesystem;
+
+struct Reply {
+  int status = 0;
+  std::string body, cookie;
+};
+
+class ServerTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    root_ = fs::path(::testing::TempDir()) / "vel_server_test";
+    fs::create_directories(root_ / "static" / "css");
+    fs::create_directories(root_ / "dist");
+    std::ofstream(root_ / "static" / "css" / "a.css") << "body{}";
+    std::ofstream(root_ / "segredo.txt") << "SEGREDO";
+    std::ofstream(root_ / "dist" / "client.js") << "//js";
+  }
+  void Start(ServerSettings st = {}) {
+    st.Port = 0;
+    st.Threads = 2;
+    st.StaticFolder = (root_ / "static").string();
+    st.DistFolder = (root_ / "dist").string();
+    server_ = std::make_unique<Server>(TestApp(), st);
+    server_->Start();
+  }
+  void TearDown() override { server_.reset(); }
+
+  Reply Get(const std::string& target, const std::string& cookie = {}) {
+    asio::io_context io;
+    beast::tcp_stream s(io);
+    s.connect(tcp::endpoint(asio::ip::make_address("127.0.0.1"), static_cast<unsigned short>(server_->Port())));
+    http::request<http::empty_body> req{http::verb::get, target, 11};
+    req.set(http::field::host, "127.0.0.1:" + std::to_string(server_->Port()));
+    if (!cookie.empty()) req.set(http::field::cookie, "VELSID=" + cookie);
+    http::write(s, req);
+    beast::flat_buffer buf;
+    http::response<http::string_body> res;
+    beast::error_code ec;
+    http::read(s, buf, res, ec);
+    Reply r;
+    r.status = static_cast<int>(res.result_int());
+    r.body = res.body();
+    std::string sc(res[http::field::set_cookie]);
+    std::smatch m;
+    if (std::regex_search(sc, m, std::regex("VELSID=([0-9a-f]{32})"))) r.cookie = m[1];
+    if (!sc.empty()) last_set_cookie_ = sc;
+    return r;
+  }
+
+  // The answer to an upgrade request, read as plain HTTP.
+  Reply Upgrade(const std::string& cookie, const std::string& tag, const std::string& origin) {
+    asio::io_context io;
+    beast::tcp_stream s(io);
+    s.connect(tcp::endpoint(asio::ip::make_address("127.0.0.1"), static_cast<unsigned short>(server_->Port())));
+    http::request<http::empty_body> req{http::verb::get, "/ws?tag=" + tag + "&cid=x", 11};
+    req.set(http::field::host, "127.0.0.1:" + std::to_string(server_->Port()));
+    req.set(http::field::connection, "Upgrade");
+    req.set(http::field::upgrade, "websocket");
+    req.set(http::field::sec_websocket_key, "dGhlIHNhbXBsZSBub25jZQ==");
+    req.set(http::field::sec_websocket_version, "13");
+    req.set(http::field::cookie, "VELSID=" + cookie);
+    if (!origin.empty()) req.set(http::field::origin, origin);
+    http::write(s, req);
+    beast::flat_buffer buf;
+    http::response<http::string_body> res;
+    beast::error_code ec;
+    http::read(s, buf, res, ec);
+    return {static_cast<int>(res.result_int()), res.body(), {}};
+  }
+
+  // A started page: its cookie and tag.
+  std::pair<std::string, std::string> Page(const std::string& query = "") {
+    Reply r = Get("/" + query);
+    std::smatch m;
+    std::regex_search(r.body, m, std::regex("vel-tag\" content=\"([0-9a-f]+)\""));
+    return {r.cookie, m[1]};
+  }
+
+  struct Ws {
+    asio::io_context io;
+    websocket::stream<tcp::socket> ws{io};
+    int status = 0;  // of a refused upgrade
+    std::string Read() {
+      beast::flat_buffer b;
+      beast::error_code ec;
+      ws.read(b, ec);
+      return ec ? std::string("<closed>") : beast::buffers_to_string(b.data());
+    }
+    void Write(const std::string& s) { ws.write(asio::buffer(s)); }
+  };
+
+  std::unique_ptr<Ws> Connect(const std::string& cookie, const std::string& tag, const std::string& cid = "c1",
+                              std::string origin = "") {
+    auto w = std::make_unique<Ws>();
+    w->ws.next_layer().connect(
+        tcp::endpoint(asio::ip::make_address("127.0.0.1"), static_cast<unsigned short>(server_->Port())));
+    timeval tv{5, 0};
+    setsockopt(w->ws.next_layer().native_handle(), SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
+    std::string host = "127.0.0.1:" + std::to_string(server_->Port());
+    if (origin.empty()) origin = "http://" + host;
+    w->ws.set_option(websocket::stream_base::decorator([&](websocket::request_type& req) {
+      if (!cookie.empty()) req.set(http::field::cookie, "VELSID=" + cookie);
+      if (origin != "-") req.set(http::field::origin, origin);
+    }));
+    websocket::response_type res;
+    beast::error_code ec;
+    w->ws.handshake(res, host, "/ws?tag=" + tag + "&cid=" + cid, ec);
+    w->status = ec ? static_cast<int>(res.result_int()) : 101;
+    return w;
+  }
+
+  static inline fs::path root_;
+  std::unique_ptr<Server> server_;
+  std::string last_set_cookie_;
+};
+
+TEST_F(ServerTest, PageStartsASessionWithAProtectedCookie) {
+  Start();
+  Reply r = Get("/?user=ABC");
+  EXPECT_EQ(r.status, 200);
+  ASSERT_EQ(r.cookie.size(), 32u);
+  EXPECT_NE(last_set_cookie_.find("HttpOnly"), std::string::npos);
+  EXPECT_NE(last_set_cookie_.find("SameSite=Strict"), std::string::npos);
+  EXPECT_NE(r.body.find("/dist/client.js"), std::string::npos);
+  // Without parameters the live session is kept; with them a new one starts.
+  EXPECT_EQ(Get("/", r.cookie).cookie, r.cookie);
+  EXPECT_NE(Get("/?user=X", r.cookie).cookie, r.cookie);
+  EXPECT_NE(Get("/", "0123456789abcdef0123456789abcdef").cookie, "0123456789abcdef0123456789abcdef");
+}
+
+TEST_F(ServerTest, StaticFilesAndPathTraversal) {
+  Start();
+  EXPECT_EQ(Get("/css/a.css").body, "body{}");
+  EXPECT_EQ(Get("/dist/client.js").body, "//js");
+  EXPECT_EQ(Get("/css/nada.css").status, 404);
+  for (const char* bad : {"/../segredo.txt", "/css/../../segredo.txt", "/%2e%2e/segredo.txt", "/css/..%2f..%2fsegredo.txt",
+                          "/dist/../segredo.txt", "/css%2f..%2f..%2fsegredo.txt", "/%00", "/css//a.css",
+                          "/cache/..%2fsegredo.txt", "/download/x/..%2f..%2fsegredo.txt"}) {
+    Reply r = Get(bad);
+    EXPECT_GE(r.status, 400) << bad;
+    EXPECT_EQ(r.body.find("SEGREDO"), std::string::npos) << bad;
+  }
+}
+
+TEST_F(ServerTest, EventChannelDrawsTheMainFormAndAnswersEvents) {
+  Start();
+  auto [cookie, tag] = Page("?user=A");
+  auto w = Connect(cookie, tag);
+  ASSERT_EQ(w->status, 101);
+  Json first = Json::parse(w->Read());
+  EXPECT_TRUE(first["reset"].get<bool>());
+  uint32_t edit = 0;
+  for (auto& op : first["ops"])
+    if (op["props"].value("n", "") == "edNome") edit = op["id"];
+  ASSERT_NE(edit, 0u);
+  w->Write(Json({{"t", "ev"}, {"seq", 1}, {"c", edit}, {"e", "change"}, {"a", {{"v", "ana"}}}}).dump());
+  Json ans = Json::parse(w->Read());
+  EXPECT_EQ(ans["ack"], 1);
+  EXPECT_EQ(ans["ops"][0]["props"]["v"], "ANA");
+
+  // Too big: refused with its reason, the session goes on.
+  w->Write(std::string(300 * 1024, ' '));
+  Json big = Json::parse(w->Read());
+  EXPECT_EQ(big["refused"], "Mensagem muito grande.");
+  w->Write(Json({{"t", "ev"}, {"seq", 2}, {"c", edit}, {"e", "change"}, {"a", {{"v", "bia"}}}}).dump());
+  EXPECT_EQ(Json::parse(w->Read())["ops"][0]["props"]["v"], "BIA");
+
+  // A second page on the same session is turned away; the first keeps working.
+  auto other = Connect(cookie, tag, "c2");
+  Json taken = Json::parse(other->Read());
+  EXPECT_EQ(taken["code"], "taken");
+  w->Write(Json({{"t", "ev"}, {"seq", 3}, {"c", edit}, {"e", "change"}, {"a", {{"v", "cris"}}}}).dump());
+  EXPECT_EQ(Json::parse(w->Read())["ops"][0]["props"]["v"], "CRIS");
+
+  // The same page reconnecting takes the channel over and is drawn again.
+  auto again = Connect(cookie, tag, "c1");
+  Json redraw = Json::parse(again->Read());
+  EXPECT_TRUE(redraw["reset"].get<bool>());
+}
+
+TEST_F(ServerTest, ChannelRefusesOtherOriginsAndUnknownSessions) {
+  Start();
+  auto [cookie, tag] = Page();
+  for (const char* origin : {"http://evil.example", "", "null", "https://127.0.0.1"}) {
+    Reply r = Upgrade(cookie, tag, origin);
+    EXPECT_EQ(r.status, 403) << origin;
+    EXPECT_EQ(r.body, "Origem não permitida.");
+  }
+  for (auto [c, t] : {std::pair<std::string, std::string>{"", tag}, {"0123456789abcdef0123456789abcdef", tag},
+                      {cookie, "ffff"}}) {
+    auto w = Connect(c, t);
+    ASSERT_EQ(w->status, 101);
+    Json e = Json::parse(w->Read());
+    EXPECT_EQ(e["code"], "nosession");
+    EXPECT_EQ(e["msg"], "Sessão inválida... tempo da sessão expirou.");
+  }
+}
+
+TEST_F(ServerTest, SessionFilesOnlyForTheirSession) {
+  Start();
+  auto [cookie, tag] = Page();
+  (void)tag;
+  auto other = Page();
+  EXPECT_EQ(Get("/download/abc/x.txt").status, 403);
+  EXPECT_EQ(Get("/download/abc/x.txt", other.first).status, 404);
+  EXPECT_EQ(Get("/cache/nada.txt", cookie).status, 404);
+}
+
+TEST_F(ServerTest, EndedSessionStartsAFreshOne) {
+  ServerSettings st;
+  st.SessionTimeoutSeconds = 1;
+  Start(st);
+  auto [cookie, tag] = Page("?user=A");
+  EXPECT_EQ(server_->SessionCount(), 1u);
+  for (int i = 0; i < 40 && server_->SessionCount() > 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  EXPECT_EQ(server_->SessionCount(), 0u);
+  auto w = Connect(cookie, tag);
+  EXPECT_EQ(Json::parse(w->Read())["code"], "nosession");
+  Reply r = Get("/", cookie);
+  EXPECT_EQ(r.status, 200);
+  EXPECT_NE(r.cookie, cookie);
+}
+
+TEST_F(ServerTest, ConnectionLimitAnswersClearly) {
+  ServerSettings st;
+  st.MaxConnections = 1;
+  Start(st);
+  auto [cookie, tag] = Page();
+  auto w = Connect(cookie, tag);  // holds the only connection
+  w->Read();
+  Reply r = Get("/css/a.css");
+  EXPECT_EQ(r.status, 503);
+  EXPECT_EQ(r.body, "Servidor inativo tente mais tarde.");
+}
+
+// A self-signed certificate for 127.0.0.1, made for the test.
+void MakeCertificate(const std::string& cert, const std::string& key) {
+  EVP_PKEY* pkey = EVP_EC_gen("P-256");
+  X509* x = X509_new();
+  ASN1_INTEGER_set(X509_get_serialNumber(x), 1);
+  X509_gmtime_adj(X509_getm_notBefore(x), 0);
+  X509_gmtime_adj(X509_getm_notAfter(x), 3600);
+  X509_set_pubkey(x, pkey);
+  X509_NAME* name = X509_get_subject_name(x);
+  X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1, 0);
+  X509_set_issuer_name(x, name);
+  X509_sign(x, pkey, EVP_sha256());
+  FILE* f = std::fopen(key.c_str(), "w");
+  PEM_write_PrivateKey(f, pkey, nullptr, nullptr, 0, nullptr, nullptr);
+  std::fclose(f);
+  f = std::fopen(cert.c_str(), "w");
+  PEM_write_X509(f, x);
+  std::fclose(f);
+  X509_free(x);
+  EVP_PKEY_free(pkey);
+}
+
+TEST_F(ServerTest, TlsServesTwelveAndLaterOnly) {
+  std::string cert = (root_ / "cert.pem").string(), key = (root_ / "key.pem").string();
+  MakeCertificate(cert, key);
+  ServerSettings st;
+  st.CertificateFile = cert;
+  st.KeyFile = key;
+  Start(st);
+  EXPECT_EQ(server_->Url().substr(0, 8), "https://");
+  auto attempt = [&](int maxVersion) {
+    asio::io_context io;
+    asio::ssl::context ctx(asio::ssl::context::tls_client);
+    ctx.load_verify_file(cert);
+    ctx.set_verify_mode(asio::ssl::verify_peer);
+    SSL_CTX_set_security_level(ctx.native_handle(), 0);
+    SSL_CTX_set_min_proto_version(ctx.native_handle(), TLS1_VERSION);
+    SSL_CTX_set_max_proto_version(ctx.native_handle(), maxVersion);
+    beast::ssl_stream<beast::tcp_stream> s(io, ctx);
+    beast::get_lowest_layer(s).connect(
+        tcp::endpoint(asio::ip::make_address("127.0.0.1"), static_cast<unsigned short>(server_->Port())));
+    beast::error_code ec;
+    s.handshake(asio::ssl::stream_base::client, ec);
+    if (ec) return std::string("handshake failed");
+    http::request<http::empty_body> req{http::verb::get, "/", 11};
+    req.set(http::field::host, "127.0.0.1");
+    http::write(s, req);
+    beast::flat_buffer buf;
+    http::response<http::string_body> res;
+    http::read(s, buf, res);
+    return std::string(res[http::field::set_cookie]);
+  };
+  std::string cookie = attempt(TLS1_3_VERSION);
+  EXPECT_NE(cookie.find("; Secure"), std::string::npos) << cookie;
+  EXPECT_NE(attempt(TLS1_2_VERSION).find("VELSID="), std::string::npos);
+  EXPECT_EQ(attempt(TLS1_1_VERSION), "handshake failed");
+}
+
+}  // namespace
+}  // namespace vel::test

@@ -1,0 +1,122 @@
+#include <filesystem>
+#include <fstream>
+
+#include "fixture.h"
+
+namespace vel::test {
+namespace {
+
+TEST(Session, StartShowsTheMainFormAndKeepsTheStartParameters) {
+  TestClient c(TestApp(), {{"user", "ABC123"}});
+  EXPECT_EQ(c.TopForm(), "frmPrincipal");
+  EXPECT_EQ(c.session().UrlParam("user"), "ABC123");
+  EXPECT_EQ(c.session().UrlParam("outro"), "");
+  EXPECT_EQ(c.Text("dbeNome"), "PACIENTE 1");
+}
+
+TEST(Session, EachSessionHasItsOwnInstancesCreatedOnFirstUseAndFreedWithIt) {
+  TdmTeste::created = TdmTeste::destroyed = 0;
+  {
+    TestClient a(TestApp()), b(TestApp());
+    TdmTeste *pa = nullptr, *pa2 = nullptr, *pb = nullptr;
+    a.Run([&] { pa = &dmTeste(); pa2 = &dmTeste(); });
+    b.Run([&] { pb = &dmTeste(); });
+    EXPECT_EQ(pa, pa2);
+    EXPECT_NE(pa, pb);
+    EXPECT_EQ(TdmTeste::created, 2);
+    EXPECT_EQ(TdmTeste::destroyed, 0);
+  }
+  EXPECT_EQ(TdmTeste::destroyed, 2);
+}
+
+TEST(Session, AccessorOutsideASessionThrows) { EXPECT_THROW(dmTeste(), Exception); }
+
+TEST(Session, RefusedEventsLeaveTheSessionWorking) {
+  TestClient c(TestApp());
+  uint32_t disabled = c.Get("btnDesabilitado").id, hidden = c.Get("btnInvisivel").id;
+  struct Case {
+    std::string message, reason;
+  } cases[] = {
+      {"{", "Mensagem inválida."},
+      {"[1,2]", "Mensagem inválida."},
+      {R"({"t":"ev","seq":1,"c":99999,"e":"click"})", "Componente inexistente."},
+      {R"({"t":"ev","seq":1,"c":)" + std::to_string(disabled) + R"(,"e":"click"})", "Componente desabilitado."},
+      {R"({"t":"ev","seq":1,"c":)" + std::to_string(hidden) + R"(,"e":"click"})", "Componente invisível."},
+      {R"({"t":"ev","seq":1,"c":)" + std::to_string(disabled) + R"(,"e":"nao existe"})", "Evento inválido."},
+      {R"({"t":"ev","seq":1,"c":)" + std::to_string(c.Get("lblResultado").id) + R"(,"e":"explode"})",
+       "Evento desconhecido."},
+      {std::string(kMaxEventMessage + 1, ' '), "Mensagem muito grande."},
+  };
+  for (auto& k : cases) {
+    auto r = c.PostRaw(k.message);
+    EXPECT_TRUE(r.refused) << k.message.substr(0, 60);
+    EXPECT_EQ(r.message, k.reason) << k.message.substr(0, 60);
+  }
+  // Nothing ran, and the session still answers.
+  c.Type("edNome", "maria");
+  EXPECT_EQ(c.Text("edNome"), "MARIA");
+  EXPECT_EQ(Log(c), std::vector<std::string>{"nome MARIA"});
+}
+
+TEST(Session, TypedTextKeepsMaximumLengthAndCase) {
+  TestClient c(TestApp());
+  c.Type("edNome", "joão da silva sauro");
+  EXPECT_EQ(c.Text("edNome"), "JOÃO DA SI");  // ten characters, not ten bytes
+}
+
+TEST(Session, DownloadsAreReadableByTheirSession) {
+  TestClient c(TestApp());
+  std::string path = ::testing::TempDir() + "vel_ui_download.txt";
+  std::ofstream(path) << "conteúdo";
+  std::string url;
+  c.Run([&] { url = Session::Current().Download(path, "relatório 1.txt"); });
+  ASSERT_EQ(c.Downloads().size(), 1u);
+  EXPECT_EQ(c.Downloads()[0].name, "relatório 1.txt");
+  EXPECT_EQ(c.Downloads()[0].url, url);
+  EXPECT_EQ(c.DownloadBytes(0), "conteúdo");
+  TestClient other(TestApp());
+  EXPECT_THROW(c.Downloads()[0].Bytes(other.session()), TestClientError);
+}
+
+TEST(Session, ToastsScriptsAndMaskReachTheBrowser) {
+  TestClient c(TestApp());
+  size_t before = c.Received().size();
+  c.Run([&] {
+    Session& s = Session::Current();
+    s.ShowMask("Processando  ( 1 de 2 )");
+    s.Toast("Gravado", tkSuccess);
+    s.AddJS("console.log(1)");
+  });
+  // The mask went out at once, before the answer of the handler.
+  ASSERT_GE(c.Received().size(), before + 2);
+  EXPECT_NE(c.Received()[before].find("1 de 2"), std::string::npos);
+  ASSERT_EQ(c.Toasts().size(), 1u);
+  EXPECT_EQ(c.Toasts()[0].text, "Gravado");
+  EXPECT_EQ(c.Scripts(), std::vector<std::string>{"console.log(1)"});
+}
+
+TEST(Session, ClosingTheMainFormEndsTheSession) {
+  TestClient c(TestApp());
+  c.CloseForm("frmPrincipal");
+  EXPECT_TRUE(c.Ended());
+  EXPECT_EQ(c.EndMessage(), "Sessão da Web encerrada.");
+  EXPECT_TRUE(c.session().Ended());
+}
+
+TEST(Session, ReconnectDrawsEverythingAgainWithTheSameIds) {
+  std::vector<std::string> got;
+  TestClient c(TestApp());
+  c.Type("edNome", "ana");
+  uint32_t id = c.Get("edNome").id;
+  c.session().Attach([&](std::string m) { got.push_back(std::move(m)); });
+  ASSERT_EQ(got.size(), 1u);
+  Json msg = Json::parse(got[0]);
+  EXPECT_TRUE(msg.value("reset", false));
+  bool found = false;
+  for (auto& op : msg["ops"])
+    if (op["op"] == "new" && op["id"] == id) found = op["props"]["v"] == "ANA";
+  EXPECT_TRUE(found);
+}
+
+}  // namespace
+}  // namespace vel::test

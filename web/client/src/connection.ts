@@ -1,0 +1,111 @@
+// The event channel: one WebSocket to the server, events sent one at a time
+// (the next goes when the answer of the previous one came), reconnection to the
+// same session after a lost connection.
+
+export type Message = any;
+
+export class Connection {
+  private ws: WebSocket | null = null;
+  private queue: Message[] = [];
+  private inflight: Message | null = null;
+  private seq = 0;
+  private retry = 0;
+  private stopped = false;
+  private readonly cid = Math.random().toString(36).slice(2) + Date.now().toString(36);
+  onMessage: (m: Message) => void = () => {};
+  onState: (connected: boolean) => void = () => {};
+  onIdle: () => void = () => {};
+  // Runs before an event leaves, so that pending typing goes first.
+  beforeSend: () => void = () => {};
+
+  constructor(private readonly tag: string) {}
+
+  open(): void {
+    if (this.stopped) return;
+    const proto = location.protocol === 'https:' ? 'wss' : 'ws';
+    const url = `${proto}://${location.host}/ws?tag=${encodeURIComponent(this.tag)}&cid=${this.cid}`;
+    const ws = new WebSocket(url);
+    this.ws = ws;
+    ws.onopen = () => {
+      this.retry = 0;
+      this.onState(true);
+    };
+    ws.onmessage = (e) => {
+      let m: Message;
+      try {
+        m = JSON.parse(e.data);
+      } catch {
+        return;
+      }
+      if (m.t === 'busy') {
+        // The server is at its limit: the same event again in a moment.
+        const again = this.inflight;
+        this.inflight = null;
+        if (again) this.queue.unshift(again);
+        setTimeout(() => this.pump(), 500);
+        return;
+      }
+      if (m.t === 'u' && this.inflight && m.ack === this.inflight.seq) this.inflight = null;
+      this.onMessage(m);
+      this.pump();
+    };
+    ws.onclose = () => {
+      if (this.ws !== ws) return;
+      this.ws = null;
+      if (this.inflight) {
+        this.queue.unshift(this.inflight);
+        this.inflight = null;
+      }
+      if (this.stopped) return;
+      this.onState(false);
+      const wait = Math.min(5000, 500 * 2 ** this.retry++);
+      setTimeout(() => this.open(), wait);
+    };
+  }
+
+  // As if the network went away (the browser tests use it).
+  drop(): void {
+    this.ws?.close();
+  }
+
+  stop(): void {
+    this.stopped = true;
+    this.ws?.close();
+  }
+
+  busy(): boolean {
+    return this.inflight !== null || this.queue.length > 0;
+  }
+
+  // An event for control c; a newer event of the same kind replaces a queued one.
+  send(c: number, e: string, a: any = {}, coalesce = false): void {
+    // Typing not sent yet goes before the click that follows it.
+    if (e !== 'change' && e !== 'rows' && e !== 'timer') this.beforeSend();
+    if (coalesce) {
+      const i = this.queue.findIndex((q) => q.c === c && q.e === e);
+      if (i >= 0) this.queue.splice(i, 1);
+    }
+    this.queue.push({ t: 'ev', c, e, a });
+    this.pump();
+  }
+
+  hasQueued(c: number, e: string): boolean {
+    return (this.inflight?.c === c && this.inflight?.e === e) || this.queue.some((q) => q.c === c && q.e === e);
+  }
+
+  private pump(): void {
+    if (this.inflight || !this.ws || this.ws.readyState !== WebSocket.OPEN) return;
+    const m = this.queue.shift();
+    if (!m) {
+      this.onIdle();
+      return;
+    }
+    this.dispatch(m);
+  }
+
+  private dispatch(m: Message): void {
+    m.seq = ++this.seq;
+    this.inflight = m;
+    this.ws!.send(JSON.stringify(m));
+  }
+}

@@ -1,0 +1,191 @@
+// The grid: rows fetched from the server page by page as the user scrolls.
+import { Comp, Host, has, keyCode, shiftState } from './comp';
+
+type Item = { i: number; c: any[] };
+
+function cellText(cell: any): string {
+  return typeof cell === 'string' ? cell : cell?.t ?? '';
+}
+
+export function createGrid(c: Comp, h: Host) {
+  const wrap = document.createElement('div');
+  wrap.className = 'vel-grid';
+  const grid: any = document.createElement('vaadin-grid');
+  grid.setAttribute('theme', 'compact row-stripes column-borders');
+  const mask = document.createElement('div');
+  mask.className = 'vel-grid-mask';
+  wrap.append(grid, mask);
+  c.el = wrap;
+  c.body = wrap;
+  const st = (c.state = { grid, mask, items: new Map<number, Item>(), waiting: new Map<number, any>(),
+                          version: -1, colsKey: '', multi: new Set<number>(), cur: -1 } as any);
+  grid.dataProvider = (params: any, callback: (items: Item[], size?: number) => void) => {
+    const start = params.page * params.pageSize;
+    st.waiting.set(start, callback);
+    mask.style.display = 'flex';
+    h.send(c, 'rows', { start, count: params.pageSize, v: st.version });
+  };
+  grid.addEventListener('active-item-changed', (e: any) => {
+    const item: Item | null = e.detail.value;
+    if (!item) {
+      // A second click on the chosen row keeps it chosen.
+      const cur = st.items.get(st.cur);
+      if (cur) grid.selectedItems = [cur];
+      return;
+    }
+    if (st.ctrl && c.props.opt & 4) {
+      if (st.multi.has(item.i)) st.multi.delete(item.i);
+      else st.multi.add(item.i);
+      grid.selectedItems = [...st.multi].map((i) => st.items.get(i)).filter(Boolean);
+      h.send(c, 'mselect', { rows: [...st.multi] });
+      return;
+    }
+    st.multi.clear();
+    grid.selectedItems = [item];
+    if (item.i !== st.cur) {
+      st.cur = item.i;
+      h.send(c, 'select', { row: item.i });
+    }
+  });
+  grid.addEventListener('mousedown', (e: MouseEvent) => (st.ctrl = e.ctrlKey || e.metaKey));
+  grid.addEventListener('dblclick', () => has(c, 'dblclick') && h.send(c, 'dblclick'));
+  grid.addEventListener('keydown', (e: KeyboardEvent) => {
+    if (!has(c, 'keydown')) return;
+    const k = keyCode(e);
+    if (k && (e.key.length > 1 || e.ctrlKey)) h.send(c, 'keydown', { k, s: shiftState(e) });
+  });
+  grid.addEventListener('column-resize', (e: any) => {
+    const col = e.detail.resizedColumn;
+    h.send(c, 'colresize', { col: Number(col.dataset.col), w: Math.round(parseFloat(col.width)) });
+  });
+  grid.addEventListener('column-reorder', (e: any) => {
+    const order: number[] = e.detail.columns.map((x: any) => Number(x.dataset.col));
+    // The column that moved: the one whose removal leaves both orders equal.
+    const n = order.length;
+    for (let k = 0; k < n; k++) {
+      const rest = order.filter((v) => v !== k);
+      if (rest.every((v, j) => v === (j < k ? j : j + 1))) {
+        if (order.indexOf(k) !== k) h.send(c, 'colmove', { col: k, to: order.indexOf(k) });
+        return;
+      }
+    }
+  });
+  // Hiding columns from the title's context menu.
+  grid.addEventListener('contextmenu', (e: MouseEvent) => {
+    if (!(c.props.opt & 64)) return;
+    const path = e.composedPath() as HTMLElement[];
+    if (!path.some((p) => p.getAttribute?.('part')?.includes('header-cell'))) return;
+    e.preventDefault();
+    columnMenu(c, h, e.clientX, e.clientY);
+  });
+}
+
+function columnMenu(c: Comp, h: Host, x: number, y: number) {
+  document.querySelector('.vel-colmenu')?.remove();
+  const menu = document.createElement('div');
+  menu.className = 'vel-colmenu';
+  menu.style.left = `${x}px`;
+  menu.style.top = `${y}px`;
+  (c.props.cols ?? []).forEach((col: any, i: number) => {
+    const label = document.createElement('label');
+    const box = document.createElement('input');
+    box.type = 'checkbox';
+    box.checked = col.vis !== false;
+    box.addEventListener('change', () => h.send(c, 'colhide', { col: i, v: !box.checked }));
+    label.append(box, document.createTextNode(' ' + col.t));
+    menu.append(label);
+  });
+  document.body.append(menu);
+  setTimeout(() => addEventListener('mousedown', function close(ev) {
+    if (menu.contains(ev.target as Node)) return;
+    menu.remove();
+    removeEventListener('mousedown', close);
+  }), 0);
+}
+
+export function updateGrid(c: Comp, h: Host) {
+  const st = c.state;
+  const grid = st.grid;
+  const p = c.props;
+  st.mask.textContent = p.lm ?? '';
+  grid.pageSize = p.ps ?? 100;
+  grid.columnReorderingAllowed = !!(p.opt & 16);
+  const colsKey = JSON.stringify(p.cols);
+  if (colsKey !== st.colsKey) {
+    st.colsKey = colsKey;
+    grid.replaceChildren(
+      ...(p.cols ?? []).map((col: any, i: number) => {
+        const gc: any = document.createElement('vaadin-grid-column');
+        gc.dataset.col = String(i);
+        gc.width = `${col.w}px`;
+        gc.flexGrow = 0;
+        gc.resizable = !!(p.opt & 32);
+        gc.hidden = col.vis === false;
+        gc.textAlign = ['start', 'end', 'center'][col.a ?? 0];
+        gc.headerRenderer = (root: HTMLElement) => {
+          root.textContent = col.t;
+          root.dataset.header = String(i);
+          root.style.textAlign = ['left', 'right', 'center'][col.ta ?? 0];
+          root.style.cursor = p.opt & 8 && col.s !== false ? 'pointer' : '';
+          root.onclick = () => p.opt & 8 && col.s !== false && h.send(c, 'title', { col: i });
+        };
+        gc.renderer = (root: HTMLElement, _col: any, model: any) => {
+          const cell = model.item.c[i];
+          const text = cellText(cell);
+          let span = root.firstElementChild as HTMLElement | null;
+          if (!span) {
+            span = document.createElement('span');
+            root.append(span);
+          }
+          span.textContent = text;
+          span.className = 'vel-cell';
+          span.dataset.row = String(model.index);
+          span.dataset.col = String(i);
+          const part = root.parentElement as HTMLElement | null;
+          const obj = typeof cell === 'object' && cell ? cell : {};
+          span.style.fontWeight = obj.b ? 'bold' : '';
+          span.style.color = obj.fg ?? '';
+          (part ?? root).style.background = obj.bg ?? '';
+          if (obj.img) {
+            const img = document.createElement('img');
+            img.src = obj.img;
+            img.className = 'vel-cell-img';
+            span.prepend(img);
+          }
+        };
+        return gc;
+      }),
+    );
+  }
+  if (p.v !== st.version || grid.size !== p.total) {
+    st.version = p.v;
+    st.items.clear();
+    st.waiting.clear();
+    st.multi.clear();
+    grid.size = p.total;
+    grid.clearCache();
+  }
+  if (p.cur !== st.cur) {
+    st.cur = p.cur;
+    const item = st.items.get(p.cur);
+    grid.selectedItems = item ? [item] : [];
+    if (p.cur >= 0) grid.scrollToIndex?.(p.cur);
+  }
+}
+
+// An answer with rows: hands them to the page request that waits for them.
+export function gridRows(c: Comp, op: any) {
+  const st = c.state;
+  if (op.v !== st.version) return;
+  const cb = st.waiting.get(op.start);
+  st.waiting.delete(op.start);
+  const items: Item[] = op.rows.map((r: any[], k: number) => {
+    const item = { i: op.start + k, c: r };
+    st.items.set(item.i, item);
+    return item;
+  });
+  if (st.waiting.size === 0) st.mask.style.display = 'none';
+  cb?.(items, op.total);
+  const cur = st.items.get(st.cur);
+  if (cur && !st.grid.selectedItems.includes(cur)) st.grid.selectedItems = [cur];
+}

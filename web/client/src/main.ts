@@ -1,0 +1,280 @@
+// The browser client: draws what the server sends and sends events back. It
+// holds no rules of the system; every decision is the server's.
+import '@vaadin/vaadin-lumo-styles/lumo.css';
+import '@vaadin/button';
+import '@vaadin/checkbox';
+import '@vaadin/combo-box';
+import '@vaadin/date-picker';
+import '@vaadin/grid';
+import '@vaadin/menu-bar';
+import '@vaadin/notification';
+import '@vaadin/password-field';
+import '@vaadin/radio-group';
+import '@vaadin/tabs';
+import '@vaadin/text-area';
+import '@vaadin/text-field';
+import '@vaadin/time-picker';
+import { Notification } from '@vaadin/notification';
+import './styles.css';
+import { Comp, Host } from './comp';
+import { Connection } from './connection';
+import { gridRows } from './grid';
+import { layoutForm } from './layout';
+import { widgets } from './widgets';
+
+const root = document.getElementById('vel-root')!;
+const comps = new Map<number, Comp>();
+const forms: Comp[] = [];
+const typed = new Set<Comp>();
+const tag = document.querySelector<HTMLMetaElement>('meta[name="vel-tag"]')?.content ?? '';
+const conn = new Connection(tag);
+
+// Overlays: the screen mask while a handler runs, the lost connection, the end.
+const maskEl = Object.assign(document.createElement('div'), { className: 'vel-mask' });
+const maskText = Object.assign(document.createElement('div'), { className: 'vel-mask-text' });
+maskEl.append(Object.assign(document.createElement('div'), { className: 'vel-spinner' }), maskText);
+const lostEl = Object.assign(document.createElement('div'), { className: 'vel-lost' });
+lostEl.innerHTML = '<div class="vel-lost-box"><b>Erro de conexão</b><span>Tentando conectar...</span></div>';
+document.body.append(maskEl, lostEl);
+let serverMask = false;
+
+function showMask(text: string | null) {
+  maskText.textContent = text ?? '';
+  maskEl.style.display = text === null ? 'none' : 'flex';
+}
+
+const host: Host & { queued(c: Comp, e: string): boolean } = {
+  send(c, e, a = {}, coalesce = false) {
+    conn.send(c.id, e, a, coalesce);
+  },
+  pending(c) {
+    typed.add(c);
+  },
+  mask(text) {
+    showMask(text);
+  },
+  layout: () => scheduleLayout(),
+  find: (id) => comps.get(id),
+  queued: (c, e) => conn.hasQueued(c.id, e),
+};
+
+conn.beforeSend = () => {
+  for (const c of [...typed]) {
+    typed.delete(c);
+    c.state.commit?.();
+  }
+};
+conn.onIdle = () => {
+  if (!serverMask) showMask(null);
+};
+conn.onState = (up) => {
+  lostEl.style.display = up ? 'none' : 'flex';
+};
+
+function destroy(c: Comp) {
+  for (const k of [...c.children]) destroy(k);
+  comps.delete(c.id);
+  typed.delete(c);
+  clearInterval(c.state?.timer);
+  c.el.remove();
+  if (c.parent) c.parent.children = c.parent.children.filter((k) => k !== c);
+  const fi = forms.indexOf(c);
+  if (fi >= 0) {
+    forms.splice(fi, 1);
+    c.state.curtain?.remove();
+  }
+  unregister(c);
+}
+
+// Page scripts reach hidden receivers as window.<Form>.<component>.
+function register(c: Comp) {
+  if (c.type !== 'receiver') return;
+  const form = formOf(c);
+  if (!form) return;
+  const w = window as any;
+  w[form.props.n] = w[form.props.n] ?? {};
+  w[form.props.n][c.props.n] = { velId: c.id };
+}
+function unregister(c: Comp) {
+  if (c.type !== 'receiver') return;
+  const form = formOf(c);
+  const w = window as any;
+  if (form && w[form.props.n]?.[c.props.n]?.velId === c.id) delete w[form.props.n][c.props.n];
+}
+(window as any).ajaxRequest = (target: any, name: string, params: any = {}) => {
+  const c = target && comps.get(target.velId);
+  if (c) conn.send(c.id, 'ajax', { name: String(name), params });
+};
+
+function formOf(c: Comp): Comp | null {
+  let x: Comp | null = c;
+  while (x && x.parent) x = x.parent;
+  return x && x.type === 'form' ? x : null;
+}
+
+function applyCommon(c: Comp) {
+  const p = c.props;
+  c.el.style.display = p.vis === false ? 'none' : '';
+  const dis = p.en === false;
+  if ('disabled' in c.el) (c.el as any).disabled = dis;
+  c.el.classList.toggle('vel-disabled', dis);
+  if (p.hint) c.el.title = p.hint;
+  else c.el.removeAttribute('title');
+  c.el.style.backgroundColor = p.bg ?? '';
+  c.el.style.color = p.fc ?? '';
+  c.el.style.fontWeight = p.fb ? 'bold' : '';
+  c.el.style.fontSize = p.fs ? `${p.fs}pt` : '';
+}
+
+function update(c: Comp) {
+  widgets[c.type]?.update(c, host);
+  applyCommon(c);
+  if (c.type === 'form') {
+    if (c.props.modal && c.props.vis !== false) {
+      if (!c.state.curtain) {
+        c.state.curtain = Object.assign(document.createElement('div'), { className: 'vel-curtain' });
+        root.append(c.state.curtain);
+      }
+      c.state.curtain.style.zIndex = String(9 + (c.props.z ?? 0) * 2);
+    } else {
+      c.state.curtain?.remove();
+      c.state.curtain = undefined;
+    }
+  }
+}
+
+function create(op: any) {
+  const old = comps.get(op.id);
+  if (old) destroy(old);
+  const w = widgets[op.t] ?? widgets.panel;
+  const c: Comp = { id: op.id, type: op.t, props: op.props, el: null as any, body: null as any,
+                    parent: null, children: [], state: {} };
+  w.create(c, host);
+  c.el.dataset.velId = String(c.id);
+  if (op.props.n) c.el.dataset.name = op.props.n;
+  c.el.classList.add('vel-c', `vel-${op.t}`);
+  const parent = op.p ? comps.get(op.p) : undefined;
+  if (parent) {
+    c.parent = parent;
+    parent.children.push(c);
+    parent.body.append(c.el);
+  } else {
+    forms.push(c);
+    root.append(c.el);
+  }
+  comps.set(c.id, c);
+  update(c);
+  register(c);
+}
+
+function download(url: string, name: string) {
+  const a = document.createElement('a');
+  a.href = url;
+  a.download = name;
+  a.style.display = 'none';
+  document.body.append(a);
+  a.click();
+  a.remove();
+}
+
+const toastTheme: Record<string, string> = { success: 'success', error: 'error', info: 'primary', log: 'contrast' };
+let focusId = 0;
+
+function apply(op: any) {
+  switch (op.op) {
+    case 'new':
+      create(op);
+      break;
+    case 'set': {
+      const c = comps.get(op.id);
+      if (!c) break;
+      c.props = op.props;
+      update(c);
+      break;
+    }
+    case 'del': {
+      const c = comps.get(op.id);
+      if (c) destroy(c);
+      break;
+    }
+    case 'rows': {
+      const c = comps.get(op.id);
+      if (c) gridRows(c, op);
+      break;
+    }
+    case 'toast':
+      Notification.show(op.text, { duration: op.ms || 3000, position: 'top-end', theme: toastTheme[op.kind] ?? '' });
+      break;
+    case 'mask':
+      serverMask = op.text !== null;
+      showMask(op.text);
+      break;
+    case 'js':
+      try {
+        new Function(op.code)();
+      } catch (e) {
+        console.error(e);
+      }
+      break;
+    case 'download':
+      download(op.url, op.name);
+      break;
+    case 'focus':
+      focusId = op.id;
+      break;
+  }
+}
+
+let layoutPending = false;
+function scheduleLayout() {
+  if (layoutPending) return;
+  layoutPending = true;
+  requestAnimationFrame(() => {
+    layoutPending = false;
+    for (const f of forms) if (f.props.vis !== false) layoutForm(f, innerWidth, innerHeight);
+  });
+}
+addEventListener('resize', scheduleLayout);
+
+function endPage(text: string) {
+  conn.stop();
+  showMask(null);
+  lostEl.style.display = 'none';
+  root.replaceChildren();
+  const box = Object.assign(document.createElement('div'), { className: 'vel-end' });
+  const msg = document.createElement('p');
+  msg.textContent = text;
+  const link = Object.assign(document.createElement('a'), { href: location.href, textContent: 'Reiniciar Aplicação' });
+  box.append(msg, link);
+  root.append(box);
+}
+
+conn.onMessage = (m) => {
+  if (m.t === 'u') {
+    if (m.reset) {
+      for (const f of [...forms]) destroy(f);
+      root.replaceChildren();
+    }
+    for (const op of m.ops ?? []) apply(op);
+    if (m.refused) console.warn('Evento recusado:', m.refused);
+    scheduleLayout();
+    if (focusId) {
+      const c = comps.get(focusId);
+      focusId = 0;
+      if (c) requestAnimationFrame(() => (c.el as any).focus?.());
+    }
+  } else if (m.t === 'end') {
+    endPage(m.msg);
+  } else if (m.t === 'error') {
+    if (m.code === 'nosession') location.reload();  // the session timed out: a fresh one
+    else endPage(m.msg);
+  }
+};
+
+addEventListener('contextmenu', (e) => {
+  const t = e.target as HTMLElement;
+  if (!t.closest('input, textarea, vaadin-text-field, vaadin-text-area')) e.preventDefault();
+});
+
+(window as any).velClient = { dropConnection: () => conn.drop() };
+conn.open();

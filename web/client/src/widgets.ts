@@ -1,0 +1,638 @@
+// How each kind of control is drawn and which events it sends back.
+import { Notification } from '@vaadin/notification';
+import { Comp, Host, has, keyCode, shiftState } from './comp';
+import { datePickerI18n, months, weekdaysShort } from './dates';
+import { createGrid, updateGrid } from './grid';
+import { applyMask } from './mask';
+
+type Widget = { create(c: Comp, h: Host): void; update(c: Comp, h: Host): void };
+
+function div(cls: string): HTMLDivElement {
+  const d = document.createElement('div');
+  d.className = cls;
+  return d;
+}
+
+function setText(el: HTMLElement, text: string | undefined) {
+  if (el.textContent !== (text ?? '')) el.textContent = text ?? '';
+}
+
+// Common events of every control that asked for them.
+function commonEvents(c: Comp, h: Host, target: HTMLElement = c.el) {
+  target.addEventListener('dblclick', () => has(c, 'dblclick') && h.send(c, 'dblclick'));
+  target.addEventListener('focusin', () => has(c, 'enter') && h.send(c, 'enter'));
+  target.addEventListener('focusout', () => has(c, 'exit') && h.send(c, 'exit'));
+  target.addEventListener('keydown', (e: KeyboardEvent) => {
+    if (!has(c, 'keydown')) return;
+    // Plain typing stays in the browser; keys that act go to the server.
+    if (e.key.length === 1 && !e.ctrlKey && !e.altKey) return;
+    const k = keyCode(e);
+    if (k) h.send(c, 'keydown', { k, s: shiftState(e) });
+  });
+}
+
+// Text fields of every kind: value sent on commit, and while typing when the
+// server listens to changes.
+function textField(tag: string): Widget {
+  return {
+    create(c, h) {
+      const f: any = document.createElement(tag);
+      c.el = f;
+      c.body = f;
+      c.state.sent = '';
+      f.addEventListener('input', () => {
+        if (c.props.cc === 'upper') f.value = f.value.toLocaleUpperCase('pt-BR');
+        if (c.props.cc === 'lower') f.value = f.value.toLocaleLowerCase('pt-BR');
+        if (c.props.mask) f.value = applyMask(c.props.mask, f.value);
+        h.pending(c, f.value);
+        if (has(c, 'input')) {
+          clearTimeout(c.state.timer);
+          c.state.timer = setTimeout(() => commit(), 350);
+        }
+      });
+      const commit = () => {
+        clearTimeout(c.state.timer);
+        if (f.value === c.state.sent) return;
+        c.state.sent = f.value;
+        h.send(c, 'change', { v: f.value }, true);
+      };
+      c.state.commit = commit;
+      f.addEventListener('change', commit);
+      commonEvents(c, h);
+    },
+    update(c) {
+      const f: any = c.el;
+      const p = c.props;
+      const v = p.v ?? '';
+      if (f.value !== v) f.value = v;
+      c.state.sent = v;
+      f.readonly = !!p.ro;
+      f.placeholder = p.ph ?? '';
+      if (p.ml) f.maxlength = p.ml;
+      else f.removeAttribute('maxlength');
+      f.label = p.lbl ?? '';
+      f.style.textTransform = p.cc === 'upper' ? 'uppercase' : p.cc === 'lower' ? 'lowercase' : '';
+      if (tag === 'vaadin-text-field' && c.type === 'number') f.inputMode = 'decimal';
+    },
+  };
+}
+
+const container = (cls: string): Widget => ({
+  create(c) {
+    c.el = div(cls);
+    c.body = c.el;
+  },
+  update(c) {
+    c.el.classList.toggle('vel-bevel', !!c.props.bevel);
+    if (c.props.cls) c.el.classList.add(...String(c.props.cls).split(' ').filter(Boolean));
+  },
+});
+
+export const widgets: Record<string, Widget> = {
+  form: {
+    create(c, h) {
+      const win = div('vel-form');
+      const title = div('vel-title');
+      const cap = document.createElement('span');
+      const close = document.createElement('button');
+      close.className = 'vel-close';
+      close.title = 'Fechar';
+      close.textContent = '×';
+      close.addEventListener('click', () => h.send(c, 'close'));
+      title.append(cap, close);
+      const body = div('vel-body');
+      win.append(title, body);
+      c.el = win;
+      c.body = body;
+      c.state = { title, cap, close };
+      // Moving the window by its title bar.
+      title.addEventListener('mousedown', (e) => {
+        if (e.target === close || c.props.max) return;
+        const sx = e.clientX - win.offsetLeft, sy = e.clientY - win.offsetTop;
+        const move = (m: MouseEvent) => {
+          c.state.moved = { x: m.clientX - sx, y: Math.max(0, m.clientY - sy) };
+          h.layout();
+        };
+        const up = () => {
+          removeEventListener('mousemove', move);
+          removeEventListener('mouseup', up);
+        };
+        addEventListener('mousemove', move);
+        addEventListener('mouseup', up);
+      });
+      win.addEventListener('keydown', (e: KeyboardEvent) => {
+        const t = e.target as HTMLElement;
+        if (e.defaultPrevented) return;
+        if (e.key === 'Enter' && t.tagName !== 'VAADIN-TEXT-AREA' && t.tagName !== 'VAADIN-BUTTON') {
+          const def = findButton(c, 'def');
+          if (def) {
+            e.preventDefault();
+            (document.activeElement as any)?.blur?.();
+            def.el.click();
+            return;
+          }
+          if (c.props.eat) {
+            e.preventDefault();
+            moveFocus(win, t, e.ctrlKey ? -1 : 1);
+          }
+        } else if (e.key === 'Escape') {
+          const cancel = findButton(c, 'cancel');
+          if (cancel) {
+            e.preventDefault();
+            cancel.el.click();
+          }
+        } else if (e.key === 'ArrowUp' && e.ctrlKey && c.props.eat) {
+          e.preventDefault();
+          moveFocus(win, t, -1);
+        }
+      });
+      commonEvents(c, h, body);
+    },
+    update(c) {
+      const p = c.props;
+      setText(c.state.cap, p.cap);
+      c.state.close.style.display = p.bi & 1 && p.bs !== 3 ? '' : 'none';
+      c.state.title.style.display = p.max || p.bs === 3 ? 'none' : '';
+      c.el.classList.toggle('vel-max', !!p.max);
+      document.title = p.max && p.cap ? p.cap : document.title;
+    },
+  },
+  panel: {
+    create(c, h) {
+      const el = div('vel-panel');
+      const head = div('vel-panel-head');
+      const cap = div('vel-panel-cap');
+      head.addEventListener('click', () => {
+        if (!c.props.coll) return;
+        c.props.collapsed = !c.props.collapsed;
+        h.send(c, 'collapse', { v: c.props.collapsed });
+        h.layout();
+      });
+      const body = div('vel-panel-body');
+      el.append(head, cap, body);
+      c.el = el;
+      c.body = body;
+      c.state = { head, cap };
+      el.addEventListener('click', (e) => {
+        if (e.target === body && c.props.ev?.includes('click')) h.send(c, 'click');
+      });
+      commonEvents(c, h);
+    },
+    update(c) {
+      const p = c.props;
+      c.state.head.style.display = p.coll ? '' : 'none';
+      setText(c.state.head, p.coll ? (p.collapsed ? '▸ ' : '▾ ') + (p.cap ?? '') : '');
+      setText(c.state.cap, p.coll ? '' : p.cap);
+      c.el.classList.toggle('vel-bevel', !!p.bevel);
+      if (p.cls) c.el.classList.add(...String(p.cls).split(' ').filter(Boolean));
+    },
+  },
+  group: {
+    create(c) {
+      const f = document.createElement('fieldset');
+      f.className = 'vel-group';
+      const legend = document.createElement('legend');
+      const body = div('vel-group-body');
+      f.append(legend, body);
+      c.el = f;
+      c.body = body;
+      c.state = { legend };
+    },
+    update(c) {
+      setText(c.state.legend, c.props.cap);
+      c.state.legend.style.display = c.props.cap ? '' : 'none';
+    },
+  },
+  scroll: container('vel-scroll'),
+  tab: container('vel-tab'),
+  label: {
+    create(c, h) {
+      c.el = div('vel-label');
+      c.body = c.el;
+      c.el.addEventListener('click', () => c.props.ev?.includes('click') && h.send(c, 'click'));
+      commonEvents(c, h);
+    },
+    update(c) {
+      setText(c.el, c.props.cap);
+      c.el.classList.toggle('vel-wrap', !!c.props.wrap);
+      c.el.style.textAlign = ['', 'right', 'center'][c.props.ta ?? 0] || '';
+    },
+  },
+  edit: {
+    create(c, h) {
+      const w = c.props.pw ? textField('vaadin-password-field') : textField('vaadin-text-field');
+      w.create(c, h);
+      c.state.widget = w;
+    },
+    update(c, h) {
+      c.state.widget.update(c, h);
+    },
+  },
+  memo: textField('vaadin-text-area'),
+  number: textField('vaadin-text-field'),
+  date: {
+    create(c, h) {
+      const f: any = document.createElement('vaadin-date-picker');
+      f.i18n = datePickerI18n;
+      f.autoOpenDisabled = true;
+      c.el = f;
+      c.body = f;
+      f.addEventListener('change', () => {
+        if (f.value === c.state.sent) return;
+        c.state.sent = f.value;
+        h.send(c, 'change', { v: f.value }, true);
+      });
+      f.addEventListener('input', () => h.pending(c, undefined));
+      c.state.commit = () => {
+        // Text typed but not confirmed: the picker parses it on blur.
+        f.blur?.();
+      };
+      commonEvents(c, h);
+    },
+    update(c) {
+      const f: any = c.el;
+      const v = c.props.v ?? '';
+      if (f.value !== v) f.value = v;
+      c.state.sent = v;
+      f.readonly = !!c.props.ro;
+      f.label = c.props.lbl ?? '';
+    },
+  },
+  time: {
+    create(c, h) {
+      const f: any = document.createElement('vaadin-time-picker');
+      c.el = f;
+      c.body = f;
+      f.addEventListener('change', () => {
+        if (f.value === c.state.sent) return;
+        c.state.sent = f.value;
+        h.send(c, 'change', { v: f.value }, true);
+      });
+      commonEvents(c, h);
+    },
+    update(c) {
+      const f: any = c.el;
+      f.step = c.props.sec ? 1 : 60;
+      const v = c.props.v ?? '';
+      if (f.value !== v) f.value = v;
+      c.state.sent = v;
+      f.readonly = !!c.props.ro;
+    },
+  },
+  check: {
+    create(c, h) {
+      const f: any = document.createElement('vaadin-checkbox');
+      c.el = f;
+      c.body = f;
+      f.addEventListener('change', () => {
+        if (c.props.ro) {
+          f.checked = !!c.props.v;
+          return;
+        }
+        h.send(c, 'change', { v: f.checked });
+      });
+      commonEvents(c, h);
+    },
+    update(c) {
+      const f: any = c.el;
+      f.label = c.props.cap ?? '';
+      f.checked = !!c.props.v;
+      f.readonly = !!c.props.ro;
+    },
+  },
+  radio: {
+    create(c, h) {
+      const g: any = document.createElement('vaadin-radio-group');
+      c.el = g;
+      c.body = g;
+      g.addEventListener('value-changed', (e: any) => {
+        if (c.state.updating) return;
+        const i = e.detail.value === '' || e.detail.value == null ? -1 : Number(e.detail.value);
+        if (i !== c.props.v) h.send(c, 'change', { v: i });
+      });
+      commonEvents(c, h);
+    },
+    update(c) {
+      const g: any = c.el;
+      c.state.updating = true;
+      g.label = c.props.cap ?? '';
+      const items: string[] = c.props.items ?? [];
+      const key = JSON.stringify(items);
+      if (c.state.items !== key) {
+        c.state.items = key;
+        g.replaceChildren(
+          ...items.map((t, i) => {
+            const r: any = document.createElement('vaadin-radio-button');
+            r.value = String(i);
+            r.label = t;
+            return r;
+          }),
+        );
+      }
+      g.value = c.props.v >= 0 ? String(c.props.v) : '';
+      g.style.flexDirection = (c.props.cols ?? 1) > 1 ? 'row' : 'column';
+      c.state.updating = false;
+    },
+  },
+  combo: {
+    create(c, h) {
+      const f: any = document.createElement('vaadin-combo-box');
+      c.el = f;
+      c.body = f;
+      f.addEventListener('change', () => {
+        const v = f.value ?? '';
+        if (v === c.state.sent) return;
+        c.state.sent = v;
+        h.send(c, 'change', { v }, true);
+      });
+      commonEvents(c, h);
+    },
+    update(c) {
+      const f: any = c.el;
+      f.items = c.props.items ?? [];
+      f.allowCustomValue = !c.props.list;
+      const v = c.props.v ?? '';
+      if (f.value !== v) f.value = v;
+      c.state.sent = v;
+      f.readonly = !!c.props.ro;
+      f.label = c.props.lbl ?? '';
+    },
+  },
+  lookup: {
+    create(c, h) {
+      const f: any = document.createElement('vaadin-combo-box');
+      f.itemLabelPath = 'label';
+      f.itemValuePath = 'value';
+      c.el = f;
+      c.body = f;
+      f.addEventListener('change', () => {
+        const i = f.value === '' || f.value == null ? -1 : Number(f.value);
+        if (i !== c.props.vi) h.send(c, 'change', { i }, true);
+      });
+      commonEvents(c, h);
+    },
+    update(c) {
+      const f: any = c.el;
+      f.items = (c.props.items ?? []).map((label: string, i: number) => ({ label, value: String(i) }));
+      f.value = c.props.vi >= 0 ? String(c.props.vi) : '';
+      f.readonly = !!c.props.ro;
+      f.label = c.props.lbl ?? '';
+    },
+  },
+  button: {
+    create(c, h) {
+      const b: any = document.createElement('vaadin-button');
+      const img = document.createElement('img');
+      img.setAttribute('slot', 'prefix');
+      img.className = 'vel-glyph';
+      const text = document.createElement('span');
+      b.append(img, text);
+      c.el = b;
+      c.body = b;
+      c.state = { img, text };
+      b.addEventListener('click', () => {
+        if (b.disabled) return;
+        if (c.props.mask) h.mask(c.props.mask);
+        h.send(c, 'click');
+      });
+      commonEvents(c, h);
+    },
+    update(c) {
+      setText(c.state.text, c.props.cap);
+      c.state.img.style.display = c.props.img ? '' : 'none';
+      if (c.props.img && c.state.img.getAttribute('src') !== c.props.img) c.state.img.src = c.props.img;
+      if (c.props.def) c.el.setAttribute('theme', 'primary');
+      if (c.props.cls) c.el.classList.add(...String(c.props.cls).split(' ').filter(Boolean));
+    },
+  },
+  pages: {
+    create(c, h) {
+      const el = div('vel-pages');
+      const tabs: any = document.createElement('vaadin-tabs');
+      const body = div('vel-pages-body');
+      el.append(tabs, body);
+      c.el = el;
+      c.body = body;
+      c.state = { tabs };
+      tabs.addEventListener('selected-changed', (e: any) => {
+        if (c.state.updating) return;
+        const i = e.detail.value;
+        if (i !== c.props.ai && i >= 0) {
+          c.props.ai = i;
+          h.send(c, 'tab', { i });
+          h.layout();
+        }
+      });
+    },
+    update(c) {
+      // Tabs are drawn from the tab sheets when the layout runs.
+    },
+  },
+  grid: { create: createGrid, update: updateGrid },
+  tree: {
+    create(c, h) {
+      c.el = div('vel-tree');
+      c.body = c.el;
+      c.el.addEventListener('click', (e) => {
+        const li = (e.target as HTMLElement).closest('[data-node]') as HTMLElement | null;
+        if (!li || li.classList.contains('vel-disabled')) return;
+        const id = Number(li.dataset.node);
+        if (li.dataset.kids) {
+          const open = !li.classList.contains('vel-open');
+          li.classList.toggle('vel-open', open);
+          h.send(c, 'expand', { n: id, v: open });
+        } else {
+          h.send(c, 'node', { n: id });
+        }
+      });
+      commonEvents(c, h);
+    },
+    update(c) {
+      const build = (nodes: any[]): HTMLElement => {
+        const ul = document.createElement('ul');
+        for (const n of nodes) {
+          const li = document.createElement('li');
+          const row = div('vel-node');
+          row.dataset.node = String(n.id);
+          if (n.c) row.dataset.kids = '1';
+          if (n.en === false) row.classList.add('vel-disabled');
+          if (n.x) row.classList.add('vel-open');
+          if (n.id === c.props.sel) row.classList.add('vel-selected');
+          if (n.img) {
+            const img = document.createElement('img');
+            img.src = n.img;
+            row.append(img);
+          }
+          row.append(document.createTextNode(n.t));
+          li.append(row);
+          if (n.c) li.append(build(n.c));
+          ul.append(li);
+        }
+        return ul;
+      };
+      c.el.replaceChildren(build(c.props.nodes ?? []));
+    },
+  },
+  menu: {
+    create(c, h) {
+      const m: any = document.createElement('vaadin-menu-bar');
+      c.el = m;
+      c.body = m;
+      m.addEventListener('item-selected', (e: any) => {
+        const id = e.detail.value?.nodeId;
+        if (id) h.send(c, 'node', { n: id });
+      });
+    },
+    update(c) {
+      const items = (nodes: any[]): any[] =>
+        nodes.map((n) => ({ text: n.t, nodeId: n.c ? undefined : n.id, disabled: n.en === false,
+                            children: n.c ? items(n.c) : undefined }));
+      (c.el as any).items = items(c.props.nodes ?? []);
+    },
+  },
+  image: {
+    create(c, h) {
+      const img = document.createElement('img');
+      img.className = 'vel-image';
+      img.addEventListener('click', () => c.props.click && h.send(c, 'click'));
+      c.el = img;
+      c.body = img;
+      commonEvents(c, h);
+    },
+    update(c) {
+      const img = c.el as HTMLImageElement;
+      if (c.props.src && img.getAttribute('src') !== c.props.src) img.src = c.props.src;
+      img.style.display = c.props.src ? '' : 'none';
+      img.style.objectFit = c.props.prop ? 'contain' : c.props.stretch ? 'fill' : 'none';
+    },
+  },
+  timer: {
+    create(c) {
+      c.el = div('vel-hidden');
+      c.body = c.el;
+    },
+    update(c, h) {
+      clearInterval(c.state.timer);
+      if (c.props.en === false || !(c.props.iv > 0)) return;
+      c.state.timer = setInterval(() => {
+        if (!document.body.contains(c.el)) return clearInterval(c.state.timer);
+        if (!(h as any).queued(c, 'timer')) h.send(c, 'timer');
+      }, c.props.iv);
+    },
+  },
+  html: {
+    create(c) {
+      c.el = div('vel-html');
+      c.body = c.el;
+    },
+    update(c) {
+      // Markup written by the server's code, never user text.
+      if (c.state.html !== c.props.html) c.el.innerHTML = c.state.html = c.props.html ?? '';
+    },
+  },
+  url: {
+    create(c) {
+      const f = document.createElement('iframe');
+      f.className = 'vel-url';
+      c.el = f;
+      c.body = f;
+    },
+    update(c) {
+      const f = c.el as HTMLIFrameElement;
+      if (f.getAttribute('src') !== (c.props.src ?? '')) f.src = c.props.src ?? 'about:blank';
+    },
+  },
+  receiver: {
+    create(c) {
+      c.el = div('vel-hidden');
+      c.body = c.el;
+    },
+    update() {},
+  },
+  calendar: {
+    create(c, h) {
+      c.el = div('vel-calendar');
+      c.body = c.el;
+      c.el.addEventListener('click', (e) => {
+        const t = e.target as HTMLElement;
+        if (t.dataset.move) {
+          c.state.shown = new Date(c.state.shown.getFullYear(), c.state.shown.getMonth() + Number(t.dataset.move), 1);
+          widgets.calendar.update(c, h);
+        } else if (t.dataset.day) {
+          h.send(c, 'change', { v: t.dataset.day });
+        }
+      });
+    },
+    update(c) {
+      const v = c.props.v ? new Date(c.props.v + 'T00:00:00') : new Date();
+      if (!c.state.shown || c.state.v !== c.props.v) c.state.shown = new Date(v.getFullYear(), v.getMonth(), 1);
+      c.state.v = c.props.v;
+      const first = c.state.shown as Date;
+      const head = `<div class="vel-cal-head"><span data-move="-1">‹</span>${months[first.getMonth()]} ${first.getFullYear()}<span data-move="1">›</span></div>`;
+      let cells = weekdaysShort.map((d) => `<b>${d}</b>`).join('');
+      for (let i = 0; i < first.getDay(); i++) cells += '<i></i>';
+      const days = new Date(first.getFullYear(), first.getMonth() + 1, 0).getDate();
+      for (let d = 1; d <= days; d++) {
+        const iso = `${first.getFullYear()}-${String(first.getMonth() + 1).padStart(2, '0')}-${String(d).padStart(2, '0')}`;
+        cells += `<span data-day="${iso}" class="${iso === c.props.v ? 'vel-sel' : ''}">${d}</span>`;
+      }
+      c.el.innerHTML = head + `<div class="vel-cal-grid">${cells}</div>`;
+    },
+  },
+  upload: {
+    create(c, h) {
+      const b: any = document.createElement('vaadin-button');
+      const input = document.createElement('input');
+      input.type = 'file';
+      input.style.display = 'none';
+      b.addEventListener('click', () => input.click());
+      input.addEventListener('change', async () => {
+        const file = input.files?.[0];
+        input.value = '';
+        if (!file) return;
+        if (file.size > c.props.max) {
+          Notification.show(`Arquivo maior que o permitido (${(c.props.max / 1048576).toFixed(1).replace('.', ',')} MB).`,
+                            { theme: 'error', position: 'top-end', duration: 5000 });
+          return;
+        }
+        h.mask('Enviando arquivo...');
+        try {
+          const r = await fetch(`/upload/${c.id}`, { method: 'POST', body: file,
+                                                     headers: { 'X-File-Name': encodeURIComponent(file.name) } });
+          if (!r.ok) Notification.show(await r.text(), { theme: 'error', position: 'top-end', duration: 5000 });
+        } catch {
+          Notification.show('Erro de conexão', { theme: 'error', position: 'top-end', duration: 5000 });
+        } finally {
+          h.mask(null);
+        }
+      });
+      c.el = b;
+      c.body = b;
+      c.state.input = input;
+      document.body.append(input);
+    },
+    update(c) {
+      c.el.textContent = c.props.cap ?? '';
+      (c.state.input as HTMLInputElement).accept = c.props.accept ?? '';
+    },
+  },
+};
+
+function findButton(form: Comp, prop: string): Comp | undefined {
+  const stack = [...form.children];
+  while (stack.length) {
+    const c = stack.pop()!;
+    if (c.type === 'button' && c.props[prop] && c.props.vis !== false && c.props.en !== false) return c;
+    stack.push(...c.children);
+  }
+  return undefined;
+}
+
+function moveFocus(root: HTMLElement, from: HTMLElement, dir: number) {
+  const list = Array.from(root.querySelectorAll<HTMLElement>(
+    'vaadin-text-field, vaadin-password-field, vaadin-text-area, vaadin-date-picker, vaadin-time-picker, vaadin-combo-box, vaadin-checkbox, vaadin-button',
+  )).filter((e) => e.offsetParent !== null && !(e as any).disabled && !(e as any).readonly);
+  const i = list.findIndex((e) => e === from || e.contains(from));
+  const next = list[i + dir];
+  if (next) next.focus();
+}
