@@ -12,8 +12,14 @@
 #include "platform/core/settings.h"
 #include "platform/db/connection.h"
 #include "platform/db/database_builder.h"
+#include "platform/text/encoding.h"
+#include "frame/f_main.h"
+#include "frame/u_dmconexao.h"
+#include "frame/u_mm.h"
+#include "frame/u_server_module.h"
 #include "platform/ui/application.h"
 #include "platform/ui/server.h"
+#include "platform/ui/session.h"
 
 namespace fs = std::filesystem;
 using namespace vel;
@@ -77,16 +83,43 @@ bool PrepareDatabases(Settings& settings) {
 
 }  // namespace
 
-int main(int, char**) {
+// Start links of the demo users, as the suite's main module would open them.
+void PrintStartLinks(Settings& settings, const std::string& url) {
+  try {
+    TSQLConnection c;
+    c.DatabaseName = settings.Get("Banco", "Principal");
+    c.UserName = settings.Get("Banco", "Usuario", "SYSDBA");
+    c.Password = settings.Get("Banco", "Senha");
+    for (int codigo : {1, 2}) {
+      std::string p = MontaParametroUserDoBanco(c, codigo, settings.Get("Banco", "Principal"), settings.Get("Banco", "Log"),
+                                                settings.Get("Banco", "Fotos"));
+      if (!p.empty()) std::printf("Início (usuário %d): %s/?user=%s\n", codigo, url.c_str(), p.c_str());
+    }
+    c.Close();
+  } catch (const Exception& e) {
+    std::fprintf(stderr, "Sem link de início: %s\n", e.what());
+  }
+}
+
+int main(int argc, char** argv) {
   fs::current_path(Root());
+  DefineModoDesenvolvimento(argc > 1 && Utf8Upper(argv[1]) == "DESIGN");
   Settings& settings = Settings::Process();
   settings.LoadIni("files/Config.ini");
   if (!PrepareDatabases(settings)) return 1;
 
   TApplication app;
-  app.Title = "Quvo Módulo Velantrio";
   app.TempFolder = settings.Get("Servidor", "PastaTemp", "var/temp");
   Server server(app, ServerSettings::Load(settings));
+  try {
+    UniServerModule().UniGUIServerModuleCreate(app, &server);
+  } catch (const std::exception& e) {
+    std::cerr << "velantrio: " << e.what() << "\n";
+    return 1;
+  }
+  // The session's main module comes first, then the main form.
+  app.OnSessionStart = [](Session&) { uMM(); };
+  app.MainForm = [](Session&) -> TForm& { return MainForm(); };
   try {
     server.Start();
   } catch (const std::exception& e) {
@@ -97,6 +130,9 @@ int main(int, char**) {
   std::signal(SIGINT, [](int) { std::thread([] { g_server->Stop(); }).detach(); });
   std::signal(SIGTERM, [](int) { std::thread([] { g_server->Stop(); }).detach(); });
   std::cout << "Velantrio: " << server.Url() << "/" << std::endl;
+  if (ModoDesenvolvimento()) std::cout << "Modo de desenvolvimento: " << server.Url() << "/" << std::endl;
+  else PrintStartLinks(settings, server.Url());
+  std::cout.flush();
   server.Wait();
   TSQLConnection::ClosePool();
   return 0;

@@ -3,6 +3,7 @@
 #include <ibase.h>
 
 #include "data/u_classe_rdbdatabase.h"
+#include "frame/u_dm.h"
 #include "platform/core/errors.h"
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
@@ -51,6 +52,9 @@ int WithRetries(Fn&& attempt) {
 }
 
 }  // namespace
+
+int GeraID(std::string_view Tabela) { return GeraIDConexao(dm().Conexao, Tabela); }
+int GeraOrdemAtendimento(std::string_view Parametro) { return GeraOrdemAtendimentoConexao(dm().Conexao, Parametro); }
 
 int GeraIDConexao(TSQLConnection& Conexao, std::string_view Tabela) {
   std::string t = Utf8Upper(Tabela);

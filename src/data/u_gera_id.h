@@ -15,6 +15,10 @@ namespace vel {
 
 class TSQLConnection;
 
+// The session's generators: on the main connection, in the save in progress.
+int GeraID(std::string_view Tabela);
+int GeraOrdemAtendimento(std::string_view Parametro);
+
 // The next number of counter `Tabela` (case does not matter). A counter used for
 // the first time starts after the largest key of the table of that name, when it
 // has a one-column key, else at 1. Raises "[Server error: 6191] Erro ao gerar

@@ -1,22 +1,29 @@
-// The message box of the session, reached through a hook: the user-interface layer
-// sets it when it starts; until then messages go to stderr.
+// Messages and confirmations of every screen: the session's message box with the
+// icon of its kind, questions that wait for the answer, transient notices and the
+// memo prompt. Texts are shown as text ("\r" breaks lines; markup is never read).
+// Outside a session (a background job) they go to the server log instead.
 #pragma once
 
-#include <cstdint>
 #include <functional>
 #include <string>
 
+#include "platform/ui/messagebox.h"
+
 namespace vel {
 
-// The message kinds as the system's code numbers them.
-enum TMsgDlgType : uint8_t { mtWarning = 0, mtError = 1, mtInformation = 2, mtConfirmation = 3 };
-
-using TMensagemHook = std::function<void(const std::string& texto, TMsgDlgType tipo)>;
-
-// Set once at start (an empty hook restores the stderr default).
-void DefineMensagemHook(TMensagemHook hook);
-
-// Shows `texto` with the icon of `tipo` in the current session's message box.
+// Kinds as the system's code numbers them: 0 warning, 1 error, 2 information, 3 help.
+void Mensagem(const std::string& texto, int tipo);
 void MensagemIcone(const std::string& texto, TMsgDlgType tipo);
+// Waits for the answer: mrYes/mrNo, mrOk/mrCancel ...; 0 without a session.
+int MensagemConfirmacao(const std::string& texto, TMsgDlgType tipo, TMsgDlgButtons botoes, bool segundoPadrao = false);
+// A notice that closes itself after `timer` ms (0: the user closes it); kind 4 is success.
+void MensagemAlerta(const std::string& titulo, const std::string& texto, int timer, int tipo, int largura);
+// A dialog with a multi-line text; the text on "OK", empty on "Cancelar".
+std::string InputMemo(const std::string& caption, const std::string& prompt);
+
+// Tests of rules without a browser see the messages through a hook instead of the
+// box (an empty hook restores the box).
+using TMensagemHook = std::function<void(const std::string& texto, TMsgDlgType tipo)>;
+void DefineMensagemHook(TMensagemHook hook);
 
 }  // namespace vel

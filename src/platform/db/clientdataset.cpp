@@ -164,6 +164,21 @@ void TClientDataSet::EmptyDataSet() {
   DataEvent(TDataSource::Event::Changed);
 }
 
+void TClientDataSet::PrepareOpen() {
+  // A packet being loaded tells its structure before BeforeOpen, so that its
+  // handlers can make persistent fields for it (AddFields).
+  if (!pending_.IsEmpty()) {
+    std::vector<TFieldDef> defs;
+    for (const TFieldDef& d : pending_->defs)
+      if (d.Kind == fkData) defs.push_back(d);
+    if (!HasPersistentFields()) FieldDefs = std::move(defs);
+    else {
+      for (TFieldDef& d : defs)
+        if (SlotOf(d.Name) < 0) FieldDefs.push_back(d);
+    }
+  }
+}
+
 void TClientDataSet::InternalOpen() {
   all_.clear();
   view_.clear();
@@ -202,7 +217,7 @@ void TClientDataSet::InternalClose() {
 }
 
 void TClientDataSet::UpdateFieldDefs() {
-  if (Active()) return;
+  if (Active() || !pending_.IsEmpty()) return;
   if (TCustomProvider* p = Provider()) FieldDefs = p->GetStructure(*this);
 }
 

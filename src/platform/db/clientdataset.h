@@ -144,6 +144,7 @@ class TClientDataSet : public TDataSet {
   TUpdateKind DeltaKind() const;  // of the current delta record
 
  protected:
+  void PrepareOpen() override;
   void InternalOpen() override;
   void InternalClose() override;
   void InternalFirst() override;

@@ -16,8 +16,8 @@ TSQLConnection::~TSQLConnection() {
 
 void TSQLConnection::Open() {
   if (att_) return;
-  if (DatabaseName.empty()) throw EDatabaseError(Name() + ": Database location is not set");
   if (BeforeConnect) BeforeConnect(*this);
+  if (DatabaseName.empty()) throw EDatabaseError(Name() + ": Database location is not set");
   fb::ConnParams p{DatabaseName, UserName, Password, Role, SQLDialect};
   att_ = fb::AcquireAttachment(p);
   if (AfterConnect) {
@@ -51,8 +51,16 @@ fb::Attachment& TSQLConnection::Attachment() {
 }
 
 void TSQLConnection::Acquire() {
-  if (!att_) Open();
+  // Counted first: statements that AfterConnect runs must not close it again.
   ++users_;
+  if (!att_) {
+    try {
+      Open();
+    } catch (...) {
+      --users_;
+      throw;
+    }
+  }
 }
 
 void TSQLConnection::Release() {

@@ -366,6 +366,7 @@ std::vector<int> TDataSet::FieldSlots(std::string_view names) const {
 
 void TDataSet::Open() {
   if (Active()) return;
+  PrepareOpen();
   Run(BeforeOpen);
   state_ = dsOpening;
   try {

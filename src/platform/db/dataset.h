@@ -218,6 +218,9 @@ class TDataSet : public TComponent {
   friend class TField;
   friend class TDataSource;
 
+  // Before BeforeOpen runs: a kind that already knows its structure sets FieldDefs
+  // (so BeforeOpen handlers can make fields for it).
+  virtual void PrepareOpen() {}
   // Cursor over the records, implemented by the dataset kinds.
   virtual void InternalOpen() = 0;   // fills FieldDefs and the records
   virtual void InternalClose() = 0;

@@ -13,6 +13,7 @@ TComboBox::TComboBox(TComponent* owner, std::string name) : TControl(owner, std:
 
 void TComboBox::SetItems(std::vector<std::string> items) {
   items_ = std::move(items);
+  objects_.assign(items_.size(), 0);
   Changed();
 }
 

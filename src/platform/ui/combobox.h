@@ -17,8 +17,16 @@ class TComboBox : public TControl {
   const char* ClientType() const override { return "combo"; }
   const std::vector<std::string>& Items() const { return items_; }
   void SetItems(std::vector<std::string> items);
-  void AddItem(std::string item) { items_.push_back(std::move(item)); Changed(); }
-  void Clear() { items_.clear(); text_.clear(); Changed(); }
+  void AddItem(std::string item) { items_.push_back(std::move(item)); objects_.resize(items_.size()); Changed(); }
+  // An item with a code kept beside it (a record's key), read back with ItemObject.
+  void AddItem(std::string item, int64_t object) {
+    items_.push_back(std::move(item));
+    objects_.resize(items_.size());
+    objects_.back() = object;
+    Changed();
+  }
+  int64_t ItemObject(int index) const { return index >= 0 && index < static_cast<int>(objects_.size()) ? objects_[index] : 0; }
+  void Clear() { items_.clear(); objects_.clear(); text_.clear(); Changed(); }
   TComboBoxStyle Style() const { return style_; }
   void SetStyle(TComboBoxStyle s) { style_ = s; Changed(); }
   // Index of Text among Items, or -1.
@@ -40,6 +48,7 @@ class TComboBox : public TControl {
   virtual void UserText(const std::string& text);
   std::string text_;
   std::vector<std::string> items_;
+  std::vector<int64_t> objects_;
 
  private:
   std::string field_label_;

@@ -1,0 +1,193 @@
+#include "data/u_rotinas_dataset.h"
+
+#include <nlohmann/json.hpp>
+
+#include "frame/u_dm.h"
+#include "model/u_classe_turno.h"
+#include "platform/text/format.h"
+
+namespace vel {
+
+int GuardaPosicao(TDataSet& DataSet) { return DataSet.Active() ? DataSet.RecNo() : 1; }
+
+void RestauraPosicao(TDataSet& DataSet, int Posicao) {
+  if (!DataSet.Active() || DataSet.IsEmpty()) return;
+  try {
+    int n = DataSet.RecordCount();
+    DataSet.SetRecNo(Posicao <= n ? Posicao : Posicao - 1);
+    if (DataSet.RecNo() != Posicao && DataSet.RecNo() != Posicao - 1) DataSet.First();
+  } catch (const Exception&) {
+    DataSet.First();
+  }
+}
+
+void ContadorRegistros(TDataSet& DataSet, TLabel& Rotulo) {
+  try {
+    if (!DataSet.Active()) {
+      Rotulo.SetCaption("0/0");
+      return;
+    }
+    Rotulo.SetCaption(std::to_string(std::max(DataSet.RecNo(), 0)) + "/" + std::to_string(DataSet.RecordCount()));
+  } catch (const Exception&) {
+    Rotulo.SetCaption("0/0");
+  }
+}
+
+void EditaRegistro(TDataSet& DataSet) {
+  if (DataSet.State() != dsEdit && DataSet.State() != dsInsert) DataSet.Edit();
+}
+
+void PostaRegistro(TDataSet& DataSet) {
+  if (DataSet.State() == dsEdit || DataSet.State() == dsInsert) DataSet.Post();
+}
+
+void EditaOuIncluiRegistro(TDataSet& DataSet) {
+  if (DataSet.State() == dsEdit || DataSet.State() == dsInsert) return;
+  if (DataSet.IsEmpty()) DataSet.Append();
+  else DataSet.Edit();
+}
+
+bool RegistroDuplicado(TClientDataSet& DataSet, const std::string& Campo, const Variant& Valor) {
+  // Every record counts, filtered or not, in any order; the current one (the
+  // record being inserted has none yet) is left out.
+  TDataPacket todos = DataSet.Data();
+  if (todos.IsEmpty()) return false;
+  int coluna = -1;
+  for (size_t i = 0; i < todos->defs.size(); ++i)
+    if (SameText(todos->defs[i].Name, Campo)) coluna = static_cast<int>(i);
+  if (coluna < 0) throw EDatabaseError(DataSet.Name() + ": Field '" + Campo + "' not found");
+  Variant procurado = DataSet.FieldByName(Campo).Coerce(Valor);
+  uint32_t atual = DataSet.State() == dsInsert ? 0 : DataSet.GetBookmark().id;
+  for (const TRecord& r : todos->records)
+    if (r.id != atual && r.v[coluna] == procurado) return true;
+  return false;
+}
+
+void NaoFazNada() {}
+
+void HabilitaOrdenacaoGrid(TDBGrid& Grade) {
+  for (int i = 0; i < Grade.ColumnCount(); ++i) Grade.Columns(i).Sortable = true;
+}
+
+void CriaIndicesOrdenacao(TClientDataSet& DataSet) {
+  if (!DataSet.IndexDefs.empty()) return;
+  for (TField* f : DataSet.Fields()) {
+    if (f->FieldKind() == fkAggregate) continue;
+    DataSet.AddIndex(f->FieldName() + "_index_asc", f->FieldName());
+    DataSet.AddIndex(f->FieldName() + "_index_des", f->FieldName(), ixDescending);
+  }
+}
+
+void OrdenaColuna(TClientDataSet& DataSet, const std::string& Campo, bool Ascendente) {
+  DataSet.SetIndexName(Campo + (Ascendente ? "_index_asc" : "_index_des"));
+}
+
+TDataPacket JSONParaDataSet(const std::string& Lista) {
+  nlohmann::json j;
+  try {
+    j = nlohmann::json::parse(Lista);
+  } catch (const std::exception& e) {
+    throw EConvertError(std::string("Texto JSON inválido: ") + e.what());
+  }
+  if (!j.is_array()) throw EConvertError("O texto JSON não é uma lista de registros.");
+  auto texto = [](const nlohmann::json& v) -> std::string {
+    if (v.is_string()) return v.get<std::string>();
+    if (v.is_null()) return {};
+    return v.dump();
+  };
+  auto trim = [](std::string s) {
+    s.erase(0, s.find_first_not_of(" \t\r\n"));
+    s.erase(s.find_last_not_of(" \t\r\n") + 1);
+    return s;
+  };
+  TClientDataSet cds;
+  if (!j.empty()) {
+    if (!j[0].is_object()) throw EConvertError("O texto JSON não é uma lista de registros.");
+    for (auto it = j[0].begin(); it != j[0].end(); ++it) {
+      std::string nome = trim(it.key());
+      bool existe = false;
+      for (const TFieldDef& d : cds.FieldDefs) existe = existe || d.Name == nome;
+      if (existe || nome.empty()) continue;
+      TFieldDef d;
+      d.Name = nome;
+      d.DataType = ftString;
+      d.Size = 256;
+      cds.FieldDefs.push_back(d);
+    }
+  }
+  if (cds.FieldDefs.empty()) {
+    TFieldDef d;
+    d.Name = "VAZIO";
+    d.DataType = ftString;
+    d.Size = 1;
+    cds.FieldDefs.push_back(d);
+  }
+  cds.CreateDataSet();
+  for (const auto& el : j) {
+    if (!el.is_object()) throw EConvertError("O texto JSON não é uma lista de registros.");
+    cds.Append();
+    for (auto it = el.begin(); it != el.end(); ++it) {
+      TField* f = cds.FindField(trim(it.key()));
+      if (!f) continue;
+      std::string v = trim(texto(it.value()));
+      if (v.empty()) f->Clear();
+      else f->SetAsString(v);
+    }
+    cds.Post();
+  }
+  cds.MergeChangeLog();
+  return cds.TakeData();
+}
+
+void CarregaComboDataSet(TComboBox& Combo, TClientDataSet& DataSet, const std::string& CampoCodigo,
+                         const std::string& CampoDescricao, bool Limpar, bool IncluiTodos) {
+  if (Limpar) Combo.Clear();
+  if (IncluiTodos) Combo.AddItem("Todos", 0);
+  for (DataSet.First(); !DataSet.Eof(); DataSet.Next())
+    Combo.AddItem(DataSet.FieldByName(CampoDescricao).AsString(), DataSet.FieldByName(CampoCodigo).AsLargeInt());
+  if (!Combo.Items().empty()) Combo.SetItemIndex(0);
+  DataSet.Close();
+}
+
+void CarregaComboSQL(TComboBox& Combo, TClientDataSet& DataSet, const std::string& SQL, const std::string& CampoCodigo,
+                     const std::string& CampoDescricao, bool Limpar, bool IncluiTodos) {
+  DataSet.Close();
+  DataSet.SetCommandText(SQL);
+  DataSet.Open();
+  CarregaComboDataSet(Combo, DataSet, CampoCodigo, CampoDescricao, Limpar, IncluiTodos);
+}
+
+void CarregaComboTurno(TComboBox& Combo) {
+  // Tag 1 while filling: the screens' change handlers return at once.
+  Combo.Tag = 1;
+  struct Volta {
+    TComboBox& c;
+    ~Volta() { c.Tag = 0; }
+  } volta{Combo};
+  Combo.Clear();
+  Combo.AddItem("Todos");
+  TClientDataSet& v = dm().cdsGet_Values;
+  v.Close();
+  v.SetCommandText(TTurno.Get_SQL(3));
+  v.Open();
+  TDateTime agora = Time();
+  int escolhido = 0;
+  for (; !v.Eof(); v.Next()) {
+    TField& ini = v.FieldByName("HORAINI");
+    TField& fim = v.FieldByName("HORAFIM");
+    if (ini.IsNull() || fim.IsNull()) continue;
+    Combo.AddItem(FormatDateTime("hh:mm", ini.AsDateTime()) + "-" + FormatDateTime("hh:mm", fim.AsDateTime()));
+    if (!escolhido && agora > TimeOf(ini.AsDateTime()) && agora < TimeOf(fim.AsDateTime()))
+      escolhido = static_cast<int>(Combo.Items().size()) - 1;
+  }
+  Combo.SetItemIndex(escolhido);
+  v.Close();
+}
+
+void AdicionaItemEdit(TCustomEdit& Edit, const std::string& Valor) {
+  std::string t = Edit.Text();
+  bool vazio = t.find_first_not_of(' ') == std::string::npos;
+  Edit.SetText(vazio ? Valor : t + "," + Valor);
+}
+
+}  // namespace vel

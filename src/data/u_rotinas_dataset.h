@@ -1,0 +1,46 @@
+// Small routines around client datasets, grids and combo boxes.
+#pragma once
+
+#include <string>
+
+#include "platform/db/clientdataset.h"
+#include "platform/ui/combobox.h"
+#include "platform/ui/dbgrid.h"
+#include "platform/ui/edit.h"
+#include "platform/ui/label.h"
+
+namespace vel {
+
+// Record position across a refresh.
+int GuardaPosicao(TDataSet& DataSet);  // 1 when closed
+void RestauraPosicao(TDataSet& DataSet, int Posicao);
+// "n/m" on a label; "0/0" when closed or on any error.
+void ContadorRegistros(TDataSet& DataSet, TLabel& Rotulo);
+void EditaRegistro(TDataSet& DataSet);
+void PostaRegistro(TDataSet& DataSet);
+void EditaOuIncluiRegistro(TDataSet& DataSet);
+// Another record than the current one has Valor in Campo.
+bool RegistroDuplicado(TClientDataSet& DataSet, const std::string& Campo, const Variant& Valor);
+void NaoFazNada();
+
+// Sortable grid titles and the index pairs they choose between.
+void HabilitaOrdenacaoGrid(TDBGrid& Grade);
+void CriaIndicesOrdenacao(TClientDataSet& DataSet);
+void OrdenaColuna(TClientDataSet& DataSet, const std::string& Campo, bool Ascendente);
+
+// A JSON array of flat objects as a data packet: one 256-character text field per key
+// of the first object (trimmed), one record per element, empty values null.
+// Throws EConvertError when the text is not an array of objects.
+TDataPacket JSONParaDataSet(const std::string& Lista);
+
+// Combo boxes filled from a dataset: the description as the text, the integer code
+// kept beside it (ItemObject); "Todos" with code 0 first when IncluiTodos.
+void CarregaComboDataSet(TComboBox& Combo, TClientDataSet& DataSet, const std::string& CampoCodigo,
+                         const std::string& CampoDescricao, bool Limpar, bool IncluiTodos);
+void CarregaComboSQL(TComboBox& Combo, TClientDataSet& DataSet, const std::string& SQL, const std::string& CampoCodigo,
+                     const std::string& CampoDescricao, bool Limpar, bool IncluiTodos);
+// The shifts "hh:mm-hh:mm", the one now running selected ("Todos" outside all).
+void CarregaComboTurno(TComboBox& Combo);
+void AdicionaItemEdit(TCustomEdit& Edit, const std::string& Valor);
+
+}  // namespace vel

@@ -1,0 +1,528 @@
+#include "frame/u_dm.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+#include <unistd.h>
+
+#include "data/u_classe_base.h"
+#include "data/u_classe_rdbdatabase.h"
+#include "data/u_gera_id.h"
+#include "data/u_grava_dados.h"
+#include "data/u_log_servidor.h"
+#include "data/u_trata_erro.h"
+#include "frame/u_mm.h"
+#include "model/u_classe_caduni.h"
+#include "model/u_classe_caduni_serv_class.h"
+#include "model/u_classe_regiao.h"
+#include "platform/core/settings.h"
+#include "platform/text/encoding.h"
+#include "platform/text/format.h"
+#include "platform/ui/session.h"
+
+namespace vel {
+
+Tdm& dm() { return SessionInstance<Tdm>(); }
+
+namespace {
+
+std::string Trim(std::string s) {
+  s.erase(0, s.find_first_not_of(" \t\r\n"));
+  s.erase(s.find_last_not_of(" \t\r\n") + 1);
+  return s;
+}
+
+// Locations compare without case and with either slash, as the client library reads them.
+std::string Normaliza(std::string s) {
+  s = Trim(Utf8Upper(s));
+  std::replace(s.begin(), s.end(), '\\', '/');
+  return s;
+}
+
+// Versions read once per location: they do not change while the server runs.
+std::mutex versoes_mu;
+std::map<std::string, std::pair<std::string, std::string>>& Versoes() {
+  static std::map<std::string, std::pair<std::string, std::string>> v;
+  return v;
+}
+
+constexpr uint16_t kOpcoesGenericas = poIncFieldProps | poAutoRefresh | poPropagateChanges | poAllowCommandText;
+
+}  // namespace
+
+bool LocalBancoPermitido(const std::string& local) {
+  if (Trim(local).empty()) return false;
+  std::string alvo = Normaliza(local);
+  Settings& s = Settings::Process();
+  for (const char* chave : {"Principal", "Log", "Fotos"})
+    if (Normaliza(s.Get("Banco", chave)) == alvo) return true;
+  std::string extras = s.Get("Banco", "Permitidos");
+  size_t pos = 0;
+  while (pos <= extras.size()) {
+    size_t e = extras.find(';', pos);
+    if (e == std::string::npos) e = extras.size();
+    std::string item = extras.substr(pos, e - pos);
+    if (!Trim(item).empty() && Normaliza(item) == alvo) return true;
+    pos = e + 1;
+  }
+  return false;
+}
+
+void Tdm::LigaProvedor(TSQLQuery& sql, TDataSetProvider& dsp, TClientDataSet& cds, TSQLConnection& con, uint16_t options) {
+  sql.SQLConnection = &con;
+  dsp.DataSet = &sql;
+  dsp.Options = options;
+  cds.ProviderName = dsp.Name();
+}
+
+Tdm::Tdm(TComponent* owner) : TDataModule(owner, "dm") {
+  Settings& s = Settings::Process();
+  std::string usuario = s.Get("Banco", "Usuario", "SYSDBA"), senha = s.Get("Banco", "Senha");
+  for (TSQLConnection* c : {&Conexao, &CnxFoto}) {
+    c->UserName = usuario;
+    c->Password = senha;
+    c->KeepConnection = false;
+    c->SQLDialect = 3;
+  }
+  CnxLog.UserName = s.Get("Banco", "UsuarioLog", usuario);
+  CnxLog.Password = s.Get("Banco", "SenhaLog", senha);
+  CnxLog.KeepConnection = false;
+
+  LigaProvedor(sqlGet_Data, dspGet_Data, cdsGet_Data, Conexao, kOpcoesGenericas);
+  LigaProvedor(sqlGet_Values, dspGet_Values, cdsGet_Values, Conexao, kOpcoesGenericas);
+  LigaProvedor(sqlAux, dspAux, cdsAux, Conexao, kOpcoesGenericas);
+  LigaProvedor(sqlAux2, dspAux2, cdsAux2, Conexao, kOpcoesGenericas);
+  LigaProvedor(sqlGet_Log, dspGet_Log, cdsGet_Log, CnxLog, kOpcoesGenericas);
+  LigaProvedor(sqlGet_Foto, dspGet_Foto, cdsGet_Foto, CnxFoto, poQuoteIdentifiers | poAllowCommandText);
+  cdsValidacao.ProviderName = "dspAux";
+  LigaProvedor(sqlLogo, dspLogo, cdsLogo, Conexao, 0);
+  sqlLogo.SetSQL("select BRASAO from DADOSMUNICIPIOS");
+  qrAux.SQLConnection = &Conexao;
+
+  // The district register: a new district takes the next REGIAO number, five digits.
+  LigaProvedor(sqlBairro, dspBairro, cdsBairro, Conexao, poPropagateChanges | poAllowCommandText);
+  sqlBairro.SetSQL(TRegiao.Get_SQL(1));
+  dspBairro.BeforeUpdateRecord = [](TDataSetProvider&, TClientDataSet&, TClientDataSet& delta, TUpdateKind, bool&) {
+    TRegiao.SetProviderFlags(delta);
+  };
+  dspBairro.AfterUpdateRecord = [this](TDataSetProvider&, TClientDataSet&, TClientDataSet& delta, TUpdateKind k) {
+    Log(uMM().US_LOGIN, "REGIAO", delta, k);
+  };
+  cdsBairro.OnNewRecord = [this](TDataSet& ds) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%05d", GeraIDConexao(Conexao, "REGIAO"));
+    ds.FieldByName("CD_BAIRRO").SetAsString(buf);
+  };
+
+  // Scratch datasets start from nothing at every open.
+  for (TClientDataSet* c : {&cdsAux, &cdsAux2, &cdsGet_Log}) {
+    c->BeforeOpen = [this, c](TDataSet&) {
+      c->FieldDefs.clear();
+      c->IndexDefs.clear();
+      c->IndexFieldNames.clear();
+      (void)this;
+    };
+  }
+
+  // The current unit: its columns with TCaduni's properties, the header texts, and
+  // its service classifications.
+  cdsUA.BeforeOpen = [this](TDataSet& ds) {
+    TClasse_Base::AddFields(ds);
+    TCaduni.SetFieldsProperties(ds);
+    for (auto [campo, tamanho] : {std::pair{"CAB1", 200}, {"CAB2", 200}, {"CAB3", 200}, {"CAB4", 300}, {"CAB_OPERACIONAL", 200}}) {
+      if (ds.FindField(campo)) continue;
+      TFieldDef d;
+      d.Name = campo;
+      d.DataType = ftString;
+      d.Size = tamanho;
+      d.Kind = fkCalculated;
+      ds.CreateField(d);
+    }
+  };
+  cdsUA.OnCalcFields = [this](TDataSet& ds) { CalcUA(ds); };
+  cdsUA.AfterOpen = [this](TDataSet& ds) {
+    cdsGet_Data.Close();
+    cdsGet_Data.SetCommandText(TCaduni_serv_class.Get_SQL(3));
+    cdsGet_Data.Params.ParamByName("CD_UNIDADE").SetValue(ds.FieldByName("CD_UNIDADE").Value());
+    cdsGet_Data.OpenSetDataTo(cdsUA_Serv);
+  };
+  cdsValidaPSF.IndexFieldNames = "CD_UNIDADE;SEGMENTO;AREA";
+
+  Conexao.BeforeConnect = [this](TSQLConnection&) { ConexaoBeforeConnect(); };
+  Conexao.AfterConnect = [this](TSQLConnection&) { ConexaoAfterConnect(); };
+  CnxLog.BeforeConnect = [](TSQLConnection& c) {
+    if (!LocalBancoPermitido(uMM().CAM_LOG)) throw EDatabaseError("Local do banco de log não permitido neste servidor.");
+    c.DatabaseName = uMM().CAM_LOG;
+  };
+  CnxFoto.BeforeConnect = [](TSQLConnection& c) {
+    if (!LocalBancoPermitido(uMM().CAM_FOTOS)) throw EDatabaseError("Local do banco de fotos não permitido neste servidor.");
+    c.DatabaseName = uMM().CAM_FOTOS;
+  };
+  OnCreate = [this](TDataModule&) { DataModuleCreate(); };
+}
+
+Tdm::~Tdm() = default;
+
+void Tdm::DataModuleCreate() {
+  uMM()._Continua = false;
+  uMM()._Auxiliar = false;
+  AtribuiuEventos = false;
+}
+
+void Tdm::ConexaoBeforeConnect() {
+  TuMM& mm = uMM();
+  mm._GravaLog = true;
+  mm.FB_Versao_Conexao.clear();
+  mm.FB_Versao_Banco.clear();
+  // The location comes from the start-up record: only configured ones are opened.
+  if (!LocalBancoPermitido(mm.CAM_BANCO)) throw EDatabaseError("Local do banco de dados não permitido neste servidor.");
+  Conexao.DatabaseName = mm.CAM_BANCO;
+}
+
+void Tdm::ConexaoAfterConnect() {
+  TuMM& mm = uMM();
+  mm.FB_Versao_Conexao = Trim(VersaoFirebirdConexao());
+  mm.FB_Versao_Banco = Trim(VersaoFirebirdBanco());
+  if (!CnxLog.Connected()) CnxLog.Open();
+  if (!AtribuiuEventos) AtribuiEventosDspCds();
+}
+
+std::string Tdm::VersaoFirebirdConexao() {
+  {
+    std::lock_guard lock(versoes_mu);
+    auto it = Versoes().find(Conexao.DatabaseName);
+    if (it != Versoes().end()) return it->second.first;
+  }
+  std::string server = Conexao.ServerVersion(), ods = Conexao.OdsVersion();
+  std::lock_guard lock(versoes_mu);
+  Versoes()[Conexao.DatabaseName] = {server, ods};
+  return server;
+}
+
+std::string Tdm::NomeVersaoOds(const std::string& ods) {
+  static const std::pair<const char*, const char*> kNomes[] = {{"10.0", "FireBird 1.0"}, {"10.1", "FireBird 1.5"},
+                                                               {"11.0", "FireBird 2.0"}, {"11.1", "FireBird 2.1"},
+                                                               {"11.2", "FireBird 2.5"}, {"12.0", "FireBird 3.0"}};
+  for (auto [v, n] : kNomes)
+    if (ods == v) return n;
+  return "FireBird OSD " + ods;
+}
+
+std::string Tdm::VersaoFirebirdBanco() {
+  VersaoFirebirdConexao();
+  std::lock_guard lock(versoes_mu);
+  return NomeVersaoOds(Versoes()[Conexao.DatabaseName].second);
+}
+
+// ---------------------------------------------------------------- routines
+
+void Tdm::ExecutarComando(const std::string& Comando) { Conexao.ExecuteDirect(Comando); }
+
+std::string Tdm::FiltroSQL(const std::string& Comando) const {
+  return Comando + (Utf8Upper(Comando).find("WHERE") != std::string::npos ? " AND " : " WHERE ");
+}
+
+std::string Tdm::MontaFiltro(const std::string& Campo, const std::string& TipoCampo, const std::string& Filtro_Atual,
+                             const std::string& Filtro_Adicionar) const {
+  std::string valor = Trim(Filtro_Adicionar);
+  if (valor.empty()) return Filtro_Atual;
+  std::string tipo = Utf8Upper(TipoCampo);
+  bool numerico = !tipo.empty() && std::string("I-N").find(tipo) != std::string::npos;
+  auto numero = [&](std::string v) {
+    v = Trim(v);
+    double d;
+    if (!TryStrToFloat(v, d, InvariantFormatSettings()) && !TryStrToFloat(v, d))
+      throw EConvertError("Valor inválido para o filtro numérico de " + Campo + ": '" + v + "'");
+    return v;
+  };
+  auto quote = [](const std::string& v) {
+    std::string r = "'";
+    for (char c : v) r += c == '\'' ? std::string("''") : std::string(1, c);
+    return r + "'";
+  };
+  std::string cond;
+  if (valor.find(',') != std::string::npos) {
+    std::string lista;
+    size_t pos = 0;
+    while (pos <= valor.size()) {
+      size_t e = valor.find(',', pos);
+      if (e == std::string::npos) e = valor.size();
+      std::string item = valor.substr(pos, e - pos);
+      if (!lista.empty()) lista += ",";
+      lista += numerico ? numero(item) : quote(item);
+      pos = e + 1;
+    }
+    cond = " (" + Campo + " IN (" + lista + "))";
+  } else if (valor.find('%') == std::string::npos) {
+    cond = " (" + Campo + " = " + (numerico ? numero(valor) : quote(valor)) + ")";
+  } else {
+    cond = " (" + Campo + " LIKE " + (numerico ? numero(valor) : quote(valor)) + ")";
+  }
+  return Filtro_Atual.empty() ? " WHERE" + cond : Filtro_Atual + " AND" + cond;
+}
+
+void Tdm::PreencheCombo(const TDataPacket& data, const std::string& campo, TComboBox& combo) {
+  combo.Clear();
+  TClientDataSet tmp;
+  tmp.SetData(data);
+  for (tmp.First(); !tmp.Eof(); tmp.Next()) combo.AddItem(tmp.FieldByName(campo).AsString());
+}
+
+std::string Tdm::RetornaBairro(const std::string& Nome, const std::string& Municipio, bool Cadastrar) {
+  if (Trim(Nome).empty()) return {};
+  cdsGet_Data.Close();
+  cdsGet_Data.SetCommandText(TRegiao.Get_SQL(4));
+  cdsGet_Data.Params.ParamByName("DESCRICAO").SetAsString(Nome);
+  cdsGet_Data.Params.ParamByName("CD_MUNICIPIO").SetAsString(Municipio);
+  cdsGet_Data.Open();
+  std::string codigo = cdsGet_Data.IsEmpty() ? std::string() : cdsGet_Data.FieldByName("CD_BAIRRO").AsString();
+  cdsGet_Data.Close();
+  if (!codigo.empty() || !Cadastrar) return codigo;
+  try {
+    cdsBairro.Close();
+    cdsBairro.Open();
+    cdsBairro.Append();
+    cdsBairro.FieldByName("DESCRICAO").SetAsString(Nome);
+    cdsBairro.FieldByName("CD_MUNICIPIO").SetAsString(Municipio);
+    cdsBairro.Post();
+    TDataPacket p = GravaDadosRetorno({&cdsBairro});
+    if (p.IsEmpty()) return {};
+    cdsRetorno.SetData(p);
+    return cdsRetorno.FieldByName("CD_BAIRRO").AsString();
+  } catch (const std::exception& e) {
+    LogServidor(std::string("RetornaBairro: ") + e.what());
+    return {};
+  }
+}
+
+TDateTime Tdm::DataBanco() {
+  cdsGet_Values.Close();
+  cdsGet_Values.SetCommandText(TRdbdatabase.Get_SQL(9));
+  cdsGet_Values.Open();
+  TDateTime r = cdsGet_Values.IsEmpty() ? Now() : cdsGet_Values.FieldByName("DATA").AsDateTime();
+  cdsGet_Values.Close();
+  return r;
+}
+
+TDateTime Tdm::DataHoraBanco(const std::string& Tipo) {
+  cdsGet_Values.Close();
+  cdsGet_Values.SetCommandText(TRdbdatabase.Get_SQL(10));
+  cdsGet_Values.Open();
+  TDateTime r = Now();
+  if (!cdsGet_Values.IsEmpty()) {
+    if (Tipo == "D") r = cdsGet_Values.FieldByName("CURRENT_DATE").AsDateTime();
+    else if (Tipo == "H") r = cdsGet_Values.FieldByName("CURRENT_TIME").AsDateTime();
+    else if (Tipo == "DH") r = cdsGet_Values.FieldByName("CURRENT_TIMESTAMP").AsDateTime();
+  }
+  cdsGet_Values.Close();
+  return r;
+}
+
+std::string Tdm::DataHoraBanco2() {
+  cdsGet_Data.Close();
+  cdsGet_Data.SetCommandText("SELECT CURRENT_TIMESTAMP AS DTBANCO FROM RDB$DATABASE");
+  cdsGet_Data.Open();
+  std::string r = FormatDateTime("DD/MM/YYYY HH:MM:SS", cdsGet_Data.FieldByName("DTBANCO").AsDateTime());
+  cdsGet_Data.Close();
+  return r;
+}
+
+void Tdm::CalcUA(TDataSet& ds) {
+  auto v = [&](const char* f) {
+    TField* x = ds.FindField(f);
+    return x ? x->AsString() : std::string();
+  };
+  ds.FieldByName("CAB1").SetAsString(v("LOGRADOURO") + ", " + v("NUMERO") + "  " + v("COMPLEMENTO") + " - " + v("BAIRRO"));
+  ds.FieldByName("CAB2").SetAsString(v("MUNICIPIO") + "-" + v("UF") + "  CEP: " + v("CEP"));
+  ds.FieldByName("CAB3").SetAsString("CNPJ: " + v("CGC") + "  Fone: " + v("TEL"));
+  ds.FieldByName("CAB4").SetAsString(v("LOGRADOURO") + ", " + v("NUMERO") + "  " + v("COMPLEMENTO") + "  " + v("BAIRRO") + " " +
+                                     v("MUNICIPIO") + "-" + v("ESTADO") + "  CEP: " + v("CEP") + "  CNPJ: " + v("CGC") +
+                                     "  Fone: " + v("TEL"));
+  ds.FieldByName("CAB_OPERACIONAL").SetAsString(v("NOMEFANTASIA") + " / " + v("MUNICIPIO") + "-" + v("UF"));
+}
+
+// ---------------------------------------------------------------- standard handlers
+
+void Tdm::AtribuiEventosDspCds() {
+  // The session's data modules named here get the standard handlers.
+  static const char* const kModulos[] = {"DM", "DMVEL"};
+  for (TComponent* c : Session::Current().Root().Components()) {
+    std::string nome = Utf8Upper(c->Name());
+    bool listado = false;
+    for (const char* m : kModulos) listado = listado || nome == m;
+    if (!listado) continue;
+    AtribuiEventosProvider(*c);
+    AtribuiEventosCDS(*c);
+  }
+  AtribuiuEventos = true;
+}
+
+void Tdm::AtribuiEventosProvider(TComponent& Objeto) {
+  for (TComponent* c : Objeto.Components())
+    if (auto* p = dynamic_cast<TDataSetProvider*>(c))
+      p->OnUpdateError = [this](TDataSetProvider& s, TClientDataSet& d, EUpdateError& e, TUpdateKind k, TResolverResponse& r) {
+        dspUpdateError(s, d, e, k, r);
+      };
+}
+
+void Tdm::AtribuiEventosCDS(TComponent& Objeto) {
+  bool modulo = dynamic_cast<TDataModule*>(&Objeto) != nullptr;
+  for (TComponent* c : Objeto.Components()) {
+    auto* cds = dynamic_cast<TClientDataSet*>(c);
+    if (!cds || cds->ProviderName.empty()) continue;
+    cds->OnPostError = [this](TDataSet& d, EDatabaseError& e, TDataAction& a) { cdsPostError(d, e, a); };
+    cds->OnReconcileError = [this](TClientDataSet& d, EUpdateError& e, TUpdateKind k, TReconcileAction& a) {
+      cdsReconcileError(d, e, k, a);
+    };
+    if (modulo) cds->BeforeApplyUpdates = [](TClientDataSet& s, Variant&) { cdsBeforeApplyUpdates(s); };
+  }
+}
+
+void Tdm::dspUpdateError(TDataSetProvider&, TClientDataSet&, EUpdateError& E, TUpdateKind, TResolverResponse&) {
+  TrataErroUpdate(E);
+}
+
+void Tdm::cdsPostError(TDataSet&, EDatabaseError& E, TDataAction&) { TrataErroPost(E); }
+
+void Tdm::cdsReconcileError(TClientDataSet&, EUpdateError&, TUpdateKind UpdateKind, TReconcileAction& Action) {
+  Action = AcaoReconcileError(UpdateKind);
+}
+
+void Tdm::cdsBeforeApplyUpdates(TClientDataSet& Sender) {
+  if (!Sender.ProviderName.empty() || !Sender.Owner()) return;
+  std::string nome = Utf8Upper(Sender.Name());
+  size_t p = nome.find("CDS");
+  if (p == std::string::npos) return;
+  std::string alvo = Sender.Name().substr(0, p) + "dsp" + Sender.Name().substr(p + 3);
+  if (TComponent* c = Sender.Owner()->FindComponent(alvo)) Sender.ProviderName = c->Name();
+}
+
+// ---------------------------------------------------------------- audit log
+
+const std::optional<std::vector<std::string>>& Tdm::ChavesDaTabela(const std::string& tabela) {
+  auto it = chaves_.find(tabela);
+  if (it != chaves_.end()) return it->second;
+  TSQLQuery q(nullptr, "qrPK");
+  q.SQLConnection = &Conexao;
+  q.SetSQL(TRdbdatabase.Get_SQL(12));
+  q.ParamByName("TABELA").SetAsString(tabela);
+  q.Open();
+  std::vector<std::string> campos;
+  for (; !q.Eof(); q.Next()) campos.push_back(Trim(q.FieldByName("CAMPO").AsString()));
+  q.Close();
+  std::optional<std::vector<std::string>> r;
+  if (!campos.empty()) r = std::move(campos);
+  return chaves_.emplace(tabela, std::move(r)).first->second;
+}
+
+void Tdm::GravaLinhaLog(const std::string& usuario, const std::string& acao, const std::optional<std::string>& tabela,
+                        const std::string& texto) {
+  TParams p;
+  p.CreateParam("USUARIO").SetAsString(usuario);
+  p.CreateParam("ACAO").SetAsString(acao);
+  if (tabela) p.CreateParam("TABELA").SetAsString(*tabela);
+  else p.CreateParam("TABELA").Clear();
+  p.CreateParam("LOG").SetAsString(texto);
+  CnxLog.Execute("INSERT INTO LOG (USUARIO, ACAO, TABELA, LOG)\nVALUES (:USUARIO, :ACAO, :TABELA, :LOG)", p);
+}
+
+void Tdm::Log(const std::string& _Usuario, const std::string& _Tabela, TDataSet& _DataSet, TUpdateKind _UpdateKind) {
+  std::string tabela = Trim(Utf8Upper(_Tabela));
+  TRegistroLog r = MontaLogRegistro(tabela, _DataSet, _UpdateKind, ChavesDaTabela(tabela));
+  std::string usuario(Utf8Left(_Usuario, 30));
+  // Inside a save: written when it commits, so a rollback leaves no row behind.
+  if (uMM().TD) {
+    pendentes_.push_back({usuario, r.Acao, r.Tabela, r.Texto});
+    return;
+  }
+  GravaLinhaLog(usuario, r.Acao, r.Tabela, r.Texto);
+}
+
+void Tdm::GravaLogsPendentes() {
+  std::vector<Pendente> rows;
+  rows.swap(pendentes_);
+  if (rows.empty()) return;
+  try {
+    CnxLog.StartTransaction();
+    for (const Pendente& p : rows) GravaLinhaLog(p.usuario, p.acao, p.tabela, p.texto);
+    CnxLog.Commit();
+  } catch (const std::exception& e) {
+    if (CnxLog.InTransaction()) {
+      try {
+        CnxLog.Rollback();
+      } catch (...) {
+      }
+    }
+    // The save itself is committed: its audit rows go to the local file, nothing is lost.
+    Log_Erro_Local(std::string("Falha ao gravar o log de auditoria: ") + e.what());
+    for (const Pendente& p : rows) Log_Erro_Local("LOG " + p.acao + " " + p.tabela + " " + p.usuario + ": " + p.texto);
+    LogServidor(std::string("Log de auditoria: ") + e.what());
+  }
+}
+
+void Tdm::DescartaLogsPendentes() { pendentes_.clear(); }
+
+void Tdm::Log_SQL(const std::string& _Usuario, const std::string& _Log, TAcao _Acao) {
+  GravaLinhaLog(_Usuario, AcaoTexto(_Acao), std::nullopt, _Log + " (Web)");
+}
+
+void Tdm::Log_SQL_Simples(const std::string& _Usuario, const std::string& _Log) { Log_SQL(_Usuario, _Log, acSQL); }
+
+void Tdm::Log_Mensagem(const std::string& _Usuario, const std::string& _Mensagem) {
+  std::string texto;
+  for (const std::string& l : LinhasOrigem()) texto += l + "\r\n";
+  texto += "\r\nMensagem: " + _Mensagem;
+  GravaLinhaLog(_Usuario, "MSG", std::nullopt, texto);
+}
+
+void Tdm::Log_Login_Modulo(const std::string&, const std::string& _Usuario, const std::string& _Modulo,
+                           const std::string& _Unidade_Codigo, const std::string& _Unidade_Nome) {
+  Log_SQL(_Usuario, "ENTROU NO MÓDULO " + _Modulo + " (Web) -> " + _Unidade_Codigo + "-" + _Unidade_Nome, acMsg);
+}
+
+void Tdm::Log_Logout_Modulo(const std::string&, const std::string& _Usuario, const std::string& _Modulo,
+                            const std::string& _Unidade_Codigo, const std::string& _Unidade_Nome) {
+  Log_SQL(_Usuario, "SAIU DO MÓDULO " + _Modulo + " (Web) -> " + _Unidade_Codigo + "-" + _Unidade_Nome, acMsg);
+}
+
+void Tdm::Log_Login(const std::string& _Usuario) {
+  std::string texto;
+  for (const std::string& l : LinhasOrigem()) texto += l + "\r\n";
+  GravaLinhaLog(std::string(Utf8Left(_Usuario, 30)), "ENTROU", std::nullopt, texto);
+}
+
+void Tdm::Log_Login_Erro(const std::string& _Usuario) {
+  std::string texto;
+  for (const std::string& l : LinhasOrigem()) texto += l + "\r\n";
+  texto += "Tentativa de acesso com usuário '" + _Usuario + "' não cadastrado ou senha inválida.";
+  GravaLinhaLog(std::string(Utf8Left(_Usuario, 30)), "ACESSO", std::nullopt, texto);
+}
+
+void Tdm::Log_Logout(const std::string& _Usuario) {
+  try {
+    GravaLinhaLog(std::string(Utf8Left(_Usuario, 30)), "SAIU", std::nullopt, "(Web)");
+  } catch (...) {
+  }
+}
+
+void Tdm::Log_Sessao(const std::string&, const std::string&, TDateTime, int) {}
+
+void Tdm::Log_Erro_Local(const std::string& vMsg) {
+  static std::mutex mu;
+  std::string pasta;
+  {
+    std::error_code ec;
+    std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    pasta = ec ? std::string(".") : exe.parent_path().string();
+  }
+  std::string linha = "Data/Hora: " + FormatDateTime("dd/mm/yyyy hh:nn:ss", Now()) + " " + vMsg + "\n";
+  std::lock_guard lock(mu);
+  std::ofstream out(std::filesystem::path(pasta) / "ExceptLog.txt", std::ios::app | std::ios::binary);
+  if (!out) throw EConvertError("Não foi possível gravar o arquivo ExceptLog.txt");
+  out << linha;
+  out.flush();
+}
+
+}  // namespace vel

@@ -1,0 +1,161 @@
+// Tdm: the session data module. The session's three database connections (main,
+// log, photos), the generic datasets through which every screen reads, the
+// standard error and apply-updates handlers, the cipher components and the audit
+// log.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "data/u_criptografa.h"
+#include "data/u_uniclientdataset.h"
+#include "frame/u_log_auditoria.h"
+#include "platform/db/provider.h"
+#include "platform/report/dataset_pipeline.h"
+#include "platform/ui/combobox.h"
+#include "platform/ui/form.h"
+
+namespace vel {
+
+class Tdm : public TDataModule {
+ public:
+  explicit Tdm(TComponent* owner);
+  ~Tdm() override;
+
+  // Connections: opened on first use, closed when idle (the attachments are pooled).
+  TSQLConnection Conexao{this, "Conexao"};
+  TSQLConnection CnxLog{this, "CnxLog"};
+  TSQLConnection CnxFoto{this, "CnxFoto"};
+
+  // Generic datasets: close, set the command text and parameters, open (or copy the
+  // result into a dataset of one's own with OpenSetDataTo).
+  TSQLQuery sqlGet_Data{this, "sqlGet_Data"};
+  TDataSetProvider dspGet_Data{this, "dspGet_Data"};
+  TUniClientDataSet cdsGet_Data{this, "cdsGet_Data"};
+  TSQLQuery sqlGet_Values{this, "sqlGet_Values"};
+  TDataSetProvider dspGet_Values{this, "dspGet_Values"};
+  TClientDataSet cdsGet_Values{this, "cdsGet_Values"};
+  TSQLQuery sqlAux{this, "sqlAux"};
+  TDataSetProvider dspAux{this, "dspAux"};
+  TClientDataSet cdsAux{this, "cdsAux"};
+  TSQLQuery sqlAux2{this, "sqlAux2"};
+  TDataSetProvider dspAux2{this, "dspAux2"};
+  TClientDataSet cdsAux2{this, "cdsAux2"};
+  TSQLQuery sqlGet_Log{this, "sqlGet_Log"};
+  TDataSetProvider dspGet_Log{this, "dspGet_Log"};
+  TClientDataSet cdsGet_Log{this, "cdsGet_Log"};
+  TSQLQuery sqlGet_Foto{this, "sqlGet_Foto"};
+  TDataSetProvider dspGet_Foto{this, "dspGet_Foto"};
+  TUniClientDataSet cdsGet_Foto{this, "cdsGet_Foto"};
+  TClientDataSet cdsValidacao{this, "cdsValidacao"};
+  TSQLQuery sqlLogo{this, "sqlLogo"};
+  TDataSetProvider dspLogo{this, "dspLogo"};
+  TClientDataSet cdsLogo{this, "cdsLogo"};
+  TClientDataSet cdsRetorno{this, "cdsRetorno"};
+  TClientDataSet cdsLista{this, "cdsLista"};
+  TClientDataSet cdsCliente{this, "cdsCliente"};
+  TClientDataSet cdsUA{this, "cdsUA"};
+  TClientDataSet cdsUA_Serv{this, "cdsUA_Serv"};
+  TClientDataSet cdsValidaCADPRO{this, "cdsValidaCADPRO"};
+  TClientDataSet cdsValidaPSF{this, "cdsValidaPSF"};
+  TClientDataSet cdsPermissoes{this, "cdsPermissoes"};
+  TClientDataSet cdsLayout{this, "cdsLayout"};
+  TSQLQuery qrAux{this, "qrAux"};
+  // The district register (new districts of RetornaBairro).
+  TSQLQuery sqlBairro{this, "sqlBairro"};
+  TDataSetProvider dspBairro{this, "dspBairro"};
+  TClientDataSet cdsBairro{this, "cdsBairro"};
+
+  // Report pipelines of the standard header.
+  report::DataSetPipeline ppLista{"Lista", cdsLista};
+  report::DataSetPipeline ppCabUni{"CabUnidade", cdsUA};
+  report::DataSetPipeline ppCabMun{"CabMunicipio", cdsCliente};
+  report::DataSetPipeline ppLogo{"Logotipo", cdsLogo};
+
+  // Cipher components; their keys are installation settings.
+  TEvCriptografa criptoMarundel{this, "criptoMarundel"};
+  TEvCriptografa criptoGeral{this, "criptoGeral"};
+  TEvCriptografa criptoSaude{this, "criptoSaude"};
+  TEvCriptografa criptoWeb{this, "criptoWeb"};
+
+  bool AtribuiuEventos = false;
+  bool ImportouCEP = false;
+  std::string Cotas_Enca;
+  std::string Usuario_Medico;
+  int Usuario_Codigo = 0;
+
+  // Small routines.
+  void ExecutarComando(const std::string& Comando);
+  std::string FiltroSQL(const std::string& Comando) const;
+  // One condition for a WHERE under construction: "=" for one value, "IN" for a
+  // comma list, "LIKE" with '%'. Texts are quoted; numbers (types "I", "N") must be
+  // numbers, else EConvertError.
+  std::string MontaFiltro(const std::string& Campo, const std::string& TipoCampo, const std::string& Filtro_Atual,
+                          const std::string& Filtro_Adicionar) const;
+  void PreencheCombo(const TDataPacket& data, const std::string& campo, TComboBox& combo);
+  std::string RetornaBairro(const std::string& Nome, const std::string& Municipio, bool Cadastrar);
+  TDateTime DataBanco();
+  TDateTime DataHoraBanco(const std::string& Tipo);
+  std::string DataHoraBanco2();
+  std::string VersaoFirebirdConexao();
+  std::string VersaoFirebirdBanco();
+  static std::string NomeVersaoOds(const std::string& ods);  // "11.2" -> "FireBird 2.5"
+
+  // The standard handlers and their wiring onto the session's data modules.
+  void AtribuiEventosDspCds();
+  void AtribuiEventosProvider(TComponent& Objeto);
+  void AtribuiEventosCDS(TComponent& Objeto);
+  void dspUpdateError(TDataSetProvider& Sender, TClientDataSet& DataSet, EUpdateError& E, TUpdateKind UpdateKind,
+                      TResolverResponse& Response);
+  void cdsPostError(TDataSet& DataSet, EDatabaseError& E, TDataAction& Action);
+  void cdsReconcileError(TClientDataSet& DataSet, EUpdateError& E, TUpdateKind UpdateKind, TReconcileAction& Action);
+  static void cdsBeforeApplyUpdates(TClientDataSet& Sender);
+
+  // Audit log (table LOG of the log database). Rows of a save in progress are kept
+  // until the save commits (GravaDados), and dropped when it rolls back.
+  void Log(const std::string& _Usuario, const std::string& _Tabela, TDataSet& _DataSet, TUpdateKind _UpdateKind);
+  void Log_SQL(const std::string& _Usuario, const std::string& _Log, TAcao _Acao);
+  void Log_SQL_Simples(const std::string& _Usuario, const std::string& _Log);
+  void Log_Mensagem(const std::string& _Usuario, const std::string& _Mensagem);
+  void Log_Login_Modulo(const std::string& _Usuario_Codigo, const std::string& _Usuario, const std::string& _Modulo,
+                        const std::string& _Unidade_Codigo, const std::string& _Unidade_Nome);
+  void Log_Logout_Modulo(const std::string& _Usuario_Codigo, const std::string& _Usuario, const std::string& _Modulo,
+                         const std::string& _Unidade_Codigo, const std::string& _Unidade_Nome);
+  void Log_Login(const std::string& _Usuario);
+  void Log_Login_Erro(const std::string& _Usuario);
+  void Log_Logout(const std::string& _Usuario);
+  void Log_Sessao(const std::string& _Sessao, const std::string& _Usuario, TDateTime _Data, int _Unidade);
+  // One line in ExceptLog.txt beside the program (appends of all sessions serialised).
+  static void Log_Erro_Local(const std::string& vMsg);
+  // Called by the saving routines.
+  void GravaLogsPendentes();
+  void DescartaLogsPendentes();
+  void DescartaLogsPendentesDesde(size_t n) { if (pendentes_.size() > n) pendentes_.resize(n); }
+  size_t LogsPendentes() const { return pendentes_.size(); }
+
+ private:
+  void DataModuleCreate();
+  void ConexaoBeforeConnect();
+  void ConexaoAfterConnect();
+  void GravaLinhaLog(const std::string& usuario, const std::string& acao, const std::optional<std::string>& tabela,
+                     const std::string& texto);
+  const std::optional<std::vector<std::string>>& ChavesDaTabela(const std::string& tabela);
+  void CalcUA(TDataSet& ds);
+  void LigaProvedor(TSQLQuery& sql, TDataSetProvider& dsp, TClientDataSet& cds, TSQLConnection& con, uint16_t options);
+
+  struct Pendente {
+    std::string usuario, acao, tabela, texto;
+  };
+  std::vector<Pendente> pendentes_;
+  std::map<std::string, std::optional<std::vector<std::string>>> chaves_;
+};
+
+Tdm& dm();
+
+// The database locations this server may open: the ones configured ([Banco]
+// Principal, Log, Fotos, Permitidos). A start-up record naming any other is refused.
+bool LocalBancoPermitido(const std::string& local);
+
+}  // namespace vel

@@ -1,0 +1,44 @@
+// TuMM: the session main module, the session's globals: who the user is, which
+// databases the session uses, the save in progress and the session's folders.
+#pragma once
+
+#include <string>
+
+#include "platform/db/connection.h"
+#include "platform/ui/form.h"
+
+namespace vel {
+
+class TuMM : public TDataModule {
+ public:
+  explicit TuMM(TComponent* owner);
+
+  TTransaction* TD = nullptr;  // the transaction of the save in progress
+  int TD_Nivel = 0;            // nested saves inside the one that began TD
+  bool _Continua = false;
+  bool _GravaLog = false;
+  bool _Auxiliar = false;
+  bool _IntegradoKavrendo = false;
+  std::string _UrlKavrendo;
+  std::string FB_Versao_Conexao;
+  std::string FB_Versao_Banco;
+  std::string US_CODIGO;
+  std::string US_NOME;
+  std::string US_LOGIN;
+  std::string US_CARGO;
+  std::string US_CODIGO_CRIP;
+  std::string Us_Usuario_medico;
+  std::string US_Adm_Consorcio;
+  std::string QUVO_MODULO;
+  std::string CAM_BANCO;
+  std::string CAM_LOG;
+  std::string CAM_FOTOS;
+  std::string CAM_SESSAO;  // the session's cache folder, fixed at creation
+
+ private:
+  void UniGUIMainModuleCreate();
+};
+
+TuMM& uMM();
+
+}  // namespace vel

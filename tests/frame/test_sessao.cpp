@@ -1,0 +1,251 @@
+// The session road: the start-up user, the session data module, saving with keys
+// and audit rows, messages.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <regex>
+#include <thread>
+
+#include "data/u_gera_id.h"
+#include "data/u_grava_dados.h"
+#include "data/u_mensagens.h"
+#include "frame/f_main.h"
+#include "frame/u_dm.h"
+#include "frame/u_dmconexao.h"
+#include "frame/u_mm.h"
+#include "frame/u_server_module.h"
+#include "platform/db/query.h"
+#include "platform/ui/session.h"
+#include "support_sessao/sessao.h"
+
+using namespace vel;
+
+namespace {
+
+int Conta(const std::string& db, const std::string& sql) {
+  TSQLConnection c;
+  c.DatabaseName = db;
+  TSQLQuery q(nullptr, "q");
+  q.SQLConnection = &c;
+  q.SetSQL(sql);
+  q.Open();
+  return q.Field(0).AsInteger();
+}
+
+}  // namespace
+
+TEST(Sessao, StartUpUserFillsTheSessionGlobals) {
+  test::Modulo m;
+  auto c = m.Abre(2);
+  ASSERT_FALSE(c->Ended()) << c->EndMessage();
+  c->Run([&] {
+    TuMM& mm = uMM();
+    EXPECT_EQ(mm.US_CODIGO, "2");
+    EXPECT_EQ(mm.US_LOGIN, "marina.pereira");
+    EXPECT_EQ(mm.US_NOME, "MARINA ALVES PEREIRA");
+    EXPECT_EQ(mm.US_CARGO, "MÉDICA CLÍNICA GERAL");
+    EXPECT_EQ(mm.Us_Usuario_medico, "0000001");
+    EXPECT_EQ(mm.US_CODIGO_CRIP, "2");
+    EXPECT_EQ(mm.US_Adm_Consorcio, "N");
+    EXPECT_EQ(mm.CAM_BANCO, m.dbs.main);
+    EXPECT_EQ(mm.CAM_LOG, m.dbs.log);
+    EXPECT_EQ(mm.CAM_FOTOS, m.dbs.fotos);
+    EXPECT_FALSE(mm.CAM_SESSAO.empty());
+    EXPECT_TRUE(dm().AtribuiuEventos);  // wired at the first connect
+    EXPECT_EQ(mm.FB_Versao_Banco, "FireBird 3.0");
+  });
+  EXPECT_EQ(c->Text("MainForm.lblUsuario"), "Usuário: MARINA ALVES PEREIRA");
+}
+
+TEST(Sessao, BadStartUpParametersEndTheSession) {
+  test::Modulo m;
+  const std::string longo = "O módulo Velantrio só poderá ser executado pelo módulo principal! Sessão da Web encerrada...";
+  const std::string curto = "O módulo Velantrio só poderá ser executado pelo módulo principal.";
+  // A record naming databases this server does not serve.
+  std::string alheio = MontaParametroUser({{"CODIGO", "2"}, {"NOME", "x"}, {"NOMECOMPLETO", "X"}, {"CD_MEDICO", ""},
+                                           {"CODIGO_CRIP", ""}, {"DE_CARGO", ""}, {"CAMINHODB", "outro:|etc|passwd"},
+                                           {"CAMINHOLOG", m.dbs.log}, {"CAMINHOFOTOS", m.dbs.fotos}});
+  // A record without DE_CARGO.
+  std::string incompleto = MontaParametroUser({{"CODIGO", "2"}, {"NOME", "x"}, {"NOMECOMPLETO", "X"}, {"CD_MEDICO", ""},
+                                               {"CODIGO_CRIP", ""}, {"CAMINHODB", m.dbs.main},
+                                               {"CAMINHOLOG", m.dbs.log}, {"CAMINHOFOTOS", m.dbs.fotos}});
+  struct Caso {
+    const char* nome;
+    Session::UrlParamMap params;
+    std::string fim;
+  };
+  const Caso casos[] = {
+      {"sem parâmetro", {}, longo},
+      {"em branco", {{"user", "   "}}, longo},
+      {"hex ruim", {{"user", "ZZ00"}}, curto},
+      {"hex de outra chave", {{"user", "00112233445566"}}, curto},
+      {"banco alheio", {{"user", alheio}},
+       "Os bancos de dados indicados pelo módulo principal não estão configurados neste servidor. Sessão da Web encerrada..."},
+      {"registro incompleto", {{"user", incompleto}}, curto},
+  };
+  for (const Caso& caso : casos) {
+    auto c = m.AbreCom(caso.params);
+    EXPECT_TRUE(c->Ended()) << caso.nome;
+    EXPECT_EQ(c->EndMessage(), caso.fim) << caso.nome;
+  }
+}
+
+TEST(Sessao, DeveloperModeLoadsUserOne) {
+  test::Modulo m;
+  DefineModoDesenvolvimento(true);
+  auto c = m.AbreCom({});
+  DefineModoDesenvolvimento(false);
+  ASSERT_FALSE(c->Ended()) << c->EndMessage();
+  c->Run([] {
+    EXPECT_EQ(uMM().US_CODIGO, "1");
+    EXPECT_EQ(uMM().US_LOGIN, "admin");
+    EXPECT_EQ(dmConexao().getSECAOPAI(), "");
+  });
+  EXPECT_TRUE(c->Visible("MainForm.pnCabecalho_Modulo"));
+}
+
+TEST(Sessao, RoutinesOfTheSessionDataModule) {
+  test::Modulo m;
+  auto c = m.Abre(2);
+  c->Run([&] {
+    Tdm& d = dm();
+    struct Filtro {
+      const char* tipo;
+      const char* atual;
+      const char* valor;
+      const char* esperado;
+    };
+    const Filtro filtros[] = {
+        {"S", "", "a,b", " WHERE (X IN ('a','b'))"},
+        {"S", " WHERE (Y = 1)", "a,b", " WHERE (Y = 1) AND (X IN ('a','b'))"},
+        {"I", "", "5", " WHERE (X = 5)"},
+        {"N", "", "1,2.5", " WHERE (X IN (1,2.5))"},
+        {"S", "", "ab%", " WHERE (X LIKE 'ab%')"},
+        {"S", "", "d'Ávila", " WHERE (X = 'd''Ávila')"},
+        {"S", " WHERE (Y = 1)", "  ", " WHERE (Y = 1)"},
+    };
+    for (const Filtro& f : filtros) EXPECT_EQ(d.MontaFiltro("X", f.tipo, f.atual, f.valor), f.esperado) << f.valor;
+    EXPECT_THROW(d.MontaFiltro("X", "I", "", "1 OR 1=1"), EConvertError);
+    EXPECT_EQ(d.FiltroSQL("SELECT * FROM T where A = 1"), "SELECT * FROM T where A = 1 AND ");
+    EXPECT_EQ(d.FiltroSQL("SELECT * FROM T"), "SELECT * FROM T WHERE ");
+    EXPECT_EQ(Tdm::NomeVersaoOds("11.2"), "FireBird 2.5");
+    EXPECT_EQ(Tdm::NomeVersaoOds("13.0"), "FireBird OSD 13.0");
+    EXPECT_NEAR(d.DataHoraBanco("X"), Now(), 1.0 / 86400 * 5);
+    EXPECT_NEAR(d.DataBanco(), Now(), 1.0 / 86400 * 5);
+    EXPECT_EQ(d.RetornaBairro("  ", "3199999", true), "");
+
+    // A new district gets its five-digit code, is saved, and leaves its audit row.
+    std::string codigo = d.RetornaBairro("Jardim das Acácias", "3199999", true);
+    EXPECT_TRUE(std::regex_match(codigo, std::regex("[0-9]{5}"))) << codigo;
+    EXPECT_EQ(d.RetornaBairro("Jardim das Acácias", "3199999", false), codigo);
+    EXPECT_EQ(Conta(m.dbs.log, "SELECT COUNT(*) FROM LOG WHERE TABELA = 'REGIAO' AND ACAO = 'INCLUIU'"), 1);
+  });
+}
+
+TEST(Sessao, SavingRestoresEverythingOnFailureAndAuditsOnlyCommittedRows) {
+  test::Modulo m;
+  auto c = m.Abre(2);
+  c->Run([&] {
+    Tdm& d = dm();
+    // Two datasets saved together; the second repeats a district key.
+    d.cdsBairro.Close();
+    d.cdsBairro.Open();
+    d.cdsBairro.Append();
+    d.cdsBairro.FieldByName("DESCRICAO").SetAsString("Vila Nova");
+    d.cdsBairro.FieldByName("CD_MUNICIPIO").SetAsString("3199999");
+    d.cdsBairro.Post();
+    std::string novo = d.cdsBairro.FieldByName("CD_BAIRRO").AsString();
+    d.cdsAux.Close();
+    d.cdsAux.SetCommandText("SELECT * FROM REGIAO WHERE CD_BAIRRO IS NULL");
+    d.cdsAux.Open();
+    d.cdsAux.Append();
+    d.cdsAux.FieldByName("CD_BAIRRO").SetAsString(novo);  // the same key: fails after the first applied
+    d.cdsAux.FieldByName("DESCRICAO").SetAsString("Duplicado");
+    d.cdsAux.Post();
+    int logs0 = Conta(m.dbs.log, "SELECT COUNT(*) FROM LOG");
+    EXPECT_GT(GravaDados({&d.cdsBairro, &d.cdsAux}), 0);
+    EXPECT_EQ(Conta(m.dbs.main, "SELECT COUNT(*) FROM REGIAO WHERE DESCRICAO IN ('Vila Nova', 'Duplicado')"), 0);
+    EXPECT_EQ(d.cdsBairro.ChangeCount(), 1);  // the screen keeps the pending change
+    EXPECT_EQ(d.cdsAux.ChangeCount(), 1);
+    EXPECT_EQ(Conta(m.dbs.log, "SELECT COUNT(*) FROM LOG"), logs0);  // no audit row of the undone save
+    EXPECT_EQ(uMM().TD, nullptr);
+    EXPECT_FALSE(d.Conexao.InTransaction());
+
+    // A save called inside another joins it and undoes only its own part.
+    d.cdsAux.CancelUpdates();
+    d.cdsAux.Append();
+    d.cdsAux.FieldByName("CD_BAIRRO").SetAsString("90001");
+    d.cdsAux.FieldByName("DESCRICAO").SetAsString("Interno bom");
+    d.cdsAux.Post();
+    d.cdsAux.Append();
+    d.cdsAux.FieldByName("CD_BAIRRO").SetAsString(novo);  // collides with the outer record, applied first
+    d.cdsAux.FieldByName("DESCRICAO").SetAsString("Interno ruim");
+    d.cdsAux.Post();
+    int interno = -1;
+    auto antes = d.dspBairro.AfterUpdateRecord;
+    d.dspBairro.AfterUpdateRecord = [&](TDataSetProvider& p, TClientDataSet& s, TClientDataSet& delta, TUpdateKind k) {
+      antes(p, s, delta, k);
+      interno = GravaDados({&d.cdsAux});
+    };
+    EXPECT_EQ(GravaDados({&d.cdsBairro}), 0);
+    d.dspBairro.AfterUpdateRecord = antes;
+    EXPECT_GT(interno, 0);
+    EXPECT_EQ(Conta(m.dbs.main, "SELECT COUNT(*) FROM REGIAO WHERE DESCRICAO = 'Vila Nova'"), 1);
+    EXPECT_EQ(Conta(m.dbs.main, "SELECT COUNT(*) FROM REGIAO WHERE DESCRICAO LIKE 'Interno%'"), 0);
+    EXPECT_EQ(d.cdsAux.ChangeCount(), 2);
+    EXPECT_EQ(Conta(m.dbs.log, "SELECT COUNT(*) FROM LOG WHERE TABELA = 'REGIAO'"), 1);
+
+    // GravaDadosRetorno hands back the key the provider generated.
+    d.ExecutarComando("CREATE TABLE NOTA (ID INTEGER NOT NULL PRIMARY KEY, TEXTO VARCHAR(20))");
+    d.dspAux2.BeforeUpdateRecord = [](TDataSetProvider&, TClientDataSet&, TClientDataSet& delta, TUpdateKind k, bool&) {
+      for (TField* f : delta.Fields()) f->SetProviderFlags(f->FieldName() == "ID" ? pfInUpdate | pfInWhere | pfInKey : pfInUpdate);
+      if (k == ukInsert) delta.FieldByName("ID").SetNewValue(GeraID("NOTA"));
+    };
+    d.cdsAux2.Close();
+    d.cdsAux2.SetCommandText("SELECT * FROM NOTA WHERE ID IS NULL");
+    d.cdsAux2.Open();
+    d.cdsAux2.Append();
+    d.cdsAux2.FieldByName("ID").SetAsInteger(0);
+    d.cdsAux2.FieldByName("TEXTO").SetAsString("primeira");
+    d.cdsAux2.Post();
+    int erros = -1;
+    TDataPacket p = GravaDadosRetorno({&d.cdsAux2}, true, &erros);
+    EXPECT_EQ(erros, 0);
+    d.cdsRetorno.SetData(p);
+    EXPECT_EQ(d.cdsRetorno.FieldByName("ID").AsInteger(), 1);
+    d.dspAux2.BeforeUpdateRecord = nullptr;
+  });
+}
+
+TEST(Sessao, MessagesShowUserTextAsText) {
+  test::Modulo m;
+  auto c = m.Abre(2);
+  c->Run([] { Mensagem("Paciente <b>João</b>\r& cia", 2); });
+  ASSERT_FALSE(c->Messages().empty());
+  EXPECT_EQ(c->Messages().back(), "Paciente <b>João</b>\n& cia");  // the line break kept, the markup not read
+  int resposta = -1;
+  c->AnswerNext(mrNo);
+  c->Run([&] { resposta = MensagemConfirmacao("Confirma?", mtConfirmation, mbYesNo); });
+  EXPECT_EQ(resposta, mrNo);
+}
+
+TEST(Sessao, LocalErrorFileTakesWholeLinesFromManySessions) {
+  std::filesystem::path arquivo = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "ExceptLog.txt";
+  std::filesystem::remove(arquivo);
+  std::vector<std::thread> ts;
+  for (int t = 0; t < 8; ++t)
+    ts.emplace_back([t] {
+      for (int i = 0; i < 50; ++i) Tdm::Log_Erro_Local("sessao " + std::to_string(t) + " linha " + std::to_string(i) + std::string(200, 'x'));
+    });
+  for (auto& t : ts) t.join();
+  std::ifstream in(arquivo);
+  std::string linha;
+  int n = 0;
+  std::regex forma(R"(Data/Hora: \d\d/\d\d/\d{4} \d\d:\d\d:\d\d sessao \d linha \d+x{200})");
+  while (std::getline(in, linha)) {
+    ++n;
+    EXPECT_TRUE(std::regex_match(linha, forma)) << linha.substr(0, 80);
+  }
+  EXPECT_EQ(n, 400);
+  std::filesystem::remove(arquivo);
+}

@@ -1,0 +1,47 @@
+#include "support_sessao/sessao.h"
+
+#include "frame/f_main.h"
+#include "frame/u_dmconexao.h"
+#include "frame/u_mm.h"
+#include "frame/u_server_module.h"
+#include "platform/core/settings.h"
+#include "platform/db/connection.h"
+#include "platform/ui/session.h"
+
+namespace vel::test {
+
+Modulo::Modulo(bool seed) : dbs(FreshDatabases(seed)) {
+  Settings& s = Settings::Process();
+  s.Set("Banco", "Principal", dbs.main);
+  s.Set("Banco", "Log", dbs.log);
+  s.Set("Banco", "Fotos", dbs.fotos);
+  s.Set("Banco", "Usuario", "SYSDBA");
+  s.Set("Banco", "Senha", "");
+  s.Set("Criptografia", "criptoGeral", "Qv24");
+  s.Set("Criptografia", "criptoMarundel", "Mrd#2026");
+  s.Set("Criptografia", "criptoSaude", "Sd@19");
+  s.Set("Criptografia", "criptoWeb", "Wb!735");
+  TUniServerModule& m = UniServerModule();
+  m.PastaEstatica = (dbs.dir / "static").string();
+  m.PastaFiles = (dbs.dir / "files").string();
+  app.TempFolder = (dbs.dir / "temp").string();
+  m.UniGUIServerModuleCreate(app);
+  app.OnSessionStart = [](Session&) { uMM(); };
+  app.MainForm = [](Session&) -> TForm& { return MainForm(); };
+}
+
+Modulo::~Modulo() { TSQLConnection::ClosePool(); }
+
+std::string Modulo::ParametroUser(int codigo) const {
+  TSQLConnection c;
+  c.DatabaseName = dbs.main;
+  return MontaParametroUserDoBanco(c, codigo, dbs.main, dbs.log, dbs.fotos);
+}
+
+std::unique_ptr<TestClient> Modulo::Abre(int codigo) { return AbreCom({{"user", ParametroUser(codigo)}}); }
+
+std::unique_ptr<TestClient> Modulo::AbreCom(Session::UrlParamMap params) {
+  return std::make_unique<TestClient>(app, std::move(params));
+}
+
+}  // namespace vel::test

@@ -1,0 +1,28 @@
+// A whole session of the module for form and module tests: fresh databases, the
+// demo cipher keys, the server module's start, and a test client opened with the
+// start-up parameter of a user of the demo seed.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/ui/application.h"
+#include "platform/ui/testclient.h"
+#include "support/test_databases.h"
+
+namespace vel::test {
+
+struct Modulo {
+  Databases dbs;
+  TApplication app;
+  // Databases and settings of this server; the application as the program sets it up.
+  explicit Modulo(bool seed = true);
+  ~Modulo();
+  // The start-up parameter of a demo user (the databases of this server).
+  std::string ParametroUser(int codigo) const;
+  // A session opened as the suite's main module opens it.
+  std::unique_ptr<TestClient> Abre(int codigo = 2);
+  std::unique_ptr<TestClient> AbreCom(Session::UrlParamMap params);
+};
+
+}  // namespace vel::test
