@@ -1,5 +1,7 @@
 #include "data/u_classe_base.h"
 
+#include "data/u_mensagens.h"
+
 #include "platform/db/clientdataset.h"
 #include "platform/text/encoding.h"
 
@@ -100,6 +102,8 @@ void TClasse_Base::AddDisplayFormat(TDataSet& CDS, const std::string& FieldName,
   f->Props.DisplayFormat = Mask;
   f->Props.Currency = Currency;
 }
+
+void TClasse_Base::Tratar_Erro(const std::string& Msg) { Mensagem(Msg, 1); }
 
 std::string TClasse_Base::FiltroSQL(const std::string& SQL) { return SQL.empty() ? SQL + " WHERE" : SQL + " AND"; }
 

@@ -88,6 +88,7 @@ class TClasse_Base {
                                   const std::string& Mascara, bool ValorMonetario, int Precision);
   static void AddDisplayFormat(TDataSet& CDS, const std::string& FieldName, const std::string& Mask, bool Currency);
   static std::string FiltroSQL(const std::string& SQL);
+  static void Tratar_Erro(const std::string& Msg);  // an error message
 
  protected:
   ~TClasse_Base() = default;

@@ -1,0 +1,47 @@
+#include "data/u_executa_sql.h"
+
+#include "data/u_log_servidor.h"
+#include "frame/u_dm.h"
+
+namespace vel {
+
+bool ExecutaSQL(const std::string& SQL, const TParams& Params) {
+  try {
+    ExecutaSQLComErro(SQL, Params);
+    return true;
+  } catch (const std::exception& e) {
+    LogServidor(std::string("ExecutaSQL: ") + e.what() + "\n" + SQL);
+    return false;
+  }
+}
+
+void ExecutaSQLComErro(const std::string& SQL, const TParams& Params) {
+  if (Params.Count() == 0) dm().Conexao.ExecuteDirect(SQL);
+  else dm().Conexao.Execute(SQL, Params);
+}
+
+bool ExecutaSQLLista(const std::vector<std::string>& Comandos) {
+  for (const std::string& c : Comandos)
+    if (!ExecutaSQL(c)) return false;
+  return true;
+}
+
+TDataPacket RetornaDadosSQL(const std::string& SQL, const TParams& Params) {
+  TClientDataSet& aux = dm().cdsAux;
+  try {
+    aux.Close();
+    aux.SetCommandText(SQL);
+    for (const TParam& p : Params)
+      if (TParam* q = aux.Params.FindParam(p.Name)) q->Value = p.Value;
+    aux.Open();
+    TDataPacket r = aux.TakeData();
+    aux.Close();
+    return r;
+  } catch (const std::exception& e) {
+    aux.Close();
+    LogServidor(std::string("RetornaDadosSQL: ") + e.what());
+    throw EDatabaseError("[SM_BASE: 374] Erro de Execução de SQL: \r" + SQL);
+  }
+}
+
+}  // namespace vel

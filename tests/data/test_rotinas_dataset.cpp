@@ -1,0 +1,121 @@
+// Dataset, grid and combo routines, and the direct statements of the session.
+#include <gtest/gtest.h>
+
+#include "data/u_executa_sql.h"
+#include "data/u_rotinas_dataset.h"
+#include "frame/u_dm.h"
+#include "platform/text/format.h"
+#include "support_sessao/sessao.h"
+
+using namespace vel;
+
+namespace {
+void Lista(TClientDataSet& cds, std::initializer_list<std::pair<int, const char*>> rows) {
+  TFieldDef id, nome;
+  id.Name = "ID";
+  id.DataType = ftInteger;
+  nome.Name = "NOME";
+  nome.DataType = ftString;
+  nome.Size = 20;
+  cds.FieldDefs = {id, nome};
+  cds.CreateDataSet();
+  for (auto [i, n] : rows) {
+    cds.Append();
+    cds.FieldByName("ID").SetAsInteger(i);
+    cds.FieldByName("NOME").SetAsString(n);
+    cds.Post();
+  }
+}
+}  // namespace
+
+TEST(RotinasDataset, PositionsDuplicatesAndIndexes) {
+  TClientDataSet cds(nullptr, "cdsLista");
+  Lista(cds, {{1, "ANA"}, {2, "BIA"}, {3, "CAIO"}});
+  cds.Last();
+  int pos = GuardaPosicao(cds);
+  EXPECT_EQ(pos, 3);
+  cds.Delete();  // the refresh lost the last record
+  RestauraPosicao(cds, pos);
+  EXPECT_EQ(cds.RecNo(), 2);
+  TClientDataSet fechado;
+  EXPECT_EQ(GuardaPosicao(fechado), 1);
+
+  cds.Append();
+  cds.FieldByName("ID").SetAsInteger(4);
+  cds.FieldByName("NOME").SetAsString("ANA");
+  cds.Post();
+  cds.SetIndexFieldNames("NOME DESC");  // positions of the view no longer follow the records
+  EXPECT_TRUE(cds.Locate("ID", 4));
+  EXPECT_TRUE(RegistroDuplicado(cds, "NOME", Variant("ANA")));   // record 1 holds it too
+  EXPECT_FALSE(RegistroDuplicado(cds, "NOME", Variant("ZECA")));  // nobody has it
+  EXPECT_TRUE(cds.Locate("ID", 2));
+  EXPECT_FALSE(RegistroDuplicado(cds, "NOME", Variant("BIA")));  // only the current record
+  EXPECT_TRUE(RegistroDuplicado(cds, "ID", Variant("1")));
+
+  CriaIndicesOrdenacao(cds);
+  ASSERT_EQ(cds.IndexDefs.size(), 4u);
+  OrdenaColuna(cds, "ID", false);
+  cds.First();
+  EXPECT_EQ(cds.FieldByName("ID").AsInteger(), 4);
+  CriaIndicesOrdenacao(cds);  // has definitions: adds none
+  EXPECT_EQ(cds.IndexDefs.size(), 4u);
+}
+
+TEST(RotinasDataset, JsonToDataPacket) {
+  TClientDataSet cds;
+  cds.SetData(JSONParaDataSet(R"([{" CODIGO ":"1","NOME":"  Ana  ","CD_MEDICO":""},{"CODIGO":"2","EXTRA":"x","NOME":"Bia"}])"));
+  EXPECT_EQ(cds.RecordCount(), 2);
+  EXPECT_EQ(cds.FieldCount(), 3);
+  EXPECT_EQ(cds.FindField("EXTRA"), nullptr);
+  EXPECT_EQ(cds.FieldByName("CODIGO").Size, 256);
+  EXPECT_EQ(cds.FieldByName("NOME").AsString(), "Ana");
+  EXPECT_TRUE(cds.FieldByName("CD_MEDICO").IsNull());
+  EXPECT_EQ(cds.ChangeCount(), 0);
+  EXPECT_THROW(JSONParaDataSet(R"({"CODIGO":"1"})"), EConvertError);
+  EXPECT_THROW(JSONParaDataSet("não é json"), EConvertError);
+}
+
+TEST(RotinasDataset, CombosAndDirectStatementsInASession) {
+  test::Modulo m;
+  auto c = m.Abre(2);
+  c->Run([] {
+    Tdm& d = dm();
+    // Shifts around now and far from it: the running one is chosen.
+    TDateTime agora = Time();
+    auto hora = [](TDateTime t) { return FormatDateTime("hh:nn:ss", t); };
+    TParams p;
+    p.CreateParam("I1").SetAsString(hora(agora - 1.0 / 24));
+    p.CreateParam("F1").SetAsString(hora(std::min(agora + 1.0 / 24, 0.9999)));
+    EXPECT_TRUE(ExecutaSQL("DELETE FROM TURNO"));
+    ExecutaSQLComErro("INSERT INTO TURNO (CD_TURNO, DESCRICAO, HORAINI, HORAFIM) VALUES (7, 'AGORA', :I1, :F1)", p);
+    TComboBox combo(nullptr, "cbTurno");
+    CarregaComboTurno(combo);
+    ASSERT_EQ(combo.Items().size(), 2u);
+    EXPECT_EQ(combo.ItemIndex(), 1);
+    EXPECT_EQ(combo.Tag, 0);
+    EXPECT_TRUE(ExecutaSQL("DELETE FROM TURNO"));
+    CarregaComboTurno(combo);
+    EXPECT_EQ(combo.Text(), "Todos");
+
+    CarregaComboSQL(combo, d.cdsGet_Values, "SELECT CD_UNIDADE, NOMEFANTASIA FROM CADUNI ORDER BY CD_UNIDADE", "CD_UNIDADE",
+                    "NOMEFANTASIA", true, true);
+    ASSERT_GE(combo.Items().size(), 3u);
+    EXPECT_EQ(combo.Items()[0], "Todos");
+    EXPECT_EQ(combo.ItemObject(0), 0);
+    EXPECT_GT(combo.ItemObject(1), 0);
+    EXPECT_FALSE(d.cdsGet_Values.Active());
+
+    EXPECT_FALSE(ExecutaSQL("UPDATE TABELA_QUE_NAO_EXISTE SET X = 1"));
+    EXPECT_FALSE(ExecutaSQLLista({"DELETE FROM TURNO", "SELEC"}));
+    EXPECT_THROW(ExecutaSQLComErro("SELEC"), EFirebirdError);
+    try {
+      RetornaDadosSQL("SELECT NADA FROM CADUNI");
+      FAIL();
+    } catch (const EDatabaseError& e) {
+      EXPECT_EQ(std::string(e.what()), "[SM_BASE: 374] Erro de Execução de SQL: \rSELECT NADA FROM CADUNI");
+    }
+    TClientDataSet r;
+    r.SetData(RetornaDadosSQL("SELECT CD_UNIDADE FROM CADUNI"));
+    EXPECT_GE(r.RecordCount(), 2);
+  });
+}
