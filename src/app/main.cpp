@@ -50,7 +50,7 @@ bool PrepareDatabases(Settings& settings) {
     for (const EmbeddedDb& db : kDatabases) {
       std::string location = settings.Get("Banco", db.key);
       if (location.empty()) {
-        fs::path file = fs::current_path() / "var" / "db" / db.file;
+        fs::path file = fs::absolute(settings.Get("Banco", "Pasta", "var/db")) / db.file;
         location = file.string();
         if (!fs::exists(file)) {
           fs::create_directories(file.parent_path());
