@@ -62,6 +62,9 @@ class Tdm : public TDataModule {
   TClientDataSet cdsValidaPSF{this, "cdsValidaPSF"};
   TClientDataSet cdsPermissoes{this, "cdsPermissoes"};
   TClientDataSet cdsLayout{this, "cdsLayout"};
+  TSQLQuery sqlRelatorio{this, "sqlRelatorio"};  // the layout manager's list (reports/framework wires it)
+  TDataSetProvider dspRelatorio{this, "dspRelatorio"};
+  TClientDataSet cdsRelatorio{this, "cdsRelatorio"};
   TSQLQuery qrAux{this, "qrAux"};
   // The district register (new districts of RetornaBairro).
   TSQLQuery sqlBairro{this, "sqlBairro"};

@@ -2,12 +2,15 @@
 // databases the session uses, the save in progress and the session's folders.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "platform/db/connection.h"
 #include "platform/ui/form.h"
 
 namespace vel {
+
+class TReportClass;  // reports/framework: created on first use (REL())
 
 class TuMM : public TDataModule {
  public:
@@ -20,6 +23,7 @@ class TuMM : public TDataModule {
   bool _Auxiliar = false;
   bool _IntegradoKavrendo = false;
   std::string _UrlKavrendo;
+  std::shared_ptr<TReportClass> _REL;
   std::string FB_Versao_Conexao;
   std::string FB_Versao_Banco;
   std::string US_CODIGO;

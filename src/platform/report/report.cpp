@@ -17,6 +17,7 @@ void Report::LoadTemplate(std::string_view text) {
   Template t = ParseTemplate(text);
   std::lock_guard lock(mu_);
   template_ = std::move(t);
+  source_.assign(text);
   loaded_ = true;
 }
 
@@ -31,6 +32,7 @@ void Report::LoadTemplateFile(const std::string& path) {
 void Report::SetTemplate(Template t) {
   std::lock_guard lock(mu_);
   template_ = std::move(t);
+  source_.clear();
   loaded_ = true;
 }
 
@@ -56,6 +58,13 @@ Pipeline* Report::FindPipeline(std::string_view name) const {
   std::lock_guard lock(mu_);
   auto it = pipes_.find(Utf8Upper(name));
   return it == pipes_.end() ? nullptr : it->second;
+}
+
+std::vector<Pipeline*> Report::Pipelines() const {
+  std::lock_guard lock(mu_);
+  std::vector<Pipeline*> out;
+  for (auto& [name, p] : pipes_) out.push_back(p);
+  return out;
 }
 
 Document Report::RenderLocked() {

@@ -42,6 +42,9 @@ class Report {
   void LoadTemplateFile(const std::string& path);
   void SetTemplate(Template t);
   bool HasTemplate() const { return loaded_; }
+  // The text the template was loaded from (empty after SetTemplate): what a
+  // layout store keeps. Changes made through GetTemplate() are not in it.
+  const std::string& TemplateText() const { return source_; }
   // For code that changes items before printing (FindItem, FindBand).
   Template& GetTemplate() { return template_; }
   const Template& GetTemplate() const { return template_; }
@@ -52,6 +55,8 @@ class Report {
   Pipeline& AddPipeline(std::unique_ptr<Pipeline> p);
   void RemovePipeline(std::string_view name);
   Pipeline* FindPipeline(std::string_view name) const;
+  // Every pipeline added, by name.
+  std::vector<Pipeline*> Pipelines() const;
 
   void OnBeforePrint(std::string_view name, Hook h) { hooks_.Set(name, HookEvent::BeforePrint, std::move(h)); }
   void OnGetText(std::string_view name, Hook h) { hooks_.Set(name, HookEvent::GetText, std::move(h)); }
@@ -73,6 +78,7 @@ class Report {
   mutable std::mutex mu_;
   Template template_;
   bool loaded_ = false;
+  std::string source_;
   PipelineMap pipes_;
   std::vector<std::unique_ptr<Pipeline>> owned_;
   Hooks hooks_;

@@ -146,6 +146,10 @@ struct Server::Impl {
     std::string id = RandomHex(16);  // 128 bits
     auto s = std::make_shared<Session>(app, id, std::move(params));
     auto e = std::make_shared<SessionEntry>(s, asio::make_strand(ioc));
+    // Jobs of the session's own code run on its strand, one event at a time.
+    s->SetPoster([w = std::weak_ptr<SessionEntry>(e)](std::function<void()> task) {
+      if (auto entry = w.lock()) asio::post(entry->strand, [entry, task = std::move(task)] { task(); });
+    });
     s->OnEnded = [this, id](Session&) {
       std::lock_guard lock(mu);
       sessions.erase(id);

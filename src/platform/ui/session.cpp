@@ -298,6 +298,39 @@ void Session::Execute(const std::function<void()>& fn) {
   if (terminating_) End(terminate_message_);
 }
 
+void Session::Post(std::function<void()> fn) {
+  std::unique_lock lock(post_mu_);
+  if (ended_) return;
+  if (!poster_) {
+    posted_.push_back(std::move(fn));
+    return;
+  }
+  auto poster = poster_;
+  lock.unlock();
+  poster([this, fn = std::move(fn)] { Execute(fn); });
+}
+
+void Session::SetPoster(std::function<void(std::function<void()>)> poster) {
+  std::lock_guard lock(post_mu_);
+  poster_ = std::move(poster);
+}
+
+size_t Session::RunPosted() {
+  size_t n = 0;
+  for (;;) {
+    std::vector<std::function<void()>> jobs;
+    {
+      std::lock_guard lock(post_mu_);
+      jobs.swap(posted_);
+    }
+    if (jobs.empty()) return n;
+    for (auto& fn : jobs) {
+      Execute(fn);
+      ++n;
+    }
+  }
+}
+
 void Session::Refuse(uint64_t seq, const std::string& why) {
   ack_ = seq;
   answer_due_ = true;
@@ -416,7 +449,11 @@ void Session::End(std::string message) {
     std::filesystem::remove_all(cache_folder_, ec);
   }
   send_ = nullptr;
-  ended_ = true;
+  {
+    std::lock_guard lock(post_mu_);
+    ended_ = true;
+    posted_.clear();
+  }
   if (OnEnded) OnEnded(*this);
 }
 

@@ -12,6 +12,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -90,6 +91,15 @@ class Session {
   void Deliver(std::string_view message);
   // Runs fn as an event handler (in a fiber) and sends the answer.
   void Execute(const std::function<void()>& fn);
+  // Runs fn later as an event of this session, on the session's own executor
+  // (never beside another of its events), after the running event ends. Any
+  // thread may call it; a job posted to an ended session is dropped.
+  void Post(std::function<void()> fn);
+  // The executor behind Post: the server's strand of the session. Without one
+  // (a session driven by the test client) jobs wait for RunPosted.
+  void SetPoster(std::function<void(std::function<void()>)> poster);
+  // Runs the jobs waiting for a session without an executor; returns how many ran.
+  size_t RunPosted();
   // Frees every form and module; parked handlers are unwound first.
   void End(std::string message);
   bool Ended() const { return ended_; }
@@ -167,6 +177,9 @@ class Session {
   bool terminating_ = false;
   bool ending_ = false;
   std::atomic<bool> ended_{false};  // read by the server's other threads
+  std::mutex post_mu_;
+  std::function<void(std::function<void()>)> poster_;
+  std::vector<std::function<void()>> posted_;
   // Instances by slot and in order of creation (freed in reverse).
   std::vector<InstanceSlot> instances_;
   std::vector<size_t> creation_order_;

@@ -29,6 +29,12 @@ void TestClient::Run(const std::function<void()>& fn) {
   AutoAnswer();
 }
 
+size_t TestClient::RunPosted() {
+  size_t n = session_->RunPosted();
+  AutoAnswer();
+  return n;
+}
+
 // --- receiving ---
 
 void TestClient::OnMessage(const std::string& text) {

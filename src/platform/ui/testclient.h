@@ -67,6 +67,9 @@ class TestClient {
   // Runs fn inside the session, as an event handler (it may open forms, even
   // modally: Run returns when fn ends or waits).
   void Run(const std::function<void()>& fn);
+  // Runs the jobs the session's code posted (Session::Post), as the server's
+  // executor would after the event; returns how many ran.
+  size_t RunPosted();
 
   // What the browser shows.
   const Node* Find(std::string_view path) const;

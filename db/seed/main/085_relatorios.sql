@@ -1,0 +1,2 @@
+-- No stored layouts: every report prints its built-in template until users keep
+-- layouts of their own through the layout manager.

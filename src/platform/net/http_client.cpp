@@ -1,0 +1,98 @@
+#include "platform/net/http_client.h"
+
+#include <curl/curl.h>
+
+#include <memory>
+#include <mutex>
+
+namespace vel::net {
+
+namespace {
+
+void GlobalInit() {
+  static std::once_flag once;
+  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+size_t Collect(char* data, size_t size, size_t n, void* user) {
+  static_cast<std::string*>(user)->append(data, size * n);
+  return size * n;
+}
+
+struct Easy {
+  CURL* h;
+  curl_slist* headers = nullptr;
+  Easy() : h(curl_easy_init()) {
+    if (!h) throw EHttpError("Não foi possível iniciar o cliente HTTP.");
+  }
+  ~Easy() {
+    curl_slist_free_all(headers);
+    curl_easy_cleanup(h);
+  }
+  void Header(const std::string& line) { headers = curl_slist_append(headers, line.c_str()); }
+};
+
+HttpResponse Perform(Easy& e, const std::string& url, long timeout) {
+  HttpResponse r;
+  char err[CURL_ERROR_SIZE] = {};
+  curl_easy_setopt(e.h, CURLOPT_URL, url.c_str());
+  curl_easy_setopt(e.h, CURLOPT_HTTPHEADER, e.headers);
+  curl_easy_setopt(e.h, CURLOPT_WRITEFUNCTION, Collect);
+  curl_easy_setopt(e.h, CURLOPT_WRITEDATA, &r.body);
+  curl_easy_setopt(e.h, CURLOPT_TIMEOUT, timeout);
+  curl_easy_setopt(e.h, CURLOPT_NOSIGNAL, 1L);
+  curl_easy_setopt(e.h, CURLOPT_ERRORBUFFER, err);
+  curl_easy_setopt(e.h, CURLOPT_PROTOCOLS_STR, "http,https");
+  CURLcode rc = curl_easy_perform(e.h);
+  if (rc != CURLE_OK)
+    throw EHttpError("Falha na comunicação com " + url + ": " + (err[0] ? std::string(err) : curl_easy_strerror(rc)));
+  curl_easy_getinfo(e.h, CURLINFO_RESPONSE_CODE, &r.status);
+  if (r.status < 200 || r.status > 299)
+    throw EHttpError("O serviço respondeu " + std::to_string(r.status) + " em " + url + ": " + r.body.substr(0, 500),
+                     r.status);
+  return r;
+}
+
+}  // namespace
+
+std::string JoinUrl(const std::string& base, const std::string& path) {
+  std::string b = base, p = path;
+  while (!b.empty() && b.back() == '/') b.pop_back();
+  while (!p.empty() && p.front() == '/') p.erase(0, 1);
+  return b + "/" + p;
+}
+
+HttpResponse HttpClient::PostJson(const std::string& url, const std::string& json) const {
+  GlobalInit();
+  Easy e;
+  e.Header("Content-Type: application/json; charset=utf-8");
+  e.Header("Accept: application/json");
+  for (auto& [k, v] : Headers) e.Header(k + ": " + v);
+  curl_easy_setopt(e.h, CURLOPT_POST, 1L);
+  curl_easy_setopt(e.h, CURLOPT_POSTFIELDS, json.c_str());
+  curl_easy_setopt(e.h, CURLOPT_POSTFIELDSIZE, static_cast<long>(json.size()));
+  return Perform(e, url, TimeoutSeconds);
+}
+
+HttpResponse HttpClient::PostMultipart(const std::string& url, const std::vector<MultipartPart>& parts) const {
+  GlobalInit();
+  Easy e;
+  e.Header("Accept: application/json");
+  for (auto& [k, v] : Headers) e.Header(k + ": " + v);
+  std::unique_ptr<curl_mime, decltype(&curl_mime_free)> mime(curl_mime_init(e.h), curl_mime_free);
+  for (const MultipartPart& p : parts) {
+    curl_mimepart* part = curl_mime_addpart(mime.get());
+    curl_mime_name(part, p.name.c_str());
+    if (!p.filePath.empty()) {
+      if (curl_mime_filedata(part, p.filePath.c_str()) != CURLE_OK)
+        throw EHttpError("Arquivo não encontrado: " + p.filePath);
+    } else {
+      curl_mime_data(part, p.value.data(), p.value.size());
+    }
+    if (!p.contentType.empty()) curl_mime_type(part, p.contentType.c_str());
+  }
+  curl_easy_setopt(e.h, CURLOPT_MIMEPOST, mime.get());
+  return Perform(e, url, TimeoutSeconds);
+}
+
+}  // namespace vel::net

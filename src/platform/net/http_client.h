@@ -1,0 +1,45 @@
+// A small HTTP client over libcurl for the outside services: JSON posts and
+// multipart uploads, with a timeout and the caller's headers. Every service has
+// a configurable base address, so tests point it at a local server.
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/core/errors.h"
+
+namespace vel::net {
+
+class EHttpError : public Exception {
+ public:
+  EHttpError(const std::string& msg, long status = 0) : Exception(msg), Status(status) {}
+  long Status;  // 0: no answer (connection, timeout)
+};
+
+struct HttpResponse {
+  long status = 0;
+  std::string body;
+};
+
+struct MultipartPart {
+  std::string name = {};
+  std::string value = {};     // a text field, or
+  std::string filePath = {};  // a file sent with its name and content type
+  std::string contentType = {};
+};
+
+class HttpClient {
+ public:
+  std::vector<std::pair<std::string, std::string>> Headers;
+  long TimeoutSeconds = 60;
+
+  // Throw EHttpError when there is no answer or the status is not 2xx.
+  HttpResponse PostJson(const std::string& url, const std::string& json) const;
+  HttpResponse PostMultipart(const std::string& url, const std::vector<MultipartPart>& parts) const;
+};
+
+// base + "/" + path, with one slash between them.
+std::string JoinUrl(const std::string& base, const std::string& path);
+
+}  // namespace vel::net

@@ -1,0 +1,133 @@
+#include "reports/framework/f_impressao.h"
+
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+
+#include "frame/u_mm.h"
+#include "messaging/u_kavrendo.h"
+#include "platform/report/rtf_writer.h"
+#include "platform/report/xlsx_writer.h"
+#include "platform/ui/session.h"
+#include "platform/ui/url.h"
+
+namespace vel {
+
+namespace fs = std::filesystem;
+
+TfrmImpressao& frmImpressao() { return SessionInstance<TfrmImpressao>(); }
+
+TfrmImpressao::TfrmImpressao(TComponent* owner) : TForm(owner, "frmImpressao") {
+  SetCaption("Visualizar Relatório");
+  SetWindowState(wsMaximized);
+  SetBorderIcons(0);
+  pnRodape.SetParent(this);
+  pnRodape.SetAlign(alBottom);
+  pnRodape.SetHeight(40);
+  pnRodape.SetColor(14408667);
+  pnRodape.OnClick = [this](TComponent&) {
+    fmeRelatorio.SetURL(fmeRelatorio.URL());
+    fmeRelatorio.SetVisible(true);
+  };
+  btnSair.SetParent(&pnRodape);
+  btnSair.SetAlign(alRight);
+  btnSair.SetWidth(90);
+  btnSair.SetModalResult(mrCancel);
+  btnSair.OnClick = [this](TComponent&) { Close(); };
+  btnFluxo.SetParent(&pnRodape);
+  btnFluxo.SetAlign(alRight);
+  btnFluxo.SetWidth(140);
+  btnFluxo.SetVisible(false);
+  btnFluxo.OnClick = [this](TComponent&) { btnFluxoClick(); };
+  btnSalvar.SetParent(&pnRodape);
+  btnSalvar.SetAlign(alLeft);
+  btnSalvar.SetWidth(140);
+  TMenuNode& exportar = btnSalvar.Add(nullptr, "Exportar");
+  SalvarparaDOC1 = &btnSalvar.Add(&exportar, ".DOC (Word)");
+  SalvarparaDOC1->Name = "SalvarparaDOC1";
+  SalvarparaXLS1 = &btnSalvar.Add(&exportar, ".XLS (Excel)");
+  SalvarparaXLS1->Name = "SalvarparaXLS1";
+  btnSalvar.OnNodeClick = [this](TMenuTree&, TMenuNode& n) {
+    if (&n == SalvarparaDOC1) Exporta(true);
+    else if (&n == SalvarparaXLS1) Exporta(false);
+  };
+  fmeRelatorio.SetParent(this);
+  fmeRelatorio.SetAlign(alClient);
+  fmeRelatorio.SetVisible(false);
+  OnShow = [this](TForm&) { UniFormShow(); };
+}
+
+void TfrmImpressao::UniFormShow() {
+  bool exporta = Relatorio || Documento;
+  SalvarparaDOC1->Visible = exporta;
+  SalvarparaXLS1->Visible = exporta;
+  btnSalvar.SetVisible(exporta);
+  btnSalvar.Changed();
+  btnFluxo.SetVisible(uMM()._IntegradoKavrendo);
+  fmeRelatorio.SetURL(fmeRelatorio.URL());
+  fmeRelatorio.SetVisible(true);
+  if (Tag != 1) return;
+  // Print mode: a frame of its own, kept out of sight, prints the PDF once it
+  // has loaded; the viewer is not shown.
+  std::string js =
+      "(function(){function printIframe(f){var w=f.contentWindow||f;w.focus();w.print();f.dataset.printed='1';}"
+      "document.querySelectorAll('iframe.vel-print-frame').forEach(function(x){x.remove();});"
+      "var f=document.createElement('iframe');f.className='vel-print-frame';"
+      "f.style.cssText='position:fixed;right:0;bottom:0;width:1px;height:1px;border:0;opacity:0;pointer-events:none';"
+      "f.onload=function(){try{printIframe(f);}catch(e){console.error(e);}};"
+      "f.src=" + nlohmann::json(fmeRelatorio.URL()).dump() + ";document.body.appendChild(f);})();";
+  Session::Current().AddJS(js);
+  SetVisible(false);
+  // Nothing of this print is exported from a hidden viewer.
+  Relatorio = nullptr;
+  Documento.reset();
+}
+
+void TfrmImpressao::Exporta(bool word) {
+  if (!Relatorio && !Documento) return;
+  Session& s = Session::Current();
+  s.ShowMask("Aguarde, Preparando Arquivo....");
+  struct Esconde {
+    Session& s;
+    ~Esconde() { s.HideMask(); }
+  } esconde{s};
+  std::string base = fs::path(Arquivo).filename().string();
+  if (size_t p = base.find(".pdf"); p != std::string::npos) base.erase(p, 4);
+  const char* ext = word ? ".rtf" : ".xlsx";
+  std::string alvo = s.CacheFolder() + base + ext;
+  std::error_code ec;
+  if (!fs::exists(alvo, ec)) {
+    if (Documento) word ? report::WriteRtf(*Documento, alvo) : report::WriteXlsx(*Documento, alvo);
+    else if (word) Relatorio->ExportRtf(alvo);
+    else Relatorio->ExportXlsx(alvo);
+  }
+  ultima_ = alvo;
+  s.Download(alvo, "download-" + base + ext);
+}
+
+void TfrmImpressao::btnFluxoClick() {
+  // A 16-character identifier: every second hex digit of a new random 128-bit id.
+  std::string guid = RandomHex(16), id;
+  for (size_t i = 1; i < guid.size(); i += 2) id += guid[i];
+  auto cliente = TKavrendo::New();
+  IKavrendoFilesContract& files = cliente->Files();
+  TKavrendoFilesCadastro cad;
+  cad.Origem = id;
+  cad.Tabela = "doc_fluxo";
+  FIdCadastro = static_cast<int>(files.CriarCadastro(cad) & 0xFFFFFFFF);
+  TKavrendoFilesPasta pasta;
+  pasta.Cadastro = FIdCadastro;
+  int64_t idPasta = files.CriarPasta(pasta);
+  TKavrendoFilesArquivo arq;
+  arq.Arquivo = Arquivo;
+  arq.Pasta = idPasta;
+  arq.Descricao = fs::path(Arquivo).filename().string();  // the server's folders stay here
+  files.EnviarArquivo(arq);
+  std::string url = uMM()._UrlKavrendo;
+  while (!url.empty() && url.back() == '/') url.pop_back();
+  url += "/credentials/login?sys=" + UrlEncode(kSistemaKavrendo) +
+         "&continueTo=" + UrlEncode("inbox/send?folderId=" + std::to_string(idPasta));
+  Session::Current().AddJS("window.open(" + nlohmann::json(url).dump() + ",'_blank');");
+}
+
+}  // namespace vel

@@ -1,0 +1,18 @@
+// TReceita_pdf: the prescriptions' stored PDFs, key CD_UNIDADE + ANO_RECEITA + CD_RECEITA. Text 3 gives the stored PDF only once it is final: stored
+// on an earlier day, or signed.
+#pragma once
+
+#include "data/u_classe_base.h"
+
+namespace vel {
+
+struct TReceita_pdf_T final : TClasse_Base {
+  std::string Get_SQL(int TipoSQL) const override;
+
+ protected:
+  TCampos Campos() const override;
+  TNomes Chave() const override;
+};
+inline constexpr TReceita_pdf_T TReceita_pdf;
+
+}  // namespace vel

@@ -1,0 +1,36 @@
+#include "reports/framework/u_dm_relatorio.h"
+
+#include "frame/u_dm.h"
+#include "frame/u_mm.h"
+#include "reports/framework/u_cache_layout.h"
+#include "reports/framework/u_classe_relatorio.h"
+
+namespace vel {
+
+void PreparaDatasetsRelatorio(Tdm& d) {
+  if (d.dspRelatorio.DataSet) return;
+  d.cdsLayout.BeforeOpen = [](TDataSet& ds) {
+    TClasse_Base::AddFields(ds);
+    TRelatorio.SetFieldsProperties(ds);
+  };
+  d.sqlRelatorio.SQLConnection = &d.Conexao;
+  d.sqlRelatorio.SetSQL(TRelatorio.Get_SQL(1));
+  d.dspRelatorio.DataSet = &d.sqlRelatorio;
+  d.dspRelatorio.Options = 0;
+  d.dspRelatorio.UpdateMode = upWhereAll;  // the provider flags narrow it to the key
+  d.cdsRelatorio.ProviderName = d.dspRelatorio.Name();
+  d.dspRelatorio.OnGetTableName = [](TDataSetProvider&, TClientDataSet&, std::string& tabela) { tabela = "RELATORIO"; };
+  d.dspRelatorio.BeforeUpdateRecord = [](TDataSetProvider&, TClientDataSet&, TClientDataSet& delta, TUpdateKind,
+                                         bool&) { TRelatorio.SetProviderFlags(delta); };
+  d.dspRelatorio.AfterUpdateRecord = [&d](TDataSetProvider&, TClientDataSet&, TClientDataSet& delta, TUpdateKind k) {
+    TField& nome = delta.FieldByName("NOME");
+    TCacheLayout& cache = TCacheLayout::DaSessao();
+    Variant antigo = nome.OldValue();
+    if (!antigo.IsNull() && !antigo.IsEmpty()) cache.Invalida(antigo.AsString());
+    if (!nome.IsNull()) cache.Invalida(nome.AsString());
+    d.Log(uMM().US_LOGIN, "RELATORIO", delta, k);
+  };
+  d.cdsRelatorio.AfterOpen = [](TDataSet& ds) { static_cast<TClientDataSet&>(ds).SetIndexFieldNames("DESCRICAO"); };
+}
+
+}  // namespace vel
