@@ -19,6 +19,15 @@ void PreparaDatasetsRelatorio(Tdm& d) {
   d.dspRelatorio.Options = 0;
   d.dspRelatorio.UpdateMode = upWhereAll;  // the provider flags narrow it to the key
   d.cdsRelatorio.ProviderName = d.dspRelatorio.Name();
+  // Wired after the connection's standard handlers: the same ones, by hand. A
+  // list copied from cdsGet_Data finds its provider again before applying.
+  d.cdsRelatorio.BeforeApplyUpdates = [](TClientDataSet& s, Variant&) { Tdm::cdsBeforeApplyUpdates(s); };
+  d.cdsRelatorio.OnPostError = [&d](TDataSet& ds, EDatabaseError& e, TDataAction& a) { d.cdsPostError(ds, e, a); };
+  d.cdsRelatorio.OnReconcileError = [&d](TClientDataSet& ds, EUpdateError& e, TUpdateKind k, TReconcileAction& a) {
+    d.cdsReconcileError(ds, e, k, a);
+  };
+  d.dspRelatorio.OnUpdateError = [&d](TDataSetProvider& p, TClientDataSet& ds, EUpdateError& e, TUpdateKind k,
+                                      TResolverResponse& r) { d.dspUpdateError(p, ds, e, k, r); };
   d.dspRelatorio.OnGetTableName = [](TDataSetProvider&, TClientDataSet&, std::string& tabela) { tabela = "RELATORIO"; };
   d.dspRelatorio.BeforeUpdateRecord = [](TDataSetProvider&, TClientDataSet&, TClientDataSet& delta, TUpdateKind,
                                          bool&) { TRelatorio.SetProviderFlags(delta); };
