@@ -9,7 +9,6 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <map>
 #include <set>
 
 #include "platform/core/settings.h"
@@ -115,28 +114,40 @@ void Pack7z(const std::vector<std::string>& files, const std::string& archive, c
   std::error_code ec;
   std::string target = fs::absolute(archive).string();
   fs::remove(target, ec);
-  // Flat: each file is added from its own folder under its bare name.
-  std::map<std::string, std::vector<std::string>> byFolder;
-  std::set<std::string> names;
+  // Flat: the files are gathered in one folder and added by their bare names, in
+  // one run (the program reads the password once).
+  std::string staging = (fs::path(target).parent_path() / ".7z-XXXXXX").string();
+  if (!mkdtemp(staging.data())) throw E7zError("Não foi possível preparar a compactação em " + target);
+  struct Clean {
+    std::string p;
+    ~Clean() {
+      std::error_code e;
+      fs::remove_all(p, e);
+    }
+  } clean{staging};
+  std::vector<std::string> names;
+  std::set<std::string> seen;
   for (const std::string& f : files) {
     fs::path p = fs::absolute(f);
     if (!fs::is_regular_file(p, ec)) throw E7zError("Arquivo não encontrado: " + f);
-    byFolder[p.parent_path().string()].push_back(p.filename().string());
+    std::string name = p.filename().string();
+    if (!seen.insert(name).second) throw E7zError("Dois arquivos com o mesmo nome: " + name);
+    fs::copy_file(p, fs::path(staging) / name, ec);
+    if (ec) throw E7zError("Não foi possível ler " + f + ": " + ec.message());
+    names.push_back(name);
   }
-  for (auto& [folder, list] : byFolder) {
-    std::vector<std::string> argv = {Program7z(), "a", "-t7z", "-mx=9", "-y", "-bd"};
-    if (!password.empty()) {
-      argv.push_back("-p");
-      argv.push_back("-mhe=on");
-    }
-    argv.push_back("--");
-    argv.push_back(target);
-    for (const std::string& n : list) argv.push_back(n);
-    Result r = Run(argv, folder, password.empty() ? std::string() : password + "\n");
-    if (r.status != 0) {
-      fs::remove(target, ec);
-      throw E7zError("Não foi possível compactar os arquivos: " + LastLines(r.output));
-    }
+  std::vector<std::string> argv = {Program7z(), "a", "-t7z", "-mx=9", "-y", "-bd"};
+  if (!password.empty()) {
+    argv.push_back("-p");
+    argv.push_back("-mhe=on");
+  }
+  argv.push_back("--");
+  argv.push_back(target);
+  for (const std::string& n : names) argv.push_back(n);
+  Result r = Run(argv, staging, password.empty() ? std::string() : password + "\n");
+  if (r.status != 0) {
+    fs::remove(target, ec);
+    throw E7zError("Não foi possível compactar os arquivos: " + LastLines(r.output));
   }
 }
 

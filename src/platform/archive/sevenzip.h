@@ -39,7 +39,8 @@ struct Limits7z {
 std::string Program7z();
 
 // Packs the files into `archive` (replaced when it exists), each under its own file
-// name at the archive's root. An empty password packs without one.
+// name at the archive's root (two files of one name are refused). An empty
+// password packs without one.
 void Pack7z(const std::vector<std::string>& files, const std::string& archive, const std::string& password);
 
 // The entries of an archive; throws E7zError for a damaged archive or a wrong password.
