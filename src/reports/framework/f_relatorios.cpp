@@ -37,6 +37,8 @@ std::string Apara(std::string s) {
 }
 
 void Sucesso(const std::string& texto) { MensagemAlerta("", texto, 3000, 4, 0); }
+// A notice read before the next question opens.
+void Aviso(const std::string& texto) { MensagemConfirmacao(texto, mtInformation, mbOK); }
 void Cancelado(const std::string& texto) { MensagemAlerta("", texto, 5000, 1, 0); }
 
 // Freed when the question closes.
@@ -340,7 +342,7 @@ void TfrmRelatorios::Novo() {
       return;
     }
     if (!Apara(resposta).empty()) break;
-    Mensagem("Nome de relatório inválido", 2);
+    Aviso("Nome de relatório inválido");
   }
   if (!_Relatorio) return;
   std::string layout = _Relatorio->TemplateParaGravar();
@@ -376,7 +378,7 @@ void TfrmRelatorios::Copiar() {
       return;
     }
     if (!Apara(resposta).empty()) break;
-    Mensagem("Nome de relatório inválido", 2);
+    Aviso("Nome de relatório inválido");
   }
   TClientDataSet& c = dm().cdsRelatorio;
   std::string layout = c.FieldByName("LAYOUT").AsString();
