@@ -171,9 +171,9 @@ TEST(PdfArmazenado, TheSheetJobRunsLaterInsideTheSessionAndStoresThePdf) {
     EXPECT_EQ(f.Ficha, 123);
     EXPECT_EQ(f.sessao, &Session::Current());
   });
-  EXPECT_EQ(test::Valor(m.dbs.main, "SELECT CD_USUARIO || '|' || CASE WHEN DATA = CURRENT_DATE THEN 'HOJE' ELSE 'ANTES' END FROM FICHAATENDIMENTO_PDF "
+  EXPECT_EQ(test::Valor(m.dbs.main, "SELECT CD_USUARIO || '|' || CASE WHEN DATA = CURRENT_DATE THEN 'S' ELSE 'N' END FROM FICHAATENDIMENTO_PDF "
                                     "WHERE CD_UNIDADE = 1 AND NFICHA = 123"),
-            "2|HOJE");
+            "2|S");
   std::string pdf = test::Valor(m.dbs.main, "SELECT PDF_ARQUIVO FROM FICHAATENDIMENTO_PDF WHERE NFICHA = 123");
   EXPECT_EQ(pdf.rfind("%PDF-", 0), 0u);
   Thread_Gerar_PDF::DefineModulo(nullptr);
