@@ -210,6 +210,26 @@ TEST_F(ServerTest, EventChannelDrawsTheMainFormAndAnswersEvents) {
   EXPECT_TRUE(redraw["reset"].get<bool>());
 }
 
+TEST_F(ServerTest, JobsPostedToASessionRunOnItsStrandAndReachTheBrowser) {
+  Session* sessao = nullptr;
+  TestApp().OnSessionStart = [&](Session& s) { sessao = &s; };
+  Start();
+  auto [cookie, tag] = Page("?user=A");
+  auto w = Connect(cookie, tag);
+  ASSERT_EQ(w->status, 101);
+  std::string primeira = w->Read();
+  TestApp().OnSessionStart = nullptr;
+  ASSERT_NE(primeira, "<closed>");
+  ASSERT_NE(sessao, nullptr);
+  // From a thread of the test, as a background job would.
+  std::thread([&] { sessao->Post([] { Session::Current().Toast("trabalho feito"); }); }).join();
+  Json msg = Json::parse(w->Read());
+  bool achou = false;
+  for (auto& op : msg["ops"])
+    if (op.value("op", "") == "toast" && op.value("text", "") == "trabalho feito") achou = true;
+  EXPECT_TRUE(achou) << msg.dump();
+}
+
 TEST_F(ServerTest, ChannelRefusesOtherOriginsAndUnknownSessions) {
   Start();
   auto [cookie, tag] = Page();

@@ -1,5 +1,6 @@
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "fixture.h"
 
@@ -116,6 +117,32 @@ TEST(Session, ReconnectDrawsEverythingAgainWithTheSameIds) {
   for (auto& op : msg["ops"])
     if (op["op"] == "new" && op["id"] == id) found = op["props"]["v"] == "ANA";
   EXPECT_TRUE(found);
+}
+
+TEST(Session, PostedJobsRunLaterAsEventsOfTheirSession) {
+  TestClient c(TestApp());
+  std::vector<std::string> feito;
+  Session* dentro = nullptr;
+  c.Run([&] {
+    Session::Current().Post([&] {
+      dentro = Session::CurrentOrNull();
+      feito.push_back("job");
+      Session::Current().Toast("pronto");
+    });
+    feito.push_back("evento");
+  });
+  // Posted from another thread too.
+  std::thread([&] { c.session().Post([&] { feito.push_back("de fora"); }); }).join();
+  EXPECT_EQ(feito, (std::vector<std::string>{"evento"}));
+  EXPECT_EQ(c.RunPosted(), 2u);
+  EXPECT_EQ(feito, (std::vector<std::string>{"evento", "job", "de fora"}));
+  EXPECT_EQ(dentro, &c.session());
+  ASSERT_FALSE(c.Toasts().empty());
+  EXPECT_EQ(c.Toasts().back().text, "pronto");
+  // A session that ended drops what is posted to it.
+  c.session().End({});
+  c.session().Post([&] { feito.push_back("tarde"); });
+  EXPECT_EQ(c.RunPosted(), 0u);
 }
 
 }  // namespace
