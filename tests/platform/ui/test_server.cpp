@@ -270,7 +270,14 @@ TEST_F(ServerTest, ConnectionLimitAnswersClearly) {
   st.MaxConnections = 1;
   Start(st);
   auto [cookie, tag] = Page();
-  auto w = Connect(cookie, tag);  // holds the only connection
+  // The page's connection is counted until the server has seen it close.
+  std::unique_ptr<Ws> w;
+  for (int i = 0; i < 100; ++i) {
+    w = Connect(cookie, tag);  // holds the only connection
+    if (w->status == 101) break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  ASSERT_EQ(w->status, 101);
   w->Read();
   Reply r = Get("/css/a.css");
   EXPECT_EQ(r.status, 503);
