@@ -1,24 +1,92 @@
 // velantrio: the server process. Reads files/Config.ini and the environment,
-// listens (127.0.0.1:8080 unless set) and prints the start address.
+// creates the embedded databases on first start when no database location is
+// configured, listens (127.0.0.1:8080 unless set) and prints the start address.
 #include <csignal>
+#include <cstdio>
+#include <filesystem>
 #include <iostream>
+#include <string>
 #include <thread>
 
+#include "platform/core/errors.h"
 #include "platform/core/settings.h"
+#include "platform/db/connection.h"
+#include "platform/db/database_builder.h"
 #include "platform/ui/application.h"
 #include "platform/ui/server.h"
 
+namespace fs = std::filesystem;
+using namespace vel;
+
 namespace {
+
 vel::Server* g_server = nullptr;
+
+// The folder that holds db/, files/ and web/: the current one when it has them.
+fs::path Root() {
+  if (fs::exists("db/schema")) return fs::current_path();
+  return fs::path(VEL_SOURCE_DIR);
 }
 
+struct EmbeddedDb {
+  const char* key;   // setting [Banco] key
+  const char* file;  // file under var/db
+  const char* scripts;
+};
+constexpr EmbeddedDb kDatabases[] = {
+    {"Principal", "PXR.FDB", "main"}, {"Log", "SYSTEM.DAT", "log"}, {"Fotos", "PXR_FOTOS.FDB", "fotos"}};
+
+// Builds the embedded databases that are missing; returns false on failure.
+bool PrepareDatabases(Settings& settings) {
+  std::string user = settings.Get("Banco", "Usuario", "SYSDBA");
+  std::string password = settings.Get("Banco", "Senha");
+  try {
+    for (const EmbeddedDb& db : kDatabases) {
+      std::string location = settings.Get("Banco", db.key);
+      if (location.empty()) {
+        fs::path file = fs::current_path() / "var" / "db" / db.file;
+        location = file.string();
+        if (!fs::exists(file)) {
+          fs::create_directories(file.parent_path());
+          std::printf("Criando o banco %s a partir de db/schema e db/seed...\n", db.file);
+          std::fflush(stdout);
+          // Built under another name first, so a failed start leaves no half-made database.
+          fs::path tmp = file;
+          tmp += ".novo";
+          fs::remove(tmp);
+          try {
+            BuildDatabase(tmp.string(), user, password, {fs::path("db/schema") / db.scripts, fs::path("db/seed") / db.scripts});
+            TSQLConnection::ClosePool();
+          } catch (...) {
+            TSQLConnection::ClosePool();
+            fs::remove(tmp);
+            throw;
+          }
+          fs::rename(tmp, file);
+        }
+        settings.Set("Banco", db.key, location);
+      }
+      std::printf("Banco %-9s %s\n", db.key, location.c_str());
+    }
+  } catch (const Exception& e) {
+    std::fprintf(stderr, "Não foi possível preparar os bancos de dados: %s\n", e.what());
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 int main(int, char**) {
-  vel::Settings& settings = vel::Settings::Process();
+  fs::current_path(Root());
+  Settings& settings = Settings::Process();
   settings.LoadIni("files/Config.ini");
-  vel::TApplication app;
+  if (!PrepareDatabases(settings)) return 1;
+
+  TApplication app;
   app.Title = "Quvo Módulo Velantrio";
   app.TempFolder = settings.Get("Servidor", "PastaTemp", "var/temp");
-  vel::Server server(app, vel::ServerSettings::Load(settings));
+  Server server(app, ServerSettings::Load(settings));
   try {
     server.Start();
   } catch (const std::exception& e) {
@@ -30,5 +98,6 @@ int main(int, char**) {
   std::signal(SIGTERM, [](int) { std::thread([] { g_server->Stop(); }).detach(); });
   std::cout << "Velantrio: " << server.Url() << "/" << std::endl;
   server.Wait();
+  TSQLConnection::ClosePool();
   return 0;
 }

@@ -28,7 +28,10 @@ void TClientDataSet::SetCommandText(std::string_view sql) {
   Params.Rebuild(ParseParams(sql).unique);
 }
 
-void TClientDataSet::FetchParams() { Params.Rebuild(ParseParams(command_text_).unique); }
+void TClientDataSet::FetchParams() {
+  if (!command_text_.empty()) Params.Rebuild(ParseParams(command_text_).unique);
+  else if (TCustomProvider* p = Provider()) Params.Rebuild(p->ParamNames());
+}
 
 // ---------------------------------------------------------------- packets
 

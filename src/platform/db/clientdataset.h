@@ -78,7 +78,8 @@ class TClientDataSet : public TDataSet {
   const std::string& CommandText() const { return command_text_; }
   void SetCommandText(std::string_view sql);
   TParams Params;
-  void FetchParams();  // same as SetCommandText's rebuild, for code that calls it
+  // The parameters of the command text, or of the provider's own query.
+  void FetchParams();
 
   // Data packets.
   TDataPacket Data() const;           // inactive: an empty packet
@@ -203,6 +204,8 @@ class TCustomProvider : public TComponent {
   // The structure of the result without fetching records.
   virtual std::vector<TFieldDef> GetStructure(TClientDataSet& client) = 0;
   virtual TApplyResult ApplyUpdates(TClientDataSet& client, int MaxErrors) = 0;
+  // Names of the parameters of the provider's own query.
+  virtual std::vector<std::string> ParamNames() { return {}; }
 
  protected:
   // For providers: the delta dataset of a client, and the results back.

@@ -62,7 +62,8 @@ class TSQLConnection : public TComponent {
   void Commit();
   void Rollback();
 
-  // Statements with no result set; returns the rows affected.
+  // Statements with no result set. ExecuteDirect sends the text as it is (no
+  // parameters); Execute binds ":NAME" parameters and returns the rows affected.
   void ExecuteDirect(std::string_view sql);
   int Execute(std::string_view sql, const TParams& params);
 

@@ -49,6 +49,7 @@ class TDataSetProvider : public TCustomProvider {
   TDataPacket GetRecords(TClientDataSet& client) override;
   std::vector<TFieldDef> GetStructure(TClientDataSet& client) override;
   TApplyResult ApplyUpdates(TClientDataSet& client, int MaxErrors) override;
+  std::vector<std::string> ParamNames() override;
 
   // The table a delta writes to: OnGetTableName, else the first table after FROM.
   std::string TableNameFor(TClientDataSet& delta);

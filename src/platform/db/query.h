@@ -14,6 +14,7 @@ namespace vel {
 
 namespace fb {
 class Cursor;
+class Transaction;
 }
 
 class TSQLQuery : public TDataSet {
@@ -30,8 +31,8 @@ class TSQLQuery : public TDataSet {
   int ExecSQL();  // runs a statement without a result set; rows affected
   int RowsAffected() const { return rows_affected_; }
 
-  // Reads the whole result into records for a provider (fast path).
-  void FetchAll(std::vector<TRecord>& out);
+  // Reads the whole result into records for a provider (fast path); returns its structure.
+  std::vector<TFieldDef> FetchAll(std::vector<TRecord>& out);
   // The result's structure without fetching.
   std::vector<TFieldDef> Describe();
 
@@ -54,6 +55,8 @@ class TSQLQuery : public TDataSet {
 
  private:
   std::string sql_;
+  std::vector<Variant> Values() const;
+  std::unique_ptr<fb::Transaction> own_tr_;
   std::unique_ptr<fb::Cursor> cursor_;
   TRecord row_;
   bool has_row_ = false;

@@ -1,0 +1,189 @@
+-- Procedure catalogues: the unified SUS table (CADPROCED) with its rule tables, the
+-- price tables used with health plans (TABELAS, PROCEDIMENTO and their details) and
+-- the national service classifications. Loaded by the suite's import routines.
+
+-- Price tables: 'UNIFICADA' (the SUS table), 'TUSS', 'AMB92', 'CBHPM' and the users' own.
+-- FLG_SYSTEM 'T' kept by the system, 'F' or empty kept by the users.
+CREATE TABLE TABELAS (
+  CD_TABELA          VARCHAR(10) NOT NULL,
+  DE_TABELA          VARCHAR(40),
+  FLG_SYSTEM         CHAR(1),
+  CD_TISS_TABELA     VARCHAR(2),
+  CD_TISS_TABELA_MED VARCHAR(2),
+  CD_TISS_TABELA_MAT VARCHAR(2),
+  CONSTRAINT PK_TABELAS PRIMARY KEY (CD_TABELA)
+);
+
+-- Sizes (porte) of the price tables with their value.
+CREATE TABLE PORTE (
+  CD_PORTE    VARCHAR(3) NOT NULL,
+  VALOR_PORTE NUMERIC(15,2),
+  CONSTRAINT PK_PORTE PRIMARY KEY (CD_PORTE)
+);
+
+-- Entry groups of procedures (fees, materials, medicines ...).
+CREATE TABLE GRUPO_LANCTO (
+  CD_GRUPO_LANCTO VARCHAR(3) NOT NULL,
+  DE_GRUPO_LANCTO VARCHAR(60),
+  CONSTRAINT PK_GRUPO_LANCTO PRIMARY KEY (CD_GRUPO_LANCTO)
+);
+
+-- Procedures of every price table; one code may exist in several tables, hence the
+-- internal key.
+CREATE TABLE PROCEDIMENTO (
+  ID_PROCED       INTEGER NOT NULL,
+  CD_PROCED       VARCHAR(15),
+  CD_TABELA       VARCHAR(10),
+  DE_PROCED       VARCHAR(155),
+  VALOR           NUMERIC(15,2),
+  ATIVO           CHAR(1),
+  CD_PORTE        VARCHAR(3),
+  CD_GRUPO_LANCTO VARCHAR(3),
+  CONSTRAINT PK_PROCEDIMENTO PRIMARY KEY (ID_PROCED)
+);
+CREATE INDEX IX_PROCEDIMENTO_CD_PROCED ON PROCEDIMENTO (CD_PROCED);
+CREATE INDEX IX_PROCEDIMENTO_CD_TABELA ON PROCEDIMENTO (CD_TABELA);
+
+-- Values of the AMB tables (fee units CH, operational cost, film, assistants,
+-- anaesthesia size) and the links of an AMB procedure to its TUSS and SUS codes.
+CREATE TABLE PROCED_AMB (
+  ID_PROCED         INTEGER NOT NULL,
+  CH                NUMERIC(15,4),
+  CUSTOOPER         NUMERIC(15,4),
+  FILME             NUMERIC(15,4),
+  NROAUX            INTEGER,
+  PORTEANEST        INTEGER,
+  COD_AMB_TUSS      VARCHAR(15),
+  COD_AMB_CADPROCED VARCHAR(11),
+  CONSTRAINT PK_PROCED_AMB PRIMARY KEY (ID_PROCED)
+);
+CREATE INDEX IX_PROCED_AMB_CADPROCED ON PROCED_AMB (COD_AMB_CADPROCED);
+
+-- Sizes of the CBHPM table (procedure size CD_PORTE, anaesthesia size PORTEANEST).
+CREATE TABLE PORTE_CBHPM (
+  CD_PORTE    VARCHAR(3) NOT NULL,
+  PORTEANEST  INTEGER,
+  VALOR_PORTE NUMERIC(15,2),
+  CONSTRAINT PK_PORTE_CBHPM PRIMARY KEY (CD_PORTE)
+);
+
+-- Values of the CBHPM table; COD_AMB is the equivalent AMB code.
+CREATE TABLE PROCED_CBHPM (
+  ID_PROCED  INTEGER NOT NULL,
+  PORTE      VARCHAR(3),
+  PORTEANEST INTEGER,
+  COD_AMB    VARCHAR(15),
+  FILME      NUMERIC(15,4),
+  UCO        NUMERIC(15,4),
+  NROAUX     INTEGER,
+  CONSTRAINT PK_PROCED_CBHPM PRIMARY KEY (ID_PROCED)
+);
+
+-- Details of a procedure of the unified table (value components).
+CREATE TABLE PROCED_TABUNIF (
+  ID_PROCED INTEGER NOT NULL,
+  VALOR_SA  NUMERIC(15,2),
+  VALOR_SH  NUMERIC(15,2),
+  VALOR_SP  NUMERIC(15,2),
+  CONSTRAINT PK_PROCED_TABUNIF PRIMARY KEY (ID_PROCED)
+);
+
+-- Time rules of a procedure: the hours it may be billed in, and on holidays and Sundays.
+CREATE TABLE PREG_HORARIO (
+  ID_PROCED   INTEGER NOT NULL,
+  HR_INI      TIME,
+  HR_FIM      TIME,
+  FLG_FERIADO CHAR(1),
+  FLG_DOMINGO CHAR(1),
+  CONSTRAINT PK_PREG_HORARIO PRIMARY KEY (ID_PROCED)
+);
+
+-- Orthoses, prostheses and special materials compatible with a procedure.
+CREATE TABLE POPM (
+  CD_PROCED VARCHAR(15) NOT NULL,
+  CD_OPM    VARCHAR(15) NOT NULL,
+  CONSTRAINT PK_POPM PRIMARY KEY (CD_PROCED, CD_OPM)
+);
+
+-- The unified procedure table of SUS. ATIVO 'S' active, 'N' inactive.
+-- VALIDA_IDADE 'S': IDADE_MIN and IDADE_MAX (years) apply. SEXO 'M', 'F', 'A', 'F/M',
+-- 'M/F' or 'NAO SE APLICA'.
+CREATE TABLE CADPROCED (
+  CD_PROCED    VARCHAR(11) NOT NULL,
+  CODIGO       VARCHAR(7),
+  DIGITOVERIF  VARCHAR(1),
+  TIPOPAB      VARCHAR(3),
+  NOME         VARCHAR(60),
+  VALOR        NUMERIC(12,2),
+  VALOR_PAR    NUMERIC(12,2),
+  VLR_TOTA     NUMERIC(12,2),
+  ATIVO        CHAR(1),
+  TIPO_TABELA  VARCHAR(10),
+  VALIDA_IDADE CHAR(1),
+  IDADE_MIN    INTEGER,
+  IDADE_MAX    INTEGER,
+  SEXO         VARCHAR(15),
+  CONSTRAINT PK_CADPROCED PRIMARY KEY (CD_PROCED)
+);
+
+-- Rule tables of the unified table, by procedure: compatible diagnoses (PC),
+-- permitted occupations (PCBO), modalities (PM: '01' and '05' outpatient, '02' to '04'
+-- hospital), registration instruments (PR), provider types (PP), and the procedure
+-- lists PA and PT.
+CREATE TABLE PC (
+  CD_PROCED VARCHAR(11) NOT NULL,
+  CD_CID    VARCHAR(5) NOT NULL,
+  CONSTRAINT PK_PC PRIMARY KEY (CD_PROCED, CD_CID)
+);
+CREATE INDEX IX_PC_CD_CID ON PC (CD_CID);
+
+CREATE TABLE PCBO (
+  CD_PROCED VARCHAR(11) NOT NULL,
+  CD_CBO    VARCHAR(6) NOT NULL,
+  CONSTRAINT PK_PCBO PRIMARY KEY (CD_PROCED, CD_CBO)
+);
+CREATE INDEX IX_PCBO_CD_CBO ON PCBO (CD_CBO);
+
+CREATE TABLE PM (
+  CD_PROCED     VARCHAR(11) NOT NULL,
+  CD_MODALIDADE VARCHAR(2) NOT NULL,
+  CONSTRAINT PK_PM PRIMARY KEY (CD_PROCED, CD_MODALIDADE)
+);
+
+CREATE TABLE PR (
+  CD_PROCED   VARCHAR(11) NOT NULL,
+  CD_REGISTRO VARCHAR(2) NOT NULL,
+  CONSTRAINT PK_PR PRIMARY KEY (CD_PROCED, CD_REGISTRO)
+);
+
+CREATE TABLE PP (
+  CD_PROCED    VARCHAR(11) NOT NULL,
+  CD_TIPOPREST INTEGER NOT NULL,
+  CONSTRAINT PK_PP PRIMARY KEY (CD_PROCED, CD_TIPOPREST)
+);
+
+CREATE TABLE PA (
+  CD_PROCED VARCHAR(11) NOT NULL,
+  CONSTRAINT PK_PA PRIMARY KEY (CD_PROCED)
+);
+
+CREATE TABLE PT (
+  CD_PROCED VARCHAR(11) NOT NULL,
+  CONSTRAINT PK_PT PRIMARY KEY (CD_PROCED)
+);
+
+-- A unit's own value of a SUS procedure.
+CREATE TABLE CADPROCED_CADUNI (
+  CD_PROCED  VARCHAR(11) NOT NULL,
+  CD_UNIDADE INTEGER NOT NULL,
+  VALOR_UNI  NUMERIC(12,2),
+  CONSTRAINT PK_CADPROCED_CADUNI PRIMARY KEY (CD_PROCED, CD_UNIDADE)
+);
+
+-- Classifications of a national service (TU_SERVICO), used on procedure entries.
+CREATE TABLE TU_SERV_CLASS (
+  CD_SERVICO VARCHAR(3) NOT NULL,
+  CD_CLASS   VARCHAR(3) NOT NULL,
+  DE_CLASS   VARCHAR(150),
+  CONSTRAINT PK_TU_SERV_CLASS PRIMARY KEY (CD_SERVICO, CD_CLASS)
+);

@@ -1,0 +1,63 @@
+-- Outpatient production and the high-complexity authorisation data of a sheet.
+
+-- Procedures performed and billed to the outpatient system, attached to a sheet of
+-- the same unit (NFICHA) or entered without one (NFICHA null): daily production,
+-- collective activities (NCOLETIVA), trips (CD_VIAGEM), evolutions and nursing notes
+-- (CD_EVOLUCAO), medication schedule items (ID_CRONOGRAMA). FLG_ORIGEM 'P': entered
+-- by the extension screen. A null QTD counts as one.
+CREATE TABLE PRODUCAO (
+  CD_UNIDADE       INTEGER NOT NULL,
+  NPRODUCAO        INTEGER NOT NULL,
+  DATA             DATE,
+  NMATRICULA       INTEGER,
+  CD_PROCED        VARCHAR(11),
+  QTD              INTEGER,
+  VALOR            NUMERIC(15,2),
+  CD_FXETA         VARCHAR(2),
+  SEXO             CHAR(1),
+  IDADE            INTEGER,
+  CD_ESPEC         VARCHAR(3),
+  CD_MEDICO        VARCHAR(7),
+  CD_CARATER_ATEND VARCHAR(2),
+  CD_SERVICO       VARCHAR(3),
+  CD_CLASS         VARCHAR(3),
+  CD_CID           VARCHAR(5),
+  NFICHA           INTEGER,
+  CD_VIAGEM        INTEGER,
+  NCOLETIVA        INTEGER,
+  CD_EVOLUCAO      INTEGER,
+  ID_CRONOGRAMA    INTEGER,
+  FLG_ORIGEM       CHAR(1),
+  CONSTRAINT PK_PRODUCAO PRIMARY KEY (CD_UNIDADE, NPRODUCAO)
+);
+CREATE INDEX IX_PRODUCAO_UNID_DATA ON PRODUCAO (CD_UNIDADE, DATA);
+CREATE INDEX IX_PRODUCAO_UNID_NFICHA ON PRODUCAO (CD_UNIDADE, NFICHA);
+CREATE INDEX IX_PRODUCAO_NMATRICULA ON PRODUCAO (NMATRICULA);
+CREATE INDEX IX_PRODUCAO_CD_VIAGEM ON PRODUCAO (CD_VIAGEM);
+CREATE INDEX IX_PRODUCAO_UNID_NCOLETIVA ON PRODUCAO (CD_UNIDADE, NCOLETIVA);
+
+-- Reasons for billing of an authorisation (national list).
+CREATE TABLE MOTIVO_COBRANCA (
+  CD_MOTIVO_COB VARCHAR(2) NOT NULL,
+  DE_MOTIVO_COB VARCHAR(100),
+  CONSTRAINT PK_MOTIVO_COBRANCA PRIMARY KEY (CD_MOTIVO_COB)
+);
+
+-- High-complexity authorisation (APAC) data of a sheet (one row per sheet).
+CREATE TABLE FICHAATENDIMENTO_APAC (
+  CD_UNIDADE       INTEGER NOT NULL,
+  NFICHA           INTEGER NOT NULL,
+  NR_APAC          VARCHAR(20),
+  CD_UNIDADE_SOLIC INTEGER,
+  CD_MEDICO_AUT    VARCHAR(7),
+  CD_CARATER_ATEND VARCHAR(2),
+  CD_MOTIVO_COB    VARCHAR(2),
+  CD_CID_PRINC     VARCHAR(5),
+  CD_CID_SEC       VARCHAR(5),
+  CD_CID_ASSOC     VARCHAR(5),
+  DT_SOLICITACAO   DATE,
+  DT_AUTORIZACAO   DATE,
+  DT_VALIDADE_INI  DATE,
+  DT_VALIDADE_FIM  DATE,
+  CONSTRAINT PK_FICHAATENDIMENTO_APAC PRIMARY KEY (CD_UNIDADE, NFICHA)
+);

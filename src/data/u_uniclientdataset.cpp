@@ -1,0 +1,35 @@
+#include "data/u_uniclientdataset.h"
+
+#include <array>
+
+#include "platform/core/errors.h"
+
+namespace vel {
+
+namespace {
+constexpr std::array<std::string_view, 7> kGenericProviders = {"dspGet_Data", "dspGet_Values", "dspGet_Foto", "dspAux",
+                                                               "dspAux2",     "dspLogo",       "dspGet_Log"};
+}
+
+void TUniClientDataSet::OpenSetDataTo(TClientDataSet& Destino) {
+  auto copy = [&](bool detach) {
+    Close();
+    Open();
+    Destino.Close();
+    if (detach && !Destino.ProviderName.empty()) {
+      bool generic = false;
+      for (std::string_view g : kGenericProviders)
+        if (Destino.ProviderName == g) generic = true;
+      if (!generic) Destino.ProviderName.clear();
+    }
+    Destino.SetData(TakeData());
+    Close();
+  };
+  try {
+    copy(true);
+  } catch (const Exception&) {
+    copy(false);
+  }
+}
+
+}  // namespace vel

@@ -1,0 +1,131 @@
+#include "data/utf8.h"
+
+#include "platform/text/encoding.h"
+
+namespace vel {
+
+std::u32string Utf8ToCodePoints(std::string_view s) {
+  std::u32string r;
+  r.reserve(s.size());
+  size_t i = 0;
+  while (i < s.size()) r += NextCodePoint(s, i);
+  return r;
+}
+
+std::string CodePointsToUtf8(std::u32string_view s) {
+  std::string r;
+  r.reserve(s.size());
+  for (char32_t c : s) AppendUtf8(r, c);
+  return r;
+}
+
+char32_t UpperChar(char32_t c) {
+  if (c >= U'a' && c <= U'z') return c - 32;
+  if (c < 0xE0) return c;
+  if (c <= 0xFE) return c == 0xF7 ? c : c - 32;  // à..þ except ÷
+  if (c == 0xFF) return 0x178;                   // ÿ -> Ÿ
+  if (c >= 0x100 && c <= 0x17F) {
+    // Latin Extended-A pairs: even capital, odd small, except the shifted run
+    // Ĺ..Ň (0x139..0x148) and Ź..ž (0x179..0x17E) where the capital is odd.
+    bool shifted = (c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E);
+    if (c == 0x131 || c == 0x138 || c == 0x149 || c == 0x17F) return c;  // no simple capital
+    if (shifted) return (c % 2 == 0) ? c - 1 : c;
+    return (c % 2 == 1) ? c - 1 : c;
+  }
+  return c;
+}
+
+char32_t LowerChar(char32_t c) {
+  if (c >= U'A' && c <= U'Z') return c + 32;
+  if (c >= 0xC0 && c <= 0xDE) return c == 0xD7 ? c : c + 32;
+  if (c == 0x178) return 0xFF;
+  if (c >= 0x100 && c <= 0x17F) {
+    bool shifted = (c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E);
+    if (c == 0x130 || c == 0x131 || c == 0x138 || c == 0x149 || c == 0x17F) return c;
+    if (shifted) return (c % 2 == 1) ? c + 1 : c;
+    return (c % 2 == 0) ? c + 1 : c;
+  }
+  return c;
+}
+
+std::string AnsiUpperCase(std::string_view s) {
+  std::string r;
+  r.reserve(s.size());
+  size_t i = 0;
+  while (i < s.size()) AppendUtf8(r, UpperChar(NextCodePoint(s, i)));
+  return r;
+}
+
+std::string AnsiLowerCase(std::string_view s) {
+  std::string r;
+  r.reserve(s.size());
+  size_t i = 0;
+  while (i < s.size()) AppendUtf8(r, LowerChar(NextCodePoint(s, i)));
+  return r;
+}
+
+std::string UpperCase(std::string_view s) {
+  std::string r(s);
+  for (char& c : r)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
+  return r;
+}
+
+namespace {
+bool Blank(unsigned char c) { return c <= ' '; }
+}  // namespace
+
+std::string TrimLeft(std::string_view s) {
+  size_t b = 0;
+  while (b < s.size() && Blank(static_cast<unsigned char>(s[b]))) ++b;
+  return std::string(s.substr(b));
+}
+
+std::string TrimRight(std::string_view s) {
+  size_t e = s.size();
+  while (e > 0 && Blank(static_cast<unsigned char>(s[e - 1]))) --e;
+  return std::string(s.substr(0, e));
+}
+
+std::string Trim(std::string_view s) {
+  size_t b = 0, e = s.size();
+  while (b < e && Blank(static_cast<unsigned char>(s[b]))) ++b;
+  while (e > b && Blank(static_cast<unsigned char>(s[e - 1]))) --e;
+  return std::string(s.substr(b, e - b));
+}
+
+std::u32string Trim(std::u32string_view s) {
+  size_t b = 0, e = s.size();
+  while (b < e && s[b] <= U' ') ++b;
+  while (e > b && s[e - 1] <= U' ') --e;
+  return std::u32string(s.substr(b, e - b));
+}
+
+std::string QuotedStr(std::string_view s) {
+  std::string r;
+  r.reserve(s.size() + 2);
+  r += '\'';
+  for (char c : s) {
+    r += c;
+    if (c == '\'') r += '\'';
+  }
+  r += '\'';
+  return r;
+}
+
+std::string ReplaceAll(std::string_view s, std::string_view from, std::string_view to) {
+  if (from.empty()) return std::string(s);
+  std::string r;
+  size_t pos = 0;
+  while (true) {
+    size_t f = s.find(from, pos);
+    if (f == std::string_view::npos) break;
+    r.append(s, pos, f - pos);
+    r += to;
+    pos = f + from.size();
+  }
+  r.append(s.substr(pos));
+  return r;
+}
+
+}  // namespace vel

@@ -1,0 +1,276 @@
+#include "platform/db/connection.h"
+
+#include "platform/core/errors.h"
+#include "platform/db/fb.h"
+
+namespace vel {
+
+bool TTransaction::Active() const { return tr_ && tr_->Active(); }
+
+TSQLConnection::TSQLConnection(TComponent* owner, std::string name) : TComponent(owner, std::move(name)) {}
+
+TSQLConnection::~TSQLConnection() {
+  explicit_.tr_.reset();  // rolls back what was left open
+  if (att_) fb::ReleaseAttachment(std::move(att_));
+}
+
+void TSQLConnection::Open() {
+  if (att_) return;
+  if (DatabaseName.empty()) throw EDatabaseError(Name() + ": Database location is not set");
+  if (BeforeConnect) BeforeConnect(*this);
+  fb::ConnParams p{DatabaseName, UserName, Password, Role, SQLDialect};
+  att_ = fb::AcquireAttachment(p);
+  if (AfterConnect) {
+    try {
+      AfterConnect(*this);
+    } catch (...) {
+      Disconnect();
+      throw;
+    }
+  }
+}
+
+void TSQLConnection::Disconnect() {
+  if (!att_) return;
+  explicit_.tr_.reset();
+  fb::ReleaseAttachment(std::move(att_));
+  att_.reset();
+}
+
+void TSQLConnection::Close() {
+  if (!att_) return;
+  if (BeforeDisconnect) BeforeDisconnect(*this);
+  Disconnect();
+  users_ = 0;
+  if (AfterDisconnect) AfterDisconnect(*this);
+}
+
+fb::Attachment& TSQLConnection::Attachment() {
+  if (!att_) Open();
+  return *att_;
+}
+
+void TSQLConnection::Acquire() {
+  if (!att_) Open();
+  ++users_;
+}
+
+void TSQLConnection::Release() {
+  if (users_ > 0) --users_;
+  if (users_ == 0 && !KeepConnection && !InTransaction()) Close();
+}
+
+TTransaction* TSQLConnection::StartTransaction(TIsolation iso) {
+  if (InTransaction()) throw EDatabaseError(Name() + ": A transaction is already active");
+  Acquire();
+  try {
+    explicit_.tr_ = std::make_shared<fb::Transaction>(*att_, false, iso, LockTimeout);
+  } catch (...) {
+    Release();
+    throw;
+  }
+  return &explicit_;
+}
+
+bool TSQLConnection::InTransaction() const { return explicit_.Active(); }
+
+void TSQLConnection::Commit() {
+  if (!InTransaction()) throw EDatabaseError(Name() + ": No transaction is active");
+  auto tr = explicit_.tr_;
+  tr->Commit();
+  explicit_.tr_.reset();
+  Release();
+}
+
+void TSQLConnection::Rollback() {
+  if (!InTransaction()) throw EDatabaseError(Name() + ": No transaction is active");
+  auto tr = std::move(explicit_.tr_);
+  explicit_.tr_.reset();
+  struct Done {
+    TSQLConnection* c;
+    ~Done() { c->Release(); }
+  } done{this};
+  tr->Rollback();
+}
+
+int TSQLConnection::Execute(std::string_view sql, const TParams& params) {
+  ParsedSQL parsed = ParseParams(sql);
+  std::vector<Variant> values;
+  values.reserve(parsed.names.size());
+  for (const std::string& n : parsed.names) {
+    const TParam* p = params.FindParam(n);
+    if (!p || !p->Bound()) throw EDatabaseError("No value for parameter '" + n + "'");
+    values.push_back(p->Value);
+  }
+  Acquire();
+  struct Done {
+    TSQLConnection* c;
+    ~Done() { c->Release(); }
+  } done{this};
+  if (auto tr = explicit_.tr_) {
+    auto st = att_->Prepare(*tr, parsed.text);
+    return static_cast<int>(st->Execute(*tr, values));
+  }
+  fb::Transaction tr(*att_, false, TIsolation::ReadCommitted, LockTimeout);
+  auto st = att_->Prepare(tr, parsed.text);
+  int n = static_cast<int>(st->Execute(tr, values));
+  tr.Commit();
+  return n;
+}
+
+void TSQLConnection::ExecuteDirect(std::string_view sql) {
+  // Sent as it is: PSQL blocks use :NAME for their own variables.
+  Acquire();
+  struct Done {
+    TSQLConnection* c;
+    ~Done() { c->Release(); }
+  } done{this};
+  std::string text(sql);
+  if (auto tr = explicit_.tr_) {
+    att_->Prepare(*tr, text)->Execute(*tr, {});
+    return;
+  }
+  fb::Transaction tr(*att_, false, TIsolation::ReadCommitted, LockTimeout);
+  att_->Prepare(tr, text)->Execute(tr, {});
+  tr.Commit();
+}
+
+std::string TSQLConnection::ServerVersion() {
+  Acquire();
+  struct Done {
+    TSQLConnection* c;
+    ~Done() { c->Release(); }
+  } done{this};
+  return att_->ServerVersion();
+}
+
+std::string TSQLConnection::OdsVersion() {
+  Acquire();
+  struct Done {
+    TSQLConnection* c;
+    ~Done() { c->Release(); }
+  } done{this};
+  return att_->OdsVersion();
+}
+
+void TSQLConnection::CreateDatabase(const std::string& location, const std::string& user, const std::string& password,
+                                    const std::string& charset, int pageSize) {
+  fb::CreateDatabase({location, user, password, {}, 3}, charset, pageSize);
+}
+
+void TSQLConnection::DropDatabase(const std::string& location, const std::string& user, const std::string& password) {
+  fb::DropDatabase({location, user, password, {}, 3});
+}
+
+void TSQLConnection::ClosePool() { fb::ClearPool(); }
+
+namespace {
+
+// Splits a script into statements as isql does: ';' ends a statement (or the
+// terminator set by SET TERM), outside literals and comments.
+std::vector<std::string> SplitScript(std::string_view s) {
+  std::vector<std::string> out;
+  std::string term = ";", cur;
+  size_t i = 0;
+  auto flush = [&] {
+    size_t b = cur.find_first_not_of(" \t\r\n");
+    if (b != std::string::npos) {
+      size_t e = cur.find_last_not_of(" \t\r\n");
+      out.push_back(cur.substr(b, e - b + 1));
+    }
+    cur.clear();
+  };
+  while (i < s.size()) {
+    char c = s[i];
+    if (c == '\'' || c == '"') {
+      size_t j = i + 1;
+      while (j < s.size()) {
+        if (s[j] == c) {
+          if (j + 1 < s.size() && s[j + 1] == c) { j += 2; continue; }
+          break;
+        }
+        ++j;
+      }
+      cur.append(s.substr(i, j + 1 - i));
+      i = j + 1;
+      continue;
+    }
+    if (c == '-' && i + 1 < s.size() && s[i + 1] == '-') {
+      size_t j = s.find('\n', i);
+      i = j == std::string_view::npos ? s.size() : j;
+      continue;
+    }
+    if (c == '/' && i + 1 < s.size() && s[i + 1] == '*') {
+      size_t j = s.find("*/", i + 2);
+      i = j == std::string_view::npos ? s.size() : j + 2;
+      cur += ' ';
+      continue;
+    }
+    if (s.compare(i, term.size(), term) == 0) {
+      // SET TERM changes the terminator and is not sent to the server.
+      std::string stmt = cur;
+      size_t b = stmt.find_first_not_of(" \t\r\n");
+      std::string head = b == std::string::npos ? "" : stmt.substr(b, 8);
+      for (char& ch : head) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+      if (head.rfind("SET TERM", 0) == 0) {
+        std::string rest = stmt.substr(b + 8);
+        size_t rb = rest.find_first_not_of(" \t\r\n");
+        size_t re = rest.find_last_not_of(" \t\r\n");
+        term = rb == std::string::npos ? ";" : rest.substr(rb, re - rb + 1);
+        cur.clear();
+      } else {
+        flush();
+      }
+      i += s.compare(i, term.size(), term) == 0 ? term.size() : 1;
+      continue;
+    }
+    cur += c;
+    ++i;
+  }
+  flush();
+  return out;
+}
+
+bool IsDDL(const std::string& stmt) {
+  std::string head = stmt.substr(0, 12);
+  for (char& ch : head) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+  for (const char* k : {"CREATE", "ALTER", "DROP", "RECREATE", "COMMENT", "GRANT", "REVOKE", "DECLARE", "SET GENERATOR",
+                        "SET STATISTI"})
+    if (head.rfind(k, 0) == 0) return true;
+  return false;
+}
+
+}  // namespace
+
+void TSQLConnection::ExecuteScript(std::string_view script) {
+  Acquire();
+  struct Done {
+    TSQLConnection* c;
+    ~Done() { c->Release(); }
+  } done{this};
+  std::unique_ptr<fb::Transaction> dml;
+  for (const std::string& stmt : SplitScript(script)) {
+    bool ddl = IsDDL(stmt);
+    try {
+      if (ddl) {
+        if (dml) {
+          dml->Commit();
+          dml.reset();
+        }
+        fb::Transaction tr(*att_, false, TIsolation::ReadCommitted, LockTimeout);
+        att_->Prepare(tr, stmt)->Execute(tr, {});
+        tr.Commit();
+      } else {
+        if (!dml) dml = std::make_unique<fb::Transaction>(*att_, false, TIsolation::ReadCommitted, LockTimeout);
+        auto st = att_->Prepare(*dml, stmt);
+        st->Execute(*dml, {});
+      }
+    } catch (const EFirebirdError& e) {
+      std::string head = stmt.substr(0, 200);
+      throw EFirebirdError(std::string(e.what()) + "\nin statement: " + head, e.ErrorCode, e.SQLCode);
+    }
+  }
+  if (dml) dml->Commit();
+}
+
+}  // namespace vel

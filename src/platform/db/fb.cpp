@@ -1,0 +1,803 @@
+#include "platform/db/fb.h"
+
+#include <firebird/Interface.h>
+#include <ibase.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "platform/core/errors.h"
+#include "platform/text/encoding.h"
+#include "platform/text/format.h"
+
+using namespace Firebird;
+
+namespace vel::fb {
+
+namespace {
+
+IMaster* Master() {
+  static IMaster* m = fb_get_master_interface();
+  return m;
+}
+
+constexpr unsigned kUtf8 = 4;
+constexpr unsigned kOctets = 1;
+
+// A status wrapper for one call.
+struct St {
+  IStatus* raw = Master()->getStatus();
+  CheckStatusWrapper w{raw};
+  ~St() { raw->dispose(); }
+  CheckStatusWrapper* operator&() { return &w; }
+  void check() { Check(&w); }
+};
+
+std::string StatusText(IStatus* st) {
+  const ISC_STATUS* v = st->getErrors();
+  std::string out;
+  char buf[1024];
+  const ISC_STATUS* p = v;
+  while (fb_interpret(buf, sizeof buf, &p) > 0) {
+    if (!out.empty()) out += '\n';
+    out += buf[0] == '-' ? buf + 1 : buf;
+  }
+  return out;
+}
+
+unsigned BytesPerChar(unsigned charset) {
+  switch (charset) {
+    case 4: return 4;   // UTF8
+    case 3: return 3;   // UNICODE_FSS
+    case 5: case 6: case 8: case 44: case 56: case 57: case 64: case 67: case 68: case 69: return 2;
+    default: return 1;
+  }
+}
+
+}  // namespace
+
+void Check(IStatus* st) {
+  if (!(st->getState() & IStatus::STATE_ERRORS)) return;
+  const ISC_STATUS* v = st->getErrors();
+  long gds = (v[0] == isc_arg_gds) ? static_cast<long>(v[1]) : 0;
+  int sqlcode = static_cast<int>(isc_sqlcode(v));
+  std::string msg = StatusText(st);
+  throw EFirebirdError(msg.empty() ? "Firebird error " + std::to_string(gds) : msg, gds, sqlcode);
+}
+
+// ---------------------------------------------------------------- attachment
+
+namespace {
+std::vector<uint8_t> Dpb(const ConnParams& p, bool create, const std::string& charset, int pageSize) {
+  St st;
+  IXpbBuilder* b = Master()->getUtilInterface()->getXpbBuilder(&st, IXpbBuilder::DPB, nullptr, 0);
+  st.check();
+  auto add = [&](unsigned char tag, const std::string& v) {
+    if (!v.empty()) b->insertString(&st, tag, v.c_str());
+  };
+  add(isc_dpb_user_name, p.user);
+  add(isc_dpb_password, p.password);
+  add(isc_dpb_sql_role_name, p.role);
+  b->insertString(&st, isc_dpb_lc_ctype, "UTF8");
+  if (create) {
+    b->insertInt(&st, isc_dpb_sql_dialect, p.dialect);
+    b->insertInt(&st, isc_dpb_page_size, pageSize);
+    b->insertString(&st, isc_dpb_set_db_charset, charset.c_str());
+  }
+  st.check();
+  const uint8_t* buf = b->getBuffer(&st);
+  unsigned len = b->getBufferLength(&st);
+  std::vector<uint8_t> out(buf, buf + len);
+  b->dispose();
+  return out;
+}
+}  // namespace
+
+Attachment::Attachment(const ConnParams& p) : params_(p) {
+  std::vector<uint8_t> dpb = Dpb(p, false, {}, 0);
+  St st;
+  IProvider* prov = Master()->getDispatcher();
+  api_ = prov->attachDatabase(&st, p.location.c_str(), static_cast<unsigned>(dpb.size()), dpb.data());
+  prov->release();
+  st.check();
+}
+
+Attachment::~Attachment() {
+  cache_.clear();
+  lru_.clear();
+  if (api_) {
+    St st;
+    api_->detach(&st);
+    if (st.w.getState() & IStatus::STATE_ERRORS) api_->release();
+  }
+}
+
+std::shared_ptr<Statement> Attachment::Prepare(Transaction& tr, const std::string& sql) {
+  auto it = cache_.find(sql);
+  if (it != cache_.end()) {
+    lru_.splice(lru_.begin(), lru_, it->second);
+    return it->second->st;
+  }
+  St st;
+  IStatement* s = api_->prepare(&st, tr.api(), 0, sql.c_str(), static_cast<unsigned>(params_.dialect),
+                                IStatement::PREPARE_PREFETCH_METADATA);
+  st.check();
+  auto stmt = std::make_shared<Statement>(*this, s);
+  lru_.push_front({sql, stmt});
+  cache_[sql] = lru_.begin();
+  constexpr size_t kMaxCached = 128;
+  if (lru_.size() > kMaxCached) {
+    cache_.erase(lru_.back().sql);
+    lru_.pop_back();
+  }
+  return stmt;
+}
+
+namespace {
+class VersionCallback : public IVersionCallbackImpl<VersionCallback, CheckStatusWrapper> {
+ public:
+  std::string text;
+  void callback(CheckStatusWrapper*, const char* line) {
+    if (!text.empty()) text += "\n";
+    text += line;
+  }
+};
+}  // namespace
+
+std::string Attachment::ServerVersion() {
+  St st;
+  VersionCallback cb;
+  Master()->getUtilInterface()->getFbVersion(&st, api_, &cb);
+  st.check();
+  // The first line names the server ("WI-V3.0.11.33703 Firebird 3.0"); the
+  // others describe the client and the network layers.
+  size_t nl = cb.text.find('\n');
+  return nl == std::string::npos ? cb.text : cb.text.substr(0, nl);
+}
+
+std::string Attachment::OdsVersion() {
+  const uint8_t items[] = {isc_info_ods_version, isc_info_ods_minor_version, isc_info_end};
+  uint8_t res[64] = {};
+  St st;
+  api_->getInfo(&st, sizeof items, items, sizeof res, res);
+  st.check();
+  int major = 0, minor = 0;
+  for (const uint8_t* p = res; *p != isc_info_end && p < res + sizeof res;) {
+    uint8_t item = *p++;
+    int len = isc_portable_integer(p, 2);
+    p += 2;
+    int val = isc_portable_integer(p, static_cast<short>(len));
+    p += len;
+    if (item == isc_info_ods_version) major = val;
+    else if (item == isc_info_ods_minor_version) minor = val;
+    else break;
+  }
+  return std::to_string(major) + "." + std::to_string(minor);
+}
+
+// ---------------------------------------------------------------- transaction
+
+Transaction::Transaction(Attachment& att, bool readOnly, TIsolation iso, int lockTimeout) : att_(&att) {
+  std::vector<uint8_t> tpb{isc_tpb_version3, static_cast<uint8_t>(readOnly ? isc_tpb_read : isc_tpb_write)};
+  if (iso == TIsolation::ReadCommitted) {
+    tpb.push_back(isc_tpb_read_committed);
+    tpb.push_back(isc_tpb_rec_version);
+  } else {
+    tpb.push_back(isc_tpb_concurrency);
+  }
+  tpb.push_back(isc_tpb_wait);
+  if (lockTimeout >= 0 && !readOnly) {
+    tpb.push_back(isc_tpb_lock_timeout);
+    tpb.push_back(4);
+    for (int i = 0; i < 4; ++i) tpb.push_back(static_cast<uint8_t>((lockTimeout >> (8 * i)) & 0xFF));
+  }
+  St st;
+  api_ = att.api()->startTransaction(&st, static_cast<unsigned>(tpb.size()), tpb.data());
+  st.check();
+}
+
+Transaction::~Transaction() {
+  if (api_) {
+    St st;
+    api_->rollback(&st);
+    if (st.w.getState() & IStatus::STATE_ERRORS) api_->release();
+    api_ = nullptr;
+  }
+}
+
+void Transaction::Commit() {
+  if (!api_) return;
+  St st;
+  api_->commit(&st);
+  st.check();
+  api_ = nullptr;
+}
+
+void Transaction::Rollback() {
+  if (!api_) return;
+  St st;
+  api_->rollback(&st);
+  ITransaction* t = api_;
+  api_ = nullptr;
+  if (st.w.getState() & IStatus::STATE_ERRORS) {
+    t->release();
+    Check(&st.w);
+  }
+}
+
+// ---------------------------------------------------------------- statement
+
+Statement::Statement(Attachment& att, IStatement* api) : att_(att), api_(api) {
+  St st;
+  stmtType_ = api_->getType(&st);
+  st.check();
+  IMessageMetadata* in = api_->getInputMetadata(&st);
+  st.check();
+  unsigned n = in->getCount(&st);
+  for (unsigned i = 0; i < n; ++i) {
+    InType t{in->getType(&st, i) & ~1u, static_cast<unsigned>(in->getSubType(&st, i)), in->getLength(&st, i),
+             in->getCharSet(&st, i), in->getScale(&st, i)};
+    inTypes_.push_back(t);
+  }
+  in->release();
+  st.check();
+  out_ = api_->getOutputMetadata(&st);
+  st.check();
+  n = out_->getCount(&st);
+  outLength_ = out_->getMessageLength(&st);
+  std::vector<std::string> names;
+  for (unsigned i = 0; i < n; ++i) {
+    Column c;
+    c.type = out_->getType(&st, i) & ~1u;
+    c.nullable = out_->isNullable(&st, i);
+    c.subType = static_cast<unsigned>(out_->getSubType(&st, i));
+    c.length = out_->getLength(&st, i);
+    c.scale = out_->getScale(&st, i);
+    c.charset = out_->getCharSet(&st, i);
+    c.offset = out_->getOffset(&st, i);
+    c.nullOffset = out_->getNullOffset(&st, i);
+    st.check();
+    std::string alias = out_->getAlias(&st, i);
+    std::string field = out_->getField(&st, i);
+    std::string rel = out_->getRelation(&st, i);
+    if (alias.empty()) alias = field;
+    // Columns sharing a name get _1, _2 ... in the order they come.
+    std::string name = alias;
+    int dup = 0;
+    while (std::find(names.begin(), names.end(), name) != names.end()) name = alias + "_" + std::to_string(++dup);
+    names.push_back(name);
+    c.def.Name = name;
+    if (!rel.empty() && !field.empty()) c.def.Props.Origin = rel + "." + field;
+    switch (c.type) {
+      case SQL_TEXT:
+      case SQL_VARYING:
+        c.def.DataType = ftString;
+        c.def.Size = static_cast<int>(c.length / BytesPerChar(c.charset));
+        if (c.charset == kOctets) c.def.Size = static_cast<int>(c.length);
+        break;
+      case SQL_SHORT:
+        c.def.DataType = c.scale ? ftBCD : ftSmallint;
+        c.def.Precision = 4;
+        break;
+      case SQL_LONG:
+        c.def.DataType = c.scale ? ftBCD : ftInteger;
+        c.def.Precision = 9;
+        break;
+      case SQL_INT64:
+        c.def.DataType = c.scale ? ftFMTBcd : ftLargeint;
+        c.def.Precision = 18;
+        break;
+      case SQL_FLOAT:
+      case SQL_DOUBLE:
+      case SQL_D_FLOAT: c.def.DataType = ftFloat; break;
+      case SQL_TYPE_DATE: c.def.DataType = ftDate; break;
+      case SQL_TYPE_TIME: c.def.DataType = ftTime; break;
+      case SQL_TIMESTAMP: c.def.DataType = ftDateTime; break;
+      case SQL_BOOLEAN: c.def.DataType = ftBoolean; break;
+      case SQL_BLOB: c.def.DataType = c.subType == 1 ? ftMemo : ftBlob; break;
+      default: c.def.DataType = ftString; break;
+    }
+    c.def.Scale = -c.scale;
+    c.def.Props.Required = !c.nullable && !rel.empty();
+    cols_.push_back(std::move(c));
+  }
+}
+
+Statement::~Statement() {
+  for (auto& [k, m] : inMeta_) m->release();
+  if (out_) out_->release();
+  if (api_) {
+    St st;
+    api_->free(&st);
+    if (st.w.getState() & IStatus::STATE_ERRORS) api_->release();
+  }
+}
+
+bool Statement::IsSelect() const { return stmtType_ == isc_info_sql_stmt_select || stmtType_ == isc_info_sql_stmt_select_for_upd; }
+
+bool Statement::IsDml() const {
+  return stmtType_ == isc_info_sql_stmt_insert || stmtType_ == isc_info_sql_stmt_update ||
+         stmtType_ == isc_info_sql_stmt_delete;
+}
+
+std::vector<TFieldDef> Statement::Describe() const {
+  std::vector<TFieldDef> out;
+  out.reserve(cols_.size());
+  for (const Column& c : cols_) out.push_back(c.def);
+  return out;
+}
+
+namespace {
+
+ISC_QUAD WriteBlob(Attachment& att, Transaction& tr, std::string_view bytes, bool text) {
+  ISC_QUAD id{};
+  St st;
+  // Text arrives in UTF-8; the engine converts it to the column's character set.
+  const uint8_t bpbText[] = {isc_bpb_version1, isc_bpb_source_type, 1, 1, isc_bpb_source_interp, 1, kUtf8,
+                             isc_bpb_target_type, 1, 1};
+  IBlob* b = text ? att.api()->createBlob(&st, tr.api(), &id, sizeof bpbText, bpbText)
+                  : att.api()->createBlob(&st, tr.api(), &id, 0, nullptr);
+  st.check();
+  size_t pos = 0;
+  while (pos < bytes.size()) {
+    unsigned chunk = static_cast<unsigned>(std::min<size_t>(bytes.size() - pos, 32768));
+    b->putSegment(&st, chunk, bytes.data() + pos);
+    if (st.w.getState() & IStatus::STATE_ERRORS) {
+      b->cancel(&st);
+      Check(&st.w);
+    }
+    pos += chunk;
+  }
+  b->close(&st);
+  st.check();
+  return id;
+}
+
+std::string ReadBlob(Attachment& att, Transaction& tr, const ISC_QUAD& id, bool text) {
+  St st;
+  // Text blobs come in the connection's character set (UTF-8) by themselves.
+  (void)text;
+  IBlob* b = att.api()->openBlob(&st, tr.api(), const_cast<ISC_QUAD*>(&id), 0, nullptr);
+  st.check();
+  std::string out;
+  char buf[32768];
+  for (;;) {
+    unsigned got = 0;
+    int r = b->getSegment(&st, sizeof buf, buf, &got);
+    if (r == IStatus::RESULT_OK || r == IStatus::RESULT_SEGMENT) {
+      out.append(buf, got);
+      continue;
+    }
+    if (r == IStatus::RESULT_NO_DATA) break;
+    b->close(&st);
+    Check(&st.w);
+    break;
+  }
+  b->close(&st);
+  st.check();
+  return out;
+}
+
+// The value a text takes for a typed parameter, read in the process formats
+// (a date typed as 15/06/2020, an amount as 1.234,50) before Firebird sees it.
+Variant TypedFromText(const Variant& v, unsigned declared, int scale) {
+  std::string_view s = v.View();
+  TDateTime dt;
+  switch (declared) {
+    case SQL_TYPE_DATE:
+      if (TryStrToDate(s, dt)) return Variant::FromDate(dt);
+      break;
+    case SQL_TIMESTAMP:
+      if (TryStrToDateTime(s, dt)) return Variant::FromDateTime(dt);
+      break;
+    case SQL_TYPE_TIME:
+      if (TryStrToTime(s, dt)) return Variant::FromTime(dt);
+      break;
+    case SQL_SHORT:
+    case SQL_LONG:
+    case SQL_INT64: {
+      int64_t i;
+      if (scale == 0 && TryStrToInt64(s, i)) return Variant(static_cast<long long>(i));
+      double d;
+      if (scale != 0 && TryStrToFloat(s, d)) return Variant::FromDecimal(v.AsScaled(-scale), -scale);
+      break;
+    }
+    case SQL_FLOAT:
+    case SQL_DOUBLE: {
+      double d;
+      if (TryStrToFloat(s, d)) return Variant(d);
+      break;
+    }
+    default: break;
+  }
+  return v;
+}
+
+}  // namespace
+
+IMessageMetadata* Statement::BuildInput(const std::vector<Variant>& given, Transaction& tr, std::vector<uint8_t>& buf) {
+  size_t n = inTypes_.size();
+  if (given.size() != n)
+    throw EDatabaseError("Wrong number of parameters: the statement takes " + std::to_string(n) + ", " +
+                         std::to_string(given.size()) + " given");
+  if (n == 0) return nullptr;
+  std::vector<Variant> values(given);
+  // Per value: message type, length, scale, subtype, charset.
+  struct Slot {
+    unsigned type, length, subType, charset;
+    int scale;
+  };
+  std::vector<Slot> slots(n);
+  std::string key;
+  key.reserve(n * 8);
+  for (size_t i = 0; i < n; ++i) {
+    const InType& d = inTypes_[i];
+    Variant& v = values[i];
+    if (v.IsText() && v.Type() == VarType::String && d.type != SQL_BLOB && d.type != SQL_TEXT && d.type != SQL_VARYING)
+      v = TypedFromText(v, d.type, d.scale);
+    Slot s{d.type, d.length, d.subType, d.charset, d.scale};
+    switch (v.Type()) {
+      case VarType::Empty:
+      case VarType::Null:
+        if (s.type == SQL_NULL) s = {SQL_TEXT, 1, 0, 0, 0};
+        break;
+      case VarType::Bool: s = {SQL_BOOLEAN, 1, 0, 0, 0}; break;
+      case VarType::Int: s = {SQL_INT64, 8, 0, 0, 0}; break;
+      case VarType::Decimal: s = {SQL_INT64, 8, 0, 0, -v.Scale()}; break;
+      case VarType::Float: s = {SQL_DOUBLE, 8, 0, 0, 0}; break;
+      case VarType::Date: s = {SQL_TYPE_DATE, 4, 0, 0, 0}; break;
+      case VarType::Time: s = {SQL_TYPE_TIME, 4, 0, 0, 0}; break;
+      case VarType::DateTime: s = {SQL_TIMESTAMP, 8, 0, 0, 0}; break;
+      case VarType::String:
+      case VarType::Blob:
+        if (d.type == SQL_BLOB) {
+          s = {SQL_BLOB, 8, d.subType, d.subType == 1 ? kUtf8 : 0u, 0};
+        } else {
+          // Lengths in steps, so that texts of similar size share one input layout.
+          unsigned len = static_cast<unsigned>(v.View().size());
+          unsigned cap = std::max(d.type == SQL_TEXT || d.type == SQL_VARYING ? d.length : 0u, 64u);
+          while (cap < len) cap *= 2;
+          if (cap > 32765) cap = std::max<unsigned>(len, 32765);
+          s = {SQL_VARYING, cap, 0, v.Type() == VarType::Blob ? kOctets : kUtf8, 0};
+        }
+        break;
+    }
+    slots[i] = s;
+    key += std::to_string(s.type) + ":" + std::to_string(s.length) + ":" + std::to_string(s.scale) + ":" +
+           std::to_string(s.subType) + ":" + std::to_string(s.charset) + ";";
+  }
+  IMessageMetadata* meta;
+  auto it = inMeta_.find(key);
+  St st;
+  if (it != inMeta_.end()) {
+    meta = it->second;
+  } else {
+    IMetadataBuilder* b = Master()->getMetadataBuilder(&st, static_cast<unsigned>(n));
+    st.check();
+    for (unsigned i = 0; i < n; ++i) {
+      b->setType(&st, i, slots[i].type | 1);
+      b->setSubType(&st, i, static_cast<int>(slots[i].subType));
+      b->setLength(&st, i, slots[i].length);
+      b->setScale(&st, i, slots[i].scale);
+      b->setCharSet(&st, i, slots[i].charset);
+    }
+    meta = b->getMetadata(&st);
+    b->release();
+    st.check();
+    inMeta_[key] = meta;
+  }
+  buf.assign(meta->getMessageLength(&st), 0);
+  for (unsigned i = 0; i < n; ++i) {
+    unsigned off = meta->getOffset(&st, i), noff = meta->getNullOffset(&st, i);
+    st.check();
+    const Variant& v = values[i];
+    int16_t isNull = v.IsNull() ? -1 : 0;
+    std::memcpy(&buf[noff], &isNull, 2);
+    if (isNull) continue;
+    uint8_t* p = &buf[off];
+    switch (slots[i].type) {
+      case SQL_BOOLEAN: *p = v.AsBool() ? 1 : 0; break;
+      case SQL_INT64: {
+        int64_t x = slots[i].scale ? v.AsScaled(-slots[i].scale) : v.AsInt64();
+        std::memcpy(p, &x, 8);
+        break;
+      }
+      case SQL_DOUBLE: {
+        double x = v.AsDouble();
+        std::memcpy(p, &x, 8);
+        break;
+      }
+      case SQL_TYPE_DATE: {
+        ISC_DATE x = ToIscDate(v.AsDateTime());
+        std::memcpy(p, &x, 4);
+        break;
+      }
+      case SQL_TYPE_TIME: {
+        ISC_TIME x = ToIscTime(v.AsDateTime());
+        std::memcpy(p, &x, 4);
+        break;
+      }
+      case SQL_TIMESTAMP: {
+        ISC_TIMESTAMP x{ToIscDate(v.AsDateTime()), ToIscTime(v.AsDateTime())};
+        std::memcpy(p, &x, 8);
+        break;
+      }
+      case SQL_VARYING: {
+        std::string_view s = v.IsText() ? v.View() : std::string_view();
+        std::string tmp;
+        if (!v.IsText()) {
+          tmp = v.AsString();
+          s = tmp;
+        }
+        uint16_t len = static_cast<uint16_t>(std::min<size_t>(s.size(), slots[i].length));
+        std::memcpy(p, &len, 2);
+        std::memcpy(p + 2, s.data(), len);
+        break;
+      }
+      case SQL_BLOB: {
+        std::string tmp;
+        std::string_view s = v.IsText() ? v.View() : (tmp = v.AsString(), std::string_view(tmp));
+        ISC_QUAD q = WriteBlob(att_, tr, s, slots[i].subType == 1);
+        std::memcpy(p, &q, 8);
+        break;
+      }
+      default: {
+        // A null-typed slot that got a value: cannot happen (typed above).
+        break;
+      }
+    }
+  }
+  return meta;
+}
+
+uint64_t Statement::Execute(Transaction& tr, const std::vector<Variant>& values) {
+  std::vector<uint8_t> in;
+  IMessageMetadata* meta = BuildInput(values, tr, in);
+  St st;
+  std::vector<uint8_t> out(outLength_ ? outLength_ : 1);
+  api_->execute(&st, tr.api(), meta, in.empty() ? nullptr : in.data(), cols_.empty() ? nullptr : out_,
+                cols_.empty() ? nullptr : out.data());
+  st.check();
+  uint64_t n = api_->getAffectedRecords(&st);
+  st.check();
+  return n;
+}
+
+uint64_t Statement::ExecuteReturning(Transaction& tr, const std::vector<Variant>& values, TRecord& out) {
+  std::vector<uint8_t> in;
+  IMessageMetadata* meta = BuildInput(values, tr, in);
+  St st;
+  std::vector<uint8_t> buf(outLength_ ? outLength_ : 1);
+  api_->execute(&st, tr.api(), meta, in.empty() ? nullptr : in.data(), out_, buf.data());
+  st.check();
+  uint64_t n = api_->getAffectedRecords(&st);
+  st.check();
+  Decode(buf.data(), tr, out);
+  return n;
+}
+
+std::unique_ptr<Cursor> Statement::Open(Transaction& tr, const std::vector<Variant>& values) {
+  std::vector<uint8_t> in;
+  IMessageMetadata* meta = BuildInput(values, tr, in);
+  St st;
+  IResultSet* rs = api_->openCursor(&st, tr.api(), meta, in.empty() ? nullptr : in.data(), out_, 0);
+  st.check();
+  return std::make_unique<Cursor>(shared_from_this(), tr, rs);
+}
+
+void Statement::Decode(const uint8_t* buf, Transaction& tr, TRecord& out) const {
+  out.v.resize(cols_.size());
+  for (size_t i = 0; i < cols_.size(); ++i) {
+    const Column& c = cols_[i];
+    int16_t isNull;
+    std::memcpy(&isNull, buf + c.nullOffset, 2);
+    if (isNull) {
+      out.v[i] = Variant::Null();
+      continue;
+    }
+    const uint8_t* p = buf + c.offset;
+    switch (c.type) {
+      case SQL_TEXT: {
+        std::string_view s(reinterpret_cast<const char*>(p), c.length);
+        if (c.charset == kUtf8) s = Utf8Left(s, static_cast<size_t>(c.def.Size));
+        out.v[i] = c.charset == kOctets ? Variant::FromBlob(s) : Variant(s);
+        break;
+      }
+      case SQL_VARYING: {
+        uint16_t len;
+        std::memcpy(&len, p, 2);
+        std::string_view s(reinterpret_cast<const char*>(p + 2), len);
+        out.v[i] = c.charset == kOctets ? Variant::FromBlob(s) : Variant(s);
+        break;
+      }
+      case SQL_SHORT: {
+        int16_t x;
+        std::memcpy(&x, p, 2);
+        out.v[i] = c.scale ? Variant::FromDecimal(x, -c.scale) : Variant(static_cast<int>(x));
+        break;
+      }
+      case SQL_LONG: {
+        int32_t x;
+        std::memcpy(&x, p, 4);
+        out.v[i] = c.scale ? Variant::FromDecimal(x, -c.scale) : Variant(static_cast<int>(x));
+        break;
+      }
+      case SQL_INT64: {
+        int64_t x;
+        std::memcpy(&x, p, 8);
+        out.v[i] = c.scale ? Variant::FromDecimal(x, -c.scale) : Variant(static_cast<long long>(x));
+        break;
+      }
+      case SQL_FLOAT: {
+        float x;
+        std::memcpy(&x, p, 4);
+        out.v[i] = Variant(static_cast<double>(x));
+        break;
+      }
+      case SQL_DOUBLE:
+      case SQL_D_FLOAT: {
+        double x;
+        std::memcpy(&x, p, 8);
+        out.v[i] = Variant(x);
+        break;
+      }
+      case SQL_TYPE_DATE: {
+        ISC_DATE x;
+        std::memcpy(&x, p, 4);
+        out.v[i] = Variant::FromDate(FromIscDate(x));
+        break;
+      }
+      case SQL_TYPE_TIME: {
+        ISC_TIME x;
+        std::memcpy(&x, p, 4);
+        out.v[i] = Variant::FromTime(FromIscTime(x));
+        break;
+      }
+      case SQL_TIMESTAMP: {
+        ISC_TIMESTAMP x;
+        std::memcpy(&x, p, 8);
+        out.v[i] = Variant::FromDateTime(FromIscDate(x.timestamp_date) + FromIscTime(x.timestamp_time));
+        break;
+      }
+      case SQL_BOOLEAN: out.v[i] = Variant(*p != 0); break;
+      case SQL_BLOB: {
+        ISC_QUAD q;
+        std::memcpy(&q, p, 8);
+        std::string data = ReadBlob(att_, tr, q, c.subType == 1);
+        out.v[i] = c.subType == 1 ? Variant(data) : Variant::FromBlob(data);
+        break;
+      }
+      default: out.v[i] = Variant::Null(); break;
+    }
+  }
+}
+
+// ---------------------------------------------------------------- cursor
+
+Cursor::Cursor(std::shared_ptr<Statement> st, Transaction& tr, IResultSet* rs)
+    : st_(std::move(st)), tr_(&tr), rs_(rs), buf_(st_->OutLength() ? st_->OutLength() : 1) {}
+
+Cursor::~Cursor() {
+  try {
+    Close();
+  } catch (...) {
+  }
+}
+
+bool Cursor::Fetch(TRecord& out) {
+  if (!rs_) return false;
+  St st;
+  int r = rs_->fetchNext(&st, buf_.data());
+  st.check();
+  if (r != IStatus::RESULT_OK) return false;
+  st_->Decode(buf_.data(), *tr_, out);
+  return true;
+}
+
+void Cursor::Close() {
+  if (!rs_) return;
+  St st;
+  rs_->close(&st);
+  IResultSet* r = rs_;
+  rs_ = nullptr;
+  if (st.w.getState() & IStatus::STATE_ERRORS) {
+    r->release();
+    Check(&st.w);
+  }
+}
+
+// ---------------------------------------------------------------- pool
+
+namespace {
+struct Pool {
+  std::mutex mu;
+  struct Idle {
+    std::shared_ptr<Attachment> att;
+    std::chrono::steady_clock::time_point since;
+  };
+  std::vector<Idle> idle;
+  static constexpr size_t kMaxIdle = 32;
+  static constexpr std::chrono::seconds kIdleFor{120};
+
+  void Purge(std::vector<std::shared_ptr<Attachment>>& drop) {
+    auto now = std::chrono::steady_clock::now();
+    for (size_t i = 0; i < idle.size();) {
+      if (now - idle[i].since > kIdleFor) {
+        drop.push_back(std::move(idle[i].att));
+        idle.erase(idle.begin() + static_cast<long>(i));
+      } else {
+        ++i;
+      }
+    }
+  }
+};
+Pool& ThePool() {
+  static Pool* p = new Pool();  // lives to the end of the process; ClearPool detaches
+  return *p;
+}
+}  // namespace
+
+std::shared_ptr<Attachment> AcquireAttachment(const ConnParams& p) {
+  std::vector<std::shared_ptr<Attachment>> drop;
+  {
+    Pool& pool = ThePool();
+    std::lock_guard lock(pool.mu);
+    pool.Purge(drop);
+    for (size_t i = pool.idle.size(); i-- > 0;) {
+      if (pool.idle[i].att->params() == p) {
+        auto a = std::move(pool.idle[i].att);
+        pool.idle.erase(pool.idle.begin() + static_cast<long>(i));
+        return a;
+      }
+    }
+  }
+  drop.clear();
+  return std::make_shared<Attachment>(p);
+}
+
+void ReleaseAttachment(std::shared_ptr<Attachment> a) {
+  if (!a) return;
+  std::vector<std::shared_ptr<Attachment>> drop;
+  Pool& pool = ThePool();
+  std::lock_guard lock(pool.mu);
+  pool.Purge(drop);
+  pool.idle.push_back({std::move(a), std::chrono::steady_clock::now()});
+  if (pool.idle.size() > Pool::kMaxIdle) {
+    drop.push_back(std::move(pool.idle.front().att));
+    pool.idle.erase(pool.idle.begin());
+  }
+}
+
+void ClearPool() {
+  std::vector<Pool::Idle> drop;
+  {
+    Pool& pool = ThePool();
+    std::lock_guard lock(pool.mu);
+    drop.swap(pool.idle);
+  }
+}
+
+void CreateDatabase(const ConnParams& p, const std::string& charset, int pageSize) {
+  std::vector<uint8_t> dpb = Dpb(p, true, charset, pageSize);
+  St st;
+  IProvider* prov = Master()->getDispatcher();
+  IAttachment* att = prov->createDatabase(&st, p.location.c_str(), static_cast<unsigned>(dpb.size()), dpb.data());
+  prov->release();
+  st.check();
+  att->detach(&st);
+  st.check();
+}
+
+void DropDatabase(const ConnParams& p) {
+  ClearPool();
+  std::vector<uint8_t> dpb = Dpb(p, false, {}, 0);
+  St st;
+  IProvider* prov = Master()->getDispatcher();
+  IAttachment* att = prov->attachDatabase(&st, p.location.c_str(), static_cast<unsigned>(dpb.size()), dpb.data());
+  prov->release();
+  st.check();
+  att->dropDatabase(&st);
+  st.check();
+}
+
+}  // namespace vel::fb

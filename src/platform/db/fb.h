@@ -1,0 +1,156 @@
+// The data layer's own wrapper of Firebird's object API: attachments (pooled per
+// process), transactions, prepared statements (cached per attachment) and cursors.
+// Only src/platform/db includes this header.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <list>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/core/variant.h"
+#include "platform/db/connection.h"
+#include "platform/db/dataset.h"
+#include "platform/db/field.h"
+
+namespace Firebird {
+class IAttachment;
+class ITransaction;
+class IStatement;
+class IResultSet;
+class IMessageMetadata;
+class IStatus;
+}  // namespace Firebird
+
+namespace vel::fb {
+
+struct ConnParams {
+  std::string location, user, password, role;
+  int dialect = 3;
+  bool operator==(const ConnParams& o) const {
+    return location == o.location && user == o.user && password == o.password && role == o.role && dialect == o.dialect;
+  }
+};
+
+class Statement;
+class Transaction;
+
+// Raises EFirebirdError with Firebird's text and codes when the status holds an error.
+void Check(Firebird::IStatus* st);
+
+class Attachment {
+ public:
+  explicit Attachment(const ConnParams& p);
+  ~Attachment();
+  Attachment(const Attachment&) = delete;
+  Attachment& operator=(const Attachment&) = delete;
+
+  Firebird::IAttachment* api() const { return api_; }
+  const ConnParams& params() const { return params_; }
+  // A prepared statement for the text (positional '?'), from the cache when it was
+  // prepared before on this attachment.
+  std::shared_ptr<Statement> Prepare(Transaction& tr, const std::string& sql);
+  std::string ServerVersion();
+  std::string OdsVersion();
+
+ private:
+  Firebird::IAttachment* api_ = nullptr;
+  ConnParams params_;
+  struct CacheEntry {
+    std::string sql;
+    std::shared_ptr<Statement> st;
+  };
+  std::list<CacheEntry> lru_;
+  std::unordered_map<std::string, std::list<CacheEntry>::iterator> cache_;
+};
+
+class Transaction {
+ public:
+  Transaction(Attachment& att, bool readOnly, TIsolation iso, int lockTimeout);
+  ~Transaction();
+  void Commit();
+  void Rollback();
+  bool Active() const { return api_ != nullptr; }
+  Firebird::ITransaction* api() const { return api_; }
+  Attachment& attachment() const { return *att_; }
+
+ private:
+  Attachment* att_;
+  Firebird::ITransaction* api_ = nullptr;
+};
+
+// One column of a result and how its bytes become a Variant.
+struct Column {
+  TFieldDef def;
+  unsigned type = 0, subType = 0, length = 0, offset = 0, nullOffset = 0, charset = 0;
+  int scale = 0;
+  bool nullable = true;
+};
+
+class Cursor {
+ public:
+  Cursor(std::shared_ptr<Statement> st, Transaction& tr, Firebird::IResultSet* rs);
+  ~Cursor();
+  bool Fetch(TRecord& out);  // false at the end
+  void Close();
+
+ private:
+  std::shared_ptr<Statement> st_;
+  Transaction* tr_;
+  Firebird::IResultSet* rs_;
+  std::vector<uint8_t> buf_;
+};
+
+class Statement : public std::enable_shared_from_this<Statement> {
+ public:
+  Statement(Attachment& att, Firebird::IStatement* api);
+  ~Statement();
+  bool IsSelect() const;
+  bool IsDml() const;  // INSERT, UPDATE, DELETE (and their RETURNING forms)
+  const std::vector<Column>& Columns() const { return cols_; }
+  std::vector<TFieldDef> Describe() const;
+  size_t ParamCount() const { return inTypes_.size(); }
+  // Runs with the values in order of the '?'; returns the rows affected.
+  uint64_t Execute(Transaction& tr, const std::vector<Variant>& values);
+  // For statements that return one row without a cursor (UPDATE ... RETURNING,
+  // EXECUTE PROCEDURE): runs and decodes the row into out.
+  uint64_t ExecuteReturning(Transaction& tr, const std::vector<Variant>& values, TRecord& out);
+  std::unique_ptr<Cursor> Open(Transaction& tr, const std::vector<Variant>& values);
+  // Converts one fetched row.
+  void Decode(const uint8_t* buf, Transaction& tr, TRecord& out) const;
+  unsigned OutLength() const { return outLength_; }
+  Firebird::IMessageMetadata* OutMeta() const { return out_; }
+
+ private:
+  struct Input;
+  Firebird::IMessageMetadata* BuildInput(const std::vector<Variant>& values, Transaction& tr, std::vector<uint8_t>& buf);
+  Attachment& att_;
+  Firebird::IStatement* api_;
+  Firebird::IMessageMetadata* out_ = nullptr;
+  unsigned stmtType_ = 0;
+  unsigned outLength_ = 0;
+  std::vector<Column> cols_;
+  // Declared type and byte length of each input parameter.
+  struct InType {
+    unsigned type, subType, length, charset;
+    int scale;
+  };
+  std::vector<InType> inTypes_;
+  // Input layouts already built, by the kinds of the values bound.
+  std::unordered_map<std::string, Firebird::IMessageMetadata*> inMeta_;
+};
+
+// The process's pool of idle attachments.
+std::shared_ptr<Attachment> AcquireAttachment(const ConnParams& p);
+void ReleaseAttachment(std::shared_ptr<Attachment> a);
+void ClearPool();
+
+void CreateDatabase(const ConnParams& p, const std::string& charset, int pageSize);
+void DropDatabase(const ConnParams& p);
+
+}  // namespace vel::fb

@@ -1,0 +1,104 @@
+// Every SQL variant of the shared table classes runs on the schema (parameters as
+// nulls), and numbers without a variant give the empty text.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "model/u_classe_cadciap.h"
+#include "model/u_classe_cadmedico.h"
+#include "model/u_classe_cadproced.h"
+#include "model/u_classe_cadservico.h"
+#include "model/u_classe_cadservico_itens.h"
+#include "model/u_classe_caduni.h"
+#include "model/u_classe_caduni_habilitacao.h"
+#include "model/u_classe_caduni_ine.h"
+#include "model/u_classe_caduni_psf.h"
+#include "model/u_classe_caduni_serv_class.h"
+#include "model/u_classe_cid.h"
+#include "model/u_classe_convenios.h"
+#include "model/u_classe_dadosmunicipios.h"
+#include "model/u_classe_especialidades.h"
+#include "model/u_classe_medico_convenio.h"
+#include "model/u_classe_medico_proced.h"
+#include "model/u_classe_planos.h"
+#include "model/u_classe_procedimento.h"
+#include "model/u_classe_tabelas.h"
+#include "model/u_classe_tu_carater_atendimento.h"
+#include "model/u_classe_tu_serv_class.h"
+#include "model/u_classe_unidade_prof.h"
+#include "model/u_classe_unidade_prof_espec.h"
+#include "sessao_teste.h"
+#include "support/test_databases.h"
+
+using namespace vel;
+
+namespace {
+
+struct Classe {
+  const char* nome;
+  const TClasse_Base& classe;
+  std::vector<int> variantes;  // every number with a text
+};
+
+const std::vector<Classe>& Classes() {
+  static const std::vector<Classe> c = {
+      {"TCaduni", TCaduni, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}},
+      {"TCaduni_psf", TCaduni_psf, {0, 1, 2, 3, 4, 9}},
+      {"TCaduni_ine", TCaduni_ine, {0, 1, 2, 3, 9}},
+      {"TCaduni_habilitacao", TCaduni_habilitacao, {0, 1, 2, 3, 9}},
+      {"TCaduni_serv_class", TCaduni_serv_class, {0, 1, 2, 3, 4, 9}},
+      {"TDadosMunicipios", TDadosMunicipios, {0, 1, 2, 3, 4, 9, 20, 21, 22}},
+      {"TCadmedico", TCadmedico, {0, 1, 2, 3, 4, 6, 7, 9}},
+      {"TUnidade_prof", TUnidade_prof, {0, 1, 2, 3, 4, 5, 9}},
+      {"TUnidade_prof_espec", TUnidade_prof_espec, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}},
+      {"TMedico_proced", TMedico_proced, {0, 1, 2, 3, 4, 5, 9}},
+      {"TMedico_convenio", TMedico_convenio, {0, 1, 2, 3, 9}},
+      {"TProcedimento", TProcedimento, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}},
+      {"TCadproced", TCadproced, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}},
+      {"TTabelas", TTabelas, {0, 1, 2, 3, 4, 5, 9}},
+      {"TTu_serv_class", TTu_serv_class, {0, 1, 2, 3, 9}},
+      {"TCadservico", TCadservico, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}},
+      {"TCadservico_itens", TCadservico_itens, {0, 1, 2, 3, 9}},
+      {"TCid", TCid, {0, 1, 2, 3, 9}},
+      {"TCadciap", TCadciap, {0, 1, 2, 3, 9}},
+      {"TEspecialidades", TEspecialidades, {0, 1, 2, 3, 4, 9}},
+      {"TConvenios", TConvenios, {0, 1, 2, 3, 8, 9}},
+      {"TPlanos", TPlanos, {0, 1, 2, 3, 9}},
+      {"TTu_carater_atendimento", TTu_carater_atendimento, {0, 1, 2, 9}},
+  };
+  return c;
+}
+
+}  // namespace
+
+TEST(Variantes, EveryVariantRunsOnTheSchemaAndOtherNumbersAreEmpty) {
+  auto dbs = test::FreshDatabases();
+  test::Sessao dm(dbs.main);
+  for (const Classe& c : Classes()) {
+    for (int n = -1; n <= 30; ++n) {
+      bool tem = std::find(c.variantes.begin(), c.variantes.end(), n) != c.variantes.end();
+      std::string sql = c.classe.Get_SQL(n);
+      if (!tem) {
+        EXPECT_EQ(sql, "") << c.nome << " " << n;
+        continue;
+      }
+      ASSERT_NE(sql, "") << c.nome << " " << n;
+      EXPECT_NO_THROW(dm.Abre(sql)) << c.nome << " " << n << ": " << sql;
+    }
+  }
+}
+
+// The empty-structure variants return no row but every column of the base query
+// (the settings table has one row, and its variant 1 is that row).
+TEST(Variantes, EmptyStructureHasTheColumnsOfTheBase) {
+  auto dbs = test::FreshDatabases();
+  test::Sessao dm(dbs.main);
+  for (const Classe& c : Classes()) {
+    if (&c.classe == &TDadosMunicipios) continue;
+    auto vazio = dm.Abre(c.classe.Get_SQL(1));
+    auto base = dm.Abre(c.classe.Get_SQL(0));
+    EXPECT_EQ(vazio->RecordCount(), 0) << c.nome;
+    ASSERT_EQ(vazio->FieldCount(), base->FieldCount()) << c.nome;
+    for (int i = 0; i < base->FieldCount(); ++i) EXPECT_EQ(vazio->Field(i).FieldName(), base->Field(i).FieldName()) << c.nome;
+  }
+}

@@ -1,0 +1,382 @@
+// The data layer against real Firebird databases: embedded, and through the local
+// server when the test command started one.
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "platform/db/clientdataset.h"
+#include "platform/db/connection.h"
+#include "platform/db/provider.h"
+#include "platform/db/query.h"
+#include "support/test_databases.h"
+
+using namespace vel;
+
+namespace {
+
+const char* kTable =
+    "CREATE TABLE TIPOS (ID INTEGER NOT NULL, GRANDE BIGINT, VALOR NUMERIC(15,2), PESO DOUBLE PRECISION, "
+    "UF CHAR(2), NOME VARCHAR(60), DATA DATE, HORA TIME, MOMENTO TIMESTAMP, OBS BLOB SUB_TYPE TEXT, "
+    "FOTO BLOB SUB_TYPE BINARY, ATIVO BOOLEAN, CONSTRAINT PK_TIPOS PRIMARY KEY (ID))";
+
+// A session's worth of components: connection, query, provider and client dataset.
+struct Module : TComponent {
+  TSQLConnection Conexao{this, "Conexao"};
+  TSQLQuery sqlTipos{this, "sqlTipos"};
+  TDataSetProvider dspTipos{this, "dspTipos"};
+  TClientDataSet cdsTipos{this, "cdsTipos"};
+  explicit Module(const std::string& location, const std::string& password = "") {
+    Conexao.DatabaseName = location;
+    Conexao.Password = password;
+    sqlTipos.SQLConnection = &Conexao;
+    sqlTipos.SetSQL("SELECT * FROM TIPOS WHERE ID >= :ID ORDER BY ID");
+    dspTipos.DataSet = &sqlTipos;
+    dspTipos.Options = poAllowCommandText | poPropagateChanges | poIncFieldProps;
+    cdsTipos.ProviderName = "dspTipos";
+    cdsTipos.FetchParams();
+    // Key-only updates, as the table classes set on the delta.
+    dspTipos.BeforeUpdateRecord = [](TDataSetProvider&, TClientDataSet&, TClientDataSet& delta, TUpdateKind, bool&) {
+      for (TField* f : delta.Fields()) f->SetProviderFlags(f->FieldName() == "ID" ? pfInUpdate | pfInWhere | pfInKey : pfInUpdate);
+    };
+  }
+};
+
+class FirebirdTest : public ::testing::TestWithParam<bool> {
+ protected:
+  void SetUp() override {
+    if (GetParam() && !test::HaveServer())
+      GTEST_SKIP() << "!!! no local Firebird server: the remote-path case is SKIPPED !!!";
+    dbs = test::FreshDatabases(false);
+    location = GetParam() ? test::ServerLocation(dbs.main) : dbs.main;
+    password = GetParam() ? test::ServerPassword() : "";
+    m = std::make_unique<Module>(location, password);
+    m->Conexao.ExecuteDirect(kTable);
+  }
+  void TearDown() override { m.reset(); }
+
+  void InsertRows(int n) {
+    m->cdsTipos.Params.ParamByName("ID").SetAsInteger(0);
+    m->cdsTipos.Open();
+    for (int i = 1; i <= n; ++i) {
+      m->cdsTipos.Append();
+      m->cdsTipos.FieldByName("ID").SetAsInteger(i);
+      m->cdsTipos.FieldByName("NOME").SetAsString("Paciente " + std::to_string(i));
+      m->cdsTipos.Post();
+    }
+    ASSERT_EQ(m->cdsTipos.ApplyUpdates(0), 0);
+    m->cdsTipos.Close();
+  }
+  int Count(const std::string& where = "") {
+    TSQLQuery q(nullptr, "q");
+    q.SQLConnection = &m->Conexao;
+    q.SetSQL("SELECT COUNT(*) AS N FROM TIPOS " + where);
+    q.Open();
+    return q.FieldByName("N").AsInteger();
+  }
+
+  test::Databases dbs;
+  std::string location, password;
+  std::unique_ptr<Module> m;
+};
+
+INSTANTIATE_TEST_SUITE_P(Path, FirebirdTest, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Server" : "Embedded"; });
+
+}  // namespace
+
+TEST_P(FirebirdTest, EveryTypeRoundTripsWithAccentsAndNulls) {
+  TClientDataSet& cds = m->cdsTipos;
+  cds.Params.ParamByName("ID").SetAsInteger(0);
+  cds.Open();
+  EXPECT_EQ(cds.FieldByName("VALOR").DataType(), ftFMTBcd);
+  EXPECT_EQ(cds.FieldByName("NOME").Size, 60);
+  EXPECT_EQ(cds.FieldByName("UF").Size, 2);
+  EXPECT_EQ(cds.FieldByName("OBS").DataType(), ftMemo);
+  EXPECT_EQ(cds.FieldByName("NOME").Props.Origin, "TIPOS.NOME");
+  std::string binary("\x00\x01\xFF\x80 png", 8);
+  std::string longText(70000, 'x');
+  longText += "çã";
+  cds.Append();
+  cds.FieldByName("ID").SetAsInteger(1);
+  cds.FieldByName("GRANDE").SetAsLargeInt(9007199254740993LL);
+  cds.FieldByName("VALOR").SetAsString("1234,56");
+  cds.FieldByName("PESO").SetAsFloat(72.125);
+  cds.FieldByName("UF").SetAsString("S");
+  cds.FieldByName("NOME").SetAsString("João Conceição Ávila — “São Paulo” €");
+  cds.FieldByName("DATA").SetAsDateTime(EncodeDate(1931, 2, 28));
+  cds.FieldByName("HORA").SetAsDateTime(EncodeTime(23, 59, 58, 123));
+  cds.FieldByName("MOMENTO").SetAsDateTime(EncodeDate(2026, 12, 15) + EncodeTime(8, 30, 0));
+  cds.FieldByName("OBS").SetAsString(longText);
+  cds.FieldByName("FOTO").SetValue(Variant::FromBlob(binary));
+  cds.FieldByName("ATIVO").SetAsBoolean(true);
+  cds.Post();
+  cds.Append();
+  cds.FieldByName("ID").SetAsInteger(2);
+  cds.Post();
+  ASSERT_EQ(cds.ApplyUpdates(0), 0);
+  EXPECT_EQ(cds.ChangeCount(), 0);
+
+  TClientDataSet back(m.get(), "cdsBack");
+  back.ProviderName = "dspTipos";
+  back.SetCommandText("SELECT * FROM TIPOS WHERE ID = :ID");
+  back.Params.ParamByName("ID").SetAsInteger(1);
+  back.Open();
+  ASSERT_EQ(back.RecordCount(), 1);
+  EXPECT_EQ(back.FieldByName("GRANDE").AsLargeInt(), 9007199254740993LL);
+  EXPECT_EQ(back.FieldByName("VALOR").AsString(), "1234,56");
+  EXPECT_EQ(back.FieldByName("VALOR").Value().AsScaled(2), 123456);
+  EXPECT_DOUBLE_EQ(back.FieldByName("PESO").AsFloat(), 72.125);
+  EXPECT_EQ(back.FieldByName("UF").AsString(), "S ");  // trailing blanks of CHAR kept
+  EXPECT_EQ(back.FieldByName("NOME").AsString(), "João Conceição Ávila — “São Paulo” €");
+  EXPECT_EQ(back.FieldByName("DATA").AsString(), "28/02/1931");
+  EXPECT_EQ(back.FieldByName("HORA").DisplayText(), "23:59:58");
+  EXPECT_EQ(back.FieldByName("MOMENTO").AsString(), "15/12/2026 08:30:00");
+  std::string obs = back.FieldByName("OBS").AsString();
+  EXPECT_EQ(obs.size(), longText.size());
+  EXPECT_TRUE(obs == longText) << "the long memo came back different";
+  EXPECT_EQ(back.FieldByName("FOTO").Value().View(), binary);
+  EXPECT_TRUE(back.FieldByName("ATIVO").AsBoolean());
+  back.Params.ParamByName("ID").SetAsInteger(2);
+  back.Close();
+  back.Open();
+  for (const char* f : {"GRANDE", "VALOR", "PESO", "UF", "NOME", "DATA", "HORA", "MOMENTO", "OBS", "FOTO", "ATIVO"})
+    EXPECT_TRUE(back.FieldByName(f).IsNull()) << f;
+
+  // Parameters take texts in the process formats as well as typed values.
+  TSQLQuery q(nullptr, "q");
+  q.SQLConnection = &m->Conexao;
+  q.SetSQL("SELECT ID FROM TIPOS WHERE DATA = :D AND VALOR = :V AND NOME LIKE :N AND ID = :ID OR ID = :ID + 100");
+  q.ParamByName("D").SetAsString("28/02/1931");
+  q.ParamByName("V").SetAsString("1234,56");
+  q.ParamByName("N").SetAsString("João%");
+  q.ParamByName("ID").SetAsInteger(1);
+  q.Open();
+  EXPECT_FALSE(q.Eof());
+  EXPECT_EQ(q.FieldByName("ID").AsInteger(), 1);
+}
+
+TEST_P(FirebirdTest, ReadWithParametersAndCopyIntoAnotherDataset) {
+  InsertRows(5);
+  TClientDataSet& cds = m->cdsTipos;
+  cds.Params.ParamByName("ID").SetAsInteger(3);
+  cds.Open();
+  EXPECT_EQ(cds.RecordCount(), 3);
+  cds.FieldByName("NOME").SetDisplayLabel("Nome");
+  cds.Last();
+  cds.Edit();
+  cds.FieldByName("NOME").SetAsString("Alterado");
+  cds.Post();
+
+  TClientDataSet copy(m.get(), "cdsCopia");
+  copy.SetData(cds.Data());
+  EXPECT_EQ(copy.RecordCount(), 3);
+  EXPECT_EQ(copy.ChangeCount(), 1);
+  EXPECT_EQ(copy.FieldByName("NOME").DisplayLabel(), "Nome");
+  EXPECT_EQ(copy.FieldByName("NOME").Props.Origin, "TIPOS.NOME");
+  // The copy finds the provider by name and saves its pending change.
+  copy.ProviderName = "dspTipos";
+  EXPECT_EQ(copy.ApplyUpdates(0), 0);
+  EXPECT_EQ(Count("WHERE NOME = 'Alterado'"), 1);
+}
+
+TEST_P(FirebirdTest, TwoDatasetsInOneTransactionLeaveNothingWhenTheSecondFails) {
+  InsertRows(2);
+  TClientDataSet& a = m->cdsTipos;
+  TClientDataSet b(m.get(), "cdsB");
+  b.ProviderName = "dspTipos";
+  a.Params.ParamByName("ID").SetAsInteger(0);
+  b.SetCommandText("SELECT * FROM TIPOS WHERE ID >= :ID ORDER BY ID");
+  b.Params.ParamByName("ID").SetAsInteger(0);
+  a.Open();
+  b.Open();
+  a.Append();
+  a.FieldByName("ID").SetAsInteger(10);
+  a.Post();
+  b.Append();
+  b.FieldByName("ID").SetAsInteger(1);  // the key exists: the insert fails
+  b.Post();
+  TDataPacket keepA = a.Data(), keepB = b.Data();
+
+  m->Conexao.StartTransaction();
+  EXPECT_EQ(a.ApplyUpdates(0), 0);
+  std::string error;
+  b.OnReconcileError = [&](TClientDataSet&, EUpdateError& e, TUpdateKind, TReconcileAction&) { error = e.what(); };
+  EXPECT_EQ(b.ApplyUpdates(0), 1);
+  EXPECT_NE(error.find("PK_TIPOS"), std::string::npos) << error;
+  m->Conexao.Rollback();
+  a.SetData(keepA);
+  b.SetData(keepB);
+
+  EXPECT_EQ(Count(), 2);
+  EXPECT_EQ(a.ChangeCount(), 1);
+  EXPECT_TRUE(a.Locate("ID", 10));
+  EXPECT_FALSE(m->Conexao.InTransaction());
+}
+
+TEST_P(FirebirdTest, KeySetBeforeUpdateComesBackAndVanishedRowsAreErrors) {
+  InsertRows(3);
+  int next = 100;
+  m->dspTipos.BeforeUpdateRecord = [&](TDataSetProvider&, TClientDataSet&, TClientDataSet& delta, TUpdateKind kind, bool&) {
+    for (TField* f : delta.Fields()) f->SetProviderFlags(f->FieldName() == "ID" ? pfInUpdate | pfInWhere | pfInKey : pfInUpdate);
+    if (kind == ukInsert && delta.FieldByName("ID").AsInteger() <= 0) delta.FieldByName("ID").SetNewValue(++next);
+  };
+  TClientDataSet& cds = m->cdsTipos;
+  cds.Params.ParamByName("ID").SetAsInteger(0);
+  cds.Open();
+  cds.Append();
+  cds.FieldByName("ID").SetAsInteger(0);
+  cds.FieldByName("NOME").SetAsString("Novo");
+  cds.Post();
+  EXPECT_EQ(cds.ApplyUpdates(0), 0);
+  EXPECT_EQ(cds.FieldByName("ID").AsInteger(), 101);
+  EXPECT_EQ(cds.ChangeCount(), 0);
+
+  // Another connection removes rows 1 and 2 while this dataset still shows them.
+  {
+    TSQLConnection other;
+    other.DatabaseName = location;
+    other.Password = password;
+    other.ExecuteDirect("DELETE FROM TIPOS WHERE ID IN (1, 2)");
+  }
+  cds.Locate("ID", 1);
+  cds.Edit();
+  cds.FieldByName("NOME").SetAsString("Sumiu");
+  cds.Post();
+  cds.Locate("ID", 2);
+  cds.Delete();
+  cds.Locate("ID", 3);
+  cds.Edit();
+  cds.FieldByName("NOME").SetAsString("Existe");
+  cds.Post();
+  std::vector<std::string> errors;
+  int updateErrors = 0;
+  m->dspTipos.OnUpdateError = [&](TDataSetProvider&, TClientDataSet&, EUpdateError&, TUpdateKind, TResolverResponse&) { ++updateErrors; };
+  cds.OnReconcileError = [&](TClientDataSet&, EUpdateError& e, TUpdateKind k, TReconcileAction& a) {
+    errors.push_back(e.what());
+    if (k == ukDelete) a = raCancel;
+  };
+  EXPECT_EQ(cds.ApplyUpdates(-1), 2);
+  EXPECT_EQ(updateErrors, 2);
+  ASSERT_EQ(errors.size(), 2u);
+  EXPECT_EQ(errors[0], "Record not found or changed by another user");
+  // Own transaction with errors over -1: the good record is committed, the bad
+  // ones stay in the change log (the cancelled delete is back in the view).
+  EXPECT_EQ(Count("WHERE NOME = 'Existe'"), 1);
+  EXPECT_EQ(cds.ChangeCount(), 1);
+  EXPECT_TRUE(cds.Locate("ID", 2));
+}
+
+TEST_P(FirebirdTest, BadInputGivesClearErrorsAndAppliesNothing) {
+  InsertRows(1);
+  TSQLQuery q(nullptr, "qErro");
+  q.SQLConnection = &m->Conexao;
+  q.SetSQL("SELEC * FROM TIPOS");
+  try {
+    q.Open();
+    FAIL();
+  } catch (const EFirebirdError& e) {
+    EXPECT_EQ(e.SQLCode, -104);
+    EXPECT_NE(std::string(e.what()).find("Token unknown"), std::string::npos) << e.what();
+  }
+  q.SetSQL("SELECT NAO_EXISTE FROM TIPOS");
+  try {
+    q.Open();
+    FAIL();
+  } catch (const EFirebirdError& e) {
+    EXPECT_NE(std::string(e.what()).find("Column unknown\nNAO_EXISTE"), std::string::npos) << e.what();
+  }
+  q.SetSQL("SELECT * FROM TIPOS WHERE ID = :ID");
+  try {
+    q.Open();
+    FAIL();
+  } catch (const EDatabaseError& e) {
+    EXPECT_STREQ(e.what(), "qErro: No value for parameter 'ID'");
+  }
+  q.ParamByName("ID").SetAsString("abc");
+  EXPECT_THROW(q.Open(), EFirebirdError);  // conversion error from Firebird
+  EXPECT_FALSE(q.Active());
+
+  TClientDataSet& cds = m->cdsTipos;
+  cds.Params.ParamByName("ID").SetAsInteger(0);
+  cds.Open();
+  EXPECT_THROW(cds.FieldByName("NAO_EXISTE"), EDatabaseError);
+  cds.Append();
+  EXPECT_THROW(cds.FieldByName("DATA").SetAsString("32/13/2020"), EConvertError);
+  cds.FieldByName("ID").SetAsInteger(2);
+  cds.FieldByName("NOME").SetAsString(std::string(61, 'a'));  // cut to the field's size
+  cds.Post();
+  cds.Append();
+  cds.FieldByName("ID").SetAsInteger(3);
+  cds.Post();
+  cds.Append();
+  cds.FieldByName("ID").SetAsInteger(1);  // duplicate key, applied last
+  cds.Post();
+  EXPECT_EQ(cds.ApplyUpdates(0), 1);
+  EXPECT_EQ(Count(), 1);  // the provider's own transaction was undone whole
+  EXPECT_EQ(cds.ChangeCount(), 3);
+}
+
+TEST(FirebirdConnection, ClosesWhenIdleAndCountsConnects) {
+  auto dbs = test::FreshDatabases(false);
+  TSQLConnection c;
+  c.DatabaseName = dbs.main;
+  c.KeepConnection = false;
+  int connects = 0, disconnects = 0;
+  c.AfterConnect = [&](TSQLConnection&) { ++connects; };
+  c.AfterDisconnect = [&](TSQLConnection&) { ++disconnects; };
+  TSQLQuery q(nullptr, "q");
+  q.SQLConnection = &c;
+  q.SetSQL("SELECT CURRENT_DATE AS HOJE FROM RDB$DATABASE");
+  q.Open();
+  EXPECT_TRUE(c.Connected());
+  q.Close();
+  EXPECT_FALSE(c.Connected());
+  c.StartTransaction();
+  q.Open();
+  q.Close();
+  EXPECT_TRUE(c.Connected());  // the transaction keeps it
+  c.Commit();
+  EXPECT_FALSE(c.Connected());
+  EXPECT_EQ(connects, 2);
+  EXPECT_EQ(disconnects, 2);
+  EXPECT_EQ(c.OdsVersion(), "12.0");
+  EXPECT_NE(c.ServerVersion().find("3.0"), std::string::npos);
+}
+
+TEST(FirebirdConnection, ParallelSessionsOnOneDatabase) {
+  auto dbs = test::FreshDatabases(false);
+  {
+    TSQLConnection c;
+    c.DatabaseName = dbs.main;
+    c.ExecuteDirect("CREATE TABLE CONTA (ID INTEGER NOT NULL PRIMARY KEY, SESSAO INTEGER)");
+  }
+  std::vector<std::thread> threads;
+  for (int s = 0; s < 8; ++s) {
+    threads.emplace_back([&, s] {
+      TSQLConnection c;
+      c.DatabaseName = dbs.main;
+      TParams p;
+      for (int i = 0; i < 25; ++i) {
+        p.CreateParam("ID").SetAsInteger(s * 1000 + i);
+        p.CreateParam("S").SetAsInteger(s);
+        c.Execute("INSERT INTO CONTA (ID, SESSAO) VALUES (:ID, :S)", p);
+      }
+    });
+  }
+  for (auto& t : threads) t.join();
+  TSQLConnection c;
+  c.DatabaseName = dbs.main;
+  TSQLQuery q(nullptr, "q");
+  q.SQLConnection = &c;
+  q.SetSQL("SELECT COUNT(*) AS N, COUNT(DISTINCT SESSAO) AS S FROM CONTA");
+  q.Open();
+  EXPECT_EQ(q.FieldByName("N").AsInteger(), 200);
+  EXPECT_EQ(q.FieldByName("S").AsInteger(), 8);
+}
+
+TEST(FirebirdParams, NamedParametersSkipLiteralsAndComments) {
+  ParsedSQL p = ParseParams("SELECT ':X', \"A:B\" FROM T /* :C */ WHERE A = :A -- :D\n AND B = :b AND C = :A AND D::INT = 1");
+  EXPECT_EQ(p.text, "SELECT ':X', \"A:B\" FROM T /* :C */ WHERE A = ? -- :D\n AND B = ? AND C = ? AND D::INT = 1");
+  EXPECT_EQ(p.names, (std::vector<std::string>{"A", "b", "A"}));
+  EXPECT_EQ(p.unique, (std::vector<std::string>{"A", "b"}));
+}
