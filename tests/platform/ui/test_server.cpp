@@ -1,5 +1,6 @@
 // The server over real sockets: cookies, files, the event channel and what it refuses.
 #include <sys/socket.h>
+#include <unistd.h>
 
 #include <utility>
 
@@ -41,7 +42,8 @@ struct Reply {
 class ServerTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    root_ = fs::path(::testing::TempDir()) / "vel_server_test";
+    // One folder per process: ctest runs the cases of this program side by side.
+    root_ = fs::path(::testing::TempDir()) / ("vel_server_test_" + std::to_string(getpid()));
     fs::create_directories(root_ / "static" / "css");
     fs::create_directories(root_ / "dist");
     std::ofstream(root_ / "static" / "css" / "a.css") << "body{}";
@@ -57,6 +59,10 @@ class ServerTest : public ::testing::Test {
     server_->Start();
   }
   void TearDown() override { server_.reset(); }
+  static void TearDownTestSuite() {
+    std::error_code ec;
+    fs::remove_all(root_, ec);
+  }
 
   Reply Get(const std::string& target, const std::string& cookie = {}) {
     asio::io_context io;
