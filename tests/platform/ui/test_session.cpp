@@ -1,6 +1,7 @@
 #include <filesystem>
 #include <fstream>
 #include <thread>
+#include <unistd.h>
 
 #include "fixture.h"
 
@@ -67,7 +68,7 @@ TEST(Session, TypedTextKeepsMaximumLengthAndCase) {
 
 TEST(Session, DownloadsAreReadableByTheirSession) {
   TestClient c(TestApp());
-  std::string path = ::testing::TempDir() + "vel_ui_download.txt";
+  std::string path = ::testing::TempDir() + "vel_ui_download_" + std::to_string(getpid()) + ".txt";
   std::ofstream(path) << "conteúdo";
   std::string url;
   c.Run([&] { url = Session::Current().Download(path, "relatório 1.txt"); });
