@@ -1,5 +1,7 @@
 #include "reports/framework/u_mm_relatorio.h"
 
+#include <filesystem>
+
 #include "data/u_mensagens.h"
 #include "frame/u_mm.h"
 #include "platform/ui/session.h"
@@ -32,6 +34,14 @@ void ImprimeRelatorio(const std::string& Nome, TReport& Report) {
   } catch (const std::exception&) {
     Mensagem("Erro, Não foi possível gerar a impressão do documento", 1);
   }
+}
+
+void VisualizaPdf(const std::string& Arquivo, bool Imprimir) {
+  namespace fs = std::filesystem;
+  TReportClass& rel = REL();
+  std::string copia = Session::Current().CacheFolder() + rel.NomeImpressao(fs::path(Arquivo).stem().string()) + ".pdf";
+  fs::copy_file(Arquivo, copia, fs::copy_options::overwrite_existing);
+  rel.Rel_MostrarPdf(copia, nullptr, nullptr, Imprimir);
 }
 
 void ImprimeRelatorioOrigem(TReport& Report, const std::string& Origem, const std::string& Nome, const TDataSet& Dados) {

@@ -6,6 +6,7 @@
 //   AbreGerenciadorLayout(*this, "LISTAPAC", "Listagem de Pacientes", repLista, repLista);  // layout button
 // A print module of a clinical document:
 //   CarregaLayoutRelatorio(repReceita, tipo.LAYOUT);  ImprimeRelatorio("rpt_receita", repReceita);
+//   VisualizaPdf(pdfArmazenado);                         // a stored PDF
 #pragma once
 
 #include <string>
@@ -30,6 +31,11 @@ void AbreGerenciadorLayout(TComponent& Formulario, const std::string& Origem, co
                            TReport& Original, TReport& Relatorio);
 // Prints to PDF and shows it (viewer, or the print dialog for DeviceType "Printer").
 void ImprimeRelatorio(const std::string& Nome, TReport& Report);
+
+// A stored PDF (a clinical document) in the viewer: copied into the session's
+// cache under a name of its own and shown, with nothing to export; Imprimir opens
+// the browser's print dialog instead.
+void VisualizaPdf(const std::string& Arquivo, bool Imprimir = false);
 
 // The print of a report form: the origin's default layout or the built-in
 // template, then the print; "Não há dados para impressão!" when Dados is empty.

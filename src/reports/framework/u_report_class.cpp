@@ -155,7 +155,7 @@ std::string TReportClass::NomeImpressao(const std::string& Nome) {
 
 void TReportClass::Rel_GerarRelatorioImpressao(const std::string& Nome, TReport& Report) {
   Session& s = Session::Current();
-  std::string arquivo, url;
+  std::string arquivo;
   std::shared_ptr<const report::Document> doc;
   try {
     Tdm& d = dm();
@@ -174,7 +174,6 @@ void TReportClass::Rel_GerarRelatorioImpressao(const std::string& Nome, TReport&
     }
     doc = std::make_shared<const report::Document>(Report.Render());
     report::WritePdf(*doc, arquivo, {"Impressão", Settings::Process().Get("Relatorios", "AutorPdf", "Velantrio"), {}});
-    url = s.CacheUrl(stem + ".pdf");
   } catch (const EAbort&) {
     throw;
   } catch (const std::exception& e) {
@@ -182,34 +181,42 @@ void TReportClass::Rel_GerarRelatorioImpressao(const std::string& Nome, TReport&
     return;
   }
   try {
-    if (Upper(Report.DeviceType) == "PRINTER") {
-      TfrmImpressao& v = frmImpressao();
-      v.fmeRelatorio.SetURL(url);
-      v.Arquivo = arquivo;
-      v.Relatorio = &Report;
-      v.Documento = doc;
-      v.Tag = 1;
-      v.Show();
-      return;
-    }
-    TComponent& root = s.Root();
-    TfrmImpressao& v = root.Create<TfrmImpressao>();
-    struct Libera {
-      TComponent& root;
-      TfrmImpressao& v;
-      ~Libera() { root.Free(&v); }
-    } libera{root, v};
-    v.fmeRelatorio.SetURL(url);
-    v.Arquivo = arquivo;
-    v.Relatorio = &Report;
-    v.Documento = doc;
-    v.Tag = 0;
-    v.ShowModal();
+    Rel_MostrarPdf(arquivo, &Report, doc, Upper(Report.DeviceType) == "PRINTER");
   } catch (const EAbort&) {
     throw;
   } catch (const std::exception& e) {
     Mensagem(std::string("Não foi possível gerar a impressão do documento!\r\rErro: ") + e.what(), 1);
   }
+}
+
+void TReportClass::Rel_MostrarPdf(const std::string& Arquivo, TReport* Relatorio,
+                                  std::shared_ptr<const report::Document> Documento, bool Imprimir) {
+  Session& s = Session::Current();
+  std::string url = s.CacheUrl(fs::path(Arquivo).filename().string());
+  if (Imprimir) {
+    TfrmImpressao& v = frmImpressao();
+    v.fmeRelatorio.SetURL(url);
+    v.Arquivo = Arquivo;
+    v.Relatorio = Relatorio;
+    v.Documento = std::move(Documento);
+    v.Tag = 1;
+    v.Show();
+    return;
+  }
+  // A viewer of its own for each print, freed when it closes.
+  TComponent& root = s.Root();
+  TfrmImpressao& v = root.Create<TfrmImpressao>();
+  struct Libera {
+    TComponent& root;
+    TfrmImpressao& v;
+    ~Libera() { root.Free(&v); }
+  } libera{root, v};
+  v.fmeRelatorio.SetURL(url);
+  v.Arquivo = Arquivo;
+  v.Relatorio = Relatorio;
+  v.Documento = std::move(Documento);
+  v.Tag = 0;
+  v.ShowModal();
 }
 
 // --- layout manager ---

@@ -8,8 +8,10 @@
 // (from the table, the cache or an archive) needs no re-binding step.
 #pragma once
 
+#include <memory>
 #include <string>
 
+#include "platform/report/document.h"
 #include "platform/ui/messagebox.h"
 #include "reports/framework/u_report.h"
 
@@ -34,6 +36,11 @@ class TReportClass {
   // (modal), or, for DeviceType "Printer", in the browser's print dialog.
   // Reports its own errors.
   void Rel_GerarRelatorioImpressao(const std::string& Nome, TReport& Report);
+  // Shows a PDF of the session's cache in the viewer: modally, or (Imprimir) in
+  // the browser's print dialog with the viewer hidden. Relatorio and Documento
+  // are what the exports are written from; none for a stored PDF.
+  void Rel_MostrarPdf(const std::string& Arquivo, TReport* Relatorio,
+                      std::shared_ptr<const report::Document> Documento, bool Imprimir);
   // The name of a print's files: the report's name, the date and time to the
   // millisecond and the print's number in the session.
   std::string NomeImpressao(const std::string& Nome);

@@ -194,21 +194,19 @@ TEST(Impressao, AFailedPrintSaysWhyAndShowsNoViewer) {
 
 TEST(Impressao, AStoredPdfInTheViewerHasNothingToExport) {
   test::Modulo m;
+  fs::path guardado = m.dbs.dir / "FICHA_1-10.pdf";
+  std::ofstream(guardado) << "%PDF-1.4\n";
   auto c = m.Abre(2);
-  c->Run([] {
-    Session& s = Session::Current();
-    std::string pdf = s.CacheFolder() + "guardado.pdf";
-    std::ofstream(pdf) << "%PDF-1.4\n";
-    TfrmImpressao& v = frmImpressao();
-    v.fmeRelatorio.SetURL(s.CacheUrl("guardado.pdf"));
-    v.Arquivo = pdf;
-    v.Relatorio = nullptr;
-    v.Tag = 0;
-    v.ShowModal();
-  });
+  c->Run([&] { VisualizaPdf(guardado.string()); });
   ASSERT_EQ(c->TopForm(), "frmImpressao");
   EXPECT_FALSE(c->Visible("frmImpressao.btnSalvar"));
-  EXPECT_EQ(Src(*c), "/cache/guardado.pdf");
+  std::string src = Src(*c);
+  EXPECT_EQ(src.rfind("/cache/FICHA_1-10-", 0), 0u) << src;
+  c->Run([&] {
+    std::string copia = ViewerAberto()->Arquivo;
+    EXPECT_EQ(fs::path(copia).parent_path().string() + "/", Session::Current().CacheFolder());
+    EXPECT_EQ(Le(copia), "%PDF-1.4\n");
+  });
   c->Click("frmImpressao.btnSair");
 }
 
