@@ -202,6 +202,9 @@ TMainForm::TMainForm(TComponent* owner) : TForm(owner, "MainForm") {
 
   CriaAcoes();
   CriaMenu();
+  // The session data module is made before the form so that it outlives it: the
+  // form's destruction writes the logout row through it.
+  dm();
 
   OnCreate = [this](TForm&) { UniFormCreate(); };
   OnShow = [this](TForm&) { UniFormShow(); };
