@@ -185,6 +185,7 @@ TMainForm::TMainForm(TComponent* owner) : TForm(owner, "MainForm") {
   UniBitBtnSair.SetParent(&pnTopo);
   UniBitBtnSair.SetAlign(alRight);
   UniBitBtnSair.SetWidth(80);
+  UniBitBtnSair.SetCssClass("btn-sair");
   UniBitBtnSair.OnClick = [this](TComponent&) { UniBitBtnSairClick(); };
   pnMenu.SetParent(&pnTrabalho);
   pnMenu.SetAlign(alTop);
@@ -380,6 +381,7 @@ void TMainForm::UniFormCreate() {
   usuario_carregado_ = CarregaUsuario();
   if (!usuario_carregado_) return;  // the session ends; nothing else may touch a database
   lblVersion.SetCaption("Versão: " + VersaoModulo("") + " - Framework: " + kVersaoFramework);
+  btnMudanca_Unidade.SetGlyph(dmImg().iml24Brancos.Url(6));
   lblUsuario.SetCaption("Usuário: " + uMM().US_NOME);
   lblCargo.SetCaption("Cargo: " + uMM().US_CARGO);
   Tdm& d = dm();
