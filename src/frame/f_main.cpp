@@ -171,6 +171,10 @@ TMainForm::TMainForm(TComponent* owner) : TForm(owner, "MainForm") {
   menuLateral.SetParent(&pnEsquerda);
   menuLateral.SetAlign(alClient);
   menuLateral.OnNodeClick = [this](TMenuTree&, TMenuNode& n) { menuLateralClick(n); };
+  // Opening a group in the browser is a click on it: the others close.
+  menuLateral.OnNodeExpand = [this](TMenuTree&, TMenuNode& n) {
+    if (n.Expanded) menuLateralClick(n);
+  };
 
   pnTrabalho.SetParent(this);
   pnTrabalho.SetAlign(alClient);

@@ -224,6 +224,10 @@ TEST(MainForm, MenusRunTheirActionsAndUnregisteredScreensSaySo) {
   EXPECT_TRUE(t.pedidos.empty());
   EXPECT_TRUE((*No(c->Get("menuLateral").props["nodes"], "Atendimento")).value("x", false));
   EXPECT_FALSE((*No(c->Get("menuLateral").props["nodes"], "Cadastros")).value("x", false));
+  // Opening a group in the browser closes the others too.
+  c->Post("menuLateral", "expand", {{"n", IdDoNo(*c, "menuLateral", "Cadastros")}, {"v", true}});
+  EXPECT_TRUE((*No(c->Get("menuLateral").props["nodes"], "Cadastros")).value("x", false));
+  EXPECT_FALSE((*No(c->Get("menuLateral").props["nodes"], "Atendimento")).value("x", false));
   c->ClickNode("menuLateral", "Recepção");
   c->ClickNode("pmnTopo", "03.01. Recepção");
   ASSERT_EQ(t.pedidos.size(), 2u);
