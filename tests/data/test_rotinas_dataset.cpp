@@ -3,6 +3,8 @@
 
 #include "data/u_executa_sql.h"
 #include "data/u_rotinas_dataset.h"
+#include "data/u_texto_componente.h"
+#include "platform/ui/dbcontrols.h"
 #include "frame/u_dm.h"
 #include "platform/text/format.h"
 #include "support_sessao/sessao.h"
@@ -118,4 +120,38 @@ TEST(RotinasDataset, CombosAndDirectStatementsInASession) {
     r.SetData(RetornaDadosSQL("SELECT CD_UNIDADE FROM CADUNI"));
     EXPECT_GE(r.RecordCount(), 2);
   });
+}
+
+TEST(TextoComponente, BuildsDataAwareControlsFromTheirText) {
+  TForm f(nullptr, "frmQuestionario");
+  TClientDataSet cds(&f, "cdsFicha");
+  TDataSource ds(&f, "dsFicha");
+  ds.SetDataSet(&cds);
+  const std::string texto =
+      "object pnCampos: TUniPanel\n"
+      "  Left = 8\n  Top = 16\n  Width = 400\n  Height = 120\n"
+      "  object edPeso: TUniDBNumberEdit\n"
+      "    Left = 120\n    Top = 40\n    Width = 80\n"
+      "    DataField = 'PESO'\n    DataSource = dsFicha\n"
+      "    FieldLabel = 'Peso (kg) d'#39'Ávila' + ' fim'\n"
+      "    Font.Style = [fsBold]\n"
+      "  end\n"
+      "  object cbSexo: TUniComboBox\n"
+      "    Items.Strings = (\n      'F'\n      'M')\n"
+      "  end\n"
+      "end\n";
+  TComponent& c = TextoParaComponente(texto, f);
+  EXPECT_EQ(c.Name(), "pnCampos");
+  auto* peso = f.Find<TDBNumberEdit>("edPeso");
+  ASSERT_NE(peso, nullptr);
+  EXPECT_EQ(peso->Left(), 120);
+  EXPECT_EQ(peso->FieldLabel(), "Peso (kg) d'Ávila fim");
+  EXPECT_EQ(peso->DataSource(), &ds);
+  EXPECT_EQ(peso->DataField(), "PESO");
+  EXPECT_EQ(f.Find<TComboBox>("cbSexo")->Items().size(), 2u);
+
+  int antes = f.ComponentCount();
+  EXPECT_THROW(TextoParaComponente("object a: TUniPanel\n object b: TDesconhecido\n end\nend", f), EConvertError);
+  EXPECT_THROW(TextoParaComponente("object x: TUniEdit\n Left = 1\n", f), EConvertError);
+  EXPECT_EQ(f.ComponentCount(), antes);  // nothing half-built stays
 }

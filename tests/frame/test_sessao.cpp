@@ -249,3 +249,18 @@ TEST(Sessao, LocalErrorFileTakesWholeLinesFromManySessions) {
   EXPECT_EQ(n, 400);
   std::filesystem::remove(arquivo);
 }
+
+TEST(Sessao, MemoPromptReturnsTheTextOnlyOnOk) {
+  test::Modulo m;
+  auto c = m.Abre(2);
+  std::string texto = "nada";
+  c->Run([&] { texto = InputMemo("Observação", "Digite a observação:"); });
+  EXPECT_EQ(c->TopForm(), "frmInputMemo");
+  c->Type("frmInputMemo.mmTexto", "linha 1\nlinha 2");
+  c->Click("frmInputMemo.btnOK");
+  EXPECT_EQ(texto, "linha 1\nlinha 2");
+  c->Run([&] { texto = InputMemo("Observação", "Digite a observação:"); });
+  c->Type("frmInputMemo.mmTexto", "descartado");
+  c->Click("frmInputMemo.btnCancelar");
+  EXPECT_EQ(texto, "");
+}

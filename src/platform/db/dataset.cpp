@@ -473,39 +473,27 @@ int TDataSet::MoveBy(int distance) {
   return moved;
 }
 
-void TDataSet::Append() {
-  CheckActive();
-  CheckBrowseMode();
-  if (!CanModify()) throw EDatabaseError(Name() + ": Cannot modify a read-only dataset");
-  Run(BeforeInsert);
-  Run(BeforeScroll);
-  InitRecord(edit_);
-  append_ = true;
-  state_ = dsInsert;
-  modified_ = false;
-  if (OnNewRecord) {
-    OnNewRecord(*this);
-    modified_ = false;
-  }
-  if (has_calc_) CalcRecord(edit_);
-  DataEvent(TDataSource::Event::Editing);
-  DataEvent(TDataSource::Event::Changed);
-  Run(AfterInsert);
-  Run(AfterScroll);
-}
+void TDataSet::Append() { BeginInsert(true); }
+void TDataSet::Insert() { BeginInsert(false); }
 
-void TDataSet::Insert() {
+void TDataSet::BeginInsert(bool append) {
   CheckActive();
   CheckBrowseMode();
   if (!CanModify()) throw EDatabaseError(Name() + ": Cannot modify a read-only dataset");
   Run(BeforeInsert);
   Run(BeforeScroll);
   InitRecord(edit_);
-  append_ = false;
+  append_ = append;
   state_ = dsInsert;
   modified_ = false;
   if (OnNewRecord) {
-    OnNewRecord(*this);
+    try {
+      OnNewRecord(*this);
+    } catch (...) {
+      // A new record whose defaults failed is not left half-made.
+      state_ = dsBrowse;
+      throw;
+    }
     modified_ = false;
   }
   if (has_calc_) CalcRecord(edit_);

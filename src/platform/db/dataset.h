@@ -261,6 +261,7 @@ class TDataSet : public TComponent {
   void CheckEditing() const;
   void Run(Event& e) { if (e) e(*this); }
   void CheckRequiredAndConstraints();
+  void BeginInsert(bool append);
   Variant GetSlot(const TField& f) const;
   void SetSlot(TField& f, const Variant& v);
   Variant Aggregate(const TField& f) const;

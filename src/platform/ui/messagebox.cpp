@@ -134,7 +134,7 @@ TMessageForm::TMessageForm(TComponent* owner, std::string_view text, TMsgDlgType
     }
     if (list[static_cast<size_t>(i)] == mbCancel || list[static_cast<size_t>(i)] == mbNo || n == 1) btn.SetCancel(true);
   }
-  SetBounds(0, 0, width, top + 28 + 16);
+  SetBounds(0, 0, width, top + 28 + 16 + 32);  // the height includes the title bar
 }
 
 namespace {

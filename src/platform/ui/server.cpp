@@ -411,6 +411,7 @@ class HttpSession : public std::enable_shared_from_this<HttpSession<Stream>> {
     if (ec == http::error::header_limit || ec == http::error::bad_target || ec == http::error::bad_method) {
       Request req;
       req.version(11);
+      req.keep_alive(false);  // what follows on the connection cannot be trusted
       Reply(TextResponse(req, http::status::bad_request, "Requisição inválida."));
     }
   }

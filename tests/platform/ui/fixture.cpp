@@ -1,5 +1,8 @@
 #include "fixture.h"
 
+#include <fstream>
+#include <iterator>
+
 namespace vel::test {
 
 TfrmDialogo& frmDialogo() { return SessionInstance<TfrmDialogo>(); }
@@ -46,6 +49,14 @@ TfrmPrincipal::TfrmPrincipal(TComponent* owner) : TForm(owner, "frmPrincipal") {
   dbgPaciente.SetParent(this);
   dbgPaciente.SetAlign(alClient);
   dbgPaciente.SetDataSource(&dsPaciente);
+  upAnexo.SetParent(this);
+  upAnexo.SetMaxFileSize(1000);
+  upAnexo.OnCompleted = [this](TFileUpload&, const std::string& name, const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    log.push_back("anexo " + name + " " + bytes);
+    lblResultado.SetCaption(name + ": " + bytes);
+  };
 }
 
 TApplication& TestApp() {

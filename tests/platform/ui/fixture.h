@@ -12,6 +12,7 @@
 #include "platform/ui/form.h"
 #include "platform/ui/label.h"
 #include "platform/ui/messagebox.h"
+#include "platform/ui/misc_controls.h"
 #include "platform/ui/panel.h"
 #include "platform/ui/session.h"
 #include "platform/ui/testclient.h"
@@ -61,6 +62,7 @@ class TfrmPrincipal : public TForm {
   TDataSource dsPaciente{this, "dsPaciente"};
   TDBEdit dbeNome{this, "dbeNome"};
   TDBGrid dbgPaciente{this, "dbgPaciente"};
+  TFileUpload upAnexo{this, "upAnexo"};
   std::vector<std::string> log;
 };
 TfrmPrincipal& frmPrincipal();

@@ -1,7 +1,9 @@
 #include "fixture.h"
 #include "platform/ui/combobox.h"
 #include "platform/ui/dateedit.h"
+#include "platform/ui/misc_controls.h"
 #include "platform/ui/pagecontrol.h"
+#include "platform/ui/treeview.h"
 
 namespace vel::test {
 namespace {
@@ -161,6 +163,78 @@ TEST(Controls, KeyPreviewSeesKeysFirst) {
   c.Key("edNome", vk::Return);
   c.Key("edNome", vk::Escape);
   EXPECT_EQ(seen, (std::vector<std::string>{"form 13", "edit 13", "form 27"}));
+}
+
+TEST(Controls, TreeMenuReceiverTimerLookupAndCollapsiblePanel) {
+  TestClient c(TestApp());
+  std::vector<std::string> seen;
+  TClientDataSet* sexos = nullptr;
+  c.Run([&] {
+    TForm& f = frmPrincipal();
+    auto& tree = f.Create<TTreeView>("tvMenu");
+    tree.SetParent(&f);
+    TMenuNode& cad = tree.Add(nullptr, "Cadastros");
+    tree.Add(&cad, "Pacientes").Name = "Cad_Paciente";
+    tree.Add(&cad, "Bloqueado").Enabled = false;
+    tree.OnNodeClick = [&](TMenuTree&, TMenuNode& n) { seen.push_back("menu " + n.Name); };
+
+    auto& rx = f.Create<TEventReceiver>("uniWebSocketMsg");
+    rx.SetParent(&f);
+    rx.OnAjaxEvent = [&](TComponent&, const std::string& ev, const std::map<std::string, std::string>& p) {
+      seen.push_back(ev + " " + p.at("msg"));
+    };
+    auto& tm = f.Create<TTimer>("tmAtualiza");
+    tm.SetParent(&f);
+    tm.OnTimer = [&](TComponent&) { seen.push_back("timer"); };
+
+    sexos = &f.Create<TClientDataSet>("cdsSexo");
+    sexos->FieldDefs = {Def("COD", ftString, 1), Def("DESCR", ftString, 20)};
+    sexos->CreateDataSet();
+    for (auto [k, d] : {std::pair{"M", "Masculino"}, {"F", "Feminino"}}) {
+      sexos->Append();
+      sexos->FieldByName("COD").SetAsString(k);
+      sexos->FieldByName("DESCR").SetAsString(d);
+      sexos->Post();
+    }
+    auto& dsSexo = f.Create<TDataSource>("dsSexo");
+    dsSexo.SetDataSet(sexos);
+    TClientDataSet& cds = frmPrincipal().cdsPaciente;
+    cds.Close();
+    cds.FieldDefs.push_back(Def("SEXO", ftString, 1));
+    cds.CreateDataSet();
+    cds.Append();
+    cds.FieldByName("SEXO").SetAsString("F");
+    cds.Post();
+    auto& lk = f.Create<TDBLookupComboBox>("dblSexo");
+    lk.SetParent(&f);
+    lk.SetDataSource(&frmPrincipal().dsPaciente);
+    lk.SetDataField("SEXO");
+    lk.SetListSource(&dsSexo);
+    lk.KeyField = "COD";
+    lk.ListField = "DESCR";
+
+    auto& pn = f.Create<TPanel>("pnFiltros");
+    pn.SetParent(&f);
+    pn.SetCollapsible(true);
+    pn.OnCollapse = [&](TPanel&) { seen.push_back("recolheu"); };
+  });
+  c.ClickNode("tvMenu", "Pacientes");
+  EXPECT_THROW(c.ClickNode("tvMenu", "Bloqueado"), TestClientError);
+  c.Post("uniWebSocketMsg", "ajax", {{"name", "websocket_onmessage"}, {"params", {{"msg", "CHAMAR 12"}}}});
+  c.Post("tmAtualiza", "timer", Json::object());
+  EXPECT_EQ(c.Text("dblSexo"), "Feminino");
+  EXPECT_EQ(c.Items("dblSexo"), (std::vector<std::string>{"Masculino", "Feminino"}));
+  c.Choose("dblSexo", "Masculino");
+  std::string stored;
+  c.Run([&] { stored = frmPrincipal().cdsPaciente.FieldByName("SEXO").AsString(); });
+  EXPECT_EQ(stored, "M");
+  c.Post("pnFiltros", "collapse", {{"v", true}});
+  // Timers and receivers still work under a modal form; the menu does not.
+  c.Click("btnAbrir");
+  c.Post("tmAtualiza", "timer", Json::object());
+  EXPECT_TRUE(c.TryPost("tvMenu", "node", {{"n", 2}}).refused);
+  EXPECT_EQ(seen, (std::vector<std::string>{"menu Cad_Paciente", "websocket_onmessage CHAMAR 12", "timer", "recolheu",
+                                            "timer"}));
 }
 
 }  // namespace

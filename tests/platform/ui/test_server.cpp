@@ -1,5 +1,6 @@
 // The server over real sockets: cookies, files, the event channel and what it refuses.
 #include <sys/socket.h>
+#include <unistd.h>
 
 #include <utility>
 
@@ -20,6 +21,7 @@
 #include <thread>
 
 #include "fixture.h"
+#include "platform/core/settings.h"
 #include "platform/ui/server.h"
 
 namespace vel::test {
@@ -40,7 +42,8 @@ struct Reply {
 class ServerTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    root_ = fs::path(::testing::TempDir()) / "vel_server_test";
+    // One folder per process: ctest runs the cases of this program side by side.
+    root_ = fs::path(::testing::TempDir()) / ("vel_server_test_" + std::to_string(getpid()));
     fs::create_directories(root_ / "static" / "css");
     fs::create_directories(root_ / "dist");
     std::ofstream(root_ / "static" / "css" / "a.css") << "body{}";
@@ -56,6 +59,10 @@ class ServerTest : public ::testing::Test {
     server_->Start();
   }
   void TearDown() override { server_.reset(); }
+  static void TearDownTestSuite() {
+    std::error_code ec;
+    fs::remove_all(root_, ec);
+  }
 
   Reply Get(const std::string& target, const std::string& cookie = {}) {
     asio::io_context io;
@@ -112,10 +119,23 @@ class ServerTest : public ::testing::Test {
     asio::io_context io;
     websocket::stream<tcp::socket> ws{io};
     int status = 0;  // of a refused upgrade
+    // The next message, or "<closed>"; gives up after five seconds.
     std::string Read() {
       beast::flat_buffer b;
+      bool done = false;
       beast::error_code ec;
-      ws.read(b, ec);
+      ws.async_read(b, [&](beast::error_code e, size_t) {
+        ec = e;
+        done = true;
+      });
+      io.restart();
+      io.run_for(std::chrono::seconds(5));
+      if (!done) {
+        ws.next_layer().cancel();
+        io.restart();
+        io.run();
+        return "<timeout>";
+      }
       return ec ? std::string("<closed>") : beast::buffers_to_string(b.data());
     }
     void Write(const std::string& s) { ws.write(asio::buffer(s)); }
@@ -126,8 +146,6 @@ class ServerTest : public ::testing::Test {
     auto w = std::make_unique<Ws>();
     w->ws.next_layer().connect(
         tcp::endpoint(asio::ip::make_address("127.0.0.1"), static_cast<unsigned short>(server_->Port())));
-    timeval tv{5, 0};
-    setsockopt(w->ws.next_layer().native_handle(), SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
     std::string host = "127.0.0.1:" + std::to_string(server_->Port());
     if (origin.empty()) origin = "http://" + host;
     w->ws.set_option(websocket::stream_base::decorator([&](websocket::request_type& req) {
@@ -258,11 +276,73 @@ TEST_F(ServerTest, ConnectionLimitAnswersClearly) {
   st.MaxConnections = 1;
   Start(st);
   auto [cookie, tag] = Page();
-  auto w = Connect(cookie, tag);  // holds the only connection
+  // The page's connection is counted until the server has seen it close.
+  std::unique_ptr<Ws> w;
+  for (int i = 0; i < 100; ++i) {
+    w = Connect(cookie, tag);  // holds the only connection
+    if (w->status == 101) break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  ASSERT_EQ(w->status, 101);
   w->Read();
   Reply r = Get("/css/a.css");
   EXPECT_EQ(r.status, 503);
   EXPECT_EQ(r.body, "Servidor inativo tente mais tarde.");
+}
+
+TEST_F(ServerTest, UploadReachesItsControlWithinTheSizeLimit) {
+  Start();
+  auto [cookie, tag] = Page();
+  auto w = Connect(cookie, tag);
+  Json first = Json::parse(w->Read());
+  uint32_t up = 0;
+  for (auto& op : first["ops"])
+    if (op["props"].value("n", "") == "upAnexo") up = op["id"];
+  ASSERT_NE(up, 0u);
+  auto post = [&](const std::string& target, const std::string& name, const std::string& body, const std::string& c) {
+    asio::io_context io;
+    beast::tcp_stream s(io);
+    s.connect(tcp::endpoint(asio::ip::make_address("127.0.0.1"), static_cast<unsigned short>(server_->Port())));
+    http::request<http::string_body> req{http::verb::post, target, 11};
+    req.set(http::field::host, "127.0.0.1");
+    req.set(http::field::cookie, "VELSID=" + c);
+    req.set("X-File-Name", name);
+    req.body() = body;
+    req.prepare_payload();
+    http::write(s, req);
+    beast::flat_buffer buf;
+    http::response<http::string_body> res;
+    http::read(s, buf, res);
+    return std::make_pair(static_cast<int>(res.result_int()), res.body());
+  };
+  std::string id = std::to_string(up);
+  EXPECT_EQ(post("/upload/" + id, "..%2F..%2Fexame%201.txt", "conteudo", cookie).first, 200);
+  // What the handler changed comes through the channel; the name lost its folders.
+  Json ans = Json::parse(w->Read());
+  ASSERT_FALSE(ans["ops"].empty());
+  EXPECT_EQ(ans["ops"][0]["props"]["cap"], "exame 1.txt: conteudo");
+  EXPECT_EQ(post("/upload/" + id, "grande.txt", std::string(2000, 'x'), cookie),
+            std::make_pair(413, std::string("Arquivo grande demais.")));
+  EXPECT_EQ(post("/upload/99999", "a.txt", "x", cookie).first, 403);
+  EXPECT_EQ(post("/upload/" + id, "a.txt", "x", "0123456789abcdef0123456789abcdef").first, 403);
+  EXPECT_EQ(post("/upload/abc", "a.txt", "x", cookie).first, 400);
+}
+
+TEST(ServerSettings, ReadFromTheIniAndTheEnvironment) {
+  Settings s;
+  s.LoadIniText("[Servidor]\nPorta=9090\nEndereco=0.0.0.0\nTempoSessao=10\n");
+  setenv("VEL_SERVIDOR_PORTA", "9191", 1);
+  ServerSettings st = ServerSettings::Load(s);
+  unsetenv("VEL_SERVIDOR_PORTA");
+  EXPECT_EQ(st.Port, 9191);
+  EXPECT_EQ(st.Address, "0.0.0.0");
+  EXPECT_EQ(st.SessionTimeoutMinutes, 10);
+  EXPECT_EQ(st.MaxRequests, 500);
+  EXPECT_EQ(st.MaxConnections, 1500);
+  EXPECT_FALSE(st.Tls());
+  ServerSettings def = ServerSettings::Load(Settings());
+  EXPECT_EQ(def.Address, "127.0.0.1");
+  EXPECT_EQ(def.Port, 8080);
 }
 
 // A self-signed certificate for 127.0.0.1, made for the test.

@@ -1,5 +1,6 @@
 #include <filesystem>
 #include <fstream>
+#include <unistd.h>
 
 #include "fixture.h"
 
@@ -66,7 +67,7 @@ TEST(Session, TypedTextKeepsMaximumLengthAndCase) {
 
 TEST(Session, DownloadsAreReadableByTheirSession) {
   TestClient c(TestApp());
-  std::string path = ::testing::TempDir() + "vel_ui_download.txt";
+  std::string path = ::testing::TempDir() + "vel_ui_download_" + std::to_string(getpid()) + ".txt";
   std::ofstream(path) << "conteúdo";
   std::string url;
   c.Run([&] { url = Session::Current().Download(path, "relatório 1.txt"); });

@@ -209,6 +209,7 @@ function download(url: string, name: string) {
 
 const toastTheme: Record<string, string> = { success: 'success', error: 'error', info: 'primary', log: 'contrast' };
 let focusId = 0;
+let takenTries = 0;
 
 function apply(op: any) {
   switch (op.op) {
@@ -286,6 +287,7 @@ function endPage(text: string) {
 
 conn.onMessage = (m) => {
   if (m.t === 'u') {
+    takenTries = 0;
     if (m.reset) {
       for (const f of [...forms]) destroy(f);
       root.replaceChildren();
@@ -302,6 +304,8 @@ conn.onMessage = (m) => {
     endPage(m.msg);
   } else if (m.t === 'error') {
     if (m.code === 'nosession') location.reload();  // the session timed out: a fresh one
+    // After a reload the old page's channel may not be closed yet: try again a few times.
+    else if (m.code === 'taken' && ++takenTries <= 3) return;
     else endPage(m.msg);
   }
 };
