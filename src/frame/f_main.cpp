@@ -207,9 +207,11 @@ TMainForm::TMainForm(TComponent* owner) : TForm(owner, "MainForm") {
 
   CriaAcoes();
   CriaMenu();
-  // The session data module is made before the form so that it outlives it: the
-  // form's destruction writes the logout row through it.
+  // The session data modules are made before the form so that they outlive it (the
+  // form's destruction writes the logout row through dm) and so that the first
+  // connection finds dmVel to wire its providers' standard handlers.
   dm();
+  dmVel();
 
   OnCreate = [this](TForm&) { UniFormCreate(); };
   OnShow = [this](TForm&) { UniFormShow(); };
@@ -237,16 +239,14 @@ void TMainForm::CriaAcoes() {
   liga("Cad_Pacientes_Familia", [this] { Cad_Pacientes_FamiliaExecute(); });
   liga("ESUS_Cadastros", [this] { ESUS_CadastrosExecute(); });
   liga("A_Usuario", [this] { A_UsuarioExecute(); });
-  // The same referral screen: the openers set its mode (Tag 0, guides only "G",
-  // service requests only "S").
-  liga("Ate_Guia_Encaminhamento", [this] { AbreTela({"Ate_Guia_Encaminhamento", "frmSolicitacoes", 0}, Titulo("Ate_Guia_Encaminhamento")); });
-  liga("Enc_Guias", [this] { AbrePadrao("Enc_Guias"); });
-  liga("Enc_Solicitacoes", [this] { AbrePadrao("Enc_Solicitacoes"); });
-  // The users and profiles screens get the main menu and the module code from their openers.
-  liga("acUsuarios_Vel", [this] { AbrePadrao("acUsuarios_Vel"); });
-  liga("acPerfil_Vel", [this] { AbrePadrao("acPerfil_Vel"); });
-  // The patient register's opener checks that a patient is chosen.
-  liga("Cad_Anexos_Paciente", [this] { AbrePadrao("Cad_Anexos_Paciente"); });
+  // What these pass to their screens is set by the screens' openers: the referral
+  // screen's mode (Tag 0, guides only "G", service requests only "S"), the main menu
+  // and the module code "VEL" of the users and profiles screens, and the patient
+  // chosen in the patient register for the attachments (none chosen: the opener
+  // says "Primeiro selecione um paciente!").
+  for (const char* nome : {"Ate_Guia_Encaminhamento", "Enc_Guias", "Enc_Solicitacoes", "acUsuarios_Vel", "acPerfil_Vel",
+                           "Cad_Anexos_Paciente"})
+    liga(nome, [this, nome] { AbrePadrao(nome); });
 }
 
 void TMainForm::CriaMenu() {

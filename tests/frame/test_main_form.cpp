@@ -149,6 +149,9 @@ TEST(MainForm, StartShowsTheUserTheUnitAndOnlyThePermittedMenus) {
     EXPECT_FALSE(v.vGerarPdfFap);
     EXPECT_EQ(v.vTipoHistoricoFA, "G");
     EXPECT_EQ(v.vESUS_Vacinacao, "E");
+    // Its datasets got the standard handlers at the first connection.
+    EXPECT_TRUE(static_cast<bool>(v.cdsRet.OnPostError));
+    EXPECT_TRUE(static_cast<bool>(v.dspRet.OnUpdateError));
   });
 }
 
