@@ -2,6 +2,7 @@
 
 #include "data/u_estados_tela.h"
 #include "data/u_permissoes.h"
+#include "data/u_rotinas_dataset.h"
 #include "frame/u_dm.h"
 #include "frame/u_dm_img.h"
 #include "platform/ui/button.h"
@@ -53,7 +54,7 @@ void ConfiguraFormulario(TComponent& Tela, const std::string& Opcao, bool Organi
   const std::string lupa = Session::CurrentOrNull() ? dmImg().UniImageIcon16.Url(13) : std::string();
   for (TComponent* comp : Tela.Components()) {
     if (auto* g = dynamic_cast<TDBGrid*>(comp)) {
-      ConfiguraEventosGrid(*g);
+      HabilitaOrdenacaoGrid(*g);
     } else if (auto* cds = dynamic_cast<TClientDataSet*>(comp)) {
       if (cds->ProviderName.empty() || !Session::CurrentOrNull()) continue;
       Tdm& d = dm();
@@ -72,11 +73,6 @@ void ConfiguraFormulario(TComponent& Tela, const std::string& Opcao, bool Organi
       if (!lupa.empty() && b->Glyph() == lupa && b->Caption().empty()) b->SetScreenMask("Aguarde pesquisando...");
     }
   }
-}
-
-void ConfiguraEventosGrid(TDBGrid& Grid) {
-  for (int i = 0; i < Grid.ColumnCount(); ++i) Grid.Columns(i).Sortable = true;
-  Grid.SetOptions(Grid.Options() | dgTitleClick);
 }
 
 std::string TextoProgresso(bool Mostra, const std::string& Texto, int Atual, int Total) {

@@ -11,7 +11,6 @@
 namespace vel {
 
 class TControl;
-class TDBGrid;
 class TEdit;
 class TForm;
 
@@ -23,8 +22,6 @@ class TForm;
 // 88 or of 26x24, 24x24 or 26x26 pixels are drawn silver, Tag 56 red, and a search
 // button (the search icon, no caption) masks the page while it searches.
 void ConfiguraFormulario(TComponent& Tela, const std::string& Opcao = {}, bool Organiza = true, bool = false);
-// Every column of the grid sorts by a title click.
-void ConfiguraEventosGrid(TDBGrid& Grid);
 
 // The screen mask with a counter, "texto  ( n de m )". The total is kept between
 // calls (a call with total 0 and a current value counts against it); without a
