@@ -364,9 +364,9 @@ int ParaInteiro(const std::string& s, int padrao = 0) {
 }  // namespace
 
 std::string Tdm::ModuloDaSessao(const std::string& modulo) {
-  // This module first; then the codes of the suite's other modules that may open
-  // shared screens.
-  static const char* const kModulos[] = {"VEL", "QUV", "FAR", "LAB", "ODO", "RX"};
+  // This module first; the codes of the suite's other modules that open shared
+  // screens follow it here, in the order they are searched.
+  static const char* const kModulos[] = {"VEL"};
   std::string m = Utf8Upper(modulo);
   for (const char* c : kModulos)
     if (m.find(c) != std::string::npos) return c;
