@@ -1,13 +1,30 @@
 #include "frame/f_main.h"
 
+#include <filesystem>
+#include <fstream>
+
+#include "data/u_mensagens.h"
+#include "data/u_permissoes.h"
 #include "data/u_sistema.h"
 #include "data/u_trata_erro.h"
+#include "frame/f_escolhe_unidade.h"
+#include "frame/u_acoes_menu.h"
 #include "frame/u_dm.h"
+#include "frame/u_dm_img.h"
+#include "frame/u_dm_velantrio.h"
 #include "frame/u_dmconexao.h"
 #include "frame/u_mm.h"
 #include "frame/u_server_module.h"
+#include "model/u_classe_caduni.h"
+#include "model/u_classe_caduni_psf.h"
+#include "model/u_classe_dadosmunicipios.h"
+#include "model/u_classe_unidade_prof_espec.h"
+#include "platform/core/settings.h"
+#include "platform/core/variant.h"
+#include "platform/text/encoding.h"
 #include "platform/ui/application.h"
 #include "platform/ui/session.h"
+#include "platform/ui/url.h"
 
 namespace vel {
 
@@ -22,6 +39,75 @@ const char* const kSemModuloPrincipal =
 const char* const kRegistroInvalido = "O módulo Velantrio só poderá ser executado pelo módulo principal.";
 const char* const kBancoNaoPermitido =
     "Os bancos de dados indicados pelo módulo principal não estão configurados neste servidor. Sessão da Web encerrada...";
+const char* const kSemUnidade =
+    "Não há unidade de saúde ativa para o seu usuário. Verifique no controle de usuários as unidades a que ele tem "
+    "acesso. Sessão da Web encerrada...";
+const char* const kUnidadeNaoEscolhida = "Nenhuma unidade de saúde foi escolhida. Sessão da Web encerrada...";
+const char* const kModulo = "VEL";
+
+std::string Apara(std::string s) {
+  s.erase(0, s.find_first_not_of(" \t\r\n"));
+  s.erase(s.find_last_not_of(" \t\r\n") + 1);
+  return s;
+}
+
+int Inteiro(const std::string& s) {
+  int64_t v;
+  return TryStrToInt64(Apara(s), v) && v >= 0 && v <= 0x7FFFFFFF ? static_cast<int>(v) : 0;
+}
+
+// The side menu: groups and their leaves with their icon indexes and actions.
+struct FolhaLateral {
+  const char* texto;
+  int icone;
+  const char* acao;
+};
+struct GrupoLateral {
+  const char* texto;
+  std::vector<FolhaLateral> folhas;
+};
+const std::vector<GrupoLateral>& MenuLateral() {
+  static const std::vector<GrupoLateral> m = {
+      {"Cadastros", {{"Pacientes", 1, "Cad_Pacientes"}, {"Domicílios", 3, "Cad_Pacientes_Familia"}}},
+      {"Agendamento", {{"Consultas", 5, "Age_Agenda_Consulta"}, {"Serviços", 5, "Age_Agenda_Exame"}}},
+      {"Atendimento",
+       {{"Ficha Atendimento", 21, "Ate_Ficha_Atendimento"},
+        {"Recepção", 11, "Ate_Recepcao"},
+        {"Acolhimento", 13, "Ate_Acolhimento"},
+        {"Consultório", 15, "Cad_Consultorio"},
+        {"Pós Consulta", 17, "Ate_Pos_Consulta"},
+        {"Extensão", 19, "Ate_Extensao"}}},
+      {"Utilitários", {{"Usuários", 7, "acUsuarios_Vel"}}},
+  };
+  return m;
+}
+
+// A text inside a script literal in double quotes: nothing in it may end the
+// literal or the script element.
+std::string LiteralJS(const std::string& s) {
+  std::string r = "\"";
+  for (char c : s) {
+    switch (c) {
+      case '"': r += "\\\""; break;
+      case '\\': r += "\\\\"; break;
+      case '\n': r += "\\n"; break;
+      case '\r': r += "\\r"; break;
+      case '<': r += "\\x3C"; break;
+      default: r += c;
+    }
+  }
+  return r + "\"";
+}
+
+// The image type of a stored picture by its first bytes.
+std::string ExtensaoImagem(std::string_view b) {
+  if (b.starts_with("\x89PNG")) return ".png";
+  if (b.starts_with("\xFF\xD8")) return ".jpg";
+  if (b.starts_with("GIF8")) return ".gif";
+  if (b.starts_with("BM")) return ".bmp";
+  return {};
+}
+
 }  // namespace
 
 TMainForm::TMainForm(TComponent* owner) : TForm(owner, "MainForm") {
@@ -34,70 +120,222 @@ TMainForm::TMainForm(TComponent* owner) : TForm(owner, "MainForm") {
   pnCabecalho_Modulo.SetAlign(alTop);
   pnCabecalho_Modulo.SetHeight(41);
   pnCabecalho_Modulo.SetColor(kVerde);
-  lblUsuario.SetParent(&pnCabecalho_Modulo);
-  lblUsuario.SetAlign(alRight);
-  lblUsuario.SetFontColor(0xFFFFFF);
-  lblCargo.SetParent(&pnCabecalho_Modulo);
-  lblCargo.SetAlign(alRight);
-  lblCargo.SetFontColor(0xFFFFFF);
+  imgModulo.SetParent(&pnCabecalho_Modulo);
+  imgModulo.SetAlign(alLeft);
+  imgModulo.SetWidth(160);
+  imgModulo.SetUrl("imgs/velantrio.svg");
+  imgModulo.SetProportional(true);
+  pnUsuario.SetParent(&pnCabecalho_Modulo);
+  pnUsuario.SetAlign(alRight);
+  pnUsuario.SetWidth(320);
+  imgUsuario.SetParent(&pnUsuario);
+  imgUsuario.SetBounds(4, 4, 32, 32);
+  imgUsuario.SetUrl("imgs/menu24/07.svg");
+  imgUsuario.SetProportional(true);
+  lblUsuario.SetParent(&pnUsuario);
+  lblUsuario.SetBounds(42, 3, 276, 17);
+  lblUsuario.SetFontColor(clWhite);
+  lblCargo.SetParent(&pnUsuario);
+  lblCargo.SetBounds(42, 21, 276, 17);
+  lblCargo.SetFontColor(clWhite);
 
   pnEsquerda.SetParent(this);
   pnEsquerda.SetAlign(alLeft);
   pnEsquerda.SetWidth(240);
   pnEsquerda.SetCaption("Menu de Acesso");
+  pnEsquerda.SetHint("Ocultar menu");
   pnEsquerda.SetCollapsible(true);
   pnUnidade.SetParent(&pnEsquerda);
   pnUnidade.SetAlign(alTop);
-  pnUnidade.SetHeight(120);
+  pnUnidade.SetHeight(150);
+  imgBrasao.SetParent(&pnUnidade);
+  imgBrasao.SetBounds(84, 4, 72, 64);
+  imgBrasao.SetProportional(true);
   lblUnidade_Atual.SetParent(&pnUnidade);
-  lblUnidade_Atual.SetAlign(alTop);
+  lblUnidade_Atual.SetBounds(4, 72, 232, 34);
   lblUnidade_Atual.SetFontBold(true);
   lblUnidade_Atual.SetAlignment(taCenter);
+  lblUnidade_Atual.SetWordWrap(true);
   lblCNES_Titulo.SetParent(&pnUnidade);
-  lblCNES_Titulo.SetBounds(8, 60, 40, 17);
+  lblCNES_Titulo.SetBounds(8, 116, 40, 17);
   lblCNES.SetParent(&pnUnidade);
-  lblCNES.SetBounds(50, 60, 100, 17);
+  lblCNES.SetBounds(50, 116, 120, 17);
   btnMudanca_Unidade.SetParent(&pnUnidade);
-  btnMudanca_Unidade.SetBounds(190, 56, 32, 32);
+  btnMudanca_Unidade.SetBounds(196, 108, 32, 32);
   btnMudanca_Unidade.SetHint("Mudar de unidade");
-  menuLateral.SetParent(&pnEsquerda);
-  menuLateral.SetAlign(alClient);
+  btnMudanca_Unidade.SetCssClass("btn-round");
+  btnMudanca_Unidade.SetColor(kVerde);
+  btnMudanca_Unidade.OnClick = [this](TComponent&) { actSelecionarEntidadeExecute(); };
   lblVersion.SetParent(&pnEsquerda);
   lblVersion.SetAlign(alBottom);
+  menuLateral.SetParent(&pnEsquerda);
+  menuLateral.SetAlign(alClient);
+  menuLateral.OnNodeClick = [this](TMenuTree&, TMenuNode& n) { menuLateralClick(n); };
+  // Opening a group in the browser is a click on it: the others close.
+  menuLateral.OnNodeExpand = [this](TMenuTree&, TMenuNode& n) {
+    if (n.Expanded) menuLateralClick(n);
+  };
 
-  pnTopo.SetParent(this);
+  pnTrabalho.SetParent(this);
+  pnTrabalho.SetAlign(alClient);
+  pnTopo.SetParent(&pnTrabalho);
   pnTopo.SetAlign(alTop);
   pnTopo.SetHeight(30);
   pnTopo.SetColor(kVerde);
   lblNomeUnidade.SetParent(&pnTopo);
   lblNomeUnidade.SetAlign(alClient);
   lblNomeUnidade.SetFontBold(true);
-  lblNomeUnidade.SetFontColor(0xFFFFFF);
+  lblNomeUnidade.SetFontColor(clWhite);
   UniBitBtnSair.SetParent(&pnTopo);
   UniBitBtnSair.SetAlign(alRight);
   UniBitBtnSair.SetWidth(80);
+  UniBitBtnSair.SetCssClass("btn-sair");
   UniBitBtnSair.OnClick = [this](TComponent&) { UniBitBtnSairClick(); };
-
-  pgcFrame.SetParent(this);
+  pnMenu.SetParent(&pnTrabalho);
+  pnMenu.SetAlign(alTop);
+  pnMenu.SetHeight(36);
+  pmnTopo.SetParent(&pnMenu);
+  pmnTopo.SetAlign(alClient);
+  pmnTopo.OnNodeClick = [this](TMenuTree&, TMenuNode& n) { ExecutaItemMenu(n); };
+  pgcFrame.SetParent(&pnTrabalho);
   pgcFrame.SetAlign(alClient);
   tsFrame.SetPageControl(&pgcFrame);
+  frHome.SetParent(&tsFrame);
+  frHome.SetAlign(alClient);
+  frHome.SetColor(clWhite);
   uniWebSocketMsg.SetParent(this);
 
+  CriaAcoes();
+  CriaMenu();
+  // The session data modules are made before the form so that they outlive it (the
+  // form's destruction writes the logout row through dm) and so that the first
+  // connection finds dmVel to wire its providers' standard handlers.
+  dm();
+  dmVel();
+
   OnCreate = [this](TForm&) { UniFormCreate(); };
+  OnShow = [this](TForm&) { UniFormShow(); };
   OnDestroy = [this](TForm&) { UniFormDestroy(); };
 }
 
 TMainForm::~TMainForm() = default;
+
+// ---------------------------------------------------------------- actions and menus
+
+void TMainForm::CriaAcoes() {
+  for (const TDefAcao& d : AcoesMenu()) {
+    std::string nome(d.nome);
+    TAction& a = aclMenu.Add(nome, std::string(d.titulo));
+    titulos_[nome] = d.titulo;
+    telas_[nome] = d.tela;
+    if (d.regra == raPadrao) a.OnExecute = [this, nome](TComponent&) { AbrePadrao(nome); };
+  }
+  auto liga = [this](const char* nome, std::function<void()> f) {
+    aclMenu.Find(nome)->OnExecute = [f = std::move(f)](TComponent&) { f(); };
+  };
+  liga("Cad_Consultorio", [this] { Cad_ConsultorioExecute(); });
+  liga("Ate_Painel_Chamada", [this] { Ate_Painel_ChamadaExecute(); });
+  liga("Ate_Locais_Vagas", [this] { Ate_Locais_VagasExecute(); });
+  liga("Cad_Pacientes_Familia", [this] { Cad_Pacientes_FamiliaExecute(); });
+  liga("ESUS_Cadastros", [this] { ESUS_CadastrosExecute(); });
+  liga("A_Usuario", [this] { A_UsuarioExecute(); });
+  // What these pass to their screens is set by the screens' openers: the referral
+  // screen's mode (Tag 0, guides only "G", service requests only "S"), the main menu
+  // and the module code "VEL" of the users and profiles screens, and the patient
+  // chosen in the patient register for the attachments (none chosen: the opener
+  // says "Primeiro selecione um paciente!").
+  for (const char* nome : {"Ate_Guia_Encaminhamento", "Enc_Guias", "Enc_Solicitacoes", "acUsuarios_Vel", "acPerfil_Vel",
+                           "Cad_Anexos_Paciente"})
+    liga(nome, [this, nome] { AbrePadrao(nome); });
+}
+
+void TMainForm::CriaMenu() {
+  TMenuNode* nivel[3] = {};
+  for (const TDefItemMenu& i : ItensMenu()) {
+    TMenuNode* pai = i.nivel == 0 ? nullptr : nivel[i.nivel - 1];
+    TMenuNode& n = pmnTopo.Add(pai, std::string(i.texto));
+    n.Name = std::string(i.acao.empty() ? i.nome : i.acao);
+    nivel[i.nivel] = &n;
+    if (i.nome == "mnBloqueios") mnBloqueios = &n;
+    if (i.nome == "mniESUS_RNDS") mniESUS_RNDS = &n;
+    if (i.nome == "mniESUS_RNDS_Campanha") mniESUS_RNDS_Campanha = &n;
+  }
+}
+
+const std::string& TMainForm::Titulo(const std::string& acao) const {
+  static const std::string vazio;
+  auto it = titulos_.find(acao);
+  return it == titulos_.end() ? vazio : it->second;
+}
+
+void TMainForm::ExecutaItemMenu(TMenuNode& Node) {
+  // The group "04.08. Integração" runs the export of the records as well.
+  std::string nome = Node.Name == "mnIntegracao" ? std::string("Exp_ESUS_21Fichas") : Node.Name;
+  if (TAction* a = aclMenu.Find(nome)) a->Execute();
+}
+
+void TMainForm::AbreTela(const TPedidoTela& pedido, const std::string& titulo) {
+  if (AbreTelaRegistrada(pedido)) return;
+  Mensagem("A tela \"" + (titulo.empty() ? pedido.Acao : titulo) + "\" ainda não está disponível nesta versão.", 2);
+}
+
+void TMainForm::AbrePadrao(const std::string& acao) {
+  auto it = telas_.find(acao);
+  AbreTela({acao, it == telas_.end() ? std::string() : it->second, 0}, Titulo(acao));
+}
+
+void TMainForm::MontaMenuLateral() {
+  if (menuActions.empty())
+    for (const GrupoLateral& g : MenuLateral())
+      for (const FolhaLateral& f : g.folhas)
+        if (TAction* a = aclMenu.Find(f.acao)) menuActions[f.texto] = a;
+  menuLateral.Clear();
+  for (const GrupoLateral& g : MenuLateral()) {
+    TMenuNode* grupo = nullptr;
+    for (const FolhaLateral& f : g.folhas) {
+      TAction* a = aclMenu.Find(f.acao);
+      if (!a || !a->Visible()) continue;
+      if (!grupo) {
+        grupo = &menuLateral.Add(nullptr, g.texto);
+        grupo->Tag = 0;
+        grupo->ImageUrl = dmImg().iml24Menu.Url(0);
+      }
+      TMenuNode& folha = menuLateral.Add(grupo, f.texto);
+      folha.Tag = f.icone;
+      folha.Name = f.acao;
+      folha.ImageUrl = dmImg().iml24Menu.Url(f.icone);
+    }
+  }
+  menuLateral.Changed();
+}
+
+void TMainForm::menuLateralClick(TMenuNode& Node) {
+  const auto& raizes = menuLateral.Items();
+  bool primeira = !raizes.empty() && raizes.front().get() == &Node;
+  if (primeira || Node.Tag == 0) {
+    std::function<void(const std::vector<std::unique_ptr<TMenuNode>>&)> fecha = [&](const auto& nos) {
+      for (auto& n : nos) {
+        n->Expanded = false;
+        fecha(n->Items());
+      }
+    };
+    fecha(raizes);
+    Node.Expanded = true;
+    menuLateral.Changed();
+  }
+  if (primeira) return;
+  auto it = menuActions.find(Apara(Node.Text()));
+  if (it != menuActions.end()) it->second->Execute();
+}
+
+// ---------------------------------------------------------------- creation and show
 
 bool TMainForm::CarregaUsuario() {
   Session& s = Session::Current();
   TuMM& mm = uMM();
   Tdm& d = dm();
   std::string param = s.UrlParam("user");
-  std::string aparado = param;
-  aparado.erase(0, aparado.find_first_not_of(" \t\r\n"));
-  aparado.erase(aparado.find_last_not_of(" \t\r\n") + 1);
-  if (!ModoDesenvolvimento() && aparado.empty()) {
+  if (!ModoDesenvolvimento() && Apara(param).empty()) {
     s.Terminate(kSemModuloPrincipal);
     return false;
   }
@@ -141,21 +379,313 @@ bool TMainForm::CarregaUsuario() {
 
 void TMainForm::UniFormCreate() {
   pnCabecalho_Modulo.SetVisible(ModoDesenvolvimento());
+  // The session's report class (uMM()._REL) is made here by the report framework.
   pgcFrame.SetShowTabs(false);
   pgcFrame.SetVisible(false);
   usuario_carregado_ = CarregaUsuario();
   if (!usuario_carregado_) return;  // the session ends; nothing else may touch a database
   lblVersion.SetCaption("Versão: " + VersaoModulo("") + " - Framework: " + kVersaoFramework);
+  btnMudanca_Unidade.SetGlyph(dmImg().iml24Brancos.Url(6));
   lblUsuario.SetCaption("Usuário: " + uMM().US_NOME);
   lblCargo.SetCaption("Cargo: " + uMM().US_CARGO);
   Tdm& d = dm();
   d.cdsGet_Values.Close();
   d.cdsGet_Values.SetCommandText("SELECT FLG_ADM_CONSORCIO FROM USUARIOS WHERE CODIGO = :CODIGO");
-  d.cdsGet_Values.Params.ParamByName("CODIGO").SetAsString(uMM().US_CODIGO);
+  d.cdsGet_Values.Params.ParamByName("CODIGO").SetAsInteger(Inteiro(uMM().US_CODIGO));
   d.cdsGet_Values.Open();
   uMM().US_Adm_Consorcio = d.cdsGet_Values.IsEmpty() ? std::string() : d.cdsGet_Values.Field(0).AsString();
   d.cdsGet_Values.Close();
+  CopiaParametrosMunicipio();
+  MostraTodosMenus(pmnTopo);
+  AplicaPermissoesMenu(pmnTopo, aclMenu, Inteiro(uMM().US_CODIGO), kModulo);
+  MontaMenuLateral();
+  for (auto& n : menuLateral.Items()) n->Expanded = true;
 }
+
+void TMainForm::CopiaParametrosMunicipio() {
+  Tdm& d = dm();
+  TdmVel& v = dmVel();
+  d.cdsGet_Values.Close();
+  d.cdsGet_Values.SetCommandText(TDadosMunicipios.Get_SQL(1));
+  d.cdsGet_Values.Open();
+  auto texto = [&](const char* campo) {
+    if (d.cdsGet_Values.IsEmpty()) return std::string();
+    TField* f = d.cdsGet_Values.FindField(campo);
+    return f ? Apara(f->AsString()) : std::string();
+  };
+  v.vUsarPainel = texto("FLG_USAR_PAINEL") == "S";
+  v.vBloquearCompFechada = texto("FLG_BLOQUEIO_COMPETENCIA") == "S";
+  v.vValidarLotacao = texto("FLG_VALIDAR_LOTACAO") == "S";
+  v.vLimitarLogado = texto("FLG_LIMITAR_LOGADO") == "S";
+  v.vVerificarCnsBpi = texto("FLG_CNS_BPI") == "S";
+  v.vAtualizaHoraImpFA = texto("FLAG_ATU_HORA_FA") != "N";
+  v.vTipoHistoricoFA = d.cdsGet_Values.IsEmpty() ? std::string() : d.cdsGet_Values.FieldByName("FLG_HISTORICO_FA").AsString();
+  v.vGerarPdfFap = texto("FLG_GERA_PDF_FAP") != "N";
+  d.cdsGet_Values.Close();
+}
+
+void TMainForm::UniFormShow() {
+  if (!usuario_carregado_) return;
+  uMM().QUVO_MODULO = "VELANTRIO";
+  Tdm& d = dm();
+  d.cdsGet_Data.Close();
+  d.cdsGet_Data.SetCommandText(TDadosMunicipios.Get_SQL(1));
+  d.cdsGet_Data.OpenSetDataTo(d.cdsCliente);
+  if (!d.cdsLogo.Active()) d.cdsLogo.Open();
+  MostraBrasao();
+  // The blocks are permission keys only: their menu is never offered.
+  if (mnBloqueios) mnBloqueios->Visible = false;
+  pmnTopo.Changed();
+  UniFormAfterShow();
+}
+
+void TMainForm::MostraBrasao() {
+  Tdm& d = dm();
+  std::string imagem;
+  if (d.cdsLogo.Active() && !d.cdsLogo.IsEmpty()) {
+    Variant v = d.cdsLogo.FieldByName("BRASAO").Value();
+    if (v.IsText()) imagem = std::string(v.View());
+  }
+  std::string ext = ExtensaoImagem(imagem);
+  if (ext.empty()) {
+    imgBrasao.SetUrl("imgs/brasao.svg");
+    return;
+  }
+  Session& s = Session::Current();
+  std::string nome = "brasao" + ext;
+  std::ofstream out(std::filesystem::path(s.CacheFolder()) / nome, std::ios::binary | std::ios::trunc);
+  out.write(imagem.data(), static_cast<std::streamsize>(imagem.size()));
+  out.close();
+  imgBrasao.SetUrl(out ? s.CacheUrl(nome) : std::string("imgs/brasao.svg"));
+}
+
+void TMainForm::UniFormAfterShow() {
+  if (!EscolheUnidade(true)) return;
+  lblUsuario.SetCaption("Usuário: " + uMM().US_NOME);
+  lblCargo.SetCaption("Cargo: " + uMM().US_CARGO);
+}
+
+// ---------------------------------------------------------------- the unit
+
+bool TMainForm::EscolheUnidade(bool inicio) {
+  Tdm& d = dm();
+  TuMM& mm = uMM();
+  const int usuario = Inteiro(mm.US_CODIGO);
+  const bool tinha = d.cdsUA.Active() && !d.cdsUA.IsEmpty();
+  const int anterior = tinha ? d.cdsUA.FieldByName("CD_UNIDADE").AsInteger() : 0;
+
+  d.cdsGet_Values.Close();
+  d.cdsGet_Values.SetCommandText(TCaduni.Get_SQL(8));
+  d.cdsGet_Values.Params.ParamByName("CODIGO").SetAsInteger(usuario);
+  d.cdsGet_Values.Open();
+  int vinculadas = d.cdsGet_Values.RecordCount();
+  int unidade = 0;
+  std::string nome;
+  if (vinculadas == 1) {
+    unidade = d.cdsGet_Values.FieldByName("CD_UNIDADE").AsInteger();
+    nome = d.cdsGet_Values.FieldByName("NOMEFANTASIA").AsString();
+  }
+  d.cdsGet_Values.Close();
+
+  if (vinculadas == 1) {
+    // Taken at once, and audited like a choice in the dialog.
+    if (unidade > 0 && unidade != anterior) {
+      if (tinha)
+        d.Log_Logout_Modulo(mm.US_CODIGO, mm.US_LOGIN, mm.QUVO_MODULO, std::to_string(anterior),
+                            d.cdsUA.FieldByName("NOMEFANTASIA").AsString());
+      d.Log_Login_Modulo(mm.US_CODIGO, mm.US_LOGIN, mm.QUVO_MODULO, std::to_string(unidade), nome);
+    }
+  } else {
+    if (vinculadas == 0 && inicio) {
+      // Without a linked unit every active one is offered; with none at all there is nowhere to work.
+      d.cdsGet_Values.SetCommandText(TCaduni.Get_SQL(6));
+      d.cdsGet_Values.Open();
+      bool nenhuma = d.cdsGet_Values.IsEmpty();
+      d.cdsGet_Values.Close();
+      if (nenhuma) {
+        Session::Current().Terminate(kSemUnidade);
+        return false;
+      }
+    }
+    TfrmEscolhe_Unidade& f = frmEscolhe_Unidade();
+    f.vUsuario_Codigo = usuario;
+    f.ShowModal();
+    unidade = f.UnidadeEscolhida();
+  }
+
+  if (unidade <= 0) {
+    // "Cancelar" (or nothing to choose): the session keeps its unit; without one it cannot go on.
+    if (tinha) return true;
+    Session::Current().Terminate(inicio ? kUnidadeNaoEscolhida : kSemUnidade);
+    return false;
+  }
+  CarregaUnidade(unidade);
+  if (d.cdsUA.IsEmpty()) {
+    if (tinha && anterior > 0) {
+      CarregaUnidade(anterior);
+      return true;
+    }
+    Session::Current().Terminate(kSemUnidade);
+    return false;
+  }
+  return true;
+}
+
+void TMainForm::CarregaUnidade(int unidade) {
+  Tdm& d = dm();
+  d.cdsGet_Data.Close();
+  d.cdsGet_Data.SetCommandText(TCaduni.Get_SQL(2));
+  d.cdsGet_Data.Params.ParamByName("CD_UNIDADE").SetAsInteger(unidade);
+  d.cdsGet_Data.OpenSetDataTo(d.cdsUA);
+  bool tem = d.cdsUA.Active() && !d.cdsUA.IsEmpty();
+  lblUnidade_Atual.SetCaption(tem ? d.cdsUA.FieldByName("NOMEFANTASIA").AsString() : std::string());
+  lblCNES.SetCaption(tem ? d.cdsUA.FieldByName("CNES").AsString() : std::string());
+  lblNomeUnidade.SetCaption(lblUnidade_Atual.Caption());
+
+  d.cdsGet_Data.Close();
+  d.cdsGet_Data.SetCommandText(
+      "SELECT COALESCE(FLG_ESUS_VACINACAO, 'E') AS FLG_ESUS_VACINACAO FROM DADOSMUNICIPIOS WHERE CONT = 1");
+  d.cdsGet_Data.Open();
+  dmVel().vESUS_Vacinacao =
+      d.cdsGet_Data.IsEmpty() ? std::string("E") : Apara(d.cdsGet_Data.FieldByName("FLG_ESUS_VACINACAO").AsString());
+  d.cdsGet_Data.Close();
+  AjustaItensRNDS();
+}
+
+void TMainForm::AjustaItensRNDS() {
+  // Shown only where vaccinations go to the national network, and only when allowed.
+  bool rnds = dmVel().vESUS_Vacinacao == "R";
+  if (mniESUS_RNDS) mniESUS_RNDS->Visible = rnds && aclMenu.Find("Exp_RNDS_Vacinas")->Visible();
+  if (mniESUS_RNDS_Campanha) mniESUS_RNDS_Campanha->Visible = rnds && aclMenu.Find("Exp_RNDS_Campanha")->Visible();
+  pmnTopo.Changed();
+}
+
+void TMainForm::actSelecionarEntidadeExecute() { EscolheUnidade(false); }
+
+// ---------------------------------------------------------------- actions with rules of their own
+
+void TMainForm::Cad_ConsultorioExecute() {
+  if (Apara(uMM().Us_Usuario_medico).empty()) {
+    Mensagem("Para acessar o módulo Consultório, é necessário ter \rum profissional vinculado ao seu usuário!\r"
+             "Verifique no controle de usuários.",
+             2);
+    return;
+  }
+  AbrePadrao("Cad_Consultorio");
+}
+
+std::string TMainForm::MontaURLModulo(const std::string& UrlSessao, const std::string& Arquivo) {
+  std::string url = Utf8Lower(Apara(UrlSessao));
+  size_t p = url.find("velantrio.dll");
+  if (p != std::string::npos) url.erase(p);
+  if (url.empty() || url.back() != '/') url += '/';
+  return url + Arquivo;
+}
+
+std::string TMainForm::ScriptPainel(const std::string& UrlSessao, const std::string& Arquivo,
+                                    const std::string& ParametroUser) {
+  // The parameter comes from the address the session was opened with: encoded, so
+  // it stays one value of the new address.
+  return "window.open(" + LiteralJS(MontaURLModulo(UrlSessao, Arquivo) + "/?user=" + UrlEncode(ParametroUser)) + ")";
+}
+
+void TMainForm::Ate_Painel_ChamadaExecute() {
+  if (!dmVel().vUsarPainel) {
+    Mensagem("Para usar esse controle, habilite em \rCadastros>Informações da Entidade na aba \r"
+             "Parâmetros de Configuração>Gerais na opção \rControle de Chamadas (Painel) ",
+             2);
+    return;
+  }
+  // The address users reach this module at (behind a proxy it differs from the
+  // server's own); empty: the page's own address.
+  Settings& s = Settings::Process();
+  std::string url = s.Get("Servidor", "EnderecoPublico");
+  std::string arquivo = s.Get("Conexao", "ModuloPainel", "painel");
+  Session::Current().AddJS(ScriptPainel(url, arquivo, Session::Current().UrlParam("user")));
+}
+
+void TMainForm::Ate_Locais_VagasExecute() {
+  Tdm& d = dm();
+  d.cdsGet_Values.Close();
+  d.cdsGet_Values.SetCommandText(TDadosMunicipios.Get_SQL(0));
+  d.cdsGet_Values.Open();
+  d.Cotas_Enca = d.cdsGet_Values.IsEmpty() ? std::string() : Apara(d.cdsGet_Values.FieldByName("FLG_ENCA_TIPO_COTA").AsString());
+  d.cdsGet_Values.Close();
+  const std::string& c = d.Cotas_Enca;
+  TPedidoTela p{"Ate_Locais_Vagas", "frmSolicitacoes_Vagas_Destino", 0};
+  if (c == "N") {
+    Mensagem("Para acessar o Controle de Vagas, é necessário habilitar e definir uma opção de Controle nos Parâmetros "
+             "de Comportamento do Quvo!\rVerifique no módulo principal.",
+             2);
+    return;
+  }
+  if (c == "Q" || c == "U" || c == "V" || c == "A") p = {p.Acao, "frmSolicitacoes_Cotas_Unidade", int(std::string("QUVA").find(c))};
+  else if (c == "T" || c == "G") p = {p.Acao, "frmSolicitacoes_Cotas_Vaga", c == "T" ? 0 : 1};
+  AbreTela(p, Titulo(p.Acao));
+  d.cdsGet_Values.Close();
+}
+
+bool TMainForm::UnidadeTemAreas() {
+  Tdm& d = dm();
+  d.cdsGet_Values.Close();
+  d.cdsGet_Values.SetCommandText(TCaduni_psf.Get_SQL(2));
+  d.cdsGet_Values.Params.ParamByName("CD_UNIDADE")
+      .SetAsInteger(d.cdsUA.Active() && !d.cdsUA.IsEmpty() ? d.cdsUA.FieldByName("CD_UNIDADE").AsInteger() : 0);
+  d.cdsGet_Values.Open();
+  return !d.cdsGet_Values.IsEmpty();
+}
+
+void TMainForm::Cad_Pacientes_FamiliaExecute() {
+  if (!UnidadeTemAreas()) {
+    dm().cdsGet_Values.Close();
+    Mensagem("Para uso dessa tela, será necessário vincular \ras áreas abrangidas por essa unidade no seu cadastro!\r"
+             "Verifique no cadastro de Unidades de Saúde.",
+             2);
+    return;
+  }
+  AbrePadrao("Cad_Pacientes_Familia");
+}
+
+void TMainForm::ESUS_CadastrosExecute() {
+  Tdm& d = dm();
+  bool areas = UnidadeTemAreas();
+  d.cdsGet_Values.Close();
+  if (!areas) {
+    Mensagem("Para uso do módulo ACS, é necessário vincular \ras áreas abrangidas por essa unidade no seu cadastro!\r"
+             "Verifique no cadastro de Unidades de Saúde.",
+             2);
+    return;
+  }
+  std::string medico = Apara(uMM().Us_Usuario_medico);
+  if (!medico.empty()) {
+    d.cdsGet_Values.SetCommandText(TUnidade_prof_espec.Get_SQL(3));
+    d.cdsGet_Values.Params.ParamByName("CD_UNIDADE").SetAsInteger(d.cdsUA.FieldByName("CD_UNIDADE").AsInteger());
+    d.cdsGet_Values.Params.ParamByName("CD_MEDICO").SetAsString(medico);
+    d.cdsGet_Values.Open();
+    bool lotado = !d.cdsGet_Values.IsEmpty();
+    std::string microarea = lotado ? Apara(d.cdsGet_Values.FieldByName("MICROAREA").AsString()) : std::string();
+    d.cdsGet_Values.Close();
+    if (!lotado) {
+      Mensagem("O profissional logado não tem lotação definida! \rVerifique no cadastro de Profissionais e Prestadores.", 2);
+      return;
+    }
+    if (microarea.empty()) {
+      Mensagem("Não foi definida a Microárea da lotação do profissional logado! \r"
+               "Verifique no cadastro de Profissionais e Prestadores.",
+               2);
+      return;
+    }
+  }
+  AbrePadrao("ESUS_Cadastros");
+}
+
+void TMainForm::A_UsuarioExecute() {
+  AbrePadrao("A_Usuario");
+  if (mnBloqueios) mnBloqueios->Visible = false;
+  AjustaItensRNDS();
+}
+
+// ---------------------------------------------------------------- exit and end
 
 void TMainForm::UniFormDestroy() {
   Tdm& d = dm();

@@ -1,21 +1,30 @@
 #include "frame/u_dm.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <mutex>
+#include <optional>
 #include <unistd.h>
 
 #include "data/u_classe_base.h"
 #include "data/u_classe_rdbdatabase.h"
 #include "data/u_gera_id.h"
 #include "data/u_grava_dados.h"
+#include "data/u_funcoes_texto.h"
 #include "data/u_log_servidor.h"
+#include "data/u_mensagens.h"
 #include "data/u_trata_erro.h"
 #include "frame/u_mm.h"
 #include "model/u_classe_caduni.h"
 #include "model/u_classe_caduni_serv_class.h"
+#include "model/u_classe_cadproced.h"
+#include "model/u_classe_fatura_bpa_tu.h"
+#include "model/u_classe_permissao.h"
+#include "model/u_classe_unidade_prof_espec.h"
+#include "model/u_classe_usuarios.h"
 #include "model/u_classe_regiao.h"
 #include "platform/core/settings.h"
 #include "platform/text/encoding.h"
@@ -341,6 +350,250 @@ void Tdm::CalcUA(TDataSet& ds) {
                                      v("MUNICIPIO") + "-" + v("ESTADO") + "  CEP: " + v("CEP") + "  CNPJ: " + v("CGC") +
                                      "  Fone: " + v("TEL"));
   ds.FieldByName("CAB_OPERACIONAL").SetAsString(v("NOMEFANTASIA") + " / " + v("MUNICIPIO") + "-" + v("UF"));
+}
+
+// ---------------------------------------------------------------- validation and permission services
+
+namespace {
+
+int ParaInteiro(const std::string& s, int padrao = 0) {
+  int64_t v;
+  return TryStrToInt64(Trim(s), v) && v >= INT_MIN && v <= INT_MAX ? static_cast<int>(v) : padrao;
+}
+
+}  // namespace
+
+std::string Tdm::ModuloDaSessao(const std::string& modulo) {
+  // This module first; the codes of the suite's other modules that open shared
+  // screens follow it here, in the order they are searched.
+  static const char* const kModulos[] = {"VEL"};
+  std::string m = Utf8Upper(modulo);
+  for (const char* c : kModulos)
+    if (m.find(c) != std::string::npos) return c;
+  return {};
+}
+
+bool Tdm::VerificaPermissaoBotao(const std::string& vOpcao, int vUsuario_Codigo, const std::string& vTipo) {
+  std::string tipo = Utf8Upper(Trim(vTipo));
+  const bool bloqueio = tipo == "BLQ";
+  if (vUsuario_Codigo == 0) return !bloqueio;
+
+  // Nothing configured for this user in this module: everything allowed, nothing blocked.
+  cdsGet_Data.Close();
+  cdsGet_Data.SetCommandText(TUsuarios.Get_SQL(22));
+  cdsGet_Data.Params.ParamByName("CODIGO").SetAsInteger(vUsuario_Codigo);
+  cdsGet_Data.Params.ParamByName("MODULO").SetAsString(ModuloDaSessao(uMM().QUVO_MODULO));
+  cdsGet_Data.Open();
+  int permissoes = cdsGet_Data.IsEmpty() ? 0 : cdsGet_Data.FieldByName("PERMISSOES").AsInteger();
+  cdsGet_Data.Close();
+  if (permissoes == 0) return !bloqueio;
+
+  cdsGet_Values.Close();
+  cdsGet_Values.SetCommandText(TPermissao.Get_SQL(5));
+  cdsGet_Values.Params.ParamByName("OPCAO").SetAsString(vOpcao);
+  cdsGet_Values.Params.ParamByName("CODIGO").SetAsInteger(vUsuario_Codigo);
+  cdsGet_Values.Open();
+  bool existe = !cdsGet_Values.IsEmpty();
+  bool r = existe;
+  if (!bloqueio && tipo != "VIS") {
+    // Only a permission column answers; any other kind is refused.
+    TField* f = (tipo == "INC" || tipo == "ALT" || tipo == "EXC") ? cdsGet_Values.FindField(tipo) : nullptr;
+    r = existe && f && Utf8Upper(Trim(f->AsString())) == "S";
+  }
+  cdsGet_Values.Close();
+  return r;
+}
+
+bool Tdm::Verifica_Competencia_Fechada(const std::string& Unidade, const std::string& Data) {
+  TDateTime data;
+  if (!TryStrToDate(Trim(Data), data)) return false;
+  cdsGet_Values.Close();
+  cdsGet_Values.SetCommandText(TFatura_bpa_tu.Get_SQL(3));
+  cdsGet_Values.Params.ParamByName("CD_UNIDADE").SetAsInteger(ParaInteiro(Unidade, -1));
+  cdsGet_Values.Params.ParamByName("DATA").SetAsDate(data);
+  cdsGet_Values.Open();
+  bool fechada = !cdsGet_Values.IsEmpty();
+  cdsGet_Values.Close();
+  return fechada;
+}
+
+bool Tdm::Validar_Lotacao(const std::string& Unidade, const std::string& Medico, const std::string& Especialidade) {
+  if (Trim(Medico).empty()) return true;
+  cdsGet_Values.Close();
+  cdsGet_Values.SetCommandText(TUnidade_prof_espec.Get_SQL(6));
+  cdsGet_Values.Params.ParamByName("CD_UNIDADE").SetAsInteger(ParaInteiro(Unidade, -1));
+  cdsGet_Values.Params.ParamByName("CD_MEDICO").SetAsString(Medico);
+  cdsGet_Values.Params.ParamByName("CD_ESPEC").SetAsString(Especialidade);
+  cdsGet_Values.Open();
+  bool lotado = !cdsGet_Values.IsEmpty();
+  cdsGet_Values.Close();
+  if (!lotado)
+    MensagemIcone("Profissional não está habilitado para esta ESPECIALIDADE! \r\rA operação será cancelada!", mtError);
+  return lotado;
+}
+
+bool Tdm::Validar_Paciente_Ativo(const std::string& Matricula) {
+  std::string codigo = Trim(Matricula);
+  if (codigo.empty()) return true;
+  int64_t n;
+  if (!TryStrToInt64(codigo, n)) return true;  // no patient can have that code
+  cdsGet_Values.Close();
+  cdsGet_Values.SetCommandText("SELECT ATIVO, OBITO FROM CADSOCIAL WHERE NMATRICULA = :NMATRICULA");
+  cdsGet_Values.Params.ParamByName("NMATRICULA").SetValue(Variant(static_cast<long long>(n)));
+  cdsGet_Values.Open();
+  bool inativo = false, falecido = false;
+  if (!cdsGet_Values.IsEmpty()) {
+    inativo = Utf8Upper(Trim(cdsGet_Values.FieldByName("ATIVO").AsString())) == "F";
+    falecido = Utf8Upper(Trim(cdsGet_Values.FieldByName("OBITO").AsString())) == "T";
+  }
+  cdsGet_Values.Close();
+  if (inativo) MensagemIcone("Paciente INATIVO! A operação será cancelada!", mtWarning);
+  if (falecido) MensagemIcone("Paciente FALECIDO! A operação será cancelada!", mtWarning);
+  return !inativo && !falecido;
+}
+
+bool Tdm::Validar_Procedimento(const std::string& Cbo, const std::string& Procedimento, const std::string& Idade,
+                               const std::string& Sexo, const std::string& Cns_Profissional, const std::string& Cid,
+                               const std::string& Carater_Atend, const std::string& Matricula) {
+  auto recusa = [](const char* texto) {
+    MensagemIcone(texto, mtInformation);
+    return false;
+  };
+  auto abre = [this, &Procedimento](int variante) {
+    cdsGet_Values.Close();
+    cdsGet_Values.SetCommandText(TCadproced.Get_SQL(variante));
+    cdsGet_Values.Params.ParamByName("CD_PROCED").SetAsString(Procedimento);
+    cdsGet_Values.Open();
+  };
+  // Rows read whole before the next query reuses the dataset.
+  auto coluna = [this](const char* campo) {
+    std::vector<std::optional<std::string>> v;
+    TField& f = cdsGet_Values.FieldByName(campo);
+    for (cdsGet_Values.First(); !cdsGet_Values.Eof(); cdsGet_Values.Next())
+      v.push_back(f.IsNull() ? std::nullopt : std::optional<std::string>(Trim(f.AsString())));
+    cdsGet_Values.Close();
+    return v;
+  };
+
+  abre(8);
+  bool inativo = !cdsGet_Values.IsEmpty() && Utf8Upper(Trim(cdsGet_Values.FieldByName("ATIVO").AsString())) == "N";
+  cdsGet_Values.Close();
+  if (inativo) return recusa("Este procedimento está inativo!");
+  int idade = ParaInteiro(Trim(Idade).empty() ? "0" : Idade);
+
+  abre(9);
+  auto prestadores = coluna("CD_TIPOPREST");
+  if (!prestadores.empty() && prestadores.front()) {
+    std::string daUnidade;
+    if (cdsUA.Active() && !cdsUA.IsEmpty() && cdsUA.FindField("CD_TIPOPREST"))
+      daUnidade = Trim(cdsUA.FieldByName("CD_TIPOPREST").AsString());
+    bool achou = false;
+    for (auto& p : prestadores) achou = achou || (p && *p == daUnidade);
+    if (!achou) return recusa("Procedimento não é compatível com o tipo de prestador definido no cadastro da Unidade de Saúde!");
+  }
+
+  abre(10);
+  if (cdsGet_Values.IsEmpty()) {
+    cdsGet_Values.Close();
+    return recusa("Procedimento não é compatível com a modalidade do lançamento!");
+  }
+  std::string validaIdade = Utf8Upper(Trim(cdsGet_Values.FieldByName("VALIDA_IDADE").AsString()));
+  int minima = cdsGet_Values.FieldByName("IDADE_MIN").AsInteger();
+  int maxima = cdsGet_Values.FieldByName("IDADE_MAX").AsInteger();
+  TField& fSexo = cdsGet_Values.FieldByName("SEXO");
+  std::optional<std::string> sexo = fSexo.IsNull() ? std::nullopt : std::optional<std::string>(Trim(fSexo.AsString()));
+  auto registros = coluna("CD_REGISTRO");
+  if (validaIdade == "S" && (idade < minima || idade > maxima))
+    return recusa("Procedimento não é compatível com a idade do paciente!");
+  if (sexo && !sexo->empty() && Utf8Upper(*sexo) != "NAO SE APLICA") {
+    std::string s = Utf8Upper(*sexo);
+    std::string permitidos = (s == "F/M" || s == "M/F" || s == "A") ? std::string("M/F/A") : s;
+    std::string doPaciente = Utf8Upper(Trim(Sexo));
+    if (doPaciente.empty() || permitidos.find(doPaciente) == std::string::npos)
+      return recusa("Procedimento não é compatível com o sexo do paciente!");
+  }
+
+  for (auto& r : registros) {
+    if (!r || *r != "02") continue;
+    if (Trim(Cns_Profissional).empty()) return recusa("CNS do profissional é obrigatório para este procedimento");
+    if (Trim(Carater_Atend).empty()) return recusa("Caráter de atendimento é obrigatório para este procedimento");
+    if (Trim(Matricula).empty()) return recusa("Informar o paciente é obrigatório para este procedimento");
+    abre(5);
+    auto cids = coluna("CD_CID");
+    if (!cids.empty() && cids.front()) {
+      if (Trim(Cid).empty()) return recusa("O CID é obrigatório para este procedimento");
+      bool achou = false;
+      for (auto& c : cids) achou = achou || (c && *c == Trim(Cid));
+      if (!achou) return recusa("Procedimento não é compatível com o CID informado!");
+    }
+  }
+
+  cdsGet_Values.Close();
+  cdsGet_Values.SetCommandText("SELECT CD_CBO FROM PCBO WHERE CD_PROCED = :CD_PROCED");
+  cdsGet_Values.Params.ParamByName("CD_PROCED").SetAsString(Procedimento);
+  cdsGet_Values.Open();
+  auto cbos = coluna("CD_CBO");
+  if (!cbos.empty() && cbos.front()) {
+    bool achou = false;
+    for (auto& c : cbos) achou = achou || (c && *c == Trim(Cbo));
+    if (!achou) return recusa("Procedimento não é compatível com o CBO da Especialidade do Lançamento!");
+  }
+  return true;
+}
+
+bool Tdm::CamposObrigatorios(const std::string& Tabela, TClientDataSet& cdsRequired_Fields) {
+  cdsGet_Data.Close();
+  cdsGet_Data.SetCommandText("SELECT * FROM CAMPOS_OBRIGATORIOS WHERE TABELA = :TABELA");
+  cdsGet_Data.Params.ParamByName("TABELA").SetAsString(Tabela);
+  cdsGet_Data.OpenSetDataTo(cdsRetorno);
+  bool ok = true;
+  for (cdsRetorno.First(); ok && !cdsRetorno.Eof(); cdsRetorno.Next()) {
+    // A field the screen does not hold cannot be filled there: it is not asked for.
+    TField* f = cdsRequired_Fields.FindField(Trim(cdsRetorno.FieldByName("CAMPO").AsString()));
+    if (!f) continue;
+    if (f->IsNull() || Trim(f->AsString()).empty()) {
+      MensagemIcone("O Campo [ " + cdsRetorno.FieldByName("DESCRICAO").AsString() + " ] é obrigatório!", mtInformation);
+      ok = false;
+    }
+  }
+  cdsRetorno.Close();
+  return ok;
+}
+
+bool Tdm::Validar_CEP(const std::string& CEP) {
+  std::string digitos = SomenteNumeros(CEP);
+  if (digitos.empty() || !ImportouCEP) return true;
+  cdsAux2.Close();
+  cdsAux2.SetCommandText("SELECT * FROM CEP WHERE CD_CEP = :CEP ");
+  cdsAux2.Params.ParamByName("CEP").SetAsString(digitos);
+  cdsAux2.Open();
+  bool existe = !cdsAux2.IsEmpty();
+  cdsAux2.Close();
+  return existe;
+}
+
+bool Tdm::Validar_CEP_Municipio(const std::string& CEP, const std::string& IBGE) {
+  std::string digitos = SomenteNumeros(CEP);
+  if (digitos.empty() || SomenteNumeros(IBGE).empty() || !ImportouCEP) return true;
+  cdsAux2.Close();
+  cdsAux2.SetCommandText("SELECT * FROM CEP WHERE CD_CEP = :CEP AND CD_MUNICIPIO = :CD_MUNICIPIO");
+  cdsAux2.Params.ParamByName("CEP").SetAsString(digitos);
+  cdsAux2.Params.ParamByName("CD_MUNICIPIO").SetAsString(std::string(Utf8Left(Trim(IBGE), 6)));
+  cdsAux2.Open();
+  bool existe = !cdsAux2.IsEmpty();
+  cdsAux2.Close();
+  return existe;
+}
+
+bool Tdm::LoginDisponivel(const std::string& Login, const std::string& Codigo) {
+  cdsGet_Values.Close();
+  cdsGet_Values.SetCommandText(TUsuarios.Get_SQL(18));
+  cdsGet_Values.Params.ParamByName("NOME").SetAsString(Login);
+  cdsGet_Values.Params.ParamByName("CODIGO").SetAsInteger(ParaInteiro(Codigo));
+  cdsGet_Values.Open();
+  bool livre = cdsGet_Values.IsEmpty();
+  cdsGet_Values.Close();
+  return livre;
 }
 
 // ---------------------------------------------------------------- standard handlers

@@ -106,6 +106,25 @@ class Tdm : public TDataModule {
   std::string VersaoFirebirdBanco();
   static std::string NomeVersaoOds(const std::string& ods);  // "11.2" -> "FireBird 2.5"
 
+  // Validation and permission services: each runs its query on a generic dataset,
+  // closes it again and answers; the refusals that explain themselves show their
+  // message first.
+  // May the user (0: nobody in particular) do vTipo with the option (a main-form
+  // action): "VIS" see, "BLQ" is blocked, "INC", "ALT", "EXC" include, change, delete.
+  bool VerificaPermissaoBotao(const std::string& vOpcao, int vUsuario_Codigo, const std::string& vTipo);
+  // The module code inside a module name ("VELANTRIO" -> "VEL"); empty when none.
+  static std::string ModuloDaSessao(const std::string& modulo);
+  bool Verifica_Competencia_Fechada(const std::string& Unidade, const std::string& Data);
+  bool Validar_Lotacao(const std::string& Unidade, const std::string& Medico, const std::string& Especialidade);
+  bool Validar_Paciente_Ativo(const std::string& Matricula);
+  bool Validar_Procedimento(const std::string& Cbo, const std::string& Procedimento, const std::string& Idade,
+                            const std::string& Sexo, const std::string& Cns_Profissional, const std::string& Cid,
+                            const std::string& Carater_Atend, const std::string& Matricula);
+  bool CamposObrigatorios(const std::string& Tabela, TClientDataSet& cdsRequired_Fields);
+  bool Validar_CEP(const std::string& CEP);
+  bool Validar_CEP_Municipio(const std::string& CEP, const std::string& IBGE);
+  bool LoginDisponivel(const std::string& Login, const std::string& Codigo);
+
   // The standard handlers and their wiring onto the session's data modules.
   void AtribuiEventosDspCds();
   void AtribuiEventosProvider(TComponent& Objeto);

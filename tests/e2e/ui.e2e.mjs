@@ -145,6 +145,30 @@ await test('date typed as a day alone takes the current month and year', async (
   await page.waitForFunction((t) => document.querySelector('[data-name=lblData]')?.textContent === t, expected);
 });
 
+await test('digits typed into a date take the shape of 99/99/9999', async () => {
+  const input = page.locator('[data-name=edData] input');
+  await input.fill('');
+  await input.pressSequentially('05032024');
+  expect((await input.inputValue()) === '05/03/2024', 'shaped while typing: ' + (await input.inputValue()));
+  await input.press('Tab');
+  await page.waitForFunction(() => document.querySelector('[data-name=lblData]')?.textContent === '05/03/2024');
+});
+
+await test('a field error is drawn red with its text as a tooltip; a toast shows its text as text', async () => {
+  await page.locator('[data-name=btnErro]').click();
+  await page.waitForFunction(() => document.querySelector('[data-name=edData]')?.classList.contains('vel-err'));
+  await page.locator('[data-name=edData]').hover();
+  const tip = page.locator('.vel-err-tip');
+  await tip.waitFor();
+  expect((await tip.textContent()) === 'Data <b>inválida</b>', 'tooltip text: ' + (await tip.textContent()));
+  expect((await tip.locator('b').count()) === 0, 'no markup in the tooltip');
+  const toast = page.locator('vaadin-notification-card', { hasText: 'Confira a <i>data</i>' });
+  await toast.waitFor();
+  expect((await toast.locator('i').count()) === 0, 'no markup in the toast');
+  await page.locator('[data-name=btnErro]').click();
+  await page.waitForFunction(() => !document.querySelector('[data-name=edData]')?.classList.contains('vel-err'));
+});
+
 await test('a cross-origin WebSocket is refused', async () => {
   const status = await page.evaluate(async (u) => {
     const r = await fetch(u + '/ws', { headers: { Upgrade: 'websocket' } }).catch(() => null);

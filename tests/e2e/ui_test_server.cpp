@@ -113,6 +113,14 @@ class TfrmE2E : public TForm {
     edData.OnChange = [this](TComponent&) { lblData.SetCaption(FormatDateTime("dd/mm/yyyy", edData.Date())); };
     lblData.SetParent(&pnTopo);
     lblData.SetBounds(420, 50, 200, 20);
+    // Marks the date as wrong (and clears it again) with a toast, both with markup in their text.
+    btnErro.SetParent(&pnTopo);
+    btnErro.SetBounds(830, 8, 80, 30);
+    btnErro.OnClick = [this](TComponent&) {
+      bool marcar = edData.ErrorText().empty();
+      edData.SetErrorText(marcar ? "Data <b>inválida</b>" : "");
+      if (marcar) Session::Current().Toast("Confira a <i>data</i>", tkError);
+    };
     lblResultado.SetParent(&pnTopo);
     lblResultado.SetBounds(8, 50, 400, 20);
     dbgLista.SetParent(this);
@@ -133,6 +141,7 @@ class TfrmE2E : public TForm {
   TLabel lblResultado{this, "lblResultado"};
   TDateEdit edData{this, "edData"};
   TLabel lblData{this, "lblData"};
+  TButton btnErro{this, "btnErro", "Erro"};
   TDBGrid dbgLista{this, "dbgLista"};
 };
 TfrmE2E& frmE2E() { return SessionInstance<TfrmE2E>(); }

@@ -71,6 +71,7 @@ void TControl::SetAlign(TAlign a) { if (a != align_) { align_ = a; Changed(); } 
 void TControl::SetVisible(bool v) { if (v != visible_) { visible_ = v; Changed(); } }
 void TControl::SetEnabled(bool e) { if (e != enabled_) { enabled_ = e; Changed(); } }
 void TControl::SetHint(std::string h) { if (h != hint_) { hint_ = std::move(h); Changed(); } }
+void TControl::SetErrorText(std::string e) { if (e != error_) { error_ = std::move(e); Changed(); } }
 void TControl::SetColor(TColor c) { if (c != color_) { color_ = c; Changed(); } }
 void TControl::SetFontColor(TColor c) { if (c != font_color_) { font_color_ = c; Changed(); } }
 void TControl::SetFontBold(bool b) { if (b != font_bold_) { font_bold_ = b; Changed(); } }
@@ -117,6 +118,7 @@ void TControl::Render(Json& p) const {
   if (!visible_) p["vis"] = false;
   if (!enabled_) p["en"] = false;
   if (!hint_.empty()) p["hint"] = hint_;
+  if (!error_.empty()) p["err"] = error_;
   if (color_ != clNone) p["bg"] = ColorToCss(color_);
   if (font_color_ != clNone) p["fc"] = ColorToCss(font_color_);
   if (font_bold_) p["fb"] = true;

@@ -66,6 +66,10 @@ class TControl : public TComponent {
   void SetFontBold(bool b);
   int FontSize() const { return font_size_; }
   void SetFontSize(int pt);
+  // The field's error marker: the field drawn red with the message as its tooltip;
+  // an empty text clears it.
+  const std::string& ErrorText() const { return error_; }
+  void SetErrorText(std::string e);
   // True when the control and all its parents are visible / enabled.
   bool Showing() const;
   bool EnabledChain() const;
@@ -109,6 +113,7 @@ class TControl : public TComponent {
   TControl* parent_ = nullptr;
   std::vector<TControl*> children_;
   std::string hint_;
+  std::string error_;
   int left_ = 0, top_ = 0, width_ = 100, height_ = 25;
   TColor color_ = clNone, font_color_ = clNone;
   uint32_t id_ = 0;

@@ -60,6 +60,7 @@ bool TMenuTree::HandleEvent(const std::string& event, const Json& args) {
       if (!p->Enabled || !p->Visible) return false;
     if (event == "expand") {
       n->Expanded = ArgBool(args, "v", !n->Expanded);
+      if (OnNodeExpand) OnNodeExpand(*this, *n);
       return true;
     }
     selected_ = n;

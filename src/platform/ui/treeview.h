@@ -45,6 +45,8 @@ class TMenuTree : public TControl {
   TMenuNode* Selected() const { return selected_; }
   void SetSelected(TMenuNode* n) { selected_ = n; Changed(); }
   std::function<void(TMenuTree& Sender, TMenuNode& Node)> OnNodeClick;
+  // After the user opened or closed a node with children (Node.Expanded tells which).
+  std::function<void(TMenuTree& Sender, TMenuNode& Node)> OnNodeExpand;
   void Render(Json& p) const override;
   bool HandleEvent(const std::string& event, const Json& args) override;
 

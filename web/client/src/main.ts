@@ -112,14 +112,44 @@ function formOf(c: Comp): Comp | null {
   return x && x.type === 'form' ? x : null;
 }
 
+// The tooltip of a field error, shown while the field is pointed at or focused.
+const tipEl = Object.assign(document.createElement('div'), { className: 'vel-err-tip' });
+tipEl.style.display = 'none';
+document.body.append(tipEl);
+let tipFor: HTMLElement | null = null;
+function showTip(el: HTMLElement | null) {
+  const text = el?.dataset.velErr;
+  tipFor = el;
+  if (!el || !text || !document.body.contains(el)) {
+    tipEl.style.display = 'none';
+    return;
+  }
+  tipEl.textContent = text;
+  const r = el.getBoundingClientRect();
+  tipEl.style.left = `${Math.round(r.left)}px`;
+  tipEl.style.top = `${Math.round(r.bottom + 2)}px`;
+  tipEl.style.display = '';
+}
+const errTarget = (e: Event) => (e.target as HTMLElement)?.closest?.('.vel-err') as HTMLElement | null;
+addEventListener('mouseover', (e) => showTip(errTarget(e) ?? (document.activeElement as HTMLElement)?.closest?.('.vel-err') ?? null));
+addEventListener('focusin', (e) => showTip(errTarget(e)));
+addEventListener('focusout', () => showTip(null));
+
 function applyCommon(c: Comp) {
   const p = c.props;
   c.el.style.display = p.vis === false ? 'none' : '';
   const dis = p.en === false;
   if ('disabled' in c.el) (c.el as any).disabled = dis;
   c.el.classList.toggle('vel-disabled', dis);
-  if (p.hint) c.el.title = p.hint;
+  // A field error: drawn red, the message as its tooltip (text, never markup).
+  const err = typeof p.err === 'string' ? p.err : '';
+  c.el.classList.toggle('vel-err', !!err);
+  if ('invalid' in c.el) (c.el as any).invalid = !!err;
+  if (err) c.el.dataset.velErr = err;
+  else delete c.el.dataset.velErr;
+  if (p.hint && !err) c.el.title = p.hint;
   else c.el.removeAttribute('title');
+  if (tipFor === c.el) showTip(c.el);
   c.el.style.backgroundColor = p.bg ?? '';
   c.el.style.color = p.fc ?? '';
   c.el.style.fontWeight = p.fb ? 'bold' : '';
@@ -204,8 +234,13 @@ function apply(op: any) {
       break;
     }
     case 'toast':
-      Notification.show(op.text, { duration: op.ms || 3000, position: 'top-end', theme: toastTheme[op.kind] ?? '' });
+    {
+      // Duration 0: the toast stays until it is clicked.
+      const n = Notification.show(String(op.text ?? ''), { duration: op.ms === 0 ? 0 : op.ms || 3000, position: 'top-end',
+                                                         theme: toastTheme[op.kind] ?? '' });
+      n.addEventListener('click', () => n.close());
       break;
+    }
     case 'mask':
       serverMask = op.text !== null;
       showMask(op.text);

@@ -242,7 +242,10 @@ export const widgets: Record<string, Widget> = {
         c.state.sent = f.value;
         h.send(c, 'change', { v: f.value }, true);
       });
-      f.addEventListener('input', () => h.pending(c, undefined));
+      f.addEventListener('input', (e: Event) => {
+        guideTyping(e, '99/99/9999');
+        h.pending(c, undefined);
+      });
       c.state.commit = () => {
         // Text typed but not confirmed: the picker parses it on blur.
         f.blur?.();
@@ -263,6 +266,7 @@ export const widgets: Record<string, Widget> = {
       const f: any = document.createElement('vaadin-time-picker');
       c.el = f;
       c.body = f;
+      f.addEventListener('input', (e: Event) => guideTyping(e, c.props.sec ? '99:99:99' : '99:99'));
       f.addEventListener('change', () => {
         if (f.value === c.state.sent) return;
         c.state.sent = f.value;
@@ -628,11 +632,23 @@ function findButton(form: Comp, prop: string): Comp | undefined {
   return undefined;
 }
 
+// Keeps what is typed into a date or time field in the shape of its mask.
+function guideTyping(e: Event, mask: string) {
+  const input = e.composedPath()[0] as HTMLInputElement;
+  if (!input || input.tagName !== 'INPUT' || (e as InputEvent).inputType?.startsWith('delete')) return;
+  const shaped = applyMask(mask, input.value);
+  if (shaped !== input.value) input.value = shaped;
+}
+
 function moveFocus(root: HTMLElement, from: HTMLElement, dir: number) {
   const list = Array.from(root.querySelectorAll<HTMLElement>(
     'vaadin-text-field, vaadin-password-field, vaadin-text-area, vaadin-date-picker, vaadin-time-picker, vaadin-combo-box, vaadin-checkbox, vaadin-button',
   )).filter((e) => e.offsetParent !== null && !(e as any).disabled && !(e as any).readonly);
   const i = list.findIndex((e) => e === from || e.contains(from));
   const next = list[i + dir];
-  if (next) next.focus();
+  if (!next) return; // no cycling past the first or the last field
+  next.focus();
+  // The whole text is selected on entry, so typing replaces it.
+  const input = (next as any).inputElement as HTMLInputElement | undefined;
+  if (input && typeof input.select === 'function') input.select();
 }

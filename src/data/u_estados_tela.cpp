@@ -1,0 +1,261 @@
+#include "data/u_estados_tela.h"
+
+#include <array>
+
+#include "platform/text/encoding.h"
+#include "platform/ui/button.h"
+#include "platform/ui/dbcontrols.h"
+#include "platform/ui/dbgrid.h"
+#include "platform/ui/form.h"
+#include "platform/ui/misc_controls.h"
+
+namespace vel {
+
+namespace {
+
+bool EhTela(TComponent& t) { return dynamic_cast<TForm*>(&t) || dynamic_cast<TFrame*>(&t); }
+
+// Enabled, read-only and grey.
+template <class C>
+void Fixo(C& c) {
+  c.SetEnabled(true);
+  c.SetReadOnly(true);
+  c.SetColor(kCorSomenteLeitura);
+}
+
+template <class C>
+void Editavel(C& c) {
+  c.SetEnabled(true);
+  c.SetReadOnly(false);
+  c.SetColor(kCorEdicao);
+}
+
+template <class C>
+void SomenteLeitura(C& c) {
+  c.SetEnabled(true);
+  c.SetReadOnly(true);
+}
+
+// The field's error marker goes with every change of state.
+void LimpaErro(TControl& c) { c.SetErrorText({}); }
+
+void Consulta(TControl& c) {
+  const int tag = c.Tag;
+  if (dynamic_cast<TImage*>(&c)) {
+    c.SetEnabled(false);
+  } else if (auto* x = dynamic_cast<TDBLookupComboBox*>(&c)) {
+    LimpaErro(*x);
+    x->SetEnabled(false);
+  } else if (auto* x = dynamic_cast<TCheckBox*>(&c)) {  // plain and data-aware
+    x->SetEnabled(tag == 1);
+  } else if (auto* x = dynamic_cast<TDBComboBox*>(&c)) {
+    LimpaErro(*x);
+    x->SetEnabled(tag == 1);
+  } else if (auto* x = dynamic_cast<TDBMemo*>(&c)) {
+    LimpaErro(*x);
+    if (tag == 1) SomenteLeitura(*x);
+    else x->SetEnabled(false);
+  } else if (auto* x = dynamic_cast<TDBNumberEdit*>(&c)) {
+    LimpaErro(*x);
+    if (tag == 1) SomenteLeitura(*x);
+    else x->SetEnabled(false);
+  } else if (auto* x = dynamic_cast<TDBDateEdit*>(&c)) {
+    LimpaErro(*x);
+    if (tag == 1) SomenteLeitura(*x);
+    else x->SetEnabled(false);
+  } else if (auto* x = dynamic_cast<TDBEdit*>(&c)) {
+    LimpaErro(*x);
+    if (tag == 1) Fixo(*x);
+    else x->SetEnabled(false);
+  } else if (auto* x = dynamic_cast<TMemo*>(&c)) {
+    LimpaErro(*x);
+    if (tag == 1) {
+      SomenteLeitura(*x);
+    } else {
+      x->SetEnabled(false);
+      x->SetText({});
+    }
+  } else if (auto* x = dynamic_cast<TCustomEdit*>(&c)) {  // plain edits and number edits
+    LimpaErro(*x);
+    if (tag == 1) Fixo(*x);
+    else x->SetEnabled(false);
+    if (tag == 3 || tag == 99) Editavel(*x);
+  } else if (auto* x = dynamic_cast<TComboBox*>(&c)) {
+    LimpaErro(*x);
+    if (tag == 1) SomenteLeitura(*x);
+    else x->SetEnabled(false);
+    if (tag == 3) {
+      x->SetEnabled(true);
+      x->SetReadOnly(false);
+    }
+  } else if (auto* x = dynamic_cast<TDateEdit*>(&c)) {
+    LimpaErro(*x);
+    if (tag == 1) SomenteLeitura(*x);
+    else x->SetEnabled(false);
+    if (tag == 3) {
+      x->SetEnabled(true);
+      x->SetReadOnly(false);
+    }
+  } else if (auto* x = dynamic_cast<TTimeEdit*>(&c)) {
+    LimpaErro(*x);
+    if (tag == 1) SomenteLeitura(*x);
+    else x->SetEnabled(false);
+    if (tag == 3) {
+      x->SetEnabled(true);
+      x->SetReadOnly(false);
+    }
+  } else if (auto* x = dynamic_cast<TDBGrid*>(&c)) {
+    x->SetEnabled(tag != 9);
+  } else if (auto* x = dynamic_cast<TButton*>(&c)) {
+    if (tag == 1) return;
+    if (tag == 55 || tag == 66) x->SetEnabled(false);
+    else if (tag == 88) x->SetEnabled(true);
+    else x->SetEnabled(!BotaoDeEdicao(x->Name()));
+  }
+}
+
+void Edicao(TControl& c) {
+  const int tag = c.Tag;
+  if (dynamic_cast<TImage*>(&c)) {
+    c.SetEnabled(true);
+  } else if (auto* x = dynamic_cast<TDBLookupComboBox*>(&c)) {
+    LimpaErro(*x);
+    if (tag != 1) {
+      x->SetEnabled(true);
+      x->SetColor(kCorEdicao);
+    }
+  } else if (auto* x = dynamic_cast<TCheckBox*>(&c)) {
+    if (tag != 1) x->SetEnabled(true);
+  } else if (auto* x = dynamic_cast<TDBComboBox*>(&c)) {
+    LimpaErro(*x);
+    if (tag != 1) {
+      x->SetEnabled(true);
+      x->SetReadOnly(false);
+    }
+    if (tag == 1 || tag == 2) SomenteLeitura(*x);
+  } else if (auto* x = dynamic_cast<TDBNumberEdit*>(&c)) {
+    LimpaErro(*x);
+    if (tag != 1) {
+      x->SetEnabled(true);
+      x->SetReadOnly(false);
+    }
+    if (tag == 1 || tag == 2) SomenteLeitura(*x);
+  } else if (auto* x = dynamic_cast<TDBMemo*>(&c)) {
+    LimpaErro(*x);
+    if (tag == 1) SomenteLeitura(*x);
+    else Editavel(*x);
+  } else if (auto* x = dynamic_cast<TDBDateEdit*>(&c)) {
+    LimpaErro(*x);
+    if (tag == 1) {
+      SomenteLeitura(*x);
+    } else {
+      x->SetEnabled(true);
+      x->SetReadOnly(false);
+      x->SetColor(kCorEdicao);
+    }
+  } else if (auto* x = dynamic_cast<TDBEdit*>(&c)) {
+    LimpaErro(*x);
+    if (tag == 1) Fixo(*x);
+    else Editavel(*x);
+    if (tag == 2) SomenteLeitura(*x);
+  } else if (auto* x = dynamic_cast<TMemo*>(&c)) {
+    LimpaErro(*x);
+    x->SetEnabled(true);
+    if (tag == 1) {
+      x->SetReadOnly(true);
+    } else {
+      x->SetReadOnly(false);
+      x->SetText({});
+    }
+  } else if (auto* x = dynamic_cast<TCustomEdit*>(&c)) {
+    LimpaErro(*x);
+    if (tag == 1) Fixo(*x);
+    else Editavel(*x);
+    if (tag == 2) SomenteLeitura(*x);
+    if (tag == 99) Fixo(*x);
+  } else if (auto* x = dynamic_cast<TComboBox*>(&c)) {
+    LimpaErro(*x);
+    if (tag != 1) {
+      x->SetEnabled(true);
+      x->SetReadOnly(false);
+    }
+    if (tag == 1 || tag == 2) SomenteLeitura(*x);
+  } else if (auto* x = dynamic_cast<TDateEdit*>(&c)) {
+    LimpaErro(*x);
+    if (tag == 1) {
+      SomenteLeitura(*x);
+    } else {
+      x->SetEnabled(true);
+      x->SetReadOnly(false);
+      x->SetColor(kCorEdicao);
+    }
+  } else if (auto* x = dynamic_cast<TTimeEdit*>(&c)) {
+    LimpaErro(*x);
+    if (tag == 1) {
+      SomenteLeitura(*x);
+    } else {
+      x->SetEnabled(true);
+      x->SetReadOnly(false);
+      x->SetColor(kCorEdicao);
+    }
+  } else if (auto* x = dynamic_cast<TDBGrid*>(&c)) {
+    x->SetEnabled(tag == 9 || tag == 88);
+  } else if (auto* x = dynamic_cast<TButton*>(&c)) {
+    if (tag == 1) return;
+    if (tag == 55 || tag == 88) x->SetEnabled(true);
+    else if (tag == 66) x->SetEnabled(false);
+    else x->SetEnabled(BotaoDeEdicao(x->Name()));
+  }
+}
+
+template <class F>
+void Percorre(TComponent& Tela, F&& f) {
+  if (!EhTela(Tela)) return;
+  for (TComponent* comp : Tela.Components()) {
+    auto* c = dynamic_cast<TControl*>(comp);
+    if (!c || c == &Tela) continue;
+    try {
+      f(*c);
+    } catch (const std::exception&) {
+      // One control that refuses its state does not stop the others.
+    }
+  }
+}
+
+}  // namespace
+
+bool BotaoDeEdicao(const std::string& nome) {
+  std::string n = Utf8Lower(nome);
+  for (const char* exato : {"btnsalvar", "btncancelar", "btnok1", "btncancel1"})
+    if (n == exato) return true;
+  for (const char* inicio : {"btnbusca", "btnselecionar", "btnlimpar", "btncarrega", "btnwebcam", "btnexcluirfoto"})
+    if (n.starts_with(inicio)) return true;
+  return false;
+}
+
+void ModoConsulta(TComponent& Tela) { Percorre(Tela, Consulta); }
+void ModoEdicao(TComponent& Tela) { Percorre(Tela, Edicao); }
+
+void OrganizaBotoes(TComponent& Tela) {
+  if (!EhTela(Tela)) return;
+  auto* incluir = dynamic_cast<TControl*>(Tela.FindComponent("btnincluir"));
+  if (!incluir || !incluir->Parent()) return;
+  const int topo = incluir->Top();
+  // The bar's buttons by their order in the bar (their tab order), 31 slots.
+  std::array<TButton*, 31> slots{};
+  const auto& filhos = incluir->Parent()->Controls();
+  for (size_t ordem = 0; ordem < filhos.size() && ordem < slots.size(); ++ordem) {
+    auto* b = dynamic_cast<TButton*>(filhos[ordem]);
+    if (!b || Tela.FindComponent(b->Name()) != b) continue;
+    if (b->Visible() && b->Tag != 99) slots[ordem] = b;
+  }
+  int esquerda = 5;
+  for (TButton* b : slots) {
+    if (!b) continue;
+    b->SetLeft(esquerda);
+    b->SetTop(topo);
+    esquerda += b->Width() + 3;
+  }
+}
+
+}  // namespace vel

@@ -1,0 +1,36 @@
+// The browse and edit states of a register screen. ModoConsulta and ModoEdicao
+// walk the components a form or frame owns and set each control's enabled,
+// read-only and colour properties by its class, its Tag and, for buttons, its name:
+//
+//   Tag 1  fixed: fields stay enabled and read-only in both states (buttons untouched)
+//   Tag 2  numbers, edits and combos read-only (but enabled) in the edit state
+//   Tag 3  plain edits, combos and date fields stay editable in the browse state (filters)
+//   Tag 9  grids enabled only in the edit state
+//   Tag 55 buttons enabled only in the edit state
+//   Tag 66 buttons disabled in both states
+//   Tag 88 grids and buttons enabled in both states
+//   Tag 99 plain edits editable in browse and read-only in edit; left out of OrganizaBotoes
+//
+// In browse the saving and editing aids (btnSalvar, btnCancelar, btnOk1, btnCancel1
+// and the btnBusca.., btnSelecionar.., btnLimpar.., btnCarrega.., btnWebcam..,
+// btnExcluirFoto.. buttons) are disabled and every other button enabled; in edit the
+// reverse. Every field touched loses its error marker.
+#pragma once
+
+#include "platform/core/component.h"
+#include "platform/ui/types.h"
+
+namespace vel {
+
+constexpr TColor kCorSomenteLeitura = 0x00DBDBDB;  // grey of read-only text fields
+constexpr TColor kCorEdicao = 0x00FFFFFF;          // white of fields returned to editing
+
+void ModoConsulta(TComponent& Tela);
+void ModoEdicao(TComponent& Tela);
+// Lines up the visible buttons of the bar that holds "btnIncluir" in their tab
+// order: from Left 5, 3 pixels apart, on btnIncluir's Top.
+void OrganizaBotoes(TComponent& Tela);
+// A button that saves or aids editing (enabled only in the edit state).
+bool BotaoDeEdicao(const std::string& nome);
+
+}  // namespace vel

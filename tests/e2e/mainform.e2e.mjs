@@ -1,0 +1,138 @@
+// The main form in a real browser: the start link, the unit choice, the menus
+// with only the permitted entries, a change of unit and the exit.
+// Usage: node mainform.e2e.mjs <velantrio program>
+import { spawn } from 'node:child_process';
+import { mkdtempSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { createRequire } from 'node:module';
+
+const require = createRequire(process.env.VEL_NODE_MODULES + '/');
+const { chromium } = require('playwright-core');
+
+const dbs = mkdtempSync(join(tmpdir(), 'vel-main-db-'));
+const server = spawn(process.argv[2], [], {
+  stdio: ['pipe', 'pipe', 'inherit'],
+  env: { ...process.env, VEL_BANCO_PASTA: dbs, VEL_SERVIDOR_PORTA: '0' },
+});
+const link = await new Promise((resolve, reject) => {
+  let out = '';
+  server.stdout.on('data', (d) => {
+    out += d;
+    const m = /Início \(usuário 2\): (\S+)/.exec(out);
+    if (m) resolve(m[1]);
+  });
+  server.on('exit', () => reject(new Error('server ended:\n' + out)));
+  setTimeout(() => reject(new Error('server did not start:\n' + out)), 60000);
+});
+
+const profile = mkdtempSync(join(tmpdir(), 'vel-chromium-'));
+const context = await chromium.launchPersistentContext(profile, {
+  executablePath: '/usr/bin/chromium',
+  headless: true,
+  args: ['--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
+         '--disable-background-networking', '--disable-component-update', '--disable-sync'],
+  viewport: { width: 1280, height: 800 },
+});
+const page = context.pages()[0] ?? (await context.newPage());
+page.setDefaultTimeout(20000);
+
+let passed = 0, failed = 0;
+async function test(name, fn) {
+  try {
+    await fn();
+    passed++;
+    console.log(`ok - ${name}`);
+  } catch (e) {
+    failed++;
+    console.log(`not ok - ${name}\n  ${String(e.stack || e).split('\n').join('\n  ')}`);
+  }
+}
+function expect(cond, what) {
+  if (!cond) throw new Error(what);
+}
+const text = (name) => page.evaluate((n) => document.querySelector(`[data-name=${n}]`)?.textContent ?? null, name);
+const waitText = (name, t) =>
+  page.waitForFunction(([n, v]) => document.querySelector(`[data-name=${n}]`)?.textContent === v, [name, t]);
+const unitCell = (row, col) =>
+  page.locator(`[data-name=frmEscolhe_Unidade] [data-name=dbgUnidades] .vel-cell[data-row="${row}"][data-col="${col}"]`);
+const topMenus = () => page.$$eval('[data-name=pmnTopo] vaadin-menu-bar-button', (bs) =>
+  bs.filter((b) => !b.hasAttribute('hidden') && b.getAttribute('slot') !== 'overflow').map((b) => b.textContent.trim()));
+// The message box: its text, then closed with its button.
+async function messageBox() {
+  const label = page.locator('[data-name=MessageDlg] [data-name=lblMensagem]').first();
+  await label.waitFor();
+  const t = await label.textContent();
+  await page.locator('[data-name=MessageDlg] [data-name=btnOk]').click();
+  await page.waitForFunction(() => !document.querySelector('[data-name=MessageDlg]'));
+  return t;
+}
+
+await test('the start link offers the two units of the user, by name', async () => {
+  await page.goto(link);
+  await unitCell(0, 1).waitFor();
+  expect((await unitCell(0, 1).textContent()) === 'ESF VILA NOVA', 'first by name');
+  expect((await unitCell(1, 1).textContent()) === 'UBS CENTRO', 'second by name');
+  expect(await page.locator('[data-name=frmEscolhe_Unidade] [data-name=edNome] input').isVisible(), 'search line');
+});
+
+await test('a double click takes the unit and the main form shows it', async () => {
+  await unitCell(1, 1).dblclick();
+  await waitText('lblUnidade_Atual', 'UBS CENTRO');
+  await page.waitForFunction(() => !document.querySelector('[data-name=frmEscolhe_Unidade]')?.checkVisibility());
+  expect((await text('lblCNES')) === '2765432', 'CNES');
+  expect((await text('lblNomeUnidade')) === 'UBS CENTRO', 'band of the work area');
+  expect((await text('lblVersion')).startsWith('Versão: '), 'version label');
+  const brasao = await page.$eval('[data-name=imgBrasao]', (i) => i.getAttribute('src'));
+  expect(brasao === 'imgs/brasao.svg', 'coat of arms: ' + brasao);
+  expect(await page.locator('[data-name=btnMudanca_Unidade]').isVisible(), 'change-unit button');
+});
+
+await test('the menus hold only the permitted entries', async () => {
+  await page.waitForFunction(() => document.querySelectorAll('[data-name=pmnTopo] vaadin-menu-bar-button').length > 0);
+  const menus = await topMenus();
+  expect(JSON.stringify(menus) === JSON.stringify(['01. Cadastros', '02. Agendamento', '03. Atendimento']),
+         'top menus: ' + JSON.stringify(menus));
+  const side = await page.$eval('[data-name=menuLateral]', (t) => t.innerText);
+  for (const s of ['Cadastros', 'Pacientes', 'Recepção', 'Consultório', 'Ficha Atendimento'])
+    expect(side.includes(s), 'side menu has ' + s);
+  for (const s of ['Acolhimento', 'Domicílios', 'Utilitários', 'Extensão'])
+    expect(!side.includes(s), 'side menu lacks ' + s);
+});
+
+await test('a permitted entry runs its action; a forbidden one is not offered', async () => {
+  await page.locator('[data-name=pmnTopo] vaadin-menu-bar-button', { hasText: '03. Atendimento' }).click();
+  const items = page.locator('vaadin-menu-bar-item');
+  await items.first().waitFor();
+  const names = (await items.allTextContents()).map((t) => t.trim());
+  expect(names.includes('03.03. Consultório'), 'permitted item shown: ' + JSON.stringify(names));
+  expect(!names.includes('03.02. Acolhimento'), 'forbidden item hidden');
+  await page.locator('vaadin-menu-bar-item', { hasText: '03.03. Consultório' }).click();
+  const t = await messageBox();
+  expect(t === 'A tela "Consultório" ainda não está disponível nesta versão.', 'message: ' + t);
+  await page.locator('[data-name=menuLateral] .vel-node', { hasText: 'Recepção' }).click();
+  const r = await messageBox();
+  expect(r === 'A tela "Recepção" ainda não está disponível nesta versão.', 'side menu message: ' + r);
+});
+
+await test('the change-unit button offers the units again and Escape takes the highlighted one', async () => {
+  await page.locator('[data-name=btnMudanca_Unidade]').click();
+  await unitCell(0, 1).waitFor();
+  await unitCell(0, 1).click();
+  await page.keyboard.press('Escape');
+  await waitText('lblUnidade_Atual', 'ESF VILA NOVA');
+  expect((await text('lblCNES')) === '2765440', 'CNES of the new unit');
+});
+
+await test('the exit button ends the session', async () => {
+  await page.locator('[data-name=UniBitBtnSair]').click();
+  await page.waitForFunction(() => document.body.innerText.includes('Sessão da Web encerrada.'));
+});
+
+await context.close();
+server.kill('SIGTERM');
+await new Promise((r) => server.on('exit', r));
+rmSync(profile, { recursive: true, force: true });
+rmSync(dbs, { recursive: true, force: true });
+console.log(`${passed} passed, ${failed} failed`);
+process.exit(failed ? 1 : 0);
