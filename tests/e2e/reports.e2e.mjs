@@ -2,53 +2,11 @@
 // session's PDF, its exports downloaded with their true extensions, and the
 // print mode that prints the PDF through the browser without showing the viewer.
 // Usage: node reports.e2e.mjs <reports_test_server program>
-import { spawn } from 'node:child_process';
-import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
-import { tmpdir } from 'node:os';
-import { join } from 'node:path';
-import { createRequire } from 'node:module';
+import { readFileSync } from 'node:fs';
+import { chromium, expect, finish, openBrowser, startServer, test } from './harness.mjs';
 
-const require = createRequire(process.env.VEL_NODE_MODULES + '/');
-const { chromium } = require('playwright-core');
-
-const server = spawn(process.argv[2], [], { stdio: ['pipe', 'pipe', 'inherit'] });
-const url = await new Promise((resolve, reject) => {
-  let out = '';
-  server.stdout.on('data', (d) => {
-    out += d;
-    const m = /URL (\S+)/.exec(out);
-    if (m) resolve(m[1]);
-  });
-  server.on('exit', () => reject(new Error('server ended')));
-  setTimeout(() => reject(new Error('server did not start')), 60000);
-});
-
-const profile = mkdtempSync(join(tmpdir(), 'vel-chromium-'));
-const context = await chromium.launchPersistentContext(profile, {
-  executablePath: '/usr/bin/chromium',
-  headless: true,
-  acceptDownloads: true,
-  args: ['--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
-         '--disable-background-networking', '--disable-component-update', '--disable-sync'],
-  viewport: { width: 1200, height: 800 },
-});
-const page = context.pages()[0] ?? (await context.newPage());
-page.setDefaultTimeout(20000);
-
-let passed = 0, failed = 0;
-async function test(name, fn) {
-  try {
-    await fn();
-    passed++;
-    console.log(`ok - ${name}`);
-  } catch (e) {
-    failed++;
-    console.log(`not ok - ${name}\n  ${String(e.stack || e).split('\n').join('\n  ')}`);
-  }
-}
-function expect(cond, what) {
-  if (!cond) throw new Error('expected: ' + what);
-}
+const url = await startServer(process.argv[2], { pattern: /URL (\S+)/, stop: 'stdin' });
+const { page } = await openBrowser({ downloads: true });
 
 await page.goto(url);
 await page.locator('[data-name=btnVer]').waitFor();
@@ -96,9 +54,4 @@ await test('closing the viewer returns to the form', async () => {
   expect(!(await page.locator('[data-name=frmImpressao]').isVisible()), 'viewer hidden');
 });
 
-await context.close();
-server.stdin.end();
-await new Promise((r) => server.on('exit', r));
-rmSync(profile, { recursive: true, force: true });
-console.log(`${passed} passed, ${failed} failed`);
-process.exit(failed ? 1 : 0);
+await finish();

@@ -1,52 +1,10 @@
 // Browser tests of the UI layer: the test-only form of ui_test_server in
 // Debian's chromium, headless. Usage: node ui.e2e.mjs <server program>
-import { spawn } from 'node:child_process';
-import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
-import { tmpdir } from 'node:os';
-import { join } from 'node:path';
-import { createRequire } from 'node:module';
+import { readFileSync } from 'node:fs';
+import { expect, finish, openBrowser, startServer, test } from './harness.mjs';
 
-const require = createRequire(process.env.VEL_NODE_MODULES + '/');
-const { chromium } = require('playwright-core');
-
-const server = spawn(process.argv[2], [], { stdio: ['pipe', 'pipe', 'inherit'] });
-const url = await new Promise((resolve, reject) => {
-  let out = '';
-  server.stdout.on('data', (d) => {
-    out += d;
-    const m = /URL (\S+)/.exec(out);
-    if (m) resolve(m[1]);
-  });
-  server.on('exit', () => reject(new Error('server ended')));
-  setTimeout(() => reject(new Error('server did not start')), 15000);
-});
-
-const profile = mkdtempSync(join(tmpdir(), 'vel-chromium-'));
-const context = await chromium.launchPersistentContext(profile, {
-  executablePath: '/usr/bin/chromium',
-  headless: true,
-  acceptDownloads: true,
-  args: ['--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
-         '--disable-background-networking', '--disable-component-update', '--disable-sync'],
-  viewport: { width: 1200, height: 800 },
-});
-const page = context.pages()[0] ?? (await context.newPage());
-page.setDefaultTimeout(15000);
-
-let passed = 0, failed = 0;
-async function test(name, fn) {
-  try {
-    await fn();
-    passed++;
-    console.log(`ok - ${name}`);
-  } catch (e) {
-    failed++;
-    console.log(`not ok - ${name}\n  ${String(e.stack || e).split('\n').join('\n  ')}`);
-  }
-}
-function expect(cond, what) {
-  if (!cond) throw new Error(what);
-}
+const url = await startServer(process.argv[2], { pattern: /URL (\S+)/, stop: 'stdin', timeoutMs: 15000 });
+const { page } = await openBrowser({ downloads: true, timeoutMs: 15000 });
 const cell = (row, col) => page.locator(`[data-name=dbgLista] .vel-cell[data-row="${row}"][data-col="${col}"]`);
 // Waits until the grid has no page request outstanding.
 const settle = () => page.waitForFunction(() => {
@@ -177,9 +135,4 @@ await test('a cross-origin WebSocket is refused', async () => {
   expect(status !== 101, 'no upgrade from fetch');
 });
 
-await context.close();
-rmSync(profile, { recursive: true, force: true });
-server.stdin.end();
-await new Promise((r) => server.on('exit', r));
-console.log(`${passed} passed, ${failed} failed`);
-process.exit(failed ? 1 : 0);
+await finish();

@@ -1,0 +1,94 @@
+// What every browser test shares: starting the program under test and reading
+// the address it prints, a headless chromium with a throw-away profile, the
+// small test/expect runner and the clean-up at the end.
+import { spawn } from 'node:child_process';
+import { mkdtempSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { createRequire } from 'node:module';
+
+const require = createRequire(process.env.VEL_NODE_MODULES + '/');
+export const { chromium } = require('playwright-core');
+
+const temporaries = [];
+let server = null;
+let stopServer = null;
+let context = null;
+
+export function tempDir(prefix) {
+  const dir = mkdtempSync(join(tmpdir(), prefix));
+  temporaries.push(dir);
+  return dir;
+}
+
+// Starts `program` and resolves with the first match of `pattern` in its output.
+// `stop` says how the program is ended: 'stdin' closes its input, 'kill' sends SIGTERM.
+export async function startServer(program, { pattern, env = {}, stop = 'kill', timeoutMs = 60000 }) {
+  server = spawn(program, [], { stdio: ['pipe', 'pipe', 'inherit'], env: { ...process.env, ...env } });
+  stopServer = stop === 'stdin' ? () => server.stdin.end() : () => server.kill('SIGTERM');
+  return new Promise((resolve, reject) => {
+    let out = '';
+    server.stdout.on('data', (d) => {
+      out += d;
+      const m = pattern.exec(out);
+      if (m) resolve(m[1]);
+    });
+    server.on('exit', () => reject(new Error('server ended:\n' + out)));
+    setTimeout(() => reject(new Error('server did not start:\n' + out)), timeoutMs);
+  });
+}
+
+// The velantrio program on fresh embedded databases; resolves with the start
+// link it prints for user 2.
+export function startVelantrio(program) {
+  const dbs = tempDir('vel-e2e-db-');
+  return startServer(program, {
+    pattern: /Início \(usuário 2\): (\S+)/,
+    env: { VEL_BANCO_PASTA: dbs, VEL_SERVIDOR_PORTA: '0' },
+  });
+}
+
+export async function openBrowser({ width = 1200, height = 800, downloads = false, timeoutMs = 20000 } = {}) {
+  context = await chromium.launchPersistentContext(tempDir('vel-chromium-'), {
+    executablePath: '/usr/bin/chromium',
+    headless: true,
+    acceptDownloads: downloads,
+    args: ['--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
+           '--disable-background-networking', '--disable-component-update', '--disable-sync'],
+    viewport: { width, height },
+  });
+  const page = context.pages()[0] ?? (await context.newPage());
+  page.setDefaultTimeout(timeoutMs);
+  return { context, page };
+}
+
+let passed = 0, failed = 0;
+
+export async function test(name, fn) {
+  try {
+    await fn();
+    passed++;
+    console.log(`ok - ${name}`);
+  } catch (e) {
+    failed++;
+    console.log(`not ok - ${name}\n  ${String(e.stack || e).split('\n').join('\n  ')}`);
+  }
+}
+
+export function expect(cond, what) {
+  if (!cond) throw new Error('expected: ' + what);
+}
+
+// Closes the browser, ends the program, removes the temporary folders and
+// exits with the tests' verdict.
+export async function finish() {
+  if (context) await context.close();
+  if (server && server.exitCode === null) {
+    const ended = new Promise((r) => server.on('exit', r));
+    stopServer();
+    await ended;
+  }
+  for (const dir of temporaries) rmSync(dir, { recursive: true, force: true });
+  console.log(`${passed} passed, ${failed} failed`);
+  process.exit(failed ? 1 : 0);
+}
