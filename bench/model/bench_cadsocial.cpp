@@ -12,6 +12,7 @@
 #include "platform/db/connection.h"
 #include "platform/db/provider.h"
 #include "platform/db/query.h"
+#include "support/leitura.h"
 #include "support/test_databases.h"
 
 using namespace vel;
@@ -73,19 +74,7 @@ Env& E() {
   return *e;
 }
 
-struct Leitura : TComponent {
-  TSQLConnection Conexao{this, "Conexao"};
-  TSQLQuery sqlGet_Data{this, "sqlGet_Data"};
-  TDataSetProvider dspGet_Data{this, "dspGet_Data"};
-  TUniClientDataSet cdsGet_Data{this, "cdsGet_Data"};
-  explicit Leitura(const std::string& db) {
-    Conexao.DatabaseName = db;
-    sqlGet_Data.SQLConnection = &Conexao;
-    dspGet_Data.DataSet = &sqlGet_Data;
-    dspGet_Data.Options = poAllowCommandText | poPropagateChanges | poIncFieldProps;
-    cdsGet_Data.ProviderName = "dspGet_Data";
-  }
-};
+using test::Leitura;
 
 // What the search screen types: a full name, first and middle names, and a first
 // name with a surname further on.

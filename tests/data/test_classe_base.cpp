@@ -7,6 +7,7 @@
 #include "data/u_classe_rdbdatabase.h"
 #include "data/u_uniclientdataset.h"
 #include "platform/db/provider.h"
+#include "support/leitura.h"
 #include "support/test_databases.h"
 
 using namespace vel;
@@ -38,20 +39,7 @@ struct TTeste_T final : TClasse_Base {
 };
 constexpr TTeste_T TTeste;
 
-// The generic read road of a session: connection, query, provider, dataset.
-struct Leitura : TComponent {
-  TSQLConnection Conexao{this, "Conexao"};
-  TSQLQuery sqlGet_Data{this, "sqlGet_Data"};
-  TDataSetProvider dspGet_Data{this, "dspGet_Data"};
-  TUniClientDataSet cdsGet_Data{this, "cdsGet_Data"};
-  explicit Leitura(const std::string& db) {
-    Conexao.DatabaseName = db;
-    sqlGet_Data.SQLConnection = &Conexao;
-    dspGet_Data.DataSet = &sqlGet_Data;
-    dspGet_Data.Options = poAllowCommandText | poPropagateChanges | poIncFieldProps;
-    cdsGet_Data.ProviderName = "dspGet_Data";
-  }
-};
+using test::Leitura;
 
 }  // namespace
 
