@@ -39,6 +39,43 @@ void SomenteLeitura(C& c) {
 // The field's error marker goes with every change of state.
 void LimpaErro(TControl& c) { c.SetErrorText({}); }
 
+// Browse state of most data controls: Tag 1 stays readable, the rest is off.
+template <class C>
+void LeituraOuDesligado(C& c, int tag) {
+  LimpaErro(c);
+  if (tag == 1) SomenteLeitura(c);
+  else c.SetEnabled(false);
+}
+
+// Browse state of the plain choice and date controls: Tag 3 stays editable.
+template <class C>
+void ConsultaEscolha(C& c, int tag) {
+  LeituraOuDesligado(c, tag);
+  if (tag == 3) {
+    c.SetEnabled(true);
+    c.SetReadOnly(false);
+  }
+}
+
+// Edit state of lists and number edits: Tags 1 and 2 stay read-only.
+template <class C>
+void EdicaoEscolha(C& c, int tag) {
+  LimpaErro(c);
+  if (tag != 1) {
+    c.SetEnabled(true);
+    c.SetReadOnly(false);
+  }
+  if (tag == 1 || tag == 2) SomenteLeitura(c);
+}
+
+// Edit state of memos and dates: Tag 1 stays read-only, the rest edits.
+template <class C>
+void EdicaoTexto(C& c, int tag) {
+  LimpaErro(c);
+  if (tag == 1) SomenteLeitura(c);
+  else Editavel(c);
+}
+
 void Consulta(TControl& c) {
   const int tag = c.Tag;
   if (dynamic_cast<TImage*>(&c)) {
@@ -52,17 +89,11 @@ void Consulta(TControl& c) {
     LimpaErro(*x);
     x->SetEnabled(tag == 1);
   } else if (auto* x = dynamic_cast<TDBMemo*>(&c)) {
-    LimpaErro(*x);
-    if (tag == 1) SomenteLeitura(*x);
-    else x->SetEnabled(false);
+    LeituraOuDesligado(*x, tag);
   } else if (auto* x = dynamic_cast<TDBNumberEdit*>(&c)) {
-    LimpaErro(*x);
-    if (tag == 1) SomenteLeitura(*x);
-    else x->SetEnabled(false);
+    LeituraOuDesligado(*x, tag);
   } else if (auto* x = dynamic_cast<TDBDateEdit*>(&c)) {
-    LimpaErro(*x);
-    if (tag == 1) SomenteLeitura(*x);
-    else x->SetEnabled(false);
+    LeituraOuDesligado(*x, tag);
   } else if (auto* x = dynamic_cast<TDBEdit*>(&c)) {
     LimpaErro(*x);
     if (tag == 1) Fixo(*x);
@@ -81,29 +112,11 @@ void Consulta(TControl& c) {
     else x->SetEnabled(false);
     if (tag == 3 || tag == 99) Editavel(*x);
   } else if (auto* x = dynamic_cast<TComboBox*>(&c)) {
-    LimpaErro(*x);
-    if (tag == 1) SomenteLeitura(*x);
-    else x->SetEnabled(false);
-    if (tag == 3) {
-      x->SetEnabled(true);
-      x->SetReadOnly(false);
-    }
+    ConsultaEscolha(*x, tag);
   } else if (auto* x = dynamic_cast<TDateEdit*>(&c)) {
-    LimpaErro(*x);
-    if (tag == 1) SomenteLeitura(*x);
-    else x->SetEnabled(false);
-    if (tag == 3) {
-      x->SetEnabled(true);
-      x->SetReadOnly(false);
-    }
+    ConsultaEscolha(*x, tag);
   } else if (auto* x = dynamic_cast<TTimeEdit*>(&c)) {
-    LimpaErro(*x);
-    if (tag == 1) SomenteLeitura(*x);
-    else x->SetEnabled(false);
-    if (tag == 3) {
-      x->SetEnabled(true);
-      x->SetReadOnly(false);
-    }
+    ConsultaEscolha(*x, tag);
   } else if (auto* x = dynamic_cast<TDBGrid*>(&c)) {
     x->SetEnabled(tag != 9);
   } else if (auto* x = dynamic_cast<TButton*>(&c)) {
@@ -127,32 +140,13 @@ void Edicao(TControl& c) {
   } else if (auto* x = dynamic_cast<TCheckBox*>(&c)) {
     if (tag != 1) x->SetEnabled(true);
   } else if (auto* x = dynamic_cast<TDBComboBox*>(&c)) {
-    LimpaErro(*x);
-    if (tag != 1) {
-      x->SetEnabled(true);
-      x->SetReadOnly(false);
-    }
-    if (tag == 1 || tag == 2) SomenteLeitura(*x);
+    EdicaoEscolha(*x, tag);
   } else if (auto* x = dynamic_cast<TDBNumberEdit*>(&c)) {
-    LimpaErro(*x);
-    if (tag != 1) {
-      x->SetEnabled(true);
-      x->SetReadOnly(false);
-    }
-    if (tag == 1 || tag == 2) SomenteLeitura(*x);
+    EdicaoEscolha(*x, tag);
   } else if (auto* x = dynamic_cast<TDBMemo*>(&c)) {
-    LimpaErro(*x);
-    if (tag == 1) SomenteLeitura(*x);
-    else Editavel(*x);
+    EdicaoTexto(*x, tag);
   } else if (auto* x = dynamic_cast<TDBDateEdit*>(&c)) {
-    LimpaErro(*x);
-    if (tag == 1) {
-      SomenteLeitura(*x);
-    } else {
-      x->SetEnabled(true);
-      x->SetReadOnly(false);
-      x->SetColor(kCorEdicao);
-    }
+    EdicaoTexto(*x, tag);
   } else if (auto* x = dynamic_cast<TDBEdit*>(&c)) {
     LimpaErro(*x);
     if (tag == 1) Fixo(*x);
@@ -174,30 +168,11 @@ void Edicao(TControl& c) {
     if (tag == 2) SomenteLeitura(*x);
     if (tag == 99) Fixo(*x);
   } else if (auto* x = dynamic_cast<TComboBox*>(&c)) {
-    LimpaErro(*x);
-    if (tag != 1) {
-      x->SetEnabled(true);
-      x->SetReadOnly(false);
-    }
-    if (tag == 1 || tag == 2) SomenteLeitura(*x);
+    EdicaoEscolha(*x, tag);
   } else if (auto* x = dynamic_cast<TDateEdit*>(&c)) {
-    LimpaErro(*x);
-    if (tag == 1) {
-      SomenteLeitura(*x);
-    } else {
-      x->SetEnabled(true);
-      x->SetReadOnly(false);
-      x->SetColor(kCorEdicao);
-    }
+    EdicaoTexto(*x, tag);
   } else if (auto* x = dynamic_cast<TTimeEdit*>(&c)) {
-    LimpaErro(*x);
-    if (tag == 1) {
-      SomenteLeitura(*x);
-    } else {
-      x->SetEnabled(true);
-      x->SetReadOnly(false);
-      x->SetColor(kCorEdicao);
-    }
+    EdicaoTexto(*x, tag);
   } else if (auto* x = dynamic_cast<TDBGrid*>(&c)) {
     x->SetEnabled(tag == 9 || tag == 88);
   } else if (auto* x = dynamic_cast<TButton*>(&c)) {
