@@ -138,33 +138,27 @@ char32_t LowerCodePoint(char32_t c) {
   return c;
 }
 
-std::string Utf8Upper(std::string_view s) {
+namespace {
+// Maps each character of `s`: ASCII bytes through `ascii`, the others through `wide`.
+template <class Ascii, class Wide>
+std::string MapCharacters(std::string_view s, Ascii ascii, Wide wide) {
   std::string out;
   out.reserve(s.size());
   size_t i = 0;
   while (i < s.size()) {
     unsigned char b = static_cast<unsigned char>(s[i]);
-    if (b < 0x80) { out += static_cast<char>(b >= 'a' && b <= 'z' ? b - 32 : b); ++i; continue; }
-    AppendUtf8(out, UpperCodePoint(NextCodePoint(s, i)));
+    if (b < 0x80) { out += static_cast<char>(ascii(b)); ++i; continue; }
+    AppendUtf8(out, wide(NextCodePoint(s, i)));
   }
   return out;
 }
+unsigned char AsciiUpper(unsigned char b) { return b >= 'a' && b <= 'z' ? b - 32 : b; }
+unsigned char AsciiLower(unsigned char b) { return b >= 'A' && b <= 'Z' ? b + 32 : b; }
+}  // namespace
 
-std::string Utf8Lower(std::string_view s) {
-  std::string out;
-  out.reserve(s.size());
-  size_t i = 0;
-  while (i < s.size()) {
-    unsigned char b = static_cast<unsigned char>(s[i]);
-    if (b < 0x80) { out += static_cast<char>(b >= 'A' && b <= 'Z' ? b + 32 : b); ++i; continue; }
-    AppendUtf8(out, LowerCodePoint(NextCodePoint(s, i)));
-  }
-  return out;
-}
+std::string Utf8Upper(std::string_view s) { return MapCharacters(s, AsciiUpper, UpperCodePoint); }
 
-}  // namespace vel
-
-namespace vel {
+std::string Utf8Lower(std::string_view s) { return MapCharacters(s, AsciiLower, LowerCodePoint); }
 
 namespace {
 char32_t BaseLetter(char32_t c) {
@@ -176,17 +170,7 @@ char32_t BaseLetter(char32_t c) {
 }
 }  // namespace
 
-std::string FoldAccents(std::string_view s) {
-  std::string out;
-  out.reserve(s.size());
-  size_t i = 0;
-  while (i < s.size()) {
-    unsigned char b = static_cast<unsigned char>(s[i]);
-    if (b < 0x80) { out += static_cast<char>(b >= 'a' && b <= 'z' ? b - 32 : b); ++i; continue; }
-    AppendUtf8(out, BaseLetter(NextCodePoint(s, i)));
-  }
-  return out;
-}
+std::string FoldAccents(std::string_view s) { return MapCharacters(s, AsciiUpper, BaseLetter); }
 
 int CollateCompare(std::string_view a, std::string_view b) {
   // Fast path: plain ASCII without case differences decides on the bytes.
