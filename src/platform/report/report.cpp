@@ -84,34 +84,27 @@ Document Report::Render() {
   return RenderLocked();
 }
 
-ExportResult Report::ExportPdf(const std::string& path, const PdfInfo& info) {
+template <class Write>
+ExportResult Report::RenderAndWrite(Write write) {
   std::lock_guard lock(mu_);
   Document doc = RenderLocked();
   ExportResult r;
-  r.path = WritePdf(doc, path, info);
+  r.path = write(doc);
   r.pages = static_cast<int>(doc.pages.size());
   r.warnings = doc.warnings;
   return r;
+}
+
+ExportResult Report::ExportPdf(const std::string& path, const PdfInfo& info) {
+  return RenderAndWrite([&](const Document& doc) { return WritePdf(doc, path, info); });
 }
 
 ExportResult Report::ExportRtf(const std::string& path) {
-  std::lock_guard lock(mu_);
-  Document doc = RenderLocked();
-  ExportResult r;
-  r.path = WriteRtf(doc, path);
-  r.pages = static_cast<int>(doc.pages.size());
-  r.warnings = doc.warnings;
-  return r;
+  return RenderAndWrite([&](const Document& doc) { return WriteRtf(doc, path); });
 }
 
 ExportResult Report::ExportXlsx(const std::string& path) {
-  std::lock_guard lock(mu_);
-  Document doc = RenderLocked();
-  ExportResult r;
-  r.path = WriteXlsx(doc, path);
-  r.pages = static_cast<int>(doc.pages.size());
-  r.warnings = doc.warnings;
-  return r;
+  return RenderAndWrite([&](const Document& doc) { return WriteXlsx(doc, path); });
 }
 
 }  // namespace vel::report

@@ -74,6 +74,8 @@ class Report {
 
  private:
   Document RenderLocked();
+  template <class Write>
+  ExportResult RenderAndWrite(Write write);
 
   mutable std::mutex mu_;
   Template template_;
