@@ -85,15 +85,8 @@ TdmLista::TdmLista(TComponent* owner) : TDataModule(owner, "dmLista") {
   Lista(cdsLisMov, dsLisMov, false, "", "");
   Lista(cdsInter, dsInter, false, "", "");
   Lista(cdsPRC, dsPRC, false, "", "");
-  auto campo = [](const char* nome, TFieldType tipo, int tamanho) {
-    TFieldDef d;
-    d.Name = nome;
-    d.DataType = tipo;
-    d.Size = tamanho;
-    return d;
-  };
-  cdsLisPerf.FieldDefs = {campo("Unidade", ftInteger, 0), campo("RazaoSocial", ftString, 80),
-                          campo("Permissao", ftString, 1)};
+  cdsLisPerf.FieldDefs = {FieldDef("Unidade", ftInteger), FieldDef("RazaoSocial", ftString, 80),
+                          FieldDef("Permissao", ftString, 1)};
 }
 
 }  // namespace vel

@@ -26,14 +26,6 @@ using namespace vel;
 
 namespace {
 
-TFieldDef Def(std::string name, TFieldType t, int size = 0) {
-  TFieldDef d;
-  d.Name = std::move(name);
-  d.DataType = t;
-  d.Size = size;
-  return d;
-}
-
 class TfrmE2EDialogo : public TForm {
  public:
   explicit TfrmE2EDialogo(TComponent* owner) : TForm(owner, "frmE2EDialogo") {
@@ -62,7 +54,7 @@ class TfrmE2E : public TForm {
   explicit TfrmE2E(TComponent* owner) : TForm(owner, "frmE2E") {
     SetCaption("Teste do navegador");
     SetWindowState(wsMaximized);
-    cds.FieldDefs = {Def("CODIGO", ftInteger), Def("NOME", ftString, 40)};
+    cds.FieldDefs = {FieldDef("CODIGO", ftInteger), FieldDef("NOME", ftString, 40)};
     cds.CreateDataSet();
     cds.DisableControls();
     for (int i = 1; i <= 1000; ++i) {

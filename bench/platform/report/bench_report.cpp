@@ -14,16 +14,6 @@ using namespace vel::report;
 
 namespace {
 
-TFieldDef Def(const char* name, TFieldType t, int size = 0, int scale = 0) {
-  TFieldDef d;
-  d.Name = name;
-  d.DataType = t;
-  d.Size = size;
-  d.Scale = scale;
-  d.Precision = scale ? 15 : 0;
-  return d;
-}
-
 const char* kTemplate = R"({
   "format": "velantrio-report", "version": 1, "name": "repBench", "title": "Atendimentos",
   "page": {"paper": "A4", "margins": 10}, "font": {"family": "DejaVu Sans", "size": 7.5}, "pipeline": "Lista",
@@ -68,9 +58,9 @@ const char* kTemplate = R"({
 struct Data {
   TClientDataSet lista, unidade;
   Data(int rows) {
-    lista.FieldDefs = {Def("UNIDADE", ftString, 60), Def("PROFISSIONAL", ftString, 60), Def("DATA", ftDate),
-                       Def("NMATRICULA", ftInteger), Def("PACIENTE", ftString, 60), Def("PROCEDIMENTO", ftString, 60),
-                       Def("VALOR", ftBCD, 0, 2)};
+    lista.FieldDefs = {FieldDef("UNIDADE", ftString, 60), FieldDef("PROFISSIONAL", ftString, 60), FieldDef("DATA", ftDate),
+                       FieldDef("NMATRICULA", ftInteger), FieldDef("PACIENTE", ftString, 60), FieldDef("PROCEDIMENTO", ftString, 60),
+                       FieldDef("VALOR", ftBCD, 0, 2)};
     lista.CreateDataSet();
     const char* procs[] = {"Consulta médica em atenção básica", "Aferição de pressão arterial", "Glicemia capilar",
                            "Curativo simples"};
@@ -86,7 +76,7 @@ struct Data {
       lista.Post();
     }
     lista.MergeChangeLog();
-    unidade.FieldDefs = {Def("NOMEFANTASIA", ftString, 60), Def("CAB4", ftString, 200)};
+    unidade.FieldDefs = {FieldDef("NOMEFANTASIA", ftString, 60), FieldDef("CAB4", ftString, 200)};
     unidade.CreateDataSet();
     unidade.Append();
     unidade.Field(0).SetAsString("SECRETARIA MUNICIPAL DE SAÚDE DE SANTA AURORA");

@@ -1,6 +1,7 @@
 #include "platform/db/field.h"
 
 #include <cmath>
+#include <utility>
 
 #include "platform/core/errors.h"
 #include "platform/db/clientdataset.h"
@@ -10,6 +11,16 @@
 #include "platform/text/mask.h"
 
 namespace vel {
+
+TFieldDef FieldDef(std::string name, TFieldType type, int size, int scale) {
+  TFieldDef d;
+  d.Name = std::move(name);
+  d.DataType = type;
+  d.Size = size;
+  d.Scale = scale;
+  d.Precision = scale ? 15 : 0;
+  return d;
+}
 
 bool IsNumericType(TFieldType t) {
   switch (t) {

@@ -81,6 +81,10 @@ struct TFieldDef {
   TFieldProps Props;
 };
 
+// A definition as in-memory datasets declare their fields; exact decimals
+// (a scale above 0) carry 15 digits.
+TFieldDef FieldDef(std::string name, TFieldType type, int size = 0, int scale = 0);
+
 bool IsNumericType(TFieldType t);
 bool IsBlobType(TFieldType t);
 const char* FieldTypeName(TFieldType t);

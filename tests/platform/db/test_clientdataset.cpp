@@ -8,20 +8,10 @@ using namespace vel;
 
 namespace {
 
-TFieldDef Def(const char* name, TFieldType t, int size = 0, int scale = 0) {
-  TFieldDef d;
-  d.Name = name;
-  d.DataType = t;
-  d.Size = size;
-  d.Scale = scale;
-  d.Precision = scale ? 15 : 0;
-  return d;
-}
-
 // Patients of a small unit: code, name, birth date, weight, active flag.
 void MakePatients(TClientDataSet& cds) {
-  cds.FieldDefs = {Def("NMATRICULA", ftInteger), Def("NOME", ftString, 60), Def("DT_NASC", ftDate),
-                   Def("PESO", ftBCD, 0, 2), Def("FLG_ATIVO", ftString, 1)};
+  cds.FieldDefs = {FieldDef("NMATRICULA", ftInteger), FieldDef("NOME", ftString, 60), FieldDef("DT_NASC", ftDate),
+                   FieldDef("PESO", ftBCD, 0, 2), FieldDef("FLG_ATIVO", ftString, 1)};
   cds.CreateDataSet();
   struct Row { int id; const char* nome; int y; const char* peso; const char* ativo; };
   const Row rows[] = {{3, "JOÃO DA SILVA", 1980, "80,5", "S"}, {1, "MARIA SOUZA", 1975, "62,25", "S"},
@@ -87,7 +77,7 @@ TEST(ClientDataSet, EditingAndNavigation) {
   // Strings longer than the field are cut at a character, not a byte.
   cds.FieldDefs.clear();
   TClientDataSet small;
-  small.FieldDefs = {Def("UF", ftString, 2)};
+  small.FieldDefs = {FieldDef("UF", ftString, 2)};
   small.CreateDataSet();
   small.Append();
   small.FieldByName("UF").SetAsString("ÇÃO");
@@ -142,7 +132,7 @@ TEST(ClientDataSet, ChangeLogPacketsAndCancel) {
 
 TEST(ClientDataSet, LocateOrderFilterAndAggregates) {
   TClientDataSet cds(nullptr, "cds");
-  TFieldDef agg = Def("TOTAL", ftFloat);
+  TFieldDef agg = FieldDef("TOTAL", ftFloat);
   MakePatients(cds);
   EXPECT_TRUE(cds.Locate("NOME", Variant("maria"), loCaseInsensitive | loPartialKey));
   EXPECT_EQ(cds.FieldByName("NMATRICULA").AsInteger(), 1);
@@ -181,7 +171,7 @@ TEST(ClientDataSet, LocateOrderFilterAndAggregates) {
   cds.SetFiltered(false);
 
   TClientDataSet sums(nullptr, "cdsSoma");
-  sums.FieldDefs = {Def("QTD", ftInteger), Def("VALOR", ftBCD, 0, 2)};
+  sums.FieldDefs = {FieldDef("QTD", ftInteger), FieldDef("VALOR", ftBCD, 0, 2)};
   TField& total = sums.CreateField([] {
     TFieldDef d;
     d.Name = "TOTAL";
@@ -192,7 +182,7 @@ TEST(ClientDataSet, LocateOrderFilterAndAggregates) {
   total.Expression = "SUM(VALOR * QTD)";
   total.Active = true;
   sums.AggregatesActive = true;
-  TFieldDef q = Def("QTD", ftInteger), v = Def("VALOR", ftBCD, 0, 2);
+  TFieldDef q = FieldDef("QTD", ftInteger), v = FieldDef("VALOR", ftBCD, 0, 2);
   sums.CreateField(q);
   sums.CreateField(v);
   sums.FieldDefs.clear();
@@ -210,17 +200,17 @@ TEST(ClientDataSet, LocateOrderFilterAndAggregates) {
 
 TEST(ClientDataSet, FieldRulesCalcFieldsAndEvents) {
   TClientDataSet cds(nullptr, "cdsFicAte");
-  TFieldDef nome = Def("NOME", ftString, 40);
+  TFieldDef nome = FieldDef("NOME", ftString, 40);
   nome.Props.Required = true;
   nome.Props.DisplayLabel = "Nome do paciente";
-  TFieldDef peso = Def("PESO", ftFloat);
+  TFieldDef peso = FieldDef("PESO", ftFloat);
   peso.Props.CustomConstraint = "VALUE IS NULL OR VALUE > 0";
   peso.Props.ConstraintErrorMessage = "Peso inválido";
   peso.Props.DisplayFormat = "#,0.00";
-  TFieldDef flag = Def("FLG", ftString, 1);
+  TFieldDef flag = FieldDef("FLG", ftString, 1);
   flag.Props.DefaultExpression = "'S'";
   for (auto* d : {&nome, &peso, &flag}) cds.CreateField(*d);
-  TFieldDef calc = Def("DESCR", ftString, 80);
+  TFieldDef calc = FieldDef("DESCR", ftString, 80);
   calc.Kind = fkCalculated;
   cds.CreateField(calc);
   cds.OnCalcFields = [](TDataSet& ds) {

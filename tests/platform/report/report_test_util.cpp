@@ -9,16 +9,6 @@
 
 namespace vel::report::test {
 
-TFieldDef Def(const std::string& name, TFieldType t, int size, int scale) {
-  TFieldDef d;
-  d.Name = name;
-  d.DataType = t;
-  d.Size = size;
-  d.Scale = scale;
-  d.Precision = scale ? 15 : 0;
-  return d;
-}
-
 void Fill(TClientDataSet& cds, const std::vector<TFieldDef>& defs, const std::vector<std::vector<Variant>>& rows) {
   cds.FieldDefs = defs;
   cds.CreateDataSet();

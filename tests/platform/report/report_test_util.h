@@ -10,7 +10,6 @@
 
 namespace vel::report::test {
 
-TFieldDef Def(const std::string& name, TFieldType t, int size = 0, int scale = 0);
 // Creates the dataset from defs and appends the rows (values in field order).
 void Fill(TClientDataSet& cds, const std::vector<TFieldDef>& defs, const std::vector<std::vector<Variant>>& rows);
 

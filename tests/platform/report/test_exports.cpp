@@ -24,10 +24,10 @@ struct Fixture2 {
     for (int i = 1; i <= 70; ++i)
       rows.push_back({i <= 35 ? "UBS São José" : "UBS Vila Nova", "Ana Conceição", "Paciente " + std::to_string(i),
                       Variant::FromDecimal(123456, 2)});
-    Fill(lista, {Def("UNIDADE", ftString, 60), Def("PROFISSIONAL", ftString, 60), Def("PACIENTE", ftString, 80),
-                 Def("VALOR", ftBCD, 0, 2)},
+    Fill(lista, {FieldDef("UNIDADE", ftString, 60), FieldDef("PROFISSIONAL", ftString, 60), FieldDef("PACIENTE", ftString, 80),
+                 FieldDef("VALOR", ftBCD, 0, 2)},
          rows);
-    Fill(unidade, {Def("NOMEFANTASIA", ftString, 60)}, {{"Secretaria de Saúde"}});
+    Fill(unidade, {FieldDef("NOMEFANTASIA", ftString, 60)}, {{"Secretaria de Saúde"}});
     rep.LoadTemplate(Fixture("grouped_list.json"));
     rep.AddPipeline(pl);
     rep.AddPipeline(pu);

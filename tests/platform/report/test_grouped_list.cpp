@@ -39,10 +39,10 @@ struct ListData {
           total += cents / 100.0;
         }
     rows = n;
-    Fill(lista, {Def("UNIDADE", ftString, 60), Def("PROFISSIONAL", ftString, 60), Def("PACIENTE", ftString, 80),
-                 Def("VALOR", ftBCD, 0, 2)},
+    Fill(lista, {FieldDef("UNIDADE", ftString, 60), FieldDef("PROFISSIONAL", ftString, 60), FieldDef("PACIENTE", ftString, 80),
+                 FieldDef("VALOR", ftBCD, 0, 2)},
          rs);
-    Fill(unidade, {Def("NOMEFANTASIA", ftString, 60)}, {{"Secretaria Municipal de Saúde de Santa Aurora"}});
+    Fill(unidade, {FieldDef("NOMEFANTASIA", ftString, 60)}, {{"Secretaria Municipal de Saúde de Santa Aurora"}});
   }
 };
 

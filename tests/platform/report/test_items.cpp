@@ -161,7 +161,7 @@ TEST(Barcode, Code128EanAndQrReadBackFromThePage) {
 
 TEST(Barcode, DataTheSymbologyRefusesIsAClearError) {
   TClientDataSet cds;
-  Fill(cds, {Def("CODIGO", ftString, 13)}, {{"78912345678A "}});
+  Fill(cds, {FieldDef("CODIGO", ftString, 13)}, {{"78912345678A "}});
   Report rep;
   rep.LoadTemplate(Tpl(R"("pipeline": "P", "bands": {"detail": {"height": 30, "items": [
       {"type": "barcode", "name": "bcProduto", "symbology": "ean13", "field": "CODIGO", "width": 60, "height": 25}]}})"));
@@ -180,7 +180,7 @@ TEST(Barcode, DataTheSymbologyRefusesIsAClearError) {
 
 TEST(Chart, BarLineAndPieOverAPipeline) {
   TClientDataSet cds;
-  Fill(cds, {Def("ESPECIALIDADE", ftString, 30), Def("QTD", ftInteger), Def("RETORNOS", ftInteger)},
+  Fill(cds, {FieldDef("ESPECIALIDADE", ftString, 30), FieldDef("QTD", ftInteger), FieldDef("RETORNOS", ftInteger)},
        {{"Clínica Médica", 50, 10}, {"Pediatria", 30, 5}, {"Enfermagem", 20, 15}});
   Report rep;
   rep.LoadTemplate(Tpl(R"("pipeline": "Estat", "bands": {"summary": {"height": 250, "items": [
@@ -218,7 +218,7 @@ TEST(Image, PngFileAndJpegBlobArePrintedAndTheJpegEmbeddedAsItIs) {
     f << Png(40, 20, 0, 0.5, 0);
   }
   TClientDataSet cds;
-  Fill(cds, {Def("FOTO", ftBlob)}, {{Variant::FromBlob(Jpeg(30, 30, 200, 0, 0))}, {Variant::Null()}});
+  Fill(cds, {FieldDef("FOTO", ftBlob)}, {{Variant::FromBlob(Jpeg(30, 30, 200, 0, 0))}, {Variant::Null()}});
   Report rep;
   rep.SetImageFolder((tmp.Path() / "img").string());
   rep.LoadTemplate(Tpl(R"("pipeline": "P", "bands": {

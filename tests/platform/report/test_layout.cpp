@@ -36,10 +36,10 @@ std::string AllText(const std::string& pdf) {
 
 TEST(SubReport, DetailRecordsFollowTheirMasterByKey) {
   TClientDataSet fichas, itens;
-  Fill(fichas, {Def("CD_UNIDADE", ftInteger), Def("NFICHA", ftInteger), Def("PACIENTE", ftString, 60)},
+  Fill(fichas, {FieldDef("CD_UNIDADE", ftInteger), FieldDef("NFICHA", ftInteger), FieldDef("PACIENTE", ftString, 60)},
        {{1, 100, "Maria das Dores"}, {1, 101, "José Sem Receita"}, {2, 100, "Ana Outra Unidade"}});
   // Detail rows out of order and keyed by both columns: unit 2, sheet 100 is not unit 1's.
-  Fill(itens, {Def("CD_UNIDADE", ftInteger), Def("NFICHA", ftInteger), Def("MEDICAMENTO", ftString, 80), Def("QTD", ftInteger)},
+  Fill(itens, {FieldDef("CD_UNIDADE", ftInteger), FieldDef("NFICHA", ftInteger), FieldDef("MEDICAMENTO", ftString, 80), FieldDef("QTD", ftInteger)},
        {{2, 100, "Dipirona 500 mg", 10}, {1, 100, "Losartana 50 mg", 30}, {1, 100, "Hidroclorotiazida 25 mg", 30},
         {1, 100, "AAS 100 mg", 30}});
   Report rep;
@@ -61,12 +61,12 @@ TEST(SubReport, DetailRecordsFollowTheirMasterByKey) {
 
 TEST(SubReport, LongDetailContinuesOnTheNextPageWithItsHeader) {
   TClientDataSet fichas, itens;
-  Fill(fichas, {Def("CD_UNIDADE", ftInteger), Def("NFICHA", ftInteger), Def("PACIENTE", ftString, 60)},
+  Fill(fichas, {FieldDef("CD_UNIDADE", ftInteger), FieldDef("NFICHA", ftInteger), FieldDef("PACIENTE", ftString, 60)},
        {{1, 1, "Primeiro Paciente"}, {1, 2, "Segundo Paciente"}});
   std::vector<std::vector<Variant>> rows;
   for (int i = 1; i <= 80; ++i) rows.push_back({1, 1, "Item número " + std::to_string(i), i});
   rows.push_back({1, 2, "Item do segundo", 1});
-  Fill(itens, {Def("CD_UNIDADE", ftInteger), Def("NFICHA", ftInteger), Def("MEDICAMENTO", ftString, 80), Def("QTD", ftInteger)},
+  Fill(itens, {FieldDef("CD_UNIDADE", ftInteger), FieldDef("NFICHA", ftInteger), FieldDef("MEDICAMENTO", ftString, 80), FieldDef("QTD", ftInteger)},
        rows);
   Report rep;
   rep.LoadTemplate(Fixture("master_detail.json"));
@@ -93,7 +93,7 @@ TEST(Memo, StretchesAndContinuesAcrossPagesWithoutLosingLines) {
   for (int i = 1; i <= 140; ++i)
     text += "Frase " + std::to_string(i) + " da evolução clínica, com acentuação: ação, coração, pressão. ";
   TClientDataSet cds;
-  Fill(cds, {Def("PACIENTE", ftString, 60), Def("EVOLUCAO", ftMemo)}, {{"Joaquim Antônio", text}});
+  Fill(cds, {FieldDef("PACIENTE", ftString, 60), FieldDef("EVOLUCAO", ftMemo)}, {{"Joaquim Antônio", text}});
   Report rep;
   rep.LoadTemplate(Tpl(R"("pipeline": "Ficha", "bands": {
     "pageHeader": {"height": 8, "items": [{"type": "label", "text": "EVOLUÇÃO", "width": 190, "height": 6}]},
@@ -137,7 +137,7 @@ TEST(Columns, DetailFlowsDownThenAcross) {
   TClientDataSet cds;
   std::vector<std::vector<Variant>> rows;
   for (int i = 1; i <= 30; ++i) rows.push_back({"Etiqueta " + std::to_string(i)});
-  Fill(cds, {Def("NOME", ftString, 40)}, rows);
+  Fill(cds, {FieldDef("NOME", ftString, 40)}, rows);
   Report rep;
   rep.LoadTemplate(Tpl(R"("page": {"paper": "Custom", "width": 120, "height": 100, "margins": 5, "columns": 2,
                                    "columnSpacing": 10},
@@ -169,7 +169,7 @@ TEST(Groups, KeepTogetherMovesAGroupAndNewPageStartsEach) {
   std::vector<std::vector<Variant>> rows;
   for (int g = 1; g <= 3; ++g)
     for (int i = 1; i <= 12; ++i) rows.push_back({"Grupo " + std::to_string(g), "Linha " + std::to_string(g) + "." + std::to_string(i)});
-  Fill(cds, {Def("GRUPO", ftString, 20), Def("LINHA", ftString, 20)}, rows);
+  Fill(cds, {FieldDef("GRUPO", ftString, 20), FieldDef("LINHA", ftString, 20)}, rows);
   auto tpl = [](const char* option) {
     return Tpl(std::string(R"("page": {"paper": "Custom", "width": 100, "height": 120, "margins": 5},
       "pipeline": "L", "bands": {"detail": {"height": 6, "items": [{"type": "text", "field": "LINHA", "width": 60, "height": 5}]}},
@@ -212,7 +212,7 @@ TEST(Groups, KeepTogetherMovesAGroupAndNewPageStartsEach) {
 
 TEST(Hooks, VisibilityTextAndCalcFollowTheItemNames) {
   TClientDataSet cds;
-  Fill(cds, {Def("NOME", ftString, 40), Def("SEXO", ftString, 1), Def("NASC", ftDate), Def("GESTANTE", ftString, 1)},
+  Fill(cds, {FieldDef("NOME", ftString, 40), FieldDef("SEXO", ftString, 1), FieldDef("NASC", ftDate), FieldDef("GESTANTE", ftString, 1)},
        {{"Maria", "F", Variant::FromDate(EncodeDate(1990, 3, 15)), "S"},
         {"João", "M", Variant::FromDate(EncodeDate(1985, 7, 1)), "N"},
         {"Rita", "F", Variant::FromDate(EncodeDate(2001, 12, 24)), "N"}});
@@ -253,7 +253,7 @@ TEST(Hooks, VisibilityTextAndCalcFollowTheItemNames) {
 
 TEST(Regions, AFrameGrowsWithItsTextAndWhatIsBelowMovesDown) {
   TClientDataSet cds;
-  Fill(cds, {Def("OBS", ftMemo)}, {{std::string(400, 'x') + " fim do texto"}});
+  Fill(cds, {FieldDef("OBS", ftMemo)}, {{std::string(400, 'x') + " fim do texto"}});
   Report rep;
   rep.LoadTemplate(Tpl(R"("pipeline": "P", "bands": {"detail": {"height": 30, "items": [
       {"type": "region", "name": "rgnObs", "x": 10, "y": 0, "width": 100, "height": 12, "pen": {"width": 0.5},
@@ -276,7 +276,7 @@ TEST(Regions, AFrameGrowsWithItsTextAndWhatIsBelowMovesDown) {
 
 TEST(BadInput, UnknownPipelinesAndFieldsAreListedAndNothingIsWritten) {
   TClientDataSet cds;
-  Fill(cds, {Def("NOME", ftString, 40)}, {{"A"}});
+  Fill(cds, {FieldDef("NOME", ftString, 40)}, {{"A"}});
   Report rep;
   rep.LoadTemplate(Tpl(R"("pipeline": "Lista", "bands": {
     "pageHeader": {"height": 6, "items": [{"type": "text", "name": "txtMun", "pipeline": "CabMunicipio",
@@ -340,7 +340,7 @@ TEST(BadInput, MissingImagesAndFontsPrintWithAWarning) {
 
 TEST(Formats, PortugueseTextAndBrazilianNumbersAndDates) {
   TClientDataSet cds;
-  Fill(cds, {Def("DESCRICAO", ftString, 60), Def("VALOR", ftBCD, 0, 2), Def("DATA", ftDateTime), Def("QTD", ftInteger)},
+  Fill(cds, {FieldDef("DESCRICAO", ftString, 60), FieldDef("VALOR", ftBCD, 0, 2), FieldDef("DATA", ftDateTime), FieldDef("QTD", ftInteger)},
        {{"Vacinação contra influenza — ação de saúde", Variant::FromDecimal(123456789, 2),
          Variant::FromDateTime(EncodeDate(2026, 3, 7) + EncodeTime(14, 5, 0)), 1234567}});
   cds.FieldByName("QTD").Props.DisplayFormat = "#,0";
@@ -371,7 +371,7 @@ TEST(Threads, TwoReportsRenderAtTheSameTime) {
     TClientDataSet cds;
     std::vector<std::vector<Variant>> rows;
     for (int i = 0; i < 300; ++i) rows.push_back({"Sessão " + std::to_string(id) + " linha " + std::to_string(i)});
-    Fill(cds, {Def("T", ftString, 40)}, rows);
+    Fill(cds, {FieldDef("T", ftString, 40)}, rows);
     Report rep;
     rep.LoadTemplate(Tpl(R"("pipeline": "P", "bands": {"detail": {"height": 5, "items": [
         {"type": "text", "field": "T", "width": 100, "height": 5}]}})"));

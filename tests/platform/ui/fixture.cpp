@@ -33,7 +33,7 @@ TfrmPrincipal::TfrmPrincipal(TComponent* owner) : TForm(owner, "frmPrincipal") {
   edNome.SetCharCase(ecUpperCase);
   edNome.OnChange = [this](TComponent&) { log.push_back("nome " + edNome.Text()); };
 
-  cdsPaciente.FieldDefs = {Def("NMATRICULA", ftInteger), Def("NOME", ftString, 60)};
+  cdsPaciente.FieldDefs = {FieldDef("NMATRICULA", ftInteger), FieldDef("NOME", ftString, 60)};
   cdsPaciente.CreateDataSet();
   for (int i = 1; i <= 3; ++i) {
     cdsPaciente.Append();

@@ -19,14 +19,6 @@
 
 namespace vel::test {
 
-inline TFieldDef Def(std::string name, TFieldType t, int size = 0) {
-  TFieldDef d;
-  d.Name = std::move(name);
-  d.DataType = t;
-  d.Size = size;
-  return d;
-}
-
 // A dialog: an edit and Ok / Cancelar buttons.
 class TfrmDialogo : public TForm {
  public:

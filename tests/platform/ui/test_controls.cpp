@@ -188,7 +188,7 @@ TEST(Controls, TreeMenuReceiverTimerLookupAndCollapsiblePanel) {
     tm.OnTimer = [&](TComponent&) { seen.push_back("timer"); };
 
     sexos = &f.Create<TClientDataSet>("cdsSexo");
-    sexos->FieldDefs = {Def("COD", ftString, 1), Def("DESCR", ftString, 20)};
+    sexos->FieldDefs = {FieldDef("COD", ftString, 1), FieldDef("DESCR", ftString, 20)};
     sexos->CreateDataSet();
     for (auto [k, d] : {std::pair{"M", "Masculino"}, {"F", "Feminino"}}) {
       sexos->Append();
@@ -200,7 +200,7 @@ TEST(Controls, TreeMenuReceiverTimerLookupAndCollapsiblePanel) {
     dsSexo.SetDataSet(sexos);
     TClientDataSet& cds = frmPrincipal().cdsPaciente;
     cds.Close();
-    cds.FieldDefs.push_back(Def("SEXO", ftString, 1));
+    cds.FieldDefs.push_back(FieldDef("SEXO", ftString, 1));
     cds.CreateDataSet();
     cds.Append();
     cds.FieldByName("SEXO").SetAsString("F");

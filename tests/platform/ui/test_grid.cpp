@@ -7,7 +7,7 @@ namespace {
 class TfrmLista : public TForm {
  public:
   explicit TfrmLista(TComponent* owner) : TForm(owner, "frmLista") {
-    cds.FieldDefs = {Def("CODIGO", ftInteger), Def("NOME", ftString, 40)};
+    cds.FieldDefs = {FieldDef("CODIGO", ftInteger), FieldDef("NOME", ftString, 40)};
     cds.CreateDataSet();
     cds.DisableControls();
     for (int i = 0; i < 1000; ++i) {

@@ -18,16 +18,6 @@ using namespace vel::report;
 
 namespace {
 
-TFieldDef Def(const char* name, TFieldType t, int size = 0, int scale = 0) {
-  TFieldDef d;
-  d.Name = name;
-  d.DataType = t;
-  d.Size = size;
-  d.Scale = scale;
-  d.Precision = scale ? 15 : 0;
-  return d;
-}
-
 cairo_status_t AppendPng(void* closure, const unsigned char* data, unsigned int length) {
   static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
   return CAIRO_STATUS_SUCCESS;
@@ -81,7 +71,7 @@ int main(int argc, char** argv) {
   try {
     TClientDataSet cdsCliente, cdsUA, cdsLogo, cdsLista, cdsEstat, cdsSexo, cdsParam;
     cdsCliente.SetName("cdsCliente");
-    cdsCliente.FieldDefs = {Def("CLIENTE", ftString, 100), Def("MUNICIPIO", ftString, 60), Def("ESTADO", ftString, 2)};
+    cdsCliente.FieldDefs = {FieldDef("CLIENTE", ftString, 100), FieldDef("MUNICIPIO", ftString, 60), FieldDef("ESTADO", ftString, 2)};
     cdsCliente.CreateDataSet();
     cdsCliente.Append();
     cdsCliente.FieldByName("CLIENTE").SetAsString("PREFEITURA MUNICIPAL DE SANTA AURORA DO SUL");
@@ -89,7 +79,7 @@ int main(int argc, char** argv) {
     cdsCliente.FieldByName("ESTADO").SetAsString("MG");
     cdsCliente.Post();
 
-    cdsUA.FieldDefs = {Def("NOMEFANTASIA", ftString, 100), Def("CAB4", ftString, 300), Def("CNES", ftString, 7)};
+    cdsUA.FieldDefs = {FieldDef("NOMEFANTASIA", ftString, 100), FieldDef("CAB4", ftString, 300), FieldDef("CNES", ftString, 7)};
     cdsUA.CreateDataSet();
     cdsUA.Append();
     cdsUA.FieldByName("NOMEFANTASIA").SetAsString("UBS DR. JOÃO BATISTA DE OLIVEIRA - CENTRO");
@@ -99,7 +89,7 @@ int main(int argc, char** argv) {
     cdsUA.FieldByName("CNES").SetAsString("2761548");
     cdsUA.Post();
 
-    cdsLogo.FieldDefs = {Def("BRASAO", ftBlob)};
+    cdsLogo.FieldDefs = {FieldDef("BRASAO", ftBlob)};
     cdsLogo.CreateDataSet();
     cdsLogo.Append();
     cdsLogo.FieldByName("BRASAO").SetValue(Variant::FromBlob(CoatOfArms()));
@@ -120,11 +110,11 @@ int main(int argc, char** argv) {
                            "Glicemia capilar", "Consulta de pré-natal", "Administração de medicamentos",
                            "Curativo simples"};
     const char* cids[] = {"I10", "E11", "J06", "Z34", "M54", "K29", "R51"};
-    cdsLista.FieldDefs = {Def("CD_MEDICO", ftString, 7), Def("PROFISSIONAL", ftString, 60), Def("CD_CBO", ftString, 6),
-                          Def("ESPECIALIDADE", ftString, 40), Def("DATA", ftDate), Def("HORA", ftTime),
-                          Def("NMATRICULA", ftInteger), Def("PACIENTE", ftString, 60), Def("IDADE", ftInteger),
-                          Def("SEXO", ftString, 1), Def("PROCEDIMENTO", ftString, 60), Def("CD_CID", ftString, 4),
-                          Def("VALOR", ftBCD, 0, 2)};
+    cdsLista.FieldDefs = {FieldDef("CD_MEDICO", ftString, 7), FieldDef("PROFISSIONAL", ftString, 60), FieldDef("CD_CBO", ftString, 6),
+                          FieldDef("ESPECIALIDADE", ftString, 40), FieldDef("DATA", ftDate), FieldDef("HORA", ftTime),
+                          FieldDef("NMATRICULA", ftInteger), FieldDef("PACIENTE", ftString, 60), FieldDef("IDADE", ftInteger),
+                          FieldDef("SEXO", ftString, 1), FieldDef("PROCEDIMENTO", ftString, 60), FieldDef("CD_CID", ftString, 4),
+                          FieldDef("VALOR", ftBCD, 0, 2)};
     cdsLista.CreateDataSet();
     int n = 0, masc = 0, fem = 0;
     int counts[4] = {};
@@ -154,7 +144,7 @@ int main(int argc, char** argv) {
     cdsLista.MergeChangeLog();
     cdsLista.First();
 
-    cdsEstat.FieldDefs = {Def("ESPECIALIDADE", ftString, 40), Def("QTD", ftInteger)};
+    cdsEstat.FieldDefs = {FieldDef("ESPECIALIDADE", ftString, 40), FieldDef("QTD", ftInteger)};
     cdsEstat.CreateDataSet();
     for (int p = 0; p < 4; ++p) {
       cdsEstat.Append();
@@ -162,7 +152,7 @@ int main(int argc, char** argv) {
       cdsEstat.FieldByName("QTD").SetAsInteger(counts[p]);
       cdsEstat.Post();
     }
-    cdsSexo.FieldDefs = {Def("SEXO", ftString, 20), Def("QTD", ftInteger)};
+    cdsSexo.FieldDefs = {FieldDef("SEXO", ftString, 20), FieldDef("QTD", ftInteger)};
     cdsSexo.CreateDataSet();
     for (auto [s, q] : {std::pair{"Feminino", fem}, std::pair{"Masculino", masc}}) {
       cdsSexo.Append();
@@ -170,8 +160,8 @@ int main(int argc, char** argv) {
       cdsSexo.FieldByName("QTD").SetAsInteger(q);
       cdsSexo.Post();
     }
-    cdsParam.FieldDefs = {Def("OBSERVACOES", ftMemo), Def("URL_VERIFICACAO", ftString, 200),
-                          Def("RESPONSAVEL", ftString, 100)};
+    cdsParam.FieldDefs = {FieldDef("OBSERVACOES", ftMemo), FieldDef("URL_VERIFICACAO", ftString, 200),
+                          FieldDef("RESPONSAVEL", ftString, 100)};
     cdsParam.CreateDataSet();
     cdsParam.Append();
     cdsParam.FieldByName("OBSERVACOES").SetAsString(
