@@ -43,6 +43,11 @@ HttpResponse Perform(Easy& e, const std::string& url, long timeout) {
   curl_easy_setopt(e.h, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(e.h, CURLOPT_ERRORBUFFER, err);
   curl_easy_setopt(e.h, CURLOPT_PROTOCOLS_STR, "http,https");
+  // Certificates and host names are checked (libcurl's defaults, kept explicit) and
+  // nothing older than TLS 1.2 is spoken.
+  curl_easy_setopt(e.h, CURLOPT_SSL_VERIFYPEER, 1L);
+  curl_easy_setopt(e.h, CURLOPT_SSL_VERIFYHOST, 2L);
+  curl_easy_setopt(e.h, CURLOPT_SSLVERSION, CURL_SSLVERSION_TLSv1_2);
   CURLcode rc = curl_easy_perform(e.h);
   if (rc != CURLE_OK)
     throw EHttpError("Falha na comunicação com " + url + ": " + (err[0] ? std::string(err) : curl_easy_strerror(rc)));
