@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "platform/core/errors.h"
+#include "platform/core/files.h"
 
 #ifndef VEL_VERSAO
 #define VEL_VERSAO ""
@@ -90,48 +91,34 @@ void CompactaArquivosZip(const std::vector<std::string>& arquivos, const std::st
     if (!fs::is_regular_file(f)) throw Exception("Arquivo não encontrado: " + f);
 
   // Written beside the destination and renamed over it at the end.
-  const std::string temp = destino + ".tmp" + std::to_string(::getpid());
-  {
+  WriteFileAtomically(destino, [&](const std::string& temp) {
     std::unique_ptr<archive, ArchiveFree> a(archive_write_new());
     if (!a || archive_write_set_format_zip(a.get()) != ARCHIVE_OK ||
         archive_write_zip_set_compression_deflate(a.get()) != ARCHIVE_OK ||
         archive_write_set_options(a.get(), "zip:hdrcharset=UTF-8") < ARCHIVE_WARN ||
         archive_write_open_filename(a.get(), temp.c_str()) != ARCHIVE_OK)
       FalhaZip(a.get(), destino);
-    try {
-      for (const std::string& f : arquivos) {
-        std::ifstream in(f, std::ios::binary);
-        if (!in) throw Exception("Não foi possível ler o arquivo " + f);
-        struct stat st {};
-        ::stat(f.c_str(), &st);
-        std::unique_ptr<archive_entry, EntryFree> e(archive_entry_new());
-        archive_entry_set_pathname_utf8(e.get(), fs::path(f).filename().string().c_str());
-        archive_entry_set_size(e.get(), static_cast<la_int64_t>(fs::file_size(f)));
-        archive_entry_set_filetype(e.get(), AE_IFREG);
-        archive_entry_set_perm(e.get(), 0644);
-        archive_entry_set_mtime(e.get(), st.st_mtime, 0);
-        if (archive_write_header(a.get(), e.get()) != ARCHIVE_OK) FalhaZip(a.get(), destino);
-        char buf[65536];
-        while (in) {
-          in.read(buf, sizeof buf);
-          std::streamsize n = in.gcount();
-          if (n > 0 && archive_write_data(a.get(), buf, static_cast<size_t>(n)) < 0) FalhaZip(a.get(), destino);
-        }
+    for (const std::string& f : arquivos) {
+      std::ifstream in(f, std::ios::binary);
+      if (!in) throw Exception("Não foi possível ler o arquivo " + f);
+      struct stat st {};
+      ::stat(f.c_str(), &st);
+      std::unique_ptr<archive_entry, EntryFree> e(archive_entry_new());
+      archive_entry_set_pathname_utf8(e.get(), fs::path(f).filename().string().c_str());
+      archive_entry_set_size(e.get(), static_cast<la_int64_t>(fs::file_size(f)));
+      archive_entry_set_filetype(e.get(), AE_IFREG);
+      archive_entry_set_perm(e.get(), 0644);
+      archive_entry_set_mtime(e.get(), st.st_mtime, 0);
+      if (archive_write_header(a.get(), e.get()) != ARCHIVE_OK) FalhaZip(a.get(), destino);
+      char buf[65536];
+      while (in) {
+        in.read(buf, sizeof buf);
+        std::streamsize n = in.gcount();
+        if (n > 0 && archive_write_data(a.get(), buf, static_cast<size_t>(n)) < 0) FalhaZip(a.get(), destino);
       }
-      if (archive_write_close(a.get()) != ARCHIVE_OK) FalhaZip(a.get(), destino);
-    } catch (...) {
-      a.reset();
-      std::error_code ec;
-      fs::remove(temp, ec);
-      throw;
     }
-  }
-  std::error_code ec;
-  fs::rename(temp, destino, ec);
-  if (ec) {
-    fs::remove(temp, ec);
-    throw Exception("Não foi possível criar o arquivo " + destino);
-  }
+    if (archive_write_close(a.get()) != ARCHIVE_OK) FalhaZip(a.get(), destino);
+  });
 }
 
 std::string CodificaBase64(std::string_view bytes) {

@@ -2,12 +2,12 @@
 
 #include <atomic>
 #include <filesystem>
-#include <fstream>
 
 #include "data/u_sistema.h"
 #include "data/u_trata_erro.h"
 #include "frame/u_textos_framework.h"
 #include "platform/core/errors.h"
+#include "platform/core/files.h"
 #include "platform/core/format_settings.h"
 #include "platform/core/settings.h"
 #include "platform/text/encoding.h"
@@ -112,16 +112,9 @@ void TUniServerModule::CriaArquivoWSPainel() {
                         "}"})
     linhas.push_back(l);
   fs::path arquivo = pasta / "WSPainel.js";
-  fs::path tmp = arquivo;
-  tmp += ".tmp";
-  {
-    std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-    if (!out) throw EConvertError("Não foi possível criar o arquivo " + arquivo.string());
-    for (const std::string& l : linhas) out << l << " \r\n";
-    out.flush();
-    if (!out) throw EConvertError("Não foi possível gravar o arquivo " + arquivo.string());
-  }
-  fs::rename(tmp, arquivo);
+  std::string texto;
+  for (const std::string& l : linhas) texto += l + " \r\n";
+  WriteFileAtomically(arquivo.string(), texto);
   ArquivoWSPainel = arquivo.string();
 }
 

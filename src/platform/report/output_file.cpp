@@ -1,10 +1,8 @@
 #include "platform/report/output_file.h"
 
 #include <filesystem>
-#include <system_error>
 
 #include "platform/core/component.h"
-#include "platform/report/errors.h"
 
 namespace vel::report {
 
@@ -21,22 +19,6 @@ std::string WithExtension(const std::string& path, std::string_view ext) {
     }
   }
   return path + std::string(ext);
-}
-
-void WriteAtomically(const std::string& path, const std::function<void(const std::string& tmp)>& write) {
-  namespace fs = std::filesystem;
-  fs::path target(path);
-  fs::path tmp = target;
-  tmp += ".parcial";
-  std::error_code ec;
-  try {
-    write(tmp.string());
-    fs::rename(tmp, target, ec);
-    if (ec) throw EReportError("Não foi possível gravar o arquivo \"" + path + "\": " + ec.message());
-  } catch (...) {
-    fs::remove(tmp, ec);
-    throw;
-  }
 }
 
 }  // namespace vel::report

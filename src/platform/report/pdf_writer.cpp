@@ -4,6 +4,7 @@
 
 #include "platform/core/datetime.h"
 #include "platform/report/errors.h"
+#include "platform/core/files.h"
 #include "platform/report/output_file.h"
 #include "platform/report/painter.h"
 #include "platform/text/format.h"
@@ -13,7 +14,7 @@ namespace vel::report {
 std::string WritePdf(const Document& doc, const std::string& path, const PdfInfo& info) {
   if (doc.pages.empty()) throw EReportError("O relatório não gerou nenhuma página.");
   std::string target = WithExtension(path, ".pdf");
-  WriteAtomically(target, [&](const std::string& tmp) {
+  WriteFileAtomically(target, [&](const std::string& tmp) {
     SurfacePtr surface(cairo_pdf_surface_create(tmp.c_str(), doc.width, doc.height));
     if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS)
       throw EReportError("Não foi possível criar o arquivo PDF \"" + target +

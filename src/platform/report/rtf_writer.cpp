@@ -2,10 +2,10 @@
 
 #include <cmath>
 #include <cstdio>
-#include <fstream>
 #include <map>
 
 #include "platform/report/errors.h"
+#include "platform/core/files.h"
 #include "platform/report/output_file.h"
 #include "platform/report/painter.h"
 #include "platform/report/raster.h"
@@ -243,12 +243,7 @@ std::string WriteRtf(const Document& doc, const std::string& path) {
   if (doc.pages.empty()) throw EReportError("O relatório não gerou nenhuma página.");
   std::string target = WithExtension(path, ".rtf");
   std::string rtf = RtfBuilder(doc).Build();
-  WriteAtomically(target, [&](const std::string& tmp) {
-    std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-    out.write(rtf.data(), static_cast<std::streamsize>(rtf.size()));
-    out.close();
-    if (!out) throw EReportError("Não foi possível gravar o arquivo \"" + target + "\".");
-  });
+  WriteFileAtomically(target, rtf);
   return target;
 }
 

@@ -7,6 +7,7 @@
 #include <map>
 
 #include "platform/report/errors.h"
+#include "platform/core/files.h"
 #include "platform/report/output_file.h"
 
 namespace vel::report {
@@ -90,7 +91,7 @@ std::string WriteXlsx(const Document& doc, const std::string& path) {
     return a.x < b.x;
   });
 
-  WriteAtomically(target, [&](const std::string& tmp) {
+  WriteFileAtomically(target, [&](const std::string& tmp) {
     lxw_workbook* wb = workbook_new(tmp.c_str());
     if (!wb) throw EReportError("Não foi possível criar a planilha \"" + target + "\".");
     lxw_worksheet* ws = workbook_add_worksheet(wb, "Relatório");

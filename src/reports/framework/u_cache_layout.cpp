@@ -5,9 +5,9 @@
 #include <memory>
 #include <sstream>
 
+#include "platform/core/files.h"
 #include "platform/ui/application.h"
 #include "platform/ui/session.h"
-#include "platform/ui/url.h"
 
 namespace vel {
 
@@ -64,23 +64,12 @@ bool TCacheLayout::Grava(std::string_view nome, std::string_view texto, uint64_t
   if ((it == geracoes_.end() ? 0 : it->second) != geracao) return false;
   std::error_code ec;
   fs::create_directories(pasta_, ec);
-  std::string alvo = Arquivo(nome);
-  std::string tmp = alvo + "." + RandomHex(6) + ".tmp";
-  {
-    std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-    out.write(texto.data(), static_cast<std::streamsize>(texto.size()));
-    out.close();
-    if (!out) {
-      fs::remove(tmp, ec);
-      return false;
-    }
-  }
-  fs::rename(tmp, alvo, ec);
-  if (ec) {
-    fs::remove(tmp, ec);
+  try {
+    WriteFileAtomically(Arquivo(nome), texto);
+    return true;
+  } catch (const std::exception&) {
     return false;
   }
-  return true;
 }
 
 void TCacheLayout::Invalida(std::string_view nome) {

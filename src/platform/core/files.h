@@ -1,0 +1,20 @@
+// Files replaced whole: a file is built under a temporary name beside its final
+// one and renamed over it only when complete, so no reader (another session, the
+// browser, a later start) ever sees a half-written file.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace vel {
+
+// Calls write(tmpPath), then renames the temporary file to `path`. The temporary
+// name is unique to the call. On any exception the temporary file is removed and
+// the exception goes on; a failed rename raises Exception.
+void WriteFileAtomically(const std::string& path, const std::function<void(const std::string& tmp)>& write);
+
+// The same for content already in memory.
+void WriteFileAtomically(const std::string& path, std::string_view bytes);
+
+}  // namespace vel
