@@ -3,15 +3,13 @@
 #include <png.h>
 #include <stdio.h>
 
-#include <csetjmp>
 #include <cstring>
 #include <fstream>
 #include <memory>
 #include <sstream>
 
-#include <jpeglib.h>
-
 #include "platform/core/errors.h"
+#include "platform/image/jpeg.h"
 
 namespace vel {
 
@@ -23,40 +21,12 @@ void PutLE(std::string& s, uint32_t v, int bytes) {
   for (int i = 0; i < bytes; ++i) s += static_cast<char>((v >> (8 * i)) & 0xFF);
 }
 
-struct JpegErro {
-  jpeg_error_mgr mgr;
-  std::jmp_buf salto;
-};
-
-void JpegSai(j_common_ptr cinfo) {
-  std::longjmp(reinterpret_cast<JpegErro*>(cinfo->err)->salto, 1);
-}
-
-// libjpeg reports errors by longjmp: nothing with a destructor lives in this frame
-// between setjmp and the end of decoding except what is freed on both paths.
 bool LeJpeg(std::string_view bytes, int& w, int& h, std::vector<TRGB>& px) {
-  jpeg_decompress_struct cinfo;
-  JpegErro erro;
-  cinfo.err = jpeg_std_error(&erro.mgr);
-  erro.mgr.error_exit = JpegSai;
-  if (setjmp(erro.salto)) {
-    jpeg_destroy_decompress(&cinfo);
-    return false;
-  }
-  jpeg_create_decompress(&cinfo);
-  jpeg_mem_src(&cinfo, reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<unsigned long>(bytes.size()));
-  jpeg_read_header(&cinfo, TRUE);
-  cinfo.out_color_space = JCS_RGB;
-  jpeg_start_decompress(&cinfo);
-  w = static_cast<int>(cinfo.output_width);
-  h = static_cast<int>(cinfo.output_height);
-  px.assign(static_cast<size_t>(w) * h, TRGB{});
-  while (cinfo.output_scanline < cinfo.output_height) {
-    JSAMPROW row = reinterpret_cast<JSAMPROW>(&px[static_cast<size_t>(cinfo.output_scanline) * w]);
-    jpeg_read_scanlines(&cinfo, &row, 1);
-  }
-  jpeg_finish_decompress(&cinfo);
-  jpeg_destroy_decompress(&cinfo);
+  std::vector<uint8_t> rgb;
+  std::string erro;
+  if (!DecodeJpegRgb(bytes, w, h, rgb, erro)) return false;
+  px.resize(static_cast<size_t>(w) * h);
+  std::memcpy(px.data(), rgb.data(), rgb.size());
   return true;
 }
 
