@@ -1,6 +1,7 @@
 #include "data/u_fonetica.h"
 
 #include "data/utf8.h"
+#include "platform/text/encoding.h"
 
 namespace vel {
 
@@ -28,7 +29,7 @@ bool Vogal(char c) { return c == 'A' || c == 'E' || c == 'I' || c == 'O' || c ==
 std::string Chave(std::string_view texto, bool pesquisa) {
   // 1-2. Upper case, then letter folding: after it every character is ASCII.
   std::string w;
-  for (char32_t c : Utf8ToCodePoints(texto)) w += Dobra(UpperChar(c));
+  for (char32_t c : Utf8ToCodePoints(texto)) w += Dobra(UpperCodePoint(c));
 
   // 3. Final particles, each tested once, in this order.
   for (std::string_view p : {" D", " DA", " DAS", " DE", " DI", " DO", " DOS"})

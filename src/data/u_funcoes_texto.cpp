@@ -3,6 +3,7 @@
 #include <unordered_map>
 
 #include "data/utf8.h"
+#include "platform/text/encoding.h"
 
 namespace vel {
 
@@ -60,7 +61,7 @@ std::string Dobra(std::string_view texto, const Tabela& tab) {
 }
 
 std::u32string Upper(std::u32string s) {
-  for (char32_t& c : s) c = UpperChar(c);
+  for (char32_t& c : s) c = UpperCodePoint(c);
   return s;
 }
 

@@ -19,50 +19,9 @@ std::string CodePointsToUtf8(std::u32string_view s) {
   return r;
 }
 
-char32_t UpperChar(char32_t c) {
-  if (c >= U'a' && c <= U'z') return c - 32;
-  if (c < 0xE0) return c;
-  if (c <= 0xFE) return c == 0xF7 ? c : c - 32;  // à..þ except ÷
-  if (c == 0xFF) return 0x178;                   // ÿ -> Ÿ
-  if (c >= 0x100 && c <= 0x17F) {
-    // Latin Extended-A pairs: even capital, odd small, except the shifted run
-    // Ĺ..Ň (0x139..0x148) and Ź..ž (0x179..0x17E) where the capital is odd.
-    bool shifted = (c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E);
-    if (c == 0x131 || c == 0x138 || c == 0x149 || c == 0x17F) return c;  // no simple capital
-    if (shifted) return (c % 2 == 0) ? c - 1 : c;
-    return (c % 2 == 1) ? c - 1 : c;
-  }
-  return c;
-}
+std::string AnsiUpperCase(std::string_view s) { return Utf8Upper(s); }
 
-char32_t LowerChar(char32_t c) {
-  if (c >= U'A' && c <= U'Z') return c + 32;
-  if (c >= 0xC0 && c <= 0xDE) return c == 0xD7 ? c : c + 32;
-  if (c == 0x178) return 0xFF;
-  if (c >= 0x100 && c <= 0x17F) {
-    bool shifted = (c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E);
-    if (c == 0x130 || c == 0x131 || c == 0x138 || c == 0x149 || c == 0x17F) return c;
-    if (shifted) return (c % 2 == 1) ? c + 1 : c;
-    return (c % 2 == 0) ? c + 1 : c;
-  }
-  return c;
-}
-
-std::string AnsiUpperCase(std::string_view s) {
-  std::string r;
-  r.reserve(s.size());
-  size_t i = 0;
-  while (i < s.size()) AppendUtf8(r, UpperChar(NextCodePoint(s, i)));
-  return r;
-}
-
-std::string AnsiLowerCase(std::string_view s) {
-  std::string r;
-  r.reserve(s.size());
-  size_t i = 0;
-  while (i < s.size()) AppendUtf8(r, LowerChar(NextCodePoint(s, i)));
-  return r;
-}
+std::string AnsiLowerCase(std::string_view s) { return Utf8Lower(s); }
 
 std::string UpperCase(std::string_view s) {
   std::string r(s);

@@ -11,9 +11,8 @@ std::u32string Utf8ToCodePoints(std::string_view s);
 std::string CodePointsToUtf8(std::u32string_view s);
 
 // Upper and lower case of Latin letters (ASCII, Latin-1 and Latin Extended-A, as
-// names and addresses use them); other characters stay.
-char32_t UpperChar(char32_t c);
-char32_t LowerChar(char32_t c);
+// names and addresses use them; the text layer's Utf8Upper/Utf8Lower); other
+// characters stay.
 std::string AnsiUpperCase(std::string_view s);  // accented letters too
 std::string AnsiLowerCase(std::string_view s);
 std::string UpperCase(std::string_view s);  // ASCII letters only

@@ -104,6 +104,9 @@ TEST(FuncoesTexto, ExtraiCampoCEP) {
 TEST(Utf8, CaseAndTrim) {
   EXPECT_EQ(AnsiUpperCase("ação ÿ ŝ ĳ ž straße"), "AÇÃO Ÿ Ŝ Ĳ Ž STRAßE");
   EXPECT_EQ(AnsiLowerCase("AÇÃO Ÿ Ž"), "ação ÿ ž");
+  // Dotless i and dotted I pair with the ASCII letters: no case of their own here.
+  EXPECT_EQ(AnsiUpperCase("ı İ"), "ı İ");
+  EXPECT_EQ(AnsiLowerCase("ı İ"), "ı İ");
   EXPECT_EQ(UpperCase("ação"), "AçãO");
   EXPECT_EQ(Trim("\t ab c \r\n"), "ab c");
   EXPECT_EQ(QuotedStr("D'Ávila"), "'D''Ávila'");

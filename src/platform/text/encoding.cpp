@@ -120,8 +120,11 @@ bool EvenUpper(char32_t c) { return (c >= 0x100 && c <= 0x137) || (c >= 0x14A &&
 bool OddUpper(char32_t c) { return (c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E); }
 }  // namespace
 
+// ı (U+0131) and İ (U+0130) pair with the ASCII letters, not with each other:
+// they keep their case.
 char32_t UpperCodePoint(char32_t c) {
   if (c >= 'a' && c <= 'z') return c - 32;
+  if (c == 0x130 || c == 0x131) return c;
   if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return c - 32;
   if (c == 0xFF) return 0x178;
   if (EvenUpper(c) && (c & 1)) return c - 1;
@@ -131,6 +134,7 @@ char32_t UpperCodePoint(char32_t c) {
 
 char32_t LowerCodePoint(char32_t c) {
   if (c >= 'A' && c <= 'Z') return c + 32;
+  if (c == 0x130 || c == 0x131) return c;
   if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return c + 32;
   if (c == 0x178) return 0xFF;
   if (EvenUpper(c) && !(c & 1)) return c + 1;
