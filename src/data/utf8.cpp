@@ -1,5 +1,6 @@
 #include "data/utf8.h"
 
+#include "platform/core/component.h"
 #include "platform/text/encoding.h"
 
 namespace vel {
@@ -23,12 +24,7 @@ std::string AnsiUpperCase(std::string_view s) { return Utf8Upper(s); }
 
 std::string AnsiLowerCase(std::string_view s) { return Utf8Lower(s); }
 
-std::string UpperCase(std::string_view s) {
-  std::string r(s);
-  for (char& c : r)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
-  return r;
-}
+std::string UpperCase(std::string_view s) { return UpperAscii(s); }
 
 namespace {
 bool Blank(unsigned char c) { return c <= ' '; }

@@ -15,6 +15,13 @@ bool SameText(std::string_view a, std::string_view b) {
   return true;
 }
 
+std::string UpperAscii(std::string_view s) {
+  std::string r(s);
+  for (char& c : r)
+    if (c >= 'a' && c <= 'z') c = char(c - 32);
+  return r;
+}
+
 TComponent::TComponent(TComponent* owner, std::string name) : owner_(owner), name_(std::move(name)) {
   if (owner_) owner_->Insert(this);
 }

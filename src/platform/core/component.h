@@ -55,5 +55,6 @@ class TComponent {
 };
 
 bool SameText(std::string_view a, std::string_view b);  // ASCII case-insensitive
+std::string UpperAscii(std::string_view s);              // ASCII letters only
 
 }  // namespace vel

@@ -5,14 +5,11 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/core/component.h"
+
 namespace vel {
 
 namespace {
-std::string Upper(std::string_view s) {
-  std::string r(s);
-  for (char& c : r) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return r;
-}
 std::string_view TrimView(std::string_view s) {
   while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
   while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
@@ -26,11 +23,11 @@ Settings& Settings::Process() {
 }
 
 std::string Settings::Key(std::string_view section, std::string_view key) {
-  return Upper(section) + "\x1f" + Upper(key);
+  return UpperAscii(section) + "\x1f" + UpperAscii(key);
 }
 
 std::string Settings::EnvName(std::string_view section, std::string_view key) {
-  std::string n = "VEL_" + Upper(section) + "_" + Upper(key);
+  std::string n = "VEL_" + UpperAscii(section) + "_" + UpperAscii(key);
   for (char& c : n)
     if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
   return n;
@@ -90,7 +87,7 @@ int Settings::GetInt(std::string_view section, std::string_view key, int def) co
 }
 
 bool Settings::GetBool(std::string_view section, std::string_view key, bool def) const {
-  std::string v = Upper(Get(section, key));
+  std::string v = UpperAscii(Get(section, key));
   if (v.empty()) return def;
   return v == "1" || v == "S" || v == "SIM" || v == "TRUE" || v == "YES" || v == "ON";
 }

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <new>
 
+#include "platform/core/component.h"
 #include "platform/core/errors.h"
 
 namespace vel {
@@ -197,8 +198,7 @@ bool Variant::AsBool() const {
     case VarType::DateTime: return u_.d != 0;
     case VarType::String:
     case VarType::Blob: {
-      std::string s(Trim(View()));
-      for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+      std::string s = UpperAscii(Trim(View()));
       if (s == "TRUE" || s == "T" || s == "1" || s == "-1") return true;
       if (s == "FALSE" || s == "F" || s == "0") return false;
       throw EConvertError("'" + std::string(s) + "' is not a valid boolean value");

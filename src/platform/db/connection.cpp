@@ -1,5 +1,6 @@
 #include "platform/db/connection.h"
 
+#include "platform/core/component.h"
 #include "platform/core/errors.h"
 #include "platform/db/fb.h"
 
@@ -218,8 +219,7 @@ std::vector<std::string> SplitScript(std::string_view s) {
       // SET TERM changes the terminator and is not sent to the server.
       std::string stmt = cur;
       size_t b = stmt.find_first_not_of(" \t\r\n");
-      std::string head = b == std::string::npos ? "" : stmt.substr(b, 8);
-      for (char& ch : head) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+      std::string head = b == std::string::npos ? "" : UpperAscii(stmt.substr(b, 8));
       if (head.rfind("SET TERM", 0) == 0) {
         std::string rest = stmt.substr(b + 8);
         size_t rb = rest.find_first_not_of(" \t\r\n");
@@ -240,8 +240,7 @@ std::vector<std::string> SplitScript(std::string_view s) {
 }
 
 bool IsDDL(const std::string& stmt) {
-  std::string head = stmt.substr(0, 12);
-  for (char& ch : head) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+  std::string head = UpperAscii(stmt.substr(0, 12));
   for (const char* k : {"CREATE", "ALTER", "DROP", "RECREATE", "COMMENT", "GRANT", "REVOKE", "DECLARE", "SET GENERATOR",
                         "SET STATISTI"})
     if (head.rfind(k, 0) == 0) return true;

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cmath>
 
+#include "platform/core/component.h"
 #include "platform/core/errors.h"
 #include "platform/db/dataset.h"
 #include "platform/text/encoding.h"
@@ -98,10 +99,7 @@ class Lexer {
   size_t i_ = 0;
 };
 
-std::string Up(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return s;
-}
+std::string Up(std::string_view s) { return UpperAscii(s); }
 
 class Parser {
  public:

@@ -2,18 +2,13 @@
 
 #include <cctype>
 
+#include "platform/core/component.h"
 #include "platform/core/errors.h"
 #include "platform/db/fb.h"
 
 namespace vel {
 
 namespace {
-
-std::string Upper(std::string_view s) {
-  std::string r(s);
-  for (char& c : r) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return r;
-}
 
 // The first table after the FROM of the outer query.
 std::string FromTable(std::string_view sql) {
@@ -28,7 +23,7 @@ std::string FromTable(std::string_view sql) {
     }
     if (c == '(') ++depth;
     else if (c == ')') --depth;
-    else if (depth == 0 && (c == 'F' || c == 'f') && i + 4 <= n && Upper(sql.substr(i, 4)) == "FROM" &&
+    else if (depth == 0 && (c == 'F' || c == 'f') && i + 4 <= n && UpperAscii(sql.substr(i, 4)) == "FROM" &&
              (i == 0 || !std::isalnum(static_cast<unsigned char>(sql[i - 1])) ) &&
              (i + 4 == n || std::isspace(static_cast<unsigned char>(sql[i + 4])))) {
       size_t j = i + 4;
@@ -39,7 +34,7 @@ std::string FromTable(std::string_view sql) {
         return std::string(sql.substr(k + 1, e == std::string_view::npos ? n - k - 1 : e - k - 1));
       }
       while (k < n && (std::isalnum(static_cast<unsigned char>(sql[k])) || sql[k] == '_' || sql[k] == '$')) ++k;
-      return Upper(sql.substr(j, k - j));
+      return UpperAscii(sql.substr(j, k - j));
     }
     ++i;
   }
@@ -116,7 +111,7 @@ bool TDataSetProvider::ApplyRecord(TClientDataSet& delta, TUpdateKind kind, cons
     if (o.empty()) return anyOrigin ? std::string() : f.FieldName();
     size_t dot = o.find('.');
     if (dot == std::string::npos) return o;
-    if (Upper(o.substr(0, dot)) != Upper(table)) return {};
+    if (UpperAscii(o.substr(0, dot)) != UpperAscii(table)) return {};
     return o.substr(dot + 1);
   };
   std::string sql;

@@ -77,13 +77,8 @@ bool Fits(Kind k, char32_t c) {
 bool Required(Kind k) { return k == Kind::Digit || k == Kind::Letter || k == Kind::Alnum || k == Kind::Any; }
 
 char32_t ApplyCase(char32_t c, Case cs) {
-  if (c < 0x80) {
-    if (cs == Case::Upper) return static_cast<char32_t>(std::toupper(static_cast<int>(c)));
-    if (cs == Case::Lower) return static_cast<char32_t>(std::tolower(static_cast<int>(c)));
-  } else if (c >= 0xC0 && c <= 0xFE && c != 0xD7 && c != 0xF7) {
-    if (cs == Case::Upper && c >= 0xE0) return c - 0x20;
-    if (cs == Case::Lower && c < 0xE0) return c + 0x20;
-  }
+  if (cs == Case::Upper) return UpperCodePoint(c);
+  if (cs == Case::Lower) return LowerCodePoint(c);
   return c;
 }
 

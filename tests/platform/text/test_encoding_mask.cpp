@@ -22,6 +22,8 @@ TEST(Mask, FormatStripAndComplete) {
   EXPECT_EQ(FormatMaskText("999.999.999-99;0;_", "12345678909"), "123.456.789-09");
   EXPECT_EQ(FormatMaskText("!99/99/9999;1;_", "07/03/2026"), "07/03/2026");
   EXPECT_EQ(FormatMaskText(">LL;0;_", "sp"), "SP");
+  EXPECT_EQ(FormatMaskText(">LLLL;0;_", "joão"), "JOÃO");
+  EXPECT_EQ(FormatMaskText("<LLLL;0;_", "JOÃO"), "joão");
   EXPECT_EQ(MaskStripText("(99)9999-9999;0;_", "(11)3234-5678"), "1132345678");
   EXPECT_EQ(MaskStripText("(99)9999-9999;0;_", "(__)____-____"), "");
   EXPECT_EQ(MaskStripText("!99/99/9999;1;_", "07/03/2026"), "07/03/2026");
