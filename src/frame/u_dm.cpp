@@ -17,6 +17,7 @@
 #include "data/u_log_servidor.h"
 #include "data/u_mensagens.h"
 #include "data/u_trata_erro.h"
+#include "data/utf8.h"
 #include "frame/u_mm.h"
 #include "model/u_classe_caduni.h"
 #include "model/u_classe_caduni_serv_class.h"
@@ -36,12 +37,6 @@ namespace vel {
 Tdm& dm() { return SessionInstance<Tdm>(); }
 
 namespace {
-
-std::string Trim(std::string s) {
-  s.erase(0, s.find_first_not_of(" \t\r\n"));
-  s.erase(s.find_last_not_of(" \t\r\n") + 1);
-  return s;
-}
 
 // Locations compare without case and with either slash, as the client library reads them.
 std::string Normaliza(std::string s) {
