@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "data/utf8.h"
 #include "frame/u_dm.h"
 #include "frame/u_mm.h"
 #include "model/u_classe_permissao.h"
@@ -15,15 +16,9 @@ namespace vel {
 
 namespace {
 
-std::string Apara(std::string s) {
-  s.erase(0, s.find_first_not_of(" \t\r\n"));
-  s.erase(s.find_last_not_of(" \t\r\n") + 1);
-  return s;
-}
-
 int Inteiro(const std::string& s) {
   int64_t v;
-  return TryStrToInt64(Apara(s), v) && v > 0 && v <= 0x7FFFFFFF ? static_cast<int>(v) : 0;
+  return TryStrToInt64(Trim(s), v) && v > 0 && v <= 0x7FFFFFFF ? static_cast<int>(v) : 0;
 }
 
 // The code whose rows apply to the user: his profile's, else his own.
@@ -34,7 +29,7 @@ int CodigoDasPermissoes(TClientDataSet& ds, int usuario) {
   ds.Open();
   int codigo = usuario;
   if (!ds.IsEmpty()) {
-    std::string perfil = Apara(ds.FieldByName("CD_PERFIL").AsString());
+    std::string perfil = Trim(ds.FieldByName("CD_PERFIL").AsString());
     if (!perfil.empty()) codigo = Inteiro(perfil);
   }
   ds.Close();
@@ -61,7 +56,7 @@ void AplicaPermissaoBotoes(TComponent& Tela, const std::string& Opcao) {
   if (!d.cdsGet_Values.IsEmpty()) {
     for (auto [botao, coluna] : {std::pair{"btnIncluir", "INC"}, {"btnAlterar", "ALT"}, {"btnExcluir", "EXC"}}) {
       auto* c = dynamic_cast<TControl*>(Tela.FindComponent(botao));
-      if (c) c->SetVisible(Apara(d.cdsGet_Values.FieldByName(coluna).AsString()) == "S");
+      if (c) c->SetVisible(Trim(d.cdsGet_Values.FieldByName(coluna).AsString()) == "S");
     }
   }
   d.cdsGet_Values.Close();
@@ -86,7 +81,7 @@ void AplicaPermissoesMenu(TMenuTree& Menu, TActionList& Acoes, int Usuario, cons
     if (!d.cdsPermissoes.IsEmpty()) {
       std::set<std::string> permitidas;
       TField& f = d.cdsPermissoes.FieldByName("OPCAO_UPPER");
-      for (d.cdsPermissoes.First(); !d.cdsPermissoes.Eof(); d.cdsPermissoes.Next()) permitidas.insert(Apara(f.AsString()));
+      for (d.cdsPermissoes.First(); !d.cdsPermissoes.Eof(); d.cdsPermissoes.Next()) permitidas.insert(Trim(f.AsString()));
       for (TAction* a : Acoes.Actions()) {
         std::string nome = Utf8Upper(a->Name());
         if (nome == "ACSOBRE" || nome == "ACLOGOUT") continue;

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "data/utf8.h"
 #include "frame/u_dm.h"
 #include "model/u_classe_turno.h"
 #include "platform/text/format.h"
@@ -95,16 +96,11 @@ TDataPacket JSONParaDataSet(const std::string& Lista) {
     if (v.is_null()) return {};
     return v.dump();
   };
-  auto trim = [](std::string s) {
-    s.erase(0, s.find_first_not_of(" \t\r\n"));
-    s.erase(s.find_last_not_of(" \t\r\n") + 1);
-    return s;
-  };
   TClientDataSet cds;
   if (!j.empty()) {
     if (!j[0].is_object()) throw EConvertError("O texto JSON não é uma lista de registros.");
     for (auto it = j[0].begin(); it != j[0].end(); ++it) {
-      std::string nome = trim(it.key());
+      std::string nome = Trim(it.key());
       bool existe = false;
       for (const TFieldDef& d : cds.FieldDefs) existe = existe || d.Name == nome;
       if (existe || nome.empty()) continue;
@@ -127,9 +123,9 @@ TDataPacket JSONParaDataSet(const std::string& Lista) {
     if (!el.is_object()) throw EConvertError("O texto JSON não é uma lista de registros.");
     cds.Append();
     for (auto it = el.begin(); it != el.end(); ++it) {
-      TField* f = cds.FindField(trim(it.key()));
+      TField* f = cds.FindField(Trim(it.key()));
       if (!f) continue;
-      std::string v = trim(texto(it.value()));
+      std::string v = Trim(texto(it.value()));
       if (v.empty()) f->Clear();
       else f->SetAsString(v);
     }

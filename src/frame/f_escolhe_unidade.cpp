@@ -1,5 +1,6 @@
 #include "frame/f_escolhe_unidade.h"
 
+#include "data/utf8.h"
 #include "frame/u_dm.h"
 #include "frame/u_mm.h"
 #include "model/u_classe_caduni.h"
@@ -10,13 +11,6 @@ namespace vel {
 
 TfrmEscolhe_Unidade& frmEscolhe_Unidade() { return SessionInstance<TfrmEscolhe_Unidade>(); }
 
-namespace {
-std::string Apara(std::string s) {
-  s.erase(0, s.find_first_not_of(" \t\r\n"));
-  s.erase(s.find_last_not_of(" \t\r\n") + 1);
-  return s;
-}
-}  // namespace
 
 TfrmEscolhe_Unidade::TfrmEscolhe_Unidade(TComponent* owner) : TForm(owner, "frmEscolhe_Unidade") {
   SetCaption(".: Escolha uma Unidade de Saúde");
@@ -122,7 +116,7 @@ void TfrmEscolhe_Unidade::dbgUnidadesTitleClick(TColumn& Column) {
 }
 
 void TfrmEscolhe_Unidade::edCodigoChange() {
-  std::string texto = Apara(edCodigo.Text());
+  std::string texto = Trim(edCodigo.Text());
   int64_t codigo;
   if (texto.empty() || !cdsUnidades.Active() || !TryStrToInt64(texto, codigo)) return;
   cdsUnidades.Locate("CD_UNIDADE", Variant(static_cast<long long>(codigo)));
@@ -130,7 +124,7 @@ void TfrmEscolhe_Unidade::edCodigoChange() {
 }
 
 void TfrmEscolhe_Unidade::edNomeChange() {
-  std::string texto = Apara(edNome.Text());
+  std::string texto = Trim(edNome.Text());
   if (texto.empty() || !cdsUnidades.Active()) return;
   cdsUnidades.Locate("NOMEFANTASIA", Variant(texto), loCaseInsensitive | loPartialKey);
   dbgUnidades.Refresh();

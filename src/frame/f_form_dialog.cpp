@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "data/utf8.h"
 #include "frame/u_dm_img.h"
 #include "platform/ui/session.h"
 
@@ -17,11 +18,6 @@ struct Botao {
 constexpr Botao kBotoes[] = {{"Sim", mrYes},     {"Nao", mrNo},        {"OK", mrOk},       {"Repetir", mrRetry},
                              {"Cancelar", mrCancel}, {"Abortar", mrAbort}, {"Ignorar", mrIgnore}, {"Sair", mrClose}};
 
-std::string Apara(std::string s) {
-  s.erase(0, s.find_first_not_of(" \t\r\n"));
-  s.erase(s.find_last_not_of(" \t\r\n") + 1);
-  return s;
-}
 }  // namespace
 
 const char* LegendaBotaoDialogo(int tipo) { return tipo >= 0 && tipo < 8 ? kBotoes[tipo].legenda : "OK"; }
@@ -87,7 +83,7 @@ int MessageDlgCallback(const std::string& Titulo, const std::string& Mensagem, c
     b.SetParent(&d);
     b.SetBounds(esquerda[static_cast<size_t>(i)], 170, 80, 24);
     b.SetScreenMask("Processando...");
-    std::string legenda = static_cast<size_t>(i) < Legendas.size() ? Apara(Legendas[static_cast<size_t>(i)]) : std::string();
+    std::string legenda = static_cast<size_t>(i) < Legendas.size() ? Trim(Legendas[static_cast<size_t>(i)]) : std::string();
     b.SetCaption(legenda.empty() ? LegendaBotaoDialogo(Botoes[static_cast<size_t>(i)]) : legenda);
     b.SetModalResult(ResultadoBotaoDialogo(Botoes[static_cast<size_t>(i)]));
     d.Botoes.push_back(&b);

@@ -7,6 +7,7 @@
 #include "data/u_permissoes.h"
 #include "data/u_sistema.h"
 #include "data/u_trata_erro.h"
+#include "data/utf8.h"
 #include "frame/f_escolhe_unidade.h"
 #include "frame/u_acoes_menu.h"
 #include "frame/u_dm.h"
@@ -45,15 +46,9 @@ const char* const kSemUnidade =
 const char* const kUnidadeNaoEscolhida = "Nenhuma unidade de saúde foi escolhida. Sessão da Web encerrada...";
 const char* const kModulo = "VEL";
 
-std::string Apara(std::string s) {
-  s.erase(0, s.find_first_not_of(" \t\r\n"));
-  s.erase(s.find_last_not_of(" \t\r\n") + 1);
-  return s;
-}
-
 int Inteiro(const std::string& s) {
   int64_t v;
-  return TryStrToInt64(Apara(s), v) && v >= 0 && v <= 0x7FFFFFFF ? static_cast<int>(v) : 0;
+  return TryStrToInt64(Trim(s), v) && v >= 0 && v <= 0x7FFFFFFF ? static_cast<int>(v) : 0;
 }
 
 // The side menu: groups and their leaves with their icon indexes and actions.
@@ -324,7 +319,7 @@ void TMainForm::menuLateralClick(TMenuNode& Node) {
     menuLateral.Changed();
   }
   if (primeira) return;
-  auto it = menuActions.find(Apara(Node.Text()));
+  auto it = menuActions.find(Trim(Node.Text()));
   if (it != menuActions.end()) it->second->Execute();
 }
 
@@ -335,7 +330,7 @@ bool TMainForm::CarregaUsuario() {
   TuMM& mm = uMM();
   Tdm& d = dm();
   std::string param = s.UrlParam("user");
-  if (!ModoDesenvolvimento() && Apara(param).empty()) {
+  if (!ModoDesenvolvimento() && Trim(param).empty()) {
     s.Terminate(kSemModuloPrincipal);
     return false;
   }
@@ -411,7 +406,7 @@ void TMainForm::CopiaParametrosMunicipio() {
   auto texto = [&](const char* campo) {
     if (d.cdsGet_Values.IsEmpty()) return std::string();
     TField* f = d.cdsGet_Values.FindField(campo);
-    return f ? Apara(f->AsString()) : std::string();
+    return f ? Trim(f->AsString()) : std::string();
   };
   v.vUsarPainel = texto("FLG_USAR_PAINEL") == "S";
   v.vBloquearCompFechada = texto("FLG_BLOQUEIO_COMPETENCIA") == "S";
@@ -547,7 +542,7 @@ void TMainForm::CarregaUnidade(int unidade) {
       "SELECT COALESCE(FLG_ESUS_VACINACAO, 'E') AS FLG_ESUS_VACINACAO FROM DADOSMUNICIPIOS WHERE CONT = 1");
   d.cdsGet_Data.Open();
   dmVel().vESUS_Vacinacao =
-      d.cdsGet_Data.IsEmpty() ? std::string("E") : Apara(d.cdsGet_Data.FieldByName("FLG_ESUS_VACINACAO").AsString());
+      d.cdsGet_Data.IsEmpty() ? std::string("E") : Trim(d.cdsGet_Data.FieldByName("FLG_ESUS_VACINACAO").AsString());
   d.cdsGet_Data.Close();
   AjustaItensRNDS();
 }
@@ -565,7 +560,7 @@ void TMainForm::actSelecionarEntidadeExecute() { EscolheUnidade(false); }
 // ---------------------------------------------------------------- actions with rules of their own
 
 void TMainForm::Cad_ConsultorioExecute() {
-  if (Apara(uMM().Us_Usuario_medico).empty()) {
+  if (Trim(uMM().Us_Usuario_medico).empty()) {
     Mensagem("Para acessar o módulo Consultório, é necessário ter \rum profissional vinculado ao seu usuário!\r"
              "Verifique no controle de usuários.",
              2);
@@ -575,7 +570,7 @@ void TMainForm::Cad_ConsultorioExecute() {
 }
 
 std::string TMainForm::MontaURLModulo(const std::string& UrlSessao, const std::string& Arquivo) {
-  std::string url = Utf8Lower(Apara(UrlSessao));
+  std::string url = Utf8Lower(Trim(UrlSessao));
   size_t p = url.find("velantrio.dll");
   if (p != std::string::npos) url.erase(p);
   if (url.empty() || url.back() != '/') url += '/';
@@ -609,7 +604,7 @@ void TMainForm::Ate_Locais_VagasExecute() {
   d.cdsGet_Values.Close();
   d.cdsGet_Values.SetCommandText(TDadosMunicipios.Get_SQL(0));
   d.cdsGet_Values.Open();
-  d.Cotas_Enca = d.cdsGet_Values.IsEmpty() ? std::string() : Apara(d.cdsGet_Values.FieldByName("FLG_ENCA_TIPO_COTA").AsString());
+  d.Cotas_Enca = d.cdsGet_Values.IsEmpty() ? std::string() : Trim(d.cdsGet_Values.FieldByName("FLG_ENCA_TIPO_COTA").AsString());
   d.cdsGet_Values.Close();
   const std::string& c = d.Cotas_Enca;
   TPedidoTela p{"Ate_Locais_Vagas", "frmSolicitacoes_Vagas_Destino", 0};
@@ -656,14 +651,14 @@ void TMainForm::ESUS_CadastrosExecute() {
              2);
     return;
   }
-  std::string medico = Apara(uMM().Us_Usuario_medico);
+  std::string medico = Trim(uMM().Us_Usuario_medico);
   if (!medico.empty()) {
     d.cdsGet_Values.SetCommandText(TUnidade_prof_espec.Get_SQL(3));
     d.cdsGet_Values.Params.ParamByName("CD_UNIDADE").SetAsInteger(d.cdsUA.FieldByName("CD_UNIDADE").AsInteger());
     d.cdsGet_Values.Params.ParamByName("CD_MEDICO").SetAsString(medico);
     d.cdsGet_Values.Open();
     bool lotado = !d.cdsGet_Values.IsEmpty();
-    std::string microarea = lotado ? Apara(d.cdsGet_Values.FieldByName("MICROAREA").AsString()) : std::string();
+    std::string microarea = lotado ? Trim(d.cdsGet_Values.FieldByName("MICROAREA").AsString()) : std::string();
     d.cdsGet_Values.Close();
     if (!lotado) {
       Mensagem("O profissional logado não tem lotação definida! \rVerifique no cadastro de Profissionais e Prestadores.", 2);

@@ -7,6 +7,7 @@
 #include "data/u_funcoes_texto.h"
 #include "data/u_grava_dados.h"
 #include "data/u_mensagens.h"
+#include "data/utf8.h"
 #include "frame/u_dm.h"
 #include "platform/core/datetime.h"
 #include "platform/core/settings.h"
@@ -29,12 +30,6 @@ namespace fs = std::filesystem;
 TfrmRelatorios& frmRelatorios() { return SessionInstance<TfrmRelatorios>(); }
 
 namespace {
-
-std::string Apara(std::string s) {
-  s.erase(0, s.find_first_not_of(" \t\r\n"));
-  s.erase(s.find_last_not_of(" \t\r\n") + 1);
-  return s;
-}
 
 void Sucesso(const std::string& texto) { MensagemAlerta("", texto, 3000, 4, 0); }
 // A notice read before the next question opens.
@@ -313,7 +308,7 @@ void TfrmRelatorios::Renomear() {
   std::string antigo = c.FieldByName("DESCRICAO").AsString();
   std::string resposta = antigo;
   if (!Pergunta(Caption(), "Novo nome do relatório:", resposta)) return;
-  std::string novo = Utf8Upper(Apara(resposta));
+  std::string novo = Utf8Upper(Trim(resposta));
   if (novo.empty()) {
     Mensagem("Nome de relatório inválido.", 2);
     return;
@@ -341,12 +336,12 @@ void TfrmRelatorios::Novo() {
       Mensagem("Você clicou em \"Cancelar\". O Relatório não foi Salvo", 2);
       return;
     }
-    if (!Apara(resposta).empty()) break;
+    if (!Trim(resposta).empty()) break;
     Aviso("Nome de relatório inválido");
   }
   if (!_Relatorio) return;
   std::string layout = _Relatorio->TemplateParaGravar();
-  std::string descricao = Utf8Upper(Apara(resposta));
+  std::string descricao = Utf8Upper(Trim(resposta));
   TClientDataSet& c = dm().cdsRelatorio;
   if (c.Active() && c.Locate("DESCRICAO", Variant(descricao))) {
     Mensagem("O nome escolhido (" + resposta + "), já foi utilizado!, escolha outro nome para este modelo", 2);
@@ -357,7 +352,7 @@ void TfrmRelatorios::Novo() {
   c.Append();
   c.FieldByName("ORIGEM").SetAsString(Utf8Upper(_Origem));
   c.FieldByName("DESCRICAO").SetAsString(descricao);
-  c.FieldByName("NOME").SetAsString(GeraNome(Apara(resposta)));
+  c.FieldByName("NOME").SetAsString(GeraNome(Trim(resposta)));
   c.FieldByName("LAYOUT").SetAsString(layout);
   c.FieldByName("FLG_PADRAO").SetAsString("N");
   c.Post();
@@ -377,15 +372,15 @@ void TfrmRelatorios::Copiar() {
       Mensagem("Você clicou em \"Cancelar\". O Relatório não foi salvo", 2);
       return;
     }
-    if (!Apara(resposta).empty()) break;
+    if (!Trim(resposta).empty()) break;
     Aviso("Nome de relatório inválido");
   }
   TClientDataSet& c = dm().cdsRelatorio;
   std::string layout = c.FieldByName("LAYOUT").AsString();
   c.Append();
   c.FieldByName("ORIGEM").SetAsString(Utf8Upper(_Origem));
-  c.FieldByName("DESCRICAO").SetAsString(Utf8Upper(Apara(resposta)));
-  c.FieldByName("NOME").SetAsString(GeraNome(Apara(resposta)));
+  c.FieldByName("DESCRICAO").SetAsString(Utf8Upper(Trim(resposta)));
+  c.FieldByName("NOME").SetAsString(GeraNome(Trim(resposta)));
   c.FieldByName("LAYOUT").SetAsString(layout);
   c.FieldByName("FLG_PADRAO").SetAsString("N");
   c.Post();
@@ -416,7 +411,7 @@ void TfrmRelatorios::SalvarEmArquivo() {
   TReportClass& rel = REL();
   if (!Vazio()) {
     TClientDataSet& c = dm().cdsRelatorio;
-    std::string titulo = Apara(c.FieldByName("DESCRICAO").AsString());
+    std::string titulo = Trim(c.FieldByName("DESCRICAO").AsString());
     if (titulo.empty()) titulo = _DescricaoRelatorio;
     TComponent& dono = _FormRelatorio ? *_FormRelatorio : static_cast<TComponent&>(*_Relatorio);
     rel.Rel_SalvarLayoutArquivo(dono, *_Relatorio, c.FieldByName("ORIGEM").AsString(), titulo,
@@ -469,15 +464,15 @@ void TfrmRelatorios::CarregarDeArquivo() {
     return;
   }
   std::string resposta;
-  if (!Pergunta(Caption(), "Informe um nome para o Modelo:", resposta) || Apara(resposta).empty()) {
+  if (!Pergunta(Caption(), "Informe um nome para o Modelo:", resposta) || Trim(resposta).empty()) {
     Mensagem("Operação cancelada pelo usuário!!!", 2);
     return;
   }
   if (!c.Active()) CarregaModelos();
   c.Append();
-  c.FieldByName("DESCRICAO").SetAsString(Utf8Upper(Apara(resposta)));
+  c.FieldByName("DESCRICAO").SetAsString(Utf8Upper(Trim(resposta)));
   c.FieldByName("ORIGEM").SetAsString(Utf8Upper(_Origem));
-  c.FieldByName("NOME").SetAsString(GeraNome(Apara(resposta)));
+  c.FieldByName("NOME").SetAsString(GeraNome(Trim(resposta)));
   c.FieldByName("FLG_PADRAO").SetAsString("N");
   c.FieldByName("LAYOUT").SetAsString(imp.Template);
   c.Post();
