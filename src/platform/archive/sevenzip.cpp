@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <set>
 
+#include "platform/core/files.h"
 #include "platform/core/settings.h"
 
 extern char** environ;
@@ -118,13 +119,7 @@ void Pack7z(const std::vector<std::string>& files, const std::string& archive, c
   // one run (the program reads the password once).
   std::string staging = (fs::path(target).parent_path() / ".7z-XXXXXX").string();
   if (!mkdtemp(staging.data())) throw E7zError("Não foi possível preparar a compactação em " + target);
-  struct Clean {
-    std::string p;
-    ~Clean() {
-      std::error_code e;
-      fs::remove_all(p, e);
-    }
-  } clean{staging};
+  FolderRemover clean{staging};
   std::vector<std::string> names;
   std::set<std::string> seen;
   for (const std::string& f : files) {

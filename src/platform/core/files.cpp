@@ -35,4 +35,9 @@ void WriteFileAtomically(const std::string& path, std::string_view bytes) {
   });
 }
 
+FolderRemover::~FolderRemover() {
+  std::error_code ec;
+  std::filesystem::remove_all(path_, ec);
+}
+
 }  // namespace vel

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace vel {
 
@@ -16,5 +17,17 @@ void WriteFileAtomically(const std::string& path, const std::function<void(const
 
 // The same for content already in memory.
 void WriteFileAtomically(const std::string& path, std::string_view bytes);
+
+// Removes a work folder and everything in it when it goes out of scope.
+class FolderRemover {
+ public:
+  explicit FolderRemover(std::string path) : path_(std::move(path)) {}
+  ~FolderRemover();
+  FolderRemover(const FolderRemover&) = delete;
+  FolderRemover& operator=(const FolderRemover&) = delete;
+
+ private:
+  std::string path_;
+};
 
 }  // namespace vel

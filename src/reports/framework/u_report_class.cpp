@@ -14,6 +14,7 @@
 #include "frame/u_mm.h"
 #include "model/u_classe_dadosmunicipios.h"
 #include "platform/core/datetime.h"
+#include "platform/core/files.h"
 #include "platform/core/settings.h"
 #include "platform/report/dataset_pipeline.h"
 #include "platform/report/errors.h"
@@ -242,13 +243,7 @@ std::string TReportClass::Rel_SalvarLayoutArquivo(TComponent& Container, TReport
   if (!report::IsOurTemplate(texto))
     throw Exception("O modelo não está no formato deste sistema e não pode ser salvo em arquivo.");
   std::string pasta = NovaPastaTrabalho("layout-");
-  struct Limpa {
-    std::string p;
-    ~Limpa() {
-      std::error_code ec;
-      fs::remove_all(p, ec);
-    }
-  } limpa{pasta};
+  FolderRemover limpa{pasta};
   const std::string nomeRel = Upper(Report.Name());
   std::vector<std::string> arquivos;
 
@@ -357,13 +352,7 @@ TReportClass::TImportacao TReportClass::Rel_LerArquivoImportado(TComponent* Dono
                                                               TReport& Original) {
   TImportacao r;
   std::string pasta = NovaPastaTrabalho("importa-");
-  struct Limpa {
-    std::string p;
-    ~Limpa() {
-      std::error_code ec;
-      fs::remove_all(p, ec);
-    }
-  } limpa{pasta};
+  FolderRemover limpa{pasta};
   std::string erro;
   if (!DescompactaArquivo7z(Arquivo7z, pasta, true, &erro)) {
     r.Mensagem = "Erro ao importar o modelo!!!\r\r" + erro;
