@@ -104,19 +104,11 @@ TDataPacket JSONParaDataSet(const std::string& Lista) {
       bool existe = false;
       for (const TFieldDef& d : cds.FieldDefs) existe = existe || d.Name == nome;
       if (existe || nome.empty()) continue;
-      TFieldDef d;
-      d.Name = nome;
-      d.DataType = ftString;
-      d.Size = 256;
-      cds.FieldDefs.push_back(d);
+      cds.FieldDefs.push_back(FieldDef(nome, ftString, 256));
     }
   }
   if (cds.FieldDefs.empty()) {
-    TFieldDef d;
-    d.Name = "VAZIO";
-    d.DataType = ftString;
-    d.Size = 1;
-    cds.FieldDefs.push_back(d);
+    cds.FieldDefs.push_back(FieldDef("VAZIO", ftString, 1));
   }
   cds.CreateDataSet();
   for (const auto& el : j) {

@@ -137,10 +137,7 @@ Tdm::Tdm(TComponent* owner) : TDataModule(owner, "dm") {
     TCaduni.SetFieldsProperties(ds);
     for (auto [campo, tamanho] : {std::pair{"CAB1", 200}, {"CAB2", 200}, {"CAB3", 200}, {"CAB4", 300}, {"CAB_OPERACIONAL", 200}}) {
       if (ds.FindField(campo)) continue;
-      TFieldDef d;
-      d.Name = campo;
-      d.DataType = ftString;
-      d.Size = tamanho;
+      TFieldDef d = FieldDef(campo, ftString, tamanho);
       d.Kind = fkCalculated;
       ds.CreateField(d);
     }

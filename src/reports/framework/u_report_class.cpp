@@ -247,17 +247,10 @@ std::string TReportClass::Rel_SalvarLayoutArquivo(TComponent& Container, TReport
   const std::string nomeRel = Upper(Report.Name());
   std::vector<std::string> arquivos;
 
-  auto texto100 = [](const char* n, int tam) {
-    TFieldDef d;
-    d.Name = n;
-    d.DataType = ftString;
-    d.Size = tam;
-    return d;
-  };
   TPacoteXML pipes;
   pipes.Nome = nomeRel + "PIPE";
   for (const char* n : {"NAMEPIPELINE", "USERPIPELINE", "DATASET", "NAMEFORM", "TYPEFORM"})
-    pipes.Campos.push_back(texto100(n, 50));
+    pipes.Campos.push_back(FieldDef(n, ftString, 50));
   std::set<std::pair<std::string, std::string>> pares;
   std::set<std::string> gravados;
   for (report::Pipeline* p : Report.Pipelines()) {
@@ -279,7 +272,7 @@ std::string TReportClass::Rel_SalvarLayoutArquivo(TComponent& Container, TReport
       estrutura = TPacoteXML::Estrutura(dp->DataSet(), dataset);
     } else {
       estrutura.Nome = dataset;
-      for (const std::string& f : p->FieldNames()) estrutura.Campos.push_back(texto100(f.c_str(), 255));
+      for (const std::string& f : p->FieldNames()) estrutura.Campos.push_back(FieldDef(f, ftString, 255));
     }
     std::string arq = pasta + dataset + ".XML";
     estrutura.Grava(arq);
@@ -290,7 +283,7 @@ std::string TReportClass::Rel_SalvarLayoutArquivo(TComponent& Container, TReport
 
   TPacoteXML cab;
   cab.Nome = "CABREL";
-  for (const char* n : {"FORMNAME", "REPORTNAME", "REPORTTITLE"}) cab.Campos.push_back(texto100(n, 100));
+  for (const char* n : {"FORMNAME", "REPORTNAME", "REPORTTITLE"}) cab.Campos.push_back(FieldDef(n, ftString, 100));
   cab.Linhas.push_back({FormName, Report.Name(), ReportTitle});
   cab.Grava(pasta + "CABREL.XML");
   arquivos.push_back(pasta + "CABREL.XML");
