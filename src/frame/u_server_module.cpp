@@ -33,6 +33,8 @@ TUniServerModule& UniServerModule() {
 }
 
 void TUniServerModule::ConfiguraAmbienteServidor() {
+  // The developer waits on breakpoints; users get an answer or a probe in 30 s.
+  TempoRequisicao = ModoDesenvolvimento() ? 1800000 : 30000;
   TFormatSettings fs = FormatSettings();
   fs.ThousandSeparator = '.';
   fs.DecimalSeparator = ',';
@@ -118,10 +120,56 @@ void TUniServerModule::CriaArquivoWSPainel() {
   ArquivoWSPainel = arquivo.string();
 }
 
+namespace {
+std::string EscapaHtml(std::string_view s) {
+  std::string r;
+  for (char c : s) {
+    switch (c) {
+      case '&': r += "&amp;"; break;
+      case '<': r += "&lt;"; break;
+      case '>': r += "&gt;"; break;
+      case '"': r += "&quot;"; break;
+      case '\'': r += "&#39;"; break;
+      default: r += c;
+    }
+  }
+  return r;
+}
+}  // namespace
+
+void TUniServerModule::CriaPaginasErro() {
+  std::string site = Settings::Process().Get("Servidor", "SiteImagens");
+  // Only an address of the web goes into the pages.
+  if (!(site.starts_with("https://") || site.starts_with("http://")) || site.find_first_of("\"<> ") != std::string::npos)
+    site.clear();
+  if (!site.empty() && site.back() != '/') site += '/';
+  auto imagem = [&](const char* nome) {
+    std::string td = "<td width=\"126\" height=\"126\">";
+    if (!site.empty())
+      td += "<img src=\"" + EscapaHtml(site) + "secretaria/img/" + nome + "\" width=\"126\" height=\"126\" alt=\"\">";
+    return td + "</td>";
+  };
+  auto pagina = [&](const char* esquerda, const std::string& abertura) {
+    return "<div style=\"background:#ffffff;position:fixed;inset:0;overflow:auto\">"
+           "<table align=\"center\" width=\"800\" bgcolor=\"#006060\" style=\"margin:40px auto\"><tr>" +
+           imagem(esquerda) +
+           "<td style=\"font-family:'Segoe UI',sans-serif;color:#ffffff;padding:8px\">" + abertura +
+           "<p>[###message###]</p><p><a href=\"[###url###]\" style=\"color:#ffffff\">Reiniciar Aplicação</a></p>"
+           "<p><font size=\"4\"><b><i>Módulo Velantrio</i></b></font></p></td>" +
+           imagem("logo2.png") + "</tr></table></div>";
+  };
+  PaginaExcecao = pagina("about2.png", "<p>Uma exceção ocorreu no aplicativo:</p>");
+  PaginaSessaoInvalida = pagina("about2.png", "<p></p>");
+  PaginaSessaoEncerrada = pagina("close2.png", "<p></p>");
+}
+
+std::string TUniServerModule::CarimboVersao(TDateTime quando) { return FormatDateTime("ddmmhhnnss", quando); }
+
 void TUniServerModule::UniGUIServerModuleCreate(TApplication& app, Server* server) {
   ConfiguraAmbienteServidor();
+  CriaPaginasErro();
   InstalaTextosFramework();
-  VersaoArquivos = FormatDateTime("ddmmhhnnss", Now());
+  VersaoArquivos = CarimboVersao(Now());
   CriaArquivoWSPainel();
 
   // The browser files every page loads, in their order; the libraries of the old
@@ -141,6 +189,11 @@ void TUniServerModule::UniGUIServerModuleCreate(TApplication& app, Server* serve
   app.SessionEndedText = "Sessão da Web encerrada.";
   app.SessionExpiredText = "Sessão inválida... tempo da sessão expirou.";
   app.OnException = [](Session&, const std::exception& e) { TrataExcecao(e); };
+  app.RequestTimeoutMs = TempoRequisicao;
+  app.DeveloperMode = ModoDesenvolvimento();
+  app.ExceptionPage = PaginaExcecao;
+  app.InvalidSessionPage = PaginaSessaoInvalida;
+  app.SessionEndedPage = PaginaSessaoEncerrada;
   if (server)
     for (const char* ext : {"rem", "XM2", "XM3", "RTF", "IMP", "RCA", "RET"}) server->AddMimeType(ext, "text");
 }

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/datetime.h"
+
 namespace vel {
 
 class TApplication;
@@ -23,12 +25,22 @@ class TUniServerModule {
   std::string VersaoArquivos;  // the start time as DDMMHHNNSS
   std::vector<std::string> ArquivosCustomizados;
   std::string ArquivoWSPainel;  // the script written at start
+  // The browser's request time-out (ms), set by ConfiguraAmbienteServidor.
+  int TempoRequisicao = 30000;
+  // The three pages of the server (exception, invalid session, session ended),
+  // with the placeholders [###message###] and [###url###].
+  std::string PaginaExcecao, PaginaSessaoInvalida, PaginaSessaoEncerrada;
 
   // The start handler: once, before any session. Plugs the module into the
   // application and, when given, the server (extra file types).
   void UniGUIServerModuleCreate(TApplication& app, Server* server = nullptr);
-  static void ConfiguraAmbienteServidor();
+  void ConfiguraAmbienteServidor();
+  // The pages' images come from "secretaria/img/" of [Servidor] SiteImagens
+  // (an address); without it the image cells stay empty.
+  void CriaPaginasErro();
   void CriaArquivoWSPainel();
+  // The version stamp of the browser files for a start at `quando`: DDMMHHNNSS.
+  static std::string CarimboVersao(TDateTime quando);
   // "host:port" of the call-panel socket server: Config.ini [Conexao] Painel, else
   // the local machine at port 5414.
   std::string Painel() const;

@@ -135,4 +135,40 @@ await test('a cross-origin WebSocket is refused', async () => {
   expect(status !== 101, 'no upgrade from fetch');
 });
 
+await test('a file of 5 MB goes up to its control', async () => {
+  const size = 5 * 1024 * 1024;
+  await page.locator('input[type=file]').setInputFiles({ name: 'exame.pdf', mimeType: 'application/pdf',
+                                                         buffer: Buffer.alloc(size, 37) });
+  await page.waitForFunction((t) => document.querySelector('[data-name=lblResultado]')?.textContent === t,
+                             `Recebido exame.pdf ${size}`, { timeout: 30000 });
+});
+
+await test('the client is loaded once: compressed, then kept by the browser', async () => {
+  const bundle = await page.evaluate(() => performance.getEntriesByType('resource')
+    .filter((e) => /\/dist\/client-[A-Z0-9]+\.(js|css)$/.test(e.name))
+    .map((e) => ({ name: e.name, body: e.encodedBodySize, size: e.decodedBodySize })));
+  expect(bundle.length === 2, 'hashed bundle and styles: ' + JSON.stringify(bundle));
+  for (const b of bundle) expect(b.body > 0 && b.body < b.size / 3, 'sent compressed: ' + JSON.stringify(b));
+  // A second visit: count what crosses the network.
+  const again = await page.context().newPage();
+  const cdp = await page.context().newCDPSession(again);
+  await cdp.send('Network.enable');
+  const sizes = new Map();
+  const urls = new Map();
+  cdp.on('Network.requestWillBeSent', (e) => urls.set(e.requestId, e.request.url));
+  cdp.on('Network.loadingFinished', (e) => sizes.set(e.requestId, e.encodedDataLength));
+  await again.goto(url + '/?user=segunda');
+  await again.locator('[data-name=dbgLista] .vel-cell[data-row="0"][data-col="0"]').waitFor();
+  let total = 0;
+  const seen = [];
+  for (const [id, n] of sizes) {
+    if (/\/ws\?/.test(urls.get(id) ?? '')) continue;
+    total += n;
+    seen.push(`${urls.get(id)} ${n}`);
+  }
+  expect(total < 10 * 1024, `second visit under 10 KiB: ${total}\n${seen.join('\n')}`);
+  console.log(`# second visit: ${total} bytes (target under 10240)`);
+  await again.close();
+});
+
 await finish();

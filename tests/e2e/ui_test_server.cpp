@@ -1,6 +1,6 @@
 // A server with one test-only form, for the browser tests: a grid of 1,000 rows
 // sorted by a title click, a data-aware edit, a modal dialog whose result the
-// handler reads, a message box and a download. Prints "URL <address>" and runs
+// handler reads, a message box, a download and an upload. Prints "URL <address>" and runs
 // until its standard input closes.
 #include <filesystem>
 #include <fstream>
@@ -18,6 +18,7 @@
 #include "platform/ui/form.h"
 #include "platform/ui/label.h"
 #include "platform/ui/messagebox.h"
+#include "platform/ui/misc_controls.h"
 #include "platform/ui/panel.h"
 #include "platform/ui/server.h"
 #include "platform/ui/session.h"
@@ -115,6 +116,13 @@ class TfrmE2E : public TForm {
     };
     lblResultado.SetParent(&pnTopo);
     lblResultado.SetBounds(8, 50, 400, 20);
+    upArquivo.SetParent(&pnTopo);
+    upArquivo.SetBounds(920, 8, 100, 30);
+    upArquivo.SetCaption("Anexar");
+    upArquivo.SetMaxFileSize(8 * 1024 * 1024);
+    upArquivo.OnCompleted = [this](TFileUpload&, const std::string& name, const std::string& path) {
+      lblResultado.SetCaption("Recebido " + name + " " + std::to_string(std::filesystem::file_size(path)));
+    };
     dbgLista.SetParent(this);
     dbgLista.SetAlign(alClient);
     dbgLista.SetDataSource(&ds);
@@ -134,6 +142,7 @@ class TfrmE2E : public TForm {
   TDateEdit edData{this, "edData"};
   TLabel lblData{this, "lblData"};
   TButton btnErro{this, "btnErro", "Erro"};
+  TFileUpload upArquivo{this, "upArquivo"};
   TDBGrid dbgLista{this, "dbgLista"};
 };
 TfrmE2E& frmE2E() { return SessionInstance<TfrmE2E>(); }

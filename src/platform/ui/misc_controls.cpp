@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 
 #include "platform/core/errors.h"
 #include "platform/ui/dateedit.h"
@@ -58,6 +59,51 @@ bool TMonthCalendar::HandleEvent(const std::string& event, const Json& args) {
     return true;
   }
   return TControl::HandleEvent(event, args);
+}
+
+bool TFileUpload::AcceptsName(std::string_view fileName) const {
+  std::string_view rest = accept_;
+  bool any = false;
+  while (!rest.empty()) {
+    size_t comma = rest.find(',');
+    std::string_view item = rest.substr(0, comma);
+    rest = comma == std::string_view::npos ? std::string_view() : rest.substr(comma + 1);
+    while (!item.empty() && item.front() == ' ') item.remove_prefix(1);
+    while (!item.empty() && item.back() == ' ') item.remove_suffix(1);
+    if (item.empty()) continue;
+    if (item.front() != '.') return true;  // a media type: not ours to judge by the name
+    any = true;
+    if (fileName.size() > item.size() && SameText(fileName.substr(fileName.size() - item.size()), item)) return true;
+  }
+  return !any;
+}
+
+UploadAnswer ReceiveUpload(Session& s, uint32_t id, std::string_view fileName, std::string_view data) {
+  auto* up = dynamic_cast<TFileUpload*>(s.FindControl(id));
+  if (s.Ended() || !up || !up->Showing() || !up->EnabledChain()) return {403, "Componente inexistente ou desabilitado."};
+  std::string name = std::filesystem::path(std::string(fileName)).filename().string();
+  if (name.empty() || name == "." || name == ".." || !IsSafeRelativePath(name)) name = "arquivo";
+  UploadAnswer a;
+  if (static_cast<int64_t>(data.size()) > up->MaxFileSize())
+    a = {413, "Arquivo grande demais."};
+  else if (!up->AcceptsName(name))
+    a = {415, "Tipo de arquivo não permitido."};
+  if (a.status != 200) {
+    s.Execute([up, text = a.text] {
+      if (up->OnError) up->OnError(*up, text);
+    });
+    return a;
+  }
+  std::string path = s.CacheFolder() + "up_" + RandomHex(6) + "_" + name;
+  {
+    std::ofstream out(path, std::ios::binary);
+    out.write(data.data(), static_cast<std::streamsize>(data.size()));
+    if (!out.flush()) return {500, "Não foi possível gravar o arquivo."};
+  }
+  s.Execute([up, name, path] {
+    if (up->OnCompleted) up->OnCompleted(*up, name, path);
+  });
+  return a;
 }
 
 }  // namespace vel

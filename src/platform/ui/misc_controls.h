@@ -139,17 +139,43 @@ class TFileUpload : public TControl {
   // Browser filter of the choice (".pdf,.jpg" or "image/*").
   const std::string& Accept() const { return accept_; }
   void SetAccept(std::string a) { accept_ = std::move(a); Changed(); }
+  // Texts of the browser: the mask while the file goes, the refusal of a file
+  // over the size limit before it goes (empty: the layer's own).
+  void SetTexts(std::string sending, std::string tooBig) {
+    sending_ = std::move(sending);
+    too_big_ = std::move(tooBig);
+    Changed();
+  }
   std::function<void(TFileUpload& Sender, const std::string& FileName, const std::string& Path)> OnCompleted;
+  // The server refused a file sent for this control (too large, of a type it
+  // does not take); Reason is what the browser was told.
+  std::function<void(TFileUpload& Sender, const std::string& Reason)> OnError;
+  // Whether a file of this name passes the filter (extensions only: a filter of
+  // media types is the browser's to apply).
+  bool AcceptsName(std::string_view fileName) const;
   void Render(Json& p) const override {
     TControl::Render(p);
     p["cap"] = caption_;
     p["max"] = max_size_;
     if (!accept_.empty()) p["accept"] = accept_;
+    if (!sending_.empty()) p["sending"] = sending_;
+    if (!too_big_.empty()) p["big"] = too_big_;
   }
 
  private:
-  std::string caption_ = "Enviar arquivo", accept_;
+  std::string caption_ = "Enviar arquivo", accept_, sending_, too_big_;
   int64_t max_size_ = 10 * 1024 * 1024;
 };
+
+// What happens to a file the browser sent for control `id` of the session (on
+// the session's strand): refused with its reason (unknown or disabled control,
+// too large, wrong type; a refusal for the control reaches its OnError) or kept
+// in the session's folder under its name without folders and given to the
+// control's OnCompleted. The HTTP status and the text of the answer.
+struct UploadAnswer {
+  int status = 200;
+  std::string text = "ok";
+};
+UploadAnswer ReceiveUpload(Session& s, uint32_t id, std::string_view fileName, std::string_view data);
 
 }  // namespace vel

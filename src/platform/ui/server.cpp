@@ -18,10 +18,12 @@
 #include <fstream>
 #include <iostream>
 #include <mutex>
+#include <set>
 #include <thread>
 #include <unordered_map>
 
 #include "platform/core/component.h"
+#include "platform/core/errors.h"
 #include "platform/ui/application.h"
 #include "platform/ui/misc_controls.h"
 #include "platform/ui/session.h"
@@ -61,6 +63,23 @@ std::string HtmlEscape(std::string_view s) {
   return r;
 }
 
+// "https://Host:443/path" -> "https://host": scheme, host and a port other than
+// the scheme's own; "" when it is no http(s) origin ("null").
+std::string OriginOf(std::string_view url) {
+  std::string u(url);
+  for (char& c : u) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  std::string scheme;
+  if (u.starts_with("http://")) scheme = "http";
+  else if (u.starts_with("https://")) scheme = "https";
+  else return {};
+  std::string rest = u.substr(scheme.size() + 3);
+  rest = rest.substr(0, rest.find_first_of("/?#"));
+  if (rest.empty() || rest.find('@') != std::string::npos) return {};
+  std::string def = scheme == "http" ? ":80" : ":443";
+  if (rest.ends_with(def)) rest.resize(rest.size() - def.size());
+  return scheme + "://" + rest;
+}
+
 std::string CookieValue(std::string_view header, std::string_view name) {
   while (!header.empty()) {
     size_t semi = header.find(';');
@@ -83,6 +102,8 @@ struct SessionEntry {
   // Touched on the strand only.
   std::weak_ptr<WsConnection> ws;
   std::string cid;  // the page instance that owns the channel
+  // Set when the page opened its channel; a page that never does ends soon.
+  std::atomic<bool> opened{false};
 };
 
 struct WsConnection : std::enable_shared_from_this<WsConnection> {
@@ -107,6 +128,11 @@ struct Server::Impl {
   std::unordered_map<std::string, std::shared_ptr<SessionEntry>> sessions;
   std::map<std::string, std::string> mime;
   fs::path static_root, dist_root;
+  // The bundle's files by their plain names ("client.js") -> the names with
+  // their content hash, from web/dist/manifest.json; the hashed ones never change.
+  std::map<std::string, std::string> dist_names;
+  std::set<std::string> dist_hashed;
+  std::string public_origin;  // of settings.PublicAddress, "" when not set
   std::mutex stop_mu;
   std::condition_variable stop_cv;
   bool stopped = false;
@@ -142,7 +168,12 @@ struct Server::Impl {
     return it == sessions.end() ? nullptr : it->second;
   }
 
+  // Null when the live sessions are at the limit.
   std::shared_ptr<SessionEntry> NewSession(Session::UrlParamMap params) {
+    {
+      std::lock_guard lock(mu);
+      if (settings.MaxSessions > 0 && sessions.size() >= static_cast<size_t>(settings.MaxSessions)) return nullptr;
+    }
     std::string id = RandomHex(16);  // 128 bits
     auto s = std::make_shared<Session>(app, id, std::move(params));
     auto e = std::make_shared<SessionEntry>(s, asio::make_strand(ioc));
@@ -159,22 +190,38 @@ struct Server::Impl {
     return e;
   }
 
-  void Sweep() {
-    std::chrono::steady_clock::duration timeout = std::chrono::minutes(settings.SessionTimeoutMinutes);
-    if (settings.SessionTimeoutSeconds > 0) timeout = std::chrono::seconds(settings.SessionTimeoutSeconds);
-    auto now = std::chrono::steady_clock::now();
+  std::chrono::steady_clock::duration SessionTimeout() const {
+    if (settings.SessionTimeoutSeconds > 0) return std::chrono::seconds(settings.SessionTimeoutSeconds);
+    return std::chrono::minutes(settings.SessionTimeoutMinutes);
+  }
+
+  // Ends, on their strands, the sessions idle past their time at `now`: the
+  // session timeout, or the page-open time for a page that never opened its
+  // channel. `done` runs after each of them ended.
+  size_t EndIdle(std::chrono::steady_clock::time_point now, std::function<void()> done = {}) {
+    auto timeout = SessionTimeout();
+    auto unopened = std::chrono::seconds(std::max(1, settings.PageOpenSeconds));
     std::vector<std::shared_ptr<SessionEntry>> idle;
     {
       std::lock_guard lock(mu);
-      for (auto& [id, e] : sessions)
-        if (now - e->session->LastActivity() > timeout) idle.push_back(e);
+      for (auto& [id, e] : sessions) {
+        auto quiet = now - e->session->LastActivity();
+        if (quiet > timeout || (!e->opened && quiet > unopened)) idle.push_back(e);
+      }
     }
     for (auto& e : idle)
-      asio::post(e->strand, [this, e] {
+      asio::post(e->strand, [this, e, done] {
         // Ended sessions keep their entry alive until here: the strand frees them.
         e->session->End(app.SessionExpiredText);
         if (auto ws = e->ws.lock()) ws->CloseWith({});
+        if (done) done();
       });
+    return idle.size();
+  }
+
+  void Sweep() {
+    EndIdle(std::chrono::steady_clock::now());
+    auto timeout = std::min<std::chrono::steady_clock::duration>(SessionTimeout(), std::chrono::seconds(std::max(1, settings.PageOpenSeconds)));
     auto every = std::min<std::chrono::steady_clock::duration>(std::chrono::seconds(15), timeout / 2);
     sweeper.expires_after(every);
     sweeper.async_wait([this](beast::error_code ec) {
@@ -182,16 +229,43 @@ struct Server::Impl {
     });
   }
 
+  std::string DistName(const std::string& plain) const {
+    auto it = dist_names.find(plain);
+    return it == dist_names.end() ? plain : it->second;
+  }
+
+  // web/dist/manifest.json, written by the client's build: {"client.js": "client-HASH.js", ...}.
+  void LoadManifest() {
+    dist_names.clear();
+    dist_hashed.clear();
+    std::ifstream in(dist_root / "manifest.json");
+    if (!in) return;
+    try {
+      Json m = Json::parse(in);
+      for (auto& [k, v] : m.items())
+        if (v.is_string() && IsSafeRelativePath(v.get<std::string>())) {
+          dist_names[k] = v.get<std::string>();
+          dist_hashed.insert(v.get<std::string>());
+        }
+    } catch (const std::exception& e) {
+      std::cerr << "web/dist/manifest.json: " << e.what() << "\n";
+    }
+  }
+
   std::string PageHtml(const Session& s) const {
     std::string h =
         "<!DOCTYPE html><html lang=\"pt-BR\"><head><meta charset=\"utf-8\">"
         "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">"
         "<title>" + HtmlEscape(app.Title) + "</title><meta name=\"vel-tag\" content=\"" + s.PageTag() + "\">"
-        "<link rel=\"stylesheet\" href=\"/dist/client.css\">";
+        "<meta name=\"vel-timeout\" content=\"" + std::to_string(app.RequestTimeoutMs) + "\">"
+        "<link rel=\"stylesheet\" href=\"/dist/" + DistName("client.css") + "\">";
     for (auto& f : app.CustomFiles)
       if (f.find(".css") != std::string::npos) h += "<link rel=\"stylesheet\" href=\"/" + HtmlEscape(f) + "\">";
-    h += "</head><body><div id=\"vel-root\"><div class=\"vel-loading\">Carregando...</div></div>"
-         "<script type=\"module\" src=\"/dist/client.js\"></script>";
+    h += "</head><body><div id=\"vel-root\"><div class=\"vel-loading\">Carregando...</div></div>";
+    // The end pages, filled in by the browser (the message as text).
+    if (!app.SessionEndedPage.empty()) h += "<template id=\"vel-page-ended\">" + app.SessionEndedPage + "</template>";
+    if (!app.InvalidSessionPage.empty()) h += "<template id=\"vel-page-invalid\">" + app.InvalidSessionPage + "</template>";
+    h += "<script type=\"module\" src=\"/dist/" + DistName("client.js") + "\"></script>";
     for (auto& f : app.CustomFiles)
       if (f.find(".js") != std::string::npos) h += "<script src=\"/" + HtmlEscape(f) + "\"></script>";
     h += "</body></html>";
@@ -224,6 +298,15 @@ Response TextResponse(const Request& req, http::status st, std::string text) {
   res.keep_alive(req.keep_alive());
   res.body() = std::move(text);
   res.prepare_payload();
+  return res;
+}
+
+// One of the application's pages (exception, invalid session), or the text alone without one.
+Response PageResponse(const Request& req, http::status st, const std::string& page, const std::string& message) {
+  if (page.empty()) return TextResponse(req, st, message);
+  Response res = TextResponse(req, st, TApplication::FillPage(page, message, "/"));
+  res.set(http::field::content_type, "text/html; charset=utf-8");
+  res.set("X-Frame-Options", "SAMEORIGIN");
   return res;
 }
 
@@ -285,6 +368,7 @@ class WsSession : public WsConnection {
       old->CloseWith({});  // the same page reconnecting: its old channel is dead
     }
     e->ws = shared_from_this();
+    e->opened = true;
     e->cid = cid;
     std::weak_ptr<WsConnection> weak = shared_from_this();
     s.Attach([weak](std::string text) {
@@ -334,6 +418,9 @@ class WsSession : public WsConnection {
   void OnMessage(std::string msg) {
     auto entry = entry_;
     if (!entry) return;
+    // The browser's probe after its request time-out: answered here, beside a
+    // handler that may still be running on the session's strand.
+    if (msg == R"({"t":"ping"})") return Send(R"({"t":"pong"})");
     if (++srv_.requests > srv_.settings.MaxRequests) {
       --srv_.requests;
       Send(R"({"t":"busy"})");
@@ -387,28 +474,80 @@ class HttpSession : public std::enable_shared_from_this<HttpSession<Stream>> {
   void ReadHeader() {
     parser_.emplace();
     parser_->header_limit(kHeaderLimit);
-    parser_->body_limit(kBodyLimit);
+    // Beast checks Content-Length against the body limit while it reads the
+    // header: the largest any request may have here, the request's own after.
+    parser_->body_limit(std::max<uint64_t>(kBodyLimit, static_cast<uint64_t>(srv_.settings.MaxUploadBytes)));
     beast::get_lowest_layer(stream_).expires_after(std::chrono::seconds(60));
     http::async_read_header(stream_, buffer_, *parser_,
                             [self = this->shared_from_this()](beast::error_code ec, size_t) {
+                              if (ec == http::error::body_limit) return self->TooLarge();
                               if (ec) return self->Fail(ec);
-                              auto& req = self->parser_->get();
-                              if (SV(req.target()).starts_with("/upload/"))
-                                self->parser_->body_limit(static_cast<uint64_t>(self->srv_.settings.MaxUploadBytes));
-                              self->ReadBody();
+                              self->Header();
                             });
+  }
+
+  // The header is in: what the request may carry is known before its body is read.
+  void Header() {
+    auto& req = parser_->get();
+    if (!SV(req.target()).starts_with("/upload/")) {
+      if (parser_->content_length() && *parser_->content_length() > kBodyLimit) return TooLarge();
+      parser_->body_limit(kBodyLimit);
+      return ReadBody();
+    }
+    // An upload only for a live session: nothing of its body is read before.
+    auto entry = srv_.FindSession(CookieValue(SV(req[http::field::cookie]), kCookie));
+    if (!entry || entry->session->Ended()) {
+      Request r;
+      r.version(req.version());
+      r.keep_alive(false);
+      return Refuse(TextResponse(r, http::status::forbidden, "Sessão inválida... tempo da sessão expirou."));
+    }
+    parser_->body_limit(static_cast<uint64_t>(srv_.settings.MaxUploadBytes));
+    if (SameText(SV(req[http::field::expect]), "100-continue")) {
+      auto cont = std::make_shared<http::response<http::empty_body>>(http::status::continue_, req.version());
+      return http::async_write(stream_, *cont, [self = this->shared_from_this(), cont](beast::error_code ec, size_t) {
+        if (!ec) self->ReadBody();
+      });
+    }
+    ReadBody();
   }
 
   void ReadBody() {
     http::async_read(stream_, buffer_, *parser_, [self = this->shared_from_this()](beast::error_code ec, size_t) {
-      if (ec == http::error::body_limit) {
-        Request req = self->parser_->release();
-        req.keep_alive(false);
-        return self->Reply(TextResponse(req, http::status::payload_too_large, "Arquivo grande demais."));
-      }
+      if (ec == http::error::body_limit) return self->TooLarge();
       if (ec) return self->Fail(ec);
       self->Handle(self->parser_->release());
     });
+  }
+
+  void TooLarge() {
+    Request r;
+    r.version(parser_->get().version() ? parser_->get().version() : 11);
+    r.keep_alive(false);
+    Refuse(TextResponse(r, http::status::payload_too_large, "Arquivo grande demais."));
+  }
+
+  // Answers a request whose body is not read, then reads and drops what the
+  // client still sends for a while, so that it sees the answer (closing with
+  // unread data would reset the connection under it).
+  void Refuse(Response res) {
+    res.keep_alive(false);
+    auto sp = std::make_shared<Response>(std::move(res));
+    beast::get_lowest_layer(stream_).expires_after(std::chrono::seconds(10));
+    http::async_write(stream_, *sp, [self = this->shared_from_this(), sp](beast::error_code ec, size_t) {
+      if (ec) return;
+      beast::error_code ignored;
+      beast::get_lowest_layer(self->stream_).socket().shutdown(tcp::socket::shutdown_send, ignored);
+      self->Drain(std::make_shared<std::array<char, 16384>>(), 0);
+    });
+  }
+
+  void Drain(std::shared_ptr<std::array<char, 16384>> scratch, uint64_t total) {
+    if (total > 256u * 1024 * 1024) return;
+    beast::get_lowest_layer(stream_).async_read_some(
+        asio::buffer(*scratch), [self = this->shared_from_this(), scratch, total](beast::error_code ec, size_t n) {
+          if (!ec) self->Drain(scratch, total + n);
+        });
   }
 
   void Fail(beast::error_code ec) {
@@ -433,7 +572,84 @@ class HttpSession : public std::enable_shared_from_this<HttpSession<Stream>> {
     });
   }
 
-  void ReplyFile(const Request& req, const fs::path& p, const std::string& downloadName, bool noStore) {
+  // A file of the static folder or the bundle: hashed names are kept by the
+  // browser for a year, others are asked again (ETag, 304); a copy compressed
+  // at build time (name.br, name.gz) goes to a browser that takes it.
+  void ReplyStatic(const Request& req, const fs::path& p, bool immutable) {
+    std::error_code fe;
+    auto size = fs::file_size(p, fe);
+    auto mtime = fs::last_write_time(p, fe);
+    if (fe) return Reply(TextResponse(req, http::status::not_found, "Arquivo não encontrado."));
+    fs::path file = p;
+    std::string encoding;
+    std::string_view accepts = SV(req[http::field::accept_encoding]);
+    for (const char* enc : {"br", "gzip"}) {
+      fs::path packed = p;
+      packed += enc == std::string_view("br") ? ".br" : ".gz";
+      if (AcceptsEncoding(accepts, enc) && fs::is_regular_file(packed, fe)) {
+        file = packed;
+        encoding = enc;
+        break;
+      }
+    }
+    // Each encoding is its own representation, with its own tag.
+    char tag[80];
+    std::snprintf(tag, sizeof tag, "\"%llx-%llx%s%s\"", static_cast<unsigned long long>(size),
+                  static_cast<unsigned long long>(mtime.time_since_epoch().count()), encoding.empty() ? "" : "-",
+                  encoding.c_str());
+    std::string cache = immutable ? "public, max-age=31536000, immutable" : "no-cache";
+    if (EtagMatches(SV(req[http::field::if_none_match]), tag)) {
+      http::response<http::empty_body> nm{http::status::not_modified, req.version()};
+      nm.set(http::field::etag, tag);
+      nm.set(http::field::cache_control, cache);
+      nm.set(http::field::vary, "Accept-Encoding");
+      nm.keep_alive(req.keep_alive());
+      auto sp = std::make_shared<http::response<http::empty_body>>(std::move(nm));
+      return http::async_write(stream_, *sp, [self = this->shared_from_this(), sp](beast::error_code e, size_t) {
+        if (!e && sp->keep_alive()) self->ReadHeader();
+      });
+    }
+    ReplyFile(req, file, {}, false, [&](http::fields& h) {
+      h.set(http::field::content_type, srv_.MimeOf(p));
+      h.set(http::field::etag, tag);
+      h.set(http::field::cache_control, cache);
+      h.set(http::field::vary, "Accept-Encoding");
+      if (!encoding.empty()) h.set(http::field::content_encoding, encoding);
+    });
+  }
+
+  static bool EtagMatches(std::string_view header, std::string_view tag) {
+    while (!header.empty()) {
+      size_t comma = header.find(',');
+      std::string_view t = header.substr(0, comma);
+      while (!t.empty() && t.front() == ' ') t.remove_prefix(1);
+      while (!t.empty() && t.back() == ' ') t.remove_suffix(1);
+      if (t.starts_with("W/")) t.remove_prefix(2);
+      if (t == tag || t == "*") return true;
+      if (comma == std::string_view::npos) break;
+      header.remove_prefix(comma + 1);
+    }
+    return false;
+  }
+
+  // "gzip, deflate, br;q=0.9": whether `enc` is taken (not with q=0).
+  static bool AcceptsEncoding(std::string_view header, std::string_view enc) {
+    while (!header.empty()) {
+      size_t comma = header.find(',');
+      std::string_view t = header.substr(0, comma);
+      header = comma == std::string_view::npos ? std::string_view() : header.substr(comma + 1);
+      while (!t.empty() && t.front() == ' ') t.remove_prefix(1);
+      std::string_view name = t.substr(0, t.find(';'));
+      while (!name.empty() && name.back() == ' ') name.remove_suffix(1);
+      if (!SameText(name, enc)) continue;
+      size_t q = t.find("q=");
+      return q == std::string_view::npos || std::strtod(std::string(t.substr(q + 2)).c_str(), nullptr) > 0;
+    }
+    return false;
+  }
+
+  void ReplyFile(const Request& req, const fs::path& p, const std::string& downloadName, bool noStore,
+                 const std::function<void(http::fields&)>& headers = {}) {
     http::file_body::value_type body;
     beast::error_code ec;
     body.open(p.c_str(), beast::file_mode::scan, ec);
@@ -445,6 +661,7 @@ class HttpSession : public std::enable_shared_from_this<HttpSession<Stream>> {
     if (!downloadName.empty())
       res->set(http::field::content_disposition, "attachment; filename*=UTF-8''" + UrlEncode(downloadName));
     res->set(http::field::cache_control, noStore ? "no-store" : "no-cache");
+    if (headers) headers(res->base());
     res->set("X-Content-Type-Options", "nosniff");
     res->content_length(size);
     res->keep_alive(req.keep_alive());
@@ -473,6 +690,20 @@ class HttpSession : public std::enable_shared_from_this<HttpSession<Stream>> {
   };
 
   void Handle(Request req) {
+    try {
+      Route(req);
+    } catch (const std::exception& e) {
+      // The cause goes to the server's log; the page gets the plain word.
+      std::cerr << "velantrio: " << SV(req.target()).substr(0, 200) << ": " << e.what() << std::endl;
+      Request r;
+      r.version(req.version());
+      r.keep_alive(false);
+      Reply(PageResponse(r, http::status::internal_server_error, srv_.app.ExceptionPage,
+                         "Não foi possível atender a requisição."));
+    }
+  }
+
+  void Route(Request& req) {
     Busy busy(srv_);
     if (busy.over) return Reply(TextResponse(req, http::status::service_unavailable, "Servidor inativo tente mais tarde."));
     std::string_view target = SV(req.target());
@@ -494,9 +725,12 @@ class HttpSession : public std::enable_shared_from_this<HttpSession<Stream>> {
     bool dist = path.starts_with("/dist/");
     auto rel = UrlDecode(path.substr(dist ? 6 : 1));
     if (!rel || !IsSafeRelativePath(*rel)) return Reply(TextResponse(req, http::status::bad_request, "Caminho inválido."));
+    // Source maps and the build's own files are for the developer's browser only.
+    bool devOnly = rel->ends_with(".map") || (dist && (*rel == "manifest.json" || rel->ends_with(".gz") || rel->ends_with(".br")));
+    if (devOnly && !srv_.app.DeveloperMode) return Reply(TextResponse(req, http::status::not_found, "Arquivo não encontrado."));
     auto file = srv_.Resolve(dist ? srv_.dist_root : srv_.static_root, *rel);
     if (!file) return Reply(TextResponse(req, http::status::not_found, "Arquivo não encontrado."));
-    ReplyFile(req, *file, {}, false);
+    ReplyStatic(req, *file, dist && srv_.dist_hashed.count(*rel) > 0);
   }
 
   void Page(const Request& req, std::string_view query, const std::string& sid) {
@@ -504,6 +738,7 @@ class HttpSession : public std::enable_shared_from_this<HttpSession<Stream>> {
     auto entry = params.empty() ? srv_.FindSession(sid) : nullptr;
     if (entry && entry->session->Ended()) entry = nullptr;
     if (!entry) entry = srv_.NewSession(std::move(params));
+    if (!entry) return Reply(TextResponse(req, http::status::service_unavailable, "Servidor inativo tente mais tarde."));
     entry->session->Touch();
     Response res{http::status::ok, req.version()};
     res.set(http::field::content_type, "text/html; charset=utf-8");
@@ -521,7 +756,8 @@ class HttpSession : public std::enable_shared_from_this<HttpSession<Stream>> {
   // /download/<token>/<name> and /cache/<name>, for the cookie's session only.
   void SessionFile(Request req, std::string_view rest, const std::string& sid, bool download) {
     auto entry = srv_.FindSession(sid);
-    if (!entry) return Reply(TextResponse(req, http::status::forbidden, "Sessão inválida... tempo da sessão expirou."));
+    if (!entry)
+      return Reply(PageResponse(req, http::status::forbidden, srv_.app.InvalidSessionPage, srv_.app.SessionExpiredText));
     std::string key(rest.substr(0, download ? rest.find('/') : std::string_view::npos));
     auto name = UrlDecode(key);
     if (!name || (!download && !IsSafeRelativePath(*name)) || name->find('/') != std::string::npos)
@@ -555,29 +791,13 @@ class HttpSession : public std::enable_shared_from_this<HttpSession<Stream>> {
       id = id * 10 + static_cast<uint32_t>(c - '0');
     }
     auto fname = UrlDecode(SV(req["X-File-Name"]));
-    std::string name = fname ? fs::path(*fname).filename().string() : std::string();
-    if (name.empty() || name == "." || name == ".." || !IsSafeRelativePath(name)) name = "arquivo";
+    std::string name = fname ? *fname : std::string();
     auto self = this->shared_from_this();
     asio::post(entry->strand, [self, entry, req = std::move(req), id, name]() mutable {
-      Session& s = *entry->session;
-      http::status st = http::status::ok;
-      std::string answer = "ok";
-      auto* up = dynamic_cast<TFileUpload*>(s.FindControl(id));
-      if (!up || !up->Showing() || !up->EnabledChain()) {
-        st = http::status::forbidden;
-        answer = "Componente inexistente ou desabilitado.";
-      } else if (static_cast<int64_t>(req.body().size()) > up->MaxFileSize()) {
-        st = http::status::payload_too_large;
-        answer = "Arquivo grande demais.";
-      } else {
-        std::string path = s.CacheFolder() + "up_" + RandomHex(6) + "_" + name;
-        std::ofstream(path, std::ios::binary).write(req.body().data(), static_cast<std::streamsize>(req.body().size()));
-        s.Execute([up, name, path] {
-          if (up->OnCompleted) up->OnCompleted(*up, name, path);
-        });
-      }
-      asio::post(self->stream_.get_executor(), [self, req = std::move(req), st, answer] {
-        self->Reply(TextResponse(req, st, answer));
+      UploadAnswer a = ReceiveUpload(*entry->session, id, name, req.body());
+      req.body().clear();
+      asio::post(self->stream_.get_executor(), [self, req = std::move(req), a] {
+        self->Reply(TextResponse(req, static_cast<http::status>(a.status), a.text));
       });
     });
   }
@@ -585,9 +805,13 @@ class HttpSession : public std::enable_shared_from_this<HttpSession<Stream>> {
   void Upgrade(Request req, std::string_view path, std::string_view query, const std::string& sid) {
     if (path != "/ws") return Reply(TextResponse(req, http::status::not_found, "Arquivo não encontrado."));
     // Only pages of this server open the channel.
-    std::string origin(SV(req[http::field::origin]));
-    std::string expected = std::string(srv_.tls ? "https://" : "http://") + std::string(SV(req[http::field::host]));
-    if (origin.empty() || !SameText(origin, expected))
+    // Behind a proxy the configured public address is the only origin (the Host
+    // of a request can name any address that leads here).
+    std::string origin = OriginOf(SV(req[http::field::origin]));
+    std::string expected = !srv_.public_origin.empty()
+                               ? srv_.public_origin
+                               : OriginOf(std::string(srv_.tls ? "https://" : "http://") + std::string(SV(req[http::field::host])));
+    if (origin.empty() || origin != expected)
       return Reply(TextResponse(req, http::status::forbidden, "Origem não permitida."));
     auto params = ParseQuery(query);
     auto entry = srv_.FindSession(sid);
@@ -623,6 +847,10 @@ void Server::Start() {
   Impl& d = *impl_;
   d.static_root = fs::absolute(d.settings.StaticFolder);
   d.dist_root = fs::absolute(d.settings.DistFolder);
+  d.LoadManifest();
+  d.public_origin = d.settings.PublicAddress.empty() ? std::string() : OriginOf(d.settings.PublicAddress);
+  if (!d.settings.PublicAddress.empty() && d.public_origin.empty())
+    throw Exception("EnderecoPublico inválido (http://... ou https://...): " + d.settings.PublicAddress);
   if (d.settings.Tls()) {
     d.tls.emplace(ssl::context::tls_server);
     d.tls->set_options(ssl::context::default_workarounds | ssl::context::no_sslv2 | ssl::context::no_sslv3 |
@@ -714,6 +942,21 @@ std::string Server::Url() const {
 }
 
 int Server::Port() const { return impl_->port; }
+
+size_t Server::ExpireIdle(std::chrono::seconds ahead) {
+  Impl& d = *impl_;
+  std::mutex m;
+  std::condition_variable cv;
+  size_t ended = 0;
+  size_t n = d.EndIdle(std::chrono::steady_clock::now() + ahead, [&] {
+    std::lock_guard lock(m);
+    ++ended;
+    cv.notify_all();
+  });
+  std::unique_lock lock(m);
+  cv.wait(lock, [&] { return ended == n; });
+  return n;
+}
 
 size_t Server::SessionCount() const {
   std::lock_guard lock(impl_->mu);

@@ -10,6 +10,7 @@
 //   anything else    the static folder (css, js, imgs)
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -35,6 +36,10 @@ class Server {
   std::string Url() const;
   int Port() const;
   size_t SessionCount() const;
+  // Ends now the sessions that would be idle past their time `ahead` from now
+  // (the server does it by itself every few seconds; tests step the time with
+  // it). Returns how many ended; they have ended when it returns.
+  size_t ExpireIdle(std::chrono::seconds ahead);
   // Extra file types of the static folder ("rem" -> "text").
   void AddMimeType(std::string extension, std::string type);
 

@@ -18,7 +18,14 @@ struct ServerSettings {
   int MaxRequests = 500;              // MaxRequisicoes: requests and events being served at a time
   int MaxConnections = 1500;          // MaxConexoes: open connections at a time
   int Threads = 0;                    // Threads: 0 is one per core
-  long long MaxUploadBytes = 64LL * 1024 * 1024;  // MaxUpload
+  long long MaxUploadBytes = 64LL * 1024 * 1024;  // MaxUploadMB
+  int MaxSessions = 2000;             // MaxSessoes: live sessions at a time
+  // A page that has not opened its event channel this long after it was served
+  // ends (a start link fetched by a script, a crawler, a flood of GET /?x).
+  int PageOpenSeconds = 45;           // TempoAbertura
+  // EnderecoPublico: the address users reach the module at (behind a proxy);
+  // when set, the only origin whose pages may open the event channel.
+  std::string PublicAddress;
   std::string StaticFolder = "web/static";        // PastaEstatica
   std::string DistFolder = "web/dist";            // PastaCliente
 

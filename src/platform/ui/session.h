@@ -65,6 +65,9 @@ class Session {
   // The session's single instance of T, created (and its OnCreate run) on first use.
   template <class T>
   T& Instance();
+  // The instance of T when the session has made one, else null (none is made).
+  template <class T>
+  T* ExistingInstance();
   // Frees an instance after the running event (the next use creates a new one).
   void FreeInstance(TComponent& obj);
 
@@ -134,6 +137,11 @@ class Session {
     bool creating = false;
   };
   static size_t NewInstanceSlot();
+  template <class T>
+  static size_t SlotOf() {
+    static const size_t slot = NewInstanceSlot();
+    return slot;
+  }
   InstanceSlot& Slot(size_t slot);
   void Created(size_t slot);
 
@@ -193,8 +201,15 @@ struct ModalWait {
 };
 
 template <class T>
+T* Session::ExistingInstance() {
+  size_t slot = SlotOf<T>();
+  if (slot >= instances_.size() || !instances_[slot].obj) return nullptr;
+  return static_cast<T*>(instances_[slot].obj.get());
+}
+
+template <class T>
 T& Session::Instance() {
-  static const size_t slot = NewInstanceSlot();
+  const size_t slot = SlotOf<T>();
   InstanceSlot& s = Slot(slot);
   if (s.obj) return static_cast<T&>(*s.obj);
   if (s.creating) throw Exception("Criação recursiva de uma instância da sessão");

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "platform/ui/application.h"
+#include "platform/ui/misc_controls.h"
 #include "platform/ui/url.h"
 
 namespace vel {
@@ -124,6 +125,14 @@ TestClient::Reply TestClient::Deliver(const std::string& text) {
   }
   AutoAnswer();
   return r;
+}
+
+UploadAnswer TestClient::Upload(std::string_view path, std::string_view fileName, std::string_view data) {
+  const Node& n = Get(path);
+  mask_.reset();
+  UploadAnswer a = ReceiveUpload(*session_, n.id, fileName, data);
+  AutoAnswer();
+  return a;
 }
 
 TestClient::Reply TestClient::PostRaw(std::string_view message) { return Deliver(std::string(message)); }

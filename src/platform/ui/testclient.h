@@ -23,6 +23,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/ui/misc_controls.h"
 #include "platform/ui/protocol.h"
 #include "platform/ui/session.h"
 #include "platform/ui/types.h"
@@ -98,6 +99,9 @@ class TestClient {
   void Post(std::string_view path, std::string_view event, Json args);  // any event; throws on refusal
   Reply TryPost(std::string_view path, std::string_view event, Json args);
   Reply PostRaw(std::string_view message);  // bytes as they come, for bad input
+  // A file sent for an upload control, as the browser posts it to /upload/; the
+  // server's answer (status 200 "ok", or the refusal and its reason).
+  UploadAnswer Upload(std::string_view path, std::string_view fileName, std::string_view data);
 
   // Grids.
   int RowCount(std::string_view grid) const;

@@ -121,7 +121,7 @@ void TfrmImpressao::btnFluxoClick() {
   TKavrendoFilesArquivo arq;
   arq.Arquivo = Arquivo;
   arq.Pasta = idPasta;
-  arq.Descricao = fs::path(Arquivo).filename().string();  // the server's folders stay here
+  arq.Descricao = Arquivo;
   files.EnviarArquivo(arq);
   std::string url = uMM()._UrlKavrendo;
   while (!url.empty() && url.back() == '/') url.pop_back();

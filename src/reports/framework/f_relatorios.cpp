@@ -100,8 +100,9 @@ int EscolheCarregar() {
 }
 
 // The upload of a layout archive; the file's path in the session's cache, or
-// empty when the user gave up.
-std::string EnviaArquivo(int64_t limite) {
+// empty when the user gave up or the server refused the file (`recusado`).
+std::string EnviaArquivo(int64_t limite, bool& recusado) {
+  recusado = false;
   FormaTemporaria t("frmUploadLayout");
   TForm& f = t.f;
   f.SetCaption("Upload de Layouts do QUVO");
@@ -117,6 +118,7 @@ std::string EnviaArquivo(int64_t limite) {
   up.SetCaption("Procurar...");
   up.SetAccept(".7z");
   up.SetMaxFileSize(limite);
+  up.SetTexts("Efetuando Upload", "File is bigger than maximum allowed size");
   TButton& cancel = f.Create<TButton>("btnCancelar", "Cancelar");
   cancel.SetParent(&f);
   cancel.SetBounds(250, 40, 100, 30);
@@ -125,6 +127,10 @@ std::string EnviaArquivo(int64_t limite) {
   up.OnCompleted = [&f, &caminho](TFileUpload&, const std::string&, const std::string& path) {
     caminho = path;
     f.SetModalResult(mrOk);
+  };
+  up.OnError = [&f, &recusado](TFileUpload&, const std::string&) {
+    recusado = true;
+    f.SetModalResult(mrAbort);
   };
   if (f.ShowModal() != mrOk) return {};
   return caminho;
@@ -432,7 +438,12 @@ void TfrmRelatorios::CarregarDeArquivo() {
   }
   _DestUpload.clear();
   _Arq7z.clear();
-  std::string caminho = EnviaArquivo(kMaxUpload);
+  bool recusado = false;
+  std::string caminho = EnviaArquivo(kMaxUpload, recusado);
+  if (recusado) {
+    Mensagem("Erro ao efetuar o upload.", 1);
+    return;
+  }
   if (caminho.empty()) return;
   _Arq7z = caminho;
   _DestUpload = fs::path(caminho).parent_path().string() + "/";

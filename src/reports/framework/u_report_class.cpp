@@ -204,7 +204,9 @@ void TReportClass::Rel_MostrarPdf(const std::string& Arquivo, TReport* Relatorio
     v.Show();
     return;
   }
-  // A viewer of its own for each print, freed when it closes.
+  // A viewer of its own for each print, freed when it closes; the hidden viewer
+  // of the print mode goes first.
+  if (auto* oculto = s.ExistingInstance<TfrmImpressao>()) s.FreeInstance(*oculto);
   TComponent& root = s.Root();
   TfrmImpressao& v = root.Create<TfrmImpressao>();
   struct Libera {

@@ -17,6 +17,7 @@
 #include <boost/beast/websocket.hpp>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <regex>
 #include <thread>
 
@@ -41,6 +42,53 @@ struct Reply {
 
 class ServerTest : public ::testing::Test {
  protected:
+  // A request written as raw text and the answer read as it comes ("" when the
+  // connection closes without one); gives up after five seconds.
+  struct Raw {
+    int status = 0;
+    std::string body;
+    std::map<std::string, std::string> headers;  // lower-case names
+  };
+  Raw Send(const std::string& head, const std::string& body = {}) {
+    asio::io_context io;
+    beast::tcp_stream s(io);
+    s.connect(tcp::endpoint(asio::ip::make_address("127.0.0.1"), static_cast<unsigned short>(server_->Port())));
+    asio::write(s.socket(), asio::buffer(head));
+    if (!body.empty()) {
+      beast::error_code wec;
+      asio::write(s.socket(), asio::buffer(body), wec);  // the server may refuse before it has all
+    }
+    beast::flat_buffer buf;
+    http::response_parser<http::string_body> p;
+    p.body_limit(64 * 1024 * 1024);
+    bool done = false;
+    beast::error_code ec;
+    http::async_read(s, buf, p, [&](beast::error_code e, size_t) {
+      ec = e;
+      done = true;
+    });
+    io.run_for(std::chrono::seconds(5));
+    Raw r;
+    if (!done || (ec && !p.is_header_done())) return r;
+    auto& res = p.get();
+    r.status = static_cast<int>(res.result_int());
+    r.body = res.body();
+    for (auto& f : res) {
+      std::string n(f.name_string());
+      for (char& c : n) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+      r.headers[n] = std::string(f.value());
+    }
+    return r;
+  }
+  Raw Fetch(const std::string& target, const std::string& headers = {}) {
+    return Send("GET " + target + " HTTP/1.1\r\nHost: 127.0.0.1\r\n" + headers + "\r\n");
+  }
+  Raw PostUpload(const std::string& target, const std::string& cookie, const std::string& body) {
+    return Send("POST " + target + " HTTP/1.1\r\nHost: 127.0.0.1\r\nCookie: VELSID=" + cookie +
+                    "\r\nX-File-Name: anexo.bin\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n",
+                body);
+  }
+
   static void SetUpTestSuite() {
     // One folder per process: ctest runs the cases of this program side by side.
     root_ = fs::path(::testing::TempDir()) / ("vel_server_test_" + std::to_string(getpid()));
@@ -346,6 +394,183 @@ TEST_F(ServerTest, UploadReachesItsControlWithinTheSizeLimit) {
   EXPECT_EQ(post("/upload/99999", "a.txt", "x", cookie).first, 403);
   EXPECT_EQ(post("/upload/" + id, "a.txt", "x", "0123456789abcdef0123456789abcdef").first, 403);
   EXPECT_EQ(post("/upload/abc", "a.txt", "x", cookie).first, 400);
+}
+
+TEST_F(ServerTest, UploadsPastTheRequestBodyLimitUpToMaxUpload) {
+  Session* sessao = nullptr;
+  TestApp().OnSessionStart = [&](Session& s) { sessao = &s; };
+  ServerSettings st;
+  st.MaxUploadBytes = 1024 * 1024;
+  Start(st);
+  auto [cookie, tag] = Page("?user=A");
+  auto w = Connect(cookie, tag);
+  ASSERT_EQ(w->status, 101);
+  Json first = Json::parse(w->Read());
+  TestApp().OnSessionStart = nullptr;
+  uint32_t up = 0;
+  for (auto& op : first["ops"])
+    if (op["props"].value("n", "") == "upAnexo") up = op["id"];
+  ASSERT_NE(sessao, nullptr);
+  sessao->Post([] { frmPrincipal().upAnexo.SetMaxFileSize(8 * 1024 * 1024); });
+  w->Read();
+  ASSERT_NE(up, 0u);
+  std::string target = "/upload/" + std::to_string(up);
+  // Over the 64 KiB of other requests, up to the server's limit: each reaches the control.
+  for (size_t n : {65536u, 65537u, 300000u, 1024u * 1024u}) {
+    Raw r = PostUpload(target, cookie, std::string(n, 'x'));
+    EXPECT_EQ(r.status, 200) << n;
+    EXPECT_EQ(r.body, "ok") << n;
+    Json ans = Json::parse(w->Read());
+    EXPECT_EQ(ans["ops"][0]["props"]["cap"].get<std::string>().size(), std::string("anexo.bin: ").size() + n) << n;
+  }
+  // Past it: answered, not dropped.
+  Raw big = PostUpload(target, cookie, std::string(1024 * 1024 + 1, 'x'));
+  EXPECT_EQ(big.status, 413);
+  EXPECT_EQ(big.body, "Arquivo grande demais.");
+  // Other requests keep their small limit, answered as well.
+  Raw page = Send("POST /nada HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 65537\r\n\r\n", std::string(65537, 'x'));
+  EXPECT_EQ(page.status, 413);
+}
+
+TEST_F(ServerTest, UploadWithoutASessionIsRefusedBeforeItsBody) {
+  Start();
+  // Only the header goes; the answer comes without the server waiting for the body.
+  for (const char* framing : {"Transfer-Encoding: chunked\r\n", "Content-Length: 50000000\r\n"}) {
+    Raw r = Send(std::string("POST /upload/1 HTTP/1.1\r\nHost: 127.0.0.1\r\nCookie: VELSID=0123456789abcdef0123456789abcdef\r\n") +
+                 framing + "\r\n");
+    EXPECT_EQ(r.status, 403) << framing;
+    EXPECT_EQ(r.body, "Sessão inválida... tempo da sessão expirou.") << framing;
+  }
+}
+
+TEST_F(ServerTest, SessionsAreBoundedAndUnopenedPagesEndSoon) {
+  ServerSettings st;
+  st.MaxSessions = 3;
+  st.SessionTimeoutMinutes = 30;
+  Start(st);
+  auto a = Page("?user=A");
+  auto b = Page("?x=1");
+  auto c = Page("?x=2");
+  EXPECT_EQ(server_->SessionCount(), 3u);
+  Reply over = Get("/?x=3");
+  EXPECT_EQ(over.status, 503);
+  EXPECT_EQ(over.body, "Servidor inativo tente mais tarde.");
+  EXPECT_TRUE(over.cookie.empty());
+  // A live session's own page is still served.
+  EXPECT_EQ(Get("/", b.first).cookie, b.first);
+  // Page a opens its channel; b and c never do.
+  auto w = Connect(a.first, a.second);
+  ASSERT_EQ(w->status, 101);
+  w->Read();
+  EXPECT_EQ(server_->ExpireIdle(std::chrono::seconds(30)), 0u);
+  EXPECT_EQ(server_->ExpireIdle(std::chrono::seconds(46)), 2u);
+  EXPECT_EQ(server_->SessionCount(), 1u);
+  EXPECT_EQ(Get("/?x=4").status, 200);
+  // The opened one lives its session time.
+  EXPECT_EQ(server_->ExpireIdle(std::chrono::minutes(29)), 1u);  // only the new unopened one
+  EXPECT_EQ(server_->SessionCount(), 1u);
+  EXPECT_EQ(server_->ExpireIdle(std::chrono::minutes(31)), 1u);
+  EXPECT_EQ(server_->SessionCount(), 0u);
+}
+
+TEST_F(ServerTest, ChannelOnlyFromThePublicAddressWhenOneIsSet) {
+  ServerSettings st;
+  st.PublicAddress = "https://Saude.Exemplo.gov.br/velantrio/";
+  Start(st);
+  auto [cookie, tag] = Page();
+  std::string own = "http://127.0.0.1:" + std::to_string(server_->Port());
+  for (auto [origin, status] : std::vector<std::pair<std::string, int>>{
+           {"https://saude.exemplo.gov.br", 101}, {"https://SAUDE.exemplo.gov.br:443", 101},
+           {own, 403}, {"http://saude.exemplo.gov.br", 403}, {"https://saude.exemplo.gov.br:8443", 403},
+           {"https://saude.exemplo.gov.br.evil.example", 403}, {"null", 403}}) {
+    auto w = Connect(cookie, tag, "c1", origin);
+    EXPECT_EQ(w->status, status) << origin;
+  }
+  ServerSettings bad;
+  bad.PublicAddress = "saude.exemplo.gov.br";
+  bad.Port = 0;
+  Server s(TestApp(), bad);
+  EXPECT_THROW(s.Start(), Exception);
+}
+
+TEST_F(ServerTest, BundleIsCachedForGoodAndSentCompressed) {
+  fs::path dist = root_ / "dist";
+  std::ofstream(dist / "client-ABC123.js") << "//hashed js";
+  std::ofstream(dist / "client-ABC123.js.gz") << "GZ";
+  std::ofstream(dist / "client-ABC123.js.br") << "BR";
+  std::ofstream(dist / "client-ABC123.js.map") << "{}";
+  std::ofstream(dist / "client-DEF456.css") << "b{}";
+  std::ofstream(dist / "manifest.json") << R"({"client.js": "client-ABC123.js", "client.css": "client-DEF456.css"})";
+  Start();
+  std::string page = Get("/?user=A").body;
+  EXPECT_NE(page.find("src=\"/dist/client-ABC123.js\""), std::string::npos) << page;
+  EXPECT_NE(page.find("href=\"/dist/client-DEF456.css\""), std::string::npos) << page;
+
+  Raw br = Fetch("/dist/client-ABC123.js", "Accept-Encoding: gzip, deflate, br\r\n");
+  EXPECT_EQ(br.status, 200);
+  EXPECT_EQ(br.body, "BR");
+  EXPECT_EQ(br.headers["content-encoding"], "br");
+  EXPECT_EQ(br.headers["content-type"], "text/javascript; charset=utf-8");
+  EXPECT_EQ(br.headers["cache-control"], "public, max-age=31536000, immutable");
+  EXPECT_EQ(br.headers["vary"], "Accept-Encoding");
+  Raw gz = Fetch("/dist/client-ABC123.js", "Accept-Encoding: gzip, br;q=0\r\n");
+  EXPECT_EQ(gz.body, "GZ");
+  EXPECT_EQ(gz.headers["content-encoding"], "gzip");
+  Raw plain = Fetch("/dist/client-ABC123.js");
+  EXPECT_EQ(plain.body, "//hashed js");
+  EXPECT_EQ(plain.headers.count("content-encoding"), 0u);
+  // The same file asked again with its tag: 304 without a body.
+  ASSERT_FALSE(plain.headers["etag"].empty());
+  Raw again = Fetch("/dist/client-ABC123.js", "If-None-Match: " + plain.headers["etag"] + "\r\n");
+  EXPECT_EQ(again.status, 304);
+  EXPECT_TRUE(again.body.empty());
+  // Files without a hash in their names are asked again each time, by their tag.
+  Raw css = Fetch("/css/a.css");
+  EXPECT_EQ(css.headers["cache-control"], "no-cache");
+  EXPECT_EQ(Fetch("/css/a.css", "If-None-Match: W/" + css.headers["etag"] + "\r\n").status, 304);
+  EXPECT_EQ(Fetch("/css/a.css", "If-None-Match: \"outro\"\r\n").status, 200);
+  // Source maps and the build's files only in the developer mode.
+  EXPECT_EQ(Fetch("/dist/client-ABC123.js.map").status, 404);
+  EXPECT_EQ(Fetch("/dist/manifest.json").status, 404);
+  EXPECT_EQ(Fetch("/dist/client-ABC123.js.gz").status, 404);
+  TestApp().DeveloperMode = true;
+  EXPECT_EQ(Fetch("/dist/client-ABC123.js.map").status, 200);
+  TestApp().DeveloperMode = false;
+  for (const char* f : {"client-ABC123.js", "client-ABC123.js.gz", "client-ABC123.js.br", "client-ABC123.js.map",
+                        "client-DEF456.css", "manifest.json"})
+    fs::remove(dist / f);
+}
+
+TEST_F(ServerTest, PagesOfTheApplicationForRefusedSessionsAndTheTimeOut) {
+  TApplication& app = TestApp();
+  app.InvalidSessionPage = "<div class=\"inv\">[###message###] <a href=\"[###url###]\">Reiniciar Aplicação</a></div>";
+  app.SessionEndedPage = "<div class=\"fim\">[###message###]</div>";
+  app.RequestTimeoutMs = 1800000;
+  Start();
+  Reply page = Get("/?user=A");
+  EXPECT_NE(page.body.find("<meta name=\"vel-timeout\" content=\"1800000\">"), std::string::npos);
+  EXPECT_NE(page.body.find("<template id=\"vel-page-ended\"><div class=\"fim\">[###message###]</div></template>"),
+            std::string::npos);
+  EXPECT_NE(page.body.find("<template id=\"vel-page-invalid\">"), std::string::npos);
+  Raw r = Fetch("/download/abc/x.txt");
+  EXPECT_EQ(r.status, 403);
+  EXPECT_EQ(r.headers["content-type"], "text/html; charset=utf-8");
+  EXPECT_EQ(r.body, "<div class=\"inv\">Sessão inválida... tempo da sessão expirou. <a href=\"/\">Reiniciar Aplicação</a></div>");
+  app.InvalidSessionPage.clear();
+  app.SessionEndedPage.clear();
+  app.RequestTimeoutMs = 30000;
+  EXPECT_EQ(TApplication::FillPage("<p>[###message###]</p><a href=\"[###url###]\">", "<b>[###url###]</b>", "/?a=1&b=2"),
+            "<p>&lt;b&gt;[###url###]&lt;/b&gt;</p><a href=\"/?a=1&amp;b=2\">");
+}
+
+TEST_F(ServerTest, ChannelAnswersTheBrowsersProbe) {
+  Start();
+  auto [cookie, tag] = Page("?user=A");
+  auto w = Connect(cookie, tag);
+  ASSERT_EQ(w->status, 101);
+  w->Read();
+  w->Write(R"({"t":"ping"})");
+  EXPECT_EQ(w->Read(), R"({"t":"pong"})");
 }
 
 TEST(ServerSettings, ReadFromTheIniAndTheEnvironment) {

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <tuple>
 
 #include "platform/core/settings.h"
 #include "platform/ui/misc_controls.h"
@@ -233,6 +234,47 @@ TEST(Gerenciador, ArchivesOutAndBackAsNewOrReplacingLayout) {
   EXPECT_EQ(g.Fecha(), (std::vector<std::string>{"Layout importado com sucesso!!!"}));
   EXPECT_EQ(g.Db("SELECT LAYOUT FROM RELATORIO WHERE NOME = 'L3'"), test::Modelo("GRAVADO B"));
   EXPECT_FALSE(fs::exists(cache));
+}
+
+TEST(Gerenciador, UploadDialogSaysWhenTheServerRefusesTheFile) {
+  Gerenciador g;
+  fs::path copia = g.m.dbs.dir / "layout.7z";
+  g.c->SelectRow(kGrade, 1);
+  g.Opcao("Salvar em Arquivo");
+  ASSERT_EQ(g.c->Downloads().size(), 1u);
+  g.c->Run([&] { fs::copy_file(REL().Path + g.c->Downloads()[0].name, copia); });
+  std::ifstream in(copia, std::ios::binary);
+  std::string bytes{std::istreambuf_iterator<char>(in), {}};
+  const char* const up = "frmUploadLayout.UniUpload";
+
+  for (auto [nome, tamanho, status] : std::vector<std::tuple<std::string, size_t, int>>{
+           {"layout.7z", 5120001, 413}, {"layout.zip", 100, 415}, {"layout.7z.exe", 100, 415}}) {
+    g.Opcao("Carregar de Arquivo");
+    g.c->Click("frmCarregarLayout.btnNovo");
+    ASSERT_EQ(g.c->TopForm(), "frmUploadLayout");
+    EXPECT_EQ(g.c->Text("frmUploadLayout"), "Upload de Layouts do QUVO");
+    EXPECT_EQ(g.c->Text("frmUploadLayout.lblArquivo"), "Por favor, selecione um Arquivo");
+    EXPECT_EQ(g.c->Text(up), "Procurar...");
+    EXPECT_EQ(g.c->Text("frmUploadLayout.btnCancelar"), "Cancelar");
+    EXPECT_EQ(g.c->Get(up).props.value("sending", ""), "Efetuando Upload");
+    EXPECT_EQ(g.c->Get(up).props.value("big", ""), "File is bigger than maximum allowed size");
+    EXPECT_EQ(g.c->Get(up).props.value("max", 0), 5120000);
+    EXPECT_EQ(g.c->Get(up).props.value("accept", ""), ".7z");
+    UploadAnswer a = g.c->Upload(up, nome, std::string(tamanho, 'x'));
+    EXPECT_EQ(a.status, status) << nome;
+    EXPECT_FALSE(g.c->IsShown("frmUploadLayout")) << nome;
+    EXPECT_EQ(g.Fecha(), (std::vector<std::string>{"Erro ao efetuar o upload."})) << nome;
+    EXPECT_EQ(g.Db("SELECT COUNT(*) FROM RELATORIO"), "4");
+  }
+  // The archive itself, as the browser sends it, is imported.
+  g.Opcao("Carregar de Arquivo");
+  g.c->Click("frmCarregarLayout.btnNovo");
+  UploadAnswer a = g.c->Upload(up, "../../LAYOUT.7Z", bytes);
+  EXPECT_EQ(a.status, 200);
+  EXPECT_EQ(a.text, "ok");
+  g.Responde("Importado");
+  EXPECT_EQ(g.Fecha(), (std::vector<std::string>{"Modelo importado com Sucesso!!!"}));
+  EXPECT_EQ(g.Db("SELECT LAYOUT FROM RELATORIO WHERE DESCRICAO = 'IMPORTADO'"), test::Modelo("GRAVADO B"));
 }
 
 TEST(Gerenciador, ArchivesOfOtherReportsOrUnsafeOnesAreRefused) {

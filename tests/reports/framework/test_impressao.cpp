@@ -143,6 +143,26 @@ TEST(Impressao, PrinterDeviceOpensTheBrowsersPrintDialog) {
     ImprimeRelatorio("rpt_lista", test::frmTesteLista().repLista);
     EXPECT_NE(frmImpressao().Arquivo, arquivo);
   });
+  // A print in view mode frees the hidden one and shows a viewer of its own.
+  auto viewers = [&] {
+    int n = 0;
+    c->Run([&] {
+      for (TComponent* k : Session::Current().Root().Components())
+        if (dynamic_cast<TfrmImpressao*>(k)) ++n;
+    });
+    return n;
+  };
+  EXPECT_EQ(viewers(), 1);
+  c->Run([] {
+    TReport& r = test::frmTesteLista().repLista;
+    r.DeviceType = "Screen";
+    ImprimeRelatorio("rpt_lista", r);
+  });
+  ASSERT_EQ(c->TopForm(), "frmImpressao");
+  EXPECT_EQ(viewers(), 1);
+  c->Run([] { EXPECT_EQ(Session::Current().ExistingInstance<TfrmImpressao>(), nullptr); });
+  c->Click("frmImpressao.btnSair");
+  EXPECT_EQ(viewers(), 0);
 }
 
 TEST(Impressao, PaperBecomesA4UnlessCustom) {
@@ -242,7 +262,8 @@ TEST(Impressao, SendToTheDocumentFlowService) {
   EXPECT_NE(pedidos[2].cabecalhos.find("multipart/form-data"), std::string::npos);
   EXPECT_NE(pedidos[2].corpo.find(Le(arquivo)), std::string::npos);  // the PDF itself
   EXPECT_NE(pedidos[2].corpo.find("\"pasta\":77"), std::string::npos);
-  EXPECT_EQ(pedidos[2].corpo.find(fs::path(arquivo).parent_path().string()), std::string::npos);
+  // The file's description is its full path.
+  EXPECT_NE(pedidos[2].corpo.find("\"descricao\":" + nlohmann::json(arquivo).dump()), std::string::npos) << pedidos[2].corpo;
   ASSERT_FALSE(c->Scripts().empty());
   EXPECT_NE(c->Scripts().back().find(
                 "https://fluxo.example/credentials/login?sys=DRW&continueTo=inbox%2Fsend%3FfolderId%3D77"),

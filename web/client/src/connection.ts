@@ -18,7 +18,33 @@ export class Connection {
   // Runs before an event leaves, so that pending typing goes first.
   beforeSend: () => void = () => {};
 
-  constructor(private readonly tag: string) {}
+  // Request time-out: an event without any word from the server this long
+  // probes the channel; a channel that does not answer the probe is dead (a
+  // connection lost without a close) and is opened again. The event is not sent
+  // again: it may have run.
+  private lastHeard = 0;
+  private probing = false;
+  private watchdog: ReturnType<typeof setInterval> | null = null;
+
+  constructor(private readonly tag: string, private readonly timeoutMs = 30000) {}
+
+  private watch(): void {
+    if (this.watchdog || this.timeoutMs <= 0) return;
+    const every = Math.max(250, Math.min(5000, this.timeoutMs / 4));
+    this.watchdog = setInterval(() => {
+      const ws = this.ws;
+      if (!this.inflight || !ws || ws.readyState !== WebSocket.OPEN) return;
+      const quiet = Date.now() - this.lastHeard;
+      if (!this.probing && quiet >= this.timeoutMs) {
+        this.probing = true;
+        ws.send('{"t":"ping"}');
+      } else if (this.probing && quiet >= this.timeoutMs + Math.min(this.timeoutMs, 10000)) {
+        this.probing = false;
+        this.inflight = null;
+        ws.close();
+      }
+    }, every);
+  }
 
   open(): void {
     if (this.stopped) return;
@@ -28,15 +54,21 @@ export class Connection {
     this.ws = ws;
     ws.onopen = () => {
       this.retry = 0;
+      this.lastHeard = Date.now();
+      this.probing = false;
+      this.watch();
       this.onState(true);
     };
     ws.onmessage = (e) => {
+      this.lastHeard = Date.now();
+      this.probing = false;
       let m: Message;
       try {
         m = JSON.parse(e.data);
       } catch {
         return;
       }
+      if (m.t === 'pong') return;
       if (m.t === 'busy') {
         // The server is at its limit: the same event again in a moment.
         const again = this.inflight;
@@ -70,6 +102,7 @@ export class Connection {
 
   stop(): void {
     this.stopped = true;
+    if (this.watchdog) clearInterval(this.watchdog);
     this.ws?.close();
   }
 
@@ -106,6 +139,7 @@ export class Connection {
   private dispatch(m: Message): void {
     m.seq = ++this.seq;
     this.inflight = m;
+    this.lastHeard = Date.now();
     this.ws!.send(JSON.stringify(m));
   }
 }

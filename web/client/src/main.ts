@@ -27,7 +27,8 @@ const comps = new Map<number, Comp>();
 const forms: Comp[] = [];
 const typed = new Set<Comp>();
 const tag = document.querySelector<HTMLMetaElement>('meta[name="vel-tag"]')?.content ?? '';
-const conn = new Connection(tag);
+const timeout = Number(document.querySelector<HTMLMetaElement>('meta[name="vel-timeout"]')?.content ?? '30000');
+const conn = new Connection(tag, Number.isFinite(timeout) ? timeout : 30000);
 
 // Overlays: the screen mask while a handler runs, the lost connection, the end.
 const maskEl = Object.assign(document.createElement('div'), { className: 'vel-mask' });
@@ -272,11 +273,24 @@ function scheduleLayout() {
 }
 addEventListener('resize', scheduleLayout);
 
-function endPage(text: string) {
+// The server's page for the end ('ended') or a refused session ('invalid'):
+// its template with the message put in as text and the restart address.
+function endPage(text: string, kind: 'ended' | 'invalid' = 'ended') {
   conn.stop();
   showMask(null);
   lostEl.style.display = 'none';
   root.replaceChildren();
+  const tpl = document.getElementById(`vel-page-${kind}`) as HTMLTemplateElement | null;
+  if (tpl) {
+    const page = tpl.content.cloneNode(true) as DocumentFragment;
+    const walker = document.createTreeWalker(page, NodeFilter.SHOW_TEXT);
+    const hits: Text[] = [];
+    for (let n = walker.nextNode(); n; n = walker.nextNode()) if (n.nodeValue?.includes('[###')) hits.push(n as Text);
+    for (const t of hits) t.nodeValue = t.nodeValue!.split('[###message###]').join(text).split('[###url###]').join(location.href);
+    for (const a of page.querySelectorAll('[href="[###url###]"]')) a.setAttribute('href', location.href);
+    root.append(page);
+    return;
+  }
   const box = Object.assign(document.createElement('div'), { className: 'vel-end' });
   const msg = document.createElement('p');
   msg.textContent = text;
@@ -306,7 +320,7 @@ conn.onMessage = (m) => {
     if (m.code === 'nosession') location.reload();  // the session timed out: a fresh one
     // After a reload the old page's channel may not be closed yet: try again a few times.
     else if (m.code === 'taken' && ++takenTries <= 3) return;
-    else endPage(m.msg);
+    else endPage(m.msg, 'invalid');
   }
 };
 

@@ -595,11 +595,12 @@ export const widgets: Record<string, Widget> = {
         input.value = '';
         if (!file) return;
         if (file.size > c.props.max) {
-          Notification.show(`Arquivo maior que o permitido (${(c.props.max / 1048576).toFixed(1).replace('.', ',')} MB).`,
+          Notification.show(c.props.big ||
+                            `Arquivo maior que o permitido (${(c.props.max / 1048576).toFixed(1).replace('.', ',')} MB).`,
                             { theme: 'error', position: 'top-end', duration: 5000 });
           return;
         }
-        h.mask('Enviando arquivo...');
+        h.mask(c.props.sending || 'Enviando arquivo...');
         try {
           const r = await fetch(`/upload/${c.id}`, { method: 'POST', body: file,
                                                      headers: { 'X-File-Name': encodeURIComponent(file.name) } });
