@@ -51,7 +51,8 @@ TEST_F(Modulo, CallPanelScriptOpensTheConfiguredSocket) {
     m.CriaArquivoWSPainel();
     EXPECT_EQ(m.ArquivoWSPainel, (dir / "static" / "js" / "WSPainel.js").string());
     std::string js = Script();
-    EXPECT_EQ(js.substr(0, 62), "// Criando uma nova WebSocket. \r\nvar socket = null; \r\n \r\n \r\n") << painel;
+    const std::string inicio = "// Criando uma nova WebSocket. \r\nvar socket = null; \r\n \r\n \r\nfunction LoadWebSocket() { \r\n";
+    EXPECT_EQ(js.substr(0, inicio.size()), inicio) << painel;
     EXPECT_NE(js.find("function LoadWebSocket() { \r\n    window.socket = new WebSocket('ws://" + esperado + "'); \r\n"),
               std::string::npos) << js;
     EXPECT_NE(js.find("function LoadWebSocketS() { \r\n    window.socket = new WebSocket('wss://" + esperado + "'); \r\n"),

@@ -483,8 +483,7 @@ TEST_F(ServerTest, ChannelOnlyFromThePublicAddressWhenOneIsSet) {
            {"https://saude.exemplo.gov.br", 101}, {"https://SAUDE.exemplo.gov.br:443", 101},
            {own, 403}, {"http://saude.exemplo.gov.br", 403}, {"https://saude.exemplo.gov.br:8443", 403},
            {"https://saude.exemplo.gov.br.evil.example", 403}, {"null", 403}}) {
-    auto w = Connect(cookie, tag, "c1", origin);
-    EXPECT_EQ(w->status, status) << origin;
+    EXPECT_EQ(Upgrade(cookie, tag, origin).status, status) << origin;
   }
   ServerSettings bad;
   bad.PublicAddress = "saude.exemplo.gov.br";
