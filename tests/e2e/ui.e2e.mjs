@@ -137,7 +137,8 @@ await test('a cross-origin WebSocket is refused', async () => {
 
 await test('a file of 5 MB goes up to its control', async () => {
   const size = 5 * 1024 * 1024;
-  await page.locator('input[type=file]').setInputFiles({ name: 'exame.pdf', mimeType: 'application/pdf',
+  // The control's own input: the last made (a redraw makes a new one).
+  await page.locator('input[type=file]').last().setInputFiles({ name: 'exame.pdf', mimeType: 'application/pdf',
                                                          buffer: Buffer.alloc(size, 37) });
   await page.waitForFunction((t) => document.querySelector('[data-name=lblResultado]')?.textContent === t,
                              `Recebido exame.pdf ${size}`, { timeout: 30000 });
