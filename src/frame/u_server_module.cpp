@@ -3,8 +3,10 @@
 #include <atomic>
 #include <filesystem>
 
+#include "data/u_sessao_dados.h"
 #include "data/u_sistema.h"
 #include "data/u_trata_erro.h"
+#include "frame/u_dm.h"
 #include "frame/u_textos_framework.h"
 #include "platform/core/errors.h"
 #include "platform/core/files.h"
@@ -169,6 +171,8 @@ void TUniServerModule::UniGUIServerModuleCreate(TApplication& app, Server* serve
   ConfiguraAmbienteServidor();
   CriaPaginasErro();
   InstalaTextosFramework();
+  // The data routines reach the session through its data module.
+  DefineSessaoDados([]() -> ISessaoDados& { return dm(); });
   VersaoArquivos = CarimboVersao(Now());
   CriaArquivoWSPainel();
 
