@@ -60,6 +60,7 @@ class Tdm : public TDataModule {
   TClientDataSet cdsUA_Serv{this, "cdsUA_Serv"};
   TClientDataSet cdsValidaCADPRO{this, "cdsValidaCADPRO"};
   TClientDataSet cdsValidaPSF{this, "cdsValidaPSF"};
+  TClientDataSet cdsPacFields{this, "cdsPacFields"};  // CADSOCIAL_OBRIGATORIOS, read once per session
   TClientDataSet cdsPermissoes{this, "cdsPermissoes"};
   TClientDataSet cdsLayout{this, "cdsLayout"};
   TSQLQuery sqlRelatorio{this, "sqlRelatorio"};  // the layout manager's list (reports/framework wires it)
