@@ -4,7 +4,7 @@
 
 #include "data/u_classe_campos_obrigatorios.h"
 #include "data/u_mensagens.h"
-#include "data/u_regras_sessao.h"
+#include "data/u_sessao_dados.h"
 #include "data/u_uniclientdataset.h"
 #include "data/utf8.h"
 
@@ -24,8 +24,9 @@ bool ConfereCamposObrigatorios(TDataSet& Regras, TDataSet& Registro) {
 }
 
 bool ValidaCamposObrigatorios(const std::string& Tabela, TDataSet& DataSet) {
-  TUniClientDataSet& get = GetDataSessao();
-  TClientDataSet& aux = DatasetSessao("dm", "cdsAux");
+  ISessaoDados& sessao = SessaoDados();
+  TUniClientDataSet& get = sessao.DatasetDados();
+  TClientDataSet& aux = sessao.DatasetAux();
   get.Close();
   get.SetCommandText(TCampos_obrigatorios.Get_SQL(2));
   get.Params.ParamByName("TABELA").SetAsString(Tabela);
@@ -37,9 +38,10 @@ bool ValidaCamposObrigatorios(const std::string& Tabela, TDataSet& DataSet) {
 }
 
 bool ValidaObrigatoriosPaciente(TDataSet& DataSet, const std::string& Coluna) {
-  TClientDataSet& campos = DatasetSessao("dm", "cdsPacFields");
+  ISessaoDados& sessao = SessaoDados();
+  TClientDataSet& campos = sessao.DatasetCamposPaciente();
   if (!campos.Active()) {
-    TUniClientDataSet& get = GetDataSessao();
+    TUniClientDataSet& get = sessao.DatasetDados();
     get.Close();
     get.SetCommandText(TCadsocial_obrigatorios.Get_SQL(0));
     get.OpenSetDataTo(campos);
@@ -69,7 +71,7 @@ bool PacienteAtivo(const std::string& NMatricula) {
   int64_t n = 0;
   auto [fim, erro] = std::from_chars(codigo.data(), codigo.data() + codigo.size(), n);
   if (erro != std::errc() || fim != codigo.data() + codigo.size()) return true;  // no patient has that code
-  TClientDataSet& v = DatasetSessao("dm", "cdsGet_Values");
+  TClientDataSet& v = SessaoDados().DatasetValores();
   v.Close();
   v.SetCommandText("SELECT ATIVO FROM CADSOCIAL WHERE NMATRICULA = :NMATRICULA");
   v.Params.ParamByName("NMATRICULA").SetAsLargeInt(n);

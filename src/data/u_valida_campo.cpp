@@ -5,7 +5,7 @@
 
 #include "data/u_classe_base.h"
 #include "data/u_mensagens.h"
-#include "data/u_regras_sessao.h"
+#include "data/u_sessao_dados.h"
 #include "data/utf8.h"
 #include "platform/db/clientdataset.h"
 #include "platform/ui/dbgrid.h"
@@ -121,7 +121,7 @@ void ValidaCampoLookup(const TRegraLookup& r, TField& Campo) {
   std::vector<std::string> recebe = Recebedores(r.Campo_Recebe);
   if (Vazio(Campo)) {
     LimpaRecebedores(ds, recebe);
-  } else if (auto linha = Consulta(r, Campo, DatasetSessao("dm", "cdsValidacao"))) {
+  } else if (auto linha = Consulta(r, Campo, SessaoDados().DatasetValidacao())) {
     Preenche(ds, recebe, *linha);
   } else {
     LimpaRecebedores(ds, recebe);
@@ -164,7 +164,8 @@ void AtualizaLinhaGrid(const std::string& Origem) {
     std::string o = Trim(Origem);
     size_t ponto = o.find('.');
     if (o.empty() || ponto == std::string::npos) return;
-    TForm* form = dynamic_cast<TForm*>(ModuloDaSessao(o.substr(0, ponto)));
+    Session* s = Session::CurrentOrNull();
+    TForm* form = s ? s->Root().Find<TForm>(o.substr(0, ponto)) : nullptr;
     if (!form) return;
     TDBGrid* grade = form->Find<TDBGrid>(o.substr(ponto + 1, 200));
     if (!grade) return;
@@ -180,7 +181,7 @@ void ValidaCodigoEdit(const std::string& Tabela, const std::string& CampoChave, 
     if (EditDescricao) EditDescricao->SetText("");
     return;
   }
-  TClientDataSet& cds = DatasetSessao("dm", "cdsValidacao");
+  TClientDataSet& cds = SessaoDados().DatasetValidacao();
   cds.Close();
   cds.SetCommandText("SELECT " + CampoRetorno + " FROM " + Tabela + " WHERE " + CampoChave + " = :P1");
   cds.Params.ParamByName("P1").SetAsString(EditCodigo.Text());
