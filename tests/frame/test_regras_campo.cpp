@@ -16,6 +16,7 @@
 #include "frame/u_dm_velantrio.h"
 #include "platform/db/clientdataset.h"
 #include "platform/text/format.h"
+#include "platform/ui/dbcontrols.h"
 #include "platform/ui/dbgrid.h"
 #include "platform/ui/edit.h"
 #include "platform/ui/session.h"
@@ -719,4 +720,49 @@ TEST(RegrasCampo, RequiredFieldsAndInactivePatients) {
     guia->reset();
     pac->reset();
   });
+}
+
+// A failed lookup gives the focus back to the code's control, unless the field is
+// edited in a grid.
+TEST(RegrasCampo, FocusAfterAFailedLookup) {
+  Sessao s;
+  Mensagens msgs;
+  struct Tela {
+    TForm form{&Session::Current().Root(), "frmFocoTeste"};
+    TClientDataSet cds{&form, "cdsFoco"};
+    TDataSource ds{&form, "dsFoco"};
+    TDBEdit edMedico{&form, "edMedico"};
+    TDBEdit edCid{&form, "edCid"};
+    TEdit edOutro{&form, "edOutro"};
+  };
+  std::unique_ptr<Tela> t;
+  s.c->Run([&] {
+    t = std::make_unique<Tela>();
+    t->cds.FieldDefs = {Texto("CD_MEDICO", 7), Texto("MEDICO"), Texto("CD_CID", 5), Texto("DESCRICAO")};
+    t->cds.CreateDataSet();
+    t->ds.SetDataSet(&t->cds);
+    for (TDBEdit* e : {&t->edMedico, &t->edCid}) {
+      e->SetParent(&t->form);
+      e->SetDataSource(&t->ds);
+    }
+    t->edOutro.SetParent(&t->form);
+    t->edMedico.SetDataField("CD_MEDICO");
+    t->edCid.SetDataField("CD_CID");
+    t->cds.FieldByName("CD_MEDICO").OnChange = TChange_velantrio::CD_MEDICO_SOLICITANTE_OnChange;
+    t->cds.FieldByName("CD_CID").OnChange = TChange_velantrio::CD_CID_OnChange;
+    t->form.Show();
+    t->cds.Append();
+  });
+  s.c->Run([&] {
+    t->edOutro.SetFocus();
+    t->cds.FieldByName("CD_MEDICO").SetAsString("9999999");
+  });
+  EXPECT_EQ(s.c->FocusedId(), s.c->Get("frmFocoTeste.edMedico").id);
+  s.c->Run([&] {
+    t->edOutro.SetFocus();
+    t->cds.FieldByName("CD_CID").SetAsString("Q999");  // a grid field: the focus stays
+  });
+  EXPECT_EQ(s.c->FocusedId(), s.c->Get("frmFocoTeste.edOutro").id);
+  EXPECT_EQ(msgs.Tira(), (std::vector<std::string>{"Código do profissional não encontrado!", "Código do CID não encontrado!"}));
+  s.c->Run([&] { t.reset(); });
 }
