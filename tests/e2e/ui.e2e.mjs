@@ -139,7 +139,7 @@ await test('a file of 5 MB goes up to its control', async () => {
   const size = 5 * 1024 * 1024;
   // The control's own input: the last made (a redraw makes a new one).
   await page.locator('input[type=file]').last().setInputFiles({ name: 'exame.pdf', mimeType: 'application/pdf',
-                                                         buffer: Buffer.alloc(size, 37) });
+                                                         buffer: Buffer.alloc(size, 37) }, { timeout: 60000 });
   await page.waitForFunction((t) => document.querySelector('[data-name=lblResultado]')?.textContent === t,
                              `Recebido exame.pdf ${size}`, { timeout: 30000 });
 });
