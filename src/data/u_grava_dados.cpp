@@ -8,8 +8,7 @@
 #include <string>
 
 #include "data/u_log_servidor.h"
-#include "frame/u_dm.h"
-#include "frame/u_mm.h"
+#include "data/u_sessao_dados.h"
 
 namespace vel {
 
@@ -50,7 +49,7 @@ void InsereLinhaLog(TSQLConnection& log, const TLinhaLog& l) {
 // The session's log database, on a connection of the save's own (attachments are
 // pooled): the session's CnxLog stays free for the rows written outside saves.
 std::unique_ptr<TSQLConnection> ConexaoLog() {
-  TSQLConnection& cnx = dm().CnxLog;
+  TSQLConnection& cnx = SessaoDados().ConexaoLog();
   if (cnx.DatabaseName.empty()) cnx.Open();  // its BeforeConnect checks and sets the location
   auto log = std::make_unique<TSQLConnection>(nullptr, cnx.Name());
   log->DatabaseName = cnx.DatabaseName;
@@ -65,15 +64,13 @@ std::unique_ptr<TSQLConnection> ConexaoLog() {
 // The session's photo connection, open, for a main save to take in; none when the
 // session has no usable photo database.
 TSQLConnection* ConexaoFotos() {
-  TSQLConnection& f = dm().CnxFoto;
+  TSQLConnection& f = SessaoDados().ConexaoFotos();
   if (f.InTransaction()) return nullptr;
   if (f.DatabaseName.empty()) {
-    if (uMM().CAM_FOTOS.empty()) return nullptr;
     try {
       f.Open();  // its BeforeConnect checks and sets the location
-    } catch (const std::exception& e) {
-      LogServidor(std::string("Gravação sem o banco de fotos: ") + e.what());
-      return nullptr;
+    } catch (const std::exception&) {
+      return nullptr;  // none configured: a photo save would say so itself
     }
   }
   return &f;
@@ -86,7 +83,7 @@ TSQLConnection* ConexaoFotos() {
 class Gravacao {
  public:
   Gravacao(TSQLConnection& con, std::vector<Copia> copias, bool principal)
-      : con_(con), mm_(uMM()), sessao_(&dm()), copias_(std::move(copias)) {
+      : con_(con), mm_(SessaoDados().Gravacao()), sessao_(&SessaoDados()), copias_(std::move(copias)) {
     if (!con_.InTransaction()) {
       log_ = ConexaoLog();
       if (con_.DatabaseName.empty()) con_.Open();
@@ -178,7 +175,7 @@ class Gravacao {
   // that connection, when given).
   static Gravacao* Interna(const TSQLConnection* con = nullptr) {
     std::lock_guard lock(abertas_mu);
-    auto it = abertas.find(&dm());
+    auto it = abertas.find(&SessaoDados());
     if (it == abertas.end()) return nullptr;
     for (auto g = it->second.rbegin(); g != it->second.rend(); ++g)
       if (!con || std::find((*g)->partes_.begin(), (*g)->partes_.end(), con) != (*g)->partes_.end()) return *g;
@@ -187,7 +184,7 @@ class Gravacao {
 
  private:
   TSQLConnection& con_;
-  TuMM& mm_;
+  TGravacaoSessao& mm_;
   const void* sessao_;
   std::vector<Copia> copias_;
   std::unique_ptr<TSQLConnection> log_;
@@ -244,21 +241,21 @@ void RecuperaGravacoesInterrompidas(const std::vector<TSQLConnection*>& Conexoes
 }
 
 void RecuperaGravacoesInterrompidas() {
-  std::vector<TSQLConnection*> cs{&dm().Conexao, &dm().CnxLog};
+  std::vector<TSQLConnection*> cs{&SessaoDados().ConexaoBanco(), &SessaoDados().ConexaoLog()};
   if (cs[1]->DatabaseName.empty()) cs[1]->Open();
   if (TSQLConnection* f = ConexaoFotos()) cs.push_back(f);
   RecuperaGravacoesInterrompidas(cs);
 }
 
-int GravaDados(const std::vector<TClientDataSet*>& Datasets) { return Aplica(dm().Conexao, Datasets, false, true); }
+int GravaDados(const std::vector<TClientDataSet*>& Datasets) { return Aplica(SessaoDados().ConexaoBanco(), Datasets, false, true); }
 
 TDataPacket GravaDadosRetorno(const std::vector<TClientDataSet*>& Datasets, bool RetornaDados, int* Erros) {
-  int total = Aplica(dm().Conexao, Datasets, true, true);
+  int total = Aplica(SessaoDados().ConexaoBanco(), Datasets, true, true);
   if (Erros) *Erros = total;
   if (total > 0 || !RetornaDados || Datasets.empty() || !Datasets.front()) return TDataPacket();
   return Datasets.front()->Data();
 }
 
-int GravaDadosFoto(const std::vector<TClientDataSet*>& Datasets) { return Aplica(dm().CnxFoto, Datasets, true, false); }
+int GravaDadosFoto(const std::vector<TClientDataSet*>& Datasets) { return Aplica(SessaoDados().ConexaoFotos(), Datasets, true, false); }
 
 }  // namespace vel

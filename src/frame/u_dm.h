@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "data/u_criptografa.h"
+#include "data/u_sessao_dados.h"
 #include "data/u_uniclientdataset.h"
 #include "frame/u_log_auditoria.h"
 #include "platform/db/provider.h"
@@ -19,7 +20,7 @@
 
 namespace vel {
 
-class Tdm : public TDataModule {
+class Tdm : public TDataModule, public ISessaoDados {
  public:
   explicit Tdm(TComponent* owner);
   ~Tdm() override;
@@ -156,6 +157,18 @@ class Tdm : public TDataModule {
   void Log_Troca_Unidade(const std::string& _Usuario_Codigo, const std::string& _Usuario, const std::string& _Modulo,
                          const std::string& _Saiu_Codigo, const std::string& _Saiu_Nome,
                          const std::string& _Unidade_Codigo, const std::string& _Unidade_Nome);
+
+  // What the data routines use of the session.
+  TSQLConnection& ConexaoBanco() override { return Conexao; }
+  TSQLConnection& ConexaoLog() override { return CnxLog; }
+  TSQLConnection& ConexaoFotos() override { return CnxFoto; }
+  TClientDataSet& DatasetAux() override { return cdsAux; }
+  TClientDataSet& DatasetValores() override { return cdsGet_Values; }
+  TUniClientDataSet& DatasetDados() override { return cdsGet_Data; }
+  TClientDataSet& DatasetPermissoes() override { return cdsPermissoes; }
+  TGravacaoSessao& Gravacao() override;
+  std::string CodigoUsuario() override;
+  void DefineImportouCEP(bool importou) override { ImportouCEP = importou; }
 
  private:
   void DataModuleCreate();

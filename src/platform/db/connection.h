@@ -20,6 +20,8 @@
 
 namespace vel {
 
+class EFirebirdError;
+
 namespace fb {
 class Attachment;
 class Transaction;
@@ -121,5 +123,11 @@ struct TFaultInjection {
   static int Steps();  // counted since FailNth
   static bool Fired();
 };
+
+// Another transaction held the row (deadlock, update or lock conflict): the
+// statement may succeed when run again.
+bool IsLockConflict(const EFirebirdError& e);
+// The value is already taken by a unique or primary key.
+bool IsUniqueViolation(const EFirebirdError& e);
 
 }  // namespace vel
