@@ -165,7 +165,6 @@ class Tdm : public TDataModule {
                      const std::string& texto);
   const std::optional<std::vector<std::string>>& ChavesDaTabela(const std::string& tabela);
   void CalcUA(TDataSet& ds);
-  void LigaProvedor(TSQLQuery& sql, TDataSetProvider& dsp, TClientDataSet& cds, TSQLConnection& con, uint16_t options);
 
   struct Pendente {
     std::string usuario, acao, tabela, texto;
