@@ -1,0 +1,18 @@
+#include "data/u_registro_classes.h"
+
+#include "data/u_classe_importa.h"
+#include "data/u_classe_pk.h"
+#include "data/u_classe_rdbdatabase.h"
+
+namespace vel {
+
+std::span<const TClasseRegistrada> ClassesData() {
+  static constexpr TClasseRegistrada c[] = {
+      {"TImporta", &TImporta},
+      {"TPk", &TPk},
+      {"TRdbdatabase", &TRdbdatabase},
+  };
+  return c;
+}
+
+}  // namespace vel
