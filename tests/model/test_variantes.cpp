@@ -165,13 +165,25 @@ TEST(Variantes, EveryVariantOfEveryListedClassRunsOnTheSchema) {
       if (sql.empty()) continue;
       ++textos;
       if (std::find(c.fragmentos.begin(), c.fragmentos.end(), n) != c.fragmentos.end()) continue;
-      EXPECT_NO_THROW({
-        dm.cdsGet_Data.SetCommandText(sql);
-        for (const std::string& p : ParseParams(sql).unique)
-          dm.cdsGet_Data.Params.ParamByName(p).SetValue(p == "PRIMEIRAS" ? Variant(5) : Variant::Null());
-        TClientDataSet cds(&dm, "cdsTeste");
-        dm.cdsGet_Data.OpenSetDataTo(cds);
-      }) << c.nome << " " << n << ": " << sql;
+      auto valor = [](const std::string& p) { return p == "PRIMEIRAS" ? Variant(5) : Variant::Null(); };
+      std::string inicio = UpperAscii(sql.substr(sql.find_first_not_of(" \r\n\t"), 6));
+      if (inicio == "SELECT" || inicio.starts_with("WITH")) {
+        EXPECT_NO_THROW({
+          dm.cdsGet_Data.SetCommandText(sql);
+          for (const std::string& p : ParseParams(sql).unique) dm.cdsGet_Data.Params.ParamByName(p).SetValue(valor(p));
+          TClientDataSet cds(&dm, "cdsTeste");
+          dm.cdsGet_Data.OpenSetDataTo(cds);
+        }) << c.nome << " " << n << ": " << sql;
+      } else {
+        // A statement: run on the fresh database, which holds nothing it could spoil.
+        EXPECT_NO_THROW({
+          TSQLQuery q(&dm, "qTeste");
+          q.SQLConnection = &dm.Conexao;
+          q.SetSQL(sql);
+          for (const std::string& p : ParseParams(sql).unique) q.Params.ParamByName(p).SetValue(valor(p));
+          q.ExecSQL();
+        }) << c.nome << " " << n << ": " << sql;
+      }
       ++rodados;
     }
     EXPECT_GT(textos, 0) << c.nome << " has no text";
