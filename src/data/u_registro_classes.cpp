@@ -3,6 +3,7 @@
 #include "data/u_classe_importa.h"
 #include "data/u_classe_pk.h"
 #include "data/u_classe_rdbdatabase.h"
+#include "data/u_classe_turno.h"
 
 namespace vel {
 
@@ -11,6 +12,7 @@ std::span<const TClasseRegistrada> ClassesData() {
       {"TImporta", &TImporta},
       {"TPk", &TPk},
       {"TRdbdatabase", &TRdbdatabase},
+      {"TTurno", &TTurno},
   };
   return c;
 }

@@ -30,7 +30,6 @@
 #include "model/u_classe_tabelas.h"
 #include "model/u_classe_tu_carater_atendimento.h"
 #include "model/u_classe_tu_serv_class.h"
-#include "model/u_classe_turno.h"
 #include "model/u_classe_unidade_prof.h"
 #include "model/u_classe_unidade_prof_espec.h"
 #include "model/u_classe_usuarios.h"
@@ -74,7 +73,6 @@ std::span<const TClasseRegistrada> ClassesModel() {
       {"TTabelas", &TTabelas},
       {"TTu_carater_atendimento", &TTu_carater_atendimento},
       {"TTu_serv_class", &TTu_serv_class},
-      {"TTurno", &TTurno},
       {"TUnidade_prof", &TUnidade_prof},
       {"TUnidade_prof_espec", &TUnidade_prof_espec},
       {"TUsuarios", &TUsuarios},
