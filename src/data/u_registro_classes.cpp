@@ -1,5 +1,6 @@
 #include "data/u_registro_classes.h"
 
+#include "data/u_classe_campos_obrigatorios.h"
 #include "data/u_classe_importa.h"
 #include "data/u_classe_pk.h"
 #include "data/u_classe_rdbdatabase.h"
@@ -9,6 +10,8 @@ namespace vel {
 
 std::span<const TClasseRegistrada> ClassesData() {
   static constexpr TClasseRegistrada c[] = {
+      {"TCadsocial_obrigatorios", &TCadsocial_obrigatorios},
+      {"TCampos_obrigatorios", &TCampos_obrigatorios},
       {"TImporta", &TImporta},
       {"TPk", &TPk},
       {"TRdbdatabase", &TRdbdatabase},

@@ -1,6 +1,7 @@
 #include "model/u_classes_model.h"
 
 #include "model/u_classe_cadciap.h"
+#include "model/u_classe_cadest.h"
 #include "model/u_classe_cadmedico.h"
 #include "model/u_classe_cadproced.h"
 #include "model/u_classe_cadservico.h"
@@ -18,6 +19,7 @@
 #include "model/u_classe_especialidades.h"
 #include "model/u_classe_fatura_bpa_tu.h"
 #include "model/u_classe_fichaatendimento.h"
+#include "model/u_classe_internacao.h"
 #include "model/u_classe_medico_convenio.h"
 #include "model/u_classe_medico_proced.h"
 #include "model/u_classe_permissao.h"
@@ -27,7 +29,9 @@
 #include "model/u_classe_procedimento.h"
 #include "model/u_classe_producao.h"
 #include "model/u_classe_regiao.h"
+#include "model/u_classe_requisicao.h"
 #include "model/u_classe_tabelas.h"
+#include "model/u_classe_tipoenca.h"
 #include "model/u_classe_tu_carater_atendimento.h"
 #include "model/u_classe_tu_serv_class.h"
 #include "model/u_classe_unidade_prof.h"
@@ -44,6 +48,7 @@ constexpr int kFragmentosFicha[] = {6};
 std::span<const TClasseRegistrada> ClassesModel() {
   static constexpr TClasseRegistrada c[] = {
       {"TCadciap", &TCadciap},
+      {"TCadest", &TCadest},
       {"TCadmedico", &TCadmedico},
       {"TCadproced", &TCadproced},
       {"TCadservico", &TCadservico},
@@ -61,6 +66,7 @@ std::span<const TClasseRegistrada> ClassesModel() {
       {"TEspecialidades", &TEspecialidades},
       {"TFatura_bpa_tu", &TFatura_bpa_tu},
       {"TFichaatendimento", &TFichaatendimento, kFragmentosFicha},
+      {"TInternacao", &TInternacao},
       {"TMedico_convenio", &TMedico_convenio},
       {"TMedico_proced", &TMedico_proced},
       {"TPermissao", &TPermissao},
@@ -70,7 +76,9 @@ std::span<const TClasseRegistrada> ClassesModel() {
       {"TProcedimento", &TProcedimento},
       {"TProducao", &TProducao},
       {"TRegiao", &TRegiao},
+      {"TRequisicao", &TRequisicao},
       {"TTabelas", &TTabelas},
+      {"TTipoenca", &TTipoenca},
       {"TTu_carater_atendimento", &TTu_carater_atendimento},
       {"TTu_serv_class", &TTu_serv_class},
       {"TUnidade_prof", &TUnidade_prof},
