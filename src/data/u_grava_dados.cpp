@@ -1,7 +1,13 @@
 #include "data/u_grava_dados.h"
 
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <set>
 #include <string>
 
+#include "data/u_log_servidor.h"
 #include "data/u_sessao_dados.h"
 
 namespace vel {
@@ -23,46 +29,131 @@ std::vector<Copia> Copias(const std::vector<TClientDataSet*>& datasets) {
   return out;
 }
 
-void Restaura(const std::vector<Copia>& copias) {
-  for (const Copia& c : copias) c.ds->SetData(c.data);
+class Gravacao;
+
+// The saves in progress of each session, innermost last. A session's entry is
+// only touched by that session; the map is shared by all.
+std::mutex abertas_mu;
+std::map<const void*, std::vector<Gravacao*>> abertas;
+
+void InsereLinhaLog(TSQLConnection& log, const TLinhaLog& l) {
+  TParams p;
+  p.CreateParam("USUARIO").SetAsString(l.Usuario);
+  p.CreateParam("ACAO").SetAsString(l.Acao);
+  if (l.Tabela.empty()) p.CreateParam("TABELA").Clear();
+  else p.CreateParam("TABELA").SetAsString(l.Tabela);
+  p.CreateParam("LOG").SetAsString(l.Texto);
+  log.Execute("INSERT INTO LOG (USUARIO, ACAO, TABELA, LOG)\nVALUES (:USUARIO, :ACAO, :TABELA, :LOG)", p);
 }
 
-// One save on a connection: begins the transaction, or joins the one in progress
-// under a savepoint; ends it as its outcome says.
+// The session's log database, on a connection of the save's own (attachments are
+// pooled): the session's CnxLog stays free for the rows written outside saves.
+std::unique_ptr<TSQLConnection> ConexaoLog() {
+  TSQLConnection& cnx = SessaoDados().ConexaoLog();
+  if (cnx.DatabaseName.empty()) cnx.Open();  // its BeforeConnect checks and sets the location
+  auto log = std::make_unique<TSQLConnection>(nullptr, cnx.Name());
+  log->DatabaseName = cnx.DatabaseName;
+  log->UserName = cnx.UserName;
+  log->Password = cnx.Password;
+  log->Role = cnx.Role;
+  log->SQLDialect = cnx.SQLDialect;
+  log->LockTimeout = cnx.LockTimeout;
+  return log;
+}
+
+// The session's photo connection, open, for a main save to take in; none when the
+// session has no usable photo database.
+TSQLConnection* ConexaoFotos() {
+  TSQLConnection& f = SessaoDados().ConexaoFotos();
+  if (f.InTransaction()) return nullptr;
+  if (f.DatabaseName.empty()) {
+    try {
+      f.Open();  // its BeforeConnect checks and sets the location
+    } catch (const std::exception&) {
+      return nullptr;  // none configured: a photo save would say so itself
+    }
+  }
+  return &f;
+}
+
+// One save on a connection. It begins its own transaction over the connection and
+// the log database (a main save also over the photo database, so that a photo
+// saved inside it stands or falls with it), or joins the transaction in progress
+// on that connection under a savepoint. It ends as its outcome says.
 class Gravacao {
  public:
-  Gravacao(TSQLConnection& con, bool logs) : con_(con), mm_(SessaoDados().Gravacao()), logs_(logs) {
+  Gravacao(TSQLConnection& con, std::vector<Copia> copias, bool principal)
+      : con_(con), mm_(SessaoDados().Gravacao()), sessao_(&SessaoDados()), copias_(std::move(copias)) {
     if (!con_.InTransaction()) {
-      mm_.TD = con_.StartTransaction();
+      log_ = ConexaoLog();
+      if (con_.DatabaseName.empty()) con_.Open();
+      partes_ = {&con_, log_.get()};
+      if (principal)
+        if (TSQLConnection* f = ConexaoFotos()) partes_.push_back(f);
+      RecuperaGravacoesInterrompidas(partes_);
+      anterior_ = mm_.TD;
+      mm_.TD = TSQLConnection::StartTransaction(partes_);
       began_ = true;
     } else {
+      partes_ = {&con_};
+      pai_ = Interna(&con_);
       savepoint_ = "GRAVA_" + std::to_string(++mm_.TD_Nivel);
       con_.ExecuteDirect("SAVEPOINT " + savepoint_);
     }
-    if (logs_) pendentes_ = SessaoDados().LogsPendentes();
+    std::lock_guard lock(abertas_mu);
+    abertas[sessao_].push_back(this);
   }
+  Gravacao(const Gravacao&) = delete;
+  Gravacao& operator=(const Gravacao&) = delete;
+
+  void Guarda(TLinhaLog l) { linhas_.push_back(std::move(l)); }
+
   void Sucesso() {
     if (began_) {
+      // The audit rows go in the same transaction: all databases commit or none.
+      for (const TLinhaLog& l : linhas_) InsereLinhaLog(*log_, l);
       con_.Commit();
-      mm_.TD = nullptr;
-      if (logs_) SessaoDados().GravaLogsPendentes();
+      mm_.TD = anterior_;
     } else {
       con_.ExecuteDirect("RELEASE SAVEPOINT " + savepoint_);
       --mm_.TD_Nivel;
+      if (pai_) {
+        // Undone with the enclosing save if that one fails: rows, and the screen's data.
+        for (TLinhaLog& l : linhas_) pai_->Guarda(std::move(l));
+        for (Copia& c : copias_) pai_->copias_.push_back(std::move(c));
+      } else if (!linhas_.empty()) {
+        // A transaction no save began: its owner commits it; the rows have a
+        // transaction of their own.
+        auto log = ConexaoLog();
+        log->StartTransaction();
+        for (const TLinhaLog& l : linhas_) InsereLinhaLog(*log, l);
+        log->Commit();
+      }
     }
+    linhas_.clear();
+    copias_.clear();
     done_ = true;
   }
+  // Rolls back its work and gives every dataset it saved (its own, and those of
+  // the saves inside it) its data of before.
   void Falha() {
     if (done_) return;
     done_ = true;
+    linhas_.clear();
+    struct Restaurar {
+      std::vector<Copia>& c;
+      ~Restaurar() {
+        // Innermost saves last in the list, and their datasets were copied later.
+        for (auto it = c.rbegin(); it != c.rend(); ++it) it->ds->SetData(it->data);
+        c.clear();
+      }
+    } restaurar{copias_};
     if (began_) {
+      mm_.TD = anterior_;
       if (con_.InTransaction()) con_.Rollback();
-      mm_.TD = nullptr;
-      if (logs_) SessaoDados().DescartaLogsPendentes();
     } else {
-      if (con_.InTransaction()) con_.ExecuteDirect("ROLLBACK TO SAVEPOINT " + savepoint_);
       --mm_.TD_Nivel;
-      if (logs_) SessaoDados().DescartaLogsPendentesDesde(pendentes_);
+      if (con_.InTransaction()) con_.ExecuteDirect("ROLLBACK TO SAVEPOINT " + savepoint_);
     }
   }
   ~Gravacao() {
@@ -72,60 +163,99 @@ class Gravacao {
       } catch (...) {
       }
     }
+    std::lock_guard lock(abertas_mu);
+    auto it = abertas.find(sessao_);
+    if (it != abertas.end()) {
+      std::erase(it->second, this);
+      if (it->second.empty()) abertas.erase(it);
+    }
+  }
+
+  // The innermost save in progress of the session (one whose transaction covers
+  // that connection, when given).
+  static Gravacao* Interna(const TSQLConnection* con = nullptr) {
+    std::lock_guard lock(abertas_mu);
+    auto it = abertas.find(&SessaoDados());
+    if (it == abertas.end()) return nullptr;
+    for (auto g = it->second.rbegin(); g != it->second.rend(); ++g)
+      if (!con || std::find((*g)->partes_.begin(), (*g)->partes_.end(), con) != (*g)->partes_.end()) return *g;
+    return nullptr;
   }
 
  private:
   TSQLConnection& con_;
   TGravacaoSessao& mm_;
-  bool logs_;
+  const void* sessao_;
+  std::vector<Copia> copias_;
+  std::unique_ptr<TSQLConnection> log_;
+  std::vector<TSQLConnection*> partes_;
+  TTransaction* anterior_ = nullptr;
+  Gravacao* pai_ = nullptr;
   bool began_ = false, done_ = false;
   std::string savepoint_;
-  size_t pendentes_ = 0;
+  std::vector<TLinhaLog> linhas_;
 };
 
-int Aplica(TSQLConnection& con, const std::vector<TClientDataSet*>& datasets, int maxErros, bool paraNoPrimeiro,
-           std::vector<Copia>& copias) {
-  copias = Copias(datasets);
-  Gravacao g(con, true);
+// Applies the datasets in order; `todos`: also the inactive ones (ApplyUpdates then
+// refuses them), every record whatever the errors.
+int Aplica(TSQLConnection& con, const std::vector<TClientDataSet*>& datasets, bool todos, bool principal) {
+  Gravacao g(con, Copias(datasets), principal);
   int total = 0;
   try {
     for (TClientDataSet* d : datasets) {
-      if (!d || !d->Active()) continue;
-      total += d->ApplyUpdates(maxErros);
-      if (paraNoPrimeiro && total > 0) break;
+      if (!d || (!todos && !d->Active())) continue;
+      total += d->ApplyUpdates(todos ? -1 : 0);
+      if (!todos && total > 0) break;
     }
+    if (total == 0) g.Sucesso();
   } catch (...) {
     g.Falha();
-    Restaura(copias);
     throw;
   }
-  if (total == 0) {
-    g.Sucesso();
-  } else {
-    g.Falha();
-    Restaura(copias);
-  }
+  if (total > 0) g.Falha();
   return total;
 }
 
 }  // namespace
 
-int GravaDados(const std::vector<TClientDataSet*>& Datasets) {
-  std::vector<Copia> copias;
-  return Aplica(SessaoDados().ConexaoBanco(), Datasets, 0, true, copias);
+bool GuardaLinhaLogGravacao(TLinhaLog Linha) {
+  Gravacao* g = Gravacao::Interna();
+  if (!g) return false;
+  g->Guarda(std::move(Linha));
+  return true;
 }
 
+void RecuperaGravacoesInterrompidas(const std::vector<TSQLConnection*>& Conexoes) {
+  static std::mutex mu;
+  static std::set<std::vector<std::string>> feitos;
+  std::vector<std::string> locais;
+  for (TSQLConnection* c : Conexoes) locais.push_back(c->Name() + "=" + c->DatabaseName);
+  std::lock_guard lock(mu);
+  if (!feitos.insert(locais).second) return;
+  try {
+    int n = TSQLConnection::ResolveLimbo(Conexoes);
+    if (n > 0) LogServidor("Gravações interrompidas resolvidas: " + std::to_string(n) + " transações");
+  } catch (const std::exception& e) {
+    LogServidor(std::string("Recuperação de gravações interrompidas: ") + e.what());
+  }
+}
+
+void RecuperaGravacoesInterrompidas() {
+  std::vector<TSQLConnection*> cs{&SessaoDados().ConexaoBanco(), &SessaoDados().ConexaoLog()};
+  if (cs[1]->DatabaseName.empty()) cs[1]->Open();
+  if (TSQLConnection* f = ConexaoFotos()) cs.push_back(f);
+  RecuperaGravacoesInterrompidas(cs);
+}
+
+int GravaDados(const std::vector<TClientDataSet*>& Datasets) { return Aplica(SessaoDados().ConexaoBanco(), Datasets, false, true); }
+
 TDataPacket GravaDadosRetorno(const std::vector<TClientDataSet*>& Datasets, bool RetornaDados, int* Erros) {
-  std::vector<Copia> copias;
-  int total = Aplica(SessaoDados().ConexaoBanco(), Datasets, -1, false, copias);
+  int total = Aplica(SessaoDados().ConexaoBanco(), Datasets, true, true);
   if (Erros) *Erros = total;
   if (total > 0 || !RetornaDados || Datasets.empty() || !Datasets.front()) return TDataPacket();
   return Datasets.front()->Data();
 }
 
-int GravaDadosFoto(const std::vector<TClientDataSet*>& Datasets) {
-  std::vector<Copia> copias;
-  return Aplica(SessaoDados().ConexaoFotos(), Datasets, -1, false, copias);
-}
+int GravaDadosFoto(const std::vector<TClientDataSet*>& Datasets) { return Aplica(SessaoDados().ConexaoFotos(), Datasets, true, false); }
 
 }  // namespace vel

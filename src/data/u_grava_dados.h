@@ -4,13 +4,21 @@
 // Every dataset is copied before anything is applied; when any record fails, the
 // transaction is rolled back and every dataset gets its copy back (the screen keeps
 // the user's pending changes for a retry). A save called while another is applying
-// joins its transaction under a savepoint: it undoes only its own work on failure,
-// and only the outermost save commits.
+// on the same connection joins its transaction under a savepoint: it undoes only
+// its own work on failure, and only the outermost save commits.
+//
+// Each save that begins a transaction owns it and its audit rows: the rows are
+// written into the log database in the same transaction, committed in two phases
+// with the change, so that after a crash a change has its audit rows or neither
+// exists. A main save's transaction also covers the photo database: a photo save
+// inside it joins it, and is undone with it.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "platform/db/clientdataset.h"
+#include "platform/db/connection.h"
 
 namespace vel {
 
@@ -23,5 +31,20 @@ int GravaDados(const std::vector<TClientDataSet*>& Datasets);
 TDataPacket GravaDadosRetorno(const std::vector<TClientDataSet*>& Datasets, bool RetornaDados = true, int* Erros = nullptr);
 // The same on the photo connection; returns the number of failed records.
 int GravaDadosFoto(const std::vector<TClientDataSet*>& Datasets);
+
+// An audit row of a record applied inside a save: kept by the innermost save in
+// progress of the session, written when it commits and dropped when it fails.
+// False when no save is in progress (the caller writes the row itself).
+struct TLinhaLog {
+  std::string Usuario, Acao, Tabela, Texto;
+};
+bool GuardaLinhaLogGravacao(TLinhaLog Linha);
+
+// What a crash in the middle of a save left prepared and uncommitted in these
+// databases is committed or rolled back in all alike. Runs once per process for
+// each set of locations; failures go to the server log.
+void RecuperaGravacoesInterrompidas(const std::vector<TSQLConnection*>& Conexoes);
+// The same for the session's main, log and photo databases.
+void RecuperaGravacoesInterrompidas();
 
 }  // namespace vel

@@ -1,5 +1,5 @@
 // ISessaoDados: what the data routines use of the session they run in (its
-// connections, its scratch datasets, the save in progress and its audit rows).
+// connections, its scratch datasets and the save in progress).
 // The session data module implements it; the frame names the implementation once
 // per process, so this layer never includes the frame's modules.
 #pragma once
@@ -37,12 +37,6 @@ class ISessaoDados {
   virtual TClientDataSet& DatasetValidacao() = 0;
   virtual TClientDataSet& DatasetCamposPaciente() = 0;
   virtual TGravacaoSessao& Gravacao() = 0;
-  // Audit rows of the save in progress: kept until it commits, dropped when it
-  // rolls back (all of them, or those after a nested save began).
-  virtual size_t LogsPendentes() const = 0;
-  virtual void GravaLogsPendentes() = 0;
-  virtual void DescartaLogsPendentes() = 0;
-  virtual void DescartaLogsPendentesDesde(size_t n) = 0;
   // The code of the session's user (uMM.US_CODIGO).
   virtual std::string CodigoUsuario() = 0;
   // Whether the postal-code table holds rows (read with the menu permissions).

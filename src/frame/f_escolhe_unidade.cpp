@@ -90,11 +90,10 @@ void TfrmEscolhe_Unidade::btnokClick() {
   Tdm& d = dm();
   TuMM& mm = uMM();
   // Leaving the session's unit is written only now: "Cancelar" keeps it.
-  if (d.cdsUA.Active() && !d.cdsUA.IsEmpty())
-    d.Log_Logout_Modulo(mm.US_CODIGO, mm.US_LOGIN, mm.QUVO_MODULO, d.cdsUA.FieldByName("CD_UNIDADE").AsString(),
-                        d.cdsUA.FieldByName("NOMEFANTASIA").AsString());
-  d.Log_Login_Modulo(mm.US_CODIGO, mm.US_LOGIN, mm.QUVO_MODULO, std::to_string(codigo),
-                     cdsUnidades.FieldByName("NOMEFANTASIA").AsString());
+  bool tinha = d.cdsUA.Active() && !d.cdsUA.IsEmpty();
+  d.Log_Troca_Unidade(mm.US_CODIGO, mm.US_LOGIN, mm.QUVO_MODULO, tinha ? d.cdsUA.FieldByName("CD_UNIDADE").AsString() : std::string(),
+                      tinha ? d.cdsUA.FieldByName("NOMEFANTASIA").AsString() : std::string(), std::to_string(codigo),
+                      cdsUnidades.FieldByName("NOMEFANTASIA").AsString());
   escolhida_ = codigo;
 }
 

@@ -445,10 +445,9 @@ bool TMainForm::EscolheUnidade(bool inicio) {
   if (vinculadas == 1) {
     // Taken at once, and audited like a choice in the dialog.
     if (unidade > 0 && unidade != anterior) {
-      if (tinha)
-        d.Log_Logout_Modulo(mm.US_CODIGO, mm.US_LOGIN, mm.QUVO_MODULO, std::to_string(anterior),
-                            d.cdsUA.FieldByName("NOMEFANTASIA").AsString());
-      d.Log_Login_Modulo(mm.US_CODIGO, mm.US_LOGIN, mm.QUVO_MODULO, std::to_string(unidade), nome);
+      d.Log_Troca_Unidade(mm.US_CODIGO, mm.US_LOGIN, mm.QUVO_MODULO, tinha ? std::to_string(anterior) : std::string(),
+                          tinha ? d.cdsUA.FieldByName("NOMEFANTASIA").AsString() : std::string(), std::to_string(unidade),
+                          nome);
     }
   } else {
     if (vinculadas == 0 && inicio) {

@@ -186,6 +186,8 @@ void Tdm::ConexaoAfterConnect() {
   mm.FB_Versao_Conexao = Trim(VersaoFirebirdConexao());
   mm.FB_Versao_Banco = Trim(VersaoFirebirdBanco());
   if (!CnxLog.Connected()) CnxLog.Open();
+  // Before anything reads them: saves a crash cut between their two commits.
+  RecuperaGravacoesInterrompidas();
   if (!AtribuiuEventos) AtribuiEventosDspCds();
 }
 
@@ -667,37 +669,10 @@ void Tdm::Log(const std::string& _Usuario, const std::string& _Tabela, TDataSet&
   std::string tabela = Trim(Utf8Upper(_Tabela));
   TRegistroLog r = MontaLogRegistro(tabela, _DataSet, _UpdateKind, ChavesDaTabela(tabela));
   std::string usuario(Utf8Left(_Usuario, 30));
-  // Inside a save: written when it commits, so a rollback leaves no row behind.
-  if (uMM().TD) {
-    pendentes_.push_back({usuario, r.Acao, r.Tabela, r.Texto});
-    return;
-  }
+  // Inside a save: written in its transaction, so a rollback leaves no row behind.
+  if (GuardaLinhaLogGravacao({usuario, r.Acao, r.Tabela, r.Texto})) return;
   GravaLinhaLog(usuario, r.Acao, r.Tabela, r.Texto);
 }
-
-void Tdm::GravaLogsPendentes() {
-  std::vector<Pendente> rows;
-  rows.swap(pendentes_);
-  if (rows.empty()) return;
-  try {
-    CnxLog.StartTransaction();
-    for (const Pendente& p : rows) GravaLinhaLog(p.usuario, p.acao, p.tabela, p.texto);
-    CnxLog.Commit();
-  } catch (const std::exception& e) {
-    if (CnxLog.InTransaction()) {
-      try {
-        CnxLog.Rollback();
-      } catch (...) {
-      }
-    }
-    // The save itself is committed: its audit rows go to the local file, nothing is lost.
-    Log_Erro_Local(std::string("Falha ao gravar o log de auditoria: ") + e.what());
-    for (const Pendente& p : rows) Log_Erro_Local("LOG " + p.acao + " " + p.tabela + " " + p.usuario + ": " + p.texto);
-    LogServidor(std::string("Log de auditoria: ") + e.what());
-  }
-}
-
-void Tdm::DescartaLogsPendentes() { pendentes_.clear(); }
 
 void Tdm::Log_SQL(const std::string& _Usuario, const std::string& _Log, TAcao _Acao) {
   GravaLinhaLog(_Usuario, AcaoTexto(_Acao), std::nullopt, _Log + " (Web)");
@@ -720,6 +695,25 @@ void Tdm::Log_Login_Modulo(const std::string&, const std::string& _Usuario, cons
 void Tdm::Log_Logout_Modulo(const std::string&, const std::string& _Usuario, const std::string& _Modulo,
                             const std::string& _Unidade_Codigo, const std::string& _Unidade_Nome) {
   Log_SQL(_Usuario, "SAIU DO MÓDULO " + _Modulo + " (Web) -> " + _Unidade_Codigo + "-" + _Unidade_Nome, acMsg);
+}
+
+void Tdm::Log_Troca_Unidade(const std::string& _Usuario_Codigo, const std::string& _Usuario, const std::string& _Modulo,
+                             const std::string& _Saiu_Codigo, const std::string& _Saiu_Nome,
+                             const std::string& _Unidade_Codigo, const std::string& _Unidade_Nome) {
+  CnxLog.StartTransaction();
+  try {
+    if (!_Saiu_Codigo.empty()) Log_Logout_Modulo(_Usuario_Codigo, _Usuario, _Modulo, _Saiu_Codigo, _Saiu_Nome);
+    Log_Login_Modulo(_Usuario_Codigo, _Usuario, _Modulo, _Unidade_Codigo, _Unidade_Nome);
+    CnxLog.Commit();
+  } catch (...) {
+    if (CnxLog.InTransaction()) {
+      try {
+        CnxLog.Rollback();
+      } catch (...) {
+      }
+    }
+    throw;
+  }
 }
 
 void Tdm::Log_Login(const std::string& _Usuario) {

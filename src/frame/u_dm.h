@@ -137,8 +137,8 @@ class Tdm : public TDataModule, public ISessaoDados {
   void cdsReconcileError(TClientDataSet& DataSet, EUpdateError& E, TUpdateKind UpdateKind, TReconcileAction& Action);
   static void cdsBeforeApplyUpdates(TClientDataSet& Sender);
 
-  // Audit log (table LOG of the log database). Rows of a save in progress are kept
-  // until the save commits (GravaDados), and dropped when it rolls back.
+  // Audit log (table LOG of the log database). Rows of a save in progress go with
+  // the save (GravaDados): written in its transaction, dropped when it rolls back.
   void Log(const std::string& _Usuario, const std::string& _Tabela, TDataSet& _DataSet, TUpdateKind _UpdateKind);
   void Log_SQL(const std::string& _Usuario, const std::string& _Log, TAcao _Acao);
   void Log_SQL_Simples(const std::string& _Usuario, const std::string& _Log);
@@ -153,11 +153,11 @@ class Tdm : public TDataModule, public ISessaoDados {
   void Log_Sessao(const std::string& _Sessao, const std::string& _Usuario, TDateTime _Data, int _Unidade);
   // One line in ExceptLog.txt beside the program (appends of all sessions serialised).
   static void Log_Erro_Local(const std::string& vMsg);
-  // Called by the saving routines.
-  void GravaLogsPendentes() override;
-  void DescartaLogsPendentes() override;
-  void DescartaLogsPendentesDesde(size_t n) override { if (pendentes_.size() > n) pendentes_.resize(n); }
-  size_t LogsPendentes() const override { return pendentes_.size(); }
+  // Leaving one unit (no row when _Saiu_Codigo is empty) and entering another: the
+  // two rows in one transaction.
+  void Log_Troca_Unidade(const std::string& _Usuario_Codigo, const std::string& _Usuario, const std::string& _Modulo,
+                         const std::string& _Saiu_Codigo, const std::string& _Saiu_Nome,
+                         const std::string& _Unidade_Codigo, const std::string& _Unidade_Nome);
 
   // What the data routines use of the session.
   TSQLConnection& ConexaoBanco() override { return Conexao; }
@@ -182,10 +182,6 @@ class Tdm : public TDataModule, public ISessaoDados {
   const std::optional<std::vector<std::string>>& ChavesDaTabela(const std::string& tabela);
   void CalcUA(TDataSet& ds);
 
-  struct Pendente {
-    std::string usuario, acao, tabela, texto;
-  };
-  std::vector<Pendente> pendentes_;
   std::map<std::string, std::optional<std::vector<std::string>>> chaves_;
 };
 

@@ -22,7 +22,10 @@ constexpr const char* kMascara = "******";
 
 std::string Texto(const TField& f, const Variant& v) {
   if (ColunaSecreta(f.FieldName())) return v.IsNull() ? ValorCampoTexto(f.DataType(), v) : kMascara;
-  return ValorCampoTexto(f.DataType(), v);
+  std::string t = ValorCampoTexto(f.DataType(), v);
+  // Bytes of a picture or a file are no text: the log column would refuse them.
+  if (!IsValidUtf8(t)) return "(dados binários, " + std::to_string(t.size()) + " bytes)";
+  return t;
 }
 
 bool Vazio(const Variant& v) { return v.IsNull() || (v.IsText() && v.View().empty()); }

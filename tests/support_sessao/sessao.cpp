@@ -12,7 +12,9 @@
 
 namespace vel::test {
 
-Modulo::Modulo(bool seed) : dbs(FreshDatabases(seed)) {
+Modulo::Modulo(bool seed) : Modulo(FreshDatabases(seed)) {}
+
+Modulo::Modulo(Databases existentes) : dbs(std::move(existentes)) {
   Settings& s = Settings::Process();
   s.Set("Banco", "Principal", dbs.main);
   s.Set("Banco", "Log", dbs.log);

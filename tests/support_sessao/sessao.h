@@ -17,6 +17,8 @@ struct Modulo {
   TApplication app;
   // Databases and settings of this server; the application as the program sets it up.
   explicit Modulo(bool seed = true);
+  // On databases made before (a child program of a test uses its parent's).
+  explicit Modulo(Databases existentes);
   ~Modulo();
   // The start-up parameter of a demo user (the databases of this server).
   std::string ParametroUser(int codigo) const;

@@ -13,8 +13,25 @@ bool TTransaction::Active() const { return tr_ && tr_->Active(); }
 TSQLConnection::TSQLConnection(TComponent* owner, std::string name) : TComponent(owner, std::move(name)) {}
 
 TSQLConnection::~TSQLConnection() {
-  explicit_.tr_.reset();  // rolls back what was left open
+  try {
+    EndTransaction();  // rolls back what was left open
+  } catch (...) {
+  }
   if (att_) fb::ReleaseAttachment(std::move(att_));
+}
+
+void TSQLConnection::EndTransaction() {
+  auto tr = std::move(explicit_.tr_);
+  explicit_.tr_.reset();
+  std::vector<TSQLConnection*> others;
+  others.swap(shared_);
+  for (TSQLConnection* c : others) {
+    c->explicit_.tr_.reset();
+    c->shared_.clear();
+    c->Release();
+  }
+  // The last reference rolls back what was not committed.
+  tr.reset();
 }
 
 void TSQLConnection::Open() {
@@ -35,7 +52,7 @@ void TSQLConnection::Open() {
 
 void TSQLConnection::Disconnect() {
   if (!att_) return;
-  explicit_.tr_.reset();
+  EndTransaction();
   fb::ReleaseAttachment(std::move(att_));
   att_.reset();
 }
@@ -83,23 +100,64 @@ TTransaction* TSQLConnection::StartTransaction(TIsolation iso) {
   return &explicit_;
 }
 
+TTransaction* TSQLConnection::StartTransaction(const std::vector<TSQLConnection*>& cons, TIsolation iso) {
+  if (cons.empty()) throw EDatabaseError("No connection for the transaction");
+  if (cons.size() == 1) return cons.front()->StartTransaction(iso);
+  for (TSQLConnection* c : cons)
+    if (c->InTransaction()) throw EDatabaseError(c->Name() + ": A transaction is already active");
+  std::vector<TSQLConnection*> held;
+  try {
+    std::vector<std::pair<std::string, fb::Attachment*>> parts;
+    for (TSQLConnection* c : cons) {
+      c->Acquire();
+      held.push_back(c);
+      parts.emplace_back(c->Name(), c->att_.get());
+    }
+    auto tr = std::make_shared<fb::Transaction>(parts, iso, cons.front()->LockTimeout);
+    for (TSQLConnection* c : cons) {
+      c->explicit_.tr_ = tr;
+      for (TSQLConnection* o : cons)
+        if (o != c) c->shared_.push_back(o);
+    }
+  } catch (...) {
+    for (TSQLConnection* c : held) c->Release();
+    throw;
+  }
+  return &cons.front()->explicit_;
+}
+
+int TSQLConnection::ResolveLimbo(const std::vector<TSQLConnection*>& cons) {
+  std::vector<std::pair<std::string, fb::Attachment*>> parts;
+  for (TSQLConnection* c : cons) c->Acquire();
+  struct Done {
+    const std::vector<TSQLConnection*>& cs;
+    ~Done() {
+      for (TSQLConnection* c : cs) c->Release();
+    }
+  } done{cons};
+  for (TSQLConnection* c : cons) parts.emplace_back(c->Name(), c->att_.get());
+  return fb::ResolveLimbo(parts);
+}
+
 bool TSQLConnection::InTransaction() const { return explicit_.Active(); }
 
 void TSQLConnection::Commit() {
   if (!InTransaction()) throw EDatabaseError(Name() + ": No transaction is active");
   auto tr = explicit_.tr_;
   tr->Commit();
-  explicit_.tr_.reset();
+  EndTransaction();
   Release();
 }
 
 void TSQLConnection::Rollback() {
   if (!InTransaction()) throw EDatabaseError(Name() + ": No transaction is active");
-  auto tr = std::move(explicit_.tr_);
-  explicit_.tr_.reset();
+  auto tr = explicit_.tr_;
   struct Done {
     TSQLConnection* c;
-    ~Done() { c->Release(); }
+    ~Done() {
+      c->EndTransaction();
+      c->Release();
+    }
   } done{this};
   tr->Rollback();
 }

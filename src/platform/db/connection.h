@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/core/component.h"
 #include "platform/db/params.h"
@@ -63,6 +64,16 @@ class TSQLConnection : public TComponent {
   bool InTransaction() const;
   void Commit();
   void Rollback();
+  // One transaction over several connections (other databases), committed in two
+  // phases, so that a crash leaves every database with its part or none of it.
+  // Each connection then runs its statements in it; Commit or Rollback on any of
+  // them ends it on all. Returns the transaction of the first.
+  static TTransaction* StartTransaction(const std::vector<TSQLConnection*>& cons,
+                                        TIsolation iso = TIsolation::ReadCommitted);
+  // What a crash inside a two-phase commit left prepared in these databases: each
+  // such transaction is committed when its other part committed, else rolled back
+  // (the connections' names identify the parts). Returns how many were resolved.
+  static int ResolveLimbo(const std::vector<TSQLConnection*>& cons);
 
   // Statements with no result set. ExecuteDirect sends the text as it is (no
   // parameters); Execute binds ":NAME" parameters and returns the rows affected.
@@ -93,9 +104,24 @@ class TSQLConnection : public TComponent {
 
  private:
   void Disconnect();
+  void EndTransaction();  // clears the transaction here and on the other connections sharing it
   std::shared_ptr<fb::Attachment> att_;
   TTransaction explicit_;
+  std::vector<TSQLConnection*> shared_;  // the other connections of a distributed transaction
   int users_ = 0;
+};
+
+// Fault injection, for tests: off unless a test turns it on.
+struct TFaultInjection {
+  // From now on the nth statement run or commit step (1: the next one) on the
+  // database at `location` (empty: on any) fails with a Firebird error, as when the
+  // connection is lost. 0 turns it off.
+  static void FailNth(int n, const std::string& location = {});
+  // The same step ends the process with SIGKILL instead (crash tests in a child).
+  static void KillAtNth(int n, const std::string& location = {});
+  static void Off() { FailNth(0); }
+  static int Steps();  // counted since FailNth
+  static bool Fired();
 };
 
 // Another transaction held the row (deadlock, update or lock conflict): the

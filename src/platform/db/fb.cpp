@@ -4,7 +4,11 @@
 #include <ibase.h>
 
 #include <algorithm>
+#include <atomic>
+#include <csignal>
 #include <cstring>
+#include <map>
+#include <set>
 
 #include "platform/core/errors.h"
 #include "platform/text/encoding.h"
@@ -177,7 +181,9 @@ std::string Attachment::OdsVersion() {
 
 // ---------------------------------------------------------------- transaction
 
-Transaction::Transaction(Attachment& att, bool readOnly, TIsolation iso, int lockTimeout) : att_(&att) {
+namespace {
+
+std::vector<uint8_t> Tpb(bool readOnly, TIsolation iso, int lockTimeout) {
   std::vector<uint8_t> tpb{isc_tpb_version3, static_cast<uint8_t>(readOnly ? isc_tpb_read : isc_tpb_write)};
   if (iso == TIsolation::ReadCommitted) {
     tpb.push_back(isc_tpb_read_committed);
@@ -192,9 +198,68 @@ Transaction::Transaction(Attachment& att, bool readOnly, TIsolation iso, int loc
     tpb.push_back(4);
     for (int i = 0; i < 4; ++i) tpb.push_back(static_cast<uint8_t>((lockTimeout >> (8 * i)) & 0xFF));
   }
+  return tpb;
+}
+
+constexpr const char* kLimboMark = "VEL2PC";
+
+}  // namespace
+
+Transaction::Transaction(Attachment& att, bool readOnly, TIsolation iso, int lockTimeout) : att_(&att) {
+  std::vector<uint8_t> tpb = Tpb(readOnly, iso, lockTimeout);
   St st;
   api_ = att.api()->startTransaction(&st, static_cast<unsigned>(tpb.size()), tpb.data());
   st.check();
+}
+
+
+Transaction::Transaction(const std::vector<std::pair<std::string, Attachment*>>& parts, TIsolation iso, int lockTimeout)
+    : att_(parts.at(0).second) {
+  std::vector<uint8_t> tpb = Tpb(false, iso, lockTimeout);
+  St st;
+  IDtcStart* b = Master()->getDtc()->startBuilder(&st);
+  st.check();
+  for (const auto& [name, att] : parts) {
+    b->addWithTpb(&st, att->api(), static_cast<unsigned>(tpb.size()), tpb.data());
+    if (st.w.getState() & IStatus::STATE_ERRORS) {
+      b->dispose();
+      Check(&st.w);
+    }
+  }
+  api_ = b->start(&st);  // the builder is gone once it started
+  if (st.w.getState() & IStatus::STATE_ERRORS) {
+    b->dispose();
+    api_ = nullptr;
+    Check(&st.w);
+  }
+  // The number of each part's transaction, in the order the parts were added: the
+  // prepare message names them, for the recovery after a crash.
+  const uint8_t items[] = {isc_info_tra_id};
+  uint8_t res[256] = {};
+  api_->getInfo(&st, sizeof items, items, sizeof res, res);
+  if (st.w.getState() & IStatus::STATE_ERRORS) {
+    St st2;
+    api_->rollback(&st2);
+    api_ = nullptr;
+    Check(&st.w);
+  }
+  std::vector<int64_t> ids;
+  for (const uint8_t* p = res; p < res + sizeof res - 3 && *p == isc_info_tra_id;) {
+    int len = isc_portable_integer(p + 1, 2);
+    ids.push_back(isc_portable_integer(p + 3, static_cast<short>(len)));
+    p += 3 + len;
+  }
+  if (ids.size() != parts.size()) {
+    St st2;
+    api_->rollback(&st2);
+    api_ = nullptr;
+    throw EDatabaseError("Distributed transaction: the parts' numbers are unknown");
+  }
+  message_ = kLimboMark;
+  for (size_t i = 0; i < parts.size(); ++i) {
+    message_ += ";" + parts[i].first + "=" + std::to_string(ids[i]);
+    parts_.push_back(parts[i].first);
+  }
 }
 
 Transaction::~Transaction() {
@@ -209,6 +274,12 @@ Transaction::~Transaction() {
 void Transaction::Commit() {
   if (!api_) return;
   St st;
+  if (Distributed()) {
+    CountStep(*att_);
+    api_->prepare(&st, static_cast<unsigned>(message_.size()), reinterpret_cast<const unsigned char*>(message_.data()));
+    st.check();
+  }
+  CountStep(*att_);
   api_->commit(&st);
   st.check();
   api_ = nullptr;
@@ -225,6 +296,186 @@ void Transaction::Rollback() {
     Check(&st.w);
   }
 }
+
+// ---------------------------------------------------------------- two-phase recovery
+
+namespace {
+
+// One part's state as reconnecting to it tells: limbo (then held in `tr`), committed,
+// or anything else (rolled back, never prepared).
+enum class PartState { Limbo, Committed, Other };
+
+PartState Reconnect(Attachment& att, int64_t id, ITransaction*& tr) {
+  uint8_t buf[8];
+  unsigned len = id > 0xFFFFFFFFLL ? 8 : 4;
+  for (unsigned i = 0; i < len; ++i) buf[i] = static_cast<uint8_t>((id >> (8 * i)) & 0xFF);
+  St st;
+  tr = att.api()->reconnectTransaction(&st, len, buf);
+  if (!(st.w.getState() & IStatus::STATE_ERRORS)) return PartState::Limbo;
+  tr = nullptr;
+  // "transaction N is committed" (or "rolled back", "active", "ill defined").
+  std::string text = UpperAscii(StatusText(&st.w));
+  return text.find("COMMITTED") != std::string::npos ? PartState::Committed : PartState::Other;
+}
+
+struct Limbo {
+  int64_t id = 0;
+  std::map<std::string, int64_t> parts;  // from the prepare message
+};
+
+std::vector<Limbo> ListLimbo(Attachment& att) {
+  std::vector<Limbo> out;
+  Transaction tr(att, true, TIsolation::ReadCommitted, -1);
+  std::set<int64_t> live;
+  {
+    auto st = att.Prepare(tr, "SELECT MON$TRANSACTION_ID FROM MON$TRANSACTIONS");
+    auto cur = st->Open(tr, {});
+    TRecord r;
+    while (cur->Fetch(r)) live.insert(r.v[0].AsInt64());
+  }
+  auto st = att.Prepare(tr,
+                        "SELECT RDB$TRANSACTION_ID, RDB$TRANSACTION_DESCRIPTION FROM RDB$TRANSACTIONS "
+                        "WHERE RDB$TRANSACTION_STATE = 1");
+  auto cur = st->Open(tr, {});
+  TRecord r;
+  while (cur->Fetch(r)) {
+    Limbo l;
+    l.id = r.v[0].AsInt64();
+    if (live.count(l.id)) continue;  // its owner is still working on it
+    std::string msg = r.v[1].IsNull() ? std::string() : r.v[1].AsString();
+    if (msg.rfind(kLimboMark, 0) != 0) continue;
+    size_t p = std::strlen(kLimboMark);
+    while (p < msg.size() && msg[p] == ';') {
+      size_t eq = msg.find('=', p + 1), end = msg.find(';', p + 1);
+      if (eq == std::string::npos || (end != std::string::npos && eq > end)) break;
+      std::string name = msg.substr(p + 1, eq - p - 1);
+      std::string num = msg.substr(eq + 1, end == std::string::npos ? std::string::npos : end - eq - 1);
+      l.parts[name] = std::strtoll(num.c_str(), nullptr, 10);
+      p = end == std::string::npos ? msg.size() : end;
+    }
+    out.push_back(std::move(l));
+  }
+  cur->Close();
+  tr.Commit();
+  return out;
+}
+
+void Finish(ITransaction* tr, bool commit) {
+  St st;
+  if (commit) tr->commit(&st);
+  else tr->rollback(&st);
+  if (st.w.getState() & IStatus::STATE_ERRORS) {
+    tr->release();
+    Check(&st.w);
+  }
+}
+
+}  // namespace
+
+int ResolveLimbo(const std::vector<std::pair<std::string, Attachment*>>& parts) {
+  std::map<std::string, Attachment*> byName(parts.begin(), parts.end());
+  std::set<std::pair<std::string, int64_t>> done;
+  int resolved = 0;
+  for (const auto& [name, att] : parts) {
+    for (const Limbo& l : ListLimbo(*att)) {
+      if (done.count({name, l.id})) continue;
+      // Every part must be reachable here to decide; its own entry must name it.
+      auto self = l.parts.find(name);
+      if (self == l.parts.end() || self->second != l.id) continue;
+      bool known = true;
+      for (const auto& [other, id] : l.parts)
+        if (!byName.count(other)) known = false;
+      if (!known) continue;
+      // Commit when every other part committed or is prepared too; else roll back.
+      bool commit = true;
+      std::vector<std::pair<std::string, ITransaction*>> held;
+      for (const auto& [other, id] : l.parts) {
+        if (other == name) continue;
+        ITransaction* tr = nullptr;
+        PartState ps = Reconnect(*byName[other], id, tr);
+        if (ps == PartState::Limbo) held.emplace_back(other, tr);
+        else if (ps == PartState::Other) commit = false;
+      }
+      ITransaction* mine = nullptr;
+      if (Reconnect(*att, l.id, mine) != PartState::Limbo) {
+        for (auto& [o, tr] : held) {
+          St st;
+          tr->disconnect(&st);
+        }
+        continue;
+      }
+      Finish(mine, commit);
+      done.insert({name, l.id});
+      ++resolved;
+      for (auto& [other, tr] : held) {
+        Finish(tr, commit);
+        done.insert({other, l.parts.at(other)});
+        ++resolved;
+      }
+    }
+  }
+  return resolved;
+}
+
+// ---------------------------------------------------------------- fault injection
+
+namespace {
+struct Faults {
+  std::mutex mu;
+  std::atomic<bool> armed{false};
+  int nth = 0, steps = 0;
+  bool fired = false, kill = false;
+  std::string location;
+};
+Faults& TheFaults() {
+  static Faults f;
+  return f;
+}
+}  // namespace
+
+void CountStep(const Attachment& att) {
+  Faults& f = TheFaults();
+  if (!f.armed.load(std::memory_order_relaxed)) return;
+  std::lock_guard lock(f.mu);
+  if (f.nth <= 0 || (!f.location.empty() && f.location != att.params().location)) return;
+  if (++f.steps != f.nth) return;
+  f.fired = true;
+  if (f.kill) std::raise(SIGKILL);
+  throw EFirebirdError("Error writing data to the connection.\n(fault injected at step " + std::to_string(f.nth) + ")",
+                       isc_network_error, -902);
+}
+
+}  // namespace vel::fb
+
+namespace vel {
+
+namespace {
+void Arm(int n, const std::string& location, bool kill) {
+  fb::Faults& f = fb::TheFaults();
+  std::lock_guard lock(f.mu);
+  f.nth = n;
+  f.steps = 0;
+  f.fired = false;
+  f.kill = kill;
+  f.location = location;
+  f.armed = n > 0;
+}
+}  // namespace
+
+void TFaultInjection::FailNth(int n, const std::string& location) { Arm(n, location, false); }
+void TFaultInjection::KillAtNth(int n, const std::string& location) { Arm(n, location, true); }
+int TFaultInjection::Steps() {
+  std::lock_guard lock(fb::TheFaults().mu);
+  return fb::TheFaults().steps;
+}
+bool TFaultInjection::Fired() {
+  std::lock_guard lock(fb::TheFaults().mu);
+  return fb::TheFaults().fired;
+}
+
+}  // namespace vel
+
+namespace vel::fb {
 
 // ---------------------------------------------------------------- statement
 
@@ -552,6 +803,7 @@ IMessageMetadata* Statement::BuildInput(const std::vector<Variant>& given, Trans
 }
 
 uint64_t Statement::Execute(Transaction& tr, const std::vector<Variant>& values) {
+  CountStep(att_);
   std::vector<uint8_t> in;
   IMessageMetadata* meta = BuildInput(values, tr, in);
   St st;
@@ -565,6 +817,7 @@ uint64_t Statement::Execute(Transaction& tr, const std::vector<Variant>& values)
 }
 
 uint64_t Statement::ExecuteReturning(Transaction& tr, const std::vector<Variant>& values, TRecord& out) {
+  CountStep(att_);
   std::vector<uint8_t> in;
   IMessageMetadata* meta = BuildInput(values, tr, in);
   St st;
@@ -578,6 +831,7 @@ uint64_t Statement::ExecuteReturning(Transaction& tr, const std::vector<Variant>
 }
 
 std::unique_ptr<Cursor> Statement::Open(Transaction& tr, const std::vector<Variant>& values) {
+  CountStep(att_);
   std::vector<uint8_t> in;
   IMessageMetadata* meta = BuildInput(values, tr, in);
   St st;

@@ -72,17 +72,34 @@ class Attachment {
 class Transaction {
  public:
   Transaction(Attachment& att, bool readOnly, TIsolation iso, int lockTimeout);
+  // One transaction over several attachments, each named (the names go into the
+  // prepare message, so that ResolveLimbo can find the other halves after a crash).
+  // Commit prepares every part, then commits them.
+  Transaction(const std::vector<std::pair<std::string, Attachment*>>& parts, TIsolation iso, int lockTimeout);
   ~Transaction();
   void Commit();
   void Rollback();
   bool Active() const { return api_ != nullptr; }
+  bool Distributed() const { return !parts_.empty(); }
   Firebird::ITransaction* api() const { return api_; }
   Attachment& attachment() const { return *att_; }
 
  private:
   Attachment* att_;
   Firebird::ITransaction* api_ = nullptr;
+  std::string message_;  // the prepare message of a distributed transaction
+  std::vector<std::string> parts_;
 };
+
+// Transactions a process left prepared and uncommitted when it died inside a
+// two-phase commit: each is committed when its other half committed (or is
+// prepared too), else rolled back. Transactions still owned by a live attachment
+// and those whose other half is in none of the given databases are left alone.
+// Returns how many were resolved.
+int ResolveLimbo(const std::vector<std::pair<std::string, Attachment*>>& parts);
+
+// Fault injection (tests): counts statements run and commit steps; the armed one fails.
+void CountStep(const Attachment& att);
 
 // One column of a result and how its bytes become a Variant.
 struct Column {

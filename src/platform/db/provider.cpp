@@ -32,8 +32,20 @@ std::string FromTable(std::string_view sql) {
       while (j < n && std::isspace(static_cast<unsigned char>(sql[j]))) ++j;
       size_t k = j;
       if (k < n && sql[k] == '"') {
-        size_t e = sql.find('"', k + 1);
-        return std::string(sql.substr(k + 1, e == std::string_view::npos ? n - k - 1 : e - k - 1));
+        // A quoted name: "" stands for one ".
+        std::string name;
+        for (size_t e = k + 1; e < n; ++e) {
+          if (sql[e] == '"') {
+            if (e + 1 < n && sql[e + 1] == '"') {
+              name += '"';
+              ++e;
+              continue;
+            }
+            break;
+          }
+          name += sql[e];
+        }
+        return name;
       }
       while (k < n && (std::isalnum(static_cast<unsigned char>(sql[k])) || sql[k] == '_' || sql[k] == '$')) ++k;
       return UpperAscii(sql.substr(j, k - j));
@@ -114,7 +126,12 @@ bool TDataSetProvider::ApplyRecord(TClientDataSet& delta, TUpdateKind kind, cons
   bool anyOrigin = false;
   for (TField* f : delta.Fields())
     if (f->FieldKind() == fkData && !f->Props.Origin.empty()) anyOrigin = true;
-  auto quote = [&](const std::string& id) { return (Options & poQuoteIdentifiers) ? "\"" + id + "\"" : id; };
+  auto quote = [&](const std::string& id) {
+    if (!(Options & poQuoteIdentifiers)) return id;
+    std::string q = "\"";
+    for (char c : id) q += c == '"' ? std::string("\"\"") : std::string(1, c);
+    return q + "\"";
+  };
   // The column a field writes to; empty for joined and computed columns.
   auto column = [&](const TField& f) -> std::string {
     if (f.FieldKind() != fkData) return {};

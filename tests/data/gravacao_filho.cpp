@@ -1,0 +1,61 @@
+// The child program of the crash test: a session on its parent's databases saving
+// notes with their items through GravaDados, one line "ok <n> <steps>" after each
+// save. It is killed in the middle, by its parent or by itself:
+//   gravacao_filho <main> <log> <photos> <saves> conta          counts the steps only
+//   gravacao_filho <main> <log> <photos> <saves> passo <k>      SIGKILL at step k
+//   gravacao_filho <main> <log> <photos> <saves> commit <j>     at the commit of save j
+//   gravacao_filho <main> <log> <photos> <saves> prepare <j>    at the prepare of save j
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "platform/db/connection.h"
+#include "platform/ui/session.h"
+#include "support_sessao/sessao.h"
+#include "data/gravacao_notas.h"
+
+using namespace vel;
+
+int main(int argc, char** argv) {
+  if (argc < 6) {
+    std::fprintf(stderr, "uso: gravacao_filho <principal> <log> <fotos> <gravacoes> conta|passo|commit|prepare [n]\n");
+    return 2;
+  }
+  test::Databases dbs;  // no folder: the parent's, left in place
+  dbs.main = argv[1];
+  dbs.log = argv[2];
+  dbs.fotos = argv[3];
+  const int gravacoes = std::atoi(argv[4]);
+  const std::string modo = argv[5];
+  const int n = argc > 6 ? std::atoi(argv[6]) : 0;
+  test::Modulo m(std::move(dbs));
+  auto c = m.Abre(2);
+  int rc = 0;
+  c->Run([&] {
+    try {
+      test::Notas notas(&Session::Current().Root());
+      const bool fase = modo == "commit" || modo == "prepare";
+      TFaultInjection::KillAtNth(modo == "passo" ? n : INT_MAX);
+      int ultima = 0;  // steps of the save before (the same as the next one's, after the first)
+      for (int i = 1; i <= gravacoes; ++i) {
+        if (fase) TFaultInjection::KillAtNth(i == n ? (modo == "commit" ? ultima : ultima - 1) : INT_MAX);
+        notas.Nova("filho " + std::to_string(i), 2);
+        if (notas.Grava() != 0) {
+          std::printf("erro %d\n", i);
+          rc = 3;
+          return;
+        }
+        ultima = TFaultInjection::Steps();
+        std::printf("ok %d %d\n", i, ultima);
+        std::fflush(stdout);
+      }
+    } catch (const std::exception& e) {
+      std::printf("excecao %s\n", e.what());
+      rc = 4;
+    }
+  });
+  std::printf("fim\n");
+  std::fflush(stdout);
+  return rc;
+}

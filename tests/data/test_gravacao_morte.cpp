@@ -1,0 +1,232 @@
+// A process killed with SIGKILL in the middle of its saves loses nothing it saved:
+// a child program saves notes with their items and audit rows on the embedded
+// databases and is killed (at its commit, at its prepare, at a step drawn from a
+// seeded generator, or by the parent after a seeded number of saves). Afterwards
+// every note is whole, with its audit rows, or absent; every save the child
+// reported is there; and a session opens and saves again on the same databases.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <random>
+#include <set>
+
+#include "platform/db/connection.h"
+#include "platform/ui/session.h"
+#include "support_sessao/sessao.h"
+#include "data/gravacao_notas.h"
+
+extern char** environ;
+
+using namespace vel;
+using test::Linhas;
+
+namespace {
+
+constexpr int kGravacoes = 100;
+
+struct Filho {
+  int lidas = 0;      // saves the child reported done
+  int passos = 0;     // steps counted up to its last report
+  int sinal = 0;      // the signal that ended it (0: it exited)
+  std::string saida;  // what it printed
+};
+
+// Runs the child; with `matarApos` > 0 the parent kills it once it has reported
+// that many saves.
+Filho Roda(const test::Databases& dbs, const std::vector<std::string>& modo, int matarApos = 0) {
+  TSQLConnection::ClosePool();  // the embedded engine opens a file in one process at a time
+  std::filesystem::path prog = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "gravacao_filho";
+  std::vector<std::string> args{prog.string(), dbs.main, dbs.log, dbs.fotos, std::to_string(kGravacoes)};
+  args.insert(args.end(), modo.begin(), modo.end());
+  std::vector<char*> argv;
+  for (std::string& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  int fd[2];
+  EXPECT_EQ(pipe(fd), 0);
+  posix_spawn_file_actions_t acoes;
+  posix_spawn_file_actions_init(&acoes);
+  posix_spawn_file_actions_adddup2(&acoes, fd[1], 1);
+  posix_spawn_file_actions_addclose(&acoes, fd[0]);
+  pid_t pid = 0;
+  int e = posix_spawn(&pid, argv[0], &acoes, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&acoes);
+  close(fd[1]);
+  Filho f;
+  if (e != 0) {
+    ADD_FAILURE() << "the child did not start: " << e;
+    close(fd[0]);
+    return f;
+  }
+  std::string linha;
+  char buf[4096];
+  bool morto = false;
+  for (;;) {
+    ssize_t n = read(fd[0], buf, sizeof buf);
+    if (n <= 0) break;
+    for (ssize_t i = 0; i < n; ++i) {
+      f.saida += buf[i];
+      if (buf[i] != '\n') {
+        linha += buf[i];
+        continue;
+      }
+      int a = 0, b = 0;
+      if (std::sscanf(linha.c_str(), "ok %d %d", &a, &b) == 2) {
+        f.lidas = a;
+        f.passos = b;
+      }
+      linha.clear();
+      if (matarApos > 0 && !morto && f.lidas >= matarApos) {
+        kill(pid, SIGKILL);
+        morto = true;
+      }
+    }
+  }
+  close(fd[0]);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  if (WIFSIGNALED(status)) f.sinal = WTERMSIG(status);
+  return f;
+}
+
+// The number after `marca` in the text, up to the line's end.
+std::string Apos(const std::string& texto, const std::string& marca) {
+  size_t p = texto.find(marca);
+  if (p == std::string::npos) return {};
+  p += marca.size();
+  return texto.substr(p, texto.find('\r', p) - p);
+}
+
+// Every note has its two items and one audit row each, and nothing else is there.
+// Returns the number of notes.
+int ConfereInteiras(const test::Databases& dbs) {
+  std::set<std::string> notas, itens, logNotas, logItens;
+  auto cada = [](const std::string& linhas, auto&& fn) {
+    size_t p = 0;
+    while (p < linhas.size()) {
+      size_t e = linhas.find('\n', p);
+      fn(linhas.substr(p, e - p));
+      p = e + 1;
+    }
+  };
+  cada(Linhas(dbs.main, "SELECT ID FROM NOTA"), [&](const std::string& l) { notas.insert(l); });
+  cada(Linhas(dbs.main, "SELECT ID, ITEM FROM NOTA_ITEM"), [&](const std::string& l) {
+    itens.insert(l.substr(0, l.find('|')) + " ITEM=" + l.substr(l.find('|') + 1));
+  });
+  int linhasNota = 0, linhasItem = 0;
+  {
+    TSQLConnection c;
+    c.DatabaseName = dbs.log;
+    TSQLQuery q(nullptr, "q");
+    q.SQLConnection = &c;
+    q.SetSQL("SELECT TABELA, LOG FROM LOG WHERE TABELA IN ('NOTA', 'NOTA_ITEM')");
+    for (q.Open(); !q.Eof(); q.Next()) {
+      std::string k = Apos(q.FieldByName("LOG").AsString(), "New PK: ID=");
+      if (q.FieldByName("TABELA").AsString() == "NOTA") {
+        logNotas.insert(k);
+        ++linhasNota;
+      } else {
+        logItens.insert(k);
+        ++linhasItem;
+      }
+    }
+  }
+  EXPECT_EQ(logNotas, notas);
+  EXPECT_EQ(logItens, itens);
+  EXPECT_EQ(linhasNota, static_cast<int>(notas.size()));
+  EXPECT_EQ(linhasItem, static_cast<int>(itens.size()));
+  EXPECT_EQ(itens.size(), 2 * notas.size());
+  for (const std::string& n : notas) {
+    EXPECT_TRUE(itens.count(n + " ITEM=1") && itens.count(n + " ITEM=2")) << "note " << n;
+  }
+  return static_cast<int>(notas.size());
+}
+
+// Prepared parts a crash left behind, resolved as a session resolves them.
+int Resolve(const test::Databases& dbs) {
+  TSQLConnection a(nullptr, "Conexao"), l(nullptr, "CnxLog"), f(nullptr, "CnxFoto");
+  a.DatabaseName = dbs.main;
+  l.DatabaseName = dbs.log;
+  f.DatabaseName = dbs.fotos;
+  return TSQLConnection::ResolveLimbo({&a, &l, &f});
+}
+
+}  // namespace
+
+TEST(GravacaoMorte, AKilledProcessLeavesEverySaveWholeOrAbsent) {
+  unsigned semente = 20261217;
+  if (const char* s = std::getenv("VEL_SEMENTE_MORTE")) semente = static_cast<unsigned>(std::strtoul(s, nullptr, 10));
+  SCOPED_TRACE("seed " + std::to_string(semente) + " (VEL_SEMENTE_MORTE)");
+  std::mt19937 gerador(semente);
+  auto sorteia = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(gerador); };
+
+  test::Modulo m;
+  {
+    TSQLConnection a;
+    a.DatabaseName = m.dbs.main;
+    for (const char* t : test::kTabelasNotas) a.ExecuteDirect(t);
+  }
+  int notas = 0;
+
+  // Killed at the commit: every part was prepared, so the save is committed by the
+  // first session that opens the databases (the first of this process).
+  int j = sorteia(3, kGravacoes);
+  Filho f = Roda(m.dbs, {"commit", std::to_string(j)});
+  EXPECT_EQ(f.sinal, SIGKILL) << f.saida;
+  EXPECT_EQ(f.lidas, j - 1);
+  {
+    auto c = m.Abre(2);
+    c->Run([] {});
+  }
+  EXPECT_EQ(Resolve(m.dbs), 0);  // nothing left
+  notas = ConfereInteiras(m.dbs);
+  EXPECT_EQ(notas, j);
+
+  // The same through the resolver itself: the three parts of the save.
+  j = sorteia(3, kGravacoes);
+  f = Roda(m.dbs, {"commit", std::to_string(j)});
+  EXPECT_EQ(f.sinal, SIGKILL) << f.saida;
+  EXPECT_EQ(Resolve(m.dbs), 3);
+  int agora = ConfereInteiras(m.dbs);
+  EXPECT_EQ(agora, notas + j);
+  notas = agora;
+
+  // Killed at the prepare: nothing was prepared, so the save is absent.
+  j = sorteia(3, kGravacoes);
+  f = Roda(m.dbs, {"prepare", std::to_string(j)});
+  EXPECT_EQ(f.sinal, SIGKILL) << f.saida;
+  EXPECT_EQ(f.lidas, j - 1);
+  EXPECT_EQ(Resolve(m.dbs), 0);
+  agora = ConfereInteiras(m.dbs);
+  EXPECT_EQ(agora, notas + j - 1);
+  notas = agora;
+
+  // At steps drawn at random, and by the parent at a moment of its own.
+  const int passosPorGravacao = std::max(1, f.passos / std::max(1, f.lidas));
+  for (int rodada = 0; rodada < 2; ++rodada) {
+    bool peloPai = rodada % 2 == 1;
+    f = peloPai ? Roda(m.dbs, {"conta"}, sorteia(1, kGravacoes - 10))
+                : Roda(m.dbs, {"passo", std::to_string(sorteia(1, passosPorGravacao * (kGravacoes - 5)))});
+    EXPECT_EQ(f.sinal, SIGKILL) << "round " << rodada << ": " << f.saida;
+    Resolve(m.dbs);
+    agora = ConfereInteiras(m.dbs);
+    EXPECT_GE(agora, notas + f.lidas) << "round " << rodada << ": a reported save is missing";
+    EXPECT_LE(agora, notas + f.lidas + 1) << "round " << rodada;
+    notas = agora;
+  }
+
+  // The databases open again and take a save.
+  auto c = m.Abre(2);
+  c->Run([&] {
+    test::Notas n(&Session::Current().Root());
+    n.Nova("depois", 2);
+    EXPECT_EQ(n.Grava(), 0);
+  });
+  EXPECT_EQ(ConfereInteiras(m.dbs), notas + 1);
+}

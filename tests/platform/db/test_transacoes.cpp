@@ -1,0 +1,156 @@
+// Transactions over two databases committed in two phases, the fault switch that
+// makes the nth statement or commit step fail, and quoted identifiers.
+#include <gtest/gtest.h>
+
+#include "platform/core/errors.h"
+#include "platform/db/clientdataset.h"
+#include "platform/db/connection.h"
+#include "platform/db/provider.h"
+#include "platform/db/query.h"
+#include "support/test_databases.h"
+
+using namespace vel;
+
+namespace {
+
+int Count(TSQLConnection& c, const std::string& sql) {
+  TSQLQuery q(nullptr, "q");
+  q.SQLConnection = &c;
+  q.SetSQL(sql);
+  q.Open();
+  return q.Field(0).AsInteger();
+}
+
+struct DuasBases : ::testing::Test {
+  test::Databases dbs = test::FreshDatabases(false);
+  TSQLConnection a{nullptr, "Conexao"}, b{nullptr, "CnxLog"};
+  void SetUp() override {
+    a.DatabaseName = dbs.main;
+    b.DatabaseName = dbs.log;
+    a.ExecuteDirect("CREATE TABLE NOTA (ID INTEGER NOT NULL PRIMARY KEY, TEXTO VARCHAR(20))");
+  }
+  void TearDown() override { TFaultInjection::Off(); }
+  void Insere(int id) {
+    TParams p;
+    p.CreateParam("ID").SetAsInteger(id);
+    a.Execute("INSERT INTO NOTA (ID, TEXTO) VALUES (:ID, 'x')", p);
+    TParams l;
+    l.CreateParam("LOG").SetAsString("nota " + std::to_string(id));
+    b.Execute("INSERT INTO LOG (USUARIO, ACAO, LOG) VALUES ('T', 'INCLUIU', :LOG)", l);
+  }
+  int Notas() { return Count(a, "SELECT COUNT(*) FROM NOTA"); }
+  int Logs() { return Count(b, "SELECT COUNT(*) FROM LOG"); }
+};
+
+}  // namespace
+
+TEST_F(DuasBases, OneTransactionCommitsOrRollsBackInBoth) {
+  TTransaction* t = TSQLConnection::StartTransaction({&a, &b});
+  ASSERT_NE(t, nullptr);
+  EXPECT_TRUE(a.InTransaction());
+  EXPECT_TRUE(b.InTransaction());
+  EXPECT_THROW(a.StartTransaction(), EDatabaseError);
+  Insere(1);
+  b.Commit();  // on either connection: ends it on both
+  EXPECT_FALSE(a.InTransaction());
+  EXPECT_FALSE(b.InTransaction());
+  EXPECT_EQ(Notas(), 1);
+  EXPECT_EQ(Logs(), 1);
+
+  TSQLConnection::StartTransaction({&a, &b});
+  Insere(2);
+  a.Rollback();
+  EXPECT_FALSE(b.InTransaction());
+  EXPECT_EQ(Notas(), 1);
+  EXPECT_EQ(Logs(), 1);
+
+  // A connection destroyed inside one rolls it back on the other too.
+  {
+    TSQLConnection c(nullptr, "CnxFoto");
+    c.DatabaseName = dbs.fotos;
+    TSQLConnection::StartTransaction({&a, &c});
+    TParams p;
+    p.CreateParam("ID").SetAsInteger(3);
+    a.Execute("INSERT INTO NOTA (ID, TEXTO) VALUES (:ID, 'x')", p);
+  }
+  EXPECT_FALSE(a.InTransaction());
+  EXPECT_EQ(Notas(), 1);
+  EXPECT_EQ(TSQLConnection::ResolveLimbo({&a, &b}), 0);
+}
+
+// Every statement and commit step fails in its turn; after each failure neither
+// database holds a part of the work; past the last step the work commits.
+TEST_F(DuasBases, TheNthStepFailsAndNothingIsLeftHalfDone) {
+  int n = 1;
+  for (;; ++n) {
+    ASSERT_LT(n, 20) << "the fault never stopped firing";
+    TFaultInjection::FailNth(n);
+    bool falhou = false;
+    try {
+      TSQLConnection::StartTransaction({&a, &b});
+      Insere(10);
+      Insere(11);
+      a.Commit();
+    } catch (const EFirebirdError& e) {
+      falhou = true;
+      EXPECT_NE(std::string(e.what()).find("Error writing data to the connection"), std::string::npos);
+      if (a.InTransaction()) a.Rollback();
+    }
+    bool disparou = TFaultInjection::Fired();
+    TFaultInjection::Off();
+    EXPECT_EQ(falhou, disparou) << "step " << n;
+    EXPECT_FALSE(a.InTransaction());
+    EXPECT_FALSE(b.InTransaction());
+    if (!falhou) break;
+    EXPECT_EQ(Notas(), 0) << "step " << n;
+    EXPECT_EQ(Logs(), 0) << "step " << n;
+  }
+  // Four statements, then prepare and commit.
+  EXPECT_EQ(n, 7);
+  EXPECT_EQ(Notas(), 2);
+  EXPECT_EQ(Logs(), 2);
+
+  // Only the database named counts; off, nothing fails.
+  TFaultInjection::FailNth(1, dbs.log);
+  TParams p;
+  p.CreateParam("ID").SetAsInteger(20);
+  EXPECT_NO_THROW(a.Execute("INSERT INTO NOTA (ID, TEXTO) VALUES (:ID, 'x')", p));
+  EXPECT_THROW(Logs(), EFirebirdError);
+  EXPECT_TRUE(TFaultInjection::Fired());
+  TFaultInjection::Off();
+  EXPECT_EQ(Logs(), 2);
+}
+
+// A name holding a double quote is written doubled inside the quotes.
+TEST(ProviderQuoting, EmbeddedQuoteIsDoubled) {
+  auto dbs = test::FreshDatabases(false);
+  TComponent dono(nullptr, "dm");
+  TSQLConnection c(&dono, "Conexao");
+  c.DatabaseName = dbs.main;
+  c.ExecuteDirect("CREATE TABLE \"NO\"\"TA\" (ID INTEGER NOT NULL PRIMARY KEY, \"TE\"\"XTO\" VARCHAR(20))");
+  TSQLQuery sql(&dono, "sqlNota");
+  sql.SQLConnection = &c;
+  sql.SetSQL("SELECT * FROM \"NO\"\"TA\"");
+  TDataSetProvider dsp(&dono, "dspNota");
+  dsp.DataSet = &sql;
+  dsp.Options = poPropagateChanges | poQuoteIdentifiers;
+  dsp.BeforeUpdateRecord = [](TDataSetProvider&, TClientDataSet&, TClientDataSet& delta, TUpdateKind, bool&) {
+    for (TField* f : delta.Fields()) f->SetProviderFlags(f->FieldName() == "ID" ? pfInUpdate | pfInWhere | pfInKey : pfInUpdate);
+  };
+  TClientDataSet cds(&dono, "cdsNota");
+  cds.ProviderName = "dspNota";
+  cds.Open();
+  cds.Append();
+  cds.FieldByName("ID").SetAsInteger(1);
+  cds.FieldByName("TE\"XTO").SetAsString("um");
+  cds.Post();
+  ASSERT_EQ(cds.ApplyUpdates(0), 0);
+  cds.Edit();
+  cds.FieldByName("TE\"XTO").SetAsString("dois");
+  cds.Post();
+  ASSERT_EQ(cds.ApplyUpdates(0), 0);
+  EXPECT_EQ(Count(c, "SELECT COUNT(*) FROM \"NO\"\"TA\" WHERE \"TE\"\"XTO\" = 'dois'"), 1);
+  cds.Delete();
+  ASSERT_EQ(cds.ApplyUpdates(0), 0);
+  EXPECT_EQ(Count(c, "SELECT COUNT(*) FROM \"NO\"\"TA\""), 0);
+}
