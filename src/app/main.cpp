@@ -19,9 +19,11 @@
 #include "frame/u_dmconexao.h"
 #include "frame/u_mm.h"
 #include "frame/u_server_module.h"
+#include "frame/u_telas_frame.h"
 #include "platform/ui/application.h"
 #include "platform/ui/server.h"
 #include "platform/ui/session.h"
+#include "reports/framework/u_telas_relatorios.h"
 
 namespace fs = std::filesystem;
 using namespace vel;
@@ -117,6 +119,10 @@ int main(int argc, char** argv) {
   Settings& settings = Settings::Process();
   settings.LoadIni("files/Config.ini");
   if (!PrepareDatabases(settings)) return 1;
+
+  // Each area's screens, before any session.
+  RegistraTelasFrame();
+  RegistraTelasRelatorios();
 
   TApplication app;
   app.TempFolder = settings.Get("Servidor", "PastaTemp", "var/temp");

@@ -18,12 +18,13 @@
 #pragma once
 
 #include "platform/core/component.h"
+#include "platform/ui/palette.h"
 #include "platform/ui/types.h"
 
 namespace vel {
 
-constexpr TColor kCorSomenteLeitura = 0x00DBDBDB;  // grey of read-only text fields
-constexpr TColor kCorEdicao = 0x00FFFFFF;          // white of fields returned to editing
+constexpr TColor kCorSomenteLeitura = kCinza;  // grey of read-only text fields
+constexpr TColor kCorEdicao = clWhite;       // white of fields returned to editing
 
 void ModoConsulta(TComponent& Tela);
 void ModoEdicao(TComponent& Tela);

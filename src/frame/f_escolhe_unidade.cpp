@@ -5,6 +5,7 @@
 #include "frame/u_mm.h"
 #include "model/u_classe_caduni.h"
 #include "platform/core/variant.h"
+#include "platform/ui/layout.h"
 #include "platform/ui/session.h"
 
 namespace vel {
@@ -12,56 +13,51 @@ namespace vel {
 TfrmEscolhe_Unidade& frmEscolhe_Unidade() { return SessionInstance<TfrmEscolhe_Unidade>(); }
 
 
+namespace {
+
+const TLayoutRow kLayout[] = {
+    {.Name = "frmEscolhe_Unidade", .Bounds = {0, 0, 593, 367}, .Caption = ".: Escolha uma Unidade de Saúde"},
+    {.Name = "pnLocalizar", .Align = alTop, .Height = 56},
+    {.Name = "gbLocalizar", .Parent = "pnLocalizar", .Align = alClient},
+    {.Name = "edCodigo", .Parent = "gbLocalizar", .Bounds = {8, 4, 90, 24}, .EmptyText = "Código"},
+    {.Name = "edNome", .Parent = "gbLocalizar", .Bounds = {106, 4, 460, 24}, .EmptyText = "Nome da unidade"},
+    {.Name = "pnBotoes", .Align = alBottom, .Height = 41},
+    {.Name = "btnok", .Parent = "pnBotoes", .Bounds = {400, 8, 80, 26}, .ScreenMask = "Aguarde...", .ModalResult = mrOk},
+    {.Name = "btncancel", .Parent = "pnBotoes", .Bounds = {490, 8, 85, 26}, .ModalResult = mrCancel},
+    {.Name = "dbgUnidades", .Align = alClient},
+};
+
+const TColumnRow kColunas[] = {
+    {.Field = "CD_UNIDADE", .Title = "Código", .Width = 75, .TitleAlignment = taRightJustify},
+    {.Field = "NOMEFANTASIA", .Title = "Nome", .Width = 400},
+    {.Field = "CNES", .Title = "CNES", .Width = 70},
+};
+
+}  // namespace
+
 TfrmEscolhe_Unidade::TfrmEscolhe_Unidade(TComponent* owner) : TForm(owner, "frmEscolhe_Unidade") {
-  SetCaption(".: Escolha uma Unidade de Saúde");
-  SetBounds(0, 0, 593, 367);
   SetBorderStyle(bsDialog);
   SetBorderIcons(0);  // closed only by its buttons and keys
+  ApplyLayout(*this, kLayout);
 
-  pnLocalizar.SetParent(this);
-  pnLocalizar.SetAlign(alTop);
-  pnLocalizar.SetHeight(56);
-  gbLocalizar.SetParent(&pnLocalizar);
-  gbLocalizar.SetAlign(alClient);
-  edCodigo.SetParent(&gbLocalizar);
-  edCodigo.SetBounds(8, 4, 90, 24);
-  edCodigo.SetEmptyText("Código");
-  edCodigo.OnChange = [this](TComponent&) { edCodigoChange(); };
-  edNome.SetParent(&gbLocalizar);
-  edNome.SetBounds(106, 4, 460, 24);
-  edNome.SetEmptyText("Nome da unidade");
-  edNome.OnChange = [this](TComponent&) { edNomeChange(); };
-
-  pnBotoes.SetParent(this);
-  pnBotoes.SetAlign(alBottom);
-  pnBotoes.SetHeight(41);
-  btnok.SetParent(&pnBotoes);
-  btnok.SetBounds(400, 8, 80, 26);
-  btnok.SetModalResult(mrOk);
-  btnok.SetScreenMask("Aguarde...");
-  btnok.OnClick = [this](TComponent&) { btnokClick(); };
-  btncancel.SetParent(&pnBotoes);
-  btncancel.SetBounds(490, 8, 85, 26);
-  btncancel.SetModalResult(mrCancel);
+  edCodigo.OnChange = Handler(this, &TfrmEscolhe_Unidade::edCodigoChange);
+  edNome.OnChange = Handler(this, &TfrmEscolhe_Unidade::edNomeChange);
+  btnok.OnClick = Handler(this, &TfrmEscolhe_Unidade::btnokClick);
   btncancel.OnClick = [this](TComponent&) { escolhida_ = 0; };
 
   dsUnidades.SetDataSet(&cdsUnidades);
   dsUnidades.AutoEdit = false;
-  dbgUnidades.SetParent(this);
-  dbgUnidades.SetAlign(alClient);
   dbgUnidades.SetDataSource(&dsUnidades);
   dbgUnidades.SetReadOnly(true);
   dbgUnidades.SetLoadMask("Carregando...");
   dbgUnidades.SetOptions(dgTitles | dgRowSelect | dgTitleClick | dgColumnResize | dgRowLines);
-  dbgUnidades.AddColumn("CD_UNIDADE", "Código", 75).Title.Alignment = taRightJustify;
-  dbgUnidades.AddColumn("NOMEFANTASIA", "Nome", 400);
-  dbgUnidades.AddColumn("CNES", "CNES", 70);
-  dbgUnidades.OnTitleClick = [this](TColumn& c) { dbgUnidadesTitleClick(c); };
+  AddColumns(dbgUnidades, kColunas);
+  dbgUnidades.OnTitleClick = Handler(this, &TfrmEscolhe_Unidade::dbgUnidadesTitleClick);
   dbgUnidades.OnDblClick = [this](TComponent&) { btnok.Click(); };
-  dbgUnidades.OnKeyDown = [this](TComponent&, int& Key, TShiftState) { dbgUnidadesKeyDown(Key); };
+  dbgUnidades.OnKeyDown = Handler(this, &TfrmEscolhe_Unidade::dbgUnidadesKeyDown);
 
-  OnShow = [this](TForm&) { UniFormShow(); };
-  OnDestroy = [this](TForm&) { UniFormDestroy(); };
+  OnShow = Handler(this, &TfrmEscolhe_Unidade::UniFormShow);
+  OnDestroy = Handler(this, &TfrmEscolhe_Unidade::UniFormDestroy);
 }
 
 void TfrmEscolhe_Unidade::UniFormShow() {
@@ -101,7 +97,7 @@ void TfrmEscolhe_Unidade::btnokClick() {
   escolhida_ = codigo;
 }
 
-void TfrmEscolhe_Unidade::dbgUnidadesKeyDown(int& Key) {
+void TfrmEscolhe_Unidade::dbgUnidadesKeyDown(int& Key, TShiftState) {
   if (Key == vk::Return || Key == vk::Escape) {
     Key = 0;
     btnok.Click();

@@ -38,7 +38,7 @@ class TfrmEscolhe_Unidade : public TForm {
  private:
   void UniFormShow();
   void btnokClick();
-  void dbgUnidadesKeyDown(int& Key);
+  void dbgUnidadesKeyDown(int& Key, TShiftState Shift);
   void dbgUnidadesTitleClick(TColumn& Column);
   void edCodigoChange();
   void edNomeChange();

@@ -4,12 +4,13 @@
 
 #include "data/utf8.h"
 #include "frame/u_dm_img.h"
+#include "platform/ui/layout.h"
+#include "platform/ui/palette.h"
 #include "platform/ui/session.h"
 
 namespace vel {
 
 namespace {
-constexpr TColor kCinza = 0x00DBDBDB;
 constexpr int kLarguraPadrao = 310;
 struct Botao {
   const char* legenda;
@@ -46,20 +47,21 @@ std::vector<int> PosicoesBotoesDialogo(int n, int largura) {
   return r;
 }
 
+namespace {
+const TLayoutRow kLayout[] = {
+    {.Name = "FormDialogRunTime", .Bounds = {0, 0, kLarguraPadrao, 240}, .Color = kCinza},
+    {.Name = "imgIcone", .Bounds = {5, 10, 32, 32}},
+    {.Name = "MemoFormDialog", .Bounds = {48, 20, 250, 145}, .FontBold = true, .Color = kCinza},
+};
+}  // namespace
+
 TFormDialog::TFormDialog(TComponent* owner) : TForm(owner, "FormDialogRunTime") {
   SetBorderStyle(bsSingle);
   SetBorderIcons(biSystemMenu);
-  SetColor(kCinza);
   SetEnterAsTab(true);
   SetKeyPreview(true);
-  SetBounds(0, 0, kLarguraPadrao, 240);
-  imgIcone.SetParent(this);
-  imgIcone.SetBounds(5, 10, 32, 32);
-  MemoFormDialog.SetParent(this);
-  MemoFormDialog.SetBounds(48, 20, 250, 145);
+  ApplyLayout(*this, kLayout);
   MemoFormDialog.SetReadOnly(true);
-  MemoFormDialog.SetColor(kCinza);
-  MemoFormDialog.SetFontBold(true);
   OnDestroy = [this](TForm&) {
     if (callback) callback(ModalResult());
   };

@@ -24,6 +24,8 @@
 #include "platform/core/variant.h"
 #include "platform/text/encoding.h"
 #include "platform/ui/application.h"
+#include "platform/ui/layout.h"
+#include "platform/ui/palette.h"
 #include "platform/ui/session.h"
 #include "platform/ui/url.h"
 
@@ -32,7 +34,6 @@ namespace vel {
 TMainForm& MainForm() { return SessionInstance<TMainForm>(); }
 
 namespace {
-constexpr TColor kVerde = 0x606000;  // #006060 (colours are BGR)
 // The version of our own web layer, shown beside the module's.
 const char* const kVersaoFramework = "1.0";
 const char* const kSemModuloPrincipal =
@@ -103,102 +104,64 @@ std::string ExtensaoImagem(std::string_view b) {
   return {};
 }
 
+
+const TLayoutRow kLayout[] = {
+    {.Name = "MainForm", .Caption = "Quvo - Módulo Velantrio"},
+    // Header.
+    {.Name = "pnCabecalho_Modulo", .Align = alTop, .Height = 41, .Color = kVerde},
+    {.Name = "imgModulo", .Parent = "pnCabecalho_Modulo", .Align = alLeft, .Width = 160},
+    {.Name = "pnUsuario", .Parent = "pnCabecalho_Modulo", .Align = alRight, .Width = 320},
+    {.Name = "imgUsuario", .Parent = "pnUsuario", .Bounds = {4, 4, 32, 32}},
+    {.Name = "lblUsuario", .Parent = "pnUsuario", .Bounds = {42, 3, 276, 17}, .FontColor = clWhite},
+    {.Name = "lblCargo", .Parent = "pnUsuario", .Bounds = {42, 21, 276, 17}, .FontColor = clWhite},
+    // Left: the unit, the side menu, the version.
+    {.Name = "pnEsquerda", .Align = alLeft, .Width = 240, .Caption = "Menu de Acesso", .Hint = "Ocultar menu"},
+    {.Name = "pnUnidade", .Parent = "pnEsquerda", .Align = alTop, .Height = 150},
+    {.Name = "imgBrasao", .Parent = "pnUnidade", .Bounds = {84, 4, 72, 64}},
+    {.Name = "lblUnidade_Atual", .Parent = "pnUnidade", .Bounds = {4, 72, 232, 34}, .FontBold = true},
+    {.Name = "lblCNES_Titulo", .Parent = "pnUnidade", .Bounds = {8, 116, 40, 17}},
+    {.Name = "lblCNES", .Parent = "pnUnidade", .Bounds = {50, 116, 120, 17}},
+    {.Name = "btnMudanca_Unidade", .Parent = "pnUnidade", .Bounds = {196, 108, 32, 32}, .Hint = "Mudar de unidade",
+     .CssClass = "btn-round", .Color = kVerde},
+    {.Name = "lblVersion", .Parent = "pnEsquerda", .Align = alBottom},
+    {.Name = "menuLateral", .Parent = "pnEsquerda", .Align = alClient},
+    // Work area.
+    {.Name = "pnTrabalho", .Align = alClient},
+    {.Name = "pnTopo", .Parent = "pnTrabalho", .Align = alTop, .Height = 30, .Color = kVerde},
+    {.Name = "lblNomeUnidade", .Parent = "pnTopo", .Align = alClient, .FontBold = true, .FontColor = clWhite},
+    {.Name = "UniBitBtnSair", .Parent = "pnTopo", .Align = alRight, .Width = 80, .CssClass = "btn-sair"},
+    {.Name = "pnMenu", .Parent = "pnTrabalho", .Align = alTop, .Height = 36},
+    {.Name = "pmnTopo", .Parent = "pnMenu", .Align = alClient},
+    {.Name = "pgcFrame", .Parent = "pnTrabalho", .Align = alClient},
+    {.Name = "tsFrame", .Parent = "pgcFrame"},
+    {.Name = "frHome", .Parent = "tsFrame", .Align = alClient, .Color = clWhite},
+    {.Name = "uniWebSocketMsg"},
+};
+
 }  // namespace
 
 TMainForm::TMainForm(TComponent* owner) : TForm(owner, "MainForm") {
-  SetCaption("Quvo - Módulo Velantrio");
   SetWindowState(wsMaximized);
   SetBorderStyle(bsNone);
   SetEnterAsTab(true);
+  ApplyLayout(*this, kLayout);
 
-  pnCabecalho_Modulo.SetParent(this);
-  pnCabecalho_Modulo.SetAlign(alTop);
-  pnCabecalho_Modulo.SetHeight(41);
-  pnCabecalho_Modulo.SetColor(kVerde);
-  imgModulo.SetParent(&pnCabecalho_Modulo);
-  imgModulo.SetAlign(alLeft);
-  imgModulo.SetWidth(160);
   imgModulo.SetUrl("imgs/velantrio.svg");
   imgModulo.SetProportional(true);
-  pnUsuario.SetParent(&pnCabecalho_Modulo);
-  pnUsuario.SetAlign(alRight);
-  pnUsuario.SetWidth(320);
-  imgUsuario.SetParent(&pnUsuario);
-  imgUsuario.SetBounds(4, 4, 32, 32);
   imgUsuario.SetUrl("imgs/menu24/07.svg");
   imgUsuario.SetProportional(true);
-  lblUsuario.SetParent(&pnUsuario);
-  lblUsuario.SetBounds(42, 3, 276, 17);
-  lblUsuario.SetFontColor(clWhite);
-  lblCargo.SetParent(&pnUsuario);
-  lblCargo.SetBounds(42, 21, 276, 17);
-  lblCargo.SetFontColor(clWhite);
-
-  pnEsquerda.SetParent(this);
-  pnEsquerda.SetAlign(alLeft);
-  pnEsquerda.SetWidth(240);
-  pnEsquerda.SetCaption("Menu de Acesso");
-  pnEsquerda.SetHint("Ocultar menu");
   pnEsquerda.SetCollapsible(true);
-  pnUnidade.SetParent(&pnEsquerda);
-  pnUnidade.SetAlign(alTop);
-  pnUnidade.SetHeight(150);
-  imgBrasao.SetParent(&pnUnidade);
-  imgBrasao.SetBounds(84, 4, 72, 64);
   imgBrasao.SetProportional(true);
-  lblUnidade_Atual.SetParent(&pnUnidade);
-  lblUnidade_Atual.SetBounds(4, 72, 232, 34);
-  lblUnidade_Atual.SetFontBold(true);
   lblUnidade_Atual.SetAlignment(taCenter);
   lblUnidade_Atual.SetWordWrap(true);
-  lblCNES_Titulo.SetParent(&pnUnidade);
-  lblCNES_Titulo.SetBounds(8, 116, 40, 17);
-  lblCNES.SetParent(&pnUnidade);
-  lblCNES.SetBounds(50, 116, 120, 17);
-  btnMudanca_Unidade.SetParent(&pnUnidade);
-  btnMudanca_Unidade.SetBounds(196, 108, 32, 32);
-  btnMudanca_Unidade.SetHint("Mudar de unidade");
-  btnMudanca_Unidade.SetCssClass("btn-round");
-  btnMudanca_Unidade.SetColor(kVerde);
-  btnMudanca_Unidade.OnClick = [this](TComponent&) { actSelecionarEntidadeExecute(); };
-  lblVersion.SetParent(&pnEsquerda);
-  lblVersion.SetAlign(alBottom);
-  menuLateral.SetParent(&pnEsquerda);
-  menuLateral.SetAlign(alClient);
-  menuLateral.OnNodeClick = [this](TMenuTree&, TMenuNode& n) { menuLateralClick(n); };
+  btnMudanca_Unidade.OnClick = Handler(this, &TMainForm::actSelecionarEntidadeExecute);
+  menuLateral.OnNodeClick = Handler(this, &TMainForm::menuLateralClick);
   // Opening a group in the browser is a click on it: the others close.
   menuLateral.OnNodeExpand = [this](TMenuTree&, TMenuNode& n) {
     if (n.Expanded) menuLateralClick(n);
   };
-
-  pnTrabalho.SetParent(this);
-  pnTrabalho.SetAlign(alClient);
-  pnTopo.SetParent(&pnTrabalho);
-  pnTopo.SetAlign(alTop);
-  pnTopo.SetHeight(30);
-  pnTopo.SetColor(kVerde);
-  lblNomeUnidade.SetParent(&pnTopo);
-  lblNomeUnidade.SetAlign(alClient);
-  lblNomeUnidade.SetFontBold(true);
-  lblNomeUnidade.SetFontColor(clWhite);
-  UniBitBtnSair.SetParent(&pnTopo);
-  UniBitBtnSair.SetAlign(alRight);
-  UniBitBtnSair.SetWidth(80);
-  UniBitBtnSair.SetCssClass("btn-sair");
-  UniBitBtnSair.OnClick = [this](TComponent&) { UniBitBtnSairClick(); };
-  pnMenu.SetParent(&pnTrabalho);
-  pnMenu.SetAlign(alTop);
-  pnMenu.SetHeight(36);
-  pmnTopo.SetParent(&pnMenu);
-  pmnTopo.SetAlign(alClient);
-  pmnTopo.OnNodeClick = [this](TMenuTree&, TMenuNode& n) { ExecutaItemMenu(n); };
-  pgcFrame.SetParent(&pnTrabalho);
-  pgcFrame.SetAlign(alClient);
-  tsFrame.SetPageControl(&pgcFrame);
-  frHome.SetParent(&tsFrame);
-  frHome.SetAlign(alClient);
-  frHome.SetColor(clWhite);
-  uniWebSocketMsg.SetParent(this);
+  UniBitBtnSair.OnClick = Handler(this, &TMainForm::UniBitBtnSairClick);
+  pmnTopo.OnNodeClick = Handler(this, &TMainForm::ExecutaItemMenu);
 
   CriaAcoes();
   CriaMenu();
@@ -208,9 +171,9 @@ TMainForm::TMainForm(TComponent* owner) : TForm(owner, "MainForm") {
   dm();
   dmVel();
 
-  OnCreate = [this](TForm&) { UniFormCreate(); };
-  OnShow = [this](TForm&) { UniFormShow(); };
-  OnDestroy = [this](TForm&) { UniFormDestroy(); };
+  OnCreate = Handler(this, &TMainForm::UniFormCreate);
+  OnShow = Handler(this, &TMainForm::UniFormShow);
+  OnDestroy = Handler(this, &TMainForm::UniFormDestroy);
 }
 
 TMainForm::~TMainForm() = default;
@@ -269,10 +232,7 @@ void TMainForm::ExecutaItemMenu(TMenuNode& Node) {
   if (TAction* a = aclMenu.Find(nome)) a->Execute();
 }
 
-void TMainForm::AbreTela(const TPedidoTela& pedido, const std::string& titulo) {
-  if (AbreTelaRegistrada(pedido)) return;
-  Mensagem("A tela \"" + (titulo.empty() ? pedido.Acao : titulo) + "\" ainda não está disponível nesta versão.", 2);
-}
+void TMainForm::AbreTela(const TPedidoTela& pedido, const std::string& titulo) { vel::AbreTela(pedido, titulo); }
 
 void TMainForm::AbrePadrao(const std::string& acao) {
   auto it = telas_.find(acao);

@@ -30,6 +30,7 @@
 #include "model/u_classe_usuarios.h"
 #include "model/u_classe_regiao.h"
 #include "platform/core/settings.h"
+#include "platform/db/triplet.h"
 #include "platform/text/encoding.h"
 #include "platform/text/format.h"
 #include "platform/ui/session.h"
@@ -79,13 +80,6 @@ bool LocalBancoPermitido(const std::string& local) {
   return false;
 }
 
-void Tdm::LigaProvedor(TSQLQuery& sql, TDataSetProvider& dsp, TClientDataSet& cds, TSQLConnection& con, uint16_t options) {
-  sql.SQLConnection = &con;
-  dsp.DataSet = &sql;
-  dsp.Options = options;
-  cds.ProviderName = dsp.Name();
-}
-
 Tdm::Tdm(TComponent* owner) : TDataModule(owner, "dm") {
   Settings& s = Settings::Process();
   std::string usuario = s.Get("Banco", "Usuario", "SYSDBA"), senha = s.Get("Banco", "Senha");
@@ -99,19 +93,19 @@ Tdm::Tdm(TComponent* owner) : TDataModule(owner, "dm") {
   CnxLog.Password = s.Get("Banco", "SenhaLog", senha);
   CnxLog.KeepConnection = false;
 
-  LigaProvedor(sqlGet_Data, dspGet_Data, cdsGet_Data, Conexao, kOpcoesGenericas);
-  LigaProvedor(sqlGet_Values, dspGet_Values, cdsGet_Values, Conexao, kOpcoesGenericas);
-  LigaProvedor(sqlAux, dspAux, cdsAux, Conexao, kOpcoesGenericas);
-  LigaProvedor(sqlAux2, dspAux2, cdsAux2, Conexao, kOpcoesGenericas);
-  LigaProvedor(sqlGet_Log, dspGet_Log, cdsGet_Log, CnxLog, kOpcoesGenericas);
-  LigaProvedor(sqlGet_Foto, dspGet_Foto, cdsGet_Foto, CnxFoto, poQuoteIdentifiers | poAllowCommandText);
+  LinkTriplet(sqlGet_Data, dspGet_Data, &cdsGet_Data, Conexao, kOpcoesGenericas);
+  LinkTriplet(sqlGet_Values, dspGet_Values, &cdsGet_Values, Conexao, kOpcoesGenericas);
+  LinkTriplet(sqlAux, dspAux, &cdsAux, Conexao, kOpcoesGenericas);
+  LinkTriplet(sqlAux2, dspAux2, &cdsAux2, Conexao, kOpcoesGenericas);
+  LinkTriplet(sqlGet_Log, dspGet_Log, &cdsGet_Log, CnxLog, kOpcoesGenericas);
+  LinkTriplet(sqlGet_Foto, dspGet_Foto, &cdsGet_Foto, CnxFoto, poQuoteIdentifiers | poAllowCommandText);
   cdsValidacao.ProviderName = "dspAux";
-  LigaProvedor(sqlLogo, dspLogo, cdsLogo, Conexao, 0);
+  LinkTriplet(sqlLogo, dspLogo, &cdsLogo, Conexao, 0);
   sqlLogo.SetSQL("select BRASAO from DADOSMUNICIPIOS");
   qrAux.SQLConnection = &Conexao;
 
   // The district register: a new district takes the next REGIAO number, five digits.
-  LigaProvedor(sqlBairro, dspBairro, cdsBairro, Conexao, poPropagateChanges | poAllowCommandText);
+  LinkTriplet(sqlBairro, dspBairro, &cdsBairro, Conexao, poPropagateChanges | poAllowCommandText);
   sqlBairro.SetSQL(TRegiao.Get_SQL(1));
   dspBairro.BeforeUpdateRecord = [](TDataSetProvider&, TClientDataSet&, TClientDataSet& delta, TUpdateKind, bool&) {
     TRegiao.SetProviderFlags(delta);

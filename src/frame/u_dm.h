@@ -181,7 +181,6 @@ class Tdm : public TDataModule, public ISessaoDados {
                      const std::string& texto);
   const std::optional<std::vector<std::string>>& ChavesDaTabela(const std::string& tabela);
   void CalcUA(TDataSet& ds);
-  void LigaProvedor(TSQLQuery& sql, TDataSetProvider& dsp, TClientDataSet& cds, TSQLConnection& con, uint16_t options);
 
   std::map<std::string, std::optional<std::vector<std::string>>> chaves_;
 };

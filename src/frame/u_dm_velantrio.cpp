@@ -1,6 +1,7 @@
 #include "frame/u_dm_velantrio.h"
 
 #include "frame/u_dm.h"
+#include "platform/db/triplet.h"
 #include "platform/ui/session.h"
 
 namespace vel {
@@ -8,16 +9,8 @@ namespace vel {
 TdmVel& dmVel() { return SessionInstance<TdmVel>(); }
 
 TdmVel::TdmVel(TComponent* owner) : TDataModule(owner, "dmVel") {
-  LigaTriplice(sqlRet, dspRet, &cdsRet);
+  LinkTriplet(sqlRet, dspRet, &cdsRet, dm().Conexao, kOpcoesTriplice);
   dsUA.SetDataSet(&dm().cdsUA);
-}
-
-void TdmVel::LigaTriplice(TSQLQuery& sql, TDataSetProvider& dsp, TClientDataSet* cds) {
-  sql.SQLConnection = &dm().Conexao;
-  dsp.DataSet = &sql;
-  dsp.Options = poIncFieldProps | poAutoRefresh | poPropagateChanges | poAllowCommandText;
-  dsp.UpdateMode = upWhereKeyOnly;
-  if (cds) cds->ProviderName = dsp.Name();
 }
 
 }  // namespace vel

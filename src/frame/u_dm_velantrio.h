@@ -44,9 +44,9 @@ class TdmVel : public TDataModule {
   // The session's current unit (the session data module's cdsUA).
   TDataSource dsUA{this, "dsUA"};
 
-  // Wires a triplet of this module onto the main connection with the options most
-  // of the module's providers use (rows located by key only).
-  void LigaTriplice(TSQLQuery& sql, TDataSetProvider& dsp, TClientDataSet* cds);
+  // The options most of the module's providers use, wired onto the main connection
+  // with LinkTriplet (rows located by key only).
+  static constexpr TProviderOptions kOpcoesTriplice = poIncFieldProps | poAutoRefresh | poPropagateChanges | poAllowCommandText;
 };
 
 TdmVel& dmVel();

@@ -176,9 +176,8 @@ void TUniServerModule::UniGUIServerModuleCreate(TApplication& app, Server* serve
   VersaoArquivos = CarimboVersao(Now());
   CriaArquivoWSPainel();
 
-  // The browser files every page loads, in their order; the libraries of the old
-  // client are not served (the browser client does their work), so only files that
-  // exist in the static folder are listed.
+  // The browser files every page loads, in their order; only files that exist in
+  // the static folder are listed, so a page never asks for a file that is not there.
   const std::vector<std::string> lista = {
       "css/marundel.css?v=" + VersaoArquivos, "css/humane.css", "css/tooltipster.bundle.css", "js/jquery.js",
       "js/jquery.min.js", "js/jquery.maskedinput.js", "js/humane.min.js", "js/jquery.inputmask.min.js",

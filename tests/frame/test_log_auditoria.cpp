@@ -3,6 +3,7 @@
 
 #include "frame/u_log_auditoria.h"
 #include "platform/db/provider.h"
+#include "platform/db/triplet.h"
 #include "support/test_databases.h"
 
 using namespace vel;
@@ -20,16 +21,14 @@ struct Modulo : TComponent {
     Conexao.ExecuteDirect(
         "CREATE TABLE TESTE (CD INTEGER NOT NULL PRIMARY KEY, NOME VARCHAR(30), NASC DATE, ATIVO BOOLEAN, "
         "PESO NUMERIC(9,2), SENHA VARCHAR(20), OBS VARCHAR(10))");
-    sqlTeste.SQLConnection = &Conexao;
+    LinkTriplet(sqlTeste, dspTeste, &cdsTeste, Conexao, 0);
     sqlTeste.SetSQL("SELECT * FROM TESTE");
-    dspTeste.DataSet = &sqlTeste;
     dspTeste.BeforeUpdateRecord = [](TDataSetProvider&, TClientDataSet&, TClientDataSet& d, TUpdateKind, bool&) {
       for (TField* f : d.Fields()) f->SetProviderFlags(f->FieldName() == "CD" ? pfInUpdate | pfInWhere | pfInKey : pfInUpdate);
     };
     dspTeste.AfterUpdateRecord = [this](TDataSetProvider&, TClientDataSet&, TClientDataSet& d, TUpdateKind k) {
       logs.push_back(MontaLogRegistro(" teste ", d, k, std::vector<std::string>{"CD"}));
     };
-    cdsTeste.ProviderName = "dspTeste";
   }
 };
 

@@ -1,5 +1,5 @@
-// The read road of a session for the table-class tests: the main connection with
-// the generic provider-fed dataset, plus helpers to set a fixture up and read rows.
+// What the table-class tests add to the read road (support/leitura.h): a register's
+// triplet with its table class, and reading a column back.
 #pragma once
 
 #include <initializer_list>
@@ -14,37 +14,10 @@
 #include "platform/db/connection.h"
 #include "platform/db/provider.h"
 #include "platform/db/query.h"
+#include "platform/db/triplet.h"
+#include "support/leitura.h"
 
 namespace vel::test {
-
-struct Sessao : TComponent {
-  TSQLConnection Conexao{this, "Conexao"};
-  TSQLQuery sqlGet_Data{this, "sqlGet_Data"};
-  TDataSetProvider dspGet_Data{this, "dspGet_Data"};
-  TUniClientDataSet cdsGet_Data{this, "cdsGet_Data"};
-
-  explicit Sessao(const std::string& db) {
-    Conexao.DatabaseName = db;
-    sqlGet_Data.SQLConnection = &Conexao;
-    dspGet_Data.DataSet = &sqlGet_Data;
-    dspGet_Data.Options = poAllowCommandText | poPropagateChanges | poIncFieldProps;
-    cdsGet_Data.ProviderName = "dspGet_Data";
-  }
-
-  // A text read through cdsGet_Data into a dataset of its own; parameters not
-  // given are sent as nulls.
-  std::unique_ptr<TClientDataSet> Abre(const std::string& sql,
-                                       std::initializer_list<std::pair<const char*, Variant>> params = {}) {
-    cdsGet_Data.SetCommandText(sql);
-    for (TParam& p : cdsGet_Data.Params) p.Clear();
-    for (const auto& [nome, valor] : params) cdsGet_Data.Params.ParamByName(nome).SetValue(valor);
-    auto cds = std::make_unique<TClientDataSet>(this, "cdsTeste");
-    cdsGet_Data.OpenSetDataTo(*cds);
-    return cds;
-  }
-
-  void Executa(const std::string& sql) { Conexao.ExecuteDirect(sql); }
-};
 
 // A provider triplet of the session data module over one table: before each record
 // the provider sets the table class's flags on the delta, as the module's handlers
@@ -56,18 +29,15 @@ struct Triplice {
   const TClasse_Base& classe;
   std::vector<std::map<std::string, TProviderFlags>> aplicados;
 
-  Triplice(Sessao& dm, const std::string& radical, const std::string& tabela, const TClasse_Base& c)
+  Triplice(Leitura& dm, const std::string& radical, const std::string& tabela, const TClasse_Base& c)
       : sql(&dm, "sql" + radical), dsp(&dm, "dsp" + radical), cds(&dm, "cds" + radical), classe(c) {
-    sql.SQLConnection = &dm.Conexao;
-    dsp.DataSet = &sql;
-    dsp.Options = poAllowCommandText | poPropagateChanges | poQuoteIdentifiers;
+    LinkTriplet(sql, dsp, &cds, dm.Conexao, poAllowCommandText | poPropagateChanges | poQuoteIdentifiers);
     dsp.OnGetTableName = [tabela](TDataSetProvider&, TClientDataSet&, std::string& nome) { nome = tabela; };
     dsp.BeforeUpdateRecord = [this](TDataSetProvider&, TClientDataSet&, TClientDataSet& delta, TUpdateKind, bool&) {
       classe.SetProviderFlags(delta);
       auto& f = aplicados.emplace_back();
       for (TField* x : delta.Fields()) f[x->FieldName()] = x->ProviderFlags();
     };
-    cds.ProviderName = "dsp" + radical;
     // The open protocol of a register's dataset: fields first, then the class's properties.
     cds.BeforeOpen = [this](TDataSet& d) {
       TClasse_Base::AddFields(d);

@@ -23,7 +23,7 @@ class Catalogos : public ::testing::Test {
  protected:
   void SetUp() override {
     dbs = test::FreshDatabases();
-    dm = std::make_unique<test::Sessao>(dbs.main);
+    dm = std::make_unique<test::Leitura>(dbs.main);
   }
   void Procedimento(int id, const std::string& codigo, const std::string& tabela) {
     dm->Executa("INSERT INTO PROCEDIMENTO (ID_PROCED, CD_PROCED, CD_TABELA, DE_PROCED, ATIVO) VALUES (" +
@@ -45,7 +45,7 @@ class Catalogos : public ::testing::Test {
     return l;
   }
   test::Databases dbs;
-  std::unique_ptr<test::Sessao> dm;
+  std::unique_ptr<test::Leitura> dm;
 };
 
 }  // namespace

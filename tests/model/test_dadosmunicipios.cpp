@@ -20,14 +20,14 @@ class DadosMunicipios : public ::testing::Test {
  protected:
   void SetUp() override {
     dbs = test::FreshDatabases();
-    dm = std::make_unique<test::Sessao>(dbs.main);
+    dm = std::make_unique<test::Leitura>(dbs.main);
     dm->Executa(
         "UPDATE DADOSMUNICIPIOS SET CNS_USUARIO = 'conta.municipio', CNS_SENHA = 'senha-do-cadsus', "
         "CR_SENHA = 'senha-do-certificado', SENHA_LIBERAR_ENCA = x'8A01FF', SENHA_LIBERAR_AGENDA = x'00417F', "
         "SENHA_LIBERAR_MED = x'01', SENHA_LIBERAR_LABO = x'02' WHERE CONT = 1");
   }
   test::Databases dbs;
-  std::unique_ptr<test::Sessao> dm;
+  std::unique_ptr<test::Leitura> dm;
 };
 
 }  // namespace

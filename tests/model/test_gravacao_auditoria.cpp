@@ -8,6 +8,7 @@
 #include "model/u_classe_cadmedico.h"
 #include "model/u_classe_caduni.h"
 #include "platform/db/query.h"
+#include "platform/db/triplet.h"
 #include "support_sessao/sessao.h"
 
 using namespace vel;
@@ -21,11 +22,8 @@ struct Registro : TDataModule {
   TClientDataSet cds;
   Registro(TComponent* owner, const std::string& stem, const TClasse_Base& classe, const std::string& tabela, const std::string& sqlTexto)
       : TDataModule(owner, "dm" + stem), sql(this, "sql" + stem), dsp(this, "dsp" + stem), cds(this, "cds" + stem) {
-    sql.SQLConnection = &dm().Conexao;
+    LinkTriplet(sql, dsp, &cds, dm().Conexao, poPropagateChanges | poAllowCommandText);
     sql.SetSQL(sqlTexto);
-    dsp.DataSet = &sql;
-    dsp.Options = poPropagateChanges | poAllowCommandText;
-    cds.ProviderName = dsp.Name();
     cds.FetchParams();
     dsp.BeforeUpdateRecord = [&classe](TDataSetProvider&, TClientDataSet&, TClientDataSet& delta, TUpdateKind, bool&) {
       classe.SetProviderFlags(delta);

@@ -21,7 +21,7 @@ class Profissionais : public ::testing::Test {
  protected:
   void SetUp() override {
     dbs = test::FreshDatabases();
-    dm = std::make_unique<test::Sessao>(dbs.main);
+    dm = std::make_unique<test::Leitura>(dbs.main);
   }
   void Profissional(const std::string& codigo, const std::string& nome, const std::string& ativo) {
     dm->Executa("INSERT INTO CADMEDICO (CD_MEDICO, NOME, FLG_ATIVO) VALUES ('" + codigo + "', '" + nome + "', " + ativo + ")");
@@ -32,7 +32,7 @@ class Profissionais : public ::testing::Test {
                 std::to_string(unidade) + ", '" + medico + "', '" + espec + "', " + area + ", " + micro + ", " + ine + ")");
   }
   test::Databases dbs;
-  std::unique_ptr<test::Sessao> dm;
+  std::unique_ptr<test::Leitura> dm;
 };
 
 }  // namespace

@@ -23,14 +23,14 @@ class Referencias : public ::testing::Test {
  protected:
   void SetUp() override {
     dbs = test::FreshDatabases();
-    dm = std::make_unique<test::Sessao>(dbs.main);
+    dm = std::make_unique<test::Leitura>(dbs.main);
   }
   Linhas Ordenada(Linhas l) {
     std::sort(l.begin(), l.end());
     return l;
   }
   test::Databases dbs;
-  std::unique_ptr<test::Sessao> dm;
+  std::unique_ptr<test::Leitura> dm;
 };
 
 }  // namespace

@@ -18,7 +18,7 @@ class Unidades : public ::testing::Test {
  protected:
   void SetUp() override {
     dbs = test::FreshDatabases();
-    dm = std::make_unique<test::Sessao>(dbs.main);
+    dm = std::make_unique<test::Leitura>(dbs.main);
   }
   // A unit with only the columns these rules read.
   void Unidade(int codigo, const char* nome, const char* cnes, const char* ativo) {
@@ -26,7 +26,7 @@ class Unidades : public ::testing::Test {
                 ", '" + nome + "', " + cnes + ", " + ativo + ")");
   }
   test::Databases dbs;
-  std::unique_ptr<test::Sessao> dm;
+  std::unique_ptr<test::Leitura> dm;
 };
 
 }  // namespace

@@ -2,7 +2,13 @@
 // nulls), and numbers without a variant give the empty text.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <set>
 #include <vector>
+
+#include "data/u_registro_classes.h"
 
 #include "model/u_classe_cadciap.h"
 #include "model/u_classe_cadmedico.h"
@@ -27,6 +33,9 @@
 #include "model/u_classe_tu_serv_class.h"
 #include "model/u_classe_unidade_prof.h"
 #include "model/u_classe_unidade_prof_espec.h"
+#include "model/u_classes_model.h"
+#include "platform/db/params.h"
+#include "reports/framework/u_classes_relatorios.h"
 #include "sessao_teste.h"
 #include "support/test_databases.h"
 
@@ -73,7 +82,7 @@ const std::vector<Classe>& Classes() {
 
 TEST(Variantes, EveryVariantRunsOnTheSchemaAndOtherNumbersAreEmpty) {
   auto dbs = test::FreshDatabases();
-  test::Sessao dm(dbs.main);
+  test::Leitura dm(dbs.main);
   for (const Classe& c : Classes()) {
     for (int n = -1; n <= 30; ++n) {
       bool tem = std::find(c.variantes.begin(), c.variantes.end(), n) != c.variantes.end();
@@ -92,7 +101,7 @@ TEST(Variantes, EveryVariantRunsOnTheSchemaAndOtherNumbersAreEmpty) {
 // (the settings table has one row, and its variant 1 is that row).
 TEST(Variantes, EmptyStructureHasTheColumnsOfTheBase) {
   auto dbs = test::FreshDatabases();
-  test::Sessao dm(dbs.main);
+  test::Leitura dm(dbs.main);
   for (const Classe& c : Classes()) {
     if (&c.classe == &TDadosMunicipios) continue;
     auto vazio = dm.Abre(c.classe.Get_SQL(1));
@@ -101,4 +110,83 @@ TEST(Variantes, EmptyStructureHasTheColumnsOfTheBase) {
     ASSERT_EQ(vazio->FieldCount(), base->FieldCount()) << c.nome;
     for (int i = 0; i < base->FieldCount(); ++i) EXPECT_EQ(vazio->Field(i).FieldName(), base->Field(i).FieldName()) << c.nome;
   }
+}
+
+namespace {
+
+// Every area's list of table classes.
+std::vector<TClasseRegistrada> Registradas() {
+  std::vector<TClasseRegistrada> r;
+  for (auto lista : {ClassesData(), ClassesModel(), ClassesRelatorios()}) r.insert(r.end(), lista.begin(), lista.end());
+  return r;
+}
+
+// The table-class objects declared in the tree ("inline constexpr TX_T TX;" in the
+// headers of src/), by name.
+std::set<std::string> DeclaradasNaArvore() {
+  std::set<std::string> r;
+  const std::regex decl(R"(^inline constexpr (\w+)_T (\w+);)");
+  for (auto& e : std::filesystem::recursive_directory_iterator(std::filesystem::path(VEL_SOURCE_DIR) / "src")) {
+    if (e.path().extension() != ".h") continue;
+    std::ifstream in(e.path());
+    std::smatch m;
+    for (std::string linha; std::getline(in, linha);)
+      if (std::regex_search(linha, m, decl) && m[1] == m[2]) r.insert(m[2]);
+  }
+  return r;
+}
+
+}  // namespace
+
+TEST(Variantes, EveryTableClassOfTheTreeIsListedByItsArea) {
+  std::set<std::string> listadas;
+  for (const TClasseRegistrada& c : Registradas()) {
+    EXPECT_TRUE(listadas.insert(std::string(c.nome)).second) << "listed twice: " << c.nome;
+    EXPECT_NE(c.classe, nullptr) << c.nome;
+  }
+  std::set<std::string> declaradas = DeclaradasNaArvore();
+  EXPECT_GT(declaradas.size(), 30u);
+  for (const std::string& n : declaradas) EXPECT_TRUE(listadas.count(n)) << n << " is missing from its area's list";
+  for (const std::string& n : listadas) EXPECT_TRUE(declaradas.count(n)) << n << " is listed but not declared";
+  // The hand-kept lists above name listed classes.
+  for (const Classe& c : Classes()) EXPECT_TRUE(listadas.count(c.nome)) << c.nome;
+}
+
+// Every text of every listed class opens on the schema with its parameters null
+// (a row count of a FIRST gets 5); the clauses made to be appended are left out.
+TEST(Variantes, EveryVariantOfEveryListedClassRunsOnTheSchema) {
+  auto dbs = test::FreshDatabases();
+  test::Leitura dm(dbs.main);
+  int rodados = 0;
+  for (const TClasseRegistrada& c : Registradas()) {
+    int textos = 0;
+    for (int n = -1; n <= 150; ++n) {
+      std::string sql = c.classe->Get_SQL(n);
+      if (sql.empty()) continue;
+      ++textos;
+      if (std::find(c.fragmentos.begin(), c.fragmentos.end(), n) != c.fragmentos.end()) continue;
+      auto valor = [](const std::string& p) { return p == "PRIMEIRAS" ? Variant(5) : Variant::Null(); };
+      std::string inicio = UpperAscii(sql.substr(sql.find_first_not_of(" \r\n\t"), 6));
+      if (inicio == "SELECT" || inicio.starts_with("WITH")) {
+        EXPECT_NO_THROW({
+          dm.cdsGet_Data.SetCommandText(sql);
+          for (const std::string& p : ParseParams(sql).unique) dm.cdsGet_Data.Params.ParamByName(p).SetValue(valor(p));
+          TClientDataSet cds(&dm, "cdsTeste");
+          dm.cdsGet_Data.OpenSetDataTo(cds);
+        }) << c.nome << " " << n << ": " << sql;
+      } else {
+        // A statement: run on the fresh database, which holds nothing it could spoil.
+        EXPECT_NO_THROW({
+          TSQLQuery q(&dm, "qTeste");
+          q.SQLConnection = &dm.Conexao;
+          q.SetSQL(sql);
+          for (const std::string& p : ParseParams(sql).unique) q.Params.ParamByName(p).SetValue(valor(p));
+          q.ExecSQL();
+        }) << c.nome << " " << n << ": " << sql;
+      }
+      ++rodados;
+    }
+    EXPECT_GT(textos, 0) << c.nome << " has no text";
+  }
+  EXPECT_GT(rodados, 300);
 }

@@ -4,9 +4,11 @@
 #include "frame/u_dmconexao.h"
 #include "frame/u_mm.h"
 #include "frame/u_server_module.h"
+#include "frame/u_telas_frame.h"
 #include "platform/core/settings.h"
 #include "platform/db/connection.h"
 #include "platform/ui/session.h"
+#include "reports/framework/u_telas_relatorios.h"
 
 namespace vel::test {
 
@@ -28,6 +30,8 @@ Modulo::Modulo(Databases existentes) : dbs(std::move(existentes)) {
   m.PastaFiles = (dbs.dir / "files").string();
   app.TempFolder = (dbs.dir / "temp").string();
   m.UniGUIServerModuleCreate(app);
+  RegistraTelasFrame();
+  RegistraTelasRelatorios();
   app.OnSessionStart = [](Session&) { uMM(); };
   app.MainForm = [](Session&) -> TForm& { return MainForm(); };
 }

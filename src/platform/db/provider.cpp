@@ -1,5 +1,7 @@
 #include "platform/db/provider.h"
 
+#include "platform/db/triplet.h"
+
 #include <cctype>
 
 #include "platform/core/component.h"
@@ -54,6 +56,15 @@ std::string FromTable(std::string_view sql) {
 }
 
 }  // namespace
+
+void LinkTriplet(TSQLQuery& query, TDataSetProvider& provider, TClientDataSet* client, TSQLConnection& connection,
+                 TProviderOptions options, TUpdateMode mode) {
+  query.SQLConnection = &connection;
+  provider.DataSet = &query;
+  provider.Options = options;
+  provider.UpdateMode = mode;
+  if (client) client->ProviderName = provider.Name();
+}
 
 TDataSetProvider::TDataSetProvider(TComponent* owner, std::string name) : TCustomProvider(owner, std::move(name)) {}
 

@@ -8,6 +8,8 @@
 #include "messaging/u_kavrendo.h"
 #include "platform/report/rtf_writer.h"
 #include "platform/report/xlsx_writer.h"
+#include "platform/ui/layout.h"
+#include "platform/ui/palette.h"
 #include "platform/ui/session.h"
 #include "platform/ui/url.h"
 
@@ -17,31 +19,27 @@ namespace fs = std::filesystem;
 
 TfrmImpressao& frmImpressao() { return SessionInstance<TfrmImpressao>(); }
 
+namespace {
+const TLayoutRow kLayout[] = {
+    {.Name = "frmImpressao", .Caption = "Visualizar Relatório"},
+    {.Name = "pnRodape", .Align = alBottom, .Height = 40, .Color = kCinza},
+    {.Name = "btnSair", .Parent = "pnRodape", .Align = alRight, .Width = 90, .ModalResult = mrCancel},
+    {.Name = "btnFluxo", .Parent = "pnRodape", .Align = alRight, .Width = 140, .Visible = false},
+    {.Name = "btnSalvar", .Parent = "pnRodape", .Align = alLeft, .Width = 140},
+    {.Name = "fmeRelatorio", .Align = alClient, .Visible = false},
+};
+}  // namespace
+
 TfrmImpressao::TfrmImpressao(TComponent* owner) : TForm(owner, "frmImpressao") {
-  SetCaption("Visualizar Relatório");
   SetWindowState(wsMaximized);
   SetBorderIcons(0);
-  pnRodape.SetParent(this);
-  pnRodape.SetAlign(alBottom);
-  pnRodape.SetHeight(40);
-  pnRodape.SetColor(14408667);
+  ApplyLayout(*this, kLayout);
   pnRodape.OnClick = [this](TComponent&) {
     fmeRelatorio.SetURL(fmeRelatorio.URL());
     fmeRelatorio.SetVisible(true);
   };
-  btnSair.SetParent(&pnRodape);
-  btnSair.SetAlign(alRight);
-  btnSair.SetWidth(90);
-  btnSair.SetModalResult(mrCancel);
-  btnSair.OnClick = [this](TComponent&) { Close(); };
-  btnFluxo.SetParent(&pnRodape);
-  btnFluxo.SetAlign(alRight);
-  btnFluxo.SetWidth(140);
-  btnFluxo.SetVisible(false);
-  btnFluxo.OnClick = [this](TComponent&) { btnFluxoClick(); };
-  btnSalvar.SetParent(&pnRodape);
-  btnSalvar.SetAlign(alLeft);
-  btnSalvar.SetWidth(140);
+  btnSair.OnClick = Handler(this, &TfrmImpressao::Close);
+  btnFluxo.OnClick = Handler(this, &TfrmImpressao::btnFluxoClick);
   TMenuNode& exportar = btnSalvar.Add(nullptr, "Exportar");
   SalvarparaDOC1 = &btnSalvar.Add(&exportar, ".DOC (Word)");
   SalvarparaDOC1->Name = "SalvarparaDOC1";
@@ -51,10 +49,7 @@ TfrmImpressao::TfrmImpressao(TComponent* owner) : TForm(owner, "frmImpressao") {
     if (&n == SalvarparaDOC1) Exporta(true);
     else if (&n == SalvarparaXLS1) Exporta(false);
   };
-  fmeRelatorio.SetParent(this);
-  fmeRelatorio.SetAlign(alClient);
-  fmeRelatorio.SetVisible(false);
-  OnShow = [this](TForm&) { UniFormShow(); };
+  OnShow = Handler(this, &TfrmImpressao::UniFormShow);
 }
 
 void TfrmImpressao::UniFormShow() {

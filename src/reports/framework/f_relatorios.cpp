@@ -16,6 +16,7 @@
 #include "platform/ui/edit.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/misc_controls.h"
+#include "platform/ui/layout.h"
 #include "platform/ui/session.h"
 #include "reports/framework/u_cache_layout.h"
 #include "reports/framework/u_classe_relatorio.h"
@@ -136,24 +137,32 @@ std::string EnviaArquivo(int64_t limite, bool& recusado) {
   return caminho;
 }
 
+const TLayoutRow kLayout[] = {
+    {.Name = "frmRelatorios", .Bounds = {0, 0, 560, 420}, .Caption = ".: Gerenciador de Relatórios"},
+    {.Name = "pnTopo", .Align = alTop, .Height = 40},
+    {.Name = "btnPadrao", .Parent = "pnTopo", .Bounds = {8, 6, 90, 28}},
+    {.Name = "btnOriginal", .Parent = "pnTopo", .Bounds = {104, 6, 90, 28}},
+    {.Name = "btnOpcoes", .Parent = "pnTopo", .Bounds = {200, 6, 120, 28}},
+    {.Name = "pnTitulo", .Align = alTop, .Height = 26, .Caption = "Selecione o modelo abaixo"},
+    {.Name = "pnRodape", .Align = alBottom, .Height = 40},
+    {.Name = "btnSair", .Parent = "pnRodape", .Align = alRight, .Width = 90, .ModalResult = mrCancel},
+    {.Name = "lblDownload", .Parent = "pnRodape", .Align = alClient},
+    {.Name = "dbgModelos", .Align = alClient},
+};
+
+const TColumnRow kColunas[] = {
+    {.Field = "DESCRICAO", .Title = "Descrição", .Width = 450},
+    {.Field = "FLG_PADRAO", .Title = "Padrão", .Width = 70, .Alignment = taCenter},
+};
+
 }  // namespace
 
 TfrmRelatorios::TfrmRelatorios(TComponent* owner) : TForm(owner, "frmRelatorios") {
-  SetCaption(".: Gerenciador de Relatórios");
   SetBorderStyle(bsSingle);
   SetBorderIcons(0);
-  SetBounds(0, 0, 560, 420);
-  pnTopo.SetParent(this);
-  pnTopo.SetAlign(alTop);
-  pnTopo.SetHeight(40);
-  btnPadrao.SetParent(&pnTopo);
-  btnPadrao.SetBounds(8, 6, 90, 28);
-  btnPadrao.OnClick = [this](TComponent&) { btnPadraoClick(); };
-  btnOriginal.SetParent(&pnTopo);
-  btnOriginal.SetBounds(104, 6, 90, 28);
-  btnOriginal.OnClick = [this](TComponent&) { btnOriginalClick(); };
-  btnOpcoes.SetParent(&pnTopo);
-  btnOpcoes.SetBounds(200, 6, 120, 28);
+  ApplyLayout(*this, kLayout);
+  btnPadrao.OnClick = Handler(this, &TfrmRelatorios::btnPadraoClick);
+  btnOriginal.OnClick = Handler(this, &TfrmRelatorios::btnOriginalClick);
   TMenuNode& opcoes = btnOpcoes.Add(nullptr, "Opções");
   for (const char* item : {"Renomear", "Novo", "Copiar", "Excluir", "-", "Salvar em Arquivo", "Carregar de Arquivo"})
     btnOpcoes.Add(&opcoes, item);
@@ -166,21 +175,7 @@ TfrmRelatorios::TfrmRelatorios(TComponent* owner) : TForm(owner, "frmRelatorios"
     else if (t == "Salvar em Arquivo") SalvarEmArquivo();
     else if (t == "Carregar de Arquivo") CarregarDeArquivo();
   };
-  pnTitulo.SetParent(this);
-  pnTitulo.SetAlign(alTop);
-  pnTitulo.SetHeight(26);
-  pnTitulo.SetCaption("Selecione o modelo abaixo");
-
-  pnRodape.SetParent(this);
-  pnRodape.SetAlign(alBottom);
-  pnRodape.SetHeight(40);
-  btnSair.SetParent(&pnRodape);
-  btnSair.SetAlign(alRight);
-  btnSair.SetWidth(90);
-  btnSair.SetModalResult(mrCancel);
-  btnSair.OnClick = [this](TComponent&) { Close(); };
-  lblDownload.SetParent(&pnRodape);
-  lblDownload.SetAlign(alClient);
+  btnSair.OnClick = Handler(this, &TfrmRelatorios::Close);
   lblDownload.OnClick = [](TComponent&) {
     std::string url = Settings::Process().Get("Relatorios", "UrlGerenciadorLayout");
     if (url.empty()) return;
@@ -188,14 +183,11 @@ TfrmRelatorios::TfrmRelatorios(TComponent* owner) : TForm(owner, "frmRelatorios"
                              ",'_blank','width=600,height=300,resizable=yes');");
   };
 
-  dbgModelos.SetParent(this);
-  dbgModelos.SetAlign(alClient);
   dbgModelos.SetReadOnly(true);
   dbgModelos.SetOptions(dgTitles | dgRowSelect | dgRowLines);
   dbgModelos.SetLoadMask("Carregando dados ...");
   dbgModelos.SetDataSource(&dsRelatorio);
-  dbgModelos.AddColumn("DESCRICAO", "Descrição", 450);
-  dbgModelos.AddColumn("FLG_PADRAO", "Padrão", 70).Alignment = taCenter;
+  AddColumns(dbgModelos, kColunas);
   dbgModelos.OnDrawColumnCell = [](TDBGrid& g, int, TColumn& col, TCellAttribs& a) {
     if (col.FieldName != "FLG_PADRAO" || !g.DataSet()) return;
     TField* f = g.DataSet()->FindField("FLG_PADRAO");
@@ -203,7 +195,7 @@ TfrmRelatorios::TfrmRelatorios(TComponent* owner) : TForm(owner, "frmRelatorios"
     a.ImageUrl = padrao ? "imgs/relatorios/checked.svg" : "imgs/relatorios/unchecked.svg";
     a.Text = std::string();
   };
-  OnShow = [this](TForm&) { UniFormShow(); };
+  OnShow = Handler(this, &TfrmRelatorios::UniFormShow);
 }
 
 void TfrmRelatorios::UniFormShow() {

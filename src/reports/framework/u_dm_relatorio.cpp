@@ -2,6 +2,7 @@
 
 #include "frame/u_dm.h"
 #include "frame/u_mm.h"
+#include "platform/db/triplet.h"
 #include "reports/framework/u_cache_layout.h"
 #include "reports/framework/u_classe_relatorio.h"
 
@@ -13,12 +14,9 @@ void PreparaDatasetsRelatorio(Tdm& d) {
     TClasse_Base::AddFields(ds);
     TRelatorio.SetFieldsProperties(ds);
   };
-  d.sqlRelatorio.SQLConnection = &d.Conexao;
+  // Where all: the provider flags narrow it to the key.
+  LinkTriplet(d.sqlRelatorio, d.dspRelatorio, &d.cdsRelatorio, d.Conexao, 0, upWhereAll);
   d.sqlRelatorio.SetSQL(TRelatorio.Get_SQL(1));
-  d.dspRelatorio.DataSet = &d.sqlRelatorio;
-  d.dspRelatorio.Options = 0;
-  d.dspRelatorio.UpdateMode = upWhereAll;  // the provider flags narrow it to the key
-  d.cdsRelatorio.ProviderName = d.dspRelatorio.Name();
   // Wired after the connection's standard handlers: the same ones, by hand. A
   // list copied from cdsGet_Data finds its provider again before applying.
   d.cdsRelatorio.BeforeApplyUpdates = [](TClientDataSet& s, Variant&) { Tdm::cdsBeforeApplyUpdates(s); };

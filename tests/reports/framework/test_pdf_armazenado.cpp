@@ -11,6 +11,7 @@
 #include "frame/u_mm.h"
 #include "platform/core/datetime.h"
 #include "platform/db/provider.h"
+#include "platform/db/triplet.h"
 #include "platform/report/pdf_writer.h"
 #include "reports/framework/u_classe_encaminhamento_pdf.h"
 #include "reports/framework/u_classe_fichaatendimento_pdf.h"
@@ -103,14 +104,11 @@ namespace {
 class TModuloFicha : public TDataModule, public IFichaPreenchidaPdf {
  public:
   explicit TModuloFicha(TComponent* owner) : TDataModule(owner, "dmiTesteFicha") {
-    sqlFicPDF.SQLConnection = &dm().Conexao;
+    LinkTriplet(sqlFicPDF, dspFicPDF, &cdsFicPDF, dm().Conexao, poAllowCommandText);
     sqlFicPDF.SetSQL(TFichaatendimento_pdf.Get_SQL(1));
-    dspFicPDF.DataSet = &sqlFicPDF;
-    dspFicPDF.Options = poAllowCommandText;
     dspFicPDF.BeforeUpdateRecord = [](TDataSetProvider&, TClientDataSet&, TClientDataSet& delta, TUpdateKind, bool&) {
       TFichaatendimento_pdf.SetProviderFlags(delta);
     };
-    cdsFicPDF.ProviderName = "dspFicPDF";
   }
   TSQLQuery sqlFicPDF{this, "sqlFicPDF"};
   TDataSetProvider dspFicPDF{this, "dspFicPDF"};

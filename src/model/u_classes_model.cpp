@@ -1,0 +1,91 @@
+#include "model/u_classes_model.h"
+
+#include "model/u_classe_cadciap.h"
+#include "model/u_classe_cadest.h"
+#include "model/u_classe_cadmedico.h"
+#include "model/u_classe_cadproced.h"
+#include "model/u_classe_cadservico.h"
+#include "model/u_classe_cadservico_itens.h"
+#include "model/u_classe_cadsocial.h"
+#include "model/u_classe_caduni.h"
+#include "model/u_classe_caduni_habilitacao.h"
+#include "model/u_classe_caduni_ine.h"
+#include "model/u_classe_caduni_psf.h"
+#include "model/u_classe_caduni_serv_class.h"
+#include "model/u_classe_cid.h"
+#include "model/u_classe_cidficha.h"
+#include "model/u_classe_convenios.h"
+#include "model/u_classe_dadosmunicipios.h"
+#include "model/u_classe_especialidades.h"
+#include "model/u_classe_fatura_bpa_tu.h"
+#include "model/u_classe_fichaatendimento.h"
+#include "model/u_classe_internacao.h"
+#include "model/u_classe_medico_convenio.h"
+#include "model/u_classe_medico_proced.h"
+#include "model/u_classe_permissao.h"
+#include "model/u_classe_planos.h"
+#include "model/u_classe_procedesus.h"
+#include "model/u_classe_procedficha.h"
+#include "model/u_classe_procedimento.h"
+#include "model/u_classe_producao.h"
+#include "model/u_classe_regiao.h"
+#include "model/u_classe_requisicao.h"
+#include "model/u_classe_tabelas.h"
+#include "model/u_classe_tipoenca.h"
+#include "model/u_classe_tu_carater_atendimento.h"
+#include "model/u_classe_tu_serv_class.h"
+#include "model/u_classe_unidade_prof.h"
+#include "model/u_classe_unidade_prof_espec.h"
+#include "model/u_classe_usuarios.h"
+
+namespace vel {
+
+namespace {
+// Variant 6 of the sheet is the filter and order clause of the day's sheet list.
+constexpr int kFragmentosFicha[] = {6};
+}  // namespace
+
+std::span<const TClasseRegistrada> ClassesModel() {
+  static constexpr TClasseRegistrada c[] = {
+      {"TCadciap", &TCadciap},
+      {"TCadest", &TCadest},
+      {"TCadmedico", &TCadmedico},
+      {"TCadproced", &TCadproced},
+      {"TCadservico", &TCadservico},
+      {"TCadservico_itens", &TCadservico_itens},
+      {"TCadsocial", &TCadsocial},
+      {"TCaduni", &TCaduni},
+      {"TCaduni_habilitacao", &TCaduni_habilitacao},
+      {"TCaduni_ine", &TCaduni_ine},
+      {"TCaduni_psf", &TCaduni_psf},
+      {"TCaduni_serv_class", &TCaduni_serv_class},
+      {"TCid", &TCid},
+      {"TCidficha", &TCidficha},
+      {"TConvenios", &TConvenios},
+      {"TDadosMunicipios", &TDadosMunicipios},
+      {"TEspecialidades", &TEspecialidades},
+      {"TFatura_bpa_tu", &TFatura_bpa_tu},
+      {"TFichaatendimento", &TFichaatendimento, kFragmentosFicha},
+      {"TInternacao", &TInternacao},
+      {"TMedico_convenio", &TMedico_convenio},
+      {"TMedico_proced", &TMedico_proced},
+      {"TPermissao", &TPermissao},
+      {"TPlanos", &TPlanos},
+      {"TProcedesus", &TProcedesus},
+      {"TProcedficha", &TProcedficha},
+      {"TProcedimento", &TProcedimento},
+      {"TProducao", &TProducao},
+      {"TRegiao", &TRegiao},
+      {"TRequisicao", &TRequisicao},
+      {"TTabelas", &TTabelas},
+      {"TTipoenca", &TTipoenca},
+      {"TTu_carater_atendimento", &TTu_carater_atendimento},
+      {"TTu_serv_class", &TTu_serv_class},
+      {"TUnidade_prof", &TUnidade_prof},
+      {"TUnidade_prof_espec", &TUnidade_prof_espec},
+      {"TUsuarios", &TUsuarios},
+  };
+  return c;
+}
+
+}  // namespace vel

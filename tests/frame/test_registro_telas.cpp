@@ -1,0 +1,134 @@
+// The screen registry: a screen opened by name with a Tag and values, giving back
+// its modal result and the values chosen; every listed form builds.
+#include <gtest/gtest.h>
+
+#include "frame/f_escolhe_unidade.h"
+#include "frame/u_registro_telas.h"
+#include "platform/core/component.h"
+#include "platform/ui/form.h"
+#include "platform/ui/form_registry.h"
+#include "platform/ui/session.h"
+#include "support_sessao/sessao.h"
+
+using namespace vel;
+
+namespace {
+
+// A session of the administrator (several units) at unit 1.
+std::unique_ptr<TestClient> Abre(test::Modulo& m) {
+  auto c = m.Abre(1);
+  if (c->IsShown("frmEscolhe_Unidade")) {
+    for (int i = 0; i < c->RowCount("dbgUnidades"); ++i)
+      if (c->Cell("dbgUnidades", i, "CD_UNIDADE") == "1") c->SelectRow("dbgUnidades", i);
+    c->Click("btnok");
+  }
+  return c;
+}
+
+}  // namespace
+
+TEST(RegistroTelas, AScreenTakesTagAndValuesAndGivesBackTheChoiceAndModalResult) {
+  test::Modulo m;
+  auto c = Abre(m);
+  ASSERT_FALSE(c->IsShown("frmEscolhe_Unidade"));
+
+  TResultadoTela r;
+  bool voltou = false;
+  auto abre = [&](int tag) {
+    voltou = false;
+    c->Run([&, tag] {
+      TPedidoTela p{"", "frmEscolhe_Unidade", tag};
+      r = AbreTela(p.Com("CD_USUARIO", 1));
+      voltou = true;
+    });
+  };
+
+  abre(7);
+  ASSERT_EQ(c->TopForm(), "frmEscolhe_Unidade");
+  EXPECT_FALSE(voltou);  // the opener waits on the modal form
+  c->Run([] {
+    EXPECT_EQ(frmEscolhe_Unidade().Tag, 7);
+    EXPECT_EQ(frmEscolhe_Unidade().vUsuario_Codigo, 1);
+  });
+  int linha = -1;
+  std::string codigo;
+  for (int i = 0; i < c->RowCount("dbgUnidades") && linha < 0; ++i)
+    if (c->Cell("dbgUnidades", i, "CD_UNIDADE") != "1") {
+      linha = i;
+      codigo = c->Cell("dbgUnidades", i, "CD_UNIDADE");
+    }
+  ASSERT_GE(linha, 0);
+  c->SelectRow("dbgUnidades", linha);
+  c->Click("btnok");
+  ASSERT_TRUE(voltou);
+  EXPECT_EQ(r.ModalResult, mrOk);
+  EXPECT_EQ(r.Valor("CD_UNIDADE").AsString(), codigo);
+  EXPECT_TRUE(r.Valor("NADA").IsNull());
+
+  // "Cancelar": its modal result and nothing chosen.
+  abre(0);
+  ASSERT_EQ(c->TopForm(), "frmEscolhe_Unidade");
+  c->Click("btncancel");
+  ASSERT_TRUE(voltou);
+  EXPECT_EQ(r.ModalResult, mrCancel);
+  EXPECT_TRUE(r.Valores.empty());
+
+  // A screen nobody registered says so and gives back nothing.
+  size_t antes = c->Messages().size();
+  c->Run([&] {
+    TPedidoTela p{"", "frmNaoExiste", 3};
+    r = AbreTela(p.Com("CD_PACIENTE", 10));
+  });
+  while (c->HasMessage()) c->Answer(mrOk);
+  ASSERT_EQ(c->Messages().size(), antes + 1);
+  EXPECT_EQ(c->Messages().back(), "A tela \"frmNaoExiste\" ainda não está disponível nesta versão.");
+  EXPECT_EQ(r.ModalResult, mrNone);
+  EXPECT_TRUE(r.Valores.empty());
+}
+
+TEST(RegistroTelas, AnOpenerUnderAnActionsNameComesBeforeTheFormsOne) {
+  test::Modulo m;
+  auto c = Abre(m);
+  std::vector<std::string> abertos;
+  RegistraTela("Acao_Teste", [&](TPedidoTela& p) {
+    abertos.push_back("acao");
+    p.Resultado.ModalResult = mrYes;
+  });
+  RegistraTela("frmTeste", [&](TPedidoTela& p) {
+    abertos.push_back("form " + p.Valor("X").AsString());
+    p.Devolve("Y", p.Valor("X").AsInt() + 1);
+  });
+  TResultadoTela a, b;
+  c->Run([&] {
+    a = AbreTela({"ACAO_TESTE", "frmTeste", 0});
+    TPedidoTela p{"Outra", "FRMTESTE", 0};
+    b = AbreTela(p.Com("X", 41));
+  });
+  RegistraTela("Acao_Teste", {});
+  RegistraTela("frmTeste", {});
+  EXPECT_EQ(abertos, (std::vector<std::string>{"acao", "form 41"}));
+  EXPECT_EQ(a.ModalResult, mrYes);
+  EXPECT_EQ(b.Valor("Y").AsInt(), 42);
+  EXPECT_FALSE(TelaRegistrada("frmTeste"));
+}
+
+TEST(RegistroTelas, EveryListedFormBuilds) {
+  test::Modulo m;
+  auto c = Abre(m);
+  auto forms = RegisteredForms();
+  std::vector<std::string> nomes;
+  for (auto& [nome, constroi] : forms) {
+    nomes.push_back(nome);
+    c->Run([&] {
+      try {
+        TForm& f = constroi();
+        EXPECT_TRUE(SameText(f.Name(), nome)) << f.Name();
+      } catch (const std::exception& e) {
+        ADD_FAILURE() << nome << ": " << e.what();
+      }
+    });
+  }
+  // The forms of the frame and of the report framework are listed.
+  for (const char* n : {"FormDialogRunTime", "MainForm", "frmEscolhe_Unidade", "frmImpressao", "frmRelatorios"})
+    EXPECT_NE(std::find(nomes.begin(), nomes.end(), n), nomes.end()) << n;
+}
