@@ -165,8 +165,10 @@ void CarregaComboTurno(TComboBox& Combo) {
     TField& fim = v.FieldByName("HORAFIM");
     if (ini.IsNull() || fim.IsNull()) continue;
     Combo.AddItem(FormatDateTime("hh:mm", ini.AsDateTime()) + "-" + FormatDateTime("hh:mm", fim.AsDateTime()));
-    if (!escolhido && agora > TimeOf(ini.AsDateTime()) && agora < TimeOf(fim.AsDateTime()))
-      escolhido = static_cast<int>(Combo.Items().size()) - 1;
+    TDateTime i = TimeOf(ini.AsDateTime()), f = TimeOf(fim.AsDateTime());
+    // A shift that ends before it starts runs past midnight (19:00-07:00 holds 02:00).
+    bool dentro = f < i ? (agora > i || agora < f) : (agora > i && agora < f);
+    if (!escolhido && dentro) escolhido = static_cast<int>(Combo.Items().size()) - 1;
   }
   Combo.SetItemIndex(escolhido);
   v.Close();

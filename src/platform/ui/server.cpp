@@ -22,6 +22,7 @@
 #include <unordered_map>
 
 #include "platform/core/component.h"
+#include "platform/core/clock.h"
 #include "platform/ui/application.h"
 #include "platform/ui/misc_controls.h"
 #include "platform/ui/session.h"
@@ -159,10 +160,26 @@ struct Server::Impl {
     return e;
   }
 
-  void Sweep() {
+  std::chrono::steady_clock::duration SessionTimeout() const {
     std::chrono::steady_clock::duration timeout = std::chrono::minutes(settings.SessionTimeoutMinutes);
     if (settings.SessionTimeoutSeconds > 0) timeout = std::chrono::seconds(settings.SessionTimeoutSeconds);
-    auto now = std::chrono::steady_clock::now();
+    return timeout;
+  }
+
+  void Sweep() {
+    ExpireIdle();
+    auto every = std::min<std::chrono::steady_clock::duration>(std::chrono::seconds(15), SessionTimeout() / 2);
+    sweeper.expires_after(every);
+    sweeper.async_wait([this](beast::error_code ec) {
+      if (!ec) Sweep();
+    });
+  }
+
+  // Ends the sessions idle for longer than the time-out (on the platform's
+  // steady clock, which tests move forwards).
+  void ExpireIdle() {
+    auto timeout = SessionTimeout();
+    auto now = SteadyNow();
     std::vector<std::shared_ptr<SessionEntry>> idle;
     {
       std::lock_guard lock(mu);
@@ -175,11 +192,6 @@ struct Server::Impl {
         e->session->End(app.SessionExpiredText);
         if (auto ws = e->ws.lock()) ws->CloseWith({});
       });
-    auto every = std::min<std::chrono::steady_clock::duration>(std::chrono::seconds(15), timeout / 2);
-    sweeper.expires_after(every);
-    sweeper.async_wait([this](beast::error_code ec) {
-      if (!ec) Sweep();
-    });
   }
 
   std::string PageHtml(const Session& s) const {
@@ -714,6 +726,8 @@ std::string Server::Url() const {
 }
 
 int Server::Port() const { return impl_->port; }
+
+void Server::ExpireIdleSessions() { impl_->ExpireIdle(); }
 
 size_t Server::SessionCount() const {
   std::lock_guard lock(impl_->mu);

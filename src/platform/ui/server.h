@@ -35,6 +35,9 @@ class Server {
   std::string Url() const;
   int Port() const;
   size_t SessionCount() const;
+  // Ends now, without waiting for the periodic sweep, the sessions idle for
+  // longer than the time-out (tests, after moving the test clock).
+  void ExpireIdleSessions();
   // Extra file types of the static folder ("rem" -> "text").
   void AddMimeType(std::string extension, std::string type);
 
