@@ -36,6 +36,9 @@ namespace vel {
 
 Tdm& dm() { return SessionInstance<Tdm>(); }
 
+TGravacaoSessao& Tdm::Gravacao() { return uMM(); }
+std::string Tdm::CodigoUsuario() { return uMM().US_CODIGO; }
+
 namespace {
 
 // Locations compare without case and with either slash, as the client library reads them.

@@ -1,7 +1,7 @@
 #include "frame/u_funcoes_js.h"
 
 #include "data/u_estados_tela.h"
-#include "data/u_permissoes.h"
+#include "model/u_permissoes.h"
 #include "data/u_rotinas_dataset.h"
 #include "frame/u_dm.h"
 #include "frame/u_dm_img.h"
