@@ -1,5 +1,7 @@
 #include "data/u_rotinas_dataset.h"
 
+#include <cmath>
+
 #include <nlohmann/json.hpp>
 
 #include "data/utf8.h"
@@ -165,8 +167,13 @@ void CarregaComboTurno(TComboBox& Combo) {
     TField& fim = v.FieldByName("HORAFIM");
     if (ini.IsNull() || fim.IsNull()) continue;
     Combo.AddItem(FormatDateTime("hh:mm", ini.AsDateTime()) + "-" + FormatDateTime("hh:mm", fim.AsDateTime()));
-    if (!escolhido && agora > TimeOf(ini.AsDateTime()) && agora < TimeOf(fim.AsDateTime()))
-      escolhido = static_cast<int>(Combo.Items().size()) - 1;
+    // Compared in milliseconds of the day: the fractions of a day differ in their
+    // last bits, and 13:00 must not count as before 13:00.
+    auto ms = [](TDateTime t) { return std::llround(TimeOf(t) * 86400000.0) % 86400000; };
+    int64_t a = ms(agora), i = ms(ini.AsDateTime()), f = ms(fim.AsDateTime());
+    // A shift that ends before it starts runs past midnight (19:00-07:00 holds 02:00).
+    bool dentro = f < i ? (a > i || a < f) : (a > i && a < f);
+    if (!escolhido && dentro) escolhido = static_cast<int>(Combo.Items().size()) - 1;
   }
   Combo.SetItemIndex(escolhido);
   v.Close();

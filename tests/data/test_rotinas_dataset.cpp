@@ -4,6 +4,7 @@
 #include "data/u_executa_sql.h"
 #include "data/u_rotinas_dataset.h"
 #include "data/u_texto_componente.h"
+#include "platform/core/clock.h"
 #include "platform/ui/dbcontrols.h"
 #include "frame/u_dm.h"
 #include "platform/text/format.h"
@@ -82,14 +83,10 @@ TEST(RotinasDataset, CombosAndDirectStatementsInASession) {
   auto c = m.Abre(2);
   c->Run([] {
     Tdm& d = dm();
-    // Shifts around now and far from it: the running one is chosen.
-    TDateTime agora = Time();
-    auto hora = [](TDateTime t) { return FormatDateTime("hh:nn:ss", t); };
-    TParams p;
-    p.CreateParam("I1").SetAsString(hora(agora - 1.0 / 24));
-    p.CreateParam("F1").SetAsString(hora(std::min(agora + 1.0 / 24, 0.9999)));
+    // A shift around the clock's time: the running one is chosen.
+    TestClock relogio(EncodeDate(2026, 3, 10) + EncodeTime(10, 30, 0));
     EXPECT_TRUE(ExecutaSQL("DELETE FROM TURNO"));
-    ExecutaSQLComErro("INSERT INTO TURNO (CD_TURNO, DESCRICAO, HORAINI, HORAFIM) VALUES (7, 'AGORA', :I1, :F1)", p);
+    ExecutaSQLComErro("INSERT INTO TURNO (CD_TURNO, DESCRICAO, HORAINI, HORAFIM) VALUES (7, 'AGORA', '09:30', '11:30')");
     TComboBox combo(nullptr, "cbTurno");
     CarregaComboTurno(combo);
     ASSERT_EQ(combo.Items().size(), 2u);
@@ -98,6 +95,31 @@ TEST(RotinasDataset, CombosAndDirectStatementsInASession) {
     EXPECT_TRUE(ExecutaSQL("DELETE FROM TURNO"));
     CarregaComboTurno(combo);
     EXPECT_EQ(combo.Text(), "Todos");
+
+    // Day shifts and a night shift that runs past midnight; the bounds belong
+    // to no shift, and the first matching shift wins.
+    EXPECT_TRUE(ExecutaSQLLista({"INSERT INTO TURNO (CD_TURNO, DESCRICAO, HORAINI, HORAFIM) VALUES (1, 'MANHÃ', '07:00', '13:00')",
+                                 "INSERT INTO TURNO (CD_TURNO, DESCRICAO, HORAINI, HORAFIM) VALUES (2, 'TARDE', '13:00', '19:00')",
+                                 "INSERT INTO TURNO (CD_TURNO, DESCRICAO, HORAINI, HORAFIM) VALUES (3, 'NOITE', '19:00', '07:00')",
+                                 "INSERT INTO TURNO (CD_TURNO, DESCRICAO, HORAINI, HORAFIM) VALUES (4, 'PLANTÃO', '06:00', '12:00')"}));
+    struct Caso {
+      int h, m;
+      const char* escolhido;
+    };
+    const Caso casos[] = {{10, 0, "07:00-13:00"}, {15, 0, "13:00-19:00"}, {22, 0, "19:00-07:00"},
+                          {2, 0, "19:00-07:00"},  {0, 0, "19:00-07:00"},  {6, 30, "19:00-07:00"},
+                          {13, 0, "Todos"},       {19, 0, "Todos"},       {7, 0, "06:00-12:00"}};
+    for (const Caso& c : casos) {
+      relogio.Set(EncodeDate(2026, 3, 10) + EncodeTime(c.h, c.m, 0));
+      CarregaComboTurno(combo);
+      ASSERT_EQ(combo.Items().size(), 5u);
+      EXPECT_EQ(combo.Text(), c.escolhido) << c.h << ":" << c.m;
+    }
+    EXPECT_TRUE(ExecutaSQL("DELETE FROM TURNO WHERE CD_TURNO = 3"));
+    relogio.Set(EncodeDate(2026, 3, 10) + EncodeTime(2, 0, 0));
+    CarregaComboTurno(combo);
+    EXPECT_EQ(combo.Text(), "Todos");
+    EXPECT_TRUE(ExecutaSQL("DELETE FROM TURNO"));
 
     CarregaComboSQL(combo, d.cdsGet_Values, "SELECT CD_UNIDADE, NOMEFANTASIA FROM CADUNI ORDER BY CD_UNIDADE", "CD_UNIDADE",
                     "NOMEFANTASIA", true, true);

@@ -2,6 +2,7 @@
 // and audit rows, messages.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <regex>
 #include <thread>
@@ -14,6 +15,7 @@
 #include "frame/u_dmconexao.h"
 #include "frame/u_mm.h"
 #include "frame/u_server_module.h"
+#include "platform/core/clock.h"
 #include "platform/db/query.h"
 #include "platform/ui/session.h"
 #include "support_sessao/sessao.h"
@@ -130,8 +132,27 @@ TEST(Sessao, RoutinesOfTheSessionDataModule) {
     EXPECT_EQ(d.FiltroSQL("SELECT * FROM T"), "SELECT * FROM T WHERE ");
     EXPECT_EQ(Tdm::NomeVersaoOds("11.2"), "FireBird 2.5");
     EXPECT_EQ(Tdm::NomeVersaoOds("13.0"), "FireBird OSD 13.0");
-    EXPECT_NEAR(d.DataHoraBanco("X"), Now(), 1.0 / 86400 * 5);
-    EXPECT_NEAR(d.DataBanco(), Now(), 1.0 / 86400 * 5);
+    // The database's clock, told from the local one: with the local clock a
+    // day ahead, D, H, DH and DataBanco still give the database's time, and
+    // any other kind gives the local clock.
+    {
+      const double minuto = 1.0 / (24 * 60);
+      TDateTime banco = d.DataHoraBanco("DH");
+      TestClock relogio(banco + 1);
+      TDateTime dh = d.DataHoraBanco("DH");
+      EXPECT_NEAR(dh, banco, minuto);
+      EXPECT_NEAR(d.DataBanco(), banco, minuto);
+      TDateTime dia = d.DataHoraBanco("D");
+      EXPECT_TRUE(dia == DateOf(banco) || dia == DateOf(dh)) << dia;
+      TDateTime hora = d.DataHoraBanco("H");
+      EXPECT_LT(hora, 1.0);  // a time of day, on no date
+      EXPECT_NEAR(std::fmod(hora - TimeOf(banco) + 1.5, 1.0) - 0.5, 0.0, minuto);
+      EXPECT_EQ(d.DataHoraBanco("X"), banco + 1);
+      EXPECT_EQ(d.DataHoraBanco(""), banco + 1);
+      relogio.Advance(0.25);
+      EXPECT_EQ(d.DataHoraBanco("dh"), banco + 1.25);  // kinds are case-sensitive
+      EXPECT_NEAR(d.DataHoraBanco("DH"), banco, minuto);
+    }
     EXPECT_EQ(d.RetornaBairro("  ", "3199999", true), "");
 
     // A new district gets its five-digit code, is saved, and leaves its audit row.

@@ -1,10 +1,12 @@
 #include "platform/core/datetime.h"
 
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <ctime>
 #include <string>
 
+#include "platform/core/clock.h"
 #include "platform/core/errors.h"
 
 namespace vel {
@@ -89,7 +91,14 @@ int DayOfWeek(TDateTime dt) {
   return static_cast<int>(r) + 1;
 }
 
-TDateTime Now() {
+namespace {
+// The test clock: a set flag and the time it stands at. Read from any thread.
+std::atomic<bool> g_set{false};
+std::atomic<double> g_at{0};
+// What the test clock has been advanced by, added to the steady clock.
+std::atomic<int64_t> g_steady_offset_ns{0};
+
+TDateTime SystemNow() {
   using namespace std::chrono;
   auto now = system_clock::now();
   std::time_t t = system_clock::to_time_t(now);
@@ -99,6 +108,35 @@ TDateTime Now() {
   return EncodeDate(tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday) +
          EncodeTime(tm.tm_hour, tm.tm_min, tm.tm_sec, ms);
 }
+
+}  // namespace
+
+TDateTime Now() {
+  if (g_set.load(std::memory_order_acquire)) return g_at.load(std::memory_order_acquire);
+  return SystemNow();
+}
+
+std::chrono::steady_clock::time_point SteadyNow() {
+  return std::chrono::steady_clock::now() + std::chrono::nanoseconds(g_steady_offset_ns.load(std::memory_order_acquire));
+}
+
+void SetTestClock(TDateTime at) {
+  g_at.store(at, std::memory_order_release);
+  g_set.store(true, std::memory_order_release);
+}
+
+void AdvanceTestClock(double days) {
+  if (g_set.load(std::memory_order_acquire)) {
+    double cur = g_at.load();
+    while (!g_at.compare_exchange_weak(cur, cur + days)) {
+    }
+  }
+  g_steady_offset_ns.fetch_add(static_cast<int64_t>(std::llround(days * 86400.0 * 1e9)));
+}
+
+void ClearTestClock() { g_set.store(false, std::memory_order_release); }
+
+bool TestClockSet() { return g_set.load(std::memory_order_acquire); }
 
 TDateTime Date() { return DateOf(Now()); }
 TDateTime Time() { return TimeOf(Now()); }

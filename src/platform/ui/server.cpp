@@ -24,6 +24,7 @@
 
 #include "platform/core/component.h"
 #include "platform/core/errors.h"
+#include "platform/core/clock.h"
 #include "platform/ui/application.h"
 #include "platform/ui/misc_controls.h"
 #include "platform/ui/session.h"
@@ -226,7 +227,7 @@ struct Server::Impl {
   }
 
   void Sweep() {
-    EndIdle(std::chrono::steady_clock::now());
+    EndIdle(SteadyNow());
     auto timeout = std::min<std::chrono::steady_clock::duration>(SessionTimeout(), std::chrono::seconds(std::max(1, settings.PageOpenSeconds)));
     auto every = std::min<std::chrono::steady_clock::duration>(std::chrono::seconds(15), timeout / 2);
     sweeper.expires_after(every);
@@ -991,12 +992,14 @@ std::string Server::Url() const {
 
 int Server::Port() const { return impl_->port; }
 
+void Server::ExpireIdleSessions() { ExpireIdle(std::chrono::seconds(0)); }
+
 size_t Server::ExpireIdle(std::chrono::seconds ahead) {
   Impl& d = *impl_;
   std::mutex m;
   std::condition_variable cv;
   size_t ended = 0;
-  size_t n = d.EndIdle(std::chrono::steady_clock::now() + ahead, [&] {
+  size_t n = d.EndIdle(SteadyNow() + ahead, [&] {
     std::lock_guard lock(m);
     ++ended;
     cv.notify_all();

@@ -40,6 +40,8 @@ class Server {
   // (the server does it by itself every few seconds; tests step the time with
   // it). Returns how many ended; they have ended when it returns.
   size_t ExpireIdle(std::chrono::seconds ahead);
+  // The same with no step: after moving the test clock.
+  void ExpireIdleSessions();
   // Extra file types of the static folder ("rem" -> "text").
   void AddMimeType(std::string extension, std::string type);
 

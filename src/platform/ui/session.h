@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "platform/core/component.h"
+#include "platform/core/clock.h"
 #include "platform/core/errors.h"
 #include "platform/ui/protocol.h"
 
@@ -110,7 +111,7 @@ class Session {
   std::function<void(Session&)> OnEnded;
 
   std::chrono::steady_clock::time_point LastActivity() const { return last_activity_.load(); }
-  void Touch() { last_activity_.store(std::chrono::steady_clock::now()); }
+  void Touch() { last_activity_.store(SteadyNow()); }
 
   // --- used by controls and forms ---
   TControl* FindControl(uint32_t id) const;

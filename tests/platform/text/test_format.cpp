@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/core/clock.h"
 #include "platform/core/errors.h"
 #include "platform/text/format.h"
 
@@ -82,4 +83,23 @@ TEST(DateTime, CalendarRoundTripsAndWeekdays) {
   EXPECT_EQ(DayOfWeek(EncodeDate(2026, 12, 15)), 3);  // a Tuesday
   EXPECT_EQ(FromIscDate(ToIscDate(EncodeDate(2000, 1, 1))), EncodeDate(2000, 1, 1));
   EXPECT_EQ(ToIscDate(EncodeDate(1858, 11, 17)), 0);
+}
+
+TEST(DateTime, TheTestClockDrivesNowDateTimeAndTheTimeOuts) {
+  const TDateTime noite = EncodeDate(2026, 12, 31) + EncodeTime(23, 59, 30);
+  {
+    TestClock relogio(noite);
+    EXPECT_TRUE(TestClockSet());
+    EXPECT_EQ(Now(), noite);
+    EXPECT_EQ(Date(), EncodeDate(2026, 12, 31));
+    EXPECT_EQ(Time(), TimeOf(noite));
+    EXPECT_EQ(FormatDateTime("dd/mm/yyyy hh:nn:ss", Now()), "31/12/2026 23:59:30");
+    // An advance moves the clock over the new year and the time-out clock with it.
+    auto antes = SteadyNow();
+    relogio.Advance(1.0 / 24);
+    EXPECT_EQ(FormatDateTime("dd/mm/yyyy hh:nn:ss", Now()), "01/01/2027 00:59:30");
+    EXPECT_EQ(Date(), EncodeDate(2027, 1, 1));
+    EXPECT_GE(SteadyNow() - antes, std::chrono::hours(1));
+  }
+  EXPECT_FALSE(TestClockSet());
 }

@@ -22,6 +22,7 @@
 #include <thread>
 
 #include "fixture.h"
+#include "platform/core/clock.h"
 #include "platform/core/settings.h"
 #include "platform/ui/server.h"
 
@@ -326,11 +327,18 @@ TEST_F(ServerTest, SessionFilesOnlyForTheirSession) {
 
 TEST_F(ServerTest, EndedSessionStartsAFreshOne) {
   ServerSettings st;
-  st.SessionTimeoutSeconds = 1;
+  st.SessionTimeoutMinutes = 10;
   Start(st);
   auto [cookie, tag] = Page("?user=A");
   EXPECT_EQ(server_->SessionCount(), 1u);
-  for (int i = 0; i < 40 && server_->SessionCount() > 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  // Idle for less than the time-out: kept; past it: ended.
+  AdvanceTestClock(9.0 / (24 * 60));
+  server_->ExpireIdleSessions();
+  EXPECT_EQ(server_->SessionCount(), 1u);
+  AdvanceTestClock(2.0 / (24 * 60));
+  server_->ExpireIdleSessions();
+  // The session ends on its own strand; wait for that, not for time to pass.
+  for (int i = 0; i < 500 && server_->SessionCount() > 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
   EXPECT_EQ(server_->SessionCount(), 0u);
   auto w = Connect(cookie, tag);
   EXPECT_EQ(Json::parse(w->Read())["code"], "nosession");

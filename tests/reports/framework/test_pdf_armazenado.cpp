@@ -9,7 +9,7 @@
 #include "data/u_log_servidor.h"
 #include "frame/u_dm.h"
 #include "frame/u_mm.h"
-#include "platform/core/datetime.h"
+#include "platform/core/clock.h"
 #include "platform/db/provider.h"
 #include "platform/db/triplet.h"
 #include "platform/report/pdf_writer.h"
@@ -147,6 +147,7 @@ TModuloFicha& dmiTesteFicha() { return SessionInstance<TModuloFicha>(); }
 }  // namespace
 
 TEST(PdfArmazenado, TheSheetJobRunsLaterInsideTheSessionAndStoresThePdf) {
+  TestClock relogio(EncodeDate(2026, 5, 10) + EncodeTime(23, 59, 0));
   test::Modulo m;
   Thread_Gerar_PDF::DefineModulo([]() -> IFichaPreenchidaPdf* { return &dmiTesteFicha(); });
   auto c = m.Abre(2);
@@ -169,7 +170,7 @@ TEST(PdfArmazenado, TheSheetJobRunsLaterInsideTheSessionAndStoresThePdf) {
     EXPECT_EQ(f.Ficha, 123);
     EXPECT_EQ(f.sessao, &Session::Current());
   });
-  EXPECT_EQ(test::Valor(m.dbs.main, "SELECT CD_USUARIO || '|' || CASE WHEN DATA = CURRENT_DATE THEN 'S' ELSE 'N' END FROM FICHAATENDIMENTO_PDF "
+  EXPECT_EQ(test::Valor(m.dbs.main, "SELECT CD_USUARIO || '|' || CASE WHEN DATA = DATE '2026-05-10' THEN 'S' ELSE 'N' END FROM FICHAATENDIMENTO_PDF "
                                     "WHERE CD_UNIDADE = 1 AND NFICHA = 123"),
             "2|S");
   std::string pdf = test::Valor(m.dbs.main, "SELECT PDF_ARQUIVO FROM FICHAATENDIMENTO_PDF WHERE NFICHA = 123");
