@@ -184,6 +184,7 @@ class Tdm : public TDataModule, public ISessaoDados {
     std::string usuario, acao, tabela, texto;
   };
   std::vector<Pendente> pendentes_;
+  bool logPronto_ = false;
   std::map<std::string, std::optional<std::vector<std::string>>> chaves_;
 };
 
