@@ -1,15 +1,22 @@
-// Sessions: resident memory of idle sessions holding a form of 200 components,
-// and server time of an event round trip (message in, handler, answer out) with
-// 200 sessions sending events on 2 threads.
+// Sessions: resident memory of idle sessions holding a form of 200 components;
+// round trips of events through the real server and WebSocket with 200 sessions,
+// alone and while two other sessions print a 177-page report.
 #include <benchmark/benchmark.h>
+#include <sched.h>
 #include <unistd.h>
 
 #include <utility>
 #include <algorithm>
 #include <atomic>
 #include <boost/asio.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
+#include <boost/beast/websocket.hpp>
 #include <chrono>
+#include <filesystem>
 #include <fstream>
+#include <future>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -23,7 +30,9 @@
 #include "platform/ui/form.h"
 #include "platform/ui/label.h"
 #include "platform/ui/panel.h"
+#include "platform/ui/server.h"
 #include "platform/ui/session.h"
+#include "platform/report/report_bench_data.h"
 
 using namespace vel;
 
@@ -124,97 +133,288 @@ void BM_IdleSessionMemory(benchmark::State& state) {
 }
 BENCHMARK(BM_IdleSessionMemory)->Arg(1000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// Each session sends an event, waits for its answer, pauses and sends the next
-// (range(1) ms between events: 200 sessions every 50 ms are 4,000 events a second,
-// far busier than people typing). Round trip: from the message's arrival at the
-// session's queue to the answer handed to the connection, waiting included;
-// handler: the time inside the session for the event alone.
+// ---------------------------------------------------------------- round trips through the server
+
+// The server gets two cores (the first two this process may use), the clients
+// the others, so the figures are the server's: a client sends an event over the
+// real WebSocket on 127.0.0.1 and times it until the answer (its ack) arrives.
+struct Cores {
+  cpu_set_t all{}, server{}, clients{};
+  Cores() {
+    sched_getaffinity(0, sizeof all, &all);
+    CPU_ZERO(&server);
+    CPU_ZERO(&clients);
+    int n = 0;
+    for (int c = 0; c < CPU_SETSIZE; ++c)
+      if (CPU_ISSET(c, &all)) (n++ < 2 ? CPU_SET(c, &server) : CPU_SET(c, &clients));
+    if (CPU_COUNT(&clients) == 0) clients = all;
+  }
+};
+
+// Prints the 177-page list of the report benchmark, for the sessions that load the server.
+class TfrmRelatorio : public TForm {
+ public:
+  explicit TfrmRelatorio(TComponent* owner) : TForm(owner, "frmRelatorio") {
+    btnImprimir.SetParent(this);
+    btnImprimir.OnClick = [this](TComponent&) {
+      if (!dados) dados = std::make_unique<vel::bench::Data>(10000);
+      report::Report rep;
+      rep.LoadTemplate(vel::bench::kTemplate);
+      report::DataSetPipeline pl("Lista", dados->lista), pu("CabUnidade", dados->unidade);
+      rep.AddPipeline(pl);
+      rep.AddPipeline(pu);
+      std::string out = Session::Current().CacheFolder() + "lista.pdf";
+      paginas = rep.ExportPdf(out).pages;
+      std::filesystem::remove(out);
+    };
+  }
+  TButton btnImprimir{this, "btnImprimir", "Imprimir"};
+  std::unique_ptr<vel::bench::Data> dados;
+  int paginas = 0;
+};
+
+TApplication& ServerApp() {
+  static TApplication app = [] {
+    TApplication a;
+    a.TempFolder = (std::filesystem::temp_directory_path() / ("vel_bench_ui_" + std::to_string(getpid()))).string();
+    a.MainForm = [](Session& s) -> TForm& {
+      if (s.UrlParam("tela") == "relatorio") return SessionInstance<TfrmRelatorio>();
+      return SessionInstance<TfrmCadastro>();
+    };
+    return a;
+  }();
+  return app;
+}
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace http = beast::http;
+namespace websocket = beast::websocket;
+using tcp = asio::ip::tcp;
+using Clock = std::chrono::steady_clock;
+
+// One browser page: opened synchronously, then driven by asio on the clients' threads.
+struct Page {
+  Page(asio::io_context& io, int port) : ws(asio::make_strand(io)), timer(ws.get_executor()), port(port) {}
+  websocket::stream<beast::tcp_stream> ws;
+  asio::steady_timer timer;
+  int port;
+  beast::flat_buffer buf;
+  std::string out;
+  std::map<std::string, uint32_t> ids;
+  uint64_t seq = 0;
+  Clock::time_point t0;
+  std::vector<double> micros;  // round trips, for the measured pages
+  int left = 0;                // events still to send (-1: until told to stop)
+  std::chrono::milliseconds pause{0};
+  std::function<std::string(Page&)> event;
+  std::function<void(Page&)> done;
+
+  void Open(const std::string& query) {
+    tcp::endpoint ep(asio::ip::make_address("127.0.0.1"), static_cast<unsigned short>(port));
+    std::string host = "127.0.0.1:" + std::to_string(port), cookie, tag;
+    {
+      asio::io_context io;
+      beast::tcp_stream s(io);
+      s.connect(ep);
+      http::request<http::empty_body> req{http::verb::get, "/" + query, 11};
+      req.set(http::field::host, host);
+      http::write(s, req);
+      beast::flat_buffer b;
+      http::response<http::string_body> res;
+      http::read(s, b, res);
+      std::string sc(res[http::field::set_cookie]);
+      cookie = sc.substr(sc.find('=') + 1, 32);
+      size_t at = res.body().find("vel-tag\" content=\"") + 18;
+      tag = res.body().substr(at, res.body().find('"', at) - at);
+    }
+    beast::get_lowest_layer(ws).connect(ep);
+    beast::get_lowest_layer(ws).socket().set_option(tcp::no_delay(true));
+    ws.set_option(websocket::stream_base::decorator([&](websocket::request_type& req) {
+      req.set(http::field::cookie, "VELSID=" + cookie);
+      req.set(http::field::origin, "http://" + host);
+    }));
+    ws.handshake(host, "/ws?tag=" + tag + "&cid=b");
+    for (;;) {
+      beast::flat_buffer b;
+      ws.read(b);
+      Json m = Json::parse(beast::buffers_to_string(b.data()));
+      for (auto& op : m["ops"])
+        if (op.value("op", "") == "new" && op["props"].contains("n")) ids[op["props"]["n"]] = op["id"];
+      if (m.contains("ack")) break;
+    }
+  }
+
+  void Send() {
+    out = event(*this);
+    t0 = Clock::now();
+    ws.async_write(asio::buffer(out), [this](beast::error_code ec, size_t) {
+      if (!ec) Read();
+    });
+  }
+  void Read() {
+    ws.async_read(buf, [this](beast::error_code ec, size_t) {
+      if (ec) return;
+      std::string text = beast::buffers_to_string(buf.data());
+      buf.consume(buf.size());
+      // The answer carries "ack":seq; masks and updates sent mid-handler do not.
+      if (text.find("\"ack\":" + std::to_string(seq) + ",") == std::string::npos &&
+          text.find("\"ack\":" + std::to_string(seq) + "}") == std::string::npos)
+        return Read();
+      micros.push_back(std::chrono::duration<double, std::micro>(Clock::now() - t0).count());
+      if (left > 0 && --left == 0) return done(*this);
+      if (left == 0 || stopping) return done(*this);
+      if (pause.count() == 0) return Send();
+      timer.expires_after(pause);
+      timer.async_wait([this](beast::error_code) { Send(); });
+    });
+  }
+  bool stopping = false;
+};
+
+std::string ChangeEvent(Page& p) {
+  ++p.seq;
+  return R"({"t":"ev","seq":)" + std::to_string(p.seq) + R"(,"c":)" + std::to_string(p.ids.at("ed0")) +
+         R"(,"e":"change","a":{"v":"texto )" + std::to_string(p.seq) + R"("}})";
+}
+
+std::string PrintEvent(Page& p) {
+  ++p.seq;
+  return R"({"t":"ev","seq":)" + std::to_string(p.seq) + R"(,"c":)" + std::to_string(p.ids.at("btnImprimir")) +
+         R"(,"e":"click","a":{}})";
+}
+
+struct Figures {
+  double p50 = 0, p99 = 0, max = 0;
+  size_t events = 0;
+};
+
+Figures Percentiles(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  Figures f;
+  if (v.empty()) return f;
+  f.p50 = v[v.size() / 2] / 1000.0;
+  f.p99 = v[std::min(v.size() - 1, v.size() * 99 / 100)] / 1000.0;
+  f.max = v.back() / 1000.0;
+  f.events = v.size();
+  return f;
+}
+
+// `sessions` pages send `perSession` events each, `pause` apart (0: the next as
+// soon as the answer is in, a closed loop); `printers` more pages print the
+// report over and over meanwhile. Returns the figures of the measured pages.
+Figures RoundTrips(int sessions, int perSession, std::chrono::milliseconds pause, int printers, Figures* reports = nullptr) {
+  static Cores cores;
+  ServerSettings st;
+  st.Port = 0;
+  st.MaxConnections = 5000;
+  st.MaxRequests = 5000;
+  // The server's threads (and the pool's later ones, started by its own) keep the
+  // first two cores; the clients go back to the others.
+  sched_setaffinity(0, sizeof cores.server, &cores.server);
+  Server server(ServerApp(), st);
+  server.Start();
+  sched_setaffinity(0, sizeof cores.clients, &cores.clients);
+  asio::io_context io;
+  std::vector<std::unique_ptr<Page>> pages, printing;
+  for (int i = 0; i < sessions; ++i) {
+    pages.push_back(std::make_unique<Page>(io, server.Port()));
+    pages.back()->Open("?user=B" + std::to_string(i));
+  }
+  for (int i = 0; i < printers; ++i) {
+    printing.push_back(std::make_unique<Page>(io, server.Port()));
+    printing.back()->Open("?tela=relatorio&user=R" + std::to_string(i));
+  }
+  std::atomic<int> finished{0};
+  std::promise<void> all;
+  for (auto& p : printing) {
+    p->event = PrintEvent;
+    p->left = -1;
+    p->done = [](Page&) {};
+  }
+  for (auto& p : pages) {
+    p->event = ChangeEvent;
+    p->left = perSession;
+    p->pause = pause;
+    p->done = [&finished, &all, sessions](Page&) {
+      if (++finished == sessions) all.set_value();
+    };
+  }
+  auto work = asio::make_work_guard(io);
+  std::vector<std::thread> threads;
+  for (int i = 0; i < 2; ++i) threads.emplace_back([&io] { io.run(); });
+  // The reports start first; the measured pages start spread over one pause.
+  for (auto& p : printing) asio::post(p->ws.get_executor(), [pp = p.get()] { pp->Send(); });
+  if (printers > 0) std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  for (size_t i = 0; i < pages.size(); ++i) {
+    Page* pp = pages[i].get();
+    pp->timer.expires_after(pause * static_cast<int>(i) / sessions);
+    pp->timer.async_wait([pp](beast::error_code) { pp->Send(); });
+  }
+  all.get_future().wait();
+  for (auto& p : printing) asio::post(p->ws.get_executor(), [pp = p.get()] { pp->stopping = true; });
+  std::vector<double> micros;
+  for (auto& p : pages) micros.insert(micros.end(), p->micros.begin(), p->micros.end());
+  // The printers finish the report they are in; the server stops with them.
+  work.reset();
+  for (auto& p : pages) {
+    beast::error_code ec;
+    beast::get_lowest_layer(p->ws).socket().close(ec);
+  }
+  server.Stop();
+  io.stop();
+  for (auto& t : threads) t.join();
+  if (reports) {
+    std::vector<double> r;
+    for (auto& p : printing) r.insert(r.end(), p->micros.begin(), p->micros.end());
+    *reports = Percentiles(std::move(r));
+  }
+  pages.clear();
+  printing.clear();
+  sched_setaffinity(0, sizeof cores.all, &cores.all);
+  std::filesystem::remove_all(ServerApp().TempFolder);
+  return Percentiles(std::move(micros));
+}
+
+void Report(benchmark::State& state, const char* what, const Figures& f) {
+  state.counters["p50_ms"] = f.p50;
+  state.counters["p99_ms"] = f.p99;
+  state.counters["events"] = static_cast<double>(f.events);
+  std::printf("%s: p50 %.2f ms, p99 %.2f ms (target p99 < 5 ms), max %.2f ms, %zu events\n", what, f.p50, f.p99, f.max,
+              f.events);
+}
+
+// 200 sessions, each sending an event and waiting for its answer: range(1) ms
+// between events (50: 4,000 events a second, far busier than people typing; 0:
+// a closed loop, each answer followed at once by the next event).
 void BM_EventRoundTrip(benchmark::State& state) {
-  const int nSessions = static_cast<int>(state.range(0));
+  const int sessions = static_cast<int>(state.range(0));
   const auto pause = std::chrono::milliseconds(state.range(1));
-  const int perSession = 50;
-  using Clock = std::chrono::steady_clock;
   for (auto _ : state) {
-    boost::asio::io_context io;
-    auto guard = boost::asio::make_work_guard(io);
-    struct Client {
-      std::unique_ptr<Session> s;
-      std::unique_ptr<boost::asio::strand<boost::asio::io_context::executor_type>> strand;
-      uint32_t edit = 0;
-      int sent = 0;
-      Clock::time_point t0;
-      std::unique_ptr<boost::asio::steady_timer> timer;
-    };
-    std::vector<Client> clients(static_cast<size_t>(nSessions));
-    std::mutex mu;
-    std::vector<double> micros, inside;
-    micros.reserve(static_cast<size_t>(nSessions * perSession));
-    inside.reserve(static_cast<size_t>(nSessions * perSession));
-    std::atomic<int> done{0};
-    std::function<void(Client&)> next;
-    for (auto& c : clients) {
-      c.s = std::make_unique<Session>(App(), "b", Session::UrlParamMap{});
-      c.strand = std::make_unique<boost::asio::strand<boost::asio::io_context::executor_type>>(io.get_executor());
-      c.timer = std::make_unique<boost::asio::steady_timer>(io);
-      Client* cp = &c;
-      c.s->Attach([cp, &mu, &micros, &done, &next, perSession, pause](std::string msg) {
-        if (cp->edit == 0) {
-          // The first answer draws the form: find the first edit's id.
-          size_t at = msg.find("\"n\":\"ed0\"");
-          size_t id = msg.rfind("\"id\":", at);
-          cp->edit = static_cast<uint32_t>(std::stoul(msg.substr(id + 5)));
-          return;
-        }
-        if (msg.find("\"ack\"") == std::string::npos) return;
-        double us = std::chrono::duration<double, std::micro>(Clock::now() - cp->t0).count();
-        {
-          std::lock_guard lock(mu);
-          micros.push_back(us);
-        }
-        if (cp->sent < perSession) {
-          cp->timer->expires_after(pause);
-          cp->timer->async_wait([cp, &next](auto) { next(*cp); });
-        } else {
-          ++done;
-        }
-      });
-    }
-    next = [&mu, &inside](Client& c) {
-      ++c.sent;
-      std::string msg = R"({"t":"ev","seq":)" + std::to_string(c.sent) + R"(,"c":)" + std::to_string(c.edit) +
-                        R"(,"e":"change","a":{"v":"texto )" + std::to_string(c.sent) + R"("}})";
-      c.t0 = Clock::now();
-      boost::asio::post(*c.strand, [&c, &mu, &inside, msg] {
-        auto t = Clock::now();
-        c.s->Deliver(msg);
-        double us = std::chrono::duration<double, std::micro>(Clock::now() - t).count();
-        std::lock_guard lock(mu);
-        inside.push_back(us);
-      });
-    };
-    std::vector<std::thread> threads;
-    // Spread the first events over one pause, as people do not start together.
-    for (size_t i = 0; i < clients.size(); ++i) {
-      Client* cp = &clients[i];
-      cp->timer->expires_after(pause * static_cast<int>(i) / nSessions);
-      cp->timer->async_wait([cp, &next](auto) { next(*cp); });
-    }
-    for (int i = 0; i < 2; ++i) threads.emplace_back([&io] { io.run(); });
-    while (done < nSessions) std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    guard.reset();
-    io.stop();
-    for (auto& t : threads) t.join();
-    std::sort(micros.begin(), micros.end());
-    std::sort(inside.begin(), inside.end());
-    state.counters["p50_us"] = micros[micros.size() / 2];
-    state.counters["p99_us"] = micros[micros.size() * 99 / 100];
-    state.counters["handler_p50_us"] = inside[inside.size() / 2];
-    state.counters["handler_p99_us"] = inside[inside.size() * 99 / 100];
-    state.counters["events"] = static_cast<double>(micros.size());
-    for (auto& c : clients) c.s.reset();
+    Figures f = RoundTrips(sessions, 50, pause, 0);
+    std::string what = std::to_string(sessions) + " sessions, " +
+                       (pause.count() ? "an event every " + std::to_string(pause.count()) + " ms" : std::string("closed loop")) +
+                       ", server on 2 cores";
+    Report(state, what.c_str(), f);
   }
 }
 BENCHMARK(BM_EventRoundTrip)->Args({200, 50})->Args({200, 0})->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same 200 sessions (an event every 50 ms) while two other sessions print the
+// 177-page report in a loop: a report must not delay anyone else's events.
+void BM_MixedLoad(benchmark::State& state) {
+  for (auto _ : state) {
+    Figures alone = RoundTrips(200, 60, std::chrono::milliseconds(50), 0);
+    Report(state, "200 sessions without reports, server on 2 cores", alone);
+    Figures reports;
+    Figures mixed = RoundTrips(200, 60, std::chrono::milliseconds(50), 2, &reports);
+    Report(state, "200 sessions while 2 sessions print the report, server on 2 cores", mixed);
+    std::printf("reports printed meanwhile: %zu, %.0f ms each (median)\n", reports.events, reports.p50);
+    state.counters["alone_p99_ms"] = alone.p99;
+    state.counters["reports"] = static_cast<double>(reports.events);
+  }
+}
+BENCHMARK(BM_MixedLoad)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

@@ -14,6 +14,10 @@
 #include <sanitizer/common_interface_defs.h>
 #define VEL_ASAN 1
 #endif
+#if defined(__SANITIZE_THREAD__)
+#include <sanitizer/tsan_interface.h>
+#define VEL_TSAN 1
+#endif
 
 namespace ctx = boost::context;
 
@@ -107,6 +111,21 @@ inline void StartSwitch(void**, const void*, size_t) {}
 inline void FinishSwitch(void*, const void**, size_t*) {}
 #endif
 
+// And to the thread sanitizer: each fiber is a context of its own, and a switch
+// orders what came before it (a fiber resumed on another worker sees what the
+// previous one did).
+#ifdef VEL_TSAN
+inline void* TsanCreate() { return __tsan_create_fiber(0); }
+inline void TsanDestroy(void* f) { __tsan_destroy_fiber(f); }
+inline void* TsanCurrent() { return __tsan_get_current_fiber(); }
+inline void TsanSwitch(void* f) { __tsan_switch_to_fiber(f, 0); }
+#else
+inline void* TsanCreate() { return nullptr; }
+inline void TsanDestroy(void*) {}
+inline void* TsanCurrent() { return nullptr; }
+inline void TsanSwitch(void*) {}
+#endif
+
 struct Fiber::Impl {
   std::function<void()> body;
   void* stack_bottom = nullptr;
@@ -115,12 +134,15 @@ struct Fiber::Impl {
   ctx::fiber self;    // the suspended fiber, while it is not running
   ctx::fiber caller;  // whoever resumed it, while it runs
   EhGlobals eh;
+  void* tsan = nullptr;         // this fiber, for the thread sanitizer
+  void* tsan_caller = nullptr;  // whoever resumed it
   bool finished = false;
   bool started = false;
 };
 
 Fiber::Fiber(std::function<void()> body) : impl_(std::make_unique<Impl>()) {
   impl_->body = std::move(body);
+  impl_->tsan = TsanCreate();
   Impl* im = impl_.get();
   PooledStack stack;
   stack.bottom = &impl_->stack_bottom;
@@ -130,11 +152,22 @@ Fiber::Fiber(std::function<void()> body) : impl_(std::make_unique<Impl>()) {
     im->body();  // callers catch everything but the forced unwind of a dropped fiber
     im->finished = true;
     StartSwitch(nullptr, im->caller_bottom, im->caller_size);
+    TsanSwitch(im->tsan_caller);
     return std::move(im->caller);
   });
 }
 
-Fiber::~Fiber() = default;  // a fiber dropped while suspended is unwound by the library
+// A fiber dropped while suspended is unwound by the library, on its own stack.
+Fiber::~Fiber() {
+  if (impl_->self) {
+    void* me = TsanCurrent();
+    impl_->tsan_caller = me;
+    TsanSwitch(impl_->tsan);
+    impl_->self = ctx::fiber();
+    TsanSwitch(me);
+  }
+  if (impl_->tsan) TsanDestroy(impl_->tsan);
+}
 
 bool Fiber::Resume() {
   if (impl_->finished) return true;
@@ -143,6 +176,8 @@ bool Fiber::Resume() {
   SwapEh(impl_->eh);
   void* fake = nullptr;
   StartSwitch(&fake, impl_->stack_bottom, Fiber::kStackSize);
+  impl_->tsan_caller = TsanCurrent();
+  TsanSwitch(impl_->tsan);
   impl_->self = std::move(impl_->self).resume();
   FinishSwitch(fake, nullptr, nullptr);
   SwapEh(impl_->eh);
@@ -155,6 +190,7 @@ bool Fiber::Finished() const { return impl_->finished; }
 void Fiber::Suspend() {
   void* fake = nullptr;
   StartSwitch(&fake, impl_->caller_bottom, impl_->caller_size);
+  TsanSwitch(impl_->tsan_caller);
   impl_->caller = std::move(impl_->caller).resume();
   FinishSwitch(fake, &impl_->caller_bottom, &impl_->caller_size);
 }

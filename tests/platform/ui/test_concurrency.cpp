@@ -75,7 +75,9 @@ struct Portao {
     cv.notify_all();
   }
 };
-Portao* g_portao = nullptr;
+// Set by the test before the event that reads it arrives over a socket, which
+// orders nothing a race detector can see: hence atomic.
+std::atomic<Portao*> g_portao{nullptr};
 
 class TfrmTroca : public TForm {
  public:
@@ -92,7 +94,7 @@ class TfrmTroca : public TForm {
     lblUnidade.SetParent(this);
     btnDemorado.SetParent(this);
     btnDemorado.OnClick = [this](TComponent&) {
-      if (g_portao) g_portao->Esperar();
+      if (Portao* p = g_portao.load()) p->Esperar();
       lblUnidade.SetCaption("demorado feito");
     };
     edTexto.SetParent(this);
