@@ -1,31 +1,262 @@
-// The start of a session from the start link to the first screen, server time:
-// the parameter deciphered, the user record loaded, the databases connected (the
-// attachments come from the pool after the first session), the main form built
-// and its first answer drawn.
-#include <benchmark/benchmark.h>
+// Real sessions of the module through the real server, as browsers open them: the
+// start link (the page), the WebSocket, the first screen (the unit choice), then
+// the unit chosen; every session keeps its WebSocket open and stays idle.
+//
+//   memory: the server's resident memory with 1,000 such sessions, beyond the
+//           process after its start (target: under 256 KiB a session)
+//   start:  server CPU time of one more start (page, upgrade, first screen) with
+//           the 1,000 open (target: under 2 ms), and the start as the client sees it
+//   attachments: those the idle sessions hold (target: none)
+//
+// The server runs in a child process, so the clients' sockets and buffers are not
+// counted in its memory. Usage: bench_sessao [sessions] (1000 unless given).
+#include <sys/wait.h>
+#include <unistd.h>
 
-#include "frame/u_mm.h"
+#include <utility>  // before Asio, which uses std::exchange
+#include <algorithm>
+#include <boost/asio.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
+#include <boost/beast/websocket.hpp>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/db/connection.h"
+#include "platform/ui/server.h"
+#include "frame/u_server_module.h"
+#include "platform/ui/server_settings.h"
 #include "support_sessao/sessao.h"
 
-using namespace vel;
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace http = beast::http;
+namespace websocket = beast::websocket;
+using tcp = asio::ip::tcp;
+using Clock = std::chrono::steady_clock;
+using Json = nlohmann::json;
 
 namespace {
 
-void BM_InicioDeSessao(benchmark::State& state) {
-  test::Modulo m;
-  std::string user = m.ParametroUser(2);
-  { auto warm = m.AbreCom({{"user", user}}); }  // first attachments of the process
-  for (auto _ : state) {
-    auto c = m.AbreCom({{"user", user}});
-    state.PauseTiming();
-    if (c->Ended() || c->Text("MainForm.lblUsuario") != "Usuário: MARINA ALVES PEREIRA")
-      state.SkipWithError("the session did not start");
-    c.reset();  // the end of the session is not part of its start
-    state.ResumeTiming();
-  }
+size_t ResidentBytes(pid_t pid) {
+  std::ifstream f("/proc/" + std::to_string(pid) + "/statm");
+  size_t pages = 0, resident = 0;
+  f >> pages >> resident;
+  return resident * static_cast<size_t>(sysconf(_SC_PAGESIZE));
 }
-BENCHMARK(BM_InicioDeSessao)->Unit(benchmark::kMillisecond)->MinTime(3);
+
+// User and system CPU time of a process, in milliseconds.
+double CpuMillis(pid_t pid) {
+  std::ifstream f("/proc/" + std::to_string(pid) + "/stat");
+  std::string all((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+  std::istringstream rest(all.substr(all.rfind(')') + 2));
+  std::string field;
+  unsigned long long utime = 0, stime = 0;
+  for (int i = 3; i <= 15 && rest >> field; ++i) {
+    if (i == 14) utime = std::stoull(field);
+    if (i == 15) stime = std::stoull(field);
+  }
+  return static_cast<double>(utime + stime) * 1000.0 / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+// The server side: the module set up as the program sets it up, on a free port.
+// Writes "port attachments-in-use param" for each line it reads, ends on end of input.
+[[noreturn]] void Servidor(int in, int out) {
+  int rc = 0;
+  {
+    vel::test::Modulo m;
+    vel::ServerSettings st;
+    st.Port = 0;
+    st.StaticFolder = vel::UniServerModule().PastaEstatica;
+    vel::Server server(m.app, st);
+    server.Start();
+    std::string param = m.ParametroUser(2);
+    vel::TSQLConnection::ClosePool();
+    char c;
+    std::string hello = std::to_string(server.Port()) + " " + param + "\n";
+    if (write(out, hello.data(), hello.size()) < 0) rc = 1;
+    while (rc == 0 && read(in, &c, 1) == 1) {
+      std::string line = std::to_string(vel::TSQLConnection::AttachmentsInUse()) + "\n";
+      if (write(out, line.data(), line.size()) < 0) rc = 1;
+    }
+    server.Stop();
+  }
+  std::fflush(stdout);
+  _exit(rc);
+}
+
+const Json* Procura(const Json& j, const std::string& nome) {
+  if (j.is_object()) {
+    // {"id":35,"op":"new","props":{"n":"dbgUnidades",...}}
+    auto p = j.find("props");
+    if (p != j.end() && p->is_object() && p->value("n", "") == nome && j.contains("id")) return &j;
+    for (const auto& [k, v] : j.items())
+      if (const Json* r = Procura(v, nome)) return r;
+  } else if (j.is_array()) {
+    for (const auto& v : j)
+      if (const Json* r = Procura(v, nome)) return r;
+  }
+  return nullptr;
+}
+
+struct Cliente {
+  asio::io_context& io;
+  int port;
+  std::unique_ptr<websocket::stream<tcp::socket>> ws;
+  uint32_t grade = 0;
+
+  std::string Host() const { return "127.0.0.1:" + std::to_string(port); }
+
+  // The start link: the page, its cookie and tag; then the channel and the first screen.
+  void Inicia(const std::string& param) {
+    std::string cookie, tag;
+    {
+      beast::tcp_stream s(io);
+      s.connect(tcp::endpoint(asio::ip::make_address("127.0.0.1"), static_cast<unsigned short>(port)));
+      http::request<http::empty_body> req{http::verb::get, "/?user=" + param, 11};
+      req.set(http::field::host, Host());
+      http::write(s, req);
+      beast::flat_buffer buf;
+      http::response<http::string_body> res;
+      http::read(s, buf, res);
+      std::smatch m;
+      std::string sc(res[http::field::set_cookie]);
+      if (std::regex_search(sc, m, std::regex("VELSID=([0-9a-f]+)"))) cookie = m[1];
+      if (std::regex_search(res.body(), m, std::regex("vel-tag\" content=\"([0-9a-f]+)\""))) tag = m[1];
+      beast::error_code ec;
+      s.socket().shutdown(tcp::socket::shutdown_both, ec);
+    }
+    if (cookie.empty() || tag.empty()) throw std::runtime_error("a página não iniciou a sessão");
+    ws = std::make_unique<websocket::stream<tcp::socket>>(io);
+    ws->next_layer().connect(tcp::endpoint(asio::ip::make_address("127.0.0.1"), static_cast<unsigned short>(port)));
+    std::string origin = "http://" + Host();
+    ws->set_option(websocket::stream_base::decorator([&](websocket::request_type& r) {
+      r.set(http::field::cookie, "VELSID=" + cookie);
+      r.set(http::field::origin, origin);
+    }));
+    ws->handshake(Host(), "/ws?tag=" + tag + "&cid=b");
+    // The first screen: the unit choice with its grid.
+    while (!grade) {
+      beast::flat_buffer b;
+      ws->read(b);
+      std::string msg = beast::buffers_to_string(b.data());
+      if (msg.find("dbgUnidades") == std::string::npos) continue;
+      Json j = Json::parse(msg);
+      if (const Json* g = Procura(j, "dbgUnidades")) grade = (*g)["id"].get<uint32_t>();
+    }
+  }
+
+  // The highlighted unit confirmed by a double click; waits for the answer.
+  void EscolheUnidade() {
+    ws->write(asio::buffer(Json({{"t", "ev"}, {"seq", 1}, {"c", grade}, {"e", "dblclick"}, {"a", Json::object()}}).dump()));
+    for (;;) {
+      beast::flat_buffer b;
+      ws->read(b);
+      std::string msg = beast::buffers_to_string(b.data());
+      if (msg.find("\"ack\":1") != std::string::npos) break;
+    }
+  }
+};
+
+double Percentil(std::vector<double> v, double p) {
+  std::sort(v.begin(), v.end());
+  return v[std::min(v.size() - 1, static_cast<size_t>(static_cast<double>(v.size()) * p))];
+}
+
+void Linha(const char* nome, double valor, const char* unidade, const char* alvo, bool ok) {
+  std::printf("%-52s %10.1f %-4s target %-14s %s\n", nome, valor, unidade, alvo, ok ? "ok" : "MISSED");
+}
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  const int n = argc > 1 ? std::max(1, std::atoi(argv[1])) : 1000;
+  const int extra = 100;
+  int to_child[2], from_child[2];
+  if (pipe(to_child) != 0 || pipe(from_child) != 0) return 1;
+  pid_t pid = fork();
+  if (pid == 0) {
+    close(to_child[1]);
+    close(from_child[0]);
+    Servidor(to_child[0], from_child[1]);
+  }
+  close(to_child[0]);
+  close(from_child[1]);
+  FILE* fromServer = fdopen(from_child[0], "r");
+  int port = 0;
+  char buf[8192];
+  if (std::fscanf(fromServer, "%d %8191s", &port, buf) != 2) {
+    std::fprintf(stderr, "bench_sessao: the server did not start\n");
+    return 1;
+  }
+  std::string param = buf;
+  auto attachments = [&] {
+    if (write(to_child[1], "?", 1) != 1) return -1;
+    int a = -1;
+    return std::fscanf(fromServer, "%d", &a) == 1 ? a : -1;
+  };
+
+  int rc = 0;
+  try {
+    asio::io_context io;
+    std::vector<std::unique_ptr<Cliente>> clientes;
+    size_t inicio = ResidentBytes(pid);
+    // The first session loads what the process keeps for all (database caches, the
+    // shared tables); it is counted with the others.
+    size_t depoisDe100 = 0;
+    for (int i = 0; i < n; ++i) {
+      auto c = std::make_unique<Cliente>(Cliente{io, port, nullptr, 0});
+      c->Inicia(param);
+      c->EscolheUnidade();
+      clientes.push_back(std::move(c));
+      if (i + 1 == std::min(100, n)) depoisDe100 = ResidentBytes(pid);
+    }
+    size_t com_n = ResidentBytes(pid);
+    int presas = attachments();
+
+    // More starts with the n open: server CPU and the client's wall time each.
+    std::vector<double> parede;
+    double cpu0 = CpuMillis(pid);
+    for (int i = 0; i < extra; ++i) {
+      auto c = std::make_unique<Cliente>(Cliente{io, port, nullptr, 0});
+      auto t = Clock::now();
+      c->Inicia(param);
+      parede.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t).count());
+      clientes.push_back(std::move(c));
+    }
+    double cpuInicio = (CpuMillis(pid) - cpu0) / extra;
+
+    double kib = static_cast<double>(com_n - inicio) / 1024.0 / n;
+    std::printf("%d real sessions after the unit choice, each holding its WebSocket\n", n);
+    std::printf("%-52s %10.1f %-4s\n", "server resident at its start", static_cast<double>(inicio) / 1048576.0, "MiB");
+    std::printf("%-52s %10.1f %-4s\n", "server resident with the sessions", static_cast<double>(com_n) / 1048576.0, "MiB");
+    Linha("resident beyond the start, all sessions", static_cast<double>(com_n - inicio) / 1048576.0, "MiB", "< 256 MiB",
+          kib * 1000 / 1024 < 256);
+    Linha("resident per session", kib, "KiB", "< 256 KiB", kib < 256);
+    if (n > 100)
+      std::printf("%-52s %10.1f %-4s\n", "resident per session after the first 100",
+                  static_cast<double>(com_n - depoisDe100) / 1024.0 / (n - 100), "KiB");
+    Linha("attachments held by the idle sessions", presas, "", "0", presas == 0);
+    Linha("session start, server CPU (sessions open)", cpuInicio, "ms", "< 2 ms", cpuInicio < 2);
+    std::printf("%-52s %10.1f %-4s\n", "session start seen by the client, p50", Percentil(parede, 0.5), "ms");
+    std::printf("%-52s %10.1f %-4s\n", "session start seen by the client, p99", Percentil(parede, 0.99), "ms");
+    for (auto& c : clientes) {
+      beast::error_code ec;
+      c->ws->next_layer().close(ec);
+    }
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "bench_sessao: %s\n", e.what());
+    rc = 1;
+  }
+  close(to_child[1]);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return rc;
+}

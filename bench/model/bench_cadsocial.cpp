@@ -1,7 +1,10 @@
 // The phonetic patient search (TCadsocial variant 13) over 1,000,000 generated
-// patients, through the session's read road: cdsGet_Data and OpenSetDataTo.
+// patients whose names follow the frequencies of Brazilian names, through the
+// session's read road: cdsGet_Data and OpenSetDataTo.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,30 +22,72 @@ using namespace vel;
 
 namespace {
 
-// 40 x 40 x 25 x 25 = 1,000,000 distinct full names.
-const std::vector<std::string> kPrimeiros = {
-    "MARIA", "JOSÉ", "ANA", "JOÃO", "ANTÔNIO", "FRANCISCA", "CARLOS", "PAULO", "ANTÔNIA", "PEDRO", "LUCAS", "LUIZ",
-    "ADRIANA", "JULIANA", "MARCOS", "MÁRCIA", "FERNANDA", "RAFAEL", "PATRÍCIA", "ALINE", "SANDRA", "THIAGO", "CAMILA",
-    "BRUNO", "AMANDA", "FELIPE", "BRUNA", "JORGE", "LETÍCIA", "GABRIEL", "SEBASTIÃO", "RAIMUNDO", "CECÍLIA", "GERALDO",
-    "ROSA", "HELENA", "VITÓRIA", "EDUARDO", "MATHEUS", "DANIELA"};
-const std::vector<std::string> kMeios = {
-    "APARECIDA", "CARLOS", "EDUARDO", "HENRIQUE", "LUIZ", "CRISTINA", "FERNANDO", "AUGUSTO", "BEATRIZ", "GABRIELA",
-    "VITOR", "RICARDO", "ROBERTO", "SOFIA", "ALICE", "MIGUEL", "HEITOR", "ARTHUR", "LAURA", "VALENTINA", "DAVI",
-    "BERNARDO", "ISABEL", "MANUELA", "LORENA", "CLARA", "LÚCIA", "TERESA", "REGINA", "MARTA", "JOSEFA", "BENEDITO",
-    "OTÁVIO", "CÉSAR", "RENATO", "SÉRGIO", "VALÉRIA", "SIMONE", "PRISCILA", "JOAQUIM"};
-const std::vector<std::string> kSobrenomes1 = {
-    "SILVA", "SANTOS", "OLIVEIRA", "SOUZA", "RODRIGUES", "FERREIRA", "ALVES", "PEREIRA", "LIMA", "GOMES", "COSTA",
-    "RIBEIRO", "MARTINS", "CARVALHO", "ALMEIDA", "LOPES", "SOARES", "FERNANDES", "VIEIRA", "BARBOSA", "ROCHA", "DIAS",
-    "NASCIMENTO", "ANDRADE", "MOREIRA"};
-const std::vector<std::string> kSobrenomes2 = {
-    "NUNES", "MARQUES", "MACHADO", "MENDES", "FREITAS", "CARDOSO", "RAMOS", "GONÇALVES", "SANTANA", "TEIXEIRA",
-    "ARAÚJO", "PINTO", "CASTRO", "CAMPOS", "CORREIA", "MONTEIRO", "MOURA", "CAVALCANTI", "BATISTA", "QUEIROZ", "PRADO",
-    "XAVIER", "BRAGA", "MOTA", "ASSUNÇÃO"};
+// Names at their frequencies among Brazilians (census counts, in thousands,
+// rounded): the first name, a second given name for about a third of the people,
+// and two surnames drawn apart.
+struct Nome {
+  const char* nome;
+  int peso;
+  char sexo = 'F';
+};
+const std::vector<Nome> kPrimeiros = {
+    {"MARIA", 11734}, {"JOSÉ", 5754, 'M'}, {"ANA", 3089}, {"JOÃO", 2984, 'M'}, {"ANTÔNIO", 2576, 'M'},
+    {"FRANCISCO", 1772, 'M'}, {"CARLOS", 1489, 'M'}, {"PAULO", 1423, 'M'}, {"PEDRO", 1219, 'M'}, {"LUCAS", 1127, 'M'},
+    {"LUIZ", 1107, 'M'}, {"MARCOS", 1106, 'M'}, {"LUIS", 935, 'M'}, {"GABRIEL", 932, 'M'}, {"RAFAEL", 821, 'M'},
+    {"FRANCISCA", 725}, {"DANIEL", 711, 'M'}, {"MARCELO", 693, 'M'}, {"BRUNO", 668, 'M'}, {"EDUARDO", 632, 'M'},
+    {"FELIPE", 615, 'M'}, {"RAIMUNDO", 611, 'M'}, {"RODRIGO", 598, 'M'}, {"ANTÔNIA", 588}, {"ADRIANA", 565},
+    {"JULIANA", 562}, {"MÁRCIA", 551}, {"FERNANDA", 531}, {"PATRÍCIA", 529}, {"ALINE", 509}, {"SANDRA", 507},
+    {"MANOEL", 496, 'M'}, {"CAMILA", 491}, {"AMANDA", 480}, {"BRUNA", 473}, {"JESSICA", 456}, {"LETÍCIA", 434},
+    {"JÚLIA", 430}, {"LUCIANA", 429}, {"VANESSA", 417}, {"MARIANA", 381}, {"GABRIELA", 373}, {"VERA", 355},
+    {"VITÓRIA", 343}, {"LARISSA", 334}, {"CLÁUDIA", 330}, {"BEATRIZ", 327}, {"RITA", 318}, {"LUANA", 309},
+    {"SÔNIA", 307}, {"RENATA", 306}, {"ELIANE", 304}, {"JORGE", 404, 'M'}, {"SEBASTIÃO", 389, 'M'}, {"GERALDO", 343, 'M'},
+    {"MATHEUS", 540, 'M'}, {"THIAGO", 515, 'M'}, {"ANDRÉ", 480, 'M'}, {"FERNANDO", 470, 'M'}, {"FÁBIO", 455, 'M'},
+    {"LEONARDO", 450, 'M'}, {"GUSTAVO", 420, 'M'}, {"GUILHERME", 410, 'M'}, {"LEANDRO", 390, 'M'}, {"TIAGO", 380, 'M'},
+    {"ANDERSON", 370, 'M'}, {"RICARDO", 360, 'M'}, {"MARCIO", 350, 'M'}, {"JONAS", 120, 'M'}, {"CECÍLIA", 110},
+    {"HELENA", 140}, {"ROSA", 230}, {"ROSÂNGELA", 210}, {"SIMONE", 300}, {"DANIELA", 290}, {"CRISTIANE", 280}};
+// The second given name; empty for about two people in three.
+const std::vector<Nome> kMeios = {
+    {"", 6500},         {"APARECIDA", 480}, {"DE FÁTIMA", 300}, {"JOSÉ", 250},    {"DAS GRAÇAS", 220},
+    {"CARLOS", 200},    {"EDUARDO", 180},   {"HENRIQUE", 170},  {"LUIZ", 160},    {"CRISTINA", 150},
+    {"FERNANDO", 140},  {"AUGUSTO", 130},   {"VITOR", 120},     {"ANTÔNIO", 120}, {"PAULO", 110},
+    {"ALVES", 100},     {"LÚCIA", 100},     {"HELENA", 90},     {"FRANCISCO", 90}, {"SOFIA", 80},
+    {"GABRIEL", 80},    {"RICARDO", 70},    {"MIGUEL", 70},     {"VALENTINA", 60}, {"ALICE", 60},
+    {"ARTHUR", 60},     {"CLARA", 60},      {"TERESA", 50},     {"REGINA", 50},   {"JOAQUIM", 40}};
+const std::vector<Nome> kSobrenomes = {
+    {"SILVA", 34030}, {"SANTOS", 20266}, {"OLIVEIRA", 11483}, {"SOUZA", 8867}, {"RODRIGUES", 6990},
+    {"FERREIRA", 6618}, {"ALVES", 6300}, {"PEREIRA", 5900}, {"LIMA", 5800}, {"GOMES", 4800}, {"COSTA", 5000},
+    {"RIBEIRO", 4100}, {"MARTINS", 4300}, {"CARVALHO", 3900}, {"ARAÚJO", 4000}, {"ALMEIDA", 3600}, {"LOPES", 3200},
+    {"SOARES", 3000}, {"FERNANDES", 2900}, {"VIEIRA", 2800}, {"BARBOSA", 2700}, {"ROCHA", 2600}, {"DIAS", 2400},
+    {"NASCIMENTO", 2300}, {"ANDRADE", 2100}, {"MOREIRA", 2000}, {"NUNES", 1900}, {"MARQUES", 1850},
+    {"MACHADO", 1800}, {"MENDES", 1750}, {"FREITAS", 1700}, {"CARDOSO", 1600}, {"RAMOS", 1550},
+    {"GONÇALVES", 1500}, {"SANTANA", 1400}, {"TEIXEIRA", 1350}, {"BATISTA", 1200}, {"PINTO", 1100},
+    {"CASTRO", 1000}, {"CAMPOS", 950}, {"CORREIA", 900}, {"MONTEIRO", 850}, {"MOURA", 800}, {"CAVALCANTI", 700},
+    {"QUEIROZ", 600}, {"PRADO", 500}, {"XAVIER", 450}, {"BRAGA", 400}, {"MOTA", 400}, {"ASSUNÇÃO", 150}};
 
-std::string Literal(const std::string& s) {
-  std::string r = "'";
-  for (char c : s) r += c == '\'' ? std::string("''") : std::string(1, c);
-  return r + "'";
+constexpr int kSlots = 10000;   // draws per list: each name holds slots by its weight
+constexpr int kPacientes = 1000000;
+
+// Slots of a list by largest remainder, so the shares add up to kSlots exactly.
+std::vector<const Nome*> Slots(const std::vector<Nome>& lista) {
+  long total = 0;
+  for (const Nome& n : lista) total += n.peso;
+  std::vector<std::pair<double, const Nome*>> resto;
+  std::vector<const Nome*> out;
+  for (const Nome& n : lista) {
+    double q = static_cast<double>(n.peso) * kSlots / static_cast<double>(total);
+    for (int i = 0; i < static_cast<int>(q); ++i) out.push_back(&n);
+    resto.push_back({q - static_cast<int>(q), &n});
+  }
+  std::sort(resto.begin(), resto.end(), [](auto& a, auto& b) { return a.first > b.first; });
+  for (size_t i = 0; out.size() < static_cast<size_t>(kSlots); ++i) out.push_back(resto[i].second);
+  return out;
+}
+
+// A well-mixed slot of patient I for one draw (integer hash over BIGINT, no overflow).
+std::string Sorteio(int sal) {
+  std::string x = "MOD(I * 2654435761 + " + std::to_string(sal * 40503 + 7) + ", 4294967296)";
+  std::string y = "MOD(BIN_XOR(" + x + ", BIN_SHR(" + x + ", 16)) * 73244475, 4294967296)";
+  return "MOD(BIN_XOR(" + y + ", BIN_SHR(" + y + ", 16)), " + std::to_string(kSlots) + ")";
 }
 
 struct Env {
@@ -51,34 +96,54 @@ struct Env {
     dbs = test::FreshDatabases(true);
     TSQLConnection c;
     c.DatabaseName = dbs.main;
-    c.ExecuteDirect("CREATE TABLE BENCH_NOME (PARTE INTEGER, NOME VARCHAR(30), FON VARCHAR(30))");
-    std::string script;
-    const std::vector<std::string>* partes[] = {&kPrimeiros, &kMeios, &kSobrenomes1, &kSobrenomes2};
-    for (int p = 0; p < 4; ++p)
-      for (const std::string& n : *partes[p])
-        script += "INSERT INTO BENCH_NOME VALUES (" + std::to_string(p) + ", " + Literal(n) + ", " +
-                  Literal(GeraFonetica(n)) + ");";
-    c.ExecuteScript(script);
+    c.ExecuteDirect("CREATE TABLE BENCH_NUM (N INTEGER NOT NULL PRIMARY KEY)");
+    c.ExecuteDirect("EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 1000) DO BEGIN "
+                    "INSERT INTO BENCH_NUM VALUES (:I); I = I + 1; END END");
+    c.ExecuteDirect("CREATE TABLE BENCH_SLOT (PARTE INTEGER NOT NULL, SLOT INTEGER NOT NULL, NOME VARCHAR(30), "
+                    "FON VARCHAR(30), SEXO CHAR(1), PRIMARY KEY (PARTE, SLOT))");
+    const std::vector<Nome>* listas[] = {&kPrimeiros, &kMeios, &kSobrenomes};
+    c.StartTransaction();
+    TParams p;
+    for (int parte = 0; parte < 3; ++parte) {
+      std::vector<const Nome*> slots = Slots(*listas[parte]);
+      for (int i = 0; i < kSlots; ++i) {
+        std::string nome = slots[static_cast<size_t>(i)]->nome;
+        p.CreateParam("P").SetAsInteger(parte);
+        p.CreateParam("S").SetAsInteger(i);
+        p.CreateParam("N").SetAsString(nome);
+        p.CreateParam("F").SetAsString(nome.empty() ? std::string() : GeraFonetica(nome));
+        p.CreateParam("X").SetAsString(std::string(1, slots[static_cast<size_t>(i)]->sexo));
+        c.Execute("INSERT INTO BENCH_SLOT VALUES (:P, :S, :N, :F, :X)", p);
+      }
+    }
+    c.Commit();
     c.ExecuteDirect("CREATE SEQUENCE BENCH_SEQ");
     c.ExecuteDirect(
         "INSERT INTO CADSOCIAL (NMATRICULA, NOME, NOME_FONETICO, SEXO, DATANASCIMENTO, CD_MUNICIPIO, ATIVO) "
-        "SELECT NEXT VALUE FOR BENCH_SEQ + 1000, A.NOME || ' ' || B.NOME || ' ' || C.NOME || ' ' || D.NOME, "
-        "A.FON || B.FON || C.FON || D.FON, 'F', DATE '1950-01-01' + MOD(CHAR_LENGTH(B.NOME) * 997 + CHAR_LENGTH(D.NOME), 20000), "
-        "'3199999', 'T' FROM BENCH_NOME A CROSS JOIN BENCH_NOME B CROSS JOIN BENCH_NOME C CROSS JOIN BENCH_NOME D "
-        "WHERE A.PARTE = 0 AND B.PARTE = 1 AND C.PARTE = 2 AND D.PARTE = 3");
+        "SELECT 1000 + X.I, F.NOME || IIF(M.NOME = '', '', ' ' || M.NOME) || ' ' || S1.NOME || ' ' || S2.NOME, "
+        "F.FON || COALESCE(M.FON, '') || S1.FON || S2.FON, F.SEXO, DATE '1940-01-01' + X.D, '3199999', 'T' "
+        "FROM (SELECT I, " + Sorteio(0) + " AS H0, " + Sorteio(1) + " AS H1, " + Sorteio(2) + " AS H2, " + Sorteio(3) +
+        " AS H3, MOD(I * 7919, 30000) AS D FROM (SELECT A.N * 1000 + B.N AS I FROM BENCH_NUM A CROSS JOIN BENCH_NUM B)) X "
+        "JOIN BENCH_SLOT F ON F.PARTE = 0 AND F.SLOT = X.H0 "
+        "JOIN BENCH_SLOT M ON M.PARTE = 1 AND M.SLOT = X.H1 "
+        "JOIN BENCH_SLOT S1 ON S1.PARTE = 2 AND S1.SLOT = X.H2 "
+        "JOIN BENCH_SLOT S2 ON S2.PARTE = 2 AND S2.SLOT = X.H3");
     c.ExecuteDirect("SET STATISTICS INDEX IX_CADSOCIAL_NOME_FONETICO");
+    static_assert(kPacientes == 1000 * 1000);
   }
 };
+std::unique_ptr<Env> g_env;
 Env& E() {
-  static Env* e = new Env();
-  return *e;
+  if (!g_env) g_env = std::make_unique<Env>();
+  return *g_env;
 }
 
 using test::Leitura;
 
-// What the search screen types: a full name, first and middle names, and a first
-// name with a surname further on.
-const char* kPadroes[] = {"Maria Aparecida Silva Nunes%", "José Carlos%", "Cecília%Queiroz%"};
+// What the search screen types: the commonest first names with the commonest
+// surnames further on, and a rarer pair.
+const char* kPadroes[] = {"Maria%Silva%", "José%Santos%", "Cecília%Queiroz%"};
+constexpr double kAlvoMs = 50;
 
 void BM_PesquisaFonetica(benchmark::State& state, const std::string& sql) {
   Env& env = E();
@@ -93,7 +158,7 @@ void BM_PesquisaFonetica(benchmark::State& state, const std::string& sql) {
     linhas = cds.RecordCount();
   }
   state.counters["linhas"] = linhas;
-  state.SetLabel(padrao);
+  state.SetLabel(padrao + " target < " + std::to_string(static_cast<int>(kAlvoMs)) + " ms");
 }
 
 void BM_Variante13(benchmark::State& state) { BM_PesquisaFonetica(state, TCadsocial.Get_SQL(13)); }
@@ -108,4 +173,15 @@ BENCHMARK(BM_SoLike)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(2);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  int rc = 0;
+  try {
+    benchmark::RunSpecifiedBenchmarks();
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "bench_model: %s\n", e.what());
+    rc = 1;
+  }
+  g_env.reset();  // the million-patient database goes with it
+  return rc;
+}

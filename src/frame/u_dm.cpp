@@ -185,7 +185,13 @@ void Tdm::ConexaoAfterConnect() {
   TuMM& mm = uMM();
   mm.FB_Versao_Conexao = Trim(VersaoFirebirdConexao());
   mm.FB_Versao_Banco = Trim(VersaoFirebirdBanco());
-  if (!CnxLog.Connected()) CnxLog.Open();
+  // The log connection is ready from here on (its location checked once), but it
+  // takes its attachment from the pool only for each statement or transaction, so
+  // an idle session holds none.
+  if (!logPronto_) {
+    CnxLog.BeforeConnect(CnxLog);
+    logPronto_ = true;
+  }
   // Before anything reads them: saves a crash cut between their two commits.
   RecuperaGravacoesInterrompidas();
   if (!AtribuiuEventos) AtribuiEventosDspCds();

@@ -182,6 +182,7 @@ class Tdm : public TDataModule, public ISessaoDados {
   const std::optional<std::vector<std::string>>& ChavesDaTabela(const std::string& tabela);
   void CalcUA(TDataSet& ds);
 
+  bool logPronto_ = false;
   std::map<std::string, std::optional<std::vector<std::string>>> chaves_;
 };
 

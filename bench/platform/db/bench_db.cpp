@@ -40,9 +40,10 @@ struct Env {
         "LPAD(:I, 11, '0'), 'RUA DAS ACACIAS', MOD(:I, 900), MOD(:I, 40), 70.125, CURRENT_TIMESTAMP); I = I + 1; END END");
   }
 };
+std::unique_ptr<Env> g_env;
 Env& E() {
-  static Env* e = new Env();
-  return *e;
+  if (!g_env) g_env = std::make_unique<Env>();
+  return *g_env;
 }
 
 IMaster* M() { return fb_get_master_interface(); }
@@ -204,13 +205,15 @@ BENCHMARK(BM_ApplyInsertsThroughProvider)->Unit(benchmark::kMillisecond)->MinTim
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
+  int rc = 0;
   try {
     benchmark::RunSpecifiedBenchmarks();
   } catch (const FbException& e) {
     char buf[1024];
     fb_get_master_interface()->getUtilInterface()->formatStatus(buf, sizeof buf, e.getStatus());
     std::fprintf(stderr, "%s\n", buf);
-    return 1;
+    rc = 1;
   }
-  return 0;
+  g_env.reset();  // its database folder goes with it
+  return rc;
 }

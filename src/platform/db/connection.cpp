@@ -233,6 +233,8 @@ void TSQLConnection::DropDatabase(const std::string& location, const std::string
 
 void TSQLConnection::ClosePool() { fb::ClearPool(); }
 
+int TSQLConnection::AttachmentsInUse() { return fb::AttachmentsInUse(); }
+
 namespace {
 
 // Splits a script into statements as isql does: ';' ends a statement (or the

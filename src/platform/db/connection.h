@@ -95,6 +95,9 @@ class TSQLConnection : public TComponent {
   void ExecuteScript(std::string_view script);
   // Closes the pooled idle attachments of the process (tests, shutdown).
   static void ClosePool();
+  // Attachments that connections of the process hold now (taken from the pool for
+  // a statement, a cursor or a transaction, or kept by KeepConnection).
+  static int AttachmentsInUse();
 
   // For the data layer.
   fb::Attachment& Attachment();

@@ -990,7 +990,10 @@ Pool& ThePool() {
   static Pool* p = new Pool();  // lives to the end of the process; ClearPool detaches
   return *p;
 }
+std::atomic<int> in_use{0};
 }  // namespace
+
+int AttachmentsInUse() { return in_use.load(std::memory_order_relaxed); }
 
 std::shared_ptr<Attachment> AcquireAttachment(const ConnParams& p) {
   std::vector<std::shared_ptr<Attachment>> drop;
@@ -1002,16 +1005,20 @@ std::shared_ptr<Attachment> AcquireAttachment(const ConnParams& p) {
       if (pool.idle[i].att->params() == p) {
         auto a = std::move(pool.idle[i].att);
         pool.idle.erase(pool.idle.begin() + static_cast<long>(i));
+        ++in_use;
         return a;
       }
     }
   }
   drop.clear();
-  return std::make_shared<Attachment>(p);
+  auto a = std::make_shared<Attachment>(p);
+  ++in_use;
+  return a;
 }
 
 void ReleaseAttachment(std::shared_ptr<Attachment> a) {
   if (!a) return;
+  --in_use;
   std::vector<std::shared_ptr<Attachment>> drop;
   Pool& pool = ThePool();
   std::lock_guard lock(pool.mu);

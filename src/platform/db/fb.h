@@ -166,6 +166,8 @@ class Statement : public std::enable_shared_from_this<Statement> {
 std::shared_ptr<Attachment> AcquireAttachment(const ConnParams& p);
 void ReleaseAttachment(std::shared_ptr<Attachment> a);
 void ClearPool();
+// Attachments taken from the pool and not given back.
+int AttachmentsInUse();
 
 void CreateDatabase(const ConnParams& p, const std::string& charset, int pageSize);
 void DropDatabase(const ConnParams& p);

@@ -1,0 +1,52 @@
+// What an idle session costs the database: no attachment of its own between
+// events, the log connection included, after the unit choice and after a save.
+#include <gtest/gtest.h>
+
+#include "data/u_grava_dados.h"
+#include "frame/sessao_main.h"
+#include "frame/u_dm.h"
+#include "frame/u_mm.h"
+#include "platform/db/connection.h"
+#include "support_sessao/sessao.h"
+
+using namespace vel;
+
+TEST(CustoSessao, AnIdleSessionHoldsNoAttachment) {
+  test::Modulo m;
+  auto c = m.Abre(2);
+  ASSERT_FALSE(c->Ended()) << c->EndMessage();
+  ASSERT_EQ(c->TopForm(), "frmEscolhe_Unidade");
+  EXPECT_EQ(TSQLConnection::AttachmentsInUse(), 0);
+
+  // The unit choice writes its audit row on the log database.
+  c->DblClick("dbgUnidades");
+  ASSERT_EQ(c->TopForm(), "MainForm");
+  EXPECT_EQ(TSQLConnection::AttachmentsInUse(), 0);
+
+  // A save: the main database in a transaction, then its audit row.
+  c->Run([] {
+    Tdm& d = dm();
+    d.cdsBairro.Close();
+    d.cdsBairro.Open();
+    d.cdsBairro.Append();
+    d.cdsBairro.FieldByName("DESCRICAO").SetAsString("Jardim das Flores");
+    d.cdsBairro.FieldByName("CD_MUNICIPIO").SetAsString("3199999");
+    d.cdsBairro.Post();
+    EXPECT_EQ(GravaDados({&d.cdsBairro}), 0);
+    d.cdsBairro.Close();
+    EXPECT_FALSE(d.Conexao.Connected());
+    EXPECT_FALSE(d.CnxLog.Connected());
+  });
+  EXPECT_EQ(TSQLConnection::AttachmentsInUse(), 0);
+  EXPECT_EQ(test::Coluna(m.dbs.main, "SELECT COUNT(*) FROM REGIAO WHERE DESCRICAO = 'Jardim das Flores'"),
+            std::vector<std::string>{"1"});
+  EXPECT_EQ(test::Coluna(m.dbs.log, "SELECT COUNT(*) FROM LOG WHERE TABELA = 'REGIAO' AND ACAO = 'INCLUIU'"),
+            std::vector<std::string>{"1"});
+  EXPECT_EQ(test::LinhasUnidade(m.dbs.log).size(), 1u);
+
+  // A second session alongside: still none held while both are idle.
+  auto c2 = m.Abre(2);
+  c2->DblClick("dbgUnidades");
+  ASSERT_EQ(c2->TopForm(), "MainForm");
+  EXPECT_EQ(TSQLConnection::AttachmentsInUse(), 0);
+}
