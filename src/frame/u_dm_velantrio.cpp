@@ -8,6 +8,55 @@ namespace vel {
 TdmVel& dmVel() { return SessionInstance<TdmVel>(); }
 
 TdmVel::TdmVel(TComponent* owner) : TDataModule(owner, "dmVel") {
+  Liga(sqlEspec, dspEspec, &cdsEspec, "ESPECIALIDADES", kOpcoesPadrao, upWhereKeyOnly);
+  Liga(sqlEspCons, dspEspCons, nullptr, "ESPECIALIDADES_CONSULTORIO", kOpcoesPadrao, upWhereKeyOnly);
+  Liga(sqlTurnos, dspTurnos, &cdsTurnos, "TURNO", kOpcoesPadrao, upWhereKeyOnly);
+  Liga(sqlRaca, dspRaca, &cdsRaca, "RACA", kOpcoesPadrao, upWhereKeyOnly);
+  Liga(sqlTipIdent, dspTipIdent, &cdsTipIdent, "TIPOIDENTIDADE", kOpcoesPadrao, upWhereKeyOnly);
+  Liga(sqlRisco, dspRisco, &cdsRisco, "RISCO", kOpcoesPadrao, upWhereKeyOnly);
+  Liga(sqlServico, dspServico, &cdsServico, "CADSERVICO", kOpcoesPadrao, upWhereKeyOnly);
+  Liga(sqlItServico, dspItServico, nullptr, "CADSERVICO_ITENS", kOpcoesPropriedades, upWhereKeyOnly);
+  Liga(sqlCID, dspCID, &cdsCID, "CID", kOpcoesPadrao, upWhereKeyOnly);
+  Liga(sqlTipFicha, dspTipFicha, &cdsTipFicha, "TIPOFICHA", kOpcoesPadrao, upWhereKeyOnly);
+  Liga(sqlMotFalta, dspMotFalta, &cdsMotFalta, "FICHAATENDIMENTO_MOTIVO_FALTA", kOpcoesPadrao, upWhereKeyOnly);
+  Liga(sqlGestacao, dspGestacao, &cdsGestacao, "SPN_GESTACAO", kOpcoesPadrao, upWhereKeyOnly);
+  Liga(sqlAcomp, dspAcomp, &cdsAcomp, "SPN_ACOMPANHAMENTO", kOpcoesPadrao, upWhereKeyOnly);
+  Liga(sqlTipAtend, dspTipAtend, &cdsTipAtend, "TU_TIPO_ATENDIMENTO", kOpcoesPadrao, upWhereKeyOnly);
+  Liga(sqlFicAte, dspFicAte, &cdsFicAte, "FICHAATENDIMENTO", kOpcoesPadrao, upWhereKeyOnly);
+  Liga(sqlEnf, dspEnf, &cdsEnf, "PRODUCAO", kOpcoesPadrao, upWhereKeyOnly);
+  Liga(sqlSADT, dspSADT, &cdsSADT, "SADT", kOpcoesPadrao, upWhereKeyOnly);
+  Liga(sqlProSADT, dspProSADT, &cdsProSADT, "PROCEDSADT", kOpcoesPadrao, upWhereKeyOnly);
+  Liga(sqlProd, dspProd, &cdsProd, "PRODUCAO", kOpcoesPadrao, upWhereKeyOnly);
+  Liga(sqlPos, dspPos, &cdsPos, "FICHAATENDIMENTO", kOpcoesPadrao, upWhereKeyOnly);
+  Liga(sqlProFic, dspProFic, &cdsProFic, "PROCEDFICHA", kOpcoesPadrao, upWhereKeyOnly);
+  Liga(sqlVigEpid, dspVigEpid, &cdsVigEpid, "VIG_EPIDEMIOLOGICA", kOpcoesPadrao, upWhereKeyOnly);
+  Liga(sqlESUS, dspESUS, &cdsESUS, "FICHAATENDIMENTO_ESUS", kOpcoesPadrao, upWhereKeyOnly);
+  Liga(sqlCIDFic, dspCIDFic, &cdsCIDFic, "CIDFICHA", kOpcoesPadrao, upWhereKeyOnly);
+  Liga(sqlProcESUS, dspProcESUS, nullptr, "PROCEDESUS", kOpcoesPadrao, upWhereKeyOnly);
+  Liga(sqlPreCro, dspPreCro, &cdsPreCro, "FICHAATENDIMENTO_CRONOGRAMA", kOpcoesPadrao, upWhereKeyOnly);
+  Liga(sqlTri, dspTri, &cdsTri, "FICHAATENDIMENTO", kOpcoesPadrao, upWhereKeyOnly);
+  Liga(sqlProConv, dspProConv, nullptr, "PROCEDFICHA", kOpcoesPadrao, upWhereKeyOnly);
+  Liga(sqlLei, dspLei, &cdsLei, "LEITO", kOpcoesPadrao, upWhereKeyOnly);
+  Liga(sqlRec, dspRec, &cdsRec, "RECEITA", kOpcoesPadrao, upWhereKeyOnly);
+  Liga(sqlItRec, dspItRec, &cdsItRec, "RECEITA_ITEM", kOpcoesPadrao, upWhereKeyOnly);
+  Liga(sqlTipEnca, dspTipEnca, &cdsTipEnca, "TIPOENCA", kOpcoesPadrao, upWhereKeyOnly);
+  Liga(sqlEncSta, dspEncSta, &cdsEncSta, "ENCA_STATUS", kOpcoesPropriedades, upWhereKeyOnly);
+  Liga(sqlExaRes, dspExaRes, &cdsExaRes, "EXAMES_REALIZADOS_RESULTADOS", kOpcoesPadrao, upWhereKeyOnly);
+  Liga(sqlProfEsp, dspProfEsp, &cdsProfEsp, "UNIDADE_PROF_ESPEC", kOpcoesPadrao, upWhereKeyOnly);
+  Liga(sqlProDente, dspProDente, nullptr, "PROCEDFICHA", kOpcoesPadrao, upWhereKeyOnly);
+  Liga(sqlProSext, dspProSext, nullptr, "PROCEDFICHA", kOpcoesPadrao, upWhereKeyOnly);
+  Liga(sqlProArca, dspProArca, nullptr, "PROCEDFICHA", kOpcoesPadrao, upWhereKeyOnly);
+  Liga(sqlProBoca, dspProBoca, nullptr, "PROCEDFICHA", kOpcoesPadrao, upWhereKeyOnly);
+  Liga(sqlOftalmo, dspOftalmo, &cdsOftalmo, "FICHAATENDIMENTO_OFTALMO", kOpcoesPadrao, upWhereKeyOnly);
+  Liga(sqlFicPDF, dspFicPDF, &cdsFicPDF, "FICHAATENDIMENTO_PDF", kOpcoesPadrao, upWhereKeyOnly);
+  Liga(sqlPais, dspPais, &cdsPais, "NACIONALIDADE", kOpcoesPadrao, upWhereKeyOnly);
+  Liga(sqlGruServ, dspGruServ, &cdsGruServ, "CADSERVICO_GRUPO", kOpcoesPadrao, upWhereKeyOnly);
+  Liga(sqlModimp, dspModImp, &cdsModimp, "RELATORIO", 0, upWhereAll);
+  Liga(sqlSAMU, dspSAMU, &cdsSAMU, "FICHAATENDIMENTO", 0, upWhereAll);
+  Liga(sqlProSAMU, dspProSAMU, &cdsProSAMU, "PROCEDFICHA", 0, upWhereKeyOnly);
+  Liga(sqlRecPDF, dspRecPDF, &cdsRecPDF, "RECEITA_PDF", kOpcoesPadrao, upWhereKeyOnly);
+  Liga(sqlAPAC, dspAPAC, &cdsAPAC, "FICHAATENDIMENTO_APAC", kOpcoesPadrao, upWhereKeyOnly);
+  Liga(sqlProSext, DataSetProvider1, nullptr, "PROCEDFICHA", kOpcoesPadrao, upWhereKeyOnly);
   LigaTriplice(sqlRet, dspRet, &cdsRet);
   dsUA.SetDataSet(&dm().cdsUA);
 }
@@ -15,9 +64,17 @@ TdmVel::TdmVel(TComponent* owner) : TDataModule(owner, "dmVel") {
 void TdmVel::LigaTriplice(TSQLQuery& sql, TDataSetProvider& dsp, TClientDataSet* cds) {
   sql.SQLConnection = &dm().Conexao;
   dsp.DataSet = &sql;
-  dsp.Options = poIncFieldProps | poAutoRefresh | poPropagateChanges | poAllowCommandText;
+  dsp.Options = kOpcoesPadrao;
   dsp.UpdateMode = upWhereKeyOnly;
   if (cds) cds->ProviderName = dsp.Name();
+}
+
+void TdmVel::Liga(TSQLQuery& sql, TDataSetProvider& dsp, TClientDataSet* cds, const char* tabela, TProviderOptions opcoes,
+                  TUpdateMode modo) {
+  LigaTriplice(sql, dsp, cds);
+  dsp.Options = opcoes;
+  dsp.UpdateMode = modo;
+  dsp.OnGetTableName = [tabela](TDataSetProvider&, TClientDataSet&, std::string& TableName) { TableName = tabela; };
 }
 
 }  // namespace vel
