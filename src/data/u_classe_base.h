@@ -31,6 +31,10 @@
 
 #include "platform/db/dataset.h"
 
+namespace vel::report {
+class DataSetPipeline;
+}
+
 namespace vel {
 
 class TClientDataSet;
@@ -87,6 +91,10 @@ class TClasse_Base {
   static void AddFieldsAggregates(TClientDataSet& CDS, const std::string& FieldName, const std::string& Expressao,
                                   const std::string& Mascara, bool ValorMonetario, int Precision);
   static void AddDisplayFormat(TDataSet& CDS, const std::string& FieldName, const std::string& Mask, bool Currency);
+  // After the dataset's fields changed: the report pipeline takes its dataset's
+  // current field list (the pipeline reads names, kinds and texts from the
+  // dataset's fields, so nothing of the old list stays behind).
+  static void AddFields_DBPipeline(report::DataSetPipeline& DBPipe);
   static std::string FiltroSQL(const std::string& SQL);
   static void Tratar_Erro(const std::string& Msg);  // an error message
 
