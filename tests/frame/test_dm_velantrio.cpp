@@ -115,7 +115,10 @@ TEST(DmVelantrio, EveryTripletHasItsOptionsItsTableAndOpensOnTheSchema) {
       EXPECT_EQ(cds->ProviderName, dsp->Name()) << base;
       // The table exists in the schema and the triplet reads it.
       cds->Close();
-      cds->SetCommandText(std::string("SELECT * FROM ") + e.tabela + " WHERE 1 = 0");
+      const std::string sql = std::string("SELECT * FROM ") + e.tabela + " WHERE 1 = 0";
+      // Providers without command text read their query's own text.
+      if (dsp->Options & poAllowCommandText) cds->SetCommandText(sql);
+      else dsp->DataSet->SetSQL(sql);
       EXPECT_NO_THROW(cds->Open()) << base;
       EXPECT_TRUE(cds->Active()) << base;
       cds->Close();

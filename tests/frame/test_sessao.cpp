@@ -228,8 +228,9 @@ TEST(Sessao, AMissingDatabaseIsReportedWithoutItsPath) {
     EXPECT_EQ(msg.find("I/O error"), std::string::npos) << msg;
   }
   EXPECT_NE(std::find(c->Messages().begin(), c->Messages().end(),
-                      "Não foi possível abrir o banco de dados.\rEntre em contato com o suporte técnico."),
-            c->Messages().end());
+                      "Não foi possível abrir o banco de dados.\nEntre em contato com o suporte técnico."),
+            c->Messages().end())
+      << testing::PrintToString(c->Messages());
   std::ifstream in(log);
   std::stringstream ss;
   ss << in.rdbuf();
