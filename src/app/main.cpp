@@ -1,6 +1,8 @@
 // velantrio: the server process. Reads files/Config.ini and the environment,
 // creates the embedded databases on first start when no database location is
 // configured, listens (127.0.0.1:8080 unless set) and prints the start address.
+#include <pthread.h>
+
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
@@ -25,8 +27,6 @@ namespace fs = std::filesystem;
 using namespace vel;
 
 namespace {
-
-vel::Server* g_server = nullptr;
 
 // The folder that holds db/, files/ and web/: the current one when it has them.
 fs::path Root() {
@@ -102,6 +102,16 @@ void PrintStartLinks(Settings& settings, const std::string& url) {
 }
 
 int main(int argc, char** argv) {
+  // A child that exits before reading what we write to it must not end the
+  // server: the write fails and its call reports it.
+  std::signal(SIGPIPE, SIG_IGN);
+  // SIGINT and SIGTERM are taken by one thread of ours (below), not by whichever
+  // thread they land on: every thread started from here on blocks them.
+  sigset_t stops;
+  sigemptyset(&stops);
+  sigaddset(&stops, SIGINT);
+  sigaddset(&stops, SIGTERM);
+  pthread_sigmask(SIG_BLOCK, &stops, nullptr);
   fs::current_path(Root());
   DefineModoDesenvolvimento(argc > 1 && Utf8Upper(argv[1]) == "DESIGN");
   Settings& settings = Settings::Process();
@@ -126,14 +136,20 @@ int main(int argc, char** argv) {
     std::cerr << "velantrio: " << e.what() << "\n";
     return 1;
   }
-  g_server = &server;
-  std::signal(SIGINT, [](int) { std::thread([] { g_server->Stop(); }).detach(); });
-  std::signal(SIGTERM, [](int) { std::thread([] { g_server->Stop(); }).detach(); });
+  // Stop ends every session (each writes its logout row) before Wait returns.
+  std::thread stopper([&server, stops] {
+    int sig = 0;
+    sigwait(&stops, &sig);
+    server.Stop();
+  });
   std::cout << "Velantrio: " << server.Url() << "/" << std::endl;
   if (ModoDesenvolvimento()) std::cout << "Modo de desenvolvimento: " << server.Url() << "/" << std::endl;
   else PrintStartLinks(settings, server.Url());
   std::cout.flush();
   server.Wait();
+  // Stopped by other means: the stopper is still waiting for its signal.
+  pthread_kill(stopper.native_handle(), SIGTERM);
+  stopper.join();
   TSQLConnection::ClosePool();
   return 0;
 }

@@ -1,7 +1,7 @@
 #include "data/u_executa_sql.h"
 
 #include "data/u_log_servidor.h"
-#include "frame/u_dm.h"
+#include "data/u_sessao_dados.h"
 
 namespace vel {
 
@@ -16,8 +16,9 @@ bool ExecutaSQL(const std::string& SQL, const TParams& Params) {
 }
 
 void ExecutaSQLComErro(const std::string& SQL, const TParams& Params) {
-  if (Params.Count() == 0) dm().Conexao.ExecuteDirect(SQL);
-  else dm().Conexao.Execute(SQL, Params);
+  TSQLConnection& con = SessaoDados().ConexaoBanco();
+  if (Params.Count() == 0) con.ExecuteDirect(SQL);
+  else con.Execute(SQL, Params);
 }
 
 bool ExecutaSQLLista(const std::vector<std::string>& Comandos) {
@@ -27,7 +28,7 @@ bool ExecutaSQLLista(const std::vector<std::string>& Comandos) {
 }
 
 TDataPacket RetornaDadosSQL(const std::string& SQL, const TParams& Params) {
-  TClientDataSet& aux = dm().cdsAux;
+  TClientDataSet& aux = SessaoDados().DatasetAux();
   try {
     aux.Close();
     aux.SetCommandText(SQL);

@@ -1,9 +1,7 @@
 #include "data/u_gera_id.h"
 
-#include <ibase.h>
-
 #include "data/u_classe_rdbdatabase.h"
-#include "frame/u_dm.h"
+#include "data/u_sessao_dados.h"
 #include "platform/core/errors.h"
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
@@ -16,16 +14,7 @@ namespace {
 constexpr int kMaxAttempts = 1000;
 
 // Another transaction held the row or the key: worth running the statement again.
-bool Concurrent(const EFirebirdError& e) {
-  switch (e.ErrorCode) {
-    case isc_deadlock:
-    case isc_update_conflict:
-    case isc_lock_conflict:
-    case isc_unique_key_violation:
-    case isc_no_dup: return true;
-    default: return false;
-  }
-}
+bool Concurrent(const EFirebirdError& e) { return IsLockConflict(e) || IsUniqueViolation(e); }
 
 // Runs a single-row statement and returns its first column, or nothing.
 bool Singleton(TSQLConnection& c, const std::string& sql, const std::string& param, const std::string& value, int& out) {
@@ -53,8 +42,8 @@ int WithRetries(Fn&& attempt) {
 
 }  // namespace
 
-int GeraID(std::string_view Tabela) { return GeraIDConexao(dm().Conexao, Tabela); }
-int GeraOrdemAtendimento(std::string_view Parametro) { return GeraOrdemAtendimentoConexao(dm().Conexao, Parametro); }
+int GeraID(std::string_view Tabela) { return GeraIDConexao(SessaoDados().ConexaoBanco(), Tabela); }
+int GeraOrdemAtendimento(std::string_view Parametro) { return GeraOrdemAtendimentoConexao(SessaoDados().ConexaoBanco(), Parametro); }
 
 int GeraIDConexao(TSQLConnection& Conexao, std::string_view Tabela) {
   std::string t = Utf8Upper(Tabela);

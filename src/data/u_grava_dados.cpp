@@ -2,8 +2,7 @@
 
 #include <string>
 
-#include "frame/u_dm.h"
-#include "frame/u_mm.h"
+#include "data/u_sessao_dados.h"
 
 namespace vel {
 
@@ -32,7 +31,7 @@ void Restaura(const std::vector<Copia>& copias) {
 // under a savepoint; ends it as its outcome says.
 class Gravacao {
  public:
-  Gravacao(TSQLConnection& con, bool logs) : con_(con), mm_(uMM()), logs_(logs) {
+  Gravacao(TSQLConnection& con, bool logs) : con_(con), mm_(SessaoDados().Gravacao()), logs_(logs) {
     if (!con_.InTransaction()) {
       mm_.TD = con_.StartTransaction();
       began_ = true;
@@ -40,13 +39,13 @@ class Gravacao {
       savepoint_ = "GRAVA_" + std::to_string(++mm_.TD_Nivel);
       con_.ExecuteDirect("SAVEPOINT " + savepoint_);
     }
-    if (logs_) pendentes_ = dm().LogsPendentes();
+    if (logs_) pendentes_ = SessaoDados().LogsPendentes();
   }
   void Sucesso() {
     if (began_) {
       con_.Commit();
       mm_.TD = nullptr;
-      if (logs_) dm().GravaLogsPendentes();
+      if (logs_) SessaoDados().GravaLogsPendentes();
     } else {
       con_.ExecuteDirect("RELEASE SAVEPOINT " + savepoint_);
       --mm_.TD_Nivel;
@@ -59,11 +58,11 @@ class Gravacao {
     if (began_) {
       if (con_.InTransaction()) con_.Rollback();
       mm_.TD = nullptr;
-      if (logs_) dm().DescartaLogsPendentes();
+      if (logs_) SessaoDados().DescartaLogsPendentes();
     } else {
       if (con_.InTransaction()) con_.ExecuteDirect("ROLLBACK TO SAVEPOINT " + savepoint_);
       --mm_.TD_Nivel;
-      if (logs_) dm().DescartaLogsPendentesDesde(pendentes_);
+      if (logs_) SessaoDados().DescartaLogsPendentesDesde(pendentes_);
     }
   }
   ~Gravacao() {
@@ -77,7 +76,7 @@ class Gravacao {
 
  private:
   TSQLConnection& con_;
-  TuMM& mm_;
+  TGravacaoSessao& mm_;
   bool logs_;
   bool began_ = false, done_ = false;
   std::string savepoint_;
@@ -113,12 +112,12 @@ int Aplica(TSQLConnection& con, const std::vector<TClientDataSet*>& datasets, in
 
 int GravaDados(const std::vector<TClientDataSet*>& Datasets) {
   std::vector<Copia> copias;
-  return Aplica(dm().Conexao, Datasets, 0, true, copias);
+  return Aplica(SessaoDados().ConexaoBanco(), Datasets, 0, true, copias);
 }
 
 TDataPacket GravaDadosRetorno(const std::vector<TClientDataSet*>& Datasets, bool RetornaDados, int* Erros) {
   std::vector<Copia> copias;
-  int total = Aplica(dm().Conexao, Datasets, -1, false, copias);
+  int total = Aplica(SessaoDados().ConexaoBanco(), Datasets, -1, false, copias);
   if (Erros) *Erros = total;
   if (total > 0 || !RetornaDados || Datasets.empty() || !Datasets.front()) return TDataPacket();
   return Datasets.front()->Data();
@@ -126,7 +125,7 @@ TDataPacket GravaDadosRetorno(const std::vector<TClientDataSet*>& Datasets, bool
 
 int GravaDadosFoto(const std::vector<TClientDataSet*>& Datasets) {
   std::vector<Copia> copias;
-  return Aplica(dm().CnxFoto, Datasets, -1, false, copias);
+  return Aplica(SessaoDados().ConexaoFotos(), Datasets, -1, false, copias);
 }
 
 }  // namespace vel

@@ -3,8 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include "data/utf8.h"
-#include "frame/u_dm.h"
-#include "model/u_classe_turno.h"
+#include "data/u_sessao_dados.h"
+#include "data/u_classe_turno.h"
 #include "platform/text/format.h"
 
 namespace vel {
@@ -154,7 +154,7 @@ void CarregaComboTurno(TComboBox& Combo) {
   } volta{Combo};
   Combo.Clear();
   Combo.AddItem("Todos");
-  TClientDataSet& v = dm().cdsGet_Values;
+  TClientDataSet& v = SessaoDados().DatasetValores();
   v.Close();
   v.SetCommandText(TTurno.Get_SQL(3));
   v.Open();

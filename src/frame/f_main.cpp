@@ -5,7 +5,7 @@
 
 #include "data/u_log_servidor.h"
 #include "data/u_mensagens.h"
-#include "data/u_permissoes.h"
+#include "model/u_permissoes.h"
 #include "data/u_sistema.h"
 #include "data/u_trata_erro.h"
 #include "data/utf8.h"

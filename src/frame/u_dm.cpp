@@ -37,6 +37,9 @@ namespace vel {
 
 Tdm& dm() { return SessionInstance<Tdm>(); }
 
+TGravacaoSessao& Tdm::Gravacao() { return uMM(); }
+std::string Tdm::CodigoUsuario() { return uMM().US_CODIGO; }
+
 namespace {
 
 // A database location as the client library reads it: a server's (host, port and

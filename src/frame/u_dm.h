@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "data/u_criptografa.h"
+#include "data/u_sessao_dados.h"
 #include "data/u_uniclientdataset.h"
 #include "frame/u_log_auditoria.h"
 #include "platform/db/provider.h"
@@ -19,7 +20,7 @@
 
 namespace vel {
 
-class Tdm : public TDataModule {
+class Tdm : public TDataModule, public ISessaoDados {
  public:
   explicit Tdm(TComponent* owner);
   ~Tdm() override;
@@ -152,10 +153,22 @@ class Tdm : public TDataModule {
   // One line in ExceptLog.txt beside the program (appends of all sessions serialised).
   static void Log_Erro_Local(const std::string& vMsg);
   // Called by the saving routines.
-  void GravaLogsPendentes();
-  void DescartaLogsPendentes();
-  void DescartaLogsPendentesDesde(size_t n) { if (pendentes_.size() > n) pendentes_.resize(n); }
-  size_t LogsPendentes() const { return pendentes_.size(); }
+  void GravaLogsPendentes() override;
+  void DescartaLogsPendentes() override;
+  void DescartaLogsPendentesDesde(size_t n) override { if (pendentes_.size() > n) pendentes_.resize(n); }
+  size_t LogsPendentes() const override { return pendentes_.size(); }
+
+  // What the data routines use of the session.
+  TSQLConnection& ConexaoBanco() override { return Conexao; }
+  TSQLConnection& ConexaoLog() override { return CnxLog; }
+  TSQLConnection& ConexaoFotos() override { return CnxFoto; }
+  TClientDataSet& DatasetAux() override { return cdsAux; }
+  TClientDataSet& DatasetValores() override { return cdsGet_Values; }
+  TUniClientDataSet& DatasetDados() override { return cdsGet_Data; }
+  TClientDataSet& DatasetPermissoes() override { return cdsPermissoes; }
+  TGravacaoSessao& Gravacao() override;
+  std::string CodigoUsuario() override;
+  void DefineImportouCEP(bool importou) override { ImportouCEP = importou; }
 
  private:
   void DataModuleCreate();

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "data/u_estados_tela.h"
-#include "data/u_permissoes.h"
+#include "model/u_permissoes.h"
 #include "data/u_rotinas_dataset.h"
 #include "data/utf8.h"
 #include "frame/u_dm.h"

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "data/u_sessao_dados.h"
 #include "platform/db/connection.h"
 #include "platform/ui/form.h"
 
@@ -12,12 +13,11 @@ namespace vel {
 
 class TReportClass;  // reports/framework: created on first use (REL())
 
-class TuMM : public TDataModule {
+// The save in progress (TD, TD_Nivel) is the part of it that the saving routines use.
+class TuMM : public TDataModule, public TGravacaoSessao {
  public:
   explicit TuMM(TComponent* owner);
 
-  TTransaction* TD = nullptr;  // the transaction of the save in progress
-  int TD_Nivel = 0;            // nested saves inside the one that began TD
   bool _Continua = false;
   bool _GravaLog = false;
   bool _Auxiliar = false;

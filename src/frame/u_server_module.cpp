@@ -3,8 +3,10 @@
 #include <atomic>
 #include <filesystem>
 
+#include "data/u_sessao_dados.h"
 #include "data/u_sistema.h"
 #include "data/u_trata_erro.h"
+#include "frame/u_dm.h"
 #include "frame/u_textos_framework.h"
 #include "platform/core/errors.h"
 #include "platform/core/files.h"
@@ -121,6 +123,8 @@ void TUniServerModule::CriaArquivoWSPainel() {
 void TUniServerModule::UniGUIServerModuleCreate(TApplication& app, Server* server) {
   ConfiguraAmbienteServidor();
   InstalaTextosFramework();
+  // The data routines reach the session through its data module.
+  DefineSessaoDados([]() -> ISessaoDados& { return dm(); });
   VersaoArquivos = FormatDateTime("ddmmhhnnss", Now());
   CriaArquivoWSPainel();
 

@@ -1,8 +1,7 @@
-// Permission decisions: the button check of the session data module, the menu
-// actions and the include/change/delete buttons of a screen.
+// Permission decisions of the session: the button check of the session data
+// module and the main form's menu actions.
 #include <gtest/gtest.h>
 
-#include "data/u_permissoes.h"
 #include "frame/f_main.h"
 #include "frame/sessao_main.h"
 #include "frame/u_dm.h"
@@ -11,35 +10,14 @@
 #include "platform/ui/button.h"
 #include "platform/ui/session.h"
 #include "platform/ui/treeview.h"
+#include "model/u_permissoes.h"
 #include "support_sessao/sessao.h"
 
 using namespace vel;
 
-namespace {
-
-// A profile (10) with two rows, a user of that profile (4) who also keeps a
-// personal row, and a user (5) whose only rows belong to another module.
-void PreparaPerfis(const test::Databases& dbs) {
-  for (const char* sql : {
-           "INSERT INTO USUARIOS (CODIGO, NOME, NOMECOMPLETO, FLG_PERFIL) VALUES (10, 'RECEPCAO', 'PERFIL RECEPÇÃO', 'S')",
-           "INSERT INTO USUARIOS (CODIGO, NOME, NOMECOMPLETO, DE_CARGO, FLG_PERFIL, CD_PERFIL) "
-           "VALUES (4, 'paulo', 'PAULO SOUZA', 'RECEPCIONISTA', 'N', 10)",
-           "INSERT INTO USUARIOS (CODIGO, NOME, NOMECOMPLETO, DE_CARGO, FLG_PERFIL) VALUES (5, 'rita', 'RITA', 'X', 'N')",
-           "INSERT INTO USUARIO_UNIDADE (CODIGO, CD_UNIDADE) VALUES (4, 1)",
-           "INSERT INTO USUARIO_UNIDADE (CODIGO, CD_UNIDADE) VALUES (5, 1)",
-           "INSERT INTO PERMISSAO (CODIGO, OPCAO, MODULO, INC, ALT, EXC) VALUES (10, 'Ate_Recepcao', 'VEL', 'S', 'N', 'N')",
-           "INSERT INTO PERMISSAO (CODIGO, OPCAO, MODULO, INC, ALT, EXC) VALUES (10, 'Vel_Bloquear_Receita', 'VEL', 'N', 'N', 'N')",
-           "INSERT INTO PERMISSAO (CODIGO, OPCAO, MODULO, INC, ALT, EXC) VALUES (10, 'Cad_Turnos', 'VEL', 'S', 'S', 'S')",
-           "INSERT INTO PERMISSAO (CODIGO, OPCAO, MODULO, INC, ALT, EXC) VALUES (5, 'Ate_Recepcao', 'FAR', 'N', 'N', 'N')",
-       })
-    test::Executa(dbs.main, sql);
-}
-
-}  // namespace
-
 TEST(Permissoes, VerificaPermissaoBotaoByUserRowsProfileRowsAndBlocks) {
   test::Modulo m;
-  PreparaPerfis(m.dbs);
+  test::PreparaPerfis(m.dbs);
   auto c = m.Abre(2);
   struct Caso {
     const char* quem;
@@ -77,7 +55,7 @@ TEST(Permissoes, VerificaPermissaoBotaoByUserRowsProfileRowsAndBlocks) {
 
 TEST(Permissoes, MenuActionsFollowTheRowsOfTheUserOrHisProfile) {
   test::Modulo m;
-  PreparaPerfis(m.dbs);
+  test::PreparaPerfis(m.dbs);
   struct Caso {
     int usuario;
     std::vector<std::string> visiveis;  // among the ones checked below
@@ -112,51 +90,5 @@ TEST(Permissoes, MenuActionsFollowTheRowsOfTheUserOrHisProfile) {
     EXPECT_TRUE(f.aclMenu.Find("Ate_Recepcao")->Visible());
     AplicaPermissoesMenu(f.pmnTopo, f.aclMenu, 0, "VEL");  // user 0: everything
     EXPECT_TRUE(f.aclMenu.Find("Cad_Pacientes")->Visible());
-  });
-}
-
-TEST(Permissoes, MenusWithoutAVisibleEntryAreHidden) {
-  TMenuBar menu(nullptr, "pmn");
-  TActionList acoes(nullptr, "acl");
-  acoes.Add("A1");
-  acoes.Add("A2").SetVisible(false);
-  auto& m1 = menu.Add(nullptr, "01. Um");
-  auto& g1 = menu.Add(&m1, "01.01. Grupo");
-  menu.Add(&g1, "01.01.01. A1").Name = "A1";
-  auto& m2 = menu.Add(nullptr, "02. Dois");
-  menu.Add(&m2, "-");
-  auto& g2 = menu.Add(&m2, "02.01. Grupo");
-  menu.Add(&g2, "-");
-  menu.Add(&g2, "02.01.01. A2").Name = "A2";
-  auto& m3 = menu.Add(nullptr, "03. Três");
-  menu.Add(&m3, "03.01. A1").Name = "A1";
-  MostraTodosMenus(menu);
-  SincronizaMenuAcoes(menu, acoes);
-  RecalculaMenu(menu);
-  EXPECT_TRUE(m1.Visible);
-  EXPECT_TRUE(g1.Visible);
-  EXPECT_FALSE(m2.Visible);  // only separators and a hidden action
-  EXPECT_FALSE(g2.Visible);
-  EXPECT_TRUE(m3.Visible);
-}
-
-TEST(Permissoes, ButtonsOfAScreenFollowTheRowOfItsAction) {
-  test::Modulo m;
-  PreparaPerfis(m.dbs);
-  auto c = m.Abre(4);  // the profile's rows apply
-  c->Run([] {
-    TForm tela(&Session::Current().Root(), "frmTeste");
-    TButton inc(&tela, "btnIncluir"), alt(&tela, "btnAlterar"), exc(&tela, "btnExcluir");
-    AplicaPermissaoBotoes(tela, "Ate_Recepcao");
-    EXPECT_TRUE(inc.Visible());
-    EXPECT_FALSE(alt.Visible());
-    EXPECT_FALSE(exc.Visible());
-    // Without a row for the option the buttons stay as the screen made them.
-    alt.SetVisible(true);
-    AplicaPermissaoBotoes(tela, "Ate_Acolhimento");
-    EXPECT_TRUE(alt.Visible());
-    // Text that would change the statement is only a value.
-    AplicaPermissaoBotoes(tela, "X' OR '1'='1");
-    EXPECT_TRUE(alt.Visible());
   });
 }

@@ -1,6 +1,8 @@
 #include "platform/archive/sevenzip.h"
 
 #include <fcntl.h>
+#include <pthread.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -25,7 +27,45 @@ namespace {
 struct Result {
   int status = -1;
   std::string output;
+  bool inputRefused = false;  // the program closed its input before reading it all
 };
+
+// Writes to the program's input with SIGPIPE held back on this thread: a program
+// that exits before reading makes the write fail (EPIPE) instead of ending the
+// process. Returns false when not everything was written.
+bool WriteInput(int fd, const std::string& input) {
+  sigset_t pipe, old, pending;
+  sigemptyset(&pipe);
+  sigaddset(&pipe, SIGPIPE);
+  pthread_sigmask(SIG_BLOCK, &pipe, &old);
+  sigpending(&pending);
+  const bool wasPending = sigismember(&pending, SIGPIPE) == 1;
+  size_t done = 0;
+  bool broken = false;
+  while (done < input.size()) {
+    ssize_t n = write(fd, input.data() + done, input.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      broken = errno == EPIPE;
+      break;
+    }
+    done += static_cast<size_t>(n);
+  }
+  if (broken && !wasPending) {
+    timespec now{0, 0};
+    sigtimedwait(&pipe, nullptr, &now);  // ours: taken before the mask returns
+  }
+  pthread_sigmask(SIG_SETMASK, &old, nullptr);
+  return done == input.size();
+}
+
+std::string LastLines(const std::string& out) {
+  std::string s = out;
+  while (!s.empty() && (s.back() == '\n' || s.back() == '\r')) s.pop_back();
+  size_t pos = s.size();
+  for (int i = 0; i < 3 && pos != std::string::npos && pos > 0; ++i) pos = s.rfind('\n', pos - 1);
+  return pos == std::string::npos ? s : s.substr(pos + 1);
+}
 
 // Runs argv[0] with argv in `dir` (empty: the current folder), writing `input` to
 // its standard input; standard output and error are read together.
@@ -65,14 +105,9 @@ Result Run(const std::vector<std::string>& argv, const std::string& dir, const s
     throw E7zError("Não foi possível executar o compactador \"" + argv[0] + "\": " + strerror(rc));
   }
   // The input is a line or two: it fits the pipe, so writing first cannot block.
-  size_t done = 0;
-  while (done < input.size()) {
-    ssize_t n = write(in[1], input.data() + done, input.size() - done);
-    if (n <= 0) break;
-    done += static_cast<size_t>(n);
-  }
-  close(in[1]);
   Result r;
+  r.inputRefused = !WriteInput(in[1], input);
+  close(in[1]);
   char buf[4096];
   for (;;) {
     ssize_t n = read(out[0], buf, sizeof buf);
@@ -84,15 +119,12 @@ Result Run(const std::vector<std::string>& argv, const std::string& dir, const s
   while (waitpid(pid, &st, 0) < 0 && errno == EINTR) {
   }
   r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+  // Exiting well without reading is fine (an archive without a password).
+  if (r.inputRefused && r.status != 0) {
+    std::string last = LastLines(r.output);
+    throw E7zError("O compactador \"" + argv[0] + "\" terminou sem ler a senha" + (last.empty() ? "." : ": " + last));
+  }
   return r;
-}
-
-std::string LastLines(const std::string& out) {
-  std::string s = out;
-  while (!s.empty() && (s.back() == '\n' || s.back() == '\r')) s.pop_back();
-  size_t pos = s.size();
-  for (int i = 0; i < 3 && pos != std::string::npos && pos > 0; ++i) pos = s.rfind('\n', pos - 1);
-  return pos == std::string::npos ? s : s.substr(pos + 1);
 }
 
 bool WrongPassword(const std::string& out) { return out.find("Wrong password") != std::string::npos; }

@@ -1,5 +1,7 @@
 #include "platform/db/connection.h"
 
+#include <ibase.h>
+
 #include "platform/core/component.h"
 #include "platform/core/errors.h"
 #include "platform/db/fb.h"
@@ -278,6 +280,19 @@ void TSQLConnection::ExecuteScript(std::string_view script) {
     }
   }
   if (dml) dml->Commit();
+}
+
+bool IsLockConflict(const EFirebirdError& e) {
+  switch (e.ErrorCode) {
+    case isc_deadlock:
+    case isc_update_conflict:
+    case isc_lock_conflict: return true;
+    default: return false;
+  }
+}
+
+bool IsUniqueViolation(const EFirebirdError& e) {
+  return e.ErrorCode == isc_unique_key_violation || e.ErrorCode == isc_no_dup;
 }
 
 }  // namespace vel

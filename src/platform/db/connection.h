@@ -19,6 +19,8 @@
 
 namespace vel {
 
+class EFirebirdError;
+
 namespace fb {
 class Attachment;
 class Transaction;
@@ -95,5 +97,11 @@ class TSQLConnection : public TComponent {
   TTransaction explicit_;
   int users_ = 0;
 };
+
+// Another transaction held the row (deadlock, update or lock conflict): the
+// statement may succeed when run again.
+bool IsLockConflict(const EFirebirdError& e);
+// The value is already taken by a unique or primary key.
+bool IsUniqueViolation(const EFirebirdError& e);
 
 }  // namespace vel

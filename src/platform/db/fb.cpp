@@ -185,8 +185,9 @@ Transaction::Transaction(Attachment& att, bool readOnly, TIsolation iso, int loc
   } else {
     tpb.push_back(isc_tpb_concurrency);
   }
-  tpb.push_back(isc_tpb_wait);
-  if (lockTimeout >= 0 && !readOnly) {
+  // No wait at all is its own flag: the engine refuses a lock time-out of zero.
+  tpb.push_back(lockTimeout == 0 && !readOnly ? isc_tpb_nowait : isc_tpb_wait);
+  if (lockTimeout > 0 && !readOnly) {
     tpb.push_back(isc_tpb_lock_timeout);
     tpb.push_back(4);
     for (int i = 0; i < 4; ++i) tpb.push_back(static_cast<uint8_t>((lockTimeout >> (8 * i)) & 0xFF));

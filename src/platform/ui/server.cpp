@@ -18,6 +18,7 @@
 #include <fstream>
 #include <iostream>
 #include <mutex>
+#include <set>
 #include <thread>
 #include <unordered_map>
 
@@ -26,6 +27,7 @@
 #include "platform/ui/misc_controls.h"
 #include "platform/ui/session.h"
 #include "platform/ui/url.h"
+#include "platform/ui/worker_pool.h"
 
 namespace vel {
 
@@ -36,7 +38,8 @@ namespace websocket = beast::websocket;
 namespace ssl = asio::ssl;
 namespace fs = std::filesystem;
 using tcp = asio::ip::tcp;
-using Strand = asio::strand<asio::io_context::executor_type>;
+// Sessions run on the worker pool, one strand each; sockets on the io_context.
+using Strand = asio::strand<WorkerPool::Executor>;
 
 namespace {
 
@@ -96,12 +99,8 @@ struct WsConnection : std::enable_shared_from_this<WsConnection> {
 struct Server::Impl {
   TApplication& app;
   ServerSettings settings;
-  asio::io_context ioc;
-  std::optional<ssl::context> tls;
-  tcp::acceptor acceptor{ioc};
-  std::vector<std::thread> threads;
-  asio::steady_timer sweeper{ioc};
   std::atomic<int> connections{0};
+  std::atomic<int> ws_open{0};  // event channels not yet closed
   std::atomic<int> requests{0};
   mutable std::mutex mu;
   std::unordered_map<std::string, std::shared_ptr<SessionEntry>> sessions;
@@ -109,8 +108,16 @@ struct Server::Impl {
   fs::path static_root, dist_root;
   std::mutex stop_mu;
   std::condition_variable stop_cv;
-  bool stopped = false;
+  bool stopping = false, stopped = false;
   int port = 0;
+  // Declared after what their handlers touch: the io_context goes first, and
+  // with it the connections still queued on it; the pool outlives the strands.
+  std::unique_ptr<WorkerPool> pool;
+  std::optional<ssl::context> tls;
+  asio::io_context ioc;
+  tcp::acceptor acceptor{ioc};
+  std::vector<std::thread> threads;
+  asio::steady_timer sweeper{ioc};
   std::function<void()> accept_loop;
 
   Impl(TApplication& a, ServerSettings s) : app(a), settings(std::move(s)) {
@@ -145,7 +152,7 @@ struct Server::Impl {
   std::shared_ptr<SessionEntry> NewSession(Session::UrlParamMap params) {
     std::string id = RandomHex(16);  // 128 bits
     auto s = std::make_shared<Session>(app, id, std::move(params));
-    auto e = std::make_shared<SessionEntry>(s, asio::make_strand(ioc));
+    auto e = std::make_shared<SessionEntry>(s, asio::make_strand(pool->get_executor()));
     // Jobs of the session's own code run on its strand, one event at a time.
     s->SetPoster([w = std::weak_ptr<SessionEntry>(e)](std::function<void()> task) {
       if (auto entry = w.lock()) asio::post(entry->strand, [entry, task = std::move(task)] { task(); });
@@ -230,8 +237,11 @@ Response TextResponse(const Request& req, http::status st, std::string text) {
 template <class Stream>
 class WsSession : public WsConnection {
  public:
-  WsSession(Server::Impl& srv, Stream&& stream) : srv_(srv), ws_(std::move(stream)) {}
-  ~WsSession() override { --srv_.connections; }
+  WsSession(Server::Impl& srv, Stream&& stream) : srv_(srv), ws_(std::move(stream)) { ++srv_.ws_open; }
+  ~WsSession() override {
+    --srv_.ws_open;
+    --srv_.connections;
+  }
 
   void Accept(Request req, std::shared_ptr<SessionEntry> entry, std::string refusal, std::string cid) {
     ws_.set_option(websocket::stream_base::timeout::suggested(beast::role_type::server));
@@ -253,6 +263,7 @@ class WsSession : public WsConnection {
   void Send(std::string text) override {
     auto self = std::static_pointer_cast<WsSession>(shared_from_this());
     asio::post(ws_.get_executor(), [self, text = std::move(text)]() mutable {
+      if (self->closing_) return;  // nothing may be written beside the close
       self->queue_.push_back(std::move(text));
       if (self->queue_.size() == 1) self->WriteNext();
     });
@@ -261,6 +272,7 @@ class WsSession : public WsConnection {
   void CloseWith(std::string text) override {
     auto self = std::static_pointer_cast<WsSession>(shared_from_this());
     asio::post(ws_.get_executor(), [self, text = std::move(text)]() mutable {
+      if (self->closing_) return;
       if (!text.empty()) self->queue_.push_back(std::move(text));
       self->closing_ = true;
       if (self->queue_.size() <= 1 && !self->writing_) self->WriteNext();
@@ -645,6 +657,11 @@ void Server::Start() {
         if (ec != asio::error::operation_aborted) again();
         return;
       }
+      {
+        // An answer right after a screen mask must not wait for the mask's ack.
+        beast::error_code ignored;
+        sock.set_option(tcp::no_delay(true), ignored);
+      }
       if (++d.connections > d.settings.MaxConnections) {
         --d.connections;
         static const std::string text = "Servidor inativo tente mais tarde.";
@@ -664,9 +681,12 @@ void Server::Start() {
     });
   };
   d.accept_loop = std::move(accept);
+  // Handlers on the pool (Threads: how many are kept free, 0 one per core);
+  // reading and writing sockets is little work, two threads are plenty.
+  d.pool = std::make_unique<WorkerPool>(d.settings.Threads);
   d.accept_loop();
   d.Sweep();
-  int n = d.settings.Threads > 0 ? d.settings.Threads : std::max(2u, std::thread::hardware_concurrency());
+  int n = std::min(2, WorkerPool::UsableCores());
   for (int i = 0; i < n; ++i) d.threads.emplace_back([&d] { d.ioc.run(); });
 }
 
@@ -675,38 +695,67 @@ void Server::Wait() {
   impl_->stop_cv.wait(lock, [this] { return impl_->stopped; });
 }
 
+// Ends every session on its strand (each runs its forms' OnDestroy: logout rows),
+// lets the channels send their last message, then ends the threads. A second
+// caller (the destructor after a signal's Stop) waits for the first.
 void Server::Stop() {
   Impl& d = *impl_;
   {
-    std::lock_guard lock(d.stop_mu);
-    if (d.stopped) return;
-    d.stopped = true;
+    std::unique_lock lock(d.stop_mu);
+    if (d.stopping) {
+      d.stop_cv.wait(lock, [&d] { return d.stopped; });
+      return;
+    }
+    d.stopping = true;
   }
-  d.stop_cv.notify_all();
-  asio::post(d.ioc, [&d] {
-    beast::error_code ec;
-    d.acceptor.close(ec);
-    d.sweeper.cancel();
-  });
-  // Sessions end on their strands (their forms' handlers may still run).
-  std::vector<std::shared_ptr<SessionEntry>> all;
+  if (!d.threads.empty()) {
+    asio::post(d.ioc, [&d] {
+      beast::error_code ec;
+      d.acceptor.close(ec);
+      d.sweeper.cancel();
+    });
+    // Sessions made meanwhile by requests already read are ended as well.
+    std::mutex end_mu;
+    std::condition_variable end_cv;
+    size_t left = 0;
+    std::set<Session*> asked;
+    for (;;) {
+      std::vector<std::shared_ptr<SessionEntry>> all;
+      {
+        std::lock_guard lock(d.mu);
+        for (auto& [id, e] : d.sessions)
+          if (asked.insert(e->session.get()).second) all.push_back(e);
+      }
+      if (all.empty()) break;
+      {
+        std::lock_guard lock(end_mu);
+        left += all.size();
+      }
+      for (auto& e : all)
+        asio::post(e->strand, [e, &end_mu, &end_cv, &left] {
+          e->session->End({});
+          if (auto ws = e->ws.lock()) ws->CloseWith({});
+          std::lock_guard lock(end_mu);
+          if (--left == 0) end_cv.notify_all();
+        });
+      std::unique_lock lock(end_mu);
+      end_cv.wait(lock, [&left] { return left == 0; });
+    }
+    // The last messages ("end") go out before the sockets close.
+    for (int i = 0; i < 200 && d.ws_open > 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    d.ioc.stop();
+    for (auto& t : d.threads)
+      if (t.joinable()) t.join();
+    d.threads.clear();
+  }
+  if (d.pool) d.pool->Stop();
   {
     std::lock_guard lock(d.mu);
-    for (auto& [id, e] : d.sessions) all.push_back(e);
+    d.sessions.clear();
   }
-  std::atomic<size_t> left{all.size()};
-  for (auto& e : all)
-    asio::post(e->strand, [e, &left] {
-      e->session->End({});
-      --left;
-    });
-  for (int i = 0; i < 500 && left > 0 && !d.threads.empty(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  d.ioc.stop();
-  for (auto& t : d.threads)
-    if (t.joinable()) t.join();
-  d.threads.clear();
-  std::lock_guard lock(d.mu);
-  d.sessions.clear();
+  std::lock_guard lock(d.stop_mu);
+  d.stopped = true;
+  d.stop_cv.notify_all();
 }
 
 std::string Server::Url() const {

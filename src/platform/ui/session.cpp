@@ -291,9 +291,11 @@ void Session::Deliver(std::string_view message) {
   }
   ack_ = m->seq;
   answer_due_ = true;
-  bool known = true;
-  Run([c, &known, ev = m->event, args = std::move(m->args)] { known = c->HandleEvent(ev, args); });
-  if (!known) refused_ = "Evento desconhecido.";
+  // Not on this stack: a handler parked in ShowModal returns after Deliver has,
+  // maybe on another thread.
+  auto known = std::make_shared<bool>(true);
+  Run([c, known, ev = m->event, args = std::move(m->args)] { *known = c->HandleEvent(ev, args); });
+  if (!*known) refused_ = "Evento desconhecido.";
   RunDeferred();
   Flush();
   if (terminating_) End(terminate_message_);

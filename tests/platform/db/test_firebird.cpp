@@ -4,6 +4,7 @@
 
 #include <thread>
 
+#include "platform/core/errors.h"
 #include "platform/db/clientdataset.h"
 #include "platform/db/connection.h"
 #include "platform/db/provider.h"
@@ -372,6 +373,37 @@ TEST(FirebirdConnection, ParallelSessionsOnOneDatabase) {
   q.Open();
   EXPECT_EQ(q.FieldByName("N").AsInteger(), 200);
   EXPECT_EQ(q.FieldByName("S").AsInteger(), 8);
+}
+
+// The errors worth a second attempt, told apart by the database's own codes.
+TEST(FirebirdConnection, LockConflictsAndUniqueViolationsAreToldApart) {
+  auto dbs = test::FreshDatabases(false);
+  TSQLConnection a, b;
+  a.DatabaseName = b.DatabaseName = dbs.main;
+  b.LockTimeout = 0;
+  a.ExecuteDirect("CREATE TABLE CONTA (ID INTEGER NOT NULL PRIMARY KEY, N INTEGER)");
+  a.ExecuteDirect("INSERT INTO CONTA (ID, N) VALUES (1, 0)");
+  auto falha = [](auto&& f) -> EFirebirdError {
+    try {
+      f();
+    } catch (const EFirebirdError& e) {
+      return e;
+    }
+    ADD_FAILURE() << "no error";
+    return EFirebirdError("", 0, 0);
+  };
+  a.StartTransaction();
+  a.ExecuteDirect("UPDATE CONTA SET N = 1 WHERE ID = 1");
+  EFirebirdError lock = falha([&] { b.ExecuteDirect("UPDATE CONTA SET N = 2 WHERE ID = 1"); });
+  a.Commit();
+  EFirebirdError dup = falha([&] { b.ExecuteDirect("INSERT INTO CONTA (ID, N) VALUES (1, 0)"); });
+  EFirebirdError sintaxe = falha([&] { b.ExecuteDirect("SELEC 1"); });
+  EXPECT_TRUE(IsLockConflict(lock)) << lock.ErrorCode;
+  EXPECT_FALSE(IsUniqueViolation(lock));
+  EXPECT_TRUE(IsUniqueViolation(dup)) << dup.ErrorCode;
+  EXPECT_FALSE(IsLockConflict(dup));
+  EXPECT_FALSE(IsLockConflict(sintaxe));
+  EXPECT_FALSE(IsUniqueViolation(sintaxe));
 }
 
 TEST(FirebirdParams, NamedParametersSkipLiteralsAndComments) {

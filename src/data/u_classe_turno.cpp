@@ -1,4 +1,4 @@
-#include "model/u_classe_turno.h"
+#include "data/u_classe_turno.h"
 
 namespace vel {
 

@@ -1,10 +1,9 @@
-#include "data/u_permissoes.h"
+#include "model/u_permissoes.h"
 
 #include <set>
 
 #include "data/utf8.h"
-#include "frame/u_dm.h"
-#include "frame/u_mm.h"
+#include "data/u_sessao_dados.h"
 #include "model/u_classe_permissao.h"
 #include "model/u_classe_usuarios.h"
 #include "platform/text/encoding.h"
@@ -46,49 +45,53 @@ void Percorre(const std::vector<std::unique_ptr<TMenuNode>>& nos, const std::fun
 }  // namespace
 
 void AplicaPermissaoBotoes(TComponent& Tela, const std::string& Opcao) {
-  Tdm& d = dm();
-  int codigo = CodigoDasPermissoes(d.cdsAux, Inteiro(uMM().US_CODIGO));
-  d.cdsGet_Values.Close();
-  d.cdsGet_Values.SetCommandText("SELECT INC, ALT, EXC FROM PERMISSAO WHERE CODIGO = :CODIGO AND UPPER(OPCAO) = :OPCAO");
-  d.cdsGet_Values.Params.ParamByName("CODIGO").SetAsInteger(codigo);
-  d.cdsGet_Values.Params.ParamByName("OPCAO").SetAsString(Utf8Upper(Opcao));
-  d.cdsGet_Values.Open();
-  if (!d.cdsGet_Values.IsEmpty()) {
+  ISessaoDados& d = SessaoDados();
+  int codigo = CodigoDasPermissoes(d.DatasetAux(), Inteiro(d.CodigoUsuario()));
+  TClientDataSet& v = d.DatasetValores();
+  v.Close();
+  v.SetCommandText("SELECT INC, ALT, EXC FROM PERMISSAO WHERE CODIGO = :CODIGO AND UPPER(OPCAO) = :OPCAO");
+  v.Params.ParamByName("CODIGO").SetAsInteger(codigo);
+  v.Params.ParamByName("OPCAO").SetAsString(Utf8Upper(Opcao));
+  v.Open();
+  if (!v.IsEmpty()) {
     for (auto [botao, coluna] : {std::pair{"btnIncluir", "INC"}, {"btnAlterar", "ALT"}, {"btnExcluir", "EXC"}}) {
       auto* c = dynamic_cast<TControl*>(Tela.FindComponent(botao));
-      if (c) c->SetVisible(Trim(d.cdsGet_Values.FieldByName(coluna).AsString()) == "S");
+      if (c) c->SetVisible(Trim(v.FieldByName(coluna).AsString()) == "S");
     }
   }
-  d.cdsGet_Values.Close();
+  v.Close();
 }
 
 void AplicaPermissoesMenu(TMenuTree& Menu, TActionList& Acoes, int Usuario, const std::string& Modulo) {
   for (TAction* a : Acoes.Actions()) a->SetVisible(true);
-  Tdm& d = dm();
-  d.cdsGet_Values.Close();
-  d.cdsGet_Values.SetCommandText("SELECT COUNT(*) FROM CEP ");
-  d.cdsGet_Values.Open();
-  d.ImportouCEP = !d.cdsGet_Values.IsEmpty() && d.cdsGet_Values.Field(0).AsInteger() > 0;
-  d.cdsGet_Values.Close();
+  ISessaoDados& d = SessaoDados();
+  TClientDataSet& v = d.DatasetValores();
+  v.Close();
+  v.SetCommandText("SELECT COUNT(*) FROM CEP ");
+  v.Open();
+  d.DefineImportouCEP(!v.IsEmpty() && v.Field(0).AsInteger() > 0);
+  v.Close();
 
   if (Usuario > 0) {
-    int codigo = CodigoDasPermissoes(d.cdsGet_Values, Usuario);
-    d.cdsGet_Data.Close();
-    d.cdsGet_Data.SetCommandText(TPermissao.Get_SQL(3));
-    d.cdsGet_Data.Params.ParamByName("CODIGO").SetAsInteger(codigo);
-    d.cdsGet_Data.Params.ParamByName("MODULO").SetAsString(Modulo);
-    d.cdsGet_Data.OpenSetDataTo(d.cdsPermissoes);
-    if (!d.cdsPermissoes.IsEmpty()) {
+    int codigo = CodigoDasPermissoes(v, Usuario);
+    TUniClientDataSet& dados = d.DatasetDados();
+    TClientDataSet& permissoes = d.DatasetPermissoes();
+    dados.Close();
+    dados.SetCommandText(TPermissao.Get_SQL(3));
+    dados.Params.ParamByName("CODIGO").SetAsInteger(codigo);
+    dados.Params.ParamByName("MODULO").SetAsString(Modulo);
+    dados.OpenSetDataTo(permissoes);
+    if (!permissoes.IsEmpty()) {
       std::set<std::string> permitidas;
-      TField& f = d.cdsPermissoes.FieldByName("OPCAO_UPPER");
-      for (d.cdsPermissoes.First(); !d.cdsPermissoes.Eof(); d.cdsPermissoes.Next()) permitidas.insert(Trim(f.AsString()));
+      TField& f = permissoes.FieldByName("OPCAO_UPPER");
+      for (permissoes.First(); !permissoes.Eof(); permissoes.Next()) permitidas.insert(Trim(f.AsString()));
       for (TAction* a : Acoes.Actions()) {
         std::string nome = Utf8Upper(a->Name());
         if (nome == "ACSOBRE" || nome == "ACLOGOUT") continue;
         a->SetVisible(permitidas.count(nome) > 0 && a->Tag < 2);
       }
     }
-    d.cdsPermissoes.Close();
+    permissoes.Close();
   }
   SincronizaMenuAcoes(Menu, Acoes);
   RecalculaMenu(Menu);

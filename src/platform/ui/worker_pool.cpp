@@ -1,0 +1,157 @@
+#include "platform/ui/worker_pool.h"
+
+#include <sched.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <algorithm>
+
+namespace vel {
+
+namespace {
+// How far a thread running a long job steps back, so that short events of
+// other sessions get a core first.
+constexpr int kTakenNice = 10;
+}  // namespace
+
+int WorkerPool::UsableCores() {
+  cpu_set_t set;
+  CPU_ZERO(&set);
+  if (sched_getaffinity(0, sizeof set, &set) == 0) return std::max(1, CPU_COUNT(&set));
+  return std::max(1u, std::thread::hardware_concurrency());
+}
+
+WorkerPool::WorkerPool(int workers) : base_(workers > 0 ? workers : std::max(2, UsableCores())) {
+  std::lock_guard lock(mu_);
+  for (int i = 0; i < base_; ++i) Spawn();
+  watcher_ = std::thread([this] { Watch(); });
+}
+
+WorkerPool::~WorkerPool() {
+  Stop();
+  std::deque<Job> left;
+  {
+    std::lock_guard lock(mu_);
+    left.swap(queue_);
+  }
+  left.clear();
+  // The strands' service goes while the pool is whole.
+  shutdown();
+  destroy();
+}
+
+void WorkerPool::Spawn() {
+  Slot& s = slots_.emplace_back();
+  ++free_;
+  s.thread = std::thread([this, &s] { Work(&s); });
+}
+
+size_t WorkerPool::Threads() const {
+  std::lock_guard lock(mu_);
+  return slots_.size();
+}
+
+void WorkerPool::Push(Job job) {
+  std::unique_lock lock(mu_);
+  if (stopped_) return;  // the job goes with `job`
+  queue_.push_back(std::move(job));
+  if (idle_ > 0) work_cv_.notify_one();
+}
+
+void WorkerPool::Work(Slot* slot) {
+  slot->tid = static_cast<int>(gettid());
+  std::unique_lock lock(mu_);
+  for (;;) {
+    if (!queue_.empty()) {
+      Job job = std::move(queue_.front());
+      queue_.pop_front();
+      slot->busy = true;
+      slot->since = Clock::now();
+      if (watcher_idle_) watch_cv_.notify_one();
+      lock.unlock();
+      job();
+      job = Job();
+      lock.lock();
+      slot->busy = false;
+      if (slot->taken) break;  // a fresh thread took its place
+      continue;
+    }
+    if (stopping_) break;
+    ++idle_;
+    work_cv_.wait(lock);
+    --idle_;
+  }
+  slot->done = true;
+  watch_cv_.notify_one();
+}
+
+void WorkerPool::Reap() {
+  for (auto it = slots_.begin(); it != slots_.end();) {
+    if (!it->done) {
+      ++it;
+      continue;
+    }
+    leaving_.push_back(std::move(it->thread));
+    it = slots_.erase(it);
+  }
+}
+
+void WorkerPool::Watch() {
+  std::unique_lock lock(mu_);
+  while (!stopping_) {
+    Reap();
+    if (!leaving_.empty()) {
+      std::list<std::thread> gone;
+      gone.swap(leaving_);
+      lock.unlock();
+      for (auto& t : gone) t.join();
+      lock.lock();
+      continue;
+    }
+    auto now = Clock::now();
+    auto next = Clock::time_point::max();
+    for (Slot& s : slots_) {
+      if (!s.busy || s.taken || s.done) continue;
+      if (now - s.since < kLong) {
+        next = std::min(next, s.since + kLong);
+        continue;
+      }
+      s.taken = true;
+      --free_;
+      setpriority(PRIO_PROCESS, static_cast<id_t>(s.tid), kTakenNice);
+      if (free_ < static_cast<size_t>(base_) && slots_.size() < kMaxThreads) Spawn();
+    }
+    if (next == Clock::time_point::max()) {
+      watcher_idle_ = true;
+      watch_cv_.wait(lock);
+      watcher_idle_ = false;
+    } else {
+      watch_cv_.wait_until(lock, next);
+    }
+  }
+}
+
+void WorkerPool::Stop() {
+  {
+    std::lock_guard lock(mu_);
+    if (stopping_) return;
+    stopping_ = true;
+  }
+  watch_cv_.notify_all();
+  if (watcher_.joinable()) watcher_.join();
+  // Workers run what is queued (a session ending posts its last jobs), then leave.
+  std::list<std::thread> threads;
+  {
+    std::lock_guard lock(mu_);
+    for (Slot& s : slots_)
+      if (s.thread.joinable()) threads.push_back(std::move(s.thread));
+    threads.splice(threads.end(), leaving_);
+  }
+  work_cv_.notify_all();
+  for (auto& t : threads) t.join();
+  std::lock_guard lock(mu_);
+  slots_.clear();
+  stopped_ = true;
+}
+
+}  // namespace vel

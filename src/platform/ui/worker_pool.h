@@ -1,0 +1,124 @@
+// WorkerPool: the threads that run sessions' handlers, apart from the threads
+// that read and write sockets. Only server.cpp includes it.
+//
+// It keeps one worker per core free for short events: a worker whose job has run
+// longer than a few milliseconds (a report, a search) is counted as taken, a new
+// worker starts in its place, and the taken one lowers its priority and leaves
+// when its job ends. Sessions put their strands on it (asio::strand over
+// Executor), so each session's events still run one at a time.
+#pragma once
+
+#include <boost/asio/execution_context.hpp>
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <list>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <utility>
+
+namespace vel {
+
+class WorkerPool : public boost::asio::execution_context {
+ public:
+  // A move-only job.
+  class Job {
+   public:
+    Job() = default;
+    template <class F>
+    explicit Job(F&& f) : p_(std::make_unique<Impl<std::decay_t<F>>>(std::forward<F>(f))) {}
+    void operator()() { p_->Run(); }
+    explicit operator bool() const { return static_cast<bool>(p_); }
+
+   private:
+    struct Base {
+      virtual ~Base() = default;
+      virtual void Run() = 0;
+    };
+    template <class F>
+    struct Impl : Base {
+      explicit Impl(F&& f) : f(std::move(f)) {}
+      explicit Impl(const F& f) : f(f) {}
+      void Run() override { f(); }
+      F f;
+    };
+    std::unique_ptr<Base> p_;
+  };
+
+  // The executor asio's strands sit on.
+  class Executor {
+   public:
+    explicit Executor(WorkerPool& p) : pool_(&p) {}
+    WorkerPool& context() const noexcept { return *pool_; }
+    void on_work_started() const noexcept {}
+    void on_work_finished() const noexcept {}
+    template <class F, class A>
+    void dispatch(F&& f, const A&) const {
+      pool_->Push(Job(std::forward<F>(f)));
+    }
+    template <class F, class A>
+    void post(F&& f, const A&) const {
+      pool_->Push(Job(std::forward<F>(f)));
+    }
+    template <class F, class A>
+    void defer(F&& f, const A&) const {
+      pool_->Push(Job(std::forward<F>(f)));
+    }
+    friend bool operator==(const Executor& a, const Executor& b) noexcept { return a.pool_ == b.pool_; }
+    friend bool operator!=(const Executor& a, const Executor& b) noexcept { return a.pool_ != b.pool_; }
+
+   private:
+    WorkerPool* pool_;
+  };
+
+  // workers: how many are kept free for short jobs (0: one per usable core).
+  explicit WorkerPool(int workers = 0);
+  ~WorkerPool();
+  WorkerPool(const WorkerPool&) = delete;
+  WorkerPool& operator=(const WorkerPool&) = delete;
+
+  Executor get_executor() { return Executor(*this); }
+  void Push(Job job);
+  // Runs what is queued, then ends every thread. Jobs pushed later are dropped.
+  void Stop();
+
+  int Workers() const { return base_; }
+  // Threads running now (free, busy and taken ones).
+  size_t Threads() const;
+  // The cores this process may run on.
+  static int UsableCores();
+
+  // A job is counted as long after this, and the most threads ever started.
+  static constexpr std::chrono::milliseconds kLong{20};
+  static constexpr size_t kMaxThreads = 256;
+
+ private:
+  using Clock = std::chrono::steady_clock;
+  struct Slot {
+    std::thread thread;
+    Clock::time_point since;
+    int tid = 0;
+    bool busy = false;
+    bool taken = false;  // running a long job: leaves when it ends
+    bool done = false;
+  };
+  void Spawn();  // with mu_ held
+  void Work(Slot* slot);
+  void Watch();
+  void Reap();  // with mu_ held: joins the threads that left
+
+  const int base_;
+  mutable std::mutex mu_;
+  std::condition_variable work_cv_, watch_cv_;
+  std::deque<Job> queue_;
+  std::list<Slot> slots_;
+  std::list<std::thread> leaving_;
+  size_t free_ = 0;  // threads not taken
+  size_t idle_ = 0;
+  bool stopping_ = false, stopped_ = false;
+  bool watcher_idle_ = false;
+  std::thread watcher_;
+};
+
+}  // namespace vel

@@ -1,0 +1,196 @@
+// Many sessions at once over real sockets: modal dialogs resumed on whichever
+// worker runs the session's next event, long handlers beside short ones.
+#include <utility>
+
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+#include "fixture.h"
+#include "platform/ui/pagina.h"
+#include "platform/ui/server.h"
+
+namespace vel::test {
+namespace {
+
+// The unit choice in small: a button opens a modal list; Enter on the list
+// takes the row and closes it; the handler goes on after ShowModal.
+class TfrmLista : public TForm {
+ public:
+  explicit TfrmLista(TComponent* owner) : TForm(owner, "frmLista") {
+    SetCaption("Escolha");
+    SetBorderStyle(bsDialog);
+    cdsItens.FieldDefs = {FieldDef("CODIGO", ftInteger), FieldDef("NOME", ftString, 40)};
+    cdsItens.CreateDataSet();
+    for (int i = 1; i <= 5; ++i) {
+      cdsItens.Append();
+      cdsItens.FieldByName("CODIGO").SetAsInteger(i);
+      cdsItens.FieldByName("NOME").SetAsString("UNIDADE " + std::to_string(i));
+      cdsItens.Post();
+    }
+    cdsItens.First();
+    dsItens.SetDataSet(&cdsItens);
+    dbgItens.SetParent(this);
+    dbgItens.SetAlign(alClient);
+    dbgItens.SetDataSource(&dsItens);
+    dbgItens.AddColumn("NOME", "Nome", 200);
+    dbgItens.OnKeyDown = [this](TComponent&, int& Key, TShiftState) {
+      if (Key == 13) {
+        Key = 0;
+        btnOk.Click();
+      }
+    };
+    btnOk.SetParent(this);
+    btnOk.SetModalResult(mrOk);
+    btnOk.SetScreenMask("Aguarde...");
+    btnOk.OnClick = [this](TComponent&) { escolhida = cdsItens.FieldByName("CODIGO").AsInteger(); };
+  }
+  TClientDataSet cdsItens{this, "cdsItens"};
+  TDataSource dsItens{this, "dsItens"};
+  TDBGrid dbgItens{this, "dbgItens"};
+  TButton btnOk{this, "btnOk", "Ok"};
+  int escolhida = 0;
+};
+TfrmLista& frmLista() { return SessionInstance<TfrmLista>(); }
+
+// A lock the test opens: a handler waiting on it stands for a long report.
+struct Portao {
+  std::mutex mu;
+  std::condition_variable cv;
+  bool aberto = false, esperando = false;
+  void Esperar() {
+    std::unique_lock lock(mu);
+    esperando = true;
+    cv.notify_all();
+    cv.wait(lock, [this] { return aberto; });
+  }
+  void AguardarQuemEspera() {
+    std::unique_lock lock(mu);
+    cv.wait(lock, [this] { return esperando; });
+  }
+  void Abrir() {
+    std::lock_guard lock(mu);
+    aberto = true;
+    cv.notify_all();
+  }
+};
+Portao* g_portao = nullptr;
+
+class TfrmTroca : public TForm {
+ public:
+  explicit TfrmTroca(TComponent* owner) : TForm(owner, "frmTroca") {
+    SetCaption("Principal");
+    btnMudanca.SetParent(this);
+    btnMudanca.OnClick = [this](TComponent&) {
+      TfrmLista& f = frmLista();
+      f.escolhida = 0;
+      f.ShowModal();
+      ++trocas;
+      lblUnidade.SetCaption("Troca " + std::to_string(trocas) + " unidade " + std::to_string(f.escolhida));
+    };
+    lblUnidade.SetParent(this);
+    btnDemorado.SetParent(this);
+    btnDemorado.OnClick = [this](TComponent&) {
+      if (g_portao) g_portao->Esperar();
+      lblUnidade.SetCaption("demorado feito");
+    };
+    edTexto.SetParent(this);
+  }
+  TButton btnMudanca{this, "btnMudanca", "Mudar"};
+  TButton btnDemorado{this, "btnDemorado", "Demorado"};
+  TLabel lblUnidade{this, "lblUnidade"};
+  TEdit edTexto{this, "edTexto"};
+  int trocas = 0;
+};
+
+TApplication& TrocaApp() {
+  static TApplication app = [] {
+    TApplication a;
+    a.MainForm = [](Session&) -> TForm& { return SessionInstance<TfrmTroca>(); };
+    return a;
+  }();
+  return app;
+}
+
+class ConcurrencyTest : public ::testing::Test {
+ protected:
+  void Start(int threads) {
+    ServerSettings st;
+    st.Port = 0;
+    st.Threads = threads;
+    server_ = std::make_unique<Server>(TrocaApp(), st);
+    server_->Start();
+  }
+  void TearDown() override { server_.reset(); }
+  std::unique_ptr<Server> server_;
+};
+
+// Eight sessions switching units through the modal list at once: each handler's
+// fiber parks in ShowModal and is resumed by the session's next event, on
+// whatever worker runs it; nothing of a session is touched by two threads.
+TEST_F(ConcurrencyTest, SessionsSwitchingThroughAModalTogetherNeverCrossEachOther) {
+  Start(4);
+  constexpr int kSessoes = 8, kTrocas = 1000;
+  std::atomic<int> feitas{0};
+  std::vector<std::string> erros(kSessoes);
+  std::vector<std::thread> ts;
+  for (int i = 0; i < kSessoes; ++i)
+    ts.emplace_back([&, i] {
+      try {
+        Pagina p(server_->Port());
+        p.Abrir("?user=U" + std::to_string(i));
+        for (int n = 1; n <= kTrocas; ++n) {
+          p.Evento("btnMudanca", "click");
+          Json ops = p.Evento("dbgItens", "keydown", {{"k", 13}, {"s", 0}});
+          std::string esperado = "Troca " + std::to_string(n) + " unidade 1";
+          if (p.Texto(ops, "lblUnidade") != esperado)
+            throw std::runtime_error("troca " + std::to_string(n) + ": \"" + p.Texto(ops, "lblUnidade") + "\"");
+          ++feitas;
+        }
+      } catch (const std::exception& e) {
+        erros[static_cast<size_t>(i)] = e.what();
+      }
+    });
+  for (auto& t : ts) t.join();
+  for (int i = 0; i < kSessoes; ++i) EXPECT_EQ(erros[static_cast<size_t>(i)], "") << "sessão " << i;
+  EXPECT_EQ(feitas.load(), kSessoes * kTrocas);
+  EXPECT_EQ(server_->SessionCount(), static_cast<size_t>(kSessoes));
+}
+
+// A handler that does not return (a long report) holds its own session only:
+// another session's events are answered meanwhile, even with one worker.
+TEST_F(ConcurrencyTest, ALongHandlerDoesNotDelayAnotherSession) {
+  Start(1);
+  Portao portao;
+  g_portao = &portao;
+  Pagina lenta(server_->Port()), outra(server_->Port());
+  lenta.Abrir("?user=A");
+  outra.Abrir("?user=B");
+  std::string lentaFim;
+  std::thread t([&] {
+    try {
+      lentaFim = lenta.Texto(lenta.Evento("btnDemorado", "click"), "lblUnidade");
+    } catch (const std::exception& e) {
+      lentaFim = e.what();
+    }
+  });
+  portao.AguardarQuemEspera();
+  try {
+    for (int i = 0; i < 20; ++i) {
+      Json ops = outra.Evento("edTexto", "change", {{"v", "texto " + std::to_string(i)}});
+      EXPECT_EQ(outra.Texto(ops, "edTexto"), "texto " + std::to_string(i));
+    }
+    Json ops = outra.Evento("btnMudanca", "click");
+    EXPECT_NE(ops.dump().find("frmLista"), std::string::npos);
+  } catch (const std::exception& e) {
+    ADD_FAILURE() << e.what();
+  }
+  portao.Abrir();
+  t.join();
+  g_portao = nullptr;
+  EXPECT_EQ(lentaFim, "demorado feito");
+}
+
+}  // namespace
+}  // namespace vel::test
