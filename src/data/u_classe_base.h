@@ -96,6 +96,11 @@ class TClasse_Base {
   // dataset's fields, so nothing of the old list stays behind).
   static void AddFields_DBPipeline(report::DataSetPipeline& DBPipe);
   static std::string FiltroSQL(const std::string& SQL);
+  // The field lookup rule with the query dataset given (ValidaCampoLookup runs it in
+  // the session's cdsValidacao and also refreshes the grid of the field).
+  static void ValidaCampo(const std::string& Tabela, const std::string& Campo_PK, const std::string& Campo_Lookup,
+                          const std::string& Campo_Recebe, const std::string& MsgErro, const std::string& Tipo_PK,
+                          TField& Campo, TClientDataSet& cdsAux, const std::string& Grid);
   static void Tratar_Erro(const std::string& Msg);  // an error message
 
  protected:

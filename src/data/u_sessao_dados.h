@@ -32,6 +32,10 @@ class ISessaoDados {
   virtual TClientDataSet& DatasetValores() = 0;
   virtual TUniClientDataSet& DatasetDados() = 0;
   virtual TClientDataSet& DatasetPermissoes() = 0;
+  // The field rules' lookup dataset (cdsValidacao) and the patient fields each
+  // registering screen requires (cdsPacFields, read once and kept open).
+  virtual TClientDataSet& DatasetValidacao() = 0;
+  virtual TClientDataSet& DatasetCamposPaciente() = 0;
   virtual TGravacaoSessao& Gravacao() = 0;
   // Audit rows of the save in progress: kept until it commits, dropped when it
   // rolls back (all of them, or those after a nested save began).

@@ -10,7 +10,9 @@
 #include <regex>
 #include <unistd.h>
 
+#include "data/u_campos_obrigatorios.h"
 #include "data/u_classe_base.h"
+#include "data/u_classe_campos_obrigatorios.h"
 #include "data/u_classe_rdbdatabase.h"
 #include "data/u_gera_id.h"
 #include "data/u_grava_dados.h"
@@ -598,19 +600,10 @@ bool Tdm::Validar_Procedimento(const std::string& Cbo, const std::string& Proced
 
 bool Tdm::CamposObrigatorios(const std::string& Tabela, TClientDataSet& cdsRequired_Fields) {
   cdsGet_Data.Close();
-  cdsGet_Data.SetCommandText("SELECT * FROM CAMPOS_OBRIGATORIOS WHERE TABELA = :TABELA");
+  cdsGet_Data.SetCommandText(TCampos_obrigatorios.Get_SQL(2));
   cdsGet_Data.Params.ParamByName("TABELA").SetAsString(Tabela);
   cdsGet_Data.OpenSetDataTo(cdsRetorno);
-  bool ok = true;
-  for (cdsRetorno.First(); ok && !cdsRetorno.Eof(); cdsRetorno.Next()) {
-    // A field the screen does not hold cannot be filled there: it is not asked for.
-    TField* f = cdsRequired_Fields.FindField(Trim(cdsRetorno.FieldByName("CAMPO").AsString()));
-    if (!f) continue;
-    if (f->IsNull() || Trim(f->AsString()).empty()) {
-      MensagemIcone("O Campo [ " + cdsRetorno.FieldByName("DESCRICAO").AsString() + " ] é obrigatório!", mtInformation);
-      ok = false;
-    }
-  }
+  bool ok = ConfereCamposObrigatorios(cdsRetorno, cdsRequired_Fields);
   cdsRetorno.Close();
   return ok;
 }

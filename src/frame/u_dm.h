@@ -61,6 +61,7 @@ class Tdm : public TDataModule, public ISessaoDados {
   TClientDataSet cdsUA_Serv{this, "cdsUA_Serv"};
   TClientDataSet cdsValidaCADPRO{this, "cdsValidaCADPRO"};
   TClientDataSet cdsValidaPSF{this, "cdsValidaPSF"};
+  TClientDataSet cdsPacFields{this, "cdsPacFields"};  // CADSOCIAL_OBRIGATORIOS, read once per session
   TClientDataSet cdsPermissoes{this, "cdsPermissoes"};
   TClientDataSet cdsLayout{this, "cdsLayout"};
   TSQLQuery sqlRelatorio{this, "sqlRelatorio"};  // the layout manager's list (reports/framework wires it)
@@ -166,6 +167,8 @@ class Tdm : public TDataModule, public ISessaoDados {
   TClientDataSet& DatasetValores() override { return cdsGet_Values; }
   TUniClientDataSet& DatasetDados() override { return cdsGet_Data; }
   TClientDataSet& DatasetPermissoes() override { return cdsPermissoes; }
+  TClientDataSet& DatasetValidacao() override { return cdsValidacao; }
+  TClientDataSet& DatasetCamposPaciente() override { return cdsPacFields; }
   TGravacaoSessao& Gravacao() override;
   std::string CodigoUsuario() override;
   void DefineImportouCEP(bool importou) override { ImportouCEP = importou; }

@@ -1,0 +1,226 @@
+#include "data/u_valida_campo.h"
+
+#include <charconv>
+#include <optional>
+
+#include "data/u_classe_base.h"
+#include "data/u_mensagens.h"
+#include "data/u_sessao_dados.h"
+#include "data/utf8.h"
+#include "platform/db/clientdataset.h"
+#include "platform/ui/dbgrid.h"
+#include "platform/ui/edit.h"
+#include "platform/ui/form.h"
+#include "platform/ui/session.h"
+
+namespace vel {
+
+std::vector<std::string> SeparaLista(std::string_view lista) {
+  std::vector<std::string> out;
+  std::string atual;
+  int parenteses = 0;
+  bool aspas = false;
+  for (char c : lista) {
+    if (c == '\'') aspas = !aspas;
+    else if (!aspas && c == '(') ++parenteses;
+    else if (!aspas && c == ')') --parenteses;
+    if (c == ',' && !aspas && parenteses == 0) {
+      out.push_back(Trim(atual));
+      atual.clear();
+    } else {
+      atual += c;
+    }
+  }
+  out.push_back(Trim(atual));
+  return out;
+}
+
+namespace {
+
+// The names a rule writes: a list when the text has a comma, else the one name
+// (none when empty).
+std::vector<std::string> Recebedores(std::string_view recebe) {
+  if (recebe.find(',') != std::string_view::npos) return SeparaLista(recebe);
+  std::string um = Trim(recebe);
+  if (um.empty()) return {};
+  return {um};
+}
+
+void LimpaRecebedores(TDataSet& ds, const std::vector<std::string>& nomes) {
+  for (const std::string& n : nomes)
+    if (TField* f = ds.FindField(n)) f->Clear();
+}
+
+// Binds one key value; false when an integer key holds no whole number, which no
+// row can match.
+bool Vincula(TParam& p, const TField& f, bool inteiro) {
+  if (!inteiro) {
+    p.SetAsString(f.AsString());
+    return true;
+  }
+  if (IsNumericType(f.DataType())) {
+    p.SetAsLargeInt(f.AsLargeInt());
+    return true;
+  }
+  std::string t = Trim(f.AsString());
+  int64_t v = 0;
+  auto [fim, erro] = std::from_chars(t.data(), t.data() + t.size(), v);
+  if (erro != std::errc() || fim != t.data() + t.size()) return false;
+  p.SetAsLargeInt(v);
+  return true;
+}
+
+// Looks the code up; the row's values in column order, none when nothing was found.
+// The values are taken before the dataset closes, so that the rules of the fields
+// they fill may use the same dataset.
+std::optional<std::vector<Variant>> Consulta(const TRegraLookup& r, TField& Campo, TClientDataSet& cds) {
+  std::vector<std::string> chaves = SeparaLista(r.Campo_PK);
+  std::vector<std::string> colunas = SeparaLista(r.Campo_Lookup);
+  std::string sql = "SELECT ";
+  for (size_t i = 0; i < colunas.size(); ++i)
+    sql += (i ? ", " : "") + colunas[i] + " AS C" + std::to_string(i + 1);
+  sql += " FROM " + std::string(r.Tabela) + " WHERE ";
+  for (size_t i = 0; i < chaves.size(); ++i)
+    sql += (i ? " AND " : "") + chaves[i] + " = :P" + std::to_string(i + 1);
+  cds.Close();
+  cds.SetCommandText(sql);
+  for (size_t i = 0; i < chaves.size(); ++i) {
+    // One key: the changed field; several: the record's fields named like the keys.
+    const TField& valor = chaves.size() == 1 ? Campo : Campo.DataSet().FieldByName(chaves[i]);
+    bool inteiro = i < r.Tipo_PK.size() && r.Tipo_PK[i] == 'I';
+    if (!Vincula(cds.Params.ParamByName("P" + std::to_string(i + 1)), valor, inteiro)) return std::nullopt;
+  }
+  cds.Open();
+  std::optional<std::vector<Variant>> linha;
+  if (!cds.IsEmpty()) {
+    linha.emplace();
+    for (TField* f : cds.Fields()) linha->push_back(f->Value());
+  }
+  cds.Close();
+  return linha;
+}
+
+void Preenche(TDataSet& ds, const std::vector<std::string>& nomes, const std::vector<Variant>& linha) {
+  for (size_t i = 0; i < nomes.size() && i < linha.size(); ++i)
+    if (TField* f = ds.FindField(nomes[i])) f->SetValue(linha[i]);
+}
+
+void Foca(TField& Campo) {
+  try {
+    Campo.DataSet().FocusField(Campo);
+  } catch (...) {
+  }
+}
+
+bool Vazio(const TField& f) { return f.IsNull() || f.AsString().empty(); }
+
+}  // namespace
+
+void ValidaCampoLookup(const TRegraLookup& r, TField& Campo) {
+  TDataSet& ds = Campo.DataSet();
+  std::vector<std::string> recebe = Recebedores(r.Campo_Recebe);
+  if (Vazio(Campo)) {
+    LimpaRecebedores(ds, recebe);
+  } else if (auto linha = Consulta(r, Campo, SessaoDados().DatasetValidacao())) {
+    Preenche(ds, recebe, *linha);
+  } else {
+    LimpaRecebedores(ds, recebe);
+    Campo.Clear();  // runs the field's rule again with the empty code
+    if (Session* s = Session::CurrentOrNull()) s->FlushNow();
+    MensagemIcone(std::string(r.MsgErro), mtWarning);
+    if (r.Grid != "S") Foca(Campo);
+  }
+  AtualizaLinhaGrid(Campo.Props.Origin);
+}
+
+void ValidaCampoLookup(const std::string& Tabela, const std::string& Campo_PK, const std::string& Campo_Lookup,
+                       const std::string& Campo_Recebe, const std::string& MsgErro, const std::string& Tipo_PK,
+                       TField& Campo, const std::string& Grid) {
+  ValidaCampoLookup(TRegraLookup{"", Tabela, Campo_PK, Campo_Lookup, Campo_Recebe, MsgErro, Tipo_PK, Grid}, Campo);
+}
+
+void TClasse_Base::ValidaCampo(const std::string& Tabela, const std::string& Campo_PK,
+                               const std::string& Campo_Lookup, const std::string& Campo_Recebe,
+                               const std::string& MsgErro, const std::string& Tipo_PK, TField& Campo,
+                               TClientDataSet& cdsAux, const std::string& Grid) {
+  TRegraLookup r{"", Tabela, Campo_PK, Campo_Lookup, Campo_Recebe, MsgErro, Tipo_PK, Grid};
+  TDataSet& ds = Campo.DataSet();
+  std::vector<std::string> recebe = Recebedores(r.Campo_Recebe);
+  if (Vazio(Campo)) {
+    LimpaRecebedores(ds, recebe);
+  } else if (auto linha = Consulta(r, Campo, cdsAux)) {
+    Preenche(ds, recebe, *linha);
+  } else {
+    MensagemIcone(MsgErro, mtWarning);
+    if (Grid != "S") Foca(Campo);
+    Campo.Clear();  // the change handler this runs empties the receiving fields
+  }
+}
+
+std::string OrigemGrid(const TComponent& Form, const TDBGrid& Grade) { return Form.Name() + "." + Grade.Name(); }
+
+void AtualizaLinhaGrid(const std::string& Origem) {
+  try {
+    std::string o = Trim(Origem);
+    size_t ponto = o.find('.');
+    if (o.empty() || ponto == std::string::npos) return;
+    Session* s = Session::CurrentOrNull();
+    TForm* form = s ? s->Root().Find<TForm>(o.substr(0, ponto)) : nullptr;
+    if (!form) return;
+    TDBGrid* grade = form->Find<TDBGrid>(o.substr(ponto + 1, 200));
+    if (!grade) return;
+    grade->Refresh();
+    grade->SetFocus();
+  } catch (...) {
+  }
+}
+
+void ValidaCodigoEdit(const std::string& Tabela, const std::string& CampoChave, const std::string& CampoRetorno,
+                      TEdit& EditCodigo, TEdit* EditDescricao, const std::string& MsgErro) {
+  if (Trim(EditCodigo.Text()).empty()) {
+    if (EditDescricao) EditDescricao->SetText("");
+    return;
+  }
+  TClientDataSet& cds = SessaoDados().DatasetValidacao();
+  cds.Close();
+  cds.SetCommandText("SELECT " + CampoRetorno + " FROM " + Tabela + " WHERE " + CampoChave + " = :P1");
+  cds.Params.ParamByName("P1").SetAsString(EditCodigo.Text());
+  cds.Open();
+  if (cds.IsEmpty()) {
+    EditCodigo.SetText("");
+    if (EditDescricao) EditDescricao->SetText("");
+    if (!Trim(MsgErro).empty()) Mensagem(MsgErro, 2);
+  } else if (EditDescricao) {
+    EditDescricao->SetText(cds.Field(0).AsString());
+  }
+  cds.Close();
+}
+
+namespace {
+// A record being inserted has no value before the edit.
+Variant Antigo(const TField& Campo) {
+  return Campo.DataSet().State() == dsInsert ? Variant::Null() : Campo.OldValue();
+}
+}  // namespace
+
+Variant ValorAntigoCampo(const TField& Campo) {
+  Variant v = Antigo(Campo);
+  return v.IsNull() ? Campo.NewValue() : v;
+}
+
+Variant ValorNovoCampo(const TField& Campo) {
+  Variant v = Campo.NewValue();
+  return v.IsNull() ? Antigo(Campo) : v;
+}
+
+std::string ValorAntigoTexto(const TField& Campo) {
+  Variant v = Antigo(Campo);
+  return v.IsNull() ? std::string() : Campo.FormatValue(v, false);
+}
+
+std::string ValorNovoTexto(const TField& Campo) {
+  if (!Campo.IsNull()) return Campo.AsString();
+  return ValorAntigoTexto(Campo);
+}
+
+}  // namespace vel
