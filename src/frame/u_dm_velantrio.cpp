@@ -56,6 +56,19 @@ TdmVel::TdmVel(TComponent* owner) : TDataModule(owner, "dmVel") {
   Liga(sqlProSAMU, dspProSAMU, &cdsProSAMU, "PROCEDFICHA", 0, upWhereKeyOnly);
   Liga(sqlRecPDF, dspRecPDF, &cdsRecPDF, "RECEITA_PDF", kOpcoesPadrao, upWhereKeyOnly);
   Liga(sqlAPAC, dspAPAC, &cdsAPAC, "FICHAATENDIMENTO_APAC", kOpcoesPadrao, upWhereKeyOnly);
+  Liga(sqlPosol, dspPosol, &cdsPosol, "POSOLOGIA", kOpcoesPadrao, upWhereKeyOnly);
+  Liga(sqlOutMed, dspOutMed, &cdsOutMed, "CADEST_OUTROS", kOpcoesSemPropriedades, upWhereKeyOnly);
+  Liga(sqlTipVag, dspTipVag, &cdsTipVag, "TIPO_VAGA", kOpcoesPadrao, upWhereKeyOnly);
+  Liga(sqlEnc, dspEnc, &cdsEnc, "ENCAMINHAMENTO", kOpcoesPadrao, upWhereKeyOnly);
+  Liga(sqlVacina, dspVacina, &cdsVacina, "CADVACINA", kOpcoesPadrao, upWhereKeyOnly);
+  Liga(sqlGruVac, dspGruVac, &cdsGruVac, "CADVACINA_GRUPO", kOpcoesSemPropriedades, upWhereKeyOnly);
+  // Details are read with the campaign: the datasets here hold no nested details.
+  Liga(sqlCampVac, dspCampVac, &cdsCampVac, "VACINA_CAMPANHA", kOpcoesSemPropriedades, upWhereKeyOnly);
+  Liga(sqlVeic, dspVeic, &cdsVeic, "VEIC", kOpcoesSemPropriedades, upWhereKeyOnly);
+  Liga(sqlFunc, dspFunc, &cdsFunc, "CADFUNC", kOpcoesPadrao, upWhereKeyOnly);
+  Liga(sqlTipTrans, dspTipTrans, &cdsTipTrans, "AGENDATRANSP_TIPO", kOpcoesSemPropriedades, upWhereKeyOnly);
+  Liga(sqlTipLan, dspTipLan, &cdsTipLan, "VIAGEM_TIPOS_LANCTOS", kOpcoesSemPropriedades, upWhereKeyOnly);
+  Liga(sqlEncTipVag, dspEncTipVag, &cdsEncTipVag, "ENCA_TIPO_VAGA", kOpcoesPropriedades, upWhereKeyOnly);
   Liga(sqlProSext, DataSetProvider1, nullptr, "PROCEDFICHA", kOpcoesPadrao, upWhereKeyOnly);
   LigaTriplice(sqlRet, dspRet, &cdsRet);
   dsUA.SetDataSet(&dm().cdsUA);

@@ -177,6 +177,42 @@ class TdmVel : public TDataModule {
   TSQLQuery sqlAPAC{this, "sqlAPAC"};
   TDataSetProvider dspAPAC{this, "dspAPAC"};
   TClientDataSet cdsAPAC{this, "cdsAPAC"};
+  TSQLQuery sqlPosol{this, "sqlPosol"};
+  TDataSetProvider dspPosol{this, "dspPosol"};
+  TClientDataSet cdsPosol{this, "cdsPosol"};
+  TSQLQuery sqlOutMed{this, "sqlOutMed"};
+  TDataSetProvider dspOutMed{this, "dspOutMed"};
+  TClientDataSet cdsOutMed{this, "cdsOutMed"};
+  TSQLQuery sqlTipVag{this, "sqlTipVag"};
+  TDataSetProvider dspTipVag{this, "dspTipVag"};
+  TClientDataSet cdsTipVag{this, "cdsTipVag"};
+  TSQLQuery sqlEnc{this, "sqlEnc"};
+  TDataSetProvider dspEnc{this, "dspEnc"};
+  TClientDataSet cdsEnc{this, "cdsEnc"};
+  TSQLQuery sqlVacina{this, "sqlVacina"};
+  TDataSetProvider dspVacina{this, "dspVacina"};
+  TClientDataSet cdsVacina{this, "cdsVacina"};
+  TSQLQuery sqlGruVac{this, "sqlGruVac"};
+  TDataSetProvider dspGruVac{this, "dspGruVac"};
+  TClientDataSet cdsGruVac{this, "cdsGruVac"};
+  TSQLQuery sqlCampVac{this, "sqlCampVac"};
+  TDataSetProvider dspCampVac{this, "dspCampVac"};
+  TClientDataSet cdsCampVac{this, "cdsCampVac"};
+  TSQLQuery sqlVeic{this, "sqlVeic"};
+  TDataSetProvider dspVeic{this, "dspVeic"};
+  TClientDataSet cdsVeic{this, "cdsVeic"};
+  TSQLQuery sqlFunc{this, "sqlFunc"};
+  TDataSetProvider dspFunc{this, "dspFunc"};
+  TClientDataSet cdsFunc{this, "cdsFunc"};
+  TSQLQuery sqlTipTrans{this, "sqlTipTrans"};
+  TDataSetProvider dspTipTrans{this, "dspTipTrans"};
+  TClientDataSet cdsTipTrans{this, "cdsTipTrans"};
+  TSQLQuery sqlTipLan{this, "sqlTipLan"};
+  TDataSetProvider dspTipLan{this, "dspTipLan"};
+  TClientDataSet cdsTipLan{this, "cdsTipLan"};
+  TSQLQuery sqlEncTipVag{this, "sqlEncTipVag"};
+  TDataSetProvider dspEncTipVag{this, "dspEncTipVag"};
+  TClientDataSet cdsEncTipVag{this, "cdsEncTipVag"};
   // A second provider on the sextant procedures.
   TDataSetProvider DataSetProvider1{this, "DataSetProvider1"};
   // Filled by code, without a provider.
@@ -200,6 +236,7 @@ class TdmVel : public TDataModule {
       poIncFieldProps | poAutoRefresh | poPropagateChanges | poAllowCommandText | poQuoteIdentifiers;
   static constexpr TProviderOptions kOpcoesPropriedades =
       poIncFieldProps | poPropagateChanges | poAllowCommandText | poQuoteIdentifiers;
+  static constexpr TProviderOptions kOpcoesSemPropriedades = poPropagateChanges | poAllowCommandText | poQuoteIdentifiers;
 
  private:
   void Liga(TSQLQuery& sql, TDataSetProvider& dsp, TClientDataSet* cds, const char* tabela, TProviderOptions opcoes,

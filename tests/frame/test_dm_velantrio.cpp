@@ -23,6 +23,7 @@ struct Esperado {
 
 constexpr TProviderOptions P = poIncFieldProps | poAutoRefresh | poPropagateChanges | poAllowCommandText | poQuoteIdentifiers;
 constexpr TProviderOptions S = poIncFieldProps | poPropagateChanges | poAllowCommandText | poQuoteIdentifiers;
+constexpr TProviderOptions N = poPropagateChanges | poAllowCommandText | poQuoteIdentifiers;
 
 const std::map<std::string, Esperado>& Tabela() {
   static const std::map<std::string, Esperado> t = {
@@ -74,6 +75,18 @@ const std::map<std::string, Esperado>& Tabela() {
       {"ProSAMU", {"PROCEDFICHA", 0, upWhereKeyOnly, true}},
       {"RecPDF", {"RECEITA_PDF", P, upWhereKeyOnly, true}},
       {"APAC", {"FICHAATENDIMENTO_APAC", P, upWhereKeyOnly, true}},
+      {"Posol", {"POSOLOGIA", P, upWhereKeyOnly, true}},
+      {"OutMed", {"CADEST_OUTROS", N, upWhereKeyOnly, true}},
+      {"TipVag", {"TIPO_VAGA", P, upWhereKeyOnly, true}},
+      {"Enc", {"ENCAMINHAMENTO", P, upWhereKeyOnly, true}},
+      {"Vacina", {"CADVACINA", P, upWhereKeyOnly, true}},
+      {"GruVac", {"CADVACINA_GRUPO", N, upWhereKeyOnly, true}},
+      {"CampVac", {"VACINA_CAMPANHA", N, upWhereKeyOnly, true}},
+      {"Veic", {"VEIC", N, upWhereKeyOnly, true}},
+      {"Func", {"CADFUNC", P, upWhereKeyOnly, true}},
+      {"TipTrans", {"AGENDATRANSP_TIPO", N, upWhereKeyOnly, true}},
+      {"TipLan", {"VIAGEM_TIPOS_LANCTOS", N, upWhereKeyOnly, true}},
+      {"EncTipVag", {"ENCA_TIPO_VAGA", S, upWhereKeyOnly, true}},
   };
   return t;
 }
