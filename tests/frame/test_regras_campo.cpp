@@ -12,7 +12,9 @@
 #include "frame/sessao_main.h"
 #include "frame/u_change_principal.h"
 #include "frame/u_change_velantrio.h"
+#include "data/u_classe_base.h"
 #include "frame/u_dm.h"
+#include "frame/u_dm_lista.h"
 #include "frame/u_dm_velantrio.h"
 #include "platform/db/clientdataset.h"
 #include "platform/text/format.h"
@@ -765,4 +767,75 @@ TEST(RegrasCampo, FocusAfterAFailedLookup) {
   EXPECT_EQ(s.c->FocusedId(), s.c->Get("frmFocoTeste.edOutro").id);
   EXPECT_EQ(msgs.Tira(), (std::vector<std::string>{"Código do profissional não encontrado!", "Código do CID não encontrado!"}));
   s.c->Run([&] { t.reset(); });
+}
+
+// The procedure rule brings the procedure's only service classification from PSRV
+// and marks the group and the RAAS flag; the classification rule checks the pair.
+TEST(RegrasCampo, ProcedureServiceClassificationAndHealthPlans) {
+  Sessao s({"INSERT INTO PSRV (CD_PROCED, CD_SERVICO, CD_CLASS) VALUES ('0301010064', '159', '001')",
+            "INSERT INTO PR (CD_PROCED, CD_REGISTRO) VALUES ('0301010064', 'AA')",
+            "INSERT INTO PLANOS (CD_CONVENIO, CD_PLANO, DE_PLANO) VALUES (1, 'UNICO', 'PLANO ÚNICO')"});
+  Mensagens msgs;
+  s.c->Run([&] {
+    auto pro = Registro(nullptr, "cdsProFic",
+                        {Texto("CD_PROCED", 11), Texto("NOME"), Texto("PROCEDIMENTO"), Texto("CD_SERVICO", 3),
+                         Texto("CD_CLASS", 3), Texto("DE_CLASS"), Texto("CD_GRUPOATEND", 2), Texto("FLG_RAAS", 1)});
+    pro->FieldByName("CD_CLASS").OnChange = TChange_velantrio::CD_SERV_CLASS_OnChange;
+    TField& proced = pro->FieldByName("CD_PROCED");
+    proced.OnChange = TChange_velantrio::CD_PROCED_OnChange;
+    proced.SetAsString("0301010064");
+    EXPECT_EQ(Txt(*pro, "CD_SERVICO"), "159");
+    EXPECT_EQ(Txt(*pro, "CD_CLASS"), "001");
+    EXPECT_EQ(Txt(*pro, "DE_CLASS"), "ATENÇÃO BÁSICA - EQUIPE DE SAÚDE DA FAMÍLIA");
+    EXPECT_EQ(Txt(*pro, "CD_GRUPOATEND"), "00");
+    EXPECT_EQ(Txt(*pro, "FLG_RAAS"), "N");
+    proced.OnChange = TChange_velantrio::CD_PROCED_RAAS_OnChange;
+    proced.SetAsString("0301010064");
+    EXPECT_EQ(Txt(*pro, "FLG_RAAS"), "S");
+    proced.SetAsString("0301010030");  // no classification in PSRV: both cleared
+    EXPECT_EQ(Txt(*pro, "FLG_RAAS"), "N");
+    EXPECT_EQ(Txt(*pro, "CD_CLASS"), "<null>");
+    EXPECT_EQ(Txt(*pro, "DE_CLASS"), "<null>");
+    EXPECT_TRUE(msgs.Tira().empty());
+    pro->FieldByName("CD_SERVICO").SetAsString("145");
+    pro->FieldByName("CD_CLASS").SetAsString("009");
+    EXPECT_EQ(msgs.Tira(), std::vector<std::string>{"Código do Serviço/Classificação inválido!"});
+    EXPECT_EQ(Txt(*pro, "CD_CLASS"), "009");  // left as typed
+    pro->FieldByName("CD_SERVICO").Clear();
+    pro->FieldByName("CD_CLASS").SetAsString("  ");
+    EXPECT_EQ(Txt(*pro, "CD_CLASS"), "<null>");
+    EXPECT_TRUE(msgs.Tira().empty());
+
+    // The patient's health plan: its only plan is taken, with two the user chooses.
+    auto pac = Registro(nullptr, "cdsPaciente",
+                        {Inteiro("CD_CONVENIO"), Texto("CONVENIO"), Texto("CD_PLANO", 15), Texto("DE_PLANO"),
+                         Texto("FLG_EXIGE_PLANO_PAC", 1)});
+    pac->FieldByName("CD_CONVENIO").OnChange = TChange_principal::CD_CONVENIO_PAC_OnChange;
+    pac->FieldByName("CD_PLANO").OnChange = TChange_principal::CD_PLANO_OnChange;
+    pac->FieldByName("CD_CONVENIO").SetAsInteger(1);
+    EXPECT_EQ(Txt(*pac, "CONVENIO"), "SUS");
+    EXPECT_EQ(Txt(*pac, "CD_PLANO"), "UNICO");
+    EXPECT_EQ(Txt(*pac, "DE_PLANO"), "PLANO ÚNICO");  // the two-key lookup of the plan
+    pac->FieldByName("CD_PLANO").Clear();
+    pac->FieldByName("CD_CONVENIO").SetAsInteger(2);
+    EXPECT_EQ(Txt(*pac, "CD_PLANO"), "<null>");
+    EXPECT_EQ(dmLista().cdsLisPlano.RecordCount(), 2);
+    EXPECT_TRUE(msgs.Tira().empty());
+
+    // The older twin of the rule takes its query dataset from the caller.
+    TClientDataSet aux(nullptr, "cdsAuxTeste");
+    aux.ProviderName = "dspAux";
+    auto cid = Registro(&dm(), "cdsCid", {Texto("CD_CID", 5), Texto("DESCRICAO")});
+    TField& codigo = cid->FieldByName("CD_CID");
+    codigo.OnChange = [&](TField& f) {
+      TClasse_Base::ValidaCampo("CID", "CD_CID", "DESCRICAO", "DESCRICAO", "Código do CID não encontrado!", "S", f,
+                                aux, "S");
+    };
+    codigo.SetAsString("I10");
+    EXPECT_NE(Txt(*cid, "DESCRICAO"), "<null>");
+    codigo.SetAsString("Q999");
+    EXPECT_EQ(msgs.Tira(), std::vector<std::string>{"Código do CID não encontrado!"});
+    EXPECT_EQ(Txt(*cid, "CD_CID"), "<null>");
+    EXPECT_EQ(Txt(*cid, "DESCRICAO"), "<null>");
+  });
 }
