@@ -3,6 +3,7 @@
 #include "data/u_mensagens.h"
 
 #include "platform/db/clientdataset.h"
+#include "platform/report/dataset_pipeline.h"
 #include "platform/text/encoding.h"
 
 namespace vel {
@@ -102,6 +103,8 @@ void TClasse_Base::AddDisplayFormat(TDataSet& CDS, const std::string& FieldName,
   f->Props.DisplayFormat = Mask;
   f->Props.Currency = Currency;
 }
+
+void TClasse_Base::AddFields_DBPipeline(report::DataSetPipeline& DBPipe) { DBPipe.SetDataSet(DBPipe.DataSet()); }
 
 void TClasse_Base::Tratar_Erro(const std::string& Msg) { Mensagem(Msg, 1); }
 

@@ -31,6 +31,10 @@
 
 #include "platform/db/dataset.h"
 
+namespace vel::report {
+class DataSetPipeline;
+}
+
 namespace vel {
 
 class TClientDataSet;
@@ -87,6 +91,10 @@ class TClasse_Base {
   static void AddFieldsAggregates(TClientDataSet& CDS, const std::string& FieldName, const std::string& Expressao,
                                   const std::string& Mascara, bool ValorMonetario, int Precision);
   static void AddDisplayFormat(TDataSet& CDS, const std::string& FieldName, const std::string& Mask, bool Currency);
+  // After the dataset's fields changed: the report pipeline takes its dataset's
+  // current field list (the pipeline reads names, kinds and texts from the
+  // dataset's fields, so nothing of the old list stays behind).
+  static void AddFields_DBPipeline(report::DataSetPipeline& DBPipe);
   static std::string FiltroSQL(const std::string& SQL);
   // The field lookup rule with the query dataset given (ValidaCampoLookup runs it in
   // the session's cdsValidacao and also refreshes the grid of the field).

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "platform/core/rtti.h"
 #include "platform/text/encoding.h"
 #include "platform/ui/button.h"
 #include "platform/ui/dbcontrols.h"
@@ -13,7 +14,16 @@ namespace vel {
 
 namespace {
 
-bool EhTela(TComponent& t) { return dynamic_cast<TForm*>(&t) || dynamic_cast<TFrame*>(&t); }
+// A screen whose class derives from the form or frame class directly (forms one
+// class further down also line up their buttons).
+bool EhTela(const TComponent& t, int nivelForm = 1) {
+  if (dynamic_cast<const TForm*>(&t)) {
+    int d = DerivationDistance<TForm>(t);
+    return d >= 1 && d <= nivelForm;
+  }
+  if (dynamic_cast<const TFrame*>(&t)) return DerivationDistance<TFrame>(t) == 1;
+  return false;
+}
 
 // Enabled, read-only and grey.
 template <class C>
@@ -36,8 +46,12 @@ void SomenteLeitura(C& c) {
   c.SetReadOnly(true);
 }
 
-// The field's error marker goes with every change of state.
-void LimpaErro(TControl& c) { c.SetErrorText({}); }
+// The field's error marker goes with every change of state, and plain and
+// data-aware edits read their text with the mask's literals again.
+void LimpaErro(TControl& c) {
+  c.SetErrorText({});
+  if (auto* e = dynamic_cast<TEdit*>(&c)) e->SetUnmaskText(false);
+}
 
 // Browse state of most data controls: Tag 1 stays readable, the rest is off.
 template <class C>
@@ -119,6 +133,10 @@ void Consulta(TControl& c) {
     ConsultaEscolha(*x, tag);
   } else if (auto* x = dynamic_cast<TDBGrid*>(&c)) {
     x->SetEnabled(tag != 9);
+  } else if (auto* x = dynamic_cast<TMenuButton*>(&c)) {
+    x->SetEnabled(tag != 55);
+  } else if (dynamic_cast<TSpeedButton*>(&c)) {
+    return;
   } else if (auto* x = dynamic_cast<TButton*>(&c)) {
     if (tag == 1) return;
     if (tag == 55 || tag == 66) x->SetEnabled(false);
@@ -175,6 +193,10 @@ void Edicao(TControl& c) {
     EdicaoTexto(*x, tag);
   } else if (auto* x = dynamic_cast<TDBGrid*>(&c)) {
     x->SetEnabled(tag == 9 || tag == 88);
+  } else if (auto* x = dynamic_cast<TMenuButton*>(&c)) {
+    x->SetEnabled(tag == 55);
+  } else if (dynamic_cast<TSpeedButton*>(&c)) {
+    return;
   } else if (auto* x = dynamic_cast<TButton*>(&c)) {
     if (tag == 1) return;
     if (tag == 55 || tag == 88) x->SetEnabled(true);
@@ -212,17 +234,18 @@ void ModoConsulta(TComponent& Tela) { Percorre(Tela, Consulta); }
 void ModoEdicao(TComponent& Tela) { Percorre(Tela, Edicao); }
 
 void OrganizaBotoes(TComponent& Tela) {
-  if (!EhTela(Tela)) return;
+  if (!EhTela(Tela, 2)) return;
   auto* incluir = dynamic_cast<TControl*>(Tela.FindComponent("btnincluir"));
   if (!incluir || !incluir->Parent()) return;
   const int topo = incluir->Top();
-  // The bar's buttons by their order in the bar (their tab order), 31 slots.
+  // The bar's bit and menu buttons by their tab order, 31 slots (0 to 30).
   std::array<TButton*, 31> slots{};
-  const auto& filhos = incluir->Parent()->Controls();
-  for (size_t ordem = 0; ordem < filhos.size() && ordem < slots.size(); ++ordem) {
-    auto* b = dynamic_cast<TButton*>(filhos[ordem]);
-    if (!b || Tela.FindComponent(b->Name()) != b) continue;
-    if (b->Visible() && b->Tag != 99) slots[ordem] = b;
+  for (TControl* filho : incluir->Parent()->Controls()) {
+    auto* b = dynamic_cast<TButton*>(filho);
+    if (!b || dynamic_cast<TSpeedButton*>(b) || Tela.FindComponent(b->Name()) != b) continue;
+    const int ordem = b->TabOrder();
+    if (ordem < 0 || ordem >= static_cast<int>(slots.size())) continue;
+    if (b->Visible() && b->Tag != 99) slots[static_cast<size_t>(ordem)] = b;
   }
   int esquerda = 5;
   for (TButton* b : slots) {

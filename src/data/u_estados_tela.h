@@ -14,7 +14,10 @@
 // In browse the saving and editing aids (btnSalvar, btnCancelar, btnOk1, btnCancel1
 // and the btnBusca.., btnSelecionar.., btnLimpar.., btnCarrega.., btnWebcam..,
 // btnExcluirFoto.. buttons) are disabled and every other button enabled; in edit the
-// reverse. Every field touched loses its error marker.
+// reverse; menu buttons are enabled in browse and disabled in edit, Tag 55 the
+// reverse. Every field touched loses its error marker, and edits read their text
+// with the mask's literals. Both act on a form or frame whose class derives from
+// the form or frame class directly; anything else is left as it is.
 #pragma once
 
 #include "platform/core/component.h"
@@ -28,8 +31,10 @@ constexpr TColor kCorEdicao = clWhite;       // white of fields returned to edit
 
 void ModoConsulta(TComponent& Tela);
 void ModoEdicao(TComponent& Tela);
-// Lines up the visible buttons of the bar that holds "btnIncluir" in their tab
-// order: from Left 5, 3 pixels apart, on btnIncluir's Top.
+// Lines up the visible bit and menu buttons of the bar that holds "btnIncluir" in
+// their tab order (0 to 30): from Left 5, 3 pixels apart, on btnIncluir's Top. For
+// a form deriving from the form class directly or through one class, or a frame
+// deriving from the frame class directly.
 void OrganizaBotoes(TComponent& Tela);
 // A button that saves or aids editing (enabled only in the edit state).
 bool BotaoDeEdicao(const std::string& nome);

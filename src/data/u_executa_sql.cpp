@@ -40,8 +40,9 @@ TDataPacket RetornaDadosSQL(const std::string& SQL, const TParams& Params) {
     return r;
   } catch (const std::exception& e) {
     aux.Close();
-    LogServidor(std::string("RetornaDadosSQL: ") + e.what());
-    throw EDatabaseError("[SM_BASE: 374] Erro de Execução de SQL: \r" + SQL);
+    // The statement and the database's text go to the server log; the page gets neither.
+    LogServidor(std::string("RetornaDadosSQL: ") + e.what() + "\n" + SQL);
+    throw EDatabaseError("[SM_BASE: 374] Erro de Execução de SQL.");
   }
 }
 

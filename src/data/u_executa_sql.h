@@ -16,8 +16,8 @@ bool ExecutaSQL(const std::string& SQL, const TParams& Params = {});
 void ExecutaSQLComErro(const std::string& SQL, const TParams& Params = {});
 // Runs each command in order; false at the first failure (those run stay run).
 bool ExecutaSQLLista(const std::vector<std::string>& Comandos);
-// The rows of a query (through cdsAux); "[SM_BASE: 374] Erro de Execução de SQL: "
-// with the text when it fails.
+// The rows of a query (through cdsAux); "[SM_BASE: 374] Erro de Execução de SQL."
+// when it fails (the statement and the error go to the server log).
 TDataPacket RetornaDadosSQL(const std::string& SQL, const TParams& Params = {});
 
 }  // namespace vel

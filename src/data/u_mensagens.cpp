@@ -62,11 +62,9 @@ int MensagemConfirmacao(const std::string& texto, TMsgDlgType tipo, TMsgDlgButto
 void MensagemAlerta(const std::string& titulo, const std::string& texto, int timer, int tipo, int largura) {
   Session* s = Session::CurrentOrNull();
   if (!s) return;
-  (void)largura;
-  TToastKind k = tipo == 1 ? tkError : tipo == 4 ? tkSuccess : tkInfo;
-  std::string t = titulo.empty() ? texto : titulo + "\r" + texto;
-  // A timer of 0 waits for the user: the notice stays up until closed.
-  s->Toast(t, k, timer > 0 ? timer : 0);
+  static constexpr TAlertKind kinds[] = {akWarning, akError, akInfo, akQuestion, akSuccess};
+  TAlertKind k = tipo >= 0 && tipo < 5 ? kinds[tipo] : akInfo;
+  s->Alert(titulo, texto, k, timer, largura);
 }
 
 std::string InputMemo(const std::string& caption, const std::string& prompt) {

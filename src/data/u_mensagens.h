@@ -16,7 +16,8 @@ void Mensagem(const std::string& texto, int tipo);
 void MensagemIcone(const std::string& texto, TMsgDlgType tipo);
 // Waits for the answer: mrYes/mrNo, mrOk/mrCancel ...; 0 without a session.
 int MensagemConfirmacao(const std::string& texto, TMsgDlgType tipo, TMsgDlgButtons botoes, bool segundoPadrao = false);
-// A notice that closes itself after `timer` ms (0: the user closes it); kind 4 is success.
+// A notice of `largura` pixels that closes itself after `timer` ms (0: the user
+// closes it). Kinds: 0 warning, 1 error, 2 information, 3 question, 4 success.
 void MensagemAlerta(const std::string& titulo, const std::string& texto, int timer, int tipo, int largura);
 // A dialog with a multi-line text; the text on "OK", empty on "Cancelar".
 std::string InputMemo(const std::string& caption, const std::string& prompt);

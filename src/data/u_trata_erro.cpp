@@ -19,6 +19,9 @@ constexpr long isc_update_conflict = 335544451;
 constexpr long isc_foreign_key = 335544466;
 constexpr long isc_unique_key_violation = 335544665;
 constexpr long isc_network_error = 335544721;
+constexpr long isc_bad_db_format = 335544323;
+constexpr long isc_io_error = 335544344;
+constexpr long isc_unavailable = 335544375;
 
 const std::string kAtualizar =
     "\rSerá necessário atualizar o sistema.\r\rCaso a atualização não resolver, entre em contato com o seu "
@@ -170,6 +173,12 @@ std::optional<TMensagemErro> ErroBanco(const Erro& e) {
         "tente novamente...");
   // Firebird: a foreign key pointing at a missing row gets the provider's message.
   if (ChaveEstrangeiraFirebird(e)) return Aviso(kChaveEstrangeira + AnsiUpperCase(PrimeiraLinha(t)));
+  // Firebird: a database file that cannot be opened (missing, unreadable, not a
+  // database). Its text holds the file's path, which the page never shows.
+  if (e.Codigo({isc_io_error, isc_unavailable, isc_bad_db_format}) ||
+      e.ContemAlgum({"I/O ERROR DURING", "ERROR WHILE TRYING TO OPEN FILE", "UNAVAILABLE DATABASE",
+                     "IS NOT A VALID DATABASE"}))
+    return Erro1("Não foi possível abrir o banco de dados.\rEntre em contato com o suporte técnico.");
   if (e.Contem("A VALID DATE")) return Erro1("Data inválida, favor corrigir.");
   // Firebird: a text that is no number or date.
   if (e.Codigo({isc_convert_error}) || e.Contem("CONVERSION ERROR FROM STRING"))
@@ -226,11 +235,12 @@ std::optional<TMensagemErro> ErroBanco(const Erro& e) {
     return Erro1("O valor informado (" + v + ") é inválido!" + "\r" + "O valor deve estar entre  (" + l + ")  e  (" +
                  h + ")");
   }
-  // Firebird: the server cannot be reached or the connection was lost.
+  // Firebird: the server cannot be reached or the connection was lost. The server's
+  // text names hosts and files: it goes to the log only.
   if (e.Contem("UNABLE TO COMPLETE") || e.Codigo({isc_network_error}) ||
       e.ContemAlgum({"CONNECTION SHUTDOWN", "ERROR READING DATA FROM THE CONNECTION",
                      "ERROR WRITING DATA TO THE CONNECTION"}))
-    return Erro1("Falha de conexão! \rErro original:" + Citacao(e));
+    return Erro1(e.servidor ? std::string("Falha de conexão!") : "Falha de conexão! \rErro original:" + e.t);
   if (!t.empty()) return Erro1("Ocorreu o seguinte erro: " + Citacao(e));
   return std::nullopt;
 }

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "data/u_log_servidor.h"
 #include "data/u_mensagens.h"
 #include "model/u_permissoes.h"
 #include "data/u_sistema.h"
@@ -321,14 +322,23 @@ bool TMainForm::CarregaUsuario() {
     s.Terminate(kRegistroInvalido);
     return false;
   }
-  // The record comes from outside: it may only name databases this server serves.
-  if (!LocalBancoPermitido(mm.CAM_BANCO) || !LocalBancoPermitido(mm.CAM_LOG) || !LocalBancoPermitido(mm.CAM_FOTOS)) {
+  // The record comes from outside: it may only name databases this server serves,
+  // each in its own role, and the session keeps the configured text, not the record's.
+  std::string banco = LocalBancoConfigurado(mm.CAM_BANCO, TPapelBanco::Principal);
+  std::string log = LocalBancoConfigurado(mm.CAM_LOG, TPapelBanco::Log);
+  std::string fotos = LocalBancoConfigurado(mm.CAM_FOTOS, TPapelBanco::Fotos);
+  if (banco.empty() || log.empty() || fotos.empty()) {
+    LogServidor("Registro de início com bancos não configurados: " + mm.CAM_BANCO + " | " + mm.CAM_LOG + " | " +
+                mm.CAM_FOTOS);
     s.Terminate(kBancoNaoPermitido);
     mm.CAM_BANCO.clear();
     mm.CAM_LOG.clear();
     mm.CAM_FOTOS.clear();
     return false;
   }
+  mm.CAM_BANCO = banco;
+  mm.CAM_LOG = log;
+  mm.CAM_FOTOS = fotos;
   return true;
 }
 

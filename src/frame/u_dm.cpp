@@ -7,6 +7,7 @@
 #include <fstream>
 #include <mutex>
 #include <optional>
+#include <regex>
 #include <unistd.h>
 
 #include "data/u_campos_obrigatorios.h"
@@ -44,11 +45,70 @@ std::string Tdm::CodigoUsuario() { return uMM().US_CODIGO; }
 
 namespace {
 
-// Locations compare without case and with either slash, as the client library reads them.
-std::string Normaliza(std::string s) {
-  s = Trim(Utf8Upper(s));
-  std::replace(s.begin(), s.end(), '\\', '/');
-  return s;
+// A database location as the client library reads it: a server's (host, port and
+// path on that server) or a file of this machine (its path with links resolved).
+struct LocalCanonico {
+  bool servidor = false;
+  std::string host, porta, caminho;
+  bool operator==(const LocalCanonico&) const = default;
+};
+
+// host:path or host/port:path (a one-letter prefix is a drive, not a host).
+const std::regex& RegexServidor() {
+  static const std::regex r(R"(([A-Za-z0-9._-]{2,})(?:/([A-Za-z0-9_]+))?:(.+))");
+  return r;
+}
+
+LocalCanonico Canoniza(const std::string& texto) {
+  namespace fs = std::filesystem;
+  LocalCanonico l;
+  std::string s = Trim(texto);
+  if (s.starts_with("inet://")) {
+    // inet://host[:port]/path
+    std::string r = s.substr(7);
+    size_t barra = r.find('/');
+    std::string hp = r.substr(0, barra);
+    l.caminho = barra == std::string::npos ? std::string() : r.substr(barra + 1);
+    size_t dp = hp.find(':');
+    l.host = hp.substr(0, dp);
+    l.porta = dp == std::string::npos ? std::string() : hp.substr(dp + 1);
+    l.servidor = true;
+  } else if (std::smatch m; std::regex_match(s, m, RegexServidor())) {
+    l.host = m[1];
+    l.porta = m[2];
+    l.caminho = m[3];
+    l.servidor = true;
+  }
+  if (l.servidor) {
+    l.host = UpperAscii(l.host);
+    if (l.host == "LOCALHOST") l.host = "127.0.0.1";
+    if (l.porta.empty() || UpperAscii(l.porta) == "GDS_DB") l.porta = "3050";
+    return l;
+  }
+  // A file here: the same file however the text reaches it, and only that file.
+  std::error_code ec;
+  fs::path f = fs::weakly_canonical(fs::absolute(fs::path(s), ec), ec);
+  l.caminho = ec ? s : f.string();
+  return l;
+}
+
+std::vector<std::string> LocaisDoPapel(TPapelBanco papel) {
+  Settings& s = Settings::Process();
+  const char* chave = papel == TPapelBanco::Principal ? "Principal" : papel == TPapelBanco::Log ? "Log" : "Fotos";
+  const char* extras = papel == TPapelBanco::Principal ? "Permitidos"
+                       : papel == TPapelBanco::Log     ? "PermitidosLog"
+                                                       : "PermitidosFotos";
+  std::vector<std::string> r;
+  if (std::string l = s.Get("Banco", chave); !Trim(l).empty()) r.push_back(Trim(l));
+  std::string lista = s.Get("Banco", extras);
+  size_t pos = 0;
+  while (pos <= lista.size()) {
+    size_t e = lista.find(';', pos);
+    if (e == std::string::npos) e = lista.size();
+    if (std::string item = Trim(lista.substr(pos, e - pos)); !item.empty()) r.push_back(item);
+    pos = e + 1;
+  }
+  return r;
 }
 
 // Versions read once per location: they do not change while the server runs.
@@ -62,22 +122,16 @@ constexpr uint16_t kOpcoesGenericas = poIncFieldProps | poAutoRefresh | poPropag
 
 }  // namespace
 
-bool LocalBancoPermitido(const std::string& local) {
-  if (Trim(local).empty()) return false;
-  std::string alvo = Normaliza(local);
-  Settings& s = Settings::Process();
-  for (const char* chave : {"Principal", "Log", "Fotos"})
-    if (Normaliza(s.Get("Banco", chave)) == alvo) return true;
-  std::string extras = s.Get("Banco", "Permitidos");
-  size_t pos = 0;
-  while (pos <= extras.size()) {
-    size_t e = extras.find(';', pos);
-    if (e == std::string::npos) e = extras.size();
-    std::string item = extras.substr(pos, e - pos);
-    if (!Trim(item).empty() && Normaliza(item) == alvo) return true;
-    pos = e + 1;
-  }
-  return false;
+std::string LocalBancoConfigurado(const std::string& local, TPapelBanco papel) {
+  if (Trim(local).empty()) return {};
+  const LocalCanonico alvo = Canoniza(local);
+  for (const std::string& configurado : LocaisDoPapel(papel))
+    if (Canoniza(configurado) == alvo) return configurado;
+  return {};
+}
+
+bool LocalBancoPermitido(const std::string& local, TPapelBanco papel) {
+  return !LocalBancoConfigurado(local, papel).empty();
 }
 
 Tdm::Tdm(TComponent* owner) : TDataModule(owner, "dm") {
@@ -98,7 +152,9 @@ Tdm::Tdm(TComponent* owner) : TDataModule(owner, "dm") {
   LinkTriplet(sqlAux, dspAux, &cdsAux, Conexao, kOpcoesGenericas);
   LinkTriplet(sqlAux2, dspAux2, &cdsAux2, Conexao, kOpcoesGenericas);
   LinkTriplet(sqlGet_Log, dspGet_Log, &cdsGet_Log, CnxLog, kOpcoesGenericas);
-  LinkTriplet(sqlGet_Foto, dspGet_Foto, &cdsGet_Foto, CnxFoto, poQuoteIdentifiers | poAllowCommandText);
+  // The photo reads quote identifiers in place of refreshing.
+  LinkTriplet(sqlGet_Foto, dspGet_Foto, &cdsGet_Foto, CnxFoto,
+              poIncFieldProps | poQuoteIdentifiers | poPropagateChanges | poAllowCommandText);
   cdsValidacao.ProviderName = "dspAux";
   LinkTriplet(sqlLogo, dspLogo, &cdsLogo, Conexao, 0);
   sqlLogo.SetSQL("select BRASAO from DADOSMUNICIPIOS");
@@ -152,13 +208,16 @@ Tdm::Tdm(TComponent* owner) : TDataModule(owner, "dm") {
 
   Conexao.BeforeConnect = [this](TSQLConnection&) { ConexaoBeforeConnect(); };
   Conexao.AfterConnect = [this](TSQLConnection&) { ConexaoAfterConnect(); };
+  // The configured text is opened, never the record's own.
   CnxLog.BeforeConnect = [](TSQLConnection& c) {
-    if (!LocalBancoPermitido(uMM().CAM_LOG)) throw EDatabaseError("Local do banco de log não permitido neste servidor.");
-    c.DatabaseName = uMM().CAM_LOG;
+    std::string local = LocalBancoConfigurado(uMM().CAM_LOG, TPapelBanco::Log);
+    if (local.empty()) throw EDatabaseError("Local do banco de log não permitido neste servidor.");
+    c.DatabaseName = local;
   };
   CnxFoto.BeforeConnect = [](TSQLConnection& c) {
-    if (!LocalBancoPermitido(uMM().CAM_FOTOS)) throw EDatabaseError("Local do banco de fotos não permitido neste servidor.");
-    c.DatabaseName = uMM().CAM_FOTOS;
+    std::string local = LocalBancoConfigurado(uMM().CAM_FOTOS, TPapelBanco::Fotos);
+    if (local.empty()) throw EDatabaseError("Local do banco de fotos não permitido neste servidor.");
+    c.DatabaseName = local;
   };
   OnCreate = [this](TDataModule&) { DataModuleCreate(); };
 }
@@ -177,8 +236,9 @@ void Tdm::ConexaoBeforeConnect() {
   mm.FB_Versao_Conexao.clear();
   mm.FB_Versao_Banco.clear();
   // The location comes from the start-up record: only configured ones are opened.
-  if (!LocalBancoPermitido(mm.CAM_BANCO)) throw EDatabaseError("Local do banco de dados não permitido neste servidor.");
-  Conexao.DatabaseName = mm.CAM_BANCO;
+  std::string local = LocalBancoConfigurado(mm.CAM_BANCO, TPapelBanco::Principal);
+  if (local.empty()) throw EDatabaseError("Local do banco de dados não permitido neste servidor.");
+  Conexao.DatabaseName = local;
 }
 
 void Tdm::ConexaoAfterConnect() {

@@ -188,8 +188,14 @@ class Tdm : public TDataModule, public ISessaoDados {
 
 Tdm& dm();
 
-// The database locations this server may open: the ones configured ([Banco]
-// Principal, Log, Fotos, Permitidos). A start-up record naming any other is refused.
-bool LocalBancoPermitido(const std::string& local);
+// The database locations this server may open, each in its role: [Banco] Principal
+// and Permitidos for the main database, Log and PermitidosLog, Fotos and
+// PermitidosFotos (lists separated by ';'). A location matches when it names the
+// same database: a file of this machine by its resolved path, a server's by host,
+// port and path, exactly. A start-up record naming any other is refused.
+enum class TPapelBanco { Principal, Log, Fotos };
+// The configured text of the role's location that `local` names; empty when none.
+std::string LocalBancoConfigurado(const std::string& local, TPapelBanco papel);
+bool LocalBancoPermitido(const std::string& local, TPapelBanco papel);
 
 }  // namespace vel

@@ -9,8 +9,76 @@ namespace vel {
 TdmVel& dmVel() { return SessionInstance<TdmVel>(); }
 
 TdmVel::TdmVel(TComponent* owner) : TDataModule(owner, "dmVel") {
-  LinkTriplet(sqlRet, dspRet, &cdsRet, dm().Conexao, kOpcoesTriplice);
+  Liga(sqlEspec, dspEspec, &cdsEspec, "ESPECIALIDADES", kOpcoesPadrao, upWhereKeyOnly);
+  Liga(sqlEspCons, dspEspCons, nullptr, "ESPECIALIDADES_CONSULTORIO", kOpcoesPadrao, upWhereKeyOnly);
+  Liga(sqlTurnos, dspTurnos, &cdsTurnos, "TURNO", kOpcoesPadrao, upWhereKeyOnly);
+  Liga(sqlRaca, dspRaca, &cdsRaca, "RACA", kOpcoesPadrao, upWhereKeyOnly);
+  Liga(sqlTipIdent, dspTipIdent, &cdsTipIdent, "TIPOIDENTIDADE", kOpcoesPadrao, upWhereKeyOnly);
+  Liga(sqlRisco, dspRisco, &cdsRisco, "RISCO", kOpcoesPadrao, upWhereKeyOnly);
+  Liga(sqlServico, dspServico, &cdsServico, "CADSERVICO", kOpcoesPadrao, upWhereKeyOnly);
+  Liga(sqlItServico, dspItServico, nullptr, "CADSERVICO_ITENS", kOpcoesPropriedades, upWhereKeyOnly);
+  Liga(sqlCID, dspCID, &cdsCID, "CID", kOpcoesPadrao, upWhereKeyOnly);
+  Liga(sqlTipFicha, dspTipFicha, &cdsTipFicha, "TIPOFICHA", kOpcoesPadrao, upWhereKeyOnly);
+  Liga(sqlMotFalta, dspMotFalta, &cdsMotFalta, "FICHAATENDIMENTO_MOTIVO_FALTA", kOpcoesPadrao, upWhereKeyOnly);
+  Liga(sqlGestacao, dspGestacao, &cdsGestacao, "SPN_GESTACAO", kOpcoesPadrao, upWhereKeyOnly);
+  Liga(sqlAcomp, dspAcomp, &cdsAcomp, "SPN_ACOMPANHAMENTO", kOpcoesPadrao, upWhereKeyOnly);
+  Liga(sqlTipAtend, dspTipAtend, &cdsTipAtend, "TU_TIPO_ATENDIMENTO", kOpcoesPadrao, upWhereKeyOnly);
+  Liga(sqlFicAte, dspFicAte, &cdsFicAte, "FICHAATENDIMENTO", kOpcoesPadrao, upWhereKeyOnly);
+  Liga(sqlEnf, dspEnf, &cdsEnf, "PRODUCAO", kOpcoesPadrao, upWhereKeyOnly);
+  Liga(sqlSADT, dspSADT, &cdsSADT, "SADT", kOpcoesPadrao, upWhereKeyOnly);
+  Liga(sqlProSADT, dspProSADT, &cdsProSADT, "PROCEDSADT", kOpcoesPadrao, upWhereKeyOnly);
+  Liga(sqlProd, dspProd, &cdsProd, "PRODUCAO", kOpcoesPadrao, upWhereKeyOnly);
+  Liga(sqlPos, dspPos, &cdsPos, "FICHAATENDIMENTO", kOpcoesPadrao, upWhereKeyOnly);
+  Liga(sqlProFic, dspProFic, &cdsProFic, "PROCEDFICHA", kOpcoesPadrao, upWhereKeyOnly);
+  Liga(sqlVigEpid, dspVigEpid, &cdsVigEpid, "VIG_EPIDEMIOLOGICA", kOpcoesPadrao, upWhereKeyOnly);
+  Liga(sqlESUS, dspESUS, &cdsESUS, "FICHAATENDIMENTO_ESUS", kOpcoesPadrao, upWhereKeyOnly);
+  Liga(sqlCIDFic, dspCIDFic, &cdsCIDFic, "CIDFICHA", kOpcoesPadrao, upWhereKeyOnly);
+  Liga(sqlProcESUS, dspProcESUS, nullptr, "PROCEDESUS", kOpcoesPadrao, upWhereKeyOnly);
+  Liga(sqlPreCro, dspPreCro, &cdsPreCro, "FICHAATENDIMENTO_CRONOGRAMA", kOpcoesPadrao, upWhereKeyOnly);
+  Liga(sqlTri, dspTri, &cdsTri, "FICHAATENDIMENTO", kOpcoesPadrao, upWhereKeyOnly);
+  Liga(sqlProConv, dspProConv, nullptr, "PROCEDFICHA", kOpcoesPadrao, upWhereKeyOnly);
+  Liga(sqlLei, dspLei, &cdsLei, "LEITO", kOpcoesPadrao, upWhereKeyOnly);
+  Liga(sqlRec, dspRec, &cdsRec, "RECEITA", kOpcoesPadrao, upWhereKeyOnly);
+  Liga(sqlItRec, dspItRec, &cdsItRec, "RECEITA_ITEM", kOpcoesPadrao, upWhereKeyOnly);
+  Liga(sqlTipEnca, dspTipEnca, &cdsTipEnca, "TIPOENCA", kOpcoesPadrao, upWhereKeyOnly);
+  Liga(sqlEncSta, dspEncSta, &cdsEncSta, "ENCA_STATUS", kOpcoesPropriedades, upWhereKeyOnly);
+  Liga(sqlExaRes, dspExaRes, &cdsExaRes, "EXAMES_REALIZADOS_RESULTADOS", kOpcoesPadrao, upWhereKeyOnly);
+  Liga(sqlProfEsp, dspProfEsp, &cdsProfEsp, "UNIDADE_PROF_ESPEC", kOpcoesPadrao, upWhereKeyOnly);
+  Liga(sqlProDente, dspProDente, nullptr, "PROCEDFICHA", kOpcoesPadrao, upWhereKeyOnly);
+  Liga(sqlProSext, dspProSext, nullptr, "PROCEDFICHA", kOpcoesPadrao, upWhereKeyOnly);
+  Liga(sqlProArca, dspProArca, nullptr, "PROCEDFICHA", kOpcoesPadrao, upWhereKeyOnly);
+  Liga(sqlProBoca, dspProBoca, nullptr, "PROCEDFICHA", kOpcoesPadrao, upWhereKeyOnly);
+  Liga(sqlOftalmo, dspOftalmo, &cdsOftalmo, "FICHAATENDIMENTO_OFTALMO", kOpcoesPadrao, upWhereKeyOnly);
+  Liga(sqlFicPDF, dspFicPDF, &cdsFicPDF, "FICHAATENDIMENTO_PDF", kOpcoesPadrao, upWhereKeyOnly);
+  Liga(sqlPais, dspPais, &cdsPais, "NACIONALIDADE", kOpcoesPadrao, upWhereKeyOnly);
+  Liga(sqlGruServ, dspGruServ, &cdsGruServ, "CADSERVICO_GRUPO", kOpcoesPadrao, upWhereKeyOnly);
+  Liga(sqlModimp, dspModImp, &cdsModimp, "RELATORIO", 0, upWhereAll);
+  Liga(sqlSAMU, dspSAMU, &cdsSAMU, "FICHAATENDIMENTO", 0, upWhereAll);
+  Liga(sqlProSAMU, dspProSAMU, &cdsProSAMU, "PROCEDFICHA", 0, upWhereKeyOnly);
+  Liga(sqlRecPDF, dspRecPDF, &cdsRecPDF, "RECEITA_PDF", kOpcoesPadrao, upWhereKeyOnly);
+  Liga(sqlAPAC, dspAPAC, &cdsAPAC, "FICHAATENDIMENTO_APAC", kOpcoesPadrao, upWhereKeyOnly);
+  Liga(sqlPosol, dspPosol, &cdsPosol, "POSOLOGIA", kOpcoesPadrao, upWhereKeyOnly);
+  Liga(sqlOutMed, dspOutMed, &cdsOutMed, "CADEST_OUTROS", kOpcoesSemPropriedades, upWhereKeyOnly);
+  Liga(sqlTipVag, dspTipVag, &cdsTipVag, "TIPO_VAGA", kOpcoesPadrao, upWhereKeyOnly);
+  Liga(sqlEnc, dspEnc, &cdsEnc, "ENCAMINHAMENTO", kOpcoesPadrao, upWhereKeyOnly);
+  Liga(sqlVacina, dspVacina, &cdsVacina, "CADVACINA", kOpcoesPadrao, upWhereKeyOnly);
+  Liga(sqlGruVac, dspGruVac, &cdsGruVac, "CADVACINA_GRUPO", kOpcoesSemPropriedades, upWhereKeyOnly);
+  // Details are read with the campaign: the datasets here hold no nested details.
+  Liga(sqlCampVac, dspCampVac, &cdsCampVac, "VACINA_CAMPANHA", kOpcoesSemPropriedades, upWhereKeyOnly);
+  Liga(sqlVeic, dspVeic, &cdsVeic, "VEIC", kOpcoesSemPropriedades, upWhereKeyOnly);
+  Liga(sqlFunc, dspFunc, &cdsFunc, "CADFUNC", kOpcoesPadrao, upWhereKeyOnly);
+  Liga(sqlTipTrans, dspTipTrans, &cdsTipTrans, "AGENDATRANSP_TIPO", kOpcoesSemPropriedades, upWhereKeyOnly);
+  Liga(sqlTipLan, dspTipLan, &cdsTipLan, "VIAGEM_TIPOS_LANCTOS", kOpcoesSemPropriedades, upWhereKeyOnly);
+  Liga(sqlEncTipVag, dspEncTipVag, &cdsEncTipVag, "ENCA_TIPO_VAGA", kOpcoesPropriedades, upWhereKeyOnly);
+  Liga(sqlProSext, DataSetProvider1, nullptr, "PROCEDFICHA", kOpcoesPadrao, upWhereKeyOnly);
+  LinkTriplet(sqlRet, dspRet, &cdsRet, dm().Conexao, kOpcoesPadrao);
   dsUA.SetDataSet(&dm().cdsUA);
+}
+
+void TdmVel::Liga(TSQLQuery& sql, TDataSetProvider& dsp, TClientDataSet* cds, const char* tabela, TProviderOptions opcoes,
+                  TUpdateMode modo) {
+  LinkTriplet(sql, dsp, cds, dm().Conexao, opcoes, modo);
+  dsp.OnGetTableName = [tabela](TDataSetProvider&, TClientDataSet&, std::string& TableName) { TableName = tabela; };
 }
 
 }  // namespace vel

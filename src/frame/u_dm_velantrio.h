@@ -37,6 +37,188 @@ class TdmVel : public TDataModule {
   bool vGerarPdfFap = false;
   bool vLimitarLogado = false;
 
+  // The triplets of the tables the screens edit: sql, dsp and cds of one base name
+  // (providers whose client datasets live on the forms have no cds here). The SQL
+  // text comes from the table classes when a dataset opens; each provider names its
+  // table. Each subsystem adds its before- and after-update handlers.
+  TSQLQuery sqlEspec{this, "sqlEspec"};
+  TDataSetProvider dspEspec{this, "dspEspec"};
+  TClientDataSet cdsEspec{this, "cdsEspec"};
+  TSQLQuery sqlEspCons{this, "sqlEspCons"};
+  TDataSetProvider dspEspCons{this, "dspEspCons"};
+  TSQLQuery sqlTurnos{this, "sqlTurnos"};
+  TDataSetProvider dspTurnos{this, "dspTurnos"};
+  TClientDataSet cdsTurnos{this, "cdsTurnos"};
+  TSQLQuery sqlRaca{this, "sqlRaca"};
+  TDataSetProvider dspRaca{this, "dspRaca"};
+  TClientDataSet cdsRaca{this, "cdsRaca"};
+  TSQLQuery sqlTipIdent{this, "sqlTipIdent"};
+  TDataSetProvider dspTipIdent{this, "dspTipIdent"};
+  TClientDataSet cdsTipIdent{this, "cdsTipIdent"};
+  TSQLQuery sqlRisco{this, "sqlRisco"};
+  TDataSetProvider dspRisco{this, "dspRisco"};
+  TClientDataSet cdsRisco{this, "cdsRisco"};
+  TSQLQuery sqlServico{this, "sqlServico"};
+  TDataSetProvider dspServico{this, "dspServico"};
+  TClientDataSet cdsServico{this, "cdsServico"};
+  TSQLQuery sqlItServico{this, "sqlItServico"};
+  TDataSetProvider dspItServico{this, "dspItServico"};
+  TSQLQuery sqlCID{this, "sqlCID"};
+  TDataSetProvider dspCID{this, "dspCID"};
+  TClientDataSet cdsCID{this, "cdsCID"};
+  TSQLQuery sqlTipFicha{this, "sqlTipFicha"};
+  TDataSetProvider dspTipFicha{this, "dspTipFicha"};
+  TClientDataSet cdsTipFicha{this, "cdsTipFicha"};
+  TSQLQuery sqlMotFalta{this, "sqlMotFalta"};
+  TDataSetProvider dspMotFalta{this, "dspMotFalta"};
+  TClientDataSet cdsMotFalta{this, "cdsMotFalta"};
+  TSQLQuery sqlGestacao{this, "sqlGestacao"};
+  TDataSetProvider dspGestacao{this, "dspGestacao"};
+  TClientDataSet cdsGestacao{this, "cdsGestacao"};
+  TSQLQuery sqlAcomp{this, "sqlAcomp"};
+  TDataSetProvider dspAcomp{this, "dspAcomp"};
+  TClientDataSet cdsAcomp{this, "cdsAcomp"};
+  TSQLQuery sqlTipAtend{this, "sqlTipAtend"};
+  TDataSetProvider dspTipAtend{this, "dspTipAtend"};
+  TClientDataSet cdsTipAtend{this, "cdsTipAtend"};
+  TSQLQuery sqlFicAte{this, "sqlFicAte"};
+  TDataSetProvider dspFicAte{this, "dspFicAte"};
+  TClientDataSet cdsFicAte{this, "cdsFicAte"};
+  TSQLQuery sqlEnf{this, "sqlEnf"};
+  TDataSetProvider dspEnf{this, "dspEnf"};
+  TClientDataSet cdsEnf{this, "cdsEnf"};
+  TSQLQuery sqlSADT{this, "sqlSADT"};
+  TDataSetProvider dspSADT{this, "dspSADT"};
+  TClientDataSet cdsSADT{this, "cdsSADT"};
+  TSQLQuery sqlProSADT{this, "sqlProSADT"};
+  TDataSetProvider dspProSADT{this, "dspProSADT"};
+  TClientDataSet cdsProSADT{this, "cdsProSADT"};
+  TSQLQuery sqlProd{this, "sqlProd"};
+  TDataSetProvider dspProd{this, "dspProd"};
+  TClientDataSet cdsProd{this, "cdsProd"};
+  TSQLQuery sqlPos{this, "sqlPos"};
+  TDataSetProvider dspPos{this, "dspPos"};
+  TClientDataSet cdsPos{this, "cdsPos"};
+  TSQLQuery sqlProFic{this, "sqlProFic"};
+  TDataSetProvider dspProFic{this, "dspProFic"};
+  TClientDataSet cdsProFic{this, "cdsProFic"};
+  TSQLQuery sqlVigEpid{this, "sqlVigEpid"};
+  TDataSetProvider dspVigEpid{this, "dspVigEpid"};
+  TClientDataSet cdsVigEpid{this, "cdsVigEpid"};
+  TSQLQuery sqlESUS{this, "sqlESUS"};
+  TDataSetProvider dspESUS{this, "dspESUS"};
+  TClientDataSet cdsESUS{this, "cdsESUS"};
+  TSQLQuery sqlCIDFic{this, "sqlCIDFic"};
+  TDataSetProvider dspCIDFic{this, "dspCIDFic"};
+  TClientDataSet cdsCIDFic{this, "cdsCIDFic"};
+  TSQLQuery sqlProcESUS{this, "sqlProcESUS"};
+  TDataSetProvider dspProcESUS{this, "dspProcESUS"};
+  TSQLQuery sqlPreCro{this, "sqlPreCro"};
+  TDataSetProvider dspPreCro{this, "dspPreCro"};
+  TClientDataSet cdsPreCro{this, "cdsPreCro"};
+  TSQLQuery sqlTri{this, "sqlTri"};
+  TDataSetProvider dspTri{this, "dspTri"};
+  TClientDataSet cdsTri{this, "cdsTri"};
+  TSQLQuery sqlProConv{this, "sqlProConv"};
+  TDataSetProvider dspProConv{this, "dspProConv"};
+  TSQLQuery sqlLei{this, "sqlLei"};
+  TDataSetProvider dspLei{this, "dspLei"};
+  TClientDataSet cdsLei{this, "cdsLei"};
+  TSQLQuery sqlRec{this, "sqlRec"};
+  TDataSetProvider dspRec{this, "dspRec"};
+  TClientDataSet cdsRec{this, "cdsRec"};
+  TSQLQuery sqlItRec{this, "sqlItRec"};
+  TDataSetProvider dspItRec{this, "dspItRec"};
+  TClientDataSet cdsItRec{this, "cdsItRec"};
+  TSQLQuery sqlTipEnca{this, "sqlTipEnca"};
+  TDataSetProvider dspTipEnca{this, "dspTipEnca"};
+  TClientDataSet cdsTipEnca{this, "cdsTipEnca"};
+  TSQLQuery sqlEncSta{this, "sqlEncSta"};
+  TDataSetProvider dspEncSta{this, "dspEncSta"};
+  TClientDataSet cdsEncSta{this, "cdsEncSta"};
+  TSQLQuery sqlExaRes{this, "sqlExaRes"};
+  TDataSetProvider dspExaRes{this, "dspExaRes"};
+  TClientDataSet cdsExaRes{this, "cdsExaRes"};
+  TSQLQuery sqlProfEsp{this, "sqlProfEsp"};
+  TDataSetProvider dspProfEsp{this, "dspProfEsp"};
+  TClientDataSet cdsProfEsp{this, "cdsProfEsp"};
+  TSQLQuery sqlProDente{this, "sqlProDente"};
+  TDataSetProvider dspProDente{this, "dspProDente"};
+  TSQLQuery sqlProSext{this, "sqlProSext"};
+  TDataSetProvider dspProSext{this, "dspProSext"};
+  TSQLQuery sqlProArca{this, "sqlProArca"};
+  TDataSetProvider dspProArca{this, "dspProArca"};
+  TSQLQuery sqlProBoca{this, "sqlProBoca"};
+  TDataSetProvider dspProBoca{this, "dspProBoca"};
+  TSQLQuery sqlOftalmo{this, "sqlOftalmo"};
+  TDataSetProvider dspOftalmo{this, "dspOftalmo"};
+  TClientDataSet cdsOftalmo{this, "cdsOftalmo"};
+  TSQLQuery sqlFicPDF{this, "sqlFicPDF"};
+  TDataSetProvider dspFicPDF{this, "dspFicPDF"};
+  TClientDataSet cdsFicPDF{this, "cdsFicPDF"};
+  TSQLQuery sqlPais{this, "sqlPais"};
+  TDataSetProvider dspPais{this, "dspPais"};
+  TClientDataSet cdsPais{this, "cdsPais"};
+  TSQLQuery sqlGruServ{this, "sqlGruServ"};
+  TDataSetProvider dspGruServ{this, "dspGruServ"};
+  TClientDataSet cdsGruServ{this, "cdsGruServ"};
+  TSQLQuery sqlModimp{this, "sqlModimp"};
+  TDataSetProvider dspModImp{this, "dspModImp"};
+  TClientDataSet cdsModimp{this, "cdsModimp"};
+  TSQLQuery sqlSAMU{this, "sqlSAMU"};
+  TDataSetProvider dspSAMU{this, "dspSAMU"};
+  TClientDataSet cdsSAMU{this, "cdsSAMU"};
+  TSQLQuery sqlProSAMU{this, "sqlProSAMU"};
+  TDataSetProvider dspProSAMU{this, "dspProSAMU"};
+  TClientDataSet cdsProSAMU{this, "cdsProSAMU"};
+  TSQLQuery sqlRecPDF{this, "sqlRecPDF"};
+  TDataSetProvider dspRecPDF{this, "dspRecPDF"};
+  TClientDataSet cdsRecPDF{this, "cdsRecPDF"};
+  TSQLQuery sqlAPAC{this, "sqlAPAC"};
+  TDataSetProvider dspAPAC{this, "dspAPAC"};
+  TClientDataSet cdsAPAC{this, "cdsAPAC"};
+  TSQLQuery sqlPosol{this, "sqlPosol"};
+  TDataSetProvider dspPosol{this, "dspPosol"};
+  TClientDataSet cdsPosol{this, "cdsPosol"};
+  TSQLQuery sqlOutMed{this, "sqlOutMed"};
+  TDataSetProvider dspOutMed{this, "dspOutMed"};
+  TClientDataSet cdsOutMed{this, "cdsOutMed"};
+  TSQLQuery sqlTipVag{this, "sqlTipVag"};
+  TDataSetProvider dspTipVag{this, "dspTipVag"};
+  TClientDataSet cdsTipVag{this, "cdsTipVag"};
+  TSQLQuery sqlEnc{this, "sqlEnc"};
+  TDataSetProvider dspEnc{this, "dspEnc"};
+  TClientDataSet cdsEnc{this, "cdsEnc"};
+  TSQLQuery sqlVacina{this, "sqlVacina"};
+  TDataSetProvider dspVacina{this, "dspVacina"};
+  TClientDataSet cdsVacina{this, "cdsVacina"};
+  TSQLQuery sqlGruVac{this, "sqlGruVac"};
+  TDataSetProvider dspGruVac{this, "dspGruVac"};
+  TClientDataSet cdsGruVac{this, "cdsGruVac"};
+  TSQLQuery sqlCampVac{this, "sqlCampVac"};
+  TDataSetProvider dspCampVac{this, "dspCampVac"};
+  TClientDataSet cdsCampVac{this, "cdsCampVac"};
+  TSQLQuery sqlVeic{this, "sqlVeic"};
+  TDataSetProvider dspVeic{this, "dspVeic"};
+  TClientDataSet cdsVeic{this, "cdsVeic"};
+  TSQLQuery sqlFunc{this, "sqlFunc"};
+  TDataSetProvider dspFunc{this, "dspFunc"};
+  TClientDataSet cdsFunc{this, "cdsFunc"};
+  TSQLQuery sqlTipTrans{this, "sqlTipTrans"};
+  TDataSetProvider dspTipTrans{this, "dspTipTrans"};
+  TClientDataSet cdsTipTrans{this, "cdsTipTrans"};
+  TSQLQuery sqlTipLan{this, "sqlTipLan"};
+  TDataSetProvider dspTipLan{this, "dspTipLan"};
+  TClientDataSet cdsTipLan{this, "cdsTipLan"};
+  TSQLQuery sqlEncTipVag{this, "sqlEncTipVag"};
+  TDataSetProvider dspEncTipVag{this, "dspEncTipVag"};
+  TClientDataSet cdsEncTipVag{this, "cdsEncTipVag"};
+  // A second provider on the sextant procedures.
+  TDataSetProvider DataSetProvider1{this, "DataSetProvider1"};
+  // Filled by code, without a provider.
+  TClientDataSet cdsMedEsp{this, "cdsMedEsp"};
+  TClientDataSet cdsProcPad{this, "cdsProcPad"};
+
   // One-off results: a provider without handlers.
   TSQLQuery sqlRet{this, "sqlRet"};
   TDataSetProvider dspRet{this, "dspRet"};
@@ -44,9 +226,17 @@ class TdmVel : public TDataModule {
   // The session's current unit (the session data module's cdsUA).
   TDataSource dsUA{this, "dsUA"};
 
-  // The options most of the module's providers use, wired onto the main connection
-  // with LinkTriplet (rows located by key only).
-  static constexpr TProviderOptions kOpcoesTriplice = poIncFieldProps | poAutoRefresh | poPropagateChanges | poAllowCommandText;
+  // The options most of the module's providers use, and those of a few register
+  // providers that leave out the field properties.
+  static constexpr TProviderOptions kOpcoesPadrao =
+      poIncFieldProps | poAutoRefresh | poPropagateChanges | poAllowCommandText | poQuoteIdentifiers;
+  static constexpr TProviderOptions kOpcoesPropriedades =
+      poIncFieldProps | poPropagateChanges | poAllowCommandText | poQuoteIdentifiers;
+  static constexpr TProviderOptions kOpcoesSemPropriedades = poPropagateChanges | poAllowCommandText | poQuoteIdentifiers;
+
+ private:
+  void Liga(TSQLQuery& sql, TDataSetProvider& dsp, TClientDataSet* cds, const char* tabela, TProviderOptions opcoes,
+            TUpdateMode modo);
 };
 
 TdmVel& dmVel();

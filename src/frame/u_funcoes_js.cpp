@@ -1,15 +1,22 @@
 #include "frame/u_funcoes_js.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "data/u_estados_tela.h"
 #include "model/u_permissoes.h"
 #include "data/u_rotinas_dataset.h"
+#include "data/utf8.h"
 #include "frame/u_dm.h"
 #include "frame/u_dm_img.h"
+#include "platform/core/rtti.h"
+#include "platform/text/encoding.h"
 #include "platform/ui/button.h"
 #include "platform/ui/dbcontrols.h"
 #include "platform/ui/dbgrid.h"
 #include "platform/ui/form.h"
 #include "platform/ui/label.h"
+#include "platform/ui/misc_controls.h"
 #include "platform/ui/pagecontrol.h"
 #include "platform/ui/session.h"
 
@@ -42,37 +49,150 @@ void Toast(const std::string& texto, TToastKind tipo) {
   s->Toast(texto, tipo, ms);
 }
 
+// The index of a button's picture in the 16-pixel lists (they share their order), or -1.
+int IndiceImagem(const TButton& b) {
+  if (b.Glyph().empty()) return -1;
+  TdmImg& img = dmImg();
+  for (const TImageList* l : {&img.UniImageIcon16, &img.iml16Verdes, &img.iml16Brancos})
+    for (int i = 0; i < l->Count(); ++i)
+      if (l->Url(i) == b.Glyph()) return i;
+  return -1;
+}
+
+// The button's picture taken from another list, at the same index.
+void TrocaLista(TButton& b, const TImageList& lista) {
+  int i = IndiceImagem(b);
+  if (i >= 0 && !lista.Url(i).empty()) b.SetGlyph(lista.Url(i));
+}
+
+void EstiloBotao(TButton& b, bool comImagens) {
+  const bool prata = b.Tag == 55 || b.Tag == 88 || TamanhoDeBotaoPequeno(b);
+  if (prata) {
+    if (comImagens) TrocaLista(b, dmImg().iml16Verdes);
+    b.SetCssClass("btn-silver");
+    b.SetTabStop(false);
+  } else if (b.Tag == 56) {
+    if (comImagens) TrocaLista(b, dmImg().UniImageIcon16);
+    b.SetCssClass("btn-red");
+    b.SetTabStop(false);
+  }
+}
+
 }  // namespace
 
 void ConfiguraFormulario(TComponent& Tela, const std::string& Opcao, bool Organiza, bool) {
-  if (auto* f = dynamic_cast<TForm*>(&Tela)) f->SetEnterAsTab(true);
-  else if (!dynamic_cast<TFrame*>(&Tela)) return;
+  // Screens of their own class (forms also one class further down); anything else is left alone.
+  if (auto* f = dynamic_cast<TForm*>(&Tela)) {
+    const int nivel = DerivationDistance<TForm>(*f);
+    if (nivel != 1 && nivel != 2) return;
+    f->SetEnterAsTab(true);
+  } else if (auto* fr = dynamic_cast<TFrame*>(&Tela)) {
+    if (DerivationDistance<TFrame>(*fr) != 1) return;
+  } else {
+    return;
+  }
   if (auto* pg = dynamic_cast<TPageControl*>(Tela.FindComponent("pg")); pg && pg->PageCount() > 1)
     pg->SetActivePageIndex(1);
   if (!Opcao.empty()) AplicaPermissaoBotoes(Tela, Opcao);
   if (Organiza) OrganizaBotoes(Tela);
-  const std::string lupa = Session::CurrentOrNull() ? dmImg().UniImageIcon16.Url(13) : std::string();
+  const bool sessao = Session::CurrentOrNull() != nullptr;
   for (TComponent* comp : Tela.Components()) {
     if (auto* g = dynamic_cast<TDBGrid*>(comp)) {
       HabilitaOrdenacaoGrid(*g);
+      if (g->Paging()) {
+        if (g->PageSize() == 100) g->SetPageSize(g->PagingPageSize());
+        AjustaPaginacaoGrid(*g, false, true);
+      }
     } else if (auto* cds = dynamic_cast<TClientDataSet*>(comp)) {
-      if (cds->ProviderName.empty() || !Session::CurrentOrNull()) continue;
+      if (cds->ProviderName.empty() || !sessao) continue;
       Tdm& d = dm();
       cds->OnPostError = [&d](TDataSet& ds, EDatabaseError& e, TDataAction& a) { d.cdsPostError(ds, e, a); };
       cds->OnReconcileError = [&d](TClientDataSet& ds, EUpdateError& e, TUpdateKind k, TReconcileAction& a) {
         d.cdsReconcileError(ds, e, k, a);
       };
-    } else if (auto* dt = dynamic_cast<TDateEdit*>(comp)) {
-      // Filter dates start empty; data-aware ones show their field.
-      if (!dynamic_cast<TDBDateEdit*>(dt)) dt->SetDate(0);
     } else if (auto* hr = dynamic_cast<TTimeEdit*>(comp)) {
+      // Times take hours, minutes and seconds; Tag 2 keeps what they hold.
+      hr->SetShowSeconds(true);
       if (hr->Tag != 2) hr->SetTime(-1);
+    } else if (auto* dt = dynamic_cast<TDateEdit*>(comp)) {
+      // Dates start empty (the browser masks them and completes a day alone with
+      // the current month and year); a data-aware one only shows empty, its field
+      // keeps its value.
+      if (dt->Tag == 2) continue;
+      if (auto* db = dynamic_cast<TDBDateEdit*>(dt)) db->ShowEmpty();
+      else dt->SetDate(0);
+    } else if (auto* mb = dynamic_cast<TMenuButton*>(comp)) {
+      mb->SetMenuOnClick(true);
+      if (mb->Tag == 55 || mb->Tag == 88) {
+        if (sessao) TrocaLista(*mb, dmImg().iml16Verdes);
+        mb->SetCssClass("btn-silver");
+      }
+    } else if (auto* sb = dynamic_cast<TSpeedButton*>(comp)) {
+      sb->SetColor(clBtnFace);
     } else if (auto* b = dynamic_cast<TButton*>(comp)) {
-      if (b->Tag == 55 || b->Tag == 88 || TamanhoDeBotaoPequeno(*b)) b->SetCssClass("btn-silver");
-      else if (b->Tag == 56) b->SetCssClass("btn-red");
-      if (!lupa.empty() && b->Glyph() == lupa && b->Caption().empty()) b->SetScreenMask("Aguarde pesquisando...");
+      EstiloBotao(*b, sessao);
+      // A search button (the search picture, no caption) masks the page while it searches.
+      if (sessao && b->Caption().empty() && IndiceImagem(*b) == 13) b->SetScreenMask("Aguarde pesquisando...");
+    } else if (auto* pb = dynamic_cast<TProgressBar*>(comp)) {
+      MostraBarraProgresso(*pb, {});
     }
+    // Data-aware memos keep Enter for new lines: the browser never moves on from them.
   }
+}
+
+void AjustaPaginacaoGrid(TDBGrid& Grid, bool Reduzir, bool MostrarPaginacao) {
+  const int projetada = Grid.DesignHeight();
+  int linhas = projetada > 0 ? static_cast<int>(static_cast<int64_t>(Grid.Height()) * Grid.PageSize() / projetada)
+                             : Grid.PageSize();
+  if (Reduzir) linhas -= 2;
+  Grid.SetPageSize(std::max(1, linhas));
+  Grid.Refresh();
+  if (Grid.Tag == 99) Grid.SetPagingBarVisible(false);
+  else if (Grid.Paging()) Grid.SetPagingBarVisible(MostrarPaginacao);
+}
+
+void MostraBarraProgresso(TProgressBar& Barra, const std::string& Esquema) {
+  Barra.SetBarClass({});
+  Barra.SetBarBackground({});
+  std::string e = Trim(Esquema).empty() ? std::string("GRADIENTVERDE") : Esquema;
+  const std::string u = UpperAscii(Trim(e));
+  if (u == "CORTEMA") return Barra.SetBarClass("background-theme");
+  if (u == "GRADIENTVERDE" || u == "GRADIENTGREEN") return Barra.SetBarClass("gradient-theme");
+  if (u == "GRADIENTCINZA" || u == "GRADIENTPRATA" || u == "GRADIENTSILVER")
+    return Barra.SetBarClass("gradient-theme-silver");
+  if (e.find(',') == std::string::npos) return Barra.SetBarBackground({Trim(e)});
+  // A gradient: an optional direction, then the colours.
+  std::string semBrancos;
+  for (char c : e)
+    if (c != ' ') semBrancos += c;
+  std::vector<std::string> partes;
+  size_t pos = 0;
+  while (pos <= semBrancos.size()) {
+    size_t v = semBrancos.find(',', pos);
+    if (v == std::string::npos) v = semBrancos.size();
+    partes.push_back(semBrancos.substr(pos, v - pos));
+    pos = v + 1;
+  }
+  std::string direcao = "top";
+  const std::string primeira = UpperAscii(partes.front());
+  if (primeira == "TOP" || primeira == "BOTTOM" || primeira == "RIGHT" || primeira == "LEFT") {
+    direcao = Utf8Lower(partes.front());
+    partes.erase(partes.begin());
+  } else if (primeira.find("DEG") != std::string::npos) {
+    direcao = partes.front();
+    partes.erase(partes.begin());
+  }
+  if (partes.empty()) return;
+  std::string cores;
+  for (size_t i = 0; i < partes.size(); ++i) cores += (i ? ", " : "") + partes[i];
+  std::vector<std::string> fundos{partes.front()};
+  for (const char* prefixo : {"-webkit-linear-gradient(", "-o-linear-gradient(", "-moz-linear-gradient(", "linear-gradient("})
+    fundos.push_back(prefixo + direcao + ", " + cores + ")");
+  Barra.SetBarBackground(std::move(fundos));
+}
+
+std::string FuncaoFocusJS() {
+  return "function focus(sender, e, eOpts) {   $(\"#\"+sender.id+\"-inputEl\").select(); } ";
 }
 
 std::string TextoProgresso(bool Mostra, const std::string& Texto, int Atual, int Total) {
@@ -112,14 +232,13 @@ void AplicaMascaraJS(TEdit& Edit, const std::string& Mascara) {
 }
 
 void SetFocusJS(TControl& Controle, const std::string&) {
-  if (dynamic_cast<TCustomEdit*>(&Controle) || dynamic_cast<TComboBox*>(&Controle) ||
-      dynamic_cast<TDateEdit*>(&Controle))
-    Controle.SetFocus();
+  // Edits and combo boxes, plain and data-aware (lookup combos too).
+  if (dynamic_cast<TEdit*>(&Controle) || dynamic_cast<TComboBox*>(&Controle)) Controle.SetFocus();
 }
 
 void SetTextoJS(TControl& Controle, const std::string& Texto) {
   if (auto* l = dynamic_cast<TLabel*>(&Controle)) l->SetCaption(Texto);
-  else if (auto* e = dynamic_cast<TEdit*>(&Controle); e && !dynamic_cast<TDBEdit*>(e)) e->SetText(Texto);
+  else if (auto* e = dynamic_cast<TDBEdit*>(&Controle)) e->ShowText(Texto);
 }
 
 void MensagemHumane(const std::string& Texto, int Tipo, int Timeout, bool ClickToClose, bool WaitForMove) {

@@ -11,17 +11,36 @@
 namespace vel {
 
 class TControl;
+class TDBGrid;
 class TEdit;
 class TForm;
+class TProgressBar;
 
-// Enter moves to the next field and Ctrl+Up to the previous one (no cycling);
-// a page control named "pg" opens on its second page; with Opcao the button
-// permissions of that action apply; with OrganizaBotoes the action buttons line
-// up; grids sort by title click; client datasets with a provider get the standard
-// error handlers; plain date and time fields start empty; buttons with Tag 55 or
-// 88 or of 26x24, 24x24 or 26x26 pixels are drawn silver, Tag 56 red, and a search
-// button (the search icon, no caption) masks the page while it searches.
+// The standard set-up of a form (its class deriving from the form class directly
+// or through one class) or a frame (directly): Enter moves to the next field and
+// Ctrl+Up to the previous one (no cycling); a page control named "pg" opens on its
+// second page; with Opcao the button permissions of that action apply; with
+// Organiza the action buttons line up; grids sort by title click and paging grids
+// fit their page; client datasets with a provider get the standard error handlers;
+// date and time fields start empty (data-aware dates only show empty; Tag 2 keeps
+// them) and times take seconds; buttons with Tag 55 or 88 or of 26x24, 24x24 or
+// 26x26 pixels are drawn silver with the green pictures, Tag 56 red, both without
+// a tab stop, and a search button (the search picture, no caption) masks the page
+// while it searches; menu buttons open their list on a click (Tag 55 or 88:
+// silver); speed buttons take the button-face colour; progress bars the theme's
+// green gradient. Any other component is left as it is.
 void ConfiguraFormulario(TComponent& Tela, const std::string& Opcao = {}, bool Organiza = true, bool = false);
+// The page size fitted to the grid's height (its designed page size scaled by its
+// height over its designed height, 2 rows fewer with Reduzir); the rows are read
+// again. Tag 99 hides the paging bar; a paging grid shows it with MostrarPaginacao.
+void AjustaPaginacaoGrid(TDBGrid& Grid, bool Reduzir, bool MostrarPaginacao);
+// The fill of a progress bar: empty "GRADIENTVERDE"; "CORTEMA", "GRADIENTVERDE"
+// (or GREEN), "GRADIENTCINZA" (PRATA, SILVER) the theme's classes; a colour; or
+// a gradient "[direction,]colour,colour..." (TOP, BOTTOM, RIGHT, LEFT or an angle
+// in DEG; top when none).
+void MostraBarraProgresso(TProgressBar& Barra, const std::string& Esquema);
+// The client focus function that selects the whole text on entry.
+std::string FuncaoFocusJS();
 
 // The screen mask with a counter, "texto  ( n de m )". The total is kept between
 // calls (a call with total 0 and a current value counts against it); without a
@@ -35,9 +54,11 @@ std::string TextoProgresso(bool Mostra, const std::string& Texto, int Atual, int
 // A field's error marker: red, with the message as its tooltip; an empty message clears it.
 void MostraErroCampo(const std::string& Nome, const std::string& Mensagem, TControl* Controle);
 void AplicaMascaraJS(TEdit& Edit, const std::string& Mascara);
-// Focuses edits, combo boxes and date fields after the event; other controls: nothing.
+// Focuses edits and combo boxes (plain and data-aware) after the event; other
+// controls: nothing.
 void SetFocusJS(TControl& Controle, const std::string& = {});
-// A label's caption or a plain edit's text.
+// A label's caption, or the text a data-aware edit shows (its field is not
+// written); other controls: nothing.
 void SetTextoJS(TControl& Controle, const std::string& Texto);
 
 // A toast: kind 0 success, 1 error, 2 information, 3 log; any other kind shows nothing.

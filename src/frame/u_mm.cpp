@@ -1,5 +1,6 @@
 #include "frame/u_mm.h"
 
+#include "data/u_mensagens.h"
 #include "platform/ui/session.h"
 
 namespace vel {
@@ -11,5 +12,9 @@ TuMM::TuMM(TComponent* owner) : TDataModule(owner, "uMM") {
 }
 
 void TuMM::UniGUIMainModuleCreate() { CAM_SESSAO = Session::Current().CacheFolder(); }
+
+void TuMM::RESTRequest1AfterExecute(const std::string& StatusText) {
+  if (StatusText == "OK") MensagemAlerta("Publicação", "Relatório publicado com sucesso.", 2000, 4, 300);
+}
 
 }  // namespace vel

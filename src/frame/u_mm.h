@@ -39,6 +39,10 @@ class TuMM : public TDataModule, public TGravacaoSessao {
   std::string CAM_FOTOS;
   std::string CAM_SESSAO;  // the session's cache folder, fixed at creation
 
+  // After a report was sent for publication: the response's status text "OK" shows
+  // the success notice; any other shows nothing.
+  void RESTRequest1AfterExecute(const std::string& StatusText);
+
  private:
   void UniGUIMainModuleCreate();
 };

@@ -624,7 +624,7 @@ std::string TFichaatendimento_T::Get_SQL(int TipoSQL) const {
     case 21: return FichaDoDia();
     case 22: {
       Historico h{.motivoFalta = true, .portao = true};
-      return Uniao({ParteFA(h), ParteSADT(h, "SADT"), ParteProd(h)}, "ORDER BY 4 DESC");
+      return Uniao({ParteFA(h), ParteSADT(h, "OUTRO"), ParteProd(h)}, "ORDER BY 4 DESC");
     }
     case 23: return Procedimentos(true);
     case 24: return Anteriores(true, false);

@@ -7,6 +7,7 @@
 #include "data/u_classe_rdbdatabase.h"
 #include "data/u_uniclientdataset.h"
 #include "platform/db/provider.h"
+#include "platform/report/dataset_pipeline.h"
 #include "support/leitura.h"
 #include "support/test_databases.h"
 
@@ -141,4 +142,26 @@ TEST(ClasseBase, OpenSetDataToKeepsGenericProvidersAndRetriesOnce) {
   EXPECT_EQ(card.RecordCount(), 1);
   EXPECT_EQ(card.FieldByName("DAT20").DataType(), ftDate);
   EXPECT_EQ(card.FieldByName("CRM1").Size, 40);
+}
+
+// A pipeline follows its dataset's fields after they change.
+TEST(ClasseBase, PipelineTakesTheFieldsTheDatasetHasNow) {
+  TClientDataSet cds(nullptr, "cdsLista");
+  cds.FieldDefs = {FieldDef("CODIGO", ftInteger)};
+  cds.CreateDataSet();
+  report::DataSetPipeline pipe("Lista", cds);
+  EXPECT_EQ(pipe.FieldNames(), (std::vector<std::string>{"CODIGO"}));
+  cds.Close();
+  cds.FieldDefs = {FieldDef("NOME", ftString, 40), FieldDef("CODIGO", ftInteger)};
+  cds.CreateDataSet();
+  cds.Append();
+  cds.FieldByName("NOME").SetAsString("ANA");
+  cds.FieldByName("CODIGO").SetAsInteger(7);
+  cds.Post();
+  TClasse_Base::AddFields_DBPipeline(pipe);
+  EXPECT_EQ(pipe.FieldNames(), (std::vector<std::string>{"NOME", "CODIGO"}));
+  EXPECT_EQ(pipe.FieldIndex("codigo"), 1);
+  EXPECT_EQ(pipe.ClassOf(0), report::FieldClass::Text);
+  EXPECT_EQ(pipe.DisplayText(pipe.FieldIndex("NOME")), "ANA");
+  EXPECT_EQ(pipe.RecordCount(), 1);
 }

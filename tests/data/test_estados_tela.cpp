@@ -51,6 +51,20 @@ struct Caso {
 
 constexpr Estado D{false, false}, E{true, false}, ER{true, true};
 
+// Screens of the tests: a form class of its own, as every screen of the system has,
+// and a class further down (a screen built on a base screen).
+class TfrmTela : public TForm {
+ public:
+  TfrmTela() : TForm(nullptr, "frmTela") {}
+};
+class TfrmTelaDerivada : public TfrmTela {};
+class TfrmTelaNeta : public TfrmTelaDerivada {};
+class TfraTela : public TFrame {
+ public:
+  TfraTela() : TFrame(nullptr, "fraTela") {}
+};
+class TfraTelaDerivado : public TfraTela {};
+
 }  // namespace
 
 TEST(EstadosTela, ModoConsultaAndModoEdicaoByClassAndTag) {
@@ -99,9 +113,13 @@ TEST(EstadosTela, ModoConsultaAndModoEdicaoByClassAndTag) {
       {"btnIncluir 55", De<TButton>("btnIncluir"), 55, D, E},
       {"btnIncluir 66", De<TButton>("btnIncluir"), 66, D, D},
       {"btnSalvar 88", De<TButton>("btnSalvar"), 88, E, E},
+      {"TMenuButton", De<TMenuButton>("btnSalvarMenu"), 0, E, D},
+      {"TMenuButton 55", De<TMenuButton>("btnImprimirMenu"), 55, D, E},
+      {"TMenuButton 1", De<TMenuButton>("btnImprimirMenu"), 1, E, D},
+      {"TMenuButton 88", De<TMenuButton>("btnImprimirMenu"), 88, E, D},
   };
   for (const Caso& k : casos) {
-    TForm tela(nullptr, "frmTela");
+    TfrmTela tela;
     TControl& c = k.cria(tela);
     c.Tag = k.tag;
     c.SetErrorText("Campo obrigatório");
@@ -117,7 +135,7 @@ TEST(EstadosTela, ModoConsultaAndModoEdicaoByClassAndTag) {
 }
 
 TEST(EstadosTela, ColoursTextsAndFixedButtons) {
-  TForm tela(nullptr, "frmTela");
+  TfrmTela tela;
   TEdit fixo(&tela, "edFixo"), filtro(&tela, "edFiltro");
   TMemo obs(&tela, "mmObs");
   TButton btnFixo(&tela, "btnSalvar");
@@ -144,7 +162,7 @@ TEST(EstadosTela, ColoursTextsAndFixedButtons) {
 }
 
 TEST(EstadosTela, OrganizaBotoesLinesUpTheVisibleButtonsInTheirOrder) {
-  TForm tela(nullptr, "frmTela");
+  TfrmTela tela;
   TPanel barra(&tela, "pnBotoes");
   barra.SetParent(&tela);
   TButton incluir(&tela, "btnIncluir"), oculto(&tela, "btnOculto"), alterar(&tela, "btnAlterar"),
@@ -164,4 +182,96 @@ TEST(EstadosTela, OrganizaBotoesLinesUpTheVisibleButtonsInTheirOrder) {
   for (TButton* b : {&incluir, &alterar, &excluir}) EXPECT_EQ(b->Top(), 7);
   EXPECT_EQ(oculto.Left(), 77);
   EXPECT_EQ(fixo.Left(), 400);
+}
+
+// Only a screen whose class derives from the form or frame class directly changes
+// state; a form one class further down still lines up its buttons.
+TEST(EstadosTela, OnlyScreensOfTheirOwnClassChangeState) {
+  auto prepara = [](TComponent& tela, TControl* pai) {
+    TButton& incluir = tela.Create<TButton>("btnIncluir");
+    TButton& alterar = tela.Create<TButton>("btnAlterar");
+    TButton& salvar = tela.Create<TButton>("btnSalvar");
+    for (TButton* b : {&incluir, &alterar, &salvar}) b->SetParent(pai);
+    incluir.SetBounds(200, 4, 90, 25);
+    alterar.SetBounds(300, 4, 90, 25);
+    salvar.SetBounds(400, 4, 90, 25);
+    return &salvar;
+  };
+  struct Caso {
+    const char* nome;
+    std::function<std::unique_ptr<TComponent>()> cria;
+    bool estados, organiza;
+  };
+  const Caso casos[] = {
+      {"form of its own class", [] { return std::make_unique<TfrmTela>(); }, true, true},
+      {"form one class further down", [] { return std::make_unique<TfrmTelaDerivada>(); }, false, true},
+      {"form two classes further down", [] { return std::make_unique<TfrmTelaNeta>(); }, false, false},
+      {"the form class itself", [] { return std::make_unique<TForm>(nullptr, "frmSolto"); }, false, false},
+      {"frame of its own class", [] { return std::make_unique<TfraTela>(); }, true, true},
+      {"frame one class further down", [] { return std::make_unique<TfraTelaDerivado>(); }, false, false},
+  };
+  for (const Caso& k : casos) {
+    auto tela = k.cria();
+    TButton* salvar = prepara(*tela, dynamic_cast<TControl*>(tela.get()));
+    ModoConsulta(*tela);
+    EXPECT_EQ(!salvar->Enabled(), k.estados) << k.nome;
+    OrganizaBotoes(*tela);
+    auto& incluir = dynamic_cast<TButton&>(*tela->FindComponent("btnIncluir"));
+    EXPECT_EQ(incluir.Left() == 5, k.organiza) << k.nome;
+    if (k.organiza) EXPECT_EQ(salvar->Left(), 191) << k.nome;
+  }
+}
+
+TEST(EstadosTela, EditsReadTheirTextWithTheMaskLiterals) {
+  TfrmTela tela;
+  TEdit& fone = tela.Create<TEdit>("edFone");
+  TDBEdit& cep = tela.Create<TDBEdit>("edCEP");
+  TNumberEdit& qtd = tela.Create<TNumberEdit>("edQtd");
+  for (TControl* c : {static_cast<TControl*>(&fone), static_cast<TControl*>(&cep), static_cast<TControl*>(&qtd)})
+    c->SetParent(&tela);
+  fone.SetEditMask("(99)9999-9999;1;_");
+  fone.SetText("(11)3333-4444");
+  for (auto modo : {ModoConsulta, ModoEdicao}) {
+    fone.SetUnmaskText(true);
+    cep.SetUnmaskText(true);
+    EXPECT_EQ(fone.Text(), "1133334444");
+    modo(tela);
+    EXPECT_FALSE(fone.UnmaskText());
+    EXPECT_FALSE(cep.UnmaskText());
+    EXPECT_EQ(fone.Text(), "(11)3333-4444");
+  }
+}
+
+TEST(EstadosTela, OrganizaBotoesFollowsTheTabOrderWithMenuButtons) {
+  TfrmTela tela;
+  TPanel barra(&tela, "pnBotoes");
+  barra.SetParent(&tela);
+  TButton incluir(&tela, "btnIncluir"), alterar(&tela, "btnAlterar");
+  TMenuButton imprimir(&tela, "btnImprimir");
+  TSpeedButton ajuda(&tela, "btnAjuda");
+  for (TButton* b : std::initializer_list<TButton*>{&incluir, &alterar, &imprimir, &ajuda}) b->SetParent(&barra);
+  incluir.SetBounds(300, 7, 90, 25);
+  alterar.SetWidth(80);
+  imprimir.SetWidth(100);
+  ajuda.SetLeft(600);
+  // The print menu comes first, the change button last.
+  imprimir.SetTabOrder(0);
+  alterar.SetTabOrder(3);
+  EXPECT_EQ(imprimir.TabOrder(), 0);
+  EXPECT_EQ(incluir.TabOrder(), 1);
+  EXPECT_EQ(ajuda.TabOrder(), 2);
+  EXPECT_EQ(alterar.TabOrder(), 3);
+  OrganizaBotoes(tela);
+  EXPECT_EQ(imprimir.Left(), 5);
+  EXPECT_EQ(incluir.Left(), 108);
+  EXPECT_EQ(alterar.Left(), 201);
+  EXPECT_EQ(ajuda.Left(), 600);  // speed buttons keep their place
+  // Past slot 30 a button is not lined up.
+  for (int i = 0; i < 30; ++i) tela.Create<TButton>("btnExtra" + std::to_string(i)).SetParent(&barra);
+  auto& ultimo = tela.Create<TButton>("btnUltimo");
+  ultimo.SetParent(&barra);
+  ultimo.SetLeft(999);
+  EXPECT_GT(ultimo.TabOrder(), 30);
+  OrganizaBotoes(tela);
+  EXPECT_EQ(ultimo.Left(), 999);
 }

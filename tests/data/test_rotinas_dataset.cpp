@@ -1,10 +1,17 @@
 // Dataset, grid and combo routines, and the direct statements of the session.
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 
 #include "data/u_executa_sql.h"
+#include "data/u_log_servidor.h"
 #include "data/u_rotinas_dataset.h"
 #include "data/u_texto_componente.h"
 #include "platform/core/clock.h"
+#include "data/u_trata_erro.h"
 #include "platform/ui/dbcontrols.h"
 #include "frame/u_dm.h"
 #include "platform/text/format.h"
@@ -132,12 +139,27 @@ TEST(RotinasDataset, CombosAndDirectStatementsInASession) {
     EXPECT_FALSE(ExecutaSQL("UPDATE TABELA_QUE_NAO_EXISTE SET X = 1"));
     EXPECT_FALSE(ExecutaSQLLista({"DELETE FROM TURNO", "SELEC"}));
     EXPECT_THROW(ExecutaSQLComErro("SELEC"), EFirebirdError);
+    // The statement and the database's text go to the server log, not into the message.
+    const std::string log = (std::filesystem::temp_directory_path() / ("vel_sql_" + std::to_string(::getpid()))).string();
+    DefineArquivoLogServidor(log);
     try {
       RetornaDadosSQL("SELECT NADA FROM CADUNI");
       FAIL();
     } catch (const EDatabaseError& e) {
-      EXPECT_EQ(std::string(e.what()), "[SM_BASE: 374] Erro de Execução de SQL: \rSELECT NADA FROM CADUNI");
+      EXPECT_EQ(std::string(e.what()), "[SM_BASE: 374] Erro de Execução de SQL.");
+      auto m = TraduzExcecao(e);
+      ASSERT_TRUE(m);
+      EXPECT_EQ(m->Texto.find("SELECT"), std::string::npos) << m->Texto;
     }
+    DefineArquivoLogServidor("");
+    {
+      std::ifstream in(log);
+      std::stringstream ss;
+      ss << in.rdbuf();
+      EXPECT_NE(ss.str().find("SELECT NADA FROM CADUNI"), std::string::npos);
+      EXPECT_NE(ss.str().find("NADA"), std::string::npos);
+    }
+    std::filesystem::remove(log);
     TClientDataSet r;
     r.SetData(RetornaDadosSQL("SELECT CD_UNIDADE FROM CADUNI"));
     EXPECT_GE(r.RecordCount(), 2);

@@ -34,6 +34,7 @@ const std::string kDeadlock =
     "Ocorreram problemas e o sistema será finalizado!\r\rTente novamente! Se persistir, entre em contato com seu "
     "representante ou suporte técnico, informando o problema abaixo.\r\rDescrição: \r\r";
 const std::string kConversao = "Data ou número inválido! Verifique.\r\rO seguinte Erro Ocorreu:";
+const std::string kSemBanco = "Não foi possível abrir o banco de dados.\rEntre em contato com o suporte técnico.";
 
 // Firebird's texts as the data layer raises them (status vector lines joined by \n).
 const std::string fbFkMestre =
@@ -130,9 +131,20 @@ TEST(TrataExcecao, TabelaDeCasos) {
       {"Firebird: network",
        Faz<EFirebirdError>("Unable to complete network request to host \"db01\".\nFailed to establish a connection.",
                            335544721L, -902),
-       Erro("Falha de conexão! \rErro original:Unable to complete network request to host \"db01\".")},
+       Erro("Falha de conexão!")},
       {"Firebird: connection lost", Faz<EFirebirdError>("Error writing data to the connection.\nsend_packet/send", 0L, -902),
+       Erro("Falha de conexão!")},
+      {"driver: connection lost", Faz<EDatabaseError>("Error writing data to the connection."),
        Erro("Falha de conexão! \rErro original:Error writing data to the connection.")},
+      // A database file that cannot be opened: its path stays in the log.
+      {"Firebird: missing database",
+       Faz<EFirebirdError>("I/O error during \"open\" operation for file \"/srv/dados/PXR.FDB\"\n-Error while trying to "
+                           "open file\n-No such file or directory",
+                           335544344L, -902),
+       Erro(kSemBanco)},
+      {"Firebird: not a database", Faz<EFirebirdError>("file /srv/dados/x.txt is not a valid database", 335544323L, -902),
+       Erro(kSemBanco)},
+      {"Firebird: unavailable", Faz<EFirebirdError>("unavailable database", 335544375L, -904), Erro(kSemBanco)},
       {"Firebird: any other", Faz<EFirebirdError>(fbTruncado, 335544321L, -802),
        Erro("Ocorreu o seguinte erro: arithmetic exception, numeric overflow, or string truncation")},
 

@@ -4,11 +4,17 @@
 
 #include "frame/f_form_dialog.h"
 #include "frame/f_main.h"
+#include "frame/u_dm_img.h"
 #include "frame/u_dm_lista.h"
 #include "frame/u_funcoes_js.h"
 #include "frame/u_marundel_controles.h"
 #include "platform/db/clientdataset.h"
+#include "platform/ui/button.h"
 #include "platform/ui/dateedit.h"
+#include "platform/ui/dbcontrols.h"
+#include "platform/ui/dbgrid.h"
+#include "platform/ui/label.h"
+#include "platform/ui/misc_controls.h"
 #include "platform/ui/pagecontrol.h"
 #include "platform/ui/session.h"
 #include "support_sessao/sessao.h"
@@ -215,4 +221,261 @@ TEST(FuncoesJS, ReadOnlyListsRefuseEdits) {
     EXPECT_EQ(l.cdsLisUnid.IndexFieldNames, "CD_UNIDADE");
     EXPECT_EQ(l.ppFicha.Name(), "FichaAtendimento");
   });
+}
+
+namespace {
+
+// A screen with one control of each class, for the routines that act by class.
+class TfrmClasses : public TForm {
+ public:
+  explicit TfrmClasses(TComponent* owner) : TForm(owner, "frmClasses") {
+    cds.FieldDefs = {FieldDef("NOME", ftString, 40), FieldDef("DATA", ftDate), FieldDef("QTD", ftInteger)};
+    ds.SetDataSet(&cds);
+    for (TControl* c : std::initializer_list<TControl*>{&lblNome, &edNome, &edDBNome, &mmObs, &mmDBObs, &edQtd, &edDBQtd,
+                                                          &cboTipo, &cboDBTipo, &cboDBLookup, &dtData, &dtDBData,
+                                                          &hrHora, &chkAtivo, &btnOk})
+      c->SetParent(this);
+    edDBNome.SetDataSource(&ds);
+    edDBNome.SetDataField("NOME");
+    mmDBObs.SetDataSource(&ds);
+    mmDBObs.SetDataField("NOME");
+    edDBQtd.SetDataSource(&ds);
+    edDBQtd.SetDataField("QTD");
+    cboDBTipo.SetDataSource(&ds);
+    cboDBTipo.SetDataField("NOME");
+    cboDBLookup.SetDataSource(&ds);
+    cboDBLookup.SetDataField("NOME");
+    dtDBData.SetDataSource(&ds);
+    dtDBData.SetDataField("DATA");
+  }
+  TClientDataSet cds{this, "cds"};
+  TDataSource ds{this, "ds"};
+  TLabel lblNome{this, "lblNome"};
+  TEdit edNome{this, "edNome"};
+  TDBEdit edDBNome{this, "edDBNome"};
+  TMemo mmObs{this, "mmObs"};
+  TDBMemo mmDBObs{this, "mmDBObs"};
+  TNumberEdit edQtd{this, "edQtd"};
+  TDBNumberEdit edDBQtd{this, "edDBQtd"};
+  TComboBox cboTipo{this, "cboTipo"};
+  TDBComboBox cboDBTipo{this, "cboDBTipo"};
+  TDBLookupComboBox cboDBLookup{this, "cboDBLookup"};
+  TDateEdit dtData{this, "dtData"};
+  TDBDateEdit dtDBData{this, "dtDBData"};
+  TTimeEdit hrHora{this, "hrHora"};
+  TCheckBox chkAtivo{this, "chkAtivo"};
+  TButton btnOk{this, "btnOk", "Ok"};
+};
+TfrmClasses& frmClasses() { return SessionInstance<TfrmClasses>(); }
+
+}  // namespace
+
+TEST(FuncoesJS, SetTextoJSAndSetFocusJSByControlClass) {
+  test::Modulo m;
+  auto c = Sessao(m);
+  c->Run([] {
+    TfrmClasses& f = frmClasses();
+    f.cds.CreateDataSet();
+    f.cds.Append();
+    f.cds.FieldByName("NOME").SetAsString("ANA");
+    f.cds.Post();
+    f.Show();
+  });
+  struct Caso {
+    const char* nome;
+    bool foca, mostra;  // focused by SetFocusJS; shows the text of SetTextoJS
+  };
+  const Caso casos[] = {
+      {"lblNome", false, true},      {"edNome", true, false},   {"edDBNome", true, true},
+      {"mmObs", false, false},       {"mmDBObs", false, false}, {"edQtd", false, false},
+      {"edDBQtd", false, false},     {"cboTipo", true, false},  {"cboDBTipo", true, false},
+      {"cboDBLookup", true, false},  {"dtData", false, false},  {"dtDBData", false, false},
+      {"hrHora", false, false},      {"chkAtivo", false, false}, {"btnOk", false, false},
+  };
+  for (const Caso& k : casos) {
+    const std::string caminho = std::string("frmClasses.") + k.nome;
+    const std::string antes = c->Text(caminho);
+    c->Run([&] {
+      auto& ctl = dynamic_cast<TControl&>(*frmClasses().FindComponent(k.nome));
+      SetFocusJS(ctl, "frmClasses");
+      SetTextoJS(ctl, "Novo");
+    });
+    const uint32_t id = c->Get(caminho).id;
+    if (k.foca) EXPECT_EQ(c->FocusedId(), id) << k.nome;
+    else EXPECT_NE(c->FocusedId(), id) << k.nome;
+    EXPECT_EQ(c->Text(caminho), k.mostra ? std::string("Novo") : antes) << k.nome;
+  }
+  // The data-aware edit only shows the text: its field keeps its value until the
+  // record changes, and then shows it again.
+  c->Run([] {
+    TfrmClasses& f = frmClasses();
+    EXPECT_EQ(f.cds.FieldByName("NOME").AsString(), "ANA");
+    EXPECT_FALSE(f.cds.Modified());
+    f.cds.Edit();
+    f.cds.FieldByName("NOME").SetAsString("BIA");
+  });
+  EXPECT_EQ(c->Text("frmClasses.edDBNome"), "BIA");
+}
+
+TEST(FuncoesJS, ConfiguraFormularioByKindOfComponent) {
+  test::Modulo m;
+  auto c = Sessao(m);
+  c->Run([] {
+    TfrmClasses& f = frmClasses();
+    f.cds.CreateDataSet();
+    for (int d : {45000, 45001}) {
+      f.cds.Append();
+      f.cds.FieldByName("DATA").SetAsDateTime(d);
+      f.cds.Post();
+    }
+    TButton& verde = f.Create<TButton>("btnVerde");
+    verde.SetBounds(0, 0, 24, 24);
+    verde.SetGlyph(dmImg().UniImageIcon16.Url(25));
+    TButton& vermelho = f.Create<TButton>("btnVermelho");
+    vermelho.Tag = 56;
+    vermelho.SetGlyph(dmImg().iml16Verdes.Url(6));
+    TButton& lupa = f.Create<TButton>("btnLupa");
+    lupa.SetBounds(0, 0, 24, 24);
+    lupa.SetGlyph(dmImg().UniImageIcon16.Url(13));
+    TMenuButton& menu = f.Create<TMenuButton>("btnMenu", "Imprimir");
+    menu.Tag = 88;
+    menu.SetGlyph(dmImg().UniImageIcon16.Url(25));
+    TMenuButton& menu0 = f.Create<TMenuButton>("btnMenu0", "Outros");
+    TSpeedButton& rapido = f.Create<TSpeedButton>("sbRapido");
+    TProgressBar& barra = f.Create<TProgressBar>("pbBarra");
+    TTimeEdit& hora2 = f.Create<TTimeEdit>("hrHora2");
+    hora2.Tag = 2;
+    hora2.SetTime(0.5);
+    f.hrHora.SetTime(0.25);
+    f.dtData.SetDate(45000);
+    TDBGrid& grade = f.Create<TDBGrid>("dbgLista");
+    grade.SetPaging(true);
+    grade.SetBounds(0, 0, 400, 300);
+    grade.SetDesignHeight(200);
+
+    ConfiguraFormulario(f, "", false);
+    EXPECT_TRUE(f.EnterAsTab());
+    EXPECT_EQ(verde.CssClass(), "btn-silver");
+    EXPECT_EQ(verde.Glyph(), dmImg().iml16Verdes.Url(25));
+    EXPECT_FALSE(verde.TabStop());
+    EXPECT_EQ(vermelho.CssClass(), "btn-red");
+    EXPECT_EQ(vermelho.Glyph(), dmImg().UniImageIcon16.Url(6));
+    EXPECT_FALSE(vermelho.TabStop());
+    EXPECT_TRUE(f.btnOk.TabStop());  // not styled
+    EXPECT_EQ(lupa.ScreenMask(), "Aguarde pesquisando...");
+    EXPECT_TRUE(menu.MenuOnClick());
+    EXPECT_EQ(menu.CssClass(), "btn-silver");
+    EXPECT_EQ(menu.Glyph(), dmImg().iml16Verdes.Url(25));
+    EXPECT_TRUE(menu0.MenuOnClick());
+    EXPECT_EQ(menu0.CssClass(), "");
+    EXPECT_EQ(rapido.Color(), clBtnFace);
+    EXPECT_EQ(barra.BarClass(), "gradient-theme");
+    // Dates start empty; the data-aware one keeps its field and shows it again when the record moves.
+    EXPECT_EQ(f.dtData.Date(), 0);
+    EXPECT_EQ(f.dtDBData.Date(), 0);
+    EXPECT_EQ(f.cds.FieldByName("DATA").AsDateTime(), 45001);
+    EXPECT_FALSE(f.cds.Modified());
+    // Times take seconds and start empty, except with Tag 2.
+    EXPECT_TRUE(f.hrHora.ShowSeconds());
+    EXPECT_EQ(f.hrHora.Time(), -1);
+    EXPECT_TRUE(hora2.ShowSeconds());
+    EXPECT_EQ(hora2.Time(), 0.5);
+    // The paging grid takes the paging page size, fitted to its height.
+    EXPECT_EQ(grade.PageSize(), 37);  // 300 * 25 / 200
+    EXPECT_TRUE(grade.PagingBarVisible());
+    f.cds.First();
+    EXPECT_EQ(f.dtDBData.Date(), 45000);
+  });
+}
+
+TEST(FuncoesJS, ConfiguraFormularioActsOnScreensOfTheirOwnClass) {
+  class TfrmBase : public TForm {
+   public:
+    explicit TfrmBase(TComponent* o, std::string n) : TForm(o, std::move(n)) {}
+  };
+  class TfrmFilha : public TfrmBase {
+   public:
+    using TfrmBase::TfrmBase;
+  };
+  class TfrmNeta : public TfrmFilha {
+   public:
+    using TfrmFilha::TfrmFilha;
+  };
+  class TfraBase : public TFrame {
+   public:
+    TfraBase(TComponent* o, std::string n) : TFrame(o, std::move(n)) {}
+  };
+  class TfraFilho : public TfraBase {
+   public:
+    TfraFilho(TComponent* o, std::string n) : TfraBase(o, std::move(n)) {}
+  };
+  TfrmBase base(nullptr, "frmBase");
+  TfrmFilha filha(nullptr, "frmFilha");
+  TfrmNeta neta(nullptr, "frmNeta");
+  TForm solta(nullptr, "frmSolta");
+  TfraBase fra(nullptr, "fraBase");
+  TfraFilho fraFilho(nullptr, "fraFilho");
+  struct Caso {
+    TComponent* tela;
+    bool age;
+  };
+  for (Caso k : {Caso{&base, true}, Caso{&filha, true}, Caso{&neta, false}, Caso{&solta, false}, Caso{&fra, true},
+                 Caso{&fraFilho, false}}) {
+    TButton& b = k.tela->Create<TButton>("btnX");
+    b.Tag = 55;
+    ConfiguraFormulario(*k.tela, "", false);
+    EXPECT_EQ(b.CssClass() == "btn-silver", k.age) << k.tela->Name();
+    if (auto* f = dynamic_cast<TForm*>(k.tela)) EXPECT_EQ(f->EnterAsTab(), k.age) << k.tela->Name();
+  }
+}
+
+TEST(FuncoesJS, ProgressBarSchemesAndGridPageSizes) {
+  TProgressBar b(nullptr, "pb");
+  struct Caso {
+    const char* esquema;
+    const char* classe;
+    std::vector<std::string> fundos;
+  };
+  const Caso casos[] = {
+      {"", "gradient-theme", {}},
+      {"cortema", "background-theme", {}},
+      {"GradientGreen", "gradient-theme", {}},
+      {"gradientprata", "gradient-theme-silver", {}},
+      {"#ff0000", "", {"#ff0000"}},
+      {"LEFT, red , blue",
+       "",
+       {"red", "-webkit-linear-gradient(left, red, blue)", "-o-linear-gradient(left, red, blue)",
+        "-moz-linear-gradient(left, red, blue)", "linear-gradient(left, red, blue)"}},
+      {"45deg,#fff,#000",
+       "",
+       {"#fff", "-webkit-linear-gradient(45deg, #fff, #000)", "-o-linear-gradient(45deg, #fff, #000)",
+        "-moz-linear-gradient(45deg, #fff, #000)", "linear-gradient(45deg, #fff, #000)"}},
+      {"red,green,blue",
+       "",
+       {"red", "-webkit-linear-gradient(top, red, green, blue)", "-o-linear-gradient(top, red, green, blue)",
+        "-moz-linear-gradient(top, red, green, blue)", "linear-gradient(top, red, green, blue)"}},
+  };
+  for (const Caso& k : casos) {
+    b.SetBarClass("velha");
+    b.SetBarBackground({"velho"});
+    MostraBarraProgresso(b, k.esquema);
+    EXPECT_EQ(b.BarClass(), k.classe) << k.esquema;
+    EXPECT_EQ(b.BarBackground(), k.fundos) << k.esquema;
+  }
+
+  TDBGrid g(nullptr, "dbg");
+  g.SetBounds(0, 0, 300, 150);
+  g.SetDesignHeight(300);
+  g.SetPageSize(40);
+  g.SetPaging(true);
+  AjustaPaginacaoGrid(g, true, false);
+  EXPECT_EQ(g.PageSize(), 18);  // 150 * 40 / 300 - 2
+  EXPECT_FALSE(g.PagingBarVisible());
+  AjustaPaginacaoGrid(g, false, true);
+  EXPECT_EQ(g.PageSize(), 9);
+  EXPECT_TRUE(g.PagingBarVisible());
+  g.Tag = 99;
+  AjustaPaginacaoGrid(g, false, true);
+  EXPECT_FALSE(g.PagingBarVisible());
+  EXPECT_EQ(FuncaoFocusJS(), "function focus(sender, e, eOpts) {   $(\"#\"+sender.id+\"-inputEl\").select(); } ");
 }

@@ -38,8 +38,17 @@ struct Mensagens {
 };
 
 // A record being inserted in a dataset of the given fields.
-std::unique_ptr<TClientDataSet> Registro(TComponent* dono, const std::string& nome, std::vector<TFieldDef> defs) {
-  auto cds = std::make_unique<TClientDataSet>(dono, nome);
+// A record in a client dataset of the owner: the owner's own dataset of that name
+// when it has one (TdmVel's triplets), else a new one.
+std::shared_ptr<TClientDataSet> Registro(TComponent* dono, const std::string& nome, std::vector<TFieldDef> defs) {
+  std::shared_ptr<TClientDataSet> cds;
+  if (auto* proprio = dono ? dynamic_cast<TClientDataSet*>(dono->FindComponent(nome)) : nullptr) {
+    cds = std::shared_ptr<TClientDataSet>(proprio, [](TClientDataSet* c) { c->Close(); });
+    cds->Close();
+    cds->ProviderName.clear();
+  } else {
+    cds = std::make_shared<TClientDataSet>(dono, nome);
+  }
   cds->FieldDefs = std::move(defs);
   cds->CreateDataSet();
   cds->Append();
@@ -666,8 +675,8 @@ TEST(RegrasCampo, RequiredFieldsAndInactivePatients) {
             "INSERT INTO CADSOCIAL_OBRIGATORIOS (CAMPO, DESCRICAO, FLG_PACIENTE) VALUES ('CELULAR', 'Celular', 'X')",
             "UPDATE CADSOCIAL SET ATIVO = 'F' WHERE NMATRICULA = 2"});
   Mensagens msgs;
-  auto guia = std::make_shared<std::unique_ptr<TClientDataSet>>();
-  auto pac = std::make_shared<std::unique_ptr<TClientDataSet>>();
+  auto guia = std::make_shared<std::shared_ptr<TClientDataSet>>();
+  auto pac = std::make_shared<std::shared_ptr<TClientDataSet>>();
   s.c->Run([&] {
     *guia = Registro(nullptr, "cdsEnc", {Texto("CD_CID", 5)});
     (*guia)->FieldByName("CD_CID").SetAsString("   ");

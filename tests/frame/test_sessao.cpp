@@ -3,12 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <regex>
 #include <thread>
 
 #include "data/u_gera_id.h"
 #include "data/u_grava_dados.h"
+#include "data/u_log_servidor.h"
 #include "data/u_mensagens.h"
 #include "frame/f_main.h"
 #include "frame/u_dm.h"
@@ -16,6 +20,7 @@
 #include "frame/u_mm.h"
 #include "frame/u_server_module.h"
 #include "platform/core/clock.h"
+#include "platform/core/settings.h"
 #include "platform/db/query.h"
 #include "platform/ui/session.h"
 #include "support_sessao/sessao.h"
@@ -89,6 +94,175 @@ TEST(Sessao, BadStartUpParametersEndTheSession) {
     auto c = m.AbreCom(caso.params);
     EXPECT_TRUE(c->Ended()) << caso.nome;
     EXPECT_EQ(c->EndMessage(), caso.fim) << caso.nome;
+  }
+}
+
+namespace {
+
+// Settings of the test that go back as they were.
+struct Restaura {
+  std::vector<std::pair<std::string, std::string>> chaves;
+  std::vector<std::string> antes;
+  Restaura(std::initializer_list<std::pair<std::string, std::string>> c) : chaves(c) {
+    for (auto& [secao, chave] : chaves) antes.push_back(Settings::Process().Get(secao, chave));
+  }
+  ~Restaura() {
+    for (size_t i = 0; i < chaves.size(); ++i) Settings::Process().Set(chaves[i].first, chaves[i].second, antes[i]);
+  }
+};
+
+std::string Registro(const std::string& banco, const std::string& log, const std::string& fotos) {
+  return MontaParametroUser({{"CODIGO", "2"}, {"NOME", "marina.pereira"}, {"NOMECOMPLETO", "MARINA ALVES PEREIRA"},
+                             {"CD_MEDICO", "0000001"}, {"CODIGO_CRIP", ""}, {"DE_CARGO", "MÉDICA"},
+                             {"CAMINHODB", banco}, {"CAMINHOLOG", log}, {"CAMINHOFOTOS", fotos}});
+}
+
+}  // namespace
+
+// A start-up record is outside input: each of its locations must name the very
+// database configured for its role, and the session opens the configured text.
+TEST(Sessao, ForgedStartRecordsOpenOnlyTheConfiguredDatabasesInTheirRoles) {
+  namespace fs = std::filesystem;
+  test::Modulo m;
+  const std::string recusa =
+      "Os bancos de dados indicados pelo módulo principal não estão configurados neste servidor. Sessão da Web "
+      "encerrada...";
+  const fs::path dir = m.dbs.dir;
+  // Copies that a case-blind or slash-blind check would take for the configured files.
+  fs::create_directories(dir / "VAR");
+  fs::copy_file(m.dbs.main, dir / "MAIN.FDB");
+  fs::copy_file(m.dbs.main, dir / "VAR" / "main.fdb");
+  fs::copy_file(m.dbs.main, dir / "x\\main.fdb");
+  fs::create_symlink(m.dbs.main, dir / "atalho.fdb");
+  const std::string pasta = dir.string();
+  struct Caso {
+    const char* nome;
+    std::string banco, log, fotos;
+    bool aceito;
+  };
+  const Caso casos[] = {
+      {"the configured texts", m.dbs.main, m.dbs.log, m.dbs.fotos, true},
+      {"upper-cased file name", pasta + "/MAIN.FDB", m.dbs.log, m.dbs.fotos, false},
+      {"upper-cased path", UpperAscii(m.dbs.main), m.dbs.log, m.dbs.fotos, false},
+      {"backslash for slash", pasta + "\\main.fdb", m.dbs.log, m.dbs.fotos, false},
+      {"backslash inside the name", pasta + "/x\\main.fdb", m.dbs.log, m.dbs.fotos, false},
+      {"another folder", pasta + "/VAR/main.fdb", m.dbs.log, m.dbs.fotos, false},
+      {"log database as the main one", m.dbs.log, m.dbs.log, m.dbs.fotos, false},
+      {"main database as the log", m.dbs.main, m.dbs.main, m.dbs.fotos, false},
+      {"photo database as the main one", m.dbs.fotos, m.dbs.log, m.dbs.fotos, false},
+      {"main database as the photos", m.dbs.main, m.dbs.log, m.dbs.main, false},
+      {"a server's copy", "localhost:" + m.dbs.main, m.dbs.log, m.dbs.fotos, false},
+      // The same files reached another way open as configured.
+      {"dot segments", pasta + "/./VAR/../main.fdb", m.dbs.log, m.dbs.fotos, true},
+      {"a link to the main file", pasta + "/atalho.fdb", m.dbs.log, m.dbs.fotos, true},
+  };
+  for (const Caso& k : casos) {
+    auto c = m.AbreCom({{"user", Registro(k.banco, k.log, k.fotos)}});
+    if (!k.aceito) {
+      EXPECT_TRUE(c->Ended()) << k.nome;
+      EXPECT_EQ(c->EndMessage(), recusa) << k.nome;
+      continue;
+    }
+    ASSERT_FALSE(c->Ended()) << k.nome << ": " << c->EndMessage();
+    c->Run([&] {
+      EXPECT_EQ(uMM().CAM_BANCO, m.dbs.main) << k.nome;
+      EXPECT_EQ(uMM().CAM_LOG, m.dbs.log) << k.nome;
+      EXPECT_EQ(uMM().CAM_FOTOS, m.dbs.fotos) << k.nome;
+      EXPECT_EQ(dm().Conexao.DatabaseName, m.dbs.main) << k.nome;
+    });
+  }
+}
+
+TEST(Sessao, DatabaseLocationsCompareByRoleHostPortAndPath) {
+  Restaura r{{"Banco", "Principal"},  {"Banco", "Log"},           {"Banco", "Fotos"},
+             {"Banco", "Permitidos"}, {"Banco", "PermitidosLog"}, {"Banco", "PermitidosFotos"}};
+  Settings& s = Settings::Process();
+  s.Set("Banco", "Principal", "db01:/dados/pxr.fdb");
+  s.Set("Banco", "Log", "db01/3051:/dados/system.dat");
+  s.Set("Banco", "Fotos", "");
+  s.Set("Banco", "Permitidos", " db02:/dados/outro.fdb ; ");
+  s.Set("Banco", "PermitidosLog", "");
+  s.Set("Banco", "PermitidosFotos", "db01:/dados/fotos.fdb");
+  struct Caso {
+    const char* local;
+    TPapelBanco papel;
+    const char* configurado;
+  };
+  const Caso casos[] = {
+      {"db01:/dados/pxr.fdb", TPapelBanco::Principal, "db01:/dados/pxr.fdb"},
+      {"DB01/3050:/dados/pxr.fdb", TPapelBanco::Principal, "db01:/dados/pxr.fdb"},
+      {"db01/gds_db:/dados/pxr.fdb", TPapelBanco::Principal, "db01:/dados/pxr.fdb"},
+      {"db02:/dados/outro.fdb", TPapelBanco::Principal, "db02:/dados/outro.fdb"},
+      {"db01:/dados/PXR.FDB", TPapelBanco::Principal, ""},
+      {"db01:\\dados\\pxr.fdb", TPapelBanco::Principal, ""},
+      {"db01/3051:/dados/pxr.fdb", TPapelBanco::Principal, ""},
+      {"db03:/dados/pxr.fdb", TPapelBanco::Principal, ""},
+      {"/dados/pxr.fdb", TPapelBanco::Principal, ""},
+      {"db01/3051:/dados/system.dat", TPapelBanco::Log, "db01/3051:/dados/system.dat"},
+      {"db01:/dados/system.dat", TPapelBanco::Log, ""},
+      {"db01:/dados/pxr.fdb", TPapelBanco::Log, ""},
+      {"db01/3051:/dados/system.dat", TPapelBanco::Principal, ""},
+      {"db01:/dados/fotos.fdb", TPapelBanco::Fotos, "db01:/dados/fotos.fdb"},
+      {"db01:/dados/fotos.fdb", TPapelBanco::Principal, ""},
+      {"", TPapelBanco::Principal, ""},
+      {"  ", TPapelBanco::Fotos, ""},
+  };
+  for (const Caso& k : casos) {
+    EXPECT_EQ(LocalBancoConfigurado(k.local, k.papel), k.configurado) << k.local;
+    EXPECT_EQ(LocalBancoPermitido(k.local, k.papel), *k.configurado != 0) << k.local;
+  }
+}
+
+// A configured location that is missing: the page gets the translated message,
+// the file's path goes to the server log only.
+TEST(Sessao, AMissingDatabaseIsReportedWithoutItsPath) {
+  test::Modulo m;
+  Restaura r{{"Banco", "Permitidos"}};
+  const std::string ausente = (m.dbs.dir / "nao_existe" / "PXR.FDB").string();
+  Settings::Process().Set("Banco", "Permitidos", ausente);
+  const std::string log = (m.dbs.dir / "servidor.log").string();
+  DefineArquivoLogServidor(log);
+  auto c = m.AbreCom({{"user", Registro(ausente, m.dbs.log, m.dbs.fotos)}});
+  DefineArquivoLogServidor("");
+  ASSERT_FALSE(c->Messages().empty());
+  for (const std::string& msg : c->Messages()) {
+    EXPECT_EQ(msg.find(ausente), std::string::npos) << msg;
+    EXPECT_EQ(msg.find("I/O error"), std::string::npos) << msg;
+  }
+  EXPECT_NE(std::find(c->Messages().begin(), c->Messages().end(),
+                      "Não foi possível abrir o banco de dados.\nEntre em contato com o suporte técnico."),
+            c->Messages().end())
+      << testing::PrintToString(c->Messages());
+  std::ifstream in(log);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  EXPECT_NE(ss.str().find(ausente), std::string::npos);
+}
+
+TEST(Sessao, PublishedReportNoticeAndAlertsOfEveryKind) {
+  test::Modulo m;
+  auto c = m.Abre(2);
+  ASSERT_FALSE(c->Ended()) << c->EndMessage();
+  c->Run([] {
+    uMM().RESTRequest1AfterExecute("Created");
+    uMM().RESTRequest1AfterExecute("OK");
+    for (int tipo = 0; tipo <= 4; ++tipo) MensagemAlerta("Título", "Texto <b>" + std::to_string(tipo), 0, tipo, 250);
+  });
+  ASSERT_EQ(c->Alerts().size(), 6u);
+  const auto& pub = c->Alerts()[0];
+  EXPECT_EQ(pub.title, "Publicação");
+  EXPECT_EQ(pub.text, "Relatório publicado com sucesso.");
+  EXPECT_EQ(pub.kind, "success");
+  EXPECT_EQ(pub.ms, 2000);
+  EXPECT_EQ(pub.width, 300);
+  const char* tipos[] = {"warning", "error", "info", "question", "success"};
+  for (int i = 0; i < 5; ++i) {
+    const auto& a = c->Alerts()[i + 1];
+    EXPECT_EQ(a.kind, tipos[i]);
+    EXPECT_EQ(a.title, "Título");
+    EXPECT_EQ(a.text, "Texto <b>" + std::to_string(i));
+    EXPECT_EQ(a.ms, 0);  // waits for the user
+    EXPECT_EQ(a.width, 250);
   }
 }
 

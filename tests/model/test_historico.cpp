@@ -170,7 +170,7 @@ TEST_F(Historico, AttendancesAcrossSources) {
         "FA|1|904|-", "OUTRO|1|950|-", "FA|2|903|-", "FA|1|902|-", "FA|1|901|-", "INTER|1|970|-"}},
       // behind the specialty gate, no hospitalisation
       {22, gate("001"),
-       {"FA|1|910|-", "FA|2|910|-", "FA|2|907|-", "FA|2|906|-", "PROD|1|960|-", "SADT|1|950|-", "FA|2|903|-",
+       {"FA|1|910|-", "FA|2|910|-", "FA|2|907|-", "FA|2|906|-", "PROD|1|960|-", "OUTRO|1|950|-", "FA|2|903|-",
         "FA|1|902|-", "FA|1|901|-"}},
       {22, gate("002"), {"FA|2|907|-", "FA|2|903|-"}},
       {28, gate("002"), {"FA|2|907|-", "FA|2|903|-"}},

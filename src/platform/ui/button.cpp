@@ -46,4 +46,32 @@ bool TButton::HandleEvent(const std::string& event, const Json& args) {
   return TControl::HandleEvent(event, args);
 }
 
+TMenuButton::Item& TMenuButton::AddItem(std::string caption, TNotifyEvent onClick) {
+  items_.push_back({std::move(caption), std::move(onClick)});
+  Changed();
+  return items_.back();
+}
+
+void TMenuButton::Render(Json& p) const {
+  TButton::Render(p);
+  Json items = Json::array();
+  for (const Item& i : items_) {
+    Json j = {{"t", i.Caption}};
+    if (!i.Enabled) j["en"] = false;
+    items.push_back(std::move(j));
+  }
+  p["items"] = std::move(items);
+  if (menu_on_click_) p["moc"] = true;
+}
+
+bool TMenuButton::HandleEvent(const std::string& event, const Json& args) {
+  if (event == "item") {
+    int64_t i = ArgInt(args, "i", -1);
+    if (i < 0 || i >= static_cast<int64_t>(items_.size()) || !items_[static_cast<size_t>(i)].Enabled) return false;
+    if (TNotifyEvent fn = items_[static_cast<size_t>(i)].OnClick) fn(*this);
+    return true;
+  }
+  return TButton::HandleEvent(event, args);
+}
+
 }  // namespace vel

@@ -3,6 +3,8 @@
 // over the page from the click until the handler ends.
 #pragma once
 
+#include <vector>
+
 #include "platform/ui/control.h"
 
 namespace vel {
@@ -44,5 +46,42 @@ class TButton : public TControl {
 };
 
 using TBitBtn = TButton;
+
+// A button with a drop-down list of commands. The arrow opens the list; with
+// MenuOnClick the whole button does.
+class TMenuButton : public TButton {
+ public:
+  struct Item {
+    std::string Caption;
+    TNotifyEvent OnClick;
+    bool Enabled = true;
+  };
+  using TButton::TButton;
+  const char* ClientType() const override { return "menubutton"; }
+  Item& AddItem(std::string caption, TNotifyEvent onClick = {});
+  std::vector<Item>& Items() { return items_; }
+  bool MenuOnClick() const { return menu_on_click_; }
+  void SetMenuOnClick(bool b) { menu_on_click_ = b; Changed(); }
+  void Render(Json& p) const override;
+  bool HandleEvent(const std::string& event, const Json& args) override;
+
+ private:
+  std::vector<Item> items_;
+  bool menu_on_click_ = false;
+};
+
+// A flat tool button: no tab stop, drawn with the colour of its face.
+class TSpeedButton : public TButton {
+ public:
+  explicit TSpeedButton(TComponent* owner, std::string name = {}, std::string caption = {})
+      : TButton(owner, std::move(name), std::move(caption)) {
+    SetTabStop(false);
+    SetBounds(0, 0, 23, 22);
+  }
+  void Render(Json& p) const override {
+    TButton::Render(p);
+    p["flat"] = true;
+  }
+};
 
 }  // namespace vel

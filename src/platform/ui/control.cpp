@@ -26,11 +26,37 @@ TControl::~TControl() {
   if (parent_) parent_->RemoveChild(this);
 }
 
-void TControl::AddChild(TControl* c) { children_.push_back(c); }
+void TControl::AddChild(TControl* c) {
+  children_.push_back(c);
+  tab_list_.push_back(c);
+}
 
 void TControl::RemoveChild(TControl* c) {
   auto it = std::find(children_.begin(), children_.end(), c);
   if (it != children_.end()) children_.erase(it);
+  auto t = std::find(tab_list_.begin(), tab_list_.end(), c);
+  if (t != tab_list_.end()) {
+    t = tab_list_.erase(t);
+    for (; t != tab_list_.end(); ++t) (*t)->Changed();
+  }
+}
+
+int TControl::TabOrder() const {
+  if (!parent_) return -1;
+  const auto& l = parent_->tab_list_;
+  return static_cast<int>(std::find(l.begin(), l.end(), this) - l.begin());
+}
+
+void TControl::SetTabOrder(int order) {
+  if (!parent_) return;
+  auto& l = parent_->tab_list_;
+  const int n = static_cast<int>(l.size());
+  int from = TabOrder();
+  int to = std::clamp(order, 0, n - 1);
+  if (from == to || from >= n) return;
+  l.erase(l.begin() + from);
+  l.insert(l.begin() + to, this);
+  for (int i = std::min(from, to); i <= std::max(from, to); ++i) l[static_cast<size_t>(i)]->Changed();
 }
 
 void TControl::MarkUnsent() {
@@ -123,6 +149,13 @@ void TControl::Render(Json& p) const {
   if (font_color_ != clNone) p["fc"] = ColorToCss(font_color_);
   if (font_bold_) p["fb"] = true;
   if (font_size_) p["fs"] = font_size_;
+  if (!tab_stop_) p["ts"] = false;
+  // The tab order only when it differs from the order of drawing.
+  if (parent_) {
+    const auto& kids = parent_->children_;
+    int drawn = static_cast<int>(std::find(kids.begin(), kids.end(), this) - kids.begin());
+    if (int t = TabOrder(); t != drawn) p["to"] = t;
+  }
   Json ev = Json::array();
   ClientEvents(ev);
   if (!ev.empty()) p["ev"] = std::move(ev);

@@ -76,6 +76,13 @@ class TControl : public TComponent {
 
   // Asks the browser to focus this control after the current event.
   void SetFocus();
+  // The place among the parent's controls that Enter and Tab follow: the order the
+  // controls were placed in, unless set (setting one moves the others along).
+  int TabOrder() const;
+  void SetTabOrder(int order);
+  // False: Enter and Tab pass the control by (a click still reaches it).
+  bool TabStop() const { return tab_stop_; }
+  void SetTabStop(bool t) { if (t != tab_stop_) { tab_stop_ = t; Changed(); } }
 
   TNotifyEvent OnClick, OnDblClick, OnEnter, OnExit;
   TKeyEvent OnKeyDown;
@@ -112,6 +119,7 @@ class TControl : public TComponent {
 
   TControl* parent_ = nullptr;
   std::vector<TControl*> children_;
+  std::vector<TControl*> tab_list_;  // children in tab order
   std::string hint_;
   std::string error_;
   int left_ = 0, top_ = 0, width_ = 100, height_ = 25;
@@ -122,6 +130,7 @@ class TControl : public TComponent {
   bool font_bold_ = false;
   bool visible_ = true;
   bool enabled_ = true;
+  bool tab_stop_ = true;
   bool sent_ = false;
   bool dirty_ = true;
 };

@@ -26,18 +26,26 @@ class TFieldDataLink : public TDataLink {
   // goes back to what the field holds.
   void Write(const std::function<void(TField&)>& write);
 
-  void ActiveChanged() override { control_.Changed(); }
-  void DataSetChanged() override { control_.Changed(); }
-  void DataSetScrolled() override { control_.Changed(); }
+  // The control shows a value of its own (set by code, not written to the field)
+  // until its data next changes.
+  bool ShowsOwnValue = false;
+
+  void ActiveChanged() override { Redraw(); }
+  void DataSetChanged() override { Redraw(); }
+  void DataSetScrolled() override { Redraw(); }
   void RecordChanged(TField* f) override {
-    if (!f || f == Field()) control_.Changed();
+    if (!f || f == Field()) Redraw();
   }
-  void EditingChanged() override { control_.Changed(); }
+  void EditingChanged() override { Redraw(); }
   void FocusControl(TField& f) override {
     if (&f == Field()) control_.SetFocus();
   }
 
  private:
+  void Redraw() {
+    ShowsOwnValue = false;
+    control_.Changed();
+  }
   TControl& control_;
 };
 

@@ -7,7 +7,10 @@ namespace vel {
 
 // --- TDBEdit ---
 
-std::string TDBEdit::Text() const { return link_.HasValue() ? Field()->Text() : std::string(); }
+std::string TDBEdit::Text() const {
+  if (link_.ShowsOwnValue) return shown_;
+  return link_.HasValue() ? Field()->Text() : std::string();
+}
 
 void TDBEdit::Render(Json& p) const {
   TDBControl::Render(p);
@@ -29,7 +32,7 @@ bool TDBEdit::Accept(std::string& text) {
 void TDBEdit::UserText(const std::string& text) {
   TField* f = Field();
   std::string mask = !EditMask().empty() ? EditMask() : (f ? f->Props.EditMask : std::string());
-  std::string stored = mask.empty() ? text : MaskStripText(mask, text);
+  std::string stored = mask.empty() ? text : MaskStripText(StoredMask(mask), text);
   link_.Write([&](TField& field) { field.SetText(stored); });
   if (OnChange) OnChange(*this);
 }
@@ -64,7 +67,7 @@ void TDBNumberEdit::UserText(const std::string&) {
 // --- TDBDateEdit ---
 
 TDateTime TDBDateEdit::Date() const {
-  if (!link_.HasValue() || Field()->IsNull()) return 0;
+  if (link_.ShowsOwnValue || !link_.HasValue() || Field()->IsNull()) return 0;
   return static_cast<TDateTime>(static_cast<long long>(Field()->AsDateTime()));
 }
 

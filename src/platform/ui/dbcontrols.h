@@ -17,11 +17,20 @@ class TDBEdit : public TDBControl<TEdit> {
   using TDBControl::TDBControl;
   const char* ClientType() const override { return "edit"; }
   std::string Text() const override;
+  // Shows a text until the record moves or changes; the field is not written.
+  void ShowText(std::string t) {
+    shown_ = std::move(t);
+    link_.ShowsOwnValue = true;
+    Changed();
+  }
   void Render(Json& p) const override;
 
  protected:
   bool Accept(std::string& text) override;
   void UserText(const std::string& text) override;
+
+ private:
+  std::string shown_;
 };
 
 class TDBMemo : public TDBControl<TMemo> {
@@ -46,6 +55,11 @@ class TDBDateEdit : public TDBControl<TDateEdit> {
  public:
   using TDBControl::TDBControl;
   TDateTime Date() const override;
+  // Shows an empty date until the record moves or changes; the field is not written.
+  void ShowEmpty() {
+    link_.ShowsOwnValue = true;
+    Changed();
+  }
 
  protected:
   void UserDate(TDateTime d) override;

@@ -115,6 +115,8 @@ void TDBGrid::Render(Json& p) const {
   p["opt"] = options_;
   p["lm"] = load_mask_;
   p["ps"] = page_size_;
+  if (paging_) p["pg"] = true;
+  if (paging_ && !paging_bar_) p["pbar"] = false;
 }
 
 Json TDBGrid::Cell(int row, TColumn& col) {
@@ -169,6 +171,11 @@ bool TDBGrid::HandleEvent(const std::string& event, const Json& args) {
     if (Session* s = session())
       s->AddOp({{"op", "rows"}, {"id", ClientId()}, {"v", ArgInt(args, "v", 0)}, {"start", start},
                 {"total", total}, {"rows", std::move(rows)}});
+    return true;
+  }
+  if (event == "refresh") {
+    if (!paging_) return false;
+    Refresh();
     return true;
   }
   if (event == "select" || event == "cellclick") {

@@ -85,9 +85,21 @@ class TDBGrid : public TControl {
   // Text shown while the browser waits for rows ("Carregando...").
   const std::string& LoadMask() const { return load_mask_; }
   void SetLoadMask(std::string t) { load_mask_ = std::move(t); Changed(); }
-  // Rows sent to the browser per request.
+  // Rows sent to the browser per request; with Paging, the rows of one page.
   int PageSize() const { return page_size_; }
   void SetPageSize(int n) { page_size_ = n; Changed(); }
+  // Rows shown a page at a time with a paging bar (first, previous, next, last and
+  // refresh, which reloads the rows), in place of scrolling through all of them.
+  bool Paging() const { return paging_; }
+  void SetPaging(bool p) { paging_ = p; Changed(); }
+  bool PagingBarVisible() const { return paging_bar_; }
+  void SetPagingBarVisible(bool v) { if (v != paging_bar_) { paging_bar_ = v; Changed(); } }
+  // The page size of the paging bar when the grid pages its rows.
+  int PagingPageSize() const { return paging_page_size_; }
+  void SetPagingPageSize(int n) { paging_page_size_ = n; }
+  // The height the grid was designed with (its page size fits that height); 0: its height.
+  int DesignHeight() const { return design_height_ > 0 ? design_height_ : Height(); }
+  void SetDesignHeight(int h) { design_height_ = h; }
 
   // Rows chosen with multi-selection (bookmarks of the dataset).
   const std::vector<TBookmark>& SelectedRows() const { return selected_; }
@@ -138,6 +150,10 @@ class TDBGrid : public TControl {
   std::string load_mask_ = "Carregando...";
   uint32_t version_ = 1;
   int page_size_ = 100;
+  int paging_page_size_ = 25;
+  int design_height_ = 0;
+  bool paging_ = false;
+  bool paging_bar_ = true;
   TGridOptions options_ = dgTitles | dgRowSelect | dgTitleClick | dgColumnResize | dgColumnMove | dgRowLines;
   bool read_only_ = true;
 };

@@ -81,6 +81,16 @@ void TEdit::Render(Json& p) const {
   if (password_) p["pw"] = true;
 }
 
+std::string TEdit::StoredMask(const std::string& mask) const {
+  if (!unmask_text_ || mask.empty()) return mask;
+  TEditMask m = TEditMask::Parse(mask);
+  return m.mask + ";0;" + std::string(1, m.blank);
+}
+
+std::string TEdit::Text() const {
+  return unmask_text_ && !mask_.empty() ? MaskStripText(StoredMask(mask_), text_) : text_;
+}
+
 bool TEdit::Accept(std::string& text) {
   if (!TCustomEdit::Accept(text)) return false;
   if (!mask_.empty()) text = FormatMaskText(mask_, MaskStripText(mask_, text));

@@ -64,14 +64,21 @@ class TEdit : public TCustomEdit {
   void SetEditMask(std::string m) { mask_ = std::move(m); Changed(); }
   bool Password() const { return password_; }
   void SetPassword(bool p) { password_ = p; Changed(); }
+  // The text read and stored without the mask's literals, whatever the mask says.
+  bool UnmaskText() const { return unmask_text_; }
+  void SetUnmaskText(bool u) { unmask_text_ = u; }
+  std::string Text() const override;
   void Render(Json& p) const override;
 
  protected:
   bool Accept(std::string& text) override;
+  // The mask that decides what is stored: the given one, its literals left out with UnmaskText.
+  std::string StoredMask(const std::string& mask) const;
 
  private:
   std::string mask_;
   bool password_ = false;
+  bool unmask_text_ = false;
 };
 
 class TMemo : public TCustomEdit {

@@ -1,9 +1,10 @@
 // Small controls: TImage, TTimer (runs in the browser), THTMLFrame, TURLFrame,
 // TEventReceiver (a hidden target of events that page scripts post by name),
-// TMonthCalendar and TFileUpload.
+// TMonthCalendar, TFileUpload and TProgressBar.
 #pragma once
 
 #include <map>
+#include <vector>
 
 #include "platform/core/datetime.h"
 #include "platform/ui/control.h"
@@ -177,5 +178,38 @@ struct UploadAnswer {
   std::string text = "ok";
 };
 UploadAnswer ReceiveUpload(Session& s, uint32_t id, std::string_view fileName, std::string_view data);
+// A bar filled from Min to Max up to Position. The fill takes a CSS class of the
+// system's styles ("gradient-theme") or CSS backgrounds, applied in order so that
+// the browser keeps the last one it understands.
+class TProgressBar : public TControl {
+ public:
+  explicit TProgressBar(TComponent* owner, std::string name = {}) : TControl(owner, std::move(name)) {
+    SetBounds(0, 0, 150, 17);
+  }
+  const char* ClientType() const override { return "progress"; }
+  int Min() const { return min_; }
+  int Max() const { return max_; }
+  int Position() const { return pos_; }
+  void SetMin(int v) { min_ = v; Changed(); }
+  void SetMax(int v) { max_ = v; Changed(); }
+  void SetPosition(int v) { if (v != pos_) { pos_ = v; Changed(); } }
+  const std::string& BarClass() const { return bar_class_; }
+  void SetBarClass(std::string c) { bar_class_ = std::move(c); Changed(); }
+  const std::vector<std::string>& BarBackground() const { return bar_bg_; }
+  void SetBarBackground(std::vector<std::string> b) { bar_bg_ = std::move(b); Changed(); }
+  void Render(Json& p) const override {
+    TControl::Render(p);
+    p["min"] = min_;
+    p["max"] = max_;
+    p["pos"] = pos_;
+    if (!bar_class_.empty()) p["bcls"] = bar_class_;
+    if (!bar_bg_.empty()) p["bbg"] = bar_bg_;
+  }
+
+ private:
+  std::string bar_class_;
+  std::vector<std::string> bar_bg_;
+  int min_ = 0, max_ = 100, pos_ = 0;
+};
 
 }  // namespace vel

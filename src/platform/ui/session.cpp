@@ -105,6 +105,16 @@ void Session::Toast(std::string text, TToastKind kind, int timeoutMs) {
   AddOp({{"op", "toast"}, {"text", std::move(text)}, {"kind", kinds[static_cast<int>(kind)]}, {"ms", timeoutMs}});
 }
 
+void Session::Alert(std::string title, std::string text, TAlertKind kind, int timerMs, int width) {
+  static const char* kinds[] = {"warning", "error", "info", "question", "success"};
+  AddOp({{"op", "alert"},
+         {"title", std::move(title)},
+         {"text", std::move(text)},
+         {"kind", kinds[static_cast<int>(kind)]},
+         {"ms", timerMs > 0 ? timerMs : 0},
+         {"width", width > 0 ? width : 0}});
+}
+
 void Session::ShowMask(std::string text) {
   AddOp({{"op", "mask"}, {"text", std::move(text)}});
   Flush(false);

@@ -33,6 +33,9 @@ struct ModalWait;
 
 enum class TToastKind : uint8_t { tkSuccess, tkError, tkInfo, tkLog };
 using enum TToastKind;
+// The icon of a pop-up notice.
+enum class TAlertKind : uint8_t { akWarning, akError, akInfo, akQuestion, akSuccess };
+using enum TAlertKind;
 
 struct DownloadEntry {
   std::string path;  // file on the server
@@ -75,6 +78,9 @@ class Session {
   // The browser.
   void AddJS(std::string code);
   void Toast(std::string text, TToastKind kind = tkInfo, int timeoutMs = 3000);
+  // A notice in the middle of the page, `width` pixels wide: with a timer it goes by
+  // itself and has no buttons; with 0 the user closes it (OK or its close button).
+  void Alert(std::string title, std::string text, TAlertKind kind, int timerMs, int width);
   // The screen mask; sent at once, so a long handler can show its progress.
   void ShowMask(std::string text);
   void HideMask();

@@ -101,6 +101,9 @@ void TestClient::Apply(const Json& op) {
     for (size_t i = 0; i < op["rows"].size(); ++i) cache.rows[start + static_cast<int>(i)] = op["rows"][i];
   } else if (kind == "toast") {
     toasts_.push_back({op.value("text", ""), op.value("kind", "")});
+  } else if (kind == "alert") {
+    alerts_.push_back({op.value("title", ""), op.value("text", ""), op.value("kind", ""), op.value("ms", 0),
+                       op.value("width", 0)});
   } else if (kind == "js") {
     scripts_.push_back(op.value("code", ""));
   } else if (kind == "download") {

@@ -54,6 +54,10 @@ class TestClient {
   struct Toast {
     std::string text, kind;
   };
+  struct Alert {
+    std::string title, text, kind;
+    int ms = 0, width = 0;
+  };
   struct Download {
     std::string name, url;
     std::string Bytes(const Session& s) const;  // the file's content
@@ -127,6 +131,7 @@ class TestClient {
 
   // Other output.
   const std::vector<Toast>& Toasts() const { return toasts_; }
+  const std::vector<Alert>& Alerts() const { return alerts_; }
   const std::vector<std::string>& Scripts() const { return scripts_; }
   const std::vector<Download>& Downloads() const { return downloads_; }
   std::string DownloadBytes(size_t i) const;
@@ -160,6 +165,7 @@ class TestClient {
   std::deque<int> answers_;
   std::vector<std::string> messages_;
   std::vector<Toast> toasts_;
+  std::vector<Alert> alerts_;
   std::vector<std::string> scripts_;
   std::vector<Download> downloads_;
   std::vector<std::string> received_;

@@ -18,7 +18,7 @@ constexpr TColor clNone = 0x1FFFFFFF;
 constexpr TColor clBlack = 0x000000, clWhite = 0xFFFFFF, clRed = 0x0000FF, clGreen = 0x008000,
                  clBlue = 0xFF0000, clYellow = 0x00FFFF, clGray = 0x808080, clSilver = 0xC0C0C0,
                  clNavy = 0x800000, clMaroon = 0x000080, clTeal = 0x808000, clLime = 0x00FF00,
-                 clMoneyGreen = 0xC0DCC0;
+                 clMoneyGreen = 0xC0DCC0, clBtnFace = 0xF0F0F0;
 // "#RRGGBB", or empty for clNone.
 std::string ColorToCss(TColor c);
 

@@ -139,6 +139,74 @@ TEST(Controls, LayoutPropertiesReachTheBrowser) {
   EXPECT_EQ(b["h"], 24);
 }
 
+TEST(Controls, TabOrderTabStopMenuButtonsProgressBarsAndPagingGrids) {
+  TestClient c(TestApp());
+  TMenuButton* menu = nullptr;
+  TSpeedButton* rapido = nullptr;
+  TProgressBar* barra = nullptr;
+  std::vector<std::string> escolhas;
+  c.Run([&] {
+    TfrmPrincipal& f = frmPrincipal();
+    menu = &f.Create<TMenuButton>("btnImprimir", "Imprimir");
+    menu->SetParent(&f.pnTopo);
+    menu->AddItem("Ficha", [&](TComponent&) { escolhas.push_back("Ficha"); });
+    menu->AddItem("Receita", [&](TComponent&) { escolhas.push_back("Receita"); }).Enabled = false;
+    menu->OnClick = [&](TComponent&) { escolhas.push_back("clique"); };
+    rapido = &f.Create<TSpeedButton>("sbAjuda");
+    rapido->SetParent(&f.pnTopo);
+    barra = &f.Create<TProgressBar>("pbEnvio");
+    barra->SetParent(&f);
+    barra->SetPosition(40);
+    barra->SetBarBackground({"red", "linear-gradient(top, red, blue)"});
+  });
+  // Menu buttons: the list's commands and the button's own click.
+  const Json& mp = c.Get("btnImprimir").props;
+  ASSERT_EQ(mp["items"].size(), 2u);
+  EXPECT_EQ(mp["items"][0]["t"], "Ficha");
+  EXPECT_EQ(mp["items"][1]["en"], false);
+  c.Post("btnImprimir", "item", {{"i", 0}});
+  c.Click("btnImprimir");
+  EXPECT_TRUE(c.TryPost("btnImprimir", "item", {{"i", 1}}).refused);  // a disabled command
+  EXPECT_TRUE(c.TryPost("btnImprimir", "item", {{"i", 7}}).refused);
+  EXPECT_EQ(escolhas, (std::vector<std::string>{"Ficha", "clique"}));
+  // Speed buttons: flat and without a tab stop.
+  EXPECT_EQ(c.Get("sbAjuda").props["flat"], true);
+  EXPECT_EQ(c.Get("sbAjuda").props["ts"], false);
+  EXPECT_FALSE(c.Get("btnAbrir").props.contains("ts"));
+  // Progress bars.
+  const Json& bp = c.Get("pbEnvio").props;
+  EXPECT_EQ(bp["pos"], 40);
+  EXPECT_EQ(bp["bbg"], Json::array({"red", "linear-gradient(top, red, blue)"}));
+
+  // Tab order: the order of placing unless set; setting one moves the others.
+  std::vector<int> ordens;
+  c.Run([&] {
+    TPanel& p = frmPrincipal().pnTopo;
+    for (TControl* k : p.Controls()) ordens.push_back(k->TabOrder());
+    rapido->SetTabOrder(0);
+  });
+  for (size_t i = 0; i < ordens.size(); ++i) EXPECT_EQ(ordens[i], static_cast<int>(i));
+  EXPECT_EQ(c.Get("sbAjuda").props["to"], 0);
+  c.Run([&] {
+    EXPECT_EQ(rapido->TabOrder(), 0);
+    EXPECT_EQ(menu->TabOrder(), static_cast<int>(ordens.size()) - 1);
+    EXPECT_EQ(frmPrincipal().Create<TButton>("btnSolto").TabOrder(), -1);  // no parent
+  });
+
+  // A paging grid: the browser's refresh button reads the rows again.
+  c.Run([] { frmPrincipal().dbgPaciente.SetPaging(true); });
+  const int v = c.Get("dbgPaciente").props["v"].get<int>();
+  EXPECT_EQ(c.Get("dbgPaciente").props["pg"], true);
+  c.Post("dbgPaciente", "refresh", Json::object());
+  EXPECT_GT(c.Get("dbgPaciente").props["v"].get<int>(), v);
+  c.Run([] {
+    frmPrincipal().dbgPaciente.SetPagingBarVisible(false);
+  });
+  EXPECT_EQ(c.Get("dbgPaciente").props["pbar"], false);
+  c.Run([] { frmPrincipal().dbgPaciente.SetPaging(false); });
+  EXPECT_TRUE(c.TryPost("dbgPaciente", "refresh", Json::object()).refused);
+}
+
 TEST(Controls, FocusGoesToTheControlAsked) {
   TestClient c(TestApp());
   c.Run([] { frmPrincipal().edNome.SetFocus(); });

@@ -59,7 +59,7 @@ struct Gerenciador {
     }
     return t;
   }
-  std::string UltimoToast() { return c->Toasts().empty() ? std::string() : c->Toasts().back().text; }
+  std::string UltimoAlerta() { return c->Alerts().empty() ? std::string() : c->Alerts().back().text; }
   // The upload dialog receives `arquivo`, as the browser would send it.
   void Envia(const std::string& arquivo) {
     ASSERT_EQ(c->TopForm(), "frmUploadLayout");
@@ -105,7 +105,7 @@ TEST(Gerenciador, OriginalLeavesTheOriginWithoutDefault) {
   g.c->Click("frmRelatorios.btnOriginal");
   EXPECT_EQ(g.Db("SELECT COUNT(*) FROM RELATORIO WHERE ORIGEM = 'LISTA' AND FLG_PADRAO = 'S'"), "0");
   EXPECT_EQ(g.Db("SELECT FLG_PADRAO FROM RELATORIO WHERE NOME = 'X1'"), "S");
-  EXPECT_EQ(g.UltimoToast(), "Modelo Original restaurado com sucesso!");
+  EXPECT_EQ(g.UltimoAlerta(), "Modelo Original restaurado com sucesso!");
   g.c->Run([] {
     TReport& r = test::frmTesteLista().repLista;
     EXPECT_FALSE(CarregaLayoutPadrao(r, "LISTA"));
@@ -118,14 +118,14 @@ TEST(Gerenciador, RenameChecksTheNameAsItWillBeStored) {
   EXPECT_EQ(g.c->Text("frmPergunta.edResposta"), "MODELO A");
   g.Responde("  modelo z ");
   EXPECT_EQ(g.Db("SELECT DESCRICAO FROM RELATORIO WHERE NOME = 'L1'"), "MODELO Z");
-  EXPECT_EQ(g.UltimoToast(), "Layout renomeado com sucesso.");
+  EXPECT_EQ(g.UltimoAlerta(), "Layout renomeado com sucesso.");
   EXPECT_EQ(g.Lista(), (std::vector<std::string>{"MODELO B", "MODELO C", "MODELO Z"}));
   // A name typed in lower case is the same name once stored.
   g.c->SelectRow(kGrade, 2);
   g.Opcao("Renomear");
   g.Responde("modelo b");
   EXPECT_EQ(g.Fecha(), (std::vector<std::string>{"O nome escolhido (modelo b), já foi utilizado, escolha outro nome para o layout."}));
-  EXPECT_EQ(g.UltimoToast(), "Operação cancelada.");
+  EXPECT_EQ(g.UltimoAlerta(), "Operação cancelada.");
   EXPECT_EQ(g.Db("SELECT COUNT(*) FROM RELATORIO WHERE DESCRICAO = 'MODELO B'"), "1");
   g.Opcao("Renomear");
   g.Responde("   ");
@@ -138,7 +138,7 @@ TEST(Gerenciador, NewStoresTheReportsTemplateAndCopyTheRowsLayout) {
   g.Responde(" ");
   EXPECT_EQ(g.Fecha(), (std::vector<std::string>{"Nome de relatório inválido"}));
   g.Responde("Relação de Atendimentos do Mês");
-  EXPECT_EQ(g.UltimoToast(), "Layout criado com sucesso!");
+  EXPECT_EQ(g.UltimoAlerta(), "Layout criado com sucesso!");
   std::string nome = g.Db("SELECT NOME FROM RELATORIO WHERE DESCRICAO = 'RELAÇÃO DE ATENDIMENTOS DO MÊS'");
   EXPECT_EQ(nome.size(), 20u);
   EXPECT_EQ(nome.rfind("RELACAO_", 0), 0u) << nome;
@@ -153,7 +153,7 @@ TEST(Gerenciador, NewStoresTheReportsTemplateAndCopyTheRowsLayout) {
   g.c->SelectRow(kGrade, 1);  // MODELO B
   g.Opcao("Copiar");
   g.Responde("Cópia de B");
-  EXPECT_EQ(g.UltimoToast(), "Layout copiado com Sucesso!");
+  EXPECT_EQ(g.UltimoAlerta(), "Layout copiado com Sucesso!");
   EXPECT_EQ(g.Db("SELECT LAYOUT FROM RELATORIO WHERE DESCRICAO = 'CÓPIA DE B'"), test::Modelo("GRAVADO B"));
 
   g.Opcao("Novo");
@@ -174,7 +174,7 @@ TEST(Gerenciador, DeleteRemovesTheRowAndItsCacheFile) {
   g.c->AnswerNext(mrYes);
   g.Opcao("Excluir");
   EXPECT_EQ(g.Db("SELECT COUNT(*) FROM RELATORIO WHERE NOME = 'L3'"), "0");
-  EXPECT_EQ(g.UltimoToast(), "Modelo removido com sucesso!");
+  EXPECT_EQ(g.UltimoAlerta(), "Modelo removido com sucesso!");
   EXPECT_FALSE(fs::exists(arquivo));
   EXPECT_EQ(g.Lista(), (std::vector<std::string>{"MODELO A", "MODELO B"}));
 }

@@ -14,13 +14,44 @@ export function createGrid(c: Comp, h: Host) {
   grid.setAttribute('theme', 'compact row-stripes column-borders');
   const mask = document.createElement('div');
   mask.className = 'vel-grid-mask';
-  wrap.append(grid, mask);
+  // The paging bar of a grid that shows its rows a page at a time.
+  const bar = document.createElement('div');
+  bar.className = 'vel-pagebar';
+  const btn = (text: string, title: string, fn: () => void) => {
+    const b = Object.assign(document.createElement('button'), { textContent: text, title });
+    b.addEventListener('click', fn);
+    return b;
+  };
+  const label = document.createElement('span');
+  const go = (page: number) => {
+    const last = Math.max(0, Math.ceil((c.props.total ?? 0) / (c.props.ps || 100)) - 1);
+    page = Math.min(Math.max(0, page), last);
+    if (page === st.page) return;
+    st.page = page;
+    showPage();
+  };
+  bar.append(btn('«', 'Primeira página', () => go(0)), btn('‹', 'Página anterior', () => go(st.page - 1)), label,
+             btn('›', 'Próxima página', () => go(st.page + 1)), btn('»', 'Última página', () => go(1e9)),
+             btn('⟳', 'Atualizar', () => h.send(c, 'refresh')));
+  wrap.append(grid, mask, bar);
   c.el = wrap;
   c.body = wrap;
-  const st = (c.state = { grid, mask, items: new Map<number, Item>(), waiting: new Map<number, any>(),
-                          version: -1, colsKey: '', multi: new Set<number>(), cur: -1 } as any);
+  const st = (c.state = { grid, mask, bar, label, items: new Map<number, Item>(), waiting: new Map<number, any>(),
+                          version: -1, colsKey: '', multi: new Set<number>(), cur: -1, page: 0, offset: 0 } as any);
+  const showPage = () => {
+    const p = c.props;
+    const ps = p.ps || 100;
+    const pages = Math.max(1, Math.ceil((p.total ?? 0) / ps));
+    st.offset = p.pg ? st.page * ps : 0;
+    label.textContent = `Página ${st.page + 1} de ${pages}`;
+    st.items.clear();
+    st.waiting.clear();
+    grid.size = p.pg ? Math.max(0, Math.min(ps, (p.total ?? 0) - st.offset)) : p.total;
+    grid.clearCache();
+  };
+  st.showPage = showPage;
   grid.dataProvider = (params: any, callback: (items: Item[], size?: number) => void) => {
-    const start = params.page * params.pageSize;
+    const start = st.offset + params.page * params.pageSize;
     st.waiting.set(start, callback);
     mask.style.display = 'flex';
     h.send(c, 'rows', { start, count: params.pageSize, v: st.version });
@@ -157,19 +188,21 @@ export function updateGrid(c: Comp, h: Host) {
       }),
     );
   }
-  if (p.v !== st.version || grid.size !== p.total) {
+  st.bar.style.display = p.pg && p.pbar !== false ? '' : 'none';
+  const ps = p.ps || 100;
+  if (p.pg && p.cur >= 0 && p.cur !== st.cur) st.page = Math.floor(p.cur / ps);
+  if (p.pg && st.page * ps >= (p.total ?? 0)) st.page = Math.max(0, Math.ceil((p.total ?? 0) / ps) - 1);
+  const size = p.pg ? Math.max(0, Math.min(ps, (p.total ?? 0) - st.page * ps)) : p.total;
+  if (p.v !== st.version || grid.size !== size || st.offset !== (p.pg ? st.page * ps : 0)) {
     st.version = p.v;
-    st.items.clear();
-    st.waiting.clear();
     st.multi.clear();
-    grid.size = p.total;
-    grid.clearCache();
+    st.showPage();
   }
   if (p.cur !== st.cur) {
     st.cur = p.cur;
     const item = st.items.get(p.cur);
     grid.selectedItems = item ? [item] : [];
-    if (p.cur >= 0) grid.scrollToIndex?.(p.cur);
+    if (p.cur >= 0) grid.scrollToIndex?.(p.cur - st.offset);
   }
 }
 

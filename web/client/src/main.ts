@@ -155,6 +155,11 @@ function applyCommon(c: Comp) {
   c.el.style.color = p.fc ?? '';
   c.el.style.fontWeight = p.fb ? 'bold' : '';
   c.el.style.fontSize = p.fs ? `${p.fs}pt` : '';
+  // Tab and Enter pass a control without a tab stop by.
+  if (p.ts === false) c.el.setAttribute('tabindex', '-1');
+  else if (c.el.getAttribute('tabindex') === '-1') c.el.removeAttribute('tabindex');
+  if (typeof p.to === 'number') c.el.dataset.tab = String(p.to);
+  else delete c.el.dataset.tab;
 }
 
 function update(c: Comp) {
@@ -208,6 +213,33 @@ function download(url: string, name: string) {
   a.remove();
 }
 
+// A notice in the middle of the page: with a timer it goes by itself, without
+// one it waits for OK or its close button. Texts are shown as text.
+const alertIcon: Record<string, string> = { warning: '!', error: '×', info: 'i', question: '?', success: '✓' };
+function showAlert(op: any) {
+  const back = Object.assign(document.createElement('div'), { className: 'vel-alert-back' });
+  const box = Object.assign(document.createElement('div'), { className: `vel-alert vel-alert-${op.kind ?? 'info'}` });
+  if (op.width > 0) box.style.width = `${op.width}px`;
+  const icon = Object.assign(document.createElement('div'), { className: 'vel-alert-icon', textContent: alertIcon[op.kind] ?? 'i' });
+  const title = Object.assign(document.createElement('div'), { className: 'vel-alert-title', textContent: String(op.title ?? '') });
+  const text = Object.assign(document.createElement('div'), { className: 'vel-alert-text', textContent: String(op.text ?? '') });
+  box.append(icon, title, text);
+  const close = () => back.remove();
+  if (op.ms > 0) {
+    setTimeout(close, op.ms);
+  } else {
+    const x = Object.assign(document.createElement('button'), { className: 'vel-alert-x', textContent: '×', title: 'Fechar' });
+    const ok: any = document.createElement('vaadin-button');
+    ok.setAttribute('theme', 'primary');
+    ok.textContent = 'OK';
+    x.addEventListener('click', close);
+    ok.addEventListener('click', close);
+    box.append(x, ok);
+  }
+  back.append(box);
+  document.body.append(back);
+}
+
 const toastTheme: Record<string, string> = { success: 'success', error: 'error', info: 'primary', log: 'contrast' };
 let focusId = 0;
 let takenTries = 0;
@@ -242,6 +274,9 @@ function apply(op: any) {
       n.addEventListener('click', () => n.close());
       break;
     }
+    case 'alert':
+      showAlert(op);
+      break;
     case 'mask':
       serverMask = op.text !== null;
       showMask(op.text);

@@ -394,8 +394,10 @@ export const widgets: Record<string, Widget> = {
       c.el = b;
       c.body = b;
       c.state = { img, text };
-      b.addEventListener('click', () => {
+      b.addEventListener('click', (e: MouseEvent) => {
         if (b.disabled) return;
+        // The arrow of a menu button only opens its list.
+        if (c.state.arrow && e.composedPath().includes(c.state.arrow)) return;
         if (c.props.mask) h.mask(c.props.mask);
         h.send(c, 'click');
       });
@@ -407,6 +409,46 @@ export const widgets: Record<string, Widget> = {
       if (c.props.img && c.state.img.getAttribute('src') !== c.props.img) c.state.img.src = c.props.img;
       if (c.props.def) c.el.setAttribute('theme', 'primary');
       if (c.props.cls) c.el.classList.add(...String(c.props.cls).split(' ').filter(Boolean));
+      c.el.classList.toggle('vel-flat', !!c.props.flat);
+      if (c.props.flat) c.el.setAttribute('theme', 'tertiary');
+    },
+  },
+  menubutton: {
+    create(c, h) {
+      widgets.button.create(c, h);
+      const arrow = Object.assign(document.createElement('span'), { className: 'vel-menu-arrow', textContent: '▾' });
+      arrow.setAttribute('slot', 'suffix');
+      c.el.append(arrow);
+      c.state.arrow = arrow;
+      // The arrow opens the list; the button's own click opens it too when asked.
+      c.el.addEventListener('click', (e: MouseEvent) => {
+        if ((c.el as any).disabled) return;
+        if (c.props.moc || e.composedPath().includes(arrow)) openMenu(c, h);
+      }, true);
+    },
+    update(c, h) {
+      widgets.button.update(c, h);
+    },
+  },
+  progress: {
+    create(c) {
+      const el = div('vel-progress');
+      const bar = div('vel-progress-bar');
+      el.append(bar);
+      c.el = el;
+      c.body = el;
+      c.state.bar = bar;
+    },
+    update(c) {
+      const p = c.props;
+      const bar: HTMLElement = c.state.bar;
+      const span = (p.max ?? 100) - (p.min ?? 0);
+      const pct = span > 0 ? Math.min(100, Math.max(0, ((p.pos ?? 0) - (p.min ?? 0)) * 100 / span)) : 0;
+      bar.style.width = `${pct}%`;
+      bar.className = 'vel-progress-bar' + (p.bcls ? ' ' + p.bcls : '');
+      // Each background in turn: the browser keeps the last one it understands.
+      bar.style.background = '';
+      for (const b of p.bbg ?? []) bar.style.background = b;
     },
   },
   pages: {
@@ -623,6 +665,31 @@ export const widgets: Record<string, Widget> = {
   },
 };
 
+// The list of a menu button, under the button.
+function openMenu(c: Comp, h: Host) {
+  document.querySelector('.vel-menu')?.remove();
+  const r = c.el.getBoundingClientRect();
+  const menu = div('vel-menu');
+  menu.style.left = `${r.left}px`;
+  menu.style.top = `${r.bottom}px`;
+  (c.props.items ?? []).forEach((it: any, i: number) => {
+    const row = document.createElement('div');
+    row.textContent = it.t ?? '';
+    if (it.en === false) row.classList.add('vel-disabled');
+    else row.addEventListener('click', () => {
+      menu.remove();
+      h.send(c, 'item', { i });
+    });
+    menu.append(row);
+  });
+  document.body.append(menu);
+  setTimeout(() => addEventListener('mousedown', function close(ev) {
+    if (menu.contains(ev.target as Node)) return;
+    menu.remove();
+    removeEventListener('mousedown', close);
+  }), 0);
+}
+
 function findButton(form: Comp, prop: string): Comp | undefined {
   const stack = [...form.children];
   while (stack.length) {
@@ -641,10 +708,30 @@ function guideTyping(e: Event, mask: string) {
   if (shaped !== input.value) input.value = shaped;
 }
 
+// The tab order of an element: at each level up to the root, its control's place
+// among its siblings (the server's tab order, else the order of drawing).
+function tabKey(root: HTMLElement, el: HTMLElement): number[] {
+  const key: number[] = [];
+  for (let e: HTMLElement | null = el.closest('.vel-c'); e && e !== root; e = e.parentElement?.closest('.vel-c') ?? null) {
+    const sibs = e.parentElement ? Array.from(e.parentElement.children).filter((x) => x.classList.contains('vel-c')) : [];
+    key.unshift(e.dataset.tab !== undefined ? Number(e.dataset.tab) : sibs.indexOf(e));
+  }
+  return key;
+}
+
+function byTab(a: number[], b: number[]): number {
+  for (let i = 0; i < Math.min(a.length, b.length); i++) if (a[i] !== b[i]) return a[i] - b[i];
+  return a.length - b.length;
+}
+
 function moveFocus(root: HTMLElement, from: HTMLElement, dir: number) {
   const list = Array.from(root.querySelectorAll<HTMLElement>(
     'vaadin-text-field, vaadin-password-field, vaadin-text-area, vaadin-date-picker, vaadin-time-picker, vaadin-combo-box, vaadin-checkbox, vaadin-button',
-  )).filter((e) => e.offsetParent !== null && !(e as any).disabled && !(e as any).readonly);
+  )).filter((e) => e.offsetParent !== null && !(e as any).disabled && !(e as any).readonly &&
+                   e.getAttribute('tabindex') !== '-1')
+    .map((e) => ({ e, k: tabKey(root, e) }))
+    .sort((a, b) => byTab(a.k, b.k))
+    .map((x) => x.e);
   const i = list.findIndex((e) => e === from || e.contains(from));
   const next = list[i + dir];
   if (!next) return; // no cycling past the first or the last field
