@@ -361,13 +361,12 @@ TEST(RegrasCampo, DefaultProceduresOfThePosting) {
     medico.SetAsString("0000002");
     EXPECT_EQ(enf->RecordCount(), 3);
     enf->Cancel();
-    TClientDataSet precro(&dmVel(), "cdsPreCro");
-    precro.FieldDefs = {Texto("X")};
-    precro.CreateDataSet();
+    auto precro = Registro(&dmVel(), "cdsPreCro", {Texto("X")});
+    precro->Cancel();
     enf->Append();
     medico.SetAsString("0000002");
     EXPECT_EQ(enf->RecordCount(), 3);
-    precro.Close();
+    precro->Close();
     medico.SetAsString("0000002");
     EXPECT_EQ(enf->RecordCount(), 6);
   });
