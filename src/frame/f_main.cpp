@@ -198,14 +198,21 @@ void TMainForm::CriaAcoes() {
   liga("Cad_Pacientes_Familia", [this] { Cad_Pacientes_FamiliaExecute(); });
   liga("ESUS_Cadastros", [this] { ESUS_CadastrosExecute(); });
   liga("A_Usuario", [this] { A_UsuarioExecute(); });
-  // What these pass to their screens is set by the screens' openers: the referral
-  // screen's mode (Tag 0, guides only "G", service requests only "S"), the main menu
-  // and the module code "VEL" of the users and profiles screens, and the patient
-  // chosen in the patient register for the attachments (none chosen: the opener
-  // says "Primeiro selecione um paciente!").
-  for (const char* nome : {"Ate_Guia_Encaminhamento", "Enc_Guias", "Enc_Solicitacoes", "acUsuarios_Vel", "acPerfil_Vel",
-                           "Cad_Anexos_Paciente"})
-    liga(nome, [this, nome] { AbrePadrao(nome); });
+  // The three referral entries share one screen. Each states both the Tag and the
+  // kind of request it lists, so the one opened last never inherits the kind of an
+  // earlier one: all, guides only "G", service requests only "S".
+  for (auto [nome, tipo] : {std::pair{"Ate_Guia_Encaminhamento", ""}, std::pair{"Enc_Guias", "G"},
+                            std::pair{"Enc_Solicitacoes", "S"}})
+    liga(nome, [this, nome, tipo] {
+      AbreTela(Pedido(nome).Com("Somente_Guias_SADT", std::string(tipo)), Titulo(nome));
+    });
+  // The users and profiles screens work on this module's rows ("VEL"), with the main
+  // menu of this form (the screen reaches it through the main form).
+  for (const char* nome : {"acUsuarios_Vel", "acPerfil_Vel"})
+    liga(nome, [this, nome] { AbreTela(Pedido(nome).Com("vModulo", std::string("VEL")), Titulo(nome)); });
+  // The attachments take the patient chosen in the patient register; the opener says
+  // "Primeiro selecione um paciente!" when none is.
+  liga("Cad_Anexos_Paciente", [this] { AbrePadrao("Cad_Anexos_Paciente"); });
 }
 
 void TMainForm::CriaMenu() {
@@ -235,10 +242,12 @@ void TMainForm::ExecutaItemMenu(TMenuNode& Node) {
 
 void TMainForm::AbreTela(const TPedidoTela& pedido, const std::string& titulo) { vel::AbreTela(pedido, titulo); }
 
-void TMainForm::AbrePadrao(const std::string& acao) {
+TPedidoTela TMainForm::Pedido(const std::string& acao) const {
   auto it = telas_.find(acao);
-  AbreTela({acao, it == telas_.end() ? std::string() : it->second, 0}, Titulo(acao));
+  return {acao, it == telas_.end() ? std::string() : it->second, 0};
 }
+
+void TMainForm::AbrePadrao(const std::string& acao) { AbreTela(Pedido(acao), Titulo(acao)); }
 
 void TMainForm::MontaMenuLateral() {
   if (menuActions.empty())
@@ -644,7 +653,7 @@ void TMainForm::ESUS_CadastrosExecute() {
 }
 
 void TMainForm::A_UsuarioExecute() {
-  AbrePadrao("A_Usuario");
+  AbreTela(Pedido("A_Usuario").Com("vModulo", std::string("VEL")), Titulo("A_Usuario"));
   if (mnBloqueios) mnBloqueios->Visible = false;
   AjustaItensRNDS();
 }

@@ -96,6 +96,8 @@ class TMainForm : public TForm {
   void ExecutaItemMenu(TMenuNode& Node);
   // Opens an action's screen through the registry, or says it is not available.
   void AbreTela(const TPedidoTela& pedido, const std::string& titulo);
+  // The request of an action for its screen (Tag 0, no values).
+  TPedidoTela Pedido(const std::string& acao) const;
   void AbrePadrao(const std::string& acao);
   const std::string& Titulo(const std::string& acao) const;
 

@@ -249,7 +249,7 @@ TEST(MainForm, MenusRunTheirActionsAndUnregisteredScreensSaySo) {
 TEST(MainForm, ActionsWithRulesOfTheirOwn) {
   test::Modulo m;
   Telas t({"Cad_Consultorio", "Ate_Locais_Vagas", "Cad_Pacientes_Familia", "ESUS_Cadastros", "Ate_Guia_Encaminhamento",
-           "Enc_Guias", "A_Usuario", "Exp_ESUS_21Fichas"});
+           "Enc_Guias", "Enc_Solicitacoes", "A_Usuario", "acUsuarios_Vel", "acPerfil_Vel", "Exp_ESUS_21Fichas"});
   auto c = Abre(m, 1, 1);  // the administrator may run them all
   c->Run([] { uMM().Us_Usuario_medico = "0000001"; });
   auto executa = [&](const char* acao) {
@@ -265,6 +265,31 @@ TEST(MainForm, ActionsWithRulesOfTheirOwn) {
                                       "seu usuário!\nVerifique no controle de usuários."}));
   EXPECT_EQ(t.pedidos.size(), 1u);
   c->Run([] { uMM().Us_Usuario_medico = "0000001"; });
+
+  // The referral entries share one screen, each stating its Tag and kind of request,
+  // whatever was opened before; users and profiles get this module's code.
+  struct Valor {
+    const char* acao;
+    const char* tela;
+    const char* nome;
+    const char* valor;
+  };
+  const Valor valores[] = {{"Enc_Guias", "frmSolicitacoes", "Somente_Guias_SADT", "G"},
+                           {"Ate_Guia_Encaminhamento", "frmSolicitacoes", "Somente_Guias_SADT", ""},
+                           {"Enc_Solicitacoes", "frmSolicitacoes", "Somente_Guias_SADT", "S"},
+                           {"A_Usuario", "frmUsuarios", "vModulo", "VEL"},
+                           {"acUsuarios_Vel", "frmUsuarios", "vModulo", "VEL"},
+                           {"acPerfil_Vel", "frmPerfis", "vModulo", "VEL"}};
+  for (const Valor& v : valores) {
+    t.pedidos.clear();
+    EXPECT_TRUE(executa(v.acao).empty()) << v.acao;
+    ASSERT_EQ(t.pedidos.size(), 1u) << v.acao;
+    EXPECT_EQ(t.pedidos[0].Tela, v.tela) << v.acao;
+    EXPECT_EQ(t.pedidos[0].Tag, 0) << v.acao;
+    ASSERT_FALSE(t.pedidos[0].Valor(v.nome).IsNull()) << v.acao;
+    EXPECT_EQ(t.pedidos[0].Valor(v.nome).AsString(), v.valor) << v.acao;
+  }
+  t.pedidos.clear();
 
   // The vacancy control by the municipal quota mode.
   struct Cota {
