@@ -61,19 +61,24 @@ std::unique_ptr<TSQLConnection> ConexaoLog() {
   return log;
 }
 
-// The session's photo connection, open, for a main save to take in; none when the
+// Gives a connection its location (its BeforeConnect checks and sets it) without
+// attaching: the attachment comes from the pool when a statement or a transaction
+// needs it, so an idle session holds none.
+void LocalDefinido(TSQLConnection& c) {
+  if (c.DatabaseName.empty() && c.BeforeConnect) c.BeforeConnect(c);
+}
+
+// The session's photo connection, located, for a main save to take in; none when the
 // session has no usable photo database.
 TSQLConnection* ConexaoFotos() {
   TSQLConnection& f = SessaoDados().ConexaoFotos();
   if (f.InTransaction()) return nullptr;
-  if (f.DatabaseName.empty()) {
-    try {
-      f.Open();  // its BeforeConnect checks and sets the location
-    } catch (const std::exception&) {
-      return nullptr;  // none configured: a photo save would say so itself
-    }
+  try {
+    LocalDefinido(f);
+  } catch (const std::exception&) {
+    return nullptr;  // none configured: a photo save would say so itself
   }
-  return &f;
+  return f.DatabaseName.empty() ? nullptr : &f;
 }
 
 // One save on a connection. It begins its own transaction over the connection and
@@ -242,7 +247,7 @@ void RecuperaGravacoesInterrompidas(const std::vector<TSQLConnection*>& Conexoes
 
 void RecuperaGravacoesInterrompidas() {
   std::vector<TSQLConnection*> cs{&SessaoDados().ConexaoBanco(), &SessaoDados().ConexaoLog()};
-  if (cs[1]->DatabaseName.empty()) cs[1]->Open();
+  LocalDefinido(*cs[1]);
   if (TSQLConnection* f = ConexaoFotos()) cs.push_back(f);
   RecuperaGravacoesInterrompidas(cs);
 }

@@ -122,23 +122,6 @@ void TUniServerModule::CriaArquivoWSPainel() {
   ArquivoWSPainel = arquivo.string();
 }
 
-namespace {
-std::string EscapaHtml(std::string_view s) {
-  std::string r;
-  for (char c : s) {
-    switch (c) {
-      case '&': r += "&amp;"; break;
-      case '<': r += "&lt;"; break;
-      case '>': r += "&gt;"; break;
-      case '"': r += "&quot;"; break;
-      case '\'': r += "&#39;"; break;
-      default: r += c;
-    }
-  }
-  return r;
-}
-}  // namespace
-
 void TUniServerModule::CriaPaginasErro() {
   std::string site = Settings::Process().Get("Servidor", "SiteImagens");
   // Only an address of the web goes into the pages.
@@ -148,7 +131,7 @@ void TUniServerModule::CriaPaginasErro() {
   auto imagem = [&](const char* nome) {
     std::string td = "<td width=\"126\" height=\"126\">";
     if (!site.empty())
-      td += "<img src=\"" + EscapaHtml(site) + "secretaria/img/" + nome + "\" width=\"126\" height=\"126\" alt=\"\">";
+      td += "<img src=\"" + HtmlEscape(site) + "secretaria/img/" + nome + "\" width=\"126\" height=\"126\" alt=\"\">";
     return td + "</td>";
   };
   auto pagina = [&](const char* esquerda, const std::string& abertura) {

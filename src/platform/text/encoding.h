@@ -25,6 +25,8 @@ char32_t LowerCodePoint(char32_t c);
 int CollateCompare(std::string_view a, std::string_view b);
 // Upper case without accents ("Ação" -> "ACAO").
 std::string FoldAccents(std::string_view s);
+// Text put into HTML as text: & < > " ' as entities.
+std::string HtmlEscape(std::string_view s);
 // The first n code points.
 std::string_view Utf8Left(std::string_view s, size_t n);
 

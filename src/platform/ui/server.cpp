@@ -25,6 +25,7 @@
 #include "platform/core/component.h"
 #include "platform/core/errors.h"
 #include "platform/core/clock.h"
+#include "platform/text/encoding.h"
 #include "platform/ui/application.h"
 #include "platform/ui/misc_controls.h"
 #include "platform/ui/session.h"
@@ -50,21 +51,6 @@ std::string_view SV(beast::string_view s) { return {s.data(), s.size()}; }
 constexpr const char* kCookie = "VELSID";
 constexpr size_t kHeaderLimit = 16 * 1024;
 constexpr size_t kBodyLimit = 64 * 1024;
-
-std::string HtmlEscape(std::string_view s) {
-  std::string r;
-  for (char c : s) {
-    switch (c) {
-      case '&': r += "&amp;"; break;
-      case '<': r += "&lt;"; break;
-      case '>': r += "&gt;"; break;
-      case '"': r += "&quot;"; break;
-      case '\'': r += "&#39;"; break;
-      default: r += c;
-    }
-  }
-  return r;
-}
 
 // "https://Host:443/path" -> "https://host": scheme, host and a port other than
 // the scheme's own; "" when it is no http(s) origin ("null").

@@ -328,6 +328,7 @@ TEST_F(ServerTest, SessionFilesOnlyForTheirSession) {
 TEST_F(ServerTest, EndedSessionStartsAFreshOne) {
   ServerSettings st;
   st.SessionTimeoutMinutes = 10;
+  st.PageOpenSeconds = 60 * 60;  // this page never opens its channel: only the idle time counts here
   Start(st);
   auto [cookie, tag] = Page("?user=A");
   EXPECT_EQ(server_->SessionCount(), 1u);
