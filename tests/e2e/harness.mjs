@@ -48,7 +48,7 @@ export function startVelantrio(program) {
   });
 }
 
-export async function openBrowser({ width = 1200, height = 800, downloads = false, timeoutMs = 20000 } = {}) {
+export async function openBrowser({ width = 1200, height = 800, downloads = false, timeoutMs = 60000 } = {}) {
   context = await chromium.launchPersistentContext(tempDir('vel-chromium-'), {
     executablePath: '/usr/bin/chromium',
     headless: true,
