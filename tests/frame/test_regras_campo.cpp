@@ -22,20 +22,14 @@
 #include "platform/ui/dbgrid.h"
 #include "platform/ui/edit.h"
 #include "platform/ui/session.h"
+#include "support/mensagens.h"
 #include "support_sessao/sessao.h"
 
 using namespace vel;
 
 namespace {
 
-struct Mensagens {
-  std::vector<std::string> textos;
-  Mensagens() {
-    DefineMensagemHook([this](const std::string& t, TMsgDlgType) { textos.push_back(t); });
-  }
-  ~Mensagens() { DefineMensagemHook({}); }
-  std::vector<std::string> Tira() { return std::exchange(textos, {}); }
-};
+using test::Mensagens;
 
 // A record being inserted in a dataset of the given fields.
 // A record in a client dataset of the owner: the owner's own dataset of that name

@@ -6,23 +6,12 @@
 #include "frame/sessao_main.h"
 #include "frame/u_dm.h"
 #include "platform/db/clientdataset.h"
+#include "support/mensagens.h"
 #include "support_sessao/sessao.h"
 
 using namespace vel;
 
-namespace {
-
-// The messages shown while it lives.
-struct Mensagens {
-  std::vector<std::string> textos;
-  Mensagens() {
-    DefineMensagemHook([this](const std::string& t, TMsgDlgType) { textos.push_back(t); });
-  }
-  ~Mensagens() { DefineMensagemHook({}); }
-  std::vector<std::string> Tira() { return std::exchange(textos, {}); }
-};
-
-}  // namespace
+using test::Mensagens;
 
 TEST(Validacoes, ProcedureRulesInTheirOrder) {
   test::Modulo m;
