@@ -14,6 +14,8 @@
 // inside it joins it, and is undone with it.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,6 +41,15 @@ struct TLinhaLog {
   std::string Usuario, Acao, Tabela, Texto;
 };
 bool GuardaLinhaLogGravacao(TLinhaLog Linha);
+
+// Keys a provider generated in the save in progress for records that arrived with
+// a provisional key (0, or a negative number that keeps several new rows apart): a
+// child record applied later in the same save asks for its parent's key by the
+// parent's table and the provisional value it carries. They live with the save
+// (a save nested in another hands them on), so two saves never see each other's.
+// False / nullopt when no save is in progress.
+bool GuardaChaveGerada(const std::string& Tabela, int64_t Provisoria, int64_t Gerada);
+std::optional<int64_t> ChaveGerada(const std::string& Tabela, int64_t Provisoria);
 
 // What a crash in the middle of a save left prepared and uncommitted in these
 // databases is committed or rolled back in all alike. Runs once per process for
