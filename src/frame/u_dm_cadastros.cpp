@@ -87,6 +87,12 @@ int64_t GeraChave(TClientDataSet& delta, const char* campo, const char* contador
   return nova;
 }
 
+TRegras CodigoNovo(const char* campo, const char* contador) {
+  return {.antes = [campo, contador](TClientDataSet& delta, TUpdateKind kind) {
+    if (kind == ukInsert) delta.FieldByName(campo).SetNewValue(Variant(GeraID(contador)));
+  }};
+}
+
 void RecebeChave(TClientDataSet& delta, const char* campo, const std::string& tabelaPai, bool naoPositivo,
                  const char* semPai) {
   int64_t atual = ValorChave(delta, campo);
@@ -283,9 +289,7 @@ void Tdm::LigaOutrosCadastros() {
 
   Liga(sqlPais, dspPais, &cdsPais, Conexao, "NACIONALIDADE", &TNacionalidade, kOpcoesPropriedades, upWhereKeyOnly);
   Liga(sqlEntidade, dspEntidade, &cdsEntidade, Conexao, "TELEFONES_UTEIS", &TTelefones_uteis, kOpcoes, upWhereKeyOnly,
-       {.antes = [](TClientDataSet& delta, TUpdateKind kind) {
-         if (kind == ukInsert) delta.FieldByName("CONT").SetNewValue(Variant(GeraID("TELEFONES_UTEIS")));
-       }});
+       CodigoNovo("CONT", "TELEFONES_UTEIS"));
   cdsEntidade.AfterOpen = [](TDataSet& ds) { Regra(ds, "CD_MUNICIPIO", TChange_principal::CD_MUNICIPIO_OnChange); };
   cdsEntidade.OnNewRecord = [](TDataSet& ds) { ds.FieldByName("CONT").SetAsInteger(0); };
   Liga(sqlInstituicao, dspInstituicao, &cdsInstituicao, Conexao, "DADOSMUNICIPIOS", &TDadosMunicipios, kOpcoes,
@@ -305,9 +309,7 @@ void Tdm::LigaOutrosCadastros() {
        }});
   cdsFornecedor.OnNewRecord = [](TDataSet& ds) { ds.FieldByName("CODIF").SetAsInteger(0); };
   Liga(sqlOutMed, dspOutMed, &cdsOutMed, Conexao, "CADEST_OUTROS", &TCadest_outros, kOpcoes, upWhereKeyOnly,
-       {.antes = [](TClientDataSet& delta, TUpdateKind kind) {
-         if (kind == ukInsert) delta.FieldByName("CD_MEDICAMENTO").SetNewValue(Variant(GeraID("CADEST_OUTROS")));
-       }});
+       CodigoNovo("CD_MEDICAMENTO", "CADEST_OUTROS"));
   cdsOutMed.OnNewRecord = [](TDataSet& ds) { ds.FieldByName("CD_MEDICAMENTO").SetAsInteger(0); };
   Liga(sqlNotifica, dspNotifica, &cdsNotifica, Conexao, "NOTIFICACAO", &TNotificacao, kOpcoesPropriedades,
        upWhereKeyOnly, {.antes = [](TClientDataSet& delta, TUpdateKind kind) {
@@ -348,16 +350,12 @@ void Tdm::LigaOutrosCadastros() {
     if (cdsAnexo.Locate("ID_ANEXO", ds.FieldByName("ID_ANEXO").Value()) && cdsAnexo.State() == dsBrowse) cdsAnexo.Edit();
   };
   Liga(sqlTipAnex, dspTipAnex, &cdsTipAnex, Conexao, "TIPO_ANEXO", &TTipo_anexo, kOpcoesPropriedades, upWhereKeyOnly,
-       {.antes = [](TClientDataSet& delta, TUpdateKind kind) {
-         if (kind == ukInsert) delta.FieldByName("ID_TIPO_ANEXO").SetNewValue(Variant(GeraID("TIPO_ANEXO")));
-       }});
+       CodigoNovo("ID_TIPO_ANEXO", "TIPO_ANEXO"));
   cdsTipAnex.OnNewRecord = [](TDataSet& ds) { ds.FieldByName("ID_TIPO_ANEXO").SetAsInteger(0); };
 
   // Internal messages.
   Liga(sqlRecEnv, dspRecEnv, &cdsRecEnv, Conexao, "RECADO", &TRecado, kOpcoesPropriedades, upWhereKeyOnly,
-       {.antes = [](TClientDataSet& delta, TUpdateKind kind) {
-         if (kind == ukInsert) delta.FieldByName("ID_RECADO").SetNewValue(Variant(GeraID("RECADO")));
-       }});
+       CodigoNovo("ID_RECADO", "RECADO"));
   cdsRecEnv.OnNewRecord = [](TDataSet& ds) {
     ds.FieldByName("ID_RECADO").SetAsInteger(0);
     for (const char* f : {"FLG_LIDO", "FLG_EXCLUIDO_ORIGEM", "FLG_EXCLUIDO_DESTINO"}) ds.FieldByName(f).SetAsString("N");
@@ -369,9 +367,7 @@ void Tdm::LigaOutrosCadastros() {
 
   // The call history keeps the provider's own flags.
   Liga(sqlChamadas, dspChamadas, &cdsChamadas, Conexao, "CHAMADAS", nullptr, kOpcoesPropriedades, upWhereKeyOnly,
-       {.antes = [](TClientDataSet& delta, TUpdateKind kind) {
-         if (kind == ukInsert) delta.FieldByName("CD_CHAMADA").SetNewValue(Variant(GeraID("CHAMADAS")));
-       }});
+       CodigoNovo("CD_CHAMADA", "CHAMADAS"));
   sqlChamadas.SetSQL(TChamadas.Get_SQL(1));
   cdsChamadas.OnNewRecord = [](TDataSet& ds) { ds.FieldByName("CD_CHAMADA").SetAsInteger(0); };
 

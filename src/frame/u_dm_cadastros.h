@@ -45,6 +45,8 @@ int64_t ValorChave(TClientDataSet& delta, const char* campo);
 // of `tabela`. Returns the new key, or the value that stayed.
 int64_t GeraChave(TClientDataSet& delta, const char* campo, const char* contador, const std::string& tabela,
                   bool naoPositivo, int64_t soma = 0);
+// The rule of a register whose new rows take the next number of `contador`.
+TRegras CodigoNovo(const char* campo, const char* contador);
 // A child's key that arrived provisional takes the key its parent of `tabelaPai`
 // got in this save for the same provisional value; with none, `semPai` is raised.
 void RecebeChave(TClientDataSet& delta, const char* campo, const std::string& tabelaPai, bool naoPositivo,

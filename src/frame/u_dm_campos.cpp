@@ -44,10 +44,7 @@ TCampoCustomizado Campo(TClientDataSet& delta, bool novo) {
 void Tdm::LigaCamposQuestionarios() {
   Liga(sqlCampo, dspCampo, &cdsCampo, Conexao, "CAMPO_CUSTOMIZADO", &TCampo_customizado, kOpcoesPropriedades,
        upWhereKeyOnly,
-       {.antes =
-            [](TClientDataSet& delta, TUpdateKind kind) {
-              if (kind == ukInsert) delta.FieldByName("ID_CAMPO").SetNewValue(Variant(GeraID("CAMPO_CUSTOMIZADO")));
-            },
+       {.antes = CodigoNovo("ID_CAMPO", "CAMPO_CUSTOMIZADO").antes,
         .depois = [this](TClientDataSet& delta, TUpdateKind kind) { CampoCustomizadoDepois(delta, kind); }});
   sqlCampo.SetSQL("SELECT * FROM CAMPO_CUSTOMIZADO WHERE ID_CAMPO IS NULL");
   cdsCampo.BeforeOpen = [](TDataSet& ds) { CamposDaClasse(ds, TCampo_customizado); };

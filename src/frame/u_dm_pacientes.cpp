@@ -329,9 +329,10 @@ void Tdm::PacienteDepois(TClientDataSet& delta, TUpdateKind kind) {
           ":NUMERO, :COMPLEMENTO, :CD_BAIRRO, :CEP, :CD_UNIDADE_ALTEROU, :DATA_ALTERACAO, :HORA_ALTERACAO, :CD_USUARIO)",
           p);
     }
-    // The merge line goes with the save's audit rows.
+    // The merge line goes with the save's audit rows, once: only the change that set
+    // the merged name writes it (the screen's record keeps the name afterwards).
     TField* campoUnificou = delta.FindField("NOME_UNIFICOU");
-    if (Variant unificou = campoUnificou ? ValorNovoCampo(*campoUnificou) : Variant(); !unificou.IsNull()) {
+    if (Variant unificou = campoUnificou ? campoUnificou->NewValue() : Variant(); !unificou.IsNull()) {
       auto texto = [&](const char* c) {
         Variant v = Novo(delta, c);
         return v.IsNull() ? std::string() : Trim(v.AsString());

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "data/u_grava_dados.h"
-#include "frame/sessao_main.h"
+#include "frame/sessao_cadastros.h"
 #include "frame/u_dm.h"
 #include "model/u_classe_cadsocial.h"
 #include "model/u_classe_cadsocial_caduni.h"
@@ -23,73 +23,42 @@
 
 using namespace vel;
 
+using test::Abre;
+using test::Recusada;
+using test::Um;
+
 namespace {
-
-std::string Um(const std::string& db, const std::string& sql) {
-  auto v = test::Coluna(db, sql);
-  return v.empty() ? std::string("<nenhum>") : v.front();
-}
-
-// A save refused: failed records, or an error out of a provider's handler.
-bool Recusada(const std::vector<TClientDataSet*>& datasets) {
-  try {
-    return GravaDados(datasets) > 0;
-  } catch (const std::exception&) {
-    return true;
-  }
-}
-
-void AbreVazio(TClientDataSet& cds, const std::string& sql) {
-  cds.Close();
-  cds.SetCommandText(sql);
-  cds.Open();
-}
 
 // A new patient at unit 2 (registration series 7), with its unit link, one
 // continuous-use item and a photo, all with NMATRICULA 0, in the four datasets.
 void NovoPacienteCompleto(Tdm& d, const std::string& nome) {
-  AbreVazio(d.cdsPaciente, TCadsocial.Get_SQL(1));
+  Abre(d.cdsPaciente, TCadsocial.Get_SQL(1));
   d.cdsPaciente.Append();
   d.cdsPaciente.FieldByName("NOME").SetAsString(nome);
   d.cdsPaciente.FieldByName("CD_UNIDADE_ORIGEM").SetAsInteger(2);
   d.cdsPaciente.Post();
-  AbreVazio(d.cdsPacUni, TCadsocial_caduni.Get_SQL(1));
+  Abre(d.cdsPacUni, TCadsocial_caduni.Get_SQL(1));
   d.cdsPacUni.Append();
   d.cdsPacUni.FieldByName("CD_UNIDADE").SetAsInteger(2);
   d.cdsPacUni.Post();
-  AbreVazio(d.cdsPacUso, TCadsocial_continuo.Get_SQL(1));
+  Abre(d.cdsPacUso, TCadsocial_continuo.Get_SQL(1));
   d.cdsPacUso.Append();
   d.cdsPacUso.FieldByName("NMATRICULA").SetAsInteger(0);
   d.cdsPacUso.FieldByName("CD_MEDICAMENTO").SetAsInteger(1);
   d.cdsPacUso.Post();
-  AbreVazio(d.cdsPacFot, TFotos.Get_SQL(1));
+  Abre(d.cdsPacFot, TFotos.Get_SQL(1));
   d.cdsPacFot.Append();
   d.cdsPacFot.FieldByName("FOTO1").SetValue(Variant::FromBlob("\xFF\xD8\xFF foto"));
   d.cdsPacFot.Post();
 }
 
-struct Sessao {
-  test::Modulo m;
-  std::unique_ptr<TestClient> c;
-  Sessao() {
-    for (const char* sql : {"UPDATE CADUNI SET CD_UNIDADE_CADASTRO = 7 WHERE CD_UNIDADE = 2",
-                            "INSERT INTO PK (TABELA, ID) VALUES ('CADSOCIAL-7', 700000)",
-                            "UPDATE DADOSMUNICIPIOS SET FLG_REPLICA_USOMUN = 'S'"})
-      test::Executa(m.dbs.main, sql);
-    c = m.Abre(2);
-    c->Click("btnok");
-  }
+// Unit 2 registers in series 7 (from 700001) and USOMUN takes the new code.
+struct Sessao : test::SessaoCadastros {
+  Sessao()
+      : SessaoCadastros({"UPDATE CADUNI SET CD_UNIDADE_CADASTRO = 7 WHERE CD_UNIDADE = 2",
+                         "INSERT INTO PK (TABELA, ID) VALUES ('CADSOCIAL-7', 700000)",
+                         "UPDATE DADOSMUNICIPIOS SET FLG_REPLICA_USOMUN = 'S'"}) {}
   int Conta(const std::string& db, const std::string& sql) { return std::stoi(Um(db, sql)); }
-  // The body in the session; an exception that escapes it fails the test.
-  void Run(const std::function<void()>& corpo) {
-    c->Run([&] {
-      try {
-        corpo();
-      } catch (const std::exception& e) {
-        ADD_FAILURE() << e.what();
-      }
-    });
-  }
 };
 
 }  // namespace
@@ -154,7 +123,9 @@ TEST(DmCadastros, APatientSaveThatFailsOnEitherDatabaseLeavesBothAsTheyWere) {
       EXPECT_EQ(main, foto) << (fotos ? "fotos " : "principal ") << passo;
       EXPECT_EQ(main, satelites) << passo;
       (erros > 0 ? falhou : gravou) = true;
-      if (erros > 0) EXPECT_EQ(main, 0) << passo;
+      if (erros > 0) {
+        EXPECT_EQ(main, 0) << passo;
+      }
     }
   }
   EXPECT_TRUE(falhou);
@@ -165,10 +136,11 @@ TEST(DmCadastros, PatientCodeSeriesHistoryHouseholdAndFloatingPatients) {
   Sessao s;
   test::Mensagens msgs;
   test::Executa(s.m.dbs.main, "INSERT INTO PK (TABELA, ID) VALUES ('CADSOCIAL2', 41)");
+  std::string linhaUnificou;
   s.Run([&] {
     Tdm& d = dm();
     // No origin unit: the general series, USOMUN untouched.
-    AbreVazio(d.cdsPaciente, TCadsocial.Get_SQL(1));
+    Abre(d.cdsPaciente, TCadsocial.Get_SQL(1));
     d.cdsPaciente.Append();
     d.cdsPaciente.FieldByName("NOME").SetAsString("ANA SEM UNIDADE");
     d.cdsPaciente.Post();
@@ -201,6 +173,14 @@ TEST(DmCadastros, PatientCodeSeriesHistoryHouseholdAndFloatingPatients) {
     d.cdsPaciente.Post();
     ASSERT_EQ(GravaDados({&d.cdsPaciente}), 0);
 
+    // A merge screen's save: its line goes with the save's audit rows.
+    d.cdsPaciente.Edit();
+    d.cdsPaciente.FieldByName("NMATRICULA_ANT").SetAsInteger(1);
+    d.cdsPaciente.FieldByName("NOME_UNIFICOU").SetAsString("ANA DUPLICADA");
+    d.cdsPaciente.Post();
+    ASSERT_EQ(GravaDados({&d.cdsPaciente}), 0);
+    linhaUnificou = "UNIFICOU PACIENTES: 1 - ANA DUPLICADA -> " + std::to_string(geral) + " - ANA SEM UNIDADE (Web)";
+
     // Saved again with code 0: a new code, the old one kept.
     d.cdsPaciente.Edit();
     d.cdsPaciente.FieldByName("NMATRICULA").SetAsInteger(0);
@@ -210,7 +190,7 @@ TEST(DmCadastros, PatientCodeSeriesHistoryHouseholdAndFloatingPatients) {
     EXPECT_NE(d.cdsPaciente.FieldByName("NMATRICULA").AsInteger(), geral);
 
     // A floating patient: 1000000 plus the counter.
-    AbreVazio(d.cdsFlutuante, TCadsocial.Get_SQL(1));
+    Abre(d.cdsFlutuante, TCadsocial.Get_SQL(1));
     d.cdsFlutuante.Append();
     d.cdsFlutuante.FieldByName("NOME").SetAsString("VISITANTE");
     d.cdsFlutuante.Post();
@@ -226,6 +206,10 @@ TEST(DmCadastros, PatientCodeSeriesHistoryHouseholdAndFloatingPatients) {
                    "AND FAMILIA = '0010'"),
             "1");
   EXPECT_EQ(Um(db, "SELECT COUNT(*) FROM CADSOCIAL WHERE NMATRICULA = 1000042 AND NOME_FONETICO IS NOT NULL"), "1");
+  // Four changes of the patient, the floating patient's insert, and the merge line.
+  EXPECT_EQ(test::Coluna(s.m.dbs.log, "SELECT ACAO FROM LOG WHERE TABELA = 'CADSOCIAL' ORDER BY ID"),
+            (std::vector<std::string>{"ALTEROU", "ALTEROU", "ALTEROU", "ALTEROU", "INCLUIU"}));
+  EXPECT_EQ(test::Coluna(s.m.dbs.log, "SELECT LOG FROM LOG WHERE ACAO = 'SQL'"), (std::vector<std::string>{linhaUnificou}));
 }
 
 TEST(DmCadastros, TwoNewAttachmentsInOneSaveKeepTheirOwnImages) {
@@ -233,8 +217,8 @@ TEST(DmCadastros, TwoNewAttachmentsInOneSaveKeepTheirOwnImages) {
   test::Mensagens msgs;
   s.Run([&] {
     Tdm& d = dm();
-    AbreVazio(d.cdsAnexo, TDocumento_anexo.Get_SQL(1));
-    AbreVazio(d.cdsImagem, TAnexos.Get_SQL(1));
+    Abre(d.cdsAnexo, TDocumento_anexo.Get_SQL(1));
+    Abre(d.cdsImagem, TAnexos.Get_SQL(1));
     for (const char* texto : {"RG", "CPF"}) {
       d.cdsAnexo.Append();
       d.cdsAnexo.FieldByName("NMATRICULA").SetAsInteger(1);
@@ -271,9 +255,9 @@ TEST(DmCadastros, NewUserWithPermissionsAndUnitsOfTheSameSave) {
   test::Mensagens msgs;
   s.Run([&] {
     Tdm& d = dm();
-    AbreVazio(d.cdsUsuario, TUsuarios.Get_SQL(1));
-    AbreVazio(d.cdsUsuPerm, TPermissao.Get_SQL(1));
-    AbreVazio(d.cdsUsuUnid, "SELECT * FROM USUARIO_UNIDADE WHERE CODIGO IS NULL");
+    Abre(d.cdsUsuario, TUsuarios.Get_SQL(1));
+    Abre(d.cdsUsuPerm, TPermissao.Get_SQL(1));
+    Abre(d.cdsUsuUnid, "SELECT * FROM USUARIO_UNIDADE WHERE CODIGO IS NULL");
     d.cdsUsuario.Append();
     d.cdsUsuario.FieldByName("NOME").SetAsString("novo");
     d.cdsUsuario.Post();
@@ -358,7 +342,9 @@ TEST(DmCadastros, PostingRules) {
       EXPECT_EQ(msgs.Tira(), *k.mensagem ? std::vector<std::string>{k.mensagem} : std::vector<std::string>{});
       EXPECT_EQ(d.cdsProfEspec.FieldByName("AREA").AsString(), k.areaFinal) << k.micro;
       EXPECT_EQ(d.cdsProfEspec.FieldByName("MICROAREA").AsString(), k.microFinal);
-      if (*k.ineFinal || aceito) EXPECT_EQ(d.cdsProfEspec.FieldByName("INE").AsString(), k.ineFinal);
+      if (*k.ineFinal || aceito) {
+        EXPECT_EQ(d.cdsProfEspec.FieldByName("INE").AsString(), k.ineFinal);
+      }
       if (!aceito) d.cdsProfEspec.Cancel();
     }
     ASSERT_EQ(GravaDados({&d.cdsProfEspec}), 0) << testing::PrintToString(msgs.Tira());

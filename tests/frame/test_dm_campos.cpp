@@ -10,7 +10,7 @@
 #include "data/u_campo_customizado.h"
 #include "data/u_grava_dados.h"
 #include "data/u_questionario.h"
-#include "frame/sessao_main.h"
+#include "frame/sessao_cadastros.h"
 #include "frame/u_dm.h"
 #include "frame/u_mm.h"
 #include "model/u_classe_campo_customizado.h"
@@ -26,50 +26,16 @@ using namespace vel;
 
 namespace fs = std::filesystem;
 
-namespace {
+using test::Abre;
+using test::Recusada;
+using test::Um;
+using Sessao = test::SessaoCadastros;
 
-std::string Um(const std::string& db, const std::string& sql) {
-  auto v = test::Coluna(db, sql);
-  return v.empty() ? std::string("<nenhum>") : v.front();
-}
+namespace {
 
 bool TemColuna(const std::string& db, const std::string& tabela, const std::string& coluna) {
   return Um(db, "SELECT COUNT(*) FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = '" + tabela +
                     "' AND TRIM(RDB$FIELD_NAME) = '" + coluna + "'") == "1";
-}
-
-struct Sessao {
-  test::Modulo m;
-  std::unique_ptr<TestClient> c;
-  explicit Sessao(const std::vector<std::string>& antes = {}) {
-    for (const std::string& sql : antes) test::Executa(m.dbs.main, sql);
-    c = m.Abre(2);
-    c->Click("btnok");
-  }
-  void Run(const std::function<void()>& corpo) {
-    c->Run([&] {
-      try {
-        corpo();
-      } catch (const std::exception& e) {
-        ADD_FAILURE() << e.what();
-      }
-    });
-  }
-};
-
-bool Recusada(const std::vector<TClientDataSet*>& datasets) {
-  try {
-    return GravaDados(datasets) > 0;
-  } catch (const std::exception&) {
-    return true;
-  }
-}
-
-void Abre(TClientDataSet& cds, const std::string& sql, std::initializer_list<std::pair<const char*, Variant>> params = {}) {
-  cds.Close();
-  cds.SetCommandText(sql);
-  for (auto& [n, v] : params) cds.Params.ParamByName(n).SetValue(v);
-  cds.Open();
 }
 
 }  // namespace
@@ -265,16 +231,20 @@ TEST(Questionario, ExportedArchiveImportsElsewhereWithANewCodeAllOrNothing) {
   const std::string& db = b.m.dbs.main;
   test::Mensagens msgs;
   std::vector<std::string> memo;
-  b.Run([&] {
-    Tdm& d = dm();
-    std::string erro;
-    std::string pasta = DescompactaQuestionario(arquivo, uMM().CAM_SESSAO, erro);
-    ASSERT_FALSE(pasta.empty()) << erro;
-    TClientDataSet meta(&d, "cdsMetadados"), arq(&d, "cdsArquivo");
-    for (TClientDataSet* c : {&d.cdsQuest, &d.cdsCampo, &d.cdsDesenho}) c->Close();
-    d.ImportaQuestionario(meta, arq, {&d.cdsQuest, &d.cdsCampo, &d.cdsDesenho}, memo, pasta);
-    EXPECT_EQ(d.cdsQuest.Tag, 0);
-  });
+  // An upload as the questionnaire screen takes it: extracted, then imported.
+  auto importa = [&] {
+    b.Run([&] {
+      Tdm& d = dm();
+      std::string erro;
+      std::string pasta = DescompactaQuestionario(arquivo, uMM().CAM_SESSAO, erro);
+      ASSERT_FALSE(pasta.empty()) << erro;
+      TClientDataSet meta(&d, "cdsMetadados"), arq(&d, "cdsArquivo");
+      for (TClientDataSet* c : {&d.cdsQuest, &d.cdsCampo, &d.cdsDesenho}) c->Close();
+      d.ImportaQuestionario(meta, arq, {&d.cdsQuest, &d.cdsCampo, &d.cdsDesenho}, memo, pasta);
+      EXPECT_EQ(d.cdsQuest.Tag, 0);
+    });
+  };
+  importa();
   ASSERT_FALSE(memo.empty());
   EXPECT_EQ(memo.back(), "Importação efetuada com sucesso!") << testing::PrintToString(memo);
   EXPECT_EQ(Um(db, "SELECT CD_QUESTIONARIO || ' ' || DE_QUESTIONARIO FROM QUESTIONARIO"), "2 TABAGISMO");
@@ -284,15 +254,7 @@ TEST(Questionario, ExportedArchiveImportsElsewhereWithANewCodeAllOrNothing) {
   EXPECT_TRUE(TemColuna(db, "FICHAATENDIMENTO_CUSTOMIZADO", "CTM_CIGARROS"));
 
   // Again: its columns and drawings exist, so nothing of it is stored.
-  b.Run([&] {
-    Tdm& d = dm();
-    std::string erro;
-    std::string pasta = DescompactaQuestionario(arquivo, uMM().CAM_SESSAO, erro);
-    ASSERT_FALSE(pasta.empty()) << erro;
-    TClientDataSet meta(&d, "cdsMetadados"), arq(&d, "cdsArquivo");
-    for (TClientDataSet* c : {&d.cdsQuest, &d.cdsCampo, &d.cdsDesenho}) c->Close();
-    d.ImportaQuestionario(meta, arq, {&d.cdsQuest, &d.cdsCampo, &d.cdsDesenho}, memo, pasta);
-  });
+  importa();
   msgs.Tira();
   EXPECT_NE(memo.back(), "Importação efetuada com sucesso!");
   EXPECT_EQ(Um(db, "SELECT COUNT(*) FROM QUESTIONARIO"), "1");
