@@ -1,6 +1,7 @@
 #include "data/u_grava_dados.h"
 
 #include <algorithm>
+#include <atomic>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -35,6 +36,7 @@ class Gravacao;
 // only touched by that session; the map is shared by all.
 std::mutex abertas_mu;
 std::map<const void*, std::vector<Gravacao*>> abertas;
+std::atomic<uint64_t> numero_gravacao{0};
 
 void InsereLinhaLog(TSQLConnection& log, const TLinhaLog& l) {
   TParams p;
@@ -99,9 +101,11 @@ class Gravacao {
       anterior_ = mm_.TD;
       mm_.TD = TSQLConnection::StartTransaction(partes_);
       began_ = true;
+      numero_ = ++numero_gravacao;
     } else {
       partes_ = {&con_};
       pai_ = Interna(&con_);
+      numero_ = pai_ ? pai_->numero_ : ++numero_gravacao;
       savepoint_ = "GRAVA_" + std::to_string(++mm_.TD_Nivel);
       con_.ExecuteDirect("SAVEPOINT " + savepoint_);
     }
@@ -116,13 +120,17 @@ class Gravacao {
     chaves_[{tabela, provisoria}] = gerada;
   }
   const std::map<std::pair<std::string, int64_t>, int64_t>& Chaves() const { return chaves_; }
+  void Depois(std::function<void()> fn) { depois_.push_back(std::move(fn)); }
+  uint64_t Numero() const { return numero_; }
 
   void Sucesso() {
+    std::vector<std::function<void()>> depoisCommit;
     if (began_) {
       // The audit rows go in the same transaction: all databases commit or none.
       for (const TLinhaLog& l : linhas_) InsereLinhaLog(*log_, l);
       con_.Commit();
       mm_.TD = anterior_;
+      depoisCommit = std::move(depois_);
     } else {
       con_.ExecuteDirect("RELEASE SAVEPOINT " + savepoint_);
       --mm_.TD_Nivel;
@@ -131,6 +139,7 @@ class Gravacao {
         for (TLinhaLog& l : linhas_) pai_->Guarda(std::move(l));
         for (auto& [k, v] : chaves_) pai_->chaves_[k] = v;
         for (Copia& c : copias_) pai_->copias_.push_back(std::move(c));
+        for (auto& fn : depois_) pai_->depois_.push_back(std::move(fn));
       } else if (!linhas_.empty()) {
         // A transaction no save began: its owner commits it; the rows have a
         // transaction of their own.
@@ -139,10 +148,13 @@ class Gravacao {
         for (const TLinhaLog& l : linhas_) InsereLinhaLog(*log, l);
         log->Commit();
       }
+      if (!pai_) depoisCommit = std::move(depois_);
     }
     linhas_.clear();
     copias_.clear();
+    depois_.clear();
     done_ = true;
+    for (auto& fn : depoisCommit) fn();
   }
   // Rolls back its work and gives every dataset it saved (its own, and those of
   // the saves inside it) its data of before.
@@ -150,6 +162,7 @@ class Gravacao {
     if (done_) return;
     done_ = true;
     linhas_.clear();
+    depois_.clear();
     struct Restaurar {
       std::vector<Copia>& c;
       ~Restaurar() {
@@ -205,6 +218,8 @@ class Gravacao {
   std::string savepoint_;
   std::vector<TLinhaLog> linhas_;
   std::map<std::pair<std::string, int64_t>, int64_t> chaves_;
+  std::vector<std::function<void()>> depois_;
+  uint64_t numero_ = 0;
 };
 
 // Applies the datasets in order; `todos`: also the inactive ones (ApplyUpdates then
@@ -253,6 +268,18 @@ std::optional<int64_t> ChaveGerada(const std::string& Tabela, int64_t Provisoria
     if (c != (*g)->Chaves().end()) return c->second;
   }
   return std::nullopt;
+}
+
+uint64_t GravacaoEmCurso() {
+  Gravacao* g = Gravacao::Interna();
+  return g ? g->Numero() : 0;
+}
+
+bool AposGravacao(std::function<void()> fn) {
+  Gravacao* g = Gravacao::Interna();
+  if (!g) return false;
+  g->Depois(std::move(fn));
+  return true;
 }
 
 void RecuperaGravacoesInterrompidas(const std::vector<TSQLConnection*>& Conexoes) {

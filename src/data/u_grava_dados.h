@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,13 @@ bool GuardaLinhaLogGravacao(TLinhaLog Linha);
 // False / nullopt when no save is in progress.
 bool GuardaChaveGerada(const std::string& Tabela, int64_t Provisoria, int64_t Gerada);
 std::optional<int64_t> ChaveGerada(const std::string& Tabela, int64_t Provisoria);
+// The number of the session's outermost save in progress (every save that begins a
+// transaction gets a new one; a save inside it shares it); 0 when none. Providers
+// hand keys to the child rows of the same save by it.
+uint64_t GravacaoEmCurso();
+// Runs fn once the outermost save in progress has committed (never when it fails);
+// false when no save is in progress.
+bool AposGravacao(std::function<void()> fn);
 
 // What a crash in the middle of a save left prepared and uncommitted in these
 // databases is committed or rolled back in all alike. Runs once per process for
