@@ -23,6 +23,7 @@
 #include "platform/ui/application.h"
 #include "platform/ui/server.h"
 #include "platform/ui/session.h"
+#include "patients/u_telas_pacientes.h"
 #include "reports/framework/u_telas_relatorios.h"
 
 namespace fs = std::filesystem;
@@ -123,6 +124,7 @@ int main(int argc, char** argv) {
   // Each area's screens, before any session.
   RegistraTelasFrame();
   RegistraTelasRelatorios();
+  RegistraTelasPacientes();
 
   TApplication app;
   app.TempFolder = settings.Get("Servidor", "PastaTemp", "var/temp");

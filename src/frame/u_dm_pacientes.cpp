@@ -279,7 +279,8 @@ void Tdm::PacienteAntes(TClientDataSet& delta, TUpdateKind kind) {
     cdsGet_Values.SetCommandText(TCaduni.Get_SQL(7));
     cdsGet_Values.Params.ParamByName("CD_UNIDADE").SetAsString(origem);
     cdsGet_Values.Open();
-    if (!cdsGet_Values.IsEmpty() && !cdsGet_Values.FieldByName("CD_UNIDADE_CADASTRO").IsNull())
+    // Only a unit code names a series: 0 or none means the unit has no series of its own.
+    if (!cdsGet_Values.IsEmpty() && cdsGet_Values.FieldByName("CD_UNIDADE_CADASTRO").AsInteger() > 0)
       contador = "CADSOCIAL-" + Trim(cdsGet_Values.FieldByName("CD_UNIDADE_CADASTRO").AsString());
     cdsGet_Values.Close();
     daUnidade = true;

@@ -22,9 +22,9 @@ std::string TCadsocial_caduni_T::Get_SQL(int TipoSQL) const {
   switch (TipoSQL) {
     case 0:
     case 9: return base;
-    case 1: return base + " WHERE CC.NMATRICULA IS NULL";
-    case 2: return base + " WHERE CC.NMATRICULA = :NMATRICULA AND CC.CD_UNIDADE = :CD_UNIDADE";
-    case 3: return base + " WHERE CC.NMATRICULA = :NMATRICULA ORDER BY U.NOMEFANTASIA";
+    case 1: return base + " WHERE CC.NMATRICULA = 0";
+    case 2: return base + " WHERE CC.NMATRICULA = :NMATRICULA ORDER BY CC.CD_UNIDADE";
+    case 3: return base + " WHERE CC.NMATRICULA = :NMATRICULA AND CC.CD_UNIDADE = :CD_UNIDADE";
     default: return {};
   }
 }

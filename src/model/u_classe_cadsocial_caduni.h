@@ -1,6 +1,6 @@
 // TCadsocial_caduni: the units a patient is linked to, with the physical record number at each (table CADSOCIAL_CADUNI).
 //
-// Variants: 0/9 all, 1 empty, 2 one link [NMATRICULA, CD_UNIDADE], 3 the patient's links [NMATRICULA].
+// Variants: 0/9 all, 1 empty, 2 the patient's links [NMATRICULA], 3 one link [NMATRICULA, CD_UNIDADE].
 #pragma once
 
 #include "data/u_classe_base.h"

@@ -28,9 +28,8 @@ std::string TCadsocial_continuo_T::Get_SQL(int TipoSQL) const {
   switch (TipoSQL) {
     case 0:
     case 9: return base;
-    case 1: return base + " WHERE C.NMATRICULA IS NULL";
-    case 2: return base + " WHERE C.NMATRICULA = :NMATRICULA AND C.CD_ITEM = :CD_ITEM";
-    case 3: return base + " WHERE C.NMATRICULA = :NMATRICULA";
+    case 1: return base + " WHERE C.NMATRICULA = -1";
+    case 2: return base + " WHERE C.NMATRICULA = :NMATRICULA";
     default: return {};
   }
 }

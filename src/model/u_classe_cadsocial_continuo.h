@@ -2,7 +2,7 @@
 // (CADPRO) or a medicine outside the stock (CD_MEDICAMENTO), with the joined
 // description and unit (DISC1, UNID1) and the patient's name (PACIENTE).
 //
-// Variants: 0/9 all, 1 empty, 2 one item [NMATRICULA, CD_ITEM], 3 the patient's items [NMATRICULA].
+// Variants: 0/9 all, 1 empty, 2 the patient's items [NMATRICULA].
 #pragma once
 
 #include "data/u_classe_base.h"

@@ -46,6 +46,8 @@
 #include "model/u_classe_tipoenca.h"
 #include "model/u_classe_tipoficha.h"
 #include "model/u_classe_tipoidentidade.h"
+#include "model/u_classe_tipoescolaridade.h"
+#include "model/u_classe_cadsocial_historico.h"
 #include "model/u_classe_tu_carater_atendimento.h"
 #include "model/u_classe_tu_serv_class.h"
 #include "model/u_classe_tu_tipo_atendimento.h"
@@ -133,6 +135,7 @@ std::span<const TClasseRegistrada> ClassesModel() {
       {"TTipoenca", &TTipoenca},
       {"TTipoficha", &TTipoficha},
       {"TTipoidentidade", &TTipoidentidade},
+      {"TTipoescolaridade", &TTipoescolaridade},
       {"TTu_carater_atendimento", &TTu_carater_atendimento},
       {"TTu_serv_class", &TTu_serv_class},
       {"TTu_tipo_atendimento", &TTu_tipo_atendimento},
@@ -141,6 +144,7 @@ std::span<const TClasseRegistrada> ClassesModel() {
       {"TUsuarios", &TUsuarios},
       {"TCadsocial_caduni", &TCadsocial_caduni},
       {"TCadsocial_continuo", &TCadsocial_continuo},
+      {"TCadsocial_historico", &TCadsocial_historico},
       {"TFotos", &TFotos, {}, true},
       {"TDomicilio", &TDomicilio},
       {"TUsuario_Unidade", &TUsuario_Unidade},

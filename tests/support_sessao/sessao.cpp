@@ -8,6 +8,7 @@
 #include "platform/core/settings.h"
 #include "platform/db/connection.h"
 #include "platform/ui/session.h"
+#include "patients/u_telas_pacientes.h"
 #include "reports/framework/u_telas_relatorios.h"
 
 namespace vel::test {
@@ -32,6 +33,7 @@ Modulo::Modulo(Databases existentes) : dbs(std::move(existentes)) {
   m.UniGUIServerModuleCreate(app);
   RegistraTelasFrame();
   RegistraTelasRelatorios();
+  RegistraTelasPacientes();
   app.OnSessionStart = [](Session&) { uMM(); };
   app.MainForm = [](Session&) -> TForm& { return MainForm(); };
 }

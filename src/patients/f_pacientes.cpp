@@ -1,0 +1,1349 @@
+#include "patients/f_pacientes.h"
+
+#include <filesystem>
+#include <fstream>
+
+#include "data/u_campos_obrigatorios.h"
+#include "data/u_classe_campos_obrigatorios.h"
+#include "data/u_estados_tela.h"
+#include "data/u_funcoes_data.h"
+#include "data/u_gera_id.h"
+#include "data/u_grava_dados.h"
+#include "data/u_mensagens.h"
+#include "data/u_rotinas_dataset.h"
+#include "data/utf8.h"
+#include "frame/u_dm.h"
+#include "frame/u_dm_lista.h"
+#include "frame/u_funcoes_js.h"
+#include "frame/u_mm.h"
+#include "frame/u_registro_telas.h"
+#include "model/u_classe_cadsocial.h"
+#include "model/u_classe_cadsocial_caduni.h"
+#include "model/u_classe_cadsocial_continuo.h"
+#include "model/u_classe_cadsocial_historico.h"
+#include "model/u_classe_caduni_psf.h"
+#include "model/u_classe_convenios.h"
+#include "model/u_classe_dadosmunicipios.h"
+#include "model/u_classe_fotos.h"
+#include "model/u_classe_planos.h"
+#include "model/u_classe_raca.h"
+#include "model/u_classe_tipoescolaridade.h"
+#include "model/u_classe_tipoidentidade.h"
+#include "model/u_permissoes.h"
+#include "patients/u_lista_pacientes.h"
+#include "platform/core/datetime.h"
+#include "platform/ui/layout.h"
+#include "platform/ui/session.h"
+
+namespace vel {
+
+TfrmPaciente& frmPaciente() { return SessionInstance<TfrmPaciente>(); }
+
+namespace {
+
+constexpr TColor kLaranja = 4227327;  // pregnant patients
+constexpr TColor kCeleste = 0xF0CAA6;  // moved away
+constexpr TColor kTitulo = 0x00808000;  // the teal title bar
+
+const TLayoutRow kLayout[] = {
+    {.Name = "frmPaciente", .Bounds = {0, 0, 1024, 640}, .Caption = ".: Cadastro de Pacientes"},
+    {.Name = "pnTopo", .Align = alTop, .Height = 40},
+    {.Name = "btnIncluir", .Parent = "pnTopo", .Bounds = {5, 6, 90, 28}},
+    {.Name = "btnAlterar", .Parent = "pnTopo", .Bounds = {98, 6, 90, 28}},
+    {.Name = "btnExcluir", .Parent = "pnTopo", .Bounds = {191, 6, 90, 28}},
+    {.Name = "btnImprimir", .Parent = "pnTopo", .Bounds = {284, 6, 100, 28}},
+    {.Name = "btnHistorico", .Parent = "pnTopo", .Bounds = {387, 6, 100, 28}},
+    {.Name = "btnAnexos", .Parent = "pnTopo", .Bounds = {490, 6, 90, 28}},
+    {.Name = "pnRodape", .Align = alBottom, .Height = 42},
+    {.Name = "btnSalvar", .Parent = "pnRodape", .Bounds = {5, 7, 90, 28}, .ScreenMask = "Aguarde ..."},
+    {.Name = "btnCancelar", .Parent = "pnRodape", .Bounds = {98, 7, 90, 28}},
+    {.Name = "btnSair", .Parent = "pnRodape", .Bounds = {191, 7, 90, 28}},
+    {.Name = "pnNavegar", .Parent = "pnRodape", .Bounds = {700, 4, 310, 34}},
+    {.Name = "btnPrimeiro", .Parent = "pnNavegar", .Bounds = {0, 3, 40, 28}},
+    {.Name = "btnAnterior", .Parent = "pnNavegar", .Bounds = {43, 3, 40, 28}},
+    {.Name = "btnProximo", .Parent = "pnNavegar", .Bounds = {86, 3, 40, 28}},
+    {.Name = "btnUltimo", .Parent = "pnNavegar", .Bounds = {129, 3, 40, 28}},
+    {.Name = "lblRegistro", .Parent = "pnNavegar", .Bounds = {180, 8, 120, 20}, .Caption = "0/0"},
+    {.Name = "pgcPrincipal", .Align = alClient},
+    {.Name = "tsCadastro", .Parent = "pgcPrincipal", .Caption = "   Cadastro   "},
+    {.Name = "tsVisualizar", .Parent = "pgcPrincipal", .Caption = "   Visualizar   "},
+    {.Name = "pnTitulo", .Parent = "tsCadastro", .Align = alTop, .Height = 34, .Color = kTitulo},
+    {.Name = "lblNMATRICULA", .Parent = "pnTitulo", .Bounds = {8, 8, 70, 20}, .Caption = "Matrícula:",
+     .FontColor = clWhite},
+    {.Name = "dbeNMATRICULA", .Parent = "pnTitulo", .Bounds = {80, 4, 100, 26}, .Tag = 1},
+    {.Name = "dbcESUS_SITUACAO", .Parent = "pnTitulo", .Bounds = {800, 4, 200, 26}},
+    {.Name = "pgcCadastro", .Parent = "tsCadastro", .Align = alClient},
+    {.Name = "tsDadosPessoais", .Parent = "pgcCadastro", .Caption = "Dados Pessoais"},
+    {.Name = "tsDadosDomicilio", .Parent = "pgcCadastro", .Caption = "   Endereço   "},
+    {.Name = "tsDocumentacao", .Parent = "pgcCadastro", .Caption = "   Documentação   "},
+    {.Name = "tsProgramas", .Parent = "pgcCadastro", .Caption = "   Programas e Características   "},
+    {.Name = "tsMedicamentos", .Parent = "pgcCadastro", .Caption = "Uso Contínuo"},
+    {.Name = "tsFoto", .Parent = "pgcCadastro", .Caption = "   Fotos   "},
+    {.Name = "tsProntuario", .Parent = "pgcCadastro", .Caption = "   Prontuários   "},
+    {.Name = "lblPlano", .Parent = "tsDadosPessoais", .Bounds = {0, 0, 0, 0}, .Visible = false},
+    {.Name = "dbgPacUso", .Parent = "tsMedicamentos", .Align = alClient, .Tag = 9},
+    {.Name = "imgFoto1", .Parent = "tsFoto", .Bounds = {10, 10, 320, 240}},
+    {.Name = "imgFoto2", .Parent = "tsFoto", .Bounds = {350, 10, 150, 200}},
+    {.Name = "lblUnidadeCadastro", .Parent = "tsProntuario", .Bounds = {10, 6, 400, 20}},
+    {.Name = "dbgProntPac", .Parent = "tsProntuario", .Bounds = {10, 30, 600, 160}, .Tag = 88},
+    {.Name = "lblProntPacExc", .Parent = "tsProntuario", .Bounds = {10, 200, 600, 20},
+     .Caption = "Histórico de Prontuários Excluídos do Paciente"},
+    {.Name = "dbgProntPacExc", .Parent = "tsProntuario", .Bounds = {10, 224, 760, 160}, .Tag = 88},
+    {.Name = "pnFiltros", .Parent = "tsVisualizar", .Align = alTop, .Height = 70},
+    {.Name = "edPaciente", .Parent = "pnFiltros", .Bounds = {8, 4, 90, 56}, .Tag = 3},
+    {.Name = "btnBuscaPaciente", .Parent = "pnFiltros", .Bounds = {100, 28, 28, 28}, .Caption = "...", .Hint = "Pesquisar paciente",
+     .Tag = 88},
+    {.Name = "edNome", .Parent = "pnFiltros", .Bounds = {134, 4, 250, 56}, .Tag = 3},
+    {.Name = "edMae", .Parent = "pnFiltros", .Bounds = {390, 4, 200, 56}, .Tag = 3},
+    {.Name = "edNascimento", .Parent = "pnFiltros", .Bounds = {596, 4, 100, 56}, .Tag = 3},
+    {.Name = "edMunicipal", .Parent = "pnFiltros", .Bounds = {702, 4, 90, 56}, .Tag = 3},
+    {.Name = "edSegmento", .Parent = "pnFiltros", .Bounds = {798, 4, 40, 56}, .Tag = 3},
+    {.Name = "edArea", .Parent = "pnFiltros", .Bounds = {840, 4, 50, 56}, .Tag = 3},
+    {.Name = "edMicroarea", .Parent = "pnFiltros", .Bounds = {892, 4, 40, 56}, .Tag = 3},
+    {.Name = "edFamilia", .Parent = "pnFiltros", .Bounds = {934, 4, 50, 56}, .Tag = 3},
+    {.Name = "btnPesquisa", .Parent = "pnFiltros", .Bounds = {8, 4, 90, 28}, .ScreenMask = "Pesquisando..."},
+    {.Name = "dbgLista", .Parent = "tsVisualizar", .Align = alClient},
+};
+
+const TColumnRow kColunasLista[] = {
+    {.Field = "NMATRICULA", .Title = "Matrícula", .Width = 75, .TitleAlignment = taRightJustify,
+     .Alignment = taRightJustify},
+    {.Field = "NOME", .Title = "Nome", .Width = 260},
+    {.Field = "SEXO", .Title = "Sexo", .Width = 40},
+    {.Field = "DATANASCIMENTO", .Title = "Nascimento", .Width = 85},
+    {.Field = "IDADE", .Title = "Idade", .Width = 45},
+    {.Field = "NCARTAO", .Title = "Cartão SUS", .Width = 130},
+    {.Field = "RG", .Title = "RG", .Width = 90},
+    {.Field = "CPF", .Title = "CPF", .Width = 105},
+    {.Field = "PRONTUARIO_FISICO", .Title = "Prontuário", .Width = 80},
+    {.Field = "SEGMENTO", .Title = "Segmento", .Width = 40},
+    {.Field = "AREA", .Title = "Área", .Width = 45},
+    {.Field = "MICROAREA", .Title = "Microárea", .Width = 40},
+    {.Field = "FAMILIA", .Title = "Família", .Width = 45},
+    {.Field = "ENDERECO", .Title = "Endereço", .Width = 200},
+    {.Field = "NUMERO", .Title = "Número", .Width = 55},
+    {.Field = "BAIRRO", .Title = "Bairro", .Width = 140},
+    {.Field = "FONE", .Title = "Telefone", .Width = 100},
+    {.Field = "CELULAR", .Title = "Celular", .Width = 100},
+};
+
+const TColumnRow kColunasUso[] = {
+    {.Field = "CADPRO", .Title = "Produto", .Width = 90},
+    {.Field = "CD_MEDICAMENTO", .Title = "Medicamento", .Width = 90},
+    {.Field = "DISC1", .Title = "Descrição", .Width = 300},
+    {.Field = "UNID1", .Title = "Unidade", .Width = 60},
+    {.Field = "POSOLOGIA", .Title = "Posologia", .Width = 250},
+};
+
+const TColumnRow kColunasPront[] = {
+    {.Field = "CD_UNIDADE", .Title = "Unidade", .Width = 70},
+    {.Field = "NOMEFANTASIA", .Title = "Nome", .Width = 300},
+    {.Field = "USOMUN", .Title = "Prontuário", .Width = 120},
+};
+
+const TColumnRow kColunasProntExc[] = {
+    {.Field = "NMATRICULA_ANTERIOR", .Title = "Matrícula Anterior", .Width = 110},
+    {.Field = "CD_UNIDADE", .Title = "Unidade", .Width = 70},
+    {.Field = "NOMEFANTASIA", .Title = "Nome", .Width = 250},
+    {.Field = "USOMUN", .Title = "Prontuário", .Width = 100},
+    {.Field = "DATA", .Title = "Data Exclusão", .Width = 100},
+};
+
+// The record's fields, placed left to right on their tab. Kinds: E edit, R shown
+// only, D date, S check box "S"/"N", T check box "T"/"F", N check box "N" checked
+// (the patient refuses the channel) / "S", C list of texts, L list of codes
+// ("code=text|..."), K list of a shared lookup, M memo, X a member of the form.
+struct TCampoTela {
+  char Aba;  // P personal, E address, D documents, G programmes
+  char Tipo;
+  const char* Campo;
+  const char* Rotulo;
+  int Largura;
+  const char* Extra = "";
+};
+
+constexpr const char* kSconjugal =
+    "Convive com companheira(o) e filho(s)|Convive com companheira(o), com laços conjugais e sem filhos|"
+    "Convive com companheira(o), com filho(s) e/ou outro(s) familiares|Convive com familiar(es), sem companheira(o)|"
+    "Convive com outra(s) pessoa(s), sem laços consanguíneos e/ou laços conjugais|Vive só";
+
+const TCampoTela kCampos[] = {
+    {'P', 'E', "NOME", "Nome", 420},
+    {'P', 'L', "SEXO", "Sexo", 120, "M=Masculino|F=Feminino|I=Ignorado"},
+    {'P', 'D', "DATANASCIMENTO", "Nascimento", 140},
+    {'P', 'E', "NCARTAO", "Cartão SUS", 160},
+    {'P', 'E', "CPF", "CPF", 130, "999.999.999-99"},
+    {'P', 'K', "CD_RACA", "Raça/Cor", 150, "RACA"},
+    {'P', 'E', "CD_ETNIA", "Etnia", 70},
+    {'P', 'R', "DE_ETNIA", "", 220},
+    {'P', 'E', "MAE", "Nome da Mãe", 360},
+    {'P', 'E', "PAI", "Nome do Pai", 360},
+    {'P', 'X', "dbeFISICO", "Prontuário Físico", 140},
+    {'P', 'E', "FONE", "Fone Residencial", 130},
+    {'P', 'E', "FONE2", "Fone Comercial", 130},
+    {'P', 'E', "CELULAR", "Celular", 130},
+    {'P', 'C', "SCONJUGAL", "Situação Familiar", 330, kSconjugal},
+    {'P', 'E', "ESUS_APELIDO", "Nome Social/Apelido", 300},
+    {'P', 'C', "ESTADO_CIVIL", "Estado Civil", 150, "Solteiro|Casado|Separado|Divorciado|Viúvo|União Estável"},
+    {'P', 'E', "CONJUGE", "Cônjuge", 260},
+    {'P', 'E', "RELIGIAO", "Religião", 200},
+    {'P', 'E', "PROFISSAO", "Profissão", 250},
+    {'P', 'E', "EMPRESA", "Empresa", 250},
+    {'P', 'E', "EMPRESA_FONE", "Fone da Empresa", 130},
+    {'P', 'K', "ESCOLARIDADE", "Escolaridade", 250, "ESCOL"},
+    {'P', 'L', "FREQESCOLA", "Frequenta Escola", 130, "S=Sim|N=Não"},
+    {'P', 'D', "DTOBITO", "Data do Óbito", 140},
+    {'P', 'E', "CERTOBITO", "Certidão de Óbito", 160},
+    {'P', 'E', "CD_CONVENIO", "Convênio", 80},
+    {'P', 'R', "CONVENIO", "", 165},
+    {'P', 'X', "dbcCD_PLANO", "Plano", 170},
+    {'P', 'E', "CONV_CARTEIRA", "Carteira", 160},
+    {'P', 'D', "CONV_CARTEIRA_VALIDADE", "Validade", 140},
+    {'P', 'D', "CONV_CARTEIRA_ADM", "Admissão", 140},
+
+    {'E', 'E', "CD_LOGRADOURO", "Logradouro/CEP", 110},
+    {'E', 'E', "ENDERECO", "Endereço", 360},
+    {'E', 'E', "NUMERO", "Número", 80},
+    {'E', 'E', "COMPLEMENTO", "Complemento", 150},
+    {'E', 'E', "CD_BAIRRO", "Bairro", 80},
+    {'E', 'R', "BAIRRO", "", 250},
+    {'E', 'X', "lblBairro", "", 200},
+    {'E', 'E', "CEP", "CEP", 110, "99999-999"},
+    {'E', 'E', "CD_MUNICIPIO", "Município", 90},
+    {'E', 'R', "MUNICIPIO", "", 250},
+    {'E', 'R', "UF", "UF", 50},
+    {'E', 'E', "USOMUN", "Uso Municipal", 150},
+    {'E', 'E', "SEGMENTO", "Segmento", 70},
+    {'E', 'E', "AREA", "Área", 70},
+    {'E', 'E', "MICROAREA", "Micro Área", 70},
+    {'E', 'E', "FAMILIA", "Família", 70},
+    {'E', 'R', "UNIDADE_PSF", "Unidade PSF", 300},
+    {'E', 'D', "DTCHEGADA", "Chegada", 140},
+    {'E', 'D', "DTMUDANCA", "Mudança/Saída", 140},
+    {'E', 'E', "EMAIL", "E-mail", 300},
+    {'E', 'X', "chRepetir", "Repetir endereço no próximo cadastro", 300},
+
+    {'D', 'E', "RG", "RG", 140},
+    {'D', 'K', "CD_TIPOIDENT", "Órgão Emissor", 220, "IDENT"},
+    {'D', 'E', "UFRG", "UF", 50},
+    {'D', 'D', "DTEMRG", "Emissão", 140},
+    {'D', 'E', "CPF_", "CPF", 130, "999.999.999-99"},
+    {'D', 'E', "PIS", "PIS", 120},
+    {'D', 'E', "NCARTAO_", "Cartão SUS", 160},
+    {'D', 'L', "FLG_NACIONALIDADE", "Nacionalidade", 150, "1=Brasileiro|2=Naturalizado|3=Estrangeiro"},
+    {'D', 'E', "CD_NACIONALIDADE", "País de Origem", 80},
+    {'D', 'R', "NACIONALIDADE", "", 220},
+    {'D', 'D', "DTCHEGADABRASIL", "Chegada ao Brasil", 140},
+    {'D', 'D', "DTNATURALIZACAO", "Naturalização", 140},
+    {'D', 'E', "PORTNATURA", "Portaria", 140},
+    {'D', 'E', "MUNNASCTO", "Naturalidade", 90},
+    {'D', 'R', "NATURALIDADE", "", 220},
+    {'D', 'R', "NATURALIDADE_UF", "UF", 50},
+    {'D', 'C', "SANGUE", "Tipo Sanguíneo", 110, "A+|A-|B+|B-|AB+|AB-|O+|O-|"},
+    {'D', 'E', "FENOTIPO", "Fenótipo", 150},
+    {'D', 'L', "TIPOCERTIDAO", "Certidão", 320,
+     "=|1=Nascimento|2=Casamento|3=Casamento com Averbação de Divórcio|4=Casamento com Averbação de Separação|"
+     "5=Declaração de Nascido Vivo"},
+    {'D', 'E', "NCERTIDAO", "Número (Novo Padrão)", 320},
+    {'D', 'E', "NOMECARTORIO", "Cartório", 200},
+    {'D', 'E', "LIVRO", "Livro", 80},
+    {'D', 'E', "FOLHA", "Folha", 70},
+    {'D', 'E', "TERMO", "Termo", 80},
+    {'D', 'D', "DTEMCERTIDAO", "Emissão", 140},
+    {'D', 'E', "DISTCERTNASCIMENTO", "Distrito", 200},
+    {'D', 'E', "COCERTNASCIMENTO", "Comarca", 200},
+    {'D', 'E', "CARTTRABALHO", "Carteira de Trabalho", 130},
+    {'D', 'E', "SERIE", "Série", 70},
+    {'D', 'E', "UFCARTEIRA", "UF", 50},
+    {'D', 'D', "DTEMCARTEIRA", "Emissão", 140},
+    {'D', 'E', "TITULOELEITOR", "Título de Eleitor", 130},
+    {'D', 'E', "ZONA", "Zona", 60},
+    {'D', 'E', "SECAO", "Seção", 60},
+
+    {'G', 'S', "DEF_AUDITIVA", "Auditiva", 230},
+    {'G', 'S', "DEF_VISUAL", "Visual", 230},
+    {'G', 'S', "DEF_MENTAL", "Intelectual/Cognitiva", 230},
+    {'G', 'S', "DEF_FISICA", "Física", 230},
+    {'G', 'S', "DEF_OUTRA", "Outra Deficiência", 230},
+    {'G', 'S', "PRODEA", "PRODEA", 230},
+    {'G', 'S', "BOLSAALIM", "Bolsa Família", 230},
+    {'G', 'S', "FLG_PROG_PEITO", "Mulheres de Peito", 230},
+    {'G', 'S', "LEITE", "Programa do Leite", 230},
+    {'G', 'N', "FLG_ACEITA_SMS", "Não Aceita SMS", 230},
+    {'G', 'N', "FLG_ACEITA_WHATSAPP", "Não Aceita WhatsApp", 230},
+    {'G', 'T', "HIPERTENSO", "Hipertenso", 230},
+    {'G', 'T', "INSULINA", "Insulinocdependente", 230},
+    {'G', 'T', "DIABETICO", "Diabético", 230},
+    {'G', 'S', "ESUS_ACAMADO", "Acamado", 230},
+    {'G', 'S', "ESUS_DOMICILIADO", "Domiciliado", 230},
+    {'G', 'S', "EPILETICO", "Epilético", 230},
+    {'G', 'S', "CARDIACO", "Cardíaco", 230},
+    {'G', 'S', "INFARTADO", "Infartado", 230},
+    {'G', 'T', "OUTRAS_CORONARIOPATIAS", "Outras Coronariopatias", 230},
+    {'G', 'S', "ESUS_CANCER", "Câncer", 230},
+    {'G', 'T', "HEMODIALISE", "Hemodiálise", 230},
+    {'G', 'S', "AMPUTADO", "Amputado", 230},
+    {'G', 'T', "FLG_DPOC", "DPOC", 230},
+    {'G', 'T', "AVC", "AVC", 230},
+    {'G', 'T', "SMENTAL", "Saúde Mental", 230},
+    {'G', 'T', "TUBERCULOSE", "Tuberculose", 230},
+    {'G', 'T', "HANSENIASE", "Hanseníase", 230},
+    {'G', 'T', "FUMANTE", "Fumante", 230},
+    {'G', 'S', "FLG_ALCOOLISMO", "Alcoolismo", 230},
+    {'G', 'T', "FLG_DEP_QUIMICO", "Dependente Químico", 230},
+    {'G', 'T', "SEDENTARIO", "Sedentário", 230},
+    {'G', 'T', "OBESO", "Obeso", 230},
+    {'G', 'S', "DESNUTRIDO", "Desnutrido", 230},
+    {'G', 'T', "PSICOTROPICO", "Psicotrópico", 230},
+    {'G', 'T', "GESTANTE", "Gestante", 230},
+    {'G', 'S', "ESUS_MORADOR_RUA", "Morador de Rua", 230},
+    {'G', 'S', "DOWN", "Síndrome de Down", 230},
+    {'G', 'M', "ALERTA", "Alertas / Informações Importantes: ", 940},
+    {'G', 'L', "ESUS_CUIDADOR", "Cuidador", 260,
+     "1=Não possui|2=Cônjuge / Companheiro|3=Filho / Enteado|4=Pai / Mãe|5=Avô(ó)|6=Neto|7=Irmão|8=Outro"},
+};
+
+std::vector<std::string> Divide(std::string_view texto) {
+  std::vector<std::string> r;
+  size_t ini = 0;
+  while (true) {
+    size_t p = texto.find('|', ini);
+    r.emplace_back(texto.substr(ini, p == std::string_view::npos ? std::string_view::npos : p - ini));
+    if (p == std::string_view::npos) break;
+    ini = p + 1;
+  }
+  return r;
+}
+
+bool Editando(const TDataSet& ds) { return ds.State() == dsInsert || ds.State() == dsEdit; }
+
+std::string Texto(TDataSet& ds, const char* campo) {
+  TField* f = ds.FindField(campo);
+  return f && !f->IsNull() ? Trim(f->AsString()) : std::string();
+}
+
+void Abre(TClientDataSet& cds, const std::string& sql, std::initializer_list<std::pair<const char*, Variant>> params = {}) {
+  cds.Close();
+  cds.SetCommandText(sql);
+  for (auto& [n, v] : params) cds.Params.ParamByName(n).SetValue(v);
+  cds.Open();
+}
+
+// A query of the generic dataset copied into a list of the screen or the lists module.
+void Copia(TClientDataSet& destino, const std::string& sql,
+           std::initializer_list<std::pair<const char*, Variant>> params = {}) {
+  TUniClientDataSet& g = dm().cdsGet_Data;
+  destino.Close();
+  g.Close();
+  g.SetCommandText(sql);
+  for (auto& [n, v] : params) g.Params.ParamByName(n).SetValue(v);
+  g.OpenSetDataTo(destino);
+  g.Close();
+}
+
+int UnidadeAtual() {
+  TClientDataSet& ua = dm().cdsUA;
+  return ua.Active() && !ua.IsEmpty() ? ua.FieldByName("CD_UNIDADE").AsInteger() : 0;
+}
+
+}  // namespace
+
+TfrmPaciente::TfrmPaciente(TComponent* owner) : TForm(owner, "frmPaciente") {
+  ApplyLayout(*this, kLayout);
+  Tdm& d = dm();
+  TdmLista& l = dmLista();
+  dsLista.SetDataSet(&cdsLista);
+  dsLista.AutoEdit = false;
+  dsPaciente.SetDataSet(&d.cdsPaciente);
+  dsPaciente.AutoEdit = false;
+  dsPacUni.SetDataSet(&d.cdsPacUni);
+  dsPacUni.AutoEdit = false;
+  dsPacUso.SetDataSet(&d.cdsPacUso);
+  dsPacUso.AutoEdit = false;
+  dsProntPac.SetDataSet(&l.cdsLisProntPac);
+  dsProntPacExc.SetDataSet(&l.cdsLisProntPacExc);
+
+  btnPesquisa.SetBounds(990 - 90, 4, 90, 28);
+  edPaciente.SetFieldLabel("Matrícula");
+  edNome.SetFieldLabel("Nome");
+  edNome.SetCharCase(TEditCharCase::ecUpperCase);
+  edMae.SetFieldLabel("Nome da Mãe");
+  edMae.SetCharCase(TEditCharCase::ecUpperCase);
+  edNascimento.SetFieldLabel("Nascimento");
+  edNascimento.SetEditMask("99/99/9999");
+  edMunicipal.SetFieldLabel("Uso Municipal");
+  edSegmento.SetFieldLabel("Segto");
+  edArea.SetFieldLabel("Área");
+  edMicroarea.SetFieldLabel("Micro Área");
+  edMicroarea.SetCharCase(TEditCharCase::ecUpperCase);
+  edFamilia.SetFieldLabel("Familia");
+  pnFiltros.SetHeight(64);
+  btnPesquisa.SetTop(28);
+  for (TEdit* e : {&edPaciente, &edNome, &edMae, &edNascimento, &edMunicipal, &edSegmento, &edArea, &edMicroarea,
+                   &edFamilia})
+    e->OnChange = [this](TComponent&) { MudaFiltro(); };
+  edPaciente.OnExit = [this](TComponent&) { edPacienteExit(); };
+  edSegmento.OnExit = [this](TComponent&) { CompletaFiltro(edSegmento, 2, false); };
+  edArea.OnExit = [this](TComponent&) { CompletaFiltro(edArea, 4, false); };
+  edMicroarea.OnExit = [this](TComponent&) { CompletaFiltro(edMicroarea, 2, true); };
+  edFamilia.OnExit = [this](TComponent&) { CompletaFiltro(edFamilia, 4, false); };
+  edNome.OnKeyDown = [this](TComponent&, int& Key, TShiftState) {
+    if (Key == 13) Pesquisa();
+  };
+  btnPesquisa.OnClick = [this](TComponent&) { Pesquisa(); };
+  btnBuscaPaciente.OnClick = [this](TComponent&) { btnBuscaPacienteClick(); };
+
+  dbgLista.SetDataSource(&dsLista);
+  dbgLista.SetReadOnly(true);
+  dbgLista.SetLoadMask("Carregando...");
+  dbgLista.SetOptions(dgTitles | dgRowSelect | dgTitleClick | dgColumnResize | dgRowLines);
+  AddColumns(dbgLista, kColunasLista);
+  dbgLista.OnDrawColumnCell = [this](TDBGrid&, int Row, TColumn& Column, TCellAttribs& Attribs) {
+    dbgListaDrawColumnCell(Row, Column, Attribs);
+  };
+  dbgLista.OnTitleClick = Handler(this, &TfrmPaciente::dbgListaTitleClick);
+  dbgLista.OnDblClick = [this](TComponent&) {
+    if (cdsLista.Active() && !cdsLista.IsEmpty()) pgcPrincipal.SetActivePage(&tsCadastro);
+  };
+  cdsLista.AfterScroll = [this](TDataSet&) { cdsListaAfterScroll(); };
+
+  dbgPacUso.SetDataSource(&dsPacUso);
+  AddColumns(dbgPacUso, kColunasUso);
+  dbgProntPac.SetDataSource(&dsProntPac);
+  dbgProntPac.SetReadOnly(true);
+  AddColumns(dbgProntPac, kColunasPront);
+  dbgProntPacExc.SetDataSource(&dsProntPacExc);
+  dbgProntPacExc.SetReadOnly(true);
+  AddColumns(dbgProntPacExc, kColunasProntExc);
+  imgFoto1.SetStretch(true);
+  imgFoto1.SetProportional(true);
+  imgFoto2.SetStretch(true);
+  imgFoto2.SetProportional(true);
+
+  dbeNMATRICULA.SetDataSource(&dsPaciente);
+  dbeNMATRICULA.SetDataField("NMATRICULA");
+  ListaFixa(cdsSituacao, {{"S", "ATIVO"}, {"M", "Mudou-se"}, {"O", "Faleceu"}, {"N", "Inativo"}});
+  dsSituacao.SetDataSet(&cdsSituacao);
+  dbcESUS_SITUACAO.SetDataSource(&dsPaciente);
+  dbcESUS_SITUACAO.SetDataField("ESUS_SITUACAO");
+  dbcESUS_SITUACAO.SetListSource(&dsSituacao);
+  dbcESUS_SITUACAO.KeyField = "CODIGO";
+  dbcESUS_SITUACAO.ListField = "DESCRICAO";
+  dbcESUS_SITUACAO.SetStyle(csDropDownList);
+  dbeFISICO.SetDataSource(&dsPacUni);
+  dbeFISICO.SetDataField("USOMUN");
+  dbcCD_PLANO.SetDataSource(&dsPaciente);
+  dbcCD_PLANO.SetDataField("CD_PLANO");
+  dbcCD_PLANO.SetListSource(&l.dsLisPlano);
+  dbcCD_PLANO.KeyField = "CD_PLANO";
+  dbcCD_PLANO.ListField = "DE_PLANO";
+  dbcCD_PLANO.SetStyle(csDropDownList);
+  chRepetir.SetCaption("Repetir endereço no próximo cadastro");
+  chRepetir.Tag = 3;
+  CriaCamposCadastro();
+  // Leaving the health-plan code offers that plan's plans.
+  Find<TControl>("dbeCD_CONVENIO")->OnExit = [this](TComponent&) {
+    Copia(dmLista().cdsLisPlano, TPlanos.Get_SQL(2),
+          {{"CD_CONVENIO", dm().cdsPaciente.Active() ? dm().cdsPaciente.FieldByName("CD_CONVENIO").Value() : Variant()}});
+    AjustaPlano();
+  };
+
+  btnIncluir.OnClick = [this](TComponent&) { btnIncluirClick(); };
+  btnAlterar.OnClick = [this](TComponent&) { btnAlterarClick(); };
+  btnExcluir.OnClick = [this](TComponent&) { btnExcluirClick(); };
+  btnSalvar.OnClick = [this](TComponent&) { btnSalvarClick(); };
+  btnCancelar.OnClick = [this](TComponent&) { btnCancelarClick(); };
+  btnSair.OnClick = [this](TComponent&) { Close(); };
+  btnPrimeiro.OnClick = [this](TComponent&) { Navega(0); };
+  btnAnterior.OnClick = [this](TComponent&) { Navega(1); };
+  btnProximo.OnClick = [this](TComponent&) { Navega(2); };
+  btnUltimo.OnClick = [this](TComponent&) { Navega(3); };
+  btnImprimir.AddItem("Listagem", [this](TComponent&) { AbreMenu("Listagem"); });
+  btnImprimir.AddItem("Ficha Cadastral", [this](TComponent&) { AbreMenu("Ficha Cadastral"); });
+  btnImprimir.AddItem("Ficha Familiar", [this](TComponent&) { AbreMenu("Ficha Familiar"); });
+  btnImprimir.AddItem("Carteirinha", [this](TComponent&) { AbreMenu("Carteirinha"); });
+  btnImprimir.AddItem("Etiqueta", [this](TComponent&) { AbreMenu("Etiqueta"); });
+  btnHistorico.AddItem("Atendimentos", [this](TComponent&) { AbreMenu("Atendimentos"); });
+  btnHistorico.AddItem("Medicamentos", [this](TComponent&) { AbreMenu("Medicamentos"); });
+  btnHistorico.AddItem("Agendamentos", [this](TComponent&) { AbreMenu("Agendamentos"); });
+  btnHistorico.AddItem("Endereços", [this](TComponent&) { AbreMenu("Endereços"); });
+  btnAnexos.OnClick = [this](TComponent&) { AbreMenu("Anexos"); };
+
+  OnShow = Handler(this, &TfrmPaciente::UniFormShow);
+  OnDestroy = [this](TForm&) {
+    // The patient datasets belong to the session module: leave none open behind.
+    FechaPaciente();
+  };
+}
+
+void TfrmPaciente::ListaFixa(TClientDataSet& cds, std::initializer_list<std::pair<const char*, const char*>> itens) {
+  cds.Close();
+  cds.FieldDefs = {FieldDef("CODIGO", ftString, 5), FieldDef("DESCRICAO", ftString, 80)};
+  cds.CreateDataSet();
+  for (auto& [c, t] : itens) {
+    cds.Append();
+    cds.FieldByName("CODIGO").SetAsString(c);
+    cds.FieldByName("DESCRICAO").SetAsString(t);
+    cds.Post();
+  }
+  cds.MergeChangeLog();
+  cds.First();
+}
+
+void TfrmPaciente::CriaCamposCadastro() {
+  TdmLista& l = dmLista();
+  struct Fluxo {
+    int x = 8, y = 8;
+  };
+  Fluxo fluxos[4];
+  auto aba = [this](char c) -> TTabSheet& {
+    switch (c) {
+      case 'P': return tsDadosPessoais;
+      case 'E': return tsDadosDomicilio;
+      case 'D': return tsDocumentacao;
+      default: return tsProgramas;
+    }
+  };
+  auto indice = [](char c) { return c == 'P' ? 0 : c == 'E' ? 1 : c == 'D' ? 2 : 3; };
+  for (const TCampoTela& c : kCampos) {
+    TTabSheet& ts = aba(c.Aba);
+    Fluxo& f = fluxos[indice(c.Aba)];
+    int altura = c.Tipo == 'M' ? 90 : (c.Tipo == 'S' || c.Tipo == 'T' || c.Tipo == 'N') ? 26 : 56;
+    if (f.x + c.Largura > 990) {
+      f.x = 8;
+      f.y += (c.Aba == 'G' ? 28 : 58);
+    }
+    if (c.Tipo == 'M' && f.x > 8) {
+      f.x = 8;
+      f.y += 28;
+    }
+    std::string campo = c.Campo;
+    if (!campo.empty() && campo.back() == '_') campo.pop_back();
+    TControl* ctl = nullptr;
+    switch (c.Tipo) {
+      case 'E':
+      case 'R': {
+        auto& e = Create<TDBEdit>("dbe" + std::string(c.Campo));
+        e.SetDataSource(&dsPaciente);
+        e.SetDataField(campo);
+        e.SetFieldLabel(c.Rotulo);
+        if (*c.Extra) e.SetEditMask(c.Extra);
+        if (c.Tipo == 'R') {
+          e.Tag = 1;
+          e.SetTabStop(false);
+        }
+        ctl = &e;
+        break;
+      }
+      case 'D': {
+        auto& e = Create<TDBDateEdit>("dbd" + campo);
+        e.SetDataSource(&dsPaciente);
+        e.SetDataField(campo);
+        e.SetFieldLabel(c.Rotulo);
+        ctl = &e;
+        break;
+      }
+      case 'S':
+      case 'T':
+      case 'N': {
+        auto& e = Create<TDBCheckBox>("chk" + campo);
+        e.SetDataSource(&dsPaciente);
+        e.SetDataField(campo);
+        e.SetCaption(c.Rotulo);
+        e.ValueChecked = c.Tipo == 'T' ? "T" : c.Tipo == 'N' ? "N" : "S";
+        e.ValueUnchecked = c.Tipo == 'T' ? "F" : c.Tipo == 'N' ? "S" : "N";
+        ctl = &e;
+        break;
+      }
+      case 'C': {
+        auto& e = Create<TDBComboBox>("dbc" + campo);
+        e.SetDataSource(&dsPaciente);
+        e.SetDataField(campo);
+        e.SetFieldLabel(c.Rotulo);
+        e.SetStyle(csDropDownList);
+        e.SetItems(Divide(c.Extra));
+        ctl = &e;
+        break;
+      }
+      case 'L':
+      case 'K': {
+        auto& e = Create<TDBLookupComboBox>("dbc" + campo);
+        e.SetDataSource(&dsPaciente);
+        e.SetDataField(campo);
+        e.SetFieldLabel(c.Rotulo);
+        e.SetStyle(csDropDownList);
+        if (c.Tipo == 'L') {
+          auto& lista = Create<TClientDataSet>("cdsLst" + campo);
+          auto& fonte = Create<TDataSource>("dsLst" + campo);
+          lista.Close();
+          lista.FieldDefs = {FieldDef("CODIGO", ftString, 5), FieldDef("DESCRICAO", ftString, 80)};
+          lista.CreateDataSet();
+          for (const std::string& item : Divide(c.Extra)) {
+            size_t eq = item.find('=');
+            lista.Append();
+            lista.FieldByName("CODIGO").SetAsString(item.substr(0, eq));
+            lista.FieldByName("DESCRICAO").SetAsString(eq == std::string::npos ? item : item.substr(eq + 1));
+            lista.Post();
+          }
+          lista.MergeChangeLog();
+          fonte.SetDataSet(&lista);
+          e.SetListSource(&fonte);
+          e.KeyField = "CODIGO";
+          e.ListField = "DESCRICAO";
+        } else {
+          std::string_view qual = c.Extra;
+          if (qual == "RACA") {
+            e.SetListSource(&l.dsLisRaca);
+            e.KeyField = "CD_RACA";
+            e.ListField = "RACA";
+          } else if (qual == "IDENT") {
+            e.SetListSource(&l.dsLisIdent);
+            e.KeyField = "CD_TIPOIDENT";
+            e.ListField = "TIPO";
+          } else {
+            e.SetListSource(&l.dsLisEscol);
+            e.KeyField = "CD_TIPOESC";
+            e.ListField = "DE_TIPOESC";
+          }
+        }
+        ctl = &e;
+        break;
+      }
+      case 'M': {
+        auto& e = Create<TDBMemo>("dbm" + campo);
+        e.SetDataSource(&dsPaciente);
+        e.SetDataField(campo);
+        e.SetFieldLabel(c.Rotulo);
+        ctl = &e;
+        break;
+      }
+      case 'X': {
+        ctl = Find<TControl>(c.Campo);
+        if (auto* e = dynamic_cast<TCustomEdit*>(ctl)) e->SetFieldLabel(c.Rotulo);
+        if (auto* e = dynamic_cast<TComboBox*>(ctl)) e->SetFieldLabel(c.Rotulo);
+        if (ctl == &chRepetir || ctl == &lblBairro) altura = 26;
+        break;
+      }
+    }
+    ctl->SetParent(&ts);
+    int topo = f.y + ((altura == 26 && c.Aba != 'G') ? 26 : 0);
+    ctl->SetBounds(f.x, topo, c.Largura, altura);
+    f.x += c.Largura + 6;
+    if (c.Tipo == 'M') {
+      f.x = 8;
+      f.y += altura + 4;
+    }
+  }
+}
+
+int TfrmPaciente::UnidadeCadastro() const {
+  TClientDataSet& ua = dm().cdsUA;
+  if (!ua.Active() || ua.IsEmpty()) return 0;
+  TField* cad = ua.FindField("CD_UNIDADE_CADASTRO");
+  if (cad && !cad->IsNull() && cad->AsInteger() > 0) return cad->AsInteger();
+  return ua.FieldByName("CD_UNIDADE").AsInteger();
+}
+
+bool TfrmPaciente::PermiteBotao(TButton& b) const { return b.Visible(); }
+
+void TfrmPaciente::UniFormShow() {
+  Tdm& d = dm();
+  TdmLista& l = dmLista();
+  ConfiguraFormulario(*this, "Cad_Pacientes");
+  // The municipal settings.
+  d.cdsGet_Values.Close();
+  d.cdsGet_Values.SetCommandText(TDadosMunicipios.Get_SQL(1));
+  d.cdsGet_Values.Open();
+  vAceita_Acentos = Texto(d.cdsGet_Values, "FLG_CADSOCIAL_ACENTOS");
+  vProntuario = Texto(d.cdsGet_Values, "FLG_PRONT_FISICO");
+  vSetor = Texto(d.cdsGet_Values, "FLG_LIBERA_SETOR");
+  d.cdsGet_Values.Close();
+  for (const char* c : {"dbeSEGMENTO", "dbeAREA", "dbeMICROAREA", "dbeFAMILIA"})
+    if (auto* e = Find<TControl>(c)) e->Tag = vSetor == "S" ? 0 : 1;
+  lblUnidadeCadastro.SetCaption("Unidade de cadastro: " + std::to_string(UnidadeCadastro()) + " ");
+  pnNavegar.SetVisible(false);
+  pgcCadastro.SetActivePage(&tsDadosPessoais);
+  pgcPrincipal.SetActivePage(&tsVisualizar);
+  // The mandatory-field configuration and the lists of the combo boxes.
+  Copia(d.cdsPacFields, TCadsocial_obrigatorios.Get_SQL(0));
+  Copia(l.cdsLisRaca, TRaca.Get_SQL(0));
+  Copia(l.cdsLisIdent, TTipoidentidade.Get_SQL(0));
+  Copia(l.cdsLisEscol, TTipoescolaridade.Get_SQL(0));
+  Copia(l.cdsLisPlano, TPlanos.Get_SQL(0));
+  bool fisicoManual = vProntuario != "I" && vProntuario != "S";
+  dbeFISICO.Tag = fisicoManual ? 0 : 1;
+  dbeFISICO.SetColor(fisicoManual ? clWhite : kCinza);
+  ModoConsulta(*this);
+  chRepetir.SetChecked(false);
+  switch (Tag) {
+    case 1:
+      if (PermiteBotao(btnIncluir)) btnIncluirClick();
+      break;
+    case 2:
+    case 3:
+    case 6:
+      if (Pesquisa() && cdsLista.Active() && !cdsLista.IsEmpty()) {
+        pgcPrincipal.SetActivePage(&tsCadastro);
+        // Without the edit right the patient is shown, not opened for editing.
+        if (PermiteBotao(btnAlterar)) btnAlterarClick();
+      }
+      break;
+    default: edPaciente.SetFocus();
+  }
+}
+
+void TfrmPaciente::MudaFiltro() {
+  if (carregando_) return;
+  cdsLista.Close();
+  pnNavegar.SetVisible(false);
+}
+
+void TfrmPaciente::edPacienteExit() {
+  if (Trim(edPaciente.Text()).empty()) return;
+  carregando_ = true;
+  edNome.SetText({});
+  edNascimento.SetText({});
+  edMae.SetText({});
+  carregando_ = false;
+  Pesquisa();
+}
+
+void TfrmPaciente::CompletaFiltro(TEdit& ed, int digitos, bool fa) {
+  std::string t = ed.Text();
+  if (!CompletaTerritorio(t, digitos, fa)) {
+    Mensagem("Código inválido", 2);
+    ed.SetText({});
+    ed.SetFocus();
+    return;
+  }
+  carregando_ = true;
+  ed.SetText(t);
+  carregando_ = false;
+}
+
+bool TfrmPaciente::Pesquisa() {
+  bool silenciosa = btnPesquisa.Tag != 0;
+  btnPesquisa.Tag = 0;
+  TFiltroPacientes f;
+  carregando_ = true;
+  if (!Trim(edPaciente.Text()).empty())
+    for (TEdit* e : {&edNome, &edNascimento, &edMae, &edMunicipal, &edSegmento, &edArea, &edMicroarea, &edFamilia})
+      e->SetText({});
+  // A territory code typed without leaving its edit is padded here.
+  for (auto [ed, dig, fa] : {std::tuple{&edSegmento, 2, false}, {&edArea, 4, false}, {&edMicroarea, 2, true},
+                             {&edFamilia, 4, false}}) {
+    std::string t = ed->Text();
+    if (!CompletaTerritorio(t, dig, fa)) {
+      carregando_ = false;
+      Mensagem("Código inválido", 2);
+      ed->SetText({});
+      ed->SetFocus();
+      return false;
+    }
+    ed->SetText(t);
+  }
+  carregando_ = false;
+  f.Matricula = edPaciente.Text();
+  f.Nome = edNome.Text();
+  f.Nascimento = edNascimento.Text();
+  f.Mae = edMae.Text();
+  f.Municipal = edMunicipal.Text();
+  f.Segmento = edSegmento.Text();
+  f.Area = edArea.Text();
+  f.Microarea = edMicroarea.Text();
+  f.Familia = edFamilia.Text();
+  f.Flutuantes = Tag == 3;
+  f.UnidadeCadastro = UnidadeCadastro();
+  TConsultaPacientes q = MontaConsultaPacientes(f);
+  switch (q.Resultado) {
+    case TConsultaPacientes::SemFiltro:
+      if (!silenciosa) Mensagem("Preencha pelo menos um parâmetro para a pesquisa!", 2);
+      pgcPrincipal.SetActivePage(&tsVisualizar);
+      return false;
+    case TConsultaPacientes::DataInvalida:
+      Mensagem("Data inválida!", 1);
+      edNascimento.SetFocus();
+      return false;
+    case TConsultaPacientes::CodigoInvalido:
+      Mensagem("Código inválido", 2);
+      edPaciente.SetFocus();
+      return false;
+    case TConsultaPacientes::Pronta: break;
+  }
+  int posicao = GuardaPosicao(cdsLista);
+  TUniClientDataSet& g = dm().cdsGet_Data;
+  carregando_ = true;
+  cdsLista.Close();
+  g.Close();
+  g.SetCommandText(q.SQL);
+  for (auto& [n, v] : q.Parametros) g.Params.ParamByName(n).SetValue(v);
+  try {
+    g.OpenSetDataTo(cdsLista);
+  } catch (...) {
+    carregando_ = false;
+    g.Close();
+    throw;
+  }
+  g.Close();
+  CriaIndicesOrdenacao(cdsLista);
+  if (!ordem_.empty()) OrdenaColuna(cdsLista, ordem_, ordemAsc_);
+  RestauraPosicao(cdsLista, posicao);
+  carregando_ = false;
+  pgcPrincipal.SetActivePage(&tsVisualizar);
+  MostraPaginaNavegacao();
+  if (!cdsLista.IsEmpty()) CarregaPaciente(true);
+  else {
+    FechaPaciente();
+    ContadorRegistros(cdsLista, lblRegistro);
+  }
+  return true;
+}
+
+void TfrmPaciente::MostraPaginaNavegacao() { pnNavegar.SetVisible(cdsLista.Active() && !cdsLista.IsEmpty()); }
+
+void TfrmPaciente::cdsListaAfterScroll() {
+  if (carregando_) return;
+  Tdm& d = dm();
+  if (Editando(d.cdsPaciente) && Tag != 2) return;
+  CarregaPaciente(true);
+}
+
+void TfrmPaciente::FechaPaciente() {
+  Tdm& d = dm();
+  for (TClientDataSet* c : {&d.cdsPaciente, &d.cdsPacUni, &d.cdsPacFot, &d.cdsPacUso}) c->Close();
+  imgFoto1.SetUrl({});
+  imgFoto2.SetUrl({});
+}
+
+void TfrmPaciente::CarregaPaciente(bool completo) {
+  Tdm& d = dm();
+  TdmLista& l = dmLista();
+  if (!cdsLista.Active() || cdsLista.IsEmpty()) return;
+  ContadorRegistros(cdsLista, lblRegistro);
+  Variant nmat = cdsLista.FieldByName("NMATRICULA").Value();
+  Abre(d.cdsPaciente, TCadsocial.Get_SQL(2), {{"NMATRICULA", nmat}});
+  if (completo) {
+    std::string area = Texto(d.cdsPaciente, "AREA");
+    d.cdsValidaPSF.Close();
+    if (!area.empty())
+      Copia(d.cdsValidaPSF, TCaduni_psf.Get_SQL(3),
+            {{"SEGMENTO", Variant(Texto(d.cdsPaciente, "SEGMENTO"))}, {"AREA", Variant(area)}});
+  }
+  Abre(d.cdsPacUso, TCadsocial_continuo.Get_SQL(2), {{"NMATRICULA", nmat}});
+  if (completo) {
+    Copia(l.cdsLisPlano, TPlanos.Get_SQL(2), {{"CD_CONVENIO", d.cdsPaciente.FieldByName("CD_CONVENIO").Value()}});
+  }
+  Abre(d.cdsPacFot, TFotos.Get_SQL(2), {{"NMATRICULA", nmat}});
+  // The pictures go to the browser from the session's cache folder.
+  Session& s = Session::Current();
+  for (auto [img, campo, centro, ajuste] :
+       {std::tuple{&imgFoto1, "FOTO1", "CENTER1", "AJUSTAR1"}, {&imgFoto2, "FOTO2", "CENTER2", "AJUSTAR2"}}) {
+    std::string bytes;
+    if (!d.cdsPacFot.IsEmpty()) {
+      TField& f = d.cdsPacFot.FieldByName(campo);
+      if (!f.IsNull()) bytes = f.AsString();
+    }
+    if (bytes.empty()) {
+      img->SetUrl({});
+      continue;
+    }
+    std::string nome = "paciente_" + nmat.AsString() + "_" + campo + ".jpg";
+    std::ofstream(std::filesystem::path(s.CacheFolder()) / nome, std::ios::binary) << bytes;
+    img->SetUrl(s.CacheUrl(nome));
+    if (completo) {
+      img->SetStretch(Texto(d.cdsPacFot, ajuste) == "S");
+      (void)centro;
+    }
+  }
+  Abre(d.cdsPacUni, TCadsocial_caduni.Get_SQL(3), {{"NMATRICULA", nmat}, {"CD_UNIDADE", Variant(UnidadeCadastro())}});
+  Copia(l.cdsLisProntPacExc, TCadsocial_historico.Get_SQL(2), {{"NMATRICULA", nmat}});
+  Copia(l.cdsLisProntPac, TCadsocial_caduni.Get_SQL(2), {{"NMATRICULA", nmat}});
+  if (completo) AjustaPlano();
+}
+
+void TfrmPaciente::AjustaPlano() {
+  TClientDataSet& planos = dmLista().cdsLisPlano;
+  bool tem = planos.Active() && !planos.IsEmpty();
+  dbcCD_PLANO.SetVisible(tem);
+  lblPlano.SetVisible(tem);
+  if (auto* e = Find<TControl>("dbeCONVENIO")) e->SetWidth(tem ? 165 : 344);
+  TClientDataSet& p = dm().cdsPaciente;
+  if (!tem && Editando(p)) p.FieldByName("CD_PLANO").Clear();
+}
+
+void TfrmPaciente::btnIncluirClick() {
+  if (!PermiteBotao(btnIncluir)) return;
+  Tdm& d = dm();
+  TdmLista& l = dmLista();
+  try {
+    Abre(d.cdsPaciente, TCadsocial.Get_SQL(1));
+    Abre(d.cdsPacUni, TCadsocial_caduni.Get_SQL(1));
+    Abre(d.cdsPacUso, TCadsocial_continuo.Get_SQL(1));
+    l.cdsLisProntPac.Close();
+    l.cdsLisProntPacExc.Close();
+    try {
+      Abre(d.cdsPacFot, TFotos.Get_SQL(1));
+    } catch (const std::exception& e) {
+      Mensagem(std::string("Erro ao tentar abrir banco de Fotos do Paciente!\r\rDescrição do erro (2): \r\r") + e.what(),
+               1);
+      FechaPaciente();
+      return;
+    }
+    d.cdsPaciente.Append();
+    d.cdsPacUni.Append();
+    d.cdsPacFot.Append();
+    l.cdsLisPlano.Close();
+    AjustaPlano();
+    int unidade = UnidadeCadastro();
+    d.cdsPaciente.FieldByName("CD_UNIDADE_ORIGEM").SetAsInteger(unidade);
+    d.cdsPacUni.FieldByName("CD_UNIDADE").SetAsInteger(unidade);
+    if (vProntuario == "I") {
+      try {
+        d.cdsPacUni.FieldByName("USOMUN").SetAsString(std::to_string(GeraID("PRONTUARIO-" + std::to_string(UnidadeAtual()))));
+      } catch (const std::exception&) {
+      }
+    }
+    if (lembraEndereco_) {
+      auto poe = [&](const char* campo, const std::string& v) {
+        if (!v.empty()) d.cdsPaciente.FieldByName(campo).SetAsString(v);
+      };
+      poe("CD_MUNICIPIO", Paci_Municipio);
+      poe("CD_BAIRRO", Paci_Bairro);
+      poe("CD_LOGRADOURO", Paci_Logradouro);
+      poe("ENDERECO", Paci_Endereco);
+      poe("NUMERO", Paci_Numero);
+    }
+    ModoEdicao(*this);
+    dbcCD_PLANO.SetVisible(false);
+    lblPlano.SetVisible(false);
+    pnNavegar.SetVisible(false);
+    dbeNMATRICULA.SetVisible(false);
+    lblNMATRICULA.SetVisible(false);
+    pgcPrincipal.SetActivePage(&tsCadastro);
+    pgcCadastro.SetActivePage(&tsDadosPessoais);
+    lblBairro.SetCaption({});
+    chRepetir.SetVisible(Tag == 0);
+    if (auto* e = Find<TControl>("dbeNOME")) e->SetFocus();
+  } catch (const EAbort&) {
+    throw;
+  } catch (const std::exception& e) {
+    Mensagem(std::string("Erro ao tentar incluir paciente!\r\rDescrição do erro (1): \r\r") + e.what(), 1);
+    d.cdsGet_Data.Close();
+    FechaPaciente();
+  }
+}
+
+void TfrmPaciente::btnAlterarClick() {
+  if (!PermiteBotao(btnAlterar)) return;
+  Tdm& d = dm();
+  TClientDataSet& p = d.cdsPaciente;
+  if (!p.Active() || p.IsEmpty()) {
+    Mensagem("Nenhum registro foi selecionado!", 2);
+    return;
+  }
+  try {
+    chRepetir.SetVisible(false);
+    p.Edit();
+    p.FieldByName("FLG_FLUTUANTE").SetAsString("F");
+    int64_t usuario = 0;
+    if (TryStrToInt64(Trim(uMM().US_CODIGO), usuario) && usuario > 0)
+      p.FieldByName("USUARIO_ALTEROU").SetAsInteger(static_cast<int>(usuario));
+    if (int u = UnidadeAtual(); u > 0) {
+      p.FieldByName("CD_UNIDADE_ALTEROU").SetAsInteger(u);
+      if (p.FieldByName("CD_UNIDADE_ORIGEM").IsNull()) p.FieldByName("CD_UNIDADE_ORIGEM").SetAsInteger(u);
+    }
+    TClientDataSet& psf = d.cdsValidaPSF;
+    if (!Texto(p, "AREA").empty() && psf.Active() && !psf.IsEmpty()) {
+      psf.First();
+      bool avisa = Texto(psf, "FLG_AVISO_PSF") == "S";
+      bool daUnidade = false;
+      for (psf.First(); !psf.Eof(); psf.Next())
+        daUnidade = daUnidade || (psf.FieldByName("CD_UNIDADE").AsInteger() == UnidadeAtual() &&
+                                  Texto(psf, "SEGMENTO") == Texto(p, "SEGMENTO") && Texto(psf, "AREA") == Texto(p, "AREA"));
+      if (avisa && !daUnidade &&
+          MensagemConfirmacao("Este paciente não faz parte do setor de responsabilidade desta Unidade!\rDeseja realmente "
+                              "continuar?",
+                              mtConfirmation, mbYesNo) != mrYes) {
+        psf.Close();
+        p.Cancel();
+        p.Close();
+        return;
+      }
+    }
+    psf.Close();
+    TClientDataSet& uni = d.cdsPacUni;
+    if (uni.Active() && !uni.IsEmpty()) uni.Edit();
+    else {
+      if (!uni.Active()) Abre(uni, TCadsocial_caduni.Get_SQL(1));
+      uni.Append();
+      uni.FieldByName("NMATRICULA").SetValue(p.FieldByName("NMATRICULA").Value());
+      uni.FieldByName("CD_UNIDADE").SetAsInteger(UnidadeCadastro());
+    }
+    TClientDataSet& fot = d.cdsPacFot;
+    if (!fot.Active()) Abre(fot, TFotos.Get_SQL(1));
+    if (fot.IsEmpty()) fot.Append();
+    else fot.Edit();
+    fot.FieldByName("NMATRICULA").SetValue(p.FieldByName("NMATRICULA").Value());
+    ModoEdicao(*this);
+    if (Tag == 6) {
+      try {
+        p.FieldByName("ESUS_SITUACAO").SetAsString("O");
+      } catch (const std::exception&) {
+      }
+    }
+    pnNavegar.SetVisible(false);
+    pgcPrincipal.SetActivePage(&tsCadastro);
+    pgcCadastro.SetActivePage(&tsDadosPessoais);
+    lblBairro.SetCaption({});
+    dbeNMATRICULA.SetVisible(true);
+    lblNMATRICULA.SetVisible(true);
+    if (auto* e = Find<TControl>("dbeNOME")) e->SetFocus();
+  } catch (const EAbort&) {
+    throw;
+  } catch (const std::exception&) {
+    Mensagem("Impossivel alterar registro!", 0);
+  }
+}
+
+void TfrmPaciente::btnCancelarClick() {
+  FechaPaciente();
+  pgcPrincipal.SetActivePage(&tsCadastro);
+  ModoConsulta(*this);
+  if (Tag == 2 || Tag == 3) {
+    Close();
+    return;
+  }
+  if (cdsLista.Active()) {
+    MostraPaginaNavegacao();
+    CarregaPaciente(false);
+  } else {
+    pnNavegar.SetVisible(false);
+  }
+}
+
+void TfrmPaciente::btnExcluirClick() {
+  if (!PermiteBotao(btnExcluir)) return;
+  Tdm& d = dm();
+  TClientDataSet& p = d.cdsPaciente;
+  if (!p.Active() || p.IsEmpty()) {
+    Mensagem("Nenhum registro foi selecionado!", 2);
+    return;
+  }
+  if (MensagemConfirmacao("Deseja excluir o paciente " + Texto(p, "NOME") + " ?", mtConfirmation, mbYesNo) != mrYes)
+    return;
+  int erros = 1;
+  try {
+    Variant nmat = p.FieldByName("NMATRICULA").Value();
+    // Every unit the patient is linked to, not only the registration unit's link.
+    Abre(d.cdsPacUni, TCadsocial_caduni.Get_SQL(2), {{"NMATRICULA", nmat}});
+    if (!d.cdsPacFot.Active()) Abre(d.cdsPacFot, TFotos.Get_SQL(2), {{"NMATRICULA", nmat}});
+    while (!d.cdsPacFot.IsEmpty()) d.cdsPacFot.Delete();
+    while (!d.cdsPacUni.IsEmpty()) d.cdsPacUni.Delete();
+    while (!d.cdsPacUso.IsEmpty()) d.cdsPacUso.Delete();
+    p.Delete();
+    // One save over both databases: the picture goes with the patient or neither does.
+    erros = GravaDados({&d.cdsPacFot, &d.cdsPacUni, &d.cdsPacUso, &d.cdsPaciente});
+  } catch (const EAbort&) {
+    erros = 1;
+  } catch (const std::exception&) {
+    erros = 1;
+    Mensagem("Impossível excluir este registro!", 0);
+  }
+  if (erros == 0) {
+    btnPesquisa.Tag = 1;
+    Pesquisa();
+  } else {
+    // The patient as the database still holds it.
+    CarregaPaciente(false);
+  }
+}
+
+void TfrmPaciente::FocaCampo(TTabSheet& aba, const std::string& campo) {
+  pgcPrincipal.SetActivePage(&tsCadastro);
+  pgcCadastro.SetActivePage(&aba);
+  if (auto* c = Find<TControl>(campo)) c->SetFocus();
+}
+
+bool TfrmPaciente::ValidaConvenio() {
+  Tdm& d = dm();
+  TClientDataSet& p = d.cdsPaciente;
+  d.cdsGet_Values.Close();
+  d.cdsGet_Values.SetCommandText(TConvenios.Get_SQL(2));
+  d.cdsGet_Values.Params.ParamByName("CD_CONVENIO").SetAsString(Texto(p, "CD_CONVENIO"));
+  d.cdsGet_Values.Open();
+  struct Regra {
+    const char* Flag;
+    bool Falta;
+    const char* Mensagem;
+    const char* Controle;
+  };
+  const Regra regras[] = {
+      {"FLG_EXIGE_PLANO_PAC", Texto(p, "CD_PLANO").empty(), "O plano é obrigatório para o convênio informado!",
+       "dbcCD_PLANO"},
+      {"FLG_EXIGE_CARTEIRA_PAC", Texto(p, "CONV_CARTEIRA").empty(),
+       "O número da carteira é obrigatório para o convênio informado!", "dbeCONV_CARTEIRA"},
+      {"FLG_EXIGE_VALIDADE_PAC", p.FieldByName("CONV_CARTEIRA_VALIDADE").IsNull(),
+       "A validade da carteira é obrigatória para o convênio informado!", "dbdCONV_CARTEIRA_VALIDADE"},
+      {"FLG_EXIGE_ADM_PAC", p.FieldByName("CONV_CARTEIRA_ADM").IsNull(),
+       "A data de admissão é obrigatório para o convênio informado!", "dbdCONV_CARTEIRA_ADM"},
+  };
+  const Regra* falhou = nullptr;
+  if (!d.cdsGet_Values.IsEmpty())
+    for (const Regra& r : regras)
+      if (Texto(d.cdsGet_Values, r.Flag) == "T" && r.Falta) {
+        falhou = &r;
+        break;
+      }
+  d.cdsGet_Values.Close();
+  if (!falhou) return true;
+  Mensagem(falhou->Mensagem, 0);
+  FocaCampo(tsDadosPessoais, falhou->Controle);
+  return false;
+}
+
+void TfrmPaciente::btnSalvarClick() {
+  Tdm& d = dm();
+  TClientDataSet& p = d.cdsPaciente;
+  if (!p.Active()) return;
+  // A save whose pictures failed is pressed again with the patient already stored.
+  if (Editando(p) && !ValidaEPosta()) return;
+  SalvaPendentes();
+}
+
+bool TfrmPaciente::ValidaEPosta() {
+  Tdm& d = dm();
+  TClientDataSet& p = d.cdsPaciente;
+  // 1. Mandatory and recommended fields of the municipality.
+  if (!ValidaObrigatoriosPaciente(p, "FLG_PACIENTE")) return false;
+  // 2. and 3. Plan and health-plan requirements.
+  if (Texto(p, "CD_PLANO").empty() && dbcCD_PLANO.Visible()) {
+    Mensagem("O plano é obrigatório!", 0);
+    FocaCampo(tsDadosPessoais, "dbcCD_PLANO");
+    return false;
+  }
+  if (!Texto(p, "CD_CONVENIO").empty() && !ValidaConvenio()) return false;
+  // 4. and 5. Stamps.
+  if (Texto(p, "CD_TIPOIDENT").empty()) p.FieldByName("CD_TIPOIDENT").Clear();
+  if (p.State() == dsEdit) {
+    int64_t usuario = 0;
+    if (TryStrToInt64(Trim(uMM().US_CODIGO), usuario) && usuario > 0)
+      p.FieldByName("USUARIO_ALTEROU").SetAsInteger(static_cast<int>(usuario));
+    if (int u = UnidadeAtual(); u > 0) p.FieldByName("CD_UNIDADE_ALTEROU").SetAsInteger(u);
+  } else {
+    p.FieldByName("CD_UNIDADE_ORIGEM").SetAsInteger(UnidadeCadastro());
+  }
+  if (Texto(p, "CD_PLANO").empty() || !dbcCD_PLANO.Visible()) p.FieldByName("CD_PLANO").Clear();
+  // 6. A patient no longer active leaves the household position.
+  std::string situacao = Texto(p, "ESUS_SITUACAO");
+  if (!situacao.empty() && situacao != "S") {
+    if (situacao == "M" && DataVazia(p.FieldByName("DTMUDANCA").IsNull() ? std::string() : p.FieldByName("DTMUDANCA").AsString())) {
+      Mensagem("Informe a data da mudança/saída do paciente do município!", 0);
+      FocaCampo(tsDadosDomicilio, "dbdDTMUDANCA");
+      return false;
+    }
+    if (situacao == "O" && DataVazia(p.FieldByName("DTOBITO").IsNull() ? std::string() : p.FieldByName("DTOBITO").AsString())) {
+      Mensagem("Informe a data de óbito do paciente!", 0);
+      FocaCampo(tsDadosPessoais, "dbdDTOBITO");
+      return false;
+    }
+    for (const char* c : {"SEGMENTO", "AREA", "MICROAREA", "FAMILIA"}) {
+      std::string v = Texto(p, c);
+      if (v.empty()) continue;
+      p.FieldByName(std::string(c) + "_EXC").SetAsString(v);
+      p.FieldByName(c).Clear();
+    }
+  }
+  // 7. The record (its before-post rule pads and checks the household position).
+  try {
+    p.Post();
+  } catch (const EAbort&) {
+    return false;
+  }
+  return true;
+}
+
+void TfrmPaciente::SalvaPendentes() {
+  Tdm& d = dm();
+  TClientDataSet& p = d.cdsPaciente;
+  // 8. The physical record at the registration unit: a link without a number is not kept.
+  TClientDataSet& uni = d.cdsPacUni;
+  if (Editando(uni)) {
+    if (Texto(uni, "USOMUN").empty() && vProntuario == "S") {
+      try {
+        uni.FieldByName("USOMUN").SetAsString(std::to_string(GeraID("PRONTUARIO-" + std::to_string(UnidadeAtual()))));
+        uni.Post();
+      } catch (const std::exception&) {
+      }
+    } else if (!Texto(uni, "USOMUN").empty()) {
+      uni.Post();
+    } else {
+      uni.Cancel();
+    }
+  }
+  // 9. The continuous-use item being edited.
+  TClientDataSet& uso = d.cdsPacUso;
+  if (Editando(uso)) {
+    if (!Texto(uso, "CADPRO").empty() || !Texto(uso, "CD_MEDICAMENTO").empty()) uso.Post();
+    else uso.Cancel();
+  }
+  // 10. The pictures; a set without any picture keeps no row.
+  TClientDataSet& fot = d.cdsPacFot;
+  if (Editando(fot)) fot.Post();
+  if (fot.Active() && !fot.IsEmpty()) {
+    auto vazia = [&](const char* c) {
+      TField& f = fot.FieldByName(c);
+      return f.IsNull() || f.AsString().empty();
+    };
+    if (vazia("FOTO1") && vazia("FOTO2")) fot.Delete();
+  }
+  // 11. and 12. The main database first, then the photo database on its own.
+  int erros = 0;
+  if (p.ChangeCount() > 0 || uso.ChangeCount() > 0 || (uni.Active() && uni.ChangeCount() > 0))
+    erros = GravaDados({&p, &uso, &uni});
+  if (erros == 0 && fot.Active() && fot.ChangeCount() > 0) {
+    // A new patient's pictures take the number the main save gave it.
+    int nmat = p.FieldByName("NMATRICULA").AsInteger();
+    for (fot.First(); !fot.Eof(); fot.Next())
+      if (fot.FieldByName("NMATRICULA").AsInteger() != nmat) {
+        fot.Edit();
+        fot.FieldByName("NMATRICULA").SetAsInteger(nmat);
+        fot.Post();
+      }
+    try {
+      erros += GravaDadosFoto({&fot});
+    } catch (const EAbort&) {
+      erros += 1;
+    }
+  }
+  if (erros != 0) return;
+  // 13. Done.
+  lembraEndereco_ = chRepetir.Visible() && chRepetir.Checked();
+  if (lembraEndereco_) {
+    Paci_Endereco = Texto(p, "ENDERECO");
+    Paci_Logradouro = Texto(p, "CD_LOGRADOURO");
+    Paci_Numero = Texto(p, "NUMERO");
+    Paci_Bairro = Texto(p, "CD_BAIRRO");
+    Paci_Municipio = Texto(p, "CD_MUNICIPIO");
+  } else {
+    Paci_Endereco = Paci_Logradouro = Paci_Numero = Paci_Bairro = Paci_Municipio = {};
+  }
+  ModoConsulta(*this);
+  std::string nome = Texto(p, "NOME");
+  Variant nmat = p.FieldByName("NMATRICULA").Value();
+  if (!cdsLista.Active() || cdsLista.IsEmpty()) {
+    carregando_ = true;
+    edPaciente.SetText({});
+    edNome.SetText(nome);
+    carregando_ = false;
+  }
+  Mensagem("Registro salvo com sucesso!", 2);
+  if (Tag == 2 || Tag == 3) {
+    SetModalResult(mrOk);
+    Close();
+    return;
+  }
+  btnPesquisa.Tag = 1;
+  if (Pesquisa() && cdsLista.Active() && !cdsLista.Locate("NMATRICULA", nmat)) cdsLista.Locate("NOME", Variant(nome));
+}
+
+void TfrmPaciente::Navega(int para) {
+  if (!cdsLista.Active() || cdsLista.IsEmpty()) return;
+  switch (para) {
+    case 0: cdsLista.First(); break;
+    case 1: cdsLista.Prior(); break;
+    case 2: cdsLista.Next(); break;
+    default: cdsLista.Last();
+  }
+}
+
+void TfrmPaciente::dbgListaDrawColumnCell(int, TColumn&, TCellAttribs& a) {
+  auto v = [&](const char* c) { return Texto(cdsLista, c); };
+  if (v("OBITO") == "T") {
+    a.Color = clRed;
+    a.FontColor = clWhite;
+  } else if (v("GESTANTE") == "T") {
+    a.Color = kLaranja;
+    a.FontColor = clWhite;
+  } else if (v("ATIVO") == "T" && v("ESUS_SITUACAO") == "M") {
+    a.Color = kCeleste;
+    a.FontColor = clWhite;
+  } else if (v("ATIVO") == "F") {
+    a.Color = clWhite;
+    a.FontColor = clGray;
+  }
+}
+
+void TfrmPaciente::dbgListaTitleClick(TColumn& Column) {
+  if (!cdsLista.Active()) return;
+  ordemAsc_ = ordem_ == Column.FieldName ? !ordemAsc_ : true;
+  ordem_ = Column.FieldName;
+  carregando_ = true;
+  OrdenaColuna(cdsLista, ordem_, ordemAsc_);
+  carregando_ = false;
+}
+
+void TfrmPaciente::btnBuscaPacienteClick() {
+  TPedidoTela pedido{"", "frmPesq_Paciente", 0};
+  for (const char* b : {"btnNovo", "btnNovoFlutuante", "btnFichaCadastral", "btnTrocarProntuario"})
+    pedido.Com(std::string(b) + ".Visible", Variant(false));
+  TResultadoTela r = AbreTela(pedido, "Pesquisa de Pacientes");
+  Variant escolhido = r.Valor("NMATRICULA");
+  if (r.ModalResult == 1 && !escolhido.IsNull()) {
+    edPaciente.SetText(escolhido.AsString());
+    Pesquisa();
+  } else {
+    edNome.SetFocus();
+  }
+}
+
+void TfrmPaciente::AbreMenu(const std::string& entrada) {
+  if (entrada == "Listagem") {
+    AbreTela({"", "frmRel_Pacientes", 0}, "Relatório de Pacientes");
+    return;
+  }
+  if (!cdsLista.Active() || cdsLista.IsEmpty()) {
+    Mensagem("Primeiro selecione um paciente!", 2);
+    return;
+  }
+  Variant nmat = cdsLista.FieldByName("NMATRICULA").Value();
+  Variant nome = cdsLista.FieldByName("NOME").Value();
+  Variant nasc = cdsLista.FieldByName("DATANASCIMENTO").Value();
+  auto faixa = [&](const char* tela, const char* titulo) {
+    TPedidoTela p{"", tela, 0};
+    p.Com("edPacienteDe", nmat).Com("edPacienteAte", nmat).Com("dePacienteDe", nome).Com("dePacienteAte", nome);
+    AbreTela(std::move(p), titulo);
+  };
+  if (entrada == "Ficha Cadastral") faixa("frmRel_Paciente_Ficha_Cadastral", "Ficha Cadastral");
+  else if (entrada == "Carteirinha") faixa("frmRel_Paciente_Carteirinha", "Carteirinha");
+  else if (entrada == "Etiqueta") faixa("frmRel_Paciente_Etiqueta", "Etiqueta");
+  else if (entrada == "Ficha Familiar") {
+    if (Texto(cdsLista, "MICROAREA").empty() || Texto(cdsLista, "FAMILIA").empty()) {
+      Mensagem("O paciente selecionado não está vinculado à uma Microárea/Família!", 2);
+      return;
+    }
+    TPedidoTela p{"", "frmRel_Ficha_Familiar", 0};
+    p.Com("edPaciente_De", nmat).Com("edPaciente_Ate", nmat).Com("edNomePaciente_De", nome);
+    p.Com("edNomePaciente_Ate", nome).Com("edSegmento", Variant(Texto(cdsLista, "SEGMENTO")));
+    p.Com("edArea", Variant(Texto(cdsLista, "AREA"))).Com("edMicroArea", Variant(Texto(cdsLista, "MICROAREA")));
+    p.Com("edFamilia", Variant(Texto(cdsLista, "FAMILIA"))).Com("GruposPacienteDesabilitados", Variant(true));
+    AbreTela(std::move(p), "Ficha Familiar");
+  } else if (entrada == "Atendimentos" || entrada == "Medicamentos") {
+    TPedidoTela p{"", entrada == "Atendimentos" ? "frmPaciente_Historico_Fichas" : "frmPaciente_Historico_Produtos", 0};
+    p.Com("edPaciente", nmat).Com("edNome", nome).Com("edNascimento", nasc);
+    AbreTela(std::move(p), entrada == "Atendimentos" ? "Histórico de Atendimentos" : "Histórico de Medicamentos");
+  } else if (entrada == "Agendamentos") {
+    TPedidoTela p{"", "frmPaciente_Historico_Agendamento", 0};
+    p.Com("edPaciente", nmat).Com("edNome", nome);
+    AbreTela(std::move(p), "Histórico de Agendamentos");
+  } else if (entrada == "Endereços") {
+    TPedidoTela p{"", "frmPaciente_Historico_Endereco", 0};
+    p.Com("vNmatricula", nmat);
+    AbreTela(std::move(p), "Histórico de Endereços");
+  } else if (entrada == "Anexos") {
+    TPedidoTela p{"", "frmAnexos_Paciente", 1};
+    p.Com("edPaciente", nmat).Com("edNome", nome);
+    AbreTela(std::move(p), "Anexos do Paciente");
+  }
+}
+
+}  // namespace vel

@@ -1,0 +1,150 @@
+// TfrmPaciente: the patient registry screen. Searches the register, shows one
+// patient on seven record tabs and includes, edits, saves and deletes patients.
+// Opened by Tag: 0 plain, 1 new patient at once, 2 one patient for editing (closes
+// after Salvar or Cancelar), 3 a floating patient made regular (as 2), 6 recording
+// a death. For Tags 2, 3 and 6 the caller writes the patient's number into
+// edPaciente before showing it.
+#pragma once
+
+#include <string>
+
+#include "platform/db/clientdataset.h"
+#include "platform/ui/button.h"
+#include "platform/ui/checkbox.h"
+#include "platform/ui/combobox.h"
+#include "platform/ui/dbcontrols.h"
+#include "platform/ui/dbgrid.h"
+#include "platform/ui/edit.h"
+#include "platform/ui/form.h"
+#include "platform/ui/label.h"
+#include "platform/ui/misc_controls.h"
+#include "platform/ui/pagecontrol.h"
+#include "platform/ui/panel.h"
+
+namespace vel {
+
+class TfrmPaciente : public TForm {
+ public:
+  explicit TfrmPaciente(TComponent* owner);
+
+  TClientDataSet cdsLista{this, "cdsLista"};
+  TDataSource dsLista{this, "dsLista"};
+  TDataSource dsPaciente{this, "dsPaciente"};
+  TDataSource dsPacUni{this, "dsPacUni"};
+  TDataSource dsPacUso{this, "dsPacUso"};
+  TDataSource dsProntPac{this, "dsProntPac"};
+  TDataSource dsProntPacExc{this, "dsProntPacExc"};
+  // The code lists of the record's combo boxes that store a code for a text.
+  TClientDataSet cdsSituacao{this, "cdsSituacao"};
+  TDataSource dsSituacao{this, "dsSituacao"};
+
+  TPanel pnTopo{this, "pnTopo"};
+  TButton btnIncluir{this, "btnIncluir", "Inserir"};
+  TButton btnAlterar{this, "btnAlterar", "Alterar"};
+  TButton btnExcluir{this, "btnExcluir", "Excluir"};
+  TMenuButton btnImprimir{this, "btnImprimir", "Imprimir"};
+  TMenuButton btnHistorico{this, "btnHistorico", "Historico"};
+  TButton btnAnexos{this, "btnAnexos", "Anexos"};
+
+  TPanel pnRodape{this, "pnRodape"};
+  TButton btnSalvar{this, "btnSalvar", "Salvar"};
+  TButton btnCancelar{this, "btnCancelar", "Cancelar"};
+  TButton btnSair{this, "btnSair", "Sair"};
+  TPanel pnNavegar{this, "pnNavegar"};
+  TButton btnPrimeiro{this, "btnPrimeiro", "<<"};
+  TButton btnAnterior{this, "btnAnterior", "<"};
+  TButton btnProximo{this, "btnProximo", ">"};
+  TButton btnUltimo{this, "btnUltimo", ">>"};
+  TLabel lblRegistro{this, "lblRegistro"};
+
+  TPageControl pgcPrincipal{this, "pgcPrincipal"};
+  TTabSheet tsCadastro{this, "tsCadastro"};
+  TTabSheet tsVisualizar{this, "tsVisualizar"};
+
+  // Record tab.
+  TPanel pnTitulo{this, "pnTitulo"};
+  TLabel lblNMATRICULA{this, "lblNMATRICULA"};
+  TDBEdit dbeNMATRICULA{this, "dbeNMATRICULA"};
+  TDBLookupComboBox dbcESUS_SITUACAO{this, "dbcESUS_SITUACAO"};
+  TPageControl pgcCadastro{this, "pgcCadastro"};
+  TTabSheet tsDadosPessoais{this, "tsDadosPessoais"};
+  TTabSheet tsDadosDomicilio{this, "tsDadosDomicilio"};
+  TTabSheet tsDocumentacao{this, "tsDocumentacao"};
+  TTabSheet tsProgramas{this, "tsProgramas"};
+  TTabSheet tsMedicamentos{this, "tsMedicamentos"};
+  TTabSheet tsFoto{this, "tsFoto"};
+  TTabSheet tsProntuario{this, "tsProntuario"};
+  TDBEdit dbeFISICO{this, "dbeFISICO"};
+  TDBLookupComboBox dbcCD_PLANO{this, "dbcCD_PLANO"};
+  TLabel lblPlano{this, "lblPlano"};
+  TLabel lblBairro{this, "lblBairro"};
+  TCheckBox chRepetir{this, "chRepetir"};
+  TDBGrid dbgPacUso{this, "dbgPacUso"};
+  TImage imgFoto1{this, "imgFoto1"};
+  TImage imgFoto2{this, "imgFoto2"};
+  TLabel lblUnidadeCadastro{this, "lblUnidadeCadastro"};
+  TDBGrid dbgProntPac{this, "dbgProntPac"};
+  TLabel lblProntPacExc{this, "lblProntPacExc"};
+  TDBGrid dbgProntPacExc{this, "dbgProntPacExc"};
+
+  // List tab.
+  TPanel pnFiltros{this, "pnFiltros"};
+  TEdit edPaciente{this, "edPaciente"};
+  TButton btnBuscaPaciente{this, "btnBuscaPaciente"};
+  TEdit edNome{this, "edNome"};
+  TEdit edMae{this, "edMae"};
+  TEdit edNascimento{this, "edNascimento"};
+  TEdit edMunicipal{this, "edMunicipal"};
+  TEdit edSegmento{this, "edSegmento"};
+  TEdit edArea{this, "edArea"};
+  TEdit edMicroarea{this, "edMicroarea"};
+  TEdit edFamilia{this, "edFamilia"};
+  TButton btnPesquisa{this, "btnPesquisa", "Pesquisa"};
+  TDBGrid dbgLista{this, "dbgLista"};
+
+  // The registration unit: the unit whose numbering and physical records the
+  // current unit uses.
+  int UnidadeCadastro() const;
+
+  // The list search ("Pesquisa"): false when it stopped on a filter.
+  bool Pesquisa();
+  void btnIncluirClick();
+  void btnAlterarClick();
+  void btnExcluirClick();
+  void btnSalvarClick();
+  void btnCancelarClick();
+
+ private:
+  void UniFormShow();
+  void CriaCamposCadastro();
+  void ListaFixa(TClientDataSet& cds, std::initializer_list<std::pair<const char*, const char*>> itens);
+  void CarregaPaciente(bool completo);
+  void FechaPaciente();
+  void AjustaPlano();
+  void MudaFiltro();
+  void edPacienteExit();
+  void CompletaFiltro(TEdit& ed, int digitos, bool fa);
+  void btnBuscaPacienteClick();
+  void cdsListaAfterScroll();
+  void dbgListaDrawColumnCell(int Row, TColumn& Column, TCellAttribs& Attribs);
+  void dbgListaTitleClick(TColumn& Column);
+  void Navega(int para);
+  void MostraPaginaNavegacao();
+  bool ValidaConvenio();
+  bool ValidaEPosta();     // steps up to posting the record; false when a check stopped
+  void SalvaPendentes();   // the links, items and pictures, and the two databases
+  void AbreMenu(const std::string& entrada);
+  void FocaCampo(TTabSheet& aba, const std::string& campo);
+  bool PermiteBotao(TButton& b) const;
+
+  std::string vAceita_Acentos, vProntuario, vSetor;
+  std::string Paci_Endereco, Paci_Logradouro, Paci_Numero, Paci_Bairro, Paci_Municipio;
+  bool lembraEndereco_ = false;
+  bool carregando_ = false;
+  std::string ordem_;
+  bool ordemAsc_ = true;
+};
+
+TfrmPaciente& frmPaciente();
+
+}  // namespace vel
