@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -301,6 +302,21 @@ class TdmVel : public TDataModule {
     virtual bool Validar_Proc_Registro(const std::string& Procedimento, const std::string& Registro);
   };
   std::unique_ptr<TValidacaoProcedimento> Validacao = std::make_unique<TValidacaoProcedimento>();
+
+  // Production rows (PRODUCAO): every owner's cdsEnf follows one set of rules. The
+  // owner names the sheet view its rows take patient and sheet from and are checked
+  // against, the dataset its new rows are filled from, and the origin they record.
+  struct TOrigemProducao {
+    TClientDataSet* ficha = nullptr;
+    TClientDataSet* fonte = nullptr;
+    std::string origem;
+  };
+  // 'T' triage, 'P' extension, 'E' evolution, 'M' medication schedule, 'C'
+  // consultation; any other: the post-consultation entry (no origin recorded).
+  TOrigemProducao OrigemProducao(char Origem);
+  void LigaRegrasProducao(TClientDataSet& cds, std::function<TOrigemProducao()> Politica, bool LimitaQuantidade);
+  // Whose rows the module's own cdsEnf holds; its caller sets it before opening.
+  char OrigemEnf = 'C';
   // --- end of the encounter-sheet rules
 
   // The options most of the module's providers use, and those of a few register
@@ -319,6 +335,7 @@ class TdmVel : public TDataModule {
   void LigaClientes();
   void LigaProcedimentos();
   void LigaSAMU();
+  void LigaProducao();
   void NumeraItem(TClientDataSet& delta, const TDataSetProvider& pai, const char* contador, const char* semPai);
   struct TRepasse {
     uint64_t gravacao = 0;
