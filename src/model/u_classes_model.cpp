@@ -36,6 +36,7 @@
 #include "model/u_classe_tu_serv_class.h"
 #include "model/u_classe_unidade_prof.h"
 #include "model/u_classe_unidade_prof_espec.h"
+#include "model/u_classe_usuario_preferencia.h"
 #include "model/u_classe_usuarios.h"
 
 namespace vel {
@@ -83,6 +84,7 @@ std::span<const TClasseRegistrada> ClassesModel() {
       {"TTu_serv_class", &TTu_serv_class},
       {"TUnidade_prof", &TUnidade_prof},
       {"TUnidade_prof_espec", &TUnidade_prof_espec},
+      {"TUsuario_preferencia", &TUsuario_preferencia},
       {"TUsuarios", &TUsuarios},
   };
   return c;
