@@ -70,8 +70,8 @@ std::string TfrmFiltro_Avancado::MontaLinha(const std::string& Tabela, bool Prim
   std::string alias = tabela == "DOMICILIO" ? "D." : tabela == "CADSOCIAL" ? "P." : "";
   if (alias.empty()) return {};
   std::string conector = Primeira ? "" : Condicao == "OU" ? "OR" : "AND";
-  std::string op = Operador == "Começando com" ? "STARTING WITH "
-                   : Operador == "Contendo"    ? "CONTAINING "
+  std::string op = Operador == "Começando com" ? "STARTING WITH"
+                   : Operador == "Contendo"    ? "CONTAINING"
                    : Operador == "Em branco"   ? "IS NULL "
                                                : Operador;
   std::string campo = Trim(ItemCampo.size() > 4 ? ItemCampo.substr(4) : std::string());

@@ -1,10 +1,19 @@
 #include "frame/u_dm_funcunidbgrid.h"
 
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
 #include "data/u_mensagens.h"
 #include "data/u_unidbgrid_helper.h"
 #include "data/utf8.h"
 #include "platform/text/encoding.h"
 #include "frame/u_config_grid.h"
+#include "frame/u_dm.h"
+#include "frame/u_registro_telas.h"
+#include "platform/core/settings.h"
+#include "platform/report/dataset_pipeline.h"
+#include "platform/report/report.h"
+#include "platform/ui/session.h"
 #include "frame/u_mm.h"
 #include "platform/text/format.h"
 #include "platform/ui/button.h"
@@ -178,5 +187,133 @@ void Tdm_FuncUniDBGrid::Imprimir() {
   ImprimeGrid(8);
 }
 
+// The grid's visible columns as a list report (millimetres): the municipality,
+// the date and the page in the header, the titles and fields flowing into new
+// lines of 5 when the page is full, the count and the sums of the decimal columns
+// at the end, and the installation's footer text. Shown in the report viewer.
+void Tdm_FuncUniDBGrid::ImprimeGrid(int TamanhoFonte) {
+  using nlohmann::json;
+  TDataSet& ds = *DBGrid->DataSet();
+  struct Coluna {
+    std::string titulo, campo;
+    double largura;
+    TFieldType tipo;
+  };
+  std::vector<Coluna> colunas;
+  int visiveis = 0;
+  for (int i = 0; i < DBGrid->ColumnCount(); ++i) {
+    const TColumn& c = DBGrid->Columns(i);
+    if (!c.Visible) continue;
+    ++visiveis;
+    TField* f = ds.FindField(c.FieldName);
+    if (!f || f->DataType() == ftMemo || f->DataType() == ftBlob) continue;
+    double largura = Inteiro(f->DataType()) ? 8 : std::min(40.0, static_cast<double>(c.Width));
+    colunas.push_back({c.Title.Caption.empty() ? f->DisplayLabel() : c.Title.Caption, f->FieldName(), largura,
+                       f->DataType()});
+  }
+  if (visiveis > 250) {
+    Mensagem("Relatório com quantidade de Campos superior ao Limite de 250.\r\rElimine alguns campos.", 2);
+    return;
+  }
+  double total = 0;
+  for (const Coluna& c : colunas) total += c.largura + 3;
+  const bool retrato = total <= 210 - 15;
+  const double util = (retrato ? 210 : 297) - 20;
+
+  json titulos = json::array(), detalhe = json::array(), resumo = json::array();
+  double x = 0, y = 0, yTitulos = 24;
+  for (const Coluna& c : colunas) {
+    double w = std::min(c.largura, util);
+    if (x > 0 && x + w > util) {
+      x = 0;
+      y += 5;
+    }
+    bool numero = Inteiro(c.tipo) || c.tipo == ftFloat || c.tipo == ftCurrency || c.tipo == ftBCD || c.tipo == ftFMTBcd;
+    titulos.push_back({{"type", "label"}, {"text", c.titulo}, {"x", x}, {"y", yTitulos + y}, {"width", w},
+                       {"height", 5}, {"font", {{"bold", true}}}, {"align", numero ? "right" : "left"}});
+    json t = {{"type", "text"}, {"field", c.campo}, {"x", x}, {"y", y}, {"width", w}, {"height", 5},
+              {"align", numero ? "right" : "left"}};
+    if (c.tipo == ftFloat || c.tipo == ftCurrency) t["format"] = "#,0.00";
+    detalhe.push_back(std::move(t));
+    x += w + 3;
+  }
+  const double alturaLinhas = y + 5;
+  resumo.push_back({{"type", "line"}, {"x", 0}, {"y", 0}, {"width", util}});
+  resumo.push_back({{"type", "label"}, {"text", "Total Geral: "}, {"x", 0}, {"y", 1}, {"width", 25}, {"height", 5},
+                    {"font", {{"bold", true}}}});
+  resumo.push_back({{"type", "variable"}, {"calc", "count"}, {"x", 25}, {"y", 1}, {"width", 20}, {"height", 5}});
+  double xs = 50, ys = 1;
+  for (const Coluna& c : colunas) {
+    if (c.tipo != ftFloat && c.tipo != ftCurrency) continue;
+    if (xs + 28 + 55 > util) {
+      xs = 0;
+      ys += 5;
+    }
+    resumo.push_back({{"type", "label"}, {"text", "   Total (" + c.titulo + "): "}, {"x", xs}, {"y", ys}, {"width", 55},
+                      {"height", 5}, {"font", {{"bold", true}}}});
+    resumo.push_back({{"type", "variable"}, {"calc", "sum"}, {"field", c.campo}, {"format", "#,0.00"}, {"x", xs + 55},
+                      {"y", ys}, {"width", 28}, {"height", 5}, {"align", "right"}});
+    xs += 55 + 28;
+  }
+
+  Tdm& d = dm();
+  std::string municipio;
+  if (d.cdsCliente.Active() && !d.cdsCliente.IsEmpty())
+    if (TField* f = d.cdsCliente.FindField("MUNICIPIO")) municipio = f->AsString();
+  json modelo = {
+      {"format", "velantrio-report"},
+      {"version", 1},
+      {"name", "ImprimeGrid"},
+      {"title", FRMGrid ? FRMGrid->Caption() : std::string()},
+      {"page", {{"paper", "A4"}, {"orientation", retrato ? "portrait" : "landscape"}, {"margins", 10}}},
+      {"font", {{"family", "DejaVu Sans"}, {"size", TamanhoFonte}}},
+      {"pipeline", "Lista"},
+      {"bands",
+       {{"pageHeader",
+         {{"height", yTitulos + alturaLinhas + 1},
+          {"items", [&] {
+             json a = json::array({
+                 {{"type", "label"}, {"text", municipio}, {"x", 0}, {"y", 0}, {"width", util - 42}, {"height", 6},
+                  {"font", {{"bold", true}, {"size", 10}}}},
+                 {{"type", "label"}, {"text", ""}, {"x", 0}, {"y", 7}, {"width", util - 42}, {"height", 5}},
+                 {{"type", "system"}, {"var", "pageNofM"}, {"x", util - 40}, {"y", 0}, {"width", 40}, {"height", 5},
+                  {"align", "right"}},
+                 {{"type", "system"}, {"var", "printDateTime"}, {"x", util - 40}, {"y", 6}, {"width", 40},
+                  {"height", 5}, {"align", "right"}},
+                 {{"type", "line"}, {"x", 0}, {"y", 22}, {"width", util}},
+             });
+             for (json& t : titulos) a.push_back(t);
+             return a;
+           }()}}},
+        {"detail", {{"height", alturaLinhas}, {"items", detalhe}}},
+        {"summary", {{"height", ys + 6}, {"items", resumo}}},
+        {"pageFooter",
+         {{"height", 10},
+          {"items", json::array({{{"type", "line"}, {"x", 0}, {"y", 1}, {"width", util}},
+                                 {{"type", "label"},
+                                  {"text", Settings::Process().Get("Relatorios", "RodapeGrade", "Velantrio")},
+                                  {"x", util - 100}, {"y", 3}, {"width", 100}, {"height", 5}, {"align", "right"}}})}}}}}};
+
+  report::Report rel;
+  rel.LoadTemplate(modelo.dump());
+  report::DataSetPipeline lista("Lista", ds);
+  rel.AddPipeline(lista);
+  Session& s = Session::Current();
+  std::string arquivo = s.CacheFolder() + "/grade_" + DBGrid->Name() + "_" + std::to_string(++impressoes_);
+  TBookmark atual = ds.GetBookmark();
+  ds.DisableControls();
+  report::ExportResult r;
+  try {
+    r = rel.ExportPdf(arquivo, {FRMGrid ? FRMGrid->Caption() : std::string("Impressão"), {}, {}});
+  } catch (...) {
+    if (ds.BookmarkValid(atual)) ds.GotoBookmark(atual);
+    ds.EnableControls();
+    throw;
+  }
+  if (ds.BookmarkValid(atual)) ds.GotoBookmark(atual);
+  ds.EnableControls();
+  ultimaImpressao_ = r.path;
+  AbreTela(TPedidoTela{"", "frmImpressao", 0}.Com("ARQUIVO", r.path), "Impressão");
+}
+
 }  // namespace vel
-namespace vel { void Tdm_FuncUniDBGrid::ImprimeGrid(int) {} }

@@ -33,6 +33,8 @@ class Tdm_FuncUniDBGrid : public TDataModule {
   void AbrePopupDBGrid(TMenuButton& Popup);
   void AddToPopupMenu(TMenuButton& Popup, const std::string& Caption);
   void ExecutaOpcaoPopup(const std::string& Caption);
+  // The PDF the last "Imprimir" wrote.
+  const std::string& UltimaImpressao() const { return ultimaImpressao_; }
 
  protected:
   TConfigGrid* SISGrid = nullptr;
@@ -47,6 +49,8 @@ class Tdm_FuncUniDBGrid : public TDataModule {
   TField* CampoAtual() const;
   std::string _UltimoFiltro;
   std::string coluna_;  // field of the column last clicked
+  std::string ultimaImpressao_;
+  int impressoes_ = 0;
 };
 
 }  // namespace vel

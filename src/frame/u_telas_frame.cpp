@@ -15,6 +15,7 @@
 #include "frame/f_pesq_servico_classificacao.h"
 #include "frame/f_pesquisa_simples.h"
 #include "frame/u_registro_telas.h"
+#include "frame/u_telas_pesquisas.h"
 #include "platform/ui/form_registry.h"
 #include "platform/ui/session.h"
 #include "platform/ui/types.h"
@@ -37,6 +38,8 @@ void RegistraTelasFrame() {
   RegisterForm("frmEspecialidade_Profissional", []() -> TForm& { return frmEspecialidade_Profissional(); });
   // Made for each message; one built here lives until the session ends.
   RegisterForm("FormDialogRunTime", []() -> TForm& { return Session::Current().Root().Create<TFormDialog>(); });
+
+  RegistraTelasPesquisas();
 
   // In: CD_USUARIO, the user whose units are offered. Out: CD_UNIDADE, the unit
   // confirmed with "Ok" (its audit rows written).

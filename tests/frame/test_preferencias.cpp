@@ -1,6 +1,8 @@
 // User preferences of the session data module and the stored grid layouts.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "data/u_unidbgrid_helper.h"
 #include "frame/sessao_main.h"
 #include "frame/u_config_grid.h"
@@ -203,4 +205,69 @@ TEST(ConfigGrid, PopupSumsTheClickedColumnAndAddsItsEntriesOnce) {
   // One own entry: no leading separator; a second opening adds nothing.
   EXPECT_EQ(captions, (std::vector<std::string>{"Própria", "Localizar", "Localizar Próximo", "Somar", "-", "Salvar Grid",
                                                 "Restaurar Grid", "-", "Imprimir"}));
+}
+
+TEST(ConfigGrid, PrintShowsTheGridsColumnsInTheViewer) {
+  test::Modulo m;
+  auto c = m.Abre(2);
+  Tdm_FuncUniDBGrid* f = nullptr;
+  TClientDataSet* cds = nullptr;
+  c->Run([&] {
+    Grade g = Grade::Cria();
+    g.grid.Columns(2).Visible = true;
+    f = &g.form.Create<Tdm_FuncUniDBGrid>();
+    f->DBGrid = &g.grid;
+    f->FRMGrid = &g.form;
+    f->CarregaDBGrid();
+    cds = &g.cds;
+  });
+  c->Run([&] { f->ExecutaOpcaoPopup("Imprimir"); });
+  ASSERT_EQ(c->TopForm(), "frmImpressao");
+  std::ifstream pdf(f->UltimaImpressao(), std::ios::binary);
+  std::string inicio(5, '\0');
+  pdf.read(inicio.data(), 5);
+  EXPECT_EQ(inicio, "%PDF-");
+  c->Click("btnSair");
+  EXPECT_NE(c->TopForm(), "frmImpressao");
+  c->Run([&] { cds->EmptyDataSet(); });
+  c->Run([&] { f->ExecutaOpcaoPopup("Imprimir"); });
+  EXPECT_EQ(c->Messages().back(), "Nada a imprimir.");
+}
+
+TEST(ConfigGrid, FindWithAPatternFindsNextAndFindsByTheStart) {
+  test::Modulo m;
+  auto c = m.Abre(2);
+  Tdm_FuncUniDBGrid* f = nullptr;
+  TClientDataSet* cds = nullptr;
+  c->Run([&] {
+    Grade g = Grade::Cria();
+    f = &g.form.Create<Tdm_FuncUniDBGrid>();
+    f->DBGrid = &g.grid;
+    f->FRMGrid = &g.form;
+    f->CarregaDBGrid();
+    g.grid.OnCellClick(*g.grid.ColumnByField("NOME"));
+    cds = &g.cds;
+  });
+  auto recno = [&] {
+    int n = 0;
+    c->Run([&] { n = cds->RecNo(); });
+    return n;
+  };
+  auto localiza = [&](const char* opcao, const char* resposta) {
+    c->Run([&] { f->ExecutaOpcaoPopup(opcao); });
+    if (!resposta) return;
+    ASSERT_EQ(c->TopForm(), "frmInputMemo");
+    c->Type("mmTexto", resposta);
+    c->Click("btnOK");
+  };
+  localiza("Localizar", "%SILVA");
+  EXPECT_EQ(recno(), 1);
+  localiza("Localizar Próximo", nullptr);
+  EXPECT_EQ(recno(), 3);
+  localiza("Localizar Próximo", nullptr);
+  EXPECT_EQ(recno(), 3);  // no further match: the record stays
+  localiza("Localizar", "SIL");
+  EXPECT_EQ(recno(), 4);
+  localiza("Localizar", "  ");
+  EXPECT_EQ(recno(), 4);
 }
