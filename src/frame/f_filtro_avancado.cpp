@@ -171,7 +171,9 @@ void TfrmFiltro_Avancado::FormShow() {
 void TfrmFiltro_Avancado::cbCampoChange() {
   char l = LetraItem(cbCampo.Text());
   edValor.SetEditMask(l == 'D' || l == 'T' ? "99/99/9999" : "");
-  cbOperadorChange();
+  // A text operator left from a text column goes back to "=".
+  std::string op = cbOperador.Text();
+  if ((op == "Começando com" || op == "Contendo") && l != 'C') cbOperador.SetItemIndex(0);
 }
 
 void TfrmFiltro_Avancado::cbOperadorChange() {

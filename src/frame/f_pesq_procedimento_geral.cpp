@@ -95,10 +95,18 @@ TConsultaPesquisa TfrmPesq_Procedimento_Geral::MontaSQL() {
     static const char* const kColunas[] = {"P.DE_PROCED", "P.CD_PROCED", "P.ID_PROCED", "P2.COD_AMB_TUSS"};
     int i = campo >= 0 && campo < 4 ? campo : 0;
     if (i <= 1) {
-      w.Add(std::string("(") + kColunas[i] + " LIKE :PESQUISA_CONTEUDO)");
+      w.Add(std::string("(") + kColunas[i] + " LIKE CAST(:PESQUISA_CONTEUDO AS VARCHAR(250)))");
       q.Param("PESQUISA_CONTEUDO", Padrao());
+    } else if (int64_t id; i == 2) {
+      // An ID that is not a number matches nothing.
+      if (!TryStrToInt64(Conteudo(), id)) {
+        w.Add("(1 = 0)");
+      } else {
+        w.Add("(P.ID_PROCED = :PESQUISA_CONTEUDO)");
+        q.Param("PESQUISA_CONTEUDO", static_cast<long long>(id));
+      }
     } else {
-      w.Add(std::string("(") + kColunas[i] + " = :PESQUISA_CONTEUDO)");
+      w.Add(std::string("(") + kColunas[i] + " = CAST(:PESQUISA_CONTEUDO AS VARCHAR(250)))");
       q.Param("PESQUISA_CONTEUDO", Conteudo());
     }
   }

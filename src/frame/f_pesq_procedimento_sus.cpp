@@ -70,7 +70,7 @@ TConsultaPesquisa TfrmPesq_Procedimento_SUS::MontaSQL() {
     else if (o == "B") w.Add("((R.FLG_BOCA= 'S') OR (R.CD_PROCED IS NULL)) ");
   }
   if (!Conteudo().empty()) {
-    w.Add(std::string("(") + (cmbCampo.ItemIndex() == 1 ? "P.CD_PROCED" : "P.NOME") + " LIKE :PESQUISA_CONTEUDO)");
+    w.Add(std::string("(") + (cmbCampo.ItemIndex() == 1 ? "P.CD_PROCED" : "P.NOME") + " LIKE CAST(:PESQUISA_CONTEUDO AS VARCHAR(250)))");
     q.Param("PESQUISA_CONTEUDO", Padrao());
   }
   // The medication group 06 only for a CBO.

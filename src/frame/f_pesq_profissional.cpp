@@ -82,7 +82,7 @@ TConsultaPesquisa TfrmPesq_Profissional::MontaSQL() {
   if (!Conteudo().empty()) {
     static const char* const kColunas[] = {"M.NOME", "M.CNS", "M.TIPCODIGO", "M.NUMEROCR"};
     int i = cmbCampo.ItemIndex();
-    w.Add(std::string(" (UPPER(") + kColunas[i >= 0 && i < 4 ? i : 0] + ") LIKE :PESQUISA_CONTEUDO) ");
+    w.Add(std::string(" (UPPER(") + kColunas[i >= 0 && i < 4 ? i : 0] + ") LIKE CAST(:PESQUISA_CONTEUDO AS VARCHAR(250))) ");
     q.Param("PESQUISA_CONTEUDO", Padrao());
   }
   if (cmbFiltro.ItemIndex() == 0) w.Add(" (M.FLG_ATIVO='T')");

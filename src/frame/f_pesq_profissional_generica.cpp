@@ -44,7 +44,7 @@ TConsultaPesquisa TfrmPesq_Profissional_Generica::MontaSQL() {
     q.Param("UNIDADE", UnidadeAtualSessao());
   }
   if (!Conteudo().empty()) {
-    w.Add("(UPPER(M.NOME) LIKE :PESQUISA_CONTEUDO)");
+    w.Add("(UPPER(M.NOME) LIKE CAST(:PESQUISA_CONTEUDO AS VARCHAR(250)))");
     q.Param("PESQUISA_CONTEUDO", Padrao());
   }
   w.Add(" (M.FLG_ATIVO = 'T') ");

@@ -79,7 +79,7 @@ TConsultaPesquisa TfrmPesq_Servico_Classificacao::MontaSQL() {
   }
   // Always on the classification's description, whatever the combo shows.
   if (!Conteudo().empty()) {
-    where += ConectorWhere(q.SQL + where) + " " + prefixo + "DE_CLASS LIKE :PESQUISA_CONTEUDO";
+    where += ConectorWhere(q.SQL + where) + " " + prefixo + "DE_CLASS LIKE CAST(:PESQUISA_CONTEUDO AS VARCHAR(250))";
     q.Param("PESQUISA_CONTEUDO", Padrao());
   }
   q.SQL += where + " ORDER BY SC.CD_SERVICO, SC.CD_CLASS ";

@@ -25,7 +25,9 @@
 
 namespace vel {
 
-// A query with its values: the text names them as :NAME.
+// A query with its values: the text names them as :NAME. A search text is
+// compared as CAST(:PESQUISA_CONTEUDO AS VARCHAR(250)), so a text longer than the
+// column is no error.
 struct TConsultaPesquisa {
   std::string SQL;
   std::vector<std::pair<std::string, Variant>> Parametros;

@@ -54,7 +54,7 @@ TConsultaPesquisa TfrmPesquisa_Simples::MontaSQL() {
   std::string nome = Campo_Nome.substr(0, Campo_Nome.find(','));
   if (!Conteudo().empty()) {
     w += w.empty() ? " WHERE " : " AND ";
-    w += " UPPER(" + nome + ") LIKE :PESQUISA_CONTEUDO";
+    w += " UPPER(" + nome + ") LIKE CAST(:PESQUISA_CONTEUDO AS VARCHAR(250))";
     q.Param("PESQUISA_CONTEUDO", Padrao());
   }
   q.SQL = "SELECT " + Campo_Codigo + ", " + (campos_.empty() ? Campo_Nome : campos_) + " FROM " + Tabela + w;

@@ -2,7 +2,6 @@
 // module on fresh databases, with a form whose button searches a CID into a field
 // and a small CID register that the dialog's "Novo" opens (insert only, Tag 10).
 // Prints "URL <address>" and serves until stdin closes.
-#include <iostream>
 #include <string>
 
 #include "frame/f_pesquisa_simples.h"
@@ -16,8 +15,8 @@
 #include "platform/ui/edit.h"
 #include "platform/ui/form.h"
 #include "platform/ui/label.h"
-#include "platform/ui/server.h"
 #include "platform/ui/session.h"
+#include "servidor_modulo.h"
 #include "support_sessao/sessao.h"
 
 using namespace vel;
@@ -77,27 +76,6 @@ class TfrmTesteCadastroCID : public TForm {
 
 int main() {
   test::Modulo m;
-  m.app.MainForm = [](Session&) -> TForm& { return SessionInstance<TfrmTestePesquisa>(); };
-  m.app.OnSessionStart = [&m](Session&) {
-    TuMM& mm = uMM();
-    mm.CAM_BANCO = m.dbs.main;
-    mm.CAM_LOG = m.dbs.log;
-    mm.CAM_FOTOS = m.dbs.fotos;
-    mm.US_CODIGO = "2";
-    mm.US_LOGIN = "teste";
-  };
   RegistraTela("frmTesteCadastroCID", [](TPedidoTela& p) { MostraTela(SessionInstance<TfrmTesteCadastroCID>(), p); });
-  ServerSettings st;
-  st.Port = 0;
-  st.Threads = 2;
-  st.StaticFolder = VEL_SOURCE_DIR "/web/static";
-  st.DistFolder = VEL_SOURCE_DIR "/web/dist";
-  Server server(m.app, st);
-  server.Start();
-  std::cout << "URL " << server.Url() << std::endl;
-  std::string line;
-  while (std::getline(std::cin, line)) {
-  }
-  server.Stop();
-  return 0;
+  return test::ServeModulo<TfrmTestePesquisa>(m);
 }

@@ -1,7 +1,6 @@
 // A test-only server for the browser test of the report viewer: the module on
 // fresh databases, with a form whose buttons print a short report in view mode
 // and in print mode. Prints "URL <address>" and serves until stdin closes.
-#include <iostream>
 #include <string>
 
 #include "frame/u_mm.h"
@@ -9,9 +8,9 @@
 #include "platform/report/dataset_pipeline.h"
 #include "platform/ui/button.h"
 #include "platform/ui/form.h"
-#include "platform/ui/server.h"
 #include "platform/ui/session.h"
 #include "reports/framework/u_mm_relatorio.h"
+#include "servidor_modulo.h"
 #include "support_sessao/sessao.h"
 
 using namespace vel;
@@ -66,26 +65,5 @@ class TfrmTesteImpressao : public TForm {
 
 int main() {
   test::Modulo m;
-  m.app.MainForm = [](Session&) -> TForm& { return SessionInstance<TfrmTesteImpressao>(); };
-  m.app.OnSessionStart = [&m](Session&) {
-    TuMM& mm = uMM();
-    mm.CAM_BANCO = m.dbs.main;
-    mm.CAM_LOG = m.dbs.log;
-    mm.CAM_FOTOS = m.dbs.fotos;
-    mm.US_CODIGO = "2";
-    mm.US_LOGIN = "teste";
-  };
-  ServerSettings st;
-  st.Port = 0;
-  st.Threads = 2;
-  st.StaticFolder = VEL_SOURCE_DIR "/web/static";
-  st.DistFolder = VEL_SOURCE_DIR "/web/dist";
-  Server server(m.app, st);
-  server.Start();
-  std::cout << "URL " << server.Url() << std::endl;
-  std::string line;
-  while (std::getline(std::cin, line)) {
-  }
-  server.Stop();
-  return 0;
+  return test::ServeModulo<TfrmTesteImpressao>(m);
 }

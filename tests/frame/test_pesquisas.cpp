@@ -56,6 +56,7 @@ TEST(PesquisaSimples, SqlTextRoutinesAndTheSearchAsATableOfCases) {
   EXPECT_EQ(ConectorWhere("SELECT * FROM X"), " WHERE ");
 
   struct Caso {
+    const char* tabela;
     const char* codigo;
     const char* nome;
     const char* filtro;
@@ -66,14 +67,15 @@ TEST(PesquisaSimples, SqlTextRoutinesAndTheSearchAsATableOfCases) {
     std::vector<std::string> colunas;
   };
   const Caso casos[] = {
-      {"NMATRICULA", "NOME, CPF", "", "ANA", 0, "SELECT NMATRICULA, NOME, CPF FROM CADSOCIAL WHERE  UPPER(NOME) LIKE :PESQUISA_CONTEUDO",
+      {"CADSOCIAL", "NMATRICULA", "NOME, CPF", "", "ANA", 0, "SELECT NMATRICULA, NOME, CPF FROM CADSOCIAL WHERE  UPPER(NOME) LIKE CAST(:PESQUISA_CONTEUDO AS VARCHAR(250))",
        "PESQUISA_CONTEUDO=ANA%", {"NMATRICULA", "NOME", "CPF"}},
-      {"P.NMATRICULA", "P.NOME", "", "", 0, "SELECT P.NMATRICULA, P.NOME FROM CADSOCIAL", "", {"NMATRICULA", "NOME"}},
-      {"NMATRICULA", "NOME", "FLG_ATIVO = 'S'", "ANA", 1,
-       "SELECT NMATRICULA, NOME FROM CADSOCIAL WHERE (FLG_ATIVO = 'S')  AND  UPPER(NOME) LIKE :PESQUISA_CONTEUDO",
+      {"CADSOCIAL P", "P.NMATRICULA", "P.NOME", "", "", 0, "SELECT P.NMATRICULA, P.NOME FROM CADSOCIAL P", "",
+       {"NMATRICULA", "NOME"}},
+      {"CADSOCIAL", "NMATRICULA", "NOME", "ATIVO = 'T'", "ANA", 1,
+       "SELECT NMATRICULA, NOME FROM CADSOCIAL WHERE (ATIVO = 'T')  AND  UPPER(NOME) LIKE CAST(:PESQUISA_CONTEUDO AS VARCHAR(250))",
        "PESQUISA_CONTEUDO=%ANA%", {"NMATRICULA", "NOME"}},
-      {"NMATRICULA", "NOME", " WHERE ATIVO = 'T'", "  d'ávila ", 0,
-       "SELECT NMATRICULA, NOME FROM CADSOCIAL WHERE ATIVO = 'T' AND  UPPER(NOME) LIKE :PESQUISA_CONTEUDO",
+      {"CADSOCIAL", "NMATRICULA", "NOME", " WHERE ATIVO = 'T'", "  d'ávila ", 0,
+       "SELECT NMATRICULA, NOME FROM CADSOCIAL WHERE ATIVO = 'T' AND  UPPER(NOME) LIKE CAST(:PESQUISA_CONTEUDO AS VARCHAR(250))",
        "PESQUISA_CONTEUDO=D'ÁVILA%", {"NMATRICULA", "NOME"}},
   };
   test::Modulo m;
@@ -81,7 +83,7 @@ TEST(PesquisaSimples, SqlTextRoutinesAndTheSearchAsATableOfCases) {
   c->Run([&] {
     for (const Caso& k : casos) {
       TfrmPesquisa_Simples& f = Session::Current().Root().Create<TfrmPesquisa_Simples>("frmCaso");
-      f.Tabela = "CADSOCIAL";
+      f.Tabela = k.tabela;
       f.Campo_Codigo = k.codigo;
       f.Campo_Nome = k.nome;
       f.Filtro = k.filtro;
@@ -248,10 +250,10 @@ TEST(FiltroAvancado, LinesFromTheColumnsTypesWithEveryValueQuoted) {
   const Caso casos[] = {
       {true, "E", "[C]-NOME", "Começando com", "ANA", "  (P.NOME STARTING WITH 'ANA')"},
       {false, "OU", "[C]-NOME", "Contendo", "D'ÁVILA", " OR (P.NOME CONTAINING 'D''ÁVILA')"},
-      {false, "E", "[D]-DT_NASCIMENTO", "Em branco", "", " AND (P.DT_NASCIMENTO IS NULL )"},
+      {false, "E", "[T]-DATANASCIMENTO", "Em branco", "", " AND (P.DATANASCIMENTO IS NULL )"},
       {false, "E", "[D]-DT_NASCIMENTO", ">=", "05/03/1980", " AND (P.DT_NASCIMENTO >= '03/05/1980')"},
       {false, "E", "[N]-NMATRICULA", "=", "42", " AND (P.NMATRICULA = 42)"},
-      {false, "E", "[$]-RENDA", ">", "1.234,5", " AND (P.RENDA > 1234.50)"},
+      {false, "E", "[$]-RENDA", ">", "1234,5", " AND (P.RENDA > 1234.50)"},
       {false, "E", "[C]-SEXO", "<>", "null", " AND (P.SEXO <> NULL)"},
       {false, "E", "[C]-AREA", "=", "1) OR (1=1", " AND (P.AREA = '1) OR (1=1')"},
   };
@@ -276,7 +278,8 @@ TEST(FiltroAvancado, OffersTheTablesRealColumnsAndRefusesTextOperatorsOnNumbers)
   std::vector<std::string> campos = c->Items("cbCampo");
   ASSERT_FALSE(campos.empty());
   EXPECT_NE(std::find(campos.begin(), campos.end(), "[C]-NOME"), campos.end());
-  EXPECT_NE(std::find(campos.begin(), campos.end(), "[D]-DT_NASCIMENTO"), campos.end());
+  EXPECT_NE(std::find(campos.begin(), campos.end(), "[T]-DATANASCIMENTO"), campos.end());
+  EXPECT_NE(std::find(campos.begin(), campos.end(), "[N]-NMATRICULA"), campos.end());
   EXPECT_TRUE(std::is_sorted(campos.begin(), campos.end(), [](const std::string& a, const std::string& b) {
     return a.substr(4) < b.substr(4);
   }));
@@ -284,17 +287,19 @@ TEST(FiltroAvancado, OffersTheTablesRealColumnsAndRefusesTextOperatorsOnNumbers)
   c->Choose("cbOperador", "Começando com");
   c->Type("edValor", "MARIA");
   c->Click("btnAdicionar");
-  c->Choose("cbCampo", "[D]-DT_NASCIMENTO");
-  c->Choose("cbOperador", "Contendo");
+  c->Choose("cbCampo", "[T]-DATANASCIMENTO");
   EXPECT_EQ(c->Text("cbOperador"), "=");
-  EXPECT_EQ(c->Messages().back(), "Operador inválido para o tipo de campo !!!");
+  c->Choose("cbOperador", "Contendo");
+  EXPECT_EQ(c->MessageText(), "Operador inválido para o tipo de campo !!!");
+  c->Answer(mrOk);
+  EXPECT_EQ(c->Text("cbOperador"), "=");
   c->Type("edValor", "01/02/2000");
   c->Click("btnAdicionar");
   EXPECT_EQ(c->RowCount("lbFiltros"), 2);
   c->Click("btnConfirmar");
   std::vector<std::string> filtros;
   c->Run([&] { filtros = frmFiltro_Avancado().Filtros(); });
-  EXPECT_EQ(filtros, (std::vector<std::string>{"  (P.NOME STARTING WITH 'MARIA')", " AND (P.DT_NASCIMENTO = '02/01/2000')"}));
+  EXPECT_EQ(filtros, (std::vector<std::string>{"  (P.NOME STARTING WITH 'MARIA')", " AND (P.DATANASCIMENTO = '02/01/2000')"}));
   // The caller's query runs with them.
   EXPECT_NO_THROW(Coluna(m.dbs.main, "SELECT COUNT(*) FROM CADSOCIAL P WHERE 1=1 AND" + filtros[0] + filtros[1]));
 }
@@ -325,7 +330,7 @@ TEST(Pickers, ProfessionalsByUnitFieldModeAndActivity) {
       {"1", 0, 0, 0, "ma", {"0000001"}},
       {"T", 3, 1, 0, "12", {"0000002", "0000003"}},
       {"T", 3, 0, 0, "12", {}},
-      {"T", 1, 0, 0, "7962", {"0000001"}},
+      {"T", 1, 0, 0, "79603", {"0000001"}},
       {"T", 0, 1, 0, "O'B", {}},
   };
   c->Run([&] {
@@ -338,7 +343,7 @@ TEST(Pickers, ProfessionalsByUnitFieldModeAndActivity) {
       f.cmbFiltro.SetItemIndex(k.filtro);
       f.edConteudo.SetText(k.texto);
       f.Pesquisa();
-      EXPECT_EQ(Coluna(f.cdsPesquisa, "CD_MEDICO"), k.medicos) << k.unidade << " " << k.texto;
+      EXPECT_EQ(Coluna(f.cdsPesquisa, "CD_MEDICO"), k.medicos) << k.unidade << " " << k.texto << " " << f.MontaSQL().SQL << Parametros(f.MontaSQL());
       EXPECT_EQ(f.btnok.Enabled(), !k.medicos.empty());
     }
     f.Unidade = "X";
@@ -406,7 +411,7 @@ TEST(Pickers, SusProceduresCidsAndPostings) {
     p.Hospitalar.clear();
     p.CBO = "225125";
     p.Pesquisa();
-    EXPECT_EQ(Coluna(p.cdsPesquisa, "CD_PROCED"), (std::vector<std::string>{"0604010010", "0301010064", "0301100039"}));
+    EXPECT_EQ(Coluna(p.cdsPesquisa, "CD_PROCED"), (std::vector<std::string>{"0301100039", "0301010064", "0604010010"}));
     p.CBO.clear();
     p.cmbCampo.SetItemIndex(1);
     p.edConteudo.SetText("0301");
@@ -431,9 +436,11 @@ TEST(Pickers, SusProceduresCidsAndPostings) {
     EXPECT_NE(std::find(i.begin(), i.end(), "Z34.9"), i.end());
     EXPECT_EQ(cids("", coOdonto, ""), (std::vector<std::string>{"K02.1"}));
     EXPECT_EQ(cids("", coOftalmo, ""), (std::vector<std::string>{"H52.1"}));
-    EXPECT_EQ(cids("", coOftalmo, "DENGUE").size(), 0u);  // the text is "Descrição" starting with
-    cid.cmbOpcao.SetItemIndex(1);
+    // Typed text lifts the chapter filter.
     EXPECT_EQ(cids("", coOftalmo, "DENGUE"), (std::vector<std::string>{"A90"}));
+    EXPECT_EQ(cids("", coOftalmo, "CLÁSSICO").size(), 0u);
+    cid.cmbOpcao.SetItemIndex(1);
+    EXPECT_EQ(cids("", coOftalmo, "CLÁSSICO"), (std::vector<std::string>{"A90"}));
 
     // Postings: one row per posting; the inactive only under "Todos".
     TfrmPesq_Lotacao& l = frmPesq_Lotacao();

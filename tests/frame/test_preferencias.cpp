@@ -110,6 +110,17 @@ struct Grade {
   }
 };
 
+// The popup module bound to the grid, as a screen binds it.
+Tdm_FuncUniDBGrid& Liga(const Grade& g, TClientDataSet*& cds) {
+  Tdm_FuncUniDBGrid& f = g.form.Create<Tdm_FuncUniDBGrid>();
+  f.DBGrid = &g.grid;
+  f.FRMGrid = &g.form;
+  f.Tela_Grid = "TESTE";
+  f.CarregaDBGrid();
+  cds = &g.cds;
+  return f;
+}
+
 }  // namespace
 
 TEST(ConfigGrid, LayoutIsSavedPerUserScreenAndGridRestoredAndDeleted) {
@@ -177,11 +188,8 @@ TEST(ConfigGrid, PopupSumsTheClickedColumnAndAddsItsEntriesOnce) {
   std::vector<std::string> captions;
   c->Run([&] {
     Grade g = Grade::Cria();
-    Tdm_FuncUniDBGrid& f = g.form.Create<Tdm_FuncUniDBGrid>();
-    f.DBGrid = &g.grid;
-    f.FRMGrid = &g.form;
-    f.Tela_Grid = "TESTE";
-    f.CarregaDBGrid();
+    TClientDataSet* cds = nullptr;
+    Tdm_FuncUniDBGrid& f = Liga(g, cds);
     TMenuButton& popup = g.form.Create<TMenuButton>("pmGrade");
     popup.AddItem("Própria");
     f.AbrePopupDBGrid(popup);
@@ -212,15 +220,7 @@ TEST(ConfigGrid, PrintShowsTheGridsColumnsInTheViewer) {
   auto c = m.Abre(2);
   Tdm_FuncUniDBGrid* f = nullptr;
   TClientDataSet* cds = nullptr;
-  c->Run([&] {
-    Grade g = Grade::Cria();
-    g.grid.Columns(2).Visible = true;
-    f = &g.form.Create<Tdm_FuncUniDBGrid>();
-    f->DBGrid = &g.grid;
-    f->FRMGrid = &g.form;
-    f->CarregaDBGrid();
-    cds = &g.cds;
-  });
+  c->Run([&] { f = &Liga(Grade::Cria(), cds); });
   c->Run([&] { f->ExecutaOpcaoPopup("Imprimir"); });
   ASSERT_EQ(c->TopForm(), "frmImpressao");
   std::ifstream pdf(f->UltimaImpressao(), std::ios::binary);
@@ -241,12 +241,8 @@ TEST(ConfigGrid, FindWithAPatternFindsNextAndFindsByTheStart) {
   TClientDataSet* cds = nullptr;
   c->Run([&] {
     Grade g = Grade::Cria();
-    f = &g.form.Create<Tdm_FuncUniDBGrid>();
-    f->DBGrid = &g.grid;
-    f->FRMGrid = &g.form;
-    f->CarregaDBGrid();
+    f = &Liga(g, cds);
     g.grid.OnCellClick(*g.grid.ColumnByField("NOME"));
-    cds = &g.cds;
   });
   auto recno = [&] {
     int n = 0;
