@@ -64,6 +64,7 @@
 #include "model/u_classe_tu_tipo_atendimento.h"
 #include "model/u_classe_unidade_prof.h"
 #include "model/u_classe_unidade_prof_espec.h"
+#include "model/u_classe_usuario_preferencia.h"
 #include "model/u_classe_usuarios.h"
 #include "model/u_classe_cadsocial_caduni.h"
 #include "model/u_classe_cadsocial_continuo.h"
@@ -165,6 +166,7 @@ std::span<const TClasseRegistrada> ClassesModel() {
       {"TTu_tipo_atendimento", &TTu_tipo_atendimento},
       {"TUnidade_prof", &TUnidade_prof},
       {"TUnidade_prof_espec", &TUnidade_prof_espec},
+      {"TUsuario_preferencia", &TUsuario_preferencia},
       {"TUsuarios", &TUsuarios},
       {"TCadsocial_caduni", &TCadsocial_caduni},
       {"TCadsocial_continuo", &TCadsocial_continuo},
