@@ -12,6 +12,7 @@
 #include "data/u_fonetica.h"
 #include "data/u_uniclientdataset.h"
 #include "model/u_classe_cadsocial.h"
+#include "patients/u_lista_pacientes.h"
 #include "platform/db/connection.h"
 #include "platform/db/provider.h"
 #include "platform/db/query.h"
@@ -170,6 +171,30 @@ void BM_SoLike(benchmark::State& state) {
   BM_PesquisaFonetica(state, TCadsocial.Get_SQL(0) + "WHERE P.NOME_FONETICO LIKE :NOME_FONETICO");
 }
 BENCHMARK(BM_SoLike)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(2);
+
+// The result list of the patient registry screen searched by a typed name: its
+// query from the filters (the phonetic key's prefix, the registration unit's
+// physical record, ordered by name), over the same million patients.
+void BM_ListaPacientes(benchmark::State& state) {
+  static const char* kNomes[] = {"Maria da Silva", "José Santos", "Cecília Queiroz"};
+  Env& env = E();
+  Leitura dm(env.dbs.main);
+  TFiltroPacientes f;
+  f.Nome = kNomes[state.range(0)];
+  f.UnidadeCadastro = 2;
+  TConsultaPacientes q = MontaConsultaPacientes(f);
+  TClientDataSet cds(&dm, "cdsLista");
+  int linhas = 0;
+  for (auto _ : state) {
+    dm.cdsGet_Data.SetCommandText(q.SQL);
+    for (auto& [n, v] : q.Parametros) dm.cdsGet_Data.Params.ParamByName(n).SetValue(v);
+    dm.cdsGet_Data.OpenSetDataTo(cds);
+    linhas = cds.RecordCount();
+  }
+  state.counters["linhas"] = linhas;
+  state.SetLabel(std::string(kNomes[state.range(0)]) + " target < " + std::to_string(static_cast<int>(kAlvoMs)) + " ms");
+}
+BENCHMARK(BM_ListaPacientes)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->MinTime(2);
 
 }  // namespace
 
