@@ -76,7 +76,7 @@ TEST(Cadsocial, DemoKeysAreTheStoredPhoneticKeys) {
   for (todos->First(); !todos->Eof(); todos->Next(), ++n)
     EXPECT_EQ(todos->FieldByName("NOME_FONETICO").AsString(), GeraFonetica(todos->FieldByName("NOME").AsString()))
         << todos->FieldByName("NOME").AsString();
-  EXPECT_EQ(n, 17);
+  EXPECT_EQ(n, 62);  // the 17 of the households and the 45 of the registry screen
   EXPECT_EQ(Matriculas(dm, 13, {{"NOME_FONETICO", GeraFonetica("Thiago Rodrigues%", true)}}), (V{"10", "11"}));
   EXPECT_EQ(Matriculas(dm, 13, {{"NOME_FONETICO", GeraFonetica("maria da conceição%", true)}}), V{"6"});
 }
@@ -131,7 +131,7 @@ TEST(Cadsocial, AgesAreWholeYearsByTheCalendar) {
       "INSERT INTO CADSOCIAL (NMATRICULA, NOME, DATANASCIMENTO) "
       "VALUES (61, 'AMANHÃ FAZ TRINTA', DATEADD(1 DAY TO DATEADD(-30 YEAR TO CURRENT_DATE)));"
       "INSERT INTO CADSOCIAL (NMATRICULA, NOME, DATANASCIMENTO) VALUES (62, 'SEM DATA', NULL);");
-  auto lista = Abrir(dm, TCadsocial.Get_SQL(9) + "WHERE C.NMATRICULA >= 60 ORDER BY C.NMATRICULA", {{"CD_UNIDADE_CADASTRO", 1}});
+  auto lista = Abrir(dm, TCadsocial.Get_SQL(9) + "WHERE C.NMATRICULA BETWEEN 60 AND 62 ORDER BY C.NMATRICULA", {{"CD_UNIDADE_CADASTRO", 1}});
   EXPECT_EQ(Linhas(*lista, {"NMATRICULA", "IDADE"}), (V{"60|30", "61|29", "62|-"}));
   auto ficha = Abrir(dm, TCadsocial.Get_SQL(10), {{"NMATRICULA1", 60}, {"NMATRICULA2", 62}, {"CD_UNIDADE", 1}});
   EXPECT_EQ(Linhas(*ficha, {"NMATRICULA", "IDADE"}), (V{"60|30", "61|29", "62|-"}));
@@ -162,5 +162,5 @@ TEST(Cadsocial, SearchListsAndSummaries) {
   auto rotulos = Abrir(dm, TCadsocial.Get_SQL(14), {{"NMATRICULA1", 11}, {"NMATRICULA2", 12}, {"CD_UNIDADE", 1}});
   EXPECT_EQ(Linhas(*rotulos, {"PRONTUARIO", "PRONTUARIO_FISICO"}), (V{"11|A-0011", "12|A-0012"}));
   auto territorio = Abrir(dm, TCadsocial.Get_SQL(5));
-  EXPECT_EQ(territorio->Fields()[0]->AsInteger(), 11);
+  EXPECT_EQ(territorio->Fields()[0]->AsInteger(), 40);  // with the registry screen's patients placed in Vila Nova
 }

@@ -73,7 +73,7 @@ TEST(PacienteGravacao, MandatoryAndRecommendedFieldsByTheirFlag) {
 TEST(PacienteGravacao, HealthPlanRequirements) {
   test::SessaoPacientes s;
   const std::string& db = s.m.dbs.main;
-  // Plan 2 asks for plan, card and validity; 3 for the admission date; 4 for a plan it does not have.
+  // Plan 2 asks for plan, card and validity; 23 for the admission date; 24 for a plan it does not have.
   struct {
     const char* sql;
     const char* mensagem;
@@ -84,10 +84,10 @@ TEST(PacienteGravacao, HealthPlanRequirements) {
       {"CD_CONVENIO = 2, CD_PLANO = 'AMBULATORIAL', CONV_CARTEIRA = '123', CONV_CARTEIRA_VALIDADE = NULL",
        "A validade da carteira é obrigatória para o convênio informado!"},
       {"CD_CONVENIO = 2, CD_PLANO = 'AMBULATORIAL', CONV_CARTEIRA = '123', CONV_CARTEIRA_VALIDADE = '2030-01-01'", kSalvo},
-      {"CD_CONVENIO = 3, CD_PLANO = 'BASICO', CONV_CARTEIRA_ADM = NULL",
+      {"CD_CONVENIO = 23, CD_PLANO = 'BASICO', CONV_CARTEIRA_ADM = NULL",
        "A data de admissão é obrigatório para o convênio informado!"},
-      {"CD_CONVENIO = 3, CD_PLANO = 'BASICO', CONV_CARTEIRA_ADM = '2015-03-01'", kSalvo},
-      {"CD_CONVENIO = 4, CD_PLANO = NULL", "O plano é obrigatório para o convênio informado!"},
+      {"CD_CONVENIO = 23, CD_PLANO = 'BASICO', CONV_CARTEIRA_ADM = '2015-03-01'", kSalvo},
+      {"CD_CONVENIO = 24, CD_PLANO = NULL", "O plano é obrigatório para o convênio informado!"},
       {"CD_CONVENIO = 1, CD_PLANO = 'AMBULATORIAL'", kSalvo},
   };
   for (auto& c : casos) {
