@@ -23,6 +23,8 @@
 #include "platform/ui/application.h"
 #include "platform/ui/server.h"
 #include "platform/ui/session.h"
+#include "patients/address/u_telas_enderecos.h"
+#include "reception/absences/u_telas_faltas.h"
 #include "reports/framework/u_telas_relatorios.h"
 
 namespace fs = std::filesystem;
@@ -123,6 +125,8 @@ int main(int argc, char** argv) {
   // Each area's screens, before any session.
   RegistraTelasFrame();
   RegistraTelasRelatorios();
+  RegistraTelasEnderecos();
+  RegistraTelasFaltas();
 
   TApplication app;
   app.TempFolder = settings.Get("Servidor", "PastaTemp", "var/temp");

@@ -72,6 +72,24 @@ class Tdm : public TDataModule, public ISessaoDados {
   TSQLQuery sqlBairro{this, "sqlBairro"};
   TDataSetProvider dspBairro{this, "dspBairro"};
   TClientDataSet cdsBairro{this, "cdsBairro"};
+  // --- Address registers and merge texts (u_dm_enderecos.cpp) ---
+  TSQLQuery sqlMunicipio{this, "sqlMunicipio"};
+  TDataSetProvider dspMunicipio{this, "dspMunicipio"};
+  TClientDataSet cdsMunicipio{this, "cdsMunicipio"};
+  TSQLQuery sqlLogradouro{this, "sqlLogradouro"};
+  TDataSetProvider dspLogradouro{this, "dspLogradouro"};
+  TClientDataSet cdsLogradouro{this, "cdsLogradouro"};
+  TSQLQuery sqlTipLogr{this, "sqlTipLogr"};
+  TDataSetProvider dspTipLogr{this, "dspTipLogr"};
+  TClientDataSet cdsTipLogr{this, "cdsTipLogr"};
+  // The help text of a register merge, its question, and " com N referência(s)"
+  // for the rows of Tabela.Campo = Codigo (empty when none; names are the caller's
+  // constants, the code is bound).
+  std::string UnificarMontaMensagem(const std::string& Cadastro) const;
+  std::string UnificarMontaConfirmacao(const std::string& CodAntigo, const std::string& DescAntigo,
+                                       const std::string& CodNovo, const std::string& DescNovo) const;
+  std::string UnificarPegaReferencias(const std::string& Tabela, const std::string& Campo, const std::string& Codigo);
+  // --- end of address registers ---
 
   // Report pipelines of the standard header.
   report::DataSetPipeline ppLista{"Lista", cdsLista};
@@ -175,6 +193,7 @@ class Tdm : public TDataModule, public ISessaoDados {
 
  private:
   void DataModuleCreate();
+  void LigaEnderecos();  // u_dm_enderecos.cpp
   void ConexaoBeforeConnect();
   void ConexaoAfterConnect();
   void GravaLinhaLog(const std::string& usuario, const std::string& acao, const std::optional<std::string>& tabela,

@@ -73,6 +73,7 @@ TdmVel::TdmVel(TComponent* owner) : TDataModule(owner, "dmVel") {
   Liga(sqlProSext, DataSetProvider1, nullptr, "PROCEDFICHA", kOpcoesPadrao, upWhereKeyOnly);
   LinkTriplet(sqlRet, dspRet, &cdsRet, dm().Conexao, kOpcoesPadrao);
   dsUA.SetDataSet(&dm().cdsUA);
+  LigaRegistros();
 }
 
 void TdmVel::Liga(TSQLQuery& sql, TDataSetProvider& dsp, TClientDataSet* cds, const char* tabela, TProviderOptions opcoes,

@@ -235,6 +235,9 @@ class TdmVel : public TDataModule {
   static constexpr TProviderOptions kOpcoesSemPropriedades = poPropagateChanges | poAllowCommandText | poQuoteIdentifiers;
 
  private:
+  // --- Countries and absence reasons (u_dm_velantrio_registros.cpp) ---
+  void LigaRegistros();
+  // --- end of countries and absence reasons ---
   void Liga(TSQLQuery& sql, TDataSetProvider& dsp, TClientDataSet* cds, const char* tabela, TProviderOptions opcoes,
             TUpdateMode modo);
 };

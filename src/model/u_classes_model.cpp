@@ -3,6 +3,7 @@
 #include "model/u_classe_cadciap.h"
 #include "model/u_classe_cadest.h"
 #include "model/u_classe_cadmedico.h"
+#include "model/u_classe_cadmun.h"
 #include "model/u_classe_cadproced.h"
 #include "model/u_classe_cadservico.h"
 #include "model/u_classe_cadservico_itens.h"
@@ -19,9 +20,11 @@
 #include "model/u_classe_especialidades.h"
 #include "model/u_classe_fatura_bpa_tu.h"
 #include "model/u_classe_fichaatendimento.h"
+#include "model/u_classe_fichaatendimento_motivo_falta.h"
 #include "model/u_classe_internacao.h"
 #include "model/u_classe_medico_convenio.h"
 #include "model/u_classe_medico_proced.h"
+#include "model/u_classe_nacionalidade.h"
 #include "model/u_classe_permissao.h"
 #include "model/u_classe_planos.h"
 #include "model/u_classe_procedesus.h"
@@ -30,8 +33,10 @@
 #include "model/u_classe_producao.h"
 #include "model/u_classe_regiao.h"
 #include "model/u_classe_requisicao.h"
+#include "model/u_classe_ruas.h"
 #include "model/u_classe_tabelas.h"
 #include "model/u_classe_tipoenca.h"
+#include "model/u_classe_tipologr.h"
 #include "model/u_classe_tu_carater_atendimento.h"
 #include "model/u_classe_tu_serv_class.h"
 #include "model/u_classe_unidade_prof.h"
@@ -50,6 +55,7 @@ std::span<const TClasseRegistrada> ClassesModel() {
       {"TCadciap", &TCadciap},
       {"TCadest", &TCadest},
       {"TCadmedico", &TCadmedico},
+      {"TCadmun", &TCadmun},
       {"TCadproced", &TCadproced},
       {"TCadservico", &TCadservico},
       {"TCadservico_itens", &TCadservico_itens},
@@ -66,9 +72,11 @@ std::span<const TClasseRegistrada> ClassesModel() {
       {"TEspecialidades", &TEspecialidades},
       {"TFatura_bpa_tu", &TFatura_bpa_tu},
       {"TFichaatendimento", &TFichaatendimento, kFragmentosFicha},
+      {"TFichaatendimento_motivo_falta", &TFichaatendimento_motivo_falta},
       {"TInternacao", &TInternacao},
       {"TMedico_convenio", &TMedico_convenio},
       {"TMedico_proced", &TMedico_proced},
+      {"TNacionalidade", &TNacionalidade},
       {"TPermissao", &TPermissao},
       {"TPlanos", &TPlanos},
       {"TProcedesus", &TProcedesus},
@@ -77,8 +85,10 @@ std::span<const TClasseRegistrada> ClassesModel() {
       {"TProducao", &TProducao},
       {"TRegiao", &TRegiao},
       {"TRequisicao", &TRequisicao},
+      {"TRuas", &TRuas},
       {"TTabelas", &TTabelas},
       {"TTipoenca", &TTipoenca},
+      {"TTipologr", &TTipologr},
       {"TTu_carater_atendimento", &TTu_carater_atendimento},
       {"TTu_serv_class", &TTu_serv_class},
       {"TUnidade_prof", &TUnidade_prof},

@@ -8,6 +8,8 @@
 #include "platform/core/settings.h"
 #include "platform/db/connection.h"
 #include "platform/ui/session.h"
+#include "patients/address/u_telas_enderecos.h"
+#include "reception/absences/u_telas_faltas.h"
 #include "reports/framework/u_telas_relatorios.h"
 
 namespace vel::test {
@@ -32,6 +34,8 @@ Modulo::Modulo(Databases existentes) : dbs(std::move(existentes)) {
   m.UniGUIServerModuleCreate(app);
   RegistraTelasFrame();
   RegistraTelasRelatorios();
+  RegistraTelasEnderecos();
+  RegistraTelasFaltas();
   app.OnSessionStart = [](Session&) { uMM(); };
   app.MainForm = [](Session&) -> TForm& { return MainForm(); };
 }

@@ -32,14 +32,22 @@ struct Easy {
   void Header(const std::string& line) { headers = curl_slist_append(headers, line.c_str()); }
 };
 
-HttpResponse Perform(Easy& e, const std::string& url, long timeout) {
+struct Opcoes {
+  long timeout, connectTimeout;
+  const std::string& caFile;
+  bool anyStatus;
+};
+
+HttpResponse Perform(Easy& e, const std::string& url, const Opcoes& o) {
   HttpResponse r;
   char err[CURL_ERROR_SIZE] = {};
   curl_easy_setopt(e.h, CURLOPT_URL, url.c_str());
   curl_easy_setopt(e.h, CURLOPT_HTTPHEADER, e.headers);
   curl_easy_setopt(e.h, CURLOPT_WRITEFUNCTION, Collect);
   curl_easy_setopt(e.h, CURLOPT_WRITEDATA, &r.body);
-  curl_easy_setopt(e.h, CURLOPT_TIMEOUT, timeout);
+  curl_easy_setopt(e.h, CURLOPT_TIMEOUT, o.timeout);
+  curl_easy_setopt(e.h, CURLOPT_CONNECTTIMEOUT, o.connectTimeout);
+  if (!o.caFile.empty()) curl_easy_setopt(e.h, CURLOPT_CAINFO, o.caFile.c_str());
   curl_easy_setopt(e.h, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(e.h, CURLOPT_ERRORBUFFER, err);
   curl_easy_setopt(e.h, CURLOPT_PROTOCOLS_STR, "http,https");
@@ -52,6 +60,7 @@ HttpResponse Perform(Easy& e, const std::string& url, long timeout) {
   if (rc != CURLE_OK)
     throw EHttpError("Falha na comunicação com " + url + ": " + (err[0] ? std::string(err) : curl_easy_strerror(rc)));
   curl_easy_getinfo(e.h, CURLINFO_RESPONSE_CODE, &r.status);
+  if (o.anyStatus) return r;
   if (r.status < 200 || r.status > 299)
     throw EHttpError("O serviço respondeu " + std::to_string(r.status) + " em " + url + ": " + r.body.substr(0, 500),
                      r.status);
@@ -67,6 +76,14 @@ std::string JoinUrl(const std::string& base, const std::string& path) {
   return b + "/" + p;
 }
 
+HttpResponse HttpClient::Get(const std::string& url) const {
+  GlobalInit();
+  Easy e;
+  for (auto& [k, v] : Headers) e.Header(k + ": " + v);
+  curl_easy_setopt(e.h, CURLOPT_HTTPGET, 1L);
+  return Perform(e, url, {TimeoutSeconds, ConnectTimeoutSeconds, CAFile, true});
+}
+
 HttpResponse HttpClient::PostJson(const std::string& url, const std::string& json) const {
   GlobalInit();
   Easy e;
@@ -76,7 +93,7 @@ HttpResponse HttpClient::PostJson(const std::string& url, const std::string& jso
   curl_easy_setopt(e.h, CURLOPT_POST, 1L);
   curl_easy_setopt(e.h, CURLOPT_POSTFIELDS, json.c_str());
   curl_easy_setopt(e.h, CURLOPT_POSTFIELDSIZE, static_cast<long>(json.size()));
-  return Perform(e, url, TimeoutSeconds);
+  return Perform(e, url, {TimeoutSeconds, ConnectTimeoutSeconds, CAFile, false});
 }
 
 HttpResponse HttpClient::PostMultipart(const std::string& url, const std::vector<MultipartPart>& parts) const {
@@ -97,7 +114,7 @@ HttpResponse HttpClient::PostMultipart(const std::string& url, const std::vector
     if (!p.contentType.empty()) curl_mime_type(part, p.contentType.c_str());
   }
   curl_easy_setopt(e.h, CURLOPT_MIMEPOST, mime.get());
-  return Perform(e, url, TimeoutSeconds);
+  return Perform(e, url, {TimeoutSeconds, ConnectTimeoutSeconds, CAFile, false});
 }
 
 }  // namespace vel::net
