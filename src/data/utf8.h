@@ -1,5 +1,5 @@
-// Text helpers of the system's code on UTF-8 strings: positions and lengths count
-// characters (code points), not bytes.
+// Text helpers on UTF-8 strings: positions and lengths count characters (code
+// points), not bytes, so a name is cut where the user sees the letter end.
 #pragma once
 
 #include <string>

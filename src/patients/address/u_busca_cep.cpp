@@ -22,7 +22,7 @@ std::string ConsultaServicoCEP(const std::string& CEP) {
   if (base.empty()) throw net::EHttpError("Consulta de CEP sem endereço configurado.");
   if (digitos.size() != 8) throw net::EHttpError("CEP inválido para consulta: " + CEP);
   net::HttpClient c;
-  c.CAFile = s.Get("CEP", "CAFile");
+  c.CaFile = s.Get("CEP", "ArquivoCA");
   c.ConnectTimeoutSeconds = s.GetInt("CEP", "TempoConexao", 5);
   c.TimeoutSeconds = s.GetInt("CEP", "TempoTotal", 15);
   net::HttpResponse r = c.Get(net::JoinUrl(base, "ws/" + digitos + "/piped/"));

@@ -1,5 +1,5 @@
-// TDateTime: days since 30/12/1899 with the time of day as the fraction, the
-// date type of the system's code (date arithmetic is plain addition of days).
+// TDateTime: days since 30/12/1899 with the time of day as the fraction. Date
+// arithmetic is plain addition of days, and every date the code handles is one.
 #pragma once
 
 #include <cstdint>

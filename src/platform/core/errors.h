@@ -1,5 +1,5 @@
-// Exception classes, named after the class library the system's code was written
-// against: error translation tells them apart by class and by text.
+// Exception classes, one per kind of failure: error translation tells them apart by
+// class and by text, so a new kind gets its own class rather than a new text.
 #pragma once
 
 #include <stdexcept>

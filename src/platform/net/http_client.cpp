@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include <cctype>
 #include <memory>
 #include <mutex>
 
@@ -32,22 +33,18 @@ struct Easy {
   void Header(const std::string& line) { headers = curl_slist_append(headers, line.c_str()); }
 };
 
-struct Opcoes {
-  long timeout, connectTimeout;
-  const std::string& caFile;
-  bool anyStatus;
-};
-
-HttpResponse Perform(Easy& e, const std::string& url, const Opcoes& o) {
+// The answer, whatever its status; throws only when there is none.
+HttpResponse Transfer(Easy& e, const std::string& url, const HttpClient& c) {
   HttpResponse r;
   char err[CURL_ERROR_SIZE] = {};
   curl_easy_setopt(e.h, CURLOPT_URL, url.c_str());
   curl_easy_setopt(e.h, CURLOPT_HTTPHEADER, e.headers);
   curl_easy_setopt(e.h, CURLOPT_WRITEFUNCTION, Collect);
   curl_easy_setopt(e.h, CURLOPT_WRITEDATA, &r.body);
-  curl_easy_setopt(e.h, CURLOPT_TIMEOUT, o.timeout);
-  curl_easy_setopt(e.h, CURLOPT_CONNECTTIMEOUT, o.connectTimeout);
-  if (!o.caFile.empty()) curl_easy_setopt(e.h, CURLOPT_CAINFO, o.caFile.c_str());
+  if (c.ConnectTimeoutSeconds > 0) curl_easy_setopt(e.h, CURLOPT_CONNECTTIMEOUT, c.ConnectTimeoutSeconds);
+  if (c.TimeoutMs > 0) curl_easy_setopt(e.h, CURLOPT_TIMEOUT_MS, c.TimeoutMs);
+  else curl_easy_setopt(e.h, CURLOPT_TIMEOUT, c.TimeoutSeconds);
+  if (!c.CaFile.empty()) curl_easy_setopt(e.h, CURLOPT_CAINFO, c.CaFile.c_str());
   curl_easy_setopt(e.h, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(e.h, CURLOPT_ERRORBUFFER, err);
   curl_easy_setopt(e.h, CURLOPT_PROTOCOLS_STR, "http,https");
@@ -60,7 +57,11 @@ HttpResponse Perform(Easy& e, const std::string& url, const Opcoes& o) {
   if (rc != CURLE_OK)
     throw EHttpError("Falha na comunicação com " + url + ": " + (err[0] ? std::string(err) : curl_easy_strerror(rc)));
   curl_easy_getinfo(e.h, CURLINFO_RESPONSE_CODE, &r.status);
-  if (o.anyStatus) return r;
+  return r;
+}
+
+HttpResponse Perform(Easy& e, const std::string& url, const HttpClient& c) {
+  HttpResponse r = Transfer(e, url, c);
   if (r.status < 200 || r.status > 299)
     throw EHttpError("O serviço respondeu " + std::to_string(r.status) + " em " + url + ": " + r.body.substr(0, 500),
                      r.status);
@@ -76,14 +77,6 @@ std::string JoinUrl(const std::string& base, const std::string& path) {
   return b + "/" + p;
 }
 
-HttpResponse HttpClient::Get(const std::string& url) const {
-  GlobalInit();
-  Easy e;
-  for (auto& [k, v] : Headers) e.Header(k + ": " + v);
-  curl_easy_setopt(e.h, CURLOPT_HTTPGET, 1L);
-  return Perform(e, url, {TimeoutSeconds, ConnectTimeoutSeconds, CAFile, true});
-}
-
 HttpResponse HttpClient::PostJson(const std::string& url, const std::string& json) const {
   GlobalInit();
   Easy e;
@@ -93,7 +86,7 @@ HttpResponse HttpClient::PostJson(const std::string& url, const std::string& jso
   curl_easy_setopt(e.h, CURLOPT_POST, 1L);
   curl_easy_setopt(e.h, CURLOPT_POSTFIELDS, json.c_str());
   curl_easy_setopt(e.h, CURLOPT_POSTFIELDSIZE, static_cast<long>(json.size()));
-  return Perform(e, url, {TimeoutSeconds, ConnectTimeoutSeconds, CAFile, false});
+  return Perform(e, url, *this);
 }
 
 HttpResponse HttpClient::PostMultipart(const std::string& url, const std::vector<MultipartPart>& parts) const {
@@ -112,9 +105,42 @@ HttpResponse HttpClient::PostMultipart(const std::string& url, const std::vector
       curl_mime_data(part, p.value.data(), p.value.size());
     }
     if (!p.contentType.empty()) curl_mime_type(part, p.contentType.c_str());
+    if (!p.encoding.empty()) curl_mime_encoder(part, p.encoding.c_str());
   }
   curl_easy_setopt(e.h, CURLOPT_MIMEPOST, mime.get());
-  return Perform(e, url, {TimeoutSeconds, ConnectTimeoutSeconds, CAFile, false});
+  return Perform(e, url, *this);
+}
+
+HttpResponse HttpClient::Send(const std::string& method, const std::string& url, const std::string& body,
+                              const std::string& contentType) const {
+  GlobalInit();
+  Easy e;
+  if (!contentType.empty()) e.Header("Content-Type: " + contentType);
+  for (auto& [k, v] : Headers) e.Header(k + ": " + v);
+  if (method == "GET") {
+    curl_easy_setopt(e.h, CURLOPT_HTTPGET, 1L);
+  } else {
+    if (method != "POST") curl_easy_setopt(e.h, CURLOPT_CUSTOMREQUEST, method.c_str());
+    if (!body.empty() || method == "POST" || method == "PUT") {
+      curl_easy_setopt(e.h, CURLOPT_POSTFIELDS, body.c_str());
+      curl_easy_setopt(e.h, CURLOPT_POSTFIELDSIZE, static_cast<long>(body.size()));
+    }
+  }
+  return Transfer(e, url, *this);
+}
+
+std::string ContentTypeOfFile(const std::string& path) {
+  static const std::pair<const char*, const char*> kTipos[] = {
+      {".pdf", "application/pdf"}, {".png", "image/png"},        {".jpg", "image/jpeg"},
+      {".jpeg", "image/jpeg"},     {".gif", "image/gif"},        {".txt", "text/plain"},
+      {".xml", "application/xml"}, {".json", "application/json"}, {".zip", "application/zip"},
+      {".rtf", "application/rtf"}, {".xlsx", "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet"}};
+  std::string ext;
+  if (size_t dot = path.rfind('.'); dot != std::string::npos && path.find('/', dot) == std::string::npos)
+    for (char ch : path.substr(dot)) ext += static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+  for (auto& [e, t] : kTipos)
+    if (ext == e) return t;
+  return "application/octet-stream";
 }
 
 }  // namespace vel::net

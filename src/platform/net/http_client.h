@@ -29,6 +29,7 @@ struct MultipartPart {
   std::string value = {};     // a text field, or
   std::string filePath = {};  // a file sent with its name and content type
   std::string contentType = {};
+  std::string encoding = {};  // Content-Transfer-Encoding of the part ("8bit"); empty: none
 };
 
 class HttpClient {
@@ -44,7 +45,27 @@ class HttpClient {
   // Throw EHttpError when there is no answer or the status is not 2xx.
   HttpResponse PostJson(const std::string& url, const std::string& json) const;
   HttpResponse PostMultipart(const std::string& url, const std::vector<MultipartPart>& parts) const;
+
+  // Certificates of the authorities trusted for HTTPS (a PEM file); empty: the system's.
+  std::string CaFile;
+  // When above 0, the time-out in milliseconds, in place of TimeoutSeconds.
+  long TimeoutMs = 0;
+  // Time to reach the peer (0: libcurl's default), within the whole time-out.
+  long ConnectTimeoutSeconds = 0;
+  // Any status is an answer: only a missing answer (connection, time-out) throws.
+  // A body goes with its content type; GET and DELETE usually send none.
+  HttpResponse Send(const std::string& method, const std::string& url, const std::string& body = {},
+                    const std::string& contentType = {}) const;
+  HttpResponse Get(const std::string& url) const { return Send("GET", url); }
+  HttpResponse Put(const std::string& url, const std::string& json) const {
+    return Send("PUT", url, json, "application/json");
+  }
+  HttpResponse Delete(const std::string& url) const { return Send("DELETE", url); }
 };
+
+// The content type of a file sent by its name's extension ("application/octet-stream"
+// when unknown).
+std::string ContentTypeOfFile(const std::string& path);
 
 // base + "/" + path, with one slash between them.
 std::string JoinUrl(const std::string& base, const std::string& path);

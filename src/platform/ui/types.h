@@ -1,4 +1,4 @@
-// Small value types of the visual layer, named as the system's code names them.
+// Small value types of the visual layer: colours, key state, key codes, modal results.
 #pragma once
 
 #include <cstdint>
@@ -12,7 +12,7 @@ class TComponent;
 enum class TAlign : uint8_t { alNone, alTop, alBottom, alLeft, alRight, alClient };
 using enum TAlign;
 
-// Colours as the class library writes them: $00BBGGRR; clNone is "no colour".
+// Colours are $00BBGGRR integers, as stored settings hold them; clNone is "no colour".
 using TColor = uint32_t;
 constexpr TColor clNone = 0x1FFFFFFF;
 constexpr TColor clBlack = 0x000000, clWhite = 0xFFFFFF, clRed = 0x0000FF, clGreen = 0x008000,
@@ -26,7 +26,7 @@ std::string ColorToCss(TColor c);
 enum TShiftFlag : uint8_t { ssShift = 1, ssCtrl = 2, ssAlt = 4 };
 using TShiftState = uint8_t;
 
-// Key codes of the class library (VK_*), as key events carry them.
+// Key codes (VK_*), as key events carry them.
 namespace vk {
 constexpr int Back = 8, Tab = 9, Return = 13, Escape = 27, Space = 32, Prior = 33, Next = 34, End = 35,
               Home = 36, Left = 37, Up = 38, Right = 39, Down = 40, Insert = 45, Delete = 46, F1 = 112,

@@ -106,13 +106,24 @@ void TfrmImpressao::btnFluxoClick() {
   for (size_t i = 1; i < guid.size(); i += 2) id += guid[i];
   auto cliente = TKavrendo::New();
   IKavrendoFilesContract& files = cliente->Files();
+  Session& s = Session::Current();
+  s.ShowMask("Aguarde, Enviando Arquivo....");
+  struct Esconde {
+    Session& s;
+    ~Esconde() { s.HideMask(); }
+  } esconde{s};
+  // A refused step stops the send: the inbox is not opened on a folder that does not exist.
+  const char* kRecusado = "O serviço de documentos recusou o envio do arquivo.";
   TKavrendoFilesCadastro cad;
   cad.Origem = id;
   cad.Tabela = "doc_fluxo";
-  FIdCadastro = static_cast<int>(files.CriarCadastro(cad) & 0xFFFFFFFF);
+  int64_t idCad = files.CriarCadastro(cad);
+  if (idCad == 0) throw Exception(kRecusado);
+  FIdCadastro = static_cast<int>(idCad & 0xFFFFFFFF);
   TKavrendoFilesPasta pasta;
   pasta.Cadastro = FIdCadastro;
   int64_t idPasta = files.CriarPasta(pasta);
+  if (idPasta == 0) throw Exception(kRecusado);
   TKavrendoFilesArquivo arq;
   arq.Arquivo = Arquivo;
   arq.Pasta = idPasta;

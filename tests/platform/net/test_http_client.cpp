@@ -12,7 +12,7 @@ TEST(HttpClient, GetReturnsAnswersOfAnyStatusFromATrustedPeer) {
   peer.Responde("/ws/12345678/piped/", "CEP:12345-678|LOGRADOURO:RUA A|");
   peer.Responde("/erro", "falhou", 500);
   net::HttpClient c;
-  c.CAFile = test::HttpsLocal::CAFile();
+  c.CaFile = test::HttpsLocal::CAFile();
   net::HttpResponse r = c.Get(peer.Base() + "/ws/12345678/piped/");
   EXPECT_EQ(r.status, 200);
   EXPECT_EQ(r.body, "CEP:12345-678|LOGRADOURO:RUA A|");
@@ -28,7 +28,7 @@ TEST(HttpClient, GetWithoutAnAnswerThrows) {
   net::HttpClient c;
   // The system's authorities do not know the test one: the peer is refused.
   EXPECT_THROW(c.Get(peer.Base() + "/a"), net::EHttpError);
-  c.CAFile = test::HttpsLocal::CAFile();
+  c.CaFile = test::HttpsLocal::CAFile();
   // The certificate names 127.0.0.1 and localhost only.
   EXPECT_NO_THROW(c.Get("https://localhost:" + peer.Base().substr(peer.Base().rfind(':') + 1) + "/a"));
   EXPECT_THROW(c.Get(test::HttpsLocal::EnderecoRecusado() + "/a"), net::EHttpError);

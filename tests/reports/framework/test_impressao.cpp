@@ -7,12 +7,13 @@
 #include <fstream>
 
 #include "frame/u_mm.h"
+#include "messaging/u_kavrendo.h"
 #include "platform/core/settings.h"
 #include "reports/framework/f_impressao.h"
 #include "reports/framework/u_mm_relatorio.h"
 #include "reports/framework/u_report_class.h"
 #include "reports/framework/relatorio_teste.h"
-#include "reports/framework/servidor_http_teste.h"
+#include "support/servidor_http.h"
 #include "support_sessao/sessao.h"
 
 using namespace vel;
@@ -232,15 +233,17 @@ TEST(Impressao, AStoredPdfInTheViewerHasNothingToExport) {
 
 TEST(Impressao, SendToTheDocumentFlowService) {
   test::ServidorHttp srv({{"/api/files/cadastros", R"({"cod_cad": 4294967301})"},
-                          {"/api/files/pastas", R"({"cod_pas": 77})"},
-                          {"/api/files/arquivos", R"({"ok": true})"}});
+                          {"/api/files/cadastros/5/pastas", R"({"data": [{"cod_pas": 9, "raiz_pas": "S"}]})"},
+                          {"/api/files/pastas/9", R"({"cod_pas": 77})"},
+                          {"/api/files/arquivos", R"({"cod_pas_arq": "77"})"}});
   test::Modulo m;
   Settings::Process().Set("Kavrendo", "UrlApi", srv.Url() + "/");
-  Settings::Process().Set("Kavrendo", "Token", "tok-123");
   auto c = m.Abre(2);
   c->Run([] {
     uMM()._IntegradoKavrendo = true;
     uMM()._UrlKavrendo = "https://fluxo.example/";
+    // The user logged in at the service earlier in the session.
+    TKavrendoConfig::GetInstance().AccessToken = "Bearer tok-123";
     ImprimeRelatorio("rpt_lista", test::frmTesteLista().repLista);
   });
   ASSERT_TRUE(c->Visible("frmImpressao.btnFluxo"));
@@ -248,22 +251,27 @@ TEST(Impressao, SendToTheDocumentFlowService) {
   c->Run([&] { arquivo = ViewerAberto()->Arquivo; });
   c->Click("frmImpressao.btnFluxo");
   auto pedidos = srv.Pedidos();
-  ASSERT_EQ(pedidos.size(), 3u);
-  EXPECT_EQ(pedidos[0].caminho, "/api/files/cadastros");
+  ASSERT_EQ(pedidos.size(), 4u);
+  for (auto& p : pedidos) EXPECT_EQ(p.Cabecalho("Authorization"), "Bearer tok-123") << p.caminho;
+  EXPECT_EQ(pedidos[0].metodo + " " + pedidos[0].caminho, "POST /api/files/cadastros");
   auto cad = nlohmann::json::parse(pedidos[0].corpo);
-  EXPECT_EQ(cad["tabela"], "doc_fluxo");
-  EXPECT_EQ(cad["sistema"], "DRW");
-  EXPECT_EQ(cad["origem"].get<std::string>().size(), 16u);
-  EXPECT_NE(pedidos[0].cabecalhos.find("Authorization: Bearer tok-123"), std::string::npos);
-  auto pasta = nlohmann::json::parse(pedidos[1].corpo);
-  EXPECT_EQ(pasta["cadastro"], 5);  // the low 32 bits of the register's id
-  EXPECT_EQ(pasta["raiz"], "N");
-  EXPECT_EQ(pedidos[2].caminho, "/api/files/arquivos");
-  EXPECT_NE(pedidos[2].cabecalhos.find("multipart/form-data"), std::string::npos);
-  EXPECT_NE(pedidos[2].corpo.find(Le(arquivo)), std::string::npos);  // the PDF itself
-  EXPECT_NE(pedidos[2].corpo.find("\"pasta\":77"), std::string::npos);
+  EXPECT_EQ(cad["tabela_cad"], "doc_fluxo");
+  EXPECT_EQ(cad["sistema_cad"], "DRW");
+  EXPECT_EQ(cad["origem_cad"].get<std::string>().size(), 16u);
+  // The root folder of the record (the low 32 bits of its id), then the folder under it.
+  EXPECT_EQ(pedidos[1].metodo + " " + pedidos[1].caminho, "GET /api/files/cadastros/5/pastas?fields=raiz_pas%2Ceq%2CS");
+  EXPECT_EQ(pedidos[2].metodo + " " + pedidos[2].caminho, "POST /api/files/pastas/9");
+  auto pasta = nlohmann::json::parse(pedidos[2].corpo);
+  EXPECT_EQ(pasta["cod_cad_pas"], 5);
+  EXPECT_EQ(pasta["raiz_pas"], "N");
+  EXPECT_EQ(pedidos[3].caminho, "/api/files/arquivos");
+  EXPECT_NE(pedidos[3].Cabecalho("Content-Type").find("multipart/form-data"), std::string::npos);
+  EXPECT_NE(pedidos[3].corpo.find(Le(arquivo)), std::string::npos);  // the PDF itself
+  EXPECT_NE(pedidos[3].corpo.find("filename=\"" + fs::path(arquivo).filename().string() + "\""), std::string::npos);
+  EXPECT_NE(pedidos[3].corpo.find("\"cod_pas_arq\":77"), std::string::npos);
   // The file's description is its full path.
-  EXPECT_NE(pedidos[2].corpo.find("\"descricao\":" + nlohmann::json(arquivo).dump()), std::string::npos) << pedidos[2].corpo;
+  EXPECT_NE(pedidos[3].corpo.find("\"descricao_arq\":" + nlohmann::json(arquivo).dump()), std::string::npos)
+      << pedidos[3].corpo;
   ASSERT_FALSE(c->Scripts().empty());
   EXPECT_NE(c->Scripts().back().find(
                 "https://fluxo.example/credentials/login?sys=DRW&continueTo=inbox%2Fsend%3FfolderId%3D77"),
@@ -272,5 +280,32 @@ TEST(Impressao, SendToTheDocumentFlowService) {
   c->Run([] { EXPECT_EQ(ViewerAberto()->IdCadastro(), 5); });
   c->Click("frmImpressao.btnSair");
   Settings::Process().Set("Kavrendo", "UrlApi", "");
-  Settings::Process().Set("Kavrendo", "Token", "");
+}
+
+TEST(Impressao, ASendRefusedByTheServiceOpensNoInbox) {
+  // The record has no root folder: nothing is uploaded and the user is told.
+  test::ServidorHttp srv({{"/api/files/cadastros", R"({"cod_cad": 5})"},
+                          {"/api/files/cadastros/5/pastas", R"({"data": []})"}});
+  test::Modulo m;
+  Settings::Process().Set("Kavrendo", "UrlApi", srv.Url());
+  auto c = m.Abre(2);
+  c->Run([] {
+    uMM()._IntegradoKavrendo = true;
+    ImprimeRelatorio("rpt_lista", test::frmTesteLista().repLista);
+  });
+  size_t scripts = c->Scripts().size();
+  c->AnswerNext(mrOk);
+  c->Click("frmImpressao.btnFluxo");
+  auto pedidos = srv.Pedidos();
+  ASSERT_EQ(pedidos.size(), 2u);
+  // Before a login the calls carry no token.
+  EXPECT_FALSE(pedidos[0].TemCabecalho("Authorization"));
+  ASSERT_FALSE(c->Messages().empty());
+  EXPECT_NE(c->Messages().back().find("O serviço de documentos recusou o envio do arquivo."), std::string::npos)
+      << c->Messages().back();
+  for (size_t i = scripts; i < c->Scripts().size(); ++i)
+    EXPECT_EQ(c->Scripts()[i].find("credentials/login"), std::string::npos);
+  EXPECT_FALSE(c->Mask());  // the send's mask is gone
+  c->Click("frmImpressao.btnSair");
+  Settings::Process().Set("Kavrendo", "UrlApi", "");
 }
