@@ -1,7 +1,5 @@
-// A small HTTP client over libcurl for the outside services: GETs, JSON posts and
-// multipart uploads, with connect and total time-outs and the caller's headers.
-// Peers and host names are always checked, over TLS 1.2 or later; CAFile names
-// the authorities to trust in place of the system's (a setting of the service). Every service has
+// A small HTTP client over libcurl for the outside services: JSON posts and
+// multipart uploads, with a timeout and the caller's headers. Every service has
 // a configurable base address, so tests point it at a local server.
 #pragma once
 
@@ -35,13 +33,8 @@ struct MultipartPart {
 class HttpClient {
  public:
   std::vector<std::pair<std::string, std::string>> Headers;
-  long TimeoutSeconds = 60;        // the whole exchange
-  long ConnectTimeoutSeconds = 10;  // reaching the peer
-  std::string CAFile;               // PEM file of trusted authorities; empty: the system's
+  long TimeoutSeconds = 60;
 
-  // The answer of any status; EHttpError only when there is none (refused,
-  // time-out, TLS failure).
-  HttpResponse Get(const std::string& url) const;
   // Throw EHttpError when there is no answer or the status is not 2xx.
   HttpResponse PostJson(const std::string& url, const std::string& json) const;
   HttpResponse PostMultipart(const std::string& url, const std::vector<MultipartPart>& parts) const;
