@@ -1,6 +1,7 @@
 // Browser test of the report viewer: a print shown in the viewer's frame as the
 // session's PDF, its exports downloaded with their true extensions, and the
-// print mode that prints the PDF through the browser without showing the viewer.
+// print mode that prints the PDF through the browser without showing the viewer,
+// and the send of the print to the document-flow service (a local stand-in).
 // Usage: node reports.e2e.mjs <reports_test_server program>
 import { readFileSync } from 'node:fs';
 import { chromium, expect, finish, openBrowser, startServer, test } from './harness.mjs';
@@ -41,6 +42,33 @@ await test('the exports download with their true extensions', async () => {
     if (ext === '.rtf') expect(bytes.toString('latin1').startsWith('{\\rtf1'), 'RTF content');
     else expect(bytes.slice(0, 2).toString() === 'PK', 'XLSX content');
   }
+});
+
+await test('the send to the document-flow service uploads the PDF and opens its inbox', async () => {
+  const [popup] = await Promise.all([
+    page.waitForEvent('popup'),
+    page.locator('[data-name=frmImpressao] [data-name=btnFluxo]').click(),
+  ]);
+  await popup.waitForLoadState();
+  const u = new URL(popup.url());
+  expect(u.pathname === '/credentials/login' && u.searchParams.get('sys') === 'DRW' &&
+         u.searchParams.get('continueTo') === 'inbox/send?folderId=34', 'inbox address: ' + popup.url());
+  // The stand-in's sign-in page lists the calls it received.
+  const vistos = JSON.parse(await popup.evaluate(() => document.body.innerText));
+  const linhas = vistos.map((v) => v.linha);
+  expect(JSON.stringify(linhas) === JSON.stringify(['POST /api/files/cadastros',
+    'GET /api/files/cadastros/21/pastas?fields=raiz_pas%2Ceq%2CS', 'POST /api/files/pastas/3',
+    'POST /api/files/arquivos']), 'calls: ' + JSON.stringify(linhas));
+  const cad = JSON.parse(vistos[0].corpo);
+  expect(cad.tabela_cad === 'doc_fluxo' && cad.sistema_cad === 'DRW' && cad.origem_cad.length === 16,
+         'record: ' + vistos[0].corpo);
+  expect(JSON.parse(vistos[2].corpo).cod_cad_pas === 21, 'folder: ' + vistos[2].corpo);
+  const up = vistos[3];
+  expect(up.pdf && /^rpt_navegador-.*\.pdf$/.test(up.arquivo) && JSON.parse(up.json).cod_pas_arq === 34,
+         'upload: ' + JSON.stringify(up));
+  expect(vistos.every((v) => v.autorizacao === ''), 'no token before a login');
+  await popup.close();
+  expect(!(await page.locator('.vel-mask').isVisible().catch(() => false)), 'mask gone');
 });
 
 await test('closing the viewer returns to the form', async () => {

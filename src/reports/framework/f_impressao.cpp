@@ -17,6 +17,17 @@ namespace vel {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+// The screen mask for the length of a scope.
+struct Mascara {
+  Mascara(Session& s, std::string texto) : s(s) { s.ShowMask(std::move(texto)); }
+  ~Mascara() { s.HideMask(); }
+  Session& s;
+};
+
+}  // namespace
+
 TfrmImpressao& frmImpressao() { return SessionInstance<TfrmImpressao>(); }
 
 namespace {
@@ -81,11 +92,7 @@ void TfrmImpressao::UniFormShow() {
 void TfrmImpressao::Exporta(bool word) {
   if (!Relatorio && !Documento) return;
   Session& s = Session::Current();
-  s.ShowMask("Aguarde, Preparando Arquivo....");
-  struct Esconde {
-    Session& s;
-    ~Esconde() { s.HideMask(); }
-  } esconde{s};
+  Mascara mascara(s, "Aguarde, Preparando Arquivo....");
   std::string base = fs::path(Arquivo).filename().string();
   if (size_t p = base.find(".pdf"); p != std::string::npos) base.erase(p, 4);
   const char* ext = word ? ".rtf" : ".xlsx";
@@ -106,12 +113,7 @@ void TfrmImpressao::btnFluxoClick() {
   for (size_t i = 1; i < guid.size(); i += 2) id += guid[i];
   auto cliente = TKavrendo::New();
   IKavrendoFilesContract& files = cliente->Files();
-  Session& s = Session::Current();
-  s.ShowMask("Aguarde, Enviando Arquivo....");
-  struct Esconde {
-    Session& s;
-    ~Esconde() { s.HideMask(); }
-  } esconde{s};
+  Mascara mascara(Session::Current(), "Aguarde, Enviando Arquivo....");
   // A refused step stops the send: the inbox is not opened on a folder that does not exist.
   const char* kRecusado = "O serviço de documentos recusou o envio do arquivo.";
   TKavrendoFilesCadastro cad;

@@ -237,11 +237,12 @@ TEST(Impressao, SendToTheDocumentFlowService) {
                           {"/api/files/pastas/9", R"({"cod_pas": 77})"},
                           {"/api/files/arquivos", R"({"cod_pas_arq": "77"})"}});
   test::Modulo m;
+  // An installation integrated with the service, by its settings.
   Settings::Process().Set("Kavrendo", "UrlApi", srv.Url() + "/");
+  Settings::Process().Set("Kavrendo", "Integrado", "S");
+  Settings::Process().Set("Kavrendo", "UrlWeb", "https://fluxo.example/");
   auto c = m.Abre(2);
   c->Run([] {
-    uMM()._IntegradoKavrendo = true;
-    uMM()._UrlKavrendo = "https://fluxo.example/";
     // The user logged in at the service earlier in the session.
     TKavrendoConfig::GetInstance().AccessToken = "Bearer tok-123";
     ImprimeRelatorio("rpt_lista", test::frmTesteLista().repLista);
@@ -279,7 +280,7 @@ TEST(Impressao, SendToTheDocumentFlowService) {
       << c->Scripts().back();
   c->Run([] { EXPECT_EQ(ViewerAberto()->IdCadastro(), 5); });
   c->Click("frmImpressao.btnSair");
-  Settings::Process().Set("Kavrendo", "UrlApi", "");
+  for (const char* k : {"UrlApi", "Integrado", "UrlWeb"}) Settings::Process().Set("Kavrendo", k, "");
 }
 
 TEST(Impressao, ASendRefusedByTheServiceOpensNoInbox) {
