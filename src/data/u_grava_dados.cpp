@@ -1,6 +1,7 @@
 #include "data/u_grava_dados.h"
 
 #include <algorithm>
+#include <atomic>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -35,6 +36,7 @@ class Gravacao;
 // only touched by that session; the map is shared by all.
 std::mutex abertas_mu;
 std::map<const void*, std::vector<Gravacao*>> abertas;
+std::atomic<uint64_t> numero_gravacao{0};
 
 void InsereLinhaLog(TSQLConnection& log, const TLinhaLog& l) {
   TParams p;
@@ -99,9 +101,11 @@ class Gravacao {
       anterior_ = mm_.TD;
       mm_.TD = TSQLConnection::StartTransaction(partes_);
       began_ = true;
+      numero_ = ++numero_gravacao;
     } else {
       partes_ = {&con_};
       pai_ = Interna(&con_);
+      numero_ = pai_ ? pai_->numero_ : ++numero_gravacao;
       savepoint_ = "GRAVA_" + std::to_string(++mm_.TD_Nivel);
       con_.ExecuteDirect("SAVEPOINT " + savepoint_);
     }
@@ -112,13 +116,17 @@ class Gravacao {
   Gravacao& operator=(const Gravacao&) = delete;
 
   void Guarda(TLinhaLog l) { linhas_.push_back(std::move(l)); }
+  void Depois(std::function<void()> fn) { depois_.push_back(std::move(fn)); }
+  uint64_t Numero() const { return numero_; }
 
   void Sucesso() {
+    std::vector<std::function<void()>> depoisCommit;
     if (began_) {
       // The audit rows go in the same transaction: all databases commit or none.
       for (const TLinhaLog& l : linhas_) InsereLinhaLog(*log_, l);
       con_.Commit();
       mm_.TD = anterior_;
+      depoisCommit = std::move(depois_);
     } else {
       con_.ExecuteDirect("RELEASE SAVEPOINT " + savepoint_);
       --mm_.TD_Nivel;
@@ -126,6 +134,7 @@ class Gravacao {
         // Undone with the enclosing save if that one fails: rows, and the screen's data.
         for (TLinhaLog& l : linhas_) pai_->Guarda(std::move(l));
         for (Copia& c : copias_) pai_->copias_.push_back(std::move(c));
+        for (auto& fn : depois_) pai_->depois_.push_back(std::move(fn));
       } else if (!linhas_.empty()) {
         // A transaction no save began: its owner commits it; the rows have a
         // transaction of their own.
@@ -134,10 +143,13 @@ class Gravacao {
         for (const TLinhaLog& l : linhas_) InsereLinhaLog(*log, l);
         log->Commit();
       }
+      if (!pai_) depoisCommit = std::move(depois_);
     }
     linhas_.clear();
     copias_.clear();
+    depois_.clear();
     done_ = true;
+    for (auto& fn : depoisCommit) fn();
   }
   // Rolls back its work and gives every dataset it saved (its own, and those of
   // the saves inside it) its data of before.
@@ -145,6 +157,7 @@ class Gravacao {
     if (done_) return;
     done_ = true;
     linhas_.clear();
+    depois_.clear();
     struct Restaurar {
       std::vector<Copia>& c;
       ~Restaurar() {
@@ -199,6 +212,8 @@ class Gravacao {
   bool began_ = false, done_ = false;
   std::string savepoint_;
   std::vector<TLinhaLog> linhas_;
+  std::vector<std::function<void()>> depois_;
+  uint64_t numero_ = 0;
 };
 
 // Applies the datasets in order; `todos`: also the inactive ones (ApplyUpdates then
@@ -227,6 +242,18 @@ bool GuardaLinhaLogGravacao(TLinhaLog Linha) {
   Gravacao* g = Gravacao::Interna();
   if (!g) return false;
   g->Guarda(std::move(Linha));
+  return true;
+}
+
+uint64_t GravacaoEmCurso() {
+  Gravacao* g = Gravacao::Interna();
+  return g ? g->Numero() : 0;
+}
+
+bool AposGravacao(std::function<void()> fn) {
+  Gravacao* g = Gravacao::Interna();
+  if (!g) return false;
+  g->Depois(std::move(fn));
   return true;
 }
 

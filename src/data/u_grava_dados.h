@@ -14,6 +14,8 @@
 // inside it joins it, and is undone with it.
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -39,6 +41,14 @@ struct TLinhaLog {
   std::string Usuario, Acao, Tabela, Texto;
 };
 bool GuardaLinhaLogGravacao(TLinhaLog Linha);
+
+// The number of the session's outermost save in progress (every save that begins a
+// transaction gets a new one; a save inside it shares it); 0 when none. Providers
+// hand keys to the child rows of the same save by it.
+uint64_t GravacaoEmCurso();
+// Runs fn once the outermost save in progress has committed (never when it fails);
+// false when no save is in progress.
+bool AposGravacao(std::function<void()> fn);
 
 // What a crash in the middle of a save left prepared and uncommitted in these
 // databases is committed or rolled back in all alike. Runs once per process for

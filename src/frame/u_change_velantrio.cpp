@@ -773,6 +773,8 @@ void TChange_velantrio::cdsSADTNMATRICULA_OnChange(TField& Sender) {
   Idade(Sender);
 }
 
+void TChange_velantrio::CarregaPacienteSessao(TField& NMATRICULA) { CarregaPaciente(NMATRICULA); }
+
 void TChange_velantrio::cdsFicAteNMATRICULA_OnChange(TField& Sender) {
   ValidaCampoLookup(Linha("cdsFicAteNMATRICULA_OnChange"), Sender);
   Idade(Sender);

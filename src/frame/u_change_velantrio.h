@@ -37,6 +37,10 @@ class TChange_velantrio {
   // dataset; until one is set, a warning message with the same facts.
   static std::function<void(TDataSet& cdsEnc)> AvisoEncaminhamentoBloqueado;
 
+  // The patient of the NMATRICULA field into the session data module's cdsPaciente,
+  // in edit (nothing when the field is empty or the session has no such dataset).
+  static void CarregaPacienteSessao(TField& NMATRICULA);
+
   // Lookup rules, some with steps before or after the lookup.
   static void CD_VACINA_DOSE_OnChange(TField& Sender);
   static void NMATRICULA_OnChange(TField& Sender);

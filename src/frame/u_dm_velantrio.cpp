@@ -73,6 +73,14 @@ TdmVel::TdmVel(TComponent* owner) : TDataModule(owner, "dmVel") {
   Liga(sqlProSext, DataSetProvider1, nullptr, "PROCEDFICHA", kOpcoesPadrao, upWhereKeyOnly);
   LinkTriplet(sqlRet, dspRet, &cdsRet, dm().Conexao, kOpcoesPadrao);
   dsUA.SetDataSet(&dm().cdsUA);
+  // Encounter-sheet rules.
+  Liga(sqlFicAco, dspFicAco, &cdsFicAco, "FICHAACOMP", kOpcoesPadrao, upWhereKeyOnly);
+  Liga(sqlCIAPFic, dspCIAPFic, &cdsCIAPFic, "CIAPFICHA", kOpcoesPadrao, upWhereKeyOnly);
+  Liga(sqlFAEvo, dspFAEvo, &cdsFAEvo, "FICHAATENDIMENTO_EVOLUCAO", kOpcoesPadrao, upWhereKeyOnly);
+  LigaRegrasFicha();
+  LigaRegrasTriagem();
+  LigaMembros();
+  LigaClientes();
   LigaRegistros();
 }
 

@@ -5,7 +5,11 @@
 // result provider. One per session, reached only through dmVel().
 #pragma once
 
+#include <cstdint>
+#include <map>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "platform/db/clientdataset.h"
 #include "platform/db/provider.h"
@@ -226,6 +230,29 @@ class TdmVel : public TDataModule {
   // The session's current unit (the session data module's cdsUA).
   TDataSource dsUA{this, "dsUA"};
 
+  // --- Encounter-sheet rules: sheets, triage and consultation views, the key rules
+  // of the member providers and the client datasets' defaults and checks
+  // (u_dm_velantrio_ficha.cpp, u_dm_velantrio_triagem.cpp, u_dm_velantrio_membros.cpp,
+  // u_dm_velantrio_clientes.cpp).
+  TSQLQuery sqlFicAco{this, "sqlFicAco"};
+  TDataSetProvider dspFicAco{this, "dspFicAco"};
+  TClientDataSet cdsFicAco{this, "cdsFicAco"};
+  TSQLQuery sqlCIAPFic{this, "sqlCIAPFic"};
+  TDataSetProvider dspCIAPFic{this, "dspCIAPFic"};
+  TClientDataSet cdsCIAPFic{this, "cdsCIAPFic"};
+  TSQLQuery sqlFAEvo{this, "sqlFAEvo"};
+  TDataSetProvider dspFAEvo{this, "dspFAEvo"};
+  TClientDataSet cdsFAEvo{this, "cdsFAEvo"};
+  // A parent provider leaves the key of the row it inserted (or was given) for the
+  // child rows of the same save; a later save does not see it. The provider's Tag
+  // holds it too, as screens read it.
+  void DeixaChave(TDataSetProvider& Pai, const Variant& Chave);
+  // The key the parent left in the save in progress; null when it left none.
+  Variant ChaveDoPai(const TDataSetProvider& Pai) const;
+  // The age bands of FAIXAET (DE inclusive, ATE exclusive), read once per session.
+  std::string FaixaEtaria(int Idade);
+  // --- end of the encounter-sheet rules
+
   // The options most of the module's providers use, and those of a few register
   // providers that leave out the field properties.
   static constexpr TProviderOptions kOpcoesPadrao =
@@ -238,10 +265,35 @@ class TdmVel : public TDataModule {
   // --- Countries and absence reasons (u_dm_velantrio_registros.cpp) ---
   void LigaRegistros();
   // --- end of countries and absence reasons ---
+  // --- Encounter-sheet rules
+  void LigaRegrasFicha();
+  void LigaRegrasTriagem();
+  void LigaMembros();
+  void LigaClientes();
+  struct TRepasse {
+    uint64_t gravacao = 0;
+    Variant chave;
+  };
+  std::map<const TDataSetProvider*, TRepasse> repasses_;
+  struct TFaixa {
+    int de, ate;
+    std::string codigo;
+  };
+  std::vector<TFaixa> faixas_;
+  bool faixasLidas_ = false;
+  // Sheets whose wrong birth date was told since the view opened.
+  std::set<std::string> avisadasTri_, avisadasPos_;
+  // --- end of the encounter-sheet rules
   void Liga(TSQLQuery& sql, TDataSetProvider& dsp, TClientDataSet* cds, const char* tabela, TProviderOptions opcoes,
             TUpdateMode modo);
 };
 
 TdmVel& dmVel();
+
+// --- Encounter-sheet rules
+// The attendance-order parameter of a new sheet by FLAG_ORDEM_FA ("E", "P"); empty
+// when the setting gives no order.
+std::string ParametroOrdemAtendimento(const std::string& Flag, const Variant& Unidade, const std::string& Espec,
+                                      const std::string& Medico, TDateTime Data);
 
 }  // namespace vel

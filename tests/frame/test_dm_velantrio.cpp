@@ -87,6 +87,9 @@ const std::map<std::string, Esperado>& Tabela() {
       {"TipTrans", {"AGENDATRANSP_TIPO", N, upWhereKeyOnly, true}},
       {"TipLan", {"VIAGEM_TIPOS_LANCTOS", N, upWhereKeyOnly, true}},
       {"EncTipVag", {"ENCA_TIPO_VAGA", S, upWhereKeyOnly, true}},
+      {"FicAco", {"FICHAACOMP", P, upWhereKeyOnly, true}},
+      {"CIAPFic", {"CIAPFICHA", P, upWhereKeyOnly, true}},
+      {"FAEvo", {"FICHAATENDIMENTO_EVOLUCAO", P, upWhereKeyOnly, true}},
   };
   return t;
 }

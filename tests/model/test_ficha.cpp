@@ -125,7 +125,7 @@ TEST_F(Ficha, RecordLevelVariantsOfTheSheet) {
         "2|1|JOÃO BATISTA DOS SANTOS|MARINA ALVES PEREIRA|POUCO URGENTE"}},
       {11, {{"NMATRICULA", 5}}, {"CD_UNIDADE", "NFICHA"}, {"1|1"}},
       {2, {{"CD_UNIDADE", 2}, {"NFICHA", 2}}, {"TIPOFICHA", "MUNICIPIO_U", "MUNICIPIO_P", "TIPO_CIH", "CD_SIA_S", "AGENDA"},
-       {"CONSULTA MÉDICA|SERRA DO VALE|SERRA DO VALE|0|-|-"}},
+       {"CONSULTA MÉDICA|SERRA DO VALE|SERRA DO VALE|0|-|2"}},  // the appointment it realised
   };
   for (const Caso& c : casos) EXPECT_EQ(Ler(TFichaatendimento, c.tipo, c.ps, c.cols), c.linhas) << c.tipo;
   // The filter clause appended to a query on alias F.

@@ -12,9 +12,11 @@ CREATE TABLE PREG (
   CONSTRAINT PK_PREG PRIMARY KEY (CD_PROCED, CD_REGRA)
 );
 
--- Age bands of the outpatient production.
+-- Age bands of the outpatient production: ages from DE up to, not including, ATE.
 CREATE TABLE FAIXAET (
   CD_FXETA  VARCHAR(2) NOT NULL,
   DESCRICAO VARCHAR(40),
+  DE        INTEGER,
+  ATE       INTEGER,
   CONSTRAINT PK_FAIXAET PRIMARY KEY (CD_FXETA)
 );

@@ -1,0 +1,201 @@
+// The key rules and audit rows of the module's register providers: each sets its
+// table class's flags on the delta, numbers a new row by its rule (always, when 0,
+// keep or number, from the parent row of the same save, or the client's key) and
+// writes the audit row after the row. The pregnancy, sheet-type, companion and
+// schedule providers do a little more.
+#include <cstdlib>
+#include <string>
+
+#include "data/u_executa_sql.h"
+#include "data/u_gera_id.h"
+#include "data/u_grava_dados.h"
+#include "data/u_classe_turno.h"
+#include "frame/u_dm.h"
+#include "frame/u_dm_velantrio.h"
+#include "frame/u_dm_velantrio_regras.h"
+#include "frame/u_mm.h"
+#include "model/u_classe_agendatransp_tipo.h"
+#include "model/u_classe_cadfunc.h"
+#include "model/u_classe_cadservico.h"
+#include "model/u_classe_cadservico_grupo.h"
+#include "model/u_classe_cadvacina_grupo.h"
+#include "model/u_classe_ciapficha.h"
+#include "model/u_classe_cid.h"
+#include "model/u_classe_cidficha.h"
+#include "model/u_classe_fichaacomp.h"
+#include "model/u_classe_fichaatendimento.h"
+#include "model/u_classe_fichaatendimento_cronograma.h"
+#include "model/u_classe_fichaatendimento_evolucao.h"
+#include "model/u_classe_posologia.h"
+#include "model/u_classe_procedficha.h"
+#include "model/u_classe_raca.h"
+#include "model/u_classe_spn_gestacao.h"
+#include "model/u_classe_tipo_vaga.h"
+#include "model/u_classe_tipoenca.h"
+#include "model/u_classe_tipoficha.h"
+#include "model/u_classe_tipoidentidade.h"
+#include "model/u_classe_tu_tipo_atendimento.h"
+#include "model/u_classe_vacina_campanha.h"
+#include "model/u_classe_viagem_tipos_lanctos.h"
+#include "platform/core/errors.h"
+
+namespace vel {
+
+namespace {
+
+using namespace regras_vel;
+
+enum class TRegraChave {
+  Cliente,          // the key comes with the row
+  Sempre,           // the next number of the counter, whatever the client sent
+  QuandoZero,       // the next number only in place of the placeholder 0
+  QuandoZeroGuarda, // the same, a generated key also left for child rows
+  ManterOuNumerar,  // as QuandoZero, and the key (kept or generated) left for child rows
+};
+
+struct TMembro {
+  TDataSetProvider* dsp;
+  const char* tabela;  // also the audit table name
+  const TClasse_Base* classe;
+  TRegraChave regra = TRegraChave::Cliente;
+  const char* campo = nullptr;     // the numbered key
+  const char* contador = nullptr;  // GeraID's counter; the table's name when null
+  TDataSetProvider* pai = nullptr; // the parent whose new key a child row takes
+  const char* campoPai = nullptr;  // the foreign key filled from the parent
+};
+
+
+// The placeholder of a key not given yet: 0, or nothing at all.
+bool SemChave(const Variant& v) {
+  if (v.IsNull()) return true;
+  std::string t = v.AsString();
+  size_t a = t.find_first_not_of(' ');
+  if (a == std::string::npos) return true;
+  t = t.substr(a, t.find_last_not_of(' ') - a + 1);
+  return t == "0";
+}
+
+}  // namespace
+
+void TdmVel::DeixaChave(TDataSetProvider& Pai, const Variant& Chave) {
+  repasses_[&Pai] = TRepasse{GravacaoEmCurso(), Chave};
+  Pai.Tag = Chave.IsNumber() ? Chave.AsInt() : static_cast<int>(std::strtol(Chave.AsString().c_str(), nullptr, 10));
+}
+
+Variant TdmVel::ChaveDoPai(const TDataSetProvider& Pai) const {
+  auto it = repasses_.find(&Pai);
+  const uint64_t gravacao = GravacaoEmCurso();
+  if (it == repasses_.end() || gravacao == 0 || it->second.gravacao != gravacao) return Variant::Null();
+  return it->second.chave;
+}
+
+void TdmVel::LigaMembros() {
+  using R = TRegraChave;
+  const TMembro membros[] = {
+      {&dspCampVac, "VACINA_CAMPANHA", &TVacina_campanha, R::Sempre, "CD_CAMPANHA"},
+      {&dspCIAPFic, "CIAPFICHA", &TCiapficha},
+      {&dspCID, "CID", &TCid},
+      {&dspCIDFic, "CIDFICHA", &TCidficha},
+      {&dspFunc, "CADFUNC", &TCadfunc, R::Sempre, "CD_FUNC"},
+      {&dspGruServ, "CADSERVICO_GRUPO", &TCadservico_grupo, R::QuandoZero, "CD_GRUPO_SERVICO"},
+      {&dspGruVac, "CADVACINA_GRUPO", &TCadvacina_grupo, R::Sempre, "CD_CADVACINA_GRUPO"},
+      {&dspProFic, "PROCEDFICHA", &TProcedficha, R::Sempre, "CODIGO"},
+      {&dspServico, "CADSERVICO", &TCadservico, R::QuandoZeroGuarda, "CD_SERVICO"},
+      {&dspTipAtend, "TU_TIPO_ATENDIMENTO", &TTu_tipo_atendimento},
+      {&dspTipEnca, "TIPOENCA", &TTipoenca, R::ManterOuNumerar, "CD_ENCAM"},
+      {&dspTipFicha, "TIPOFICHA", &TTipoficha},
+      {&dspTipIdent, "TIPOIDENTIDADE", &TTipoidentidade},
+      {&dspTipLan, "VIAGEM_TIPOS_LANCTOS", &TViagem_tipos_lanctos, R::Sempre, "CD_VIAGEM_TP_LANCTO"},
+      {&dspTipTrans, "AGENDATRANSP_TIPO", &TAgendatransp_tipo, R::Sempre, "CD_AGENDATRANSP_TIPO"},
+      {&dspTipVag, "TIPO_VAGA", &TTipo_vaga, R::QuandoZero, "CD_TIPO_VAGA"},
+      {&dspTurnos, "TURNO", &TTurno},
+      {&dspPosol, "POSOLOGIA", &TPosologia, R::Sempre, "CD_POSOLOGIA"},
+      {&dspRaca, "RACA", &TRaca, R::Sempre, "CD_RACA"},
+      {&dspTri, "FICHAATENDIMENTO", &TFichaatendimento},
+      {&dspPos, "FICHAATENDIMENTO", &TFichaatendimento},
+      {&dspFAEvo, "FICHAATENDIMENTO_EVOLUCAO", &TFichaatendimento_evolucao},
+      {&dspGestacao, "SPN_GESTACAO", &TSpn_gestacao},
+      {&dspFicAco, "FICHAACOMP", &TFichaacomp, R::Cliente, nullptr, nullptr, &dspFicAte, "NFICHA"},
+      {&dspPreCro, "FICHAATENDIMENTO_CRONOGRAMA", &TFichaatendimento_cronograma, R::Sempre, "ID_CRONOGRAMA", "PRESCRICAO",
+       &dspRec, "ID_PRESCRICAO"},
+  };
+  for (const TMembro& m : membros) {
+    m.dsp->BeforeUpdateRecord = [this, m](TDataSetProvider& dsp, TClientDataSet&, TClientDataSet& delta, TUpdateKind kind,
+                                          bool&) {
+      m.classe->SetProviderFlags(delta);
+      if (kind != ukInsert) return;
+      // The parent's new key, only from the parent row of this same save.
+      if (m.pai && SemChave(Atual(delta, m.campoPai))) {
+        Variant chave = ChaveDoPai(*m.pai);
+        if (chave.IsNull())
+          throw EDatabaseError(std::string("Registro de ") + m.tabela + " sem o registro principal (" + m.campoPai +
+                               " não informado)!");
+        delta.FieldByName(m.campoPai).SetNewValue(chave);
+      }
+      if (m.regra == R::Cliente) return;
+      TField& chave = delta.FieldByName(m.campo);
+      const bool gera = m.regra == R::Sempre || SemChave(Atual(delta, m.campo));
+      if (gera) chave.SetNewValue(GeraID(m.contador ? m.contador : m.tabela));
+      if (m.regra == R::ManterOuNumerar || (m.regra == R::QuandoZeroGuarda && gera)) DeixaChave(dsp, Atual(delta, m.campo));
+    };
+    m.dsp->AfterUpdateRecord = [m](TDataSetProvider&, TClientDataSet&, TClientDataSet& delta, TUpdateKind kind) {
+      dm().Log(uMM().US_LOGIN, m.tabela, delta, kind);
+    };
+  }
+
+  // Companions: a key that is empty, 0 or negative (the screen's temporary -1, -2 ...)
+  // takes the next number of FICHAACOMP.
+  auto companheiros = dspFicAco.BeforeUpdateRecord;
+  dspFicAco.BeforeUpdateRecord = [companheiros](TDataSetProvider& dsp, TClientDataSet& source, TClientDataSet& delta,
+                                                TUpdateKind kind, bool& applied) {
+    companheiros(dsp, source, delta, kind, applied);
+    if (kind != ukInsert) return;
+    Variant k = Atual(delta, "CD_FICHAACOMP");
+    if (SemChave(k) || k.AsInt64() <= 0) delta.FieldByName("CD_FICHAACOMP").SetNewValue(GeraID("FICHAACOMP"));
+  };
+
+  // Pregnancies: the number is the prefix the row came with (municipality and
+  // year) followed by the sequence.
+  auto gestacao = dspGestacao.BeforeUpdateRecord;
+  dspGestacao.BeforeUpdateRecord = [gestacao](TDataSetProvider& dsp, TClientDataSet& source, TClientDataSet& delta,
+                                              TUpdateKind kind, bool& applied) {
+    gestacao(dsp, source, delta, kind, applied);
+    if (kind != ukInsert) return;
+    Variant prefixo = Atual(delta, "CD_GESTACAO");
+    std::string p = prefixo.IsNull() ? std::string() : prefixo.AsString();
+    if (p == "0") p.clear();
+    delta.FieldByName("CD_GESTACAO").SetNewValue(p + std::to_string(GeraID("SPN_GESTACAO")));
+  };
+  // The patient's pregnancy mark, in the save: an active pregnancy marks her; on a
+  // delete the mark follows the pregnancies she has left.
+  dspGestacao.AfterUpdateRecord = [](TDataSetProvider&, TClientDataSet&, TClientDataSet& delta, TUpdateKind kind) {
+    Variant paciente = Atual(delta, "NMATRICULA");
+    if (!paciente.IsNull()) {
+      TParams p;
+      p.CreateParam("NMATRICULA").SetValue(paciente);
+      if (kind == ukDelete) {
+        ExecutaSQLComErro(
+            "UPDATE CADSOCIAL SET GESTANTE = CASE WHEN EXISTS (SELECT 1 FROM SPN_GESTACAO G WHERE G.NMATRICULA = "
+            ":NMATRICULA AND G.FLG_SITUACAO = 'A') THEN 'T' ELSE 'F' END WHERE NMATRICULA = :NMATRICULA",
+            p);
+      } else {
+        p.CreateParam("GESTANTE").SetAsString(Atual(delta, "FLG_SITUACAO").AsString() == "A" ? "T" : "F");
+        ExecutaSQLComErro("UPDATE CADSOCIAL SET GESTANTE = :GESTANTE WHERE NMATRICULA = :NMATRICULA", p);
+      }
+    }
+    dm().Log(uMM().US_LOGIN, "SPN_GESTACAO", delta, kind);
+  };
+
+  // Sheet types: the layouts of the blank and the filled sheet are named after the code.
+  auto tipo = dspTipFicha.BeforeUpdateRecord;
+  dspTipFicha.BeforeUpdateRecord = [tipo](TDataSetProvider& dsp, TClientDataSet& source, TClientDataSet& delta,
+                                          TUpdateKind kind, bool& applied) {
+    tipo(dsp, source, delta, kind, applied);
+    if (kind != ukInsert) return;
+    const std::string cd = Atual(delta, "CD_TIPOFICHA").AsString();
+    delta.FieldByName("ORIGEM_COMUM").SetNewValue("F" + cd);
+    delta.FieldByName("ORIGEM_PREENCHIDA").SetNewValue("F" + cd + "P");
+  };
+}
+
+}  // namespace vel

@@ -1,0 +1,20 @@
+// TVacina_campanha: vaccination campaigns (table VACINA_CAMPANHA, key CD_CAMPANHA).
+//
+// Variants (parameters in brackets):
+//   0, 9 every row   1 empty structure   2 one row [CD_CAMPANHA]
+#pragma once
+
+#include "data/u_classe_base.h"
+
+namespace vel {
+
+struct TVacina_campanha_T final : TClasse_Base {
+  std::string Get_SQL(int TipoSQL) const override;
+
+ protected:
+  TCampos Campos() const override;
+  TNomes Chave() const override;
+};
+inline constexpr TVacina_campanha_T TVacina_campanha;
+
+}  // namespace vel

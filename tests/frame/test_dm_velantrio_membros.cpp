@@ -1,0 +1,203 @@
+// The key rules of the shared data module's register providers: numbered always,
+// in place of 0, kept or numbered for child rows, from the parent row of the same
+// save, or given by the client; and the pregnancy and sheet-type extras.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "data/u_grava_dados.h"
+#include "frame/sessao_main.h"
+#include "frame/u_dm.h"
+#include "frame/u_dm_velantrio.h"
+#include "model/u_classe_cadservico.h"
+#include "model/u_classe_fichaatendimento.h"
+#include "model/u_classe_fichaatendimento_cronograma.h"
+#include "model/u_classe_spn_gestacao.h"
+#include "platform/core/clock.h"
+#include "platform/core/datetime.h"
+#include "support/mensagens.h"
+#include "support_sessao/sessao.h"
+
+using namespace vel;
+
+namespace {
+
+using test::Coluna;
+
+struct Sessao {
+  test::Modulo m;
+  std::unique_ptr<TestClient> c;
+  explicit Sessao(std::initializer_list<const char*> fixture = {}) {
+    for (const char* sql : fixture) test::Executa(m.dbs.main, sql);
+    c = m.Abre(2);
+    for (int r = 0; r < c->RowCount("dbgUnidades"); ++r)
+      if (c->Cell("dbgUnidades", r, "NOMEFANTASIA") == "ESF VILA NOVA") c->SelectRow("dbgUnidades", r);
+    c->Click("btnok");
+  }
+  std::string Um(const std::string& sql) {
+    auto v = Coluna(m.dbs.main, sql);
+    return v.empty() ? "<nenhum>" : v.front();
+  }
+};
+
+TClientDataSet& Abre(const char* nome, const std::string& sql) {
+  auto* cds = dynamic_cast<TClientDataSet*>(dmVel().FindComponent(nome));
+  cds->Close();
+  cds->SetCommandText(sql);
+  cds->Open();
+  return *cds;
+}
+
+}  // namespace
+
+TEST(MembrosDmVel, EachProviderNumbersNewRowsByItsRule) {
+  Sessao s({"UPDATE OR INSERT INTO PK (TABELA, ID) VALUES ('TIPO_VAGA', 20) MATCHING (TABELA)",
+            "UPDATE OR INSERT INTO PK (TABELA, ID) VALUES ('CADFUNC', 30) MATCHING (TABELA)",
+            "UPDATE OR INSERT INTO PK (TABELA, ID) VALUES ('CADSERVICO', 40) MATCHING (TABELA)",
+            "UPDATE OR INSERT INTO PK (TABELA, ID) VALUES ('TIPOENCA', 60) MATCHING (TABELA)"});
+  bool completo = false;
+  s.c->Run([&] {
+    TdmVel& v = dmVel();
+    struct Caso {
+      const char* cds;
+      const char* tabela;
+      const char* chave;
+      const char* descricao;
+      const char* dado;      // the key the client sends
+      const char* gravado;   // the key stored
+      int tag;               // the provider's Tag afterwards (-1: not looked at)
+      const char* sql = nullptr;  // the class's query where its flags name joined columns
+    };
+    const std::string servicos = TCadservico.Get_SQL(1);
+    const Caso casos[] = {
+        {"cdsTipVag", "TIPO_VAGA", "CD_TIPO_VAGA", "DE_TIPO_VAGA", "0", "21", -1},
+        {"cdsTipVag", "TIPO_VAGA", "CD_TIPO_VAGA", "DE_TIPO_VAGA", "7", "7", -1},
+        {"cdsFunc", "CADFUNC", "CD_FUNC", "NOME", "55", "31", -1},
+        {"cdsServico", "CADSERVICO", "CD_SERVICO", "DE_SERVICO", "0", "41", 41, servicos.c_str()},
+        {"cdsServico", "CADSERVICO", "CD_SERVICO", "DE_SERVICO", "50", "50", 41, servicos.c_str()},  // an own key leaves the Tag
+        {"cdsTipEnca", "TIPOENCA", "CD_ENCAM", "DESCRICAO", "7", "7", 7},           // kept, and left for layouts
+        {"cdsTipEnca", "TIPOENCA", "CD_ENCAM", "DESCRICAO", "0", "61", 61},
+        {"cdsTipAtend", "TU_TIPO_ATENDIMENTO", "CD_TIPO_ATEND", "DE_TIPO_ATEND", "099", "099", -1},
+    };
+    int n = 0;
+    for (const Caso& k : casos) {
+      const std::string desc = "TESTE " + std::to_string(++n);
+      TClientDataSet& cds = Abre(k.cds, k.sql ? std::string(k.sql) : std::string("SELECT * FROM ") + k.tabela + " WHERE 1 = 0");
+      cds.Append();
+      cds.FieldByName(k.chave).SetAsString(k.dado);
+      cds.FieldByName(k.descricao).SetAsString(desc);
+      cds.Post();
+      ASSERT_EQ(GravaDados({&cds}), 0) << k.cds << " " << k.dado;
+      EXPECT_EQ(s.Um(std::string("SELECT ") + k.chave + " FROM " + k.tabela + " WHERE " + k.descricao + " = '" + desc + "'"),
+                k.gravado)
+          << k.cds << " " << k.dado;
+      EXPECT_EQ(cds.FieldByName(k.chave).AsString(), k.gravado) << k.cds;
+      if (k.tag >= 0) {
+        auto* dsp = dynamic_cast<TDataSetProvider*>(v.FindComponent(std::string("dsp") + (k.cds + 3)));
+        EXPECT_EQ(dsp->Tag, k.tag) << k.cds << " " << k.dado;
+      }
+    }
+    // A modification writes no key and moves no Tag.
+    TClientDataSet& servico = Abre("cdsServico", TCadservico.Get_SQL(1) + " OR S.CD_SERVICO = 50");
+    servico.Edit();
+    servico.FieldByName("DE_SERVICO").SetAsString("ALTERADO");
+    ASSERT_EQ((servico.Post(), GravaDados({&servico})), 0);
+    EXPECT_EQ(s.Um("SELECT DE_SERVICO FROM CADSERVICO WHERE CD_SERVICO = 50"), "ALTERADO");
+    EXPECT_EQ(v.dspServico.Tag, 41);
+
+    // Sheet types name their layouts after the code on insert only.
+    TClientDataSet& tipo = Abre("cdsTipFicha", "SELECT * FROM TIPOFICHA WHERE 1 = 0");
+    tipo.Append();
+    tipo.FieldByName("CD_TIPOFICHA").SetAsString("12");
+    tipo.FieldByName("TIPOFICHA").SetAsString("PRÉ-HOSPITALAR");
+    ASSERT_EQ((tipo.Post(), GravaDados({&tipo})), 0);
+    EXPECT_EQ(s.Um("SELECT ORIGEM_COMUM || ' ' || ORIGEM_PREENCHIDA FROM TIPOFICHA WHERE CD_TIPOFICHA = '12'"), "F12 F12P");
+    completo = true;
+  });
+  EXPECT_TRUE(completo) << "the steps stopped early";
+  EXPECT_EQ(Coluna(s.m.dbs.log, "SELECT COUNT(*) FROM LOG WHERE TABELA = 'CADSERVICO' AND ACAO = 'ALTEROU'").front(), "1");
+  EXPECT_EQ(Coluna(s.m.dbs.log, "SELECT COUNT(*) FROM LOG WHERE TABELA = 'TIPO_VAGA' AND ACAO = 'INCLUIU'").front(), "2");
+}
+
+TEST(MembrosDmVel, ChildRowsTakeOnlyTheKeyOfTheirParentInTheSameSave) {
+  Sessao s({"UPDATE OR INSERT INTO PK (TABELA, ID) VALUES ('FICHAACOMP', 100) MATCHING (TABELA)"});
+  test::Mensagens msgs;
+  bool completo = false;
+  s.c->Run([&] {
+    TdmVel& v = dmVel();
+    TClientDataSet& ficha = Abre("cdsFicAte", TFichaatendimento.Get_SQL(1));
+    TClientDataSet& acomp = Abre("cdsFicAco", "SELECT * FROM FICHAACOMP WHERE 1 = 0");
+    ficha.Append();
+    ficha.FieldByName("NMATRICULA").SetAsInteger(3);
+    ficha.FieldByName("CD_TIPOFICHA").SetAsString("001");
+    ficha.FieldByName("CD_MEDICO").SetAsString("0000001");
+    ficha.Post();
+    for (const char* nome : {"MARIA", "JOSÉ"}) {
+      acomp.Append();
+      acomp.FieldByName("NM_ACOMPANHANTE").SetText(nome);
+      acomp.Post();
+    }
+    ASSERT_EQ(GravaDados({&ficha, &acomp}), 0);
+    const std::string nficha = ficha.FieldByName("NFICHA").AsString();
+    EXPECT_EQ(nficha, "9");
+    EXPECT_EQ(Coluna(s.m.dbs.main, "SELECT CD_FICHAACOMP || ' ' || NFICHA || ' ' || NM_ACOMPANHANTE FROM FICHAACOMP WHERE NFICHA = 9 ORDER BY 1"),
+              (std::vector<std::string>{"101 9 MARIA", "102 9 JOSÉ"}));
+
+    // A later save without its parent: a companion without a sheet is refused...
+    acomp.Append();
+    acomp.FieldByName("NFICHA").SetAsInteger(0);
+    acomp.FieldByName("NM_ACOMPANHANTE").SetAsString("ANA");
+    acomp.Post();
+    EXPECT_ANY_THROW(GravaDados({&acomp}));
+    EXPECT_EQ(s.Um("SELECT COUNT(*) FROM FICHAACOMP WHERE NM_ACOMPANHANTE = 'ANA'"), "0");
+    // ...and one that names its sheet keeps it.
+    acomp.Last();
+    acomp.Edit();
+    acomp.FieldByName("NFICHA").SetAsInteger(3);
+    acomp.Post();
+    ASSERT_EQ(GravaDados({&acomp}), 0);
+    EXPECT_EQ(s.Um("SELECT NFICHA FROM FICHAACOMP WHERE NM_ACOMPANHANTE = 'ANA'"), "3");
+    EXPECT_EQ(v.dspFicAte.Tag, 9);  // the screens still read the last sheet there
+
+    // The schedule takes its prescription from the prescription save only.
+    TClientDataSet& cron = Abre("cdsPreCro", TFichaatendimento_cronograma.Get_SQL(1));
+    cron.Append();
+    cron.FieldByName("ID_CRONOGRAMA").SetAsInteger(0);
+    cron.FieldByName("ID_PRESCRICAO").SetAsInteger(0);
+    cron.FieldByName("DESCRICAO").SetAsString("DIPIRONA 8/8H");
+    cron.Post();
+    EXPECT_ANY_THROW(GravaDados({&cron}));
+    cron.Last();
+    cron.Edit();
+    cron.FieldByName("ID_PRESCRICAO").SetAsInteger(5);
+    cron.Post();
+    ASSERT_EQ(GravaDados({&cron}), 0);
+    EXPECT_EQ(s.Um("SELECT ID_PRESCRICAO FROM FICHAATENDIMENTO_CRONOGRAMA WHERE DESCRICAO = 'DIPIRONA 8/8H'"), "5");
+    completo = true;
+  });
+  EXPECT_TRUE(completo) << "the steps stopped early";
+}
+
+TEST(MembrosDmVel, PregnanciesArePrefixedNumberedAndMarkThePatient) {
+  Sessao s({"UPDATE OR INSERT INTO PK (TABELA, ID) VALUES ('SPN_GESTACAO', 6) MATCHING (TABELA)",
+            "UPDATE CADSOCIAL SET GESTANTE = 'F' WHERE NMATRICULA = 4"});
+  TestClock relogio(EncodeDate(2025, 6, 1));
+  bool completo = false;
+  s.c->Run([&] {
+    TClientDataSet& g = Abre("cdsGestacao", TSpn_gestacao.Get_SQL(1));
+    g.Append();
+    EXPECT_EQ(g.FieldByName("CD_GESTACAO").AsString(), "3125");  // municipality 3199999, 2025
+    g.FieldByName("NMATRICULA").SetAsInteger(4);
+    g.FieldByName("FLG_SITUACAO").SetAsString("A");
+    g.Post();
+    ASSERT_EQ(GravaDados({&g}), 0);
+    EXPECT_EQ(g.FieldByName("CD_GESTACAO").AsString(), "31257");
+    EXPECT_EQ(s.Um("SELECT GESTANTE FROM CADSOCIAL WHERE NMATRICULA = 4"), "T");
+    g.Delete();
+    ASSERT_EQ(GravaDados({&g}), 0);
+    EXPECT_EQ(s.Um("SELECT GESTANTE FROM CADSOCIAL WHERE NMATRICULA = 4"), "F");
+    completo = true;
+  });
+  EXPECT_TRUE(completo) << "the steps stopped early";
+}
