@@ -7,27 +7,13 @@
 #include "frame/sessao_main.h"
 #include "patients/address/f_bairros.h"
 #include "patients/address/f_municipios.h"
+#include "patients/address/f_pesq_bairro.h"
 #include "platform/ui/actions.h"
 #include "support_sessao/sessao.h"
 
 using namespace vel;
 
 namespace {
-
-std::unique_ptr<TestClient> Sessao(test::Modulo& m) {
-  auto c = m.Abre(1);
-  if (!c->Ended() && c->TopForm() == "frmEscolhe_Unidade") c->Click("btnok");
-  return c;
-}
-
-std::string Um(const test::Databases& dbs, const std::string& sql) {
-  auto v = test::Coluna(dbs.main, sql);
-  return v.empty() ? std::string("<nada>") : v.front();
-}
-
-void Ok(TestClient& c) {
-  while (c.HasMessage()) c.Answer(mrOk);
-}
 
 std::string Valor(const TComandoCadastro& q, const char* p) {
   const TParam* x = q.Params.FindParam(p);
@@ -67,7 +53,7 @@ TEST(Enderecos, DistrictListAndCodePadding) {
 
 TEST(Enderecos, CountriesOpenFromTheirActionAndKeepCode000) {
   test::Modulo m;
-  auto c = Sessao(m);
+  auto c = test::SessaoNaUnidade(m);
   ASSERT_FALSE(c->Ended()) << c->EndMessage();
   c->Run([] { MainForm().aclMenu.Find("Cad_Nacionalidade")->Execute(); });
   ASSERT_EQ(c->TopForm(), "frmPaises");
@@ -83,15 +69,15 @@ TEST(Enderecos, CountriesOpenFromTheirActionAndKeepCode000) {
   c->Type("dbePais", "GROENLÂNDIA");
   c->Click("btnSalvar");
   EXPECT_EQ(c->MessageText(), "Registro salvo com sucesso!");
-  Ok(*c);
-  EXPECT_EQ(Um(m.dbs, "SELECT PAIS FROM NACIONALIDADE WHERE CD_NACIONALIDADE = '000'"), "GROENLÂNDIA");
+  test::FechaMensagens(*c);
+  EXPECT_EQ(test::Um(m.dbs, "SELECT PAIS FROM NACIONALIDADE WHERE CD_NACIONALIDADE = '000'"), "GROENLÂNDIA");
   c->Click("btnSair");
   EXPECT_NE(c->TopForm(), "frmPaises");
 }
 
 TEST(Enderecos, DistrictCodeAndMergeAllOrNothing) {
   test::Modulo m;
-  auto c = Sessao(m);
+  auto c = test::SessaoNaUnidade(m);
   ASSERT_FALSE(c->Ended()) << c->EndMessage();
   c->Run([] {
     frmBairros().Tag = 0;
@@ -108,13 +94,13 @@ TEST(Enderecos, DistrictCodeAndMergeAllOrNothing) {
   c->Type("dbeCD_BAIRRO", "1A");
   c->Post("dbeCD_BAIRRO", "exit", Json::object());
   EXPECT_EQ(c->MessageText(), "Código inválido para bairros!");
-  Ok(*c);
+  test::FechaMensagens(*c);
   EXPECT_EQ(c->Text("dbeCD_BAIRRO"), "");
   c->Click("btnCancelar");
 
   // CENTRO (00001) goes into SÃO JOSÉ (00002).
   test::Executa(m.dbs.main, "UPDATE CADSOCIAL SET CD_BAIRRO = '00001' WHERE NMATRICULA IN (SELECT FIRST 3 NMATRICULA FROM CADSOCIAL)");
-  const std::string antes = Um(m.dbs, "SELECT COUNT(*) FROM CADSOCIAL WHERE CD_BAIRRO = '00001'");
+  const std::string antes = test::Um(m.dbs, "SELECT COUNT(*) FROM CADSOCIAL WHERE CD_BAIRRO = '00001'");
   c->Type("edNome", "");
   c->Click("btnPesquisa");
   ASSERT_EQ(c->Cell("dbgLista", 0, "CD_BAIRRO"), "00001");
@@ -131,16 +117,65 @@ TEST(Enderecos, DistrictCodeAndMergeAllOrNothing) {
     ASSERT_GT(c->Messages().size(), n);
     EXPECT_NE(c->Messages()[n].find("00001-CENTRO com " + antes + " referência(s)"), std::string::npos) << c->Messages()[n];
     const std::string fim = c->MessageText();
-    Ok(*c);
+    test::FechaMensagens(*c);
     if (falha) {
       EXPECT_NE(fim.find("nada foi alterado"), std::string::npos) << fim;
-      EXPECT_EQ(Um(m.dbs, "SELECT COUNT(*) FROM CADSOCIAL WHERE CD_BAIRRO = '00001'"), antes);
-      EXPECT_EQ(Um(m.dbs, "SELECT COUNT(*) FROM REGIAO WHERE CD_BAIRRO = '00001'"), "1");
+      EXPECT_EQ(test::Um(m.dbs, "SELECT COUNT(*) FROM CADSOCIAL WHERE CD_BAIRRO = '00001'"), antes);
+      EXPECT_EQ(test::Um(m.dbs, "SELECT COUNT(*) FROM REGIAO WHERE CD_BAIRRO = '00001'"), "1");
     } else {
       EXPECT_NE(fim.find("Bairro unificado"), std::string::npos) << fim;
-      EXPECT_EQ(Um(m.dbs, "SELECT COUNT(*) FROM CADSOCIAL WHERE CD_BAIRRO = '00001'"), "0");
-      EXPECT_EQ(Um(m.dbs, "SELECT COUNT(*) FROM RUAS WHERE CD_BAIRRO = '00001'"), "0");
-      EXPECT_EQ(Um(m.dbs, "SELECT COUNT(*) FROM REGIAO WHERE CD_BAIRRO = '00001'"), "0");
+      EXPECT_EQ(test::Um(m.dbs, "SELECT COUNT(*) FROM CADSOCIAL WHERE CD_BAIRRO = '00001'"), "0");
+      EXPECT_EQ(test::Um(m.dbs, "SELECT COUNT(*) FROM RUAS WHERE CD_BAIRRO = '00001'"), "0");
+      EXPECT_EQ(test::Um(m.dbs, "SELECT COUNT(*) FROM REGIAO WHERE CD_BAIRRO = '00001'"), "0");
     }
   }
+}
+
+TEST(Enderecos, SearchQueriesStartOrContainTheContent) {
+  TConsultaPesquisa q = MontaConsultaPesquisa("SELECT X FROM T ", "B.DESCRICAO", 0, " cent' ");
+  EXPECT_EQ(q.SQL, "SELECT X FROM T  WHERE (B.DESCRICAO LIKE :CONTEUDO)");
+  EXPECT_EQ(q.Params.ParamByName("CONTEUDO").AsString(), "CENT'%");
+  EXPECT_EQ(MontaConsultaPesquisa("S", "R.NOME", 1, "flor").Params.ParamByName("CONTEUDO").AsString(), "%FLOR%");
+  EXPECT_EQ(MontaConsultaPesquisa("S", "R.NOME", 1, "  ").SQL, "S");
+}
+
+TEST(Enderecos, DistrictDialogSearchesAndAddsWithNovo) {
+  test::Modulo m;
+  auto c = test::SessaoNaUnidade(m);
+  ASSERT_FALSE(c->Ended()) << c->EndMessage();
+  auto abre = [&] {
+    c->Run([] {
+      TfrmPesq_Bairro& f = frmPesq_Bairro();
+      f.btnNovo.SetVisible(true);
+      f.ShowModal();
+    });
+  };
+  abre();
+  ASSERT_EQ(c->TopForm(), "frmPesq_Bairro");
+  c->Type("edConteudo", "cent");
+  c->Click("btnPesquisa");
+  EXPECT_EQ(c->RowCount("dbgLista"), 4);  // CENTRO of three municipalities and CENTENÁRIO
+  c->Choose("cmbOpcao", "Contendo");
+  c->Type("edConteudo", "vista");
+  c->Click("btnPesquisa");
+  EXPECT_EQ(c->RowCount("dbgLista"), 2);  // BOA VISTA, BELA VISTA
+  EXPECT_EQ(c->Text("pnRecNo"), "1/2");
+  EXPECT_TRUE(c->Enabled("btnOk"));
+  c->Type("edConteudo", "nada assim");
+  c->Click("btnPesquisa");
+  EXPECT_FALSE(c->Enabled("btnOk"));
+  // "Novo": the district register in insert-only mode; the search runs again.
+  c->Type("edConteudo", "vista alegre");
+  c->Click("btnNovo");
+  ASSERT_EQ(c->TopForm(), "frmBairros");
+  c->Type("dbeBAIRRO", "VISTA ALEGRE");
+  c->Type("dbeCD_MUNICIPIO", "3199999");
+  c->Click("btnSalvar");
+  EXPECT_EQ(c->TopForm(), "frmPesq_Bairro");
+  EXPECT_EQ(c->RowCount("dbgLista"), 1);
+  // Choosing "Município" empties the content.
+  c->Choose("cmbCampo", "Município");
+  EXPECT_EQ(c->Text("edConteudo"), "");
+  c->Click("btnCancelar");
+  EXPECT_NE(c->TopForm(), "frmPesq_Bairro");
 }

@@ -6,29 +6,11 @@
 #include "frame/f_main.h"
 #include "frame/sessao_main.h"
 #include "platform/ui/actions.h"
+#include "frame/u_registro_telas.h"
 #include "reception/absences/f_tipo_falta_ficha.h"
 #include "support_sessao/sessao.h"
 
 using namespace vel;
-
-namespace {
-
-std::unique_ptr<TestClient> Sessao(test::Modulo& m) {
-  auto c = m.Abre(1);
-  if (!c->Ended() && c->TopForm() == "frmEscolhe_Unidade") c->Click("btnok");
-  return c;
-}
-
-std::string Um(const test::Databases& dbs, const std::string& sql) {
-  auto v = test::Coluna(dbs.main, sql);
-  return v.empty() ? std::string("<nada>") : v.front();
-}
-
-void Ok(TestClient& c) {
-  while (c.HasMessage()) c.Answer(mrOk);
-}
-
-}  // namespace
 
 TEST(MotivosFalta, ListFilterIsBoundAndContains) {
   TComandoCadastro q = TfrmTipo_Falta_Ficha::Pesquisa("  não' comp ");
@@ -39,7 +21,7 @@ TEST(MotivosFalta, ListFilterIsBoundAndContains) {
 
 TEST(MotivosFalta, CodeZeroIsGeneratedOthersKeptAndTwoReasonsMerge) {
   test::Modulo m;
-  auto c = Sessao(m);
+  auto c = test::SessaoNaUnidade(m);
   ASSERT_FALSE(c->Ended()) << c->EndMessage();
   c->Run([] { MainForm().aclMenu.Find("Cad_Motivo_Falta")->Execute(); });
   ASSERT_EQ(c->TopForm(), "frmTipo_Falta_Ficha");
@@ -51,12 +33,12 @@ TEST(MotivosFalta, CodeZeroIsGeneratedOthersKeptAndTwoReasonsMerge) {
     c->Type("dbeCD_MOTIVO_FALTA", codigo);
     c->Click("btnSalvar");
     EXPECT_EQ(c->MessageText(), "A descrição do motivo é obrigatória!");
-    Ok(*c);
+    test::FechaMensagens(*c);
     c->Type("dbeDE_MOTIVO_FALTA", std::string("MOTIVO ") + codigo);
     c->Click("btnSalvar");
     EXPECT_EQ(c->MessageText(), "Registro salvo com sucesso!");
-    Ok(*c);
-    EXPECT_EQ(Um(m.dbs, std::string("SELECT CD_MOTIVO_FALTA FROM FICHAATENDIMENTO_MOTIVO_FALTA WHERE DE_MOTIVO_FALTA = 'MOTIVO ") +
+    test::FechaMensagens(*c);
+    EXPECT_EQ(test::Um(m.dbs, std::string("SELECT CD_MOTIVO_FALTA FROM FICHAATENDIMENTO_MOTIVO_FALTA WHERE DE_MOTIVO_FALTA = 'MOTIVO ") +
                             codigo + "'"),
               esperado);
     EXPECT_EQ(c->Text("edNome"), "MOTIVO 0");  // the first save's name went into the empty filter
@@ -64,14 +46,14 @@ TEST(MotivosFalta, CodeZeroIsGeneratedOthersKeptAndTwoReasonsMerge) {
 
   // The merge: reason 1 (used by the demo's absences) goes into 2.
   test::Executa(m.dbs.main, "UPDATE FICHAATENDIMENTO SET CD_MOTIVO_FALTA = 1 WHERE NFICHA = (SELECT MIN(NFICHA) FROM FICHAATENDIMENTO)");
-  const std::string usados = Um(m.dbs, "SELECT COUNT(*) FROM FICHAATENDIMENTO WHERE CD_MOTIVO_FALTA IN (1, 2)");
+  const std::string usados = test::Um(m.dbs, "SELECT COUNT(*) FROM FICHAATENDIMENTO WHERE CD_MOTIVO_FALTA IN (1, 2)");
   c->Type("edNome", "");
   c->Click("btnPesquisa");
   ASSERT_GE(c->RowCount("dbgLista"), 3);
   c->SelectRows("dbgLista", {0});
   c->Click("btnUnificar");
   EXPECT_NE(c->MessageText().find("você precisa escolher dois registros!"), std::string::npos);
-  Ok(*c);
+  test::FechaMensagens(*c);
   c->SelectRows("dbgLista", {0, 1});
   c->SelectRow("dbgLista", 1);
   c->AnswerNext(mrYes);
@@ -82,14 +64,14 @@ TEST(MotivosFalta, CodeZeroIsGeneratedOthersKeptAndTwoReasonsMerge) {
   EXPECT_NE(pergunta.find("1-PACIENTE NÃO COMPARECEU com "), std::string::npos) << pergunta;
   EXPECT_NE(pergunta.find("2-PACIENTE DESISTIU DO ATENDIMENTO com 0 referência(s)"), std::string::npos) << pergunta;
   EXPECT_EQ(c->MessageText(), "Unificação realizada com sucesso!");
-  Ok(*c);
-  EXPECT_EQ(Um(m.dbs, "SELECT COUNT(*) FROM FICHAATENDIMENTO WHERE CD_MOTIVO_FALTA = 2"), usados);
-  EXPECT_EQ(Um(m.dbs, "SELECT COUNT(*) FROM FICHAATENDIMENTO_MOTIVO_FALTA WHERE CD_MOTIVO_FALTA = 1"), "0");
+  test::FechaMensagens(*c);
+  EXPECT_EQ(test::Um(m.dbs, "SELECT COUNT(*) FROM FICHAATENDIMENTO WHERE CD_MOTIVO_FALTA = 2"), usados);
+  EXPECT_EQ(test::Um(m.dbs, "SELECT COUNT(*) FROM FICHAATENDIMENTO_MOTIVO_FALTA WHERE CD_MOTIVO_FALTA = 1"), "0");
 }
 
 TEST(MotivosFalta, InsertOnlyClosesOnlyWhenSaved) {
   test::Modulo m;
-  auto c = Sessao(m);
+  auto c = test::SessaoNaUnidade(m);
   ASSERT_FALSE(c->Ended()) << c->EndMessage();
   c->Run([] {
     frmTipo_Falta_Ficha().Tag = 10;
@@ -103,12 +85,41 @@ TEST(MotivosFalta, InsertOnlyClosesOnlyWhenSaved) {
   c->Type("dbeCD_MOTIVO_FALTA", "1");
   c->Type("dbeDE_MOTIVO_FALTA", "REPETIDO");
   c->Click("btnSalvar");
-  Ok(*c);
+  test::FechaMensagens(*c);
   ASSERT_EQ(c->TopForm(), "frmTipo_Falta_Ficha");
   EXPECT_EQ(c->Text("dbeDE_MOTIVO_FALTA"), "REPETIDO");
   c->Type("dbeCD_MOTIVO_FALTA", "30");
   c->Click("btnSalvar");
-  Ok(*c);
+  test::FechaMensagens(*c);
   EXPECT_NE(c->TopForm(), "frmTipo_Falta_Ficha");
-  EXPECT_EQ(Um(m.dbs, "SELECT DE_MOTIVO_FALTA FROM FICHAATENDIMENTO_MOTIVO_FALTA WHERE CD_MOTIVO_FALTA = 30"), "REPETIDO");
+  EXPECT_EQ(test::Um(m.dbs, "SELECT DE_MOTIVO_FALTA FROM FICHAATENDIMENTO_MOTIVO_FALTA WHERE CD_MOTIVO_FALTA = 30"), "REPETIDO");
+}
+
+TEST(FaltasPaciente, ListsAPatientsAbsencesAndRefusesLetters) {
+  test::Modulo m;
+  auto c = test::SessaoNaUnidade(m);
+  ASSERT_FALSE(c->Ended()) << c->EndMessage();
+  const std::string paciente = test::Um(m.dbs, "SELECT FIRST 1 NMATRICULA FROM FICHAATENDIMENTO WHERE CD_MOTIVO_FALTA IS NOT NULL");
+  ASSERT_NE(paciente, "<nada>");
+  const std::string faltas =
+      test::Um(m.dbs, "SELECT COUNT(*) FROM FICHAATENDIMENTO WHERE CD_MOTIVO_FALTA IS NOT NULL AND NMATRICULA = " + paciente);
+  c->Run([&] { AbreTela(TPedidoTela{"", "frmFaltas_Paciente", 0}.Com("NMATRICULA", StrToInt(paciente))); });
+  ASSERT_EQ(c->TopForm(), "frmFaltas_Paciente");
+  EXPECT_EQ(std::to_string(c->RowCount("dbgHistorico")), faltas);
+  EXPECT_NE(c->Text("dbeNOME"), "");
+  c->Type("edPaciente", "12A");
+  c->Post("edPaciente", "exit", Json::object());
+  EXPECT_EQ(c->MessageText(), "Paciente não encontrado!");
+  test::FechaMensagens(*c);
+  // A patient without absences: an empty list and nothing to print.
+  const std::string sem = test::Um(m.dbs, "SELECT FIRST 1 NMATRICULA FROM CADSOCIAL WHERE NMATRICULA NOT IN "
+                                    "(SELECT NMATRICULA FROM FICHAATENDIMENTO WHERE CD_MOTIVO_FALTA IS NOT NULL)");
+  c->Type("edPaciente", sem);
+  c->Post("edPaciente", "exit", Json::object());
+  EXPECT_EQ(c->RowCount("dbgHistorico"), 0);
+  c->Click("btnImprimir");
+  EXPECT_EQ(c->MessageText(), "Não há nada para imprimir!");
+  test::FechaMensagens(*c);
+  c->Click("btnCancelar");
+  EXPECT_NE(c->TopForm(), "frmFaltas_Paciente");
 }

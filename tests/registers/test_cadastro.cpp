@@ -72,24 +72,12 @@ class TfrmTiposTeste final : public TForm, public TTelaCadastro {
   }
 };
 
-std::string Um(const test::Databases& dbs, const std::string& sql) {
-  auto v = test::Coluna(dbs.main, sql);
-  return v.empty() ? std::string("<nada>") : v.front();
-}
-
 // The message box that opened last, closed with OK.
 std::string Fecha(TestClient& c) {
   EXPECT_TRUE(c.HasMessage());
   std::string t = c.HasMessage() ? c.MessageText() : std::string();
   if (c.HasMessage()) c.Answer(mrOk);
   return t;
-}
-
-// A session of the demo's user 2 working at the unit chosen first.
-std::unique_ptr<TestClient> Sessao(test::Modulo& m) {
-  auto c = m.Abre(1);
-  if (!c->Ended() && c->TopForm() == "frmEscolhe_Unidade") c->Click("btnok");
-  return c;
 }
 
 void Abre(TestClient& c, int tag) {
@@ -104,7 +92,7 @@ void Abre(TestClient& c, int tag) {
 
 TEST(Cadastro, BrowsesInsertsAltersDeletesAndCancels) {
   test::Modulo m;
-  auto c = Sessao(m);
+  auto c = test::SessaoNaUnidade(m);
   ASSERT_FALSE(c->Ended()) << c->EndMessage();
   Abre(*c, 0);
   ASSERT_EQ(c->TopForm(), "frmTiposTeste");
@@ -135,11 +123,11 @@ TEST(Cadastro, BrowsesInsertsAltersDeletesAndCancels) {
   EXPECT_FALSE(c->Visible("pnNavegar"));
   c->Click("btnSalvar");
   EXPECT_EQ(Fecha(*c), "O tipo é obrigatório!");
-  EXPECT_EQ(Um(m.dbs, "SELECT COUNT(*) FROM TIPOLOGR"), "8");
+  EXPECT_EQ(test::Um(m.dbs, "SELECT COUNT(*) FROM TIPOLOGR"), "8");
   c->Type("dbeTIPO", "VIELA");
   c->Click("btnSalvar");
   EXPECT_EQ(Fecha(*c), "Registro salvo com sucesso!");
-  EXPECT_EQ(Um(m.dbs, "SELECT CD_TIPOLOGR FROM TIPOLOGR WHERE TIPO = 'VIELA'"), "105");
+  EXPECT_EQ(test::Um(m.dbs, "SELECT CD_TIPOLOGR FROM TIPOLOGR WHERE TIPO = 'VIELA'"), "105");
   EXPECT_EQ(c->Text("dbeTIPO"), "VIELA");  // located in the list
   EXPECT_FALSE(c->Enabled("btnSalvar"));
 
@@ -149,21 +137,21 @@ TEST(Cadastro, BrowsesInsertsAltersDeletesAndCancels) {
   c->Type("dbeTIPO", "VIELA ESTREITA");
   c->Click("btnCancelar");
   EXPECT_EQ(c->Text("dbeTIPO"), "VIELA");
-  EXPECT_EQ(Um(m.dbs, "SELECT COUNT(*) FROM TIPOLOGR WHERE TIPO = 'VIELA'"), "1");
+  EXPECT_EQ(test::Um(m.dbs, "SELECT COUNT(*) FROM TIPOLOGR WHERE TIPO = 'VIELA'"), "1");
   c->Click("btnAlterar");
   c->Type("dbeTIPO", "VIELA ESTREITA");
   c->Click("btnSalvar");
   EXPECT_EQ(Fecha(*c), "Registro salvo com sucesso!");
-  EXPECT_EQ(Um(m.dbs, "SELECT TIPO FROM TIPOLOGR WHERE CD_TIPOLOGR = 105"), "VIELA ESTREITA");
+  EXPECT_EQ(test::Um(m.dbs, "SELECT TIPO FROM TIPOLOGR WHERE CD_TIPOLOGR = 105"), "VIELA ESTREITA");
 
   // Excluir: "No" keeps the row, "Yes" deletes it and refreshes the list.
   c->AnswerNext(mrNo);
   c->Click("btnExcluir");
   EXPECT_EQ(c->Messages().back(), "Excluir VIELA ESTREITA?");
-  EXPECT_EQ(Um(m.dbs, "SELECT COUNT(*) FROM TIPOLOGR"), "9");
+  EXPECT_EQ(test::Um(m.dbs, "SELECT COUNT(*) FROM TIPOLOGR"), "9");
   c->AnswerNext(mrYes);
   c->Click("btnExcluir");
-  EXPECT_EQ(Um(m.dbs, "SELECT COUNT(*) FROM TIPOLOGR"), "8");
+  EXPECT_EQ(test::Um(m.dbs, "SELECT COUNT(*) FROM TIPOLOGR"), "8");
   EXPECT_EQ(c->RowCount("dbgLista"), 8);
 
   // An empty list: Alterar and Excluir have nothing to act on.
@@ -178,7 +166,7 @@ TEST(Cadastro, BrowsesInsertsAltersDeletesAndCancels) {
 
 TEST(Cadastro, InsertOnlyClosesOnlyAfterASuccessfulSave) {
   test::Modulo m;
-  auto c = Sessao(m);
+  auto c = test::SessaoNaUnidade(m);
   ASSERT_FALSE(c->Ended()) << c->EndMessage();
   // The database refuses the row (a type already named so): the screen stays.
   test::Executa(m.dbs.main, "CREATE UNIQUE INDEX UQ_TIPOLOGR_TIPO ON TIPOLOGR (TIPO)");
@@ -189,24 +177,24 @@ TEST(Cadastro, InsertOnlyClosesOnlyAfterASuccessfulSave) {
   c->Click("btnSalvar");
   while (c->HasMessage()) c->Answer(mrOk);
   EXPECT_EQ(c->TopForm(), "frmTiposTeste");
-  EXPECT_EQ(Um(m.dbs, "SELECT COUNT(*) FROM TIPOLOGR WHERE TIPO = 'RUA'"), "1");
+  EXPECT_EQ(test::Um(m.dbs, "SELECT COUNT(*) FROM TIPOLOGR WHERE TIPO = 'RUA'"), "1");
   // Mended, it saves and closes.
   c->Type("dbeTIPO", "RUELA");
   c->Click("btnSalvar");
   EXPECT_EQ(Fecha(*c), "Registro salvo com sucesso!");
   EXPECT_NE(c->TopForm(), "frmTiposTeste");
-  EXPECT_EQ(Um(m.dbs, "SELECT COUNT(*) FROM TIPOLOGR WHERE TIPO = 'RUELA'"), "1");
+  EXPECT_EQ(test::Um(m.dbs, "SELECT COUNT(*) FROM TIPOLOGR WHERE TIPO = 'RUELA'"), "1");
   // Cancelar in insert-only mode closes without saving.
   Abre(*c, 10);
   c->Type("dbeTIPO", "OUTRO");
   c->Click("btnCancelar");
   EXPECT_NE(c->TopForm(), "frmTiposTeste");
-  EXPECT_EQ(Um(m.dbs, "SELECT COUNT(*) FROM TIPOLOGR WHERE TIPO = 'OUTRO'"), "0");
+  EXPECT_EQ(test::Um(m.dbs, "SELECT COUNT(*) FROM TIPOLOGR WHERE TIPO = 'OUTRO'"), "0");
 }
 
 TEST(Cadastro, MergeNeedsTwoRowsAndRunsAllOrNothing) {
   test::Modulo m;
-  auto c = Sessao(m);
+  auto c = test::SessaoNaUnidade(m);
   ASSERT_FALSE(c->Ended()) << c->EndMessage();
   Abre(*c, 0);
   c->Click("btnPesquisa");
@@ -216,8 +204,8 @@ TEST(Cadastro, MergeNeedsTwoRowsAndRunsAllOrNothing) {
     c->Click("btnUnificar");
     EXPECT_EQ(Fecha(*c), "Escolha dois tipos.");
   }
-  const std::string avenidas = Um(m.dbs, "SELECT COUNT(*) FROM RUAS WHERE CD_TIPOLOGR = 8");
-  const std::string ruas = Um(m.dbs, "SELECT COUNT(*) FROM RUAS WHERE CD_TIPOLOGR = 81");
+  const std::string avenidas = test::Um(m.dbs, "SELECT COUNT(*) FROM RUAS WHERE CD_TIPOLOGR = 8");
+  const std::string ruas = test::Um(m.dbs, "SELECT COUNT(*) FROM RUAS WHERE CD_TIPOLOGR = 81");
 
   // A fault between the statements (the delete refused) leaves every row as it was.
   test::Executa(m.dbs.main, "CREATE EXCEPTION E_TESTE 'recusado'");
@@ -233,8 +221,8 @@ TEST(Cadastro, MergeNeedsTwoRowsAndRunsAllOrNothing) {
   EXPECT_LT(pergunta.find("8-AVENIDA"), pergunta.find("Pelo:")) << pergunta;
   EXPECT_LT(pergunta.find("Pelo:"), pergunta.find("81-RUA")) << pergunta;
   EXPECT_NE(Fecha(*c).find("nada foi alterado"), std::string::npos);
-  EXPECT_EQ(Um(m.dbs, "SELECT COUNT(*) FROM RUAS WHERE CD_TIPOLOGR = 8"), avenidas);
-  EXPECT_EQ(Um(m.dbs, "SELECT COUNT(*) FROM TIPOLOGR WHERE CD_TIPOLOGR = 8"), "1");
+  EXPECT_EQ(test::Um(m.dbs, "SELECT COUNT(*) FROM RUAS WHERE CD_TIPOLOGR = 8"), avenidas);
+  EXPECT_EQ(test::Um(m.dbs, "SELECT COUNT(*) FROM TIPOLOGR WHERE CD_TIPOLOGR = 8"), "1");
 
   test::Executa(m.dbs.main, "DROP TRIGGER T_TESTE");
   c->SelectRows("dbgLista", {1, 4});
@@ -242,9 +230,9 @@ TEST(Cadastro, MergeNeedsTwoRowsAndRunsAllOrNothing) {
   c->AnswerNext(mrYes);
   c->Click("btnUnificar");
   EXPECT_EQ(Fecha(*c), "Unificado: AVENIDA -> RUA");
-  EXPECT_EQ(Um(m.dbs, "SELECT COUNT(*) FROM RUAS WHERE CD_TIPOLOGR = 8"), "0");
-  EXPECT_EQ(Um(m.dbs, "SELECT COUNT(*) FROM RUAS WHERE CD_TIPOLOGR = 81"),
+  EXPECT_EQ(test::Um(m.dbs, "SELECT COUNT(*) FROM RUAS WHERE CD_TIPOLOGR = 8"), "0");
+  EXPECT_EQ(test::Um(m.dbs, "SELECT COUNT(*) FROM RUAS WHERE CD_TIPOLOGR = 81"),
             std::to_string(StrToInt(avenidas) + StrToInt(ruas)));
-  EXPECT_EQ(Um(m.dbs, "SELECT COUNT(*) FROM TIPOLOGR WHERE CD_TIPOLOGR = 8"), "0");
+  EXPECT_EQ(test::Um(m.dbs, "SELECT COUNT(*) FROM TIPOLOGR WHERE CD_TIPOLOGR = 8"), "0");
   EXPECT_EQ(c->RowCount("dbgLista"), 7);
 }

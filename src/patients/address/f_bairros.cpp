@@ -159,6 +159,10 @@ std::string TfrmBairros::RotuloUnificar(const std::string& Codigo) {
 }
 
 std::vector<TComandoCadastro> TfrmBairros::ComandosUnificar(const std::string& Removido, const std::string& Fica) {
+  return ComandosUnificacao(Removido, Fica);
+}
+
+std::vector<TComandoCadastro> TfrmBairros::ComandosUnificacao(const std::string& Removido, const std::string& Fica) {
   std::vector<TComandoCadastro> r;
   for (const char* tabela : {"CADSOCIAL", "DOMICILIO", "QX_DOADOR", "VS_ESTABELECIMENTO", "ZOONOSE", "VIG_EPIDEMIOLOGICA",
                              "RUAS"}) {

@@ -18,6 +18,8 @@ class TfrmBairros final : public TForm, public TTelaCadastro {
   // The list query: the name contains the text; Municipio "" all, "\x01" none
   // (districts without a municipality), else that municipality.
   static TComandoCadastro Pesquisa(const std::string& Nome, int Filtro, const std::string& Municipio);
+  // The merge's statements: every reference moves to Fica, then Removido goes.
+  static std::vector<TComandoCadastro> ComandosUnificacao(const std::string& Removido, const std::string& Fica);
   // A typed code as five digits; empty when it is no number.
   static std::string CompletaCodigo(const std::string& Codigo);
 
