@@ -1,4 +1,6 @@
-// TNacionalidade: countries and their nationality (table NACIONALIDADE).
+// TNacionalidade: countries and nationalities (table NACIONALIDADE, key CD_NACIONALIDADE).
+//
+// Variants: 0/9 all, 1 empty, 2 one [CD_NACIONALIDADE].
 #pragma once
 
 #include "data/u_classe_base.h"
