@@ -175,6 +175,7 @@ Tdm::Tdm(TComponent* owner) : TDataModule(owner, "dm") {
     ds.FieldByName("CD_BAIRRO").SetAsString(buf);
   };
 
+  PreparaPreferencias();
   LigaEnderecos();
 
   // Scratch datasets start from nothing at every open.
