@@ -132,14 +132,14 @@ TEST(Enderecos, DistrictCodeAndMergeAllOrNothing) {
 }
 
 TEST(Enderecos, SearchQueriesStartOrContainTheContent) {
-  TConsultaPesquisa q = MontaConsultaPesquisa("SELECT X FROM T ", "B.DESCRICAO", 0, " cent' ");
+  TConsultaEndereco q = MontaConsultaPesquisa("SELECT X FROM T ", "B.DESCRICAO", 0, " cent' ");
   EXPECT_EQ(q.SQL, "SELECT X FROM T  WHERE (B.DESCRICAO LIKE :CONTEUDO)");
   EXPECT_EQ(q.Params.ParamByName("CONTEUDO").AsString(), "CENT'%");
   EXPECT_EQ(MontaConsultaPesquisa("S", "R.NOME", 1, "flor").Params.ParamByName("CONTEUDO").AsString(), "%FLOR%");
   EXPECT_EQ(MontaConsultaPesquisa("S", "R.NOME", 1, "  ").SQL, "S");
 }
 
-TEST(Enderecos, DistrictDialogSearchesAndAddsWithNovo) {
+TEST(Enderecos, DistrictDialogSearchesKeepsItsOptionsAndAddsWithNovo) {
   test::Modulo m;
   auto c = test::SessaoNaUnidade(m);
   ASSERT_FALSE(c->Ended()) << c->EndMessage();
@@ -173,9 +173,14 @@ TEST(Enderecos, DistrictDialogSearchesAndAddsWithNovo) {
   c->Click("btnSalvar");
   EXPECT_EQ(c->TopForm(), "frmPesq_Bairro");
   EXPECT_EQ(c->RowCount("dbgLista"), 1);
-  // Choosing "Município" empties the content.
+  c->Click("btnCancelar");
+  // The options come back the next time.
+  abre();
+  EXPECT_EQ(c->Text("cmbOpcao"), "Contendo");
   c->Choose("cmbCampo", "Município");
   EXPECT_EQ(c->Text("edConteudo"), "");
   c->Click("btnCancelar");
-  EXPECT_NE(c->TopForm(), "frmPesq_Bairro");
+  abre();
+  EXPECT_EQ(c->Text("cmbCampo"), "Município");
+  c->Click("btnCancelar");
 }

@@ -4,6 +4,7 @@
 
 #include "data/u_mensagens.h"
 #include "data/utf8.h"
+#include "frame/f_pesquisa_simples.h"
 #include "frame/u_dm.h"
 #include "model/u_classe_regiao.h"
 #include "platform/text/encoding.h"
@@ -185,6 +186,11 @@ void TfrmBairros::MensagemUnificado(const std::string& RotRemovido, const std::s
 
 namespace vel {
 
-void TfrmBairros::btnBuscaNaturalidadeClick() { dbeCD_MUNICIPIO.SetFocus(); }
+void TfrmBairros::btnBuscaNaturalidadeClick() {
+  dbeCD_MUNICIPIO.SetFocus();
+  if (!Editando()) Cadastro().Edit();
+  PesquisaCampoNovo("Municípios", "CADMUN", "CD_MUNICIPIO", "MUNICIPIO", Cadastro().FieldByName("CD_MUNICIPIO"),
+                    "frmMunicipios");
+}
 
 }  // namespace vel

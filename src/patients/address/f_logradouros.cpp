@@ -6,6 +6,7 @@
 #include "data/u_log_servidor.h"
 #include "data/u_mensagens.h"
 #include "data/utf8.h"
+#include "frame/f_pesquisa_simples.h"
 #include "frame/u_dm.h"
 #include "frame/u_dm_lista.h"
 #include "model/u_classe_ruas.h"
@@ -338,7 +339,11 @@ void TfrmLogradouros::btnBuscaBairroClick() {
   rua.FieldByName("CD_BAIRRO").SetAsString(bairro);
 }
 
-void TfrmLogradouros::btnBuscaMunicipioClick() { dbeCD_MUNICIPIO.SetFocus(); }
+void TfrmLogradouros::btnBuscaMunicipioClick() {
+  if (!Editando()) Cadastro().Edit();
+  PesquisaCampoNovo("Municípios", "CADMUN", "CD_MUNICIPIO", "MUNICIPIO", Cadastro().FieldByName("CD_MUNICIPIO"),
+                    "frmMunicipios");
+}
 
 void TfrmLogradouros::btnPesq_BairroClick() {
   TfrmPesq_Bairro& p = frmPesq_Bairro();
@@ -348,9 +353,11 @@ void TfrmLogradouros::btnPesq_BairroClick() {
   edMunicipio.SetText(p.cdsPesquisa.FieldByName("CD_MUNICIPIO").AsString());
 }
 
-void TfrmLogradouros::btnPesq_TipoClick() { edTipo.SetFocus(); }
+void TfrmLogradouros::btnPesq_TipoClick() { PesquisaEdit("Tipo de Logradouro", "TIPOLOGR", "CD_TIPOLOGR", "TIPO", edTipo); }
 
-void TfrmLogradouros::btnPesq_MunicipioClick() { edMunicipio.SetFocus(); }
+void TfrmLogradouros::btnPesq_MunicipioClick() {
+  PesquisaEdit("Municípios", "CADMUN", "CD_MUNICIPIO", "MUNICIPIO", edMunicipio);
+}
 
 // --- merging and the code change ---
 

@@ -14,6 +14,11 @@ namespace vel {
 
 namespace {
 
+int UsuarioDaSessao() {
+  int64_t n = 0;
+  return TryStrToInt64(uMM().US_CODIGO, n) ? static_cast<int>(n) : 0;
+}
+
 const TLayoutRow kLayout[] = {
     {.Name = "pnTopo", .Align = alTop, .Height = 60},
     {.Name = "lblConteudo", .Parent = "pnTopo", .Bounds = {8, 4, 300, 17}},
@@ -32,9 +37,9 @@ const TLayoutRow kLayout[] = {
 
 }  // namespace
 
-TConsultaPesquisa MontaConsultaPesquisa(const std::string& Base, const std::string& Coluna, int Opcao,
+TConsultaEndereco MontaConsultaPesquisa(const std::string& Base, const std::string& Coluna, int Opcao,
                                         const std::string& Conteudo) {
-  TConsultaPesquisa q{Base};
+  TConsultaEndereco q{Base};
   const std::string c = Utf8Upper(Trim(Conteudo));
   if (c.empty()) return q;
   q.SQL += " WHERE (" + Coluna + " LIKE :CONTEUDO)";
@@ -77,18 +82,40 @@ TTelaPesquisaEndereco::TTelaPesquisaEndereco(TForm& Tela, TConfig Config) : tela
   cdsPesquisa.AfterOpen = [this](TDataSet&) { Conta(); };
   cdsPesquisa.AfterScroll = [this](TDataSet&) { Conta(); };
   tela_.OnShow = [this](TForm&) { UniFormShow(); };
-  tela_.OnClose = [](TForm&, TCloseAction& Action) {
+  // The options survive the dialog as the user's preferences; the dialog is
+  // released when it closes.
+  tela_.OnClose = [this](TForm&, TCloseAction& Action) {
+    Tdm& d = dm();
+    const int usuario = UsuarioDaSessao();
+    try {
+      d.CarregaPreferencias(usuario, config_.Secao);
+      d.SetPreferencia("OPCAO", std::to_string(cmbOpcao.ItemIndex()), config_.Secao, usuario);
+      d.SetPreferencia("CAMPO", std::to_string(cmbCampo.ItemIndex()), config_.Secao, usuario);
+      d.GravaPreferencias();
+    } catch (const std::exception&) {
+      d.FechaPreferencias();
+    }
     Action = caFree;
   };
 }
 
 void TTelaPesquisaEndereco::UniFormShow() {
+  Tdm& d = dm();
+  d.CarregaPreferencias(UsuarioDaSessao(), config_.Secao);
+  int opcao = 0, campo = 0;
+  int64_t n = 0;
+  if (TryStrToInt64(d.GetPreferencia("OPCAO", "0"), n) && n >= 0 && n < 2) opcao = static_cast<int>(n);
+  if (TryStrToInt64(d.GetPreferencia("CAMPO", "0"), n) && n >= 0 && n < static_cast<int64_t>(config_.Campos.size()))
+    campo = static_cast<int>(n);
+  d.FechaPreferencias();
+  cmbOpcao.SetItemIndex(opcao);
+  cmbCampo.SetItemIndex(campo);
   edConteudo.SetFocus();
 }
 
 void TTelaPesquisaEndereco::btnPesquisaClick() {
   const int i = cmbCampo.ItemIndex() < 0 ? 0 : cmbCampo.ItemIndex();
-  const TConsultaPesquisa q = MontaConsultaPesquisa(config_.Base, config_.Campos.at(static_cast<size_t>(i)).Coluna,
+  const TConsultaEndereco q = MontaConsultaPesquisa(config_.Base, config_.Campos.at(static_cast<size_t>(i)).Coluna,
                                                     cmbOpcao.ItemIndex(), edConteudo.Text());
   Tdm& d = dm();
   d.cdsGet_Data.Close();

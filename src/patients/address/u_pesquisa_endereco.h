@@ -22,11 +22,11 @@ namespace vel {
 
 // The search's query: the base text and, when the content is not blank, one
 // condition on the column (opcao 0 starts with, 1 contains), its value bound.
-struct TConsultaPesquisa {
+struct TConsultaEndereco {
   std::string SQL;
   TParams Params;
 };
-TConsultaPesquisa MontaConsultaPesquisa(const std::string& Base, const std::string& Coluna, int Opcao,
+TConsultaEndereco MontaConsultaPesquisa(const std::string& Base, const std::string& Coluna, int Opcao,
                                         const std::string& Conteudo);
 
 class TTelaPesquisaEndereco {
