@@ -116,6 +116,10 @@ class Gravacao {
   Gravacao& operator=(const Gravacao&) = delete;
 
   void Guarda(TLinhaLog l) { linhas_.push_back(std::move(l)); }
+  void GuardaChave(const std::string& tabela, int64_t provisoria, int64_t gerada) {
+    chaves_[{tabela, provisoria}] = gerada;
+  }
+  const std::map<std::pair<std::string, int64_t>, int64_t>& Chaves() const { return chaves_; }
   void Depois(std::function<void()> fn) { depois_.push_back(std::move(fn)); }
   uint64_t Numero() const { return numero_; }
 
@@ -133,6 +137,7 @@ class Gravacao {
       if (pai_) {
         // Undone with the enclosing save if that one fails: rows, and the screen's data.
         for (TLinhaLog& l : linhas_) pai_->Guarda(std::move(l));
+        for (auto& [k, v] : chaves_) pai_->chaves_[k] = v;
         for (Copia& c : copias_) pai_->copias_.push_back(std::move(c));
         for (auto& fn : depois_) pai_->depois_.push_back(std::move(fn));
       } else if (!linhas_.empty()) {
@@ -212,6 +217,7 @@ class Gravacao {
   bool began_ = false, done_ = false;
   std::string savepoint_;
   std::vector<TLinhaLog> linhas_;
+  std::map<std::pair<std::string, int64_t>, int64_t> chaves_;
   std::vector<std::function<void()>> depois_;
   uint64_t numero_ = 0;
 };
@@ -243,6 +249,25 @@ bool GuardaLinhaLogGravacao(TLinhaLog Linha) {
   if (!g) return false;
   g->Guarda(std::move(Linha));
   return true;
+}
+
+bool GuardaChaveGerada(const std::string& Tabela, int64_t Provisoria, int64_t Gerada) {
+  Gravacao* g = Gravacao::Interna();
+  if (!g) return false;
+  g->GuardaChave(Tabela, Provisoria, Gerada);
+  return true;
+}
+
+std::optional<int64_t> ChaveGerada(const std::string& Tabela, int64_t Provisoria) {
+  // The innermost save first: a nested save sees the keys of the saves around it.
+  std::lock_guard lock(abertas_mu);
+  auto it = abertas.find(&SessaoDados());
+  if (it == abertas.end()) return std::nullopt;
+  for (auto g = it->second.rbegin(); g != it->second.rend(); ++g) {
+    auto c = (*g)->Chaves().find({Tabela, Provisoria});
+    if (c != (*g)->Chaves().end()) return c->second;
+  }
+  return std::nullopt;
 }
 
 uint64_t GravacaoEmCurso() {

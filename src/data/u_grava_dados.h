@@ -15,6 +15,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <functional>
 #include <string>
 #include <vector>
@@ -42,6 +43,14 @@ struct TLinhaLog {
 };
 bool GuardaLinhaLogGravacao(TLinhaLog Linha);
 
+// Keys a provider generated in the save in progress for records that arrived with
+// a provisional key (0, or a negative number that keeps several new rows apart): a
+// child record applied later in the same save asks for its parent's key by the
+// parent's table and the provisional value it carries. They live with the save
+// (a save nested in another hands them on), so two saves never see each other's.
+// False / nullopt when no save is in progress.
+bool GuardaChaveGerada(const std::string& Tabela, int64_t Provisoria, int64_t Gerada);
+std::optional<int64_t> ChaveGerada(const std::string& Tabela, int64_t Provisoria);
 // The number of the session's outermost save in progress (every save that begins a
 // transaction gets a new one; a save inside it shares it); 0 when none. Providers
 // hand keys to the child rows of the same save by it.

@@ -17,6 +17,7 @@ struct TClasseRegistrada {
   const TClasse_Base* classe = nullptr;
   // Variants that are only a clause appended to another text: never run alone.
   std::span<const int> fragmentos = {};
+  bool fotos = false;  // a table of the photo database
 };
 
 std::span<const TClasseRegistrada> ClassesData();

@@ -219,6 +219,7 @@ Tdm::Tdm(TComponent* owner) : TDataModule(owner, "dm") {
     if (local.empty()) throw EDatabaseError("Local do banco de fotos não permitido neste servidor.");
     c.DatabaseName = local;
   };
+  LigaCadastros();
   OnCreate = [this](TDataModule&) { DataModuleCreate(); };
 }
 

@@ -73,6 +73,138 @@ class Tdm : public TDataModule, public ISessaoDados {
   TDataSetProvider dspBairro{this, "dspBairro"};
   TClientDataSet cdsBairro{this, "cdsBairro"};
 
+  // ---- Registers: patients, units, professionals and postings, users, attachments,
+  // custom fields, questionnaires, prescription models, messages, calls and the other
+  // shared registers (u_dm_cadastros.cpp, u_dm_pacientes.cpp, u_dm_campos.cpp).
+  TSQLQuery sqlPaciente{this, "sqlPaciente"};
+  TDataSetProvider dspPaciente{this, "dspPaciente"};
+  TClientDataSet cdsPaciente{this, "cdsPaciente"};
+  TSQLQuery sqlFlutuante{this, "sqlFlutuante"};
+  TDataSetProvider dspFlutuante{this, "dspFlutuante"};
+  TClientDataSet cdsFlutuante{this, "cdsFlutuante"};
+  TSQLQuery sqlPacUni{this, "sqlPacUni"};
+  TDataSetProvider dspPacUni{this, "dspPacUni"};
+  TClientDataSet cdsPacUni{this, "cdsPacUni"};
+  TSQLQuery sqlPacUso{this, "sqlPacUso"};
+  TDataSetProvider dspPacUso{this, "dspPacUso"};
+  TClientDataSet cdsPacUso{this, "cdsPacUso"};
+  TSQLQuery sqlPacFot{this, "sqlPacFot"};  // photo database
+  TDataSetProvider dspPacFot{this, "dspPacFot"};
+  TClientDataSet cdsPacFot{this, "cdsPacFot"};
+  TSQLQuery sqlPacFields{this, "sqlPacFields"};
+  TDataSetProvider dspPacFields{this, "dspPacFields"};
+  TSQLQuery sqlFamilia{this, "sqlFamilia"};
+  TDataSetProvider dspFamilia{this, "dspFamilia"};
+  TClientDataSet cdsFamilia{this, "cdsFamilia"};
+  TSQLQuery sqlUnidade{this, "sqlUnidade"};
+  TDataSetProvider dspUnidade{this, "dspUnidade"};
+  TClientDataSet cdsUnidade{this, "cdsUnidade"};
+  TSQLQuery sqlUniHab{this, "sqlUniHab"};
+  TDataSetProvider dspUniHab{this, "dspUniHab"};
+  TSQLQuery sqlUniINE{this, "sqlUniINE"};
+  TDataSetProvider dspUniINE{this, "dspUniINE"};
+  TSQLQuery sqlUniPSF{this, "sqlUniPSF"};
+  TDataSetProvider dspUniPSF{this, "dspUniPSF"};
+  TClientDataSet cdsUniPsf{this, "cdsUniPsf"};
+  TSQLQuery sqlUniServ{this, "sqlUniServ"};
+  TDataSetProvider dspUniServ{this, "dspUniServ"};
+  TSQLQuery sqlProfissional{this, "sqlProfissional"};
+  TDataSetProvider dspProfissional{this, "dspProfissional"};
+  TClientDataSet cdsProfissional{this, "cdsProfissional"};
+  TSQLQuery sqlProfEspec{this, "sqlProfEspec"};
+  TDataSetProvider dspProfEspec{this, "dspProfEspec"};
+  TClientDataSet cdsProfEspec{this, "cdsProfEspec"};
+  TSQLQuery sqlProfLota{this, "sqlProfLota"};
+  TDataSetProvider dspProfLota{this, "dspProfLota"};
+  TSQLQuery sqlProfUni{this, "sqlProfUni"};
+  TDataSetProvider dspProfUni{this, "dspProfUni"};
+  TClientDataSet cdsProfUni{this, "cdsProfUni"};
+  TSQLQuery sqlProfConv{this, "sqlProfConv"};
+  TDataSetProvider dspProfConv{this, "dspProfConv"};
+  TSQLQuery sqlProfProc{this, "sqlProfProc"};
+  TDataSetProvider dspProfProc{this, "dspProfProc"};
+  TSQLQuery sqlProfProConv{this, "sqlProfProConv"};
+  TDataSetProvider dspProfProConv{this, "dspProfProConv"};
+  TSQLQuery sqlUsuario{this, "sqlUsuario"};
+  TDataSetProvider dspUsuario{this, "dspUsuario"};
+  TClientDataSet cdsUsuario{this, "cdsUsuario"};
+  TSQLQuery sqlUsuPerm{this, "sqlUsuPerm"};
+  TDataSetProvider dspUsuPerm{this, "dspUsuPerm"};
+  TClientDataSet cdsUsuPerm{this, "cdsUsuPerm"};
+  TSQLQuery sqlUsuUnid{this, "sqlUsuUnid"};
+  TDataSetProvider dspUsuUnid{this, "dspUsuUnid"};
+  TClientDataSet cdsUsuUnid{this, "cdsUsuUnid"};
+  TSQLQuery sqlUser_cert{this, "sqlUser_cert"};
+  TDataSetProvider dspUser_cert{this, "dspUser_cert"};
+  TClientDataSet cdsUser_Cert{this, "cdsUser_Cert"};
+  TSQLQuery sqlPais{this, "sqlPais"};
+  TDataSetProvider dspPais{this, "dspPais"};
+  TClientDataSet cdsPais{this, "cdsPais"};
+  TSQLQuery sqlEntidade{this, "sqlEntidade"};
+  TDataSetProvider dspEntidade{this, "dspEntidade"};
+  TClientDataSet cdsEntidade{this, "cdsEntidade"};
+  TSQLQuery sqlInstituicao{this, "sqlInstituicao"};
+  TDataSetProvider dspInstituicao{this, "dspInstituicao"};
+  TClientDataSet cdsInstituicao{this, "cdsInstituicao"};
+  TSQLQuery sqlFornecedor{this, "sqlFornecedor"};
+  TDataSetProvider dspFornecedor{this, "dspFornecedor"};
+  TClientDataSet cdsFornecedor{this, "cdsFornecedor"};
+  TSQLQuery sqlOutMed{this, "sqlOutMed"};
+  TDataSetProvider dspOutMed{this, "dspOutMed"};
+  TClientDataSet cdsOutMed{this, "cdsOutMed"};
+  TSQLQuery sqlNotifica{this, "sqlNotifica"};
+  TDataSetProvider dspNotifica{this, "dspNotifica"};
+  TClientDataSet cdsNotifica{this, "cdsNotifica"};
+  TSQLQuery sqlAnexo{this, "sqlAnexo"};
+  TDataSetProvider dspAnexo{this, "dspAnexo"};
+  TClientDataSet cdsAnexo{this, "cdsAnexo"};
+  TSQLQuery sqlImagem{this, "sqlImagem"};  // photo database
+  TDataSetProvider dspImagem{this, "dspImagem"};
+  TClientDataSet cdsImagem{this, "cdsImagem"};
+  TSQLQuery sqlTipAnex{this, "sqlTipAnex"};
+  TDataSetProvider dspTipAnex{this, "dspTipAnex"};
+  TClientDataSet cdsTipAnex{this, "cdsTipAnex"};
+  TSQLQuery sqlCampo{this, "sqlCampo"};
+  TDataSetProvider dspCampo{this, "dspCampo"};
+  TClientDataSet cdsCampo{this, "cdsCampo"};
+  TSQLQuery sqlDesenho{this, "sqlDesenho"};
+  TDataSetProvider dspDesenho{this, "dspDesenho"};
+  TClientDataSet cdsDesenho{this, "cdsDesenho"};
+  TSQLQuery sqlQuest{this, "sqlQuest"};
+  TDataSetProvider dspQuest{this, "dspQuest"};
+  TClientDataSet cdsQuest{this, "cdsQuest"};
+  TSQLQuery sqlMPre{this, "sqlMPre"};
+  TDataSetProvider dspMPre{this, "dspMPre"};
+  TClientDataSet cdsMPre{this, "cdsMPre"};
+  TSQLQuery sqlItMPre{this, "sqlItMPre"};
+  TDataSetProvider dspItMPre{this, "dspItMPre"};
+  TClientDataSet cdsItMPre{this, "cdsItMPre"};
+  TSQLQuery sqlRecEnv{this, "sqlRecEnv"};
+  TDataSetProvider dspRecEnv{this, "dspRecEnv"};
+  TClientDataSet cdsRecEnv{this, "cdsRecEnv"};
+  TSQLQuery sqlRecRec{this, "sqlRecRec"};
+  TDataSetProvider dspRecRec{this, "dspRecRec"};
+  TClientDataSet cdsRecRec{this, "cdsRecRec"};
+  TSQLQuery sqlChamadas{this, "sqlChamadas"};
+  TDataSetProvider dspChamadas{this, "dspChamadas"};
+  TClientDataSet cdsChamadas{this, "cdsChamadas"};
+  TSQLQuery sqlAndroid{this, "sqlAndroid"};
+  TDataSetProvider dspAndroid{this, "dspAndroid"};
+  TClientDataSet cdsAndroid{this, "cdsAndroid"};
+
+  // One call of the call panel into the call history (saved at once).
+  void Atualiza_Historico_Chamadas(int Cd_Unidade, int NFicha, int Senha, const std::string& Origem,
+                                   const std::string& Chamou);
+  // The questionnaire exchange of the questionnaire screen: the export writes into
+  // the session's cache folder; the import reads the folder an upload was
+  // extracted into (DescompactaQuestionario) and needs the right to include
+  // questionnaires, since it adds columns to the database.
+  void ExportaQuestionario(const std::vector<TClientDataSet*>& Datasets, int Tipo);
+  void ImportaQuestionario(TClientDataSet& cdsMetadados, TClientDataSet& cdsArquivo,
+                           const std::vector<TClientDataSet*>& Datasets, std::vector<std::string>& Memo,
+                           const std::string& Pasta);
+  // ---- end of the registers
+
   // Report pipelines of the standard header.
   report::DataSetPipeline ppLista{"Lista", cdsLista};
   report::DataSetPipeline ppCabUni{"CabUnidade", cdsUA};
@@ -181,6 +313,18 @@ class Tdm : public TDataModule, public ISessaoDados {
                      const std::string& texto);
   const std::optional<std::vector<std::string>>& ChavesDaTabela(const std::string& tabela);
   void CalcUA(TDataSet& ds);
+
+  // Registers (u_dm_cadastros.cpp and beside it).
+  void LigaCadastros();
+  void LigaPacientes();
+  void LigaProfissionaisUsuarios();
+  void LigaCamposQuestionarios();
+  void LigaOutrosCadastros();
+  void CampoCustomizadoDepois(TClientDataSet& delta, TUpdateKind kind);
+  void PacienteAntes(TClientDataSet& delta, TUpdateKind kind);
+  void PacienteDepois(TClientDataSet& delta, TUpdateKind kind);
+  void ProfEspecBeforePost(TDataSet& ds);
+  void ValidaPSFPaciente(TDataSet& ds);
 
   bool logPronto_ = false;
   std::map<std::string, std::optional<std::vector<std::string>>> chaves_;

@@ -84,7 +84,7 @@ class TFiles final : public IKavrendoFilesContract {
     TKavrendoConfig& cfg = TKavrendoConfig::GetInstance();
     net::HttpClient http;
     if (!cfg.AccessToken.empty()) http.Headers.emplace_back("Authorization", cfg.AccessToken);
-    http.TimeoutMs = 900000;
+    http.TimeoutMs = TKavrendoRequest::kTempoLimiteMs;
     http.CaFile = cfg.CaFile;
     net::HttpResponse resp = http.PostMultipart(
         net::JoinUrl(cfg.BaseURL, "api/files/arquivos"),

@@ -71,15 +71,9 @@ const json* Dados(const json& resposta) {
 
 namespace {
 
-bool MesmoNome(std::string_view a, std::string_view b) { return SameText(a, b); }
-
 class TRequest final : public IKavrendoRequestContract {
  public:
-  TRequest() {
-    TKavrendoConfig& cfg = TKavrendoConfig::GetInstance();
-    AddHeader("Authorization", cfg.AccessToken);
-    timeout_ = 900000;
-  }
+  TRequest() { AddHeader("Authorization", TKavrendoConfig::GetInstance().AccessToken); }
 
   IKavrendoRequestContract& AddBody(std::string json) override {
     body_ = std::move(json);
@@ -89,7 +83,7 @@ class TRequest final : public IKavrendoRequestContract {
   IKavrendoRequestContract& AddHeader(std::string_view name, std::string_view value) override {
     if (name.empty() || value.empty()) return *this;
     for (auto& [k, v] : headers_)
-      if (MesmoNome(k, name)) {
+      if (SameText(k, name)) {
         v = value;
         return *this;
       }
@@ -187,7 +181,7 @@ class TRequest final : public IKavrendoRequestContract {
     net::HttpClient http;
     if (!cfg.RefreshToken.empty()) http.Headers.emplace_back("Authorization", cfg.RefreshToken);
     http.Headers.emplace_back("Accept", "application/json");
-    http.TimeoutMs = 900000;
+    http.TimeoutMs = TKavrendoRequest::kTempoLimiteMs;
     http.CaFile = cfg.CaFile;
     net::HttpResponse r = http.Send("GET", net::JoinUrl(cfg.BaseURL, "api/auth/refresh"));
     if (r.status != 200) return false;
@@ -198,7 +192,7 @@ class TRequest final : public IKavrendoRequestContract {
   std::vector<std::pair<std::string, std::string>> headers_, params_;
   std::string base_, resource_, suffix_, body_;
   bool temCorpo_ = false;
-  long timeout_ = 0;
+  long timeout_ = TKavrendoRequest::kTempoLimiteMs;
   TClientDataSet* dataset_ = nullptr;
   net::HttpResponse resposta_;
 };

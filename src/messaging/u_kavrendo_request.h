@@ -85,6 +85,8 @@ class TKavrendoRequest {
   static std::shared_ptr<IKavrendoRequestContract> New();
   // A 403 is renewed and the call resent at most this many times.
   static constexpr int kMaxRenovacoes = 2;
+  // Uploads and listings of the service can take long.
+  static constexpr long kTempoLimiteMs = 900000;
 };
 
 }  // namespace vel

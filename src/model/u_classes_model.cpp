@@ -52,6 +52,29 @@
 #include "model/u_classe_unidade_prof.h"
 #include "model/u_classe_unidade_prof_espec.h"
 #include "model/u_classe_usuarios.h"
+#include "model/u_classe_cadsocial_caduni.h"
+#include "model/u_classe_cadsocial_continuo.h"
+#include "model/u_classe_fotos.h"
+#include "model/u_classe_domicilio.h"
+#include "model/u_classe_usuario_unidade.h"
+#include "model/u_classe_usuario_certificado.h"
+#include "model/u_classe_medico_proced_convenio.h"
+#include "model/u_classe_tipo_anexo.h"
+#include "model/u_classe_documento_anexo.h"
+#include "model/u_classe_anexos.h"
+#include "model/u_classe_arquivos_android.h"
+#include "model/u_classe_campo_customizado.h"
+#include "model/u_classe_desenho_campo_customizado.h"
+#include "model/u_classe_questionario.h"
+#include "model/u_classe_prescricao_modelo.h"
+#include "model/u_classe_prescricao_modelo_item.h"
+#include "model/u_classe_recado.h"
+#include "model/u_classe_notificacao.h"
+#include "model/u_classe_chamadas.h"
+#include "model/u_classe_cadest_outros.h"
+#include "model/u_classe_desfor.h"
+#include "model/u_classe_telefones_uteis.h"
+#include "model/u_classe_nacionalidade.h"
 #include "model/u_classe_vacina_campanha.h"
 #include "model/u_classe_viagem_tipos_lanctos.h"
 
@@ -116,6 +139,29 @@ std::span<const TClasseRegistrada> ClassesModel() {
       {"TUnidade_prof", &TUnidade_prof},
       {"TUnidade_prof_espec", &TUnidade_prof_espec},
       {"TUsuarios", &TUsuarios},
+      {"TCadsocial_caduni", &TCadsocial_caduni},
+      {"TCadsocial_continuo", &TCadsocial_continuo},
+      {"TFotos", &TFotos, {}, true},
+      {"TDomicilio", &TDomicilio},
+      {"TUsuario_Unidade", &TUsuario_Unidade},
+      {"TUsuario_certificado", &TUsuario_certificado},
+      {"TMedico_proced_convenio", &TMedico_proced_convenio},
+      {"TTipo_anexo", &TTipo_anexo},
+      {"TDocumento_anexo", &TDocumento_anexo},
+      {"TAnexos", &TAnexos, {}, true},
+      {"TArquivos_android", &TArquivos_android},
+      {"TCampo_customizado", &TCampo_customizado},
+      {"TDesenho_campo_customizado", &TDesenho_campo_customizado},
+      {"TQuestionario", &TQuestionario},
+      {"TPrescricao_modelo", &TPrescricao_modelo},
+      {"TPrescricao_modelo_item", &TPrescricao_modelo_item},
+      {"TRecado", &TRecado},
+      {"TNotificacao", &TNotificacao},
+      {"TChamadas", &TChamadas},
+      {"TCadest_outros", &TCadest_outros},
+      {"TDesfor", &TDesfor},
+      {"TTelefones_uteis", &TTelefones_uteis},
+      {"TNacionalidade", &TNacionalidade},
       {"TVacina_campanha", &TVacina_campanha},
       {"TViagem_tipos_lanctos", &TViagem_tipos_lanctos},
   };

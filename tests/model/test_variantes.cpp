@@ -156,9 +156,10 @@ TEST(Variantes, EveryTableClassOfTheTreeIsListedByItsArea) {
 // (a row count of a FIRST gets 5); the clauses made to be appended are left out.
 TEST(Variantes, EveryVariantOfEveryListedClassRunsOnTheSchema) {
   auto dbs = test::FreshDatabases();
-  test::Leitura dm(dbs.main);
+  test::Leitura principal(dbs.main), fotos(dbs.fotos);
   int rodados = 0;
   for (const TClasseRegistrada& c : Registradas()) {
+    test::Leitura& dm = c.fotos ? fotos : principal;
     int textos = 0;
     for (int n = -1; n <= 150; ++n) {
       std::string sql = c.classe->Get_SQL(n);

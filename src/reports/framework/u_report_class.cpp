@@ -28,7 +28,7 @@
 #include "reports/framework/u_cache_layout.h"
 #include "reports/framework/u_classe_relatorio.h"
 #include "reports/framework/u_dm_relatorio.h"
-#include "reports/framework/u_pacote_xml.h"
+#include "data/u_pacote_xml.h"
 
 namespace vel {
 

@@ -11,7 +11,7 @@
 #include "platform/archive/sevenzip.h"
 #include "platform/core/settings.h"
 #include "reports/framework/u_mm_relatorio.h"
-#include "reports/framework/u_pacote_xml.h"
+#include "data/u_pacote_xml.h"
 #include "reports/framework/u_report_class.h"
 #include "reports/framework/relatorio_teste.h"
 #include "support_sessao/sessao.h"

@@ -280,6 +280,10 @@ TEST(Impressao, SendToTheDocumentFlowService) {
       << c->Scripts().back();
   c->Run([] { EXPECT_EQ(ViewerAberto()->IdCadastro(), 5); });
   c->Click("frmImpressao.btnSair");
+  // The tokens are the session's own.
+  auto outra = m.Abre(2);
+  outra->Run([] { EXPECT_EQ(TKavrendoConfig::GetInstance().AccessToken, ""); });
+  c->Run([] { EXPECT_EQ(TKavrendoConfig::GetInstance().AccessToken, "Bearer tok-123"); });
   for (const char* k : {"UrlApi", "Integrado", "UrlWeb"}) Settings::Process().Set("Kavrendo", k, "");
 }
 

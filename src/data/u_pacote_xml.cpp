@@ -1,4 +1,4 @@
-#include "reports/framework/u_pacote_xml.h"
+#include "data/u_pacote_xml.h"
 
 #include <pugixml.hpp>
 
@@ -62,6 +62,22 @@ TPacoteXML TPacoteXML::Estrutura(const TDataSet& ds, std::string nome) {
       p.Campos.push_back(std::move(c));
     }
   }
+  return p;
+}
+
+TPacoteXML TPacoteXML::Dados(TDataSet& ds, std::string nome) {
+  TPacoteXML p = Estrutura(ds, std::move(nome));
+  std::vector<TField*> campos;
+  for (const TFieldDef& d : p.Campos) campos.push_back(&ds.FieldByName(d.Name));
+  TBookmark marca = ds.GetBookmark();
+  ds.DisableControls();
+  for (ds.First(); !ds.Eof(); ds.Next()) {
+    std::vector<std::optional<std::string>> linha;
+    for (TField* f : campos) linha.push_back(f->IsNull() ? std::nullopt : std::optional<std::string>(f->AsString()));
+    p.Linhas.push_back(std::move(linha));
+  }
+  if (ds.BookmarkValid(marca)) ds.GotoBookmark(marca);
+  ds.EnableControls();
   return p;
 }
 

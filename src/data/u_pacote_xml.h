@@ -1,7 +1,7 @@
-// The XML tables of a layout archive: a table's columns (name, type, size) and,
-// for the header and pipeline tables, their rows. Dataset files carry only the
-// structure of the data behind a pipeline: the fields a layout may print, never
-// the rows.
+// A dataset as an XML table: its columns (name, type, size) and rows. The layout
+// archives carry their header and pipeline tables with rows and the dataset files
+// with the structure only (the fields a layout may print); the questionnaire
+// exchange files carry the rows of its three tables.
 //
 //   <tabela nome="CABREL">
 //     <campos><campo nome="FORMNAME" tipo="texto" tamanho="100"/></campos>
@@ -24,6 +24,8 @@ struct TPacoteXML {
 
   // The structure of a dataset (its fields when open, else its definitions).
   static TPacoteXML Estrutura(const TDataSet& ds, std::string nome);
+  // The structure and every row of an open dataset (values as the field's text).
+  static TPacoteXML Dados(TDataSet& ds, std::string nome);
   void Grava(const std::string& arquivo) const;
   // Throws Exception for a file that is not such a table.
   static TPacoteXML Le(const std::string& arquivo);

@@ -1,0 +1,43 @@
+#include "model/u_classe_campo_customizado.h"
+
+namespace vel {
+
+namespace {
+constexpr TCampo kCampos[] = {
+    {.campo = "ID_CAMPO", .obrigatorio = true},
+    {.campo = "ORIGEM", .tamanho = 30},
+    {.campo = "ROTULO", .tamanho = 50},
+    {.campo = "CAMPO", .tamanho = 50},
+    {.campo = "FLAG_APRESENTACAO", .tamanho = 1},
+    {.campo = "FLAG_TIPO", .tamanho = 1},
+    {.campo = "VALOR1", .tamanho = 50},
+    {.campo = "VALOR2", .tamanho = 50},
+    {.campo = "VALOR3", .tamanho = 50},
+    {.campo = "VALOR4", .tamanho = 50},
+    {.campo = "VALOR5", .tamanho = 50},
+};
+constexpr std::string_view kChave[] = {"ID_CAMPO"};
+}  // namespace
+
+TCampos TCampo_customizado_T::Campos() const { return kCampos; }
+TNomes TCampo_customizado_T::Chave() const { return kChave; }
+
+std::string TCampo_customizado_T::Get_SQL(int TipoSQL) const {
+  const std::string base = "SELECT * FROM CAMPO_CUSTOMIZADO WHERE ORIGEM = :ORIGEM ";
+  switch (TipoSQL) {
+    case 0:
+    case 10: return base;
+    case 1: return base + " AND ID_CAMPO IS NULL ";
+    case 2: return base + " AND ID_CAMPO = :ID_CAMPO ";
+    case 3: return base + " AND FLAG_APRESENTACAO = :FLAG_APRESENTACAO ";
+    case 4: return base + " AND CD_QUESTIONARIO = :CD_QUESTIONARIO ORDER BY FLAG_ORDEM, ID_CAMPO";
+    case 7: return base + " AND CD_QUESTIONARIO = :CD_QUESTIONARIO AND FLAG_APRESENTACAO <> 'L' ";
+    case 8: return base + " AND FLAG_APRESENTACAO = 'B' ";
+    case 9: return "SELECT * FROM CAMPO_CUSTOMIZADO WHERE CD_QUESTIONARIO = :CD_QUESTIONARIO ORDER BY FLAG_ORDEM, ID_CAMPO";
+    case 11: return base + " AND ROTULO LIKE :ROTULO ";
+    case 14: return base + " AND FLAG_APRESENTACAO IN ('B', 'E') ";
+    default: return {};
+  }
+}
+
+}  // namespace vel

@@ -1,0 +1,18 @@
+// TNotificacao: the log of notifications sent to patients (table NOTIFICACAO, key CD_NOTIFICACAO).
+//
+// Variants: 0/9 all, 1 empty, 2 one [CD_NOTIFICACAO], 3 a patient's [NMATRICULA].
+#pragma once
+
+#include "data/u_classe_base.h"
+
+namespace vel {
+
+struct TNotificacao_T final : TClasse_Base {
+  std::string Get_SQL(int TipoSQL) const override;
+
+ protected:
+  TNomes Chave() const override;
+};
+inline constexpr TNotificacao_T TNotificacao;
+
+}  // namespace vel
