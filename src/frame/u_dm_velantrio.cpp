@@ -77,10 +77,25 @@ TdmVel::TdmVel(TComponent* owner) : TDataModule(owner, "dmVel") {
   Liga(sqlFicAco, dspFicAco, &cdsFicAco, "FICHAACOMP", kOpcoesPadrao, upWhereKeyOnly);
   Liga(sqlCIAPFic, dspCIAPFic, &cdsCIAPFic, "CIAPFICHA", kOpcoesPadrao, upWhereKeyOnly);
   Liga(sqlFAEvo, dspFAEvo, &cdsFAEvo, "FICHAATENDIMENTO_EVOLUCAO", kOpcoesPadrao, upWhereKeyOnly);
+  Liga(sqlFicSAMU, dspFicSAMU, &cdsFicSAMU, "FICHAATENDIMENTO_SAMU", kOpcoesPadrao, upWhereKeyOnly);
+  Liga(sqlCarDen, dspCarDen, nullptr, "ODONTOGRAMA_DENTE", kOpcoesPadrao, upWhereKeyOnly);
+  Liga(sqlDose, dspDose, nullptr, "CADVACINA_DOSES", kOpcoesPadrao, upWhereKeyOnly);
+  Liga(sqlHdExa, dspHdExa, &cdsHdExa, "EXA_HIPERDIA", kOpcoesPadrao, upWhereKeyOnly);
+  Liga(sqlHdMed, dspHdMed, &cdsHdMed, "MED_HIPERDIA", kOpcoesPadrao, upWhereKeyOnly);
+  Liga(sqlHiperdia, dspHiperdia, &cdsHiperdia, "FICHAATENDIMENTO_HIPERDIA", kOpcoesPadrao, upWhereKeyOnly);
+  Liga(sqlAgravo, dspAgravo, nullptr, "AGRAVO", kOpcoesPadrao, upWhereKeyOnly);
+  Liga(sqlItAgravo, dspItAgravo, nullptr, "AGRAVO_ITENS", kOpcoesPadrao, upWhereKeyOnly);
+  Liga(sqlMEnc, dspMEnc, nullptr, "ENCA_MODELO", kOpcoesPadrao, upWhereKeyOnly);
+  Liga(sqlItMEnc, dspItMEnc, nullptr, "ENCA_MODELO_ITEM", kOpcoesPadrao, upWhereKeyOnly);
+  Liga(sqlTipLay, dspTipLay, nullptr, "TIPOENCA_LAYOUT", kOpcoesPadrao, upWhereKeyOnly);
+  Liga(sqlTipVig, dspTipVig, nullptr, "VIG_TIPO", kOpcoesPadrao, upWhereKeyOnly);
   LigaRegrasFicha();
   LigaRegrasTriagem();
   LigaMembros();
   LigaClientes();
+  LigaProcedimentos();
+  LigaSAMU();
+  LigaProducao();
 }
 
 void TdmVel::Liga(TSQLQuery& sql, TDataSetProvider& dsp, TClientDataSet* cds, const char* tabela, TProviderOptions opcoes,

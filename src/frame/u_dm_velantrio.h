@@ -6,7 +6,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -251,6 +253,70 @@ class TdmVel : public TDataModule {
   Variant ChaveDoPai(const TDataSetProvider& Pai) const;
   // The age bands of FAIXAET (DE inclusive, ATE exclusive), read once per session.
   std::string FaixaEtaria(int Idade);
+  // The pre-hospital complement of a sheet (vehicle, driver, destination, odometer).
+  TSQLQuery sqlFicSAMU{this, "sqlFicSAMU"};
+  TDataSetProvider dspFicSAMU{this, "dspFicSAMU"};
+  TClientDataSet cdsFicSAMU{this, "cdsFicSAMU"};
+
+  // The registers of other areas whose rows the module's providers number.
+  TSQLQuery sqlCarDen{this, "sqlCarDen"};
+  TDataSetProvider dspCarDen{this, "dspCarDen"};
+  TSQLQuery sqlDose{this, "sqlDose"};
+  TDataSetProvider dspDose{this, "dspDose"};
+  TSQLQuery sqlHdExa{this, "sqlHdExa"};
+  TDataSetProvider dspHdExa{this, "dspHdExa"};
+  TClientDataSet cdsHdExa{this, "cdsHdExa"};
+  TSQLQuery sqlHdMed{this, "sqlHdMed"};
+  TDataSetProvider dspHdMed{this, "dspHdMed"};
+  TClientDataSet cdsHdMed{this, "cdsHdMed"};
+  TSQLQuery sqlHiperdia{this, "sqlHiperdia"};
+  TDataSetProvider dspHiperdia{this, "dspHiperdia"};
+  TClientDataSet cdsHiperdia{this, "cdsHiperdia"};
+  TSQLQuery sqlAgravo{this, "sqlAgravo"};
+  TDataSetProvider dspAgravo{this, "dspAgravo"};
+  TSQLQuery sqlItAgravo{this, "sqlItAgravo"};
+  TDataSetProvider dspItAgravo{this, "dspItAgravo"};
+  TSQLQuery sqlMEnc{this, "sqlMEnc"};
+  TDataSetProvider dspMEnc{this, "dspMEnc"};
+  TSQLQuery sqlItMEnc{this, "sqlItMEnc"};
+  TDataSetProvider dspItMEnc{this, "dspItMEnc"};
+  TSQLQuery sqlTipLay{this, "sqlTipLay"};
+  TDataSetProvider dspTipLay{this, "dspTipLay"};
+  TSQLQuery sqlTipVig{this, "sqlTipVig"};
+  TDataSetProvider dspTipVig{this, "dspTipVig"};
+
+  // The procedure rules of the billing area that the procedure, diagnosis and
+  // production rows call. The national rules are the session data module's; the
+  // others accept until the billing area gives its own (tests give stand-ins).
+  class TValidacaoProcedimento {
+   public:
+    virtual ~TValidacaoProcedimento() = default;
+    virtual bool Validar_Procedimento(const std::string& Cbo, const std::string& Procedimento, const std::string& Idade,
+                                      const std::string& Sexo, const std::string& Cns_Profissional, const std::string& Cid,
+                                      const std::string& Carater_Atend, const std::string& Matricula);
+    virtual bool Validar_Proc_Serv_Class(const std::string& Procedimento, const std::string& Servico,
+                                         const std::string& Classificacao);
+    virtual bool Validar_Proc_RAAS(TDataSet& Ficha);
+    virtual bool Validar_Proc_Cid(const std::string& Cid);
+    // The procedure belongs to that registry instrument (table PR).
+    virtual bool Validar_Proc_Registro(const std::string& Procedimento, const std::string& Registro);
+  };
+  std::unique_ptr<TValidacaoProcedimento> Validacao = std::make_unique<TValidacaoProcedimento>();
+
+  // Production rows (PRODUCAO): every owner's cdsEnf follows one set of rules. The
+  // owner names the sheet view its rows take patient and sheet from and are checked
+  // against, the dataset its new rows are filled from, and the origin they record.
+  struct TOrigemProducao {
+    TClientDataSet* ficha = nullptr;
+    TClientDataSet* fonte = nullptr;
+    std::string origem;
+  };
+  // 'T' triage, 'P' extension, 'E' evolution, 'M' medication schedule, 'C'
+  // consultation; any other: the post-consultation entry (no origin recorded).
+  TOrigemProducao OrigemProducao(char Origem);
+  void LigaRegrasProducao(TClientDataSet& cds, std::function<TOrigemProducao()> Politica, bool LimitaQuantidade);
+  // Whose rows the module's own cdsEnf holds; its caller sets it before opening.
+  char OrigemEnf = 'C';
   // --- end of the encounter-sheet rules
 
   // The options most of the module's providers use, and those of a few register
@@ -267,6 +333,10 @@ class TdmVel : public TDataModule {
   void LigaRegrasTriagem();
   void LigaMembros();
   void LigaClientes();
+  void LigaProcedimentos();
+  void LigaSAMU();
+  void LigaProducao();
+  void NumeraItem(TClientDataSet& delta, const TDataSetProvider& pai, const char* contador, const char* semPai);
   struct TRepasse {
     uint64_t gravacao = 0;
     Variant chave;

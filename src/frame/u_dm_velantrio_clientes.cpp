@@ -1,6 +1,8 @@
 // The client datasets of the module's registers and sheet details: what each does
 // on opening (fields, properties, field rules), the defaults and placeholder keys of
 // a new row, and the checks before a post.
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "data/u_classe_base.h"
@@ -69,7 +71,10 @@ void TdmVel::LigaClientes() {
     LigaRegra(ds, "CD_CID", &TChange_velantrio::CD_CID_OnChange);
   };
   cdsCIDFic.OnNewRecord = [this](TDataSet& ds) { ChaveDaFicha(ds, cdsPos); };
-  cdsCIDFic.BeforePost = [](TDataSet& ds) { DescartaVazio(ds, "CD_CID"); };
+  cdsCIDFic.BeforePost = [this](TDataSet& ds) {
+    DescartaVazio(ds, "CD_CID");
+    if (!Validacao->Validar_Proc_Cid(Trim(ds.FieldByName("CD_CID").AsString()))) throw EAbort();
+  };
   cdsCIAPFic.AfterOpen = [](TDataSet& ds) {
     LigaTexto(ds, "CD_SIA", &TChange_principal::SetMaiusculo);
     LigaRegra(ds, "CD_SIA", &TChange_velantrio::CD_CIAP_SIA1_OnChange);
@@ -189,6 +194,19 @@ void TdmVel::LigaClientes() {
     const char* c = campo;
     cds->OnNewRecord = [c](TDataSet& ds) { Define(ds, c, 0); };
   }
+  // HIPERDIA: exam codes in two digits; the sheet's data takes the triage view's sheet.
+  cdsHdExa.OnNewRecord = [](TDataSet& ds) { Define(ds, "CD_EXA_HIPERDIA", 0); };
+  cdsHdExa.BeforePost = [](TDataSet& ds) {
+    TField& f = ds.FieldByName("CD_EXA_HIPERDIA");
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%02d", std::atoi(Trim(f.AsString()).c_str()));
+    f.SetAsString(buf);
+  };
+  cdsHdMed.OnNewRecord = [](TDataSet& ds) { Define(ds, "CD_MED_HIPERDIA", 0); };
+  cdsHiperdia.OnNewRecord = [this](TDataSet& ds) {
+    if (cdsTri.Active()) ChaveDaFicha(ds, cdsTri);
+  };
+
   cdsFunc.AfterOpen = [](TDataSet& ds) { LigaRegra(ds, "CD_MUNICIPIO", &TChange_velantrio::CD_MUNICIPIO_OnChange); };
   cdsFunc.OnNewRecord = [](TDataSet& ds) {
     Define(ds, "CD_FUNC", 0);

@@ -30,15 +30,7 @@ namespace {
 
 using namespace regras_vel;
 
-
 bool Vazio(const Variant& v) { return v.IsNull() || Trim(v.AsString()).empty(); }
-
-std::string SeteDigitos(const Variant& unidade) {
-  char buf[24];
-  std::snprintf(buf, sizeof buf, "%07lld", static_cast<long long>(unidade.AsInt64()));
-  return buf;
-}
-
 
 // One value of the municipal settings row (empty when it has none).
 std::string Configuracao(const char* campo) {
@@ -52,6 +44,62 @@ std::string Configuracao(const char* campo) {
 }
 
 }  // namespace
+
+namespace regras_vel {
+
+std::string SeteDigitos(const Variant& unidade) {
+  char buf[24];
+  std::snprintf(buf, sizeof buf, "%07lld", static_cast<long long>(unidade.AsInt64()));
+  return buf;
+}
+
+void PadroesNovaFicha(TDataSet& ds) {
+  TClientDataSet& ua = dm().cdsUA;
+  if (ua.Active() && !ua.IsEmpty()) ds.FieldByName("CD_UNIDADE").SetValue(ua.FieldByName("CD_UNIDADE").Value());
+  ds.FieldByName("NFICHA").SetAsInteger(0);
+  if (TField* u = ds.FindField("CD_USUARIO"); u && !uMM().US_CODIGO.empty()) u->SetAsString(uMM().US_CODIGO);
+  for (const char* flag : {"IMPRESSA", "POSCONSULTA", "FLG_TRIAGEM", "FLG_CONSULTORIO", "FLG_GESTANTE", "FLG_COMPARTILHADO"})
+    if (TField* f = ds.FindField(flag)) f->SetAsString("N");
+  ds.FieldByName("CD_CARATER_ATEND").SetAsString("01");
+  // The database server's clock dates every new sheet, not the web server's.
+  TClientDataSet& v = dm().cdsGet_Values;
+  v.Close();
+  v.SetCommandText("SELECT CURRENT_DATE AS DATA, CURRENT_TIME AS HORA FROM RDB$DATABASE");
+  v.Open();
+  Variant data = v.FieldByName("DATA").Value(), hora = v.FieldByName("HORA").Value();
+  v.Close();
+  ds.FieldByName("DATA").SetValue(data);
+  if (TField* f = ds.FindField("DT_CADASTRO")) f->SetValue(data);
+  ds.FieldByName("HORA").SetValue(hora);
+  if (TField* f = ds.FindField("HR_CADASTRO")) f->SetValue(hora);
+}
+
+void ConfereFicha(TdmVel& vel, TDataSet& ds, int iconeCompetencia) {
+  Tdm& d = dm();
+  const std::string unidade = ds.FieldByName("CD_UNIDADE").AsString();
+  if (vel.vBloquearCompFechada && d.Verifica_Competencia_Fechada(unidade, ds.FieldByName("DATA").AsString())) {
+    Mensagem("A competência a qual a data deste lançamento pertence já foi fechada anteriormente.\rVerifique a data!",
+             iconeCompetencia);
+    throw EAbort();
+  }
+  if (vel.vValidarLotacao &&
+      !d.Validar_Lotacao(unidade, ds.FieldByName("CD_MEDICO").AsString(), ds.FieldByName("CD_ESPEC").AsString()))
+    throw EAbort();
+  if (!d.Validar_Paciente_Ativo(ds.FieldByName("NMATRICULA").AsString())) throw EAbort();
+}
+
+void IdadeDaFicha(TDataSet& ds) {
+  TField* idade = ds.FindField("IDADE");
+  if (!idade) return;
+  TField* nascimento = ds.FindField("DATANASCIMENTO");
+  try {
+    idade->SetAsInteger(nascimento ? CalculaIdade(ds.FieldByName("DATA").AsString(), nascimento->AsString()) : 0);
+  } catch (const std::exception&) {
+    idade->SetAsInteger(0);
+  }
+}
+
+}  // namespace regras_vel
 
 // The order parameter of a new sheet by the municipal setting FLAG_ORDEM_FA: "E"
 // per unit, specialty, professional and day, "P" per unit, professional and day;
@@ -89,45 +137,17 @@ void TdmVel::LigaRegrasFicha() {
       if (!Trim(f->AsString()).empty()) vBloquear_Municipio_Fa = f->AsString();
   };
 
-  cdsFicAte.OnNewRecord = [](TDataSet& ds) {
-    TClientDataSet& ua = dm().cdsUA;
-    if (ua.Active() && !ua.IsEmpty()) ds.FieldByName("CD_UNIDADE").SetValue(ua.FieldByName("CD_UNIDADE").Value());
-    ds.FieldByName("NFICHA").SetAsInteger(0);
-    if (TField* u = ds.FindField("CD_USUARIO"); u && !uMM().US_CODIGO.empty()) u->SetAsString(uMM().US_CODIGO);
-    for (const char* flag : {"IMPRESSA", "POSCONSULTA", "FLG_TRIAGEM", "FLG_CONSULTORIO", "FLG_GESTANTE", "FLG_COMPARTILHADO"})
-      if (TField* f = ds.FindField(flag)) f->SetAsString("N");
-    ds.FieldByName("CD_CARATER_ATEND").SetAsString("01");
-    // The database server's clock dates every new sheet, not the web server's.
-    TClientDataSet& v = dm().cdsGet_Values;
-    v.Close();
-    v.SetCommandText("SELECT CURRENT_DATE AS DATA, CURRENT_TIME AS HORA FROM RDB$DATABASE");
-    v.Open();
-    Variant data = v.FieldByName("DATA").Value(), hora = v.FieldByName("HORA").Value();
-    v.Close();
-    ds.FieldByName("DATA").SetValue(data);
-    if (TField* f = ds.FindField("DT_CADASTRO")) f->SetValue(data);
-    ds.FieldByName("HORA").SetValue(hora);
-    if (TField* f = ds.FindField("HR_CADASTRO")) f->SetValue(hora);
-  };
+  cdsFicAte.OnNewRecord = [](TDataSet& ds) { PadroesNovaFicha(ds); };
 
   cdsFicAte.AfterEdit = [](TDataSet& ds) {
     if (TField* f = ds.FindField("NMATRICULA"); f && !f->IsNull()) TChange_velantrio::CarregaPacienteSessao(*f);
   };
 
   cdsFicAte.BeforePost = [this](TDataSet& ds) {
-    Tdm& d = dm();
-    const std::string unidade = ds.FieldByName("CD_UNIDADE").AsString();
-    if (vBloquearCompFechada && d.Verifica_Competencia_Fechada(unidade, ds.FieldByName("DATA").AsString())) {
-      Mensagem("A competência a qual a data deste lançamento pertence já foi fechada anteriormente.\rVerifique a data!", 1);
-      throw EAbort();
-    }
-    if (vValidarLotacao &&
-        !d.Validar_Lotacao(unidade, ds.FieldByName("CD_MEDICO").AsString(), ds.FieldByName("CD_ESPEC").AsString()))
-      throw EAbort();
-    if (!d.Validar_Paciente_Ativo(ds.FieldByName("NMATRICULA").AsString())) throw EAbort();
+    ConfereFicha(*this, ds, 1);
     // A sheet from a booked appointment (Tag 9) keeps the appointment's time.
     if (ds.State() == dsInsert && ds.Tag != 9 && Configuracao("FLAG_ATU_HORA_FA") != "N") {
-      TClientDataSet& v = d.cdsGet_Values;
+      TClientDataSet& v = dm().cdsGet_Values;
       v.Close();
       v.SetCommandText("SELECT CURRENT_TIME AS HORA FROM RDB$DATABASE");
       v.Open();
@@ -135,14 +155,7 @@ void TdmVel::LigaRegrasFicha() {
       v.Close();
       ds.FieldByName("HORA").SetValue(hora);
     }
-    if (TField* idade = ds.FindField("IDADE")) {
-      TField* nascimento = ds.FindField("DATANASCIMENTO");
-      try {
-        idade->SetAsInteger(nascimento ? CalculaIdade(ds.FieldByName("DATA").AsString(), nascimento->AsString()) : 0);
-      } catch (const std::exception&) {
-        idade->SetAsInteger(0);
-      }
-    }
+    IdadeDaFicha(ds);
   };
 
   dspFicAte.BeforeUpdateRecord = [this](TDataSetProvider& dsp, TClientDataSet&, TClientDataSet& delta, TUpdateKind kind,

@@ -15,28 +15,39 @@
 #include "frame/u_dm_velantrio_regras.h"
 #include "frame/u_mm.h"
 #include "model/u_classe_agendatransp_tipo.h"
+#include "model/u_classe_agravo.h"
+#include "model/u_classe_agravo_itens.h"
 #include "model/u_classe_cadfunc.h"
 #include "model/u_classe_cadservico.h"
 #include "model/u_classe_cadservico_grupo.h"
+#include "model/u_classe_cadvacina_doses.h"
 #include "model/u_classe_cadvacina_grupo.h"
 #include "model/u_classe_ciapficha.h"
 #include "model/u_classe_cid.h"
 #include "model/u_classe_cidficha.h"
+#include "model/u_classe_enca_modelo.h"
+#include "model/u_classe_enca_modelo_item.h"
+#include "model/u_classe_exa_hiperdia.h"
 #include "model/u_classe_fichaacomp.h"
 #include "model/u_classe_fichaatendimento.h"
 #include "model/u_classe_fichaatendimento_cronograma.h"
 #include "model/u_classe_fichaatendimento_evolucao.h"
+#include "model/u_classe_fichaatendimento_hiperdia.h"
+#include "model/u_classe_med_hiperdia.h"
+#include "model/u_classe_odontograma_dente.h"
 #include "model/u_classe_posologia.h"
 #include "model/u_classe_procedficha.h"
 #include "model/u_classe_raca.h"
 #include "model/u_classe_spn_gestacao.h"
 #include "model/u_classe_tipo_vaga.h"
 #include "model/u_classe_tipoenca.h"
+#include "model/u_classe_tipoenca_layout.h"
 #include "model/u_classe_tipoficha.h"
 #include "model/u_classe_tipoidentidade.h"
 #include "model/u_classe_tu_tipo_atendimento.h"
 #include "model/u_classe_vacina_campanha.h"
 #include "model/u_classe_viagem_tipos_lanctos.h"
+#include "model/u_classe_vig_tipo.h"
 #include "platform/core/errors.h"
 
 namespace vel {
@@ -116,6 +127,17 @@ void TdmVel::LigaMembros() {
       {&dspFAEvo, "FICHAATENDIMENTO_EVOLUCAO", &TFichaatendimento_evolucao},
       {&dspGestacao, "SPN_GESTACAO", &TSpn_gestacao},
       {&dspFicAco, "FICHAACOMP", &TFichaacomp, R::Cliente, nullptr, nullptr, &dspFicAte, "NFICHA"},
+      {&dspCarDen, "ODONTOGRAMA_DENTE", &TOdontograma_dente},
+      {&dspDose, "CADVACINA_DOSES", &TCadvacina_doses},
+      {&dspHdExa, "EXA_HIPERDIA", &TExa_hiperdia},
+      {&dspHdMed, "MED_HIPERDIA", &TMed_hiperdia},
+      {&dspHiperdia, "FICHAATENDIMENTO_HIPERDIA", &TFichaatendimento_hiperdia},
+      {&dspAgravo, "AGRAVO", &TAgravo, R::QuandoZeroGuarda, "CD_AGRAVO"},
+      {&dspItAgravo, "AGRAVO_ITENS", &TAgravo_itens, R::Cliente, nullptr, nullptr, &dspAgravo, "CD_AGRAVO"},
+      {&dspMEnc, "ENCA_MODELO", &TEnca_modelo, R::QuandoZeroGuarda, "CD_ENCA_MODELO"},
+      {&dspItMEnc, "ENCA_MODELO_ITEM", &TEnca_modelo_item, R::Cliente, nullptr, nullptr, &dspMEnc, "CD_ENCA_MODELO"},
+      {&dspTipLay, "TIPOENCA_LAYOUT", &TTipoenca_layout, R::Cliente, nullptr, nullptr, &dspTipEnca, "CD_ENCAM"},
+      {&dspTipVig, "VIG_TIPO", &TVig_tipo},
       {&dspPreCro, "FICHAATENDIMENTO_CRONOGRAMA", &TFichaatendimento_cronograma, R::Sempre, "ID_CRONOGRAMA", "PRESCRICAO",
        &dspRec, "ID_PRESCRICAO"},
   };

@@ -1,8 +1,14 @@
 // Small helpers of TdmVel's dataset and provider handlers (its own .cpp files only).
 #pragma once
 
+#include <string>
+
 #include "frame/u_change_principal.h"
 #include "platform/db/clientdataset.h"
+
+namespace vel {
+class TdmVel;
+}
 
 namespace vel::regras_vel {
 
@@ -19,5 +25,16 @@ inline Variant Atual(TClientDataSet& delta, const char* campo) {
   Variant v = f.NewValue();
   return v.IsEmpty() ? f.OldValue() : v;
 }
+
+// A unit code in seven digits, as the sheet counters name it ("FA-0001234").
+std::string SeteDigitos(const Variant& unidade);
+// The defaults of a new encounter sheet: the session's unit and user, flags "N",
+// character "01", the database server's date and time.
+void PadroesNovaFicha(TDataSet& ds);
+// The checks of a sheet before it is posted (closed competence, with the message
+// icon given; posting; active patient): EAbort after the message.
+void ConfereFicha(TdmVel& vel, TDataSet& ds, int iconeCompetencia);
+// IDADE from DATANASCIMENTO and DATA; 0 when they do not read.
+void IdadeDaFicha(TDataSet& ds);
 
 }  // namespace vel::regras_vel

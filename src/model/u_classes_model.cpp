@@ -1,6 +1,8 @@
 #include "model/u_classes_model.h"
 
 #include "model/u_classe_agendatransp_tipo.h"
+#include "model/u_classe_agravo.h"
+#include "model/u_classe_agravo_itens.h"
 #include "model/u_classe_cadciap.h"
 #include "model/u_classe_cadest.h"
 #include "model/u_classe_cadfunc.h"
@@ -15,35 +17,46 @@
 #include "model/u_classe_caduni_ine.h"
 #include "model/u_classe_caduni_psf.h"
 #include "model/u_classe_caduni_serv_class.h"
+#include "model/u_classe_cadvacina_doses.h"
 #include "model/u_classe_cadvacina_grupo.h"
 #include "model/u_classe_ciapficha.h"
 #include "model/u_classe_cid.h"
 #include "model/u_classe_cidficha.h"
 #include "model/u_classe_convenios.h"
 #include "model/u_classe_dadosmunicipios.h"
+#include "model/u_classe_enca_modelo.h"
+#include "model/u_classe_enca_modelo_item.h"
 #include "model/u_classe_especialidades.h"
+#include "model/u_classe_exa_hiperdia.h"
 #include "model/u_classe_fatura_bpa_tu.h"
 #include "model/u_classe_fichaacomp.h"
 #include "model/u_classe_fichaatendimento.h"
 #include "model/u_classe_fichaatendimento_cronograma.h"
 #include "model/u_classe_fichaatendimento_evolucao.h"
+#include "model/u_classe_fichaatendimento_hiperdia.h"
+#include "model/u_classe_fichaatendimento_samu.h"
 #include "model/u_classe_internacao.h"
+#include "model/u_classe_med_hiperdia.h"
 #include "model/u_classe_medico_convenio.h"
 #include "model/u_classe_medico_proced.h"
+#include "model/u_classe_odontograma_dente.h"
 #include "model/u_classe_permissao.h"
 #include "model/u_classe_planos.h"
 #include "model/u_classe_posologia.h"
 #include "model/u_classe_procedesus.h"
 #include "model/u_classe_procedficha.h"
 #include "model/u_classe_procedimento.h"
+#include "model/u_classe_procedsadt.h"
 #include "model/u_classe_producao.h"
 #include "model/u_classe_raca.h"
 #include "model/u_classe_regiao.h"
 #include "model/u_classe_requisicao.h"
+#include "model/u_classe_sadt.h"
 #include "model/u_classe_spn_gestacao.h"
 #include "model/u_classe_tabelas.h"
 #include "model/u_classe_tipo_vaga.h"
 #include "model/u_classe_tipoenca.h"
+#include "model/u_classe_tipoenca_layout.h"
 #include "model/u_classe_tipoficha.h"
 #include "model/u_classe_tipoidentidade.h"
 #include "model/u_classe_tu_carater_atendimento.h"
@@ -51,6 +64,7 @@
 #include "model/u_classe_tu_tipo_atendimento.h"
 #include "model/u_classe_unidade_prof.h"
 #include "model/u_classe_unidade_prof_espec.h"
+#include "model/u_classe_usuario_preferencia.h"
 #include "model/u_classe_usuarios.h"
 #include "model/u_classe_cadsocial_caduni.h"
 #include "model/u_classe_cadsocial_continuo.h"
@@ -77,6 +91,7 @@
 #include "model/u_classe_nacionalidade.h"
 #include "model/u_classe_vacina_campanha.h"
 #include "model/u_classe_viagem_tipos_lanctos.h"
+#include "model/u_classe_vig_tipo.h"
 
 namespace vel {
 
@@ -88,6 +103,8 @@ constexpr int kFragmentosFicha[] = {6};
 std::span<const TClasseRegistrada> ClassesModel() {
   static constexpr TClasseRegistrada c[] = {
       {"TAgendatransp_tipo", &TAgendatransp_tipo},
+      {"TAgravo", &TAgravo},
+      {"TAgravo_itens", &TAgravo_itens},
       {"TCadciap", &TCadciap},
       {"TCadest", &TCadest},
       {"TCadfunc", &TCadfunc},
@@ -102,35 +119,46 @@ std::span<const TClasseRegistrada> ClassesModel() {
       {"TCaduni_ine", &TCaduni_ine},
       {"TCaduni_psf", &TCaduni_psf},
       {"TCaduni_serv_class", &TCaduni_serv_class},
+      {"TCadvacina_doses", &TCadvacina_doses},
       {"TCadvacina_grupo", &TCadvacina_grupo},
       {"TCiapficha", &TCiapficha},
       {"TCid", &TCid},
       {"TCidficha", &TCidficha},
       {"TConvenios", &TConvenios},
       {"TDadosMunicipios", &TDadosMunicipios},
+      {"TEnca_modelo", &TEnca_modelo},
+      {"TEnca_modelo_item", &TEnca_modelo_item},
       {"TEspecialidades", &TEspecialidades},
+      {"TExa_hiperdia", &TExa_hiperdia},
       {"TFatura_bpa_tu", &TFatura_bpa_tu},
       {"TFichaacomp", &TFichaacomp},
       {"TFichaatendimento", &TFichaatendimento, kFragmentosFicha},
       {"TFichaatendimento_cronograma", &TFichaatendimento_cronograma},
       {"TFichaatendimento_evolucao", &TFichaatendimento_evolucao},
+      {"TFichaatendimento_hiperdia", &TFichaatendimento_hiperdia},
+      {"TFichaatendimento_samu", &TFichaatendimento_samu},
       {"TInternacao", &TInternacao},
+      {"TMed_hiperdia", &TMed_hiperdia},
       {"TMedico_convenio", &TMedico_convenio},
       {"TMedico_proced", &TMedico_proced},
+      {"TOdontograma_dente", &TOdontograma_dente},
       {"TPermissao", &TPermissao},
       {"TPlanos", &TPlanos},
       {"TPosologia", &TPosologia},
       {"TProcedesus", &TProcedesus},
       {"TProcedficha", &TProcedficha},
       {"TProcedimento", &TProcedimento},
+      {"TProcedsadt", &TProcedsadt},
       {"TProducao", &TProducao},
       {"TRaca", &TRaca},
       {"TRegiao", &TRegiao},
       {"TRequisicao", &TRequisicao},
+      {"TSadt", &TSadt},
       {"TSpn_gestacao", &TSpn_gestacao},
       {"TTabelas", &TTabelas},
       {"TTipo_vaga", &TTipo_vaga},
       {"TTipoenca", &TTipoenca},
+      {"TTipoenca_layout", &TTipoenca_layout},
       {"TTipoficha", &TTipoficha},
       {"TTipoidentidade", &TTipoidentidade},
       {"TTu_carater_atendimento", &TTu_carater_atendimento},
@@ -138,6 +166,7 @@ std::span<const TClasseRegistrada> ClassesModel() {
       {"TTu_tipo_atendimento", &TTu_tipo_atendimento},
       {"TUnidade_prof", &TUnidade_prof},
       {"TUnidade_prof_espec", &TUnidade_prof_espec},
+      {"TUsuario_preferencia", &TUsuario_preferencia},
       {"TUsuarios", &TUsuarios},
       {"TCadsocial_caduni", &TCadsocial_caduni},
       {"TCadsocial_continuo", &TCadsocial_continuo},
@@ -164,6 +193,7 @@ std::span<const TClasseRegistrada> ClassesModel() {
       {"TNacionalidade", &TNacionalidade},
       {"TVacina_campanha", &TVacina_campanha},
       {"TViagem_tipos_lanctos", &TViagem_tipos_lanctos},
+      {"TVig_tipo", &TVig_tipo},
   };
   return c;
 }

@@ -441,3 +441,35 @@ TEST(DmCadastros, CallHistoryRecordsOneCallWithTheLocalDateAndTime) {
             "1/7/0/TN/2026-12-15 09:41:05.0000");
   EXPECT_EQ(Um(s.m.dbs.log, "SELECT COUNT(*) FROM LOG WHERE TABELA = 'CHAMADAS' AND ACAO = 'INCLUIU'"), "1");
 }
+
+TEST(DmCadastros, SupplierWithANegativeCodeAndAQuestionnaireThatCarriesItsOwn) {
+  Sessao s;
+  test::Mensagens msgs;
+  s.Run([&] {
+    Tdm& d = dm();
+    Abre(d.cdsFornecedor, "SELECT * FROM DESFOR WHERE CODIF IS NULL");
+    d.cdsFornecedor.Append();
+    d.cdsFornecedor.FieldByName("CODIF").SetAsInteger(-3);
+    d.cdsFornecedor.FieldByName("NOME").SetAsString("DISTRIBUIDORA VALE");
+    d.cdsFornecedor.Post();
+    ASSERT_EQ(GravaDados({&d.cdsFornecedor}), 0) << testing::PrintToString(msgs.Tira());
+    EXPECT_GT(d.cdsFornecedor.FieldByName("CODIF").AsInteger(), 0);
+
+    Abre(d.cdsQuest, "SELECT * FROM QUESTIONARIO WHERE CD_QUESTIONARIO IS NULL");
+    d.cdsQuest.Tag = 99;
+    d.cdsQuest.Append();
+    d.cdsQuest.FieldByName("CD_QUESTIONARIO").SetAsInteger(77);
+    d.cdsQuest.FieldByName("DE_QUESTIONARIO").SetAsString("IMPORTADO");
+    d.cdsQuest.Post();
+    ASSERT_EQ(GravaDados({&d.cdsQuest}), 0) << testing::PrintToString(msgs.Tira());
+    d.cdsQuest.Tag = 0;
+    d.cdsQuest.Append();
+    EXPECT_EQ(d.cdsQuest.FieldByName("CD_QUESTIONARIO").AsInteger(), 0);
+    d.cdsQuest.FieldByName("DE_QUESTIONARIO").SetAsString("NOVO");
+    d.cdsQuest.Post();
+    ASSERT_EQ(GravaDados({&d.cdsQuest}), 0) << testing::PrintToString(msgs.Tira());
+  });
+  EXPECT_EQ(test::Coluna(s.m.dbs.main, "SELECT CD_QUESTIONARIO || ' ' || DE_QUESTIONARIO FROM QUESTIONARIO ORDER BY 1"),
+            (std::vector<std::string>{"1 TABAGISMO", "2 NOVO", "77 IMPORTADO"}));
+  EXPECT_EQ(Um(s.m.dbs.main, "SELECT COUNT(*) FROM DESFOR WHERE CODIF < 0"), "0");
+}

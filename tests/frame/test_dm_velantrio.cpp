@@ -90,6 +90,18 @@ const std::map<std::string, Esperado>& Tabela() {
       {"FicAco", {"FICHAACOMP", P, upWhereKeyOnly, true}},
       {"CIAPFic", {"CIAPFICHA", P, upWhereKeyOnly, true}},
       {"FAEvo", {"FICHAATENDIMENTO_EVOLUCAO", P, upWhereKeyOnly, true}},
+      {"FicSAMU", {"FICHAATENDIMENTO_SAMU", P, upWhereKeyOnly, true}},
+      {"CarDen", {"ODONTOGRAMA_DENTE", P, upWhereKeyOnly, false}},
+      {"Dose", {"CADVACINA_DOSES", P, upWhereKeyOnly, false}},
+      {"HdExa", {"EXA_HIPERDIA", P, upWhereKeyOnly, true}},
+      {"HdMed", {"MED_HIPERDIA", P, upWhereKeyOnly, true}},
+      {"Hiperdia", {"FICHAATENDIMENTO_HIPERDIA", P, upWhereKeyOnly, true}},
+      {"Agravo", {"AGRAVO", P, upWhereKeyOnly, false}},
+      {"ItAgravo", {"AGRAVO_ITENS", P, upWhereKeyOnly, false}},
+      {"MEnc", {"ENCA_MODELO", P, upWhereKeyOnly, false}},
+      {"ItMEnc", {"ENCA_MODELO_ITEM", P, upWhereKeyOnly, false}},
+      {"TipLay", {"TIPOENCA_LAYOUT", P, upWhereKeyOnly, false}},
+      {"TipVig", {"VIG_TIPO", P, upWhereKeyOnly, false}},
   };
   return t;
 }

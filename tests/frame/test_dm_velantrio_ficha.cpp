@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "data/u_grava_dados.h"
-#include "frame/sessao_main.h"
+#include "frame/sessao_regras_vel.h"
 #include "frame/u_dm.h"
 #include "frame/u_dm_velantrio.h"
 #include "model/u_classe_fichaatendimento.h"
@@ -23,21 +23,8 @@ namespace {
 using test::Coluna;
 using test::Mensagens;
 
-// A session at ESF VILA NOVA (unit 2), with the fixture rows given.
-struct Sessao {
-  test::Modulo m;
-  std::unique_ptr<TestClient> c;
-  explicit Sessao(std::initializer_list<const char*> fixture = {}) {
-    for (const char* sql : fixture) test::Executa(m.dbs.main, sql);
-    c = m.Abre(2);
-    for (int r = 0; r < c->RowCount("dbgUnidades"); ++r)
-      if (c->Cell("dbgUnidades", r, "NOMEFANTASIA") == "ESF VILA NOVA") c->SelectRow("dbgUnidades", r);
-    c->Click("btnok");
-  }
-  std::string Um(const std::string& sql) {
-    auto v = Coluna(m.dbs.main, sql);
-    return v.empty() ? "<nenhum>" : v.front();
-  }
+struct Sessao : test::SessaoUnidade {
+  using SessaoUnidade::SessaoUnidade;
   std::vector<std::string> Log(const std::string& acao) {
     return Coluna(m.dbs.log, "SELECT LOG FROM LOG WHERE TABELA = 'FICHAATENDIMENTO' AND ACAO = '" + acao + "' ORDER BY ID");
   }

@@ -7,12 +7,13 @@
 #include <vector>
 
 #include "data/u_grava_dados.h"
-#include "frame/sessao_main.h"
+#include "frame/sessao_regras_vel.h"
 #include "frame/u_dm.h"
 #include "frame/u_dm_velantrio.h"
 #include "model/u_classe_cadservico.h"
 #include "model/u_classe_fichaatendimento.h"
 #include "model/u_classe_fichaatendimento_cronograma.h"
+#include "model/u_classe_procedsadt.h"
 #include "model/u_classe_spn_gestacao.h"
 #include "platform/core/clock.h"
 #include "platform/core/datetime.h"
@@ -25,21 +26,7 @@ namespace {
 
 using test::Coluna;
 
-struct Sessao {
-  test::Modulo m;
-  std::unique_ptr<TestClient> c;
-  explicit Sessao(std::initializer_list<const char*> fixture = {}) {
-    for (const char* sql : fixture) test::Executa(m.dbs.main, sql);
-    c = m.Abre(2);
-    for (int r = 0; r < c->RowCount("dbgUnidades"); ++r)
-      if (c->Cell("dbgUnidades", r, "NOMEFANTASIA") == "ESF VILA NOVA") c->SelectRow("dbgUnidades", r);
-    c->Click("btnok");
-  }
-  std::string Um(const std::string& sql) {
-    auto v = Coluna(m.dbs.main, sql);
-    return v.empty() ? "<nenhum>" : v.front();
-  }
-};
+using Sessao = test::SessaoUnidade;
 
 TClientDataSet& Abre(const char* nome, const std::string& sql) {
   auto* cds = dynamic_cast<TClientDataSet*>(dmVel().FindComponent(nome));
@@ -197,6 +184,81 @@ TEST(MembrosDmVel, PregnanciesArePrefixedNumberedAndMarkThePatient) {
     g.Delete();
     ASSERT_EQ(GravaDados({&g}), 0);
     EXPECT_EQ(s.Um("SELECT GESTANTE FROM CADSOCIAL WHERE NMATRICULA = 4"), "F");
+    completo = true;
+  });
+  EXPECT_TRUE(completo) << "the steps stopped early";
+}
+
+TEST(MembrosDmVel, ParentsHandTheirKeysToTheItemsOfTheSameSave) {
+  Sessao s({"UPDATE OR INSERT INTO PK (TABELA, ID) VALUES ('AGRAVO', 80) MATCHING (TABELA)",
+            "UPDATE OR INSERT INTO PK (TABELA, ID) VALUES ('SADT-0000002', 30) MATCHING (TABELA)",
+            "UPDATE OR INSERT INTO PK (TABELA, ID) VALUES ('PROCEDSADT', 90) MATCHING (TABELA)"});
+  bool completo = false;
+  s.c->Run([&] {
+    TdmVel& v = dmVel();
+    // A parent and its items, both new, in one save: the items take the parent's key.
+    struct Caso {
+      TDataSetProvider* pai;
+      const char* tabelaPai;
+      const char* chavePai;
+      const char* descricaoPai;
+      const char* dado;
+      TDataSetProvider* item;
+      const char* tabelaItem;
+      const char* colunaItem;  // the item's second key column
+      const char* valorItem;
+      const char* gravado;
+    };
+    const Caso casos[] = {
+        {&v.dspTipEnca, "TIPOENCA", "CD_ENCAM", "DESCRICAO", "7", &v.dspTipLay, "TIPOENCA_LAYOUT", "LAYOUT", "GUIA", "7"},
+        {&v.dspAgravo, "AGRAVO", "CD_AGRAVO", "DE_AGRAVO", "0", &v.dspItAgravo, "AGRAVO_ITENS", "CD_CID", "A90", "81"},
+        {&v.dspSADT, "SADT", "CD_UNIDADE", "HORA", "2", &v.dspProSADT, "PROCEDSADT", "CD_PROCED", "0301010064", "31"},
+    };
+    int n = 0;
+    for (const Caso& k : casos) {
+      TClientDataSet pai(&v, std::string("cdsTestePai") + std::to_string(++n)), item(&v, "cdsTesteItem" + std::to_string(n));
+      pai.SetProvider(k.pai);
+      item.SetProvider(k.item);
+      pai.SetCommandText(std::string("SELECT * FROM ") + k.tabelaPai + " WHERE 1 = 0");
+      item.SetCommandText(std::string(k.tabelaItem) == "PROCEDSADT" ? TProcedsadt.Get_SQL(1)
+                                                                    : std::string("SELECT * FROM ") + k.tabelaItem + " WHERE 1 = 0");
+      pai.Open();
+      item.Open();
+      pai.Append();
+      pai.FieldByName(k.chavePai).SetAsString(k.dado);
+      if (std::string(k.tabelaPai) == "SADT") {
+        pai.FieldByName("NFICHA").SetAsInteger(0);
+      } else {
+        pai.FieldByName(k.descricaoPai).SetAsString("TESTE");
+      }
+      pai.Post();
+      item.Append();
+      for (const char* c : {"CD_ENCAM", "CD_AGRAVO", "NFICHA", "CODIGO"})
+        if (TField* f = item.FindField(c)) f->SetAsInteger(0);
+      if (TField* u = item.FindField("CD_UNIDADE")) u->SetAsInteger(2);
+      item.FieldByName(k.colunaItem).SetAsString(k.valorItem);
+      item.Post();
+      ASSERT_EQ(GravaDados({&pai, &item}), 0) << k.tabelaItem;
+      const std::string fk = std::string(k.tabelaItem) == "PROCEDSADT" ? "NFICHA"
+                             : std::string(k.tabelaItem) == "AGRAVO_ITENS" ? "CD_AGRAVO" : "CD_ENCAM";
+      EXPECT_EQ(s.Um("SELECT " + fk + " FROM " + k.tabelaItem + " WHERE " + k.colunaItem + " = '" + k.valorItem + "'"),
+                k.gravado)
+          << k.tabelaItem;
+    }
+    EXPECT_EQ(s.Um("SELECT CODIGO FROM PROCEDSADT WHERE CD_PROCED = '0301010064' AND NFICHA = 31"), "91");
+
+    // HIPERDIA: exam codes in two digits; the sheet's data takes no key while triage is closed.
+    TClientDataSet& exame = Abre("cdsHdExa", "SELECT * FROM EXA_HIPERDIA WHERE 1 = 0");
+    exame.Append();
+    exame.FieldByName("CD_EXA_HIPERDIA").SetAsString("7");
+    exame.Post();
+    EXPECT_EQ(exame.FieldByName("CD_EXA_HIPERDIA").AsString(), "07");
+    exame.CancelUpdates();
+    v.cdsTri.Close();
+    TClientDataSet& hiper = Abre("cdsHiperdia", "SELECT * FROM FICHAATENDIMENTO_HIPERDIA WHERE 1 = 0");
+    hiper.Append();
+    EXPECT_TRUE(hiper.FieldByName("NFICHA").IsNull());
+    hiper.Cancel();
     completo = true;
   });
   EXPECT_TRUE(completo) << "the steps stopped early";

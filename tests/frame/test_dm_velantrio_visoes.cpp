@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "data/u_grava_dados.h"
-#include "frame/sessao_main.h"
+#include "frame/sessao_regras_vel.h"
 #include "frame/u_dm.h"
 #include "frame/u_dm_velantrio.h"
 #include "frame/u_mm.h"
@@ -26,28 +26,9 @@ namespace {
 using test::Coluna;
 using test::Mensagens;
 
-struct Sessao {
-  test::Modulo m;
-  std::unique_ptr<TestClient> c;
-  explicit Sessao(std::initializer_list<const char*> fixture = {}) {
-    for (const char* sql : fixture) test::Executa(m.dbs.main, sql);
-    c = m.Abre(2);
-    for (int r = 0; r < c->RowCount("dbgUnidades"); ++r)
-      if (c->Cell("dbgUnidades", r, "NOMEFANTASIA") == "ESF VILA NOVA") c->SelectRow("dbgUnidades", r);
-    c->Click("btnok");
-  }
-  std::string Um(const std::string& sql) {
-    auto v = Coluna(m.dbs.main, sql);
-    return v.empty() ? "<nenhum>" : v.front();
-  }
-};
+using Sessao = test::SessaoUnidade;
 
-TClientDataSet& Abre(TClientDataSet& cds, const std::string& sql) {
-  cds.Close();
-  cds.SetCommandText(sql);
-  cds.Open();
-  return cds;
-}
+TClientDataSet& Abre(TClientDataSet& cds, const std::string& sql) { return test::AbreCom(cds, sql); }
 
 std::string Fichas() { return TFichaatendimento.Get_SQL(0) + "WHERE F.CD_UNIDADE = 2 AND F.NFICHA >= 200 ORDER BY F.NFICHA"; }
 

@@ -1,0 +1,198 @@
+// The procedure rows of a sheet (cdsProFic on the consultation view, cdsProSAMU on
+// the pre-hospital sheet) and of an exam request (dspProSADT): the row's defaults
+// from its sheet, the procedure rules before a post, the numbering, and the
+// sheet's diagnosis list kept in step with the diagnoses of its procedures.
+#include <string>
+
+#include "data/u_classe_base.h"
+#include "data/u_executa_sql.h"
+#include "data/u_gera_id.h"
+#include "data/utf8.h"
+#include "frame/u_change_principal.h"
+#include "frame/u_change_velantrio.h"
+#include "frame/u_dm.h"
+#include "frame/u_dm_velantrio.h"
+#include "frame/u_dm_velantrio_regras.h"
+#include "frame/u_mm.h"
+#include "model/u_classe_procedficha.h"
+#include "model/u_classe_procedsadt.h"
+#include "model/u_classe_sadt.h"
+#include "platform/core/errors.h"
+
+namespace vel {
+
+namespace {
+
+using namespace regras_vel;
+
+std::string Texto(TDataSet& ds, const char* campo) {
+  TField* f = ds.FindField(campo);
+  return f && !f->IsNull() ? f->AsString() : std::string();
+}
+
+void AbreProcedimentos(TDataSet& ds, bool completo) {
+  TClasse_Base::AddFields(ds);
+  LigaRegra(ds, "CD_PROCED", &TChange_velantrio::CD_PROCED_RAAS_OnChange);
+  LigaTexto(ds, "CD_CID", &TChange_principal::CorrigeCID);
+  LigaRegra(ds, "CD_CID", &TChange_velantrio::CD_CID_OnChange);
+  LigaRegra(ds, "CD_SERVICO", &TChange_velantrio::CD_SERV_CLASS_OnChange);
+  LigaRegra(ds, "CD_CLASS", &TChange_velantrio::CD_SERV_CLASS_OnChange);
+  if (completo) {
+    LigaRegra(ds, "ID_PROCED", &TChange_velantrio::ID_PROCED_OnChange);
+    LigaRegra(ds, "CD_DENTE", &TChange_velantrio::CD_DENTE_OnChange);
+  }
+}
+
+// The national rules and the service pair of a row, against its sheet's header.
+bool ValidaProcedimento(TdmVel& vel, TDataSet& linha, TDataSet& ficha) {
+  TdmVel::TValidacaoProcedimento& v = *vel.Validacao;
+  const std::string cid = Trim(Texto(linha, "CD_CID"));
+  if (!v.Validar_Procedimento(Texto(ficha, "CD_CBO"), Texto(linha, "CD_PROCED"), Texto(ficha, "IDADE"),
+                              Texto(ficha, "SEXO"), Texto(ficha, "CNS_MEDICO"), cid, Texto(ficha, "CD_CARATER_ATEND"),
+                              Texto(ficha, "NMATRICULA")))
+    return false;
+  return v.Validar_Proc_Serv_Class(Texto(linha, "CD_PROCED"), Texto(linha, "CD_SERVICO"), Texto(linha, "CD_CLASS"));
+}
+
+// CIDFICHA lists the diagnoses the sheet's procedures carry. A diagnosis leaves it
+// only when no procedure row of the sheet still carries it; one already listed is
+// kept. The statements run in the save: a failure fails it.
+void SincronizaCidFicha(TClientDataSet& delta, TUpdateKind kind) {
+  TField& cid = delta.FieldByName("CD_CID");
+  const std::string antigo = cid.OldValue().IsNull() ? std::string() : Trim(cid.OldValue().AsString());
+  const std::string atual = Trim(Atual(delta, "CD_CID").AsString());
+  TParams p;
+  p.CreateParam("CD_UNIDADE").SetValue(Atual(delta, "CD_UNIDADE"));
+  p.CreateParam("NFICHA").SetValue(Atual(delta, "NFICHA"));
+  auto lista = [&](const std::string& codigo) {
+    if (codigo.empty()) return;
+    TParams q = p;
+    q.CreateParam("CD_CID").SetAsString(codigo);
+    ExecutaSQLComErro(
+        "UPDATE OR INSERT INTO CIDFICHA (CD_UNIDADE, NFICHA, CD_CID) VALUES (:CD_UNIDADE, :NFICHA, :CD_CID) "
+        "MATCHING (CD_UNIDADE, NFICHA, CD_CID)",
+        q);
+  };
+  auto tira = [&](const std::string& codigo) {
+    if (codigo.empty()) return;
+    TParams q = p;
+    q.CreateParam("CD_CID").SetAsString(codigo);
+    ExecutaSQLComErro(
+        "DELETE FROM CIDFICHA C WHERE C.CD_UNIDADE = :CD_UNIDADE AND C.NFICHA = :NFICHA AND C.CD_CID = :CD_CID "
+        "AND NOT EXISTS (SELECT 1 FROM PROCEDFICHA P WHERE P.CD_UNIDADE = C.CD_UNIDADE AND P.NFICHA = C.NFICHA "
+        "AND P.CD_CID = C.CD_CID)",
+        q);
+  };
+  switch (kind) {
+    case ukInsert: lista(atual); break;
+    case ukModify:
+      if (atual != antigo) {
+        tira(antigo);
+        lista(atual);
+      }
+      break;
+    case ukDelete: tira(antigo); break;
+  }
+}
+
+}  // namespace
+
+bool TdmVel::TValidacaoProcedimento::Validar_Procedimento(const std::string& Cbo, const std::string& Procedimento,
+                                                          const std::string& Idade, const std::string& Sexo,
+                                                          const std::string& Cns_Profissional, const std::string& Cid,
+                                                          const std::string& Carater_Atend, const std::string& Matricula) {
+  return dm().Validar_Procedimento(Cbo, Procedimento, Idade, Sexo, Cns_Profissional, Cid, Carater_Atend, Matricula);
+}
+bool TdmVel::TValidacaoProcedimento::Validar_Proc_Serv_Class(const std::string&, const std::string&, const std::string&) {
+  return true;
+}
+bool TdmVel::TValidacaoProcedimento::Validar_Proc_RAAS(TDataSet&) { return true; }
+bool TdmVel::TValidacaoProcedimento::Validar_Proc_Cid(const std::string&) { return true; }
+bool TdmVel::TValidacaoProcedimento::Validar_Proc_Registro(const std::string& Procedimento, const std::string& Registro) {
+  TClientDataSet& v = dm().cdsGet_Values;
+  v.Close();
+  v.SetCommandText("SELECT COUNT(*) FROM PR WHERE CD_PROCED = :CD_PROCED AND CD_REGISTRO = :CD_REGISTRO");
+  v.Params.ParamByName("CD_PROCED").SetAsString(Procedimento);
+  v.Params.ParamByName("CD_REGISTRO").SetAsString(Registro);
+  v.Open();
+  bool pertence = !v.IsEmpty() && v.Field(0).AsInteger() > 0;
+  v.Close();
+  return pertence;
+}
+
+// A new item row: the sheet of its parent inserted in this save when it has none,
+// then its own number from the counter.
+void TdmVel::NumeraItem(TClientDataSet& delta, const TDataSetProvider& pai, const char* contador, const char* semPai) {
+  Variant nficha = Atual(delta, "NFICHA");
+  if (nficha.IsNull() || nficha.AsInt64() == 0) {
+    Variant ficha = ChaveDoPai(pai);
+    if (ficha.IsNull()) throw EDatabaseError(semPai);
+    delta.FieldByName("NFICHA").SetNewValue(ficha);
+  }
+  delta.FieldByName("CODIGO").SetNewValue(GeraID(contador));
+}
+
+void TdmVel::LigaProcedimentos() {
+  cdsProFic.AfterOpen = [](TDataSet& ds) { AbreProcedimentos(ds, true); };
+  cdsProSAMU.BeforeOpen = [](TDataSet& ds) {
+    AbreProcedimentos(ds, false);
+    TProcedficha.SetFieldsProperties(ds);
+  };
+  auto novo = [](TDataSet& ds, TClientDataSet& ficha, bool faixa) {
+    ds.FieldByName("CODIGO").SetAsInteger(0);
+    if (ficha.Active() && !ficha.IsEmpty()) {
+      ds.FieldByName("CD_UNIDADE").SetValue(ficha.FieldByName("CD_UNIDADE").Value());
+      ds.FieldByName("NFICHA").SetValue(ficha.FieldByName("NFICHA").Value());
+      if (TField* f = faixa ? ficha.FindField("FAIXAETARIA") : nullptr; f && !f->IsNull())
+        if (TField* d = ds.FindField("CD_FXETA")) d->SetValue(f->Value());
+    }
+    if (TField* v = ds.FindField("VALOR")) v->SetAsFloat(0);
+  };
+  cdsProFic.OnNewRecord = [this, novo](TDataSet& ds) { novo(ds, cdsPos, true); };
+  cdsProSAMU.OnNewRecord = [this, novo](TDataSet& ds) { novo(ds, cdsSAMU, false); };
+  // A Tag other than 0 posts rows that a screen copies or generates as they are.
+  cdsProFic.BeforePost = [this](TDataSet& ds) {
+    if (cdsProFic.Tag != 0) return;
+    if (!ValidaProcedimento(*this, ds, cdsPos)) throw EAbort();
+    if (Texto(ds, "FLG_RAAS") == "S" && !Validacao->Validar_Proc_RAAS(cdsPos)) throw EAbort();
+  };
+  cdsProSAMU.BeforePost = [this](TDataSet& ds) {
+    if (cdsProSAMU.Tag == 0 && !ValidaProcedimento(*this, ds, cdsSAMU)) throw EAbort();
+  };
+
+  // Numbering: CODIGO from the counter PROCEDFICHA (dspProFic's key rule is in the
+  // member table); the pre-hospital rows also take the sheet of the same save.
+  dspProSAMU.BeforeUpdateRecord = [this](TDataSetProvider&, TClientDataSet&, TClientDataSet& delta, TUpdateKind kind,
+                                         bool&) {
+    TProcedficha.SetProviderFlags(delta);
+    if (kind == ukInsert) NumeraItem(delta, dspSAMU, "PROCEDFICHA", "Procedimento sem a ficha pré-hospitalar a que pertence!");
+  };
+  for (TDataSetProvider* dsp : {&dspProFic, &dspProSAMU})
+    dsp->AfterUpdateRecord = [](TDataSetProvider&, TClientDataSet&, TClientDataSet& delta, TUpdateKind kind) {
+      SincronizaCidFicha(delta, kind);
+      dm().Log(uMM().US_LOGIN, "PROCEDFICHA", delta, kind);
+    };
+
+  // Exam requests are numbered per unit; their procedures take the number.
+  dspSADT.BeforeUpdateRecord = [this](TDataSetProvider& dsp, TClientDataSet&, TClientDataSet& delta, TUpdateKind kind,
+                                      bool&) {
+    TSadt.SetProviderFlags(delta);
+    if (kind != ukInsert) return;
+    const int nficha = GeraID("SADT-" + SeteDigitos(Atual(delta, "CD_UNIDADE")));
+    DeixaChave(dsp, nficha);
+    delta.FieldByName("NFICHA").SetNewValue(nficha);
+  };
+  dspSADT.AfterUpdateRecord = [](TDataSetProvider&, TClientDataSet&, TClientDataSet& delta, TUpdateKind kind) {
+    dm().Log(uMM().US_LOGIN, "SADT", delta, kind);
+  };
+  dspProSADT.BeforeUpdateRecord = [this](TDataSetProvider&, TClientDataSet&, TClientDataSet& delta, TUpdateKind kind,
+                                         bool&) {
+    TProcedsadt.SetProviderFlags(delta);
+    if (kind == ukInsert) NumeraItem(delta, dspSADT, "PROCEDSADT", "Procedimento sem a requisição a que pertence!");
+  };
+  dspProSADT.AfterUpdateRecord = [](TDataSetProvider&, TClientDataSet&, TClientDataSet& delta, TUpdateKind kind) {
+    dm().Log(uMM().US_LOGIN, "PROCEDSADT", delta, kind);
+  };
+}
+
+}  // namespace vel

@@ -1,0 +1,149 @@
+// Production rows (PRODUCAO) of an encounter: the rules that every owner's cdsEnf
+// shares (the module's, the post-consultation entry's, the extension entry's), one
+// implementation with the owner's policy: which sheet the rows take their data
+// from and are checked against, the origin they record, the quantity limit.
+#include <algorithm>
+#include <string>
+
+#include "data/u_classe_base.h"
+#include "data/u_gera_id.h"
+#include "data/u_mensagens.h"
+#include "data/utf8.h"
+#include "frame/u_change_principal.h"
+#include "frame/u_change_velantrio.h"
+#include "frame/u_dm.h"
+#include "frame/u_dm_velantrio.h"
+#include "frame/u_dm_velantrio_regras.h"
+#include "frame/u_mm.h"
+#include "model/u_classe_producao.h"
+#include "platform/core/errors.h"
+
+namespace vel {
+
+namespace {
+
+using namespace regras_vel;
+
+std::string Texto(TDataSet* ds, const char* campo) {
+  TField* f = ds ? ds->FindField(campo) : nullptr;
+  return f && !f->IsNull() ? Trim(f->AsString()) : std::string();
+}
+
+void Copia(TDataSet& linha, TDataSet& fonte, const char* de, const char* para) {
+  TField* a = fonte.FindField(de);
+  TField* b = linha.FindField(para);
+  if (a && b) b->SetValue(a->Value());
+}
+
+bool Aberto(TClientDataSet* ds) { return ds && ds->Active() && !ds->IsEmpty(); }
+
+[[noreturn]] void Recusa(const char* texto) {
+  Mensagem(texto, 2);
+  throw EAbort();
+}
+
+}  // namespace
+
+TdmVel::TOrigemProducao TdmVel::OrigemProducao(char Origem) {
+  switch (Origem) {
+    case 'T': return {&cdsTri, &cdsTri, "T"};
+    case 'P': return {&cdsRet, &cdsRet, "P"};
+    case 'E': return {&cdsPos, &cdsFAEvo, "E"};
+    case 'M': return {&cdsPos, &cdsPreCro, "M"};
+    case 'C': return {&cdsPos, &cdsPos, "C"};
+    default: return {&cdsPos, &cdsPos, ""};  // post-consultation: no origin
+  }
+}
+
+void TdmVel::LigaRegrasProducao(TClientDataSet& cds, std::function<TOrigemProducao()> Politica, bool LimitaQuantidade) {
+  cds.BeforeOpen = [](TDataSet& ds) {
+    TClasse_Base::AddFields(ds);
+    LigaRegra(ds, "CD_PROCED", &TChange_velantrio::CD_PROCED_OnChange);
+    LigaRegra(ds, "CD_ESPEC", &TChange_velantrio::CD_ESPEC_OnChange);
+    LigaRegra(ds, "CD_MEDICO", &TChange_velantrio::CD_MEDICO_UNIDADE_OnChange);
+    LigaTexto(ds, "CD_CID", &TChange_principal::CorrigeCID);
+    LigaRegra(ds, "CD_CID", &TChange_velantrio::CD_CID_OnChange);
+    LigaRegra(ds, "CD_SERVICO", &TChange_velantrio::CD_SERV_CLASS_OnChange);
+    LigaRegra(ds, "CD_CLASS", &TChange_velantrio::CD_SERV_CLASS_OnChange);
+  };
+  // Provisional keys go on from the highest loaded; the provider replaces them.
+  cds.AfterOpen = [&cds](TDataSet&) {
+    int maior = 0;
+    for (int i = 0; i < cds.RecordCount(); ++i)
+      cds.WithRecord(i, [&] {
+        if (!cds.FieldByName("NPRODUCAO").IsNull()) maior = std::max(maior, cds.FieldByName("NPRODUCAO").AsInteger());
+      });
+    cds.Tag = maior;
+  };
+  cds.OnNewRecord = [this, &cds, Politica](TDataSet& ds) {
+    cds.Tag += 1;
+    ds.FieldByName("NPRODUCAO").SetAsInteger(cds.Tag);
+    const TOrigemProducao o = Politica();
+    ds.FieldByName("QTD").SetAsInteger(1);
+    ds.FieldByName("VALOR").SetAsFloat(0);
+    if (o.fonte == o.ficha && Aberto(o.ficha)) {
+      for (const char* c : {"CD_UNIDADE", "NFICHA", "NMATRICULA", "IDADE", "SEXO", "DATA", "CD_CARATER_ATEND"})
+        Copia(ds, *o.ficha, c, c);
+    } else if (o.fonte == &cdsFAEvo && Aberto(o.fonte)) {
+      for (const char* c : {"CD_UNIDADE", "NFICHA", "DATA"}) Copia(ds, *o.fonte, c, c);
+      Copia(ds, *o.fonte, "CD_ITEM", "CD_EVOLUCAO");
+    } else if (o.fonte == &cdsPreCro && Aberto(o.fonte)) {
+      TClientDataSet& ua = dm().cdsUA;
+      if (ua.Active() && !ua.IsEmpty()) Copia(ds, ua, "CD_UNIDADE", "CD_UNIDADE");
+      Copia(ds, *o.fonte, "ID_CRONOGRAMA", "ID_CRONOGRAMA");
+      Copia(ds, *o.fonte, "DATA", "DATA");
+    }
+    if (!o.origem.empty()) ds.FieldByName("FLG_ORIGEM").SetAsString(o.origem);
+    // The post-consultation's rows also keep the evolution or schedule item they come from.
+    if (o.origem.empty()) {
+      if (Aberto(&cdsFAEvo)) {
+        Copia(ds, cdsFAEvo, "CD_ITEM", "CD_EVOLUCAO");
+        Copia(ds, cdsFAEvo, "DATA", "DATA");
+      }
+      if (Aberto(&cdsPreCro)) {
+        Copia(ds, cdsPreCro, "ID_CRONOGRAMA", "ID_CRONOGRAMA");
+        Copia(ds, cdsPreCro, "DATA", "DATA");
+      }
+    }
+  };
+  // Every posted row is checked, the first of the sheet too.
+  cds.BeforePost = [this, Politica, LimitaQuantidade](TDataSet& ds) {
+    const std::string medico = Texto(&ds, "CD_MEDICO");
+    if (medico.empty()) Recusa("Informe o profissional responsável pelo procecimento!");
+    const std::string logado = Trim(uMM().Us_Usuario_medico);
+    if (!logado.empty() && medico != logado && vLimitarLogado)
+      Recusa("Não é permitido lançar procedimentos para um profissional diferente do seu!");
+    if (Texto(&ds, "CD_ESPEC").empty()) Recusa("Informe a especialidade do responsável!");
+    const std::string proced = Texto(&ds, "CD_PROCED");
+    if (proced.empty()) Recusa("Informe o procedimento realizado!");
+    TField& qtd = ds.FieldByName("QTD");
+    if (LimitaQuantidade && !qtd.IsNull() && qtd.AsInteger() > 9999) Recusa("A quantidade informada não é permitida!");
+    if (vValidarLotacao && !dm().Validar_Lotacao(Texto(&ds, "CD_UNIDADE"), medico, Texto(&ds, "CD_ESPEC"))) throw EAbort();
+    if (Validacao->Validar_Proc_Registro(proced, "AA"))
+      Recusa("Este tipo de procedimento (PSI) só pode ser lançado para o profissional da ficha!");
+    TField& valor = ds.FieldByName("VALOR");
+    if (valor.IsNull() || Trim(valor.AsString()).empty()) valor.SetAsFloat(0);
+    // The national rules against the owner's own sheet.
+    TClientDataSet* ficha = Politica().ficha;
+    if (!Validacao->Validar_Procedimento(Texto(&ds, "CD_CBO"), proced, Texto(ficha, "IDADE"), Texto(ficha, "SEXO"),
+                                         Texto(&ds, "CNS_MEDICO"), Texto(&ds, "CD_CID"), Texto(ficha, "CD_CARATER_ATEND"),
+                                         Texto(ficha, "NMATRICULA")))
+      throw EAbort();
+    if (!Validacao->Validar_Proc_Serv_Class(proced, Texto(&ds, "CD_SERVICO"), Texto(&ds, "CD_CLASS"))) throw EAbort();
+  };
+}
+
+void TdmVel::LigaProducao() {
+  LigaRegrasProducao(cdsEnf, [this] { return OrigemProducao(OrigemEnf); }, true);
+  // Every owner's rows are saved here: the provisional key gives way to the unit's counter.
+  dspEnf.BeforeUpdateRecord = [](TDataSetProvider&, TClientDataSet&, TClientDataSet& delta, TUpdateKind kind, bool&) {
+    TProducao.SetProviderFlags(delta);
+    if (kind == ukInsert)
+      delta.FieldByName("NPRODUCAO").SetNewValue(GeraID("PRODUCAO-" + SeteDigitos(Atual(delta, "CD_UNIDADE"))));
+  };
+  dspEnf.AfterUpdateRecord = [](TDataSetProvider&, TClientDataSet&, TClientDataSet& delta, TUpdateKind kind) {
+    dm().Log(uMM().US_LOGIN, "PRODUCAO", delta, kind);
+  };
+}
+
+}  // namespace vel
