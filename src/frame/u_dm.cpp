@@ -183,7 +183,7 @@ Tdm::Tdm(TComponent* owner) : TDataModule(owner, "dm") {
     c->BeforeOpen = [this, c](TDataSet&) {
       c->FieldDefs.clear();
       c->IndexDefs.clear();
-      c->IndexFieldNames.clear();
+      c->SetIndexFieldNames({});
       (void)this;
     };
   }
@@ -207,7 +207,7 @@ Tdm::Tdm(TComponent* owner) : TDataModule(owner, "dm") {
     cdsGet_Data.Params.ParamByName("CD_UNIDADE").SetValue(ds.FieldByName("CD_UNIDADE").Value());
     cdsGet_Data.OpenSetDataTo(cdsUA_Serv);
   };
-  cdsValidaPSF.IndexFieldNames = "CD_UNIDADE;SEGMENTO;AREA";
+  cdsValidaPSF.SetIndexFieldNames("CD_UNIDADE;SEGMENTO;AREA");
 
   Conexao.BeforeConnect = [this](TSQLConnection&) { ConexaoBeforeConnect(); };
   Conexao.AfterConnect = [this](TSQLConnection&) { ConexaoAfterConnect(); };
