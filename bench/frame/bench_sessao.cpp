@@ -7,9 +7,12 @@
 //   start:  server CPU time of one more start (page, upgrade, first screen) with
 //           the 1,000 open (target: under 2 ms), and the start as the client sees it
 //   attachments: those the idle sessions hold (target: none)
+//   heap:   the server's heap in use per session (malloc's own count), which a
+//           busy machine does not disturb, beside the resident figure
 //
 // The server runs in a child process, so the clients' sockets and buffers are not
 // counted in its memory. Usage: bench_sessao [sessions] (1000 unless given).
+#include <malloc.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -67,7 +70,8 @@ double CpuMillis(pid_t pid) {
 }
 
 // The server side: the module set up as the program sets it up, on a free port.
-// Writes "port attachments-in-use param" for each line it reads, ends on end of input.
+// Writes "port param" at its start, then "attachments-in-use heap-bytes" for each
+// byte it reads; ends on end of input.
 [[noreturn]] void Servidor(int in, int out) {
   int rc = 0;
   {
@@ -83,7 +87,8 @@ double CpuMillis(pid_t pid) {
     std::string hello = std::to_string(server.Port()) + " " + param + "\n";
     if (write(out, hello.data(), hello.size()) < 0) rc = 1;
     while (rc == 0 && read(in, &c, 1) == 1) {
-      std::string line = std::to_string(vel::TSQLConnection::AttachmentsInUse()) + "\n";
+      std::string line = std::to_string(vel::TSQLConnection::AttachmentsInUse()) + " " +
+                         std::to_string(mallinfo2().uordblks) + "\n";
       if (write(out, line.data(), line.size()) < 0) rc = 1;
     }
     server.Stop();
@@ -197,10 +202,14 @@ int main(int argc, char** argv) {
     return 1;
   }
   std::string param = buf;
-  auto attachments = [&] {
-    if (write(to_child[1], "?", 1) != 1) return -1;
+  // The attachments in use and the heap in use of the server.
+  auto estado = [&] {
+    std::pair<int, double> r{-1, 0};
+    if (write(to_child[1], "?", 1) != 1) return r;
     int a = -1;
-    return std::fscanf(fromServer, "%d", &a) == 1 ? a : -1;
+    double h = 0;
+    if (std::fscanf(fromServer, "%d %lf", &a, &h) == 2) r = {a, h};
+    return r;
   };
 
   int rc = 0;
@@ -208,6 +217,7 @@ int main(int argc, char** argv) {
     asio::io_context io;
     std::vector<std::unique_ptr<Cliente>> clientes;
     size_t inicio = ResidentBytes(pid);
+    double heapInicio = estado().second;
     // The first session loads what the process keeps for all (database caches, the
     // shared tables); it is counted with the others.
     size_t depoisDe100 = 0;
@@ -219,7 +229,7 @@ int main(int argc, char** argv) {
       if (i + 1 == std::min(100, n)) depoisDe100 = ResidentBytes(pid);
     }
     size_t com_n = ResidentBytes(pid);
-    int presas = attachments();
+    auto [presas, heapCom] = estado();
 
     // More starts with the n open: server CPU and the client's wall time each.
     std::vector<double> parede;
@@ -243,6 +253,8 @@ int main(int argc, char** argv) {
     if (n > 100)
       std::printf("%-52s %10.1f %-4s\n", "resident per session after the first 100",
                   static_cast<double>(com_n - depoisDe100) / 1024.0 / (n - 100), "KiB");
+    double heapKib = (heapCom - heapInicio) / 1024.0 / n;
+    Linha("heap per session (malloc's count, load-independent)", heapKib, "KiB", "< 256 KiB", heapKib < 256);
     Linha("attachments held by the idle sessions", presas, "", "0", presas == 0);
     Linha("session start, server CPU (sessions open)", cpuInicio, "ms", "< 2 ms", cpuInicio < 2);
     std::printf("%-52s %10.1f %-4s\n", "session start seen by the client, p50", Percentil(parede, 0.5), "ms");

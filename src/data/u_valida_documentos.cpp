@@ -49,6 +49,20 @@ bool ValidaCPF(std::string_view numero) {
   return c1 == d[10] && c2 == d[11];
 }
 
+bool ValidaCNPJ(std::string_view numero) {
+  if (numero.size() != 14) return false;
+  int d[14];
+  for (int i = 0; i < 14; ++i) {
+    if (!Digito(numero[i])) return false;
+    d[i] = Valor(numero[i]);
+  }
+  static const int kPesos[13] = {5, 6, 7, 8, 9, 2, 3, 4, 5, 6, 7, 8, 9};
+  int s1 = 0, s2 = 0;
+  for (int i = 0; i < 12; ++i) s1 += d[i] * kPesos[i + 1];  // 6, 7, 8, 9, 2 ... 9
+  for (int i = 0; i < 13; ++i) s2 += d[i] * kPesos[i];      // 5, 6, 7, 8, 9, 2 ... 9
+  return d[12] == s1 % 11 % 10 && d[13] == s2 % 11 % 10;
+}
+
 bool ValidaPIS(std::string_view numero) {
   // A number shorter than 11 characters has no check digit: invalid.
   if (Trim(numero).empty() || numero.size() < 11 || numero[10] == ' ') return false;

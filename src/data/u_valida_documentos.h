@@ -9,6 +9,8 @@ namespace vel {
 // With `mostraMensagem` an invalid number shows "Número cartão SUS inválido.".
 bool ValidaCNS(std::string_view numero, bool mostraMensagem);
 bool ValidaCPF(std::string_view numero);
+// A company number (14 digits) by its two check digits.
+bool ValidaCNPJ(std::string_view numero);
 // Throws EConvertError when one of the first 11 characters is not a digit.
 bool ValidaPIS(std::string_view numero);
 

@@ -182,37 +182,33 @@ TMainForm::~TMainForm() = default;
 // ---------------------------------------------------------------- actions and menus
 
 void TMainForm::CriaAcoes() {
-  for (const TDefAcao& d : AcoesMenu()) {
-    std::string nome(d.nome);
-    TAction& a = aclMenu.Add(nome, std::string(d.titulo));
-    titulos_[nome] = d.titulo;
-    telas_[nome] = d.tela;
-    if (d.regra == raPadrao) a.OnExecute = [this, nome](TComponent&) { AbrePadrao(nome); };
-  }
-  auto liga = [this](const char* nome, std::function<void()> f) {
-    aclMenu.Find(nome)->OnExecute = [f = std::move(f)](TComponent&) { f(); };
-  };
-  liga("Cad_Consultorio", [this] { Cad_ConsultorioExecute(); });
-  liga("Ate_Painel_Chamada", [this] { Ate_Painel_ChamadaExecute(); });
-  liga("Ate_Locais_Vagas", [this] { Ate_Locais_VagasExecute(); });
-  liga("Cad_Pacientes_Familia", [this] { Cad_Pacientes_FamiliaExecute(); });
-  liga("ESUS_Cadastros", [this] { ESUS_CadastrosExecute(); });
-  liga("A_Usuario", [this] { A_UsuarioExecute(); });
+  // The actions are the same in every session: the list reads them from the
+  // process's table and keeps only what is the session's (visible, enabled).
+  aclMenu.UseTable(TabelaAcoesMenu());
+  aclMenu.OnExecute = [this](TComponent& Sender) { ExecutaAcao(Sender.Name()); };
+}
+
+void TMainForm::ExecutaAcao(const std::string& nome) {
+  if (nome == "Cad_Consultorio") return Cad_ConsultorioExecute();
+  if (nome == "Ate_Painel_Chamada") return Ate_Painel_ChamadaExecute();
+  if (nome == "Ate_Locais_Vagas") return Ate_Locais_VagasExecute();
+  if (nome == "Cad_Pacientes_Familia") return Cad_Pacientes_FamiliaExecute();
+  if (nome == "ESUS_Cadastros") return ESUS_CadastrosExecute();
+  if (nome == "A_Usuario") return A_UsuarioExecute();
   // The three referral entries share one screen. Each states both the Tag and the
   // kind of request it lists, so the one opened last never inherits the kind of an
   // earlier one: all, guides only "G", service requests only "S".
-  for (auto [nome, tipo] : {std::pair{"Ate_Guia_Encaminhamento", ""}, std::pair{"Enc_Guias", "G"},
-                            std::pair{"Enc_Solicitacoes", "S"}})
-    liga(nome, [this, nome, tipo] {
-      AbreTela(Pedido(nome).Com("Somente_Guias_SADT", std::string(tipo)), Titulo(nome));
-    });
+  if (nome == "Ate_Guia_Encaminhamento" || nome == "Enc_Guias" || nome == "Enc_Solicitacoes") {
+    std::string tipo = nome == "Enc_Guias" ? "G" : nome == "Enc_Solicitacoes" ? "S" : "";
+    return AbreTela(Pedido(nome).Com("Somente_Guias_SADT", tipo), Titulo(nome));
+  }
   // The users and profiles screens work on this module's rows ("VEL"), with the main
   // menu of this form (the screen reaches it through the main form).
-  for (const char* nome : {"acUsuarios_Vel", "acPerfil_Vel"})
-    liga(nome, [this, nome] { AbreTela(Pedido(nome).Com("vModulo", std::string("VEL")), Titulo(nome)); });
-  // The attachments take the patient chosen in the patient register; the opener says
-  // "Primeiro selecione um paciente!" when none is.
-  liga("Cad_Anexos_Paciente", [this] { AbrePadrao("Cad_Anexos_Paciente"); });
+  if (nome == "acUsuarios_Vel" || nome == "acPerfil_Vel")
+    return AbreTela(Pedido(nome).Com("vModulo", std::string("VEL")), Titulo(nome));
+  // The rest show their screen; the attachments take the patient chosen in the
+  // patient register, and their opener says "Primeiro selecione um paciente!" when none is.
+  AbrePadrao(nome);
 }
 
 void TMainForm::CriaMenu() {
@@ -230,8 +226,8 @@ void TMainForm::CriaMenu() {
 
 const std::string& TMainForm::Titulo(const std::string& acao) const {
   static const std::string vazio;
-  auto it = titulos_.find(acao);
-  return it == titulos_.end() ? vazio : it->second;
+  int i = TabelaAcoesMenu().IndexOf(acao);
+  return i < 0 ? vazio : TabelaAcoesMenu()[i].Caption;
 }
 
 void TMainForm::ExecutaItemMenu(TMenuNode& Node) {
@@ -243,23 +239,19 @@ void TMainForm::ExecutaItemMenu(TMenuNode& Node) {
 void TMainForm::AbreTela(const TPedidoTela& pedido, const std::string& titulo) { vel::AbreTela(pedido, titulo); }
 
 TPedidoTela TMainForm::Pedido(const std::string& acao) const {
-  auto it = telas_.find(acao);
-  return {acao, it == telas_.end() ? std::string() : it->second, 0};
+  int i = TabelaAcoesMenu().IndexOf(acao);
+  return {acao, i < 0 ? std::string() : std::string(AcoesMenu()[static_cast<size_t>(i)].tela), 0};
 }
 
 void TMainForm::AbrePadrao(const std::string& acao) { AbreTela(Pedido(acao), Titulo(acao)); }
 
 void TMainForm::MontaMenuLateral() {
-  if (menuActions.empty())
-    for (const GrupoLateral& g : MenuLateral())
-      for (const FolhaLateral& f : g.folhas)
-        if (TAction* a = aclMenu.Find(f.acao)) menuActions[f.texto] = a;
   menuLateral.Clear();
   for (const GrupoLateral& g : MenuLateral()) {
     TMenuNode* grupo = nullptr;
     for (const FolhaLateral& f : g.folhas) {
-      TAction* a = aclMenu.Find(f.acao);
-      if (!a || !a->Visible()) continue;
+      int a = aclMenu.IndexOf(f.acao);
+      if (a < 0 || !aclMenu.VisibleAt(a)) continue;
       if (!grupo) {
         grupo = &menuLateral.Add(nullptr, g.texto);
         grupo->Tag = 0;
@@ -289,8 +281,14 @@ void TMainForm::menuLateralClick(TMenuNode& Node) {
     menuLateral.Changed();
   }
   if (primeira) return;
-  auto it = menuActions.find(Trim(Node.Text()));
-  if (it != menuActions.end()) it->second->Execute();
+  // The leaf's action, by the leaf's text.
+  std::string texto = Trim(Node.Text());
+  for (const GrupoLateral& g : MenuLateral())
+    for (const FolhaLateral& f : g.folhas)
+      if (texto == f.texto) {
+        if (TAction* a = aclMenu.Find(f.acao)) a->Execute();
+        return;
+      }
 }
 
 // ---------------------------------------------------------------- creation and show
@@ -528,8 +526,9 @@ void TMainForm::CarregaUnidade(int unidade) {
 void TMainForm::AjustaItensRNDS() {
   // Shown only where vaccinations go to the national network, and only when allowed.
   bool rnds = dmVel().vESUS_Vacinacao == "R";
-  if (mniESUS_RNDS) mniESUS_RNDS->Visible = rnds && aclMenu.Find("Exp_RNDS_Vacinas")->Visible();
-  if (mniESUS_RNDS_Campanha) mniESUS_RNDS_Campanha->Visible = rnds && aclMenu.Find("Exp_RNDS_Campanha")->Visible();
+  if (mniESUS_RNDS) mniESUS_RNDS->Visible = rnds && aclMenu.VisibleAt(aclMenu.IndexOf("Exp_RNDS_Vacinas"));
+  if (mniESUS_RNDS_Campanha)
+    mniESUS_RNDS_Campanha->Visible = rnds && aclMenu.VisibleAt(aclMenu.IndexOf("Exp_RNDS_Campanha"));
   pmnTopo.Changed();
 }
 

@@ -7,7 +7,6 @@
 // destruction writes the logout audit row.
 #pragma once
 
-#include <map>
 #include <string>
 
 #include "frame/u_registro_telas.h"
@@ -99,6 +98,8 @@ class TMainForm : public TForm {
   // The request of an action for its screen (Tag 0, no values).
   TPedidoTela Pedido(const std::string& acao) const;
   void AbrePadrao(const std::string& acao);
+  // What the list's actions run: the action's rule, else its screen.
+  void ExecutaAcao(const std::string& nome);
   const std::string& Titulo(const std::string& acao) const;
 
   // Actions with rules of their own.
@@ -110,9 +111,6 @@ class TMainForm : public TForm {
   void A_UsuarioExecute();
   bool UnidadeTemAreas();
 
-  std::map<std::string, TAction*> menuActions;  // side-menu node text -> action
-  std::map<std::string, std::string> titulos_;  // action -> internal caption
-  std::map<std::string, std::string> telas_;    // action -> the form it shows
   bool usuario_carregado_ = false;
 };
 

@@ -1,5 +1,10 @@
 #include "frame/u_acoes_menu.h"
 
+#include <string>
+#include <vector>
+
+#include "platform/ui/actions.h"
+
 namespace vel {
 
 namespace {
@@ -385,5 +390,16 @@ constexpr TDefItemMenu kItens[] = {
 
 std::span<const TDefAcao> AcoesMenu() { return kAcoes; }
 std::span<const TDefItemMenu> ItensMenu() { return kItens; }
+
+const TActionTable& TabelaAcoesMenu() {
+  static const TActionTable tabela = [] {
+    std::vector<TActionTable::Def> defs;
+    defs.reserve(std::size(kAcoes));
+    for (const TDefAcao& d : kAcoes)
+      defs.push_back({std::string(d.nome), std::string(d.titulo), 0, d.regra == raChave});
+    return TActionTable(std::move(defs));
+  }();
+  return tabela;
+}
 
 }  // namespace vel

@@ -8,6 +8,8 @@
 
 namespace vel {
 
+class TActionTable;
+
 enum class TRegraAcao : unsigned char {
   raPadrao,   // shows its screen modally, passing and reading nothing
   raPropria,  // a rule of its own (checks, a choice of screen, settings passed)
@@ -33,5 +35,8 @@ struct TDefItemMenu {
 std::span<const TDefAcao> AcoesMenu();
 // The items of the main menu, in menu order.
 std::span<const TDefItemMenu> ItensMenu();
+// The actions as the main form's list takes them, in the order of AcoesMenu(): made
+// once per process, read by every session.
+const TActionTable& TabelaAcoesMenu();
 
 }  // namespace vel

@@ -175,6 +175,8 @@ Tdm::Tdm(TComponent* owner) : TDataModule(owner, "dm") {
     ds.FieldByName("CD_BAIRRO").SetAsString(buf);
   };
 
+  PreparaPreferencias();
+
   // Scratch datasets start from nothing at every open.
   for (TClientDataSet* c : {&cdsAux, &cdsAux2, &cdsGet_Log}) {
     c->BeforeOpen = [this, c](TDataSet&) {

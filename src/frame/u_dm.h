@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "data/u_check_documentos.h"
 #include "data/u_criptografa.h"
 #include "data/u_sessao_dados.h"
 #include "data/u_uniclientdataset.h"
@@ -19,6 +20,9 @@
 #include "platform/ui/form.h"
 
 namespace vel {
+
+class TDBGrid;
+class Tdm_FuncUniDBGrid;
 
 class Tdm : public TDataModule, public ISessaoDados {
  public:
@@ -223,6 +227,34 @@ class Tdm : public TDataModule, public ISessaoDados {
   std::string Usuario_Medico;
   int Usuario_Codigo = 0;
 
+  // ---- User preferences and stored grid layouts (u_dm_preferencias.cpp)
+  // The loaded section of the session's user preferences (USUARIO_PREFERENCIA):
+  // one section at a time, looked up by (section, option).
+  TSQLQuery sqlPreferencia{this, "sqlPreferencia"};
+  TDataSetProvider dspPreferencia{this, "dspPreferencia"};
+  TClientDataSet cdsPreferencia{this, "cdsPreferencia"};
+  // Loads the user's rows of the section Tela (an upper-case name), replacing what
+  // was loaded.
+  void CarregaPreferencias(int Usuario, const std::string& Tela);
+  // The value of the option in the loaded section; Padrao when it was never stored.
+  std::string GetPreferencia(const std::string& Opcao, const std::string& Padrao);
+  // Sets the option of the section Tela in the loaded rows (a new row when it has
+  // none); nothing is written before GravaPreferencias.
+  void SetPreferencia(const std::string& Opcao, const std::string& Valor, const std::string& Tela, int Usuario);
+  // Saves the changed rows and closes the section; false (the rows kept as they
+  // were) when the save failed.
+  bool GravaPreferencias();
+  void FechaPreferencias();
+  // The user's column layout of a grid: applied by CarregaConfigGrid, stored by
+  // SalvaConfigGrid (which also ends the binding).
+  void CarregaConfigGrid(TForm& Formulario, TDBGrid& Grid_Org, const std::string& Tela);
+  void SalvaConfigGrid();
+  Tdm_FuncUniDBGrid* _dm_FuncUniDBGrid = nullptr;
+  // Document-number checks with no edit box associated.
+  TEvCheckCPF CheckCPF{this, "CheckCPF"};
+  TEvCheckCNPJ CheckCNPJ{this, "CheckCNPJ"};
+  // ---- end of user preferences and stored grid layouts
+
   // Small routines.
   void ExecutarComando(const std::string& Comando);
   std::string FiltroSQL(const std::string& Comando) const;
@@ -317,6 +349,8 @@ class Tdm : public TDataModule, public ISessaoDados {
                      const std::string& texto);
   const std::optional<std::vector<std::string>>& ChavesDaTabela(const std::string& tabela);
   void CalcUA(TDataSet& ds);
+  void PreparaPreferencias();  // u_dm_preferencias.cpp
+  std::string telaPreferencia_;  // the section loaded into cdsPreferencia
 
   // Registers (u_dm_cadastros.cpp and beside it).
   void LigaCadastros();

@@ -89,6 +89,7 @@
 #include "model/u_classe_unidade_prof.h"
 #include "model/u_classe_unidade_prof_espec.h"
 #include "model/u_classe_usuario_certificado.h"
+#include "model/u_classe_usuario_preferencia.h"
 #include "model/u_classe_usuario_unidade.h"
 #include "model/u_classe_usuarios.h"
 #include "model/u_classe_vacina_campanha.h"
@@ -193,6 +194,7 @@ std::span<const TClasseRegistrada> ClassesModel() {
       {"TUnidade_prof", &TUnidade_prof},
       {"TUnidade_prof_espec", &TUnidade_prof_espec},
       {"TUsuario_certificado", &TUsuario_certificado},
+      {"TUsuario_preferencia", &TUsuario_preferencia},
       {"TUsuario_Unidade", &TUsuario_Unidade},
       {"TUsuarios", &TUsuarios},
       {"TVacina_campanha", &TVacina_campanha},

@@ -63,7 +63,8 @@ void AplicaPermissaoBotoes(TComponent& Tela, const std::string& Opcao) {
 }
 
 void AplicaPermissoesMenu(TMenuTree& Menu, TActionList& Acoes, int Usuario, const std::string& Modulo) {
-  for (TAction* a : Acoes.Actions()) a->SetVisible(true);
+  // By position: the main form's actions stay in its shared table, unmade.
+  for (int i = 0; i < Acoes.Count(); ++i) Acoes.SetVisibleAt(i, true);
   ISessaoDados& d = SessaoDados();
   TClientDataSet& v = d.DatasetValores();
   v.Close();
@@ -85,10 +86,10 @@ void AplicaPermissoesMenu(TMenuTree& Menu, TActionList& Acoes, int Usuario, cons
       std::set<std::string> permitidas;
       TField& f = permissoes.FieldByName("OPCAO_UPPER");
       for (permissoes.First(); !permissoes.Eof(); permissoes.Next()) permitidas.insert(Trim(f.AsString()));
-      for (TAction* a : Acoes.Actions()) {
-        std::string nome = Utf8Upper(a->Name());
+      for (int i = 0; i < Acoes.Count(); ++i) {
+        std::string nome = Utf8Upper(Acoes.NameAt(i));
         if (nome == "ACSOBRE" || nome == "ACLOGOUT") continue;
-        a->SetVisible(permitidas.count(nome) > 0 && a->Tag < 2);
+        Acoes.SetVisibleAt(i, permitidas.count(nome) > 0 && Acoes.TagAt(i) < 2);
       }
     }
     permissoes.Close();
@@ -105,7 +106,8 @@ void MostraTodosMenus(TMenuTree& Menu) {
 void SincronizaMenuAcoes(TMenuTree& Menu, const TActionList& Acoes) {
   Percorre(Menu.Items(), [&](TMenuNode& n) {
     if (n.Name.empty()) return;
-    if (TAction* a = Acoes.Find(n.Name)) n.Visible = a->Visible();
+    int a = Acoes.IndexOf(n.Name);
+    if (a >= 0) n.Visible = Acoes.VisibleAt(a);
   });
   Menu.Changed();
 }

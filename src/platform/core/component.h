@@ -44,6 +44,10 @@ class TComponent {
   // Frees a component made with Create (no-op for a member component).
   void Free(TComponent* c);
 
+ protected:
+  // Owns a component made by a subclass (one Create cannot make).
+  void Adopt(std::unique_ptr<TComponent> c) { owned_.push_back(std::move(c)); }
+
  private:
   void Insert(TComponent* c) { components_.push_back(c); }
   void Remove(TComponent* c);

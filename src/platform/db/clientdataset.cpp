@@ -101,7 +101,8 @@ void TClientDataSet::SetData(TDataPacket&& p) {
 }
 
 void TClientDataSet::LoadPacket(const TDataPacket& p, bool steal, bool keepIds) {
-  FieldDefs = p->defs;
+  // Exactly the packet's structure: an assignment would keep the room of a larger one.
+  std::vector<TFieldDef>(p->defs).swap(FieldDefs);
   BindFields();
   auto* body = const_cast<TDataPacketBody*>(&p.Body());
   all_.clear();
@@ -169,6 +170,7 @@ void TClientDataSet::PrepareOpen() {
   // handlers can make persistent fields for it (AddFields).
   if (!pending_.IsEmpty()) {
     std::vector<TFieldDef> defs;
+    defs.reserve(pending_->defs.size());
     for (const TFieldDef& d : pending_->defs)
       if (d.Kind == fkData) defs.push_back(d);
     if (!HasPersistentFields()) FieldDefs = std::move(defs);
@@ -208,7 +210,9 @@ void TClientDataSet::InternalClose() {
   deleted_.clear();
   cur_ = -1;
   delta_ = false;
-  if (!HasPersistentFields()) FieldDefs.clear();
+  // A closed generic dataset gives back the room of its last structure (one that
+  // read a table of 160 columns would keep 50 KiB per session otherwise).
+  if (!HasPersistentFields()) std::vector<TFieldDef>().swap(FieldDefs);
   else {
     // Slots added for calculated fields are made again at the next open.
     FieldDefs.erase(std::remove_if(FieldDefs.begin(), FieldDefs.end(), [](const TFieldDef& d) { return d.Kind != fkData && d.Kind != fkInternalCalc; }),

@@ -212,8 +212,8 @@ void TDataSet::BindFields() {
 
 void TDataSet::ClearFields() {
   if (!persistent_) {
-    fields_.clear();
-    owned_fields_.clear();
+    std::vector<TField*>().swap(fields_);
+    decltype(owned_fields_)().swap(owned_fields_);
   }
   if (agg_cache_) agg_cache_->values.clear();
 }

@@ -112,7 +112,7 @@ void TSQLQuery::InternalClose() {
   has_row_ = false;
   recno_ = 0;
   row_ = TRecord();
-  FieldDefs.clear();
+  std::vector<TFieldDef>().swap(FieldDefs);  // a closed query keeps no room for its last structure
   if (acquired_ && SQLConnection) {
     acquired_ = false;
     SQLConnection->Release();

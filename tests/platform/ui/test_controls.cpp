@@ -1,4 +1,5 @@
 #include "fixture.h"
+#include "platform/ui/actions.h"
 #include "platform/ui/combobox.h"
 #include "platform/ui/dateedit.h"
 #include "platform/ui/misc_controls.h"
@@ -231,6 +232,46 @@ TEST(Controls, KeyPreviewSeesKeysFirst) {
   c.Key("edNome", vk::Return);
   c.Key("edNome", vk::Escape);
   EXPECT_EQ(seen, (std::vector<std::string>{"form 13", "edit 13", "form 27"}));
+}
+
+TEST(Actions, ListsSharingATableKeepTheirOwnStateAndMakeOnlyWhatIsAskedFor) {
+  static const TActionTable tabela({{"Cad_A", "Cadastro A"}, {"Cad_B", "Cadastro B", 1}, {"Chave", "", 0, true}});
+  TActionList a(nullptr, "a"), b(nullptr, "b");
+  a.UseTable(tabela);
+  b.UseTable(tabela);
+  std::vector<std::string> ran;
+  a.OnExecute = [&](TComponent& s) { ran.push_back("a " + s.Name()); };
+  b.OnExecute = [&](TComponent& s) { ran.push_back("b " + s.Name()); };
+  a.Add("Propria", "Própria").OnExecute = [&](TComponent&) { ran.push_back("a propria"); };
+  EXPECT_EQ(a.Count(), 4);
+  EXPECT_EQ(b.Count(), 3);
+  EXPECT_EQ(a.ComponentCount(), 1);  // the table's actions are not made until asked for
+
+  a.SetVisibleAt(a.IndexOf("cad_a"), false);
+  EXPECT_FALSE(a.Find("CAD_A")->Visible());
+  EXPECT_TRUE(b.Find("Cad_A")->Visible());
+  EXPECT_EQ(a.Find("Cad_A"), a.Find("cad_a"));
+  EXPECT_EQ(b.Find("Cad_B")->Caption(), "Cadastro B");
+  EXPECT_EQ(b.TagAt(1), 1);
+  b.Find("Cad_B")->Tag = 2;
+  EXPECT_EQ(b.TagAt(1), 2);
+  EXPECT_EQ(a.TagAt(1), 1);
+
+  EXPECT_FALSE(a.Find("Cad_A")->Execute());  // hidden
+  EXPECT_TRUE(b.Find("Cad_A")->Execute());   // the list's handler, the action as sender
+  EXPECT_FALSE(b.Find("Chave")->Execute());  // a permission key runs nothing
+  b.Find("Cad_B")->SetEnabled(false);
+  EXPECT_FALSE(b.Find("Cad_B")->Execute());
+  EXPECT_TRUE(a.Find("Propria")->Execute());
+  EXPECT_EQ(ran, (std::vector<std::string>{"b Cad_A", "a propria"}));
+
+  std::vector<std::string> nomes;
+  for (TAction* x : a.Actions()) nomes.push_back(x->Name());
+  EXPECT_EQ(nomes, (std::vector<std::string>{"Cad_A", "Cad_B", "Chave", "Propria"}));
+  EXPECT_EQ(a.NameAt(3), "Propria");
+  EXPECT_EQ(a.Find("Nada"), nullptr);
+  EXPECT_EQ(a.IndexOf("Nada"), -1);
+  EXPECT_FALSE(a.VisibleAt(-1));
 }
 
 TEST(Controls, TreeMenuReceiverTimerLookupAndCollapsiblePanel) {
