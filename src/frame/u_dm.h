@@ -355,6 +355,10 @@ class Tdm : public TDataModule, public ISessaoDados {
   std::string CodigoUsuario() override;
   void DefineImportouCEP(bool importou) override { ImportouCEP = importou; }
 
+  // The column statements that follow a custom-field definition's change, in the
+  // save (this module's dspCampo and TdmVel's run the same rules).
+  void CampoCustomizadoDepois(TClientDataSet& delta, TUpdateKind kind);
+
  private:
   void DataModuleCreate();
   void LigaEnderecos();  // u_dm_enderecos.cpp
@@ -373,7 +377,6 @@ class Tdm : public TDataModule, public ISessaoDados {
   void LigaProfissionaisUsuarios();
   void LigaCamposQuestionarios();
   void LigaOutrosCadastros();
-  void CampoCustomizadoDepois(TClientDataSet& delta, TUpdateKind kind);
   void PacienteAntes(TClientDataSet& delta, TUpdateKind kind);
   void PacienteDepois(TClientDataSet& delta, TUpdateKind kind);
   void ProfEspecBeforePost(TDataSet& ds);
