@@ -24,6 +24,7 @@
 #include <boost/beast/websocket.hpp>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -69,6 +70,31 @@ double CpuMillis(pid_t pid) {
   return static_cast<double>(utime + stime) * 1000.0 / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
+// Bytes in use in every malloc arena (mallinfo2 counts the main arena only, and
+// handlers run on worker threads with arenas of their own): what the arenas hold
+// from the system less their free chunks, from malloc_info's totals.
+size_t HeapInUse() {
+  char* buf = nullptr;
+  size_t len = 0;
+  FILE* f = open_memstream(&buf, &len);
+  if (!f) return 0;
+  malloc_info(0, f);
+  std::fclose(f);
+  std::string x(buf, len);
+  std::free(buf);
+  // The totals of all arenas follow the last </heap>.
+  std::string tail = x.substr(x.rfind("</heap>") == std::string::npos ? 0 : x.rfind("</heap>"));
+  auto value = [&](const std::string& tag) -> size_t {
+    size_t p = tail.find(tag);
+    if (p == std::string::npos) return 0;
+    p = tail.find("size=\"", p);
+    return p == std::string::npos ? 0 : std::stoull(tail.substr(p + 6));
+  };
+  size_t current = value("<system type=\"current\"");
+  size_t free = value("<total type=\"fast\"") + value("<total type=\"rest\"");
+  return current - std::min(current, free) + value("<total type=\"mmap\"");
+}
+
 // The server side: the module set up as the program sets it up, on a free port.
 // Writes "port param" at its start, then "attachments-in-use heap-bytes" for each
 // byte it reads; ends on end of input.
@@ -88,7 +114,7 @@ double CpuMillis(pid_t pid) {
     if (write(out, hello.data(), hello.size()) < 0) rc = 1;
     while (rc == 0 && read(in, &c, 1) == 1) {
       std::string line = std::to_string(vel::TSQLConnection::AttachmentsInUse()) + " " +
-                         std::to_string(mallinfo2().uordblks) + "\n";
+                         std::to_string(HeapInUse()) + "\n";
       if (write(out, line.data(), line.size()) < 0) rc = 1;
     }
     server.Stop();
@@ -254,7 +280,7 @@ int main(int argc, char** argv) {
       std::printf("%-52s %10.1f %-4s\n", "resident per session after the first 100",
                   static_cast<double>(com_n - depoisDe100) / 1024.0 / (n - 100), "KiB");
     double heapKib = (heapCom - heapInicio) / 1024.0 / n;
-    Linha("heap per session (malloc's count, load-independent)", heapKib, "KiB", "< 256 KiB", heapKib < 256);
+    Linha("heap per session (all malloc arenas, load-independent)", heapKib, "KiB", "< 256 KiB", heapKib < 256);
     Linha("attachments held by the idle sessions", presas, "", "0", presas == 0);
     Linha("session start, server CPU (sessions open)", cpuInicio, "ms", "< 2 ms", cpuInicio < 2);
     std::printf("%-52s %10.1f %-4s\n", "session start seen by the client, p50", Percentil(parede, 0.5), "ms");

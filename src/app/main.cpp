@@ -23,6 +23,8 @@
 #include "platform/ui/application.h"
 #include "platform/ui/server.h"
 #include "platform/ui/session.h"
+#include "patients/address/u_telas_enderecos.h"
+#include "reception/absences/u_telas_faltas.h"
 #include "patients/u_telas_pacientes.h"
 #include "reports/framework/u_telas_relatorios.h"
 
@@ -124,6 +126,8 @@ int main(int argc, char** argv) {
   // Each area's screens, before any session.
   RegistraTelasFrame();
   RegistraTelasRelatorios();
+  RegistraTelasEnderecos();
+  RegistraTelasFaltas();
   RegistraTelasPacientes();
 
   TApplication app;

@@ -66,7 +66,7 @@ void TfrmEscolhe_Unidade::UniFormShow() {
   edNome.SetText({});
   Tdm& d = dm();
   cdsUnidades.Close();
-  cdsUnidades.IndexFieldNames = "NOMEFANTASIA";
+  cdsUnidades.SetIndexFieldNames("NOMEFANTASIA");
   d.cdsGet_Data.Close();
   d.cdsGet_Data.SetCommandText(TCaduni.Get_SQL(8));
   d.cdsGet_Data.Params.ParamByName("CODIGO").SetAsInteger(vUsuario_Codigo);

@@ -176,13 +176,14 @@ Tdm::Tdm(TComponent* owner) : TDataModule(owner, "dm") {
   };
 
   PreparaPreferencias();
+  LigaEnderecos();
 
   // Scratch datasets start from nothing at every open.
   for (TClientDataSet* c : {&cdsAux, &cdsAux2, &cdsGet_Log}) {
     c->BeforeOpen = [this, c](TDataSet&) {
       c->FieldDefs.clear();
       c->IndexDefs.clear();
-      c->IndexFieldNames.clear();
+      c->SetIndexFieldNames({});
       (void)this;
     };
   }
@@ -206,7 +207,7 @@ Tdm::Tdm(TComponent* owner) : TDataModule(owner, "dm") {
     cdsGet_Data.Params.ParamByName("CD_UNIDADE").SetValue(ds.FieldByName("CD_UNIDADE").Value());
     cdsGet_Data.OpenSetDataTo(cdsUA_Serv);
   };
-  cdsValidaPSF.IndexFieldNames = "CD_UNIDADE;SEGMENTO;AREA";
+  cdsValidaPSF.SetIndexFieldNames("CD_UNIDADE;SEGMENTO;AREA");
 
   Conexao.BeforeConnect = [this](TSQLConnection&) { ConexaoBeforeConnect(); };
   Conexao.AfterConnect = [this](TSQLConnection&) { ConexaoAfterConnect(); };

@@ -76,6 +76,24 @@ class Tdm : public TDataModule, public ISessaoDados {
   TSQLQuery sqlBairro{this, "sqlBairro"};
   TDataSetProvider dspBairro{this, "dspBairro"};
   TClientDataSet cdsBairro{this, "cdsBairro"};
+  // --- Address registers and merge texts (u_dm_enderecos.cpp) ---
+  TSQLQuery sqlMunicipio{this, "sqlMunicipio"};
+  TDataSetProvider dspMunicipio{this, "dspMunicipio"};
+  TClientDataSet cdsMunicipio{this, "cdsMunicipio"};
+  TSQLQuery sqlLogradouro{this, "sqlLogradouro"};
+  TDataSetProvider dspLogradouro{this, "dspLogradouro"};
+  TClientDataSet cdsLogradouro{this, "cdsLogradouro"};
+  TSQLQuery sqlTipLogr{this, "sqlTipLogr"};
+  TDataSetProvider dspTipLogr{this, "dspTipLogr"};
+  TClientDataSet cdsTipLogr{this, "cdsTipLogr"};
+  // The help text of a register merge, its question, and " com N referência(s)"
+  // for the rows of Tabela.Campo = Codigo (empty when none; names are the caller's
+  // constants, the code is bound).
+  std::string UnificarMontaMensagem(const std::string& Cadastro) const;
+  std::string UnificarMontaConfirmacao(const std::string& CodAntigo, const std::string& DescAntigo,
+                                       const std::string& CodNovo, const std::string& DescNovo) const;
+  std::string UnificarPegaReferencias(const std::string& Tabela, const std::string& Campo, const std::string& Codigo);
+  // --- end of address registers ---
 
   // ---- Registers: patients, units, professionals and postings, users, attachments,
   // custom fields, questionnaires, prescription models, messages, calls and the other
@@ -337,8 +355,13 @@ class Tdm : public TDataModule, public ISessaoDados {
   std::string CodigoUsuario() override;
   void DefineImportouCEP(bool importou) override { ImportouCEP = importou; }
 
+  // The column statements that follow a custom-field definition's change, in the
+  // save (this module's dspCampo and TdmVel's run the same rules).
+  void CampoCustomizadoDepois(TClientDataSet& delta, TUpdateKind kind);
+
  private:
   void DataModuleCreate();
+  void LigaEnderecos();  // u_dm_enderecos.cpp
   void ConexaoBeforeConnect();
   void ConexaoAfterConnect();
   void GravaLinhaLog(const std::string& usuario, const std::string& acao, const std::optional<std::string>& tabela,
@@ -354,7 +377,6 @@ class Tdm : public TDataModule, public ISessaoDados {
   void LigaProfissionaisUsuarios();
   void LigaCamposQuestionarios();
   void LigaOutrosCadastros();
-  void CampoCustomizadoDepois(TClientDataSet& delta, TUpdateKind kind);
   void PacienteAntes(TClientDataSet& delta, TUpdateKind kind);
   void PacienteDepois(TClientDataSet& delta, TUpdateKind kind);
   void ProfEspecBeforePost(TDataSet& ds);

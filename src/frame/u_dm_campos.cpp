@@ -48,7 +48,7 @@ void Tdm::LigaCamposQuestionarios() {
         .depois = [this](TClientDataSet& delta, TUpdateKind kind) { CampoCustomizadoDepois(delta, kind); }});
   sqlCampo.SetSQL("SELECT * FROM CAMPO_CUSTOMIZADO WHERE ID_CAMPO IS NULL");
   cdsCampo.BeforeOpen = [](TDataSet& ds) { CamposDaClasse(ds, TCampo_customizado); };
-  cdsCampo.IndexFieldNames = "FLAG_ORDEM;ID_CAMPO";
+  cdsCampo.SetIndexFieldNames("FLAG_ORDEM;ID_CAMPO");
   cdsCampo.OnNewRecord = [](TDataSet& ds) { ds.FieldByName("ID_CAMPO").SetAsInteger(0); };
   Liga(sqlDesenho, dspDesenho, &cdsDesenho, Conexao, "DESENHO_CAMPO_CUSTOMIZADO", &TDesenho_campo_customizado,
        kOpcoesPropriedades, upWhereKeyOnly);

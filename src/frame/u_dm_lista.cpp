@@ -10,7 +10,7 @@ TdmLista& dmLista() { return SessionInstance<TdmLista>(); }
 void TdmLista::Lista(TClientDataSet& cds, TDataSource& ds, bool somenteLeitura, const char* indice,
                      const char* parametro) {
   ds.SetDataSet(&cds);
-  if (*indice) cds.IndexFieldNames = indice;
+  if (*indice) cds.SetIndexFieldNames(indice);
   if (*parametro) cds.Params.CreateParam(parametro);
   if (!somenteLeitura) return;
   ds.AutoEdit = false;

@@ -89,6 +89,11 @@ TdmVel::TdmVel(TComponent* owner) : TDataModule(owner, "dmVel") {
   Liga(sqlItMEnc, dspItMEnc, nullptr, "ENCA_MODELO_ITEM", kOpcoesPadrao, upWhereKeyOnly);
   Liga(sqlTipLay, dspTipLay, nullptr, "TIPOENCA_LAYOUT", kOpcoesPadrao, upWhereKeyOnly);
   Liga(sqlTipVig, dspTipVig, nullptr, "VIG_TIPO", kOpcoesPadrao, upWhereKeyOnly);
+  Liga(sqlCampo, dspCampo, &cdsCampo, "CAMPO_CUSTOMIZADO", kOpcoesPadrao, upWhereKeyOnly);
+  Liga(sqlDesenho, dspDesenho, &cdsDesenho, "DESENHO_CAMPO_CUSTOMIZADO", kOpcoesPadrao, upWhereKeyOnly);
+  Liga(sqlFACus, dspFACus, &cdsFACus, "FICHAATENDIMENTO_CUSTOMIZADO", kOpcoesPadrao, upWhereKeyOnly);
+  Liga(sqlAC, dspAC, &cdsAC, "AUTO_CUSTO", kOpcoesPadrao, upWhereKeyOnly);
+  Liga(sqlEscola, dspEscola, &cdsEscola, "CADESC", kOpcoesPadrao, upWhereKeyOnly);
   LigaRegrasFicha();
   LigaRegrasTriagem();
   LigaMembros();
@@ -96,6 +101,8 @@ TdmVel::TdmVel(TComponent* owner) : TDataModule(owner, "dmVel") {
   LigaProcedimentos();
   LigaSAMU();
   LigaProducao();
+  LigaRegistros();
+  LigaCampos();
 }
 
 void TdmVel::Liga(TSQLQuery& sql, TDataSetProvider& dsp, TClientDataSet* cds, const char* tabela, TProviderOptions opcoes,

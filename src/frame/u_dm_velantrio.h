@@ -258,6 +258,23 @@ class TdmVel : public TDataModule {
   TDataSetProvider dspFicSAMU{this, "dspFicSAMU"};
   TClientDataSet cdsFicSAMU{this, "cdsFicSAMU"};
 
+  // Custom-field definitions, their layout and a sheet's answers; high-cost
+  // medication requests; schools.
+  TSQLQuery sqlCampo{this, "sqlCampo"};
+  TDataSetProvider dspCampo{this, "dspCampo"};
+  TClientDataSet cdsCampo{this, "cdsCampo"};
+  TSQLQuery sqlDesenho{this, "sqlDesenho"};
+  TDataSetProvider dspDesenho{this, "dspDesenho"};
+  TClientDataSet cdsDesenho{this, "cdsDesenho"};
+  TSQLQuery sqlFACus{this, "sqlFACus"};
+  TDataSetProvider dspFACus{this, "dspFACus"};
+  TClientDataSet cdsFACus{this, "cdsFACus"};
+  TSQLQuery sqlAC{this, "sqlAC"};
+  TDataSetProvider dspAC{this, "dspAC"};
+  TClientDataSet cdsAC{this, "cdsAC"};
+  TSQLQuery sqlEscola{this, "sqlEscola"};
+  TDataSetProvider dspEscola{this, "dspEscola"};
+  TClientDataSet cdsEscola{this, "cdsEscola"};
   // The registers of other areas whose rows the module's providers number.
   TSQLQuery sqlCarDen{this, "sqlCarDen"};
   TDataSetProvider dspCarDen{this, "dspCarDen"};
@@ -328,6 +345,9 @@ class TdmVel : public TDataModule {
   static constexpr TProviderOptions kOpcoesSemPropriedades = poPropagateChanges | poAllowCommandText | poQuoteIdentifiers;
 
  private:
+  // --- Countries and absence reasons (u_dm_velantrio_registros.cpp) ---
+  void LigaRegistros();
+  // --- end of countries and absence reasons ---
   // --- Encounter-sheet rules
   void LigaRegrasFicha();
   void LigaRegrasTriagem();
@@ -336,6 +356,7 @@ class TdmVel : public TDataModule {
   void LigaProcedimentos();
   void LigaSAMU();
   void LigaProducao();
+  void LigaCampos();
   void NumeraItem(TClientDataSet& delta, const TDataSetProvider& pai, const char* contador, const char* semPai);
   struct TRepasse {
     uint64_t gravacao = 0;

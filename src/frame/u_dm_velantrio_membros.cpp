@@ -17,20 +17,25 @@
 #include "model/u_classe_agendatransp_tipo.h"
 #include "model/u_classe_agravo.h"
 #include "model/u_classe_agravo_itens.h"
+#include "model/u_classe_auto_custo.h"
+#include "model/u_classe_cadesc.h"
 #include "model/u_classe_cadfunc.h"
 #include "model/u_classe_cadservico.h"
 #include "model/u_classe_cadservico_grupo.h"
 #include "model/u_classe_cadvacina_doses.h"
 #include "model/u_classe_cadvacina_grupo.h"
+#include "model/u_classe_campo_customizado.h"
 #include "model/u_classe_ciapficha.h"
 #include "model/u_classe_cid.h"
 #include "model/u_classe_cidficha.h"
+#include "model/u_classe_desenho_campo_customizado.h"
 #include "model/u_classe_enca_modelo.h"
 #include "model/u_classe_enca_modelo_item.h"
 #include "model/u_classe_exa_hiperdia.h"
 #include "model/u_classe_fichaacomp.h"
 #include "model/u_classe_fichaatendimento.h"
 #include "model/u_classe_fichaatendimento_cronograma.h"
+#include "model/u_classe_fichaatendimento_customizado.h"
 #include "model/u_classe_fichaatendimento_evolucao.h"
 #include "model/u_classe_fichaatendimento_hiperdia.h"
 #include "model/u_classe_med_hiperdia.h"
@@ -138,6 +143,11 @@ void TdmVel::LigaMembros() {
       {&dspItMEnc, "ENCA_MODELO_ITEM", &TEnca_modelo_item, R::Cliente, nullptr, nullptr, &dspMEnc, "CD_ENCA_MODELO"},
       {&dspTipLay, "TIPOENCA_LAYOUT", &TTipoenca_layout, R::Cliente, nullptr, nullptr, &dspTipEnca, "CD_ENCAM"},
       {&dspTipVig, "VIG_TIPO", &TVig_tipo},
+      {&dspCampo, "CAMPO_CUSTOMIZADO", &TCampo_customizado, R::Sempre, "ID_CAMPO"},
+      {&dspDesenho, "DESENHO_CAMPO_CUSTOMIZADO", &TDesenho_campo_customizado},
+      {&dspFACus, "FICHAATENDIMENTO_CUSTOMIZADO", &TFichaatendimento_customizado},
+      {&dspAC, "AUTO_CUSTO", &TAuto_custo, R::Sempre, "ID_AUTO_CUSTO"},
+      {&dspEscola, "CADESC", &TCadesc, R::QuandoZero, "CD_ESCOLA"},
       {&dspPreCro, "FICHAATENDIMENTO_CRONOGRAMA", &TFichaatendimento_cronograma, R::Sempre, "ID_CRONOGRAMA", "PRESCRICAO",
        &dspRec, "ID_PRESCRICAO"},
   };

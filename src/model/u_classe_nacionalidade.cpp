@@ -4,8 +4,8 @@ namespace vel {
 
 namespace {
 constexpr TCampo kCampos[] = {
-    {.campo = "CD_NACIONALIDADE", .rotulo = "Código", .tamanho = 3, .obrigatorio = true},
-    {.campo = "PAIS", .rotulo = "País", .tamanho = 60},
+    {.campo = "CD_NACIONALIDADE", .rotulo = "Cód.Nacionalidade", .tamanho = 3, .obrigatorio = true},
+    {.campo = "PAIS"},
     {.campo = "DESCRICAO", .rotulo = "Nacionalidade", .tamanho = 60},
 };
 constexpr std::string_view kChave[] = {"CD_NACIONALIDADE"};

@@ -9,6 +9,7 @@ struct TRegiao_T final : TClasse_Base {
   std::string Get_SQL(int TipoSQL) const override;
 
  protected:
+  TCampos Campos() const override;
   TNomes Chave() const override;
   TNomes SemFlag() const override;
 };

@@ -3,15 +3,23 @@
 #include "model/u_classe_agendatransp_tipo.h"
 #include "model/u_classe_agravo.h"
 #include "model/u_classe_agravo_itens.h"
+#include "model/u_classe_anexos.h"
+#include "model/u_classe_arquivos_android.h"
+#include "model/u_classe_auto_custo.h"
 #include "model/u_classe_cadciap.h"
+#include "model/u_classe_cadesc.h"
 #include "model/u_classe_cadest.h"
+#include "model/u_classe_cadest_outros.h"
 #include "model/u_classe_cadfunc.h"
 #include "model/u_classe_cadmedico.h"
+#include "model/u_classe_cadmun.h"
 #include "model/u_classe_cadproced.h"
 #include "model/u_classe_cadservico.h"
 #include "model/u_classe_cadservico_grupo.h"
 #include "model/u_classe_cadservico_itens.h"
 #include "model/u_classe_cadsocial.h"
+#include "model/u_classe_cadsocial_caduni.h"
+#include "model/u_classe_cadsocial_continuo.h"
 #include "model/u_classe_caduni.h"
 #include "model/u_classe_caduni_habilitacao.h"
 #include "model/u_classe_caduni_ine.h"
@@ -19,11 +27,17 @@
 #include "model/u_classe_caduni_serv_class.h"
 #include "model/u_classe_cadvacina_doses.h"
 #include "model/u_classe_cadvacina_grupo.h"
+#include "model/u_classe_campo_customizado.h"
+#include "model/u_classe_chamadas.h"
 #include "model/u_classe_ciapficha.h"
 #include "model/u_classe_cid.h"
 #include "model/u_classe_cidficha.h"
 #include "model/u_classe_convenios.h"
 #include "model/u_classe_dadosmunicipios.h"
+#include "model/u_classe_desenho_campo_customizado.h"
+#include "model/u_classe_desfor.h"
+#include "model/u_classe_documento_anexo.h"
+#include "model/u_classe_domicilio.h"
 #include "model/u_classe_enca_modelo.h"
 #include "model/u_classe_enca_modelo_item.h"
 #include "model/u_classe_especialidades.h"
@@ -31,32 +45,46 @@
 #include "model/u_classe_fatura_bpa_tu.h"
 #include "model/u_classe_fichaacomp.h"
 #include "model/u_classe_fichaatendimento.h"
+#include "model/u_classe_fichaatendimento_motivo_falta.h"
 #include "model/u_classe_fichaatendimento_cronograma.h"
+#include "model/u_classe_fichaatendimento_customizado.h"
 #include "model/u_classe_fichaatendimento_evolucao.h"
 #include "model/u_classe_fichaatendimento_hiperdia.h"
 #include "model/u_classe_fichaatendimento_samu.h"
+#include "model/u_classe_fotos.h"
 #include "model/u_classe_internacao.h"
 #include "model/u_classe_med_hiperdia.h"
 #include "model/u_classe_medico_convenio.h"
 #include "model/u_classe_medico_proced.h"
+#include "model/u_classe_medico_proced_convenio.h"
+#include "model/u_classe_nacionalidade.h"
+#include "model/u_classe_notificacao.h"
 #include "model/u_classe_odontograma_dente.h"
 #include "model/u_classe_permissao.h"
 #include "model/u_classe_planos.h"
 #include "model/u_classe_posologia.h"
+#include "model/u_classe_prescricao_modelo.h"
+#include "model/u_classe_prescricao_modelo_item.h"
 #include "model/u_classe_procedesus.h"
 #include "model/u_classe_procedficha.h"
 #include "model/u_classe_procedimento.h"
 #include "model/u_classe_procedsadt.h"
 #include "model/u_classe_producao.h"
+#include "model/u_classe_questionario.h"
 #include "model/u_classe_raca.h"
+#include "model/u_classe_recado.h"
 #include "model/u_classe_regiao.h"
 #include "model/u_classe_requisicao.h"
 #include "model/u_classe_sadt.h"
+#include "model/u_classe_ruas.h"
 #include "model/u_classe_spn_gestacao.h"
 #include "model/u_classe_tabelas.h"
+#include "model/u_classe_telefones_uteis.h"
+#include "model/u_classe_tipo_anexo.h"
 #include "model/u_classe_tipo_vaga.h"
 #include "model/u_classe_tipoenca.h"
 #include "model/u_classe_tipoenca_layout.h"
+#include "model/u_classe_tipologr.h"
 #include "model/u_classe_tipoficha.h"
 #include "model/u_classe_tipoidentidade.h"
 #include "model/u_classe_tipoescolaridade.h"
@@ -66,31 +94,10 @@
 #include "model/u_classe_tu_tipo_atendimento.h"
 #include "model/u_classe_unidade_prof.h"
 #include "model/u_classe_unidade_prof_espec.h"
-#include "model/u_classe_usuario_preferencia.h"
-#include "model/u_classe_usuarios.h"
-#include "model/u_classe_cadsocial_caduni.h"
-#include "model/u_classe_cadsocial_continuo.h"
-#include "model/u_classe_fotos.h"
-#include "model/u_classe_domicilio.h"
-#include "model/u_classe_usuario_unidade.h"
 #include "model/u_classe_usuario_certificado.h"
-#include "model/u_classe_medico_proced_convenio.h"
-#include "model/u_classe_tipo_anexo.h"
-#include "model/u_classe_documento_anexo.h"
-#include "model/u_classe_anexos.h"
-#include "model/u_classe_arquivos_android.h"
-#include "model/u_classe_campo_customizado.h"
-#include "model/u_classe_desenho_campo_customizado.h"
-#include "model/u_classe_questionario.h"
-#include "model/u_classe_prescricao_modelo.h"
-#include "model/u_classe_prescricao_modelo_item.h"
-#include "model/u_classe_recado.h"
-#include "model/u_classe_notificacao.h"
-#include "model/u_classe_chamadas.h"
-#include "model/u_classe_cadest_outros.h"
-#include "model/u_classe_desfor.h"
-#include "model/u_classe_telefones_uteis.h"
-#include "model/u_classe_nacionalidade.h"
+#include "model/u_classe_usuario_preferencia.h"
+#include "model/u_classe_usuario_unidade.h"
+#include "model/u_classe_usuarios.h"
 #include "model/u_classe_vacina_campanha.h"
 #include "model/u_classe_viagem_tipos_lanctos.h"
 #include "model/u_classe_vig_tipo.h"
@@ -107,15 +114,24 @@ std::span<const TClasseRegistrada> ClassesModel() {
       {"TAgendatransp_tipo", &TAgendatransp_tipo},
       {"TAgravo", &TAgravo},
       {"TAgravo_itens", &TAgravo_itens},
+      {"TAnexos", &TAnexos, {}, true},
+      {"TArquivos_android", &TArquivos_android},
+      {"TAuto_custo", &TAuto_custo},
       {"TCadciap", &TCadciap},
+      {"TCadesc", &TCadesc},
       {"TCadest", &TCadest},
+      {"TCadest_outros", &TCadest_outros},
       {"TCadfunc", &TCadfunc},
       {"TCadmedico", &TCadmedico},
+      {"TCadmun", &TCadmun},
       {"TCadproced", &TCadproced},
       {"TCadservico", &TCadservico},
       {"TCadservico_grupo", &TCadservico_grupo},
       {"TCadservico_itens", &TCadservico_itens},
       {"TCadsocial", &TCadsocial},
+      {"TCadsocial_caduni", &TCadsocial_caduni},
+      {"TCadsocial_historico", &TCadsocial_historico},
+      {"TCadsocial_continuo", &TCadsocial_continuo},
       {"TCaduni", &TCaduni},
       {"TCaduni_habilitacao", &TCaduni_habilitacao},
       {"TCaduni_ine", &TCaduni_ine},
@@ -123,11 +139,17 @@ std::span<const TClasseRegistrada> ClassesModel() {
       {"TCaduni_serv_class", &TCaduni_serv_class},
       {"TCadvacina_doses", &TCadvacina_doses},
       {"TCadvacina_grupo", &TCadvacina_grupo},
+      {"TCampo_customizado", &TCampo_customizado},
+      {"TChamadas", &TChamadas},
       {"TCiapficha", &TCiapficha},
       {"TCid", &TCid},
       {"TCidficha", &TCidficha},
       {"TConvenios", &TConvenios},
       {"TDadosMunicipios", &TDadosMunicipios},
+      {"TDesenho_campo_customizado", &TDesenho_campo_customizado},
+      {"TDesfor", &TDesfor},
+      {"TDocumento_anexo", &TDocumento_anexo},
+      {"TDomicilio", &TDomicilio},
       {"TEnca_modelo", &TEnca_modelo},
       {"TEnca_modelo_item", &TEnca_modelo_item},
       {"TEspecialidades", &TEspecialidades},
@@ -135,32 +157,46 @@ std::span<const TClasseRegistrada> ClassesModel() {
       {"TFatura_bpa_tu", &TFatura_bpa_tu},
       {"TFichaacomp", &TFichaacomp},
       {"TFichaatendimento", &TFichaatendimento, kFragmentosFicha},
+      {"TFichaatendimento_motivo_falta", &TFichaatendimento_motivo_falta},
       {"TFichaatendimento_cronograma", &TFichaatendimento_cronograma},
+      {"TFichaatendimento_customizado", &TFichaatendimento_customizado},
       {"TFichaatendimento_evolucao", &TFichaatendimento_evolucao},
       {"TFichaatendimento_hiperdia", &TFichaatendimento_hiperdia},
       {"TFichaatendimento_samu", &TFichaatendimento_samu},
+      {"TFotos", &TFotos, {}, true},
       {"TInternacao", &TInternacao},
       {"TMed_hiperdia", &TMed_hiperdia},
       {"TMedico_convenio", &TMedico_convenio},
       {"TMedico_proced", &TMedico_proced},
+      {"TMedico_proced_convenio", &TMedico_proced_convenio},
+      {"TNacionalidade", &TNacionalidade},
+      {"TNotificacao", &TNotificacao},
       {"TOdontograma_dente", &TOdontograma_dente},
       {"TPermissao", &TPermissao},
       {"TPlanos", &TPlanos},
       {"TPosologia", &TPosologia},
+      {"TPrescricao_modelo", &TPrescricao_modelo},
+      {"TPrescricao_modelo_item", &TPrescricao_modelo_item},
       {"TProcedesus", &TProcedesus},
       {"TProcedficha", &TProcedficha},
       {"TProcedimento", &TProcedimento},
       {"TProcedsadt", &TProcedsadt},
       {"TProducao", &TProducao},
+      {"TQuestionario", &TQuestionario},
       {"TRaca", &TRaca},
+      {"TRecado", &TRecado},
       {"TRegiao", &TRegiao},
       {"TRequisicao", &TRequisicao},
       {"TSadt", &TSadt},
+      {"TRuas", &TRuas},
       {"TSpn_gestacao", &TSpn_gestacao},
       {"TTabelas", &TTabelas},
+      {"TTelefones_uteis", &TTelefones_uteis},
+      {"TTipo_anexo", &TTipo_anexo},
       {"TTipo_vaga", &TTipo_vaga},
       {"TTipoenca", &TTipoenca},
       {"TTipoenca_layout", &TTipoenca_layout},
+      {"TTipologr", &TTipologr},
       {"TTipoficha", &TTipoficha},
       {"TTipoidentidade", &TTipoidentidade},
       {"TTipoescolaridade", &TTipoescolaridade},
@@ -169,32 +205,10 @@ std::span<const TClasseRegistrada> ClassesModel() {
       {"TTu_tipo_atendimento", &TTu_tipo_atendimento},
       {"TUnidade_prof", &TUnidade_prof},
       {"TUnidade_prof_espec", &TUnidade_prof_espec},
-      {"TUsuario_preferencia", &TUsuario_preferencia},
-      {"TUsuarios", &TUsuarios},
-      {"TCadsocial_caduni", &TCadsocial_caduni},
-      {"TCadsocial_continuo", &TCadsocial_continuo},
-      {"TCadsocial_historico", &TCadsocial_historico},
-      {"TFotos", &TFotos, {}, true},
-      {"TDomicilio", &TDomicilio},
-      {"TUsuario_Unidade", &TUsuario_Unidade},
       {"TUsuario_certificado", &TUsuario_certificado},
-      {"TMedico_proced_convenio", &TMedico_proced_convenio},
-      {"TTipo_anexo", &TTipo_anexo},
-      {"TDocumento_anexo", &TDocumento_anexo},
-      {"TAnexos", &TAnexos, {}, true},
-      {"TArquivos_android", &TArquivos_android},
-      {"TCampo_customizado", &TCampo_customizado},
-      {"TDesenho_campo_customizado", &TDesenho_campo_customizado},
-      {"TQuestionario", &TQuestionario},
-      {"TPrescricao_modelo", &TPrescricao_modelo},
-      {"TPrescricao_modelo_item", &TPrescricao_modelo_item},
-      {"TRecado", &TRecado},
-      {"TNotificacao", &TNotificacao},
-      {"TChamadas", &TChamadas},
-      {"TCadest_outros", &TCadest_outros},
-      {"TDesfor", &TDesfor},
-      {"TTelefones_uteis", &TTelefones_uteis},
-      {"TNacionalidade", &TNacionalidade},
+      {"TUsuario_preferencia", &TUsuario_preferencia},
+      {"TUsuario_Unidade", &TUsuario_Unidade},
+      {"TUsuarios", &TUsuarios},
       {"TVacina_campanha", &TVacina_campanha},
       {"TViagem_tipos_lanctos", &TViagem_tipos_lanctos},
       {"TVig_tipo", &TVig_tipo},

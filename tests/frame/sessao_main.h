@@ -8,6 +8,7 @@
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
 #include "support/test_databases.h"
+#include "support_sessao/sessao.h"
 
 namespace vel::test {
 
@@ -51,6 +52,24 @@ inline void PreparaPerfis(const Databases& dbs) {
            "INSERT INTO PERMISSAO (CODIGO, OPCAO, MODULO, INC, ALT, EXC) VALUES (5, 'Ate_Recepcao', 'FAR', 'N', 'N', 'N')",
        })
     Executa(dbs.main, sql);
+}
+
+// The first value of a query on the main database ("<nada>" without rows).
+inline std::string Um(const Databases& dbs, const std::string& sql) {
+  auto v = Coluna(dbs.main, sql);
+  return v.empty() ? std::string("<nada>") : v.front();
+}
+
+// A session of the demo's user 1 past the unit choice (the first unit offered).
+inline std::unique_ptr<TestClient> SessaoNaUnidade(Modulo& m) {
+  auto c = m.Abre(1);
+  if (!c->Ended() && c->TopForm() == "frmEscolhe_Unidade") c->Click("btnok");
+  return c;
+}
+
+// Closes the open message boxes with OK.
+inline void FechaMensagens(TestClient& c) {
+  while (c.HasMessage()) c.Answer(mrOk);
 }
 
 }  // namespace vel::test

@@ -218,7 +218,7 @@ TEST(FuncoesJS, ReadOnlyListsRefuseEdits) {
     l.cdsLisPerf.FieldByName("RazaoSocial").SetAsString("UBS CENTRO");
     l.cdsLisPerf.Post();
     EXPECT_EQ(l.cdsLisPerf.RecordCount(), 1);
-    EXPECT_EQ(l.cdsLisUnid.IndexFieldNames, "CD_UNIDADE");
+    EXPECT_EQ(l.cdsLisUnid.IndexFieldNames(), "CD_UNIDADE");
     EXPECT_EQ(l.ppFicha.Name(), "FichaAtendimento");
   });
 }

@@ -8,6 +8,8 @@
 #include "platform/core/settings.h"
 #include "platform/db/connection.h"
 #include "platform/ui/session.h"
+#include "patients/address/u_telas_enderecos.h"
+#include "reception/absences/u_telas_faltas.h"
 #include "patients/u_telas_pacientes.h"
 #include "reports/framework/u_telas_relatorios.h"
 
@@ -33,6 +35,8 @@ Modulo::Modulo(Databases existentes) : dbs(std::move(existentes)) {
   m.UniGUIServerModuleCreate(app);
   RegistraTelasFrame();
   RegistraTelasRelatorios();
+  RegistraTelasEnderecos();
+  RegistraTelasFaltas();
   RegistraTelasPacientes();
   app.OnSessionStart = [](Session&) { uMM(); };
   app.MainForm = [](Session&) -> TForm& { return MainForm(); };

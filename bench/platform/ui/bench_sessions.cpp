@@ -30,6 +30,7 @@
 #include "platform/ui/form.h"
 #include "platform/ui/label.h"
 #include "platform/ui/panel.h"
+#include "platform/ui/protocol.h"
 #include "platform/ui/server.h"
 #include "platform/ui/session.h"
 #include "platform/report/report_bench_data.h"

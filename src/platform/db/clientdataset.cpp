@@ -239,7 +239,7 @@ void TClientDataSet::SortKeys() {
     allDesc = it->Options & ixDescending;
     nocase = it->Options & ixCaseInsensitive;
   } else {
-    fields = IndexFieldNames;
+    fields = index_field_names_;
   }
   if (fields.empty()) return;
   auto split = [](const std::string& s) {
@@ -293,12 +293,12 @@ bool TClientDataSet::Less(const TRecord* a, const TRecord* b) const {
 }
 
 void TClientDataSet::CompileFilter() {
-  if (!Filtered || Filter.empty()) return;
-  if (!filter_ || filter_->text != Filter || filter_->nocase != FilterCaseInsensitive) {
+  if (!filtered_ || filter_text_.empty()) return;
+  if (!filter_ || filter_->text != filter_text_ || filter_->nocase != FilterCaseInsensitive) {
       auto fe = std::make_unique<FilterExpr>();
-      fe->text = Filter;
+      fe->text = filter_text_;
       fe->nocase = FilterCaseInsensitive;
-      fe->expr = TExpr::Parse(Filter, [this](std::string_view n, int& slot) -> const TField* {
+      fe->expr = TExpr::Parse(filter_text_, [this](std::string_view n, int& slot) -> const TField* {
         const TField* f = FindField(n);
         slot = f ? f->slot_ : -1;
         return f;
@@ -308,8 +308,8 @@ void TClientDataSet::CompileFilter() {
 }
 
 bool TClientDataSet::Accepts(const TRecord& r) {
-  if (!Filtered) return true;
-  if (!Filter.empty()) {
+  if (!filtered_) return true;
+  if (!filter_text_.empty()) {
     CompileFilter();
     if (!filter_->expr->IsTrue(&r)) return false;
   }
@@ -361,7 +361,7 @@ void TClientDataSet::ApplyView() {
 }
 
 void TClientDataSet::SetIndexFieldNames(std::string_view names) {
-  IndexFieldNames = std::string(names);
+  index_field_names_ = std::string(names);
   index_name_.clear();
   ApplyView();
 }
@@ -372,19 +372,19 @@ void TClientDataSet::AddIndex(std::string_view name, std::string_view fields, ui
 
 void TClientDataSet::SetIndexName(std::string_view name) {
   index_name_ = std::string(name);
-  if (!index_name_.empty()) IndexFieldNames.clear();
+  if (!index_name_.empty()) index_field_names_.clear();
   ApplyView();
 }
 
 void TClientDataSet::SetFilter(std::string_view expr) {
-  std::string old = Filter;
-  Filter = std::string(expr);
-  if (!Filtered || !Active()) return;
+  std::string old = filter_text_;
+  filter_text_ = std::string(expr);
+  if (!filtered_ || !Active()) return;
   try {
     ApplyView();
   } catch (...) {
     // A bad expression leaves the view as it was.
-    Filter = old;
+    filter_text_ = old;
     filter_.reset();
     ApplyView();
     throw;
@@ -392,15 +392,15 @@ void TClientDataSet::SetFilter(std::string_view expr) {
 }
 
 void TClientDataSet::SetFiltered(bool f) {
-  Filtered = f;
+  filtered_ = f;
   ApplyView();
 }
 
 void TClientDataSet::CloneCursor(TClientDataSet& source) {
   source.CheckBrowseMode();
   TDataPacket p = source.Data();
-  Filtered = false;
-  IndexFieldNames.clear();
+  filtered_ = false;
+  index_field_names_.clear();
   index_name_.clear();
   SetData(p);
 }
@@ -536,7 +536,7 @@ void TClientDataSet::InternalPost(TRecord& buffer, bool inserting, bool append) 
     r->seq = ++seq_;
   }
   r->v = buffer.v;
-  if (!sort_.empty() || Filtered) PlaceInView(r);
+  if (!sort_.empty() || filtered_) PlaceInView(r);
 }
 
 void TClientDataSet::RemoveRecord(TRecord* r) {
@@ -619,7 +619,7 @@ void TClientDataSet::RevertRecord() {
     if (r->old) r->v = std::move(*r->old);
     r->old.reset();
     r->status = usUnmodified;
-    if (!sort_.empty() || Filtered) PlaceInView(r);
+    if (!sort_.empty() || filtered_) PlaceInView(r);
   }
   InvalidateAggregates();
   DataEvent(TDataSource::Event::Changed);
@@ -664,7 +664,7 @@ void TClientDataSet::OpenAsDelta(const TClientDataSet& client) {
   LoadPacket(p, p.body_.use_count() == 1, true);
   delta_ = true;
   sort_.clear();
-  Filtered = false;
+  filtered_ = false;
   RebuildView(0);
   state_ = dsBrowse;
   InternalFirst();

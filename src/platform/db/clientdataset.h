@@ -108,21 +108,21 @@ class TClientDataSet : public TDataSet {
   std::function<void(TClientDataSet&, Variant& ownerData)> BeforeGetRecords, AfterGetRecords;
 
   // Order and filter of the view.
-  std::string IndexFieldNames;  // "A;B", "A DESC;B"; applied at open and by SetIndexFieldNames
+  // One way each: a setter that applies at once to an open dataset (and at the
+  // next open to a closed one), and a getter.
+  const std::string& IndexFieldNames() const { return index_field_names_; }  // "A;B", "A DESC;B"
   void SetIndexFieldNames(std::string_view names);
   std::vector<TIndexDef> IndexDefs;
   void AddIndex(std::string_view name, std::string_view fields, uint8_t options = 0,
                 std::string_view descFields = {});
   std::string IndexName() const { return index_name_; }
   void SetIndexName(std::string_view name);
-  std::string Filter;  // expression: "FLG_ATIVO = 'S' AND CD_UNIDADE > 2"
-  bool Filtered = false;
-  bool FilterCaseInsensitive = false;
-  std::function<void(TClientDataSet&, bool& accept)> OnFilterRecord;
+  const std::string& Filter() const { return filter_text_; }  // "FLG_ATIVO = 'S' AND CD_UNIDADE > 2"
   void SetFilter(std::string_view expr);
+  bool Filtered() const { return filtered_; }
   void SetFiltered(bool f);
-  // Rebuilds the view after Filter, Filtered or the index changed by assignment.
-  void ApplyView();
+  bool FilterCaseInsensitive = false;  // read when the filter is next compiled
+  std::function<void(TClientDataSet&, bool& accept)> OnFilterRecord;
 
   // Aggregate fields are computed while this is on.
   bool AggregatesActive = false;
@@ -174,10 +174,15 @@ class TClientDataSet : public TDataSet {
   void Reconcile(const TApplyResult& r);
   void SortKeys();
   int ViewPos(uint32_t id) const;
+  // Rebuilds the view after the order or the filter changed.
+  void ApplyView();
 
   TCustomProvider* provider_ = nullptr;
   std::string command_text_;
   std::string index_name_;
+  std::string index_field_names_;
+  std::string filter_text_;
+  bool filtered_ = false;
   std::vector<std::unique_ptr<TRecord>> all_;  // natural order
   std::vector<TRecord*> view_;                 // filtered, sorted
   std::vector<TRecord> deleted_;

@@ -41,6 +41,7 @@ HttpResponse Transfer(Easy& e, const std::string& url, const HttpClient& c) {
   curl_easy_setopt(e.h, CURLOPT_HTTPHEADER, e.headers);
   curl_easy_setopt(e.h, CURLOPT_WRITEFUNCTION, Collect);
   curl_easy_setopt(e.h, CURLOPT_WRITEDATA, &r.body);
+  if (c.ConnectTimeoutSeconds > 0) curl_easy_setopt(e.h, CURLOPT_CONNECTTIMEOUT, c.ConnectTimeoutSeconds);
   if (c.TimeoutMs > 0) curl_easy_setopt(e.h, CURLOPT_TIMEOUT_MS, c.TimeoutMs);
   else curl_easy_setopt(e.h, CURLOPT_TIMEOUT, c.TimeoutSeconds);
   if (!c.CaFile.empty()) curl_easy_setopt(e.h, CURLOPT_CAINFO, c.CaFile.c_str());

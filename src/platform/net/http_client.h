@@ -43,6 +43,8 @@ class HttpClient {
   std::string CaFile;
   // When above 0, the time-out in milliseconds, in place of TimeoutSeconds.
   long TimeoutMs = 0;
+  // Time to reach the peer (0: libcurl's default), within the whole time-out.
+  long ConnectTimeoutSeconds = 0;
   // Any status is an answer: only a missing answer (connection, time-out) throws.
   // A body goes with its content type; GET and DELETE usually send none.
   HttpResponse Send(const std::string& method, const std::string& url, const std::string& body = {},

@@ -5,6 +5,7 @@
 
 #include "platform/report/text_engine.h"
 #include "platform/text/format.h"
+#include "platform/report/gfx.h"
 
 namespace vel::report {
 

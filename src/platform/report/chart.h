@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/core/format_settings.h"
-#include "platform/report/gfx.h"
+#include "platform/report/gfx_fwd.h"
 #include "platform/report/template.h"
 
 namespace vel::report {

@@ -12,9 +12,9 @@
 #include "platform/core/format_settings.h"
 #include "platform/report/barcode.h"
 #include "platform/report/chart.h"
-#include "platform/report/gfx.h"
+#include "platform/report/gfx_fwd.h"
 #include "platform/report/template.h"
-#include "platform/report/text_engine.h"
+#include "platform/report/text_run.h"
 
 namespace vel::report {
 

@@ -4,6 +4,8 @@
 #include "platform/report/engine.h"
 
 #include "platform/report/engine_internal.h"
+#include "platform/report/gfx.h"
+#include "platform/report/text_engine.h"
 
 namespace vel::report::detail {
 

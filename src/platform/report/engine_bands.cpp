@@ -1,6 +1,8 @@
 // Evaluating a band and its items for one print: texts, images, barcodes, charts,
 // regions and sub-reports, stretched to their content.
 #include "platform/report/engine_internal.h"
+#include "platform/report/gfx.h"
+#include "platform/report/text_engine.h"
 
 namespace vel::report::detail {
 

@@ -1,6 +1,7 @@
 // Pages and columns, and placing an evaluated band on them: kept whole, moved to
 // the next column or page, or split where its lines allow.
 #include "platform/report/engine_internal.h"
+#include "platform/report/text_engine.h"
 
 namespace vel::report::detail {
 

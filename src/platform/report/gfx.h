@@ -6,6 +6,8 @@
 
 #include <memory>
 
+#include "platform/report/gfx_fwd.h"
+
 namespace vel::report {
 
 struct CairoDeleter {
@@ -33,9 +35,6 @@ using LayoutPtr = std::unique_ptr<PangoLayout, GObjectDeleter>;
 using PangoContextPtr = std::unique_ptr<PangoContext, GObjectDeleter>;
 using FontMapPtr = std::unique_ptr<PangoFontMap, GObjectDeleter>;
 
-// Images are shared between the pages that show them (a logo on every page is
-// decoded once and embedded once).
-using SharedSurface = std::shared_ptr<cairo_surface_t>;
 inline SharedSurface ShareSurface(cairo_surface_t* s) { return SharedSurface(s, cairo_surface_destroy); }
 
 // Template coordinates are millimetres; cairo works in points.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/image/jpeg.h"
+#include "platform/report/gfx.h"
 
 namespace vel::report {
 

@@ -8,6 +8,8 @@
 #include "platform/report/output_file.h"
 #include "platform/report/painter.h"
 #include "platform/text/format.h"
+#include "platform/report/gfx.h"
+#include "platform/report/text_engine.h"
 
 namespace vel::report {
 

@@ -1,4 +1,6 @@
 #include "platform/report/raster.h"
+#include "platform/report/gfx.h"
+#include "platform/report/text_engine.h"
 
 #include <algorithm>
 #include <cmath>

@@ -10,6 +10,8 @@
 #include "platform/report/painter.h"
 #include "platform/report/raster.h"
 #include "platform/text/encoding.h"
+#include "platform/report/gfx.h"
+#include "platform/report/text_engine.h"
 
 namespace vel::report {
 

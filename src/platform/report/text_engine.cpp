@@ -2,6 +2,7 @@
 
 #include "platform/report/errors.h"
 #include "platform/text/encoding.h"
+#include "platform/report/gfx.h"
 
 namespace vel::report {
 

@@ -12,15 +12,9 @@
 
 #include "platform/report/gfx.h"
 #include "platform/report/template.h"
+#include "platform/report/text_run.h"
 
 namespace vel::report {
-
-// A span of rich text: byte range and what it changes (-1: as the item).
-struct TextRun {
-  uint32_t start = 0, end = 0;
-  int8_t bold = -1, italic = -1;
-  double size = 0;  // points; 0: the item's size
-};
 
 struct LineInfo {
   uint32_t start;  // byte where the line starts

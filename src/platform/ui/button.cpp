@@ -1,5 +1,7 @@
 #include "platform/ui/button.h"
 
+#include "platform/ui/protocol.h"
+
 #include "platform/ui/form.h"
 
 namespace vel {
@@ -72,6 +74,11 @@ bool TMenuButton::HandleEvent(const std::string& event, const Json& args) {
     return true;
   }
   return TButton::HandleEvent(event, args);
+}
+
+void TSpeedButton::Render(Json& p) const {
+  TButton::Render(p);
+  p["flat"] = true;
 }
 
 }  // namespace vel

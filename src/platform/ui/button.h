@@ -78,10 +78,7 @@ class TSpeedButton : public TButton {
     SetTabStop(false);
     SetBounds(0, 0, 23, 22);
   }
-  void Render(Json& p) const override {
-    TButton::Render(p);
-    p["flat"] = true;
-  }
+  void Render(Json& p) const override;
 };
 
 }  // namespace vel

@@ -1,4 +1,5 @@
 #include "platform/ui/checkbox.h"
+#include "platform/ui/protocol.h"
 
 namespace vel {
 

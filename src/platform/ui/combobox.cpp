@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/errors.h"
+#include "platform/ui/protocol.h"
 
 namespace vel {
 

@@ -5,6 +5,7 @@
 
 #include "platform/ui/form.h"
 #include "platform/ui/session.h"
+#include "platform/ui/protocol.h"
 
 namespace vel {
 

@@ -13,7 +13,7 @@
 
 #include "platform/core/component.h"
 #include "platform/core/errors.h"
-#include "platform/ui/protocol.h"
+#include "platform/ui/json_fwd.h"
 #include "platform/ui/types.h"
 
 namespace vel {

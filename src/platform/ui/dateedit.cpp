@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "platform/core/errors.h"
+#include "platform/ui/protocol.h"
 
 namespace vel {
 

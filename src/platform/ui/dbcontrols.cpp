@@ -2,6 +2,7 @@
 
 #include "platform/core/errors.h"
 #include "platform/text/mask.h"
+#include "platform/ui/protocol.h"
 
 namespace vel {
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/ui/session.h"
+#include "platform/ui/protocol.h"
 
 namespace vel {
 

@@ -7,6 +7,7 @@
 #include "platform/text/encoding.h"
 #include "platform/text/format.h"
 #include "platform/text/mask.h"
+#include "platform/ui/protocol.h"
 
 namespace vel {
 

@@ -6,6 +6,7 @@
 #include "platform/ui/application.h"
 #include "platform/ui/fiber.h"
 #include "platform/ui/session.h"
+#include "platform/ui/protocol.h"
 
 namespace vel {
 

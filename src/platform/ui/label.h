@@ -19,12 +19,7 @@ class TLabel : public TControl {
   void SetAlignment(TAlignment a) { alignment_ = a; Changed(); }
   bool WordWrap() const { return wrap_; }
   void SetWordWrap(bool w) { wrap_ = w; Changed(); }
-  void Render(Json& p) const override {
-    TControl::Render(p);
-    p["cap"] = caption_;
-    if (alignment_ != taLeftJustify) p["ta"] = static_cast<int>(alignment_);
-    if (wrap_) p["wrap"] = true;
-  }
+  void Render(Json& p) const override;
 
  private:
   std::string caption_;

@@ -1,5 +1,7 @@
 #include "platform/ui/misc_controls.h"
 
+#include "platform/ui/protocol.h"
+
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -104,6 +106,55 @@ UploadAnswer ReceiveUpload(Session& s, uint32_t id, std::string_view fileName, s
     if (up->OnCompleted) up->OnCompleted(*up, name, path);
   });
   return a;
+}
+
+void TImage::Render(Json& p) const {
+  TControl::Render(p);
+  p["src"] = url_;
+  if (stretch_) p["stretch"] = true;
+  if (proportional_) p["prop"] = true;
+  if (OnClick) p["click"] = true;
+}
+
+void TTimer::Render(Json& p) const {
+  TControl::Render(p);
+  p["iv"] = interval_;
+}
+
+bool TTimer::HandleEvent(const std::string& event, const Json& args) {
+  if (event == "timer") {
+    if (OnTimer) OnTimer(*this);
+    return true;
+  }
+  return TControl::HandleEvent(event, args);
+}
+
+void THTMLFrame::Render(Json& p) const {
+  TControl::Render(p);
+  p["html"] = html_;
+}
+
+void TURLFrame::Render(Json& p) const {
+  TControl::Render(p);
+  p["src"] = url_;
+}
+
+void TFileUpload::Render(Json& p) const {
+  TControl::Render(p);
+  p["cap"] = caption_;
+  p["max"] = max_size_;
+  if (!accept_.empty()) p["accept"] = accept_;
+  if (!sending_.empty()) p["sending"] = sending_;
+  if (!too_big_.empty()) p["big"] = too_big_;
+}
+
+void TProgressBar::Render(Json& p) const {
+  TControl::Render(p);
+  p["min"] = min_;
+  p["max"] = max_;
+  p["pos"] = pos_;
+  if (!bar_class_.empty()) p["bcls"] = bar_class_;
+  if (!bar_bg_.empty()) p["bbg"] = bar_bg_;
 }
 
 }  // namespace vel

@@ -26,13 +26,7 @@ class TImage : public TControl {
   void SetStretch(bool s) { stretch_ = s; Changed(); }
   bool Proportional() const { return proportional_; }
   void SetProportional(bool p) { proportional_ = p; Changed(); }
-  void Render(Json& p) const override {
-    TControl::Render(p);
-    p["src"] = url_;
-    if (stretch_) p["stretch"] = true;
-    if (proportional_) p["prop"] = true;
-    if (OnClick) p["click"] = true;
-  }
+  void Render(Json& p) const override;
 
  private:
   std::string url_;
@@ -46,17 +40,8 @@ class TTimer : public TControl {
   int Interval() const { return interval_; }
   void SetInterval(int ms) { interval_ = ms; Changed(); }
   TNotifyEvent OnTimer;
-  void Render(Json& p) const override {
-    TControl::Render(p);
-    p["iv"] = interval_;
-  }
-  bool HandleEvent(const std::string& event, const Json& args) override {
-    if (event == "timer") {
-      if (OnTimer) OnTimer(*this);
-      return true;
-    }
-    return TControl::HandleEvent(event, args);
-  }
+  void Render(Json& p) const override;
+  bool HandleEvent(const std::string& event, const Json& args) override;
   bool AcceptsWhileHidden(const std::string& event) const override { return event == "timer"; }
 
  private:
@@ -70,10 +55,7 @@ class THTMLFrame : public TControl {
   const char* ClientType() const override { return "html"; }
   const std::string& HTML() const { return html_; }
   void SetHTML(std::string h) { html_ = std::move(h); Changed(); }
-  void Render(Json& p) const override {
-    TControl::Render(p);
-    p["html"] = html_;
-  }
+  void Render(Json& p) const override;
 
  private:
   std::string html_;
@@ -86,10 +68,7 @@ class TURLFrame : public TControl {
   const char* ClientType() const override { return "url"; }
   const std::string& URL() const { return url_; }
   void SetURL(std::string u) { url_ = std::move(u); Changed(); }
-  void Render(Json& p) const override {
-    TControl::Render(p);
-    p["src"] = url_;
-  }
+  void Render(Json& p) const override;
 
  private:
   std::string url_;
@@ -154,14 +133,7 @@ class TFileUpload : public TControl {
   // Whether a file of this name passes the filter (extensions only: a filter of
   // media types is the browser's to apply).
   bool AcceptsName(std::string_view fileName) const;
-  void Render(Json& p) const override {
-    TControl::Render(p);
-    p["cap"] = caption_;
-    p["max"] = max_size_;
-    if (!accept_.empty()) p["accept"] = accept_;
-    if (!sending_.empty()) p["sending"] = sending_;
-    if (!too_big_.empty()) p["big"] = too_big_;
-  }
+  void Render(Json& p) const override;
 
  private:
   std::string caption_ = "Enviar arquivo", accept_, sending_, too_big_;
@@ -197,14 +169,7 @@ class TProgressBar : public TControl {
   void SetBarClass(std::string c) { bar_class_ = std::move(c); Changed(); }
   const std::vector<std::string>& BarBackground() const { return bar_bg_; }
   void SetBarBackground(std::vector<std::string> b) { bar_bg_ = std::move(b); Changed(); }
-  void Render(Json& p) const override {
-    TControl::Render(p);
-    p["min"] = min_;
-    p["max"] = max_;
-    p["pos"] = pos_;
-    if (!bar_class_.empty()) p["bcls"] = bar_class_;
-    if (!bar_bg_.empty()) p["bbg"] = bar_bg_;
-  }
+  void Render(Json& p) const override;
 
  private:
   std::string bar_class_;

@@ -1,5 +1,7 @@
 #include "platform/ui/pagecontrol.h"
 
+#include "platform/ui/protocol.h"
+
 namespace vel {
 
 TPageControl* TTabSheet::PageControl() const { return dynamic_cast<TPageControl*>(Parent()); }
@@ -87,6 +89,12 @@ bool TPageControl::HandleEvent(const std::string& event, const Json& args) {
     return true;
   }
   return TWinControl::HandleEvent(event, args);
+}
+
+void TTabSheet::Render(Json& p) const {
+  TWinControl::Render(p);
+  p["cap"] = caption_;
+  if (!tab_visible_) p["tv"] = false;
 }
 
 }  // namespace vel

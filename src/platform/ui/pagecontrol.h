@@ -22,11 +22,7 @@ class TTabSheet : public TWinControl {
   TPageControl* PageControl() const;
   void SetPageControl(TPageControl* pc);
   int PageIndex() const;
-  void Render(Json& p) const override {
-    TWinControl::Render(p);
-    p["cap"] = caption_;
-    if (!tab_visible_) p["tv"] = false;
-  }
+  void Render(Json& p) const override;
 
  private:
   std::string caption_;

@@ -28,24 +28,8 @@ class TPanel : public TWinControl {
   void SetCssClass(std::string c) { css_ = std::move(c); Changed(); }
   std::function<void(TPanel&)> OnCollapse, OnExpand;
 
-  void Render(Json& p) const override {
-    TWinControl::Render(p);
-    if (!caption_.empty()) p["cap"] = caption_;
-    if (collapsible_) p["coll"] = true;
-    if (collapsed_) p["collapsed"] = true;
-    if (bevel_ != bvNone) p["bevel"] = static_cast<int>(bevel_);
-    if (!css_.empty()) p["cls"] = css_;
-  }
-  bool HandleEvent(const std::string& event, const Json& args) override {
-    if (event == "collapse" && collapsible_) {
-      bool c = ArgBool(args, "v", !collapsed_);
-      collapsed_ = c;
-      if (c && OnCollapse) OnCollapse(*this);
-      if (!c && OnExpand) OnExpand(*this);
-      return true;
-    }
-    return TWinControl::HandleEvent(event, args);
-  }
+  void Render(Json& p) const override;
+  bool HandleEvent(const std::string& event, const Json& args) override;
 
  private:
   std::string caption_, css_;
@@ -62,10 +46,7 @@ class TGroupBox : public TWinControl {
   const char* ClientType() const override { return "group"; }
   const std::string& Caption() const { return caption_; }
   void SetCaption(std::string c) { caption_ = std::move(c); Changed(); }
-  void Render(Json& p) const override {
-    TWinControl::Render(p);
-    p["cap"] = caption_;
-  }
+  void Render(Json& p) const override;
 
  private:
   std::string caption_;

@@ -14,9 +14,9 @@
 #include <string>
 #include <string_view>
 
-namespace vel {
+#include "platform/ui/json_fwd.h"
 
-using Json = nlohmann::json;
+namespace vel {
 
 struct EventMessage {
   uint64_t seq = 0;

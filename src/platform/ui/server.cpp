@@ -31,6 +31,7 @@
 #include "platform/ui/session.h"
 #include "platform/ui/url.h"
 #include "platform/ui/worker_pool.h"
+#include "platform/ui/protocol.h"
 
 namespace vel {
 

@@ -10,6 +10,7 @@
 #include "platform/ui/fiber.h"
 #include "platform/ui/form.h"
 #include "platform/ui/url.h"
+#include "platform/ui/protocol.h"
 
 namespace vel {
 

@@ -21,7 +21,7 @@
 #include "platform/core/component.h"
 #include "platform/core/clock.h"
 #include "platform/core/errors.h"
-#include "platform/ui/protocol.h"
+#include "platform/ui/json_fwd.h"
 
 namespace vel {
 

@@ -7,6 +7,7 @@
 #include "platform/ui/application.h"
 #include "platform/ui/misc_controls.h"
 #include "platform/ui/url.h"
+#include "platform/ui/protocol.h"
 
 namespace vel {
 

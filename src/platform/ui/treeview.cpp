@@ -1,4 +1,5 @@
 #include "platform/ui/treeview.h"
+#include "platform/ui/protocol.h"
 
 namespace vel {
 

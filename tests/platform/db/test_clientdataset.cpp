@@ -150,7 +150,7 @@ TEST(ClientDataSet, LocateOrderFilterAndAggregates) {
   cds.SetIndexName("NOME_index_des");
   EXPECT_EQ(Codes(cds), (std::vector<int>{1, 4, 3, 2}));
 
-  cds.Filter = "FLG_ATIVO = 'S' AND DT_NASC >= '01/01/1980'";
+  cds.SetFilter("FLG_ATIVO = 'S' AND DT_NASC >= '01/01/1980'");
   cds.SetFiltered(true);
   EXPECT_EQ(Codes(cds), (std::vector<int>{4, 3}));
   cds.SetFilter("NOME LIKE 'MARIA%' OR PESO > 75");

@@ -69,10 +69,20 @@ export function createGrid(c: Comp, h: Host) {
       else st.multi.add(item.i);
       grid.selectedItems = [...st.multi].map((i) => st.items.get(i)).filter(Boolean);
       h.send(c, 'mselect', { rows: [...st.multi] });
+      // The row clicked last with CTRL becomes the current one (a merge keeps it).
+      if (st.multi.has(item.i) && item.i !== st.cur) {
+        st.cur = item.i;
+        h.send(c, 'select', { row: item.i });
+      }
       return;
     }
     st.multi.clear();
     grid.selectedItems = [item];
+    // A plain click starts a new selection with its row.
+    if (c.props.opt & 4) {
+      st.multi.add(item.i);
+      h.send(c, 'mselect', { rows: [item.i] });
+    }
     if (item.i !== st.cur) {
       st.cur = item.i;
       h.send(c, 'select', { row: item.i });

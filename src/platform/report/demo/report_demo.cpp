@@ -11,6 +11,7 @@
 #include "platform/db/clientdataset.h"
 #include "platform/report/dataset_pipeline.h"
 #include "platform/report/errors.h"
+#include "platform/report/gfx.h"
 #include "platform/report/report.h"
 
 using namespace vel;

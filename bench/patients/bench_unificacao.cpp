@@ -1,0 +1,81 @@
+// The district and street merges of the address registers over 1,000,000
+// patients and 100,000 households: the screens' own statements in one
+// transaction, as the merge runs them, each merge undone after it is timed so
+// every iteration moves the same rows.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <string>
+
+#include "patients/address/f_bairros.h"
+#include "patients/address/f_logradouros.h"
+#include "platform/db/connection.h"
+#include "support/test_databases.h"
+
+using namespace vel;
+
+namespace {
+
+constexpr int kPacientes = 1000000, kDomicilios = 100000;
+
+struct Base {
+  test::Databases dbs = test::FreshDatabases(true);
+  TSQLConnection con;
+  Base() {
+    con.DatabaseName = dbs.main;
+    // 40 districts and 400 streets share the patients and households evenly.
+    con.ExecuteScript(
+        "SET TERM ^ ;"
+        "EXECUTE BLOCK AS DECLARE I INTEGER = 100; BEGIN "
+        "  WHILE (I < 140) DO BEGIN INSERT INTO REGIAO (CD_BAIRRO, DESCRICAO, CD_MUNICIPIO) "
+        "    VALUES (LPAD(:I, 5, '0'), 'BAIRRO ' || :I, '3199999'); I = I + 1; END "
+        "  I = 1000; WHILE (I < 1400) DO BEGIN INSERT INTO RUAS (CD_LOGRADOURO, NOME, CD_TIPOLOGR, CD_BAIRRO, CD_MUNICIPIO, CEP) "
+        "    VALUES (:I, 'RUA ' || :I, 81, LPAD(100 + MOD(:I, 40), 5, '0'), '3199999', '39990-100'); I = I + 1; END "
+        "END^"
+        "EXECUTE BLOCK AS DECLARE I INTEGER = 1000000; BEGIN "
+        "  WHILE (I < 2000000) DO BEGIN "
+        "    INSERT INTO CADSOCIAL (NMATRICULA, NOME, CD_BAIRRO, CD_LOGRADOURO, ENDERECO) "
+        "    VALUES (:I, 'PACIENTE ' || :I, LPAD(100 + MOD(:I, 40), 5, '0'), 1000 + MOD(:I, 400), 'RUA'); I = I + 1; END "
+        "END^"
+        "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN "
+        "  WHILE (I < 100000) DO BEGIN "
+        "    INSERT INTO DOMICILIO (SEGMENTO, AREA, MICROAREA, FAMILIA, CD_BAIRRO, CD_LOGRADOURO, ENDERECO) "
+        "    VALUES (LPAD(MOD(:I, 100), 2, '0'), LPAD(MOD(:I / 100, 10000), 4, '0'), '01', LPAD(:I / 100, 4, '0'), "
+        "            LPAD(100 + MOD(:I, 40), 5, '0'), 1000 + MOD(:I, 400), 'RUA'); I = I + 1; END "
+        "END^"
+        "SET TERM ; ^");
+  }
+  // Runs the statements in one transaction; undone (rollback) when Desfaz.
+  void Executa(const std::vector<TComandoCadastro>& cmds, bool desfaz) {
+    con.StartTransaction();
+    for (const TComandoCadastro& c : cmds) con.Execute(c.SQL, c.Params);
+    desfaz ? con.Rollback() : con.Commit();
+  }
+};
+
+Base& Dados() {
+  static Base b;
+  return b;
+}
+
+// 25,000 patients and 2,500 households of district 00101 go into 00102.
+void BM_UnificaBairro(benchmark::State& st) {
+  Base& b = Dados();
+  const auto cmds = TfrmBairros::ComandosUnificacao("00101", "00102");
+  for (auto _ : st) b.Executa(cmds, true);
+  st.SetLabel("target: under 1 s a merge (1,000,000 patients, 100,000 households)");
+}
+
+// 2,500 patients and 250 households of street 1001 go into 1002.
+void BM_UnificaLogradouro(benchmark::State& st) {
+  Base& b = Dados();
+  const auto cmds = TfrmLogradouros::ComandosUnificacao(1001, 1002, "RUA 1002", "39990-100", "00102", "3199999");
+  for (auto _ : st) b.Executa(cmds, true);
+  st.SetLabel("target: under 1 s a merge (1,000,000 patients, 100,000 households)");
+}
+
+}  // namespace
+
+BENCHMARK(BM_UnificaBairro)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(BM_UnificaLogradouro)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK_MAIN();

@@ -1,0 +1,32 @@
+#include "platform/ui/panel.h"
+
+#include "platform/ui/protocol.h"
+
+namespace vel {
+
+void TPanel::Render(Json& p) const {
+  TWinControl::Render(p);
+  if (!caption_.empty()) p["cap"] = caption_;
+  if (collapsible_) p["coll"] = true;
+  if (collapsed_) p["collapsed"] = true;
+  if (bevel_ != bvNone) p["bevel"] = static_cast<int>(bevel_);
+  if (!css_.empty()) p["cls"] = css_;
+}
+
+bool TPanel::HandleEvent(const std::string& event, const Json& args) {
+  if (event == "collapse" && collapsible_) {
+    bool c = ArgBool(args, "v", !collapsed_);
+    collapsed_ = c;
+    if (c && OnCollapse) OnCollapse(*this);
+    if (!c && OnExpand) OnExpand(*this);
+    return true;
+  }
+  return TWinControl::HandleEvent(event, args);
+}
+
+void TGroupBox::Render(Json& p) const {
+  TWinControl::Render(p);
+  p["cap"] = caption_;
+}
+
+}  // namespace vel

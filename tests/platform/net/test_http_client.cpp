@@ -1,0 +1,42 @@
+// The HTTP client's GET against the local HTTPS peer: answers of any status, the
+// peer checked against the given authorities, refused connections and time-outs.
+#include <gtest/gtest.h>
+
+#include "platform/net/http_client.h"
+#include "support/https_local.h"
+
+using namespace vel;
+
+TEST(HttpClient, GetReturnsAnswersOfAnyStatusFromATrustedPeer) {
+  test::HttpsLocal peer;
+  peer.Responde("/ws/12345678/piped/", "CEP:12345-678|LOGRADOURO:RUA A|");
+  peer.Responde("/erro", "falhou", 500);
+  net::HttpClient c;
+  c.CaFile = test::HttpsLocal::CAFile();
+  net::HttpResponse r = c.Get(peer.Base() + "/ws/12345678/piped/");
+  EXPECT_EQ(r.status, 200);
+  EXPECT_EQ(r.body, "CEP:12345-678|LOGRADOURO:RUA A|");
+  EXPECT_EQ(c.Get(peer.Base() + "/erro").status, 500);
+  EXPECT_EQ(c.Get(peer.Base() + "/outro").status, 404);
+  EXPECT_EQ(peer.Pedidos(), (std::vector<std::string>{"/ws/12345678/piped/", "/erro", "/outro"}));
+}
+
+TEST(HttpClient, GetWithoutAnAnswerThrows) {
+  test::HttpsLocal peer;
+  peer.Responde("/a", "ok");
+  peer.Silencia("/mudo");
+  net::HttpClient c;
+  // The system's authorities do not know the test one: the peer is refused.
+  EXPECT_THROW(c.Get(peer.Base() + "/a"), net::EHttpError);
+  c.CaFile = test::HttpsLocal::CAFile();
+  // The certificate names 127.0.0.1 and localhost only.
+  EXPECT_NO_THROW(c.Get("https://localhost:" + peer.Base().substr(peer.Base().rfind(':') + 1) + "/a"));
+  EXPECT_THROW(c.Get(test::HttpsLocal::EnderecoRecusado() + "/a"), net::EHttpError);
+  c.TimeoutSeconds = 1;
+  try {
+    c.Get(peer.Base() + "/mudo");
+    ADD_FAILURE() << "no time-out";
+  } catch (const net::EHttpError& e) {
+    EXPECT_EQ(e.Status, 0);
+  }
+}

@@ -1,0 +1,238 @@
+// The register screen family, once, through a small member of its own over the
+// street types: list, row change, Inserir, Alterar, Excluir, Salvar, Cancelar,
+// navigation, insert-only mode and a merge that a fault leaves undone.
+#include <gtest/gtest.h>
+
+#include "data/utf8.h"
+#include "frame/sessao_main.h"
+#include "frame/u_dm.h"
+#include "model/u_classe_tipologr.h"
+#include "data/u_mensagens.h"
+#include "platform/ui/dbcontrols.h"
+#include "platform/ui/edit.h"
+#include "platform/ui/session.h"
+#include "registers/f_cadastro.h"
+#include "support_sessao/sessao.h"
+
+using namespace vel;
+
+namespace {
+
+class TfrmTiposTeste final : public TForm, public TTelaCadastro {
+ public:
+  explicit TfrmTiposTeste(TComponent* owner) : TForm(owner, "frmTiposTeste"), TTelaCadastro(static_cast<TForm&>(*this)) {
+    edNome.SetParent(&pnFiltros);
+    edNome.Tag = 3;  // a filter: editable while browsing
+    dbeCD_TIPOLOGR.SetParent(&tsCadastro);
+    dbeTIPO.SetParent(&tsCadastro);
+    dbeCD_TIPOLOGR.SetDataSource(&dsCadastro);
+    dbeCD_TIPOLOGR.SetDataField("CD_TIPOLOGR");
+    dbeTIPO.SetDataSource(&dsCadastro);
+    dbeTIPO.SetDataField("TIPO");
+    dbgLista.AddColumn("CD_TIPOLOGR", "Código");
+    dbgLista.AddColumn("TIPO", "Tipo");
+  }
+  TEdit edNome{this, "edNome"};
+  TDBEdit dbeCD_TIPOLOGR{this, "dbeCD_TIPOLOGR"};
+  TDBEdit dbeTIPO{this, "dbeTIPO"};
+
+ protected:
+  TClientDataSet& Cadastro() override { return dm().cdsTipLogr; }
+  const TClasse_Base& Classe() const override { return TTipologr; }
+  TTextosCadastro Textos() const override {
+    return {.Acao = "Cad_TiposTeste", .CampoChave = "CD_TIPOLOGR", .CampoNome = "TIPO", .Relatorio = "tipos",
+            .Titulo = "Tipos", .Colunas = {{"TIPO", "Tipo", 80}}};
+  }
+  TComandoCadastro MontaPesquisa() override {
+    TComandoCadastro q{TTipologr.Get_SQL(4) + " ORDER BY CD_TIPOLOGR"};
+    q.Params.CreateParam("TIPO").SetAsString("%" + Trim(edNome.Text()) + "%");
+    return q;
+  }
+  bool Verifica() override {
+    if (Trim(Valor("TIPO")).empty()) return Falha("O tipo é obrigatório!", &dbeTIPO);
+    return true;
+  }
+  std::string PerguntaExclusao() override { return "Excluir " + Valor("TIPO") + "?"; }
+  TControl* CampoCodigo() override { return &dbeCD_TIPOLOGR; }
+  TControl* CampoNome() override { return &dbeTIPO; }
+  TEdit* FiltroNome() override { return &edNome; }
+  bool TemUnificar() const override { return true; }
+  std::string AjudaUnificar() override { return "Escolha dois tipos."; }
+  std::vector<TComandoCadastro> ComandosUnificar(const std::string& Removido, const std::string& Fica) override {
+    TParams p;
+    p.CreateParam("FICA").SetAsInteger(StrToInt(Fica));
+    p.CreateParam("REMOVIDO").SetAsInteger(StrToInt(Removido));
+    TParams q;
+    q.CreateParam("REMOVIDO").SetAsInteger(StrToInt(Removido));
+    return {{"UPDATE RUAS SET CD_TIPOLOGR = :FICA WHERE CD_TIPOLOGR = :REMOVIDO", p},
+            {"DELETE FROM TIPOLOGR WHERE CD_TIPOLOGR = :REMOVIDO", q}};
+  }
+  void MensagemUnificado(const std::string& r, const std::string& f) override {
+    Mensagem("Unificado: " + r + " -> " + f, 2);
+  }
+};
+
+// The message box that opened last, closed with OK.
+std::string Fecha(TestClient& c) {
+  EXPECT_TRUE(c.HasMessage());
+  std::string t = c.HasMessage() ? c.MessageText() : std::string();
+  if (c.HasMessage()) c.Answer(mrOk);
+  return t;
+}
+
+void Abre(TestClient& c, int tag) {
+  c.Run([tag] {
+    TfrmTiposTeste& f = SessionInstance<TfrmTiposTeste>();
+    f.Tag = tag;
+    f.ShowModal();
+  });
+}
+
+}  // namespace
+
+TEST(Cadastro, BrowsesInsertsAltersDeletesAndCancels) {
+  test::Modulo m;
+  auto c = test::SessaoNaUnidade(m);
+  ASSERT_FALSE(c->Ended()) << c->EndMessage();
+  Abre(*c, 0);
+  ASSERT_EQ(c->TopForm(), "frmTiposTeste");
+  // Browsing: the list tab, no navigation until a search has rows, saving off.
+  EXPECT_FALSE(c->Visible("pnNavegar"));
+  EXPECT_FALSE(c->Enabled("btnSalvar"));
+  EXPECT_TRUE(c->Enabled("btnIncluir"));
+  EXPECT_TRUE(c->Visible("btnUnificar"));
+
+  c->Click("btnPesquisa");
+  EXPECT_EQ(c->RowCount("dbgLista"), 8);
+  EXPECT_TRUE(c->Visible("pnNavegar"));
+  EXPECT_EQ(c->Text("lblRegistro"), "1/8");
+  EXPECT_EQ(c->Text("dbeTIPO"), "ALAMEDA");
+  // A row change reloads the record; the navigation moves the list.
+  c->SelectRow("dbgLista", 2);
+  EXPECT_EQ(c->Text("lblRegistro"), "3/8");
+  EXPECT_EQ(c->Text("dbeTIPO"), c->Cell("dbgLista", 2, "TIPO"));
+  c->Click("btnUltimo");
+  EXPECT_EQ(c->Text("lblRegistro"), "8/8");
+  c->Click("btnPrimeiro");
+  EXPECT_EQ(c->Text("dbeTIPO"), "ALAMEDA");
+
+  // Inserir: the record tab in edit; a failed check saves nothing.
+  c->Click("btnIncluir");
+  EXPECT_TRUE(c->Enabled("btnSalvar"));
+  EXPECT_FALSE(c->Enabled("btnIncluir"));
+  EXPECT_FALSE(c->Visible("pnNavegar"));
+  c->Click("btnSalvar");
+  EXPECT_EQ(Fecha(*c), "O tipo é obrigatório!");
+  EXPECT_EQ(test::Um(m.dbs, "SELECT COUNT(*) FROM TIPOLOGR"), "8");
+  c->Type("dbeTIPO", "VIELA");
+  c->Click("btnSalvar");
+  EXPECT_EQ(Fecha(*c), "Registro salvo com sucesso!");
+  EXPECT_EQ(test::Um(m.dbs, "SELECT CD_TIPOLOGR FROM TIPOLOGR WHERE TIPO = 'VIELA'"), "105");
+  EXPECT_EQ(c->Text("dbeTIPO"), "VIELA");  // located in the list
+  EXPECT_FALSE(c->Enabled("btnSalvar"));
+
+  // Alterar, then Cancelar: nothing changes and the record shows the list's row.
+  c->Click("btnAlterar");
+  EXPECT_FALSE(c->Enabled("dbeCD_TIPOLOGR"));
+  c->Type("dbeTIPO", "VIELA ESTREITA");
+  c->Click("btnCancelar");
+  EXPECT_EQ(c->Text("dbeTIPO"), "VIELA");
+  EXPECT_EQ(test::Um(m.dbs, "SELECT COUNT(*) FROM TIPOLOGR WHERE TIPO = 'VIELA'"), "1");
+  c->Click("btnAlterar");
+  c->Type("dbeTIPO", "VIELA ESTREITA");
+  c->Click("btnSalvar");
+  EXPECT_EQ(Fecha(*c), "Registro salvo com sucesso!");
+  EXPECT_EQ(test::Um(m.dbs, "SELECT TIPO FROM TIPOLOGR WHERE CD_TIPOLOGR = 105"), "VIELA ESTREITA");
+
+  // Excluir: "No" keeps the row, "Yes" deletes it and refreshes the list.
+  c->AnswerNext(mrNo);
+  c->Click("btnExcluir");
+  EXPECT_EQ(c->Messages().back(), "Excluir VIELA ESTREITA?");
+  EXPECT_EQ(test::Um(m.dbs, "SELECT COUNT(*) FROM TIPOLOGR"), "9");
+  c->AnswerNext(mrYes);
+  c->Click("btnExcluir");
+  EXPECT_EQ(test::Um(m.dbs, "SELECT COUNT(*) FROM TIPOLOGR"), "8");
+  EXPECT_EQ(c->RowCount("dbgLista"), 8);
+
+  // An empty list: Alterar and Excluir have nothing to act on.
+  c->Type("edNome", "NADA ASSIM");
+  c->Click("btnPesquisa");
+  EXPECT_EQ(c->RowCount("dbgLista"), 0);
+  c->Click("btnAlterar");
+  EXPECT_EQ(Fecha(*c), "Nenhum registro foi selecionado!");
+  c->Click("btnSair");
+  EXPECT_NE(c->TopForm(), "frmTiposTeste");
+}
+
+TEST(Cadastro, InsertOnlyClosesOnlyAfterASuccessfulSave) {
+  test::Modulo m;
+  auto c = test::SessaoNaUnidade(m);
+  ASSERT_FALSE(c->Ended()) << c->EndMessage();
+  // The database refuses the row (a type already named so): the screen stays.
+  test::Executa(m.dbs.main, "CREATE UNIQUE INDEX UQ_TIPOLOGR_TIPO ON TIPOLOGR (TIPO)");
+  Abre(*c, 10);
+  ASSERT_EQ(c->TopForm(), "frmTiposTeste");
+  EXPECT_TRUE(c->Enabled("btnSalvar"));
+  c->Type("dbeTIPO", "RUA");
+  c->Click("btnSalvar");
+  while (c->HasMessage()) c->Answer(mrOk);
+  EXPECT_EQ(c->TopForm(), "frmTiposTeste");
+  EXPECT_EQ(test::Um(m.dbs, "SELECT COUNT(*) FROM TIPOLOGR WHERE TIPO = 'RUA'"), "1");
+  // Mended, it saves and closes.
+  c->Type("dbeTIPO", "RUELA");
+  c->Click("btnSalvar");
+  EXPECT_EQ(Fecha(*c), "Registro salvo com sucesso!");
+  EXPECT_NE(c->TopForm(), "frmTiposTeste");
+  EXPECT_EQ(test::Um(m.dbs, "SELECT COUNT(*) FROM TIPOLOGR WHERE TIPO = 'RUELA'"), "1");
+  // Cancelar in insert-only mode closes without saving.
+  Abre(*c, 10);
+  c->Type("dbeTIPO", "OUTRO");
+  c->Click("btnCancelar");
+  EXPECT_NE(c->TopForm(), "frmTiposTeste");
+  EXPECT_EQ(test::Um(m.dbs, "SELECT COUNT(*) FROM TIPOLOGR WHERE TIPO = 'OUTRO'"), "0");
+}
+
+TEST(Cadastro, MergeNeedsTwoRowsAndRunsAllOrNothing) {
+  test::Modulo m;
+  auto c = test::SessaoNaUnidade(m);
+  ASSERT_FALSE(c->Ended()) << c->EndMessage();
+  Abre(*c, 0);
+  c->Click("btnPesquisa");
+  // Rows: 1 ALAMEDA, 8 AVENIDA, 31 ESTRADA, 63 PRAÇA, 81 RUA ...
+  for (std::vector<int> rows : {std::vector<int>{1}, std::vector<int>{1, 2, 3}}) {
+    c->SelectRows("dbgLista", rows);
+    c->Click("btnUnificar");
+    EXPECT_EQ(Fecha(*c), "Escolha dois tipos.");
+  }
+  const std::string avenidas = test::Um(m.dbs, "SELECT COUNT(*) FROM RUAS WHERE CD_TIPOLOGR = 8");
+  const std::string ruas = test::Um(m.dbs, "SELECT COUNT(*) FROM RUAS WHERE CD_TIPOLOGR = 81");
+
+  // A fault between the statements (the delete refused) leaves every row as it was.
+  test::Executa(m.dbs.main, "CREATE EXCEPTION E_TESTE 'recusado'");
+  test::Executa(m.dbs.main,
+                "CREATE TRIGGER T_TESTE FOR TIPOLOGR BEFORE DELETE AS BEGIN EXCEPTION E_TESTE; END");
+  c->SelectRows("dbgLista", {1, 4});  // AVENIDA goes, RUA (clicked last, current) stays
+  c->SelectRow("dbgLista", 4);
+  c->AnswerNext(mrYes);
+  const size_t antes = c->Messages().size();
+  c->Click("btnUnificar");
+  ASSERT_GT(c->Messages().size(), antes);
+  const std::string pergunta = c->Messages()[antes];
+  EXPECT_LT(pergunta.find("8-AVENIDA"), pergunta.find("Pelo:")) << pergunta;
+  EXPECT_LT(pergunta.find("Pelo:"), pergunta.find("81-RUA")) << pergunta;
+  EXPECT_NE(Fecha(*c).find("nada foi alterado"), std::string::npos);
+  EXPECT_EQ(test::Um(m.dbs, "SELECT COUNT(*) FROM RUAS WHERE CD_TIPOLOGR = 8"), avenidas);
+  EXPECT_EQ(test::Um(m.dbs, "SELECT COUNT(*) FROM TIPOLOGR WHERE CD_TIPOLOGR = 8"), "1");
+
+  test::Executa(m.dbs.main, "DROP TRIGGER T_TESTE");
+  c->SelectRows("dbgLista", {1, 4});
+  c->SelectRow("dbgLista", 4);
+  c->AnswerNext(mrYes);
+  c->Click("btnUnificar");
+  EXPECT_EQ(Fecha(*c), "Unificado: AVENIDA -> RUA");
+  EXPECT_EQ(test::Um(m.dbs, "SELECT COUNT(*) FROM RUAS WHERE CD_TIPOLOGR = 8"), "0");
+  EXPECT_EQ(test::Um(m.dbs, "SELECT COUNT(*) FROM RUAS WHERE CD_TIPOLOGR = 81"),
+            std::to_string(StrToInt(avenidas) + StrToInt(ruas)));
+  EXPECT_EQ(test::Um(m.dbs, "SELECT COUNT(*) FROM TIPOLOGR WHERE CD_TIPOLOGR = 8"), "0");
+  EXPECT_EQ(c->RowCount("dbgLista"), 7);
+}

@@ -1,0 +1,59 @@
+// A small HTTPS peer on 127.0.0.1 for the tests of outside services: answers GETs
+// by path from fixtures the test gives, with a certificate for 127.0.0.1 and
+// localhost signed by a test authority made with openssl once per process.
+//
+//   test::HttpsLocal peer;
+//   peer.Responde("/ws/39990500/piped/", "CEP:39990-500|LOGRADOURO:...|");
+//   client.CAFile = peer.CAFile();          // trust the test authority only
+//   client.Get(peer.Base() + "/ws/39990500/piped/");
+//
+// A path marked Silencia is accepted and never answered (the client's time-out);
+// a path with no fixture gets 404. EnderecoRecusado() names a port where nothing
+// listens.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace vel::test {
+
+class HttpsLocal {
+ public:
+  HttpsLocal();
+  ~HttpsLocal();
+  HttpsLocal(const HttpsLocal&) = delete;
+  HttpsLocal& operator=(const HttpsLocal&) = delete;
+
+  void Responde(const std::string& path, const std::string& body, int status = 200);
+  void Silencia(const std::string& path);
+  std::string Base() const;  // "https://127.0.0.1:port"
+  static std::string CAFile();
+  static std::string EnderecoRecusado();
+  // The paths asked, in order.
+  std::vector<std::string> Pedidos() const;
+
+ private:
+  struct Resposta {
+    int status = 200;
+    std::string body;
+    bool silencia = false;
+  };
+  void Serve();
+  void Atende(int fd);
+
+  int listen_ = -1;
+  int port_ = 0;
+  void* ctx_ = nullptr;  // SSL_CTX
+  bool parar_ = false;
+  mutable std::mutex mu_;
+  std::map<std::string, Resposta> respostas_;
+  std::vector<std::string> pedidos_;
+  std::vector<int> silenciados_;
+  std::thread thread_;
+};
+
+}  // namespace vel::test
