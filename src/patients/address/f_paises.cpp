@@ -45,7 +45,7 @@ TfrmPaises::TfrmPaises(TComponent* owner) : TForm(owner, "frmPaises"), TTelaCada
   };
 }
 
-void TfrmPaises::AoMostrar() { cdsLista.IndexFieldNames = "CD_NACIONALIDADE"; }
+void TfrmPaises::AoMostrar() { cdsLista.SetIndexFieldNames("CD_NACIONALIDADE"); }
 
 TClientDataSet& TfrmPaises::Cadastro() { return dmVel().cdsPais; }
 const TClasse_Base& TfrmPaises::Classe() const { return TNacionalidade; }

@@ -32,7 +32,7 @@ TfrmPesq_Logradouro::TfrmPesq_Logradouro(TComponent* owner)
 
 void TfrmPesq_Logradouro::Ordena() {
   if (cdsPesquisa.Active()) cdsPesquisa.SetIndexFieldNames("NOME");
-  else cdsPesquisa.IndexFieldNames = "NOME";
+  else cdsPesquisa.SetIndexFieldNames("NOME");
 }
 
 }  // namespace vel
