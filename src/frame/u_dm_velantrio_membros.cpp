@@ -10,6 +10,7 @@
 #include "data/u_gera_id.h"
 #include "data/u_grava_dados.h"
 #include "data/u_classe_turno.h"
+#include "data/utf8.h"
 #include "frame/u_dm.h"
 #include "frame/u_dm_velantrio.h"
 #include "frame/u_dm_velantrio_regras.h"
@@ -84,11 +85,8 @@ struct TMembro {
 // The placeholder of a key not given yet: 0, or nothing at all.
 bool SemChave(const Variant& v) {
   if (v.IsNull()) return true;
-  std::string t = v.AsString();
-  size_t a = t.find_first_not_of(' ');
-  if (a == std::string::npos) return true;
-  t = t.substr(a, t.find_last_not_of(' ') - a + 1);
-  return t == "0";
+  const std::string t = Trim(v.AsString());
+  return t.empty() || t == "0";
 }
 
 }  // namespace
