@@ -27,6 +27,7 @@
 #include "reception/absences/u_telas_faltas.h"
 #include "patients/u_telas_pacientes.h"
 #include "reports/framework/u_telas_relatorios.h"
+#include "scheduling/u_telas_agenda.h"
 
 namespace fs = std::filesystem;
 using namespace vel;
@@ -129,6 +130,7 @@ int main(int argc, char** argv) {
   RegistraTelasEnderecos();
   RegistraTelasFaltas();
   RegistraTelasPacientes();
+  RegistraTelasAgenda();
 
   TApplication app;
   app.TempFolder = settings.Get("Servidor", "PastaTemp", "var/temp");

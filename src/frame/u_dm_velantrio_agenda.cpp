@@ -15,6 +15,7 @@
 #include "data/u_gera_id.h"
 #include "data/u_grava_dados.h"
 #include "data/u_mensagens.h"
+#include "data/u_trata_erro.h"
 #include "data/utf8.h"
 #include "frame/u_change_principal.h"
 #include "frame/u_change_velantrio.h"
@@ -28,6 +29,7 @@
 #include "model/u_classe_agendaserv.h"
 #include "model/u_classe_agendaserv_vagas.h"
 #include "model/u_classe_ausencia_prof.h"
+#include "model/u_classe_cadsocial.h"
 #include "model/u_classe_dadosmunicipios.h"
 #include "model/u_classe_espera.h"
 #include "model/u_classe_feriado.h"
@@ -308,11 +310,22 @@ void TdmVel::CalculaBloqueioMunicipio() {
   v.Close();
 }
 
+// The save's failures are told here: the refusal for lack of places with its own
+// text, any other as the module translates database errors.
 TdmVel::TGravacaoAgenda TdmVel::GravaAgendamentos(const std::vector<TClientDataSet*>& Datasets) {
   esgotadas_ = false;
-  int erros = GravaDados(Datasets);
-  if (erros == 0) return TGravacaoAgenda::Gravada;
-  return esgotadas_ ? TGravacaoAgenda::SemVagas : TGravacaoAgenda::Falhou;
+  try {
+    return GravaDados(Datasets) == 0 ? TGravacaoAgenda::Gravada : TGravacaoAgenda::Falhou;
+  } catch (const EAbort&) {
+    return TGravacaoAgenda::Falhou;
+  } catch (const std::exception& e) {
+    if (esgotadas_) {
+      Mensagem(kVagasEsgotadas, 0);
+      return TGravacaoAgenda::SemVagas;
+    }
+    TrataErroPost(e);
+    return TGravacaoAgenda::Falhou;
+  }
 }
 
 void TdmVel::LigaAgenda() {
@@ -352,11 +365,12 @@ void TdmVel::LigaAgenda() {
     MarcaUsuario(ds, "CD_USUARIO_ALT");
     TField& paciente = ds.FieldByName("NMATRICULA");
     if (paciente.IsNull()) return;
-    TClientDataSet& pac = dm().cdsPaciente;
-    pac.Close();
-    pac.SetCommandText("SELECT * FROM CADSOCIAL WHERE NMATRICULA = :NMATRICULA");
-    pac.Params.ParamByName("NMATRICULA").SetValue(paciente.Value());
-    pac.Open();
+    Tdm& d = dm();
+    d.cdsPaciente.Close();
+    d.cdsGet_Data.Close();
+    d.cdsGet_Data.SetCommandText(TCadsocial.Get_SQL(2));
+    d.cdsGet_Data.Params.ParamByName("NMATRICULA").SetValue(paciente.Value());
+    d.cdsGet_Data.OpenSetDataTo(d.cdsPaciente);
   };
   auto pacienteAtivo = [](TDataSet& ds) {
     if (!dm().Validar_Paciente_Ativo(ds.FieldByName("NMATRICULA").AsString())) throw EAbort();

@@ -12,6 +12,7 @@
 #include "reception/absences/u_telas_faltas.h"
 #include "patients/u_telas_pacientes.h"
 #include "reports/framework/u_telas_relatorios.h"
+#include "scheduling/u_telas_agenda.h"
 
 namespace vel::test {
 
@@ -38,6 +39,7 @@ Modulo::Modulo(Databases existentes) : dbs(std::move(existentes)) {
   RegistraTelasEnderecos();
   RegistraTelasFaltas();
   RegistraTelasPacientes();
+  RegistraTelasAgenda();
   app.OnSessionStart = [](Session&) { uMM(); };
   app.MainForm = [](Session&) -> TForm& { return MainForm(); };
 }
