@@ -22,7 +22,11 @@
 #include "model/u_classe_convenios.h"
 #include "model/u_classe_dadosmunicipios.h"
 #include "model/u_classe_especialidades.h"
+#include "model/u_classe_ciapficha.h"
+#include "model/u_classe_cidficha.h"
 #include "model/u_classe_fichaacomp.h"
+#include "model/u_classe_fichaatendimento_customizado.h"
+#include "model/u_classe_procedesus.h"
 #include "model/u_classe_fichaatendimento.h"
 #include "model/u_classe_fichaatendimento_motivo_falta.h"
 #include "model/u_classe_permissao.h"
@@ -1328,7 +1332,7 @@ void TfrmFicha_Atendimento::btnBusca_AcompanhantesClick() {
     Abre(f, TFichaatendimento.Get_SQL(2), {{"CD_UNIDADE", Variant(UnidadeAtual())}, {"NFICHA", Variant(NFICHA)}});
     f.Edit();
   }
-  Abre(v.cdsFicAco, TFichaacomp.Get_SQL(2),
+  Abre(v.cdsFicAco, TFichaacomp.Get_SQL(3),
        {{"CD_UNIDADE", f.FieldByName("CD_UNIDADE").Value()}, {"NFICHA", f.FieldByName("NFICHA").Value()}});
   AbreTela({"", "frmFicha_Acompanhante", 1}, "Acompanhantes");
 }
@@ -1634,21 +1638,56 @@ void TfrmFicha_Atendimento::LocalizaFicha(int NFicha) {
 
 // ---------------------------------------------------------------- alter, cancel
 
+// A sheet counts as concluded once the consulting room or the post-consultation
+// entry closed it.
+bool TfrmFicha_Atendimento::Concluida(TDataSet& ds) {
+  return Texto(ds, "FLG_CONSULTORIO") == "S" || Texto(ds, "POSCONSULTA") == "S";
+}
+
+bool TfrmFicha_Atendimento::CompetenciaFechada(TDataSet& ds) {
+  if (!dmVel().vBloquearCompFechada || ds.FieldByName("DATA").IsNull()) return false;
+  return dm().Verifica_Competencia_Fechada(Texto(ds, "CD_UNIDADE"), ds.FieldByName("DATA").AsString());
+}
+
 void TfrmFicha_Atendimento::btnAlterarClick() {
+  // Hidden or disabled buttons are not the only guard: the permission is checked again.
   if (!btnAlterar.Enabled() || !btnAlterar.Visible()) return;
   TClientDataSet& f = dmVel().cdsFicAte;
   if (!Aberto(f)) {
     Mensagem("Nenhum registro foi selecionado!", 2);
     return;
   }
+  if (Concluida(f) && UsuarioCodigo() > 0) {
+    Mensagem("Essa ficha de atendimento já foi Concluída e não pode ser alterada!", 2);
+    return;
+  }
   try {
+    competenciaFechada_ = CompetenciaFechada(f);
+    if (competenciaFechada_)
+      Mensagem("A competência a qual a data deste lançamento pertence já foi fechada anteriormente.\rEsse atendimento "
+               "não poderá ser alterado!",
+               2);
     f.Edit();
     ModoEdicao(*this);
+    if (competenciaFechada_) btnSalvar.SetEnabled(false);
     pnNavegar.SetVisible(false);
     pgcPrincipal.SetActivePage(&tsCadastro);
     AjustaGestante(false);
+    std::string hint = "Cadastrado em " + (f.FieldByName("DT_CADASTRO").IsNull()
+                                               ? std::string()
+                                               : FormatDateTime("dd/mm/yyyy", f.FieldByName("DT_CADASTRO").AsDateTime()));
+    hint += " às " + (f.FieldByName("HR_CADASTRO").IsNull()
+                          ? std::string()
+                          : FormatDateTime("hh:nn:ss", f.FieldByName("HR_CADASTRO").AsDateTime()));
+    hint += " por " + Texto(f, "USUARIO");
+    imgInfo.SetHint(hint);
+    imgInfo.SetVisible(true);
     AjustaCompartilhado();
     dbeCD_TIPOFICHA.SetFocus();
+    for (TControl* c : {static_cast<TControl*>(&dbeDATA), static_cast<TControl*>(&dbeHORA)})
+      c->Tag = Bloqueia_Hora_FA ? 1 : 0;
+    ModoEdicao(*this);
+    if (competenciaFechada_) btnSalvar.SetEnabled(false);
   } catch (const EAbort&) {
     throw;
   } catch (const std::exception&) {
@@ -1656,9 +1695,140 @@ void TfrmFicha_Atendimento::btnAlterarClick() {
   }
 }
 
-void TfrmFicha_Atendimento::btnDuplicarClick() {}
-void TfrmFicha_Atendimento::btnExcluirClick() {}
-void TfrmFicha_Atendimento::btnFaltaClick() {}
+void TfrmFicha_Atendimento::btnDuplicarClick() {
+  if (!btnIncluir.Enabled() || !btnIncluir.Visible()) return;
+  if (!Aberto(cdsLista)) {
+    Mensagem("Selecione primeiramente uma ficha de atendimento!", 2);
+    return;
+  }
+  TdmVel& v = dmVel();
+  try {
+    dm().cdsPaciente.Close();
+    Abre(v.cdsFicAte, TFichaatendimento.Get_SQL(1));
+    TClientDataSet& f = v.cdsFicAte;
+    f.Append();
+    // Only the listed fields: no appointment, flags or numbers.
+    auto copia = [&](const char* origem, const char* destino) {
+      TField* o = cdsLista.FindField(origem);
+      if (o && !o->IsNull()) f.FieldByName(destino).SetValue(o->Value());
+    };
+    copia("CD_TIPOFICHA", "CD_TIPOFICHA");
+    copia("NMATRICULA", "NMATRICULA");
+    copia("NOME", "PACIENTE");
+    copia("CD_MEDICO", "CD_MEDICO");
+    copia("MEDICO", "MEDICO");
+    copia("CD_ESPEC", "CD_ESPEC");
+    copia("CD_CARATER_ATEND", "CD_CARATER_ATEND");
+    copia("CD_TIPO_ATEND", "CD_TIPO_ATEND");
+    copia("CD_CONVENIO", "CD_CONVENIO");
+    copia("CD_MEDICO_COMP", "CD_MEDICO_COMP");
+    copia("FLG_COMPARTILHADO", "FLG_COMPARTILHADO");
+    AjustaGestante(true);
+    imgInfo.SetVisible(false);
+    pnNavegar.SetVisible(false);
+    ModoEdicao(*this);
+    AjustaCompartilhado();
+    pgcPrincipal.SetActivePage(&tsCadastro);
+    dbeCD_TIPOFICHA.SetFocus();
+  } catch (const EAbort&) {
+    throw;
+  } catch (const std::exception&) {
+    Mensagem("Impossível inserir registros!", 0);
+  }
+}
+
+// Reads every row that hangs from the sheet into the datasets of the deletion.
+void TfrmFicha_Atendimento::CarregaDependentes(const Variant& Unidade, const Variant& NFicha) {
+  TdmVel& v = dmVel();
+  auto abre = [&](TClientDataSet& cds, const std::string& sql) {
+    Abre(cds, sql, {{"CD_UNIDADE", Unidade}, {"NFICHA", NFicha}});
+  };
+  abre(v.cdsESUS, "SELECT E.* FROM FICHAATENDIMENTO_ESUS E WHERE E.CD_UNIDADE = :CD_UNIDADE AND E.NFICHA = :NFICHA");
+  Copia(cdsProcESUS, TProcedesus.Get_SQL(2), {{"CD_UNIDADE", Unidade}, {"NFICHA", NFicha}});
+  cdsProcESUS.SetProvider(&v.dspProcESUS);
+  abre(v.cdsProFic, "SELECT P.* FROM PROCEDFICHA P WHERE P.CD_UNIDADE = :CD_UNIDADE AND P.NFICHA = :NFICHA");
+  abre(v.cdsCIDFic, TCidficha.Get_SQL(2));
+  Copia(cdsEnf, "SELECT P.* FROM PRODUCAO P WHERE P.CD_UNIDADE = :CD_UNIDADE AND P.NFICHA = :NFICHA",
+        {{"CD_UNIDADE", Unidade}, {"NFICHA", NFicha}});
+  cdsEnf.SetProvider(&v.dspEnf);
+  abre(v.cdsFicAco, TFichaacomp.Get_SQL(3));
+  abre(v.cdsCIAPFic, TCiapficha.Get_SQL(2));
+  abre(v.cdsFACus, TFichaatendimento_customizado.Get_SQL(2));
+  v.cdsHdMed.Close();
+  v.cdsHdExa.Close();
+}
+
+void TfrmFicha_Atendimento::btnExcluirClick() {
+  if (!btnExcluir.Enabled() || !btnExcluir.Visible()) return;
+  TdmVel& v = dmVel();
+  TClientDataSet& f = v.cdsFicAte;
+  if (!Aberto(f) || !Aberto(cdsLista)) {
+    Mensagem("Nenhum registro foi selecionado!", 2);
+    return;
+  }
+  // Never a concluded sheet, not even for the master user.
+  if (Concluida(cdsLista)) {
+    Mensagem("Essa ficha de atendimento já foi Concluída e não pode ser excluída!", 2);
+    return;
+  }
+  const Variant unidade = f.FieldByName("CD_UNIDADE").Value(), nficha = f.FieldByName("NFICHA").Value();
+  if (MensagemConfirmacao("Deseja excluir a ficha de atendimento nº " + nficha.AsString() + " ?", mtConfirmation,
+                          mbYesNo) != mrYes)
+    return;
+  Copia(dm().cdsRetorno, "SELECT COUNT(*) AS QTD FROM PROCEDFICHA WHERE CD_UNIDADE = :CD_UNIDADE AND NFICHA = :NFICHA",
+        {{"CD_UNIDADE", unidade}, {"NFICHA", nficha}});
+  const bool procedimentos = dm().cdsRetorno.FieldByName("QTD").AsInteger() > 0;
+  dm().cdsRetorno.Close();
+  if (procedimentos &&
+      MensagemConfirmacao("Já foi lançada a pós consulta para essa ficha de atendimento!\rDeseja realmente excluir?",
+                          mtConfirmation, mbYesNo) != mrYes)
+    return;
+  if (CompetenciaFechada(f)) {
+    Mensagem("A competência a qual a data deste lançamento pertence já foi fechada anteriormente.\rEsse atendimento não "
+             "pode ser excluído!",
+             1);
+    return;
+  }
+  bool ok = false;
+  try {
+    CarregaDependentes(unidade, nficha);
+    for (TClientDataSet* c : {&v.cdsESUS, &cdsProcESUS, &v.cdsProFic, &v.cdsCIDFic, &cdsEnf, &v.cdsFicAco, &v.cdsCIAPFic,
+                              &v.cdsFACus})
+      while (c->Active() && !c->IsEmpty()) c->Delete();
+    f.Delete();
+    // One transaction: the dependents, the sheet, its follow-ups detached and its appointment open again.
+    ok = SalvarFicha("E");
+  } catch (const EAbort&) {
+    ok = false;
+  } catch (const std::exception&) {
+    Mensagem("Impossível excluir este registro!", 0);
+    ok = false;
+  }
+  for (TClientDataSet* c : {&v.cdsESUS, &cdsProcESUS, &v.cdsProFic, &v.cdsCIDFic, &cdsEnf, &v.cdsFicAco, &v.cdsCIAPFic,
+                            &v.cdsFACus})
+    c->Close();
+  if (ok) btnPesquisaClick();
+  else CarregaFicha(unidade, nficha);
+}
+
+void TfrmFicha_Atendimento::btnFaltaClick() {
+  if (!Aberto(cdsLista)) {
+    Mensagem("Selecione primeiramente uma ficha de atendimento!", 2);
+    return;
+  }
+  if (Texto(cdsLista, "POSCONSULTA") == "S" && Texto(cdsLista, "CD_MOTIVO_FALTA").empty()) {
+    Mensagem("Já foi lançada a Produção para esta ficha!\rCaso realmente o paciente tenha faltado, será necessário "
+             "estornar a Produção!",
+             2);
+    return;
+  }
+  const Variant n = cdsLista.FieldByName("NFICHA").Value();
+  TPedidoTela p{"", "frmFalta_Ficha", 2};
+  p.Com("edNFicha", n);
+  AbreTela(std::move(p), "Pacientes Faltosos");
+  btnPesquisaClick();
+  LocalizaFicha(n.AsInt());
+}
 
 void TfrmFicha_Atendimento::btnCancelarClick() {
   if (Tag > 0) Close();
@@ -1670,6 +1840,7 @@ void TfrmFicha_Atendimento::btnCancelarClick() {
                             &v.cdsFicAco, &v.cdsHdMed, &v.cdsHdExa})
     c->Close();
   competenciaFechada_ = false;
+  imgInfo.SetVisible(false);
   pgcPrincipal.SetActivePage(&tsCadastro);
   ModoConsulta(*this);
   if (cdsLista.Active()) {

@@ -228,6 +228,9 @@ class TfrmFicha_Atendimento : public TForm {
   void Imprime(int NFicha, bool Dialogo);
   void LocalizaFicha(int NFicha);
   bool Editando() const;
+  static bool Concluida(TDataSet& ds);
+  static bool CompetenciaFechada(TDataSet& ds);
+  void CarregaDependentes(const Variant& Unidade, const Variant& NFicha);
   void PresetDoChamador();
   void AbreCadastroPaciente();
   std::string ConsultaRetorno(const std::string& Paciente_, const std::string& Medico_, double Data,

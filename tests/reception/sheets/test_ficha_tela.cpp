@@ -112,9 +112,9 @@ TEST(FichaTela, InsertSavesTheSheetAndThePatientTogether) {
   EXPECT_EQ(c.Text("dbeCD_TIPOFICHA"), "001");
   c.Click("btnSalvar");
   EXPECT_EQ(s.Msg(), "O paciente é obrigatório!");
-  c.Type("dbeNMATRICULA", "9172");
+  c.Type("dbeNMATRICULA", "7");
   s.Sai("dbeNMATRICULA");
-  EXPECT_EQ(c.Text("dbePACIENTE"), "EDSON LUIZ ARAGÃO");
+  EXPECT_EQ(c.Text("dbePACIENTE"), "JOSÉ CARLOS DE SOUZA");
   // A specialty for women refuses him; an unknown one is cleared.
   c.Type("dbeCD_ESPEC", "999");
   EXPECT_EQ(s.Msg(), "Código da Especialidade não encontrado!");
@@ -123,19 +123,21 @@ TEST(FichaTela, InsertSavesTheSheetAndThePatientTogether) {
   s.Sai("dbeCD_ESPEC");
   c.Click("btnSalvar");
   EXPECT_EQ(s.Msg(), "Sexo incompatível com a especialidade da ficha!\n\nSexo do paciente: M\nExigido: F");
-  EXPECT_EQ(s.Conta("SELECT COUNT(*) FROM FICHAATENDIMENTO WHERE CD_UNIDADE = 2"), 12);
+  EXPECT_EQ(s.Conta("SELECT COUNT(*) FROM FICHAATENDIMENTO WHERE CD_UNIDADE = 2"), 8);
   c.Type("dbeCD_ESPEC", "001");
   s.Sai("dbeCD_ESPEC");
   c.Click("btnSalvar");
   EXPECT_EQ(s.Msg(), "Registro salvo com sucesso!");
-  EXPECT_EQ(Um(s.m.dbs.main, "SELECT NMATRICULA FROM FICHAATENDIMENTO WHERE CD_UNIDADE = 2 AND NFICHA = 13"), "9172");
-  EXPECT_EQ(Um(s.m.dbs.main, "SELECT USUARIO_ALTEROU FROM CADSOCIAL WHERE NMATRICULA = 9172"), "2");
-  EXPECT_EQ(Um(s.m.dbs.main, "SELECT CD_UNIDADE_ALTEROU FROM CADSOCIAL WHERE NMATRICULA = 9172"), "2");
+  EXPECT_EQ(Um(s.m.dbs.main, "SELECT NMATRICULA FROM FICHAATENDIMENTO WHERE CD_UNIDADE = 2 AND NFICHA = 9"), "7");
+  EXPECT_EQ(Um(s.m.dbs.main, "SELECT USUARIO_ALTEROU FROM CADSOCIAL WHERE NMATRICULA = 7"), "2");
+  EXPECT_EQ(Um(s.m.dbs.main, "SELECT CD_UNIDADE_ALTEROU FROM CADSOCIAL WHERE NMATRICULA = 7"), "2");
 }
 
 TEST(FichaTela, CallerModeSavesClosesAndGivesTheNumberBack) {
   SessaoFichas s({"UPDATE PERMISSAO SET INC = 'S' WHERE CODIGO = 2 AND OPCAO = 'Ate_Ficha_Atendimento'",
-                  "UPDATE DADOSMUNICIPIOS SET FLG_BLOQUEAR_GESTANTE = 'S'"});
+                  "UPDATE DADOSMUNICIPIOS SET FLG_BLOQUEAR_GESTANTE = 'S'",
+                  // New sheets take the database's date: her age is thirty whatever day it is.
+                  "UPDATE CADSOCIAL SET DATANASCIMENTO = DATEADD(-30 YEAR TO CURRENT_DATE) WHERE NMATRICULA = 6"});
   TestClient& c = *s.c;
   TResultadoTela r;
   c.Run([&] {
@@ -144,19 +146,19 @@ TEST(FichaTela, CallerModeSavesClosesAndGivesTheNumberBack) {
   });
   ASSERT_EQ(c.TopForm(), "frmFicha_Atendimento");
   c.Type("dbeCD_TIPOFICHA", "001");
-  c.Type("dbeNMATRICULA", "9171");
+  c.Type("dbeNMATRICULA", "6");
   s.Sai("dbeNMATRICULA");
   c.Type("dbeCD_ESPEC", "001");
   s.Sai("dbeCD_ESPEC");
-  // A woman of 37: the pregnancy question is asked.
+  // A woman of thirty: the pregnancy question is asked.
   c.Click("btnSalvar");
-  EXPECT_EQ(s.Msg(), "Informe se a paciente ROSÂNGELA MOURA ARAGÃO \"está\" ou \"não\" gestante!");
+  EXPECT_EQ(s.Msg(), "Informe se a paciente MARIA DA CONCEIÇÃO SOUZA \"está\" ou \"não\" gestante!");
   c.Choose("dbcFLG_GESTANTE", "Não");
   // The print dialog of the default choice is another area's screen.
   c.Click("btnSalvar");
   EXPECT_EQ(s.Msg(), "A tela \"Impressão de Ficha de Atendimento\" ainda não está disponível nesta versão.");
   EXPECT_FALSE(c.IsShown("frmFicha_Atendimento"));
   EXPECT_EQ(r.ModalResult, mrOk);
-  EXPECT_EQ(r.Valor("FichaGerada").AsInt(), 13);
-  EXPECT_EQ(Um(s.m.dbs.main, "SELECT FLG_GESTANTE FROM FICHAATENDIMENTO WHERE CD_UNIDADE = 2 AND NFICHA = 13"), "N");
+  EXPECT_EQ(r.Valor("FichaGerada").AsInt(), 9);
+  EXPECT_EQ(Um(s.m.dbs.main, "SELECT FLG_GESTANTE FROM FICHAATENDIMENTO WHERE CD_UNIDADE = 2 AND NFICHA = 9"), "N");
 }
