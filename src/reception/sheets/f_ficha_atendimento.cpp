@@ -1657,12 +1657,13 @@ void TfrmFicha_Atendimento::btnAlterarClick() {
     Mensagem("Nenhum registro foi selecionado!", 2);
     return;
   }
-  if (Concluida(f) && UsuarioCodigo() > 0) {
+  const TAlteracaoFicha pode = PodeAlterarFicha(Concluida(f), UsuarioCodigo(), CompetenciaFechada(f));
+  if (pode == TAlteracaoFicha::Recusada) {
     Mensagem("Essa ficha de atendimento já foi Concluída e não pode ser alterada!", 2);
     return;
   }
   try {
-    competenciaFechada_ = CompetenciaFechada(f);
+    competenciaFechada_ = pode == TAlteracaoFicha::SomenteLeitura;
     if (competenciaFechada_)
       Mensagem("A competência a qual a data deste lançamento pertence já foi fechada anteriormente.\rEsse atendimento "
                "não poderá ser alterado!",
@@ -1767,7 +1768,7 @@ void TfrmFicha_Atendimento::btnExcluirClick() {
     return;
   }
   // Never a concluded sheet, not even for the master user.
-  if (Concluida(cdsLista)) {
+  if (PodeExcluirFicha(Concluida(cdsLista), false) == TExclusaoFicha::Concluida) {
     Mensagem("Essa ficha de atendimento já foi Concluída e não pode ser excluída!", 2);
     return;
   }
@@ -1783,7 +1784,7 @@ void TfrmFicha_Atendimento::btnExcluirClick() {
       MensagemConfirmacao("Já foi lançada a pós consulta para essa ficha de atendimento!\rDeseja realmente excluir?",
                           mtConfirmation, mbYesNo) != mrYes)
     return;
-  if (CompetenciaFechada(f)) {
+  if (PodeExcluirFicha(false, CompetenciaFechada(f)) == TExclusaoFicha::CompetenciaFechada) {
     Mensagem("A competência a qual a data deste lançamento pertence já foi fechada anteriormente.\rEsse atendimento não "
              "pode ser excluído!",
              1);
@@ -1816,7 +1817,7 @@ void TfrmFicha_Atendimento::btnFaltaClick() {
     Mensagem("Selecione primeiramente uma ficha de atendimento!", 2);
     return;
   }
-  if (Texto(cdsLista, "POSCONSULTA") == "S" && Texto(cdsLista, "CD_MOTIVO_FALTA").empty()) {
+  if (!PodeLancarFalta(Texto(cdsLista, "POSCONSULTA"), Texto(cdsLista, "CD_MOTIVO_FALTA"))) {
     Mensagem("Já foi lançada a Produção para esta ficha!\rCaso realmente o paciente tenha faltado, será necessário "
              "estornar a Produção!",
              2);

@@ -2,6 +2,7 @@
 
 #include "frame/u_registro_telas.h"
 #include "platform/ui/form_registry.h"
+#include "reception/sheets/f_falta_ficha.h"
 #include "reception/sheets/f_ficha_atendimento.h"
 
 namespace vel {
@@ -20,6 +21,15 @@ void RegistraTelasFichas() {
     f.Preset = p.Valores;
     MostraTela(f, p);
     if (f.FichaGerada > 0) p.Devolve("FichaGerada", Variant(f.FichaGerada));
+  });
+  RegisterForm("frmFalta_Ficha", []() -> TForm& { return frmFalta_Ficha(); });
+  // In: the Tag (0 menu, 2 one sheet) and the sheet's number as edNFicha (or NFICHA).
+  RegistraTela("frmFalta_Ficha", [](TPedidoTela& p) {
+    TfrmFalta_Ficha& f = frmFalta_Ficha();
+    Variant n = p.Valor("edNFicha");
+    if (n.IsNull()) n = p.Valor("NFICHA");
+    if (!n.IsNull()) f.edNFicha.SetText(n.AsString());
+    MostraTela(f, p);
   });
 }
 

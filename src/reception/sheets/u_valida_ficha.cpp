@@ -82,3 +82,21 @@ std::optional<TAvisoFicha> ConfereSalvarFicha(const TDadosFicha& d, int passo) {
 }
 
 }  // namespace vel
+
+namespace vel {
+
+TAlteracaoFicha PodeAlterarFicha(bool Concluida, int Usuario, bool CompetenciaFechada) {
+  if (Concluida && Usuario > 0) return TAlteracaoFicha::Recusada;
+  return CompetenciaFechada ? TAlteracaoFicha::SomenteLeitura : TAlteracaoFicha::Liberada;
+}
+
+TExclusaoFicha PodeExcluirFicha(bool Concluida, bool CompetenciaFechada) {
+  if (Concluida) return TExclusaoFicha::Concluida;
+  return CompetenciaFechada ? TExclusaoFicha::CompetenciaFechada : TExclusaoFicha::Liberada;
+}
+
+bool PodeLancarFalta(const std::string& PosConsulta, const std::string& MotivoFalta) {
+  return !(Trim(PosConsulta) == "S" && Trim(MotivoFalta).empty());
+}
+
+}  // namespace vel

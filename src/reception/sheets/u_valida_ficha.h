@@ -48,3 +48,23 @@ constexpr int kPassosSalvarFicha = 8;
 std::optional<TAvisoFicha> ConfereSalvarFicha(const TDadosFicha& Dados, int Passo);
 
 }  // namespace vel
+
+namespace vel {
+
+// What "Alterar" may do with a sheet: refuse it (concluded, and the user is not the
+// suite's master user, code 0 or below), open it for reading only (its date lies in
+// a closed competence under the lock) or open it for changes.
+enum class TAlteracaoFicha { Recusada, SomenteLeitura, Liberada };
+TAlteracaoFicha PodeAlterarFicha(bool Concluida, int Usuario, bool CompetenciaFechada);
+
+// "Excluir": a concluded sheet never goes, not even for the master user; a closed
+// competence under the lock keeps it too.
+enum class TExclusaoFicha { Concluida, CompetenciaFechada, Liberada };
+TExclusaoFicha PodeExcluirFicha(bool Concluida, bool CompetenciaFechada);
+
+// "Falta": a sheet whose post-consultation (production) was made cannot be marked
+// absent until the production is reversed; one that already has a reason may be
+// opened again to change or undo it.
+bool PodeLancarFalta(const std::string& PosConsulta, const std::string& MotivoFalta);
+
+}  // namespace vel
