@@ -26,8 +26,10 @@
 #include "patients/address/u_telas_enderecos.h"
 #include "reception/absences/u_telas_faltas.h"
 #include "reception/sheets/u_telas_fichas.h"
+#include "registers/u_telas_cadastros.h"
 #include "patients/u_telas_pacientes.h"
 #include "reports/framework/u_telas_relatorios.h"
+#include "scheduling/u_telas_agenda.h"
 
 namespace fs = std::filesystem;
 using namespace vel;
@@ -130,7 +132,9 @@ int main(int argc, char** argv) {
   RegistraTelasEnderecos();
   RegistraTelasFaltas();
   RegistraTelasFichas();
+  RegistraTelasCadastros();
   RegistraTelasPacientes();
+  RegistraTelasAgenda();
 
   TApplication app;
   app.TempFolder = settings.Get("Servidor", "PastaTemp", "var/temp");
