@@ -103,6 +103,7 @@ TdmVel::TdmVel(TComponent* owner) : TDataModule(owner, "dmVel") {
   LigaProducao();
   LigaRegistros();
   LigaCampos();
+  LigaReceitas();
 }
 
 void TdmVel::Liga(TSQLQuery& sql, TDataSetProvider& dsp, TClientDataSet* cds, const char* tabela, TProviderOptions opcoes,
