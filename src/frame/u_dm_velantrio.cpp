@@ -20,6 +20,7 @@ TdmVel::TdmVel(TComponent* owner) : TDataModule(owner, "dmVel") {
   Liga(sqlCID, dspCID, &cdsCID, "CID", kOpcoesPadrao, upWhereKeyOnly);
   Liga(sqlTipFicha, dspTipFicha, &cdsTipFicha, "TIPOFICHA", kOpcoesPadrao, upWhereKeyOnly);
   Liga(sqlMotFalta, dspMotFalta, &cdsMotFalta, "FICHAATENDIMENTO_MOTIVO_FALTA", kOpcoesPadrao, upWhereKeyOnly);
+  Liga(sqlSintoma, dspSintoma, &cdsSintoma, "SINTOMA", kOpcoesPadrao, upWhereKeyOnly);
   Liga(sqlGestacao, dspGestacao, &cdsGestacao, "SPN_GESTACAO", kOpcoesPadrao, upWhereKeyOnly);
   Liga(sqlAcomp, dspAcomp, &cdsAcomp, "SPN_ACOMPANHAMENTO", kOpcoesPadrao, upWhereKeyOnly);
   Liga(sqlTipAtend, dspTipAtend, &cdsTipAtend, "TU_TIPO_ATENDIMENTO", kOpcoesPadrao, upWhereKeyOnly);

@@ -78,6 +78,9 @@ class TdmVel : public TDataModule {
   TSQLQuery sqlMotFalta{this, "sqlMotFalta"};
   TDataSetProvider dspMotFalta{this, "dspMotFalta"};
   TClientDataSet cdsMotFalta{this, "cdsMotFalta"};
+  TSQLQuery sqlSintoma{this, "sqlSintoma"};
+  TDataSetProvider dspSintoma{this, "dspSintoma"};
+  TClientDataSet cdsSintoma{this, "cdsSintoma"};
   TSQLQuery sqlGestacao{this, "sqlGestacao"};
   TDataSetProvider dspGestacao{this, "dspGestacao"};
   TClientDataSet cdsGestacao{this, "cdsGestacao"};

@@ -82,6 +82,7 @@
 #include "model/u_classe_requisicao.h"
 #include "model/u_classe_sadt.h"
 #include "model/u_classe_ruas.h"
+#include "model/u_classe_sintoma.h"
 #include "model/u_classe_spn_gestacao.h"
 #include "model/u_classe_tabelas.h"
 #include "model/u_classe_telefones_uteis.h"
@@ -199,6 +200,7 @@ std::span<const TClasseRegistrada> ClassesModel() {
       {"TRequisicao", &TRequisicao},
       {"TSadt", &TSadt},
       {"TRuas", &TRuas},
+      {"TSintoma", &TSintoma},
       {"TSpn_gestacao", &TSpn_gestacao},
       {"TTabelas", &TTabelas},
       {"TTelefones_uteis", &TTelefones_uteis},

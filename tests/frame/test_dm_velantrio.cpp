@@ -38,6 +38,7 @@ const std::map<std::string, Esperado>& Tabela() {
       {"CID", {"CID", P, upWhereKeyOnly, true}},
       {"TipFicha", {"TIPOFICHA", P, upWhereKeyOnly, true}},
       {"MotFalta", {"FICHAATENDIMENTO_MOTIVO_FALTA", P, upWhereKeyOnly, true}},
+      {"Sintoma", {"SINTOMA", P, upWhereKeyOnly, true}},
       {"Gestacao", {"SPN_GESTACAO", P, upWhereKeyOnly, true}},
       {"Acomp", {"SPN_ACOMPANHAMENTO", P, upWhereKeyOnly, true}},
       {"TipAtend", {"TU_TIPO_ATENDIMENTO", P, upWhereKeyOnly, true}},
