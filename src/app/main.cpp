@@ -28,6 +28,7 @@
 #include "registers/u_telas_cadastros.h"
 #include "patients/u_telas_pacientes.h"
 #include "reports/framework/u_telas_relatorios.h"
+#include "scheduling/u_telas_agenda.h"
 
 namespace fs = std::filesystem;
 using namespace vel;
@@ -131,6 +132,7 @@ int main(int argc, char** argv) {
   RegistraTelasFaltas();
   RegistraTelasCadastros();
   RegistraTelasPacientes();
+  RegistraTelasAgenda();
 
   TApplication app;
   app.TempFolder = settings.Get("Servidor", "PastaTemp", "var/temp");

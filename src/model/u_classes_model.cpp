@@ -1,5 +1,14 @@
 #include "model/u_classes_model.h"
 
+#include "model/u_classe_agenda.h"
+#include "model/u_classe_agenda_vagas.h"
+#include "model/u_classe_agendaserv.h"
+#include "model/u_classe_agendaserv_preparo.h"
+#include "model/u_classe_agendaserv_vagas.h"
+#include "model/u_classe_ausencia_prof.h"
+#include "model/u_classe_espera.h"
+#include "model/u_classe_feriado.h"
+#include "model/u_classe_feriado_excessao.h"
 #include "model/u_classe_agendatransp_tipo.h"
 #include "model/u_classe_agravo.h"
 #include "model/u_classe_agravo_itens.h"
@@ -206,6 +215,15 @@ std::span<const TClasseRegistrada> ClassesModel() {
       {"TTelefones_uteis", &TTelefones_uteis},
       {"TTipo_anexo", &TTipo_anexo},
       {"TTipo_vaga", &TTipo_vaga},
+      {"TAgenda", &TAgenda},
+      {"TAgenda_vagas", &TAgenda_vagas},
+      {"TAgendaServ", &TAgendaServ},
+      {"TAgendaServ_preparo", &TAgendaServ_preparo},
+      {"TAgendaServ_vagas", &TAgendaServ_vagas},
+      {"TAusencia_prof", &TAusencia_prof},
+      {"TEspera", &TEspera},
+      {"TFeriado", &TFeriado},
+      {"TFeriado_excessao", &TFeriado_excessao},
       {"TTipoenca", &TTipoenca},
       {"TTipoenca_layout", &TTipoenca_layout},
       {"TTipologr", &TTipologr},

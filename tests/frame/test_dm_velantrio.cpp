@@ -109,6 +109,14 @@ const std::map<std::string, Esperado>& Tabela() {
       {"ItMEnc", {"ENCA_MODELO_ITEM", P, upWhereKeyOnly, false}},
       {"TipLay", {"TIPOENCA_LAYOUT", P, upWhereKeyOnly, false}},
       {"TipVig", {"VIG_TIPO", P, upWhereKeyOnly, false}},
+      {"AgeCon", {"AGENDA", P, upWhereKeyOnly, true}},
+      {"AgeExa", {"AGENDASERV", P, upWhereKeyOnly, true}},
+      {"AgeVag", {"AGENDA_VAGAS", P, upWhereKeyOnly, true}},
+      {"ExVag", {"AGENDASERV_VAGAS", P, upWhereKeyOnly, true}},
+      {"Esp", {"ESPERA", P, upWhereKeyOnly, true}},
+      {"Feriado", {"FERIADO", P, upWhereKeyOnly, true}},
+      {"FerExc", {"FERIADO_EXCESSAO", 0, upWhereAll, true}},
+      {"Ausen", {"AUSENCIA_PROF", P, upWhereKeyOnly, true}},
   };
   return t;
 }

@@ -13,6 +13,7 @@
 #include "registers/u_telas_cadastros.h"
 #include "patients/u_telas_pacientes.h"
 #include "reports/framework/u_telas_relatorios.h"
+#include "scheduling/u_telas_agenda.h"
 
 namespace vel::test {
 
@@ -40,6 +41,7 @@ Modulo::Modulo(Databases existentes) : dbs(std::move(existentes)) {
   RegistraTelasFaltas();
   RegistraTelasCadastros();
   RegistraTelasPacientes();
+  RegistraTelasAgenda();
   app.OnSessionStart = [](Session&) { uMM(); };
   app.MainForm = [](Session&) -> TForm& { return MainForm(); };
 }
