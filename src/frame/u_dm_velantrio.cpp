@@ -104,6 +104,7 @@ TdmVel::TdmVel(TComponent* owner) : TDataModule(owner, "dmVel") {
   LigaProducao();
   LigaRegistros();
   LigaCampos();
+  LigaReceitas();
   LigaAgenda();
 }
 

@@ -139,6 +139,10 @@ class TdmVel : public TDataModule {
   TSQLQuery sqlItRec{this, "sqlItRec"};
   TDataSetProvider dspItRec{this, "dspItRec"};
   TClientDataSet cdsItRec{this, "cdsItRec"};
+  // Medicines kept on a sheet (u_dm_velantrio_receitas.cpp with the prescriptions).
+  TSQLQuery sqlFARec{this, "sqlFARec"};
+  TDataSetProvider dspFARec{this, "dspFARec"};
+  TClientDataSet cdsFARec{this, "cdsFARec"};
   TSQLQuery sqlTipEnca{this, "sqlTipEnca"};
   TDataSetProvider dspTipEnca{this, "dspTipEnca"};
   TClientDataSet cdsTipEnca{this, "cdsTipEnca"};
@@ -412,6 +416,7 @@ class TdmVel : public TDataModule {
   void LigaSAMU();
   void LigaProducao();
   void LigaCampos();
+  void LigaReceitas();
   void LigaAgenda();      // scheduling
   bool esgotadas_ = false;  // a booking of the save in progress found no place
   std::string SenhaLiberarAgenda();
@@ -435,6 +440,9 @@ class TdmVel : public TDataModule {
 };
 
 TdmVel& dmVel();
+
+// The key counter of a unit's prescriptions of a year: "RECEITA-0001234-2024".
+std::string ContadorReceita(const Variant& Unidade, const Variant& Ano);
 
 // --- Encounter-sheet rules
 // The attendance-order parameter of a new sheet by FLAG_ORDEM_FA ("E", "P"); empty

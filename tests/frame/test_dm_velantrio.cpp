@@ -59,6 +59,7 @@ const std::map<std::string, Esperado>& Tabela() {
       {"Lei", {"LEITO", P, upWhereKeyOnly, true}},
       {"Rec", {"RECEITA", P, upWhereKeyOnly, true}},
       {"ItRec", {"RECEITA_ITEM", P, upWhereKeyOnly, true}},
+      {"FARec", {"FICHAATENDIMENTO_RECEITA", P, upWhereKeyOnly, true}},
       {"TipEnca", {"TIPOENCA", P, upWhereKeyOnly, true}},
       {"EncSta", {"ENCA_STATUS", S, upWhereKeyOnly, true}},
       {"ExaRes", {"EXAMES_REALIZADOS_RESULTADOS", P, upWhereKeyOnly, true}},
