@@ -26,6 +26,7 @@
 #include "patients/address/u_telas_enderecos.h"
 #include "reception/absences/u_telas_faltas.h"
 #include "patients/u_telas_pacientes.h"
+#include "patients/history/u_telas_historico.h"
 #include "reports/framework/u_telas_relatorios.h"
 
 namespace fs = std::filesystem;
@@ -129,6 +130,7 @@ int main(int argc, char** argv) {
   RegistraTelasEnderecos();
   RegistraTelasFaltas();
   RegistraTelasPacientes();
+  RegistraTelasHistorico();
 
   TApplication app;
   app.TempFolder = settings.Get("Servidor", "PastaTemp", "var/temp");

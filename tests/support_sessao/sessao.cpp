@@ -11,6 +11,7 @@
 #include "patients/address/u_telas_enderecos.h"
 #include "reception/absences/u_telas_faltas.h"
 #include "patients/u_telas_pacientes.h"
+#include "patients/history/u_telas_historico.h"
 #include "reports/framework/u_telas_relatorios.h"
 
 namespace vel::test {
@@ -38,6 +39,7 @@ Modulo::Modulo(Databases existentes) : dbs(std::move(existentes)) {
   RegistraTelasEnderecos();
   RegistraTelasFaltas();
   RegistraTelasPacientes();
+  RegistraTelasHistorico();
   app.OnSessionStart = [](Session&) { uMM(); };
   app.MainForm = [](Session&) -> TForm& { return MainForm(); };
 }
