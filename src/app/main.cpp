@@ -27,6 +27,7 @@
 #include "reception/absences/u_telas_faltas.h"
 #include "patients/u_telas_pacientes.h"
 #include "patients/history/u_telas_historico.h"
+#include "patients/households/u_telas_domicilio.h"
 #include "reports/framework/u_telas_relatorios.h"
 
 namespace fs = std::filesystem;
@@ -131,6 +132,7 @@ int main(int argc, char** argv) {
   RegistraTelasFaltas();
   RegistraTelasPacientes();
   RegistraTelasHistorico();
+  RegistraTelasDomicilio();
 
   TApplication app;
   app.TempFolder = settings.Get("Servidor", "PastaTemp", "var/temp");

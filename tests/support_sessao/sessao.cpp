@@ -12,6 +12,7 @@
 #include "reception/absences/u_telas_faltas.h"
 #include "patients/u_telas_pacientes.h"
 #include "patients/history/u_telas_historico.h"
+#include "patients/households/u_telas_domicilio.h"
 #include "reports/framework/u_telas_relatorios.h"
 
 namespace vel::test {
@@ -40,6 +41,7 @@ Modulo::Modulo(Databases existentes) : dbs(std::move(existentes)) {
   RegistraTelasFaltas();
   RegistraTelasPacientes();
   RegistraTelasHistorico();
+  RegistraTelasDomicilio();
   app.OnSessionStart = [](Session&) { uMM(); };
   app.MainForm = [](Session&) -> TForm& { return MainForm(); };
 }

@@ -20,8 +20,8 @@ TEST(HistoricoEndereco, PatientAndHouseholdModesGiveOneRowWithoutHistory) {
     std::string setorAtual;
   };
   const Caso casos[] = {
-      {3, {{"NMATRICULA", Variant(1604)}}, 2, "01-0001-03-0051"},
-      {3, {{"NMATRICULA", Variant(1606)}}, 1, "01-0001-03-0052"},  // no history
+      {3, {{"NMATRICULA", Variant(83)}}, 2, "01-0001-03-0051"},
+      {3, {{"NMATRICULA", Variant(85)}}, 1, "01-0001-03-0052"},  // no history
       {4, {{"SEGMENTO", Variant("01")}, {"AREA", Variant("0001")}, {"MICROAREA", Variant("03")}, {"FAMILIA", Variant("0051")}},
        2, "01-0001-03-0051"},
       {4, {{"SEGMENTO", Variant("01")}, {"AREA", Variant("0001")}, {"MICROAREA", Variant("03")}, {"FAMILIA", Variant("0052")}},
@@ -49,7 +49,7 @@ TEST(HistoricoEndereco, ScreenShowsLatestChangeFirstInEitherMode) {
   test::Modulo m;
   auto c = test::SessaoNaUnidade(m);
   ASSERT_FALSE(c->Ended()) << c->EndMessage();
-  c->Run([] { AbreTela(TPedidoTela{"", "frmPaciente_Historico_Endereco", 0}.Com("vNmatricula", Variant(1604))); });
+  c->Run([] { AbreTela(TPedidoTela{"", "frmPaciente_Historico_Endereco", 0}.Com("vNmatricula", Variant(83))); });
   ASSERT_EQ(c->TopForm(), "frmPaciente_Historico_Endereco");
   EXPECT_EQ(c->Text("frmPaciente_Historico_Endereco"), " .: Histórico de Endereços do Paciente");
   ASSERT_EQ(c->RowCount("dbgHistorico"), 2);
@@ -72,7 +72,7 @@ TEST(HistoricoEndereco, ScreenShowsLatestChangeFirstInEitherMode) {
   ASSERT_EQ(c->TopForm(), "frmPaciente_Historico_Endereco");
   EXPECT_EQ(c->Text("frmPaciente_Historico_Endereco"), " .: Histórico de Endereços da Família");
   ASSERT_EQ(c->RowCount("dbgHistorico"), 2);
-  EXPECT_EQ(c->Cell("dbgHistorico", 0, "NOME"), "PAULO RIBEIRO DUTRA");  // moved in 2026
+  EXPECT_EQ(c->Cell("dbgHistorico", 0, "NOME"), "CÍCERO RIBEIRO DUTRA");  // moved in 2026
   EXPECT_EQ(c->Text("dbeSETOR_ATUAL"), "01-0001-03-0051");
   EXPECT_FALSE(c->Visible("pnPaciente"));
 }
