@@ -262,7 +262,6 @@ class TfrmDomicilio final : public TForm {
   void ContaMembros();
   bool Editando() const;
   void MostraNavegador();
-  std::string TemplateProntuario() const;
 
   int Numero_Inicio = 0, Numero_Fim = 99999;
   int Contador = 0;

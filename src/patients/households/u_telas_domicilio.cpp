@@ -2,6 +2,7 @@
 
 #include "frame/u_registro_telas.h"
 #include "patients/households/f_domicilio.h"
+#include "patients/households/f_rel_ficha_familiar.h"
 #include "platform/ui/form_registry.h"
 
 namespace vel {
@@ -23,6 +24,23 @@ void RegistraTelasDomicilio() {
     for (auto [edit, nome] : {std::pair{&f.edSegmento, "edSegmento"}, {&f.edArea, "edArea"},
                               {&f.edMicroArea, "edMicroArea"}, {&f.edFamilia, "edFamilia"}})
       if (std::string v = TextoDe(p, nome); !v.empty()) edit->SetText(v);
+    MostraTela(f, p);
+  });
+  // In: edPaciente_De, edNomePaciente_De, edPaciente_Ate, edNomePaciente_Ate, the
+  // household key edSegmento, edArea, edMicroArea, edFamilia, and
+  // GruposPacienteDesabilitados (true: the patient groups are disabled).
+  RegisterForm("frmRel_Ficha_Familiar", []() -> TForm& { return frmRel_Ficha_Familiar(); });
+  RegistraTela("frmRel_Ficha_Familiar", [](TPedidoTela& p) {
+    TfrmRel_Ficha_Familiar& f = frmRel_Ficha_Familiar();
+    for (auto [edit, nome] : {std::pair{&f.edPaciente_De, "edPaciente_De"}, {&f.edNomePaciente_De, "edNomePaciente_De"},
+                              {&f.edPaciente_Ate, "edPaciente_Ate"}, {&f.edNomePaciente_Ate, "edNomePaciente_Ate"},
+                              {&f.edSegmento, "edSegmento"}, {&f.edArea, "edArea"}, {&f.edMicroArea, "edMicroArea"},
+                              {&f.edFamilia, "edFamilia"}})
+      edit->SetText(TextoDe(p, nome));
+    const Variant desabilita = p.Valor("GruposPacienteDesabilitados");
+    const bool des = !desabilita.IsNull() && desabilita.AsBool();
+    f.gbPacienteDe.SetEnabled(!des);
+    f.gbPacienteAte.SetEnabled(!des);
     MostraTela(f, p);
   });
 }
