@@ -28,6 +28,7 @@
 #include "registers/u_telas_cadastros.h"
 #include "patients/u_telas_pacientes.h"
 #include "reports/framework/u_telas_relatorios.h"
+#include "documents/u_telas_documentos.h"
 #include "scheduling/u_telas_agenda.h"
 
 namespace fs = std::filesystem;
@@ -133,6 +134,7 @@ int main(int argc, char** argv) {
   RegistraTelasCadastros();
   RegistraTelasPacientes();
   RegistraTelasAgenda();
+  RegistraTelasDocumentos();
 
   TApplication app;
   app.TempFolder = settings.Get("Servidor", "PastaTemp", "var/temp");
