@@ -2,7 +2,9 @@
 
 #include "frame/u_registro_telas.h"
 #include "patients/f_pacientes.h"
+#include "patients/search/f_pesq_paciente.h"
 #include "platform/ui/form_registry.h"
+#include "platform/ui/session.h"
 
 namespace vel {
 
@@ -18,6 +20,35 @@ void RegistraTelasPacientes() {
     if (n.IsNull()) n = p.Valor("edPaciente");
     f.edPaciente.SetText(n.IsNull() ? std::string() : n.AsString());
     MostraTela(f, p);
+  });
+
+  // The patient search. In: OCULTA_BOTOES (true hides the four register buttons),
+  // DESABILITA_BOTOES (true disables them), else they follow the user's
+  // permissions; "<button>.Visible" and "<button>.Enabled" set one button after
+  // that. Out: on 1, every column of the chosen row of cdsLista.
+  RegisterForm("frmPesq_Paciente", []() -> TForm& { return frmPesq_Paciente(); });
+  RegistraTela("frmPesq_Paciente", [](TPedidoTela& p) {
+    TfrmPesq_Paciente& f = frmPesq_Paciente();
+    auto sim = [&](const char* nome) {
+      Variant v = p.Valor(nome);
+      return !v.IsNull() && v.AsBool();
+    };
+    if (sim("OCULTA_BOTOES")) {
+      f.BotoesVisiveis(false);
+    } else if (sim("DESABILITA_BOTOES")) {
+      f.BotoesVisiveis(true);
+      f.BotoesHabilitados(false);
+    } else {
+      f.BotoesPorPermissao();
+    }
+    for (TButton* b : {&f.btnNovo, &f.btnNovoFlutuante, &f.btnFichaCadastral, &f.btnTrocarProntuario}) {
+      if (Variant v = p.Valor(b->Name() + ".Visible"); !v.IsNull()) b->SetVisible(v.AsBool());
+      if (Variant v = p.Valor(b->Name() + ".Enabled"); !v.IsNull()) b->SetEnabled(v.AsBool());
+    }
+    if (MostraTela(f, p) == 1 && f.cdsLista.Active() && !f.cdsLista.IsEmpty())
+      for (TField* c : f.cdsLista.Fields()) p.Devolve(c->FieldName(), c->Value());
+    // Every opening starts from the designed state.
+    Session::Current().FreeInstance(f);
   });
 }
 
