@@ -3,9 +3,26 @@
 namespace vel {
 
 namespace {
+constexpr char kData[] = "!99/99/9999;1;_";
+constexpr char kHora[] = "!99:99;1;_";
+constexpr TCampo kCampos[] = {
+    {.campo = "CD_NOTIFICACAO", .obrigatorio = true},
+    {.campo = "FLG_TIPO_ENVIO", .tamanho = 1},
+    {.campo = "DT_ENVIO", .mascara = kData},
+    {.campo = "HR_ENVIO", .mascara = kHora},
+    {.campo = "FLG_ORIGEM", .tamanho = 2},
+    {.campo = "DE_PARAMETRO", .tamanho = 20},
+    {.campo = "DE_NOTIFICACAO", .tamanho = 256},
+    {.campo = "DT_RETORNO", .mascara = kData},
+    {.campo = "HR_RETORNO", .mascara = kHora},
+    {.campo = "DE_RETORNO", .tamanho = 50},
+    {.campo = "ID_RETORNO", .tamanho = 100},
+    {.campo = "DE_PROTOCOLO"},
+};
 constexpr std::string_view kChave[] = {"CD_NOTIFICACAO"};
 }  // namespace
 
+TCampos TNotificacao_T::Campos() const { return kCampos; }
 TNomes TNotificacao_T::Chave() const { return kChave; }
 
 std::string TNotificacao_T::Get_SQL(int TipoSQL) const {
@@ -15,7 +32,6 @@ std::string TNotificacao_T::Get_SQL(int TipoSQL) const {
     case 9: return base;
     case 1: return base + " WHERE CD_NOTIFICACAO IS NULL";
     case 2: return base + " WHERE CD_NOTIFICACAO = :CD_NOTIFICACAO";
-    case 3: return base + " WHERE NMATRICULA = :NMATRICULA ORDER BY DATA DESC, HORA DESC";
     default: return {};
   }
 }

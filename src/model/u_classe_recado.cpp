@@ -3,14 +3,24 @@
 namespace vel {
 
 namespace {
+constexpr char kData[] = "!99/99/9999;1;_";
+constexpr char kHora[] = "!99:99;1;_";
 constexpr TCampo kCampos[] = {
-    {.campo = "ID_RECADO", .rotulo = "Código", .obrigatorio = true},
-    {.campo = "ASSUNTO", .rotulo = "Assunto", .tamanho = 100},
-    {.campo = "DATA", .rotulo = "Data"},
-    {.campo = "HORA", .rotulo = "Hora"},
+    {.campo = "ID_RECADO", .obrigatorio = true},
+    {.campo = "DATA", .mascara = kData},
+    {.campo = "HORA", .mascara = kHora},
+    {.campo = "FLG_LIDO", .tamanho = 1},
+    {.campo = "DATA_LEITURA", .mascara = kData},
+    {.campo = "HORA_LEITURA", .mascara = kHora},
+    {.campo = "FLG_EXCLUIDO_ORIGEM", .tamanho = 1},
+    {.campo = "FLG_EXCLUIDO_DESTINO", .tamanho = 1},
 };
 constexpr std::string_view kChave[] = {"ID_RECADO"};
 constexpr std::string_view kSemFlag[] = {"USUARIO_ORIGEM", "USUARIO_DESTINO"};
+
+constexpr char kOrdem[] = "ORDER BY R.DATA DESC, R.HORA DESC";
+constexpr char kDestino[] = " WHERE (R.CD_USUARIO_DESTINO = :USUARIO_DESTINO) ";
+constexpr char kNaoExcluidoDestino[] = "AND (R.FLG_EXCLUIDO_DESTINO <> 'S') ";
 }  // namespace
 
 TCampos TRecado_T::Campos() const { return kCampos; }
@@ -18,14 +28,21 @@ TNomes TRecado_T::Chave() const { return kChave; }
 TNomes TRecado_T::SemFlag() const { return kSemFlag; }
 
 std::string TRecado_T::Get_SQL(int TipoSQL) const {
-  const std::string base = "SELECT R.*, UO.NOMECOMPLETO AS USUARIO_ORIGEM, UD.NOMECOMPLETO AS USUARIO_DESTINO FROM RECADO R LEFT JOIN USUARIOS UO ON UO.CODIGO = R.CD_USUARIO_ORIGEM LEFT JOIN USUARIOS UD ON UD.CODIGO = R.CD_USUARIO_DESTINO";
+  const std::string base =
+      "SELECT R.*, U1.NOMECOMPLETO AS USUARIO_ORIGEM, U2.NOMECOMPLETO AS USUARIO_DESTINO FROM RECADO R "
+      "LEFT JOIN USUARIOS U1 ON U1.CODIGO = R.CD_USUARIO_ORIGEM "
+      "LEFT JOIN USUARIOS U2 ON U2.CODIGO = R.CD_USUARIO_DESTINO ";
   switch (TipoSQL) {
     case 0:
     case 9: return base;
     case 1: return base + " WHERE R.ID_RECADO IS NULL";
-    case 2: return base + " WHERE R.ID_RECADO = :ID_RECADO";
-    case 3: return base + " WHERE R.CD_USUARIO_DESTINO = :CD_USUARIO_DESTINO AND COALESCE(R.FLG_EXCLUIDO_DESTINO, 'N') = 'N' ORDER BY R.DATA DESC, R.HORA DESC";
-    case 4: return base + " WHERE R.CD_USUARIO_ORIGEM = :CD_USUARIO_ORIGEM AND COALESCE(R.FLG_EXCLUIDO_ORIGEM, 'N') = 'N' ORDER BY R.DATA DESC, R.HORA DESC";
+    case 2: return base + " WHERE R.ID_RECADO = :ID_RECADO ";
+    case 3: return base + kDestino + "AND (R.FLG_LIDO = 'N') " + kNaoExcluidoDestino + kOrdem;
+    case 4: return base + kDestino + kNaoExcluidoDestino + kOrdem;
+    case 5: return base + " WHERE (R.CD_USUARIO_ORIGEM = :USUARIO_ORIGEM) AND (R.FLG_EXCLUIDO_ORIGEM <> 'S') " + kOrdem;
+    case 6:
+      return "SELECT COUNT(*) FROM RECADO WHERE (CD_USUARIO_DESTINO = :USUARIO_DESTINO) AND (FLG_LIDO = 'N') "
+             "AND (FLG_EXCLUIDO_DESTINO <> 'S') ";
     default: return {};
   }
 }
