@@ -3,6 +3,7 @@
 #include "frame/u_registro_telas.h"
 #include "patients/f_pacientes.h"
 #include "patients/search/f_pesq_paciente.h"
+#include "patients/unification/f_unifica_pacientes.h"
 #include "platform/ui/form_registry.h"
 #include "platform/ui/session.h"
 
@@ -41,13 +42,25 @@ void RegistraTelasPacientes() {
     } else {
       f.BotoesPorPermissao();
     }
-    for (TButton* b : {&f.btnNovo, &f.btnNovoFlutuante, &f.btnFichaCadastral, &f.btnTrocarProntuario}) {
-      if (Variant v = p.Valor(b->Name() + ".Visible"); !v.IsNull()) b->SetVisible(v.AsBool());
-      if (Variant v = p.Valor(b->Name() + ".Enabled"); !v.IsNull()) b->SetEnabled(v.AsBool());
+    for (auto [nome, b] : {std::pair<const char*, TButton*>{"btnNovo", &f.btnNovo}, {"btnNovoFlutuante", &f.btnNovoFlutuante},
+                           {"btnFichaCadastral", &f.btnFichaCadastral}, {"btnTrocarProntuario", &f.btnTrocarProntuario}}) {
+      if (Variant v = p.Valor(std::string(nome) + ".Visible"); !v.IsNull()) b->SetVisible(v.AsBool());
+      if (Variant v = p.Valor(std::string(nome) + ".Enabled"); !v.IsNull()) b->SetEnabled(v.AsBool());
     }
     if (MostraTela(f, p) == 1 && f.cdsLista.Active() && !f.cdsLista.IsEmpty())
       for (TField* c : f.cdsLista.Fields()) p.Devolve(c->FieldName(), c->Value());
     // Every opening starts from the designed state.
+    Session::Current().FreeInstance(f);
+  });
+
+  // The unification. In: edDe (the record removed) and edPara (the record kept),
+  // and Tag 9 to close after the confirmation was answered.
+  RegisterForm("frmUnifica_Pacientes", []() -> TForm& { return frmUnifica_Pacientes(); });
+  RegistraTela("frmUnifica_Pacientes", [](TPedidoTela& p) {
+    TfrmUnifica_Pacientes& f = frmUnifica_Pacientes();
+    if (Variant v = p.Valor("edDe"); !v.IsNull()) f.edDe.SetText(v.AsString());
+    if (Variant v = p.Valor("edPara"); !v.IsNull()) f.edPara.SetText(v.AsString());
+    MostraTela(f, p);
     Session::Current().FreeInstance(f);
   });
 }

@@ -31,7 +31,7 @@ const TLayoutRow kLayout[] = {
     {.Name = "cmbOpcao", .Parent = "pnPesquisa", .Bounds = {612, 24, 130, 24}},
     {.Name = "sbDigital", .Parent = "pnPesquisa", .Bounds = {750, 22, 30, 28}, .Caption = "☝",
      .Hint = "Usar Leitor Biométrico para Localizar Paciente"},
-    {.Name = "btnNovo", .Parent = "pnBotoes", .Bounds = {8, 8, 120, 26}, .Hint = "Incluir novo paciente"},
+    {.Name = "btnnovo", .Parent = "pnBotoes", .Bounds = {8, 8, 120, 26}, .Hint = "Incluir novo paciente"},
     {.Name = "btnNovoFlutuante", .Parent = "pnBotoes", .Bounds = {132, 8, 170, 26}},
     {.Name = "btnFichaCadastral", .Parent = "pnBotoes", .Bounds = {306, 8, 125, 26}},
     {.Name = "btnTrocarProntuario", .Parent = "pnBotoes", .Bounds = {435, 8, 145, 26},
@@ -55,6 +55,8 @@ std::string Texto(TDataSet& ds, const char* campo) {
 
 TfrmPesq_Paciente::TfrmPesq_Paciente(TComponent* owner) : TfrmPesquisa_Base(owner, "frmPesq_Paciente") {
   ApplyLayout(*this, kLayout);
+  btnNovo.SetCaption("&Novo Paciente");
+  btnNovo.SetVisible(true);
   std::vector<std::string> campos(kCamposPesquisaPaciente, kCamposPesquisaPaciente + cpQuantos);
   cmbCampo.SetItems(campos);
   cmbCampo.SetItemIndex(0);
@@ -132,6 +134,12 @@ TfrmPesq_Paciente::TfrmPesq_Paciente(TComponent* owner) : TfrmPesquisa_Base(owne
   sbDigital.OnClick = [this](TComponent&) { sbDigitalClick(); };
   // No reader is driven unless the installation registered one.
   sbDigital.SetVisible(LeitorDigitalRegistrado());
+}
+
+// The list goes before the base's data source and counter that point at it.
+TfrmPesq_Paciente::~TfrmPesq_Paciente() {
+  dsPesquisa.SetDataSet(&cdsPesquisa);
+  Resultado = &cdsPesquisa;
 }
 
 void TfrmPesq_Paciente::BotoesPorPermissao() {

@@ -19,9 +19,11 @@ class TLeitorDigital;
 class TfrmPesq_Paciente : public TfrmPesquisa_Base {
  public:
   explicit TfrmPesq_Paciente(TComponent* owner);
+  ~TfrmPesq_Paciente() override;
 
   TClientDataSet cdsLista{this, "cdsLista"};
-  TButton btnNovo{this, "btnNovo", "&Novo Paciente"};
+  // The base's "Novo" (names are matched without case) is the new-patient button.
+  TButton& btnNovo = btnnovo;
   TButton btnNovoFlutuante{this, "btnNovoFlutuante", "Novo Paciente &Flutuante"};
   TButton btnFichaCadastral{this, "btnFichaCadastral", "&Editar Cadastro"};
   TButton btnTrocarProntuario{this, "btnTrocarProntuario", "&Unificar Cadastros"};
