@@ -28,6 +28,8 @@
 #include "reception/sheets/u_telas_fichas.h"
 #include "registers/u_telas_cadastros.h"
 #include "patients/u_telas_pacientes.h"
+#include "patients/history/u_telas_historico.h"
+#include "patients/households/u_telas_domicilio.h"
 #include "reports/framework/u_telas_relatorios.h"
 #include "scheduling/u_telas_agenda.h"
 
@@ -134,6 +136,8 @@ int main(int argc, char** argv) {
   RegistraTelasFichas();
   RegistraTelasCadastros();
   RegistraTelasPacientes();
+  RegistraTelasHistorico();
+  RegistraTelasDomicilio();
   RegistraTelasAgenda();
 
   TApplication app;

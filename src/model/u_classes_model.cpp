@@ -48,6 +48,7 @@
 #include "model/u_classe_desfor.h"
 #include "model/u_classe_documento_anexo.h"
 #include "model/u_classe_domicilio.h"
+#include "model/u_classe_psf_historico.h"
 #include "model/u_classe_enca_modelo.h"
 #include "model/u_classe_enca_modelo_item.h"
 #include "model/u_classe_especialidades.h"
@@ -166,6 +167,7 @@ std::span<const TClasseRegistrada> ClassesModel() {
       {"TDesfor", &TDesfor},
       {"TDocumento_anexo", &TDocumento_anexo},
       {"TDomicilio", &TDomicilio},
+      {"TPsf_historico", &TPsf_historico},
       {"TEnca_modelo", &TEnca_modelo},
       {"TEnca_modelo_item", &TEnca_modelo_item},
       {"TEspecialidades", &TEspecialidades},

@@ -13,6 +13,8 @@
 #include "reception/sheets/u_telas_fichas.h"
 #include "registers/u_telas_cadastros.h"
 #include "patients/u_telas_pacientes.h"
+#include "patients/history/u_telas_historico.h"
+#include "patients/households/u_telas_domicilio.h"
 #include "reports/framework/u_telas_relatorios.h"
 #include "scheduling/u_telas_agenda.h"
 
@@ -43,6 +45,8 @@ Modulo::Modulo(Databases existentes) : dbs(std::move(existentes)) {
   RegistraTelasFichas();
   RegistraTelasCadastros();
   RegistraTelasPacientes();
+  RegistraTelasHistorico();
+  RegistraTelasDomicilio();
   RegistraTelasAgenda();
   app.OnSessionStart = [](Session&) { uMM(); };
   app.MainForm = [](Session&) -> TForm& { return MainForm(); };

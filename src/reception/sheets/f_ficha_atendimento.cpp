@@ -191,8 +191,8 @@ const TLayoutRow kLayout[] = {
 const TColumnRow kColunas[] = {
     {.Field = "POSCONSULTA", .Title = "Pós", .Width = 40},
     {.Field = "NFICHA", .Title = "Ficha", .Width = 60, .TitleAlignment = taRightJustify, .Alignment = taRightJustify},
-    {.Field = "DATA", .Title = "Data", .Width = 85},
-    {.Field = "HORA", .Title = "Hora", .Width = 70},
+    {.Field = "DATA", .Title = "Data", .Width = 95},
+    {.Field = "HORA", .Title = "Hora", .Width = 80},
     {.Field = "NOME", .Title = "Paciente", .Width = 250},
     {.Field = "NMATRICULA", .Title = "Matrícula", .Width = 75, .TitleAlignment = taRightJustify,
      .Alignment = taRightJustify},
@@ -289,17 +289,16 @@ TfrmFicha_Atendimento::TfrmFicha_Atendimento(TComponent* owner) : TForm(owner, "
            {&dbeNMATRICULA, &dsFicAte, "NMATRICULA", "Paciente"},
            {&dbePACIENTE, &dsPac, "NOME", "Nome"},
            {&dbeHORA, &dsFicAte, "HORA", "Hora"},
-           {&dbeCD_TIPOFICHA, &dsFicAte, "CD_TIPOFICHA", "Tipo de Ficha"},
-           {&dbeCD_CONVENIO, &dsFicAte, "CD_CONVENIO", "Convênio"},
+           {&dbeCD_TIPOFICHA, &dsFicAte, "CD_TIPOFICHA", "Código"},
+           {&dbeCD_CONVENIO, &dsFicAte, "CD_CONVENIO", "Código"},
            {&dbeCD_AUTORIZACAO, &dsFicAte, "CD_AUTORIZACAO", "Autorização"},
            {&dbeCD_MEDICO, &dsFicAte, "CD_MEDICO", "Profissional"},
-           {&dbeMEDICO, &dsFicAte, "MEDICO", ""},
-           {&dbeCD_ESPEC, &dsFicAte, "CD_ESPEC", "Especialidade"},
-           {&dbeCD_MEDICO_COMP, &dsFicAte, "CD_MEDICO_COMP",
-            "Segundo Profissional (quanto atendimento Compartilhado)"},
-           {&dbeMEDICO_COMP, &dsFicAte, "MEDICO_COMP", ""},
-           {&dbeCD_CARATER_ATEND, &dsFicAte, "CD_CARATER_ATEND", "Caráter de Atendimento "},
-           {&dbeCD_TIPO_ATEND, &dsFicAte, "CD_TIPO_ATEND", "Tipo de Atendimento"},
+           {&dbeMEDICO, &dsFicAte, "MEDICO", " "},
+           {&dbeCD_ESPEC, &dsFicAte, "CD_ESPEC", "Código"},
+           {&dbeCD_MEDICO_COMP, &dsFicAte, "CD_MEDICO_COMP", "Código"},
+           {&dbeMEDICO_COMP, &dsFicAte, "MEDICO_COMP", " "},
+           {&dbeCD_CARATER_ATEND, &dsFicAte, "CD_CARATER_ATEND", "Código"},
+           {&dbeCD_TIPO_ATEND, &dsFicAte, "CD_TIPO_ATEND", "Código"},
        }) {
     e->SetDataSource(ds);
     e->SetDataField(campo);
@@ -314,7 +313,7 @@ TfrmFicha_Atendimento::TfrmFicha_Atendimento(TComponent* owner) : TForm(owner, "
   dbeDATANASCIMENTO.SetFieldLabel("Nascimento");
   dbeDATA.SetDataSource(&dsFicAte);
   dbeDATA.SetDataField("DATA");
-  dbeDATA.SetFieldLabel("Data / Hora do Atendimento");
+  dbeDATA.SetFieldLabel("Data do Atendimento");
   struct Lookup {
     TDBLookupComboBox* c;
     const char* campo;
@@ -322,6 +321,13 @@ TfrmFicha_Atendimento::TfrmFicha_Atendimento(TComponent* owner) : TForm(owner, "
     const char* chave;
     const char* nome;
   };
+  dblCD_TIPOFICHA.SetFieldLabel("Tipo de Ficha");
+  dblCD_CONVENIO.SetFieldLabel("Convênio");
+  dblCD_ESPEC.SetFieldLabel("Especialidade");
+  dblCD_CARATER_ATEND.SetFieldLabel("Caráter de Atendimento ");
+  dblCD_TIPO_ATEND.SetFieldLabel("Tipo de Atendimento");
+  dbeMEDICO.SetFieldLabel("Profissional");
+  dbeMEDICO_COMP.SetFieldLabel("Segundo Profissional (quanto atendimento Compartilhado)");
   for (auto [c, campo, lista, chave, nome] : {
            Lookup{&dblCD_TIPOFICHA, "CD_TIPOFICHA", &l.dsLisTip, "CD_TIPOFICHA", "TIPOFICHA"},
            {&dblCD_CONVENIO, "CD_CONVENIO", &l.dsLisConv, "CD_CONVENIO", "NOME"},
@@ -347,18 +353,18 @@ TfrmFicha_Atendimento::TfrmFicha_Atendimento(TComponent* owner) : TForm(owner, "
 
   // Filters.
   edNFicha.SetFieldLabel("Ficha");
-  edData1.SetFieldLabel("Período (De / Até)");
+  edData1.SetFieldLabel("Período (De");
   edData1.SetEditMask("99/99/9999");
-  edData2.SetFieldLabel(" ");
+  edData2.SetFieldLabel("/ Até)");
   edData2.SetEditMask("99/99/9999");
-  edHora1.SetFieldLabel("Abertura (De / Até)");
+  edHora1.SetFieldLabel("Abertura");
   edHora1.SetEditMask("99:99");
   edHora2.SetFieldLabel(" ");
   edHora2.SetEditMask("99:99");
   edPaciente.SetFieldLabel("Paciente");
   edProfissional.SetFieldLabel("Profissional");
-  edEspec.SetFieldLabel("Especialidade");
-  edTipo.SetFieldLabel("Tipo de Ficha");
+  edEspec.SetFieldLabel("Espec.");
+  edTipo.SetFieldLabel("Tipo");
   edConvenio.SetFieldLabel("Convênio");
   edCarater.SetFieldLabel("Caráter");
   cbSituacao.SetFieldLabel("Situação da Ficha");
@@ -392,8 +398,8 @@ TfrmFicha_Atendimento::TfrmFicha_Atendimento(TComponent* owner) : TForm(owner, "
   dbgLista.SetLoadMask("Carregando dados ...");
   dbgLista.SetOptions(dgTitles | dgRowSelect | dgTitleClick | dgColumnResize | dgRowLines);
   AddColumns(dbgLista, kColunas);
-  dbgLista.OnDrawColumnCell = [this](TDBGrid&, int, TColumn& Column, TCellAttribs& Attribs) {
-    dbgListaDrawColumnCell(Column, Attribs);
+  dbgLista.OnDrawColumnCell = [this](TDBGrid&, int Row, TColumn& Column, TCellAttribs& Attribs) {
+    dbgListaDrawColumnCell(Row, Column, Attribs);
   };
   dbgLista.OnTitleClick = Handler(this, &TfrmFicha_Atendimento::dbgListaTitleClick);
   dbgLista.OnDblClick = [this](TComponent&) {
@@ -781,8 +787,9 @@ void TfrmFicha_Atendimento::Navega(int para) {
   }
 }
 
-void TfrmFicha_Atendimento::dbgListaDrawColumnCell(TColumn& Column, TCellAttribs& a) {
-  a.Color = cdsLista.RecNo() % 2 == 1 ? clWhite : kLinhaPar;
+void TfrmFicha_Atendimento::dbgListaDrawColumnCell(int Row, TColumn& Column, TCellAttribs& a) {
+  // Odd record numbers white, even ones grey-blue.
+  a.Color = Row % 2 == 0 ? clWhite : kLinhaPar;
   a.FontColor = clBlack;
   const std::string cor = Texto(cdsLista, "COR_GRID");
   if (!cor.empty()) {

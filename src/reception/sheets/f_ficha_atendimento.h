@@ -185,7 +185,7 @@ class TfrmFicha_Atendimento : public TForm {
   void edNFichaExit();
   void edData1Exit();
   void cdsListaAfterScroll();
-  void dbgListaDrawColumnCell(TColumn& Column, TCellAttribs& Attribs);
+  void dbgListaDrawColumnCell(int Row, TColumn& Column, TCellAttribs& Attribs);
   void dbgListaTitleClick(TColumn& Column);
   void Navega(int para);
   void MostraNavegacao();
