@@ -16,6 +16,7 @@
 #include "data/u_grava_dados.h"
 #include "data/u_mensagens.h"
 #include "data/u_trata_erro.h"
+#include "data/u_valida_campo.h"
 #include "data/utf8.h"
 #include "frame/u_change_principal.h"
 #include "frame/u_change_velantrio.h"
@@ -286,6 +287,13 @@ void LigaProvedorAgenda(TDataSetProvider& dsp, const TClasse_Base& classe, const
   };
 }
 
+// The attendance type of a vacancy type: its codes are texts ("002").
+void TipoAtendimentoDaVaga(TField& Campo) {
+  ValidaCampoLookup(TRegraLookup{"", "TU_TIPO_ATENDIMENTO", "CD_TIPO_ATEND", "DE_TIPO_ATEND", "DE_TIPO_ATEND",
+                                 "Tipo de Atendimento não encontrado!", "S", "N"},
+                    Campo);
+}
+
 }  // namespace
 
 // Patients of another municipality are refused while booking in this session when
@@ -422,7 +430,7 @@ void TdmVel::LigaAgenda() {
   cdsTipVag.AfterOpen = [](TDataSet& ds) {
     TClasse_Base::AddFields(ds);
     LigaRegra(ds, "CD_UNIDADE", &TChange_velantrio::CD_UNIDADE_OnChange);
-    LigaRegra(ds, "CD_TIPO_ATEND", &TChange_velantrio::CD_TIPO_ATEND_OnChange);
+    LigaRegra(ds, "CD_TIPO_ATEND", &TipoAtendimentoDaVaga);
   };
   cdsTipVag.OnNewRecord = [](TDataSet& ds) { ds.FieldByName("CD_TIPO_VAGA").SetAsInteger(0); };
 
@@ -502,6 +510,18 @@ void TdmVel::LigaAgenda() {
       dm().Log(uMM().US_LOGIN, s.tabela, delta, kind);
     };
   }
+  // A holiday's exceptions go with it: deleted with it, moved with its date.
+  dspFeriado.AfterUpdateRecord = [](TDataSetProvider&, TClientDataSet&, TClientDataSet& delta, TUpdateKind kind) {
+    dm().Log(uMM().US_LOGIN, "FERIADO", delta, kind);
+    TParams p;
+    p.CreateParam("ANTIGA").SetValue(Antigo(delta, "DT_FERIADO"));
+    if (kind == ukDelete) {
+      ExecutaSQLComErro("DELETE FROM FERIADO_EXCESSAO WHERE DT_FERIADO = :ANTIGA", p);
+    } else if (kind == ukModify && Mudou(delta, "DT_FERIADO")) {
+      p.CreateParam("NOVA").SetValue(Atual(delta, "DT_FERIADO"));
+      ExecutaSQLComErro("UPDATE FERIADO_EXCESSAO SET DT_FERIADO = :NOVA WHERE DT_FERIADO = :ANTIGA", p);
+    }
+  };
 }
 
 // ---------------------------------------------------------------- booking checks
