@@ -104,6 +104,8 @@ TdmVel::TdmVel(TComponent* owner) : TDataModule(owner, "dmVel") {
   LigaProducao();
   LigaRegistros();
   LigaCampos();
+  LigaReceitas();
+  LigaAgenda();
 }
 
 void TdmVel::Liga(TSQLQuery& sql, TDataSetProvider& dsp, TClientDataSet* cds, const char* tabela, TProviderOptions opcoes,

@@ -1,9 +1,12 @@
 // A test-only server for the browser test of the register screens: the module on
 // fresh databases, the postal-code service pointed at a local HTTPS peer, and a
-// form whose buttons open the street register insert-only (Tag 10) and the
-// district register. Prints "URL <address>" and serves until stdin closes.
+// form whose buttons open the street register insert-only (Tag 10), the
+// district register and the symptoms register. Prints "URL <address>" and serves until stdin closes.
 #include <string>
 
+#include "frame/u_dm.h"
+#include "frame/u_registro_telas.h"
+#include "model/u_classe_caduni.h"
 #include "patients/address/f_bairros.h"
 #include "patients/address/f_logradouros.h"
 #include "platform/core/settings.h"
@@ -24,10 +27,18 @@ class TfrmTesteCadastros : public TForm {
   explicit TfrmTesteCadastros(TComponent* owner) : TForm(owner, "frmTesteCadastros") {
     SetCaption("Cadastros de teste");
     SetWindowState(wsMaximized);
+    // The session works at unit 1 (the list prints carry its header).
+    Tdm& d = dm();
+    d.cdsGet_Data.Close();
+    d.cdsGet_Data.SetCommandText(TCaduni.Get_SQL(2));
+    d.cdsGet_Data.Params.ParamByName("CD_UNIDADE").SetAsInteger(1);
+    d.cdsGet_Data.OpenSetDataTo(d.cdsUA);
     btnNovaRua.SetParent(this);
     btnNovaRua.SetBounds(16, 16, 160, 30);
     btnBairros.SetParent(this);
     btnBairros.SetBounds(190, 16, 160, 30);
+    btnSintomas.SetParent(this);
+    btnSintomas.SetBounds(364, 16, 160, 30);
     lblResultado.SetParent(this);
     lblResultado.SetBounds(16, 60, 300, 20);
     btnNovaRua.OnClick = [this](TComponent&) {
@@ -38,9 +49,11 @@ class TfrmTesteCadastros : public TForm {
       frmBairros().Tag = 0;
       frmBairros().ShowModal();
     };
+    btnSintomas.OnClick = [](TComponent&) { AbreTela(TPedidoTela{"Cad_Sintoma", "frmSintoma", 0}); };
   }
   TButton btnNovaRua{this, "btnNovaRua", "Novo logradouro"};
   TButton btnBairros{this, "btnBairros", "Bairros"};
+  TButton btnSintomas{this, "btnSintomas", "Sintomas"};
   TLabel lblResultado{this, "lblResultado", ""};
 };
 
