@@ -4,6 +4,7 @@
 #include "platform/ui/form_registry.h"
 #include "scheduling/f_agenda_paciente.h"
 #include "scheduling/f_agenda_procedimento_paciente.h"
+#include "scheduling/f_ausencia_profissional.h"
 #include "scheduling/f_feriados.h"
 #include "scheduling/f_tipo_vaga.h"
 
@@ -15,6 +16,8 @@ void RegistraTelasAgenda() {
   RegistraTela("frmTipo_Vaga", [](TPedidoTela& p) { MostraTela(frmTipo_Vaga(), p); });
   RegisterForm("frmFeriados", []() -> TForm& { return frmFeriados(); });
   RegistraTela("frmFeriados", [](TPedidoTela& p) { MostraTela(frmFeriados(), p); });
+  RegisterForm("frmAusencia_Profissionais", []() -> TForm& { return frmAusencia_Profissionais(); });
+  RegistraTela("frmAusencia_Profissionais", [](TPedidoTela& p) { MostraTela(frmAusencia_Profissionais(), p); });
   // In: COMPORTAMENTO, MENSAGEM, VIGENCIA (show the specialty's validity).
   RegisterForm("frmMostra_Agenda_Paciente", []() -> TForm& { return frmMostra_Agenda_Paciente(); });
   RegistraTela("frmMostra_Agenda_Paciente", [](TPedidoTela& p) {

@@ -8,6 +8,8 @@
 #include "frame/u_dm_velantrio.h"
 #include "frame/u_registro_telas.h"
 #include "platform/ui/actions.h"
+#include "platform/core/clock.h"
+#include "scheduling/f_ausencia_profissional.h"
 #include "scheduling/f_feriados.h"
 #include "support_sessao/sessao.h"
 
@@ -174,4 +176,90 @@ TEST(Feriados, EmptyDateExceptionsAndDeleteWithTheExceptions) {
   EXPECT_FALSE(c->HasMessage()) << c->MessageText();
   ASSERT_EQ(c->TopForm(), "frmImpressao");
   c->Click("btnSair");
+}
+
+TEST(Ausencias, DefaultsLimitOfSixtyDaysAndTheBookedQuestion) {
+  TestClock relogio(EncodeDate(2031, 5, 20) + EncodeTime(10, 0, 0));
+  test::Modulo m;
+  for (const char* sql :
+       {"INSERT INTO AGENDA_VAGAS (CD_UNIDADE, CD_MEDICO, CD_ESPEC, CD_TIPO_VAGA, DATA, HR_INI, HR_FIM, QTD_VAGAS, "
+        "QTD_AGENDADA) VALUES (2, '0000001', '001', 1, '2031-06-02', '09:00', '11:00', 4, 1)",
+        "INSERT INTO AGENDA_VAGAS (CD_UNIDADE, CD_MEDICO, CD_ESPEC, CD_TIPO_VAGA, DATA, HR_INI, HR_FIM, QTD_VAGAS, "
+        "QTD_AGENDADA) VALUES (2, '0000001', '001', 1, '2031-06-02', '13:00', '17:00', 4, 1)",
+        "INSERT INTO AGENDA (CD_AGENDA, CD_UNIDADE, CD_MEDICO, CD_ESPEC, CD_TIPO_VAGA, NMATRICULA, DATARETORNO, HORA) "
+        "VALUES (9901, 2, '0000001', '001', 1, 3, '2031-06-02', '09:30')",
+        "INSERT INTO AGENDA (CD_AGENDA, CD_UNIDADE, CD_MEDICO, CD_ESPEC, CD_TIPO_VAGA, NMATRICULA, DATARETORNO, HORA) "
+        "VALUES (9902, 2, '0000001', '001', 1, 4, '2031-06-02', '14:00')"})
+    test::Executa(m.dbs.main, sql);
+  auto c = test::SessaoNaUnidade(m);
+  ASSERT_FALSE(c->Ended()) << c->EndMessage();
+  c->Run([] { MainForm().aclMenu.Find("Age_Ausencia_Profissional")->Execute(); });
+  ASSERT_EQ(c->TopForm(), "frmAusencia_Profissionais");
+  EXPECT_EQ(c->Text("edInicioDe"), "01/05/2031");
+  EXPECT_EQ(c->Text("edInicioAte"), "20/05/2031");
+  EXPECT_EQ(c->Text("edFimDe"), "");
+
+  auto nova = [&](const char* de, const char* ate, const char* hi, const char* hf) {
+    c->Click("btnIncluir");
+    c->Type("dbeCD_UNIDADE", "2");
+    c->Type("dbeCD_MEDICO", "0000001");
+    c->Type("dbeDT_INICIAL", de);
+    c->Type("dbeDT_FINAL", ate);
+    c->Type("dbeHR_INICIAL", hi);
+    c->Type("dbeHR_FINAL", hf);
+    c->Choose("dbcFLAG_MOTIVO", "3 - Férias");
+    c->Click("btnSalvar");
+  };
+  // 60 days apart passes, 61 are refused.
+  nova("01/03/2031", "01/05/2031", "08:00", "12:00");
+  EXPECT_EQ(c->MessageText(), "O período de Ausência do Profissional não pode ser superior à 60 dias!");
+  test::FechaMensagens(*c);
+  c->Type("dbeDT_FINAL", "30/04/2031");
+  c->Click("btnSalvar");
+  EXPECT_EQ(c->MessageText(), "Registro salvo com sucesso!");
+  test::FechaMensagens(*c);
+  EXPECT_EQ(test::Um(m.dbs, "SELECT ID_AUSENCIA || '|' || FLAG_MOTIVO || '|' || CD_UNIDADE FROM AUSENCIA_PROF WHERE "
+                            "DT_FINAL = '2031-04-30'"),
+            "2|3 - Férias|2");
+  EXPECT_EQ(Log(m, "AUSENCIA_PROF", "INCLUIU"), 1);
+
+  // Hours that meet a block with a booking ask; "Não" stores nothing.
+  nova("02/06/2031", "02/06/2031", "08:00", "12:00");
+  ASSERT_TRUE(c->HasMessage());
+  EXPECT_EQ(c->MessageText(), "Já existem agendamentos de consulta realizados nesse período. Deseja continuar?");
+  c->Answer(mrNo);
+  EXPECT_FALSE(c->HasMessage());
+  EXPECT_EQ(test::Um(m.dbs, "SELECT COUNT(*) FROM AUSENCIA_PROF WHERE DT_INICIAL = '2031-06-02'"), "0");
+  // Hours between the blocks do not ask.
+  c->Type("dbeHR_INICIAL", "12:00");
+  c->Type("dbeHR_FINAL", "12:45");
+  c->Click("btnSalvar");
+  EXPECT_EQ(c->MessageText(), "Registro salvo com sucesso!");
+  test::FechaMensagens(*c);
+  EXPECT_EQ(test::Um(m.dbs, "SELECT COUNT(*) FROM AUSENCIA_PROF WHERE DT_INICIAL = '2031-06-02'"), "1");
+
+  // The list by its filters; the print.
+  c->Type("edInicioDe", "01/01/2031");
+  c->Type("edInicioAte", "30/06/2031");
+  c->Type("edUnidade", "2");
+  c->Click("btnPesquisa");
+  EXPECT_EQ(c->RowCount("dbgLista"), 2);
+  c->Click("btnImprimir");
+  EXPECT_FALSE(c->HasMessage()) << c->MessageText();
+  EXPECT_EQ(c->TopForm(), "frmImpressao");
+}
+
+TEST(Ausencias, ListFilterBindsEveryValue) {
+  TfrmAusencia_Profissionais::TFiltros f;
+  f.InicioDe = EncodeDate(2031, 1, 1);
+  f.Profissional = "0000001' OR '1'='1";
+  f.Unidade = "2 OR 1=1";
+  TComandoCadastro q = TfrmAusencia_Profissionais::Pesquisa(f);
+  EXPECT_NE(q.SQL.find(" WHERE (A.DT_INICIAL >= :INICIO_DE) AND (A.CD_MEDICO = :CD_MEDICO)  AND (A.CD_UNIDADE = "
+                       ":CD_UNIDADE) "),
+            std::string::npos)
+      << q.SQL;
+  EXPECT_EQ(q.SQL.find("OR"), q.SQL.find("ORDER"));
+  EXPECT_EQ(q.Params.ParamByName("CD_MEDICO").AsString(), "0000001' OR '1'='1");
+  EXPECT_EQ(q.Params.ParamByName("CD_UNIDADE").AsInteger(), -1);
 }

@@ -95,8 +95,13 @@ void TfrmRel_Ficha_Familiar::btnImprimirClick() {
   for (const TParam& p : chave) f.Params.ParamByName(p.Name).SetValue(p.Value);
   f.Open();
   const bool nova = f.IsEmpty();
-  if (nova) f.Append();
-  else f.Edit();
+  if (nova) {
+    // A key without its row: a new row, never saved, that prints the key it stands for.
+    f.Append();
+    for (const TParam& p : chave) f.FieldByName(p.Name).SetValue(p.Value);
+  } else {
+    f.Edit();
+  }
   TUniClientDataSet& g = d.cdsGet_Data;
   cdsMembros.Close();
   g.Close();

@@ -6,7 +6,14 @@
 
 #include "frame/f_main.h"
 #include "frame/u_registro_telas.h"
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+
 #include "patients/households/f_domicilio.h"
+#include "patients/households/f_rel_ficha_familiar.h"
+#include "platform/core/clock.h"
+#include "platform/ui/session.h"
 #include "patients/sessao_pacientes.h"
 #include "platform/ui/actions.h"
 
@@ -15,6 +22,17 @@ using namespace vel;
 namespace {
 
 constexpr int kF4 = 115;
+
+// The text of a PDF, as pdftotext reads it.
+std::string TextoPdf(const std::string& pdf) {
+  std::string cmd = "pdftotext -layout '" + pdf + "' - 2>/dev/null";
+  std::unique_ptr<FILE, int (*)(FILE*)> p(popen(cmd.c_str(), "r"), pclose);
+  std::string out;
+  char buf[4096];
+  size_t n;
+  while (p && (n = fread(buf, 1, sizeof buf, p.get())) > 0) out.append(buf, n);
+  return out;
+}
 
 struct SessaoFamilias : test::SessaoPacientes {
   void AbreFamilias() {
@@ -173,4 +191,98 @@ TEST(DomicilioTela, DeletingRewritesTheMembersAddressesWithTheHousehold) {
                  "FROM CADSOCIAL WHERE NMATRICULA = 91"),
             "[ATUALIZAR] TRAVESSA BOA VISTA 77/---");
   EXPECT_EQ(c.RowCount("dbgLista"), 0);
+}
+
+TEST(DomicilioTela, TheUpdateButtonCountsTheMembersOnTheSessionsDay) {
+  TestClock relogio(EncodeDate(2026, 12, 17) + 0.5);
+  SessaoFamilias s;
+  TestClient& c = *s.c;
+  // Household 0053 gains members aged 180 and 181 days, one who is 70 today and one
+  // who will be tomorrow.
+  for (auto [n, nasc] : {std::pair{9101, "2026-06-20"}, {9102, "2026-06-19"}, {9103, "1956-12-17"}, {9104, "1956-12-18"}})
+    test::Executa(s.m.dbs.main, "INSERT INTO CADSOCIAL (NMATRICULA, NOME, DATANASCIMENTO, SEGMENTO, AREA, MICROAREA, FAMILIA, "
+                                "ESUS_SITUACAO) VALUES (" + std::to_string(n) + ", 'MEMBRO " + std::to_string(n) + "', '" +
+                                    nasc + "', '01', '0001', '03', '0053', 'S')");
+  s.AbreFamilias();
+  s.Lista("0053");
+  ASSERT_EQ(c.RowCount("dbgMembros"), 7);
+  c.Click("btnAtualizar");
+  EXPECT_EQ(c.Text("dbsQT_PAC_MENOR_6MESES"), "1");
+  EXPECT_EQ(c.Text("dbsQT_PAC_MAIOR_70"), "1");
+  EXPECT_EQ(c.Text("dbsQT_PAC_DEP_QUIMICO"), "1");  // OSVALDO's alcoholism
+  EXPECT_EQ(c.Text("dbsQT_PAC_DIABETICO"), "1");
+  // 2 + 1 + 1 + 1, poor sanitation 3, seven inhabitants in three rooms 3.
+  EXPECT_EQ(c.Text("lblScore"), "11");
+  EXPECT_EQ(c.Text("lblRisco"), "R03");
+  EXPECT_EQ(c.Text("lblFator"), "Maior que 1");
+  // The update saved the household and its members first; the counts go with Salvar.
+  EXPECT_EQ(s.Um("SELECT QT_PAC_MENOR_6MESES FROM DOMICILIO WHERE MICROAREA = '03' AND FAMILIA = '0053'"), "0");
+  c.Click("btnSalvar");
+  EXPECT_EQ(s.Msg(), "Alterações Salvas com sucesso!");
+  EXPECT_EQ(s.Um("SELECT QT_PAC_MENOR_6MESES || QT_PAC_MAIOR_70 || FLG_RISCO || QT_HABITANTES FROM DOMICILIO "
+                 "WHERE MICROAREA = '03' AND FAMILIA = '0053'"),
+            "11R037");
+}
+
+TEST(DomicilioTela, EVFamRecountStopsAtTheFirstUnansweredQuestion) {
+  SessaoFamilias s;
+  TestClient& c = *s.c;
+  test::Executa(s.m.dbs.main,
+                "UPDATE DOMICILIO SET FLG_PAC_DIF_FINANCEIRA = 'S', FLG_DOM_FALTA_DINHEIRO = 'S', FLG_DOM_DIF_ALIMENTO = 'N', "
+                "FLG_PAC_MEDICAMENTO = 'S', FLG_PAC_5_MEDICAMENTO = 'N', FLG_PAC_REQ_CUIDADO = 'S', "
+                "FLG_PAC_DIF_ATIVIDADE = 'N', FLG_PAC_REQ_AJUDA = 'N', FLG_VULNERABILIDADE = 'B' "
+                "WHERE MICROAREA = '03' AND FAMILIA = '0053'");
+  s.AbreFamilias();
+  s.Lista("0053");
+  c.Click("btnAlterar");
+  EXPECT_EQ(s.Msg(), "Faltou responder à pergunta 9!");
+  EXPECT_EQ(c.Text("lblScoreEVFAM"), "4");
+  EXPECT_EQ(c.Text("lblRiscoEVFam"), "Baixa");
+  c.Choose("dbrFLG_PAC_MAE_AUSENTE", "Sim");
+  EXPECT_EQ(c.Text("lblScoreEVFAM"), "5");
+  EXPECT_EQ(c.Text("lblRiscoEVFam"), "Moderada");
+  c.Choose("dbrFLG_PAC_MAE_AUSENTE", "Não");
+  EXPECT_EQ(c.Text("lblScoreEVFAM"), "4");
+  c.Choose("dbrFLG_PAC_MAE_AUSENTE", "Sim");
+  c.Click("btnSalvar");
+  EXPECT_EQ(s.Msg(), "Alterações Salvas com sucesso!");
+  EXPECT_EQ(s.Um("SELECT FLG_PAC_MAE_AUSENTE || FLG_VULNERABILIDADE FROM DOMICILIO WHERE MICROAREA = '03' AND FAMILIA = '0053'"),
+            "SM");
+}
+
+TEST(DomicilioTela, TheHouseholdSheetTakesTheFirstMembersAddressWithoutAHouseholdRow) {
+  SessaoFamilias s;
+  TestClient& c = *s.c;
+  test::Executa(s.m.dbs.main,
+                "INSERT INTO CADSOCIAL (NMATRICULA, NOME, SEGMENTO, AREA, MICROAREA, FAMILIA, ESUS_SITUACAO, ENDERECO, NUMERO) "
+                "VALUES (9201, 'BENEDITA SEM DOMICILIO', '01', '0001', '03', '0070', 'S', 'RUA DAS ACÁCIAS', '15')");
+  c.Run([] {
+    AbreTela(TPedidoTela{"", "frmRel_Ficha_Familiar", 0}
+                 .Com("edPaciente_De", Variant(9201))
+                 .Com("edNomePaciente_De", Variant("BENEDITA SEM DOMICILIO"))
+                 .Com("edSegmento", Variant("01"))
+                 .Com("edArea", Variant("0001"))
+                 .Com("edMicroArea", Variant("03"))
+                 .Com("edFamilia", Variant("0070"))
+                 .Com("GruposPacienteDesabilitados", Variant(true)));
+  });
+  ASSERT_EQ(c.TopForm(), "frmRel_Ficha_Familiar");
+  EXPECT_FALSE(c.Enabled("gbPacienteDe"));
+  c.Click("btnImprimir");
+  EXPECT_EQ(s.Msg(), "Informe o código final!");
+  c.Run([] { frmRel_Ficha_Familiar().edPaciente_Ate.SetText("9201"); });
+  c.Click("btnImprimir");
+  ASSERT_EQ(c.TopForm(), "frmImpressao") << testing::PrintToString(c.Messages());
+  std::string pdf;
+  c.Run([&] {
+    for (auto& e : std::filesystem::directory_iterator(Session::Current().CacheFolder()))
+      if (e.path().extension() == ".pdf") pdf = e.path().string();
+  });
+  const std::string texto = TextoPdf(pdf);
+  EXPECT_NE(texto.find("PRONTUÁRIO DA FAMÍLIA"), std::string::npos) << texto;
+  EXPECT_NE(texto.find("RUA DAS ACÁCIAS"), std::string::npos) << texto;
+  EXPECT_NE(texto.find("BENEDITA SEM DOMICILIO"), std::string::npos) << texto;
+  c.Click("btnSair");
+  // Nothing was saved.
+  EXPECT_EQ(s.Um("SELECT COUNT(*) FROM DOMICILIO WHERE FAMILIA = '0070'"), "0");
 }
