@@ -16,6 +16,7 @@
 #include "patients/history/u_telas_historico.h"
 #include "patients/households/u_telas_domicilio.h"
 #include "reports/framework/u_telas_relatorios.h"
+#include "documents/u_telas_documentos.h"
 #include "scheduling/u_telas_agenda.h"
 
 namespace vel::test {
@@ -48,6 +49,7 @@ Modulo::Modulo(Databases existentes) : dbs(std::move(existentes)) {
   RegistraTelasHistorico();
   RegistraTelasDomicilio();
   RegistraTelasAgenda();
+  RegistraTelasDocumentos();
   app.OnSessionStart = [](Session&) { uMM(); };
   app.MainForm = [](Session&) -> TForm& { return MainForm(); };
 }
