@@ -27,6 +27,7 @@
 #include "reception/absences/u_telas_faltas.h"
 #include "patients/u_telas_pacientes.h"
 #include "reports/framework/u_telas_relatorios.h"
+#include "messaging/u_telas_mensageria.h"
 
 namespace fs = std::filesystem;
 using namespace vel;
@@ -126,6 +127,7 @@ int main(int argc, char** argv) {
   // Each area's screens, before any session.
   RegistraTelasFrame();
   RegistraTelasRelatorios();
+  RegistraTelasMensageria();
   RegistraTelasEnderecos();
   RegistraTelasFaltas();
   RegistraTelasPacientes();

@@ -12,6 +12,7 @@
 #include "reception/absences/u_telas_faltas.h"
 #include "patients/u_telas_pacientes.h"
 #include "reports/framework/u_telas_relatorios.h"
+#include "messaging/u_telas_mensageria.h"
 
 namespace vel::test {
 
@@ -35,6 +36,7 @@ Modulo::Modulo(Databases existentes) : dbs(std::move(existentes)) {
   m.UniGUIServerModuleCreate(app);
   RegistraTelasFrame();
   RegistraTelasRelatorios();
+  RegistraTelasMensageria();
   RegistraTelasEnderecos();
   RegistraTelasFaltas();
   RegistraTelasPacientes();
