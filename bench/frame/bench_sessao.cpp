@@ -12,6 +12,8 @@
 //
 // The server runs in a child process, so the clients' sockets and buffers are not
 // counted in its memory. Usage: bench_sessao [sessions] (1000 unless given).
+// VEL_BENCH_PREFIXO runs the server under a profiler, e.g.
+//   VEL_BENCH_PREFIXO="heaptrack -o /tmp/ht" bench_sessao 200
 #include <malloc.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -96,7 +98,7 @@ size_t HeapInUse() {
 }
 
 // The server side: the module set up as the program sets it up, on a free port.
-// Writes "port param" at its start, then "attachments-in-use heap-bytes" for each
+// Writes "port pid param" at its start, then "attachments-in-use heap-bytes" for each
 // byte it reads; ends on end of input.
 [[noreturn]] void Servidor(int in, int out) {
   int rc = 0;
@@ -110,7 +112,7 @@ size_t HeapInUse() {
     std::string param = m.ParametroUser(2);
     vel::TSQLConnection::ClosePool();
     char c;
-    std::string hello = std::to_string(server.Port()) + " " + param + "\n";
+    std::string hello = std::to_string(server.Port()) + " " + std::to_string(getpid()) + " " + param + "\n";
     if (write(out, hello.data(), hello.size()) < 0) rc = 1;
     while (rc == 0 && read(in, &c, 1) == 1) {
       std::string line = std::to_string(vel::TSQLConnection::AttachmentsInUse()) + " " +
@@ -208,6 +210,7 @@ void Linha(const char* nome, double valor, const char* unidade, const char* alvo
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 4 && std::string(argv[1]) == "--servidor") Servidor(std::atoi(argv[2]), std::atoi(argv[3]));
   const int n = argc > 1 ? std::max(1, std::atoi(argv[1])) : 1000;
   const int extra = 100;
   int to_child[2], from_child[2];
@@ -216,18 +219,27 @@ int main(int argc, char** argv) {
   if (pid == 0) {
     close(to_child[1]);
     close(from_child[0]);
-    Servidor(to_child[0], from_child[1]);
+    const char* prefixo = std::getenv("VEL_BENCH_PREFIXO");
+    if (!prefixo || !*prefixo) Servidor(to_child[0], from_child[1]);
+    // The server as a program of its own under the profiler (the pipes stay open
+    // across exec).
+    std::string cmd = std::string(prefixo) + " /proc/" + std::to_string(getppid()) + "/exe --servidor " +
+                      std::to_string(to_child[0]) + " " + std::to_string(from_child[1]);
+    execl("/bin/sh", "sh", "-c", cmd.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
   }
   close(to_child[0]);
   close(from_child[1]);
   FILE* fromServer = fdopen(from_child[0], "r");
-  int port = 0;
+  int port = 0, servidor = 0;
   char buf[8192];
-  if (std::fscanf(fromServer, "%d %8191s", &port, buf) != 2) {
+  if (std::fscanf(fromServer, "%d %d %8191s", &port, &servidor, buf) != 3) {
     std::fprintf(stderr, "bench_sessao: the server did not start\n");
     return 1;
   }
   std::string param = buf;
+  // The server's own process (under a profiler, the child is its shell).
+  const pid_t srv = servidor;
   // The attachments in use and the heap in use of the server.
   auto estado = [&] {
     std::pair<int, double> r{-1, 0};
@@ -242,7 +254,7 @@ int main(int argc, char** argv) {
   try {
     asio::io_context io;
     std::vector<std::unique_ptr<Cliente>> clientes;
-    size_t inicio = ResidentBytes(pid);
+    size_t inicio = ResidentBytes(srv);
     double heapInicio = estado().second;
     // The first session loads what the process keeps for all (database caches, the
     // shared tables); it is counted with the others.
@@ -252,14 +264,14 @@ int main(int argc, char** argv) {
       c->Inicia(param);
       c->EscolheUnidade();
       clientes.push_back(std::move(c));
-      if (i + 1 == std::min(100, n)) depoisDe100 = ResidentBytes(pid);
+      if (i + 1 == std::min(100, n)) depoisDe100 = ResidentBytes(srv);
     }
-    size_t com_n = ResidentBytes(pid);
+    size_t com_n = ResidentBytes(srv);
     auto [presas, heapCom] = estado();
 
     // More starts with the n open: server CPU and the client's wall time each.
     std::vector<double> parede;
-    double cpu0 = CpuMillis(pid);
+    double cpu0 = CpuMillis(srv);
     for (int i = 0; i < extra; ++i) {
       auto c = std::make_unique<Cliente>(Cliente{io, port, nullptr, 0});
       auto t = Clock::now();
@@ -267,7 +279,7 @@ int main(int argc, char** argv) {
       parede.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t).count());
       clientes.push_back(std::move(c));
     }
-    double cpuInicio = (CpuMillis(pid) - cpu0) / extra;
+    double cpuInicio = (CpuMillis(srv) - cpu0) / extra;
 
     double kib = static_cast<double>(com_n - inicio) / 1024.0 / n;
     std::printf("%d real sessions after the unit choice, each holding its WebSocket\n", n);

@@ -25,9 +25,14 @@
 #include "platform/ui/session.h"
 #include "patients/address/u_telas_enderecos.h"
 #include "reception/absences/u_telas_faltas.h"
+#include "reception/sheets/u_telas_fichas.h"
+#include "registers/u_telas_cadastros.h"
 #include "patients/u_telas_pacientes.h"
+#include "patients/history/u_telas_historico.h"
+#include "patients/households/u_telas_domicilio.h"
 #include "reports/framework/u_telas_relatorios.h"
 #include "messaging/u_telas_mensageria.h"
+#include "scheduling/u_telas_agenda.h"
 
 namespace fs = std::filesystem;
 using namespace vel;
@@ -130,7 +135,12 @@ int main(int argc, char** argv) {
   RegistraTelasMensageria();
   RegistraTelasEnderecos();
   RegistraTelasFaltas();
+  RegistraTelasFichas();
+  RegistraTelasCadastros();
   RegistraTelasPacientes();
+  RegistraTelasHistorico();
+  RegistraTelasDomicilio();
+  RegistraTelasAgenda();
 
   TApplication app;
   app.TempFolder = settings.Get("Servidor", "PastaTemp", "var/temp");

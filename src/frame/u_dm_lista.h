@@ -109,6 +109,8 @@ class TdmLista : public TDataModule {
   TDataSource dsLisAus{this, "dsLisAus"};
   TClientDataSet cdsLisPni{this, "cdsLisPni"};
   TDataSource dsLisPni{this, "dsLisPni"};
+  TClientDataSet cdsFicAte{this, "cdsFicAte"};
+  TDataSource dsFicAte{this, "dsFicAte"};
   TClientDataSet cdsModRec{this, "cdsModRec"};
   TDataSource dsModRec{this, "dsModRec"};
   TClientDataSet cdsLisCIAP{this, "cdsLisCIAP"};

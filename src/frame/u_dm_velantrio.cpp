@@ -20,6 +20,7 @@ TdmVel::TdmVel(TComponent* owner) : TDataModule(owner, "dmVel") {
   Liga(sqlCID, dspCID, &cdsCID, "CID", kOpcoesPadrao, upWhereKeyOnly);
   Liga(sqlTipFicha, dspTipFicha, &cdsTipFicha, "TIPOFICHA", kOpcoesPadrao, upWhereKeyOnly);
   Liga(sqlMotFalta, dspMotFalta, &cdsMotFalta, "FICHAATENDIMENTO_MOTIVO_FALTA", kOpcoesPadrao, upWhereKeyOnly);
+  Liga(sqlSintoma, dspSintoma, &cdsSintoma, "SINTOMA", kOpcoesPadrao, upWhereKeyOnly);
   Liga(sqlGestacao, dspGestacao, &cdsGestacao, "SPN_GESTACAO", kOpcoesPadrao, upWhereKeyOnly);
   Liga(sqlAcomp, dspAcomp, &cdsAcomp, "SPN_ACOMPANHAMENTO", kOpcoesPadrao, upWhereKeyOnly);
   Liga(sqlTipAtend, dspTipAtend, &cdsTipAtend, "TU_TIPO_ATENDIMENTO", kOpcoesPadrao, upWhereKeyOnly);
@@ -103,6 +104,8 @@ TdmVel::TdmVel(TComponent* owner) : TDataModule(owner, "dmVel") {
   LigaProducao();
   LigaRegistros();
   LigaCampos();
+  LigaReceitas();
+  LigaAgenda();
 }
 
 void TdmVel::Liga(TSQLQuery& sql, TDataSetProvider& dsp, TClientDataSet* cds, const char* tabela, TProviderOptions opcoes,

@@ -78,6 +78,9 @@ class TdmVel : public TDataModule {
   TSQLQuery sqlMotFalta{this, "sqlMotFalta"};
   TDataSetProvider dspMotFalta{this, "dspMotFalta"};
   TClientDataSet cdsMotFalta{this, "cdsMotFalta"};
+  TSQLQuery sqlSintoma{this, "sqlSintoma"};
+  TDataSetProvider dspSintoma{this, "dspSintoma"};
+  TClientDataSet cdsSintoma{this, "cdsSintoma"};
   TSQLQuery sqlGestacao{this, "sqlGestacao"};
   TDataSetProvider dspGestacao{this, "dspGestacao"};
   TClientDataSet cdsGestacao{this, "cdsGestacao"};
@@ -136,6 +139,10 @@ class TdmVel : public TDataModule {
   TSQLQuery sqlItRec{this, "sqlItRec"};
   TDataSetProvider dspItRec{this, "dspItRec"};
   TClientDataSet cdsItRec{this, "cdsItRec"};
+  // Medicines kept on a sheet (u_dm_velantrio_receitas.cpp with the prescriptions).
+  TSQLQuery sqlFARec{this, "sqlFARec"};
+  TDataSetProvider dspFARec{this, "dspFARec"};
+  TClientDataSet cdsFARec{this, "cdsFARec"};
   TSQLQuery sqlTipEnca{this, "sqlTipEnca"};
   TDataSetProvider dspTipEnca{this, "dspTipEnca"};
   TClientDataSet cdsTipEnca{this, "cdsTipEnca"};
@@ -302,6 +309,58 @@ class TdmVel : public TDataModule {
   TSQLQuery sqlTipVig{this, "sqlTipVig"};
   TDataSetProvider dspTipVig{this, "dspTipVig"};
 
+  // --- Scheduling (u_dm_velantrio_agenda.cpp): appointments, vacancy blocks, vacancy
+  // types, the waiting list, holidays with their exceptions and absences; the
+  // conflict checks of a new booking and the return classification.
+  TSQLQuery sqlAgeCon{this, "sqlAgeCon"};
+  TDataSetProvider dspAgeCon{this, "dspAgeCon"};
+  TClientDataSet cdsAgeCon{this, "cdsAgeCon"};
+  TSQLQuery sqlAgeExa{this, "sqlAgeExa"};
+  TDataSetProvider dspAgeExa{this, "dspAgeExa"};
+  TClientDataSet cdsAgeExa{this, "cdsAgeExa"};
+  TSQLQuery sqlAgeVag{this, "sqlAgeVag"};
+  TDataSetProvider dspAgeVag{this, "dspAgeVag"};
+  TClientDataSet cdsAgeVag{this, "cdsAgeVag"};
+  TSQLQuery sqlExVag{this, "sqlExVag"};
+  TDataSetProvider dspExVag{this, "dspExVag"};
+  TClientDataSet cdsExVag{this, "cdsExVag"};
+  TSQLQuery sqlEsp{this, "sqlEsp"};
+  TDataSetProvider dspEsp{this, "dspEsp"};
+  TClientDataSet cdsEsp{this, "cdsEsp"};
+  TSQLQuery sqlFeriado{this, "sqlFeriado"};
+  TDataSetProvider dspFeriado{this, "dspFeriado"};
+  TClientDataSet cdsFeriado{this, "cdsFeriado"};
+  TSQLQuery sqlFerExc{this, "sqlFerExc"};
+  TDataSetProvider dspFerExc{this, "dspFerExc"};
+  TClientDataSet cdsFerExc{this, "cdsFerExc"};
+  TSQLQuery sqlAusen{this, "sqlAusen"};
+  TDataSetProvider dspAusen{this, "dspAusen"};
+  TClientDataSet cdsAusen{this, "cdsAusen"};
+  // The conflicting appointments of the last check, shown by its dialog.
+  TClientDataSet cdsPacAge{this, "cdsPacAge"};
+  // The refusal of a booking on a day without free places (the whole save is undone).
+  static const char* const kVagasEsgotadas;
+  // How an appointment save ended: stored, refused for lack of places (the message
+  // shown, nothing stored), or failed otherwise (its message shown).
+  enum class TGravacaoAgenda { Gravada, SemVagas, Falhou };
+  TGravacaoAgenda GravaAgendamentos(const std::vector<TClientDataSet*>& Datasets);
+  // May the booking go on? Each check whose behaviour is not 'I' shows its dialog
+  // when the patient holds a conflicting appointment; "Cancelar" ends with false.
+  bool Verifica_Agenda_Paciente(int Unidade, int Paciente, const std::string& Especialidade, TDateTime Data,
+                                const std::string& Duplicidade, const std::string& Futura, const std::string& Falta);
+  bool Verifica_Agenda_Procedimento_Paciente(int Unidade, int Paciente, const std::string& Procedimento, TDateTime Data,
+                                             const std::string& Duplicidade, const std::string& Futura);
+  // The attendance type of a new attendance by the municipality's rules: "000" not
+  // classified, "002" first visit, "003" return, "999" no billing competence.
+  std::string Consulta_Retorno(int Paciente, const std::string& Medico, const std::string& Especialidade, TDateTime Data);
+  // The release password of the booking checks: whether one is configured, and
+  // whether a typed one is it (compared here, in constant time; never shown).
+  bool TemSenhaLiberarAgenda();
+  bool ConfereSenhaLiberarAgenda(const std::string& Digitada);
+  // Computes vBloquear_Municipio_Age (when an appointment dataset opens).
+  void CalculaBloqueioMunicipio();
+  // --- end of scheduling
+
   // The procedure rules of the billing area that the procedure, diagnosis and
   // production rows call. The national rules are the session data module's; the
   // others accept until the billing area gives its own (tests give stand-ins).
@@ -357,6 +416,10 @@ class TdmVel : public TDataModule {
   void LigaSAMU();
   void LigaProducao();
   void LigaCampos();
+  void LigaReceitas();
+  void LigaAgenda();      // scheduling
+  bool esgotadas_ = false;  // a booking of the save in progress found no place
+  std::string SenhaLiberarAgenda();
   void NumeraItem(TClientDataSet& delta, const TDataSetProvider& pai, const char* contador, const char* semPai);
   struct TRepasse {
     uint64_t gravacao = 0;
@@ -377,6 +440,9 @@ class TdmVel : public TDataModule {
 };
 
 TdmVel& dmVel();
+
+// The key counter of a unit's prescriptions of a year: "RECEITA-0001234-2024".
+std::string ContadorReceita(const Variant& Unidade, const Variant& Ano);
 
 // --- Encounter-sheet rules
 // The attendance-order parameter of a new sheet by FLAG_ORDEM_FA ("E", "P"); empty

@@ -43,6 +43,18 @@ std::string Configuracao(const char* campo) {
   return r;
 }
 
+// Tables of other areas that a database may not have yet.
+bool TabelaExiste(const char* tabela) {
+  TClientDataSet& v = dm().cdsGet_Values;
+  v.Close();
+  v.SetCommandText("SELECT 1 FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = :NOME");
+  v.Params.ParamByName("NOME").SetAsString(tabela);
+  v.Open();
+  const bool existe = !v.IsEmpty();
+  v.Close();
+  return existe;
+}
+
 }  // namespace
 
 namespace regras_vel {
@@ -190,6 +202,14 @@ void TdmVel::LigaRegrasFicha() {
       ExecutaSQLComErro("UPDATE AGENDA SET NFICHA = NULL, FLG_REALIZOU = NULL WHERE CD_UNIDADE = :CD_UNIDADE AND NFICHA = :NFICHA", p);
       ExecutaSQLComErro(
           "UPDATE AGENDASERV SET NFICHA = NULL, FLG_REALIZOU = NULL WHERE CD_UNIDADE = :CD_UNIDADE AND NFICHA = :NFICHA", p);
+      // In the same transaction: a failed deletion leaves its follow-up sheets
+      // attached and the rows that no dataset of the deletion holds in place.
+      ExecutaSQLComErro(
+          "UPDATE FICHAATENDIMENTO SET NFICHA_ANTERIOR = NULL WHERE CD_UNIDADE = :CD_UNIDADE AND NFICHA_ANTERIOR = :NFICHA", p);
+      for (const char* tabela : {"CIAPFICHA", "FICHAATENDIMENTO_VACINA", "FICHAATENDIMENTO_CUSTOMIZADO",
+                                 "FICHAATENDIMENTO_QUESTIONARIO", "CHAMADAS"})
+        if (TabelaExiste(tabela))
+          ExecutaSQLComErro(std::string("DELETE FROM ") + tabela + " WHERE CD_UNIDADE = :CD_UNIDADE AND NFICHA = :NFICHA", p);
     }
   };
 

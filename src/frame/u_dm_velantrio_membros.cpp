@@ -44,6 +44,7 @@
 #include "model/u_classe_posologia.h"
 #include "model/u_classe_procedficha.h"
 #include "model/u_classe_raca.h"
+#include "model/u_classe_sintoma.h"
 #include "model/u_classe_spn_gestacao.h"
 #include "model/u_classe_tipo_vaga.h"
 #include "model/u_classe_tipoenca.h"
@@ -125,6 +126,7 @@ void TdmVel::LigaMembros() {
       {&dspTurnos, "TURNO", &TTurno},
       {&dspPosol, "POSOLOGIA", &TPosologia, R::Sempre, "CD_POSOLOGIA"},
       {&dspRaca, "RACA", &TRaca, R::Sempre, "CD_RACA"},
+      {&dspSintoma, "SINTOMA", &TSintoma, R::Sempre, "CD_SINTOMA"},
       {&dspTri, "FICHAATENDIMENTO", &TFichaatendimento},
       {&dspPos, "FICHAATENDIMENTO", &TFichaatendimento},
       {&dspFAEvo, "FICHAATENDIMENTO_EVOLUCAO", &TFichaatendimento_evolucao},

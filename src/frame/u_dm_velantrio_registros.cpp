@@ -1,5 +1,5 @@
 // The register datasets of TdmVel kept by the register screens: countries and
-// the reasons of an absence.
+// the reasons of an absence and the symptoms.
 #include "data/u_classe_base.h"
 #include "data/u_gera_id.h"
 #include "frame/u_dm.h"
@@ -36,6 +36,9 @@ void TdmVel::LigaRegistros() {
   dspMotFalta.AfterUpdateRecord = [](TDataSetProvider&, TClientDataSet&, TClientDataSet& delta, TUpdateKind k) {
     dm().Log(uMM().US_LOGIN, "FICHAATENDIMENTO_MOTIVO_FALTA", delta, k);
   };
+
+  // Numbered by the provider from the counter SINTOMA; 0 until then.
+  cdsSintoma.OnNewRecord = [](TDataSet& ds) { ds.FieldByName("CD_SINTOMA").SetAsInteger(0); };
 }
 
 }  // namespace vel

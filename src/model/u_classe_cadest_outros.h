@@ -1,7 +1,11 @@
-// TCadest_outros: medicines outside the stock catalogue (table CADEST_OUTROS, key
-// CD_MEDICAMENTO), with the route's name.
+// TCadest_outros: medicines a prescription may name without being stock products
+// (table CADEST_OUTROS, key CD_MEDICAMENTO from the counter "CADEST_OUTROS";
+// FLG_ATIVO "S" active, "N" not), with the unit's and the way of application's names.
 //
-// Variants: 0/9 all, 1 empty, 2 one [CD_MEDICAMENTO], 3 by description [DISC1: a LIKE pattern].
+// Variants: 0/9 all, 1 empty, 2 one [CD_MEDICAMENTO], 3 by name [DISC1: a LIKE
+// pattern], 4 by exact name [DISC1], 5 everything a prescription may name: active
+// other medicines and active prescribable stock products (names with two leading
+// blanks, so that they sort first).
 #pragma once
 
 #include "data/u_classe_base.h"

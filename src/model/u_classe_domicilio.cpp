@@ -14,7 +14,22 @@ constexpr TCampo kCampos[] = {
     {.campo = "CEP", .tamanho = 10},
     {.campo = "FONE", .rotulo = "Telefone", .tamanho = 14},
     {.campo = "FONE2", .rotulo = "Telefone 2", .tamanho = 14},
-    {.campo = "DT_ATUALIZACAO", .rotulo = "Atualização"},
+    {.campo = "DT_ATUALIZACAO", .rotulo = "Atualização", .mascara = "!99/99/9999;1;_"},
+    {.campo = "CD_DOMICILIO", .tamanho = 10},
+    {.campo = "CD_BAIRRO", .tamanho = 5},
+    {.campo = "CD_MUNICIPIO", .tamanho = 7},
+    {.campo = "TP_DOMICILIO", .tamanho = 20},
+    {.campo = "TP_POSSE_TERRA", .tamanho = 20},
+    {.campo = "TP_CONSTRUCAO", .tamanho = 30},
+    {.campo = "TP_ENERGIA", .tamanho = 30},
+    {.campo = "TP_AGUA_ABASTECIMENTO", .tamanho = 30},
+    {.campo = "TP_AGUA_TRATAMENTO", .tamanho = 30},
+    {.campo = "TP_ESCOAMENTO", .tamanho = 30},
+    {.campo = "TP_LIXO", .tamanho = 30},
+    {.campo = "FLG_RENDA", .tamanho = 3},
+    {.campo = "MES_RESIDE", .tamanho = 2},
+    {.campo = "ESUS_DT_ENVIO", .mascara = "!99/99/9999;1;_"},
+    {.campo = "ESUS_HR_ENVIO", .mascara = "!99:99;1;_"},
 };
 constexpr std::string_view kChave[] = {"SEGMENTO", "AREA", "MICROAREA", "FAMILIA"};
 constexpr std::string_view kSemFlag[] = {"BAIRRO", "MUNICIPIO", "UF", "PACIENTE", "NCARTAO", "DATANASCIMENTO", "NMATRICULA"};
@@ -29,7 +44,7 @@ std::string TDomicilio_T::Get_SQL(int TipoSQL) const {
   switch (TipoSQL) {
     case 0:
     case 9: return base;
-    case 1: return base + " WHERE D.SEGMENTO IS NULL";
+    case 1: return base + " WHERE D.SEGMENTO = 'XX'";
     case 2: return base + " WHERE D.SEGMENTO = :SEGMENTO AND D.AREA = :AREA AND D.MICROAREA = :MICROAREA AND D.FAMILIA = :FAMILIA ";
     default: return {};
   }

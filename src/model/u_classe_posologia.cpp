@@ -4,8 +4,8 @@ namespace vel {
 
 namespace {
 constexpr TCampo kCampos[] = {
-    {.campo = "CD_POSOLOGIA", .rotulo = "Código", .tamanho = 10, .obrigatorio = true},
-    {.campo = "DE_POSOLOGIA", .rotulo = "Posologia", .tamanho = 200},
+    {.campo = "CD_POSOLOGIA", .obrigatorio = true},
+    {.campo = "DE_POSOLOGIA", .tamanho = 150},
 };
 constexpr std::string_view kChave[] = {"CD_POSOLOGIA"};
 }  // namespace
@@ -14,12 +14,13 @@ TCampos TPosologia_T::Campos() const { return kCampos; }
 TNomes TPosologia_T::Chave() const { return kChave; }
 
 std::string TPosologia_T::Get_SQL(int TipoSQL) const {
-  const std::string base = "SELECT P.* FROM POSOLOGIA P ";
+  const std::string base = "SELECT * FROM POSOLOGIA";
   switch (TipoSQL) {
     case 0:
     case 9: return base;
-    case 1: return base + "WHERE 1 = 0";
-    case 2: return base + "WHERE P.CD_POSOLOGIA = :CD_POSOLOGIA";
+    case 1: return base + " WHERE CD_POSOLOGIA IS NULL ";
+    case 2: return base + " WHERE CD_POSOLOGIA = :CD_POSOLOGIA ";
+    case 3: return base + " WHERE DE_POSOLOGIA LIKE :DE_POSOLOGIA ";
     default: return {};
   }
 }

@@ -1,7 +1,9 @@
-// TPosologia: the dosage texts (table POSOLOGIA, key CD_POSOLOGIA).
+// TPosologia: the standard dosage texts (table POSOLOGIA, key CD_POSOLOGIA, from
+// the counter "POSOLOGIA").
 //
 // Variants (parameters in brackets):
 //   0, 9 every row   1 empty structure   2 one row [CD_POSOLOGIA]
+//   3 by text [DE_POSOLOGIA: a LIKE pattern]
 #pragma once
 
 #include "data/u_classe_base.h"

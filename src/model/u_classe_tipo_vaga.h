@@ -1,7 +1,5 @@
-// TTipo_vaga: the kinds of vacancy (table TIPO_VAGA, key CD_TIPO_VAGA).
-//
-// Variants (parameters in brackets):
-//   0, 9 every row   1 empty structure   2 one row [CD_TIPO_VAGA]
+// TTipo_vaga: the kinds of vacancy (TIPO_VAGA, key CD_TIPO_VAGA; code 1 is
+// reserved by the system).
 #pragma once
 
 #include "data/u_classe_base.h"
@@ -14,6 +12,7 @@ struct TTipo_vaga_T final : TClasse_Base {
  protected:
   TCampos Campos() const override;
   TNomes Chave() const override;
+  TNomes SemFlag() const override;
 };
 inline constexpr TTipo_vaga_T TTipo_vaga;
 

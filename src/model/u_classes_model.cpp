@@ -1,9 +1,19 @@
 #include "model/u_classes_model.h"
 
+#include "model/u_classe_agenda.h"
+#include "model/u_classe_agenda_vagas.h"
+#include "model/u_classe_agendaserv.h"
+#include "model/u_classe_agendaserv_preparo.h"
+#include "model/u_classe_agendaserv_vagas.h"
+#include "model/u_classe_ausencia_prof.h"
+#include "model/u_classe_espera.h"
+#include "model/u_classe_feriado.h"
+#include "model/u_classe_feriado_excessao.h"
 #include "model/u_classe_agendatransp_tipo.h"
 #include "model/u_classe_agravo.h"
 #include "model/u_classe_agravo_itens.h"
 #include "model/u_classe_anexos.h"
+#include "model/u_classe_aplicacao_medicacao.h"
 #include "model/u_classe_arquivos_android.h"
 #include "model/u_classe_auto_custo.h"
 #include "model/u_classe_cadciap.h"
@@ -38,6 +48,7 @@
 #include "model/u_classe_desfor.h"
 #include "model/u_classe_documento_anexo.h"
 #include "model/u_classe_domicilio.h"
+#include "model/u_classe_psf_historico.h"
 #include "model/u_classe_enca_modelo.h"
 #include "model/u_classe_enca_modelo_item.h"
 #include "model/u_classe_especialidades.h"
@@ -51,8 +62,10 @@
 #include "model/u_classe_fichaatendimento_evolucao.h"
 #include "model/u_classe_fichaatendimento_hiperdia.h"
 #include "model/u_classe_fichaatendimento_samu.h"
+#include "model/u_classe_fichaatendimento_receita.h"
 #include "model/u_classe_fotos.h"
 #include "model/u_classe_internacao.h"
+#include "model/u_classe_itens.h"
 #include "model/u_classe_med_hiperdia.h"
 #include "model/u_classe_medico_convenio.h"
 #include "model/u_classe_medico_proced.h"
@@ -73,10 +86,13 @@
 #include "model/u_classe_questionario.h"
 #include "model/u_classe_raca.h"
 #include "model/u_classe_recado.h"
+#include "model/u_classe_receita.h"
+#include "model/u_classe_receita_item.h"
 #include "model/u_classe_regiao.h"
 #include "model/u_classe_requisicao.h"
 #include "model/u_classe_sadt.h"
 #include "model/u_classe_ruas.h"
+#include "model/u_classe_sintoma.h"
 #include "model/u_classe_spn_gestacao.h"
 #include "model/u_classe_tabelas.h"
 #include "model/u_classe_telefones_uteis.h"
@@ -115,6 +131,7 @@ std::span<const TClasseRegistrada> ClassesModel() {
       {"TAgravo", &TAgravo},
       {"TAgravo_itens", &TAgravo_itens},
       {"TAnexos", &TAnexos, {}, true},
+      {"TAplicacao_medicacao", &TAplicacao_medicacao},
       {"TArquivos_android", &TArquivos_android},
       {"TAuto_custo", &TAuto_custo},
       {"TCadciap", &TCadciap},
@@ -150,6 +167,7 @@ std::span<const TClasseRegistrada> ClassesModel() {
       {"TDesfor", &TDesfor},
       {"TDocumento_anexo", &TDocumento_anexo},
       {"TDomicilio", &TDomicilio},
+      {"TPsf_historico", &TPsf_historico},
       {"TEnca_modelo", &TEnca_modelo},
       {"TEnca_modelo_item", &TEnca_modelo_item},
       {"TEspecialidades", &TEspecialidades},
@@ -163,8 +181,10 @@ std::span<const TClasseRegistrada> ClassesModel() {
       {"TFichaatendimento_evolucao", &TFichaatendimento_evolucao},
       {"TFichaatendimento_hiperdia", &TFichaatendimento_hiperdia},
       {"TFichaatendimento_samu", &TFichaatendimento_samu},
+      {"TFichaatendimento_receita", &TFichaatendimento_receita},
       {"TFotos", &TFotos, {}, true},
       {"TInternacao", &TInternacao},
+      {"TItens", &TItens},
       {"TMed_hiperdia", &TMed_hiperdia},
       {"TMedico_convenio", &TMedico_convenio},
       {"TMedico_proced", &TMedico_proced},
@@ -185,15 +205,27 @@ std::span<const TClasseRegistrada> ClassesModel() {
       {"TQuestionario", &TQuestionario},
       {"TRaca", &TRaca},
       {"TRecado", &TRecado},
+      {"TReceita", &TReceita},
+      {"TReceita_item", &TReceita_item},
       {"TRegiao", &TRegiao},
       {"TRequisicao", &TRequisicao},
       {"TSadt", &TSadt},
       {"TRuas", &TRuas},
+      {"TSintoma", &TSintoma},
       {"TSpn_gestacao", &TSpn_gestacao},
       {"TTabelas", &TTabelas},
       {"TTelefones_uteis", &TTelefones_uteis},
       {"TTipo_anexo", &TTipo_anexo},
       {"TTipo_vaga", &TTipo_vaga},
+      {"TAgenda", &TAgenda},
+      {"TAgenda_vagas", &TAgenda_vagas},
+      {"TAgendaServ", &TAgendaServ},
+      {"TAgendaServ_preparo", &TAgendaServ_preparo},
+      {"TAgendaServ_vagas", &TAgendaServ_vagas},
+      {"TAusencia_prof", &TAusencia_prof},
+      {"TEspera", &TEspera},
+      {"TFeriado", &TFeriado},
+      {"TFeriado_excessao", &TFeriado_excessao},
       {"TTipoenca", &TTipoenca},
       {"TTipoenca_layout", &TTipoenca_layout},
       {"TTipologr", &TTipologr},

@@ -12,6 +12,7 @@
 #include "frame/u_dm.h"
 #include "frame/u_funcoes_js.h"
 #include "model/u_permissoes.h"
+#include "platform/core/errors.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/session.h"
 #include "reports/framework/u_mm_relatorio.h"
@@ -29,11 +30,11 @@ const TLayoutRow kLayout[] = {
     {.Name = "btnUnificar", .Parent = "pnTopo", .Bounds = {377, 5, 90, 28}, .Visible = false},
     {.Name = "pnRodape", .Align = alBottom, .Height = 40},
     {.Name = "pnNavegar", .Parent = "pnRodape", .Bounds = {5, 6, 260, 28}},
-    {.Name = "btnPrimeiro", .Parent = "pnNavegar", .Bounds = {0, 0, 34, 28}, .Tag = 88},
-    {.Name = "btnAnterior", .Parent = "pnNavegar", .Bounds = {36, 0, 34, 28}, .Tag = 88},
-    {.Name = "btnProximo", .Parent = "pnNavegar", .Bounds = {72, 0, 34, 28}, .Tag = 88},
-    {.Name = "btnUltimo", .Parent = "pnNavegar", .Bounds = {108, 0, 34, 28}, .Tag = 88},
-    {.Name = "lblRegistro", .Parent = "pnNavegar", .Bounds = {150, 6, 100, 17}},
+    {.Name = "btnPrimeiro", .Parent = "pnNavegar", .Bounds = {0, 0, 44, 28}, .Tag = 88},
+    {.Name = "btnAnterior", .Parent = "pnNavegar", .Bounds = {46, 0, 44, 28}, .Tag = 88},
+    {.Name = "btnProximo", .Parent = "pnNavegar", .Bounds = {92, 0, 44, 28}, .Tag = 88},
+    {.Name = "btnUltimo", .Parent = "pnNavegar", .Bounds = {138, 0, 44, 28}, .Tag = 88},
+    {.Name = "lblRegistro", .Parent = "pnNavegar", .Bounds = {190, 6, 70, 17}},
     {.Name = "btnSalvar", .Parent = "pnRodape", .Bounds = {380, 6, 90, 28}, .ScreenMask = "Aguarde ..."},
     {.Name = "btnCancelar", .Parent = "pnRodape", .Bounds = {475, 6, 90, 28}},
     {.Name = "btnSair", .Parent = "pnRodape", .Bounds = {570, 6, 90, 28}, .Tag = 88},
@@ -392,6 +393,8 @@ void TTelaCadastro::btnImprimirClick() {
     TClasse_Base::AddFields_DBPipeline(d.ppLista);
     if (t.Layout.empty() || !CarregaLayoutPadrao(repLista, t.Layout)) repLista.CarregaTemplateOriginal();
     ImprimeRelatorio(t.Relatorio, repLista);
+  } catch (const EAbort&) {
+    throw;  // the session is going away while the viewer is open
   } catch (const std::exception& e) {
     LogServidor(std::string("Imprimir ") + t.Relatorio + ": " + e.what());
     Mensagem("Não há nada para imprimir!", 0);

@@ -199,8 +199,10 @@ TEST(DmCadastros, PatientCodeSeriesHistoryHouseholdAndFloatingPatients) {
     EXPECT_EQ(d.cdsFlutuante.FieldByName("FLG_FLUTUANTE").AsString(), "T");
   });
   const std::string& db = s.m.dbs.main;
-  // One history row: the address before the family-health change (no earlier ENDERECO).
-  EXPECT_EQ(test::Coluna(db, "SELECT COALESCE(SEGMENTO, '-') || '/' || COALESCE(NUMERO, '-') FROM PSF_HISTORICO"),
+  // One history row: the address before the family-health change (no earlier ENDERECO);
+  // the demo's own rows are numbered below the counter's start.
+  EXPECT_EQ(test::Coluna(db, "SELECT COALESCE(SEGMENTO, '-') || '/' || COALESCE(NUMERO, '-') FROM PSF_HISTORICO "
+                             "WHERE ID_PSF_HISTORICO > 1700"),
             (std::vector<std::string>{"-/-"}));
   EXPECT_EQ(Um(db, "SELECT COUNT(*) FROM DOMICILIO WHERE SEGMENTO = '01' AND AREA = '0003' AND MICROAREA = '05' "
                    "AND FAMILIA = '0010'"),

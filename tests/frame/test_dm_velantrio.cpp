@@ -38,6 +38,7 @@ const std::map<std::string, Esperado>& Tabela() {
       {"CID", {"CID", P, upWhereKeyOnly, true}},
       {"TipFicha", {"TIPOFICHA", P, upWhereKeyOnly, true}},
       {"MotFalta", {"FICHAATENDIMENTO_MOTIVO_FALTA", P, upWhereKeyOnly, true}},
+      {"Sintoma", {"SINTOMA", P, upWhereKeyOnly, true}},
       {"Gestacao", {"SPN_GESTACAO", P, upWhereKeyOnly, true}},
       {"Acomp", {"SPN_ACOMPANHAMENTO", P, upWhereKeyOnly, true}},
       {"TipAtend", {"TU_TIPO_ATENDIMENTO", P, upWhereKeyOnly, true}},
@@ -58,6 +59,7 @@ const std::map<std::string, Esperado>& Tabela() {
       {"Lei", {"LEITO", P, upWhereKeyOnly, true}},
       {"Rec", {"RECEITA", P, upWhereKeyOnly, true}},
       {"ItRec", {"RECEITA_ITEM", P, upWhereKeyOnly, true}},
+      {"FARec", {"FICHAATENDIMENTO_RECEITA", P, upWhereKeyOnly, true}},
       {"TipEnca", {"TIPOENCA", P, upWhereKeyOnly, true}},
       {"EncSta", {"ENCA_STATUS", S, upWhereKeyOnly, true}},
       {"ExaRes", {"EXAMES_REALIZADOS_RESULTADOS", P, upWhereKeyOnly, true}},
@@ -107,6 +109,14 @@ const std::map<std::string, Esperado>& Tabela() {
       {"ItMEnc", {"ENCA_MODELO_ITEM", P, upWhereKeyOnly, false}},
       {"TipLay", {"TIPOENCA_LAYOUT", P, upWhereKeyOnly, false}},
       {"TipVig", {"VIG_TIPO", P, upWhereKeyOnly, false}},
+      {"AgeCon", {"AGENDA", P, upWhereKeyOnly, true}},
+      {"AgeExa", {"AGENDASERV", P, upWhereKeyOnly, true}},
+      {"AgeVag", {"AGENDA_VAGAS", P, upWhereKeyOnly, true}},
+      {"ExVag", {"AGENDASERV_VAGAS", P, upWhereKeyOnly, true}},
+      {"Esp", {"ESPERA", P, upWhereKeyOnly, true}},
+      {"Feriado", {"FERIADO", P, upWhereKeyOnly, true}},
+      {"FerExc", {"FERIADO_EXCESSAO", 0, upWhereAll, true}},
+      {"Ausen", {"AUSENCIA_PROF", P, upWhereKeyOnly, true}},
   };
   return t;
 }

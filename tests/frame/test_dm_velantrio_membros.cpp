@@ -11,6 +11,7 @@
 #include "frame/u_dm.h"
 #include "frame/u_dm_velantrio.h"
 #include "model/u_classe_cadservico.h"
+#include "model/u_classe_tipo_vaga.h"
 #include "model/u_classe_fichaatendimento.h"
 #include "model/u_classe_fichaatendimento_cronograma.h"
 #include "model/u_classe_procedsadt.h"
@@ -56,10 +57,10 @@ TEST(MembrosDmVel, EachProviderNumbersNewRowsByItsRule) {
       int tag;               // the provider's Tag afterwards (-1: not looked at)
       const char* sql = nullptr;  // the class's query where its flags name joined columns
     };
-    const std::string servicos = TCadservico.Get_SQL(1);
+    const std::string servicos = TCadservico.Get_SQL(1), tipos = TTipo_vaga.Get_SQL(1);
     const Caso casos[] = {
-        {"cdsTipVag", "TIPO_VAGA", "CD_TIPO_VAGA", "DE_TIPO_VAGA", "0", "21", -1},
-        {"cdsTipVag", "TIPO_VAGA", "CD_TIPO_VAGA", "DE_TIPO_VAGA", "7", "7", -1},
+        {"cdsTipVag", "TIPO_VAGA", "CD_TIPO_VAGA", "DE_TIPO_VAGA", "0", "21", -1, tipos.c_str()},
+        {"cdsTipVag", "TIPO_VAGA", "CD_TIPO_VAGA", "DE_TIPO_VAGA", "7", "7", -1, tipos.c_str()},
         {"cdsFunc", "CADFUNC", "CD_FUNC", "NOME", "55", "31", -1},
         {"cdsServico", "CADSERVICO", "CD_SERVICO", "DE_SERVICO", "0", "41", 41, servicos.c_str()},
         {"cdsServico", "CADSERVICO", "CD_SERVICO", "DE_SERVICO", "50", "50", 41, servicos.c_str()},  // an own key leaves the Tag

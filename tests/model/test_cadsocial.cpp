@@ -76,7 +76,7 @@ TEST(Cadsocial, DemoKeysAreTheStoredPhoneticKeys) {
   for (todos->First(); !todos->Eof(); todos->Next(), ++n)
     EXPECT_EQ(todos->FieldByName("NOME_FONETICO").AsString(), GeraFonetica(todos->FieldByName("NOME").AsString()))
         << todos->FieldByName("NOME").AsString();
-  EXPECT_EQ(n, 62);  // the 17 of the households and the 45 of the registry screen
+  EXPECT_EQ(n, 76);  // the 17 of the households, the 45 of the registry screen and the 14 of micro-area 03
   EXPECT_EQ(Matriculas(dm, 13, {{"NOME_FONETICO", GeraFonetica("Thiago Rodrigues%", true)}}), (V{"10", "11"}));
   EXPECT_EQ(Matriculas(dm, 13, {{"NOME_FONETICO", GeraFonetica("maria da conceição%", true)}}), V{"6"});
 }
@@ -162,5 +162,5 @@ TEST(Cadsocial, SearchListsAndSummaries) {
   auto rotulos = Abrir(dm, TCadsocial.Get_SQL(14), {{"NMATRICULA1", 11}, {"NMATRICULA2", 12}, {"CD_UNIDADE", 1}});
   EXPECT_EQ(Linhas(*rotulos, {"PRONTUARIO", "PRONTUARIO_FISICO"}), (V{"11|A-0011", "12|A-0012"}));
   auto territorio = Abrir(dm, TCadsocial.Get_SQL(5));
-  EXPECT_EQ(territorio->Fields()[0]->AsInteger(), 40);  // with the registry screen's patients placed in Vila Nova
+  EXPECT_EQ(territorio->Fields()[0]->AsInteger(), 54);  // with the registry and household screens' patients in Vila Nova
 }

@@ -98,9 +98,10 @@ TEST(PacienteTela, EntriesNeedACurrentPatientAndOpenTheirScreens) {
   ASSERT_EQ(pedidos.size(), 1u);
   EXPECT_EQ(pedidos[0].Valor("edPacienteDe").AsInt(), 1);
   EXPECT_EQ(pedidos[0].Valor("dePacienteAte").AsString(), "JOÃO BATISTA DOS SANTOS");
-  // A screen not there yet says so by its title.
+  // The address history opens for the listed patient.
   item("btnHistorico", 3);
-  EXPECT_EQ(s.Msg(), "A tela \"Histórico de Endereços\" ainda não está disponível nesta versão.");
+  EXPECT_EQ(c.TopForm(), "frmPaciente_Historico_Endereco");
+  c.Click("btnOK");
   // A patient outside a family has no household sheet.
   c.Type("edPaciente", "5");
   c.Click("btnPesquisa");

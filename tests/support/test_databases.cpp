@@ -47,25 +47,43 @@ fs::path TemplateDir(bool seed) {
   fs::create_directories(base);
   fs::path dir = base / (ScriptsDigest() + (seed ? "-seed" : "-empty"));
   if (fs::exists(dir / "done")) return dir;
-  // One process builds; the others wait on the lock.
-  int fd = ::open((base / "lock").c_str(), O_CREAT | O_RDWR, 0666);
-  ::flock(fd, LOCK_EX);
+  // One process builds each template; the others wait on its lock. The lock is the
+  // template's own, so that a checkout with other scripts never waits on this one, and
+  // it is released however the build ends: a failed build must not leave it held.
+  struct Lock {
+    int fd;
+    explicit Lock(const fs::path& p) : fd(::open(p.c_str(), O_CREAT | O_RDWR | O_CLOEXEC, 0666)) {
+      if (fd < 0) throw std::runtime_error("cannot open " + p.string());
+      ::flock(fd, LOCK_EX);
+    }
+    ~Lock() {
+      ::flock(fd, LOCK_UN);
+      ::close(fd);
+    }
+    Lock(const Lock&) = delete;
+    Lock& operator=(const Lock&) = delete;
+  } lock(base / (dir.filename().string() + ".lock"));
   if (!fs::exists(dir / "done")) {
     fs::path tmp = base / (dir.filename().string() + ".tmp" + std::to_string(::getpid()));
     fs::remove_all(tmp);
     fs::create_directories(tmp);
-    for (const char* db : {"main", "log", "fotos"}) {
-      std::vector<fs::path> folders{SourceDir() / "db/schema" / db};
-      if (seed) folders.push_back(SourceDir() / "db/seed" / db);
-      BuildDatabase((tmp / (std::string(db) + ".fdb")).string(), "SYSDBA", "", folders);
+    try {
+      for (const char* db : {"main", "log", "fotos"}) {
+        std::vector<fs::path> folders{SourceDir() / "db/schema" / db};
+        if (seed) folders.push_back(SourceDir() / "db/seed" / db);
+        BuildDatabase((tmp / (std::string(db) + ".fdb")).string(), "SYSDBA", "", folders);
+      }
+    } catch (...) {
+      TSQLConnection::ClosePool();
+      std::error_code ec;
+      fs::remove_all(tmp, ec);
+      throw;
     }
     TSQLConnection::ClosePool();
     std::ofstream(tmp / "done") << "ok";
     fs::remove_all(dir);
     fs::rename(tmp, dir);
   }
-  ::flock(fd, LOCK_UN);
-  ::close(fd);
   return dir;
 }
 

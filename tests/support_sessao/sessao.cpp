@@ -10,9 +10,14 @@
 #include "platform/ui/session.h"
 #include "patients/address/u_telas_enderecos.h"
 #include "reception/absences/u_telas_faltas.h"
+#include "reception/sheets/u_telas_fichas.h"
+#include "registers/u_telas_cadastros.h"
 #include "patients/u_telas_pacientes.h"
+#include "patients/history/u_telas_historico.h"
+#include "patients/households/u_telas_domicilio.h"
 #include "reports/framework/u_telas_relatorios.h"
 #include "messaging/u_telas_mensageria.h"
+#include "scheduling/u_telas_agenda.h"
 
 namespace vel::test {
 
@@ -39,7 +44,12 @@ Modulo::Modulo(Databases existentes) : dbs(std::move(existentes)) {
   RegistraTelasMensageria();
   RegistraTelasEnderecos();
   RegistraTelasFaltas();
+  RegistraTelasFichas();
+  RegistraTelasCadastros();
   RegistraTelasPacientes();
+  RegistraTelasHistorico();
+  RegistraTelasDomicilio();
+  RegistraTelasAgenda();
   app.OnSessionStart = [](Session&) { uMM(); };
   app.MainForm = [](Session&) -> TForm& { return MainForm(); };
 }

@@ -25,7 +25,7 @@ namespace {
 
 const TLayoutRow kLayout[] = {
     {.Name = "frmLogradouros", .Width = 760, .Caption = ".: Cadastro de Logradouros"},
-    {.Name = "pnFiltros", .Height = 56},
+    {.Name = "pnFiltros", .Parent = "tsVisualizar", .Height = 56},
     {.Name = "lblFCodigo", .Parent = "pnFiltros", .Bounds = {8, 4, 60, 17}},
     {.Name = "edCodigo", .Parent = "pnFiltros", .Bounds = {8, 22, 70, 24}, .Tag = 3},
     {.Name = "lblFNome", .Parent = "pnFiltros", .Bounds = {84, 4, 150, 17}},

@@ -30,8 +30,7 @@ TfrmPesq_Bairro::TfrmPesq_Bairro(TComponent* owner)
 }
 
 void TfrmPesq_Bairro::Ordena() {
-  if (cdsPesquisa.Active()) cdsPesquisa.SetIndexFieldNames(cmbCampo.ItemIndex() == 1 ? "MUNICIPIO" : "DESCRICAO");
-  else cdsPesquisa.SetIndexFieldNames(cmbCampo.ItemIndex() == 1 ? "MUNICIPIO" : "DESCRICAO");
+  cdsPesquisa.SetIndexFieldNames(cmbCampo.ItemIndex() == 1 ? "MUNICIPIO" : "DESCRICAO");
 }
 
 }  // namespace vel

@@ -31,8 +31,7 @@ TfrmPesq_Logradouro::TfrmPesq_Logradouro(TComponent* owner)
 }
 
 void TfrmPesq_Logradouro::Ordena() {
-  if (cdsPesquisa.Active()) cdsPesquisa.SetIndexFieldNames("NOME");
-  else cdsPesquisa.SetIndexFieldNames("NOME");
+  cdsPesquisa.SetIndexFieldNames("NOME");
 }
 
 }  // namespace vel

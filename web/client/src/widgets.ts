@@ -463,6 +463,16 @@ export const widgets: Record<string, Widget> = {
       tabs.addEventListener('selected-changed', (e: any) => {
         if (c.state.updating) return;
         const i = e.detail.value;
+        // The tabs pick a tab of their own when their items are replaced, the
+        // hidden first one too (a register opened insert-only hides its list
+        // tab): such a choice is no user's, the server's page stays.
+        const tab = tabs.children[i] as any;
+        if (i >= 0 && i !== c.props.ai && (!tab || tab.hidden || tab.disabled)) {
+          c.state.updating = true;
+          tabs.selected = c.props.ai;
+          c.state.updating = false;
+          return;
+        }
         if (i !== c.props.ai && i >= 0) {
           c.props.ai = i;
           h.send(c, 'tab', { i });

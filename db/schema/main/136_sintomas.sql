@@ -1,0 +1,6 @@
+-- Symptoms that professionals pick into the clinical texts.
+CREATE TABLE SINTOMA (
+  CD_SINTOMA INTEGER NOT NULL,
+  DE_SINTOMA VARCHAR(100),
+  CONSTRAINT PK_SINTOMA PRIMARY KEY (CD_SINTOMA)
+);

@@ -1,0 +1,243 @@
+// The prescription datasets of TdmVel: the header (cdsRec) numbered per unit and
+// year in the save, its items (cdsItRec) taking the header's new number, the
+// medicines kept on a sheet (cdsFARec), the stored PDFs (cdsRecPDF) and the other
+// medicines (dspOutMed), each with its audit rows.
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "data/u_classe_base.h"
+#include "data/u_gera_id.h"
+#include "data/u_mensagens.h"
+#include "frame/u_change_velantrio.h"
+#include "frame/u_dm.h"
+#include "frame/u_dm_lista.h"
+#include "frame/u_dm_velantrio.h"
+#include "frame/u_dm_velantrio_regras.h"
+#include "frame/u_mm.h"
+#include "model/u_classe_cadest_outros.h"
+#include "model/u_classe_fichaatendimento_receita.h"
+#include "model/u_classe_receita.h"
+#include "model/u_classe_receita_item.h"
+#include "platform/core/datetime.h"
+#include "platform/core/errors.h"
+
+namespace vel {
+
+namespace {
+
+using namespace regras_vel;
+
+void Define(TDataSet& ds, const char* campo, const Variant& v) {
+  if (TField* f = ds.FindField(campo)) f->SetValue(v);
+}
+
+// The highest CD_ITEM of the rows the dataset holds (0 when none).
+int MaiorItem(TDataSet& ds) {
+  int maior = 0;
+  TField* f = ds.FindField("CD_ITEM");
+  if (!f) return 0;
+  for (int i = 0; i < ds.RecordCount(); ++i)
+    ds.WithRecord(i, [&] {
+      if (!f->IsNull() && f->AsInteger() > maior) maior = f->AsInteger();
+    });
+  return maior;
+}
+
+// QTD read as a whole number.
+int QuantidadeInteira(TDataSet& ds) {
+  TField* f = ds.FindField("QTD");
+  if (!f || f->IsNull()) return 0;
+  return static_cast<int>(std::trunc(f->AsFloat()));
+}
+
+// VLR_TOTAL = QTD x VLR_UNITARIO (4 decimals), written only when it changes.
+void TotalDoItem(TField& Sender) {
+  TDataSet& ds = Sender.DataSet();
+  TField* qtd = ds.FindField("QTD");
+  TField* unit = ds.FindField("VLR_UNITARIO");
+  TField* total = ds.FindField("VLR_TOTAL");
+  if (!qtd || !unit || !total || qtd->IsNull() || unit->IsNull()) return;
+  const double v = std::round(qtd->AsFloat() * unit->AsFloat() * 10000.0) / 10000.0;
+  if (total->IsNull() || std::fabs(total->AsFloat() - v) > 1e-9) total->SetAsFloat(v);
+}
+
+}  // namespace
+
+std::string ContadorReceita(const Variant& Unidade, const Variant& Ano) {
+  char buf[48];
+  std::snprintf(buf, sizeof buf, "RECEITA-%07d-%04d", Unidade.AsInt(), Ano.AsInt());
+  return buf;
+}
+
+void TdmVel::LigaReceitas() {
+  Liga(sqlFARec, dspFARec, &cdsFARec, "FICHAATENDIMENTO_RECEITA", kOpcoesPadrao, upWhereKeyOnly);
+
+  // --- Header ---
+  cdsRec.BeforeOpen = [](TDataSet& ds) {
+    TClasse_Base::AddFields(ds);
+    TReceita.SetFieldsProperties(ds);
+    LigaRegra(ds, "CD_MEDICO_AVULSA", &TChange_velantrio::CD_MEDICO_AVULSA_OnChange);
+  };
+  cdsRec.OnNewRecord = [this](TDataSet& ds) {
+    // The sheet: the reception's list when the form outside the consulting room
+    // asked for it, else the consultation's current sheet.
+    Variant ficha = Variant::Null();
+    const bool daLista = vLocal_Receita == "frmFicha_Atendimento";
+    vLocal_Receita.clear();
+    TClientDataSet& origem = daLista ? dmLista().cdsFicAte : cdsPos;
+    if (origem.Active() && !origem.IsEmpty()) ficha = origem.FieldByName("NFICHA").Value();
+    Tdm& d = dm();
+    const Variant unidade = d.cdsUA.FieldByName("CD_UNIDADE").Value();
+    int ano = DecodeDate(Date()).year;
+    if (!ficha.IsNull()) {
+      d.cdsGet_Data.Close();
+      d.cdsGet_Data.SetCommandText(
+          "SELECT F.DATA, F.NMATRICULA, F.CD_MEDICO, P.NOME, M.NOME AS MEDICO, M.TIPCODIGO FROM FICHAATENDIMENTO F "
+          "LEFT JOIN CADSOCIAL P ON P.NMATRICULA = F.NMATRICULA LEFT JOIN CADMEDICO M ON M.CD_MEDICO = F.CD_MEDICO "
+          "WHERE F.CD_UNIDADE = :CD_UNIDADE AND F.NFICHA = :NFICHA");
+      d.cdsGet_Data.Params.ParamByName("CD_UNIDADE").SetValue(unidade);
+      d.cdsGet_Data.Params.ParamByName("NFICHA").SetValue(ficha);
+      d.cdsGet_Data.OpenSetDataTo(d.cdsGet_Values);
+      TClientDataSet& f = d.cdsGet_Values;
+      if (!f.IsEmpty()) {
+        if (!f.FieldByName("DATA").IsNull()) ano = DecodeDate(f.FieldByName("DATA").AsDateTime()).year;
+        for (const char* c : {"NMATRICULA", "NOME", "CD_MEDICO", "MEDICO", "TIPCODIGO", "DATA"})
+          Define(ds, c, f.FieldByName(c).Value());
+      }
+      f.Close();
+    }
+    Define(ds, "CD_UNIDADE", unidade);
+    Define(ds, "ANO_RECEITA", ano);
+    Define(ds, "CD_RECEITA", 0);
+    Define(ds, "NFICHA", ficha);
+    Define(ds, "CODIGO_RECEITA", "0000000-0000-0");
+  };
+  dspRec.BeforeUpdateRecord = [this](TDataSetProvider& dsp, TClientDataSet&, TClientDataSet& delta, TUpdateKind kind,
+                                     bool&) {
+    TReceita.SetProviderFlags(delta);
+    if (kind == ukInsert) {
+      const int numero = GeraID(ContadorReceita(Atual(delta, "CD_UNIDADE"), Atual(delta, "ANO_RECEITA")));
+      delta.FieldByName("CD_RECEITA").SetNewValue(numero);
+      DeixaChave(dsp, numero);
+    } else {
+      DeixaChave(dsp, Atual(delta, "CD_RECEITA"));
+    }
+  };
+  dspRec.AfterUpdateRecord = [](TDataSetProvider&, TClientDataSet&, TClientDataSet& delta, TUpdateKind kind) {
+    dm().Log(uMM().US_LOGIN, "RECEITA", delta, kind);
+  };
+
+  // --- Items ---
+  cdsItRec.BeforeOpen = [](TDataSet& ds) {
+    TClasse_Base::AddFields(ds);
+    TReceita_item.SetFieldsProperties(ds);
+    TClasse_Base::AddFieldsCalculated(ds, "CD_POSOLOGIA", ftInteger, 0);
+    LigaRegra(ds, "CADPRO", &TChange_velantrio::CADPRO_ROnChange);
+    LigaRegra(ds, "CD_MEDICAMENTO", &TChange_velantrio::CD_MEDICAMENTO_ROnChange);
+    LigaRegra(ds, "QTD", &TotalDoItem);
+    LigaRegra(ds, "VLR_UNITARIO", &TotalDoItem);
+    LigaRegra(ds, "CD_APLICACAO", &TChange_velantrio::CD_APLICACAO_OnChange);
+    LigaRegra(ds, "CD_POSOLOGIA", &TChange_velantrio::CD_POSOLOGIA_OnChange);
+  };
+  // Item numbers never repeat within the open set, deleted rows included: the
+  // next one follows the highest given since opening.
+  cdsItRec.AfterOpen = [this](TDataSet& ds) { cdsItRec.Tag = MaiorItem(ds); };
+  cdsItRec.BeforeInsert = [this](TDataSet& ds) { cdsItRec.Tag = std::max(cdsItRec.Tag, MaiorItem(ds)); };
+  cdsItRec.OnNewRecord = [this](TDataSet& ds) {
+    if (cdsRec.Active() && !cdsRec.IsEmpty())
+      for (const char* c : {"CD_UNIDADE", "ANO_RECEITA", "CD_RECEITA"}) Define(ds, c, cdsRec.FieldByName(c).Value());
+    cdsItRec.Tag = cdsItRec.Tag + 1;
+    Define(ds, "CD_ITEM", cdsItRec.Tag);
+    Define(ds, "CD_AGRUP", cdsItRec.Tag);
+    Define(ds, "QTD", 1);
+  };
+  cdsItRec.BeforePost = [](TDataSet& ds) {
+    if (QuantidadeInteira(ds) == 0) {
+      MensagemIcone("É obrigatório informar a quantidade receitada!", mtInformation);
+      throw EAbort();
+    }
+  };
+  dspItRec.BeforeUpdateRecord = [this](TDataSetProvider&, TClientDataSet&, TClientDataSet& delta, TUpdateKind kind,
+                                       bool&) {
+    TReceita_item.SetProviderFlags(delta);
+    if (kind != ukInsert) return;
+    const Variant receita = Atual(delta, "CD_RECEITA");
+    if (receita.IsNull() || receita.AsInt64() == 0) {
+      Variant chave = ChaveDoPai(dspRec);
+      if (chave.IsNull()) throw EDatabaseError("Item de receita sem a receita (CD_RECEITA não informado)!");
+      delta.FieldByName("CD_RECEITA").SetNewValue(chave);
+    }
+  };
+  dspItRec.AfterUpdateRecord = [](TDataSetProvider&, TClientDataSet&, TClientDataSet& delta, TUpdateKind kind) {
+    dm().Log(uMM().US_LOGIN, "RECEITA_ITEM", delta, kind);
+  };
+
+  // --- Medicines of a sheet ---
+  cdsFARec.AfterOpen = [this](TDataSet& ds) {
+    TClasse_Base::AddFields(ds);
+    // Kept in group order, then by name.
+    if (ds.FindField("CD_AGRUP") && ds.FindField("DISC1")) cdsFARec.SetIndexFieldNames("CD_AGRUP;DISC1");
+    LigaRegra(ds, "CADPRO", &TChange_velantrio::CADPRO_FOnChange);
+    LigaRegra(ds, "CD_MEDICAMENTO", &TChange_velantrio::CD_MEDICAMENTO_FOnChange);
+    cdsFARec.Tag = MaiorItem(ds);
+  };
+  auto baixa = [this](TDataSet& ds) {
+    TField* f = ds.FindField("CD_ITEM");
+    if (f && !f->IsNull() && f->AsInteger() == cdsFARec.Tag) cdsFARec.Tag = cdsFARec.Tag - 1;
+  };
+  cdsFARec.BeforeCancel = baixa;
+  cdsFARec.BeforeDelete = baixa;
+  cdsFARec.OnNewRecord = [this](TDataSet& ds) {
+    if (cdsPos.Active() && !cdsPos.IsEmpty()) {
+      Define(ds, "CD_UNIDADE", cdsPos.FieldByName("CD_UNIDADE").Value());
+      Define(ds, "NFICHA", cdsPos.FieldByName("NFICHA").Value());
+    }
+    cdsFARec.Tag = cdsFARec.Tag + 1;
+    Define(ds, "CD_ITEM", cdsFARec.Tag);
+    Define(ds, "CD_AGRUP", 0);
+  };
+  cdsFARec.BeforePost = [](TDataSet& ds) {
+    if (QuantidadeInteira(ds) == 0) {
+      MensagemIcone("É obrigatório informar uma quantidade!", mtInformation);
+      throw EAbort();
+    }
+  };
+  dspFARec.BeforeUpdateRecord = [](TDataSetProvider&, TClientDataSet&, TClientDataSet& delta, TUpdateKind, bool&) {
+    TFichaatendimento_receita.SetProviderFlags(delta);
+  };
+  dspFARec.AfterUpdateRecord = [](TDataSetProvider&, TClientDataSet&, TClientDataSet& delta, TUpdateKind kind) {
+    dm().Log(uMM().US_LOGIN, "FICHAATENDIMENTO_RECEITA", delta, kind);
+  };
+
+  // --- Stored PDFs (the print module, a later layer, gives the field properties
+  // of its class when it opens the set; the key is the prescription's) ---
+  cdsRecPDF.BeforeOpen = [](TDataSet& ds) { TClasse_Base::AddFields(ds); };
+  dspRecPDF.BeforeUpdateRecord = [](TDataSetProvider&, TClientDataSet&, TClientDataSet& delta, TUpdateKind, bool&) {
+    for (TField* f : delta.Fields()) f->SetProviderFlags(pfInUpdate);
+    for (const char* k : {"CD_UNIDADE", "ANO_RECEITA", "CD_RECEITA"})
+      delta.FieldByName(k).SetProviderFlags(pfInUpdate | pfInWhere | pfInKey);
+  };
+  dspRecPDF.AfterUpdateRecord = [](TDataSetProvider&, TClientDataSet&, TClientDataSet& delta, TUpdateKind kind) {
+    dm().Log(uMM().US_LOGIN, "RECEITA_PDF", delta, kind);
+  };
+
+  // --- Other medicines (the same rules as the session data module's) ---
+  cdsOutMed.BeforeOpen = [](TDataSet& ds) {
+    TClasse_Base::AddFields(ds);
+    TCadest_outros.SetFieldsProperties(ds);
+  };
+  cdsOutMed.OnNewRecord = [](TDataSet& ds) {
+    Define(ds, "CD_MEDICAMENTO", 0);
+    Define(ds, "FLG_ATIVO", "S");
+  };
+  dspOutMed.BeforeUpdateRecord = [](TDataSetProvider&, TClientDataSet&, TClientDataSet& delta, TUpdateKind kind, bool&) {
+    TCadest_outros.SetProviderFlags(delta);
+    if (kind == ukInsert) delta.FieldByName("CD_MEDICAMENTO").SetNewValue(GeraID("CADEST_OUTROS"));
+  };
+  dspOutMed.AfterUpdateRecord = [](TDataSetProvider&, TClientDataSet&, TClientDataSet& delta, TUpdateKind kind) {
+    dm().Log(uMM().US_LOGIN, "CADEST_OUTROS", delta, kind);
+  };
+}
+
+}  // namespace vel

@@ -1,0 +1,8 @@
+// The patient history screens, opened by name.
+#pragma once
+
+namespace vel {
+
+void RegistraTelasHistorico();
+
+}  // namespace vel

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace vel {
+
+// The screens of the shared registers (symptoms and their picker).
+void RegistraTelasCadastros();
+
+}  // namespace vel

@@ -1,0 +1,40 @@
+#include "scheduling/u_telas_agenda.h"
+
+#include "frame/u_registro_telas.h"
+#include "platform/ui/form_registry.h"
+#include "scheduling/f_agenda_paciente.h"
+#include "scheduling/f_agenda_procedimento_paciente.h"
+#include "scheduling/f_ausencia_profissional.h"
+#include "scheduling/f_feriados.h"
+#include "scheduling/f_tipo_vaga.h"
+
+namespace vel {
+
+void RegistraTelasAgenda() {
+  // The registers; Tag 10 inserts one row and closes after a successful save.
+  RegisterForm("frmTipo_Vaga", []() -> TForm& { return frmTipo_Vaga(); });
+  RegistraTela("frmTipo_Vaga", [](TPedidoTela& p) { MostraTela(frmTipo_Vaga(), p); });
+  RegisterForm("frmFeriados", []() -> TForm& { return frmFeriados(); });
+  RegistraTela("frmFeriados", [](TPedidoTela& p) { MostraTela(frmFeriados(), p); });
+  RegisterForm("frmAusencia_Profissionais", []() -> TForm& { return frmAusencia_Profissionais(); });
+  RegistraTela("frmAusencia_Profissionais", [](TPedidoTela& p) { MostraTela(frmAusencia_Profissionais(), p); });
+  // In: COMPORTAMENTO, MENSAGEM, VIGENCIA (show the specialty's validity).
+  RegisterForm("frmMostra_Agenda_Paciente", []() -> TForm& { return frmMostra_Agenda_Paciente(); });
+  RegistraTela("frmMostra_Agenda_Paciente", [](TPedidoTela& p) {
+    TfrmMostra_Agenda_Paciente& f = frmMostra_Agenda_Paciente();
+    f.Comportamento = p.Valor("COMPORTAMENTO").IsNull() ? std::string() : p.Valor("COMPORTAMENTO").AsString();
+    f.lblMensagem.SetCaption(p.Valor("MENSAGEM").IsNull() ? std::string() : p.Valor("MENSAGEM").AsString());
+    f.pnVigencia.SetVisible(!p.Valor("VIGENCIA").IsNull() && p.Valor("VIGENCIA").AsBool());
+    MostraTela(f, p);
+  });
+  RegisterForm("frmMostra_Agenda_Procedimento_Paciente",
+               []() -> TForm& { return frmMostra_Agenda_Procedimento_Paciente(); });
+  RegistraTela("frmMostra_Agenda_Procedimento_Paciente", [](TPedidoTela& p) {
+    TfrmMostra_Agenda_Procedimento_Paciente& f = frmMostra_Agenda_Procedimento_Paciente();
+    f.Comportamento = p.Valor("COMPORTAMENTO").IsNull() ? std::string() : p.Valor("COMPORTAMENTO").AsString();
+    f.lblMensagem.SetCaption(p.Valor("MENSAGEM").IsNull() ? std::string() : p.Valor("MENSAGEM").AsString());
+    MostraTela(f, p);
+  });
+}
+
+}  // namespace vel

@@ -1,0 +1,112 @@
+// Browser test of the register screens: a street typed by its postal code in the
+// insert-only street register (the record tab shown without the list tab, the
+// service's answer filling the fields), two districts merged from the list, and
+// the symptoms register: search, insert, delete and the list printed as a PDF.
+// Usage: node cadastros.e2e.mjs <cadastros_test_server program>
+import { expect, finish, openBrowser, startServer, test } from './harness.mjs';
+
+const url = await startServer(process.argv[2], { pattern: /URL (\S+)/, stop: 'stdin' });
+const { page } = await openBrowser({});
+const value = (sel) => page.locator(sel).evaluate((e) => e.value ?? '');
+const message = () => page.locator('[data-name=MessageDlg] [data-name=lblMensagem]').first().textContent();
+const okMessage = async () => {
+  await page.locator('[data-name=MessageDlg] [data-name=btnOk]').click();
+  await page.waitForFunction(() => !document.querySelector('[data-name=MessageDlg]'));
+};
+
+await page.goto(url + '/?user=teste');
+await page.locator('[data-name=btnNovaRua]').waitFor();
+
+await test('insert-only street register: the record tab shows and the postal code fills the street', async () => {
+  const f = '[data-name=frmLogradouros]';
+  await page.locator('[data-name=btnNovaRua]').click();
+  // The record tab is the one shown, with its fields, the list tab and its filters are not.
+  const cep = page.locator(`${f} [data-name=dbeSIGEP] input`);
+  await cep.waitFor();
+  expect(await page.locator(`${f} [data-name=dbeNOME]`).isVisible(), 'the name field is shown');
+  expect(!(await page.locator(`${f} [data-name=tsVisualizar]`).isVisible()), 'the list tab is not shown');
+  expect(!(await page.locator(`${f} [data-name=edNome]`).isVisible()), 'the list filters are not shown');
+  await cep.fill('39990-700');
+  await cep.press('Tab');
+  await page.waitForFunction((s) => document.querySelector(s)?.value === 'RUA DAS HORTENSIAS', `${f} [data-name=dbeNOME]`);
+  expect((await value(`${f} [data-name=dbeBAIRRO]`)) === 'JARDIM PRIMAVERA', 'the district from the service');
+  expect((await value(`${f} [data-name=dbeMUNICIPIO]`)) === 'SERRA DO VALE', 'the municipality');
+  await page.locator(`${f} [data-name=btnSalvar]`).click();
+  await page.locator('[data-name=MessageDlg] [data-name=lblMensagem]').first().waitFor();
+  expect((await message()) === 'Registro salvo com sucesso!', 'saved');
+  await okMessage();
+  await page.waitForFunction(() => document.querySelector('[data-name=lblResultado]')?.textContent === 'salvo');
+  expect(!(await page.locator(f).isVisible()), 'the register closed after the save');
+});
+
+await test('two districts merged from the list', async () => {
+  const f = '[data-name=frmBairros]';
+  const cell = (row, col) => page.locator(`${f} [data-name=dbgLista] .vel-cell[data-row="${row}"][data-col="${col}"]`);
+  await page.locator('[data-name=btnBairros]').click();
+  await page.locator(`${f} [data-name=edNome] input`).fill('VISTA');
+  await page.locator(`${f} [data-name=edNome] input`).press('Enter');
+  await cell(1, 1).waitFor();
+  const nomes = [await cell(0, 1).textContent(), await cell(1, 1).textContent()];
+  expect(nomes.includes('BOA VISTA') && nomes.includes('BELA VISTA'), 'both districts listed: ' + nomes);
+  // The first goes, the one clicked last stays.
+  await cell(0, 1).click();
+  await cell(1, 1).click({ modifiers: ['Control'] });
+  await page.locator(`${f} [data-name=btnUnificar]`).click();
+  await page.locator('[data-name=MessageDlg] [data-name=btnSim]').click();
+  await page.waitForFunction(() =>
+    [...document.querySelectorAll('[data-name=lblMensagem]')].some((e) => e.textContent.startsWith('Bairro unificado')));
+  expect((await message()).includes('Substituído pelo: ' + nomes[1]), 'the summary names the staying district');
+  await okMessage();
+  await page.waitForFunction((s) => document.querySelector(s)?.textContent === '1/1', `${f} [data-name=lblRegistro]`);
+  expect((await cell(0, 1).textContent()) === nomes[1], 'the staying district is the only one left');
+  await page.locator(`${f} [data-name=btnSair]`).click();
+  await page.locator(f).waitFor({ state: 'detached' });
+});
+
+await test('symptoms register: search, insert, print and delete', async () => {
+  const f = '[data-name=frmSintoma]';
+  const cell = (row, col) => page.locator(`${f} [data-name=dbgLista] .vel-cell[data-row="${row}"][data-col="${col}"]`);
+  const counter = (t) => page.waitForFunction(([s, v]) => document.querySelector(s)?.textContent === v,
+                                              [`${f} [data-name=lblRegistro]`, t]);
+  await page.locator('[data-name=btnSintomas]').click();
+  const busca = page.locator(`${f} [data-name=edPesquisa] input`);
+  await busca.fill('dor');
+  await busca.press('Enter');
+  await cell(0, 1).waitFor();
+  const achados = await page.locator(`${f} [data-name=dbgLista] .vel-cell[data-col="1"]`).allTextContents();
+  expect(achados.includes('DOR ABDOMINAL'), 'found: ' + achados);
+  expect(achados.every((t) => t.includes('DOR')), 'only matches: ' + achados);
+
+  await page.locator(`${f} [data-name=btnIncluir]`).click();
+  await page.locator(`${f} [data-name=dbeDE_SINTOMA] input`).fill('dor no ouvido');
+  await page.locator(`${f} [data-name=btnSalvar]`).click();
+  await page.locator('[data-name=MessageDlg] [data-name=lblMensagem]').first().waitFor();
+  expect((await message()) === 'Registro salvo com sucesso!', 'saved');
+  await okMessage();
+  await counter(`${achados.length}/${achados.length + 1}`).catch(() => {});
+  const lista = await page.locator(`${f} [data-name=dbgLista] .vel-cell[data-col="1"]`).allTextContents();
+  expect(lista.includes('DOR NO OUVIDO'), 'the new symptom is listed: ' + lista);
+
+  // The list as a PDF in the viewer.
+  await page.locator(`${f} [data-name=btnImprimir]`).click();
+  const viewer = page.locator('[data-name=frmImpressao] iframe');
+  await viewer.waitFor();
+  const src = await viewer.getAttribute('src');
+  const pdf = await page.evaluate(async (u) => (await (await fetch(u)).text()).slice(0, 5), src);
+  expect(pdf === '%PDF-', 'a PDF: ' + src);
+  await page.locator('[data-name=frmImpressao] [data-name=btnSair]').click();
+  await page.locator('[data-name=frmImpressao]').waitFor({ state: 'detached' });
+
+  // Excluir asks by the description.
+  await page.locator(`${f} vaadin-tab`, { hasText: 'Visualizar' }).click();
+  await busca.fill('ouvido');
+  await busca.press('Enter');
+  await counter('1/1');
+  await page.locator(`${f} [data-name=btnExcluir]`).click();
+  await page.locator('[data-name=MessageDlg] [data-name=lblMensagem]').first().waitFor();
+  expect((await message()) === 'Deseja excluir o sintoma DOR NO OUVIDO ?', 'question: ' + (await message()));
+  await page.locator('[data-name=MessageDlg] [data-name=btnSim]').click();
+  await counter('0/0');
+});
+
+await finish();

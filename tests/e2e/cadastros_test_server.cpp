@@ -1,0 +1,72 @@
+// A test-only server for the browser test of the register screens: the module on
+// fresh databases, the postal-code service pointed at a local HTTPS peer, and a
+// form whose buttons open the street register insert-only (Tag 10), the
+// district register and the symptoms register. Prints "URL <address>" and serves until stdin closes.
+#include <string>
+
+#include "frame/u_dm.h"
+#include "frame/u_registro_telas.h"
+#include "model/u_classe_caduni.h"
+#include "patients/address/f_bairros.h"
+#include "patients/address/f_logradouros.h"
+#include "platform/core/settings.h"
+#include "platform/ui/button.h"
+#include "platform/ui/form.h"
+#include "platform/ui/label.h"
+#include "platform/ui/session.h"
+#include "servidor_modulo.h"
+#include "support/https_local.h"
+#include "support_sessao/sessao.h"
+
+using namespace vel;
+
+namespace {
+
+class TfrmTesteCadastros : public TForm {
+ public:
+  explicit TfrmTesteCadastros(TComponent* owner) : TForm(owner, "frmTesteCadastros") {
+    SetCaption("Cadastros de teste");
+    SetWindowState(wsMaximized);
+    // The session works at unit 1 (the list prints carry its header).
+    Tdm& d = dm();
+    d.cdsGet_Data.Close();
+    d.cdsGet_Data.SetCommandText(TCaduni.Get_SQL(2));
+    d.cdsGet_Data.Params.ParamByName("CD_UNIDADE").SetAsInteger(1);
+    d.cdsGet_Data.OpenSetDataTo(d.cdsUA);
+    btnNovaRua.SetParent(this);
+    btnNovaRua.SetBounds(16, 16, 160, 30);
+    btnBairros.SetParent(this);
+    btnBairros.SetBounds(190, 16, 160, 30);
+    btnSintomas.SetParent(this);
+    btnSintomas.SetBounds(364, 16, 160, 30);
+    lblResultado.SetParent(this);
+    lblResultado.SetBounds(16, 60, 300, 20);
+    btnNovaRua.OnClick = [this](TComponent&) {
+      frmLogradouros().Tag = 10;
+      lblResultado.SetCaption(frmLogradouros().ShowModal() == mrOk ? "salvo" : "cancelado");
+    };
+    btnBairros.OnClick = [](TComponent&) {
+      frmBairros().Tag = 0;
+      frmBairros().ShowModal();
+    };
+    btnSintomas.OnClick = [](TComponent&) { AbreTela(TPedidoTela{"Cad_Sintoma", "frmSintoma", 0}); };
+  }
+  TButton btnNovaRua{this, "btnNovaRua", "Novo logradouro"};
+  TButton btnBairros{this, "btnBairros", "Bairros"};
+  TButton btnSintomas{this, "btnSintomas", "Sintomas"};
+  TLabel lblResultado{this, "lblResultado", ""};
+};
+
+}  // namespace
+
+int main() {
+  test::HttpsLocal peer;
+  peer.Responde("/ws/39990700/piped/",
+                "CEP:39990-700|LOGRADOURO:Rua das Hortênsias|COMPLEMENTO:|BAIRRO:Jardim Primavera|"
+                "LOCALIDADE:Serra do Vale|UF:MG|IBGE:3199999|");
+  Settings& s = Settings::Process();
+  s.Set("CEP", "Endereco", peer.Base());
+  s.Set("CEP", "ArquivoCA", test::HttpsLocal::CAFile());
+  test::Modulo m;
+  return test::ServeModulo<TfrmTesteCadastros>(m);
+}
