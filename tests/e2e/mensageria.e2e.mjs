@@ -58,6 +58,8 @@ await test('the menu action opens the messaging screen', async () => {
 await test('the SMS code is typed on the settings screen and never comes back', async () => {
   await page.locator('[data-name=btnPlanoSMS]').click();
   await page.locator('[data-name=frmNotificacao]').waitFor();
+  await input('edConta', 'frmNotificacao').fill('smsvaledoserra');
+  await input('edConta', 'frmNotificacao').press('Tab');
   await input('edCodigo', 'frmNotificacao').fill('segredo-demo');
   await input('edCodigo', 'frmNotificacao').press('Tab');
   await shot('2-plano');
@@ -79,6 +81,9 @@ await test('two listed patients get the message by SMS', async () => {
   await input('edMatriculaAte').press('Tab');
   await page.locator('[data-name=btnPesquisa]').click();
   await page.locator('[data-name=dbgLista] .vel-cell[data-row="1"][data-col="1"]').waitFor();
+  const memo = page.locator('[data-name=mmMensagem] textarea').first();
+  await memo.fill('Olá [PACIENTE]! Campanha de vacinação neste sábado na [UNIDADE].');
+  await memo.press('Tab');
   await shot('3-lista');
   await page.locator('[data-name=btnEnviar]').click();
   await page.locator('.vel-menu div', { hasText: 'para Todos os Pacientes Listados' }).click();

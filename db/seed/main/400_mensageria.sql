@@ -1,20 +1,6 @@
--- Messaging demo: the installation's gateway platforms and the last message template
--- (user code 0; the credentials are typed on the settings screen, enciphered under
--- the server's key), and notifications sent to the registered patients.
-UPDATE OR INSERT INTO USUARIO_PREFERENCIA (CD_USUARIO, TELA, OPCAO, VALOR)
-  VALUES (0, 'SMS', 'PLATAFORMA_ENVIOSMS', '0') MATCHING (CD_USUARIO, TELA, OPCAO);
-UPDATE OR INSERT INTO USUARIO_PREFERENCIA (CD_USUARIO, TELA, OPCAO, VALOR)
-  VALUES (0, 'SMS', 'CONTA', 'smsvaledoserra') MATCHING (CD_USUARIO, TELA, OPCAO);
-UPDATE OR INSERT INTO USUARIO_PREFERENCIA (CD_USUARIO, TELA, OPCAO, VALOR)
-  VALUES (0, 'SMS', 'ULTIMA_MENSAGEM', 'Olá [PACIENTE]! A [UNIDADE] lembra: campanha de vacinação neste sábado, das 8h às 17h. Leve seu cartão SUS [CNS].')
-  MATCHING (CD_USUARIO, TELA, OPCAO);
-UPDATE OR INSERT INTO USUARIO_PREFERENCIA (CD_USUARIO, TELA, OPCAO, VALOR)
-  VALUES (0, 'SMS', 'SMS', 'TRUE') MATCHING (CD_USUARIO, TELA, OPCAO);
-UPDATE OR INSERT INTO USUARIO_PREFERENCIA (CD_USUARIO, TELA, OPCAO, VALOR)
-  VALUES (0, 'WHATSAPP', 'PLATAFORMA_ENVIOWHATS', '0') MATCHING (CD_USUARIO, TELA, OPCAO);
-UPDATE OR INSERT INTO USUARIO_PREFERENCIA (CD_USUARIO, TELA, OPCAO, VALOR)
-  VALUES (0, 'WHATSAPP', 'PALAVRACHAVE', 'saude-serra-do-vale') MATCHING (CD_USUARIO, TELA, OPCAO);
-
+-- Messaging demo: notifications sent to the registered patients and a message
+-- between users. The gateway settings are the installation's, typed on the settings
+-- screen (the credentials enciphered under the server's key).
 -- Sent today and yesterday, by each channel, with the statuses the gateways gave.
 INSERT INTO NOTIFICACAO (CD_NOTIFICACAO, FLG_TIPO_ENVIO, DT_ENVIO, HR_ENVIO, FLG_ORIGEM, DE_PARAMETRO, DE_NOTIFICACAO,
   DT_RETORNO, HR_RETORNO, DE_RETORNO, ID_RETORNO, DE_PROTOCOLO)
