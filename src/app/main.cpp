@@ -32,6 +32,7 @@
 #include "patients/households/u_telas_domicilio.h"
 #include "reports/framework/u_telas_relatorios.h"
 #include "messaging/u_telas_mensageria.h"
+#include "documents/u_telas_documentos.h"
 #include "scheduling/u_telas_agenda.h"
 
 namespace fs = std::filesystem;
@@ -141,6 +142,7 @@ int main(int argc, char** argv) {
   RegistraTelasHistorico();
   RegistraTelasDomicilio();
   RegistraTelasAgenda();
+  RegistraTelasDocumentos();
 
   TApplication app;
   app.TempFolder = settings.Get("Servidor", "PastaTemp", "var/temp");

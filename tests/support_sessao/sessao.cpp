@@ -17,6 +17,7 @@
 #include "patients/households/u_telas_domicilio.h"
 #include "reports/framework/u_telas_relatorios.h"
 #include "messaging/u_telas_mensageria.h"
+#include "documents/u_telas_documentos.h"
 #include "scheduling/u_telas_agenda.h"
 
 namespace vel::test {
@@ -50,6 +51,7 @@ Modulo::Modulo(Databases existentes) : dbs(std::move(existentes)) {
   RegistraTelasHistorico();
   RegistraTelasDomicilio();
   RegistraTelasAgenda();
+  RegistraTelasDocumentos();
   app.OnSessionStart = [](Session&) { uMM(); };
   app.MainForm = [](Session&) -> TForm& { return MainForm(); };
 }

@@ -6,6 +6,7 @@
 #include "data/u_estados_tela.h"
 #include "data/u_funcoes_data.h"
 #include "data/u_grava_dados.h"
+#include "data/u_log_servidor.h"
 #include "data/u_mensagens.h"
 #include "data/u_rotinas_dataset.h"
 #include "data/utf8.h"
@@ -27,6 +28,8 @@
 #include "model/u_classe_fichaacomp.h"
 #include "model/u_classe_fichaatendimento_customizado.h"
 #include "model/u_classe_procedesus.h"
+#include "model/u_classe_procedficha.h"
+#include "model/u_classe_producao.h"
 #include "model/u_classe_fichaatendimento.h"
 #include "model/u_classe_fichaatendimento_motivo_falta.h"
 #include "model/u_classe_permissao.h"
@@ -241,8 +244,16 @@ void Copia(TClientDataSet& destino, const std::string& sql,
   g.Close();
 }
 
+// A dataset whose data was copied in (OpenSetDataTo) lost its provider: it finds
+// it again by name (cdsX -> dspX) before it opens by itself.
+void RestauraProvedor(TClientDataSet& cds) {
+  if (!cds.ProviderName.empty() || !cds.Owner() || cds.Name().rfind("cds", 0) != 0) return;
+  if (TComponent* c = cds.Owner()->FindComponent("dsp" + cds.Name().substr(3))) cds.ProviderName = c->Name();
+}
+
 void Abre(TClientDataSet& cds, const std::string& sql, std::initializer_list<std::pair<const char*, Variant>> params = {}) {
   cds.Close();
+  RestauraProvedor(cds);
   cds.SetCommandText(sql);
   for (auto& [n, v] : params) cds.Params.ParamByName(n).SetValue(v);
   cds.Open();
@@ -1751,13 +1762,13 @@ void TfrmFicha_Atendimento::CarregaDependentes(const Variant& Unidade, const Var
   auto abre = [&](TClientDataSet& cds, const std::string& sql) {
     Abre(cds, sql, {{"CD_UNIDADE", Unidade}, {"NFICHA", NFicha}});
   };
-  abre(v.cdsESUS, "SELECT E.* FROM FICHAATENDIMENTO_ESUS E WHERE E.CD_UNIDADE = :CD_UNIDADE AND E.NFICHA = :NFICHA");
-  Copia(cdsProcESUS, TProcedesus.Get_SQL(2), {{"CD_UNIDADE", Unidade}, {"NFICHA", NFicha}});
-  cdsProcESUS.SetProvider(&v.dspProcESUS);
-  abre(v.cdsProFic, "SELECT P.* FROM PROCEDFICHA P WHERE P.CD_UNIDADE = :CD_UNIDADE AND P.NFICHA = :NFICHA");
+  // The e-SUS complement and its procedures go by the sheet provider's own statements.
+  v.cdsESUS.Close();
+  cdsProcESUS.Close();
+  // Every procedure of the sheet, of both procedure tables.
+  abre(v.cdsProFic, TProcedficha.Get_SQL(0) + "WHERE (F.CD_UNIDADE = :CD_UNIDADE) AND (F.NFICHA = :NFICHA)");
   abre(v.cdsCIDFic, TCidficha.Get_SQL(2));
-  Copia(cdsEnf, "SELECT P.* FROM PRODUCAO P WHERE P.CD_UNIDADE = :CD_UNIDADE AND P.NFICHA = :NFICHA",
-        {{"CD_UNIDADE", Unidade}, {"NFICHA", NFicha}});
+  Copia(cdsEnf, TProducao.Get_SQL(2), {{"CD_UNIDADE", Unidade}, {"NFICHA", NFicha}});
   cdsEnf.SetProvider(&v.dspEnf);
   abre(v.cdsFicAco, TFichaacomp.Get_SQL(3));
   abre(v.cdsCIAPFic, TCiapficha.Get_SQL(2));
@@ -1800,15 +1811,15 @@ void TfrmFicha_Atendimento::btnExcluirClick() {
   bool ok = false;
   try {
     CarregaDependentes(unidade, nficha);
-    for (TClientDataSet* c : {&v.cdsESUS, &cdsProcESUS, &v.cdsProFic, &v.cdsCIDFic, &cdsEnf, &v.cdsFicAco, &v.cdsCIAPFic,
-                              &v.cdsFACus})
+    for (TClientDataSet* c : {&v.cdsProFic, &v.cdsCIDFic, &cdsEnf, &v.cdsFicAco, &v.cdsCIAPFic, &v.cdsFACus})
       while (c->Active() && !c->IsEmpty()) c->Delete();
     f.Delete();
     // One transaction: the dependents, the sheet, its follow-ups detached and its appointment open again.
     ok = SalvarFicha("E");
   } catch (const EAbort&) {
     ok = false;
-  } catch (const std::exception&) {
+  } catch (const std::exception& e) {
+    LogServidor(std::string("Exclusão da ficha ") + nficha.AsString() + ": " + e.what());
     Mensagem("Impossível excluir este registro!", 0);
     ok = false;
   }

@@ -11,28 +11,12 @@
 #include "platform/core/clock.h"
 #include "platform/core/datetime.h"
 #include "reception/sheets/f_ficha_atendimento.h"
+#include "reception/sheets/sessao_fichas.h"
 
 using namespace vel;
+using test::SessaoFichas;
 using test::Um;
 
-namespace {
-
-struct SessaoFichas : test::SessaoCadastros {
-  TestClock relogio{EncodeDate(2025, 3, 12) + EncodeTime(10, 0, 0)};
-  explicit SessaoFichas(std::vector<std::string> antes = {}) : SessaoCadastros(antes) {}
-  void AbreTela() {
-    c->Run([] { MainForm().aclMenu.Find("Ate_Ficha_Atendimento")->Execute(); });
-  }
-  std::string Msg() {
-    std::string t = c->Messages().empty() ? std::string() : c->Messages().back();
-    while (c->HasMessage()) c->Answer(mrOk);
-    return t;
-  }
-  void Sai(const char* campo) { c->Post(campo, "exit", nlohmann::json::object()); }
-  int Conta(const std::string& sql) { return std::stoi(Um(m.dbs.main, sql)); }
-};
-
-}  // namespace
 
 TEST(FichaTela, MenuOpensTheUsersSheetsOfTodayAndSearches) {
   SessaoFichas s;
