@@ -1101,8 +1101,12 @@ void TfrmFicha_Atendimento::PresetDoChamador() {
     TField* o = de.FindField(origem);
     if (o && !o->IsNull()) f.FieldByName(destino).SetValue(o->Value());
   };
+  // Locked for this sheet: buttons by Tag 66 (disabled in both states), the rest disabled.
   auto trava = [](std::initializer_list<TControl*> cs) {
-    for (TControl* c : cs) c->SetEnabled(false);
+    for (TControl* c : cs) {
+      if (dynamic_cast<TButton*>(c)) c->Tag = 66;
+      c->SetEnabled(false);
+    }
   };
   if (Tag == 2) {
     // The reception's appointment arrives as the opener's values.
@@ -1467,8 +1471,12 @@ void TfrmFicha_Atendimento::btnSalvarClick() {
       return;
     }
   }
-  // 11. Sheet and patient in one transaction; a failed save ends the road here.
-  if (!SalvarFicha("")) return;
+  // 11. Sheet and patient in one transaction; a failed save ends the road here,
+  // with everything typed still in edit.
+  if (!SalvarFicha("")) {
+    VoltaEdicao();
+    return;
+  }
   AposSalvar();
 }
 
@@ -1648,6 +1656,24 @@ void TfrmFicha_Atendimento::AposSalvar() {
   Mensagem("Registro salvo com sucesso!", 2);
   pgcPrincipal.SetActivePage(&tsVisualizar);
   if (btnPesquisaClick()) LocalizaFicha(NFICHA);
+}
+
+// After a failed save the rows are back as they were typed (posted, not applied):
+// the sheet goes back into edit without reading its patient again, so that the
+// patient's pending changes stay.
+void TfrmFicha_Atendimento::VoltaEdicao() {
+  TClientDataSet& f = dmVel().cdsFicAte;
+  if (!f.Active() || f.State() != dsBrowse || f.IsEmpty()) return;
+  auto aposEditar = f.AfterEdit;
+  f.AfterEdit = nullptr;
+  try {
+    f.Edit();
+  } catch (...) {
+    f.AfterEdit = aposEditar;
+    throw;
+  }
+  f.AfterEdit = aposEditar;
+  ModoEdicao(*this);
 }
 
 void TfrmFicha_Atendimento::LocalizaFicha(int NFicha) {
