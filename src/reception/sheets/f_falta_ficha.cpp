@@ -81,8 +81,8 @@ const TLayoutRow kLayout[] = {
 
 const TColumnRow kColunas[] = {
     {.Field = "NFICHA", .Title = "Ficha", .Width = 60, .TitleAlignment = taRightJustify, .Alignment = taRightJustify},
-    {.Field = "DATA", .Title = "Data", .Width = 85},
-    {.Field = "HORA", .Title = "Hora", .Width = 70},
+    {.Field = "DATA", .Title = "Data", .Width = 95},
+    {.Field = "HORA", .Title = "Hora", .Width = 80},
     {.Field = "NOME", .Title = "Paciente", .Width = 260},
     {.Field = "MEDICO", .Title = "Profissional", .Width = 200},
     {.Field = "DE_MOTIVO_FALTA", .Title = "Motivo da Falta", .Width = 220},
@@ -139,9 +139,9 @@ TfrmFalta_Ficha::TfrmFalta_Ficha(TComponent* owner) : TForm(owner, "frmFalta_Fic
   dsFicAte.SetDataSet(&v.cdsFicAte);
   dsFicAte.AutoEdit = false;
   edNFicha.SetFieldLabel("Ficha");
-  edData1.SetFieldLabel("Período (De/Até)");
+  edData1.SetFieldLabel("Período (De");
   edData1.SetEditMask("99/99/9999");
-  edData2.SetFieldLabel(" ");
+  edData2.SetFieldLabel("/ Até)");
   edData2.SetEditMask("99/99/9999");
   edPaciente.SetFieldLabel("Paciente");
   edProfissional.SetFieldLabel("Profissional");

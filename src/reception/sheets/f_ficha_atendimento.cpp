@@ -259,10 +259,6 @@ void Abre(TClientDataSet& cds, const std::string& sql, std::initializer_list<std
   cds.Open();
 }
 
-// The woman's age in years at the sheet's date, as the pregnancy question counts it.
-int IdadeGestante(TDateTime nascimento, TDateTime data) {
-  return static_cast<int>((DateOf(data) - DateOf(nascimento)) / 365.25);
-}
 
 std::optional<int> Inteiro(const std::string& texto) {
   int64_t v = 0;
@@ -989,11 +985,9 @@ void TfrmFicha_Atendimento::AjustaGestante(bool Novo) {
   TClientDataSet& f = dmVel().cdsFicAte;
   TClientDataSet& p = dm().cdsPaciente;
   bool mostra = false;
-  if (f.Active() && Aberto(p) && Texto(p, "SEXO") == "F" && !p.FieldByName("DATANASCIMENTO").IsNull() &&
-      !f.FieldByName("DATA").IsNull()) {
-    const int idade = IdadeGestante(p.FieldByName("DATANASCIMENTO").AsDateTime(), f.FieldByName("DATA").AsDateTime());
-    mostra = idade >= 10 && idade <= 55;
-  }
+  if (f.Active() && Aberto(p) && !p.FieldByName("DATANASCIMENTO").IsNull() && !f.FieldByName("DATA").IsNull())
+    mostra = PerguntaGestante(Texto(p, "SEXO"), p.FieldByName("DATANASCIMENTO").AsDateTime(),
+                              f.FieldByName("DATA").AsDateTime());
   if (!mostra) {
     if (EmEdicao(f) && !f.FieldByName("FLG_GESTANTE").IsNull()) f.FieldByName("FLG_GESTANTE").Clear();
     dbcFLG_GESTANTE.SetItems({kNaoSeAplica});
@@ -1101,8 +1095,12 @@ void TfrmFicha_Atendimento::PresetDoChamador() {
     TField* o = de.FindField(origem);
     if (o && !o->IsNull()) f.FieldByName(destino).SetValue(o->Value());
   };
+  // Locked for this sheet: buttons by Tag 66 (disabled in both states), the rest disabled.
   auto trava = [](std::initializer_list<TControl*> cs) {
-    for (TControl* c : cs) c->SetEnabled(false);
+    for (TControl* c : cs) {
+      if (dynamic_cast<TButton*>(c)) c->Tag = 66;
+      c->SetEnabled(false);
+    }
   };
   if (Tag == 2) {
     // The reception's appointment arrives as the opener's values.
@@ -1467,8 +1465,12 @@ void TfrmFicha_Atendimento::btnSalvarClick() {
       return;
     }
   }
-  // 11. Sheet and patient in one transaction; a failed save ends the road here.
-  if (!SalvarFicha("")) return;
+  // 11. Sheet and patient in one transaction; a failed save ends the road here,
+  // with everything typed still in edit.
+  if (!SalvarFicha("")) {
+    VoltaEdicao();
+    return;
+  }
   AposSalvar();
 }
 
@@ -1648,6 +1650,24 @@ void TfrmFicha_Atendimento::AposSalvar() {
   Mensagem("Registro salvo com sucesso!", 2);
   pgcPrincipal.SetActivePage(&tsVisualizar);
   if (btnPesquisaClick()) LocalizaFicha(NFICHA);
+}
+
+// After a failed save the rows are back as they were typed (posted, not applied):
+// the sheet goes back into edit without reading its patient again, so that the
+// patient's pending changes stay.
+void TfrmFicha_Atendimento::VoltaEdicao() {
+  TClientDataSet& f = dmVel().cdsFicAte;
+  if (!f.Active() || f.State() != dsBrowse || f.IsEmpty()) return;
+  auto aposEditar = f.AfterEdit;
+  f.AfterEdit = nullptr;
+  try {
+    f.Edit();
+  } catch (...) {
+    f.AfterEdit = aposEditar;
+    throw;
+  }
+  f.AfterEdit = aposEditar;
+  ModoEdicao(*this);
 }
 
 void TfrmFicha_Atendimento::LocalizaFicha(int NFicha) {
