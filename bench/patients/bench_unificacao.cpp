@@ -40,7 +40,7 @@ struct Base {
         "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN "
         "  WHILE (I < 100000) DO BEGIN "
         "    INSERT INTO DOMICILIO (SEGMENTO, AREA, MICROAREA, FAMILIA, CD_BAIRRO, CD_LOGRADOURO, ENDERECO) "
-        "    VALUES (LPAD(MOD(:I, 100), 2, '0'), LPAD(MOD(:I / 100, 10000), 4, '0'), '01', LPAD(:I / 100, 4, '0'), "
+        "    VALUES (LPAD(MOD(:I, 100), 2, '0'), LPAD(MOD(:I / 100, 10000), 4, '0'), '99', LPAD(:I / 100, 4, '0'), "
         "            LPAD(100 + MOD(:I, 40), 5, '0'), 1000 + MOD(:I, 400), 'RUA'); I = I + 1; END "
         "END^"
         "SET TERM ; ^");

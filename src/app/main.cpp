@@ -31,6 +31,8 @@
 #include "patients/history/u_telas_historico.h"
 #include "patients/households/u_telas_domicilio.h"
 #include "reports/framework/u_telas_relatorios.h"
+#include "messaging/u_telas_mensageria.h"
+#include "documents/u_telas_documentos.h"
 #include "scheduling/u_telas_agenda.h"
 
 namespace fs = std::filesystem;
@@ -131,6 +133,7 @@ int main(int argc, char** argv) {
   // Each area's screens, before any session.
   RegistraTelasFrame();
   RegistraTelasRelatorios();
+  RegistraTelasMensageria();
   RegistraTelasEnderecos();
   RegistraTelasFaltas();
   RegistraTelasFichas();
@@ -139,6 +142,7 @@ int main(int argc, char** argv) {
   RegistraTelasHistorico();
   RegistraTelasDomicilio();
   RegistraTelasAgenda();
+  RegistraTelasDocumentos();
 
   TApplication app;
   app.TempFolder = settings.Get("Servidor", "PastaTemp", "var/temp");

@@ -25,11 +25,12 @@
 //   };
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
 
-#include "platform/db/dataset.h"
+#include "platform/core/variant.h"
 
 namespace vel::report {
 class DataSetPipeline;
@@ -37,7 +38,12 @@ class DataSetPipeline;
 
 namespace vel {
 
+// The datasets a class's rules act on; only the sources that act on them include their
+// headers, so that a table class compiles against this header alone.
+class TDataSet;
 class TClientDataSet;
+class TField;
+enum class TFieldType : uint8_t;
 
 // One row of a class's field table.
 struct TCampo {

@@ -144,10 +144,31 @@ std::vector<std::string> TfrmFiltro_Avancado::Filtros() const {
   return r;
 }
 
+std::vector<TCondicaoFiltro> TfrmFiltro_Avancado::Condicoes() const {
+  std::vector<TCondicaoFiltro> r;
+  if (!cdsFiltros.Active()) return r;
+  auto& cds = const_cast<TClientDataSet&>(cdsFiltros);
+  TBookmark b = cds.GetBookmark();
+  for (cds.First(); !cds.Eof(); cds.Next()) {
+    TCondicaoFiltro c;
+    c.Conector = cds.FieldByName("CONECTOR").AsString();
+    c.Campo = cds.FieldByName("CAMPO").AsString();
+    c.Operador = cds.FieldByName("OPERADOR").AsString();
+    const std::string t = cds.FieldByName("TIPO").AsString();
+    c.Tipo = t.empty() ? 'C' : t[0];
+    c.Valor = cds.FieldByName("VALOR").AsString();
+    r.push_back(std::move(c));
+  }
+  if (cds.BookmarkValid(b)) cds.GotoBookmark(b);
+  return r;
+}
+
 void TfrmFiltro_Avancado::FormShow() {
   cdsFiltros.Close();
   cdsFiltros.FieldDefs.clear();
   cdsFiltros.FieldDefs.push_back(FieldDef("LINHA", ftString, 500));
+  for (const char* c : {"CONECTOR", "CAMPO", "OPERADOR", "TIPO"}) cdsFiltros.FieldDefs.push_back(FieldDef(c, ftString, 40));
+  cdsFiltros.FieldDefs.push_back(FieldDef("VALOR", ftString, 200));
   cdsFiltros.CreateDataSet();
   std::vector<std::string> campos;
   Tdm& d = dm();
@@ -187,12 +208,22 @@ void TfrmFiltro_Avancado::cbOperadorChange() {
 void TfrmFiltro_Avancado::btnAdicionarClick() {
   // Only a column of the table's own list.
   if (cbCampo.ItemIndex() < 0 || cbOperador.ItemIndex() < 0) return;
-  std::string linha = MontaLinha(Tabela, cdsFiltros.IsEmpty(), cbCondicao.Text(), cbCampo.Text(), cbOperador.Text(),
+  const bool primeira = cdsFiltros.IsEmpty();
+  std::string linha = MontaLinha(Tabela, primeira, cbCondicao.Text(), cbCampo.Text(), cbOperador.Text(),
                                  edValor.Text());
   if (linha.empty()) return;
   cdsFiltros.Last();
   cdsFiltros.Append();
   cdsFiltros.FieldByName("LINHA").SetAsString(linha);
+  const std::string op = cbOperador.Text();
+  cdsFiltros.FieldByName("CONECTOR").SetAsString(primeira ? "" : cbCondicao.Text() == "OU" ? "OR" : "AND");
+  cdsFiltros.FieldByName("CAMPO").SetAsString(Trim(cbCampo.Text().size() > 4 ? cbCampo.Text().substr(4) : std::string()));
+  cdsFiltros.FieldByName("OPERADOR").SetAsString(op == "Começando com" ? "STARTING WITH"
+                                                 : op == "Contendo"    ? "CONTAINING"
+                                                 : op == "Em branco"   ? "IS NULL"
+                                                                       : op);
+  cdsFiltros.FieldByName("TIPO").SetAsString(std::string(1, LetraItem(cbCampo.Text())));
+  cdsFiltros.FieldByName("VALOR").SetAsString(Trim(edValor.Text()));
   cdsFiltros.Post();
 }
 

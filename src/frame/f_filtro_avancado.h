@@ -19,6 +19,17 @@
 
 namespace vel {
 
+// One condition as the user built it, for callers that bind its value instead of
+// pasting the line: the connector to the conditions before it ("" for the first,
+// "AND", "OR"), the column (one of the table's), the operator ("=", "<>", ">", "<",
+// ">=", "<=", "STARTING WITH", "CONTAINING", "IS NULL"), the column's type letter
+// (C, N, $, D, T) and the value as typed, trimmed (checked against the type).
+struct TCondicaoFiltro {
+  std::string Conector, Campo, Operador;
+  char Tipo = 'C';
+  std::string Valor;
+};
+
 class TfrmFiltro_Avancado : public TForm {
  public:
   explicit TfrmFiltro_Avancado(TComponent* owner);
@@ -45,6 +56,8 @@ class TfrmFiltro_Avancado : public TForm {
   std::string Tabela;
   // The conditions in order, as the caller concatenates them.
   std::vector<std::string> Filtros() const;
+  // The same conditions, structured, in the same order.
+  std::vector<TCondicaoFiltro> Condicoes() const;
 
   // One condition line (the column, operator and value as the dialog shows them);
   // throws EConvertError for a value that is not of the column's type, and gives

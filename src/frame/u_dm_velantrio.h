@@ -336,10 +336,19 @@ class TdmVel : public TDataModule {
   TSQLQuery sqlAusen{this, "sqlAusen"};
   TDataSetProvider dspAusen{this, "dspAusen"};
   TClientDataSet cdsAusen{this, "cdsAusen"};
+  TSQLQuery sqlExPrep{this, "sqlExPrep"};
+  TDataSetProvider dspExPrep{this, "dspExPrep"};
+  TClientDataSet cdsExPrep{this, "cdsExPrep"};
   // The conflicting appointments of the last check, shown by its dialog.
   TClientDataSet cdsPacAge{this, "cdsPacAge"};
   // The refusal of a booking on a day without free places (the whole save is undone).
   static const char* const kVagasEsgotadas;
+  // The refusal of deleting a vacancy block that holds appointments.
+  static const char* const kVagaComAgendamentos;
+  // Run once in the transaction of the next vacancy save, before its first new
+  // row (the posting screens hold the professional and check conflicts there);
+  // what it throws fails the save.
+  std::function<void()> AntesDaGeracao;
   // How an appointment save ended: stored, refused for lack of places (the message
   // shown, nothing stored), or failed otherwise (its message shown).
   enum class TGravacaoAgenda { Gravada, SemVagas, Falhou };

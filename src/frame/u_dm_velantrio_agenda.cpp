@@ -28,6 +28,7 @@
 #include "model/u_classe_agenda.h"
 #include "model/u_classe_agenda_vagas.h"
 #include "model/u_classe_agendaserv.h"
+#include "model/u_classe_agendaserv_preparo.h"
 #include "model/u_classe_agendaserv_vagas.h"
 #include "model/u_classe_ausencia_prof.h"
 #include "model/u_classe_cadsocial.h"
@@ -43,6 +44,7 @@
 namespace vel {
 
 const char* const TdmVel::kVagasEsgotadas = "Foram esgotadas as vagas para o dia selecionado!\r\rA operação será cancelada!";
+const char* const TdmVel::kVagaComAgendamentos = "Esta vaga possui agendamentos e não pode ser excluída!";
 
 namespace {
 
@@ -346,6 +348,7 @@ void TdmVel::LigaAgenda() {
   // Rows found by the columns flagged for the where clause: the two of the key.
   Liga(sqlFerExc, dspFerExc, &cdsFerExc, "FERIADO_EXCESSAO", 0, upWhereAll);
   Liga(sqlAusen, dspAusen, &cdsAusen, "AUSENCIA_PROF", kOpcoesPadrao, upWhereKeyOnly);
+  Liga(sqlExPrep, dspExPrep, &cdsExPrep, "AGENDASERV_PREPARO", kOpcoesPadrao, upWhereKeyOnly);
 
   // Consultation appointments.
   cdsAgeCon.BeforeOpen = [](TDataSet& ds) {
@@ -496,11 +499,11 @@ void TdmVel::LigaAgenda() {
     const char* chave;  // numbered from GeraID on an insert; null: the row's own key
   };
   for (TSimples s : {TSimples{&dspAgeVag, "AGENDA_VAGAS", &TAgenda_vagas, nullptr},
-                     TSimples{&dspExVag, "AGENDASERV_VAGAS", &TAgendaServ_vagas, nullptr},
-                     TSimples{&dspEsp, "ESPERA", &TEspera, "ID_ESPERA"},
+                     TSimples{&dspExVag, "AGENDASERV_VAGAS", &TAgendaServ_vagas, nullptr}, TSimples{&dspEsp, "ESPERA", &TEspera, "ID_ESPERA"},
                      TSimples{&dspFeriado, "FERIADO", &TFeriado, nullptr},
                      TSimples{&dspFerExc, "FERIADO_EXCESSAO", &TFeriado_excessao, nullptr},
-                     TSimples{&dspAusen, "AUSENCIA_PROF", &TAusencia_prof, "ID_AUSENCIA"}}) {
+                     TSimples{&dspAusen, "AUSENCIA_PROF", &TAusencia_prof, "ID_AUSENCIA"},
+                     TSimples{&dspExPrep, "AGENDASERV_PREPARO", &TAgendaServ_preparo, nullptr}}) {
     s.dsp->BeforeUpdateRecord = [s](TDataSetProvider&, TClientDataSet&, TClientDataSet& delta, TUpdateKind kind,
                                     bool&) {
       s.classe->SetProviderFlags(delta);
@@ -508,6 +511,37 @@ void TdmVel::LigaAgenda() {
     };
     s.dsp->AfterUpdateRecord = [s](TDataSetProvider&, TClientDataSet&, TClientDataSet& delta, TUpdateKind kind) {
       dm().Log(uMM().US_LOGIN, s.tabela, delta, kind);
+    };
+  }
+  // A block is deleted only while no appointment lies inside it, counted in the
+  // delete's own transaction; a posting runs its last check (and holds the
+  // professional) in the transaction of its first row.
+  for (TDataSetProvider* dsp : {&dspAgeVag, &dspExVag}) {
+    const bool servico = dsp == &dspExVag;
+    const TClasse_Base& classe = servico ? static_cast<const TClasse_Base&>(TAgendaServ_vagas) : TAgenda_vagas;
+    dsp->BeforeUpdateRecord = [this, servico, &classe](TDataSetProvider&, TClientDataSet&, TClientDataSet& delta,
+                                                       TUpdateKind kind, bool&) {
+      classe.SetProviderFlags(delta);
+      if (kind == ukInsert && AntesDaGeracao) {
+        auto verifica = std::move(AntesDaGeracao);
+        AntesDaGeracao = nullptr;
+        verifica();
+      }
+      if (kind != ukDelete) return;
+      const TTipoAgenda& t = servico ? kServico : kConsulta;
+      TParams p;
+      std::string dentro;
+      for (const char* c : t.bloco) {
+        dentro += std::string(" AND ") + c + " = :" + c;
+        p.CreateParam(c).SetValue(Antigo(delta, c));
+      }
+      p.CreateParam("DATA").SetValue(Antigo(delta, "DATA"));
+      p.CreateParam("HR_INI").SetValue(Antigo(delta, "HR_INI"));
+      p.CreateParam("HR_FIM").SetValue(Antigo(delta, "HR_FIM"));
+      Variant n = Valor(std::string("SELECT COUNT(*) FROM ") + t.tabela + " WHERE " + t.data + " = :DATA" + dentro +
+                            " AND HORA BETWEEN :HR_INI AND :HR_FIM",
+                        p);
+      if (!n.IsNull() && n.AsInt() > 0) throw EDatabaseError(kVagaComAgendamentos);
     };
   }
   // A holiday's exceptions go with it: deleted with it, moved with its date.

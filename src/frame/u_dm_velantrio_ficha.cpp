@@ -206,8 +206,8 @@ void TdmVel::LigaRegrasFicha() {
       // attached and the rows that no dataset of the deletion holds in place.
       ExecutaSQLComErro(
           "UPDATE FICHAATENDIMENTO SET NFICHA_ANTERIOR = NULL WHERE CD_UNIDADE = :CD_UNIDADE AND NFICHA_ANTERIOR = :NFICHA", p);
-      for (const char* tabela : {"CIAPFICHA", "FICHAATENDIMENTO_VACINA", "FICHAATENDIMENTO_CUSTOMIZADO",
-                                 "FICHAATENDIMENTO_QUESTIONARIO", "CHAMADAS"})
+      for (const char* tabela : {"FICHAATENDIMENTO_ESUS", "PROCEDESUS", "CIAPFICHA", "FICHAATENDIMENTO_VACINA",
+                                 "FICHAATENDIMENTO_CUSTOMIZADO", "FICHAATENDIMENTO_QUESTIONARIO", "CHAMADAS"})
         if (TabelaExiste(tabela))
           ExecutaSQLComErro(std::string("DELETE FROM ") + tabela + " WHERE CD_UNIDADE = :CD_UNIDADE AND NFICHA = :NFICHA", p);
     }

@@ -11,7 +11,7 @@ constexpr TCampo kCampos[] = {
     {.campo = "FLG_PAC", .tamanho = 1},
 };
 constexpr std::string_view kChave[] = {"CD_QUESTIONARIO"};
-constexpr std::string_view kSemFlag[] = {"QTD_QUESTOES"};
+constexpr std::string_view kSemFlag[] = {"QTD_QUESTOES", "QTD_ESPECIALIDADES", "QTD_CLINICAS", "QT_RESPOSTAS"};
 }  // namespace
 
 TCampos TQuestionario_T::Campos() const { return kCampos; }
@@ -20,12 +20,24 @@ TNomes TQuestionario_T::SemFlagSeHouver() const { return kSemFlag; }
 
 std::string TQuestionario_T::Get_SQL(int TipoSQL) const {
   const std::string base = "SELECT * FROM QUESTIONARIO";
+  const std::string contagens =
+      "(SELECT COUNT(*) FROM ESPECIALIDADES_QUESTIONARIO E WHERE E.CD_QUESTIONARIO = Q.CD_QUESTIONARIO) AS QTD_ESPECIALIDADES, "
+      "(SELECT COUNT(*) FROM CAMPO_CUSTOMIZADO C WHERE C.CD_QUESTIONARIO = Q.CD_QUESTIONARIO) AS QTD_QUESTOES";
   switch (TipoSQL) {
     case 0:
     case 9: return base;
     case 1: return base + " WHERE CD_QUESTIONARIO IS NULL";
     case 2: return base + " WHERE CD_QUESTIONARIO = :CD_QUESTIONARIO";
-    case 3: return "SELECT Q.CD_QUESTIONARIO, Q.DE_QUESTIONARIO, (SELECT COUNT(*) FROM CAMPO_CUSTOMIZADO C WHERE C.CD_QUESTIONARIO = Q.CD_QUESTIONARIO) AS QTD_QUESTOES FROM QUESTIONARIO Q WHERE COALESCE(Q.FLG_MODULO, 'A') = 'A' ORDER BY Q.DE_QUESTIONARIO";
+    case 3:
+      return "SELECT Q.CD_QUESTIONARIO, Q.DE_QUESTIONARIO, " + contagens +
+             " FROM QUESTIONARIO Q WHERE COALESCE(Q.FLG_MODULO, 'A') = 'A' ORDER BY Q.DE_QUESTIONARIO";
+    case 8:
+      return "SELECT Q.*, " + contagens +
+             " FROM QUESTIONARIO Q WHERE COALESCE(Q.FLG_MODULO, 'A') = 'A' AND Q.DE_QUESTIONARIO LIKE :DE_QUESTIONARIO"
+             " ORDER BY Q.DE_QUESTIONARIO";
+    case 10:
+      return "SELECT Q.*, " + contagens +
+             " FROM QUESTIONARIO Q WHERE COALESCE(Q.FLG_MODULO, 'A') = 'A' AND Q.CD_QUESTIONARIO = :CD_QUESTIONARIO";
     default: return {};
   }
 }

@@ -1,7 +1,8 @@
 // TQuestionario: questionnaires (table QUESTIONARIO, key CD_QUESTIONARIO).
 //
 // Variants: 0/9 all, 1 empty, 2 one [CD_QUESTIONARIO], 3 this module's with the
-// number of specialties and questions.
+// number of specialties and questions, 8 the same with every column by name
+// [DE_QUESTIONARIO LIKE], 10 one of them [CD_QUESTIONARIO].
 #pragma once
 
 #include "data/u_classe_base.h"

@@ -86,6 +86,7 @@
 #include "model/u_classe_questionario.h"
 #include "model/u_classe_raca.h"
 #include "model/u_classe_recado.h"
+#include "model/u_classe_risco.h"
 #include "model/u_classe_receita.h"
 #include "model/u_classe_receita_item.h"
 #include "model/u_classe_regiao.h"
@@ -208,6 +209,7 @@ std::span<const TClasseRegistrada> ClassesModel() {
       {"TReceita", &TReceita},
       {"TReceita_item", &TReceita_item},
       {"TRegiao", &TRegiao},
+      {"TRisco", &TRisco},
       {"TRequisicao", &TRequisicao},
       {"TSadt", &TSadt},
       {"TRuas", &TRuas},

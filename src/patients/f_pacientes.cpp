@@ -1,18 +1,23 @@
 #include "patients/f_pacientes.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
 #include "data/u_campos_obrigatorios.h"
 #include "data/u_classe_campos_obrigatorios.h"
 #include "data/u_estados_tela.h"
+#include "data/u_fonetica.h"
+#include "data/u_funcoes_texto.h"
 #include "data/u_funcoes_data.h"
 #include "data/u_gera_id.h"
 #include "data/u_grava_dados.h"
 #include "data/u_mensagens.h"
 #include "data/u_rotinas_dataset.h"
+#include "data/u_valida_documentos.h"
 #include "data/utf8.h"
 #include "frame/u_dm.h"
+#include "frame/f_pesquisa_simples.h"
 #include "frame/u_dm_lista.h"
 #include "frame/u_funcoes_js.h"
 #include "frame/u_mm.h"
@@ -30,8 +35,11 @@
 #include "model/u_classe_tipoescolaridade.h"
 #include "model/u_classe_tipoidentidade.h"
 #include "model/u_permissoes.h"
+#include "patients/f_mostra_paciente_encontrado.h"
 #include "patients/u_lista_pacientes.h"
+#include "model/u_sql_comum.h"
 #include "platform/core/datetime.h"
+#include "platform/text/format.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/session.h"
 
@@ -82,8 +90,8 @@ const TLayoutRow kLayout[] = {
     {.Name = "tsProntuario", .Parent = "pgcCadastro", .Caption = "   Prontuários   "},
     {.Name = "lblPlano", .Parent = "tsDadosPessoais", .Bounds = {0, 0, 0, 0}, .Visible = false},
     {.Name = "dbgPacUso", .Parent = "tsMedicamentos", .Align = alClient, .Tag = 9},
-    {.Name = "imgFoto1", .Parent = "tsFoto", .Bounds = {10, 10, 320, 240}},
-    {.Name = "imgFoto2", .Parent = "tsFoto", .Bounds = {350, 10, 150, 200}},
+    {.Name = "imgFoto1", .Parent = "tsFoto", .Bounds = {10, 10, 320, 240}},  // kCaixaFoto1
+    {.Name = "imgFoto2", .Parent = "tsFoto", .Bounds = {350, 10, 150, 200}},  // kCaixaFoto2
     {.Name = "lblUnidadeCadastro", .Parent = "tsProntuario", .Bounds = {10, 6, 400, 20}},
     {.Name = "dbgProntPac", .Parent = "tsProntuario", .Bounds = {10, 30, 600, 160}, .Tag = 88},
     {.Name = "lblProntPacExc", .Parent = "tsProntuario", .Bounds = {10, 200, 600, 20},
@@ -93,14 +101,14 @@ const TLayoutRow kLayout[] = {
     {.Name = "edPaciente", .Parent = "pnFiltros", .Bounds = {8, 4, 90, 56}, .Tag = 3},
     {.Name = "btnBuscaPaciente", .Parent = "pnFiltros", .Bounds = {100, 28, 28, 28}, .Caption = "...", .Hint = "Pesquisar paciente",
      .Tag = 88},
-    {.Name = "edNome", .Parent = "pnFiltros", .Bounds = {134, 4, 250, 56}, .Tag = 3},
-    {.Name = "edMae", .Parent = "pnFiltros", .Bounds = {390, 4, 200, 56}, .Tag = 3},
-    {.Name = "edNascimento", .Parent = "pnFiltros", .Bounds = {596, 4, 100, 56}, .Tag = 3},
-    {.Name = "edMunicipal", .Parent = "pnFiltros", .Bounds = {702, 4, 90, 56}, .Tag = 3},
-    {.Name = "edSegmento", .Parent = "pnFiltros", .Bounds = {798, 4, 40, 56}, .Tag = 3},
-    {.Name = "edArea", .Parent = "pnFiltros", .Bounds = {840, 4, 50, 56}, .Tag = 3},
-    {.Name = "edMicroarea", .Parent = "pnFiltros", .Bounds = {892, 4, 40, 56}, .Tag = 3},
-    {.Name = "edFamilia", .Parent = "pnFiltros", .Bounds = {934, 4, 50, 56}, .Tag = 3},
+    {.Name = "edNome", .Parent = "pnFiltros", .Bounds = {134, 4, 220, 56}, .Tag = 3},
+    {.Name = "edMae", .Parent = "pnFiltros", .Bounds = {360, 4, 180, 56}, .Tag = 3},
+    {.Name = "edNascimento", .Parent = "pnFiltros", .Bounds = {546, 4, 95, 56}, .Tag = 3},
+    {.Name = "edMunicipal", .Parent = "pnFiltros", .Bounds = {647, 4, 85, 56}, .Tag = 3},
+    {.Name = "edSegmento", .Parent = "pnFiltros", .Bounds = {738, 4, 40, 56}, .Tag = 3},
+    {.Name = "edArea", .Parent = "pnFiltros", .Bounds = {782, 4, 50, 56}, .Tag = 3},
+    {.Name = "edMicroarea", .Parent = "pnFiltros", .Bounds = {836, 4, 40, 56}, .Tag = 3},
+    {.Name = "edFamilia", .Parent = "pnFiltros", .Bounds = {880, 4, 50, 56}, .Tag = 3},
     {.Name = "btnPesquisa", .Parent = "pnFiltros", .Bounds = {8, 4, 90, 28}, .ScreenMask = "Pesquisando..."},
     {.Name = "dbgLista", .Parent = "tsVisualizar", .Align = alClient},
 };
@@ -174,8 +182,8 @@ const TCampoTela kCampos[] = {
     {'P', 'E', "NCARTAO", "Cartão SUS", 160},
     {'P', 'E', "CPF", "CPF", 130, "999.999.999-99"},
     {'P', 'K', "CD_RACA", "Raça/Cor", 150, "RACA"},
-    {'P', 'E', "CD_ETNIA", "Etnia", 70},
-    {'P', 'R', "DE_ETNIA", "", 220},
+    {'P', 'E', "CD_ETNIA", "Etnia", 100},
+    {'P', 'R', "DE_ETNIA", "Descrição da Etnia", 190},
     {'P', 'E', "MAE", "Nome da Mãe", 360},
     {'P', 'E', "PAI", "Nome do Pai", 360},
     {'P', 'X', "dbeFISICO", "Prontuário Físico", 140},
@@ -194,23 +202,23 @@ const TCampoTela kCampos[] = {
     {'P', 'L', "FREQESCOLA", "Frequenta Escola", 130, "S=Sim|N=Não"},
     {'P', 'D', "DTOBITO", "Data do Óbito", 140},
     {'P', 'E', "CERTOBITO", "Certidão de Óbito", 160},
-    {'P', 'E', "CD_CONVENIO", "Convênio", 80},
-    {'P', 'R', "CONVENIO", "", 165},
+    {'P', 'E', "CD_CONVENIO", "Convênio", 110},
+    {'P', 'R', "CONVENIO", "Nome do Convênio", 165},
     {'P', 'X', "dbcCD_PLANO", "Plano", 170},
     {'P', 'E', "CONV_CARTEIRA", "Carteira", 160},
     {'P', 'D', "CONV_CARTEIRA_VALIDADE", "Validade", 140},
     {'P', 'D', "CONV_CARTEIRA_ADM", "Admissão", 140},
 
-    {'E', 'E', "CD_LOGRADOURO", "Logradouro/CEP", 110},
+    {'E', 'E', "CD_LOGRADOURO", "Logradouro/CEP", 140},
     {'E', 'E', "ENDERECO", "Endereço", 360},
     {'E', 'E', "NUMERO", "Número", 80},
     {'E', 'E', "COMPLEMENTO", "Complemento", 150},
-    {'E', 'E', "CD_BAIRRO", "Bairro", 80},
-    {'E', 'R', "BAIRRO", "", 250},
+    {'E', 'E', "CD_BAIRRO", "Bairro", 110},
+    {'E', 'R', "BAIRRO", "Nome do Bairro", 250},
     {'E', 'X', "lblBairro", "", 200},
     {'E', 'E', "CEP", "CEP", 110, "99999-999"},
-    {'E', 'E', "CD_MUNICIPIO", "Município", 90},
-    {'E', 'R', "MUNICIPIO", "", 250},
+    {'E', 'E', "CD_MUNICIPIO", "Município", 120},
+    {'E', 'R', "MUNICIPIO", "Nome do Município", 250},
     {'E', 'R', "UF", "UF", 50},
     {'E', 'E', "USOMUN", "Uso Municipal", 150},
     {'E', 'E', "SEGMENTO", "Segmento", 70},
@@ -231,13 +239,13 @@ const TCampoTela kCampos[] = {
     {'D', 'E', "PIS", "PIS", 120},
     {'D', 'E', "NCARTAO_", "Cartão SUS", 160},
     {'D', 'L', "FLG_NACIONALIDADE", "Nacionalidade", 150, "1=Brasileiro|2=Naturalizado|3=Estrangeiro"},
-    {'D', 'E', "CD_NACIONALIDADE", "País de Origem", 80},
-    {'D', 'R', "NACIONALIDADE", "", 220},
+    {'D', 'E', "CD_NACIONALIDADE", "País de Origem", 110},
+    {'D', 'R', "NACIONALIDADE", "Nacionalidade", 220},
     {'D', 'D', "DTCHEGADABRASIL", "Chegada ao Brasil", 140},
     {'D', 'D', "DTNATURALIZACAO", "Naturalização", 140},
     {'D', 'E', "PORTNATURA", "Portaria", 140},
-    {'D', 'E', "MUNNASCTO", "Naturalidade", 90},
-    {'D', 'R', "NATURALIDADE", "", 220},
+    {'D', 'E', "MUNNASCTO", "Naturalidade", 120},
+    {'D', 'R', "NATURALIDADE", "Município de Nascimento", 220},
     {'D', 'R', "NATURALIDADE_UF", "UF", 50},
     {'D', 'C', "SANGUE", "Tipo Sanguíneo", 110, "A+|A-|B+|B-|AB+|AB-|O+|O-|"},
     {'D', 'E', "FENOTIPO", "Fenótipo", 150},
@@ -303,6 +311,14 @@ const TCampoTela kCampos[] = {
      "1=Não possui|2=Cônjuge / Companheiro|3=Filho / Enteado|4=Pai / Mãe|5=Avô(ó)|6=Neto|7=Irmão|8=Outro"},
 };
 
+// The code fields with a search button beside them, and the button's name.
+const std::pair<const char*, const char*> kBuscas[] = {
+    {"CD_CONVENIO", "btnBusca_Convenio"},     {"CD_ETNIA", "btnBusca_Etnia"},
+    {"CD_MUNICIPIO", "btnBusca_Municipio"},   {"CD_NACIONALIDADE", "btnBusca_Nacionalidade"},
+    {"MUNNASCTO", "btnBusca_Naturalidade"},   {"PROFISSAO", "btnBusca_Profissao"},
+    {"CD_BAIRRO", "btnBusca_Bairro"},         {"CD_LOGRADOURO", "btnBusca_Logradouro"},
+};
+
 std::vector<std::string> Divide(std::string_view texto) {
   std::vector<std::string> r;
   size_t ini = 0;
@@ -341,6 +357,59 @@ void Copia(TClientDataSet& destino, const std::string& sql,
   g.Close();
 }
 
+// The size in pixels of a JPEG or PNG picture; false for anything else.
+bool TamanhoImagem(const std::string& b, int& w, int& h) {
+  auto u8 = [&](size_t i) { return static_cast<unsigned>(static_cast<unsigned char>(b[i])); };
+  if (b.size() >= 24 && b.compare(0, 8, "\x89PNG\r\n\x1a\n") == 0) {
+    w = static_cast<int>(u8(16) << 24 | u8(17) << 16 | u8(18) << 8 | u8(19));
+    h = static_cast<int>(u8(20) << 24 | u8(21) << 16 | u8(22) << 8 | u8(23));
+    return w > 0 && h > 0;
+  }
+  if (b.size() < 4 || u8(0) != 0xFF || u8(1) != 0xD8) return false;
+  size_t i = 2;
+  while (i + 9 < b.size()) {
+    if (u8(i) != 0xFF) return false;
+    unsigned m = u8(i + 1);
+    if (m == 0xFF) {
+      ++i;
+      continue;
+    }
+    size_t len = u8(i + 2) << 8 | u8(i + 3);
+    // Start-of-frame markers, but not DHT (C4), JPG (C8) or DAC (CC).
+    if (m >= 0xC0 && m <= 0xCF && m != 0xC4 && m != 0xC8 && m != 0xCC) {
+      h = static_cast<int>(u8(i + 5) << 8 | u8(i + 6));
+      w = static_cast<int>(u8(i + 7) << 8 | u8(i + 8));
+      return w > 0 && h > 0;
+    }
+    i += 2 + len;
+  }
+  return false;
+}
+
+// Places a picture inside its frame as the record asks: stretched keeps the
+// proportions and fills the frame, otherwise its own size (a larger one is
+// shrunk to fit); centred or at the frame's top left corner.
+void PosicionaFoto(TImage& img, const int (&caixa)[4], const std::string& bytes, bool centro, bool ajustar) {
+  int w = 0, h = 0;
+  const int cx = caixa[0], cy = caixa[1], cw = caixa[2], ch = caixa[3];
+  if (!TamanhoImagem(bytes, w, h)) {
+    img.SetBounds(cx, cy, cw, ch);
+    img.SetStretch(true);
+    img.SetProportional(true);
+    return;
+  }
+  double escala = std::min(static_cast<double>(cw) / w, static_cast<double>(ch) / h);
+  if (!ajustar) escala = std::min(escala, 1.0);
+  int dw = std::max(1, static_cast<int>(w * escala + 0.5)), dh = std::max(1, static_cast<int>(h * escala + 0.5));
+  int x = centro ? cx + (cw - dw) / 2 : cx, y = centro ? cy + (ch - dh) / 2 : cy;
+  img.SetBounds(x, y, dw, dh);
+  img.SetStretch(true);
+  img.SetProportional(false);
+}
+
+constexpr int kCaixaFoto1[4] = {10, 10, 320, 240};
+constexpr int kCaixaFoto2[4] = {350, 10, 150, 200};
+
 int UnidadeAtual() {
   TClientDataSet& ua = dm().cdsUA;
   return ua.Active() && !ua.IsEmpty() ? ua.FieldByName("CD_UNIDADE").AsInteger() : 0;
@@ -363,7 +432,7 @@ TfrmPaciente::TfrmPaciente(TComponent* owner) : TForm(owner, "frmPaciente") {
   dsProntPac.SetDataSet(&l.cdsLisProntPac);
   dsProntPacExc.SetDataSet(&l.cdsLisProntPacExc);
 
-  btnPesquisa.SetBounds(990 - 90, 4, 90, 28);
+  btnPesquisa.SetBounds(936, 4, 80, 28);
   edPaciente.SetFieldLabel("Matrícula");
   edNome.SetFieldLabel("Nome");
   edNome.SetCharCase(TEditCharCase::ecUpperCase);
@@ -442,11 +511,14 @@ TfrmPaciente::TfrmPaciente(TComponent* owner) : TForm(owner, "frmPaciente") {
   chRepetir.Tag = 3;
   CriaCamposCadastro();
   // Leaving the health-plan code offers that plan's plans.
-  Find<TControl>("dbeCD_CONVENIO")->OnExit = [this](TComponent&) {
-    Copia(dmLista().cdsLisPlano, TPlanos.Get_SQL(2),
-          {{"CD_CONVENIO", dm().cdsPaciente.Active() ? dm().cdsPaciente.FieldByName("CD_CONVENIO").Value() : Variant()}});
-    AjustaPlano();
-  };
+  Find<TControl>("dbeCD_CONVENIO")->OnExit = [this](TComponent&) { CarregaPlanos(); };
+  meAuxProf.SetVisible(false);
+  Find<TControl>("dbeNOME")->OnExit = [this](TComponent&) { dbeNOMEExit(); };
+  Find<TControl>("dbdDATANASCIMENTO")->OnExit = [this](TComponent&) { dbdDATANASCIMENTOExit(); };
+  Find<TControl>("dbeMAE")->OnExit = [this](TComponent&) { dbeMAEExit(); };
+  Find<TControl>("dbeCPF")->OnExit = [this](TComponent&) { dbeCPFExit(false); };
+  Find<TControl>("dbeCPF_")->OnExit = [this](TComponent&) { dbeCPFExit(true); };
+  Find<TControl>("dbeNCARTAO")->OnExit = [this](TComponent&) { dbeNCARTAOExit(); };
 
   btnIncluir.OnClick = [this](TComponent&) { btnIncluirClick(); };
   btnAlterar.OnClick = [this](TComponent&) { btnAlterarClick(); };
@@ -469,6 +541,10 @@ TfrmPaciente::TfrmPaciente(TComponent* owner) : TForm(owner, "frmPaciente") {
   btnHistorico.AddItem("Endereços", [this](TComponent&) { AbreMenu("Endereços"); });
   btnAnexos.OnClick = [this](TComponent&) { AbreMenu("Anexos"); };
 
+  // The record tab is empty until a patient is loaded or being included.
+  pgcPrincipal.OnChanging = [this](TPageControl&, TTabSheet* novo, bool& permite) {
+    if (novo == &tsCadastro && !dm().cdsPaciente.Active()) permite = false;
+  };
   OnShow = Handler(this, &TfrmPaciente::UniFormShow);
   OnDestroy = [this](TForm&) {
     // The patient datasets belong to the session module: leave none open behind.
@@ -526,7 +602,7 @@ void TfrmPaciente::CriaCamposCadastro() {
         auto& e = Create<TDBEdit>("dbe" + std::string(c.Campo));
         e.SetDataSource(&dsPaciente);
         e.SetDataField(campo);
-        e.SetFieldLabel(c.Rotulo);
+        if (c.Tipo == 'E') e.SetFieldLabel(c.Rotulo);
         if (*c.Extra) e.SetEditMask(c.Extra);
         if (c.Tipo == 'R') {
           e.Tag = 1;
@@ -627,13 +703,255 @@ void TfrmPaciente::CriaCamposCadastro() {
     }
     ctl->SetParent(&ts);
     int topo = f.y + ((altura == 26 && c.Aba != 'G') ? 26 : 0);
+    // A name shown beside its code: only the box, level with the code's input.
+    if (c.Tipo == 'R') {
+      topo = f.y + 19;
+      altura = 24;
+    }
     ctl->SetBounds(f.x, topo, c.Largura, altura);
+    if (c.Tipo == 'E') CriaBotaoBusca(campo, *ctl);
     f.x += c.Largura + 6;
     if (c.Tipo == 'M') {
       f.x = 8;
       f.y += altura + 4;
     }
   }
+}
+
+void TfrmPaciente::CriaBotaoBusca(const std::string& campo, TControl& edit) {
+  for (auto [c, nome] : kBuscas) {
+    if (campo != c) continue;
+    edit.SetWidth(edit.Width() - 30);
+    auto& b = Create<TButton>(nome);
+    b.SetParent(edit.Parent());
+    b.SetBounds(edit.Left() + edit.Width() + 2, edit.Top() + 18, 28, 26);
+    b.SetCaption("...");
+    b.SetHint("Pesquisar");
+    b.SetTabStop(false);
+    b.OnClick = [this, campo](TComponent&) { Busca(campo); };
+    return;
+  }
+}
+
+// The search buttons of the coded fields: the code edit first takes the focus,
+// then the chosen value goes into the record.
+void TfrmPaciente::Busca(const std::string& campo) {
+  Tdm& d = dm();
+  TClientDataSet& p = d.cdsPaciente;
+  if (!p.Active() || !Editando(p)) return;
+  if (auto* e = Find<TControl>("dbe" + campo)) e->SetFocus();
+  if (campo == "CD_CONVENIO") {
+    PesquisaCampo("Convênios", "CONVENIOS", "CD_CONVENIO", "NOME", p.FieldByName("CD_CONVENIO"));
+    CarregaPlanos();
+  } else if (campo == "CD_ETNIA") {
+    PesquisaCampo("Etnia", "ETNIAS_INDIGENAS", "CD_ETNIA", "DE_ETNIA", p.FieldByName("CD_ETNIA"));
+  } else if (campo == "CD_MUNICIPIO") {
+    PesquisaCampoNovo("Município", "CADMUN", "CD_MUNICIPIO", "MUNICIPIO, UF", p.FieldByName("CD_MUNICIPIO"),
+                      "frmMunicipios");
+  } else if (campo == "CD_NACIONALIDADE") {
+    PesquisaCampo("Nacionalidade", "NACIONALIDADE", "CD_NACIONALIDADE", "DESCRICAO, PAIS",
+                  p.FieldByName("CD_NACIONALIDADE"));
+  } else if (campo == "MUNNASCTO") {
+    PesquisaCampoRetorno("Naturalidade", "CADMUN", "CD_MUNICIPIO", "MUNICIPIO, UF", "CD_MUNICIPIO",
+                         p.FieldByName("MUNNASCTO"));
+  } else if (campo == "PROFISSAO") {
+    meAuxProf.SetText({});
+    PesquisaEdit("Profissão", "TU_CBO", "CD_CBO", "DE_CBO", meAuxProf);
+    CarregaProfissao();
+  } else if (campo == "CD_BAIRRO") {
+    TResultadoTela r = AbreTela({"", "frmPesq_Bairro", 0}, "Localizando Bairros");
+    if (r.ModalResult == 1 && !r.Valor("CD_BAIRRO").IsNull()) {
+      if (!Editando(p)) p.Edit();
+      p.FieldByName("CD_BAIRRO").SetValue(r.Valor("CD_BAIRRO"));
+      lblBairro.SetCaption({});
+    }
+  } else if (campo == "CD_LOGRADOURO") {
+    int64_t usuario = 0;
+    TryStrToInt64(Trim(uMM().US_CODIGO), usuario);
+    TPedidoTela pedido{"", "frmPesq_Logradouro", 0};
+    pedido.Com("NOVO", Variant(d.VerificaPermissaoBotao("acCadLogradouro", static_cast<int>(usuario), "INC")));
+    TResultadoTela r = AbreTela(std::move(pedido), "Localizando Logradouros");
+    if (r.ModalResult == 1 && !r.Valor("CD_LOGRADOURO").IsNull()) {
+      if (!Editando(p)) p.Edit();
+      p.FieldByName("CD_LOGRADOURO").SetValue(r.Valor("CD_LOGRADOURO"));
+    }
+  }
+}
+
+// The occupation chosen into the hidden edit: its code and its name.
+void TfrmPaciente::CarregaProfissao() {
+  std::string codigo = Trim(meAuxProf.Text());
+  if (codigo.empty()) return;
+  Tdm& d = dm();
+  TClientDataSet& p = d.cdsPaciente;
+  d.cdsGet_Values.Close();
+  d.cdsGet_Values.SetCommandText("SELECT CD_CBO, DE_CBO FROM TU_CBO WHERE CD_CBO = :CD_CBO");
+  d.cdsGet_Values.Params.ParamByName("CD_CBO").SetAsString(codigo);
+  d.cdsGet_Values.Open();
+  if (!d.cdsGet_Values.IsEmpty()) {
+    if (!Editando(p)) p.Edit();
+    p.FieldByName("CD_CBO_PROFISSAO").SetAsString(Texto(d.cdsGet_Values, "CD_CBO"));
+    p.FieldByName("PROFISSAO").SetAsString(Texto(d.cdsGet_Values, "DE_CBO"));
+  }
+  d.cdsGet_Values.Close();
+}
+
+void TfrmPaciente::CarregaPlanos() {
+  Copia(dmLista().cdsLisPlano, TPlanos.Get_SQL(2),
+        {{"CD_CONVENIO", dm().cdsPaciente.Active() ? dm().cdsPaciente.FieldByName("CD_CONVENIO").Value() : Variant()}});
+  AjustaPlano();
+}
+
+namespace {
+
+std::string PrimeiroNome(const std::string& nome) {
+  std::string t = Trim(nome);
+  size_t b = t.find(' ');
+  return b == std::string::npos ? t : t.substr(0, b);
+}
+
+}  // namespace
+
+void TfrmPaciente::ProcuraDuplicados(const std::string& sql,
+                                     const std::vector<std::pair<std::string, Variant>>& params,
+                                     const char* pergunta, const char* titulo, bool salta) {
+  TUniClientDataSet& g = dm().cdsGet_Data;
+  auto prepara = [&] {
+    g.Close();
+    g.SetCommandText(sql);
+    for (auto& [n, v] : params) g.Params.ParamByName(n).SetValue(v);
+  };
+  int primeiro = 0;
+  bool soFlutuantes = true;
+  try {
+    prepara();
+    g.Open();
+    for (g.First(); !g.Eof(); g.Next()) {
+      if (primeiro == 0) primeiro = g.FieldByName("NMATRICULA").AsInteger();
+      soFlutuantes = soFlutuantes && Texto(g, "FLG_FLUTUANTE") == "T";
+    }
+    g.Close();
+  } catch (const EAbort&) {
+    throw;
+  } catch (const std::exception&) {
+    g.Close();
+    return;
+  }
+  if (primeiro == 0) return;
+  // A number held only by floating patients keeps what is being typed: the list
+  // offers their data to import, and the registry list would not show them.
+  salta = salta && (!soFlutuantes || Tag == 3);
+  if (MensagemConfirmacao(pergunta, mtConfirmation, mbYesNo) == mrYes) {
+    try {
+      TfrmMostra_Pacientes_Encontrados& m = frmMostra_Pacientes_Encontrados();
+      m.SetCaption(titulo);
+      prepara();
+      g.OpenSetDataTo(m.cdsMostra);
+      g.Close();
+      m.cdsMostra.First();
+      m.ShowModal();
+      Session::Current().FreeInstance(m);
+    } catch (const EAbort&) {
+      throw;
+    } catch (const std::exception&) {
+      g.Close();
+    }
+  }
+  if (!salta) return;
+  btnCancelarClick();
+  carregando_ = true;
+  for (TEdit* e : {&edNome, &edNascimento, &edMae, &edMunicipal, &edSegmento, &edArea, &edMicroarea, &edFamilia})
+    e->SetText({});
+  edPaciente.SetText(std::to_string(primeiro));
+  carregando_ = false;
+  Pesquisa();
+  pgcPrincipal.SetActivePage(&tsVisualizar);
+}
+
+void TfrmPaciente::dbeNOMEExit() {
+  TClientDataSet& p = dm().cdsPaciente;
+  if (!p.Active() || !Editando(p)) return;
+  std::string nome = Texto(p, "NOME");
+  if (nome.empty()) return;
+  if (vAceita_Acentos == "N") nome = RemoveAcentos(nome);
+  if (nome != p.FieldByName("NOME").AsString()) p.FieldByName("NOME").SetAsString(nome);
+  if (p.State() != dsInsert) return;
+  ProcuraDuplicados(TCadsocial.Get_SQL(6), {{"NOME_FONETICO", Variant(GeraFonetica(nome))}},
+                    "Já existe(m) paciente(s) cadastrada(s) com o mesmo nome ou muito parecido, deseja visualizar?",
+                    "Paciente(s) encontrado(s) com o mesmo nome ou muito parecido", false);
+}
+
+void TfrmPaciente::dbdDATANASCIMENTOExit() {
+  TClientDataSet& p = dm().cdsPaciente;
+  if (!p.Active() || !Editando(p) || p.FieldByName("DATANASCIMENTO").IsNull()) return;
+  TDateTime nasc = p.FieldByName("DATANASCIMENTO").AsDateTime();
+  int idade = CalculaIdade(DateToStr(Date()), DateToStr(nasc));
+  if (nasc > Date() || idade < 0 || idade > 100) {
+    Mensagem("Verifique a data de nascimento do paciente! Idade: " + std::to_string(idade) + " anos", 0);
+    return;
+  }
+  if (p.State() != dsInsert) return;
+  std::string nome = Texto(p, "NOME");
+  if (nome.empty()) return;
+  ProcuraDuplicados(TCadsocial.Get_SQL(0) + " WHERE " + sql::LikePrefixo("P.NOME_FONETICO", "NOME_FONETICO") +
+                        " AND CAST(P.DATANASCIMENTO AS DATE) = :DATANASCIMENTO",
+                    {{"NOME_FONETICO", Variant(GeraFonetica(PrimeiroNome(nome) + "%", true))},
+                     {"DATANASCIMENTO", Variant::FromDate(nasc)}},
+                    "Já existe(m) paciente(s) cadastrada(s) com nome parecido e o mesmo nascimento, deseja visualizar?",
+                    "Paciente(s) encontrado(s) com nome parecido e a mesma data de nascimento", false);
+}
+
+void TfrmPaciente::dbeMAEExit() {
+  TClientDataSet& p = dm().cdsPaciente;
+  if (!p.Active() || p.State() != dsInsert) return;
+  std::string nome = Texto(p, "NOME"), mae = Texto(p, "MAE");
+  if (nome.empty() || mae.empty() || p.FieldByName("DATANASCIMENTO").IsNull()) return;
+  ProcuraDuplicados(TCadsocial.Get_SQL(0) + " WHERE " + sql::LikePrefixo("P.NOME_FONETICO", "NOME_FONETICO") +
+                        " AND CAST(P.DATANASCIMENTO AS DATE) = :DATANASCIMENTO AND P.MAE STARTING WITH :MAE",
+                    {{"NOME_FONETICO", Variant(GeraFonetica(PrimeiroNome(nome) + "%", true))},
+                     {"DATANASCIMENTO", Variant::FromDate(p.FieldByName("DATANASCIMENTO").AsDateTime())},
+                     {"MAE", Variant(PrimeiroNome(mae))}},
+                    "Já existe(m) paciente(s) cadastrada(s) com características muito parecidas, deseja visualizar?",
+                    "Paciente(s) encontrado(s) com as mesmas características (1º Nome, 1º Nome da Mãe e Nascimento)",
+                    false);
+}
+
+void TfrmPaciente::dbeCPFExit(bool documentacao) {
+  TClientDataSet& p = dm().cdsPaciente;
+  if (!p.Active() || !Editando(p)) return;
+  std::string cpf = Texto(p, "CPF");
+  if (SomenteNumeros(cpf).empty()) return;  // the empty mask
+  if (!ValidaCPF(SomenteNumeros(cpf))) {
+    Mensagem("CPF inválido! Verifique.", 1);
+    if (auto* e = Find<TControl>(documentacao ? "dbeCPF_" : "dbeCPF")) e->SetFocus();
+    return;
+  }
+  const char* pergunta = "Já existe(m) paciente(s) cadastrada(s) com o mesmo CPF, deseja visualizar?";
+  const char* titulo = "Paciente(s) encontrado(s) com o mesmo CPF";
+  if (p.State() == dsInsert)
+    ProcuraDuplicados(TCadsocial.Get_SQL(12), {{"CPF", Variant(cpf)}}, pergunta, titulo, !documentacao);
+  else if (!documentacao)
+    ProcuraDuplicados(TCadsocial.Get_SQL(21), {{"CPF", Variant(cpf)}, {"NMATRICULA", p.FieldByName("NMATRICULA").Value()}},
+                      pergunta, titulo, true);
+}
+
+void TfrmPaciente::dbeNCARTAOExit() {
+  TClientDataSet& p = dm().cdsPaciente;
+  if (!p.Active() || !Editando(p)) return;
+  std::string cartao = SomenteNumeros(Texto(p, "NCARTAO"));
+  if (cartao.empty()) return;
+  if (!ValidaCNS(cartao, true)) {
+    if (auto* e = Find<TControl>("dbeNCARTAO")) e->SetFocus();
+    return;
+  }
+  const char* pergunta = "Já existe(m) paciente(s) cadastrada(s) com o mesmo cartão SUS, deseja visualizar?";
+  const char* titulo = "Paciente(s) encontrado(s) com o mesmo cartão SUS";
+  if (p.State() == dsInsert)
+    ProcuraDuplicados(TCadsocial.Get_SQL(11), {{"NCARTAO", Variant(cartao)}}, pergunta, titulo, true);
+  else
+    ProcuraDuplicados(TCadsocial.Get_SQL(22),
+                      {{"NCARTAO", Variant(cartao)}, {"NMATRICULA", p.FieldByName("NMATRICULA").Value()}}, pergunta,
+                      titulo, true);
 }
 
 int TfrmPaciente::UnidadeCadastro() const {
@@ -836,8 +1154,9 @@ void TfrmPaciente::CarregaPaciente(bool completo) {
   Abre(d.cdsPacFot, TFotos.Get_SQL(2), {{"NMATRICULA", nmat}});
   // The pictures go to the browser from the session's cache folder.
   Session& s = Session::Current();
-  for (auto [img, campo, centro, ajuste] :
-       {std::tuple{&imgFoto1, "FOTO1", "CENTER1", "AJUSTAR1"}, {&imgFoto2, "FOTO2", "CENTER2", "AJUSTAR2"}}) {
+  for (auto [img, campo, centro, ajuste, caixa] :
+       {std::tuple{&imgFoto1, "FOTO1", "CENTER1", "AJUSTAR1", &kCaixaFoto1},
+        {&imgFoto2, "FOTO2", "CENTER2", "AJUSTAR2", &kCaixaFoto2}}) {
     std::string bytes;
     if (!d.cdsPacFot.IsEmpty()) {
       TField& f = d.cdsPacFot.FieldByName(campo);
@@ -850,10 +1169,8 @@ void TfrmPaciente::CarregaPaciente(bool completo) {
     std::string nome = "paciente_" + nmat.AsString() + "_" + campo + ".jpg";
     std::ofstream(std::filesystem::path(s.CacheFolder()) / nome, std::ios::binary) << bytes;
     img->SetUrl(s.CacheUrl(nome));
-    if (completo) {
-      img->SetStretch(Texto(d.cdsPacFot, ajuste) == "S");
-      (void)centro;
-    }
+    // Cancelling reloads the picture without its display settings.
+    if (completo) PosicionaFoto(*img, *caixa, bytes, Texto(d.cdsPacFot, centro) == "S", Texto(d.cdsPacFot, ajuste) == "S");
   }
   Abre(d.cdsPacUni, TCadsocial_caduni.Get_SQL(3), {{"NMATRICULA", nmat}, {"CD_UNIDADE", Variant(UnidadeCadastro())}});
   Copia(l.cdsLisProntPacExc, TCadsocial_historico.Get_SQL(2), {{"NMATRICULA", nmat}});

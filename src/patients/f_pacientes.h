@@ -7,6 +7,8 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/db/clientdataset.h"
 #include "platform/ui/button.h"
@@ -85,6 +87,8 @@ class TfrmPaciente : public TForm {
   TLabel lblUnidadeCadastro{this, "lblUnidadeCadastro"};
   TDBGrid dbgProntPac{this, "dbgProntPac"};
   TLabel lblProntPacExc{this, "lblProntPacExc"};
+  // The occupation code chosen by the occupation search, before it is copied.
+  TEdit meAuxProf{this, "meAuxProf"};
   TDBGrid dbgProntPacExc{this, "dbgProntPacExc"};
 
   // List tab.
@@ -134,6 +138,20 @@ class TfrmPaciente : public TForm {
   bool ValidaEPosta();     // steps up to posting the record; false when a check stopped
   void SalvaPendentes();   // the links, items and pictures, and the two databases
   void AbreMenu(const std::string& entrada);
+  void CriaBotaoBusca(const std::string& campo, TControl& edit);
+  void Busca(const std::string& campo);
+  void CarregaProfissao();
+  void CarregaPlanos();
+  // The checks for patients already registered, on leaving their edits.
+  void dbeNOMEExit();
+  void dbdDATANASCIMENTOExit();
+  void dbeMAEExit();
+  void dbeCPFExit(bool documentacao);
+  void dbeNCARTAOExit();
+  // Asks and shows the found patients; `salta`: a registered patient ends the
+  // include or edit and the screen shows that patient.
+  void ProcuraDuplicados(const std::string& sql, const std::vector<std::pair<std::string, Variant>>& params,
+                         const char* pergunta, const char* titulo, bool salta);
   void FocaCampo(TTabSheet& aba, const std::string& campo);
   bool PermiteBotao(TButton& b) const;
 

@@ -2,7 +2,10 @@
 
 #include "frame/u_registro_telas.h"
 #include "patients/f_pacientes.h"
+#include "patients/search/f_pesq_paciente.h"
+#include "patients/unification/f_unifica_pacientes.h"
 #include "platform/ui/form_registry.h"
+#include "platform/ui/session.h"
 
 namespace vel {
 
@@ -18,6 +21,47 @@ void RegistraTelasPacientes() {
     if (n.IsNull()) n = p.Valor("edPaciente");
     f.edPaciente.SetText(n.IsNull() ? std::string() : n.AsString());
     MostraTela(f, p);
+  });
+
+  // The patient search. In: OCULTA_BOTOES (true hides the four register buttons),
+  // DESABILITA_BOTOES (true disables them), else they follow the user's
+  // permissions; "<button>.Visible" and "<button>.Enabled" set one button after
+  // that. Out: on 1, every column of the chosen row of cdsLista.
+  RegisterForm("frmPesq_Paciente", []() -> TForm& { return frmPesq_Paciente(); });
+  RegistraTela("frmPesq_Paciente", [](TPedidoTela& p) {
+    TfrmPesq_Paciente& f = frmPesq_Paciente();
+    auto sim = [&](const char* nome) {
+      Variant v = p.Valor(nome);
+      return !v.IsNull() && v.AsBool();
+    };
+    if (sim("OCULTA_BOTOES")) {
+      f.BotoesVisiveis(false);
+    } else if (sim("DESABILITA_BOTOES")) {
+      f.BotoesVisiveis(true);
+      f.BotoesHabilitados(false);
+    } else {
+      f.BotoesPorPermissao();
+    }
+    for (auto [nome, b] : {std::pair<const char*, TButton*>{"btnNovo", &f.btnNovo}, {"btnNovoFlutuante", &f.btnNovoFlutuante},
+                           {"btnFichaCadastral", &f.btnFichaCadastral}, {"btnTrocarProntuario", &f.btnTrocarProntuario}}) {
+      if (Variant v = p.Valor(std::string(nome) + ".Visible"); !v.IsNull()) b->SetVisible(v.AsBool());
+      if (Variant v = p.Valor(std::string(nome) + ".Enabled"); !v.IsNull()) b->SetEnabled(v.AsBool());
+    }
+    if (MostraTela(f, p) == 1 && f.cdsLista.Active() && !f.cdsLista.IsEmpty())
+      for (TField* c : f.cdsLista.Fields()) p.Devolve(c->FieldName(), c->Value());
+    // Every opening starts from the designed state.
+    Session::Current().FreeInstance(f);
+  });
+
+  // The unification. In: edDe (the record removed) and edPara (the record kept),
+  // and Tag 9 to close after the confirmation was answered.
+  RegisterForm("frmUnifica_Pacientes", []() -> TForm& { return frmUnifica_Pacientes(); });
+  RegistraTela("frmUnifica_Pacientes", [](TPedidoTela& p) {
+    TfrmUnifica_Pacientes& f = frmUnifica_Pacientes();
+    if (Variant v = p.Valor("edDe"); !v.IsNull()) f.edDe.SetText(v.AsString());
+    if (Variant v = p.Valor("edPara"); !v.IsNull()) f.edPara.SetText(v.AsString());
+    MostraTela(f, p);
+    Session::Current().FreeInstance(f);
   });
 }
 

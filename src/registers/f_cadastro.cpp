@@ -247,14 +247,23 @@ void TTelaCadastro::btnExcluirClick() {
   if (MensagemConfirmacao(PerguntaExclusao(), mtConfirmation, mbYesNo) != mrYes) return;
   int erros = 0;
   try {
-    cds.Delete();
-    erros = GravaDados({&cds});
+    std::vector<TClientDataSet*> gravar;
+    if (!Exclui(gravar)) return;
+    erros = GravaDados(gravar);
+  } catch (const EAbort&) {
+    throw;
   } catch (const std::exception& e) {
     LogServidor(std::string("Excluir: ") + e.what());
     Mensagem(Textos().MsgExcluir, 0);
     return;
   }
   if (erros == 0) btnPesquisaClick();
+}
+
+bool TTelaCadastro::Exclui(std::vector<TClientDataSet*>& Gravar) {
+  Cadastro().Delete();
+  Gravar = {&Cadastro()};
+  return true;
 }
 
 bool TTelaCadastro::Falha(const std::string& Texto, TControl* Campo) {
@@ -271,9 +280,14 @@ void TTelaCadastro::btnSalvarClick() {
   int erros = 1;
   std::string nome;
   try {
-    if (Editando()) cds.Post();
+    // An alteration that changed nothing writes no row (a member's detail rows
+    // may still have changes to save).
+    if (cds.Active() && cds.State() == dsEdit && !cds.Modified()) cds.Cancel();
+    else if (Editando()) cds.Post();
     nome = cds.Active() ? cds.FieldByName(t.CampoNome).AsString() : std::string();
-    erros = GravaDados({&cds});
+    erros = GravaDados(DatasetsGravacao());
+  } catch (const EAbort&) {
+    throw;
   } catch (const std::exception& e) {
     // A row the dataset refuses (a required field, a constraint) stays for a retry.
     Mensagem(e.what(), 1);

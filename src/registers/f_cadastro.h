@@ -42,26 +42,26 @@ class TClasse_Base;
 
 // The fixed texts and names of a member.
 struct TTextosCadastro {
-  std::string Acao;            // action name of the button permissions ("acCadBairro")
-  std::string CampoChave;      // key column of the list and the working dataset
-  std::string CampoNome;       // the column a saved row is found by in the list
+  std::string Acao{};          // action name of the button permissions ("acCadBairro")
+  std::string CampoChave{};    // key column of the list and the working dataset
+  std::string CampoNome{};     // the column a saved row is found by in the list
   std::string MsgAlterar = "Impossivel alterar registro!";
   std::string MsgExcluir = "Impossível excluir este registro!";
-  std::string Layout;          // stored default layout of the list report (empty: none)
-  std::string Relatorio;       // report name
-  std::string Titulo;          // report title
+  std::string Layout{};        // stored default layout of the list report (empty: none)
+  std::string Relatorio{};     // report name
+  std::string Titulo{};        // report title
   bool CabecalhoMunicipio = false;  // municipal header (else the unit's)
   struct TColuna {
     std::string Campo, Titulo;
     double Largura;  // mm
   };
-  std::vector<TColuna> Colunas;  // report columns
+  std::vector<TColuna> Colunas{};  // report columns
 };
 
 // An SQL text with its values bound: the list query, a statement of a merge.
 struct TComandoCadastro {
   std::string SQL;
-  TParams Params;
+  TParams Params{};
 };
 
 class TTelaCadastro {
@@ -139,6 +139,14 @@ class TTelaCadastro {
   // Insert-only screens that close at once after a save (municipalities,
   // districts); the others show the success message and refresh first.
   virtual bool FechaDiretoAposSalvar() const { return false; }
+
+  // The datasets Salvar saves in one transaction, the working dataset first
+  // (members with detail rows add theirs, posting a pending edit).
+  virtual std::vector<TClientDataSet*> DatasetsGravacao() { return {&Cadastro()}; }
+  // Excluir, after the question: deletes the rows and names the datasets to
+  // save in one transaction; false when there is nothing to save (the member
+  // told the user why).
+  virtual bool Exclui(std::vector<TClientDataSet*>& Gravar);
 
   // Steps around the family's own (each may do nothing).
   virtual void AoMostrar() {}

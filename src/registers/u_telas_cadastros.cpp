@@ -6,10 +6,12 @@
 #include "platform/ui/form_registry.h"
 #include "registers/f_atribui_sintoma.h"
 #include "registers/f_sintoma.h"
+#include "registers/fields/u_telas_campos.h"
 
 namespace vel {
 
 void RegistraTelasCadastros() {
+  RegistraTelasCampos();
   // Tag 10: insert one symptom and close.
   RegisterForm("frmSintoma", []() -> TForm& { return frmSintoma(); });
   RegistraTela("frmSintoma", [](TPedidoTela& p) { MostraTela(frmSintoma(), p); });

@@ -2,7 +2,8 @@
 
 namespace vel {
 
-// The screens of the shared registers (symptoms and their picker).
+// The screens of the shared registers: symptoms and their picker, custom fields
+// and questionnaires.
 void RegistraTelasCadastros();
 
 }  // namespace vel

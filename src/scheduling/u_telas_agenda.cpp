@@ -6,6 +6,9 @@
 #include "scheduling/f_agenda_procedimento_paciente.h"
 #include "scheduling/f_ausencia_profissional.h"
 #include "scheduling/f_feriados.h"
+#include "scheduling/f_lancamento_vagas_consulta.h"
+#include "scheduling/f_lancamento_vagas_exame.h"
+#include "scheduling/f_preparo_exame.h"
 #include "scheduling/f_tipo_vaga.h"
 
 namespace vel {
@@ -18,6 +21,12 @@ void RegistraTelasAgenda() {
   RegistraTela("frmFeriados", [](TPedidoTela& p) { MostraTela(frmFeriados(), p); });
   RegisterForm("frmAusencia_Profissionais", []() -> TForm& { return frmAusencia_Profissionais(); });
   RegistraTela("frmAusencia_Profissionais", [](TPedidoTela& p) { MostraTela(frmAusencia_Profissionais(), p); });
+  // The vacancy postings.
+  RegisterForm("frmLancamento_Vagas_Consulta", []() -> TForm& { return frmLancamento_Vagas_Consulta(); });
+  RegistraTela("frmLancamento_Vagas_Consulta", [](TPedidoTela& p) { MostraTela(frmLancamento_Vagas_Consulta(), p); });
+  RegisterForm("frmLancamento_Vagas_Exame", []() -> TForm& { return frmLancamento_Vagas_Exame(); });
+  RegistraTela("frmLancamento_Vagas_Exame", [](TPedidoTela& p) { MostraTela(frmLancamento_Vagas_Exame(), p); });
+  RegisterForm("frmPreparo_Exame", []() -> TForm& { return frmPreparo_Exame(); });
   // In: COMPORTAMENTO, MENSAGEM, VIGENCIA (show the specialty's validity).
   RegisterForm("frmMostra_Agenda_Paciente", []() -> TForm& { return frmMostra_Agenda_Paciente(); });
   RegistraTela("frmMostra_Agenda_Paciente", [](TPedidoTela& p) {

@@ -117,6 +117,7 @@ const std::map<std::string, Esperado>& Tabela() {
       {"Feriado", {"FERIADO", P, upWhereKeyOnly, true}},
       {"FerExc", {"FERIADO_EXCESSAO", 0, upWhereAll, true}},
       {"Ausen", {"AUSENCIA_PROF", P, upWhereKeyOnly, true}},
+      {"ExPrep", {"AGENDASERV_PREPARO", P, upWhereKeyOnly, true}},
   };
   return t;
 }

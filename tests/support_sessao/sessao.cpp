@@ -16,6 +16,8 @@
 #include "patients/history/u_telas_historico.h"
 #include "patients/households/u_telas_domicilio.h"
 #include "reports/framework/u_telas_relatorios.h"
+#include "messaging/u_telas_mensageria.h"
+#include "documents/u_telas_documentos.h"
 #include "scheduling/u_telas_agenda.h"
 
 namespace vel::test {
@@ -40,6 +42,7 @@ Modulo::Modulo(Databases existentes) : dbs(std::move(existentes)) {
   m.UniGUIServerModuleCreate(app);
   RegistraTelasFrame();
   RegistraTelasRelatorios();
+  RegistraTelasMensageria();
   RegistraTelasEnderecos();
   RegistraTelasFaltas();
   RegistraTelasFichas();
@@ -48,6 +51,7 @@ Modulo::Modulo(Databases existentes) : dbs(std::move(existentes)) {
   RegistraTelasHistorico();
   RegistraTelasDomicilio();
   RegistraTelasAgenda();
+  RegistraTelasDocumentos();
   app.OnSessionStart = [](Session&) { uMM(); };
   app.MainForm = [](Session&) -> TForm& { return MainForm(); };
 }

@@ -28,29 +28,52 @@ TComponent::TComponent(TComponent* owner, std::string name) : owner_(owner), nam
 
 TComponent::~TComponent() {
   // Owned components go first (they unlist themselves), then this one leaves its owner.
-  while (!owned_.empty()) {
-    auto last = std::move(owned_.back());
-    owned_.pop_back();
-    last.reset();
+  if (kids_) {
+    while (!kids_->owned.empty()) {
+      auto last = std::move(kids_->owned.back());
+      kids_->owned.pop_back();
+      last.reset();
+    }
+    for (TComponent* c : kids_->components) c->owner_ = nullptr;
   }
-  for (TComponent* c : components_) c->owner_ = nullptr;
   if (owner_) owner_->Remove(this);
 }
 
+const std::vector<TComponent*>& TComponent::Components() const {
+  static const std::vector<TComponent*> none;
+  return kids_ ? kids_->components : none;
+}
+
+void TComponent::Insert(TComponent* c) {
+  if (!kids_) kids_ = std::make_unique<Kids>();
+  kids_->components.push_back(c);
+}
+
+void TComponent::Adopt(std::unique_ptr<TComponent> c) {
+  if (!kids_) kids_ = std::make_unique<Kids>();
+  kids_->owned.push_back(std::move(c));
+}
+
 void TComponent::Remove(TComponent* c) {
-  auto it = std::find(components_.begin(), components_.end(), c);
-  if (it != components_.end()) components_.erase(it);
+  if (!kids_) return;
+  auto& v = kids_->components;
+  // Members go in reverse order of creation: look from the end.
+  auto it = std::find(v.rbegin(), v.rend(), c);
+  if (it != v.rend()) v.erase(std::next(it).base());
 }
 
 TComponent* TComponent::FindComponent(std::string_view name) const {
-  for (TComponent* c : components_)
-    if (SameText(c->name_, name)) return c;
+  if (kids_)
+    for (TComponent* c : kids_->components)
+      if (SameText(c->name_, name)) return c;
   return nullptr;
 }
 
 void TComponent::Free(TComponent* c) {
-  auto it = std::find_if(owned_.begin(), owned_.end(), [c](auto& p) { return p.get() == c; });
-  if (it != owned_.end()) owned_.erase(it);
+  if (!kids_) return;
+  auto& v = kids_->owned;
+  auto it = std::find_if(v.begin(), v.end(), [c](auto& p) { return p.get() == c; });
+  if (it != v.end()) v.erase(it);
 }
 
 }  // namespace vel

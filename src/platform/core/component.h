@@ -26,8 +26,8 @@ class TComponent {
   int Tag = 0;
 
   // Components listed in this owner, in creation order.
-  const std::vector<TComponent*>& Components() const { return components_; }
-  int ComponentCount() const { return static_cast<int>(components_.size()); }
+  const std::vector<TComponent*>& Components() const;
+  int ComponentCount() const { return kids_ ? static_cast<int>(kids_->components.size()) : 0; }
   // Case-insensitive, as the class library's FindComponent.
   TComponent* FindComponent(std::string_view name) const;
   template <class T>
@@ -38,7 +38,7 @@ class TComponent {
   T& Create(Args&&... args) {
     auto p = std::make_unique<T>(this, std::forward<Args>(args)...);
     T& ref = *p;
-    owned_.push_back(std::move(p));
+    Adopt(std::move(p));
     return ref;
   }
   // Frees a component made with Create (no-op for a member component).
@@ -46,16 +46,20 @@ class TComponent {
 
  protected:
   // Owns a component made by a subclass (one Create cannot make).
-  void Adopt(std::unique_ptr<TComponent> c) { owned_.push_back(std::move(c)); }
+  void Adopt(std::unique_ptr<TComponent> c);
 
  private:
-  void Insert(TComponent* c) { components_.push_back(c); }
+  void Insert(TComponent* c);
   void Remove(TComponent* c);
 
   TComponent* owner_;
   std::string name_;
-  std::vector<TComponent*> components_;
-  std::vector<std::unique_ptr<TComponent>> owned_;
+  // Most components own none: the lists are made with the first.
+  struct Kids {
+    std::vector<TComponent*> components;
+    std::vector<std::unique_ptr<TComponent>> owned;
+  };
+  std::unique_ptr<Kids> kids_;
 };
 
 bool SameText(std::string_view a, std::string_view b);  // ASCII case-insensitive

@@ -103,9 +103,9 @@ class TClientDataSet : public TDataSet {
   // Applies the change log through the provider; returns the number of records
   // that failed. MaxErrors 0 stops at the first error, -1 applies every record.
   int ApplyUpdates(int MaxErrors);
-  std::function<void(TClientDataSet&, EUpdateError&, TUpdateKind, TReconcileAction&)> OnReconcileError;
-  std::function<void(TClientDataSet&, Variant& ownerData)> BeforeApplyUpdates, AfterApplyUpdates;
-  std::function<void(TClientDataSet&, Variant& ownerData)> BeforeGetRecords, AfterGetRecords;
+  TEvent<void(TClientDataSet&, EUpdateError&, TUpdateKind, TReconcileAction&)> OnReconcileError;
+  TEvent<void(TClientDataSet&, Variant& ownerData)> BeforeApplyUpdates, AfterApplyUpdates;
+  TEvent<void(TClientDataSet&, Variant& ownerData)> BeforeGetRecords, AfterGetRecords;
 
   // Order and filter of the view.
   // One way each: a setter that applies at once to an open dataset (and at the
@@ -122,7 +122,7 @@ class TClientDataSet : public TDataSet {
   bool Filtered() const { return filtered_; }
   void SetFiltered(bool f);
   bool FilterCaseInsensitive = false;  // read when the filter is next compiled
-  std::function<void(TClientDataSet&, bool& accept)> OnFilterRecord;
+  TEvent<void(TClientDataSet&, bool& accept)> OnFilterRecord;
 
   // Aggregate fields are computed while this is on.
   bool AggregatesActive = false;

@@ -14,6 +14,7 @@
 
 #include "platform/core/component.h"
 #include "platform/core/errors.h"
+#include "platform/core/event.h"
 #include "platform/core/variant.h"
 #include "platform/db/field.h"
 
@@ -108,8 +109,8 @@ class TDataSource : public TComponent {
   void SetDataSet(TDataSet* ds);
   bool Enabled = true;
   bool AutoEdit = true;  // typing into a bound control puts the dataset into edit
-  std::function<void(TDataSource&, TField*)> OnDataChange;
-  std::function<void(TDataSource&)> OnStateChange;
+  TEvent<void(TDataSource&, TField*)> OnDataChange;
+  TEvent<void(TDataSource&)> OnStateChange;
 
  private:
   friend class TDataLink;
@@ -125,6 +126,9 @@ class TDataSet : public TComponent {
  public:
   using Event = std::function<void(TDataSet&)>;
   using ErrorEvent = std::function<void(TDataSet&, EDatabaseError&, TDataAction&)>;
+  // The slots hold one of these; empty ones cost a pointer.
+  using EventSlot = TEvent<void(TDataSet&)>;
+  using ErrorEventSlot = TEvent<void(TDataSet&, EDatabaseError&, TDataAction&)>;
 
   explicit TDataSet(TComponent* owner = nullptr, std::string name = {});
   ~TDataSet() override;
@@ -199,11 +203,11 @@ class TDataSet : public TComponent {
   TUpdateStatus UpdateStatus() const;
 
   // Events.
-  Event BeforeOpen, AfterOpen, BeforeClose, AfterClose;
-  Event BeforeInsert, AfterInsert, BeforeEdit, AfterEdit, BeforePost, AfterPost;
-  Event BeforeCancel, AfterCancel, BeforeDelete, AfterDelete, BeforeScroll, AfterScroll;
-  Event BeforeRefresh, AfterRefresh, OnNewRecord, OnCalcFields;
-  ErrorEvent OnPostError, OnDeleteError, OnEditError;
+  EventSlot BeforeOpen, AfterOpen, BeforeClose, AfterClose;
+  EventSlot BeforeInsert, AfterInsert, BeforeEdit, AfterEdit, BeforePost, AfterPost;
+  EventSlot BeforeCancel, AfterCancel, BeforeDelete, AfterDelete, BeforeScroll, AfterScroll;
+  EventSlot BeforeRefresh, AfterRefresh, OnNewRecord, OnCalcFields;
+  ErrorEventSlot OnPostError, OnDeleteError, OnEditError;
   bool AutoCalcFields = true;
 
   // Reads another record without moving the cursor (grids, reports): the fields
@@ -259,7 +263,7 @@ class TDataSet : public TComponent {
   friend class TClientDataSet;
   void CheckActive() const;
   void CheckEditing() const;
-  void Run(Event& e) { if (e) e(*this); }
+  void Run(const EventSlot& e) { if (e) e(*this); }
   void CheckRequiredAndConstraints();
   void BeginInsert(bool append);
   Variant GetSlot(const TField& f) const;

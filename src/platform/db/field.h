@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/core/event.h"
 #include "platform/core/variant.h"
 
 namespace vel {
@@ -122,10 +123,10 @@ class TField {
   bool Active = false;
 
   // Events.
-  std::function<void(TField&)> OnChange;    // after a new value is stored
-  std::function<void(TField&)> OnValidate;  // before it is stored; throw to refuse
-  std::function<void(TField&, const std::string& text)> OnSetText;
-  std::function<void(TField&, std::string& text, bool displayText)> OnGetText;
+  TEvent<void(TField&)> OnChange;    // after a new value is stored
+  TEvent<void(TField&)> OnValidate;  // before it is stored; throw to refuse
+  TEvent<void(TField&, const std::string& text)> OnSetText;
+  TEvent<void(TField&, std::string& text, bool displayText)> OnGetText;
 
   // Value of the current record.
   bool IsNull() const;

@@ -36,15 +36,15 @@ class TDataSetProvider : public TCustomProvider {
 
   // Per record of a delta, inside the apply's transaction. Setting Applied true
   // means the handler wrote the record itself.
-  std::function<void(TDataSetProvider&, TClientDataSet& source, TClientDataSet& delta, TUpdateKind, bool& Applied)>
+  TEvent<void(TDataSetProvider&, TClientDataSet& source, TClientDataSet& delta, TUpdateKind, bool& Applied)>
       BeforeUpdateRecord;
-  std::function<void(TDataSetProvider&, TClientDataSet& source, TClientDataSet& delta, TUpdateKind)>
+  TEvent<void(TDataSetProvider&, TClientDataSet& source, TClientDataSet& delta, TUpdateKind)>
       AfterUpdateRecord;
-  std::function<void(TDataSetProvider&, TClientDataSet& delta, std::string& TableName)> OnGetTableName;
-  std::function<void(TDataSetProvider&, TClientDataSet& delta, EUpdateError&, TUpdateKind, TResolverResponse&)>
+  TEvent<void(TDataSetProvider&, TClientDataSet& delta, std::string& TableName)> OnGetTableName;
+  TEvent<void(TDataSetProvider&, TClientDataSet& delta, EUpdateError&, TUpdateKind, TResolverResponse&)>
       OnUpdateError;
-  std::function<void(TDataSetProvider&, Variant& ownerData)> BeforeApplyUpdates, AfterApplyUpdates;
-  std::function<void(TDataSetProvider&, Variant& ownerData)> BeforeGetRecords, AfterGetRecords;
+  TEvent<void(TDataSetProvider&, Variant& ownerData)> BeforeApplyUpdates, AfterApplyUpdates;
+  TEvent<void(TDataSetProvider&, Variant& ownerData)> BeforeGetRecords, AfterGetRecords;
 
   TDataPacket GetRecords(TClientDataSet& client) override;
   std::vector<TFieldDef> GetStructure(TClientDataSet& client) override;

@@ -81,8 +81,8 @@ const TLayoutRow kLayout[] = {
 
 const TColumnRow kColunas[] = {
     {.Field = "NFICHA", .Title = "Ficha", .Width = 60, .TitleAlignment = taRightJustify, .Alignment = taRightJustify},
-    {.Field = "DATA", .Title = "Data", .Width = 85},
-    {.Field = "HORA", .Title = "Hora", .Width = 70},
+    {.Field = "DATA", .Title = "Data", .Width = 95},
+    {.Field = "HORA", .Title = "Hora", .Width = 80},
     {.Field = "NOME", .Title = "Paciente", .Width = 260},
     {.Field = "MEDICO", .Title = "Profissional", .Width = 200},
     {.Field = "DE_MOTIVO_FALTA", .Title = "Motivo da Falta", .Width = 220},
@@ -118,6 +118,13 @@ bool TemProducao(const Variant& unidade, const Variant& nficha) {
   return tem;
 }
 
+// A dataset whose data was copied in (OpenSetDataTo) lost its provider: it finds
+// it again by name (cdsX -> dspX) before it opens by itself.
+void RestauraProvedor(TClientDataSet& cds) {
+  if (!cds.ProviderName.empty() || !cds.Owner() || cds.Name().rfind("cds", 0) != 0) return;
+  if (TComponent* c = cds.Owner()->FindComponent("dsp" + cds.Name().substr(3))) cds.ProviderName = c->Name();
+}
+
 constexpr const char* kProducaoLancada =
     "Já foi lançada a Produção para esta ficha!\rCaso realmente o paciente tenha faltado, será necessário estornar a "
     "Produção!";
@@ -132,9 +139,9 @@ TfrmFalta_Ficha::TfrmFalta_Ficha(TComponent* owner) : TForm(owner, "frmFalta_Fic
   dsFicAte.SetDataSet(&v.cdsFicAte);
   dsFicAte.AutoEdit = false;
   edNFicha.SetFieldLabel("Ficha");
-  edData1.SetFieldLabel("Período (De/Até)");
+  edData1.SetFieldLabel("Período (De");
   edData1.SetEditMask("99/99/9999");
-  edData2.SetFieldLabel(" ");
+  edData2.SetFieldLabel("/ Até)");
   edData2.SetEditMask("99/99/9999");
   edPaciente.SetFieldLabel("Paciente");
   edProfissional.SetFieldLabel("Profissional");
@@ -354,6 +361,7 @@ bool TfrmFalta_Ficha::btnPesquisaClick() {
 void TfrmFalta_Ficha::AbreFicha(const Variant& NFicha) {
   TClientDataSet& f = dmVel().cdsFicAte;
   f.Close();
+  RestauraProvedor(f);
   f.SetCommandText(TFichaatendimento.Get_SQL(2));
   f.Params.ParamByName("CD_UNIDADE").SetValue(Variant(UnidadeAtual()));
   f.Params.ParamByName("NFICHA").SetValue(NFicha);

@@ -6,6 +6,7 @@
 #include "data/u_estados_tela.h"
 #include "data/u_funcoes_data.h"
 #include "data/u_grava_dados.h"
+#include "data/u_log_servidor.h"
 #include "data/u_mensagens.h"
 #include "data/u_rotinas_dataset.h"
 #include "data/utf8.h"
@@ -27,6 +28,8 @@
 #include "model/u_classe_fichaacomp.h"
 #include "model/u_classe_fichaatendimento_customizado.h"
 #include "model/u_classe_procedesus.h"
+#include "model/u_classe_procedficha.h"
+#include "model/u_classe_producao.h"
 #include "model/u_classe_fichaatendimento.h"
 #include "model/u_classe_fichaatendimento_motivo_falta.h"
 #include "model/u_classe_permissao.h"
@@ -241,8 +244,16 @@ void Copia(TClientDataSet& destino, const std::string& sql,
   g.Close();
 }
 
+// A dataset whose data was copied in (OpenSetDataTo) lost its provider: it finds
+// it again by name (cdsX -> dspX) before it opens by itself.
+void RestauraProvedor(TClientDataSet& cds) {
+  if (!cds.ProviderName.empty() || !cds.Owner() || cds.Name().rfind("cds", 0) != 0) return;
+  if (TComponent* c = cds.Owner()->FindComponent("dsp" + cds.Name().substr(3))) cds.ProviderName = c->Name();
+}
+
 void Abre(TClientDataSet& cds, const std::string& sql, std::initializer_list<std::pair<const char*, Variant>> params = {}) {
   cds.Close();
+  RestauraProvedor(cds);
   cds.SetCommandText(sql);
   for (auto& [n, v] : params) cds.Params.ParamByName(n).SetValue(v);
   cds.Open();
@@ -1090,8 +1101,12 @@ void TfrmFicha_Atendimento::PresetDoChamador() {
     TField* o = de.FindField(origem);
     if (o && !o->IsNull()) f.FieldByName(destino).SetValue(o->Value());
   };
+  // Locked for this sheet: buttons by Tag 66 (disabled in both states), the rest disabled.
   auto trava = [](std::initializer_list<TControl*> cs) {
-    for (TControl* c : cs) c->SetEnabled(false);
+    for (TControl* c : cs) {
+      if (dynamic_cast<TButton*>(c)) c->Tag = 66;
+      c->SetEnabled(false);
+    }
   };
   if (Tag == 2) {
     // The reception's appointment arrives as the opener's values.
@@ -1456,8 +1471,12 @@ void TfrmFicha_Atendimento::btnSalvarClick() {
       return;
     }
   }
-  // 11. Sheet and patient in one transaction; a failed save ends the road here.
-  if (!SalvarFicha("")) return;
+  // 11. Sheet and patient in one transaction; a failed save ends the road here,
+  // with everything typed still in edit.
+  if (!SalvarFicha("")) {
+    VoltaEdicao();
+    return;
+  }
   AposSalvar();
 }
 
@@ -1639,6 +1658,24 @@ void TfrmFicha_Atendimento::AposSalvar() {
   if (btnPesquisaClick()) LocalizaFicha(NFICHA);
 }
 
+// After a failed save the rows are back as they were typed (posted, not applied):
+// the sheet goes back into edit without reading its patient again, so that the
+// patient's pending changes stay.
+void TfrmFicha_Atendimento::VoltaEdicao() {
+  TClientDataSet& f = dmVel().cdsFicAte;
+  if (!f.Active() || f.State() != dsBrowse || f.IsEmpty()) return;
+  auto aposEditar = f.AfterEdit;
+  f.AfterEdit = nullptr;
+  try {
+    f.Edit();
+  } catch (...) {
+    f.AfterEdit = aposEditar;
+    throw;
+  }
+  f.AfterEdit = aposEditar;
+  ModoEdicao(*this);
+}
+
 void TfrmFicha_Atendimento::LocalizaFicha(int NFicha) {
   if (Aberto(cdsLista)) cdsLista.Locate("NFICHA", Variant(NFicha));
 }
@@ -1751,13 +1788,13 @@ void TfrmFicha_Atendimento::CarregaDependentes(const Variant& Unidade, const Var
   auto abre = [&](TClientDataSet& cds, const std::string& sql) {
     Abre(cds, sql, {{"CD_UNIDADE", Unidade}, {"NFICHA", NFicha}});
   };
-  abre(v.cdsESUS, "SELECT E.* FROM FICHAATENDIMENTO_ESUS E WHERE E.CD_UNIDADE = :CD_UNIDADE AND E.NFICHA = :NFICHA");
-  Copia(cdsProcESUS, TProcedesus.Get_SQL(2), {{"CD_UNIDADE", Unidade}, {"NFICHA", NFicha}});
-  cdsProcESUS.SetProvider(&v.dspProcESUS);
-  abre(v.cdsProFic, "SELECT P.* FROM PROCEDFICHA P WHERE P.CD_UNIDADE = :CD_UNIDADE AND P.NFICHA = :NFICHA");
+  // The e-SUS complement and its procedures go by the sheet provider's own statements.
+  v.cdsESUS.Close();
+  cdsProcESUS.Close();
+  // Every procedure of the sheet, of both procedure tables.
+  abre(v.cdsProFic, TProcedficha.Get_SQL(0) + "WHERE (F.CD_UNIDADE = :CD_UNIDADE) AND (F.NFICHA = :NFICHA)");
   abre(v.cdsCIDFic, TCidficha.Get_SQL(2));
-  Copia(cdsEnf, "SELECT P.* FROM PRODUCAO P WHERE P.CD_UNIDADE = :CD_UNIDADE AND P.NFICHA = :NFICHA",
-        {{"CD_UNIDADE", Unidade}, {"NFICHA", NFicha}});
+  Copia(cdsEnf, TProducao.Get_SQL(2), {{"CD_UNIDADE", Unidade}, {"NFICHA", NFicha}});
   cdsEnf.SetProvider(&v.dspEnf);
   abre(v.cdsFicAco, TFichaacomp.Get_SQL(3));
   abre(v.cdsCIAPFic, TCiapficha.Get_SQL(2));
@@ -1800,15 +1837,15 @@ void TfrmFicha_Atendimento::btnExcluirClick() {
   bool ok = false;
   try {
     CarregaDependentes(unidade, nficha);
-    for (TClientDataSet* c : {&v.cdsESUS, &cdsProcESUS, &v.cdsProFic, &v.cdsCIDFic, &cdsEnf, &v.cdsFicAco, &v.cdsCIAPFic,
-                              &v.cdsFACus})
+    for (TClientDataSet* c : {&v.cdsProFic, &v.cdsCIDFic, &cdsEnf, &v.cdsFicAco, &v.cdsCIAPFic, &v.cdsFACus})
       while (c->Active() && !c->IsEmpty()) c->Delete();
     f.Delete();
     // One transaction: the dependents, the sheet, its follow-ups detached and its appointment open again.
     ok = SalvarFicha("E");
   } catch (const EAbort&) {
     ok = false;
-  } catch (const std::exception&) {
+  } catch (const std::exception& e) {
+    LogServidor(std::string("Exclusão da ficha ") + nficha.AsString() + ": " + e.what());
     Mensagem("Impossível excluir este registro!", 0);
     ok = false;
   }

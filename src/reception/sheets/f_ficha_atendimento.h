@@ -227,6 +227,7 @@ class TfrmFicha_Atendimento : public TForm {
   void AposSalvar();
   void Imprime(int NFicha, bool Dialogo);
   void LocalizaFicha(int NFicha);
+  void VoltaEdicao();
   bool Editando() const;
   static bool Concluida(TDataSet& ds);
   static bool CompetenciaFechada(TDataSet& ds);

@@ -3,6 +3,8 @@
 // "Inserir" to the saved sheet.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "frame/f_main.h"
@@ -10,29 +12,15 @@
 #include "frame/u_registro_telas.h"
 #include "platform/core/clock.h"
 #include "platform/core/datetime.h"
+#include "frame/u_dm_velantrio.h"
+#include "model/u_classe_fichaatendimento.h"
 #include "reception/sheets/f_ficha_atendimento.h"
+#include "reception/sheets/sessao_fichas.h"
 
 using namespace vel;
+using test::SessaoFichas;
 using test::Um;
 
-namespace {
-
-struct SessaoFichas : test::SessaoCadastros {
-  TestClock relogio{EncodeDate(2025, 3, 12) + EncodeTime(10, 0, 0)};
-  explicit SessaoFichas(std::vector<std::string> antes = {}) : SessaoCadastros(antes) {}
-  void AbreTela() {
-    c->Run([] { MainForm().aclMenu.Find("Ate_Ficha_Atendimento")->Execute(); });
-  }
-  std::string Msg() {
-    std::string t = c->Messages().empty() ? std::string() : c->Messages().back();
-    while (c->HasMessage()) c->Answer(mrOk);
-    return t;
-  }
-  void Sai(const char* campo) { c->Post(campo, "exit", nlohmann::json::object()); }
-  int Conta(const std::string& sql) { return std::stoi(Um(m.dbs.main, sql)); }
-};
-
-}  // namespace
 
 TEST(FichaTela, MenuOpensTheUsersSheetsOfTodayAndSearches) {
   SessaoFichas s;
@@ -161,4 +149,170 @@ TEST(FichaTela, CallerModeSavesClosesAndGivesTheNumberBack) {
   EXPECT_EQ(r.ModalResult, mrOk);
   EXPECT_EQ(r.Valor("FichaGerada").AsInt(), 9);
   EXPECT_EQ(Um(s.m.dbs.main, "SELECT FLG_GESTANTE FROM FICHAATENDIMENTO WHERE CD_UNIDADE = 2 AND NFICHA = 9"), "N");
+}
+
+namespace {
+
+// The place of a menu button's entry, by its caption (-1 when it is not offered).
+int Entrada(TestClient& c, const char* botao, const std::string& texto) {
+  const auto& itens = c.Get(botao).props["items"];
+  for (size_t i = 0; i < itens.size(); ++i)
+    if (itens[i].value("t", "") == texto) return static_cast<int>(i);
+  return -1;
+}
+
+}  // namespace
+
+TEST(FichaTela, FamilySheetsForTheOtherMembersInOneSave) {
+  SessaoFichas s({"UPDATE PERMISSAO SET INC = 'S' WHERE CODIGO = 2 AND OPCAO = 'Ate_Ficha_Atendimento'",
+                  "UPDATE CADUNI SET FLG_EXPORTA_ESUS_CDS = 'N', FLG_AVISO_PSF = 'N'",
+                  // One member is inactive: left out and named.
+                  "UPDATE CADSOCIAL SET ATIVO = 'F' WHERE NMATRICULA = 9"});
+  TestClient& c = *s.c;
+  s.AbreTela();
+  c.Click("btnIncluir");
+  c.Type("dbeNMATRICULA", "6");
+  s.Sai("dbeNMATRICULA");
+  c.Type("dbeCD_ESPEC", "001");
+  s.Sai("dbeCD_ESPEC");
+  // The specialty names its own type: the family type is chosen after it.
+  EXPECT_EQ(c.Text("dbeCD_TIPOFICHA"), "001");
+  c.Type("dbeCD_TIPOFICHA", "004");
+  s.Sai("dbeCD_TIPOFICHA");
+  c.Click("btnSalvar");
+  for (int i = 0; i < 5 && c.HasMessage(); ++i) {
+    const std::string t = c.MessageText();
+    c.Answer(t.find("Deseja") != std::string::npos ? mrYes : mrOk);
+  }
+  std::vector<std::string> vistas = c.Messages();
+  s.Msg();
+  auto viu = [&](const std::string& t) { return std::find(vistas.begin(), vistas.end(), t) != vistas.end(); };
+  EXPECT_TRUE(viu("A família desse paciente possui mais 3 membro(s). \nDeseja Gerar FA também para os demais membros?"));
+  EXPECT_TRUE(viu("Os seguintes membros estão inativos ou falecidos e não terão FA gerada:\nPEDRO HENRIQUE SOUZA"));
+  // The patient's sheet and the two active members', same date, time, professional and specialty.
+  EXPECT_EQ(test::Coluna(s.m.dbs.main, "SELECT NFICHA || ' ' || NMATRICULA FROM FICHAATENDIMENTO WHERE CD_UNIDADE = 2 "
+                                 "AND NFICHA > 8 ORDER BY NFICHA"),
+            (std::vector<std::string>{"9 6", "10 7", "11 8"}));
+  EXPECT_EQ(s.Conta("SELECT COUNT(DISTINCT DATA || HORA || CD_MEDICO || CD_ESPEC || CD_TIPOFICHA) FROM FICHAATENDIMENTO "
+                    "WHERE CD_UNIDADE = 2 AND NFICHA > 8"),
+            1);
+}
+
+TEST(FichaTela, AFailedSaveKeepsEverythingTypedInEdit) {
+  SessaoFichas s({"UPDATE PERMISSAO SET INC = 'S' WHERE CODIGO = 2 AND OPCAO = 'Ate_Ficha_Atendimento'",
+                  "CREATE EXCEPTION SEM_TIPO_ATEND 'Tipo de atendimento exigido pelo faturamento'",
+                  "CREATE TRIGGER SEM_TIPO_ATEND FOR FICHAATENDIMENTO BEFORE INSERT AS BEGIN "
+                  "IF (NEW.CD_TIPO_ATEND IS NULL) THEN EXCEPTION SEM_TIPO_ATEND; END"});
+  TestClient& c = *s.c;
+  s.AbreTela();
+  c.Click("btnIncluir");
+  c.Type("dbeCD_TIPOFICHA", "001");
+  c.Type("dbeNMATRICULA", "7");
+  s.Sai("dbeNMATRICULA");
+  c.Type("dbeCD_ESPEC", "001");
+  s.Sai("dbeCD_ESPEC");
+  c.Click("btnSalvar");
+  const size_t depois = c.Messages().size();
+  s.Msg();
+  EXPECT_EQ(s.Conta("SELECT COUNT(*) FROM FICHAATENDIMENTO WHERE CD_UNIDADE = 2"), 8);
+  for (const std::string& m : c.Messages()) EXPECT_NE(m, "Registro salvo com sucesso!");
+  EXPECT_GE(depois, 1u);
+  // Still in edit with what was typed; completing it saves.
+  EXPECT_TRUE(c.Enabled("btnSalvar"));
+  EXPECT_EQ(c.Text("dbeNMATRICULA"), "7");
+  EXPECT_EQ(c.Text("dbeCD_ESPEC"), "001");
+  c.Type("dbeCD_TIPO_ATEND", "003");
+  c.Click("btnSalvar");
+  EXPECT_EQ(s.Msg(), "Registro salvo com sucesso!");
+  EXPECT_EQ(Um(s.m.dbs.main, "SELECT NMATRICULA || ' ' || CD_TIPO_ATEND FROM FICHAATENDIMENTO WHERE CD_UNIDADE = 2 "
+                             "AND NFICHA = 9"),
+            "7 003");
+}
+
+TEST(FichaTela, ParametersComeBackAndTheMunicipalityCanForbidPrinting) {
+  SessaoFichas s;
+  TestClient& c = *s.c;
+  s.AbreTela();
+  // The master user's entries are not this user's: Receita is offered (no block), the
+  // parameters entry always.
+  EXPECT_GE(Entrada(c, "btnOutros", "Receita"), 0);
+  const int parametros = Entrada(c, "btnOutros", "Parâmetros");
+  ASSERT_GE(parametros, 0);
+  c.Post("btnOutros", "item", {{"i", parametros}});
+  EXPECT_TRUE(c.Visible("cbMostrar_Historico"));
+  EXPECT_FALSE(c.Enabled("btnSalvar"));
+  EXPECT_EQ(c.Text("cbImprimir"), "Permitir Imprimir FA");
+  c.Check("cbMostrar_Historico", true);
+  c.Check("cbRepetir_Ultimo", true);
+  c.Type("edDias", "30");
+  c.Choose("cbOrdem", "Nome do Paciente");
+  c.Choose("cbImprimir", "Sempre Imprimir FA");
+  c.Click("btnSalvar_Parametros");
+  c.Click("btnSair");
+  EXPECT_NE(c.TopForm(), "frmFicha_Atendimento");
+  s.AbreTela();
+  EXPECT_TRUE(c.Checked("cbMostrar_Historico"));
+  EXPECT_TRUE(c.Checked("cbRepetir_Ultimo"));
+  EXPECT_FALSE(c.Checked("cbMostrar_Faltas"));
+  EXPECT_EQ(c.Text("edDias"), "30");
+  EXPECT_EQ(c.Text("cbOrdem"), "Nome do Paciente");
+  EXPECT_EQ(c.Text("cbImprimir"), "Sempre Imprimir FA");
+  // Ordered by name.
+  ASSERT_EQ(c.RowCount("dbgLista"), 2);
+  EXPECT_LE(c.Cell("dbgLista", 0, "NOME"), c.Cell("dbgLista", 1, "NOME"));
+  c.Click("btnSair");
+  test::Executa(s.m.dbs.main, "UPDATE DADOSMUNICIPIOS SET FA_IMP = 2");
+  s.AbreTela();
+  EXPECT_EQ(c.Text("cbImprimir"), "Nunca Imprimir FA");
+  c.Click("btnSair");
+  EXPECT_EQ(Um(s.m.dbs.main, "SELECT VALOR FROM USUARIO_PREFERENCIA WHERE TELA = 'FICHA_ATENDIMENTO' AND "
+                             "OPCAO = 'OPCAO_IMPRIMIR' AND CD_USUARIO = 2"),
+            "0");
+}
+
+TEST(FichaTela, FollowUpAndAlterationModesOfOtherScreens) {
+  SessaoFichas s({"UPDATE PERMISSAO SET INC = 'S', ALT = 'S' WHERE CODIGO = 2 AND OPCAO = 'Ate_Ficha_Atendimento'"});
+  TestClient& c = *s.c;
+  // Mode 10: the consultation's sheet gives patient, plan and character; the caller the specialty.
+  TResultadoTela r;
+  c.Run([&] {
+    TClientDataSet& pos = dmVel().cdsPos;
+    pos.Close();
+    pos.SetCommandText(TFichaatendimento.Get_SQL(2));
+    pos.Params.ParamByName("CD_UNIDADE").SetAsInteger(2);
+    pos.Params.ParamByName("NFICHA").SetAsInteger(7);
+    pos.Open();
+    TPedidoTela p{"", "frmFicha_Atendimento", 10};
+    p.Com("edEspec", Variant("002"));
+    r = AbreTela(p);
+  });
+  ASSERT_EQ(c.TopForm(), "frmFicha_Atendimento");
+  EXPECT_EQ(c.Text("dbeNMATRICULA"), "14");
+  EXPECT_EQ(c.Text("dbeCD_ESPEC"), "002");
+  EXPECT_FALSE(c.Enabled("btnBusca_Paciente"));
+  c.Click("btnCancelar");
+  EXPECT_FALSE(c.IsShown("frmFicha_Atendimento"));
+  // Mode 9: the sheet of edNFicha opens for alteration; the save closes the register.
+  c.Run([&] {
+    TPedidoTela p{"", "frmFicha_Atendimento", 9};
+    p.Com("edNFicha", Variant(4));
+    r = AbreTela(p);
+  });
+  ASSERT_EQ(c.TopForm(), "frmFicha_Atendimento");
+  EXPECT_TRUE(c.Enabled("btnSalvar"));
+  EXPECT_EQ(c.Text("dbeNFICHA"), "4");
+  EXPECT_TRUE(c.Visible("imgInfo"));
+  c.Type("dbeCD_CARATER_ATEND", "02");
+  c.Click("btnSalvar");
+  s.Msg();
+  EXPECT_FALSE(c.IsShown("frmFicha_Atendimento"));
+  EXPECT_EQ(Um(s.m.dbs.main, "SELECT CD_CARATER_ATEND FROM FICHAATENDIMENTO WHERE CD_UNIDADE = 2 AND NFICHA = 4"), "02");
+  // A concluded sheet is not altered by this user.
+  c.Run([&] {
+    TPedidoTela p{"", "frmFicha_Atendimento", 9};
+    p.Com("edNFicha", Variant(1));
+    r = AbreTela(p);
+  });
+  EXPECT_EQ(s.Msg(), "Essa ficha de atendimento já foi Concluída e não pode ser alterada!");
+  EXPECT_FALSE(c.Enabled("btnSalvar"));
 }

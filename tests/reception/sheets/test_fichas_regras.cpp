@@ -241,3 +241,30 @@ TEST(FichasCores, RiskColoursAsStored) {
   EXPECT_FALSE(CorDoTexto("$GG").has_value());
   EXPECT_FALSE(CorDoTexto("").has_value());
 }
+
+TEST(AcoesFicha, AlterDeleteAndAbsenceDecisions) {
+  using A = TAlteracaoFicha;
+  using E = TExclusaoFicha;
+  struct Caso {
+    bool concluida;
+    int usuario;
+    bool fechada;
+    A altera;
+    E exclui;
+  } casos[] = {
+      {false, 2, false, A::Liberada, E::Liberada},        {false, 2, true, A::SomenteLeitura, E::CompetenciaFechada},
+      {true, 2, false, A::Recusada, E::Concluida},        {true, 2, true, A::Recusada, E::Concluida},
+      {true, 0, false, A::Liberada, E::Concluida},        {true, 0, true, A::SomenteLeitura, E::Concluida},
+      {true, -1, false, A::Liberada, E::Concluida},       {false, 0, true, A::SomenteLeitura, E::CompetenciaFechada},
+  };
+  for (auto& c : casos) {
+    EXPECT_EQ(PodeAlterarFicha(c.concluida, c.usuario, c.fechada), c.altera) << c.concluida << c.usuario << c.fechada;
+    EXPECT_EQ(PodeExcluirFicha(c.concluida, c.fechada), c.exclui) << c.concluida << c.fechada;
+  }
+  // Absence: refused only for a processed sheet without a reason yet.
+  EXPECT_FALSE(PodeLancarFalta("S", ""));
+  EXPECT_FALSE(PodeLancarFalta("S ", " "));
+  EXPECT_TRUE(PodeLancarFalta("S", "1"));
+  EXPECT_TRUE(PodeLancarFalta("N", ""));
+  EXPECT_TRUE(PodeLancarFalta("", ""));
+}

@@ -1,0 +1,52 @@
+#include "documents/u_telas_documentos.h"
+
+#include "documents/f_outro_medicamento.h"
+#include "documents/f_pesquisa_produto_generica.h"
+#include "documents/f_pesquisa_produtos_receita.h"
+#include "documents/f_posologia.h"
+#include "documents/f_receita_posologia.h"
+#include "frame/u_registro_telas.h"
+#include "platform/db/field.h"
+#include "platform/ui/form_registry.h"
+
+namespace vel {
+
+namespace {
+
+std::string Texto(const TPedidoTela& p, const char* nome) {
+  Variant v = p.Valor(nome);
+  return v.IsNull() ? std::string() : v.AsString();
+}
+
+// On OK with a row, every column of the chosen row goes back.
+void Devolve(TPedidoTela& p, int resultado, TClientDataSet& lista) {
+  if (resultado != mrOk || !lista.Active() || lista.IsEmpty()) return;
+  for (TField* c : lista.Fields()) p.Devolve(c->FieldName(), c->Value());
+}
+
+}  // namespace
+
+void RegistraTelasDocumentos() {
+  // Tag 10: one new row and close (the product search's "Novo").
+  RegisterForm("frmPosologia", []() -> TForm& { return frmPosologia(); });
+  RegistraTela("frmPosologia", [](TPedidoTela& p) { MostraTela(frmPosologia(), p); });
+  RegisterForm("frmOutros_Medicamentos", []() -> TForm& { return frmOutros_Medicamentos(); });
+  RegistraTela("frmOutros_Medicamentos", [](TPedidoTela& p) { MostraTela(frmOutros_Medicamentos(), p); });
+  RegisterForm("frmReceita_Posologia", []() -> TForm& { return frmReceita_Posologia(); });
+  // In: TIPO ("F" stock products, "O" other medicines). Out: the chosen row.
+  RegisterForm("frmPesq_Produto_Receita", []() -> TForm& { return frmPesq_Produto_Receita(); });
+  RegistraTela("frmPesq_Produto_Receita", [](TPedidoTela& p) {
+    TfrmPesq_Produto_Receita& f = frmPesq_Produto_Receita();
+    f.vTipo = Texto(p, "TIPO");
+    Devolve(p, MostraTela(f, p), f.cdsLista);
+  });
+  // In: SOMENTE_ATIVOS ("T"; kept from the last caller when not given). Out: the chosen row.
+  RegisterForm("frmPesq_Produto_Generica", []() -> TForm& { return frmPesq_Produto_Generica(); });
+  RegistraTela("frmPesq_Produto_Generica", [](TPedidoTela& p) {
+    TfrmPesq_Produto_Generica& f = frmPesq_Produto_Generica();
+    if (!p.Valor("SOMENTE_ATIVOS").IsNull()) f.vSomenteAtivos = Texto(p, "SOMENTE_ATIVOS");
+    Devolve(p, MostraTela(f, p), f.cdsPesquisa);
+  });
+}
+
+}  // namespace vel

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace vel {
+
+// The screens of custom fields and questionnaires.
+void RegistraTelasCampos();
+
+}  // namespace vel

@@ -1,0 +1,96 @@
+// The encounter-sheet register and the absent patients in a real browser, on the
+// embedded demo: the list of today's sheets, a new sheet saved, the sheet deleted,
+// and the absences screen from its menu.
+// Usage: node fichas.e2e.mjs <velantrio program>
+import { expect, finish, openBrowser, startServer, tempDir, test } from './harness.mjs';
+
+const link = await startServer(process.argv[2], {
+  pattern: /Início \(usuário 1\): (\S+)/,
+  env: { VEL_BANCO_PASTA: tempDir('vel-e2e-fichas-'), VEL_SERVIDOR_PORTA: '0' },
+});
+const { page } = await openBrowser({ width: 1366, height: 860 });
+const cell = (form, grid, row, col) =>
+  page.locator(`[data-name=${form}] [data-name=${grid}] .vel-cell[data-row="${row}"][data-col="${col}"]`);
+const rows = (form, grid) =>
+  page.$$eval(`[data-name=${form}] [data-name=${grid}] .vel-cell[data-col="1"]`, (cs) => cs.map((c) => c.textContent));
+// Answers every open message box (Sim where it asks) and returns their texts.
+async function answerAll() {
+  const seen = [];
+  for (let i = 0; i < 6; i++) {
+    await page.waitForTimeout(600);
+    const label = page.locator('[data-name=MessageDlg] [data-name=lblMensagem]').last();
+    if (!(await label.count())) break;
+    seen.push(await label.textContent());
+    const sim = page.locator('[data-name=MessageDlg] [data-name=btnSim]').last();
+    if (await sim.count()) await sim.click();
+    else await page.locator('[data-name=MessageDlg] [data-name=btnOk]').last().click();
+  }
+  return seen;
+}
+async function menu(top, item) {
+  await page.locator('[data-name=pmnTopo] vaadin-menu-bar-button', { hasText: top }).click();
+  await page.locator('vaadin-menu-bar-item', { hasText: item }).click();
+}
+async function type(name, value) {
+  const input = page.locator(`[data-name=frmFicha_Atendimento] [data-name=${name}] input`).first();
+  await input.fill(value);
+  await input.press('Tab');
+  await page.waitForTimeout(300);
+}
+
+await test('the register opens from its menu with the unit sheets of today', async () => {
+  await page.goto(link);
+  const unit = page.locator('[data-name=frmEscolhe_Unidade] .vel-cell', { hasText: 'UBS CENTRO' }).first();
+  await unit.waitFor();
+  await unit.dblclick();
+  await page.waitForFunction(() => document.querySelectorAll('[data-name=pmnTopo] vaadin-menu-bar-button').length > 0);
+  await menu('03. Atendimento', 'F.A. (Ficha de Atendimento)');
+  const caption = page.locator('[data-name=frmFicha_Atendimento]', { hasText: '.: Fichas de Atendimento' });
+  await caption.first().waitFor();
+  await page.locator('[data-name=frmFicha_Atendimento] [data-name=btnPesquisa]').click();
+  await cell('frmFicha_Atendimento', 'dbgLista', 0, 1).waitFor();
+  const fichas = await rows('frmFicha_Atendimento', 'dbgLista');
+  expect(JSON.stringify(fichas) === JSON.stringify(['9', '8', '7', '6']), 'today: ' + JSON.stringify(fichas));
+  const img = await page.$eval('[data-name=frmFicha_Atendimento] [data-name=dbgLista] .vel-cell[data-row="0"] img',
+                               (i) => i.getAttribute('src'));
+  expect(img.endsWith('checked.svg'), 'Pós picture: ' + img);
+});
+
+await test('Inserir, a patient and a professional with one posting, Salvar', async () => {
+  await page.locator('[data-name=frmFicha_Atendimento] [data-name=btnIncluir]').click();
+  await page.locator('[data-name=frmFicha_Atendimento] [data-name=dbeCD_TIPOFICHA] input').waitFor();
+  await type('dbeCD_TIPOFICHA', '1');
+  await type('dbeNMATRICULA', '7');
+  await type('dbeCD_MEDICO', '0000001');
+  const espec = await page.locator('[data-name=frmFicha_Atendimento] [data-name=dbeCD_ESPEC] input').inputValue();
+  expect(espec === '001', 'specialty from the posting: ' + espec);
+  await page.locator('[data-name=frmFicha_Atendimento] [data-name=btnSalvar]').click();
+  const seen = await answerAll();
+  expect(seen.includes('Registro salvo com sucesso!'), 'saved: ' + JSON.stringify(seen));
+  await page.waitForFunction(() =>
+    [...document.querySelectorAll('[data-name=frmFicha_Atendimento] [data-name=dbgLista] .vel-cell[data-col="1"]')]
+      .some((c) => c.textContent === '10'));
+});
+
+await test('Excluir asks and removes the new sheet', async () => {
+  const linha = (await rows('frmFicha_Atendimento', 'dbgLista')).indexOf('10');
+  await cell('frmFicha_Atendimento', 'dbgLista', linha, 1).click();
+  await page.waitForTimeout(400);
+  await page.locator('[data-name=frmFicha_Atendimento] [data-name=btnExcluir]').click();
+  const seen = await answerAll();
+  expect(seen[0] === 'Deseja excluir a ficha de atendimento nº 10 ?', 'question: ' + JSON.stringify(seen));
+  await page.waitForFunction(() =>
+    ![...document.querySelectorAll('[data-name=frmFicha_Atendimento] [data-name=dbgLista] .vel-cell[data-col="1"]')]
+      .some((c) => c.textContent === '10'));
+  await page.locator('[data-name=frmFicha_Atendimento] [data-name=btnSair]').click();
+});
+
+await test('Ate_Faltas lists the absences of yesterday and today', async () => {
+  await menu('03. Atendimento', 'Faltas');
+  await page.locator('[data-name=frmFalta_Ficha]', { hasText: '.: Pacientes Faltosos' }).first().waitFor();
+  await cell('frmFalta_Ficha', 'dbgLista', 0, 0).waitFor();
+  const first = await cell('frmFalta_Ficha', 'dbgLista', 0, 0).textContent();
+  expect(first === '8', 'absent sheet of today: ' + first);
+});
+
+await finish();

@@ -1,0 +1,148 @@
+// The questionnaire register: opened from its menu action, search, insert, the
+// order of the questions, the delete (refused while drawn or answered, else every
+// question and its column go), export and import of the exchange archive through
+// an upload, and the rights of "Cad_Questionarios".
+#include <gtest/gtest.h>
+
+#include "frame/f_main.h"
+#include "frame/sessao_main.h"
+#include "platform/ui/actions.h"
+#include "registers/fields/f_questionario.h"
+#include "support_sessao/sessao.h"
+
+using namespace vel;
+
+namespace {
+
+std::string Coluna(const test::Databases& dbs, const char* campo) {
+  return test::Um(dbs, std::string("SELECT COUNT(*) FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = "
+                                   "'FICHAATENDIMENTO_CUSTOMIZADO' AND TRIM(RDB$FIELD_NAME) = '") + campo + "'");
+}
+
+void Abre(TestClient& c) {
+  c.Run([] { MainForm().aclMenu.Find("Cad_Questionarios")->Execute(); });
+}
+
+}  // namespace
+
+TEST(Questionarios, ListFilterIsBoundUpperCasedAndContains) {
+  TComandoCadastro q = TfrmQuestionario::Pesquisa(" taba' ");
+  EXPECT_NE(q.SQL.find("Q.DE_QUESTIONARIO LIKE :DE_QUESTIONARIO"), std::string::npos) << q.SQL;
+  EXPECT_EQ(q.Params.ParamByName("DE_QUESTIONARIO").AsString(), "%TABA'%");
+  EXPECT_EQ(TfrmQuestionario::Pesquisa("").Params.Count(), 0);
+}
+
+TEST(Questionarios, InsertOrderDeleteExportAndImport) {
+  test::Modulo m;
+  auto c = test::SessaoNaUnidade(m);
+  ASSERT_FALSE(c->Ended()) << c->EndMessage();
+  const test::Databases& db = m.dbs;
+  Abre(*c);
+  ASSERT_EQ(c->TopForm(), "frmQuestionario");
+  EXPECT_EQ(c->Text("frmQuestionario"), ".: Cadastro de Questionários");
+  c->Click("btnPesquisa");
+  ASSERT_EQ(c->RowCount("dbgLista"), 1);
+  EXPECT_EQ(c->Cell("dbgLista", 0, "DE_QUESTIONARIO"), "TABAGISMO");
+  EXPECT_EQ(c->Cell("dbgLista", 0, "QTD_QUESTOES"), "3");
+  EXPECT_EQ(c->RowCount("dbgCampos"), 3);
+
+  // Inserir: the name is required; the new one is this module's, numbered.
+  c->Click("btnIncluir");
+  EXPECT_FALSE(c->Visible("dbgCampos"));
+  c->Click("btnSalvar");
+  EXPECT_EQ(c->MessageText(), "O nome do questionário é obrigatório!");
+  test::FechaMensagens(*c);
+  c->Type("dbeDE_QUESTIONARIO", "ansiedade");
+  c->Check("dbcFLG_TRIAGEM", true);
+  c->Click("btnSalvar");
+  EXPECT_EQ(c->MessageText(), "Registro salvo com sucesso!");
+  test::FechaMensagens(*c);
+  EXPECT_EQ(test::Um(db, "SELECT CD_QUESTIONARIO || FLG_MODULO || FLG_TRIAGEM FROM QUESTIONARIO WHERE DE_QUESTIONARIO = 'ANSIEDADE'"),
+            "2AS");
+
+  // The order of a question typed in the edit of the grid's row is saved with
+  // the questionnaire, the questionnaire row untouched.
+  c->Type("edPesquisa", "TABAG");
+  c->Click("btnPesquisa");
+  ASSERT_EQ(c->RowCount("dbgLista"), 1);
+  const std::string alteracoes = test::Coluna(db.log, "SELECT COUNT(*) FROM LOG WHERE TABELA = 'QUESTIONARIO'").front();
+  c->Click("btnAlterar");
+  ASSERT_TRUE(c->Visible("dbgCampos"));
+  c->SelectRow("dbgCampos", 0);
+  ASSERT_EQ(c->Cell("dbgCampos", 0, "ROTULO"), "FUMANTE");
+  c->Type("dbeFLAG_ORDEM", "7");
+  c->Click("btnSalvar");
+  EXPECT_EQ(c->MessageText(), "Registro salvo com sucesso!");
+  test::FechaMensagens(*c);
+  EXPECT_EQ(test::Um(db, "SELECT FLAG_ORDEM FROM CAMPO_CUSTOMIZADO WHERE ID_CAMPO = 1"), "7");
+  EXPECT_EQ(test::Coluna(db.log, "SELECT COUNT(*) FROM LOG WHERE TABELA = 'QUESTIONARIO'").front(), alteracoes);
+
+  // Export the questionnaire while it is whole.
+  const size_t baixados = c->Downloads().size();
+  c->Post("btnExpImp", "item", {{"i", 0}});
+  ASSERT_EQ(c->Downloads().size(), baixados + 1);
+  EXPECT_EQ(c->Downloads().back().name, "Ruz_Questionario.7z");
+  const std::string arquivo = c->DownloadBytes(c->Downloads().size() - 1);
+  ASSERT_GT(arquivo.size(), 100u);
+  test::FechaMensagens(*c);
+
+  // Excluir: refused while its screen is drawn, then while a sheet answered it.
+  c->AnswerNext(mrYes);
+  c->Click("btnExcluir");
+  EXPECT_EQ(c->MessageText(), "Limpe e salve a tela do questionário, clicando no botão customizar, antes de excluir!");
+  test::FechaMensagens(*c);
+  test::Executa(db.main, "DELETE FROM DESENHO_CAMPO_CUSTOMIZADO WHERE CD_QUESTIONARIO = 1");
+  test::Executa(db.main, "INSERT INTO FICHAATENDIMENTO_CUSTOMIZADO (CD_UNIDADE, NFICHA, CTM_CIGARROS) VALUES (1, 1, 10)");
+  c->AnswerNext(mrYes);
+  c->Click("btnExcluir");
+  EXPECT_EQ(c->MessageText(), "O questionário já foi utilizado em fichas de atendimento e não pode ser excluído!");
+  test::FechaMensagens(*c);
+  EXPECT_EQ(test::Um(db, "SELECT COUNT(*) FROM CAMPO_CUSTOMIZADO WHERE CD_QUESTIONARIO = 1"), "3");
+  // Unanswered: every question and its column go with it.
+  test::Executa(db.main, "DELETE FROM FICHAATENDIMENTO_CUSTOMIZADO");
+  c->AnswerNext(mrYes);
+  c->Click("btnExcluir");
+  EXPECT_FALSE(c->HasMessage()) << c->MessageText();
+  EXPECT_EQ(test::Um(db, "SELECT COUNT(*) FROM QUESTIONARIO WHERE CD_QUESTIONARIO = 1"), "0");
+  EXPECT_EQ(test::Um(db, "SELECT COUNT(*) FROM CAMPO_CUSTOMIZADO WHERE CD_QUESTIONARIO = 1"), "0");
+  EXPECT_EQ(Coluna(db, "CTM_FUMANTE"), "0");
+  EXPECT_EQ(Coluna(db, "CTM_CIGARROS"), "0");
+
+  // Import: a name that is no questionnaire's is refused; the exported archive
+  // comes back as a new questionnaire with new codes and its columns.
+  c->Post("btnExpImp", "item", {{"i", 1}});
+  ASSERT_TRUE(c->Visible("btnImportar"));
+  c->Upload("upArquivo", "questionario.7z", arquivo);
+  EXPECT_EQ(c->MessageText(), "Arquivo não é válido.");
+  test::FechaMensagens(*c);
+  c->Upload("upArquivo", "Ruz_Questionario.7z", "isto não é um 7z");
+  EXPECT_EQ(c->MessageText(), "Erro descompactar arquivo.");
+  test::FechaMensagens(*c);
+  c->Upload("upArquivo", "Ruz_Questionario.7z", arquivo);
+  EXPECT_FALSE(c->HasMessage()) << c->MessageText();
+  c->Click("btnImportar");
+  test::FechaMensagens(*c);
+  EXPECT_NE(c->Text("mmErros").find("sucesso"), std::string::npos) << c->Text("mmErros");
+  EXPECT_EQ(test::Um(db, "SELECT CD_QUESTIONARIO FROM QUESTIONARIO WHERE DE_QUESTIONARIO = 'TABAGISMO'"), "3");
+  EXPECT_EQ(test::Um(db, "SELECT COUNT(*) FROM CAMPO_CUSTOMIZADO WHERE CD_QUESTIONARIO = 3"), "3");
+  EXPECT_EQ(Coluna(db, "CTM_FUMANTE"), "1");
+  EXPECT_EQ(Coluna(db, "CTM_CIGARROS"), "1");
+  bool importacao = true;
+  c->Run([&] { importacao = frmQuestionario().tsImportacao.TabVisible(); });
+  EXPECT_FALSE(importacao);
+}
+
+TEST(Questionarios, ButtonsFollowTheRightsOfTheAction) {
+  test::Modulo m;
+  test::Executa(m.dbs.main, "INSERT INTO PERMISSAO (CODIGO, OPCAO, MODULO, INC, ALT, EXC) "
+                            "VALUES (1, 'Cad_Questionarios', 'VEL', 'N', 'N', 'N')");
+  auto c = test::SessaoNaUnidade(m);
+  ASSERT_FALSE(c->Ended()) << c->EndMessage();
+  Abre(*c);
+  ASSERT_EQ(c->TopForm(), "frmQuestionario");
+  for (const char* b : {"btnIncluir", "btnAlterar", "btnExcluir", "btnCustomizar"}) EXPECT_FALSE(c->Visible(b)) << b;
+  // The server refuses a hidden button's click and a disabled item.
+  EXPECT_ANY_THROW(c->Click("btnExcluir"));
+  EXPECT_ANY_THROW(c->Post("btnExpImp", "item", {{"i", 1}}));
+  EXPECT_EQ(test::Um(m.dbs, "SELECT COUNT(*) FROM QUESTIONARIO"), "1");
+}
