@@ -36,9 +36,10 @@ await test('the list, a member added through the search, the responsible and the
   await frm('btnAlterar').click();
   await frm('pgcCadastro').locator('vaadin-tab').nth(2).click();
   await frm('sbMembros_Incluir').click();
-  await page.locator('[data-name=frmPesquisa_Simples] [data-name=edConteudo] input').fill('OSVALDO');
-  await page.locator('[data-name=frmPesquisa_Simples] [data-name=btnPesquisa]').click();
-  await page.locator('[data-name=frmPesquisa_Simples] [data-name=dbgLista] .vel-cell[data-row="0"][data-col="1"]').dblclick();
+  const pesquisa = page.locator('[data-name=frmPesq_Paciente]');
+  await pesquisa.locator('[data-name=edConteudo] input').fill('OSVALDO RIBEIRO');
+  await pesquisa.locator('[data-name=btnPesquisa]').click();
+  await pesquisa.locator('[data-name=dbgLista] .vel-cell', { hasText: 'OSVALDO RIBEIRO DUTRA' }).first().dblclick();
   await page.waitForFunction(() => [...document.querySelectorAll('[data-name=frmDomicilio] [data-name=dbgMembros] .vel-cell[data-col="1"]')]
     .some((c) => c.textContent.includes('OSVALDO')));
   const nomes = await colTexts('dbgMembros', 1);

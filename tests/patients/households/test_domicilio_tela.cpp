@@ -6,6 +6,7 @@
 
 #include "frame/f_main.h"
 #include "frame/u_registro_telas.h"
+#include "patients/u_telas_pacientes.h"
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -181,7 +182,7 @@ TEST(DomicilioTela, ANewHouseholdIsCheckedInOrderAndGetsItsResponsible) {
             "0053");
   EXPECT_EQ(c.Text("edFamilia"), "0060");
   EXPECT_EQ(c.RowCount("dbgLista"), 1);
-  RegistraTela("frmPesq_Paciente", {});
+  RegistraTelasPacientes();  // the patient search as the program registers it
 }
 
 TEST(DomicilioTela, DeletingRewritesTheMembersAddressesWithTheHousehold) {
