@@ -37,11 +37,11 @@ const TLayoutRow kLayout[] = {
 };
 
 const TColumnRow kColunas[] = {
-    {.Field = "DIA_SEMANA", .Title = "Dia", .Width = 40},
-    {.Field = "DATA", .Title = "Data", .Width = 80},
-    {.Field = "DE_SERVICO", .Title = "Serviço", .Width = 350},
-    {.Field = "HR_INI", .Title = "Início", .Width = 65},
-    {.Field = "HR_FIM", .Title = "Fim", .Width = 65},
+    {.Field = "DIA_SEMANA", .Title = "Dia", .Width = 50},
+    {.Field = "DATA", .Title = "Data", .Width = 95},
+    {.Field = "DE_SERVICO", .Title = "Serviço", .Width = 300},
+    {.Field = "HR_INI", .Title = "Início", .Width = 80},
+    {.Field = "HR_FIM", .Title = "Fim", .Width = 80},
     {.Field = "QTD_VAGAS", .Title = "Vagas", .Width = 60, .Alignment = taRightJustify},
     {.Field = "QTD_AGENDADA", .Title = "Agendadas", .Width = 90, .Alignment = taRightJustify},
     {.Field = "NOME", .Title = "Profissional", .Width = 200},
@@ -51,7 +51,7 @@ const TColumnRow kColunas[] = {
 }  // namespace
 
 TfrmLancamento_Vagas_Exame::TfrmLancamento_Vagas_Exame(TComponent* owner)
-    : TfrmLancamento_Vagas(owner, true, kNomes) {
+    : TForm(owner, "frmLancamento_Vagas_Exame"), TTelaLancamentoVagas(static_cast<TForm&>(*this), true, kNomes) {
   ApplyLayout(*this, kLayout);
   AddColumns(dbgLista, kColunas);
   btnParametros.OnClick = [this](TComponent&) { btnParametrosClick(); };
