@@ -200,6 +200,26 @@ TEST(DesenhoCampos, PlaceMoveSaveInOneSaveClearAndReload) {
   EXPECT_EQ(x, 150);
   EXPECT_EQ(y, 95);
 
+  // The advanced editor: a sequence and a hand-typed line; the line is read past
+  // (only the known properties count) and the designer draws again.
+  c->Click("btnAvancado");
+  ASSERT_EQ(c->TopForm(), "frmCustomizar_Avancado");
+  int linha = -1;
+  for (int i = 0; i < c->RowCount("dbgCampos"); ++i)
+    if (c->Cell("dbgCampos", i, "CAMPO") == "Q1TDBEdit5") linha = i;
+  ASSERT_GE(linha, 0);
+  c->SelectRow("dbgCampos", linha);
+  c->Type("dbeTAB_ORDER", "1");
+  c->Type("dbmPROPRIEDADES", texto.substr(0, texto.size() - 5) + "  Color = clRed\r\nend\r\n");
+  c->Click("btnSalvar");
+  ASSERT_EQ(c->TopForm(), "frmCustomizar");
+  EXPECT_EQ(test::Um(db, "SELECT TAB_ORDER FROM DESENHO_CAMPO_CUSTOMIZADO WHERE CAMPO = 'Q1TDBEdit5'"), "1");
+  ASSERT_TRUE(c->Find("Q1TDBEdit5"));
+  // Unsaved now: the advanced editor waits for a save.
+  c->Click("btnAvancado");
+  EXPECT_EQ(c->MessageText(), "Primeiro salve suas alterações!");
+  test::FechaMensagens(*c);
+
   // "Limpar Tela" changes nothing stored until the next save; "Sair" asks first.
   c->AnswerNext(mrYes);
   c->Click("btnLimpar");

@@ -11,6 +11,7 @@
 #include "platform/ui/layout.h"
 #include "platform/ui/session.h"
 #include "registers/fields/f_campo_customizado.h"
+#include "registers/fields/f_customizar_avancado.h"
 #include "registers/fields/u_controles_desenho.h"
 
 namespace vel {
@@ -29,8 +30,9 @@ const TLayoutRow kLayout[] = {
     {.Name = "btnImportar", .Parent = "pnBotoes", .Bounds = {120, 6, 100, 28}},
     {.Name = "btnMovimentar", .Parent = "pnBotoes", .Bounds = {224, 6, 130, 28}},
     {.Name = "btnLimpar", .Parent = "pnBotoes", .Bounds = {358, 6, 100, 28}},
-    {.Name = "btnSalvar", .Parent = "pnBotoes", .Bounds = {462, 6, 90, 28}, .ScreenMask = "Aguarde ..."},
-    {.Name = "btnSair", .Parent = "pnBotoes", .Bounds = {556, 6, 90, 28}},
+    {.Name = "btnAvancado", .Parent = "pnBotoes", .Bounds = {462, 6, 100, 28}},
+    {.Name = "btnSalvar", .Parent = "pnBotoes", .Bounds = {566, 6, 90, 28}, .ScreenMask = "Aguarde ..."},
+    {.Name = "btnSair", .Parent = "pnBotoes", .Bounds = {660, 6, 90, 28}},
     {.Name = "sbCanvas", .Align = alClient, .Color = clWhite},
 };
 
@@ -79,6 +81,7 @@ TfrmCustomizar::TfrmCustomizar(TComponent* owner) : TForm(owner, "frmCustomizar"
   };
   btnMovimentar.OnClick = [this](TComponent&) { btnMovimentarClick(); };
   btnLimpar.OnClick = [this](TComponent&) { btnLimparClick(); };
+  btnAvancado.OnClick = [this](TComponent&) { btnAvancadoClick(); };
   btnSalvar.OnClick = [this](TComponent&) { SalvaDesenho(); };
   btnSair.OnClick = [this](TComponent&) { btnSairClick(); };
   OnShow = [this](TForm&) {
@@ -313,6 +316,17 @@ void TfrmCustomizar::btnLimparClick() {
   const std::vector<TControl*> todos = Desenhados();
   for (auto it = todos.rbegin(); it != todos.rend(); ++it) Free(*it);
   Inicio = 0;
+}
+
+void TfrmCustomizar::btnAvancadoClick() {
+  if (Alterado()) {
+    Mensagem("Primeiro salve suas alterações!", 2);
+    return;
+  }
+  frmCustomizar_Avancado().ShowModal();
+  btnSalvar.Tag = 1;
+  CarregaDesenho();
+  Arrastar(arrastando_);
 }
 
 void TfrmCustomizar::Arrastar(bool sim) {

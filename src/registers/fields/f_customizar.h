@@ -33,6 +33,7 @@ class TfrmCustomizar final : public TForm {
   TButton btnImportar{this, "btnImportar", "Importar"};
   TButton btnMovimentar{this, "btnMovimentar", "Movimentar"};
   TButton btnLimpar{this, "btnLimpar", "Limpar Tela"};
+  TButton btnAvancado{this, "btnAvancado", "Avançado"};
   TButton btnSalvar{this, "btnSalvar", "Salvar"};
   TButton btnSair{this, "btnSair", "Sair"};
   TScrollBox sbCanvas{this, "sbCanvas"};
@@ -43,6 +44,7 @@ class TfrmCustomizar final : public TForm {
   void CriaCampo(TDataSet& Campo);
   void SalvaDesenho();
   void btnLimparClick();
+  void btnAvancadoClick();
   void btnMovimentarClick();
   void btnSairClick();
   // The canvas's controls as their layout texts, in canvas order.

@@ -4,6 +4,7 @@
 #include "platform/ui/form_registry.h"
 #include "registers/fields/f_campo_customizado.h"
 #include "registers/fields/f_customizar.h"
+#include "registers/fields/f_customizar_avancado.h"
 #include "registers/fields/f_questionario.h"
 
 namespace vel {
@@ -23,6 +24,7 @@ void RegistraTelasCampos() {
   });
   RegisterForm("frmCampo_Customizado", []() -> TForm& { return frmCampo_Customizado(); });
   RegisterForm("frmEscolha_Campo", []() -> TForm& { return frmEscolha_Campo(); });
+  RegisterForm("frmCustomizar_Avancado", []() -> TForm& { return frmCustomizar_Avancado(); });
 }
 
 }  // namespace vel
