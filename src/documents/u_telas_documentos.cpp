@@ -1,10 +1,14 @@
 #include "documents/u_telas_documentos.h"
 
+#include "documents/f_consulta_receita.h"
 #include "documents/f_outro_medicamento.h"
+#include "documents/f_pesquisa_receita_modelo.h"
 #include "documents/f_pesquisa_produto_generica.h"
 #include "documents/f_pesquisa_produtos_receita.h"
 #include "documents/f_posologia.h"
 #include "documents/f_receita_posologia.h"
+#include "documents/f_repetir_receita_anterior.h"
+#include "documents/f_uso_continuo.h"
 #include "frame/u_registro_telas.h"
 #include "platform/db/field.h"
 #include "platform/ui/form_registry.h"
@@ -33,6 +37,29 @@ void RegistraTelasDocumentos() {
   RegisterForm("frmOutros_Medicamentos", []() -> TForm& { return frmOutros_Medicamentos(); });
   RegistraTela("frmOutros_Medicamentos", [](TPedidoTela& p) { MostraTela(frmOutros_Medicamentos(), p); });
   RegisterForm("frmReceita_Posologia", []() -> TForm& { return frmReceita_Posologia(); });
+  // The consulting room's editor: the caller opens cdsRec (kind 2 to include, 3 to
+  // change) and asks with Tag 1 or 2.
+  RegisterForm("frmConsulta_Receita", []() -> TForm& { return frmConsulta_Receita(); });
+  RegistraTela("frmConsulta_Receita", [](TPedidoTela& p) { MostraTela(frmConsulta_Receita(), p); });
+  // In: CD_MEDICO, the professional. Out: the chosen model.
+  RegisterForm("frmPesq_Modelos_Receita", []() -> TForm& { return frmPesq_Modelos_Receita(); });
+  RegistraTela("frmPesq_Modelos_Receita", [](TPedidoTela& p) {
+    TfrmPesq_Modelos_Receita& f = frmPesq_Modelos_Receita();
+    f.vCD_MEDICO = Texto(p, "CD_MEDICO");
+    Devolve(p, MostraTela(f, p), f.cdsLista);
+  });
+  // The patient's history (the Tag, or NMATRICULA) and continuous-use list; the
+  // editors set their public fields themselves, a caller by name gets no target.
+  RegisterForm("frmRepetir_Receita", []() -> TForm& { return frmRepetir_Receita(); });
+  RegisterForm("frmUso_Continuo", []() -> TForm& { return frmUso_Continuo(); });
+  RegistraTela("frmUso_Continuo", [](TPedidoTela& p) {
+    TfrmUso_Continuo& f = frmUso_Continuo();
+    f.vMatricula = p.Valor("NMATRICULA").IsNull() ? 0 : p.Valor("NMATRICULA").AsInt();
+    f.vCDS = nullptr;
+    f.vCDSItens = nullptr;
+    f.vConsultaReceita = false;
+    MostraTela(f, p);
+  });
   // In: TIPO ("F" stock products, "O" other medicines). Out: the chosen row.
   RegisterForm("frmPesq_Produto_Receita", []() -> TForm& { return frmPesq_Produto_Receita(); });
   RegistraTela("frmPesq_Produto_Receita", [](TPedidoTela& p) {
