@@ -262,3 +262,31 @@ TEST(FichaAcoes, AbsenceListAndPatientHistoryPrintWithTheirBuiltInLayouts) {
   s.Sai("frmFichas_Paciente.edPaciente");
   EXPECT_EQ(s.Msg(), "Número de matrícula inválido!");
 }
+
+TEST(FichaAcoes, AStoredLabelLayoutSeesEachSheetsCompanions) {
+  SessaoFichas s;
+  TestClient& c = *s.c;
+  test::Executa(s.m.dbs.main,
+                "INSERT INTO RELATORIO (NOME, DESCRICAO, ORIGEM, FLG_PADRAO, LAYOUT) VALUES ('ETIQUETA ACOMP', "
+                "'Etiqueta Ficha', 'FICETQ', 'S', '" R"({"format": "velantrio-report", "version": 1, "name": "repEtiqueta", "title": "Etiqueta",
+  "page": {"paper": "Custom", "width": 100, "height": 50, "margins": 3}, "pipeline": "ppRel",
+  "bands": {"detail": {"height": 44, "items": [
+    {"type": "text", "field": "NFICHA", "x": 0, "y": 0, "width": 20, "height": 5},
+    {"type": "text", "pipeline": "Acomp", "field": "NM_ACOMPANHANTE", "x": 0, "y": 8, "width": 90, "height": 5}]}}})"
+                "')");
+  c.Run([] { AbreTela({"Rel_Atend_Etiqueta", "frmRel_Etiqueta_Ficha", 0}); });
+  c.Type("edFichaDe", "3");
+  c.Type("edFichaAte", "4");
+  c.Click("btnImprimir");
+  ASSERT_EQ(c.TopForm(), "frmImpressao");
+  std::string arquivo;
+  c.Run([&] {
+    for (TComponent* x : Session::Current().Root().Components())
+      if (auto* f = dynamic_cast<TfrmImpressao*>(x); f && f->Visible()) arquivo = f->Arquivo;
+  });
+  const std::string primeira = Comando("pdftotext -f 1 -l 1 '" + arquivo + "' - 2>/dev/null");
+  const std::string segunda = Comando("pdftotext -f 2 -l 2 '" + arquivo + "' - 2>/dev/null");
+  EXPECT_NE(primeira.find("JULIANA PEREIRA DOS SANTOS"), std::string::npos) << primeira;
+  EXPECT_EQ(segunda.find("JULIANA"), std::string::npos) << segunda;
+  EXPECT_NE(segunda.find("4"), std::string::npos) << segunda;
+}
