@@ -56,7 +56,6 @@ class TfrmCustomizar final : public TForm {
   std::vector<TControl*> Desenhados() const;
   void Arrastar(bool sim);
   bool arrastando_ = false;
-  int seq_ = 0;
 };
 
 TfrmCustomizar& frmCustomizar();
