@@ -118,17 +118,25 @@ struct Env {
       }
     }
     c.Commit();
-    c.ExecuteDirect("CREATE SEQUENCE BENCH_SEQ");
+    // The draws of every patient first, then each name part looked up by its key:
+    // Firebird 3 joins by nested loops, so a join to a computed column of a
+    // derived table would compute it again for every slot.
+    c.ExecuteDirect("CREATE TABLE BENCH_X (I INTEGER NOT NULL PRIMARY KEY, H0 INTEGER, H1 INTEGER, H2 INTEGER, "
+                    "H3 INTEGER, D INTEGER)");
+    c.ExecuteDirect("INSERT INTO BENCH_X SELECT I, " + Sorteio(0) + ", " + Sorteio(1) + ", " + Sorteio(2) + ", " +
+                    Sorteio(3) + ", MOD(I * 7919, 30000) FROM (SELECT A.N * 1000 + B.N AS I FROM BENCH_NUM A "
+                    "CROSS JOIN BENCH_NUM B)");
+    auto parte = [](int p, const char* h, const char* col) {
+      return std::string("(SELECT ") + col + " FROM BENCH_SLOT S WHERE S.PARTE = " + std::to_string(p) +
+             " AND S.SLOT = X." + h + ")";
+    };
     c.ExecuteDirect(
         "INSERT INTO CADSOCIAL (NMATRICULA, NOME, NOME_FONETICO, SEXO, DATANASCIMENTO, CD_MUNICIPIO, ATIVO) "
-        "SELECT 1000 + X.I, F.NOME || IIF(M.NOME = '', '', ' ' || M.NOME) || ' ' || S1.NOME || ' ' || S2.NOME, "
-        "F.FON || COALESCE(M.FON, '') || S1.FON || S2.FON, F.SEXO, DATE '1940-01-01' + X.D, '3199999', 'T' "
-        "FROM (SELECT I, " + Sorteio(0) + " AS H0, " + Sorteio(1) + " AS H1, " + Sorteio(2) + " AS H2, " + Sorteio(3) +
-        " AS H3, MOD(I * 7919, 30000) AS D FROM (SELECT A.N * 1000 + B.N AS I FROM BENCH_NUM A CROSS JOIN BENCH_NUM B)) X "
-        "JOIN BENCH_SLOT F ON F.PARTE = 0 AND F.SLOT = X.H0 "
-        "JOIN BENCH_SLOT M ON M.PARTE = 1 AND M.SLOT = X.H1 "
-        "JOIN BENCH_SLOT S1 ON S1.PARTE = 2 AND S1.SLOT = X.H2 "
-        "JOIN BENCH_SLOT S2 ON S2.PARTE = 2 AND S2.SLOT = X.H3");
+        "SELECT 1000 + X.I, " + parte(0, "H0", "NOME") + " || IIF(" + parte(1, "H1", "NOME") + " = '', '', ' ' || " +
+        parte(1, "H1", "NOME") + ") || ' ' || " + parte(2, "H2", "NOME") + " || ' ' || " + parte(2, "H3", "NOME") +
+        ", " + parte(0, "H0", "FON") + " || COALESCE(" + parte(1, "H1", "FON") + ", '') || " + parte(2, "H2", "FON") +
+        " || " + parte(2, "H3", "FON") + ", " + parte(0, "H0", "SEXO") +
+        ", DATE '1940-01-01' + X.D, '3199999', 'T' FROM BENCH_X X");
     c.ExecuteDirect("SET STATISTICS INDEX IX_CADSOCIAL_NOME_FONETICO");
     static_assert(kPacientes == 1000 * 1000);
   }

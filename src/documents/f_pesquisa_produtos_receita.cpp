@@ -116,6 +116,11 @@ TfrmPesq_Produto_Receita::TfrmPesq_Produto_Receita(TComponent* owner) : TfrmPesq
   };
 }
 
+TfrmPesq_Produto_Receita::~TfrmPesq_Produto_Receita() {
+  dsPesquisa.SetDataSet(&cdsPesquisa);
+  Resultado = &cdsPesquisa;
+}
+
 TConsultaPesquisa TfrmPesq_Produto_Receita::MontaSQL() {
   TOpcoesProdutoReceita o;
   o.Tipo = cmbTipo.ItemIndex() < 0 ? 0 : cmbTipo.ItemIndex();

@@ -26,6 +26,8 @@ struct TOpcoesProdutoReceita {
 class TfrmPesq_Produto_Receita : public TfrmPesquisa_Base {
  public:
   explicit TfrmPesq_Produto_Receita(TComponent* owner);
+  // The list is this class's: the base's links leave it before it goes.
+  ~TfrmPesq_Produto_Receita() override;
   // Set by the caller: "F" stock products, "O" other medicines, else both.
   std::string vTipo;
 

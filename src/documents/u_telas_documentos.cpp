@@ -1,6 +1,8 @@
 #include "documents/u_telas_documentos.h"
 
+#include "documents/f_consulta_receita.h"
 #include "documents/f_outro_medicamento.h"
+#include "documents/f_pesquisa_receita_modelo.h"
 #include "documents/f_pesquisa_produto_generica.h"
 #include "documents/f_pesquisa_produtos_receita.h"
 #include "documents/f_posologia.h"
@@ -33,6 +35,17 @@ void RegistraTelasDocumentos() {
   RegisterForm("frmOutros_Medicamentos", []() -> TForm& { return frmOutros_Medicamentos(); });
   RegistraTela("frmOutros_Medicamentos", [](TPedidoTela& p) { MostraTela(frmOutros_Medicamentos(), p); });
   RegisterForm("frmReceita_Posologia", []() -> TForm& { return frmReceita_Posologia(); });
+  // The consulting room's editor: the caller opens cdsRec (kind 2 to include, 3 to
+  // change) and asks with Tag 1 or 2.
+  RegisterForm("frmConsulta_Receita", []() -> TForm& { return frmConsulta_Receita(); });
+  RegistraTela("frmConsulta_Receita", [](TPedidoTela& p) { MostraTela(frmConsulta_Receita(), p); });
+  // In: CD_MEDICO, the professional. Out: the chosen model.
+  RegisterForm("frmPesq_Modelos_Receita", []() -> TForm& { return frmPesq_Modelos_Receita(); });
+  RegistraTela("frmPesq_Modelos_Receita", [](TPedidoTela& p) {
+    TfrmPesq_Modelos_Receita& f = frmPesq_Modelos_Receita();
+    f.vCD_MEDICO = Texto(p, "CD_MEDICO");
+    Devolve(p, MostraTela(f, p), f.cdsLista);
+  });
   // In: TIPO ("F" stock products, "O" other medicines). Out: the chosen row.
   RegisterForm("frmPesq_Produto_Receita", []() -> TForm& { return frmPesq_Produto_Receita(); });
   RegistraTela("frmPesq_Produto_Receita", [](TPedidoTela& p) {

@@ -166,11 +166,11 @@ TMainForm::TMainForm(TComponent* owner) : TForm(owner, "MainForm") {
 
   CriaAcoes();
   CriaMenu();
-  // The session data modules are made before the form so that they outlive it (the
-  // form's destruction writes the logout row through dm) and so that the first
-  // connection finds dmVel to wire its providers' standard handlers.
+  // dm is made before the form (its connection serves the start). dmVel, with the
+  // triplets of the screens, is made on first use: it takes the municipal switches
+  // from this form and, after the first connection, the standard handlers of the
+  // providers. The session frees forms before data modules.
   dm();
-  dmVel();
 
   OnCreate = Handler(this, &TMainForm::UniFormCreate);
   OnShow = Handler(this, &TMainForm::UniFormShow);
@@ -374,9 +374,23 @@ void TMainForm::UniFormCreate() {
   for (auto& n : menuLateral.Items()) n->Expanded = true;
 }
 
+void TMainForm::CopiaParametrosPara(TdmVel& v) const {
+  const ParametrosMunicipio& p = parametros_;
+  if (!p.lidos) return;
+  v.vUsarPainel = p.vUsarPainel;
+  v.vBloquearCompFechada = p.vBloquearCompFechada;
+  v.vValidarLotacao = p.vValidarLotacao;
+  v.vLimitarLogado = p.vLimitarLogado;
+  v.vVerificarCnsBpi = p.vVerificarCnsBpi;
+  v.vAtualizaHoraImpFA = p.vAtualizaHoraImpFA;
+  v.vTipoHistoricoFA = p.vTipoHistoricoFA;
+  v.vGerarPdfFap = p.vGerarPdfFap;
+  if (!p.vESUS_Vacinacao.empty()) v.vESUS_Vacinacao = p.vESUS_Vacinacao;
+}
+
 void TMainForm::CopiaParametrosMunicipio() {
   Tdm& d = dm();
-  TdmVel& v = dmVel();
+  ParametrosMunicipio& v = parametros_;
   d.cdsGet_Values.Close();
   d.cdsGet_Values.SetCommandText(TDadosMunicipios.Get_SQL(1));
   d.cdsGet_Values.Open();
@@ -393,7 +407,9 @@ void TMainForm::CopiaParametrosMunicipio() {
   v.vAtualizaHoraImpFA = texto("FLAG_ATU_HORA_FA") != "N";
   v.vTipoHistoricoFA = d.cdsGet_Values.IsEmpty() ? std::string() : d.cdsGet_Values.FieldByName("FLG_HISTORICO_FA").AsString();
   v.vGerarPdfFap = texto("FLG_GERA_PDF_FAP") != "N";
+  v.lidos = true;
   d.cdsGet_Values.Close();
+  if (TdmVel* m = Session::Current().ExistingInstance<TdmVel>()) CopiaParametrosPara(*m);
 }
 
 void TMainForm::UniFormShow() {
@@ -517,15 +533,17 @@ void TMainForm::CarregaUnidade(int unidade) {
   d.cdsGet_Data.SetCommandText(
       "SELECT COALESCE(FLG_ESUS_VACINACAO, 'E') AS FLG_ESUS_VACINACAO FROM DADOSMUNICIPIOS WHERE CONT = 1");
   d.cdsGet_Data.Open();
-  dmVel().vESUS_Vacinacao =
+  parametros_.vESUS_Vacinacao =
       d.cdsGet_Data.IsEmpty() ? std::string("E") : Trim(d.cdsGet_Data.FieldByName("FLG_ESUS_VACINACAO").AsString());
+  if (TdmVel* v = Session::Current().ExistingInstance<TdmVel>()) v->vESUS_Vacinacao = parametros_.vESUS_Vacinacao;
   d.cdsGet_Data.Close();
   AjustaItensRNDS();
 }
 
 void TMainForm::AjustaItensRNDS() {
   // Shown only where vaccinations go to the national network, and only when allowed.
-  bool rnds = dmVel().vESUS_Vacinacao == "R";
+  const TdmVel* v = Session::Current().ExistingInstance<TdmVel>();
+  bool rnds = (v ? v->vESUS_Vacinacao : parametros_.vESUS_Vacinacao) == "R";
   if (mniESUS_RNDS) mniESUS_RNDS->Visible = rnds && aclMenu.VisibleAt(aclMenu.IndexOf("Exp_RNDS_Vacinas"));
   if (mniESUS_RNDS_Campanha)
     mniESUS_RNDS_Campanha->Visible = rnds && aclMenu.VisibleAt(aclMenu.IndexOf("Exp_RNDS_Campanha"));

@@ -21,6 +21,8 @@
 
 namespace vel {
 
+class TdmVel;
+
 class TMainForm : public TForm {
  public:
   explicit TMainForm(TComponent* owner);
@@ -64,6 +66,9 @@ class TMainForm : public TForm {
 
   // True when the start-up record loaded a user whose databases this server serves.
   bool UsuarioCarregado() const { return usuario_carregado_; }
+  // The municipal switches read at the start, into the session's TdmVel (made on
+  // first use, so it takes them then).
+  void CopiaParametrosPara(TdmVel& v) const;
 
   // Builds the side menu from the visible actions.
   void MontaMenuLateral();
@@ -112,6 +117,14 @@ class TMainForm : public TForm {
   bool UnidadeTemAreas();
 
   bool usuario_carregado_ = false;
+  // What CopiaParametrosMunicipio and the unit's load read, kept for TdmVel.
+  struct ParametrosMunicipio {
+    bool lidos = false;
+    bool vUsarPainel = false, vBloquearCompFechada = false, vValidarLotacao = false, vLimitarLogado = false;
+    bool vVerificarCnsBpi = false, vAtualizaHoraImpFA = false, vGerarPdfFap = false;
+    std::string vTipoHistoricoFA;
+    std::string vESUS_Vacinacao;  // empty until a unit is loaded
+  } parametros_;
 };
 
 TMainForm& MainForm();

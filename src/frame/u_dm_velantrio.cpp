@@ -1,5 +1,6 @@
 #include "frame/u_dm_velantrio.h"
 
+#include "frame/f_main.h"
 #include "frame/u_dm.h"
 #include "platform/db/triplet.h"
 #include "platform/ui/session.h"
@@ -9,6 +10,15 @@ namespace vel {
 TdmVel& dmVel() { return SessionInstance<TdmVel>(); }
 
 TdmVel::TdmVel(TComponent* owner) : TDataModule(owner, "dmVel") {
+  // Made on first use, after the start: the main form's municipal switches, and the
+  // standard handlers when the session's first connection already gave them out.
+  OnCreate = [this](TDataModule&) {
+    if (TMainForm* m = Session::Current().ExistingInstance<TMainForm>()) m->CopiaParametrosPara(*this);
+    if (dm().AtribuiuEventos) {
+      dm().AtribuiEventosProvider(*this);
+      dm().AtribuiEventosCDS(*this);
+    }
+  };
   Liga(sqlEspec, dspEspec, &cdsEspec, "ESPECIALIDADES", kOpcoesPadrao, upWhereKeyOnly);
   Liga(sqlEspCons, dspEspCons, nullptr, "ESPECIALIDADES_CONSULTORIO", kOpcoesPadrao, upWhereKeyOnly);
   Liga(sqlTurnos, dspTurnos, &cdsTurnos, "TURNO", kOpcoesPadrao, upWhereKeyOnly);

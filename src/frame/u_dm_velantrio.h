@@ -143,6 +143,13 @@ class TdmVel : public TDataModule {
   TSQLQuery sqlFARec{this, "sqlFARec"};
   TDataSetProvider dspFARec{this, "dspFARec"};
   TClientDataSet cdsFARec{this, "cdsFARec"};
+  // Prescription models and their items.
+  TSQLQuery sqlMRec{this, "sqlMRec"};
+  TDataSetProvider dspMRec{this, "dspMRec"};
+  TClientDataSet cdsMRec{this, "cdsMRec"};
+  TSQLQuery sqlItMRec{this, "sqlItMRec"};
+  TDataSetProvider dspItMRec{this, "dspItMRec"};
+  TClientDataSet cdsItMRec{this, "cdsItMRec"};
   TSQLQuery sqlTipEnca{this, "sqlTipEnca"};
   TDataSetProvider dspTipEnca{this, "dspTipEnca"};
   TClientDataSet cdsTipEnca{this, "cdsTipEnca"};
@@ -403,6 +410,9 @@ class TdmVel : public TDataModule {
   // Whose rows the module's own cdsEnf holds; its caller sets it before opening.
   char OrigemEnf = 'C';
   // --- end of the encounter-sheet rules
+
+  // The rules of a model's item dataset (the shared cdsItMRec and a register's own).
+  void LigaItensModelo(TClientDataSet& itens);
 
   // The options most of the module's providers use, and those of a few register
   // providers that leave out the field properties.

@@ -19,6 +19,7 @@
 #include "model/u_classe_fichaatendimento_receita.h"
 #include "model/u_classe_receita.h"
 #include "model/u_classe_receita_item.h"
+#include "model/u_classe_receita_modelo.h"
 #include "platform/core/datetime.h"
 #include "platform/core/errors.h"
 
@@ -31,6 +32,9 @@ using namespace regras_vel;
 void Define(TDataSet& ds, const char* campo, const Variant& v) {
   if (TField* f = ds.FindField(campo)) f->SetValue(v);
 }
+
+// A current record, also one being inserted.
+bool TemRegistro(TDataSet& ds) { return ds.Active() && (ds.State() == dsInsert || !ds.IsEmpty()); }
 
 // The highest CD_ITEM of the rows the dataset holds (0 when none).
 int MaiorItem(TDataSet& ds) {
@@ -64,6 +68,37 @@ void TotalDoItem(TField& Sender) {
 
 }  // namespace
 
+void TdmVel::LigaItensModelo(TClientDataSet& itens) {
+  TClientDataSet* cds = &itens;
+  itens.BeforeOpen = [](TDataSet& ds) {
+    TClasse_Base::AddFields(ds);
+    TReceita_modelo_item.SetFieldsProperties(ds);
+    LigaRegra(ds, "CADPRO", &TChange_principal::CADPRO_MOnChange);
+    LigaRegra(ds, "CD_MEDICAMENTO", &TChange_velantrio::CD_MEDICAMENTO_MOnChange);
+  };
+  // A running item counter in the Tag: the last number loaded, one more for each new
+  // item, one less when the last numbered is cancelled or deleted.
+  itens.AfterOpen = [cds](TDataSet& ds) {
+    cds->Tag = 0;
+    if (!ds.IsEmpty()) {
+      ds.Last();
+      cds->Tag = ds.FieldByName("CD_ITEM").AsInteger();
+      ds.First();
+    }
+  };
+  auto baixa = [cds](TDataSet& ds) {
+    TField* f = ds.FindField("CD_ITEM");
+    if (f && !f->IsNull() && f->AsInteger() == cds->Tag) cds->Tag = cds->Tag - 1;
+  };
+  itens.BeforeCancel = baixa;
+  itens.BeforeDelete = baixa;
+  itens.OnNewRecord = [this, cds](TDataSet& ds) {
+    if (TemRegistro(cdsMRec)) Define(ds, "CD_RECEITA_MODELO", cdsMRec.FieldByName("CD_RECEITA_MODELO").Value());
+    cds->Tag = cds->Tag + 1;
+    Define(ds, "CD_ITEM", cds->Tag);
+  };
+}
+
 std::string ContadorReceita(const Variant& Unidade, const Variant& Ano) {
   char buf[48];
   std::snprintf(buf, sizeof buf, "RECEITA-%07d-%04d", Unidade.AsInt(), Ano.AsInt());
@@ -72,6 +107,8 @@ std::string ContadorReceita(const Variant& Unidade, const Variant& Ano) {
 
 void TdmVel::LigaReceitas() {
   Liga(sqlFARec, dspFARec, &cdsFARec, "FICHAATENDIMENTO_RECEITA", kOpcoesPadrao, upWhereKeyOnly);
+  Liga(sqlMRec, dspMRec, &cdsMRec, "RECEITA_MODELO", kOpcoesPadrao, upWhereKeyOnly);
+  Liga(sqlItMRec, dspItMRec, &cdsItMRec, "RECEITA_MODELO_ITEM", kOpcoesPadrao, upWhereKeyOnly);
 
   // --- Header ---
   cdsRec.BeforeOpen = [](TDataSet& ds) {
@@ -145,7 +182,7 @@ void TdmVel::LigaReceitas() {
   cdsItRec.AfterOpen = [this](TDataSet& ds) { cdsItRec.Tag = MaiorItem(ds); };
   cdsItRec.BeforeInsert = [this](TDataSet& ds) { cdsItRec.Tag = std::max(cdsItRec.Tag, MaiorItem(ds)); };
   cdsItRec.OnNewRecord = [this](TDataSet& ds) {
-    if (cdsRec.Active() && !cdsRec.IsEmpty())
+    if (TemRegistro(cdsRec))
       for (const char* c : {"CD_UNIDADE", "ANO_RECEITA", "CD_RECEITA"}) Define(ds, c, cdsRec.FieldByName(c).Value());
     cdsItRec.Tag = cdsItRec.Tag + 1;
     Define(ds, "CD_ITEM", cdsItRec.Tag);
@@ -208,6 +245,44 @@ void TdmVel::LigaReceitas() {
   };
   dspFARec.AfterUpdateRecord = [](TDataSetProvider&, TClientDataSet&, TClientDataSet& delta, TUpdateKind kind) {
     dm().Log(uMM().US_LOGIN, "FICHAATENDIMENTO_RECEITA", delta, kind);
+  };
+
+  // --- Models ---
+  cdsMRec.BeforeOpen = [](TDataSet& ds) {
+    TClasse_Base::AddFields(ds);
+    TReceita_modelo.SetFieldsProperties(ds);
+  };
+  cdsMRec.OnNewRecord = [](TDataSet& ds) { Define(ds, "CD_RECEITA_MODELO", 0); };
+  LigaItensModelo(cdsItMRec);
+  dspMRec.BeforeUpdateRecord = [this](TDataSetProvider& dsp, TClientDataSet&, TClientDataSet& delta, TUpdateKind kind,
+                                      bool&) {
+    TReceita_modelo.SetProviderFlags(delta);
+    if (kind != ukInsert) return;
+    const Variant k = Atual(delta, "CD_RECEITA_MODELO");
+    if (k.IsNull() || k.AsInt64() == 0) {
+      const int n = GeraID("RECEITA_MODELO");
+      delta.FieldByName("CD_RECEITA_MODELO").SetNewValue(n);
+      DeixaChave(dsp, n);
+    } else {
+      DeixaChave(dsp, k);
+    }
+  };
+  dspMRec.AfterUpdateRecord = [](TDataSetProvider&, TClientDataSet&, TClientDataSet& delta, TUpdateKind kind) {
+    dm().Log(uMM().US_LOGIN, "RECEITA_MODELO", delta, kind);
+  };
+  dspItMRec.BeforeUpdateRecord = [this](TDataSetProvider&, TClientDataSet&, TClientDataSet& delta, TUpdateKind kind,
+                                        bool&) {
+    TReceita_modelo_item.SetProviderFlags(delta);
+    if (kind != ukInsert) return;
+    const Variant k = Atual(delta, "CD_RECEITA_MODELO");
+    if (k.IsNull() || k.AsInt64() == 0) {
+      Variant chave = ChaveDoPai(dspMRec);
+      if (chave.IsNull()) throw EDatabaseError("Item de modelo sem o modelo (CD_RECEITA_MODELO não informado)!");
+      delta.FieldByName("CD_RECEITA_MODELO").SetNewValue(chave);
+    }
+  };
+  dspItMRec.AfterUpdateRecord = [](TDataSetProvider&, TClientDataSet&, TClientDataSet& delta, TUpdateKind kind) {
+    dm().Log(uMM().US_LOGIN, "RECEITA_MODELO_ITEM", delta, kind);
   };
 
   // --- Stored PDFs (the print module, a later layer, gives the field properties

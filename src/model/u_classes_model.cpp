@@ -89,6 +89,7 @@
 #include "model/u_classe_risco.h"
 #include "model/u_classe_receita.h"
 #include "model/u_classe_receita_item.h"
+#include "model/u_classe_receita_modelo.h"
 #include "model/u_classe_regiao.h"
 #include "model/u_classe_requisicao.h"
 #include "model/u_classe_sadt.h"
@@ -208,6 +209,8 @@ std::span<const TClasseRegistrada> ClassesModel() {
       {"TRecado", &TRecado},
       {"TReceita", &TReceita},
       {"TReceita_item", &TReceita_item},
+      {"TReceita_modelo", &TReceita_modelo},
+      {"TReceita_modelo_item", &TReceita_modelo_item},
       {"TRegiao", &TRegiao},
       {"TRisco", &TRisco},
       {"TRequisicao", &TRequisicao},

@@ -60,6 +60,8 @@ const std::map<std::string, Esperado>& Tabela() {
       {"Rec", {"RECEITA", P, upWhereKeyOnly, true}},
       {"ItRec", {"RECEITA_ITEM", P, upWhereKeyOnly, true}},
       {"FARec", {"FICHAATENDIMENTO_RECEITA", P, upWhereKeyOnly, true}},
+      {"MRec", {"RECEITA_MODELO", P, upWhereKeyOnly, true}},
+      {"ItMRec", {"RECEITA_MODELO_ITEM", P, upWhereKeyOnly, true}},
       {"TipEnca", {"TIPOENCA", P, upWhereKeyOnly, true}},
       {"EncSta", {"ENCA_STATUS", S, upWhereKeyOnly, true}},
       {"ExaRes", {"EXAMES_REALIZADOS_RESULTADOS", P, upWhereKeyOnly, true}},

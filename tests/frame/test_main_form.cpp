@@ -141,7 +141,8 @@ TEST(MainForm, StartShowsTheUserTheUnitAndOnlyThePermittedMenus) {
     EXPECT_EQ(uMM().QUVO_MODULO, "VELANTRIO");
     EXPECT_FALSE(dm().cdsCliente.IsEmpty());
     EXPECT_EQ(dm().cdsCliente.FieldByName("MUNICIPIO").AsString(), "SERRA DO VALE");
-    // The municipal switches of the demo.
+    // The screens' module is made on first use, with the switches the start read.
+    EXPECT_EQ(Session::Current().ExistingInstance<TdmVel>(), nullptr);
     TdmVel& v = dmVel();
     EXPECT_FALSE(v.vUsarPainel);
     EXPECT_TRUE(v.vValidarLotacao);

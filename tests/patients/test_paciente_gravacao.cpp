@@ -139,8 +139,8 @@ TEST(PacienteGravacao, TheRegistrationUnitNumbersThePatientAndKeepsItsRecord) {
     const char* unidadeLink;
   } casos[] = {
       {"2", "501", "2"},
-      {"NULL", "146", "2"},
-      {"1", "146", "1"},  // downtown registers for Vila Nova: its link, the common series
+      {"NULL", "148", "2"},  // the common series after the demo's last patient
+      {"1", "148", "1"},  // downtown registers for Vila Nova: its link, the common series
   };
   for (auto& caso : casos) {
     test::SessaoPacientes s({"UPDATE DADOSMUNICIPIOS SET FLG_PRONT_FISICO = 'I'",

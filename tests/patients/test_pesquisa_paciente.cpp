@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
+#include <memory>
 
 #include "data/u_fonetica.h"
 #include "frame/u_dm.h"
@@ -12,6 +14,7 @@
 #include "patients/sessao_pacientes.h"
 #include "patients/search/f_pesq_paciente.h"
 #include "patients/search/u_filtro_pesquisa_paciente.h"
+#include "patients/search/u_leitor_digital.h"
 
 using namespace vel;
 
@@ -190,4 +193,96 @@ TEST(PesquisaPaciente, CallersSetTheButtonsAndReadTheChosenRow) {
   }
   c.Click("btncancel");
   EXPECT_EQ(r.ModalResult, 2);
+}
+
+namespace {
+
+// A reader that "captures" the template it was given and identifies it among the
+// templates loaded from DIGITAL.
+struct Leitor : TLeitorDigital {
+  struct Estado {
+    bool abre = true, captura = true;
+    std::string dedo;
+    std::map<std::string, int> base;
+    int aberturas = 0, fechamentos = 0, falhasAoCarregar = 0;
+  };
+  Estado& e;
+  explicit Leitor(Estado& estado) : e(estado) {}
+  void LimpaBase() override { e.base.clear(); }
+  bool AdicionaModelo(const std::string& m, int p) override {
+    if (m == "ILEGIVEL") return ++e.falhasAoCarregar, false;
+    e.base[m] = p;
+    return true;
+  }
+  bool AbreDispositivo() override { return ++e.aberturas, e.abre; }
+  bool Captura(std::string& m) override {
+    m = e.dedo;
+    return e.captura;
+  }
+  void FechaDispositivo() override { ++e.fechamentos; }
+  bool Identifica(const std::string& m, int nivel, int& p) override {
+    auto i = e.base.find(m);
+    if (nivel != 5 || i == e.base.end()) return false;
+    p = i->second;
+    return true;
+  }
+};
+
+}  // namespace
+
+TEST(PesquisaPaciente, FingerprintIdentificationStepsWithAStandInReader) {
+  std::vector<std::string> f = Fixture();
+  f.push_back("INSERT INTO DIGITAL (ID_DIGITAL, NMATRICULA, DIGITAL1) VALUES (1, 901, 'DEDO-901')");
+  f.push_back("INSERT INTO DIGITAL (ID_DIGITAL, NMATRICULA, DIGITAL1) VALUES (2, 903, 'DEDO-903')");  // inactive
+  f.push_back("INSERT INTO DIGITAL (ID_DIGITAL, NMATRICULA, DIGITAL1) VALUES (3, 999999, 'DEDO-FANTASMA')");
+  f.push_back("INSERT INTO DIGITAL (ID_DIGITAL, NMATRICULA, DIGITAL1) VALUES (4, 902, 'ILEGIVEL')");
+  test::SessaoPacientes s(f);
+  TestClient& c = *s.c;
+  Leitor::Estado e;
+  bool inicia = true;
+  RegistraLeitorDigital([&]() -> std::unique_ptr<TLeitorDigital> {
+    if (!inicia) return nullptr;
+    return std::make_unique<Leitor>(e);
+  });
+  struct Restaura {
+    ~Restaura() { RegistraLeitorDigital({}); }
+  } restaura;
+  c.Run([] { AbreTela({"", "frmPesq_Paciente", 0}); });
+  ASSERT_TRUE(c.Visible("sbDigital"));
+  struct Caso {
+    const char* nome;
+    bool inicia, abre, captura;
+    const char* dedo;
+    std::vector<std::string> mensagens;  // after the loading errors
+    int linhas;                          // -1: the list is not searched
+  } casos[] = {
+      {"sem biblioteca", false, true, true, "DEDO-901", {"Falha ao iniciar sistema de biometria!"}, -1},
+      {"sem leitor", true, false, true, "DEDO-901", {"Erro ao ler dados", "Falha ao carregar leitor biométrico!"}, -1},
+      {"sem captura", true, true, false, "DEDO-901", {"Erro ao ler dados", "Falha na extração da biometria!"}, -1},
+      {"desconhecido", true, true, true, "OUTRO", {"Erro ao ler dados", "Paciente não identificado!"}, -1},
+      {"fora do cadastro", true, true, true, "DEDO-FANTASMA",
+       {"Erro ao ler dados", "Paciente não localizado no banco de dados"}, -1},
+      {"inativo", true, true, true, "DEDO-903", {"Erro ao ler dados", "Nenhum paciente encontrado !!!"}, 0},
+      {"identificado", true, true, true, "DEDO-901", {"Erro ao ler dados"}, 1},
+  };
+  for (const Caso& k : casos) {
+    inicia = k.inicia;
+    e.abre = k.abre;
+    e.captura = k.captura;
+    e.dedo = k.dedo;
+    e.aberturas = e.fechamentos = 0;
+    const size_t antes = c.Messages().size();
+    c.Click("sbDigital");
+    std::vector<std::string> vistas(c.Messages().begin() + static_cast<long>(antes), c.Messages().end());
+    while (c.HasMessage()) c.Answer(mrOk);
+    EXPECT_EQ(vistas, k.mensagens) << k.nome;
+    // Every device opened is closed again.
+    if (k.inicia && k.abre) EXPECT_GE(e.fechamentos, 1) << k.nome;
+    if (k.linhas >= 0) {
+      EXPECT_EQ(c.Text("cmbCampo"), "Matrícula") << k.nome;
+      EXPECT_EQ(c.RowCount("dbgLista"), k.linhas) << k.nome;
+    }
+  }
+  EXPECT_EQ(c.Cell("dbgLista", 0, "NMATRICULA"), "901");
+  c.Click("btncancel");
 }

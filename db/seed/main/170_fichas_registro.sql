@@ -38,3 +38,8 @@ INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, DATA, HORA, DT_CADASTRO, HR_CA
 VALUES (1, 9, CURRENT_DATE, '07:15', CURRENT_DATE, '07:15', 8, 13, '003', '003', '01', '001', '0000001', 2, 5,
   'S', 'S', 'S', 'S', 'N', 'N', 'Dor de ouvido há dois dias.', 'Otite média aguda.', 'Amoxicilina por sete dias.');
 UPDATE PK SET ID = 9 WHERE TABELA = 'FA-0000001';
+
+-- Pedro's sheet of today has a procedure (deleting it asks again) and his mother as companion.
+INSERT INTO PROCEDFICHA (CD_UNIDADE, NFICHA, CODIGO, CD_PROCED, CD_CID) VALUES (1, 7, 9171, '0301010064', 'J06.9');
+INSERT INTO FICHAACOMP (CD_FICHAACOMP, CD_UNIDADE, NFICHA, NM_ACOMPANHANTE, DS_PARENTESCO, DOCUMENTO)
+VALUES (9171, 1, 7, 'MARIA DA CONCEIÇÃO SOUZA', 'MÃE', '528.163.824-01');

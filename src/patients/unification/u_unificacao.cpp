@@ -83,8 +83,9 @@ void ExecutaUnificacao(TSQLConnection& con, int K, int R, const std::function<vo
   TParams kr;
   kr.CreateParam("K").SetAsInteger(K);
   kr.CreateParam("R").SetAsInteger(R);
-  TParams soR;
+  TParams soR, soK;
   soR.CreateParam("R").SetAsInteger(R);
+  soK.CreateParam("K").SetAsInteger(K);
   auto conta = [&](const std::string& sql, const TParams& p) {
     TSQLQuery q;
     q.SQLConnection = &con;
@@ -100,7 +101,7 @@ void ExecutaUnificacao(TSQLConnection& con, int K, int R, const std::function<vo
     const TPassoUnificacao& passo = passos[i];
     // The dated dental charts move whole, and only to a patient who has none.
     bool move = passo.Tabela != "ODONTOGRAMA" ||
-                conta("SELECT COUNT(*) FROM ODONTOGRAMA WHERE NMATRICULA = :K", kr) == 0;
+                conta("SELECT COUNT(*) FROM ODONTOGRAMA WHERE NMATRICULA = :K", soK) == 0;
     for (size_t j = 0; j < passo.SQL.size(); ++j) {
       bool soRemovido = passo.SQL[j].find(":K") == std::string::npos;
       if (!move && !soRemovido) continue;

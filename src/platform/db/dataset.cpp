@@ -174,6 +174,8 @@ void TDataSet::BindFields() {
   if (!persistent_) {
     fields_.clear();
     owned_fields_.clear();
+    fields_.reserve(FieldDefs.size());
+    owned_fields_.reserve(FieldDefs.size());
     for (size_t i = 0; i < FieldDefs.size(); ++i) {
       auto f = std::make_unique<TField>(*this, FieldDefs[i]);
       f->index_ = static_cast<int>(i);
@@ -182,6 +184,12 @@ void TDataSet::BindFields() {
       owned_fields_.push_back(std::move(f));
     }
   } else {
+    // Fields with no column of their own (calculated ones) add a definition each:
+    // room for exactly those, not twice the structure.
+    size_t extra = 0;
+    for (TField* f : fields_)
+      if (f->kind_ != fkAggregate && f->kind_ != fkData && SlotOf(f->name_) < 0) ++extra;
+    if (extra) FieldDefs.reserve(FieldDefs.size() + extra);
     for (TField* f : fields_) {
       if (f->kind_ == fkAggregate) { f->slot_ = -1; continue; }
       int s = SlotOf(f->name_);

@@ -471,14 +471,22 @@ void Session::End(std::string message) {
 }
 
 void Session::FreeAll() {
-  for (size_t i = creation_order_.size(); i-- > 0;) {
-    InstanceSlot& s = instances_[creation_order_[i]];
-    if (!s.obj) continue;
-    Run([&s] {
-      if (s.destroy) s.destroy(*s.obj);
-    });
-    SessionScope scope(this);
-    s.obj.reset();
+  // Forms first, then data modules, each in reverse order of creation: a module
+  // made on first use by a screen still outlives every form (their data sources
+  // point into it, and the main form's destruction writes through one).
+  for (bool modules : {false, true}) {
+    for (size_t i = creation_order_.size(); i-- > 0;) {
+      const size_t slot = creation_order_[i];
+      if (!instances_[slot].obj || (dynamic_cast<TDataModule*>(instances_[slot].obj.get()) != nullptr) != modules)
+        continue;
+      Run([this, slot] {
+        InstanceSlot& s = instances_[slot];
+        if (s.destroy && s.obj) s.destroy(*s.obj);
+      });
+      SessionScope scope(this);
+      // Looked up again: a handler may have made an instance (and moved the slots).
+      instances_[slot].obj.reset();
+    }
   }
   instances_.clear();
   creation_order_.clear();

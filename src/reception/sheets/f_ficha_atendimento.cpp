@@ -259,10 +259,6 @@ void Abre(TClientDataSet& cds, const std::string& sql, std::initializer_list<std
   cds.Open();
 }
 
-// The woman's age in years at the sheet's date, as the pregnancy question counts it.
-int IdadeGestante(TDateTime nascimento, TDateTime data) {
-  return static_cast<int>((DateOf(data) - DateOf(nascimento)) / 365.25);
-}
 
 std::optional<int> Inteiro(const std::string& texto) {
   int64_t v = 0;
@@ -989,11 +985,9 @@ void TfrmFicha_Atendimento::AjustaGestante(bool Novo) {
   TClientDataSet& f = dmVel().cdsFicAte;
   TClientDataSet& p = dm().cdsPaciente;
   bool mostra = false;
-  if (f.Active() && Aberto(p) && Texto(p, "SEXO") == "F" && !p.FieldByName("DATANASCIMENTO").IsNull() &&
-      !f.FieldByName("DATA").IsNull()) {
-    const int idade = IdadeGestante(p.FieldByName("DATANASCIMENTO").AsDateTime(), f.FieldByName("DATA").AsDateTime());
-    mostra = idade >= 10 && idade <= 55;
-  }
+  if (f.Active() && Aberto(p) && !p.FieldByName("DATANASCIMENTO").IsNull() && !f.FieldByName("DATA").IsNull())
+    mostra = PerguntaGestante(Texto(p, "SEXO"), p.FieldByName("DATANASCIMENTO").AsDateTime(),
+                              f.FieldByName("DATA").AsDateTime());
   if (!mostra) {
     if (EmEdicao(f) && !f.FieldByName("FLG_GESTANTE").IsNull()) f.FieldByName("FLG_GESTANTE").Clear();
     dbcFLG_GESTANTE.SetItems({kNaoSeAplica});

@@ -100,3 +100,13 @@ bool PodeLancarFalta(const std::string& PosConsulta, const std::string& MotivoFa
 }
 
 }  // namespace vel
+
+namespace vel {
+
+bool PerguntaGestante(const std::string& Sexo, double Nascimento, double DataFicha) {
+  if (Trim(Sexo) != "F") return false;
+  const int idade = static_cast<int>((static_cast<int64_t>(DataFicha) - static_cast<int64_t>(Nascimento)) / 365.25);
+  return idade >= 10 && idade <= 55;
+}
+
+}  // namespace vel

@@ -68,3 +68,11 @@ TExclusaoFicha PodeExcluirFicha(bool Concluida, bool CompetenciaFechada);
 bool PodeLancarFalta(const std::string& PosConsulta, const std::string& MotivoFalta);
 
 }  // namespace vel
+
+namespace vel {
+
+// The pregnancy question is asked of a woman whose age at the sheet's date (days
+// over 365.25, truncated) is from 10 to 55.
+bool PerguntaGestante(const std::string& Sexo, double Nascimento, double DataFicha);
+
+}  // namespace vel

@@ -31,6 +31,25 @@ TEST(Session, EachSessionHasItsOwnInstancesCreatedOnFirstUseAndFreedWithIt) {
   EXPECT_EQ(TdmTeste::destroyed, 2);
 }
 
+TEST(Session, DataModulesMadeAfterAFormOutliveIt) {
+  // The form is made at the start, the module only later; at the end the form's
+  // OnDestroy still reaches the module, which is freed once, after it.
+  TdmTeste::created = TdmTeste::destroyed = 0;
+  int vivoNoFim = -1;
+  {
+    TestClient c(TestApp());
+    c.Run([&] {
+      dmTeste();
+      frmPrincipal().OnDestroy = [&](TForm&) {
+        vivoNoFim = TdmTeste::destroyed == 0 && Session::Current().ExistingInstance<TdmTeste>() ? 1 : 0;
+      };
+    });
+  }
+  EXPECT_EQ(vivoNoFim, 1);
+  EXPECT_EQ(TdmTeste::created, 1);
+  EXPECT_EQ(TdmTeste::destroyed, 1);
+}
+
 TEST(Session, AccessorOutsideASessionThrows) { EXPECT_THROW(dmTeste(), Exception); }
 
 TEST(Session, RefusedEventsLeaveTheSessionWorking) {

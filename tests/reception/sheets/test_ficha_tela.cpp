@@ -316,3 +316,36 @@ TEST(FichaTela, FollowUpAndAlterationModesOfOtherScreens) {
   EXPECT_EQ(s.Msg(), "Essa ficha de atendimento já foi Concluída e não pode ser alterada!");
   EXPECT_FALSE(c.Enabled("btnSalvar"));
 }
+
+TEST(FichaTela, HistoryOnLeavingThePatientAndTheMenusByPermission) {
+  SessaoFichas s({"UPDATE PERMISSAO SET INC = 'S' WHERE CODIGO = 2 AND OPCAO = 'Ate_Ficha_Atendimento'",
+                  "INSERT INTO PERMISSAO (CODIGO, OPCAO, MODULO, INC, ALT, EXC) "
+                  "VALUES (2, 'VEL_BLOQUEAR_RECEITA', 'VEL', 'S', 'S', 'S')",
+                  "INSERT INTO USUARIO_PREFERENCIA (CD_USUARIO, TELA, OPCAO, VALOR) "
+                  "VALUES (2, 'FICHA_ATENDIMENTO', 'MOSTRAR_HISTORICO', 'TRUE')"});
+  TestClient& c = *s.c;
+  s.AbreTela();
+  // A blocked prescription and no right on the referrals; the post-consultation by its right.
+  EXPECT_LT(Entrada(c, "btnOutros", "Receita"), 0);
+  EXPECT_LT(Entrada(c, "btnOutros", "Guia/SADT"), 0);
+  EXPECT_GE(Entrada(c, "btnOutros", "Parâmetros"), 0);
+  EXPECT_TRUE(c.Checked("cbMostrar_Historico"));
+  c.Click("btnIncluir");
+  c.Type("dbeNMATRICULA", "7");
+  s.Sai("dbeNMATRICULA");
+  ASSERT_EQ(c.TopForm(), "frmFichas_Paciente");
+  EXPECT_EQ(c.Text("frmFichas_Paciente"), ".: Histórico de Atendimentos por paciente");
+  // His two sheets are absences: listed only with "Considerar Faltas", in grey with the reason.
+  EXPECT_EQ(c.RowCount("dbgFichas"), 0);
+  c.Check("chFaltas", true);
+  ASSERT_EQ(c.RowCount("dbgFichas"), 2);
+  bool cinza = false;
+  for (int i = 0; i < c.RowCount("dbgFichas"); ++i)
+    if (c.Cell("dbgFichas", i, "MOTIVO_FALTA") == "PACIENTE NÃO COMPARECEU") {
+      auto cols = c.Columns("dbgFichas");
+      cinza = c.CellRaw("dbgFichas", i, 1).value("fg", "") == ColorToCss(clGray);
+    }
+  EXPECT_TRUE(cinza);
+  c.Click("frmFichas_Paciente.btnCancelar");
+  EXPECT_EQ(c.TopForm(), "frmFicha_Atendimento");
+}

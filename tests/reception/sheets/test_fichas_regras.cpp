@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "platform/core/datetime.h"
 #include "reception/sheets/u_cores_ficha.h"
 #include "reception/sheets/u_fichas_esus.h"
 #include "reception/sheets/u_pesquisa_fichas.h"
@@ -267,4 +268,19 @@ TEST(AcoesFicha, AlterDeleteAndAbsenceDecisions) {
   EXPECT_TRUE(PodeLancarFalta("S", "1"));
   EXPECT_TRUE(PodeLancarFalta("N", ""));
   EXPECT_TRUE(PodeLancarFalta("", ""));
+}
+
+TEST(SalvarFicha, PregnancyQuestionFromTenToFiftyFive) {
+  const double dia = EncodeDate(2025, 3, 12);
+  struct Caso {
+    const char* sexo;
+    TDateTime nascimento;
+    bool pergunta;
+  } casos[] = {
+      {"F", EncodeDate(2015, 3, 12), true},   {"F", EncodeDate(2015, 3, 20), false},
+      {"F", EncodeDate(1970, 3, 12), true},   {"F", EncodeDate(1969, 3, 1), false},
+      {"M", EncodeDate(1990, 1, 1), false},   {" F", EncodeDate(1990, 1, 1), true},
+      {"", EncodeDate(1990, 1, 1), false},
+  };
+  for (auto& c : casos) EXPECT_EQ(PerguntaGestante(c.sexo, c.nascimento, dia), c.pergunta) << c.sexo << c.nascimento;
 }
