@@ -11,6 +11,7 @@
 #include "frame/u_mm.h"
 #include "frame/u_registro_telas.h"
 #include "model/u_classe_cadproced.h"
+#include "model/u_classe_dadosmunicipios.h"
 #include "model/u_classe_fichaatendimento.h"
 #include "model/u_classe_producao.h"
 #include "model/u_classe_risco.h"
@@ -38,6 +39,10 @@ const TLayoutRow kLayout[] = {
     {.Name = "btnSalvar", .Parent = "pnBotoes", .Bounds = {124, 7, 90, 30}, .ScreenMask = "Gravando..."},
     {.Name = "btnCancelar", .Parent = "pnBotoes", .Bounds = {220, 7, 90, 30}},
     {.Name = "btnParametros", .Parent = "pnBotoes", .Bounds = {316, 7, 100, 30}},
+    {.Name = "btnFalta", .Parent = "pnBotoes", .Bounds = {422, 7, 80, 30}},
+    {.Name = "btnESUS", .Parent = "pnBotoes", .Bounds = {508, 7, 80, 30}},
+    {.Name = "btnImprimir", .Parent = "pnBotoes", .Bounds = {594, 7, 110, 30}},
+    {.Name = "btnComplementos", .Parent = "pnBotoes", .Bounds = {710, 7, 140, 30}},
     {.Name = "btnSair", .Parent = "pnBotoes", .Bounds = {1010, 7, 90, 30}, .ModalResult = mrCancel},
     {.Name = "pgcPrincipal", .Align = alClient},
     {.Name = "tsLista", .Parent = "pgcPrincipal"},
@@ -84,10 +89,12 @@ const TLayoutRow kLayout[] = {
     {.Name = "tsProcedimentos", .Parent = "pgcFicha"},
     {.Name = "lbMedicoTri", .Parent = "tsAvaliacao", .Bounds = {8, 4, 200, 17}},
     {.Name = "dbeCD_MEDICO_TRIAGEM", .Parent = "tsAvaliacao", .Bounds = {8, 22, 80, 24}},
-    {.Name = "dbeMEDICO_TRIAGEM", .Parent = "tsAvaliacao", .Bounds = {92, 22, 300, 24}},
+    {.Name = "btnPesqProfTri", .Parent = "tsAvaliacao", .Bounds = {90, 22, 28, 24}},
+    {.Name = "dbeMEDICO_TRIAGEM", .Parent = "tsAvaliacao", .Bounds = {122, 22, 270, 24}},
     {.Name = "lbEspecTri", .Parent = "tsAvaliacao", .Bounds = {404, 4, 200, 17}},
     {.Name = "dbeCD_ESPEC_TRIAGEM", .Parent = "tsAvaliacao", .Bounds = {404, 22, 60, 24}},
-    {.Name = "dbeESPEC_TRIAGEM", .Parent = "tsAvaliacao", .Bounds = {468, 22, 260, 24}},
+    {.Name = "btnPesqEspecTri", .Parent = "tsAvaliacao", .Bounds = {466, 22, 28, 24}},
+    {.Name = "dbeESPEC_TRIAGEM", .Parent = "tsAvaliacao", .Bounds = {498, 22, 260, 24}},
     {.Name = "lbPeso", .Parent = "tsAvaliacao", .Bounds = {8, 54, 80, 17}},
     {.Name = "dbePESO", .Parent = "tsAvaliacao", .Bounds = {8, 72, 80, 24}},
     {.Name = "lbAltura", .Parent = "tsAvaliacao", .Bounds = {96, 54, 80, 17}},
@@ -115,7 +122,8 @@ const TLayoutRow kLayout[] = {
     {.Name = "dbkPOSCONSULTA", .Parent = "tsAvaliacao", .Bounds = {520, 180, 220, 22}},
     {.Name = "lbCiap", .Parent = "tsRelatos", .Bounds = {8, 4, 250, 17}},
     {.Name = "dbeCD_SIA_S", .Parent = "tsRelatos", .Bounds = {8, 22, 70, 24}},
-    {.Name = "dbeDE_CIAP_S", .Parent = "tsRelatos", .Bounds = {82, 22, 420, 24}},
+    {.Name = "btnPesqCiap", .Parent = "tsRelatos", .Bounds = {80, 22, 28, 24}},
+    {.Name = "dbeDE_CIAP_S", .Parent = "tsRelatos", .Bounds = {112, 22, 420, 24}},
     {.Name = "lbReceita", .Parent = "tsRelatos", .Bounds = {8, 54, 300, 17}},
     {.Name = "dbmRECEITA", .Parent = "tsRelatos", .Bounds = {8, 72, 1060, 150}},
     {.Name = "lbConduta", .Parent = "tsRelatos", .Bounds = {8, 228, 300, 17}},
@@ -357,8 +365,122 @@ TfrmTriagem::TfrmTriagem(TComponent* owner) : TForm(owner, "frmTriagem") {
     pgcPrincipal.SetActivePage(&tsLista);
     dbkPOSCONSULTA.SetVisible(chPosConsulta.Checked());
   };
+  // The other screens of the sheet, opened by name.
+  btnFalta.OnClick = [this](TComponent&) {
+    if (FichaAtual().empty()) {
+      Mensagem("Primeiro localize a ficha de atendimento!", 2);
+      return;
+    }
+    if (Txt(cdsLista, "POSCONSULTA") == "S" && Txt(cdsLista, "CD_MOTIVO_FALTA").empty()) {
+      Mensagem("Já foi lançada a Produção para esta ficha!\rCaso realmente o paciente tenha faltado, será necessário "
+               "estornar a Produção!",
+               2);
+      return;
+    }
+    TPedidoTela p{"", "frmFalta_Ficha", 2};
+    AbreTela(p.Com("edNFicha", Variant(FichaAtual())), "Falta");
+    Pesquisa();
+  };
+  btnESUS.OnClick = [this](TComponent&) {
+    if (FichaAtual().empty()) {
+      Mensagem("Primeiro localize a ficha de atendimento!", 2);
+      return;
+    }
+    TPedidoTela p{"", "frmESUS_Atendimentos", 2};
+    AbreTela(p.Com("edNFicha", Variant(FichaAtual())), "Atendimento e-SUS");
+  };
+  btnImprimir.SetMenuOnClick(true);
+  btnImprimir.AddItem("Imprimir FA", [this](TComponent&) {
+    if (FichaAtual().empty()) {
+      Mensagem("Selecione primeiramente uma ficha de atendimento!", 2);
+      return;
+    }
+    Session::Current().ShowMask("Aguarde...");
+    TPedidoTela p{"", "dmiFichaAtendimento", 0};
+    p.Com("Fichas", Variant(FichaAtual())).Com("DiretoImpressora", Variant(true));
+    AbreTela(p, "Impressão da Ficha de Atendimento");
+    Session::Current().HideMask();
+  });
+  btnImprimir.AddItem("FA Preenchida", [this](TComponent&) {
+    if (FichaAtual().empty()) {
+      Mensagem("Primeiro localize a ficha de atendimento!", 2);
+      return;
+    }
+    if (Txt(cdsLista, "FLG_CONSULTORIO") == "S" && !permiteImprimir_) {
+      Mensagem("Essa ficha de atendimento só pode ser impressa pela tela de Consultório!", 2);
+      return;
+    }
+    TPedidoTela p{"", "dmiFAPreenchida", 0};
+    p.Com("Ficha", Variant(FichaAtual())).Com("DiretoImpressora", Variant(true));
+    AbreTela(p, "FA Preenchida");
+  });
+  // "APAC" has no behaviour of its own: it is not offered.
+  btnComplementos.SetMenuOnClick(true);
+  btnComplementos.AddItem("SisPreNatal", [this](TComponent&) {
+    if (!FichaAtual().empty() && Txt(cdsLista, "FLG_GESTANTE") != "S") {
+      Mensagem("O paciente deste atendimento não foi marcado como gestante na abertura! Caso realmente esteja gestante, "
+               "favor conferir na ficha gerada.",
+               1);
+      return;
+    }
+    AbreComplemento("frmSisPreNatal", "SisPreNatal", 20);
+  });
+  btnComplementos.AddItem("Hiperdia", [this](TComponent&) { AbreComplemento("frmHiperdia", "Hiperdia", 20); });
+  btnPesqProfTri.OnClick = [this](TComponent&) {
+    if (!Editando() || dbeCD_MEDICO_TRIAGEM.ReadOnly()) return;
+    TPedidoTela p{"", "frmPesq_Profissional", 0};
+    p.Com("UNIDADE", Variant("A"));
+    TResultadoTela r = AbreTela(p, "Pesquisa de Profissionais");
+    if (r.ModalResult == mrOk && !r.Valor("CD_MEDICO").IsNull())
+      dmVel().cdsTri.FieldByName("CD_MEDICO_TRIAGEM").SetAsString(r.Valor("CD_MEDICO").AsString());
+    dbeCD_ESPEC_TRIAGEM.SetFocus();
+  };
+  btnPesqEspecTri.OnClick = [this](TComponent&) {
+    if (!Editando()) return;
+    PesquisaCampo("Especialidades", "ESPECIALIDADES", "CD_ESPEC", "ESPECIFICACAO",
+                  dmVel().cdsTri.FieldByName("CD_ESPEC_TRIAGEM"));
+    AutomaticosDe(TGatilhoProducao::Especialidade);
+    dbePESO.SetFocus();
+  };
+  btnPesqCiap.OnClick = [this](TComponent&) {
+    if (!Editando()) return;
+    PesquisaCampo("Motivo da Consulta (CIAP)", "CADCIAP", "CD_SIA", "DE_CIAP", dmVel().cdsTri.FieldByName("CD_SIA_S"));
+  };
+  // F7 in the report: the symptoms picked, one line each.
+  dbmRECEITA.OnKeyDown = [this](TComponent&, int& Key, TShiftState) {
+    if (Key == vk::F1 + 6 && Editando()) {
+      Key = 0;
+      Sintomas();
+    }
+  };
   OnShow = Handler(this, &TfrmTriagem::UniFormShow);
   OnClose = [this](TForm&, TCloseAction&) { UniFormClose(); };
+}
+
+std::string TfrmTriagem::FichaAtual() const {
+  auto& l = const_cast<TClientDataSet&>(cdsLista);
+  return Aberto(l) ? Txt(l, "NFICHA") : std::string();
+}
+
+void TfrmTriagem::AbreComplemento(const char* tela, const char* titulo, int tag) {
+  if (FichaAtual().empty()) {
+    Mensagem("Primeiro localize a ficha de atendimento!", 2);
+    return;
+  }
+  TPedidoTela p{"", tela, tag};
+  AbreTela(p.Com("NFICHA", Variant(FichaAtual())), titulo);
+  Pesquisa();
+}
+
+void TfrmTriagem::Sintomas() {
+  TPedidoTela p{"", "frmAtribui_Sintoma", 0};
+  TResultadoTela r = AbreTela(p, "Sintomas");
+  if (r.ModalResult != mrOk || r.Valor("SINTOMAS").IsNull()) return;
+  TField& f = dmVel().cdsTri.FieldByName("RECEITA");
+  std::string t = f.AsString();
+  if (!t.empty() && t.back() != '\n') t += "\r\n";
+  f.SetAsString(t + r.Valor("SINTOMAS").AsString());
+  dbmRECEITA.SetFocus();
 }
 
 bool TfrmTriagem::Editando() const {
@@ -408,8 +530,16 @@ void TfrmTriagem::UniFormShow() {
   d.cdsGet_Data.OpenSetDataTo(ris);
   d.cdsGet_Data.Close();
 
+  // The municipality's settings: printing the filled sheet here, triaging concluded sheets.
+  d.cdsGet_Data.Close();
+  d.cdsGet_Data.SetCommandText(TDadosMunicipios.Get_SQL(1));
+  d.cdsGet_Data.Open();
+  permiteImprimir_ = !d.cdsGet_Data.IsEmpty() && Txt(d.cdsGet_Data, "FLG_FAP_FORA_CONSULTORIO") == "S";
+  permiteAbrirConfirmada_ = !d.cdsGet_Data.IsEmpty() && Txt(d.cdsGet_Data, "FLG_TRIAGEM_APOS_CONSULTA") == "S";
+  d.cdsGet_Data.Close();
   const bool vinculado = !Trim(uMM().Us_Usuario_medico).empty();
   dbeCD_MEDICO_TRIAGEM.SetReadOnly(vinculado);
+  btnPesqProfTri.SetEnabled(!vinculado);
   tsParametros.SetTabVisible(false);
   pgcPrincipal.SetActivePage(&tsLista);
   pgcFicha.SetActivePage(&tsAvaliacao);
@@ -705,6 +835,7 @@ void TfrmTriagem::Salvar() {
     p.Com("NFICHA", Variant(nficha));
     AbreTela(p, "Hiperdia");
   }
+  pgcPrincipal.SetActivePage(&tsLista);
   Pesquisa();
   edNFicha.SetFocus();
 }

@@ -134,6 +134,13 @@ class TfrmTriagem : public TForm {
   TButton btnSalvar{this, "btnSalvar", "Salvar"};
   TButton btnCancelar{this, "btnCancelar", "Cancelar"};
   TButton btnParametros{this, "btnParametros", "Parâmetros"};
+  TButton btnFalta{this, "btnFalta", "Falta"};
+  TButton btnESUS{this, "btnESUS", "ESUS"};
+  TMenuButton btnImprimir{this, "btnImprimir", "Imprimir"};
+  TMenuButton btnComplementos{this, "btnComplementos", "Complementos"};
+  TButton btnPesqProfTri{this, "btnPesqProfTri", "..."};
+  TButton btnPesqEspecTri{this, "btnPesqEspecTri", "..."};
+  TButton btnPesqCiap{this, "btnPesqCiap", "..."};
   TButton btnSair{this, "btnSair", "Sair"};
 
   void Pesquisa();
@@ -152,9 +159,13 @@ class TfrmTriagem : public TForm {
   void ColoreRisco();
   void GestanteVisivel();
   bool Editando() const;
+  // The current list row's sheet, for the entries to other screens ("" when none).
+  std::string FichaAtual() const;
+  void AbreComplemento(const char* tela, const char* titulo, int tag);
+  void Sintomas();
   std::string profTriagem_;
   bool procAutomatico_ = true, procClassificacao_ = true, procEscuta_ = true;
-  bool permiteAbrirConfirmada_ = false;
+  bool permiteAbrirConfirmada_ = false, permiteImprimir_ = false;
 };
 
 TfrmTriagem& frmTriagem();

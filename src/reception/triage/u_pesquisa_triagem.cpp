@@ -39,7 +39,7 @@ TConsultaTriagem MontaPesquisaTriagem(const TFiltrosTriagem& f) {
     return r;
   }
   if (f.periodo) {
-    r.sql += " AND F.DATA BETWEEN :DATA_DE AND :DATA_ATE";
+    r.sql += " AND F.DATA BETWEEN CAST(:DATA_DE AS DATE) AND CAST(:DATA_ATE AS DATE)";
     r.params.push_back({"DATA_DE", Variant::FromDateTime(DateOf(f.periodo->first))});
     r.params.push_back({"DATA_ATE", Variant::FromDateTime(DateOf(f.periodo->second))});
   }
