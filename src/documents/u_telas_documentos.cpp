@@ -7,6 +7,8 @@
 #include "documents/f_pesquisa_produtos_receita.h"
 #include "documents/f_posologia.h"
 #include "documents/f_receita_posologia.h"
+#include "documents/f_repetir_receita_anterior.h"
+#include "documents/f_uso_continuo.h"
 #include "frame/u_registro_telas.h"
 #include "platform/db/field.h"
 #include "platform/ui/form_registry.h"
@@ -45,6 +47,18 @@ void RegistraTelasDocumentos() {
     TfrmPesq_Modelos_Receita& f = frmPesq_Modelos_Receita();
     f.vCD_MEDICO = Texto(p, "CD_MEDICO");
     Devolve(p, MostraTela(f, p), f.cdsLista);
+  });
+  // The patient's history (the Tag, or NMATRICULA) and continuous-use list; the
+  // editors set their public fields themselves, a caller by name gets no target.
+  RegisterForm("frmRepetir_Receita", []() -> TForm& { return frmRepetir_Receita(); });
+  RegisterForm("frmUso_Continuo", []() -> TForm& { return frmUso_Continuo(); });
+  RegistraTela("frmUso_Continuo", [](TPedidoTela& p) {
+    TfrmUso_Continuo& f = frmUso_Continuo();
+    f.vMatricula = p.Valor("NMATRICULA").IsNull() ? 0 : p.Valor("NMATRICULA").AsInt();
+    f.vCDS = nullptr;
+    f.vCDSItens = nullptr;
+    f.vConsultaReceita = false;
+    MostraTela(f, p);
   });
   // In: TIPO ("F" stock products, "O" other medicines). Out: the chosen row.
   RegisterForm("frmPesq_Produto_Receita", []() -> TForm& { return frmPesq_Produto_Receita(); });

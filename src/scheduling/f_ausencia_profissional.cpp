@@ -24,7 +24,7 @@ namespace {
 
 const TLayoutRow kLayout[] = {
     {.Name = "frmAusencia_Profissionais", .Bounds = {0, 0, 820, 520}, .Caption = ".: Ausências de Profissionais"},
-    {.Name = "pnFiltros", .Height = 104},
+    {.Name = "pnFiltros", .Parent = "tsVisualizar", .Align = alTop, .Height = 104},
     {.Name = "lblInicio", .Parent = "pnFiltros", .Bounds = {8, 4, 200, 17}},
     {.Name = "edInicioDe", .Parent = "pnFiltros", .Bounds = {8, 22, 120, 24}, .Tag = 3},
     {.Name = "edInicioAte", .Parent = "pnFiltros", .Bounds = {132, 22, 120, 24}, .Tag = 3},

@@ -1,6 +1,7 @@
 #include "scheduling/f_lancamento_vagas.h"
 
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "data/u_classe_base.h"
@@ -47,31 +48,37 @@ int MinutosCampo(TField& f) {
 
 Variant Hora(int m) { return Variant::FromTime(EncodeTime(m / 60, m % 60, 0)); }
 
+// The session's user, whose rights the server checks.
+int UsuarioSessao() {
+  int64_t u = 0;
+  return TryStrToInt64(Trim(uMM().US_CODIGO), u) ? static_cast<int>(u) : 0;
+}
+
 bool Vazio(TField& f) { return f.IsNull() || Trim(f.AsString()).empty(); }
 
 }  // namespace
 
-TfrmLancamento_Vagas::TfrmLancamento_Vagas(TComponent* owner, bool Servico, const TNomesLancamento& n)
-    : TForm(owner, n.form),
-      edHora(this, n.hora),
-      btnPesquisa_Unidade(this, n.pesqUnidade, "..."),
-      btnPesquisa_Medico(this, n.pesqMedico, "..."),
-      lblCodigoFiltro(this, "lblCodigoFiltro", Servico ? "Serviço" : "Especialidade"),
-      edCodigo(this, std::string("ed") + n.codigo),
-      btnPesquisa_Codigo(this, n.pesqCodigo, "..."),
-      btnBusca_Medico(this, n.buscaMedico, "..."),
-      lblCodigo(this, "lblCodigo", Servico ? "Serviço" : "Especialidade"),
-      dbeCodigo(this, std::string("dbe") + n.codigo),
-      btnBusca_Codigo(this, n.buscaCodigo, "..."),
-      dbeDescricao(this, std::string("dbe") + n.descricao),
-      btnBusca_Medico1(this, n.buscaMedico1, "..."),
-      lblmeCodigo(this, "lblmeCodigo", Servico ? "Serviço" : "Especialidade"),
-      meCodigo(this, std::string("me") + n.codigo),
-      btnBusca_Codigo1(this, n.buscaCodigo1, "..."),
-      meDescricao(this, std::string("me") + n.descricao),
+TTelaLancamentoVagas::TTelaLancamentoVagas(TForm& Tela, bool Servico, const TNomesLancamento& n)
+    : tela_(Tela),
+      edHora(&tela_, n.hora),
+      btnPesquisa_Unidade(&tela_, n.pesqUnidade, "..."),
+      btnPesquisa_Medico(&tela_, n.pesqMedico, "..."),
+      lblCodigoFiltro(&tela_, "lblCodigoFiltro", Servico ? "Serviço" : "Especialidade"),
+      edCodigo(&tela_, std::string("ed") + n.codigo),
+      btnPesquisa_Codigo(&tela_, n.pesqCodigo, "..."),
+      btnBusca_Medico(&tela_, n.buscaMedico, "..."),
+      lblCodigo(&tela_, "lblCodigo", Servico ? "Serviço" : "Especialidade"),
+      dbeCodigo(&tela_, std::string("dbe") + n.codigo),
+      btnBusca_Codigo(&tela_, n.buscaCodigo, "..."),
+      dbeDescricao(&tela_, std::string("dbe") + n.descricao),
+      btnBusca_Medico1(&tela_, n.buscaMedico1, "..."),
+      lblmeCodigo(&tela_, "lblmeCodigo", Servico ? "Serviço" : "Especialidade"),
+      meCodigo(&tela_, std::string("me") + n.codigo),
+      btnBusca_Codigo1(&tela_, n.buscaCodigo1, "..."),
+      meDescricao(&tela_, std::string("me") + n.descricao),
       servico_(Servico) {
-  SetBorderStyle(bsDialog);
-  SetBorderIcons(0);  // "Sair" closes it
+  tela_.SetBorderStyle(bsDialog);
+  tela_.SetBorderIcons(0);  // "Sair" closes it
   tsCadastro.SetPageControl(&pgcPrincipal);
   tsVisualizar.SetPageControl(&pgcPrincipal);
   tsInclui.SetPageControl(&pgcPrincipal);
@@ -81,7 +88,7 @@ TfrmLancamento_Vagas::TfrmLancamento_Vagas(TComponent* owner, bool Servico, cons
       {.Name = "btnIncluir", .Parent = "pnTopo", .Bounds = {5, 5, 90, 28}},
       {.Name = "btnAlterar", .Parent = "pnTopo", .Bounds = {98, 5, 90, 28}},
       {.Name = "btnExcluir", .Parent = "pnTopo", .Bounds = {191, 5, 90, 28}},
-      {.Name = "cbExcluirTodos", .Parent = "pnTopo", .Bounds = {290, 10, 110, 20}, .Tag = 3},
+      {.Name = "cbExcluirTodos", .Parent = "pnTopo", .Bounds = {860, 10, 120, 20}, .Tag = 1},
       {.Name = "btnAtualizar", .Parent = "pnTopo", .Bounds = {405, 5, 170, 28}},
       {.Name = "pnRodape", .Align = alBottom, .Height = 40},
       {.Name = "pnNavegar", .Parent = "pnRodape", .Bounds = {5, 6, 260, 28}},
@@ -111,13 +118,13 @@ TfrmLancamento_Vagas::TfrmLancamento_Vagas(TComponent* owner, bool Servico, cons
       {.Name = "lblCodigoFiltro", .Parent = "pnFiltros", .Bounds = {572, 4, 100, 17}},
       {.Name = edCodigo.Name(), .Parent = "pnFiltros", .Bounds = {572, 22, 70, 24}, .Tag = 3},
       {.Name = n.pesqCodigo, .Parent = "pnFiltros", .Bounds = {644, 22, 28, 24}, .Tag = 88},
-      {.Name = "chDom", .Parent = "pnFiltros", .Bounds = {8, 58, 80, 20}, .Tag = 3},
-      {.Name = "chSeg", .Parent = "pnFiltros", .Bounds = {90, 58, 80, 20}, .Tag = 3},
-      {.Name = "chTer", .Parent = "pnFiltros", .Bounds = {172, 58, 80, 20}, .Tag = 3},
-      {.Name = "chQua", .Parent = "pnFiltros", .Bounds = {254, 58, 80, 20}, .Tag = 3},
-      {.Name = "chQui", .Parent = "pnFiltros", .Bounds = {336, 58, 80, 20}, .Tag = 3},
-      {.Name = "chSex", .Parent = "pnFiltros", .Bounds = {418, 58, 80, 20}, .Tag = 3},
-      {.Name = "chSab", .Parent = "pnFiltros", .Bounds = {500, 58, 80, 20}, .Tag = 3},
+      {.Name = "chDom", .Parent = "pnFiltros", .Bounds = {8, 58, 80, 20}, .Tag = 1},
+      {.Name = "chSeg", .Parent = "pnFiltros", .Bounds = {90, 58, 80, 20}, .Tag = 1},
+      {.Name = "chTer", .Parent = "pnFiltros", .Bounds = {172, 58, 80, 20}, .Tag = 1},
+      {.Name = "chQua", .Parent = "pnFiltros", .Bounds = {254, 58, 80, 20}, .Tag = 1},
+      {.Name = "chQui", .Parent = "pnFiltros", .Bounds = {336, 58, 80, 20}, .Tag = 1},
+      {.Name = "chSex", .Parent = "pnFiltros", .Bounds = {418, 58, 80, 20}, .Tag = 1},
+      {.Name = "chSab", .Parent = "pnFiltros", .Bounds = {500, 58, 80, 20}, .Tag = 1},
       {.Name = "btnPesquisa", .Parent = "pnFiltros", .Bounds = {880, 66, 90, 28}, .ScreenMask = "Carregando...", .Tag = 88},
       {.Name = "dbgLista", .Parent = "tsVisualizar", .Align = alClient, .Tag = 88},
       // The current block.
@@ -173,7 +180,7 @@ TfrmLancamento_Vagas::TfrmLancamento_Vagas(TComponent* owner, bool Servico, cons
       {.Name = "chIntervalo", .Parent = "gbInclui", .Bounds = {10, 246, 260, 20}},
       {.Name = "meIntervalo", .Parent = "gbInclui", .Bounds = {274, 244, 70, 24}, .Visible = false},
   };
-  ApplyLayout(*this, layout);
+  ApplyLayout(tela_, layout);
   for (TEdit* e : {&edHora, &meHR_INICIO, &meHR_FIM, &meIntervalo}) e->SetEditMask("99:99");
   for (TCheckBox* c : {&chDom, &chSeg, &chTer, &chQua, &chQui, &chSex, &chSab}) c->SetChecked(true);
 
@@ -230,7 +237,7 @@ TfrmLancamento_Vagas::TfrmLancamento_Vagas(TComponent* owner, bool Servico, cons
   btnCancelar.OnClick = [this](TComponent&) { btnCancelarClick(); };
   btnSair.OnClick = [this](TComponent&) {
     cdsLista.Close();
-    SetModalResult(mrCancel);
+    tela_.SetModalResult(mrCancel);
   };
   btnPrimeiro.OnClick = [this](TComponent&) { if (cdsLista.Active() && !cdsLista.IsEmpty()) cdsLista.First(); };
   btnAnterior.OnClick = [this](TComponent&) { if (cdsLista.Active() && !cdsLista.IsEmpty()) cdsLista.Prior(); };
@@ -269,18 +276,18 @@ TfrmLancamento_Vagas::TfrmLancamento_Vagas(TComponent* owner, bool Servico, cons
   btnBusca_Medico.OnClick = [this](TComponent&) {
     if (Vagas().State() == dsEdit) EscolheProfissional(nullptr, &Vagas().FieldByName("CD_MEDICO"));
   };
-  OnShow = [this](TForm&) { UniFormShow(); };
+  tela_.OnShow = [this](TForm&) { UniFormShow(); };
 }
 
-bool TfrmLancamento_Vagas::Falha(const std::string& Texto, TControl* Foco) {
+bool TTelaLancamentoVagas::Falha(const std::string& Texto, TControl* Foco) {
   Mensagem(Texto, 2);
   if (Foco) Foco->SetFocus();
   return false;
 }
 
-void TfrmLancamento_Vagas::UniFormShow() {
-  AplicaPermissaoBotoes(*this, Opcao());
-  ConfiguraFormulario(*this);
+void TTelaLancamentoVagas::UniFormShow() {
+  AplicaPermissaoBotoes(tela_, Opcao());
+  ConfiguraFormulario(tela_);
   tsInclui.SetTabVisible(false);
   pnNavegar.SetVisible(false);
   pgcPrincipal.SetActivePage(&tsVisualizar);
@@ -313,7 +320,7 @@ void TfrmLancamento_Vagas::UniFormShow() {
   }
   // The record's codes change only when a service block without bookings moves.
   btnBusca_Unidade.Tag = 66;
-  ModoConsulta(*this);
+  ModoConsulta(tela_);
   const TDateTime hoje = Date();
   const DateParts p = DecodeDate(hoje);
   edDT_INICIO.SetDate(EncodeDate(p.year, p.month, 1));
@@ -324,7 +331,7 @@ void TfrmLancamento_Vagas::UniFormShow() {
   if (!medico.empty()) btnPesquisaClick();
 }
 
-std::string TfrmLancamento_Vagas::FiltroDias() const {
+std::string TTelaLancamentoVagas::FiltroDias() const {
   std::string dias;
   const TCheckBox* caixas[] = {nullptr, &chDom, &chSeg, &chTer, &chQua, &chQui, &chSex, &chSab};
   for (int i = 1; i <= 7; ++i)
@@ -332,7 +339,7 @@ std::string TfrmLancamento_Vagas::FiltroDias() const {
   return "DIA_SEMANA IN (" + (dias.empty() ? std::string("'XXX'") : dias) + ")";
 }
 
-void TfrmLancamento_Vagas::btnPesquisaClick() {
+void TTelaLancamentoVagas::btnPesquisaClick() {
   const int posicao = GuardaPosicao(cdsLista);
   TFiltroVagas f;
   f.Servico = servico_;
@@ -371,7 +378,7 @@ void TfrmLancamento_Vagas::btnPesquisaClick() {
   pnNavegar.SetVisible(cdsLista.Active() && !cdsLista.IsEmpty());
 }
 
-void TfrmLancamento_Vagas::cdsListaAfterScroll() {
+void TTelaLancamentoVagas::cdsListaAfterScroll() {
   if (carregando_) return;
   ContadorRegistros(cdsLista, lblRegistro);
   TClientDataSet& v = Vagas();
@@ -380,7 +387,7 @@ void TfrmLancamento_Vagas::cdsListaAfterScroll() {
 }
 
 // The current row's block, read again by its key.
-void TfrmLancamento_Vagas::CarregaVaga() {
+void TTelaLancamentoVagas::CarregaVaga() {
   TClientDataSet& v = Vagas();
   v.Close();
   dsVagas.SetDataSet(&v);
@@ -394,7 +401,7 @@ void TfrmLancamento_Vagas::CarregaVaga() {
   v.Open();
 }
 
-TBlocoVagas TfrmLancamento_Vagas::BlocoLinha() {
+TBlocoVagas TTelaLancamentoVagas::BlocoLinha() {
   TBlocoVagas b;
   b.Servico = servico_;
   b.Unidade = cdsLista.FieldByName("CD_UNIDADE").Value();
@@ -404,7 +411,7 @@ TBlocoVagas TfrmLancamento_Vagas::BlocoLinha() {
   return b;
 }
 
-TBlocoVagas TfrmLancamento_Vagas::BlocoPedido(int Tipo) {
+TBlocoVagas TTelaLancamentoVagas::BlocoPedido(int Tipo) {
   TBlocoVagas b;
   b.Servico = servico_;
   int64_t u = 0;
@@ -422,9 +429,11 @@ TBlocoVagas TfrmLancamento_Vagas::BlocoPedido(int Tipo) {
   return b;
 }
 
+int TTelaLancamentoVagas::UsuarioDaSessao() { return UsuarioSessao(); }
+
 // --- change of a block ---
 
-void TfrmLancamento_Vagas::btnAlterarClick() {
+void TTelaLancamentoVagas::btnAlterarClick() {
   TClientDataSet& v = Vagas();
   if (!v.Active() || v.IsEmpty()) {
     Mensagem("Nenhum registro foi selecionado!", 2);
@@ -432,7 +441,7 @@ void TfrmLancamento_Vagas::btnAlterarClick() {
   }
   try {
     v.Edit();
-    ModoEdicao(*this);
+    ModoEdicao(tela_);
     // A consultation block changes only its quantity; a service block without
     // bookings may also move to another professional, service, date or hours.
     TField* qtd = cdsLista.FindField("QTD_AGENDADA");
@@ -451,7 +460,7 @@ void TfrmLancamento_Vagas::btnAlterarClick() {
   }
 }
 
-void TfrmLancamento_Vagas::SalvaAlteracao() {
+void TTelaLancamentoVagas::SalvaAlteracao() {
   TClientDataSet& v = Vagas();
   if (!v.Active()) return;
   if (Vazio(v.FieldByName("CD_UNIDADE"))) return void(Falha("Unidade inválida!", &dbeCD_UNIDADE));
@@ -496,7 +505,7 @@ void TfrmLancamento_Vagas::SalvaAlteracao() {
   }
   const std::string data = v.FieldByName("DATA").AsString();
   if (GravaDados({&v}) != 0) return;
-  ModoConsulta(*this);
+  ModoConsulta(tela_);
   if (!cdsLista.Active() || cdsLista.IsEmpty()) {
     TDateTime d = 0;
     if (TryStrToDate(data, d)) {
@@ -514,14 +523,14 @@ void TfrmLancamento_Vagas::SalvaAlteracao() {
 
 // --- posting ---
 
-void TfrmLancamento_Vagas::MostraAbasInclusao(bool Inclusao) {
+void TTelaLancamentoVagas::MostraAbasInclusao(bool Inclusao) {
   tsCadastro.SetTabVisible(!Inclusao);
   tsVisualizar.SetTabVisible(!Inclusao);
   tsInclui.SetTabVisible(Inclusao);
   pgcPrincipal.SetActivePage(Inclusao ? &tsInclui : &tsVisualizar);
 }
 
-void TfrmLancamento_Vagas::btnIncluirClick() {
+void TTelaLancamentoVagas::btnIncluirClick() {
   try {
     Tdm& d = dm();
     const std::string medico = Trim(uMM().Us_Usuario_medico);
@@ -533,7 +542,7 @@ void TfrmLancamento_Vagas::btnIncluirClick() {
     meDT_INICIO.SetDate(0);
     meDT_FIM.SetDate(0);
     for (TCheckBox* c : {&cbDom, &cbSeg, &cbTer, &cbQua, &cbQui, &cbSex, &cbSab}) c->SetChecked(false);
-    ModoEdicao(*this);
+    ModoEdicao(tela_);
     meIntervalo.SetVisible(chIntervalo.Checked());
     pnNavegar.SetVisible(false);
     AposInserir();
@@ -550,7 +559,7 @@ void TfrmLancamento_Vagas::btnIncluirClick() {
   }
 }
 
-bool TfrmLancamento_Vagas::LePedido(TPedidoVagas& p) {
+bool TTelaLancamentoVagas::LePedido(TPedidoVagas& p) {
   p.Servico = servico_;
   if (Trim(meCD_UNIDADE.Text()).empty())
     return Falha(servico_ ? "Unidade inválida!" : "A Unidade de Saúde é obrigatória!", &meCD_UNIDADE);
@@ -586,7 +595,7 @@ bool TfrmLancamento_Vagas::LePedido(TPedidoVagas& p) {
   return true;
 }
 
-void TfrmLancamento_Vagas::SalvaInclusao() {
+void TTelaLancamentoVagas::SalvaInclusao() {
   TPedidoVagas p;
   if (!LePedido(p)) return;
   // The blocks already posted: first here, for the user; again in the save's
@@ -609,7 +618,7 @@ void TfrmLancamento_Vagas::SalvaInclusao() {
   d.cdsGet_Data.Params.ParamByName("CD_MEDICO").SetValue(BlocoPedido(0).Medico);
   d.cdsGet_Data.Params.ParamByName("DT_INICIAL").SetValue(Variant::FromDate(p.Inicio));
   d.cdsGet_Data.Params.ParamByName("DT_FINAL").SetValue(Variant::FromDate(p.Fim));
-  TClientDataSet ausencia(this, "cdsAusencia");
+  TClientDataSet ausencia(&tela_, "cdsAusencia");
   d.cdsGet_Data.OpenSetDataTo(ausencia);
   std::vector<TAusenciaVaga> ausencias;
   for (ausencia.First(); !ausencia.Eof(); ausencia.Next()) {
@@ -629,6 +638,10 @@ void TfrmLancamento_Vagas::SalvaInclusao() {
   v.Close();
   v.SetCommandText(ClasseVagas().Get_SQL(1));
   v.Open();
+  // The rows come from a checked request: the lookups of each field's change rule
+  // would only read again what the request already holds.
+  std::vector<std::pair<TField*, decltype(TField::OnChange)>> regras;
+  for (TField* campo : v.Fields()) regras.emplace_back(campo, std::exchange(campo->OnChange, nullptr));
   const int dias = static_cast<int>(p.Fim - p.Inicio) + 1;
   pbProgresso.SetMin(0);
   pbProgresso.SetMax(dias);
@@ -637,7 +650,7 @@ void TfrmLancamento_Vagas::SalvaInclusao() {
   pbProgresso.SetVisible(true);
   Session* s = Session::CurrentOrNull();
   const std::string texto = "Aguarde... Realizando Lançamentos!";
-  MostraProgresso(this, true, texto, 0, dias);
+  MostraProgresso(&tela_, true, texto, 0, dias);
   if (s) s->FlushNow();
   size_t i = 0;
   const Variant unidade = BlocoPedido(0).Unidade, medico = BlocoPedido(0).Medico;
@@ -659,10 +672,11 @@ void TfrmLancamento_Vagas::SalvaInclusao() {
     pbProgresso.SetPosition(dia + 1);
     // The browser sees the counter move on long periods.
     if (s && (dia % 30 == 29 || dia + 1 == dias)) {
-      MostraProgresso(this, true, texto, dia + 1, dias);
+      MostraProgresso(&tela_, true, texto, dia + 1, dias);
       s->FlushNow();
     }
   }
+  for (auto& [campo, regra] : regras) campo->OnChange = regra;
   dmVel().AntesDaGeracao = [conflito, medico]() {
     // Holds the professional: a second posting of his waits here for this one.
     TParams prende;
@@ -686,14 +700,14 @@ void TfrmLancamento_Vagas::SalvaInclusao() {
   dmVel().AntesDaGeracao = nullptr;
   pbProgresso.SetPosition(pbProgresso.Max());
   pbProgresso.SetVisible(false);
-  MostraProgresso(this, false, {}, 0, 0);
+  MostraProgresso(&tela_, false, {}, 0, 0);
   if (!falha.empty()) {
     Mensagem(falha, 2);
     return;
   }
   if (erros != 0) return;
   v.Close();
-  ModoConsulta(*this);
+  ModoConsulta(tela_);
   MostraAbasInclusao(false);
   if (!cdsLista.Active() || cdsLista.IsEmpty()) {
     edDT_INICIO.SetDate(p.Inicio);
@@ -706,17 +720,17 @@ void TfrmLancamento_Vagas::SalvaInclusao() {
   if (servico_) Mensagem("Lançamento Efetuado com Sucesso!", 2);
 }
 
-void TfrmLancamento_Vagas::btnSalvarClick() {
+void TTelaLancamentoVagas::btnSalvarClick() {
   if (pgcPrincipal.ActivePage() == &tsInclui) SalvaInclusao();
   else SalvaAlteracao();
 }
 
-void TfrmLancamento_Vagas::btnCancelarClick() {
+void TTelaLancamentoVagas::btnCancelarClick() {
   const bool inclusao = pgcPrincipal.ActivePage() == &tsInclui;
   TClientDataSet& v = Vagas();
   if (v.Active() && (v.State() == dsEdit || v.State() == dsInsert)) v.Cancel();
   v.Close();
-  ModoConsulta(*this);
+  ModoConsulta(tela_);
   if (inclusao) {
     MostraAbasInclusao(false);
     edDT_INICIO.SetFocus();
@@ -727,7 +741,7 @@ void TfrmLancamento_Vagas::btnCancelarClick() {
 
 // --- deletion and recount ---
 
-void TfrmLancamento_Vagas::btnExcluirClick() {
+void TTelaLancamentoVagas::btnExcluirClick() {
   const bool todos = cbExcluirTodos.Checked();
   TClientDataSet& v = Vagas();
   if (!v.Active() || v.IsEmpty()) {
@@ -735,7 +749,7 @@ void TfrmLancamento_Vagas::btnExcluirClick() {
     return;
   }
   // Deleting every listed block asks for the right to delete of the screen's option.
-  if (todos && !dm().VerificaPermissaoBotao(Opcao(), dm().Usuario_Codigo, "EXC")) {
+  if (todos && !dm().VerificaPermissaoBotao(Opcao(), UsuarioDaSessao(), "EXC")) {
     Mensagem("Você não possui permissão para excluir os lançamentos!", 2);
     return;
   }
@@ -761,7 +775,7 @@ void TfrmLancamento_Vagas::btnExcluirClick() {
 
 // Every listed block without bookings goes, one save each: a block that cannot be
 // deleted is passed and counted.
-void TfrmLancamento_Vagas::ExcluiTodos() {
+void TTelaLancamentoVagas::ExcluiTodos() {
   struct TLinha {
     TBlocoVagas bloco;
     Variant data, hrIni, hrFim;
@@ -774,7 +788,7 @@ void TfrmLancamento_Vagas::ExcluiTodos() {
   carregando_ = false;
   Session* s = Session::CurrentOrNull();
   const std::string texto = "Aguarde... Excluindo lançamentos!";
-  MostraProgresso(this, true, texto, 0, static_cast<int>(linhas.size()));
+  MostraProgresso(&tela_, true, texto, 0, static_cast<int>(linhas.size()));
   if (s) s->FlushNow();
   int restaram = 0, n = 0;
   TClientDataSet& v = Vagas();
@@ -802,11 +816,11 @@ void TfrmLancamento_Vagas::ExcluiTodos() {
     }
     if (!excluiu) ++restaram;
     if (s && n % 50 == 0) {
-      MostraProgresso(this, true, texto, n, static_cast<int>(linhas.size()));
+      MostraProgresso(&tela_, true, texto, n, static_cast<int>(linhas.size()));
       s->FlushNow();
     }
   }
-  MostraProgresso(this, false, {}, 0, 0);
+  MostraProgresso(&tela_, false, {}, 0, 0);
   btnPesquisaClick();
   if (restaram > 0)
     Mensagem("Exclusão concluída. " + std::to_string(restaram) +
@@ -814,7 +828,7 @@ void TfrmLancamento_Vagas::ExcluiTodos() {
              2);
 }
 
-void TfrmLancamento_Vagas::btnAtualizarClick() {
+void TTelaLancamentoVagas::btnAtualizarClick() {
   if (!cdsLista.Active() || cdsLista.IsEmpty()) {
     Mensagem("Localize as vagas antes de atualizar!", 2);
     return;
@@ -855,7 +869,7 @@ void TfrmLancamento_Vagas::btnAtualizarClick() {
 
 // --- lookups of the request ---
 
-void TfrmLancamento_Vagas::ConfereUnidadePedido() {
+void TTelaLancamentoVagas::ConfereUnidadePedido() {
   const std::string codigo = Trim(meCD_UNIDADE.Text());
   if (codigo.empty()) {
     meNOMEFANTASIA.SetText({});
@@ -881,7 +895,7 @@ void TfrmLancamento_Vagas::ConfereUnidadePedido() {
   meNOMEFANTASIA.SetText(nome);
 }
 
-void TfrmLancamento_Vagas::ConfereMedicoPedido() {
+void TTelaLancamentoVagas::ConfereMedicoPedido() {
   const std::string codigo = Trim(meCD_MEDICO.Text());
   if (codigo.empty()) {
     meNOME_MEDICO.SetText({});
@@ -912,7 +926,7 @@ void TfrmLancamento_Vagas::ConfereMedicoPedido() {
   PropoeCodigo();
 }
 
-void TfrmLancamento_Vagas::EscolheProfissional(TEdit* Edit, TField* Campo) {
+void TTelaLancamentoVagas::EscolheProfissional(TEdit* Edit, TField* Campo) {
   TfrmPesq_Profissional& p = frmPesq_Profissional();
   p.Unidade = "A";  // the working unit
   if (p.ShowModal() != mrOk || !p.cdsPesquisa.Active() || p.cdsPesquisa.IsEmpty()) return;

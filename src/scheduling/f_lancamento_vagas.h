@@ -1,9 +1,11 @@
-// TfrmLancamento_Vagas: the vacancy posting screen that the consultation and the
+// TTelaLancamentoVagas: the vacancy posting screen that the consultation and the
 // service postings share. It lists the posted blocks by unit, professional, code,
 // period, start time and weekday; changes a block's quantity (a service block
 // without bookings also moves); deletes one block or every listed block without
 // bookings; recounts the bookings of the listed blocks; and posts a request over a
 // period ("Inclusão") through the vacancy generator, under the progress mask.
+// The form derives from the form class directly and hands itself to the family,
+// which puts its components on it (as the register frame does).
 // Each screen gives its table, its code beside the professional (the specialty
 // and vacancy type of a consultation, the service of a service) and its messages.
 #pragma once
@@ -40,107 +42,115 @@ struct TNomesLancamento {
   const char* descricao;       // the code's name on the record and the request
 };
 
-class TfrmLancamento_Vagas : public TForm {
+class TTelaLancamentoVagas {
  public:
-  TfrmLancamento_Vagas(TComponent* owner, bool Servico, const TNomesLancamento& Nomes);
+  TTelaLancamentoVagas(TForm& Tela, bool Servico, const TNomesLancamento& Nomes);
+  virtual ~TTelaLancamentoVagas() = default;
+  TTelaLancamentoVagas(const TTelaLancamentoVagas&) = delete;
+  TTelaLancamentoVagas& operator=(const TTelaLancamentoVagas&) = delete;
 
-  TPanel pnTopo{this, "pnTopo"};
-  TButton btnIncluir{this, "btnIncluir", "Inserir"};
-  TButton btnAlterar{this, "btnAlterar", "Alterar"};
-  TButton btnExcluir{this, "btnExcluir", "Excluir"};
-  TCheckBox cbExcluirTodos{this, "cbExcluirTodos", "Excluir Todos"};
-  TButton btnAtualizar{this, "btnAtualizar", "Atualizar Quantidades"};
-  TPageControl pgcPrincipal{this, "pgcPrincipal"};
-  TTabSheet tsCadastro{this, "tsCadastro", "   Cadastro   "};
-  TTabSheet tsVisualizar{this, "tsVisualizar", "   Visualizar   "};
-  TTabSheet tsInclui{this, "tsInclui", "Inclusão"};
+ private:
+  TForm& tela_;  // first: the components below are made on it
+
+ public:
+
+  TPanel pnTopo{&tela_, "pnTopo"};
+  TButton btnIncluir{&tela_, "btnIncluir", "Inserir"};
+  TButton btnAlterar{&tela_, "btnAlterar", "Alterar"};
+  TButton btnExcluir{&tela_, "btnExcluir", "Excluir"};
+  TCheckBox cbExcluirTodos{&tela_, "cbExcluirTodos", "Excluir Todos"};
+  TButton btnAtualizar{&tela_, "btnAtualizar", "Atualizar Quantidades"};
+  TPageControl pgcPrincipal{&tela_, "pgcPrincipal"};
+  TTabSheet tsCadastro{&tela_, "tsCadastro", "   Cadastro   "};
+  TTabSheet tsVisualizar{&tela_, "tsVisualizar", "   Visualizar   "};
+  TTabSheet tsInclui{&tela_, "tsInclui", "Inclusão"};
 
   // Filters and list.
-  TPanel pnFiltros{this, "pnFiltros"};
-  TLabel lblPeriodo{this, "lblPeriodo", "Período (De / Até)"};
-  TDateEdit edDT_INICIO{this, "edDT_INICIO"};
-  TDateEdit edDT_FIM{this, "edDT_FIM"};
-  TLabel lblHorario{this, "lblHorario", "Horário"};
+  TPanel pnFiltros{&tela_, "pnFiltros"};
+  TLabel lblPeriodo{&tela_, "lblPeriodo", "Período (De / Até)"};
+  TDateEdit edDT_INICIO{&tela_, "edDT_INICIO"};
+  TDateEdit edDT_FIM{&tela_, "edDT_FIM"};
+  TLabel lblHorario{&tela_, "lblHorario", "Horário"};
   TEdit edHora;
-  TLabel lblUnidadeFiltro{this, "lblUnidadeFiltro", "Unidade"};
-  TEdit edCD_UNIDADE{this, "edCD_UNIDADE"};
+  TLabel lblUnidadeFiltro{&tela_, "lblUnidadeFiltro", "Unidade"};
+  TEdit edCD_UNIDADE{&tela_, "edCD_UNIDADE"};
   TButton btnPesquisa_Unidade;
-  TLabel lblMedicoFiltro{this, "lblMedicoFiltro", "Profissional"};
-  TEdit edCD_MEDICO{this, "edCD_MEDICO"};
+  TLabel lblMedicoFiltro{&tela_, "lblMedicoFiltro", "Profissional"};
+  TEdit edCD_MEDICO{&tela_, "edCD_MEDICO"};
   TButton btnPesquisa_Medico;
   TLabel lblCodigoFiltro;
   TEdit edCodigo;
   TButton btnPesquisa_Codigo;
-  TCheckBox chDom{this, "chDom", "Domingo"}, chSeg{this, "chSeg", "Segunda"}, chTer{this, "chTer", "Terça"},
-      chQua{this, "chQua", "Quarta"}, chQui{this, "chQui", "Quinta"}, chSex{this, "chSex", "Sexta"},
-      chSab{this, "chSab", "Sábado"};
-  TButton btnPesquisa{this, "btnPesquisa", "Pesquisa"};
-  TDBGrid dbgLista{this, "dbgLista"};
-  TClientDataSet cdsLista{this, "cdsLista"};
-  TDataSource dsLista{this, "dsLista"};
+  TCheckBox chDom{&tela_, "chDom", "Domingo"}, chSeg{&tela_, "chSeg", "Segunda"}, chTer{&tela_, "chTer", "Terça"},
+      chQua{&tela_, "chQua", "Quarta"}, chQui{&tela_, "chQui", "Quinta"}, chSex{&tela_, "chSex", "Sexta"},
+      chSab{&tela_, "chSab", "Sábado"};
+  TButton btnPesquisa{&tela_, "btnPesquisa", "Pesquisa"};
+  TDBGrid dbgLista{&tela_, "dbgLista"};
+  TClientDataSet cdsLista{&tela_, "cdsLista"};
+  TDataSource dsLista{&tela_, "dsLista"};
 
   // The current block.
-  TGroupBox gbCadastro{this, "gbCadastro", "Dados da Vaga"};
-  TLabel lblCD_UNIDADE{this, "lblCD_UNIDADE", "Unidade"};
-  TDBEdit dbeCD_UNIDADE{this, "dbeCD_UNIDADE"};
-  TButton btnBusca_Unidade{this, "btnBusca_Unidade", "..."};
-  TDBEdit dbeNOMEFANTASIA{this, "dbeNOMEFANTASIA"};
-  TLabel lblCD_MEDICO{this, "lblCD_MEDICO", "Profissional"};
-  TDBEdit dbeCD_MEDICO{this, "dbeCD_MEDICO"};
+  TGroupBox gbCadastro{&tela_, "gbCadastro", "Dados da Vaga"};
+  TLabel lblCD_UNIDADE{&tela_, "lblCD_UNIDADE", "Unidade"};
+  TDBEdit dbeCD_UNIDADE{&tela_, "dbeCD_UNIDADE"};
+  TButton btnBusca_Unidade{&tela_, "btnBusca_Unidade", "..."};
+  TDBEdit dbeNOMEFANTASIA{&tela_, "dbeNOMEFANTASIA"};
+  TLabel lblCD_MEDICO{&tela_, "lblCD_MEDICO", "Profissional"};
+  TDBEdit dbeCD_MEDICO{&tela_, "dbeCD_MEDICO"};
   TButton btnBusca_Medico;
-  TDBEdit dbeNOME{this, "dbeNOME"};
+  TDBEdit dbeNOME{&tela_, "dbeNOME"};
   TLabel lblCodigo;
   TDBEdit dbeCodigo;
   TButton btnBusca_Codigo;
   TDBEdit dbeDescricao;
-  TLabel lblDATA{this, "lblDATA", "Data"};
-  TDBDateEdit dbeDATA{this, "dbeDATA"};
-  TLabel lblHR_INI{this, "lblHR_INI", "Hora Inicial"};
-  TDBEdit dbeHR_INI{this, "dbeHR_INI"};
-  TLabel lblHR_FIM{this, "lblHR_FIM", "Hora Final"};
-  TDBEdit dbeHR_FIM{this, "dbeHR_FIM"};
-  TLabel lblQTD_VAGAS{this, "lblQTD_VAGAS", "Vagas"};
-  TDBEdit dbeQTD_VAGAS{this, "dbeQTD_VAGAS"};
-  TDataSource dsVagas{this, "dsVagas"};
+  TLabel lblDATA{&tela_, "lblDATA", "Data"};
+  TDBDateEdit dbeDATA{&tela_, "dbeDATA"};
+  TLabel lblHR_INI{&tela_, "lblHR_INI", "Hora Inicial"};
+  TDBEdit dbeHR_INI{&tela_, "dbeHR_INI"};
+  TLabel lblHR_FIM{&tela_, "lblHR_FIM", "Hora Final"};
+  TDBEdit dbeHR_FIM{&tela_, "dbeHR_FIM"};
+  TLabel lblQTD_VAGAS{&tela_, "lblQTD_VAGAS", "Vagas"};
+  TDBEdit dbeQTD_VAGAS{&tela_, "dbeQTD_VAGAS"};
+  TDataSource dsVagas{&tela_, "dsVagas"};
 
   // The posting request.
-  TGroupBox gbInclui{this, "gbInclui", "Incluindo Vagas"};
-  TLabel lblmeUnidade{this, "lblmeUnidade", "Unidade"};
-  TEdit meCD_UNIDADE{this, "meCD_UNIDADE"};
-  TButton btnBusca_Unidade1{this, "btnBusca_Unidade1", "..."};
-  TEdit meNOMEFANTASIA{this, "meNOMEFANTASIA"};
-  TLabel lblmeMedico{this, "lblmeMedico", "Profissional"};
-  TEdit meCD_MEDICO{this, "meCD_MEDICO"};
+  TGroupBox gbInclui{&tela_, "gbInclui", "Incluindo Vagas"};
+  TLabel lblmeUnidade{&tela_, "lblmeUnidade", "Unidade"};
+  TEdit meCD_UNIDADE{&tela_, "meCD_UNIDADE"};
+  TButton btnBusca_Unidade1{&tela_, "btnBusca_Unidade1", "..."};
+  TEdit meNOMEFANTASIA{&tela_, "meNOMEFANTASIA"};
+  TLabel lblmeMedico{&tela_, "lblmeMedico", "Profissional"};
+  TEdit meCD_MEDICO{&tela_, "meCD_MEDICO"};
   TButton btnBusca_Medico1;
-  TEdit meNOME_MEDICO{this, "meNOME_MEDICO"};
+  TEdit meNOME_MEDICO{&tela_, "meNOME_MEDICO"};
   TLabel lblmeCodigo;
   TEdit meCodigo;
   TButton btnBusca_Codigo1;
   TEdit meDescricao;
-  TLabel lblmePeriodo{this, "lblmePeriodo", "Período (De / Até)"};
-  TDateEdit meDT_INICIO{this, "meDT_INICIO"};
-  TDateEdit meDT_FIM{this, "meDT_FIM"};
-  TLabel lblmeHorario{this, "lblmeHorario", "Horário (De / Até)"};
-  TEdit meHR_INICIO{this, "meHR_INICIO"};
-  TEdit meHR_FIM{this, "meHR_FIM"};
-  TLabel lblmeDias{this, "lblmeDias", "Dias da Semana"};
-  TCheckBox cbDom{this, "cbDom", "Dom."}, cbSeg{this, "cbSeg", "Seg."}, cbTer{this, "cbTer", "Ter."},
-      cbQua{this, "cbQua", "Qua."}, cbQui{this, "cbQui", "Qui."}, cbSex{this, "cbSex", "Sex."},
-      cbSab{this, "cbSab", "Sáb."};
-  TCheckBox chIntervalo{this, "chIntervalo", "Definir Intervalo entre Consultas"};
-  TEdit meIntervalo{this, "meIntervalo"};
+  TLabel lblmePeriodo{&tela_, "lblmePeriodo", "Período (De / Até)"};
+  TDateEdit meDT_INICIO{&tela_, "meDT_INICIO"};
+  TDateEdit meDT_FIM{&tela_, "meDT_FIM"};
+  TLabel lblmeHorario{&tela_, "lblmeHorario", "Horário (De / Até)"};
+  TEdit meHR_INICIO{&tela_, "meHR_INICIO"};
+  TEdit meHR_FIM{&tela_, "meHR_FIM"};
+  TLabel lblmeDias{&tela_, "lblmeDias", "Dias da Semana"};
+  TCheckBox cbDom{&tela_, "cbDom", "Dom."}, cbSeg{&tela_, "cbSeg", "Seg."}, cbTer{&tela_, "cbTer", "Ter."},
+      cbQua{&tela_, "cbQua", "Qua."}, cbQui{&tela_, "cbQui", "Qui."}, cbSex{&tela_, "cbSex", "Sex."},
+      cbSab{&tela_, "cbSab", "Sáb."};
+  TCheckBox chIntervalo{&tela_, "chIntervalo", "Definir Intervalo entre Consultas"};
+  TEdit meIntervalo{&tela_, "meIntervalo"};
 
-  TUniMarundelPanel pnRodape{this, "pnRodape"};
-  TPanel pnNavegar{this, "pnNavegar"};
-  TButton btnPrimeiro{this, "btnPrimeiro", "<<"};
-  TButton btnAnterior{this, "btnAnterior", "<"};
-  TButton btnProximo{this, "btnProximo", ">"};
-  TButton btnUltimo{this, "btnUltimo", ">>"};
-  TLabel lblRegistro{this, "lblRegistro", "0/0"};
-  TProgressBar pbProgresso{this, "pbProgresso"};
-  TButton btnSalvar{this, "btnSalvar", "Salvar"};
-  TButton btnCancelar{this, "btnCancelar", "Cancelar"};
-  TButton btnSair{this, "btnSair", "Sair"};
+  TUniMarundelPanel pnRodape{&tela_, "pnRodape"};
+  TPanel pnNavegar{&tela_, "pnNavegar"};
+  TButton btnPrimeiro{&tela_, "btnPrimeiro", "<<"};
+  TButton btnAnterior{&tela_, "btnAnterior", "<"};
+  TButton btnProximo{&tela_, "btnProximo", ">"};
+  TButton btnUltimo{&tela_, "btnUltimo", ">>"};
+  TLabel lblRegistro{&tela_, "lblRegistro", "0/0"};
+  TProgressBar pbProgresso{&tela_, "pbProgresso"};
+  TButton btnSalvar{&tela_, "btnSalvar", "Salvar"};
+  TButton btnCancelar{&tela_, "btnCancelar", "Cancelar"};
+  TButton btnSair{&tela_, "btnSair", "Sair"};
 
   void btnPesquisaClick();
   void btnIncluirClick();
@@ -173,6 +183,8 @@ class TfrmLancamento_Vagas : public TForm {
   virtual void ConfereCodigoPedido() = 0;
   // The professional's specialty on the request (consultations only).
   virtual void PropoeCodigo() {}
+  // The session's user code (0 when it has none).
+  static int UsuarioDaSessao();
   const bool servico_;
 
  private:

@@ -48,11 +48,11 @@ const TLayoutRow kLayout[] = {
 };
 
 const TColumnRow kColunas[] = {
-    {.Field = "DIA_SEMANA", .Title = "Dia", .Width = 40},
-    {.Field = "DATA", .Title = "Data", .Width = 80},
-    {.Field = "DE_TIPO_VAGA", .Title = "Tipo", .Width = 100},
-    {.Field = "HR_INI", .Title = "Início", .Width = 65},
-    {.Field = "HR_FIM", .Title = "Fim", .Width = 65},
+    {.Field = "DIA_SEMANA", .Title = "Dia", .Width = 50},
+    {.Field = "DATA", .Title = "Data", .Width = 95},
+    {.Field = "DE_TIPO_VAGA", .Title = "Tipo", .Width = 120},
+    {.Field = "HR_INI", .Title = "Início", .Width = 80},
+    {.Field = "HR_FIM", .Title = "Fim", .Width = 80},
     {.Field = "QTD_VAGAS", .Title = "Vagas", .Width = 60, .Alignment = taRightJustify},
     {.Field = "QTD_AGENDADA", .Title = "Agendadas", .Width = 90, .Alignment = taRightJustify},
     {.Field = "NOME", .Title = "Profissional", .Width = 250},
@@ -80,7 +80,7 @@ std::string TresDigitos(const std::string& texto) {
 }  // namespace
 
 TfrmLancamento_Vagas_Consulta::TfrmLancamento_Vagas_Consulta(TComponent* owner)
-    : TfrmLancamento_Vagas(owner, false, kNomes) {
+    : TForm(owner, "frmLancamento_Vagas_Consulta"), TTelaLancamentoVagas(static_cast<TForm&>(*this), false, kNomes) {
   ApplyLayout(*this, kLayout);
   AddColumns(dbgLista, kColunas);
   dbeCD_TIPO_VAGA.SetDataSource(&dsVagas);

@@ -6,7 +6,7 @@
 
 namespace vel {
 
-class TfrmLancamento_Vagas_Consulta final : public TfrmLancamento_Vagas {
+class TfrmLancamento_Vagas_Consulta final : public TForm, public TTelaLancamentoVagas {
  public:
   explicit TfrmLancamento_Vagas_Consulta(TComponent* owner);
 

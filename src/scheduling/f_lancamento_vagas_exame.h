@@ -7,7 +7,7 @@
 
 namespace vel {
 
-class TfrmLancamento_Vagas_Exame final : public TfrmLancamento_Vagas {
+class TfrmLancamento_Vagas_Exame final : public TForm, public TTelaLancamentoVagas {
  public:
   explicit TfrmLancamento_Vagas_Exame(TComponent* owner);
 

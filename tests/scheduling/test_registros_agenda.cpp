@@ -220,7 +220,7 @@ TEST(Ausencias, DefaultsLimitOfSixtyDaysAndTheBookedQuestion) {
   test::FechaMensagens(*c);
   EXPECT_EQ(test::Um(m.dbs, "SELECT ID_AUSENCIA || '|' || FLAG_MOTIVO || '|' || CD_UNIDADE FROM AUSENCIA_PROF WHERE "
                             "DT_FINAL = '2031-04-30'"),
-            "2|3 - Férias|2");
+            "5|3 - Férias|2");
   EXPECT_EQ(Log(m, "AUSENCIA_PROF", "INCLUIU"), 1);
 
   // Hours that meet a block with a booking ask; "Não" stores nothing.

@@ -178,7 +178,7 @@ TEST(RegrasAgenda, SavesKeepTheBlockCountsTheGuideAndTheWaitingList) {
       e.Post();
       EXPECT_EQ(v.GravaAgendamentos({&e}), paciente == 3 ? R::Gravada : R::SemVagas);
     }
-    EXPECT_EQ(s.Um("SELECT QTD_AGENDADA FROM AGENDASERV_VAGAS WHERE CD_MEDICO = '0000002'"), "1");
+    EXPECT_EQ(s.Um("SELECT QTD_AGENDADA FROM AGENDASERV_VAGAS WHERE CD_MEDICO = '0000002' AND DATA = '2031-05-12'"), "1");
     EXPECT_EQ(s.Um("SELECT COUNT(*) FROM AGENDASERV WHERE DATAEXAME = '2031-05-12'"), "1");
     msgs.Tira();
     completo = true;

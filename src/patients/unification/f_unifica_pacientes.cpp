@@ -24,17 +24,17 @@ TfrmUnifica_Pacientes& frmUnifica_Pacientes() { return SessionInstance<TfrmUnifi
 namespace {
 
 const TLayoutRow kLayout[] = {
-    {.Name = "frmUnifica_Pacientes", .Bounds = {0, 0, 1010, 600}, .Caption = ".: Unificando Pacientes Duplicados ::.."},
+    {.Name = "frmUnifica_Pacientes", .Bounds = {0, 0, 1010, 640}, .Caption = ".: Unificando Pacientes Duplicados ::.."},
     {.Name = "pnRodape", .Align = alBottom, .Height = 44},
     {.Name = "btnConfirmar", .Parent = "pnRodape", .Bounds = {8, 8, 100, 28}, .ScreenMask = "Aguarde..."},
     {.Name = "btnCancelar", .Parent = "pnRodape", .Bounds = {112, 8, 100, 28}, .ModalResult = 2},
     {.Name = "lblAguarde", .Parent = "pnRodape", .Bounds = {240, 14, 80, 18}, .Visible = false},
     {.Name = "pbProgresso", .Parent = "pnRodape", .Bounds = {324, 14, 660, 17}, .Visible = false},
-    {.Name = "pnOrigem", .Bounds = {0, 0, 500, 540}},
+    {.Name = "pnOrigem", .Bounds = {0, 0, 500, 560}},
     {.Name = "lblOrigem", .Parent = "pnOrigem", .Bounds = {4, 4, 490, 20}, .FontColor = 0x000080},
     {.Name = "edDe", .Parent = "pnOrigem", .Bounds = {8, 26, 150, 56}},
     {.Name = "btnPesqDe", .Parent = "pnOrigem", .Bounds = {160, 44, 28, 26}, .Hint = "Pesquisar paciente", .Tag = 88},
-    {.Name = "pnDestino", .Bounds = {502, 0, 500, 540}},
+    {.Name = "pnDestino", .Bounds = {502, 0, 500, 560}},
     {.Name = "lblDestino", .Parent = "pnDestino", .Bounds = {4, 4, 490, 20}, .FontColor = 0x008000},
     {.Name = "edPara", .Parent = "pnDestino", .Bounds = {8, 26, 150, 56}},
     {.Name = "btnPesqPara", .Parent = "pnDestino", .Bounds = {160, 44, 28, 26}, .Hint = "Pesquisar paciente", .Tag = 88},
@@ -51,28 +51,28 @@ struct TCampoUnifica {
 
 const TCampoUnifica kCampos[] = {
     {"NOME", "Nome", 480},
-    {"DATANASCIMENTO", "Nascimento", 110},
+    {"DATANASCIMENTO", "Nascimento", 120},
     {"NCARTAO", "Nº Cartão SUS", 170},
-    {"CPF", "CPF", 130},
-    {"MAE", "Nome da Mãe", 480},
-    {"PAI", "Nome do Pai", 480},
-    {"RG", "R.G.", 130},
-    {"ESUS_APELIDO", "Nome Social", 340},
+    {"CPF", "CPF", 178},
+    {"MAE", "Nome da Mãe", 237},
+    {"PAI", "Nome do Pai", 237},
+    {"RG", "R.G.", 120},
+    {"ESUS_APELIDO", "Nome Social", 200},
+    {"FONE", "Telefone Residencial", 148},
     {"CD_LOGRADOURO", "Logradouro", 110, true},
     {"ENDERECO", "Logradouro", 290, false, true},
-    {"NUMERO", "Número", 70},
+    {"NUMERO", "Número", 68},
     {"SEGMENTO", "Segmento", 70},
     {"AREA", "Área", 70},
     {"MICROAREA", "Micro Área", 80},
     {"FAMILIA", "Família", 70},
     {"CEP", "CEP", 100},
     {"CD_BAIRRO", "Bairro", 90, true},
-    {"BAIRRO", "Bairro", 240, false, true},
-    {"FONE", "Telefone Residencial", 150},
-    {"FONE2", "Comercial/Celular/Contato", 180},
-    {"USOMUN", "Uso Municipal", 140},
+    {"BAIRRO", "Bairro", 200, false, true},
+    {"FONE2", "Comercial/Celular/Contato", 178},
+    {"USOMUN", "Uso Municipal", 130},
     {"CD_MUNICIPIO", "Município", 100, true},
-    {"MUNICIPIO", "Município", 240, false, true},
+    {"MUNICIPIO", "Município", 180, false, true},
     {"UF", "UF", 50, false, true},
 };
 
@@ -105,9 +105,9 @@ TfrmUnifica_Pacientes::TfrmUnifica_Pacientes(TComponent* owner) : TForm(owner, "
     for (const TCampoUnifica& c : kCampos) {
       if (c.SoDestino && !destino) continue;
       int largura = c.SoDestino ? c.Largura - 30 : c.Largura;
-      if (x + c.Largura > 492) {
+      if (x + c.Largura > 494) {
         x = 8;
-        y += 58;
+        y += 56;
       }
       TControl* ctl;
       std::string nome = std::string(destino ? "dbe" : "dbeDe") + c.Campo;

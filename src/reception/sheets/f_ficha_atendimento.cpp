@@ -162,19 +162,22 @@ const TLayoutRow kLayout[] = {
     // Parameters tab.
     {.Name = "lblParametros", .Parent = "tsParametros", .Bounds = {8, 6, 600, 22},
      .Caption = "Parâmetros de Configuração e Comportamento do Sistema", .FontBold = true},
-    {.Name = "gbPaciente", .Parent = "tsParametros", .Bounds = {8, 34, 480, 150},
-     .Caption = " Após informar o Paciente "},
+    {.Name = "gbPaciente", .Parent = "tsParametros", .Bounds = {8, 34, 480, 150}},
+    {.Name = "lblgbPaciente", .Parent = "gbPaciente", .Bounds = {6, 2, 300, 20}, .Caption = " Após informar o Paciente ",
+     .FontBold = true},
     {.Name = "cbMostrar_Ultima", .Parent = "gbPaciente", .Bounds = {10, 24, 300, 24},
      .Caption = "Verificar Último Atendimento", .Tag = 55},
     {.Name = "cbAtualizar_Cadastro", .Parent = "gbPaciente", .Bounds = {10, 52, 170, 24},
      .Caption = "Abrir Cadastro quando", .Tag = 55},
-    {.Name = "edDias", .Parent = "gbPaciente", .Bounds = {182, 46, 60, 30}, .EmptyText = "dias", .Tag = 55},
+    {.Name = "edDias", .Parent = "gbPaciente", .Bounds = {182, 46, 60, 30}, .Tag = 55},
     {.Name = "lblDias", .Parent = "gbPaciente", .Bounds = {246, 54, 200, 20}},
     {.Name = "cbMostrar_Historico", .Parent = "gbPaciente", .Bounds = {10, 84, 300, 24},
      .Caption = "Mostrar Histórico", .Tag = 55},
     {.Name = "cbMostrar_Faltas", .Parent = "gbPaciente", .Bounds = {10, 112, 300, 24}, .Caption = "Mostrar Faltas",
      .Tag = 55},
-    {.Name = "gbSalvar", .Parent = "tsParametros", .Bounds = {500, 34, 480, 200}, .Caption = " Após Salvar a FA "},
+    {.Name = "gbSalvar", .Parent = "tsParametros", .Bounds = {500, 34, 480, 200}},
+    {.Name = "lblgbSalvar", .Parent = "gbSalvar", .Bounds = {6, 2, 300, 20}, .Caption = " Após Salvar a FA ",
+     .FontBold = true},
     {.Name = "cbLancar_Triagem", .Parent = "gbSalvar", .Bounds = {10, 24, 300, 24}, .Caption = "Lançar Triagem",
      .Tag = 55},
     {.Name = "cbLancar_ESUS", .Parent = "gbSalvar", .Bounds = {10, 52, 300, 24}, .Caption = "Lançar ESUS", .Tag = 55},
@@ -183,10 +186,13 @@ const TLayoutRow kLayout[] = {
     {.Name = "cbImprimir_Direto", .Parent = "gbSalvar", .Bounds = {10, 108, 300, 24},
      .Caption = "Imprimir Direto para Impressora", .Tag = 55},
     {.Name = "cbImprimir", .Parent = "gbSalvar", .Bounds = {10, 136, 250, 56}, .Tag = 55},
-    {.Name = "gbIncluir", .Parent = "tsParametros", .Bounds = {8, 190, 480, 60}, .Caption = " Ao Incluir "},
+    {.Name = "gbIncluir", .Parent = "tsParametros", .Bounds = {8, 190, 480, 60}},
+    {.Name = "lblgbIncluir", .Parent = "gbIncluir", .Bounds = {6, 2, 300, 20}, .Caption = " Ao Incluir ", .FontBold = true},
     {.Name = "cbRepetir_Ultimo", .Parent = "gbIncluir", .Bounds = {10, 24, 300, 24},
      .Caption = "Repetir Último Lançamento", .Tag = 55},
-    {.Name = "gbPesquisar", .Parent = "tsParametros", .Bounds = {8, 256, 480, 90}, .Caption = " Ao Pesquisar "},
+    {.Name = "gbPesquisar", .Parent = "tsParametros", .Bounds = {8, 256, 480, 90}},
+    {.Name = "lblgbPesquisar", .Parent = "gbPesquisar", .Bounds = {6, 2, 300, 20}, .Caption = " Ao Pesquisar ",
+     .FontBold = true},
     {.Name = "cbOrdem", .Parent = "gbPesquisar", .Bounds = {10, 24, 250, 56}, .Tag = 55},
     {.Name = "btnSalvar_Parametros", .Parent = "tsParametros", .Bounds = {500, 250, 100, 30}, .Tag = 55},
 };
@@ -299,7 +305,7 @@ TfrmFicha_Atendimento::TfrmFicha_Atendimento(TComponent* owner) : TForm(owner, "
            {&dbeCD_TIPOFICHA, &dsFicAte, "CD_TIPOFICHA", "Código"},
            {&dbeCD_CONVENIO, &dsFicAte, "CD_CONVENIO", "Código"},
            {&dbeCD_AUTORIZACAO, &dsFicAte, "CD_AUTORIZACAO", "Autorização"},
-           {&dbeCD_MEDICO, &dsFicAte, "CD_MEDICO", "Profissional"},
+           {&dbeCD_MEDICO, &dsFicAte, "CD_MEDICO", "Código"},
            {&dbeMEDICO, &dsFicAte, "MEDICO", " "},
            {&dbeCD_ESPEC, &dsFicAte, "CD_ESPEC", "Código"},
            {&dbeCD_MEDICO_COMP, &dsFicAte, "CD_MEDICO_COMP", "Código"},
@@ -594,7 +600,6 @@ void TfrmFicha_Atendimento::MontaMenus(bool Receita, bool Pos, bool Guia) {
   btnImprimir.AddItem("Ficha de Atendimento", [this](TComponent&) { mnFicha_AtendimentoClick(); });
   btnImprimir.AddItem("Etiqueta do Atendimento", [this](TComponent&) { EtiquetadoAtendimento1Click(); });
   btnImprimir.AddItem("Planilha do Atendimento", [this](TComponent&) { mnPlanilhaClick(); });
-  btnImprimir.AddItem("-");
   btnImprimir.AddItem("Etiqueta do Paciente", [this](TComponent&) { mnPacienteClick("frmRel_Paciente_Etiqueta", "Etiqueta do Paciente"); });
   btnImprimir.AddItem("Ficha Cadastral do Paciente", [this](TComponent&) {
     mnPacienteClick("frmRel_Paciente_Ficha_Cadastral", "Ficha Cadastral do Paciente");
@@ -603,7 +608,6 @@ void TfrmFicha_Atendimento::MontaMenus(bool Receita, bool Pos, bool Guia) {
   if (Pos) btnOutros.AddItem("Pós Consulta", [this](TComponent&) { mnPosConsultaClick(); });
   if (Receita) btnOutros.AddItem("Receita", [this](TComponent&) { mnReceitaClick(); });
   if (Guia) btnOutros.AddItem("Guia/SADT", [this](TComponent&) { mnGuiaSADTClick(); });
-  btnOutros.AddItem("-");
   btnOutros.AddItem("Parâmetros", [this](TComponent&) { mnParmetrosClick(); });
   menuReceita_ = Receita;
   menuPos_ = Pos;
@@ -1075,8 +1079,8 @@ void TfrmFicha_Atendimento::btnIncluirClick() {
     pnNavegar.SetVisible(false);
     imgInfo.SetVisible(false);
     pnSegundo.SetVisible(false);
-    if (Tag != 4) AjustaGestante(false);
-    else AjustaGestante(true);
+    // The question keeps what the caller gave (the triage's answer in mode 4).
+    AjustaGestante(false);
     AjustaCompartilhado();
     lblAlerta.SetVisible(false);
     dbeCD_TIPOFICHA.SetFocus();
@@ -1264,15 +1268,13 @@ void TfrmFicha_Atendimento::dbeCD_ESPECExit() {
   }
 }
 
-// The return-visit classification of the scheduling area: "002" when the patient saw
-// the professional in that specialty within the unit's return period, else nothing.
+// The return-visit classification of the scheduling area ("002" first visit, "003"
+// return; other answers leave the attendance type).
 std::string TfrmFicha_Atendimento::ConsultaRetorno(const std::string& Paciente_, const std::string& Medico_,
                                                    TDateTime Data, const std::string& Espec) {
-  (void)Paciente_;
-  (void)Medico_;
-  (void)Data;
-  (void)Espec;
-  return {};
+  const std::optional<int> paciente = Inteiro(Paciente_);
+  if (!paciente) return {};
+  return dmVel().Consulta_Retorno(*paciente, Medico_, Espec, Data);
 }
 
 void TfrmFicha_Atendimento::dbeCodigoListaExit(TDBEdit& Edit, TClientDataSet& Lista, const char* Campo,
@@ -1762,7 +1764,7 @@ void TfrmFicha_Atendimento::btnDuplicarClick() {
     copia("CD_CONVENIO", "CD_CONVENIO");
     copia("CD_MEDICO_COMP", "CD_MEDICO_COMP");
     copia("FLG_COMPARTILHADO", "FLG_COMPARTILHADO");
-    AjustaGestante(true);
+    AjustaGestante(false);
     imgInfo.SetVisible(false);
     pnNavegar.SetVisible(false);
     ModoEdicao(*this);

@@ -141,6 +141,10 @@ class TfrmFicha_Atendimento : public TForm {
   // Parameters tab.
   TLabel lblParametros{this, "lblParametros"};
   TPanel gbPaciente{this, "gbPaciente"};
+  TLabel lblgbPaciente{this, "lblgbPaciente"};
+  TLabel lblgbSalvar{this, "lblgbSalvar"};
+  TLabel lblgbIncluir{this, "lblgbIncluir"};
+  TLabel lblgbPesquisar{this, "lblgbPesquisar"};
   TCheckBox cbMostrar_Ultima{this, "cbMostrar_Ultima"};
   TCheckBox cbAtualizar_Cadastro{this, "cbAtualizar_Cadastro"};
   TEdit edDias{this, "edDias"};

@@ -349,3 +349,90 @@ TEST(FichaTela, HistoryOnLeavingThePatientAndTheMenusByPermission) {
   c.Click("frmFichas_Paciente.btnCancelar");
   EXPECT_EQ(c.TopForm(), "frmFicha_Atendimento");
 }
+
+TEST(FichaTela, MenuEntriesHandTheListedSheetToTheirScreens) {
+  SessaoFichas s({"UPDATE DADOSMUNICIPIOS SET FA_IMP = 2"});
+  TestClient& c = *s.c;
+  std::vector<TPedidoTela> pedidos;
+  for (const char* tela : {"dmiFichaAtendimento", "frmPos_Consulta", "frmReceita"})
+    RegistraTela(tela, [&](TPedidoTela& p) { pedidos.push_back(p); });
+  s.AbreTela();
+  s.Lista(7);
+  ASSERT_EQ(c.RowCount("dbgLista"), 1);
+  EXPECT_EQ(c.Text("cbImprimir"), "Nunca Imprimir FA");
+  // "Ficha de Atendimento" prints the sheet directly even when printing after saving is off.
+  c.Post("btnImprimir", "item", {{"i", Entrada(c, "btnImprimir", "Ficha de Atendimento")}});
+  ASSERT_EQ(pedidos.size(), 1u);
+  EXPECT_EQ(pedidos[0].Valor("Fichas").AsString(), "7");
+  EXPECT_TRUE(pedidos[0].Valor("DiretoImpressora").AsBool());
+  // The label screen for the listed sheet.
+  c.Post("btnImprimir", "item", {{"i", Entrada(c, "btnImprimir", "Etiqueta do Atendimento")}});
+  ASSERT_EQ(c.TopForm(), "frmRel_Etiqueta_Ficha");
+  EXPECT_EQ(c.Text("edFichaDe"), "7");
+  EXPECT_EQ(c.Text("edFichaAte"), "7");
+  EXPECT_EQ(c.Text("deFichaDe"), c.Cell("frmFicha_Atendimento.dbgLista", 0, "NOME"));
+  c.CloseForm("frmRel_Etiqueta_Ficha");
+  // Post-consultation: the sheet read into the consultation view, Tag 1; the prescription with Tag 3.
+  const int pos = Entrada(c, "btnOutros", "Pós Consulta");
+  if (pos >= 0) {
+    c.Post("btnOutros", "item", {{"i", pos}});
+    ASSERT_EQ(pedidos.size(), 2u);
+    EXPECT_EQ(pedidos[1].Tag, 1);
+    EXPECT_EQ(pedidos[1].Valor("edNFicha").AsInt(), 7);
+    c.Run([] { EXPECT_EQ(dmVel().cdsPos.FieldByName("NFICHA").AsInteger(), 7); });
+  }
+  c.Post("btnOutros", "item", {{"i", Entrada(c, "btnOutros", "Receita")}});
+  EXPECT_EQ(pedidos.back().Tag, 3);
+  EXPECT_EQ(pedidos.back().Valor("NFICHA").AsInt(), 7);
+  for (const char* tela : {"dmiFichaAtendimento", "frmPos_Consulta", "frmReceita"}) RegistraTela(tela, {});
+}
+
+TEST(FichaTela, CompanionsOfANewSheetSaveItFirstAndKeepItInEdit) {
+  SessaoFichas s({"UPDATE PERMISSAO SET INC = 'S' WHERE CODIGO = 2 AND OPCAO = 'Ate_Ficha_Atendimento'"});
+  TestClient& c = *s.c;
+  std::vector<TPedidoTela> pedidos;
+  RegistraTela("frmFicha_Acompanhante", [&](TPedidoTela& p) { pedidos.push_back(p); });
+  s.AbreTela();
+  c.Click("btnIncluir");
+  c.Type("dbeCD_TIPOFICHA", "001");
+  c.Type("dbeNMATRICULA", "3");
+  s.Sai("dbeNMATRICULA");
+  c.Click("btnBusca_Acompanhantes");
+  ASSERT_EQ(pedidos.size(), 1u);
+  EXPECT_EQ(pedidos[0].Tag, 1);
+  EXPECT_EQ(Um(s.m.dbs.main, "SELECT NMATRICULA FROM FICHAATENDIMENTO WHERE CD_UNIDADE = 2 AND NFICHA = 9"), "3");
+  EXPECT_EQ(c.Text("dbeNFICHA"), "9");
+  EXPECT_TRUE(c.Enabled("btnSalvar"));
+  c.Run([] { EXPECT_EQ(dmVel().cdsFicAco.Active(), true); });
+  RegistraTela("frmFicha_Acompanhante", {});
+}
+
+TEST(FichaTela, DuplicateAndAClosedCompetenceOpenedForReading) {
+  SessaoFichas s({"UPDATE PERMISSAO SET INC = 'S', ALT = 'S' WHERE CODIGO = 2 AND OPCAO = 'Ate_Ficha_Atendimento'",
+                  "INSERT INTO CBPA (ANO, MES, DT_INI, DT_FIM) VALUES (2025, 3, '2025-03-01', '2025-03-31')",
+                  "INSERT INTO FATURA_BPA_TU (ANO, MES, CD_UNIDADE) VALUES (2025, 3, 2)"});
+  TestClient& c = *s.c;
+  c.Run([] { dmVel().vBloquearCompFechada = true; });
+  s.AbreTela();
+  // Sheet 4 of the 11th lies in the closed March: shown, not saved.
+  s.Lista(4);
+  c.Click("btnAlterar");
+  EXPECT_EQ(s.Msg(),
+            "A competência a qual a data deste lançamento pertence já foi fechada anteriormente.\nEsse atendimento não "
+            "poderá ser alterado!");
+  EXPECT_EQ(c.Text("dbeNFICHA"), "4");
+  EXPECT_FALSE(c.Enabled("btnSalvar"));
+  c.Click("btnCancelar");
+  // Duplicating takes the listed fields only; the copy is a new sheet of today's database date.
+  c.Run([] { dmVel().vBloquearCompFechada = false; });
+  c.Click("btnDuplicar");
+  EXPECT_EQ(c.Text("dbeNFICHA"), "0");
+  EXPECT_EQ(c.Text("dbeNMATRICULA"), "6");
+  EXPECT_EQ(c.Text("dbeCD_ESPEC"), "001");
+  EXPECT_FALSE(c.Visible("imgInfo"));
+  c.Click("btnSalvar");
+  s.Msg();
+  EXPECT_EQ(Um(s.m.dbs.main, "SELECT TRIM(NMATRICULA || ' ' || COALESCE(AGENDA, 0) || ' ' || COALESCE(FLG_TRIAGEM, '-') || ' ' || "
+                             "IIF(DATA = CURRENT_DATE, 'hoje', 'outro')) FROM FICHAATENDIMENTO WHERE CD_UNIDADE = 2 AND NFICHA = 9"),
+            "6 0 N hoje");
+}

@@ -1,0 +1,108 @@
+// The prescription print module: the PDF as a user reads it (pdftotext), its stored
+// row written once however often it is made, user "0" stored as -107, a signed PDF
+// left alone, a blank or unknown layout printing the built-in design, and Imprimir
+// refusing a prescription without a layout.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+
+#include "documents/u_dm_receita.h"
+#include "frame/sessao_main.h"
+#include "frame/u_dm.h"
+#include "frame/u_mm.h"
+#include "platform/core/clock.h"
+#include "platform/core/settings.h"
+#include "support_sessao/sessao.h"
+
+using namespace vel;
+using namespace vel::test;
+
+namespace {
+
+std::string Texto(const std::string& pdf) {
+  std::string saida;
+  std::unique_ptr<FILE, int (*)(FILE*)> p(popen(("pdftotext -layout '" + pdf + "' -").c_str(), "r"), pclose);
+  char buf[4096];
+  size_t n;
+  while (p && (n = fread(buf, 1, sizeof buf, p.get())) > 0) saida.append(buf, n);
+  return saida;
+}
+
+struct Impressao {
+  Modulo m;
+  std::unique_ptr<TestClient> c = SessaoNaUnidade(m);
+  std::string u;
+  std::filesystem::path pasta = std::filesystem::path(m.dbs.dir) / "PDF";
+  TestClock relogio{EncodeDate(2025, 3, 21) + EncodeTime(14, 30, 5)};
+  Impressao() {
+    Settings::Process().Set("Relatorios", "PastaPdf", pasta.string());
+    c->Run([&] { u = dm().cdsUA.FieldByName("CD_UNIDADE").AsString(); });
+    Executa(m.dbs.main, "INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, DATA, HORA, NMATRICULA, CD_ESPEC, CD_MEDICO) "
+                        "VALUES (" + u + ", 9901, '2025-03-20', '09:00', 1, '001', '0000001')");
+    Executa(m.dbs.main, "INSERT INTO RECEITA (CD_UNIDADE, ANO_RECEITA, CD_RECEITA, NFICHA, NMATRICULA, DT_RECEITA, VALIDADE, "
+                        "LAYOUT, RECEITA) VALUES (" + u + ", 2025, 15, 9901, 1, '2025-03-20', '2025-04-19', 'NAO_EXISTE', "
+                        "'Tomar após as refeições')");
+    Executa(m.dbs.main, "INSERT INTO RECEITA_ITEM (CD_UNIDADE, ANO_RECEITA, CD_RECEITA, CD_ITEM, CADPRO, QTD, POSOLOGIA, CD_APLICACAO) "
+                        "VALUES (" + u + ", 2025, 15, 1, '001.001.001', 60, '1 COMPRIMIDO A CADA 12 HORAS', 1)");
+  }
+  ~Impressao() { Settings::Process().Set("Relatorios", "PastaPdf", ""); }
+  std::string Gera(const std::string& chave) {
+    std::string r;
+    c->Run([&] { r = dmiReceita().GerarPDF(chave); });
+    return r;
+  }
+};
+
+}  // namespace
+
+TEST(ImpressaoReceita, PdfReadsAsTheBuiltInDesignAndItsRowIsKeptOnce) {
+  Impressao k;
+  const std::string arquivo = k.Gera("2025-15");
+  EXPECT_EQ(std::filesystem::path(arquivo).filename().string(), "RECEITA_" + k.u + "-2025-15.pdf");
+  ASSERT_TRUE(std::filesystem::exists(arquivo)) << arquivo;
+  const std::string t = Texto(arquivo);
+  const std::string unidade = Um(k.m.dbs, "SELECT NOMEFANTASIA FROM CADUNI WHERE CD_UNIDADE = " + k.u);
+  const std::vector<std::string> textos = {
+      "RECEITA Nº", k.u + "-2025-15", unidade, "F.A. Nº", "9901", "Paciente:", "JOÃO BATISTA DOS SANTOS", "Médico:",
+      "MARINA ALVES PEREIRA", "Validade:", "19/04/2025", "Medicamentos", "LOSARTANA POTÁSSICA 50 MG",
+      "1 COMPRIMIDO A CADA 12 HORAS", "ORAL", "Observação:", "Tomar após as refeições", "Impresso em 21/03/2025 14:30:05"};
+  for (const std::string& s : textos)
+    EXPECT_NE(t.find(s), std::string::npos) << s << "\n" << t;
+  k.relogio.Advance(1);
+  EXPECT_EQ(k.Gera("2025-15"), arquivo);
+  EXPECT_EQ(Um(k.m.dbs, "SELECT COUNT(*) || '|' || MIN(CAST(DATA AS VARCHAR(10))) FROM RECEITA_PDF WHERE CD_RECEITA = 15"),
+            "1|2025-03-22");
+  EXPECT_NE(Um(k.m.dbs, "SELECT CD_USUARIO FROM RECEITA_PDF WHERE CD_RECEITA = 15"), "-107");
+}
+
+TEST(ImpressaoReceita, UserZeroIsStoredAsMinus107AndASignedPdfIsLeftAlone) {
+  Impressao k;
+  k.c->Run([] { uMM().US_CODIGO = "0"; });
+  ASSERT_NE(k.Gera("2025-15"), "");
+  EXPECT_EQ(Um(k.m.dbs, "SELECT CD_USUARIO FROM RECEITA_PDF WHERE CD_RECEITA = 15"), "-107");
+  Executa(k.m.dbs.main, "UPDATE RECEITA_PDF SET PDF_CERTIFICADO = 'ASSINADO', CD_PROTOCOLO = 'P1', DATA = '2025-03-01' "
+                        "WHERE CD_RECEITA = 15");
+  k.Gera("2025-15");
+  EXPECT_EQ(Um(k.m.dbs, "SELECT CAST(DATA AS VARCHAR(10)) || '|' || PDF_CERTIFICADO || '|' || CD_PROTOCOLO FROM RECEITA_PDF "
+                        "WHERE CD_RECEITA = 15"),
+            "2025-03-01|ASSINADO|P1");
+}
+
+TEST(ImpressaoReceita, WithoutALayoutNothingIsPrinted) {
+  Impressao k;
+  Executa(k.m.dbs.main, "UPDATE RECEITA SET LAYOUT = NULL WHERE CD_RECEITA = 15");
+  k.c->Run([] {
+    TdmiReceita& d = dmiReceita();
+    d.Ano = "2025";
+    d.Receita = "15";
+    d.Imprimir();
+  });
+  EXPECT_EQ(k.c->MessageText(), "Informe o modelo para impressão dessa receita!");
+  FechaMensagens(*k.c);
+  // An unknown prescription gives no file and says so.
+  EXPECT_EQ(k.Gera("2025-999"), "");
+  EXPECT_TRUE(k.c->HasMessage());
+  FechaMensagens(*k.c);
+}

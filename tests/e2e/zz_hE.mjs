@@ -1,0 +1,54 @@
+import { expect, finish, openBrowser, startServer, tempDir, test } from './harness.mjs';
+const url = await startServer(process.argv[2], { pattern: /Início \(usuário 1\): (\S+)/, env: { VEL_BANCO_PASTA: tempDir('x'), VEL_SERVIDOR_PORTA: '0' } });
+const { page } = await openBrowser({ width: 1300, height: 850 });
+await page.goto(url);
+await page.locator('[data-name=frmEscolhe_Unidade] [data-name=dbgUnidades] .vel-cell[data-row="1"][data-col="1"]').dblclick();
+await page.waitForFunction(() => document.querySelectorAll('[data-name=pmnTopo] vaadin-menu-bar-button').length > 0);
+const abre = async (texto) => {
+  await page.locator('[data-name=pmnTopo] vaadin-menu-bar-button', { hasText: '01. Cadastros' }).click();
+  await page.locator('vaadin-menu-bar-item', { hasText: '01.02. Tabelas Auxiliares' }).click();
+  await page.locator('vaadin-menu-bar-item', { hasText: texto }).click();
+};
+const shot = (n) => page.screenshot({ path: `/work/wt/shots/hE-${n}.png` });
+await test('posologies', async () => {
+  await abre('01.02.13. Posologias');
+  const f = '[data-name=frmPosologia]';
+  await page.locator(f).waitFor();
+  await page.locator(`${f} [data-name=btnPesquisa]`).click();
+  await page.locator(`${f} [data-name=dbgLista] .vel-cell[data-row="0"][data-col="1"]`).waitFor();
+  await shot('posologia-lista');
+  await page.locator(`${f} [data-name=btnSair]`).click();
+  await page.locator(f).waitFor({ state: 'detached' });
+});
+await test('other medicines', async () => {
+  await abre('01.02.12. Outros Medicamentos');
+  const f = '[data-name=frmOutros_Medicamentos]';
+  await page.locator(f).waitFor();
+  await page.locator(`${f} [data-name=btnPesquisa]`).click();
+  const cell = (r, c) => page.locator(`${f} [data-name=dbgLista] .vel-cell[data-row="${r}"][data-col="${c}"]`);
+  await cell(0, 1).waitFor();
+  await shot('outros-lista');
+  await page.locator(`${f} [data-name=btnIncluir]`).click();
+  await page.waitForTimeout(500);
+  await shot('outros-cadastro');
+  await page.locator(`${f} [data-name=btnCancelar]`).click();
+  // Unificar with one row: help; with two: question.
+  await page.locator(`${f} vaadin-tab`, { hasText: 'Visualizar' }).click();
+  await page.locator(`${f} [data-name=edPesquisa] input`).fill('OMEPRAZOL');
+  await page.locator(`${f} [data-name=edPesquisa] input`).press('Enter');
+  await cell(1, 1).waitFor();
+  await cell(0, 1).click();
+  await page.locator(`${f} [data-name=btnUnificar]`).click();
+  await page.locator('[data-name=MessageDlg]').first().waitFor();
+  await shot('outros-ajuda');
+  await page.locator('[data-name=MessageDlg] [data-name=btnOk]').click();
+  await cell(0, 1).click();
+  await cell(1, 1).click({ modifiers: ['Control'] });
+  await page.locator(`${f} [data-name=btnUnificar]`).click();
+  await page.locator('[data-name=MessageDlg] [data-name=btnSim]').waitFor();
+  await shot('outros-pergunta');
+  await page.locator('[data-name=MessageDlg] [data-name=btnSim]').click();
+  await page.waitForFunction(() => [...document.querySelectorAll('[data-name=lblMensagem]')].some((e) => e.textContent.startsWith('Unificação realizada')));
+  await shot('outros-unificado');
+});
+await finish();
