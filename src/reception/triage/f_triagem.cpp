@@ -4,6 +4,7 @@
 #include "data/u_grava_dados.h"
 #include "data/u_mensagens.h"
 #include "data/utf8.h"
+#include "frame/f_especialidade_profissional.h"
 #include "frame/f_pesquisa_simples.h"
 #include "frame/u_dm.h"
 #include "frame/u_dm_lista.h"
@@ -15,6 +16,7 @@
 #include "model/u_classe_fichaatendimento.h"
 #include "model/u_classe_producao.h"
 #include "model/u_classe_risco.h"
+#include "model/u_classe_unidade_prof_espec.h"
 #include "platform/core/datetime.h"
 #include "platform/core/errors.h"
 #include "platform/text/encoding.h"
@@ -116,6 +118,16 @@ const TLayoutRow kLayout[] = {
     {.Name = "lbGestante", .Parent = "tsAvaliacao", .Bounds = {8, 104, 80, 17}},
     {.Name = "dbcFLG_GESTANTE", .Parent = "tsAvaliacao", .Bounds = {8, 122, 90, 24}},
     {.Name = "edNaoGestante", .Parent = "tsAvaliacao", .Bounds = {8, 122, 90, 24}},
+    {.Name = "pnGestacao", .Parent = "tsAvaliacao", .Bounds = {110, 100, 700, 52}},
+    {.Name = "lbGestacao", .Parent = "pnGestacao", .Bounds = {0, 4, 130, 17}},
+    {.Name = "dbeCD_GESTACAO", .Parent = "pnGestacao", .Bounds = {0, 22, 90, 24}},
+    {.Name = "btnPesqGestacao", .Parent = "pnGestacao", .Bounds = {92, 22, 28, 24}},
+    {.Name = "lbIG", .Parent = "pnGestacao", .Bounds = {130, 4, 110, 17}},
+    {.Name = "dbeIDADE_GESTACIONAL", .Parent = "pnGestacao", .Bounds = {130, 22, 80, 24}},
+    {.Name = "lbAltUt", .Parent = "pnGestacao", .Bounds = {220, 4, 100, 17}},
+    {.Name = "dbeALT_UTERINA", .Parent = "pnGestacao", .Bounds = {220, 22, 80, 24}},
+    {.Name = "lbBcf", .Parent = "pnGestacao", .Bounds = {310, 4, 100, 17}},
+    {.Name = "dbeBPM_FETO", .Parent = "pnGestacao", .Bounds = {310, 22, 80, 24}},
     {.Name = "lbRisco", .Parent = "tsAvaliacao", .Bounds = {8, 160, 200, 17}, .FontBold = true},
     {.Name = "dblCD_RISCO", .Parent = "tsAvaliacao", .Bounds = {8, 178, 260, 26}},
     {.Name = "dbkFLG_OBSERVACAO", .Parent = "tsAvaliacao", .Bounds = {290, 180, 220, 22}},
@@ -265,6 +277,8 @@ TfrmTriagem::TfrmTriagem(TComponent* owner) : TForm(owner, "frmTriagem") {
       {&dbePRESSAO1, "PRESSAO1"},                   {&dbePRESSAO2, "PRESSAO2"},
       {&dbeGLICEMIA_CAPILAR, "GLICEMIA_CAPILAR"},   {&dbeSATURACAO, "SATURACAO"},
       {&dbeCD_SIA_S, "CD_SIA_S"},                   {&dbeDE_CIAP_S, "DE_CIAP_S"},
+      {&dbeCD_GESTACAO, "CD_GESTACAO"},             {&dbeIDADE_GESTACIONAL, "IDADE_GESTACIONAL"},
+      {&dbeALT_UTERINA, "ALT_UTERINA"},             {&dbeBPM_FETO, "BPM_FETO"},
   };
   for (const Liga& l : ligas) {
     auto* e = static_cast<TDBEdit*>(l.c);
@@ -306,6 +320,8 @@ TfrmTriagem::TfrmTriagem(TComponent* owner) : TForm(owner, "frmTriagem") {
   dbeGLICEMIA_CAPILAR.OnExit = [this](TComponent&) { AutomaticosDe(TGatilhoProducao::Glicemia); };
   dbeCD_ESPEC_TRIAGEM.OnExit = [this](TComponent&) { AutomaticosDe(TGatilhoProducao::Especialidade); };
   dbcFLG_GESTANTE.OnChange = [this](TComponent&) { GestanteVisivel(); };
+  btnPesqGestacao.OnClick = [this](TComponent&) { PesquisaGestacao(); };
+  dbeCD_MEDICO_TRIAGEM.OnExit = [this](TComponent&) { ProfissionalSaiu(); };
 
   dsEnf.SetDataSet(&v.cdsEnf);
   dbgProducao.SetDataSource(&dsEnf);
@@ -481,6 +497,13 @@ void TfrmTriagem::Sintomas() {
   if (!t.empty() && t.back() != '\n') t += "\r\n";
   f.SetAsString(t + r.Valor("SINTOMAS").AsString());
   dbmRECEITA.SetFocus();
+}
+
+// The list's data source tells of its dataset's end while the form's members go:
+// nothing of the form may run then.
+TfrmTriagem::~TfrmTriagem() {
+  dsLista.OnDataChange = nullptr;
+  dbgLista.OnDrawColumnCell = nullptr;
 }
 
 bool TfrmTriagem::Editando() const {
@@ -684,6 +707,45 @@ void TfrmTriagem::GestanteVisivel() {
   }
   dbcFLG_GESTANTE.SetVisible(pode);
   edNaoGestante.SetVisible(!pode);
+  pnGestacao.SetVisible(pode && Aberto(t) && Txt(t, "FLG_GESTANTE") == "S");
+}
+
+// The pregnancy of the patient: its code and the whole weeks since the last period.
+void TfrmTriagem::PesquisaGestacao() {
+  if (!Editando() || !Aberto(cdsLista)) return;
+  TClientDataSet& t = dmVel().cdsTri;
+  TPedidoTela p{"", "frmPesq_Gestacao", static_cast<int>(cdsLista.FieldByName("NMATRICULA").AsInteger())};
+  TResultadoTela r = AbreTela(p, "Localizando Gestação/Gestante");
+  if (r.ModalResult != mrOk || r.Valor("CD_GESTACAO").IsNull()) return;
+  t.FieldByName("CD_GESTACAO").SetValue(r.Valor("CD_GESTACAO"));
+  const Variant dum = r.Valor("DT_ULTIMA_MENSTRUACAO");
+  if (!dum.IsNull())
+    t.FieldByName("IDADE_GESTACIONAL").SetAsInteger(
+        static_cast<int>((DateOf(t.FieldByName("DATA").AsDateTime()) - DateOf(dum.AsDateTime())) / 7));
+}
+
+// A professional typed with no specialty: his only specialty at the unit fills it,
+// several are offered to choose from.
+void TfrmTriagem::ProfissionalSaiu() {
+  TClientDataSet& t = dmVel().cdsTri;
+  if (!Editando() || !procEscuta_ || !Preenchido(t, "CD_MEDICO_TRIAGEM") || Preenchido(t, "CD_ESPEC_TRIAGEM")) return;
+  TdmVel& v = dmVel();
+  TUniClientDataSet& g = dm().cdsGet_Data;
+  g.Close();
+  g.SetCommandText(TUnidade_prof_espec.Get_SQL(3));
+  for (TParam& p : g.Params) p.Clear();
+  if (TParam* u = g.Params.FindParam("CD_UNIDADE")) u->SetAsInteger(UnidadeAtual());
+  if (TParam* m = g.Params.FindParam("CD_MEDICO")) m->SetAsString(Txt(t, "CD_MEDICO_TRIAGEM"));
+  v.cdsMedEsp.Close();
+  g.OpenSetDataTo(v.cdsMedEsp);
+  g.Close();
+  if (v.cdsMedEsp.RecordCount() == 1) {
+    t.FieldByName("CD_ESPEC_TRIAGEM").SetAsString(Txt(v.cdsMedEsp, "CD_ESPEC"));
+  } else if (v.cdsMedEsp.RecordCount() > 1) {
+    if (EscolheEspecialidade(v.cdsMedEsp) && Aberto(v.cdsMedEsp))
+      t.FieldByName("CD_ESPEC_TRIAGEM").SetAsString(Txt(v.cdsMedEsp, "CD_ESPEC"));
+  }
+  if (Preenchido(t, "CD_ESPEC_TRIAGEM")) AutomaticosDe(TGatilhoProducao::Especialidade);
 }
 
 void TfrmTriagem::ColoreRisco() {

@@ -29,6 +29,7 @@ struct TFiltrosTriagem;
 class TfrmTriagem : public TForm {
  public:
   explicit TfrmTriagem(TComponent* owner);
+  ~TfrmTriagem() override;
 
   TPageControl pgcPrincipal{this, "pgcPrincipal"};
   TTabSheet tsLista{this, "tsLista", "Lista"};
@@ -107,6 +108,16 @@ class TfrmTriagem : public TForm {
   TLabel lbGestante{this, "lbGestante", "Gestante"};
   TDBComboBox dbcFLG_GESTANTE{this, "dbcFLG_GESTANTE"};
   TEdit edNaoGestante{this, "edNaoGestante"};
+  TPanel pnGestacao{this, "pnGestacao"};
+  TLabel lbGestacao{this, "lbGestacao", "Código SisPreNatal"};
+  TDBEdit dbeCD_GESTACAO{this, "dbeCD_GESTACAO"};
+  TButton btnPesqGestacao{this, "btnPesqGestacao", "..."};
+  TLabel lbIG{this, "lbIG", "I.G. (semanas)"};
+  TDBEdit dbeIDADE_GESTACIONAL{this, "dbeIDADE_GESTACIONAL"};
+  TLabel lbAltUt{this, "lbAltUt", "Alt. Ut. (cm)"};
+  TDBEdit dbeALT_UTERINA{this, "dbeALT_UTERINA"};
+  TLabel lbBcf{this, "lbBcf", "BCF (BPM)"};
+  TDBEdit dbeBPM_FETO{this, "dbeBPM_FETO"};
   TLabel lbRisco{this, "lbRisco", "Classificação de Risco:"};
   TDataSource dsLisRis{this, "dsLisRis"};
   TDBLookupComboBox dblCD_RISCO{this, "dblCD_RISCO"};
@@ -163,6 +174,8 @@ class TfrmTriagem : public TForm {
   std::string FichaAtual() const;
   void AbreComplemento(const char* tela, const char* titulo, int tag);
   void Sintomas();
+  void PesquisaGestacao();
+  void ProfissionalSaiu();
   std::string profTriagem_;
   bool procAutomatico_ = true, procClassificacao_ = true, procEscuta_ = true;
   bool permiteAbrirConfirmada_ = false, permiteImprimir_ = false;
