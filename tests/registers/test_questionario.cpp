@@ -6,6 +6,7 @@
 
 #include "frame/f_main.h"
 #include "frame/sessao_main.h"
+#include "frame/u_registro_telas.h"
 #include "platform/ui/actions.h"
 #include "registers/fields/f_questionario.h"
 #include "support_sessao/sessao.h"
@@ -145,4 +146,12 @@ TEST(Questionarios, ButtonsFollowTheRightsOfTheAction) {
   EXPECT_ANY_THROW(c->Click("btnExcluir"));
   EXPECT_ANY_THROW(c->Post("btnExpImp", "item", {{"i", 1}}));
   EXPECT_EQ(test::Um(m.dbs, "SELECT COUNT(*) FROM QUESTIONARIO"), "1");
+  // The designer of a questionnaire's screen, opened by any caller, refuses too.
+  c->Run([] { AbreTela(TPedidoTela{"", "frmCustomizar", 0}.Com("ORIGEM", "FICHAATENDIMENTO_CUSTOMIZADO").Com("QUESTIONARIO", 1)); });
+  EXPECT_EQ(c->MessageText(), "Você não tem permissão para customizar esta tela.");
+  test::FechaMensagens(*c);
+  EXPECT_NE(c->TopForm(), "frmCustomizar");
+  // The encounter sheet's screen is the administrator's only.
+  c->Run([] { AbreTela(TPedidoTela{"", "frmCustomizar", 0}.Com("ORIGEM", "FICHAATENDIMENTO")); });
+  EXPECT_EQ(c->MessageText(), "Você não tem permissão para customizar esta tela.");
 }
