@@ -140,6 +140,13 @@ const TLayoutRow kLayout[] = {
     {.Name = "dbmRECEITA", .Parent = "tsRelatos", .Bounds = {8, 72, 1060, 150}},
     {.Name = "lbConduta", .Parent = "tsRelatos", .Bounds = {8, 228, 300, 17}},
     {.Name = "dbmCONDUTA_TRIAGEM", .Parent = "tsRelatos", .Bounds = {8, 246, 1060, 150}},
+    {.Name = "pnBotoesProducao", .Parent = "tsProcedimentos", .Align = alTop, .Height = 38},
+    {.Name = "btnIncluirProd", .Parent = "pnBotoesProducao", .Bounds = {4, 4, 140, 28}},
+    {.Name = "btnProcedProd", .Parent = "pnBotoesProducao", .Bounds = {148, 4, 160, 28}},
+    {.Name = "btnExcluirProd", .Parent = "pnBotoesProducao", .Bounds = {312, 4, 140, 28}},
+    {.Name = "btnEspecProd", .Parent = "pnBotoesProducao", .Bounds = {456, 4, 160, 28}},
+    {.Name = "btnProfProd", .Parent = "pnBotoesProducao", .Bounds = {620, 4, 160, 28}},
+    {.Name = "btnServProd", .Parent = "pnBotoesProducao", .Bounds = {784, 4, 170, 28}},
     {.Name = "dbgProducao", .Parent = "tsProcedimentos", .Align = alClient},
     {.Name = "lbOrdem", .Parent = "tsParametros", .Bounds = {8, 8, 220, 17}},
     {.Name = "cbOrdem", .Parent = "tsParametros", .Bounds = {8, 26, 240, 24}},
@@ -328,6 +335,9 @@ TfrmTriagem::TfrmTriagem(TComponent* owner) : TForm(owner, "frmTriagem") {
   dbgProducao.SetPaging(false);
   dbgProducao.SetOptions(dgTitles | dgColumnResize | dgRowLines);
   AddColumns(dbgProducao, kColunasProducao);
+  GradeProducao.Liga(dbgProducao, v.cdsEnf,
+                     {&btnIncluirProd, &btnProcedProd, &btnExcluirProd, &btnEspecProd, &btnProfProd, &btnServProd},
+                     [this] { return Editando(); });
 
   auto pesquisaEdit = [](TEdit& ed, const char* titulo, const char* tabela, const char* codigo, const char* nome) {
     PesquisaEdit(titulo, tabela, codigo, nome, ed);
@@ -563,6 +573,7 @@ void TfrmTriagem::UniFormShow() {
   const bool vinculado = !Trim(uMM().Us_Usuario_medico).empty();
   dbeCD_MEDICO_TRIAGEM.SetReadOnly(vinculado);
   btnPesqProfTri.SetEnabled(!vinculado);
+  GradeProducao.CDESPEC_Selecionada.clear();
   tsParametros.SetTabVisible(false);
   pgcPrincipal.SetActivePage(&tsLista);
   pgcFicha.SetActivePage(&tsAvaliacao);

@@ -20,6 +20,7 @@
 #include "platform/ui/label.h"
 #include "platform/ui/pagecontrol.h"
 #include "platform/ui/panel.h"
+#include "reception/triage/u_grade_producao.h"
 #include "reception/triage/u_producao_triagem.h"
 
 namespace vel {
@@ -132,6 +133,14 @@ class TfrmTriagem : public TForm {
   TDBMemo dbmCONDUTA_TRIAGEM{this, "dbmCONDUTA_TRIAGEM"};
   TDataSource dsEnf{this, "dsEnf"};
   TDBGrid dbgProducao{this, "dbgProducao"};
+  TPanel pnBotoesProducao{this, "pnBotoesProducao"};
+  TButton btnIncluirProd{this, "btnIncluirProd", "[Insert] - Incluir"};
+  TButton btnProcedProd{this, "btnProcedProd", "[F7] - Procedimento"};
+  TButton btnExcluirProd{this, "btnExcluirProd", "[Delete] - Excluir"};
+  TButton btnEspecProd{this, "btnEspecProd", "[F4] - Especialidade"};
+  TButton btnProfProd{this, "btnProfProd", "[F2] - Profissional"};
+  TButton btnServProd{this, "btnServProd", "[F8] - Serv./Classif."};
+  TGradeProducao GradeProducao;
 
   // Parameters tab.
   TLabel lbOrdem{this, "lbOrdem", "Ordem das Fichas Listadas"};

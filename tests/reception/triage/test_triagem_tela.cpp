@@ -124,3 +124,35 @@ TEST(TriagemTela, AFailedSaveKeepsTheEntryAsTyped) {
   EXPECT_EQ(c.Text("dbeTEMPERATURA").substr(0, 2), "38");
   EXPECT_TRUE(c.IsShown("frmTriagem"));
 }
+
+// On a sheet opened without rows, a row typed by hand with a professional who has
+// default procedures for the unit and specialty receives them; the grid's keys work
+// only during the entry.
+TEST(TriagemTela, AHandRowBringsTheProfessionalsDefaults) {
+  SessaoTriagem s;
+  TestClient& c = *s.c;
+  test::Executa(s.m.dbs.main, "DELETE FROM MEDICO_PROCED WHERE CD_UNIDADE = 2 AND CD_MEDICO = '0000001'");
+  test::Executa(s.m.dbs.main, "INSERT INTO MEDICO_PROCED (CD_UNIDADE, CD_MEDICO, CD_ESPEC, CD_PROCED) VALUES (2, '0000001', '001', '0301100039')");
+  s.Lista(950);
+  int k = vk::Delete;
+  bool tratou = true;
+  c.Run([&] { tratou = frmTriagem().GradeProducao.Tecla(k); });
+  EXPECT_FALSE(tratou);  // browse: the grid does nothing
+  c.Click("btnLancamentos");
+  std::vector<std::string> procs;
+  c.Run([&] {
+    TClientDataSet& e = dmVel().cdsEnf;
+    e.Append();
+    e.FieldByName("CD_MEDICO").SetAsString("0000001");
+    if (e.State() == dsInsert || e.State() == dsEdit) e.Post();
+    for (int i = 0; i < e.RecordCount(); ++i) e.WithRecord(i, [&] { procs.push_back(e.FieldByName("CD_PROCED").AsString()); });
+  });
+  s.Msg();
+  EXPECT_EQ(procs, std::vector<std::string>{"0301100039"});
+  k = vk::Delete;
+  c.Run([&] { tratou = frmTriagem().GradeProducao.Tecla(k); });
+  EXPECT_TRUE(tratou);
+  int linhas = -1;
+  c.Run([&] { linhas = dmVel().cdsEnf.RecordCount(); });
+  EXPECT_EQ(linhas, 0);
+}
