@@ -71,7 +71,17 @@ std::vector<std::string> DDLCampoCustomizado(const std::optional<TCampoCustomiza
   if (!a) return {add(*d)};
   if (!d) return {drop(*a)};
   if (a->Origem != d->Origem) return {drop(*a), add(*d)};
-  // Same table: the column is altered in place, keeping what it holds.
+  // Same table: the column is altered in place, keeping what it holds; a change
+  // that would lose answers (a shorter text, a text turned into a number, date
+  // or time, one of those into another) is refused.
+  const bool textoA = tipo(*a).starts_with("VARCHAR"), textoD = tipo(*d).starts_with("VARCHAR");
+  const int tamA = textoA ? std::stoi(tipo(*a).substr(8)) : 0, tamD = textoD ? std::stoi(tipo(*d).substr(8)) : 0;
+  if (textoA && textoD && tamD < tamA)
+    throw EDatabaseError("O tamanho do campo \"" + a->Campo + "\" não pode diminuir de " + std::to_string(tamA) + " para " +
+                         std::to_string(tamD) + " caracteres: as respostas já gravadas não caberiam.");
+  if (tipo(*a) != tipo(*d) && !textoD)
+    throw EDatabaseError("O tipo do campo \"" + a->Campo + "\" não pode passar de " + tipo(*a) + " para " + tipo(*d) +
+                         ": as respostas já gravadas seriam perdidas.");
   if (a->Campo != d->Campo) r.push_back("ALTER TABLE " + d->Origem + " ALTER COLUMN " + a->Campo + " TO " + d->Campo);
   if (tipo(*a) != tipo(*d)) r.push_back("ALTER TABLE " + d->Origem + " ALTER COLUMN " + d->Campo + " TYPE " + tipo(*d));
   return r;

@@ -8,6 +8,8 @@
 #include "documents/f_pesquisa_produtos_receita.h"
 #include "documents/f_pesquisa_receita_modelo.h"
 #include "documents/f_receita_posologia.h"
+#include "documents/f_repetir_receita_anterior.h"
+#include "documents/f_uso_continuo.h"
 #include "documents/u_dm_consulta.h"
 #include "frame/f_pesquisa_simples.h"
 #include "frame/u_dm.h"
@@ -424,18 +426,24 @@ void TfrmConsulta_Receita::btnCancelarClick() {
 }
 
 void TfrmConsulta_Receita::HistoricoClick() {
-  TClientDataSet& rec = dmVel().cdsRec;
-  TPedidoTela p{"", "frmRepetir_Receita", rec.Active() ? rec.FieldByName("NMATRICULA").AsInteger() : 0};
-  AbreTela(p.Com("NMATRICULA", rec.Active() ? rec.FieldByName("NMATRICULA").Value() : Variant::Null()),
-           "Histórico de Receitas");
+  TdmVel& v = dmVel();
+  if (!PostaItem()) return;
+  TfrmRepetir_Receita& f = frmRepetir_Receita();
+  f.Tag = v.cdsRec.Active() ? v.cdsRec.FieldByName("NMATRICULA").AsInteger() : 0;
+  f.CDS = &v.cdsItRec;
+  f.ShowModal();
   dbgItens.Refresh();
 }
 
 void TfrmConsulta_Receita::UsoContinuoClick() {
-  TClientDataSet& rec = dmVel().cdsRec;
-  TPedidoTela p{"", "frmUso_Continuo", 0};
-  AbreTela(p.Com("NMATRICULA", rec.Active() ? rec.FieldByName("NMATRICULA").Value() : Variant::Null()),
-           "Medicação de Uso Contínuo");
+  TdmVel& v = dmVel();
+  if (!PostaItem()) return;
+  TfrmUso_Continuo& f = frmUso_Continuo();
+  f.vMatricula = v.cdsRec.Active() ? v.cdsRec.FieldByName("NMATRICULA").AsInteger() : 0;
+  f.vCDS = &dm().cdsPacUso;
+  f.vCDSItens = &v.cdsItRec;
+  f.vConsultaReceita = true;
+  f.ShowModal();
   dbgItens.Refresh();
 }
 

@@ -34,8 +34,8 @@ std::string TCampo_customizado_T::Get_SQL(int TipoSQL) const {
     case 7: return base + " AND CD_QUESTIONARIO = :CD_QUESTIONARIO AND FLAG_APRESENTACAO <> 'L' ";
     case 8: return base + " AND FLAG_APRESENTACAO = 'B' ";
     case 9: return "SELECT * FROM CAMPO_CUSTOMIZADO WHERE CD_QUESTIONARIO = :CD_QUESTIONARIO ORDER BY FLAG_ORDEM, ID_CAMPO";
-    case 11: return base + " AND ROTULO LIKE :ROTULO ";
-    case 12: return base + " AND ROTULO LIKE :ROTULO AND CD_QUESTIONARIO = :CD_QUESTIONARIO ";
+    case 11: return base + " AND UPPER(ROTULO) LIKE :ROTULO ";
+    case 12: return base + " AND UPPER(ROTULO) LIKE :ROTULO AND CD_QUESTIONARIO = :CD_QUESTIONARIO ";
     case 14: return base + " AND FLAG_APRESENTACAO IN ('B', 'E') ";
     default: return {};
   }

@@ -170,6 +170,7 @@ void TTelaCadastro::CarregaRegistro() {
   const std::string chave = Textos().CampoChave;
   cds.Close();
   cds.SetCommandText(Classe().Get_SQL(2));
+  ParametrosRegistro(cds);
   if (cdsLista.Active() && !cdsLista.IsEmpty()) {
     const Variant v = cdsLista.FieldByName(chave).Value();
     cds.Params.ParamByName(chave).SetValue(v);
@@ -202,6 +203,7 @@ void TTelaCadastro::btnIncluirClick() {
     TClientDataSet& cds = Cadastro();
     cds.Close();
     cds.SetCommandText(Classe().Get_SQL(1));
+    ParametrosRegistro(cds);
     cds.Open();
     cds.Append();
     ModoEdicao(tela_);

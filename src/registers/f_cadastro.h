@@ -140,6 +140,8 @@ class TTelaCadastro {
   // districts); the others show the success message and refresh first.
   virtual bool FechaDiretoAposSalvar() const { return false; }
 
+  // Values the member's record queries need beside the key (Get_SQL 1 and 2).
+  virtual void ParametrosRegistro(TClientDataSet& /*Cds*/) {}
   // The datasets Salvar saves in one transaction, the working dataset first
   // (members with detail rows add theirs, posting a pending edit).
   virtual std::vector<TClientDataSet*> DatasetsGravacao() { return {&Cadastro()}; }

@@ -48,6 +48,12 @@ int MinutosCampo(TField& f) {
 
 Variant Hora(int m) { return Variant::FromTime(EncodeTime(m / 60, m % 60, 0)); }
 
+// The session's user, whose rights the server checks.
+int UsuarioSessao() {
+  int64_t u = 0;
+  return TryStrToInt64(Trim(uMM().US_CODIGO), u) ? static_cast<int>(u) : 0;
+}
+
 bool Vazio(TField& f) { return f.IsNull() || Trim(f.AsString()).empty(); }
 
 }  // namespace
@@ -423,6 +429,8 @@ TBlocoVagas TTelaLancamentoVagas::BlocoPedido(int Tipo) {
   return b;
 }
 
+int TTelaLancamentoVagas::UsuarioDaSessao() { return UsuarioSessao(); }
+
 // --- change of a block ---
 
 void TTelaLancamentoVagas::btnAlterarClick() {
@@ -741,7 +749,7 @@ void TTelaLancamentoVagas::btnExcluirClick() {
     return;
   }
   // Deleting every listed block asks for the right to delete of the screen's option.
-  if (todos && !dm().VerificaPermissaoBotao(Opcao(), dm().Usuario_Codigo, "EXC")) {
+  if (todos && !dm().VerificaPermissaoBotao(Opcao(), UsuarioDaSessao(), "EXC")) {
     Mensagem("Você não possui permissão para excluir os lançamentos!", 2);
     return;
   }

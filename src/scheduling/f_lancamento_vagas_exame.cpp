@@ -55,6 +55,35 @@ TfrmLancamento_Vagas_Exame::TfrmLancamento_Vagas_Exame(TComponent* owner)
   ApplyLayout(*this, kLayout);
   AddColumns(dbgLista, kColunas);
   btnParametros.OnClick = [this](TComponent&) { btnParametrosClick(); };
+  // A filter code that names nothing is cleared and said so (codes as typed).
+  auto confere = [](TEdit& edit, const char* sql, bool numero, const char* mensagem) {
+    const std::string codigo = Trim(edit.Text());
+    if (codigo.empty()) return;
+    int64_t n = 0;
+    bool achou = false;
+    if (!numero || TryStrToInt64(codigo, n)) {
+      Tdm& d = dm();
+      d.cdsGet_Values.Close();
+      d.cdsGet_Values.SetCommandText(sql);
+      if (numero) d.cdsGet_Values.Params.ParamByName("CODIGO").SetValue(Variant(static_cast<long long>(n)));
+      else d.cdsGet_Values.Params.ParamByName("CODIGO").SetAsString(codigo);
+      d.cdsGet_Values.Open();
+      achou = !d.cdsGet_Values.IsEmpty();
+      d.cdsGet_Values.Close();
+    }
+    if (achou) return;
+    edit.SetText({});
+    Mensagem(mensagem, 2);
+  };
+  edCD_UNIDADE.OnChange = [this, confere](TComponent&) {
+    confere(edCD_UNIDADE, "SELECT 1 FROM CADUNI WHERE CD_UNIDADE = :CODIGO", true, "Unidade não encontrada!");
+  };
+  edCodigo.OnChange = [this, confere](TComponent&) {
+    confere(edCodigo, "SELECT 1 FROM CADSERVICO WHERE CD_SERVICO = :CODIGO", true, "Serviço não encontrado!");
+  };
+  edCD_MEDICO.OnChange = [this, confere](TComponent&) {
+    confere(edCD_MEDICO, "SELECT 1 FROM CADMEDICO WHERE CD_MEDICO = :CODIGO", false, "Profissional não encontrado!");
+  };
   btnPesquisa_Codigo.OnClick = [this](TComponent&) {
     PesquisaEdit("Tipos de Serviços", "CADSERVICO", "CD_SERVICO", "DE_SERVICO", edCodigo);
     edCD_MEDICO.SetFocus();
@@ -133,7 +162,7 @@ void TfrmLancamento_Vagas_Exame::btnParametrosClick() {
     Mensagem("Pesquise um lançamento primeiro!", 2);
     return;
   }
-  if (!dm().VerificaPermissaoBotao(Opcao(), dm().Usuario_Codigo, "ALT")) {
+  if (!dm().VerificaPermissaoBotao(Opcao(), UsuarioDaSessao(), "ALT")) {
     Mensagem("Você não possui permissão para alterar o preparo!", 2);
     return;
   }

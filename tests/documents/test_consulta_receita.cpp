@@ -225,3 +225,62 @@ TEST(ConsultaReceita, ModelSearchOwnerFilterAndPublicModelsAreNotChanged) {
     EXPECT_EQ(r, k.codigos) << k.medico << " " << k.texto;
   }
 }
+
+TEST(ConsultaReceita, HistoryRepeatsTheShownPrescriptionAndContinuousUseAddsEachOnce) {
+  Consulta k;
+  TestClient& c = *k.c;
+  Executa(k.m.dbs.main, "INSERT INTO RECEITA (CD_UNIDADE, ANO_RECEITA, CD_RECEITA, NMATRICULA, DT_RECEITA, LAYOUT, RECEITA) "
+                        "VALUES (" + k.u + ", 2024, 81, 1, '2024-11-05', 'REC1', 'Repetir por 3 meses')");
+  Executa(k.m.dbs.main, "INSERT INTO RECEITA_ITEM (CD_UNIDADE, ANO_RECEITA, CD_RECEITA, CD_ITEM, CADPRO, QTD, POSOLOGIA) "
+                        "VALUES (" + k.u + ", 2024, 81, 1, '001.001.003', 30, '1 COMPRIMIDO AO DIA')");
+  Executa(k.m.dbs.main, "INSERT INTO RECEITA (CD_UNIDADE, ANO_RECEITA, CD_RECEITA, NMATRICULA, DT_RECEITA, RECEITA) "
+                        "VALUES (" + k.u + ", 2024, 82, 1, '2024-12-01', 'Só orientação')");
+  k.Abre(1);
+  c.Run([] { frmConsulta_Receita().HistoricoClick(); });
+  ASSERT_EQ(c.TopForm(), "frmRepetir_Receita");
+  EXPECT_EQ(c.Text("lblContador"), "2/2");  // the newest first
+  // An observation only: listed, nothing to repeat.
+  c.Click("btnRepetir");
+  EXPECT_EQ(c.TopForm(), "frmRepetir_Receita");
+  c.Click("btnAnterior");
+  EXPECT_EQ(c.Text("lblContador"), "1/2");
+  c.Click("btnRepetir");
+  ASSERT_EQ(c.TopForm(), "frmConsulta_Receita");
+  EXPECT_EQ(c.RowCount("dbgItens"), 1);
+  EXPECT_EQ(c.Cell("dbgItens", 0, "POSOLOGIA"), "1 COMPRIMIDO AO DIA");
+  EXPECT_EQ(c.Text("dbmRECEITA"), "Repetir por 3 meses");
+
+  // Continuous use: the patient's list, assigned twice, each medicine once.
+  Executa(k.m.dbs.main, "INSERT INTO CADSOCIAL_CONTINUO (NMATRICULA, CD_ITEM, CD_MEDICAMENTO, DOSE_RECEITA, POSOLOGIA) "
+                        "VALUES (1, '3', 3, 0, '2 JATOS SE FALTA DE AR')");
+  c.Run([] { frmConsulta_Receita().UsoContinuoClick(); });
+  ASSERT_EQ(c.TopForm(), "frmUso_Continuo");
+  const int linhas = c.RowCount("dbgItens");
+  EXPECT_GE(linhas, 2);
+  EXPECT_TRUE(c.Visible("lblInstrucao"));
+  constexpr int kF4 = vk::F1 + 3;
+  c.Key("dbgItens", kF4);
+  c.Key("dbgItens", kF4);
+  // A row in edit is not assigned.
+  c.Type("dbePOSOLOGIA", "MUDOU");
+  c.Key("dbgItens", kF4);
+  EXPECT_EQ(c.MessageText(), "Salve o registro antes de atribuí-lo à requisição!");
+  FechaMensagens(c);
+  c.Click("btnCancelar");
+  c.Click("btnSair");
+  ASSERT_EQ(c.TopForm(), "frmConsulta_Receita");
+  EXPECT_EQ(c.RowCount("dbgItens"), 1 + linhas);
+  bool achou = false;
+  for (int i = 0; i < c.RowCount("dbgItens"); ++i)
+    if (c.Cell("dbgItens", i, "POSOLOGIA") == "2 JATOS SE FALTA DE AR") {
+      achou = true;
+      EXPECT_EQ(c.Cell("dbgItens", i, "QTD"), "1");  // no quantity to prescribe: 1
+    }
+  EXPECT_TRUE(achou);
+  c.Click("btnSalvar");
+  FechaMensagens(c);
+  EXPECT_NE(c.TopForm(), "frmConsulta_Receita");
+  EXPECT_EQ(k.Um("SELECT COUNT(*) FROM RECEITA_ITEM I JOIN RECEITA R ON R.CD_UNIDADE = I.CD_UNIDADE AND R.ANO_RECEITA = "
+                 "I.ANO_RECEITA AND R.CD_RECEITA = I.CD_RECEITA WHERE R.NFICHA = 9801"),
+            std::to_string(1 + linhas));
+}

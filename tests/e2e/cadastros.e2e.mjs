@@ -1,7 +1,9 @@
 // Browser test of the register screens: a street typed by its postal code in the
 // insert-only street register (the record tab shown without the list tab, the
 // service's answer filling the fields), two districts merged from the list, and
-// the symptoms register: search, insert, delete and the list printed as a PDF.
+// the symptoms register: search, insert, delete and the list printed as a PDF;
+// a control of a questionnaire's screen dragged in the layout designer, saved
+// and drawn where it was dropped when the designer opens again.
 // Usage: node cadastros.e2e.mjs <cadastros_test_server program>
 import { expect, finish, openBrowser, startServer, test } from './harness.mjs';
 
@@ -107,6 +109,38 @@ await test('symptoms register: search, insert, print and delete', async () => {
   expect((await message()) === 'Deseja excluir o sintoma DOR NO OUVIDO ?', 'question: ' + (await message()));
   await page.locator('[data-name=MessageDlg] [data-name=btnSim]').click();
   await counter('0/0');
+  await page.locator(`${f} [data-name=btnSair]`).click();
+  await page.locator(f).waitFor({ state: 'detached' });
+});
+
+await test('layout designer: a control dragged with the mouse is saved and reloaded where it was dropped', async () => {
+  const d = '[data-name=frmCustomizar]';
+  const place = (n) => page.evaluate((s) => {
+    const e = document.querySelector(s);
+    return e ? `${e.style.left},${e.style.top}` : null;
+  }, `${d} [data-name=${n}]`);
+  await page.locator('[data-name=btnDesenho]').click();
+  const edit = page.locator(`${d} [data-name=edtCTM_CIGARROS]`);
+  await edit.waitFor();
+  expect((await place('edtCTM_CIGARROS')) === '8px,58px', 'stored place: ' + (await place('edtCTM_CIGARROS')));
+  await page.locator(`${d} [data-name=btnMovimentar]`).click();
+  await page.waitForFunction((s) => document.querySelector(s)?.classList.contains('vel-drag'), `${d} [data-name=edtCTM_CIGARROS]`);
+  const b = await edit.boundingBox();
+  await page.mouse.move(b.x + 10, b.y + 10);
+  await page.mouse.down();
+  await page.mouse.move(b.x + 70, b.y + 40, { steps: 4 });
+  await page.mouse.move(b.x + 130, b.y + 70, { steps: 4 });
+  await page.mouse.up();
+  expect((await place('edtCTM_CIGARROS')) === '128px,118px', 'dropped at: ' + (await place('edtCTM_CIGARROS')));
+  await page.locator(`${d} [data-name=btnSalvar]`).click();
+  await page.locator('[data-name=MessageDlg] [data-name=lblMensagem]').first().waitFor();
+  expect((await message()) === 'Objetos salvos com sucesso!', 'saved');
+  await okMessage();
+  await page.locator(`${d} [data-name=btnSair]`).click();
+  await page.locator(d).waitFor({ state: 'detached' });
+  await page.locator('[data-name=btnDesenho]').click();
+  await edit.waitFor();
+  expect((await place('edtCTM_CIGARROS')) === '128px,118px', 'reloaded at: ' + (await place('edtCTM_CIGARROS')));
 });
 
 await finish();

@@ -60,9 +60,10 @@ TEST(CampoCustomizado, StatementsForEachChangeOfAField) {
        V{"ALTER TABLE FICHAATENDIMENTO_CUSTOMIZADO ALTER COLUMN CTM_X TYPE VARCHAR(80)"}},
       {"renamed", texto50, campo("FICHAATENDIMENTO_CUSTOMIZADO", "CTM_Y", "S", 50, "M"),
        V{"ALTER TABLE FICHAATENDIMENTO_CUSTOMIZADO ALTER COLUMN CTM_X TO CTM_Y"}},
-      {"renamed, integer", texto50, campo("FICHAATENDIMENTO_CUSTOMIZADO", "CTM_Y", "I", 0, "E"),
+      {"renamed, integer to text", campo("FICHAATENDIMENTO_CUSTOMIZADO", "CTM_X", "I", 0, "E"),
+       campo("FICHAATENDIMENTO_CUSTOMIZADO", "CTM_Y", "S", 20, "E"),
        V{"ALTER TABLE FICHAATENDIMENTO_CUSTOMIZADO ALTER COLUMN CTM_X TO CTM_Y",
-         "ALTER TABLE FICHAATENDIMENTO_CUSTOMIZADO ALTER COLUMN CTM_Y TYPE INTEGER"}},
+         "ALTER TABLE FICHAATENDIMENTO_CUSTOMIZADO ALTER COLUMN CTM_Y TYPE VARCHAR(20)"}},
       {"presentation only", texto50, campo("FICHAATENDIMENTO_CUSTOMIZADO", "CTM_X", "S", 50, "B"), V{}},
       {"to a label", texto50, campo("FICHAATENDIMENTO_CUSTOMIZADO", "CTM_X", "S", 50, "L"),
        V{"ALTER TABLE FICHAATENDIMENTO_CUSTOMIZADO DROP CTM_X"}},
@@ -73,6 +74,12 @@ TEST(CampoCustomizado, StatementsForEachChangeOfAField) {
       {"delete", texto50, std::nullopt, V{"ALTER TABLE FICHAATENDIMENTO_CUSTOMIZADO DROP CTM_X"}},
   };
   for (const Caso& k : casos) EXPECT_EQ(DDLCampoCustomizado(k.antes, k.depois), k.ddl) << k.nome;
+  // Changes that would lose answers: a shorter text, a text into a number, a date into a time.
+  for (const auto& [antes, depois] :
+       {std::pair{texto50, campo("FICHAATENDIMENTO_CUSTOMIZADO", "CTM_X", "S", 49, "E")},
+        {texto50, campo("FICHAATENDIMENTO_CUSTOMIZADO", "CTM_Y", "I", 0, "E")},
+        {campo("FICHAATENDIMENTO_CUSTOMIZADO", "CTM_X", "D", 0, "E"), campo("FICHAATENDIMENTO_CUSTOMIZADO", "CTM_X", "T", 0, "E")}})
+    EXPECT_THROW(DDLCampoCustomizado(antes, depois), EDatabaseError) << depois.Campo << depois.FlagTipo << depois.Tamanho;
   // Names that would change what the statement does, and tables not made for it.
   for (const auto& ruim : {campo("FICHAATENDIMENTO_CUSTOMIZADO", "X; DROP TABLE CADSOCIAL", "S", 5, "E"),
                            campo("FICHAATENDIMENTO_CUSTOMIZADO", "CTM\"X", "S", 5, "E"),
@@ -249,7 +256,7 @@ TEST(Questionario, ExportedArchiveImportsElsewhereWithANewCodeAllOrNothing) {
   EXPECT_EQ(memo.back(), "Importação efetuada com sucesso!") << testing::PrintToString(memo);
   EXPECT_EQ(Um(db, "SELECT CD_QUESTIONARIO || ' ' || DE_QUESTIONARIO FROM QUESTIONARIO"), "2 TABAGISMO");
   EXPECT_EQ(Um(db, "SELECT COUNT(*) FROM CAMPO_CUSTOMIZADO WHERE CD_QUESTIONARIO = 2"), "3");
-  EXPECT_EQ(Um(db, "SELECT COUNT(*) FROM DESENHO_CAMPO_CUSTOMIZADO WHERE CD_QUESTIONARIO = 2"), "2");
+  EXPECT_EQ(Um(db, "SELECT COUNT(*) FROM DESENHO_CAMPO_CUSTOMIZADO WHERE CD_QUESTIONARIO = 2"), "3");
   EXPECT_TRUE(TemColuna(db, "FICHAATENDIMENTO_CUSTOMIZADO", "CTM_FUMANTE"));
   EXPECT_TRUE(TemColuna(db, "FICHAATENDIMENTO_CUSTOMIZADO", "CTM_CIGARROS"));
 

@@ -7,6 +7,7 @@
 #include "frame/f_main.h"
 #include "frame/sessao_main.h"
 #include "frame/u_dm_velantrio.h"
+#include "frame/u_registro_telas.h"
 #include "platform/core/clock.h"
 #include "platform/ui/actions.h"
 #include "scheduling/f_lancamento_vagas_consulta.h"
@@ -249,6 +250,11 @@ TEST(LancamentoVagas, ServicePostingMovePreparationAndPermissions) {
   EXPECT_EQ(c->Text("meQUANTIDADE"), "5");
   c->Click("btnCancelar");
 
+  // A filter code that names nothing is cleared.
+  c->Type("edCD_SERVICO", "999");
+  EXPECT_EQ(c->MessageText(), "Serviço não encontrado!");
+  test::FechaMensagens(*c);
+  EXPECT_EQ(c->Text("edCD_SERVICO"), "");
   // A block without bookings moves; onto another block of the professional it is refused.
   c->Type("edDT_INICIO", "12/05/2031");
   c->Type("edDT_FIM", "13/05/2031");
@@ -282,4 +288,53 @@ TEST(LancamentoVagas, ServicePostingMovePreparationAndPermissions) {
   c->Type("dbmDE_PREPARO", "  ");
   c->Click("btnOk");
   EXPECT_EQ(Um(m, "SELECT COUNT(*) FROM AGENDASERV_PREPARO WHERE CD_UNIDADE = 2 AND CD_SERVICO = 1"), "0");
+}
+
+// "Excluir Todos" and "Preparo" ask the server for the rights of the screen's
+// option; "Atualizar Quantidades" stays open to every user of the screen.
+TEST(LancamentoVagas, DeleteAllAndPreparationNeedTheirRights) {
+  TestClock relogio(EncodeDate(2031, 5, 5) + EncodeTime(9, 0, 0));
+  test::Modulo m;
+  test::Executa(m.dbs.main, "INSERT INTO PERMISSAO (CODIGO, OPCAO, MODULO, INC, ALT, EXC) VALUES "
+                            "(2, 'Age_Lancamento_Vagas', 'VEL', 'S', 'S', 'N')");
+  test::Executa(m.dbs.main, "INSERT INTO PERMISSAO (CODIGO, OPCAO, MODULO, INC, ALT, EXC) VALUES "
+                            "(2, 'Age_Exames_Vagas', 'VEL', 'S', 'N', 'S')");
+  // A service block of the professional-user's own.
+  test::Executa(m.dbs.main, "INSERT INTO AGENDASERV_VAGAS (CD_UNIDADE, CD_MEDICO, CD_SERVICO, DATA, HR_INI, HR_FIM, "
+                            "QTD_VAGAS, QTD_AGENDADA) VALUES (2, '0000001', 1, '2026-12-15', '14:00', '15:00', 4, 0)");
+  auto c = m.Abre(2);
+  ASSERT_FALSE(c->Ended()) << c->EndMessage();
+  for (int r = 0; r < c->RowCount("dbgUnidades"); ++r)
+    if (c->Cell("dbgUnidades", r, "NOMEFANTASIA") == "ESF VILA NOVA") c->SelectRow("dbgUnidades", r);
+  c->Click("btnok");
+  c->Run([] { AbreTela(TPedidoTela{"", "frmLancamento_Vagas_Consulta", 0}); });
+  ASSERT_EQ(c->TopForm(), "frmLancamento_Vagas_Consulta");
+  c->Type("edDT_INICIO", "14/12/2026");
+  c->Type("edDT_FIM", "18/12/2026");
+  c->Click("btnPesquisa");
+  ASSERT_GT(c->RowCount("dbgLista"), 0);
+  const std::string antes = Um(m, "SELECT COUNT(*) FROM AGENDA_VAGAS");
+  c->Run([] {
+    TfrmLancamento_Vagas_Consulta& f = frmLancamento_Vagas_Consulta();
+    f.cbExcluirTodos.SetChecked(true);
+    f.btnExcluirClick();
+  });
+  EXPECT_EQ(c->MessageText(), "Você não possui permissão para excluir os lançamentos!");
+  test::FechaMensagens(*c);
+  EXPECT_EQ(Um(m, "SELECT COUNT(*) FROM AGENDA_VAGAS"), antes);
+  c->Click("btnAtualizar");
+  EXPECT_EQ(c->MessageText(), "Atualização realizada com sucesso!");
+  test::FechaMensagens(*c);
+  c->Click("btnSair");
+
+  c->Run([] { AbreTela(TPedidoTela{"", "frmLancamento_Vagas_Exame", 0}); });
+  ASSERT_EQ(c->TopForm(), "frmLancamento_Vagas_Exame");
+  c->Type("edDT_INICIO", "14/12/2026");
+  c->Type("edDT_FIM", "18/12/2026");
+  c->Click("btnPesquisa");
+  ASSERT_GT(c->RowCount("dbgLista"), 0);
+  c->Click("btnParametros");
+  EXPECT_EQ(c->MessageText(), "Você não possui permissão para alterar o preparo!");
+  test::FechaMensagens(*c);
+  EXPECT_NE(c->TopForm(), "frmPreparo_Exame");
 }

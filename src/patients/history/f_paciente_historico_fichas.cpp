@@ -126,6 +126,8 @@ void TfrmPaciente_Historico_Fichas::btnImprimirClick() {
     d.cdsLista.SetData(cdsHistorico.Data());
     TClasse_Base::AddFields_DBPipeline(d.ppLista);
     ImprimeRelatorioOrigem(repHistorico, "LISFAPAC", "rpt_produtos_pacientes", d.cdsLista);
+  } catch (const EAbort&) {
+    throw;
   } catch (const std::exception& e) {
     LogServidor(std::string("Histórico de fichas, imprimir: ") + e.what());
     Mensagem("Não há nada para imprimir!", 0);

@@ -150,6 +150,8 @@ void TfrmPaciente_Historico_Produtos::btnImprimirClick() {
     d.cdsLista.SetData(cdsHistorico.Data());
     TClasse_Base::AddFields_DBPipeline(d.ppLista);
     ImprimeRelatorioOrigem(repHistorico, "LISPRODPAC", "rpt_produtos_pacientes", d.cdsLista);
+  } catch (const EAbort&) {
+    throw;
   } catch (const std::exception& e) {
     LogServidor(std::string("Histórico de medicamentos, imprimir: ") + e.what());
     Mensagem("Não há nada para imprimir!", 0);

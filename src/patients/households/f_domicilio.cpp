@@ -155,16 +155,16 @@ const TLayoutRow kLayout[] = {
     {.Name = "pgcEscalas", .Parent = "tsEscalas", .Align = alClient},
     {.Name = "tsCoelho", .Parent = "pgcEscalas"},
     {.Name = "tsEVFam", .Parent = "pgcEscalas"},
-    {.Name = "gbQuantitativo", .Parent = "tsCoelho", .Bounds = {8, 4, 560, 340}, .Caption = " Quantitativo "},
-    {.Name = "btnAtualizar", .Parent = "gbQuantitativo", .Bounds = {440, 300, 110, 28}, .ScreenMask = "Carregando...",
+    {.Name = "gbQuantitativo", .Parent = "tsCoelho", .Bounds = {8, 4, 530, 340}, .Caption = " Quantitativo "},
+    {.Name = "btnAtualizar", .Parent = "gbQuantitativo", .Bounds = {410, 300, 110, 28}, .ScreenMask = "Carregando...",
      .Hint = "Clique aqui para atualizar as quantidades baseado no cadastro dos membros", .Tag = 88},
-    {.Name = "gbQualitativo", .Parent = "tsCoelho", .Bounds = {576, 4, 300, 120}, .Caption = " Qualitativo "},
-    {.Name = "dbxFLG_DOM_SAN_RUIM", .Parent = "gbQualitativo", .Bounds = {8, 22, 285, 20},
+    {.Name = "gbQualitativo", .Parent = "tsCoelho", .Bounds = {546, 4, 340, 120}, .Caption = " Qualitativo "},
+    {.Name = "dbxFLG_DOM_SAN_RUIM", .Parent = "gbQualitativo", .Bounds = {8, 22, 325, 20},
      .Caption = "possui Baixas Condições de Saneamento"},
-    {.Name = "lblFatorTitulo", .Parent = "gbQualitativo", .Bounds = {8, 52, 160, 17}},
-    {.Name = "lblFator", .Parent = "gbQualitativo", .Bounds = {170, 52, 120, 17}, .FontBold = true},
+    {.Name = "lblFatorTitulo", .Parent = "gbQualitativo", .Bounds = {8, 52, 180, 17}},
+    {.Name = "lblFator", .Parent = "gbQualitativo", .Bounds = {190, 52, 140, 17}, .FontBold = true},
     {.Name = "dbrFLG_DOM_PAC_COMODO", .Parent = "gbQualitativo", .Bounds = {8, 80, 150, 24}, .Tag = 1, .Visible = false},
-    {.Name = "gbResultado", .Parent = "tsCoelho", .Bounds = {576, 130, 300, 90}, .Caption = " Resultado "},
+    {.Name = "gbResultado", .Parent = "tsCoelho", .Bounds = {546, 130, 340, 90}, .Caption = " Resultado "},
     {.Name = "lblScoreTitulo", .Parent = "gbResultado", .Bounds = {8, 24, 60, 17}},
     {.Name = "lblScore", .Parent = "gbResultado", .Bounds = {70, 24, 80, 17}, .FontBold = true},
     {.Name = "lblRiscoTitulo", .Parent = "gbResultado", .Bounds = {8, 52, 60, 17}},
@@ -175,15 +175,15 @@ const TLayoutRow kLayout[] = {
     {.Name = "lblRiscoEVFam", .Parent = "tsEVFam", .Bounds = {735, 34, 120, 17}, .FontBold = true},
     // List.
     {.Name = "pnPesquisa", .Parent = "tsVisualizar", .Align = alTop, .Height = 54},
-    {.Name = "lblSegmento", .Parent = "pnPesquisa", .Bounds = {8, 4, 70, 17}},
+    {.Name = "lblPesq_Segmento", .Parent = "pnPesquisa", .Bounds = {8, 4, 70, 17}},
     {.Name = "edSegmento", .Parent = "pnPesquisa", .Bounds = {8, 22, 60, 24}, .Enabled = false},
-    {.Name = "lblArea", .Parent = "pnPesquisa", .Bounds = {76, 4, 70, 17}},
+    {.Name = "lblPesq_Area", .Parent = "pnPesquisa", .Bounds = {76, 4, 70, 17}},
     {.Name = "edArea", .Parent = "pnPesquisa", .Bounds = {76, 22, 70, 24}, .Enabled = false},
-    {.Name = "lblMicroArea", .Parent = "pnPesquisa", .Bounds = {154, 4, 80, 17}},
+    {.Name = "lblPesq_MicroArea", .Parent = "pnPesquisa", .Bounds = {154, 4, 80, 17}},
     {.Name = "edMicroArea", .Parent = "pnPesquisa", .Bounds = {154, 22, 70, 24}, .Tag = 3},
-    {.Name = "lblFamilia", .Parent = "pnPesquisa", .Bounds = {232, 4, 70, 17}},
+    {.Name = "lblPesq_Familia", .Parent = "pnPesquisa", .Bounds = {232, 4, 70, 17}},
     {.Name = "edFamilia", .Parent = "pnPesquisa", .Bounds = {232, 22, 70, 24}, .Tag = 3},
-    {.Name = "lblEndereco", .Parent = "pnPesquisa", .Bounds = {310, 4, 200, 17}},
+    {.Name = "lblPesq_Endereco", .Parent = "pnPesquisa", .Bounds = {310, 4, 200, 17}},
     {.Name = "edEndereco", .Parent = "pnPesquisa", .Bounds = {310, 22, 380, 24}, .Tag = 3},
     {.Name = "btnPesquisa", .Parent = "pnPesquisa", .Bounds = {700, 20, 100, 28}, .ScreenMask = "Aguarde..."},
     {.Name = "dbgLista", .Parent = "tsVisualizar", .Align = alClient},
@@ -434,10 +434,10 @@ void TfrmDomicilio::CriaEscalas() {
     const int linha = static_cast<int>(i) % 6;
     TLabel& l = Create<TLabel>("lbl" + campo, std::string(kRotulosContagens[i]));
     l.SetParent(&gbQuantitativo);
-    l.SetBounds(10 + coluna * 275, 26 + linha * 44, 190, 17);
+    l.SetBounds(10 + coluna * 260, 26 + linha * 44, 180, 17);
     TDBEdit& e = Create<TDBEdit>("dbs" + campo);
     e.SetParent(&gbQuantitativo);
-    e.SetBounds(200 + coluna * 275, 22 + linha * 44, 60, 24);
+    e.SetBounds(190 + coluna * 260, 22 + linha * 44, 60, 24);
     e.SetDataSource(&dsFamilia);
     e.SetDataField(campo);
     dbsContagens[i] = &e;
@@ -1234,6 +1234,8 @@ void TfrmDomicilio::btnImprimirClick() {
     }
     if (!CarregaLayoutPadrao(repProntuario, "PRONT_FAMILIA")) repProntuario.CarregaTemplateOriginal();
     ImprimeRelatorio("domicilio", repProntuario);
+  } catch (const EAbort&) {
+    throw;
   } catch (const std::exception& e) {
     LogServidor(std::string("Famílias, imprimir: ") + e.what());
     Mensagem("Não há nada para imprimir!", 0);

@@ -184,15 +184,15 @@ class TfrmDomicilio final : public TForm {
 
   // The list.
   TPanel pnPesquisa{this, "pnPesquisa"};
-  TLabel lblSegmento{this, "lblSegmento", "Segmento"};
+  TLabel lblPesq_Segmento{this, "lblPesq_Segmento", "Segmento"};
   TEdit edSegmento{this, "edSegmento"};
-  TLabel lblArea{this, "lblArea", "Área"};
+  TLabel lblPesq_Area{this, "lblPesq_Area", "Área"};
   TEdit edArea{this, "edArea"};
-  TLabel lblMicroArea{this, "lblMicroArea", "Microárea"};
+  TLabel lblPesq_MicroArea{this, "lblPesq_MicroArea", "Microárea"};
   TEdit edMicroArea{this, "edMicroArea"};
-  TLabel lblFamilia{this, "lblFamilia", "Família"};
+  TLabel lblPesq_Familia{this, "lblPesq_Familia", "Família"};
   TEdit edFamilia{this, "edFamilia"};
-  TLabel lblEndereco{this, "lblEndereco", "Endereço/Logradouro"};
+  TLabel lblPesq_Endereco{this, "lblPesq_Endereco", "Endereço/Logradouro"};
   TEdit edEndereco{this, "edEndereco"};
   TButton btnPesquisa{this, "btnPesquisa", "Pesquisa"};
   TDBGrid dbgLista{this, "dbgLista"};

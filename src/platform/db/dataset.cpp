@@ -562,7 +562,7 @@ void TDataSet::CheckRequiredAndConstraints() {
       }
       if (!c.second->IsTrue(&edit_, &v))
         throw EDatabaseError(f->Props.ConstraintErrorMessage.empty() ? "Record or field constraint failed."
-                                                                     : f->Props.ConstraintErrorMessage);
+                                                                     : f->Props.ConstraintErrorMessage.str());
     }
   }
 }

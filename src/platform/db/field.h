@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "platform/core/event.h"
+#include "platform/core/shared_text.h"
 #include "platform/core/variant.h"
 
 namespace vel {
@@ -54,15 +55,16 @@ using enum TAlignment;
 
 // Display and rule properties: set on field objects by table classes, carried in
 // data packets so that copies open with the same labels, masks and constraints.
+// The texts are kept once per process (TSharedText): they read as strings.
 struct TFieldProps {
-  std::string DisplayLabel;  // empty: the field name
-  std::string EditMask;
-  std::string DisplayFormat;
-  std::string EditFormat;
-  std::string CustomConstraint;  // e.g. "VALUE IS NOT NULL"
-  std::string ConstraintErrorMessage;
-  std::string DefaultExpression;  // e.g. "0", "'S'"
-  std::string Origin;             // "RELATION.COLUMN" as the database reports it
+  TSharedText DisplayLabel;  // empty: the field name
+  TSharedText EditMask;
+  TSharedText DisplayFormat;
+  TSharedText EditFormat;
+  TSharedText CustomConstraint;  // e.g. "VALUE IS NOT NULL"
+  TSharedText ConstraintErrorMessage;
+  TSharedText DefaultExpression;  // e.g. "0", "'S'"
+  TSharedText Origin;             // "RELATION.COLUMN" as the database reports it
   int DisplayWidth = 0;
   TAlignment Alignment = taLeftJustify;
   TProviderFlags ProviderFlags = pfInUpdate | pfInWhere;
@@ -119,7 +121,7 @@ class TField {
   void SetProviderFlags(TProviderFlags f) { Props.ProviderFlags = f; }
 
   // Aggregate fields.
-  std::string Expression;
+  TSharedText Expression;
   bool Active = false;
 
   // Events.

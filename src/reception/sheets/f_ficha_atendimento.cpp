@@ -1079,8 +1079,8 @@ void TfrmFicha_Atendimento::btnIncluirClick() {
     pnNavegar.SetVisible(false);
     imgInfo.SetVisible(false);
     pnSegundo.SetVisible(false);
-    if (Tag != 4) AjustaGestante(false);
-    else AjustaGestante(true);
+    // The question keeps what the caller gave (the triage's answer in mode 4).
+    AjustaGestante(false);
     AjustaCompartilhado();
     lblAlerta.SetVisible(false);
     dbeCD_TIPOFICHA.SetFocus();
@@ -1764,7 +1764,7 @@ void TfrmFicha_Atendimento::btnDuplicarClick() {
     copia("CD_CONVENIO", "CD_CONVENIO");
     copia("CD_MEDICO_COMP", "CD_MEDICO_COMP");
     copia("FLG_COMPARTILHADO", "FLG_COMPARTILHADO");
-    AjustaGestante(true);
+    AjustaGestante(false);
     imgInfo.SetVisible(false);
     pnNavegar.SetVisible(false);
     ModoEdicao(*this);

@@ -6,6 +6,7 @@
 
 #include "frame/sessao_main.h"
 #include "frame/u_registro_telas.h"
+#include "patients/u_telas_pacientes.h"
 #include "patients/history/f_paciente_historico_agendamento.h"
 #include "patients/history/f_paciente_historico_produtos.h"
 #include "platform/core/clock.h"
@@ -102,5 +103,5 @@ TEST(HistoricoPaciente, MedicationsOfTheDemoAndThePatientCodeChecks) {
   c->Post("edPaciente", "exit", Json::object());
   EXPECT_EQ(c->MessageText(), "Paciente não encontrado!");
   test::FechaMensagens(*c);
-  RegistraTela("frmPesq_Paciente", {});
+  RegistraTelasPacientes();  // the patient search as the program registers it
 }

@@ -6,6 +6,7 @@
 
 #include "frame/f_main.h"
 #include "frame/u_registro_telas.h"
+#include "patients/u_telas_pacientes.h"
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -77,6 +78,9 @@ TEST(DomicilioTela, SearchHeldToTheUnitsAreaAndKeyFieldsPadded) {
   EXPECT_EQ(c.Text("dbcTP_ESCOAMENTO"), "Fossa séptica");
   EXPECT_EQ(c.Text("dbcST_MORADIA"), "Alugado");
   EXPECT_EQ(c.Text("lblRisco"), "R03");
+  c.Click("btnImprimir");
+  ASSERT_EQ(c.TopForm(), "frmImpressao") << testing::PrintToString(c.Messages());
+  c.Click("btnSair");
 }
 
 TEST(DomicilioTela, KeptRemovedAndResponsibleMembersAreSavedWithTheHousehold) {
@@ -110,6 +114,9 @@ TEST(DomicilioTela, KeptRemovedAndResponsibleMembersAreSavedWithTheHousehold) {
   EXPECT_EQ(s.Um("SELECT COUNT(*) FROM CADSOCIAL WHERE FAMILIA = '0052' AND FONE = '(38)99999-0000'"), "5");
   EXPECT_EQ(s.Um("SELECT CD_RESPONSAVEL FROM DOMICILIO WHERE MICROAREA = '03' AND FAMILIA = '0052'"), "90");
   EXPECT_EQ(c.RowCount("dbgMembros"), 5);
+  c.Click("btnImprimir");
+  ASSERT_EQ(c.TopForm(), "frmImpressao") << testing::PrintToString(c.Messages());
+  c.Click("btnSair");
 }
 
 TEST(DomicilioTela, AFaultAtTheThirdMemberLeavesHouseholdAndMembersAsTheyWere) {
@@ -175,7 +182,7 @@ TEST(DomicilioTela, ANewHouseholdIsCheckedInOrderAndGetsItsResponsible) {
             "0053");
   EXPECT_EQ(c.Text("edFamilia"), "0060");
   EXPECT_EQ(c.RowCount("dbgLista"), 1);
-  RegistraTela("frmPesq_Paciente", {});
+  RegistraTelasPacientes();  // the patient search as the program registers it
 }
 
 TEST(DomicilioTela, DeletingRewritesTheMembersAddressesWithTheHousehold) {

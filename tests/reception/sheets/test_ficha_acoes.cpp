@@ -221,3 +221,72 @@ TEST(FichaAcoes, LabelsOnePerExistingSheetOfTheRange) {
   c.Run([] { AbreTela({"Rel_Atend_Etiqueta", "frmRel_Etiqueta_Ficha", 0}); });
   EXPECT_TRUE(c.Checked("chDireto"));
 }
+
+TEST(FichaAcoes, AbsenceListAndPatientHistoryPrintWithTheirBuiltInLayouts) {
+  SessaoFichas s({"INSERT INTO PERMISSAO (CODIGO, OPCAO, MODULO, INC, ALT, EXC) "
+                  "SELECT 2, 'Ate_Faltas', 'VEL', 'S', 'S', 'S' FROM RDB$DATABASE WHERE NOT EXISTS "
+                  "(SELECT 1 FROM PERMISSAO WHERE CODIGO = 2 AND OPCAO = 'Ate_Faltas')"});
+  TestClient& c = *s.c;
+  auto pdf = [&] {
+    std::string arquivo;
+    c.Run([&] {
+      for (TComponent* x : Session::Current().Root().Components())
+        if (auto* f = dynamic_cast<TfrmImpressao*>(x); f && f->Visible()) arquivo = f->Arquivo;
+    });
+    return arquivo.empty() ? std::string() : Comando("pdftotext -layout '" + arquivo + "' - 2>/dev/null");
+  };
+  s.AbreTela("Ate_Faltas");
+  ASSERT_EQ(c.RowCount("dbgLista"), 1);  // sheet 5 of the 11th
+  c.Click("btnImprimir");
+  ASSERT_EQ(c.TopForm(), "frmImpressao");
+  std::string texto = pdf();
+  EXPECT_NE(texto.find("Pacientes Faltosos"), std::string::npos) << texto;
+  EXPECT_NE(texto.find("PACIENTE NÃO COMPARECEU"), std::string::npos) << texto;
+  c.Click("frmImpressao.btnSair");
+  c.CloseForm("frmFalta_Ficha");
+  // The attendances of patient 1 across the municipality.
+  c.Run([] {
+    TPedidoTela p{"", "frmFichas_Paciente", 0};
+    AbreTela(p.Com("NMATRICULA", Variant(1)));
+  });
+  ASSERT_EQ(c.TopForm(), "frmFichas_Paciente");
+  ASSERT_GE(c.RowCount("dbgFichas"), 2);
+  c.Click("frmFichas_Paciente.btnImprimir");
+  ASSERT_EQ(c.TopForm(), "frmImpressao");
+  texto = pdf();
+  EXPECT_NE(texto.find("Histórico de Atendimentos por paciente"), std::string::npos) << texto;
+  EXPECT_NE(texto.find("JOÃO BATISTA DOS SANTOS"), std::string::npos) << texto;
+  c.Click("frmImpressao.btnSair");
+  // A patient number that is not one.
+  c.Type("frmFichas_Paciente.edPaciente", "99999");
+  s.Sai("frmFichas_Paciente.edPaciente");
+  EXPECT_EQ(s.Msg(), "Número de matrícula inválido!");
+}
+
+TEST(FichaAcoes, AStoredLabelLayoutSeesEachSheetsCompanions) {
+  SessaoFichas s;
+  TestClient& c = *s.c;
+  test::Executa(s.m.dbs.main,
+                "INSERT INTO RELATORIO (NOME, DESCRICAO, ORIGEM, FLG_PADRAO, LAYOUT) VALUES ('ETIQUETA ACOMP', "
+                "'Etiqueta Ficha', 'FICETQ', 'S', '" R"({"format": "velantrio-report", "version": 1, "name": "repEtiqueta", "title": "Etiqueta",
+  "page": {"paper": "Custom", "width": 100, "height": 50, "margins": 3}, "pipeline": "ppRel",
+  "bands": {"detail": {"height": 44, "items": [
+    {"type": "text", "field": "NFICHA", "x": 0, "y": 0, "width": 20, "height": 5},
+    {"type": "text", "pipeline": "Acomp", "field": "NM_ACOMPANHANTE", "x": 0, "y": 8, "width": 90, "height": 5}]}}})"
+                "')");
+  c.Run([] { AbreTela({"Rel_Atend_Etiqueta", "frmRel_Etiqueta_Ficha", 0}); });
+  c.Type("edFichaDe", "3");
+  c.Type("edFichaAte", "4");
+  c.Click("btnImprimir");
+  ASSERT_EQ(c.TopForm(), "frmImpressao");
+  std::string arquivo;
+  c.Run([&] {
+    for (TComponent* x : Session::Current().Root().Components())
+      if (auto* f = dynamic_cast<TfrmImpressao*>(x); f && f->Visible()) arquivo = f->Arquivo;
+  });
+  const std::string primeira = Comando("pdftotext -f 1 -l 1 '" + arquivo + "' - 2>/dev/null");
+  const std::string segunda = Comando("pdftotext -f 2 -l 2 '" + arquivo + "' - 2>/dev/null");
+  EXPECT_NE(primeira.find("JULIANA PEREIRA DOS SANTOS"), std::string::npos) << primeira;
+  EXPECT_EQ(segunda.find("JULIANA"), std::string::npos) << segunda;
+  EXPECT_NE(segunda.find("4"), std::string::npos) << segunda;
+}

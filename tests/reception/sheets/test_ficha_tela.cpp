@@ -406,3 +406,33 @@ TEST(FichaTela, CompanionsOfANewSheetSaveItFirstAndKeepItInEdit) {
   c.Run([] { EXPECT_EQ(dmVel().cdsFicAco.Active(), true); });
   RegistraTela("frmFicha_Acompanhante", {});
 }
+
+TEST(FichaTela, DuplicateAndAClosedCompetenceOpenedForReading) {
+  SessaoFichas s({"UPDATE PERMISSAO SET INC = 'S', ALT = 'S' WHERE CODIGO = 2 AND OPCAO = 'Ate_Ficha_Atendimento'",
+                  "INSERT INTO CBPA (ANO, MES, DT_INI, DT_FIM) VALUES (2025, 3, '2025-03-01', '2025-03-31')",
+                  "INSERT INTO FATURA_BPA_TU (ANO, MES, CD_UNIDADE) VALUES (2025, 3, 2)"});
+  TestClient& c = *s.c;
+  c.Run([] { dmVel().vBloquearCompFechada = true; });
+  s.AbreTela();
+  // Sheet 4 of the 11th lies in the closed March: shown, not saved.
+  s.Lista(4);
+  c.Click("btnAlterar");
+  EXPECT_EQ(s.Msg(),
+            "A competência a qual a data deste lançamento pertence já foi fechada anteriormente.\nEsse atendimento não "
+            "poderá ser alterado!");
+  EXPECT_EQ(c.Text("dbeNFICHA"), "4");
+  EXPECT_FALSE(c.Enabled("btnSalvar"));
+  c.Click("btnCancelar");
+  // Duplicating takes the listed fields only; the copy is a new sheet of today's database date.
+  c.Run([] { dmVel().vBloquearCompFechada = false; });
+  c.Click("btnDuplicar");
+  EXPECT_EQ(c.Text("dbeNFICHA"), "0");
+  EXPECT_EQ(c.Text("dbeNMATRICULA"), "6");
+  EXPECT_EQ(c.Text("dbeCD_ESPEC"), "001");
+  EXPECT_FALSE(c.Visible("imgInfo"));
+  c.Click("btnSalvar");
+  s.Msg();
+  EXPECT_EQ(Um(s.m.dbs.main, "SELECT TRIM(NMATRICULA || ' ' || COALESCE(AGENDA, 0) || ' ' || COALESCE(FLG_TRIAGEM, '-') || ' ' || "
+                             "IIF(DATA = CURRENT_DATE, 'hoje', 'outro')) FROM FICHAATENDIMENTO WHERE CD_UNIDADE = 2 AND NFICHA = 9"),
+            "6 0 N hoje");
+}

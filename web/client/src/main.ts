@@ -20,7 +20,7 @@ import { Comp, Host } from './comp';
 import { Connection } from './connection';
 import { gridRows } from './grid';
 import { layoutForm } from './layout';
-import { widgets } from './widgets';
+import { updateDrag, widgets } from './widgets';
 
 const root = document.getElementById('vel-root')!;
 const comps = new Map<number, Comp>();
@@ -165,6 +165,7 @@ function applyCommon(c: Comp) {
 function update(c: Comp) {
   widgets[c.type]?.update(c, host);
   applyCommon(c);
+  updateDrag(c, host);
   if (c.type === 'form') {
     if (c.props.modal && c.props.vis !== false) {
       if (!c.state.curtain) {

@@ -750,3 +750,39 @@ function moveFocus(root: HTMLElement, from: HTMLElement, dir: number) {
   const input = (next as any).inputElement as HTMLInputElement | undefined;
   if (input && typeof input.select === 'function') input.select();
 }
+
+// Controls the server lets the mouse move (the layout designer's canvas): while
+// `drag` is set, a press anywhere on the control picks it up, it follows the
+// mouse inside its container, and the drop sends its new place ('moved' x, y).
+export function updateDrag(c: Comp, h: Host) {
+  const on = !!c.props.drag;
+  c.el.classList.toggle('vel-drag', on);
+  if (!on || c.state.dragHooked) return;
+  c.state.dragHooked = true;
+  // Pointer events: a field's own pointer handling may cancel the mouse events.
+  c.el.addEventListener('pointerdown', (e: PointerEvent) => {
+    if (!c.props.drag || e.button !== 0) return;
+    e.preventDefault();
+    e.stopPropagation();
+    const sx = e.clientX, sy = e.clientY;
+    const x0 = c.props.x ?? 0, y0 = c.props.y ?? 0;
+    let x = x0, y = y0;
+    const move = (m: PointerEvent) => {
+      x = Math.max(0, Math.round(x0 + m.clientX - sx));
+      y = Math.max(0, Math.round(y0 + m.clientY - sy));
+      c.el.style.left = `${x}px`;
+      c.el.style.top = `${y}px`;
+    };
+    const up = () => {
+      removeEventListener('pointermove', move, true);
+      removeEventListener('pointerup', up, true);
+      if (x === x0 && y === y0) return;
+      // Kept here too, so a layout before the server's answer leaves it where dropped.
+      c.props.x = x;
+      c.props.y = y;
+      h.send(c, 'moved', { x, y });
+    };
+    addEventListener('pointermove', move, true);
+    addEventListener('pointerup', up, true);
+  }, true);
+}
