@@ -6,6 +6,7 @@
 #include "data/u_mensagens.h"
 #include "data/utf8.h"
 #include "frame/u_dm.h"
+#include "frame/u_mm.h"
 #include "model/u_classe_campo_customizado.h"
 #include "model/u_classe_desenho_campo_customizado.h"
 #include "platform/ui/layout.h"
@@ -190,7 +191,20 @@ std::vector<TControleDesenho> TfrmCustomizar::Controles() const {
 
 // The whole canvas in one save: rows of the controls on it are written, the
 // screen's other rows deleted; a failure leaves every stored row as it was.
+bool TfrmCustomizar::PodeCustomizar() const {
+  const std::string usuario = Trim(uMM().US_CODIGO);
+  if (Trim(vQuestionario).empty()) return usuario == "0";
+  int64_t codigo = 0;
+  TryStrToInt64(usuario, codigo);
+  return dm().VerificaPermissaoBotao("Cad_Questionarios", static_cast<int>(codigo), "ALT");
+}
+
 void TfrmCustomizar::SalvaDesenho() {
+  // Checked again here: the screen may have been opened by any caller.
+  if (!PodeCustomizar()) {
+    Mensagem("Você não tem permissão para customizar esta tela.", 0);
+    return;
+  }
   Tdm& d = dm();
   TClientDataSet& des = d.cdsDesenho;
   const bool quest = !Trim(vQuestionario).empty();

@@ -2,6 +2,7 @@
 
 #include "frame/u_registro_telas.h"
 #include "platform/ui/form_registry.h"
+#include "data/u_mensagens.h"
 #include "frame/u_dm.h"
 #include "frame/u_dm_velantrio.h"
 #include "model/u_classe_cidficha.h"
@@ -25,6 +26,11 @@ void RegistraTelasCampos() {
     const Variant origem = p.Valor("ORIGEM"), questionario = p.Valor("QUESTIONARIO");
     f.vOrigem = origem.IsNull() ? std::string("FICHAATENDIMENTO") : origem.AsString();
     f.vQuestionario = questionario.IsNull() ? std::string() : questionario.AsString();
+    if (!f.PodeCustomizar()) {
+      Mensagem("Você não tem permissão para customizar esta tela.", 0);
+      f.Close();
+      return;
+    }
     MostraTela(f, p);
   });
   RegisterForm("frmCampo_Customizado", []() -> TForm& { return frmCampo_Customizado(); });
