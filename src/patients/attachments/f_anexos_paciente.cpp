@@ -252,8 +252,7 @@ void TfrmAnexos_Paciente::MostraArquivo() {
   }
   try {
     Session& s = Session::Current();
-    const std::string nome = "Anexo-" + Texto(d.cdsAnexo, "ID_ANEXO") + "-" + std::to_string(++publicados_) +
-                             (pdf ? ".pdf" : ".jpg");
+    const std::string nome = NomeAnexoSessao(pdf ? ".pdf" : ".jpg");
     std::ofstream(std::filesystem::path(s.CacheFolder()) / nome, std::ios::binary) << bytes;
     if (pdf) {
       fmeAnexo.SetVisible(true);
@@ -276,23 +275,9 @@ void TfrmAnexos_Paciente::ArquivoCarregado(const std::string& Nome, const std::s
   if (!EmEdicao(doc)) return;
   pgcArquivo.SetActivePage(&tsImagem);
   _ArquivoUpload.clear();
-  const std::string bytes = LeArquivo(Caminho);
-  const TTipoArquivoAnexo tipo = ClassificaAnexo(Nome, bytes);
-  if (tipo != TTipoArquivoAnexo::Imagem && tipo != TTipoArquivoAnexo::Pdf) {
-    std::error_code ec;
-    std::filesystem::remove(Caminho, ec);  // a refused file does not stay in the session's folder
-    Mensagem(MensagemAnexoRecusado(tipo), 1);
-    return;
-  }
+  const TTipoArquivoAnexo tipo = CarregaArquivoAnexo(doc, arq, Nome, Caminho);
+  if (tipo != TTipoArquivoAnexo::Imagem && tipo != TTipoArquivoAnexo::Pdf) return;
   _ArquivoUpload = Caminho;
-  if (!arq.IsEmpty()) arq.Edit();
-  else {
-    arq.Append();
-    arq.FieldByName("ID_ANEXO").SetValue(doc.FieldByName("ID_ANEXO").Value());
-  }
-  doc.FieldByName("FLAG_DIGITAL").SetAsString(FlagDigital(tipo));
-  arq.FieldByName("ANEXO").SetAsString(bytes);
-  arq.Post();
   MostraArquivo();
 }
 

@@ -87,7 +87,6 @@ class TfrmAnexos_Paciente final : public TForm {
   void MostraArquivo();
   void Estado(bool edicao);
   std::string _ArquivoUpload;
-  int publicados_ = 0;
 };
 
 TfrmAnexos_Paciente& frmAnexos_Paciente();

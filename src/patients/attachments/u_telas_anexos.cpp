@@ -1,8 +1,10 @@
 #include "patients/attachments/u_telas_anexos.h"
 
 #include "frame/u_registro_telas.h"
+#include "patients/attachments/f_anexar_documento.h"
 #include "patients/attachments/f_anexos_paciente.h"
 #include "patients/attachments/f_tipo_anexo.h"
+#include "patients/attachments/f_webcam.h"
 #include "platform/ui/form_registry.h"
 
 namespace vel {
@@ -21,6 +23,22 @@ void RegistraTelasAnexos() {
     }
     MostraTela(f, p);
   });
+  // The caller prepares the session's cdsAnexo and cdsImagem; In: PDF (not empty: the
+  // stored file is a PDF), CENTRALIZAR and AJUSTAR (the check boxes, "S" ticked).
+  RegisterForm("frmAnexar_Documento", []() -> TForm& { return frmAnexar_Documento(); });
+  RegistraTela("frmAnexar_Documento", [](TPedidoTela& p) {
+    TfrmAnexar_Documento& f = frmAnexar_Documento();
+    const Variant pdf = p.Valor("PDF");
+    f.PDF = pdf.IsNull() ? std::string() : pdf.AsString();
+    for (auto [caixa, nome] : {std::pair{&f.dbxCENTRALIZAR, "CENTRALIZAR"}, {&f.dbxAJUSTAR, "AJUSTAR"}}) {
+      const Variant v = p.Valor(nome);
+      caixa->SetChecked(!v.IsNull() && v.AsString() == "S");
+    }
+    MostraTela(f, p);
+  });
+  // Out: the modal result (1: "webcam.jpg" of the session's cache folder holds a new picture).
+  RegisterForm("frmWebCam", []() -> TForm& { return frmWebCam(); });
+  RegistraTela("frmWebCam", [](TPedidoTela& p) { MostraTela(frmWebCam(), p); });
 }
 
 }  // namespace vel

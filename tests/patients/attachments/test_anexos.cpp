@@ -7,6 +7,11 @@
 
 #include "frame/sessao_main.h"
 #include "frame/u_registro_telas.h"
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "frame/u_dm.h"
 #include "patients/attachments/u_arquivo_anexo.h"
 
 using namespace vel;
@@ -142,4 +147,80 @@ TEST(AnexosPaciente, TheTypeRegisterAddsATypeTheComboOffers) {
   EXPECT_EQ(s.Main("SELECT COUNT(*) FROM TIPO_ANEXO WHERE DE_TIPO_ANEXO = 'LAUDO MÉDICO' AND ID_TIPO_ANEXO > 0"), "1");
   c.Choose("dblID_TIPO_ANEXO", "LAUDO MÉDICO");
   EXPECT_EQ(c.Text("dblID_TIPO_ANEXO"), "LAUDO MÉDICO");
+}
+
+namespace {
+
+// A small real JPEG (1 x 1 pixel), as a camera's canvas sends it.
+const std::string kJpegBase64 =
+    "/9j/4AAQSkZJRgABAQEASABIAAD/2wBDAP//////////////////////////////////////////////////////////////////////////////////////"
+    "wgALCAABAAEBAREA/8QAFBABAAAAAAAAAAAAAAAAAAAAAP/aAAgBAQABPxA=";
+
+}  // namespace
+
+TEST(ArquivoAnexo, TheCameraPictureIsKeptOnlyWhenItIsAJpegWithinTheLimit) {
+  const std::filesystem::path pasta = std::filesystem::temp_directory_path() / ("webcam_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(pasta);
+  EXPECT_TRUE(GravaWebCam(kJpegBase64, pasta.string()));
+  const std::string gravado = LeArquivo((pasta / "webcam.jpg").string());
+  EXPECT_EQ(gravado.substr(0, 3), "\xFF\xD8\xFF");
+  EXPECT_EQ(ClassificaAnexo("webcam.jpg", gravado), TTipoArquivoAnexo::Imagem);
+  // Not Base64, not a JPEG, too large: refused, the last picture stays.
+  EXPECT_FALSE(GravaWebCam("não é base64!", pasta.string()));
+  EXPECT_FALSE(GravaWebCam("JVBERi0xLjQK", pasta.string()));  // "%PDF-1.4"
+  EXPECT_FALSE(GravaWebCam(std::string(kMaxWebCam / 3 * 4 + 8, 'A'), pasta.string()));
+  EXPECT_EQ(LeArquivo((pasta / "webcam.jpg").string()), gravado);
+  std::filesystem::remove_all(pasta);
+}
+
+TEST(AnexarDocumento, TheCameraFillsTheFileAndADocumentWithoutFileIsNotKept) {
+  SessaoAnexos s;
+  TestClient& c = *s.c;
+  // A new document of patient 1, prepared as the consultation screens do.
+  auto prepara = [&] {
+    c.Run([] {
+      Tdm& d = dm();
+      for (auto [cds, sql] : {std::pair{&d.cdsAnexo, "SELECT DA.*, T.DE_TIPO_ANEXO, DA.OBSERVACAO AS OBS FROM DOCUMENTO_ANEXO DA "
+                                                      "LEFT JOIN TIPO_ANEXO T ON T.ID_TIPO_ANEXO = DA.ID_TIPO_ANEXO WHERE DA.ID_ANEXO IS NULL"},
+                              {&d.cdsImagem, "SELECT * FROM ANEXOS WHERE ID_ANEXO IS NULL"}}) {
+        cds->Close();
+        cds->SetCommandText(sql);
+        cds->Open();
+      }
+      d.cdsAnexo.Append();
+      d.cdsAnexo.FieldByName("NMATRICULA").SetAsInteger(1);
+      AbreTela(TPedidoTela{"", "frmAnexar_Documento", 0}.Com("AJUSTAR", Variant("S")));
+    });
+    ASSERT_EQ(c.TopForm(), "frmAnexar_Documento");
+  };
+  const std::string antes = s.Main("SELECT COUNT(*) FROM DOCUMENTO_ANEXO");
+  prepara();
+  EXPECT_EQ(c.Text("frmAnexar_Documento"), ".: Anexando documentos");
+  c.Choose("dblID_TIPO_ANEXO", "CPF");
+  c.Click("btnSalvar");  // no file: nothing is stored, the dialog closes
+  EXPECT_NE(c.TopForm(), "frmAnexar_Documento") << testing::PrintToString(c.Messages());
+  EXPECT_EQ(s.Main("SELECT COUNT(*) FROM DOCUMENTO_ANEXO"), antes);
+
+  prepara();
+  c.Choose("dblID_TIPO_ANEXO", "CPF");
+  c.Type("dbeOBSERVACAO", "FOTO DO CPF");
+  c.Click("btnWebCam");
+  ASSERT_EQ(c.TopForm(), "frmWebCam");
+  EXPECT_EQ(c.Text("frmWebCam"), " Capturar imagem usando WebCam");
+  c.Post("recWebCam", "ajax", {{"name", "saveimg"}, {"params", {{"img", kJpegBase64}}}});
+  ASSERT_EQ(c.TopForm(), "frmAnexar_Documento");
+  c.Click("btnSalvar");
+  EXPECT_NE(c.TopForm(), "frmAnexar_Documento") << testing::PrintToString(c.Messages());
+  const std::string id = s.Main("SELECT ID_ANEXO FROM DOCUMENTO_ANEXO WHERE OBSERVACAO = 'FOTO DO CPF'");
+  ASSERT_NE(id, "<nada>");
+  EXPECT_EQ(s.Main("SELECT FLAG_DIGITAL FROM DOCUMENTO_ANEXO WHERE ID_ANEXO = " + id), "I");
+  EXPECT_EQ(s.Fotos("SELECT AJUSTAR || CENTRALIZAR FROM ANEXOS WHERE ID_ANEXO = " + id), "SN");
+
+  // The camera given up: nothing changes.
+  prepara();
+  c.Click("btnWebCam");
+  c.Post("recWebCam", "ajax", {{"name", "CloseApp"}, {"params", Json::object()}});
+  EXPECT_EQ(c.TopForm(), "frmAnexar_Documento");
+  c.Click("btnCancelar");
+  EXPECT_EQ(s.Main("SELECT COUNT(*) FROM DOCUMENTO_ANEXO"), std::to_string(std::stoi(antes) + 1));
 }
