@@ -519,6 +519,7 @@ TfrmPaciente::TfrmPaciente(TComponent* owner) : TForm(owner, "frmPaciente") {
   Find<TControl>("dbeCPF")->OnExit = [this](TComponent&) { dbeCPFExit(false); };
   Find<TControl>("dbeCPF_")->OnExit = [this](TComponent&) { dbeCPFExit(true); };
   Find<TControl>("dbeNCARTAO")->OnExit = [this](TComponent&) { dbeNCARTAOExit(); };
+  LigaRegras();
 
   btnIncluir.OnClick = [this](TComponent&) { btnIncluirClick(); };
   btnAlterar.OnClick = [this](TComponent&) { btnAlterarClick(); };
@@ -774,6 +775,7 @@ void TfrmPaciente::Busca(const std::string& campo) {
     if (r.ModalResult == 1 && !r.Valor("CD_LOGRADOURO").IsNull()) {
       if (!Editando(p)) p.Edit();
       p.FieldByName("CD_LOGRADOURO").SetValue(r.Valor("CD_LOGRADOURO"));
+      dbeCD_LOGRADOUROExit();
     }
   }
 }
@@ -1231,6 +1233,8 @@ void TfrmPaciente::btnIncluirClick() {
       poe("NUMERO", Paci_Numero);
     }
     ModoEdicao(*this);
+    AjustaSituacao(true);
+    AjustaNacionalidade();
     dbcCD_PLANO.SetVisible(false);
     lblPlano.SetVisible(false);
     pnNavegar.SetVisible(false);
@@ -1308,6 +1312,9 @@ void TfrmPaciente::btnAlterarClick() {
       } catch (const std::exception&) {
       }
     }
+    // Recording a death puts the columns in step with it.
+    AjustaSituacao(Tag == 6);
+    AjustaNacionalidade();
     pnNavegar.SetVisible(false);
     pgcPrincipal.SetActivePage(&tsCadastro);
     pgcCadastro.SetActivePage(&tsDadosPessoais);

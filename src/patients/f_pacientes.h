@@ -150,6 +150,21 @@ class TfrmPaciente : public TForm {
   void dbeNCARTAOExit();
   // Asks and shows the found patients; `salta`: a registered patient ends the
   // include or edit and the screen shows that patient.
+  // The entry rules (f_pacientes_regras.cpp).
+  void LigaRegras();
+  void Habilita(const char* controle, bool sim);
+  void AjustaSituacao(bool aplica);
+  void AjustaNacionalidade();
+  void dbdDTOBITOExit();
+  void TelefoneExit(const char* campo);
+  void dbePISExit();
+  void dbeCD_LOGRADOUROExit();
+  void dbeNUMEROExit();
+  void PosicaoExit(const char* campo, int digitos);
+  void dbeNCERTIDAOExit();
+  void GeraProntuarioFisico();
+  void GeraMatricula();
+  int vNumInicial = 0, vNumFinal = 99999;  // the number range of the street last entered
   void ProcuraDuplicados(const std::string& sql, const std::vector<std::pair<std::string, Variant>>& params,
                          const char* pergunta, const char* titulo, bool salta);
   void FocaCampo(TTabSheet& aba, const std::string& campo);

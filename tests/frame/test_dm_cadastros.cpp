@@ -135,7 +135,8 @@ TEST(DmCadastros, APatientSaveThatFailsOnEitherDatabaseLeavesBothAsTheyWere) {
 TEST(DmCadastros, PatientCodeSeriesHistoryHouseholdAndFloatingPatients) {
   Sessao s;
   test::Mensagens msgs;
-  test::Executa(s.m.dbs.main, "INSERT INTO PK (TABELA, ID) VALUES ('CADSOCIAL2', 41)");
+  // The demo's floating patients hold the counter already.
+  test::Executa(s.m.dbs.main, "UPDATE OR INSERT INTO PK (TABELA, ID) VALUES ('CADSOCIAL2', 41) MATCHING (TABELA)");
   std::string linhaUnificou;
   s.Run([&] {
     Tdm& d = dm();
