@@ -250,7 +250,8 @@ TEST(DmCadastros, TwoNewAttachmentsInOneSaveKeepTheirOwnImages) {
     EXPECT_EQ(Um(s.m.dbs.fotos, "SELECT CAST(ANEXO AS VARCHAR(30)) FROM ANEXOS WHERE ID_ANEXO = " + id),
               std::string("arquivo ") + texto);
   }
-  EXPECT_EQ(Um(s.m.dbs.fotos, "SELECT COUNT(*) FROM ANEXOS"), "2");
+  // Two files beside the demo's, which are numbered below the counter's start.
+  EXPECT_EQ(Um(s.m.dbs.fotos, "SELECT COUNT(*) FROM ANEXOS WHERE ID_ANEXO > 1700"), "2");
 }
 
 TEST(DmCadastros, NewUserWithPermissionsAndUnitsOfTheSameSave) {
