@@ -210,6 +210,11 @@ TEST(AnexarDocumento, TheCameraFillsTheFileAndADocumentWithoutFileIsNotKept) {
   EXPECT_EQ(c.Text("frmWebCam"), " Capturar imagem usando WebCam");
   c.Post("recWebCam", "ajax", {{"name", "saveimg"}, {"params", {{"img", kJpegBase64}}}});
   ASSERT_EQ(c.TopForm(), "frmAnexar_Documento");
+  EXPECT_TRUE(c.Enabled("btnImprimir"));
+  c.Click("btnImprimir");  // the captured picture in the viewer
+  ASSERT_EQ(c.TopForm(), "frmImpressao") << testing::PrintToString(c.Messages());
+  c.Click("btnSair");
+  ASSERT_EQ(c.TopForm(), "frmAnexar_Documento");
   c.Click("btnSalvar");
   EXPECT_NE(c.TopForm(), "frmAnexar_Documento") << testing::PrintToString(c.Messages());
   const std::string id = s.Main("SELECT ID_ANEXO FROM DOCUMENTO_ANEXO WHERE OBSERVACAO = 'FOTO DO CPF'");
