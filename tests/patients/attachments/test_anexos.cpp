@@ -252,3 +252,24 @@ TEST(AnexosPaciente, TheDemoDocumentsShowTheirImageAndTheirPdf) {
   s.Abre(999999);
   EXPECT_EQ(s.Msg(), "Número de matrícula inválido!");
 }
+
+TEST(AnexosPaciente, TheMenuEntryTakesThePatientOfThePatientRegister) {
+  SessaoAnexos s;
+  TestClient& c = *s.c;
+  c.Run([] {
+    dm().cdsPaciente.Close();
+    AbreTela(TPedidoTela{"Cad_Anexos_Paciente", "frmAnexos_Paciente", 0});
+  });
+  EXPECT_EQ(s.Msg(), "Primeiro selecione um paciente!");
+  EXPECT_NE(c.TopForm(), "frmAnexos_Paciente");
+  c.Run([] {
+    Tdm& d = dm();
+    d.cdsPaciente.Close();
+    d.cdsPaciente.SetCommandText("SELECT * FROM CADSOCIAL WHERE NMATRICULA = 80");
+    d.cdsPaciente.Open();
+    AbreTela(TPedidoTela{"Cad_Anexos_Paciente", "frmAnexos_Paciente", 0});
+  });
+  ASSERT_EQ(c.TopForm(), "frmAnexos_Paciente");
+  EXPECT_EQ(c.Text("edPaciente"), "80");
+  EXPECT_EQ(c.RowCount("dbgLista"), 2);
+}
