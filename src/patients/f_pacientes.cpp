@@ -317,6 +317,7 @@ const std::pair<const char*, const char*> kBuscas[] = {
     {"CD_MUNICIPIO", "btnBusca_Municipio"},   {"CD_NACIONALIDADE", "btnBusca_Nacionalidade"},
     {"MUNNASCTO", "btnBusca_Naturalidade"},   {"PROFISSAO", "btnBusca_Profissao"},
     {"CD_BAIRRO", "btnBusca_Bairro"},         {"CD_LOGRADOURO", "btnBusca_Logradouro"},
+    {"NOME", "btnBuscaPacienteCNS"},
 };
 
 std::vector<std::string> Divide(std::string_view texto) {
@@ -727,7 +728,7 @@ void TfrmPaciente::CriaBotaoBusca(const std::string& campo, TControl& edit) {
     b.SetParent(edit.Parent());
     b.SetBounds(edit.Left() + edit.Width() + 2, edit.Top() + 18, 28, 26);
     b.SetCaption("...");
-    b.SetHint("Pesquisar");
+    b.SetHint(campo == "NOME" ? "Buscar na Base Nacional do Cartão SUS - Requer conexão com internet" : "Pesquisar");
     b.SetTabStop(false);
     b.OnClick = [this, campo](TComponent&) { Busca(campo); };
     return;
@@ -741,7 +742,9 @@ void TfrmPaciente::Busca(const std::string& campo) {
   TClientDataSet& p = d.cdsPaciente;
   if (!p.Active() || !Editando(p)) return;
   if (auto* e = Find<TControl>("dbe" + campo)) e->SetFocus();
-  if (campo == "CD_CONVENIO") {
+  if (campo == "NOME") {
+    ConsultaCadastroNacional();
+  } else if (campo == "CD_CONVENIO") {
     PesquisaCampo("Convênios", "CONVENIOS", "CD_CONVENIO", "NOME", p.FieldByName("CD_CONVENIO"));
     CarregaPlanos();
   } else if (campo == "CD_ETNIA") {

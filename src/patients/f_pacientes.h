@@ -6,10 +6,12 @@
 // edPaciente before showing it.
 #pragma once
 
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "platform/core/variant.h"
 #include "platform/db/clientdataset.h"
 #include "platform/ui/button.h"
 #include "platform/ui/checkbox.h"
@@ -164,6 +166,10 @@ class TfrmPaciente : public TForm {
   void dbeNCERTIDAOExit();
   void GeraProntuarioFisico();
   void GeraMatricula();
+  // The national patient registry: the lookup dialog of the installation's variant,
+  // and the import of the person chosen there (its row's columns by name).
+  void ConsultaCadastroNacional();
+  void ImportaDadosCadsus(const std::map<std::string, Variant, std::less<>>& Linha);
   int vNumInicial = 0, vNumFinal = 99999;  // the number range of the street last entered
   void ProcuraDuplicados(const std::string& sql, const std::vector<std::pair<std::string, Variant>>& params,
                          const char* pergunta, const char* titulo, bool salta);

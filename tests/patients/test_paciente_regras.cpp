@@ -3,6 +3,7 @@
 // number range, the household position, the certificate number and the F3 keys.
 #include <gtest/gtest.h>
 
+#include "frame/u_registro_telas.h"
 #include "patients/sessao_pacientes.h"
 #include "platform/core/clock.h"
 #include "platform/text/format.h"
@@ -205,5 +206,84 @@ TEST(PacienteRegras, StreetFillsTheAddressAndChecksTheNumber) {
   EXPECT_EQ(c.Messages().back(), "Deseja gerar/atualizar o número do prontuário físico do paciente nesta unidade?");
   c.Answer(mrYes);
   EXPECT_EQ(c.Text("dbeFISICO"), "7001");
+  c.Click("btnCancelar");
+}
+
+// The lookup in the national registry with stand-in dialogs: the variant by the
+// institution's certificate, what the dialog receives, and the import.
+TEST(PacienteRegras, NationalRegistryVariantAndImport) {
+  Sessao s;
+  TestClient& c = *s.c;
+  TestClock relogio(EncodeDate(2026, 1, 10));
+  // Questions are answered No, messages closed.
+  auto fecha = [&c] {
+    while (c.HasMessage()) {
+      try {
+        c.Answer(mrNo);
+      } catch (const std::exception&) {
+        c.Answer(mrOk);
+      }
+    }
+  };
+  std::vector<std::string> abertos;
+  TValoresTela recebido, resposta;
+  for (const char* tela : {"frmPesq_Paciente_CNS", "frmPesq_Paciente_CNS_Certificado"}) {
+    std::string nome = tela;
+    RegistraTela(tela, [&, nome](TPedidoTela& p) {
+      abertos.push_back(nome);
+      recebido = p.Valores;
+      p.Resultado.ModalResult = 1;
+      p.Resultado.Valores = resposta;
+    });
+  }
+  struct Restaura {
+    ~Restaura() {
+      RegistraTela("frmPesq_Paciente_CNS", {});
+      RegistraTela("frmPesq_Paciente_CNS_Certificado", {});
+    }
+  } restaura;
+  resposta = {{"NOME", Variant("HERMENEGILDO DA SILVA")}, {"SEXO", Variant("M")},
+              {"CNS1", Variant("898001234567890")}, {"CNS2", Variant("212345678900001")},
+              {"CNS3", Variant("709990000099905")}, {"CELULAR", Variant("31 98765-4321")},
+              {"ENDERECO", Variant("RUA DO REGISTRO")}, {"ATUALIZAR_ENDERECO", Variant("N")},
+              {"FILIACAO1", Variant("MARIA DA SILVA")}};
+  struct {
+    const char *vencimento, *barramento;
+    bool arquivo;
+    const char* variante;
+  } casos[] = {
+      {"31/12/2026", "N", true, "frmPesq_Paciente_CNS_Certificado"},
+      {"31/12/2026", "D", true, "frmPesq_Paciente_CNS"},
+      {"09/01/2026", "N", true, "frmPesq_Paciente_CNS"},  // expired
+      {"31/12/2026", "N", false, "frmPesq_Paciente_CNS"},
+  };
+  for (auto& k : casos) {
+    test::Executa(s.m.dbs.main, std::string("UPDATE DADOSMUNICIPIOS SET CR_VENCIMENTO = '") + k.vencimento +
+                                    "', FLG_CNS_BARRAMENTO = '" + k.barramento + "', CR_ARQUIVO = " +
+                                    (k.arquivo ? "x'3082'" : "NULL"));
+    s.Sai("dbeNOME", "HERMENEGILDO");
+    fecha();
+    s.Sai("dbeUSOMUN", "");
+    abertos.clear();
+    c.Click("btnBuscaPacienteCNS");
+    fecha();
+    ASSERT_EQ(abertos, std::vector<std::string>{k.variante}) << k.vencimento << k.barramento;
+    EXPECT_EQ(recebido["edNome"].AsString(), "HERMENEGILDO");
+    EXPECT_FALSE(recebido["Alterando"].AsBool());
+    EXPECT_EQ(recebido.count("edCNS"), std::string(k.variante).find("Certificado") != std::string::npos ? 1u : 0u);
+  }
+  // The import: the definitive card, the phone's form, the address kept as asked,
+  // the other cards in the empty municipal-use number.
+  EXPECT_EQ(s.Campo("NOME"), "HERMENEGILDO DA SILVA");
+  EXPECT_EQ(s.Campo("NCARTAO"), "709990000099905");
+  EXPECT_EQ(s.Campo("MAE"), "MARIA DA SILVA");
+  EXPECT_EQ(s.Campo("CELULAR").substr(0, 4), "(31)");
+  EXPECT_EQ(s.Campo("ENDERECO"), "<null>");
+  EXPECT_EQ(s.Campo("USOMUN"), "OUTROS CNS: 898001234567890 212345678900001 709990000099905");
+  // A municipal-use number already typed is kept.
+  s.Sai("dbeUSOMUN", "MUN-77");
+  c.Click("btnBuscaPacienteCNS");
+  fecha();
+  EXPECT_EQ(s.Campo("USOMUN"), "MUN-77");
   c.Click("btnCancelar");
 }
