@@ -170,6 +170,7 @@ TEST(GravaDados, PhotoSavedInsideAFailingPatientSaveIsUndoneWithIt) {
     n.nota.cds.Post();
     const std::string telas = Pacote(p.paciente.cds) + Pacote(p.foto.cds) + Pacote(n.nota.cds);
     const Bases antesBases = Estado(m.dbs);
+    const int fotosAntes = Conta(m.dbs.fotos, "SELECT COUNT(*) FROM FOTOS");
 
     EXPECT_GT(GravaDados({&p.paciente.cds, &n.nota.cds}), 0);
     EXPECT_EQ(p.errosFoto, 0);  // the photo's own save went through
@@ -185,8 +186,7 @@ TEST(GravaDados, PhotoSavedInsideAFailingPatientSaveIsUndoneWithIt) {
     n.nota.cds.FieldByName("ID").SetAsInteger(8);
     n.nota.cds.Post();
     EXPECT_EQ(GravaDados({&p.paciente.cds, &n.nota.cds}), 0);
-    // One picture beside the demo's (patients of micro-area 03, numbered below 100).
-    EXPECT_EQ(Conta(m.dbs.fotos, "SELECT COUNT(*) FROM FOTOS WHERE NMATRICULA > 100"), 1);
+    EXPECT_EQ(Conta(m.dbs.fotos, "SELECT COUNT(*) FROM FOTOS"), fotosAntes + 1);
     EXPECT_EQ(Conta(m.dbs.log, "SELECT COUNT(*) FROM LOG WHERE TABELA IN ('CADSOCIAL', 'FOTOS', 'NOTA')"), 3);
     EXPECT_EQ(p.foto.cds.ChangeCount(), 0);
   });
