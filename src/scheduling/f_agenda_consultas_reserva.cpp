@@ -23,6 +23,7 @@
 #include "platform/ui/palette.h"
 #include "platform/ui/session.h"
 #include "scheduling/f_agenda_consultas.h"
+#include "scheduling/f_input_lote.h"
 
 namespace vel {
 
@@ -470,7 +471,18 @@ void TfrmAgenda_Consultas::btnDesfazerClick() {
   LinksMudaram();
 }
 
-void TfrmAgenda_Consultas::SelecionaLote(bool) {}
+// A batch of n vacancies from the first row, or from the current one (inclusive).
+void TfrmAgenda_Consultas::SelecionaLote(bool APartirDaAtual) {
+  const int n = PerguntaLote();
+  if (n <= 0 || !cdsLista.Active() || cdsLista.IsEmpty()) return;
+  if (!APartirDaAtual) cdsLista.First();
+  const int inicio = cdsLista.RecNo() - 1;
+  std::vector<int> linhas;
+  for (int i = 0; i < n; ++i) linhas.push_back(inicio + i);
+  dbgVagas.ClearSelection();
+  dbgVagas.SelectRowsAt(linhas);
+  dbgVagas.SetFocus();
+}
 
 std::vector<int> TfrmAgenda_Consultas::VagasEscolhidas() {
   std::vector<int> r;

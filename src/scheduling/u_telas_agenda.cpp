@@ -5,6 +5,7 @@
 #include "scheduling/f_agenda_consultas.h"
 #include "scheduling/f_agenda_paciente.h"
 #include "scheduling/f_importa_espera.h"
+#include "scheduling/f_input_lote.h"
 #include "scheduling/f_agenda_procedimento_paciente.h"
 #include "scheduling/f_ausencia_profissional.h"
 #include "scheduling/f_feriados.h"
@@ -26,6 +27,7 @@ void RegistraTelasAgenda() {
   // The consultation agenda (the main menu's Age_Agenda_Consulta).
   RegisterForm("frmAgenda_Consultas", []() -> TForm& { return frmAgenda_Consultas(); });
   RegistraTela("frmAgenda_Consultas", [](TPedidoTela& p) { MostraTela(frmAgenda_Consultas(), p); });
+  RegisterForm("frmInputLote", []() -> TForm& { return frmInputLote(); });
   // In: CD_MEDICO, CD_ESPEC (the filters; the others keep their last values). Out: ID_ESPERA.
   RegisterForm("frmImporta_Espera", []() -> TForm& { return frmImporta_Espera(); });
   RegistraTela("frmImporta_Espera", [](TPedidoTela& p) {

@@ -280,3 +280,32 @@ TEST(ReservaConsultas, WaitingListImportBooksTheEntryAndLeavesThePicker) {
   c->Click("btnSair");
   EXPECT_TRUE(c->Enabled("meNMATRICULA"));
 }
+
+TEST(ReservaConsultas, BatchCountSelectsFromTheFirstOrTheCurrentRowAndCancelarSelectsNothing) {
+  TestClock relogio(EncodeDate(2026, 12, 17) + EncodeTime(9, 0, 0));
+  test::Modulo m;
+  auto c = NaReserva(m);
+  Digita(*c, "meNMATRICULA", kPaciente);
+  // "Cancelar" after typing a count selects nothing.
+  c->Post("btnSelecionar_vagas_lote", "item", {{"i", 0}});
+  ASSERT_EQ(c->TopForm(), "frmInputLote");
+  c->Type("edAgeLote", "3");
+  c->Click("btnCancelar");
+  EXPECT_EQ(c->Get("dbgVagas").props.value("msel", Json::array()).size(), 0u);
+  // From the current row, inclusive: the browser is told which rows to show selected.
+  c->SelectRow("dbgVagas", 2);
+  c->Post("btnSelecionar_vagas_lote", "item", {{"i", 1}});
+  EXPECT_EQ(c->Text("edAgeLote"), "3");  // kept for the session
+  c->Click("btnOk");
+  EXPECT_EQ(c->Get("dbgVagas").props["msel"], Json::array({2, 3, 4}));
+  // From the first row, and the save books the three.
+  c->Post("btnSelecionar_vagas_lote", "item", {{"i", 0}});
+  c->Click("btnOk");
+  EXPECT_EQ(c->Get("dbgVagas").props["msel"], Json::array({0, 1, 2}));
+  const std::vector<std::string> tres = {c->Cell("dbgVagas", 0, "DATA"), c->Cell("dbgVagas", 1, "DATA"),
+                                         c->Cell("dbgVagas", 2, "DATA")};
+  c->AnswerNext(mrYes);
+  c->Click("btnSalvar");
+  EXPECT_EQ(c->MessageText(), "Agendamento realizado com sucesso!");
+  EXPECT_EQ(Um(m, "SELECT COUNT(*) FROM AGENDA WHERE NMATRICULA = 82"), "3");
+}

@@ -113,6 +113,10 @@ void TDBGrid::Render(Json& p) const {
   p["total"] = active ? ds->RecordCount() : 0;
   p["cur"] = active ? ds->RecNo() - 1 : -1;
   p["v"] = version_;
+  if (sel_version_) {
+    p["sv"] = sel_version_;
+    p["msel"] = shown_sel_;
+  }
   p["opt"] = options_;
   p["lm"] = load_mask_;
   p["ps"] = page_size_;
@@ -200,6 +204,7 @@ bool TDBGrid::HandleEvent(const std::string& event, const Json& args) {
       ds->WithRecord(static_cast<int>(r), [&] { sel.push_back(TBookmark{ds->ActiveRecord()->id}); });
     }
     selected_ = std::move(sel);
+    shown_sel_.clear();
     if (OnSelectionChange) OnSelectionChange(*this);
     return true;
   }
@@ -236,6 +241,25 @@ bool TDBGrid::HandleEvent(const std::string& event, const Json& args) {
     return true;
   }
   return TControl::HandleEvent(event, args);
+}
+
+void TDBGrid::SelectRowsAt(const std::vector<int>& Rows) {
+  TDataSet* ds = DataSet();
+  if (!ds || !ds->Active()) return;
+  const int total = ds->RecordCount();
+  for (int r : Rows) {
+    if (r < 0 || r >= total) continue;
+    TBookmark b;
+    ds->WithRecord(r, [&] { b = TBookmark{ds->ActiveRecord()->id}; });
+    bool ja = false;
+    for (const TBookmark& s : selected_) ja = ja || s.id == b.id;
+    if (ja) continue;
+    selected_.push_back(b);
+    shown_sel_.push_back(r);
+  }
+  ++sel_version_;
+  Changed();
+  if (OnSelectionChange) OnSelectionChange(*this);
 }
 
 }  // namespace vel

@@ -103,7 +103,10 @@ class TDBGrid : public TControl {
 
   // Rows chosen with multi-selection (bookmarks of the dataset).
   const std::vector<TBookmark>& SelectedRows() const { return selected_; }
-  void ClearSelection() { selected_.clear(); Changed(); }
+  void ClearSelection() { selected_.clear(); shown_sel_.clear(); ++sel_version_; Changed(); }
+  // Adds the rows at these positions (0-based) to the selection, and the browser
+  // shows them selected (positions outside the rows are passed by).
+  void SelectRowsAt(const std::vector<int>& Rows);
   // Asks the browser to fetch the rows again (after a handler recoloured them).
   void Refresh() { ++version_; Changed(); }
 
@@ -147,6 +150,8 @@ class TDBGrid : public TControl {
   std::vector<std::unique_ptr<TColumn>> columns_;
   mutable std::vector<std::unique_ptr<TColumn>> default_columns_;
   std::vector<TBookmark> selected_;
+  std::vector<int> shown_sel_;  // positions the server selected, for the browser
+  uint32_t sel_version_ = 0;
   std::string load_mask_ = "Carregando...";
   uint32_t version_ = 1;
   int page_size_ = 100;

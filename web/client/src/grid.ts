@@ -14,6 +14,8 @@ export function createGrid(c: Comp, h: Host) {
   wrap.className = 'vel-grid';
   const grid: any = document.createElement('vaadin-grid');
   grid.setAttribute('theme', 'compact row-stripes column-borders');
+  // Rows are told apart by their position: a row fetched again stays chosen.
+  grid.itemIdPath = 'i';
   const mask = document.createElement('div');
   mask.className = 'vel-grid-mask';
   // The paging bar of a grid that shows its rows a page at a time.
@@ -61,7 +63,8 @@ export function createGrid(c: Comp, h: Host) {
   grid.addEventListener('active-item-changed', (e: any) => {
     const item: Item | null = e.detail.value;
     if (!item) {
-      // A second click on the chosen row keeps it chosen.
+      // A second click on the chosen row keeps it chosen (and the rows chosen with it).
+      if (showMulti(st)) return;
       const cur = st.items.get(st.cur);
       if (cur) grid.selectedItems = [cur];
       return;
@@ -218,6 +221,21 @@ export function updateGrid(c: Comp, h: Host) {
     grid.selectedItems = item ? [item] : [];
     if (p.cur >= 0) grid.scrollToIndex?.(p.cur - st.offset);
   }
+  // Rows the server added to the selection (by position).
+  if (p.sv !== undefined && p.sv !== st.sv) {
+    st.sv = p.sv;
+    st.multi = new Set<number>(p.msel ?? []);
+    showMulti(st);
+  }
+}
+
+function showMulti(st: any) {
+  if (!st.multi.size) return false;
+  const cur = st.items.get(st.cur);
+  const items = [...st.multi].map((i: number) => st.items.get(i)).filter(Boolean);
+  if (cur && !items.includes(cur)) items.push(cur);
+  st.grid.selectedItems = items;
+  return true;
 }
 
 // An answer with rows: hands them to the page request that waits for them.
@@ -233,6 +251,7 @@ export function gridRows(c: Comp, op: any) {
   });
   if (st.waiting.size === 0) st.mask.style.display = 'none';
   cb?.(items, op.total);
+  if (showMulti(st)) return;
   const cur = st.items.get(st.cur);
   if (cur && !st.grid.selectedItems.includes(cur)) st.grid.selectedItems = [cur];
 }
