@@ -184,6 +184,7 @@ TEST(ConsultaReceita, DefaultLayoutOfTheInclude) {
   };
   for (const Caso& k : casos) {
     Consulta s;
+    Executa(s.m.dbs.main, "DELETE FROM RELATORIO WHERE ORIGEM = 'RECEITAS'");
     for (const std::string& l : k.layouts) {
       const size_t a = l.find(':'), b = l.rfind(':');
       Executa(s.m.dbs.main, "INSERT INTO RELATORIO (NOME, DESCRICAO, ORIGEM, FLG_PADRAO) VALUES ('" + l.substr(0, a) + "', '" +

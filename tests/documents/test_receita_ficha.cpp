@@ -40,6 +40,7 @@ struct Ficha {
 
 TEST(ReceitaFicha, EmptySheetIncludeWithTheOnlyLayoutAndDelete) {
   Ficha k;
+  Executa(k.m.dbs.main, "DELETE FROM RELATORIO WHERE ORIGEM = 'RECEITAS'");
   Executa(k.m.dbs.main, "INSERT INTO RELATORIO (NOME, DESCRICAO, ORIGEM, FLG_PADRAO) VALUES ('REC1', 'RECEITA SIMPLES', 'RECEITAS', 'N')");
   k.Abre(false);
   TestClient& c = *k.c;
@@ -75,6 +76,7 @@ TEST(ReceitaFicha, EmptySheetIncludeWithTheOnlyLayoutAndDelete) {
 
 TEST(ReceitaFicha, FromObservationTheUsersProfessionalAndPrintingWithoutLayout) {
   Ficha k;
+  Executa(k.m.dbs.main, "DELETE FROM RELATORIO WHERE ORIGEM = 'RECEITAS'");
   Executa(k.m.dbs.main, "UPDATE USUARIOS SET CD_MEDICO = '0000001' WHERE CODIGO = 1");
   k.Abre(true);
   TestClient& c = *k.c;
