@@ -4,8 +4,16 @@
 // an upload, and the rights of "Cad_Questionarios".
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
 #include "frame/f_main.h"
 #include "frame/sessao_main.h"
+#include "frame/u_registro_telas.h"
+#include "platform/archive/sevenzip.h"
 #include "platform/ui/actions.h"
 #include "registers/fields/f_questionario.h"
 #include "support_sessao/sessao.h"
@@ -17,6 +25,25 @@ namespace {
 std::string Coluna(const test::Databases& dbs, const char* campo) {
   return test::Um(dbs, std::string("SELECT COUNT(*) FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = "
                                    "'FICHAATENDIMENTO_CUSTOMIZADO' AND TRIM(RDB$FIELD_NAME) = '") + campo + "'");
+}
+
+// An archive made with the 7zip command from files of the given names.
+std::string Arquivo7z(const std::filesystem::path& pasta, const std::vector<std::string>& nomes, const std::string& senha) {
+  namespace fs = std::filesystem;
+  fs::create_directories(pasta);
+  std::string lista;
+  for (const std::string& n : nomes) {
+    std::ofstream(pasta / n) << "<DATAPACKET/>";
+    lista += " '" + n + "'";
+  }
+  const fs::path saida = pasta / "Ruz_Questionario.7z";
+  const std::string cmd = "cd '" + pasta.string() + "' && " + archive::Program7z() + " a -y" +
+                          (senha.empty() ? "" : " -p" + senha) + " Ruz_Questionario.7z" + lista + " >/dev/null 2>&1";
+  EXPECT_EQ(std::system(cmd.c_str()), 0) << cmd;
+  std::ifstream in(saida, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
 }
 
 void Abre(TestClient& c) {
@@ -118,6 +145,19 @@ TEST(Questionarios, InsertOrderDeleteExportAndImport) {
   c->Upload("upArquivo", "Ruz_Questionario.7z", "isto não é um 7z");
   EXPECT_EQ(c->MessageText(), "Erro descompactar arquivo.");
   test::FechaMensagens(*c);
+  // An extra entry, or a password that is not the installation's: refused.
+  const std::filesystem::path tmp = std::filesystem::temp_directory_path() / ("quest-" + std::to_string(::getpid()));
+  for (const std::string& ruim :
+       {Arquivo7z(tmp / "a", {"QUESTIONARIO.XML", "CAMPO_CUSTOMIZADO.XML", "LEIA-ME.TXT"}, ""),
+        Arquivo7z(tmp / "b", {"QUESTIONARIO.XML"}, "outra-senha")}) {
+    c->Upload("upArquivo", "Ruz_Questionario.7z", ruim);
+    EXPECT_EQ(c->MessageText(), "Erro descompactar arquivo.");
+    test::FechaMensagens(*c);
+    c->Click("btnImportar");
+    EXPECT_EQ(c->MessageText(), "Selecione o arquivo do questionário (Ruz_Questionario.7z)!");
+    test::FechaMensagens(*c);
+  }
+  std::filesystem::remove_all(tmp);
   c->Upload("upArquivo", "Ruz_Questionario.7z", arquivo);
   EXPECT_FALSE(c->HasMessage()) << c->MessageText();
   c->Click("btnImportar");
@@ -145,4 +185,12 @@ TEST(Questionarios, ButtonsFollowTheRightsOfTheAction) {
   EXPECT_ANY_THROW(c->Click("btnExcluir"));
   EXPECT_ANY_THROW(c->Post("btnExpImp", "item", {{"i", 1}}));
   EXPECT_EQ(test::Um(m.dbs, "SELECT COUNT(*) FROM QUESTIONARIO"), "1");
+  // The designer of a questionnaire's screen, opened by any caller, refuses too.
+  c->Run([] { AbreTela(TPedidoTela{"", "frmCustomizar", 0}.Com("ORIGEM", "FICHAATENDIMENTO_CUSTOMIZADO").Com("QUESTIONARIO", 1)); });
+  EXPECT_EQ(c->MessageText(), "Você não tem permissão para customizar esta tela.");
+  test::FechaMensagens(*c);
+  EXPECT_NE(c->TopForm(), "frmCustomizar");
+  // The encounter sheet's screen is the administrator's only.
+  c->Run([] { AbreTela(TPedidoTela{"", "frmCustomizar", 0}.Com("ORIGEM", "FICHAATENDIMENTO")); });
+  EXPECT_EQ(c->MessageText(), "Você não tem permissão para customizar esta tela.");
 }
