@@ -30,6 +30,7 @@
 #include "patients/u_telas_pacientes.h"
 #include "patients/history/u_telas_historico.h"
 #include "patients/households/u_telas_domicilio.h"
+#include "patients/attachments/u_telas_anexos.h"
 #include "reports/framework/u_telas_relatorios.h"
 #include "messaging/u_telas_mensageria.h"
 #include "documents/u_telas_documentos.h"
@@ -141,6 +142,7 @@ int main(int argc, char** argv) {
   RegistraTelasPacientes();
   RegistraTelasHistorico();
   RegistraTelasDomicilio();
+  RegistraTelasAnexos();
   RegistraTelasAgenda();
   RegistraTelasDocumentos();
 

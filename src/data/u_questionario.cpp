@@ -129,6 +129,24 @@ std::string DescompactaQuestionario(const std::string& Arquivo7z, const std::str
       }
     }
   }
+  // Only the files of the exchange, at the archive's root.
+  if (ok) {
+    for (const auto& e : fs::recursive_directory_iterator(pasta, ec)) {
+      const std::string nome = e.path().filename().string();
+      const std::string maiusculo = UpperAscii(nome);
+      bool esperado = e.is_regular_file() && e.path().parent_path() == fs::path(pasta);
+      if (esperado) {
+        esperado = false;
+        for (const std::string& t : TabelasQuestionario())
+          esperado = esperado || maiusculo == t + ".XML" || maiusculo == t + ".CSV";
+      }
+      if (!esperado) {
+        ok = false;
+        Erro = "O arquivo contém \"" + nome + "\", que não faz parte de um questionário exportado.";
+        break;
+      }
+    }
+  }
   if (!ok) {
     LogServidor("Descompactação de questionário: " + Erro);
     fs::remove_all(pasta, ec);

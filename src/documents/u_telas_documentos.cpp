@@ -6,9 +6,11 @@
 #include "documents/f_pesquisa_produto_generica.h"
 #include "documents/f_pesquisa_produtos_receita.h"
 #include "documents/f_posologia.h"
+#include "documents/f_receita.h"
 #include "documents/f_receita_posologia.h"
 #include "documents/f_repetir_receita_anterior.h"
 #include "documents/f_uso_continuo.h"
+#include "frame/u_dm.h"
 #include "frame/u_registro_telas.h"
 #include "platform/db/field.h"
 #include "platform/ui/form_registry.h"
@@ -58,6 +60,29 @@ void RegistraTelasDocumentos() {
     f.vCDS = nullptr;
     f.vCDSItens = nullptr;
     f.vConsultaReceita = false;
+    MostraTela(f, p);
+  });
+  // A sheet's prescriptions outside the consulting room. In: NFICHA (at the
+  // session's unit), DATA (else the sheet's), OBSERVACAO ("S" or true: from observation).
+  RegisterForm("frmReceita", []() -> TForm& { return frmReceita(); });
+  RegistraTela("frmReceita", [](TPedidoTela& p) {
+    TfrmReceita& f = frmReceita();
+    f.NFICHA = p.Valor("NFICHA").IsNull() ? 0 : p.Valor("NFICHA").AsInt();
+    f.OBSERVACAO = false;
+    if (Variant o = p.Valor("OBSERVACAO"); !o.IsNull()) f.OBSERVACAO = o.IsText() ? Texto(p, "OBSERVACAO") == "S" : o.AsBool();
+    f.DATA = 0;
+    if (Variant d = p.Valor("DATA"); !d.IsNull()) {
+      f.DATA = d.AsDateTime();
+    } else {
+      Tdm& m = dm();
+      m.cdsGet_Data.Close();
+      m.cdsGet_Data.SetCommandText("SELECT DATA FROM FICHAATENDIMENTO WHERE CD_UNIDADE = :CD_UNIDADE AND NFICHA = :NFICHA");
+      m.cdsGet_Data.Params.ParamByName("CD_UNIDADE").SetValue(m.cdsUA.FieldByName("CD_UNIDADE").Value());
+      m.cdsGet_Data.Params.ParamByName("NFICHA").SetAsInteger(f.NFICHA);
+      m.cdsGet_Data.OpenSetDataTo(m.cdsGet_Values);
+      if (!m.cdsGet_Values.IsEmpty()) f.DATA = m.cdsGet_Values.FieldByName("DATA").AsDateTime();
+      m.cdsGet_Values.Close();
+    }
     MostraTela(f, p);
   });
   // In: TIPO ("F" stock products, "O" other medicines). Out: the chosen row.

@@ -411,6 +411,9 @@ class TdmVel : public TDataModule {
   char OrigemEnf = 'C';
   // --- end of the encounter-sheet rules
 
+  // The rules of a prescription's item dataset (the shared cdsItRec and a form's
+  // own, saved through dspItRec): fields, product rules, numbering, the zero check.
+  void LigaItensReceita(TClientDataSet& itens);
   // The rules of a model's item dataset (the shared cdsItMRec and a register's own).
   void LigaItensModelo(TClientDataSet& itens);
 

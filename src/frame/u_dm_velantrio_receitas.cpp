@@ -68,6 +68,39 @@ void TotalDoItem(TField& Sender) {
 
 }  // namespace
 
+void TdmVel::LigaItensReceita(TClientDataSet& itens) {
+  TClientDataSet* cds = &itens;
+  itens.BeforeOpen = [](TDataSet& ds) {
+    TClasse_Base::AddFields(ds);
+    TReceita_item.SetFieldsProperties(ds);
+    TClasse_Base::AddFieldsCalculated(ds, "CD_POSOLOGIA", ftInteger, 0);
+    LigaRegra(ds, "CADPRO", &TChange_velantrio::CADPRO_ROnChange);
+    LigaRegra(ds, "CD_MEDICAMENTO", &TChange_velantrio::CD_MEDICAMENTO_ROnChange);
+    LigaRegra(ds, "QTD", &TotalDoItem);
+    LigaRegra(ds, "VLR_UNITARIO", &TotalDoItem);
+    LigaRegra(ds, "CD_APLICACAO", &TChange_velantrio::CD_APLICACAO_OnChange);
+    LigaRegra(ds, "CD_POSOLOGIA", &TChange_velantrio::CD_POSOLOGIA_OnChange);
+  };
+  // Item numbers never repeat within the open set, deleted rows included: the
+  // next one follows the highest given since opening.
+  itens.AfterOpen = [cds](TDataSet& ds) { cds->Tag = MaiorItem(ds); };
+  itens.BeforeInsert = [cds](TDataSet& ds) { cds->Tag = std::max(cds->Tag, MaiorItem(ds)); };
+  itens.OnNewRecord = [this, cds](TDataSet& ds) {
+    if (TemRegistro(cdsRec))
+      for (const char* c : {"CD_UNIDADE", "ANO_RECEITA", "CD_RECEITA"}) Define(ds, c, cdsRec.FieldByName(c).Value());
+    cds->Tag = cds->Tag + 1;
+    Define(ds, "CD_ITEM", cds->Tag);
+    Define(ds, "CD_AGRUP", cds->Tag);
+    Define(ds, "QTD", 1);
+  };
+  itens.BeforePost = [](TDataSet& ds) {
+    if (QuantidadeInteira(ds) == 0) {
+      MensagemIcone("É obrigatório informar a quantidade receitada!", mtInformation);
+      throw EAbort();
+    }
+  };
+}
+
 void TdmVel::LigaItensModelo(TClientDataSet& itens) {
   TClientDataSet* cds = &itens;
   itens.BeforeOpen = [](TDataSet& ds) {
@@ -166,35 +199,7 @@ void TdmVel::LigaReceitas() {
   };
 
   // --- Items ---
-  cdsItRec.BeforeOpen = [](TDataSet& ds) {
-    TClasse_Base::AddFields(ds);
-    TReceita_item.SetFieldsProperties(ds);
-    TClasse_Base::AddFieldsCalculated(ds, "CD_POSOLOGIA", ftInteger, 0);
-    LigaRegra(ds, "CADPRO", &TChange_velantrio::CADPRO_ROnChange);
-    LigaRegra(ds, "CD_MEDICAMENTO", &TChange_velantrio::CD_MEDICAMENTO_ROnChange);
-    LigaRegra(ds, "QTD", &TotalDoItem);
-    LigaRegra(ds, "VLR_UNITARIO", &TotalDoItem);
-    LigaRegra(ds, "CD_APLICACAO", &TChange_velantrio::CD_APLICACAO_OnChange);
-    LigaRegra(ds, "CD_POSOLOGIA", &TChange_velantrio::CD_POSOLOGIA_OnChange);
-  };
-  // Item numbers never repeat within the open set, deleted rows included: the
-  // next one follows the highest given since opening.
-  cdsItRec.AfterOpen = [this](TDataSet& ds) { cdsItRec.Tag = MaiorItem(ds); };
-  cdsItRec.BeforeInsert = [this](TDataSet& ds) { cdsItRec.Tag = std::max(cdsItRec.Tag, MaiorItem(ds)); };
-  cdsItRec.OnNewRecord = [this](TDataSet& ds) {
-    if (TemRegistro(cdsRec))
-      for (const char* c : {"CD_UNIDADE", "ANO_RECEITA", "CD_RECEITA"}) Define(ds, c, cdsRec.FieldByName(c).Value());
-    cdsItRec.Tag = cdsItRec.Tag + 1;
-    Define(ds, "CD_ITEM", cdsItRec.Tag);
-    Define(ds, "CD_AGRUP", cdsItRec.Tag);
-    Define(ds, "QTD", 1);
-  };
-  cdsItRec.BeforePost = [](TDataSet& ds) {
-    if (QuantidadeInteira(ds) == 0) {
-      MensagemIcone("É obrigatório informar a quantidade receitada!", mtInformation);
-      throw EAbort();
-    }
-  };
+  LigaItensReceita(cdsItRec);
   dspItRec.BeforeUpdateRecord = [this](TDataSetProvider&, TClientDataSet&, TClientDataSet& delta, TUpdateKind kind,
                                        bool&) {
     TReceita_item.SetProviderFlags(delta);

@@ -23,7 +23,7 @@ const TLayoutRow kLayout[] = {
 };
 
 const TColumnRow kColunas[] = {
-    {.Field = "FLG_OK", .Title = "", .Width = 40, .Alignment = taCenter},
+    {.Field = "FLG_OK", .Title = " ", .Width = 40, .Alignment = taCenter},
     {.Field = "DE_SINTOMA", .Title = "Sintoma/Descrição", .Width = 300},
     {.Field = "CD_SINTOMA", .Title = "Cód./Ordem ", .Width = 80, .Alignment = taRightJustify},
 };

@@ -152,6 +152,8 @@ void TfrmFeriados::btnExcecoesClick() {
   alvo_ = 1;
   ModoEdicao(*this);
   pnNavegar.SetVisible(false);
+  // The grid's rows were asked for while it was disabled: the browser asks again.
+  dbgExcessoes.Refresh();
 }
 
 void TfrmFeriados::sbExc_IncluirClick() {

@@ -1,8 +1,8 @@
 // A test-only server for the browser test of the register screens: the module on
 // fresh databases, the postal-code service pointed at a local HTTPS peer, and a
 // form whose buttons open the street register insert-only (Tag 10), the
-// district register, the symptoms register and the layout designer of the demo
-// questionnaire. Prints "URL <address>" and serves until stdin closes.
+// district register, the symptoms register, the layout designer of the demo
+// questionnaire and the documents of a sheet. Prints "URL <address>" and serves until stdin closes.
 #include <string>
 
 #include "frame/u_dm.h"
@@ -42,6 +42,8 @@ class TfrmTesteCadastros : public TForm {
     btnSintomas.SetBounds(364, 16, 160, 30);
     btnDesenho.SetParent(this);
     btnDesenho.SetBounds(538, 16, 160, 30);
+    btnDocumentos.SetParent(this);
+    btnDocumentos.SetBounds(712, 16, 160, 30);
     lblResultado.SetParent(this);
     lblResultado.SetBounds(16, 60, 300, 20);
     btnNovaRua.OnClick = [this](TComponent&) {
@@ -53,6 +55,16 @@ class TfrmTesteCadastros : public TForm {
       frmBairros().ShowModal();
     };
     btnSintomas.OnClick = [](TComponent&) { AbreTela(TPedidoTela{"Cad_Sintoma", "frmSintoma", 0}); };
+    // In place of the post-consultation screen: the first sheet of unit 1.
+    btnDocumentos.OnClick = [](TComponent&) {
+      Tdm& d = dm();
+      d.cdsAux.Close();
+      d.cdsAux.SetCommandText("SELECT FIRST 1 NFICHA FROM FICHAATENDIMENTO WHERE CD_UNIDADE = 1 ORDER BY NFICHA");
+      d.cdsAux.Open();
+      const Variant ficha = d.cdsAux.IsEmpty() ? Variant(0) : d.cdsAux.FieldByName("NFICHA").Value();
+      d.cdsAux.Close();
+      AbreTela(TPedidoTela{"", "frmConsulta_Documento", 0}.Com("CD_UNIDADE", 1).Com("NFICHA", ficha));
+    };
     btnDesenho.OnClick = [](TComponent&) {
       AbreTela(TPedidoTela{"", "frmCustomizar", 0}.Com("ORIGEM", "FICHAATENDIMENTO_CUSTOMIZADO").Com("QUESTIONARIO", 1));
     };
@@ -61,6 +73,7 @@ class TfrmTesteCadastros : public TForm {
   TButton btnBairros{this, "btnBairros", "Bairros"};
   TButton btnSintomas{this, "btnSintomas", "Sintomas"};
   TButton btnDesenho{this, "btnDesenho", "Customizar"};
+  TButton btnDocumentos{this, "btnDocumentos", "Documentos"};
   TLabel lblResultado{this, "lblResultado", ""};
 };
 

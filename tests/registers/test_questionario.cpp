@@ -4,8 +4,16 @@
 // an upload, and the rights of "Cad_Questionarios".
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
 #include "frame/f_main.h"
 #include "frame/sessao_main.h"
+#include "frame/u_registro_telas.h"
+#include "platform/archive/sevenzip.h"
 #include "platform/ui/actions.h"
 #include "registers/fields/f_questionario.h"
 #include "support_sessao/sessao.h"
@@ -17,6 +25,48 @@ namespace {
 std::string Coluna(const test::Databases& dbs, const char* campo) {
   return test::Um(dbs, std::string("SELECT COUNT(*) FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = "
                                    "'FICHAATENDIMENTO_CUSTOMIZADO' AND TRIM(RDB$FIELD_NAME) = '") + campo + "'");
+}
+
+// An archive made with the 7zip command from files of the given names.
+std::string Arquivo7z(const std::filesystem::path& pasta, const std::vector<std::string>& nomes, const std::string& senha) {
+  namespace fs = std::filesystem;
+  fs::create_directories(pasta);
+  std::string lista;
+  for (const std::string& n : nomes) {
+    std::ofstream(pasta / n) << "<DATAPACKET/>";
+    lista += " '" + n + "'";
+  }
+  const fs::path saida = pasta / "Ruz_Questionario.7z";
+  const std::string cmd = "cd '" + pasta.string() + "' && " + archive::Program7z() + " a -y" +
+                          (senha.empty() ? "" : " -p" + senha) + " Ruz_Questionario.7z" + lista + " >/dev/null 2>&1";
+  EXPECT_EQ(std::system(cmd.c_str()), 0) << cmd;
+  std::ifstream in(saida, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+// The exported archive with one text of its field file replaced, packed again.
+std::string Adulterado(const std::string& arquivo, const std::filesystem::path& pasta, const std::string& de,
+                       const std::string& para) {
+  namespace fs = std::filesystem;
+  fs::remove_all(pasta);
+  fs::create_directories(pasta / "x");
+  std::ofstream(pasta / "orig.7z", std::ios::binary) << arquivo;
+  archive::Unpack7z((pasta / "orig.7z").string(), (pasta / "x").string(), "");
+  const fs::path campos = pasta / "x" / "CAMPO_CUSTOMIZADO.XML";
+  std::stringstream ss;
+  ss << std::ifstream(campos, std::ios::binary).rdbuf();
+  std::string t = ss.str();
+  EXPECT_NE(t.find(de), std::string::npos) << de;
+  for (size_t p = t.find(de); p != std::string::npos; p = t.find(de, p + para.size())) t.replace(p, de.size(), para);
+  std::ofstream(campos, std::ios::binary | std::ios::trunc) << t;
+  std::vector<std::string> arquivos;
+  for (const auto& e : fs::directory_iterator(pasta / "x")) arquivos.push_back(e.path().string());
+  archive::Pack7z(arquivos, (pasta / "Ruz_Questionario.7z").string(), "");
+  std::stringstream out;
+  out << std::ifstream(pasta / "Ruz_Questionario.7z", std::ios::binary).rdbuf();
+  return out.str();
 }
 
 void Abre(TestClient& c) {
@@ -118,13 +168,41 @@ TEST(Questionarios, InsertOrderDeleteExportAndImport) {
   c->Upload("upArquivo", "Ruz_Questionario.7z", "isto não é um 7z");
   EXPECT_EQ(c->MessageText(), "Erro descompactar arquivo.");
   test::FechaMensagens(*c);
+  // An extra entry, or a password that is not the installation's: refused.
+  const std::filesystem::path tmp = std::filesystem::temp_directory_path() / ("quest-" + std::to_string(::getpid()));
+  for (const std::string& ruim :
+       {Arquivo7z(tmp / "a", {"QUESTIONARIO.XML", "CAMPO_CUSTOMIZADO.XML", "LEIA-ME.TXT"}, ""),
+        Arquivo7z(tmp / "b", {"QUESTIONARIO.XML"}, "outra-senha")}) {
+    c->Upload("upArquivo", "Ruz_Questionario.7z", ruim);
+    EXPECT_EQ(c->MessageText(), "Erro descompactar arquivo.");
+    test::FechaMensagens(*c);
+    c->Click("btnImportar");
+    EXPECT_EQ(c->MessageText(), "Selecione o arquivo do questionário (Ruz_Questionario.7z)!");
+    test::FechaMensagens(*c);
+  }
+  // A field whose column name or table was changed in the archive: nothing of
+  // the questionnaire is stored, no column made.
+  for (auto [de, para] : {std::pair{"CTM_CIGARROS", "CTM_X;DROP TABLE CADSOCIAL"},
+                          {"FICHAATENDIMENTO_CUSTOMIZADO", "CADSOCIAL"}}) {
+    c->Upload("upArquivo", "Ruz_Questionario.7z", Adulterado(arquivo, tmp / "c", de, para));
+    EXPECT_FALSE(c->HasMessage()) << c->MessageText();
+    c->Click("btnImportar");
+    test::FechaMensagens(*c);
+    EXPECT_EQ(c->Text("mmErros").find("sucesso"), std::string::npos) << para << ": " << c->Text("mmErros");
+    EXPECT_EQ(test::Um(db, "SELECT COUNT(*) FROM QUESTIONARIO WHERE DE_QUESTIONARIO = 'TABAGISMO'"), "0") << para;
+    EXPECT_EQ(Coluna(db, "CTM_FUMANTE"), "0") << para;
+    EXPECT_EQ(test::Um(db, "SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = 'CADSOCIAL'"), "1");
+  }
+  std::filesystem::remove_all(tmp);
   c->Upload("upArquivo", "Ruz_Questionario.7z", arquivo);
   EXPECT_FALSE(c->HasMessage()) << c->MessageText();
   c->Click("btnImportar");
   test::FechaMensagens(*c);
   EXPECT_NE(c->Text("mmErros").find("sucesso"), std::string::npos) << c->Text("mmErros");
-  EXPECT_EQ(test::Um(db, "SELECT CD_QUESTIONARIO FROM QUESTIONARIO WHERE DE_QUESTIONARIO = 'TABAGISMO'"), "3");
-  EXPECT_EQ(test::Um(db, "SELECT COUNT(*) FROM CAMPO_CUSTOMIZADO WHERE CD_QUESTIONARIO = 3"), "3");
+  // A new code (the refused imports above may have used some of the counter).
+  const std::string novo = test::Um(db, "SELECT CD_QUESTIONARIO FROM QUESTIONARIO WHERE DE_QUESTIONARIO = 'TABAGISMO'");
+  EXPECT_GT(std::stoi(novo), 2);
+  EXPECT_EQ(test::Um(db, "SELECT COUNT(*) FROM CAMPO_CUSTOMIZADO WHERE CD_QUESTIONARIO = " + novo), "3");
   EXPECT_EQ(Coluna(db, "CTM_FUMANTE"), "1");
   EXPECT_EQ(Coluna(db, "CTM_CIGARROS"), "1");
   bool importacao = true;
@@ -145,4 +223,12 @@ TEST(Questionarios, ButtonsFollowTheRightsOfTheAction) {
   EXPECT_ANY_THROW(c->Click("btnExcluir"));
   EXPECT_ANY_THROW(c->Post("btnExpImp", "item", {{"i", 1}}));
   EXPECT_EQ(test::Um(m.dbs, "SELECT COUNT(*) FROM QUESTIONARIO"), "1");
+  // The designer of a questionnaire's screen, opened by any caller, refuses too.
+  c->Run([] { AbreTela(TPedidoTela{"", "frmCustomizar", 0}.Com("ORIGEM", "FICHAATENDIMENTO_CUSTOMIZADO").Com("QUESTIONARIO", 1)); });
+  EXPECT_EQ(c->MessageText(), "Você não tem permissão para customizar esta tela.");
+  test::FechaMensagens(*c);
+  EXPECT_NE(c->TopForm(), "frmCustomizar");
+  // The encounter sheet's screen is the administrator's only.
+  c->Run([] { AbreTela(TPedidoTela{"", "frmCustomizar", 0}.Com("ORIGEM", "FICHAATENDIMENTO")); });
+  EXPECT_EQ(c->MessageText(), "Você não tem permissão para customizar esta tela.");
 }

@@ -15,6 +15,7 @@
 #include "patients/u_telas_pacientes.h"
 #include "patients/history/u_telas_historico.h"
 #include "patients/households/u_telas_domicilio.h"
+#include "patients/attachments/u_telas_anexos.h"
 #include "reports/framework/u_telas_relatorios.h"
 #include "messaging/u_telas_mensageria.h"
 #include "documents/u_telas_documentos.h"
@@ -50,6 +51,7 @@ Modulo::Modulo(Databases existentes) : dbs(std::move(existentes)) {
   RegistraTelasPacientes();
   RegistraTelasHistorico();
   RegistraTelasDomicilio();
+  RegistraTelasAnexos();
   RegistraTelasAgenda();
   RegistraTelasDocumentos();
   app.OnSessionStart = [](Session&) { uMM(); };

@@ -6,6 +6,7 @@
 #include "data/u_mensagens.h"
 #include "data/utf8.h"
 #include "frame/u_dm.h"
+#include "frame/u_mm.h"
 #include "model/u_classe_campo_customizado.h"
 #include "model/u_classe_desenho_campo_customizado.h"
 #include "platform/ui/layout.h"
@@ -54,16 +55,6 @@ void Abre(TClientDataSet& cds, const std::string& sql, std::initializer_list<std
   cds.Open();
 }
 
-template <class F>
-bool ComoDesenho(TControl* c, F&& f) {
-  if (auto* x = dynamic_cast<TLabelDesenho*>(c)) return f(*x), true;
-  if (auto* x = dynamic_cast<TDBEditDesenho*>(c)) return f(*x), true;
-  if (auto* x = dynamic_cast<TDBCheckBoxDesenho*>(c)) return f(*x), true;
-  if (auto* x = dynamic_cast<TDBMemoDesenho*>(c)) return f(*x), true;
-  if (auto* x = dynamic_cast<TDBComboBoxDesenho*>(c)) return f(*x), true;
-  return false;
-}
-
 }  // namespace
 
 TfrmCustomizar::TfrmCustomizar(TComponent* owner) : TForm(owner, "frmCustomizar") {
@@ -102,62 +93,9 @@ std::vector<TControl*> TfrmCustomizar::Desenhados() const {
 }
 
 TControl& TfrmCustomizar::CriaControle(const TControleDesenho& d) {
-  using T = TTipoDesenho;
-  TControl* c = nullptr;
-  ++seq_;
-  // A name already on the canvas (a text written by hand) gets one of ours.
-  std::string nome = d.Nome;
-  if (nome.empty() || sbCanvas.Owner()->FindComponent(nome)) nome = std::string("ctlDesenho") + std::to_string(seq_);
-  switch (d.Tipo) {
-    case T::Label: {
-      auto& l = Create<TLabelDesenho>(nome, d.Caption);
-      l.SetColor(clBtnFace);
-      c = &l;
-      break;
-    }
-    case T::Edit: {
-      auto& e = Create<TDBEditDesenho>(nome);
-      e.SetDataSource(&dsAux);
-      e.SetDataField(d.DataField);
-      e.SetColor(clWhite);
-      c = &e;
-      break;
-    }
-    case T::CheckBox: {
-      auto& x = Create<TDBCheckBoxDesenho>(nome, d.Caption);
-      x.SetDataSource(&dsAux);
-      x.SetDataField(d.DataField);
-      x.ValueChecked = d.ValueChecked;
-      x.ValueUnchecked = d.ValueUnchecked;
-      x.SetTabStop(false);
-      x.SetColor(clBtnFace);
-      c = &x;
-      break;
-    }
-    case T::Memo: {
-      auto& m = Create<TDBMemoDesenho>(nome);
-      m.SetDataSource(&dsAux);
-      m.SetDataField(d.DataField);
-      m.SetColor(clWhite);
-      c = &m;
-      break;
-    }
-    case T::ComboBox: {
-      auto& b = Create<TDBComboBoxDesenho>(nome);
-      b.SetDataSource(&dsAux);
-      b.SetDataField(d.DataField);
-      b.SetColor(clWhite);
-      c = &b;
-      break;
-    }
-    default: throw EConvertError("Tipo de controle desconhecido no desenho.");
-  }
-  c->SetParent(&sbCanvas);
-  c->SetBounds(d.Left, d.Top, d.Width > 0 ? d.Width : 100, d.Height > 0 ? d.Height : 21);
-  c->Tag = kDesenhado;
-  c->SetHint(d.Hint);
-  ComoDesenho(c, [this](auto& x) { x.SetArrastavel(arrastando_); });
-  return *c;
+  TControl& c = CriaControleDesenho(*this, sbCanvas, d, &dsAux);
+  ArrastavelDesenho(&c, arrastando_);
+  return c;
 }
 
 void TfrmCustomizar::CarregaDesenho() {
@@ -175,20 +113,7 @@ void TfrmCustomizar::CarregaDesenho() {
     CriaControle(c);
   }
   // The combo boxes get their entries from their fields.
-  Abre(d.cdsAux, TCampo_customizado.Get_SQL(8), {{"ORIGEM", Variant(vOrigem)}});
-  for (TControl* c : Desenhados()) {
-    auto* b = dynamic_cast<TDBComboBoxDesenho*>(c);
-    if (!b) continue;
-    for (d.cdsAux.First(); !d.cdsAux.Eof(); d.cdsAux.Next()) {
-      if (!SameText(Trim(d.cdsAux.FieldByName("CAMPO").AsString()), b->DataField())) continue;
-      for (int i = 1; i <= 8; ++i) {
-        TField* f = d.cdsAux.FindField("VALOR" + std::to_string(i));
-        if (f && !Trim(f->AsString()).empty()) b->AddItem(f->AsString());
-      }
-      break;
-    }
-  }
-  d.cdsAux.Close();
+  PreencheCombosDesenho(sbCanvas, vOrigem);
 }
 
 void TfrmCustomizar::CriaCampo(TDataSet& campo) {
@@ -266,7 +191,20 @@ std::vector<TControleDesenho> TfrmCustomizar::Controles() const {
 
 // The whole canvas in one save: rows of the controls on it are written, the
 // screen's other rows deleted; a failure leaves every stored row as it was.
+bool TfrmCustomizar::PodeCustomizar() const {
+  const std::string usuario = Trim(uMM().US_CODIGO);
+  if (Trim(vQuestionario).empty()) return usuario == "0";
+  int64_t codigo = 0;
+  TryStrToInt64(usuario, codigo);
+  return dm().VerificaPermissaoBotao("Cad_Questionarios", static_cast<int>(codigo), "ALT");
+}
+
 void TfrmCustomizar::SalvaDesenho() {
+  // Checked again here: the screen may have been opened by any caller.
+  if (!PodeCustomizar()) {
+    Mensagem("Você não tem permissão para customizar esta tela.", 0);
+    return;
+  }
   Tdm& d = dm();
   TClientDataSet& des = d.cdsDesenho;
   const bool quest = !Trim(vQuestionario).empty();
@@ -331,7 +269,7 @@ void TfrmCustomizar::btnAvancadoClick() {
 
 void TfrmCustomizar::Arrastar(bool sim) {
   arrastando_ = sim;
-  for (TControl* c : sbCanvas.Controls()) ComoDesenho(c, [sim](auto& x) { x.SetArrastavel(sim); });
+  for (TControl* c : sbCanvas.Controls()) ArrastavelDesenho(c, sim);
   btnMovimentar.SetCaption(sim ? "Não Movimentar" : "Movimentar");
 }
 

@@ -50,13 +50,15 @@ class TfrmCustomizar final : public TForm {
   // The canvas's controls as their layout texts, in canvas order.
   std::vector<TControleDesenho> Controles() const;
   bool Alterado() const { return btnSalvar.Tag == 1; }
+  // Who may change the screen: a questionnaire's, who may alter questionnaires;
+  // the encounter sheet's, the administrator (user 0).
+  bool PodeCustomizar() const;
 
  private:
   TControl& CriaControle(const TControleDesenho& d);
   std::vector<TControl*> Desenhados() const;
   void Arrastar(bool sim);
   bool arrastando_ = false;
-  int seq_ = 0;
 };
 
 TfrmCustomizar& frmCustomizar();

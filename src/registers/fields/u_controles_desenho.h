@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/ui/dbcontrols.h"
+#include "registers/fields/u_texto_desenho.h"
 #include "platform/ui/json_fwd.h"
 #include "platform/ui/label.h"
 
@@ -45,5 +46,15 @@ using TDBEditDesenho = TArrastavel<TDBEdit>;
 using TDBCheckBoxDesenho = TArrastavel<TDBCheckBox>;
 using TDBMemoDesenho = TArrastavel<TDBMemo>;
 using TDBComboBoxDesenho = TArrastavel<TDBComboBox>;
+
+// The control a layout text describes, made on Pai and owned by Dono (named as
+// the text says, or ctlDesenhoN when that name is taken), Tag 900, its data
+// controls on Fonte. Throws EConvertError for a text of no known kind.
+TControl& CriaControleDesenho(TComponent& Dono, TControl& Pai, const TControleDesenho& d, TDataSource* Fonte);
+// Gives every combo box of Pai with Tag 900 the entries of its custom field
+// (the non-blank VALOR1 .. VALOR8 of the combo-box fields of Origem).
+void PreencheCombosDesenho(TControl& Pai, const std::string& Origem);
+// Switches dragging of a designer control; false: not one of them.
+bool ArrastavelDesenho(TControl* c, bool Ligado);
 
 }  // namespace vel

@@ -26,6 +26,12 @@ struct Gerenciador {
   std::unique_ptr<TestClient> c;
   explicit Gerenciador(bool linhas = true) {
     Settings::Process().Set("Compactacao", "Senha", "senha-teste");
+    {
+      // The fixture's rows only, not the demo's layouts.
+      TSQLConnection con;
+      con.DatabaseName = m.dbs.main;
+      con.ExecuteDirect("DELETE FROM RELATORIO");
+    }
     if (linhas) {
       test::GravaLayout(m.dbs.main, "L1", "MODELO A", "LISTA", test::Modelo("GRAVADO A"), "S");
       test::GravaLayout(m.dbs.main, "L2", "MODELO B", "LISTA", test::Modelo("GRAVADO B"));

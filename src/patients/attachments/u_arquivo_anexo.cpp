@@ -1,0 +1,99 @@
+#include "patients/attachments/u_arquivo_anexo.h"
+
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "data/u_mensagens.h"
+#include "platform/crypto/digest.h"
+#include "platform/db/clientdataset.h"
+#include "platform/text/encoding.h"
+
+namespace vel {
+
+namespace {
+
+std::string Extensao(std::string_view nome) {
+  const size_t p = nome.rfind('.');
+  return p == std::string_view::npos ? std::string() : Utf8Upper(nome.substr(p));
+}
+
+bool Comeca(std::string_view bytes, std::string_view inicio) { return bytes.substr(0, inicio.size()) == inicio; }
+
+}  // namespace
+
+TTipoArquivoAnexo ClassificaAnexo(std::string_view nome, std::string_view bytes) {
+  if (static_cast<int64_t>(bytes.size()) > kMaxAnexo) return TTipoArquivoAnexo::Grande;
+  const std::string ext = Extensao(nome);
+  if (ext == ".JPG" || ext == ".JPEG")
+    return Comeca(bytes, "\xFF\xD8\xFF") ? TTipoArquivoAnexo::Imagem : TTipoArquivoAnexo::NaoSuportado;
+  if (ext == ".PNG")
+    return Comeca(bytes, "\x89PNG\r\n\x1A\n") ? TTipoArquivoAnexo::Imagem : TTipoArquivoAnexo::NaoSuportado;
+  if (ext == ".PDF") return Comeca(bytes, "%PDF-") ? TTipoArquivoAnexo::Pdf : TTipoArquivoAnexo::NaoSuportado;
+  return TTipoArquivoAnexo::NaoSuportado;
+}
+
+std::string FlagDigital(TTipoArquivoAnexo t) {
+  switch (t) {
+    case TTipoArquivoAnexo::Imagem: return "I";
+    case TTipoArquivoAnexo::Pdf: return "P";
+    default: return {};
+  }
+}
+
+std::string MensagemAnexoRecusado(TTipoArquivoAnexo t) {
+  if (t == TTipoArquivoAnexo::Grande) return "O arquivo é maior que o permitido (5.120.000 bytes)!";
+  return "O formato do arquivo escolhido não é suportado! \rEscolha arquivos JPG, JPEG, PNG ou PDF.";
+}
+
+std::string LeArquivo(const std::string& caminho) {
+  std::ifstream in(caminho, std::ios::binary);
+  if (!in) return {};
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+TTipoArquivoAnexo CarregaArquivoAnexo(TClientDataSet& Documento, TClientDataSet& Arquivo, const std::string& Nome,
+                                      const std::string& Caminho) {
+  const std::string bytes = LeArquivo(Caminho);
+  const TTipoArquivoAnexo tipo = ClassificaAnexo(Nome, bytes);
+  if (tipo != TTipoArquivoAnexo::Imagem && tipo != TTipoArquivoAnexo::Pdf) {
+    std::error_code ec;
+    std::filesystem::remove(Caminho, ec);  // a refused file does not stay in the session's folder
+    Mensagem(MensagemAnexoRecusado(tipo), 1);
+    return tipo;
+  }
+  if (!Arquivo.IsEmpty()) {
+    if (Arquivo.State() != dsEdit && Arquivo.State() != dsInsert) Arquivo.Edit();
+  } else {
+    Arquivo.Append();
+    Arquivo.FieldByName("ID_ANEXO").SetValue(Documento.FieldByName("ID_ANEXO").Value());
+  }
+  if (Documento.State() != dsEdit && Documento.State() != dsInsert) Documento.Edit();
+  Documento.FieldByName("FLAG_DIGITAL").SetAsString(FlagDigital(tipo));
+  Arquivo.FieldByName("ANEXO").SetAsString(bytes);
+  Arquivo.Post();
+  return tipo;
+}
+
+std::string NomeAnexoSessao(std::string_view extensao) {
+  static std::atomic<unsigned> n{0};
+  return "Anexo-" + std::to_string(++n) + std::string(extensao);
+}
+
+bool GravaWebCam(std::string_view Base64, const std::string& Pasta) {
+  // Base64 grows a third: a text this long cannot hold a picture within the limit.
+  if (Base64.size() > kMaxWebCam / 3 * 4 + 4) return false;
+  std::string bytes;
+  try {
+    bytes = crypto::Base64Decode(Base64);
+  } catch (const std::exception&) {
+    return false;
+  }
+  if (bytes.size() > kMaxWebCam || bytes.substr(0, 3) != "\xFF\xD8\xFF") return false;
+  std::ofstream out(std::filesystem::path(Pasta) / "webcam.jpg", std::ios::binary | std::ios::trunc);
+  out << bytes;
+  return static_cast<bool>(out);
+}
+
+}  // namespace vel

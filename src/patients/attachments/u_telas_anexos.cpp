@@ -1,0 +1,44 @@
+#include "patients/attachments/u_telas_anexos.h"
+
+#include "frame/u_registro_telas.h"
+#include "patients/attachments/f_anexar_documento.h"
+#include "patients/attachments/f_anexos_paciente.h"
+#include "patients/attachments/f_tipo_anexo.h"
+#include "patients/attachments/f_webcam.h"
+#include "platform/ui/form_registry.h"
+
+namespace vel {
+
+void RegistraTelasAnexos() {
+  // Tag 10: insert one type and close (the attachment screens' "+").
+  RegisterForm("frmTipo_Anexo", []() -> TForm& { return frmTipo_Anexo(); });
+  RegistraTela("frmTipo_Anexo", [](TPedidoTela& p) { MostraTela(frmTipo_Anexo(), p); });
+  // In: edPaciente (the patient's code) and edNome; without a code every document is listed.
+  RegisterForm("frmAnexos_Paciente", []() -> TForm& { return frmAnexos_Paciente(); });
+  RegistraTela("frmAnexos_Paciente", [](TPedidoTela& p) {
+    TfrmAnexos_Paciente& f = frmAnexos_Paciente();
+    for (auto [edit, nome] : {std::pair{&f.edPaciente, "edPaciente"}, {&f.edNome, "edNome"}}) {
+      const Variant v = p.Valor(nome);
+      edit->SetText(v.IsNull() ? std::string() : v.AsString());
+    }
+    MostraTela(f, p);
+  });
+  // The caller prepares the session's cdsAnexo and cdsImagem; In: PDF (not empty: the
+  // stored file is a PDF), CENTRALIZAR and AJUSTAR (the check boxes, "S" ticked).
+  RegisterForm("frmAnexar_Documento", []() -> TForm& { return frmAnexar_Documento(); });
+  RegistraTela("frmAnexar_Documento", [](TPedidoTela& p) {
+    TfrmAnexar_Documento& f = frmAnexar_Documento();
+    const Variant pdf = p.Valor("PDF");
+    f.PDF = pdf.IsNull() ? std::string() : pdf.AsString();
+    for (auto [caixa, nome] : {std::pair{&f.dbxCENTRALIZAR, "CENTRALIZAR"}, {&f.dbxAJUSTAR, "AJUSTAR"}}) {
+      const Variant v = p.Valor(nome);
+      caixa->SetChecked(!v.IsNull() && v.AsString() == "S");
+    }
+    MostraTela(f, p);
+  });
+  // Out: the modal result (1: "webcam.jpg" of the session's cache folder holds a new picture).
+  RegisterForm("frmWebCam", []() -> TForm& { return frmWebCam(); });
+  RegistraTela("frmWebCam", [](TPedidoTela& p) { MostraTela(frmWebCam(), p); });
+}
+
+}  // namespace vel
