@@ -210,6 +210,11 @@ TEST(AnexarDocumento, TheCameraFillsTheFileAndADocumentWithoutFileIsNotKept) {
   EXPECT_EQ(c.Text("frmWebCam"), " Capturar imagem usando WebCam");
   c.Post("recWebCam", "ajax", {{"name", "saveimg"}, {"params", {{"img", kJpegBase64}}}});
   ASSERT_EQ(c.TopForm(), "frmAnexar_Documento");
+  EXPECT_TRUE(c.Enabled("btnImprimir"));
+  c.Click("btnImprimir");  // the captured picture in the viewer
+  ASSERT_EQ(c.TopForm(), "frmImpressao") << testing::PrintToString(c.Messages());
+  c.Click("btnSair");
+  ASSERT_EQ(c.TopForm(), "frmAnexar_Documento");
   c.Click("btnSalvar");
   EXPECT_NE(c.TopForm(), "frmAnexar_Documento") << testing::PrintToString(c.Messages());
   const std::string id = s.Main("SELECT ID_ANEXO FROM DOCUMENTO_ANEXO WHERE OBSERVACAO = 'FOTO DO CPF'");
@@ -246,4 +251,25 @@ TEST(AnexosPaciente, TheDemoDocumentsShowTheirImageAndTheirPdf) {
   c.Click("btnSair");
   s.Abre(999999);
   EXPECT_EQ(s.Msg(), "Número de matrícula inválido!");
+}
+
+TEST(AnexosPaciente, TheMenuEntryTakesThePatientOfThePatientRegister) {
+  SessaoAnexos s;
+  TestClient& c = *s.c;
+  c.Run([] {
+    dm().cdsPaciente.Close();
+    AbreTela(TPedidoTela{"Cad_Anexos_Paciente", "frmAnexos_Paciente", 0});
+  });
+  EXPECT_EQ(s.Msg(), "Primeiro selecione um paciente!");
+  EXPECT_NE(c.TopForm(), "frmAnexos_Paciente");
+  c.Run([] {
+    Tdm& d = dm();
+    d.cdsPaciente.Close();
+    d.cdsPaciente.SetCommandText("SELECT * FROM CADSOCIAL WHERE NMATRICULA = 80");
+    d.cdsPaciente.Open();
+    AbreTela(TPedidoTela{"Cad_Anexos_Paciente", "frmAnexos_Paciente", 0});
+  });
+  ASSERT_EQ(c.TopForm(), "frmAnexos_Paciente");
+  EXPECT_EQ(c.Text("edPaciente"), "80");
+  EXPECT_EQ(c.RowCount("dbgLista"), 2);
 }
