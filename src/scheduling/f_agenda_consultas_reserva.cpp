@@ -15,6 +15,7 @@
 #include "frame/u_mm.h"
 #include "frame/u_registro_telas.h"
 #include "model/u_classe_agenda.h"
+#include "model/u_classe_espera.h"
 #include "model/u_classe_fichaatendimento.h"
 #include "platform/text/format.h"
 #include "platform/ui/layout.h"
@@ -338,12 +339,122 @@ void TfrmAgenda_Consultas::btnBusca_ConvenioClick() {
 
 // --- links (the import pickers come with their own screens) ---
 
-void TfrmAgenda_Consultas::pmnGuiaClick() {}
-void TfrmAgenda_Consultas::pmnFAClick() {}
-void TfrmAgenda_Consultas::pmnEsperaClick() {}
-void TfrmAgenda_Consultas::meID_GUIAExit() {}
-void TfrmAgenda_Consultas::meNFICHAExit() {}
-void TfrmAgenda_Consultas::meID_ESPERAExit() {}
+namespace {
+
+// A link's row read by its key into the session's cdsGet_Values; false when none.
+bool LeLigacao(const std::string& sql, const char* param, int valor, int unidade = 0) {
+  Tdm& d = dm();
+  d.cdsGet_Values.Close();
+  d.cdsGet_Values.SetCommandText(sql);
+  d.cdsGet_Values.Params.ParamByName(param).SetAsInteger(valor);
+  if (unidade) d.cdsGet_Values.Params.ParamByName("CD_UNIDADE").SetAsInteger(unidade);
+  d.cdsGet_Values.Open();
+  return !d.cdsGet_Values.IsEmpty();
+}
+
+std::string Coluna(const char* campo) {
+  TField* f = dm().cdsGet_Values.FindField(campo);
+  return f ? Trim(f->AsString()) : std::string();
+}
+
+}  // namespace
+
+// After a confirmed import: the patient and requester come from the link.
+void TfrmAgenda_Consultas::pmnGuiaClick() {
+  meID_GUIA.SetText({});
+  TResultadoTela r = AbreTela({"", "frmImporta_Guias", 0}, "Lista de Solicitações");
+  if (r.ModalResult != mrOk || r.Valor("ID_GUIA_ENCA").IsNull()) return;
+  meID_GUIA.SetText(r.Valor("ID_GUIA_ENCA").AsString());
+  meID_GUIAExit();
+}
+
+void TfrmAgenda_Consultas::pmnFAClick() {
+  meNFICHA.SetText({});
+  TResultadoTela r = AbreTela({"", "frmPesq_FichaAtendimento", 2}, "Pesquisa de Fichas de Atendimento");
+  if (r.ModalResult != mrOk || r.Valor("NFICHA").IsNull()) return;
+  meNFICHA.SetText(r.Valor("NFICHA").AsString());
+  meNFICHAExit();
+}
+
+void TfrmAgenda_Consultas::pmnEsperaClick() {
+  meID_ESPERA.SetText({});
+  TPedidoTela p{"", "frmImporta_Espera", 0};
+  p.Com("CD_MEDICO", Variant(Trim(meCD_MEDICO.Text()))).Com("CD_ESPEC", Variant(Trim(meCD_ESPEC.Text())));
+  TResultadoTela r = AbreTela(std::move(p), "Lista de Espera");
+  if (r.ModalResult != mrOk || r.Valor("ID_ESPERA").IsNull()) return;
+  meID_ESPERA.SetText(r.Valor("ID_ESPERA").AsString());
+  meID_ESPERAExit();
+}
+
+void TfrmAgenda_Consultas::meID_GUIAExit() {
+  const int guia = Inteiro(meID_GUIA.Text());
+  if (Trim(meID_GUIA.Text()).empty()) return;
+  if (!guia || !LeLigacao("SELECT NMATRICULA, CD_MEDICO FROM ENCAMINHAMENTO WHERE ID_GUIA_ENCA = :ID_GUIA_ENCA",
+                          "ID_GUIA_ENCA", guia)) {
+    dm().cdsGet_Values.Close();
+    meID_GUIA.SetText({});
+    LinksMudaram();
+    Mensagem("Não existe guia com este código!", 0);
+    return;
+  }
+  const std::string paciente = Coluna("NMATRICULA"), medico = Coluna("CD_MEDICO");
+  dm().cdsGet_Values.Close();
+  meNMATRICULA.SetText(paciente);
+  meNMATRICULAExit();
+  meCD_SOLICITANTE.SetText(medico);
+  meCD_SOLICITANTEExit();
+  LinksMudaram();
+  btnDesfazer.SetVisible(true);
+  (meHORA.Visible() ? static_cast<TControl&>(meHORA) : btnSalvar).SetFocus();
+}
+
+void TfrmAgenda_Consultas::meNFICHAExit() {
+  const int ficha = Inteiro(meNFICHA.Text());
+  if (Trim(meNFICHA.Text()).empty()) return;
+  if (!ficha || !LeLigacao("SELECT NMATRICULA, CD_MEDICO, CD_CONVENIO FROM FICHAATENDIMENTO WHERE CD_UNIDADE = "
+                           ":CD_UNIDADE AND NFICHA = :NFICHA",
+                           "NFICHA", ficha, UnidadeDaSessao())) {
+    dm().cdsGet_Values.Close();
+    meNFICHA.SetText({});
+    LinksMudaram();
+    Mensagem("Não existe ficha de atendimento com este código!", 0);
+    return;
+  }
+  const std::string paciente = Coluna("NMATRICULA"), medico = Coluna("CD_MEDICO"), convenio = Coluna("CD_CONVENIO");
+  dm().cdsGet_Values.Close();
+  meNMATRICULA.SetText(paciente);
+  meNMATRICULAExit();
+  meCD_SOLICITANTE.SetText(medico);
+  meCD_SOLICITANTEExit();
+  if (ComConvenio) {
+    meCD_CONVENIO.SetText(convenio);
+    meCD_CONVENIOExit();
+  }
+  LinksMudaram();
+  btnDesfazer.SetVisible(true);
+}
+
+void TfrmAgenda_Consultas::meID_ESPERAExit() {
+  const int espera = Inteiro(meID_ESPERA.Text());
+  if (Trim(meID_ESPERA.Text()).empty()) return;
+  // Only the entries still waiting.
+  if (!espera || !LeLigacao(TEspera.Get_SQL(2), "ID_ESPERA", espera)) {
+    dm().cdsGet_Values.Close();
+    meID_ESPERA.SetText({});
+    LinksMudaram();
+    Mensagem("Não existe espera com este código!", 0);
+    return;
+  }
+  const std::string paciente = Coluna("NMATRICULA"), medico = Coluna("CD_MEDICO");
+  dm().cdsGet_Values.Close();
+  meNMATRICULA.SetText(paciente);
+  meNMATRICULAExit();
+  meCD_SOLICITANTE.SetText(medico);
+  meCD_SOLICITANTEExit();
+  LinksMudaram();
+  btnDesfazer.SetVisible(true);
+  (meHORA.Visible() ? static_cast<TControl&>(meHORA) : btnSalvar).SetFocus();
+}
 
 void TfrmAgenda_Consultas::LinksMudaram() {
   const bool livre = Trim(meID_GUIA.Text()).empty() && Trim(meNFICHA.Text()).empty() && Trim(meID_ESPERA.Text()).empty();

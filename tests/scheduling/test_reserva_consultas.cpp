@@ -238,3 +238,45 @@ TEST(ReservaConsultas, TwoSessionsOnTheLastPlaceOneIsRefusedAndItsPageStays) {
   EXPECT_EQ(Um(m, "SELECT COUNT(*) FROM AGENDA WHERE NMATRICULA IN (82, 85)"), "1");
   EXPECT_EQ(Um(m, std::string("SELECT QTD_VAGAS - QTD_AGENDADA") + bloco), "0");
 }
+
+TEST(ReservaConsultas, WaitingListImportBooksTheEntryAndLeavesThePicker) {
+  TestClock relogio(EncodeDate(2026, 12, 17) + EncodeTime(9, 0, 0));
+  test::Modulo m;
+  auto c = NaReserva(m);
+  // Escape leaves the picker without a choice.
+  c->Post("btnImportar", "item", {{"i", 2}});
+  ASSERT_EQ(c->TopForm(), "frmImporta_Espera");
+  EXPECT_EQ(c->Text("edCD_MEDICO"), "0000001");
+  EXPECT_TRUE(c->Get("frmImporta_Espera.btnSair").props.value("cancel", false));
+  EXPECT_FALSE(c->Get("frmImporta_Espera.btnAgendar").props.value("cancel", false));
+  c->Click("btnSair");
+  EXPECT_EQ(c->TopForm(), "frmAgenda_Consultas");
+  EXPECT_TRUE(c->Text("meID_ESPERA").empty());
+
+  c->Post("btnImportar", "item", {{"i", 2}});
+  ASSERT_EQ(c->RowCount("dbgLista"), 1);  // entry 5: the one of this professional still waiting
+  EXPECT_EQ(c->Cell("dbgLista", 0, "FLG_PRIORIDADE"), "Urgente");
+  c->Click("btnAgendar");
+  EXPECT_EQ(c->TopForm(), "frmAgenda_Consultas");
+  EXPECT_EQ(c->Text("meID_ESPERA"), "5");
+  EXPECT_EQ(c->Text("meNMATRICULA"), "5");
+  EXPECT_EQ(c->Text("meCD_SOLICITANTE"), "0000001");
+  EXPECT_FALSE(c->Enabled("meNMATRICULA"));
+  EXPECT_TRUE(c->Visible("btnDesfazer"));
+  EXPECT_FALSE(c->Visible("btnImportar"));
+  c->SelectRow("dbgVagas", Linha(*c, "22/12/2026 13:00"));
+  c->AnswerNext(mrYes);
+  c->Click("btnSalvar");
+  while (c->HasMessage() && c->MessageText() != "Agendamento realizado com sucesso!") c->Answer(mrYes);
+  EXPECT_EQ(c->MessageText(), "Agendamento realizado com sucesso!");
+  c->Answer(mrOk);
+  EXPECT_EQ(Um(m, "SELECT COALESCE(FLG_AGENDOU, '-') FROM ESPERA WHERE ID_ESPERA = 5"), "S");
+  EXPECT_EQ(Um(m, "SELECT COUNT(*) FROM AGENDA WHERE ID_ESPERA = 5 AND DATARETORNO = '2026-12-22'"), "1");
+  // The entry is no longer offered; "Desfazer" frees the patient again.
+  c->Click("btnMarcarConsulta");
+  c->Post("btnImportar", "item", {{"i", 2}});
+  EXPECT_EQ(c->RowCount("dbgLista"), 0);
+  EXPECT_FALSE(c->Enabled("btnAgendar"));
+  c->Click("btnSair");
+  EXPECT_TRUE(c->Enabled("meNMATRICULA"));
+}
