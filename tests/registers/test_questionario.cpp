@@ -46,6 +46,29 @@ std::string Arquivo7z(const std::filesystem::path& pasta, const std::vector<std:
   return ss.str();
 }
 
+// The exported archive with one text of its field file replaced, packed again.
+std::string Adulterado(const std::string& arquivo, const std::filesystem::path& pasta, const std::string& de,
+                       const std::string& para) {
+  namespace fs = std::filesystem;
+  fs::remove_all(pasta);
+  fs::create_directories(pasta / "x");
+  std::ofstream(pasta / "orig.7z", std::ios::binary) << arquivo;
+  archive::Unpack7z((pasta / "orig.7z").string(), (pasta / "x").string(), "");
+  const fs::path campos = pasta / "x" / "CAMPO_CUSTOMIZADO.XML";
+  std::stringstream ss;
+  ss << std::ifstream(campos, std::ios::binary).rdbuf();
+  std::string t = ss.str();
+  EXPECT_NE(t.find(de), std::string::npos) << de;
+  for (size_t p = t.find(de); p != std::string::npos; p = t.find(de, p + para.size())) t.replace(p, de.size(), para);
+  std::ofstream(campos, std::ios::binary | std::ios::trunc) << t;
+  std::vector<std::string> arquivos;
+  for (const auto& e : fs::directory_iterator(pasta / "x")) arquivos.push_back(e.path().string());
+  archive::Pack7z(arquivos, (pasta / "Ruz_Questionario.7z").string(), "");
+  std::stringstream out;
+  out << std::ifstream(pasta / "Ruz_Questionario.7z", std::ios::binary).rdbuf();
+  return out.str();
+}
+
 void Abre(TestClient& c) {
   c.Run([] { MainForm().aclMenu.Find("Cad_Questionarios")->Execute(); });
 }
@@ -157,14 +180,29 @@ TEST(Questionarios, InsertOrderDeleteExportAndImport) {
     EXPECT_EQ(c->MessageText(), "Selecione o arquivo do questionário (Ruz_Questionario.7z)!");
     test::FechaMensagens(*c);
   }
+  // A field whose column name or table was changed in the archive: nothing of
+  // the questionnaire is stored, no column made.
+  for (auto [de, para] : {std::pair{"CTM_CIGARROS", "CTM_X;DROP TABLE CADSOCIAL"},
+                          {"FICHAATENDIMENTO_CUSTOMIZADO", "CADSOCIAL"}}) {
+    c->Upload("upArquivo", "Ruz_Questionario.7z", Adulterado(arquivo, tmp / "c", de, para));
+    EXPECT_FALSE(c->HasMessage()) << c->MessageText();
+    c->Click("btnImportar");
+    test::FechaMensagens(*c);
+    EXPECT_EQ(c->Text("mmErros").find("sucesso"), std::string::npos) << para << ": " << c->Text("mmErros");
+    EXPECT_EQ(test::Um(db, "SELECT COUNT(*) FROM QUESTIONARIO WHERE DE_QUESTIONARIO = 'TABAGISMO'"), "0") << para;
+    EXPECT_EQ(Coluna(db, "CTM_FUMANTE"), "0") << para;
+    EXPECT_EQ(test::Um(db, "SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = 'CADSOCIAL'"), "1");
+  }
   std::filesystem::remove_all(tmp);
   c->Upload("upArquivo", "Ruz_Questionario.7z", arquivo);
   EXPECT_FALSE(c->HasMessage()) << c->MessageText();
   c->Click("btnImportar");
   test::FechaMensagens(*c);
   EXPECT_NE(c->Text("mmErros").find("sucesso"), std::string::npos) << c->Text("mmErros");
-  EXPECT_EQ(test::Um(db, "SELECT CD_QUESTIONARIO FROM QUESTIONARIO WHERE DE_QUESTIONARIO = 'TABAGISMO'"), "3");
-  EXPECT_EQ(test::Um(db, "SELECT COUNT(*) FROM CAMPO_CUSTOMIZADO WHERE CD_QUESTIONARIO = 3"), "3");
+  // A new code (the refused imports above may have used some of the counter).
+  const std::string novo = test::Um(db, "SELECT CD_QUESTIONARIO FROM QUESTIONARIO WHERE DE_QUESTIONARIO = 'TABAGISMO'");
+  EXPECT_GT(std::stoi(novo), 2);
+  EXPECT_EQ(test::Um(db, "SELECT COUNT(*) FROM CAMPO_CUSTOMIZADO WHERE CD_QUESTIONARIO = " + novo), "3");
   EXPECT_EQ(Coluna(db, "CTM_FUMANTE"), "1");
   EXPECT_EQ(Coluna(db, "CTM_CIGARROS"), "1");
   bool importacao = true;

@@ -3,6 +3,8 @@ import { Comp, Host, has, keyCode, shiftState } from './comp';
 
 type Item = { i: number; c: any[] };
 
+const kChosenTint = 'linear-gradient(rgba(0, 90, 200, 0.28), rgba(0, 90, 200, 0.28))';
+
 function cellText(cell: any): string {
   return typeof cell === 'string' ? cell : cell?.t ?? '';
 }
@@ -182,11 +184,13 @@ export function updateGrid(c: Comp, h: Host) {
           span.className = 'vel-cell';
           span.dataset.row = String(model.index);
           span.dataset.col = String(i);
-          const part = root.parentElement as HTMLElement | null;
           const obj = typeof cell === 'object' && cell ? cell : {};
           span.style.fontWeight = obj.b ? 'bold' : '';
           span.style.color = obj.fg ?? '';
-          (part ?? root).style.background = obj.bg ?? '';
+          // The cell's own colour goes on its content element: that one is slotted into
+          // this cell alone (its parent is the grid, shared by every cell).
+          // A chosen row keeps showing through its cells' own colours.
+          root.style.background = obj.bg && model.selected ? `${kChosenTint}, ${obj.bg}` : obj.bg ?? '';
           if (obj.img) {
             const img = document.createElement('img');
             img.src = obj.img;
