@@ -504,6 +504,9 @@ bool TMainForm::EscolheUnidade(bool inicio) {
     f.vUsuario_Codigo = usuario;
     f.ShowModal();
     unidade = f.UnidadeEscolhida();
+    // The dialog and its list go after the choice: the next change of unit makes
+    // them again, and an idle session keeps neither.
+    Session::Current().FreeInstance(f);
   }
 
   if (unidade <= 0) {
