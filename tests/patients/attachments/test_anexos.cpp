@@ -12,6 +12,7 @@
 #include <filesystem>
 
 #include "frame/u_dm.h"
+#include "model/u_classe_cadsocial_continuo.h"
 #include "patients/attachments/f_anexos_paciente.h"
 #include "patients/attachments/u_arquivo_anexo.h"
 
@@ -272,4 +273,40 @@ TEST(AnexosPaciente, TheMenuEntryTakesThePatientOfThePatientRegister) {
   ASSERT_EQ(c.TopForm(), "frmAnexos_Paciente");
   EXPECT_EQ(c.Text("edPaciente"), "80");
   EXPECT_EQ(c.RowCount("dbgLista"), 2);
+}
+
+// The continuous-use rows of the patient screen's "Uso Contínuo" tab (the session's
+// cdsPacUso): CD_ITEM is the digits of CADPRO, or CD_MEDICAMENTO for another
+// medicine; a row left empty is abandoned; unknown products are refused.
+TEST(UsoContinuo, TheItemCodeAndTheAbandonedEmptyRow) {
+  SessaoAnexos s;
+  TestClient& c = *s.c;
+  std::vector<std::string> itens;
+  bool abandonada = false;
+  c.Run([&] {
+    Tdm& d = dm();
+    d.cdsPacUso.Close();
+    d.cdsPacUso.SetCommandText(TCadsocial_continuo.Get_SQL(1));
+    d.cdsPacUso.Open();
+    for (auto [campo, valor] : {std::pair<const char*, Variant>{"CADPRO", Variant("0000101")}, {"CD_MEDICAMENTO", Variant(2)}}) {
+      d.cdsPacUso.Append();
+      d.cdsPacUso.FieldByName("NMATRICULA").SetAsInteger(1);
+      d.cdsPacUso.FieldByName(campo).SetValue(valor);
+      d.cdsPacUso.Post();
+      itens.push_back(d.cdsPacUso.FieldByName("CD_ITEM").AsString() + "|" + d.cdsPacUso.FieldByName("DISC1").AsString());
+    }
+    d.cdsPacUso.Append();
+    try {
+      d.cdsPacUso.Post();
+    } catch (const EAbort&) {
+      abandonada = true;
+    }
+    d.cdsPacUso.Cancel();
+    d.cdsPacUso.Append();
+    d.cdsPacUso.FieldByName("CADPRO").SetAsString("9999999");
+    d.cdsPacUso.Cancel();
+  });
+  EXPECT_EQ(itens, (std::vector<std::string>{"0000101|DIPIRONA 500 MG", "2|OMEPRAZOL 20 MG"}));
+  EXPECT_TRUE(abandonada);
+  EXPECT_EQ(s.Msg(), "Produto não Cadastrado !");
 }
