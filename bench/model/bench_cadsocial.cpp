@@ -12,6 +12,7 @@
 #include "data/u_fonetica.h"
 #include "data/u_uniclientdataset.h"
 #include "model/u_classe_cadsocial.h"
+#include "patients/search/u_filtro_pesquisa_paciente.h"
 #include "patients/u_lista_pacientes.h"
 #include "platform/db/connection.h"
 #include "platform/db/provider.h"
@@ -203,6 +204,26 @@ void BM_ListaPacientes(benchmark::State& state) {
   state.SetLabel(std::string(kNomes[state.range(0)]) + " target < " + std::to_string(static_cast<int>(kAlvoMs)) + " ms");
 }
 BENCHMARK(BM_ListaPacientes)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->MinTime(2);
+
+// The patient search dialog's "Nome" with "Começando", every column of its list,
+// over the same million patients.
+void BM_PesquisaPaciente(benchmark::State& state) {
+  static const char* kNomes[] = {"Maria da Silva", "José Santos", "Cecília Queiroz"};
+  Env& env = E();
+  Leitura dm(env.dbs.main);
+  TPesquisaPaciente p = MontaPesquisaPaciente(cpNome, 0, kNomes[state.range(0)], 2);
+  TClientDataSet cds(&dm, "cdsLista");
+  int linhas = 0;
+  for (auto _ : state) {
+    dm.cdsGet_Data.SetCommandText(p.Consulta.SQL);
+    for (auto& [n, v] : p.Consulta.Parametros) dm.cdsGet_Data.Params.ParamByName(n).SetValue(v);
+    dm.cdsGet_Data.OpenSetDataTo(cds);
+    linhas = cds.RecordCount();
+  }
+  state.counters["linhas"] = linhas;
+  state.SetLabel(std::string(kNomes[state.range(0)]) + " target < " + std::to_string(static_cast<int>(kAlvoMs)) + " ms");
+}
+BENCHMARK(BM_PesquisaPaciente)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->MinTime(2);
 
 }  // namespace
 

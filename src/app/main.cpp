@@ -34,6 +34,7 @@
 #include "patients/attachments/u_telas_anexos.h"
 #include "reports/framework/u_telas_relatorios.h"
 #include "messaging/u_telas_mensageria.h"
+#include "reception/triage/u_telas_triagem.h"
 #include "documents/u_telas_documentos.h"
 #include "scheduling/u_telas_agenda.h"
 
@@ -136,6 +137,7 @@ int main(int argc, char** argv) {
   RegistraTelasFrame();
   RegistraTelasRelatorios();
   RegistraTelasMensageria();
+  RegistraTelasTriagem();
   RegistraTelasEnderecos();
   RegistraTelasFaltas();
   RegistraTelasFichas();

@@ -125,6 +125,39 @@ TfrmMostra_Pacientes_Encontrados::TfrmMostra_Pacientes_Encontrados(TComponent* o
   };
 }
 
+bool MostraPacientesEncontrados(const std::string& sql, const std::vector<std::pair<std::string, Variant>>& params,
+                                const std::string& titulo, const char* pergunta, bool* nao) {
+  TUniClientDataSet& g = dm().cdsGet_Data;
+  if (nao) *nao = false;
+  try {
+    TfrmMostra_Pacientes_Encontrados& m = frmMostra_Pacientes_Encontrados();
+    g.Close();
+    g.SetCommandText(sql);
+    for (auto& [n, v] : params) g.Params.ParamByName(n).SetValue(v);
+    g.OpenSetDataTo(m.cdsMostra);
+    g.Close();
+    if (m.cdsMostra.IsEmpty()) {
+      Session::Current().FreeInstance(m);
+      return false;
+    }
+    if (pergunta && MensagemConfirmacao(pergunta, mtConfirmation, mbYesNo) != mrYes) {
+      if (nao) *nao = true;
+      Session::Current().FreeInstance(m);
+      return true;
+    }
+    m.SetCaption(titulo);
+    m.cdsMostra.First();
+    m.ShowModal();
+    Session::Current().FreeInstance(m);
+    return true;
+  } catch (const EAbort&) {
+    throw;
+  } catch (const std::exception&) {
+    g.Close();
+    return false;
+  }
+}
+
 void TfrmMostra_Pacientes_Encontrados::Conta() {
   const bool tem = cdsMostra.Active() && !cdsMostra.IsEmpty();
   lblRegistro.SetCaption(tem ? std::to_string(cdsMostra.RecNo()) + "/" + std::to_string(cdsMostra.RecordCount()) : "0/0");

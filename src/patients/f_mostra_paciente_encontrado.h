@@ -5,6 +5,10 @@
 // into the record being typed (the session module's cdsPaciente, in insert or edit).
 #pragma once
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "platform/db/clientdataset.h"
 #include "platform/ui/button.h"
 #include "platform/ui/dbcontrols.h"
@@ -44,6 +48,12 @@ class TfrmMostra_Pacientes_Encontrados : public TForm {
 };
 
 TfrmMostra_Pacientes_Encontrados& frmMostra_Pacientes_Encontrados();
+
+// Runs the query; when it finds patients, asks `pergunta` (none: no question) and
+// on Yes shows them under `titulo`. Answers whether any was found; `nao` tells
+// that the question was answered No. Errors of the query are ignored.
+bool MostraPacientesEncontrados(const std::string& sql, const std::vector<std::pair<std::string, Variant>>& params,
+                                const std::string& titulo, const char* pergunta, bool* nao = nullptr);
 
 // The columns an import copies: who the person is, documents, contacts, address.
 extern const char* const kColunasImportacao[];

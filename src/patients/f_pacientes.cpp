@@ -317,6 +317,7 @@ const std::pair<const char*, const char*> kBuscas[] = {
     {"CD_MUNICIPIO", "btnBusca_Municipio"},   {"CD_NACIONALIDADE", "btnBusca_Nacionalidade"},
     {"MUNNASCTO", "btnBusca_Naturalidade"},   {"PROFISSAO", "btnBusca_Profissao"},
     {"CD_BAIRRO", "btnBusca_Bairro"},         {"CD_LOGRADOURO", "btnBusca_Logradouro"},
+    {"NOME", "btnBuscaPacienteCNS"},
 };
 
 std::vector<std::string> Divide(std::string_view texto) {
@@ -519,6 +520,7 @@ TfrmPaciente::TfrmPaciente(TComponent* owner) : TForm(owner, "frmPaciente") {
   Find<TControl>("dbeCPF")->OnExit = [this](TComponent&) { dbeCPFExit(false); };
   Find<TControl>("dbeCPF_")->OnExit = [this](TComponent&) { dbeCPFExit(true); };
   Find<TControl>("dbeNCARTAO")->OnExit = [this](TComponent&) { dbeNCARTAOExit(); };
+  LigaRegras();
 
   btnIncluir.OnClick = [this](TComponent&) { btnIncluirClick(); };
   btnAlterar.OnClick = [this](TComponent&) { btnAlterarClick(); };
@@ -726,7 +728,7 @@ void TfrmPaciente::CriaBotaoBusca(const std::string& campo, TControl& edit) {
     b.SetParent(edit.Parent());
     b.SetBounds(edit.Left() + edit.Width() + 2, edit.Top() + 18, 28, 26);
     b.SetCaption("...");
-    b.SetHint("Pesquisar");
+    b.SetHint(campo == "NOME" ? "Buscar na Base Nacional do Cartão SUS - Requer conexão com internet" : "Pesquisar");
     b.SetTabStop(false);
     b.OnClick = [this, campo](TComponent&) { Busca(campo); };
     return;
@@ -740,7 +742,9 @@ void TfrmPaciente::Busca(const std::string& campo) {
   TClientDataSet& p = d.cdsPaciente;
   if (!p.Active() || !Editando(p)) return;
   if (auto* e = Find<TControl>("dbe" + campo)) e->SetFocus();
-  if (campo == "CD_CONVENIO") {
+  if (campo == "NOME") {
+    ConsultaCadastroNacional();
+  } else if (campo == "CD_CONVENIO") {
     PesquisaCampo("Convênios", "CONVENIOS", "CD_CONVENIO", "NOME", p.FieldByName("CD_CONVENIO"));
     CarregaPlanos();
   } else if (campo == "CD_ETNIA") {
@@ -774,6 +778,7 @@ void TfrmPaciente::Busca(const std::string& campo) {
     if (r.ModalResult == 1 && !r.Valor("CD_LOGRADOURO").IsNull()) {
       if (!Editando(p)) p.Edit();
       p.FieldByName("CD_LOGRADOURO").SetValue(r.Valor("CD_LOGRADOURO"));
+      dbeCD_LOGRADOUROExit();
     }
   }
 }
@@ -1231,6 +1236,8 @@ void TfrmPaciente::btnIncluirClick() {
       poe("NUMERO", Paci_Numero);
     }
     ModoEdicao(*this);
+    AjustaSituacao(true);
+    AjustaNacionalidade();
     dbcCD_PLANO.SetVisible(false);
     lblPlano.SetVisible(false);
     pnNavegar.SetVisible(false);
@@ -1308,6 +1315,9 @@ void TfrmPaciente::btnAlterarClick() {
       } catch (const std::exception&) {
       }
     }
+    // Recording a death puts the columns in step with it.
+    AjustaSituacao(Tag == 6);
+    AjustaNacionalidade();
     pnNavegar.SetVisible(false);
     pgcPrincipal.SetActivePage(&tsCadastro);
     pgcCadastro.SetActivePage(&tsDadosPessoais);

@@ -6,10 +6,12 @@
 // edPaciente before showing it.
 #pragma once
 
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "platform/core/variant.h"
 #include "platform/db/clientdataset.h"
 #include "platform/ui/button.h"
 #include "platform/ui/checkbox.h"
@@ -150,6 +152,25 @@ class TfrmPaciente : public TForm {
   void dbeNCARTAOExit();
   // Asks and shows the found patients; `salta`: a registered patient ends the
   // include or edit and the screen shows that patient.
+  // The entry rules (f_pacientes_regras.cpp).
+  void LigaRegras();
+  void Habilita(const char* controle, bool sim);
+  void AjustaSituacao(bool aplica);
+  void AjustaNacionalidade();
+  void dbdDTOBITOExit();
+  void TelefoneExit(const char* campo);
+  void dbePISExit();
+  void dbeCD_LOGRADOUROExit();
+  void dbeNUMEROExit();
+  void PosicaoExit(const char* campo, int digitos);
+  void dbeNCERTIDAOExit();
+  void GeraProntuarioFisico();
+  void GeraMatricula();
+  // The national patient registry: the lookup dialog of the installation's variant,
+  // and the import of the person chosen there (its row's columns by name).
+  void ConsultaCadastroNacional();
+  void ImportaDadosCadsus(const std::map<std::string, Variant, std::less<>>& Linha);
+  int vNumInicial = 0, vNumFinal = 99999;  // the number range of the street last entered
   void ProcuraDuplicados(const std::string& sql, const std::vector<std::pair<std::string, Variant>>& params,
                          const char* pergunta, const char* titulo, bool salta);
   void FocaCampo(TTabSheet& aba, const std::string& campo);

@@ -100,7 +100,9 @@ TConsultaPacientes MontaConsultaPacientes(const TFiltroPacientes& F) {
   if (!F.Flutuantes) condicoes.push_back("(C.FLG_FLUTUANTE IS NULL OR C.FLG_FLUTUANTE = 'F')");
   r.SQL = kSelect;
   for (size_t i = 0; i < condicoes.size(); ++i) r.SQL += (i == 0 ? "WHERE " : " AND ") + condicoes[i];
-  if (ordena) r.SQL += " ORDER BY C.NOME";
+  // Sorted after the filter: walking the index of NOME for the order would read the
+  // whole register to return a few rows.
+  if (ordena) r.SQL += " ORDER BY C.NOME || ''";
   return r;
 }
 

@@ -1,6 +1,8 @@
 #include "patients/u_telas_pacientes.h"
 
+#include "frame/u_dm.h"
 #include "frame/u_registro_telas.h"
+#include "patients/f_paciente_flutuante.h"
 #include "patients/f_pacientes.h"
 #include "patients/search/f_pesq_paciente.h"
 #include "patients/unification/f_unifica_pacientes.h"
@@ -21,6 +23,21 @@ void RegistraTelasPacientes() {
     if (n.IsNull()) n = p.Valor("edPaciente");
     f.edPaciente.SetText(n.IsNull() ? std::string() : n.AsString());
     MostraTela(f, p);
+  });
+
+  // The floating register. In: the Tag (0 browse, 1 new, 2 edit one floating
+  // patient, 3 edit a record of the full register) and, for 2 and 3, NMATRICULA (or
+  // edPaciente). Out: the NOME of the record last shown, when there is one.
+  RegisterForm("frmPaciente_Flutuante", []() -> TForm& { return frmPaciente_Flutuante(); });
+  RegistraTela("frmPaciente_Flutuante", [](TPedidoTela& p) {
+    TfrmPaciente_Flutuante& f = frmPaciente_Flutuante();
+    Variant n = p.Valor("NMATRICULA");
+    if (n.IsNull()) n = p.Valor("edPaciente");
+    if (!n.IsNull()) f.edPaciente.SetText(n.AsString());
+    MostraTela(f, p);
+    TClientDataSet& fl = dm().cdsFlutuante;
+    if (fl.Active() && !fl.IsEmpty()) p.Devolve("NOME", fl.FieldByName("NOME").Value());
+    Session::Current().FreeInstance(f);
   });
 
   // The patient search. In: OCULTA_BOTOES (true hides the four register buttons),

@@ -2,6 +2,7 @@
 
 #include "frame/u_registro_telas.h"
 #include "platform/ui/form_registry.h"
+#include "scheduling/f_agenda_consultas.h"
 #include "scheduling/f_agenda_paciente.h"
 #include "scheduling/f_agenda_procedimento_paciente.h"
 #include "scheduling/f_ausencia_profissional.h"
@@ -21,6 +22,9 @@ void RegistraTelasAgenda() {
   RegistraTela("frmFeriados", [](TPedidoTela& p) { MostraTela(frmFeriados(), p); });
   RegisterForm("frmAusencia_Profissionais", []() -> TForm& { return frmAusencia_Profissionais(); });
   RegistraTela("frmAusencia_Profissionais", [](TPedidoTela& p) { MostraTela(frmAusencia_Profissionais(), p); });
+  // The consultation agenda (the main menu's Age_Agenda_Consulta).
+  RegisterForm("frmAgenda_Consultas", []() -> TForm& { return frmAgenda_Consultas(); });
+  RegistraTela("frmAgenda_Consultas", [](TPedidoTela& p) { MostraTela(frmAgenda_Consultas(), p); });
   // The vacancy postings.
   RegisterForm("frmLancamento_Vagas_Consulta", []() -> TForm& { return frmLancamento_Vagas_Consulta(); });
   RegistraTela("frmLancamento_Vagas_Consulta", [](TPedidoTela& p) { MostraTela(frmLancamento_Vagas_Consulta(), p); });

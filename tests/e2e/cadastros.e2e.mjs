@@ -3,12 +3,13 @@
 // service's answer filling the fields), two districts merged from the list, and
 // the symptoms register: search, insert, delete and the list printed as a PDF;
 // a control of a questionnaire's screen dragged in the layout designer, saved
-// and drawn where it was dropped when the designer opens again.
+// and drawn where it was dropped when the designer opens again; a questionnaire
+// exported as a download, deleted and imported again from an upload.
 // Usage: node cadastros.e2e.mjs <cadastros_test_server program>
-import { expect, finish, openBrowser, startServer, test } from './harness.mjs';
+import { expect, finish, openBrowser, startServer, tempDir, test } from './harness.mjs';
 
 const url = await startServer(process.argv[2], { pattern: /URL (\S+)/, stop: 'stdin' });
-const { page } = await openBrowser({});
+const { page } = await openBrowser({ downloads: true });
 const value = (sel) => page.locator(sel).evaluate((e) => e.value ?? '');
 const message = () => page.locator('[data-name=MessageDlg] [data-name=lblMensagem]').first().textContent();
 const okMessage = async () => {
@@ -141,6 +142,48 @@ await test('layout designer: a control dragged with the mouse is saved and reloa
   await page.locator('[data-name=btnDesenho]').click();
   await edit.waitFor();
   expect((await place('edtCTM_CIGARROS')) === '128px,118px', 'reloaded at: ' + (await place('edtCTM_CIGARROS')));
+  await page.locator(`${d} [data-name=btnSair]`).click();
+  await page.locator(d).waitFor({ state: 'detached' });
+});
+
+await test('questionnaire exported, deleted and imported again through the browser', async () => {
+  const f = '[data-name=frmQuestionario]';
+  const d = '[data-name=frmCustomizar]';
+  const names = () => page.locator(`${f} [data-name=dbgLista] .vel-cell[data-col="1"]`).allTextContents();
+  const menuItem = async (t) => {
+    await page.locator(`${f} [data-name=btnExpImp]`).click();
+    await page.locator('.vel-menu div', { hasText: t }).click();
+  };
+  await page.locator('[data-name=btnQuestionarios]').click();
+  await page.locator(`${f} [data-name=btnPesquisa]`).click();
+  await page.locator(`${f} [data-name=dbgLista] .vel-cell[data-row="0"][data-col="1"]`).waitFor();
+  const [download] = await Promise.all([page.waitForEvent('download'), menuItem('Exportar')]);
+  expect(download.suggestedFilename() === 'Ruz_Questionario.7z', 'archive: ' + download.suggestedFilename());
+  const arquivo = tempDir('vel-quest-') + '/Ruz_Questionario.7z';
+  await download.saveAs(arquivo);
+  await okMessage();
+  // Its screen cleared and saved, then the questionnaire deleted.
+  await page.locator(`${f} [data-name=btnCustomizar]`).click();
+  await page.locator(`${d} [data-name=btnLimpar]`).click();
+  await page.locator('[data-name=MessageDlg] [data-name=btnSim]').click();
+  await page.locator(`${d} [data-name=btnSalvar]`).click();
+  await okMessage();
+  await page.locator(`${d} [data-name=btnSair]`).click();
+  await page.locator(d).waitFor({ state: 'detached' });
+  await page.locator(`${f} [data-name=btnExcluir]`).click();
+  await page.locator('[data-name=MessageDlg] [data-name=btnSim]').click();
+  await page.waitForFunction((s) => document.querySelector(s)?.textContent === '0/0', `${f} [data-name=lblRegistro]`);
+  // The archive uploaded and imported: the questionnaire is back under a new code.
+  await menuItem('Importar');
+  const [chooser] = await Promise.all([page.waitForEvent('filechooser'), page.locator(`${f} [data-name=upArquivo]`).click()]);
+  await chooser.setFiles(arquivo);
+  await page.waitForFunction((s) => document.querySelector(s)?.value === 'Ruz_Questionario.7z', `${f} [data-name=edArquivo]`);
+  await page.locator(`${f} [data-name=btnImportar]`).click();
+  await page.locator('[data-name=MessageDlg] [data-name=lblMensagem]').first().waitFor();
+  expect((await message()) === 'Importação efetuada com sucesso!', 'imported: ' + (await message()));
+  await okMessage();
+  await page.waitForFunction((s) => document.querySelector(s)?.textContent === '1/1', `${f} [data-name=lblRegistro]`);
+  expect(JSON.stringify(await names()) === '["TABAGISMO"]', 'listed again: ' + JSON.stringify(await names()));
 });
 
 await finish();

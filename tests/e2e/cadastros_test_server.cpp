@@ -2,7 +2,7 @@
 // fresh databases, the postal-code service pointed at a local HTTPS peer, and a
 // form whose buttons open the street register insert-only (Tag 10), the
 // district register, the symptoms register, the layout designer of the demo
-// questionnaire and the documents of a sheet. Prints "URL <address>" and serves until stdin closes.
+// questionnaire, the documents of a sheet and the questionnaire register. Prints "URL <address>" and serves until stdin closes.
 #include <string>
 
 #include "frame/u_dm.h"
@@ -44,6 +44,8 @@ class TfrmTesteCadastros : public TForm {
     btnDesenho.SetBounds(538, 16, 160, 30);
     btnDocumentos.SetParent(this);
     btnDocumentos.SetBounds(712, 16, 160, 30);
+    btnQuestionarios.SetParent(this);
+    btnQuestionarios.SetBounds(886, 16, 160, 30);
     lblResultado.SetParent(this);
     lblResultado.SetBounds(16, 60, 300, 20);
     btnNovaRua.OnClick = [this](TComponent&) {
@@ -65,6 +67,7 @@ class TfrmTesteCadastros : public TForm {
       d.cdsAux.Close();
       AbreTela(TPedidoTela{"", "frmConsulta_Documento", 0}.Com("CD_UNIDADE", 1).Com("NFICHA", ficha));
     };
+    btnQuestionarios.OnClick = [](TComponent&) { AbreTela(TPedidoTela{"Cad_Questionarios", "frmQuestionario", 0}); };
     btnDesenho.OnClick = [](TComponent&) {
       AbreTela(TPedidoTela{"", "frmCustomizar", 0}.Com("ORIGEM", "FICHAATENDIMENTO_CUSTOMIZADO").Com("QUESTIONARIO", 1));
     };
@@ -74,6 +77,7 @@ class TfrmTesteCadastros : public TForm {
   TButton btnSintomas{this, "btnSintomas", "Sintomas"};
   TButton btnDesenho{this, "btnDesenho", "Customizar"};
   TButton btnDocumentos{this, "btnDocumentos", "Documentos"};
+  TButton btnQuestionarios{this, "btnQuestionarios", "Questionários"};
   TLabel lblResultado{this, "lblResultado", ""};
 };
 

@@ -48,6 +48,10 @@ await test('a search by name lists both records of the person', async () => {
   await page.locator(`${dlg} [data-name=edConteudo] input`).fill('josefa aparecida');
   await page.locator(`${dlg} [data-name=edConteudo] input`).press('Enter');
   await page.waitForFunction((s) => document.querySelector(s)?.textContent === '1/2', `${dlg} [data-name=pnRecNo]`);
+  // The counter can arrive before the grid has drawn its rows: wait for the rows too.
+  await page.waitForFunction(
+    (s) => [...document.querySelectorAll(s)].filter((c) => c.checkVisibility() && c.textContent).length === 2,
+    `${dlg} [data-name=dbgLista] .vel-cell[data-col="2"]`);
   const nomes = await cells(2);
   expect(JSON.stringify(nomes) === JSON.stringify(['JOSEFA APARECIDA DE MOURA', 'JOSEFA APARECIDA MOURA']),
          'names: ' + JSON.stringify(nomes));

@@ -135,7 +135,8 @@ TEST(DmCadastros, APatientSaveThatFailsOnEitherDatabaseLeavesBothAsTheyWere) {
 TEST(DmCadastros, PatientCodeSeriesHistoryHouseholdAndFloatingPatients) {
   Sessao s;
   test::Mensagens msgs;
-  test::Executa(s.m.dbs.main, "INSERT INTO PK (TABELA, ID) VALUES ('CADSOCIAL2', 41)");
+  // The demo's floating patients hold the counter already.
+  test::Executa(s.m.dbs.main, "UPDATE OR INSERT INTO PK (TABELA, ID) VALUES ('CADSOCIAL2', 41) MATCHING (TABELA)");
   std::string linhaUnificou;
   s.Run([&] {
     Tdm& d = dm();
@@ -249,7 +250,8 @@ TEST(DmCadastros, TwoNewAttachmentsInOneSaveKeepTheirOwnImages) {
     EXPECT_EQ(Um(s.m.dbs.fotos, "SELECT CAST(ANEXO AS VARCHAR(30)) FROM ANEXOS WHERE ID_ANEXO = " + id),
               std::string("arquivo ") + texto);
   }
-  EXPECT_EQ(Um(s.m.dbs.fotos, "SELECT COUNT(*) FROM ANEXOS"), "2");
+  // Two files beside the demo's, which are numbered below the counter's start.
+  EXPECT_EQ(Um(s.m.dbs.fotos, "SELECT COUNT(*) FROM ANEXOS WHERE ID_ANEXO > 1700"), "2");
 }
 
 TEST(DmCadastros, NewUserWithPermissionsAndUnitsOfTheSameSave) {

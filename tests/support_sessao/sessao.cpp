@@ -19,6 +19,7 @@
 #include "patients/attachments/u_telas_anexos.h"
 #include "reports/framework/u_telas_relatorios.h"
 #include "messaging/u_telas_mensageria.h"
+#include "reception/triage/u_telas_triagem.h"
 #include "documents/u_telas_documentos.h"
 #include "scheduling/u_telas_agenda.h"
 
@@ -45,6 +46,7 @@ Modulo::Modulo(Databases existentes) : dbs(std::move(existentes)) {
   RegistraTelasFrame();
   RegistraTelasRelatorios();
   RegistraTelasMensageria();
+  RegistraTelasTriagem();
   RegistraTelasEnderecos();
   RegistraTelasFaltas();
   RegistraTelasFichas();

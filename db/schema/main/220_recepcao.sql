@@ -7,11 +7,9 @@ CREATE TABLE PAINEL_SENHA (
 );
 
 -- The panel's state of a sheet: FLG_CHAMOU_PAINEL null until the panel showed the
--- last call ('S', set by the panel side); the times of the last calls; the end of
--- triage orders the waiting room.
+-- last call ('S', set by the panel side); the times of the last calls.
 ALTER TABLE FICHAATENDIMENTO ADD FLG_CHAMOU_PAINEL CHAR(1);
 ALTER TABLE FICHAATENDIMENTO ADD HR_CHAMOU_TRIAGEM TIME;
 ALTER TABLE FICHAATENDIMENTO ADD HR_CHAMOU_CONSULTA TIME;
-ALTER TABLE FICHAATENDIMENTO ADD HR_CONCLUIU_TRIAGEM TIME;
 -- Sheet types the reception lists ('S').
 ALTER TABLE TIPOFICHA ADD FLG_MOSTRAR_RECEPCAO CHAR(1);

@@ -25,7 +25,7 @@ namespace {
 
 const TLayoutRow kLayout[] = {
     {.Name = "frmAnexar_Documento", .Bounds = {0, 0, 720, 560}, .Caption = ".: Anexando documentos"},
-    {.Name = "gbDetalhes", .Align = alTop, .Height = 76, .Caption = "Detalhes do Documento"},
+    {.Name = "gbDetalhes", .Align = alTop, .Height = 90, .Caption = "Detalhes do Documento"},
     {.Name = "lblTipo", .Parent = "gbDetalhes", .Bounds = {8, 18, 200, 17}},
     {.Name = "dblID_TIPO_ANEXO", .Parent = "gbDetalhes", .Bounds = {8, 36, 300, 24}},
     {.Name = "btnBusca_Novo_TipoDocumento", .Parent = "gbDetalhes", .Bounds = {312, 36, 26, 24},

@@ -176,6 +176,7 @@ void TfrmAnexos_Paciente::Estado(bool edicao) {
   else ModoConsulta(*this);
   edPaciente.SetReadOnly(true);
   edNome.SetReadOnly(true);
+  btnCarregar.SetEnabled(edicao);  // the upload is not a button the screen states know
   if (edicao) pnNavegar.SetVisible(false);
 }
 

@@ -15,7 +15,7 @@ TfrmWebCam& frmWebCam() { return SessionInstance<TfrmWebCam>(); }
 namespace {
 
 const TLayoutRow kLayout[] = {
-    {.Name = "frmWebCam", .Bounds = {0, 0, 360, 370}, .Caption = " Capturar imagem usando WebCam"},
+    {.Name = "frmWebCam", .Bounds = {0, 0, 380, 410}, .Caption = " Capturar imagem usando WebCam"},
     {.Name = "pnBotoes", .Align = alBottom, .Height = 40},
     {.Name = "btnCancelar", .Parent = "pnBotoes", .Bounds = {256, 6, 90, 28}},
     {.Name = "htmCamera", .Align = alClient},

@@ -191,7 +191,8 @@ TPesquisaPaciente MontaPesquisaPaciente(int Campo, int Opcao, const std::string&
     }
     default: r.Resultado = TPesquisaPaciente::Vazia; return r;
   }
-  q.SQL = TCadsocial.Get_SQL(9) + "WHERE " + filtro + " AND COALESCE(C.ATIVO, 'T') = 'T' ORDER BY C.NOME";
+  // Sorted after the filter, not by walking the index of NOME (see the registry's list).
+  q.SQL = TCadsocial.Get_SQL(9) + "WHERE " + filtro + " AND COALESCE(C.ATIVO, 'T') = 'T' ORDER BY C.NOME || ''";
   q.Param("CD_UNIDADE_CADASTRO", Variant(Unidade));
   q.Indice = IndicePesquisaPaciente(Campo);
   return r;

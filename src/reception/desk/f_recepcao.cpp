@@ -492,6 +492,7 @@ void TfrmRecepcao::btnTriagemClick() {
     return;
   }
   TPedidoTela p{"", "frmTriagem", 1};
+  p.Com("NFICHA", cdsEspera.FieldByName("NFICHA").Value());
   AbreTela(p.Com("edNFicha", cdsEspera.FieldByName("NFICHA").Value()), "Triagem");
   AbreEspera();
 }

@@ -12,6 +12,7 @@
 #include <filesystem>
 
 #include "frame/u_dm.h"
+#include "patients/attachments/f_anexos_paciente.h"
 #include "patients/attachments/u_arquivo_anexo.h"
 
 using namespace vel;
@@ -223,4 +224,26 @@ TEST(AnexarDocumento, TheCameraFillsTheFileAndADocumentWithoutFileIsNotKept) {
   EXPECT_EQ(c.TopForm(), "frmAnexar_Documento");
   c.Click("btnCancelar");
   EXPECT_EQ(s.Main("SELECT COUNT(*) FROM DOCUMENTO_ANEXO"), std::to_string(std::stoi(antes) + 1));
+}
+
+TEST(AnexosPaciente, TheDemoDocumentsShowTheirImageAndTheirPdf) {
+  SessaoAnexos s;
+  TestClient& c = *s.c;
+  s.Abre(80);
+  ASSERT_EQ(c.RowCount("dbgLista"), 2);
+  // By type: CPF (the image) before RESULTADO DE EXAME (the PDF).
+  EXPECT_EQ(c.Cell("dbgLista", 0, "DE_TIPO_ANEXO"), "CPF");
+  std::string imagem, pdf;
+  c.Run([&] { imagem = frmAnexos_Paciente().dbiANEXO.Url(); });
+  EXPECT_NE(imagem.find("Anexo-"), std::string::npos) << imagem;
+  c.SelectRow("dbgLista", 1);
+  c.Run([&] { pdf = frmAnexos_Paciente().fmeAnexo.URL(); });
+  EXPECT_NE(pdf.find(".pdf"), std::string::npos) << pdf;
+  // Without a patient every document is listed; a code that is no patient is refused.
+  c.Click("btnSair");
+  c.Run([] { AbreTela(TPedidoTela{"", "frmAnexos_Paciente", 0}); });
+  EXPECT_GE(c.RowCount("dbgLista"), 2);
+  c.Click("btnSair");
+  s.Abre(999999);
+  EXPECT_EQ(s.Msg(), "Número de matrícula inválido!");
 }

@@ -2,6 +2,7 @@
 import { Notification } from '@vaadin/notification';
 import { Comp, Host, has, keyCode, shiftState } from './comp';
 import { datePickerI18n, months, weekdaysShort } from './dates';
+import { calpanel } from './calpanel';
 import { createGrid, updateGrid } from './grid';
 import { applyMask } from './mask';
 
@@ -635,6 +636,7 @@ export const widgets: Record<string, Widget> = {
       c.el.innerHTML = head + `<div class="vel-cal-grid">${cells}</div>`;
     },
   },
+  calpanel,
   upload: {
     create(c, h) {
       const b: any = document.createElement('vaadin-button');

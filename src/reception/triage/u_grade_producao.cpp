@@ -1,0 +1,140 @@
+#include "reception/triage/u_grade_producao.h"
+
+#include "data/utf8.h"
+#include "frame/f_pesquisa_simples.h"
+#include "frame/u_dm_velantrio.h"
+#include "frame/u_registro_telas.h"
+#include "platform/db/clientdataset.h"
+#include "platform/ui/button.h"
+#include "platform/ui/dbgrid.h"
+
+namespace vel {
+
+namespace {
+constexpr int kF2 = vk::F1 + 1, kF4 = vk::F1 + 3, kF7 = vk::F1 + 6, kF8 = vk::F1 + 7;
+
+std::string Txt(TClientDataSet& ds, const char* c) {
+  TField* f = ds.FindField(c);
+  return f ? Trim(f->AsString()) : std::string();
+}
+}  // namespace
+
+void TGradeProducao::Liga(TDBGrid& grid, TClientDataSet& cds, TBotoes b, std::function<bool()> editavel) {
+  grid_ = &grid;
+  cds_ = &cds;
+  editavel_ = std::move(editavel);
+  auto liga = [](TButton* bt, std::function<void()> f) {
+    if (bt) bt->OnClick = [f](TComponent&) { f(); };
+  };
+  liga(b.incluir, [this] { Incluir(); });
+  liga(b.procedimento, [this] { Procedimento(); });
+  liga(b.excluir, [this] { Excluir(); });
+  liga(b.especialidade, [this] { Especialidade(); });
+  liga(b.profissional, [this] { Profissional(); });
+  liga(b.servico, [this] { ServicoClassificacao(); });
+  grid.OnKeyDown = [this](TComponent&, int& Key, TShiftState) { Tecla(Key); };
+}
+
+bool TGradeProducao::Pronto() { return cds_ && cds_->Active() && editavel_ && editavel_(); }
+
+void TGradeProducao::Edita() {
+  if (cds_->State() != dsEdit && cds_->State() != dsInsert) {
+    if (cds_->IsEmpty()) cds_->Append();
+    else cds_->Edit();
+  }
+}
+
+bool TGradeProducao::Tecla(int& Key) {
+  if (!Pronto()) return false;
+  switch (Key) {
+    case vk::Insert: Incluir(); break;
+    case kF7: Procedimento(); break;
+    case vk::Delete:
+      if (cds_->IsEmpty()) return false;
+      Excluir();
+      break;
+    case kF4: Especialidade(); break;
+    case kF2: Profissional(); break;
+    case kF8: ServicoClassificacao(); break;
+    case vk::Down:
+      if (cds_->State() == dsEdit || cds_->State() == dsInsert) cds_->Post();
+      else if (cds_->RecNo() == cds_->RecordCount()) cds_->Append();
+      else return false;
+      break;
+    case vk::Up:
+      if (cds_->State() == dsEdit || cds_->State() == dsInsert) cds_->Post();
+      else return false;
+      break;
+    default: return false;
+  }
+  Key = 0;
+  return true;
+}
+
+void TGradeProducao::Incluir() {
+  if (!Pronto()) return;
+  if (cds_->State() == dsEdit || cds_->State() == dsInsert) cds_->Post();
+  cds_->Append();
+  TPedidoTela p{"", "frmPesq_Profissional", 0};
+  p.Com("UNIDADE", Variant("A"));
+  TResultadoTela r = AbreTela(p, "Pesquisa de Profissionais");
+  if (r.ModalResult == mrOk && !r.Valor("CD_MEDICO").IsNull())
+    cds_->FieldByName("CD_MEDICO").SetAsString(r.Valor("CD_MEDICO").AsString());
+}
+
+void TGradeProducao::Procedimento() {
+  if (!Pronto()) return;
+  Edita();
+  TPedidoTela p{"", "frmPesq_Procedimento_SUS", 0};
+  p.Com("CBO", Variant(Txt(*cds_, "CD_CBO")));
+  TResultadoTela r = AbreTela(p, "Pesquisa de Procedimentos");
+  if (r.ModalResult == mrOk && !r.Valor("CD_PROCED").IsNull())
+    cds_->FieldByName("CD_PROCED").SetAsString(r.Valor("CD_PROCED").AsString());
+}
+
+void TGradeProducao::Excluir() {
+  if (!Pronto() || cds_->IsEmpty()) return;
+  if (cds_->State() == dsInsert) cds_->Cancel();
+  else cds_->Delete();
+  if (grid_) grid_->Refresh();
+}
+
+void TGradeProducao::Especialidade() {
+  if (!Pronto()) return;
+  Edita();
+  PesquisaCampo("Especialidades", "ESPECIALIDADES", "CD_ESPEC", "ESPECIFICACAO", cds_->FieldByName("CD_ESPEC"));
+}
+
+void TGradeProducao::Profissional() {
+  if (!Pronto()) return;
+  Edita();
+  if (dmVel().vValidarLotacao) {
+    TPedidoTela p{"", "frmPesq_Lotacao", 0};
+    p.Com("UNIDADE", Variant("A"));
+    TResultadoTela r = AbreTela(p, "Lotações");
+    if (r.ModalResult != mrOk || r.Valor("CD_MEDICO").IsNull()) return;
+    CDESPEC_Selecionada = r.Valor("CD_ESPEC").IsNull() ? std::string() : r.Valor("CD_ESPEC").AsString();
+    cds_->FieldByName("CD_MEDICO").SetAsString(r.Valor("CD_MEDICO").AsString());
+    if (!CDESPEC_Selecionada.empty()) cds_->FieldByName("CD_ESPEC").SetAsString(CDESPEC_Selecionada);
+    return;
+  }
+  TPedidoTela p{"", "frmPesq_Profissional", 0};
+  p.Com("UNIDADE", Variant("A"));
+  TResultadoTela r = AbreTela(p, "Pesquisa de Profissionais");
+  if (r.ModalResult == mrOk && !r.Valor("CD_MEDICO").IsNull())
+    cds_->FieldByName("CD_MEDICO").SetAsString(r.Valor("CD_MEDICO").AsString());
+}
+
+void TGradeProducao::ServicoClassificacao() {
+  if (!Pronto()) return;
+  Edita();
+  TPedidoTela p{"", "frmPesq_Servico_Classificacao", 0};
+  p.Com("SERVICO", Variant(Txt(*cds_, "CD_SERVICO"))).Com("PROCEDIMENTO", Variant(Txt(*cds_, "CD_PROCED")));
+  cds_->FieldByName("CD_CLASS").Clear();
+  TResultadoTela r = AbreTela(p, "Serviço/Classificação");
+  if (r.ModalResult != mrOk) return;
+  if (!r.Valor("CD_SERVICO").IsNull()) cds_->FieldByName("CD_SERVICO").SetAsString(r.Valor("CD_SERVICO").AsString());
+  if (!r.Valor("CD_CLASS").IsNull()) cds_->FieldByName("CD_CLASS").SetAsString(r.Valor("CD_CLASS").AsString());
+}
+
+}  // namespace vel

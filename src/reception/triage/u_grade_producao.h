@@ -1,0 +1,54 @@
+// The production grid of an entry (the procedures performed, rows of PRODUCAO): its
+// buttons and keys over a production dataset, built once for the screens that
+// record them during a sheet's entry (triage, embracement). Each picker puts the
+// row in edit first; the rows' own rules (defaults, professional, validations) are
+// the dataset's.
+//
+//   [Insert] a row and the professional picker, [F7] the procedure picker by the
+//   row's occupation, [Delete] the row, [F4] the specialty, [F2] the professional (or
+//   the posting, with the municipal posting check), [F8] service/classification;
+//   Down posts (and on the last row appends), Up posts.
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace vel {
+
+class TButton;
+class TClientDataSet;
+class TDBGrid;
+
+class TGradeProducao {
+ public:
+  struct TBotoes {
+    TButton* incluir = nullptr;
+    TButton* procedimento = nullptr;
+    TButton* excluir = nullptr;
+    TButton* especialidade = nullptr;
+    TButton* profissional = nullptr;
+    TButton* servico = nullptr;
+  };
+  // editavel: whether the entry is open (the grid works only then).
+  void Liga(TDBGrid& grid, TClientDataSet& cds, TBotoes botoes, std::function<bool()> editavel);
+
+  void Incluir();
+  void Procedimento();
+  void Excluir();
+  void Especialidade();
+  void Profissional();
+  void ServicoClassificacao();
+  bool Tecla(int& Key);
+
+  // The specialty of the last posting picked on a row (cleared when the screen shows).
+  std::string CDESPEC_Selecionada;
+
+ private:
+  bool Pronto();
+  void Edita();
+  TDBGrid* grid_ = nullptr;
+  TClientDataSet* cds_ = nullptr;
+  std::function<bool()> editavel_;
+};
+
+}  // namespace vel

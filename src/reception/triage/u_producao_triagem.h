@@ -1,0 +1,53 @@
+// The automatic production rows of a triage entry, built once for the screens that
+// record vital signs (the triage screen, the embracement screen): which procedures
+// a left box brings, each once, by the unit's billing defaults (FAT_ACOLHIMENTO)
+// and the screen's options. What differs between the screens is a parameter.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace vel {
+
+// The unit's billing defaults and the existence checks made when the screen opens.
+struct TParametrosProducao {
+  bool Sinais = true;             // Sinais_Vitais
+  bool APS = true;                // Sinais_APS and procedure 0301100250 exists
+  std::string ProcEscuta = "0301040079";
+  std::string ProcRisco = "0301060118";
+  std::string EspecPadrao = "090";
+  bool LancaClassificacao = true;  // procedure 0301060118 exists
+  bool ProcAutomatico = true;      // "Lançar à partir da informação dos Dados Vitais"
+  bool ProcClassificacao = true;   // "Acolhimento com Classificação de Risco"
+  bool EscutaComNome = true;       // ProcEscuta exists in CADPROCED with a name
+  // The risk row asks for the triage specialty (a screen that does not falls back
+  // to EspecPadrao).
+  bool RiscoExigeEspecialidade = true;
+};
+
+// Which box was left (or the save, which runs the vital-sign boxes again).
+enum class TGatilhoProducao { Medidas, Pressao, Glicemia, Especialidade, Risco, Salvar };
+
+// What the sheet shows: "filled" means the box is not empty.
+struct TSinaisTriagem {
+  bool peso = false, altura = false, temperatura = false, pressao1 = false, pressao2 = false, glicemia = false;
+  bool risco = false;
+  std::string profissional, especialidade;
+  int tipoCih = 0;  // the plan's hospital-communication type (0 without plan)
+};
+
+struct TLinhaAutomatica {
+  std::string procedimento, especialidade;
+  bool operator==(const TLinhaAutomatica&) const = default;
+};
+
+// The rows to append, in order, leaving out the codes the sheet already has.
+std::vector<TLinhaAutomatica> ProcedimentosAutomaticos(TGatilhoProducao gatilho, const TSinaisTriagem& s,
+                                                       const TParametrosProducao& p,
+                                                       const std::vector<std::string>& existentes);
+
+// The HIPERDIA question after a save: the systolic pressure typed in cmHg (above 14
+// and below 100) or in mmHg (above 140 and below 999), or capillary glycaemia above 100.
+bool AlertaHiperdia(double pressao1, double glicemia);
+
+}  // namespace vel

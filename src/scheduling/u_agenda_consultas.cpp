@@ -1,0 +1,245 @@
+#include "scheduling/u_agenda_consultas.h"
+
+#include <cmath>
+
+#include "data/utf8.h"
+#include "frame/u_dm.h"
+#include "model/u_classe_agenda_vagas.h"
+#include "model/u_classe_ausencia_prof.h"
+#include "model/u_classe_feriado.h"
+#include "platform/db/query.h"
+#include "platform/text/format.h"
+
+namespace vel {
+
+namespace {
+
+// The first n characters (not bytes) of a text.
+std::string Primeiros(const std::string& s, size_t n) {
+  std::u32string u = Utf8ToCodePoints(s);
+  if (u.size() > n) u.resize(n);
+  return CodePointsToUtf8(u);
+}
+
+TDateTime PrimeiroDia(TDateTime d) {
+  DateParts p = DecodeDate(d);
+  return EncodeDate(p.year, p.month, 1);
+}
+TDateTime UltimoDia(TDateTime d) {
+  DateParts p = DecodeDate(d);
+  return EncodeDate(p.year, p.month, DaysInMonth(p.year, p.month));
+}
+
+// "HH:MM" as a time; false when it is not one.
+bool LeHora(const std::string& t, TDateTime& out) {
+  if (t.size() != 5 || t[2] != ':') return false;
+  int h = 0, m = 0;
+  for (int i : {0, 1, 3, 4})
+    if (t[i] < '0' || t[i] > '9') return false;
+  h = (t[0] - '0') * 10 + (t[1] - '0');
+  m = (t[3] - '0') * 10 + (t[4] - '0');
+  if (h > 23 || m > 59) return false;
+  out = EncodeTime(h, m, 0);
+  return true;
+}
+
+TSQLQuery& Prepara(TSQLQuery& q, const std::string& sql) {
+  q.SQLConnection = &dm().Conexao;
+  q.SetSQL(sql);
+  return q;
+}
+
+}  // namespace
+
+std::string TDiaAgenda::Texto() const {
+  if (QtdVagas <= 0) return "Não Atende";
+  return "Vag: " + std::to_string(QtdVagas) + "  Agend: " + std::to_string(QtdAgendada);
+}
+
+std::string TDiaAgenda::Texto2() const {
+  if (QtdVagas <= 0) return {};
+  if (QtdAgendada < QtdVagas) return "Disponível: " + std::to_string(QtdVagas - QtdAgendada);
+  return "Esgotado";
+}
+
+bool EhFeriado(TDateTime Dia, const std::vector<TFeriadoAgenda>& Feriados) {
+  const DateParts d = DecodeDate(Dia);
+  for (const auto& f : Feriados) {
+    const DateParts p = DecodeDate(f.Data);
+    if (p.month != d.month || p.day != d.day) continue;
+    if (p.year == d.year || p.year == 9999) return true;
+  }
+  return false;
+}
+
+std::vector<TDiaAgenda> MontaDiasAgenda(TDateTime Data, const std::vector<TVagasDia>& Vagas,
+                                        const std::vector<TFeriadoAgenda>& Feriados,
+                                        const std::vector<TAusenciaAgenda>& Ausencias) {
+  const TDateTime primeiro = PrimeiroDia(Data), ultimo = UltimoDia(Data);
+  std::vector<TDiaAgenda> dias;
+  for (TDateTime d = primeiro; d <= ultimo; d += 1) dias.push_back({d, 0, 0, {}});
+  for (const auto& v : Vagas) {
+    const int i = static_cast<int>(std::floor(v.Dia) - primeiro);
+    if (i < 0 || i >= static_cast<int>(dias.size())) continue;
+    dias[i].QtdVagas += v.QtdVagas;
+    dias[i].QtdAgendada += v.QtdAgendada;
+  }
+  for (auto& dia : dias) {
+    // The first absence of the day in the list's order gives the reason.
+    for (const auto& a : Ausencias) {
+      if (std::floor(a.Inicio) <= dia.Dia && dia.Dia <= std::floor(a.Fim)) {
+        dia.Motivo = Primeiros(a.Motivo, 20);
+        break;
+      }
+    }
+    const DateParts dp = DecodeDate(dia.Dia);
+    // Its own year first: a dated holiday's text wins over the every-year one.
+    for (int ano : {dp.year, 9999}) {
+      bool achou = false;
+      for (const auto& f : Feriados) {
+        const DateParts p = DecodeDate(f.Data);
+        if (p.year == ano && p.month == dp.month && p.day == dp.day) {
+          dia.Motivo = f.Descricao + " - FERIADO";
+          achou = true;
+          break;
+        }
+      }
+      if (achou) break;
+    }
+  }
+  return dias;
+}
+
+std::vector<TEventoAgenda> EventosDoDia(const TDiaAgenda& Dia) {
+  std::vector<TEventoAgenda> r;
+  const std::string motivo = Trim(Dia.Motivo), texto = Dia.Texto(), texto2 = Dia.Texto2();
+  const bool feriado = AnsiUpperCase(motivo).find("FERIADO") != std::string::npos;
+  if (!motivo.empty()) r.push_back({caMotivo, motivo});
+  if (Trim(texto) == "Não Atende" && motivo.empty()) r.push_back({caNaoAtende, "Não Atende"});
+  if (!texto.empty() && texto != "Não Atende" && !feriado) r.push_back({caVagas, texto});
+  if (!texto2.empty() && texto2 != "Esgotado" && !feriado) r.push_back({caDisponivel, texto2});
+  if (Trim(texto2) == "Esgotado") r.push_back({caEsgotado, "Esgotado"});
+  return r;
+}
+
+std::vector<TFeriadoAgenda> LeFeriadosMes(int Unidade, TDateTime Data) {
+  const DateParts p = DecodeDate(Data);
+  TSQLQuery q(nullptr, "qrFeriadosMes");
+  Prepara(q, TFeriado.Get_SQL(5));
+  q.ParamByName("MES").SetAsInteger(p.month);
+  q.ParamByName("ANO").SetAsInteger(p.year);
+  q.ParamByName("CD_UNIDADE").SetAsInteger(Unidade);
+  q.Open();
+  std::vector<TFeriadoAgenda> r;
+  for (; !q.Eof(); q.Next())
+    r.push_back({q.FieldByName("DT_FERIADO").AsDateTime(), Trim(q.FieldByName("DE_FERIADO").AsString())});
+  return r;
+}
+
+std::vector<TAusenciaAgenda> LeAusencias(int Unidade, const std::string& Medico) {
+  TSQLQuery q(nullptr, "qrAusencias");
+  Prepara(q, TAusencia_prof.Get_SQL(3));
+  q.ParamByName("CD_UNIDADE").SetAsInteger(Unidade);
+  q.ParamByName("CD_MEDICO").SetAsString(Medico);
+  q.Open();
+  std::vector<TAusenciaAgenda> r;
+  for (; !q.Eof(); q.Next()) {
+    if (q.FieldByName("DT_INICIAL").IsNull() || q.FieldByName("DT_FINAL").IsNull()) continue;
+    r.push_back({q.FieldByName("DT_INICIAL").AsDateTime(), q.FieldByName("DT_FINAL").AsDateTime(),
+                 q.FieldByName("FLAG_MOTIVO").AsString()});
+  }
+  return r;
+}
+
+std::vector<TVagasDia> LeVagasMes(const TFiltroAgenda& f, TDateTime Data) {
+  std::string sql =
+      "SELECT DATA AS DIA, CAST(SUM(QTD_VAGAS) AS INTEGER) AS QTD_VAGAS, "
+      "CAST(SUM(COALESCE(QTD_AGENDADA, 0)) AS INTEGER) AS QTD_AGENDADA FROM AGENDA_VAGAS "
+      "WHERE (CD_UNIDADE = :CD_UNIDADE) AND (DATA BETWEEN :DATA1 AND :DATA2)";
+  if (!f.Medico.empty()) sql += " AND (CD_MEDICO = :CD_MEDICO)";
+  if (!f.Especialidade.empty()) sql += " AND (CD_ESPEC = :CD_ESPEC)";
+  if (f.TipoVaga != 0) sql += " AND (CD_TIPO_VAGA = :CD_TIPO_VAGA)";
+  TDateTime hi = 0, hf = 0;
+  const bool faixa = LeHora(f.HoraIni, hi) && LeHora(f.HoraFim, hf);
+  if (faixa) sql += " AND (HR_INI >= :HR_INI) AND (HR_FIM <= :HR_FIM)";
+  sql += " GROUP BY DATA";
+  TSQLQuery q(nullptr, "qrVagasMes");
+  Prepara(q, sql);
+  q.ParamByName("CD_UNIDADE").SetAsInteger(f.Unidade);
+  q.ParamByName("DATA1").SetAsDate(PrimeiroDia(Data));
+  q.ParamByName("DATA2").SetAsDate(UltimoDia(Data));
+  if (!f.Medico.empty()) q.ParamByName("CD_MEDICO").SetAsString(f.Medico);
+  if (!f.Especialidade.empty()) q.ParamByName("CD_ESPEC").SetAsString(f.Especialidade);
+  if (f.TipoVaga != 0) q.ParamByName("CD_TIPO_VAGA").SetAsInteger(f.TipoVaga);
+  if (faixa) {
+    q.ParamByName("HR_INI").SetAsTime(hi);
+    q.ParamByName("HR_FIM").SetAsTime(hf);
+  }
+  q.Open();
+  std::vector<TVagasDia> r;
+  for (; !q.Eof(); q.Next())
+    r.push_back({q.FieldByName("DIA").AsDateTime(), q.FieldByName("QTD_VAGAS").AsInteger(),
+                 q.FieldByName("QTD_AGENDADA").AsInteger()});
+  return r;
+}
+
+std::vector<std::string> LeHorarios(const TFiltroAgenda& f, TDateTime Data) {
+  TSQLQuery q(nullptr, "qrHorarios");
+  Prepara(q, TAgenda_vagas.Get_SQL(6));
+  q.ParamByName("CD_UNIDADE").SetAsInteger(f.Unidade);
+  q.ParamByName("CD_MEDICO").SetAsString(f.Medico);
+  q.ParamByName("CD_ESPEC").SetAsString(f.Especialidade);
+  q.ParamByName("CD_TIPO_VAGA").SetAsInteger(f.TipoVaga);
+  q.ParamByName("DATA1").SetAsDate(PrimeiroDia(Data));
+  q.ParamByName("DATA2").SetAsDate(UltimoDia(Data));
+  q.Open();
+  std::vector<std::string> r;
+  for (; !q.Eof(); q.Next())
+    r.push_back(FormatDateTime("hh:nn", q.FieldByName("HR_INI").AsDateTime()) + "-" +
+                FormatDateTime("hh:nn", q.FieldByName("HR_FIM").AsDateTime()));
+  return r;
+}
+
+TConsultaLivres MontaVagasLivres(const TFiltroAgenda& f, TDateTime Hoje) {
+  TConsultaLivres r;
+  r.SQL =
+      "SELECT FIRST 200 AV.CD_UNIDADE, AV.CD_MEDICO, AV.CD_ESPEC, AV.CD_TIPO_VAGA, AV.DATA, AV.HR_INI, AV.HR_FIM, "
+      "AV.QTD_VAGAS, COALESCE(AV.QTD_AGENDADA, 0) AS QTD_AGENDADA, U.NOMEFANTASIA, M.NOME, E.ESPECIFICACAO, "
+      "E.DESCEXCLI, T.DE_TIPO_VAGA, COALESCE(T.CD_TIPO_ATEND, '00') AS CD_TIPO_ATEND, UPE.CD_CONSULTORIO "
+      "FROM AGENDA_VAGAS AV "
+      "LEFT JOIN CADUNI U ON U.CD_UNIDADE = AV.CD_UNIDADE "
+      "LEFT JOIN CADMEDICO M ON M.CD_MEDICO = AV.CD_MEDICO "
+      "LEFT JOIN ESPECIALIDADES E ON E.CD_ESPEC = AV.CD_ESPEC "
+      "LEFT JOIN TIPO_VAGA T ON T.CD_TIPO_VAGA = AV.CD_TIPO_VAGA "
+      "LEFT JOIN UNIDADE_PROF_ESPEC UPE ON UPE.CD_UNIDADE = AV.CD_UNIDADE AND UPE.CD_MEDICO = AV.CD_MEDICO "
+      "AND UPE.CD_ESPEC = AV.CD_ESPEC "
+      "WHERE (AV.CD_UNIDADE = :CD_UNIDADE) AND (AV.CD_MEDICO = :CD_MEDICO) AND (AV.CD_ESPEC = :CD_ESPEC) "
+      "AND (AV.CD_TIPO_VAGA = :CD_TIPO_VAGA) AND (AV.DATA >= :HOJE) "
+      "AND ((AV.QTD_VAGAS > AV.QTD_AGENDADA) OR (AV.QTD_AGENDADA IS NULL)) "
+      // No absence of the professional meeting the block's hours.
+      "AND NOT EXISTS(SELECT 1 FROM AUSENCIA_PROF A WHERE A.CD_UNIDADE = AV.CD_UNIDADE "
+      "AND A.CD_MEDICO = AV.CD_MEDICO AND AV.DATA BETWEEN A.DT_INICIAL AND A.DT_FINAL "
+      "AND ((AV.HR_INI BETWEEN A.HR_INICIAL AND A.HR_FINAL) OR (AV.HR_FIM BETWEEN A.HR_INICIAL AND A.HR_FINAL) "
+      "OR (AV.HR_INI < A.HR_INICIAL AND AV.HR_FIM > A.HR_FINAL))) "
+      // No holiday of the day, nor of its day and month in the year 9999, unless the unit works on it.
+      "AND NOT EXISTS(SELECT 1 FROM FERIADO F WHERE (F.DT_FERIADO = AV.DATA OR "
+      "(EXTRACT(YEAR FROM F.DT_FERIADO) = 9999 AND EXTRACT(MONTH FROM F.DT_FERIADO) = EXTRACT(MONTH FROM AV.DATA) "
+      "AND EXTRACT(DAY FROM F.DT_FERIADO) = EXTRACT(DAY FROM AV.DATA))) "
+      "AND NOT EXISTS(SELECT 1 FROM FERIADO_EXCESSAO FE WHERE FE.DT_FERIADO = F.DT_FERIADO "
+      "AND FE.CD_UNIDADE = AV.CD_UNIDADE)) ";
+  r.Params.CreateParam("CD_UNIDADE").SetAsInteger(f.Unidade);
+  r.Params.CreateParam("CD_MEDICO").SetAsString(f.Medico);
+  r.Params.CreateParam("CD_ESPEC").SetAsString(f.Especialidade);
+  r.Params.CreateParam("CD_TIPO_VAGA").SetAsInteger(f.TipoVaga);
+  r.Params.CreateParam("HOJE").SetAsDate(std::floor(Hoje));
+  TDateTime hi = 0, hf = 0;
+  if (LeHora(f.HoraIni, hi) && LeHora(f.HoraFim, hf)) {
+    r.SQL += "AND (AV.HR_INI = :HR_INI) AND (AV.HR_FIM = :HR_FIM) ";
+    r.Params.CreateParam("HR_INI").SetAsTime(hi);
+    r.Params.CreateParam("HR_FIM").SetAsTime(hf);
+  }
+  r.SQL += "ORDER BY AV.CD_UNIDADE, AV.CD_MEDICO, AV.DATA, AV.CD_ESPEC, AV.CD_TIPO_VAGA, AV.HR_INI";
+  return r;
+}
+
+}  // namespace vel

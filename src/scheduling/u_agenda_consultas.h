@@ -1,0 +1,82 @@
+// What the consultation agenda reads and computes apart from its controls: the
+// day table of a month (vacancies and bookings per day, the absence or holiday
+// text), the calendar's events of a day, the holidays of a unit, the absences of a
+// professional, and the free-vacancy list of the booking page.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/core/datetime.h"
+#include "platform/db/params.h"
+
+namespace vel {
+
+// The calendar's event categories.
+enum TCategoriaAgenda { caMotivo = 1, caNaoAtende = 2, caVagas = 3, caDisponivel = 4, caEsgotado = 5 };
+
+struct TDiaAgenda {
+  TDateTime Dia = 0;
+  int QtdVagas = 0, QtdAgendada = 0;
+  std::string Motivo;          // absence reason or "<holiday> - FERIADO"
+  std::string Texto() const;   // "Não Atende" or "Vag: n  Agend: m"
+  std::string Texto2() const;  // "", "Disponível: k" or "Esgotado"
+};
+
+struct TFeriadoAgenda {
+  TDateTime Data = 0;  // as stored: the year 9999 holds every year
+  std::string Descricao;
+};
+
+struct TAusenciaAgenda {
+  TDateTime Inicio = 0, Fim = 0;
+  std::string Motivo;
+};
+
+struct TVagasDia {
+  TDateTime Dia = 0;
+  int QtdVagas = 0, QtdAgendada = 0;
+};
+
+// True when the day is one of the holidays (its own date or the same day and
+// month in the year 9999).
+bool EhFeriado(TDateTime Dia, const std::vector<TFeriadoAgenda>& Feriados);
+
+// One row per day of the month of Data, in order: the days with vacancies carry
+// their sums, the others zero; an absence gives its reason cut to 20 characters,
+// a holiday replaces it with "<holiday> - FERIADO".
+std::vector<TDiaAgenda> MontaDiasAgenda(TDateTime Data, const std::vector<TVagasDia>& Vagas,
+                                        const std::vector<TFeriadoAgenda>& Feriados,
+                                        const std::vector<TAusenciaAgenda>& Ausencias);
+
+struct TEventoAgenda {
+  int Categoria = 0;
+  std::string Titulo;
+};
+// The events of a day, in the order of the categories.
+std::vector<TEventoAgenda> EventosDoDia(const TDiaAgenda& Dia);
+
+// The agenda's filters, as the edits hold them.
+struct TFiltroAgenda {
+  int Unidade = 0;
+  std::string Medico, Especialidade;  // empty: any
+  int TipoVaga = 0;                   // 0: any
+  std::string HoraIni, HoraFim;       // "HH:MM"; empty: any time range
+};
+
+// Database reads (the session's connection).
+std::vector<TFeriadoAgenda> LeFeriadosMes(int Unidade, TDateTime Data);
+std::vector<TAusenciaAgenda> LeAusencias(int Unidade, const std::string& Medico);
+std::vector<TVagasDia> LeVagasMes(const TFiltroAgenda& Filtro, TDateTime Data);
+// The distinct time ranges "HH:MM-HH:MM" of the month for the four keys.
+std::vector<std::string> LeHorarios(const TFiltroAgenda& Filtro, TDateTime Data);
+
+// The free vacancies of the booking page from Hoje on (at most 200), with the
+// filters bound.
+struct TConsultaLivres {
+  std::string SQL;
+  TParams Params;
+};
+TConsultaLivres MontaVagasLivres(const TFiltroAgenda& Filtro, TDateTime Hoje);
+
+}  // namespace vel

@@ -1,0 +1,57 @@
+// The triage screen in a real browser on the embedded demo: opened from its menu
+// action, the morning's sheets listed, one triaged (its blood pressure brings its
+// procedure) and saved.
+// Usage: node triagem.e2e.mjs <velantrio program>
+import { expect, finish, openBrowser, startServer, tempDir, test } from './harness.mjs';
+
+const link = await startServer(process.argv[2], {
+  pattern: /Início \(usuário 1\): (\S+)/,
+  env: { VEL_BANCO_PASTA: tempDir('vel-e2e-db-'), VEL_SERVIDOR_PORTA: '0' },
+});
+const { page } = await openBrowser({ width: 2200, height: 900 });
+const shot = (n) => process.env.VEL_SHOTS && page.screenshot({ path: `${process.env.VEL_SHOTS}-${n}.png` });
+const input = (name) => page.locator(`[data-name=frmTriagem] [data-name=${name}] input`).first();
+const cell = (grid, r, c) => page.locator(`[data-name=frmTriagem] [data-name=${grid}] .vel-cell[data-row="${r}"][data-col="${c}"]`);
+async function type(name, value) {
+  await input(name).fill(value);
+  await input(name).press('Tab');
+}
+
+await test('the menu action opens the list of the morning', async () => {
+  await page.goto(link);
+  const u = page.locator('[data-name=frmEscolhe_Unidade] .vel-cell', { hasText: 'UBS CENTRO' }).first();
+  await u.waitFor();
+  await u.dblclick();
+  await page.waitForFunction(() => !document.querySelector('[data-name=frmEscolhe_Unidade]')?.checkVisibility());
+  await page.locator('[data-name=pmnTopo] vaadin-menu-bar-button', { hasText: '03. Atendimento' }).click();
+  await page.locator('vaadin-menu-bar-item', { hasText: 'Triagem (Pré Atendimento)' }).click();
+  await page.locator('[data-name=frmTriagem]').waitFor();
+  await page.locator('[data-name=frmTriagem] [data-name=btnPesquisa]').click();
+  await cell('dbgLista', 3, 5).waitFor();
+  const fichas = await page.$$eval('[data-name=frmTriagem] [data-name=dbgLista] .vel-cell[data-col="5"]', (cs) => cs.map((c) => c.textContent));
+  expect(JSON.stringify(fichas) === JSON.stringify(['9', '8', '7', '6']), 'today, the last sheet first: ' + JSON.stringify(fichas));
+  await shot('1-lista');
+});
+
+await test('a sheet is triaged, its blood pressure brings the procedure, and it is saved', async () => {
+  await cell('dbgLista', 3, 5).click();  // sheet 6, waiting
+  await page.locator('[data-name=btnLancamentos]').click();
+  await input('dbeCD_MEDICO_TRIAGEM').waitFor();
+  await type('dbeCD_MEDICO_TRIAGEM', '0000001');
+  await type('dbeCD_ESPEC_TRIAGEM', '001');
+  await type('dbePRESSAO1', '120');
+  await type('dbePRESSAO2', '80');
+  await page.locator('[data-name=pgcFicha] vaadin-tab', { hasText: 'Procedimentos Realizados' }).click();
+  await cell('dbgProducao', 0, 3).waitFor();
+  const proc = await cell('dbgProducao', 0, 3).textContent();
+  expect(proc === '0301100039', 'blood pressure procedure: ' + proc);
+  await shot('2-producao');
+  await page.locator('[data-name=btnSalvar]').click();
+  await page.waitForFunction(() => document.querySelector('[data-name=btnSalvar]')?.hasAttribute('disabled'));
+  await cell('dbgLista', 3, 5).waitFor();
+  const marca = await page.locator('[data-name=frmTriagem] [data-name=dbgLista] .vel-cell[data-row="3"][data-col="0"] img').getAttribute('src');
+  expect(marca.endsWith('/checked.svg'), 'triaged mark: ' + marca);
+  await shot('3-salvo');
+});
+
+await finish();

@@ -1,0 +1,158 @@
+// The triage screen through the test client at the family-health unit: the list,
+// the guards of "Lançamentos", an entry whose blood pressure brings its procedure,
+// the save of sheet and production, and a failed save that keeps what was typed.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "frame/sessao_cadastros.h"
+#include "frame/u_dm_velantrio.h"
+#include "platform/core/clock.h"
+#include "platform/core/datetime.h"
+#include "reception/triage/f_triagem.h"
+
+using namespace vel;
+
+namespace {
+
+struct SessaoTriagem : test::SessaoCadastros {
+  TestClock relogio{EncodeDate(2025, 3, 12) + EncodeTime(10, 0, 0)};
+  SessaoTriagem()
+      : SessaoCadastros({
+            "INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, DATA, HORA, NMATRICULA, IDADE, CD_TIPOFICHA,"
+            " CD_CARATER_ATEND, CD_ESPEC, CD_MEDICO) VALUES (2, 950, '2025-03-12', '09:10', 4, 32, '001', '01', '001', '0000001')",
+            "INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, DATA, HORA, NMATRICULA, IDADE, CD_TIPOFICHA,"
+            " CD_CARATER_ATEND, CD_ESPEC, CD_MEDICO, POSCONSULTA, FLG_CONSULTORIO) VALUES"
+            " (2, 951, '2025-03-12', '09:20', 1, 66, '001', '01', '001', '0000001', 'S', 'S')",
+            "INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, DATA, HORA, NMATRICULA, IDADE, CD_TIPOFICHA,"
+            " CD_CARATER_ATEND, CD_ESPEC, CD_MEDICO, POSCONSULTA, CD_MOTIVO_FALTA) VALUES"
+            " (2, 952, '2025-03-12', '09:30', 5, 78, '001', '01', '001', '0000001', 'S', 1)",
+            "INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, DATA, HORA, NMATRICULA, IDADE, CD_TIPOFICHA,"
+            " CD_CARATER_ATEND, CD_ESPEC, CD_MEDICO) VALUES (2, 953, '2025-03-12', '09:40', 1, 66, '001', '01', '001', '0000001')",
+        }) {
+    c->Run([] { frmTriagem().ShowModal(); });
+  }
+  std::string Msg() {
+    std::string t = c->Messages().empty() ? std::string() : c->Messages().back();
+    while (c->HasMessage()) c->Answer(mrOk);
+    return t;
+  }
+  void Sai(const char* campo) { c->Post(campo, "exit", nlohmann::json::object()); }
+  void Lista(int nficha) {
+    c->Type("edNFicha", std::to_string(nficha));
+    Sai("edNFicha");
+  }
+};
+
+}  // namespace
+
+TEST(TriagemTela, ListGuardsEntryAutomaticRowAndSave) {
+  SessaoTriagem s;
+  TestClient& c = *s.c;
+  EXPECT_EQ(c.TopForm(), "frmTriagem");
+  c.Click("btnPesquisa");
+  EXPECT_GE(c.RowCount("dbgLista"), 4);
+  c.Type("edDataIni", "");
+  c.Type("edDataFim", "");
+  c.Click("btnPesquisa");
+  EXPECT_EQ(s.Msg(), "Informe o perído para pesquisa!");
+
+  test::Executa(s.m.dbs.main, "UPDATE FICHAATENDIMENTO SET CD_RISCO = 3 WHERE CD_UNIDADE = 2 AND NFICHA = 951");
+  // A level's colour behind black text; an absence without one in grey.
+  s.Lista(951);
+  EXPECT_EQ(c.CellRaw("dbgLista", 0, 6).dump(), R"({"bg":"#FFFF00","fg":"#000000","t":"12/03/2025"})");
+  s.Lista(952);
+  EXPECT_EQ(c.CellRaw("dbgLista", 0, 6).dump(), R"({"fg":"#808080","t":"12/03/2025"})");
+  ASSERT_EQ(c.RowCount("dbgLista"), 1);
+  c.Click("btnLancamentos");
+  EXPECT_EQ(s.Msg(),
+            "Já foi lançada Falta para este paciente. Caso o paciente NÃO tenha faltado, corrija pela tela de Pós Consulta!");
+  s.Lista(951);
+  c.Click("btnLancamentos");
+  EXPECT_EQ(s.Msg(), "Essa ficha de atendimento já foi Concluída e não pode ser alterada!");
+
+  s.Lista(950);
+  c.Click("btnLancamentos");
+  ASSERT_TRUE(c.Enabled("btnSalvar"));
+  EXPECT_TRUE(c.Visible("dbcFLG_GESTANTE"));  // a woman of 32
+  // The user is a professional: he triages in his own name.
+  EXPECT_TRUE(c.ReadOnly("dbeCD_MEDICO_TRIAGEM"));
+  EXPECT_EQ(c.Text("dbeCD_MEDICO_TRIAGEM"), "0000001");
+  c.Type("dbeCD_ESPEC_TRIAGEM", "001");
+  c.Type("dbePRESSAO1", "150");
+  c.Type("dbePRESSAO2", "95");
+  s.Sai("dbePRESSAO2");
+  s.Msg();
+  s.Sai("dbePRESSAO2");  // leaving it again brings nothing more
+  s.Msg();
+  int pressao = 0;
+  c.Run([&] {
+    TClientDataSet& e = dmVel().cdsEnf;
+    for (int i = 0; i < e.RecordCount(); ++i)
+      e.WithRecord(i, [&] { pressao += e.FieldByName("CD_PROCED").AsString() == "0301100039"; });
+  });
+  EXPECT_EQ(pressao, 1);
+  c.AnswerNext(mrNo);  // the HIPERDIA question
+  c.Click("btnSalvar");
+  s.Msg();
+  EXPECT_FALSE(c.Enabled("btnSalvar"));
+  const std::string db = s.m.dbs.main;
+  EXPECT_EQ(test::Um(db, "SELECT FLG_TRIAGEM || '|' || PRESSAO1 || '|' || CD_MEDICO_TRIAGEM FROM FICHAATENDIMENTO "
+                         "WHERE CD_UNIDADE = 2 AND NFICHA = 950"),
+            "S|150|0000001");
+  EXPECT_EQ(test::Um(db, "SELECT COUNT(*) FROM FICHAATENDIMENTO WHERE CD_UNIDADE = 2 AND NFICHA = 950 AND "
+                         "HR_CONCLUIU_TRIAGEM IS NOT NULL AND HR_ABRIU_TRIAGEM IS NOT NULL"),
+            "1");
+  EXPECT_EQ(test::Um(db, "SELECT COUNT(*) FROM PRODUCAO WHERE CD_UNIDADE = 2 AND NFICHA = 950 AND CD_PROCED = '0301100039'"),
+            "1");
+}
+
+TEST(TriagemTela, AFailedSaveKeepsTheEntryAsTyped) {
+  SessaoTriagem s;
+  TestClient& c = *s.c;
+  s.Lista(953);
+  c.Click("btnLancamentos");
+  c.Type("dbeTEMPERATURA", "38,5");
+  // Someone else removes the sheet meanwhile: the update finds nothing.
+  test::Executa(s.m.dbs.main, "DELETE FROM FICHAATENDIMENTO WHERE CD_UNIDADE = 2 AND NFICHA = 953");
+  c.Click("btnSalvar");
+  ASSERT_TRUE(c.HasMessage());
+  EXPECT_EQ(c.MessageText(), "Não foi lançado nenhum procedimento. Deseja continuar mesmo assim?");
+  c.Answer(mrYes);  // no procedure: go on
+  s.Msg();
+  EXPECT_TRUE(c.Enabled("btnSalvar"));
+  EXPECT_EQ(c.Text("dbeTEMPERATURA").substr(0, 2), "38");
+  EXPECT_TRUE(c.IsShown("frmTriagem"));
+}
+
+// On a sheet opened without rows, a row typed by hand with a professional who has
+// default procedures for the unit and specialty receives them; the grid's keys work
+// only during the entry.
+TEST(TriagemTela, AHandRowBringsTheProfessionalsDefaults) {
+  SessaoTriagem s;
+  TestClient& c = *s.c;
+  test::Executa(s.m.dbs.main, "DELETE FROM MEDICO_PROCED WHERE CD_UNIDADE = 2 AND CD_MEDICO = '0000001'");
+  test::Executa(s.m.dbs.main, "INSERT INTO MEDICO_PROCED (CD_UNIDADE, CD_MEDICO, CD_ESPEC, CD_PROCED) VALUES (2, '0000001', '001', '0301100039')");
+  s.Lista(950);
+  int k = vk::Delete;
+  bool tratou = true;
+  c.Run([&] { tratou = frmTriagem().GradeProducao.Tecla(k); });
+  EXPECT_FALSE(tratou);  // browse: the grid does nothing
+  c.Click("btnLancamentos");
+  std::vector<std::string> procs;
+  c.Run([&] {
+    TClientDataSet& e = dmVel().cdsEnf;
+    e.Append();
+    e.FieldByName("CD_MEDICO").SetAsString("0000001");
+    if (e.State() == dsInsert || e.State() == dsEdit) e.Post();
+    for (int i = 0; i < e.RecordCount(); ++i) e.WithRecord(i, [&] { procs.push_back(e.FieldByName("CD_PROCED").AsString()); });
+  });
+  s.Msg();
+  EXPECT_EQ(procs, std::vector<std::string>{"0301100039"});
+  k = vk::Delete;
+  c.Run([&] { tratou = frmTriagem().GradeProducao.Tecla(k); });
+  EXPECT_TRUE(tratou);
+  int linhas = -1;
+  c.Run([&] { linhas = dmVel().cdsEnf.RecordCount(); });
+  EXPECT_EQ(linhas, 0);
+}
