@@ -318,6 +318,9 @@ bool TMainForm::CarregaUsuario() {
     mm.US_NOME = con.getNOMECOMPLETO();
     mm.US_CARGO = con.getDE_CARGO();
     mm.US_CODIGO = con.getCODIGO();
+    // The user's code for the permission checks of the screens: left at 0 it would
+    // stand for "no user", for whom nothing is checked.
+    d.Usuario_Codigo = Inteiro(mm.US_CODIGO);
     mm.US_CODIGO_CRIP = d.criptoGeral.CriptoBinToText(con.getCODIGO_CRIP());
     mm.Us_Usuario_medico = con.getCD_MEDICO();
     mm.CAM_BANCO = con.getCAMINHODB();
@@ -392,7 +395,10 @@ void TMainForm::CopiaParametrosMunicipio() {
   Tdm& d = dm();
   ParametrosMunicipio& v = parametros_;
   d.cdsGet_Values.Close();
-  d.cdsGet_Values.SetCommandText(TDadosMunicipios.Get_SQL(1));
+  // Only the switches: the whole row comes with the form's show (cdsCliente).
+  d.cdsGet_Values.SetCommandText(
+      "SELECT FLG_USAR_PAINEL, FLG_BLOQUEIO_COMPETENCIA, FLG_VALIDAR_LOTACAO, FLG_LIMITAR_LOGADO, FLG_CNS_BPI, "
+      "FLAG_ATU_HORA_FA, FLG_HISTORICO_FA, FLG_GERA_PDF_FAP FROM DADOSMUNICIPIOS WHERE CONT = 1");
   d.cdsGet_Values.Open();
   auto texto = [&](const char* campo) {
     if (d.cdsGet_Values.IsEmpty()) return std::string();
@@ -498,6 +504,9 @@ bool TMainForm::EscolheUnidade(bool inicio) {
     f.vUsuario_Codigo = usuario;
     f.ShowModal();
     unidade = f.UnidadeEscolhida();
+    // The dialog and its list go after the choice: the next change of unit makes
+    // them again, and an idle session keeps neither.
+    Session::Current().FreeInstance(f);
   }
 
   if (unidade <= 0) {

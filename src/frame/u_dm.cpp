@@ -124,10 +124,27 @@ constexpr uint16_t kOpcoesGenericas = poIncFieldProps | poAutoRefresh | poPropag
 
 std::string LocalBancoConfigurado(const std::string& local, TPapelBanco papel) {
   if (Trim(local).empty()) return {};
+  // Every connection of a session asks again (they connect per statement): the
+  // answer for this text and these settings is kept, the paths resolved once.
+  std::vector<std::string> locais = LocaisDoPapel(papel);
+  std::string chave = std::to_string(static_cast<int>(papel)) + '\n' + local;
+  for (const std::string& l : locais) chave += '\n' + l;
+  static std::mutex mu;
+  static std::map<std::string, std::string> feitos;
+  {
+    std::lock_guard lock(mu);
+    if (auto it = feitos.find(chave); it != feitos.end()) return it->second;
+  }
+  std::string achado;
   const LocalCanonico alvo = Canoniza(local);
-  for (const std::string& configurado : LocaisDoPapel(papel))
-    if (Canoniza(configurado) == alvo) return configurado;
-  return {};
+  for (const std::string& configurado : locais)
+    if (Canoniza(configurado) == alvo) {
+      achado = configurado;
+      break;
+    }
+  std::lock_guard lock(mu);
+  if (feitos.size() < 256) feitos.emplace(chave, achado);
+  return achado;
 }
 
 bool LocalBancoPermitido(const std::string& local, TPapelBanco papel) {

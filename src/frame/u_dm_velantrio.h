@@ -360,6 +360,14 @@ class TdmVel : public TDataModule {
   // shown, nothing stored), or failed otherwise (its message shown).
   enum class TGravacaoAgenda { Gravada, SemVagas, Falhou };
   TGravacaoAgenda GravaAgendamentos(const std::vector<TClientDataSet*>& Datasets);
+  // Encounter sheets of new appointments, saved with them (cdsFicAte after
+  // cdsAgeCon in the list): a sheet's AGENDA holds its appointment's temporary key
+  // (0, -1, -2 ...), which the save replaces by the key that appointment got.
+  // The key an appointment of the last save got for its temporary key; 0 when none.
+  int64_t ChaveAgendaGravada(int64_t Temporaria) const {
+    auto it = chavesAgenda_.find(Temporaria);
+    return it == chavesAgenda_.end() ? 0 : it->second;
+  }
   // May the booking go on? Each check whose behaviour is not 'I' shows its dialog
   // when the patient holds a conflicting appointment; "Cancelar" ends with false.
   bool Verifica_Agenda_Paciente(int Unidade, int Paciente, const std::string& Especialidade, TDateTime Data,
@@ -441,6 +449,7 @@ class TdmVel : public TDataModule {
   void LigaReceitas();
   void LigaAgenda();      // scheduling
   bool esgotadas_ = false;  // a booking of the save in progress found no place
+  std::map<int64_t, int64_t> chavesAgenda_;  // temporary -> generated keys of the appointment save in progress
   std::string SenhaLiberarAgenda();
   void NumeraItem(TClientDataSet& delta, const TDataSetProvider& pai, const char* contador, const char* semPai);
   struct TRepasse {

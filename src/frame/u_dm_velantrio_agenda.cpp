@@ -266,12 +266,16 @@ void SegueOrigem(TClientDataSet& delta, TUpdateKind kind) {
 // The provider of an appointment table: key, the block held and the day's places
 // read on an insert, the blocks recounted after every change, the audit row.
 void LigaProvedorAgenda(TDataSetProvider& dsp, const TClasse_Base& classe, const TTipoAgenda& t, bool segueOrigem,
-                        bool& esgotadas) {
-  dsp.BeforeUpdateRecord = [&classe, &t, &esgotadas](TDataSetProvider&, TClientDataSet&, TClientDataSet& delta,
-                                                     TUpdateKind kind, bool&) {
+                        bool& esgotadas, std::map<int64_t, int64_t>* chaves) {
+  dsp.BeforeUpdateRecord = [&classe, &t, &esgotadas, chaves](TDataSetProvider&, TClientDataSet&, TClientDataSet& delta,
+                                                              TUpdateKind kind, bool&) {
     classe.SetProviderFlags(delta);
     if (kind != ukInsert) return;
-    delta.FieldByName("CD_AGENDA").SetNewValue(GeraID(t.tabela));
+    TField& chave = delta.FieldByName("CD_AGENDA");
+    const Variant temporaria = Atual(delta, "CD_AGENDA");
+    const int novo = GeraID(t.tabela);
+    if (chaves && !temporaria.IsNull() && !temporaria.IsEmpty()) (*chaves)[temporaria.AsInt64()] = novo;
+    chave.SetNewValue(novo);
     TLugar l = Lugar(t, delta, false);
     if (!l.Vazio()) PrendeBloco(t, l);
     if (l.Vazio() || !DiaTemVaga(t, l)) {
@@ -324,6 +328,26 @@ void TdmVel::CalculaBloqueioMunicipio() {
 // text, any other as the module translates database errors.
 TdmVel::TGravacaoAgenda TdmVel::GravaAgendamentos(const std::vector<TClientDataSet*>& Datasets) {
   esgotadas_ = false;
+  chavesAgenda_.clear();
+  // Sheets of the same save point to the keys their appointments got.
+  auto regraFicha = dspFicAte.BeforeUpdateRecord;
+  struct TRestaura {
+    TDataSetProvider& dsp;
+    decltype(regraFicha) regra;
+    ~TRestaura() { dsp.BeforeUpdateRecord = std::move(regra); }
+  } restaura{dspFicAte, regraFicha};
+  dspFicAte.BeforeUpdateRecord = [this, regraFicha](TDataSetProvider& dsp, TClientDataSet& src, TClientDataSet& delta,
+                                                    TUpdateKind kind, bool& applied) {
+    if (kind == ukInsert) {
+      TField* agenda = delta.FindField("AGENDA");
+      const Variant v = agenda ? Atual(delta, "AGENDA") : Variant();
+      if (!v.IsEmpty() && !v.IsNull() && v.AsInt64() <= 0) {
+        auto it = chavesAgenda_.find(v.AsInt64());
+        if (it != chavesAgenda_.end()) agenda->SetNewValue(Variant(static_cast<long long>(it->second)));
+      }
+    }
+    if (regraFicha) regraFicha(dsp, src, delta, kind, applied);
+  };
   try {
     return GravaDados(Datasets) == 0 ? TGravacaoAgenda::Gravada : TGravacaoAgenda::Falhou;
   } catch (const EAbort&) {
@@ -387,7 +411,7 @@ void TdmVel::LigaAgenda() {
     if (!dm().Validar_Paciente_Ativo(ds.FieldByName("NMATRICULA").AsString())) throw EAbort();
   };
   cdsAgeCon.BeforePost = pacienteAtivo;
-  LigaProvedorAgenda(dspAgeCon, TAgenda, kConsulta, true, esgotadas_);
+  LigaProvedorAgenda(dspAgeCon, TAgenda, kConsulta, true, esgotadas_, &chavesAgenda_);
 
   // Service appointments.
   cdsAgeExa.BeforeOpen = [](TDataSet& ds) {
@@ -407,7 +431,7 @@ void TdmVel::LigaAgenda() {
   };
   cdsAgeExa.AfterEdit = [](TDataSet& ds) { MarcaUsuario(ds, "CD_USUARIO_ALT"); };
   cdsAgeExa.BeforePost = pacienteAtivo;
-  LigaProvedorAgenda(dspAgeExa, TAgendaServ, kServico, false, esgotadas_);
+  LigaProvedorAgenda(dspAgeExa, TAgendaServ, kServico, false, esgotadas_, nullptr);
 
   // Consultation vacancy blocks.
   cdsAgeVag.AfterOpen = [](TDataSet& ds) {

@@ -68,7 +68,8 @@ void AplicaPermissoesMenu(TMenuTree& Menu, TActionList& Acoes, int Usuario, cons
   ISessaoDados& d = SessaoDados();
   TClientDataSet& v = d.DatasetValores();
   v.Close();
-  v.SetCommandText("SELECT COUNT(*) FROM CEP ");
+  // Whether any postal code was imported: the first row tells, without counting them all.
+  v.SetCommandText("SELECT FIRST 1 1 FROM CEP");
   v.Open();
   d.DefineImportouCEP(!v.IsEmpty() && v.Field(0).AsInteger() > 0);
   v.Close();

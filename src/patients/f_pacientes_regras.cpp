@@ -68,6 +68,17 @@ void TfrmPaciente::LigaRegras() {
   dbcESUS_SITUACAO.OnChange = [this](TComponent&) { AjustaSituacao(true); };
   for (const char* c : {"dbcFLG_NACIONALIDADE", "dbcTIPOCERTIDAO"})
     if (auto* combo = Find<TComboBox>(c)) combo->OnChange = [this](TComponent&) { AjustaNacionalidade(); };
+  // Backspace or Delete in these date pickers empties the date.
+  for (const char* c : {"CONV_CARTEIRA_VALIDADE", "DTCHEGADABRASIL", "DTEMCARTEIRA", "DTEMCERTIDAO", "DTEMRG", "DTMUDANCA",
+                        "DTNATURALIZACAO", "DTOBITO"})
+    if (auto* e = Find<TControl>(std::string("dbd") + c))
+      e->OnKeyDown = [c](TComponent&, int& Key, TShiftState) {
+        TClientDataSet& p = dm().cdsPaciente;
+        if ((Key == vk::Back || Key == vk::Delete) && Editando(p) && !p.FieldByName(c).IsNull()) {
+          p.FieldByName(c).Clear();
+          Key = 0;
+        }
+      };
   dbeFISICO.OnKeyDown = [this](TComponent&, int& Key, TShiftState) {
     if (Key == kF3) GeraProntuarioFisico();
   };

@@ -156,6 +156,7 @@ TfrmAgenda_Consultas::TfrmAgenda_Consultas(TComponent* owner) : TForm(owner, "fr
   };
   cdpAgenda.OnDayClick = [this](TCalendarPanel&, TDateTime d) { AbreAgenda(d); };
   cdpAgenda.OnEventClick = [this](TCalendarPanel&, const TCalendarEvent& e) { AbreAgenda(e.StartDate); };
+  MontaReserva();
 }
 
 TFiltroAgenda TfrmAgenda_Consultas::Filtro() const {
@@ -177,6 +178,8 @@ void TfrmAgenda_Consultas::UniFormShow() {
   DataAgenda = Date();
   pgcPrincipal.SetActivePage(&tsBranco);
   Dias.clear();
+  FechaReserva();
+  pnFiltro.SetEnabled(true);
   const int usuario = UsuarioSessao();
   d.CarregaPreferencias(usuario, kSecao);
   for (const auto& p : kCaixas) (this->*p.caixa).SetChecked(d.GetPreferencia(p.chave, "FALSE") == "TRUE");
@@ -193,8 +196,16 @@ void TfrmAgenda_Consultas::UniFormShow() {
   TipoHora = municipio("FLAG_AGENDA_TIPO_HORA");
   FlagAgendaFA = municipio("FLAG_AGENDA_FA");
   FlagOutraUnidade = municipio("FLG_AGENDAR_OUTRA_UNIDADE");
+  Duplicidade = municipio("FLG_AGC_DUPLICIDADE");
+  Futuros = municipio("FLG_AGC_FUTURO");
+  Vigencia = municipio("FLG_AGC_FALTA");
+  ComConvenio = !municipio("CD_UNIDADE_INTERNA").empty();
   const std::string faltas = municipio("FLG_FALTA_AGENDA");
   d.cdsGet_Values.Close();
+  meCD_CONVENIO.SetEnabled(ComConvenio);
+  btnBusca_Convenio.SetEnabled(ComConvenio);
+  meHORA.SetVisible(TipoHora == "1");
+  lblHORA.SetVisible(TipoHora == "1");
   if (faltas == "S" || faltas == "N") {
     cbFaltas.SetChecked(faltas == "S");
     cbFaltas.SetEnabled(false);

@@ -11,7 +11,9 @@
 #include "platform/ui/button.h"
 #include "platform/ui/calendarpanel.h"
 #include "platform/ui/checkbox.h"
+#include "platform/db/clientdataset.h"
 #include "platform/ui/combobox.h"
+#include "platform/ui/dbgrid.h"
 #include "platform/ui/edit.h"
 #include "platform/ui/form.h"
 #include "platform/ui/label.h"
@@ -71,10 +73,49 @@ class TfrmAgenda_Consultas : public TForm {
   TCheckBox cbImpressora{this, "cbImpressora", "Imprimir Direto na Impressora"};
   TButton btnSalvar_Parametros{this, "btnSalvar_Parametros", "Voltar"};
 
+  // Booking page.
+  TPanel pnReserva{this, "pnReserva"};
+  TLabel lblHORA{this, "lblHORA", "Horário"};
+  TEdit meHORA{this, "meHORA"};
+  TLabel lblLinks{this, "lblLinks", "Guia/FA/Espera"};
+  TEdit meID_GUIA{this, "meID_GUIA"};
+  TEdit meNFICHA{this, "meNFICHA"};
+  TEdit meID_ESPERA{this, "meID_ESPERA"};
+  TMenuButton btnImportar{this, "btnImportar", "Importar"};
+  TButton btnDesfazer{this, "btnDesfazer", "Desfazer"};
+  TLabel lblPaciente{this, "lblPaciente", "Paciente"};
+  TEdit meNMATRICULA{this, "meNMATRICULA"};
+  TButton btnBusca_Paciente{this, "btnBusca_Paciente", "..."};
+  TEdit meNOME{this, "meNOME"};
+  TComboBox cbGestante{this, "cbGestante"};
+  TLabel lblSolicitante{this, "lblSolicitante", "Solicitante"};
+  TEdit meCD_SOLICITANTE{this, "meCD_SOLICITANTE"};
+  TButton btnBusca_Solicitante{this, "btnBusca_Solicitante", "..."};
+  TEdit meDE_SOLICITANTE{this, "meDE_SOLICITANTE"};
+  TLabel lblConvenio{this, "lblConvenio", "Convênio"};
+  TEdit meCD_CONVENIO{this, "meCD_CONVENIO"};
+  TButton btnBusca_Convenio{this, "btnBusca_Convenio", "..."};
+  TEdit meDE_CONVENIO{this, "meDE_CONVENIO"};
+  TLabel lblOBS{this, "lblOBS", "Observação"};
+  TEdit meOBS{this, "meOBS"};
+  TLabel lblVagas{this, "lblVagas", "Vagas disponíveis"};
+  TDBGrid dbgVagas{this, "dbgVagas"};
+  TMenuButton btnSelecionar_vagas_lote{this, "btnSelecionar_vagas_lote", "Lote"};
+  TButton btnSalvar{this, "btnSalvar", "Salvar"};
+  TButton btnCancelar{this, "btnCancelar", "Cancelar"};
+  TClientDataSet cdsLista{this, "cdsLista"};
+  TDataSource dsLista{this, "dsLista"};
+  // The first appointment of the last booking.
+  int UltimaAgenda = 0;
+  // The patient entered (read when the key is left).
+  std::string PacienteSexo;
+  TDateTime PacienteNascimento = 0;
+
   // The date whose month the calendar shows.
   TDateTime DataAgenda = 0;
   // Municipal settings read at show.
-  std::string TipoHora, FlagAgendaFA, FlagOutraUnidade;
+  std::string TipoHora, FlagAgendaFA, FlagOutraUnidade, Duplicidade, Futuros, Vigencia;
+  bool ComConvenio = false;  // the municipality has an internal unit: health plans are entered
   // The vacancy type's own unit, when it is restricted to one.
   std::string UnidadeExclusiva, NomeUnidadeExclusiva;
   // The day table of the month shown, and the holidays of that month.
@@ -87,9 +128,9 @@ class TfrmAgenda_Consultas : public TForm {
   // The filters as the edits hold them (the time range of cbHorario).
   TFiltroAgenda Filtro() const;
 
- protected:
-  // The booking page's hooks (the booking lives beside the calendar).
-  virtual void FechaReserva() {}
+  void btnMarcarConsultaClick();
+  void btnSalvarClick();
+  void btnCancelarClick();
 
  private:
   void UniFormShow();
@@ -107,6 +148,27 @@ class TfrmAgenda_Consultas : public TForm {
   void cbHorarioChange();
   void btnListaEsperaClick();
   void FechaCalendario();
+  // Booking page (f_agenda_consultas_reserva.cpp).
+  void MontaReserva();
+  void LeListaVagas();
+  void FechaReserva();
+  void meNMATRICULAExit();
+  void btnBusca_PacienteClick();
+  void meCD_SOLICITANTEExit();
+  void btnBusca_SolicitanteClick();
+  void meCD_CONVENIOExit();
+  void btnBusca_ConvenioClick();
+  void pmnGuiaClick();
+  void pmnFAClick();
+  void pmnEsperaClick();
+  void meID_GUIAExit();
+  void meNFICHAExit();
+  void meID_ESPERAExit();
+  void LinksMudaram();
+  void btnDesfazerClick();
+  void SelecionaLote(bool APartirDaAtual);
+  // The rows to book: the grid's selection in its order, else the current row.
+  std::vector<int> VagasEscolhidas();
 };
 
 TfrmAgenda_Consultas& frmAgenda_Consultas();

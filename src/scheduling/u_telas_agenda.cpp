@@ -4,6 +4,7 @@
 #include "platform/ui/form_registry.h"
 #include "scheduling/f_agenda_consultas.h"
 #include "scheduling/f_agenda_paciente.h"
+#include "scheduling/f_importa_espera.h"
 #include "scheduling/f_agenda_procedimento_paciente.h"
 #include "scheduling/f_ausencia_profissional.h"
 #include "scheduling/f_feriados.h"
@@ -25,6 +26,15 @@ void RegistraTelasAgenda() {
   // The consultation agenda (the main menu's Age_Agenda_Consulta).
   RegisterForm("frmAgenda_Consultas", []() -> TForm& { return frmAgenda_Consultas(); });
   RegistraTela("frmAgenda_Consultas", [](TPedidoTela& p) { MostraTela(frmAgenda_Consultas(), p); });
+  // In: CD_MEDICO, CD_ESPEC (the filters; the others keep their last values). Out: ID_ESPERA.
+  RegisterForm("frmImporta_Espera", []() -> TForm& { return frmImporta_Espera(); });
+  RegistraTela("frmImporta_Espera", [](TPedidoTela& p) {
+    TfrmImporta_Espera& f = frmImporta_Espera();
+    if (!p.Valor("CD_MEDICO").IsNull()) f.edCD_MEDICO.SetText(p.Valor("CD_MEDICO").AsString());
+    if (!p.Valor("CD_ESPEC").IsNull()) f.edCd_Espec.SetText(p.Valor("CD_ESPEC").AsString());
+    if (MostraTela(f, p) == mrOk && f.cdsLista.Active() && !f.cdsLista.IsEmpty())
+      p.Devolve("ID_ESPERA", f.cdsLista.FieldByName("ID_ESPERA").Value());
+  });
   // The vacancy postings.
   RegisterForm("frmLancamento_Vagas_Consulta", []() -> TForm& { return frmLancamento_Vagas_Consulta(); });
   RegistraTela("frmLancamento_Vagas_Consulta", [](TPedidoTela& p) { MostraTela(frmLancamento_Vagas_Consulta(), p); });

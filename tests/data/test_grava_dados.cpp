@@ -128,7 +128,8 @@ TEST(GravaDados, AFaultAtAnyStepOfAPatientWithPhotoLeavesAllThreeDatabasesAsThey
   EXPECT_GT(passos, 6);
   int id = Conta(m.dbs.main, "SELECT NMATRICULA FROM CADSOCIAL WHERE NOME = 'MARIA DA FOTO'");
   ASSERT_GT(id, 0);
-  EXPECT_EQ(Linhas(m.dbs.fotos, "SELECT NMATRICULA, FOTO1 FROM FOTOS"), std::to_string(id) + "|" + jpeg + "\n");
+  EXPECT_EQ(Linhas(m.dbs.fotos, "SELECT NMATRICULA, FOTO1 FROM FOTOS WHERE NMATRICULA = " + std::to_string(id)),
+            std::to_string(id) + "|" + jpeg + "\n");
   EXPECT_EQ(Conta(m.dbs.log, "SELECT COUNT(*) FROM LOG WHERE TABELA = 'CADSOCIAL'"), 1);
   EXPECT_EQ(Conta(m.dbs.log, "SELECT COUNT(*) FROM LOG WHERE TABELA = 'FOTOS'"), 1);
   // The picture's bytes are no text for the log.
@@ -169,6 +170,7 @@ TEST(GravaDados, PhotoSavedInsideAFailingPatientSaveIsUndoneWithIt) {
     n.nota.cds.Post();
     const std::string telas = Pacote(p.paciente.cds) + Pacote(p.foto.cds) + Pacote(n.nota.cds);
     const Bases antesBases = Estado(m.dbs);
+    const int fotosAntes = Conta(m.dbs.fotos, "SELECT COUNT(*) FROM FOTOS");
 
     EXPECT_GT(GravaDados({&p.paciente.cds, &n.nota.cds}), 0);
     EXPECT_EQ(p.errosFoto, 0);  // the photo's own save went through
@@ -184,7 +186,7 @@ TEST(GravaDados, PhotoSavedInsideAFailingPatientSaveIsUndoneWithIt) {
     n.nota.cds.FieldByName("ID").SetAsInteger(8);
     n.nota.cds.Post();
     EXPECT_EQ(GravaDados({&p.paciente.cds, &n.nota.cds}), 0);
-    EXPECT_EQ(Conta(m.dbs.fotos, "SELECT COUNT(*) FROM FOTOS"), 1);
+    EXPECT_EQ(Conta(m.dbs.fotos, "SELECT COUNT(*) FROM FOTOS"), fotosAntes + 1);
     EXPECT_EQ(Conta(m.dbs.log, "SELECT COUNT(*) FROM LOG WHERE TABELA IN ('CADSOCIAL', 'FOTOS', 'NOTA')"), 3);
     EXPECT_EQ(p.foto.cds.ChangeCount(), 0);
   });

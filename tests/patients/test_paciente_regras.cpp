@@ -86,6 +86,10 @@ TEST(PacienteRegras, SituationAndNationalityKeepTheirColumnsInStep) {
     else EXPECT_EQ(c.Messages().size(), antes) << k.data;
   }
   EXPECT_EQ(s.Campo("OBITO"), "T");
+  // Backspace in the date picker empties it.
+  c.Key("dbdDTOBITO", vk::Back);
+  EXPECT_EQ(s.Campo("DTOBITO"), "<null>");
+  s.Sai("dbdDTOBITO", "10/01/2026");
   // Choosing "ATIVO" again clears the dates.
   c.Choose("dbcESUS_SITUACAO", "ATIVO");
   EXPECT_EQ(s.Campo("DTOBITO"), "<null>");

@@ -15,6 +15,7 @@
 #include "patients/attachments/f_webcam.h"
 #include "patients/attachments/u_arquivo_anexo.h"
 #include "platform/ui/layout.h"
+#include "reports/framework/u_mm_relatorio.h"
 #include "platform/ui/session.h"
 
 namespace vel {
@@ -25,6 +26,8 @@ namespace {
 
 const TLayoutRow kLayout[] = {
     {.Name = "frmAnexar_Documento", .Bounds = {0, 0, 720, 560}, .Caption = ".: Anexando documentos"},
+    {.Name = "pnTopo", .Align = alTop, .Height = 38},
+    {.Name = "btnImprimir", .Parent = "pnTopo", .Bounds = {5, 5, 150, 28}},
     {.Name = "gbDetalhes", .Align = alTop, .Height = 90, .Caption = "Detalhes do Documento"},
     {.Name = "lblTipo", .Parent = "gbDetalhes", .Bounds = {8, 18, 200, 17}},
     {.Name = "dblID_TIPO_ANEXO", .Parent = "gbDetalhes", .Bounds = {8, 36, 300, 24}},
@@ -89,6 +92,18 @@ TfrmAnexar_Documento::TfrmAnexar_Documento(TComponent* owner) : TForm(owner, "fr
   btnLimpar.OnClick = Handler(this, &TfrmAnexar_Documento::btnLimparClick);
   btnSalvar.OnClick = Handler(this, &TfrmAnexar_Documento::btnSalvarClick);
   btnBusca_Novo_TipoDocumento.OnClick = Handler(this, &TfrmAnexar_Documento::btnBusca_Novo_TipoDocumentoClick);
+  btnImprimir.OnClick = Handler(this, &TfrmAnexar_Documento::btnImprimirClick);
+  Relatorio.AddPipeline(ppImagem);
+  // One picture in the header band, top left, keeping its aspect.
+  Relatorio.SetTemplateOriginal(R"({"format": "velantrio-report", "version": 1, "name": "Relatorio", "title": "Anexos",
+  "page": {"paper": "A4", "orientation": "portrait", "margins": {"top": 10, "right": 10, "bottom": 10, "left": 10}},
+  "font": {"family": "DejaVu Sans", "size": 8},
+  "pipeline": "Imagem",
+  "bands": {"pageHeader": {"height": 270, "items": [
+    {"type": "image", "name": "RBIMAGE", "pipeline": "Imagem", "field": "ANEXO", "x": 0, "y": 0, "width": 190, "height": 270,
+     "fit": "contain", "align": "left", "vAlign": "top"}
+  ]}}
+})");
   OnShow = [this](TForm&) { UniFormShow(); };
   OnClose = [](TForm&, TCloseAction& a) { a = caFree; };
 }
@@ -102,14 +117,33 @@ void TfrmAnexar_Documento::UniFormShow() {
   g.SetCommandText(TTipo_anexo.Get_SQL(0));
   g.OpenSetDataTo(l.cdsLisTipAnex);
   g.Close();
+  btnImprimir.SetVisible(PDF.empty());
   if (!PDF.empty()) MostrarPDF();
   else MostraImagem();
+}
+
+void TfrmAnexar_Documento::btnImprimirClick() {
+  Tdm& d = dm();
+  if (Trim(d.cdsAnexo.Active() ? d.cdsAnexo.FieldByName("FLAG_DIGITAL").AsString() : std::string()) == "P") return;
+  const std::string bytes = Anexo(d.cdsImagem);
+  if (bytes.empty()) {
+    Mensagem("Não há nada para imprimir!", 0);
+    return;
+  }
+  cdsImpressao.Close();
+  cdsImpressao.FieldDefs = {FieldDef("ANEXO", ftBlob, 0)};
+  cdsImpressao.CreateDataSet();
+  cdsImpressao.Append();
+  cdsImpressao.FieldByName("ANEXO").SetAsString(bytes);
+  cdsImpressao.Post();
+  ImprimeRelatorio("Anexos", Relatorio);
 }
 
 // The file of the document, written under a name of its own in the session's folder.
 void TfrmAnexar_Documento::MostrarPDF() {
   const std::string bytes = Anexo(dm().cdsImagem);
   pgcArquivo.SetActivePage(&tsPDF);
+  btnImprimir.SetEnabled(false);
   if (bytes.empty()) {
     fmeAnexo.SetURL({});
     return;
@@ -129,6 +163,7 @@ void TfrmAnexar_Documento::MostraImagem() {
   }
   pgcArquivo.SetActivePage(&tsImagem);
   const std::string bytes = Anexo(d.cdsImagem);
+  btnImprimir.SetEnabled(!bytes.empty());
   if (bytes.empty()) {
     dbiANEXO.SetUrl({});
     return;

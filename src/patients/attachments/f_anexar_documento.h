@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "platform/db/clientdataset.h"
+#include "platform/report/dataset_pipeline.h"
 #include "platform/ui/button.h"
 #include "platform/ui/checkbox.h"
 #include "platform/ui/dbcontrols.h"
@@ -14,6 +16,7 @@
 #include "platform/ui/misc_controls.h"
 #include "platform/ui/pagecontrol.h"
 #include "platform/ui/panel.h"
+#include "reports/framework/u_report.h"
 
 namespace vel {
 
@@ -24,6 +27,11 @@ class TfrmAnexar_Documento final : public TForm {
   // Not empty at show: the stored file is a PDF.
   std::string PDF;
 
+  TPanel pnTopo{this, "pnTopo"};
+  TButton btnImprimir{this, "btnImprimir", "Imprimir Documento"};
+  TClientDataSet cdsImpressao{this, "cdsImpressao"};
+  report::DataSetPipeline ppImagem{"Imagem", cdsImpressao};
+  TReport Relatorio{this, "Relatorio"};
   TDataSource dsAnexo{this, "dsAnexo"};
   TDataSource dsImagem{this, "dsImagem"};
   TGroupBox gbDetalhes{this, "gbDetalhes"};
@@ -54,6 +62,7 @@ class TfrmAnexar_Documento final : public TForm {
   void btnLimparClick();
   void btnSalvarClick();
   void btnBusca_Novo_TipoDocumentoClick();
+  void btnImprimirClick();
 
  private:
   void MostraImagem();

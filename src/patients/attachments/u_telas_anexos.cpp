@@ -1,5 +1,7 @@
 #include "patients/attachments/u_telas_anexos.h"
 
+#include "data/u_mensagens.h"
+#include "frame/u_dm.h"
 #include "frame/u_registro_telas.h"
 #include "patients/attachments/f_anexar_documento.h"
 #include "patients/attachments/f_anexos_paciente.h"
@@ -15,7 +17,16 @@ void RegistraTelasAnexos() {
   RegistraTela("frmTipo_Anexo", [](TPedidoTela& p) { MostraTela(frmTipo_Anexo(), p); });
   // In: edPaciente (the patient's code) and edNome; without a code every document is listed.
   RegisterForm("frmAnexos_Paciente", []() -> TForm& { return frmAnexos_Paciente(); });
+  // From the main menu (action Cad_Anexos_Paciente): the patient the patient register shows.
   RegistraTela("frmAnexos_Paciente", [](TPedidoTela& p) {
+    if (p.Acao == "Cad_Anexos_Paciente" && p.Valor("edPaciente").IsNull()) {
+      TClientDataSet& pac = dm().cdsPaciente;
+      if (!pac.Active() || pac.IsEmpty() || pac.FieldByName("NMATRICULA").AsInteger() <= 0) {
+        Mensagem("Primeiro selecione um paciente!", 2);
+        return;
+      }
+      p.Com("edPaciente", pac.FieldByName("NMATRICULA").Value()).Com("edNome", pac.FieldByName("NOME").Value());
+    }
     TfrmAnexos_Paciente& f = frmAnexos_Paciente();
     for (auto [edit, nome] : {std::pair{&f.edPaciente, "edPaciente"}, {&f.edNome, "edNome"}}) {
       const Variant v = p.Valor(nome);

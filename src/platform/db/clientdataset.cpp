@@ -13,6 +13,36 @@ struct TClientDataSet::FilterExpr {
   std::unique_ptr<TExpr> expr;
 };
 
+struct TClientDataSet::Body {
+  std::string command_text_;
+  std::string index_name_;
+  std::string index_field_names_;
+  std::string filter_text_;
+  std::vector<std::unique_ptr<TRecord>> all_;  // natural order
+  std::vector<TRecord*> view_;                 // filtered, sorted
+  std::vector<TRecord> deleted_;
+  std::vector<SortKey> sort_;
+  std::unique_ptr<FilterExpr> filter_;
+  std::vector<TUpdateKind> delta_kinds_;
+  TDataPacket pending_;  // SetData's packet while opening
+};
+
+TClientDataSet::Body& TClientDataSet::S() {
+  if (!st_) st_ = std::make_unique<Body>();
+  return *st_;
+}
+
+const TClientDataSet::Body& TClientDataSet::S() const {
+  static const Body none;
+  return st_ ? *st_ : none;
+}
+
+const std::string& TClientDataSet::CommandText() const { return S().command_text_; }
+const std::string& TClientDataSet::IndexFieldNames() const { return S().index_field_names_; }
+std::string TClientDataSet::IndexName() const { return S().index_name_; }
+const std::string& TClientDataSet::Filter() const { return S().filter_text_; }
+const std::vector<TRecord*>& TCustomProvider::DeltaRecords(TClientDataSet& delta) { return delta.S().view_; }
+
 TClientDataSet::TClientDataSet(TComponent* owner, std::string name) : TDataSet(owner, std::move(name)) {}
 
 TClientDataSet::~TClientDataSet() = default;
@@ -24,12 +54,12 @@ TCustomProvider* TClientDataSet::Provider() const {
 }
 
 void TClientDataSet::SetCommandText(std::string_view sql) {
-  command_text_ = std::string(sql);
+  S().command_text_ = std::string(sql);
   Params.Rebuild(ParseParams(sql).unique);
 }
 
 void TClientDataSet::FetchParams() {
-  if (!command_text_.empty()) Params.Rebuild(ParseParams(command_text_).unique);
+  if (!S().command_text_.empty()) Params.Rebuild(ParseParams(S().command_text_).unique);
   else if (TCustomProvider* p = Provider()) Params.Rebuild(p->ParamNames());
 }
 
@@ -49,9 +79,9 @@ TDataPacketBody TClientDataSet::Snapshot(bool records) const {
     if (f->FieldKind() != fkData) d.Kind = f->FieldKind();
   }
   if (records) {
-    b.records.reserve(all_.size());
-    for (const auto& r : all_) b.records.push_back(*r);
-    b.deleted = deleted_;
+    b.records.reserve(S().all_.size());
+    for (const auto& r : S().all_) b.records.push_back(*r);
+    b.deleted = S().deleted_;
   }
   return b;
 }
@@ -65,12 +95,12 @@ TDataPacket TClientDataSet::TakeData() {
   if (!Active()) return TDataPacket();
   CheckBrowseMode();
   auto b = std::make_shared<TDataPacketBody>(Snapshot(false));
-  b->records.reserve(all_.size());
-  for (auto& r : all_) b->records.push_back(std::move(*r));
-  b->deleted = std::move(deleted_);
-  all_.clear();
-  view_.clear();
-  deleted_.clear();
+  b->records.reserve(S().all_.size());
+  for (auto& r : S().all_) b->records.push_back(std::move(*r));
+  b->deleted = std::move(S().deleted_);
+  S().all_.clear();
+  S().view_.clear();
+  S().deleted_.clear();
   cur_ = -1;
   Close();
   return TDataPacket(std::move(b));
@@ -79,11 +109,11 @@ TDataPacket TClientDataSet::TakeData() {
 void TClientDataSet::SetData(const TDataPacket& p) {
   Close();
   if (p.IsEmpty()) return;
-  pending_ = p;
+  S().pending_ = p;
   pending_steal_ = false;
   struct Clear {
     TClientDataSet* c;
-    ~Clear() { c->pending_ = TDataPacket(); }
+    ~Clear() { c->S().pending_ = TDataPacket(); }
   } clear{this};
   Open();
 }
@@ -92,10 +122,10 @@ void TClientDataSet::SetData(TDataPacket&& p) {
   Close();
   if (p.IsEmpty()) return;
   pending_steal_ = p.body_.use_count() == 1;
-  pending_ = std::move(p);
+  S().pending_ = std::move(p);
   struct Clear {
     TClientDataSet* c;
-    ~Clear() { c->pending_ = TDataPacket(); }
+    ~Clear() { c->S().pending_ = TDataPacket(); }
   } clear{this};
   Open();
 }
@@ -105,8 +135,8 @@ void TClientDataSet::LoadPacket(const TDataPacket& p, bool steal, bool keepIds) 
   std::vector<TFieldDef>(p->defs).swap(FieldDefs);
   BindFields();
   auto* body = const_cast<TDataPacketBody*>(&p.Body());
-  all_.clear();
-  all_.reserve(body->records.size());
+  S().all_.clear();
+  S().all_.reserve(body->records.size());
   int slots = SlotCount();
   for (TRecord& src : body->records) {
     auto r = steal ? std::make_unique<TRecord>(std::move(src)) : std::make_unique<TRecord>(src);
@@ -114,10 +144,10 @@ void TClientDataSet::LoadPacket(const TDataPacket& p, bool steal, bool keepIds) 
     if (r->old && static_cast<int>(r->old->size()) < slots) r->old->resize(slots, Variant::Null());
     if (!keepIds) r->id = NextRecordId();
     seq_ = std::max(seq_, r->seq);
-    all_.push_back(std::move(r));
+    S().all_.push_back(std::move(r));
   }
-  deleted_ = steal ? std::move(body->deleted) : body->deleted;
-  for (TRecord& d : deleted_) {
+  S().deleted_ = steal ? std::move(body->deleted) : body->deleted;
+  for (TRecord& d : S().deleted_) {
     if (static_cast<int>(d.v.size()) < slots) d.v.resize(slots, Variant());
     if (d.old && static_cast<int>(d.old->size()) < slots) d.old->resize(slots, Variant::Null());
     if (!keepIds) d.id = NextRecordId();
@@ -156,9 +186,9 @@ void TClientDataSet::CreateDataSet() {
 
 void TClientDataSet::EmptyDataSet() {
   CheckBrowseMode();
-  all_.clear();
-  view_.clear();
-  deleted_.clear();
+  S().all_.clear();
+  S().view_.clear();
+  S().deleted_.clear();
   cur_ = -1;
   eof_ = bof_ = true;
   InvalidateAggregates();
@@ -168,10 +198,10 @@ void TClientDataSet::EmptyDataSet() {
 void TClientDataSet::PrepareOpen() {
   // A packet being loaded tells its structure before BeforeOpen, so that its
   // handlers can make persistent fields for it (AddFields).
-  if (!pending_.IsEmpty()) {
+  if (!S().pending_.IsEmpty()) {
     std::vector<TFieldDef> defs;
-    defs.reserve(pending_->defs.size());
-    for (const TFieldDef& d : pending_->defs)
+    defs.reserve(S().pending_->defs.size());
+    for (const TFieldDef& d : S().pending_->defs)
       if (d.Kind == fkData) defs.push_back(d);
     if (!HasPersistentFields()) FieldDefs = std::move(defs);
     else {
@@ -182,12 +212,12 @@ void TClientDataSet::PrepareOpen() {
 }
 
 void TClientDataSet::InternalOpen() {
-  all_.clear();
-  view_.clear();
-  deleted_.clear();
+  S().all_.clear();
+  S().view_.clear();
+  S().deleted_.clear();
   cur_ = -1;
-  if (!pending_.IsEmpty()) {
-    LoadPacket(pending_, pending_steal_, false);
+  if (!S().pending_.IsEmpty()) {
+    LoadPacket(S().pending_, pending_steal_, false);
   } else if (creating_) {
     BindFields();
   } else if (TCustomProvider* p = Provider()) {
@@ -200,14 +230,14 @@ void TClientDataSet::InternalOpen() {
     throw EDatabaseError(Name() + ": Missing data provider or data packet");
   }
   SortKeys();
-  filter_.reset();
+  S().filter_.reset();
   RebuildView(0);
 }
 
 void TClientDataSet::InternalClose() {
-  all_.clear();
-  view_.clear();
-  deleted_.clear();
+  S().all_.clear();
+  S().view_.clear();
+  S().deleted_.clear();
   cur_ = -1;
   delta_ = false;
   // A closed generic dataset gives back the room of its last structure (one that
@@ -221,25 +251,25 @@ void TClientDataSet::InternalClose() {
 }
 
 void TClientDataSet::UpdateFieldDefs() {
-  if (Active() || !pending_.IsEmpty()) return;
+  if (Active() || !S().pending_.IsEmpty()) return;
   if (TCustomProvider* p = Provider()) FieldDefs = p->GetStructure(*this);
 }
 
 // ---------------------------------------------------------------- view
 
 void TClientDataSet::SortKeys() {
-  sort_.clear();
+  S().sort_.clear();
   std::string fields, desc;
   bool allDesc = false, nocase = false;
-  if (!index_name_.empty()) {
-    auto it = std::find_if(IndexDefs.begin(), IndexDefs.end(), [&](const TIndexDef& d) { return SameText(d.Name, index_name_); });
-    if (it == IndexDefs.end()) throw EDatabaseError(Name() + ": Index '" + index_name_ + "' not found");
+  if (!S().index_name_.empty()) {
+    auto it = std::find_if(IndexDefs.begin(), IndexDefs.end(), [&](const TIndexDef& d) { return SameText(d.Name, S().index_name_); });
+    if (it == IndexDefs.end()) throw EDatabaseError(Name() + ": Index '" + S().index_name_ + "' not found");
     fields = it->Fields;
     desc = it->DescFields;
     allDesc = it->Options & ixDescending;
     nocase = it->Options & ixCaseInsensitive;
   } else {
-    fields = index_field_names_;
+    fields = S().index_field_names_;
   }
   if (fields.empty()) return;
   auto split = [](const std::string& s) {
@@ -272,12 +302,12 @@ void TClientDataSet::SortKeys() {
     for (const std::string& x : descList)
       if (SameText(x, n)) d = true;
     TField& f = FieldByName(n);
-    sort_.push_back({f.slot_, d, nocase});
+    S().sort_.push_back({f.slot_, d, nocase});
   }
 }
 
 bool TClientDataSet::Less(const TRecord* a, const TRecord* b) const {
-  for (const SortKey& k : sort_) {
+  for (const SortKey& k : S().sort_) {
     const Variant& x = a->v[k.slot];
     const Variant& y = b->v[k.slot];
     int c;
@@ -293,25 +323,25 @@ bool TClientDataSet::Less(const TRecord* a, const TRecord* b) const {
 }
 
 void TClientDataSet::CompileFilter() {
-  if (!filtered_ || filter_text_.empty()) return;
-  if (!filter_ || filter_->text != filter_text_ || filter_->nocase != FilterCaseInsensitive) {
+  if (!filtered_ || S().filter_text_.empty()) return;
+  if (!S().filter_ || S().filter_->text != S().filter_text_ || S().filter_->nocase != FilterCaseInsensitive) {
       auto fe = std::make_unique<FilterExpr>();
-      fe->text = filter_text_;
+      fe->text = S().filter_text_;
       fe->nocase = FilterCaseInsensitive;
-      fe->expr = TExpr::Parse(filter_text_, [this](std::string_view n, int& slot) -> const TField* {
+      fe->expr = TExpr::Parse(S().filter_text_, [this](std::string_view n, int& slot) -> const TField* {
         const TField* f = FindField(n);
         slot = f ? f->slot_ : -1;
         return f;
       }, FilterCaseInsensitive);
-      filter_ = std::move(fe);
+      S().filter_ = std::move(fe);
   }
 }
 
 bool TClientDataSet::Accepts(const TRecord& r) {
   if (!filtered_) return true;
-  if (!filter_text_.empty()) {
+  if (!S().filter_text_.empty()) {
     CompileFilter();
-    if (!filter_->expr->IsTrue(&r)) return false;
+    if (!S().filter_->expr->IsTrue(&r)) return false;
   }
   if (OnFilterRecord) {
     bool accept = true;
@@ -331,29 +361,29 @@ bool TClientDataSet::Accepts(const TRecord& r) {
 
 void TClientDataSet::RebuildView(uint32_t keepId) {
   CompileFilter();
-  view_.clear();
-  view_.reserve(all_.size());
-  for (auto& r : all_)
-    if (Accepts(*r)) view_.push_back(r.get());
-  if (!sort_.empty())
-    std::stable_sort(view_.begin(), view_.end(), [this](const TRecord* a, const TRecord* b) { return Less(a, b); });
+  S().view_.clear();
+  S().view_.reserve(S().all_.size());
+  for (auto& r : S().all_)
+    if (Accepts(*r)) S().view_.push_back(r.get());
+  if (!S().sort_.empty())
+    std::stable_sort(S().view_.begin(), S().view_.end(), [this](const TRecord* a, const TRecord* b) { return Less(a, b); });
   int pos = keepId ? ViewPos(keepId) : -1;
-  cur_ = pos >= 0 ? pos : (view_.empty() ? -1 : 0);
+  cur_ = pos >= 0 ? pos : (S().view_.empty() ? -1 : 0);
   bof_ = cur_ <= 0;
-  eof_ = view_.empty();
+  eof_ = S().view_.empty();
   InvalidateAggregates();
 }
 
 int TClientDataSet::ViewPos(uint32_t id) const {
-  for (size_t i = 0; i < view_.size(); ++i)
-    if (view_[i]->id == id) return static_cast<int>(i);
+  for (size_t i = 0; i < S().view_.size(); ++i)
+    if (S().view_[i]->id == id) return static_cast<int>(i);
   return -1;
 }
 
 void TClientDataSet::ApplyView() {
   if (!Active()) return;
   CheckBrowseMode();
-  const TRecord* cur = cur_ >= 0 && cur_ < static_cast<int>(view_.size()) ? view_[cur_] : nullptr;
+  const TRecord* cur = cur_ >= 0 && cur_ < static_cast<int>(S().view_.size()) ? S().view_[cur_] : nullptr;
   SortKeys();
   RebuildView(cur ? cur->id : 0);
   DataEvent(TDataSource::Event::Changed);
@@ -361,8 +391,8 @@ void TClientDataSet::ApplyView() {
 }
 
 void TClientDataSet::SetIndexFieldNames(std::string_view names) {
-  index_field_names_ = std::string(names);
-  index_name_.clear();
+  S().index_field_names_ = std::string(names);
+  S().index_name_.clear();
   ApplyView();
 }
 
@@ -371,21 +401,21 @@ void TClientDataSet::AddIndex(std::string_view name, std::string_view fields, ui
 }
 
 void TClientDataSet::SetIndexName(std::string_view name) {
-  index_name_ = std::string(name);
-  if (!index_name_.empty()) index_field_names_.clear();
+  S().index_name_ = std::string(name);
+  if (!S().index_name_.empty()) S().index_field_names_.clear();
   ApplyView();
 }
 
 void TClientDataSet::SetFilter(std::string_view expr) {
-  std::string old = filter_text_;
-  filter_text_ = std::string(expr);
+  std::string old = S().filter_text_;
+  S().filter_text_ = std::string(expr);
   if (!filtered_ || !Active()) return;
   try {
     ApplyView();
   } catch (...) {
     // A bad expression leaves the view as it was.
-    filter_text_ = old;
-    filter_.reset();
+    S().filter_text_ = old;
+    S().filter_.reset();
     ApplyView();
     throw;
   }
@@ -400,8 +430,8 @@ void TClientDataSet::CloneCursor(TClientDataSet& source) {
   source.CheckBrowseMode();
   TDataPacket p = source.Data();
   filtered_ = false;
-  index_field_names_.clear();
-  index_name_.clear();
+  S().index_field_names_.clear();
+  S().index_name_.clear();
   SetData(p);
 }
 
@@ -409,7 +439,7 @@ void TClientDataSet::CloneCursor(TClientDataSet& source) {
 
 bool TClientDataSet::Eof() const { return eof_; }
 bool TClientDataSet::Bof() const { return bof_; }
-int TClientDataSet::RecordCount() const { return static_cast<int>(view_.size()); }
+int TClientDataSet::RecordCount() const { return static_cast<int>(S().view_.size()); }
 int TClientDataSet::RecNo() const {
   if (State() == dsInsert) return -1;
   return cur_ >= 0 ? cur_ + 1 : 0;
@@ -425,19 +455,19 @@ void TClientDataSet::SetRecNo(int n) {
 }
 
 void TClientDataSet::InternalFirst() {
-  cur_ = view_.empty() ? -1 : 0;
+  cur_ = S().view_.empty() ? -1 : 0;
   bof_ = true;
-  eof_ = view_.empty();
+  eof_ = S().view_.empty();
 }
 
 void TClientDataSet::InternalLast() {
-  cur_ = static_cast<int>(view_.size()) - 1;
+  cur_ = static_cast<int>(S().view_.size()) - 1;
   eof_ = true;
-  bof_ = view_.empty();
+  bof_ = S().view_.empty();
 }
 
 bool TClientDataSet::InternalNext() {
-  if (cur_ + 1 < static_cast<int>(view_.size())) {
+  if (cur_ + 1 < static_cast<int>(S().view_.size())) {
     ++cur_;
     bof_ = eof_ = false;
     return true;
@@ -457,15 +487,15 @@ bool TClientDataSet::InternalPrior() {
 }
 
 TRecord* TClientDataSet::CurrentRecord() {
-  return cur_ >= 0 && cur_ < static_cast<int>(view_.size()) ? view_[cur_] : nullptr;
+  return cur_ >= 0 && cur_ < static_cast<int>(S().view_.size()) ? S().view_[cur_] : nullptr;
 }
 
 TRecord* TClientDataSet::RecordAtIndex(int index) {
-  return index >= 0 && index < static_cast<int>(view_.size()) ? view_[index] : nullptr;
+  return index >= 0 && index < static_cast<int>(S().view_.size()) ? S().view_[index] : nullptr;
 }
 
 TRecord* TClientDataSet::FindRecordById(uint32_t id) const {
-  for (TRecord* r : view_)
+  for (TRecord* r : S().view_)
     if (r->id == id) return r;
   return nullptr;
 }
@@ -487,16 +517,16 @@ TUpdateKind TClientDataSet::DeltaKind() const {
 // ---------------------------------------------------------------- editing
 
 void TClientDataSet::PlaceInView(TRecord* r) {
-  auto it = std::find(view_.begin(), view_.end(), r);
-  if (it != view_.end()) view_.erase(it);
+  auto it = std::find(S().view_.begin(), S().view_.end(), r);
+  if (it != S().view_.end()) S().view_.erase(it);
   if (!Accepts(*r)) {
-    if (cur_ >= static_cast<int>(view_.size())) cur_ = static_cast<int>(view_.size()) - 1;
-    eof_ = view_.empty();
+    if (cur_ >= static_cast<int>(S().view_.size())) cur_ = static_cast<int>(S().view_.size()) - 1;
+    eof_ = S().view_.empty();
     return;
   }
-  auto pos = sort_.empty() ? view_.begin() + std::min<size_t>(std::max(cur_, 0), view_.size())
-                           : std::upper_bound(view_.begin(), view_.end(), r, [this](const TRecord* a, const TRecord* b) { return Less(a, b); });
-  cur_ = static_cast<int>(view_.insert(pos, r) - view_.begin());
+  auto pos = S().sort_.empty() ? S().view_.begin() + std::min<size_t>(std::max(cur_, 0), S().view_.size())
+                           : std::upper_bound(S().view_.begin(), S().view_.end(), r, [this](const TRecord* a, const TRecord* b) { return Less(a, b); });
+  cur_ = static_cast<int>(S().view_.insert(pos, r) - S().view_.begin());
   bof_ = eof_ = false;
 }
 
@@ -508,22 +538,22 @@ void TClientDataSet::InternalPost(TRecord& buffer, bool inserting, bool append) 
     rec->status = LogChanges ? usInserted : usUnmodified;
     rec->seq = ++seq_;
     TRecord* r = rec.get();
-    TRecord* before = (!append && cur_ >= 0 && cur_ < static_cast<int>(view_.size())) ? view_[cur_] : nullptr;
+    TRecord* before = (!append && cur_ >= 0 && cur_ < static_cast<int>(S().view_.size())) ? S().view_[cur_] : nullptr;
     if (before) {
-      auto it = std::find_if(all_.begin(), all_.end(), [&](auto& p) { return p.get() == before; });
-      all_.insert(it, std::move(rec));
+      auto it = std::find_if(S().all_.begin(), S().all_.end(), [&](auto& p) { return p.get() == before; });
+      S().all_.insert(it, std::move(rec));
     } else {
-      all_.push_back(std::move(rec));
+      S().all_.push_back(std::move(rec));
     }
     if (!Accepts(*r)) return;
-    if (!sort_.empty()) {
-      auto pos = std::upper_bound(view_.begin(), view_.end(), r, [this](const TRecord* a, const TRecord* b) { return Less(a, b); });
-      cur_ = static_cast<int>(view_.insert(pos, r) - view_.begin());
+    if (!S().sort_.empty()) {
+      auto pos = std::upper_bound(S().view_.begin(), S().view_.end(), r, [this](const TRecord* a, const TRecord* b) { return Less(a, b); });
+      cur_ = static_cast<int>(S().view_.insert(pos, r) - S().view_.begin());
     } else if (before) {
-      cur_ = static_cast<int>(view_.insert(view_.begin() + cur_, r) - view_.begin());
+      cur_ = static_cast<int>(S().view_.insert(S().view_.begin() + cur_, r) - S().view_.begin());
     } else {
-      view_.push_back(r);
-      cur_ = static_cast<int>(view_.size()) - 1;
+      S().view_.push_back(r);
+      cur_ = static_cast<int>(S().view_.size()) - 1;
     }
     bof_ = eof_ = false;
     return;
@@ -536,14 +566,14 @@ void TClientDataSet::InternalPost(TRecord& buffer, bool inserting, bool append) 
     r->seq = ++seq_;
   }
   r->v = buffer.v;
-  if (!sort_.empty() || filtered_) PlaceInView(r);
+  if (!S().sort_.empty() || filtered_) PlaceInView(r);
 }
 
 void TClientDataSet::RemoveRecord(TRecord* r) {
-  auto vit = std::find(view_.begin(), view_.end(), r);
-  if (vit != view_.end()) view_.erase(vit);
-  auto it = std::find_if(all_.begin(), all_.end(), [&](auto& p) { return p.get() == r; });
-  if (it != all_.end()) all_.erase(it);
+  auto vit = std::find(S().view_.begin(), S().view_.end(), r);
+  if (vit != S().view_.end()) S().view_.erase(vit);
+  auto it = std::find_if(S().all_.begin(), S().all_.end(), [&](auto& p) { return p.get() == r; });
+  if (it != S().all_.end()) S().all_.erase(it);
 }
 
 void TClientDataSet::InternalDelete() {
@@ -556,30 +586,30 @@ void TClientDataSet::InternalDelete() {
     d.status = usDeleted;
     d.id = r->id;
     d.seq = r->status == usModified ? r->seq : ++seq_;
-    deleted_.push_back(std::move(d));
+    S().deleted_.push_back(std::move(d));
   }
   RemoveRecord(r);
-  if (cur_ >= static_cast<int>(view_.size())) cur_ = static_cast<int>(view_.size()) - 1;
-  eof_ = view_.empty() || cur_ == static_cast<int>(view_.size()) - 1 ? view_.empty() : false;
+  if (cur_ >= static_cast<int>(S().view_.size())) cur_ = static_cast<int>(S().view_.size()) - 1;
+  eof_ = S().view_.empty() || cur_ == static_cast<int>(S().view_.size()) - 1 ? S().view_.empty() : false;
   bof_ = cur_ <= 0;
 }
 
 // ---------------------------------------------------------------- change log
 
 int TClientDataSet::ChangeCount() const {
-  int n = static_cast<int>(deleted_.size());
-  for (const auto& r : all_)
+  int n = static_cast<int>(S().deleted_.size());
+  for (const auto& r : S().all_)
     if (r->status != usUnmodified) ++n;
   return n;
 }
 
 void TClientDataSet::MergeChangeLog() {
   CheckBrowseMode();
-  for (auto& r : all_) {
+  for (auto& r : S().all_) {
     r->status = usUnmodified;
     r->old.reset();
   }
-  deleted_.clear();
+  S().deleted_.clear();
 }
 
 void TClientDataSet::CancelUpdates() {
@@ -587,21 +617,21 @@ void TClientDataSet::CancelUpdates() {
   Cancel();
   uint32_t keep = CurrentRecord() ? CurrentRecord()->id : 0;
   std::vector<std::unique_ptr<TRecord>> kept;
-  for (auto& r : all_) {
+  for (auto& r : S().all_) {
     if (r->status == usInserted) continue;
     if (r->status == usModified && r->old) r->v = std::move(*r->old);
     r->old.reset();
     r->status = usUnmodified;
     kept.push_back(std::move(r));
   }
-  for (TRecord& d : deleted_) {
+  for (TRecord& d : S().deleted_) {
     auto r = std::make_unique<TRecord>();
     r->v = d.old ? *d.old : d.v;
     r->id = d.id;
     kept.push_back(std::move(r));
   }
-  all_ = std::move(kept);
-  deleted_.clear();
+  S().all_ = std::move(kept);
+  S().deleted_.clear();
   RebuildView(keep);
   DataEvent(TDataSource::Event::Changed);
 }
@@ -613,13 +643,13 @@ void TClientDataSet::RevertRecord() {
   if (!r) return;
   if (r->status == usInserted) {
     RemoveRecord(r);
-    if (cur_ >= static_cast<int>(view_.size())) cur_ = static_cast<int>(view_.size()) - 1;
-    eof_ = view_.empty();
+    if (cur_ >= static_cast<int>(S().view_.size())) cur_ = static_cast<int>(S().view_.size()) - 1;
+    eof_ = S().view_.empty();
   } else if (r->status == usModified) {
     if (r->old) r->v = std::move(*r->old);
     r->old.reset();
     r->status = usUnmodified;
-    if (!sort_.empty() || filtered_) PlaceInView(r);
+    if (!S().sort_.empty() || filtered_) PlaceInView(r);
   }
   InvalidateAggregates();
   DataEvent(TDataSource::Event::Changed);
@@ -628,7 +658,7 @@ void TClientDataSet::RevertRecord() {
 TDataPacket TClientDataSet::Delta() const {
   auto b = std::make_shared<TDataPacketBody>(Snapshot(false));
   std::vector<TRecord> out;
-  for (const auto& r : all_) {
+  for (const auto& r : S().all_) {
     if (r->status == usInserted) {
       TRecord d;
       d.v = r->v;
@@ -652,7 +682,7 @@ TDataPacket TClientDataSet::Delta() const {
       out.push_back(std::move(d));
     }
   }
-  for (const TRecord& r : deleted_) out.push_back(r);
+  for (const TRecord& r : S().deleted_) out.push_back(r);
   std::stable_sort(out.begin(), out.end(), [](const TRecord& a, const TRecord& b) { return a.seq < b.seq; });
   b->records = std::move(out);
   return TDataPacket(std::move(b));
@@ -663,7 +693,7 @@ void TClientDataSet::OpenAsDelta(const TClientDataSet& client) {
   TDataPacket p = client.Delta();
   LoadPacket(p, p.body_.use_count() == 1, true);
   delta_ = true;
-  sort_.clear();
+  S().sort_.clear();
   filtered_ = false;
   RebuildView(0);
   state_ = dsBrowse;
@@ -689,7 +719,7 @@ int TClientDataSet::ApplyUpdates(int MaxErrors) {
 void TClientDataSet::Reconcile(const TApplyResult& res) {
   uint32_t keep = CurrentRecord() ? CurrentRecord()->id : 0;
   auto findAll = [this](uint32_t id) -> TRecord* {
-    for (auto& r : all_)
+    for (auto& r : S().all_)
       if (r->id == id) return r.get();
     return nullptr;
   };
@@ -697,8 +727,8 @@ void TClientDataSet::Reconcile(const TApplyResult& res) {
     for (const TApplyRecordResult& rr : res.records) {
       if (!rr.applied) continue;
       if (rr.kind == ukDelete) {
-        deleted_.erase(std::remove_if(deleted_.begin(), deleted_.end(), [&](const TRecord& d) { return d.id == rr.id; }),
-                       deleted_.end());
+        S().deleted_.erase(std::remove_if(S().deleted_.begin(), S().deleted_.end(), [&](const TRecord& d) { return d.id == rr.id; }),
+                       S().deleted_.end());
         continue;
       }
       if (TRecord* r = findAll(rr.id)) {
@@ -719,13 +749,13 @@ void TClientDataSet::Reconcile(const TApplyResult& res) {
     if (action == raAbort) break;
     if (action != raCancel) continue;
     if (rr.kind == ukDelete) {
-      auto it = std::find_if(deleted_.begin(), deleted_.end(), [&](const TRecord& d) { return d.id == rr.id; });
-      if (it != deleted_.end()) {
+      auto it = std::find_if(S().deleted_.begin(), S().deleted_.end(), [&](const TRecord& d) { return d.id == rr.id; });
+      if (it != S().deleted_.end()) {
         auto r = std::make_unique<TRecord>();
         r->v = it->old ? *it->old : it->v;
         r->id = it->id;
-        all_.push_back(std::move(r));
-        deleted_.erase(it);
+        S().all_.push_back(std::move(r));
+        S().deleted_.erase(it);
       }
     } else if (TRecord* r = findAll(rr.id)) {
       if (r->status == usInserted) RemoveRecord(r);
@@ -749,23 +779,23 @@ void TClientDataSet::Refresh() {
   if (p) {
     int pos = RecNo();
     TDataPacket packet = p->GetRecords(*this);
-    all_.clear();
-    view_.clear();
-    deleted_.clear();
+    S().all_.clear();
+    S().view_.clear();
+    S().deleted_.clear();
     int slots = SlotCount();
     for (const TRecord& src : packet->records) {
       auto r = std::make_unique<TRecord>(src);
       if (static_cast<int>(r->v.size()) < slots) r->v.resize(slots, Variant::Null());
       r->id = NextRecordId();
-      all_.push_back(std::move(r));
+      S().all_.push_back(std::move(r));
     }
     if (HasCalcFields() && OnCalcFields)
-      for (auto& r : all_) CalcRecord(*r);
+      for (auto& r : S().all_) CalcRecord(*r);
     RebuildView(0);
     if (pos > 0 && pos <= RecordCount()) cur_ = pos - 1;
-    else if (!view_.empty()) cur_ = static_cast<int>(view_.size()) - 1;
+    else if (!S().view_.empty()) cur_ = static_cast<int>(S().view_.size()) - 1;
     bof_ = cur_ <= 0;
-    eof_ = view_.empty();
+    eof_ = S().view_.empty();
   }
   DataEvent(TDataSource::Event::Changed);
   if (AfterRefresh) AfterRefresh(*this);

@@ -75,7 +75,7 @@ class TClientDataSet : public TDataSet {
   void SetProvider(TCustomProvider* p) { provider_ = p; }
   TCustomProvider* Provider() const;
   // SQL text for a provider that allows it; setting it rebuilds Params by name.
-  const std::string& CommandText() const { return command_text_; }
+  const std::string& CommandText() const;
   void SetCommandText(std::string_view sql);
   TParams Params;
   // The parameters of the command text, or of the provider's own query.
@@ -110,14 +110,14 @@ class TClientDataSet : public TDataSet {
   // Order and filter of the view.
   // One way each: a setter that applies at once to an open dataset (and at the
   // next open to a closed one), and a getter.
-  const std::string& IndexFieldNames() const { return index_field_names_; }  // "A;B", "A DESC;B"
+  const std::string& IndexFieldNames() const;  // "A;B", "A DESC;B"
   void SetIndexFieldNames(std::string_view names);
   std::vector<TIndexDef> IndexDefs;
   void AddIndex(std::string_view name, std::string_view fields, uint8_t options = 0,
                 std::string_view descFields = {});
-  std::string IndexName() const { return index_name_; }
+  std::string IndexName() const;
   void SetIndexName(std::string_view name);
-  const std::string& Filter() const { return filter_text_; }  // "FLG_ATIVO = 'S' AND CD_UNIDADE > 2"
+  const std::string& Filter() const;  // "FLG_ATIVO = 'S' AND CD_UNIDADE > 2"
   void SetFilter(std::string_view expr);
   bool Filtered() const { return filtered_; }
   void SetFiltered(bool f);
@@ -178,22 +178,18 @@ class TClientDataSet : public TDataSet {
   void ApplyView();
 
   TCustomProvider* provider_ = nullptr;
-  std::string command_text_;
-  std::string index_name_;
-  std::string index_field_names_;
-  std::string filter_text_;
   bool filtered_ = false;
-  std::vector<std::unique_ptr<TRecord>> all_;  // natural order
-  std::vector<TRecord*> view_;                 // filtered, sorted
-  std::vector<TRecord> deleted_;
-  int cur_ = -1;                               // position in view_
+  int cur_ = -1;  // position in the view
   struct SortKey { int slot; bool desc; bool nocase; };
-  std::vector<SortKey> sort_;
   struct FilterExpr;
-  std::unique_ptr<FilterExpr> filter_;
+  // The records, the view, the texts of order and filter: made when first needed,
+  // so that the many datasets of a session's data modules that stay closed cost
+  // little more than their settings.
+  struct Body;
+  std::unique_ptr<Body> st_;
+  Body& S();
+  const Body& S() const;
   bool delta_ = false;
-  std::vector<TUpdateKind> delta_kinds_;
-  TDataPacket pending_;  // SetData's packet while opening
   bool pending_steal_ = false;
   bool creating_ = false;  // CreateDataSet: open empty from FieldDefs
   uint32_t seq_ = 0;
@@ -216,7 +212,7 @@ class TCustomProvider : public TComponent {
  protected:
   // For providers: the delta dataset of a client, and the results back.
   static void MakeDelta(const TClientDataSet& client, TClientDataSet& delta);
-  static const std::vector<TRecord*>& DeltaRecords(TClientDataSet& delta) { return delta.view_; }
+  static const std::vector<TRecord*>& DeltaRecords(TClientDataSet& delta);
 };
 
 }  // namespace vel

@@ -78,6 +78,25 @@ struct TDataSet::AggCache {
   std::map<const TField*, std::pair<std::string, std::unique_ptr<TExpr>>> constraints;
 };
 
+struct TDataSet::Body {
+  std::vector<TField*> fields_;
+  std::vector<std::unique_ptr<TField>> owned_fields_;
+  TRecord edit_;  // the record being edited or inserted
+};
+
+TDataSet::Body& TDataSet::B() {
+  if (!body_) body_ = std::make_unique<Body>();
+  return *body_;
+}
+
+const TDataSet::Body& TDataSet::B() const {
+  static const Body none;
+  return body_ ? *body_ : none;
+}
+
+const std::vector<TField*>& TDataSet::Fields() const { return B().fields_; }
+const TRecord& TDataSet::EditBuffer() const { return B().edit_; }
+
 TDataSet::TDataSet(TComponent* owner, std::string name) : TComponent(owner, std::move(name)) {}
 
 TDataSet::~TDataSet() {
@@ -85,7 +104,7 @@ TDataSet::~TDataSet() {
 }
 
 TField* TDataSet::FindField(std::string_view name) const {
-  for (TField* f : fields_)
+  for (TField* f : B().fields_)
     if (SameText(f->name_, name)) return f;
   return nullptr;
 }
@@ -98,13 +117,13 @@ TField& TDataSet::FieldByName(std::string_view name) const {
 TField& TDataSet::CreateField(const TFieldDef& def) {
   if (FindField(def.Name)) throw EDatabaseError(Name() + ": Duplicate field name '" + def.Name + "'");
   auto f = std::make_unique<TField>(*this, def);
-  f->index_ = static_cast<int>(fields_.size());
-  fields_.push_back(f.get());
-  owned_fields_.push_back(std::move(f));
+  f->index_ = static_cast<int>(B().fields_.size());
+  B().fields_.push_back(f.get());
+  B().owned_fields_.push_back(std::move(f));
   persistent_ = true;
   if (Active()) {
     // A field added to an open dataset gets a slot of its own (calculated fields).
-    TField& nf = *fields_.back();
+    TField& nf = *B().fields_.back();
     if (def.Kind == fkData && SlotOf(def.Name) >= 0) nf.slot_ = SlotOf(def.Name);
     else if (def.Kind != fkAggregate) {
       TFieldDef d = def;
@@ -113,26 +132,26 @@ TField& TDataSet::CreateField(const TFieldDef& def) {
       nf.slot_ = slot_count_++;
       for (int i = 0, n = RecordCount(); i < n; ++i)
         if (TRecord* r = RecordAtIndex(i)) r->v.resize(slot_count_, Variant::Null());
-      edit_.v.resize(slot_count_, Variant::Null());
+      B().edit_.v.resize(slot_count_, Variant::Null());
     }
     has_calc_ = has_calc_ || def.Kind == fkCalculated || def.Kind == fkInternalCalc;
   }
-  return *fields_.back();
+  return *B().fields_.back();
 }
 
 void TDataSet::DestroyField(TField& f) {
-  auto it = std::find(fields_.begin(), fields_.end(), &f);
-  if (it == fields_.end()) return;
-  fields_.erase(it);
-  for (size_t i = 0; i < fields_.size(); ++i) fields_[i]->index_ = static_cast<int>(i);
-  auto jt = std::find_if(owned_fields_.begin(), owned_fields_.end(), [&](auto& p) { return p.get() == &f; });
+  auto it = std::find(B().fields_.begin(), B().fields_.end(), &f);
+  if (it == B().fields_.end()) return;
+  B().fields_.erase(it);
+  for (size_t i = 0; i < B().fields_.size(); ++i) B().fields_[i]->index_ = static_cast<int>(i);
+  auto jt = std::find_if(B().owned_fields_.begin(), B().owned_fields_.end(), [&](auto& p) { return p.get() == &f; });
   if (agg_cache_) {
     agg_cache_->values.erase(&f);
     agg_cache_->exprs.erase(&f);
     agg_cache_->constraints.erase(&f);
   }
-  if (jt != owned_fields_.end()) owned_fields_.erase(jt);
-  if (fields_.empty()) persistent_ = false;
+  if (jt != B().owned_fields_.end()) B().owned_fields_.erase(jt);
+  if (B().fields_.empty()) persistent_ = false;
 }
 
 int TDataSet::SlotOf(std::string_view name) const {
@@ -172,25 +191,25 @@ bool Compatible(TFieldType field, TFieldType data) {
 
 void TDataSet::BindFields() {
   if (!persistent_) {
-    fields_.clear();
-    owned_fields_.clear();
-    fields_.reserve(FieldDefs.size());
-    owned_fields_.reserve(FieldDefs.size());
+    B().fields_.clear();
+    B().owned_fields_.clear();
+    B().fields_.reserve(FieldDefs.size());
+    B().owned_fields_.reserve(FieldDefs.size());
     for (size_t i = 0; i < FieldDefs.size(); ++i) {
       auto f = std::make_unique<TField>(*this, FieldDefs[i]);
       f->index_ = static_cast<int>(i);
       f->slot_ = static_cast<int>(i);
-      fields_.push_back(f.get());
-      owned_fields_.push_back(std::move(f));
+      B().fields_.push_back(f.get());
+      B().owned_fields_.push_back(std::move(f));
     }
   } else {
     // Fields with no column of their own (calculated ones) add a definition each:
     // room for exactly those, not twice the structure.
     size_t extra = 0;
-    for (TField* f : fields_)
+    for (TField* f : B().fields_)
       if (f->kind_ != fkAggregate && f->kind_ != fkData && SlotOf(f->name_) < 0) ++extra;
     if (extra) FieldDefs.reserve(FieldDefs.size() + extra);
-    for (TField* f : fields_) {
+    for (TField* f : B().fields_) {
       if (f->kind_ == fkAggregate) { f->slot_ = -1; continue; }
       int s = SlotOf(f->name_);
       if (s >= 0) {
@@ -214,14 +233,14 @@ void TDataSet::BindFields() {
   }
   slot_count_ = static_cast<int>(FieldDefs.size());
   has_calc_ = false;
-  for (TField* f : fields_)
+  for (TField* f : B().fields_)
     if (f->kind_ == fkCalculated || f->kind_ == fkInternalCalc) has_calc_ = true;
 }
 
 void TDataSet::ClearFields() {
   if (!persistent_) {
-    std::vector<TField*>().swap(fields_);
-    decltype(owned_fields_)().swap(owned_fields_);
+    std::vector<TField*>().swap(B().fields_);
+    decltype(B().owned_fields_)().swap(B().owned_fields_);
   }
   if (agg_cache_) agg_cache_->values.clear();
 }
@@ -255,7 +274,7 @@ void TDataSet::FocusField(TField& f) { DataEvent(TDataSource::Event::Focus, &f);
 const TRecord* TDataSet::ActiveRecord() const {
   if (with_) return with_;
   if (calc_) return calc_;
-  if (state_ == dsEdit || state_ == dsInsert) return &edit_;
+  if (state_ == dsEdit || state_ == dsInsert) return &B().edit_;
   return const_cast<TDataSet*>(this)->CurrentRecord();
 }
 
@@ -285,18 +304,18 @@ void TDataSet::SetSlot(TField& f, const Variant& v) {
   CheckActive();
   CheckEditing();
   if (f.Props.ReadOnly && f.kind_ == fkData) throw EDatabaseError("Field '" + f.DisplayLabel() + "' cannot be modified");
-  Variant prev = edit_.v[f.slot_];
-  edit_.v[f.slot_] = v;
+  Variant prev = B().edit_.v[f.slot_];
+  B().edit_.v[f.slot_] = v;
   if (f.OnValidate) {
     try {
       f.OnValidate(f);
     } catch (...) {
-      edit_.v[f.slot_] = prev;
+      B().edit_.v[f.slot_] = prev;
       throw;
     }
   }
   if (f.kind_ != fkCalculated) modified_ = true;
-  if (AutoCalcFields && has_calc_ && f.kind_ == fkData) CalcRecord(edit_);
+  if (AutoCalcFields && has_calc_ && f.kind_ == fkData) CalcRecord(B().edit_);
   if (f.OnChange) f.OnChange(f);
   DataEvent(TDataSource::Event::Record, &f);
 }
@@ -347,7 +366,7 @@ void TDataSet::InitRecord(TRecord& r) {
   r.old.reset();
   r.status = usInserted;
   r.id = NextRecordId();
-  for (TField* f : fields_) {
+  for (TField* f : B().fields_) {
     if (f->slot_ < 0 || f->Props.DefaultExpression.empty()) continue;
     auto e = TExpr::Parse(f->Props.DefaultExpression, [](std::string_view, int&) -> const TField* { return nullptr; });
     r.v[f->slot_] = f->Coerce(e->Eval(nullptr));
@@ -405,7 +424,7 @@ void TDataSet::Close() {
   if (!Active()) return;
   Run(BeforeClose);
   state_ = dsInactive;
-  edit_ = TRecord();
+  B().edit_ = TRecord();
   InternalClose();
   ClearFields();
   eof_ = bof_ = true;
@@ -490,7 +509,7 @@ void TDataSet::BeginInsert(bool append) {
   if (!CanModify()) throw EDatabaseError(Name() + ": Cannot modify a read-only dataset");
   Run(BeforeInsert);
   Run(BeforeScroll);
-  InitRecord(edit_);
+  InitRecord(B().edit_);
   append_ = append;
   state_ = dsInsert;
   modified_ = false;
@@ -504,7 +523,7 @@ void TDataSet::BeginInsert(bool append) {
     }
     modified_ = false;
   }
-  if (has_calc_) CalcRecord(edit_);
+  if (has_calc_) CalcRecord(B().edit_);
   DataEvent(TDataSource::Event::Editing);
   DataEvent(TDataSource::Event::Changed);
   Run(AfterInsert);
@@ -524,10 +543,10 @@ void TDataSet::Edit() {
       Run(BeforeEdit);
       TRecord* cur = CurrentRecord();
       if (!cur) throw EDatabaseError(Name() + ": Cannot perform this operation on an empty dataset");
-      edit_.v = cur->v;
-      edit_.old.reset();
-      edit_.status = cur->status;
-      edit_.id = cur->id;
+      B().edit_.v = cur->v;
+      B().edit_.old.reset();
+      B().edit_.status = cur->status;
+      B().edit_.id = cur->id;
       break;
     } catch (EDatabaseError& e) {
       TDataAction a = daFail;
@@ -546,9 +565,9 @@ void TDataSet::Edit() {
 void TDataSet::UpdateRecordFromControls() { DataEvent(TDataSource::Event::UpdateData); }
 
 void TDataSet::CheckRequiredAndConstraints() {
-  for (TField* f : fields_) {
+  for (TField* f : B().fields_) {
     if (f->kind_ != fkData || f->slot_ < 0) continue;
-    const Variant& v = edit_.v[f->slot_];
+    const Variant& v = B().edit_.v[f->slot_];
     if (f->Props.Required && v.IsNull()) throw EDatabaseError("Field '" + f->DisplayLabel() + "' must have a value");
     if (!f->Props.CustomConstraint.empty()) {
       if (!agg_cache_) agg_cache_ = std::make_unique<AggCache>();
@@ -560,7 +579,7 @@ void TDataSet::CheckRequiredAndConstraints() {
           return FindField(n);
         });
       }
-      if (!c.second->IsTrue(&edit_, &v))
+      if (!c.second->IsTrue(&B().edit_, &v))
         throw EDatabaseError(f->Props.ConstraintErrorMessage.empty() ? "Record or field constraint failed."
                                                                      : f->Props.ConstraintErrorMessage.str());
     }
@@ -575,8 +594,8 @@ void TDataSet::Post() {
   for (;;) {
     try {
       CheckRequiredAndConstraints();
-      if (has_calc_) CalcRecord(edit_);
-      InternalPost(edit_, state_ == dsInsert, append_);
+      if (has_calc_) CalcRecord(B().edit_);
+      InternalPost(B().edit_, state_ == dsInsert, append_);
       break;
     } catch (EDatabaseError& e) {
       TDataAction a = daFail;

@@ -137,11 +137,11 @@ class TDataSet : public TComponent {
   // made before Open (AddFields, calculated and aggregate fields) are persistent
   // and bind to the data by name; without them, default fields follow FieldDefs.
   std::vector<TFieldDef> FieldDefs;
-  const std::vector<TField*>& Fields() const { return fields_; }
-  int FieldCount() const { return static_cast<int>(fields_.size()); }
+  const std::vector<TField*>& Fields() const;
+  int FieldCount() const { return static_cast<int>(Fields().size()); }
   TField& FieldByName(std::string_view name) const;  // throws "cdsX: Field 'Y' not found"
   TField* FindField(std::string_view name) const;
-  TField& Field(int i) const { return *fields_.at(i); }
+  TField& Field(int i) const { return *Fields().at(i); }
   // Creates a field object (persistent); kind fkData binds to the column of that name.
   TField& CreateField(const TFieldDef& def);
   void DestroyField(TField& f);
@@ -271,8 +271,13 @@ class TDataSet : public TComponent {
   Variant Aggregate(const TField& f) const;
   void UpdateRecordFromControls();
 
-  std::vector<TField*> fields_;
-  std::vector<std::unique_ptr<TField>> owned_fields_;
+  // The field objects and the edit buffer: made with the first fields, so that a
+  // dataset that stays closed costs little more than its settings.
+  struct Body;
+  std::unique_ptr<Body> body_;
+  Body& B();
+  const Body& B() const;
+  const TRecord& EditBuffer() const;
   bool persistent_ = false;
   int slot_count_ = 0;
   bool has_calc_ = false;
@@ -280,7 +285,6 @@ class TDataSet : public TComponent {
   bool modified_ = false;
   int disabled_ = 0;
   std::vector<TDataSource*> sources_;
-  TRecord edit_;                   // the record being edited or inserted
   const TRecord* with_ = nullptr;  // WithRecord's record
   TRecord* calc_ = nullptr;        // the record OnCalcFields is computing
   bool append_ = false;

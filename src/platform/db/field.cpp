@@ -235,7 +235,7 @@ Variant TField::NewValue() const {
   auto* cds = dynamic_cast<const TClientDataSet*>(ds_);
   if (cds && cds->IsDelta()) return cds->DeltaKind() == ukDelete ? Variant() : r->v[slot_];
   if (ds_->State() == dsEdit || ds_->State() == dsInsert) {
-    const Variant& nv = ds_->edit_.v[slot_];
+    const Variant& nv = ds_->EditBuffer().v[slot_];
     if (ds_->State() == dsInsert) return nv.IsEmpty() ? Variant::Null() : nv;
     return nv == r->v[slot_] && nv.IsNull() == r->v[slot_].IsNull() ? Variant() : nv;
   }

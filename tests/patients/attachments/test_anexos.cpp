@@ -12,6 +12,7 @@
 #include <filesystem>
 
 #include "frame/u_dm.h"
+#include "model/u_classe_cadsocial_continuo.h"
 #include "patients/attachments/f_anexos_paciente.h"
 #include "patients/attachments/u_arquivo_anexo.h"
 
@@ -210,6 +211,11 @@ TEST(AnexarDocumento, TheCameraFillsTheFileAndADocumentWithoutFileIsNotKept) {
   EXPECT_EQ(c.Text("frmWebCam"), " Capturar imagem usando WebCam");
   c.Post("recWebCam", "ajax", {{"name", "saveimg"}, {"params", {{"img", kJpegBase64}}}});
   ASSERT_EQ(c.TopForm(), "frmAnexar_Documento");
+  EXPECT_TRUE(c.Enabled("btnImprimir"));
+  c.Click("btnImprimir");  // the captured picture in the viewer
+  ASSERT_EQ(c.TopForm(), "frmImpressao") << testing::PrintToString(c.Messages());
+  c.Click("btnSair");
+  ASSERT_EQ(c.TopForm(), "frmAnexar_Documento");
   c.Click("btnSalvar");
   EXPECT_NE(c.TopForm(), "frmAnexar_Documento") << testing::PrintToString(c.Messages());
   const std::string id = s.Main("SELECT ID_ANEXO FROM DOCUMENTO_ANEXO WHERE OBSERVACAO = 'FOTO DO CPF'");
@@ -246,4 +252,61 @@ TEST(AnexosPaciente, TheDemoDocumentsShowTheirImageAndTheirPdf) {
   c.Click("btnSair");
   s.Abre(999999);
   EXPECT_EQ(s.Msg(), "Número de matrícula inválido!");
+}
+
+TEST(AnexosPaciente, TheMenuEntryTakesThePatientOfThePatientRegister) {
+  SessaoAnexos s;
+  TestClient& c = *s.c;
+  c.Run([] {
+    dm().cdsPaciente.Close();
+    AbreTela(TPedidoTela{"Cad_Anexos_Paciente", "frmAnexos_Paciente", 0});
+  });
+  EXPECT_EQ(s.Msg(), "Primeiro selecione um paciente!");
+  EXPECT_NE(c.TopForm(), "frmAnexos_Paciente");
+  c.Run([] {
+    Tdm& d = dm();
+    d.cdsPaciente.Close();
+    d.cdsPaciente.SetCommandText("SELECT * FROM CADSOCIAL WHERE NMATRICULA = 80");
+    d.cdsPaciente.Open();
+    AbreTela(TPedidoTela{"Cad_Anexos_Paciente", "frmAnexos_Paciente", 0});
+  });
+  ASSERT_EQ(c.TopForm(), "frmAnexos_Paciente");
+  EXPECT_EQ(c.Text("edPaciente"), "80");
+  EXPECT_EQ(c.RowCount("dbgLista"), 2);
+}
+
+// The continuous-use rows of the patient screen's "Uso Contínuo" tab (the session's
+// cdsPacUso): CD_ITEM is the digits of CADPRO, or CD_MEDICAMENTO for another
+// medicine; a row left empty is abandoned; unknown products are refused.
+TEST(UsoContinuo, TheItemCodeAndTheAbandonedEmptyRow) {
+  SessaoAnexos s;
+  TestClient& c = *s.c;
+  std::vector<std::string> itens;
+  bool abandonada = false;
+  c.Run([&] {
+    Tdm& d = dm();
+    d.cdsPacUso.Close();
+    d.cdsPacUso.SetCommandText(TCadsocial_continuo.Get_SQL(1));
+    d.cdsPacUso.Open();
+    for (auto [campo, valor] : {std::pair<const char*, Variant>{"CADPRO", Variant("0000101")}, {"CD_MEDICAMENTO", Variant(2)}}) {
+      d.cdsPacUso.Append();
+      d.cdsPacUso.FieldByName("NMATRICULA").SetAsInteger(1);
+      d.cdsPacUso.FieldByName(campo).SetValue(valor);
+      d.cdsPacUso.Post();
+      itens.push_back(d.cdsPacUso.FieldByName("CD_ITEM").AsString() + "|" + d.cdsPacUso.FieldByName("DISC1").AsString());
+    }
+    d.cdsPacUso.Append();
+    try {
+      d.cdsPacUso.Post();
+    } catch (const EAbort&) {
+      abandonada = true;
+    }
+    d.cdsPacUso.Cancel();
+    d.cdsPacUso.Append();
+    d.cdsPacUso.FieldByName("CADPRO").SetAsString("9999999");
+    d.cdsPacUso.Cancel();
+  });
+  EXPECT_EQ(itens, (std::vector<std::string>{"0000101|DIPIRONA 500 MG", "2|OMEPRAZOL 20 MG"}));
+  EXPECT_TRUE(abandonada);
+  EXPECT_EQ(s.Msg(), "Produto não Cadastrado !");
 }

@@ -293,3 +293,30 @@ TEST(DomicilioTela, TheHouseholdSheetTakesTheFirstMembersAddressWithoutAHousehol
   // Nothing was saved.
   EXPECT_EQ(s.Um("SELECT COUNT(*) FROM DOMICILIO WHERE FAMILIA = '0070'"), "0");
 }
+
+TEST(DomicilioTela, AMoveIsRefusedToItsOwnOrAnExistingKeyAndCarriesTheMembers) {
+  SessaoFamilias s;
+  TestClient& c = *s.c;
+  s.AbreFamilias();
+  s.Lista("0053");
+  // The address history of the listed household.
+  c.Click("btnHistorico");
+  ASSERT_EQ(c.TopForm(), "frmPaciente_Historico_Endereco");
+  EXPECT_EQ(c.Text("frmPaciente_Historico_Endereco"), " .: Histórico de Endereços da Família");
+  c.Click("btnOK");
+  c.Click("btnRemanejar");
+  EXPECT_EQ(c.Text("edFamiliaNovo"), "0053");
+  c.Click("btnSalvar");
+  EXPECT_EQ(s.Msg(), "Os campos Segmento, Area, Microarea e Família de destino não podem ser iguais aos de origem!\nVerifique.");
+  c.Type("edFamiliaNovo", "51");
+  c.Click("btnSalvar");
+  EXPECT_EQ(s.Msg(), "Já existe uma família com o mesmo código!\nVerifique.");
+  c.Type("edFamiliaNovo", "0077");
+  c.Click("btnSalvar");
+  EXPECT_EQ(s.Msg(), "Alterações Salvas com sucesso!");
+  EXPECT_EQ(s.Um("SELECT COUNT(*) FROM DOMICILIO WHERE MICROAREA = '03' AND FAMILIA = '0053'"), "0");
+  EXPECT_EQ(s.Um("SELECT CD_RESPONSAVEL FROM DOMICILIO WHERE MICROAREA = '03' AND FAMILIA = '0077'"), "91");
+  EXPECT_EQ(s.Um("SELECT COUNT(*) FROM CADSOCIAL WHERE MICROAREA = '03' AND FAMILIA = '0077'"), "3");
+  EXPECT_EQ(c.Text("edFamilia"), "0077");
+  EXPECT_EQ(c.RowCount("dbgLista"), 1);
+}

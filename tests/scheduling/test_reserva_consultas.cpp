@@ -1,0 +1,282 @@
+// Booking on the consultation agenda through the test client: the free-vacancy
+// list, one vacancy, a batch on different days with their sheets, the time rules,
+// the specialty's sex rule, and two sessions booking the last place.
+#include <gtest/gtest.h>
+
+#include "frame/f_main.h"
+#include "frame/sessao_main.h"
+#include "platform/core/clock.h"
+#include "platform/ui/actions.h"
+#include "support_sessao/sessao.h"
+
+using namespace vel;
+
+namespace {
+
+std::string Um(test::Modulo& m, const std::string& sql) { return test::Um(m.dbs, sql); }
+
+void Digita(TestClient& c, const char* edit, const char* texto) {
+  c.Type(edit, texto);
+  c.Post(edit, "exit", Json::object());
+}
+
+// The agenda of the general practitioner (unit 2, professional 1, specialty 001,
+// type 1) on the booking page.
+std::unique_ptr<TestClient> NaReserva(test::Modulo& m) {
+  auto c = test::SessaoNaUnidade(m);
+  EXPECT_FALSE(c->Ended()) << c->EndMessage();
+  c->Run([] { MainForm().aclMenu.Find("Age_Agenda_Consulta")->Execute(); });
+  EXPECT_EQ(c->TopForm(), "frmAgenda_Consultas");
+  Digita(*c, "meCD_UNIDADE", "2");
+  Digita(*c, "meCD_MEDICO", "0000001");
+  Digita(*c, "meCD_TIPO_VAGA", "1");
+  c->Click("btnMarcarConsulta");
+  return c;
+}
+
+// The grid's rows as "date hour" texts.
+std::vector<std::string> Vagas(TestClient& c) {
+  std::vector<std::string> r;
+  for (int i = 0; i < c.RowCount("dbgVagas"); ++i) r.push_back(c.Cell("dbgVagas", i, "DATA") + " " + c.Cell("dbgVagas", i, "HR_INI"));
+  return r;
+}
+
+int Linha(TestClient& c, const std::string& vaga) {
+  auto v = Vagas(c);
+  for (size_t i = 0; i < v.size(); ++i)
+    if (v[i].rfind(vaga, 0) == 0) return static_cast<int>(i);
+  ADD_FAILURE() << "no vacancy " << vaga;
+  return 0;
+}
+
+const char* kPaciente = "82";  // CLEBER, male, no appointment in the seed
+
+}  // namespace
+
+TEST(ReservaConsultas, FreeVacanciesLeaveOutThePastHolidaysAbsencesAndFullBlocks) {
+  TestClock relogio(EncodeDate(2026, 12, 17) + EncodeTime(9, 0, 0));
+  test::Modulo m;
+  test::Executa(m.dbs.main, "UPDATE AGENDA_VAGAS SET QTD_AGENDADA = QTD_VAGAS WHERE CD_UNIDADE = 2 AND "
+                            "CD_MEDICO = '0000001' AND CD_TIPO_VAGA = 1 AND DATA = '2026-12-21'");
+  test::Executa(m.dbs.main, "INSERT INTO AGENDA_VAGAS (CD_UNIDADE, CD_MEDICO, CD_ESPEC, CD_TIPO_VAGA, DATA, HR_INI, "
+                            "HR_FIM, QTD_VAGAS, QTD_AGENDADA) VALUES (2, '0000001', '001', 1, '2026-12-25', '07:00', "
+                            "'11:00', 5, 0)");
+  // An afternoon block during the professional's absence of the 18th.
+  test::Executa(m.dbs.main, "INSERT INTO AGENDA_VAGAS (CD_UNIDADE, CD_MEDICO, CD_ESPEC, CD_TIPO_VAGA, DATA, HR_INI, "
+                            "HR_FIM, QTD_VAGAS, QTD_AGENDADA) VALUES (2, '0000001', '001', 1, '2026-12-18', '13:00', "
+                            "'17:00', 5, 0)");
+  auto c = NaReserva(m);
+  EXPECT_EQ(c->TopForm(), "frmAgenda_Consultas");
+  EXPECT_FALSE(c->Enabled("btnAgenda"));
+  const auto v = Vagas(*c);
+  ASSERT_FALSE(v.empty());
+  EXPECT_EQ(v.front(), "17/12/2026 07:00:00");  // today, not the days before
+  auto tem = [&](const std::string& s) { return std::find(v.begin(), v.end(), s) != v.end(); };
+  EXPECT_TRUE(tem("17/12/2026 13:00:00"));
+  EXPECT_FALSE(tem("18/12/2026 07:00:00"));  // full in the seed
+  EXPECT_FALSE(tem("18/12/2026 13:00:00"));  // the professional's absence that afternoon
+  EXPECT_FALSE(tem("21/12/2026 07:00:00"));  // made full
+  EXPECT_FALSE(tem("25/12/2026 07:00:00"));  // every year's holiday
+  EXPECT_EQ(c->Cell("dbgVagas", 0, "DIA_SEMANA"), "QUI");
+
+  // The time range of the filter, and the 200 cap.
+  c->Click("btnCancelar");
+  for (int d = 0; d < 260; ++d)
+    test::Executa(m.dbs.main, "INSERT INTO AGENDA_VAGAS (CD_UNIDADE, CD_MEDICO, CD_ESPEC, CD_TIPO_VAGA, DATA, HR_INI, "
+                              "HR_FIM, QTD_VAGAS, QTD_AGENDADA) VALUES (2, '0000001', '001', 1, DATEADD(" +
+                                  std::to_string(d) + " DAY TO DATE '2027-03-01'), '18:00', '19:00', 2, 0)");
+  Digita(*c, "meCD_TIPO_VAGA", "1");
+  c->Choose("cbHorario", "13:00-17:00");
+  c->Click("btnMarcarConsulta");
+  for (const auto& s : Vagas(*c)) EXPECT_NE(s.find("13:00:00"), std::string::npos) << s;
+  c->Click("btnCancelar");
+  c->Choose("cbHorario", "Todos");
+  c->Click("btnMarcarConsulta");
+  EXPECT_EQ(c->RowCount("dbgVagas"), 200);
+}
+
+TEST(ReservaConsultas, OneVacancyIsBookedWithItsCountAndAuditRow) {
+  TestClock relogio(EncodeDate(2026, 12, 17) + EncodeTime(9, 0, 0));
+  test::Modulo m;
+  ASSERT_EQ(Um(m, "SELECT COUNT(*) FROM AGENDA WHERE NMATRICULA = 82"), "0");
+  const std::string antes = Um(m, "SELECT QTD_AGENDADA FROM AGENDA_VAGAS WHERE CD_UNIDADE = 2 AND CD_MEDICO = "
+                                  "'0000001' AND CD_TIPO_VAGA = 1 AND DATA = '2026-12-22' AND HR_INI = '07:00'");
+  auto c = NaReserva(m);
+  // Bad input first: no patient, an unknown patient.
+  c->Click("btnSalvar");
+  EXPECT_EQ(c->MessageText(), "Informe o paciente!");
+  c->Answer(mrOk);
+  Digita(*c, "meNMATRICULA", "999999");
+  EXPECT_EQ(c->MessageText(), "Código de paciente inválido!");
+  c->Answer(mrOk);
+  Digita(*c, "meNMATRICULA", kPaciente);
+  EXPECT_EQ(c->Text("meNOME"), "CLEBER SOUZA TAVARES");
+  EXPECT_FALSE(c->Visible("cbGestante"));
+  Digita(*c, "meCD_SOLICITANTE", "0000002");
+  EXPECT_FALSE(c->Text("meDE_SOLICITANTE").empty());
+  c->Type("meOBS", "  TRAZER EXAMES  ");
+  c->SelectRow("dbgVagas", Linha(*c, "22/12/2026 07:00"));
+  c->AnswerNext(mrYes);
+  c->Key("dbgVagas", vk::Return);
+
+  ASSERT_GE(c->Messages().size(), 2u);
+  EXPECT_EQ(c->Messages()[c->Messages().size() - 2],
+            "Confirma agendamento para o paciente  \n\nCLEBER SOUZA TAVARES\n\n para: TER 22/12/2026 às 07:00:00");
+  EXPECT_EQ(c->MessageText(), "Agendamento realizado com sucesso!");
+  c->Answer(mrOk);
+  EXPECT_EQ(Um(m, "SELECT CD_UNIDADE || '|' || DATARETORNO || '|' || SUBSTRING(CAST(HORA AS VARCHAR(13)) FROM 1 FOR 5) "
+                  "|| '|' || CD_ESPEC || '|' || CD_TIPO_VAGA || '|' || CD_MEDICO_SOLICITANTE || '|' || OBS || '|' || "
+                  "CD_USUARIO_INC FROM AGENDA WHERE NMATRICULA = 82"),
+            "2|2026-12-22|07:00|001|1|0000002|TRAZER EXAMES|1");
+  EXPECT_EQ(Um(m, "SELECT QTD_AGENDADA FROM AGENDA_VAGAS WHERE CD_UNIDADE = 2 AND CD_MEDICO = '0000001' AND "
+                  "CD_TIPO_VAGA = 1 AND DATA = '2026-12-22' AND HR_INI = '07:00'"),
+            std::to_string(std::stoi(antes) + 1));
+  EXPECT_EQ(test::Coluna(m.dbs.log, "SELECT COUNT(*) FROM LOG WHERE TABELA = 'AGENDA'").front() != "0", true);
+  EXPECT_TRUE(c->Enabled("btnAgenda"));  // back on the calendar
+}
+
+TEST(ReservaConsultas, BatchOnThreeDaysWithTheirSheetsInOneSave) {
+  TestClock relogio(EncodeDate(2026, 12, 17) + EncodeTime(9, 0, 0));
+  test::Modulo m;
+  test::Executa(m.dbs.main, "UPDATE DADOSMUNICIPIOS SET FLAG_AGENDA_FA = 'S'");
+  auto c = NaReserva(m);
+  Digita(*c, "meNMATRICULA", kPaciente);
+  c->SelectRows("dbgVagas", {Linha(*c, "22/12/2026 07:00"), Linha(*c, "23/12/2026 13:00"), Linha(*c, "28/12/2026 07:00")});
+  c->AnswerNext(mrYes);
+  c->Click("btnSalvar");
+  EXPECT_EQ(c->MessageText(), "Agendamento realizado com sucesso!");
+  const std::string confirma = c->Messages()[c->Messages().size() - 2];
+  EXPECT_NE(confirma.find("TER 22/12/2026 às 07:00:00"), std::string::npos) << confirma;
+  EXPECT_NE(confirma.find("QUA 23/12/2026 às 13:00:00"), std::string::npos) << confirma;
+  EXPECT_NE(confirma.find("SEG 28/12/2026 às 07:00:00"), std::string::npos) << confirma;
+  c->Answer(mrOk);
+  EXPECT_EQ(Um(m, "SELECT COUNT(*) FROM AGENDA WHERE NMATRICULA = 82"), "3");
+  // Each sheet points to its own appointment, which it marks as attended.
+  EXPECT_EQ(Um(m, "SELECT COUNT(*) FROM AGENDA A JOIN FICHAATENDIMENTO F ON F.AGENDA = A.CD_AGENDA AND F.NFICHA = "
+                  "A.NFICHA AND F.DATA = A.DATARETORNO AND F.HORA = A.HORA WHERE A.NMATRICULA = 82 AND "
+                  "A.FLG_REALIZOU = 'S' AND F.CD_CARATER_ATEND = '01'"),
+            "3");
+  EXPECT_EQ(Um(m, "SELECT COUNT(*) FROM FICHAATENDIMENTO WHERE NMATRICULA = 82"), "3");
+}
+
+TEST(ReservaConsultas, TimeRulesAndTheSpecialtysSex) {
+  TestClock relogio(EncodeDate(2026, 12, 17) + EncodeTime(9, 0, 0));
+  test::Modulo m;
+  // After the latest appointment of the block.
+  test::Executa(m.dbs.main, "UPDATE DADOSMUNICIPIOS SET FLAG_AGENDA_TIPO_HORA = '3'");
+  test::Executa(m.dbs.main, "DELETE FROM AGENDA WHERE CD_UNIDADE = 2 AND CD_MEDICO = '0000001' AND DATARETORNO = '2026-12-29'");
+  for (const char* v : {"900001, '08:30'", "900002, '08:45'"})
+    test::Executa(m.dbs.main, std::string("INSERT INTO AGENDA (CD_AGENDA, HORA, CD_UNIDADE, DATARETORNO, NMATRICULA, "
+                                          "CD_MEDICO, CD_ESPEC, CD_TIPO_VAGA) VALUES (") + v +
+                                  ", 2, '2026-12-29', 102, '0000001', '001', 1)");
+  {
+    auto c = NaReserva(m);
+    EXPECT_FALSE(c->Visible("meHORA"));
+    Digita(*c, "meNMATRICULA", kPaciente);
+    c->SelectRow("dbgVagas", Linha(*c, "29/12/2026 07:00"));
+    c->AnswerNext(mrYes);
+    c->Click("btnSalvar");
+    EXPECT_NE(c->Messages()[c->Messages().size() - 2].find("\n\nPara: TER 29/12/2026 às 08:45"), std::string::npos);
+    EXPECT_EQ(c->MessageText(), "Agendamento realizado com sucesso!");
+  }
+  EXPECT_EQ(Um(m, "SELECT SUBSTRING(CAST(HORA AS VARCHAR(13)) FROM 1 FOR 5) FROM AGENDA WHERE NMATRICULA = 82"), "08:45");
+
+  // A typed time outside the block stops before the question.
+  test::Executa(m.dbs.main, "UPDATE DADOSMUNICIPIOS SET FLAG_AGENDA_TIPO_HORA = '1'");
+  {
+    auto c = NaReserva(m);
+    EXPECT_TRUE(c->Visible("meHORA"));
+    Digita(*c, "meNMATRICULA", "85");
+    c->SelectRow("dbgVagas", Linha(*c, "30/12/2026 07:00"));
+    c->Type("meHORA", "12:00");
+    const size_t vistas = c->Messages().size();
+    c->Click("btnSalvar");
+    EXPECT_EQ(c->MessageText(), "Hora inválida para a vaga selecionada!\n\nDeve ser entre 07:00:00 e 11:00:00");
+    EXPECT_EQ(c->Messages().size(), vistas + 1);  // no confirmation
+    c->Answer(mrOk);
+  }
+  EXPECT_EQ(Um(m, "SELECT COUNT(*) FROM AGENDA WHERE NMATRICULA = 85"), "0");
+
+  // A specialty for women refuses a man.
+  test::Executa(m.dbs.main, "UPDATE ESPECIALIDADES SET SEXO = 'F' WHERE CD_ESPEC = '001'");
+  auto c = NaReserva(m);
+  Digita(*c, "meNMATRICULA", kPaciente);
+  c->Click("btnSalvar");
+  EXPECT_EQ(c->MessageText(), "Sexo incompatível com a especialidade da ficha!\n\nSexo do paciente: M\nExigido: F");
+  c->Answer(mrOk);
+  EXPECT_TRUE(c->Visible("dbgVagas"));
+  EXPECT_EQ(Um(m, "SELECT COUNT(*) FROM AGENDA WHERE NMATRICULA = 82"), "1");
+}
+
+TEST(ReservaConsultas, TwoSessionsOnTheLastPlaceOneIsRefusedAndItsPageStays) {
+  TestClock relogio(EncodeDate(2026, 12, 17) + EncodeTime(9, 0, 0));
+  test::Modulo m;
+  const std::string onde = " WHERE CD_UNIDADE = 2 AND CD_MEDICO = '0000001' AND CD_TIPO_VAGA = 1 AND "
+                      "DATA = '2026-12-30' AND HR_INI = '07:00'";
+  const std::string bloco = " FROM AGENDA_VAGAS" + onde;
+  // The day's last place of the type (the rule counts the whole day).
+  test::Executa(m.dbs.main, "UPDATE AGENDA_VAGAS SET QTD_VAGAS = QTD_AGENDADA WHERE CD_UNIDADE = 2 AND CD_MEDICO = "
+                            "'0000001' AND CD_TIPO_VAGA = 1 AND DATA = '2026-12-30'");
+  test::Executa(m.dbs.main, "UPDATE AGENDA_VAGAS SET QTD_VAGAS = QTD_AGENDADA + 1" + onde);
+  auto a = NaReserva(m);
+  auto b = NaReserva(m);
+  Digita(*a, "meNMATRICULA", kPaciente);
+  Digita(*b, "meNMATRICULA", "85");
+  a->SelectRow("dbgVagas", Linha(*a, "30/12/2026 07:00"));
+  b->SelectRow("dbgVagas", Linha(*b, "30/12/2026 07:00"));
+  a->AnswerNext(mrYes);
+  a->Click("btnSalvar");
+  EXPECT_EQ(a->MessageText(), "Agendamento realizado com sucesso!");
+  b->AnswerNext(mrYes);
+  b->Click("btnSalvar");
+  EXPECT_EQ(b->MessageText(), "Foram esgotadas as vagas para o dia selecionado!\n\nA operação será cancelada!");
+  b->Answer(mrOk);
+  // The refused page stays, its patient kept and the place gone from the list.
+  EXPECT_FALSE(b->Enabled("btnAgenda"));
+  EXPECT_EQ(b->Text("meNOME"), "RAIMUNDO NONATO VASCONCELOS");
+  for (const auto& v : Vagas(*b)) EXPECT_NE(v, "30/12/2026 07:00:00");
+  EXPECT_EQ(Um(m, "SELECT COUNT(*) FROM AGENDA WHERE NMATRICULA IN (82, 85)"), "1");
+  EXPECT_EQ(Um(m, std::string("SELECT QTD_VAGAS - QTD_AGENDADA") + bloco), "0");
+}
+
+TEST(ReservaConsultas, WaitingListImportBooksTheEntryAndLeavesThePicker) {
+  TestClock relogio(EncodeDate(2026, 12, 17) + EncodeTime(9, 0, 0));
+  test::Modulo m;
+  auto c = NaReserva(m);
+  // Escape leaves the picker without a choice.
+  c->Post("btnImportar", "item", {{"i", 2}});
+  ASSERT_EQ(c->TopForm(), "frmImporta_Espera");
+  EXPECT_EQ(c->Text("edCD_MEDICO"), "0000001");
+  EXPECT_TRUE(c->Get("frmImporta_Espera.btnSair").props.value("cancel", false));
+  EXPECT_FALSE(c->Get("frmImporta_Espera.btnAgendar").props.value("cancel", false));
+  c->Click("btnSair");
+  EXPECT_EQ(c->TopForm(), "frmAgenda_Consultas");
+  EXPECT_TRUE(c->Text("meID_ESPERA").empty());
+
+  c->Post("btnImportar", "item", {{"i", 2}});
+  ASSERT_EQ(c->RowCount("dbgLista"), 1);  // entry 5: the one of this professional still waiting
+  EXPECT_EQ(c->Cell("dbgLista", 0, "FLG_PRIORIDADE"), "Urgente");
+  c->Click("btnAgendar");
+  EXPECT_EQ(c->TopForm(), "frmAgenda_Consultas");
+  EXPECT_EQ(c->Text("meID_ESPERA"), "5");
+  EXPECT_EQ(c->Text("meNMATRICULA"), "5");
+  EXPECT_EQ(c->Text("meCD_SOLICITANTE"), "0000001");
+  EXPECT_FALSE(c->Enabled("meNMATRICULA"));
+  EXPECT_TRUE(c->Visible("btnDesfazer"));
+  EXPECT_FALSE(c->Visible("btnImportar"));
+  c->SelectRow("dbgVagas", Linha(*c, "22/12/2026 13:00"));
+  c->AnswerNext(mrYes);
+  c->Click("btnSalvar");
+  while (c->HasMessage() && c->MessageText() != "Agendamento realizado com sucesso!") c->Answer(mrYes);
+  EXPECT_EQ(c->MessageText(), "Agendamento realizado com sucesso!");
+  c->Answer(mrOk);
+  EXPECT_EQ(Um(m, "SELECT COALESCE(FLG_AGENDOU, '-') FROM ESPERA WHERE ID_ESPERA = 5"), "S");
+  EXPECT_EQ(Um(m, "SELECT COUNT(*) FROM AGENDA WHERE ID_ESPERA = 5 AND DATARETORNO = '2026-12-22'"), "1");
+  // The entry is no longer offered; "Desfazer" frees the patient again.
+  c->Click("btnMarcarConsulta");
+  c->Post("btnImportar", "item", {{"i", 2}});
+  EXPECT_EQ(c->RowCount("dbgLista"), 0);
+  EXPECT_FALSE(c->Enabled("btnAgendar"));
+  c->Click("btnSair");
+  EXPECT_TRUE(c->Enabled("meNMATRICULA"));
+}
