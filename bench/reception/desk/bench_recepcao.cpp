@@ -7,6 +7,7 @@
 #include <string>
 
 #include "frame/f_main.h"
+#include "frame/u_dm.h"
 #include "frame/sessao_main.h"
 #include "platform/core/clock.h"
 #include "platform/core/datetime.h"
@@ -24,22 +25,27 @@ struct Fila {
   std::unique_ptr<TestClient> c;
   TestClock relogio{EncodeDate(2030, 6, 3) + EncodeTime(10, 0, 0)};
   Fila() {
+    c = test::SessaoNaUnidade(m);
+    int unidade = 0;
+    c->Run([&] { unidade = dm().cdsUA.FieldByName("CD_UNIDADE").AsInteger(); });
     test::Executa(m.dbs.main,
                   "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < " + std::to_string(kFichas) +
                       ") DO BEGIN "
                       "INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, DATA, HORA, NMATRICULA, IDADE, CD_TIPOFICHA, "
-                      "CD_TIPO_ATEND, CD_MEDICO, CD_USUARIO, CD_RISCO, POSCONSULTA, FLG_TRIAGEM) VALUES (1, 100000 + :I, "
-                      "'2030-06-03', DATEADD(MOD(:I, 36000) SECOND TO TIME '07:00'), MOD(:I, 17) + 1, MOD(:I, 90), '001', "
-                      "'001', '0000001', 1, MOD(:I, 5) + 1, IIF(MOD(:I, 3) = 0, 'S', 'N'), IIF(MOD(:I, 2) = 0, 'S', 'N')); "
-                      "I = I + 1; END END");
-    c = test::SessaoNaUnidade(m);
+                      "CD_TIPO_ATEND, CD_MEDICO, CD_USUARIO, CD_RISCO, POSCONSULTA, FLG_TRIAGEM) VALUES (" +
+                      std::to_string(unidade) +
+                      ", 100000 + :I, '2030-06-03', DATEADD(MOD(:I, 32400) SECOND TO TIME '07:00'), MOD(:I, 17) + 1, "
+                      "MOD(:I, 90), '001', '001', '0000001', 1, MOD(:I, 5) + 1, IIF(MOD(:I, 3) = 0, 'S', 'N'), "
+                      "IIF(MOD(:I, 2) = 0, 'S', 'N')); I = I + 1; END END");
   }
   void Abre() { c->Run([] { MainForm().aclMenu.Find("Ate_Recepcao")->Execute(); }); }
 };
 
-void Confere(benchmark::State& st, TestClient& c) {
-  if (c.Text("lblPacientes") != "Pacientes: " + std::to_string(kFichas))
-    st.SkipWithError(("waiting room: " + c.Text("lblPacientes")).c_str());
+// False (and the benchmark marked failed) when the waiting room is not the day's queue.
+bool Confere(benchmark::State& st, TestClient& c) {
+  if (c.Text("lblPacientes") == "Pacientes: " + std::to_string(kFichas)) return true;
+  st.SkipWithError(("waiting room: " + c.Text("mcData") + " " + c.Text("cbTurno") + " " + c.Text("lblPacientes")).c_str());
+  return false;
 }
 
 void BM_AbreRecepcao(benchmark::State& st) {
@@ -47,7 +53,7 @@ void BM_AbreRecepcao(benchmark::State& st) {
   for (auto _ : st) {
     f.Abre();
     st.PauseTiming();
-    Confere(st, *f.c);
+    if (!Confere(st, *f.c)) break;
     f.c->Click("btnSair");
     st.ResumeTiming();
   }
@@ -61,7 +67,7 @@ void BM_AtualizaRecepcao(benchmark::State& st) {
   for (auto _ : st) {
     f.c->Click("btnAtualizar");
     st.PauseTiming();
-    Confere(st, *f.c);
+    if (!Confere(st, *f.c)) break;
     st.ResumeTiming();
   }
   st.counters["fichas"] = kFichas;

@@ -146,6 +146,12 @@ TContadoresEspera ContaEspera(TDataSet& Espera) {
   TContadoresEspera r;
   if (!Espera.Active()) return r;
   TField* pos = Espera.FindField("POSCONSULTA");
+  // The grid hears of the walk once, at its end.
+  Espera.DisableControls();
+  struct Volta {
+    TDataSet& d;
+    ~Volta() { d.EnableControls(); }
+  } volta{Espera};
   for (Espera.First(); !Espera.Eof(); Espera.Next()) {
     const std::string v = pos ? Trim(pos->AsString()) : std::string();
     if (v == "S") ++r.Atendidos;
