@@ -7,6 +7,7 @@
 #include "documents/f_pesquisa_produtos_receita.h"
 #include "documents/f_posologia.h"
 #include "documents/f_receita.h"
+#include "documents/f_receita_modelo.h"
 #include "documents/f_receita_posologia.h"
 #include "documents/f_repetir_receita_anterior.h"
 #include "documents/f_uso_continuo.h"
@@ -83,6 +84,14 @@ void RegistraTelasDocumentos() {
       if (!m.cdsGet_Values.IsEmpty()) f.DATA = m.cdsGet_Values.FieldByName("DATA").AsDateTime();
       m.cdsGet_Values.Close();
     }
+    MostraTela(f, p);
+  });
+  // Tag 10 a new model, Tag 20 the model CD_RECEITA_MODELO; CD_MEDICO the owner.
+  RegisterForm("frmReceita_Modelo", []() -> TForm& { return frmReceita_Modelo(); });
+  RegistraTela("frmReceita_Modelo", [](TPedidoTela& p) {
+    TfrmReceita_Modelo& f = frmReceita_Modelo();
+    f.vCD_MEDICO = Texto(p, "CD_MEDICO");
+    f.vCD_RECEITA_MODELO = Texto(p, "CD_RECEITA_MODELO");
     MostraTela(f, p);
   });
   // In: TIPO ("F" stock products, "O" other medicines). Out: the chosen row.

@@ -318,6 +318,9 @@ bool TMainForm::CarregaUsuario() {
     mm.US_NOME = con.getNOMECOMPLETO();
     mm.US_CARGO = con.getDE_CARGO();
     mm.US_CODIGO = con.getCODIGO();
+    // The user's code for the permission checks of the screens: left at 0 it would
+    // stand for "no user", for whom nothing is checked.
+    d.Usuario_Codigo = Inteiro(mm.US_CODIGO);
     mm.US_CODIGO_CRIP = d.criptoGeral.CriptoBinToText(con.getCODIGO_CRIP());
     mm.Us_Usuario_medico = con.getCD_MEDICO();
     mm.CAM_BANCO = con.getCAMINHODB();
@@ -501,6 +504,9 @@ bool TMainForm::EscolheUnidade(bool inicio) {
     f.vUsuario_Codigo = usuario;
     f.ShowModal();
     unidade = f.UnidadeEscolhida();
+    // The dialog and its list go after the choice: the next change of unit makes
+    // them again, and an idle session keeps neither.
+    Session::Current().FreeInstance(f);
   }
 
   if (unidade <= 0) {

@@ -184,6 +184,7 @@ TEST(ConsultaReceita, DefaultLayoutOfTheInclude) {
   };
   for (const Caso& k : casos) {
     Consulta s;
+    Executa(s.m.dbs.main, "DELETE FROM RELATORIO WHERE ORIGEM = 'RECEITAS'");
     for (const std::string& l : k.layouts) {
       const size_t a = l.find(':'), b = l.rfind(':');
       Executa(s.m.dbs.main, "INSERT INTO RELATORIO (NOME, DESCRICAO, ORIGEM, FLG_PADRAO) VALUES ('" + l.substr(0, a) + "', '" +
@@ -238,12 +239,14 @@ TEST(ConsultaReceita, HistoryRepeatsTheShownPrescriptionAndContinuousUseAddsEach
   k.Abre(1);
   c.Run([] { frmConsulta_Receita().HistoricoClick(); });
   ASSERT_EQ(c.TopForm(), "frmRepetir_Receita");
-  EXPECT_EQ(c.Text("lblContador"), "2/2");  // the newest first
+  EXPECT_EQ(c.Text("lblContador"), "3/3");  // the newest first (the demo's of March 2025)
   // An observation only: listed, nothing to repeat.
+  c.Click("btnAnterior");
+  EXPECT_EQ(c.Text("lblContador"), "2/3");
   c.Click("btnRepetir");
   EXPECT_EQ(c.TopForm(), "frmRepetir_Receita");
   c.Click("btnAnterior");
-  EXPECT_EQ(c.Text("lblContador"), "1/2");
+  EXPECT_EQ(c.Text("lblContador"), "1/3");
   c.Click("btnRepetir");
   ASSERT_EQ(c.TopForm(), "frmConsulta_Receita");
   EXPECT_EQ(c.RowCount("dbgItens"), 1);
@@ -283,4 +286,59 @@ TEST(ConsultaReceita, HistoryRepeatsTheShownPrescriptionAndContinuousUseAddsEach
   EXPECT_EQ(k.Um("SELECT COUNT(*) FROM RECEITA_ITEM I JOIN RECEITA R ON R.CD_UNIDADE = I.CD_UNIDADE AND R.ANO_RECEITA = "
                  "I.ANO_RECEITA AND R.CD_RECEITA = I.CD_RECEITA WHERE R.NFICHA = 9801"),
             std::to_string(1 + linhas));
+}
+
+TEST(ConsultaReceita, ModelRegisterFromTheSearchOwnAndPublicModels) {
+  Consulta k;
+  TestClient& c = *k.c;
+  k.Abre(1);
+  c.Run([] { frmConsulta_Receita().ModelosClick(); });
+  ASSERT_EQ(c.TopForm(), "frmPesq_Modelos_Receita");
+  c.Click("btnPesquisa");
+  // The public seeded model cannot be changed.
+  int publico = -1;
+  for (int i = 0; i < c.RowCount("dbgLista"); ++i)
+    if (c.Cell("dbgLista", i, "DE_RECEITA_MODELO") == "DIABETES TIPO 2 - INÍCIO") publico = i;
+  ASSERT_GE(publico, 0);
+  c.SelectRow("dbgLista", publico);
+  c.Click("btnAlterar");
+  EXPECT_EQ(c.MessageText(), "Este modelo é público e não pode ser alterado!");
+  FechaMensagens(c);
+  // A new model, owned by the sheet's professional, with one item.
+  c.Click("btnnovo");
+  ASSERT_EQ(c.TopForm(), "frmReceita_Modelo");
+  c.Click("btnSalvar");
+  EXPECT_EQ(c.MessageText(), "A descrição do modelo é obrigatória!");
+  FechaMensagens(c);
+  c.Type("dbeDE_RECEITA_MODELO", "asma leve");
+  c.Key("dbgItens", vk::Insert);
+  c.Click("btnMedicamentos");
+  ASSERT_EQ(c.TopForm(), "frmPesq_Produto_Receita");
+  c.Type("edConteudo", "SALBUTAMOL");
+  c.Click("btnPesquisa");
+  c.Click("btnok");
+  c.Type("dbeQTD", "1");
+  c.Type("dbePOSOLOGIA", "2 jatos se falta de ar");
+  c.Click("btnSalvar");
+  FechaMensagens(c);
+  ASSERT_EQ(c.TopForm(), "frmPesq_Modelos_Receita");
+  const std::string modelo = k.Um("SELECT CD_RECEITA_MODELO FROM RECEITA_MODELO WHERE DE_RECEITA_MODELO = 'ASMA LEVE'");
+  EXPECT_EQ(k.Um("SELECT CD_MEDICO FROM RECEITA_MODELO WHERE CD_RECEITA_MODELO = " + modelo), "0000001");
+  EXPECT_EQ(k.Um("SELECT CD_MEDICAMENTO || '|' || POSOLOGIA FROM RECEITA_MODELO_ITEM WHERE CD_RECEITA_MODELO = " + modelo),
+            "3|2 JATOS SE FALTA DE AR");
+  // Changing the own model: the box shows it is not public; ticked, it becomes public.
+  c.Type("edConteudo", "ASMA");
+  c.Click("btnPesquisa");
+  c.SelectRow("dbgLista", 0);
+  c.Click("btnAlterar");
+  ASSERT_EQ(c.TopForm(), "frmReceita_Modelo");
+  EXPECT_FALSE(c.Checked("chPublico"));
+  c.Check("chPublico", true);
+  c.Click("btnSalvar");
+  FechaMensagens(c);
+  EXPECT_EQ(k.Um("SELECT COALESCE(CD_MEDICO, 'PUBLICO') FROM RECEITA_MODELO WHERE CD_RECEITA_MODELO = " + modelo), "PUBLICO");
+  // Chosen in the search, applied to the prescription.
+  c.Click("btnok");
+  ASSERT_EQ(c.TopForm(), "frmConsulta_Receita");
+  EXPECT_EQ(c.RowCount("dbgItens"), 1);
 }

@@ -40,6 +40,7 @@ struct Ficha {
 
 TEST(ReceitaFicha, EmptySheetIncludeWithTheOnlyLayoutAndDelete) {
   Ficha k;
+  Executa(k.m.dbs.main, "DELETE FROM RELATORIO WHERE ORIGEM = 'RECEITAS'");
   Executa(k.m.dbs.main, "INSERT INTO RELATORIO (NOME, DESCRICAO, ORIGEM, FLG_PADRAO) VALUES ('REC1', 'RECEITA SIMPLES', 'RECEITAS', 'N')");
   k.Abre(false);
   TestClient& c = *k.c;
@@ -65,16 +66,18 @@ TEST(ReceitaFicha, EmptySheetIncludeWithTheOnlyLayoutAndDelete) {
   EXPECT_EQ(k.Um("SELECT COUNT(*) FROM RECEITA_ITEM I JOIN RECEITA R ON R.CD_UNIDADE = I.CD_UNIDADE AND R.ANO_RECEITA = "
                  "I.ANO_RECEITA AND R.CD_RECEITA = I.CD_RECEITA WHERE R.NFICHA = 9851"),
             "1");
+  const std::string numero = k.Um("SELECT CD_RECEITA FROM RECEITA WHERE NFICHA = 9851");
   c.AnswerNext(mrYes);
   c.Click("btnExcluir");
   FechaMensagens(c);
   EXPECT_EQ(k.Um("SELECT COUNT(*) FROM RECEITA WHERE NFICHA = 9851"), "0");
-  EXPECT_EQ(k.Um("SELECT COUNT(*) FROM RECEITA_ITEM WHERE CADPRO = '001.001.001' AND QTD = 60"), "0");
+  EXPECT_EQ(k.Um("SELECT COUNT(*) FROM RECEITA_ITEM WHERE ANO_RECEITA = 2025 AND CD_UNIDADE = " + k.u + " AND CD_RECEITA = " + numero), "0");
   EXPECT_EQ(c.RowCount("dbgLista"), 0);
 }
 
 TEST(ReceitaFicha, FromObservationTheUsersProfessionalAndPrintingWithoutLayout) {
   Ficha k;
+  Executa(k.m.dbs.main, "DELETE FROM RELATORIO WHERE ORIGEM = 'RECEITAS'");
   Executa(k.m.dbs.main, "UPDATE USUARIOS SET CD_MEDICO = '0000001' WHERE CODIGO = 1");
   k.Abre(true);
   TestClient& c = *k.c;

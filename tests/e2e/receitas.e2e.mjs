@@ -50,7 +50,7 @@ await test('other medicines', async () => {
   await cell(1, 1).click({ modifiers: ['Control'] });
   await page.locator(`${f} [data-name=btnUnificar]`).click();
   await page.locator('[data-name=MessageDlg] [data-name=btnSim]').waitFor();
-  expect((await message()).includes('2-OMEPRAZOL 20 MG com 0 referência(s)'), 'the question names the replaced one');
+  expect((await message()).includes('2-OMEPRAZOL 20 MG com 1 referência(s)'), 'the question names the replaced one');
   await page.locator('[data-name=MessageDlg] [data-name=btnSim]').click();
   await page.waitForFunction(() => [...document.querySelectorAll('[data-name=lblMensagem]')].some((e) => e.textContent.startsWith('Unificação realizada')));
   await page.locator('[data-name=MessageDlg] [data-name=btnOk]').click();

@@ -139,6 +139,7 @@ TEST(MainForm, StartShowsTheUserTheUnitAndOnlyThePermittedMenus) {
 
   c->Run([] {
     EXPECT_EQ(uMM().QUVO_MODULO, "VELANTRIO");
+    EXPECT_EQ(dm().Usuario_Codigo, 2);  // the user's own rights are checked, not those of "no user"
     EXPECT_FALSE(dm().cdsCliente.IsEmpty());
     EXPECT_EQ(dm().cdsCliente.FieldByName("MUNICIPIO").AsString(), "SERRA DO VALE");
     // The screens' module is made on first use, with the switches the start read.

@@ -91,7 +91,7 @@ TEST(Gerenciador, ListsTheOriginsLayoutsAndMarksOneDefaultInOneSave) {
   EXPECT_NE(g.c->CellRaw(kGrade, 1, 1).dump().find("unchecked.svg"), std::string::npos);
   g.c->SelectRow(kGrade, 2);
   g.c->Click("frmRelatorios.btnPadrao");
-  EXPECT_EQ(g.Db("SELECT LIST(NOME || FLG_PADRAO, ',') FROM (SELECT NOME, FLG_PADRAO FROM RELATORIO ORDER BY NOME)"),
+  EXPECT_EQ(g.Db("SELECT LIST(NOME || FLG_PADRAO, ',') FROM (SELECT NOME, FLG_PADRAO FROM RELATORIO WHERE COALESCE(ORIGEM, '') <> 'RECEITAS' ORDER BY NOME)"),
             "L1N,L2N,L3S,X1S");
   EXPECT_NE(test::Valor(g.m.dbs.log, "SELECT COUNT(*) FROM LOG WHERE TABELA = 'RELATORIO'"), "0");
   // A report form of the origin now prints that layout.
@@ -165,7 +165,7 @@ TEST(Gerenciador, NewStoresTheReportsTemplateAndCopyTheRowsLayout) {
   g.Opcao("Novo");
   g.c->Click("frmPergunta.btnCancelar");
   EXPECT_EQ(g.Fecha(), (std::vector<std::string>{"Você clicou em \"Cancelar\". O Relatório não foi Salvo"}));
-  EXPECT_EQ(g.Db("SELECT COUNT(*) FROM RELATORIO"), "7");
+  EXPECT_EQ(g.Db("SELECT COUNT(*) FROM RELATORIO WHERE COALESCE(ORIGEM, '') <> 'RECEITAS'"), "7");
 }
 
 TEST(Gerenciador, DeleteRemovesTheRowAndItsCacheFile) {
@@ -270,7 +270,7 @@ TEST(Gerenciador, UploadDialogSaysWhenTheServerRefusesTheFile) {
     EXPECT_EQ(a.status, status) << nome;
     EXPECT_FALSE(g.c->IsShown("frmUploadLayout")) << nome;
     EXPECT_EQ(g.Fecha(), (std::vector<std::string>{"Erro ao efetuar o upload."})) << nome;
-    EXPECT_EQ(g.Db("SELECT COUNT(*) FROM RELATORIO"), "4");
+    EXPECT_EQ(g.Db("SELECT COUNT(*) FROM RELATORIO WHERE COALESCE(ORIGEM, '') <> 'RECEITAS'"), "4");
   }
   // The archive itself, as the browser sends it, is imported.
   g.Opcao("Carregar de Arquivo");
@@ -309,7 +309,7 @@ TEST(Gerenciador, ArchivesOfOtherReportsOrUnsafeOnesAreRefused) {
   auto msgs = g.Fecha();
   ASSERT_EQ(msgs.size(), 1u);
   EXPECT_EQ(msgs[0].rfind("Erro ao importar o modelo!!!", 0), 0u) << msgs[0];
-  EXPECT_EQ(g.Db("SELECT COUNT(*) FROM RELATORIO"), "4");
+  EXPECT_EQ(g.Db("SELECT COUNT(*) FROM RELATORIO WHERE COALESCE(ORIGEM, '') <> 'RECEITAS'"), "4");
 }
 
 TEST(Gerenciador, HandlersFollowItemNamesIntoAnImportedLayout) {
