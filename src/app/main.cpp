@@ -26,6 +26,7 @@
 #include "patients/address/u_telas_enderecos.h"
 #include "reception/absences/u_telas_faltas.h"
 #include "reception/sheets/u_telas_fichas.h"
+#include "reception/desk/u_telas_recepcao.h"
 #include "registers/u_telas_cadastros.h"
 #include "patients/u_telas_pacientes.h"
 #include "patients/history/u_telas_historico.h"
@@ -140,6 +141,7 @@ int main(int argc, char** argv) {
   RegistraTelasEnderecos();
   RegistraTelasFaltas();
   RegistraTelasFichas();
+  RegistraTelasRecepcao();
   RegistraTelasCadastros();
   RegistraTelasPacientes();
   RegistraTelasHistorico();

@@ -269,4 +269,27 @@ void humane::clickToClose(bool b) {
   if (Session::CurrentOrNull()) Estado().ClickToClose = b;
 }
 
+std::string LiteralJS(const std::string& s) {
+  std::string r = "\"";
+  r.reserve(s.size() + 2);
+  for (size_t i = 0; i < s.size(); ++i) {
+    const char c = s[i];
+    // U+2028 and U+2029 (E2 80 A8 and E2 80 A9) end a line for older script engines.
+    if (c == '\xE2' && i + 2 < s.size() && s[i + 1] == '\x80' && (s[i + 2] == '\xA8' || s[i + 2] == '\xA9')) {
+      r += s[i + 2] == '\xA8' ? "\\u2028" : "\\u2029";
+      i += 2;
+      continue;
+    }
+    switch (c) {
+      case '"': r += "\\\""; break;
+      case '\\': r += "\\\\"; break;
+      case '\n': r += "\\n"; break;
+      case '\r': r += "\\r"; break;
+      case '<': r += "\\x3C"; break;
+      default: r += c;
+    }
+  }
+  return r + "\"";
+}
+
 }  // namespace vel

@@ -61,6 +61,12 @@ void SetFocusJS(TControl& Controle, const std::string& = {});
 // written); other controls: nothing.
 void SetTextoJS(TControl& Controle, const std::string& Texto);
 
+// `s` as a JavaScript string literal in double quotes that reads back as `s`
+// whatever it holds: quotes, backslashes and line breaks (CR, LF, U+2028, U+2029)
+// are escaped and "<" is written as \x3C, so that typed text can neither end the
+// literal nor close the <script> element it travels in.
+std::string LiteralJS(const std::string& s);
+
 // A toast: kind 0 success, 1 error, 2 information, 3 log; any other kind shows nothing.
 void MensagemHumane(const std::string& Texto, int Tipo, int Timeout = 3000, bool ClickToClose = false,
                     bool WaitForMove = false);

@@ -65,8 +65,9 @@ await test('a permitted entry runs its action; a forbidden one is not offered', 
   const t = await messageBox();
   expect(t === 'A tela "Consultório" ainda não está disponível nesta versão.', 'message: ' + t);
   await page.locator('[data-name=menuLateral] .vel-node', { hasText: 'Recepção' }).click();
-  const r = await messageBox();
-  expect(r === 'A tela "Recepção" ainda não está disponível nesta versão.', 'side menu message: ' + r);
+  await page.locator('[data-name=frmRecepcao]', { hasText: '.: Recepção' }).first().waitFor();
+  await page.locator('[data-name=frmRecepcao] [data-name=btnSair]').click();
+  await page.locator('[data-name=frmRecepcao]').first().waitFor({ state: 'detached' });
 });
 
 await test('the change-unit button offers the units again and Escape takes the highlighted one', async () => {

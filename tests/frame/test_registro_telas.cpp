@@ -2,9 +2,12 @@
 // its modal result and the values chosen; every listed form builds.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "frame/f_escolhe_unidade.h"
 #include "frame/u_registro_telas.h"
 #include "platform/core/component.h"
+#include "platform/text/encoding.h"
 #include "platform/ui/form.h"
 #include "platform/ui/form_registry.h"
 #include "platform/ui/session.h"
@@ -123,6 +126,12 @@ TEST(RegistroTelas, EveryListedFormBuilds) {
       try {
         TForm& f = constroi();
         EXPECT_TRUE(SameText(f.Name(), nome)) << f.Name();
+        // Names are found without regard to case: two members whose names differ only
+        // in case would share one layout row and one lookup.
+        std::set<std::string> vistos;
+        for (TComponent* k : f.Components())
+          if (!k->Name().empty() && !vistos.insert(Utf8Upper(k->Name())).second)
+            ADD_FAILURE() << nome << ": two members named " << k->Name();
       } catch (const std::exception& e) {
         ADD_FAILURE() << nome << ": " << e.what();
       }

@@ -11,6 +11,7 @@
 #include "patients/address/u_telas_enderecos.h"
 #include "reception/absences/u_telas_faltas.h"
 #include "reception/sheets/u_telas_fichas.h"
+#include "reception/desk/u_telas_recepcao.h"
 #include "registers/u_telas_cadastros.h"
 #include "patients/u_telas_pacientes.h"
 #include "patients/history/u_telas_historico.h"
@@ -49,6 +50,7 @@ Modulo::Modulo(Databases existentes) : dbs(std::move(existentes)) {
   RegistraTelasEnderecos();
   RegistraTelasFaltas();
   RegistraTelasFichas();
+  RegistraTelasRecepcao();
   RegistraTelasCadastros();
   RegistraTelasPacientes();
   RegistraTelasHistorico();

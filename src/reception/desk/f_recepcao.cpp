@@ -1,0 +1,701 @@
+#include "reception/desk/f_recepcao.h"
+
+#include "data/u_estados_tela.h"
+#include "data/u_funcoes_data.h"
+#include "data/u_gera_id.h"
+#include "data/u_mensagens.h"
+#include "data/u_rotinas_dataset.h"
+#include "data/u_sessao_dados.h"
+#include "data/u_valida_campo.h"
+#include "data/utf8.h"
+#include "frame/u_dm.h"
+#include "frame/u_dm_velantrio.h"
+#include "frame/u_funcoes_js.h"
+#include "frame/u_mm.h"
+#include "frame/u_registro_telas.h"
+#include "model/u_classe_dadosmunicipios.h"
+#include "platform/core/datetime.h"
+#include "platform/core/errors.h"
+#include "platform/core/settings.h"
+#include "platform/db/connection.h"
+#include "platform/db/query.h"
+#include "platform/text/encoding.h"
+#include "platform/text/format.h"
+#include "platform/ui/layout.h"
+#include "platform/ui/session.h"
+#include "reception/desk/u_painel_chamada.h"
+#include "reception/desk/u_senha_painel.h"
+#include "reception/sheets/u_cores_ficha.h"
+
+namespace vel {
+
+TfrmRecepcao& frmRecepcao() { return SessionInstance<TfrmRecepcao>(); }
+
+namespace {
+
+constexpr const char* kSecao = "RECEPCAO";
+constexpr const char* kImgSim = "imgs/fichas/checked.svg";
+constexpr const char* kImgNao = "imgs/fichas/unchecked.svg";
+constexpr const char* kSemLinha = "Selecione um paciente na sala de espera!";
+constexpr TColor kLinhaServico = 15262944;  // procedure rows (224, 228, 232)
+
+const char* const kOcultar[] = {"Ocultar Triados", "Ocultar Atendidos", "Ocultar Chamados", "Ocultar ESUS Lançado"};
+const char* const kPrefOcultar[] = {"OcultarTriados", "OcultarAtendidos", "OcultarChamados", "OcultarESUS"};
+
+const TLayoutRow kLayout[] = {
+    {.Name = "frmRecepcao", .Bounds = {0, 0, 1100, 640}, .Caption = ".: Recepção"},
+    {.Name = "pnFiltro", .Align = alTop, .Height = 62},
+    {.Name = "mcData", .Parent = "pnFiltro", .Bounds = {8, 2, 110, 56}},
+    {.Name = "cbTurno", .Parent = "pnFiltro", .Bounds = {124, 2, 130, 56}},
+    {.Name = "edMedico", .Parent = "pnFiltro", .Bounds = {260, 2, 100, 56}},
+    {.Name = "btnBusca_Medico", .Parent = "pnFiltro", .Bounds = {362, 28, 26, 26}, .Caption = "...", .Tag = 88},
+    {.Name = "btnAtualizar", .Parent = "pnFiltro", .Bounds = {400, 26, 100, 28}, .ScreenMask = "Aguarde..."},
+    {.Name = "btnSair", .Parent = "pnFiltro", .Bounds = {506, 26, 100, 28}},
+    {.Name = "pgcRecepcao", .Align = alClient},
+    {.Name = "tsAtendimento", .Parent = "pgcRecepcao", .Caption = "   Atendimento   "},
+    {.Name = "tsAgendamento", .Parent = "pgcRecepcao", .Caption = "   Agendamento   "},
+    {.Name = "pnEspera", .Parent = "tsAtendimento", .Align = alTop, .Height = 36, .Color = 0x00808000},
+    {.Name = "lblEspera", .Parent = "pnEspera", .Bounds = {8, 8, 140, 20}, .Caption = ".: Sala de Espera",
+     .FontBold = true, .FontColor = clWhite},
+    {.Name = "lblPosEspera", .Parent = "pnEspera", .Bounds = {150, 8, 90, 20}, .Caption = "0/0 ",
+     .FontColor = clWhite},
+    {.Name = "cmbOrdem", .Parent = "pnEspera", .Bounds = {250, 2, 260, 32}},
+    {.Name = "btnFiltro", .Parent = "pnEspera", .Bounds = {516, 3, 110, 28}, .Tag = 55},
+    {.Name = "pnContadores", .Parent = "tsAtendimento", .Align = alRight, .Width = 150},
+    {.Name = "lblPacientes", .Parent = "pnContadores", .Bounds = {8, 10, 140, 20}, .Caption = "Pacientes: 0",
+     .FontBold = true},
+    {.Name = "lblAtendidos", .Parent = "pnContadores", .Bounds = {8, 34, 140, 20}, .Caption = "Atendidos: 0"},
+    {.Name = "lblAguardando", .Parent = "pnContadores", .Bounds = {8, 58, 140, 20}, .Caption = "Aguardando: 0"},
+    {.Name = "UniImage1", .Parent = "pnContadores", .Bounds = {20, 90, 100, 100},
+     .Hint = "Duplo clique: atendimentos por situação"},
+    {.Name = "pnBotoes", .Parent = "tsAtendimento", .Align = alBottom, .Height = 42},
+    {.Name = "btnNovaFA", .Parent = "pnBotoes", .Bounds = {5, 7, 100, 28}},
+    {.Name = "btnPainel", .Parent = "pnBotoes", .Bounds = {110, 7, 100, 28}},
+    {.Name = "btnAvisar", .Parent = "pnBotoes", .Bounds = {215, 7, 100, 28}},
+    {.Name = "btnFalta", .Parent = "pnBotoes", .Bounds = {320, 7, 100, 28}},
+    {.Name = "btnTriagem", .Parent = "pnBotoes", .Bounds = {425, 7, 100, 28}},
+    {.Name = "btnPos", .Parent = "pnBotoes", .Bounds = {530, 7, 110, 28}},
+    {.Name = "pnPainel", .Parent = "tsAtendimento", .Align = alBottom, .Height = 62},
+    {.Name = "edConsultorio", .Parent = "pnPainel", .Bounds = {8, 2, 180, 56},
+     .Hint = "Em branco, chama para Consultório não informado\rPreenchido, chama para Consultório [conteúdo]\r"
+             "Iniciado por *, chama o próprio texto\rTags: [TIPO_FICHA], [TIPO_ATENDIMENTO], [PROFISSIONAL]"},
+    {.Name = "edGuiche", .Parent = "pnPainel", .Bounds = {194, 2, 120, 56},
+     .Hint = "Em branco, chama para Guichê não informado\rPreenchido, chama para Guichê [conteúdo]"},
+    {.Name = "lblUltimo", .Parent = "pnPainel", .Bounds = {322, 30, 500, 20}, .Caption = "...", .FontBold = true},
+    {.Name = "btnHistoricoChamadas", .Parent = "pnPainel", .Bounds = {830, 26, 100, 28}},
+    {.Name = "dbgEspera", .Parent = "tsAtendimento", .Align = alClient},
+    {.Name = "pnAgenda", .Parent = "tsAgendamento", .Align = alTop, .Height = 36, .Color = 0x00808000},
+    {.Name = "lblAgendados", .Parent = "pnAgenda", .Bounds = {8, 8, 190, 20}, .Caption = ".: Pacientes Agendados",
+     .FontBold = true, .FontColor = clWhite},
+    {.Name = "lblPosAgenda", .Parent = "pnAgenda", .Bounds = {200, 8, 70, 20}, .Caption = "0/0 ", .FontColor = clWhite},
+    {.Name = "lblMostrar", .Parent = "pnAgenda", .Bounds = {280, 8, 60, 20}, .Caption = "Mostrar:", .FontColor = clWhite},
+    {.Name = "cbAgenda", .Parent = "pnAgenda", .Bounds = {342, 2, 260, 32}},
+    {.Name = "pnBotoesAgenda", .Parent = "tsAgendamento", .Align = alBottom, .Height = 42},
+    {.Name = "btnCompareceu", .Parent = "pnBotoesAgenda", .Bounds = {5, 7, 110, 28}, .ScreenMask = "Aguarde..."},
+    {.Name = "btnFaltou", .Parent = "pnBotoesAgenda", .Bounds = {120, 7, 110, 28}, .ScreenMask = "Aguarde..."},
+    {.Name = "dbgAgendados", .Parent = "tsAgendamento", .Align = alClient},
+};
+
+const TColumnRow kColunasEspera[] = {
+    {.Field = "FLG_TRIAGEM", .Title = "Triag.", .Width = 50},
+    {.Field = "POSCONSULTA", .Title = "Atend.", .Width = 50},
+    {.Field = "FLG_OBSERVACAO", .Title = "Obser.", .Width = 50},
+    {.Field = "NFICHA", .Title = "Ficha", .Width = 60, .TitleAlignment = taRightJustify, .Alignment = taRightJustify},
+    {.Field = "HORA", .Title = "Abertura", .Width = 80},
+    {.Field = "NOME", .Title = "Paciente", .Width = 300},
+    {.Field = "IDADE", .Title = "Idade", .Width = 50, .TitleAlignment = taRightJustify, .Alignment = taRightJustify},
+    {.Field = "MEDICO", .Title = "Profissional", .Width = 220},
+    {.Field = "FLG_CHAMOU_PAINEL", .Title = "Chamou", .Width = 60},
+    {.Field = "USUARIO", .Title = "Usuário ", .Width = 120},
+};
+
+const TColumnRow kColunasAgenda[] = {
+    {.Field = "FLG_REALIZOU", .Title = "FA", .Width = 40},
+    {.Field = "HORA", .Title = "Horário", .Width = 80},
+    {.Field = "DE_TIPO_VAGA", .Title = "Vaga", .Width = 120},
+    {.Field = "NMATRICULA", .Title = "Matrícula", .Width = 80, .TitleAlignment = taRightJustify,
+     .Alignment = taRightJustify},
+    {.Field = "PACIENTE", .Title = "Paciente", .Width = 280},
+    {.Field = "MEDICO", .Title = "Profissional", .Width = 220},
+    {.Field = "ESPECIFICACAO", .Title = "Especialidade", .Width = 200},
+};
+
+std::string Texto(TDataSet& ds, const char* campo) {
+  TField* f = ds.Active() ? ds.FindField(campo) : nullptr;
+  return f && !f->IsNull() ? Trim(f->AsString()) : std::string();
+}
+
+bool Aberto(const TDataSet& ds) { return ds.Active() && !ds.IsEmpty(); }
+
+int UnidadeAtual() {
+  TClientDataSet& ua = dm().cdsUA;
+  return Aberto(ua) ? ua.FieldByName("CD_UNIDADE").AsInteger() : 0;
+}
+
+int Usuario() {
+  int64_t u = 0;
+  TryStrToInt64(Trim(uMM().US_CODIGO), u);
+  return static_cast<int>(u);
+}
+
+void Posicao(TDataSet& ds, TLabel& l) {
+  if (!Aberto(ds)) l.SetCaption("0/0 ");
+  else l.SetCaption(std::to_string(std::max(ds.RecNo(), 0)) + "/" + std::to_string(ds.RecordCount()) + " ");
+}
+
+void Abre(TClientDataSet& destino, const TConsultaRecepcao& c) {
+  TUniClientDataSet& g = dm().cdsGet_Data;
+  destino.Close();
+  g.Close();
+  g.SetCommandText(c.Sql);
+  for (auto& [nome, valor] : c.Params) g.Params.ParamByName(nome).SetValue(valor);
+  try {
+    g.OpenSetDataTo(destino);
+  } catch (...) {
+    g.Close();
+    throw;
+  }
+  g.Close();
+}
+
+// Runs one statement with parameters on the session's connection.
+int Executa(TSQLConnection& c, const std::string& sql, std::initializer_list<std::pair<const char*, Variant>> ps) {
+  TParams p;
+  for (auto& [n, v] : ps) p.CreateParam(n).SetValue(v);
+  return c.Execute(sql, p);
+}
+
+// A plain one-line input dialog: the text on "OK", empty on "Cancelar".
+std::string InputTexto(const std::string& caption, const std::string& prompt) {
+  if (!Session::CurrentOrNull()) return {};
+  TComponent& root = Session::Current().Root();
+  TForm& f = root.Create<TForm>("frmInputTexto");
+  struct Free {
+    TComponent& root;
+    TForm& f;
+    ~Free() { root.Free(&f); }
+  } free{root, f};
+  f.SetCaption(caption);
+  f.SetBorderStyle(bsDialog);
+  f.SetPosition(poScreenCenter);
+  f.SetBounds(0, 0, 360, 150);
+  TLabel& lbl = f.Create<TLabel>("lblPrompt");
+  lbl.SetParent(&f);
+  lbl.SetCaption(prompt);
+  lbl.SetBounds(16, 8, 328, 16);
+  TEdit& ed = f.Create<TEdit>("edTexto");
+  ed.SetParent(&f);
+  ed.SetBounds(16, 29, 328, 28);
+  TButton& ok = f.Create<TButton>("btnOK", "OK");
+  ok.SetParent(&f);
+  ok.SetBounds(76, 70, 100, 30);
+  ok.SetModalResult(mrOk);
+  ok.SetDefault(true);
+  TButton& cancel = f.Create<TButton>("btnCancelar", "Cancelar");
+  cancel.SetParent(&f);
+  cancel.SetBounds(184, 70, 100, 30);
+  cancel.SetModalResult(mrCancel);
+  return f.ShowModal() == mrOk ? ed.Text() : std::string();
+}
+
+}  // namespace
+
+TfrmRecepcao::TfrmRecepcao(TComponent* owner) : TForm(owner, "frmRecepcao") {
+  ApplyLayout(*this, kLayout);
+  dsEspera.SetDataSet(&cdsEspera);
+  dsEspera.AutoEdit = false;
+  dsAgenda.SetDataSet(&cdsAgenda);
+  dsAgenda.AutoEdit = false;
+  mcData.SetFieldLabel("Data");
+  mcData.SetEditMask("99/99/9999");
+  cbTurno.SetFieldLabel("Turno");
+  cbTurno.SetStyle(csDropDownList);
+  edMedico.SetFieldLabel("Profissional");
+  edConsultorio.SetFieldLabel("Consultório");
+  edGuiche.SetFieldLabel("Guichê");
+  for (const char* o : kOrdensEspera) cmbOrdem.AddItem(o);
+  cmbOrdem.SetStyle(csDropDownList);
+  cmbOrdem.SetItemIndex(0);
+  for (const char* a : {"Consultas e Procedimentos", "Somente Consultas", "Somente Procedimentos"}) cbAgenda.AddItem(a);
+  cbAgenda.SetStyle(csDropDownList);
+  cbAgenda.SetItemIndex(1);
+  UniImage1.SetUrl("imgs/recepcao/situacao.svg");
+  UniImage1.SetStretch(true);
+  for (int i = 0; i < 4; ++i)
+    btnFiltro.AddItem(kOcultar[i], [this, i](TComponent&) {
+      DefineOculta(i, !oculta_[i]);
+      btnAtualizarClick();
+    });
+  btnFiltro.SetMenuOnClick(true);
+  btnPainel.AddItem("Chamar Paciente para Triagem", [this](TComponent&) { UniMenuItem1Click(); });
+  btnPainel.AddItem("Chamar Paciente para Consulta", [this](TComponent&) { UniMenuItem2Click(); });
+  btnPainel.AddItem("Chamar Senha para Guichê", [this](TComponent&) { ChamarSenhaparaGuich1Click(); });
+  btnPainel.AddItem("Definir Última/Próxima Senha", [this](TComponent&) { mnpUltimaClick(); });
+  btnPainel.SetMenuOnClick(true);
+
+  dbgEspera.SetDataSource(&dsEspera);
+  dbgEspera.SetReadOnly(true);
+  dbgEspera.SetOptions(dgTitles | dgRowSelect | dgColumnResize | dgRowLines);
+  AddColumns(dbgEspera, kColunasEspera);
+  dbgEspera.OnDrawColumnCell = [this](TDBGrid&, int, TColumn& col, TCellAttribs& a) {
+    if (auto c = CorDoTexto(Texto(cdsEspera, "COR_GRID"))) {
+      a.Color = *c;
+      a.FontColor = clBlack;
+    } else if (!Texto(cdsEspera, "CD_MOTIVO_FALTA").empty()) {
+      a.FontColor = clGray;
+    }
+    const std::string& f = col.FieldName;
+    if (f == "FLG_TRIAGEM" || f == "POSCONSULTA" || f == "FLG_OBSERVACAO" || f == "FLG_CHAMOU_PAINEL") {
+      a.ImageUrl = Texto(cdsEspera, f.c_str()) == "S" ? kImgSim : kImgNao;
+      a.Text = std::string();
+    }
+  };
+  dbgAgendados.SetDataSource(&dsAgenda);
+  dbgAgendados.SetReadOnly(true);
+  dbgAgendados.SetOptions(dgTitles | dgRowSelect | dgColumnResize | dgRowLines);
+  AddColumns(dbgAgendados, kColunasAgenda);
+  dbgAgendados.OnDrawColumnCell = [this](TDBGrid&, int, TColumn& col, TCellAttribs& a) {
+    a.Color = Texto(cdsAgenda, "TIPO") == "P" ? kLinhaServico : clWhite;
+    a.FontColor = clBlack;
+    if (col.FieldName == "FLG_REALIZOU") {
+      const std::string v = Texto(cdsAgenda, "FLG_REALIZOU");
+      a.Text = std::string();
+      if (v == "S") a.ImageUrl = kImgSim;
+      else if (v == "N") a.ImageUrl = kImgNao;
+    }
+  };
+  cdsEspera.AfterScroll = [this](TDataSet&) {
+    if (!carregando_) Posicao(cdsEspera, lblPosEspera);
+  };
+  cdsAgenda.AfterScroll = [this](TDataSet&) {
+    if (!carregando_) Posicao(cdsAgenda, lblPosAgenda);
+  };
+
+  auto refaz = [this](TComponent&) {
+    if (!carregando_) btnAtualizarClick();
+  };
+  mcData.OnExit = refaz;
+  cmbOrdem.OnChange = refaz;
+  cbAgenda.OnChange = refaz;
+  cbTurno.OnChange = [this](TComponent&) {
+    if (cbTurno.Tag == 0 && !carregando_) btnAtualizarClick();
+  };
+  edMedico.OnExit = [this](TComponent&) { edMedicoExit(); };
+  btnBusca_Medico.OnClick = [this](TComponent&) {
+    TPedidoTela p{"", "frmPesq_Profissional", 0};
+    p.Com("UNIDADE", Variant("A"));
+    TResultadoTela r = AbreTela(p, "Pesquisa de Profissionais");
+    if (r.ModalResult == mrOk && !r.Valor("CD_MEDICO").IsNull()) {
+      edMedico.SetText(r.Valor("CD_MEDICO").AsString());
+      btnAtualizarClick();
+    }
+  };
+  btnAtualizar.OnClick = [this](TComponent&) { btnAtualizarClick(); };
+  btnSair.OnClick = [this](TComponent&) { Close(); };
+  btnNovaFA.OnClick = [this](TComponent&) { btnNovaFAClick(); };
+  btnFalta.OnClick = [this](TComponent&) { btnFaltaClick(); };
+  btnTriagem.OnClick = [this](TComponent&) { btnTriagemClick(); };
+  btnPos.OnClick = [this](TComponent&) { btnPosClick(); };
+  btnAvisar.OnClick = [this](TComponent&) { btnAvisarClick(); };
+  btnHistoricoChamadas.OnClick = [this](TComponent&) { btnHistoricoChamadasClick(); };
+  btnCompareceu.OnClick = [this](TComponent&) { btnCompareceuClick(); };
+  btnFaltou.OnClick = [this](TComponent&) { btnFaltouClick(); };
+  UniImage1.OnDblClick = [this](TComponent&) { UniImage1DblClick(); };
+
+  ajRecepcao.OnAjaxEvent = [this](TComponent&, const std::string& nome, const std::map<std::string, std::string>&) {
+    if (nome == "painel_enviado") PainelEnviado();
+  };
+  ajRecepcao.SetParent(this);
+  tmPainel.SetParent(this);
+  tmPainel.SetEnabled(false);
+  tmPainel.SetInterval(2000);
+  tmPainel.OnTimer = [this](TComponent&) { tmPainelTimer(); };
+
+  OnShow = Handler(this, &TfrmRecepcao::UniFormShow);
+  OnClose = [this](TForm&, TCloseAction& a) {
+    UniFormClose();
+    a = caFree;
+  };
+}
+
+void TfrmRecepcao::DefineOculta(int item, bool v) {
+  oculta_[item] = v;
+  btnFiltro.Items()[item].Caption = std::string(v ? "✓ " : "") + kOcultar[item];
+  btnFiltro.Changed();
+}
+
+bool TfrmRecepcao::Https() const {
+  return Utf8Lower(Settings::Process().Get("Servidor", "EnderecoPublico")).find("https:") != std::string::npos;
+}
+
+void TfrmRecepcao::UniFormShow() {
+  Tdm& d = dm();
+  carregando_ = true;
+  ConfiguraFormulario(*this, "Ate_Recepcao");
+  d.CarregaConfigGrid(*this, dbgEspera, kSecao);
+  d.CarregaPreferencias(Usuario(), kSecao);
+  int64_t n = 0;
+  if (TryStrToInt64(d.GetPreferencia("ORDEM", "0"), n) && n >= 0 && n < 8) cmbOrdem.SetItemIndex(static_cast<int>(n));
+  if (TryStrToInt64(d.GetPreferencia("AGENDA", "1"), n) && n >= 0 && n < 3) cbAgenda.SetItemIndex(static_cast<int>(n));
+  for (int i = 0; i < 4; ++i) DefineOculta(i, Utf8Upper(d.GetPreferencia(kPrefOcultar[i], "FALSE")) == "TRUE");
+  edConsultorio.SetText(d.GetPreferencia("CONSULTORIO", ""));
+
+  d.cdsGet_Values.Close();
+  d.cdsGet_Values.SetCommandText(TDadosMunicipios.Get_SQL(1));
+  d.cdsGet_Values.Open();
+  Permite_Imprimir = Texto(d.cdsGet_Values, "FLG_FAP_FORA_CONSULTORIO") == "S";
+  Permite_Abrir_Confirmada = Texto(d.cdsGet_Values, "FLG_TRIAGEM_APOS_CONSULTA") == "S";
+  Apos_Confirmar_Exame = Texto(d.cdsGet_Values, "FLG_CONF_PRESENCA_EXAME");
+  Exige_Confirmacao = Texto(d.cdsGet_Values, "FLG_PAINEL_CONFIRMACAO") == "S";
+  d.cdsGet_Values.Close();
+
+  if (const int u = Usuario(); u > 0) {
+    btnNovaFA.SetVisible(d.VerificaPermissaoBotao("Ate_Ficha_Atendimento", u, "INC"));
+    btnFalta.SetVisible(d.VerificaPermissaoBotao("Ate_Faltas", u, "INC"));
+    btnTriagem.SetVisible(d.VerificaPermissaoBotao("Ate_Triagem", u, "INC"));
+    btnPos.SetVisible(d.VerificaPermissaoBotao("Ate_Pos_Consulta", u, "INC"));
+  }
+  CarregaComboTurno(cbTurno);
+  pgcRecepcao.SetActivePage(&tsAtendimento);
+  const std::string medico = Trim(uMM().Us_Usuario_medico);
+  edMedico.SetText(medico);
+  edMedico.SetReadOnly(!medico.empty());
+  btnBusca_Medico.SetEnabled(medico.empty());
+  usarPainel_ = dmVel().vUsarPainel;
+  pnPainel.SetVisible(usarPainel_);
+  btnPainel.SetEnabled(usarPainel_);
+  if (usarPainel_) Session::Current().AddJS(ScriptAbrePainel(Https()));
+  mcData.SetText(FormatDateTime("dd/mm/yyyy", Date()));
+  carregando_ = false;
+  btnAtualizarClick();
+}
+
+void TfrmRecepcao::UniFormClose() {
+  Tdm& d = dm();
+  const int u = Usuario();
+  d.SetPreferencia("ORDEM", std::to_string(std::max(cmbOrdem.ItemIndex(), 0)), kSecao, u);
+  d.SetPreferencia("AGENDA", std::to_string(std::max(cbAgenda.ItemIndex(), 0)), kSecao, u);
+  for (int i = 0; i < 4; ++i) d.SetPreferencia(kPrefOcultar[i], oculta_[i] ? "TRUE" : "FALSE", kSecao, u);
+  d.SetPreferencia("CONSULTORIO", Trim(edConsultorio.Text()), kSecao, u);
+  d.GravaPreferencias();
+  d.SalvaConfigGrid();
+  tmPainel.SetEnabled(false);
+}
+
+TFiltroRecepcao TfrmRecepcao::Filtro() const {
+  TFiltroRecepcao f;
+  f.Unidade = UnidadeAtual();
+  TDateTime dia = 0;
+  f.Data = TryStrToDate(Trim(mcData.Text()), dia) ? dia : Date();
+  f.Medico = Trim(edMedico.Text());
+  f.Turno = cbTurno.Text();
+  f.OcultarTriados = oculta_[0];
+  f.OcultarAtendidos = oculta_[1];
+  f.OcultarChamados = oculta_[2];
+  f.OcultarESUS = oculta_[3];
+  f.Ordem = std::max(cmbOrdem.ItemIndex(), 0);
+  f.Agenda = std::max(cbAgenda.ItemIndex(), 0);
+  return f;
+}
+
+void TfrmRecepcao::btnAtualizarClick() {
+  TDateTime dia = 0;
+  if (!TryStrToDate(Trim(mcData.Text()), dia)) {
+    Mensagem("Data inválida!", 1);
+    mcData.SetFocus();
+    return;
+  }
+  AbreEspera();
+  AbreAgenda();
+}
+
+void TfrmRecepcao::AbreEspera() {
+  const int posicao = GuardaPosicao(cdsEspera);
+  carregando_ = true;
+  try {
+    Abre(cdsEspera, ConsultaEspera(Filtro()));
+  } catch (...) {
+    carregando_ = false;
+    throw;
+  }
+  const TContadoresEspera n = ContaEspera(cdsEspera);
+  RestauraPosicao(cdsEspera, posicao);
+  carregando_ = false;
+  lblPacientes.SetCaption("Pacientes: " + std::to_string(n.Pacientes));
+  lblAtendidos.SetCaption("Atendidos: " + std::to_string(n.Atendidos));
+  lblAguardando.SetCaption("Aguardando: " + std::to_string(n.Aguardando));
+  Posicao(cdsEspera, lblPosEspera);
+}
+
+void TfrmRecepcao::AbreAgenda() {
+  carregando_ = true;
+  try {
+    Abre(cdsAgenda, ConsultaAgenda(Filtro()));
+  } catch (...) {
+    carregando_ = false;
+    throw;
+  }
+  carregando_ = false;
+  Posicao(cdsAgenda, lblPosAgenda);
+}
+
+bool TfrmRecepcao::TemLinhaEspera() {
+  if (pgcRecepcao.ActivePage() == &tsAtendimento && Aberto(cdsEspera)) return true;
+  Mensagem(kSemLinha, 2);
+  return false;
+}
+
+void TfrmRecepcao::edMedicoExit() {
+  if (edMedico.ReadOnly()) return;
+  const std::string codigo = Trim(edMedico.Text());
+  if (!codigo.empty()) {
+    TClientDataSet& v = dm().cdsGet_Values;
+    v.Close();
+    v.SetCommandText("SELECT CD_MEDICO FROM CADMEDICO WHERE CD_MEDICO = :CD_MEDICO");
+    v.Params.ParamByName("CD_MEDICO").SetAsString(codigo);
+    v.Open();
+    const bool achou = !v.IsEmpty();
+    v.Close();
+    if (!achou) {
+      edMedico.SetText({});
+      Mensagem("Profissional não encontrado", 2);
+    }
+  }
+  btnAtualizarClick();
+}
+
+void TfrmRecepcao::btnNovaFAClick() {
+  AbreTela({"", "frmFicha_Atendimento", 1}, "Ficha de Atendimento");
+  if (pgcRecepcao.ActivePage() == &tsAgendamento) AbreAgenda();
+  else AbreEspera();
+}
+
+void TfrmRecepcao::btnFaltaClick() {
+  if (!TemLinhaEspera()) return;
+  if (Texto(cdsEspera, "POSCONSULTA") == "S" && Texto(cdsEspera, "CD_MOTIVO_FALTA").empty()) {
+    Mensagem("Já foi lançada a Produção para esta ficha!\rCaso realmente o paciente tenha faltado, será necessário "
+             "estornar a Produção!",
+             2);
+    return;
+  }
+  TPedidoTela p{"", "frmFalta_Ficha", 2};
+  AbreTela(p.Com("edNFicha", cdsEspera.FieldByName("NFICHA").Value()), "Pacientes Faltosos");
+  AbreEspera();
+}
+
+void TfrmRecepcao::btnTriagemClick() {
+  if (!TemLinhaEspera()) return;
+  if (!Permite_Abrir_Confirmada &&
+      (Texto(cdsEspera, "FLG_CONSULTORIO") == "S" || Texto(cdsEspera, "POSCONSULTA") == "S") &&
+      Trim(uMM().Us_Usuario_medico) > "0") {
+    Mensagem("Essa ficha de atendimento já foi Concluída e não pode ser mais alterada!", 2);
+    return;
+  }
+  TPedidoTela p{"", "frmTriagem", 1};
+  p.Com("NFICHA", cdsEspera.FieldByName("NFICHA").Value());
+  AbreTela(p.Com("edNFicha", cdsEspera.FieldByName("NFICHA").Value()), "Triagem");
+  AbreEspera();
+}
+
+void TfrmRecepcao::btnPosClick() {
+  if (!TemLinhaEspera()) return;
+  if (!Permite_Abrir_Confirmada &&
+      (Texto(cdsEspera, "FLG_CONSULTORIO") == "S" || Texto(cdsEspera, "POSCONSULTA") == "S") &&
+      Trim(uMM().Us_Usuario_medico) > "0") {
+    Mensagem("Essa ficha de atendimento já foi Concluída e não pode ser mais alterada!", 2);
+    return;
+  }
+  TPedidoTela p{"", "frmPos_Consulta", 1};
+  AbreTela(p.Com("edNFicha", cdsEspera.FieldByName("NFICHA").Value()), "Pós Consulta");
+  AbreEspera();
+}
+
+void TfrmRecepcao::btnCompareceuClick() {
+  if (Aberto(cdsAgenda)) {
+    const std::string tipo = Texto(cdsAgenda, "TIPO");
+    if (tipo == "C") {
+      // The new sheet takes the appointment; saving it marks the appointment realised.
+      TPedidoTela p{"", "frmFicha_Atendimento", 2};
+      for (const char* c : {"NMATRICULA", "CD_TIPOFICHA", "PACIENTE", "CD_MEDICO", "MEDICO", "CD_ESPEC", "CD_TIPO_ATEND",
+                            "CD_TIPO_ATEND_ESP", "CD_AGENDA", "FLG_GESTANTE", "CD_CONVENIO"})
+        if (TField* f = cdsAgenda.FindField(c)) p.Com(c, f->Value());
+      AbreTela(p, "Ficha de Atendimento");
+    } else if (tipo == "P" && Apos_Confirmar_Exame == "G") {
+      // The service goes into the new sheet and is marked realised only when the sheet is saved.
+      TPedidoTela p{"", "frmFicha_Atendimento", 5};
+      for (const char* c : {"NMATRICULA", "CD_MEDICO", "CD_AGENDA", "CD_SERVICO", "CD_PROCED"})
+        if (TField* f = cdsAgenda.FindField(c)) p.Com(c, f->Value());
+      TResultadoTela r = AbreTela(p, "Ficha de Atendimento");
+      if (!r.Valor("FichaGerada").IsNull()) {
+        TSQLConnection& c = SessaoDados().ConexaoBanco();
+        Executa(c, "UPDATE AGENDASERV SET FLG_REALIZOU = 'S' WHERE CD_AGENDA = :CD_AGENDA",
+                {{"CD_AGENDA", cdsAgenda.FieldByName("CD_AGENDA").Value()}});
+      }
+    } else if (tipo == "P") {
+      TSQLConnection& c = SessaoDados().ConexaoBanco();
+      Executa(c, "UPDATE AGENDASERV SET FLG_REALIZOU = 'S' WHERE CD_AGENDA = :CD_AGENDA",
+              {{"CD_AGENDA", cdsAgenda.FieldByName("CD_AGENDA").Value()}});
+    }
+  }
+  btnAtualizarClick();
+}
+
+void TfrmRecepcao::btnFaltouClick() {
+  if (!Aberto(cdsAgenda)) return;
+  const bool consulta = Texto(cdsAgenda, "TIPO") == "C";
+  Executa(SessaoDados().ConexaoBanco(),
+          consulta ? "UPDATE AGENDA SET FLG_REALIZOU = 'N' WHERE CD_AGENDA = :CD_AGENDA"
+                   : "UPDATE AGENDASERV SET FLG_REALIZOU = 'N' WHERE CD_AGENDA = :CD_AGENDA",
+          {{"CD_AGENDA", cdsAgenda.FieldByName("CD_AGENDA").Value()}});
+  btnAtualizarClick();
+}
+
+void TfrmRecepcao::UniImage1DblClick() { AbreTela({"", "frmResumo_FA", 0}, "Atendimentos por Situação"); }
+
+void TfrmRecepcao::btnHistoricoChamadasClick() {
+  if (!TemLinhaEspera()) return;
+  TPedidoTela p{"", "frmHistorico_Chamadas", 0};
+  AbreTela(p.Com("NFICHA", cdsEspera.FieldByName("NFICHA").Value()), "Histórico de Chamadas");
+}
+
+// ---- call panel
+
+void TfrmRecepcao::Chama(bool Consulta) {
+  if (!TemLinhaEspera()) return;
+  const int unidade = cdsEspera.FieldByName("CD_UNIDADE").AsInteger();
+  const int nficha = cdsEspera.FieldByName("NFICHA").AsInteger();
+  const std::string sala = TextoConsultorio(Trim(edConsultorio.Text()), Texto(cdsEspera, "TIPOFICHA"),
+                                            Texto(cdsEspera, "MEDICO"), Texto(cdsEspera, "DE_TIPO_ATEND"));
+  // The history row and the reset of the shown flag go together: a reset that fails
+  // must not leave the last call's 'S' to be read as this call's confirmation.
+  TSQLConnection& c = SessaoDados().ConexaoBanco();
+  try {
+    c.StartTransaction();
+    const int id = GeraIDConexao(c, "CHAMADAS");
+    Executa(c,
+            "INSERT INTO CHAMADAS (CD_CHAMADA, CD_UNIDADE, NFICHA, SENHA, DT_CHAMADA, HR_CHAMADA, FLG_ORIGEM, "
+            "FLG_MOSTROU) VALUES (:CD_CHAMADA, :CD_UNIDADE, :NFICHA, :SENHA, :DT, :HR, :ORIGEM, 'N')",
+            {{"CD_CHAMADA", Variant(id)},
+             {"CD_UNIDADE", Variant(unidade)},
+             {"NFICHA", Variant(nficha)},
+             {"SENHA", Variant(Consulta ? NumeroConsultorio(edConsultorio.Text()) : 0)},
+             {"DT", DataParam(Date())},
+             {"HR", HoraParam(Time())},
+             {"ORIGEM", Variant(Consulta ? "C" : "T")}});
+    Executa(c,
+            Consulta ? "UPDATE FICHAATENDIMENTO SET FLG_CHAMOU_PAINEL = NULL, HR_CHAMOU_CONSULTA = CURRENT_TIME "
+                       "WHERE CD_UNIDADE = :CD_UNIDADE AND NFICHA = :NFICHA"
+                     : "UPDATE FICHAATENDIMENTO SET FLG_CHAMOU_PAINEL = NULL, HR_CHAMOU_TRIAGEM = CURRENT_TIME "
+                       "WHERE CD_UNIDADE = :CD_UNIDADE AND NFICHA = :NFICHA",
+            {{"CD_UNIDADE", Variant(unidade)}, {"NFICHA", Variant(nficha)}});
+    c.Commit();
+  } catch (const std::exception& e) {
+    if (c.InTransaction()) c.Rollback();
+    Mensagem(std::string("Não foi possível registrar o chamado!\r") + e.what(), 1);
+    return;
+  }
+  const std::string nome = Texto(cdsEspera, "NOME");
+  const std::string onde = Consulta ? " - Consultório" : " - Triagem";
+  EnviaPainel(MensagemChamada(unidade, nficha, Consulta ? sala : "-1"),
+              (Exige_Confirmacao ? "Último paciente chamado : " : "Último chamado : ") + nome + onde,
+              "Este chamado não foi mostrado no painel! Tente novamente.", Exige_Confirmacao ? nficha : 0);
+  pendente_.unidade = unidade;
+  AbreEspera();
+}
+
+void TfrmRecepcao::UniMenuItem1Click() { Chama(false); }
+void TfrmRecepcao::UniMenuItem2Click() { Chama(true); }
+
+void TfrmRecepcao::ChamarSenhaparaGuich1Click() {
+  const int unidade = UnidadeAtual();
+  int senha = 0;
+  try {
+    senha = GeraSenhaPainel(ParametroSenha(unidade, Date()));
+  } catch (const std::exception& e) {
+    Mensagem(e.what(), 1);
+    return;
+  }
+  try {
+    const bool linha = Aberto(cdsEspera);
+    dm().Atualiza_Historico_Chamadas(linha ? cdsEspera.FieldByName("CD_UNIDADE").AsInteger() : 0,
+                                     linha ? cdsEspera.FieldByName("NFICHA").AsInteger() : 0, senha, "P", "N");
+    EnviaPainel(MensagemSenha(unidade, senha, edGuiche.Text()), "Última senha: " + std::to_string(senha),
+                "Esta senha não foi mostrada no painel! Tente novamente..", 0);
+    AbreEspera();
+  } catch (const std::exception&) {
+    Mensagem("Esta senha não foi mostrada no painel! Tente novamente..", 1);
+  }
+}
+
+void TfrmRecepcao::mnpUltimaClick() {
+  const std::string texto = Trim(InputTexto(".: Painel de senhas", "Informe a última senha:"));
+  if (texto.empty()) return;
+  if (!DefineUltimaSenha(ParametroSenha(UnidadeAtual(), Date()), texto))
+    Mensagem("Informe um número de senha maior que zero!", 2);
+}
+
+void TfrmRecepcao::btnAvisarClick() {
+  const std::string texto = Trim(InputMemo("Informe o conteúdo do aviso:", "Aviso"));
+  if (texto.empty()) return;
+  if (MensagemConfirmacao("Deseja realmente enviar o aviso: \r\r\"" + texto + "\"\r\rpara o painel de Chamadas?",
+                          mtConfirmation, mbYesNo) != mrYes)
+    return;
+  try {
+    EnviaPainel(MensagemAviso(UnidadeAtual(), texto), "Último Aviso : " + texto,
+                "Este aviso não foi mostrado no painel! Tente novamente..", 0);
+  } catch (const std::exception&) {
+    Mensagem("Este aviso não foi mostrado no painel! Tente novamente..", 1);
+  }
+}
+
+void TfrmRecepcao::EnviaPainel(const std::string& Mensagem, const std::string& Mostrado,
+                               const std::string& NaoMostrado, int NFicha) {
+  pendente_ = {.ativo = true, .enviado = false, .mostrado = Mostrado, .naoMostrado = NaoMostrado, .nficha = NFicha};
+  Session& s = Session::Current();
+  s.AddJS(ScriptEnviaPainel(
+      Mensagem, Https(),
+      "if (window.frmRecepcao && window.frmRecepcao.ajRecepcao) ajaxRequest(window.frmRecepcao.ajRecepcao, "
+      "'painel_enviado', {}); "));
+  if (NFicha > 0) s.ShowMask("Aguarde...");
+  // The panel has this long to take the call (with confirmation: to show it).
+  tmPainel.SetInterval(NFicha > 0 ? 5000 : 2000);
+  tmPainel.SetEnabled(true);
+  // The script leaves now, while this handler still runs.
+  s.FlushNow();
+}
+
+void TfrmRecepcao::PainelEnviado() {
+  if (!pendente_.ativo) return;
+  pendente_.enviado = true;
+  if (pendente_.nficha > 0) return;  // the confirmation is read when the timer ends
+  tmPainel.SetEnabled(false);
+  pendente_.ativo = false;
+  lblUltimo.SetCaption(pendente_.mostrado);
+  lblUltimo.SetHint(pendente_.mostrado);
+}
+
+void TfrmRecepcao::tmPainelTimer() {
+  tmPainel.SetEnabled(false);
+  if (!pendente_.ativo) return;
+  pendente_.ativo = false;
+  bool mostrado = pendente_.enviado;
+  if (pendente_.nficha > 0) {
+    Session::Current().HideMask();
+    TClientDataSet& v = dm().cdsGet_Values;
+    v.Close();
+    v.SetCommandText("SELECT FLG_CHAMOU_PAINEL FROM FICHAATENDIMENTO WHERE CD_UNIDADE = :CD_UNIDADE AND NFICHA = :NFICHA");
+    v.Params.ParamByName("CD_UNIDADE").SetAsInteger(pendente_.unidade);
+    v.Params.ParamByName("NFICHA").SetAsInteger(pendente_.nficha);
+    v.Open();
+    mostrado = !v.IsEmpty() && !v.FieldByName("FLG_CHAMOU_PAINEL").IsNull();
+    v.Close();
+  }
+  if (!mostrado) {
+    Mensagem(pendente_.naoMostrado, 2);
+    return;
+  }
+  lblUltimo.SetCaption(pendente_.mostrado);
+  lblUltimo.SetHint(pendente_.mostrado);
+}
+
+}  // namespace vel

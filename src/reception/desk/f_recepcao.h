@@ -1,0 +1,145 @@
+// TfrmRecepcao: the reception desk of the working unit. The day's waiting room
+// (the unit's encounter sheets of one date, with their counters, orders and hide
+// items) and the day's appointments, from which patients are marked present or
+// absent; from here sheets are opened, absences recorded, triage and
+// post-consultation entry opened, and patients and tickets called on the call
+// panel. The filters persist per user (preferences section "RECEPCAO").
+//
+// Panel calls travel through the browser: the handler adds the script that sends
+// the message and the browser reports the send to `ajRecepcao`; `lblUltimo` then
+// shows the call, or, when no report came within `tmPainel`'s interval, the text
+// that it was not shown. With confirmation required the timer's tick reads the
+// sheet's FLG_CHAMOU_PAINEL instead.
+#pragma once
+
+#include "platform/db/clientdataset.h"
+#include "platform/ui/button.h"
+#include "platform/ui/combobox.h"
+#include "platform/ui/dbgrid.h"
+#include "platform/ui/edit.h"
+#include "platform/ui/form.h"
+#include "platform/ui/label.h"
+#include "platform/ui/misc_controls.h"
+#include "platform/ui/pagecontrol.h"
+#include "platform/ui/panel.h"
+#include "reception/desk/u_consulta_recepcao.h"
+
+namespace vel {
+
+class TfrmRecepcao : public TForm {
+ public:
+  explicit TfrmRecepcao(TComponent* owner);
+
+  TClientDataSet cdsEspera{this, "cdsEspera"};
+  TClientDataSet cdsAgenda{this, "cdsAgenda"};
+  TDataSource dsEspera{this, "dsEspera"};
+  TDataSource dsAgenda{this, "dsAgenda"};
+
+  // Filter bar.
+  TPanel pnFiltro{this, "pnFiltro"};
+  TEdit mcData{this, "mcData"};
+  TComboBox cbTurno{this, "cbTurno"};
+  TEdit edMedico{this, "edMedico"};
+  TButton btnBusca_Medico{this, "btnBusca_Medico"};
+  TButton btnAtualizar{this, "btnAtualizar", "Atualizar"};
+  TButton btnSair{this, "btnSair", "Sair"};
+
+  TPageControl pgcRecepcao{this, "pgcRecepcao"};
+  TTabSheet tsAtendimento{this, "tsAtendimento"};
+  TTabSheet tsAgendamento{this, "tsAgendamento"};
+
+  // Waiting room.
+  TPanel pnEspera{this, "pnEspera"};
+  TLabel lblEspera{this, "lblEspera"};
+  TLabel lblPosEspera{this, "lblPosEspera"};
+  TComboBox cmbOrdem{this, "cmbOrdem"};
+  TMenuButton btnFiltro{this, "btnFiltro", "Filtro"};
+  TPanel pnContadores{this, "pnContadores"};
+  TLabel lblPacientes{this, "lblPacientes"};
+  TLabel lblAtendidos{this, "lblAtendidos"};
+  TLabel lblAguardando{this, "lblAguardando"};
+  TImage UniImage1{this, "UniImage1"};
+  TDBGrid dbgEspera{this, "dbgEspera"};
+  TPanel pnPainel{this, "pnPainel"};
+  TEdit edConsultorio{this, "edConsultorio"};
+  TEdit edGuiche{this, "edGuiche"};
+  TLabel lblUltimo{this, "lblUltimo"};
+  TButton btnHistoricoChamadas{this, "btnHistoricoChamadas", "Histórico"};
+  TPanel pnBotoes{this, "pnBotoes"};
+  TButton btnNovaFA{this, "btnNovaFA", "Nova FA"};
+  TMenuButton btnPainel{this, "btnPainel", "Chamar"};
+  TButton btnAvisar{this, "btnAvisar", "Avisar"};
+  TButton btnFalta{this, "btnFalta", "Falta"};
+  TButton btnTriagem{this, "btnTriagem", "Triagem"};
+  TButton btnPos{this, "btnPos", "Pós Consulta"};
+
+  // Appointments.
+  TPanel pnAgenda{this, "pnAgenda"};
+  TLabel lblAgendados{this, "lblAgendados"};
+  TLabel lblPosAgenda{this, "lblPosAgenda"};
+  TLabel lblMostrar{this, "lblMostrar"};
+  TComboBox cbAgenda{this, "cbAgenda"};
+  TDBGrid dbgAgendados{this, "dbgAgendados"};
+  TPanel pnBotoesAgenda{this, "pnBotoesAgenda"};
+  TButton btnCompareceu{this, "btnCompareceu", "Compareceu"};
+  TButton btnFaltou{this, "btnFaltou", "Faltou"};
+
+  TEventReceiver ajRecepcao{this, "ajRecepcao"};
+  TTimer tmPainel{this, "tmPainel"};
+
+  // Handlers.
+  void btnAtualizarClick();
+  void btnNovaFAClick();
+  void btnFaltaClick();
+  void btnTriagemClick();
+  void btnPosClick();
+  void btnCompareceuClick();
+  void btnFaltouClick();
+  void UniMenuItem1Click();           // triage call
+  void UniMenuItem2Click();           // consultation call
+  void ChamarSenhaparaGuich1Click();  // ticket call
+  void mnpUltimaClick();              // setting the last ticket
+  void btnAvisarClick();
+  void btnHistoricoChamadasClick();
+  void UniImage1DblClick();
+  void edMedicoExit();
+
+  // The filters as they stand (the lists' queries are built from them).
+  TFiltroRecepcao Filtro() const;
+  // The hide items of the filter menu, in menu order.
+  bool Oculta(int item) const { return oculta_[item]; }
+  void DefineOculta(int item, bool v);
+
+  bool Permite_Abrir_Confirmada = false;
+  bool Permite_Imprimir = false;
+  bool Exige_Confirmacao = false;
+  std::string Apos_Confirmar_Exame;
+
+ private:
+  void UniFormShow();
+  void UniFormClose();
+  void AbreEspera();
+  void AbreAgenda();
+  bool TemLinhaEspera();
+  // Sends a panel message; the label takes `Mostrado` once the browser reports the send.
+  void EnviaPainel(const std::string& Mensagem, const std::string& Mostrado, const std::string& NaoMostrado,
+                   int NFicha);
+  void PainelEnviado();
+  void tmPainelTimer();
+  void Chama(bool Consulta);
+  bool Https() const;
+
+  bool oculta_[4] = {false, false, false, false};
+  bool carregando_ = false;
+  bool usarPainel_ = false;
+  // The call waiting for the browser's report.
+  struct Pendente {
+    bool ativo = false, enviado = false;
+    std::string mostrado, naoMostrado;
+    int unidade = 0, nficha = 0;
+  } pendente_;
+};
+
+TfrmRecepcao& frmRecepcao();
+
+}  // namespace vel

@@ -1,0 +1,14 @@
+#include "reception/desk/u_telas_recepcao.h"
+
+#include "frame/u_registro_telas.h"
+#include "platform/ui/form_registry.h"
+#include "reception/desk/f_recepcao.h"
+
+namespace vel {
+
+void RegistraTelasRecepcao() {
+  RegisterForm("frmRecepcao", []() -> TForm& { return frmRecepcao(); });
+  RegistraTela("frmRecepcao", [](TPedidoTela& p) { MostraTela(frmRecepcao(), p); });
+}
+
+}  // namespace vel

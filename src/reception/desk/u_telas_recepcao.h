@@ -1,0 +1,8 @@
+// The reception desk's screens, registered by name.
+#pragma once
+
+namespace vel {
+
+void RegistraTelasRecepcao();
+
+}  // namespace vel

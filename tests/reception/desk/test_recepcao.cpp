@@ -1,0 +1,328 @@
+// The reception desk through the test client: the day's waiting room with its
+// counters, hide items, orders and shifts, the appointments, and the calls on the
+// panel (the script the browser gets, the history, the report of the send, the
+// confirmation read on the sheet, and a reset that fails).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include <nlohmann/json.hpp>
+
+#include "frame/f_main.h"
+#include "frame/sessao_cadastros.h"
+#include "platform/core/clock.h"
+#include "platform/core/datetime.h"
+#include "reception/desk/f_recepcao.h"
+
+using namespace vel;
+using test::Um;
+
+namespace {
+
+// Unit 2 on 02/04/2025: five sheets of Dr. Marina (0000001) in every state, one of
+// another professional, two consultations and two services of the day.
+const std::vector<std::string> kDia = {
+    "UPDATE DADOSMUNICIPIOS SET FLG_USAR_PAINEL = 'S'",
+    "INSERT INTO PERMISSAO (CODIGO, OPCAO, MODULO, INC, ALT, EXC) VALUES (2, 'Ate_Faltas', 'VEL', 'S', 'S', 'N')",
+    "INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, DATA, HORA, NMATRICULA, IDADE, CD_TIPOFICHA, CD_TIPO_ATEND, "
+    "CD_ESPEC, CD_MEDICO, CD_USUARIO, CD_RISCO, POSCONSULTA, FLG_TRIAGEM, FLG_OBSERVACAO, FLG_CHAMOU_PAINEL, FLG_ESUS, "
+    "FLG_GESTANTE, HR_CONCLUIU_TRIAGEM) VALUES "
+    "(2, 31, '2025-04-02', '07:10', 1, 68, '001', '001', '001', '0000001', 2, 2, 'N', 'N', 'N', NULL, NULL, 'N', NULL)",
+    "INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, DATA, HORA, NMATRICULA, IDADE, CD_TIPOFICHA, CD_TIPO_ATEND, "
+    "CD_ESPEC, CD_MEDICO, CD_USUARIO, CD_RISCO, POSCONSULTA, FLG_TRIAGEM, FLG_OBSERVACAO, FLG_CHAMOU_PAINEL, FLG_ESUS, "
+    "FLG_GESTANTE, HR_CONCLUIU_TRIAGEM) VALUES "
+    "(2, 32, '2025-04-02', '07:25', 14, 47, '001', '001', '001', '0000001', 2, 4, 'N', 'S', 'N', 'S', NULL, 'N', '07:50')",
+    "INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, DATA, HORA, NMATRICULA, IDADE, CD_TIPOFICHA, CD_TIPO_ATEND, "
+    "CD_ESPEC, CD_MEDICO, CD_USUARIO, CD_RISCO, POSCONSULTA, FLG_TRIAGEM, FLG_OBSERVACAO, FLG_CHAMOU_PAINEL, FLG_ESUS, "
+    "FLG_GESTANTE, HR_CONCLUIU_TRIAGEM) VALUES "
+    "(2, 33, '2025-04-02', '07:40', 5, 71, '001', '001', '001', '0000001', 2, 3, 'S', 'S', 'S', 'S', NULL, 'N', '07:45')",
+    "INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, DATA, HORA, NMATRICULA, IDADE, CD_TIPOFICHA, CD_TIPO_ATEND, "
+    "CD_ESPEC, CD_MEDICO, CD_USUARIO, CD_RISCO, POSCONSULTA, FLG_TRIAGEM, FLG_OBSERVACAO, FLG_CHAMOU_PAINEL, FLG_ESUS, "
+    "FLG_GESTANTE, HR_CONCLUIU_TRIAGEM) VALUES "
+    "(2, 34, '2025-04-02', '08:00', 12, 39, '001', '001', '001', '0000001', 2, NULL, 'S', 'S', 'N', 'S', 'S', 'N', "
+    "'08:10')",
+    "INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, DATA, HORA, NMATRICULA, IDADE, CD_TIPOFICHA, CD_TIPO_ATEND, "
+    "CD_ESPEC, CD_MEDICO, CD_USUARIO, CD_RISCO, POSCONSULTA, FLG_TRIAGEM, FLG_OBSERVACAO, FLG_CHAMOU_PAINEL, FLG_ESUS, "
+    "FLG_GESTANTE, HR_CONCLUIU_TRIAGEM) VALUES "
+    "(2, 35, '2025-04-02', '13:15', 4, 31, '001', '001', '001', '0000001', 2, NULL, 'N', 'N', 'N', NULL, NULL, 'S', NULL)",
+    "INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, DATA, HORA, NMATRICULA, IDADE, CD_TIPOFICHA, CD_TIPO_ATEND, "
+    "CD_ESPEC, CD_MEDICO, CD_USUARIO, POSCONSULTA) VALUES "
+    "(2, 36, '2025-04-02', '09:00', 3, 12, '001', '001', '001', '0000002', 2, 'N')",
+    "INSERT INTO AGENDA (CD_AGENDA, CD_UNIDADE, DATARETORNO, HORA, NMATRICULA, CD_MEDICO, CD_ESPEC, CD_TIPO_VAGA) "
+    "VALUES (901, 2, '2025-04-02', '09:00', 16, '0000001', '001', 1)",
+    "INSERT INTO AGENDA (CD_AGENDA, CD_UNIDADE, DATARETORNO, HORA, NMATRICULA, CD_MEDICO, CD_ESPEC, CD_TIPO_VAGA) "
+    "VALUES (902, 2, '2025-04-02', '14:00', 17, '0000001', '001', 1)",
+    "INSERT INTO AGENDA (CD_AGENDA, CD_UNIDADE, DATARETORNO, HORA, NMATRICULA, CD_MEDICO, CD_ESPEC, FLG_REALIZOU) "
+    "VALUES (903, 2, '2025-04-02', '09:30', 13, '0000001', '001', 'S')",
+    "INSERT INTO AGENDASERV (CD_AGENDA, CD_UNIDADE, DATAEXAME, HORA, NMATRICULA, CD_SERVICO, CD_MEDICO) "
+    "VALUES (901, 2, '2025-04-02', '08:30', 15, 1, '0000001')",
+    "INSERT INTO AGENDASERV (CD_AGENDA, CD_UNIDADE, DATAEXAME, HORA, NMATRICULA, CD_SERVICO, CD_MEDICO) "
+    "VALUES (902, 2, '2025-04-02', '10:00', 2, 2, '0000001')",
+    "INSERT INTO SADT (CD_UNIDADE, NFICHA, DATA, NMATRICULA, CD_MEDICO, CD_AGENDASERV) "
+    "VALUES (2, 9001, '2025-04-02', 2, '0000001', 902)",
+};
+
+struct SessaoRecepcao : test::SessaoCadastros {
+  TestClock relogio{EncodeDate(2025, 4, 2) + EncodeTime(10, 0, 0)};
+  explicit SessaoRecepcao(std::vector<std::string> mais = {}) : SessaoCadastros(Junta(std::move(mais))) {
+    c->Run([] { MainForm().aclMenu.Find("Ate_Recepcao")->Execute(); });
+  }
+  static std::vector<std::string> Junta(std::vector<std::string> mais) {
+    std::vector<std::string> r = kDia;
+    r.insert(r.end(), mais.begin(), mais.end());
+    return r;
+  }
+  std::vector<std::string> Coluna(const char* grid, const char* campo) {
+    std::vector<std::string> r;
+    for (int i = 0; i < c->RowCount(grid); ++i) r.push_back(c->Cell(grid, i, campo));
+    return r;
+  }
+  std::string Msg() {
+    std::string t = c->Messages().empty() ? std::string() : c->Messages().back();
+    while (c->HasMessage()) c->Answer(mrOk);
+    return t;
+  }
+  int Item(const char* botao, const std::string& texto) {
+    const auto& itens = c->Get(botao).props["items"];
+    for (size_t i = 0; i < itens.size(); ++i)
+      if (itens[i].value("t", "").find(texto) != std::string::npos) return static_cast<int>(i);
+    ADD_FAILURE() << "no item " << texto << " in " << botao;
+    return -1;
+  }
+  void Menu(const char* botao, const std::string& texto) { c->Post(botao, "item", {{"i", Item(botao, texto)}}); }
+  // The panel messages the browser was given so far.
+  std::vector<std::string> Enviadas() {
+    std::vector<std::string> r;
+    for (const std::string& s : c->Scripts()) {
+      auto p = s.find("socket.send(\"");
+      if (p == std::string::npos) continue;
+      p += 13;
+      r.push_back(s.substr(p, s.find("\");", p) - p));
+    }
+    return r;
+  }
+  // A field of every appointment row, read on the screen's dataset.
+  std::vector<std::string> Agenda(const char* campo) {
+    std::vector<std::string> r;
+    c->Run([&] {
+      TClientDataSet& a = frmRecepcao().cdsAgenda;
+      const int n = a.RecNo();
+      for (a.First(); !a.Eof(); a.Next()) r.push_back(a.FieldByName(campo).AsString());
+      a.SetRecNo(n);
+    });
+    return r;
+  }
+  void Relata() { c->Post("ajRecepcao", "ajax", {{"name", "painel_enviado"}, {"params", nlohmann::json::object()}}); }
+  void Expira() { c->Post("tmPainel", "timer", nlohmann::json::object()); }
+  void Sai(const char* campo) { c->Post(campo, "exit", nlohmann::json::object()); }
+  std::string Banco(const std::string& sql) { return Um(m.dbs.main, sql); }
+};
+
+}  // namespace
+
+TEST(Recepcao, WaitingRoomCountersHideItemsOrdersAndShifts) {
+  SessaoRecepcao s;
+  TestClient& c = *s.c;
+  ASSERT_EQ(c.TopForm(), "frmRecepcao");
+  EXPECT_EQ(c.Text("frmRecepcao"), ".: Recepção");
+  EXPECT_EQ(c.Text("mcData"), "02/04/2025");
+  // User 2 is Dr. Marina: her sheets only, the filter locked.
+  EXPECT_EQ(c.Text("edMedico"), "0000001");
+  EXPECT_TRUE(c.ReadOnly("edMedico"));
+  EXPECT_EQ(s.Coluna("dbgEspera", "NFICHA"), (std::vector<std::string>{"31", "32", "33", "34", "35"}));
+  EXPECT_EQ(c.Text("lblPacientes"), "Pacientes: 5");
+  EXPECT_EQ(c.Text("lblAtendidos"), "Atendidos: 2");
+  EXPECT_EQ(c.Text("lblAguardando"), "Aguardando: 3");
+  EXPECT_EQ(c.Text("lblPosEspera"), "1/5 ");
+  EXPECT_TRUE(c.Visible("pnPainel"));
+  // Flags as icons only; a risk colour paints the row.
+  auto triagem = c.CellRaw("dbgEspera", 1, 0);
+  EXPECT_NE(triagem.dump().find("checked.svg"), std::string::npos) << triagem.dump();
+  EXPECT_EQ(triagem.value("t", "x"), "");
+  EXPECT_TRUE(c.CellRaw("dbgEspera", 0, 5).contains("bg"));
+
+  // Hide the attended: the one still in observation stays, and the counters follow.
+  s.Menu("btnFiltro", "Ocultar Atendidos");
+  EXPECT_EQ(s.Coluna("dbgEspera", "NFICHA"), (std::vector<std::string>{"31", "32", "33", "35"}));
+  EXPECT_EQ(c.Text("lblAtendidos"), "Atendidos: 1");
+  EXPECT_EQ(c.Text("lblPacientes"), "Pacientes: 4");
+  s.Menu("btnFiltro", "Ocultar Triados");
+  EXPECT_EQ(s.Coluna("dbgEspera", "NFICHA"), (std::vector<std::string>{"31", "35"}));
+  s.Menu("btnFiltro", "Ocultar Triados");
+  s.Menu("btnFiltro", "Ocultar Atendidos");
+  s.Menu("btnFiltro", "Ocultar Chamados");
+  EXPECT_EQ(s.Coluna("dbgEspera", "NFICHA"), (std::vector<std::string>{"31", "35"}));
+  s.Menu("btnFiltro", "Ocultar Chamados");
+  s.Menu("btnFiltro", "Ocultar ESUS");
+  EXPECT_EQ(s.Coluna("dbgEspera", "NFICHA"), (std::vector<std::string>{"31", "32", "33", "35"}));
+  s.Menu("btnFiltro", "Ocultar ESUS");
+
+  // Orders: by risk (no level counts as 99), by age, pregnant first.
+  struct Caso {
+    const char* ordem;
+    std::vector<std::string> fichas;
+  } casos[] = {
+      {"Ordenar por Classificação de Risco", {"31", "33", "32", "34", "35"}},
+      {"Ordenar por Idade Descrescente", {"33", "31", "32", "34", "35"}},
+      {"Priorizar Gestantes", {"35", "31", "32", "33", "34"}},
+      {" Horário Descrescente", {"35", "34", "33", "32", "31"}},
+  };
+  for (const auto& k : casos) {
+    c.Choose("cmbOrdem", k.ordem);
+    EXPECT_EQ(s.Coluna("dbgEspera", "NFICHA"), k.fichas) << k.ordem;
+  }
+  c.Choose("cmbOrdem", "Ordem de Chegada");
+
+  // The morning shift holds 07:00:00 to 12:59:59; appointments from 07:00 to 12:59.
+  auto turnos = c.Items("cbTurno");
+  ASSERT_NE(std::find(turnos.begin(), turnos.end(), "07:00-12:59"), turnos.end());
+  c.Choose("cbTurno", "07:00-12:59");
+  EXPECT_EQ(s.Coluna("dbgEspera", "NFICHA"), (std::vector<std::string>{"31", "32", "33", "34"}));
+  c.ChooseTab("pgcRecepcao", 1);
+  c.Choose("cbAgenda", "Consultas e Procedimentos");
+  EXPECT_EQ(s.Agenda("CD_AGENDA"), (std::vector<std::string>{"901", "901", "902"}));
+  c.Choose("cbTurno", "Todos");
+  // Both halves, by time; realised appointments drop out; a service with a request is billed.
+  EXPECT_EQ(s.Coluna("dbgAgendados", "HORA"), (std::vector<std::string>{"08:30:00", "09:00:00", "10:00:00", "14:00:00"}));
+  EXPECT_EQ(s.Agenda("TIPO"), (std::vector<std::string>{"P", "C", "P", "C"}));
+  EXPECT_EQ(s.Agenda("FLG_FATUROU"), (std::vector<std::string>{"N", "N", "S", "N"}));
+  c.Choose("cbAgenda", "Somente Procedimentos");
+  EXPECT_EQ(s.Agenda("TIPO"), (std::vector<std::string>{"P", "P"}));
+  c.Choose("cbAgenda", "Somente Consultas");
+  EXPECT_EQ(s.Agenda("CD_AGENDA"), (std::vector<std::string>{"901", "902"}));
+  // Faltou: the appointment stays, unchecked.
+  c.SelectRow("dbgAgendados", 0);
+  c.Click("btnFaltou");
+  EXPECT_EQ(s.Banco("SELECT FLG_REALIZOU FROM AGENDA WHERE CD_AGENDA = 901"), "N");
+  EXPECT_EQ(c.RowCount("dbgAgendados"), 2);
+  EXPECT_NE(c.CellRaw("dbgAgendados", 0, 0).dump().find("unchecked.svg"), std::string::npos);
+
+  // A day without sheets: empty lists and counters; actions need a row.
+  c.ChooseTab("pgcRecepcao", 0);
+  c.Type("mcData", "03/04/2025");
+  s.Sai("mcData");
+  EXPECT_EQ(c.RowCount("dbgEspera"), 0);
+  EXPECT_EQ(c.Text("lblPosEspera"), "0/0 ");
+  EXPECT_EQ(c.Text("lblPacientes"), "Pacientes: 0");
+  c.Click("btnHistoricoChamadas");
+  EXPECT_EQ(s.Msg(), "Selecione um paciente na sala de espera!");
+  c.Type("mcData", "02/04/2025");
+  s.Sai("mcData");
+  c.SelectRow("dbgEspera", 3);  // 34: attended, no absence yet
+  c.Click("btnFalta");
+  EXPECT_EQ(s.Msg(),
+            "Já foi lançada a Produção para esta ficha!\nCaso realmente o paciente tenha faltado, será necessário "
+            "estornar a Produção!");
+
+  // The filters come back at the next opening.
+  c.Choose("cmbOrdem", "Priorizar Gestantes");
+  s.Menu("btnFiltro", "Ocultar Chamados");
+  c.Type("edConsultorio", "Sala 3");
+  c.Click("btnSair");
+  c.Run([] { MainForm().aclMenu.Find("Ate_Recepcao")->Execute(); });
+  EXPECT_EQ(c.Text("cmbOrdem"), "Priorizar Gestantes");
+  EXPECT_EQ(s.Coluna("dbgEspera", "NFICHA"), (std::vector<std::string>{"35", "31"}));
+  EXPECT_EQ(c.Text("edConsultorio"), "Sala 3");
+}
+
+TEST(Recepcao, CallsReachTheBrowserAndTheHistory) {
+  SessaoRecepcao s;
+  TestClient& c = *s.c;
+  ASSERT_EQ(c.TopForm(), "frmRecepcao");
+  // The panel's socket opens with the screen.
+  EXPECT_TRUE(std::any_of(c.Scripts().begin(), c.Scripts().end(),
+                          [](const std::string& x) { return x.find("LoadWebSocket();") != std::string::npos; }));
+  c.SelectRow("dbgEspera", 0);  // 31, João
+  s.Menu("btnPainel", "Chamar Paciente para Triagem");
+  ASSERT_FALSE(s.Enviadas().empty());
+  EXPECT_EQ(s.Enviadas().back(), "Chamar||2||31||-1||");
+  EXPECT_EQ(s.Banco("SELECT FLG_ORIGEM || '/' || SENHA || '/' || FLG_MOSTROU FROM CHAMADAS WHERE NFICHA = 31"), "T/0/N");
+  EXPECT_EQ(s.Banco("SELECT COALESCE(FLG_CHAMOU_PAINEL, 'nulo') FROM FICHAATENDIMENTO WHERE CD_UNIDADE = 2 AND NFICHA = 31"),
+            "nulo");
+  EXPECT_NE(s.Banco("SELECT HR_CHAMOU_TRIAGEM FROM FICHAATENDIMENTO WHERE CD_UNIDADE = 2 AND NFICHA = 31"), "");
+  EXPECT_EQ(c.Text("lblUltimo"), "...");
+  s.Relata();  // the browser sent it
+  EXPECT_EQ(c.Text("lblUltimo"), "Último chamado : JOÃO BATISTA DOS SANTOS - Triagem");
+  EXPECT_FALSE(c.Enabled("tmPainel"));  // nothing left to wait for
+
+  // Consultation call: the room text with its tag replaced, the room number kept.
+  c.Type("edConsultorio", "*Dr(a). [PROFISSIONAL]");
+  c.SelectRow("dbgEspera", 1);  // 32
+  s.Menu("btnPainel", "Chamar Paciente para Consulta");
+  EXPECT_EQ(s.Enviadas().back(), "Chamar||2||32||*Dr(a). MARINA ALVES PEREIRA||");
+  EXPECT_EQ(s.Banco("SELECT FLG_ORIGEM || '/' || SENHA FROM CHAMADAS WHERE NFICHA = 32"), "C/0");
+  c.Type("edConsultorio", "7");
+  s.Menu("btnPainel", "Chamar Paciente para Consulta");
+  EXPECT_EQ(s.Enviadas().back(), "Chamar||2||32||7||");
+  EXPECT_EQ(s.Banco("SELECT MAX(SENHA) FROM CHAMADAS WHERE NFICHA = 32 AND FLG_ORIGEM = 'C'"), "7");
+
+  // Tickets: the first of the day is 1, then 2; the desk as typed after "#".
+  c.Type("edGuiche", "3");
+  s.Menu("btnPainel", "Chamar Senha para Guichê");
+  EXPECT_EQ(s.Enviadas().back(), "Chamar||2||1||#3||");
+  s.Relata();
+  EXPECT_EQ(c.Text("lblUltimo"), "Última senha: 1");
+  s.Menu("btnPainel", "Chamar Senha para Guichê");
+  EXPECT_EQ(s.Enviadas().back(), "Chamar||2||2||#3||");
+  // No report within the wait: the user is told.
+  s.Expira();
+  EXPECT_EQ(s.Msg(), "Esta senha não foi mostrada no painel! Tente novamente..");
+  EXPECT_EQ(c.Text("lblUltimo"), "Última senha: 1");
+
+  // Setting the last ticket: bad texts write nothing, 40 gives 41 next.
+  for (const char* texto : {"abc", "0", "-3", "40"}) {
+    s.Menu("btnPainel", "Definir Última/Próxima Senha");
+    ASSERT_EQ(c.TopForm(), "frmInputTexto");
+    c.Type("edTexto", texto);
+    c.Click("btnOK");
+    s.Msg();
+  }
+  s.Menu("btnPainel", "Chamar Senha para Guichê");
+  EXPECT_EQ(s.Enviadas().back(), "Chamar||2||41||#3||");
+
+  // A notice with quotes reaches the panel as typed; an empty one sends nothing.
+  const size_t antes = s.Enviadas().size();
+  c.Click("btnAvisar");
+  ASSERT_EQ(c.TopForm(), "frmInputMemo");
+  c.Type("mmTexto", "   ");
+  c.Click("btnOK");
+  EXPECT_EQ(s.Enviadas().size(), antes);
+  c.Click("btnAvisar");
+  c.Type("mmTexto", "Vacina \"gripe\" na sala 2 </script>");
+  c.AnswerNext(mrYes);
+  c.Click("btnOK");
+  ASSERT_EQ(s.Enviadas().size(), antes + 1);
+  EXPECT_EQ(s.Enviadas().back(), R"(Avisar||2||Vacina \"gripe\" na sala 2 \x3C/script>||)");
+  s.Relata();
+  EXPECT_EQ(c.Text("lblUltimo"), "Último Aviso : Vacina \"gripe\" na sala 2 </script>");
+  EXPECT_EQ(s.Banco("SELECT COUNT(*) FROM CHAMADAS WHERE FLG_ORIGEM = 'P' AND DT_CHAMADA = '2025-04-02'"), "3");
+}
+
+TEST(Recepcao, ConfirmationIsReadOnTheSheetAndAFailedResetSendsNothing) {
+  SessaoRecepcao s({"UPDATE DADOSMUNICIPIOS SET FLG_PAINEL_CONFIRMACAO = 'S'"});
+  TestClient& c = *s.c;
+  c.SelectRow("dbgEspera", 0);
+  s.Menu("btnPainel", "Chamar Paciente para Triagem");
+  EXPECT_EQ(c.Mask().value_or(""), "Aguarde...");
+  s.Relata();
+  s.Expira();  // the panel side never set the flag
+  EXPECT_EQ(s.Msg(), "Este chamado não foi mostrado no painel! Tente novamente.");
+  EXPECT_FALSE(c.Mask().has_value());
+  // Shown this time: the panel side sets the flag while the desk waits.
+  s.Menu("btnPainel", "Chamar Paciente para Triagem");
+  test::Executa(s.m.dbs.main, "UPDATE FICHAATENDIMENTO SET FLG_CHAMOU_PAINEL = 'S' WHERE CD_UNIDADE = 2 AND NFICHA = 31");
+  s.Relata();
+  s.Expira();
+  EXPECT_FALSE(c.HasMessage());
+  EXPECT_EQ(c.Text("lblUltimo"), "Último paciente chamado : JOÃO BATISTA DOS SANTOS - Triagem");
+
+  // A reset that fails leaves no history row and sends nothing.
+  test::Executa(s.m.dbs.main,
+                "ALTER TABLE FICHAATENDIMENTO ADD CONSTRAINT CK_TESTE_CHAMADA CHECK (HR_CHAMOU_CONSULTA IS NULL)");
+  const size_t antes = s.Enviadas().size();
+  const std::string chamadas = s.Banco("SELECT COUNT(*) FROM CHAMADAS");
+  s.Menu("btnPainel", "Chamar Paciente para Consulta");
+  EXPECT_NE(s.Msg().find("Não foi possível registrar o chamado!"), std::string::npos);
+  EXPECT_EQ(s.Enviadas().size(), antes);
+  EXPECT_EQ(s.Banco("SELECT COUNT(*) FROM CHAMADAS"), chamadas);
+}
