@@ -58,7 +58,9 @@ TConsultaRecepcao ConsultaEspera(const TFiltroRecepcao& f) {
           "LEFT JOIN RISCO R ON R.CD_RISCO = F.CD_RISCO "
           "LEFT JOIN USUARIOS U ON U.CODIGO = F.CD_USUARIO "
           "LEFT JOIN CADSOCIAL_CADUNI CC ON CC.NMATRICULA = F.NMATRICULA AND CC.CD_UNIDADE = :UNIDADE_PRONTUARIO "
-          "WHERE (F.CD_UNIDADE = :CD_UNIDADE) AND (F.DATA = :DATA) AND (T.FLG_MOSTRAR_RECEPCAO = 'S') ";
+          // The type's flag inside COALESCE keeps the sheets the leading table, read
+          // through the (CD_UNIDADE, DATA) index.
+          "WHERE (F.CD_UNIDADE = :CD_UNIDADE) AND (F.DATA = :DATA) AND (COALESCE(T.FLG_MOSTRAR_RECEPCAO, 'N') = 'S') ";
   c.Params = {{"UNIDADE_PRONTUARIO", Variant(f.Unidade)}, {"CD_UNIDADE", Variant(f.Unidade)}, {"DATA", DataParam(f.Data)}};
   if (!Trim(f.Medico).empty()) {
     c.Sql += " AND (F.CD_MEDICO = :CD_MEDICO) ";
