@@ -115,8 +115,7 @@ size_t HeapInUse() {
     std::string hello = std::to_string(server.Port()) + " " + std::to_string(getpid()) + " " + param + "\n";
     if (write(out, hello.data(), hello.size()) < 0) rc = 1;
     while (rc == 0 && read(in, &c, 1) == 1) {
-      std::string line = std::to_string(vel::TSQLConnection::AttachmentsInUse()) + " " +
-                         std::to_string(HeapInUse()) + "\n";
+      std::string line = std::to_string(vel::TSQLConnection::AttachmentsInUse()) + " " + std::to_string(HeapInUse()) + "\n";
       if (write(out, line.data(), line.size()) < 0) rc = 1;
     }
     server.Stop();

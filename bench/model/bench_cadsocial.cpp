@@ -33,40 +33,45 @@ struct Nome {
   char sexo = 'F';
 };
 const std::vector<Nome> kPrimeiros = {
-    {"MARIA", 11734}, {"JOSÉ", 5754, 'M'}, {"ANA", 3089}, {"JOÃO", 2984, 'M'}, {"ANTÔNIO", 2576, 'M'},
-    {"FRANCISCO", 1772, 'M'}, {"CARLOS", 1489, 'M'}, {"PAULO", 1423, 'M'}, {"PEDRO", 1219, 'M'}, {"LUCAS", 1127, 'M'},
-    {"LUIZ", 1107, 'M'}, {"MARCOS", 1106, 'M'}, {"LUIS", 935, 'M'}, {"GABRIEL", 932, 'M'}, {"RAFAEL", 821, 'M'},
-    {"FRANCISCA", 725}, {"DANIEL", 711, 'M'}, {"MARCELO", 693, 'M'}, {"BRUNO", 668, 'M'}, {"EDUARDO", 632, 'M'},
-    {"FELIPE", 615, 'M'}, {"RAIMUNDO", 611, 'M'}, {"RODRIGO", 598, 'M'}, {"ANTÔNIA", 588}, {"ADRIANA", 565},
-    {"JULIANA", 562}, {"MÁRCIA", 551}, {"FERNANDA", 531}, {"PATRÍCIA", 529}, {"ALINE", 509}, {"SANDRA", 507},
-    {"MANOEL", 496, 'M'}, {"CAMILA", 491}, {"AMANDA", 480}, {"BRUNA", 473}, {"JESSICA", 456}, {"LETÍCIA", 434},
-    {"JÚLIA", 430}, {"LUCIANA", 429}, {"VANESSA", 417}, {"MARIANA", 381}, {"GABRIELA", 373}, {"VERA", 355},
-    {"VITÓRIA", 343}, {"LARISSA", 334}, {"CLÁUDIA", 330}, {"BEATRIZ", 327}, {"RITA", 318}, {"LUANA", 309},
-    {"SÔNIA", 307}, {"RENATA", 306}, {"ELIANE", 304}, {"JORGE", 404, 'M'}, {"SEBASTIÃO", 389, 'M'}, {"GERALDO", 343, 'M'},
-    {"MATHEUS", 540, 'M'}, {"THIAGO", 515, 'M'}, {"ANDRÉ", 480, 'M'}, {"FERNANDO", 470, 'M'}, {"FÁBIO", 455, 'M'},
-    {"LEONARDO", 450, 'M'}, {"GUSTAVO", 420, 'M'}, {"GUILHERME", 410, 'M'}, {"LEANDRO", 390, 'M'}, {"TIAGO", 380, 'M'},
-    {"ANDERSON", 370, 'M'}, {"RICARDO", 360, 'M'}, {"MARCIO", 350, 'M'}, {"JONAS", 120, 'M'}, {"CECÍLIA", 110},
-    {"HELENA", 140}, {"ROSA", 230}, {"ROSÂNGELA", 210}, {"SIMONE", 300}, {"DANIELA", 290}, {"CRISTIANE", 280}};
+    {"MARIA", 11734},       {"JOSÉ", 5754, 'M'},      {"ANA", 3089},           {"JOÃO", 2984, 'M'},
+    {"ANTÔNIO", 2576, 'M'}, {"FRANCISCO", 1772, 'M'}, {"CARLOS", 1489, 'M'},   {"PAULO", 1423, 'M'},
+    {"PEDRO", 1219, 'M'},   {"LUCAS", 1127, 'M'},     {"LUIZ", 1107, 'M'},     {"MARCOS", 1106, 'M'},
+    {"LUIS", 935, 'M'},     {"GABRIEL", 932, 'M'},    {"RAFAEL", 821, 'M'},    {"FRANCISCA", 725},
+    {"DANIEL", 711, 'M'},   {"MARCELO", 693, 'M'},    {"BRUNO", 668, 'M'},     {"EDUARDO", 632, 'M'},
+    {"FELIPE", 615, 'M'},   {"RAIMUNDO", 611, 'M'},   {"RODRIGO", 598, 'M'},   {"ANTÔNIA", 588},
+    {"ADRIANA", 565},       {"JULIANA", 562},         {"MÁRCIA", 551},         {"FERNANDA", 531},
+    {"PATRÍCIA", 529},      {"ALINE", 509},           {"SANDRA", 507},         {"MANOEL", 496, 'M'},
+    {"CAMILA", 491},        {"AMANDA", 480},          {"BRUNA", 473},          {"JESSICA", 456},
+    {"LETÍCIA", 434},       {"JÚLIA", 430},           {"LUCIANA", 429},        {"VANESSA", 417},
+    {"MARIANA", 381},       {"GABRIELA", 373},        {"VERA", 355},           {"VITÓRIA", 343},
+    {"LARISSA", 334},       {"CLÁUDIA", 330},         {"BEATRIZ", 327},        {"RITA", 318},
+    {"LUANA", 309},         {"SÔNIA", 307},           {"RENATA", 306},         {"ELIANE", 304},
+    {"JORGE", 404, 'M'},    {"SEBASTIÃO", 389, 'M'},  {"GERALDO", 343, 'M'},   {"MATHEUS", 540, 'M'},
+    {"THIAGO", 515, 'M'},   {"ANDRÉ", 480, 'M'},      {"FERNANDO", 470, 'M'},  {"FÁBIO", 455, 'M'},
+    {"LEONARDO", 450, 'M'}, {"GUSTAVO", 420, 'M'},    {"GUILHERME", 410, 'M'}, {"LEANDRO", 390, 'M'},
+    {"TIAGO", 380, 'M'},    {"ANDERSON", 370, 'M'},   {"RICARDO", 360, 'M'},   {"MARCIO", 350, 'M'},
+    {"JONAS", 120, 'M'},    {"CECÍLIA", 110},         {"HELENA", 140},         {"ROSA", 230},
+    {"ROSÂNGELA", 210},     {"SIMONE", 300},          {"DANIELA", 290},        {"CRISTIANE", 280}};
 // The second given name; empty for about two people in three.
 const std::vector<Nome> kMeios = {
-    {"", 6500},         {"APARECIDA", 480}, {"DE FÁTIMA", 300}, {"JOSÉ", 250},    {"DAS GRAÇAS", 220},
-    {"CARLOS", 200},    {"EDUARDO", 180},   {"HENRIQUE", 170},  {"LUIZ", 160},    {"CRISTINA", 150},
-    {"FERNANDO", 140},  {"AUGUSTO", 130},   {"VITOR", 120},     {"ANTÔNIO", 120}, {"PAULO", 110},
-    {"ALVES", 100},     {"LÚCIA", 100},     {"HELENA", 90},     {"FRANCISCO", 90}, {"SOFIA", 80},
-    {"GABRIEL", 80},    {"RICARDO", 70},    {"MIGUEL", 70},     {"VALENTINA", 60}, {"ALICE", 60},
-    {"ARTHUR", 60},     {"CLARA", 60},      {"TERESA", 50},     {"REGINA", 50},   {"JOAQUIM", 40}};
+    {"", 6500},        {"APARECIDA", 480}, {"DE FÁTIMA", 300}, {"JOSÉ", 250},     {"DAS GRAÇAS", 220}, {"CARLOS", 200},
+    {"EDUARDO", 180},  {"HENRIQUE", 170},  {"LUIZ", 160},      {"CRISTINA", 150}, {"FERNANDO", 140},   {"AUGUSTO", 130},
+    {"VITOR", 120},    {"ANTÔNIO", 120},   {"PAULO", 110},     {"ALVES", 100},    {"LÚCIA", 100},      {"HELENA", 90},
+    {"FRANCISCO", 90}, {"SOFIA", 80},      {"GABRIEL", 80},    {"RICARDO", 70},   {"MIGUEL", 70},      {"VALENTINA", 60},
+    {"ALICE", 60},     {"ARTHUR", 60},     {"CLARA", 60},      {"TERESA", 50},    {"REGINA", 50},      {"JOAQUIM", 40}};
 const std::vector<Nome> kSobrenomes = {
-    {"SILVA", 34030}, {"SANTOS", 20266}, {"OLIVEIRA", 11483}, {"SOUZA", 8867}, {"RODRIGUES", 6990},
-    {"FERREIRA", 6618}, {"ALVES", 6300}, {"PEREIRA", 5900}, {"LIMA", 5800}, {"GOMES", 4800}, {"COSTA", 5000},
-    {"RIBEIRO", 4100}, {"MARTINS", 4300}, {"CARVALHO", 3900}, {"ARAÚJO", 4000}, {"ALMEIDA", 3600}, {"LOPES", 3200},
-    {"SOARES", 3000}, {"FERNANDES", 2900}, {"VIEIRA", 2800}, {"BARBOSA", 2700}, {"ROCHA", 2600}, {"DIAS", 2400},
-    {"NASCIMENTO", 2300}, {"ANDRADE", 2100}, {"MOREIRA", 2000}, {"NUNES", 1900}, {"MARQUES", 1850},
-    {"MACHADO", 1800}, {"MENDES", 1750}, {"FREITAS", 1700}, {"CARDOSO", 1600}, {"RAMOS", 1550},
-    {"GONÇALVES", 1500}, {"SANTANA", 1400}, {"TEIXEIRA", 1350}, {"BATISTA", 1200}, {"PINTO", 1100},
-    {"CASTRO", 1000}, {"CAMPOS", 950}, {"CORREIA", 900}, {"MONTEIRO", 850}, {"MOURA", 800}, {"CAVALCANTI", 700},
-    {"QUEIROZ", 600}, {"PRADO", 500}, {"XAVIER", 450}, {"BRAGA", 400}, {"MOTA", 400}, {"ASSUNÇÃO", 150}};
+    {"SILVA", 34030},   {"SANTOS", 20266}, {"OLIVEIRA", 11483}, {"SOUZA", 8867},      {"RODRIGUES", 6990},
+    {"FERREIRA", 6618}, {"ALVES", 6300},   {"PEREIRA", 5900},   {"LIMA", 5800},       {"GOMES", 4800},
+    {"COSTA", 5000},    {"RIBEIRO", 4100}, {"MARTINS", 4300},   {"CARVALHO", 3900},   {"ARAÚJO", 4000},
+    {"ALMEIDA", 3600},  {"LOPES", 3200},   {"SOARES", 3000},    {"FERNANDES", 2900},  {"VIEIRA", 2800},
+    {"BARBOSA", 2700},  {"ROCHA", 2600},   {"DIAS", 2400},      {"NASCIMENTO", 2300}, {"ANDRADE", 2100},
+    {"MOREIRA", 2000},  {"NUNES", 1900},   {"MARQUES", 1850},   {"MACHADO", 1800},    {"MENDES", 1750},
+    {"FREITAS", 1700},  {"CARDOSO", 1600}, {"RAMOS", 1550},     {"GONÇALVES", 1500},  {"SANTANA", 1400},
+    {"TEIXEIRA", 1350}, {"BATISTA", 1200}, {"PINTO", 1100},     {"CASTRO", 1000},     {"CAMPOS", 950},
+    {"CORREIA", 900},   {"MONTEIRO", 850}, {"MOURA", 800},      {"CAVALCANTI", 700},  {"QUEIROZ", 600},
+    {"PRADO", 500},     {"XAVIER", 450},   {"BRAGA", 400},      {"MOTA", 400},        {"ASSUNÇÃO", 150}};
 
-constexpr int kSlots = 10000;   // draws per list: each name holds slots by its weight
+constexpr int kSlots = 10000;  // draws per list: each name holds slots by its weight
 constexpr int kPacientes = 1000000;
 
 // Slots of a list by largest remainder, so the shares add up to kSlots exactly.
@@ -99,10 +104,12 @@ struct Env {
     TSQLConnection c;
     c.DatabaseName = dbs.main;
     c.ExecuteDirect("CREATE TABLE BENCH_NUM (N INTEGER NOT NULL PRIMARY KEY)");
-    c.ExecuteDirect("EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 1000) DO BEGIN "
-                    "INSERT INTO BENCH_NUM VALUES (:I); I = I + 1; END END");
-    c.ExecuteDirect("CREATE TABLE BENCH_SLOT (PARTE INTEGER NOT NULL, SLOT INTEGER NOT NULL, NOME VARCHAR(30), "
-                    "FON VARCHAR(30), SEXO CHAR(1), PRIMARY KEY (PARTE, SLOT))");
+    c.ExecuteDirect(
+        "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 1000) DO BEGIN "
+        "INSERT INTO BENCH_NUM VALUES (:I); I = I + 1; END END");
+    c.ExecuteDirect(
+        "CREATE TABLE BENCH_SLOT (PARTE INTEGER NOT NULL, SLOT INTEGER NOT NULL, NOME VARCHAR(30), "
+        "FON VARCHAR(30), SEXO CHAR(1), PRIMARY KEY (PARTE, SLOT))");
     const std::vector<Nome>* listas[] = {&kPrimeiros, &kMeios, &kSobrenomes};
     c.StartTransaction();
     TParams p;
@@ -122,22 +129,24 @@ struct Env {
     // The draws of every patient first, then each name part looked up by its key:
     // Firebird 3 joins by nested loops, so a join to a computed column of a
     // derived table would compute it again for every slot.
-    c.ExecuteDirect("CREATE TABLE BENCH_X (I INTEGER NOT NULL PRIMARY KEY, H0 INTEGER, H1 INTEGER, H2 INTEGER, "
-                    "H3 INTEGER, D INTEGER)");
+    c.ExecuteDirect(
+        "CREATE TABLE BENCH_X (I INTEGER NOT NULL PRIMARY KEY, H0 INTEGER, H1 INTEGER, H2 INTEGER, "
+        "H3 INTEGER, D INTEGER)");
     c.ExecuteDirect("INSERT INTO BENCH_X SELECT I, " + Sorteio(0) + ", " + Sorteio(1) + ", " + Sorteio(2) + ", " +
-                    Sorteio(3) + ", MOD(I * 7919, 30000) FROM (SELECT A.N * 1000 + B.N AS I FROM BENCH_NUM A "
+                    Sorteio(3) +
+                    ", MOD(I * 7919, 30000) FROM (SELECT A.N * 1000 + B.N AS I FROM BENCH_NUM A "
                     "CROSS JOIN BENCH_NUM B)");
     auto parte = [](int p, const char* h, const char* col) {
-      return std::string("(SELECT ") + col + " FROM BENCH_SLOT S WHERE S.PARTE = " + std::to_string(p) +
-             " AND S.SLOT = X." + h + ")";
+      return std::string("(SELECT ") + col + " FROM BENCH_SLOT S WHERE S.PARTE = " + std::to_string(p) + " AND S.SLOT = X." +
+             h + ")";
     };
     c.ExecuteDirect(
         "INSERT INTO CADSOCIAL (NMATRICULA, NOME, NOME_FONETICO, SEXO, DATANASCIMENTO, CD_MUNICIPIO, ATIVO) "
-        "SELECT 1000 + X.I, " + parte(0, "H0", "NOME") + " || IIF(" + parte(1, "H1", "NOME") + " = '', '', ' ' || " +
-        parte(1, "H1", "NOME") + ") || ' ' || " + parte(2, "H2", "NOME") + " || ' ' || " + parte(2, "H3", "NOME") +
-        ", " + parte(0, "H0", "FON") + " || COALESCE(" + parte(1, "H1", "FON") + ", '') || " + parte(2, "H2", "FON") +
-        " || " + parte(2, "H3", "FON") + ", " + parte(0, "H0", "SEXO") +
-        ", DATE '1940-01-01' + X.D, '3199999', 'T' FROM BENCH_X X");
+        "SELECT 1000 + X.I, " +
+        parte(0, "H0", "NOME") + " || IIF(" + parte(1, "H1", "NOME") + " = '', '', ' ' || " + parte(1, "H1", "NOME") +
+        ") || ' ' || " + parte(2, "H2", "NOME") + " || ' ' || " + parte(2, "H3", "NOME") + ", " + parte(0, "H0", "FON") +
+        " || COALESCE(" + parte(1, "H1", "FON") + ", '') || " + parte(2, "H2", "FON") + " || " + parte(2, "H3", "FON") +
+        ", " + parte(0, "H0", "SEXO") + ", DATE '1940-01-01' + X.D, '3199999', 'T' FROM BENCH_X X");
     c.ExecuteDirect("SET STATISTICS INDEX IX_CADSOCIAL_NOME_FONETICO");
     static_assert(kPacientes == 1000 * 1000);
   }

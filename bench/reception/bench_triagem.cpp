@@ -27,7 +27,9 @@ test::Databases& Bancos() {
     // the days around with as many again.
     l.Executa(
         "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN "
-        "WHILE (I < " + std::to_string(3 * kFichas) + ") DO BEGIN "
+        "WHILE (I < " +
+        std::to_string(3 * kFichas) +
+        ") DO BEGIN "
         "INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, DATA, HORA, NMATRICULA, CD_MEDICO, CD_ESPEC, CD_TIPOFICHA,"
         " CD_CARATER_ATEND, CD_RISCO, FLG_TRIAGEM, POSCONSULTA) VALUES ("
         " IIF(:I < 20000, 1, 2), 100000 + :I, IIF(:I < 10000, DATE '2031-05-20', IIF(:I < 20000, DATE '2031-05-19', DATE '2031-05-20')),"

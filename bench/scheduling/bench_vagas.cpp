@@ -47,8 +47,8 @@ void BM_AnoDeVagas(benchmark::State& st) {
     st.PauseTiming();
     if (c->MessageText() != "Registro salvo com sucesso!") st.SkipWithError(c->MessageText().c_str());
     test::FechaMensagens(*c);
-    linhas = std::stoi(test::Um(m.dbs, "SELECT COUNT(*) FROM AGENDA_VAGAS WHERE EXTRACT(YEAR FROM DATA) = " +
-                                           std::to_string(ano)));
+    linhas = std::stoi(
+        test::Um(m.dbs, "SELECT COUNT(*) FROM AGENDA_VAGAS WHERE EXTRACT(YEAR FROM DATA) = " + std::to_string(ano)));
     ++ano;
     st.ResumeTiming();
   }

@@ -76,7 +76,8 @@ bool PrepareDatabases(Settings& settings) {
           tmp += ".novo";
           fs::remove(tmp);
           try {
-            BuildDatabase(tmp.string(), user, password, {fs::path("db/schema") / db.scripts, fs::path("db/seed") / db.scripts});
+            BuildDatabase(tmp.string(), user, password,
+                          {fs::path("db/schema") / db.scripts, fs::path("db/seed") / db.scripts});
             TSQLConnection::ClosePool();
           } catch (...) {
             TSQLConnection::ClosePool();

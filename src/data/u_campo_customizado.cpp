@@ -20,8 +20,7 @@ TCampoCustomizado Conferido(const TCampoCustomizado& c) {
   r.FlagTipo = Maiusculo(c.FlagTipo);
   r.FlagApresentacao = Maiusculo(c.FlagApresentacao);
   if (!r.TemColuna()) return r;
-  if (!OrigemCampoPermitida(r.Origem))
-    throw EDatabaseError("A tabela \"" + r.Origem + "\" não aceita campos customizados.");
+  if (!OrigemCampoPermitida(r.Origem)) throw EDatabaseError("A tabela \"" + r.Origem + "\" não aceita campos customizados.");
   if (!NomeColunaCampoValido(r.Campo))
     throw EDatabaseError("Nome de campo inválido: \"" + r.Campo +
                          "\". Use letras sem acento, números e sublinhado (até 31 caracteres).");

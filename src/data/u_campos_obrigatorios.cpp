@@ -58,8 +58,9 @@ bool ValidaObrigatoriosPaciente(TDataSet& DataSet, const std::string& Coluna) {
       MensagemIcone("O Campo " + descricao + " é obrigatório!", mtWarning);
       return false;
     }
-    if (nivel == "X" && MensagemConfirmacao("O Campo " + descricao + " deveria ser preenchido!\rDeseja continuar mesmo assim?",
-                                            mtConfirmation, mbYesNo) != mrYes)
+    if (nivel == "X" &&
+        MensagemConfirmacao("O Campo " + descricao + " deveria ser preenchido!\rDeseja continuar mesmo assim?",
+                            mtConfirmation, mbYesNo) != mrYes)
       return false;
   }
   return true;

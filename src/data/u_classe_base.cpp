@@ -26,7 +26,8 @@ void TClasse_Base::SetFieldsProperties(TDataSet& CDS) const {
   }
 }
 
-void TClasse_Base::SetFieldProperty(TDataSet& CDS, const std::string& strFieldName, const std::string& strLookupField) const {
+void TClasse_Base::SetFieldProperty(TDataSet& CDS, const std::string& strFieldName,
+                                    const std::string& strLookupField) const {
   const TCampo* c = Linha(strLookupField);
   if (!c) return;
   TField* f = CDS.FindField(strFieldName);
@@ -68,9 +69,23 @@ void TClasse_Base::AddFieldsCalculated(TDataSet& CDS, const std::string& FieldNa
     case ftInteger:
     case ftBoolean:
     case ftDateTime: d.DataType = FieldType; break;
-    case ftFloat: d.DataType = ftFloat; d.Precision = 15; d.Props.DisplayFormat = "#,0.00"; break;
-    case ftCurrency: d.DataType = ftFloat; d.Precision = 15; d.Props.DisplayFormat = "#,0.00"; d.Props.Currency = true; break;
-    case ftBCD: d.DataType = ftBCD; d.Precision = 18; d.Scale = 4; d.Props.DisplayFormat = "#,0.00"; break;
+    case ftFloat:
+      d.DataType = ftFloat;
+      d.Precision = 15;
+      d.Props.DisplayFormat = "#,0.00";
+      break;
+    case ftCurrency:
+      d.DataType = ftFloat;
+      d.Precision = 15;
+      d.Props.DisplayFormat = "#,0.00";
+      d.Props.Currency = true;
+      break;
+    case ftBCD:
+      d.DataType = ftBCD;
+      d.Precision = 18;
+      d.Scale = 4;
+      d.Props.DisplayFormat = "#,0.00";
+      break;
     default: d.DataType = FieldType; break;
   }
   if (Size > 0) d.Size = Size;

@@ -47,15 +47,15 @@ enum class TFieldType : uint8_t;
 
 // One row of a class's field table.
 struct TCampo {
-  std::string_view campo = {};       // column name
-  std::string_view rotulo = {};      // DisplayLabel
-  std::string_view mascara = {};     // EditMask
-  int tamanho = 0;              // Size of text columns (0: leave as it is)
-  bool obrigatorio = false;     // Required
-  std::string_view restricao = {};   // CustomConstraint
-  std::string_view mensagem = {};    // ConstraintErrorMessage
-  std::string_view padrao = {};      // DefaultExpression
-  std::string_view formato = {};     // DisplayFormat of numeric columns
+  std::string_view campo = {};      // column name
+  std::string_view rotulo = {};     // DisplayLabel
+  std::string_view mascara = {};    // EditMask
+  int tamanho = 0;                  // Size of text columns (0: leave as it is)
+  bool obrigatorio = false;         // Required
+  std::string_view restricao = {};  // CustomConstraint
+  std::string_view mensagem = {};   // ConstraintErrorMessage
+  std::string_view padrao = {};     // DefaultExpression
+  std::string_view formato = {};    // DisplayFormat of numeric columns
   // Rows without a label of their own are labelled with their column name.
   constexpr std::string_view Rotulo() const { return rotulo.empty() ? campo : rotulo; }
 };
@@ -63,9 +63,9 @@ struct TCampo {
 // A column brought in by a join whose label and mask come from another class's row.
 class TClasse_Base;
 struct TJuncao {
-  std::string_view campo = {};          // the column in this class's queries
+  std::string_view campo = {};           // the column in this class's queries
   const TClasse_Base* classe = nullptr;  // the class that owns the row
-  std::string_view campoOrigem = {};    // the row's name in that class
+  std::string_view campoOrigem = {};     // the row's name in that class
 };
 
 using TCampos = std::span<const TCampo>;

@@ -86,8 +86,8 @@ std::string Hex2(int v) {
 }
 
 int Aleatorio256() {
-  thread_local std::mt19937 gen(static_cast<unsigned>(
-      std::chrono::high_resolution_clock::now().time_since_epoch().count() ^ std::random_device{}()));
+  thread_local std::mt19937 gen(
+      static_cast<unsigned>(std::chrono::high_resolution_clock::now().time_since_epoch().count() ^ std::random_device{}()));
   return std::uniform_int_distribution<int>(0, 255)(gen);
 }
 
@@ -147,9 +147,7 @@ std::string TEvCriptografa::TextToCripto128(std::string_view texto) const {
 std::string TEvCriptografa::Cripto128ToText(std::string_view hex) const {
   Bytes texto = Utf8ToWin1252(hex), key = KeyBytes();
   if (VazioAposTrim(texto) || VazioAposTrim(key)) return {};
-  auto par = [&](size_t p) {
-    return p - 1 < texto.size() ? std::string_view(texto).substr(p - 1, 2) : std::string_view();
-  };
+  auto par = [&](size_t p) { return p - 1 < texto.size() ? std::string_view(texto).substr(p - 1, 2) : std::string_view(); };
   int anterior = ValorHex(par(1));
   Bytes r;
   size_t k = 0, p = 3;

@@ -26,8 +26,7 @@ class TEvCriptografa : public TComponent {
  public:
   // `configuracao` names the setting of the key when it is not the component's
   // own name (the exam-requisition module's `Crip` uses "criptoWeb").
-  explicit TEvCriptografa(TComponent* owner = nullptr, std::string name = {},
-                          std::string_view configuracao = {});
+  explicit TEvCriptografa(TComponent* owner = nullptr, std::string name = {}, std::string_view configuracao = {});
 
   // The configured key of a component name; empty when not configured.
   static std::string ChaveConfigurada(std::string_view componente);

@@ -27,7 +27,7 @@
 namespace vel {
 
 constexpr TColor kCorSomenteLeitura = kCinza;  // grey of read-only text fields
-constexpr TColor kCorEdicao = clWhite;       // white of fields returned to editing
+constexpr TColor kCorEdicao = clWhite;         // white of fields returned to editing
 
 void ModoConsulta(TComponent& Tela);
 void ModoEdicao(TComponent& Tela);

@@ -55,10 +55,24 @@ std::string Chave(std::string_view texto, bool pesquisa) {
     bool ultima = i + 1 == L;
     if (pesquisa && ultima && std::string_view("CGPQSWZ").find(c) != std::string_view::npos) continue;
     switch (c) {
-      case '%': case 'A': case 'B': case 'D': case 'E': case 'F': case 'I': case 'J': case 'K':
-      case 'L': case 'M': case 'N': case 'O': case 'R': case 'T': case 'U': case 'V': case 'X':
-        r += c;
-        break;
+      case '%':
+      case 'A':
+      case 'B':
+      case 'D':
+      case 'E':
+      case 'F':
+      case 'I':
+      case 'J':
+      case 'K':
+      case 'L':
+      case 'M':
+      case 'N':
+      case 'O':
+      case 'R':
+      case 'T':
+      case 'U':
+      case 'V':
+      case 'X': r += c; break;
       case 'C':
         if (next == 'H') r += 'X';
         else if (next == 'A' || next == 'O' || next == 'U') r += 'K';
@@ -78,8 +92,7 @@ std::string Chave(std::string_view texto, bool pesquisa) {
         if (ultima || next == ' ' || (i + 2 == L && w[L - 1] == '%')) r += 'S';
         else r += 'Z';
         break;
-      default:
-        break;  // H, blanks, digits and the rest
+      default: break;  // H, blanks, digits and the rest
     }
   }
   return r;

@@ -250,9 +250,8 @@ Variant ValorParamSQL(std::string_view tipo, const Variant& valor, bool semQuebr
 // --- Dates and times ---------------------------------------------------------------
 
 bool DataVazia(std::string_view texto) {
-  static const char* const kVazias[] = {"",         "//",       "/  /",       "00/00/0000", "00.00.0000",
-                                        "00000000", "30.12.1899", "12.30.1899", "30/12/1899", "12/30/1899",
-                                        "30121899", "12301899"};
+  static const char* const kVazias[] = {"",           "//",         "/  /",       "00/00/0000", "00.00.0000", "00000000",
+                                        "30.12.1899", "12.30.1899", "30/12/1899", "12/30/1899", "30121899",   "12301899"};
   std::string t = Trim(texto);
   for (const char* v : kVazias)
     if (t == v) return true;
@@ -318,8 +317,7 @@ std::string DiferencaHoras(std::string_view inicio, std::string_view fim) {
   return Dois(s / 3600) + sep + Dois(s / 60 % 60) + sep + Dois(s % 60);
 }
 
-std::string TempoDecorrido(std::string_view data1, std::string_view data2, std::string_view hora1,
-                           std::string_view hora2) {
+std::string TempoDecorrido(std::string_view data1, std::string_view data2, std::string_view hora1, std::string_view hora2) {
   TDateTime d1, d2, h1, h2;
   if (!TryStrToDate(data1, d1) || !TryStrToDate(data2, d2) || !TryStrToTime(hora1, h1) || !TryStrToTime(hora2, h2))
     return "?";
@@ -349,9 +347,7 @@ double ArredondaDecimais(int casas, double valor) {
 
 std::string BoolParaTexto(bool valor) { return valor ? "TRUE" : "FALSE"; }
 
-Variant IIF(bool condicao, const Variant& seVerdadeiro, const Variant& seFalso) {
-  return condicao ? seVerdadeiro : seFalso;
-}
+Variant IIF(bool condicao, const Variant& seVerdadeiro, const Variant& seFalso) { return condicao ? seVerdadeiro : seFalso; }
 
 std::string ValorCampoTexto(TFieldType tipo, const Variant& valor) {
   if (valor.IsNull() || (valor.IsText() && valor.View().empty())) return "Em branco";

@@ -16,7 +16,7 @@
 namespace vel {
 
 // --- SQL fragments and literals ---------------------------------------------------
-std::string AdicionaWhere(std::string_view sql);   // sql + " AND " or " WHERE "
+std::string AdicionaWhere(std::string_view sql);  // sql + " AND " or " WHERE "
 std::string AdicionaWhere2(std::string_view sql);
 std::string AdicionaFiltro(std::string_view filtro, std::string_view condicao);
 // "IS NULL" for an empty value; " = 'valor'" for `tipo` "S"; " = valor" otherwise,
@@ -26,7 +26,7 @@ std::string IgualSQL(std::string_view valor, std::string_view tipo);
 std::string IgualSQLParam(std::string_view valor, std::string_view parametro);
 Variant IgualSQLValor(std::string_view valor, std::string_view tipo);
 
-std::string DataSQL(TDateTime data);   // 'MM/DD/YYYY'
+std::string DataSQL(TDateTime data);  // 'MM/DD/YYYY'
 std::string DataSQL2(TDateTime data);
 std::string TextoDataSQL(std::string_view texto);   // trimmed dd/mm/yyyy text -> 'MM/DD/YYYY'
 std::string TextoDataSQL2(std::string_view texto);  // the same, untrimmed
@@ -45,8 +45,8 @@ Variant TextoHoraParam(std::string_view texto);
 
 // A value as SQL literal text by the database's type name ("VARYING", "LONG",
 // "FLOAT2", "DATE", "TIMESTAMP" ...); an unknown type gives an empty text.
-std::string FormataValorSQL(std::string_view tipoCampo, const Variant& valor, bool pontoDecimal,
-                            bool semQuebraLinha, bool zeroSeVazio);
+std::string FormataValorSQL(std::string_view tipoCampo, const Variant& valor, bool pontoDecimal, bool semQuebraLinha,
+                            bool zeroSeVazio);
 // The same value typed for a parameter (null stays null unless `zeroSeVazio`).
 Variant ValorParamSQL(std::string_view tipoCampo, const Variant& valor, bool semQuebraLinha, bool zeroSeVazio);
 
@@ -66,8 +66,7 @@ int DiferencaDatas(std::string_view data1, std::string_view data2, std::string_v
 // The elapsed time between two date-and-time texts as "HH:MM:SS" (hours past 24 kept).
 std::string DiferencaHoras(std::string_view inicio, std::string_view fim);
 // "DD D HH H MM M " between two dates with their times; "?" on an invalid text.
-std::string TempoDecorrido(std::string_view data1, std::string_view data2, std::string_view hora1,
-                           std::string_view hora2);
+std::string TempoDecorrido(std::string_view data1, std::string_view data2, std::string_view hora1, std::string_view hora2);
 
 // --- Numbers and values ------------------------------------------------------------
 int StrToIntSeguro(std::string_view texto);  // 0 when empty or not an integer

@@ -103,8 +103,7 @@ std::string CompletaTexto(std::string_view texto, std::string_view preenchimento
   return esquerda ? pad + s : s + pad;
 }
 
-std::string ExtraiEntre(std::string_view texto, std::string_view inicio, std::string_view fim,
-                        bool diferenciaCaixa) {
+std::string ExtraiEntre(std::string_view texto, std::string_view inicio, std::string_view fim, bool diferenciaCaixa) {
   std::u32string t = Utf8ToCodePoints(texto), i = Utf8ToCodePoints(inicio), f = Utf8ToCodePoints(fim);
   std::u32string busca = diferenciaCaixa ? t : Upper(t);
   if (!diferenciaCaixa) {

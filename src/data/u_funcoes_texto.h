@@ -19,8 +19,7 @@ std::string RemoveQuebraLinha(std::string_view texto);
 std::string CompletaTexto(std::string_view texto, std::string_view preenchimento, int tamanho, bool esquerda);
 // The part after the first `inicio` and before the next `fim`; an absent (or empty)
 // marker leaves that side open.
-std::string ExtraiEntre(std::string_view texto, std::string_view inicio, std::string_view fim,
-                        bool diferenciaCaixa);
+std::string ExtraiEntre(std::string_view texto, std::string_view inicio, std::string_view fim, bool diferenciaCaixa);
 // `tamanho` characters from position `posicao` (from 1) counted from the end.
 std::string CopiaDireita(std::string_view texto, int posicao, int tamanho);
 std::string ConcatenaBarra(std::string_view texto1, std::string_view texto2);  // "a | b"

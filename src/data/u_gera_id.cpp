@@ -43,7 +43,9 @@ int WithRetries(Fn&& attempt) {
 }  // namespace
 
 int GeraID(std::string_view Tabela) { return GeraIDConexao(SessaoDados().ConexaoBanco(), Tabela); }
-int GeraOrdemAtendimento(std::string_view Parametro) { return GeraOrdemAtendimentoConexao(SessaoDados().ConexaoBanco(), Parametro); }
+int GeraOrdemAtendimento(std::string_view Parametro) {
+  return GeraOrdemAtendimentoConexao(SessaoDados().ConexaoBanco(), Parametro);
+}
 
 int GeraIDConexao(TSQLConnection& Conexao, std::string_view Tabela) {
   std::string t = Utf8Upper(Tabela);
@@ -89,9 +91,10 @@ int GeraOrdemAtendimentoConexao(TSQLConnection& Conexao, std::string_view Parame
   try {
     return WithRetries([&] {
       int ordem = 0;
-      if (Singleton(Conexao,
-                    "UPDATE ORDEM_ATENDIMENTO SET ORDEM = COALESCE(ORDEM, 0) + 1 WHERE PARAMETRO = :PARAMETRO RETURNING ORDEM",
-                    "PARAMETRO", p, ordem))
+      if (Singleton(
+              Conexao,
+              "UPDATE ORDEM_ATENDIMENTO SET ORDEM = COALESCE(ORDEM, 0) + 1 WHERE PARAMETRO = :PARAMETRO RETURNING ORDEM",
+              "PARAMETRO", p, ordem))
         return ordem;
       TParams params;
       params.CreateParam("PARAMETRO").SetAsString(p);

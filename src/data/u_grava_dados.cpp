@@ -116,9 +116,7 @@ class Gravacao {
   Gravacao& operator=(const Gravacao&) = delete;
 
   void Guarda(TLinhaLog l) { linhas_.push_back(std::move(l)); }
-  void GuardaChave(const std::string& tabela, int64_t provisoria, int64_t gerada) {
-    chaves_[{tabela, provisoria}] = gerada;
-  }
+  void GuardaChave(const std::string& tabela, int64_t provisoria, int64_t gerada) { chaves_[{tabela, provisoria}] = gerada; }
   const std::map<std::pair<std::string, int64_t>, int64_t>& Chaves() const { return chaves_; }
   void Depois(std::function<void()> fn) { depois_.push_back(std::move(fn)); }
   uint64_t Numero() const { return numero_; }
@@ -304,7 +302,9 @@ void RecuperaGravacoesInterrompidas() {
   RecuperaGravacoesInterrompidas(cs);
 }
 
-int GravaDados(const std::vector<TClientDataSet*>& Datasets) { return Aplica(SessaoDados().ConexaoBanco(), Datasets, false, true); }
+int GravaDados(const std::vector<TClientDataSet*>& Datasets) {
+  return Aplica(SessaoDados().ConexaoBanco(), Datasets, false, true);
+}
 
 TDataPacket GravaDadosRetorno(const std::vector<TClientDataSet*>& Datasets, bool RetornaDados, int* Erros) {
   int total = Aplica(SessaoDados().ConexaoBanco(), Datasets, true, true);
@@ -313,6 +313,8 @@ TDataPacket GravaDadosRetorno(const std::vector<TClientDataSet*>& Datasets, bool
   return Datasets.front()->Data();
 }
 
-int GravaDadosFoto(const std::vector<TClientDataSet*>& Datasets) { return Aplica(SessaoDados().ConexaoFotos(), Datasets, true, false); }
+int GravaDadosFoto(const std::vector<TClientDataSet*>& Datasets) {
+  return Aplica(SessaoDados().ConexaoFotos(), Datasets, true, false);
+}
 
 }  // namespace vel

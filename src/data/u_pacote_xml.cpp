@@ -15,10 +15,13 @@ struct NomeTipo {
   const char* nome;
 };
 constexpr NomeTipo kTipos[] = {
-    {ftString, "texto"},   {ftSmallint, "inteiro_pequeno"}, {ftInteger, "inteiro"}, {ftLargeint, "inteiro_grande"},
-    {ftBoolean, "logico"}, {ftFloat, "real"},               {ftCurrency, "moeda"},  {ftBCD, "decimal"},
-    {ftFMTBcd, "decimal"}, {ftDate, "data"},                {ftTime, "hora"},       {ftDateTime, "data_hora"},
-    {ftMemo, "memo"},      {ftBlob, "binario"},
+    {ftString, "texto"},    {ftSmallint, "inteiro_pequeno"},
+    {ftInteger, "inteiro"}, {ftLargeint, "inteiro_grande"},
+    {ftBoolean, "logico"},  {ftFloat, "real"},
+    {ftCurrency, "moeda"},  {ftBCD, "decimal"},
+    {ftFMTBcd, "decimal"},  {ftDate, "data"},
+    {ftTime, "hora"},       {ftDateTime, "data_hora"},
+    {ftMemo, "memo"},       {ftBlob, "binario"},
 };
 
 const char* NomeDoTipo(TFieldType t) {

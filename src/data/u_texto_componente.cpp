@@ -176,15 +176,24 @@ Fabrica Faz() {
 
 const std::map<std::string, Fabrica>& Classes() {
   static const std::map<std::string, Fabrica> m = {
-      {"TUNILABEL", Faz<TLabel>()},           {"TUNIEDIT", Faz<TEdit>()},
-      {"TUNIMEMO", Faz<TMemo>()},             {"TUNINUMBEREDIT", Faz<TNumberEdit>()},
-      {"TUNIDATETIMEPICKER", Faz<TDateEdit>()}, {"TUNICHECKBOX", Faz<TCheckBox>()},
-      {"TUNICOMBOBOX", Faz<TComboBox>()},     {"TUNIPANEL", Faz<TPanel>()},
-      {"TUNIGROUPBOX", Faz<TGroupBox>()},     {"TUNIBUTTON", Faz<TButton>()},
-      {"TUNIBITBTN", Faz<TButton>()},         {"TUNIDBEDIT", Faz<TDBEdit>()},
-      {"TUNIDBMEMO", Faz<TDBMemo>()},         {"TUNIDBNUMBEREDIT", Faz<TDBNumberEdit>()},
-      {"TUNIDBDATETIMEPICKER", Faz<TDBDateEdit>()}, {"TUNIDBCHECKBOX", Faz<TDBCheckBox>()},
-      {"TUNIDBCOMBOBOX", Faz<TDBComboBox>()}, {"TUNIDBLOOKUPCOMBOBOX", Faz<TDBLookupComboBox>()},
+      {"TUNILABEL", Faz<TLabel>()},
+      {"TUNIEDIT", Faz<TEdit>()},
+      {"TUNIMEMO", Faz<TMemo>()},
+      {"TUNINUMBEREDIT", Faz<TNumberEdit>()},
+      {"TUNIDATETIMEPICKER", Faz<TDateEdit>()},
+      {"TUNICHECKBOX", Faz<TCheckBox>()},
+      {"TUNICOMBOBOX", Faz<TComboBox>()},
+      {"TUNIPANEL", Faz<TPanel>()},
+      {"TUNIGROUPBOX", Faz<TGroupBox>()},
+      {"TUNIBUTTON", Faz<TButton>()},
+      {"TUNIBITBTN", Faz<TButton>()},
+      {"TUNIDBEDIT", Faz<TDBEdit>()},
+      {"TUNIDBMEMO", Faz<TDBMemo>()},
+      {"TUNIDBNUMBEREDIT", Faz<TDBNumberEdit>()},
+      {"TUNIDBDATETIMEPICKER", Faz<TDBDateEdit>()},
+      {"TUNIDBCHECKBOX", Faz<TDBCheckBox>()},
+      {"TUNIDBCOMBOBOX", Faz<TDBComboBox>()},
+      {"TUNIDBLOOKUPCOMBOBOX", Faz<TDBLookupComboBox>()},
   };
   return m;
 }

@@ -176,8 +176,8 @@ std::optional<TMensagemErro> ErroBanco(const Erro& e) {
   // Firebird: a database file that cannot be opened (missing, unreadable, not a
   // database). Its text holds the file's path, which the page never shows.
   if (e.Codigo({isc_io_error, isc_unavailable, isc_bad_db_format}) ||
-      e.ContemAlgum({"I/O ERROR DURING", "ERROR WHILE TRYING TO OPEN FILE", "UNAVAILABLE DATABASE",
-                     "IS NOT A VALID DATABASE"}))
+      e.ContemAlgum(
+          {"I/O ERROR DURING", "ERROR WHILE TRYING TO OPEN FILE", "UNAVAILABLE DATABASE", "IS NOT A VALID DATABASE"}))
     return Erro1("Não foi possível abrir o banco de dados.\rEntre em contato com o suporte técnico.");
   if (e.Contem("A VALID DATE")) return Erro1("Data inválida, favor corrigir.");
   // Firebird: a text that is no number or date.
@@ -232,14 +232,14 @@ std::optional<TMensagemErro> ErroBanco(const Erro& e) {
       l = Trim(Sub(t, b, to == npos ? t.size() : to));
       h = to == npos ? std::string() : Trim(t.substr(to + 4));
     }
-    return Erro1("O valor informado (" + v + ") é inválido!" + "\r" + "O valor deve estar entre  (" + l + ")  e  (" +
-                 h + ")");
+    return Erro1("O valor informado (" + v + ") é inválido!" + "\r" + "O valor deve estar entre  (" + l + ")  e  (" + h +
+                 ")");
   }
   // Firebird: the server cannot be reached or the connection was lost. The server's
   // text names hosts and files: it goes to the log only.
   if (e.Contem("UNABLE TO COMPLETE") || e.Codigo({isc_network_error}) ||
-      e.ContemAlgum({"CONNECTION SHUTDOWN", "ERROR READING DATA FROM THE CONNECTION",
-                     "ERROR WRITING DATA TO THE CONNECTION"}))
+      e.ContemAlgum(
+          {"CONNECTION SHUTDOWN", "ERROR READING DATA FROM THE CONNECTION", "ERROR WRITING DATA TO THE CONNECTION"}))
     return Erro1(e.servidor ? std::string("Falha de conexão!") : "Falha de conexão! \rErro original:" + e.t);
   if (!t.empty()) return Erro1("Ocorreu o seguinte erro: " + Citacao(e));
   return std::nullopt;
@@ -291,8 +291,7 @@ struct Origem {
 
 Origem OrigemDe(const std::exception& E) {
   if (auto* f = dynamic_cast<const EFirebirdError*>(&E)) return {"EFirebirdError", f->ErrorCode, f->SQLCode, true};
-  if (auto* u = dynamic_cast<const EUpdateError*>(&E))
-    return {"EUpdateError", u->ErrorCode, u->SQLCode, u->ErrorCode != 0};
+  if (auto* u = dynamic_cast<const EUpdateError*>(&E)) return {"EUpdateError", u->ErrorCode, u->SQLCode, u->ErrorCode != 0};
   if (dynamic_cast<const EDatabaseError*>(&E)) return {"EDatabaseError", 0, 0, false};
   if (dynamic_cast<const EConvertError*>(&E)) return {"EConvertError", 0, 0, false};
   if (dynamic_cast<const Exception*>(&E)) return {"Exception", 0, 0, false};
@@ -330,9 +329,7 @@ std::optional<TMensagemErro> TraduzExcecao(const std::exception& E) {
   return ErroGeral(E, e);
 }
 
-TMensagemErro TraduzErroUpdate(std::string_view texto, bool doServidor) {
-  return ErroUpdate(Monta(texto, 0, doServidor));
-}
+TMensagemErro TraduzErroUpdate(std::string_view texto, bool doServidor) { return ErroUpdate(Monta(texto, 0, doServidor)); }
 
 TMensagemErro TraduzErroPost(std::string_view texto, bool doServidor) { return TraduzErroUpdate(texto, doServidor); }
 

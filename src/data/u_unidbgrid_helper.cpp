@@ -23,8 +23,8 @@ std::string ColunasGridParaJSON(const TDBGrid& grid) {
   nlohmann::json a = nlohmann::json::array();
   for (int i = 0; i < grid.ColumnCount(); ++i) {
     const TColumn& c = grid.Columns(i);
-    a.push_back({{"column", i}, {"title", TituloColuna(c)}, {"fieldName", c.FieldName}, {"width", c.Width},
-                 {"visible", c.Visible}});
+    a.push_back(
+        {{"column", i}, {"title", TituloColuna(c)}, {"fieldName", c.FieldName}, {"width", c.Width}, {"visible", c.Visible}});
   }
   return a.dump();
 }

@@ -77,11 +77,9 @@ std::optional<std::vector<Variant>> Consulta(const TRegraLookup& r, TField& Camp
   std::vector<std::string> chaves = SeparaLista(r.Campo_PK);
   std::vector<std::string> colunas = SeparaLista(r.Campo_Lookup);
   std::string sql = "SELECT ";
-  for (size_t i = 0; i < colunas.size(); ++i)
-    sql += (i ? ", " : "") + colunas[i] + " AS C" + std::to_string(i + 1);
+  for (size_t i = 0; i < colunas.size(); ++i) sql += (i ? ", " : "") + colunas[i] + " AS C" + std::to_string(i + 1);
   sql += " FROM " + std::string(r.Tabela) + " WHERE ";
-  for (size_t i = 0; i < chaves.size(); ++i)
-    sql += (i ? " AND " : "") + chaves[i] + " = :P" + std::to_string(i + 1);
+  for (size_t i = 0; i < chaves.size(); ++i) sql += (i ? " AND " : "") + chaves[i] + " = :P" + std::to_string(i + 1);
   cds.Close();
   cds.SetCommandText(sql);
   for (size_t i = 0; i < chaves.size(); ++i) {
@@ -139,10 +137,9 @@ void ValidaCampoLookup(const std::string& Tabela, const std::string& Campo_PK, c
   ValidaCampoLookup(TRegraLookup{"", Tabela, Campo_PK, Campo_Lookup, Campo_Recebe, MsgErro, Tipo_PK, Grid}, Campo);
 }
 
-void TClasse_Base::ValidaCampo(const std::string& Tabela, const std::string& Campo_PK,
-                               const std::string& Campo_Lookup, const std::string& Campo_Recebe,
-                               const std::string& MsgErro, const std::string& Tipo_PK, TField& Campo,
-                               TClientDataSet& cdsAux, const std::string& Grid) {
+void TClasse_Base::ValidaCampo(const std::string& Tabela, const std::string& Campo_PK, const std::string& Campo_Lookup,
+                               const std::string& Campo_Recebe, const std::string& MsgErro, const std::string& Tipo_PK,
+                               TField& Campo, TClientDataSet& cdsAux, const std::string& Grid) {
   TRegraLookup r{"", Tabela, Campo_PK, Campo_Lookup, Campo_Recebe, MsgErro, Tipo_PK, Grid};
   TDataSet& ds = Campo.DataSet();
   std::vector<std::string> recebe = Recebedores(r.Campo_Recebe);
@@ -198,9 +195,7 @@ void ValidaCodigoEdit(const std::string& Tabela, const std::string& CampoChave, 
 
 namespace {
 // A record being inserted has no value before the edit.
-Variant Antigo(const TField& Campo) {
-  return Campo.DataSet().State() == dsInsert ? Variant::Null() : Campo.OldValue();
-}
+Variant Antigo(const TField& Campo) { return Campo.DataSet().State() == dsInsert ? Variant::Null() : Campo.OldValue(); }
 }  // namespace
 
 Variant ValorAntigoCampo(const TField& Campo) {

@@ -187,7 +187,8 @@ void TfrmConsulta_Receita::FormShow() {
   d.cdsGet_Data.OpenSetDataTo(l.cdsLisApl);
   d.cdsGet_Data.Close();
   lblFicha.SetCaption(".: Ficha: " + ValorFicha("NFICHA").AsString() + "  Abertura: " + ValorFicha("DATA").AsString());
-  lblPaciente.SetCaption(ValorFicha("PACIENTE").IsNull() ? ValorFicha("NOME").AsString() : ValorFicha("PACIENTE").AsString());
+  lblPaciente.SetCaption(ValorFicha("PACIENTE").IsNull() ? ValorFicha("NOME").AsString()
+                                                         : ValorFicha("PACIENTE").AsString());
   edModelo.SetText("0");
   auto abreItens = [&](const Variant& u, const Variant& a, const Variant& r) {
     auto abre = [&] {
@@ -297,10 +298,22 @@ void TfrmConsulta_Receita::dbgItensKeyDown(int& Key) {
   TClientDataSet& i = dmVel().cdsItRec;
   constexpr int kF2 = vk::F1 + 1, kF7 = vk::F1 + 6, kF8 = vk::F1 + 7;
   switch (Key) {
-    case kF2: Key = 0; btnMedicamentoClick(); break;
-    case kF7: Key = 0; sbMed_PosologiaClick(); break;
-    case kF8: Key = 0; btnAplicacaoClick(); break;
-    case vk::Insert: Key = 0; btnIncluirItemClick(); break;
+    case kF2:
+      Key = 0;
+      btnMedicamentoClick();
+      break;
+    case kF7:
+      Key = 0;
+      sbMed_PosologiaClick();
+      break;
+    case kF8:
+      Key = 0;
+      btnAplicacaoClick();
+      break;
+    case vk::Insert:
+      Key = 0;
+      btnIncluirItemClick();
+      break;
     case vk::Delete:
       Key = 0;
       if (i.Active() && !i.IsEmpty()) btnExcluirItemClick();
@@ -339,7 +352,9 @@ bool TfrmConsulta_Receita::PostaItem() {
 // A name typed without a code: two leading blanks mark a stock product.
 void TfrmConsulta_Receita::ResolveNomeDigitado() {
   TClientDataSet& i = dmVel().cdsItRec;
-  if (!i.Active() || (i.State() == dsBrowse && i.IsEmpty()) || !Vazio(i, "CADPRO") || !Vazio(i, "CD_MEDICAMENTO") || Vazio(i, "DISC1")) return;
+  if (!i.Active() || (i.State() == dsBrowse && i.IsEmpty()) || !Vazio(i, "CADPRO") || !Vazio(i, "CD_MEDICAMENTO") ||
+      Vazio(i, "DISC1"))
+    return;
   const std::string nome = i.FieldByName("DISC1").AsString();
   Tdm& d = dm();
   d.cdsGet_Data.Close();
@@ -403,14 +418,16 @@ void TfrmConsulta_Receita::RemoveReceitasVazias() {
   try {
     con.StartTransaction();
     // Their items go with them.
-    con.Execute("DELETE FROM RECEITA_ITEM I WHERE EXISTS (SELECT 1 FROM (" + vazias +
-                    ") V WHERE V.CD_UNIDADE = I.CD_UNIDADE AND V.ANO_RECEITA = I.ANO_RECEITA AND V.CD_RECEITA = I.CD_RECEITA)",
-                p);
-    con.Execute("DELETE FROM RECEITA R WHERE (R.CD_UNIDADE = :CD_UNIDADE) AND (R.NFICHA = :NFICHA) AND (R.RECEITA IS NULL) "
-                "AND NOT EXISTS (SELECT * FROM RECEITA_ITEM WHERE (CD_UNIDADE = R.CD_UNIDADE) AND "
-                "(ANO_RECEITA = R.ANO_RECEITA) AND (CD_RECEITA = R.CD_RECEITA) "
-                "AND ((CADPRO IS NOT NULL) OR (CD_MEDICAMENTO IS NOT NULL)))",
-                p);
+    con.Execute(
+        "DELETE FROM RECEITA_ITEM I WHERE EXISTS (SELECT 1 FROM (" + vazias +
+            ") V WHERE V.CD_UNIDADE = I.CD_UNIDADE AND V.ANO_RECEITA = I.ANO_RECEITA AND V.CD_RECEITA = I.CD_RECEITA)",
+        p);
+    con.Execute(
+        "DELETE FROM RECEITA R WHERE (R.CD_UNIDADE = :CD_UNIDADE) AND (R.NFICHA = :NFICHA) AND (R.RECEITA IS NULL) "
+        "AND NOT EXISTS (SELECT * FROM RECEITA_ITEM WHERE (CD_UNIDADE = R.CD_UNIDADE) AND "
+        "(ANO_RECEITA = R.ANO_RECEITA) AND (CD_RECEITA = R.CD_RECEITA) "
+        "AND ((CADPRO IS NOT NULL) OR (CD_MEDICAMENTO IS NOT NULL)))",
+        p);
     con.Commit();
   } catch (const std::exception& e) {
     if (con.InTransaction()) con.Rollback();

@@ -30,21 +30,35 @@ const TLayoutRow kLayout[] = {
     {.Name = "dbeUNIDADE", .Parent = "tsCadastro", .Bounds = {116, 102, 300, 24}, .Tag = 1},
     {.Name = "lblAplicacao", .Parent = "tsCadastro", .Bounds = {16, 134, 200, 17}},
     {.Name = "dbeCD_APLICACAO", .Parent = "tsCadastro", .Bounds = {16, 152, 70, 24}},
-    {.Name = "sbAplicacao", .Parent = "tsCadastro", .Bounds = {89, 152, 24, 24}, .Hint = "Pesquisar tipos de aplicação", .Tag = 55},
+    {.Name = "sbAplicacao",
+     .Parent = "tsCadastro",
+     .Bounds = {89, 152, 24, 24},
+     .Hint = "Pesquisar tipos de aplicação",
+     .Tag = 55},
     {.Name = "dbeDE_APLICACAO", .Parent = "tsCadastro", .Bounds = {116, 152, 300, 24}, .Tag = 1},
     {.Name = "dbcFLG_ATIVO", .Parent = "tsCadastro", .Bounds = {16, 190, 250, 22}, .FontBold = true},
 };
 
 const TColumnRow kColunas[] = {
-    {.Field = "CD_MEDICAMENTO", .Title = "Código", .Width = 70, .TitleAlignment = taRightJustify, .Alignment = taRightJustify},
+    {.Field = "CD_MEDICAMENTO",
+     .Title = "Código",
+     .Width = 70,
+     .TitleAlignment = taRightJustify,
+     .Alignment = taRightJustify},
     {.Field = "DISC1", .Title = "Nome", .Width = 330},
     {.Field = "UNID1", .Title = "Unidade", .Width = 70},
     {.Field = "DE_APLICACAO", .Title = "Aplicação", .Width = 150},
 };
 
 const TRegraLookup kUnidade = {"UNID1", "UNIDADE", "UNID1", "UNIDADE", "UNIDADE", "Unidade não encontrada!", "S", "N"};
-const TRegraLookup kAplicacao = {"CD_APLICACAO", "APLICACAO_MEDICACAO", "CD_APLICACAO", "DE_APLICACAO", "DE_APLICACAO",
-                                 "Tipo de Aplicação não encontrada!", "I", "N"};
+const TRegraLookup kAplicacao = {"CD_APLICACAO",
+                                 "APLICACAO_MEDICACAO",
+                                 "CD_APLICACAO",
+                                 "DE_APLICACAO",
+                                 "DE_APLICACAO",
+                                 "Tipo de Aplicação não encontrada!",
+                                 "I",
+                                 "N"};
 
 // Whether a code of a register exists (a blank code does: it is optional).
 bool Existe(const std::string& Sql, const std::string& Codigo) {
@@ -105,7 +119,9 @@ TTextosCadastro TfrmOutros_Medicamentos::Textos() const {
           .CampoNome = "DISC1",
           .Relatorio = "outro_medicamento",
           .Titulo = "Tabela de Outros Medicamentos",
-          .Colunas = {{"CD_MEDICAMENTO", "Código", 20}, {"DISC1", "Nome", 110}, {"UNID1", "Unidade", 20},
+          .Colunas = {{"CD_MEDICAMENTO", "Código", 20},
+                      {"DISC1", "Nome", 110},
+                      {"UNID1", "Unidade", 20},
                       {"DE_APLICACAO", "Aplicação", 38}}};
 }
 
@@ -191,7 +207,9 @@ void TfrmOutros_Medicamentos::btnUnificarOutrosClick() {
     int codigo;
     std::string nome;
   };
-  auto atual = [&] { return TLinha{cdsLista.FieldByName("CD_MEDICAMENTO").AsInteger(), cdsLista.FieldByName("DISC1").AsString()}; };
+  auto atual = [&] {
+    return TLinha{cdsLista.FieldByName("CD_MEDICAMENTO").AsInteger(), cdsLista.FieldByName("DISC1").AsString()};
+  };
   const TLinha fica = atual();
   const TBookmark volta = cdsLista.GetBookmark();
   cdsLista.DisableControls();

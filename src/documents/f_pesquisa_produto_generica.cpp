@@ -20,7 +20,10 @@ namespace {
 const TLayoutRow kLayout[] = {
     {.Name = "frmPesq_Produto_Generica", .Bounds = {0, 0, 820, 500}, .Caption = "Localizando Produtos/Medicamentos"},
     {.Name = "pnPesquisa", .Height = 82},
-    {.Name = "lbConteudo", .Parent = "pnPesquisa", .Bounds = {8, 4, 300, 17}, .Caption = "Informe o conteúdo a ser pesquisado"},
+    {.Name = "lbConteudo",
+     .Parent = "pnPesquisa",
+     .Bounds = {8, 4, 300, 17},
+     .Caption = "Informe o conteúdo a ser pesquisado"},
     {.Name = "cmbCampo", .Parent = "pnPesquisa", .Bounds = {8, 24, 120, 24}, .Visible = true},
     {.Name = "edConteudo", .Parent = "pnPesquisa", .Bounds = {136, 24, 300, 24}},
     {.Name = "btnPesquisa", .Parent = "pnPesquisa", .Bounds = {444, 23, 90, 26}},
@@ -89,8 +92,13 @@ TfrmPesq_Produto_Generica::TfrmPesq_Produto_Generica(TComponent* owner)
   cmbTipoProduto.SetStyle(csDropDownList);
   cmbTipoProduto.SetItems({"Todos", "Medicamentos", "Materiais", "Outros"});
   cmbTipoProduto.SetItemIndex(0);
-  Colunas({{"CADPRO", "Código", 95}, {"DISC1", "Descrição", 300}, {"UNID1", "Unidade", 60}, {"QUAN3", "Estoque", 70},
-           {"VAUNVEN", "$ Unitário", 75}, {"VALOR_UNT", "$ Brasíndice", 80}, {"LABORATORIO", "Laboratório", 120},
+  Colunas({{"CADPRO", "Código", 95},
+           {"DISC1", "Descrição", 300},
+           {"UNID1", "Unidade", 60},
+           {"QUAN3", "Estoque", 70},
+           {"VAUNVEN", "$ Unitário", 75},
+           {"VALOR_UNT", "$ Brasíndice", 80},
+           {"LABORATORIO", "Laboratório", 120},
            {"ID", "ID", 60}});
   Escolhas = {{"TIPO_PRODUTO", &cmbTipoProduto}, {"OPCAO", &cmbOpcao}, {"PESQUISA", &cmbCampo}};
   // Inactive products white on red; active compounded ones white on navy.

@@ -13,7 +13,7 @@ struct TOpcoesProdutoGenerica {
   bool SomenteUnidade = true;  // products the unit has stock history for
   int TipoProduto = 0;         // 0 all, 1 medicines, 2 materials, 3 others
   bool Contendo = false;
-  int Campo = 0;               // 0 name, 1 presentation, 2 ID, 3 list, 4 bar code, 5 full description
+  int Campo = 0;  // 0 name, 1 presentation, 2 ID, 3 list, 4 bar code, 5 full description
   std::string Texto;
   bool SomenteAtivos = false;
   int Unidade = 0;

@@ -24,7 +24,10 @@ namespace {
 const TLayoutRow kLayout[] = {
     {.Name = "frmPesq_Produto_Receita", .Bounds = {0, 0, 760, 500}, .Caption = "Localizando Produtos"},
     {.Name = "pnPesquisa", .Height = 82},
-    {.Name = "lbConteudo", .Parent = "pnPesquisa", .Bounds = {8, 4, 300, 17}, .Caption = "Informe o conteúdo a ser pesquisado"},
+    {.Name = "lbConteudo",
+     .Parent = "pnPesquisa",
+     .Bounds = {8, 4, 300, 17},
+     .Caption = "Informe o conteúdo a ser pesquisado"},
     {.Name = "edConteudo", .Parent = "pnPesquisa", .Bounds = {8, 24, 330, 24}},
     {.Name = "btnPesquisa", .Parent = "pnPesquisa", .Bounds = {346, 23, 90, 26}},
     {.Name = "lbOpcao", .Parent = "pnPesquisa", .Bounds = {444, 4, 120, 17}},
@@ -98,8 +101,11 @@ TfrmPesq_Produto_Receita::TfrmPesq_Produto_Receita(TComponent* owner) : TfrmPesq
   cmbTipo.SetItems({"Todos", "Farmácia", "Outros"});
   cmbTipo.SetItemIndex(0);
   cmbEstoque.SetStyle(csDropDownList);
-  Colunas({{"CADPRO", "Cód. Farma", 95}, {"CD_MEDICAMENTO", "Cód. Outro", 75}, {"DISC1", "Descrição", 370},
-           {"UNID1", "Unidade", 65}, {"ESTOQUE_TOTAL", "Estoque", 80}});
+  Colunas({{"CADPRO", "Cód. Farma", 95},
+           {"CD_MEDICAMENTO", "Cód. Outro", 75},
+           {"DISC1", "Descrição", 370},
+           {"UNID1", "Unidade", 65},
+           {"ESTOQUE_TOTAL", "Estoque", 80}});
   Escolhas = {{"TIPO", &cmbTipo}, {"OPCAO", &cmbOpcao}};
   // Other medicines in teal.
   dbgLista.OnDrawColumnCell = [this](TDBGrid&, int, TColumn&, TCellAttribs& a) {

@@ -13,13 +13,13 @@ namespace vel {
 
 // What the search reads: the options of the screen and the stock settings.
 struct TOpcoesProdutoReceita {
-  int Tipo = 0;             // 0 all, 1 stock products, 2 other medicines
-  bool Contendo = false;    // else the name begins with the text
-  std::string Texto;        // trimmed and upper-cased by the query
+  int Tipo = 0;           // 0 all, 1 stock products, 2 other medicines
+  bool Contendo = false;  // else the name begins with the text
+  std::string Texto;      // trimmed and upper-cased by the query
   bool SomenteAtivos = false;
-  char ModoEstoque = 'G';   // G all units, A the working unit, P the stock unit, E by the panel
+  char ModoEstoque = 'G';  // G all units, A the working unit, P the stock unit, E by the panel
   int UnidadeAtual = 0;
-  int UnidadeEstoque = 0;   // CD_UNIDADE_ESTOQUE of the settings (blank: 0)
+  int UnidadeEstoque = 0;      // CD_UNIDADE_ESTOQUE of the settings (blank: 0)
   int ReferenciaEstoque = -1;  // mode E: -1 all units ("Geral"), 0 the working unit, else that unit
 };
 

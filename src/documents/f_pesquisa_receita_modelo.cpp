@@ -16,7 +16,9 @@ TfrmPesq_Modelos_Receita& frmPesq_Modelos_Receita() { return SessionInstance<Tfr
 namespace {
 
 const TLayoutRow kLayout[] = {
-    {.Name = "frmPesq_Modelos_Receita", .Bounds = {0, 0, 720, 560}, .Caption = "Localizando Modelos de Receita de Medicamentos"},
+    {.Name = "frmPesq_Modelos_Receita",
+     .Bounds = {0, 0, 720, 560},
+     .Caption = "Localizando Modelos de Receita de Medicamentos"},
     {.Name = "lbConteudo", .Parent = "pnPesquisa", .Caption = "Informe o conteúdo a ser pesquisado"},
     {.Name = "lbPublico", .Parent = "pnPesquisa", .Bounds = {582, 4, 120, 17}},
     {.Name = "cmbPublico", .Parent = "pnPesquisa", .Bounds = {582, 24, 120, 24}},
@@ -31,7 +33,7 @@ const TLayoutRow kLayout[] = {
 }  // namespace
 
 TConsultaPesquisa TfrmPesq_Modelos_Receita::Consulta(const std::string& Medico, bool Publicos, bool Contendo,
-                                                    const std::string& Texto) {
+                                                     const std::string& Texto) {
   TConsultaPesquisa q;
   TCondicoes c;
   const std::string t = Utf8Upper(Trim(Texto));
@@ -81,8 +83,9 @@ TfrmPesq_Modelos_Receita::TfrmPesq_Modelos_Receita(TComponent* owner) : TfrmPesq
       return;
     }
     TPedidoTela p{"", "frmReceita_Modelo", 20};
-    AbreTela(p.Com("CD_MEDICO", Variant(vCD_MEDICO)).Com("CD_RECEITA_MODELO", cdsLista.FieldByName("CD_RECEITA_MODELO").Value()),
-             "Cadastro de Modelos de Receita Médica");
+    AbreTela(
+        p.Com("CD_MEDICO", Variant(vCD_MEDICO)).Com("CD_RECEITA_MODELO", cdsLista.FieldByName("CD_RECEITA_MODELO").Value()),
+        "Cadastro de Modelos de Receita Médica");
     Pesquisa();
   };
 }

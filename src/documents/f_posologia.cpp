@@ -30,8 +30,7 @@ const TColumnRow kColunas[] = {
 
 }  // namespace
 
-TfrmPosologia::TfrmPosologia(TComponent* owner)
-    : TForm(owner, "frmPosologia"), TTelaCadastro(static_cast<TForm&>(*this)) {
+TfrmPosologia::TfrmPosologia(TComponent* owner) : TForm(owner, "frmPosologia"), TTelaCadastro(static_cast<TForm&>(*this)) {
   ApplyLayout(*this, kLayout);
   AddColumns(dbgLista, kColunas);
   dbeCD_POSOLOGIA.SetDataSource(&dsCadastro);

@@ -180,10 +180,18 @@ TfrmReceita::TfrmReceita(TComponent* owner) : TForm(owner, "frmReceita") {
   btnImprimir.OnClick = [this](TComponent&) { btnImprimirClick(); };
   btnLayout.OnClick = [this](TComponent&) { btnLayoutClick(); };
   btnSair.OnClick = [this](TComponent&) { SetModalResult(mrCancel); };
-  btnPrimeiro.OnClick = [this](TComponent&) { if (Ativo(cdsLista)) cdsLista.First(); };
-  btnAnterior.OnClick = [this](TComponent&) { if (Ativo(cdsLista)) cdsLista.Prior(); };
-  btnProximo.OnClick = [this](TComponent&) { if (Ativo(cdsLista)) cdsLista.Next(); };
-  btnUltimo.OnClick = [this](TComponent&) { if (Ativo(cdsLista)) cdsLista.Last(); };
+  btnPrimeiro.OnClick = [this](TComponent&) {
+    if (Ativo(cdsLista)) cdsLista.First();
+  };
+  btnAnterior.OnClick = [this](TComponent&) {
+    if (Ativo(cdsLista)) cdsLista.Prior();
+  };
+  btnProximo.OnClick = [this](TComponent&) {
+    if (Ativo(cdsLista)) cdsLista.Next();
+  };
+  btnUltimo.OnClick = [this](TComponent&) {
+    if (Ativo(cdsLista)) cdsLista.Last();
+  };
   btnHistorico.OnClick = [this](TComponent&) {
     if (!PostaItem()) return;
     TfrmRepetir_Receita& f = frmRepetir_Receita();
@@ -246,7 +254,10 @@ void TfrmReceita::FormShow() {
   d.cdsGet_Data.OpenSetDataTo(l.cdsFicAte);
   d.cdsGet_Data.Close();
   if (!l.cdsFicAte.IsEmpty()) {
-    auto texto = [&](const char* c) { TField* f = l.cdsFicAte.FindField(c); return f ? f->AsString() : std::string(); };
+    auto texto = [&](const char* c) {
+      TField* f = l.cdsFicAte.FindField(c);
+      return f ? f->AsString() : std::string();
+    };
     lblDetalhes.SetCaption("Detalhes da Consulta: Ficha " + texto("NFICHA") + " de " + texto("DATA") + " " + texto("HORA") +
                            " - " + texto("PACIENTE") + " - " + texto("MEDICO"));
   }
@@ -306,7 +317,8 @@ void TfrmReceita::cdsListaAfterScroll() {
   lblRegistro.SetCaption(std::to_string(cdsLista.RecNo()) + "/" + std::to_string(cdsLista.RecordCount()));
   rec.Close();
   rec.SetCommandText(TReceita.Get_SQL(3));
-  for (const char* k : {"CD_UNIDADE", "ANO_RECEITA", "CD_RECEITA"}) rec.Params.ParamByName(k).SetValue(cdsLista.FieldByName(k).Value());
+  for (const char* k : {"CD_UNIDADE", "ANO_RECEITA", "CD_RECEITA"})
+    rec.Params.ParamByName(k).SetValue(cdsLista.FieldByName(k).Value());
   rec.Open();
   AbreItens(rec.FieldByName("CD_UNIDADE").Value(), rec.FieldByName("ANO_RECEITA").Value(),
             rec.FieldByName("CD_RECEITA").Value());
@@ -525,9 +537,13 @@ void TfrmReceita::btnMedicamentoClick() {
 
 void TfrmReceita::dbgItensKeyDown(int& Key) {
   constexpr int kF2 = vk::F1 + 1, kF4 = vk::F1 + 3, kF7 = vk::F1 + 6, kF8 = vk::F1 + 7;
-  TButton* b = Key == vk::Insert ? &btnIncluirItem : Key == kF2 ? &btnMedicamento : Key == kF4 ? &btnAplicacao
-               : Key == kF7 ? &sbItem_Posologia : Key == kF8 ? &btnUsoContinuo
-               : (Key == vk::Delete && Ativo(cdsItRec)) ? &btnExcluirItem : nullptr;
+  TButton* b = Key == vk::Insert                        ? &btnIncluirItem
+               : Key == kF2                             ? &btnMedicamento
+               : Key == kF4                             ? &btnAplicacao
+               : Key == kF7                             ? &sbItem_Posologia
+               : Key == kF8                             ? &btnUsoContinuo
+               : (Key == vk::Delete && Ativo(cdsItRec)) ? &btnExcluirItem
+                                                        : nullptr;
   if (b) {
     Key = 0;
     b->Click();

@@ -43,7 +43,11 @@ const TLayoutRow kLayout[] = {
 };
 
 const TColumnRow kColunas[] = {
-    {.Field = "CD_RECEITA_MODELO", .Title = "Código", .Width = 70, .TitleAlignment = taRightJustify, .Alignment = taRightJustify},
+    {.Field = "CD_RECEITA_MODELO",
+     .Title = "Código",
+     .Width = 70,
+     .TitleAlignment = taRightJustify,
+     .Alignment = taRightJustify},
     {.Field = "DE_RECEITA_MODELO", .Title = "Descrição", .Width = 520},
 };
 
@@ -141,9 +145,7 @@ TComandoCadastro TfrmReceita_Modelo::Pesquisa(const std::string& Texto) {
   return q;
 }
 
-std::string TfrmReceita_Modelo::PerguntaExclusao() {
-  return "Deseja excluir o modelo " + Valor("DE_RECEITA_MODELO") + " ?";
-}
+std::string TfrmReceita_Modelo::PerguntaExclusao() { return "Deseja excluir o modelo " + Valor("DE_RECEITA_MODELO") + " ?"; }
 
 void TfrmReceita_Modelo::CarregaItens(const Variant& Modelo) {
   cdsItMRec.Close();
@@ -155,7 +157,8 @@ void TfrmReceita_Modelo::CarregaItens(const Variant& Modelo) {
 // The box follows the model shown: ticked for a public one.
 void TfrmReceita_Modelo::MarcaPublico() {
   TClientDataSet& m = Cadastro();
-  chPublico.SetChecked(m.Active() && !m.IsEmpty() && m.State() != dsInsert && Trim(m.FieldByName("CD_MEDICO").AsString()).empty());
+  chPublico.SetChecked(m.Active() && !m.IsEmpty() && m.State() != dsInsert &&
+                       Trim(m.FieldByName("CD_MEDICO").AsString()).empty());
 }
 
 void TfrmReceita_Modelo::AoMostrar() {

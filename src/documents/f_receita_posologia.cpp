@@ -61,7 +61,7 @@ struct TOpcao {
   const char* codigo;
 };
 const TOpcao kTipos[] = {{"Intervalo", "I"}, {"Frequência", "F"}, {"Período", "P"}};
-const TOpcao kIntervalos[] = {{"2 horas", "02"}, {"3 horas", "03"}, {"4 horas", "04"}, {"6 horas", "06"},
+const TOpcao kIntervalos[] = {{"2 horas", "02"}, {"3 horas", "03"},  {"4 horas", "04"}, {"6 horas", "06"},
                               {"8 horas", "08"}, {"12 horas", "12"}, {"24 horas", "24"}};
 const TOpcao kVezes[] = {{"1 vez", "01"},   {"2 vezes", "02"}, {"3 vezes", "03"},
                          {"4 vezes", "04"}, {"5 vezes", "05"}, {"6 vezes", "06"}};
@@ -250,7 +250,8 @@ void TfrmReceita_Posologia::btnSalvarClick() {
   };
   TTabSheet* p = pgcTipo.ActivePage();
   if (p == &tsIntervalo) {
-    if (falta(cmbFLG_INTERVALO.Text(), "FLG_INTERVALO")) return aviso("Informe o intervalo entre as doses !", cmbFLG_INTERVALO);
+    if (falta(cmbFLG_INTERVALO.Text(), "FLG_INTERVALO"))
+      return aviso("Informe o intervalo entre as doses !", cmbFLG_INTERVALO);
   } else if (p == &tsFrequencia) {
     if (falta(cmbFLG_VEZES.Text(), "FLG_VEZES")) return aviso("Informe a frequência das doses !", cmbFLG_VEZES);
     if (falta(edPERIODO_F.Text(), "PERIODO")) return aviso("Informe o intervalo entre as doses !", edPERIODO_F);

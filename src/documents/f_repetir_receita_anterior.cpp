@@ -60,13 +60,24 @@ TfrmRepetir_Receita::TfrmRepetir_Receita(TComponent* owner) : TForm(owner, "frmR
   dbgItens.AddColumn("QTD", "Quantidade", 80);
   dbgItens.AddColumn("POSOLOGIA", "Posologia", 200);
   cdsFAR.AfterScroll = [this](TDataSet&) { Mostra(); };
-  btnPrimeiro.OnClick = [this](TComponent&) { if (cdsFAR.Active()) cdsFAR.First(); };
-  btnAnterior.OnClick = [this](TComponent&) { if (cdsFAR.Active()) cdsFAR.Prior(); };
-  btnProximo.OnClick = [this](TComponent&) { if (cdsFAR.Active()) cdsFAR.Next(); };
-  btnUltimo.OnClick = [this](TComponent&) { if (cdsFAR.Active()) cdsFAR.Last(); };
+  btnPrimeiro.OnClick = [this](TComponent&) {
+    if (cdsFAR.Active()) cdsFAR.First();
+  };
+  btnAnterior.OnClick = [this](TComponent&) {
+    if (cdsFAR.Active()) cdsFAR.Prior();
+  };
+  btnProximo.OnClick = [this](TComponent&) {
+    if (cdsFAR.Active()) cdsFAR.Next();
+  };
+  btnUltimo.OnClick = [this](TComponent&) {
+    if (cdsFAR.Active()) cdsFAR.Last();
+  };
   OnKeyDown = [this](TComponent&, int& Key, TShiftState) {
-    TButton* b = Key == vk::Home ? &btnPrimeiro : Key == vk::End ? &btnUltimo : Key == vk::Left ? &btnAnterior
-                 : Key == vk::Right ? &btnProximo : nullptr;
+    TButton* b = Key == vk::Home    ? &btnPrimeiro
+                 : Key == vk::End   ? &btnUltimo
+                 : Key == vk::Left  ? &btnAnterior
+                 : Key == vk::Right ? &btnProximo
+                                    : nullptr;
     if (b) b->Click();
   };
   btnRepetir.OnClick = [this](TComponent&) { btnRepetirClick(); };

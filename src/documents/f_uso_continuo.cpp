@@ -46,7 +46,8 @@ const TLayoutRow kLayout[] = {
     {.Name = "btnSair", .Parent = "pnBotoes", .Bounds = {692, 8, 90, 28}},
 };
 
-constexpr std::string_view kTemplate = R"({"format": "velantrio-report", "version": 1, "name": "repUso", "title": "Medicação de Uso Contínuo",
+constexpr std::string_view kTemplate =
+    R"({"format": "velantrio-report", "version": 1, "name": "repUso", "title": "Medicação de Uso Contínuo",
   "page": {"paper": "A4", "orientation": "portrait", "margins": {"top": 10, "right": 10, "bottom": 10, "left": 12}},
   "font": {"family": "DejaVu Sans", "size": 9},
   "pipeline": "Lista",
@@ -243,14 +244,16 @@ void TfrmUso_Continuo::AtribuiLinha() {
   TField* codigo = alvo.FindField(cadpro.empty() ? "CD_MEDICAMENTO" : "CADPRO");
   for (int i = 0; codigo && i < alvo.RecordCount(); ++i)
     alvo.WithRecord(i, [&] {
-      if (cadpro.empty() ? (!codigo->IsNull() && codigo->AsString() == med.AsString()) : codigo->AsString() == cadpro) tem = true;
+      if (cadpro.empty() ? (!codigo->IsNull() && codigo->AsString() == med.AsString()) : codigo->AsString() == cadpro)
+        tem = true;
     });
   if (tem) return;
   if (alvo.State() == dsEdit || alvo.State() == dsInsert) alvo.Post();
   alvo.Append();
   if (!cadpro.empty()) alvo.FieldByName("CADPRO").SetAsString(cadpro);
   else alvo.FieldByName("CD_MEDICAMENTO").SetValue(med);
-  if (vConsultaReceita && !cadpro.empty()) alvo.FieldByName("DISC1").SetAsString("  " + vCDS->FieldByName("DISC1").AsString());
+  if (vConsultaReceita && !cadpro.empty())
+    alvo.FieldByName("DISC1").SetAsString("  " + vCDS->FieldByName("DISC1").AsString());
   const double dose = vCDS->FieldByName("DOSE_RECEITA").IsNull() ? 0 : vCDS->FieldByName("DOSE_RECEITA").AsFloat();
   if (TField* qtd = alvo.FindField("QTD")) {
     alvo.FieldByName("POSOLOGIA").SetValue(vCDS->FieldByName("POSOLOGIA").Value());

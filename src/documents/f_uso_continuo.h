@@ -40,8 +40,9 @@ class TfrmUso_Continuo final : public TForm {
   TDBEdit dbePOSOLOGIA{this, "dbePOSOLOGIA"};
   TLabel lblObservacao{this, "lblObservacao", "Observação"};
   TDBEdit dbeOBSERVACAO{this, "dbeOBSERVACAO"};
-  TLabel lblInstrucao{this, "lblInstrucao",
-                      "Dê um duplo clique sobre o produto para atribuí-lo à requisição/receita ou tecle [F4] para atribuir todos "};
+  TLabel lblInstrucao{
+      this, "lblInstrucao",
+      "Dê um duplo clique sobre o produto para atribuí-lo à requisição/receita ou tecle [F4] para atribuir todos "};
   TPanel pnBotoes{this, "pnBotoes"};
   TButton btnImprimir{this, "btnImprimir", "Imprimir"};
   TButton btnLayout{this, "btnLayout", ""};

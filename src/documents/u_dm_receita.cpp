@@ -27,7 +27,8 @@ TdmiReceita& dmiReceita() { return SessionInstance<TdmiReceita>(); }
 
 namespace {
 
-constexpr std::string_view kTemplate = R"({"format": "velantrio-report", "version": 1, "name": "repRel", "title": "Receita de Medicamentos",
+constexpr std::string_view kTemplate =
+    R"({"format": "velantrio-report", "version": 1, "name": "repRel", "title": "Receita de Medicamentos",
   "page": {"paper": "Letter", "orientation": "portrait", "margins": 6.35},
   "font": {"family": "DejaVu Sans", "size": 9},
   "pipeline": "Rel",

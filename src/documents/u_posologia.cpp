@@ -64,7 +64,7 @@ long ArredondaPar(double v) {
 }  // namespace
 
 std::string TextoIntervalo(const std::string& c) {
-  static const char* const k[][2] = {{"02", "2 horas"}, {"03", "3 horas"}, {"04", "4 horas"}, {"06", "6 horas"},
+  static const char* const k[][2] = {{"02", "2 horas"}, {"03", "3 horas"},  {"04", "4 horas"}, {"06", "6 horas"},
                                      {"08", "8 horas"}, {"12", "12 horas"}, {"24", "24 horas"}};
   for (auto& r : k)
     if (c == r[0]) return r[1];
@@ -127,7 +127,8 @@ TPosologiaMontada MontaPosologia(const TEsquemaPosologia& e) {
     porDia = static_cast<double>(24 / std::max(1L, Digitos(e.Intervalo)));
   } else if (e.Tipo == 'F') {
     std::string p;
-    if (periodo == 1) p = e.TipoPeriodo == 'D' ? " por dia" : e.TipoPeriodo == 'S' ? " por semana" : e.TipoPeriodo == 'M' ? " por mês" : "";
+    if (periodo == 1)
+      p = e.TipoPeriodo == 'D' ? " por dia" : e.TipoPeriodo == 'S' ? " por semana" : e.TipoPeriodo == 'M' ? " por mês" : "";
     else p = periodoTexto;
     r.Texto = dose + " " + unidade + " " + TextoVezes(e.Vezes) + p + duracao;
     porDia = static_cast<double>(Digitos(e.Vezes)) / (static_cast<double>(periodo) * DiasDaUnidade(e.TipoPeriodo));

@@ -8,17 +8,17 @@
 namespace vel {
 
 struct TEsquemaPosologia {
-  std::string Dose;        // free text: "1", "1/2", "0,5", "2 gotas"
-  std::string Unidade;     // UNID1 of the product; blank: "unidade"
-  char Tipo = 'I';         // FLG_FREQUENCIA: I interval, F frequency, P period
-  std::string Intervalo;   // FLG_INTERVALO "02" ... "24"
-  std::string Vezes;       // FLG_VEZES "01" ... "06"
-  std::string Periodo;     // PERIODO, as typed
-  char TipoPeriodo = 'D';  // FLG_PERIODO: D days, S weeks, M months, I indefinite
-  char Turno = 'M';        // FLG_TURNO: M morning, T afternoon, N night
-  std::string Tratamento;  // TRATAMENTO, as typed
+  std::string Dose;           // free text: "1", "1/2", "0,5", "2 gotas"
+  std::string Unidade;        // UNID1 of the product; blank: "unidade"
+  char Tipo = 'I';            // FLG_FREQUENCIA: I interval, F frequency, P period
+  std::string Intervalo;      // FLG_INTERVALO "02" ... "24"
+  std::string Vezes;          // FLG_VEZES "01" ... "06"
+  std::string Periodo;        // PERIODO, as typed
+  char TipoPeriodo = 'D';     // FLG_PERIODO: D days, S weeks, M months, I indefinite
+  char Turno = 'M';           // FLG_TURNO: M morning, T afternoon, N night
+  std::string Tratamento;     // TRATAMENTO, as typed
   char TipoTratamento = 'D';  // FLG_TRATAMENTO: D, S, M, I
-  bool Continuo = false;   // FLG_CONTINUO "S"
+  bool Continuo = false;      // FLG_CONTINUO "S"
 };
 
 struct TPosologiaMontada {

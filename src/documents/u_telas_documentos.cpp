@@ -70,7 +70,8 @@ void RegistraTelasDocumentos() {
     TfrmReceita& f = frmReceita();
     f.NFICHA = p.Valor("NFICHA").IsNull() ? 0 : p.Valor("NFICHA").AsInt();
     f.OBSERVACAO = false;
-    if (Variant o = p.Valor("OBSERVACAO"); !o.IsNull()) f.OBSERVACAO = o.IsText() ? Texto(p, "OBSERVACAO") == "S" : o.AsBool();
+    if (Variant o = p.Valor("OBSERVACAO"); !o.IsNull())
+      f.OBSERVACAO = o.IsText() ? Texto(p, "OBSERVACAO") == "S" : o.AsBool();
     f.DATA = 0;
     if (Variant d = p.Valor("DATA"); !d.IsNull()) {
       f.DATA = d.AsDateTime();

@@ -52,7 +52,8 @@ bool JaTemContinuo(const Variant& Paciente, const std::string& Item) {
   Tdm& d = dm();
   d.cdsGet_Values.Close();
   d.cdsGet_Data.Close();
-  d.cdsGet_Data.SetCommandText("SELECT COUNT(*) AS QTDE FROM CADSOCIAL_CONTINUO WHERE NMATRICULA = :NMATRICULA AND CD_ITEM = :CD_ITEM");
+  d.cdsGet_Data.SetCommandText(
+      "SELECT COUNT(*) AS QTDE FROM CADSOCIAL_CONTINUO WHERE NMATRICULA = :NMATRICULA AND CD_ITEM = :CD_ITEM");
   d.cdsGet_Data.Params.ParamByName("NMATRICULA").SetValue(Paciente);
   d.cdsGet_Data.Params.ParamByName("CD_ITEM").SetAsString(Item);
   d.cdsGet_Data.OpenSetDataTo(d.cdsGet_Values);

@@ -12,7 +12,6 @@ namespace vel {
 
 TfrmEscolhe_Unidade& frmEscolhe_Unidade() { return SessionInstance<TfrmEscolhe_Unidade>(); }
 
-
 namespace {
 
 const TLayoutRow kLayout[] = {
@@ -91,7 +90,8 @@ void TfrmEscolhe_Unidade::btnokClick() {
   TuMM& mm = uMM();
   // Leaving the session's unit is written only now: "Cancelar" keeps it.
   bool tinha = d.cdsUA.Active() && !d.cdsUA.IsEmpty();
-  d.Log_Troca_Unidade(mm.US_CODIGO, mm.US_LOGIN, mm.QUVO_MODULO, tinha ? d.cdsUA.FieldByName("CD_UNIDADE").AsString() : std::string(),
+  d.Log_Troca_Unidade(mm.US_CODIGO, mm.US_LOGIN, mm.QUVO_MODULO,
+                      tinha ? d.cdsUA.FieldByName("CD_UNIDADE").AsString() : std::string(),
                       tinha ? d.cdsUA.FieldByName("NOMEFANTASIA").AsString() : std::string(), std::to_string(codigo),
                       cdsUnidades.FieldByName("NOMEFANTASIA").AsString());
   escolhida_ = codigo;

@@ -5,9 +5,7 @@
 
 namespace vel {
 
-TfrmEspecialidade_Profissional& frmEspecialidade_Profissional() {
-  return SessionInstance<TfrmEspecialidade_Profissional>();
-}
+TfrmEspecialidade_Profissional& frmEspecialidade_Profissional() { return SessionInstance<TfrmEspecialidade_Profissional>(); }
 
 namespace {
 

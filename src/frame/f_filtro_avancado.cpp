@@ -209,8 +209,7 @@ void TfrmFiltro_Avancado::btnAdicionarClick() {
   // Only a column of the table's own list.
   if (cbCampo.ItemIndex() < 0 || cbOperador.ItemIndex() < 0) return;
   const bool primeira = cdsFiltros.IsEmpty();
-  std::string linha = MontaLinha(Tabela, primeira, cbCondicao.Text(), cbCampo.Text(), cbOperador.Text(),
-                                 edValor.Text());
+  std::string linha = MontaLinha(Tabela, primeira, cbCondicao.Text(), cbCampo.Text(), cbOperador.Text(), edValor.Text());
   if (linha.empty()) return;
   cdsFiltros.Last();
   cdsFiltros.Append();
@@ -218,10 +217,11 @@ void TfrmFiltro_Avancado::btnAdicionarClick() {
   const std::string op = cbOperador.Text();
   cdsFiltros.FieldByName("CONECTOR").SetAsString(primeira ? "" : cbCondicao.Text() == "OU" ? "OR" : "AND");
   cdsFiltros.FieldByName("CAMPO").SetAsString(Trim(cbCampo.Text().size() > 4 ? cbCampo.Text().substr(4) : std::string()));
-  cdsFiltros.FieldByName("OPERADOR").SetAsString(op == "Começando com" ? "STARTING WITH"
-                                                 : op == "Contendo"    ? "CONTAINING"
-                                                 : op == "Em branco"   ? "IS NULL"
-                                                                       : op);
+  cdsFiltros.FieldByName("OPERADOR")
+      .SetAsString(op == "Começando com" ? "STARTING WITH"
+                   : op == "Contendo"    ? "CONTAINING"
+                   : op == "Em branco"   ? "IS NULL"
+                                         : op);
   cdsFiltros.FieldByName("TIPO").SetAsString(std::string(1, LetraItem(cbCampo.Text())));
   cdsFiltros.FieldByName("VALOR").SetAsString(Trim(edValor.Text()));
   cdsFiltros.Post();

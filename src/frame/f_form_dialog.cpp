@@ -16,7 +16,7 @@ struct Botao {
   const char* legenda;
   int resultado;
 };
-constexpr Botao kBotoes[] = {{"Sim", mrYes},     {"Nao", mrNo},        {"OK", mrOk},       {"Repetir", mrRetry},
+constexpr Botao kBotoes[] = {{"Sim", mrYes},         {"Nao", mrNo},        {"OK", mrOk},          {"Repetir", mrRetry},
                              {"Cancelar", mrCancel}, {"Abortar", mrAbort}, {"Ignorar", mrIgnore}, {"Sair", mrClose}};
 
 }  // namespace

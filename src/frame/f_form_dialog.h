@@ -40,7 +40,6 @@ std::vector<int> PosicoesBotoesDialogo(int n, int largura);
 // or missing caption takes the kind's default. The callback runs when the dialog
 // is freed (after the running event, or with the session).
 int MessageDlgCallback(const std::string& Titulo, const std::string& Mensagem, const std::vector<int>& Botoes,
-                       const std::vector<std::string>& Legendas, int TipoDialogo, int Tag,
-                       TDialogCallback callback = {});
+                       const std::vector<std::string>& Legendas, int TipoDialogo, int Tag, TDialogCallback callback = {});
 
 }  // namespace vel

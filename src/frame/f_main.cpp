@@ -105,7 +105,6 @@ std::string ExtensaoImagem(std::string_view b) {
   return {};
 }
 
-
 const TLayoutRow kLayout[] = {
     {.Name = "MainForm", .Caption = "Quvo - Módulo Velantrio"},
     // Header.
@@ -122,8 +121,12 @@ const TLayoutRow kLayout[] = {
     {.Name = "lblUnidade_Atual", .Parent = "pnUnidade", .Bounds = {4, 72, 232, 34}, .FontBold = true},
     {.Name = "lblCNES_Titulo", .Parent = "pnUnidade", .Bounds = {8, 116, 40, 17}},
     {.Name = "lblCNES", .Parent = "pnUnidade", .Bounds = {50, 116, 120, 17}},
-    {.Name = "btnMudanca_Unidade", .Parent = "pnUnidade", .Bounds = {196, 108, 32, 32}, .Hint = "Mudar de unidade",
-     .CssClass = "btn-round", .Color = kVerde},
+    {.Name = "btnMudanca_Unidade",
+     .Parent = "pnUnidade",
+     .Bounds = {196, 108, 32, 32},
+     .Hint = "Mudar de unidade",
+     .CssClass = "btn-round",
+     .Color = kVerde},
     {.Name = "lblVersion", .Parent = "pnEsquerda", .Align = alBottom},
     {.Name = "menuLateral", .Parent = "pnEsquerda", .Align = alClient},
     // Work area.
@@ -411,7 +414,8 @@ void TMainForm::CopiaParametrosMunicipio() {
   v.vLimitarLogado = texto("FLG_LIMITAR_LOGADO") == "S";
   v.vVerificarCnsBpi = texto("FLG_CNS_BPI") == "S";
   v.vAtualizaHoraImpFA = texto("FLAG_ATU_HORA_FA") != "N";
-  v.vTipoHistoricoFA = d.cdsGet_Values.IsEmpty() ? std::string() : d.cdsGet_Values.FieldByName("FLG_HISTORICO_FA").AsString();
+  v.vTipoHistoricoFA =
+      d.cdsGet_Values.IsEmpty() ? std::string() : d.cdsGet_Values.FieldByName("FLG_HISTORICO_FA").AsString();
   v.vGerarPdfFap = texto("FLG_GERA_PDF_FAP") != "N";
   v.lidos = true;
   d.cdsGet_Values.Close();
@@ -565,9 +569,10 @@ void TMainForm::actSelecionarEntidadeExecute() { EscolheUnidade(false); }
 
 void TMainForm::Cad_ConsultorioExecute() {
   if (Trim(uMM().Us_Usuario_medico).empty()) {
-    Mensagem("Para acessar o módulo Consultório, é necessário ter \rum profissional vinculado ao seu usuário!\r"
-             "Verifique no controle de usuários.",
-             2);
+    Mensagem(
+        "Para acessar o módulo Consultório, é necessário ter \rum profissional vinculado ao seu usuário!\r"
+        "Verifique no controle de usuários.",
+        2);
     return;
   }
   AbrePadrao("Cad_Consultorio");
@@ -590,9 +595,10 @@ std::string TMainForm::ScriptPainel(const std::string& UrlSessao, const std::str
 
 void TMainForm::Ate_Painel_ChamadaExecute() {
   if (!dmVel().vUsarPainel) {
-    Mensagem("Para usar esse controle, habilite em \rCadastros>Informações da Entidade na aba \r"
-             "Parâmetros de Configuração>Gerais na opção \rControle de Chamadas (Painel) ",
-             2);
+    Mensagem(
+        "Para usar esse controle, habilite em \rCadastros>Informações da Entidade na aba \r"
+        "Parâmetros de Configuração>Gerais na opção \rControle de Chamadas (Painel) ",
+        2);
     return;
   }
   // The address users reach this module at (behind a proxy it differs from the
@@ -608,17 +614,20 @@ void TMainForm::Ate_Locais_VagasExecute() {
   d.cdsGet_Values.Close();
   d.cdsGet_Values.SetCommandText(TDadosMunicipios.Get_SQL(0));
   d.cdsGet_Values.Open();
-  d.Cotas_Enca = d.cdsGet_Values.IsEmpty() ? std::string() : Trim(d.cdsGet_Values.FieldByName("FLG_ENCA_TIPO_COTA").AsString());
+  d.Cotas_Enca =
+      d.cdsGet_Values.IsEmpty() ? std::string() : Trim(d.cdsGet_Values.FieldByName("FLG_ENCA_TIPO_COTA").AsString());
   d.cdsGet_Values.Close();
   const std::string& c = d.Cotas_Enca;
   TPedidoTela p{"Ate_Locais_Vagas", "frmSolicitacoes_Vagas_Destino", 0};
   if (c == "N") {
-    Mensagem("Para acessar o Controle de Vagas, é necessário habilitar e definir uma opção de Controle nos Parâmetros "
-             "de Comportamento do Quvo!\rVerifique no módulo principal.",
-             2);
+    Mensagem(
+        "Para acessar o Controle de Vagas, é necessário habilitar e definir uma opção de Controle nos Parâmetros "
+        "de Comportamento do Quvo!\rVerifique no módulo principal.",
+        2);
     return;
   }
-  if (c == "Q" || c == "U" || c == "V" || c == "A") p = {p.Acao, "frmSolicitacoes_Cotas_Unidade", int(std::string("QUVA").find(c))};
+  if (c == "Q" || c == "U" || c == "V" || c == "A")
+    p = {p.Acao, "frmSolicitacoes_Cotas_Unidade", int(std::string("QUVA").find(c))};
   else if (c == "T" || c == "G") p = {p.Acao, "frmSolicitacoes_Cotas_Vaga", c == "T" ? 0 : 1};
   AbreTela(p, Titulo(p.Acao));
   d.cdsGet_Values.Close();
@@ -637,9 +646,10 @@ bool TMainForm::UnidadeTemAreas() {
 void TMainForm::Cad_Pacientes_FamiliaExecute() {
   if (!UnidadeTemAreas()) {
     dm().cdsGet_Values.Close();
-    Mensagem("Para uso dessa tela, será necessário vincular \ras áreas abrangidas por essa unidade no seu cadastro!\r"
-             "Verifique no cadastro de Unidades de Saúde.",
-             2);
+    Mensagem(
+        "Para uso dessa tela, será necessário vincular \ras áreas abrangidas por essa unidade no seu cadastro!\r"
+        "Verifique no cadastro de Unidades de Saúde.",
+        2);
     return;
   }
   AbrePadrao("Cad_Pacientes_Familia");
@@ -650,9 +660,10 @@ void TMainForm::ESUS_CadastrosExecute() {
   bool areas = UnidadeTemAreas();
   d.cdsGet_Values.Close();
   if (!areas) {
-    Mensagem("Para uso do módulo ACS, é necessário vincular \ras áreas abrangidas por essa unidade no seu cadastro!\r"
-             "Verifique no cadastro de Unidades de Saúde.",
-             2);
+    Mensagem(
+        "Para uso do módulo ACS, é necessário vincular \ras áreas abrangidas por essa unidade no seu cadastro!\r"
+        "Verifique no cadastro de Unidades de Saúde.",
+        2);
     return;
   }
   std::string medico = Trim(uMM().Us_Usuario_medico);
@@ -669,9 +680,10 @@ void TMainForm::ESUS_CadastrosExecute() {
       return;
     }
     if (microarea.empty()) {
-      Mensagem("Não foi definida a Microárea da lotação do profissional logado! \r"
-               "Verifique no cadastro de Profissionais e Prestadores.",
-               2);
+      Mensagem(
+          "Não foi definida a Microárea da lotação do profissional logado! \r"
+          "Verifique no cadastro de Profissionais e Prestadores.",
+          2);
       return;
     }
   }

@@ -47,7 +47,8 @@ TConsultaPesquisa TfrmPesq_CID::MontaSQL() {
     q.Param("SEXO", sexo);
   }
   if (!Conteudo().empty()) {
-    w += std::string(" AND (") + (cmbCampo.ItemIndex() == 1 ? "C.CD_CID" : "C.DESCRICAO") + " LIKE CAST(:PESQUISA_CONTEUDO AS VARCHAR(250))) ";
+    w += std::string(" AND (") + (cmbCampo.ItemIndex() == 1 ? "C.CD_CID" : "C.DESCRICAO") +
+         " LIKE CAST(:PESQUISA_CONTEUDO AS VARCHAR(250))) ";
     q.Param("PESQUISA_CONTEUDO", Padrao());
   }
   if (!Trim(Procedimento).empty() && chFiltro.Checked()) {

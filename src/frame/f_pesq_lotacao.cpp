@@ -42,8 +42,12 @@ TfrmPesq_Lotacao::TfrmPesq_Lotacao(TComponent* owner) : TfrmPesquisa_Base(owner,
     edConteudo.SetText({});
     edConteudo.SetFocus();
   };
-  Colunas({{"CD_MEDICO", " Código", 80}, {"NOME", " Nome", 260}, {"ESPECIFICACAO", " Especialidade", 160},
-           {"TIPCODIGO", " Conselho", 70}, {"NUMEROCR", " Número", 70}, {"CNS", "CNS", 120}});
+  Colunas({{"CD_MEDICO", " Código", 80},
+           {"NOME", " Nome", 260},
+           {"ESPECIFICACAO", " Especialidade", 160},
+           {"TIPCODIGO", " Conselho", 70},
+           {"NUMEROCR", " Número", 70},
+           {"CNS", "CNS", 120}});
   dbgLista.SetOptions(dbgLista.Options() | dgTitleClick);
   dbgLista.OnTitleClick = [this](TColumn& c) {
     if (!cdsPesquisa.Active() || c.FieldName.empty()) return;
@@ -64,9 +68,10 @@ TfrmPesq_Lotacao::TfrmPesq_Lotacao(TComponent* owner) : TfrmPesquisa_Base(owner,
 TConsultaPesquisa TfrmPesq_Lotacao::MontaSQL() {
   TConsultaPesquisa q;
   TCondicoes w;
-  q.SQL = "SELECT UPE.CD_MEDICO, M.TIPCODIGO, M.NOME, M.FLG_ATIVO, M.NUMEROCR, M.CNS, UPE.CD_ESPEC, E.ESPECIFICACAO, "
-          "E.CD_CBO FROM UNIDADE_PROF_ESPEC UPE LEFT JOIN CADMEDICO M ON M.CD_MEDICO = UPE.CD_MEDICO LEFT JOIN "
-          "ESPECIALIDADES E ON E.CD_ESPEC = UPE.CD_ESPEC ";
+  q.SQL =
+      "SELECT UPE.CD_MEDICO, M.TIPCODIGO, M.NOME, M.FLG_ATIVO, M.NUMEROCR, M.CNS, UPE.CD_ESPEC, E.ESPECIFICACAO, "
+      "E.CD_CBO FROM UNIDADE_PROF_ESPEC UPE LEFT JOIN CADMEDICO M ON M.CD_MEDICO = UPE.CD_MEDICO LEFT JOIN "
+      "ESPECIALIDADES E ON E.CD_ESPEC = UPE.CD_ESPEC ";
   if (int u = UnidadeDoFiltro(Unidade); !Trim(Unidade).empty() && Trim(Unidade) != "T") {
     w.Add("((UPE.CD_UNIDADE = :UNIDADE)) ");
     q.Param("UNIDADE", u);

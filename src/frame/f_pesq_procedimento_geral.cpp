@@ -45,8 +45,8 @@ TfrmPesq_Procedimento_Geral::TfrmPesq_Procedimento_Geral(TComponent* owner)
     edConteudo.SetFocus();
   };
   cmbTabela.OnChange = [this](TComponent&) { MontaCampos(); };
-  Colunas({{"CD_TABELA", "Tabela", 90}, {"CD_PROCED", "Código", 110}, {"DE_PROCED", "Descrição", 420},
-           {"ID_PROCED", "ID", 70}});
+  Colunas(
+      {{"CD_TABELA", "Tabela", 90}, {"CD_PROCED", "Código", 110}, {"DE_PROCED", "Descrição", 420}, {"ID_PROCED", "ID", 70}});
   // Callers read the result from cdsLista: the grid shows it.
   dsPesquisa.SetDataSet(&cdsLista);
   Resultado = &cdsLista;

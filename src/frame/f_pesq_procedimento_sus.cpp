@@ -46,19 +46,25 @@ TConsultaPesquisa TfrmPesq_Procedimento_SUS::MontaSQL() {
             "(PM.CD_MODALIDADE = '06')) "
           : " AND ((PM.CD_MODALIDADE = '01') OR (PM.CD_MODALIDADE = '05') OR (PM.CD_MODALIDADE = '06')) ";
   if (!Trim(Origem).empty()) {
-    q.SQL = "SELECT DISTINCT PO.CD_PROCED, P.NOME, P.VLR_TOTA AS VALOR, P.ATIVO FROM PO INNER JOIN CADPROCED P ON "
-            "P.CD_PROCED = PO.CD_PROCED LEFT JOIN PM PM ON PM.CD_PROCED = P.CD_PROCED " + modalidade;
+    q.SQL =
+        "SELECT DISTINCT PO.CD_PROCED, P.NOME, P.VLR_TOTA AS VALOR, P.ATIVO FROM PO INNER JOIN CADPROCED P ON "
+        "P.CD_PROCED = PO.CD_PROCED LEFT JOIN PM PM ON PM.CD_PROCED = P.CD_PROCED " +
+        modalidade;
     w.Add("(PO.CD_PROCED_ORIGEM=:ORIGEM)");
     w.Add("(PO.TIPO='A')");
     q.Param("ORIGEM", Trim(Origem));
   } else if (!Trim(CBO).empty()) {
-    q.SQL = "SELECT DISTINCT PC.CD_PROCED, P.NOME, P.VLR_TOTA AS VALOR, P.ATIVO FROM PCBO PC INNER JOIN CADPROCED P ON "
-            "P.CD_PROCED = PC.CD_PROCED INNER JOIN PM PM ON PM.CD_PROCED = P.CD_PROCED " + modalidade;
+    q.SQL =
+        "SELECT DISTINCT PC.CD_PROCED, P.NOME, P.VLR_TOTA AS VALOR, P.ATIVO FROM PCBO PC INNER JOIN CADPROCED P ON "
+        "P.CD_PROCED = PC.CD_PROCED INNER JOIN PM PM ON PM.CD_PROCED = P.CD_PROCED " +
+        modalidade;
     w.Add("(PC.CD_CBO=:CBO)");
     q.Param("CBO", Trim(CBO));
   } else {
-    q.SQL = "SELECT DISTINCT P.CD_PROCED, P.NOME, P.VLR_TOTA AS VALOR, P.ATIVO FROM CADPROCED P INNER JOIN PM PM ON "
-            "PM.CD_PROCED = P.CD_PROCED " + modalidade;
+    q.SQL =
+        "SELECT DISTINCT P.CD_PROCED, P.NOME, P.VLR_TOTA AS VALOR, P.ATIVO FROM CADPROCED P INNER JOIN PM PM ON "
+        "PM.CD_PROCED = P.CD_PROCED " +
+        modalidade;
     // The unified table by CADPROCED's own column of the table kind.
     w.Add("((P.TIPO_TABELA = 'TABUNIF') OR (P.TIPO_TABELA = 'UNIFICADA')) ");
   }
@@ -70,7 +76,8 @@ TConsultaPesquisa TfrmPesq_Procedimento_SUS::MontaSQL() {
     else if (o == "B") w.Add("((R.FLG_BOCA= 'S') OR (R.CD_PROCED IS NULL)) ");
   }
   if (!Conteudo().empty()) {
-    w.Add(std::string("(") + (cmbCampo.ItemIndex() == 1 ? "P.CD_PROCED" : "P.NOME") + " LIKE CAST(:PESQUISA_CONTEUDO AS VARCHAR(250)))");
+    w.Add(std::string("(") + (cmbCampo.ItemIndex() == 1 ? "P.CD_PROCED" : "P.NOME") +
+          " LIKE CAST(:PESQUISA_CONTEUDO AS VARCHAR(250)))");
     q.Param("PESQUISA_CONTEUDO", Padrao());
   }
   // The medication group 06 only for a CBO.

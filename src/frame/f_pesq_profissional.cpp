@@ -56,8 +56,11 @@ TfrmPesq_Profissional::TfrmPesq_Profissional(TComponent* owner) : TfrmPesquisa_B
     c->OnChange = [this](TComponent&) { edConteudo.SetFocus(); };
   }
   dbgLista.SetPageSize(14);
-  Colunas({{"CD_MEDICO", "Código", 80}, {"NOME", "Nome", 340}, {"TIPCODIGO", "Conselho", 70},
-           {"NUMEROCR", "Número", 70}, {"CNS", "CNS", 120}});
+  Colunas({{"CD_MEDICO", "Código", 80},
+           {"NOME", "Nome", 340},
+           {"TIPCODIGO", "Conselho", 70},
+           {"NUMEROCR", "Número", 70},
+           {"CNS", "CNS", 120}});
   Escolhas = {{"FILTRO", &cmbFiltro}, {"OPCAO", &cmbOpcao}, {"CAMPO", &cmbCampo}};
   EnterPesquisa = false;
 }
@@ -67,15 +70,17 @@ TConsultaPesquisa TfrmPesq_Profissional::MontaSQL() {
   TCondicoes w;
   int unidade = UnidadeDoFiltro(Unidade);
   bool comUnidade = !Trim(Unidade).empty() && Trim(Unidade) != "T";
-  q.SQL = "SELECT M.TIPCODIGO, M.CD_MEDICO, M.NOME, M.CARGO AS ESPECIALIDADE, M.FLG_ATIVO, M.NUMEROCR, M.CNS, "
-          "M.FLG_GENERICO, M.ABREVIACAO AS TRATAMENTO FROM CADMEDICO M ";
+  q.SQL =
+      "SELECT M.TIPCODIGO, M.CD_MEDICO, M.NOME, M.CARGO AS ESPECIALIDADE, M.FLG_ATIVO, M.NUMEROCR, M.CNS, "
+      "M.FLG_GENERICO, M.ABREVIACAO AS TRATAMENTO FROM CADMEDICO M ";
   if (comUnidade) {
     q.SQL += "LEFT JOIN UNIDADE_PROF UF ON UF.CD_MEDICO = M.CD_MEDICO ";
     w.Add("((UF.CD_UNIDADE = :UNIDADE)) ");
     q.Param("UNIDADE", unidade);
     if (!Trim(Especialidade).empty() && chFiltro.Checked()) {
-      w.Add("((M.CARGO = :ESPECIALIDADE) OR (EXISTS(SELECT * FROM UNIDADE_PROF_ESPEC WHERE CD_MEDICO = M.CD_MEDICO "
-            "AND CD_ESPEC = :ESPECIALIDADE AND CD_UNIDADE = :UNIDADE)))");
+      w.Add(
+          "((M.CARGO = :ESPECIALIDADE) OR (EXISTS(SELECT * FROM UNIDADE_PROF_ESPEC WHERE CD_MEDICO = M.CD_MEDICO "
+          "AND CD_ESPEC = :ESPECIALIDADE AND CD_UNIDADE = :UNIDADE)))");
       q.Param("ESPECIALIDADE", Trim(Especialidade));
     }
   }

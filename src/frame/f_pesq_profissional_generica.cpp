@@ -8,9 +8,7 @@
 
 namespace vel {
 
-TfrmPesq_Profissional_Generica& frmPesq_Profissional_Generica() {
-  return SessionInstance<TfrmPesq_Profissional_Generica>();
-}
+TfrmPesq_Profissional_Generica& frmPesq_Profissional_Generica() { return SessionInstance<TfrmPesq_Profissional_Generica>(); }
 
 namespace {
 
@@ -28,8 +26,11 @@ TfrmPesq_Profissional_Generica::TfrmPesq_Profissional_Generica(TComponent* owner
   ApplyLayout(*this, kLayout);
   cmbOpcao.SetItems({"Começando", "Contendo"});
   cmbOpcao.SetItemIndex(0);
-  Colunas({{"CD_MEDICO", "Código", 80}, {"NOME", "Nome", 340}, {"TIPCODIGO", "Conselho", 70},
-           {"NUMEROCR", "Número", 70}, {"CNS", "CNS", 120}});
+  Colunas({{"CD_MEDICO", "Código", 80},
+           {"NOME", "Nome", 340},
+           {"TIPCODIGO", "Conselho", 70},
+           {"NUMEROCR", "Número", 70},
+           {"CNS", "CNS", 120}});
   Escolhas = {{"OPCAO", &cmbOpcao}};
 }
 

@@ -12,9 +12,7 @@
 
 namespace vel {
 
-TfrmPesq_Servico_Classificacao& frmPesq_Servico_Classificacao() {
-  return SessionInstance<TfrmPesq_Servico_Classificacao>();
-}
+TfrmPesq_Servico_Classificacao& frmPesq_Servico_Classificacao() { return SessionInstance<TfrmPesq_Servico_Classificacao>(); }
 
 namespace {
 
@@ -42,7 +40,9 @@ TfrmPesq_Servico_Classificacao::TfrmPesq_Servico_Classificacao(TComponent* owner
   cmbOpcao.SetItems({"Começando", "Contendo"});
   cmbOpcao.SetItemIndex(0);
   dbgLista.SetPageSize(13);
-  Colunas({{"CD_SERVICO", "Serviço", 70}, {"DE_SERVICO", "Descrição", 250}, {"CD_CLASS", "Classificação", 95},
+  Colunas({{"CD_SERVICO", "Serviço", 70},
+           {"DE_SERVICO", "Descrição", 250},
+           {"CD_CLASS", "Classificação", 95},
            {"DE_CLASS", "Descrição", 320}});
   Escolhas = {{"CAMPO", &cmbCampo}, {"OPCAO", &cmbOpcao}};
 }
@@ -63,7 +63,8 @@ TConsultaPesquisa TfrmPesq_Servico_Classificacao::MontaSQL() {
   std::string where;
   if (chFiltro.Checked()) {
     q.SQL = TCaduni_serv_class.Get_SQL(0);
-    where = servico ? " WHERE SC.CD_UNIDADE = :CD_UNIDADE AND SC.CD_SERVICO = :CD_SERVICO " : " WHERE SC.CD_UNIDADE = :CD_UNIDADE ";
+    where = servico ? " WHERE SC.CD_UNIDADE = :CD_UNIDADE AND SC.CD_SERVICO = :CD_SERVICO "
+                    : " WHERE SC.CD_UNIDADE = :CD_UNIDADE ";
     prefixo = "C.";
     q.Param("CD_UNIDADE", UnidadeAtualSessao());
   } else {

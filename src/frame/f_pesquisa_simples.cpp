@@ -20,8 +20,7 @@ std::string ConectorWhere(const std::string& SQL) {
   return Utf8Upper(SQL).find("WHERE") != std::string::npos ? " AND " : " WHERE ";
 }
 
-TfrmPesquisa_Simples::TfrmPesquisa_Simples(TComponent* owner, std::string name)
-    : TfrmPesquisa_Base(owner, std::move(name)) {
+TfrmPesquisa_Simples::TfrmPesquisa_Simples(TComponent* owner, std::string name) : TfrmPesquisa_Base(owner, std::move(name)) {
   dbgLista.SetPageSize(13);
   Escolhas = {{"OPCAO", &cmbOpcao}};
   btnnovo.OnClick = [this](TComponent&) { btnnovoClick(); };
@@ -93,8 +92,7 @@ TfrmPesquisa_Simples* Mostra(bool podeAninhar, const std::string& Descricao, con
   Session& s = Session::Current();
   TfrmPesquisa_Simples* f = nullptr;
   // A search from a form that "Novo" opened over this dialog gets a dialog of its own.
-  if (TfrmPesquisa_Simples* atual = s.ExistingInstance<TfrmPesquisa_Simples>();
-      podeAninhar && atual && atual->Visible()) {
+  if (TfrmPesquisa_Simples* atual = s.ExistingInstance<TfrmPesquisa_Simples>(); podeAninhar && atual && atual->Visible()) {
     f = &s.Root().Create<TfrmPesquisa_Simples>("frmPesquisa_Simples_" + std::to_string(s.Root().ComponentCount()));
     f->DoCreate();
   } else {
@@ -115,8 +113,8 @@ TfrmPesquisa_Simples* Mostra(bool podeAninhar, const std::string& Descricao, con
 }
 
 void PesquisaNoCampo(const std::string& Descricao, const std::string& Tabela, const std::string& Campo_Codigo,
-                     const std::string& Campo_Nome, const std::string& Filtro, TField& Campo,
-                     const std::string& Classe_Novo, const std::string& Retorno) {
+                     const std::string& Campo_Nome, const std::string& Filtro, TField& Campo, const std::string& Classe_Novo,
+                     const std::string& Retorno) {
   int r = mrNone;
   TfrmPesquisa_Simples* f = Mostra(true, Descricao, Tabela, Campo_Codigo, Campo_Nome, Filtro, Classe_Novo, r);
   if (r != mrOk || !f->cdsPesquisa.Active() || f->cdsPesquisa.IsEmpty()) return;

@@ -25,10 +25,10 @@ struct TDefAcao {
 };
 
 struct TDefItemMenu {
-  int nivel;                // 0 top-level menu, 1 its items, 2 the items of a group
+  int nivel;  // 0 top-level menu, 1 its items, 2 the items of a group
   std::string_view texto;
-  std::string_view acao;    // empty for groups
-  std::string_view nome;    // the item's name where the code refers to it
+  std::string_view acao;  // empty for groups
+  std::string_view nome;  // the item's name where the code refers to it
 };
 
 // The 191 actions, in the order of the menu and then the others.

@@ -25,45 +25,83 @@ namespace {
 // Table, key, columns read, receiving fields, message, key type ("I" a number), grid ("S").
 constexpr TRegraLookup kRegras[] = {
     {"CD_CBO_OnChange", "TU_CBO", "CD_CBO", "DE_CBO", "DE_CBO", "CBO Não encontrado!", "S", "S"},
-    {"CD_CBO_PROFISSAO_OnChange", "TU_CBO", "CD_CBO", "DE_CBO,DE_CBO", "DE_CBO,PROFISSAO", "Código do CBO não encontrado!", "S", "S"},
-    {"CD_NACIONALIDADE_OnChange", "NACIONALIDADE", "CD_NACIONALIDADE", "DESCRICAO,PAIS", "NACIONALIDADE,PAIS", "Código da nacionalidade não encontrado!", "S", "N"},
-    {"CD_ETNIA_OnChange", "ETNIAS_INDIGENAS", "CD_ETNIA", "DE_ETNIA", "DE_ETNIA", "Código da Etnia Indígena do Paciente!", "S", "S"},
-    {"MUNNASCTO_OnChange", "CADMUN", "CD_MUNICIPIO", "MUNICIPIO,UF", "NATURALIDADE,NATURALIDADE_UF", "Código do Município não encontrado!", "S", "S"},
-    {"CD_UNIDADE_CADASTRO_OnChange", "CADUNI", "CD_UNIDADE", "NOMEFANTASIA", "DE_UNIDADE_CADASTRO", "Unidade não encontrada!", "I", "S"},
-    {"CD_UNIDADE_OnChange", "CADUNI", "CD_UNIDADE", "NOMEFANTASIA", "NOMEFANTASIA", "Unidade de Saúde não encontrada!", "S", "S"},
-    {"CD_LOGRADOURO_OnChange", "RUAS", "CD_LOGRADOURO", "NOME,CD_BAIRRO", "ENDERECO,CD_BAIRRO", "Logradouro não encontrado!", "S", "S"},
-    {"CARGO_OnChange", "ESPECIALIDADES", "CD_ESPEC", "ESPECIFICACAO,CD_CBO", "ESPECIFICACAO,CD_CBO", "Especialidade não encontrada!", "S", "S"},
-    {"CD_APLICACAO_MOnChange", "APLICACAO_MEDICACAO", "CD_APLICACAO", "DE_APLICACAO", "DE_APLICACAO", "Tipo de aplicação não encontrado", "I", "S"},
+    {"CD_CBO_PROFISSAO_OnChange", "TU_CBO", "CD_CBO", "DE_CBO,DE_CBO", "DE_CBO,PROFISSAO", "Código do CBO não encontrado!",
+     "S", "S"},
+    {"CD_NACIONALIDADE_OnChange", "NACIONALIDADE", "CD_NACIONALIDADE", "DESCRICAO,PAIS", "NACIONALIDADE,PAIS",
+     "Código da nacionalidade não encontrado!", "S", "N"},
+    {"CD_ETNIA_OnChange", "ETNIAS_INDIGENAS", "CD_ETNIA", "DE_ETNIA", "DE_ETNIA", "Código da Etnia Indígena do Paciente!",
+     "S", "S"},
+    {"MUNNASCTO_OnChange", "CADMUN", "CD_MUNICIPIO", "MUNICIPIO,UF", "NATURALIDADE,NATURALIDADE_UF",
+     "Código do Município não encontrado!", "S", "S"},
+    {"CD_UNIDADE_CADASTRO_OnChange", "CADUNI", "CD_UNIDADE", "NOMEFANTASIA", "DE_UNIDADE_CADASTRO",
+     "Unidade não encontrada!", "I", "S"},
+    {"CD_UNIDADE_OnChange", "CADUNI", "CD_UNIDADE", "NOMEFANTASIA", "NOMEFANTASIA", "Unidade de Saúde não encontrada!", "S",
+     "S"},
+    {"CD_LOGRADOURO_OnChange", "RUAS", "CD_LOGRADOURO", "NOME,CD_BAIRRO", "ENDERECO,CD_BAIRRO", "Logradouro não encontrado!",
+     "S", "S"},
+    {"CARGO_OnChange", "ESPECIALIDADES", "CD_ESPEC", "ESPECIFICACAO,CD_CBO", "ESPECIFICACAO,CD_CBO",
+     "Especialidade não encontrada!", "S", "S"},
+    {"CD_APLICACAO_MOnChange", "APLICACAO_MEDICACAO", "CD_APLICACAO", "DE_APLICACAO", "DE_APLICACAO",
+     "Tipo de aplicação não encontrado", "I", "S"},
     {"CD_AUDITOR_OnChange", "CADMEDICO", "CD_MEDICO", "NOME", "AUDITOR", "Profissional não encontrado!", "S", "N"},
-    {"CD_BAIRRO_OnChange", "REGIAO", "CD_BAIRRO", "DESCRICAO,CD_MUNICIPIO", "BAIRRO,CD_MUNICIPIO", "Bairro não encontrado!", "S", "S"},
+    {"CD_BAIRRO_OnChange", "REGIAO", "CD_BAIRRO", "DESCRICAO,CD_MUNICIPIO", "BAIRRO,CD_MUNICIPIO", "Bairro não encontrado!",
+     "S", "S"},
     {"CD_MEDICO_OnChange", "CADMEDICO", "CD_MEDICO", "NOME", "MEDICO", "Profissional não encontrado!", "S", "N"},
-    {"CD_MUNICIPIO_OnChange", "CADMUN", "CD_MUNICIPIO", "MUNICIPIO,UF", "MUNICIPIO,UF", "Município não encontrado!", "S", "S"},
-    {"NMATRICULA_Farma_OnChange", "CADSOCIAL", "NMATRICULA", "NOME,NOME,ATIVO", "PACIENTE,NOME,ATIVO", "Paciente não encontrado", "I", "N"},
-    {"NMATRICULA_OnChange", "CADSOCIAL", "NMATRICULA", "NOME,DATANASCIMENTO,CPF,SEXO,DATAMATRICULA,NCARTAO,FONE,FONE2,CELULAR", "NOME,DATANASCIMENTO,CPF,SEXO,DATAMATRICULA,NCARTAO,FONE,FONE2,CELULAR", "Paciente não encontrado!", "I", "N"},
-    {"CD_CONVENIO_OnChange", "CONVENIOS", "CD_CONVENIO", "NOME,CD_TAB_PROF,CD_TAB_HOSP,CD_TAB_SADT,FLG_EXIGE_PLANO_PAC,FLG_EXIGE_CARTEIRA_PAC,FLG_EXIGE_VALIDADE_PAC,FLG_EXIGE_ADM_PAC", "CONVENIO,CD_TAB_PROF,CD_TAB_HOSP,CD_TAB_SADT,FLG_EXIGE_PLANO_PAC,FLG_EXIGE_CARTEIRA_PAC,FLG_EXIGE_VALIDADE_PAC,FLG_EXIGE_ADM_PAC", "Convênio não encontrado!", "I", "N"},
-    {"CD_CONVENIO_PAC_OnChange", "CONVENIOS", "CD_CONVENIO", "NOME,FLG_EXIGE_PLANO_PAC,FLG_EXIGE_CARTEIRA_PAC,FLG_EXIGE_VALIDADE_PAC,FLG_EXIGE_ADM_PAC", "CONVENIO,FLG_EXIGE_PLANO_PAC,FLG_EXIGE_CARTEIRA_PAC,FLG_EXIGE_VALIDADE_PAC,FLG_EXIGE_ADM_PAC", "Convênio não encontrado!", "I", "N"},
+    {"CD_MUNICIPIO_OnChange", "CADMUN", "CD_MUNICIPIO", "MUNICIPIO,UF", "MUNICIPIO,UF", "Município não encontrado!", "S",
+     "S"},
+    {"NMATRICULA_Farma_OnChange", "CADSOCIAL", "NMATRICULA", "NOME,NOME,ATIVO", "PACIENTE,NOME,ATIVO",
+     "Paciente não encontrado", "I", "N"},
+    {"NMATRICULA_OnChange", "CADSOCIAL", "NMATRICULA",
+     "NOME,DATANASCIMENTO,CPF,SEXO,DATAMATRICULA,NCARTAO,FONE,FONE2,CELULAR",
+     "NOME,DATANASCIMENTO,CPF,SEXO,DATAMATRICULA,NCARTAO,FONE,FONE2,CELULAR", "Paciente não encontrado!", "I", "N"},
+    {"CD_CONVENIO_OnChange", "CONVENIOS", "CD_CONVENIO",
+     "NOME,CD_TAB_PROF,CD_TAB_HOSP,CD_TAB_SADT,FLG_EXIGE_PLANO_PAC,FLG_EXIGE_CARTEIRA_PAC,FLG_EXIGE_VALIDADE_PAC,FLG_EXIGE_ADM_PAC",
+     "CONVENIO,CD_TAB_PROF,CD_TAB_HOSP,CD_TAB_SADT,FLG_EXIGE_PLANO_PAC,FLG_EXIGE_CARTEIRA_PAC,FLG_EXIGE_VALIDADE_PAC,FLG_EXIGE_ADM_PAC",
+     "Convênio não encontrado!", "I", "N"},
+    {"CD_CONVENIO_PAC_OnChange", "CONVENIOS", "CD_CONVENIO",
+     "NOME,FLG_EXIGE_PLANO_PAC,FLG_EXIGE_CARTEIRA_PAC,FLG_EXIGE_VALIDADE_PAC,FLG_EXIGE_ADM_PAC",
+     "CONVENIO,FLG_EXIGE_PLANO_PAC,FLG_EXIGE_CARTEIRA_PAC,FLG_EXIGE_VALIDADE_PAC,FLG_EXIGE_ADM_PAC",
+     "Convênio não encontrado!", "I", "N"},
     {"CD_PLANO_OnChange", "PLANOS", "CD_CONVENIO,CD_PLANO", "DE_PLANO", "DE_PLANO", "Plano não encontrado!", "S", "S"},
-    {"CD_PROF_OnChange", "EX_PROFISSIONAIS", "CD_PROF", "NM_PROF,NM_PROF", "NM_PROF,PROFISSIONAL", "Profissional de laboratório não encontrado!", "I", "N"},
-    {"CD_PROF_RX_OnChange", "RX_PROFISSIONAL", "CD_RX_PROF", "DE_RX_PROF,DE_RX_PROF", "DE_RX_PROF,PROFISSIONAL_RX", "Profissional de radiologia não encontrado!", "I", "N"},
-    {"CD_SERVICO_MOnChange", "CADSERVICO", "CD_SERVICO", "DE_SERVICO,DE_SERVICO,DE_SERVICO", "DE_SERVICO,PROCED,DISC1", "Serviço não encontrado", "I", "S"},
-    {"CD_TIPOPREST_OnChange", "TIPOPRESTADOR", "CD_TIPOPREST", "DESCRICAO", "PRESTADOR", "Tipo de Prestador não encontrado!", "I", "N"},
+    {"CD_PROF_OnChange", "EX_PROFISSIONAIS", "CD_PROF", "NM_PROF,NM_PROF", "NM_PROF,PROFISSIONAL",
+     "Profissional de laboratório não encontrado!", "I", "N"},
+    {"CD_PROF_RX_OnChange", "RX_PROFISSIONAL", "CD_RX_PROF", "DE_RX_PROF,DE_RX_PROF", "DE_RX_PROF,PROFISSIONAL_RX",
+     "Profissional de radiologia não encontrado!", "I", "N"},
+    {"CD_SERVICO_MOnChange", "CADSERVICO", "CD_SERVICO", "DE_SERVICO,DE_SERVICO,DE_SERVICO", "DE_SERVICO,PROCED,DISC1",
+     "Serviço não encontrado", "I", "S"},
+    {"CD_TIPOPREST_OnChange", "TIPOPRESTADOR", "CD_TIPOPREST", "DESCRICAO", "PRESTADOR", "Tipo de Prestador não encontrado!",
+     "I", "N"},
     {"CD_TIPOUNI_OnChange", "TIPOUNI", "CD_TIPOUNI", "DESCRICAO", "TIPO", "Tipo de Unidade não encontrado!", "I", "N"},
-    {"CD_CARATER_INTERNA_OnChange", "CARATER_INTERNA", "CD_CARATER_INTERNA", "DE_CARATER_INTERNA", "DE_CARATER_INTERNA", "Caráter Internação não encontrado!", "S", "S"},
-    {"ID_PROCED_TABELA_OnChange", "PROCEDIMENTO", "ID_PROCED", "CD_PROCED,DE_PROCED,CD_TABELA", "CD_PROCED,DE_PROCED,CD_TABELA", "Procedimento não encontrado!", "I", "N"},
+    {"CD_CARATER_INTERNA_OnChange", "CARATER_INTERNA", "CD_CARATER_INTERNA", "DE_CARATER_INTERNA", "DE_CARATER_INTERNA",
+     "Caráter Internação não encontrado!", "S", "S"},
+    {"ID_PROCED_TABELA_OnChange", "PROCEDIMENTO", "ID_PROCED", "CD_PROCED,DE_PROCED,CD_TABELA",
+     "CD_PROCED,DE_PROCED,CD_TABELA", "Procedimento não encontrado!", "I", "N"},
     {"CD_CBOR_OnChange", "CBOR", "CD_CBOR", "DE_CBOR", "DE_CBOR", "CBOR não encontrado!", "S", "N"},
     {"CD_CNAER_OnChange", "CNAER", "CD_CNAER", "DE_CNAER", "DE_CNAER", "CNAER não encontrado!", "S", "N"},
-    {"CD_CLINICA_ESPEC_OnChange", "CLINICA_ESPECIALIDADE", "CD_CLINICA_ESPEC", "DE_CLINICA_ESPEC", "DE_CLINICA_ESPEC", "Especialidade da Clínica não encontrada!", "S", "N"},
-    {"CD_ESPEC_OnChange", "ESPECIALIDADES", "CD_ESPEC", "ESPECIFICACAO,CD_CBO", "ESPECIFICACAO,CD_CBO", "Código da Especialidade Inválido!", "S", "N"},
-    {"CD_UNIDADE_ESTOQUE_OnChange", "CADUNI", "CD_UNIDADE", "NOMEFANTASIA", "ESTOQUE", "Código da Unidade inválido!", "I", "S"},
-    {"CD_UNIDADE_INTERNA_OnChange", "CADUNI", "CD_UNIDADE", "NOMEFANTASIA", "INTERNA", "Código da Unidade inválido!", "I", "S"},
-    {"ID_ENCA_STATUS_INICIAL_OnChange", "ENCA_STATUS", "ID_ENCA_STATUS", "DE_ENCA_STATUS", "DE_STATUS_INICIAL_GUIA", "Código do Status de Guia inválido!", "I", "N"},
-    {"ID_ENCA_STATUS_OnChange", "ENCA_STATUS", "ID_ENCA_STATUS", "DE_ENCA_STATUS", "DE_ENCA_STATUS", "Código do Status de Guia inválido!", "I", "N"},
-    {"ID_STATUS_GUIA_AGENDADA_OnChange", "ENCA_STATUS", "ID_ENCA_STATUS", "DE_ENCA_STATUS", "DE_STATUS_GUIA_AGENDADA", "Código do Status de Guia inválido!", "I", "N"},
-    {"ID_STATUS_GUIA_RESULTADO_OnChange", "ENCA_STATUS", "ID_ENCA_STATUS", "DE_ENCA_STATUS", "DE_ENCA_STATUS_RESULTADO", "Código do Status de Guia inválido!", "I", "N"},
-    {"CD_PNI_VACINA_OnChange", "PNI_VACINA", "CD_VACINA", "DE_VACINA,SG_VACINA", "DE_PNI_VACINA,SG_VACINA", "Vacina (PNI-ESUS) não encontrado!", "I", "S"},
-    {"CD_FABRICANTE_OnChange", "PNI_FABRICANTE", "CD_FABRICANTE", "DE_FABRICANTE", "DE_FABRICANTE", "Fabricante não encontrado!", "I", "N"},
-    {"CD_MEDICAMENTO_PACUSO_OnChange", "CADEST_OUTROS", "CD_MEDICAMENTO", "DISC1,UNID1,CD_APLICACAO", "DISC1,UNID1,CD_APLICACAO", "Código do medicamento não encontrado!", "I", "S"},
-    {"CD_COMUNIT_OnChange", "COMUNIDADE_TRAD", "CD_COMUNIT", "DE_COMUNIT", "DE_COMUNIT", "Código de Comunidade Tradicional do Paciente!", "I", "N"},
+    {"CD_CLINICA_ESPEC_OnChange", "CLINICA_ESPECIALIDADE", "CD_CLINICA_ESPEC", "DE_CLINICA_ESPEC", "DE_CLINICA_ESPEC",
+     "Especialidade da Clínica não encontrada!", "S", "N"},
+    {"CD_ESPEC_OnChange", "ESPECIALIDADES", "CD_ESPEC", "ESPECIFICACAO,CD_CBO", "ESPECIFICACAO,CD_CBO",
+     "Código da Especialidade Inválido!", "S", "N"},
+    {"CD_UNIDADE_ESTOQUE_OnChange", "CADUNI", "CD_UNIDADE", "NOMEFANTASIA", "ESTOQUE", "Código da Unidade inválido!", "I",
+     "S"},
+    {"CD_UNIDADE_INTERNA_OnChange", "CADUNI", "CD_UNIDADE", "NOMEFANTASIA", "INTERNA", "Código da Unidade inválido!", "I",
+     "S"},
+    {"ID_ENCA_STATUS_INICIAL_OnChange", "ENCA_STATUS", "ID_ENCA_STATUS", "DE_ENCA_STATUS", "DE_STATUS_INICIAL_GUIA",
+     "Código do Status de Guia inválido!", "I", "N"},
+    {"ID_ENCA_STATUS_OnChange", "ENCA_STATUS", "ID_ENCA_STATUS", "DE_ENCA_STATUS", "DE_ENCA_STATUS",
+     "Código do Status de Guia inválido!", "I", "N"},
+    {"ID_STATUS_GUIA_AGENDADA_OnChange", "ENCA_STATUS", "ID_ENCA_STATUS", "DE_ENCA_STATUS", "DE_STATUS_GUIA_AGENDADA",
+     "Código do Status de Guia inválido!", "I", "N"},
+    {"ID_STATUS_GUIA_RESULTADO_OnChange", "ENCA_STATUS", "ID_ENCA_STATUS", "DE_ENCA_STATUS", "DE_ENCA_STATUS_RESULTADO",
+     "Código do Status de Guia inválido!", "I", "N"},
+    {"CD_PNI_VACINA_OnChange", "PNI_VACINA", "CD_VACINA", "DE_VACINA,SG_VACINA", "DE_PNI_VACINA,SG_VACINA",
+     "Vacina (PNI-ESUS) não encontrado!", "I", "S"},
+    {"CD_FABRICANTE_OnChange", "PNI_FABRICANTE", "CD_FABRICANTE", "DE_FABRICANTE", "DE_FABRICANTE",
+     "Fabricante não encontrado!", "I", "N"},
+    {"CD_MEDICAMENTO_PACUSO_OnChange", "CADEST_OUTROS", "CD_MEDICAMENTO", "DISC1,UNID1,CD_APLICACAO",
+     "DISC1,UNID1,CD_APLICACAO", "Código do medicamento não encontrado!", "I", "S"},
+    {"CD_COMUNIT_OnChange", "COMUNIDADE_TRAD", "CD_COMUNIT", "DE_COMUNIT", "DE_COMUNIT",
+     "Código de Comunidade Tradicional do Paciente!", "I", "N"},
 };
 
 consteval const TRegraLookup& Linha(std::string_view nome) {
@@ -175,14 +213,13 @@ TRegraCampo TChange_principal::Regra(std::string_view nome) {
 }
 
 TRegraTexto TChange_principal::Fixador(std::string_view nome) {
-  static const std::map<std::string_view, TRegraTexto> fixadores = {
-      {"CorrigeTELEFONE", &TChange_principal::CorrigeTELEFONE},
-      {"CorrigeCID", &TChange_principal::CorrigeCID},
-      {"Corrige00", &TChange_principal::Corrige00},
-      {"Corrige000", &TChange_principal::Corrige000},
-      {"SetMaiusculo", &TChange_principal::SetMaiusculo},
-      {"VerificaSN", &TChange_principal::VerificaSN},
-      {"CalculaIMC", &TChange_principal::CalculaIMC}};
+  static const std::map<std::string_view, TRegraTexto> fixadores = {{"CorrigeTELEFONE", &TChange_principal::CorrigeTELEFONE},
+                                                                    {"CorrigeCID", &TChange_principal::CorrigeCID},
+                                                                    {"Corrige00", &TChange_principal::Corrige00},
+                                                                    {"Corrige000", &TChange_principal::Corrige000},
+                                                                    {"SetMaiusculo", &TChange_principal::SetMaiusculo},
+                                                                    {"VerificaSN", &TChange_principal::VerificaSN},
+                                                                    {"CalculaIMC", &TChange_principal::CalculaIMC}};
   auto it = fixadores.find(nome);
   return it == fixadores.end() ? nullptr : it->second;
 }
@@ -227,7 +264,7 @@ void TChange_principal::NMATRICULA_OnChange(TField& Sender) {
 
 void TChange_principal::NMATRICULA_CONVENIO_OnChange(TField& Sender) {
   TDataSet& ds = Sender.DataSet();
-  static constexpr const char* kCopiados[] = {"NOME",    "DATANASCIMENTO", "SEXO", "CPF",    "DATAMATRICULA",
+  static constexpr const char* kCopiados[] = {"NOME",    "DATANASCIMENTO", "SEXO",  "CPF",    "DATAMATRICULA",
                                               "NCARTAO", "FONE",           "FONE2", "CELULAR"};
   if (Sender.IsNull()) {
     for (const char* n : kCopiados)
@@ -334,8 +371,7 @@ namespace {
 
 // Stock products of the continuous-use medications: an inactive product is refused,
 // a missing one reported; the name and unit go to the target.
-void ProdutoUsoContinuo(TField& Sender, TDataSet* alvo, const std::string& caudaInativo,
-                        const std::string& naoCadastrado) {
+void ProdutoUsoContinuo(TField& Sender, TDataSet* alvo, const std::string& caudaInativo, const std::string& naoCadastrado) {
   Tdm& d = dm();
   d.cdsGet_Data.Close();
   d.cdsGet_Data.SetCommandText(TCadest.Get_SQL(11));
@@ -426,13 +462,9 @@ void TChange_principal::CorrigeTELEFONE(TField& Sender, const std::string& Text)
 
 void TChange_principal::CorrigeCID(TField& Sender, const std::string& Text) { Recebe(Sender, CorrigeCIDTexto(Text)); }
 
-void TChange_principal::Corrige00(TField& Sender, const std::string& Text) {
-  Recebe(Sender, CorrigeZerosTexto(Text, 2));
-}
+void TChange_principal::Corrige00(TField& Sender, const std::string& Text) { Recebe(Sender, CorrigeZerosTexto(Text, 2)); }
 
-void TChange_principal::Corrige000(TField& Sender, const std::string& Text) {
-  Recebe(Sender, CorrigeZerosTexto(Text, 3));
-}
+void TChange_principal::Corrige000(TField& Sender, const std::string& Text) { Recebe(Sender, CorrigeZerosTexto(Text, 3)); }
 
 void TChange_principal::SetMaiusculo(TField& Sender, const std::string& Text) { Recebe(Sender, MaiusculoTexto(Text)); }
 

@@ -39,8 +39,9 @@ void TConfigGrid::SetComponente(std::string v) {
 
 void TConfigGrid::Abre() {
   if (cds_.Active()) return;
-  cds_.SetCommandText("SELECT * FROM USUARIO_GRID WHERE CD_USUARIO = :CD_USUARIO AND TELA = :TELA "
-                      "AND COMPONENTE = :COMPONENTE");
+  cds_.SetCommandText(
+      "SELECT * FROM USUARIO_GRID WHERE CD_USUARIO = :CD_USUARIO AND TELA = :TELA "
+      "AND COMPONENTE = :COMPONENTE");
   cds_.Params.ParamByName("CD_USUARIO").SetAsString(usuario_);
   cds_.Params.ParamByName("TELA").SetAsString(tela_);
   cds_.Params.ParamByName("COMPONENTE").SetAsString(componente_);

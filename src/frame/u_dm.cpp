@@ -210,7 +210,8 @@ Tdm::Tdm(TComponent* owner) : TDataModule(owner, "dm") {
   cdsUA.BeforeOpen = [this](TDataSet& ds) {
     TClasse_Base::AddFields(ds);
     TCaduni.SetFieldsProperties(ds);
-    for (auto [campo, tamanho] : {std::pair{"CAB1", 200}, {"CAB2", 200}, {"CAB3", 200}, {"CAB4", 300}, {"CAB_OPERACIONAL", 200}}) {
+    for (auto [campo, tamanho] :
+         {std::pair{"CAB1", 200}, {"CAB2", 200}, {"CAB3", 200}, {"CAB4", 300}, {"CAB_OPERACIONAL", 200}}) {
       if (ds.FindField(campo)) continue;
       TFieldDef d = FieldDef(campo, ftString, tamanho);
       d.Kind = fkCalculated;
@@ -426,9 +427,9 @@ void Tdm::CalcUA(TDataSet& ds) {
   ds.FieldByName("CAB1").SetAsString(v("LOGRADOURO") + ", " + v("NUMERO") + "  " + v("COMPLEMENTO") + " - " + v("BAIRRO"));
   ds.FieldByName("CAB2").SetAsString(v("MUNICIPIO") + "-" + v("UF") + "  CEP: " + v("CEP"));
   ds.FieldByName("CAB3").SetAsString("CNPJ: " + v("CGC") + "  Fone: " + v("TEL"));
-  ds.FieldByName("CAB4").SetAsString(v("LOGRADOURO") + ", " + v("NUMERO") + "  " + v("COMPLEMENTO") + "  " + v("BAIRRO") + " " +
-                                     v("MUNICIPIO") + "-" + v("ESTADO") + "  CEP: " + v("CEP") + "  CNPJ: " + v("CGC") +
-                                     "  Fone: " + v("TEL"));
+  ds.FieldByName("CAB4").SetAsString(v("LOGRADOURO") + ", " + v("NUMERO") + "  " + v("COMPLEMENTO") + "  " + v("BAIRRO") +
+                                     " " + v("MUNICIPIO") + "-" + v("ESTADO") + "  CEP: " + v("CEP") +
+                                     "  CNPJ: " + v("CGC") + "  Fone: " + v("TEL"));
   ds.FieldByName("CAB_OPERACIONAL").SetAsString(v("NOMEFANTASIA") + " / " + v("MUNICIPIO") + "-" + v("UF"));
 }
 
@@ -569,7 +570,8 @@ bool Tdm::Validar_Procedimento(const std::string& Cbo, const std::string& Proced
       daUnidade = Trim(cdsUA.FieldByName("CD_TIPOPREST").AsString());
     bool achou = false;
     for (auto& p : prestadores) achou = achou || (p && *p == daUnidade);
-    if (!achou) return recusa("Procedimento não é compatível com o tipo de prestador definido no cadastro da Unidade de Saúde!");
+    if (!achou)
+      return recusa("Procedimento não é compatível com o tipo de prestador definido no cadastro da Unidade de Saúde!");
   }
 
   abre(10);
@@ -686,9 +688,8 @@ void Tdm::AtribuiEventosDspCds() {
 void Tdm::AtribuiEventosProvider(TComponent& Objeto) {
   for (TComponent* c : Objeto.Components())
     if (auto* p = dynamic_cast<TDataSetProvider*>(c))
-      p->OnUpdateError = [this](TDataSetProvider& s, TClientDataSet& d, EUpdateError& e, TUpdateKind k, TResolverResponse& r) {
-        dspUpdateError(s, d, e, k, r);
-      };
+      p->OnUpdateError = [this](TDataSetProvider& s, TClientDataSet& d, EUpdateError& e, TUpdateKind k,
+                                TResolverResponse& r) { dspUpdateError(s, d, e, k, r); };
 }
 
 void Tdm::AtribuiEventosCDS(TComponent& Objeto) {
@@ -785,8 +786,8 @@ void Tdm::Log_Logout_Modulo(const std::string&, const std::string& _Usuario, con
 }
 
 void Tdm::Log_Troca_Unidade(const std::string& _Usuario_Codigo, const std::string& _Usuario, const std::string& _Modulo,
-                             const std::string& _Saiu_Codigo, const std::string& _Saiu_Nome,
-                             const std::string& _Unidade_Codigo, const std::string& _Unidade_Nome) {
+                            const std::string& _Saiu_Codigo, const std::string& _Saiu_Nome,
+                            const std::string& _Unidade_Codigo, const std::string& _Unidade_Nome) {
   CnxLog.StartTransaction();
   try {
     if (!_Saiu_Codigo.empty()) Log_Logout_Modulo(_Usuario_Codigo, _Usuario, _Modulo, _Saiu_Codigo, _Saiu_Nome);

@@ -338,8 +338,8 @@ class Tdm : public TDataModule, public ISessaoDados {
   // Leaving one unit (no row when _Saiu_Codigo is empty) and entering another: the
   // two rows in one transaction.
   void Log_Troca_Unidade(const std::string& _Usuario_Codigo, const std::string& _Usuario, const std::string& _Modulo,
-                         const std::string& _Saiu_Codigo, const std::string& _Saiu_Nome,
-                         const std::string& _Unidade_Codigo, const std::string& _Unidade_Nome);
+                         const std::string& _Saiu_Codigo, const std::string& _Saiu_Nome, const std::string& _Unidade_Codigo,
+                         const std::string& _Unidade_Nome);
 
   // What the data routines use of the session.
   TSQLConnection& ConexaoBanco() override { return Conexao; }
@@ -368,7 +368,7 @@ class Tdm : public TDataModule, public ISessaoDados {
                      const std::string& texto);
   const std::optional<std::vector<std::string>>& ChavesDaTabela(const std::string& tabela);
   void CalcUA(TDataSet& ds);
-  void PreparaPreferencias();  // u_dm_preferencias.cpp
+  void PreparaPreferencias();    // u_dm_preferencias.cpp
   std::string telaPreferencia_;  // the section loaded into cdsPreferencia
 
   // Registers (u_dm_cadastros.cpp and beside it).

@@ -55,7 +55,7 @@ void Liga(TSQLQuery& sql, TDataSetProvider& dsp, TClientDataSet* cds, TSQLConnec
   if (classe) sql.SetSQL(classe->Get_SQL(1));
   dsp.OnGetTableName = [tabela](TDataSetProvider&, TClientDataSet&, std::string& t) { t = tabela; };
   dsp.BeforeUpdateRecord = [classe, antes = regras.antes](TDataSetProvider&, TClientDataSet&, TClientDataSet& delta,
-                                                         TUpdateKind kind, bool&) {
+                                                          TUpdateKind kind, bool&) {
     if (classe) classe->SetProviderFlags(delta);
     if (antes) antes(delta, kind);
   };
@@ -311,8 +311,8 @@ void Tdm::LigaOutrosCadastros() {
   Liga(sqlOutMed, dspOutMed, &cdsOutMed, Conexao, "CADEST_OUTROS", &TCadest_outros, kOpcoes, upWhereKeyOnly,
        CodigoNovo("CD_MEDICAMENTO", "CADEST_OUTROS"));
   cdsOutMed.OnNewRecord = [](TDataSet& ds) { ds.FieldByName("CD_MEDICAMENTO").SetAsInteger(0); };
-  Liga(sqlNotifica, dspNotifica, &cdsNotifica, Conexao, "NOTIFICACAO", &TNotificacao, kOpcoesPropriedades,
-       upWhereKeyOnly, {.antes = [](TClientDataSet& delta, TUpdateKind kind) {
+  Liga(sqlNotifica, dspNotifica, &cdsNotifica, Conexao, "NOTIFICACAO", &TNotificacao, kOpcoesPropriedades, upWhereKeyOnly,
+       {.antes = [](TClientDataSet& delta, TUpdateKind kind) {
          if (kind == ukInsert) GeraChave(delta, "CD_NOTIFICACAO", "NOTIFICACAO", "NOTIFICACAO", false);
        }});
   // The screen shows the number at once; the provider keeps it.
@@ -323,8 +323,8 @@ void Tdm::LigaOutrosCadastros() {
 
   // Attachments: new rows carry 0, -1, -2 ... until the save, so that each image
   // row finds its own document's new key.
-  Liga(sqlAnexo, dspAnexo, &cdsAnexo, Conexao, "DOCUMENTO_ANEXO", &TDocumento_anexo, kOpcoesPropriedades,
-       upWhereKeyOnly, {.antes = [this](TClientDataSet& delta, TUpdateKind kind) {
+  Liga(sqlAnexo, dspAnexo, &cdsAnexo, Conexao, "DOCUMENTO_ANEXO", &TDocumento_anexo, kOpcoesPropriedades, upWhereKeyOnly,
+       {.antes = [this](TClientDataSet& delta, TUpdateKind kind) {
          if (kind != ukInsert) return;
          int64_t antes = ValorChave(delta, "ID_ANEXO");
          int64_t nova = GeraChave(delta, "ID_ANEXO", "DOCUMENTO_ANEXO", "DOCUMENTO_ANEXO", true);

@@ -27,8 +27,8 @@ inline constexpr TProviderOptions kOpcoesPropriedades = kOpcoes | poIncFieldProp
 
 using TRegra = std::function<void(TClientDataSet& delta, TUpdateKind kind)>;
 struct TRegras {
-  TRegra antes = {};   // after the table class's flags: generated keys
-  TRegra depois = {};  // side effects, before the audit row
+  TRegra antes = {};                   // after the table class's flags: generated keys
+  TRegra depois = {};                  // side effects, before the audit row
   bool auditaInclusaoExclusao = true;  // false: only modifications get an audit row
 };
 

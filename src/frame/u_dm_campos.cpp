@@ -42,8 +42,7 @@ TCampoCustomizado Campo(TClientDataSet& delta, bool novo) {
 }  // namespace
 
 void Tdm::LigaCamposQuestionarios() {
-  Liga(sqlCampo, dspCampo, &cdsCampo, Conexao, "CAMPO_CUSTOMIZADO", &TCampo_customizado, kOpcoesPropriedades,
-       upWhereKeyOnly,
+  Liga(sqlCampo, dspCampo, &cdsCampo, Conexao, "CAMPO_CUSTOMIZADO", &TCampo_customizado, kOpcoesPropriedades, upWhereKeyOnly,
        {.antes = CodigoNovo("ID_CAMPO", "CAMPO_CUSTOMIZADO").antes,
         .depois = [this](TClientDataSet& delta, TUpdateKind kind) { CampoCustomizadoDepois(delta, kind); }});
   sqlCampo.SetSQL("SELECT * FROM CAMPO_CUSTOMIZADO WHERE ID_CAMPO IS NULL");
@@ -68,16 +67,16 @@ void Tdm::LigaCamposQuestionarios() {
   };
 
   // Prescription models: the new model's key reaches its items in the save.
-  Liga(sqlMPre, dspMPre, &cdsMPre, Conexao, "PRESCRICAO_MODELO", &TPrescricao_modelo, kOpcoesPropriedades,
-       upWhereKeyOnly, {.antes = [this](TClientDataSet& delta, TUpdateKind kind) {
+  Liga(sqlMPre, dspMPre, &cdsMPre, Conexao, "PRESCRICAO_MODELO", &TPrescricao_modelo, kOpcoesPropriedades, upWhereKeyOnly,
+       {.antes = [this](TClientDataSet& delta, TUpdateKind kind) {
          if (kind != ukInsert || ValorChave(delta, "CD_PRESCRICAO_MODELO") != 0) return;
-         dspMPre.Tag = static_cast<int>(
-             GeraChave(delta, "CD_PRESCRICAO_MODELO", "PRESCRICAO_MODELO", "PRESCRICAO_MODELO", false));
+         dspMPre.Tag =
+             static_cast<int>(GeraChave(delta, "CD_PRESCRICAO_MODELO", "PRESCRICAO_MODELO", "PRESCRICAO_MODELO", false));
        }});
   cdsMPre.BeforeOpen = [](TDataSet& ds) { CamposDaClasse(ds, TPrescricao_modelo); };
   cdsMPre.OnNewRecord = [](TDataSet& ds) { ds.FieldByName("CD_PRESCRICAO_MODELO").SetAsInteger(0); };
-  Liga(sqlItMPre, dspItMPre, &cdsItMPre, Conexao, "PRESCRICAO_MODELO_ITEM", &TPrescricao_modelo_item,
-       kOpcoesPropriedades, upWhereKeyOnly, {.antes = [](TClientDataSet& delta, TUpdateKind kind) {
+  Liga(sqlItMPre, dspItMPre, &cdsItMPre, Conexao, "PRESCRICAO_MODELO_ITEM", &TPrescricao_modelo_item, kOpcoesPropriedades,
+       upWhereKeyOnly, {.antes = [](TClientDataSet& delta, TUpdateKind kind) {
          if (kind == ukInsert)
            RecebeChave(delta, "CD_PRESCRICAO_MODELO", "PRESCRICAO_MODELO", false,
                        "Grave o modelo de prescrição junto com os seus itens.");
@@ -97,7 +96,8 @@ void Tdm::LigaCamposQuestionarios() {
     ds.EnableControls();
   };
   cdsItMPre.OnNewRecord = [this](TDataSet& ds) {
-    if (cdsMPre.Active()) ds.FieldByName("CD_PRESCRICAO_MODELO").SetValue(cdsMPre.FieldByName("CD_PRESCRICAO_MODELO").Value());
+    if (cdsMPre.Active())
+      ds.FieldByName("CD_PRESCRICAO_MODELO").SetValue(cdsMPre.FieldByName("CD_PRESCRICAO_MODELO").Value());
     ds.FieldByName("CD_PRESCRICAO_ITEM").SetAsInteger(++cdsItMPre.Tag);
   };
   auto devolveNumero = [this](TDataSet& ds) {

@@ -53,8 +53,7 @@ void Tdm::LigaEnderecos() {
   LinkTriplet(sqlTipLogr, dspTipLogr, &cdsTipLogr, Conexao, kOpcoesRegistro);
   sqlTipLogr.SetSQL(TTipologr.Get_SQL(1));
   cdsTipLogr.OnNewRecord = [](TDataSet& ds) { ds.FieldByName("CD_TIPOLOGR").SetAsInteger(0); };
-  dspTipLogr.BeforeUpdateRecord = [this](TDataSetProvider&, TClientDataSet&, TClientDataSet& delta, TUpdateKind k,
-                                         bool&) {
+  dspTipLogr.BeforeUpdateRecord = [this](TDataSetProvider&, TClientDataSet&, TClientDataSet& delta, TUpdateKind k, bool&) {
     TTipologr.SetProviderFlags(delta);
     if (k == ukInsert) delta.FieldByName("CD_TIPOLOGR").SetAsInteger(GeraIDConexao(Conexao, "TIPOLOGR"));
   };

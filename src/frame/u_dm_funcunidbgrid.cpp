@@ -208,8 +208,8 @@ void Tdm_FuncUniDBGrid::ImprimeGrid(int TamanhoFonte) {
     TField* f = ds.FindField(c.FieldName);
     if (!f || f->DataType() == ftMemo || f->DataType() == ftBlob) continue;
     double largura = Inteiro(f->DataType()) ? 8 : std::min(40.0, static_cast<double>(c.Width));
-    colunas.push_back({c.Title.Caption.empty() ? f->DisplayLabel() : c.Title.Caption, f->FieldName(), largura,
-                       f->DataType()});
+    colunas.push_back(
+        {c.Title.Caption.empty() ? f->DisplayLabel() : c.Title.Caption, f->FieldName(), largura, f->DataType()});
   }
   if (visiveis > 250) {
     Mensagem("Relatório com quantidade de Campos superior ao Limite de 250.\r\rElimine alguns campos.", 2);
@@ -229,9 +229,20 @@ void Tdm_FuncUniDBGrid::ImprimeGrid(int TamanhoFonte) {
       y += 5;
     }
     bool numero = Inteiro(c.tipo) || c.tipo == ftFloat || c.tipo == ftCurrency || c.tipo == ftBCD || c.tipo == ftFMTBcd;
-    titulos.push_back({{"type", "label"}, {"text", c.titulo}, {"x", x}, {"y", yTitulos + y}, {"width", w},
-                       {"height", 5}, {"font", {{"bold", true}}}, {"align", numero ? "right" : "left"}});
-    json t = {{"type", "text"}, {"field", c.campo}, {"x", x}, {"y", y}, {"width", w}, {"height", 5},
+    titulos.push_back({{"type", "label"},
+                       {"text", c.titulo},
+                       {"x", x},
+                       {"y", yTitulos + y},
+                       {"width", w},
+                       {"height", 5},
+                       {"font", {{"bold", true}}},
+                       {"align", numero ? "right" : "left"}});
+    json t = {{"type", "text"},
+              {"field", c.campo},
+              {"x", x},
+              {"y", y},
+              {"width", w},
+              {"height", 5},
               {"align", numero ? "right" : "left"}};
     if (c.tipo == ftFloat || c.tipo == ftCurrency) t["format"] = "#,0.00";
     detalhe.push_back(std::move(t));
@@ -239,7 +250,12 @@ void Tdm_FuncUniDBGrid::ImprimeGrid(int TamanhoFonte) {
   }
   const double alturaLinhas = y + 5;
   resumo.push_back({{"type", "line"}, {"x", 0}, {"y", 0}, {"width", util}});
-  resumo.push_back({{"type", "label"}, {"text", "Total Geral: "}, {"x", 0}, {"y", 1}, {"width", 25}, {"height", 5},
+  resumo.push_back({{"type", "label"},
+                    {"text", "Total Geral: "},
+                    {"x", 0},
+                    {"y", 1},
+                    {"width", 25},
+                    {"height", 5},
                     {"font", {{"bold", true}}}});
   resumo.push_back({{"type", "variable"}, {"calc", "count"}, {"x", 25}, {"y", 1}, {"width", 20}, {"height", 5}});
   double xs = 50, ys = 1;
@@ -249,10 +265,22 @@ void Tdm_FuncUniDBGrid::ImprimeGrid(int TamanhoFonte) {
       xs = 0;
       ys += 5;
     }
-    resumo.push_back({{"type", "label"}, {"text", "   Total (" + c.titulo + "): "}, {"x", xs}, {"y", ys}, {"width", 55},
-                      {"height", 5}, {"font", {{"bold", true}}}});
-    resumo.push_back({{"type", "variable"}, {"calc", "sum"}, {"field", c.campo}, {"format", "#,0.00"}, {"x", xs + 55},
-                      {"y", ys}, {"width", 28}, {"height", 5}, {"align", "right"}});
+    resumo.push_back({{"type", "label"},
+                      {"text", "   Total (" + c.titulo + "): "},
+                      {"x", xs},
+                      {"y", ys},
+                      {"width", 55},
+                      {"height", 5},
+                      {"font", {{"bold", true}}}});
+    resumo.push_back({{"type", "variable"},
+                      {"calc", "sum"},
+                      {"field", c.campo},
+                      {"format", "#,0.00"},
+                      {"x", xs + 55},
+                      {"y", ys},
+                      {"width", 28},
+                      {"height", 5},
+                      {"align", "right"}});
     xs += 55 + 28;
   }
 
@@ -260,39 +288,58 @@ void Tdm_FuncUniDBGrid::ImprimeGrid(int TamanhoFonte) {
   std::string municipio;
   if (d.cdsCliente.Active() && !d.cdsCliente.IsEmpty())
     if (TField* f = d.cdsCliente.FindField("MUNICIPIO")) municipio = f->AsString();
-  json modelo = {
-      {"format", "velantrio-report"},
-      {"version", 1},
-      {"name", "ImprimeGrid"},
-      {"title", FRMGrid ? FRMGrid->Caption() : std::string()},
-      {"page", {{"paper", "A4"}, {"orientation", retrato ? "portrait" : "landscape"}, {"margins", 10}}},
-      {"font", {{"family", "DejaVu Sans"}, {"size", TamanhoFonte}}},
-      {"pipeline", "Lista"},
-      {"bands",
-       {{"pageHeader",
-         {{"height", yTitulos + alturaLinhas + 1},
-          {"items", [&] {
-             json a = json::array({
-                 {{"type", "label"}, {"text", municipio}, {"x", 0}, {"y", 0}, {"width", util - 42}, {"height", 6},
-                  {"font", {{"bold", true}, {"size", 10}}}},
-                 {{"type", "label"}, {"text", ""}, {"x", 0}, {"y", 7}, {"width", util - 42}, {"height", 5}},
-                 {{"type", "system"}, {"var", "pageNofM"}, {"x", util - 40}, {"y", 0}, {"width", 40}, {"height", 5},
-                  {"align", "right"}},
-                 {{"type", "system"}, {"var", "printDateTime"}, {"x", util - 40}, {"y", 6}, {"width", 40},
-                  {"height", 5}, {"align", "right"}},
-                 {{"type", "line"}, {"x", 0}, {"y", 22}, {"width", util}},
-             });
-             for (json& t : titulos) a.push_back(t);
-             return a;
-           }()}}},
-        {"detail", {{"height", alturaLinhas}, {"items", detalhe}}},
-        {"summary", {{"height", ys + 6}, {"items", resumo}}},
-        {"pageFooter",
-         {{"height", 10},
-          {"items", json::array({{{"type", "line"}, {"x", 0}, {"y", 1}, {"width", util}},
-                                 {{"type", "label"},
-                                  {"text", Settings::Process().Get("Relatorios", "RodapeGrade", "Velantrio")},
-                                  {"x", util - 100}, {"y", 3}, {"width", 100}, {"height", 5}, {"align", "right"}}})}}}}}};
+  json modelo = {{"format", "velantrio-report"},
+                 {"version", 1},
+                 {"name", "ImprimeGrid"},
+                 {"title", FRMGrid ? FRMGrid->Caption() : std::string()},
+                 {"page", {{"paper", "A4"}, {"orientation", retrato ? "portrait" : "landscape"}, {"margins", 10}}},
+                 {"font", {{"family", "DejaVu Sans"}, {"size", TamanhoFonte}}},
+                 {"pipeline", "Lista"},
+                 {"bands",
+                  {{"pageHeader",
+                    {{"height", yTitulos + alturaLinhas + 1},
+                     {"items",
+                      [&] {
+                        json a = json::array({
+                            {{"type", "label"},
+                             {"text", municipio},
+                             {"x", 0},
+                             {"y", 0},
+                             {"width", util - 42},
+                             {"height", 6},
+                             {"font", {{"bold", true}, {"size", 10}}}},
+                            {{"type", "label"}, {"text", ""}, {"x", 0}, {"y", 7}, {"width", util - 42}, {"height", 5}},
+                            {{"type", "system"},
+                             {"var", "pageNofM"},
+                             {"x", util - 40},
+                             {"y", 0},
+                             {"width", 40},
+                             {"height", 5},
+                             {"align", "right"}},
+                            {{"type", "system"},
+                             {"var", "printDateTime"},
+                             {"x", util - 40},
+                             {"y", 6},
+                             {"width", 40},
+                             {"height", 5},
+                             {"align", "right"}},
+                            {{"type", "line"}, {"x", 0}, {"y", 22}, {"width", util}},
+                        });
+                        for (json& t : titulos) a.push_back(t);
+                        return a;
+                      }()}}},
+                   {"detail", {{"height", alturaLinhas}, {"items", detalhe}}},
+                   {"summary", {{"height", ys + 6}, {"items", resumo}}},
+                   {"pageFooter",
+                    {{"height", 10},
+                     {"items", json::array({{{"type", "line"}, {"x", 0}, {"y", 1}, {"width", util}},
+                                            {{"type", "label"},
+                                             {"text", Settings::Process().Get("Relatorios", "RodapeGrade", "Velantrio")},
+                                             {"x", util - 100},
+                                             {"y", 3},
+                                             {"width", 100},
+                                             {"height", 5},
+                                             {"align", "right"}}})}}}}}};
 
   report::Report rel;
   rel.LoadTemplate(modelo.dump());

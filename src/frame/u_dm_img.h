@@ -32,9 +32,9 @@ class TdmImg : public TDataModule {
   TImageList iml24Brancos;    // white icons of the main form's round buttons (6: change unit)
   TImageList iml16Verdes;     // icons of the styled silver buttons
   TImageList iml20Brancos;
-  TImageList imlDialogos;     // dialog icons of the run-time dialog, by dialog type
+  TImageList imlDialogos;  // dialog icons of the run-time dialog, by dialog type
   TImageList iml16Brancos;
-  TImageList iml24Menu;       // icons of the side menu
+  TImageList iml24Menu;  // icons of the side menu
 };
 
 TdmImg& dmImg();

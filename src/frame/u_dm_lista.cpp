@@ -7,16 +7,13 @@ namespace vel {
 
 TdmLista& dmLista() { return SessionInstance<TdmLista>(); }
 
-void TdmLista::Lista(TClientDataSet& cds, TDataSource& ds, bool somenteLeitura, const char* indice,
-                     const char* parametro) {
+void TdmLista::Lista(TClientDataSet& cds, TDataSource& ds, bool somenteLeitura, const char* indice, const char* parametro) {
   ds.SetDataSet(&cds);
   if (*indice) cds.SetIndexFieldNames(indice);
   if (*parametro) cds.Params.CreateParam(parametro);
   if (!somenteLeitura) return;
   ds.AutoEdit = false;
-  auto recusa = [](TDataSet& d) {
-    throw EDatabaseError("A lista " + d.Name() + " é somente leitura.");
-  };
+  auto recusa = [](TDataSet& d) { throw EDatabaseError("A lista " + d.Name() + " é somente leitura."); };
   cds.BeforeInsert = recusa;
   cds.BeforeEdit = recusa;
   cds.BeforeDelete = recusa;

@@ -40,7 +40,8 @@ constexpr const char* kSemPaciente = "Grave o paciente junto com os seus dados c
 void Idade(TDataSet& ds) {
   TField* nasc = ds.FindField("DATANASCIMENTO");
   std::string texto = nasc && !nasc->IsNull() ? FormatDateTime("dd/mm/yyyy", nasc->AsDateTime()) : std::string();
-  ds.FieldByName("IDADE").SetAsString(texto.empty() ? std::string() : IdadeDetalhada(FormatDateTime("dd/mm/yyyy", Date()), texto));
+  ds.FieldByName("IDADE").SetAsString(texto.empty() ? std::string()
+                                                    : IdadeDetalhada(FormatDateTime("dd/mm/yyyy", Date()), texto));
 }
 
 void CampoIdade(TDataSet& ds) {
@@ -137,8 +138,8 @@ void Tdm::LigaPacientes() {
 
   // The floating patient: a provisional register in the same table, codes from
   // 1000000 on.
-  Liga(sqlFlutuante, dspFlutuante, &cdsFlutuante, Conexao, "CADSOCIAL", &TCadsocial, kOpcoesPropriedades,
-       upWhereKeyOnly, {.antes = [](TClientDataSet& delta, TUpdateKind kind) {
+  Liga(sqlFlutuante, dspFlutuante, &cdsFlutuante, Conexao, "CADSOCIAL", &TCadsocial, kOpcoesPropriedades, upWhereKeyOnly,
+       {.antes = [](TClientDataSet& delta, TUpdateKind kind) {
          if (kind == ukDelete || ValorChave(delta, "NMATRICULA") != 0) return;
          if (kind == ukModify) delta.FieldByName("NMATRICULA_ANT").SetNewValue(Antigo(delta, "NMATRICULA"));
          GeraChave(delta, "NMATRICULA", "CADSOCIAL2", "CADSOCIAL", false, 1000000);

@@ -15,10 +15,12 @@ namespace vel {
 void Tdm::PreparaPreferencias() {
   LinkTriplet(sqlPreferencia, dspPreferencia, &cdsPreferencia, Conexao, poQuoteIdentifiers);
   sqlPreferencia.SetSQL(TUsuario_preferencia.Get_SQL(1));
-  dspPreferencia.BeforeUpdateRecord = [](TDataSetProvider&, TClientDataSet&, TClientDataSet& delta, TUpdateKind,
-                                         bool&) { TUsuario_preferencia.SetProviderFlags(delta); };
-  dspPreferencia.AfterUpdateRecord = [this](TDataSetProvider&, TClientDataSet&, TClientDataSet& delta,
-                                            TUpdateKind k) { Log(uMM().US_LOGIN, "USUARIO_PREFERENCIA", delta, k); };
+  dspPreferencia.BeforeUpdateRecord = [](TDataSetProvider&, TClientDataSet&, TClientDataSet& delta, TUpdateKind, bool&) {
+    TUsuario_preferencia.SetProviderFlags(delta);
+  };
+  dspPreferencia.AfterUpdateRecord = [this](TDataSetProvider&, TClientDataSet&, TClientDataSet& delta, TUpdateKind k) {
+    Log(uMM().US_LOGIN, "USUARIO_PREFERENCIA", delta, k);
+  };
   cdsPreferencia.AfterOpen = [](TDataSet& ds) { TUsuario_preferencia.SetFieldsProperties(ds); };
 }
 

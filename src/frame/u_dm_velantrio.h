@@ -447,8 +447,8 @@ class TdmVel : public TDataModule {
   void LigaProducao();
   void LigaCampos();
   void LigaReceitas();
-  void LigaAgenda();      // scheduling
-  bool esgotadas_ = false;  // a booking of the save in progress found no place
+  void LigaAgenda();                         // scheduling
+  bool esgotadas_ = false;                   // a booking of the save in progress found no place
   std::map<int64_t, int64_t> chavesAgenda_;  // temporary -> generated keys of the appointment save in progress
   std::string SenhaLiberarAgenda();
   void NumeraItem(TClientDataSet& delta, const TDataSetProvider& pai, const char* contador, const char* semPai);

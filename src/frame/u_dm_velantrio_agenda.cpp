@@ -75,12 +75,13 @@ Variant Valor(const std::string& sql, const TParams& p) {
 
 // The two kinds of appointment and the tables their blocks live in.
 struct TTipoAgenda {
-  const char* tabela;        // AGENDA, AGENDASERV
-  const char* vagas;         // its block table
-  const char* data;          // the appointment's date column
+  const char* tabela;              // AGENDA, AGENDASERV
+  const char* vagas;               // its block table
+  const char* data;                // the appointment's date column
   std::vector<const char*> bloco;  // the columns an appointment shares with its block
 };
-const TTipoAgenda kConsulta{"AGENDA", "AGENDA_VAGAS", "DATARETORNO", {"CD_UNIDADE", "CD_MEDICO", "CD_ESPEC", "CD_TIPO_VAGA"}};
+const TTipoAgenda kConsulta{
+    "AGENDA", "AGENDA_VAGAS", "DATARETORNO", {"CD_UNIDADE", "CD_MEDICO", "CD_ESPEC", "CD_TIPO_VAGA"}};
 const TTipoAgenda kServico{"AGENDASERV", "AGENDASERV_VAGAS", "DATAEXAME", {"CD_UNIDADE", "CD_MEDICO", "CD_SERVICO"}};
 
 // Where an appointment sits: the block columns, its date and its hour.
@@ -148,10 +149,9 @@ void RecontaBloco(const TTipoAgenda& t, const TLugar& l) {
   if (l.Vazio()) return;
   std::string dentro;
   for (const char* c : t.bloco) dentro += std::string(" AND A.") + c + " = V." + c;
-  NoBloco(std::string("UPDATE ") + t.vagas + " V SET V.QTD_AGENDADA = (SELECT COUNT(*) FROM " + t.tabela +
-              " A WHERE A." + t.data + " = V.DATA" + dentro +
-              " AND A.HORA BETWEEN V.HR_INI AND V.HR_FIM) WHERE V.DATA = :DATA" + FiltroBloco(t, "V.") +
-              " AND :HORA BETWEEN V.HR_INI AND V.HR_FIM",
+  NoBloco(std::string("UPDATE ") + t.vagas + " V SET V.QTD_AGENDADA = (SELECT COUNT(*) FROM " + t.tabela + " A WHERE A." +
+              t.data + " = V.DATA" + dentro + " AND A.HORA BETWEEN V.HR_INI AND V.HR_FIM) WHERE V.DATA = :DATA" +
+              FiltroBloco(t, "V.") + " AND :HORA BETWEEN V.HR_INI AND V.HR_FIM",
           ParamsLugar(t, l));
 }
 
@@ -256,9 +256,10 @@ void SegueOrigem(TClientDataSet& delta, TUpdateKind kind) {
       p.CreateParam("HORA").SetValue(Atual(delta, "HORA"));
       p.CreateParam("CD_MEDICO").SetValue(Atual(delta, "CD_MEDICO"));
       p.CreateParam("ID_GUIA_ENCA").SetValue(guia);
-      ExecutaSQLComErro("UPDATE ENCAMINHAMENTO SET DATA_AGENDADA = :DATA, HORA_AGENDADA = :HORA, MEDICO_AGENDADO = "
-                        "(SELECT NOME FROM CADMEDICO WHERE CD_MEDICO = :CD_MEDICO) WHERE ID_GUIA_ENCA = :ID_GUIA_ENCA",
-                        p);
+      ExecutaSQLComErro(
+          "UPDATE ENCAMINHAMENTO SET DATA_AGENDADA = :DATA, HORA_AGENDADA = :HORA, MEDICO_AGENDADO = "
+          "(SELECT NOME FROM CADMEDICO WHERE CD_MEDICO = :CD_MEDICO) WHERE ID_GUIA_ENCA = :ID_GUIA_ENCA",
+          p);
     }
   }
 }
@@ -268,7 +269,7 @@ void SegueOrigem(TClientDataSet& delta, TUpdateKind kind) {
 void LigaProvedorAgenda(TDataSetProvider& dsp, const TClasse_Base& classe, const TTipoAgenda& t, bool segueOrigem,
                         bool& esgotadas, std::map<int64_t, int64_t>* chaves) {
   dsp.BeforeUpdateRecord = [&classe, &t, &esgotadas, chaves](TDataSetProvider&, TClientDataSet&, TClientDataSet& delta,
-                                                              TUpdateKind kind, bool&) {
+                                                             TUpdateKind kind, bool&) {
     classe.SetProviderFlags(delta);
     if (kind != ukInsert) return;
     TField& chave = delta.FieldByName("CD_AGENDA");
@@ -283,8 +284,7 @@ void LigaProvedorAgenda(TDataSetProvider& dsp, const TClasse_Base& classe, const
       throw EDatabaseError(TdmVel::kVagasEsgotadas);
     }
   };
-  dsp.AfterUpdateRecord = [&t, segueOrigem](TDataSetProvider&, TClientDataSet&, TClientDataSet& delta,
-                                            TUpdateKind kind) {
+  dsp.AfterUpdateRecord = [&t, segueOrigem](TDataSetProvider&, TClientDataSet&, TClientDataSet& delta, TUpdateKind kind) {
     dm().Log(uMM().US_LOGIN, t.tabela, delta, kind);
     TLugar novo = Lugar(t, delta, false), velho = Lugar(t, delta, true);
     if (kind != ukDelete) RecontaBloco(t, novo);
@@ -522,14 +522,14 @@ void TdmVel::LigaAgenda() {
     const TClasse_Base* classe;
     const char* chave;  // numbered from GeraID on an insert; null: the row's own key
   };
-  for (TSimples s : {TSimples{&dspAgeVag, "AGENDA_VAGAS", &TAgenda_vagas, nullptr},
-                     TSimples{&dspExVag, "AGENDASERV_VAGAS", &TAgendaServ_vagas, nullptr}, TSimples{&dspEsp, "ESPERA", &TEspera, "ID_ESPERA"},
-                     TSimples{&dspFeriado, "FERIADO", &TFeriado, nullptr},
-                     TSimples{&dspFerExc, "FERIADO_EXCESSAO", &TFeriado_excessao, nullptr},
-                     TSimples{&dspAusen, "AUSENCIA_PROF", &TAusencia_prof, "ID_AUSENCIA"},
-                     TSimples{&dspExPrep, "AGENDASERV_PREPARO", &TAgendaServ_preparo, nullptr}}) {
-    s.dsp->BeforeUpdateRecord = [s](TDataSetProvider&, TClientDataSet&, TClientDataSet& delta, TUpdateKind kind,
-                                    bool&) {
+  for (TSimples s :
+       {TSimples{&dspAgeVag, "AGENDA_VAGAS", &TAgenda_vagas, nullptr},
+        TSimples{&dspExVag, "AGENDASERV_VAGAS", &TAgendaServ_vagas, nullptr},
+        TSimples{&dspEsp, "ESPERA", &TEspera, "ID_ESPERA"}, TSimples{&dspFeriado, "FERIADO", &TFeriado, nullptr},
+        TSimples{&dspFerExc, "FERIADO_EXCESSAO", &TFeriado_excessao, nullptr},
+        TSimples{&dspAusen, "AUSENCIA_PROF", &TAusencia_prof, "ID_AUSENCIA"},
+        TSimples{&dspExPrep, "AGENDASERV_PREPARO", &TAgendaServ_preparo, nullptr}}) {
+    s.dsp->BeforeUpdateRecord = [s](TDataSetProvider&, TClientDataSet&, TClientDataSet& delta, TUpdateKind kind, bool&) {
       s.classe->SetProviderFlags(delta);
       if (kind == ukInsert && s.chave) delta.FieldByName(s.chave).SetNewValue(GeraID(s.tabela));
     };
@@ -609,8 +609,7 @@ bool Faz(const std::string& comportamento) { return Trim(comportamento) != "I"; 
 }  // namespace
 
 bool TdmVel::Verifica_Agenda_Paciente(int Unidade, int Paciente, const std::string& Especialidade, TDateTime Data,
-                                      const std::string& Duplicidade, const std::string& Futura,
-                                      const std::string& Falta) {
+                                      const std::string& Duplicidade, const std::string& Futura, const std::string& Falta) {
   const char* tela = "frmMostra_Agenda_Paciente";
   if (Faz(Duplicidade)) {
     TParams p;

@@ -183,11 +183,11 @@ void TdmVel::LigaRegrasFicha() {
         // Without an order the sheet is still saved; the cause goes to the server log.
         try {
           const Variant data = Atual(delta, "DATA");
-          std::string parametro = data.IsNull() ? std::string()
-                                                : ParametroOrdemAtendimento(Configuracao("FLAG_ORDEM_FA"), unidade,
-                                                                            Atual(delta, "CD_ESPEC").AsString(),
-                                                                            Atual(delta, "CD_MEDICO").AsString(),
-                                                                            data.AsDateTime());
+          std::string parametro =
+              data.IsNull()
+                  ? std::string()
+                  : ParametroOrdemAtendimento(Configuracao("FLAG_ORDEM_FA"), unidade, Atual(delta, "CD_ESPEC").AsString(),
+                                              Atual(delta, "CD_MEDICO").AsString(), data.AsDateTime());
           if (!parametro.empty()) delta.FieldByName("ORDEM_ATENDIMENTO").SetNewValue(GeraOrdemAtendimento(parametro));
         } catch (const std::exception& e) {
           LogServidor("Ordem de atendimento da ficha " + std::to_string(nficha) + " da unidade " + unidade.AsString() +
@@ -199,17 +199,20 @@ void TdmVel::LigaRegrasFicha() {
       TParams p;
       p.CreateParam("CD_UNIDADE").SetValue(Atual(delta, "CD_UNIDADE"));
       p.CreateParam("NFICHA").SetValue(Atual(delta, "NFICHA"));
-      ExecutaSQLComErro("UPDATE AGENDA SET NFICHA = NULL, FLG_REALIZOU = NULL WHERE CD_UNIDADE = :CD_UNIDADE AND NFICHA = :NFICHA", p);
+      ExecutaSQLComErro(
+          "UPDATE AGENDA SET NFICHA = NULL, FLG_REALIZOU = NULL WHERE CD_UNIDADE = :CD_UNIDADE AND NFICHA = :NFICHA", p);
       ExecutaSQLComErro(
           "UPDATE AGENDASERV SET NFICHA = NULL, FLG_REALIZOU = NULL WHERE CD_UNIDADE = :CD_UNIDADE AND NFICHA = :NFICHA", p);
       // In the same transaction: a failed deletion leaves its follow-up sheets
       // attached and the rows that no dataset of the deletion holds in place.
       ExecutaSQLComErro(
-          "UPDATE FICHAATENDIMENTO SET NFICHA_ANTERIOR = NULL WHERE CD_UNIDADE = :CD_UNIDADE AND NFICHA_ANTERIOR = :NFICHA", p);
+          "UPDATE FICHAATENDIMENTO SET NFICHA_ANTERIOR = NULL WHERE CD_UNIDADE = :CD_UNIDADE AND NFICHA_ANTERIOR = :NFICHA",
+          p);
       for (const char* tabela : {"FICHAATENDIMENTO_ESUS", "PROCEDESUS", "CIAPFICHA", "FICHAATENDIMENTO_VACINA",
                                  "FICHAATENDIMENTO_CUSTOMIZADO", "FICHAATENDIMENTO_QUESTIONARIO", "CHAMADAS"})
         if (TabelaExiste(tabela))
-          ExecutaSQLComErro(std::string("DELETE FROM ") + tabela + " WHERE CD_UNIDADE = :CD_UNIDADE AND NFICHA = :NFICHA", p);
+          ExecutaSQLComErro(std::string("DELETE FROM ") + tabela + " WHERE CD_UNIDADE = :CD_UNIDADE AND NFICHA = :NFICHA",
+                            p);
     }
   };
 
@@ -222,9 +225,8 @@ void TdmVel::LigaRegrasFicha() {
         TParams p;
         p.CreateParam("NFICHA").SetValue(Atual(delta, "NFICHA"));
         p.CreateParam("CD_AGENDA").SetValue(!Vazio(agenda) ? agenda : agendaEx);
-        ExecutaSQLComErro(std::string("UPDATE ") + tabela +
-                              " SET FLG_REALIZOU = 'S', NFICHA = :NFICHA WHERE CD_AGENDA = :CD_AGENDA",
-                          p);
+        ExecutaSQLComErro(
+            std::string("UPDATE ") + tabela + " SET FLG_REALIZOU = 'S', NFICHA = :NFICHA WHERE CD_AGENDA = :CD_AGENDA", p);
       }
       // The appointment's mark serves the sheet it was set for: later sheets of
       // the session take the server's time again.
@@ -246,7 +248,8 @@ void TdmVel::LigaRegrasFicha() {
         p.CreateParam("CD_UNIDADE").SetValue(Atual(delta, "CD_UNIDADE"));
         p.CreateParam("NFICHA").SetValue(Atual(delta, "NFICHA"));
         ExecutaSQLComErro(
-            "UPDATE PRODUCAO SET DATA = :DATA, NMATRICULA = :NMATRICULA WHERE CD_UNIDADE = :CD_UNIDADE AND NFICHA = :NFICHA", p);
+            "UPDATE PRODUCAO SET DATA = :DATA, NMATRICULA = :NMATRICULA WHERE CD_UNIDADE = :CD_UNIDADE AND NFICHA = :NFICHA",
+            p);
       }
     }
     dm().Log(uMM().US_LOGIN, "FICHAATENDIMENTO", delta, kind);

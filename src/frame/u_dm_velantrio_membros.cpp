@@ -64,11 +64,11 @@ namespace {
 using namespace regras_vel;
 
 enum class TRegraChave {
-  Cliente,          // the key comes with the row
-  Sempre,           // the next number of the counter, whatever the client sent
-  QuandoZero,       // the next number only in place of the placeholder 0
-  QuandoZeroGuarda, // the same, a generated key also left for child rows
-  ManterOuNumerar,  // as QuandoZero, and the key (kept or generated) left for child rows
+  Cliente,           // the key comes with the row
+  Sempre,            // the next number of the counter, whatever the client sent
+  QuandoZero,        // the next number only in place of the placeholder 0
+  QuandoZeroGuarda,  // the same, a generated key also left for child rows
+  ManterOuNumerar,   // as QuandoZero, and the key (kept or generated) left for child rows
 };
 
 struct TMembro {
@@ -76,12 +76,11 @@ struct TMembro {
   const char* tabela;  // also the audit table name
   const TClasse_Base* classe;
   TRegraChave regra = TRegraChave::Cliente;
-  const char* campo = nullptr;     // the numbered key
-  const char* contador = nullptr;  // GeraID's counter; the table's name when null
-  TDataSetProvider* pai = nullptr; // the parent whose new key a child row takes
-  const char* campoPai = nullptr;  // the foreign key filled from the parent
+  const char* campo = nullptr;      // the numbered key
+  const char* contador = nullptr;   // GeraID's counter; the table's name when null
+  TDataSetProvider* pai = nullptr;  // the parent whose new key a child row takes
+  const char* campoPai = nullptr;   // the foreign key filled from the parent
 };
-
 
 // The placeholder of a key not given yet: 0, or nothing at all.
 bool SemChave(const Variant& v) {

@@ -47,9 +47,8 @@ void AbreProcedimentos(TDataSet& ds, bool completo) {
 bool ValidaProcedimento(TdmVel& vel, TDataSet& linha, TDataSet& ficha) {
   TdmVel::TValidacaoProcedimento& v = *vel.Validacao;
   const std::string cid = Trim(Texto(linha, "CD_CID"));
-  if (!v.Validar_Procedimento(Texto(ficha, "CD_CBO"), Texto(linha, "CD_PROCED"), Texto(ficha, "IDADE"),
-                              Texto(ficha, "SEXO"), Texto(ficha, "CNS_MEDICO"), cid, Texto(ficha, "CD_CARATER_ATEND"),
-                              Texto(ficha, "NMATRICULA")))
+  if (!v.Validar_Procedimento(Texto(ficha, "CD_CBO"), Texto(linha, "CD_PROCED"), Texto(ficha, "IDADE"), Texto(ficha, "SEXO"),
+                              Texto(ficha, "CNS_MEDICO"), cid, Texto(ficha, "CD_CARATER_ATEND"), Texto(ficha, "NMATRICULA")))
     return false;
   return v.Validar_Proc_Serv_Class(Texto(linha, "CD_PROCED"), Texto(linha, "CD_SERVICO"), Texto(linha, "CD_CLASS"));
 }
@@ -165,7 +164,8 @@ void TdmVel::LigaProcedimentos() {
   dspProSAMU.BeforeUpdateRecord = [this](TDataSetProvider&, TClientDataSet&, TClientDataSet& delta, TUpdateKind kind,
                                          bool&) {
     TProcedficha.SetProviderFlags(delta);
-    if (kind == ukInsert) NumeraItem(delta, dspSAMU, "PROCEDFICHA", "Procedimento sem a ficha pré-hospitalar a que pertence!");
+    if (kind == ukInsert)
+      NumeraItem(delta, dspSAMU, "PROCEDFICHA", "Procedimento sem a ficha pré-hospitalar a que pertence!");
   };
   for (TDataSetProvider* dsp : {&dspProFic, &dspProSAMU})
     dsp->AfterUpdateRecord = [](TDataSetProvider&, TClientDataSet&, TClientDataSet& delta, TUpdateKind kind) {

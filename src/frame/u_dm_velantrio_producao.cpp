@@ -134,7 +134,8 @@ void TdmVel::LigaRegrasProducao(TClientDataSet& cds, std::function<TOrigemProduc
 }
 
 void TdmVel::LigaProducao() {
-  LigaRegrasProducao(cdsEnf, [this] { return OrigemProducao(OrigemEnf); }, true);
+  LigaRegrasProducao(
+      cdsEnf, [this] { return OrigemProducao(OrigemEnf); }, true);
   // Every owner's rows are saved here: the provisional key gives way to the unit's counter.
   dspEnf.BeforeUpdateRecord = [](TDataSetProvider&, TClientDataSet&, TClientDataSet& delta, TUpdateKind kind, bool&) {
     TProducao.SetProviderFlags(delta);

@@ -200,8 +200,7 @@ void TdmVel::LigaReceitas() {
 
   // --- Items ---
   LigaItensReceita(cdsItRec);
-  dspItRec.BeforeUpdateRecord = [this](TDataSetProvider&, TClientDataSet&, TClientDataSet& delta, TUpdateKind kind,
-                                       bool&) {
+  dspItRec.BeforeUpdateRecord = [this](TDataSetProvider&, TClientDataSet&, TClientDataSet& delta, TUpdateKind kind, bool&) {
     TReceita_item.SetProviderFlags(delta);
     if (kind != ukInsert) return;
     const Variant receita = Atual(delta, "CD_RECEITA");
@@ -275,8 +274,7 @@ void TdmVel::LigaReceitas() {
   dspMRec.AfterUpdateRecord = [](TDataSetProvider&, TClientDataSet&, TClientDataSet& delta, TUpdateKind kind) {
     dm().Log(uMM().US_LOGIN, "RECEITA_MODELO", delta, kind);
   };
-  dspItMRec.BeforeUpdateRecord = [this](TDataSetProvider&, TClientDataSet&, TClientDataSet& delta, TUpdateKind kind,
-                                        bool&) {
+  dspItMRec.BeforeUpdateRecord = [this](TDataSetProvider&, TClientDataSet&, TClientDataSet& delta, TUpdateKind kind, bool&) {
     TReceita_modelo_item.SetProviderFlags(delta);
     if (kind != ukInsert) return;
     const Variant k = Atual(delta, "CD_RECEITA_MODELO");

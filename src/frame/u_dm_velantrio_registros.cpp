@@ -25,8 +25,7 @@ void TdmVel::LigaRegistros() {
 
   // A reason typed as 0 takes the next generated code; any other is kept.
   cdsMotFalta.OnNewRecord = [](TDataSet& ds) { ds.FieldByName("CD_MOTIVO_FALTA").SetAsInteger(0); };
-  dspMotFalta.BeforeUpdateRecord = [](TDataSetProvider& dsp, TClientDataSet&, TClientDataSet& delta, TUpdateKind k,
-                                      bool&) {
+  dspMotFalta.BeforeUpdateRecord = [](TDataSetProvider& dsp, TClientDataSet&, TClientDataSet& delta, TUpdateKind k, bool&) {
     TFichaatendimento_motivo_falta.SetProviderFlags(delta);
     TField& codigo = delta.FieldByName("CD_MOTIVO_FALTA");
     if (k == ukInsert && codigo.AsInteger() == 0)

@@ -55,8 +55,7 @@ void TdmVel::LigaSAMU() {
     TFichaatendimento.SetProviderFlags(delta);
     if (kind != ukInsert) return;
     Variant nficha = Atual(delta, "NFICHA");
-    if (nficha.IsNull() || nficha.AsInt64() == 0)
-      nficha = GeraID("FA-" + SeteDigitos(Atual(delta, "CD_UNIDADE")));
+    if (nficha.IsNull() || nficha.AsInt64() == 0) nficha = GeraID("FA-" + SeteDigitos(Atual(delta, "CD_UNIDADE")));
     DeixaChave(dsp, nficha);
     delta.FieldByName("NFICHA").SetNewValue(nficha);
   };

@@ -25,7 +25,6 @@ namespace {
 
 using namespace regras_vel;
 
-
 void AbreVisao(TDataSet& ds, bool triagem) {
   TClasse_Base::AddFields(ds);
   TClasse_Base::AddFieldsCalculated(ds, "IDADE2", ftString, 20);
@@ -88,7 +87,8 @@ std::string TdmVel::FaixaEtaria(int Idade) {
     g.Open();
     faixas_.clear();
     for (g.First(); !g.Eof(); g.Next())
-      faixas_.push_back({g.FieldByName("DE").AsInteger(), g.FieldByName("ATE").AsInteger(), g.FieldByName("CD_FXETA").AsString()});
+      faixas_.push_back(
+          {g.FieldByName("DE").AsInteger(), g.FieldByName("ATE").AsInteger(), g.FieldByName("CD_FXETA").AsString()});
     g.Close();
     faixasLidas_ = true;
   }
@@ -110,7 +110,8 @@ void TdmVel::LigaRegrasTriagem() {
     CalculaVisao(*this, ds, avisadasTri_, "Paciente com data de nascimento errada! Corrija antes de lançar a Triagem.");
   };
   cdsPos.OnCalcFields = [this](TDataSet& ds) {
-    CalculaVisao(*this, ds, avisadasPos_, "Paciente com data de nascimento errada! Corrija antes de realizar a Pós Consulta.");
+    CalculaVisao(*this, ds, avisadasPos_,
+                 "Paciente com data de nascimento errada! Corrija antes de realizar a Pós Consulta.");
   };
   // Any change saved through the triage view records the sheet as triaged.
   cdsTri.AfterEdit = [](TDataSet& ds) {

@@ -93,8 +93,9 @@ std::string MontaParametroUserDoBanco(TSQLConnection& conexao, int codigo, const
                                       const std::string& fotos) {
   TSQLQuery q(nullptr, "qUsuario");
   q.SQLConnection = &conexao;
-  q.SetSQL("SELECT CODIGO, NOME, NOMECOMPLETO, CD_MEDICO, CD_PERFIL, CD_PROF, DE_CARGO, PERMITE_PUBLICAR_REL "
-           "FROM USUARIOS WHERE CODIGO = :CODIGO");
+  q.SetSQL(
+      "SELECT CODIGO, NOME, NOMECOMPLETO, CD_MEDICO, CD_PERFIL, CD_PROF, DE_CARGO, PERMITE_PUBLICAR_REL "
+      "FROM USUARIOS WHERE CODIGO = :CODIGO");
   q.ParamByName("CODIGO").SetAsInteger(codigo);
   q.Open();
   if (q.Eof()) return {};

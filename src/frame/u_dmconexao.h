@@ -47,7 +47,7 @@ TdmConexao& dmConexao();
 // The "user" parameter as the suite's main module builds it, for a user row of
 // USUARIOS and the database locations (the demo start link and the tests).
 std::string MontaParametroUser(const std::vector<std::pair<std::string, std::string>>& registro);
-std::string MontaParametroUserDoBanco(TSQLConnection& conexao, int codigo, const std::string& banco,
-                                      const std::string& log, const std::string& fotos);
+std::string MontaParametroUserDoBanco(TSQLConnection& conexao, int codigo, const std::string& banco, const std::string& log,
+                                      const std::string& fotos);
 
 }  // namespace vel

@@ -91,8 +91,7 @@ void ConfiguraFormulario(TComponent& Tela, const std::string& Opcao, bool Organi
   } else {
     return;
   }
-  if (auto* pg = dynamic_cast<TPageControl*>(Tela.FindComponent("pg")); pg && pg->PageCount() > 1)
-    pg->SetActivePageIndex(1);
+  if (auto* pg = dynamic_cast<TPageControl*>(Tela.FindComponent("pg")); pg && pg->PageCount() > 1) pg->SetActivePageIndex(1);
   if (!Opcao.empty()) AplicaPermissaoBotoes(Tela, Opcao);
   if (Organiza) OrganizaBotoes(Tela);
   const bool sessao = Session::CurrentOrNull() != nullptr;
@@ -142,8 +141,8 @@ void ConfiguraFormulario(TComponent& Tela, const std::string& Opcao, bool Organi
 
 void AjustaPaginacaoGrid(TDBGrid& Grid, bool Reduzir, bool MostrarPaginacao) {
   const int projetada = Grid.DesignHeight();
-  int linhas = projetada > 0 ? static_cast<int>(static_cast<int64_t>(Grid.Height()) * Grid.PageSize() / projetada)
-                             : Grid.PageSize();
+  int linhas =
+      projetada > 0 ? static_cast<int>(static_cast<int64_t>(Grid.Height()) * Grid.PageSize() / projetada) : Grid.PageSize();
   if (Reduzir) linhas -= 2;
   Grid.SetPageSize(std::max(1, linhas));
   Grid.Refresh();
@@ -186,14 +185,13 @@ void MostraBarraProgresso(TProgressBar& Barra, const std::string& Esquema) {
   std::string cores;
   for (size_t i = 0; i < partes.size(); ++i) cores += (i ? ", " : "") + partes[i];
   std::vector<std::string> fundos{partes.front()};
-  for (const char* prefixo : {"-webkit-linear-gradient(", "-o-linear-gradient(", "-moz-linear-gradient(", "linear-gradient("})
+  for (const char* prefixo :
+       {"-webkit-linear-gradient(", "-o-linear-gradient(", "-moz-linear-gradient(", "linear-gradient("})
     fundos.push_back(prefixo + direcao + ", " + cores + ")");
   Barra.SetBarBackground(std::move(fundos));
 }
 
-std::string FuncaoFocusJS() {
-  return "function focus(sender, e, eOpts) {   $(\"#\"+sender.id+\"-inputEl\").select(); } ";
-}
+std::string FuncaoFocusJS() { return "function focus(sender, e, eOpts) {   $(\"#\"+sender.id+\"-inputEl\").select(); } "; }
 
 std::string TextoProgresso(bool Mostra, const std::string& Texto, int Atual, int Total) {
   int& guardado = Estado().TotalProgresso;

@@ -65,9 +65,18 @@ TRegistroLog MontaLogRegistro(const std::string& tabela, TDataSet& delta, TUpdat
   }
   const char* heading = "";
   switch (kind) {
-    case ukInsert: r.Acao = "INCLUIU"; heading = "---[ Registro Incluído (Web)]---"; break;
-    case ukModify: r.Acao = "ALTEROU"; heading = "---[ Campo(s) Alterado(s) (Web)]---"; break;
-    case ukDelete: r.Acao = "EXCLUIU"; heading = "---[ Registro Excluído (Web)]---"; break;
+    case ukInsert:
+      r.Acao = "INCLUIU";
+      heading = "---[ Registro Incluído (Web)]---";
+      break;
+    case ukModify:
+      r.Acao = "ALTEROU";
+      heading = "---[ Campo(s) Alterado(s) (Web)]---";
+      break;
+    case ukDelete:
+      r.Acao = "EXCLUIU";
+      heading = "---[ Registro Excluído (Web)]---";
+      break;
   }
   lines.push_back("");
   lines.push_back(heading);

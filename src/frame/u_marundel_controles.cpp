@@ -8,8 +8,7 @@ TUniMarundelPanel::TUniMarundelPanel(TComponent* owner, std::string name) : TPan
   SetCssClass("panel-top");
 }
 
-TUniMarundelDBComboBox::TUniMarundelDBComboBox(TComponent* owner, std::string name)
-    : TDBComboBox(owner, std::move(name)) {
+TUniMarundelDBComboBox::TUniMarundelDBComboBox(TComponent* owner, std::string name) : TDBComboBox(owner, std::move(name)) {
   TComboBox::SetStyle(csDropDownList);
 }
 

@@ -47,9 +47,9 @@ struct TResultadoTela {
 
 // What is asked of a screen.
 struct TPedidoTela {
-  std::string Acao;  // the action ("Ate_Locais_Vagas"); empty when a screen opens another
-  std::string Tela;  // the form the action shows ("frmSolicitacoes_Cotas_Vaga")
-  int Tag = 0;       // the Tag the form is shown with, for actions that set one
+  std::string Acao;            // the action ("Ate_Locais_Vagas"); empty when a screen opens another
+  std::string Tela;            // the form the action shows ("frmSolicitacoes_Cotas_Vaga")
+  int Tag = 0;                 // the Tag the form is shown with, for actions that set one
   TValoresTela Valores{};      // named values the screen is opened with
   TResultadoTela Resultado{};  // filled by the opener (the braces: requests are written as {acao, tela, tag})
 

@@ -70,50 +70,42 @@ void TUniServerModule::CriaArquivoWSPainel() {
   for (char c : painel)
     if (c != '\'' && c != '\\' && c != '\n' && c != '\r' && c != '<') seguro += c;
   auto load = [&](const char* nome, const char* esquema) {
-    return std::vector<std::string>{
-        std::string("function ") + nome + "() {",
-        "    window.socket = new WebSocket('" + std::string(esquema) + seguro + "');",
-        "    // segurando os erros que ocorrerem.",
-        "    window.socket.onerror = function (event) {",
-        "        console.log(event);",
-        "        var obj = window.parent.MainForm.uniWebSocketMsg;",
-        "        window.parent.ajaxRequest(obj, 'websocket_onerror', {msg: event});",
-        "    };",
-        "    // Mostrando a mensagem de Conectado quando o WebSocket for aberto.",
-        "    window.socket.onopen = function (event) {",
-        "        var obj = window.parent.MainForm.uniWebSocketMsg;",
-        "        window.parent.ajaxRequest(obj, 'websocket_onopen', {msg: 'Conectado'});",
-        "    };",
-        "    // Pegando as mensagens enviadas pelo servidor.",
-        "    window.socket.onmessage = function (event) {",
-        "        var obj = window.parent.MainForm.uniWebSocketMsg;",
-        "        window.parent.ajaxRequest(obj, 'websocket_onmessage', {msg: event.data});",
-        "    };",
-        "    // Mostrando a mensagem de desconectado quando o websocket for fechado.",
-        "    window.socket.onclose = function (event) {",
-        "        var obj = window.parent.MainForm.uniWebSocketMsg;",
-        "        window.parent.ajaxRequest(obj, 'websocket_onclose', {msg: 'Desconectando'});",
-        "    };",
-        "}",
-        ""};
+    return std::vector<std::string>{std::string("function ") + nome + "() {",
+                                    "    window.socket = new WebSocket('" + std::string(esquema) + seguro + "');",
+                                    "    // segurando os erros que ocorrerem.",
+                                    "    window.socket.onerror = function (event) {",
+                                    "        console.log(event);",
+                                    "        var obj = window.parent.MainForm.uniWebSocketMsg;",
+                                    "        window.parent.ajaxRequest(obj, 'websocket_onerror', {msg: event});",
+                                    "    };",
+                                    "    // Mostrando a mensagem de Conectado quando o WebSocket for aberto.",
+                                    "    window.socket.onopen = function (event) {",
+                                    "        var obj = window.parent.MainForm.uniWebSocketMsg;",
+                                    "        window.parent.ajaxRequest(obj, 'websocket_onopen', {msg: 'Conectado'});",
+                                    "    };",
+                                    "    // Pegando as mensagens enviadas pelo servidor.",
+                                    "    window.socket.onmessage = function (event) {",
+                                    "        var obj = window.parent.MainForm.uniWebSocketMsg;",
+                                    "        window.parent.ajaxRequest(obj, 'websocket_onmessage', {msg: event.data});",
+                                    "    };",
+                                    "    // Mostrando a mensagem de desconectado quando o websocket for fechado.",
+                                    "    window.socket.onclose = function (event) {",
+                                    "        var obj = window.parent.MainForm.uniWebSocketMsg;",
+                                    "        window.parent.ajaxRequest(obj, 'websocket_onclose', {msg: 'Desconectando'});",
+                                    "    };",
+                                    "}",
+                                    ""};
   };
   std::vector<std::string> linhas = {"// Criando uma nova WebSocket.", "var socket = null;", "", ""};
   for (auto& l : load("LoadWebSocket", "ws://")) linhas.push_back(l);
   for (auto& l : load("LoadWebSocketS", "wss://")) linhas.push_back(l);
-  for (const char* l : {"// Verificando o status do websocket antes de enviar mensagem.",
-                        "function waitForSocketConnection(socket, callback) {",
-                        "    setTimeout(",
-                        "        function () {",
-                        "            // readyState: 0= CONECTANDO; 1= ABERTO; 2= FECHANDO; 3= FECHADO.",
-                        "            if (socket.readyState === 1) {",
-                        "                if (callback != null) {",
-                        "                    callback();",
-                        "                }",
-                        "            } else {",
-                        "                waitForSocketConnection(socket, callback);",
-                        "            }",
-                        "        }, 5);",
-                        "}"})
+  for (const char* l :
+       {"// Verificando o status do websocket antes de enviar mensagem.",
+        "function waitForSocketConnection(socket, callback) {", "    setTimeout(", "        function () {",
+        "            // readyState: 0= CONECTANDO; 1= ABERTO; 2= FECHANDO; 3= FECHADO.",
+        "            if (socket.readyState === 1) {", "                if (callback != null) {",
+        "                    callback();", "                }", "            } else {",
+        "                waitForSocketConnection(socket, callback);", "            }", "        }, 5);", "}"})
     linhas.push_back(l);
   fs::path arquivo = pasta / "WSPainel.js";
   std::string texto;
@@ -137,8 +129,7 @@ void TUniServerModule::CriaPaginasErro() {
   auto pagina = [&](const char* esquerda, const std::string& abertura) {
     return "<div style=\"background:#ffffff;position:fixed;inset:0;overflow:auto\">"
            "<table align=\"center\" width=\"800\" bgcolor=\"#006060\" style=\"margin:40px auto\"><tr>" +
-           imagem(esquerda) +
-           "<td style=\"font-family:'Segoe UI',sans-serif;color:#ffffff;padding:8px\">" + abertura +
+           imagem(esquerda) + "<td style=\"font-family:'Segoe UI',sans-serif;color:#ffffff;padding:8px\">" + abertura +
            "<p>[###message###]</p><p><a href=\"[###url###]\" style=\"color:#ffffff\">Reiniciar Aplicação</a></p>"
            "<p><font size=\"4\"><b><i>Módulo Velantrio</i></b></font></p></td>" +
            imagem("logo2.png") + "</tr></table></div>";
@@ -161,10 +152,18 @@ void TUniServerModule::UniGUIServerModuleCreate(TApplication& app, Server* serve
 
   // The browser files every page loads, in their order; only files that exist in
   // the static folder are listed, so a page never asks for a file that is not there.
-  const std::vector<std::string> lista = {
-      "css/marundel.css?v=" + VersaoArquivos, "css/humane.css", "css/tooltipster.bundle.css", "js/jquery.js",
-      "js/jquery.min.js", "js/jquery.maskedinput.js", "js/humane.min.js", "js/jquery.inputmask.min.js",
-      "js/autoNumeric-1.9.35.js", "js/tooltipster.bundle.min.js", "js/marundel.js?v=" + VersaoArquivos, "js/WSPainel.js"};
+  const std::vector<std::string> lista = {"css/marundel.css?v=" + VersaoArquivos,
+                                          "css/humane.css",
+                                          "css/tooltipster.bundle.css",
+                                          "js/jquery.js",
+                                          "js/jquery.min.js",
+                                          "js/jquery.maskedinput.js",
+                                          "js/humane.min.js",
+                                          "js/jquery.inputmask.min.js",
+                                          "js/autoNumeric-1.9.35.js",
+                                          "js/tooltipster.bundle.min.js",
+                                          "js/marundel.js?v=" + VersaoArquivos,
+                                          "js/WSPainel.js"};
   ArquivosCustomizados.clear();
   for (const std::string& f : lista) {
     std::string arquivo = f.substr(0, f.find('?'));

@@ -74,7 +74,9 @@ const TLayoutRow kLayout[] = {
     {.Name = "btnPesquisa", .Parent = "gbFiltros", .Bounds = {300, Y(17) + 4, 100, 28}, .ScreenMask = "Pesquisando..."},
     {.Name = "pnMensagem", .Parent = "pnDireita", .Align = alBottom, .Height = 180},
     {.Name = "lbMensagem", .Parent = "pnMensagem", .Bounds = {8, 4, 120, 17}},
-    {.Name = "mmMensagem", .Parent = "pnMensagem", .Bounds = {8, 22, 420, 146},
+    {.Name = "mmMensagem",
+     .Parent = "pnMensagem",
+     .Bounds = {8, 22, 420, 146},
      .Hint = "Tags disponíveis: [PACIENTE], [NASCIMENTO], [MATRICULA], [CNS], [CPF] e [UNIDADE]."},
     {.Name = "lbForma", .Parent = "pnMensagem", .Bounds = {440, 4, 200, 17}, .FontBold = true},
     {.Name = "chSMS", .Parent = "pnMensagem", .Bounds = {440, 26, 240, 22}},
@@ -98,16 +100,20 @@ const TLayoutRow kLayout[] = {
     {.Name = "cbTipo", .Parent = "pnHistorico", .Bounds = {400, 22, 170, 24}},
     {.Name = "btnPesquisaHistorico", .Parent = "pnHistorico", .Bounds = {580, 20, 90, 28}, .ScreenMask = "Pesquisando..."},
     {.Name = "pnBotoesHistorico", .Parent = "tsHistorico", .Align = alBottom, .Height = 44},
-    {.Name = "btnAtualizaSelecionado", .Parent = "pnBotoesHistorico", .Bounds = {8, 7, 270, 30},
+    {.Name = "btnAtualizaSelecionado",
+     .Parent = "pnBotoesHistorico",
+     .Bounds = {8, 7, 270, 30},
      .ScreenMask = "Consultando..."},
-    {.Name = "btnAtualizaLista", .Parent = "pnBotoesHistorico", .Bounds = {284, 7, 230, 30},
-     .ScreenMask = "Consultando..."},
+    {.Name = "btnAtualizaLista", .Parent = "pnBotoesHistorico", .Bounds = {284, 7, 230, 30}, .ScreenMask = "Consultando..."},
     {.Name = "btnSairHistorico", .Parent = "pnBotoesHistorico", .Bounds = {520, 7, 90, 30}, .ModalResult = mrCancel},
     {.Name = "dbgHistorico", .Parent = "tsHistorico", .Align = alClient},
 };
 
 const TColumnRow kColunasLista[] = {
-    {.Field = "NMATRICULA", .Title = "Matrícula", .Width = 80, .TitleAlignment = taRightJustify,
+    {.Field = "NMATRICULA",
+     .Title = "Matrícula",
+     .Width = 80,
+     .TitleAlignment = taRightJustify,
      .Alignment = taRightJustify},
     {.Field = "NOME", .Title = "Nome do Paciente", .Width = 250},
     {.Field = "DATANASCIMENTO", .Title = "Nascimento", .Width = 90},
@@ -127,12 +133,33 @@ const TColumnRow kColunasHistorico[] = {
     {.Field = "HR_RETORNO", .Title = "Horário", .Width = 72},
 };
 
-const char* const kUFs[] = {"AC - Acre", "AL - Alagoas", "AP - Amapá", "AM - Amazonas", "BA - Bahia", "CE - Ceará",
-                            "DF - Distrito Federal", "ES - Espírito Santo", "GO - Goiás", "MA - Maranhão",
-                            "MT - Mato Grosso", "MS - Mato Grosso do Sul", "MG - Minas Gerais", "PA - Pará",
-                            "PB - Paraíba", "PR - Paraná", "PE - Pernambuco", "PI - Piauí", "RJ - Rio de Janeiro",
-                            "RN - Rio Grande do Norte", "RS - Rio Grande do Sul", "RO - Rondônia", "RR - Roraima",
-                            "SC - Santa Catarina", "SP - São Paulo", "SE - Sergipe", "TO - Tocantins"};
+const char* const kUFs[] = {"AC - Acre",
+                            "AL - Alagoas",
+                            "AP - Amapá",
+                            "AM - Amazonas",
+                            "BA - Bahia",
+                            "CE - Ceará",
+                            "DF - Distrito Federal",
+                            "ES - Espírito Santo",
+                            "GO - Goiás",
+                            "MA - Maranhão",
+                            "MT - Mato Grosso",
+                            "MS - Mato Grosso do Sul",
+                            "MG - Minas Gerais",
+                            "PA - Pará",
+                            "PB - Paraíba",
+                            "PR - Paraná",
+                            "PE - Pernambuco",
+                            "PI - Piauí",
+                            "RJ - Rio de Janeiro",
+                            "RN - Rio Grande do Norte",
+                            "RS - Rio Grande do Sul",
+                            "RO - Rondônia",
+                            "RR - Roraima",
+                            "SC - Santa Catarina",
+                            "SP - São Paulo",
+                            "SE - Sergipe",
+                            "TO - Tocantins"};
 
 std::vector<std::string> Numeros(int de, int ate) {
   std::vector<std::string> r;
@@ -196,8 +223,8 @@ TfrmPaciente_Notificacao::TfrmPaciente_Notificacao(TComponent* owner) : TForm(ow
   edHoraAte.SetEditMask("99:99");
   lbFiltro_Avancado.SetCaption(advancedText_);
 
-  for (TCheckBox* ch : {&chNMATRICULA, &chIDADE, &chMes, &chLETRA, &chSEGMENTO, &chAREA, &chMICROAREA, &chFAMILIA,
-                        &chSexo, &chSituacao, &chCadastro, &chUF})
+  for (TCheckBox* ch : {&chNMATRICULA, &chIDADE, &chMes, &chLETRA, &chSEGMENTO, &chAREA, &chMICROAREA, &chFAMILIA, &chSexo,
+                        &chSituacao, &chCadastro, &chUF})
     ch->OnChange = [this, ch](TComponent&) { FiltroClick(*ch); };
   chTODOS.OnChange = [this](TComponent&) { chTODOSClick(); };
   chFILTRO_AVANCADO.OnChange = [this](TComponent&) { chFILTRO_AVANCADOClick(); };
@@ -242,8 +269,8 @@ void TfrmPaciente_Notificacao::UniFormShow() {
   d.FechaPreferencias();
   edDataDe.SetDate(Date());
   edDataAte.SetDate(Date());
-  for (TCheckBox* ch : {&chNMATRICULA, &chIDADE, &chMes, &chLETRA, &chSEGMENTO, &chAREA, &chMICROAREA, &chFAMILIA,
-                        &chSexo, &chSituacao, &chCadastro, &chUF})
+  for (TCheckBox* ch : {&chNMATRICULA, &chIDADE, &chMes, &chLETRA, &chSEGMENTO, &chAREA, &chMICROAREA, &chFAMILIA, &chSexo,
+                        &chSituacao, &chCadastro, &chUF})
     FiltroClick(*ch);
   CanalClick();
   pgcPrincipal.SetActivePage(&tsEnvio);
@@ -271,12 +298,18 @@ void TfrmPaciente_Notificacao::FiltroClick(TCheckBox& ch) {
     std::vector<TControl*> controles;
   };
   const Faixa faixas[] = {
-      {&chNMATRICULA, {&edMatriculaDe, &edMatriculaAte}}, {&chIDADE, {&cbIdadeDe, &cbIdadeAte}},
-      {&chMes, {&cbMesDe, &cbMesAte}},                    {&chLETRA, {&cbLetraDe, &cbLetraAte}},
-      {&chSEGMENTO, {&edSegmentoDe, &edSegmentoAte}},     {&chAREA, {&edAreaDe, &edAreaAte}},
-      {&chMICROAREA, {&edMicroareaDe, &edMicroareaAte}},  {&chFAMILIA, {&edFamiliaDe, &edFamiliaAte}},
-      {&chSexo, {&cbSexo}},                               {&chSituacao, {&cbSituacao}},
-      {&chCadastro, {&cbCadastro}},                       {&chUF, {&cbUF}},
+      {&chNMATRICULA, {&edMatriculaDe, &edMatriculaAte}},
+      {&chIDADE, {&cbIdadeDe, &cbIdadeAte}},
+      {&chMes, {&cbMesDe, &cbMesAte}},
+      {&chLETRA, {&cbLetraDe, &cbLetraAte}},
+      {&chSEGMENTO, {&edSegmentoDe, &edSegmentoAte}},
+      {&chAREA, {&edAreaDe, &edAreaAte}},
+      {&chMICROAREA, {&edMicroareaDe, &edMicroareaAte}},
+      {&chFAMILIA, {&edFamiliaDe, &edFamiliaAte}},
+      {&chSexo, {&cbSexo}},
+      {&chSituacao, {&cbSituacao}},
+      {&chCadastro, {&cbCadastro}},
+      {&chUF, {&cbUF}},
   };
   for (const Faixa& f : faixas) {
     if (f.ch != &ch) continue;
@@ -303,9 +336,9 @@ void TfrmPaciente_Notificacao::chTODOSClick() {
       ch->SetChecked(false);
       FiltroClick(*ch);
     }
-  for (TCheckBox* ch : {&chNMATRICULA, &chIDADE, &chMes, &chLETRA, &chSEGMENTO, &chAREA, &chMICROAREA, &chFAMILIA,
-                        &chSexo, &chSituacao, &chCadastro, &chUF, &chGESTANTE, &chDIABETICO, &chINSULINA,
-                        &chHIPERTENSO, &chFILTRO_AVANCADO})
+  for (TCheckBox* ch :
+       {&chNMATRICULA, &chIDADE, &chMes, &chLETRA, &chSEGMENTO, &chAREA, &chMICROAREA, &chFAMILIA, &chSexo, &chSituacao,
+        &chCadastro, &chUF, &chGESTANTE, &chDIABETICO, &chINSULINA, &chHIPERTENSO, &chFILTRO_AVANCADO})
     ch->SetEnabled(!todos);
 }
 
@@ -350,7 +383,8 @@ TFiltrosNotificacao TfrmPaciente_Notificacao::Filtros() {
     return v;
   };
   if (chNMATRICULA.Checked())
-    f.matricula = {{inteiro(edMatriculaDe.Text(), "a matrícula inicial"), inteiro(edMatriculaAte.Text(), "a matrícula final")}};
+    f.matricula = {
+        {inteiro(edMatriculaDe.Text(), "a matrícula inicial"), inteiro(edMatriculaAte.Text(), "a matrícula final")}};
   if (chIDADE.Checked())
     f.idade = {{inteiro(cbIdadeDe.Text(), "a idade inicial"), inteiro(cbIdadeAte.Text(), "a idade final")}};
   if (chMes.Checked()) f.mes = {{inteiro(cbMesDe.Text(), "o mês inicial"), inteiro(cbMesAte.Text(), "o mês final")}};
@@ -464,8 +498,8 @@ void TfrmPaciente_Notificacao::EnviaTodos() {
   }
   n.Tag = 0;
   s.HideMask();
-  Mensagem("Envio concluído: " + std::to_string(enviados) + " enviada(s), " + std::to_string(recusados) +
-               " recusada(s) e " + std::to_string(falhas) + " com falha.",
+  Mensagem("Envio concluído: " + std::to_string(enviados) + " enviada(s), " + std::to_string(recusados) + " recusada(s) e " +
+               std::to_string(falhas) + " com falha.",
            2);
 }
 
@@ -522,9 +556,9 @@ void TfrmPaciente_Notificacao::AtualizaSituacao(bool todos) {
     throw;
   }
   n.Tag = 0;
-  Mensagem("Consulta concluída: " + std::to_string(atualizadas) + " atualizada(s) e " + std::to_string(falhas) +
-               " com falha.",
-           2);
+  Mensagem(
+      "Consulta concluída: " + std::to_string(atualizadas) + " atualizada(s) e " + std::to_string(falhas) + " com falha.",
+      2);
   PesquisaHistorico();
 }
 

@@ -32,8 +32,8 @@ class TPluginAplicativo final : public IAplicativoCidadao {
   TPluginAplicativo(void* h, VelEnviarNotificacaoEspecifica envia, VelConsultarProtocolo consulta)
       : h_(h), envia_(envia), consulta_(consulta) {}
   ~TPluginAplicativo() override { dlclose(h_); }
-  TResponse EnviarNotificacaoEspecifica(const std::string& Titulo, const std::string& Mensagem,
-                                        const std::string& Documento, int32_t Tipo) override {
+  TResponse EnviarNotificacaoEspecifica(const std::string& Titulo, const std::string& Mensagem, const std::string& Documento,
+                                        int32_t Tipo) override {
     VelRespostaAplicativo r{};
     if (envia_(Titulo.c_str(), Mensagem.c_str(), Documento.c_str(), Tipo, &r) != 0)
       throw Exception("A biblioteca do aplicativo não conseguiu enviar a notificação.");

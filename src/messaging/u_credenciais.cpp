@@ -14,13 +14,13 @@ constexpr char kPrefixo[] = "gcm1:";
 
 std::string ChaveServidor() {
   const std::string texto = Settings::Process().Get("Credenciais", "Chave");
-  if (texto.empty())
-    throw Exception("A chave das credenciais não está configurada no servidor ([Credenciais] Chave).");
+  if (texto.empty()) throw Exception("A chave das credenciais não está configurada no servidor ([Credenciais] Chave).");
   try {
     return crypto::ChaveAes256(texto);
   } catch (const Exception&) {
-    throw Exception("A chave das credenciais configurada no servidor ([Credenciais] Chave) é inválida: "
-                    "informe 64 dígitos hexadecimais ou 32 bytes em Base64.");
+    throw Exception(
+        "A chave das credenciais configurada no servidor ([Credenciais] Chave) é inválida: "
+        "informe 64 dígitos hexadecimais ou 32 bytes em Base64.");
   }
 }
 
@@ -41,10 +41,10 @@ std::string LeCredencial(const std::string& armazenado, const std::string& secao
   if (!CredencialCifrada(armazenado)) return armazenado;
   const std::string k = ChaveServidor();
   try {
-    return crypto::DecifraAesGcm(k, crypto::Base64Decode(armazenado.substr(sizeof kPrefixo - 1)),
-                                 Contexto(secao, chave));
+    return crypto::DecifraAesGcm(k, crypto::Base64Decode(armazenado.substr(sizeof kPrefixo - 1)), Contexto(secao, chave));
   } catch (const Exception&) {
-    throw Exception("A credencial \"" + chave + "\" gravada não confere com a chave configurada no servidor "
+    throw Exception("A credencial \"" + chave +
+                    "\" gravada não confere com a chave configurada no servidor "
                     "([Credenciais] Chave): informe-a novamente nas configurações de notificação.");
   }
 }

@@ -219,8 +219,7 @@ std::string TdmNotifica::EnviaSMS(const std::string& Origem, const std::string& 
   return Envia(TCanal::SMS, Origem, Numero, Mensagem);
 }
 
-std::string TdmNotifica::EnviaWhatsApp(const std::string& Origem, const std::string& Numero,
-                                       const std::string& Mensagem) {
+std::string TdmNotifica::EnviaWhatsApp(const std::string& Origem, const std::string& Numero, const std::string& Mensagem) {
   return Envia(TCanal::WhatsApp, Origem, Numero, Mensagem);
 }
 
@@ -331,8 +330,7 @@ std::string TdmNotifica::Envia(TCanal canal, const std::string& Origem, const st
   if (res == R::Enviado)
     Informa(canal == TCanal::Aplicativo ? "Envio de notificação realizado com sucesso!"
                                         : "Envio de " + nomeCanal + " realizado com sucesso!");
-  else if (res == R::Recusado)
-    Informa("Envio de " + nomeCanal + " não realizado: " + Le("DE_RETORNO"));
+  else if (res == R::Recusado) Informa("Envio de " + nomeCanal + " não realizado: " + Le("DE_RETORNO"));
   return Le("CD_NOTIFICACAO");
 }
 
@@ -346,8 +344,8 @@ TResultadoNotificacao TdmNotifica::EnviaSMS_Zenvia(const std::string& Numero, co
     Informa("O endereço do gateway de SMS não está configurado no servidor ([Notificacao] SmsHttp).");
     return R::Falhou;
   }
-  const std::string url = net::JoinUrl(e.smsHttp, "webservices/http.php") + "?metodo=envio&usuario=" +
-                          Valor(Trim(Conta)) + "&senha=" + Valor(Trim(Codigo)) + "&celular=" + Valor(Trim(Numero)) +
+  const std::string url = net::JoinUrl(e.smsHttp, "webservices/http.php") + "?metodo=envio&usuario=" + Valor(Trim(Conta)) +
+                          "&senha=" + Valor(Trim(Codigo)) + "&celular=" + Valor(Trim(Numero)) +
                           "&codigosms=" + Valor(Notificacao) + "&mensagem=" + Valor(Mensagem);
   net::HttpResponse r;
   try {
@@ -460,8 +458,9 @@ void TdmNotifica::ConsultaSMS_Zenvia(const std::string& CodigoSMS) {
   net::HttpResponse r;
   bool ok = !e.smsHttp.empty();
   if (ok) {
-    const std::string url = net::JoinUrl(e.smsHttp, "webservices/http.php") + "?metodo=consulta&usuario=" +
-                            Valor(Trim(Conta)) + "&senha=" + Valor(Trim(Codigo)) + "&codigosms=" + Valor(Trim(CodigoSMS));
+    const std::string url = net::JoinUrl(e.smsHttp, "webservices/http.php") +
+                            "?metodo=consulta&usuario=" + Valor(Trim(Conta)) + "&senha=" + Valor(Trim(Codigo)) +
+                            "&codigosms=" + Valor(Trim(CodigoSMS));
     try {
       r = Cliente(e, e.tempoMs).Get(url);
       ok = Ok2xx(r.status);

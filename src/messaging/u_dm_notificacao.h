@@ -19,10 +19,10 @@ namespace vel {
 
 // How the last send or status query of the service ended, for batch counts.
 enum class TResultadoNotificacao {
-  Nenhum,     // nothing was done (empty message, nothing to query)
-  Enviado,    // the gateway accepted it / the status was refreshed
-  Recusado,   // refused: address rejected, or the gateway answered without success
-  Falhou,     // no answer: transport error, no platform, library missing
+  Nenhum,    // nothing was done (empty message, nothing to query)
+  Enviado,   // the gateway accepted it / the status was refreshed
+  Recusado,  // refused: address rejected, or the gateway answered without success
+  Falhou,    // no answer: transport error, no platform, library missing
 };
 
 class TdmNotifica : public TDataModule {
@@ -59,8 +59,10 @@ class TdmNotifica : public TDataModule {
   bool AbreParaConsulta(const std::string& Codigo);
   void SalvaConsulta();
   void Informa(const std::string& texto);
-  TResultadoNotificacao EnviaSMS_Zenvia(const std::string& Numero, const std::string& Mensagem, const std::string& Notificacao);
-  TResultadoNotificacao EnviaSMS_Comtele(const std::string& Numero, const std::string& Mensagem, const std::string& Notificacao);
+  TResultadoNotificacao EnviaSMS_Zenvia(const std::string& Numero, const std::string& Mensagem,
+                                        const std::string& Notificacao);
+  TResultadoNotificacao EnviaSMS_Comtele(const std::string& Numero, const std::string& Mensagem,
+                                         const std::string& Notificacao);
   TResultadoNotificacao EnviaWhatsApp_Zenvia(const std::string& Numero, const std::string& Mensagem);
   void ConsultaSMS_Zenvia(const std::string& CodigoSMS);
   void ConsultaSMS_Comtele(const std::string& CodigoSMS);

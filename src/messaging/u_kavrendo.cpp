@@ -12,8 +12,8 @@ using kavrendo::json;
 using kavrendo::ojson;
 using kavrendo::Pedido;
 
-std::string AssinaturaKavrendo(const std::string& chavePublica, const std::string& usuario,
-                               const std::string& sistema, const std::string& chavePrivada) {
+std::string AssinaturaKavrendo(const std::string& chavePublica, const std::string& usuario, const std::string& sistema,
+                               const std::string& chavePrivada) {
   return crypto::HmacSha1Hex(chavePrivada, chavePublica + ":" + usuario + ":" + sistema);
 }
 
@@ -65,8 +65,8 @@ class TCliente final : public IKavrendoContract {
     size_t a = token.find('.');
     if (a == std::string::npos) return false;
     size_t b = token.find('.', a + 1);
-    json payload = json::parse(crypto::Base64Decode(token.substr(a + 1, b == std::string::npos ? b : b - a - 1)),
-                               nullptr, false);
+    json payload =
+        json::parse(crypto::Base64Decode(token.substr(a + 1, b == std::string::npos ? b : b - a - 1)), nullptr, false);
     if (!payload.is_object()) return false;
     std::string idPhoto = kavrendo::Texto(payload, "id_photo");
     auto r = Pedido("/api/files/arquivos/" + idPhoto + "/download");

@@ -69,7 +69,7 @@ class TKavrendo {
 
 // The login's signature: HMAC-SHA1 of "publicKey:user:system" keyed by the
 // private key, as 40 lowercase hexadecimal digits.
-std::string AssinaturaKavrendo(const std::string& chavePublica, const std::string& usuario,
-                               const std::string& sistema, const std::string& chavePrivada);
+std::string AssinaturaKavrendo(const std::string& chavePublica, const std::string& usuario, const std::string& sistema,
+                               const std::string& chavePrivada);
 
 }  // namespace vel

@@ -16,7 +16,12 @@ TKavrendoFilesCadastro::TKavrendoFilesCadastro() : Sistema(kSistemaKavrendo) {}
 
 TKavrendoFilesPasta::TKavrendoFilesPasta()
     : Descricao(FormatDateTime("dd/mm/yyyy", Now()) + " - " + FormatDateTime("hh:nn:ss", Now())),
-      Raiz("N"), Alterar("S"), Excluir("S"), Abrir("S"), Criar("S"), Upload("S") {}
+      Raiz("N"),
+      Alterar("S"),
+      Excluir("S"),
+      Abrir("S"),
+      Criar("S"),
+      Upload("S") {}
 
 TKavrendoFilesArquivo::TKavrendoFilesArquivo()
     : Download("S"), Alterar("S"), Excluir("S"), ContentType("application/pdf"), Ocerizar("S"), Assinar("N") {}

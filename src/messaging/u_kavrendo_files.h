@@ -22,10 +22,10 @@ struct TKavrendoFilesCadastro {
 };
 
 struct TKavrendoFilesPasta {
-  TKavrendoFilesPasta();  // Descricao: the date and time now
-  std::string Descricao;  // descr_pas
-  int64_t Cadastro = 0;   // cod_cad_pas
-  std::string Raiz;       // raiz_pas, "N"
+  TKavrendoFilesPasta();                               // Descricao: the date and time now
+  std::string Descricao;                               // descr_pas
+  int64_t Cadastro = 0;                                // cod_cad_pas
+  std::string Raiz;                                    // raiz_pas, "N"
   std::string Alterar, Excluir, Abrir, Criar, Upload;  // alterar_pas ... upload_pas, "S"
 };
 

@@ -47,10 +47,8 @@ TConsultaMontada MontaPesquisaPacientes(const TFiltrosNotificacao& f) {
   std::vector<std::string> c;
   if (f.sms && f.aplicativo)
     c.push_back("(" + Preenchido("CELULAR") + " OR " + Preenchido("CPF") + " OR " + Preenchido("NCARTAO") + ")");
-  else if (f.sms)
-    c.push_back(Preenchido("CELULAR"));
-  else if (f.aplicativo)
-    c.push_back("(" + Preenchido("CPF") + " OR " + Preenchido("NCARTAO") + ")");
+  else if (f.sms) c.push_back(Preenchido("CELULAR"));
+  else if (f.aplicativo) c.push_back("(" + Preenchido("CPF") + " OR " + Preenchido("NCARTAO") + ")");
 
   auto entre = [&](const std::string& expr, const char* nome, Variant de, Variant ate) {
     c.push_back(expr + " BETWEEN :" + nome + "_DE AND :" + nome + "_ATE");

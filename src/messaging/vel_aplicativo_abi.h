@@ -14,14 +14,14 @@ extern "C" {
 
 typedef struct VelRespostaAplicativo {
   int32_t StatusCode;
-  int32_t Success;     /* 1 true, 0 false */
+  int32_t Success; /* 1 true, 0 false */
   int64_t Protocolo;
   char Mensagem[256];
-  char Lida[2];        /* "S" when the notification was read */
+  char Lida[2]; /* "S" when the notification was read */
 } VelRespostaAplicativo;
 
-typedef int (*VelEnviarNotificacaoEspecifica)(const char* titulo, const char* mensagem, const char* documento,
-                                               int32_t tipo, VelRespostaAplicativo* resposta);
+typedef int (*VelEnviarNotificacaoEspecifica)(const char* titulo, const char* mensagem, const char* documento, int32_t tipo,
+                                              VelRespostaAplicativo* resposta);
 typedef int (*VelConsultarProtocolo)(int64_t protocolo, VelRespostaAplicativo* resposta);
 
 #define VEL_APLICATIVO_ENVIA "EnviarNotificacaoEspecifica"

@@ -27,11 +27,26 @@ constexpr TCampo kCampos[] = {
     {.campo = "ID_ESPERA"},
 };
 constexpr std::string_view kChave[] = {"CD_AGENDA"};
-constexpr std::string_view kSemFlag[] = {
-    "PACIENTE",      "DATANASCIMENTO",     "NCARTAO",          "CD_MUNICIPIO",         "MEDICO",
-    "ESPECIFICACAO", "DESCEXCLI",          "MSG_AGENDA",       "CD_TIPOFICHA",         "MUNICIPIO",
-    "UF",            "DE_TIPO_VAGA",       "CD_UNIDADE_EXCLUSIVA", "OBSERVACAO",       "CD_TIPO_ATEND",
-    "MEDICO_SOLICITANTE", "DE_UNIDADE_EXCLUSIVA", "CONVENIO",  "PRONTUARIO_FISICO",    "CD_CONSULTORIO"};
+constexpr std::string_view kSemFlag[] = {"PACIENTE",
+                                         "DATANASCIMENTO",
+                                         "NCARTAO",
+                                         "CD_MUNICIPIO",
+                                         "MEDICO",
+                                         "ESPECIFICACAO",
+                                         "DESCEXCLI",
+                                         "MSG_AGENDA",
+                                         "CD_TIPOFICHA",
+                                         "MUNICIPIO",
+                                         "UF",
+                                         "DE_TIPO_VAGA",
+                                         "CD_UNIDADE_EXCLUSIVA",
+                                         "OBSERVACAO",
+                                         "CD_TIPO_ATEND",
+                                         "MEDICO_SOLICITANTE",
+                                         "DE_UNIDADE_EXCLUSIVA",
+                                         "CONVENIO",
+                                         "PRONTUARIO_FISICO",
+                                         "CD_CONSULTORIO"};
 
 constexpr const char* kJuncoes =
     "FROM AGENDA A "

@@ -20,10 +20,12 @@ constexpr TCampo kCampos[] = {
     {.campo = "CD_USUARIO_ALT"},
 };
 constexpr std::string_view kChave[] = {"CD_AGENDA"};
-constexpr std::string_view kSemFlag[] = {
-    "NOMEFANTASIA", "PACIENTE", "CNS",  "CD_MUNICIPIO", "CELULAR",    "MAE",       "PAI",
-    "ENDERECO",     "NUMERO",   "BAIRRO", "NASCIMENTO", "FONE_RESIDENCIAL", "FONE_COMERCIAL", "SEXO",
-    "CEP",          "FLG_FLUTUANTE", "MEDICO", "DE_SERVICO", "MUNICIPIO", "UF", "DE_PREPARO"};
+constexpr std::string_view kSemFlag[] = {"NOMEFANTASIA",   "PACIENTE",   "CNS",        "CD_MUNICIPIO",
+                                         "CELULAR",        "MAE",        "PAI",        "ENDERECO",
+                                         "NUMERO",         "BAIRRO",     "NASCIMENTO", "FONE_RESIDENCIAL",
+                                         "FONE_COMERCIAL", "SEXO",       "CEP",        "FLG_FLUTUANTE",
+                                         "MEDICO",         "DE_SERVICO", "MUNICIPIO",  "UF",
+                                         "DE_PREPARO"};
 
 // The columns of the service duplicate warnings.
 constexpr const char* kAviso =

@@ -17,7 +17,8 @@ TNomes TAuto_custo_T::Chave() const { return kChave; }
 TNomes TAuto_custo_T::SemFlag() const { return kSemFlag; }
 
 std::string TAuto_custo_T::Get_SQL(int TipoSQL) const {
-  const std::string base = "SELECT A.*, P.NOME AS PACIENTE FROM AUTO_CUSTO A LEFT JOIN CADSOCIAL P ON P.NMATRICULA = A.NMATRICULA ";
+  const std::string base =
+      "SELECT A.*, P.NOME AS PACIENTE FROM AUTO_CUSTO A LEFT JOIN CADSOCIAL P ON P.NMATRICULA = A.NMATRICULA ";
   switch (TipoSQL) {
     case 0:
     case 9: return base;

@@ -33,11 +33,11 @@ constexpr TCampo kCampos[] = {
 };
 constexpr std::string_view kChave[] = {"CADPRO"};
 constexpr std::string_view kSemFlagSeHouver[] = {
-    "QUAN1",     "QUAN2",        "QUAN3",       "VAUN1",      "VATO1",       "VATO2",        "VATO3",
-    "VATO4",     "CD_UNIDADE",   "ESTOQUEMIN",  "ESTOQUEMIN2", "ESTOQUEMAX", "NOME_GRUPO",   "SUBGRUPO_NOME",
-    "LABORATORIO", "DE_CLASSIF", "UNIDADE",     "DE_PSICO",   "DE_FRACAO",   "DE_CATMAT",    "DE_MEDI",
-    "VALOR_UNT", "CD_TISS",      "CD_TUSS",     "DE_CAPSULA", "DE_APLICACAO", "FLG_TIPO",    "PRODUTO_UNIFICOU",
-    "DE_MEDICAMENTO", "DE_GRUPO", "DE_SUBGRUPO", "VAUNVEN_UNIDADE"};
+    "QUAN1",          "QUAN2",      "QUAN3",       "VAUN1",          "VATO1",        "VATO2",      "VATO3",
+    "VATO4",          "CD_UNIDADE", "ESTOQUEMIN",  "ESTOQUEMIN2",    "ESTOQUEMAX",   "NOME_GRUPO", "SUBGRUPO_NOME",
+    "LABORATORIO",    "DE_CLASSIF", "UNIDADE",     "DE_PSICO",       "DE_FRACAO",    "DE_CATMAT",  "DE_MEDI",
+    "VALOR_UNT",      "CD_TISS",    "CD_TUSS",     "DE_CAPSULA",     "DE_APLICACAO", "FLG_TIPO",   "PRODUTO_UNIFICOU",
+    "DE_MEDICAMENTO", "DE_GRUPO",   "DE_SUBGRUPO", "VAUNVEN_UNIDADE"};
 
 const std::string kEstoque =
     "E.QUAN1, E.QUAN2, E.QUAN3, E.VAUN1, E.VATO1, E.VATO2, E.VATO3, E.VATO4, E.CD_UNIDADE, E.ESTOQUEMIN, "

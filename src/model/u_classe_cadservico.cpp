@@ -12,8 +12,8 @@ constexpr TCampo kCampos[] = {
     {.campo = "FLG_ATIVO", .rotulo = "Ativo"},
 };
 constexpr std::string_view kChave[] = {"CD_SERVICO"};
-constexpr std::string_view kSemFlag[] = {"DE_GRUPO_SERVICO", "ESPECIFICACAO", "CD_CBO", "DE_PROCED",
-                                         "DE_CLASS", "DE_LABO", "DE_RAIOX", "DE_ENCAM_EXCLUSIVO"};
+constexpr std::string_view kSemFlag[] = {"DE_GRUPO_SERVICO", "ESPECIFICACAO", "CD_CBO",   "DE_PROCED",
+                                         "DE_CLASS",         "DE_LABO",       "DE_RAIOX", "DE_ENCAM_EXCLUSIVO"};
 
 // The short list, after its SELECT DISTINCT.
 constexpr std::string_view kLista =
@@ -49,8 +49,7 @@ std::string TCadservico_T::Get_SQL(int TipoSQL) const {
     case 3: return base + " WHERE S.CD_LABO = :CD_LABO";
     case 4: return base + " WHERE S.CD_RAIOX = :CD_RAIOX";
     // Every service unticked, by description.
-    case 5:
-      return "SELECT DISTINCT CAST('N' AS VARCHAR(1)) AS FLG_OK, " + lista + "ORDER BY S.DE_SERVICO ";
+    case 5: return "SELECT DISTINCT CAST('N' AS VARCHAR(1)) AS FLG_OK, " + lista + "ORDER BY S.DE_SERVICO ";
     case 6: return "SELECT DISTINCT " + lista;
     case 7: return base + " WHERE S.DE_SERVICO LIKE :DE_SERVICO";
     // Here a service without FLG_ATIVO counts as inactive.

@@ -112,9 +112,29 @@ constexpr TCampo kCampos[] = {
 constexpr std::string_view kChave[] = {"NMATRICULA"};
 
 constexpr std::string_view kSemFlag[] = {
-    "MUNICIPIO", "UF", "CONVENIO", "CD_TABELA", "DE_PLANO", "NACIONALIDADE", "PAIS", "RACA", "DE_ETNIA", "BAIRRO",
-    "NATURALIDADE", "NATURALIDADE_UF", "ORGAORG", "DE_TIPOESC", "FLG_EXIGE_PLANO_PAC", "FLG_EXIGE_CARTEIRA_PAC",
-    "FLG_EXIGE_VALIDADE_PAC", "FLG_EXIGE_ADM_PAC", "USUARIO", "NOMEFANTASIA", "UNIDADE_PSF", "NOME_UNIFICOU", "DE_CBO",
+    "MUNICIPIO",
+    "UF",
+    "CONVENIO",
+    "CD_TABELA",
+    "DE_PLANO",
+    "NACIONALIDADE",
+    "PAIS",
+    "RACA",
+    "DE_ETNIA",
+    "BAIRRO",
+    "NATURALIDADE",
+    "NATURALIDADE_UF",
+    "ORGAORG",
+    "DE_TIPOESC",
+    "FLG_EXIGE_PLANO_PAC",
+    "FLG_EXIGE_CARTEIRA_PAC",
+    "FLG_EXIGE_VALIDADE_PAC",
+    "FLG_EXIGE_ADM_PAC",
+    "USUARIO",
+    "NOMEFANTASIA",
+    "UNIDADE_PSF",
+    "NOME_UNIFICOU",
+    "DE_CBO",
     "DE_COMUNIT",
 };
 
@@ -208,8 +228,8 @@ std::string Ficha() {
          "FB.DESCRICAO AS RESP_BAIRRO, FM.MUNICIPIO AS RESP_MUNICIPIO, F.CELULAR AS RESP_CELULAR, F.FONE AS RESP_FONE, "
          "F.FONE2 AS RESP_FONE2, F.NCARTAO AS RESP_NCARTAO, " +
          kNomesImpressao + ", TE.DE_TIPOESC, U.NOME AS USUARIO, CC.USOMUN AS PRONTUARIO_FISICO, " + kFlagsPlano +
-         ", ET.DE_ETNIA, TL.TIPO AS TIPO_LOGRADOURO, " + sql::IdadeAnos("P.DATANASCIMENTO", "CURRENT_DATE") +
-         " AS IDADE, " + kCondicoesSN + " FROM CADSOCIAL P " + kJuncoesImpressao +
+         ", ET.DE_ETNIA, TL.TIPO AS TIPO_LOGRADOURO, " + sql::IdadeAnos("P.DATANASCIMENTO", "CURRENT_DATE") + " AS IDADE, " +
+         kCondicoesSN + " FROM CADSOCIAL P " + kJuncoesImpressao +
          "LEFT JOIN CADSOCIAL_CADUNI CC ON CC.NMATRICULA = P.NMATRICULA AND CC.CD_UNIDADE = :CD_UNIDADE "
          "LEFT JOIN RUAS L ON L.CD_LOGRADOURO = P.CD_LOGRADOURO "
          "LEFT JOIN TIPOLOGR TL ON TL.CD_TIPOLOGR = L.CD_TIPOLOGR "
@@ -259,9 +279,10 @@ std::string Passageiro() {
 
 // Summaries of the waiting lists (with the unit's record number) and of the consultation screens.
 std::string Resumo(bool consulta) {
-  return std::string("SELECT P.NMATRICULA, P.NOME, P.PAI, P.MAE, P.RG, P.SEXO, P.CPF, P.NCARTAO, P.DATANASCIMENTO, "
-                     "P.SEGMENTO, P.AREA, P.MICROAREA, P.FAMILIA, P.GESTANTE, P.HIPERTENSO, P.INSULINA, P.DIABETICO, "
-                     "P.DEF_AUDITIVA, P.DEF_MENTAL, P.ESUS_MORADOR_RUA, ") +
+  return std::string(
+             "SELECT P.NMATRICULA, P.NOME, P.PAI, P.MAE, P.RG, P.SEXO, P.CPF, P.NCARTAO, P.DATANASCIMENTO, "
+             "P.SEGMENTO, P.AREA, P.MICROAREA, P.FAMILIA, P.GESTANTE, P.HIPERTENSO, P.INSULINA, P.DIABETICO, "
+             "P.DEF_AUDITIVA, P.DEF_MENTAL, P.ESUS_MORADOR_RUA, ") +
          (consulta ? "P.PSICOTROPICO, " : "") +
          "P.SMENTAL, P.AUTISTA, P.FLG_FLUTUANTE, P.AREA || '-' || P.MICROAREA || '-' || P.FAMILIA AS SETOR, "
          "M.MUNICIPIO || '-' || M.UF AS MUNICIPIO, B.DESCRICAO AS BAIRRO" +
@@ -317,7 +338,8 @@ std::string TCadsocial_T::Get_SQL(int TipoSQL) const {
     case 21: return kBase + "WHERE P.NMATRICULA <> :NMATRICULA AND P.CPF = :CPF";
     case 22: return kBase + "WHERE P.NMATRICULA <> :NMATRICULA AND P.NCARTAO = :NCARTAO";
     case 23: return "SELECT CD_PLANO FROM CADSOCIAL WHERE NMATRICULA = :NMATRICULA";
-    case 24: return "SELECT NMATRICULA, NOME, SEXO, DATANASCIMENTO, NCARTAO, CPF, RG, ATIVO FROM CADSOCIAL WHERE NMATRICULA = :NMATRICULA";
+    case 24:
+      return "SELECT NMATRICULA, NOME, SEXO, DATANASCIMENTO, NCARTAO, CPF, RG, ATIVO FROM CADSOCIAL WHERE NMATRICULA = :NMATRICULA";
     case 25: return Resumo(false);
     case 26: return Resumo(true);
     default: return {};

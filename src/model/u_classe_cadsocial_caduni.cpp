@@ -18,7 +18,8 @@ TNomes TCadsocial_caduni_T::Chave() const { return kChave; }
 TNomes TCadsocial_caduni_T::SemFlag() const { return kSemFlag; }
 
 std::string TCadsocial_caduni_T::Get_SQL(int TipoSQL) const {
-  const std::string base = "SELECT CC.*, U.NOMEFANTASIA FROM CADSOCIAL_CADUNI CC LEFT JOIN CADUNI U ON U.CD_UNIDADE = CC.CD_UNIDADE";
+  const std::string base =
+      "SELECT CC.*, U.NOMEFANTASIA FROM CADSOCIAL_CADUNI CC LEFT JOIN CADUNI U ON U.CD_UNIDADE = CC.CD_UNIDADE";
   switch (TipoSQL) {
     case 0:
     case 9: return base;

@@ -4,7 +4,10 @@ namespace vel {
 
 namespace {
 constexpr TCampo kCampos[] = {
-    {.campo = "CD_UNIDADE", .rotulo = "Código", .obrigatorio = true, .restricao = "VALUE IS NOT NULL",
+    {.campo = "CD_UNIDADE",
+     .rotulo = "Código",
+     .obrigatorio = true,
+     .restricao = "VALUE IS NOT NULL",
      .mensagem = "O Código da Unidade é obrigatório!"},
     {.campo = "RAZAOSOCIAL", .rotulo = "Razão Social", .tamanho = 80},
     {.campo = "NOMEFANTASIA", .rotulo = "Nome Fantasia", .tamanho = 80},
@@ -63,8 +66,17 @@ constexpr TCampo kCampos[] = {
     {.campo = "FLG_BLOQUEIA_LEITO_INTER", .rotulo = "Bloquear Leito na Internação", .tamanho = 7},
 };
 constexpr std::string_view kChave[] = {"CD_UNIDADE"};
-constexpr std::string_view kSemFlag[] = {"MUNICIPIO", "UF", "ESTADO", "FLUXO", "PRESTADOR", "TIPO", "TURNO", "AUDITOR",
-                                         "DE_LEITO_SITU_APOS_INTER", "DE_LEITO_SITU_APOS_ALTA", "DE_UNIDADE_CADASTRO"};
+constexpr std::string_view kSemFlag[] = {"MUNICIPIO",
+                                         "UF",
+                                         "ESTADO",
+                                         "FLUXO",
+                                         "PRESTADOR",
+                                         "TIPO",
+                                         "TURNO",
+                                         "AUDITOR",
+                                         "DE_LEITO_SITU_APOS_INTER",
+                                         "DE_LEITO_SITU_APOS_ALTA",
+                                         "DE_UNIDADE_CADASTRO"};
 }  // namespace
 
 TCampos TCaduni_T::Campos() const { return kCampos; }
@@ -100,7 +112,8 @@ std::string TCaduni_T::Get_SQL(int TipoSQL) const {
              "A.BAIRRO||'   CEP: '||A.CEP AS BAIRRO, A.TEL AS TELEFONE, A.CNES, "
              "(SELECT COUNT(*) FROM EX_REQUISICAO WHERE CD_UNIDADE = A.CD_UNIDADE) FROM CADUNI A ORDER BY 9 DESC ";
     // Active units: here and in 8 a unit without FLG_ATIVO counts as inactive.
-    case 6: return "SELECT CD_UNIDADE, RAZAOSOCIAL,NOMEFANTASIA, CNES, CD_UNIDADE_CADASTRO FROM CADUNI WHERE (FLG_ATIVO='S') ";
+    case 6:
+      return "SELECT CD_UNIDADE, RAZAOSOCIAL,NOMEFANTASIA, CNES, CD_UNIDADE_CADASTRO FROM CADUNI WHERE (FLG_ATIVO='S') ";
     case 7: return "SELECT CD_AUDITOR, CD_UNIDADE_CADASTRO FROM CADUNI WHERE CD_UNIDADE = :CD_UNIDADE";
     case 8:
       return "SELECT U.CD_UNIDADE, U.NOMEFANTASIA, U.CNES, U.CD_UNIDADE_CADASTRO FROM CADUNI U "

@@ -4,16 +4,11 @@ namespace vel {
 
 namespace {
 constexpr TCampo kCampos[] = {
-    {.campo = "ID_CAMPO", .obrigatorio = true},
-    {.campo = "ORIGEM", .tamanho = 30},
-    {.campo = "ROTULO", .tamanho = 50},
-    {.campo = "CAMPO", .tamanho = 50},
-    {.campo = "FLAG_APRESENTACAO", .tamanho = 1},
-    {.campo = "FLAG_TIPO", .tamanho = 1},
-    {.campo = "VALOR1", .tamanho = 50},
-    {.campo = "VALOR2", .tamanho = 50},
-    {.campo = "VALOR3", .tamanho = 50},
-    {.campo = "VALOR4", .tamanho = 50},
+    {.campo = "ID_CAMPO", .obrigatorio = true},   {.campo = "ORIGEM", .tamanho = 30},
+    {.campo = "ROTULO", .tamanho = 50},           {.campo = "CAMPO", .tamanho = 50},
+    {.campo = "FLAG_APRESENTACAO", .tamanho = 1}, {.campo = "FLAG_TIPO", .tamanho = 1},
+    {.campo = "VALOR1", .tamanho = 50},           {.campo = "VALOR2", .tamanho = 50},
+    {.campo = "VALOR3", .tamanho = 50},           {.campo = "VALOR4", .tamanho = 50},
     {.campo = "VALOR5", .tamanho = 50},
 };
 constexpr std::string_view kChave[] = {"ID_CAMPO"};

@@ -19,37 +19,34 @@ const std::string kBase = "SELECT F.*, C.DESCRICAO FROM CIDFICHA F LEFT JOIN CID
 std::string Tipo(std::string_view t) { return "CAST('" + std::string(t) + "' AS VARCHAR(5)) AS TIPO"; }
 
 std::string Historico(bool daEspecialidade) {
-  auto portao = [&](const char* coluna) {
-    return daEspecialidade ? " AND " + sql::PortaoEspec(coluna) : std::string();
-  };
-  std::string s =
-      "SELECT " + Tipo("FA") +
-      ", CF.CD_CID, C.DESCRICAO AS CID, F.DATA, F.CD_ESPEC, E.ESPECIFICACAO AS ESPECIALIDADE, F.CD_MEDICO, "
-      "M.NOME AS MEDICO, U.NOMEFANTASIA AS UNIDADE FROM FICHAATENDIMENTO F "
-      "LEFT JOIN CIDFICHA CF ON CF.CD_UNIDADE = F.CD_UNIDADE AND CF.NFICHA = F.NFICHA "
-      "INNER JOIN CID C ON C.CD_CID = CF.CD_CID "
-      "LEFT JOIN ESPECIALIDADES E ON E.CD_ESPEC = F.CD_ESPEC "
-      "LEFT JOIN CADMEDICO M ON M.CD_MEDICO = F.CD_MEDICO "
-      "LEFT JOIN CADUNI U ON U.CD_UNIDADE = F.CD_UNIDADE "
-      "WHERE (F.NMATRICULA = :NMATRICULA)" +
-      portao("F.CD_ESPEC") + " UNION SELECT " + Tipo(daEspecialidade ? "SADT" : "OUTRO") +
-      ", PS.CD_CID, C.DESCRICAO, S.DATA, S.CD_ESPEC, E.ESPECIFICACAO, S.CD_MEDICO, M.NOME, U.NOMEFANTASIA "
-      "FROM SADT S "
-      "INNER JOIN PROCEDSADT PS ON PS.CD_UNIDADE = S.CD_UNIDADE AND PS.NFICHA = S.NFICHA "
-      "INNER JOIN CID C ON C.CD_CID = PS.CD_CID "
-      "LEFT JOIN ESPECIALIDADES E ON E.CD_ESPEC = S.CD_ESPEC "
-      "LEFT JOIN CADMEDICO M ON M.CD_MEDICO = S.CD_MEDICO "
-      "LEFT JOIN CADUNI U ON U.CD_UNIDADE = S.CD_UNIDADE "
-      "WHERE (S.NMATRICULA = :NMATRICULA)" +
-      portao("S.CD_ESPEC") + " UNION SELECT " + Tipo("PROD") +
-      ", P.CD_CID, C.DESCRICAO, P.DATA, P.CD_ESPEC, E.ESPECIFICACAO, P.CD_MEDICO, M.NOME, U.NOMEFANTASIA "
-      "FROM PRODUCAO P "
-      "INNER JOIN CID C ON C.CD_CID = P.CD_CID "
-      "LEFT JOIN ESPECIALIDADES E ON E.CD_ESPEC = P.CD_ESPEC "
-      "LEFT JOIN CADMEDICO M ON M.CD_MEDICO = P.CD_MEDICO "
-      "LEFT JOIN CADUNI U ON U.CD_UNIDADE = P.CD_UNIDADE "
-      "WHERE (P.NMATRICULA = :NMATRICULA)" +
-      portao("P.CD_ESPEC");
+  auto portao = [&](const char* coluna) { return daEspecialidade ? " AND " + sql::PortaoEspec(coluna) : std::string(); };
+  std::string s = "SELECT " + Tipo("FA") +
+                  ", CF.CD_CID, C.DESCRICAO AS CID, F.DATA, F.CD_ESPEC, E.ESPECIFICACAO AS ESPECIALIDADE, F.CD_MEDICO, "
+                  "M.NOME AS MEDICO, U.NOMEFANTASIA AS UNIDADE FROM FICHAATENDIMENTO F "
+                  "LEFT JOIN CIDFICHA CF ON CF.CD_UNIDADE = F.CD_UNIDADE AND CF.NFICHA = F.NFICHA "
+                  "INNER JOIN CID C ON C.CD_CID = CF.CD_CID "
+                  "LEFT JOIN ESPECIALIDADES E ON E.CD_ESPEC = F.CD_ESPEC "
+                  "LEFT JOIN CADMEDICO M ON M.CD_MEDICO = F.CD_MEDICO "
+                  "LEFT JOIN CADUNI U ON U.CD_UNIDADE = F.CD_UNIDADE "
+                  "WHERE (F.NMATRICULA = :NMATRICULA)" +
+                  portao("F.CD_ESPEC") + " UNION SELECT " + Tipo(daEspecialidade ? "SADT" : "OUTRO") +
+                  ", PS.CD_CID, C.DESCRICAO, S.DATA, S.CD_ESPEC, E.ESPECIFICACAO, S.CD_MEDICO, M.NOME, U.NOMEFANTASIA "
+                  "FROM SADT S "
+                  "INNER JOIN PROCEDSADT PS ON PS.CD_UNIDADE = S.CD_UNIDADE AND PS.NFICHA = S.NFICHA "
+                  "INNER JOIN CID C ON C.CD_CID = PS.CD_CID "
+                  "LEFT JOIN ESPECIALIDADES E ON E.CD_ESPEC = S.CD_ESPEC "
+                  "LEFT JOIN CADMEDICO M ON M.CD_MEDICO = S.CD_MEDICO "
+                  "LEFT JOIN CADUNI U ON U.CD_UNIDADE = S.CD_UNIDADE "
+                  "WHERE (S.NMATRICULA = :NMATRICULA)" +
+                  portao("S.CD_ESPEC") + " UNION SELECT " + Tipo("PROD") +
+                  ", P.CD_CID, C.DESCRICAO, P.DATA, P.CD_ESPEC, E.ESPECIFICACAO, P.CD_MEDICO, M.NOME, U.NOMEFANTASIA "
+                  "FROM PRODUCAO P "
+                  "INNER JOIN CID C ON C.CD_CID = P.CD_CID "
+                  "LEFT JOIN ESPECIALIDADES E ON E.CD_ESPEC = P.CD_ESPEC "
+                  "LEFT JOIN CADMEDICO M ON M.CD_MEDICO = P.CD_MEDICO "
+                  "LEFT JOIN CADUNI U ON U.CD_UNIDADE = P.CD_UNIDADE "
+                  "WHERE (P.NMATRICULA = :NMATRICULA)" +
+                  portao("P.CD_ESPEC");
   if (!daEspecialidade)
     s += " UNION SELECT " + Tipo("VIGE") +
          ", V.CD_CID, C.DESCRICAO, V.DATA_LANCTO, CAST(NULL AS VARCHAR(3)), CAST(NULL AS VARCHAR(40)), "

@@ -34,10 +34,15 @@ constexpr TCampo kCampos[] = {
     {.campo = "FLG_EXIGE_ADM_PAC", .rotulo = "Exige Admissão Cadastro Paciente", .tamanho = 1},
 };
 constexpr std::string_view kChave[] = {"CD_CONVENIO"};
-constexpr std::string_view kSemFlag[] = {
-    "CD_TISS_TABELA_PROF", "CD_TISS_TABELA_HOSP", "CD_TISS_TABELA_SADT", "CD_TISS_TABELA_MEDI", "CD_TISS_TABELA_MATE",
-    "DE_COE_H", "VALOR_COE_H", "DE_COE_F", "VALOR_COE_F", "DE_COE_P", "VALOR_COE_P", "DE_COE_S", "VALOR_COE_S",
-    "DE_COE_X", "VALOR_COE_X", "DE_COE_UCO", "VALOR_COE_UCO"};
+constexpr std::string_view kSemFlag[] = {"CD_TISS_TABELA_PROF", "CD_TISS_TABELA_HOSP",
+                                         "CD_TISS_TABELA_SADT", "CD_TISS_TABELA_MEDI",
+                                         "CD_TISS_TABELA_MATE", "DE_COE_H",
+                                         "VALOR_COE_H",         "DE_COE_F",
+                                         "VALOR_COE_F",         "DE_COE_P",
+                                         "VALOR_COE_P",         "DE_COE_S",
+                                         "VALOR_COE_S",         "DE_COE_X",
+                                         "VALOR_COE_X",         "DE_COE_UCO",
+                                         "VALOR_COE_UCO"};
 }  // namespace
 
 TCampos TConvenios_T::Campos() const { return kCampos; }

@@ -22,7 +22,9 @@ std::string TDesenho_campo_customizado_T::Get_SQL(int TipoSQL) const {
     case 1: return base + " WHERE ORIGEM IS NULL";
     case 2: return base + " WHERE ORIGEM = :ORIGEM AND CAMPO = :CAMPO";
     case 3: return base + " WHERE ORIGEM = :ORIGEM ORDER BY COALESCE(TAB_ORDER, 999), CAMPO";
-    case 4: return base + " WHERE ORIGEM = :ORIGEM AND CD_QUESTIONARIO = :CD_QUESTIONARIO ORDER BY COALESCE(TAB_ORDER, 999), CAMPO";
+    case 4:
+      return base +
+             " WHERE ORIGEM = :ORIGEM AND CD_QUESTIONARIO = :CD_QUESTIONARIO ORDER BY COALESCE(TAB_ORDER, 999), CAMPO";
     case 5: return base + " WHERE ORIGEM = :ORIGEM AND CAMPO = :CAMPO AND CD_QUESTIONARIO = :CD_QUESTIONARIO";
     case 6: return base + " WHERE ORIGEM = :ORIGEM AND CD_QUESTIONARIO = :CD_QUESTIONARIO";
     case 7: return base + " WHERE CD_QUESTIONARIO = :CD_QUESTIONARIO";

@@ -22,7 +22,8 @@ TNomes TDocumento_anexo_T::Chave() const { return kChave; }
 TNomes TDocumento_anexo_T::SemFlag() const { return kSemFlag; }
 
 std::string TDocumento_anexo_T::Get_SQL(int TipoSQL) const {
-  const std::string base = "SELECT DA.*, T.DE_TIPO_ANEXO, DA.OBSERVACAO AS OBS FROM DOCUMENTO_ANEXO DA LEFT JOIN TIPO_ANEXO T ON T.ID_TIPO_ANEXO = DA.ID_TIPO_ANEXO";
+  const std::string base =
+      "SELECT DA.*, T.DE_TIPO_ANEXO, DA.OBSERVACAO AS OBS FROM DOCUMENTO_ANEXO DA LEFT JOIN TIPO_ANEXO T ON T.ID_TIPO_ANEXO = DA.ID_TIPO_ANEXO";
   switch (TipoSQL) {
     case 0:
     case 9: return base;

@@ -12,7 +12,8 @@ constexpr TCampo kCampos[] = {
     {.campo = "CD_MEDICO", .tamanho = 7},
     {.campo = "CD_TIPO_VAGA"},
     {.campo = "DT_LANCTO", .rotulo = "Data Lançamento", .mascara = "!99/99/9999;1;_"},
-    {.campo = "FLG_PRIORIDADE", .rotulo = "Prioridade",
+    {.campo = "FLG_PRIORIDADE",
+     .rotulo = "Prioridade",
      .restricao = "(FLG_PRIORIDADE='Urgente') OR (FLG_PRIORIDADE='Alta') OR (FLG_PRIORIDADE='Normal') OR "
                   "(FLG_PRIORIDADE='Baixa')"},
     {.campo = "OBSER", .rotulo = "Observação", .tamanho = 50},
@@ -20,9 +21,9 @@ constexpr TCampo kCampos[] = {
     {.campo = "FLG_AGENDOU"},
 };
 constexpr std::string_view kChave[] = {"ID_ESPERA"};
-constexpr std::string_view kSemFlag[] = {"PACIENTE", "SEXO",          "DATANASCIMENTO", "CELULAR",   "FONE",
-                                         "ENDERECO_COMPLETO", "BAIRRO", "NOMEFANTASIA", "ESPECIFICACAO", "CD_CBO",
-                                         "CD_PROCED", "DE_PROCED",     "MEDICO",         "DE_TIPO_VAGA"};
+constexpr std::string_view kSemFlag[] = {"PACIENTE",          "SEXO",      "DATANASCIMENTO", "CELULAR",       "FONE",
+                                         "ENDERECO_COMPLETO", "BAIRRO",    "NOMEFANTASIA",   "ESPECIFICACAO", "CD_CBO",
+                                         "CD_PROCED",         "DE_PROCED", "MEDICO",         "DE_TIPO_VAGA"};
 }  // namespace
 
 TCampos TEspera_T::Campos() const { return kCampos; }

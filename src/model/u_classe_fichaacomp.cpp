@@ -22,7 +22,8 @@ std::string TFichaacomp_T::Get_SQL(int TipoSQL) const {
     case 9: return base;
     case 1: return base + "WHERE 1 = 0";
     case 2: return base + "WHERE A.CD_FICHAACOMP = :CD_FICHAACOMP";
-    case 3: return "SELECT A.* FROM FICHAACOMP A WHERE A.CD_UNIDADE = :CD_UNIDADE AND A.NFICHA = :NFICHA ORDER BY A.CD_FICHAACOMP";
+    case 3:
+      return "SELECT A.* FROM FICHAACOMP A WHERE A.CD_UNIDADE = :CD_UNIDADE AND A.NFICHA = :NFICHA ORDER BY A.CD_FICHAACOMP";
     default: return {};
   }
 }

@@ -44,14 +44,64 @@ constexpr TCampo kCampos[] = {
 constexpr std::string_view kChave[] = {"CD_UNIDADE", "NFICHA"};
 
 constexpr std::string_view kSemFlag[] = {
-    "NOMEFANTASIA", "CGC", "GESTOR", "DIR", "CD_MUNICIPIO", "MUNICIPIO", "UF", "TIPOFICHA", "FLG_FICHA_ESUS",
-    "FLG_TIPO_CONSULTORIO", "DE_TIPO_ATEND", "FLG_TIPO_ESUS", "FLG_GENERICO", "PACIENTE", "DATANASCIMENTO", "SEXO",
-    "ENDERECO", "NUMERO", "CD_BAIRRO", "BAIRRO", "CD_MUNICIPIO_P", "MUNICIPIO_P", "UF_P", "CEP", "RG", "PAI", "MAE",
-    "MICROAREA", "NCARTAO", "FAMILIA", "CNS_MEDICO", "CPF_MEDICO", "CR_MEDICO", "CD_CBO", "DE_CARATER_ATEND",
-    "ESPECIFICACAO", "ESPEC_TRIAGEM", "MEDICO", "MEDICO_TRIAGEM", "MEDICO_POS", "MEDICO_COMP", "TIPCODIGO", "CONVENIO",
-    "CONV_CARTEIRA", "CONV_CARTEIRA_VALIDADE", "CD_PLANO", "ALERTA", "ALERTA_RESTRITO", "ALERTA_RISCO", "DE_LEITO",
-    "CD_SIA_S", "DE_CIAP_S", "CD_MUNICIPIO_U", "MUNICIPIO_U", "CD_MUNNASCTO", "DE_MUNNASCTO",
-    "UF_MUNNASCTO", "USUARIO",
+    "NOMEFANTASIA",
+    "CGC",
+    "GESTOR",
+    "DIR",
+    "CD_MUNICIPIO",
+    "MUNICIPIO",
+    "UF",
+    "TIPOFICHA",
+    "FLG_FICHA_ESUS",
+    "FLG_TIPO_CONSULTORIO",
+    "DE_TIPO_ATEND",
+    "FLG_TIPO_ESUS",
+    "FLG_GENERICO",
+    "PACIENTE",
+    "DATANASCIMENTO",
+    "SEXO",
+    "ENDERECO",
+    "NUMERO",
+    "CD_BAIRRO",
+    "BAIRRO",
+    "CD_MUNICIPIO_P",
+    "MUNICIPIO_P",
+    "UF_P",
+    "CEP",
+    "RG",
+    "PAI",
+    "MAE",
+    "MICROAREA",
+    "NCARTAO",
+    "FAMILIA",
+    "CNS_MEDICO",
+    "CPF_MEDICO",
+    "CR_MEDICO",
+    "CD_CBO",
+    "DE_CARATER_ATEND",
+    "ESPECIFICACAO",
+    "ESPEC_TRIAGEM",
+    "MEDICO",
+    "MEDICO_TRIAGEM",
+    "MEDICO_POS",
+    "MEDICO_COMP",
+    "TIPCODIGO",
+    "CONVENIO",
+    "CONV_CARTEIRA",
+    "CONV_CARTEIRA_VALIDADE",
+    "CD_PLANO",
+    "ALERTA",
+    "ALERTA_RESTRITO",
+    "ALERTA_RISCO",
+    "DE_LEITO",
+    "CD_SIA_S",
+    "DE_CIAP_S",
+    "CD_MUNICIPIO_U",
+    "MUNICIPIO_U",
+    "CD_MUNNASCTO",
+    "DE_MUNNASCTO",
+    "UF_MUNNASCTO",
+    "USUARIO",
 };
 
 // ---------------------------------------------------------------- base query
@@ -184,8 +234,7 @@ std::string Anteriores(bool mesmaEspec, bool mesmoMedico) {
   std::string filtro = "(X.NMATRICULA = :NMATRICULA) AND NOT (X.CD_UNIDADE = :CD_UNIDADE AND X.NFICHA = :NFICHA)";
   if (mesmaEspec) filtro += " AND (X.CD_ESPEC = :CD_ESPEC)";
   if (mesmoMedico) filtro += " AND (X.CD_MEDICO = :CD_MEDICO)";
-  return kAnterioresColunas +
-         "FROM (SELECT FIRST 5 X.CD_UNIDADE, X.NFICHA FROM FICHAATENDIMENTO X WHERE " + filtro +
+  return kAnterioresColunas + "FROM (SELECT FIRST 5 X.CD_UNIDADE, X.NFICHA FROM FICHAATENDIMENTO X WHERE " + filtro +
          " ORDER BY X.DATA DESC, X.HORA DESC, X.NFICHA DESC) U5 "
          "INNER JOIN FICHAATENDIMENTO F ON F.CD_UNIDADE = U5.CD_UNIDADE AND F.NFICHA = U5.NFICHA " +
          kAnterioresJuncoes + "ORDER BY F.DATA DESC, F.HORA DESC, F.NFICHA DESC, P.CODIGO, CF.CD_CID";
@@ -194,17 +243,18 @@ std::string Anteriores(bool mesmaEspec, bool mesmoMedico) {
 // ---------------------------------------------------------------- attendance histories
 
 struct Historico {
-  bool faltas = false;          // the FA part keeps the absences
-  bool motivoFalta = false;     // MOTIVO_FALTA from the reasons table (else a typed null)
-  bool ocultaRestritas = false; // restricted specialties left out of FA, SADT and PROD
-  bool ocultaSoFichas = false;  // ... of FA only
-  bool portao = false;          // each part behind the specialty gate
-  bool posconsulta = false;     // POSCONSULTA second and PDF last (45)
+  bool faltas = false;           // the FA part keeps the absences
+  bool motivoFalta = false;      // MOTIVO_FALTA from the reasons table (else a typed null)
+  bool ocultaRestritas = false;  // restricted specialties left out of FA, SADT and PROD
+  bool ocultaSoFichas = false;   // ... of FA only
+  bool portao = false;           // each part behind the specialty gate
+  bool posconsulta = false;      // POSCONSULTA second and PDF last (45)
 };
 
 std::string Espec(const std::string& alias, const std::string& coluna, bool oculta) {
   if (oculta)
-    return "INNER JOIN ESPECIALIDADES E ON E.CD_ESPEC = " + alias + "." + coluna + " AND COALESCE(E.FLG_RESTRITA, 'N') = 'N' ";
+    return "INNER JOIN ESPECIALIDADES E ON E.CD_ESPEC = " + alias + "." + coluna +
+           " AND COALESCE(E.FLG_RESTRITA, 'N') = 'N' ";
   return "LEFT JOIN ESPECIALIDADES E ON E.CD_ESPEC = " + alias + "." + coluna + " ";
 }
 
@@ -337,29 +387,31 @@ std::string Procedimentos(bool comEspec) {
     return comEspec ? "LEFT JOIN ESPECIALIDADES E ON E.CD_ESPEC = " + a + ".CD_ESPEC " : std::string();
   };
   auto portao = [&](const std::string& a) { return comEspec ? " AND " + sql::PortaoEspec(a + ".CD_ESPEC") : std::string(); };
-  std::string s =
-      "SELECT F.CD_UNIDADE, U.NOMEFANTASIA, F.CD_MEDICO, M.NOME AS MEDICO, F.DATA, " + esp("F") +
-      "PF.CD_PROCED, P.NOME AS PROCEDIMENTO FROM PROCEDFICHA PF "
-      "INNER JOIN FICHAATENDIMENTO F ON F.CD_UNIDADE = PF.CD_UNIDADE AND F.NFICHA = PF.NFICHA "
-      "INNER JOIN CADUNI U ON U.CD_UNIDADE = F.CD_UNIDADE "
-      "LEFT JOIN CADMEDICO M ON M.CD_MEDICO = F.CD_MEDICO "
-      "LEFT JOIN CADPROCED P ON P.CD_PROCED = PF.CD_PROCED " +
-      juntaEsp("F") + "WHERE (F.NMATRICULA = :NMATRICULA)" + portao("F") +
-      " UNION ALL "
-      "SELECT S.CD_UNIDADE, U.NOMEFANTASIA, S.CD_MEDICO, M.NOME, S.DATA, " + esp("S") +
-      "PS.CD_PROCED, P.NOME FROM PROCEDSADT PS "
-      "INNER JOIN SADT S ON S.CD_UNIDADE = PS.CD_UNIDADE AND S.NFICHA = PS.NFICHA "
-      "LEFT JOIN CADUNI U ON U.CD_UNIDADE = S.CD_UNIDADE "
-      "LEFT JOIN CADMEDICO M ON M.CD_MEDICO = S.CD_MEDICO "
-      "LEFT JOIN CADPROCED P ON P.CD_PROCED = PS.CD_PROCED " +
-      juntaEsp("S") + "WHERE (S.NMATRICULA = :NMATRICULA)" + portao("S") +
-      " UNION ALL "
-      "SELECT F.CD_UNIDADE, U.NOMEFANTASIA, F.CD_MEDICO, M.NOME, F.DATA, " + esp("F") +
-      "F.CD_PROCED, P.NOME FROM PRODUCAO F "
-      "LEFT JOIN CADUNI U ON U.CD_UNIDADE = F.CD_UNIDADE "
-      "LEFT JOIN CADMEDICO M ON M.CD_MEDICO = F.CD_MEDICO "
-      "LEFT JOIN CADPROCED P ON P.CD_PROCED = F.CD_PROCED " +
-      juntaEsp("F") + "WHERE (F.NMATRICULA = :NMATRICULA)" + (comEspec ? portao("F") : " AND (F.NFICHA IS NULL)");
+  std::string s = "SELECT F.CD_UNIDADE, U.NOMEFANTASIA, F.CD_MEDICO, M.NOME AS MEDICO, F.DATA, " + esp("F") +
+                  "PF.CD_PROCED, P.NOME AS PROCEDIMENTO FROM PROCEDFICHA PF "
+                  "INNER JOIN FICHAATENDIMENTO F ON F.CD_UNIDADE = PF.CD_UNIDADE AND F.NFICHA = PF.NFICHA "
+                  "INNER JOIN CADUNI U ON U.CD_UNIDADE = F.CD_UNIDADE "
+                  "LEFT JOIN CADMEDICO M ON M.CD_MEDICO = F.CD_MEDICO "
+                  "LEFT JOIN CADPROCED P ON P.CD_PROCED = PF.CD_PROCED " +
+                  juntaEsp("F") + "WHERE (F.NMATRICULA = :NMATRICULA)" + portao("F") +
+                  " UNION ALL "
+                  "SELECT S.CD_UNIDADE, U.NOMEFANTASIA, S.CD_MEDICO, M.NOME, S.DATA, " +
+                  esp("S") +
+                  "PS.CD_PROCED, P.NOME FROM PROCEDSADT PS "
+                  "INNER JOIN SADT S ON S.CD_UNIDADE = PS.CD_UNIDADE AND S.NFICHA = PS.NFICHA "
+                  "LEFT JOIN CADUNI U ON U.CD_UNIDADE = S.CD_UNIDADE "
+                  "LEFT JOIN CADMEDICO M ON M.CD_MEDICO = S.CD_MEDICO "
+                  "LEFT JOIN CADPROCED P ON P.CD_PROCED = PS.CD_PROCED " +
+                  juntaEsp("S") + "WHERE (S.NMATRICULA = :NMATRICULA)" + portao("S") +
+                  " UNION ALL "
+                  "SELECT F.CD_UNIDADE, U.NOMEFANTASIA, F.CD_MEDICO, M.NOME, F.DATA, " +
+                  esp("F") +
+                  "F.CD_PROCED, P.NOME FROM PRODUCAO F "
+                  "LEFT JOIN CADUNI U ON U.CD_UNIDADE = F.CD_UNIDADE "
+                  "LEFT JOIN CADMEDICO M ON M.CD_MEDICO = F.CD_MEDICO "
+                  "LEFT JOIN CADPROCED P ON P.CD_PROCED = F.CD_PROCED " +
+                  juntaEsp("F") + "WHERE (F.NMATRICULA = :NMATRICULA)" +
+                  (comEspec ? portao("F") : " AND (F.NFICHA IS NULL)");
   if (!comEspec)
     s += " UNION "
          "SELECT I.CD_UNIDADE, U.NOMEFANTASIA, IP.CD_MEDICO, M.NOME, IP.DATA, CAST(PR.CD_PROCED AS VARCHAR(11)), "
@@ -527,10 +579,9 @@ std::string Prontuario() {
                              ".CNS AS CNS_MEDICO_PROCED, " + m + ".CPF AS CPF_MEDICO_PROCED, " + m +
                              ".NUMEROCR AS CR_MEDICO_PROCED, ";
     std::string s = "SELECT F.DATA, F.NFICHA, CAST(" + std::to_string(ordem) + " AS INTEGER) AS ORDEM, " +
-                    Trocar(ColunasBase(true), "@PROFISSIONAL_PROCED@", prof) + ", " + kColunasApac + ", F.*" +
-                    kJuncoesBase + kJuncoesApac;
-    if (ordem == 0)
-      s += "LEFT JOIN PROCEDFICHA PF ON PF.CD_UNIDADE = F.CD_UNIDADE AND PF.NFICHA = F.NFICHA ";
+                    Trocar(ColunasBase(true), "@PROFISSIONAL_PROCED@", prof) + ", " + kColunasApac + ", F.*" + kJuncoesBase +
+                    kJuncoesApac;
+    if (ordem == 0) s += "LEFT JOIN PROCEDFICHA PF ON PF.CD_UNIDADE = F.CD_UNIDADE AND PF.NFICHA = F.NFICHA ";
     else
       s += "LEFT JOIN PRODUCAO PF ON PF.CD_UNIDADE = F.CD_UNIDADE AND PF.NFICHA = F.NFICHA "
            "LEFT JOIN CADMEDICO MD ON MD.CD_MEDICO = PF.CD_MEDICO ";
@@ -543,22 +594,24 @@ std::string Prontuario() {
 std::string CodigosConvenio(bool porAmb) {
   std::string s = "SELECT F.DATA, F.HORA, I.*, F.CD_CONVENIO, F.CD_MEDICO, C.CD_TAB_HOSP, ";
   if (!porAmb)
-    return s + "PR.CD_TABELA AS CD_TABELA, PR.ID_PROCED AS ID_PROCED FROM FICHAATENDIMENTO F "
-               "LEFT JOIN PROCEDFICHA I ON I.CD_UNIDADE = F.CD_UNIDADE AND I.NFICHA = F.NFICHA "
-               "LEFT JOIN CONVENIOS C ON C.CD_CONVENIO = F.CD_CONVENIO "
-               "LEFT JOIN PROCEDIMENTO PR ON PR.CD_PROCED = I.CD_PROCED "
-               "WHERE F.CD_UNIDADE = :CD_UNIDADE AND F.NFICHA = :NFICHA";
+    return s +
+           "PR.CD_TABELA AS CD_TABELA, PR.ID_PROCED AS ID_PROCED FROM FICHAATENDIMENTO F "
+           "LEFT JOIN PROCEDFICHA I ON I.CD_UNIDADE = F.CD_UNIDADE AND I.NFICHA = F.NFICHA "
+           "LEFT JOIN CONVENIOS C ON C.CD_CONVENIO = F.CD_CONVENIO "
+           "LEFT JOIN PROCEDIMENTO PR ON PR.CD_PROCED = I.CD_PROCED "
+           "WHERE F.CD_UNIDADE = :CD_UNIDADE AND F.NFICHA = :NFICHA";
   // I.* already has an ID_PROCED: the mapping's own is named apart from the three candidates.
-  return s + "PA.ID_PROCED AS ID_PROCED_AMB, PR.CD_TABELA AS CD_TABELA_1, PR.ID_PROCED AS ID_PROCED_1, "
-             "P2.CD_TABELA AS CD_TABELA_2, PA.ID_PROCED AS ID_PROCED_2, P3.CD_TABELA AS CD_TABELA_3, "
-             "P3.ID_PROCED AS ID_PROCED_3, P3.CD_PROCED AS CD_PROCED_3 FROM FICHAATENDIMENTO F "
-             "LEFT JOIN PROCEDFICHA I ON I.CD_UNIDADE = F.CD_UNIDADE AND I.NFICHA = F.NFICHA "
-             "LEFT JOIN CONVENIOS C ON C.CD_CONVENIO = F.CD_CONVENIO "
-             "LEFT JOIN PROCED_AMB PA ON PA.COD_AMB_CADPROCED = I.CD_PROCED "
-             "LEFT JOIN PROCEDIMENTO PR ON PR.CD_PROCED = PA.COD_AMB_TUSS "
-             "INNER JOIN PROCEDIMENTO P2 ON P2.ID_PROCED = PA.ID_PROCED "
-             "LEFT JOIN PROCEDIMENTO P3 ON P3.CD_PROCED = P2.CD_PROCED AND P3.CD_TABELA = 'CBHPM' "
-             "WHERE F.CD_UNIDADE = :CD_UNIDADE AND F.NFICHA = :NFICHA";
+  return s +
+         "PA.ID_PROCED AS ID_PROCED_AMB, PR.CD_TABELA AS CD_TABELA_1, PR.ID_PROCED AS ID_PROCED_1, "
+         "P2.CD_TABELA AS CD_TABELA_2, PA.ID_PROCED AS ID_PROCED_2, P3.CD_TABELA AS CD_TABELA_3, "
+         "P3.ID_PROCED AS ID_PROCED_3, P3.CD_PROCED AS CD_PROCED_3 FROM FICHAATENDIMENTO F "
+         "LEFT JOIN PROCEDFICHA I ON I.CD_UNIDADE = F.CD_UNIDADE AND I.NFICHA = F.NFICHA "
+         "LEFT JOIN CONVENIOS C ON C.CD_CONVENIO = F.CD_CONVENIO "
+         "LEFT JOIN PROCED_AMB PA ON PA.COD_AMB_CADPROCED = I.CD_PROCED "
+         "LEFT JOIN PROCEDIMENTO PR ON PR.CD_PROCED = PA.COD_AMB_TUSS "
+         "INNER JOIN PROCEDIMENTO P2 ON P2.ID_PROCED = PA.ID_PROCED "
+         "LEFT JOIN PROCEDIMENTO P3 ON P3.CD_PROCED = P2.CD_PROCED AND P3.CD_TABELA = 'CBHPM' "
+         "WHERE F.CD_UNIDADE = :CD_UNIDADE AND F.NFICHA = :NFICHA";
 }
 
 std::string Receitas() {

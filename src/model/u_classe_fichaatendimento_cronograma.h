@@ -1,4 +1,5 @@
-// TFichaatendimento_cronograma: the medication schedule of an encounter sheet (table FICHAATENDIMENTO_CRONOGRAMA, key ID_CRONOGRAMA).
+// TFichaatendimento_cronograma: the medication schedule of an encounter sheet (table FICHAATENDIMENTO_CRONOGRAMA, key
+// ID_CRONOGRAMA).
 //
 // Variants (parameters in brackets):
 //   0, 9 every row   1 empty structure   2 the rows of one sheet [CD_UNIDADE, NFICHA]

@@ -1,4 +1,5 @@
-// TFichaatendimento_customizado: the custom-field answers of an encounter sheet, one column per field (table FICHAATENDIMENTO_CUSTOMIZADO, key CD_UNIDADE + NFICHA).
+// TFichaatendimento_customizado: the custom-field answers of an encounter sheet, one column per field (table
+// FICHAATENDIMENTO_CUSTOMIZADO, key CD_UNIDADE + NFICHA).
 //
 // Variants (parameters in brackets):
 //   0, 9 every row   1 empty structure   2 one row [CD_UNIDADE, NFICHA]

@@ -19,7 +19,8 @@ TNomes TFichaatendimento_evolucao_T::Chave() const { return kChave; }
 TNomes TFichaatendimento_evolucao_T::SemFlag() const { return kSemFlag; }
 
 std::string TFichaatendimento_evolucao_T::Get_SQL(int TipoSQL) const {
-  const std::string base = "SELECT E.*, U.NOME AS NOMECOMPLETO, M.NOME AS MEDICO, ES.ESPECIFICACAO FROM FICHAATENDIMENTO_EVOLUCAO E LEFT JOIN USUARIOS U ON U.CODIGO = E.CD_USUARIO LEFT JOIN CADMEDICO M ON M.CD_MEDICO = E.CD_MEDICO LEFT JOIN ESPECIALIDADES ES ON ES.CD_ESPEC = E.CD_ESPEC ";
+  const std::string base =
+      "SELECT E.*, U.NOME AS NOMECOMPLETO, M.NOME AS MEDICO, ES.ESPECIFICACAO FROM FICHAATENDIMENTO_EVOLUCAO E LEFT JOIN USUARIOS U ON U.CODIGO = E.CD_USUARIO LEFT JOIN CADMEDICO M ON M.CD_MEDICO = E.CD_MEDICO LEFT JOIN ESPECIALIDADES ES ON ES.CD_ESPEC = E.CD_ESPEC ";
   switch (TipoSQL) {
     case 0:
     case 9: return base;

@@ -1,4 +1,5 @@
-// TFichaatendimento_evolucao: the clinical evolutions of an encounter sheet, numbered by CD_ITEM within it (table FICHAATENDIMENTO_EVOLUCAO, key CD_UNIDADE + NFICHA + CD_ITEM).
+// TFichaatendimento_evolucao: the clinical evolutions of an encounter sheet, numbered by CD_ITEM within it (table
+// FICHAATENDIMENTO_EVOLUCAO, key CD_UNIDADE + NFICHA + CD_ITEM).
 //
 // Variants (parameters in brackets):
 //   0, 9 every row   1 empty structure   2 the rows of one sheet [CD_UNIDADE, NFICHA]

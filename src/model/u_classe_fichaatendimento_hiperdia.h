@@ -1,4 +1,5 @@
-// TFichaatendimento_hiperdia: the HIPERDIA data of an encounter sheet (table FICHAATENDIMENTO_HIPERDIA, key CD_UNIDADE + NFICHA).
+// TFichaatendimento_hiperdia: the HIPERDIA data of an encounter sheet (table FICHAATENDIMENTO_HIPERDIA, key CD_UNIDADE +
+// NFICHA).
 //
 // Variants (parameters in brackets):
 //   0, 9 every row   1 empty structure   2 one row [CD_UNIDADE, NFICHA]

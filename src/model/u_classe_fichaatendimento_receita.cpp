@@ -6,17 +6,16 @@ namespace vel {
 
 namespace {
 constexpr TCampo kCampos[] = {
-    {.campo = "CD_UNIDADE", .obrigatorio = true},
-    {.campo = "NFICHA", .obrigatorio = true},
-    {.campo = "CD_ITEM", .obrigatorio = true},
-    {.campo = "CADPRO", .tamanho = 11},
+    {.campo = "CD_UNIDADE", .obrigatorio = true}, {.campo = "NFICHA", .obrigatorio = true},
+    {.campo = "CD_ITEM", .obrigatorio = true},    {.campo = "CADPRO", .tamanho = 11},
     {.campo = "POSOLOGIA", .tamanho = 150},
 };
 constexpr std::string_view kChave[] = {"CD_UNIDADE", "NFICHA", "CD_ITEM"};
-constexpr std::string_view kSemFlag[] = {"DISC1",          "UNID1",           "DE_APLICACAO",     "HDT_ULT_RETIRADA",
-                                         "HDIAS",          "HPOSOLOGIA",      "HQUANTIDADE",      "HDOSE_DIARIA",
-                                         "HDATA_LIBERAR",  "HREQUISICAO",     "HLOCAL_RETIRADA",  "HDT_ULT_RECEITA",
-                                         "HPOSOLOGIA_RECEITA", "HQTD_RECEITA", "HDIAS_RECEITA",    "HLOCAL_RECEITA"};
+constexpr std::string_view kSemFlag[] = {
+    "DISC1",           "UNID1",           "DE_APLICACAO",       "HDT_ULT_RETIRADA", "HDIAS",
+    "HPOSOLOGIA",      "HQUANTIDADE",     "HDOSE_DIARIA",       "HDATA_LIBERAR",    "HREQUISICAO",
+    "HLOCAL_RETIRADA", "HDT_ULT_RECEITA", "HPOSOLOGIA_RECEITA", "HQTD_RECEITA",     "HDIAS_RECEITA",
+    "HLOCAL_RECEITA"};
 }  // namespace
 
 TCampos TFichaatendimento_receita_T::Campos() const { return kCampos; }

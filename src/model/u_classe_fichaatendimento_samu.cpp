@@ -21,7 +21,8 @@ TNomes TFichaatendimento_samu_T::Chave() const { return kChave; }
 TNomes TFichaatendimento_samu_T::SemFlag() const { return kSemFlag; }
 
 std::string TFichaatendimento_samu_T::Get_SQL(int TipoSQL) const {
-  const std::string base = "SELECT S.*, V.DESCRICAO AS VEICULO, V.LOTACAO, F.NOME AS MOTORISTA, D.DE_DESTINO FROM FICHAATENDIMENTO_SAMU S LEFT JOIN VEIC V ON V.CD_VEICULO = S.CD_VEICULO LEFT JOIN CADFUNC F ON F.CD_FUNC = S.CD_MOTORISTA LEFT JOIN SAMU_DESTINO D ON D.CD_DESTINO = S.CD_DESTINO ";
+  const std::string base =
+      "SELECT S.*, V.DESCRICAO AS VEICULO, V.LOTACAO, F.NOME AS MOTORISTA, D.DE_DESTINO FROM FICHAATENDIMENTO_SAMU S LEFT JOIN VEIC V ON V.CD_VEICULO = S.CD_VEICULO LEFT JOIN CADFUNC F ON F.CD_FUNC = S.CD_MOTORISTA LEFT JOIN SAMU_DESTINO D ON D.CD_DESTINO = S.CD_DESTINO ";
   switch (TipoSQL) {
     case 0:
     case 9: return base;

@@ -1,4 +1,5 @@
-// TFichaatendimento_samu: the pre-hospital complement of an encounter sheet: vehicle, driver, destination and odometer (table FICHAATENDIMENTO_SAMU, key CD_UNIDADE + NFICHA).
+// TFichaatendimento_samu: the pre-hospital complement of an encounter sheet: vehicle, driver, destination and odometer
+// (table FICHAATENDIMENTO_SAMU, key CD_UNIDADE + NFICHA).
 //
 // Variants (parameters in brackets):
 //   0, 9 every row   1 empty structure   2 one row [CD_UNIDADE, NFICHA]

@@ -27,11 +27,30 @@ constexpr TCampo kCampos[] = {
     {.campo = "FLG_MEDMAT_UTILIZACAO", .rotulo = "Uso Sala ou Enfermagem", .tamanho = 2},
 };
 constexpr std::string_view kChave[] = {"CD_UNIDADE", "ANO", "NUMERO", "ITEM"};
-constexpr std::string_view kSemFlagSeHouver[] = {
-    "DISC1",       "UNID1",        "VATO4",           "TIPOPRO",       "QUAN3",       "VATO3",
-    "DT_ULT_RETIRADA", "DIAS",     "POSOLOGIA_ANTERIOR", "UNIDADE_ANTERIOR", "QUAN_ANTERIOR",
-    "DOSE_DIARIA_ANTERIOR", "DATA_LIBERAR", "ID", "FLG_DOSE_DIARIA", "DESCRICAO", "LUGAR", "FLG_DOCUM",
-    "DE_RECURSO",  "DE_LAB",       "QTD_MIN_SAIDA",   "QTD_MAX_SAIDA", "DESBLOQUEADO", "FLG_LABORATORIO"};
+constexpr std::string_view kSemFlagSeHouver[] = {"DISC1",
+                                                 "UNID1",
+                                                 "VATO4",
+                                                 "TIPOPRO",
+                                                 "QUAN3",
+                                                 "VATO3",
+                                                 "DT_ULT_RETIRADA",
+                                                 "DIAS",
+                                                 "POSOLOGIA_ANTERIOR",
+                                                 "UNIDADE_ANTERIOR",
+                                                 "QUAN_ANTERIOR",
+                                                 "DOSE_DIARIA_ANTERIOR",
+                                                 "DATA_LIBERAR",
+                                                 "ID",
+                                                 "FLG_DOSE_DIARIA",
+                                                 "DESCRICAO",
+                                                 "LUGAR",
+                                                 "FLG_DOCUM",
+                                                 "DE_RECURSO",
+                                                 "DE_LAB",
+                                                 "QTD_MIN_SAIDA",
+                                                 "QTD_MAX_SAIDA",
+                                                 "DESBLOQUEADO",
+                                                 "FLG_LABORATORIO"};
 
 const std::string kMovimento =
     " INNER JOIN REQUISICAO R ON R.CD_UNIDADE = I.CD_UNIDADE AND R.ANO = I.ANO AND R.NUMERO = I.NUMERO ";
@@ -78,8 +97,8 @@ std::string Internacao(bool Medicamentos) {
 }
 
 std::string Totais(const std::string& Onde) {
-  return "SELECT I.CADPRO, P.TIPOPRO, I.FLG_MEDMAT_UTILIZACAO, P.VAUNVEN, SUM(I.QUAN2) AS QTD FROM ITENS I" +
-         kMovimento + "INNER JOIN CADEST P ON P.CADPRO = I.CADPRO WHERE " + Onde +
+  return "SELECT I.CADPRO, P.TIPOPRO, I.FLG_MEDMAT_UTILIZACAO, P.VAUNVEN, SUM(I.QUAN2) AS QTD FROM ITENS I" + kMovimento +
+         "INNER JOIN CADEST P ON P.CADPRO = I.CADPRO WHERE " + Onde +
          " GROUP BY I.CADPRO, P.TIPOPRO, I.FLG_MEDMAT_UTILIZACAO, P.VAUNVEN";
 }
 }  // namespace
@@ -107,8 +126,7 @@ std::string TItens_T::Get_SQL(int TipoSQL) const {
              "LEFT JOIN USUARIOS US ON US.CODIGO = R.CD_USUARIO "
              "WHERE R.NMATRICULA = :NMATRICULA ORDER BY R.DATAS DESC, R.HORAS DESC, P.DISC1";
     case 4:
-      return "SELECT R.DATAS, I.CADPRO, P.TIPOPRO, I.FLG_MEDMAT_UTILIZACAO, SUM(I.QUAN2) AS QTD FROM ITENS I" +
-             kMovimento +
+      return "SELECT R.DATAS, I.CADPRO, P.TIPOPRO, I.FLG_MEDMAT_UTILIZACAO, SUM(I.QUAN2) AS QTD FROM ITENS I" + kMovimento +
              "INNER JOIN CADEST P ON P.CADPRO = I.CADPRO WHERE R.ID_INTERNACAO = :ID_INTERNACAO "
              "GROUP BY R.DATAS, I.CADPRO, P.TIPOPRO, I.FLG_MEDMAT_UTILIZACAO "
              "ORDER BY R.DATAS, P.TIPOPRO, I.CADPRO, I.FLG_MEDMAT_UTILIZACAO";
@@ -120,8 +138,7 @@ std::string TItens_T::Get_SQL(int TipoSQL) const {
     case 8:
       return "SELECT FIRST(5) " + kUltimos + " FROM ITENS I" + kMovimento + kJuncoesDispensado +
              "WHERE R.NMATRICULA = :NMATRICULA ORDER BY R.DATAS DESC, P.DISC1";
-    case 10:
-      return "SELECT " + kUltimos + " FROM ITENS I" + kMovimento + kJuncoesDispensado + "WHERE R.CD_UNIDADE = -1";
+    case 10: return "SELECT " + kUltimos + " FROM ITENS I" + kMovimento + kJuncoesDispensado + "WHERE R.CD_UNIDADE = -1";
     case 11:
       return "SELECT " + kDispensado + " FROM ITENS I" + kMovimento + kJuncoesDispensado +
              "WHERE R.CD_UNIDADE_FA = :CD_UNIDADE AND R.NFICHA = :NFICHA ORDER BY R.DATAS DESC, R.HORAS DESC";
@@ -133,12 +150,12 @@ std::string TItens_T::Get_SQL(int TipoSQL) const {
              "AND I.LOTE IS NOT NULL AND NOT EXISTS (SELECT 1 FROM LOTE_UNIDADE L WHERE L.CD_UNIDADE = I.CD_UNIDADE "
              "AND L.CADPRO = I.CADPRO AND L.LOTE = I.LOTE)";
     case 14:
-      return Totais("R.NMATRICULA = :NMATRICULA AND R.DATAS = :DATA AND R.CD_UNIDADE = :CD_UNIDADE_ESTOQUE "
-                    "AND R.NFICHA IS NULL");
+      return Totais(
+          "R.NMATRICULA = :NMATRICULA AND R.DATAS = :DATA AND R.CD_UNIDADE = :CD_UNIDADE_ESTOQUE "
+          "AND R.NFICHA IS NULL");
     case 15: return Totais("R.CD_UNIDADE_FA = :CD_UNIDADE_FA AND R.NFICHA = :NFICHA");
     case 16:
-      return "SELECT FIRST 100 R.REQUISICAO, PA.NOME, " + kDispensado + " FROM ITENS I" +
-             kMovimento + kJuncoesDispensado +
+      return "SELECT FIRST 100 R.REQUISICAO, PA.NOME, " + kDispensado + " FROM ITENS I" + kMovimento + kJuncoesDispensado +
              "LEFT JOIN CADSOCIAL PA ON PA.NMATRICULA = R.NMATRICULA WHERE R.CD_TIPO_LANCTO = :CD_TIPO_LANCTO "
              "ORDER BY R.DATAS DESC, R.HORAS DESC";
     default: return {};

@@ -16,14 +16,15 @@ constexpr std::string_view kSemFlag[] = {"NOMEFANTASIA", "ESPECIFICACAO", "CD_CB
 // which put their own columns and joins in the marked places.
 std::string ProcedimentosDaLotacao(std::string_view colunas, std::string_view juncoes, std::string_view depois) {
   return "SELECT DISTINCT CAST('S' AS VARCHAR(1)) AS FLG_OK, MP.*, M.FLG_ESCOLHER_PROC_PAD, U.NOMEFANTASIA, "
-         "E.ESPECIFICACAO, E.CD_CBO, P.NOME, SC.DE_CLASS" + std::string(colunas) +
+         "E.ESPECIFICACAO, E.CD_CBO, P.NOME, SC.DE_CLASS" +
+         std::string(colunas) +
          " FROM MEDICO_PROCED MP "
          "LEFT JOIN CADUNI U ON U.CD_UNIDADE = MP.CD_UNIDADE "
          "LEFT JOIN CADMEDICO M ON M.CD_MEDICO = MP.CD_MEDICO "
          "LEFT JOIN ESPECIALIDADES E ON E.CD_ESPEC = MP.CD_ESPEC "
-         "LEFT JOIN CADPROCED P ON P.CD_PROCED = MP.CD_PROCED " + std::string(juncoes) +
-         "LEFT JOIN TU_SERV_CLASS SC ON SC.CD_SERVICO = MP.CD_SERVICO AND SC.CD_CLASS = MP.CD_CLASS " +
-         std::string(depois) +
+         "LEFT JOIN CADPROCED P ON P.CD_PROCED = MP.CD_PROCED " +
+         std::string(juncoes) +
+         "LEFT JOIN TU_SERV_CLASS SC ON SC.CD_SERVICO = MP.CD_SERVICO AND SC.CD_CLASS = MP.CD_CLASS " + std::string(depois) +
          "WHERE MP.CD_UNIDADE = :CD_UNIDADE AND MP.CD_MEDICO = :CD_MEDICO AND MP.CD_ESPEC = :CD_ESPEC ";
 }
 }  // namespace
@@ -59,8 +60,9 @@ std::string TMedico_proced_T::Get_SQL(int TipoSQL) const {
           "LEFT JOIN PREG_HORARIO PH ON PH.ID_PROCED = P2.ID_PROCED ");
     // With the dental rules.
     case 5:
-      return ProcedimentosDaLotacao(", R.FLG_PERMANENTE, R.FLG_DECIDUO, R.FLG_SEXTANTE, R.FLG_ARCADA, R.FLG_BOCA, R.CD_PROCED",
-                                    "LEFT JOIN PREG_ODONTO R ON R.CD_PROCED = P.CD_PROCED ", "");
+      return ProcedimentosDaLotacao(
+          ", R.FLG_PERMANENTE, R.FLG_DECIDUO, R.FLG_SEXTANTE, R.FLG_ARCADA, R.FLG_BOCA, R.CD_PROCED",
+          "LEFT JOIN PREG_ODONTO R ON R.CD_PROCED = P.CD_PROCED ", "");
     default: return {};
   }
 }

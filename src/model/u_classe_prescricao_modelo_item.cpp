@@ -18,7 +18,8 @@ TNomes TPrescricao_modelo_item_T::Chave() const { return kChave; }
 TNomes TPrescricao_modelo_item_T::SemFlag() const { return kSemFlag; }
 
 std::string TPrescricao_modelo_item_T::Get_SQL(int TipoSQL) const {
-  const std::string base = "SELECT I.*, E.DISC1, E.UNID1, A.DE_APLICACAO FROM PRESCRICAO_MODELO_ITEM I LEFT JOIN CADEST E ON E.CADPRO = I.CADPRO LEFT JOIN APLICACAO_MEDICACAO A ON A.CD_APLICACAO = I.CD_APLICACAO";
+  const std::string base =
+      "SELECT I.*, E.DISC1, E.UNID1, A.DE_APLICACAO FROM PRESCRICAO_MODELO_ITEM I LEFT JOIN CADEST E ON E.CADPRO = I.CADPRO LEFT JOIN APLICACAO_MEDICACAO A ON A.CD_APLICACAO = I.CD_APLICACAO";
   switch (TipoSQL) {
     case 0:
     case 9: return base;

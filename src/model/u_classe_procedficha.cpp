@@ -33,11 +33,10 @@ const std::string kDaFicha = kBase + "WHERE (F.CD_UNIDADE = :CD_UNIDADE) AND (F.
 
 std::string ComPaciente(bool doPaciente, bool tambemSemProcedimento) {
   std::string s = "SELECT PF.*, F.NMATRICULA, PF.CD_PROCED, P.NOME AS PROCED FROM PROCEDFICHA PF ";
-  s += tambemSemProcedimento
-           ? "RIGHT JOIN FICHAATENDIMENTO F ON F.CD_UNIDADE = PF.CD_UNIDADE AND F.NFICHA = PF.NFICHA "
-             "LEFT JOIN CADPROCED P ON P.CD_PROCED = PF.CD_PROCED "
-           : "INNER JOIN FICHAATENDIMENTO F ON F.CD_UNIDADE = PF.CD_UNIDADE AND F.NFICHA = PF.NFICHA "
-             "INNER JOIN CADPROCED P ON P.CD_PROCED = PF.CD_PROCED ";
+  s += tambemSemProcedimento ? "RIGHT JOIN FICHAATENDIMENTO F ON F.CD_UNIDADE = PF.CD_UNIDADE AND F.NFICHA = PF.NFICHA "
+                               "LEFT JOIN CADPROCED P ON P.CD_PROCED = PF.CD_PROCED "
+                             : "INNER JOIN FICHAATENDIMENTO F ON F.CD_UNIDADE = PF.CD_UNIDADE AND F.NFICHA = PF.NFICHA "
+                               "INNER JOIN CADPROCED P ON P.CD_PROCED = PF.CD_PROCED ";
   s += "WHERE (F.CD_UNIDADE = :CD_UNIDADE) AND (F.NFICHA = :NFICHA)";
   if (doPaciente) s += " AND (F.NMATRICULA = :NMATRICULA)";
   return s + " ORDER BY PF.CD_UNIDADE, PF.NFICHA";
@@ -58,8 +57,8 @@ std::string HistoricoDental(bool umDente) {
            "M.NOME ";
   };
   std::string s = colunas("PF.CD_DENTE", 0) + juncoes + "INNER JOIN CADDENTE D ON D.CD_DENTE = PF.CD_DENTE " +
-                  "WHERE (F.NMATRICULA = :NMATRICULA)" + (umDente ? " AND (PF.CD_DENTE = :CD_DENTE)" : "") +
-                  " UNION " + colunas("D.CD_DENTE", 1) + juncoes +
+                  "WHERE (F.NMATRICULA = :NMATRICULA)" + (umDente ? " AND (PF.CD_DENTE = :CD_DENTE)" : "") + " UNION " +
+                  colunas("D.CD_DENTE", 1) + juncoes +
                   "INNER JOIN CADSEXTANTE S ON S.CD_SEXTANTE = PF.CD_SEXTANTE "
                   "LEFT JOIN CADDENTE D ON D.CD_SEXTANTE = PF.CD_SEXTANTE "
                   "WHERE (F.NMATRICULA = :NMATRICULA)" +
@@ -164,8 +163,8 @@ std::string RegistrosRaas() {
          "(SELECT MIN(X.CD_UNIDADE) FROM CADUNI_PSF X WHERE X.SEGMENTO = P.SEGMENTO AND X.AREA = P.AREA) "
          "LEFT JOIN CADUNI U ON U.CD_UNIDADE = US.CD_UNIDADE "
          "WHERE " +
-         kPeriodo + " AND (F.FLG_RAAS = 'S') AND " + kSemConvenio + " AND " +
-         sql::Registro("PFI.CD_PROCED", "'AA', 'CC'") + " GROUP BY " + Posicoes(47);
+         kPeriodo + " AND (F.FLG_RAAS = 'S') AND " + kSemConvenio + " AND " + sql::Registro("PFI.CD_PROCED", "'AA', 'CC'") +
+         " GROUP BY " + Posicoes(47);
 }
 
 }  // namespace

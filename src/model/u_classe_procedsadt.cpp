@@ -19,7 +19,8 @@ TNomes TProcedsadt_T::Chave() const { return kChave; }
 TNomes TProcedsadt_T::SemFlag() const { return kSemFlag; }
 
 std::string TProcedsadt_T::Get_SQL(int TipoSQL) const {
-  const std::string base = "SELECT P.*, C.NOME AS PROCED FROM PROCEDSADT P LEFT JOIN CADPROCED C ON C.CD_PROCED = P.CD_PROCED ";
+  const std::string base =
+      "SELECT P.*, C.NOME AS PROCED FROM PROCEDSADT P LEFT JOIN CADPROCED C ON C.CD_PROCED = P.CD_PROCED ";
   switch (TipoSQL) {
     case 0:
     case 9: return base;

@@ -26,9 +26,9 @@ constexpr TCampo kCampos[] = {
 };
 constexpr std::string_view kChave[] = {"CD_UNIDADE", "NPRODUCAO"};
 // DESCRICAO_1 is the age band's description, the second DESCRICAO of the base.
-constexpr std::string_view kSemFlag[] = {"MEDICO", "ESPECIFICACAO", "DESCRICAO", "DESCRICAO_1", "PROCED", "CNS_MEDICO",
-                                         "CD_CBO", "PACIENTE", "DATANASCIMENTO", "DE_CARATER_ATEND", "DE_CLASS",
-                                         "FLG_FLUTUANTE", "NCARTAO", "HORA_OK"};
+constexpr std::string_view kSemFlag[] = {"MEDICO",     "ESPECIFICACAO", "DESCRICAO", "DESCRICAO_1",    "PROCED",
+                                         "CNS_MEDICO", "CD_CBO",        "PACIENTE",  "DATANASCIMENTO", "DE_CARATER_ATEND",
+                                         "DE_CLASS",   "FLG_FLUTUANTE", "NCARTAO",   "HORA_OK"};
 
 std::string Base(bool registro, bool generico) {
   std::string s =
@@ -36,17 +36,18 @@ std::string Base(bool registro, bool generico) {
       "M.CNS AS CNS_MEDICO, ";
   if (registro) s += "M.TIPCODIGO AS CR_MEDICO, M.NUMEROCR AS NCR_MEDICO, ";
   if (generico) s += "M.FLG_GENERICO, ";
-  return s + "PA.NOME AS PACIENTE, PA.FLG_FLUTUANTE, PA.NCARTAO, PA.DATANASCIMENTO, C.DE_CARATER_ATEND, SC.DE_CLASS, "
-             "FC.HORA_OK FROM PRODUCAO D "
-             "LEFT JOIN CADPROCED P ON P.CD_PROCED = D.CD_PROCED "
-             "LEFT JOIN CADMEDICO M ON M.CD_MEDICO = D.CD_MEDICO "
-             "LEFT JOIN ESPECIALIDADES E ON E.CD_ESPEC = D.CD_ESPEC "
-             "LEFT JOIN CID CD ON CD.CD_CID = D.CD_CID "
-             "LEFT JOIN FAIXAET F ON F.CD_FXETA = D.CD_FXETA "
-             "LEFT JOIN CADSOCIAL PA ON PA.NMATRICULA = D.NMATRICULA "
-             "LEFT JOIN TU_CARATER_ATENDIMENTO C ON C.CD_CARATER_ATEND = D.CD_CARATER_ATEND "
-             "LEFT JOIN TU_SERV_CLASS SC ON SC.CD_SERVICO = D.CD_SERVICO AND SC.CD_CLASS = D.CD_CLASS "
-             "LEFT JOIN FICHAATENDIMENTO_CRONOGRAMA FC ON FC.ID_CRONOGRAMA = D.ID_CRONOGRAMA ";
+  return s +
+         "PA.NOME AS PACIENTE, PA.FLG_FLUTUANTE, PA.NCARTAO, PA.DATANASCIMENTO, C.DE_CARATER_ATEND, SC.DE_CLASS, "
+         "FC.HORA_OK FROM PRODUCAO D "
+         "LEFT JOIN CADPROCED P ON P.CD_PROCED = D.CD_PROCED "
+         "LEFT JOIN CADMEDICO M ON M.CD_MEDICO = D.CD_MEDICO "
+         "LEFT JOIN ESPECIALIDADES E ON E.CD_ESPEC = D.CD_ESPEC "
+         "LEFT JOIN CID CD ON CD.CD_CID = D.CD_CID "
+         "LEFT JOIN FAIXAET F ON F.CD_FXETA = D.CD_FXETA "
+         "LEFT JOIN CADSOCIAL PA ON PA.NMATRICULA = D.NMATRICULA "
+         "LEFT JOIN TU_CARATER_ATENDIMENTO C ON C.CD_CARATER_ATEND = D.CD_CARATER_ATEND "
+         "LEFT JOIN TU_SERV_CLASS SC ON SC.CD_SERVICO = D.CD_SERVICO AND SC.CD_CLASS = D.CD_CLASS "
+         "LEFT JOIN FICHAATENDIMENTO_CRONOGRAMA FC ON FC.ID_CRONOGRAMA = D.ID_CRONOGRAMA ";
 }
 
 const std::string kBase = Base(true, false);

@@ -10,8 +10,8 @@ constexpr TCampo kCampos[] = {
     {.campo = "HORA_ALTERACAO", .mascara = "!99:99;1;_"},
 };
 constexpr std::string_view kChave[] = {"ID_PSF_HISTORICO"};
-constexpr std::string_view kSemFlag[] = {"NOME", "BAIRRO", "SETOR", "ENDERECO_DATA", "NOMEFANTASIA", "USUARIO",
-                                         "SETOR_ATUAL", "ENDERECO_ATUAL", "DESDE_ATUAL", "BAIRRO_ATUAL"};
+constexpr std::string_view kSemFlag[] = {"NOME",    "BAIRRO",      "SETOR",          "ENDERECO_DATA", "NOMEFANTASIA",
+                                         "USUARIO", "SETOR_ATUAL", "ENDERECO_ATUAL", "DESDE_ATUAL",   "BAIRRO_ATUAL"};
 
 // The history columns, the change's unit and user; `atual` is the alias whose key
 // and address are the current ones (the patient, or the household).
@@ -35,8 +35,8 @@ const std::string kJuncoes =
     "LEFT JOIN USUARIOS US ON US.CODIGO = H.CD_USUARIO ";
 
 std::string Base() {
-  return "SELECT " + Colunas("P") + "FROM PSF_HISTORICO H LEFT JOIN CADSOCIAL P ON P.NMATRICULA = H.NMATRICULA " +
-         kJuncoes + "LEFT JOIN REGIAO BA ON BA.CD_BAIRRO = P.CD_BAIRRO ";
+  return "SELECT " + Colunas("P") + "FROM PSF_HISTORICO H LEFT JOIN CADSOCIAL P ON P.NMATRICULA = H.NMATRICULA " + kJuncoes +
+         "LEFT JOIN REGIAO BA ON BA.CD_BAIRRO = P.CD_BAIRRO ";
 }
 
 }  // namespace
@@ -52,9 +52,8 @@ std::string TPsf_historico_T::Get_SQL(int TipoSQL) const {
     case 1: return Base() + "WHERE H.ID_PSF_HISTORICO = 0";
     case 2: return Base() + "WHERE H.ID_PSF_HISTORICO = :ID_PSF_HISTORICO";
     case 3:
-      return "SELECT " + Colunas("P") +
-             "FROM CADSOCIAL P LEFT JOIN PSF_HISTORICO H ON H.NMATRICULA = P.NMATRICULA " + kJuncoes +
-             "LEFT JOIN REGIAO BA ON BA.CD_BAIRRO = P.CD_BAIRRO WHERE P.NMATRICULA = :NMATRICULA";
+      return "SELECT " + Colunas("P") + "FROM CADSOCIAL P LEFT JOIN PSF_HISTORICO H ON H.NMATRICULA = P.NMATRICULA " +
+             kJuncoes + "LEFT JOIN REGIAO BA ON BA.CD_BAIRRO = P.CD_BAIRRO WHERE P.NMATRICULA = :NMATRICULA";
     case 4:
       return "SELECT " + Colunas("D") +
              "FROM DOMICILIO D LEFT JOIN PSF_HISTORICO H ON H.SEGMENTO = D.SEGMENTO AND H.AREA = D.AREA "

@@ -17,26 +17,69 @@ constexpr TCampo kCampos[] = {
 };
 constexpr std::string_view kChave[] = {"CD_UNIDADE", "ANO_RECEITA", "CD_RECEITA"};
 // What every header query brings beside RECEITA's own columns.
-constexpr std::string_view kSemFlag[] = {
-    "DATA",     "NOME",           "NOME_SOCIAL",      "CD_MEDICO", "MEDICO",   "TIPCODIGO",      "NUMEROCR",
-    "UFCR",     "ENDERECO",       "NUMERO",           "RG",        "CPF",      "NCARTAO",        "DATANASCIMENTO",
-    "SEXO",     "ATIVO",          "ESPECIALIDADE",    "CODIGO_RECEITA", "SEGMENTO", "AREA",      "MICROAREA",
-    "FAMILIA",  "MUNICIPIO",      "FONE",             "CELULAR",   "MAE",      "BAIRRO",         "IDADE",
-    "UFRG",     "DTEMRG",         "OREMRG",           "CNS_MEDICO", "ENDERECO_MEDICO", "MUNICIPIO_MEDICO"};
+constexpr std::string_view kSemFlag[] = {"DATA",
+                                         "NOME",
+                                         "NOME_SOCIAL",
+                                         "CD_MEDICO",
+                                         "MEDICO",
+                                         "TIPCODIGO",
+                                         "NUMEROCR",
+                                         "UFCR",
+                                         "ENDERECO",
+                                         "NUMERO",
+                                         "RG",
+                                         "CPF",
+                                         "NCARTAO",
+                                         "DATANASCIMENTO",
+                                         "SEXO",
+                                         "ATIVO",
+                                         "ESPECIALIDADE",
+                                         "CODIGO_RECEITA",
+                                         "SEGMENTO",
+                                         "AREA",
+                                         "MICROAREA",
+                                         "FAMILIA",
+                                         "MUNICIPIO",
+                                         "FONE",
+                                         "CELULAR",
+                                         "MAE",
+                                         "BAIRRO",
+                                         "IDADE",
+                                         "UFRG",
+                                         "DTEMRG",
+                                         "OREMRG",
+                                         "CNS_MEDICO",
+                                         "ENDERECO_MEDICO",
+                                         "MUNICIPIO_MEDICO"};
 // What only some of them bring; the sheet-based ones also the responsible block.
-constexpr std::string_view kSemFlagSeHouver[] = {
-    "CD_TIPOLOGR", "TIPOLOGR",  "MEDICO_AVULSA",  "DESCRICAO",     "NMATRICULAF",  "FORNECEDOR",
-    "FORNECEDOR_CNPJ", "FORNECEDOR_FONE", "CEP", "UF", "PRONTUARIO_FISICO", "ENDERECO_MEDICO_RESP",
-    "MUNICIPIO_MEDICO_RESP", "MEDICO_RESP", "TIPCODIGO_RESP", "NUMEROCR_RESP", "UFCR_RESP", "CNS_MEDICO_RESP",
-    "NOMEFANTASIA", "SITUACAO", "NR_REQUI"};
+constexpr std::string_view kSemFlagSeHouver[] = {"CD_TIPOLOGR",
+                                                 "TIPOLOGR",
+                                                 "MEDICO_AVULSA",
+                                                 "DESCRICAO",
+                                                 "NMATRICULAF",
+                                                 "FORNECEDOR",
+                                                 "FORNECEDOR_CNPJ",
+                                                 "FORNECEDOR_FONE",
+                                                 "CEP",
+                                                 "UF",
+                                                 "PRONTUARIO_FISICO",
+                                                 "ENDERECO_MEDICO_RESP",
+                                                 "MUNICIPIO_MEDICO_RESP",
+                                                 "MEDICO_RESP",
+                                                 "TIPCODIGO_RESP",
+                                                 "NUMEROCR_RESP",
+                                                 "UFCR_RESP",
+                                                 "CNS_MEDICO_RESP",
+                                                 "NOMEFANTASIA",
+                                                 "SITUACAO",
+                                                 "NR_REQUI"};
 
 // RECEITA's own columns (the first registers' DATA and CD_MEDICO are not read:
 // the sheet gives them).
 const std::string kColunas =
     "R.CD_UNIDADE, R.ANO_RECEITA, R.CD_RECEITA, R.NFICHA, R.NMATRICULA, R.DT_RECEITA, R.VALIDADE, R.RECEITA, "
     "R.LAYOUT, R.CD_MEDICO_AVULSA, R.ID_INTERNACAO, R.CODIF";
-const std::string kCodigo =
-    "CAST(R.CD_UNIDADE||'-'||R.ANO_RECEITA||'-'||R.CD_RECEITA AS VARCHAR(20)) AS CODIGO_RECEITA";
+const std::string kCodigo = "CAST(R.CD_UNIDADE||'-'||R.ANO_RECEITA||'-'||R.CD_RECEITA AS VARCHAR(20)) AS CODIGO_RECEITA";
 
 // Whole calendar years from the birth date to the date given: a year counts once
 // its birthday came.
@@ -61,8 +104,8 @@ const std::string kJuncoesPaciente =
 // The sheet-based header: the sheet's professional, then the responsible one.
 std::string BaseFicha(const std::string& data, const std::string& paciente, const std::string& medico,
                       const std::string& juncaoFicha) {
-  return "SELECT " + kColunas + ", " + data + " AS DATA, " + paciente + " AS NMATRICULAF, " + medico +
-         " AS CD_MEDICO, " + kPaciente +
+  return "SELECT " + kColunas + ", " + data + " AS DATA, " + paciente + " AS NMATRICULAF, " + medico + " AS CD_MEDICO, " +
+         kPaciente +
          ", P.CEP, P.ATIVO, P.ESUS_APELIDO AS NOME_SOCIAL, ES.ESPECIFICACAO AS ESPECIALIDADE, RU.CD_TIPOLOGR, "
          "TL.TIPO AS TIPOLOGR, TI.TIPO AS OREMRG, MU.MUNICIPIO, MU.UF, DF.NOME AS FORNECEDOR, RG.DESCRICAO AS BAIRRO, "
          "DF.TELEF AS FORNECEDOR_FONE, PC.USOMUN AS PRONTUARIO_FISICO, DF.INSMF AS FORNECEDOR_CNPJ, "
@@ -74,7 +117,9 @@ std::string BaseFicha(const std::string& data, const std::string& paciente, cons
          "COALESCE(MA.CNS, M.CNS) AS CNS_MEDICO_RESP, MA.NOME AS MEDICO_AVULSA, RL.DESCRICAO, " +
          Idade(data) + ", " + kCodigo + " FROM RECEITA R " + juncaoFicha +
          "LEFT JOIN RELATORIO RL ON RL.NOME = R.LAYOUT "
-         "LEFT JOIN CADSOCIAL P ON P.NMATRICULA = " + paciente + " "
+         "LEFT JOIN CADSOCIAL P ON P.NMATRICULA = " +
+         paciente +
+         " "
          "LEFT JOIN CADSOCIAL_CADUNI PC ON PC.NMATRICULA = P.NMATRICULA AND PC.CD_UNIDADE = R.CD_UNIDADE " +
          kJuncoesPaciente + "LEFT JOIN CADMEDICO M ON M.CD_MEDICO = " + medico + " " +
          "LEFT JOIN CADMEDICO MA ON MA.CD_MEDICO = R.CD_MEDICO_AVULSA "
@@ -119,7 +164,8 @@ const std::string kItens =
 std::string Anterior(const std::string& coluna) {
   return "SELECT FIRST 1 R.DT_RECEITA, I.POSOLOGIA, U.NOMEFANTASIA, SUM(I.QTD) AS QTD FROM RECEITA R" + kItens +
          "LEFT JOIN CADUNI U ON U.CD_UNIDADE = I.CD_UNIDADE "
-         "WHERE R.NMATRICULA = :NMATRICULA AND I." + coluna + " = :" + coluna +
+         "WHERE R.NMATRICULA = :NMATRICULA AND I." +
+         coluna + " = :" + coluna +
          " AND R.DT_RECEITA <= :DATAS AND I.CD_RECEITA <> :NUMERO "
          "GROUP BY R.DT_RECEITA, I.POSOLOGIA, U.NOMEFANTASIA ORDER BY R.DT_RECEITA DESC";
 }
@@ -158,7 +204,8 @@ std::string TReceita_T::Get_SQL(int TipoSQL) const {
              "WHERE R.CD_UNIDADE = :CD_UNIDADE AND R.NFICHA = :NFICHA ORDER BY R.CD_RECEITA, I.CD_ITEM";
     case 7: return Anterior("CD_MEDICAMENTO");
     case 8:
-      return "SELECT " + kColunas + ", U.NOMEFANTASIA, COALESCE(F.DATA, R.DT_RECEITA) AS DATA, "
+      return "SELECT " + kColunas +
+             ", U.NOMEFANTASIA, COALESCE(F.DATA, R.DT_RECEITA) AS DATA, "
              "COALESCE(F.NMATRICULA, R.NMATRICULA) AS NMATRICULAF, P.NOME, "
              "COALESCE(F.CD_MEDICO, R.CD_MEDICO_AVULSA) AS CD_MEDICO, M.NOME AS MEDICO, " +
              Idade("COALESCE(F.DATA, R.DT_RECEITA)") + ", " + kCodigo +
@@ -177,7 +224,8 @@ std::string TReceita_T::Get_SQL(int TipoSQL) const {
     case 12: return BaseB() + " AND R.NMATRICULA = :NMATRICULA ORDER BY R.DT_RECEITA DESC";
     case 13: return BaseB() + " AND " + kChaveReceita;
     case 14:
-      return "SELECT " + kColunas + ", U.NOMEFANTASIA, COALESCE(MA.NOME, M.NOME) AS MEDICO FROM RECEITA R "
+      return "SELECT " + kColunas +
+             ", U.NOMEFANTASIA, COALESCE(MA.NOME, M.NOME) AS MEDICO FROM RECEITA R "
              "LEFT JOIN FICHAATENDIMENTO F ON F.CD_UNIDADE = R.CD_UNIDADE AND F.NFICHA = R.NFICHA "
              "LEFT JOIN CADUNI U ON U.CD_UNIDADE = R.CD_UNIDADE "
              "LEFT JOIN CADMEDICO M ON M.CD_MEDICO = F.CD_MEDICO "

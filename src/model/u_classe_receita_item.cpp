@@ -6,22 +6,38 @@ namespace vel {
 
 namespace {
 constexpr TCampo kCampos[] = {
-    {.campo = "CD_UNIDADE", .obrigatorio = true},
-    {.campo = "ANO_RECEITA", .obrigatorio = true},
-    {.campo = "CD_RECEITA", .obrigatorio = true},
-    {.campo = "CD_ITEM", .obrigatorio = true},
-    {.campo = "CADPRO", .tamanho = 11},
-    {.campo = "POSOLOGIA", .tamanho = 150},
+    {.campo = "CD_UNIDADE", .obrigatorio = true}, {.campo = "ANO_RECEITA", .obrigatorio = true},
+    {.campo = "CD_RECEITA", .obrigatorio = true}, {.campo = "CD_ITEM", .obrigatorio = true},
+    {.campo = "CADPRO", .tamanho = 11},           {.campo = "POSOLOGIA", .tamanho = 150},
 };
 constexpr std::string_view kChave[] = {"CD_UNIDADE", "ANO_RECEITA", "CD_RECEITA", "CD_ITEM"};
 constexpr std::string_view kSemFlag[] = {"DISC1", "UNID1", "DE_APLICACAO"};
 // The dispensing columns of the base, and what the other variants join.
-constexpr std::string_view kSemFlagSeHouver[] = {
-    "HDT_ULT_RETIRADA", "HDIAS",         "HPOSOLOGIA",      "HQUANTIDADE",     "HDOSE_DIARIA",
-    "HDATA_LIBERAR",    "HREQUISICAO",   "HLOCAL_RETIRADA", "HDT_ULT_RECEITA", "HPOSOLOGIA_RECEITA",
-    "HQTD_RECEITA",     "HDIAS_RECEITA", "HLOCAL_RECEITA",  "VALIDADE",        "NOME",
-    "TIPCODIGO",        "MEDICO",        "FLG_DOSE_DIARIA", "NMATRICULA",      "CD_MEDICO",
-    "DATA",             "ESPECIALIDADE", "NUMEROCR",        "UFCR",            "UNIDADE"};
+constexpr std::string_view kSemFlagSeHouver[] = {"HDT_ULT_RETIRADA",
+                                                 "HDIAS",
+                                                 "HPOSOLOGIA",
+                                                 "HQUANTIDADE",
+                                                 "HDOSE_DIARIA",
+                                                 "HDATA_LIBERAR",
+                                                 "HREQUISICAO",
+                                                 "HLOCAL_RETIRADA",
+                                                 "HDT_ULT_RECEITA",
+                                                 "HPOSOLOGIA_RECEITA",
+                                                 "HQTD_RECEITA",
+                                                 "HDIAS_RECEITA",
+                                                 "HLOCAL_RECEITA",
+                                                 "VALIDADE",
+                                                 "NOME",
+                                                 "TIPCODIGO",
+                                                 "MEDICO",
+                                                 "FLG_DOSE_DIARIA",
+                                                 "NMATRICULA",
+                                                 "CD_MEDICO",
+                                                 "DATA",
+                                                 "ESPECIALIDADE",
+                                                 "NUMEROCR",
+                                                 "UFCR",
+                                                 "UNIDADE"};
 
 const std::string kProduto =
     "CASE WHEN I.CADPRO IS NULL THEN OP.DISC1 ELSE P.DISC1 END AS DISC1, "
@@ -59,8 +75,9 @@ std::string TReceita_item_T::Get_SQL(int TipoSQL) const {
     case 9: return base;
     case 1: return base + " WHERE I.CD_RECEITA IS NULL";
     case 2:
-      return base + " WHERE I.CD_UNIDADE = :CD_UNIDADE AND I.ANO_RECEITA = :ANO_RECEITA AND I.CD_RECEITA = :CD_RECEITA "
-                    "ORDER BY I.CD_ITEM";
+      return base +
+             " WHERE I.CD_UNIDADE = :CD_UNIDADE AND I.ANO_RECEITA = :ANO_RECEITA AND I.CD_RECEITA = :CD_RECEITA "
+             "ORDER BY I.CD_ITEM";
     case 3:
       return "SELECT I.*, R.VALIDADE, PA.NOME, M.TIPCODIGO, M.NOME AS MEDICO, P.FLG_DOSE_DIARIA, "
              "COALESCE(F.NMATRICULA, R.NMATRICULA) AS NMATRICULA, COALESCE(F.CD_MEDICO, R.CD_MEDICO_AVULSA) AS CD_MEDICO "
@@ -105,7 +122,8 @@ std::string TReceita_item_T::Get_SQL(int TipoSQL) const {
              kJuncoesProduto +
              "WHERE F.NMATRICULA = :NMATRICULA "
              "UNION ALL "
-             "SELECT R.NMATRICULA, R.DT_RECEITA, " + kProduto +
+             "SELECT R.NMATRICULA, R.DT_RECEITA, " +
+             kProduto +
              ", I.QTD, I.POSOLOGIA, M.NOME, CAST(NULL AS VARCHAR(60)), U.NOMEFANTASIA FROM RECEITA_ITEM I "
              "INNER JOIN RECEITA R ON R.CD_UNIDADE = I.CD_UNIDADE AND R.ANO_RECEITA = I.ANO_RECEITA "
              "AND R.CD_RECEITA = I.CD_RECEITA "

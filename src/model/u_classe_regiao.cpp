@@ -17,7 +17,8 @@ TNomes TRegiao_T::Chave() const { return kChave; }
 TNomes TRegiao_T::SemFlag() const { return kSemFlag; }
 
 std::string TRegiao_T::Get_SQL(int TipoSQL) const {
-  const std::string base = "SELECT B.*, M.MUNICIPIO, M.UF FROM REGIAO B LEFT JOIN CADMUN M ON M.CD_MUNICIPIO = B.CD_MUNICIPIO ";
+  const std::string base =
+      "SELECT B.*, M.MUNICIPIO, M.UF FROM REGIAO B LEFT JOIN CADMUN M ON M.CD_MUNICIPIO = B.CD_MUNICIPIO ";
   switch (TipoSQL) {
     case 0:
     case 9: return base;

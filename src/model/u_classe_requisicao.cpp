@@ -35,10 +35,9 @@ constexpr TCampo kCampos[] = {
 };
 constexpr std::string_view kChave[] = {"CD_UNIDADE", "ANO", "NUMERO"};
 constexpr std::string_view kSemFlagSeHouver[] = {
-    "REQUISICAO",     "FORNECEDOR",  "PACIENTE",      "DE_TIPO_LANCTO", "FLAG_TIPO",    "FLAG_PACIENTE",
-    "FLAG_INTERNACAO", "FLAG_FORNECEDOR", "FLAG_PROCESSO", "FLAG_MEDICO", "FLAG_FA",     "FLAG_EMPENHO",
-    "FLAG_ATIVO",     "CD_INTERNACAO", "USUARIO",     "CD_MUNICIPIO",   "ALERTA",       "FLG_FLUTUANTE",
-    "NCARTAO",        "NOMEFANTASIA", "MEDICO"};
+    "REQUISICAO",      "FORNECEDOR",    "PACIENTE",    "DE_TIPO_LANCTO", "FLAG_TIPO",    "FLAG_PACIENTE", "FLAG_INTERNACAO",
+    "FLAG_FORNECEDOR", "FLAG_PROCESSO", "FLAG_MEDICO", "FLAG_FA",        "FLAG_EMPENHO", "FLAG_ATIVO",    "CD_INTERNACAO",
+    "USUARIO",         "CD_MUNICIPIO",  "ALERTA",      "FLG_FLUTUANTE",  "NCARTAO",      "NOMEFANTASIA",  "MEDICO"};
 
 std::string Nome(const char* coluna, const char* nome) {
   return std::string("CASE WHEN R.INVENT = 'S' THEN 'INVENTARIO' WHEN R.") + coluna +

@@ -19,7 +19,8 @@ TNomes TSpn_gestacao_T::Chave() const { return kChave; }
 TNomes TSpn_gestacao_T::SemFlag() const { return kSemFlag; }
 
 std::string TSpn_gestacao_T::Get_SQL(int TipoSQL) const {
-  const std::string base = "SELECT G.*, P.NOME AS PACIENTE FROM SPN_GESTACAO G LEFT JOIN CADSOCIAL P ON P.NMATRICULA = G.NMATRICULA ";
+  const std::string base =
+      "SELECT G.*, P.NOME AS PACIENTE FROM SPN_GESTACAO G LEFT JOIN CADSOCIAL P ON P.NMATRICULA = G.NMATRICULA ";
   switch (TipoSQL) {
     case 0:
     case 9: return base;

@@ -1,4 +1,5 @@
-// TSpn_gestacao: the pregnancies of the prenatal programme; CD_GESTACAO reads municipality prefix, year and sequence (table SPN_GESTACAO, key CD_GESTACAO).
+// TSpn_gestacao: the pregnancies of the prenatal programme; CD_GESTACAO reads municipality prefix, year and sequence (table
+// SPN_GESTACAO, key CD_GESTACAO).
 //
 // Variants (parameters in brackets):
 //   0, 9 every row   1 empty structure   2 one row [CD_GESTACAO]

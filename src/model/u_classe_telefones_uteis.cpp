@@ -16,7 +16,8 @@ TNomes TTelefones_uteis_T::Chave() const { return kChave; }
 TNomes TTelefones_uteis_T::SemFlag() const { return kSemFlag; }
 
 std::string TTelefones_uteis_T::Get_SQL(int TipoSQL) const {
-  const std::string base = "SELECT T.*, M.MUNICIPIO, M.UF FROM TELEFONES_UTEIS T LEFT JOIN CADMUN M ON M.CD_MUNICIPIO = T.CD_MUNICIPIO";
+  const std::string base =
+      "SELECT T.*, M.MUNICIPIO, M.UF FROM TELEFONES_UTEIS T LEFT JOIN CADMUN M ON M.CD_MUNICIPIO = T.CD_MUNICIPIO";
   switch (TipoSQL) {
     case 0:
     case 9: return base;

@@ -62,8 +62,11 @@ std::string TUnidade_prof_espec_T::Get_SQL(int TipoSQL) const {
     case 10: return "SELECT DISTINCT CD_UNIDADE FROM UNIDADE_PROF_ESPEC WHERE CD_MEDICO = :CD_MEDICO ";
     // Area and micro-area also served by another professional (the unit is not compared).
     case 11:
-      return base + "WHERE EXISTS (SELECT * FROM UNIDADE_PROF_ESPEC B " "WHERE B.AREA = UPE.AREA "
-             "AND B.MICROAREA = UPE.MICROAREA " "AND B.CD_MEDICO <> UPE.CD_MEDICO) ";
+      return base +
+             "WHERE EXISTS (SELECT * FROM UNIDADE_PROF_ESPEC B "
+             "WHERE B.AREA = UPE.AREA "
+             "AND B.MICROAREA = UPE.MICROAREA "
+             "AND B.CD_MEDICO <> UPE.CD_MEDICO) ";
     // Postings whose area is none of their unit's family-health areas.
     case 12:
       return "SELECT UPE.*, U.NOMEFANTASIA, M.NOME, E.ESPECIFICACAO, E.CD_CBO, C.DE_CBO, UP.AREA AS AREA_UP " +

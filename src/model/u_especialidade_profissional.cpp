@@ -13,8 +13,7 @@ void Atribui(TField& campo, const Variant& valor) {
 }  // namespace
 
 TEscolhaEspecialidade EspecialidadeDoProfissional(TUniClientDataSet& cdsGet_Data, TClientDataSet& Lista, int Unidade,
-                                                  const std::string& Medico, TField& Especialidade,
-                                                  const Variant& Anterior,
+                                                  const std::string& Medico, TField& Especialidade, const Variant& Anterior,
                                                   const std::function<bool(TClientDataSet& Lista)>& Escolher) {
   cdsGet_Data.SetCommandText(TUnidade_prof_espec.Get_SQL(3));
   cdsGet_Data.Params.ParamByName("CD_UNIDADE").SetAsInteger(Unidade);
@@ -22,12 +21,8 @@ TEscolhaEspecialidade EspecialidadeDoProfissional(TUniClientDataSet& cdsGet_Data
   cdsGet_Data.OpenSetDataTo(Lista);
   Lista.First();
   switch (Lista.RecordCount()) {
-    case 0:
-      Atribui(Especialidade, Anterior);
-      return TEscolhaEspecialidade::Nenhuma;
-    case 1:
-      Atribui(Especialidade, Lista.FieldByName("CD_ESPEC").Value());
-      return TEscolhaEspecialidade::Unica;
+    case 0: Atribui(Especialidade, Anterior); return TEscolhaEspecialidade::Nenhuma;
+    case 1: Atribui(Especialidade, Lista.FieldByName("CD_ESPEC").Value()); return TEscolhaEspecialidade::Unica;
     default:
       if (!Escolher || !Escolher(Lista)) return TEscolhaEspecialidade::Cancelada;
       Atribui(Especialidade, Lista.FieldByName("CD_ESPEC").Value());

@@ -21,8 +21,7 @@ enum class TEscolhaEspecialidade { Nenhuma, Unica, Escolhida, Cancelada };
 // none puts back Anterior, the specialty the record had before the professional
 // was typed. The field's dataset must be in edit or insert state.
 TEscolhaEspecialidade EspecialidadeDoProfissional(TUniClientDataSet& cdsGet_Data, TClientDataSet& Lista, int Unidade,
-                                                  const std::string& Medico, TField& Especialidade,
-                                                  const Variant& Anterior,
+                                                  const std::string& Medico, TField& Especialidade, const Variant& Anterior,
                                                   const std::function<bool(TClientDataSet& Lista)>& Escolher);
 
 }  // namespace vel

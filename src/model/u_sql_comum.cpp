@@ -19,8 +19,8 @@ std::string PortaoEspecTodas(std::string_view coluna) { return "(:CD_ESPEC = '00
 std::string LikePrefixo(std::string_view coluna, std::string_view param) {
   const std::string c(coluna), p = "CAST(:" + std::string(param) + " AS VARCHAR(100))";
   // The head ends at the first wildcard ('%' or '_').
-  return "(" + c + " STARTING WITH SUBSTRING(" + p + " FROM 1 FOR MINVALUE(POSITION('%' IN " + p + " || '%'), POSITION('_' IN " +
-         p + " || '_')) - 1) AND " + c + " LIKE :" + std::string(param) + ")";
+  return "(" + c + " STARTING WITH SUBSTRING(" + p + " FROM 1 FOR MINVALUE(POSITION('%' IN " + p +
+         " || '%'), POSITION('_' IN " + p + " || '_')) - 1) AND " + c + " LIKE :" + std::string(param) + ")";
 }
 
 namespace {
@@ -49,8 +49,8 @@ std::string Registro(std::string_view codigo, std::string_view registros) {
 std::string BpaConsolidado(std::string_view codigo, std::string_view unidade) {
   const std::string c(codigo), u(unidade);
   return "(" + Registro(c, "'01'") + " OR (" + Registro(c, "'BB', 'CC', 'DD'") +
-         " AND (NOT EXISTS (SELECT 1 FROM PREG RE WHERE RE.CD_PROCED = " + c + ") OR (" + Regra(c, "0001") +
-         " AND NOT " + Habilitacao0403(u) + ") OR (" + Regra(c, "0004") + " AND NOT " + Habilitacao0203(u) + "))))";
+         " AND (NOT EXISTS (SELECT 1 FROM PREG RE WHERE RE.CD_PROCED = " + c + ") OR (" + Regra(c, "0001") + " AND NOT " +
+         Habilitacao0403(u) + ") OR (" + Regra(c, "0004") + " AND NOT " + Habilitacao0203(u) + "))))";
 }
 
 std::string BpaIndividual(std::string_view codigo, std::string_view unidade) {

@@ -14,19 +14,71 @@ TfrmMostra_Pacientes_Encontrados& frmMostra_Pacientes_Encontrados() {
   return SessionInstance<TfrmMostra_Pacientes_Encontrados>();
 }
 
-const char* const kColunasImportacao[] = {
-    "NOME", "SEXO", "DATANASCIMENTO", "NCARTAO", "CPF", "CD_RACA", "CD_ETNIA", "MAE", "PAI", "ESUS_APELIDO",
-    "ESTADO_CIVIL", "CONJUGE", "SCONJUGAL", "RELIGIAO", "PROFISSAO", "CD_CBO_PROFISSAO", "ESCOLARIDADE", "EMPRESA",
-    "EMPRESA_FONE", "RG", "CD_TIPOIDENT", "UFRG", "DTEMRG", "PIS", "FLG_NACIONALIDADE", "CD_NACIONALIDADE",
-    "DTCHEGADABRASIL", "DTNATURALIZACAO", "PORTNATURA", "MUNNASCTO", "SANGUE", "TIPOCERTIDAO", "NCERTIDAO",
-    "NOMECARTORIO", "LIVRO", "FOLHA", "TERMO", "DTEMCERTIDAO", "DISTCERTNASCIMENTO", "COCERTNASCIMENTO", "CARTTRABALHO",
-    "SERIE", "UFCARTEIRA", "DTEMCARTEIRA", "TITULOELEITOR", "ZONA", "SECAO", "FONE", "FONE2", "CELULAR", "EMAIL",
-    "CD_LOGRADOURO", "ENDERECO", "NUMERO", "COMPLEMENTO", "CD_BAIRRO", "CEP", "CD_MUNICIPIO", nullptr};
+const char* const kColunasImportacao[] = {"NOME",
+                                          "SEXO",
+                                          "DATANASCIMENTO",
+                                          "NCARTAO",
+                                          "CPF",
+                                          "CD_RACA",
+                                          "CD_ETNIA",
+                                          "MAE",
+                                          "PAI",
+                                          "ESUS_APELIDO",
+                                          "ESTADO_CIVIL",
+                                          "CONJUGE",
+                                          "SCONJUGAL",
+                                          "RELIGIAO",
+                                          "PROFISSAO",
+                                          "CD_CBO_PROFISSAO",
+                                          "ESCOLARIDADE",
+                                          "EMPRESA",
+                                          "EMPRESA_FONE",
+                                          "RG",
+                                          "CD_TIPOIDENT",
+                                          "UFRG",
+                                          "DTEMRG",
+                                          "PIS",
+                                          "FLG_NACIONALIDADE",
+                                          "CD_NACIONALIDADE",
+                                          "DTCHEGADABRASIL",
+                                          "DTNATURALIZACAO",
+                                          "PORTNATURA",
+                                          "MUNNASCTO",
+                                          "SANGUE",
+                                          "TIPOCERTIDAO",
+                                          "NCERTIDAO",
+                                          "NOMECARTORIO",
+                                          "LIVRO",
+                                          "FOLHA",
+                                          "TERMO",
+                                          "DTEMCERTIDAO",
+                                          "DISTCERTNASCIMENTO",
+                                          "COCERTNASCIMENTO",
+                                          "CARTTRABALHO",
+                                          "SERIE",
+                                          "UFCARTEIRA",
+                                          "DTEMCARTEIRA",
+                                          "TITULOELEITOR",
+                                          "ZONA",
+                                          "SECAO",
+                                          "FONE",
+                                          "FONE2",
+                                          "CELULAR",
+                                          "EMAIL",
+                                          "CD_LOGRADOURO",
+                                          "ENDERECO",
+                                          "NUMERO",
+                                          "COMPLEMENTO",
+                                          "CD_BAIRRO",
+                                          "CEP",
+                                          "CD_MUNICIPIO",
+                                          nullptr};
 
 namespace {
 
 const TLayoutRow kLayout[] = {
-    {.Name = "frmMostra_Pacientes_Encontrados", .Bounds = {0, 0, 900, 520},
+    {.Name = "frmMostra_Pacientes_Encontrados",
+     .Bounds = {0, 0, 900, 520},
      .Caption = ".: Paciente(s) encontrado(s) com as mesmas características (1º Nome, 1º Nome da Mãe e Nascimento)"},
     {.Name = "pnRodape", .Align = alBottom, .Height = 42},
     {.Name = "btnImportar", .Parent = "pnRodape", .Bounds = {8, 7, 90, 28}},
@@ -52,24 +104,54 @@ struct TCampoMostra {
 };
 
 const TCampoMostra kCampos[] = {
-    {'P', "NMATRICULA", "Matrícula", 100}, {'P', "NOME", "Nome", 420}, {'P', "SEXO", "Sexo", 60},
-    {'P', "DATANASCIMENTO", "Nascimento", 120}, {'P', "NCARTAO", "Cartão SUS", 160}, {'P', "PAI", "Nome do Pai", 360},
-    {'P', "MAE", "Nome da Mãe", 360}, {'P', "ESUS_APELIDO", "Nome Social", 300}, {'P', "RACA", "Raça/Cor", 150},
-    {'P', "CD_ETNIA", "Etnia", 80}, {'P', "ESTADO_CIVIL", "Estado Civil", 150}, {'P', "CONJUGE", "Cônjuge", 260},
-    {'P', "PROFISSAO", "Profissão", 250}, {'P', "FLG_FLUTUANTE", "Paciente Flutuante", 200, true},
-    {'E', "ENDERECO", "Endereço", 360}, {'E', "NUMERO", "Número", 80}, {'E', "COMPLEMENTO", "Complemento", 150},
-    {'E', "BAIRRO", "Bairro", 250}, {'E', "CEP", "CEP", 110}, {'E', "MUNICIPIO", "Município", 250}, {'E', "UF", "UF", 50},
-    {'E', "SEGMENTO", "Segmento", 70}, {'E', "AREA", "Área", 70}, {'E', "MICROAREA", "Micro Área", 70},
-    {'E', "FAMILIA", "Família", 70}, {'E', "USOMUN", "Uso Municipal", 150}, {'E', "FONE", "Fone Residencial", 130},
+    {'P', "NMATRICULA", "Matrícula", 100},
+    {'P', "NOME", "Nome", 420},
+    {'P', "SEXO", "Sexo", 60},
+    {'P', "DATANASCIMENTO", "Nascimento", 120},
+    {'P', "NCARTAO", "Cartão SUS", 160},
+    {'P', "PAI", "Nome do Pai", 360},
+    {'P', "MAE", "Nome da Mãe", 360},
+    {'P', "ESUS_APELIDO", "Nome Social", 300},
+    {'P', "RACA", "Raça/Cor", 150},
+    {'P', "CD_ETNIA", "Etnia", 80},
+    {'P', "ESTADO_CIVIL", "Estado Civil", 150},
+    {'P', "CONJUGE", "Cônjuge", 260},
+    {'P', "PROFISSAO", "Profissão", 250},
+    {'P', "FLG_FLUTUANTE", "Paciente Flutuante", 200, true},
+    {'E', "ENDERECO", "Endereço", 360},
+    {'E', "NUMERO", "Número", 80},
+    {'E', "COMPLEMENTO", "Complemento", 150},
+    {'E', "BAIRRO", "Bairro", 250},
+    {'E', "CEP", "CEP", 110},
+    {'E', "MUNICIPIO", "Município", 250},
+    {'E', "UF", "UF", 50},
+    {'E', "SEGMENTO", "Segmento", 70},
+    {'E', "AREA", "Área", 70},
+    {'E', "MICROAREA", "Micro Área", 70},
+    {'E', "FAMILIA", "Família", 70},
+    {'E', "USOMUN", "Uso Municipal", 150},
+    {'E', "FONE", "Fone Residencial", 130},
     {'E', "CELULAR", "Celular", 130},
-    {'D', "RG", "RG", 140}, {'D', "UFRG", "UF", 50}, {'D', "DTEMRG", "Emissão", 120}, {'D', "CPF", "CPF", 130},
-    {'D', "PIS", "PIS", 120}, {'D', "NACIONALIDADE", "País de Origem", 220}, {'D', "NATURALIDADE", "Naturalidade", 220},
-    {'D', "NCERTIDAO", "Certidão", 320}, {'D', "LIVRO", "Livro", 80}, {'D', "FOLHA", "Folha", 70},
-    {'D', "TERMO", "Termo", 80}, {'D', "TITULOELEITOR", "Título de Eleitor", 130},
-    {'G', "DEF_AUDITIVA", "Auditiva", 200, true}, {'G', "DEF_VISUAL", "Visual", 200, true},
-    {'G', "DEF_FISICA", "Física", 200, true}, {'G', "HIPERTENSO", "Hipertenso", 200, true},
-    {'G', "DIABETICO", "Diabético", 200, true}, {'G', "GESTANTE", "Gestante", 200, true},
-    {'G', "ESUS_ACAMADO", "Acamado", 200, true}, {'G', "ALERTA", "Alertas / Informações Importantes: ", 800},
+    {'D', "RG", "RG", 140},
+    {'D', "UFRG", "UF", 50},
+    {'D', "DTEMRG", "Emissão", 120},
+    {'D', "CPF", "CPF", 130},
+    {'D', "PIS", "PIS", 120},
+    {'D', "NACIONALIDADE", "País de Origem", 220},
+    {'D', "NATURALIDADE", "Naturalidade", 220},
+    {'D', "NCERTIDAO", "Certidão", 320},
+    {'D', "LIVRO", "Livro", 80},
+    {'D', "FOLHA", "Folha", 70},
+    {'D', "TERMO", "Termo", 80},
+    {'D', "TITULOELEITOR", "Título de Eleitor", 130},
+    {'G', "DEF_AUDITIVA", "Auditiva", 200, true},
+    {'G', "DEF_VISUAL", "Visual", 200, true},
+    {'G', "DEF_FISICA", "Física", 200, true},
+    {'G', "HIPERTENSO", "Hipertenso", 200, true},
+    {'G', "DIABETICO", "Diabético", 200, true},
+    {'G', "GESTANTE", "Gestante", 200, true},
+    {'G', "ESUS_ACAMADO", "Acamado", 200, true},
+    {'G', "ALERTA", "Alertas / Informações Importantes: ", 800},
 };
 
 }  // namespace
@@ -109,10 +191,18 @@ TfrmMostra_Pacientes_Encontrados::TfrmMostra_Pacientes_Encontrados(TComponent* o
     x[i] += c.Largura + 6;
   }
   btnImportar.OnClick = [this](TComponent&) { btnImportarClick(); };
-  btnPrimeiro.OnClick = [this](TComponent&) { if (cdsMostra.Active()) cdsMostra.First(); };
-  btnAnterior.OnClick = [this](TComponent&) { if (cdsMostra.Active()) cdsMostra.Prior(); };
-  btnProximo.OnClick = [this](TComponent&) { if (cdsMostra.Active()) cdsMostra.Next(); };
-  btnUltimo.OnClick = [this](TComponent&) { if (cdsMostra.Active()) cdsMostra.Last(); };
+  btnPrimeiro.OnClick = [this](TComponent&) {
+    if (cdsMostra.Active()) cdsMostra.First();
+  };
+  btnAnterior.OnClick = [this](TComponent&) {
+    if (cdsMostra.Active()) cdsMostra.Prior();
+  };
+  btnProximo.OnClick = [this](TComponent&) {
+    if (cdsMostra.Active()) cdsMostra.Next();
+  };
+  btnUltimo.OnClick = [this](TComponent&) {
+    if (cdsMostra.Active()) cdsMostra.Last();
+  };
   cdsMostra.AfterScroll = [this](TDataSet&) { Conta(); };
   cdsMostra.AfterOpen = [this](TDataSet&) {
     TField* f = cdsMostra.FindField("FLG_FLUTUANTE");

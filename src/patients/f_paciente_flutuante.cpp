@@ -60,7 +60,10 @@ const TLayoutRow kLayout[] = {
     {.Name = "tsVisualizar", .Parent = "pgcPrincipal", .Caption = "   Visualizar   "},
     {.Name = "pnFiltros", .Parent = "tsVisualizar", .Align = alTop, .Height = 64},
     {.Name = "edPaciente", .Parent = "pnFiltros", .Bounds = {8, 4, 110, 56}, .Tag = 3},
-    {.Name = "btnBuscaPaciente", .Parent = "pnFiltros", .Bounds = {120, 22, 28, 26}, .Hint = "Pesquisar paciente",
+    {.Name = "btnBuscaPaciente",
+     .Parent = "pnFiltros",
+     .Bounds = {120, 22, 28, 26},
+     .Hint = "Pesquisar paciente",
      .Tag = 88},
     {.Name = "edNome", .Parent = "pnFiltros", .Bounds = {156, 4, 380, 56}, .Tag = 3},
     {.Name = "edNascimento", .Parent = "pnFiltros", .Bounds = {542, 4, 120, 56}, .Tag = 3},
@@ -69,9 +72,9 @@ const TLayoutRow kLayout[] = {
 };
 
 const TColumnRow kColunas[] = {
-    {.Field = "NMATRICULA", .Title = "Código", .Width = 90},  {.Field = "NOME", .Title = "Nome", .Width = 320},
+    {.Field = "NMATRICULA", .Title = "Código", .Width = 90},         {.Field = "NOME", .Title = "Nome", .Width = 320},
     {.Field = "DATANASCIMENTO", .Title = "Nascimento", .Width = 95}, {.Field = "RG", .Title = "RG", .Width = 110},
-    {.Field = "ENDERECO", .Title = "Endereço", .Width = 250},  {.Field = "NUMERO", .Title = "Número", .Width = 70},
+    {.Field = "ENDERECO", .Title = "Endereço", .Width = 250},        {.Field = "NUMERO", .Title = "Número", .Width = 70},
 };
 
 // The record's fields left to right: E edit, R shown only, D date, K race list,
@@ -85,22 +88,32 @@ struct TCampoFlutuante {
 };
 
 const TCampoFlutuante kCampos[] = {
-    {'R', "NMATRICULA", "Matrícula:", 120}, {'S', "ATIVO", "Ativo", 100},
-    {'E', "NOME", "Nome", 430},             {'L', "SEXO", "Sexo", 110},
+    {'R', "NMATRICULA", "Matrícula:", 120},
+    {'S', "ATIVO", "Ativo", 100},
+    {'E', "NOME", "Nome", 430},
+    {'L', "SEXO", "Sexo", 110},
     {'D', "DATANASCIMENTO", "Nascimento", 140},
-    {'E', "NCARTAO", "Nº Cartão SUS", 170}, {'E', "RG", "RG (Identidade)", 150},
-    {'E', "UFRG", "UF", 50},                {'E', "CPF", "CPF", 140},
-    {'E', "CELULAR", "Fone Celular", 140},  {'E', "FONE", "Fone Residencial", 140},
+    {'E', "NCARTAO", "Nº Cartão SUS", 170},
+    {'E', "RG", "RG (Identidade)", 150},
+    {'E', "UFRG", "UF", 50},
+    {'E', "CPF", "CPF", 140},
+    {'E', "CELULAR", "Fone Celular", 140},
+    {'E', "FONE", "Fone Residencial", 140},
     {'K', "CD_RACA", "Raça/Cor", 150},
     {'E', "CD_LOGRADOURO", "Logradouro", 120, "btnBusca_Logradouro"},
-    {'E', "ENDERECO", "", 330},             {'E', "NUMERO", "Número", 80},
+    {'E', "ENDERECO", "", 330},
+    {'E', "NUMERO", "Número", 80},
     {'E', "COMPLEMENTO", "Complemento", 200},
-    {'E', "CD_BAIRRO", "Bairro", 110, "btnBusca_Bairro"}, {'R', "BAIRRO", "", 220},
+    {'E', "CD_BAIRRO", "Bairro", 110, "btnBusca_Bairro"},
+    {'R', "BAIRRO", "", 220},
     {'E', "CEP", "CEP", 110},
-    {'E', "CD_MUNICIPIO", "Município", 120, "btnBusca_Municipio"}, {'R', "MUNICIPIO", "", 220},
+    {'E', "CD_MUNICIPIO", "Município", 120, "btnBusca_Municipio"},
+    {'R', "MUNICIPIO", "", 220},
     {'R', "UF", "", 50},
-    {'E', "PAI", "Nome do Pai", 420},       {'E', "MAE", "Nome da Mãe", 420},
-    {'E', "PROFISSAO", "Profissão", 250},   {'E', "EMPRESA", "Empresa", 300},
+    {'E', "PAI", "Nome do Pai", 420},
+    {'E', "MAE", "Nome da Mãe", 420},
+    {'E', "PROFISSAO", "Profissão", 250},
+    {'E', "EMPRESA", "Empresa", 300},
     {'E', "EMPRESA_FONE", "Telefone/Fax Empresa", 160},
     {'M', "ALERTA", "Observações", 940},
 };
@@ -518,8 +531,7 @@ void TfrmPaciente_Flutuante::btnExcluirClick() {
     Mensagem("Nenhum registro foi selecionado!", 2);
     return;
   }
-  if (MensagemConfirmacao("Deseja excluir o paciente " + Texto(f, "NOME") + " ?", mtConfirmation, mbYesNo) != mrYes)
-    return;
+  if (MensagemConfirmacao("Deseja excluir o paciente " + Texto(f, "NOME") + " ?", mtConfirmation, mbYesNo) != mrYes) return;
   int erros = 1;
   try {
     f.Delete();
@@ -686,7 +698,8 @@ void TfrmPaciente_Flutuante::dbdDATANASCIMENTOExit() {
   MostraPacientesEncontrados(
       TCadsocial.Get_SQL(0) + " WHERE " + sql::LikePrefixo("P.NOME_FONETICO", "NOME_FONETICO") +
           " AND CAST(P.DATANASCIMENTO AS DATE) = :DATANASCIMENTO",
-      {{"NOME_FONETICO", Variant(GeraFonetica(PrimeiroNome(nome) + "%", true))}, {"DATANASCIMENTO", Variant::FromDate(nasc)}},
+      {{"NOME_FONETICO", Variant(GeraFonetica(PrimeiroNome(nome) + "%", true))},
+       {"DATANASCIMENTO", Variant::FromDate(nasc)}},
       "Paciente(s) encontrado(s) com nome parecido e a mesma data de nascimento",
       "Já existe(m) paciente(s) cadastrada(s) com nome parecido e a mesma data de nascimento, deseja visualizar?", &nao);
   if (nao) FocaCampo("dbeNCARTAO");
@@ -697,13 +710,13 @@ void TfrmPaciente_Flutuante::dbeMAEExit() {
   if (f.State() != dsInsert) return;
   const std::string nome = Texto(f, "NOME"), mae = Texto(f, "MAE");
   if (nome.empty() || mae.empty() || f.FieldByName("DATANASCIMENTO").IsNull()) return;
-  MostraPacientesEncontrados(
-      TCadsocial.Get_SQL(0) + " WHERE " + sql::LikePrefixo("P.NOME_FONETICO", "NOME_FONETICO") +
-          " AND CAST(P.DATANASCIMENTO AS DATE) = :DATANASCIMENTO AND P.MAE STARTING WITH :MAE",
-      {{"NOME_FONETICO", Variant(GeraFonetica(PrimeiroNome(nome) + "%", true))},
-       {"DATANASCIMENTO", Variant::FromDate(f.FieldByName("DATANASCIMENTO").AsDateTime())},
-       {"MAE", Variant(PrimeiroNome(mae))}},
-      "Paciente(s) encontrado(s) com as mesmas características (1º Nome, 1º Nome da Mãe e Dt.Nascto)", nullptr);
+  MostraPacientesEncontrados(TCadsocial.Get_SQL(0) + " WHERE " + sql::LikePrefixo("P.NOME_FONETICO", "NOME_FONETICO") +
+                                 " AND CAST(P.DATANASCIMENTO AS DATE) = :DATANASCIMENTO AND P.MAE STARTING WITH :MAE",
+                             {{"NOME_FONETICO", Variant(GeraFonetica(PrimeiroNome(nome) + "%", true))},
+                              {"DATANASCIMENTO", Variant::FromDate(f.FieldByName("DATANASCIMENTO").AsDateTime())},
+                              {"MAE", Variant(PrimeiroNome(mae))}},
+                             "Paciente(s) encontrado(s) com as mesmas características (1º Nome, 1º Nome da Mãe e Dt.Nascto)",
+                             nullptr);
 }
 
 // The street: what the register knows of it; an eight-character code is a postal code.
@@ -731,8 +744,13 @@ void TfrmPaciente_Flutuante::dbeCD_LOGRADOUROExit() {
     return;
   }
   TClientDataSet& r = d.cdsGet_Values;
-  for (auto [de, para] : {std::pair{"NOME", "ENDERECO"}, {"CD_BAIRRO", "CD_BAIRRO"}, {"BAIRRO", "BAIRRO"}, {"CEP", "CEP"},
-                          {"CD_MUNICIPIO", "CD_MUNICIPIO"}, {"MUNICIPIO", "MUNICIPIO"}, {"UF", "UF"}}) {
+  for (auto [de, para] : {std::pair{"NOME", "ENDERECO"},
+                          {"CD_BAIRRO", "CD_BAIRRO"},
+                          {"BAIRRO", "BAIRRO"},
+                          {"CEP", "CEP"},
+                          {"CD_MUNICIPIO", "CD_MUNICIPIO"},
+                          {"MUNICIPIO", "MUNICIPIO"},
+                          {"UF", "UF"}}) {
     const std::string v = Texto(r, de);
     if (!v.empty() && f.FindField(para) && v != Texto(f, para)) f.FieldByName(para).SetAsString(v);
   }

@@ -49,8 +49,8 @@ TfrmPaciente& frmPaciente() { return SessionInstance<TfrmPaciente>(); }
 
 namespace {
 
-constexpr TColor kLaranja = 4227327;  // pregnant patients
-constexpr TColor kCeleste = 0xF0CAA6;  // moved away
+constexpr TColor kLaranja = 4227327;    // pregnant patients
+constexpr TColor kCeleste = 0xF0CAA6;   // moved away
 constexpr TColor kTitulo = 0x00808000;  // the teal title bar
 
 const TLayoutRow kLayout[] = {
@@ -76,8 +76,7 @@ const TLayoutRow kLayout[] = {
     {.Name = "tsCadastro", .Parent = "pgcPrincipal", .Caption = "   Cadastro   "},
     {.Name = "tsVisualizar", .Parent = "pgcPrincipal", .Caption = "   Visualizar   "},
     {.Name = "pnTitulo", .Parent = "tsCadastro", .Align = alTop, .Height = 34, .Color = kTitulo},
-    {.Name = "lblNMATRICULA", .Parent = "pnTitulo", .Bounds = {8, 8, 70, 20}, .Caption = "Matrícula:",
-     .FontColor = clWhite},
+    {.Name = "lblNMATRICULA", .Parent = "pnTitulo", .Bounds = {8, 8, 70, 20}, .Caption = "Matrícula:", .FontColor = clWhite},
     {.Name = "dbeNMATRICULA", .Parent = "pnTitulo", .Bounds = {80, 4, 100, 26}, .Tag = 1},
     {.Name = "dbcESUS_SITUACAO", .Parent = "pnTitulo", .Bounds = {800, 4, 200, 26}},
     {.Name = "pgcCadastro", .Parent = "tsCadastro", .Align = alClient},
@@ -90,16 +89,22 @@ const TLayoutRow kLayout[] = {
     {.Name = "tsProntuario", .Parent = "pgcCadastro", .Caption = "   Prontuários   "},
     {.Name = "lblPlano", .Parent = "tsDadosPessoais", .Bounds = {0, 0, 0, 0}, .Visible = false},
     {.Name = "dbgPacUso", .Parent = "tsMedicamentos", .Align = alClient, .Tag = 9},
-    {.Name = "imgFoto1", .Parent = "tsFoto", .Bounds = {10, 10, 320, 240}},  // kCaixaFoto1
+    {.Name = "imgFoto1", .Parent = "tsFoto", .Bounds = {10, 10, 320, 240}},   // kCaixaFoto1
     {.Name = "imgFoto2", .Parent = "tsFoto", .Bounds = {350, 10, 150, 200}},  // kCaixaFoto2
     {.Name = "lblUnidadeCadastro", .Parent = "tsProntuario", .Bounds = {10, 6, 400, 20}},
     {.Name = "dbgProntPac", .Parent = "tsProntuario", .Bounds = {10, 30, 600, 160}, .Tag = 88},
-    {.Name = "lblProntPacExc", .Parent = "tsProntuario", .Bounds = {10, 200, 600, 20},
+    {.Name = "lblProntPacExc",
+     .Parent = "tsProntuario",
+     .Bounds = {10, 200, 600, 20},
      .Caption = "Histórico de Prontuários Excluídos do Paciente"},
     {.Name = "dbgProntPacExc", .Parent = "tsProntuario", .Bounds = {10, 224, 760, 160}, .Tag = 88},
     {.Name = "pnFiltros", .Parent = "tsVisualizar", .Align = alTop, .Height = 70},
     {.Name = "edPaciente", .Parent = "pnFiltros", .Bounds = {8, 4, 90, 56}, .Tag = 3},
-    {.Name = "btnBuscaPaciente", .Parent = "pnFiltros", .Bounds = {100, 28, 28, 28}, .Caption = "...", .Hint = "Pesquisar paciente",
+    {.Name = "btnBuscaPaciente",
+     .Parent = "pnFiltros",
+     .Bounds = {100, 28, 28, 28},
+     .Caption = "...",
+     .Hint = "Pesquisar paciente",
      .Tag = 88},
     {.Name = "edNome", .Parent = "pnFiltros", .Bounds = {134, 4, 220, 56}, .Tag = 3},
     {.Name = "edMae", .Parent = "pnFiltros", .Bounds = {360, 4, 180, 56}, .Tag = 3},
@@ -114,7 +119,10 @@ const TLayoutRow kLayout[] = {
 };
 
 const TColumnRow kColunasLista[] = {
-    {.Field = "NMATRICULA", .Title = "Matrícula", .Width = 75, .TitleAlignment = taRightJustify,
+    {.Field = "NMATRICULA",
+     .Title = "Matrícula",
+     .Width = 75,
+     .TitleAlignment = taRightJustify,
      .Alignment = taRightJustify},
     {.Field = "NOME", .Title = "Nome", .Width = 260},
     {.Field = "SEXO", .Title = "Sexo", .Width = 40},
@@ -313,10 +321,10 @@ const TCampoTela kCampos[] = {
 
 // The code fields with a search button beside them, and the button's name.
 const std::pair<const char*, const char*> kBuscas[] = {
-    {"CD_CONVENIO", "btnBusca_Convenio"},     {"CD_ETNIA", "btnBusca_Etnia"},
-    {"CD_MUNICIPIO", "btnBusca_Municipio"},   {"CD_NACIONALIDADE", "btnBusca_Nacionalidade"},
-    {"MUNNASCTO", "btnBusca_Naturalidade"},   {"PROFISSAO", "btnBusca_Profissao"},
-    {"CD_BAIRRO", "btnBusca_Bairro"},         {"CD_LOGRADOURO", "btnBusca_Logradouro"},
+    {"CD_CONVENIO", "btnBusca_Convenio"},   {"CD_ETNIA", "btnBusca_Etnia"},
+    {"CD_MUNICIPIO", "btnBusca_Municipio"}, {"CD_NACIONALIDADE", "btnBusca_Nacionalidade"},
+    {"MUNNASCTO", "btnBusca_Naturalidade"}, {"PROFISSAO", "btnBusca_Profissao"},
+    {"CD_BAIRRO", "btnBusca_Bairro"},       {"CD_LOGRADOURO", "btnBusca_Logradouro"},
     {"NOME", "btnBuscaPacienteCNS"},
 };
 
@@ -449,8 +457,8 @@ TfrmPaciente::TfrmPaciente(TComponent* owner) : TForm(owner, "frmPaciente") {
   edFamilia.SetFieldLabel("Familia");
   pnFiltros.SetHeight(64);
   btnPesquisa.SetTop(28);
-  for (TEdit* e : {&edPaciente, &edNome, &edMae, &edNascimento, &edMunicipal, &edSegmento, &edArea, &edMicroarea,
-                   &edFamilia})
+  for (TEdit* e :
+       {&edPaciente, &edNome, &edMae, &edNascimento, &edMunicipal, &edSegmento, &edArea, &edMicroarea, &edFamilia})
     e->OnChange = [this](TComponent&) { MudaFiltro(); };
   edPaciente.OnExit = [this](TComponent&) { edPacienteExit(); };
   edSegmento.OnExit = [this](TComponent&) { CompletaFiltro(edSegmento, 2, false); };
@@ -817,8 +825,7 @@ std::string PrimeiroNome(const std::string& nome) {
 
 }  // namespace
 
-void TfrmPaciente::ProcuraDuplicados(const std::string& sql,
-                                     const std::vector<std::pair<std::string, Variant>>& params,
+void TfrmPaciente::ProcuraDuplicados(const std::string& sql, const std::vector<std::pair<std::string, Variant>>& params,
                                      const char* pergunta, const char* titulo, bool salta) {
   TUniClientDataSet& g = dm().cdsGet_Data;
   auto prepara = [&] {
@@ -917,8 +924,7 @@ void TfrmPaciente::dbeMAEExit() {
                      {"DATANASCIMENTO", Variant::FromDate(p.FieldByName("DATANASCIMENTO").AsDateTime())},
                      {"MAE", Variant(PrimeiroNome(mae))}},
                     "Já existe(m) paciente(s) cadastrada(s) com características muito parecidas, deseja visualizar?",
-                    "Paciente(s) encontrado(s) com as mesmas características (1º Nome, 1º Nome da Mãe e Nascimento)",
-                    false);
+                    "Paciente(s) encontrado(s) com as mesmas características (1º Nome, 1º Nome da Mãe e Nascimento)", false);
 }
 
 void TfrmPaciente::dbeCPFExit(bool documentacao) {
@@ -955,8 +961,8 @@ void TfrmPaciente::dbeNCARTAOExit() {
     ProcuraDuplicados(TCadsocial.Get_SQL(11), {{"NCARTAO", Variant(cartao)}}, pergunta, titulo, true);
   else
     ProcuraDuplicados(TCadsocial.Get_SQL(22),
-                      {{"NCARTAO", Variant(cartao)}, {"NMATRICULA", p.FieldByName("NMATRICULA").Value()}}, pergunta,
-                      titulo, true);
+                      {{"NCARTAO", Variant(cartao)}, {"NMATRICULA", p.FieldByName("NMATRICULA").Value()}}, pergunta, titulo,
+                      true);
 }
 
 int TfrmPaciente::UnidadeCadastro() const {
@@ -1053,8 +1059,8 @@ bool TfrmPaciente::Pesquisa() {
     for (TEdit* e : {&edNome, &edNascimento, &edMae, &edMunicipal, &edSegmento, &edArea, &edMicroarea, &edFamilia})
       e->SetText({});
   // A territory code typed without leaving its edit is padded here.
-  for (auto [ed, dig, fa] : {std::tuple{&edSegmento, 2, false}, {&edArea, 4, false}, {&edMicroarea, 2, true},
-                             {&edFamilia, 4, false}}) {
+  for (auto [ed, dig, fa] :
+       {std::tuple{&edSegmento, 2, false}, {&edArea, 4, false}, {&edMicroarea, 2, true}, {&edFamilia, 4, false}}) {
     std::string t = ed->Text();
     if (!CompletaTerritorio(t, dig, fa)) {
       carregando_ = false;
@@ -1159,9 +1165,8 @@ void TfrmPaciente::CarregaPaciente(bool completo) {
   Abre(d.cdsPacFot, TFotos.Get_SQL(2), {{"NMATRICULA", nmat}});
   // The pictures go to the browser from the session's cache folder.
   Session& s = Session::Current();
-  for (auto [img, campo, centro, ajuste, caixa] :
-       {std::tuple{&imgFoto1, "FOTO1", "CENTER1", "AJUSTAR1", &kCaixaFoto1},
-        {&imgFoto2, "FOTO2", "CENTER2", "AJUSTAR2", &kCaixaFoto2}}) {
+  for (auto [img, campo, centro, ajuste, caixa] : {std::tuple{&imgFoto1, "FOTO1", "CENTER1", "AJUSTAR1", &kCaixaFoto1},
+                                                   {&imgFoto2, "FOTO2", "CENTER2", "AJUSTAR2", &kCaixaFoto2}}) {
     std::string bytes;
     if (!d.cdsPacFot.IsEmpty()) {
       TField& f = d.cdsPacFot.FieldByName(campo);
@@ -1206,8 +1211,7 @@ void TfrmPaciente::btnIncluirClick() {
     try {
       Abre(d.cdsPacFot, TFotos.Get_SQL(1));
     } catch (const std::exception& e) {
-      Mensagem(std::string("Erro ao tentar abrir banco de Fotos do Paciente!\r\rDescrição do erro (2): \r\r") + e.what(),
-               1);
+      Mensagem(std::string("Erro ao tentar abrir banco de Fotos do Paciente!\r\rDescrição do erro (2): \r\r") + e.what(), 1);
       FechaPaciente();
       return;
     }
@@ -1221,7 +1225,8 @@ void TfrmPaciente::btnIncluirClick() {
     d.cdsPacUni.FieldByName("CD_UNIDADE").SetAsInteger(unidade);
     if (vProntuario == "I") {
       try {
-        d.cdsPacUni.FieldByName("USOMUN").SetAsString(std::to_string(GeraID("PRONTUARIO-" + std::to_string(UnidadeAtual()))));
+        d.cdsPacUni.FieldByName("USOMUN").SetAsString(
+            std::to_string(GeraID("PRONTUARIO-" + std::to_string(UnidadeAtual()))));
       } catch (const std::exception&) {
       }
     }
@@ -1356,8 +1361,7 @@ void TfrmPaciente::btnExcluirClick() {
     Mensagem("Nenhum registro foi selecionado!", 2);
     return;
   }
-  if (MensagemConfirmacao("Deseja excluir o paciente " + Texto(p, "NOME") + " ?", mtConfirmation, mbYesNo) != mrYes)
-    return;
+  if (MensagemConfirmacao("Deseja excluir o paciente " + Texto(p, "NOME") + " ?", mtConfirmation, mbYesNo) != mrYes) return;
   int erros = 1;
   try {
     Variant nmat = p.FieldByName("NMATRICULA").Value();
@@ -1463,12 +1467,14 @@ bool TfrmPaciente::ValidaEPosta() {
   // 6. A patient no longer active leaves the household position.
   std::string situacao = Texto(p, "ESUS_SITUACAO");
   if (!situacao.empty() && situacao != "S") {
-    if (situacao == "M" && DataVazia(p.FieldByName("DTMUDANCA").IsNull() ? std::string() : p.FieldByName("DTMUDANCA").AsString())) {
+    if (situacao == "M" &&
+        DataVazia(p.FieldByName("DTMUDANCA").IsNull() ? std::string() : p.FieldByName("DTMUDANCA").AsString())) {
       Mensagem("Informe a data da mudança/saída do paciente do município!", 0);
       FocaCampo(tsDadosDomicilio, "dbdDTMUDANCA");
       return false;
     }
-    if (situacao == "O" && DataVazia(p.FieldByName("DTOBITO").IsNull() ? std::string() : p.FieldByName("DTOBITO").AsString())) {
+    if (situacao == "O" &&
+        DataVazia(p.FieldByName("DTOBITO").IsNull() ? std::string() : p.FieldByName("DTOBITO").AsString())) {
       Mensagem("Informe a data de óbito do paciente!", 0);
       FocaCampo(tsDadosPessoais, "dbdDTOBITO");
       return false;

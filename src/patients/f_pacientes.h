@@ -137,8 +137,8 @@ class TfrmPaciente : public TForm {
   void Navega(int para);
   void MostraPaginaNavegacao();
   bool ValidaConvenio();
-  bool ValidaEPosta();     // steps up to posting the record; false when a check stopped
-  void SalvaPendentes();   // the links, items and pictures, and the two databases
+  bool ValidaEPosta();    // steps up to posting the record; false when a check stopped
+  void SalvaPendentes();  // the links, items and pictures, and the two databases
   void AbreMenu(const std::string& entrada);
   void CriaBotaoBusca(const std::string& campo, TControl& edit);
   void Busca(const std::string& campo);

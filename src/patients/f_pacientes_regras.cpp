@@ -53,7 +53,8 @@ void TfrmPaciente::LigaRegras() {
     sai((std::string("dbe") + c).c_str(), [this, c = c, d = d] { PosicaoExit(c, d); });
   sai("dbeCD_ETNIA", [this] {
     TClientDataSet& p = dm().cdsPaciente;
-    if (Editando(p) && Texto(p, "CD_ETNIA").empty() && !p.FieldByName("CD_ETNIA").IsNull()) p.FieldByName("CD_ETNIA").Clear();
+    if (Editando(p) && Texto(p, "CD_ETNIA").empty() && !p.FieldByName("CD_ETNIA").IsNull())
+      p.FieldByName("CD_ETNIA").Clear();
   });
   sai("dbeNCERTIDAO", [this] { dbeNCERTIDAOExit(); });
   // The tab order across the record's tabs.
@@ -221,9 +222,10 @@ void TfrmPaciente::dbeCD_LOGRADOUROExit() {
   }
   TClientDataSet& r = d.cdsGet_Values;
   const bool correios = Texto(r, "FLG_SIGEP") == "C";
-  for (auto [de, para, controle] :
-       {std::tuple{"NOME", "ENDERECO", "dbeENDERECO"}, {"CD_BAIRRO", "CD_BAIRRO", "dbeCD_BAIRRO"},
-        {"CEP", "CEP", "dbeCEP"}, {"CD_MUNICIPIO", "CD_MUNICIPIO", "dbeCD_MUNICIPIO"}}) {
+  for (auto [de, para, controle] : {std::tuple{"NOME", "ENDERECO", "dbeENDERECO"},
+                                    {"CD_BAIRRO", "CD_BAIRRO", "dbeCD_BAIRRO"},
+                                    {"CEP", "CEP", "dbeCEP"},
+                                    {"CD_MUNICIPIO", "CD_MUNICIPIO", "dbeCD_MUNICIPIO"}}) {
     const std::string v = Texto(r, de);
     const bool copia = correios || !v.empty();
     if (copia && v != Texto(p, para)) {
@@ -309,8 +311,8 @@ void TfrmPaciente::dbeNCERTIDAOExit() {
 void TfrmPaciente::GeraProntuarioFisico() {
   TClientDataSet& uni = dm().cdsPacUni;
   if (!uni.Active() || !Editando(dm().cdsPaciente)) return;
-  if (MensagemConfirmacao("Deseja gerar/atualizar o número do prontuário físico do paciente nesta unidade?",
-                          mtConfirmation, mbYesNo) != mrYes)
+  if (MensagemConfirmacao("Deseja gerar/atualizar o número do prontuário físico do paciente nesta unidade?", mtConfirmation,
+                          mbYesNo) != mrYes)
     return;
   try {
     const int n = GeraID("PRONTUARIO-" + std::to_string(UnidadeAtual()));

@@ -85,8 +85,8 @@ TConsultaPacientes MontaConsultaPacientes(const TFiltroPacientes& F) {
       condicoes.push_back("C.USOMUN STARTING WITH :USOMUN");
       param("USOMUN", Variant(uso));
     }
-    for (auto [campo, valor] : {std::pair{"SEGMENTO", &F.Segmento}, {"AREA", &F.Area}, {"MICROAREA", &F.Microarea},
-                                {"FAMILIA", &F.Familia}}) {
+    for (auto [campo, valor] :
+         {std::pair{"SEGMENTO", &F.Segmento}, {"AREA", &F.Area}, {"MICROAREA", &F.Microarea}, {"FAMILIA", &F.Familia}}) {
       std::string v = Utf8Upper(Trim(*valor));
       if (v.empty()) continue;
       condicoes.push_back(std::string("C.") + campo + " = :" + campo);

@@ -13,8 +13,8 @@ namespace vel {
 
 struct TFiltroPacientes {
   std::string Matricula{}, Nome{}, Nascimento{}, Mae{}, Municipal{}, Segmento{}, Area{}, Microarea{}, Familia{};
-  bool Flutuantes = false;    // the screen opened with Tag 3 also lists floating patients
-  int UnidadeCadastro = 0;    // the registration unit: its physical record is shown
+  bool Flutuantes = false;  // the screen opened with Tag 3 also lists floating patients
+  int UnidadeCadastro = 0;  // the registration unit: its physical record is shown
 };
 
 struct TConsultaPacientes {

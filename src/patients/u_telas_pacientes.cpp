@@ -59,8 +59,10 @@ void RegistraTelasPacientes() {
     } else {
       f.BotoesPorPermissao();
     }
-    for (auto [nome, b] : {std::pair<const char*, TButton*>{"btnNovo", &f.btnNovo}, {"btnNovoFlutuante", &f.btnNovoFlutuante},
-                           {"btnFichaCadastral", &f.btnFichaCadastral}, {"btnTrocarProntuario", &f.btnTrocarProntuario}}) {
+    for (auto [nome, b] : {std::pair<const char*, TButton*>{"btnNovo", &f.btnNovo},
+                           {"btnNovoFlutuante", &f.btnNovoFlutuante},
+                           {"btnFichaCadastral", &f.btnFichaCadastral},
+                           {"btnTrocarProntuario", &f.btnTrocarProntuario}}) {
       if (Variant v = p.Valor(std::string(nome) + ".Visible"); !v.IsNull()) b->SetVisible(v.AsBool());
       if (Variant v = p.Valor(std::string(nome) + ".Enabled"); !v.IsNull()) b->SetEnabled(v.AsBool());
     }

@@ -84,7 +84,8 @@ void TfrmAtribui_Sintoma::btnOKClick() {
   if (cdsLista.Active()) {
     const TBookmark atual = cdsLista.GetBookmark();
     for (cdsLista.First(); !cdsLista.Eof(); cdsLista.Next())
-      if (cdsLista.FieldByName("FLG_OK").AsString() == "S") Sintomas.push_back(cdsLista.FieldByName("DE_SINTOMA").AsString());
+      if (cdsLista.FieldByName("FLG_OK").AsString() == "S")
+        Sintomas.push_back(cdsLista.FieldByName("DE_SINTOMA").AsString());
     cdsLista.GotoBookmark(atual);
   }
   SetModalResult(mrOk);

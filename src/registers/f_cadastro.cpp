@@ -83,10 +83,18 @@ TTelaCadastro::TTelaCadastro(TForm& Tela) : tela_(Tela) {
   btnImprimir.OnClick = Handler(this, &TTelaCadastro::btnImprimirClick);
   btnUnificar.OnClick = Handler(this, &TTelaCadastro::btnUnificarClick);
   btnSair.OnClick = [this](TComponent&) { Fecha(mrCancel); };
-  btnPrimeiro.OnClick = [this](TComponent&) { if (cdsLista.Active() && !cdsLista.IsEmpty()) cdsLista.First(); };
-  btnAnterior.OnClick = [this](TComponent&) { if (cdsLista.Active() && !cdsLista.IsEmpty()) cdsLista.Prior(); };
-  btnProximo.OnClick = [this](TComponent&) { if (cdsLista.Active() && !cdsLista.IsEmpty()) cdsLista.Next(); };
-  btnUltimo.OnClick = [this](TComponent&) { if (cdsLista.Active() && !cdsLista.IsEmpty()) cdsLista.Last(); };
+  btnPrimeiro.OnClick = [this](TComponent&) {
+    if (cdsLista.Active() && !cdsLista.IsEmpty()) cdsLista.First();
+  };
+  btnAnterior.OnClick = [this](TComponent&) {
+    if (cdsLista.Active() && !cdsLista.IsEmpty()) cdsLista.Prior();
+  };
+  btnProximo.OnClick = [this](TComponent&) {
+    if (cdsLista.Active() && !cdsLista.IsEmpty()) cdsLista.Next();
+  };
+  btnUltimo.OnClick = [this](TComponent&) {
+    if (cdsLista.Active() && !cdsLista.IsEmpty()) cdsLista.Last();
+  };
 
   tela_.OnShow = [this](TForm&) { UniFormShow(); };
   // Released when it closes: the next opening starts from the designed state.
@@ -346,23 +354,26 @@ std::string TTelaCadastro::TemplateLista() const {
   const TTextosCadastro t = Textos();
   std::string cab;
   if (t.CabecalhoMunicipio) {
-    cab = R"({"type": "image", "pipeline": "Logotipo", "field": "BRASAO", "x": 0, "y": 0, "width": 18, "height": 18, "fit": "contain"},
+    cab =
+        R"({"type": "image", "pipeline": "Logotipo", "field": "BRASAO", "x": 0, "y": 0, "width": 18, "height": 18, "fit": "contain"},
       {"type": "text", "pipeline": "CabMunicipio", "field": "CLIENTE", "x": 21, "y": 0, "width": 160, "height": 6, "font": {"size": 11, "bold": true}},
       {"type": "text", "pipeline": "CabMunicipio", "field": "ENDERECO", "x": 21, "y": 6, "width": 160, "height": 4.5},
       {"type": "text", "pipeline": "CabMunicipio", "field": "MUNICIPIO", "x": 21, "y": 10.5, "width": 80, "height": 4.5},
       {"type": "text", "pipeline": "CabMunicipio", "field": "ESTADO", "x": 102, "y": 10.5, "width": 20, "height": 4.5},
       {"type": "text", "pipeline": "CabMunicipio", "field": "CEP", "x": 124, "y": 10.5, "width": 30, "height": 4.5},)";
   } else {
-    cab = R"({"type": "text", "pipeline": "CabUnidade", "field": "NOMEFANTASIA", "x": 0, "y": 0, "width": 188, "height": 6, "font": {"size": 11, "bold": true}},
+    cab =
+        R"({"type": "text", "pipeline": "CabUnidade", "field": "NOMEFANTASIA", "x": 0, "y": 0, "width": 188, "height": 6, "font": {"size": 11, "bold": true}},
       {"type": "text", "pipeline": "CabUnidade", "field": "CAB4", "x": 0, "y": 7, "width": 188, "height": 8, "font": {"size": 7}},)";
   }
   std::string titulos, detalhe;
   double x = 0;
   for (const auto& c : t.Colunas) {
     char buf[512];
-    std::snprintf(buf, sizeof buf,
-                  R"(%s{"type": "label", "text": "%s", "x": %.1f, "y": 0.5, "width": %.1f, "height": 4.5, "font": {"bold": true}})",
-                  titulos.empty() ? "" : ",\n      ", EscapaJson(c.Titulo).c_str(), x, c.Largura - 1);
+    std::snprintf(
+        buf, sizeof buf,
+        R"(%s{"type": "label", "text": "%s", "x": %.1f, "y": 0.5, "width": %.1f, "height": 4.5, "font": {"bold": true}})",
+        titulos.empty() ? "" : ",\n      ", EscapaJson(c.Titulo).c_str(), x, c.Largura - 1);
     titulos += buf;
     std::snprintf(buf, sizeof buf, R"(%s{"type": "text", "field": "%s", "x": %.1f, "y": 0.3, "width": %.1f, "height": 4})",
                   detalhe.empty() ? "" : ",\n      ", EscapaJson(c.Campo).c_str(), x, c.Largura - 1);
@@ -376,15 +387,20 @@ std::string TTelaCadastro::TemplateLista() const {
   "pipeline": "Lista",
   "bands": {
     "pageHeader": {"height": 30, "items": [
-      )" + cab + R"(
-      {"type": "label", "text": ")" + EscapaJson(t.Titulo) + R"(", "x": 0, "y": 20, "width": 188, "height": 7, "align": "center", "font": {"size": 12, "bold": true}},
+      )" +
+         cab + R"(
+      {"type": "label", "text": ")" +
+         EscapaJson(t.Titulo) +
+         R"(", "x": 0, "y": 20, "width": 188, "height": 7, "align": "center", "font": {"size": 12, "bold": true}},
       {"type": "line", "x": 0, "y": 28, "width": 188, "pen": {"width": 0.4}}
     ]},
     "columnHeader": {"height": 6, "items": [
-      )" + titulos + R"(
+      )" +
+         titulos + R"(
     ]},
     "detail": {"height": 4.6, "items": [
-      )" + detalhe + R"(
+      )" +
+         detalhe + R"(
     ]},
     "summary": {"height": 8, "items": [
       {"type": "line", "x": 0, "y": 1, "width": 188, "pen": {"width": 0.3}},
@@ -424,7 +440,7 @@ std::string TTelaCadastro::AjudaUnificar() { return {}; }
 std::string TTelaCadastro::RotuloUnificar(const std::string&) { return ValorLista(Textos().CampoNome); }
 
 std::string TTelaCadastro::PerguntaUnificar(const std::string& CodRemovido, const std::string& RotRemovido,
-                                           const std::string& CodFica, const std::string& RotFica) {
+                                            const std::string& CodFica, const std::string& RotFica) {
   return dm().UnificarMontaConfirmacao(CodRemovido, RotRemovido, CodFica, RotFica);
 }
 
@@ -453,8 +469,7 @@ void TTelaCadastro::btnUnificarClick() {
   cdsLista.GotoBookmark(atual);
   carregando_ = false;
   if (!pode || removido == fica) return;
-  if (MensagemConfirmacao(PerguntaUnificar(removido, rotRemovido, fica, rotFica), mtConfirmation, mbYesNo) != mrYes)
-    return;
+  if (MensagemConfirmacao(PerguntaUnificar(removido, rotRemovido, fica, rotFica), mtConfirmation, mbYesNo) != mrYes) return;
   const bool ok = ExecutaTransacao(ComandosUnificar(removido, fica), "unificação");
   dbgLista.ClearSelection();
   btnPesquisaClick();

@@ -42,14 +42,14 @@ class TClasse_Base;
 
 // The fixed texts and names of a member.
 struct TTextosCadastro {
-  std::string Acao{};          // action name of the button permissions ("acCadBairro")
-  std::string CampoChave{};    // key column of the list and the working dataset
-  std::string CampoNome{};     // the column a saved row is found by in the list
+  std::string Acao{};        // action name of the button permissions ("acCadBairro")
+  std::string CampoChave{};  // key column of the list and the working dataset
+  std::string CampoNome{};   // the column a saved row is found by in the list
   std::string MsgAlterar = "Impossivel alterar registro!";
   std::string MsgExcluir = "Impossível excluir este registro!";
-  std::string Layout{};        // stored default layout of the list report (empty: none)
-  std::string Relatorio{};     // report name
-  std::string Titulo{};        // report title
+  std::string Layout{};             // stored default layout of the list report (empty: none)
+  std::string Relatorio{};          // report name
+  std::string Titulo{};             // report title
   bool CabecalhoMunicipio = false;  // municipal header (else the unit's)
   struct TColuna {
     std::string Campo, Titulo;
@@ -75,7 +75,6 @@ class TTelaCadastro {
   TForm& tela_;  // first: the components below are made on it
 
  public:
-
   TPanel pnTopo{&tela_, "pnTopo"};
   TButton btnIncluir{&tela_, "btnIncluir", "Inserir"};
   TButton btnAlterar{&tela_, "btnAlterar", "Alterar"};

@@ -41,13 +41,11 @@ const TLayoutRow kLayout[] = {
     {.Name = "meDE_MEDICO", .Parent = "pnFiltro", .Bounds = {200, 30, 330, 24}},
     {.Name = "lblEspec", .Parent = "pnFiltro", .Bounds = {8, 60, 90, 17}},
     {.Name = "meCD_ESPEC", .Parent = "pnFiltro", .Bounds = {100, 56, 70, 24}},
-    {.Name = "btnBusca_Especialidade", .Parent = "pnFiltro", .Bounds = {172, 56, 26, 24},
-     .Hint = "Pesquisar especialidade"},
+    {.Name = "btnBusca_Especialidade", .Parent = "pnFiltro", .Bounds = {172, 56, 26, 24}, .Hint = "Pesquisar especialidade"},
     {.Name = "meDE_ESPEC", .Parent = "pnFiltro", .Bounds = {200, 56, 330, 24}},
     {.Name = "lblTipo_Vaga", .Parent = "pnFiltro", .Bounds = {8, 86, 90, 17}},
     {.Name = "meCD_TIPO_VAGA", .Parent = "pnFiltro", .Bounds = {100, 82, 70, 24}},
-    {.Name = "btnBusca_Tipo_Vaga", .Parent = "pnFiltro", .Bounds = {172, 82, 26, 24},
-     .Hint = "Pesquisar tipo de vaga"},
+    {.Name = "btnBusca_Tipo_Vaga", .Parent = "pnFiltro", .Bounds = {172, 82, 26, 24}, .Hint = "Pesquisar tipo de vaga"},
     {.Name = "meDE_TIPO_VAGA", .Parent = "pnFiltro", .Bounds = {200, 82, 330, 24}},
     {.Name = "lblHorario", .Parent = "pnFiltro", .Bounds = {545, 86, 55, 17}, .Visible = false},
     {.Name = "cbHorario", .Parent = "pnFiltro", .Bounds = {600, 82, 130, 24}, .Visible = false},
@@ -137,9 +135,7 @@ TfrmAgenda_Consultas::TfrmAgenda_Consultas(TComponent* owner) : TForm(owner, "fr
   btnAgenda.OnClick = [this](TComponent&) { btnAgendaClick(); };
   btnSair.OnClick = [this](TComponent&) { Close(); };
   btnParametros.OnClick = [this](TComponent&) { pgcPrincipal.SetActivePage(&tsParametros); };
-  btnSalvar_Parametros.OnClick = [this](TComponent&) {
-    pgcPrincipal.SetActivePage(Dias.empty() ? &tsBranco : &tsAgenda);
-  };
+  btnSalvar_Parametros.OnClick = [this](TComponent&) { pgcPrincipal.SetActivePage(Dias.empty() ? &tsBranco : &tsAgenda); };
   btnListaEspera.OnClick = [this](TComponent&) { btnListaEsperaClick(); };
   meCD_UNIDADE.OnExit = [this](TComponent&) { meCD_UNIDADEExit(); };
   meCD_MEDICO.OnExit = [this](TComponent&) { meCD_MEDICOExit(); };
@@ -240,8 +236,7 @@ void TfrmAgenda_Consultas::UniFormShow() {
 void TfrmAgenda_Consultas::UniFormClose() {
   Tdm& d = dm();
   const int usuario = UsuarioSessao();
-  for (const auto& p : kCaixas)
-    d.SetPreferencia(p.chave, (this->*p.caixa).Checked() ? "TRUE" : "FALSE", kSecao, usuario);
+  for (const auto& p : kCaixas) d.SetPreferencia(p.chave, (this->*p.caixa).Checked() ? "TRUE" : "FALSE", kSecao, usuario);
   d.SetPreferencia("DIAS", Trim(edDias.Text()), kSecao, usuario);
   d.GravaPreferencias();
   FechaReserva();
@@ -249,9 +244,18 @@ void TfrmAgenda_Consultas::UniFormClose() {
 
 void TfrmAgenda_Consultas::UniFormKeyDown(int& Key) {
   switch (Key) {
-    case vk::F1 + 1: Key = 0; btnListaEspera.Click(); break;
-    case vk::F1 + 2: Key = 0; AbreTela({"", "frmMostra_Paciente_Consulta", 0}); break;
-    case vk::F1 + 3: Key = 0; btnAgenda.Click(); break;
+    case vk::F1 + 1:
+      Key = 0;
+      btnListaEspera.Click();
+      break;
+    case vk::F1 + 2:
+      Key = 0;
+      AbreTela({"", "frmMostra_Paciente_Consulta", 0});
+      break;
+    case vk::F1 + 3:
+      Key = 0;
+      btnAgenda.Click();
+      break;
     case vk::F1 + 4:
       Key = 0;
       // Refused like the button when booking is not allowed.
@@ -451,8 +455,8 @@ void TfrmAgenda_Consultas::btnBusca_UnidadeClick() {
 void TfrmAgenda_Consultas::btnBusca_MedicoClick() {
   TfrmPesq_Profissional& p = frmPesq_Profissional();
   const std::string unidade = Trim(meCD_UNIDADE.Text());
-  const bool daSessao = dm().cdsUA.Active() && !dm().cdsUA.IsEmpty() &&
-                        Trim(dm().cdsUA.FieldByName("CD_UNIDADE").AsString()) == unidade;
+  const bool daSessao =
+      dm().cdsUA.Active() && !dm().cdsUA.IsEmpty() && Trim(dm().cdsUA.FieldByName("CD_UNIDADE").AsString()) == unidade;
   p.Unidade = !unidade.empty() && !daSessao && Inteiro(unidade) != 0 ? unidade : "A";
   p.Especialidade = Trim(meCD_ESPEC.Text());
   if (p.ShowModal() == mrOk && p.cdsPesquisa.Active() && !p.cdsPesquisa.IsEmpty()) {

@@ -36,7 +36,10 @@ const TLayoutRow kReserva[] = {
     {.Name = "meNFICHA", .Parent = "pnReserva", .Bounds = {178, 6, 70, 24}, .Hint = "Ficha de atendimento"},
     {.Name = "meID_ESPERA", .Parent = "pnReserva", .Bounds = {251, 6, 70, 24}, .Hint = "Lista de espera"},
     {.Name = "btnImportar", .Parent = "pnReserva", .Bounds = {325, 5, 100, 26}},
-    {.Name = "btnDesfazer", .Parent = "pnReserva", .Bounds = {325, 5, 100, 26}, .Hint = "Desfazer importação",
+    {.Name = "btnDesfazer",
+     .Parent = "pnReserva",
+     .Bounds = {325, 5, 100, 26},
+     .Hint = "Desfazer importação",
      .Visible = false},
     {.Name = "lblHORA", .Parent = "pnReserva", .Bounds = {440, 10, 55, 17}, .Visible = false},
     {.Name = "meHORA", .Parent = "pnReserva", .Bounds = {497, 6, 60, 24}, .Visible = false},
@@ -47,7 +50,9 @@ const TLayoutRow kReserva[] = {
     {.Name = "cbGestante", .Parent = "pnReserva", .Bounds = {670, 36, 130, 24}, .Visible = false},
     {.Name = "lblSolicitante", .Parent = "pnReserva", .Bounds = {8, 70, 95, 17}},
     {.Name = "meCD_SOLICITANTE", .Parent = "pnReserva", .Bounds = {105, 66, 80, 24}},
-    {.Name = "btnBusca_Solicitante", .Parent = "pnReserva", .Bounds = {187, 66, 26, 24},
+    {.Name = "btnBusca_Solicitante",
+     .Parent = "pnReserva",
+     .Bounds = {187, 66, 26, 24},
      .Hint = "Pesquisar profissional solicitante"},
     {.Name = "meDE_SOLICITANTE", .Parent = "pnReserva", .Bounds = {215, 66, 450, 24}},
     {.Name = "lblConvenio", .Parent = "pnReserva", .Bounds = {8, 100, 95, 17}},
@@ -173,10 +178,9 @@ void TfrmAgenda_Consultas::btnMarcarConsultaClick() {
     TEdit& edit;
     const char* mensagem;
   };
-  for (const TObrigatorio& o : {TObrigatorio{meCD_UNIDADE, "Informe a unidade!"},
-                                TObrigatorio{meCD_MEDICO, "Informe o profissional!"},
-                                TObrigatorio{meCD_ESPEC, "Informe a especialidade!"},
-                                TObrigatorio{meCD_TIPO_VAGA, "Informe o tipo de vaga!"}}) {
+  for (const TObrigatorio& o :
+       {TObrigatorio{meCD_UNIDADE, "Informe a unidade!"}, TObrigatorio{meCD_MEDICO, "Informe o profissional!"},
+        TObrigatorio{meCD_ESPEC, "Informe a especialidade!"}, TObrigatorio{meCD_TIPO_VAGA, "Informe o tipo de vaga!"}}) {
     if (Trim(o.edit.Text()).empty()) {
       Mensagem(o.mensagem, 2);
       o.edit.SetFocus();
@@ -251,8 +255,8 @@ void TfrmAgenda_Consultas::meNMATRICULAExit() {
       gestante = Trim(d.cdsGet_Values.FieldByName("GESTANTE").AsString());
       convenio = Trim(d.cdsGet_Values.FieldByName("CD_CONVENIO").AsString());
       flutuante = Trim(d.cdsGet_Values.FieldByName("FLG_FLUTUANTE").AsString());
-      alterou = d.cdsGet_Values.FieldByName("DT_ALTEROU").IsNull() ? 0
-                                                                    : d.cdsGet_Values.FieldByName("DT_ALTEROU").AsDateTime();
+      alterou =
+          d.cdsGet_Values.FieldByName("DT_ALTEROU").IsNull() ? 0 : d.cdsGet_Values.FieldByName("DT_ALTEROU").AsDateTime();
     }
     d.cdsGet_Values.Close();
   }
@@ -459,8 +463,8 @@ void TfrmAgenda_Consultas::meID_ESPERAExit() {
 
 void TfrmAgenda_Consultas::LinksMudaram() {
   const bool livre = Trim(meID_GUIA.Text()).empty() && Trim(meNFICHA.Text()).empty() && Trim(meID_ESPERA.Text()).empty();
-  for (TControl* c : std::initializer_list<TControl*>{&meNMATRICULA, &btnBusca_Paciente, &meCD_SOLICITANTE,
-                                                      &btnBusca_Solicitante})
+  for (TControl* c :
+       std::initializer_list<TControl*>{&meNMATRICULA, &btnBusca_Paciente, &meCD_SOLICITANTE, &btnBusca_Solicitante})
     c->SetEnabled(livre);
   btnImportar.SetVisible(livre);
   btnDesfazer.SetVisible(false);
@@ -530,9 +534,9 @@ void TfrmAgenda_Consultas::btnSalvarClick() {
   if (!esp.Active() || !esp.Locate("CD_ESPEC", {Variant(espec)})) return;
   const std::string sexo = Trim(esp.FieldByName("SEXO").AsString());
   if ((sexo == "M" || sexo == "F") && sexo != PacienteSexo) {
-    Mensagem("Sexo incompatível com a especialidade da ficha!\r\rSexo do paciente: " + PacienteSexo + "\r" +
-                 "Exigido: " + sexo,
-             0);
+    Mensagem(
+        "Sexo incompatível com a especialidade da ficha!\r\rSexo do paciente: " + PacienteSexo + "\r" + "Exigido: " + sexo,
+        0);
     meNMATRICULA.SetFocus();
     return;
   }
@@ -540,8 +544,8 @@ void TfrmAgenda_Consultas::btnSalvarClick() {
   const int idade = PacienteNascimento == 0 ? 0 : IdadeEm(PacienteNascimento, cdsLista.FieldByName("DATA").AsDateTime());
   TField& de = esp.FieldByName("IDADE_DE");
   TField& ate = esp.FieldByName("IDADE_ATE");
-  const std::string idadeTexto = "Idade incompatível com a especialidade da ficha!\r\rIdade do paciente: " +
-                                 std::to_string(idade) + "\r";
+  const std::string idadeTexto =
+      "Idade incompatível com a especialidade da ficha!\r\rIdade do paciente: " + std::to_string(idade) + "\r";
   if (!de.IsNull() && idade < de.AsInteger()) {
     Mensagem(idadeTexto + "Idade mínima exigida: " + de.AsString(), 0);
     meNMATRICULA.SetFocus();

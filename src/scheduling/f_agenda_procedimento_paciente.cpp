@@ -25,10 +25,8 @@ const TLayoutRow kLayout[] = {
 };
 
 const TColumnRow kColunas[] = {
-    {.Field = "DATAEXAME", .Title = "Data", .Width = 85},
-    {.Field = "HORA", .Title = "Hora", .Width = 60},
-    {.Field = "MEDICO", .Title = "Profissional", .Width = 180},
-    {.Field = "SERVICO", .Title = "Procedimento", .Width = 160},
+    {.Field = "DATAEXAME", .Title = "Data", .Width = 85},        {.Field = "HORA", .Title = "Hora", .Width = 60},
+    {.Field = "MEDICO", .Title = "Profissional", .Width = 180},  {.Field = "SERVICO", .Title = "Procedimento", .Width = 160},
     {.Field = "NOMEFANTASIA", .Title = "Unidade", .Width = 140},
 };
 

@@ -107,8 +107,8 @@ TfrmAusencia_Profissionais::TfrmAusencia_Profissionais(TComponent* owner)
   dbcFLAG_MOTIVO.SetDataSource(&dsCadastro);
   dbcFLAG_MOTIVO.SetDataField("FLAG_MOTIVO");
   dbcFLAG_MOTIVO.SetStyle(csDropDownList);
-  dbcFLAG_MOTIVO.SetItems({"1 - Falta Abonada", "2 - Falta Justificada", "3 - Férias", "4 - Licença",
-                           "5 - Cursos/Reuniões", "6 - Outros"});
+  dbcFLAG_MOTIVO.SetItems(
+      {"1 - Falta Abonada", "2 - Falta Justificada", "3 - Férias", "4 - Licença", "5 - Cursos/Reuniões", "6 - Outros"});
   dbxFLAG_SUBSTITUTO.SetDataSource(&dsCadastro);
   dbxFLAG_SUBSTITUTO.SetDataField("FLAG_SUBSTITUTO");
   dbxFLAG_SUBSTITUTO.SetCaption("Informar Substituto");
@@ -285,8 +285,8 @@ bool TfrmAusencia_Profissionais::Verifica() {
   const Variant d1 = a.FieldByName("DT_INICIAL").Value(), d2 = a.FieldByName("DT_FINAL").Value();
   const Variant h1 = a.FieldByName("HR_INICIAL").Value(), h2 = a.FieldByName("HR_FINAL").Value();
   if (AgendadosNoPeriodo(false, u, m, d1, d2, h1, h2) > 0 &&
-      MensagemConfirmacao("Já existem agendamentos de consulta realizados nesse período. Deseja continuar?",
-                          mtConfirmation, mbYesNo) != mrYes)
+      MensagemConfirmacao("Já existem agendamentos de consulta realizados nesse período. Deseja continuar?", mtConfirmation,
+                          mbYesNo) != mrYes)
     return false;
   if (AgendadosNoPeriodo(true, u, m, d1, d2, h1, h2) > 0 &&
       MensagemConfirmacao("Já existem agendamentos de procedimentos realizados nesse período. Deseja continuar?",
@@ -313,8 +313,8 @@ void TfrmAusencia_Profissionais::AposRolar() {
 }
 
 void TfrmAusencia_Profissionais::MostraSubstituto(bool v) {
-  for (TControl* c : std::initializer_list<TControl*>{&lblSubstituto, &dbeCD_MEDICO_SUBSTITUTO, &btnBusca_Substituto,
-                                                      &dbeSUBSTITUTO})
+  for (TControl* c :
+       std::initializer_list<TControl*>{&lblSubstituto, &dbeCD_MEDICO_SUBSTITUTO, &btnBusca_Substituto, &dbeSUBSTITUTO})
     c->SetVisible(v);
 }
 

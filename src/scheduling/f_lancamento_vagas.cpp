@@ -239,10 +239,18 @@ TTelaLancamentoVagas::TTelaLancamentoVagas(TForm& Tela, bool Servico, const TNom
     cdsLista.Close();
     tela_.SetModalResult(mrCancel);
   };
-  btnPrimeiro.OnClick = [this](TComponent&) { if (cdsLista.Active() && !cdsLista.IsEmpty()) cdsLista.First(); };
-  btnAnterior.OnClick = [this](TComponent&) { if (cdsLista.Active() && !cdsLista.IsEmpty()) cdsLista.Prior(); };
-  btnProximo.OnClick = [this](TComponent&) { if (cdsLista.Active() && !cdsLista.IsEmpty()) cdsLista.Next(); };
-  btnUltimo.OnClick = [this](TComponent&) { if (cdsLista.Active() && !cdsLista.IsEmpty()) cdsLista.Last(); };
+  btnPrimeiro.OnClick = [this](TComponent&) {
+    if (cdsLista.Active() && !cdsLista.IsEmpty()) cdsLista.First();
+  };
+  btnAnterior.OnClick = [this](TComponent&) {
+    if (cdsLista.Active() && !cdsLista.IsEmpty()) cdsLista.Prior();
+  };
+  btnProximo.OnClick = [this](TComponent&) {
+    if (cdsLista.Active() && !cdsLista.IsEmpty()) cdsLista.Next();
+  };
+  btnUltimo.OnClick = [this](TComponent&) {
+    if (cdsLista.Active() && !cdsLista.IsEmpty()) cdsLista.Last();
+  };
   chIntervalo.OnChange = [this](TComponent&) { meIntervalo.SetVisible(chIntervalo.Checked()); };
   edDT_INICIO.OnChange = [this](TComponent&) {
     if (edDT_FIM.Date() == 0 && edDT_INICIO.Date() != 0) edDT_FIM.SetDate(edDT_INICIO.Date());
@@ -851,8 +859,8 @@ void TTelaLancamentoVagas::btnAtualizarClick() {
     b.Medico = v.FieldByName("CD_MEDICO").Value();
     b.Codigo = v.FieldByName(servico_ ? "CD_SERVICO" : "CD_ESPEC").Value();
     if (!servico_) b.Tipo = v.FieldByName("CD_TIPO_VAGA").Value();
-    const int total = AgendadosNoBloco(b, v.FieldByName("DATA").Value(), v.FieldByName("HR_INI").Value(),
-                                       v.FieldByName("HR_FIM").Value());
+    const int total =
+        AgendadosNoBloco(b, v.FieldByName("DATA").Value(), v.FieldByName("HR_INI").Value(), v.FieldByName("HR_FIM").Value());
     TField& atual = v.FieldByName("QTD_AGENDADA");
     if (!atual.IsNull() && atual.AsInteger() == total) continue;
     v.Edit();

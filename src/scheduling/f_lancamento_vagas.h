@@ -34,12 +34,12 @@ class TClasse_Base;
 // The names of the controls that differ between the two screens.
 struct TNomesLancamento {
   const char* form;
-  const char* hora;            // the start-time filter
-  const char* codigo;          // the code beside the professional: filter, record, request
-  const char* pesqUnidade, *pesqMedico, *pesqCodigo;       // filter searches
-  const char* buscaMedico, *buscaCodigo;                   // record searches
-  const char* buscaMedico1, *buscaCodigo1;                 // request searches
-  const char* descricao;       // the code's name on the record and the request
+  const char* hora;                                   // the start-time filter
+  const char* codigo;                                 // the code beside the professional: filter, record, request
+  const char *pesqUnidade, *pesqMedico, *pesqCodigo;  // filter searches
+  const char *buscaMedico, *buscaCodigo;              // record searches
+  const char *buscaMedico1, *buscaCodigo1;            // request searches
+  const char* descricao;                              // the code's name on the record and the request
 };
 
 class TTelaLancamentoVagas {
@@ -53,7 +53,6 @@ class TTelaLancamentoVagas {
   TForm& tela_;  // first: the components below are made on it
 
  public:
-
   TPanel pnTopo{&tela_, "pnTopo"};
   TButton btnIncluir{&tela_, "btnIncluir", "Inserir"};
   TButton btnAlterar{&tela_, "btnAlterar", "Alterar"};

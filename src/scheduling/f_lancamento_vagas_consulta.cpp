@@ -14,9 +14,7 @@
 
 namespace vel {
 
-TfrmLancamento_Vagas_Consulta& frmLancamento_Vagas_Consulta() {
-  return SessionInstance<TfrmLancamento_Vagas_Consulta>();
-}
+TfrmLancamento_Vagas_Consulta& frmLancamento_Vagas_Consulta() { return SessionInstance<TfrmLancamento_Vagas_Consulta>(); }
 
 namespace {
 

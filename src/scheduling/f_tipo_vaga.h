@@ -33,7 +33,8 @@ class TfrmTipo_Vaga final : public TForm, public TTelaCadastro {
   TDBEdit dbeCD_UNIDADE{this, "dbeCD_UNIDADE"};
   TButton btnBusca_Unidade{this, "btnBusca_Unidade", "..."};
   TDBEdit dbeNOMEFANTASIA{this, "dbeNOMEFANTASIA"};
-  TLabel lblObsUnidade1{this, "lblObsUnidade1", "Obs.: Se informado uma unidade, somente ela poderá usar esse tipo de vaga..."};
+  TLabel lblObsUnidade1{this, "lblObsUnidade1",
+                        "Obs.: Se informado uma unidade, somente ela poderá usar esse tipo de vaga..."};
   TLabel lblObsUnidade2{this, "lblObsUnidade2", "Se \"em branco\", poderá ser usado por qualquer unidade de saúde..."};
   TDBCheckBox dbxFLG_WEB{this, "dbxFLG_WEB"};
   TLabel lblObsWeb{this, "lblObsWeb", "Obs.: O paciente conseguirá se auto-agendar  em vagas desse tipo..."};

@@ -15,8 +15,7 @@ bool Cobre(const TAusenciaVaga& a, TDateTime dia) { return a.DtInicial <= dia &&
 
 // The span [ini, fim] meets the absence's hours (bounds included).
 bool Encontra(const TAusenciaVaga& a, int ini, int fim) {
-  return Entre(ini, a.HrInicial, a.HrFinal) || Entre(fim, a.HrInicial, a.HrFinal) ||
-         (ini < a.HrInicial && fim > a.HrFinal);
+  return Entre(ini, a.HrInicial, a.HrFinal) || Entre(fim, a.HrInicial, a.HrFinal) || (ini < a.HrInicial && fim > a.HrFinal);
 }
 
 int MaiorQuantidade(const TPedidoVagas& p) {

@@ -20,9 +20,9 @@ struct TAusenciaVaga {
 struct TPedidoVagas {
   TDateTime Inicio = 0, Fim = 0;  // the period, both included
   int HrInicio = 0, HrFim = 0;
-  bool Dias[8] = {};              // 1 Sunday .. 7 Saturday
-  int Intervalo = 0;              // minutes between one-vacancy slots; 0: one block
-  bool Servico = false;           // service rules of the absences; one quantity
+  bool Dias[8] = {};     // 1 Sunday .. 7 Saturday
+  int Intervalo = 0;     // minutes between one-vacancy slots; 0: one block
+  bool Servico = false;  // service rules of the absences; one quantity
   // (vacancy type, quantity); a service request has one row whose type is 0.
   std::vector<std::pair<int, int>> Tipos;
 };

@@ -115,8 +115,8 @@ int ConflitoVagas(const TBlocoVagas& b, const TPedidoVagas& p) {
   };
   // The start inside a block, a block starting inside the request, the end inside
   // a block, a block ending inside the request.
-  for (Consulta c : {Consulta{3, inicio, -1, 1}, Consulta{7, inicio, fim, 1}, Consulta{3, fim, -1, 2},
-                     Consulta{8, inicio, fim, 2}}) {
+  for (Consulta c :
+       {Consulta{3, inicio, -1, 1}, Consulta{7, inicio, fim, 1}, Consulta{3, fim, -1, 2}, Consulta{8, inicio, fim, 2}}) {
     TSQLQuery q(nullptr, "qrConflito");
     q.SQLConnection = &dm().Conexao;
     q.SetSQL(classe.Get_SQL(c.variante));
@@ -138,14 +138,14 @@ int ConflitoVagas(const TBlocoVagas& b, const TPedidoVagas& p) {
   return 0;
 }
 
-int ConflitoVagaMovida(const TBlocoVagas& b, TDateTime Data, int HrIni, int HrFim, TDateTime DataAntiga,
-                       int HrIniAntiga) {
+int ConflitoVagaMovida(const TBlocoVagas& b, TDateTime Data, int HrIni, int HrFim, TDateTime DataAntiga, int HrIniAntiga) {
   TSQLQuery q(nullptr, "qrConflitoMovida");
   q.SQLConnection = &dm().Conexao;
   const std::string tabela = b.Servico ? "AGENDASERV_VAGAS" : "AGENDA_VAGAS";
-  const std::string codigo = b.Servico ? " AND CD_SERVICO = :CD_SERVICO" : " AND CD_ESPEC = :CD_ESPEC AND CD_TIPO_VAGA = :CD_TIPO_VAGA";
-  q.SetSQL("SELECT HR_INI, HR_FIM FROM " + tabela + " WHERE CD_UNIDADE = :CD_UNIDADE AND CD_MEDICO = :CD_MEDICO" +
-           codigo + " AND DATA = :DATA AND HR_INI <= :FIM AND HR_FIM >= :INICIO AND NOT (DATA = :DATA_ANTIGA AND "
+  const std::string codigo =
+      b.Servico ? " AND CD_SERVICO = :CD_SERVICO" : " AND CD_ESPEC = :CD_ESPEC AND CD_TIPO_VAGA = :CD_TIPO_VAGA";
+  q.SetSQL("SELECT HR_INI, HR_FIM FROM " + tabela + " WHERE CD_UNIDADE = :CD_UNIDADE AND CD_MEDICO = :CD_MEDICO" + codigo +
+           " AND DATA = :DATA AND HR_INI <= :FIM AND HR_FIM >= :INICIO AND NOT (DATA = :DATA_ANTIGA AND "
            "HR_INI = :HR_ANTIGA)");
   ParamsBloco(q, b);
   q.ParamByName("DATA").SetValue(Variant::FromDate(Data));

@@ -149,7 +149,8 @@ TEST(Programa, StopsCleanlyWithSessionsOpenAndEverySessionWritesItsLogout) {
           p.Evento("btnMudanca_Unidade", "click");
           p.Evento("dbgUnidades", "select", {{"row", n % 2}});
           Json ops = p.Evento("dbgUnidades", "keydown", {{"k", 13}, {"s", 0}});
-          if (p.Texto(ops, "lblUnidade_Atual").empty()) throw std::runtime_error("troca " + std::to_string(n) + " sem unidade");
+          if (p.Texto(ops, "lblUnidade_Atual").empty())
+            throw std::runtime_error("troca " + std::to_string(n) + " sem unidade");
         }
       } catch (const std::exception& e) {
         erros[static_cast<size_t>(i)] = e.what();

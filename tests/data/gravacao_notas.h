@@ -150,7 +150,8 @@ inline std::string Linhas(const std::string& local, const std::string& sql) {
   q.Open();
   std::string out;
   for (; !q.Eof(); q.Next()) {
-    for (int i = 0; i < q.FieldCount(); ++i) out += (i ? "|" : "") + (q.Field(i).IsNull() ? std::string("<null>") : q.Field(i).AsString());
+    for (int i = 0; i < q.FieldCount(); ++i)
+      out += (i ? "|" : "") + (q.Field(i).IsNull() ? std::string("<null>") : q.Field(i).AsString());
     out += "\n";
   }
   return out;

@@ -15,22 +15,22 @@ TEST(CheckDocumentos, CpfAndCnpjByTheirCheckDigits) {
     bool valido;
   };
   for (const Caso& c : std::initializer_list<Caso>{{"123.456.789-09", true},
-                                                  {"12345678909", true},
-                                                  {"12345678908", false},
-                                                  {"123.456.789-0a", false},
-                                                  {"", true},
-                                                  {" .-/_", true},
-                                                  {"111.111.111-11", false},
-                                                  {"1234567890", false},
-                                                  {"123456789090", false}})
+                                                   {"12345678909", true},
+                                                   {"12345678908", false},
+                                                   {"123.456.789-0a", false},
+                                                   {"", true},
+                                                   {" .-/_", true},
+                                                   {"111.111.111-11", false},
+                                                   {"1234567890", false},
+                                                   {"123456789090", false}})
     EXPECT_EQ(cpf.IsValid(c.numero), c.valido) << c.numero;
   for (const Caso& c : std::initializer_list<Caso>{{"11.222.333/0001-81", true},
-                                                  {"11222333000181", true},
-                                                  {"11222333000182", false},
-                                                  {"1122233300018", false},
-                                                  {"112223330001811", false},
-                                                  {"00000000000000", false},
-                                                  {"11.222.333/0001-8X", false}})
+                                                   {"11222333000181", true},
+                                                   {"11222333000182", false},
+                                                   {"1122233300018", false},
+                                                   {"112223330001811", false},
+                                                   {"00000000000000", false},
+                                                   {"11.222.333/0001-8X", false}})
     EXPECT_EQ(cnpj.IsValid(c.numero), c.valido) << c.numero;
 
   // Valid follows the number written; writing Valid recomputes it.

@@ -30,7 +30,11 @@ struct TTeste_T final : TClasse_Base {
   TNomes SemFlag() const override { return kSemFlag; }
   TJuncoes Juncoes() const override { return kJuncoes; }
   static constexpr TCampo kCampos[] = {
-      {.campo = "TABELA", .rotulo = "Contador", .tamanho = 30, .obrigatorio = true, .restricao = "VALUE IS NOT NULL",
+      {.campo = "TABELA",
+       .rotulo = "Contador",
+       .tamanho = 30,
+       .obrigatorio = true,
+       .restricao = "VALUE IS NOT NULL",
        .mensagem = "O contador é obrigatório!"},
       {.campo = "ID", .rotulo = "Último", .formato = "#,0"},
   };
@@ -108,7 +112,10 @@ TEST(ClasseBase, CalculatedAggregateAndDisplayFormatFields) {
 TEST(ClasseBase, OpenSetDataToKeepsGenericProvidersAndRetriesOnce) {
   auto dbs = test::FreshDatabases();
   Leitura dm(dbs.main);
-  struct Case { const char* provider; const char* after; };
+  struct Case {
+    const char* provider;
+    const char* after;
+  };
   for (Case c : {Case{"dspAux", "dspAux"}, Case{"dspFicAte", ""}, Case{"", ""}}) {
     TClientDataSet dest(&dm, "cdsDestino");
     dest.ProviderName = c.provider;

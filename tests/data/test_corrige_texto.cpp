@@ -26,7 +26,7 @@ TEST(CorrigeTexto, Telephones) {
       {"987654321", "(00)98765-4321"},
       {"(31) 3212-5566", "(31) 3212-5566"},  // already formatted: the digits decide
       {"31 9 8765-4321", "(31)98765-4321"},
-      {"12-345", "12-345"},          // five digits: as typed, punctuation included
+      {"12-345", "12-345"},  // five digits: as typed, punctuation included
       {"0031987654321", "0031987654321"},
   };
   for (const auto& c : casos) EXPECT_EQ(CorrigeTelefoneTexto(c.digitado), c.esperado) << c.digitado;
@@ -60,15 +60,15 @@ TEST(CorrigeTexto, BodyMassIndexAndItsClasses) {
   EXPECT_EQ(CalculaIMCTexto("70", "175"), "22,86");   // centimetres
   EXPECT_EQ(CalculaIMCTexto("70", "1,75"), "22,86");  // metres
   EXPECT_EQ(CalculaIMCTexto("70", "1,7"), "24,22");
-  EXPECT_EQ(CalculaIMCTexto("0", "175"), "");         // not above 0: the index is cleared
+  EXPECT_EQ(CalculaIMCTexto("0", "175"), "");  // not above 0: the index is cleared
   EXPECT_EQ(CalculaIMCTexto("70", ""), "");
   EXPECT_EQ(CalculaIMCTexto("setenta", "175"), std::nullopt);  // not a number: nothing changes
 
   struct {
     double imc;
     const char* classe;
-  } const faixas[] = {{10, "ABAIXO DO PESO"}, {18.49, "ABAIXO DO PESO"}, {18.5, "PESO IDEAL"}, {24.99, "PESO IDEAL"},
-                      {25, "SOBREPESO"},      {29.99, "SOBREPESO"},      {30, "OBESIDADE I"}, {34.99, "OBESIDADE I"},
+  } const faixas[] = {{10, "ABAIXO DO PESO"}, {18.49, "ABAIXO DO PESO"}, {18.5, "PESO IDEAL"},  {24.99, "PESO IDEAL"},
+                      {25, "SOBREPESO"},      {29.99, "SOBREPESO"},      {30, "OBESIDADE I"},   {34.99, "OBESIDADE I"},
                       {35, "OBESIDADE II"},   {39.99, "OBESIDADE II"},   {40, "OBESIDADE III"}, {55, "OBESIDADE III"}};
   for (const auto& f : faixas) EXPECT_EQ(ClassificaIMC(f.imc), f.classe) << f.imc;
 }

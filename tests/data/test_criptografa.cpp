@@ -171,8 +171,8 @@ TEST(TEvCriptografa, KeysComeFromTheSettings) {
   s.Set("Criptografia", "criptoGeral", "GERL");
   s.Set("Criptografia", "criptoWeb", "WEBKEY");
   TComponent dm(nullptr, "dm");
-  TEvCriptografa geral(&dm, "criptoGeral"), web(&dm, "criptoWeb"), crip(&dm, "Crip", "criptoWeb"),
-      outro(&dm, "criptoNovo"), semNome;
+  TEvCriptografa geral(&dm, "criptoGeral"), web(&dm, "criptoWeb"), crip(&dm, "Crip", "criptoWeb"), outro(&dm, "criptoNovo"),
+      semNome;
   EXPECT_EQ(geral.Key(), "GERL");
   EXPECT_EQ(web.Key(), "WEBKEY");
   EXPECT_EQ(crip.Key(), "WEBKEY") << "the requisition module shares the web key";

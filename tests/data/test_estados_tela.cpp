@@ -146,7 +146,7 @@ TEST(EstadosTela, ColoursTextsAndFixedButtons) {
   obs.SetText("anotação");
   ModoConsulta(tela);
   EXPECT_EQ(fixo.Color(), kCorSomenteLeitura);
-  EXPECT_EQ(obs.Text(), "");  // a plain memo is emptied
+  EXPECT_EQ(obs.Text(), "");        // a plain memo is emptied
   EXPECT_FALSE(btnFixo.Enabled());  // Tag 1: untouched
   ModoEdicao(tela);
   EXPECT_EQ(filtro.Color(), kCorSomenteLeitura);
@@ -165,8 +165,8 @@ TEST(EstadosTela, OrganizaBotoesLinesUpTheVisibleButtonsInTheirOrder) {
   TfrmTela tela;
   TPanel barra(&tela, "pnBotoes");
   barra.SetParent(&tela);
-  TButton incluir(&tela, "btnIncluir"), oculto(&tela, "btnOculto"), alterar(&tela, "btnAlterar"),
-      fixo(&tela, "btnFixo"), excluir(&tela, "btnExcluir");
+  TButton incluir(&tela, "btnIncluir"), oculto(&tela, "btnOculto"), alterar(&tela, "btnAlterar"), fixo(&tela, "btnFixo"),
+      excluir(&tela, "btnExcluir");
   for (TButton* b : {&incluir, &oculto, &alterar, &fixo, &excluir}) b->SetParent(&barra);
   incluir.SetBounds(300, 7, 90, 25);
   alterar.SetBounds(10, 30, 90, 25);

@@ -58,13 +58,10 @@ TEST(GeraFonetica, SearchPatterns) {
     const char* chave;
   };
   const Case cases[] = {
-      {"LUIZ", "LUI"},         // a final Z may still become anything
-      {"LUI%", "LUI%"},        // the wildcard stays
-      {"LUIZ%", "LUIS%"},      // Z before a final % is S
-      {"GONCALVES", "GONKALVE"},
-      {"MAR%SILVA", "MAR%SILVA"},
-      {"CARLOS", "KARLO"},
-      {"ANA", "ANA"},          // vowels are complete
+      {"LUIZ", "LUI"},     // a final Z may still become anything
+      {"LUI%", "LUI%"},    // the wildcard stays
+      {"LUIZ%", "LUIS%"},  // Z before a final % is S
+      {"GONCALVES", "GONKALVE"}, {"MAR%SILVA", "MAR%SILVA"}, {"CARLOS", "KARLO"}, {"ANA", "ANA"},  // vowels are complete
   };
   for (const Case& c : cases) EXPECT_EQ(GeraFonetica(c.padrao, true), c.chave) << c.padrao;
 }

@@ -103,14 +103,13 @@ TEST(FuncoesData, FormataValorSQL) {
   EXPECT_EQ(ValorParamSQL("FLOAT", Variant(12.0), false, false), Variant(12));
   EXPECT_EQ(ValorParamSQL("TEXT", Variant("a \nb"), true, false), Variant("a b"));
   EXPECT_EQ(ValorParamSQL("VARYING", Variant("D'Ávila"), false, false), Variant("D'Ávila")) << "bound as is";
-  EXPECT_EQ(ValorParamSQL("DATE", Variant::FromDateTime(k15Mar2024 + k090503), false, false),
-            Variant::FromDate(k15Mar2024));
+  EXPECT_EQ(ValorParamSQL("DATE", Variant::FromDateTime(k15Mar2024 + k090503), false, false), Variant::FromDate(k15Mar2024));
   EXPECT_TRUE(ValorParamSQL("XYZ", Variant(1), false, false).IsEmpty());
 }
 
 TEST(FuncoesData, EmptyDatesAndTimes) {
-  for (const char* v : {"", "   ", "//", "  /  /    ", "00/00/0000", "00.00.0000", "00000000", "30.12.1899",
-                        "12.30.1899", "30/12/1899", "12/30/1899", "30121899", "12301899"}) {
+  for (const char* v : {"", "   ", "//", "  /  /    ", "00/00/0000", "00.00.0000", "00000000", "30.12.1899", "12.30.1899",
+                        "30/12/1899", "12/30/1899", "30121899", "12301899"}) {
     EXPECT_TRUE(DataVazia(v)) << '"' << v << '"';
     EXPECT_FALSE(DataPreenchida(v)) << v;
   }
@@ -136,12 +135,12 @@ TEST(FuncoesData, AgesByTheCalendar) {
       {"14/03/2024", "15/03/2000", 23, "23A 11M 28D"},  // the day before the birthday
       {"15/03/2024", "15/03/2000", 24, "24A 0M 0D"},    // the birthday
       {"16/02/2024", "15/03/2000", 23, "23A 11M 1D"},
-      {"01/01/1991", "01/01/1990", 1, "1A 0M 0D"},      // 365 days / 365.25 would give 0 years
-      {"20/03/2024", "15/01/2024", 0, "0A 2M 5D"},      // 15 Jan + 2 months = 15 Mar, + 5 days
-      {"01/03/2023", "31/01/2023", 0, "0A 1M 1D"},      // 31 Jan + 1 month = 28 Feb, + 1 day
-      {"28/02/2001", "29/02/2000", 0, "0A 11M 30D"},    // 29 Feb + 11 months = 29 Jan, + 30 days
-      {"01/03/2001", "29/02/2000", 1, "1A 0M 1D"},      // 29 Feb + 12 months = 28 Feb, + 1 day
-      {"15/01/2024", "20/03/2024", -1, "0A 2M 5D"},     // before the birth: the distance
+      {"01/01/1991", "01/01/1990", 1, "1A 0M 0D"},    // 365 days / 365.25 would give 0 years
+      {"20/03/2024", "15/01/2024", 0, "0A 2M 5D"},    // 15 Jan + 2 months = 15 Mar, + 5 days
+      {"01/03/2023", "31/01/2023", 0, "0A 1M 1D"},    // 31 Jan + 1 month = 28 Feb, + 1 day
+      {"28/02/2001", "29/02/2000", 0, "0A 11M 30D"},  // 29 Feb + 11 months = 29 Jan, + 30 days
+      {"01/03/2001", "29/02/2000", 1, "1A 0M 1D"},    // 29 Feb + 12 months = 28 Feb, + 1 day
+      {"15/01/2024", "20/03/2024", -1, "0A 2M 5D"},   // before the birth: the distance
       {"", "15/03/2000", 0, "0A 0M 0D"},
       {"15/03/2024", "31/02/2000", 0, "0A 0M 0D"},
   };

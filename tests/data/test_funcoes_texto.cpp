@@ -38,12 +38,12 @@ TEST(FuncoesTexto, LimpaNomePessoa) {
   };
   const Case cases[] = {
       {"José da Silva", "Jose da Silva"},
-      {"  MARIA  D'ÁVILA  ", "MARIA DAVILA"},         // trimmed; apostrophe dropped
-      {"JOÃO E SILVA", "JOAO SILVA"},                   // one-letter particle between blanks
-      {"ANA B. C. SOUZA", "ANA SOUZA"},                 // initials: the points go, then the letters
-      {"PEDRO 2º", "PEDRO "},                           // digits and º dropped; two words were typed
-      {"MADALENA", ""},                                 // one word
-      {"Ana-Maria", ""},                                // the hyphen is dropped: one word
+      {"  MARIA  D'ÁVILA  ", "MARIA DAVILA"},  // trimmed; apostrophe dropped
+      {"JOÃO E SILVA", "JOAO SILVA"},          // one-letter particle between blanks
+      {"ANA B. C. SOUZA", "ANA SOUZA"},        // initials: the points go, then the letters
+      {"PEDRO 2º", "PEDRO "},                  // digits and º dropped; two words were typed
+      {"MADALENA", ""},                        // one word
+      {"Ana-Maria", ""},                       // the hyphen is dropped: one word
       {"", ""},
   };
   for (const Case& c : cases) EXPECT_EQ(LimpaNomePessoa(c.nome), c.limpo) << c.nome;
@@ -68,10 +68,10 @@ TEST(FuncoesTexto, PaddingCutsAndMarkers) {
       {"<nome>Ana</nome>", "<nome>", "</nome>", true, "Ana"},
       {"<NOME>Ana</NOME>", "<nome>", "</nome>", true, "<NOME>Ana</NOME>"},  // case counts: both absent
       {"<NOME>Ana</NOME>", "<nome>", "</nome>", false, "Ana"},
-      {"Ana</nome>", "<nome>", "</nome>", true, "Ana"},    // start absent: from the beginning
-      {"<nome>Ana", "<nome>", "</nome>", true, "Ana"},     // end absent: to the end
+      {"Ana</nome>", "<nome>", "</nome>", true, "Ana"},  // start absent: from the beginning
+      {"<nome>Ana", "<nome>", "</nome>", true, "Ana"},   // end absent: to the end
       {"x:ção;y", "X:", ";", false, "ção"},
-      {"a;b:c;d", ":", ";", true, "c"},                    // the end marker after the start
+      {"a;b:c;d", ":", ";", true, "c"},  // the end marker after the start
   };
   for (const Entre& e : entre)
     EXPECT_EQ(ExtraiEntre(e.texto, e.inicio, e.fim, e.caixa), e.parte) << e.texto << " " << e.caixa;

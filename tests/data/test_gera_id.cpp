@@ -18,7 +18,8 @@ namespace {
 class GeraIdTest : public ::testing::TestWithParam<bool> {
  protected:
   void SetUp() override {
-    if (GetParam() && !test::HaveServer()) GTEST_SKIP() << "!!! no local Firebird server: the remote-path case is SKIPPED !!!";
+    if (GetParam() && !test::HaveServer())
+      GTEST_SKIP() << "!!! no local Firebird server: the remote-path case is SKIPPED !!!";
     dbs = test::FreshDatabases();
     location = GetParam() ? test::ServerLocation(dbs.main) : dbs.main;
     password = GetParam() ? test::ServerPassword() : "";
@@ -64,7 +65,8 @@ TEST_P(GeraIdTest, CountersStartAndMoveAsTheKeysOfTheirTables) {
     GeraIDConexao(*c, "FA-0000012");
     FAIL();
   } catch (const EDatabaseError& e) {
-    EXPECT_EQ(std::string(e.what()).rfind("[Server error: 6191] Erro ao gerar identificador de registro!\r-> ", 0), 0u) << e.what();
+    EXPECT_EQ(std::string(e.what()).rfind("[Server error: 6191] Erro ao gerar identificador de registro!\r-> ", 0), 0u)
+        << e.what();
   }
 }
 

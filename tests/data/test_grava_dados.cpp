@@ -25,7 +25,8 @@ struct Bases {
 };
 
 Bases Estado(const test::Databases& dbs) {
-  return {Linhas(dbs.main, "SELECT * FROM NOTA ORDER BY ID") + Linhas(dbs.main, "SELECT * FROM NOTA_ITEM ORDER BY ID, ITEM") +
+  return {Linhas(dbs.main, "SELECT * FROM NOTA ORDER BY ID") +
+              Linhas(dbs.main, "SELECT * FROM NOTA_ITEM ORDER BY ID, ITEM") +
               Linhas(dbs.main, "SELECT NMATRICULA, NOME FROM CADSOCIAL ORDER BY NMATRICULA") +
               Linhas(dbs.main, "SELECT TABELA, ID FROM PK ORDER BY TABELA"),
           Linhas(dbs.log, "SELECT ID, USUARIO, ACAO, TABELA, LOG FROM LOG ORDER BY ID"),
@@ -61,7 +62,8 @@ int FalhaEmCadaPasso(test::Modulo& m, TestClient& c, const std::function<int()>&
     EXPECT_NE(r, 0) << "step " << n;
     EXPECT_TRUE(Estado(m.dbs) == antes) << "step " << n;
     EXPECT_EQ(telas(), datasets) << "step " << n;
-    if (c.Messages().size() > mensagens) EXPECT_TRUE(Traduzida(c.Messages().back())) << "step " << n << ": " << c.Messages().back();
+    if (c.Messages().size() > mensagens)
+      EXPECT_TRUE(Traduzida(c.Messages().back())) << "step " << n << ": " << c.Messages().back();
     else ADD_FAILURE() << "step " << n << ": no message";
     c.Run([&] {
       EXPECT_EQ(uMM().TD, nullptr) << "step " << n;
@@ -92,8 +94,8 @@ TEST(GravaDados, AFaultAtAnyStepLeavesDatabasesAndScreenAsTheyWere) {
     n->Nova("nova", 3);
   });
   ASSERT_NE(n, nullptr);
-  int passos = FalhaEmCadaPasso(m, *c, [&] { return n->Grava(); },
-                                [&] { return Pacote(n->nota.cds) + Pacote(n->item.cds); });
+  int passos = FalhaEmCadaPasso(
+      m, *c, [&] { return n->Grava(); }, [&] { return Pacote(n->nota.cds) + Pacote(n->item.cds); });
   EXPECT_GT(passos, 8);
   // Saved whole, with the key from GeraID and an audit row for each record.
   int id = Conta(m.dbs.main, "SELECT ID FROM NOTA WHERE TEXTO = 'nova'");
@@ -123,8 +125,8 @@ TEST(GravaDados, AFaultAtAnyStepOfAPatientWithPhotoLeavesAllThreeDatabasesAsThey
     p->Novo("MARIA DA FOTO", jpeg);
   });
   ASSERT_NE(p, nullptr);
-  int passos = FalhaEmCadaPasso(m, *c, [&] { return p->Grava(); },
-                                [&] { return Pacote(p->paciente.cds) + Pacote(p->foto.cds); });
+  int passos = FalhaEmCadaPasso(
+      m, *c, [&] { return p->Grava(); }, [&] { return Pacote(p->paciente.cds) + Pacote(p->foto.cds); });
   EXPECT_GT(passos, 6);
   int id = Conta(m.dbs.main, "SELECT NMATRICULA FROM CADSOCIAL WHERE NOME = 'MARIA DA FOTO'");
   ASSERT_GT(id, 0);
@@ -133,8 +135,9 @@ TEST(GravaDados, AFaultAtAnyStepOfAPatientWithPhotoLeavesAllThreeDatabasesAsThey
   EXPECT_EQ(Conta(m.dbs.log, "SELECT COUNT(*) FROM LOG WHERE TABELA = 'CADSOCIAL'"), 1);
   EXPECT_EQ(Conta(m.dbs.log, "SELECT COUNT(*) FROM LOG WHERE TABELA = 'FOTOS'"), 1);
   // The picture's bytes are no text for the log.
-  EXPECT_EQ(Conta(m.dbs.log, "SELECT COUNT(*) FROM LOG WHERE TABELA = 'FOTOS' AND LOG CONTAINING "
-                             "'FOTO1=(dados binários, 16 bytes)'"),
+  EXPECT_EQ(Conta(m.dbs.log,
+                  "SELECT COUNT(*) FROM LOG WHERE TABELA = 'FOTOS' AND LOG CONTAINING "
+                  "'FOTO1=(dados binários, 16 bytes)'"),
             1);
 }
 
@@ -152,12 +155,14 @@ TEST(GravaDados, PhotoSavedInsideAFailingPatientSaveIsUndoneWithIt) {
     TTransaction* doPaciente = nullptr;
     TTransaction* naFoto = nullptr;
     auto antes = p.paciente.dsp.BeforeUpdateRecord;
-    p.paciente.dsp.BeforeUpdateRecord = [&](TDataSetProvider& s, TClientDataSet& d, TClientDataSet& delta, TUpdateKind k, bool& a) {
+    p.paciente.dsp.BeforeUpdateRecord = [&](TDataSetProvider& s, TClientDataSet& d, TClientDataSet& delta, TUpdateKind k,
+                                            bool& a) {
       doPaciente = uMM().TD;
       antes(s, d, delta, k, a);
     };
     auto antesFoto = p.foto.dsp.BeforeUpdateRecord;
-    p.foto.dsp.BeforeUpdateRecord = [&](TDataSetProvider& s, TClientDataSet& d, TClientDataSet& delta, TUpdateKind k, bool& a) {
+    p.foto.dsp.BeforeUpdateRecord = [&](TDataSetProvider& s, TClientDataSet& d, TClientDataSet& delta, TUpdateKind k,
+                                        bool& a) {
       naFoto = uMM().TD;
       antesFoto(s, d, delta, k, a);
     };

@@ -116,9 +116,8 @@ int ConfereInteiras(const test::Databases& dbs) {
     }
   };
   cada(Linhas(dbs.main, "SELECT ID FROM NOTA"), [&](const std::string& l) { notas.insert(l); });
-  cada(Linhas(dbs.main, "SELECT ID, ITEM FROM NOTA_ITEM"), [&](const std::string& l) {
-    itens.insert(l.substr(0, l.find('|')) + " ITEM=" + l.substr(l.find('|') + 1));
-  });
+  cada(Linhas(dbs.main, "SELECT ID, ITEM FROM NOTA_ITEM"),
+       [&](const std::string& l) { itens.insert(l.substr(0, l.find('|')) + " ITEM=" + l.substr(l.find('|') + 1)); });
   int linhasNota = 0, linhasItem = 0;
   {
     TSQLConnection c;

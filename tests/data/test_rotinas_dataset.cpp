@@ -56,7 +56,7 @@ TEST(RotinasDataset, PositionsDuplicatesAndIndexes) {
   cds.Post();
   cds.SetIndexFieldNames("NOME DESC");  // positions of the view no longer follow the records
   EXPECT_TRUE(cds.Locate("ID", 4));
-  EXPECT_TRUE(RegistroDuplicado(cds, "NOME", Variant("ANA")));   // record 1 holds it too
+  EXPECT_TRUE(RegistroDuplicado(cds, "NOME", Variant("ANA")));    // record 1 holds it too
   EXPECT_FALSE(RegistroDuplicado(cds, "NOME", Variant("ZECA")));  // nobody has it
   EXPECT_TRUE(cds.Locate("ID", 2));
   EXPECT_FALSE(RegistroDuplicado(cds, "NOME", Variant("BIA")));  // only the current record
@@ -73,7 +73,8 @@ TEST(RotinasDataset, PositionsDuplicatesAndIndexes) {
 
 TEST(RotinasDataset, JsonToDataPacket) {
   TClientDataSet cds;
-  cds.SetData(JSONParaDataSet(R"([{" CODIGO ":"1","NOME":"  Ana  ","CD_MEDICO":""},{"CODIGO":"2","EXTRA":"x","NOME":"Bia"}])"));
+  cds.SetData(
+      JSONParaDataSet(R"([{" CODIGO ":"1","NOME":"  Ana  ","CD_MEDICO":""},{"CODIGO":"2","EXTRA":"x","NOME":"Bia"}])"));
   EXPECT_EQ(cds.RecordCount(), 2);
   EXPECT_EQ(cds.FieldCount(), 3);
   EXPECT_EQ(cds.FindField("EXTRA"), nullptr);
@@ -105,10 +106,11 @@ TEST(RotinasDataset, CombosAndDirectStatementsInASession) {
 
     // Day shifts and a night shift that runs past midnight; the bounds belong
     // to no shift, and the first matching shift wins.
-    EXPECT_TRUE(ExecutaSQLLista({"INSERT INTO TURNO (CD_TURNO, DESCRICAO, HORAINI, HORAFIM) VALUES (1, 'MANHÃ', '07:00', '13:00')",
-                                 "INSERT INTO TURNO (CD_TURNO, DESCRICAO, HORAINI, HORAFIM) VALUES (2, 'TARDE', '13:00', '19:00')",
-                                 "INSERT INTO TURNO (CD_TURNO, DESCRICAO, HORAINI, HORAFIM) VALUES (3, 'NOITE', '19:00', '07:00')",
-                                 "INSERT INTO TURNO (CD_TURNO, DESCRICAO, HORAINI, HORAFIM) VALUES (4, 'PLANTÃO', '06:00', '12:00')"}));
+    EXPECT_TRUE(ExecutaSQLLista(
+        {"INSERT INTO TURNO (CD_TURNO, DESCRICAO, HORAINI, HORAFIM) VALUES (1, 'MANHÃ', '07:00', '13:00')",
+         "INSERT INTO TURNO (CD_TURNO, DESCRICAO, HORAINI, HORAFIM) VALUES (2, 'TARDE', '13:00', '19:00')",
+         "INSERT INTO TURNO (CD_TURNO, DESCRICAO, HORAINI, HORAFIM) VALUES (3, 'NOITE', '19:00', '07:00')",
+         "INSERT INTO TURNO (CD_TURNO, DESCRICAO, HORAINI, HORAFIM) VALUES (4, 'PLANTÃO', '06:00', '12:00')"}));
     struct Caso {
       int h, m;
       const char* escolhido;

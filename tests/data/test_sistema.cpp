@@ -21,9 +21,7 @@ const std::string kFixtures = std::string(VEL_SOURCE_DIR) + "/tests/data/fixture
 
 struct PastaTemp {
   fs::path p;
-  PastaTemp() : p(fs::temp_directory_path() / ("vel_sistema_" + std::to_string(::getpid()))) {
-    fs::create_directories(p);
-  }
+  PastaTemp() : p(fs::temp_directory_path() / ("vel_sistema_" + std::to_string(::getpid()))) { fs::create_directories(p); }
   ~PastaTemp() {
     std::error_code ec;
     fs::remove_all(p, ec);

@@ -81,8 +81,7 @@ TEST(TrataExcecao, TabelaDeCasos) {
       {"field of another type", Faz<EDatabaseError>("cdsFicAte: Field 'VALOR' is not of the expected type"),
        Erro("O tipo do campo \"VALOR\" foi modificado!" + T)},
       {"required field", Faz<EDatabaseError>("Field 'NOME' must have a value"), Erro("O campo 'NOME' deve ser preenchido!")},
-      {"required field after the dataset name",
-       Faz<EDatabaseError>("cdsPaciente: Field 'Nome da mãe' must have a value"),
+      {"required field after the dataset name", Faz<EDatabaseError>("cdsPaciente: Field 'Nome da mãe' must have a value"),
        Erro("O campo 'Nome da mãe' deve ser preenchido!")},
       {"not in edit mode", Faz<EDatabaseError>("cdsFicAte: Dataset not in edit or insert mode"),
        Erro("O condutor de dados não está em modo de edição ou inserção!")},
@@ -107,7 +106,8 @@ TEST(TrataExcecao, TabelaDeCasos) {
        Erro("Número inválido, favor corrigir!")},
       {"date in a field", Faz<EDatabaseError>("'31/02/2024' is not a valid date"), Erro("Data inválida, favor corrigir.")},
       {"empty text", Faz<EDatabaseError>(""), std::nullopt},
-      {"any other", Faz<EDatabaseError>("Parameter 'CD' not found"), Erro("Ocorreu o seguinte erro: Parameter 'CD' not found")},
+      {"any other", Faz<EDatabaseError>("Parameter 'CD' not found"),
+       Erro("Ocorreu o seguinte erro: Parameter 'CD' not found")},
 
       // Firebird (EFirebirdError): only the first line may reach the screen.
       {"Firebird: foreign key, details present", Faz<EFirebirdError>(fbFkMestre, 335544466L, -530), Erro(kMestre)},
@@ -149,8 +149,10 @@ TEST(TrataExcecao, TabelaDeCasos) {
        Erro("Ocorreu o seguinte erro: arithmetic exception, numeric overflow, or string truncation")},
 
       // Outside the database classes.
-      {"conversion", Faz<EConvertError>("'31/02/2024' is not a valid date"), Erro(kConversao + "'31/02/2024' is not a valid date")},
-      {"integer", Faz<EConvertError>("'x' is not a valid integer value"), Erro(kConversao + "'x' is not a valid integer value")},
+      {"conversion", Faz<EConvertError>("'31/02/2024' is not a valid date"),
+       Erro(kConversao + "'31/02/2024' is not a valid date")},
+      {"integer", Faz<EConvertError>("'x' is not a valid integer value"),
+       Erro(kConversao + "'x' is not a valid integer value")},
       {"driver: unknown table", Faz<Exception>("Table unknown\nTABELA_Y"),
        Erro("A tabela \"TABELA_Y\" não foi encontrada no banco de dados! " + T)},
       {"driver: unknown column", Faz<Exception>("Column unknown\nCOL_Y"),
@@ -248,8 +250,7 @@ TEST(TrataErroUpdate, ShowsTheMessageAndLogsTheRawText) {
   ss << in.rdbuf();
   std::string texto = ss.str();
   std::filesystem::remove(log);
-  EXPECT_NE(texto.find("TrataErroUpdate [EUpdateError 335544466 SQLCODE -530] violation of FOREIGN KEY"),
-            std::string::npos)
+  EXPECT_NE(texto.find("TrataErroUpdate [EUpdateError 335544466 SQLCODE -530] violation of FOREIGN KEY"), std::string::npos)
       << texto;
   EXPECT_NE(texto.find("Problematic key value is (\"NMATRICULA\" = 123)"), std::string::npos) << "the whole text";
   EXPECT_NE(texto.find("Cannot focus a disabled"), std::string::npos);

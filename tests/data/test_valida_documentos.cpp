@@ -27,7 +27,9 @@ TEST(ValidaCNS, CheckSumAndMessage) {
     bool valido;
   };
   const Case cases[] = {
-      {"700000000000005", true},  {"700500112345670", true},  {"700500112345671", false},
+      {"700000000000005", true},
+      {"700500112345670", true},
+      {"700500112345671", false},
       {"000000000000000", false},  // sum 0 is a multiple of 11, but all zeros
       {"70050011234567", false},   // 14 digits
       {"70050O112345670", false},  // a letter O
@@ -54,12 +56,12 @@ TEST(ValidaCPF, CheckDigits) {
     bool valido;
   };
   const Case cases[] = {
-      {"52998224725", true},  {"12345678909", true},  {"01234567890", true},
-      {"11144477735", true},  {"52998224726", false},  // wrong last digit
-      {"52998224715", false},                         // wrong first check digit
-      {"11111111111", false},                         // equal digits (their check digits fit)
-      {"5299822472", false},                          // 10 digits
-      {"529.982.247-25", false},                      // a mask is not digits
+      {"52998224725", true},     {"12345678909", true},  {"01234567890", true},
+      {"11144477735", true},     {"52998224726", false},  // wrong last digit
+      {"52998224715", false},                             // wrong first check digit
+      {"11111111111", false},                             // equal digits (their check digits fit)
+      {"5299822472", false},                              // 10 digits
+      {"529.982.247-25", false},                          // a mask is not digits
       {"5299822472X", false},
   };
   for (const Case& c : cases) EXPECT_EQ(ValidaCPF(c.numero), c.valido) << c.numero;
@@ -75,9 +77,8 @@ TEST(ValidaPIS, CheckDigit) {
     bool valido;
   };
   const Case cases[] = {
-      {"10000000008", true}, {"12054321100", true}, {"00000000060", true}, {"10000000009", false},
-      {"00000000061", false}, {"", false},           {"   ", false},         {"1000000000 ", false},
-      {"1000000000", false},  // no digit 11
+      {"10000000008", true}, {"12054321100", true}, {"00000000060", true},  {"10000000009", false}, {"00000000061", false},
+      {"", false},           {"   ", false},        {"1000000000 ", false}, {"1000000000", false},  // no digit 11
   };
   for (const Case& c : cases) EXPECT_EQ(ValidaPIS(c.numero), c.valido) << '"' << c.numero << '"';
   EXPECT_THROW(ValidaPIS("1000A000008"), EConvertError);

@@ -36,14 +36,19 @@ struct Consulta {
   static constexpr int kFicha = 9801;
   Consulta() {
     c->Run([&] { u = dm().cdsUA.FieldByName("CD_UNIDADE").AsString(); });
-    Executa(m.dbs.main, "INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, DATA, HORA, NMATRICULA, CD_ESPEC, CD_MEDICO) "
-                        "VALUES (" + u + ", 9801, '2025-03-20', '09:00', 1, '001', '0000001')");
-    Executa(m.dbs.main, "INSERT INTO RECEITA_MODELO (CD_RECEITA_MODELO, DE_RECEITA_MODELO, CD_MEDICO, OBSERVACAO) "
-                        "VALUES (501, 'HIPERTENSÃO', '0000001', 'Retorno em 30 dias')");
-    Executa(m.dbs.main, "INSERT INTO RECEITA_MODELO_ITEM (CD_RECEITA_MODELO, CD_ITEM, CADPRO, QTD, POSOLOGIA, CD_APLICACAO) "
-                        "VALUES (501, 1, '001.001.001', 0, '1 COMPRIMIDO A CADA 12 HORAS', 1)");
-    Executa(m.dbs.main, "INSERT INTO RECEITA_MODELO_ITEM (CD_RECEITA_MODELO, CD_ITEM, CD_MEDICAMENTO, QTD, POSOLOGIA) "
-                        "VALUES (501, 2, 2, 30, '1 CÁPSULA EM JEJUM')");
+    Executa(m.dbs.main,
+            "INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, DATA, HORA, NMATRICULA, CD_ESPEC, CD_MEDICO) "
+            "VALUES (" +
+                u + ", 9801, '2025-03-20', '09:00', 1, '001', '0000001')");
+    Executa(m.dbs.main,
+            "INSERT INTO RECEITA_MODELO (CD_RECEITA_MODELO, DE_RECEITA_MODELO, CD_MEDICO, OBSERVACAO) "
+            "VALUES (501, 'HIPERTENSÃO', '0000001', 'Retorno em 30 dias')");
+    Executa(m.dbs.main,
+            "INSERT INTO RECEITA_MODELO_ITEM (CD_RECEITA_MODELO, CD_ITEM, CADPRO, QTD, POSOLOGIA, CD_APLICACAO) "
+            "VALUES (501, 1, '001.001.001', 0, '1 COMPRIMIDO A CADA 12 HORAS', 1)");
+    Executa(m.dbs.main,
+            "INSERT INTO RECEITA_MODELO_ITEM (CD_RECEITA_MODELO, CD_ITEM, CD_MEDICAMENTO, QTD, POSOLOGIA) "
+            "VALUES (501, 2, 2, 30, '1 CÁPSULA EM JEJUM')");
   }
   void Abre(int tag, int receita = 0) {
     c->Run([&, tag, receita] {
@@ -115,7 +120,8 @@ TEST(ConsultaReceita, IncludeWithSearchModelsTwiceAndATypedItemSavesInOneTransac
   ASSERT_NE(numero, "<nada>");
   EXPECT_EQ(k.Um("SELECT CAST(DT_RECEITA AS VARCHAR(10)) FROM RECEITA WHERE NFICHA = 9801"), "2025-03-20");
   EXPECT_EQ(k.Um("SELECT LIST(CD_ITEM || ':' || COALESCE(CADPRO, CD_MEDICAMENTO) || ':' || QTD, ',') FROM (SELECT * FROM "
-                 "RECEITA_ITEM WHERE CD_RECEITA = " + numero + " AND ANO_RECEITA = 2025 ORDER BY CD_ITEM)"),
+                 "RECEITA_ITEM WHERE CD_RECEITA = " +
+                 numero + " AND ANO_RECEITA = 2025 ORDER BY CD_ITEM)"),
             "1:001.004.001:60,2:001.001.001:1,3:2:30,4:001.002.001:20");
   EXPECT_EQ(Logs(k.m, "RECEITA"), 1);
   EXPECT_EQ(Logs(k.m, "RECEITA_ITEM"), 4);
@@ -124,8 +130,10 @@ TEST(ConsultaReceita, IncludeWithSearchModelsTwiceAndATypedItemSavesInOneTransac
 TEST(ConsultaReceita, AFailedSaveKeepsTheEditorOpenAndWritesNothing) {
   Consulta k;
   // The unit's counter of 2025 gives a number that already exists.
-  Executa(k.m.dbs.main, "INSERT INTO RECEITA (CD_UNIDADE, ANO_RECEITA, CD_RECEITA, NMATRICULA) VALUES (" + k.u + ", 2025, 41, 1)");
-  Executa(k.m.dbs.main, "UPDATE OR INSERT INTO PK (TABELA, ID) VALUES ('RECEITA-000000" + k.u + "-2025', 40) MATCHING (TABELA)");
+  Executa(k.m.dbs.main,
+          "INSERT INTO RECEITA (CD_UNIDADE, ANO_RECEITA, CD_RECEITA, NMATRICULA) VALUES (" + k.u + ", 2025, 41, 1)");
+  Executa(k.m.dbs.main,
+          "UPDATE OR INSERT INTO PK (TABELA, ID) VALUES ('RECEITA-000000" + k.u + "-2025', 40) MATCHING (TABELA)");
   k.Abre(1);
   TestClient& c = *k.c;
   c.Click("btnIncluirItem");
@@ -152,12 +160,12 @@ TEST(ConsultaReceita, AnEmptyIncludeLeavesNoHeaderAndAChangeKeepsItsItems) {
   EXPECT_NE(c.TopForm(), "frmConsulta_Receita");
   EXPECT_EQ(k.Um("SELECT COUNT(*) FROM RECEITA WHERE NFICHA = 9801"), "0");
   // A prescription with only its observation stays; an empty item goes with its header.
-  Executa(k.m.dbs.main, "INSERT INTO RECEITA (CD_UNIDADE, ANO_RECEITA, CD_RECEITA, NFICHA, NMATRICULA, RECEITA) VALUES (" + k.u +
-                             ", 2025, 71, 9801, 1, 'Só orientações')");
+  Executa(k.m.dbs.main, "INSERT INTO RECEITA (CD_UNIDADE, ANO_RECEITA, CD_RECEITA, NFICHA, NMATRICULA, RECEITA) VALUES (" +
+                            k.u + ", 2025, 71, 9801, 1, 'Só orientações')");
   Executa(k.m.dbs.main, "INSERT INTO RECEITA (CD_UNIDADE, ANO_RECEITA, CD_RECEITA, NFICHA, NMATRICULA) VALUES (" + k.u +
-                             ", 2025, 72, 9801, 1)");
+                            ", 2025, 72, 9801, 1)");
   Executa(k.m.dbs.main, "INSERT INTO RECEITA_ITEM (CD_UNIDADE, ANO_RECEITA, CD_RECEITA, CD_ITEM, QTD) VALUES (" + k.u +
-                             ", 2025, 72, 1, 1)");
+                            ", 2025, 72, 1, 1)");
   k.Abre(2, 71);
   ASSERT_EQ(c.TopForm(), "frmConsulta_Receita");
   c.Click("btnIncluirItem");
@@ -187,8 +195,8 @@ TEST(ConsultaReceita, DefaultLayoutOfTheInclude) {
     Executa(s.m.dbs.main, "DELETE FROM RELATORIO WHERE ORIGEM = 'RECEITAS'");
     for (const std::string& l : k.layouts) {
       const size_t a = l.find(':'), b = l.rfind(':');
-      Executa(s.m.dbs.main, "INSERT INTO RELATORIO (NOME, DESCRICAO, ORIGEM, FLG_PADRAO) VALUES ('" + l.substr(0, a) + "', '" +
-                                 l.substr(a + 1, b - a - 1) + "', 'RECEITAS', '" + l.substr(b + 1) + "')");
+      Executa(s.m.dbs.main, "INSERT INTO RELATORIO (NOME, DESCRICAO, ORIGEM, FLG_PADRAO) VALUES ('" + l.substr(0, a) +
+                                "', '" + l.substr(a + 1, b - a - 1) + "', 'RECEITAS', '" + l.substr(b + 1) + "')");
     }
     s.Abre(1);
     std::string layout;
@@ -230,12 +238,18 @@ TEST(ConsultaReceita, ModelSearchOwnerFilterAndPublicModelsAreNotChanged) {
 TEST(ConsultaReceita, HistoryRepeatsTheShownPrescriptionAndContinuousUseAddsEachOnce) {
   Consulta k;
   TestClient& c = *k.c;
-  Executa(k.m.dbs.main, "INSERT INTO RECEITA (CD_UNIDADE, ANO_RECEITA, CD_RECEITA, NMATRICULA, DT_RECEITA, LAYOUT, RECEITA) "
-                        "VALUES (" + k.u + ", 2024, 81, 1, '2024-11-05', 'REC1', 'Repetir por 3 meses')");
-  Executa(k.m.dbs.main, "INSERT INTO RECEITA_ITEM (CD_UNIDADE, ANO_RECEITA, CD_RECEITA, CD_ITEM, CADPRO, QTD, POSOLOGIA) "
-                        "VALUES (" + k.u + ", 2024, 81, 1, '001.001.003', 30, '1 COMPRIMIDO AO DIA')");
-  Executa(k.m.dbs.main, "INSERT INTO RECEITA (CD_UNIDADE, ANO_RECEITA, CD_RECEITA, NMATRICULA, DT_RECEITA, RECEITA) "
-                        "VALUES (" + k.u + ", 2024, 82, 1, '2024-12-01', 'Só orientação')");
+  Executa(k.m.dbs.main,
+          "INSERT INTO RECEITA (CD_UNIDADE, ANO_RECEITA, CD_RECEITA, NMATRICULA, DT_RECEITA, LAYOUT, RECEITA) "
+          "VALUES (" +
+              k.u + ", 2024, 81, 1, '2024-11-05', 'REC1', 'Repetir por 3 meses')");
+  Executa(k.m.dbs.main,
+          "INSERT INTO RECEITA_ITEM (CD_UNIDADE, ANO_RECEITA, CD_RECEITA, CD_ITEM, CADPRO, QTD, POSOLOGIA) "
+          "VALUES (" +
+              k.u + ", 2024, 81, 1, '001.001.003', 30, '1 COMPRIMIDO AO DIA')");
+  Executa(k.m.dbs.main,
+          "INSERT INTO RECEITA (CD_UNIDADE, ANO_RECEITA, CD_RECEITA, NMATRICULA, DT_RECEITA, RECEITA) "
+          "VALUES (" +
+              k.u + ", 2024, 82, 1, '2024-12-01', 'Só orientação')");
   k.Abre(1);
   c.Run([] { frmConsulta_Receita().HistoricoClick(); });
   ASSERT_EQ(c.TopForm(), "frmRepetir_Receita");
@@ -254,8 +268,9 @@ TEST(ConsultaReceita, HistoryRepeatsTheShownPrescriptionAndContinuousUseAddsEach
   EXPECT_EQ(c.Text("dbmRECEITA"), "Repetir por 3 meses");
 
   // Continuous use: the patient's list, assigned twice, each medicine once.
-  Executa(k.m.dbs.main, "INSERT INTO CADSOCIAL_CONTINUO (NMATRICULA, CD_ITEM, CD_MEDICAMENTO, DOSE_RECEITA, POSOLOGIA) "
-                        "VALUES (1, '3', 3, 0, '2 JATOS SE FALTA DE AR')");
+  Executa(k.m.dbs.main,
+          "INSERT INTO CADSOCIAL_CONTINUO (NMATRICULA, CD_ITEM, CD_MEDICAMENTO, DOSE_RECEITA, POSOLOGIA) "
+          "VALUES (1, '3', 3, 0, '2 JATOS SE FALTA DE AR')");
   c.Run([] { frmConsulta_Receita().UsoContinuoClick(); });
   ASSERT_EQ(c.TopForm(), "frmUso_Continuo");
   const int linhas = c.RowCount("dbgItens");
@@ -336,7 +351,8 @@ TEST(ConsultaReceita, ModelRegisterFromTheSearchOwnAndPublicModels) {
   c.Check("chPublico", true);
   c.Click("btnSalvar");
   FechaMensagens(c);
-  EXPECT_EQ(k.Um("SELECT COALESCE(CD_MEDICO, 'PUBLICO') FROM RECEITA_MODELO WHERE CD_RECEITA_MODELO = " + modelo), "PUBLICO");
+  EXPECT_EQ(k.Um("SELECT COALESCE(CD_MEDICO, 'PUBLICO') FROM RECEITA_MODELO WHERE CD_RECEITA_MODELO = " + modelo),
+            "PUBLICO");
   // Chosen in the search, applied to the prescription.
   c.Click("btnok");
   ASSERT_EQ(c.TopForm(), "frmConsulta_Receita");

@@ -39,13 +39,20 @@ struct Impressao {
   Impressao() {
     Settings::Process().Set("Relatorios", "PastaPdf", pasta.string());
     c->Run([&] { u = dm().cdsUA.FieldByName("CD_UNIDADE").AsString(); });
-    Executa(m.dbs.main, "INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, DATA, HORA, NMATRICULA, CD_ESPEC, CD_MEDICO) "
-                        "VALUES (" + u + ", 9901, '2025-03-20', '09:00', 1, '001', '0000001')");
-    Executa(m.dbs.main, "INSERT INTO RECEITA (CD_UNIDADE, ANO_RECEITA, CD_RECEITA, NFICHA, NMATRICULA, DT_RECEITA, VALIDADE, "
-                        "LAYOUT, RECEITA) VALUES (" + u + ", 2025, 15, 9901, 1, '2025-03-20', '2025-04-19', 'NAO_EXISTE', "
-                        "'Tomar após as refeições')");
-    Executa(m.dbs.main, "INSERT INTO RECEITA_ITEM (CD_UNIDADE, ANO_RECEITA, CD_RECEITA, CD_ITEM, CADPRO, QTD, POSOLOGIA, CD_APLICACAO) "
-                        "VALUES (" + u + ", 2025, 15, 1, '001.001.001', 60, '1 COMPRIMIDO A CADA 12 HORAS', 1)");
+    Executa(m.dbs.main,
+            "INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, DATA, HORA, NMATRICULA, CD_ESPEC, CD_MEDICO) "
+            "VALUES (" +
+                u + ", 9901, '2025-03-20', '09:00', 1, '001', '0000001')");
+    Executa(m.dbs.main,
+            "INSERT INTO RECEITA (CD_UNIDADE, ANO_RECEITA, CD_RECEITA, NFICHA, NMATRICULA, DT_RECEITA, VALIDADE, "
+            "LAYOUT, RECEITA) VALUES (" +
+                u +
+                ", 2025, 15, 9901, 1, '2025-03-20', '2025-04-19', 'NAO_EXISTE', "
+                "'Tomar após as refeições')");
+    Executa(m.dbs.main,
+            "INSERT INTO RECEITA_ITEM (CD_UNIDADE, ANO_RECEITA, CD_RECEITA, CD_ITEM, CADPRO, QTD, POSOLOGIA, CD_APLICACAO) "
+            "VALUES (" +
+                u + ", 2025, 15, 1, '001.001.001', 60, '1 COMPRIMIDO A CADA 12 HORAS', 1)");
   }
   ~Impressao() { Settings::Process().Set("Relatorios", "PastaPdf", ""); }
   std::string Gera(const std::string& chave) {
@@ -64,12 +71,25 @@ TEST(ImpressaoReceita, PdfReadsAsTheBuiltInDesignAndItsRowIsKeptOnce) {
   ASSERT_TRUE(std::filesystem::exists(arquivo)) << arquivo;
   const std::string t = Texto(arquivo);
   const std::string unidade = Um(k.m.dbs, "SELECT NOMEFANTASIA FROM CADUNI WHERE CD_UNIDADE = " + k.u);
-  const std::vector<std::string> textos = {
-      "RECEITA Nº", k.u + "-2025-15", unidade, "F.A. Nº", "9901", "Paciente:", "JOÃO BATISTA DOS SANTOS", "Médico:",
-      "MARINA ALVES PEREIRA", "Validade:", "19/04/2025", "Medicamentos", "LOSARTANA POTÁSSICA 50 MG",
-      "1 COMPRIMIDO A CADA 12 HORAS", "ORAL", "Observação:", "Tomar após as refeições", "Impresso em 21/03/2025 14:30:05"};
-  for (const std::string& s : textos)
-    EXPECT_NE(t.find(s), std::string::npos) << s << "\n" << t;
+  const std::vector<std::string> textos = {"RECEITA Nº",
+                                           k.u + "-2025-15",
+                                           unidade,
+                                           "F.A. Nº",
+                                           "9901",
+                                           "Paciente:",
+                                           "JOÃO BATISTA DOS SANTOS",
+                                           "Médico:",
+                                           "MARINA ALVES PEREIRA",
+                                           "Validade:",
+                                           "19/04/2025",
+                                           "Medicamentos",
+                                           "LOSARTANA POTÁSSICA 50 MG",
+                                           "1 COMPRIMIDO A CADA 12 HORAS",
+                                           "ORAL",
+                                           "Observação:",
+                                           "Tomar após as refeições",
+                                           "Impresso em 21/03/2025 14:30:05"};
+  for (const std::string& s : textos) EXPECT_NE(t.find(s), std::string::npos) << s << "\n" << t;
   k.relogio.Advance(1);
   EXPECT_EQ(k.Gera("2025-15"), arquivo);
   EXPECT_EQ(Um(k.m.dbs, "SELECT COUNT(*) || '|' || MIN(CAST(DATA AS VARCHAR(10))) FROM RECEITA_PDF WHERE CD_RECEITA = 15"),
@@ -82,11 +102,13 @@ TEST(ImpressaoReceita, UserZeroIsStoredAsMinus107AndASignedPdfIsLeftAlone) {
   k.c->Run([] { uMM().US_CODIGO = "0"; });
   ASSERT_NE(k.Gera("2025-15"), "");
   EXPECT_EQ(Um(k.m.dbs, "SELECT CD_USUARIO FROM RECEITA_PDF WHERE CD_RECEITA = 15"), "-107");
-  Executa(k.m.dbs.main, "UPDATE RECEITA_PDF SET PDF_CERTIFICADO = 'ASSINADO', CD_PROTOCOLO = 'P1', DATA = '2025-03-01' "
-                        "WHERE CD_RECEITA = 15");
+  Executa(k.m.dbs.main,
+          "UPDATE RECEITA_PDF SET PDF_CERTIFICADO = 'ASSINADO', CD_PROTOCOLO = 'P1', DATA = '2025-03-01' "
+          "WHERE CD_RECEITA = 15");
   k.Gera("2025-15");
-  EXPECT_EQ(Um(k.m.dbs, "SELECT CAST(DATA AS VARCHAR(10)) || '|' || PDF_CERTIFICADO || '|' || CD_PROTOCOLO FROM RECEITA_PDF "
-                        "WHERE CD_RECEITA = 15"),
+  EXPECT_EQ(Um(k.m.dbs,
+               "SELECT CAST(DATA AS VARCHAR(10)) || '|' || PDF_CERTIFICADO || '|' || CD_PROTOCOLO FROM RECEITA_PDF "
+               "WHERE CD_RECEITA = 15"),
             "2025-03-01|ASSINADO|P1");
 }
 

@@ -52,7 +52,8 @@ TEST(Posologia, TextAndQuantityOfEachScheme) {
        "1 cp 2 vezes a cada 2 dia(s) durante 10 dia(s)", 10},
       // An indefinite period adds no text and counts as one day.
       {"frequency indefinite period", Frequencia("1", "02", "1", 'I', "5", 'D'), "1 cp 2 vezes durante 5 dia(s)", 10},
-      {"period every 2 days", Periodo("2", 'N', "2", 'D', "1", 'M'), "2 gotas pela noite a cada 2 dia(s) durante 1 mes(es)", 30},
+      {"period every 2 days", Periodo("2", 'N', "2", 'D', "1", 'M'), "2 gotas pela noite a cada 2 dia(s) durante 1 mes(es)",
+       30},
       {"period daily", Periodo("1", 'M', "1", 'D', "7", 'D'), "1 gotas pela manhã durante 7 dia(s)", 7},
       // The fixed week text keeps its trailing blank: two blanks before the duration.
       {"period weekly", Periodo("1", 'T', "1", 'S', "8", 'S'), "1 gotas pela tarde a cada semana  durante 8 semana(s)", 8},

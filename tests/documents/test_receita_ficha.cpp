@@ -22,8 +22,10 @@ struct Ficha {
   std::string u;
   Ficha() {
     c->Run([&] { u = dm().cdsUA.FieldByName("CD_UNIDADE").AsString(); });
-    Executa(m.dbs.main, "INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, DATA, HORA, NMATRICULA, CD_ESPEC, CD_MEDICO) "
-                        "VALUES (" + u + ", 9851, '2025-03-22', '10:00', 2, '001', '0000001')");
+    Executa(m.dbs.main,
+            "INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, DATA, HORA, NMATRICULA, CD_ESPEC, CD_MEDICO) "
+            "VALUES (" +
+                u + ", 9851, '2025-03-22', '10:00', 2, '001', '0000001')");
   }
   void Abre(bool observacao) {
     c->Run([&] {
@@ -41,7 +43,8 @@ struct Ficha {
 TEST(ReceitaFicha, EmptySheetIncludeWithTheOnlyLayoutAndDelete) {
   Ficha k;
   Executa(k.m.dbs.main, "DELETE FROM RELATORIO WHERE ORIGEM = 'RECEITAS'");
-  Executa(k.m.dbs.main, "INSERT INTO RELATORIO (NOME, DESCRICAO, ORIGEM, FLG_PADRAO) VALUES ('REC1', 'RECEITA SIMPLES', 'RECEITAS', 'N')");
+  Executa(k.m.dbs.main,
+          "INSERT INTO RELATORIO (NOME, DESCRICAO, ORIGEM, FLG_PADRAO) VALUES ('REC1', 'RECEITA SIMPLES', 'RECEITAS', 'N')");
   k.Abre(false);
   TestClient& c = *k.c;
   ASSERT_EQ(c.TopForm(), "frmReceita");
@@ -61,8 +64,9 @@ TEST(ReceitaFicha, EmptySheetIncludeWithTheOnlyLayoutAndDelete) {
   EXPECT_EQ(c.MessageText(), "Registro salvo com sucesso!");
   FechaMensagens(c);
   EXPECT_EQ(c.RowCount("dbgLista"), 1);
-  EXPECT_EQ(k.Um("SELECT LAYOUT || '|' || CAST(DT_RECEITA AS VARCHAR(10)) || '|' || NMATRICULA FROM RECEITA WHERE NFICHA = 9851"),
-            "REC1|2025-03-22|2");
+  EXPECT_EQ(
+      k.Um("SELECT LAYOUT || '|' || CAST(DT_RECEITA AS VARCHAR(10)) || '|' || NMATRICULA FROM RECEITA WHERE NFICHA = 9851"),
+      "REC1|2025-03-22|2");
   EXPECT_EQ(k.Um("SELECT COUNT(*) FROM RECEITA_ITEM I JOIN RECEITA R ON R.CD_UNIDADE = I.CD_UNIDADE AND R.ANO_RECEITA = "
                  "I.ANO_RECEITA AND R.CD_RECEITA = I.CD_RECEITA WHERE R.NFICHA = 9851"),
             "1");
@@ -71,7 +75,9 @@ TEST(ReceitaFicha, EmptySheetIncludeWithTheOnlyLayoutAndDelete) {
   c.Click("btnExcluir");
   FechaMensagens(c);
   EXPECT_EQ(k.Um("SELECT COUNT(*) FROM RECEITA WHERE NFICHA = 9851"), "0");
-  EXPECT_EQ(k.Um("SELECT COUNT(*) FROM RECEITA_ITEM WHERE ANO_RECEITA = 2025 AND CD_UNIDADE = " + k.u + " AND CD_RECEITA = " + numero), "0");
+  EXPECT_EQ(k.Um("SELECT COUNT(*) FROM RECEITA_ITEM WHERE ANO_RECEITA = 2025 AND CD_UNIDADE = " + k.u +
+                 " AND CD_RECEITA = " + numero),
+            "0");
   EXPECT_EQ(c.RowCount("dbgLista"), 0);
 }
 

@@ -42,20 +42,21 @@ std::unique_ptr<TestClient> AbreMenu(Modulo& m, const char* acao, const char* te
 // that names a medicine; patient 1 keeps both in his continuous-use list, patient 2
 // only the removed one.
 void ReferenciasDosMedicamentos(const Modulo& m) {
-  for (const char* sql : {
-           "INSERT INTO CADEST_OUTROS (CD_MEDICAMENTO, DISC1, UNID1, FLG_ATIVO) VALUES (901, 'AAA REMOVIDO', 'CP', 'S')",
-           "INSERT INTO CADEST_OUTROS (CD_MEDICAMENTO, DISC1, UNID1, FLG_ATIVO) VALUES (902, 'AAB MANTIDO', 'CP', 'S')",
-           "INSERT INTO RECEITA (CD_UNIDADE, ANO_RECEITA, CD_RECEITA, NMATRICULA, DT_RECEITA) VALUES (1, 2020, 1, 1, '2020-01-01')",
-           "INSERT INTO RECEITA_ITEM (CD_UNIDADE, ANO_RECEITA, CD_RECEITA, CD_ITEM, CD_MEDICAMENTO, QTD) VALUES (1, 2020, 1, 1, 901, 1)",
-           "INSERT INTO RECEITA_ITEM (CD_UNIDADE, ANO_RECEITA, CD_RECEITA, CD_ITEM, CD_MEDICAMENTO, QTD) VALUES (1, 2020, 1, 2, 901, 1)",
-           "INSERT INTO RECEITA_MODELO (CD_RECEITA_MODELO, DE_RECEITA_MODELO) VALUES (901, 'MODELO')",
-           "INSERT INTO RECEITA_MODELO_ITEM (CD_RECEITA_MODELO, CD_ITEM, CD_MEDICAMENTO, QTD) VALUES (901, 1, 901, 1)",
-           "INSERT INTO FICHAATENDIMENTO_RECEITA (CD_UNIDADE, NFICHA, CD_ITEM, CD_MEDICAMENTO, QTD) VALUES (1, 1, 1, 901, 1)",
-           "INSERT INTO PRESCRICAO_MODELO_ITEM (CD_PRESCRICAO_MODELO, CD_PRESCRICAO_ITEM, CD_MEDICAMENTO) VALUES (1, 77, 901)",
-           "INSERT INTO CADSOCIAL_CONTINUO (NMATRICULA, CD_ITEM, CD_MEDICAMENTO) VALUES (1, '901', 901)",
-           "INSERT INTO CADSOCIAL_CONTINUO (NMATRICULA, CD_ITEM, CD_MEDICAMENTO) VALUES (1, '902', 902)",
-           "INSERT INTO CADSOCIAL_CONTINUO (NMATRICULA, CD_ITEM, CD_MEDICAMENTO) VALUES (2, '901', 901)",
-       })
+  for (
+      const char* sql : {
+          "INSERT INTO CADEST_OUTROS (CD_MEDICAMENTO, DISC1, UNID1, FLG_ATIVO) VALUES (901, 'AAA REMOVIDO', 'CP', 'S')",
+          "INSERT INTO CADEST_OUTROS (CD_MEDICAMENTO, DISC1, UNID1, FLG_ATIVO) VALUES (902, 'AAB MANTIDO', 'CP', 'S')",
+          "INSERT INTO RECEITA (CD_UNIDADE, ANO_RECEITA, CD_RECEITA, NMATRICULA, DT_RECEITA) VALUES (1, 2020, 1, 1, '2020-01-01')",
+          "INSERT INTO RECEITA_ITEM (CD_UNIDADE, ANO_RECEITA, CD_RECEITA, CD_ITEM, CD_MEDICAMENTO, QTD) VALUES (1, 2020, 1, 1, 901, 1)",
+          "INSERT INTO RECEITA_ITEM (CD_UNIDADE, ANO_RECEITA, CD_RECEITA, CD_ITEM, CD_MEDICAMENTO, QTD) VALUES (1, 2020, 1, 2, 901, 1)",
+          "INSERT INTO RECEITA_MODELO (CD_RECEITA_MODELO, DE_RECEITA_MODELO) VALUES (901, 'MODELO')",
+          "INSERT INTO RECEITA_MODELO_ITEM (CD_RECEITA_MODELO, CD_ITEM, CD_MEDICAMENTO, QTD) VALUES (901, 1, 901, 1)",
+          "INSERT INTO FICHAATENDIMENTO_RECEITA (CD_UNIDADE, NFICHA, CD_ITEM, CD_MEDICAMENTO, QTD) VALUES (1, 1, 1, 901, 1)",
+          "INSERT INTO PRESCRICAO_MODELO_ITEM (CD_PRESCRICAO_MODELO, CD_PRESCRICAO_ITEM, CD_MEDICAMENTO) VALUES (1, 77, 901)",
+          "INSERT INTO CADSOCIAL_CONTINUO (NMATRICULA, CD_ITEM, CD_MEDICAMENTO) VALUES (1, '901', 901)",
+          "INSERT INTO CADSOCIAL_CONTINUO (NMATRICULA, CD_ITEM, CD_MEDICAMENTO) VALUES (1, '902', 902)",
+          "INSERT INTO CADSOCIAL_CONTINUO (NMATRICULA, CD_ITEM, CD_MEDICAMENTO) VALUES (2, '901', 901)",
+      })
     Executa(m.dbs.main, sql);
 }
 
@@ -136,8 +137,10 @@ TEST(OutrosMedicamentos, NewOnesStartActiveAndBadInputSavesNothing) {
   c->Click("btnSalvar");
   EXPECT_EQ(c->MessageText(), "Registro salvo com sucesso!");
   FechaMensagens(*c);
-  EXPECT_EQ(Um(m.dbs, "SELECT UNID1 || '|' || FLG_ATIVO || '|' || CD_APLICACAO FROM CADEST_OUTROS WHERE DISC1 = 'LORATADINA 10 MG'"),
-            "CP|S|1");
+  EXPECT_EQ(
+      Um(m.dbs,
+         "SELECT UNID1 || '|' || FLG_ATIVO || '|' || CD_APLICACAO FROM CADEST_OUTROS WHERE DISC1 = 'LORATADINA 10 MG'"),
+      "CP|S|1");
   EXPECT_NE(Um(m.dbs, "SELECT CD_MEDICAMENTO FROM CADEST_OUTROS WHERE DISC1 = 'LORATADINA 10 MG'"), "0");
   EXPECT_EQ(Logs(m, "CADEST_OUTROS"), 1);
 }
@@ -169,8 +172,9 @@ TEST(OutrosMedicamentos, MergeMovesEveryReferenceThenDeletesInOneSave) {
             "RECEITA_ITEM:0/2 RECEITA_MODELO_ITEM:0/1 FICHAATENDIMENTO_RECEITA:0/1 PRESCRICAO_MODELO_ITEM:0/1 "
             "CADSOCIAL_CONTINUO:0/2 CADEST_OUTROS:0/1 ");
   // Patient 1 kept one row of the medicine; patient 2's row took its key.
-  EXPECT_EQ(Um(m.dbs, "SELECT LIST(NMATRICULA || ':' || CD_ITEM, ',') FROM (SELECT NMATRICULA, CD_ITEM FROM CADSOCIAL_CONTINUO "
-                      "WHERE CD_MEDICAMENTO = 902 ORDER BY NMATRICULA)"),
+  EXPECT_EQ(Um(m.dbs,
+               "SELECT LIST(NMATRICULA || ':' || CD_ITEM, ',') FROM (SELECT NMATRICULA, CD_ITEM FROM CADSOCIAL_CONTINUO "
+               "WHERE CD_MEDICAMENTO = 902 ORDER BY NMATRICULA)"),
             "1:902,2:902");
   EXPECT_EQ(Logs(m, "RECEITA_ITEM"), 2);
   EXPECT_EQ(Logs(m, "CADEST_OUTROS"), 1);
@@ -198,7 +202,9 @@ TEST(OutrosMedicamentos, MergeNeedsTheDeleteRight) {
   ReferenciasDosMedicamentos(m);
   auto c = AbreMenu(m, "Cad_Outros_Medicamentos", "frmOutros_Medicamentos");
   // Rights given to user 1 after the screen opened: no delete right now.
-  Executa(m.dbs.main, "INSERT INTO PERMISSAO (CODIGO, OPCAO, MODULO, INC, ALT, EXC) VALUES (1, 'Cad_Outros_Medicamentos', 'VEL', 'S', 'S', 'N')");
+  Executa(
+      m.dbs.main,
+      "INSERT INTO PERMISSAO (CODIGO, OPCAO, MODULO, INC, ALT, EXC) VALUES (1, 'Cad_Outros_Medicamentos', 'VEL', 'S', 'S', 'N')");
   const std::string inicio = Situacao(m);
   Unifica(*c, false);
   EXPECT_EQ(c->MessageText(), "Você não tem permissão para unificar medicamentos!");
@@ -213,8 +219,10 @@ TEST(ReceitaDados, HeaderAndItemsNumberedInOneSavePerUnitAndYear) {
   std::string u;
   c->Run([&] { u = dm().cdsUA.FieldByName("CD_UNIDADE").AsString(); });
   const std::string contador = "RECEITA-000000" + u + "-2024";
-  Executa(m.dbs.main, "INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, DATA, HORA, NMATRICULA, CD_ESPEC, CD_MEDICO) "
-                      "VALUES (" + u + ", 9701, '2024-06-10', '08:00', 1, '001', '0000001')");
+  Executa(m.dbs.main,
+          "INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, DATA, HORA, NMATRICULA, CD_ESPEC, CD_MEDICO) "
+          "VALUES (" +
+              u + ", 9701, '2024-06-10', '08:00', 1, '001', '0000001')");
   Executa(m.dbs.main, "INSERT INTO PK (TABELA, ID) VALUES ('" + contador + "', 1233)");
   c->Run([&] {
     TdmVel& v = dmVel();
@@ -263,8 +271,10 @@ TEST(ReceitaDados, HeaderAndItemsNumberedInOneSavePerUnitAndYear) {
   });
   FechaMensagens(*c);
   EXPECT_EQ(Um(m.dbs, "SELECT CD_RECEITA FROM RECEITA WHERE NFICHA = 9701"), "1234");
-  EXPECT_EQ(Um(m.dbs, "SELECT LIST(CD_ITEM || ':' || CD_RECEITA, ',') FROM (SELECT CD_ITEM, CD_RECEITA FROM RECEITA_ITEM "
-                      "WHERE ANO_RECEITA = 2024 AND CD_UNIDADE = " + u + " ORDER BY CD_ITEM)"),
+  EXPECT_EQ(Um(m.dbs,
+               "SELECT LIST(CD_ITEM || ':' || CD_RECEITA, ',') FROM (SELECT CD_ITEM, CD_RECEITA FROM RECEITA_ITEM "
+               "WHERE ANO_RECEITA = 2024 AND CD_UNIDADE = " +
+                   u + " ORDER BY CD_ITEM)"),
             "1:1234,2:1234,5:1234");
   EXPECT_EQ(Um(m.dbs, "SELECT DISC1 FROM RECEITA_ITEM I JOIN CADEST P ON P.CADPRO = I.CADPRO WHERE I.CD_RECEITA = 1234"),
             "LOSARTANA POTÁSSICA 50 MG");

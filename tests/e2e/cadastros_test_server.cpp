@@ -2,7 +2,8 @@
 // fresh databases, the postal-code service pointed at a local HTTPS peer, and a
 // form whose buttons open the street register insert-only (Tag 10), the
 // district register, the symptoms register, the layout designer of the demo
-// questionnaire, the documents of a sheet and the questionnaire register. Prints "URL <address>" and serves until stdin closes.
+// questionnaire, the documents of a sheet and the questionnaire register. Prints "URL <address>" and serves until stdin
+// closes.
 #include <string>
 
 #include "frame/u_dm.h"

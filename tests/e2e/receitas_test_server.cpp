@@ -57,7 +57,8 @@ class TfrmTesteReceitas : public TForm {
     btnImprimir.OnClick = [](TComponent&) {
       Tdm& d = dm();
       d.cdsAux.Close();
-      d.cdsAux.SetCommandText("SELECT MAX(CD_RECEITA) AS N FROM RECEITA WHERE CD_UNIDADE = 2 AND ANO_RECEITA = 2025 AND NFICHA = 1");
+      d.cdsAux.SetCommandText(
+          "SELECT MAX(CD_RECEITA) AS N FROM RECEITA WHERE CD_UNIDADE = 2 AND ANO_RECEITA = 2025 AND NFICHA = 1");
       d.cdsAux.Open();
       TdmiReceita& m = dmiReceita();
       m.Ano = "2025";

@@ -32,25 +32,27 @@ inline std::vector<std::string> Coluna(const std::string& db, const std::string&
 
 // The texts of the unit audit rows ("ENTROU NO MÓDULO ...", "SAIU DO MÓDULO ..."), in order.
 inline std::vector<std::string> LinhasUnidade(const std::string& log) {
-  return Coluna(log, "SELECT LOG FROM LOG WHERE ACAO = 'MSG' AND (LOG LIKE 'ENTROU NO M%' OR LOG LIKE 'SAIU DO M%') "
-                     "ORDER BY ID");
+  return Coluna(log,
+                "SELECT LOG FROM LOG WHERE ACAO = 'MSG' AND (LOG LIKE 'ENTROU NO M%' OR LOG LIKE 'SAIU DO M%') "
+                "ORDER BY ID");
 }
 
 // A profile (10) with two rows, a user of that profile (4) who also keeps a
 // personal row, and a user (5) whose only rows belong to another module.
 inline void PreparaPerfis(const Databases& dbs) {
-  for (const char* sql : {
-           "INSERT INTO USUARIOS (CODIGO, NOME, NOMECOMPLETO, FLG_PERFIL) VALUES (10, 'RECEPCAO', 'PERFIL RECEPÇÃO', 'S')",
-           "INSERT INTO USUARIOS (CODIGO, NOME, NOMECOMPLETO, DE_CARGO, FLG_PERFIL, CD_PERFIL) "
-           "VALUES (4, 'paulo', 'PAULO SOUZA', 'RECEPCIONISTA', 'N', 10)",
-           "INSERT INTO USUARIOS (CODIGO, NOME, NOMECOMPLETO, DE_CARGO, FLG_PERFIL) VALUES (5, 'rita', 'RITA', 'X', 'N')",
-           "INSERT INTO USUARIO_UNIDADE (CODIGO, CD_UNIDADE) VALUES (4, 1)",
-           "INSERT INTO USUARIO_UNIDADE (CODIGO, CD_UNIDADE) VALUES (5, 1)",
-           "INSERT INTO PERMISSAO (CODIGO, OPCAO, MODULO, INC, ALT, EXC) VALUES (10, 'Ate_Recepcao', 'VEL', 'S', 'N', 'N')",
-           "INSERT INTO PERMISSAO (CODIGO, OPCAO, MODULO, INC, ALT, EXC) VALUES (10, 'Vel_Bloquear_Receita', 'VEL', 'N', 'N', 'N')",
-           "INSERT INTO PERMISSAO (CODIGO, OPCAO, MODULO, INC, ALT, EXC) VALUES (10, 'Cad_Turnos', 'VEL', 'S', 'S', 'S')",
-           "INSERT INTO PERMISSAO (CODIGO, OPCAO, MODULO, INC, ALT, EXC) VALUES (5, 'Ate_Recepcao', 'FAR', 'N', 'N', 'N')",
-       })
+  for (
+      const char* sql : {
+          "INSERT INTO USUARIOS (CODIGO, NOME, NOMECOMPLETO, FLG_PERFIL) VALUES (10, 'RECEPCAO', 'PERFIL RECEPÇÃO', 'S')",
+          "INSERT INTO USUARIOS (CODIGO, NOME, NOMECOMPLETO, DE_CARGO, FLG_PERFIL, CD_PERFIL) "
+          "VALUES (4, 'paulo', 'PAULO SOUZA', 'RECEPCIONISTA', 'N', 10)",
+          "INSERT INTO USUARIOS (CODIGO, NOME, NOMECOMPLETO, DE_CARGO, FLG_PERFIL) VALUES (5, 'rita', 'RITA', 'X', 'N')",
+          "INSERT INTO USUARIO_UNIDADE (CODIGO, CD_UNIDADE) VALUES (4, 1)",
+          "INSERT INTO USUARIO_UNIDADE (CODIGO, CD_UNIDADE) VALUES (5, 1)",
+          "INSERT INTO PERMISSAO (CODIGO, OPCAO, MODULO, INC, ALT, EXC) VALUES (10, 'Ate_Recepcao', 'VEL', 'S', 'N', 'N')",
+          "INSERT INTO PERMISSAO (CODIGO, OPCAO, MODULO, INC, ALT, EXC) VALUES (10, 'Vel_Bloquear_Receita', 'VEL', 'N', 'N', 'N')",
+          "INSERT INTO PERMISSAO (CODIGO, OPCAO, MODULO, INC, ALT, EXC) VALUES (10, 'Cad_Turnos', 'VEL', 'S', 'S', 'S')",
+          "INSERT INTO PERMISSAO (CODIGO, OPCAO, MODULO, INC, ALT, EXC) VALUES (5, 'Ate_Recepcao', 'FAR', 'N', 'N', 'N')",
+      })
     Executa(dbs.main, sql);
 }
 

@@ -69,7 +69,8 @@ TEST(DmCadastros, NewPatientWithPhotoUnitAndContinuousUseShareOneCodeAndTheirAud
   s.Run([&] {
     Tdm& d = dm();
     NovoPacienteCompleto(d, "MARIA DAS DORES");
-    ASSERT_EQ(GravaDados({&d.cdsPaciente, &d.cdsPacUni, &d.cdsPacUso, &d.cdsPacFot}), 0) << testing::PrintToString(msgs.Tira());
+    ASSERT_EQ(GravaDados({&d.cdsPaciente, &d.cdsPacUni, &d.cdsPacUso, &d.cdsPacFot}), 0)
+        << testing::PrintToString(msgs.Tira());
     // The generated code shows in every dataset of the screen.
     for (TClientDataSet* c : {&d.cdsPaciente, &d.cdsPacUni, &d.cdsPacUso, &d.cdsPacFot})
       EXPECT_EQ(c->FieldByName("NMATRICULA").AsInteger(), 700001) << c->Name();
@@ -156,8 +157,8 @@ TEST(DmCadastros, PatientCodeSeriesHistoryHouseholdAndFloatingPatients) {
     d.cdsPaciente.FieldByName("CD_UNIDADE_ALTEROU").SetAsInteger(2);
     d.cdsPaciente.FieldByName("SEGMENTO").SetAsString("1");
     EXPECT_THROW(d.cdsPaciente.Post(), EAbort);
-    EXPECT_EQ(msgs.Tira(), (std::vector<std::string>{
-                               "Preencha todas as informações do PSF! (Segmento + Área + Micro Área + Família)"}));
+    EXPECT_EQ(msgs.Tira(),
+              (std::vector<std::string>{"Preencha todas as informações do PSF! (Segmento + Área + Micro Área + Família)"}));
     EXPECT_EQ(d.cdsPaciente.State(), dsEdit);
     d.cdsPaciente.FieldByName("AREA").SetAsString("3");
     d.cdsPaciente.FieldByName("MICROAREA").SetAsString("5");
@@ -202,11 +203,13 @@ TEST(DmCadastros, PatientCodeSeriesHistoryHouseholdAndFloatingPatients) {
   const std::string& db = s.m.dbs.main;
   // One history row: the address before the family-health change (no earlier ENDERECO);
   // the demo's own rows are numbered below the counter's start.
-  EXPECT_EQ(test::Coluna(db, "SELECT COALESCE(SEGMENTO, '-') || '/' || COALESCE(NUMERO, '-') FROM PSF_HISTORICO "
-                             "WHERE ID_PSF_HISTORICO > 1700"),
+  EXPECT_EQ(test::Coluna(db,
+                         "SELECT COALESCE(SEGMENTO, '-') || '/' || COALESCE(NUMERO, '-') FROM PSF_HISTORICO "
+                         "WHERE ID_PSF_HISTORICO > 1700"),
             (std::vector<std::string>{"-/-"}));
-  EXPECT_EQ(Um(db, "SELECT COUNT(*) FROM DOMICILIO WHERE SEGMENTO = '01' AND AREA = '0003' AND MICROAREA = '05' "
-                   "AND FAMILIA = '0010'"),
+  EXPECT_EQ(Um(db,
+               "SELECT COUNT(*) FROM DOMICILIO WHERE SEGMENTO = '01' AND AREA = '0003' AND MICROAREA = '05' "
+               "AND FAMILIA = '0010'"),
             "1");
   EXPECT_EQ(Um(db, "SELECT COUNT(*) FROM CADSOCIAL WHERE NMATRICULA = 1000042 AND NOME_FONETICO IS NOT NULL"), "1");
   // Four changes of the patient, the floating patient's insert, and the merge line.
@@ -246,7 +249,8 @@ TEST(DmCadastros, TwoNewAttachmentsInOneSaveKeepTheirOwnImages) {
   });
   // Each document's own file, by its new key.
   for (const char* texto : {"RG", "CPF"}) {
-    std::string id = Um(s.m.dbs.main, std::string("SELECT ID_ANEXO FROM DOCUMENTO_ANEXO WHERE OBSERVACAO = '") + texto + "'");
+    std::string id =
+        Um(s.m.dbs.main, std::string("SELECT ID_ANEXO FROM DOCUMENTO_ANEXO WHERE OBSERVACAO = '") + texto + "'");
     EXPECT_EQ(Um(s.m.dbs.fotos, "SELECT CAST(ANEXO AS VARCHAR(30)) FROM ANEXOS WHERE ID_ANEXO = " + id),
               std::string("arquivo ") + texto);
   }
@@ -289,8 +293,9 @@ TEST(DmCadastros, NewUserWithPermissionsAndUnitsOfTheSameSave) {
     msgs.Tira();
   });
   EXPECT_EQ(Um(s.m.dbs.main, "SELECT COUNT(*) FROM USUARIO_UNIDADE WHERE CODIGO = 0"), "0");
-  EXPECT_EQ(Um(s.m.dbs.main, "SELECT COUNT(*) FROM PERMISSAO P JOIN USUARIOS U ON U.CODIGO = P.CODIGO "
-                             "WHERE U.NOME = 'novo' AND P.OPCAO = 'Ate_Recepcao'"),
+  EXPECT_EQ(Um(s.m.dbs.main,
+               "SELECT COUNT(*) FROM PERMISSAO P JOIN USUARIOS U ON U.CODIGO = P.CODIGO "
+               "WHERE U.NOME = 'novo' AND P.OPCAO = 'Ate_Recepcao'"),
             "1");
 }
 
@@ -380,7 +385,8 @@ TEST(DmCadastros, PostingRules) {
 }
 
 TEST(DmCadastros, EveryRegisterProviderNamesItsTableAndOpensItsEmptyStructure) {
-  constexpr TProviderOptions P = poQuoteIdentifiers | poAllowCommandText | poPropagateChanges | poIncFieldProps | poAutoRefresh;
+  constexpr TProviderOptions P =
+      poQuoteIdentifiers | poAllowCommandText | poPropagateChanges | poIncFieldProps | poAutoRefresh;
   constexpr TProviderOptions N = poQuoteIdentifiers | poAllowCommandText | poPropagateChanges;
   struct Esperado {
     const char* stem;
@@ -390,26 +396,46 @@ TEST(DmCadastros, EveryRegisterProviderNamesItsTableAndOpensItsEmptyStructure) {
     bool fotos;
   };
   const Esperado esperados[] = {
-      {"Paciente", "CADSOCIAL", P, upWhereKeyOnly, false}, {"Flutuante", "CADSOCIAL", P, upWhereKeyOnly, false},
-      {"PacUni", "CADSOCIAL_CADUNI", P, upWhereKeyOnly, false}, {"PacUso", "CADSOCIAL_CONTINUO", P, upWhereKeyOnly, false},
-      {"PacFot", "FOTOS", P, upWhereKeyOnly, true}, {"PacFields", "CADSOCIAL_OBRIGATORIOS", N, upWhereKeyOnly, false},
-      {"Familia", "DOMICILIO", P, upWhereKeyOnly, false}, {"Unidade", "CADUNI", N, upWhereKeyOnly, false},
-      {"UniHab", "CADUNI_HABILITACAO", N, upWhereKeyOnly, false}, {"UniINE", "CADUNI_INE", P, upWhereKeyOnly, false},
-      {"UniPSF", "CADUNI_PSF", N, upWhereKeyOnly, false}, {"UniServ", "CADUNI_SERV_CLASS", N, upWhereKeyOnly, false},
-      {"Profissional", "CADMEDICO", N, upWhereKeyOnly, false}, {"ProfEspec", "UNIDADE_PROF_ESPEC", 0, upWhereAll, false},
-      {"ProfLota", "UNIDADE_PROF_ESPEC", N, upWhereKeyOnly, false}, {"ProfUni", "UNIDADE_PROF", 0, upWhereAll, false},
-      {"ProfConv", "MEDICO_CONVENIO", N, upWhereKeyOnly, false}, {"ProfProc", "MEDICO_PROCED", N, upWhereKeyOnly, false},
-      {"ProfProConv", "MEDICO_PROCED_CONVENIO", N, upWhereKeyOnly, false}, {"Usuario", "USUARIOS", N, upWhereKeyOnly, false},
-      {"UsuPerm", "PERMISSAO", N, upWhereKeyOnly, false}, {"UsuUnid", "USUARIO_UNIDADE", N, upWhereKeyOnly, false},
-      {"User_cert", "USUARIO_CERTIFICADO", 0, upWhereAll, false}, {"Pais", "NACIONALIDADE", P, upWhereKeyOnly, false},
-      {"Entidade", "TELEFONES_UTEIS", N, upWhereKeyOnly, false}, {"Instituicao", "DADOSMUNICIPIOS", N, upWhereKeyOnly, false},
-      {"Fornecedor", "DESFOR", N, upWhereKeyOnly, false}, {"OutMed", "CADEST_OUTROS", N, upWhereKeyOnly, false},
-      {"Notifica", "NOTIFICACAO", P, upWhereKeyOnly, false}, {"Anexo", "DOCUMENTO_ANEXO", P, upWhereKeyOnly, false},
-      {"Imagem", "ANEXOS", P, upWhereKeyOnly, true}, {"TipAnex", "TIPO_ANEXO", P, upWhereKeyOnly, false},
-      {"Campo", "CAMPO_CUSTOMIZADO", P, upWhereKeyOnly, false}, {"Desenho", "DESENHO_CAMPO_CUSTOMIZADO", P, upWhereKeyOnly, false},
-      {"Quest", "QUESTIONARIO", P, upWhereKeyOnly, false}, {"MPre", "PRESCRICAO_MODELO", P, upWhereKeyOnly, false},
-      {"ItMPre", "PRESCRICAO_MODELO_ITEM", P, upWhereKeyOnly, false}, {"RecEnv", "RECADO", P, upWhereKeyOnly, false},
-      {"RecRec", "RECADO", P, upWhereKeyOnly, false}, {"Chamadas", "CHAMADAS", P, upWhereKeyOnly, false},
+      {"Paciente", "CADSOCIAL", P, upWhereKeyOnly, false},
+      {"Flutuante", "CADSOCIAL", P, upWhereKeyOnly, false},
+      {"PacUni", "CADSOCIAL_CADUNI", P, upWhereKeyOnly, false},
+      {"PacUso", "CADSOCIAL_CONTINUO", P, upWhereKeyOnly, false},
+      {"PacFot", "FOTOS", P, upWhereKeyOnly, true},
+      {"PacFields", "CADSOCIAL_OBRIGATORIOS", N, upWhereKeyOnly, false},
+      {"Familia", "DOMICILIO", P, upWhereKeyOnly, false},
+      {"Unidade", "CADUNI", N, upWhereKeyOnly, false},
+      {"UniHab", "CADUNI_HABILITACAO", N, upWhereKeyOnly, false},
+      {"UniINE", "CADUNI_INE", P, upWhereKeyOnly, false},
+      {"UniPSF", "CADUNI_PSF", N, upWhereKeyOnly, false},
+      {"UniServ", "CADUNI_SERV_CLASS", N, upWhereKeyOnly, false},
+      {"Profissional", "CADMEDICO", N, upWhereKeyOnly, false},
+      {"ProfEspec", "UNIDADE_PROF_ESPEC", 0, upWhereAll, false},
+      {"ProfLota", "UNIDADE_PROF_ESPEC", N, upWhereKeyOnly, false},
+      {"ProfUni", "UNIDADE_PROF", 0, upWhereAll, false},
+      {"ProfConv", "MEDICO_CONVENIO", N, upWhereKeyOnly, false},
+      {"ProfProc", "MEDICO_PROCED", N, upWhereKeyOnly, false},
+      {"ProfProConv", "MEDICO_PROCED_CONVENIO", N, upWhereKeyOnly, false},
+      {"Usuario", "USUARIOS", N, upWhereKeyOnly, false},
+      {"UsuPerm", "PERMISSAO", N, upWhereKeyOnly, false},
+      {"UsuUnid", "USUARIO_UNIDADE", N, upWhereKeyOnly, false},
+      {"User_cert", "USUARIO_CERTIFICADO", 0, upWhereAll, false},
+      {"Pais", "NACIONALIDADE", P, upWhereKeyOnly, false},
+      {"Entidade", "TELEFONES_UTEIS", N, upWhereKeyOnly, false},
+      {"Instituicao", "DADOSMUNICIPIOS", N, upWhereKeyOnly, false},
+      {"Fornecedor", "DESFOR", N, upWhereKeyOnly, false},
+      {"OutMed", "CADEST_OUTROS", N, upWhereKeyOnly, false},
+      {"Notifica", "NOTIFICACAO", P, upWhereKeyOnly, false},
+      {"Anexo", "DOCUMENTO_ANEXO", P, upWhereKeyOnly, false},
+      {"Imagem", "ANEXOS", P, upWhereKeyOnly, true},
+      {"TipAnex", "TIPO_ANEXO", P, upWhereKeyOnly, false},
+      {"Campo", "CAMPO_CUSTOMIZADO", P, upWhereKeyOnly, false},
+      {"Desenho", "DESENHO_CAMPO_CUSTOMIZADO", P, upWhereKeyOnly, false},
+      {"Quest", "QUESTIONARIO", P, upWhereKeyOnly, false},
+      {"MPre", "PRESCRICAO_MODELO", P, upWhereKeyOnly, false},
+      {"ItMPre", "PRESCRICAO_MODELO_ITEM", P, upWhereKeyOnly, false},
+      {"RecEnv", "RECADO", P, upWhereKeyOnly, false},
+      {"RecRec", "RECADO", P, upWhereKeyOnly, false},
+      {"Chamadas", "CHAMADAS", P, upWhereKeyOnly, false},
       {"Android", "ARQUIVOS_ANDROID", 0, upWhereAll, false},
   };
   Sessao s;
@@ -440,8 +466,9 @@ TEST(DmCadastros, CallHistoryRecordsOneCallWithTheLocalDateAndTime) {
   SetTestClock(EncodeDate(2026, 12, 15) + EncodeTime(9, 41, 5, 0));
   s.Run([&] { dm().Atualiza_Historico_Chamadas(1, 7, 0, "T", "N"); });
   ClearTestClock();
-  EXPECT_EQ(Um(s.m.dbs.main, "SELECT CD_UNIDADE || '/' || NFICHA || '/' || SENHA || '/' || FLG_ORIGEM || FLG_MOSTROU || '/' || "
-                             "DT_CHAMADA || ' ' || HR_CHAMADA FROM CHAMADAS WHERE NFICHA = 7"),
+  EXPECT_EQ(Um(s.m.dbs.main,
+               "SELECT CD_UNIDADE || '/' || NFICHA || '/' || SENHA || '/' || FLG_ORIGEM || FLG_MOSTROU || '/' || "
+               "DT_CHAMADA || ' ' || HR_CHAMADA FROM CHAMADAS WHERE NFICHA = 7"),
             "1/7/0/TN/2026-12-15 09:41:05.0000");
   EXPECT_EQ(Um(s.m.dbs.log, "SELECT COUNT(*) FROM LOG WHERE TABELA = 'CHAMADAS' AND ACAO = 'INCLUIU'"), "1");
 }

@@ -75,17 +75,17 @@ TEST(CampoCustomizado, StatementsForEachChangeOfAField) {
   };
   for (const Caso& k : casos) EXPECT_EQ(DDLCampoCustomizado(k.antes, k.depois), k.ddl) << k.nome;
   // Changes that would lose answers: a shorter text, a text into a number, a date into a time.
-  for (const auto& [antes, depois] :
-       {std::pair{texto50, campo("FICHAATENDIMENTO_CUSTOMIZADO", "CTM_X", "S", 49, "E")},
-        {texto50, campo("FICHAATENDIMENTO_CUSTOMIZADO", "CTM_Y", "I", 0, "E")},
-        {campo("FICHAATENDIMENTO_CUSTOMIZADO", "CTM_X", "D", 0, "E"), campo("FICHAATENDIMENTO_CUSTOMIZADO", "CTM_X", "T", 0, "E")}})
+  for (const auto& [antes, depois] : {std::pair{texto50, campo("FICHAATENDIMENTO_CUSTOMIZADO", "CTM_X", "S", 49, "E")},
+                                      {texto50, campo("FICHAATENDIMENTO_CUSTOMIZADO", "CTM_Y", "I", 0, "E")},
+                                      {campo("FICHAATENDIMENTO_CUSTOMIZADO", "CTM_X", "D", 0, "E"),
+                                       campo("FICHAATENDIMENTO_CUSTOMIZADO", "CTM_X", "T", 0, "E")}})
     EXPECT_THROW(DDLCampoCustomizado(antes, depois), EDatabaseError) << depois.Campo << depois.FlagTipo << depois.Tamanho;
   // Names that would change what the statement does, and tables not made for it.
-  for (const auto& ruim : {campo("FICHAATENDIMENTO_CUSTOMIZADO", "X; DROP TABLE CADSOCIAL", "S", 5, "E"),
-                           campo("FICHAATENDIMENTO_CUSTOMIZADO", "CTM\"X", "S", 5, "E"),
-                           campo("FICHAATENDIMENTO_CUSTOMIZADO", "CTM_X", "S", 0, "E"),
-                           campo("CADSOCIAL", "CTM_X", "S", 5, "E"),
-                           campo("FICHAATENDIMENTO_CUSTOMIZADO", "CTM_NOME_MUITO_COMPRIDO_PARA_O_FIREBIRD", "I", 0, "E")})
+  for (const auto& ruim :
+       {campo("FICHAATENDIMENTO_CUSTOMIZADO", "X; DROP TABLE CADSOCIAL", "S", 5, "E"),
+        campo("FICHAATENDIMENTO_CUSTOMIZADO", "CTM\"X", "S", 5, "E"),
+        campo("FICHAATENDIMENTO_CUSTOMIZADO", "CTM_X", "S", 0, "E"), campo("CADSOCIAL", "CTM_X", "S", 5, "E"),
+        campo("FICHAATENDIMENTO_CUSTOMIZADO", "CTM_NOME_MUITO_COMPRIDO_PARA_O_FIREBIRD", "I", 0, "E")})
     EXPECT_THROW(DDLCampoCustomizado(std::nullopt, ruim), EDatabaseError) << ruim.Campo << " " << ruim.Origem;
   // A label names no column: nothing to check, nothing run.
   EXPECT_TRUE(DDLCampoCustomizado(std::nullopt, campo("CADSOCIAL", "X;Y", "S", 0, "L")).empty());
@@ -100,8 +100,12 @@ TEST(CampoCustomizado, TheColumnFollowsTheFieldAndKeepsItsAnswers) {
     Tdm& d = dm();
     Abre(d.cdsCampo, TCampo_customizado.Get_SQL(1), {{"ORIGEM", Variant(tabela)}});
     d.cdsCampo.Append();
-    for (auto [c, v] : {std::pair{"ORIGEM", tabela}, {"ROTULO", "Queixa"}, {"CAMPO", "CTM_QUEIXA"}, {"FLAG_TIPO", "S"},
-                        {"FLAG_APRESENTACAO", "E"}, {"TAMANHO", "50"}})
+    for (auto [c, v] : {std::pair{"ORIGEM", tabela},
+                        {"ROTULO", "Queixa"},
+                        {"CAMPO", "CTM_QUEIXA"},
+                        {"FLAG_TIPO", "S"},
+                        {"FLAG_APRESENTACAO", "E"},
+                        {"TAMANHO", "50"}})
       d.cdsCampo.FieldByName(c).SetAsString(v);
     d.cdsCampo.Post();
     ASSERT_EQ(GravaDados({&d.cdsCampo}), 0) << testing::PrintToString(msgs.Tira());
@@ -137,7 +141,8 @@ TEST(CampoCustomizado, TheColumnFollowsTheFieldAndKeepsItsAnswers) {
     msgs.Tira();
     d.cdsCampo.CancelUpdates();
   });
-  EXPECT_EQ(Um(db, "SELECT TAMANHO || ' ' || CAMPO FROM CAMPO_CUSTOMIZADO WHERE ROTULO = 'Queixa'"), "80 CTM_QUEIXA_PRINCIPAL");
+  EXPECT_EQ(Um(db, "SELECT TAMANHO || ' ' || CAMPO FROM CAMPO_CUSTOMIZADO WHERE ROTULO = 'Queixa'"),
+            "80 CTM_QUEIXA_PRINCIPAL");
   EXPECT_EQ(Um(db, "SELECT CTM_QUEIXA_PRINCIPAL FROM FICHAATENDIMENTO_CUSTOMIZADO WHERE NFICHA = 1"), "DOR LOMBAR");
   s.Run([&] {
     Tdm& d = dm();
@@ -178,9 +183,10 @@ TEST(ModeloPrescricao, ItemsNumberedWithinTheModelAndTheNewModelsKeyReachesThem)
     EXPECT_EQ(d.cdsItMPre.Tag, 3);
     ASSERT_EQ(GravaDados({&d.cdsMPre, &d.cdsItMPre}), 0) << testing::PrintToString(msgs.Tira());
   });
-  EXPECT_EQ(test::Coluna(s.m.dbs.main, "SELECT I.CD_PRESCRICAO_ITEM FROM PRESCRICAO_MODELO_ITEM I JOIN PRESCRICAO_MODELO M "
-                                       "ON M.CD_PRESCRICAO_MODELO = I.CD_PRESCRICAO_MODELO WHERE M.DESCRICAO = 'GRIPE' "
-                                       "ORDER BY 1"),
+  EXPECT_EQ(test::Coluna(s.m.dbs.main,
+                         "SELECT I.CD_PRESCRICAO_ITEM FROM PRESCRICAO_MODELO_ITEM I JOIN PRESCRICAO_MODELO M "
+                         "ON M.CD_PRESCRICAO_MODELO = I.CD_PRESCRICAO_MODELO WHERE M.DESCRICAO = 'GRIPE' "
+                         "ORDER BY 1"),
             (std::vector<std::string>{"1", "3"}));
 }
 
@@ -197,7 +203,9 @@ struct Temp {
 
 // The seed's questionnaire removed with its columns: the target of an import.
 const std::vector<std::string> kSemQuestionario = {
-    "DELETE FROM DESENHO_CAMPO_CUSTOMIZADO", "DELETE FROM CAMPO_CUSTOMIZADO", "DELETE FROM QUESTIONARIO",
+    "DELETE FROM DESENHO_CAMPO_CUSTOMIZADO",
+    "DELETE FROM CAMPO_CUSTOMIZADO",
+    "DELETE FROM QUESTIONARIO",
     "ALTER TABLE FICHAATENDIMENTO_CUSTOMIZADO DROP CTM_FUMANTE, DROP CTM_CIGARROS",
     "DELETE FROM PERMISSAO WHERE CODIGO = 2 AND OPCAO = 'Cad_Questionarios'",
     "INSERT INTO PERMISSAO (CODIGO, OPCAO, MODULO, INC, ALT, EXC) VALUES (2, 'Cad_Questionarios', 'VEL', 'S', 'S', 'S')"};
@@ -275,7 +283,8 @@ TEST(Questionario, HostileUploadsAndTheRightToImport) {
   std::string cmd = "cd '" + (t.p / "src/sub").string() + "' && " + archive::Program7z() +
                     " a -spf -y ../../Ruz_Questionario_mal.7z ../QUESTIONARIO.XML >/dev/null 2>&1";
   ASSERT_EQ(std::system(cmd.c_str()), 0);
-  Sessao s({"INSERT INTO PERMISSAO (CODIGO, OPCAO, MODULO, INC, ALT, EXC) VALUES (2, 'Cad_Questionarios', 'VEL', 'N', 'S', 'N')"});
+  Sessao s(
+      {"INSERT INTO PERMISSAO (CODIGO, OPCAO, MODULO, INC, ALT, EXC) VALUES (2, 'Cad_Questionarios', 'VEL', 'N', 'S', 'N')"});
   test::Mensagens msgs;
   s.Run([&] {
     Tdm& d = dm();

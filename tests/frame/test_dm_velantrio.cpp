@@ -21,7 +21,8 @@ struct Esperado {
   bool cds;
 };
 
-constexpr TProviderOptions P = poIncFieldProps | poAutoRefresh | poPropagateChanges | poAllowCommandText | poQuoteIdentifiers;
+constexpr TProviderOptions P =
+    poIncFieldProps | poAutoRefresh | poPropagateChanges | poAllowCommandText | poQuoteIdentifiers;
 constexpr TProviderOptions S = poIncFieldProps | poPropagateChanges | poAllowCommandText | poQuoteIdentifiers;
 constexpr TProviderOptions N = poPropagateChanges | poAllowCommandText | poQuoteIdentifiers;
 

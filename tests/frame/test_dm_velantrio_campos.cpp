@@ -79,5 +79,6 @@ TEST(CamposDmVel, DefinitionsKeepTheirColumnsInStepInTheSave) {
     completo = true;
   });
   EXPECT_TRUE(completo) << "the steps stopped early";
-  EXPECT_EQ(Coluna(s.m.dbs.log, "SELECT COUNT(*) FROM LOG WHERE TABELA = 'CAMPO_CUSTOMIZADO' AND ACAO = 'INCLUIU'").front(), "1");
+  EXPECT_EQ(Coluna(s.m.dbs.log, "SELECT COUNT(*) FROM LOG WHERE TABELA = 'CAMPO_CUSTOMIZADO' AND ACAO = 'INCLUIU'").front(),
+            "1");
 }

@@ -55,8 +55,7 @@ int Salva(TClientDataSet& f) {
 
 TEST(FichaAtendimento, NewSheetsAreNumberedPerUnitAndAFailedNumberStoresNothing) {
   Sessao s({"INSERT INTO CADUNI (CD_UNIDADE, NOMEFANTASIA) VALUES (1234, 'UBS TESTE')",
-            "INSERT INTO PK (TABELA, ID) VALUES ('FA-0001234', 57)",
-            "CREATE EXCEPTION SEM_NUMERO 'contador bloqueado'",
+            "INSERT INTO PK (TABELA, ID) VALUES ('FA-0001234', 57)", "CREATE EXCEPTION SEM_NUMERO 'contador bloqueado'",
             "INSERT INTO CADUNI (CD_UNIDADE, NOMEFANTASIA) VALUES (4321, 'UBS BLOQUEADA')",
             "INSERT INTO UNIDADE_PROF_ESPEC (CD_UNIDADE, CD_MEDICO, CD_ESPEC) VALUES (1234, '0000001', '001')",
             "INSERT INTO UNIDADE_PROF_ESPEC (CD_UNIDADE, CD_MEDICO, CD_ESPEC) VALUES (4321, '0000001', '001')",
@@ -93,7 +92,8 @@ TEST(FichaAtendimento, NewSheetsAreNumberedPerUnitAndAFailedNumberStoresNothing)
       GravaDados({&f});
       ADD_FAILURE() << "saved without a number";
     } catch (const std::exception& e) {
-      EXPECT_NE(std::string(e.what()).find("[Server error: 6191] Erro ao gerar identificador de registro!"), std::string::npos)
+      EXPECT_NE(std::string(e.what()).find("[Server error: 6191] Erro ao gerar identificador de registro!"),
+                std::string::npos)
           << e.what();
     }
     EXPECT_EQ(s.Um("SELECT COUNT(*) FROM FICHAATENDIMENTO WHERE CD_UNIDADE = 4321"), "0");
@@ -153,7 +153,7 @@ TEST(FichaAtendimento, AttendanceTimeByTheAppointmentMarkAndTheSetting) {
       bool mantem;  // the time typed stays
     };
     const Caso casos[] = {
-        {true, 0, "S", false}, {true, 0, "N", true}, {true, 9, "S", true},
+        {true, 0, "S", false}, {true, 0, "N", true},  {true, 9, "S", true},
         {true, 9, "N", true},  {false, 0, "S", true}, {false, 9, "S", true},
     };
     const TDateTime digitada = EncodeTime(6, 15, 0, 0);
@@ -180,13 +180,13 @@ TEST(FichaAtendimento, AttendanceTimeByTheAppointmentMarkAndTheSetting) {
 }
 
 TEST(FichaAtendimento, AppointmentsRealisedAndFreedProductionFollowsAndSideEffectsFailTheSave) {
-  Sessao s({"INSERT INTO AGENDA (CD_AGENDA, CD_UNIDADE, DATARETORNO, NMATRICULA, CD_MEDICO, CD_ESPEC) "
-            "VALUES (900, 2, '2025-04-01', 3, '0000001', '001')",
-            "INSERT INTO AGENDASERV (CD_AGENDA, CD_UNIDADE, DATAEXAME, NMATRICULA) VALUES (901, 2, '2025-04-01', 3)",
-            "CREATE EXCEPTION AGENDA_BLOQUEADA 'agenda bloqueada'",
-            "INSERT INTO AGENDA (CD_AGENDA, CD_UNIDADE) VALUES (999, 2)",
-            "CREATE TRIGGER AGENDA_BLOQUEIO FOR AGENDA BEFORE UPDATE AS BEGIN "
-            "IF (NEW.CD_AGENDA = 999) THEN EXCEPTION AGENDA_BLOQUEADA; END"});
+  Sessao s(
+      {"INSERT INTO AGENDA (CD_AGENDA, CD_UNIDADE, DATARETORNO, NMATRICULA, CD_MEDICO, CD_ESPEC) "
+       "VALUES (900, 2, '2025-04-01', 3, '0000001', '001')",
+       "INSERT INTO AGENDASERV (CD_AGENDA, CD_UNIDADE, DATAEXAME, NMATRICULA) VALUES (901, 2, '2025-04-01', 3)",
+       "CREATE EXCEPTION AGENDA_BLOQUEADA 'agenda bloqueada'", "INSERT INTO AGENDA (CD_AGENDA, CD_UNIDADE) VALUES (999, 2)",
+       "CREATE TRIGGER AGENDA_BLOQUEIO FOR AGENDA BEFORE UPDATE AS BEGIN "
+       "IF (NEW.CD_AGENDA = 999) THEN EXCEPTION AGENDA_BLOQUEADA; END"});
   bool completo = false;
   s.c->Run([&] {
     TClientDataSet& f = NovaFicha();
@@ -218,9 +218,12 @@ TEST(FichaAtendimento, AppointmentsRealisedAndFreedProductionFollowsAndSideEffec
     ASSERT_TRUE(f.Locate("NFICHA", Variant(std::stoi(exame))));
     f.Delete();
     ASSERT_EQ(GravaDados({&f}), 0);
-    EXPECT_EQ(s.Um("SELECT TRIM(COALESCE(FLG_REALIZOU, '')) || '-' || COALESCE(NFICHA, 0) FROM AGENDA WHERE CD_AGENDA = 900"), "-0");
-    EXPECT_EQ(s.Um("SELECT TRIM(COALESCE(FLG_REALIZOU, '')) || '-' || COALESCE(NFICHA, 0) FROM AGENDASERV WHERE CD_AGENDA = 901"),
-              "-0");
+    EXPECT_EQ(
+        s.Um("SELECT TRIM(COALESCE(FLG_REALIZOU, '')) || '-' || COALESCE(NFICHA, 0) FROM AGENDA WHERE CD_AGENDA = 900"),
+        "-0");
+    EXPECT_EQ(
+        s.Um("SELECT TRIM(COALESCE(FLG_REALIZOU, '')) || '-' || COALESCE(NFICHA, 0) FROM AGENDASERV WHERE CD_AGENDA = 901"),
+        "-0");
 
     // An appointment that cannot be marked fails the save: no sheet, no audit row.
     const size_t linhas = s.Log("INCLUIU").size();
@@ -251,8 +254,10 @@ TEST(FichaAtendimento, RefusedPostsStayAsTypedAndWriteNothing) {
     f.FieldByName("DATA").SetAsDateTime(EncodeDate(2024, 3, 15));
     EXPECT_THROW(f.Post(), EAbort);
     EXPECT_EQ(f.State(), dsInsert);
-    EXPECT_EQ(msgs.Tira(), (std::vector<std::string>{
-                               "A competência a qual a data deste lançamento pertence já foi fechada anteriormente.\rVerifique a data!"}));
+    EXPECT_EQ(
+        msgs.Tira(),
+        (std::vector<std::string>{
+            "A competência a qual a data deste lançamento pertence já foi fechada anteriormente.\rVerifique a data!"}));
     v.vBloquearCompFechada = false;
     f.FieldByName("NMATRICULA").SetAsInteger(5);
     EXPECT_THROW(f.Post(), EAbort);
@@ -263,5 +268,6 @@ TEST(FichaAtendimento, RefusedPostsStayAsTypedAndWriteNothing) {
     completo = true;
   });
   EXPECT_TRUE(completo) << "the steps stopped early";
-  EXPECT_EQ(s.Um("SELECT COUNT(*) FROM FICHAATENDIMENTO WHERE CD_UNIDADE = 2 AND (DATA = '2024-03-15' OR NMATRICULA = 5)"), "0");
+  EXPECT_EQ(s.Um("SELECT COUNT(*) FROM FICHAATENDIMENTO WHERE CD_UNIDADE = 2 AND (DATA = '2024-03-15' OR NMATRICULA = 5)"),
+            "0");
 }

@@ -52,9 +52,9 @@ TEST(MembrosDmVel, EachProviderNumbersNewRowsByItsRule) {
       const char* tabela;
       const char* chave;
       const char* descricao;
-      const char* dado;      // the key the client sends
-      const char* gravado;   // the key stored
-      int tag;               // the provider's Tag afterwards (-1: not looked at)
+      const char* dado;           // the key the client sends
+      const char* gravado;        // the key stored
+      int tag;                    // the provider's Tag afterwards (-1: not looked at)
       const char* sql = nullptr;  // the class's query where its flags name joined columns
     };
     const std::string servicos = TCadservico.Get_SQL(1), tipos = TTipo_vaga.Get_SQL(1);
@@ -63,15 +63,17 @@ TEST(MembrosDmVel, EachProviderNumbersNewRowsByItsRule) {
         {"cdsTipVag", "TIPO_VAGA", "CD_TIPO_VAGA", "DE_TIPO_VAGA", "7", "7", -1, tipos.c_str()},
         {"cdsFunc", "CADFUNC", "CD_FUNC", "NOME", "55", "31", -1},
         {"cdsServico", "CADSERVICO", "CD_SERVICO", "DE_SERVICO", "0", "41", 41, servicos.c_str()},
-        {"cdsServico", "CADSERVICO", "CD_SERVICO", "DE_SERVICO", "50", "50", 41, servicos.c_str()},  // an own key leaves the Tag
-        {"cdsTipEnca", "TIPOENCA", "CD_ENCAM", "DESCRICAO", "7", "7", 7},           // kept, and left for layouts
+        {"cdsServico", "CADSERVICO", "CD_SERVICO", "DE_SERVICO", "50", "50", 41,
+         servicos.c_str()},                                                // an own key leaves the Tag
+        {"cdsTipEnca", "TIPOENCA", "CD_ENCAM", "DESCRICAO", "7", "7", 7},  // kept, and left for layouts
         {"cdsTipEnca", "TIPOENCA", "CD_ENCAM", "DESCRICAO", "0", "61", 61},
         {"cdsTipAtend", "TU_TIPO_ATENDIMENTO", "CD_TIPO_ATEND", "DE_TIPO_ATEND", "099", "099", -1},
     };
     int n = 0;
     for (const Caso& k : casos) {
       const std::string desc = "TESTE " + std::to_string(++n);
-      TClientDataSet& cds = Abre(k.cds, k.sql ? std::string(k.sql) : std::string("SELECT * FROM ") + k.tabela + " WHERE 1 = 0");
+      TClientDataSet& cds =
+          Abre(k.cds, k.sql ? std::string(k.sql) : std::string("SELECT * FROM ") + k.tabela + " WHERE 1 = 0");
       cds.Append();
       cds.FieldByName(k.chave).SetAsString(k.dado);
       cds.FieldByName(k.descricao).SetAsString(desc);
@@ -129,8 +131,11 @@ TEST(MembrosDmVel, ChildRowsTakeOnlyTheKeyOfTheirParentInTheSameSave) {
     ASSERT_EQ(GravaDados({&ficha, &acomp}), 0);
     const std::string nficha = ficha.FieldByName("NFICHA").AsString();
     EXPECT_EQ(nficha, "9");
-    EXPECT_EQ(Coluna(s.m.dbs.main, "SELECT CD_FICHAACOMP || ' ' || NFICHA || ' ' || NM_ACOMPANHANTE FROM FICHAACOMP WHERE NFICHA = 9 ORDER BY 1"),
-              (std::vector<std::string>{"101 9 MARIA", "102 9 JOSÉ"}));
+    EXPECT_EQ(
+        Coluna(
+            s.m.dbs.main,
+            "SELECT CD_FICHAACOMP || ' ' || NFICHA || ' ' || NM_ACOMPANHANTE FROM FICHAACOMP WHERE NFICHA = 9 ORDER BY 1"),
+        (std::vector<std::string>{"101 9 MARIA", "102 9 JOSÉ"}));
 
     // A later save without its parent: a companion without a sheet is refused...
     acomp.Append();
@@ -221,8 +226,9 @@ TEST(MembrosDmVel, ParentsHandTheirKeysToTheItemsOfTheSameSave) {
       pai.SetProvider(k.pai);
       item.SetProvider(k.item);
       pai.SetCommandText(std::string("SELECT * FROM ") + k.tabelaPai + " WHERE 1 = 0");
-      item.SetCommandText(std::string(k.tabelaItem) == "PROCEDSADT" ? TProcedsadt.Get_SQL(1)
-                                                                    : std::string("SELECT * FROM ") + k.tabelaItem + " WHERE 1 = 0");
+      item.SetCommandText(std::string(k.tabelaItem) == "PROCEDSADT"
+                              ? TProcedsadt.Get_SQL(1)
+                              : std::string("SELECT * FROM ") + k.tabelaItem + " WHERE 1 = 0");
       pai.Open();
       item.Open();
       pai.Append();
@@ -240,8 +246,9 @@ TEST(MembrosDmVel, ParentsHandTheirKeysToTheItemsOfTheSameSave) {
       item.FieldByName(k.colunaItem).SetAsString(k.valorItem);
       item.Post();
       ASSERT_EQ(GravaDados({&pai, &item}), 0) << k.tabelaItem;
-      const std::string fk = std::string(k.tabelaItem) == "PROCEDSADT" ? "NFICHA"
-                             : std::string(k.tabelaItem) == "AGRAVO_ITENS" ? "CD_AGRAVO" : "CD_ENCAM";
+      const std::string fk = std::string(k.tabelaItem) == "PROCEDSADT"     ? "NFICHA"
+                             : std::string(k.tabelaItem) == "AGRAVO_ITENS" ? "CD_AGRAVO"
+                                                                           : "CD_ENCAM";
       EXPECT_EQ(s.Um("SELECT " + fk + " FROM " + k.tabelaItem + " WHERE " + k.colunaItem + " = '" + k.valorItem + "'"),
                 k.gravado)
           << k.tabelaItem;

@@ -134,7 +134,7 @@ TEST(ProcedimentosFicha, PreHospitalSaveNumbersTheSheetAndItsRows) {
     TdmVel& v = dmVel();
     v.Validacao = std::make_unique<Regras>();
     struct Caso {
-      int dada;      // the sheet number typed (0: numbered by the save)
+      int dada;  // the sheet number typed (0: numbered by the save)
       int gravada;
     };
     for (Caso k : {Caso{0, 58}, Caso{12, 12}}) {
@@ -167,12 +167,16 @@ TEST(ProcedimentosFicha, PreHospitalSaveNumbersTheSheetAndItsRows) {
       GravaDadosRetorno({&ficha, &proced, &comp}, true, &erros);
       ASSERT_EQ(erros, 0) << k.dada;
       const std::string n = std::to_string(k.gravada);
-      EXPECT_EQ(Coluna(s.m.dbs.main, "SELECT SUBSTRING(CAST(HORA AS VARCHAR(13)) FROM 1 FOR 5) FROM FICHAATENDIMENTO "
-                                     "WHERE CD_UNIDADE = 1234 AND NFICHA = " + n),
+      EXPECT_EQ(Coluna(s.m.dbs.main,
+                       "SELECT SUBSTRING(CAST(HORA AS VARCHAR(13)) FROM 1 FOR 5) FROM FICHAATENDIMENTO "
+                       "WHERE CD_UNIDADE = 1234 AND NFICHA = " +
+                           n),
                 (std::vector<std::string>{"09:40"}));
-      EXPECT_EQ(Coluna(s.m.dbs.main, "SELECT COUNT(*) FROM PROCEDFICHA WHERE CD_UNIDADE = 1234 AND NFICHA = " + n).front(), "1");
-      EXPECT_EQ(Coluna(s.m.dbs.main, "SELECT KM_CHEGADA FROM FICHAATENDIMENTO_SAMU WHERE CD_UNIDADE = 1234 AND NFICHA = " + n),
-                (std::vector<std::string>{"1235"}));
+      EXPECT_EQ(Coluna(s.m.dbs.main, "SELECT COUNT(*) FROM PROCEDFICHA WHERE CD_UNIDADE = 1234 AND NFICHA = " + n).front(),
+                "1");
+      EXPECT_EQ(
+          Coluna(s.m.dbs.main, "SELECT KM_CHEGADA FROM FICHAATENDIMENTO_SAMU WHERE CD_UNIDADE = 1234 AND NFICHA = " + n),
+          (std::vector<std::string>{"1235"}));
     }
     // The distance driven is never negative, and an empty arrival counts as 0.
     TClientDataSet& comp = v.cdsFicSAMU;
@@ -184,6 +188,7 @@ TEST(ProcedimentosFicha, PreHospitalSaveNumbersTheSheetAndItsRows) {
     completo = true;
   });
   EXPECT_TRUE(completo) << "the steps stopped early";
-  EXPECT_EQ(Coluna(s.m.dbs.log, "SELECT COUNT(*) FROM LOG WHERE TABELA = 'FICHAATENDIMENTO_SAMU' AND ACAO = 'INCLUIU'").front(),
-            "2");
+  EXPECT_EQ(
+      Coluna(s.m.dbs.log, "SELECT COUNT(*) FROM LOG WHERE TABELA = 'FICHAATENDIMENTO_SAMU' AND ACAO = 'INCLUIU'").front(),
+      "2");
 }

@@ -90,14 +90,17 @@ TEST(ProducaoFicha, EachOwnerTakesItsOwnSheetAndEveryRowIsChecked) {
     }
     // The first row of the sheet went through the national rules, against its own sheet.
     EXPECT_EQ(r.chamadas, 1);
-    EXPECT_EQ(r.sexo, Coluna(s.m.dbs.main, "SELECT P.SEXO FROM FICHAATENDIMENTO F JOIN CADSOCIAL P ON P.NMATRICULA = "
-                                           "F.NMATRICULA WHERE F.CD_UNIDADE = 2 AND F.NFICHA = 3").front());
+    EXPECT_EQ(r.sexo, Coluna(s.m.dbs.main,
+                             "SELECT P.SEXO FROM FICHAATENDIMENTO F JOIN CADSOCIAL P ON P.NMATRICULA = "
+                             "F.NMATRICULA WHERE F.CD_UNIDADE = 2 AND F.NFICHA = 3")
+                          .front());
     EXPECT_EQ(enf.FieldByName("VALOR").AsFloat(), 0);
 
     // A screen's own dataset follows the same rules without the quantity limit.
     TClientDataSet pos(&v, "cdsTesteEnf");
     pos.SetProvider(&v.dspEnf);
-    v.LigaRegrasProducao(pos, [&v] { return v.OrigemProducao(' '); }, false);
+    v.LigaRegrasProducao(
+        pos, [&v] { return v.OrigemProducao(' '); }, false);
     test::AbreCom(pos, TProducao.Get_SQL(1));
     pos.Tag = 5;
     pos.Append();

@@ -94,8 +94,9 @@ TEST(EscolheUnidade, ChangeOfUnitCancelKeepsTheUnitAndEscapeConfirmsTheHighlight
 
 TEST(EscolheUnidade, OneLinkedUnitIsTakenAtOnceAndAudited) {
   test::Modulo m;
-  test::Executa(m.dbs.main, "INSERT INTO USUARIOS (CODIGO, NOME, NOMECOMPLETO, DE_CARGO, FLG_PERFIL) "
-                            "VALUES (3, 'joana', 'JOANA LIMA', 'RECEPCIONISTA', 'N')");
+  test::Executa(m.dbs.main,
+                "INSERT INTO USUARIOS (CODIGO, NOME, NOMECOMPLETO, DE_CARGO, FLG_PERFIL) "
+                "VALUES (3, 'joana', 'JOANA LIMA', 'RECEPCIONISTA', 'N')");
   test::Executa(m.dbs.main, "INSERT INTO USUARIO_UNIDADE (CODIGO, CD_UNIDADE) VALUES (3, 2)");
   auto c = m.Abre(3);
   ASSERT_FALSE(c->Ended()) << c->EndMessage();
@@ -112,10 +113,13 @@ TEST(EscolheUnidade, OneLinkedUnitIsTakenAtOnceAndAudited) {
 
 TEST(EscolheUnidade, WithoutLinkedUnitsEveryActiveUnitIsOfferedAndCodesMatchExactly) {
   test::Modulo m;
-  test::Executa(m.dbs.main, "INSERT INTO CADUNI (CD_UNIDADE, NOMEFANTASIA, CNES, FLG_ATIVO) VALUES (12, 'POSTO DOZE', 1212, 'S')");
   test::Executa(m.dbs.main,
-                "INSERT INTO CADUNI (CD_UNIDADE, NOMEFANTASIA, CNES, FLG_ATIVO) VALUES (120, 'POSTO CENTO E VINTE', 120120, 'S')");
-  test::Executa(m.dbs.main, "INSERT INTO CADUNI (CD_UNIDADE, NOMEFANTASIA, CNES, FLG_ATIVO) VALUES (7, 'POSTO FECHADO', 777, 'N')");
+                "INSERT INTO CADUNI (CD_UNIDADE, NOMEFANTASIA, CNES, FLG_ATIVO) VALUES (12, 'POSTO DOZE', 1212, 'S')");
+  test::Executa(
+      m.dbs.main,
+      "INSERT INTO CADUNI (CD_UNIDADE, NOMEFANTASIA, CNES, FLG_ATIVO) VALUES (120, 'POSTO CENTO E VINTE', 120120, 'S')");
+  test::Executa(m.dbs.main,
+                "INSERT INTO CADUNI (CD_UNIDADE, NOMEFANTASIA, CNES, FLG_ATIVO) VALUES (7, 'POSTO FECHADO', 777, 'N')");
   auto c = m.Abre(1);  // the administrator: no unit of his own
   ASSERT_EQ(c->TopForm(), "frmEscolhe_Unidade");
   EXPECT_EQ(c->RowCount("dbgUnidades"), 4);

@@ -29,7 +29,7 @@ class TfrmTeste : public TForm {
   explicit TfrmTeste(TComponent* owner) : TForm(owner, "frmTeste") {
     SetCaption("Teste");
     for (TControl* c : std::initializer_list<TControl*>{&btnPequeno, &btnQuase, &btnTag55, &btnTag56, &btnLupa, &edNome,
-                                                          &dtFiltro, &cboSexo, &pg})
+                                                        &dtFiltro, &cboSexo, &pg})
       c->SetParent(this);
     btnPequeno.SetBounds(0, 0, 24, 24);
     btnQuase.SetBounds(0, 0, 25, 24);
@@ -95,8 +95,10 @@ TEST(FuncoesJS, ProgressCountsAgainstTheKeptTotal) {
       const char* esperado;
     };
     const Passo passos[] = {
-        {true, 0, 50, "Exportando  ( 0 de 50 )"}, {true, 7, 0, "Exportando  ( 7 de 50 )"},
-        {true, 8, 60, "Exportando  ( 8 de 60 )"}, {true, 0, 0, "Exportando"},
+        {true, 0, 50, "Exportando  ( 0 de 50 )"},
+        {true, 7, 0, "Exportando  ( 7 de 50 )"},
+        {true, 8, 60, "Exportando  ( 8 de 60 )"},
+        {true, 0, 0, "Exportando"},
         {false, 0, 0, ""},
     };
     for (const Passo& p : passos) EXPECT_EQ(TextoProgresso(p.mostra, "Exportando", p.atual, p.total), p.esperado);
@@ -231,9 +233,9 @@ class TfrmClasses : public TForm {
   explicit TfrmClasses(TComponent* owner) : TForm(owner, "frmClasses") {
     cds.FieldDefs = {FieldDef("NOME", ftString, 40), FieldDef("DATA", ftDate), FieldDef("QTD", ftInteger)};
     ds.SetDataSet(&cds);
-    for (TControl* c : std::initializer_list<TControl*>{&lblNome, &edNome, &edDBNome, &mmObs, &mmDBObs, &edQtd, &edDBQtd,
-                                                          &cboTipo, &cboDBTipo, &cboDBLookup, &dtData, &dtDBData,
-                                                          &hrHora, &chkAtivo, &btnOk})
+    for (TControl* c :
+         std::initializer_list<TControl*>{&lblNome, &edNome, &edDBNome, &mmObs, &mmDBObs, &edQtd, &edDBQtd, &cboTipo,
+                                          &cboDBTipo, &cboDBLookup, &dtData, &dtDBData, &hrHora, &chkAtivo, &btnOk})
       c->SetParent(this);
     edDBNome.SetDataSource(&ds);
     edDBNome.SetDataField("NOME");
@@ -286,11 +288,10 @@ TEST(FuncoesJS, SetTextoJSAndSetFocusJSByControlClass) {
     bool foca, mostra;  // focused by SetFocusJS; shows the text of SetTextoJS
   };
   const Caso casos[] = {
-      {"lblNome", false, true},      {"edNome", true, false},   {"edDBNome", true, true},
-      {"mmObs", false, false},       {"mmDBObs", false, false}, {"edQtd", false, false},
-      {"edDBQtd", false, false},     {"cboTipo", true, false},  {"cboDBTipo", true, false},
-      {"cboDBLookup", true, false},  {"dtData", false, false},  {"dtDBData", false, false},
-      {"hrHora", false, false},      {"chkAtivo", false, false}, {"btnOk", false, false},
+      {"lblNome", false, true},   {"edNome", true, false},      {"edDBNome", true, true},  {"mmObs", false, false},
+      {"mmDBObs", false, false},  {"edQtd", false, false},      {"edDBQtd", false, false}, {"cboTipo", true, false},
+      {"cboDBTipo", true, false}, {"cboDBLookup", true, false}, {"dtData", false, false},  {"dtDBData", false, false},
+      {"hrHora", false, false},   {"chkAtivo", false, false},   {"btnOk", false, false},
   };
   for (const Caso& k : casos) {
     const std::string caminho = std::string("frmClasses.") + k.nome;

@@ -24,7 +24,8 @@ struct Modulo : TComponent {
     LinkTriplet(sqlTeste, dspTeste, &cdsTeste, Conexao, 0);
     sqlTeste.SetSQL("SELECT * FROM TESTE");
     dspTeste.BeforeUpdateRecord = [](TDataSetProvider&, TClientDataSet&, TClientDataSet& d, TUpdateKind, bool&) {
-      for (TField* f : d.Fields()) f->SetProviderFlags(f->FieldName() == "CD" ? pfInUpdate | pfInWhere | pfInKey : pfInUpdate);
+      for (TField* f : d.Fields())
+        f->SetProviderFlags(f->FieldName() == "CD" ? pfInUpdate | pfInWhere | pfInKey : pfInUpdate);
     };
     dspTeste.AfterUpdateRecord = [this](TDataSetProvider&, TClientDataSet&, TClientDataSet& d, TUpdateKind k) {
       logs.push_back(MontaLogRegistro(" teste ", d, k, std::vector<std::string>{"CD"}));
@@ -85,5 +86,6 @@ TEST(LogAuditoria, InsertModifyClearAndDeleteTexts) {
     m.logs.push_back(MontaLogRegistro("TESTE", d, k, std::nullopt));
   };
   ASSERT_EQ(cds.ApplyUpdates(0), 0);
-  EXPECT_EQ(m.logs[4].Texto, "Tabela não existe... Erro no processo de LOG\r\n\r\n---[ Registro Incluído (Web)]---\r\n\r\nCD=13\r\n");
+  EXPECT_EQ(m.logs[4].Texto,
+            "Tabela não existe... Erro no processo de LOG\r\n\r\n---[ Registro Incluído (Web)]---\r\n\r\nCD=13\r\n");
 }

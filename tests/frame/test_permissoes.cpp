@@ -60,8 +60,8 @@ TEST(Permissoes, MenuActionsFollowTheRowsOfTheUserOrHisProfile) {
     int usuario;
     std::vector<std::string> visiveis;  // among the ones checked below
   };
-  const std::vector<std::string> conferidas = {"Cad_Pacientes", "Ate_Recepcao", "Cad_Turnos", "Ate_Acolhimento",
-                                               "Vel_Bloquear_Receita", "A_Usuario"};
+  const std::vector<std::string> conferidas = {"Cad_Pacientes",   "Ate_Recepcao",         "Cad_Turnos",
+                                               "Ate_Acolhimento", "Vel_Bloquear_Receita", "A_Usuario"};
   const Caso casos[] = {
       {1, conferidas},
       {2, {"Cad_Pacientes", "Ate_Recepcao"}},

@@ -67,16 +67,42 @@ TEST(PesquisaSimples, SqlTextRoutinesAndTheSearchAsATableOfCases) {
     std::vector<std::string> colunas;
   };
   const Caso casos[] = {
-      {"CADSOCIAL", "NMATRICULA", "NOME, CPF", "", "ANA", 0, "SELECT NMATRICULA, NOME, CPF FROM CADSOCIAL WHERE  UPPER(NOME) LIKE CAST(:PESQUISA_CONTEUDO AS VARCHAR(250))",
-       "PESQUISA_CONTEUDO=ANA%", {"NMATRICULA", "NOME", "CPF"}},
-      {"CADSOCIAL P", "P.NMATRICULA", "P.NOME", "", "", 0, "SELECT P.NMATRICULA, P.NOME FROM CADSOCIAL P", "",
+      {"CADSOCIAL",
+       "NMATRICULA",
+       "NOME, CPF",
+       "",
+       "ANA",
+       0,
+       "SELECT NMATRICULA, NOME, CPF FROM CADSOCIAL WHERE  UPPER(NOME) LIKE CAST(:PESQUISA_CONTEUDO AS VARCHAR(250))",
+       "PESQUISA_CONTEUDO=ANA%",
+       {"NMATRICULA", "NOME", "CPF"}},
+      {"CADSOCIAL P",
+       "P.NMATRICULA",
+       "P.NOME",
+       "",
+       "",
+       0,
+       "SELECT P.NMATRICULA, P.NOME FROM CADSOCIAL P",
+       "",
        {"NMATRICULA", "NOME"}},
-      {"CADSOCIAL", "NMATRICULA", "NOME", "ATIVO = 'T'", "ANA", 1,
+      {"CADSOCIAL",
+       "NMATRICULA",
+       "NOME",
+       "ATIVO = 'T'",
+       "ANA",
+       1,
        "SELECT NMATRICULA, NOME FROM CADSOCIAL WHERE (ATIVO = 'T')  AND  UPPER(NOME) LIKE CAST(:PESQUISA_CONTEUDO AS VARCHAR(250))",
-       "PESQUISA_CONTEUDO=%ANA%", {"NMATRICULA", "NOME"}},
-      {"CADSOCIAL", "NMATRICULA", "NOME", " WHERE ATIVO = 'T'", "  d'ávila ", 0,
+       "PESQUISA_CONTEUDO=%ANA%",
+       {"NMATRICULA", "NOME"}},
+      {"CADSOCIAL",
+       "NMATRICULA",
+       "NOME",
+       " WHERE ATIVO = 'T'",
+       "  d'ávila ",
+       0,
        "SELECT NMATRICULA, NOME FROM CADSOCIAL WHERE ATIVO = 'T' AND  UPPER(NOME) LIKE CAST(:PESQUISA_CONTEUDO AS VARCHAR(250))",
-       "PESQUISA_CONTEUDO=D'ÁVILA%", {"NMATRICULA", "NOME"}},
+       "PESQUISA_CONTEUDO=D'ÁVILA%",
+       {"NMATRICULA", "NOME"}},
   };
   test::Modulo m;
   auto c = m.Abre(2);
@@ -280,9 +306,8 @@ TEST(FiltroAvancado, OffersTheTablesRealColumnsAndRefusesTextOperatorsOnNumbers)
   EXPECT_NE(std::find(campos.begin(), campos.end(), "[C]-NOME"), campos.end());
   EXPECT_NE(std::find(campos.begin(), campos.end(), "[T]-DATANASCIMENTO"), campos.end());
   EXPECT_NE(std::find(campos.begin(), campos.end(), "[N]-NMATRICULA"), campos.end());
-  EXPECT_TRUE(std::is_sorted(campos.begin(), campos.end(), [](const std::string& a, const std::string& b) {
-    return a.substr(4) < b.substr(4);
-  }));
+  EXPECT_TRUE(std::is_sorted(campos.begin(), campos.end(),
+                             [](const std::string& a, const std::string& b) { return a.substr(4) < b.substr(4); }));
   c->Choose("cbCampo", "[C]-NOME");
   c->Choose("cbOperador", "Começando com");
   c->Type("edValor", "MARIA");
@@ -299,7 +324,8 @@ TEST(FiltroAvancado, OffersTheTablesRealColumnsAndRefusesTextOperatorsOnNumbers)
   c->Click("btnConfirmar");
   std::vector<std::string> filtros;
   c->Run([&] { filtros = frmFiltro_Avancado().Filtros(); });
-  EXPECT_EQ(filtros, (std::vector<std::string>{"  (P.NOME STARTING WITH 'MARIA')", " AND (P.DATANASCIMENTO = '02/01/2000')"}));
+  EXPECT_EQ(filtros,
+            (std::vector<std::string>{"  (P.NOME STARTING WITH 'MARIA')", " AND (P.DATANASCIMENTO = '02/01/2000')"}));
   // The caller's query runs with them.
   EXPECT_NO_THROW(Coluna(m.dbs.main, "SELECT COUNT(*) FROM CADSOCIAL P WHERE 1=1 AND" + filtros[0] + filtros[1]));
 }
@@ -343,7 +369,8 @@ TEST(Pickers, ProfessionalsByUnitFieldModeAndActivity) {
       f.cmbFiltro.SetItemIndex(k.filtro);
       f.edConteudo.SetText(k.texto);
       f.Pesquisa();
-      EXPECT_EQ(Coluna(f.cdsPesquisa, "CD_MEDICO"), k.medicos) << k.unidade << " " << k.texto << " " << f.MontaSQL().SQL << Parametros(f.MontaSQL());
+      EXPECT_EQ(Coluna(f.cdsPesquisa, "CD_MEDICO"), k.medicos)
+          << k.unidade << " " << k.texto << " " << f.MontaSQL().SQL << Parametros(f.MontaSQL());
       EXPECT_EQ(f.btnok.Enabled(), !k.medicos.empty());
     }
     f.Unidade = "X";
@@ -376,8 +403,9 @@ TEST(Pickers, ProfessionalWithASpecialtyFiltersAtOnceAndRemembersItsCombos) {
   std::string escolhido;
   c->Run([&] { escolhido = frmPesq_Profissional().cdsPesquisa.FieldByName("CD_MEDICO").AsString(); });
   EXPECT_EQ(escolhido, "0000002");
-  EXPECT_EQ(Coluna(m.dbs.main, "SELECT OPCAO || '=' || VALOR FROM USUARIO_PREFERENCIA WHERE TELA = 'PESQ_PROFISSIONAL' "
-                               "ORDER BY OPCAO"),
+  EXPECT_EQ(Coluna(m.dbs.main,
+                   "SELECT OPCAO || '=' || VALOR FROM USUARIO_PREFERENCIA WHERE TELA = 'PESQ_PROFISSIONAL' "
+                   "ORDER BY OPCAO"),
             (std::vector<std::string>{"CAMPO=3", "FILTRO=0", "OPCAO=1"}));
   // Nobody qualifies: the box ends unchecked.
   c->Run([] {
@@ -391,10 +419,14 @@ TEST(Pickers, ProfessionalWithASpecialtyFiltersAtOnceAndRemembersItsCombos) {
 
 TEST(Pickers, SusProceduresCidsAndPostings) {
   test::Modulo m;
-  test::Executa(m.dbs.main, "INSERT INTO CADPROCED (CD_PROCED, NOME, ATIVO, TIPO_TABELA) VALUES ('0604010010', 'MEDICAMENTO X', 'S', 'UNIFICADA')");
+  test::Executa(
+      m.dbs.main,
+      "INSERT INTO CADPROCED (CD_PROCED, NOME, ATIVO, TIPO_TABELA) VALUES ('0604010010', 'MEDICAMENTO X', 'S', 'UNIFICADA')");
   test::Executa(m.dbs.main, "INSERT INTO PM (CD_PROCED, CD_MODALIDADE) VALUES ('0604010010', '01')");
   test::Executa(m.dbs.main, "INSERT INTO PCBO (CD_PROCED, CD_CBO) VALUES ('0604010010', '225125')");
-  test::Executa(m.dbs.main, "INSERT INTO CADPROCED (CD_PROCED, NOME, ATIVO, TIPO_TABELA) VALUES ('0303010010', 'INTERNAÇÃO Y', 'S', 'UNIFICADA')");
+  test::Executa(
+      m.dbs.main,
+      "INSERT INTO CADPROCED (CD_PROCED, NOME, ATIVO, TIPO_TABELA) VALUES ('0303010010', 'INTERNAÇÃO Y', 'S', 'UNIFICADA')");
   test::Executa(m.dbs.main, "INSERT INTO PM (CD_PROCED, CD_MODALIDADE) VALUES ('0303010010', '02')");
   const std::vector<std::string> antes = Coluna(m.dbs.main, "SELECT COUNT(*) FROM CID");
   auto c = Sessao(m);

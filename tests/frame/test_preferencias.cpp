@@ -41,8 +41,8 @@ TEST(Preferencias, LoadReadSetAndSaveOneSectionByScreenAndOption) {
     EXPECT_ANY_THROW(d.GetPreferencia("FILTRO", "x"));
     d.CarregaPreferencias(2, "RECEPCAO");
     EXPECT_EQ(d.cdsPreferencia.RecordCount(), 2);
-    EXPECT_EQ(d.GetPreferencia("filtro", "x"), "S");   // the option in any case
-    EXPECT_EQ(d.GetPreferencia("VAZIO", "x"), "");     // stored empty: not the default
+    EXPECT_EQ(d.GetPreferencia("filtro", "x"), "S");  // the option in any case
+    EXPECT_EQ(d.GetPreferencia("VAZIO", "x"), "");    // stored empty: not the default
     EXPECT_EQ(d.GetPreferencia("NUNCA", "padrão"), "padrão");
     // Twice the same option: one row, the second value; an option of another
     // screen with the same name is a row of its own, and leaves this one alone.
@@ -59,9 +59,9 @@ TEST(Preferencias, LoadReadSetAndSaveOneSectionByScreenAndOption) {
     d.FechaPreferencias();
     EXPECT_FALSE(d.cdsPreferencia.Active());
   });
-  EXPECT_EQ(Preferencias(m), (std::vector<std::string>{
-                                 "2|CONSULTORIO|FILTRO|Z", "2|RECEPCAO|FILTRO|M", "2|RECEPCAO|NOVA|1",
-                                 "2|RECEPCAO|VAZIO|<null>", "2|TRIAGEM|FILTRO|T", "3|RECEPCAO|FILTRO|OUTRO"}));
+  EXPECT_EQ(Preferencias(m),
+            (std::vector<std::string>{"2|CONSULTORIO|FILTRO|Z", "2|RECEPCAO|FILTRO|M", "2|RECEPCAO|NOVA|1",
+                                      "2|RECEPCAO|VAZIO|<null>", "2|TRIAGEM|FILTRO|T", "3|RECEPCAO|FILTRO|OUTRO"}));
   // Each applied row has its audit row.
   EXPECT_EQ(Coluna(m.dbs.log, "SELECT COUNT(*) FROM LOG WHERE TABELA = 'USUARIO_PREFERENCIA'"),
             (std::vector<std::string>{"3"}));
@@ -165,10 +165,9 @@ TEST(ConfigGrid, LayoutJsonMatchesByFieldThenTitleAndKeepsAccents) {
   c->Run([] {
     Grade g = Grade::Cria();
     std::string json = ColunasGridParaJSON(g.grid);
-    EXPECT_EQ(json,
-              R"([{"column":0,"fieldName":"CODIGO","title":"Código","visible":true,"width":60},)"
-              R"({"column":1,"fieldName":"NOME","title":"Nome","visible":true,"width":200},)"
-              R"({"column":2,"fieldName":"VALOR","title":"Valor","visible":true,"width":80}])");
+    EXPECT_EQ(json, R"([{"column":0,"fieldName":"CODIGO","title":"Código","visible":true,"width":60},)"
+                    R"({"column":1,"fieldName":"NOME","title":"Nome","visible":true,"width":200},)"
+                    R"({"column":2,"fieldName":"VALOR","title":"Valor","visible":true,"width":80}])");
     TListColumnGrid l = JSONParaListaColunas(json);
     ASSERT_EQ(l.size(), 3u);
     EXPECT_EQ(l[0].title, "Código");  // accents read back as they were written

@@ -178,8 +178,9 @@ TEST(RegrasCampo, RulesAttachedToFieldsRunTheirRows) {
   Sessao s;
   Mensagens msgs;
   s.c->Run([&] {
-    auto cds = Registro(nullptr, "cdsFicha", {Texto("CD_CID", 5), Texto("DESCRICAO"), Texto("DE_CID_PRINC"),
-                                              Texto("DESC_CID1"), Inteiro("CD_CONVENIO"), Texto("CONVENIO")});
+    auto cds = Registro(nullptr, "cdsFicha",
+                        {Texto("CD_CID", 5), Texto("DESCRICAO"), Texto("DE_CID_PRINC"), Texto("DESC_CID1"),
+                         Inteiro("CD_CONVENIO"), Texto("CONVENIO")});
     cds->FieldByName("CD_CID").OnChange = TChange_velantrio::CD_CID_OnChange;
     cds->FieldByName("CD_CONVENIO").OnChange = TChange_velantrio::CD_CONVENIO_OnChange;
     cds->FieldByName("CD_CID").SetAsString("I10");
@@ -201,8 +202,9 @@ TEST(RegrasCampo, RulesAttachedToFieldsRunTheirRows) {
 // name and municipality, whose rule fills the municipality's name and state: each
 // rule runs inside the one before it, on the same validation dataset.
 TEST(RegrasCampo, ChainedRulesAndThePaddedDistrict) {
-  Sessao s({"INSERT INTO RUAS (CD_LOGRADOURO, NOME, CD_BAIRRO, CD_MUNICIPIO) VALUES (77, 'RUA DO TESTE', '1', "
-            "'3199999')"});
+  Sessao s(
+      {"INSERT INTO RUAS (CD_LOGRADOURO, NOME, CD_BAIRRO, CD_MUNICIPIO) VALUES (77, 'RUA DO TESTE', '1', "
+       "'3199999')"});
   Mensagens msgs;
   s.c->Run([&] {
     auto cds = Registro(nullptr, "cdsPaciente",
@@ -315,15 +317,16 @@ TEST(RegrasCampo, OldAndNewValues) {
 // production rows, the first in the row being inserted; the fill runs only on an
 // inserted row with the medication schedules closed and the Tag below 2.
 TEST(RegrasCampo, DefaultProceduresOfThePosting) {
-  Sessao s({"INSERT INTO MEDICO_PROCED (CD_UNIDADE, CD_MEDICO, CD_ESPEC, CD_PROCED) VALUES (1, '0000002', '002', '0301010064')",
-            "INSERT INTO MEDICO_PROCED (CD_UNIDADE, CD_MEDICO, CD_ESPEC, CD_PROCED) VALUES (1, '0000002', '002', '0301010030')",
-            "INSERT INTO MEDICO_PROCED (CD_UNIDADE, CD_MEDICO, CD_ESPEC, CD_PROCED) VALUES (1, '0000002', '002', '0301100039')"});
+  Sessao s(
+      {"INSERT INTO MEDICO_PROCED (CD_UNIDADE, CD_MEDICO, CD_ESPEC, CD_PROCED) VALUES (1, '0000002', '002', '0301010064')",
+       "INSERT INTO MEDICO_PROCED (CD_UNIDADE, CD_MEDICO, CD_ESPEC, CD_PROCED) VALUES (1, '0000002', '002', '0301010030')",
+       "INSERT INTO MEDICO_PROCED (CD_UNIDADE, CD_MEDICO, CD_ESPEC, CD_PROCED) VALUES (1, '0000002', '002', '0301100039')"});
   Mensagens msgs;
   s.c->Run([&] {
-    auto enf = Registro(&dmVel(), "cdsEnf",
-                        {Texto("CD_MEDICO", 7), Texto("NOME"), Texto("MEDICO"), Texto("CNS_MEDICO", 15),
-                         Texto("CD_ESPEC", 3), Texto("CD_PROCED", 11), Texto("PROCEDIMENTO"), Texto("CD_SERVICO", 3),
-                         Texto("CD_CLASS", 3)});
+    auto enf =
+        Registro(&dmVel(), "cdsEnf",
+                 {Texto("CD_MEDICO", 7), Texto("NOME"), Texto("MEDICO"), Texto("CNS_MEDICO", 15), Texto("CD_ESPEC", 3),
+                  Texto("CD_PROCED", 11), Texto("PROCEDIMENTO"), Texto("CD_SERVICO", 3), Texto("CD_CLASS", 3)});
     TField& medico = enf->FieldByName("CD_MEDICO");
     medico.OnChange = TChange_velantrio::CD_MEDICO_UNIDADE_OnChange;
     enf->FieldByName("CD_PROCED").OnChange = TChange_velantrio::CD_PROCED_OnChange;
@@ -370,10 +373,12 @@ TEST(RegrasCampo, ProfessionalMustBeActiveAndOfTheUnit) {
   Sessao s({"UPDATE CADMEDICO SET FLG_ATIVO = 'F' WHERE CD_MEDICO = '0000001'"});
   Mensagens msgs;
   const std::string inativo = "Este Profissional está inativo!\rNão é permitido realizar lançamentos para ele!";
-  const std::string fora = "Este Profissional não está vinculado à unidade atual!\rNão é permitido realizar lançamentos para ele!";
+  const std::string fora =
+      "Este Profissional não está vinculado à unidade atual!\rNão é permitido realizar lançamentos para ele!";
   s.c->Run([&] {
-    auto cds = Registro(nullptr, "cdsProducao", {Texto("CD_MEDICO", 7), Texto("NOME"), Texto("MEDICO"),
-                                                 Texto("CNS_MEDICO", 15), Texto("CD_ESPEC", 3), Inteiro("CD_UNIDADE")});
+    auto cds = Registro(nullptr, "cdsProducao",
+                        {Texto("CD_MEDICO", 7), Texto("NOME"), Texto("MEDICO"), Texto("CNS_MEDICO", 15),
+                         Texto("CD_ESPEC", 3), Inteiro("CD_UNIDADE")});
     TField& medico = cds->FieldByName("CD_MEDICO");
     medico.OnChange = TChange_velantrio::CD_MEDICO_UNIDADE_OnChange;
     medico.SetAsString("0000001");  // inactive, although linked to the unit
@@ -400,9 +405,9 @@ TEST(RegrasCampo, AgeAtTheDateOfTheEntry) {
   Sessao s({"UPDATE CADSOCIAL SET DATANASCIMENTO = '2000-05-10' WHERE NMATRICULA = 1"});
   Mensagens msgs;
   s.c->Run([&] {
-    auto cds = Registro(nullptr, "cdsProd", {Inteiro("NMATRICULA"), Texto("PACIENTE"), Texto("NOME"),
-                                             Data("DATANASCIMENTO"), Texto("SEXO", 1), Texto("FLG_FLUTUANTE", 1),
-                                             Data("DATA"), Inteiro("IDADE")});
+    auto cds = Registro(nullptr, "cdsProd",
+                        {Inteiro("NMATRICULA"), Texto("PACIENTE"), Texto("NOME"), Data("DATANASCIMENTO"), Texto("SEXO", 1),
+                         Texto("FLG_FLUTUANTE", 1), Data("DATA"), Inteiro("IDADE")});
     TField& paciente = cds->FieldByName("NMATRICULA");
     paciente.OnChange = TChange_velantrio::cdsProdNMATRICULA_OnChange;
     cds->FieldByName("DATA").SetAsDateTime(StrToDate("09/05/2024"));
@@ -424,8 +429,8 @@ TEST(RegrasCampo, BookingsRestrictedToTheMunicipality) {
   Mensagens msgs;
   s.c->Run([&] {
     auto age = Registro(&dmVel(), "cdsAgeCon",
-                        {Inteiro("NMATRICULA"), Texto("PACIENTE"), Texto("NOME"), Data("DATANASCIMENTO"),
-                         Texto("SEXO", 1), Texto("FLG_FLUTUANTE", 1), Texto("NCARTAO", 15), Texto("CD_MUNICIPIO", 7)});
+                        {Inteiro("NMATRICULA"), Texto("PACIENTE"), Texto("NOME"), Data("DATANASCIMENTO"), Texto("SEXO", 1),
+                         Texto("FLG_FLUTUANTE", 1), Texto("NCARTAO", 15), Texto("CD_MUNICIPIO", 7)});
     TField& paciente = age->FieldByName("NMATRICULA");
     paciente.OnChange = TChange_velantrio::cdsAgeConNMATRICULA_OnChange;
     dmVel().vBloquear_Municipio_Age = "N";
@@ -447,13 +452,14 @@ TEST(RegrasCampo, BookingsRestrictedToTheMunicipality) {
 // A referral type with a validity warns when the patient's last guide of that type
 // is more recent than the validity; the guide goes on either way.
 TEST(RegrasCampo, ReferralTypeValidity) {
-  Sessao s({"INSERT INTO TIPOENCA (CD_ENCAM, DESCRICAO, LAYOUT, FLAG_EXIGE_HIPOTESE, VIGENCIA, CD_TIPOENCA_GRUPO) "
-            "VALUES (50, 'CARDIOLOGIA', 'GUIA', 'S', 30, 1)",
-            "INSERT INTO TIPOENCA (CD_ENCAM, DESCRICAO, VIGENCIA) VALUES (51, 'RAIO X', 0)",
-            "INSERT INTO ENCAMINHAMENTO (ID_GUIA_ENCA, NMATRICULA, CD_ENCAM, DT_GUIA_ENCA, ID_ENCA_STATUS) "
-            "VALUES (700, 1, 50, '2024-02-10', 1)",
-            "INSERT INTO ENCAMINHAMENTO (ID_GUIA_ENCA, NMATRICULA, CD_ENCAM, DT_GUIA_ENCA, ID_ENCA_STATUS) "
-            "VALUES (701, 1, 50, '2024-03-01', 2)"});
+  Sessao s(
+      {"INSERT INTO TIPOENCA (CD_ENCAM, DESCRICAO, LAYOUT, FLAG_EXIGE_HIPOTESE, VIGENCIA, CD_TIPOENCA_GRUPO) "
+       "VALUES (50, 'CARDIOLOGIA', 'GUIA', 'S', 30, 1)",
+       "INSERT INTO TIPOENCA (CD_ENCAM, DESCRICAO, VIGENCIA) VALUES (51, 'RAIO X', 0)",
+       "INSERT INTO ENCAMINHAMENTO (ID_GUIA_ENCA, NMATRICULA, CD_ENCAM, DT_GUIA_ENCA, ID_ENCA_STATUS) "
+       "VALUES (700, 1, 50, '2024-02-10', 1)",
+       "INSERT INTO ENCAMINHAMENTO (ID_GUIA_ENCA, NMATRICULA, CD_ENCAM, DT_GUIA_ENCA, ID_ENCA_STATUS) "
+       "VALUES (701, 1, 50, '2024-03-01', 2)"});
   Mensagens msgs;
   std::vector<std::string> avisos;
   auto anterior = TChange_velantrio::AvisoEncaminhamentoBloqueado;
@@ -507,22 +513,23 @@ TEST(RegrasCampo, ReferralTypeValidity) {
 // The stock product of a prescription item brings its data, the unit's price and
 // the patient's last withdrawal with the day a new one is due.
 TEST(RegrasCampo, MedicationReleaseDate) {
-  Sessao s({"INSERT INTO CADEST (CADPRO, DISC1, UNID1, FLG_ATIVO, CD_APLICACAO) VALUES ('0000201', 'LOSARTANA 50 MG', 'CP', 'T', 1)",
-            "INSERT INTO ESTOQUE (CD_UNIDADE, CADPRO, VAUNVEN) VALUES (1, '0000201', 0.35)",
-            "INSERT INTO REQUISICAO (CD_UNIDADE, NR_REQUI, NMATRICULA, ANO, NUMERO, DATAS) VALUES (1, 'R1', 1, 2024, '0000011', '2024-03-01')",
-            "INSERT INTO ITENS (CD_UNIDADE, ANO, NUMERO, ITEM, CADPRO, QUAN2, DOSE_DIARIA, POSOLOGIA) "
-            "VALUES (1, 2024, '0000011', 1, '0000201', 60, 2, '1 CP 12/12H')",
-            "INSERT INTO REQUISICAO (CD_UNIDADE, NR_REQUI, NMATRICULA, ANO, NUMERO, DATAS) VALUES (1, 'R2', 2, 2024, '0000012', '2024-03-01')",
-            "INSERT INTO ITENS (CD_UNIDADE, ANO, NUMERO, ITEM, CADPRO, QUAN2, DOSE_DIARIA, POSOLOGIA) "
-            "VALUES (1, 2024, '0000012', 1, '0000201', 60, 0, '1 CP')"});
+  Sessao s(
+      {"INSERT INTO CADEST (CADPRO, DISC1, UNID1, FLG_ATIVO, CD_APLICACAO) VALUES ('0000201', 'LOSARTANA 50 MG', 'CP', 'T', 1)",
+       "INSERT INTO ESTOQUE (CD_UNIDADE, CADPRO, VAUNVEN) VALUES (1, '0000201', 0.35)",
+       "INSERT INTO REQUISICAO (CD_UNIDADE, NR_REQUI, NMATRICULA, ANO, NUMERO, DATAS) VALUES (1, 'R1', 1, 2024, '0000011', '2024-03-01')",
+       "INSERT INTO ITENS (CD_UNIDADE, ANO, NUMERO, ITEM, CADPRO, QUAN2, DOSE_DIARIA, POSOLOGIA) "
+       "VALUES (1, 2024, '0000011', 1, '0000201', 60, 2, '1 CP 12/12H')",
+       "INSERT INTO REQUISICAO (CD_UNIDADE, NR_REQUI, NMATRICULA, ANO, NUMERO, DATAS) VALUES (1, 'R2', 2, 2024, '0000012', '2024-03-01')",
+       "INSERT INTO ITENS (CD_UNIDADE, ANO, NUMERO, ITEM, CADPRO, QUAN2, DOSE_DIARIA, POSOLOGIA) "
+       "VALUES (1, 2024, '0000012', 1, '0000201', 60, 0, '1 CP')"});
   Mensagens msgs;
   s.c->Run([&] {
     auto rec = Registro(&dmVel(), "cdsRec", {Inteiro("NMATRICULA"), Data("DT_RECEITA")});
-    auto item = Registro(&dmVel(), "cdsItRec",
-                         {Texto("CADPRO", 10), Inteiro("CD_MEDICAMENTO"), Texto("DISC1"), Texto("UNID1", 10),
-                          Texto("UNIDADE", 10), Inteiro("CD_APLICACAO"), Real("VLR_UNITARIO"), Data("HDT_ULT_RETIRADA"),
-                          Texto("HPOSOLOGIA"), Real("HQUANTIDADE"), Real("HDOSE_DIARIA"), Inteiro("HDIAS"),
-                          Data("HDATA_LIBERAR")});
+    auto item =
+        Registro(&dmVel(), "cdsItRec",
+                 {Texto("CADPRO", 10), Inteiro("CD_MEDICAMENTO"), Texto("DISC1"), Texto("UNID1", 10), Texto("UNIDADE", 10),
+                  Inteiro("CD_APLICACAO"), Real("VLR_UNITARIO"), Data("HDT_ULT_RETIRADA"), Texto("HPOSOLOGIA"),
+                  Real("HQUANTIDADE"), Real("HDOSE_DIARIA"), Inteiro("HDIAS"), Data("HDATA_LIBERAR")});
     TField& cadpro = item->FieldByName("CADPRO");
     cadpro.OnChange = TChange_velantrio::CADPRO_ROnChange;
     item->FieldByName("CD_MEDICAMENTO").OnChange = TChange_velantrio::CD_MEDICAMENTO_ROnChange;
@@ -607,8 +614,8 @@ TEST(RegrasCampo, BodyMassIndexTotalsAndFuel) {
     it->FieldByName("VLR_UNITARIO").SetAsFloat(1.23456);
     EXPECT_DOUBLE_EQ(it->FieldByName("VLR_TOTAL").AsFloat(), 3.7037);
 
-    auto desp = Registro(nullptr, "cdsDespesa", {Texto("FLG_COMBUSTIVEL", 1), Real("QTD_LITROS"), Real("VLR_TOTAL"),
-                                                 Real("VLR_UNITARIO")});
+    auto desp = Registro(nullptr, "cdsDespesa",
+                         {Texto("FLG_COMBUSTIVEL", 1), Real("QTD_LITROS"), Real("VLR_TOTAL"), Real("VLR_UNITARIO")});
     desp->FieldByName("QTD_LITROS").OnChange = TChange_velantrio::QTD_LITROS_OnChange;
     desp->FieldByName("FLG_COMBUSTIVEL").SetAsString("S");
     desp->FieldByName("VLR_TOTAL").SetAsFloat(250);
@@ -627,9 +634,9 @@ TEST(RegrasCampo, FixersOnTheirFields) {
   Sessao s;
   Mensagens msgs;
   s.c->Run([&] {
-    auto cds = Registro(nullptr, "cdsPaciente", {Texto("FONE", 20), Texto("CD_CID", 5), Texto("CD_ESPEC", 3),
-                                                 Texto("CD_CARATER_ATEND", 2), Texto("NM_ACOMPANHANTE"),
-                                                 Texto("FLG_FACES", 2)});
+    auto cds = Registro(nullptr, "cdsPaciente",
+                        {Texto("FONE", 20), Texto("CD_CID", 5), Texto("CD_ESPEC", 3), Texto("CD_CARATER_ATEND", 2),
+                         Texto("NM_ACOMPANHANTE"), Texto("FLG_FACES", 2)});
     cds->FieldByName("FONE").OnSetText = TChange_principal::CorrigeTELEFONE;
     cds->FieldByName("CD_CID").OnSetText = TChange_principal::CorrigeCID;
     cds->FieldByName("CD_ESPEC").OnSetText = TChange_principal::Corrige000;
@@ -662,11 +669,12 @@ TEST(RegrasCampo, FixersOnTheirFields) {
 }
 
 TEST(RegrasCampo, RequiredFieldsAndInactivePatients) {
-  Sessao s({"INSERT INTO CAMPOS_OBRIGATORIOS (TABELA, CAMPO, DESCRICAO) VALUES ('ENCAMINHAMENTO', 'CD_CID', 'Hipótese diagnóstica')",
-            "INSERT INTO CAMPOS_OBRIGATORIOS (TABELA, CAMPO, DESCRICAO) VALUES ('ENCAMINHAMENTO', 'NAO_HA', 'Campo de outra tela')",
-            "INSERT INTO CADSOCIAL_OBRIGATORIOS (CAMPO, DESCRICAO, FLG_PACIENTE) VALUES ('CPF', 'CPF', 'X')",
-            "INSERT INTO CADSOCIAL_OBRIGATORIOS (CAMPO, DESCRICAO, FLG_PACIENTE) VALUES ('CELULAR', 'Celular', 'X')",
-            "UPDATE CADSOCIAL SET ATIVO = 'F' WHERE NMATRICULA = 2"});
+  Sessao s(
+      {"INSERT INTO CAMPOS_OBRIGATORIOS (TABELA, CAMPO, DESCRICAO) VALUES ('ENCAMINHAMENTO', 'CD_CID', 'Hipótese diagnóstica')",
+       "INSERT INTO CAMPOS_OBRIGATORIOS (TABELA, CAMPO, DESCRICAO) VALUES ('ENCAMINHAMENTO', 'NAO_HA', 'Campo de outra tela')",
+       "INSERT INTO CADSOCIAL_OBRIGATORIOS (CAMPO, DESCRICAO, FLG_PACIENTE) VALUES ('CPF', 'CPF', 'X')",
+       "INSERT INTO CADSOCIAL_OBRIGATORIOS (CAMPO, DESCRICAO, FLG_PACIENTE) VALUES ('CELULAR', 'Celular', 'X')",
+       "UPDATE CADSOCIAL SET ATIVO = 'F' WHERE NMATRICULA = 2"});
   Mensagens msgs;
   auto guia = std::make_shared<std::shared_ptr<TClientDataSet>>();
   auto pac = std::make_shared<std::shared_ptr<TClientDataSet>>();
@@ -767,7 +775,8 @@ TEST(RegrasCampo, FocusAfterAFailedLookup) {
     t->cds.FieldByName("CD_CID").SetAsString("Q999");  // a grid field: the focus stays
   });
   EXPECT_EQ(s.c->FocusedId(), s.c->Get("frmFocoTeste.edOutro").id);
-  EXPECT_EQ(msgs.Tira(), (std::vector<std::string>{"Código do profissional não encontrado!", "Código do CID não encontrado!"}));
+  EXPECT_EQ(msgs.Tira(),
+            (std::vector<std::string>{"Código do profissional não encontrado!", "Código do CID não encontrado!"}));
   s.c->Run([&] { t.reset(); });
 }
 
@@ -830,8 +839,8 @@ TEST(RegrasCampo, ProcedureServiceClassificationAndHealthPlans) {
     auto cid = Registro(&dm(), "cdsCid", {Texto("CD_CID", 5), Texto("DESCRICAO")});
     TField& codigo = cid->FieldByName("CD_CID");
     codigo.OnChange = [&](TField& f) {
-      TClasse_Base::ValidaCampo("CID", "CD_CID", "DESCRICAO", "DESCRICAO", "Código do CID não encontrado!", "S", f,
-                                aux, "S");
+      TClasse_Base::ValidaCampo("CID", "CD_CID", "DESCRICAO", "DESCRICAO", "Código do CID não encontrado!", "S", f, aux,
+                                "S");
     };
     codigo.SetAsString("I10");
     EXPECT_NE(Txt(*cid, "DESCRICAO"), "<null>");

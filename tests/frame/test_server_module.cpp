@@ -44,19 +44,24 @@ struct Modulo : ::testing::Test {
 };
 
 TEST_F(Modulo, CallPanelScriptOpensTheConfiguredSocket) {
-  for (auto [painel, esperado] : std::vector<std::pair<std::string, std::string>>{
-           {"", NomeComputador() + ":5414"}, {"painel.saude.local:9000", "painel.saude.local:9000"},
-           {"  10.0.0.5:7000 ", "10.0.0.5:7000"}, {"x');alert(1);//:1", "x);alert(1);//:1"}}) {
+  for (auto [painel, esperado] :
+       std::vector<std::pair<std::string, std::string>>{{"", NomeComputador() + ":5414"},
+                                                        {"painel.saude.local:9000", "painel.saude.local:9000"},
+                                                        {"  10.0.0.5:7000 ", "10.0.0.5:7000"},
+                                                        {"x');alert(1);//:1", "x);alert(1);//:1"}}) {
     Settings::Process().Set("Conexao", "Painel", painel);
     m.CriaArquivoWSPainel();
     EXPECT_EQ(m.ArquivoWSPainel, (dir / "static" / "js" / "WSPainel.js").string());
     std::string js = Script();
-    const std::string inicio = "// Criando uma nova WebSocket. \r\nvar socket = null; \r\n \r\n \r\nfunction LoadWebSocket() { \r\n";
+    const std::string inicio =
+        "// Criando uma nova WebSocket. \r\nvar socket = null; \r\n \r\n \r\nfunction LoadWebSocket() { \r\n";
     EXPECT_EQ(js.substr(0, inicio.size()), inicio) << painel;
     EXPECT_NE(js.find("function LoadWebSocket() { \r\n    window.socket = new WebSocket('ws://" + esperado + "'); \r\n"),
-              std::string::npos) << js;
+              std::string::npos)
+        << js;
     EXPECT_NE(js.find("function LoadWebSocketS() { \r\n    window.socket = new WebSocket('wss://" + esperado + "'); \r\n"),
-              std::string::npos) << painel;
+              std::string::npos)
+        << painel;
     for (const char* ev : {"websocket_onerror", "websocket_onopen", "websocket_onmessage", "websocket_onclose"})
       EXPECT_NE(js.find(std::string("window.parent.ajaxRequest(obj, '") + ev + "'"), std::string::npos) << ev;
     EXPECT_NE(js.find("{msg: 'Conectado'}"), std::string::npos);

@@ -69,13 +69,24 @@ TEST(Sessao, BadStartUpParametersEndTheSession) {
   const std::string longo = "O módulo Velantrio só poderá ser executado pelo módulo principal! Sessão da Web encerrada...";
   const std::string curto = "O módulo Velantrio só poderá ser executado pelo módulo principal.";
   // A record naming databases this server does not serve.
-  std::string alheio = MontaParametroUser({{"CODIGO", "2"}, {"NOME", "x"}, {"NOMECOMPLETO", "X"}, {"CD_MEDICO", ""},
-                                           {"CODIGO_CRIP", ""}, {"DE_CARGO", ""}, {"CAMINHODB", "outro:|etc|passwd"},
-                                           {"CAMINHOLOG", m.dbs.log}, {"CAMINHOFOTOS", m.dbs.fotos}});
+  std::string alheio = MontaParametroUser({{"CODIGO", "2"},
+                                           {"NOME", "x"},
+                                           {"NOMECOMPLETO", "X"},
+                                           {"CD_MEDICO", ""},
+                                           {"CODIGO_CRIP", ""},
+                                           {"DE_CARGO", ""},
+                                           {"CAMINHODB", "outro:|etc|passwd"},
+                                           {"CAMINHOLOG", m.dbs.log},
+                                           {"CAMINHOFOTOS", m.dbs.fotos}});
   // A record without DE_CARGO.
-  std::string incompleto = MontaParametroUser({{"CODIGO", "2"}, {"NOME", "x"}, {"NOMECOMPLETO", "X"}, {"CD_MEDICO", ""},
-                                               {"CODIGO_CRIP", ""}, {"CAMINHODB", m.dbs.main},
-                                               {"CAMINHOLOG", m.dbs.log}, {"CAMINHOFOTOS", m.dbs.fotos}});
+  std::string incompleto = MontaParametroUser({{"CODIGO", "2"},
+                                               {"NOME", "x"},
+                                               {"NOMECOMPLETO", "X"},
+                                               {"CD_MEDICO", ""},
+                                               {"CODIGO_CRIP", ""},
+                                               {"CAMINHODB", m.dbs.main},
+                                               {"CAMINHOLOG", m.dbs.log},
+                                               {"CAMINHOFOTOS", m.dbs.fotos}});
   struct Caso {
     const char* nome;
     Session::UrlParamMap params;
@@ -86,7 +97,8 @@ TEST(Sessao, BadStartUpParametersEndTheSession) {
       {"em branco", {{"user", "   "}}, longo},
       {"hex ruim", {{"user", "ZZ00"}}, curto},
       {"hex de outra chave", {{"user", "00112233445566"}}, curto},
-      {"banco alheio", {{"user", alheio}},
+      {"banco alheio",
+       {{"user", alheio}},
        "Os bancos de dados indicados pelo módulo principal não estão configurados neste servidor. Sessão da Web encerrada..."},
       {"registro incompleto", {{"user", incompleto}}, curto},
   };
@@ -112,9 +124,15 @@ struct Restaura {
 };
 
 std::string Registro(const std::string& banco, const std::string& log, const std::string& fotos) {
-  return MontaParametroUser({{"CODIGO", "2"}, {"NOME", "marina.pereira"}, {"NOMECOMPLETO", "MARINA ALVES PEREIRA"},
-                             {"CD_MEDICO", "0000001"}, {"CODIGO_CRIP", ""}, {"DE_CARGO", "MÉDICA"},
-                             {"CAMINHODB", banco}, {"CAMINHOLOG", log}, {"CAMINHOFOTOS", fotos}});
+  return MontaParametroUser({{"CODIGO", "2"},
+                             {"NOME", "marina.pereira"},
+                             {"NOMECOMPLETO", "MARINA ALVES PEREIRA"},
+                             {"CD_MEDICO", "0000001"},
+                             {"CODIGO_CRIP", ""},
+                             {"DE_CARGO", "MÉDICA"},
+                             {"CAMINHODB", banco},
+                             {"CAMINHOLOG", log},
+                             {"CAMINHOFOTOS", fotos}});
 }
 
 }  // namespace
@@ -393,7 +411,8 @@ TEST(Sessao, SavingRestoresEverythingOnFailureAndAuditsOnlyCommittedRows) {
     // GravaDadosRetorno hands back the key the provider generated.
     d.ExecutarComando("CREATE TABLE NOTA (ID INTEGER NOT NULL PRIMARY KEY, TEXTO VARCHAR(20))");
     d.dspAux2.BeforeUpdateRecord = [](TDataSetProvider&, TClientDataSet&, TClientDataSet& delta, TUpdateKind k, bool&) {
-      for (TField* f : delta.Fields()) f->SetProviderFlags(f->FieldName() == "ID" ? pfInUpdate | pfInWhere | pfInKey : pfInUpdate);
+      for (TField* f : delta.Fields())
+        f->SetProviderFlags(f->FieldName() == "ID" ? pfInUpdate | pfInWhere | pfInKey : pfInUpdate);
       if (k == ukInsert) delta.FieldByName("ID").SetNewValue(GeraID("NOTA"));
     };
     d.cdsAux2.Close();
@@ -430,7 +449,8 @@ TEST(Sessao, LocalErrorFileTakesWholeLinesFromManySessions) {
   std::vector<std::thread> ts;
   for (int t = 0; t < 8; ++t)
     ts.emplace_back([t] {
-      for (int i = 0; i < 50; ++i) Tdm::Log_Erro_Local("sessao " + std::to_string(t) + " linha " + std::to_string(i) + std::string(200, 'x'));
+      for (int i = 0; i < 50; ++i)
+        Tdm::Log_Erro_Local("sessao " + std::to_string(t) + " linha " + std::to_string(i) + std::string(200, 'x'));
     });
   for (auto& t : ts) t.join();
   std::ifstream in(arquivo);

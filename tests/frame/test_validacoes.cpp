@@ -35,9 +35,11 @@ TEST(Validacoes, ProcedureRulesInTheirOrder) {
       {"0301010064", "223505", "40", "M", "700000000000001", "I10", "1",
        "Procedimento não é compatível com o CBO da Especialidade do Lançamento!"},
       {"0301010064", "225125", "40", "M", "", "I10", "1", "CNS do profissional é obrigatório para este procedimento"},
-      {"0301010064", "225125", "40", "M", "700000000000001", "I10", "", "Informar o paciente é obrigatório para este procedimento"},
+      {"0301010064", "225125", "40", "M", "700000000000001", "I10", "",
+       "Informar o paciente é obrigatório para este procedimento"},
       {"0301010064", "225125", "40", "M", "700000000000001", "", "1", "O CID é obrigatório para este procedimento"},
-      {"0301010064", "225125", "40", "M", "700000000000001", "J00", "1", "Procedimento não é compatível com o CID informado!"},
+      {"0301010064", "225125", "40", "M", "700000000000001", "J00", "1",
+       "Procedimento não é compatível com o CID informado!"},
       {"0204030153", "225125", "40", "M", "", "", "", "Este procedimento está inativo!"},
       {"0202020380", "225125", "40", "M", "", "", "", "Procedimento não é compatível com o sexo do paciente!"},
       {"0202020380", "225125", "40", "F", "", "", "", ""},
@@ -57,12 +59,13 @@ TEST(Validacoes, ProcedureRulesInTheirOrder) {
 
 TEST(Validacoes, PatientPostingBillingPeriodRequiredFieldsPostalCodesAndLogins) {
   test::Modulo m;
-  for (const char* sql : {"UPDATE CADSOCIAL SET ATIVO = 'F', OBITO = 'T' WHERE NMATRICULA = 1",
-                          "INSERT INTO CBPA (ANO, MES, DT_INI, DT_FIM) VALUES (2024, 3, '2024-03-01', '2024-03-31')",
-                          "INSERT INTO FATURA_BPA_TU (ANO, MES, CD_UNIDADE) VALUES (2024, 3, 1)",
-                          "INSERT INTO CAMPOS_OBRIGATORIOS (TABELA, CAMPO, DESCRICAO) VALUES ('TRIAGEM', 'PESO', 'Peso do paciente')",
-                          "INSERT INTO CAMPOS_OBRIGATORIOS (TABELA, CAMPO, DESCRICAO) VALUES ('TRIAGEM', 'OUTRO', 'Campo de outra tela')",
-                          "INSERT INTO CEP (CD_CEP, CD_MUNICIPIO) VALUES ('39990000', '319999')"})
+  for (const char* sql :
+       {"UPDATE CADSOCIAL SET ATIVO = 'F', OBITO = 'T' WHERE NMATRICULA = 1",
+        "INSERT INTO CBPA (ANO, MES, DT_INI, DT_FIM) VALUES (2024, 3, '2024-03-01', '2024-03-31')",
+        "INSERT INTO FATURA_BPA_TU (ANO, MES, CD_UNIDADE) VALUES (2024, 3, 1)",
+        "INSERT INTO CAMPOS_OBRIGATORIOS (TABELA, CAMPO, DESCRICAO) VALUES ('TRIAGEM', 'PESO', 'Peso do paciente')",
+        "INSERT INTO CAMPOS_OBRIGATORIOS (TABELA, CAMPO, DESCRICAO) VALUES ('TRIAGEM', 'OUTRO', 'Campo de outra tela')",
+        "INSERT INTO CEP (CD_CEP, CD_MUNICIPIO) VALUES ('39990000', '319999')"})
     test::Executa(m.dbs.main, sql);
   auto c = m.Abre(2);
   Mensagens msgs;
@@ -77,7 +80,8 @@ TEST(Validacoes, PatientPostingBillingPeriodRequiredFieldsPostalCodesAndLogins) 
     EXPECT_TRUE(d.Validar_Lotacao("2", " ", "999"));
     EXPECT_TRUE(msgs.Tira().empty());
     EXPECT_FALSE(d.Validar_Lotacao("2", "0000001", "002"));
-    EXPECT_EQ(msgs.Tira(), (std::vector<std::string>{"Profissional não está habilitado para esta ESPECIALIDADE! \r\rA operação será cancelada!"}));
+    EXPECT_EQ(msgs.Tira(), (std::vector<std::string>{
+                               "Profissional não está habilitado para esta ESPECIALIDADE! \r\rA operação será cancelada!"}));
 
     EXPECT_TRUE(d.Verifica_Competencia_Fechada("1", "15/03/2024"));
     EXPECT_FALSE(d.Verifica_Competencia_Fechada("2", "15/03/2024"));

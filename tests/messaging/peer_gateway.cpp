@@ -31,11 +31,14 @@ struct Certificados {
     for (const char* n : {"a", "b"}) {
       const std::string s = n;
       cmd += " && openssl req -x509 -newkey rsa:2048 -nodes -keyout ca" + s + ".key -out ca" + s +
-             ".pem -days 2 -subj '/CN=Gateway Test CA " + s + "' >/dev/null 2>&1"
-             " && openssl req -newkey rsa:2048 -nodes -keyout peer" + s + ".key -out peer" + s +
+             ".pem -days 2 -subj '/CN=Gateway Test CA " + s +
+             "' >/dev/null 2>&1"
+             " && openssl req -newkey rsa:2048 -nodes -keyout peer" +
+             s + ".key -out peer" + s +
              ".csr -subj '/CN=127.0.0.1' >/dev/null 2>&1"
-             " && openssl x509 -req -in peer" + s + ".csr -CA ca" + s + ".pem -CAkey ca" + s +
-             ".key -CAcreateserial -out peer" + s + ".pem -days 2 -extfile ext.cnf >/dev/null 2>&1";
+             " && openssl x509 -req -in peer" +
+             s + ".csr -CA ca" + s + ".pem -CAkey ca" + s + ".key -CAcreateserial -out peer" + s +
+             ".pem -days 2 -extfile ext.cnf >/dev/null 2>&1";
     }
     if (std::system(cmd.c_str()) != 0) throw std::runtime_error("openssl failed to make the test certificates");
   }
@@ -158,8 +161,10 @@ void PeerGateway::Atende(int fd) {
       if (r.silencia) {
         manter = true;
       } else if (!r.derruba) {
-        std::string out = "HTTP/1.1 " + std::to_string(r.status) + " X\r\nContent-Type: application/json\r\n"
-                          "Content-Length: " + std::to_string(r.corpo.size()) + "\r\nConnection: close\r\n\r\n" + r.corpo;
+        std::string out = "HTTP/1.1 " + std::to_string(r.status) +
+                          " X\r\nContent-Type: application/json\r\n"
+                          "Content-Length: " +
+                          std::to_string(r.corpo.size()) + "\r\nConnection: close\r\n\r\n" + r.corpo;
         SSL_write(ssl, out.data(), static_cast<int>(out.size()));
         SSL_shutdown(ssl);
       }

@@ -15,7 +15,7 @@ namespace vel::test {
 class PeerGateway {
  public:
   struct Pedido {
-    std::string metodo, caminho, cabecalhos, corpo;  // caminho with its query
+    std::string metodo, caminho, cabecalhos, corpo;        // caminho with its query
     std::string Cabecalho(const std::string& nome) const;  // "" when absent
   };
   struct Resposta {

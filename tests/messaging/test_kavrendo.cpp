@@ -57,11 +57,21 @@ TEST(KavrendoRequest, RenewalAfter403AsATable) {
       {"renewed and resent", {proibido, novo, ok}, true, true, {"Bearer a0", "Bearer r0", "Bearer n1"}, "Bearer n1", 200},
       {"renewal refused 401", {proibido, {401, "{}"}}, true, false, {"Bearer a0", "Bearer r0"}, "Bearer a0", 403},
       {"renewal fails 500", {proibido, {500, "{}"}}, true, false, {"Bearer a0", "Bearer r0"}, "Bearer a0", 403},
-      {"renewal 201 is no renewal", {proibido, {201, R"({"access":"x"})"}}, true, false, {"Bearer a0", "Bearer r0"}, "Bearer a0", 403},
+      {"renewal 201 is no renewal",
+       {proibido, {201, R"({"access":"x"})"}},
+       true,
+       false,
+       {"Bearer a0", "Bearer r0"},
+       "Bearer a0",
+       403},
       {"renewal 204 is no renewal", {proibido, {204, ""}}, true, false, {"Bearer a0", "Bearer r0"}, "Bearer a0", 403},
       {"at most two renewals",
        {proibido, novo, proibido, {200, R"({"access":"n2"})"}, proibido},
-       true, false, {"Bearer a0", "Bearer r0", "Bearer n1", "Bearer r0", "Bearer n2"}, "Bearer n2", 403},
+       true,
+       false,
+       {"Bearer a0", "Bearer r0", "Bearer n1", "Bearer r0", "Bearer n2"},
+       "Bearer n2",
+       403},
       {"empty tokens on a renewal too", {proibido, {401, "{}"}}, false, false, {"-", "-"}, "", 403},
       {"399 is success", {{399, "{}"}}, true, true, {"Bearer a0"}, "Bearer a0", 399},
       {"400 is failure", {{400, R"({"erro":"x"})"}}, true, false, {"Bearer a0"}, "Bearer a0", 400},
@@ -70,8 +80,7 @@ TEST(KavrendoRequest, RenewalAfter403AsATable) {
     test::ServidorHttp srv(k.respostas);
     Aponta(srv, k.comTokens ? "Bearer a0" : "", k.comTokens ? "Bearer r0" : "");
     auto r = TKavrendoRequest::New();
-    r->SetBaseURL(srv.Url()).SetResource("/api/x").SetResourceSuffix("7").AddParam("fields", "a,eq,1").AddBody(
-        R"({"b":2})");
+    r->SetBaseURL(srv.Url()).SetResource("/api/x").SetResourceSuffix("7").AddParam("fields", "a,eq,1").AddBody(R"({"b":2})");
     EXPECT_EQ(r->Put(), k.resultado) << k.nome;
     auto pedidos = srv.Pedidos();
     ASSERT_EQ(pedidos.size(), k.autorizacoes.size()) << k.nome;
@@ -184,12 +193,11 @@ TEST(KavrendoFiles, RecordsFoldersAndUploadAsThePeerSawThem) {
   auto p = srv.Pedidos();
   std::vector<std::string> linhas;
   for (auto& x : p) linhas.push_back(Linha(x));
-  EXPECT_EQ(linhas, (std::vector<std::string>{"POST /api/files/cadastros", "PUT /api/files/cadastros/31",
-                                               "GET /api/files/cadastros/31/pastas?fields=raiz_pas%2Ceq%2CS",
-                                               "POST /api/files/pastas/8",
-                                               "GET /api/files/cadastros/32/pastas?fields=raiz_pas%2Ceq%2CS",
-                                               "GET /api/files/cadastros/33/pastas?fields=raiz_pas%2Ceq%2CS",
-                                               "POST /api/files/arquivos"}));
+  EXPECT_EQ(linhas, (std::vector<std::string>{
+                        "POST /api/files/cadastros", "PUT /api/files/cadastros/31",
+                        "GET /api/files/cadastros/31/pastas?fields=raiz_pas%2Ceq%2CS", "POST /api/files/pastas/8",
+                        "GET /api/files/cadastros/32/pastas?fields=raiz_pas%2Ceq%2CS",
+                        "GET /api/files/cadastros/33/pastas?fields=raiz_pas%2Ceq%2CS", "POST /api/files/arquivos"}));
   // The record's code goes only into the path.
   EXPECT_EQ(p[1].corpo, R"({"tabela_cad":"doc_fluxo","sistema_cad":"DRW","origem_cad":"X1"})");
   EXPECT_EQ(nlohmann::json::parse(p[3].corpo)["cod_cad_pas"], 31);
@@ -197,11 +205,14 @@ TEST(KavrendoFiles, RecordsFoldersAndUploadAsThePeerSawThem) {
   // The upload: the file, then the record's JSON, each part as the service reads it.
   const std::string& corpo = p[6].corpo;
   EXPECT_NE(p[6].Cabecalho("Content-Type").find("multipart/form-data; boundary="), std::string::npos);
-  size_t file = corpo.find("Content-Disposition: form-data; name=\"file\"; filename=\"" + pdf.filename().string() + "\"\r\n"
+  size_t file = corpo.find("Content-Disposition: form-data; name=\"file\"; filename=\"" + pdf.filename().string() +
+                           "\"\r\n"
                            "Content-Type: application/pdf\r\n\r\n%PDF-1.4 teste\r\n");
-  size_t json = corpo.find("Content-Disposition: form-data; name=\"json\"\r\n"
-                           "Content-Type: application/json; charset=utf-8\r\n"
-                           "Content-Transfer-Encoding: 8bit\r\n\r\n" + ToJSON(arq) + "\r\n");
+  size_t json = corpo.find(
+      "Content-Disposition: form-data; name=\"json\"\r\n"
+      "Content-Type: application/json; charset=utf-8\r\n"
+      "Content-Transfer-Encoding: 8bit\r\n\r\n" +
+      ToJSON(arq) + "\r\n");
   EXPECT_NE(file, std::string::npos) << corpo;
   EXPECT_NE(json, std::string::npos) << corpo;
   EXPECT_LT(file, json);
@@ -211,8 +222,8 @@ TEST(KavrendoFiles, RecordsFoldersAndUploadAsThePeerSawThem) {
 TEST(KavrendoFiles, UploadAnswersAndBadInput) {
   fs::path pdf = fs::temp_directory_path() / ("kavrendo-b-" + std::to_string(getpid()) + ".pdf");
   std::ofstream(pdf) << "%PDF";
-  test::ServidorHttp srv(std::vector<Resposta>{{202, "aceito"}, {204, ""}, {200, R"({"outro":1})"}, {500, "falhou"},
-                                               {200, R"({"sem":1})"}});
+  test::ServidorHttp srv(
+      std::vector<Resposta>{{202, "aceito"}, {204, ""}, {200, R"({"outro":1})"}, {500, "falhou"}, {200, R"({"sem":1})"}});
   Aponta(srv);
   auto files = TKavrendoFiles::New();
   TKavrendoFilesArquivo arq;
@@ -264,10 +275,15 @@ TEST(Kavrendo, AutenticarSignsTheKeysAndKeepsTheTokens) {
 
 TEST(Kavrendo, BuscarPessoaWithAndWithoutItsUser) {
   const Resposta anon{200, "{}"}, pessoa{200, R"({"data":[{"id_pes":41,"tipo_pes":1,"documento_pes":"12345678909",)"
-                                                 R"("nome_pes":"JOSÉ","status_pes":2}]})"};
-  test::ServidorHttp srv(std::vector<Resposta>{anon, pessoa, {200, R"({"data":[{"id_usr":7,"login_usr":"jose"}]})"},
-                                               anon, pessoa, {500, "{}"},
-                                               anon, {200, R"({"data":[]})"}});
+                                              R"("nome_pes":"JOSÉ","status_pes":2}]})"};
+  test::ServidorHttp srv(std::vector<Resposta>{anon,
+                                               pessoa,
+                                               {200, R"({"data":[{"id_usr":7,"login_usr":"jose"}]})"},
+                                               anon,
+                                               pessoa,
+                                               {500, "{}"},
+                                               anon,
+                                               {200, R"({"data":[]})"}});
   Aponta(srv);
   auto k = TKavrendo::New();
   auto a = k->BuscarPessoa("12345678909");
@@ -332,13 +348,21 @@ TEST(Kavrendo, BadInputIsRefusedBeforeAnyCall) {
 
 TEST(Kavrendo, SystemsAndTheirGroups) {
   const Resposta anon{200, "{}"}, sistemas{200, R"({"data":[{"id_sis":5,"sigla_sis":"DRW"}]})"};
-  test::ServidorHttp srv(std::vector<Resposta>{
-      anon, {200, R"([{"sigla_sis":"DRW"}])"},                                   // PossuiSistema: yes
-      anon, {200, "[]"},                                                          // no
-      anon, sistemas, {200, R"({"data":[{"id_grp":12},{"id_grp":13}]})"}, {204, ""},  // LiberarSistema
-      anon, sistemas, {200, R"({"data":[]})"},                                   // no groups
-      anon, {200, R"({"data":[]})"},                                             // no such system
-      anon, {200, R"({"outro":1})"}});                                           // no "data"
+  test::ServidorHttp srv(std::vector<Resposta>{anon,
+                                               {200, R"([{"sigla_sis":"DRW"}])"},  // PossuiSistema: yes
+                                               anon,
+                                               {200, "[]"},  // no
+                                               anon,
+                                               sistemas,
+                                               {200, R"({"data":[{"id_grp":12},{"id_grp":13}]})"},
+                                               {204, ""},  // LiberarSistema
+                                               anon,
+                                               sistemas,
+                                               {200, R"({"data":[]})"},  // no groups
+                                               anon,
+                                               {200, R"({"data":[]})"},  // no such system
+                                               anon,
+                                               {200, R"({"outro":1})"}});  // no "data"
   Aponta(srv);
   auto k = TKavrendo::New();
   EXPECT_TRUE(k->PossuiSistema(3, "DRW"));
@@ -359,9 +383,14 @@ TEST(Kavrendo, SystemsAndTheirGroups) {
 TEST(Kavrendo, PasswordInboxPhotoAndFlows) {
   // The token's payload names the photo: {"id_photo":"abc-1","sub":"ç"}.
   const std::string token = "Bearer eyJhbGciOiJIUzI1NiJ9.eyJpZF9waG90byI6ImFiYy0xIiwic3ViIjoiw6cifQ.assinatura";
-  test::ServidorHttp srv(std::vector<Resposta>{{200, "{}"}, {204, ""}, {200, R"({"count":4})"},
-                                               {200, "\x89PNG..", false, "image/png"}, {200, R"({"id_fxo":9,"x":[]})"},
-                                               {404, "{}"}, {201, R"({"id_fxo":"10"})"}, {201, "{}"}});
+  test::ServidorHttp srv(std::vector<Resposta>{{200, "{}"},
+                                               {204, ""},
+                                               {200, R"({"count":4})"},
+                                               {200, "\x89PNG..", false, "image/png"},
+                                               {200, R"({"id_fxo":9,"x":[]})"},
+                                               {404, "{}"},
+                                               {201, R"({"id_fxo":"10"})"},
+                                               {201, "{}"}});
   Aponta(srv, token);
   auto k = TKavrendo::New();
   EXPECT_FALSE(k->AlterarSenha(7, "nova"));  // 200 is not the service's yes

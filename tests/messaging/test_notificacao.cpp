@@ -95,13 +95,13 @@ TEST(NotificacaoEndereco, NumbersAndDocumentsAsATable) {
     const char* situacao;  // "" valid
   };
   const Caso casos[] = {
-      {'S', "11987654321", ""},                       // 11 digits, third 9
+      {'S', "11987654321", ""},                         // 11 digits, third 9
       {'S', "1134567890", "NRO INVALIDO: 1134567890"},  // 10 digits, third 3
       {'S', "119876543", "NRO INVALIDO: 119876543"},    // 9 digits
       {'S', "", "NRO NAO INFORMADO"},
       {'W', "(11) 98765-4321", ""},
-      {'W', "55987654321", ""},                        // 11 digits beginning 55: tested as they are
-      {'W', "+55 11 98765-4321", ""},                  // the country code is dropped before the test
+      {'W', "55987654321", ""},        // 11 digits beginning 55: tested as they are
+      {'W', "+55 11 98765-4321", ""},  // the country code is dropped before the test
       {'W', "5511987654321", ""},
       {'W', "551134567890", "NRO INVALIDO: 551134567890"},
       {'W', "  ", "NRO NAO INFORMADO"},
@@ -239,7 +239,8 @@ TEST_F(Notificacao, WhatsAppGatewayGetsTheCountryCodeAndItsErrorMessageIsKept) {
     return PeerGateway::Resposta{200, R"({"id":"wa-1"})"};
   });
   Settings::Process().Set("Notificacao", "WhatsApp", peer.Base() + "/v2/");
-  Configura({{"WHATSAPP", "Plataforma_EnvioWhats", "0"}, {"WHATSAPP", "PalavraChave", "clinica-sul"},
+  Configura({{"WHATSAPP", "Plataforma_EnvioWhats", "0"},
+             {"WHATSAPP", "PalavraChave", "clinica-sul"},
              {"WHATSAPP", "Token", "tok-9"}});
   SetTestClock(EncodeDate(2026, 12, 17) + EncodeTime(8, 0, 0));
 
@@ -248,8 +249,9 @@ TEST_F(Notificacao, WhatsAppGatewayGetsTheCountryCodeAndItsErrorMessageIsKept) {
   ASSERT_EQ(p.size(), 1u);
   EXPECT_EQ(p[0].caminho, "/v2/channels/whatsapp/messages");
   EXPECT_EQ(p[0].Cabecalho("X-API-Token"), "tok-9");
-  EXPECT_EQ(p[0].corpo,
-            R"({"from":"clinica-sul","to":"5511987654321","contents":[{"type":"text","text":"Ola Sua consulta e amanha"}]})");
+  EXPECT_EQ(
+      p[0].corpo,
+      R"({"from":"clinica-sul","to":"5511987654321","contents":[{"type":"text","text":"Ola Sua consulta e amanha"}]})");
   EXPECT_EQ(Coluna(k, "DE_RETORNO"), "OK");
   EXPECT_EQ(Coluna(k, "ID_RETORNO"), "wa-1");
   EXPECT_EQ(Coluna(k, "DE_PARAMETRO"), "(11) 98765-4321");
@@ -305,8 +307,11 @@ TEST_F(Notificacao, AppPluginSendsAndItsQueryKeepsTheStatusWhenItFails) {
 }
 
 TEST_F(Notificacao, RequirementsShowWhatIsMissingEvenWhenSilenced) {
-  Configura({{"SMS", "Plataforma_EnvioSMS", "0"}, {"SMS", "Codigo", ""}, {"WHATSAPP", "Plataforma_EnvioWhats", "0"},
-             {"WHATSAPP", "PalavraChave", ""}, {"WHATSAPP", "Token", ""}});
+  Configura({{"SMS", "Plataforma_EnvioSMS", "0"},
+             {"SMS", "Codigo", ""},
+             {"WHATSAPP", "Plataforma_EnvioWhats", "0"},
+             {"WHATSAPP", "PalavraChave", ""},
+             {"WHATSAPP", "Token", ""}});
   bool sms = true, whats = true;
   c->Run([&] {
     dmNotifica().Tag = 2;

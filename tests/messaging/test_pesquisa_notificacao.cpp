@@ -83,16 +83,45 @@ TEST(PesquisaNotificacao, ConditionsAsATable) {
       {"inativos", [](TFiltrosNotificacao& f) { f.situacao = "Inativos"; }, {903}},
       {"flutuantes", [](TFiltrosNotificacao& f) { f.cadastro = "Flutuante"; }, {903}},
       {"residentes", [](TFiltrosNotificacao& f) { f.cadastro = "Residente"; }, {901, 902, 904, 905}},
-      {"idade 18 a 45", [](TFiltrosNotificacao& f) { f.idade = {{18, 45}}; }, {901, 904, 905}},
+      {"idade 18 a 45",
+       [](TFiltrosNotificacao& f) {
+         f.idade = {{18, 45}};
+       },
+       {901, 904, 905}},
       // Days over 365: the birthday of tomorrow already counts after enough leap years.
-      {"idade 19 a 19", [](TFiltrosNotificacao& f) { f.idade = {{19, 19}}; }, {905}},
-      {"mês 6 a 7", [](TFiltrosNotificacao& f) { f.mes = {{6, 7}}; }, {902, 904}},
-      {"letra B a D", [](TFiltrosNotificacao& f) { f.letra = {{"B", "D"}}; }, {902, 903, 904}},
+      {"idade 19 a 19",
+       [](TFiltrosNotificacao& f) {
+         f.idade = {{19, 19}};
+       },
+       {905}},
+      {"mês 6 a 7",
+       [](TFiltrosNotificacao& f) {
+         f.mes = {{6, 7}};
+       },
+       {902, 904}},
+      {"letra B a D",
+       [](TFiltrosNotificacao& f) {
+         f.letra = {{"B", "D"}};
+       },
+       {902, 903, 904}},
       {"UF MG", [](TFiltrosNotificacao& f) { f.uf = "MG"; }, {901, 902, 904}},
-      {"segmento 01", [](TFiltrosNotificacao& f) { f.segmento = {{"01", "01"}}; }, {901, 902}},
-      {"segmento sem início: nada", [](TFiltrosNotificacao& f) { f.segmento = {{" ", "09"}}; }, {901, 902, 903, 904, 905}},
+      {"segmento 01",
+       [](TFiltrosNotificacao& f) {
+         f.segmento = {{"01", "01"}};
+       },
+       {901, 902}},
+      {"segmento sem início: nada",
+       [](TFiltrosNotificacao& f) {
+         f.segmento = {{" ", "09"}};
+       },
+       {901, 902, 903, 904, 905}},
       {"grupo OU", [](TFiltrosNotificacao& f) { f.gestante = f.insulina = true; }, {901, 904}},
-      {"grupo OU com sexo", [](TFiltrosNotificacao& f) { f.gestante = f.diabetico = true; f.sexo = "M"; }, {903}},
+      {"grupo OU com sexo",
+       [](TFiltrosNotificacao& f) {
+         f.gestante = f.diabetico = true;
+         f.sexo = "M";
+       },
+       {903}},
       {"avançado texto", [&](TFiltrosNotificacao& f) { f.avancado = {cond("", "NOME", "STARTING WITH", 'C', "D")}; }, {904}},
       {"avançado OU",
        [&](TFiltrosNotificacao& f) {
@@ -100,11 +129,16 @@ TEST(PesquisaNotificacao, ConditionsAsATable) {
        },
        {901, 905}},
       {"avançado valor com aspas é só valor",
-       [&](TFiltrosNotificacao& f) { f.avancado = {cond("", "NOME", "=", 'C', "X' OR '1'='1")}; }, {}},
-      {"avançado aspas de verdade", [&](TFiltrosNotificacao& f) { f.avancado = {cond("", "NOME", "=", 'C', "O'HARA")}; }, {905}},
-      {"avançado em branco", [&](TFiltrosNotificacao& f) { f.avancado = {cond("", "CPF", "IS NULL", 'C', "")}; },
+       [&](TFiltrosNotificacao& f) { f.avancado = {cond("", "NOME", "=", 'C', "X' OR '1'='1")}; },
+       {}},
+      {"avançado aspas de verdade",
+       [&](TFiltrosNotificacao& f) { f.avancado = {cond("", "NOME", "=", 'C', "O'HARA")}; },
+       {905}},
+      {"avançado em branco",
+       [&](TFiltrosNotificacao& f) { f.avancado = {cond("", "CPF", "IS NULL", 'C', "")}; },
        {901, 903, 904, 905}},
-      {"avançado data", [&](TFiltrosNotificacao& f) { f.avancado = {cond("", "DATANASCIMENTO", ">", 'D', "01/01/2000")}; },
+      {"avançado data",
+       [&](TFiltrosNotificacao& f) { f.avancado = {cond("", "DATANASCIMENTO", ">", 'D', "01/01/2000")}; },
        {902, 905}},
   };
   for (const Caso& c : casos) {

@@ -78,8 +78,9 @@ TEST_F(TelasMensageria, SettingsRoundTripEnciphersCredentialsAndNeedsTheRight) {
   EXPECT_FALSE(c->IsShown("frmNotificacao"));
   EXPECT_EQ(Pref("SMS", "PLATAFORMA_ENVIOSMS"), "1");
   EXPECT_EQ(Pref("SMS", "CONTA"), "clinica");
-  for (auto [secao, opcao, claro] : {std::tuple{"SMS", "CODIGO", "senha-antiga"}, std::tuple{"SMS", "CHAVESMS", "chave-nova"},
-                                     std::tuple{"WHATSAPP", "TOKEN", "tok-1"}}) {
+  for (auto [secao, opcao, claro] :
+       {std::tuple{"SMS", "CODIGO", "senha-antiga"}, std::tuple{"SMS", "CHAVESMS", "chave-nova"},
+        std::tuple{"WHATSAPP", "TOKEN", "tok-1"}}) {
     const std::string v = Pref(secao, opcao);
     EXPECT_TRUE(CredencialCifrada(v)) << opcao << " " << v;
     EXPECT_EQ(v.find(claro), std::string::npos);
@@ -159,8 +160,8 @@ TEST_F(TelasMensageria, BatchSendToTheListedPatientsThenTheHistoryAndItsRefresh)
   EXPECT_NE(p[1].caminho.find("&mensagem=Ola+"), std::string::npos) << p[1].caminho;
   int comMatricula = 0;
   for (auto& q : p)
-    comMatricula += q.caminho.find("matricula+123456") != std::string::npos ||
-                    q.caminho.find("matricula+123457") != std::string::npos;
+    comMatricula +=
+        q.caminho.find("matricula+123456") != std::string::npos || q.caminho.find("matricula+123457") != std::string::npos;
   EXPECT_EQ(comMatricula, 2);
 
   c->ChooseTab("pgcPrincipal", 1);
@@ -183,7 +184,8 @@ TEST_F(TelasMensageria, BatchSendToTheListedPatientsThenTheHistoryAndItsRefresh)
   EXPECT_EQ(c->Messages().back(), "Consulta concluída: 1 atualizada(s) e 0 com falha.");
   Ok(*c);
   bool entregue = false;
-  for (int i = 0; i < c->RowCount("dbgHistorico"); ++i) entregue = entregue || c->Cell("dbgHistorico", i, "DE_RETORNO") == "ENTREGUE";
+  for (int i = 0; i < c->RowCount("dbgHistorico"); ++i)
+    entregue = entregue || c->Cell("dbgHistorico", i, "DE_RETORNO") == "ENTREGUE";
   EXPECT_TRUE(entregue);
 
   c->Type("edDataDe", "");

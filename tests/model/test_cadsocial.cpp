@@ -91,18 +91,17 @@ TEST(Cadsocial, FamiliesHeadsAndHouseholds) {
   dm.Executar(
       "UPDATE CADSOCIAL SET ESUS_SITUACAO = NULL, ESUS_RESP_FAMILIA = NULL WHERE NMATRICULA = 8;"
       "UPDATE CADSOCIAL SET SEGMENTO = '01', AREA = '0001', MICROAREA = '03', FAMILIA = '0040' WHERE NMATRICULA IN (15, 17);");
-  auto fam = Abrir(dm, TCadsocial.Get_SQL(16),
-                   {{"SEGMENTO", "01"}, {"AREA", "0001"}, {"MICROAREA", "01"}, {"FAMILIA", "0012"}});
+  auto fam =
+      Abrir(dm, TCadsocial.Get_SQL(16), {{"SEGMENTO", "01"}, {"AREA", "0001"}, {"MICROAREA", "01"}, {"FAMILIA", "0012"}});
   // Pedro (9, situation 'N') has left the household; the order is by name.
-  EXPECT_EQ(Linhas(*fam, {"NMATRICULA", "ESUS_RESP_FAMILIA", "EXCLUIR", "CONTAR"}),
-            (V{"8|N|N|1", "7|N|N|1", "6|S|N|1"}));
+  EXPECT_EQ(Linhas(*fam, {"NMATRICULA", "ESUS_RESP_FAMILIA", "EXCLUIR", "CONTAR"}), (V{"8|N|N|1", "7|N|N|1", "6|S|N|1"}));
 
   auto ficha = Abrir(dm, TCadsocial.Get_SQL(10), {{"NMATRICULA1", 5}, {"NMATRICULA2", 17}, {"CD_UNIDADE", 1}});
   EXPECT_EQ(Linhas(*ficha, {"POSICAO", "RESP_NMATRICULA", "RESP_NOME", "RESP_BAIRRO", "PRONTUARIO_FISICO"}),
             (V{"5|-|-|-|-", "6|6|MARIA DA CONCEIÇÃO SOUZA|SÃO JOSÉ|-", "7|6|MARIA DA CONCEIÇÃO SOUZA|SÃO JOSÉ|-",
                "8|6|MARIA DA CONCEIÇÃO SOUZA|SÃO JOSÉ|-", "9|6|MARIA DA CONCEIÇÃO SOUZA|SÃO JOSÉ|-",
-               "10|10|THIAGO RODRIGUES ALVES|VILA NOVA|-", "11|-|-|-|A-0011", "12|-|-|-|A-0012",
-               "13|-|-|-|A-0013", "14|14|FRANCISCA DAS CHAGAS PEREIRA|VILA NOVA|-", "15|-|-|-|A-0015",
+               "10|10|THIAGO RODRIGUES ALVES|VILA NOVA|-", "11|-|-|-|A-0011", "12|-|-|-|A-0012", "13|-|-|-|A-0013",
+               "14|14|FRANCISCA DAS CHAGAS PEREIRA|VILA NOVA|-", "15|-|-|-|A-0015",
                "16|14|FRANCISCA DAS CHAGAS PEREIRA|VILA NOVA|-", "17|-|-|-|A-0017"}));
   ficha->First();
   EXPECT_EQ(ficha->FieldByName("SN_DIABETES").AsString(), "S");  // Raimundo: 'T'
@@ -115,8 +114,7 @@ TEST(Cadsocial, FamiliesHeadsAndHouseholds) {
     std::string esperado;
   };
   for (const Casa& c : {Casa{6, "Urbana|Alugado|0012|0012|ESF VILA NOVA|RUA"},
-                        Casa{14, "Rural|-|0021|0021|ESF VILA NOVA|AVENIDA"},
-                        Casa{11, "Urbana|-|-|-|-|-"}}) {
+                        Casa{14, "Rural|-|0021|0021|ESF VILA NOVA|AVENIDA"}, Casa{11, "Urbana|-|-|-|-|-"}}) {
     auto dom = Abrir(dm, TCadsocial.Get_SQL(15), {{"NMATRICULA", c.nmatricula}});
     EXPECT_EQ(Linhas(*dom, {"DE_LOC_DOMICILIO", "DE_SIT_DOMICILIO", "FAMILIA", "FAMILIA_1", "UNIDADE_PSF", "DE_TIPO_LOGR"}),
               V{c.esperado})
@@ -133,7 +131,8 @@ TEST(Cadsocial, AgesAreWholeYearsByTheCalendar) {
       "INSERT INTO CADSOCIAL (NMATRICULA, NOME, DATANASCIMENTO) "
       "VALUES (61, 'AMANHÃ FAZ TRINTA', DATEADD(1 DAY TO DATEADD(-30 YEAR TO CURRENT_DATE)));"
       "INSERT INTO CADSOCIAL (NMATRICULA, NOME, DATANASCIMENTO) VALUES (62, 'SEM DATA', NULL);");
-  auto lista = Abrir(dm, TCadsocial.Get_SQL(9) + "WHERE C.NMATRICULA BETWEEN 60 AND 62 ORDER BY C.NMATRICULA", {{"CD_UNIDADE_CADASTRO", 1}});
+  auto lista = Abrir(dm, TCadsocial.Get_SQL(9) + "WHERE C.NMATRICULA BETWEEN 60 AND 62 ORDER BY C.NMATRICULA",
+                     {{"CD_UNIDADE_CADASTRO", 1}});
   EXPECT_EQ(Linhas(*lista, {"NMATRICULA", "IDADE"}), (V{"60|30", "61|29", "62|-"}));
   auto ficha = Abrir(dm, TCadsocial.Get_SQL(10), {{"NMATRICULA1", 60}, {"NMATRICULA2", 62}, {"CD_UNIDADE", 1}});
   EXPECT_EQ(Linhas(*ficha, {"NMATRICULA", "IDADE"}), (V{"60|30", "61|29", "62|-"}));
@@ -148,7 +147,8 @@ TEST(Cadsocial, SearchListsAndSummaries) {
   EXPECT_EQ(Linhas(*lista, {"NMATRICULA", "PRONTUARIO_FISICO", "NOMEFANTASIA", "BAIRRO"}),
             (V{"10|-|ESF VILA NOVA|VILA NOVA", "11|A-0011|UBS CENTRO|CENTRO"}));
   // 19 keeps only the patients registered in the unit.
-  auto unidade = Abrir(dm, TCadsocial.Get_SQL(19) + "WHERE C.NOME_FONETICO LIKE :P", {{"CD_UNIDADE_CADASTRO", 1}, {"P", "TIAGO%"}});
+  auto unidade =
+      Abrir(dm, TCadsocial.Get_SQL(19) + "WHERE C.NOME_FONETICO LIKE :P", {{"CD_UNIDADE_CADASTRO", 1}, {"P", "TIAGO%"}});
   EXPECT_EQ(Linhas(*unidade, {"NMATRICULA", "PRONTUARIO_FISICO"}), V{"11|A-0011"});
 
   auto resumo = Abrir(dm, TCadsocial.Get_SQL(25), {{"NMATRICULA", 5}, {"CD_UNIDADE", 2}});

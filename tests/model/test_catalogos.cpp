@@ -35,7 +35,8 @@ class Catalogos : public ::testing::Test {
                 std::to_string(id) + ", " + ch + ", " + custo + ", " + nroaux + ", " + filme + ", " + porteanest + ")");
   }
   void Sus(const std::string& codigo, const std::string& ativo = "'S'") {
-    dm->Executa("INSERT INTO CADPROCED (CD_PROCED, NOME, ATIVO) VALUES ('" + codigo + "', 'SUS " + codigo + "', " + ativo + ")");
+    dm->Executa("INSERT INTO CADPROCED (CD_PROCED, NOME, ATIVO) VALUES ('" + codigo + "', 'SUS " + codigo + "', " + ativo +
+                ")");
   }
   void Rel(const std::string& tabela, const std::string& codigo, const std::string& coluna, const std::string& valor) {
     dm->Executa("INSERT INTO " + tabela + " (CD_PROCED, " + coluna + ") VALUES ('" + codigo + "', '" + valor + "')");
@@ -106,9 +107,9 @@ TEST_F(Catalogos, CbhpmValuesFallBackColumnByColumn) {
   };
   const Caso casos[] = {
       {3, "00010014", 100, "<null>", "0", "<null>"},  // an AMB92 procedure is its own AMB code
-      {4, "00010014", 100, "3", "0", "<null>"},        // NROAUX from its own row
-      {20, "99999999", 35, "2", "1", "0,5"},           // no AMB procedure: own row
-      {21, "00010014", 100, "<null>", "0", "2"},       // its own film first
+      {4, "00010014", 100, "3", "0", "<null>"},       // NROAUX from its own row
+      {20, "99999999", 35, "2", "1", "0,5"},          // no AMB procedure: own row
+      {21, "00010014", 100, "<null>", "0", "2"},      // its own film first
   };
   for (const Caso& c : casos) {
     auto cds = dm->Abre(TProcedimento.Get_SQL(11), {{"ID_PROCED", c.id}});
@@ -217,8 +218,10 @@ TEST_F(Catalogos, ServicesActiveUntickedAndWithTheirNames) {
   EXPECT_EQ(Coluna(*dm->Abre(TCadservico.Get_SQL(4), {{"CD_RAIOX", 1}}), "DE_RAIOX"), (Linhas{"RX TÓRAX PA E PERFIL"}));
 
   // The items of a service with one performed exam's results.
-  dm->Executa("INSERT INTO EXAMES_REALIZADOS_RESULTADOS (ID, CD_SERVICO, CD_ITEM, RESULTADO) VALUES (77, 1, 2, '13,5 g/dL')");
-  dm->Executa("INSERT INTO EXAMES_REALIZADOS_RESULTADOS (ID, CD_SERVICO, CD_ITEM, RESULTADO) VALUES (78, 1, 1, 'OUTRO EXAME')");
+  dm->Executa(
+      "INSERT INTO EXAMES_REALIZADOS_RESULTADOS (ID, CD_SERVICO, CD_ITEM, RESULTADO) VALUES (77, 1, 2, '13,5 g/dL')");
+  dm->Executa(
+      "INSERT INTO EXAMES_REALIZADOS_RESULTADOS (ID, CD_SERVICO, CD_ITEM, RESULTADO) VALUES (78, 1, 1, 'OUTRO EXAME')");
   auto itens = dm->Abre(TCadservico_itens.Get_SQL(3), {{"ID", 77}, {"CD_SERVICO", 1}});
   itens->SetIndexFieldNames("CD_ITEM");
   EXPECT_EQ(Coluna(*itens, "ID"), Linhas(3, "77"));

@@ -13,8 +13,8 @@ using namespace vel;
 
 namespace {
 
-const std::set<std::string> kSegredos = {"CNS_SENHA",          "CR_SENHA",         "SENHA_LIBERAR_ENCA",
-                                         "SENHA_LIBERAR_AGENDA", "SENHA_LIBERAR_MED", "SENHA_LIBERAR_LABO"};
+const std::set<std::string> kSegredos = {
+    "CNS_SENHA", "CR_SENHA", "SENHA_LIBERAR_ENCA", "SENHA_LIBERAR_AGENDA", "SENHA_LIBERAR_MED", "SENHA_LIBERAR_LABO"};
 
 class DadosMunicipios : public ::testing::Test {
  protected:
@@ -52,8 +52,8 @@ TEST_F(DadosMunicipios, SettingsRowWithItsNames) {
 // The reading variants bring every column of the table but the secrets; a column
 // added to the table and not to the query shows here.
 TEST_F(DadosMunicipios, ReadingVariantsBringEveryColumnButTheSecrets) {
-  auto colunas = dm->Abre(
-      "SELECT TRIM(RDB$FIELD_NAME) AS NOME FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = 'DADOSMUNICIPIOS'");
+  auto colunas =
+      dm->Abre("SELECT TRIM(RDB$FIELD_NAME) AS NOME FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = 'DADOSMUNICIPIOS'");
   std::set<std::string> esperadas;
   for (const std::string& c : test::Coluna(*colunas, "NOME"))
     if (!kSegredos.count(c)) esperadas.insert(c);

@@ -158,8 +158,7 @@ TEST_F(Faturamento, EachVariantBillsWhatItsRulesAdmit) {
       {"sheet BPA-C, qualified unit", &TProcedficha, 19, 91, false, {"A:3", "C:1", "T:1", "W:1"}},
       {"sheet BPA-C, unit without qualifications", &TProcedficha, 19, 92, false, {"A:1", "C:1", "D:1", "E:1"}},
       // individual: 02/03; rule 0001 with 0403-0405, rule 0004 with 02xx/03xx; a card needed
-      {"sheet BPA-I, qualified unit", &TProcedficha, 20, 91, true,
-       {"1|B|1", "1|D|1", "1|E|1", "2|B|1", "2|D|1", "6|E|1"}},
+      {"sheet BPA-I, qualified unit", &TProcedficha, 20, 91, true, {"1|B|1", "1|D|1", "1|E|1", "2|B|1", "2|D|1", "6|E|1"}},
       {"sheet BPA-I, unit without qualifications", &TProcedficha, 20, 92, true, {"1|B|1"}},
       {"RAAS counts", &TProcedficha, 21, 91, false, {"R:4"}},
       {"RAAS records", &TProcedficha, 22, 91, true, {"6|E|1", "6|R|2", "9|R|1"}},
@@ -198,8 +197,8 @@ TEST_F(Faturamento, BilledCodeAgeRuleDocumentsAndDefaults) {
   // although two units serve the area, and the substance-use marks.
   auto raas = Periodo(TProcedficha, 22, 91);
   V r = Linhas(*raas, {"NFICHA", "CD_PROCED", "CD_DESTINO_RAAS", "FLG_LOCAL_RAAS", "CELULAR", "FLG_COBERTURA_RAAS",
-                       "CNES_COBERTURA_RAAS", "FLG_DROGA_RAAS", "FLG_ALCOOL_RAAS", "FLG_CRACK_RAAS",
-                       "FLG_OUTRA_DROGA_RAAS", "ESUS_MORADOR_RUA", "QTD"});
+                       "CNES_COBERTURA_RAAS", "FLG_DROGA_RAAS", "FLG_ALCOOL_RAAS", "FLG_CRACK_RAAS", "FLG_OUTRA_DROGA_RAAS",
+                       "ESUS_MORADOR_RUA", "QTD"});
   std::sort(r.begin(), r.end());
   EXPECT_EQ(r, (V{"6|E|00|C|00000000000|S|2765440|S|A|C|O|N|1", "6|R|00|C|00000000000|S|2765440|S|A|C|O|N|2",
                   "9|R|02|T|(38)99655-7788|N|0000000|N||||N|1"}));

@@ -33,7 +33,8 @@ INSERT INTO PRODUCAO (CD_UNIDADE, NPRODUCAO, DATA, CD_PROCED, CD_ESPEC, CD_VIAGE
 class Ficha : public ::testing::Test {
  protected:
   void SetUp() override { dm.Executar(kFixture); }
-  V Ler(const TClasse_Base& c, int tipo, const Parametros& ps, const std::vector<std::string>& colunas, bool ordenar = false) {
+  V Ler(const TClasse_Base& c, int tipo, const Parametros& ps, const std::vector<std::string>& colunas,
+        bool ordenar = false) {
     auto cds = Abrir(dm, c.Get_SQL(tipo), ps);
     V l = Linhas(*cds, colunas);
     if (ordenar) std::sort(l.begin(), l.end());
@@ -55,9 +56,13 @@ TEST_F(Ficha, ProceduresOfASheet) {
     V linhas;
   };
   const Caso casos[] = {
-      {2, {{"CD_UNIDADE", 2}, {"NFICHA", 1}}, {"CODIGO", "PROCED", "DESCRICAO", "COD_SUS"},
+      {2,
+       {{"CD_UNIDADE", 2}, {"NFICHA", 1}},
+       {"CODIGO", "PROCED", "DESCRICAO", "COD_SUS"},
        {"1|CONSULTA MÉDICA EM ATENÇÃO BÁSICA|HIPERTENSÃO ESSENCIAL (PRIMÁRIA)|-"}},
-      {17, {{"CD_UNIDADE", 2}, {"NFICHA", 1}}, {"CODIGO", "COD_SUS", "DE_PROCED"},
+      {17,
+       {{"CD_UNIDADE", 2}, {"NFICHA", 1}},
+       {"CODIGO", "COD_SUS", "DE_PROCED"},
        {"101|10101012|CONSULTA EM CONSULTÓRIO (NO HORÁRIO NORMAL OU PREESTABELECIDO)"}},
       {2, {{"CD_UNIDADE", 2}, {"NFICHA", 6}}, {"CD_PROCED", "FLG_RAAS"}, {"0301080208|S"}},
       {10, kFicha23, {"CODIGO", "CD_DENTE"}, {"13|11"}},
@@ -65,7 +70,10 @@ TEST_F(Ficha, ProceduresOfASheet) {
       {12, kFicha23, {"CODIGO", "CD_ARCADA"}, {"100|1"}},
       {15, kFicha23, {"CODIGO", "FLG_BOCA"}, {"15|S"}},
       // with the patient: only when the sheet is the patient's
-      {3, {{"CD_UNIDADE", 1}, {"NFICHA", 1}, {"NMATRICULA", 5}}, {"CODIGO", "CD_PROCED_1", "NMATRICULA"}, {"7|0301010064|5", "8|0214010015|5"}},
+      {3,
+       {{"CD_UNIDADE", 1}, {"NFICHA", 1}, {"NMATRICULA", 5}},
+       {"CODIGO", "CD_PROCED_1", "NMATRICULA"},
+       {"7|0301010064|5", "8|0214010015|5"}},
       {3, {{"CD_UNIDADE", 1}, {"NFICHA", 1}, {"NMATRICULA", 4}}, {"CODIGO"}, {}},
       // a sheet without procedures: none in 4, its own row in 8
       {4, {{"CD_UNIDADE", 2}, {"NFICHA", 4}}, {"CODIGO"}, {}},
@@ -87,7 +95,8 @@ TEST_F(Ficha, ProceduresOfASheet) {
 TEST_F(Ficha, DentalHistoriesRepeatSextantAndArchProceduresOverTheirTeeth) {
   V todos = Ler(TProcedficha, 13, {{"NMATRICULA", 3}}, {"CD_DENTE", "ORDEM", "CD_PROCED"});
   auto conta = [&](const std::string& ordem) {
-    return std::count_if(todos.begin(), todos.end(), [&](const std::string& l) { return l.find("|" + ordem + "|") != std::string::npos; });
+    return std::count_if(todos.begin(), todos.end(),
+                         [&](const std::string& l) { return l.find("|" + ordem + "|") != std::string::npos; });
   };
   EXPECT_EQ(conta("0"), 1);   // tooth 11
   EXPECT_EQ(conta("1"), 6);   // the six teeth of sextant 2
@@ -97,7 +106,8 @@ TEST_F(Ficha, DentalHistoriesRepeatSextantAndArchProceduresOverTheirTeeth) {
     int dente;
     V linhas;
   };
-  for (const Caso& c : {Caso{11, {"0|0307010031", "1|0101020058", "2|0101020058"}}, Caso{24, {"2|0101020058"}}, Caso{31, {}}})
+  for (const Caso& c :
+       {Caso{11, {"0|0307010031", "1|0101020058", "2|0101020058"}}, Caso{24, {"2|0101020058"}}, Caso{31, {}}})
     EXPECT_EQ(Ler(TProcedficha, 14, {{"NMATRICULA", 3}, {"CD_DENTE", c.dente}}, {"ORDEM", "CD_PROCED"}, true), c.linhas)
         << c.dente;
   EXPECT_EQ(Ler(TProcedficha, 6, {{"NMATRICULA", 3}, {"CD_DENTE", 11}}, {"DE_DENTE", "MEDICO", "NOMEFANTASIA"}),
@@ -113,25 +123,36 @@ TEST_F(Ficha, RecordLevelVariantsOfTheSheet) {
   };
   const Caso casos[] = {
       // a sheet of the day, or an observation still open from an earlier day
-      {21, {{"CD_UNIDADE", 1}, {"NFICHA", 3}, {"DATA", Data(2025, 3, 12)}}, {"NFICHA", "PACIENTE"}, {"3|CECÍLIA MENDES ROCHA"}},
+      {21,
+       {{"CD_UNIDADE", 1}, {"NFICHA", 3}, {"DATA", Data(2025, 3, 12)}},
+       {"NFICHA", "PACIENTE"},
+       {"3|CECÍLIA MENDES ROCHA"}},
       {21, {{"CD_UNIDADE", 1}, {"NFICHA", 1}, {"DATA", Data(2025, 3, 12)}}, {"NFICHA"}, {}},
       {21, {{"CD_UNIDADE", 1}, {"NFICHA", 20}, {"DATA", Data(2025, 3, 12)}}, {"NFICHA"}, {}},
       {21, {{"CD_UNIDADE", 1}, {"NFICHA", 1}, {"DATA", Data(2025, 3, 10)}}, {"NFICHA"}, {"1"}},
       {7, {{"CD_UNIDADE", 2}}, {"MAX"}, {"8"}},
       {37, {{"CD_UNIDADE", 2}, {"NFICHA", 1}}, {"NFICHA"}, {"8"}},
       {5, {{"CD_UNIDADE", 2}, {"DATA", Data(2025, 3, 10)}}, {"CD_ESPEC", "QTD"}, {"001|3"}},
-      {3, {{"NMATRICULA", 1}}, {"CD_UNIDADE", "NFICHA", "PACIENTE", "MEDICO", "DE_RISCO"},
+      {3,
+       {{"NMATRICULA", 1}},
+       {"CD_UNIDADE", "NFICHA", "PACIENTE", "MEDICO", "DE_RISCO"},
        {"2|8|JOÃO BATISTA DOS SANTOS|MARINA ALVES PEREIRA|POUCO URGENTE",
         "2|1|JOÃO BATISTA DOS SANTOS|MARINA ALVES PEREIRA|POUCO URGENTE"}},
       {11, {{"NMATRICULA", 5}}, {"CD_UNIDADE", "NFICHA"}, {"1|1"}},
-      {2, {{"CD_UNIDADE", 2}, {"NFICHA", 2}}, {"TIPOFICHA", "MUNICIPIO_U", "MUNICIPIO_P", "TIPO_CIH", "CD_SIA_S", "AGENDA"},
+      {2,
+       {{"CD_UNIDADE", 2}, {"NFICHA", 2}},
+       {"TIPOFICHA", "MUNICIPIO_U", "MUNICIPIO_P", "TIPO_CIH", "CD_SIA_S", "AGENDA"},
        {"CONSULTA MÉDICA|SERRA DO VALE|SERRA DO VALE|0|-|2"}},  // the appointment it realised
   };
   for (const Caso& c : casos) EXPECT_EQ(Ler(TFichaatendimento, c.tipo, c.ps, c.cols), c.linhas) << c.tipo;
   // The filter clause appended to a query on alias F.
   auto f = Abrir(dm, "SELECT F.NFICHA FROM FICHAATENDIMENTO F" + TFichaatendimento.Get_SQL(6),
-                 {{"UNIDADE", 2}, {"DATA", Data(2025, 3, 10)}, {"CD_MEDICO", ""}, {"TODOS", "T"},
-                  {"HORAINI", Variant::FromTime(EncodeTime(8, 15, 0, 0))}, {"HORAFIM", Variant::FromTime(EncodeTime(9, 0, 0, 0))}});
+                 {{"UNIDADE", 2},
+                  {"DATA", Data(2025, 3, 10)},
+                  {"CD_MEDICO", ""},
+                  {"TODOS", "T"},
+                  {"HORAINI", Variant::FromTime(EncodeTime(8, 15, 0, 0))},
+                  {"HORAFIM", Variant::FromTime(EncodeTime(9, 0, 0, 0))}});
   EXPECT_EQ(Linhas(*f, {"NFICHA"}), (V{"2", "3"}));
   // The print record of a sheet with its e-SUS complement and pregnancy.
   auto impressa = Abrir(dm, TFichaatendimento.Get_SQL(18), {{"CD_UNIDADE", 2}, {"NFICHA", 2}});

@@ -20,7 +20,8 @@ struct Registro : TDataModule {
   TSQLQuery sql;
   TDataSetProvider dsp;
   TClientDataSet cds;
-  Registro(TComponent* owner, const std::string& stem, const TClasse_Base& classe, const std::string& tabela, const std::string& sqlTexto)
+  Registro(TComponent* owner, const std::string& stem, const TClasse_Base& classe, const std::string& tabela,
+           const std::string& sqlTexto)
       : TDataModule(owner, "dm" + stem), sql(this, "sql" + stem), dsp(this, "dsp" + stem), cds(this, "cds" + stem) {
     LinkTriplet(sql, dsp, &cds, dm().Conexao, poPropagateChanges | poAllowCommandText);
     sql.SetSQL(sqlTexto);
@@ -75,8 +76,9 @@ TEST(GravacaoAuditoria, UnitAndProfessionalSavedWithTheirAuditRows) {
     auto logsUni = Logs(m.dbs.log, "CADUNI");
     ASSERT_EQ(logsUni.size(), 1u);
     EXPECT_EQ(logsUni[0].rfind("ALTEROU|Old PK: CD_UNIDADE=1\r\n", 0), 0u) << logsUni[0];
-    EXPECT_NE(logsUni[0].find("TEL -> Old=" + (antigo.empty() ? std::string("Em branco") : antigo) + " -> New=(31)3333-4444"),
-              std::string::npos)
+    EXPECT_NE(
+        logsUni[0].find("TEL -> Old=" + (antigo.empty() ? std::string("Em branco") : antigo) + " -> New=(31)3333-4444"),
+        std::string::npos)
         << logsUni[0];
     auto logsMed = Logs(m.dbs.log, "CADMEDICO");
     ASSERT_EQ(logsMed.size(), 1u);

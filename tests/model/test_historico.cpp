@@ -73,9 +73,7 @@ INSERT INTO REQUISICAO (CD_UNIDADE, NR_REQUI, CD_UNIDADE_FA, NFICHA, NMATRICULA)
 
 class Historico : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dm.Executar(kFixture);
-  }
+  void SetUp() override { dm.Executar(kFixture); }
   V Ler(const TClasse_Base& c, int tipo, const Parametros& ps, const std::vector<std::string>& colunas) {
     auto cds = Abrir(dm, c.Get_SQL(tipo), ps);
     return Linhas(*cds, colunas);
@@ -127,8 +125,7 @@ TEST_F(Historico, PreviousAttendancesAreTheFiveLatestOtherSheets) {
   auto vazio = Abrir(dm, TFichaatendimento.Get_SQL(10));
   auto cheio = Abrir(dm, TFichaatendimento.Get_SQL(4), atual);
   ASSERT_EQ(vazio->FieldCount(), cheio->FieldCount());
-  for (int i = 0; i < vazio->FieldCount(); ++i)
-    EXPECT_EQ(vazio->Fields()[i]->FieldName(), cheio->Fields()[i]->FieldName());
+  for (int i = 0; i < vazio->FieldCount(); ++i) EXPECT_EQ(vazio->Fields()[i]->FieldName(), cheio->Fields()[i]->FieldName());
   EXPECT_EQ(cheio->FieldCount(), 25);
 }
 
@@ -138,15 +135,15 @@ TEST_F(Historico, LastConsultationAndTriageSkipOnlyTheCurrentSheet) {
                 {"CD_UNIDADE", "NFICHA", "SUBJETIVO"}),
             V{"2|910|outra unidade"});
   // Seen from specialty 002 only its own sheets count: none was concluded.
-  EXPECT_EQ(Ler(TFichaatendimento, 35, {{"NMATRICULA", 70}, {"CD_UNIDADE", 1}, {"NFICHA", 910}, {"CD_ESPEC", "002"}},
-                {"NFICHA"}),
-            V{});
-  EXPECT_EQ(Ler(TFichaatendimento, 16,
-                {{"NMATRICULA", 70}, {"DATA", Data(2025, 3, 5)}, {"CD_UNIDADE", 1}, {"NFICHA", 910}}, {"CD_UNIDADE", "NFICHA"}),
+  EXPECT_EQ(
+      Ler(TFichaatendimento, 35, {{"NMATRICULA", 70}, {"CD_UNIDADE", 1}, {"NFICHA", 910}, {"CD_ESPEC", "002"}}, {"NFICHA"}),
+      V{});
+  EXPECT_EQ(Ler(TFichaatendimento, 16, {{"NMATRICULA", 70}, {"DATA", Data(2025, 3, 5)}, {"CD_UNIDADE", 1}, {"NFICHA", 910}},
+                {"CD_UNIDADE", "NFICHA"}),
             V{"2|910"});
   // Seen from sheet 910 of unit 2 itself, the triage before it is 907.
-  EXPECT_EQ(Ler(TFichaatendimento, 16,
-                {{"NMATRICULA", 70}, {"DATA", Data(2025, 3, 5)}, {"CD_UNIDADE", 2}, {"NFICHA", 910}}, {"CD_UNIDADE", "NFICHA"}),
+  EXPECT_EQ(Ler(TFichaatendimento, 16, {{"NMATRICULA", 70}, {"DATA", Data(2025, 3, 5)}, {"CD_UNIDADE", 2}, {"NFICHA", 910}},
+                {"CD_UNIDADE", "NFICHA"}),
             V{"2|907"});
 }
 
@@ -161,17 +158,20 @@ TEST_F(Historico, AttendancesAcrossSources) {
   };
   const Caso casos[] = {
       // without absences, restricted specialty hidden, every source
-      {14, p,
-       {"FA|1|910|-", "FA|2|910|-", "FA|2|907|-", "FA|2|906|-", "PROD|1|960|-", "OUTRO|1|950|-", "FA|2|903|-",
-        "FA|1|902|-", "FA|1|901|-", "INTER|1|970|-"}},
+      {14,
+       p,
+       {"FA|1|910|-", "FA|2|910|-", "FA|2|907|-", "FA|2|906|-", "PROD|1|960|-", "OUTRO|1|950|-", "FA|2|903|-", "FA|1|902|-",
+        "FA|1|901|-", "INTER|1|970|-"}},
       // absences with their reason, the restricted specialty shown
-      {27, p,
+      {27,
+       p,
        {"FA|1|910|-", "FA|2|910|-", "FA|2|907|-", "FA|2|906|-", "FA|1|905|PACIENTE NÃO COMPARECEU", "PROD|1|960|-",
         "FA|1|904|-", "OUTRO|1|950|-", "FA|2|903|-", "FA|1|902|-", "FA|1|901|-", "INTER|1|970|-"}},
       // behind the specialty gate, no hospitalisation
-      {22, gate("001"),
-       {"FA|1|910|-", "FA|2|910|-", "FA|2|907|-", "FA|2|906|-", "PROD|1|960|-", "OUTRO|1|950|-", "FA|2|903|-",
-        "FA|1|902|-", "FA|1|901|-"}},
+      {22,
+       gate("001"),
+       {"FA|1|910|-", "FA|2|910|-", "FA|2|907|-", "FA|2|906|-", "PROD|1|960|-", "OUTRO|1|950|-", "FA|2|903|-", "FA|1|902|-",
+        "FA|1|901|-"}},
       {22, gate("002"), {"FA|2|907|-", "FA|2|903|-"}},
       {28, gate("002"), {"FA|2|907|-", "FA|2|903|-"}},
   };
@@ -196,10 +196,12 @@ TEST_F(Historico, AbsencesAndConcludedAttendances) {
             (V{"2|910|35", "2|906|35", "2|903|34", "1|902|34", "1|901|34"}));
   EXPECT_EQ(Ler(TFichaatendimento, 99, {{"NMATRICULA", 70}, {"CD_ESPEC", "002"}}, cols), V{"2|903|34"});
   // 101 shows the restricted specialty and stops after PRIMEIRAS rows.
-  EXPECT_EQ(Ler(TFichaatendimento, 101, {{"NMATRICULA", 70}, {"CD_ESPEC", "000"}, {"PRIMEIRAS", 10}}, {"CD_UNIDADE", "NFICHA"}),
-            (V{"2|910", "2|906", "1|904", "2|903", "1|902", "1|901"}));
+  EXPECT_EQ(
+      Ler(TFichaatendimento, 101, {{"NMATRICULA", 70}, {"CD_ESPEC", "000"}, {"PRIMEIRAS", 10}}, {"CD_UNIDADE", "NFICHA"}),
+      (V{"2|910", "2|906", "1|904", "2|903", "1|902", "1|901"}));
   auto dois = Abrir(dm, TFichaatendimento.Get_SQL(101), {{"NMATRICULA", 70}, {"CD_ESPEC", "000"}, {"PRIMEIRAS", 2}});
-  EXPECT_EQ(Linhas(*dois, {"NFICHA", "NFICHA_1", "DATA_1", "RECEITA"}), (V{"910|910|01/03/2025|outra unidade", "906|906|20/02/2025|-"}));
+  EXPECT_EQ(Linhas(*dois, {"NFICHA", "NFICHA_1", "DATA_1", "RECEITA"}),
+            (V{"910|910|01/03/2025|outra unidade", "906|906|20/02/2025|-"}));
 }
 
 TEST_F(Historico, ProceduresDiagnosesAndPrescriptions) {
@@ -210,10 +212,9 @@ TEST_F(Historico, ProceduresDiagnosesAndPrescriptions) {
   // procedure and its bill's entry; the production of sheet 902 is left out.
   EXPECT_EQ(todos, (V{"1|01/12/2024|10101012|PAULO MENDES", "1|02/12/2024|0301010064|PAULO MENDES",
                       "1|05/02/2025|0214010015|MARINA ALVES PEREIRA", "1|10/01/2025|0214010015|MARINA ALVES PEREIRA",
-                      "1|10/01/2025|0301010064|MARINA ALVES PEREIRA",
-                      "1|10/02/2025|0301010030|MARINA ALVES PEREIRA", "1|12/02/2025|0101040024|MARINA ALVES PEREIRA",
-                      "1|20/01/2025|0301010064|MARINA ALVES PEREIRA", "2|01/03/2025|0301010064|MARINA ALVES PEREIRA",
-                      "2|01/03/2025|0301100039|MARINA ALVES PEREIRA"}));
+                      "1|10/01/2025|0301010064|MARINA ALVES PEREIRA", "1|10/02/2025|0301010030|MARINA ALVES PEREIRA",
+                      "1|12/02/2025|0101040024|MARINA ALVES PEREIRA", "1|20/01/2025|0301010064|MARINA ALVES PEREIRA",
+                      "2|01/03/2025|0301010064|MARINA ALVES PEREIRA", "2|01/03/2025|0301100039|MARINA ALVES PEREIRA"}));
   // Seen from specialty 001: every production, the restricted sheet left out.
   V espec = Ler(TFichaatendimento, 23, {{"NMATRICULA", 70}, {"CD_ESPEC", "001"}}, {"DATA", "CD_PROCED", "CD_ESPEC"});
   std::sort(espec.begin(), espec.end());
@@ -227,10 +228,10 @@ TEST_F(Historico, ProceduresDiagnosesAndPrescriptions) {
   ASSERT_EQ(cid.size(), 9u);
   EXPECT_EQ(cid[2], "12/02/2025|PROD|Z00.0|UBS CENTRO");
   std::sort(cid.begin(), cid.end());
-  EXPECT_EQ(cid, (V{"01/02/2025|FA|J06.9|ESF VILA NOVA", "01/03/2025|FA|I10|ESF VILA NOVA",
-                    "01/03/2025|FA|J06.9|ESF VILA NOVA", "05/02/2025|OUTRO|E11.9|UBS CENTRO",
-                    "07/02/2025|VIGE|A90|UBS CENTRO", "10/01/2025|FA|E11.9|UBS CENTRO", "10/01/2025|FA|I10|UBS CENTRO",
-                    "10/02/2025|FA|F41|UBS CENTRO", "12/02/2025|PROD|Z00.0|UBS CENTRO"}));
+  EXPECT_EQ(cid,
+            (V{"01/02/2025|FA|J06.9|ESF VILA NOVA", "01/03/2025|FA|I10|ESF VILA NOVA", "01/03/2025|FA|J06.9|ESF VILA NOVA",
+               "05/02/2025|OUTRO|E11.9|UBS CENTRO", "07/02/2025|VIGE|A90|UBS CENTRO", "10/01/2025|FA|E11.9|UBS CENTRO",
+               "10/01/2025|FA|I10|UBS CENTRO", "10/02/2025|FA|F41|UBS CENTRO", "12/02/2025|PROD|Z00.0|UBS CENTRO"}));
   EXPECT_EQ(Ler(TCidficha, 6, {{"NMATRICULA", 70}, {"CD_ESPEC", "002"}}, {"TIPO", "CD_CID"}), V{"FA|J06.9"});
   V sadt = Ler(TCidficha, 6, {{"NMATRICULA", 70}, {"CD_ESPEC", "001"}}, {"TIPO", "CD_CID"});
   EXPECT_NE(std::find(sadt.begin(), sadt.end(), "SADT|E11.9"), sadt.end());
@@ -249,8 +250,10 @@ TEST_F(Historico, RecordLevelVariantsOfThePatient) {
       {46, {{"NMATRICULA", 70}}, {"CD_UNIDADE", "NFICHA"}, {"2|910", "2|907", "1|904", "2|903", "1|902", "1|901"}},
       {102, {{"NMATRICULA", 70}, {"DATA", Data(2025, 2, 10)}}, {"NFICHA", "CD_UNIDADE_1"}, {"903|-", "902|-", "901|-"}},
       {12, {{"NMATRICULA", 70}}, {"CD_UNIDADE", "NFICHA", "ESPECIALIDADE"}, {"1|910|CLÍNICO GERAL"}},
-      {26, {{"CD_UNIDADE", 2}, {"NMATRICULA", 70}, {"DATA1", Data(2025, 2, 1)}, {"DATA2", Data(2025, 2, 25)}},
-       {"NFICHA"}, {"903", "906", "907"}},
+      {26,
+       {{"CD_UNIDADE", 2}, {"NMATRICULA", 70}, {"DATA1", Data(2025, 2, 1)}, {"DATA2", Data(2025, 2, 25)}},
+       {"NFICHA"},
+       {"903", "906", "907"}},
   };
   for (const Caso& c : casos) {
     V l = Ler(TFichaatendimento, c.tipo, c.ps, c.cols);
@@ -264,7 +267,8 @@ TEST_F(Historico, RecordLevelVariantsOfThePatient) {
             (V{"901|2|-", "902|0|-", "904|0|-", "905|0|PACIENTE NÃO COMPARECEU", "910|0|-"}));
   // The patient record lists the sheet's procedures and the production recorded
   // against it, each with the professional who performed it.
-  V prontuario = Ler(TFichaatendimento, 47, {{"NMATRICULA", 70}}, {"NFICHA", "ORDEM", "CD_PROCED", "MEDICO_PROCED", "NFICHA_1"});
+  V prontuario =
+      Ler(TFichaatendimento, 47, {{"NMATRICULA", 70}}, {"NFICHA", "ORDEM", "CD_PROCED", "MEDICO_PROCED", "NFICHA_1"});
   EXPECT_NE(std::find(prontuario.begin(), prontuario.end(), "902|0|0301010064|MARINA ALVES PEREIRA|902"), prontuario.end());
   EXPECT_NE(std::find(prontuario.begin(), prontuario.end(), "902|1|0301100039|PAULO MENDES|902"), prontuario.end());
 }

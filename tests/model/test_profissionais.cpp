@@ -24,7 +24,8 @@ class Profissionais : public ::testing::Test {
     dm = std::make_unique<test::Leitura>(dbs.main);
   }
   void Profissional(const std::string& codigo, const std::string& nome, const std::string& ativo) {
-    dm->Executa("INSERT INTO CADMEDICO (CD_MEDICO, NOME, FLG_ATIVO) VALUES ('" + codigo + "', '" + nome + "', " + ativo + ")");
+    dm->Executa("INSERT INTO CADMEDICO (CD_MEDICO, NOME, FLG_ATIVO) VALUES ('" + codigo + "', '" + nome + "', " + ativo +
+                ")");
   }
   void Lotacao(int unidade, const std::string& medico, const std::string& espec, const std::string& area = "NULL",
                const std::string& micro = "NULL", const std::string& ine = "NULL") {
@@ -110,7 +111,8 @@ TEST_F(Profissionais, PostingsOutsideTheirUnitsAreas) {
 
 TEST_F(Profissionais, PostingProceduresWithAndWithoutPlanEquivalents) {
   // The consultation has an AMB equivalent, the blood-pressure check none.
-  dm->Executa("INSERT INTO MEDICO_PROCED (CD_UNIDADE, CD_MEDICO, CD_ESPEC, CD_PROCED) VALUES (2, '0000001', '001', '0301100039')");
+  dm->Executa(
+      "INSERT INTO MEDICO_PROCED (CD_UNIDADE, CD_MEDICO, CD_ESPEC, CD_PROCED) VALUES (2, '0000001', '001', '0301100039')");
   auto p3 = dm->Abre(TMedico_proced.Get_SQL(3), {{"CD_UNIDADE", 2}, {"CD_MEDICO", "0000001"}, {"CD_ESPEC", "001"}});
   p3->SetIndexFieldNames("CD_PROCED");
   EXPECT_EQ(Coluna(*p3, "CD_PROCED"), (Linhas{"0301010064", "0301100039"}));
@@ -161,7 +163,7 @@ TEST_F(Profissionais, SpecialtyFollowsTheProfessionalsPostingsAtTheUnit) {
     int linhas;
   };
   const Caso casos[] = {
-      {1, "0000004", -1, TEscolhaEspecialidade::Nenhuma, "002", 0},   // the agent has no posting at unit 1
+      {1, "0000004", -1, TEscolhaEspecialidade::Nenhuma, "002", 0},  // the agent has no posting at unit 1
       {2, "0000004", -1, TEscolhaEspecialidade::Unica, "004", 1},
       {2, "0000003", 1, TEscolhaEspecialidade::Escolhida, "003", 2},  // family doctor: 001 and 003
       {2, "0000003", 0, TEscolhaEspecialidade::Escolhida, "001", 2},

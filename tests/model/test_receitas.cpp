@@ -86,7 +86,8 @@ TEST_F(Receitas, WhatAPrescriptionMayNameListsActiveOnesStockFirst) {
 TEST_F(Receitas, LastDispensingSkipsZeroIssuesAndTheGivenMovement) {
   const Parametros ps = {{"NMATRICULA", 71}, {"CADPRO", "901.000.001"}, {"DATAS", Data(2024, 3, 1)}, {"NUMERO", "0000903"}};
   EXPECT_EQ(Ler(TRequisicao, 3, ps, {"DATAS", "QUAN2", "DOSE_DIARIA", "POSOLOGIA"}), (V{"20/01/2024|30|2|DUAS VEZES"}));
-  const Parametros todos = {{"NMATRICULA", 71}, {"CADPRO", "901.000.001"}, {"DATAS", Data(2024, 3, 1)}, {"NUMERO", "0000000"}};
+  const Parametros todos = {
+      {"NMATRICULA", 71}, {"CADPRO", "901.000.001"}, {"DATAS", Data(2024, 3, 1)}, {"NUMERO", "0000000"}};
   EXPECT_EQ(Ler(TRequisicao, 3, todos, {"DATAS", "QUAN2"}), (V{"05/02/2024|10"}));
   // Nothing up to a date before the first dispensing.
   const Parametros antes = {{"NMATRICULA", 71}, {"CADPRO", "901.000.001"}, {"DATAS", Data(2024, 1, 1)}, {"NUMERO", "0"}};
@@ -98,8 +99,8 @@ TEST_F(Receitas, MovementNamesOfSupplierAndPatient) {
   EXPECT_EQ(Linhas(*cds, {"NUMERO", "FORNECEDOR", "PACIENTE"}),
             (V{"0000901|DISPENSAÇÃO A PACIENTE|RAFAEL COSTA", "0000902|DISPENSAÇÃO A PACIENTE|RAFAEL COSTA",
                "0000903|DISPENSAÇÃO A PACIENTE|RAFAEL COSTA",
-               "0000904|DISTRIBUIDORA DE MEDICAMENTOS VALE VERDE LTDA|ENTRADA POR COMPRA",
-               "0000905|INVENTARIO|INVENTARIO", "0000906|ENTRADA POR COMPRA|ENTRADA POR COMPRA"}));
+               "0000904|DISTRIBUIDORA DE MEDICAMENTOS VALE VERDE LTDA|ENTRADA POR COMPRA", "0000905|INVENTARIO|INVENTARIO",
+               "0000906|ENTRADA POR COMPRA|ENTRADA POR COMPRA"}));
 }
 
 TEST_F(Receitas, PrescriptionsOfASheetWithBothProfessionalsAndTheAgeInYears) {
@@ -107,10 +108,12 @@ TEST_F(Receitas, PrescriptionsOfASheetWithBothProfessionalsAndTheAgeInYears) {
   EXPECT_EQ(Ler(TReceita, 2, {{"CD_UNIDADE", 1}, {"NFICHA", 971}},
                 {"CODIGO_RECEITA", "DATA", "NOME", "IDADE", "MEDICO", "MEDICO_RESP", "MEDICO_AVULSA"}),
             (V{"1-2024-501|10/03/2024|RAFAEL COSTA|33|MARINA ALVES PEREIRA|MARINA ALVES PEREIRA|-"}));
-  V outra = Ler(TReceita, 2, {{"CD_UNIDADE", 1}, {"NFICHA", 972}}, {"IDADE", "MEDICO_RESP", "TIPCODIGO_RESP", "MEDICO_AVULSA"});
+  V outra =
+      Ler(TReceita, 2, {{"CD_UNIDADE", 1}, {"NFICHA", 972}}, {"IDADE", "MEDICO_RESP", "TIPCODIGO_RESP", "MEDICO_AVULSA"});
   EXPECT_EQ(outra, (V{"34|PAULO MENDES|CRM|PAULO MENDES"}));
   // Without a sheet: the prescription's own patient and professional.
-  EXPECT_EQ(Ler(TReceita, 12, {{"NMATRICULA", 71}}, {"CODIGO_RECEITA", "MEDICO", "IDADE"}), (V{"1-2024-503|PAULO MENDES|34"}));
+  EXPECT_EQ(Ler(TReceita, 12, {{"NMATRICULA", 71}}, {"CODIGO_RECEITA", "MEDICO", "IDADE"}),
+            (V{"1-2024-503|PAULO MENDES|34"}));
 }
 
 TEST_F(Receitas, DispensingStateHistoryAndExport) {
@@ -125,8 +128,9 @@ TEST_F(Receitas, DispensingStateHistoryAndExport) {
 }
 
 TEST_F(Receitas, ItemsCarryTheProductNameOfWhicheverIsSet) {
-  EXPECT_EQ(Ler(TReceita_item, 2, {{"CD_UNIDADE", 1}, {"ANO_RECEITA", 2024}, {"CD_RECEITA", 501}}, {"CD_ITEM", "DISC1", "HDIAS"}),
-            (V{"1|AAA ESTOQUE|-", "2|AAB SEM SALDO|-"}));
+  EXPECT_EQ(
+      Ler(TReceita_item, 2, {{"CD_UNIDADE", 1}, {"ANO_RECEITA", 2024}, {"CD_RECEITA", 501}}, {"CD_ITEM", "DISC1", "HDIAS"}),
+      (V{"1|AAA ESTOQUE|-", "2|AAB SEM SALDO|-"}));
   EXPECT_EQ(Ler(TReceita_item, 2, {{"CD_UNIDADE", 1}, {"ANO_RECEITA", 2024}, {"CD_RECEITA", 503}}, {"DISC1", "UNID1"}),
             (V{"AAE OUTRO ATIVO|FR"}));
   EXPECT_EQ(Ler(TReceita_item, 5, {{"NMATRICULA", 71}}, {"CD_RECEITA", "DISC1"}),

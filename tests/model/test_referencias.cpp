@@ -70,8 +70,9 @@ TEST_F(Referencias, SpecialtiesByOccupationAndName) {
 // The medicine and material TISS codes are the table's own, else its TISS code;
 // the coefficients bring their names and values.
 TEST_F(Referencias, PlanTissCodesAndCoefficients) {
-  dm->Executa("INSERT INTO CONVENIOS (CD_CONVENIO, NOME, CD_TAB_PROF, CD_TAB_MED, CD_TAB_MAT, CD_COE_UCO) "
-              "VALUES (3, 'PLANO DA ASSOCIAÇÃO', 'TUSS', 'TUSS', 'AMB92', 'CH')");
+  dm->Executa(
+      "INSERT INTO CONVENIOS (CD_CONVENIO, NOME, CD_TAB_PROF, CD_TAB_MED, CD_TAB_MAT, CD_COE_UCO) "
+      "VALUES (3, 'PLANO DA ASSOCIAÇÃO', 'TUSS', 'TUSS', 'AMB92', 'CH')");
   struct Caso {
     int convenio;
     const char* prof;

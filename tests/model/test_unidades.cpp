@@ -22,8 +22,8 @@ class Unidades : public ::testing::Test {
   }
   // A unit with only the columns these rules read.
   void Unidade(int codigo, const char* nome, const char* cnes, const char* ativo) {
-    dm->Executa("INSERT INTO CADUNI (CD_UNIDADE, NOMEFANTASIA, CNES, FLG_ATIVO) VALUES (" + std::to_string(codigo) +
-                ", '" + nome + "', " + cnes + ", " + ativo + ")");
+    dm->Executa("INSERT INTO CADUNI (CD_UNIDADE, NOMEFANTASIA, CNES, FLG_ATIVO) VALUES (" + std::to_string(codigo) + ", '" +
+                nome + "', " + cnes + ", " + ativo + ")");
   }
   test::Databases dbs;
   std::unique_ptr<test::Leitura> dm;
@@ -46,7 +46,7 @@ TEST_F(Unidades, ActiveListsTreatAnEmptyFlagDifferentlyAndCnesMustExceed9999) {
     bool ordenar;
   };
   const Caso casos[] = {
-      {6, {"1", "11", "2"}, true},            // empty flag = inactive
+      {6, {"1", "11", "2"}, true},               // empty flag = inactive
       {10, {"1", "11", "12", "13", "2"}, true},  // CNES above 9999, any situation
       // Empty flag = active; by name.
       {12, {"2", "11", "13", "1"}, false},
@@ -78,8 +78,9 @@ TEST_F(Unidades, BaseQueryBringsTheLookedUpNames) {
   dm->Executa("INSERT INTO CADMEDICO (CD_MEDICO, NOME) VALUES ('0000099', 'AUDITORA DA SAÚDE')");
   dm->Executa("INSERT INTO LEITO_SITUACAO (CD_LEITO_SITUACAO, DE_LEITO_SITUACAO) VALUES (1, 'OCUPADO')");
   dm->Executa("INSERT INTO LEITO_SITUACAO (CD_LEITO_SITUACAO, DE_LEITO_SITUACAO) VALUES (2, 'EM LIMPEZA')");
-  dm->Executa("UPDATE CADUNI SET CD_AUDITOR = '0000099', CD_UNIDADE_CADASTRO = 1, CD_LEITO_SITU_APOS_INTER = 1, "
-              "CD_LEITO_SITU_APOS_ALTA = 2 WHERE CD_UNIDADE = 2");
+  dm->Executa(
+      "UPDATE CADUNI SET CD_AUDITOR = '0000099', CD_UNIDADE_CADASTRO = 1, CD_LEITO_SITU_APOS_INTER = 1, "
+      "CD_LEITO_SITU_APOS_ALTA = 2 WHERE CD_UNIDADE = 2");
   auto u = dm->Abre(TCaduni.Get_SQL(2), {{"CD_UNIDADE", 2}});
   ASSERT_EQ(u->RecordCount(), 1);
   EXPECT_EQ(u->FieldByName("MUNICIPIO").AsString(), "SERRA DO VALE");

@@ -108,7 +108,8 @@ TEST(Variantes, EmptyStructureHasTheColumnsOfTheBase) {
     auto base = dm.Abre(c.classe.Get_SQL(0));
     EXPECT_EQ(vazio->RecordCount(), 0) << c.nome;
     ASSERT_EQ(vazio->FieldCount(), base->FieldCount()) << c.nome;
-    for (int i = 0; i < base->FieldCount(); ++i) EXPECT_EQ(vazio->Field(i).FieldName(), base->Field(i).FieldName()) << c.nome;
+    for (int i = 0; i < base->FieldCount(); ++i)
+      EXPECT_EQ(vazio->Field(i).FieldName(), base->Field(i).FieldName()) << c.nome;
   }
 }
 
@@ -174,7 +175,8 @@ TEST(Variantes, EveryVariantOfEveryListedClassRunsOnTheSchema) {
           for (const std::string& p : ParseParams(sql).unique) dm.cdsGet_Data.Params.ParamByName(p).SetValue(valor(p));
           TClientDataSet cds(&dm, "cdsTeste");
           dm.cdsGet_Data.OpenSetDataTo(cds);
-        }) << c.nome << " " << n << ": " << sql;
+        }) << c.nome
+           << " " << n << ": " << sql;
       } else {
         // A statement: run on the fresh database, which holds nothing it could spoil.
         EXPECT_NO_THROW({
@@ -183,7 +185,8 @@ TEST(Variantes, EveryVariantOfEveryListedClassRunsOnTheSchema) {
           q.SetSQL(sql);
           for (const std::string& p : ParseParams(sql).unique) q.Params.ParamByName(p).SetValue(valor(p));
           q.ExecSQL();
-        }) << c.nome << " " << n << ": " << sql;
+        }) << c.nome
+           << " " << n << ": " << sql;
       }
       ++rodados;
     }

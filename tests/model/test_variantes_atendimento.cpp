@@ -19,9 +19,9 @@ namespace {
 struct Classe {
   const char* nome;
   const TClasse_Base* classe;
-  std::vector<int> variantes;  // the numbers that have a text
-  std::vector<int> fragmentos; // texts that are only a clause to append
-  std::vector<int> comFlags;   // variants opened with the base columns
+  std::vector<int> variantes;   // the numbers that have a text
+  std::vector<int> fragmentos;  // texts that are only a clause to append
+  std::vector<int> comFlags;    // variants opened with the base columns
 };
 
 std::vector<int> Faixa(std::initializer_list<std::pair<int, int>> faixas) {
@@ -34,8 +34,11 @@ std::vector<int> Faixa(std::initializer_list<std::pair<int, int>> faixas) {
 const std::vector<Classe>& Classes() {
   static const std::vector<Classe> c = {
       {"TCadsocial", &TCadsocial, Faixa({{0, 26}}), {}, {0, 1, 2, 3, 4, 6, 7, 8, 11, 12, 13, 21, 22}},
-      {"TFichaatendimento", &TFichaatendimento,
-       Faixa({{0, 30}, {32, 32}, {34, 35}, {37, 37}, {44, 48}, {99, 99}, {101, 102}}), {6}, {0, 1, 2, 3, 11}},
+      {"TFichaatendimento",
+       &TFichaatendimento,
+       Faixa({{0, 30}, {32, 32}, {34, 35}, {37, 37}, {44, 48}, {99, 99}, {101, 102}}),
+       {6},
+       {0, 1, 2, 3, 11}},
       {"TProcedficha", &TProcedficha, Faixa({{0, 23}}), {}, {0, 1, 2, 9, 10, 11, 12, 15, 17}},
       {"TCidficha", &TCidficha, {0, 1, 2, 3, 4, 5, 6, 7, 9}, {}, {0, 1, 2, 5, 9}},
       {"TProcedesus", &TProcedesus, {0, 1, 2, 9}, {}, {0, 1, 2, 9}},

@@ -16,11 +16,12 @@ namespace {
 
 // A floating patient with a CPF and a card no one else has.
 std::vector<std::string> Fixture() {
-  return {"INSERT INTO CADSOCIAL (NMATRICULA, NOME, NOME_FONETICO, CPF, NCARTAO, MAE, FONE, ENDERECO, FLG_FLUTUANTE, "
-          "ATIVO, DATAMATRICULA, NMATRICULA_ANT) VALUES (1000901, 'ROSALVO VIAJANTE', '" +
-          GeraFonetica("ROSALVO VIAJANTE") +
-          "', '390.533.447-05', '898000000000901', 'ANA VIAJANTE', '(31)3333-2222', 'RUA DO PORTO', 'T', 'T', "
-          "'2020-01-01', 77)"};
+  return {
+      "INSERT INTO CADSOCIAL (NMATRICULA, NOME, NOME_FONETICO, CPF, NCARTAO, MAE, FONE, ENDERECO, FLG_FLUTUANTE, "
+      "ATIVO, DATAMATRICULA, NMATRICULA_ANT) VALUES (1000901, 'ROSALVO VIAJANTE', '" +
+      GeraFonetica("ROSALVO VIAJANTE") +
+      "', '390.533.447-05', '898000000000901', 'ANA VIAJANTE', '(31)3333-2222', 'RUA DO PORTO', 'T', 'T', "
+      "'2020-01-01', 77)"};
 }
 
 struct Sessao : test::SessaoPacientes {
@@ -132,8 +133,9 @@ TEST(Duplicados, ARegisteredCpfOrCardEndsTheIncludeOrEditAndShowsThatPatient) {
   s.Sai("dbeNCARTAO", cartao);
   EXPECT_FALSE(c.HasMessage());
   c.Click("btnCancelar");
-  std::string outro = Um(s.m.dbs.main, "SELECT FIRST 1 NMATRICULA FROM CADSOCIAL WHERE NMATRICULA <> 101 AND NOME "
-                                       "STARTING WITH 'MARIA' AND COALESCE(FLG_FLUTUANTE, 'F') = 'F' ORDER BY NOME");
+  std::string outro = Um(s.m.dbs.main,
+                         "SELECT FIRST 1 NMATRICULA FROM CADSOCIAL WHERE NMATRICULA <> 101 AND NOME "
+                         "STARTING WITH 'MARIA' AND COALESCE(FLG_FLUTUANTE, 'F') = 'F' ORDER BY NOME");
   const std::string antes = Um(s.m.dbs.main, "SELECT COALESCE(NCARTAO, '-') FROM CADSOCIAL WHERE NMATRICULA = " + outro);
   c.Type("edPaciente", outro);
   c.Post("edPaciente", "exit", Json::object());
@@ -173,9 +175,10 @@ TEST(Duplicados, ACpfOfAFloatingPatientKeepsTheIncludeAndImportsItsData) {
   while (c.HasMessage() && c.Messages().back() != "Registro salvo com sucesso!") c.Answer(mrYes);
   EXPECT_EQ(s.Msg(), "Registro salvo com sucesso!");
   // A new regular patient, with its own number and stamps; the floating one untouched.
-  EXPECT_EQ(Um(s.m.dbs.main, "SELECT COALESCE(FLG_FLUTUANTE, 'F') || '|' || COALESCE(NMATRICULA_ANT, 0) || '|' || "
-                             "IIF(NMATRICULA < 1000000, 'S', 'N') FROM CADSOCIAL WHERE NOME = 'ROSALVO VIAJANTE' AND NMATRICULA <> "
-                             "1000901"),
+  EXPECT_EQ(Um(s.m.dbs.main,
+               "SELECT COALESCE(FLG_FLUTUANTE, 'F') || '|' || COALESCE(NMATRICULA_ANT, 0) || '|' || "
+               "IIF(NMATRICULA < 1000000, 'S', 'N') FROM CADSOCIAL WHERE NOME = 'ROSALVO VIAJANTE' AND NMATRICULA <> "
+               "1000901"),
             "F|0|S");
   EXPECT_EQ(Um(s.m.dbs.main, "SELECT FLG_FLUTUANTE || NMATRICULA_ANT FROM CADSOCIAL WHERE NMATRICULA = 1000901"), "T77");
 }

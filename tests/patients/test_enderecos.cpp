@@ -26,8 +26,8 @@ TEST(Enderecos, MunicipalityListByNameAndState) {
   struct Caso {
     const char *nome, *uf, *municipio, *ufEsperada;
   } casos[] = {
-      {"", "S", "%%", "S%"},          // one letter: the states it starts
-      {"", "sp", "%%", "SP"},         // more: exactly that state
+      {"", "S", "%%", "S%"},           // one letter: the states it starts
+      {"", "sp", "%%", "SP"},          // more: exactly that state
       {" vale ", "", "%VALE%", "%%"},  // the name contains the text
   };
   for (const Caso& k : casos) {
@@ -99,7 +99,8 @@ TEST(Enderecos, DistrictCodeAndMergeAllOrNothing) {
   c->Click("btnCancelar");
 
   // CENTRO (00001) goes into SÃO JOSÉ (00002).
-  test::Executa(m.dbs.main, "UPDATE CADSOCIAL SET CD_BAIRRO = '00001' WHERE NMATRICULA IN (SELECT FIRST 3 NMATRICULA FROM CADSOCIAL)");
+  test::Executa(m.dbs.main,
+                "UPDATE CADSOCIAL SET CD_BAIRRO = '00001' WHERE NMATRICULA IN (SELECT FIRST 3 NMATRICULA FROM CADSOCIAL)");
   const std::string antes = test::Um(m.dbs, "SELECT COUNT(*) FROM CADSOCIAL WHERE CD_BAIRRO = '00001'");
   c->Type("edNome", "");
   c->Click("btnPesquisa");

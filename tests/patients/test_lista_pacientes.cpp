@@ -17,11 +17,13 @@ namespace {
 std::vector<std::string> Fixture() {
   return {
       "INSERT INTO CADSOCIAL (NMATRICULA, NOME, NOME_FONETICO, DATANASCIMENTO, MAE, FLG_FLUTUANTE, ATIVO) "
-      "VALUES (901, 'ZENAIDE PRATES', '" + GeraFonetica("ZENAIDE PRATES") + "', '1971-03-04', 'ODETE PRATES', 'F', 'T')",
+      "VALUES (901, 'ZENAIDE PRATES', '" +
+          GeraFonetica("ZENAIDE PRATES") + "', '1971-03-04', 'ODETE PRATES', 'F', 'T')",
       "INSERT INTO CADSOCIAL (NMATRICULA, NOME, NOME_FONETICO, DATANASCIMENTO, FLG_FLUTUANTE, ATIVO) "
       "VALUES (902, 'ZAQUEU MOURA', NULL, '1980-01-01', NULL, 'T')",
       "INSERT INTO CADSOCIAL (NMATRICULA, NOME, NOME_FONETICO, DATANASCIMENTO, FLG_FLUTUANTE, ATIVO) "
-      "VALUES (903, 'ZULMIRA VIAJANTE', '" + GeraFonetica("ZULMIRA VIAJANTE") + "', '1990-05-05', 'T', 'T')",
+      "VALUES (903, 'ZULMIRA VIAJANTE', '" +
+          GeraFonetica("ZULMIRA VIAJANTE") + "', '1990-05-05', 'T', 'T')",
       "INSERT INTO CADSOCIAL_CADUNI (NMATRICULA, CD_UNIDADE, USOMUN) VALUES (901, 2, 'PF-901')",
   };
 }
@@ -53,8 +55,10 @@ TEST(ListaPacientes, FiltersGiveTheirRowsAndStopOnBadInput) {
       {"nome e mãe", {.Nome = "z", .Mae = "odete"}, TConsultaPacientes::Pronta, {"901"}},
       {"nascimento", {.Nome = "z", .Nascimento = "01/01/1980"}, TConsultaPacientes::Pronta, {"902"}},
       {"nascimento inválido", {.Nome = "z", .Nascimento = "31/02/1980"}, TConsultaPacientes::DataInvalida, {}},
-      {"território", {.Segmento = "01", .Area = "0001", .Microarea = "02", .Familia = "0007"},
-       TConsultaPacientes::Pronta, {"4", "3"}},
+      {"território",
+       {.Segmento = "01", .Area = "0001", .Microarea = "02", .Familia = "0007"},
+       TConsultaPacientes::Pronta,
+       {"4", "3"}},
       {"sem filtro", {.Flutuantes = true}, TConsultaPacientes::SemFiltro, {}},
       // User text is a parameter, never SQL.
       {"injeção", {.Nome = "Z' OR 1=1 --"}, TConsultaPacientes::Pronta, {}},
@@ -100,9 +104,9 @@ TEST(ListaPacientes, TerritoryCodesArePaddedAndNonNumbersRefused) {
     bool aceito;
     const char* fica;
   } casos[] = {
-      {"1", 2, false, true, "01"},     {" 7 ", 4, false, true, "0007"}, {"0001", 4, false, true, "0001"},
-      {"", 4, false, true, ""},        {"12345", 4, false, false, ""},  {"a1", 2, false, false, ""},
-      {"fa", 2, true, true, "FA"},     {"fa", 2, false, false, ""},     {"-1", 2, false, false, ""},
+      {"1", 2, false, true, "01"}, {" 7 ", 4, false, true, "0007"}, {"0001", 4, false, true, "0001"},
+      {"", 4, false, true, ""},    {"12345", 4, false, false, ""},  {"a1", 2, false, false, ""},
+      {"fa", 2, true, true, "FA"}, {"fa", 2, false, false, ""},     {"-1", 2, false, false, ""},
   };
   for (auto& c : casos) {
     std::string t = c.texto;

@@ -16,8 +16,9 @@ using namespace vel;
 
 namespace {
 
-const char* const kRua = "CEP:39990-700|LOGRADOURO:Rua das Hortênsias|COMPLEMENTO:|BAIRRO:Jardim Primavera|"
-                         "LOCALIDADE:Serra do Vale|UF:MG|IBGE:3199999|";
+const char* const kRua =
+    "CEP:39990-700|LOGRADOURO:Rua das Hortênsias|COMPLEMENTO:|BAIRRO:Jardim Primavera|"
+    "LOCALIDADE:Serra do Vale|UF:MG|IBGE:3199999|";
 const char* const kAvenida = "CEP:39990-710|LOGRADOURO:Avenida Brasil|BAIRRO:Centro|IBGE:3199999|";
 const char* const kMunicipio = "CEP:39990-000|LOGRADOURO:|BAIRRO:|LOCALIDADE:Serra do Vale|IBGE:3199999|";
 
@@ -100,13 +101,15 @@ TEST(Logradouros, NewStreetsTypedByPostalCode) {
   EXPECT_EQ(c->Text("dbeBAIRRO"), "JARDIM PRIMAVERA");
   EXPECT_FALSE(c->Enabled("dbeCD_BAIRRO"));
   EXPECT_FALSE(c->Enabled("dbeCD_MUNICIPIO"));
-  EXPECT_EQ(test::Um(m.dbs, "SELECT COUNT(*) FROM REGIAO WHERE DESCRICAO = 'JARDIM PRIMAVERA' AND CD_MUNICIPIO = '3199999'"), "1");
+  EXPECT_EQ(test::Um(m.dbs, "SELECT COUNT(*) FROM REGIAO WHERE DESCRICAO = 'JARDIM PRIMAVERA' AND CD_MUNICIPIO = '3199999'"),
+            "1");
   c->Click("btnSalvar");
   EXPECT_EQ(c->MessageText(), "Registro salvo com sucesso!");
   test::FechaMensagens(*c);
   EXPECT_NE(c->TopForm(), "frmLogradouros");
-  EXPECT_EQ(test::Um(m.dbs, "SELECT FLG_SIGEP || '-' || CD_TIPOLOGR || '-' || NOME FROM RUAS WHERE CD_LOGRADOURO = 39990700"),
-            "C-81-RUA DAS HORTENSIAS");
+  EXPECT_EQ(
+      test::Um(m.dbs, "SELECT FLG_SIGEP || '-' || CD_TIPOLOGR || '-' || NOME FROM RUAS WHERE CD_LOGRADOURO = 39990700"),
+      "C-81-RUA DAS HORTENSIAS");
 
   // An avenue of a known district.
   AbreInclusao(*c);
@@ -114,8 +117,9 @@ TEST(Logradouros, NewStreetsTypedByPostalCode) {
   c->Post("dbeSIGEP", "exit", Json::object());
   c->Click("btnSalvar");
   test::FechaMensagens(*c);
-  EXPECT_EQ(test::Um(m.dbs, "SELECT FLG_SIGEP || '-' || CD_TIPOLOGR || '-' || CD_BAIRRO FROM RUAS WHERE CD_LOGRADOURO = 39990710"),
-            "C-8-00001");
+  EXPECT_EQ(
+      test::Um(m.dbs, "SELECT FLG_SIGEP || '-' || CD_TIPOLOGR || '-' || CD_BAIRRO FROM RUAS WHERE CD_LOGRADOURO = 39990710"),
+      "C-8-00001");
 
   // A whole municipality: "P", the district left to the user, the key generated.
   AbreInclusao(*c);
@@ -161,8 +165,9 @@ TEST(Logradouros, ProtectedStreetsCodeChangeAndMerge) {
   test::Modulo m;
   auto c = test::SessaoNaUnidade(m);
   ASSERT_FALSE(c->Ended()) << c->EndMessage();
-  test::Executa(m.dbs.main, "UPDATE CADSOCIAL SET CD_LOGRADOURO = 3, ENDERECO = 'TIRADENTES' WHERE NMATRICULA IN "
-                            "(SELECT FIRST 2 NMATRICULA FROM CADSOCIAL ORDER BY NMATRICULA)");
+  test::Executa(m.dbs.main,
+                "UPDATE CADSOCIAL SET CD_LOGRADOURO = 3, ENDERECO = 'TIRADENTES' WHERE NMATRICULA IN "
+                "(SELECT FIRST 2 NMATRICULA FROM CADSOCIAL ORDER BY NMATRICULA)");
   c->Run([] {
     frmLogradouros().Tag = 0;
     frmLogradouros().ShowModal();
@@ -243,8 +248,9 @@ TEST(Logradouros, ProtectedStreetsCodeChangeAndMerge) {
   c->Click("btnUnificar");
   EXPECT_NE(c->MessageText().find("Logradouro unificado"), std::string::npos) << c->MessageText();
   test::FechaMensagens(*c);
-  EXPECT_EQ(test::Um(m.dbs, "SELECT COUNT(*) FROM CADSOCIAL WHERE CD_LOGRADOURO = 4 AND ENDERECO = 'SANTOS DUMONT' "
-                      "AND CEP = '39990-210' AND CD_BAIRRO = '00001'"),
+  EXPECT_EQ(test::Um(m.dbs,
+                     "SELECT COUNT(*) FROM CADSOCIAL WHERE CD_LOGRADOURO = 4 AND ENDERECO = 'SANTOS DUMONT' "
+                     "AND CEP = '39990-210' AND CD_BAIRRO = '00001'"),
             "2");
   EXPECT_EQ(test::Um(m.dbs, "SELECT COUNT(*) FROM RUAS WHERE CD_LOGRADOURO = 900"), "0");
 }

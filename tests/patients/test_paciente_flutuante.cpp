@@ -67,8 +67,9 @@ TEST(PacienteFlutuante, MenuSearchAndTheSaveChecksInOrder) {
   c.Click("btnSalvar");
   EXPECT_EQ(s.Msg(), "Registro salvo com sucesso!");
   // Numbered from its own counter above 1,000,000, floating, from the working unit.
-  EXPECT_EQ(Um(s.m.dbs.main, "SELECT NMATRICULA || '|' || FLG_FLUTUANTE || '|' || CD_UNIDADE_ORIGEM FROM CADSOCIAL "
-                             "WHERE NOME = 'VALDECI ANDARILHO'"),
+  EXPECT_EQ(Um(s.m.dbs.main,
+               "SELECT NMATRICULA || '|' || FLG_FLUTUANTE || '|' || CD_UNIDADE_ORIGEM FROM CADSOCIAL "
+               "WHERE NOME = 'VALDECI ANDARILHO'"),
             "1000041|T|2");
   EXPECT_EQ(c.Cell("dbgLista", 0, "NOME"), "VALDECI ANDARILHO");
 
@@ -89,8 +90,9 @@ TEST(PacienteFlutuante, MenuSearchAndTheSaveChecksInOrder) {
   s.Sai("dbeCD_MUNICIPIO", "3199999");
   c.Click("btnSalvar");
   EXPECT_EQ(s.Msg(), "Registro salvo com sucesso!");
-  EXPECT_EQ(test::Coluna(s.m.dbs.main, "SELECT NMATRICULA FROM CADSOCIAL WHERE NOME IN ('VALDECI ANDARILHO', "
-                                       "'ZULEIDE DE PASSAGEM') ORDER BY NMATRICULA"),
+  EXPECT_EQ(test::Coluna(s.m.dbs.main,
+                         "SELECT NMATRICULA FROM CADSOCIAL WHERE NOME IN ('VALDECI ANDARILHO', "
+                         "'ZULEIDE DE PASSAGEM') ORDER BY NMATRICULA"),
             (std::vector<std::string>{"1000042", "1000043"}));
   c.Click("btnSair");
 }

@@ -53,9 +53,11 @@ TEST(PacienteGravacao, MandatoryAndRecommendedFieldsByTheirFlag) {
       {"N", nullptr, {}, kSalvo},
       {"", "''", {}, kSalvo},
   };
-  test::Executa(db, "INSERT INTO CADSOCIAL_OBRIGATORIOS (CAMPO, DESCRICAO, FLG_PACIENTE) VALUES ('FONE', 'Fone Residencial', 'N')");
+  test::Executa(
+      db, "INSERT INTO CADSOCIAL_OBRIGATORIOS (CAMPO, DESCRICAO, FLG_PACIENTE) VALUES ('FONE', 'Fone Residencial', 'N')");
   // A column that is no text counts as filled once it is not null.
-  test::Executa(db, "INSERT INTO CADSOCIAL_OBRIGATORIOS (CAMPO, DESCRICAO, FLG_PACIENTE) VALUES ('DTEMRG', 'Emissão do RG', 'S')");
+  test::Executa(
+      db, "INSERT INTO CADSOCIAL_OBRIGATORIOS (CAMPO, DESCRICAO, FLG_PACIENTE) VALUES ('DTEMRG', 'Emissão do RG', 'S')");
   EXPECT_EQ(Salvar{s}.Mensagem(), "O Campo Emissão do RG é obrigatório!");
   test::Executa(db, "UPDATE CADSOCIAL SET DTEMRG = '2001-01-01' WHERE NMATRICULA = 1");
   for (auto& c : casos) {
@@ -65,8 +67,7 @@ TEST(PacienteGravacao, MandatoryAndRecommendedFieldsByTheirFlag) {
     std::string m = Salvar{s, c.respostas}.Mensagem();
     EXPECT_EQ(m, c.mensagem) << c.flag << " " << (c.valor ? c.valor : "null");
     // Only a save stamps the record.
-    EXPECT_EQ(Um(db, "SELECT COALESCE(CD_UNIDADE_ALTEROU, 0) FROM CADSOCIAL WHERE NMATRICULA = 1"),
-              m == kSalvo ? "2" : "0");
+    EXPECT_EQ(Um(db, "SELECT COALESCE(CD_UNIDADE_ALTEROU, 0) FROM CADSOCIAL WHERE NMATRICULA = 1"), m == kSalvo ? "2" : "0");
   }
 }
 
@@ -123,9 +124,10 @@ TEST(PacienteGravacao, SituationsMoveThePatientOutOfTheHousehold) {
   for (auto& c : casos) {
     test::Executa(db, std::string("UPDATE CADSOCIAL SET ") + c.sql + " WHERE NMATRICULA = 1");
     EXPECT_EQ(Salvar{s}.Mensagem(), c.mensagem) << c.sql;
-    EXPECT_EQ(Um(db, "SELECT COALESCE(SEGMENTO || AREA || MICROAREA || FAMILIA, '') || '|' || "
-                     "COALESCE(SEGMENTO_EXC || AREA_EXC || MICROAREA_EXC || FAMILIA_EXC, '') FROM CADSOCIAL "
-                     "WHERE NMATRICULA = 1"),
+    EXPECT_EQ(Um(db,
+                 "SELECT COALESCE(SEGMENTO || AREA || MICROAREA || FAMILIA, '') || '|' || "
+                 "COALESCE(SEGMENTO_EXC || AREA_EXC || MICROAREA_EXC || FAMILIA_EXC, '') FROM CADSOCIAL "
+                 "WHERE NMATRICULA = 1"),
               c.posicao)
         << c.sql;
   }
@@ -140,12 +142,12 @@ TEST(PacienteGravacao, TheRegistrationUnitNumbersThePatientAndKeepsItsRecord) {
   } casos[] = {
       {"2", "501", "2"},
       {"NULL", "148", "2"},  // the common series after the demo's last patient
-      {"1", "148", "1"},  // downtown registers for Vila Nova: its link, the common series
+      {"1", "148", "1"},     // downtown registers for Vila Nova: its link, the common series
   };
   for (auto& caso : casos) {
-    test::SessaoPacientes s({"UPDATE DADOSMUNICIPIOS SET FLG_PRONT_FISICO = 'I'",
-                             std::string("UPDATE CADUNI SET CD_UNIDADE_CADASTRO = ") + caso.cadastro +
-                                 " WHERE CD_UNIDADE = 2"});
+    test::SessaoPacientes s(
+        {"UPDATE DADOSMUNICIPIOS SET FLG_PRONT_FISICO = 'I'",
+         std::string("UPDATE CADUNI SET CD_UNIDADE_CADASTRO = ") + caso.cadastro + " WHERE CD_UNIDADE = 2"});
     TestClient& c = *s.c;
     s.AbreTela();
     c.Click("btnIncluir");

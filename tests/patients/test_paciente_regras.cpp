@@ -15,10 +15,11 @@ namespace {
 
 // A street of the postal service with a number range, and one of the register.
 std::vector<std::string> Fixture() {
-  return {"INSERT INTO RUAS (CD_LOGRADOURO, NOME, CD_TIPOLOGR, CD_BAIRRO, CD_MUNICIPIO, CEP, NR_INI, NR_FIM, FLG_SIGEP) "
-          "VALUES (90001, 'RUA DOS CORREIOS', 81, '00003', '3199999', '39990-777', 100, 500, 'C')",
-          "INSERT INTO RUAS (CD_LOGRADOURO, NOME, CD_TIPOLOGR, CEP) VALUES (90002, 'BECO DO CADASTRO', 81, '39990-888')",
-          "UPDATE DADOSMUNICIPIOS SET FLG_PRONT_FISICO = 'N'"};
+  return {
+      "INSERT INTO RUAS (CD_LOGRADOURO, NOME, CD_TIPOLOGR, CD_BAIRRO, CD_MUNICIPIO, CEP, NR_INI, NR_FIM, FLG_SIGEP) "
+      "VALUES (90001, 'RUA DOS CORREIOS', 81, '00003', '3199999', '39990-777', 100, 500, 'C')",
+      "INSERT INTO RUAS (CD_LOGRADOURO, NOME, CD_TIPOLOGR, CEP) VALUES (90002, 'BECO DO CADASTRO', 81, '39990-888')",
+      "UPDATE DADOSMUNICIPIOS SET FLG_PRONT_FISICO = 'N'"};
 }
 
 struct Sessao : test::SessaoPacientes {
@@ -137,12 +138,9 @@ TEST(PacienteRegras, TypedFieldsAreCheckedAndFormed) {
   struct {
     const char *edit, *campo, *texto, *fica, *mensagem;
   } posicoes[] = {
-      {"dbeSEGMENTO", "SEGMENTO", "1", "01", nullptr},
-      {"dbeAREA", "AREA", "12", "0012", nullptr},
-      {"dbeAREA", "AREA", "X", "0000", nullptr},
-      {"dbeMICROAREA", "MICROAREA", "fa", "FA", nullptr},
-      {"dbeFAMILIA", "FAMILIA", "7", "0007", nullptr},
-      {"dbeFAMILIA", "FAMILIA", "7B", "<null>", "Código inválido"},
+      {"dbeSEGMENTO", "SEGMENTO", "1", "01", nullptr}, {"dbeAREA", "AREA", "12", "0012", nullptr},
+      {"dbeAREA", "AREA", "X", "0000", nullptr},       {"dbeMICROAREA", "MICROAREA", "fa", "FA", nullptr},
+      {"dbeFAMILIA", "FAMILIA", "7", "0007", nullptr}, {"dbeFAMILIA", "FAMILIA", "7B", "<null>", "Código inválido"},
   };
   for (auto& k : posicoes) {
     const size_t antes = c.Messages().size();
@@ -247,9 +245,9 @@ TEST(PacienteRegras, NationalRegistryVariantAndImport) {
     }
   } restaura;
   resposta = {{"NOME", Variant("HERMENEGILDO DA SILVA")}, {"SEXO", Variant("M")},
-              {"CNS1", Variant("898001234567890")}, {"CNS2", Variant("212345678900001")},
-              {"CNS3", Variant("709990000099905")}, {"CELULAR", Variant("31 98765-4321")},
-              {"ENDERECO", Variant("RUA DO REGISTRO")}, {"ATUALIZAR_ENDERECO", Variant("N")},
+              {"CNS1", Variant("898001234567890")},       {"CNS2", Variant("212345678900001")},
+              {"CNS3", Variant("709990000099905")},       {"CELULAR", Variant("31 98765-4321")},
+              {"ENDERECO", Variant("RUA DO REGISTRO")},   {"ATUALIZAR_ENDERECO", Variant("N")},
               {"FILIACAO1", Variant("MARIA DA SILVA")}};
   struct {
     const char *vencimento, *barramento;
@@ -263,8 +261,8 @@ TEST(PacienteRegras, NationalRegistryVariantAndImport) {
   };
   for (auto& k : casos) {
     test::Executa(s.m.dbs.main, std::string("UPDATE DADOSMUNICIPIOS SET CR_VENCIMENTO = '") + k.vencimento +
-                                    "', FLG_CNS_BARRAMENTO = '" + k.barramento + "', CR_ARQUIVO = " +
-                                    (k.arquivo ? "x'3082'" : "NULL"));
+                                    "', FLG_CNS_BARRAMENTO = '" + k.barramento +
+                                    "', CR_ARQUIVO = " + (k.arquivo ? "x'3082'" : "NULL"));
     s.Sai("dbeNOME", "HERMENEGILDO");
     fecha();
     s.Sai("dbeUSOMUN", "");

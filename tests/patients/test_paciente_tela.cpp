@@ -141,8 +141,9 @@ TEST(PacienteTela, IncludeSaveEditCancelAndDelete) {
   ASSERT_EQ(s.Msg(), "Registro salvo com sucesso!");
   // Keyed from the registration unit's series, with its physical record and household.
   EXPECT_EQ(Um(db, "SELECT NMATRICULA FROM CADSOCIAL WHERE NOME = 'HELOÍSA MARQUES PRADO'"), "501");
-  EXPECT_EQ(Um(db, "SELECT HIPERTENSO || DEF_VISUAL || FLG_ACEITA_SMS || SEXO || CD_UNIDADE_ORIGEM FROM CADSOCIAL "
-                   "WHERE NMATRICULA = 501"),
+  EXPECT_EQ(Um(db,
+               "SELECT HIPERTENSO || DEF_VISUAL || FLG_ACEITA_SMS || SEXO || CD_UNIDADE_ORIGEM FROM CADSOCIAL "
+               "WHERE NMATRICULA = 501"),
             "TSNF2");
   EXPECT_EQ(Um(db, "SELECT USOMUN FROM CADSOCIAL_CADUNI WHERE NMATRICULA = 501 AND CD_UNIDADE = 2"), "7001");
   EXPECT_EQ(Um(db, "SELECT ENDERECO FROM DOMICILIO WHERE MICROAREA = '02' AND FAMILIA = '0090'"), "RUA DAS FLORES");
@@ -206,8 +207,9 @@ TEST(PacienteTela, TagsOfTheCallers) {
   c.Click("btnCancelar");
   c.Click("btnSair");
   // Tag 3: the floating patient is found and becomes regular.
-  test::Executa(s.m.dbs.main, "INSERT INTO CADSOCIAL (NMATRICULA, NOME, DATANASCIMENTO, FLG_FLUTUANTE, ATIVO) "
-                              "VALUES (1000050, 'VIAJANTE DE PASSAGEM', '1990-01-01', 'T', 'T')");
+  test::Executa(s.m.dbs.main,
+                "INSERT INTO CADSOCIAL (NMATRICULA, NOME, DATANASCIMENTO, FLG_FLUTUANTE, ATIVO) "
+                "VALUES (1000050, 'VIAJANTE DE PASSAGEM', '1990-01-01', 'T', 'T')");
   c.Run([] { AbreTela(TPedidoTela{"", "frmPaciente", 3}.Com("NMATRICULA", 1000050)); });
   ASSERT_EQ(c.TopForm(), "frmPaciente");
   c.AnswerNext(mrYes);

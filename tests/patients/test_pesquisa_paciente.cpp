@@ -22,8 +22,8 @@ namespace {
 
 std::string Insere(int n, const std::string& nome, const std::string& resto_colunas = {},
                    const std::string& resto_valores = {}) {
-  return "INSERT INTO CADSOCIAL (NMATRICULA, NOME, NOME_FONETICO, ATIVO" + resto_colunas + ") VALUES (" +
-         std::to_string(n) + ", '" + nome + "', '" + GeraFonetica(nome) + "', 'T'" + resto_valores + ")";
+  return "INSERT INTO CADSOCIAL (NMATRICULA, NOME, NOME_FONETICO, ATIVO" + resto_colunas + ") VALUES (" + std::to_string(n) +
+         ", '" + nome + "', '" + GeraFonetica(nome) + "', 'T'" + resto_valores + ")";
 }
 
 // Patients numbered from 901, so that the demo's own rows can be told apart.
@@ -55,7 +55,7 @@ TEST(PesquisaPaciente, EachFieldAndModeFindsItsPatients) {
     int campo, opcao;
     const char* conteudo;
     R::TResultado resultado;
-    std::vector<int> achados;  // of the fixture, in the list's order
+    std::vector<int> achados;    // of the fixture, in the list's order
     const char* fica = nullptr;  // the content afterwards
   } casos[] = {
       {cpNome, 0, "maria das dores q", R::Pronta, {901}},
@@ -260,8 +260,13 @@ TEST(PesquisaPaciente, FingerprintIdentificationStepsWithAStandInReader) {
       {"sem leitor", true, false, true, "DEDO-901", {"Erro ao ler dados", "Falha ao carregar leitor biométrico!"}, -1},
       {"sem captura", true, true, false, "DEDO-901", {"Erro ao ler dados", "Falha na extração da biometria!"}, -1},
       {"desconhecido", true, true, true, "OUTRO", {"Erro ao ler dados", "Paciente não identificado!"}, -1},
-      {"fora do cadastro", true, true, true, "DEDO-FANTASMA",
-       {"Erro ao ler dados", "Paciente não localizado no banco de dados"}, -1},
+      {"fora do cadastro",
+       true,
+       true,
+       true,
+       "DEDO-FANTASMA",
+       {"Erro ao ler dados", "Paciente não localizado no banco de dados"},
+       -1},
       {"inativo", true, true, true, "DEDO-903", {"Erro ao ler dados", "Nenhum paciente encontrado !!!"}, 0},
       {"identificado", true, true, true, "DEDO-901", {"Erro ao ler dados"}, 1},
   };

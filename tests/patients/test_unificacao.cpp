@@ -31,10 +31,12 @@ std::vector<Tabela> Tabelas() {
       {"AGENDA", "NMATRICULA", {"INSERT INTO AGENDA (CD_AGENDA, NMATRICULA) VALUES (80101, " + r + ")"}},
       {"AGENDATRANSP", "NMATRICULA", {"INSERT INTO AGENDATRANSP (CD_AGENDA, NMATRICULA) VALUES (80101, " + r + ")"}},
       {"AGENDASERV", "NMATRICULA", {"INSERT INTO AGENDASERV (CD_AGENDA, NMATRICULA) VALUES (80101, " + r + ")"}},
-      {"FICHAATENDIMENTO", "NMATRICULA",
+      {"FICHAATENDIMENTO",
+       "NMATRICULA",
        {"INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, NMATRICULA) VALUES (2, 80101, " + r + ")"}},
       {"AUTO_CUSTO", "NMATRICULA", {"INSERT INTO AUTO_CUSTO (ID_AUTO_CUSTO, NMATRICULA) VALUES (80101, " + r + ")"}},
-      {"CADSOCIAL_CONTINUO", "NMATRICULA",
+      {"CADSOCIAL_CONTINUO",
+       "NMATRICULA",
        {"INSERT INTO CADSOCIAL_CONTINUO (NMATRICULA, CD_ITEM, CADPRO) VALUES (" + r + ", '111', '111')",
         "INSERT INTO CADSOCIAL_CONTINUO (NMATRICULA, CD_ITEM, CADPRO) VALUES (" + r + ", '2225', '222')",
         "INSERT INTO CADSOCIAL_CONTINUO (NMATRICULA, CD_ITEM, CADPRO, POSOLOGIA) VALUES (" + k +
@@ -43,53 +45,66 @@ std::vector<Tabela> Tabelas() {
         "INSERT INTO CADSOCIAL_CONTINUO (NMATRICULA, CD_ITEM, CADPRO, CD_MEDICAMENTO) VALUES (" + k +
             ", '2227', '222', 7)"}},
       {"PRODUCAO", "NMATRICULA", {"INSERT INTO PRODUCAO (CD_UNIDADE, NPRODUCAO, NMATRICULA) VALUES (2, 80101, " + r + ")"}},
-      {"QX_REQUISICAO", "NMATRICULA",
+      {"QX_REQUISICAO",
+       "NMATRICULA",
        {"INSERT INTO QX_REQUISICAO (ID_QX_REQUISICAO, NMATRICULA) VALUES (80101, " + r + ")"}},
       {"VACINA", "NMATRICULA", {"INSERT INTO VACINA (ID_VACINA, NMATRICULA) VALUES (80101, " + r + ")"}},
-      {"EXAMES_REALIZADOS", "NMATRICULA",
+      {"EXAMES_REALIZADOS",
+       "NMATRICULA",
        {"INSERT INTO EXAMES_REALIZADOS (ID_EXAME, NMATRICULA) VALUES (80101, " + r + ")"}},
-      {"RECEITA", "NMATRICULA",
+      {"RECEITA",
+       "NMATRICULA",
        {"INSERT INTO RECEITA (CD_UNIDADE, ANO_RECEITA, CD_RECEITA, NMATRICULA) VALUES (2, 2026, 80101, " + r + ")"}},
       {"INTERNACAO", "NMATRICULA", {"INSERT INTO INTERNACAO (CD_INTERNACAO, NMATRICULA) VALUES (80101, " + r + ")"}},
-      {"RX_REQUISICAO", "NMATRICULA",
+      {"RX_REQUISICAO",
+       "NMATRICULA",
        {"INSERT INTO RX_REQUISICAO (ID_RX_REQUISICAO, NMATRICULA) VALUES (80101, " + r + ")"}},
       {"DIGITAL", "NMATRICULA", {"INSERT INTO DIGITAL (ID_DIGITAL, NMATRICULA, DIGITAL1) VALUES (80101, " + r + ", 'FIR')"}},
       {"SADT", "NMATRICULA", {"INSERT INTO SADT (CD_UNIDADE, NFICHA, NMATRICULA) VALUES (2, 80101, " + r + ")"}},
       {"EX_REQUISICAO", "NMATRICULA", {"INSERT INTO EX_REQUISICAO (CD_REQUISICAO, NMATRICULA) VALUES (80101, " + r + ")"}},
-      {"REQUISICAO", "NMATRICULA",
+      {"REQUISICAO",
+       "NMATRICULA",
        {"INSERT INTO REQUISICAO (CD_UNIDADE, NR_REQUI, NMATRICULA) VALUES (2, '80101', " + r + ")"}},
       {"ENCAMINHAMENTO", "NMATRICULA", {"INSERT INTO ENCAMINHAMENTO (ID_GUIA_ENCA, NMATRICULA) VALUES (80101, " + r + ")"}},
-      {"PSF_HISTORICO", "NMATRICULA",
+      {"PSF_HISTORICO",
+       "NMATRICULA",
        {"INSERT INTO PSF_HISTORICO (ID_PSF_HISTORICO, NMATRICULA) VALUES (80101, " + r + ")"}},
-      {"VIG_EPIDEMIOLOGICA", "NMATRICULA",
+      {"VIG_EPIDEMIOLOGICA",
+       "NMATRICULA",
        {"INSERT INTO VIG_EPIDEMIOLOGICA (ID_VIG, NMATRICULA) VALUES (80101, " + r + ")"}},
       {"CONTAS", "NMATRICULA", {"INSERT INTO CONTAS (CD_CONTA, NMATRICULA) VALUES (80101, " + r + ")"}},
       {"SPN_GESTACAO", "NMATRICULA", {"INSERT INTO SPN_GESTACAO (CD_GESTACAO, NMATRICULA) VALUES (80101, " + r + ")"}},
       {"QX_DOADOR", "NMATRICULA", {"INSERT INTO QX_DOADOR (ID_DOADOR, NMATRICULA) VALUES (80101, " + r + ")"}},
-      {"VIAGEM_PASSAGEIROS", "NMATRICULA",
+      {"VIAGEM_PASSAGEIROS",
+       "NMATRICULA",
        {"INSERT INTO VIAGEM_PASSAGEIROS (ID_PASSAGEIRO, NMATRICULA) VALUES (80101, " + r + ")"}},
       {"JUDICIAL", "NMATRICULA", {"INSERT INTO JUDICIAL (ID_JUDICIAL, NMATRICULA) VALUES (80101, " + r + ")"}},
       {"DOCUMENTO_ANEXO", "NMATRICULA", {"INSERT INTO DOCUMENTO_ANEXO (ID_ANEXO, NMATRICULA) VALUES (80101, " + r + ")"}},
-      {"TRANSACOMP", "NMATRICULA_ACOMP",
+      {"TRANSACOMP",
+       "NMATRICULA_ACOMP",
        {"INSERT INTO TRANSACOMP (ID_TRANSACOMP, NMATRICULA_ACOMP) VALUES (80101, " + r + ")"}},
-      {"COLETIVA_PACIENTES", "NMATRICULA",
+      {"COLETIVA_PACIENTES",
+       "NMATRICULA",
        {"INSERT INTO COLETIVA_PACIENTES (CD_UNIDADE, NCOLETIVA, NMATRICULA) VALUES (2, 5, " + r + ")",
         "INSERT INTO COLETIVA_PACIENTES (CD_UNIDADE, NCOLETIVA, NMATRICULA) VALUES (2, 6, " + r + ")",
         "INSERT INTO COLETIVA_PACIENTES (CD_UNIDADE, NCOLETIVA, NMATRICULA) VALUES (2, 5, " + k + ")"}},
-      {"ESPERA", "NMATRICULA",
-       {"INSERT INTO ESPERA (ID_ESPERA, NMATRICULA, CD_UNIDADE) VALUES (80101, " + r + ", 2)"}},
-      {"DOMICILIO", "CD_RESPONSAVEL",
+      {"ESPERA", "NMATRICULA", {"INSERT INTO ESPERA (ID_ESPERA, NMATRICULA, CD_UNIDADE) VALUES (80101, " + r + ", 2)"}},
+      {"DOMICILIO",
+       "CD_RESPONSAVEL",
        {"INSERT INTO DOMICILIO (SEGMENTO, AREA, MICROAREA, FAMILIA, CD_RESPONSAVEL) VALUES ('09', '0909', '09', '0909', " +
         r + ")"}},
-      {"CADSOCIAL_ODONTOGRAMA", "NMATRICULA",
+      {"CADSOCIAL_ODONTOGRAMA",
+       "NMATRICULA",
        {"INSERT INTO CADSOCIAL_ODONTOGRAMA (NMATRICULA, CD_DENTE) VALUES (" + r + ", 11)",
         "INSERT INTO CADSOCIAL_ODONTOGRAMA (NMATRICULA, CD_DENTE) VALUES (" + r + ", 12)",
         "INSERT INTO CADSOCIAL_ODONTOGRAMA (NMATRICULA, CD_DENTE) VALUES (" + k + ", 11)"}},
       // The kept patient has a dated chart: the removed one's are dropped, not moved.
-      {"ODONTOGRAMA", "NMATRICULA",
+      {"ODONTOGRAMA",
+       "NMATRICULA",
        {"INSERT INTO ODONTOGRAMA (ID_ODONTOGRAMA, NMATRICULA) VALUES (80101, " + r + ")",
         "INSERT INTO ODONTOGRAMA (ID_ODONTOGRAMA, NMATRICULA) VALUES (80102, " + k + ")"}},
-      {"CADSOCIAL_HISTORICO", "NMATRICULA",
+      {"CADSOCIAL_HISTORICO",
+       "NMATRICULA",
        {"INSERT INTO CADSOCIAL_HISTORICO (ID_CADSOCIAL_HISTORICO, NMATRICULA, NMATRICULA_ANTERIOR) VALUES (80101, " + r +
         ", 700)"}},
   };
@@ -98,8 +113,8 @@ std::vector<Tabela> Tabelas() {
 std::vector<std::string> Fixture() {
   std::vector<std::string> f = {
       "INSERT INTO CADSOCIAL (NMATRICULA, NOME, NOME_FONETICO, NCARTAO, CPF, RG, SEGMENTO, AREA, MICROAREA, FAMILIA, "
-      "ESTADO_CIVIL, ATIVO) VALUES (" + std::to_string(R) + ", 'OTACILIO DUPLICADO', '" +
-          GeraFonetica("OTACILIO DUPLICADO") +
+      "ESTADO_CIVIL, ATIVO) VALUES (" +
+          std::to_string(R) + ", 'OTACILIO DUPLICADO', '" + GeraFonetica("OTACILIO DUPLICADO") +
           "', '700000000000801', '111.444.777-35', 'MG801', '01', '0003', '02', '0005', 'Casado', 'T')",
       "INSERT INTO CADSOCIAL (NMATRICULA, NOME, NOME_FONETICO, CPF, ATIVO) VALUES (" + std::to_string(K) +
           ", 'OTACILIO MANTIDO', '" + GeraFonetica("OTACILIO MANTIDO") + "', '529.982.247-25', 'T')",
@@ -151,8 +166,9 @@ TEST(Unificacao, ConfirmMovesEverythingInOneTransaction) {
 
   // A failure at the twentieth statement (the address history) undoes the lot.
   test::Executa(s.m.dbs.main, "CREATE EXCEPTION E_TESTE_UNIFICA 'falha de teste'");
-  test::Executa(s.m.dbs.main, "CREATE TRIGGER T_TESTE_UNIFICA FOR PSF_HISTORICO BEFORE UPDATE AS BEGIN "
-                        "IF (NEW.NMATRICULA = 802) THEN EXCEPTION E_TESTE_UNIFICA; END");
+  test::Executa(s.m.dbs.main,
+                "CREATE TRIGGER T_TESTE_UNIFICA FOR PSF_HISTORICO BEFORE UPDATE AS BEGIN "
+                "IF (NEW.NMATRICULA = 802) THEN EXCEPTION E_TESTE_UNIFICA; END");
   c.Click("btnConfirmar");
   ASSERT_TRUE(c.HasMessage());
   EXPECT_EQ(c.Messages().back(), "Deseja realmente unificar os registros informados?");
@@ -178,25 +194,31 @@ TEST(Unificacao, ConfirmMovesEverythingInOneTransaction) {
   EXPECT_EQ(s.Conta("SELECT COUNT(*) FROM TRANSACOMP WHERE NMATRICULA_ACOMP = 802"), 1);
   EXPECT_EQ(s.Conta("SELECT COUNT(*) FROM DOMICILIO WHERE CD_RESPONSAVEL = 802"), 1);
   // Twins: the kept patient's row stays, the others move.
-  EXPECT_EQ(test::Coluna(s.m.dbs.main, "SELECT CD_ITEM || ':' || COALESCE(POSOLOGIA, '') FROM CADSOCIAL_CONTINUO "
-                                       "WHERE NMATRICULA = 802 ORDER BY CD_ITEM"),
+  EXPECT_EQ(test::Coluna(s.m.dbs.main,
+                         "SELECT CD_ITEM || ':' || COALESCE(POSOLOGIA, '') FROM CADSOCIAL_CONTINUO "
+                         "WHERE NMATRICULA = 802 ORDER BY CD_ITEM"),
             (std::vector<std::string>{"111:DO MANTIDO", "2225:", "2227:"}));
   EXPECT_EQ(s.Conta("SELECT COUNT(*) FROM COLETIVA_PACIENTES WHERE NMATRICULA = 802"), 2);
   EXPECT_EQ(s.Conta("SELECT COUNT(*) FROM CADSOCIAL_ODONTOGRAMA WHERE NMATRICULA = 802"), 2);
   EXPECT_EQ(test::Coluna(s.m.dbs.main, "SELECT ID_ODONTOGRAMA FROM ODONTOGRAMA"), (std::vector<std::string>{"80102"}));
   // Physical records: unit 1 carried over, unit 2 kept; one history row per unit.
-  EXPECT_EQ(test::Coluna(s.m.dbs.main, "SELECT CD_UNIDADE || ':' || USOMUN FROM CADSOCIAL_CADUNI WHERE NMATRICULA = 802 "
-                                       "ORDER BY CD_UNIDADE"),
+  EXPECT_EQ(test::Coluna(s.m.dbs.main,
+                         "SELECT CD_UNIDADE || ':' || USOMUN FROM CADSOCIAL_CADUNI WHERE NMATRICULA = 802 "
+                         "ORDER BY CD_UNIDADE"),
             (std::vector<std::string>{"1:R-1", "2:K-2"}));
-  EXPECT_EQ(test::Coluna(s.m.dbs.main, "SELECT CD_UNIDADE || ':' || USOMUN FROM CADSOCIAL_HISTORICO WHERE "
-                                       "NMATRICULA_ANTERIOR = 801 AND NMATRICULA = 802 ORDER BY CD_UNIDADE"),
+  EXPECT_EQ(test::Coluna(s.m.dbs.main,
+                         "SELECT CD_UNIDADE || ':' || USOMUN FROM CADSOCIAL_HISTORICO WHERE "
+                         "NMATRICULA_ANTERIOR = 801 AND NMATRICULA = 802 ORDER BY CD_UNIDADE"),
             (std::vector<std::string>{"1:R-1", "2:R-2"}));
   // The kept record: empty fields completed, its own CPF kept, the marks.
-  EXPECT_EQ(Um(s.m.dbs.main, "SELECT NCARTAO || '|' || CPF || '|' || RG || '|' || SEGMENTO || AREA || MICROAREA || FAMILIA || '|' || ESTADO_CIVIL || '|' || "
-                             "FLG_REVISAO || '|' || NMATRICULA_ANT FROM CADSOCIAL WHERE NMATRICULA = 802"),
-            "700000000000801|529.982.247-25|MG801|010003020005|Casado|*|801");
-  EXPECT_NE(Um(s.m.dbs.log, "SELECT COUNT(*) FROM LOG WHERE LOG LIKE 'UNIFICOU PACIENTES: 801 - OTACILIO DUPLICADO -> "
-                            "802 - OTACILIO MANTIDO%'"),
+  EXPECT_EQ(
+      Um(s.m.dbs.main,
+         "SELECT NCARTAO || '|' || CPF || '|' || RG || '|' || SEGMENTO || AREA || MICROAREA || FAMILIA || '|' || ESTADO_CIVIL || '|' || "
+         "FLG_REVISAO || '|' || NMATRICULA_ANT FROM CADSOCIAL WHERE NMATRICULA = 802"),
+      "700000000000801|529.982.247-25|MG801|010003020005|Casado|*|801");
+  EXPECT_NE(Um(s.m.dbs.log,
+               "SELECT COUNT(*) FROM LOG WHERE LOG LIKE 'UNIFICOU PACIENTES: 801 - OTACILIO DUPLICADO -> "
+               "802 - OTACILIO MANTIDO%'"),
             "0");
 
   // The removed number finds the kept patient.

@@ -38,14 +38,17 @@ TEST(MotivosFalta, CodeZeroIsGeneratedOthersKeptAndTwoReasonsMerge) {
     c->Click("btnSalvar");
     EXPECT_EQ(c->MessageText(), "Registro salvo com sucesso!");
     test::FechaMensagens(*c);
-    EXPECT_EQ(test::Um(m.dbs, std::string("SELECT CD_MOTIVO_FALTA FROM FICHAATENDIMENTO_MOTIVO_FALTA WHERE DE_MOTIVO_FALTA = 'MOTIVO ") +
-                            codigo + "'"),
-              esperado);
+    EXPECT_EQ(
+        test::Um(m.dbs,
+                 std::string("SELECT CD_MOTIVO_FALTA FROM FICHAATENDIMENTO_MOTIVO_FALTA WHERE DE_MOTIVO_FALTA = 'MOTIVO ") +
+                     codigo + "'"),
+        esperado);
     EXPECT_EQ(c->Text("edNome"), "MOTIVO 0");  // the first save's name went into the empty filter
   }
 
   // The merge: reason 1 (used by the demo's absences) goes into 2.
-  test::Executa(m.dbs.main, "UPDATE FICHAATENDIMENTO SET CD_MOTIVO_FALTA = 1 WHERE NFICHA = (SELECT MIN(NFICHA) FROM FICHAATENDIMENTO)");
+  test::Executa(m.dbs.main,
+                "UPDATE FICHAATENDIMENTO SET CD_MOTIVO_FALTA = 1 WHERE NFICHA = (SELECT MIN(NFICHA) FROM FICHAATENDIMENTO)");
   const std::string usados = test::Um(m.dbs, "SELECT COUNT(*) FROM FICHAATENDIMENTO WHERE CD_MOTIVO_FALTA IN (1, 2)");
   c->Type("edNome", "");
   c->Click("btnPesquisa");
@@ -92,17 +95,19 @@ TEST(MotivosFalta, InsertOnlyClosesOnlyWhenSaved) {
   c->Click("btnSalvar");
   test::FechaMensagens(*c);
   EXPECT_NE(c->TopForm(), "frmTipo_Falta_Ficha");
-  EXPECT_EQ(test::Um(m.dbs, "SELECT DE_MOTIVO_FALTA FROM FICHAATENDIMENTO_MOTIVO_FALTA WHERE CD_MOTIVO_FALTA = 30"), "REPETIDO");
+  EXPECT_EQ(test::Um(m.dbs, "SELECT DE_MOTIVO_FALTA FROM FICHAATENDIMENTO_MOTIVO_FALTA WHERE CD_MOTIVO_FALTA = 30"),
+            "REPETIDO");
 }
 
 TEST(FaltasPaciente, ListsAPatientsAbsencesAndRefusesLetters) {
   test::Modulo m;
   auto c = test::SessaoNaUnidade(m);
   ASSERT_FALSE(c->Ended()) << c->EndMessage();
-  const std::string paciente = test::Um(m.dbs, "SELECT FIRST 1 NMATRICULA FROM FICHAATENDIMENTO WHERE CD_MOTIVO_FALTA IS NOT NULL");
+  const std::string paciente =
+      test::Um(m.dbs, "SELECT FIRST 1 NMATRICULA FROM FICHAATENDIMENTO WHERE CD_MOTIVO_FALTA IS NOT NULL");
   ASSERT_NE(paciente, "<nada>");
-  const std::string faltas =
-      test::Um(m.dbs, "SELECT COUNT(*) FROM FICHAATENDIMENTO WHERE CD_MOTIVO_FALTA IS NOT NULL AND NMATRICULA = " + paciente);
+  const std::string faltas = test::Um(
+      m.dbs, "SELECT COUNT(*) FROM FICHAATENDIMENTO WHERE CD_MOTIVO_FALTA IS NOT NULL AND NMATRICULA = " + paciente);
   c->Run([&] { AbreTela(TPedidoTela{"", "frmFaltas_Paciente", 0}.Com("NMATRICULA", StrToInt(paciente))); });
   ASSERT_EQ(c->TopForm(), "frmFaltas_Paciente");
   EXPECT_EQ(std::to_string(c->RowCount("dbgHistorico")), faltas);
@@ -112,8 +117,9 @@ TEST(FaltasPaciente, ListsAPatientsAbsencesAndRefusesLetters) {
   EXPECT_EQ(c->MessageText(), "Paciente não encontrado!");
   test::FechaMensagens(*c);
   // A patient without absences: an empty list and nothing to print.
-  const std::string sem = test::Um(m.dbs, "SELECT FIRST 1 NMATRICULA FROM CADSOCIAL WHERE NMATRICULA NOT IN "
-                                    "(SELECT NMATRICULA FROM FICHAATENDIMENTO WHERE CD_MOTIVO_FALTA IS NOT NULL)");
+  const std::string sem = test::Um(m.dbs,
+                                   "SELECT FIRST 1 NMATRICULA FROM CADSOCIAL WHERE NMATRICULA NOT IN "
+                                   "(SELECT NMATRICULA FROM FICHAATENDIMENTO WHERE CD_MOTIVO_FALTA IS NOT NULL)");
   c->Type("edPaciente", sem);
   c->Post("edPaciente", "exit", Json::object());
   EXPECT_EQ(c->RowCount("dbgHistorico"), 0);

@@ -40,8 +40,12 @@ class TfrmTiposTeste final : public TForm, public TTelaCadastro {
   TClientDataSet& Cadastro() override { return dm().cdsTipLogr; }
   const TClasse_Base& Classe() const override { return TTipologr; }
   TTextosCadastro Textos() const override {
-    return {.Acao = "Cad_TiposTeste", .CampoChave = "CD_TIPOLOGR", .CampoNome = "TIPO", .Relatorio = "tipos",
-            .Titulo = "Tipos", .Colunas = {{"TIPO", "Tipo", 80}}};
+    return {.Acao = "Cad_TiposTeste",
+            .CampoChave = "CD_TIPOLOGR",
+            .CampoNome = "TIPO",
+            .Relatorio = "tipos",
+            .Titulo = "Tipos",
+            .Colunas = {{"TIPO", "Tipo", 80}}};
   }
   TComandoCadastro MontaPesquisa() override {
     TComandoCadastro q{TTipologr.Get_SQL(4) + " ORDER BY CD_TIPOLOGR"};
@@ -209,8 +213,7 @@ TEST(Cadastro, MergeNeedsTwoRowsAndRunsAllOrNothing) {
 
   // A fault between the statements (the delete refused) leaves every row as it was.
   test::Executa(m.dbs.main, "CREATE EXCEPTION E_TESTE 'recusado'");
-  test::Executa(m.dbs.main,
-                "CREATE TRIGGER T_TESTE FOR TIPOLOGR BEFORE DELETE AS BEGIN EXCEPTION E_TESTE; END");
+  test::Executa(m.dbs.main, "CREATE TRIGGER T_TESTE FOR TIPOLOGR BEFORE DELETE AS BEGIN EXCEPTION E_TESTE; END");
   c->SelectRows("dbgLista", {1, 4});  // AVENIDA goes, RUA (clicked last, current) stays
   c->SelectRow("dbgLista", 4);
   c->AnswerNext(mrYes);

@@ -29,7 +29,9 @@ void AbreRegistro(TestClient& c, const std::string& questionario) {
 }
 
 void AbreDesenho(TestClient& c) {
-  c.Run([] { AbreTela(TPedidoTela{"", "frmCustomizar", 0}.Com("ORIGEM", "FICHAATENDIMENTO_CUSTOMIZADO").Com("QUESTIONARIO", 1)); });
+  c.Run([] {
+    AbreTela(TPedidoTela{"", "frmCustomizar", 0}.Com("ORIGEM", "FICHAATENDIMENTO_CUSTOMIZADO").Com("QUESTIONARIO", 1));
+  });
 }
 
 }  // namespace
@@ -84,8 +86,9 @@ TEST(CamposCustomizados, ProposedNameChecksAndTheColumn) {
   c->Click("btnSalvar");
   EXPECT_EQ(c->MessageText(), "Registro salvo com sucesso!");
   test::FechaMensagens(*c);
-  EXPECT_EQ(test::Um(db, "SELECT FLAG_TIPO || TAMANHO || '-' || FLAG_ORDEM || '-' || CD_QUESTIONARIO FROM CAMPO_CUSTOMIZADO "
-                         "WHERE CAMPO = 'CTM_PRESSAO_ARTERIAL'"),
+  EXPECT_EQ(test::Um(db,
+                     "SELECT FLAG_TIPO || TAMANHO || '-' || FLAG_ORDEM || '-' || CD_QUESTIONARIO FROM CAMPO_CUSTOMIZADO "
+                     "WHERE CAMPO = 'CTM_PRESSAO_ARTERIAL'"),
             "S3-4-1");
   EXPECT_EQ(Coluna(db, "FICHAATENDIMENTO_CUSTOMIZADO", "CTM_PRESSAO_ARTERIAL"), "1");
 
@@ -105,11 +108,15 @@ TEST(CamposCustomizados, ProposedNameChecksAndTheColumn) {
   c->Click("btnSalvar");
   EXPECT_EQ(c->MessageText(), "Registro salvo com sucesso!");
   test::FechaMensagens(*c);
-  EXPECT_EQ(test::Um(db, "SELECT FLAG_TIPO || TAMANHO || '-' || FLAG_ORDEM FROM CAMPO_CUSTOMIZADO WHERE CAMPO = 'CTM_PRESSAO_ARTERIAL'"),
-            "S20-4");
-  EXPECT_EQ(test::Um(db, "SELECT F.RDB$CHARACTER_LENGTH FROM RDB$RELATION_FIELDS R JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = "
-                         "R.RDB$FIELD_SOURCE WHERE R.RDB$RELATION_NAME = 'FICHAATENDIMENTO_CUSTOMIZADO' AND "
-                         "TRIM(R.RDB$FIELD_NAME) = 'CTM_PRESSAO_ARTERIAL'"),
+  EXPECT_EQ(
+      test::Um(
+          db,
+          "SELECT FLAG_TIPO || TAMANHO || '-' || FLAG_ORDEM FROM CAMPO_CUSTOMIZADO WHERE CAMPO = 'CTM_PRESSAO_ARTERIAL'"),
+      "S20-4");
+  EXPECT_EQ(test::Um(db,
+                     "SELECT F.RDB$CHARACTER_LENGTH FROM RDB$RELATION_FIELDS R JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = "
+                     "R.RDB$FIELD_SOURCE WHERE R.RDB$RELATION_NAME = 'FICHAATENDIMENTO_CUSTOMIZADO' AND "
+                     "TRIM(R.RDB$FIELD_NAME) = 'CTM_PRESSAO_ARTERIAL'"),
             "20");
 
   // A hostile column name: refused by the column rules, nothing made.
@@ -173,8 +180,10 @@ TEST(DesenhoCampos, PlaceMoveSaveInOneSaveClearAndReload) {
   c->Post("Q1TDBEdit5", "moved", {{"x", 150}, {"y", 95}});
 
   // A failure in the save leaves every stored row as it was.
-  test::Executa(db.main, "ALTER TABLE DESENHO_CAMPO_CUSTOMIZADO ADD CONSTRAINT CK_TESTE_FALHA CHECK (CAMPO <> 'Q1TDBEdit5')");
-  const std::string textos = test::Um(db, "SELECT LIST(CAMPO || ':' || CHAR_LENGTH(PROPRIEDADES)) FROM DESENHO_CAMPO_CUSTOMIZADO");
+  test::Executa(db.main,
+                "ALTER TABLE DESENHO_CAMPO_CUSTOMIZADO ADD CONSTRAINT CK_TESTE_FALHA CHECK (CAMPO <> 'Q1TDBEdit5')");
+  const std::string textos =
+      test::Um(db, "SELECT LIST(CAMPO || ':' || CHAR_LENGTH(PROPRIEDADES)) FROM DESENHO_CAMPO_CUSTOMIZADO");
   c->Click("btnSalvar");
   test::FechaMensagens(*c);
   EXPECT_EQ(test::Um(db, linhas), "3");

@@ -14,16 +14,18 @@ using namespace vel;
 TEST(DocumentosFicha, CustomFieldsSavedThenChosenDocumentsPrinted) {
   test::Modulo m;
   const test::Databases& db = m.dbs;
-  test::Executa(db.main, "INSERT INTO RELATORIO (NOME, DESCRICAO, ORIGEM, LAYOUT, FLG_PADRAO, ID_RELATORIO) "
-                         "SELECT 'DOC_ATESTADO', 'ATESTADO SIMPLES', ORIGEM, LAYOUT, NULL, 1802 FROM RELATORIO "
-                         "WHERE NOME = 'DOC_COMPARECIMENTO'");
+  test::Executa(db.main,
+                "INSERT INTO RELATORIO (NOME, DESCRICAO, ORIGEM, LAYOUT, FLG_PADRAO, ID_RELATORIO) "
+                "SELECT 'DOC_ATESTADO', 'ATESTADO SIMPLES', ORIGEM, LAYOUT, NULL, 1802 FROM RELATORIO "
+                "WHERE NOME = 'DOC_COMPARECIMENTO'");
   auto c = test::SessaoNaUnidade(m);
   ASSERT_FALSE(c->Ended()) << c->EndMessage();
   const std::string unidade = test::Um(db, "SELECT FIRST 1 CD_UNIDADE FROM FICHAATENDIMENTO ORDER BY NFICHA");
   const std::string ficha = test::Um(db, "SELECT FIRST 1 NFICHA FROM FICHAATENDIMENTO ORDER BY NFICHA");
   auto abre = [&] {
     c->Run([&] {
-      AbreTela(TPedidoTela{"", "frmConsulta_Documento", 0}.Com("CD_UNIDADE", StrToInt(unidade)).Com("NFICHA", StrToInt(ficha)));
+      AbreTela(
+          TPedidoTela{"", "frmConsulta_Documento", 0}.Com("CD_UNIDADE", StrToInt(unidade)).Com("NFICHA", StrToInt(ficha)));
     });
   };
   abre();
@@ -34,7 +36,9 @@ TEST(DocumentosFicha, CustomFieldsSavedThenChosenDocumentsPrinted) {
   EXPECT_FALSE(c->Visible("btnCustomizar"));  // user 1 is not the administrator
   // By description: the attestation first, only the default document ticked.
   ASSERT_EQ(c->RowCount("dbgDocumentos"), 2);
-  auto marcado = [&](int row) { return c->CellRaw("dbgDocumentos", row, 0).dump().find("/checked.svg") != std::string::npos; };
+  auto marcado = [&](int row) {
+    return c->CellRaw("dbgDocumentos", row, 0).dump().find("/checked.svg") != std::string::npos;
+  };
   EXPECT_EQ(c->Cell("dbgDocumentos", 0, "DESCRICAO"), "ATESTADO SIMPLES");
   EXPECT_FALSE(marcado(0));
   EXPECT_TRUE(marcado(1));
@@ -43,7 +47,8 @@ TEST(DocumentosFicha, CustomFieldsSavedThenChosenDocumentsPrinted) {
   EXPECT_TRUE(marcado(0));
 
   // A failed save of the sheet prints nothing and stores nothing.
-  test::Executa(db.main, "ALTER TABLE FICHAATENDIMENTO ADD CONSTRAINT CK_TESTE_DOC CHECK (CTM_ACOMPANHANTE IS DISTINCT FROM 'FALHA')");
+  test::Executa(
+      db.main, "ALTER TABLE FICHAATENDIMENTO ADD CONSTRAINT CK_TESTE_DOC CHECK (CTM_ACOMPANHANTE IS DISTINCT FROM 'FALHA')");
   c->Type("edtCTM_ACOMPANHANTE", "FALHA");
   c->Click("btnImprimir");
   EXPECT_TRUE(c->HasMessage());
@@ -53,7 +58,7 @@ TEST(DocumentosFicha, CustomFieldsSavedThenChosenDocumentsPrinted) {
   c->Run([&] { impressos = frmConsulta_Documento().Impressos(); });
   EXPECT_TRUE(impressos.empty());
   EXPECT_EQ(test::Um(db, "SELECT COALESCE(CTM_ACOMPANHANTE, '-') FROM FICHAATENDIMENTO WHERE NFICHA = " + ficha +
-                           " AND CD_UNIDADE = " + unidade),
+                             " AND CD_UNIDADE = " + unidade),
             "-");
 
   // Saved, then the two chosen documents print in list order.
@@ -61,7 +66,7 @@ TEST(DocumentosFicha, CustomFieldsSavedThenChosenDocumentsPrinted) {
   c->Check("chkCTM_RETORNO", true);
   c->Click("btnImprimir");
   EXPECT_EQ(test::Um(db, "SELECT CTM_ACOMPANHANTE || '/' || CTM_RETORNO FROM FICHAATENDIMENTO WHERE NFICHA = " + ficha +
-                           " AND CD_UNIDADE = " + unidade),
+                             " AND CD_UNIDADE = " + unidade),
             "MARIA DA SILVA/S");
   for (int i = 0; i < 2 && c->TopForm() == "frmImpressao"; ++i) c->Click("btnSair");
   ASSERT_EQ(c->TopForm(), "frmConsulta_Documento");

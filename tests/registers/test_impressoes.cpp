@@ -22,8 +22,8 @@ TEST(ImpressoesCadastros, EveryMemberPrintsItsListUnderItsName) {
   struct Caso {
     const char *tela, *impressao;
   } casos[] = {
-      {"frmMunicipios", "Listagem_municipios"}, {"frmBairros", "Listagem_bairros"},
-      {"frmLogradouros", "Listagem_logradouros"}, {"frmPaises", "Pa"},
+      {"frmMunicipios", "Listagem_municipios"},           {"frmBairros", "Listagem_bairros"},
+      {"frmLogradouros", "Listagem_logradouros"},         {"frmPaises", "Pa"},
       {"frmTipo_Falta_Ficha", "tipo_motivo_falta_ficha"}, {"frmSintoma", "sintoma"},
   };
   for (const Caso& k : casos) {

@@ -24,7 +24,8 @@ namespace {
 
 std::string Coluna(const test::Databases& dbs, const char* campo) {
   return test::Um(dbs, std::string("SELECT COUNT(*) FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = "
-                                   "'FICHAATENDIMENTO_CUSTOMIZADO' AND TRIM(RDB$FIELD_NAME) = '") + campo + "'");
+                                   "'FICHAATENDIMENTO_CUSTOMIZADO' AND TRIM(RDB$FIELD_NAME) = '") +
+                           campo + "'");
 }
 
 // An archive made with the 7zip command from files of the given names.
@@ -107,8 +108,10 @@ TEST(Questionarios, InsertOrderDeleteExportAndImport) {
   c->Click("btnSalvar");
   EXPECT_EQ(c->MessageText(), "Registro salvo com sucesso!");
   test::FechaMensagens(*c);
-  EXPECT_EQ(test::Um(db, "SELECT CD_QUESTIONARIO || FLG_MODULO || FLG_TRIAGEM FROM QUESTIONARIO WHERE DE_QUESTIONARIO = 'ANSIEDADE'"),
-            "2AS");
+  EXPECT_EQ(
+      test::Um(db,
+               "SELECT CD_QUESTIONARIO || FLG_MODULO || FLG_TRIAGEM FROM QUESTIONARIO WHERE DE_QUESTIONARIO = 'ANSIEDADE'"),
+      "2AS");
 
   // The order of a question typed in the edit of the grid's row is saved with
   // the questionnaire, the questionnaire row untouched.
@@ -170,9 +173,8 @@ TEST(Questionarios, InsertOrderDeleteExportAndImport) {
   test::FechaMensagens(*c);
   // An extra entry, or a password that is not the installation's: refused.
   const std::filesystem::path tmp = std::filesystem::temp_directory_path() / ("quest-" + std::to_string(::getpid()));
-  for (const std::string& ruim :
-       {Arquivo7z(tmp / "a", {"QUESTIONARIO.XML", "CAMPO_CUSTOMIZADO.XML", "LEIA-ME.TXT"}, ""),
-        Arquivo7z(tmp / "b", {"QUESTIONARIO.XML"}, "outra-senha")}) {
+  for (const std::string& ruim : {Arquivo7z(tmp / "a", {"QUESTIONARIO.XML", "CAMPO_CUSTOMIZADO.XML", "LEIA-ME.TXT"}, ""),
+                                  Arquivo7z(tmp / "b", {"QUESTIONARIO.XML"}, "outra-senha")}) {
     c->Upload("upArquivo", "Ruz_Questionario.7z", ruim);
     EXPECT_EQ(c->MessageText(), "Erro descompactar arquivo.");
     test::FechaMensagens(*c);
@@ -182,8 +184,8 @@ TEST(Questionarios, InsertOrderDeleteExportAndImport) {
   }
   // A field whose column name or table was changed in the archive: nothing of
   // the questionnaire is stored, no column made.
-  for (auto [de, para] : {std::pair{"CTM_CIGARROS", "CTM_X;DROP TABLE CADSOCIAL"},
-                          {"FICHAATENDIMENTO_CUSTOMIZADO", "CADSOCIAL"}}) {
+  for (auto [de, para] :
+       {std::pair{"CTM_CIGARROS", "CTM_X;DROP TABLE CADSOCIAL"}, {"FICHAATENDIMENTO_CUSTOMIZADO", "CADSOCIAL"}}) {
     c->Upload("upArquivo", "Ruz_Questionario.7z", Adulterado(arquivo, tmp / "c", de, para));
     EXPECT_FALSE(c->HasMessage()) << c->MessageText();
     c->Click("btnImportar");
@@ -212,8 +214,9 @@ TEST(Questionarios, InsertOrderDeleteExportAndImport) {
 
 TEST(Questionarios, ButtonsFollowTheRightsOfTheAction) {
   test::Modulo m;
-  test::Executa(m.dbs.main, "INSERT INTO PERMISSAO (CODIGO, OPCAO, MODULO, INC, ALT, EXC) "
-                            "VALUES (1, 'Cad_Questionarios', 'VEL', 'N', 'N', 'N')");
+  test::Executa(m.dbs.main,
+                "INSERT INTO PERMISSAO (CODIGO, OPCAO, MODULO, INC, ALT, EXC) "
+                "VALUES (1, 'Cad_Questionarios', 'VEL', 'N', 'N', 'N')");
   auto c = test::SessaoNaUnidade(m);
   ASSERT_FALSE(c->Ended()) << c->EndMessage();
   Abre(*c);
@@ -224,7 +227,9 @@ TEST(Questionarios, ButtonsFollowTheRightsOfTheAction) {
   EXPECT_ANY_THROW(c->Post("btnExpImp", "item", {{"i", 1}}));
   EXPECT_EQ(test::Um(m.dbs, "SELECT COUNT(*) FROM QUESTIONARIO"), "1");
   // The designer of a questionnaire's screen, opened by any caller, refuses too.
-  c->Run([] { AbreTela(TPedidoTela{"", "frmCustomizar", 0}.Com("ORIGEM", "FICHAATENDIMENTO_CUSTOMIZADO").Com("QUESTIONARIO", 1)); });
+  c->Run([] {
+    AbreTela(TPedidoTela{"", "frmCustomizar", 0}.Com("ORIGEM", "FICHAATENDIMENTO_CUSTOMIZADO").Com("QUESTIONARIO", 1));
+  });
   EXPECT_EQ(c->MessageText(), "Você não tem permissão para customizar esta tela.");
   test::FechaMensagens(*c);
   EXPECT_NE(c->TopForm(), "frmCustomizar");

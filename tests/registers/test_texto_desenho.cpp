@@ -15,17 +15,53 @@ using T = TTipoDesenho;
 
 TEST(TextoDesenho, EachKindIsWrittenAsFixedAndReadBack) {
   const TControleDesenho casos[] = {
-      {.Tipo = T::Label, .Nome = "Q12TLabel1", .Left = 8, .Top = 16, .Width = 120, .Height = 17,
-       .Hint = "lblCTM_PESO: Peso (kg)", .Caption = "Peso (kg)"},
-      {.Tipo = T::Edit, .Nome = "Q12TDBEdit2", .Left = 8, .Top = 40, .Width = 100, .Height = 24, .Hint = "dbeCTM_PESO",
-       .DataField = "CTM_PESO", .TabOrder = 1},
-      {.Tipo = T::CheckBox, .Nome = "TDBCheckBox3", .Left = 130, .Top = 40, .Width = 90, .Height = 22,
-       .Hint = "dbxCTM_FUMA: Fuma", .Caption = "Fuma", .DataField = "CTM_FUMA", .TabOrder = 2, .ValueChecked = "SIM",
+      {.Tipo = T::Label,
+       .Nome = "Q12TLabel1",
+       .Left = 8,
+       .Top = 16,
+       .Width = 120,
+       .Height = 17,
+       .Hint = "lblCTM_PESO: Peso (kg)",
+       .Caption = "Peso (kg)"},
+      {.Tipo = T::Edit,
+       .Nome = "Q12TDBEdit2",
+       .Left = 8,
+       .Top = 40,
+       .Width = 100,
+       .Height = 24,
+       .Hint = "dbeCTM_PESO",
+       .DataField = "CTM_PESO",
+       .TabOrder = 1},
+      {.Tipo = T::CheckBox,
+       .Nome = "TDBCheckBox3",
+       .Left = 130,
+       .Top = 40,
+       .Width = 90,
+       .Height = 22,
+       .Hint = "dbxCTM_FUMA: Fuma",
+       .Caption = "Fuma",
+       .DataField = "CTM_FUMA",
+       .TabOrder = 2,
+       .ValueChecked = "SIM",
        .ValueUnchecked = "NÃO"},
-      {.Tipo = T::Memo, .Nome = "TDBMemo4", .Left = 0, .Top = 75, .Width = 600, .Height = 50, .Hint = "dbmCTM_OBS",
-       .DataField = "CTM_OBS", .TabOrder = 3},
-      {.Tipo = T::ComboBox, .Nome = "TDBComboBox5", .Left = 0, .Top = 130, .Width = 200, .Height = 24,
-       .Hint = "dbcCTM_ESCALA", .DataField = "CTM_ESCALA", .TabOrder = 4},
+      {.Tipo = T::Memo,
+       .Nome = "TDBMemo4",
+       .Left = 0,
+       .Top = 75,
+       .Width = 600,
+       .Height = 50,
+       .Hint = "dbmCTM_OBS",
+       .DataField = "CTM_OBS",
+       .TabOrder = 3},
+      {.Tipo = T::ComboBox,
+       .Nome = "TDBComboBox5",
+       .Left = 0,
+       .Top = 130,
+       .Width = 200,
+       .Height = 24,
+       .Hint = "dbcCTM_ESCALA",
+       .DataField = "CTM_ESCALA",
+       .TabOrder = 4},
   };
   for (const TControleDesenho& c : casos) {
     const std::string t = MontaPropriedades(c);
@@ -57,8 +93,8 @@ TEST(TextoDesenho, EachKindIsWrittenAsFixedAndReadBack) {
 
 TEST(TextoDesenho, ReaderRules) {
   // A label's caption and hint lose their line breaks when written.
-  TControleDesenho l{.Tipo = T::Label, .Nome = "TLabel1", .Width = 50, .Height = 17, .Hint = " lblX: A\r\nB ",
-                     .Caption = "A\r\nB "};
+  TControleDesenho l{
+      .Tipo = T::Label, .Nome = "TLabel1", .Width = 50, .Height = 17, .Hint = " lblX: A\r\nB ", .Caption = "A\r\nB "};
   EXPECT_NE(MontaPropriedades(l).find("  Caption = 'AB'\r\n"), std::string::npos);
   // Quotes: doubled when written; a caption loses them when read.
   l.Caption = "D'ÁGUA";
@@ -73,14 +109,15 @@ TEST(TextoDesenho, ReaderRules) {
     const char *caption, *lido;
   } casos[] = {{"'SA#218DE'", "SAÚDE"}, {"'N#186 #241'", "Nº #241"}, {"'A'#$D#$A'B'", "AB"}, {"'\"X\"'", "X"}};
   for (const Caso& k : casos) {
-    const std::string texto = std::string("object TLabel9: TLabel\r\n  Tag = 900\r\n  Left = 1\r\n  Top = 2\r\n  Width = 3\r\n"
-                                          "  Height = 4\r\n  Hint = 'h'\r\n  Caption = ") +
+    const std::string texto = std::string(
+                                  "object TLabel9: TLabel\r\n  Tag = 900\r\n  Left = 1\r\n  Top = 2\r\n  Width = 3\r\n"
+                                  "  Height = 4\r\n  Hint = 'h'\r\n  Caption = ") +
                               k.caption + "\r\n  DragMode = dmAutomatic\r\nend\r\n";
     EXPECT_EQ(LePropriedades(texto).Caption, k.lido) << k.caption;
   }
   // The kind is the first kind word found anywhere: "TLabel" in a name makes a label.
-  t = MontaPropriedades({.Tipo = T::Edit, .Nome = "xTLabelx", .Width = 80, .Height = 24, .Hint = "dbeCTM_A",
-                         .DataField = "CTM_A"});
+  t = MontaPropriedades(
+      {.Tipo = T::Edit, .Nome = "xTLabelx", .Width = 80, .Height = 24, .Hint = "dbeCTM_A", .DataField = "CTM_A"});
   EXPECT_EQ(LePropriedades(t).Tipo, T::Label);
   EXPECT_EQ(LePropriedades("nada aqui").Tipo, T::Nenhum);
   // A line typed in the advanced editor is ignored (and dropped at the next save).
@@ -96,7 +133,11 @@ TEST(TextoDesenho, ReaderRules) {
 }
 
 TEST(TextoDesenho, KindLetterFromTheControlName) {
-  for (auto [nome, letra] : {std::pair{"Q1TLabel3", "L"}, {"TDBEdit2", "E"}, {"Q9TDBCheckBox1", "C"},
-                             {"TDBComboBox4", "B"}, {"TDBMemo5", "M"}, {"outro", ""}})
+  for (auto [nome, letra] : {std::pair{"Q1TLabel3", "L"},
+                             {"TDBEdit2", "E"},
+                             {"Q9TDBCheckBox1", "C"},
+                             {"TDBComboBox4", "B"},
+                             {"TDBMemo5", "M"},
+                             {"outro", ""}})
     EXPECT_EQ(LetraDesenho(nome), letra) << nome;
 }

@@ -24,8 +24,8 @@ const TDiaAgenda& Dia(const std::vector<TDiaAgenda>& dias, int dia) { return dia
 
 TEST(DiasAgenda, OneRowPerDayOfTheMonthWithTheDaysSums) {
   // February of a leap year; two blocks on the 3rd are summed, a day of another month is left out.
-  auto dias = MontaDiasAgenda(D(2028, 2, 17), {{D(2028, 2, 3), 10, 4}, {D(2028, 2, 3), 6, 6}, {D(2028, 3, 1), 9, 0}},
-                              {}, {});
+  auto dias =
+      MontaDiasAgenda(D(2028, 2, 17), {{D(2028, 2, 3), 10, 4}, {D(2028, 2, 3), 6, 6}, {D(2028, 3, 1), 9, 0}}, {}, {});
   ASSERT_EQ(dias.size(), 29u);
   EXPECT_EQ(dias.front().Dia, D(2028, 2, 1));
   EXPECT_EQ(dias.back().Dia, D(2028, 2, 29));
@@ -44,8 +44,11 @@ TEST(DiasAgenda, TextsAndEventsOfEachKindOfDay) {
       {D(2026, 12, 21), D(2026, 12, 25), "5 - Cursos/Reuniões de capacitação"},
   };
   auto dias = MontaDiasAgenda(D(2026, 12, 1),
-                              {{D(2026, 12, 2), 10, 3}, {D(2026, 12, 3), 8, 8}, {D(2026, 12, 8), 5, 5},
-                               {D(2026, 12, 22), 4, 1}, {D(2026, 12, 25), 4, 0}},
+                              {{D(2026, 12, 2), 10, 3},
+                               {D(2026, 12, 3), 8, 8},
+                               {D(2026, 12, 8), 5, 5},
+                               {D(2026, 12, 22), 4, 1},
+                               {D(2026, 12, 25), 4, 0}},
                               feriados, ausencias);
   struct Caso {
     int dia;
@@ -53,7 +56,7 @@ TEST(DiasAgenda, TextsAndEventsOfEachKindOfDay) {
     std::vector<std::string> eventos;
   };
   const Caso casos[] = {
-      {1, "Não Atende", "", {"2:Não Atende"}},                                  // no vacancies
+      {1, "Não Atende", "", {"2:Não Atende"}},  // no vacancies
       {2, "Vag: 10  Agend: 3", "Disponível: 7", {"3:Vag: 10  Agend: 3", "4:Disponível: 7"}},
       {3, "Vag: 8  Agend: 8", "Esgotado", {"3:Vag: 8  Agend: 8", "5:Esgotado"}},  // a full day
       // A full holiday: its text and "Esgotado", neither the counts nor the free places.

@@ -69,7 +69,7 @@ TEST(AgendaConsultas, MonthOfTheUnitFromTheMenuWithHolidaysAbsencesAndMonthMoves
       test::Um(m.dbs, "SELECT SUM(QTD_AGENDADA) FROM AGENDA_VAGAS WHERE CD_UNIDADE = 2 AND DATA = '2026-12-14'");
   const int livres = std::stoi(vagas) - std::stoi(agendadas);
   EXPECT_EQ(EventosDe(*c, "2026-12-14"), (std::vector<std::string>{"3:Vag: " + vagas + "  Agend: " + agendadas,
-                                                                    "4:Disponível: " + std::to_string(livres)}));
+                                                                   "4:Disponível: " + std::to_string(livres)}));
   EXPECT_EQ(EventosDe(*c, "2026-12-13"), std::vector<std::string>{"2:Não Atende"});  // a Sunday
   EXPECT_EQ(EventosDe(*c, "2026-12-25"), std::vector<std::string>{"1:NATAL - FERIADO"});
   EXPECT_EQ(EventosDe(*c, "2026-12-08"), std::vector<std::string>{"1:ANIVERSÁRIO DO MUNICÍPIO - FERIADO"});
@@ -101,7 +101,8 @@ TEST(AgendaConsultas, UnitExceptionOpensTheHolidayAndTimeRangesCloseTheCalendar)
   TestClock relogio(EncodeDate(2026, 12, 17) + EncodeTime(9, 0, 0));
   test::Modulo m;
   std::vector<std::string> abertos;
-  RegistraTela("frmConsultas_Agendadas", [&](TPedidoTela& p) { abertos.push_back(DateToIso(p.Valor("DATA").AsDateTime())); });
+  RegistraTela("frmConsultas_Agendadas",
+               [&](TPedidoTela& p) { abertos.push_back(DateToIso(p.Valor("DATA").AsDateTime())); });
   auto c = AbreAgenda(m);
   Digita(*c, "meCD_UNIDADE", "1");  // works on the 8th of December
   c->Click("btnAgenda");
@@ -124,13 +125,15 @@ TEST(AgendaConsultas, UnitExceptionOpensTheHolidayAndTimeRangesCloseTheCalendar)
   const auto manha = EventosDe(*c, "2026-12-14");
   ASSERT_FALSE(manha.empty());
   EXPECT_EQ(manha.front(), "3:Vag: " +
-                               test::Um(m.dbs, "SELECT SUM(QTD_VAGAS) FROM AGENDA_VAGAS WHERE CD_UNIDADE = 2 AND "
-                                               "CD_MEDICO = '0000001' AND CD_TIPO_VAGA = 1 AND DATA = '2026-12-14' "
-                                               "AND HR_INI >= '13:00'") +
+                               test::Um(m.dbs,
+                                        "SELECT SUM(QTD_VAGAS) FROM AGENDA_VAGAS WHERE CD_UNIDADE = 2 AND "
+                                        "CD_MEDICO = '0000001' AND CD_TIPO_VAGA = 1 AND DATA = '2026-12-14' "
+                                        "AND HR_INI >= '13:00'") +
                                "  Agend: " +
-                               test::Um(m.dbs, "SELECT SUM(QTD_AGENDADA) FROM AGENDA_VAGAS WHERE CD_UNIDADE = 2 AND "
-                                               "CD_MEDICO = '0000001' AND CD_TIPO_VAGA = 1 AND DATA = '2026-12-14' "
-                                               "AND HR_INI >= '13:00'"));
+                               test::Um(m.dbs,
+                                        "SELECT SUM(QTD_AGENDADA) FROM AGENDA_VAGAS WHERE CD_UNIDADE = 2 AND "
+                                        "CD_MEDICO = '0000001' AND CD_TIPO_VAGA = 1 AND DATA = '2026-12-14' "
+                                        "AND HR_INI >= '13:00'"));
   EXPECT_NE(c->Get("cdpAgenda").props["events"].dump(), todos);
   RegistraTela("frmConsultas_Agendadas", {});
 }
@@ -147,8 +150,9 @@ TEST(AgendaConsultas, SettingsAreKeptForTheUser) {
     c->Click("btnSair");
     EXPECT_NE(c->TopForm(), "frmAgenda_Consultas");
   }
-  EXPECT_EQ(test::Um(m.dbs, "SELECT VALOR FROM USUARIO_PREFERENCIA WHERE TELA = 'AGENDA_CONSULTA' AND "
-                            "OPCAO = 'MOSTRAR_HISTORICO'"),
+  EXPECT_EQ(test::Um(m.dbs,
+                     "SELECT VALOR FROM USUARIO_PREFERENCIA WHERE TELA = 'AGENDA_CONSULTA' AND "
+                     "OPCAO = 'MOSTRAR_HISTORICO'"),
             "TRUE");
   auto c = AbreAgenda(m);
   EXPECT_TRUE(c->Checked("cbHistorico"));

@@ -72,16 +72,21 @@ TEST(LancamentoVagas, BadRequestsAreRefusedAsTyped) {
   };
   const Caso casos[] = {
       {"periodo", {.de = "", .ate = "16/05/2031"}, "2", nullptr, "Período inválido!"},
-      {"datas invertidas", {.de = "16/05/2031", .ate = "12/05/2031"}, "2", nullptr,
+      {"datas invertidas",
+       {.de = "16/05/2031", .ate = "12/05/2031"},
+       "2",
+       nullptr,
        "A data final deve ser maior que a inicial!"},
       {"hora", {.hi = "25:00"}, "2", nullptr, "Horas inválidas!"},
-      {"horas invertidas", {.hi = "12:00", .hf = "08:00"}, "2", nullptr,
-       "O horário final deve ser maior que o inicial!"},
+      {"horas invertidas", {.hi = "12:00", .hf = "08:00"}, "2", nullptr, "O horário final deve ser maior que o inicial!"},
       {"sem dia", {.dias = {}}, "2", nullptr, "Selecione pelo menos 1 dia da semana para o agendamento!"},
       {"sem quantidade", {}, "0", nullptr, "Informe a quantidade de vagas para pelo menos 1 tipo de vaga!"},
       {"negativa", {}, "-1", nullptr, "A quantidade de vagas não pode ser negativa!"},
       {"intervalo vazio", {}, "2", "", "Informe um intervalo ou desmarque a opção de definir intervalo!"},
-      {"passa da meia-noite", {.hi = "23:00", .hf = "23:30"}, "5", "00:15",
+      {"passa da meia-noite",
+       {.hi = "23:00", .hf = "23:30"},
+       "5",
+       "00:15",
        "Os horários das vagas passam das 23:59! Reduza a quantidade ou o intervalo."},
   };
   for (const Caso& k : casos) {
@@ -119,12 +124,14 @@ TEST(LancamentoVagas, PostListChangeDeleteAndRecount) {
   c->Click("btnSalvar");
   EXPECT_EQ(c->MessageText(), "Registro salvo com sucesso!");
   test::FechaMensagens(*c);
-  EXPECT_EQ(Um(m, "SELECT COUNT(*) || '|' || SUM(QTD_VAGAS) || '|' || MIN(HR_INI) || '|' || MAX(HR_FIM) FROM "
-                  "AGENDA_VAGAS WHERE DATA BETWEEN '2031-05-12' AND '2031-05-16'"),
+  EXPECT_EQ(Um(m,
+               "SELECT COUNT(*) || '|' || SUM(QTD_VAGAS) || '|' || MIN(HR_INI) || '|' || MAX(HR_FIM) FROM "
+               "AGENDA_VAGAS WHERE DATA BETWEEN '2031-05-12' AND '2031-05-16'"),
             "4|10|08:00:00.0000|12:00:00.0000");
-  EXPECT_EQ(std::stoi(test::Coluna(m.dbs.log, "SELECT COUNT(*) FROM LOG WHERE TABELA = 'AGENDA_VAGAS' AND ACAO = 'INCLUIU'")
-                          .front()),
-            4);
+  EXPECT_EQ(
+      std::stoi(
+          test::Coluna(m.dbs.log, "SELECT COUNT(*) FROM LOG WHERE TABELA = 'AGENDA_VAGAS' AND ACAO = 'INCLUIU'").front()),
+      4);
   EXPECT_NE(Um(m, "SELECT MIN(CD_USUARIO_INC) FROM AGENDA_VAGAS WHERE DATA = '2031-05-12'"), "");
   // The list shows the posted period.
   EXPECT_EQ(c->Text("edDT_INICIO"), "12/05/2031");
@@ -151,8 +158,7 @@ TEST(LancamentoVagas, PostListChangeDeleteAndRecount) {
   c->Click("btnSalvar");
   EXPECT_EQ(c->MessageText(), "Registro salvo com sucesso!");
   test::FechaMensagens(*c);
-  EXPECT_EQ(Um(m, "SELECT COUNT(*) || '|' || MAX(HR_FIM) FROM AGENDA_VAGAS WHERE DATA = '2031-05-14'"),
-            "4|07:59:00.0000");
+  EXPECT_EQ(Um(m, "SELECT COUNT(*) || '|' || MAX(HR_FIM) FROM AGENDA_VAGAS WHERE DATA = '2031-05-14'"), "4|07:59:00.0000");
   c->Click("btnIncluir");
   Preenche(*c, {.hi = "07:50", .hf = "07:55", .dias = {"cbQua"}});
   Quantidade(*c, "CONSULTA", "1");
@@ -242,8 +248,9 @@ TEST(LancamentoVagas, ServicePostingMovePreparationAndPermissions) {
   c->Click("btnSalvar");
   EXPECT_EQ(c->Messages().back(), "Lançamento Efetuado com Sucesso!");
   test::FechaMensagens(*c);
-  EXPECT_EQ(Um(m, "SELECT COUNT(*) || '|' || SUM(QTD_VAGAS) || '|' || SUM(QTD_AGENDADA) FROM AGENDASERV_VAGAS WHERE "
-                  "DATA BETWEEN '2031-05-12' AND '2031-05-13'"),
+  EXPECT_EQ(Um(m,
+               "SELECT COUNT(*) || '|' || SUM(QTD_VAGAS) || '|' || SUM(QTD_AGENDADA) FROM AGENDASERV_VAGAS WHERE "
+               "DATA BETWEEN '2031-05-12' AND '2031-05-13'"),
             "2|10|0");
   // The quantity stays for the next request.
   c->Click("btnIncluir");
@@ -282,8 +289,7 @@ TEST(LancamentoVagas, ServicePostingMovePreparationAndPermissions) {
   ASSERT_EQ(c->TopForm(), "frmPreparo_Exame");
   c->Type("dbmDE_PREPARO", "Jejum de 8 horas.");
   c->Click("btnOk");
-  EXPECT_EQ(Um(m, "SELECT DE_PREPARO FROM AGENDASERV_PREPARO WHERE CD_UNIDADE = 2 AND CD_SERVICO = 1"),
-            "Jejum de 8 horas.");
+  EXPECT_EQ(Um(m, "SELECT DE_PREPARO FROM AGENDASERV_PREPARO WHERE CD_UNIDADE = 2 AND CD_SERVICO = 1"), "Jejum de 8 horas.");
   c->Click("btnParametros");
   c->Type("dbmDE_PREPARO", "  ");
   c->Click("btnOk");
@@ -295,13 +301,16 @@ TEST(LancamentoVagas, ServicePostingMovePreparationAndPermissions) {
 TEST(LancamentoVagas, DeleteAllAndPreparationNeedTheirRights) {
   TestClock relogio(EncodeDate(2031, 5, 5) + EncodeTime(9, 0, 0));
   test::Modulo m;
-  test::Executa(m.dbs.main, "INSERT INTO PERMISSAO (CODIGO, OPCAO, MODULO, INC, ALT, EXC) VALUES "
-                            "(2, 'Age_Lancamento_Vagas', 'VEL', 'S', 'S', 'N')");
-  test::Executa(m.dbs.main, "INSERT INTO PERMISSAO (CODIGO, OPCAO, MODULO, INC, ALT, EXC) VALUES "
-                            "(2, 'Age_Exames_Vagas', 'VEL', 'S', 'N', 'S')");
+  test::Executa(m.dbs.main,
+                "INSERT INTO PERMISSAO (CODIGO, OPCAO, MODULO, INC, ALT, EXC) VALUES "
+                "(2, 'Age_Lancamento_Vagas', 'VEL', 'S', 'S', 'N')");
+  test::Executa(m.dbs.main,
+                "INSERT INTO PERMISSAO (CODIGO, OPCAO, MODULO, INC, ALT, EXC) VALUES "
+                "(2, 'Age_Exames_Vagas', 'VEL', 'S', 'N', 'S')");
   // A service block of the professional-user's own.
-  test::Executa(m.dbs.main, "INSERT INTO AGENDASERV_VAGAS (CD_UNIDADE, CD_MEDICO, CD_SERVICO, DATA, HR_INI, HR_FIM, "
-                            "QTD_VAGAS, QTD_AGENDADA) VALUES (2, '0000001', 1, '2026-12-15', '14:00', '15:00', 4, 0)");
+  test::Executa(m.dbs.main,
+                "INSERT INTO AGENDASERV_VAGAS (CD_UNIDADE, CD_MEDICO, CD_SERVICO, DATA, HR_INI, HR_FIM, "
+                "QTD_VAGAS, QTD_AGENDADA) VALUES (2, '0000001', 1, '2026-12-15', '14:00', '15:00', 4, 0)");
   auto c = m.Abre(2);
   ASSERT_FALSE(c->Ended()) << c->EndMessage();
   for (int r = 0; r < c->RowCount("dbgUnidades"); ++r)

@@ -55,8 +55,9 @@ TEST(TiposVaga, SearchInsertReservedTypeAndInsertOnly) {
   c->Click("btnSalvar");
   EXPECT_EQ(c->MessageText(), "Registro salvo com sucesso!");
   test::FechaMensagens(*c);
-  EXPECT_EQ(test::Um(m.dbs, "SELECT CD_TIPO_VAGA || '|' || CD_TIPO_ATEND || '|' || CD_UNIDADE || '|' || FLG_WEB FROM "
-                            "TIPO_VAGA WHERE DE_TIPO_VAGA = 'ENCAIXE'"),
+  EXPECT_EQ(test::Um(m.dbs,
+                     "SELECT CD_TIPO_VAGA || '|' || CD_TIPO_ATEND || '|' || CD_UNIDADE || '|' || FLG_WEB FROM "
+                     "TIPO_VAGA WHERE DE_TIPO_VAGA = 'ENCAIXE'"),
             "6|002|2|S");
   EXPECT_EQ(Log(m, "TIPO_VAGA", "INCLUIU"), 1);
 
@@ -218,8 +219,9 @@ TEST(Ausencias, DefaultsLimitOfSixtyDaysAndTheBookedQuestion) {
   c->Click("btnSalvar");
   EXPECT_EQ(c->MessageText(), "Registro salvo com sucesso!");
   test::FechaMensagens(*c);
-  EXPECT_EQ(test::Um(m.dbs, "SELECT ID_AUSENCIA || '|' || FLAG_MOTIVO || '|' || CD_UNIDADE FROM AUSENCIA_PROF WHERE "
-                            "DT_FINAL = '2031-04-30'"),
+  EXPECT_EQ(test::Um(m.dbs,
+                     "SELECT ID_AUSENCIA || '|' || FLAG_MOTIVO || '|' || CD_UNIDADE FROM AUSENCIA_PROF WHERE "
+                     "DT_FINAL = '2031-04-30'"),
             "5|3 - Férias|2");
   EXPECT_EQ(Log(m, "AUSENCIA_PROF", "INCLUIU"), 1);
 

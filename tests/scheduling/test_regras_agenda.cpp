@@ -52,10 +52,11 @@ struct Sessao : test::SessaoUnidade {
               "' AND HR_INI = '" + hora + "'");
   }
   std::string Guia(int id) {
-    return Um("SELECT COALESCE(ID_ENCA_STATUS, 0) || '|' || COALESCE(DATA_AGENDADA, '-') || '|' || "
-              "COALESCE(SUBSTRING(CAST(HORA_AGENDADA AS VARCHAR(13)) FROM 1 FOR 8), '-') || '|' || COALESCE(MEDICO_AGENDADO, '-') FROM ENCAMINHAMENTO WHERE "
-              "ID_GUIA_ENCA = " +
-              std::to_string(id));
+    return Um(
+        "SELECT COALESCE(ID_ENCA_STATUS, 0) || '|' || COALESCE(DATA_AGENDADA, '-') || '|' || "
+        "COALESCE(SUBSTRING(CAST(HORA_AGENDADA AS VARCHAR(13)) FROM 1 FOR 8), '-') || '|' || COALESCE(MEDICO_AGENDADO, '-') FROM ENCAMINHAMENTO WHERE "
+        "ID_GUIA_ENCA = " +
+        std::to_string(id));
   }
   int Auditoria(const char* tabela) {
     return std::stoi(Coluna(m.dbs.log, std::string("SELECT COUNT(*) FROM LOG WHERE TABELA = '") + tabela + "'").front());

@@ -37,7 +37,8 @@ std::unique_ptr<TestClient> NaReserva(test::Modulo& m) {
 // The grid's rows as "date hour" texts.
 std::vector<std::string> Vagas(TestClient& c) {
   std::vector<std::string> r;
-  for (int i = 0; i < c.RowCount("dbgVagas"); ++i) r.push_back(c.Cell("dbgVagas", i, "DATA") + " " + c.Cell("dbgVagas", i, "HR_INI"));
+  for (int i = 0; i < c.RowCount("dbgVagas"); ++i)
+    r.push_back(c.Cell("dbgVagas", i, "DATA") + " " + c.Cell("dbgVagas", i, "HR_INI"));
   return r;
 }
 
@@ -56,15 +57,18 @@ const char* kPaciente = "82";  // CLEBER, male, no appointment in the seed
 TEST(ReservaConsultas, FreeVacanciesLeaveOutThePastHolidaysAbsencesAndFullBlocks) {
   TestClock relogio(EncodeDate(2026, 12, 17) + EncodeTime(9, 0, 0));
   test::Modulo m;
-  test::Executa(m.dbs.main, "UPDATE AGENDA_VAGAS SET QTD_AGENDADA = QTD_VAGAS WHERE CD_UNIDADE = 2 AND "
-                            "CD_MEDICO = '0000001' AND CD_TIPO_VAGA = 1 AND DATA = '2026-12-21'");
-  test::Executa(m.dbs.main, "INSERT INTO AGENDA_VAGAS (CD_UNIDADE, CD_MEDICO, CD_ESPEC, CD_TIPO_VAGA, DATA, HR_INI, "
-                            "HR_FIM, QTD_VAGAS, QTD_AGENDADA) VALUES (2, '0000001', '001', 1, '2026-12-25', '07:00', "
-                            "'11:00', 5, 0)");
+  test::Executa(m.dbs.main,
+                "UPDATE AGENDA_VAGAS SET QTD_AGENDADA = QTD_VAGAS WHERE CD_UNIDADE = 2 AND "
+                "CD_MEDICO = '0000001' AND CD_TIPO_VAGA = 1 AND DATA = '2026-12-21'");
+  test::Executa(m.dbs.main,
+                "INSERT INTO AGENDA_VAGAS (CD_UNIDADE, CD_MEDICO, CD_ESPEC, CD_TIPO_VAGA, DATA, HR_INI, "
+                "HR_FIM, QTD_VAGAS, QTD_AGENDADA) VALUES (2, '0000001', '001', 1, '2026-12-25', '07:00', "
+                "'11:00', 5, 0)");
   // An afternoon block during the professional's absence of the 18th.
-  test::Executa(m.dbs.main, "INSERT INTO AGENDA_VAGAS (CD_UNIDADE, CD_MEDICO, CD_ESPEC, CD_TIPO_VAGA, DATA, HR_INI, "
-                            "HR_FIM, QTD_VAGAS, QTD_AGENDADA) VALUES (2, '0000001', '001', 1, '2026-12-18', '13:00', "
-                            "'17:00', 5, 0)");
+  test::Executa(m.dbs.main,
+                "INSERT INTO AGENDA_VAGAS (CD_UNIDADE, CD_MEDICO, CD_ESPEC, CD_TIPO_VAGA, DATA, HR_INI, "
+                "HR_FIM, QTD_VAGAS, QTD_AGENDADA) VALUES (2, '0000001', '001', 1, '2026-12-18', '13:00', "
+                "'17:00', 5, 0)");
   auto c = NaReserva(m);
   EXPECT_EQ(c->TopForm(), "frmAgenda_Consultas");
   EXPECT_FALSE(c->Enabled("btnAgenda"));
@@ -82,9 +86,10 @@ TEST(ReservaConsultas, FreeVacanciesLeaveOutThePastHolidaysAbsencesAndFullBlocks
   // The time range of the filter, and the 200 cap.
   c->Click("btnCancelar");
   for (int d = 0; d < 260; ++d)
-    test::Executa(m.dbs.main, "INSERT INTO AGENDA_VAGAS (CD_UNIDADE, CD_MEDICO, CD_ESPEC, CD_TIPO_VAGA, DATA, HR_INI, "
-                              "HR_FIM, QTD_VAGAS, QTD_AGENDADA) VALUES (2, '0000001', '001', 1, DATEADD(" +
-                                  std::to_string(d) + " DAY TO DATE '2027-03-01'), '18:00', '19:00', 2, 0)");
+    test::Executa(m.dbs.main,
+                  "INSERT INTO AGENDA_VAGAS (CD_UNIDADE, CD_MEDICO, CD_ESPEC, CD_TIPO_VAGA, DATA, HR_INI, "
+                  "HR_FIM, QTD_VAGAS, QTD_AGENDADA) VALUES (2, '0000001', '001', 1, DATEADD(" +
+                      std::to_string(d) + " DAY TO DATE '2027-03-01'), '18:00', '19:00', 2, 0)");
   Digita(*c, "meCD_TIPO_VAGA", "1");
   c->Choose("cbHorario", "13:00-17:00");
   c->Click("btnMarcarConsulta");
@@ -99,8 +104,9 @@ TEST(ReservaConsultas, OneVacancyIsBookedWithItsCountAndAuditRow) {
   TestClock relogio(EncodeDate(2026, 12, 17) + EncodeTime(9, 0, 0));
   test::Modulo m;
   ASSERT_EQ(Um(m, "SELECT COUNT(*) FROM AGENDA WHERE NMATRICULA = 82"), "0");
-  const std::string antes = Um(m, "SELECT QTD_AGENDADA FROM AGENDA_VAGAS WHERE CD_UNIDADE = 2 AND CD_MEDICO = "
-                                  "'0000001' AND CD_TIPO_VAGA = 1 AND DATA = '2026-12-22' AND HR_INI = '07:00'");
+  const std::string antes = Um(m,
+                               "SELECT QTD_AGENDADA FROM AGENDA_VAGAS WHERE CD_UNIDADE = 2 AND CD_MEDICO = "
+                               "'0000001' AND CD_TIPO_VAGA = 1 AND DATA = '2026-12-22' AND HR_INI = '07:00'");
   auto c = NaReserva(m);
   // Bad input first: no patient, an unknown patient.
   c->Click("btnSalvar");
@@ -124,12 +130,14 @@ TEST(ReservaConsultas, OneVacancyIsBookedWithItsCountAndAuditRow) {
             "Confirma agendamento para o paciente  \n\nCLEBER SOUZA TAVARES\n\n para: TER 22/12/2026 às 07:00:00");
   EXPECT_EQ(c->MessageText(), "Agendamento realizado com sucesso!");
   c->Answer(mrOk);
-  EXPECT_EQ(Um(m, "SELECT CD_UNIDADE || '|' || DATARETORNO || '|' || SUBSTRING(CAST(HORA AS VARCHAR(13)) FROM 1 FOR 5) "
-                  "|| '|' || CD_ESPEC || '|' || CD_TIPO_VAGA || '|' || CD_MEDICO_SOLICITANTE || '|' || OBS || '|' || "
-                  "CD_USUARIO_INC FROM AGENDA WHERE NMATRICULA = 82"),
+  EXPECT_EQ(Um(m,
+               "SELECT CD_UNIDADE || '|' || DATARETORNO || '|' || SUBSTRING(CAST(HORA AS VARCHAR(13)) FROM 1 FOR 5) "
+               "|| '|' || CD_ESPEC || '|' || CD_TIPO_VAGA || '|' || CD_MEDICO_SOLICITANTE || '|' || OBS || '|' || "
+               "CD_USUARIO_INC FROM AGENDA WHERE NMATRICULA = 82"),
             "2|2026-12-22|07:00|001|1|0000002|TRAZER EXAMES|1");
-  EXPECT_EQ(Um(m, "SELECT QTD_AGENDADA FROM AGENDA_VAGAS WHERE CD_UNIDADE = 2 AND CD_MEDICO = '0000001' AND "
-                  "CD_TIPO_VAGA = 1 AND DATA = '2026-12-22' AND HR_INI = '07:00'"),
+  EXPECT_EQ(Um(m,
+               "SELECT QTD_AGENDADA FROM AGENDA_VAGAS WHERE CD_UNIDADE = 2 AND CD_MEDICO = '0000001' AND "
+               "CD_TIPO_VAGA = 1 AND DATA = '2026-12-22' AND HR_INI = '07:00'"),
             std::to_string(std::stoi(antes) + 1));
   EXPECT_EQ(test::Coluna(m.dbs.log, "SELECT COUNT(*) FROM LOG WHERE TABELA = 'AGENDA'").front() != "0", true);
   EXPECT_TRUE(c->Enabled("btnAgenda"));  // back on the calendar
@@ -152,9 +160,10 @@ TEST(ReservaConsultas, BatchOnThreeDaysWithTheirSheetsInOneSave) {
   c->Answer(mrOk);
   EXPECT_EQ(Um(m, "SELECT COUNT(*) FROM AGENDA WHERE NMATRICULA = 82"), "3");
   // Each sheet points to its own appointment, which it marks as attended.
-  EXPECT_EQ(Um(m, "SELECT COUNT(*) FROM AGENDA A JOIN FICHAATENDIMENTO F ON F.AGENDA = A.CD_AGENDA AND F.NFICHA = "
-                  "A.NFICHA AND F.DATA = A.DATARETORNO AND F.HORA = A.HORA WHERE A.NMATRICULA = 82 AND "
-                  "A.FLG_REALIZOU = 'S' AND F.CD_CARATER_ATEND = '01'"),
+  EXPECT_EQ(Um(m,
+               "SELECT COUNT(*) FROM AGENDA A JOIN FICHAATENDIMENTO F ON F.AGENDA = A.CD_AGENDA AND F.NFICHA = "
+               "A.NFICHA AND F.DATA = A.DATARETORNO AND F.HORA = A.HORA WHERE A.NMATRICULA = 82 AND "
+               "A.FLG_REALIZOU = 'S' AND F.CD_CARATER_ATEND = '01'"),
             "3");
   EXPECT_EQ(Um(m, "SELECT COUNT(*) FROM FICHAATENDIMENTO WHERE NMATRICULA = 82"), "3");
 }
@@ -164,11 +173,12 @@ TEST(ReservaConsultas, TimeRulesAndTheSpecialtysSex) {
   test::Modulo m;
   // After the latest appointment of the block.
   test::Executa(m.dbs.main, "UPDATE DADOSMUNICIPIOS SET FLAG_AGENDA_TIPO_HORA = '3'");
-  test::Executa(m.dbs.main, "DELETE FROM AGENDA WHERE CD_UNIDADE = 2 AND CD_MEDICO = '0000001' AND DATARETORNO = '2026-12-29'");
+  test::Executa(m.dbs.main,
+                "DELETE FROM AGENDA WHERE CD_UNIDADE = 2 AND CD_MEDICO = '0000001' AND DATARETORNO = '2026-12-29'");
   for (const char* v : {"900001, '08:30'", "900002, '08:45'"})
     test::Executa(m.dbs.main, std::string("INSERT INTO AGENDA (CD_AGENDA, HORA, CD_UNIDADE, DATARETORNO, NMATRICULA, "
-                                          "CD_MEDICO, CD_ESPEC, CD_TIPO_VAGA) VALUES (") + v +
-                                  ", 2, '2026-12-29', 102, '0000001', '001', 1)");
+                                          "CD_MEDICO, CD_ESPEC, CD_TIPO_VAGA) VALUES (") +
+                                  v + ", 2, '2026-12-29', 102, '0000001', '001', 1)");
   {
     auto c = NaReserva(m);
     EXPECT_FALSE(c->Visible("meHORA"));
@@ -211,12 +221,14 @@ TEST(ReservaConsultas, TimeRulesAndTheSpecialtysSex) {
 TEST(ReservaConsultas, TwoSessionsOnTheLastPlaceOneIsRefusedAndItsPageStays) {
   TestClock relogio(EncodeDate(2026, 12, 17) + EncodeTime(9, 0, 0));
   test::Modulo m;
-  const std::string onde = " WHERE CD_UNIDADE = 2 AND CD_MEDICO = '0000001' AND CD_TIPO_VAGA = 1 AND "
-                      "DATA = '2026-12-30' AND HR_INI = '07:00'";
+  const std::string onde =
+      " WHERE CD_UNIDADE = 2 AND CD_MEDICO = '0000001' AND CD_TIPO_VAGA = 1 AND "
+      "DATA = '2026-12-30' AND HR_INI = '07:00'";
   const std::string bloco = " FROM AGENDA_VAGAS" + onde;
   // The day's last place of the type (the rule counts the whole day).
-  test::Executa(m.dbs.main, "UPDATE AGENDA_VAGAS SET QTD_VAGAS = QTD_AGENDADA WHERE CD_UNIDADE = 2 AND CD_MEDICO = "
-                            "'0000001' AND CD_TIPO_VAGA = 1 AND DATA = '2026-12-30'");
+  test::Executa(m.dbs.main,
+                "UPDATE AGENDA_VAGAS SET QTD_VAGAS = QTD_AGENDADA WHERE CD_UNIDADE = 2 AND CD_MEDICO = "
+                "'0000001' AND CD_TIPO_VAGA = 1 AND DATA = '2026-12-30'");
   test::Executa(m.dbs.main, "UPDATE AGENDA_VAGAS SET QTD_VAGAS = QTD_AGENDADA + 1" + onde);
   auto a = NaReserva(m);
   auto b = NaReserva(m);

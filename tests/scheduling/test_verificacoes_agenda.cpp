@@ -72,8 +72,7 @@ TEST(VerificaAgenda, SkippedChecksCancelAndContinue) {
   s.resultado = -1;
   s.Verifica("A", "A", "A");
   ASSERT_EQ(s.c->TopForm(), kDialogo);
-  EXPECT_EQ(s.c->Text("lblMensagem"),
-            "Lançamento duplicado! O paciente já está agendado no mesmo dia e especialidade.");
+  EXPECT_EQ(s.c->Text("lblMensagem"), "Lançamento duplicado! O paciente já está agendado no mesmo dia e especialidade.");
   EXPECT_EQ(s.c->RowCount("dbgLista"), 1);
   s.c->Click("btnContinuar");
   ASSERT_EQ(s.c->TopForm(), kDialogo);
@@ -169,9 +168,9 @@ TEST(VerificaAgenda, ReturnClassificationByTheMunicipalRules) {
     const char* r1;
     const char* r2;
     const char* r3;
-    int diasAntes;           // the earlier attendance (0: none)
+    int diasAntes;  // the earlier attendance (0: none)
     const char* tipoAnterior;
-    const char* espec;       // of the earlier attendance
+    const char* espec;  // of the earlier attendance
     const char* esperado;
   };
   const Caso casos[] = {
@@ -201,9 +200,10 @@ TEST(VerificaAgenda, ReturnClassificationByTheMunicipalRules) {
       const DateParts d = DecodeDate(antes);
       char dia[16];
       std::snprintf(dia, sizeof dia, "%04d-%02d-%02d", d.year, d.month, d.day);
-      Executa(s.m.dbs.main, "INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, NMATRICULA, DATA, CD_MEDICO, CD_ESPEC, "
-                            "CD_TIPO_ATEND) VALUES (2, " + std::to_string(++nficha) + ", 8, '" + dia +
-                                "', '0000001', '" + k.espec + "', '" + k.tipoAnterior + "')");
+      Executa(s.m.dbs.main,
+              "INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, NMATRICULA, DATA, CD_MEDICO, CD_ESPEC, "
+              "CD_TIPO_ATEND) VALUES (2, " +
+                  std::to_string(++nficha) + ", 8, '" + dia + "', '0000001', '" + k.espec + "', '" + k.tipoAnterior + "')");
     }
     std::string r;
     s.c->Run([&] { r = dmVel().Consulta_Retorno(8, "0000001", "001", data); });

@@ -34,7 +34,8 @@ struct Certificados {
                           "extendedKeyUsage=serverAuth\n";
     const std::string d = dir.string();
     const std::string cmd =
-        "cd '" + d + "' && openssl req -x509 -newkey rsa:2048 -nodes -keyout ca.key -out ca.pem -days 2 "
+        "cd '" + d +
+        "' && openssl req -x509 -newkey rsa:2048 -nodes -keyout ca.key -out ca.pem -days 2 "
         "-subj '/CN=Velantrio Test CA' >/dev/null 2>&1 && "
         "openssl req -newkey rsa:2048 -nodes -keyout peer.key -out peer.csr -subj '/CN=127.0.0.1' >/dev/null 2>&1 && "
         "openssl x509 -req -in peer.csr -CA ca.pem -CAkey ca.key -CAcreateserial -out peer.pem -days 2 "
@@ -165,8 +166,10 @@ void HttpsLocal::Atende(int fd) {
     if (resp.silencia) {
       silencia = true;
     } else {
-      std::string out = "HTTP/1.1 " + std::to_string(resp.status) + " X\r\nContent-Type: text/plain; charset=utf-8\r\n"
-                        "Content-Length: " + std::to_string(resp.body.size()) + "\r\nConnection: close\r\n\r\n" + resp.body;
+      std::string out = "HTTP/1.1 " + std::to_string(resp.status) +
+                        " X\r\nContent-Type: text/plain; charset=utf-8\r\n"
+                        "Content-Length: " +
+                        std::to_string(resp.body.size()) + "\r\nConnection: close\r\n\r\n" + resp.body;
       SSL_write(ssl, out.data(), static_cast<int>(out.size()));
       SSL_shutdown(ssl);
     }

@@ -29,8 +29,8 @@ class ServidorHttp {
         size_t dp = cabecalhos.find(':', ini), fim = cabecalhos.find("\r\n", ini);
         if (dp == std::string::npos || (fim != std::string::npos && dp > fim)) continue;
         std::string n = cabecalhos.substr(ini, dp - ini);
-        if (n.size() == nome.size() &&
-            std::equal(n.begin(), n.end(), nome.begin(), [](char a, char b) { return std::tolower(a) == std::tolower(b); })) {
+        if (n.size() == nome.size() && std::equal(n.begin(), n.end(), nome.begin(),
+                                                  [](char a, char b) { return std::tolower(a) == std::tolower(b); })) {
           std::string v = cabecalhos.substr(dp + 1, fim == std::string::npos ? fim : fim - dp - 1);
           while (!v.empty() && v.front() == ' ') v.erase(0, 1);
           return v;

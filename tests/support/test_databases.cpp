@@ -89,7 +89,8 @@ fs::path TemplateDir(bool seed) {
 
 }  // namespace
 
-Databases::Databases(Databases&& o) noexcept : dir(std::move(o.dir)), main(std::move(o.main)), log(std::move(o.log)), fotos(std::move(o.fotos)) {
+Databases::Databases(Databases&& o) noexcept
+    : dir(std::move(o.dir)), main(std::move(o.main)), log(std::move(o.log)), fotos(std::move(o.fotos)) {
   o.dir.clear();
 }
 

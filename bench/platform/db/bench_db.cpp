@@ -133,9 +133,9 @@ void BM_PlainInsertLoop(benchmark::State& state) {
     ResetInserts(reset);
     state.ResumeTiming();
     ITransaction* tr = att->startTransaction(&st, 0, nullptr);
-    IStatement* stmt = att->prepare(&st, tr, 0,
-                                    "INSERT INTO PACIENTE (NMATRICULA, NOME, DATANASCIMENTO, SEXO, PESO) VALUES (?, ?, ?, ?, ?)",
-                                    3, IStatement::PREPARE_PREFETCH_METADATA);
+    IStatement* stmt = att->prepare(
+        &st, tr, 0, "INSERT INTO PACIENTE (NMATRICULA, NOME, DATANASCIMENTO, SEXO, PESO) VALUES (?, ?, ?, ?, ?)", 3,
+        IStatement::PREPARE_PREFETCH_METADATA);
     IMessageMetadata* in = stmt->getInputMetadata(&st);
     std::vector<unsigned char> buf(in->getMessageLength(&st));
     unsigned o0 = in->getOffset(&st, 0), o1 = in->getOffset(&st, 1), o2 = in->getOffset(&st, 2), o3 = in->getOffset(&st, 3),

@@ -52,8 +52,9 @@ inline const char* kTemplate = R"({
 struct Data {
   TClientDataSet lista, unidade;
   Data(int rows) {
-    lista.FieldDefs = {FieldDef("UNIDADE", ftString, 60), FieldDef("PROFISSIONAL", ftString, 60), FieldDef("DATA", ftDate),
-                       FieldDef("NMATRICULA", ftInteger), FieldDef("PACIENTE", ftString, 60), FieldDef("PROCEDIMENTO", ftString, 60),
+    lista.FieldDefs = {FieldDef("UNIDADE", ftString, 60),  FieldDef("PROFISSIONAL", ftString, 60),
+                       FieldDef("DATA", ftDate),           FieldDef("NMATRICULA", ftInteger),
+                       FieldDef("PACIENTE", ftString, 60), FieldDef("PROCEDIMENTO", ftString, 60),
                        FieldDef("VALOR", ftBCD, 0, 2)};
     lista.CreateDataSet();
     const char* procs[] = {"Consulta médica em atenção básica", "Aferição de pressão arterial", "Glicemia capilar",

@@ -393,9 +393,10 @@ void BM_EventRoundTrip(benchmark::State& state) {
   const auto pause = std::chrono::milliseconds(state.range(1));
   for (auto _ : state) {
     Figures f = RoundTrips(sessions, 50, pause, 0);
-    std::string what = std::to_string(sessions) + " sessions, " +
-                       (pause.count() ? "an event every " + std::to_string(pause.count()) + " ms" : std::string("closed loop")) +
-                       ", server on 2 cores";
+    std::string what =
+        std::to_string(sessions) + " sessions, " +
+        (pause.count() ? "an event every " + std::to_string(pause.count()) + " ms" : std::string("closed loop")) +
+        ", server on 2 cores";
     Report(state, what.c_str(), f);
   }
 }

@@ -38,7 +38,9 @@ struct Fila {
                       "MOD(:I, 90), '001', '001', '0000001', 1, MOD(:I, 5) + 1, IIF(MOD(:I, 3) = 0, 'S', 'N'), "
                       "IIF(MOD(:I, 2) = 0, 'S', 'N')); I = I + 1; END END");
   }
-  void Abre() { c->Run([] { MainForm().aclMenu.Find("Ate_Recepcao")->Execute(); }); }
+  void Abre() {
+    c->Run([] { MainForm().aclMenu.Find("Ate_Recepcao")->Execute(); });
+  }
 };
 
 // False (and the benchmark marked failed) when the waiting room is not the day's queue.

@@ -48,8 +48,11 @@ constexpr int kTodos = 0, kNenhum = 1;
 TfrmBairros::TfrmBairros(TComponent* owner) : TForm(owner, "frmBairros"), TTelaCadastro(static_cast<TForm&>(*this)) {
   ApplyLayout(*this, kLayout);
   AddColumns(dbgLista, kColunas);
-  for (auto [e, campo] : {std::pair{&dbeCD_BAIRRO, "CD_BAIRRO"}, {&dbeBAIRRO, "DESCRICAO"},
-                          {&dbeCD_MUNICIPIO, "CD_MUNICIPIO"}, {&dbeMUNICIPIO, "MUNICIPIO"}, {&dbeUF, "UF"}}) {
+  for (auto [e, campo] : {std::pair{&dbeCD_BAIRRO, "CD_BAIRRO"},
+                          {&dbeBAIRRO, "DESCRICAO"},
+                          {&dbeCD_MUNICIPIO, "CD_MUNICIPIO"},
+                          {&dbeMUNICIPIO, "MUNICIPIO"},
+                          {&dbeUF, "UF"}}) {
     e->SetDataSource(&dsCadastro);
     e->SetDataField(campo);
     e->SetCharCase(ecUpperCase);
@@ -77,8 +80,8 @@ TTextosCadastro TfrmBairros::Textos() const {
           .Relatorio = "Listagem_bairros",
           .Titulo = "Relação de Bairros",
           .CabecalhoMunicipio = true,
-          .Colunas = {{"CD_BAIRRO", "Código", 20}, {"DESCRICAO", "Bairro", 90}, {"MUNICIPIO", "Município", 60},
-                      {"UF", "UF", 12}}};
+          .Colunas = {
+              {"CD_BAIRRO", "Código", 20}, {"DESCRICAO", "Bairro", 90}, {"MUNICIPIO", "Município", 60}, {"UF", "UF", 12}}};
 }
 
 void TfrmBairros::CarregaMunicipios() {
@@ -165,8 +168,8 @@ std::vector<TComandoCadastro> TfrmBairros::ComandosUnificar(const std::string& R
 
 std::vector<TComandoCadastro> TfrmBairros::ComandosUnificacao(const std::string& Removido, const std::string& Fica) {
   std::vector<TComandoCadastro> r;
-  for (const char* tabela : {"CADSOCIAL", "DOMICILIO", "QX_DOADOR", "VS_ESTABELECIMENTO", "ZOONOSE", "VIG_EPIDEMIOLOGICA",
-                             "RUAS"}) {
+  for (const char* tabela :
+       {"CADSOCIAL", "DOMICILIO", "QX_DOADOR", "VS_ESTABELECIMENTO", "ZOONOSE", "VIG_EPIDEMIOLOGICA", "RUAS"}) {
     TComandoCadastro c{std::string("UPDATE ") + tabela + " SET CD_BAIRRO = :FICA WHERE CD_BAIRRO = :REMOVIDO"};
     c.Params.CreateParam("FICA").SetAsString(Fica);
     c.Params.CreateParam("REMOVIDO").SetAsString(Removido);

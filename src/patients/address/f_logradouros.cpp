@@ -101,11 +101,20 @@ TfrmLogradouros::TfrmLogradouros(TComponent* owner)
     : TForm(owner, "frmLogradouros"), TTelaCadastro(static_cast<TForm&>(*this)) {
   ApplyLayout(*this, kLayout);
   AddColumns(dbgLista, kColunas);
-  for (auto [e, campo] : {std::pair{&dbeSIGEP, "CEP"}, {&dbeCEP_Inclusao, "CEP"}, {&dbeCD_LOGRADOURO, "CD_LOGRADOURO"},
-                          {&dbeNOME, "NOME"}, {&dbeNR_INI, "NR_INI"}, {&dbeNR_FIM, "NR_FIM"},
-                          {&dbeCD_MUNICIPIO, "CD_MUNICIPIO"}, {&dbeMUNICIPIO, "MUNICIPIO"}, {&dbeUF, "UF"},
-                          {&dbeCD_BAIRRO, "CD_BAIRRO"}, {&dbeBAIRRO, "BAIRRO"}, {&dbeCEP, "CEP"},
-                          {&dbeSEGMENTO, "SEGMENTO"}, {&dbeAREA, "AREA"}}) {
+  for (auto [e, campo] : {std::pair{&dbeSIGEP, "CEP"},
+                          {&dbeCEP_Inclusao, "CEP"},
+                          {&dbeCD_LOGRADOURO, "CD_LOGRADOURO"},
+                          {&dbeNOME, "NOME"},
+                          {&dbeNR_INI, "NR_INI"},
+                          {&dbeNR_FIM, "NR_FIM"},
+                          {&dbeCD_MUNICIPIO, "CD_MUNICIPIO"},
+                          {&dbeMUNICIPIO, "MUNICIPIO"},
+                          {&dbeUF, "UF"},
+                          {&dbeCD_BAIRRO, "CD_BAIRRO"},
+                          {&dbeBAIRRO, "BAIRRO"},
+                          {&dbeCEP, "CEP"},
+                          {&dbeSEGMENTO, "SEGMENTO"},
+                          {&dbeAREA, "AREA"}}) {
     e->SetDataSource(&dsCadastro);
     e->SetDataField(campo);
     e->SetCharCase(ecUpperCase);
@@ -152,16 +161,17 @@ TClientDataSet& TfrmLogradouros::Cadastro() { return dm().cdsLogradouro; }
 const TClasse_Base& TfrmLogradouros::Classe() const { return TRuas; }
 
 TTextosCadastro TfrmLogradouros::Textos() const {
-  return {.Acao = "acCadLogradouro",
-          .CampoChave = "CD_LOGRADOURO",
-          .CampoNome = "NOME",
-          .MsgAlterar = "Impossível alterar registro!",
-          .MsgExcluir = "Impossivel excluir este registro!",
-          .Layout = "LIS_RUAS",
-          .Relatorio = "Listagem_logradouros",
-          .Titulo = "Relação de Logradouros",
-          .CabecalhoMunicipio = true,
-          .Colunas = {{"CD_LOGRADOURO", "Código", 22}, {"NOME", "Nome", 80}, {"BAIRRO", "Bairro", 55}, {"TIPO", "Tipo", 30}}};
+  return {
+      .Acao = "acCadLogradouro",
+      .CampoChave = "CD_LOGRADOURO",
+      .CampoNome = "NOME",
+      .MsgAlterar = "Impossível alterar registro!",
+      .MsgExcluir = "Impossivel excluir este registro!",
+      .Layout = "LIS_RUAS",
+      .Relatorio = "Listagem_logradouros",
+      .Titulo = "Relação de Logradouros",
+      .CabecalhoMunicipio = true,
+      .Colunas = {{"CD_LOGRADOURO", "Código", 22}, {"NOME", "Nome", 80}, {"BAIRRO", "Bairro", 55}, {"TIPO", "Tipo", 30}}};
 }
 
 void TfrmLogradouros::AoMostrar() {
@@ -269,7 +279,8 @@ void TfrmLogradouros::BuscaCEP(const std::string& CEP) {
   } catch (const std::exception& e) {
     // The user completes the street by hand.
     LogServidor(std::string("BuscaCEP: ") + e.what());
-    for (TControl* c : std::initializer_list<TControl*>{&dbeCD_BAIRRO, &btnBuscaBairro, &dbeCD_MUNICIPIO, &btnBuscaMunicipio})
+    for (TControl* c :
+         std::initializer_list<TControl*>{&dbeCD_BAIRRO, &btnBuscaBairro, &dbeCD_MUNICIPIO, &btnBuscaMunicipio})
       c->SetEnabled(true);
   }
   if (s) s->HideMask();
@@ -384,8 +395,8 @@ std::vector<TComandoCadastro> TfrmLogradouros::ComandosUnificacao(int64_t Removi
   std::string set = "SET ENDERECO = :ENDERECO";
   TParams valores;
   valores.CreateParam("ENDERECO").SetAsString(Nome);
-  for (auto [campo, v] : {std::pair<const char*, const std::string&>{"CEP", CEP}, {"CD_BAIRRO", Bairro},
-                          {"CD_MUNICIPIO", Municipio}}) {
+  for (auto [campo, v] :
+       {std::pair<const char*, const std::string&>{"CEP", CEP}, {"CD_BAIRRO", Bairro}, {"CD_MUNICIPIO", Municipio}}) {
     if (SomenteNumeros(v).empty()) continue;
     set += std::string(", ") + campo + " = :" + campo;
     valores.CreateParam(campo).SetAsString(v);
@@ -439,10 +450,10 @@ void TfrmLogradouros::btnTrocaClick() {
   TParams q;
   q.CreateParam("ANTIGO").SetAsLargeInt(antigo);
   const char* const colunas = "NOME, CD_TIPOLOGR, CD_BAIRRO, CD_MUNICIPIO, CEP, NR_INI, NR_FIM, FLG_SIGEP, SEGMENTO, AREA";
-  std::vector<TComandoCadastro> c = {
-      {std::string("INSERT INTO RUAS (CD_LOGRADOURO, ") + colunas + ") SELECT CAST(:NOVO AS INTEGER), " + colunas +
-           " FROM RUAS WHERE CD_LOGRADOURO = :ANTIGO",
-       p}};
+  std::vector<TComandoCadastro> c = {{std::string("INSERT INTO RUAS (CD_LOGRADOURO, ") + colunas +
+                                          ") SELECT CAST(:NOVO AS INTEGER), " + colunas +
+                                          " FROM RUAS WHERE CD_LOGRADOURO = :ANTIGO",
+                                      p}};
   for (const char* tabela : {"CADSOCIAL", "DOMICILIO", "VS_ESTABELECIMENTO"})
     c.push_back({std::string("UPDATE ") + tabela + " SET CD_LOGRADOURO = :NOVO WHERE CD_LOGRADOURO = :ANTIGO", p});
   c.push_back({"DELETE FROM RUAS WHERE CD_LOGRADOURO = :ANTIGO", q});

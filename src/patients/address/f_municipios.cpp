@@ -35,7 +35,8 @@ const TColumnRow kColunas[] = {
 
 }  // namespace
 
-TfrmMunicipios::TfrmMunicipios(TComponent* owner) : TForm(owner, "frmMunicipios"), TTelaCadastro(static_cast<TForm&>(*this)) {
+TfrmMunicipios::TfrmMunicipios(TComponent* owner)
+    : TForm(owner, "frmMunicipios"), TTelaCadastro(static_cast<TForm&>(*this)) {
   ApplyLayout(*this, kLayout);
   AddColumns(dbgLista, kColunas);
   for (auto [e, campo] : {std::pair{&dbeCD_MUNICIPIO, "CD_MUNICIPIO"}, {&dbeMUNICIPIO, "MUNICIPIO"}, {&dbeUF, "UF"}}) {

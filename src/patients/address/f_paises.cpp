@@ -35,7 +35,8 @@ const TColumnRow kColunas[] = {
 TfrmPaises::TfrmPaises(TComponent* owner) : TForm(owner, "frmPaises"), TTelaCadastro(static_cast<TForm&>(*this)) {
   ApplyLayout(*this, kLayout);
   AddColumns(dbgLista, kColunas);
-  for (auto [e, campo] : {std::pair{&dbeCD_NACIONALIDADE, "CD_NACIONALIDADE"}, {&dbePais, "PAIS"}, {&dbeDESCRICAO, "DESCRICAO"}}) {
+  for (auto [e, campo] :
+       {std::pair{&dbeCD_NACIONALIDADE, "CD_NACIONALIDADE"}, {&dbePais, "PAIS"}, {&dbeDESCRICAO, "DESCRICAO"}}) {
     e->SetDataSource(&dsCadastro);
     e->SetDataField(campo);
     e->SetCharCase(ecUpperCase);

@@ -29,8 +29,6 @@ TfrmPesq_Bairro::TfrmPesq_Bairro(TComponent* owner)
   btnNovo.SetVisible(false);
 }
 
-void TfrmPesq_Bairro::Ordena() {
-  cdsPesquisa.SetIndexFieldNames(cmbCampo.ItemIndex() == 1 ? "MUNICIPIO" : "DESCRICAO");
-}
+void TfrmPesq_Bairro::Ordena() { cdsPesquisa.SetIndexFieldNames(cmbCampo.ItemIndex() == 1 ? "MUNICIPIO" : "DESCRICAO"); }
 
 }  // namespace vel

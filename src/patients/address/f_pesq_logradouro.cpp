@@ -10,12 +10,9 @@ TfrmPesq_Logradouro& frmPesq_Logradouro() { return SessionInstance<TfrmPesq_Logr
 
 namespace {
 const TColumnRow kColunas[] = {
-    {.Field = "CD_LOGRADOURO", .Title = "Código", .Width = 75},
-    {.Field = "TIPO", .Title = "Tipo", .Width = 70},
-    {.Field = "NOME", .Title = "Nome", .Width = 230},
-    {.Field = "BAIRRO", .Title = "Bairro", .Width = 140},
-    {.Field = "MUNICIPIO", .Title = "Município", .Width = 110},
-    {.Field = "UF", .Title = "UF", .Width = 35},
+    {.Field = "CD_LOGRADOURO", .Title = "Código", .Width = 75}, {.Field = "TIPO", .Title = "Tipo", .Width = 70},
+    {.Field = "NOME", .Title = "Nome", .Width = 230},           {.Field = "BAIRRO", .Title = "Bairro", .Width = 140},
+    {.Field = "MUNICIPIO", .Title = "Município", .Width = 110}, {.Field = "UF", .Title = "UF", .Width = 35},
 };
 }  // namespace
 
@@ -30,8 +27,6 @@ TfrmPesq_Logradouro::TfrmPesq_Logradouro(TComponent* owner)
   AddColumns(dbgLista, kColunas);
 }
 
-void TfrmPesq_Logradouro::Ordena() {
-  cdsPesquisa.SetIndexFieldNames("NOME");
-}
+void TfrmPesq_Logradouro::Ordena() { cdsPesquisa.SetIndexFieldNames("NOME"); }
 
 }  // namespace vel

@@ -11,8 +11,7 @@ namespace vel {
 
 TRespostaCEP LeRespostaCEP(const std::string& Resposta) {
   const std::string r = Trim(Resposta);
-  return {Trim(ExtraiCampoCEP(1, r)), Trim(ExtraiCampoCEP(2, r)), Trim(ExtraiCampoCEP(3, r)),
-          Trim(ExtraiCampoCEP(4, r))};
+  return {Trim(ExtraiCampoCEP(1, r)), Trim(ExtraiCampoCEP(2, r)), Trim(ExtraiCampoCEP(3, r)), Trim(ExtraiCampoCEP(4, r))};
 }
 
 std::string ConsultaServicoCEP(const std::string& CEP) {

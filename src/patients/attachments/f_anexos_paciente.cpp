@@ -52,7 +52,9 @@ const TLayoutRow kLayout[] = {
     {.Name = "dbgLista", .Parent = "tsVisualizar", .Bounds = {8, 56, 870, 400}},
     {.Name = "lblTipo", .Parent = "tsCadastro", .Bounds = {8, 6, 200, 17}},
     {.Name = "dblID_TIPO_ANEXO", .Parent = "tsCadastro", .Bounds = {8, 24, 360, 24}},
-    {.Name = "btnBusca_Novo_TipoDocumento", .Parent = "tsCadastro", .Bounds = {372, 24, 26, 24},
+    {.Name = "btnBusca_Novo_TipoDocumento",
+     .Parent = "tsCadastro",
+     .Bounds = {372, 24, 26, 24},
      .Hint = "Adicionar um tipo de documento à lista"},
     {.Name = "lblObservacao", .Parent = "tsCadastro", .Bounds = {408, 6, 200, 17}},
     {.Name = "dbeOBSERVACAO", .Parent = "tsCadastro", .Bounds = {408, 24, 470, 24}},
@@ -288,7 +290,8 @@ void TfrmAnexos_Paciente::btnIncluirClick() {
     Abre(d.cdsAnexo, TDocumento_anexo.Get_SQL(1));
     Abre(d.cdsImagem, TAnexos.Get_SQL(1));
     d.cdsAnexo.Append();
-    if (int64_t n = 0; TryStrToInt64(Trim(edPaciente.Text()), n)) d.cdsAnexo.FieldByName("NMATRICULA").SetAsInteger(static_cast<int>(n));
+    if (int64_t n = 0; TryStrToInt64(Trim(edPaciente.Text()), n))
+      d.cdsAnexo.FieldByName("NMATRICULA").SetAsInteger(static_cast<int>(n));
     Estado(true);
     pgcPrincipal.SetActivePage(&tsCadastro);
     MostraArquivo();

@@ -23,13 +23,18 @@ const TLayoutRow kLayout[] = {
 };
 
 const TColumnRow kColunas[] = {
-    {.Field = "ID_TIPO_ANEXO", .Title = "Código", .Width = 70, .TitleAlignment = taRightJustify, .Alignment = taRightJustify},
+    {.Field = "ID_TIPO_ANEXO",
+     .Title = "Código",
+     .Width = 70,
+     .TitleAlignment = taRightJustify,
+     .Alignment = taRightJustify},
     {.Field = "DE_TIPO_ANEXO", .Title = "Descrição", .Width = 450},
 };
 
 }  // namespace
 
-TfrmTipo_Anexo::TfrmTipo_Anexo(TComponent* owner) : TForm(owner, "frmTipo_Anexo"), TTelaCadastro(static_cast<TForm&>(*this)) {
+TfrmTipo_Anexo::TfrmTipo_Anexo(TComponent* owner)
+    : TForm(owner, "frmTipo_Anexo"), TTelaCadastro(static_cast<TForm&>(*this)) {
   ApplyLayout(*this, kLayout);
   AddColumns(dbgLista, kColunas);
   dbeDE_TIPO_ANEXO.SetDataSource(&dsCadastro);

@@ -28,8 +28,7 @@ TTipoArquivoAnexo ClassificaAnexo(std::string_view nome, std::string_view bytes)
   const std::string ext = Extensao(nome);
   if (ext == ".JPG" || ext == ".JPEG")
     return Comeca(bytes, "\xFF\xD8\xFF") ? TTipoArquivoAnexo::Imagem : TTipoArquivoAnexo::NaoSuportado;
-  if (ext == ".PNG")
-    return Comeca(bytes, "\x89PNG\r\n\x1A\n") ? TTipoArquivoAnexo::Imagem : TTipoArquivoAnexo::NaoSuportado;
+  if (ext == ".PNG") return Comeca(bytes, "\x89PNG\r\n\x1A\n") ? TTipoArquivoAnexo::Imagem : TTipoArquivoAnexo::NaoSuportado;
   if (ext == ".PDF") return Comeca(bytes, "%PDF-") ? TTipoArquivoAnexo::Pdf : TTipoArquivoAnexo::NaoSuportado;
   return TTipoArquivoAnexo::NaoSuportado;
 }

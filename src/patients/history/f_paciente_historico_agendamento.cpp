@@ -19,7 +19,8 @@ namespace {
 constexpr const char* kTela = "PACIENTE_AGENDA";
 
 const TLayoutRow kLayout[] = {
-    {.Name = "frmPaciente_Historico_Agendamento", .Bounds = {0, 0, 980, 560},
+    {.Name = "frmPaciente_Historico_Agendamento",
+     .Bounds = {0, 0, 980, 560},
      .Caption = ".: Histórico de Agendamentos do Paciente"},
     {.Name = "chkFuturos", .Parent = "pnBotoes", .Bounds = {8, 10, 300, 20}},
     {.Name = "cbOrdem", .Parent = "pnBotoes", .Bounds = {320, 8, 240, 24}},
@@ -83,8 +84,12 @@ TfrmPaciente_Historico_Agendamento::TfrmPaciente_Historico_Agendamento(TComponen
     const TField& d = ds.FieldByName("DATA");
     ds.FieldByName("DIA_SEMANA").SetAsString(d.IsNull() ? std::string() : DiaSemana(d.AsDateTime()));
   };
-  chkFuturos.OnChange = [this](TComponent&) { if (Paciente() > 0) btnPesquisaClick(); };
-  cbOrdem.OnChange = [this](TComponent&) { if (Paciente() > 0) btnPesquisaClick(); };
+  chkFuturos.OnChange = [this](TComponent&) {
+    if (Paciente() > 0) btnPesquisaClick();
+  };
+  cbOrdem.OnChange = [this](TComponent&) {
+    if (Paciente() > 0) btnPesquisaClick();
+  };
   // The preferences are read before the base's show runs the search.
   auto mostra = OnShow;
   OnShow = [this, mostra](TForm& f) {

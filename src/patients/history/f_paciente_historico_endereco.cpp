@@ -14,7 +14,8 @@ TfrmPaciente_Historico_Endereco& frmPaciente_Historico_Endereco() {
 namespace {
 
 const TLayoutRow kLayout[] = {
-    {.Name = "frmPaciente_Historico_Endereco", .Bounds = {0, 0, 900, 470},
+    {.Name = "frmPaciente_Historico_Endereco",
+     .Bounds = {0, 0, 900, 470},
      .Caption = " .: Histórico de Endereços do Paciente"},
     {.Name = "pnPaciente", .Align = alTop, .Height = 96},
     {.Name = "lblPaciente", .Parent = "pnPaciente", .Bounds = {8, 4, 300, 17}},
@@ -58,10 +59,14 @@ TfrmPaciente_Historico_Endereco::TfrmPaciente_Historico_Endereco(TComponent* own
   ApplyLayout(*this, kLayout);
   dsHistorico.SetDataSet(&cdsHistorico);
   dsHistorico.AutoEdit = false;
-  for (auto [edit, campo] : {std::pair{&dbeNOME, "NOME"}, {&dbeSETOR_ATUAL_PAC, "SETOR_ATUAL"},
-                             {&dbeDESDE_ATUAL, "DESDE_ATUAL"}, {&dbeENDERECO_ATUAL_PAC, "ENDERECO_ATUAL"},
-                             {&dbeBAIRRO_ATUAL_PAC, "BAIRRO_ATUAL"}, {&dbeSETOR_ATUAL, "SETOR_ATUAL"},
-                             {&dbeENDERECO_ATUAL, "ENDERECO_ATUAL"}, {&dbeBAIRRO_ATUAL, "BAIRRO_ATUAL"}}) {
+  for (auto [edit, campo] : {std::pair{&dbeNOME, "NOME"},
+                             {&dbeSETOR_ATUAL_PAC, "SETOR_ATUAL"},
+                             {&dbeDESDE_ATUAL, "DESDE_ATUAL"},
+                             {&dbeENDERECO_ATUAL_PAC, "ENDERECO_ATUAL"},
+                             {&dbeBAIRRO_ATUAL_PAC, "BAIRRO_ATUAL"},
+                             {&dbeSETOR_ATUAL, "SETOR_ATUAL"},
+                             {&dbeENDERECO_ATUAL, "ENDERECO_ATUAL"},
+                             {&dbeBAIRRO_ATUAL, "BAIRRO_ATUAL"}}) {
     edit->SetDataSource(&dsHistorico);
     edit->SetDataField(campo);
     edit->SetReadOnly(true);

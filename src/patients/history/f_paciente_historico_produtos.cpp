@@ -22,7 +22,8 @@ TfrmPaciente_Historico_Produtos& frmPaciente_Historico_Produtos() {
 namespace {
 
 const TLayoutRow kLayout[] = {
-    {.Name = "frmPaciente_Historico_Produtos", .Bounds = {0, 0, 1000, 540},
+    {.Name = "frmPaciente_Historico_Produtos",
+     .Bounds = {0, 0, 1000, 540},
      .Caption = ".: Histórico dos Medicamentos Retirados por Paciente"},
     {.Name = "btnImprimir", .Parent = "pnBotoes", .Bounds = {8, 6, 90, 28}, .ScreenMask = "Aguarde..."},
     {.Name = "btnLayout", .Parent = "pnBotoes", .Bounds = {102, 6, 90, 28}},

@@ -141,7 +141,9 @@ const TLayoutRow kLayout[] = {
     {.Name = "dbeQT_ANIMAIS", .Parent = "tsMoradia", .Bounds = {410, 218, 70, 24}, .Tag = 1},
     {.Name = "dbxFLG_COB_PACS", .Parent = "tsMoradia", .Bounds = {10, 256, 300, 20}, .Caption = "Coberto pelo PACS"},
     {.Name = "dbxFLG_COB_PSF", .Parent = "tsMoradia", .Bounds = {10, 278, 300, 20}, .Caption = "Coberto pelo PSF"},
-    {.Name = "dbxFLG_COB_SIMILAR_PSF", .Parent = "tsMoradia", .Bounds = {10, 300, 300, 20},
+    {.Name = "dbxFLG_COB_SIMILAR_PSF",
+     .Parent = "tsMoradia",
+     .Bounds = {10, 300, 300, 20},
      .Caption = "Coberto por programa similar ao PSF"},
     {.Name = "dbxFLG_COB_OUTRO", .Parent = "tsMoradia", .Bounds = {10, 322, 300, 20}, .Caption = "Outras coberturas"},
     // Members.
@@ -156,10 +158,16 @@ const TLayoutRow kLayout[] = {
     {.Name = "tsCoelho", .Parent = "pgcEscalas"},
     {.Name = "tsEVFam", .Parent = "pgcEscalas"},
     {.Name = "gbQuantitativo", .Parent = "tsCoelho", .Bounds = {8, 4, 530, 340}, .Caption = " Quantitativo "},
-    {.Name = "btnAtualizar", .Parent = "gbQuantitativo", .Bounds = {410, 300, 110, 28}, .ScreenMask = "Carregando...",
-     .Hint = "Clique aqui para atualizar as quantidades baseado no cadastro dos membros", .Tag = 88},
+    {.Name = "btnAtualizar",
+     .Parent = "gbQuantitativo",
+     .Bounds = {410, 300, 110, 28},
+     .ScreenMask = "Carregando...",
+     .Hint = "Clique aqui para atualizar as quantidades baseado no cadastro dos membros",
+     .Tag = 88},
     {.Name = "gbQualitativo", .Parent = "tsCoelho", .Bounds = {546, 4, 340, 120}, .Caption = " Qualitativo "},
-    {.Name = "dbxFLG_DOM_SAN_RUIM", .Parent = "gbQualitativo", .Bounds = {8, 22, 325, 20},
+    {.Name = "dbxFLG_DOM_SAN_RUIM",
+     .Parent = "gbQualitativo",
+     .Bounds = {8, 22, 325, 20},
      .Caption = "possui Baixas Condições de Saneamento"},
     {.Name = "lblFatorTitulo", .Parent = "gbQualitativo", .Bounds = {8, 52, 180, 17}},
     {.Name = "lblFator", .Parent = "gbQualitativo", .Bounds = {190, 52, 140, 17}, .FontBold = true},
@@ -188,8 +196,7 @@ const TLayoutRow kLayout[] = {
     {.Name = "btnPesquisa", .Parent = "pnPesquisa", .Bounds = {700, 20, 100, 28}, .ScreenMask = "Aguarde..."},
     {.Name = "dbgLista", .Parent = "tsVisualizar", .Align = alClient},
     // Moving.
-    {.Name = "lblRemanejando", .Parent = "tsRemanejamento", .Bounds = {10, 10, 400, 22}, .FontBold = true,
-     .FontSize = 12},
+    {.Name = "lblRemanejando", .Parent = "tsRemanejamento", .Bounds = {10, 10, 400, 22}, .FontBold = true, .FontSize = 12},
     {.Name = "lblSegmentoNovo", .Parent = "tsRemanejamento", .Bounds = {10, 44, 70, 17}},
     {.Name = "edSegmentoNovo", .Parent = "tsRemanejamento", .Bounds = {10, 62, 60, 24}},
     {.Name = "lblAreaNovo", .Parent = "tsRemanejamento", .Bounds = {78, 44, 70, 17}},
@@ -224,10 +231,17 @@ const TColumnRow kColunasMembros[] = {
 };
 
 // The Coelho count fields as the screen shows them.
-constexpr std::string_view kRotulosContagens[] = {
-    "Acamados/Domiciliados",  "com Deficiência Física", "com Deficiência Mental", "com Desnutrição Grave",
-    "com Dependência Química", "Desempregados",          "Analfabetos",            "com menos de 06 Meses",
-    "com mais de 70 Anos",     "com Hipertensão Sistêmica", "com Diabetes (tipo I ou II)"};
+constexpr std::string_view kRotulosContagens[] = {"Acamados/Domiciliados",
+                                                  "com Deficiência Física",
+                                                  "com Deficiência Mental",
+                                                  "com Desnutrição Grave",
+                                                  "com Dependência Química",
+                                                  "Desempregados",
+                                                  "Analfabetos",
+                                                  "com menos de 06 Meses",
+                                                  "com mais de 70 Anos",
+                                                  "com Hipertensão Sistêmica",
+                                                  "com Diabetes (tipo I ou II)"};
 
 constexpr std::string_view kPerguntasEVFam[] = {
     "1. Alguém do domicílio passa por dificuldades financeiras?",
@@ -313,23 +327,30 @@ TfrmDomicilio::TfrmDomicilio(TComponent* owner) : TForm(owner, "frmDomicilio") {
   dsMembros.SetDataSet(&cdsMembros);
   dsMembros.AutoEdit = false;
 
-  for (TDBEdit* e : {&dbeSEGMENTO, &dbeAREA, &dbeMICROAREA, &dbeFAMILIA, &dbeCD_DOMICILIO, &dbeCD_LOGRADOURO,
-                     &dbeENDERECO, &dbeNUMERO, &dbeCD_BAIRRO, &dbeBAIRRO, &dbeCOMPLEMENTO, &dbeCEP, &dbeCD_MUNICIPIO,
-                     &dbeMUNICIPIO, &dbeUF, &dbeFONE, &dbeREFERENCIA, &dbeQT_COMODOS, &dbeQT_HABITANTES, &dbeQT_GATOS,
-                     &dbeQT_CACHORROS, &dbeQT_PASSAROS, &dbeQT_CRIACAO, &dbeQT_OUTROS, &dbeQT_ANIMAIS}) {
+  for (TDBEdit* e : {&dbeSEGMENTO,      &dbeAREA,        &dbeMICROAREA,    &dbeFAMILIA,       &dbeCD_DOMICILIO,
+                     &dbeCD_LOGRADOURO, &dbeENDERECO,    &dbeNUMERO,       &dbeCD_BAIRRO,     &dbeBAIRRO,
+                     &dbeCOMPLEMENTO,   &dbeCEP,         &dbeCD_MUNICIPIO, &dbeMUNICIPIO,     &dbeUF,
+                     &dbeFONE,          &dbeREFERENCIA,  &dbeQT_COMODOS,   &dbeQT_HABITANTES, &dbeQT_GATOS,
+                     &dbeQT_CACHORROS,  &dbeQT_PASSAROS, &dbeQT_CRIACAO,   &dbeQT_OUTROS,     &dbeQT_ANIMAIS}) {
     e->SetDataSource(&dsFamilia);
     e->SetDataField(e->Name().substr(3));
   }
   dbeMICROAREA.SetCharCase(TEditCharCase::ecUpperCase);
   edMicroArea.SetCharCase(TEditCharCase::ecUpperCase);
   edMicroAreaNovo.SetCharCase(TEditCharCase::ecUpperCase);
-  for (auto [e, n] : {std::pair{&edSegmento, 2}, {&edArea, 4}, {&edMicroArea, 2}, {&edFamilia, 4},
-                      {&edSegmentoNovo, 2}, {&edAreaNovo, 4}, {&edMicroAreaNovo, 2}, {&edFamiliaNovo, 4}})
+  for (auto [e, n] : {std::pair{&edSegmento, 2},
+                      {&edArea, 4},
+                      {&edMicroArea, 2},
+                      {&edFamilia, 4},
+                      {&edSegmentoNovo, 2},
+                      {&edAreaNovo, 4},
+                      {&edMicroAreaNovo, 2},
+                      {&edFamiliaNovo, 4}})
     e->SetMaxLength(n);
   dbeCEP.SetEditMask("99999-999");
   dbeFONE.SetEditMask("(99)99999-9999");
-  for (TDBCheckBox* x : {&dbxFLG_COB_PACS, &dbxFLG_COB_PSF, &dbxFLG_COB_SIMILAR_PSF, &dbxFLG_COB_OUTRO,
-                         &dbxFLG_DOM_SAN_RUIM}) {
+  for (TDBCheckBox* x :
+       {&dbxFLG_COB_PACS, &dbxFLG_COB_PSF, &dbxFLG_COB_SIMILAR_PSF, &dbxFLG_COB_OUTRO, &dbxFLG_DOM_SAN_RUIM}) {
     x->SetDataSource(&dsFamilia);
     x->SetDataField(x->Name().substr(3));
     x->ValueChecked = "S";
@@ -458,7 +479,8 @@ void TfrmDomicilio::CriaEscalas() {
 void TfrmDomicilio::CriaListasCombos() {
   for (const TComboDomicilio& c : CombosDomicilio()) {
     const std::string campo(c.Campo);
-    auto* combo = dynamic_cast<TDBLookupComboBox*>(FindComponent(campo == "FLG_DOM_PAC_COMODO" ? "dbr" + campo : "dbc" + campo));
+    auto* combo =
+        dynamic_cast<TDBLookupComboBox*>(FindComponent(campo == "FLG_DOM_PAC_COMODO" ? "dbr" + campo : "dbc" + campo));
     if (!combo) continue;
     // The two integer columns keep integer codes.
     const bool inteiro = campo == "TP_LOCALIZACAO" || campo == "ST_MORADIA";
@@ -563,8 +585,8 @@ void TfrmDomicilio::btnPesquisaClick() {
     where += where.empty() ? " WHERE " : " AND ";
     where += texto;
   };
-  for (auto [edit, campo] : {std::pair{&edSegmento, "SEGMENTO"}, {&edArea, "AREA"}, {&edMicroArea, "MICROAREA"},
-                             {&edFamilia, "FAMILIA"}}) {
+  for (auto [edit, campo] :
+       {std::pair{&edSegmento, "SEGMENTO"}, {&edArea, "AREA"}, {&edMicroArea, "MICROAREA"}, {&edFamilia, "FAMILIA"}}) {
     const std::string v = Trim(edit->Text());
     if (v.empty()) continue;
     condicao(std::string("D.") + campo + " = :" + campo);
@@ -595,8 +617,8 @@ void TfrmDomicilio::btnPesquisaClick() {
 void TfrmDomicilio::cdsListaAfterScroll() {
   if (carregando_ || !cdsLista.Active() || cdsLista.IsEmpty()) return;
   ContadorRegistros(cdsLista, lblRegistro);
-  const std::string seg = Texto(cdsLista, "SEGMENTO"), area = Texto(cdsLista, "AREA"),
-                    micro = Texto(cdsLista, "MICROAREA"), fam = Texto(cdsLista, "FAMILIA");
+  const std::string seg = Texto(cdsLista, "SEGMENTO"), area = Texto(cdsLista, "AREA"), micro = Texto(cdsLista, "MICROAREA"),
+                    fam = Texto(cdsLista, "FAMILIA");
   AbreFamilia(seg, area, micro, fam);
   AbreMembros(seg, area, micro, fam);
   MostraEVFam();
@@ -801,8 +823,8 @@ void TfrmDomicilio::dbeNUMEROExit() {
   int64_t n = 0;
   if (!TryStrToInt64(Texto(f, "NUMERO"), n)) return;
   if (n < Numero_Inicio || n > Numero_Fim) {
-    Mensagem("Número está fora da faixa permitida para esse logradouro!\r\rFaixa: " + std::to_string(Numero_Inicio) +
-                 " à " + std::to_string(Numero_Fim),
+    Mensagem("Número está fora da faixa permitida para esse logradouro!\r\rFaixa: " + std::to_string(Numero_Inicio) + " à " +
+                 std::to_string(Numero_Fim),
              2);
     dbeNUMERO.SetFocus();
   }
@@ -833,8 +855,7 @@ void TfrmDomicilio::btnBusca_BairroClick() {
 void TfrmDomicilio::btnBusca_MunicipioClick() {
   TClientDataSet& f = dm().cdsFamilia;
   if (!f.Active()) return;
-  PesquisaCampoNovo("Município", "CADMUN", "CD_MUNICIPIO", "MUNICIPIO, UF", f.FieldByName("CD_MUNICIPIO"),
-                    "frmMunicipios");
+  PesquisaCampoNovo("Município", "CADMUN", "CD_MUNICIPIO", "MUNICIPIO, UF", f.FieldByName("CD_MUNICIPIO"), "frmMunicipios");
   if (dbeFONE.Visible()) dbeFONE.SetFocus();
 }
 
@@ -977,14 +998,15 @@ bool TfrmDomicilio::GravaFamilia() {
   try {
     for (cdsMembros.First(); !cdsMembros.Eof(); cdsMembros.Next()) {
       ++n;
-      if (total >= 20) Session::Current().ShowMask("Aguarde...  ( " + std::to_string(n) + " de " + std::to_string(total) + " )");
+      if (total >= 20)
+        Session::Current().ShowMask("Aguarde...  ( " + std::to_string(n) + " de " + std::to_string(total) + " )");
       const int nmat = cdsMembros.FieldByName("NMATRICULA").AsInteger();
       if (!pac.Locate("NMATRICULA", Variant(nmat))) continue;  // a member whose record is gone is skipped
       pac.Edit();
       if (Texto(cdsMembros, "EXCLUIR") != "S") {
         for (const char* c : {"SEGMENTO_EXC", "AREA_EXC", "MICROAREA_EXC", "FAMILIA_EXC"}) pac.FieldByName(c).Clear();
-        for (const char* c : {"SEGMENTO", "AREA", "MICROAREA", "FAMILIA", "CD_LOGRADOURO", "ENDERECO", "NUMERO",
-                              "CD_BAIRRO", "CD_MUNICIPIO"})
+        for (const char* c : {"SEGMENTO", "AREA", "MICROAREA", "FAMILIA", "CD_LOGRADOURO", "ENDERECO", "NUMERO", "CD_BAIRRO",
+                              "CD_MUNICIPIO"})
           pac.FieldByName(c).SetValue(f.FieldByName(c).Value());
         for (const char* c : {"FONE", "CEP"})
           if (!Texto(f, c).empty()) pac.FieldByName(c).SetValue(f.FieldByName(c).Value());
@@ -994,8 +1016,10 @@ bool TfrmDomicilio::GravaFamilia() {
         pac.FieldByName("ATIVO").SetAsString("T");
         if (resp == "S" && (!responsavel || nmat < *responsavel)) responsavel = nmat;
       } else {
-        for (auto [exc, atual] : {std::pair{"SEGMENTO_EXC", "SEGMENTO"}, {"AREA_EXC", "AREA"},
-                                  {"MICROAREA_EXC", "MICROAREA"}, {"FAMILIA_EXC", "FAMILIA"}}) {
+        for (auto [exc, atual] : {std::pair{"SEGMENTO_EXC", "SEGMENTO"},
+                                  {"AREA_EXC", "AREA"},
+                                  {"MICROAREA_EXC", "MICROAREA"},
+                                  {"FAMILIA_EXC", "FAMILIA"}}) {
           pac.FieldByName(exc).SetValue(pac.FieldByName(atual).Value());
           pac.FieldByName(atual).Clear();
         }
@@ -1103,10 +1127,11 @@ void TfrmDomicilio::btnSalvarClick() {
         edit->SetFocus();
         return;
       }
-    const std::string ns = Trim(edSegmentoNovo.Text()), na = Trim(edAreaNovo.Text()),
-                      nm = Trim(edMicroAreaNovo.Text()), nf = Trim(edFamiliaNovo.Text());
+    const std::string ns = Trim(edSegmentoNovo.Text()), na = Trim(edAreaNovo.Text()), nm = Trim(edMicroAreaNovo.Text()),
+                      nf = Trim(edFamiliaNovo.Text());
     if (ns == Texto(f, "SEGMENTO") && na == Texto(f, "AREA") && nm == Texto(f, "MICROAREA") && nf == Texto(f, "FAMILIA")) {
-      Mensagem("Os campos Segmento, Area, Microarea e Família de destino não podem ser iguais aos de origem!\rVerifique.", 0);
+      Mensagem("Os campos Segmento, Area, Microarea e Família de destino não podem ser iguais aos de origem!\rVerifique.",
+               0);
       edSegmentoNovo.SetFocus();
       return;
     }
@@ -1208,8 +1233,10 @@ void TfrmDomicilio::btnExcluirClick() {
 // --- history, printing ---
 
 void TfrmDomicilio::btnHistoricoClick() {
-  for (auto [edit, texto] : {std::pair{&edSegmento, "Informe um segmento!"}, {&edArea, "Informe uma área!"},
-                             {&edMicroArea, "Informe uma microárea!"}, {&edFamilia, "Informe uma família!"}})
+  for (auto [edit, texto] : {std::pair{&edSegmento, "Informe um segmento!"},
+                             {&edArea, "Informe uma área!"},
+                             {&edMicroArea, "Informe uma microárea!"},
+                             {&edFamilia, "Informe uma família!"}})
     if (Trim(edit->Text()).empty()) {
       Mensagem(texto, 0);
       edit->SetFocus();

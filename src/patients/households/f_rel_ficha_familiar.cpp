@@ -87,8 +87,8 @@ void TfrmRel_Ficha_Familiar::btnImprimirClick() {
   Tdm& d = dm();
   TClientDataSet& f = d.cdsFamilia;
   TParams chave;
-  for (auto [edit, nome] : {std::pair{&edSegmento, "SEGMENTO"}, {&edArea, "AREA"}, {&edMicroArea, "MICROAREA"},
-                            {&edFamilia, "FAMILIA"}})
+  for (auto [edit, nome] :
+       {std::pair{&edSegmento, "SEGMENTO"}, {&edArea, "AREA"}, {&edMicroArea, "MICROAREA"}, {&edFamilia, "FAMILIA"}})
     chave.CreateParam(nome).SetAsString(Trim(edit->Text()));
   f.Close();
   f.SetCommandText(TDomicilio.Get_SQL(2));
@@ -118,7 +118,8 @@ void TfrmRel_Ficha_Familiar::btnImprimirClick() {
     g.OpenSetDataTo(cdsPaciente);
     g.Close();
     if (!cdsPaciente.IsEmpty())
-      for (const char* c : {"CD_LOGRADOURO", "ENDERECO", "NUMERO", "COMPLEMENTO", "CEP", "CD_BAIRRO", "CD_MUNICIPIO", "FONE"})
+      for (const char* c :
+           {"CD_LOGRADOURO", "ENDERECO", "NUMERO", "COMPLEMENTO", "CEP", "CD_BAIRRO", "CD_MUNICIPIO", "FONE"})
         f.FieldByName(c).SetValue(cdsPaciente.FieldByName(c).Value());
     cdsPaciente.Close();
   }

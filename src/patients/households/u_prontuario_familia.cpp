@@ -14,8 +14,8 @@ std::string TemplateProntuarioFamilia() {
   auto rotuloCampo = [&](const char* rotulo, const char* campo, double x, double y, double wr, double wc) {
     return std::string(R"({"type": "label", "text": ")") + rotulo + R"(", "x": )" + num(x) + R"(, "y": )" + num(y) +
            R"(, "width": )" + num(wr) + R"(, "height": 4.5, "font": {"bold": true}},)" +
-           R"({"type": "text", "pipeline": "Familia", "field": ")" + campo + R"(", "x": )" + num(x + wr) +
-           R"(, "y": )" + num(y) + R"(, "width": )" + num(wc) + R"(, "height": 4.5},)";
+           R"({"type": "text", "pipeline": "Familia", "field": ")" + campo + R"(", "x": )" + num(x + wr) + R"(, "y": )" +
+           num(y) + R"(, "width": )" + num(wc) + R"(, "height": 4.5},)";
   };
   std::string ident;
   ident += rotuloCampo("Família: ", "FAMILIA", 0, 30, 16, 20);
@@ -31,21 +31,31 @@ std::string TemplateProntuarioFamilia() {
   ident += rotuloCampo("UF ", "UF", 145, 42, 6, 10);
   ident += rotuloCampo("CEP: ", "CEP", 162, 42, 10, 30);
   std::string moradia;
-  const char* m[][2] = {{"Tipo de Construção: ", "TP_CONSTRUCAO"},     {"Tratamento da Água: ", "TP_AGUA_TRATAMENTO"},
-                        {"Escoamento Sanitário: ", "TP_ESCOAMENTO"},   {"Abastecimento de Água: ", "TP_AGUA_ABASTECIMENTO"},
-                        {"Destino do Lixo: ", "TP_LIXO"},              {"Energia Elétrica: ", "TP_ENERGIA"}};
+  const char* m[][2] = {{"Tipo de Construção: ", "TP_CONSTRUCAO"},
+                        {"Tratamento da Água: ", "TP_AGUA_TRATAMENTO"},
+                        {"Escoamento Sanitário: ", "TP_ESCOAMENTO"},
+                        {"Abastecimento de Água: ", "TP_AGUA_ABASTECIMENTO"},
+                        {"Destino do Lixo: ", "TP_LIXO"},
+                        {"Energia Elétrica: ", "TP_ENERGIA"}};
   for (int i = 0; i < 6; ++i) moradia += rotuloCampo(m[i][0], m[i][1], (i % 2) * 100.0, 8.0 + (i / 2) * 5.5, 40, 58);
   std::string risco;
-  const char* r[][2] = {{"Acamados/Domiciliados", "QT_PAC_ACAMADO"},      {"Desempregado(s)", "QT_PAC_DESEMPREGADO"},
-                        {"Com Deficiência Física", "QT_PAC_DEF_FISICO"},   {"Com Deficiência Mental", "QT_PAC_DEF_MENTAL"},
-                        {"Com Dependência Química", "QT_PAC_DEP_QUIMICO"}, {"Com Desnutrição Grave", "QT_PAC_DESNUTRIDO"},
-                        {"Anafabeto(s)", "QT_PAC_ANALFABETO"},             {"Com Menos de 6 Meses", "QT_PAC_MENOR_6MESES"},
-                        {"Com Mais de 70 Anos", "QT_PAC_MAIOR_70"},        {"Com Hipertensão Sistêmica", "QT_PAC_HIPERTENSO"},
-                        {"Com Diabetes", "QT_PAC_DIABETICO"},              {"Baixas Condições de Saneamento", "FLG_DOM_SAN_RUIM"},
+  const char* r[][2] = {{"Acamados/Domiciliados", "QT_PAC_ACAMADO"},
+                        {"Desempregado(s)", "QT_PAC_DESEMPREGADO"},
+                        {"Com Deficiência Física", "QT_PAC_DEF_FISICO"},
+                        {"Com Deficiência Mental", "QT_PAC_DEF_MENTAL"},
+                        {"Com Dependência Química", "QT_PAC_DEP_QUIMICO"},
+                        {"Com Desnutrição Grave", "QT_PAC_DESNUTRIDO"},
+                        {"Anafabeto(s)", "QT_PAC_ANALFABETO"},
+                        {"Com Menos de 6 Meses", "QT_PAC_MENOR_6MESES"},
+                        {"Com Mais de 70 Anos", "QT_PAC_MAIOR_70"},
+                        {"Com Hipertensão Sistêmica", "QT_PAC_HIPERTENSO"},
+                        {"Com Diabetes", "QT_PAC_DIABETICO"},
+                        {"Baixas Condições de Saneamento", "FLG_DOM_SAN_RUIM"},
                         {"Risco", "FLG_RISCO"}};
   for (int i = 0; i < 13; ++i) risco += rotuloCampo(r[i][0], r[i][1], (i % 2) * 100.0, 34.0 + (i / 2) * 5.5, 55, 40);
   risco.pop_back();
-  return std::string(R"({"format": "velantrio-report", "version": 1, "name": "repProntuario", "title": "PRONTUÁRIO DA FAMÍLIA",
+  return std::string(
+             R"({"format": "velantrio-report", "version": 1, "name": "repProntuario", "title": "PRONTUÁRIO DA FAMÍLIA",
   "page": {"paper": "Letter", "orientation": "portrait", "margins": {"top": 6.35, "right": 6.35, "bottom": 6.35, "left": 6.35}},
   "font": {"family": "DejaVu Sans", "size": 8},
   "pipeline": "Membros",
@@ -56,7 +66,8 @@ std::string TemplateProntuarioFamilia() {
       {"type": "label", "text": "PRONTUÁRIO DA FAMÍLIA", "x": 0, "y": 16, "width": 203, "height": 7, "align": "center", "font": {"size": 12, "bold": true}},
       {"type": "label", "text": "IDENTIFICAÇÃO ", "x": 0, "y": 24, "width": 203, "height": 5, "font": {"bold": true}},
       {"type": "line", "x": 0, "y": 29, "width": 203, "pen": {"width": 0.3}},
-      )") + ident + R"(
+      )") +
+         ident + R"(
       {"type": "label", "text": "COMPOSIÇÃO ", "x": 0, "y": 49, "width": 203, "height": 5, "font": {"bold": true}},
       {"type": "line", "x": 0, "y": 54.5, "width": 203, "pen": {"width": 0.3}}
     ]},
@@ -75,10 +86,12 @@ std::string TemplateProntuarioFamilia() {
     "summary": {"height": 72, "items": [
       {"type": "label", "text": "CONDIÇÕES DE MORADIA E SANEAMENTO ", "x": 0, "y": 1, "width": 203, "height": 5, "font": {"bold": true}},
       {"type": "line", "x": 0, "y": 6.5, "width": 203, "pen": {"width": 0.3}},
-      )" + moradia + R"(
+      )" +
+         moradia + R"(
       {"type": "label", "text": "CLASSIFICAÇÃO DE RISCO", "x": 0, "y": 27, "width": 203, "height": 5, "font": {"bold": true}},
       {"type": "line", "x": 0, "y": 32.5, "width": 203, "pen": {"width": 0.3}},
-      )" + risco + R"(
+      )" +
+         risco + R"(
     ]},
     "pageFooter": {"height": 7, "items": [
       {"type": "system", "var": "printDateTime", "text": "Impresso em ", "x": 0, "y": 1.5, "width": 80, "height": 4},

@@ -23,13 +23,12 @@ std::optional<std::string> PadronizaChave(std::string_view texto, int digitos, b
 namespace {
 
 constexpr TOpcaoCombo kLocalizacao[] = {{"Urbana", "83"}, {"Rural", "84"}};
-constexpr TOpcaoCombo kAcesso[] = {{"Asfalto", "Asfalto"}, {"Chão Batido", "Chão Batido"}, {"Fluvial", "Fluvial"},
-                                   {"Outro", "Outro"}};
-constexpr TOpcaoCombo kDomicilio[] = {{"Casa", "Casa"}, {"Apartamento", "Apartamento"}, {"Cômodo", "Cômodo"},
-                                      {"Outro", "Outro"}};
-constexpr TOpcaoCombo kMoradia[] = {{"Próprio", "75"},  {"Financiado", "76"},       {"Alugado", "77"},
-                                    {"Arrendado", "78"}, {"Cedido", "79"},           {"Invasão", "80"},
-                                    {"Situação de Rua", "81"}, {"Outra", "82"}};
+constexpr TOpcaoCombo kAcesso[] = {
+    {"Asfalto", "Asfalto"}, {"Chão Batido", "Chão Batido"}, {"Fluvial", "Fluvial"}, {"Outro", "Outro"}};
+constexpr TOpcaoCombo kDomicilio[] = {
+    {"Casa", "Casa"}, {"Apartamento", "Apartamento"}, {"Cômodo", "Cômodo"}, {"Outro", "Outro"}};
+constexpr TOpcaoCombo kMoradia[] = {{"Próprio", "75"}, {"Financiado", "76"}, {"Alugado", "77"},         {"Arrendado", "78"},
+                                    {"Cedido", "79"},  {"Invasão", "80"},    {"Situação de Rua", "81"}, {"Outra", "82"}};
 constexpr TOpcaoCombo kPosse[] = {{"Proprietário", "Proprietário"},     {"Parceiro/Meeiro", "Parceiro/Meeiro"},
                                   {"Assentado", "Assentado"},           {"Posseiro", "Posseiro"},
                                   {"Arrendatário", "Arrendatário"},     {"Comodatário", "Comodatário"},
@@ -43,19 +42,26 @@ constexpr TOpcaoCombo kConstrucao[] = {{"Alvenaria revestida", "Alvenaria Revest
                                        {"Palha", "Palha"},
                                        {"Outros", "Outros"}};
 constexpr TOpcaoCombo kEnergia[] = {{"Possui", "Sim"}, {"Não possui", "Não"}};
-constexpr TOpcaoCombo kAbastecimento[] = {{"Rede pública", "Rede pública"}, {"Poço ou nascente", "Poço ou nascente"},
-                                          {"Cisterna", "Cisterna"},         {"Carro pipa", "Carro pipa"},
+constexpr TOpcaoCombo kAbastecimento[] = {{"Rede pública", "Rede pública"},
+                                          {"Poço ou nascente", "Poço ou nascente"},
+                                          {"Cisterna", "Cisterna"},
+                                          {"Carro pipa", "Carro pipa"},
                                           {"Outros", "Outros"}};
-constexpr TOpcaoCombo kTratamento[] = {{"Filtração", "Filtração"}, {"Fervura", "Fervura"}, {"Cloração", "Cloração"},
-                                       {"Mineral", "Mineral"},     {"Sem tratamento", "Sem tratamento"}};
+constexpr TOpcaoCombo kTratamento[] = {{"Filtração", "Filtração"},
+                                       {"Fervura", "Fervura"},
+                                       {"Cloração", "Cloração"},
+                                       {"Mineral", "Mineral"},
+                                       {"Sem tratamento", "Sem tratamento"}};
 constexpr TOpcaoCombo kEscoamento[] = {{"Rede pública", "Rede pública"},
                                        {"Fossa séptica", "Fossa"},
                                        {"Fossa rudimentar", "Fossa rudimentar"},
                                        {"Direto no rio, lago ou mar", "Direto rio, lago ou mar"},
                                        {"Céu aberto", "Céu aberto"},
                                        {"Outra forma", "Outra forma"}};
-constexpr TOpcaoCombo kLixo[] = {{"Coletado", "Coletado"}, {"Queimado/enterrado", "Queimado/enterrado"},
-                                 {"Céu aberto", "Céu aberto"}, {"Outro", "Outro"}};
+constexpr TOpcaoCombo kLixo[] = {{"Coletado", "Coletado"},
+                                 {"Queimado/enterrado", "Queimado/enterrado"},
+                                 {"Céu aberto", "Céu aberto"},
+                                 {"Outro", "Outro"}};
 constexpr TOpcaoCombo kComodo[] = {{"Maior que 1", "3"}, {"Igual a 1", "2"}, {"Menor que 1", "0"}};
 
 constexpr TComboDomicilio kCombos[] = {
@@ -96,11 +102,11 @@ constexpr TContagem kContagens[] = {
 };
 static_assert(std::size(kContagens) == kQtdContagens);
 
-constexpr std::string_view kEVFam[] = {
-    "FLG_PAC_DIF_FINANCEIRA", "FLG_DOM_FALTA_DINHEIRO", "FLG_DOM_DIF_ALIMENTO", "FLG_PAC_MEDICAMENTO",
-    "FLG_PAC_5_MEDICAMENTO",  "FLG_PAC_REQ_CUIDADO",    "FLG_PAC_DIF_ATIVIDADE", "FLG_PAC_REQ_AJUDA",
-    "FLG_PAC_MAE_AUSENTE",    "FLG_PAC_PAI_AUSENTE",    "FLG_PAC_ABANDONADO",    "FLG_PAC_CONV_VIOLENTO",
-    "FLG_PAC_VIOLENTADO",     "FLG_DOM_VIOLENCIA"};
+constexpr std::string_view kEVFam[] = {"FLG_PAC_DIF_FINANCEIRA", "FLG_DOM_FALTA_DINHEIRO", "FLG_DOM_DIF_ALIMENTO",
+                                       "FLG_PAC_MEDICAMENTO",    "FLG_PAC_5_MEDICAMENTO",  "FLG_PAC_REQ_CUIDADO",
+                                       "FLG_PAC_DIF_ATIVIDADE",  "FLG_PAC_REQ_AJUDA",      "FLG_PAC_MAE_AUSENTE",
+                                       "FLG_PAC_PAI_AUSENTE",    "FLG_PAC_ABANDONADO",     "FLG_PAC_CONV_VIOLENTO",
+                                       "FLG_PAC_VIOLENTADO",     "FLG_DOM_VIOLENCIA"};
 
 }  // namespace
 
@@ -180,8 +186,9 @@ std::string SQLContagens() {
          std::string(kContagens[i].Campo);
   }
   // Every patient with the household's key, whatever the situation.
-  return s + " FROM CADSOCIAL WHERE SEGMENTO = :SEGMENTO AND AREA = :AREA AND MICROAREA = :MICROAREA "
-             "AND FAMILIA = :FAMILIA";
+  return s +
+         " FROM CADSOCIAL WHERE SEGMENTO = :SEGMENTO AND AREA = :AREA AND MICROAREA = :MICROAREA "
+         "AND FAMILIA = :FAMILIA";
 }
 
 TParams ParametrosContagens(const std::string& segmento, const std::string& area, const std::string& microarea,

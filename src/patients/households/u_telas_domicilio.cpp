@@ -21,8 +21,10 @@ void RegistraTelasDomicilio() {
   RegisterForm("frmDomicilio", []() -> TForm& { return frmDomicilio(); });
   RegistraTela("frmDomicilio", [](TPedidoTela& p) {
     TfrmDomicilio& f = frmDomicilio();
-    for (auto [edit, nome] : {std::pair{&f.edSegmento, "edSegmento"}, {&f.edArea, "edArea"},
-                              {&f.edMicroArea, "edMicroArea"}, {&f.edFamilia, "edFamilia"}})
+    for (auto [edit, nome] : {std::pair{&f.edSegmento, "edSegmento"},
+                              {&f.edArea, "edArea"},
+                              {&f.edMicroArea, "edMicroArea"},
+                              {&f.edFamilia, "edFamilia"}})
       if (std::string v = TextoDe(p, nome); !v.empty()) edit->SetText(v);
     MostraTela(f, p);
   });
@@ -32,9 +34,13 @@ void RegistraTelasDomicilio() {
   RegisterForm("frmRel_Ficha_Familiar", []() -> TForm& { return frmRel_Ficha_Familiar(); });
   RegistraTela("frmRel_Ficha_Familiar", [](TPedidoTela& p) {
     TfrmRel_Ficha_Familiar& f = frmRel_Ficha_Familiar();
-    for (auto [edit, nome] : {std::pair{&f.edPaciente_De, "edPaciente_De"}, {&f.edNomePaciente_De, "edNomePaciente_De"},
-                              {&f.edPaciente_Ate, "edPaciente_Ate"}, {&f.edNomePaciente_Ate, "edNomePaciente_Ate"},
-                              {&f.edSegmento, "edSegmento"}, {&f.edArea, "edArea"}, {&f.edMicroArea, "edMicroArea"},
+    for (auto [edit, nome] : {std::pair{&f.edPaciente_De, "edPaciente_De"},
+                              {&f.edNomePaciente_De, "edNomePaciente_De"},
+                              {&f.edPaciente_Ate, "edPaciente_Ate"},
+                              {&f.edNomePaciente_Ate, "edNomePaciente_Ate"},
+                              {&f.edSegmento, "edSegmento"},
+                              {&f.edArea, "edArea"},
+                              {&f.edMicroArea, "edMicroArea"},
                               {&f.edFamilia, "edFamilia"}})
       edit->SetText(TextoDe(p, nome));
     const Variant desabilita = p.Valor("GruposPacienteDesabilitados");

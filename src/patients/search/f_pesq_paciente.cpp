@@ -29,12 +29,17 @@ const TLayoutRow kLayout[] = {
     {.Name = "btnPesquisa", .Parent = "pnPesquisa", .Bounds = {514, 23, 90, 26}, .ScreenMask = "Carregando..."},
     {.Name = "lbOpcao", .Parent = "pnPesquisa", .Bounds = {612, 4, 120, 17}, .Caption = "Opção"},
     {.Name = "cmbOpcao", .Parent = "pnPesquisa", .Bounds = {612, 24, 130, 24}},
-    {.Name = "sbDigital", .Parent = "pnPesquisa", .Bounds = {750, 22, 30, 28}, .Caption = "☝",
+    {.Name = "sbDigital",
+     .Parent = "pnPesquisa",
+     .Bounds = {750, 22, 30, 28},
+     .Caption = "☝",
      .Hint = "Usar Leitor Biométrico para Localizar Paciente"},
     {.Name = "btnnovo", .Parent = "pnBotoes", .Bounds = {8, 8, 120, 26}, .Hint = "Incluir novo paciente"},
     {.Name = "btnNovoFlutuante", .Parent = "pnBotoes", .Bounds = {132, 8, 170, 26}},
     {.Name = "btnFichaCadastral", .Parent = "pnBotoes", .Bounds = {306, 8, 125, 26}},
-    {.Name = "btnTrocarProntuario", .Parent = "pnBotoes", .Bounds = {435, 8, 145, 26},
+    {.Name = "btnTrocarProntuario",
+     .Parent = "pnBotoes",
+     .Bounds = {435, 8, 145, 26},
      .Hint = "Passos para realizar a unificação"},
     {.Name = "pnRecNo", .Parent = "pnBotoes", .Bounds = {590, 12, 120, 17}},
     {.Name = "btnok", .Parent = "pnBotoes", .Bounds = {810, 8, 80, 26}},
@@ -245,11 +250,12 @@ void TfrmPesq_Paciente::btnFichaCadastralClick() {
 void TfrmPesq_Paciente::btnTrocarProntuarioClick() {
   const auto& sel = dbgLista.SelectedRows();
   if (!cdsLista.Active() || sel.size() != 2) {
-    Mensagem("Para realizar a unificação, você precisa escolher dois pacientes!\r\r\rSiga os seguintes passos para "
-             "realizar a troca de Prontuário: \r\r1) Clique sobre o paciente que será excluído do sistema. \r\r2) "
-             "Segure a Tecla CTRL apertada e clique sobre o paciente que será mantido.\r\r3) Clique no botão "
-             "Unificar Cadastros.",
-             2);
+    Mensagem(
+        "Para realizar a unificação, você precisa escolher dois pacientes!\r\r\rSiga os seguintes passos para "
+        "realizar a troca de Prontuário: \r\r1) Clique sobre o paciente que será excluído do sistema. \r\r2) "
+        "Segure a Tecla CTRL apertada e clique sobre o paciente que será mantido.\r\r3) Clique no botão "
+        "Unificar Cadastros.",
+        2);
     return;
   }
   const int mantido = cdsLista.FieldByName("NMATRICULA").AsInteger();

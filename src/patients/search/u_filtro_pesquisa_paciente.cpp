@@ -13,10 +13,22 @@
 
 namespace vel {
 
-const char* const kCamposPesquisaPaciente[cpQuantos] = {
-    "Nome", "Nome da Mãe", "RG", "Nascimento", "Cartão SUS", "Matrícula", "Uso Municipal", "Área/MA/Família",
-    "Microárea/Família", "Prontuário Físico", "Endereço", "Nome do Pai", "Matrícula Anterior", "CPF", "Nome Social",
-    "Telefone"};
+const char* const kCamposPesquisaPaciente[cpQuantos] = {"Nome",
+                                                        "Nome da Mãe",
+                                                        "RG",
+                                                        "Nascimento",
+                                                        "Cartão SUS",
+                                                        "Matrícula",
+                                                        "Uso Municipal",
+                                                        "Área/MA/Família",
+                                                        "Microárea/Família",
+                                                        "Prontuário Físico",
+                                                        "Endereço",
+                                                        "Nome do Pai",
+                                                        "Matrícula Anterior",
+                                                        "CPF",
+                                                        "Nome Social",
+                                                        "Telefone"};
 
 namespace {
 
@@ -56,7 +68,9 @@ std::string UltimaPalavra(const std::string& texto) {
   return {};
 }
 
-std::string Sub(const std::string& s, size_t de, size_t n) { return de - 1 < s.size() ? s.substr(de - 1, n) : std::string(); }
+std::string Sub(const std::string& s, size_t de, size_t n) {
+  return de - 1 < s.size() ? s.substr(de - 1, n) : std::string();
+}
 
 }  // namespace
 

@@ -11,8 +11,23 @@ namespace vel {
 
 // The search fields, by the index the preference "FILTRO" keeps.
 enum TCampoPesquisaPaciente {
-  cpNome, cpMae, cpRG, cpNascimento, cpCartao, cpMatricula, cpUsoMunicipal, cpAreaMaFamilia, cpMaFamilia,
-  cpProntuario, cpEndereco, cpPai, cpMatriculaAnterior, cpCPF, cpNomeSocial, cpTelefone, cpQuantos
+  cpNome,
+  cpMae,
+  cpRG,
+  cpNascimento,
+  cpCartao,
+  cpMatricula,
+  cpUsoMunicipal,
+  cpAreaMaFamilia,
+  cpMaFamilia,
+  cpProntuario,
+  cpEndereco,
+  cpPai,
+  cpMatriculaAnterior,
+  cpCPF,
+  cpNomeSocial,
+  cpTelefone,
+  cpQuantos
 };
 extern const char* const kCamposPesquisaPaciente[cpQuantos];
 

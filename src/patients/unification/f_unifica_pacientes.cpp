@@ -45,8 +45,8 @@ struct TCampoUnifica {
   const char* Campo;
   const char* Rotulo;
   int Largura;
-  bool SoDestino = false;   // the codes with their searches
-  bool SoLeitura = false;   // names that follow a code, on the kept record too
+  bool SoDestino = false;  // the codes with their searches
+  bool SoLeitura = false;  // names that follow a code, on the kept record too
 };
 
 const TCampoUnifica kCampos[] = {
@@ -77,9 +77,10 @@ const TCampoUnifica kCampos[] = {
 };
 
 // The kept record's empty fields that take the removed record's value, in order.
-const char* const kCamposCompletados[] = {
-    "NCARTAO", "CPF",  "RG",    "SEGMENTO", "AREA",         "MICROAREA", "FAMILIA",  "CD_RACA", "ESTADO_CIVIL", "DTEMRG",
-    "UFRG",    "CD_TIPOIDENT", "MUNNASCTO", "TIPOCERTIDAO", "NCERTIDAO", "LIVRO", "FOLHA", "TERMO", "DTEMCERTIDAO"};
+const char* const kCamposCompletados[] = {"NCARTAO",   "CPF",          "RG",        "SEGMENTO",     "AREA",
+                                          "MICROAREA", "FAMILIA",      "CD_RACA",   "ESTADO_CIVIL", "DTEMRG",
+                                          "UFRG",      "CD_TIPOIDENT", "MUNNASCTO", "TIPOCERTIDAO", "NCERTIDAO",
+                                          "LIVRO",     "FOLHA",        "TERMO",     "DTEMCERTIDAO"};
 
 std::string Texto(TDataSet& ds, const char* campo) {
   TField* f = ds.FindField(campo);

@@ -100,8 +100,7 @@ void ExecutaUnificacao(TSQLConnection& con, int K, int R, const std::function<vo
   for (size_t i = 0; i < passos.size(); ++i) {
     const TPassoUnificacao& passo = passos[i];
     // The dated dental charts move whole, and only to a patient who has none.
-    bool move = passo.Tabela != "ODONTOGRAMA" ||
-                conta("SELECT COUNT(*) FROM ODONTOGRAMA WHERE NMATRICULA = :K", soK) == 0;
+    bool move = passo.Tabela != "ODONTOGRAMA" || conta("SELECT COUNT(*) FROM ODONTOGRAMA WHERE NMATRICULA = :K", soK) == 0;
     for (size_t j = 0; j < passo.SQL.size(); ++j) {
       bool soRemovido = passo.SQL[j].find(":K") == std::string::npos;
       if (!move && !soRemovido) continue;
@@ -119,16 +118,18 @@ void ExecutaUnificacao(TSQLConnection& con, int K, int R, const std::function<vo
     q.SetSQL("SELECT CD_UNIDADE, USOMUN FROM CADSOCIAL_CADUNI WHERE NMATRICULA = :R ORDER BY CD_UNIDADE");
     q.ParamByName("R").SetAsInteger(R);
     q.Open();
-    for (; !q.Eof(); q.Next()) unidades.emplace_back(q.FieldByName("CD_UNIDADE").AsInteger(), q.FieldByName("USOMUN").Value());
+    for (; !q.Eof(); q.Next())
+      unidades.emplace_back(q.FieldByName("CD_UNIDADE").AsInteger(), q.FieldByName("USOMUN").Value());
     q.Close();
   }
   for (auto& [unidade, usomun] : unidades) {
     try {
       TParams p = kr;
       p.CreateParam("U").SetAsInteger(unidade);
-      con.Execute("UPDATE CADSOCIAL_CADUNI SET NMATRICULA = :K WHERE NMATRICULA = :R AND CD_UNIDADE = :U AND NOT EXISTS "
-                  "(SELECT 1 FROM CADSOCIAL_CADUNI X WHERE X.NMATRICULA = :K AND X.CD_UNIDADE = :U)",
-                  p);
+      con.Execute(
+          "UPDATE CADSOCIAL_CADUNI SET NMATRICULA = :K WHERE NMATRICULA = :R AND CD_UNIDADE = :U AND NOT EXISTS "
+          "(SELECT 1 FROM CADSOCIAL_CADUNI X WHERE X.NMATRICULA = :K AND X.CD_UNIDADE = :U)",
+          p);
     } catch (const std::exception&) {
     }
     try {
@@ -139,9 +140,10 @@ void ExecutaUnificacao(TSQLConnection& con, int K, int R, const std::function<vo
       h.CreateParam("U").SetAsInteger(unidade);
       h.CreateParam("USOMUN").SetValue(usomun.IsNull() ? usomun : Variant(usomun.AsString()));
       h.CreateParam("DATA").SetValue(Variant::FromDate(Date()));
-      con.Execute("INSERT INTO CADSOCIAL_HISTORICO (ID_CADSOCIAL_HISTORICO, NMATRICULA, NMATRICULA_ANTERIOR, CD_UNIDADE, "
-                  "USOMUN, DATA) VALUES (:ID, :K, :R, :U, :USOMUN, :DATA)",
-                  h);
+      con.Execute(
+          "INSERT INTO CADSOCIAL_HISTORICO (ID_CADSOCIAL_HISTORICO, NMATRICULA, NMATRICULA_ANTERIOR, CD_UNIDADE, "
+          "USOMUN, DATA) VALUES (:ID, :K, :R, :U, :USOMUN, :DATA)",
+          h);
     } catch (const std::exception&) {
     }
   }

@@ -251,8 +251,7 @@ void CheckEntry(const Entry7z& e) {
 
 }  // namespace
 
-void Unpack7z(const std::string& archive, const std::string& folder, const std::string& password,
-              const Limits7z& limits) {
+void Unpack7z(const std::string& archive, const std::string& folder, const std::string& password, const Limits7z& limits) {
   std::error_code ec;
   fs::path dest = fs::absolute(folder);
   if (!fs::is_directory(dest, ec) || !fs::is_empty(dest, ec))
@@ -265,8 +264,8 @@ void Unpack7z(const std::string& archive, const std::string& folder, const std::
     total += e.size;
     if (total > limits.maxBytes) throw E7zError("O conteúdo do arquivo compactado é grande demais.");
   }
-  Result r = Run({Program7z(), "x", "-y", "-bd", "-o" + dest.string(), "--", fs::absolute(archive).string()},
-                 {}, password + "\n");
+  Result r =
+      Run({Program7z(), "x", "-y", "-bd", "-o" + dest.string(), "--", fs::absolute(archive).string()}, {}, password + "\n");
   auto clean = [&] {
     for (const auto& ent : fs::directory_iterator(dest, ec)) fs::remove_all(ent.path(), ec);
   };

@@ -26,8 +26,8 @@ struct Entry7z {
   std::string path;
   uint64_t size = 0;
   bool folder = false;
-  bool link = false;    // a symbolic or hard link
-  bool special = false; // a device, pipe or socket
+  bool link = false;     // a symbolic or hard link
+  bool special = false;  // a device, pipe or socket
 };
 
 struct Limits7z {

@@ -31,7 +31,9 @@ class TComponent {
   // Case-insensitive, as the class library's FindComponent.
   TComponent* FindComponent(std::string_view name) const;
   template <class T>
-  T* Find(std::string_view name) const { return dynamic_cast<T*>(FindComponent(name)); }
+  T* Find(std::string_view name) const {
+    return dynamic_cast<T*>(FindComponent(name));
+  }
 
   // Makes a component owned (and freed) by this one.
   template <class T, class... Args>
@@ -63,6 +65,6 @@ class TComponent {
 };
 
 bool SameText(std::string_view a, std::string_view b);  // ASCII case-insensitive
-std::string UpperAscii(std::string_view s);              // ASCII letters only
+std::string UpperAscii(std::string_view s);             // ASCII letters only
 
 }  // namespace vel

@@ -8,8 +8,12 @@ namespace vel {
 
 using TDateTime = double;
 
-struct DateParts { int year = 1899, month = 12, day = 30; };
-struct TimeParts { int hour = 0, minute = 0, second = 0, msec = 0; };
+struct DateParts {
+  int year = 1899, month = 12, day = 30;
+};
+struct TimeParts {
+  int hour = 0, minute = 0, second = 0, msec = 0;
+};
 
 bool IsLeapYear(int year);
 int DaysInMonth(int year, int month);
@@ -25,7 +29,7 @@ TimeParts DecodeTime(TDateTime dt);  // rounded to the millisecond
 
 TDateTime DateOf(TDateTime dt);  // the date part, towards the past for negative dates
 TDateTime TimeOf(TDateTime dt);
-int DayOfWeek(TDateTime dt);     // 1 Sunday .. 7 Saturday
+int DayOfWeek(TDateTime dt);  // 1 Sunday .. 7 Saturday
 
 TDateTime Now();   // local clock
 TDateTime Date();  // local date

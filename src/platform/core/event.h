@@ -25,8 +25,8 @@ class TEvent<R(A...)> {
 
   TEvent() noexcept = default;
   TEvent(std::nullptr_t) noexcept {}
-  template <class F, class = std::enable_if_t<!std::is_same_v<std::decay_t<F>, TEvent> &&
-                                              std::is_constructible_v<Function, F&&>>>
+  template <class F,
+            class = std::enable_if_t<!std::is_same_v<std::decay_t<F>, TEvent> && std::is_constructible_v<Function, F&&>>>
   TEvent(F&& f) {
     Set(Function(std::forward<F>(f)));
   }
@@ -42,8 +42,8 @@ class TEvent<R(A...)> {
     f_.reset();
     return *this;
   }
-  template <class F, class = std::enable_if_t<!std::is_same_v<std::decay_t<F>, TEvent> &&
-                                              std::is_constructible_v<Function, F&&>>>
+  template <class F,
+            class = std::enable_if_t<!std::is_same_v<std::decay_t<F>, TEvent> && std::is_constructible_v<Function, F&&>>>
   TEvent& operator=(F&& f) {
     Set(Function(std::forward<F>(f)));
     return *this;
@@ -63,10 +63,8 @@ class TEvent<R(A...)> {
 
  private:
   void Set(Function&& f) {
-    if (!f)
-      f_.reset();
-    else
-      f_ = std::make_unique<Function>(std::move(f));
+    if (!f) f_.reset();
+    else f_ = std::make_unique<Function>(std::move(f));
   }
   static const Function& Empty() noexcept {
     static const Function empty;

@@ -19,13 +19,11 @@ struct TFormatSettings {
   int CurrencyDecimals = 2;
   std::array<std::string, 12> ShortMonthNames{"jan", "fev", "mar", "abr", "mai", "jun",
                                               "jul", "ago", "set", "out", "nov", "dez"};
-  std::array<std::string, 12> LongMonthNames{"janeiro", "fevereiro", "março",    "abril",
-                                             "maio",    "junho",     "julho",    "agosto",
-                                             "setembro", "outubro",  "novembro", "dezembro"};
+  std::array<std::string, 12> LongMonthNames{"janeiro", "fevereiro", "março",    "abril",   "maio",     "junho",
+                                             "julho",   "agosto",    "setembro", "outubro", "novembro", "dezembro"};
   std::array<std::string, 7> ShortDayNames{"dom", "seg", "ter", "qua", "qui", "sex", "sáb"};
-  std::array<std::string, 7> LongDayNames{"domingo",       "segunda-feira", "terça-feira",
-                                          "quarta-feira",  "quinta-feira",  "sexta-feira",
-                                          "sábado"};
+  std::array<std::string, 7> LongDayNames{"domingo",      "segunda-feira", "terça-feira", "quarta-feira",
+                                          "quinta-feira", "sexta-feira",   "sábado"};
 };
 
 // The process settings (pt-BR unless the server module replaced them at start).

@@ -59,8 +59,7 @@ std::string DateText(TDateTime dt, const TFormatSettings& fs) {
   char b[16];
   if (fs.ShortDateFormat.rfind("yyyy", 0) == 0)
     std::snprintf(b, sizeof b, "%04d%c%02d%c%02d", p.year, fs.DateSeparator, p.month, fs.DateSeparator, p.day);
-  else
-    std::snprintf(b, sizeof b, "%02d%c%02d%c%04d", p.day, fs.DateSeparator, p.month, fs.DateSeparator, p.year);
+  else std::snprintf(b, sizeof b, "%02d%c%02d%c%04d", p.day, fs.DateSeparator, p.month, fs.DateSeparator, p.year);
   return b;
 }
 
@@ -272,8 +271,13 @@ int64_t Variant::AsScaled(int scale) const {
     if (i < s.size() && s[i] == fs.DecimalSeparator) {
       ++i;
       for (; i < s.size() && s[i] >= '0' && s[i] <= '9'; ++i, any = true) {
-        if (fd < scale) { fp = fp * 10 + (s[i] - '0'); ++fd; }
-        else if (fd == scale) { if (s[i] >= '5') fp += 1; ++fd; }
+        if (fd < scale) {
+          fp = fp * 10 + (s[i] - '0');
+          ++fd;
+        } else if (fd == scale) {
+          if (s[i] >= '5') fp += 1;
+          ++fd;
+        }
       }
     }
     if (i != s.size()) bad = true;
@@ -300,8 +304,8 @@ TDateTime Variant::AsDateTime() const {
       TDateTime out = 0;
       bool ok = false;
       if (std::sscanf(str.c_str(), "%4d-%2d-%2d%n", &y, &m, &d, &consumed) == 3) ok = true;
-      else if (std::sscanf(str.c_str(), "%2d%c%2d%c%4d%n", &d, &sep1, &m, &sep2, &y, &consumed) == 5 &&
-               sep1 == sep2 && (sep1 == FormatSettings().DateSeparator || sep1 == '/'))
+      else if (std::sscanf(str.c_str(), "%2d%c%2d%c%4d%n", &d, &sep1, &m, &sep2, &y, &consumed) == 5 && sep1 == sep2 &&
+               (sep1 == FormatSettings().DateSeparator || sep1 == '/'))
         ok = true;
       if (ok && TryEncodeDate(y, m, d, out)) {
         std::string rest(Trim(std::string_view(str).substr(consumed)));
@@ -310,7 +314,8 @@ TDateTime Variant::AsDateTime() const {
         if (std::sscanf(rest.c_str(), "%2d:%2d%n", &h, &n, &c2) == 2) {
           int c3 = 0;
           if (std::sscanf(rest.c_str() + c2, ":%2d%n", &sec, &c3) == 1) c2 += c3;
-          if (IsValidTime(h, n, sec, 0) && Trim(std::string_view(rest).substr(c2)).find_first_not_of(".0123456789") == std::string::npos)
+          if (IsValidTime(h, n, sec, 0) &&
+              Trim(std::string_view(rest).substr(c2)).find_first_not_of(".0123456789") == std::string::npos)
             return out + EncodeTime(h, n, sec);
         }
       } else if (!ok && std::sscanf(str.c_str(), "%2d:%2d%n", &h, &n, &consumed) == 2) {

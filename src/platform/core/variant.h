@@ -15,7 +15,7 @@
 namespace vel {
 
 enum class VarType : uint8_t {
-  Empty,     // unassigned (a delta field that did not change)
+  Empty,  // unassigned (a delta field that did not change)
   Null,
   Bool,
   Int,       // 64-bit integer
@@ -32,7 +32,10 @@ class Variant {
  public:
   Variant() noexcept : type_(VarType::Empty) { u_.i = 0; }
   Variant(std::nullptr_t) noexcept : type_(VarType::Null) { u_.i = 0; }
-  Variant(bool b) noexcept : type_(VarType::Bool) { u_.i = 0; u_.b = b; }
+  Variant(bool b) noexcept : type_(VarType::Bool) {
+    u_.i = 0;
+    u_.b = b;
+  }
   Variant(int v) noexcept : type_(VarType::Int) { u_.i = v; }
   Variant(long v) noexcept : type_(VarType::Int) { u_.i = v; }
   Variant(long long v) noexcept : type_(VarType::Int) { u_.i = v; }

@@ -69,7 +69,8 @@ std::string CifraAesGcm(std::string_view chave, std::string_view texto, std::str
   if (!ctx || EVP_EncryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, nullptr, nullptr) != 1 ||
       EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_IVLEN, kNonce, nullptr) != 1 ||
       EVP_EncryptInit_ex(ctx.get(), nullptr, nullptr, U(chave), o) != 1 ||
-      (!contexto.empty() && EVP_EncryptUpdate(ctx.get(), nullptr, &n, U(contexto), static_cast<int>(contexto.size())) != 1) ||
+      (!contexto.empty() &&
+       EVP_EncryptUpdate(ctx.get(), nullptr, &n, U(contexto), static_cast<int>(contexto.size())) != 1) ||
       EVP_EncryptUpdate(ctx.get(), o + kNonce, &n, U(texto), static_cast<int>(texto.size())) != 1 ||
       EVP_EncryptFinal_ex(ctx.get(), o + kNonce + n, &fim) != 1 ||
       EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_GET_TAG, kTag, o + kNonce + texto.size()) != 1)
@@ -88,7 +89,8 @@ std::string DecifraAesGcm(std::string_view chave, std::string_view cifra, std::s
   if (!ctx || EVP_DecryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, nullptr, nullptr) != 1 ||
       EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_IVLEN, kNonce, nullptr) != 1 ||
       EVP_DecryptInit_ex(ctx.get(), nullptr, nullptr, U(chave), U(cifra)) != 1 ||
-      (!contexto.empty() && EVP_DecryptUpdate(ctx.get(), nullptr, &n, U(contexto), static_cast<int>(contexto.size())) != 1) ||
+      (!contexto.empty() &&
+       EVP_DecryptUpdate(ctx.get(), nullptr, &n, U(contexto), static_cast<int>(contexto.size())) != 1) ||
       EVP_DecryptUpdate(ctx.get(), reinterpret_cast<unsigned char*>(out.data()), &n, U(cifra) + kNonce,
                         static_cast<int>(tam)) != 1 ||
       EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_TAG, kTag, tag.data()) != 1 ||

@@ -245,7 +245,8 @@ void TClientDataSet::InternalClose() {
   if (!HasPersistentFields()) std::vector<TFieldDef>().swap(FieldDefs);
   else {
     // Slots added for calculated fields are made again at the next open.
-    FieldDefs.erase(std::remove_if(FieldDefs.begin(), FieldDefs.end(), [](const TFieldDef& d) { return d.Kind != fkData && d.Kind != fkInternalCalc; }),
+    FieldDefs.erase(std::remove_if(FieldDefs.begin(), FieldDefs.end(),
+                                   [](const TFieldDef& d) { return d.Kind != fkData && d.Kind != fkInternalCalc; }),
                     FieldDefs.end());
   }
 }
@@ -262,7 +263,8 @@ void TClientDataSet::SortKeys() {
   std::string fields, desc;
   bool allDesc = false, nocase = false;
   if (!S().index_name_.empty()) {
-    auto it = std::find_if(IndexDefs.begin(), IndexDefs.end(), [&](const TIndexDef& d) { return SameText(d.Name, S().index_name_); });
+    auto it = std::find_if(IndexDefs.begin(), IndexDefs.end(),
+                           [&](const TIndexDef& d) { return SameText(d.Name, S().index_name_); });
     if (it == IndexDefs.end()) throw EDatabaseError(Name() + ": Index '" + S().index_name_ + "' not found");
     fields = it->Fields;
     desc = it->DescFields;
@@ -325,15 +327,18 @@ bool TClientDataSet::Less(const TRecord* a, const TRecord* b) const {
 void TClientDataSet::CompileFilter() {
   if (!filtered_ || S().filter_text_.empty()) return;
   if (!S().filter_ || S().filter_->text != S().filter_text_ || S().filter_->nocase != FilterCaseInsensitive) {
-      auto fe = std::make_unique<FilterExpr>();
-      fe->text = S().filter_text_;
-      fe->nocase = FilterCaseInsensitive;
-      fe->expr = TExpr::Parse(S().filter_text_, [this](std::string_view n, int& slot) -> const TField* {
-        const TField* f = FindField(n);
-        slot = f ? f->slot_ : -1;
-        return f;
-      }, FilterCaseInsensitive);
-      S().filter_ = std::move(fe);
+    auto fe = std::make_unique<FilterExpr>();
+    fe->text = S().filter_text_;
+    fe->nocase = FilterCaseInsensitive;
+    fe->expr = TExpr::Parse(
+        S().filter_text_,
+        [this](std::string_view n, int& slot) -> const TField* {
+          const TField* f = FindField(n);
+          slot = f ? f->slot_ : -1;
+          return f;
+        },
+        FilterCaseInsensitive);
+    S().filter_ = std::move(fe);
   }
 }
 
@@ -525,7 +530,8 @@ void TClientDataSet::PlaceInView(TRecord* r) {
     return;
   }
   auto pos = S().sort_.empty() ? S().view_.begin() + std::min<size_t>(std::max(cur_, 0), S().view_.size())
-                           : std::upper_bound(S().view_.begin(), S().view_.end(), r, [this](const TRecord* a, const TRecord* b) { return Less(a, b); });
+                               : std::upper_bound(S().view_.begin(), S().view_.end(), r,
+                                                  [this](const TRecord* a, const TRecord* b) { return Less(a, b); });
   cur_ = static_cast<int>(S().view_.insert(pos, r) - S().view_.begin());
   bof_ = eof_ = false;
 }
@@ -547,7 +553,8 @@ void TClientDataSet::InternalPost(TRecord& buffer, bool inserting, bool append) 
     }
     if (!Accepts(*r)) return;
     if (!S().sort_.empty()) {
-      auto pos = std::upper_bound(S().view_.begin(), S().view_.end(), r, [this](const TRecord* a, const TRecord* b) { return Less(a, b); });
+      auto pos = std::upper_bound(S().view_.begin(), S().view_.end(), r,
+                                  [this](const TRecord* a, const TRecord* b) { return Less(a, b); });
       cur_ = static_cast<int>(S().view_.insert(pos, r) - S().view_.begin());
     } else if (before) {
       cur_ = static_cast<int>(S().view_.insert(S().view_.begin() + cur_, r) - S().view_.begin());
@@ -727,8 +734,9 @@ void TClientDataSet::Reconcile(const TApplyResult& res) {
     for (const TApplyRecordResult& rr : res.records) {
       if (!rr.applied) continue;
       if (rr.kind == ukDelete) {
-        S().deleted_.erase(std::remove_if(S().deleted_.begin(), S().deleted_.end(), [&](const TRecord& d) { return d.id == rr.id; }),
-                       S().deleted_.end());
+        S().deleted_.erase(
+            std::remove_if(S().deleted_.begin(), S().deleted_.end(), [&](const TRecord& d) { return d.id == rr.id; }),
+            S().deleted_.end());
         continue;
       }
       if (TRecord* r = findAll(rr.id)) {

@@ -44,7 +44,7 @@ using enum TReconcileAction;
 
 // One record of a delta, as the provider reports it back.
 struct TApplyRecordResult {
-  uint32_t id = 0;         // the client record
+  uint32_t id = 0;  // the client record
   TUpdateKind kind = ukModify;
   bool applied = false;
   std::vector<std::pair<int, Variant>> propagated;  // slot, value set by the provider's handlers
@@ -82,7 +82,7 @@ class TClientDataSet : public TDataSet {
   void FetchParams();
 
   // Data packets.
-  TDataPacket Data() const;           // inactive: an empty packet
+  TDataPacket Data() const;            // inactive: an empty packet
   void SetData(const TDataPacket& p);  // closes, then opens with the packet (empty: stays closed)
   void SetData(TDataPacket&& p);       // the same, taking the records when nobody else holds them
   // Moves the records out into a packet and closes (no copy).
@@ -104,8 +104,8 @@ class TClientDataSet : public TDataSet {
   // that failed. MaxErrors 0 stops at the first error, -1 applies every record.
   int ApplyUpdates(int MaxErrors);
   TEvent<void(TClientDataSet&, EUpdateError&, TUpdateKind, TReconcileAction&)> OnReconcileError;
-  TEvent<void(TClientDataSet&, Variant& ownerData)> BeforeApplyUpdates, AfterApplyUpdates;
-  TEvent<void(TClientDataSet&, Variant& ownerData)> BeforeGetRecords, AfterGetRecords;
+  TEvent<void(TClientDataSet&, Variant&ownerData)> BeforeApplyUpdates, AfterApplyUpdates;
+  TEvent<void(TClientDataSet&, Variant&ownerData)> BeforeGetRecords, AfterGetRecords;
 
   // Order and filter of the view.
   // One way each: a setter that applies at once to an open dataset (and at the
@@ -113,8 +113,7 @@ class TClientDataSet : public TDataSet {
   const std::string& IndexFieldNames() const;  // "A;B", "A DESC;B"
   void SetIndexFieldNames(std::string_view names);
   std::vector<TIndexDef> IndexDefs;
-  void AddIndex(std::string_view name, std::string_view fields, uint8_t options = 0,
-                std::string_view descFields = {});
+  void AddIndex(std::string_view name, std::string_view fields, uint8_t options = 0, std::string_view descFields = {});
   std::string IndexName() const;
   void SetIndexName(std::string_view name);
   const std::string& Filter() const;  // "FLG_ATIVO = 'S' AND CD_UNIDADE > 2"
@@ -180,7 +179,11 @@ class TClientDataSet : public TDataSet {
   TCustomProvider* provider_ = nullptr;
   bool filtered_ = false;
   int cur_ = -1;  // position in the view
-  struct SortKey { int slot; bool desc; bool nocase; };
+  struct SortKey {
+    int slot;
+    bool desc;
+    bool nocase;
+  };
   struct FilterExpr;
   // The records, the view, the texts of order and filter: made when first needed,
   // so that the many datasets of a session's data modules that stay closed cost

@@ -257,7 +257,10 @@ std::vector<std::string> SplitScript(std::string_view s) {
       size_t j = i + 1;
       while (j < s.size()) {
         if (s[j] == c) {
-          if (j + 1 < s.size() && s[j + 1] == c) { j += 2; continue; }
+          if (j + 1 < s.size() && s[j + 1] == c) {
+            j += 2;
+            continue;
+          }
           break;
         }
         ++j;
@@ -303,8 +306,8 @@ std::vector<std::string> SplitScript(std::string_view s) {
 
 bool IsDDL(const std::string& stmt) {
   std::string head = UpperAscii(stmt.substr(0, 12));
-  for (const char* k : {"CREATE", "ALTER", "DROP", "RECREATE", "COMMENT", "GRANT", "REVOKE", "DECLARE", "SET GENERATOR",
-                        "SET STATISTI"})
+  for (const char* k :
+       {"CREATE", "ALTER", "DROP", "RECREATE", "COMMENT", "GRANT", "REVOKE", "DECLARE", "SET GENERATOR", "SET STATISTI"})
     if (head.rfind(k, 0) == 0) return true;
   return false;
 }

@@ -46,7 +46,7 @@ class TSQLConnection : public TComponent {
 
   std::string DatabaseName;  // location
   std::string UserName = "SYSDBA";
-  std::string Password;      // a setting, never logged
+  std::string Password;  // a setting, never logged
   std::string Role;
   int SQLDialect = 3;
   bool KeepConnection = true;  // off: closes when no cursor or transaction is open
@@ -86,9 +86,8 @@ class TSQLConnection : public TComponent {
   std::string OdsVersion();
 
   // Creates a database file (embedded, or on a server for "host:path").
-  static void CreateDatabase(const std::string& location, const std::string& user,
-                             const std::string& password, const std::string& charset = "WIN1252",
-                             int pageSize = 8192);
+  static void CreateDatabase(const std::string& location, const std::string& user, const std::string& password,
+                             const std::string& charset = "WIN1252", int pageSize = 8192);
   static void DropDatabase(const std::string& location, const std::string& user, const std::string& password);
   // Runs a script of statements separated by ';' ("SET TERM" changes the terminator,
   // as isql does), committing DDL as it goes.

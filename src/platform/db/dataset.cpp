@@ -62,7 +62,9 @@ void TDataSource::Notify(Event e, TField* f) {
       case Event::Record: l->RecordChanged(f); break;
       case Event::Editing: l->EditingChanged(); break;
       case Event::UpdateData: l->UpdateData(); break;
-      case Event::Focus: if (f) l->FocusControl(*f); break;
+      case Event::Focus:
+        if (f) l->FocusControl(*f);
+        break;
     }
   }
   if ((e == Event::Changed || e == Event::Scrolled || e == Event::Record || e == Event::Active) && OnDataChange)
@@ -210,7 +212,10 @@ void TDataSet::BindFields() {
       if (f->kind_ != fkAggregate && f->kind_ != fkData && SlotOf(f->name_) < 0) ++extra;
     if (extra) FieldDefs.reserve(FieldDefs.size() + extra);
     for (TField* f : B().fields_) {
-      if (f->kind_ == fkAggregate) { f->slot_ = -1; continue; }
+      if (f->kind_ == fkAggregate) {
+        f->slot_ = -1;
+        continue;
+      }
       int s = SlotOf(f->name_);
       if (s >= 0) {
         if (f->kind_ == fkData && !Compatible(f->type_, FieldDefs[s].DataType))
@@ -493,8 +498,14 @@ int TDataSet::MoveBy(int distance) {
   int moved = 0;
   if (distance == 0) return 0;
   Run(BeforeScroll);
-  while (distance > 0 && InternalNext()) { --distance; ++moved; }
-  while (distance < 0 && InternalPrior()) { ++distance; --moved; }
+  while (distance > 0 && InternalNext()) {
+    --distance;
+    ++moved;
+  }
+  while (distance < 0 && InternalPrior()) {
+    ++distance;
+    --moved;
+  }
   if (moved) DataEvent(TDataSource::Event::Scrolled);
   Run(AfterScroll);
   return moved;
@@ -690,8 +701,7 @@ bool TDataSet::Locate(std::string_view keyFields, const std::vector<Variant>& va
   CheckActive();
   CheckBrowseMode();
   std::vector<int> slots = FieldSlots(keyFields);
-  if (slots.size() != values.size())
-    throw EDatabaseError(Name() + ": Locate needs one value per key field");
+  if (slots.size() != values.size()) throw EDatabaseError(Name() + ": Locate needs one value per key field");
   std::vector<const TField*> keyFieldPtrs;
   std::vector<Variant> want;
   {

@@ -88,13 +88,13 @@ class TDataLink {
   TDataSet* DataSet() const;
   bool Active() const;
 
-  virtual void ActiveChanged() {}           // opened or closed
-  virtual void DataSetChanged() {}          // records changed or reloaded
-  virtual void DataSetScrolled() {}         // another current record
-  virtual void RecordChanged(TField*) {}    // a field of the current record (nullptr: all)
-  virtual void EditingChanged() {}          // entered or left edit/insert
-  virtual void UpdateData() {}              // write pending control text before a post
-  virtual void FocusControl(TField&) {}     // a rule asks to focus this field's control
+  virtual void ActiveChanged() {}         // opened or closed
+  virtual void DataSetChanged() {}        // records changed or reloaded
+  virtual void DataSetScrolled() {}       // another current record
+  virtual void RecordChanged(TField*) {}  // a field of the current record (nullptr: all)
+  virtual void EditingChanged() {}        // entered or left edit/insert
+  virtual void UpdateData() {}            // write pending control text before a post
+  virtual void FocusControl(TField&) {}   // a rule asks to focus this field's control
 
  private:
   friend class TDataSource;
@@ -226,7 +226,7 @@ class TDataSet : public TComponent {
   // (so BeforeOpen handlers can make fields for it).
   virtual void PrepareOpen() {}
   // Cursor over the records, implemented by the dataset kinds.
-  virtual void InternalOpen() = 0;   // fills FieldDefs and the records
+  virtual void InternalOpen() = 0;  // fills FieldDefs and the records
   virtual void InternalClose() = 0;
   virtual void InternalFirst() = 0;
   virtual void InternalLast() = 0;
@@ -243,16 +243,16 @@ class TDataSet : public TComponent {
   virtual bool CanModify() const { return false; }
 
   // Structure helpers for the kinds.
-  void BindFields();        // after FieldDefs are set: default or persistent fields
-  void ClearFields();       // default fields are freed on close
+  void BindFields();   // after FieldDefs are set: default or persistent fields
+  void ClearFields();  // default fields are freed on close
   int SlotCount() const { return slot_count_; }
   int SlotOf(std::string_view name) const;
   void SetState(TDataSetState s);
   void DataEvent(TDataSource::Event e, TField* f = nullptr);
-  void CalcRecord(TRecord& r);     // runs OnCalcFields for one record
+  void CalcRecord(TRecord& r);  // runs OnCalcFields for one record
   bool HasCalcFields() const { return has_calc_; }
   void DoScroll(const std::function<void()>& move);
-  void InitRecord(TRecord& r);     // nulls, then default expressions
+  void InitRecord(TRecord& r);  // nulls, then default expressions
   void InvalidateAggregates() { ++agg_version_; }
   uint32_t NextRecordId() { return ++last_id_; }
   std::vector<int> FieldSlots(std::string_view names) const;  // "A;B" -> slots
@@ -263,7 +263,9 @@ class TDataSet : public TComponent {
   friend class TClientDataSet;
   void CheckActive() const;
   void CheckEditing() const;
-  void Run(const EventSlot& e) { if (e) e(*this); }
+  void Run(const EventSlot& e) {
+    if (e) e(*this);
+  }
   void CheckRequiredAndConstraints();
   void BeginInsert(bool append);
   Variant GetSlot(const TField& f) const;

@@ -14,11 +14,51 @@ namespace vel {
 namespace {
 
 enum class Op {
-  Const, Field, Value, Neg, Not, And, Or, Eq, Ne, Lt, Gt, Le, Ge, Like, NotLike, IsNull, IsNotNull, In, NotIn,
-  Add, Sub, Mul, Div, Concat, Func, Agg
+  Const,
+  Field,
+  Value,
+  Neg,
+  Not,
+  And,
+  Or,
+  Eq,
+  Ne,
+  Lt,
+  Gt,
+  Le,
+  Ge,
+  Like,
+  NotLike,
+  IsNull,
+  IsNotNull,
+  In,
+  NotIn,
+  Add,
+  Sub,
+  Mul,
+  Div,
+  Concat,
+  Func,
+  Agg
 };
 
-enum class Fn { Upper, Lower, Trim, TrimLeft, TrimRight, Substring, Year, Month, Day, Hour, Minute, Second, GetDate, Date, Time };
+enum class Fn {
+  Upper,
+  Lower,
+  Trim,
+  TrimLeft,
+  TrimRight,
+  Substring,
+  Year,
+  Month,
+  Day,
+  Hour,
+  Minute,
+  Second,
+  GetDate,
+  Date,
+  Time
+};
 enum class AggFn { Sum, Count, Min, Max, Avg };
 
 }  // namespace
@@ -57,7 +97,11 @@ class Lexer {
       for (;;) {
         if (i_ >= s_.size()) throw EDatabaseError("Unterminated string in expression: " + std::string(s_));
         if (s_[i_] == c) {
-          if (i_ + 1 < s_.size() && s_[i_ + 1] == c) { t.text += c; i_ += 2; continue; }
+          if (i_ + 1 < s_.size() && s_[i_ + 1] == c) {
+            t.text += c;
+            i_ += 2;
+            continue;
+          }
           ++i_;
           break;
         }
@@ -73,7 +117,8 @@ class Lexer {
       i_ = e + 1;
       return t;
     }
-    if (std::isdigit(static_cast<unsigned char>(c)) || (c == '.' && i_ + 1 < s_.size() && std::isdigit(static_cast<unsigned char>(s_[i_ + 1])))) {
+    if (std::isdigit(static_cast<unsigned char>(c)) ||
+        (c == '.' && i_ + 1 < s_.size() && std::isdigit(static_cast<unsigned char>(s_[i_ + 1])))) {
       t.kind = Token::Number;
       while (i_ < s_.size() && (std::isdigit(static_cast<unsigned char>(s_[i_])) || s_[i_] == '.')) t.text += s_[i_++];
       return t;
@@ -88,7 +133,11 @@ class Lexer {
     t.kind = Token::Sym;
     static const char* two[] = {"<>", "<=", ">=", "||", "!="};
     for (const char* x : two)
-      if (s_.substr(i_, 2) == x) { t.text = x; i_ += 2; return t; }
+      if (s_.substr(i_, 2) == x) {
+        t.text = x;
+        i_ += 2;
+        return t;
+      }
     t.text = std::string(1, c);
     ++i_;
     return t;
@@ -133,16 +182,25 @@ class Parser {
 
   std::unique_ptr<Node> Or() {
     auto l = And();
-    while (IsWord("OR")) { Advance(); l = Make(Op::Or, std::move(l), And()); }
+    while (IsWord("OR")) {
+      Advance();
+      l = Make(Op::Or, std::move(l), And());
+    }
     return l;
   }
   std::unique_ptr<Node> And() {
     auto l = Not();
-    while (IsWord("AND")) { Advance(); l = Make(Op::And, std::move(l), Not()); }
+    while (IsWord("AND")) {
+      Advance();
+      l = Make(Op::And, std::move(l), Not());
+    }
     return l;
   }
   std::unique_ptr<Node> Not() {
-    if (IsWord("NOT")) { Advance(); return Make(Op::Not, Not()); }
+    if (IsWord("NOT")) {
+      Advance();
+      return Make(Op::Not, Not());
+    }
     return Cmp();
   }
   // A text literal compared with a typed field takes the field's type.
@@ -160,8 +218,10 @@ class Parser {
   }
   std::unique_ptr<Node> Cmp() {
     auto l = Add();
-    struct { const char* s; Op op; } ops[] = {{"=", Op::Eq}, {"<>", Op::Ne}, {"!=", Op::Ne}, {"<=", Op::Le},
-                                               {">=", Op::Ge}, {"<", Op::Lt},  {">", Op::Gt}};
+    struct {
+      const char* s;
+      Op op;
+    } ops[] = {{"=", Op::Eq}, {"<>", Op::Ne}, {"!=", Op::Ne}, {"<=", Op::Le}, {">=", Op::Ge}, {"<", Op::Lt}, {">", Op::Gt}};
     for (auto& o : ops) {
       if (IsSym(o.s)) {
         Advance();
@@ -173,13 +233,19 @@ class Parser {
     if (IsWord("IS")) {
       Advance();
       bool neg = false;
-      if (IsWord("NOT")) { neg = true; Advance(); }
+      if (IsWord("NOT")) {
+        neg = true;
+        Advance();
+      }
       if (!IsWord("NULL")) Fail("expected NULL");
       Advance();
       return Make(neg ? Op::IsNotNull : Op::IsNull, std::move(l));
     }
     bool neg = false;
-    if (IsWord("NOT")) { neg = true; Advance(); }
+    if (IsWord("NOT")) {
+      neg = true;
+      Advance();
+    }
     if (IsWord("LIKE")) {
       Advance();
       return Make(neg ? Op::NotLike : Op::Like, std::move(l), Add());
@@ -192,7 +258,10 @@ class Parser {
         auto item = Add();
         TypeLiteral(*n->kids[0], *item);
         n->kids.push_back(std::move(item));
-        if (IsSym(",")) { Advance(); continue; }
+        if (IsSym(",")) {
+          Advance();
+          continue;
+        }
         break;
       }
       Expect(")");
@@ -204,23 +273,39 @@ class Parser {
   std::unique_ptr<Node> Add() {
     auto l = Mul();
     for (;;) {
-      if (IsSym("+")) { Advance(); l = Make(Op::Add, std::move(l), Mul()); }
-      else if (IsSym("-")) { Advance(); l = Make(Op::Sub, std::move(l), Mul()); }
-      else if (IsSym("||")) { Advance(); l = Make(Op::Concat, std::move(l), Mul()); }
-      else return l;
+      if (IsSym("+")) {
+        Advance();
+        l = Make(Op::Add, std::move(l), Mul());
+      } else if (IsSym("-")) {
+        Advance();
+        l = Make(Op::Sub, std::move(l), Mul());
+      } else if (IsSym("||")) {
+        Advance();
+        l = Make(Op::Concat, std::move(l), Mul());
+      } else return l;
     }
   }
   std::unique_ptr<Node> Mul() {
     auto l = Unary();
     for (;;) {
-      if (IsSym("*")) { Advance(); l = Make(Op::Mul, std::move(l), Unary()); }
-      else if (IsSym("/")) { Advance(); l = Make(Op::Div, std::move(l), Unary()); }
-      else return l;
+      if (IsSym("*")) {
+        Advance();
+        l = Make(Op::Mul, std::move(l), Unary());
+      } else if (IsSym("/")) {
+        Advance();
+        l = Make(Op::Div, std::move(l), Unary());
+      } else return l;
     }
   }
   std::unique_ptr<Node> Unary() {
-    if (IsSym("-")) { Advance(); return Make(Op::Neg, Unary()); }
-    if (IsSym("+")) { Advance(); return Unary(); }
+    if (IsSym("-")) {
+      Advance();
+      return Make(Op::Neg, Unary());
+    }
+    if (IsSym("+")) {
+      Advance();
+      return Unary();
+    }
     return Primary();
   }
   std::unique_ptr<Node> Primary() {
@@ -251,15 +336,31 @@ class Parser {
     if (tok_.kind != Token::Name) Fail(tok_.kind == Token::End ? "unexpected end" : "unexpected '" + tok_.text + "'");
     std::string word = tok_.text, up = Up(word);
     Advance();
-    if (up == "NULL") { auto n = Make(Op::Const); n->value = Variant::Null(); return n; }
-    if (up == "TRUE" || up == "FALSE") { auto n = Make(Op::Const); n->value = Variant(up == "TRUE"); return n; }
+    if (up == "NULL") {
+      auto n = Make(Op::Const);
+      n->value = Variant::Null();
+      return n;
+    }
+    if (up == "TRUE" || up == "FALSE") {
+      auto n = Make(Op::Const);
+      n->value = Variant(up == "TRUE");
+      return n;
+    }
     if (up == "VALUE" && !IsSym("(")) {
       int slot = -1;
       if (!resolve_(word, slot)) return Make(Op::Value);
     }
     if (IsSym("(")) return Call(up);
-    if (up == "GETDATE" || up == "NOW") { auto n = Make(Op::Func); n->fn = Fn::GetDate; return n; }
-    if (up == "DATE" ) { auto n = Make(Op::Func); n->fn = Fn::Date; return n; }
+    if (up == "GETDATE" || up == "NOW") {
+      auto n = Make(Op::Func);
+      n->fn = Fn::GetDate;
+      return n;
+    }
+    if (up == "DATE") {
+      auto n = Make(Op::Func);
+      n->fn = Fn::Date;
+      return n;
+    }
     int slot = -1;
     const TField* f = resolve_(word, slot);
     if (!f && slot < 0) throw EDatabaseError("Field '" + word + "' not found");
@@ -270,23 +371,30 @@ class Parser {
   }
   std::unique_ptr<Node> Call(const std::string& name) {
     Expect("(");
-    static const struct { const char* n; AggFn a; } aggs[] = {
-        {"SUM", AggFn::Sum}, {"COUNT", AggFn::Count}, {"MIN", AggFn::Min}, {"MAX", AggFn::Max}, {"AVG", AggFn::Avg}};
+    static const struct {
+      const char* n;
+      AggFn a;
+    } aggs[] = {{"SUM", AggFn::Sum}, {"COUNT", AggFn::Count}, {"MIN", AggFn::Min}, {"MAX", AggFn::Max}, {"AVG", AggFn::Avg}};
     for (auto& a : aggs) {
       if (name == a.n) {
         auto n = Make(Op::Agg);
         n->agg = a.a;
-        if (IsSym("*")) { n->countStar = true; Advance(); }
-        else n->kids.push_back(Or());
+        if (IsSym("*")) {
+          n->countStar = true;
+          Advance();
+        } else n->kids.push_back(Or());
         Expect(")");
         return n;
       }
     }
-    static const struct { const char* n; Fn f; } fns[] = {
-        {"UPPER", Fn::Upper},   {"LOWER", Fn::Lower},     {"TRIM", Fn::Trim},        {"TRIMLEFT", Fn::TrimLeft},
-        {"TRIMRIGHT", Fn::TrimRight}, {"SUBSTRING", Fn::Substring}, {"YEAR", Fn::Year}, {"MONTH", Fn::Month},
-        {"DAY", Fn::Day},       {"HOUR", Fn::Hour},       {"MINUTE", Fn::Minute},    {"SECOND", Fn::Second},
-        {"GETDATE", Fn::GetDate}, {"DATE", Fn::Date},     {"TIME", Fn::Time}};
+    static const struct {
+      const char* n;
+      Fn f;
+    } fns[] = {{"UPPER", Fn::Upper},       {"LOWER", Fn::Lower},         {"TRIM", Fn::Trim},
+               {"TRIMLEFT", Fn::TrimLeft}, {"TRIMRIGHT", Fn::TrimRight}, {"SUBSTRING", Fn::Substring},
+               {"YEAR", Fn::Year},         {"MONTH", Fn::Month},         {"DAY", Fn::Day},
+               {"HOUR", Fn::Hour},         {"MINUTE", Fn::Minute},       {"SECOND", Fn::Second},
+               {"GETDATE", Fn::GetDate},   {"DATE", Fn::Date},           {"TIME", Fn::Time}};
     for (auto& f : fns) {
       if (name == f.n) {
         auto n = Make(Op::Func);
@@ -294,7 +402,10 @@ class Parser {
         if (!IsSym(")")) {
           for (;;) {
             n->kids.push_back(Or());
-            if (IsSym(",")) { Advance(); continue; }
+            if (IsSym(",")) {
+              Advance();
+              continue;
+            }
             break;
           }
         }
@@ -321,15 +432,16 @@ bool ContainsAgg(const Node& n) {
 std::string Fold(std::string_view s, bool nocase) { return nocase ? Utf8Upper(s) : std::string(s); }
 
 int CompareValues(const Variant& a, const Variant& b, bool nocase) {
-  if (nocase && a.IsText() && b.IsText()) return Fold(a.View(), true).compare(Fold(b.View(), true)) < 0 ? -1
-                                                 : Fold(a.View(), true) == Fold(b.View(), true) ? 0 : 1;
+  if (nocase && a.IsText() && b.IsText())
+    return Fold(a.View(), true).compare(Fold(b.View(), true)) < 0 ? -1
+           : Fold(a.View(), true) == Fold(b.View(), true)         ? 0
+                                                                  : 1;
   return Variant::Compare(a, b);
 }
 
 Variant Arith(Op op, const Variant& a, const Variant& b) {
   if (a.IsNull() || b.IsNull()) return Variant::Null();
-  if (op == Op::Concat || (op == Op::Add && (a.IsText() || b.IsText())))
-    return Variant(a.AsString() + b.AsString());
+  if (op == Op::Concat || (op == Op::Add && (a.IsText() || b.IsText()))) return Variant(a.AsString() + b.AsString());
   if (a.IsDateLike() || b.IsDateLike()) {
     double x = a.AsDouble(), y = b.AsDouble();
     if (op == Op::Add) return Variant::FromDateTime(x + y);
@@ -342,7 +454,8 @@ Variant Arith(Op op, const Variant& a, const Variant& b) {
       int s = sa + sb;
       if (s <= 18) {
         __int128 r = static_cast<__int128>(a.AsScaled(sa)) * b.AsScaled(sb);
-        if (r < INT64_MAX && r > INT64_MIN) return s ? Variant::FromDecimal(static_cast<int64_t>(r), s) : Variant(static_cast<long long>(r));
+        if (r < INT64_MAX && r > INT64_MIN)
+          return s ? Variant::FromDecimal(static_cast<int64_t>(r), s) : Variant(static_cast<long long>(r));
       }
     } else {
       int s = std::max(sa, sb);
@@ -363,8 +476,10 @@ Variant Arith(Op op, const Variant& a, const Variant& b) {
 
 std::string TrimText(std::string_view s, bool left, bool right) {
   size_t b = 0, e = s.size();
-  if (left) while (b < e && s[b] == ' ') ++b;
-  if (right) while (e > b && s[e - 1] == ' ') --e;
+  if (left)
+    while (b < e && s[b] == ' ') ++b;
+  if (right)
+    while (e > b && s[e - 1] == ' ') --e;
   return std::string(s.substr(b, e - b));
 }
 
@@ -378,8 +493,14 @@ Variant EvalFunc(const Node& n, const TRecord* r, const Variant* value, bool noc
   auto arg = [&](size_t i) { return i < a.size() ? a[i] : Variant::Null(); };
   switch (n.fn) {
     case Fn::GetDate: return Variant::FromDateTime(Now());
-    case Fn::Date: return a.empty() ? Variant::FromDate(Date()) : arg(0).IsNull() ? Variant::Null() : Variant::FromDate(DateOf(arg(0).AsDateTime()));
-    case Fn::Time: return a.empty() ? Variant::FromTime(Time()) : arg(0).IsNull() ? Variant::Null() : Variant::FromTime(TimeOf(arg(0).AsDateTime()));
+    case Fn::Date:
+      return a.empty()         ? Variant::FromDate(Date())
+             : arg(0).IsNull() ? Variant::Null()
+                               : Variant::FromDate(DateOf(arg(0).AsDateTime()));
+    case Fn::Time:
+      return a.empty()         ? Variant::FromTime(Time())
+             : arg(0).IsNull() ? Variant::Null()
+                               : Variant::FromTime(TimeOf(arg(0).AsDateTime()));
     default: break;
   }
   Variant x = arg(0);
@@ -402,7 +523,8 @@ Variant EvalFunc(const Node& n, const TRecord* r, const Variant* value, bool noc
         ++count;
       }
       rest.remove_prefix(skip);
-      if (a.size() > 2) return Variant(std::string(Utf8Left(rest, static_cast<size_t>(std::max<int64_t>(0, arg(2).AsInt64())))));
+      if (a.size() > 2)
+        return Variant(std::string(Utf8Left(rest, static_cast<size_t>(std::max<int64_t>(0, arg(2).AsInt64())))));
       return Variant(std::string(rest));
     }
     case Fn::Year: return Variant(DecodeDate(x.AsDateTime()).year);
@@ -530,8 +652,12 @@ Variant AggOf(const Node& n, const std::vector<const TRecord*>& recs, bool nocas
     switch (n.agg) {
       case AggFn::Sum:
       case AggFn::Avg: acc = acc.IsNull() ? v : Arith(Op::Add, acc, v); break;
-      case AggFn::Min: if (acc.IsNull() || CompareValues(v, acc, nocase) < 0) acc = v; break;
-      case AggFn::Max: if (acc.IsNull() || CompareValues(v, acc, nocase) > 0) acc = v; break;
+      case AggFn::Min:
+        if (acc.IsNull() || CompareValues(v, acc, nocase) < 0) acc = v;
+        break;
+      case AggFn::Max:
+        if (acc.IsNull() || CompareValues(v, acc, nocase) > 0) acc = v;
+        break;
       case AggFn::Count: break;
     }
   }
@@ -552,10 +678,16 @@ bool LikeMatch(std::string_view text, std::string_view pattern, bool caseInsensi
   for (size_t i = 0; i < p.size();) pc.push_back(NextCodePoint(p, i));
   size_t ti = 0, pi = 0, star = std::string::npos, mark = 0;
   while (ti < tc.size()) {
-    if (pi < pc.size() && (pc[pi] == U'_' || pc[pi] == tc[ti])) { ++ti; ++pi; }
-    else if (pi < pc.size() && pc[pi] == U'%') { star = pi++; mark = ti; }
-    else if (star != std::string::npos) { pi = star + 1; ti = ++mark; }
-    else return false;
+    if (pi < pc.size() && (pc[pi] == U'_' || pc[pi] == tc[ti])) {
+      ++ti;
+      ++pi;
+    } else if (pi < pc.size() && pc[pi] == U'%') {
+      star = pi++;
+      mark = ti;
+    } else if (star != std::string::npos) {
+      pi = star + 1;
+      ti = ++mark;
+    } else return false;
   }
   while (pi < pc.size() && pc[pi] == U'%') ++pi;
   return pi == pc.size();

@@ -51,9 +51,18 @@ std::string StatusText(IStatus* st) {
 
 unsigned BytesPerChar(unsigned charset) {
   switch (charset) {
-    case 4: return 4;   // UTF8
-    case 3: return 3;   // UNICODE_FSS
-    case 5: case 6: case 8: case 44: case 56: case 57: case 64: case 67: case 68: case 69: return 2;
+    case 4: return 4;  // UTF8
+    case 3: return 3;  // UNICODE_FSS
+    case 5:
+    case 6:
+    case 8:
+    case 44:
+    case 56:
+    case 57:
+    case 64:
+    case 67:
+    case 68:
+    case 69: return 2;
     default: return 1;
   }
 }
@@ -211,7 +220,6 @@ Transaction::Transaction(Attachment& att, bool readOnly, TIsolation iso, int loc
   api_ = att.api()->startTransaction(&st, static_cast<unsigned>(tpb.size()), tpb.data());
   st.check();
 }
-
 
 Transaction::Transaction(const std::vector<std::pair<std::string, Attachment*>>& parts, TIsolation iso, int lockTimeout)
     : att_(parts.at(0).second) {
@@ -565,7 +573,9 @@ Statement::~Statement() {
   }
 }
 
-bool Statement::IsSelect() const { return stmtType_ == isc_info_sql_stmt_select || stmtType_ == isc_info_sql_stmt_select_for_upd; }
+bool Statement::IsSelect() const {
+  return stmtType_ == isc_info_sql_stmt_select || stmtType_ == isc_info_sql_stmt_select_for_upd;
+}
 
 bool Statement::IsDml() const {
   return stmtType_ == isc_info_sql_stmt_insert || stmtType_ == isc_info_sql_stmt_update ||
@@ -585,8 +595,8 @@ ISC_QUAD WriteBlob(Attachment& att, Transaction& tr, std::string_view bytes, boo
   ISC_QUAD id{};
   St st;
   // Text arrives in UTF-8; the engine converts it to the column's character set.
-  const uint8_t bpbText[] = {isc_bpb_version1, isc_bpb_source_type, 1, 1, isc_bpb_source_interp, 1, kUtf8,
-                             isc_bpb_target_type, 1, 1};
+  const uint8_t bpbText[] = {
+      isc_bpb_version1, isc_bpb_source_type, 1, 1, isc_bpb_source_interp, 1, kUtf8, isc_bpb_target_type, 1, 1};
   IBlob* b = text ? att.api()->createBlob(&st, tr.api(), &id, sizeof bpbText, bpbText)
                   : att.api()->createBlob(&st, tr.api(), &id, 0, nullptr);
   st.check();

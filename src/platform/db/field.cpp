@@ -59,8 +59,14 @@ const char* FieldTypeName(TFieldType t) {
 }
 
 TField::TField(TDataSet& ds, const TFieldDef& def)
-    : Size(def.Size), Precision(def.Precision), Scale(def.Scale), Props(def.Props), ds_(&ds), name_(def.Name),
-      type_(def.DataType), kind_(def.Kind) {
+    : Size(def.Size),
+      Precision(def.Precision),
+      Scale(def.Scale),
+      Props(def.Props),
+      ds_(&ds),
+      name_(def.Name),
+      type_(def.DataType),
+      kind_(def.Kind) {
   Name = ds.Name() + def.Name;
   if (IsNumericType(type_) && Props.Alignment == taLeftJustify && def.Props.DisplayLabel.empty())
     Props.Alignment = taRightJustify;
@@ -178,12 +184,9 @@ std::string TField::FormatValue(const Variant& v, bool display) const {
         return v.AsString();
       }
       return fmt.empty() ? v.AsString() : FormatFloat(fmt, v.AsDouble());
-    case ftDate:
-      return FormatDateTime(fmt.empty() ? FormatSettings().ShortDateFormat : fmt, v.AsDateTime());
-    case ftTime:
-      return FormatDateTime(fmt.empty() ? FormatSettings().LongTimeFormat : fmt, v.AsDateTime());
-    case ftDateTime:
-      return FormatDateTime(fmt.empty() ? std::string("c") : fmt, v.AsDateTime());
+    case ftDate: return FormatDateTime(fmt.empty() ? FormatSettings().ShortDateFormat : fmt, v.AsDateTime());
+    case ftTime: return FormatDateTime(fmt.empty() ? FormatSettings().LongTimeFormat : fmt, v.AsDateTime());
+    case ftDateTime: return FormatDateTime(fmt.empty() ? std::string("c") : fmt, v.AsDateTime());
     case ftString:
       if (display && !Props.EditMask.empty()) return FormatMaskText(Props.EditMask, v.AsString());
       return v.AsString();

@@ -17,7 +17,7 @@ class TDataSet;
 
 enum class TFieldType : uint8_t {
   ftUnknown,
-  ftString,    // CHAR/VARCHAR: Size is in characters
+  ftString,  // CHAR/VARCHAR: Size is in characters
   ftSmallint,
   ftInteger,
   ftLargeint,

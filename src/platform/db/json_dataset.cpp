@@ -48,7 +48,8 @@ std::vector<TFieldDef> DefsFrom(const json& rows) {
     }
   std::vector<TFieldDef> defs;
   for (const Col& c : cols)
-    defs.push_back(FieldDef(c.name, c.type == ftUnknown ? ftString : c.type, c.type == ftString || c.type == ftUnknown ? c.size : 0));
+    defs.push_back(
+        FieldDef(c.name, c.type == ftUnknown ? ftString : c.type, c.type == ftString || c.type == ftUnknown ? c.size : 0));
   return defs;
 }
 

@@ -14,23 +14,53 @@ class TParam {
  public:
   explicit TParam(std::string name) : Name(std::move(name)) {}
   std::string Name;
-  Variant Value;                  // Empty until set: opening with it unset is an error
+  Variant Value;                    // Empty until set: opening with it unset is an error
   TFieldType DataType = ftUnknown;  // optional hint; the statement's own types decide
 
   bool IsNull() const { return Value.IsNull(); }
   bool Bound() const { return !Value.IsEmpty(); }
   void Clear() { Value = Variant::Null(); }
   void SetValue(const Variant& v) { Value = v; }
-  void SetAsString(std::string_view s) { Value = Variant(s); DataType = ftString; }
-  void SetAsInteger(int v) { Value = Variant(v); DataType = ftInteger; }
-  void SetAsLargeInt(int64_t v) { Value = Variant(static_cast<long long>(v)); DataType = ftLargeint; }
-  void SetAsFloat(double v) { Value = Variant(v); DataType = ftFloat; }
-  void SetAsCurrency(double v) { Value = Variant(v); DataType = ftCurrency; }
-  void SetAsDate(TDateTime d) { Value = Variant::FromDate(d); DataType = ftDate; }
-  void SetAsDateTime(TDateTime d) { Value = Variant::FromDateTime(d); DataType = ftDateTime; }
-  void SetAsTime(TDateTime t) { Value = Variant::FromTime(t); DataType = ftTime; }
-  void SetAsBoolean(bool b) { Value = Variant(b); DataType = ftBoolean; }
-  void SetAsBlob(std::string_view bytes) { Value = Variant::FromBlob(bytes); DataType = ftBlob; }
+  void SetAsString(std::string_view s) {
+    Value = Variant(s);
+    DataType = ftString;
+  }
+  void SetAsInteger(int v) {
+    Value = Variant(v);
+    DataType = ftInteger;
+  }
+  void SetAsLargeInt(int64_t v) {
+    Value = Variant(static_cast<long long>(v));
+    DataType = ftLargeint;
+  }
+  void SetAsFloat(double v) {
+    Value = Variant(v);
+    DataType = ftFloat;
+  }
+  void SetAsCurrency(double v) {
+    Value = Variant(v);
+    DataType = ftCurrency;
+  }
+  void SetAsDate(TDateTime d) {
+    Value = Variant::FromDate(d);
+    DataType = ftDate;
+  }
+  void SetAsDateTime(TDateTime d) {
+    Value = Variant::FromDateTime(d);
+    DataType = ftDateTime;
+  }
+  void SetAsTime(TDateTime t) {
+    Value = Variant::FromTime(t);
+    DataType = ftTime;
+  }
+  void SetAsBoolean(bool b) {
+    Value = Variant(b);
+    DataType = ftBoolean;
+  }
+  void SetAsBlob(std::string_view bytes) {
+    Value = Variant::FromBlob(bytes);
+    DataType = ftBlob;
+  }
   std::string AsString() const { return Value.AsString(); }
   int AsInteger() const { return Value.AsInt(); }
 };

@@ -26,7 +26,7 @@ std::string FromTable(std::string_view sql) {
     if (c == '(') ++depth;
     else if (c == ')') --depth;
     else if (depth == 0 && (c == 'F' || c == 'f') && i + 4 <= n && UpperAscii(sql.substr(i, 4)) == "FROM" &&
-             (i == 0 || !std::isalnum(static_cast<unsigned char>(sql[i - 1])) ) &&
+             (i == 0 || !std::isalnum(static_cast<unsigned char>(sql[i - 1]))) &&
              (i + 4 == n || std::isspace(static_cast<unsigned char>(sql[i + 4])))) {
       size_t j = i + 4;
       while (j < n && std::isspace(static_cast<unsigned char>(sql[j]))) ++j;

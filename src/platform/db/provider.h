@@ -38,13 +38,11 @@ class TDataSetProvider : public TCustomProvider {
   // means the handler wrote the record itself.
   TEvent<void(TDataSetProvider&, TClientDataSet& source, TClientDataSet& delta, TUpdateKind, bool& Applied)>
       BeforeUpdateRecord;
-  TEvent<void(TDataSetProvider&, TClientDataSet& source, TClientDataSet& delta, TUpdateKind)>
-      AfterUpdateRecord;
+  TEvent<void(TDataSetProvider&, TClientDataSet& source, TClientDataSet& delta, TUpdateKind)> AfterUpdateRecord;
   TEvent<void(TDataSetProvider&, TClientDataSet& delta, std::string& TableName)> OnGetTableName;
-  TEvent<void(TDataSetProvider&, TClientDataSet& delta, EUpdateError&, TUpdateKind, TResolverResponse&)>
-      OnUpdateError;
-  TEvent<void(TDataSetProvider&, Variant& ownerData)> BeforeApplyUpdates, AfterApplyUpdates;
-  TEvent<void(TDataSetProvider&, Variant& ownerData)> BeforeGetRecords, AfterGetRecords;
+  TEvent<void(TDataSetProvider&, TClientDataSet& delta, EUpdateError&, TUpdateKind, TResolverResponse&)> OnUpdateError;
+  TEvent<void(TDataSetProvider&, Variant&ownerData)> BeforeApplyUpdates, AfterApplyUpdates;
+  TEvent<void(TDataSetProvider&, Variant&ownerData)> BeforeGetRecords, AfterGetRecords;
 
   TDataPacket GetRecords(TClientDataSet& client) override;
   std::vector<TFieldDef> GetStructure(TClientDataSet& client) override;

@@ -15,7 +15,7 @@ namespace vel {
 namespace fb {
 class Cursor;
 class Transaction;
-}
+}  // namespace fb
 
 class TSQLQuery : public TDataSet {
  public:

@@ -131,10 +131,17 @@ HttpResponse HttpClient::Send(const std::string& method, const std::string& url,
 
 std::string ContentTypeOfFile(const std::string& path) {
   static const std::pair<const char*, const char*> kTipos[] = {
-      {".pdf", "application/pdf"}, {".png", "image/png"},        {".jpg", "image/jpeg"},
-      {".jpeg", "image/jpeg"},     {".gif", "image/gif"},        {".txt", "text/plain"},
-      {".xml", "application/xml"}, {".json", "application/json"}, {".zip", "application/zip"},
-      {".rtf", "application/rtf"}, {".xlsx", "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet"}};
+      {".pdf", "application/pdf"},
+      {".png", "image/png"},
+      {".jpg", "image/jpeg"},
+      {".jpeg", "image/jpeg"},
+      {".gif", "image/gif"},
+      {".txt", "text/plain"},
+      {".xml", "application/xml"},
+      {".json", "application/json"},
+      {".zip", "application/zip"},
+      {".rtf", "application/rtf"},
+      {".xlsx", "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet"}};
   std::string ext;
   if (size_t dot = path.rfind('.'); dot != std::string::npos && path.find('/', dot) == std::string::npos)
     for (char ch : path.substr(dot)) ext += static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));

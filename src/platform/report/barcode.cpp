@@ -46,8 +46,8 @@ BarcodeShape Linear(Symbology sym, std::string_view data, bool showText) {
   z->show_hrt = showText ? 1 : 0;
   int rc = ZBarcode_Encode(z.get(), reinterpret_cast<const unsigned char*>(data.data()), static_cast<int>(data.size()));
   if (rc >= ZINT_ERROR)
-    throw EReportError(std::string("Código de barras ") + SymName(sym) + " inválido: \"" + std::string(data) +
-                       "\" (" + z->errtxt + ").");
+    throw EReportError(std::string("Código de barras ") + SymName(sym) + " inválido: \"" + std::string(data) + "\" (" +
+                       z->errtxt + ").");
   rc = ZBarcode_Buffer_Vector(z.get(), 0);
   if (rc >= ZINT_ERROR || !z->vector)
     throw EReportError(std::string("Não foi possível desenhar o código de barras: ") + z->errtxt);

@@ -11,8 +11,14 @@
 namespace vel::report {
 
 struct BarcodeShape {
-  struct Bar { double x, y, w, h; };
-  struct Label { double x, y, size; int halign; std::string text; };  // y: baseline; halign 0 centre, 1 left, 2 right
+  struct Bar {
+    double x, y, w, h;
+  };
+  struct Label {
+    double x, y, size;
+    int halign;
+    std::string text;
+  };  // y: baseline; halign 0 centre, 1 left, 2 right
   double width = 0, height = 0;
   bool square = false;  // 2-D symbols keep their proportions
   std::vector<Bar> bars;

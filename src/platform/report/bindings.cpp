@@ -126,8 +126,7 @@ class Checker {
     if (!p && !b.pipeline.empty()) p = Pipe(b.pipeline, "o relatório");
     bool bodyOk = p || b.pipeline.empty();
     if (!bodyOk) return;  // its fields cannot be checked; the missing pipeline is reported
-    for (const auto* band : {&b.title, &b.pageHeader, &b.columnHeader, &b.detail, &b.summary, &b.pageFooter})
-      Band(*band, p);
+    for (const auto* band : {&b.title, &b.pageHeader, &b.columnHeader, &b.detail, &b.summary, &b.pageFooter}) Band(*band, p);
     for (const auto& g : b.groups) {
       std::string who = "o grupo \"" + g.name + "\"";
       if (!p) Problem(who + " precisa de um pipeline no relatório");

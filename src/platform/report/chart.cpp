@@ -27,8 +27,8 @@ struct Painter {
   const TFormatSettings& fs;
 
   // Draws text with its box's top-left at (x, y); returns the layout's size.
-  std::pair<double, double> Text(const std::string& s, double x, double y, double width, HAlign align,
-                                 const Font& f, bool draw = true) {
+  std::pair<double, double> Text(const std::string& s, double x, double y, double width, HAlign align, const Font& f,
+                                 bool draw = true) {
     LayoutPtr l = te.Make(s, nullptr, f, width, align, width > 0);
     double w = TextEngine::Width(l.get()), h = TextEngine::Height(l.get());
     if (draw) {
@@ -38,9 +38,7 @@ struct Painter {
     }
     return {w, h};
   }
-  std::string Value(double v, const std::string& fmt) const {
-    return FormatFloat(fmt.empty() ? "#,0.##" : fmt, v, fs);
-  }
+  std::string Value(double v, const std::string& fmt) const { return FormatFloat(fmt.empty() ? "#,0.##" : fmt, v, fs); }
 };
 
 double NiceStep(double range, int ticks) {
@@ -205,8 +203,8 @@ void Pie(Painter& p, const ChartData& d, double x, double y, double w, double h)
 
 }  // namespace
 
-void DrawChart(cairo_t* cr, const ChartData& d, double x, double y, double w, double h, const Font& font,
-               TextEngine& text, const TFormatSettings& fs) {
+void DrawChart(cairo_t* cr, const ChartData& d, double x, double y, double w, double h, const Font& font, TextEngine& text,
+               const TFormatSettings& fs) {
   cairo_save(cr);
   cairo_rectangle(cr, x, y, w, h);
   cairo_clip(cr);

@@ -37,10 +37,8 @@ bool EvalCondition(const Condition& c, const std::function<Variant(const DataRef
       for (const auto& t : c.terms)
         if (EvalCondition(t, read)) return true;
       return false;
-    case Op::Not:
-      return !EvalCondition(c.terms.at(0), read);
-    default:
-      break;
+    case Op::Not: return !EvalCondition(c.terms.at(0), read);
+    default: break;
   }
   Variant v = read(c.data);
   switch (c.op) {
@@ -56,8 +54,7 @@ bool EvalCondition(const Condition& c, const std::function<Variant(const DataRef
       for (const auto& w : c.values)
         if (CompareTo(v, w) == 0) return true;
       return false;
-    default:
-      return false;
+    default: return false;
   }
 }
 

@@ -6,8 +6,7 @@ namespace vel::report {
 
 void DataSetPipeline::Check() const {
   if (!ds_->Active())
-    throw EReportError("o pipeline \"" + Name() + "\" está sobre o dataset \"" + ds_->Name() +
-                       "\", que não está aberto");
+    throw EReportError("o pipeline \"" + Name() + "\" está sobre o dataset \"" + ds_->Name() + "\", que não está aberto");
 }
 
 int DataSetPipeline::RecordCount() const { return ds_->Active() ? ds_->RecordCount() : 0; }
@@ -27,9 +26,12 @@ FieldClass DataSetPipeline::ClassOf(int field) const {
   TFieldType t = ds_->Field(field).DataType();
   if (IsNumericType(t)) return FieldClass::Number;
   switch (t) {
-    case ftDate: case ftTime: case ftDateTime: return FieldClass::Date;
+    case ftDate:
+    case ftTime:
+    case ftDateTime: return FieldClass::Date;
     case ftBlob: return FieldClass::Blob;
-    case ftString: case ftMemo: return FieldClass::Text;
+    case ftString:
+    case ftMemo: return FieldClass::Text;
     default: return FieldClass::Other;
   }
 }

@@ -47,8 +47,7 @@ Variant Engine::FieldValue(std::string_view pipeline, std::string_view field) co
   if (!p) throw EReportError("Relatório: o pipeline \"" + std::string(pipeline) + "\" não foi associado.");
   int idx = p->FieldIndex(field);
   if (idx < 0)
-    throw EReportError("Relatório: o campo \"" + std::string(field) + "\" não existe no pipeline \"" + p->Name() +
-                       "\".");
+    throw EReportError("Relatório: o campo \"" + std::string(field) + "\" não existe no pipeline \"" + p->Name() + "\".");
   return p->Value(idx);
 }
 
@@ -57,8 +56,7 @@ std::string Engine::FieldText(std::string_view pipeline, std::string_view field)
   if (!p) throw EReportError("Relatório: o pipeline \"" + std::string(pipeline) + "\" não foi associado.");
   int idx = p->FieldIndex(field);
   if (idx < 0)
-    throw EReportError("Relatório: o campo \"" + std::string(field) + "\" não existe no pipeline \"" + p->Name() +
-                       "\".");
+    throw EReportError("Relatório: o campo \"" + std::string(field) + "\" não existe no pipeline \"" + p->Name() + "\".");
   return p->DisplayText(idx);
 }
 
@@ -79,8 +77,7 @@ int Engine::FieldOf(Pipeline* p, const std::string& field) {
   auto it = fieldCache_.find(key);
   if (it != fieldCache_.end()) return it->second;
   int idx = p->FieldIndex(field);
-  if (idx < 0)
-    throw EReportError("Relatório: o campo \"" + field + "\" não existe no pipeline \"" + p->Name() + "\".");
+  if (idx < 0) throw EReportError("Relatório: o campo \"" + field + "\" não existe no pipeline \"" + p->Name() + "\".");
   fieldCache_.emplace(key, idx);
   return idx;
 }
@@ -110,7 +107,8 @@ std::string Engine::KeyOf(Pipeline* p, const std::vector<std::string>& fields) {
 }
 
 // Records of a child pipeline by the values of its key fields, built once.
-const std::vector<int>& Engine::DetailRecords(Pipeline* child, const std::vector<std::string>& detailKey, const std::string& masterValue) {
+const std::vector<int>& Engine::DetailRecords(Pipeline* child, const std::vector<std::string>& detailKey,
+                                              const std::string& masterValue) {
   std::string id = child->Name();
   for (const auto& f : detailKey) id += '\x1e' + f;
   auto it = detailIndex_.find(id);
@@ -183,9 +181,7 @@ void Engine::Accumulate(BodyCtx& b) {
         v.sum += x.AsDouble();
         v.value = Variant(v.sum);
         break;
-      case Calc::Count:
-        v.value = Variant(v.count);
-        break;
+      case Calc::Count: v.value = Variant(v.count); break;
       case Calc::Avg:
         v.sum += x.AsDouble();
         v.value = Variant(v.sum / static_cast<double>(v.count));
@@ -196,8 +192,7 @@ void Engine::Accumulate(BodyCtx& b) {
       case Calc::Max:
         if (v.value.IsNull() || Variant::Compare(x, v.value) > 0) v.value = x;
         break;
-      case Calc::None:
-        break;
+      case Calc::None: break;
     }
   }
 }

@@ -47,8 +47,7 @@ BandLayout Engine::EvalBand(const Band& band, BodyCtx& b) {
 void Engine::Shift(std::vector<Element>& elems) {
   std::vector<size_t> order(elems.size());
   for (size_t i = 0; i < order.size(); ++i) order[i] = i;
-  std::stable_sort(order.begin(), order.end(),
-                   [&](size_t a, size_t b) { return elems[a].designTop < elems[b].designTop; });
+  std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return elems[a].designTop < elems[b].designTop; });
   std::vector<size_t> grown;
   for (size_t i : order) {
     Element& e = elems[i];
@@ -64,8 +63,7 @@ void Engine::Shift(std::vector<Element>& elems) {
   for (Element& f : elems) {
     if (f.frameOf < 0) continue;
     double bottom = f.top + f.designHeight;
-    for (int c = f.frameOf; c < f.frameEnd; ++c)
-      bottom = std::max(bottom, elems[c].top + elems[c].height + f.framePad);
+    for (int c = f.frameOf; c < f.frameEnd; ++c) bottom = std::max(bottom, elems[c].top + elems[c].height + f.framePad);
     f.height = bottom - f.top;
     if (auto* r = std::get_if<RectCmd>(&f.cmd)) r->box.h = f.height;
   }
@@ -85,8 +83,7 @@ uint16_t Engine::Style(const Font& f) {
 
 std::string Engine::Text(const Item& it, BodyCtx& b, std::optional<double>* number) {
   switch (it.kind) {
-    case ItemKind::Label:
-      return it.text;
+    case ItemKind::Label: return it.text;
     case ItemKind::Text:
     case ItemKind::Memo:
     case ItemKind::RichText:
@@ -119,8 +116,7 @@ std::string Engine::Text(const Item& it, BodyCtx& b, std::optional<double>* numb
         case SystemVar::Date:
         case SystemVar::PrintDate:
           return it.text + FormatDateTime(it.format.empty() ? fs_.ShortDateFormat : it.format, now_, fs_);
-        case SystemVar::Time:
-          return it.text + FormatDateTime(it.format.empty() ? fs_.LongTimeFormat : it.format, now_, fs_);
+        case SystemVar::Time: return it.text + FormatDateTime(it.format.empty() ? fs_.LongTimeFormat : it.format, now_, fs_);
         case SystemVar::DateTime:
         case SystemVar::PrintDateTime:
           return it.text + FormatDateTime(it.format.empty() ? "dd/mm/yyyy hh:nn:ss" : it.format, now_, fs_);
@@ -134,8 +130,7 @@ std::string Engine::Text(const Item& it, BodyCtx& b, std::optional<double>* numb
       if (number && v.IsNumber()) *number = v.AsDouble();
       return FormatValue(v, it.format, fs_);
     }
-    default:
-      return {};
+    default: return {};
   }
 }
 
@@ -257,11 +252,11 @@ void Engine::EvalItem(const Item& it, double ox, double oy, BodyCtx& b, std::vec
         std::string key = std::to_string(static_cast<int>(it.symbology)) + (it.showText ? "T" : "N") + ctx.Text;
         auto found = barcodes_.find(key);
         if (found == barcodes_.end())
-          found = barcodes_.emplace(key, std::make_shared<BarcodeShape>(MakeBarcode(it.symbology, ctx.Text, it.showText))).first;
+          found =
+              barcodes_.emplace(key, std::make_shared<BarcodeShape>(MakeBarcode(it.symbology, ctx.Text, it.showText))).first;
         bc.shape = found->second;
       } catch (const EReportError& err) {
-        throw EReportError((it.name.empty() ? std::string("Relatório") : "Item \"" + it.name + "\"") + ": " +
-                           err.Message());
+        throw EReportError((it.name.empty() ? std::string("Relatório") : "Item \"" + it.name + "\"") + ": " + err.Message());
       }
       if (bc.shape->bars.empty()) return;
       e.cmd = bc;

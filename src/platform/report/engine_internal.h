@@ -72,7 +72,7 @@ struct Element {
   bool grown = false;       // stretched beyond its design height
   bool splittable = false;  // a stretching text that may continue on the next page
   std::vector<LineInfo> lines;
-  int frameOf = -1;         // a region frame: index of its first child (children follow)
+  int frameOf = -1;  // a region frame: index of its first child (children follow)
   int frameEnd = -1;
   double framePad = 0;
   const Item* sub = nullptr;  // a sub-report: printed in the flow, not drawn
@@ -91,7 +91,7 @@ struct BandLayout {
 struct BodyCtx {
   const Body* body = nullptr;
   Pipeline* pipe = nullptr;
-  double xRel = 0;   // from the left of the column
+  double xRel = 0;  // from the left of the column
   double width = 0;
   std::vector<int> vars;  // indices into Engine::vars_
 };
@@ -162,7 +162,8 @@ class Engine final : public HookEnv {
   std::string KeyOf(Pipeline* p, const std::vector<std::string>& fields);
 
   // Records of a child pipeline by the values of its key fields, built once.
-  const std::vector<int>& DetailRecords(Pipeline* child, const std::vector<std::string>& detailKey, const std::string& masterValue);
+  const std::vector<int>& DetailRecords(Pipeline* child, const std::vector<std::string>& detailKey,
+                                        const std::string& masterValue);
 
   // ---- variables -----------------------------------------------------------
 
@@ -215,9 +216,7 @@ class Engine final : public HookEnv {
     int col;
     std::vector<VarState> vars;
   };
-  Snapshot Save() const {
-    return {doc_.pages.size(), doc_.pages.back().cmds.size(), y_, colTop_, maxY_, col_, vars_};
-  }
+  Snapshot Save() const { return {doc_.pages.size(), doc_.pages.back().cmds.size(), y_, colTop_, maxY_, col_, vars_}; }
   void Restore(Snapshot& s);
 
   void PrintGroup(BodyCtx& b, const std::vector<int>& recs, size_t start, size_t end, size_t level);

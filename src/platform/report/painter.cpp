@@ -74,8 +74,7 @@ void Painter::Draw(cairo_t* cr, const Command& c, int page) {
   } else if (auto* b = std::get_if<BarcodeCmd>(&c)) {
     Barcode(cr, *b);
   } else if (auto* ch = std::get_if<ChartCmd>(&c)) {
-    DrawChart(cr, *ch->data, ch->box.x, ch->box.y, ch->box.w, ch->box.h, doc_.styles.at(ch->style), text_,
-              doc_.formats);
+    DrawChart(cr, *ch->data, ch->box.x, ch->box.y, ch->box.w, ch->box.h, doc_.styles.at(ch->style), text_, doc_.formats);
   }
 }
 

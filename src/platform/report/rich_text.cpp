@@ -44,27 +44,49 @@ RichText ParseRichText(std::string_view m) {
     char c = m[i];
     if (c == '&') {
       std::string_view rest = m.substr(i);
-      if (StartsWithNoCase(rest, "&lt;")) { out.text += '<'; i += 4; continue; }
-      if (StartsWithNoCase(rest, "&gt;")) { out.text += '>'; i += 4; continue; }
-      if (StartsWithNoCase(rest, "&amp;")) { out.text += '&'; i += 5; continue; }
+      if (StartsWithNoCase(rest, "&lt;")) {
+        out.text += '<';
+        i += 4;
+        continue;
+      }
+      if (StartsWithNoCase(rest, "&gt;")) {
+        out.text += '>';
+        i += 4;
+        continue;
+      }
+      if (StartsWithNoCase(rest, "&amp;")) {
+        out.text += '&';
+        i += 5;
+        continue;
+      }
     }
     if (c == '<') {
       size_t close = m.find('>', i);
       if (close != std::string_view::npos) {
         std::string_view tag = m.substr(i + 1, close - i - 1);
         bool handled = true;
-        if (tag == "b" || tag == "B") { flush(); ++st.bold; }
-        else if (tag == "/b" || tag == "/B") { flush(); if (st.bold) --st.bold; }
-        else if (tag == "i" || tag == "I") { flush(); ++st.italic; }
-        else if (tag == "/i" || tag == "/I") { flush(); if (st.italic) --st.italic; }
-        else if (StartsWithNoCase(tag, "br") && (tag.size() == 2 || tag.substr(2) == "/" || tag.substr(2) == " /")) {
+        if (tag == "b" || tag == "B") {
+          flush();
+          ++st.bold;
+        } else if (tag == "/b" || tag == "/B") {
+          flush();
+          if (st.bold) --st.bold;
+        } else if (tag == "i" || tag == "I") {
+          flush();
+          ++st.italic;
+        } else if (tag == "/i" || tag == "/I") {
+          flush();
+          if (st.italic) --st.italic;
+        } else if (StartsWithNoCase(tag, "br") && (tag.size() == 2 || tag.substr(2) == "/" || tag.substr(2) == " /")) {
           out.text += '\n';
         } else if (StartsWithNoCase(tag, "size=")) {
           std::string num(tag.substr(5));
           char* end = nullptr;
           double v = std::strtod(num.c_str(), &end);
-          if (end && *end == 0 && v >= 1 && v <= 200) { flush(); st.sizes.push_back(v); }
-          else handled = false;
+          if (end && *end == 0 && v >= 1 && v <= 200) {
+            flush();
+            st.sizes.push_back(v);
+          } else handled = false;
         } else if (StartsWithNoCase(tag, "/size")) {
           flush();
           if (!st.sizes.empty()) st.sizes.pop_back();

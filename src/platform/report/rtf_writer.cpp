@@ -36,9 +36,7 @@ void Escape(std::string& out, std::string_view s) {
     } else if (cp < 0x80) {
       out += static_cast<char>(cp);
     } else {
-      auto unit = [&](unsigned u) {
-        out += "\\u" + std::to_string(static_cast<int16_t>(u)) + "?";
-      };
+      auto unit = [&](unsigned u) { out += "\\u" + std::to_string(static_cast<int16_t>(u)) + "?"; };
       if (cp > 0xFFFF) {
         cp -= 0x10000;
         unit(0xD800 + (cp >> 10));
@@ -84,8 +82,7 @@ class RtfBuilder {
     Escape(out, doc_.author);
     out += "}}\n";
     out += "\\paperw" + std::to_string(Twips(doc_.width)) + "\\paperh" + std::to_string(Twips(doc_.height)) +
-           "\\margl0\\margr0\\margt0\\margb0" + (doc_.width > doc_.height ? "\\landscape" : "") +
-           "\\viewkind1\n";
+           "\\margl0\\margr0\\margt0\\margb0" + (doc_.width > doc_.height ? "\\landscape" : "") + "\\viewkind1\n";
     out += body;
     out += "}\n";
     return out;
@@ -151,14 +148,14 @@ class RtfBuilder {
     }
   }
 
-  void Shape(std::string& out, const char* kind, double x, double y, double w, double h, const Pen* pen,
-             const Color* fill, double dx, double dy) {
+  void Shape(std::string& out, const char* kind, double x, double y, double w, double h, const Pen* pen, const Color* fill,
+             double dx, double dy) {
     out += "\\pard\\plain\\fs2{\\*\\do\\dobxpage\\dobypage\\dodhgt" + std::to_string(++z_) + kind;
     if (std::string_view(kind) == "\\dpline")
       out += "\\dpptx" + std::to_string(dx < 0 ? Twips(-dx) : 0) + "\\dppty" + std::to_string(dy < 0 ? Twips(-dy) : 0) +
              "\\dpptx" + std::to_string(dx < 0 ? 0 : Twips(dx)) + "\\dppty" + std::to_string(dy < 0 ? 0 : Twips(dy));
-    out += "\\dpx" + std::to_string(Twips(x)) + "\\dpy" + std::to_string(Twips(y)) + "\\dpxsize" +
-           std::to_string(Twips(w)) + "\\dpysize" + std::to_string(Twips(h));
+    out += "\\dpx" + std::to_string(Twips(x)) + "\\dpy" + std::to_string(Twips(y)) + "\\dpxsize" + std::to_string(Twips(w)) +
+           "\\dpysize" + std::to_string(Twips(h));
     if (pen) {
       out += "\\dplinew" + std::to_string(std::max(1L, Twips(MmToPt(pen->width)))) + "\\dplinecor" +
              std::to_string(pen->color.r) + "\\dplinecog" + std::to_string(pen->color.g) + "\\dplinecob" +
@@ -170,15 +167,14 @@ class RtfBuilder {
     }
     if (fill)
       out += "\\dpfillfgcr" + std::to_string(fill->r) + "\\dpfillfgcg" + std::to_string(fill->g) + "\\dpfillfgcb" +
-             std::to_string(fill->b) + "\\dpfillbgcr" + std::to_string(fill->r) + "\\dpfillbgcg" +
-             std::to_string(fill->g) + "\\dpfillbgcb" + std::to_string(fill->b) + "\\dpfillpat1";
+             std::to_string(fill->b) + "\\dpfillbgcr" + std::to_string(fill->r) + "\\dpfillbgcg" + std::to_string(fill->g) +
+             "\\dpfillbgcb" + std::to_string(fill->b) + "\\dpfillpat1";
     out += "}\\par\n";
   }
 
   void Text(std::string& out, const TextCmd& t, int page) {
-    std::string s = t.pageVar == PageVar::Resolve
-                        ? ResolvePageText(t.text, page + 1, static_cast<int>(doc_.pages.size()))
-                        : t.text;
+    std::string s =
+        t.pageVar == PageVar::Resolve ? ResolvePageText(t.text, page + 1, static_cast<int>(doc_.pages.size())) : t.text;
     if (s.empty() && !t.background) return;
     const Font& f = doc_.styles.at(t.style);
     Box b = t.box;
@@ -204,7 +200,10 @@ class RtfBuilder {
     }
     out += Frame(b, false);
     if (t.background) out += "\\cbpat" + std::to_string(ColorIndex(*t.background)) + " ";
-    out += t.align == HAlign::Center ? "\\qc" : t.align == HAlign::Right ? "\\qr" : t.align == HAlign::Justify ? "\\qj" : "\\ql";
+    out += t.align == HAlign::Center    ? "\\qc"
+           : t.align == HAlign::Right   ? "\\qr"
+           : t.align == HAlign::Justify ? "\\qj"
+                                        : "\\ql";
     out += "\\f" + std::to_string(FontIndex(f.family)) + "\\fs" + std::to_string(std::lround(f.size * 2)) + "\\cf" +
            std::to_string(ColorIndex(f.color));
     if (f.bold) out += "\\b";

@@ -6,11 +6,13 @@ namespace vel::report {
 
 bool Item::IsTextual() const {
   switch (kind) {
-    case ItemKind::Label: case ItemKind::Text: case ItemKind::Memo: case ItemKind::RichText:
-    case ItemKind::System: case ItemKind::Variable:
-      return true;
-    default:
-      return false;
+    case ItemKind::Label:
+    case ItemKind::Text:
+    case ItemKind::Memo:
+    case ItemKind::RichText:
+    case ItemKind::System:
+    case ItemKind::Variable: return true;
+    default: return false;
   }
 }
 
@@ -33,9 +35,7 @@ struct Finder {
     }
     return nullptr;
   }
-  static ItemT* InBand(std::optional<BandT>& b, std::string_view name) {
-    return b ? InItems(b->items, name) : nullptr;
-  }
+  static ItemT* InBand(std::optional<BandT>& b, std::string_view name) { return b ? InItems(b->items, name) : nullptr; }
   static ItemT* InBody(BodyT& body, std::string_view name) {
     for (auto* b : {&body.title, &body.pageHeader, &body.columnHeader, &body.detail, &body.summary, &body.pageFooter})
       if (ItemT* r = InBand(*b, name)) return r;

@@ -43,11 +43,11 @@ enum class HAlign : uint8_t { Left, Center, Right, Justify };
 enum class VAlign : uint8_t { Top, Middle, Bottom };
 
 enum class ItemKind : uint8_t {
-  Label,      // fixed text
-  Text,       // a field of a pipeline, with display format
-  Memo,       // wrapped text that may stretch (and continue on the next page)
-  RichText,   // wrapped text with <b>, <i>, <size=N> and <br>
-  Image,      // a file of the image folder or a blob field (JPEG, PNG)
+  Label,     // fixed text
+  Text,      // a field of a pipeline, with display format
+  Memo,      // wrapped text that may stretch (and continue on the next page)
+  RichText,  // wrapped text with <b>, <i>, <size=N> and <br>
+  Image,     // a file of the image folder or a blob field (JPEG, PNG)
   Line,
   Rect,
   System,     // page number, page count, dates
@@ -117,11 +117,11 @@ struct Item {
   bool autoSize = false;  // the width follows the text (single line)
   bool wordWrap = false;
   bool clip = true;
-  bool stretch = false;   // the height follows the text (memo, rich text)
+  bool stretch = false;  // the height follows the text (memo, rich text)
   std::optional<Color> background;
-  std::string text;       // label text; memo, rich text and barcode text when no field
+  std::string text;  // label text; memo, rich text and barcode text when no field
   DataRef data;
-  std::string format;     // display format: FormatFloat, FormatDateTime or an edit mask
+  std::string format;  // display format: FormatFloat, FormatDateTime or an edit mask
 
   // Image.
   std::string file;  // relative to the report's image folder
@@ -184,7 +184,7 @@ struct Body {
 };
 
 struct PageSetup {
-  std::string paper = "A4";   // A4, A5, Letter, Legal or Custom
+  std::string paper = "A4";          // A4, A5, Letter, Legal or Custom
   double width = 210, height = 297;  // of the sheet as printed (landscape swapped)
   bool landscape = false;
   double marginTop = 10, marginRight = 10, marginBottom = 10, marginLeft = 10;
@@ -196,7 +196,7 @@ struct PageSetup {
 struct Template {
   int version = kTemplateVersion;
   std::string name;
-  std::string title;   // PDF title when the caller gives none
+  std::string title;  // PDF title when the caller gives none
   std::string author;
   PageSetup page;
   Font font;

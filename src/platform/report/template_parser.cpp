@@ -198,8 +198,7 @@ Condition ParseCondition(const json& j, const std::string& path) {
     const json& v = o.Need(key);
     if (!v.is_array() || v.empty()) Fail(o.At(key), "deveria ser uma lista de condições");
     c.op = op;
-    for (size_t i = 0; i < v.size(); ++i)
-      c.terms.push_back(ParseCondition(v[i], o.At(key) + "[" + std::to_string(i) + "]"));
+    for (size_t i = 0; i < v.size(); ++i) c.terms.push_back(ParseCondition(v[i], o.At(key) + "[" + std::to_string(i) + "]"));
   };
   if (o.Has("all")) {
     terms("all", Op::All);
@@ -212,9 +211,9 @@ Condition ParseCondition(const json& j, const std::string& path) {
     c.data.field = o.Str("field");
     c.data.pipeline = o.Str("pipeline");
     if (c.data.field.empty()) Fail(path, "a condição precisa de \"field\" (ou de \"all\", \"any\", \"not\")");
-    static const std::pair<const char*, Op> ops[] = {
-        {"equals", Op::Equals}, {"notEquals", Op::NotEquals}, {"greater", Op::Greater},
-        {"greaterOrEqual", Op::GreaterEq}, {"less", Op::Less}, {"lessOrEqual", Op::LessEq}};
+    static const std::pair<const char*, Op> ops[] = {{"equals", Op::Equals},   {"notEquals", Op::NotEquals},
+                                                     {"greater", Op::Greater}, {"greaterOrEqual", Op::GreaterEq},
+                                                     {"less", Op::Less},       {"lessOrEqual", Op::LessEq}};
     int found = 0;
     for (const auto& [key, op] : ops) {
       if (const json* v = o.Get(key)) {
@@ -235,8 +234,9 @@ Condition ParseCondition(const json& j, const std::string& path) {
       ++found;
     }
     if (found != 1)
-      Fail(path, "a condição precisa de exatamente um operador (equals, notEquals, greater, greaterOrEqual, "
-                 "less, lessOrEqual, in, empty)");
+      Fail(path,
+           "a condição precisa de exatamente um operador (equals, notEquals, greater, greaterOrEqual, "
+           "less, lessOrEqual, in, empty)");
   }
   o.Done();
   return c;
@@ -269,11 +269,19 @@ Item ParseItem(const json& j, const std::string& path, const Font& inherited, Ct
   Obj o(j, path);
   Item it;
   it.kind = o.Enum("type", ItemKind::Label,
-                   {{"label", ItemKind::Label}, {"text", ItemKind::Text}, {"memo", ItemKind::Memo},
-                    {"richText", ItemKind::RichText}, {"image", ItemKind::Image}, {"line", ItemKind::Line},
-                    {"rect", ItemKind::Rect}, {"system", ItemKind::System}, {"variable", ItemKind::Variable},
-                    {"barcode", ItemKind::Barcode}, {"chart", ItemKind::Chart},
-                    {"subreport", ItemKind::SubReport}, {"region", ItemKind::Region}});
+                   {{"label", ItemKind::Label},
+                    {"text", ItemKind::Text},
+                    {"memo", ItemKind::Memo},
+                    {"richText", ItemKind::RichText},
+                    {"image", ItemKind::Image},
+                    {"line", ItemKind::Line},
+                    {"rect", ItemKind::Rect},
+                    {"system", ItemKind::System},
+                    {"variable", ItemKind::Variable},
+                    {"barcode", ItemKind::Barcode},
+                    {"chart", ItemKind::Chart},
+                    {"subreport", ItemKind::SubReport},
+                    {"region", ItemKind::Region}});
   if (!o.Has("type")) Fail(path, "falta a chave \"type\"");
   it.name = o.Str("name");
   ctx.Name(it.name, path);
@@ -291,10 +299,11 @@ Item ParseItem(const json& j, const std::string& path, const Font& inherited, Ct
   };
   auto textual = [&] {
     it.font = ParseFont(o, inherited);
-    it.align = o.Enum("align", HAlign::Left,
-                      {{"left", HAlign::Left}, {"center", HAlign::Center}, {"right", HAlign::Right},
-                       {"justify", HAlign::Justify}});
-    it.vAlign = o.Enum("vAlign", VAlign::Top, {{"top", VAlign::Top}, {"middle", VAlign::Middle}, {"bottom", VAlign::Bottom}});
+    it.align =
+        o.Enum("align", HAlign::Left,
+               {{"left", HAlign::Left}, {"center", HAlign::Center}, {"right", HAlign::Right}, {"justify", HAlign::Justify}});
+    it.vAlign =
+        o.Enum("vAlign", VAlign::Top, {{"top", VAlign::Top}, {"middle", VAlign::Middle}, {"bottom", VAlign::Bottom}});
     it.background = OptColor(o, "background");
     it.clip = o.Bool("clip", true);
     it.format = o.Str("format");
@@ -325,9 +334,13 @@ Item ParseItem(const json& j, const std::string& path, const Font& inherited, Ct
     case ItemKind::System:
       textual();
       it.var = o.Enum("var", SystemVar::PageNumber,
-                      {{"pageNumber", SystemVar::PageNumber}, {"pageCount", SystemVar::PageCount},
-                       {"pageNofM", SystemVar::PageNofM}, {"date", SystemVar::Date}, {"time", SystemVar::Time},
-                       {"dateTime", SystemVar::DateTime}, {"printDate", SystemVar::PrintDate},
+                      {{"pageNumber", SystemVar::PageNumber},
+                       {"pageCount", SystemVar::PageCount},
+                       {"pageNofM", SystemVar::PageNofM},
+                       {"date", SystemVar::Date},
+                       {"time", SystemVar::Time},
+                       {"dateTime", SystemVar::DateTime},
+                       {"printDate", SystemVar::PrintDate},
                        {"printDateTime", SystemVar::PrintDateTime}});
       if (!o.Has("var")) Fail(path, "um item \"system\" precisa de \"var\"");
       it.text = o.Str("text");  // prefix, e.g. "Impresso em "
@@ -337,8 +350,12 @@ Item ParseItem(const json& j, const std::string& path, const Font& inherited, Ct
       textual();
       data();
       it.calc = o.Enum("calc", Calc::None,
-                       {{"none", Calc::None}, {"sum", Calc::Sum}, {"count", Calc::Count}, {"avg", Calc::Avg},
-                        {"min", Calc::Min}, {"max", Calc::Max}});
+                       {{"none", Calc::None},
+                        {"sum", Calc::Sum},
+                        {"count", Calc::Count},
+                        {"avg", Calc::Avg},
+                        {"min", Calc::Min},
+                        {"max", Calc::Max}});
       if (it.calc != Calc::None && it.calc != Calc::Count && it.data.field.empty())
         Fail(path, "uma variável de soma, média, mínimo ou máximo precisa de \"field\"");
       if (o.Has("reset")) {
@@ -362,8 +379,10 @@ Item ParseItem(const json& j, const std::string& path, const Font& inherited, Ct
         Fail(path, "uma imagem precisa de \"file\" ou de \"field\" (um dos dois)");
       it.fit = o.Enum("fit", ImageFit::Contain,
                       {{"contain", ImageFit::Contain}, {"stretch", ImageFit::Stretch}, {"none", ImageFit::None}});
-      it.align = o.Enum("align", HAlign::Center, {{"left", HAlign::Left}, {"center", HAlign::Center}, {"right", HAlign::Right}});
-      it.vAlign = o.Enum("vAlign", VAlign::Middle, {{"top", VAlign::Top}, {"middle", VAlign::Middle}, {"bottom", VAlign::Bottom}});
+      it.align =
+          o.Enum("align", HAlign::Center, {{"left", HAlign::Left}, {"center", HAlign::Center}, {"right", HAlign::Right}});
+      it.vAlign =
+          o.Enum("vAlign", VAlign::Middle, {{"top", VAlign::Top}, {"middle", VAlign::Middle}, {"bottom", VAlign::Bottom}});
       break;
     case ItemKind::Line:
       it.pen = ParsePen(o, Pen{});
@@ -380,16 +399,17 @@ Item ParseItem(const json& j, const std::string& path, const Font& inherited, Ct
       it.text = o.Str("text");
       if (it.text.empty() == it.data.field.empty())
         Fail(path, "um código de barras precisa de \"text\" ou de \"field\" (um dos dois)");
-      it.symbology = o.Enum("symbology", Symbology::Code128,
-                            {{"code128", Symbology::Code128}, {"ean13", Symbology::Ean13},
-                             {"ean8", Symbology::Ean8}, {"qr", Symbology::Qr}});
+      it.symbology = o.Enum(
+          "symbology", Symbology::Code128,
+          {{"code128", Symbology::Code128}, {"ean13", Symbology::Ean13}, {"ean8", Symbology::Ean8}, {"qr", Symbology::Qr}});
       it.showText = o.Bool("showText", it.symbology != Symbology::Qr);
       it.font = ParseFont(o, inherited);
       break;
     case ItemKind::Chart: {
       it.font = ParseFont(o, inherited);
       ChartDef& c = it.chart;
-      c.kind = o.Enum("chart", ChartKind::Bar, {{"bar", ChartKind::Bar}, {"line", ChartKind::Line}, {"pie", ChartKind::Pie}});
+      c.kind =
+          o.Enum("chart", ChartKind::Bar, {{"bar", ChartKind::Bar}, {"line", ChartKind::Line}, {"pie", ChartKind::Pie}});
       c.pipeline = o.Str("pipeline");
       c.masterKey = o.Names("masterKey");
       c.detailKey = o.Names("detailKey");
@@ -516,9 +536,12 @@ PageSetup ParsePage(Obj& root) {
   if (!v) return p;
   Obj o(*v, root.At("page"));
   p.paper = o.Str("paper", "A4");
-  struct Paper { const char* name; double w, h; };
-  static const Paper papers[] = {{"A4", 210, 297}, {"A5", 148, 210}, {"A3", 297, 420},
-                                 {"Letter", 215.9, 279.4}, {"Legal", 215.9, 355.6}};
+  struct Paper {
+    const char* name;
+    double w, h;
+  };
+  static const Paper papers[] = {
+      {"A4", 210, 297}, {"A5", 148, 210}, {"A3", 297, 420}, {"Letter", 215.9, 279.4}, {"Legal", 215.9, 355.6}};
   bool known = false;
   for (const Paper& pp : papers) {
     if (SameText(p.paper, pp.name)) {
@@ -589,8 +612,8 @@ void ResolveResets(Body& body) {
       } else if (!group.empty()) {
         it->resetGroup = group;
       } else {
-        it->reset = b->kind == BandKind::PageFooter || b->kind == BandKind::PageHeader ? ResetScope::Page
-                                                                                        : ResetScope::Report;
+        it->reset =
+            b->kind == BandKind::PageFooter || b->kind == BandKind::PageHeader ? ResetScope::Page : ResetScope::Report;
       }
     }
   };
@@ -610,14 +633,11 @@ std::string_view TrimStart(std::string_view s) {
 
 [[noreturn]] void Foreign(std::string_view s) {
   std::string kind;
-  if (s.find('\0') != std::string_view::npos || !IsValidUtf8(s.substr(0, 4096)))
-    kind = "é um arquivo binário";
-  else if (!s.empty() && s[0] == '<')
-    kind = "é um documento XML";
+  if (s.find('\0') != std::string_view::npos || !IsValidUtf8(s.substr(0, 4096))) kind = "é um arquivo binário";
+  else if (!s.empty() && s[0] == '<') kind = "é um documento XML";
   else if (!s.empty() && (s[0] == '{' || s[0] == '['))
     kind = "é um JSON sem a marca \"format\": \"" + std::string(kTemplateFormatId) + "\"";
-  else
-    kind = "é um texto de outro formato";
+  else kind = "é um texto de outro formato";
   throw EForeignTemplate("O modelo de relatório não está no formato deste sistema (" + kind +
                          "); é preciso usar o modelo padrão do relatório.");
 }

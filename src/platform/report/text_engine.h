@@ -37,8 +37,8 @@ class TextEngine {
 
   // Wraps (and aligns) to `width` when wrap is set; otherwise one line per line
   // break, aligned by the caller.
-  LayoutPtr Make(std::string_view text, const std::vector<TextRun>* runs, const Font& font, double width,
-                 HAlign align, bool wrap);
+  LayoutPtr Make(std::string_view text, const std::vector<TextRun>* runs, const Font& font, double width, HAlign align,
+                 bool wrap);
   PangoContext* Context() const { return ctx_.get(); }
   // Before drawing on a cairo context.
   void PrepareFor(cairo_t* cr);

@@ -22,10 +22,8 @@ std::string FormatValue(const Variant& v, std::string_view format, const TFormat
     case VarType::DateTime:
       if (format.empty()) return DateTimeToStr(v.AsDateTime(), fs);
       return FormatDateTime(format, v.AsDateTime(), fs);
-    case VarType::Bool:
-      return v.AsBool() ? "Sim" : "Não";
-    case VarType::Blob:
-      return {};
+    case VarType::Bool: return v.AsBool() ? "Sim" : "Não";
+    case VarType::Blob: return {};
     default:
       if (format.empty()) return std::string(v.View());
       return FormatMaskText(format, v.View());

@@ -47,9 +47,7 @@ struct Cell {
   std::string text;
 };
 
-bool OnlyFirstPage(BandKind k) {
-  return k == BandKind::PageHeader || k == BandKind::ColumnHeader || k == BandKind::Title;
-}
+bool OnlyFirstPage(BandKind k) { return k == BandKind::PageHeader || k == BandKind::ColumnHeader || k == BandKind::Title; }
 
 }  // namespace
 
@@ -145,8 +143,8 @@ std::string WriteXlsx(const Document& doc, const std::string& path) {
     }
     for (size_t i = 0; i < cols.size(); ++i) {
       double span = i + 1 < cols.size() ? cols[i + 1] - cols[i] : colWidth[i];
-      worksheet_set_column(ws, static_cast<lxw_col_t>(i), static_cast<lxw_col_t>(i),
-                           std::clamp(span / 5.3, 2.0, 80.0), nullptr);
+      worksheet_set_column(ws, static_cast<lxw_col_t>(i), static_cast<lxw_col_t>(i), std::clamp(span / 5.3, 2.0, 80.0),
+                           nullptr);
     }
     lxw_error closed = workbook_close(wb);
     if (err != LXW_NO_ERROR || closed != LXW_NO_ERROR)

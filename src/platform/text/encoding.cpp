@@ -4,10 +4,9 @@ namespace vel {
 
 namespace {
 // WIN1252 0x80..0x9F; 0 marks the five unassigned codes (kept as C1 controls).
-constexpr char16_t kHigh[32] = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-                                0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
-                                0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-                                0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+constexpr char16_t kHigh[32] = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+                                0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+                                0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
 
 char32_t FromByte(unsigned char b) {
   if (b >= 0x80 && b < 0xA0) {
@@ -37,7 +36,10 @@ void AppendUtf8(std::string& out, char32_t cp) {
 
 char32_t NextCodePoint(std::string_view s, size_t& i) {
   unsigned char c = static_cast<unsigned char>(s[i]);
-  if (c < 0x80) { ++i; return c; }
+  if (c < 0x80) {
+    ++i;
+    return c;
+  }
   int n = (c >= 0xF0 && c < 0xF5) ? 3 : (c >= 0xE0 && c < 0xF0) ? 2 : (c >= 0xC2 && c < 0xE0) ? 1 : -1;
   if (n < 0 || i + static_cast<size_t>(n) >= s.size()) {
     ++i;
@@ -46,7 +48,10 @@ char32_t NextCodePoint(std::string_view s, size_t& i) {
   char32_t cp = c & (n == 1 ? 0x1F : n == 2 ? 0x0F : 0x07);
   for (int k = 1; k <= n; ++k) {
     unsigned char d = static_cast<unsigned char>(s[i + k]);
-    if ((d & 0xC0) != 0x80) { ++i; return 0xFFFD; }
+    if ((d & 0xC0) != 0x80) {
+      ++i;
+      return 0xFFFD;
+    }
     cp = (cp << 6) | (d & 0x3F);
   }
   i += n + 1;
@@ -57,7 +62,10 @@ bool IsValidUtf8(std::string_view s) {
   size_t i = 0;
   while (i < s.size()) {
     unsigned char c = static_cast<unsigned char>(s[i]);
-    if (c < 0x80) { ++i; continue; }
+    if (c < 0x80) {
+      ++i;
+      continue;
+    }
     size_t before = i;
     char32_t cp = NextCodePoint(s, i);
     if (cp == 0xFFFD && i == before + 1) return false;
@@ -78,14 +86,27 @@ std::string Utf8ToWin1252(std::string_view s) {
   size_t i = 0;
   while (i < s.size()) {
     unsigned char c = static_cast<unsigned char>(s[i]);
-    if (c < 0x80) { out += static_cast<char>(c); ++i; continue; }
+    if (c < 0x80) {
+      out += static_cast<char>(c);
+      ++i;
+      continue;
+    }
     size_t before = i;
     char32_t cp = NextCodePoint(s, i);
-    if (cp == 0xFFFD && i == before + 1) { out += static_cast<char>(c); continue; }
-    if (cp < 0x100 && !(cp >= 0x80 && cp < 0xA0)) { out += static_cast<char>(cp); continue; }
+    if (cp == 0xFFFD && i == before + 1) {
+      out += static_cast<char>(c);
+      continue;
+    }
+    if (cp < 0x100 && !(cp >= 0x80 && cp < 0xA0)) {
+      out += static_cast<char>(cp);
+      continue;
+    }
     char r = '?';
     for (int k = 0; k < 32; ++k)
-      if (kHigh[k] == cp) { r = static_cast<char>(0x80 + k); break; }
+      if (kHigh[k] == cp) {
+        r = static_cast<char>(0x80 + k);
+        break;
+      }
     if (cp >= 0x80 && cp < 0xA0 && kHigh[cp - 0x80] == 0) r = static_cast<char>(cp);
     out += r;
   }
@@ -151,7 +172,11 @@ std::string MapCharacters(std::string_view s, Ascii ascii, Wide wide) {
   size_t i = 0;
   while (i < s.size()) {
     unsigned char b = static_cast<unsigned char>(s[i]);
-    if (b < 0x80) { out += static_cast<char>(ascii(b)); ++i; continue; }
+    if (b < 0x80) {
+      out += static_cast<char>(ascii(b));
+      ++i;
+      continue;
+    }
     AppendUtf8(out, wide(NextCodePoint(s, i)));
   }
   return out;
@@ -182,8 +207,14 @@ int CollateCompare(std::string_view a, std::string_view b) {
   while (i < a.size() && j < b.size()) {
     unsigned char x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[j]);
     char32_t cx, cy;
-    if (x < 0x80) { cx = x >= 'a' && x <= 'z' ? x - 32 : x; ++i; } else cx = BaseLetter(NextCodePoint(a, i));
-    if (y < 0x80) { cy = y >= 'a' && y <= 'z' ? y - 32 : y; ++j; } else cy = BaseLetter(NextCodePoint(b, j));
+    if (x < 0x80) {
+      cx = x >= 'a' && x <= 'z' ? x - 32 : x;
+      ++i;
+    } else cx = BaseLetter(NextCodePoint(a, i));
+    if (y < 0x80) {
+      cy = y >= 'a' && y <= 'z' ? y - 32 : y;
+      ++j;
+    } else cy = BaseLetter(NextCodePoint(b, j));
     if (cx != cy) return cx < cy ? -1 : 1;
   }
   if (i < a.size()) return 1;

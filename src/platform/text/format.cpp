@@ -68,9 +68,15 @@ void Round(const Dec& d, int decimals, std::string& ip, std::string& fp) {
       int i = keep - 1;
       for (; i >= 0; --i) {
         if (all[i] == '9') all[i] = '0';
-        else { ++all[i]; break; }
+        else {
+          ++all[i];
+          break;
+        }
       }
-      if (i < 0) { all.insert(0, 1, '1'); ++point; }
+      if (i < 0) {
+        all.insert(0, 1, '1');
+        ++point;
+      }
     }
   }
   if (static_cast<int>(all.size()) < point + decimals) all.append(point + decimals - all.size(), '0');
@@ -123,9 +129,14 @@ Section ParseSection(const std::string& s) {
       else literal += c;
       continue;
     }
-    if (c == '"' || c == '\'') { q = c; continue; }
+    if (c == '"' || c == '\'') {
+      q = c;
+      continue;
+    }
     if (c == '0' || c == '#') {
-      if (!seenDigit) { sec.prefix = literal; }
+      if (!seenDigit) {
+        sec.prefix = literal;
+      }
       literal.clear();
       seenDigit = true;
       sec.hasDigits = true;
@@ -138,17 +149,27 @@ Section ParseSection(const std::string& s) {
       continue;
     }
     if (c == '.' && !afterPoint && !sec.sci) {
-      if (!seenDigit) { sec.prefix = literal; literal.clear(); seenDigit = true; }
+      if (!seenDigit) {
+        sec.prefix = literal;
+        literal.clear();
+        seenDigit = true;
+      }
       afterPoint = true;
       continue;
     }
-    if (c == ',' && seenDigit && !afterPoint) { sec.thousands = true; continue; }
+    if (c == ',' && seenDigit && !afterPoint) {
+      sec.thousands = true;
+      continue;
+    }
     if ((c == 'E' || c == 'e') && seenDigit && i + 1 < s.size() && (s[i + 1] == '+' || s[i + 1] == '-')) {
       sec.sci = true;
       sec.sciChar = c;
       sec.sciSign = s[i + 1];
       i += 2;
-      while (i < s.size() && s[i] == '0') { ++sec.sciDigits; ++i; }
+      while (i < s.size() && s[i] == '0') {
+        ++sec.sciDigits;
+        ++i;
+      }
       --i;
       continue;
     }
@@ -197,7 +218,12 @@ std::string FormatDec(std::string_view format, const Dec& d, const TFormatSettin
     m.exp = isZero ? 0 : 1;
     std::string ip, fp;
     Round(m, sec.maxDec, ip, fp);
-    if (ip.size() > 1) { ++e; m.exp = 1; m.digits = ip + fp; Round(m, sec.maxDec, ip, fp); }
+    if (ip.size() > 1) {
+      ++e;
+      m.exp = 1;
+      m.digits = ip + fp;
+      Round(m, sec.maxDec, ip, fp);
+    }
     while (static_cast<int>(fp.size()) > sec.minDec && !fp.empty() && fp.back() == '0') fp.pop_back();
     if (ip.empty()) ip = "0";
     body = ip + (fp.empty() ? "" : std::string(1, fs.DecimalSeparator) + fp);
@@ -216,8 +242,7 @@ std::string FormatDec(std::string_view format, const Dec& d, const TFormatSettin
     body = ip;
     if (!fp.empty()) body += fs.DecimalSeparator + fp;
     // A value that rounds to zero shows no minus sign.
-    if (addMinus && (ip.find_first_not_of("0.,") == std::string::npos) &&
-        fp.find_first_not_of('0') == std::string::npos)
+    if (addMinus && (ip.find_first_not_of("0.,") == std::string::npos) && fp.find_first_not_of('0') == std::string::npos)
       addMinus = false;
   }
   return (addMinus ? "-" : "") + sec.prefix + body + sec.suffix;
@@ -367,14 +392,30 @@ void FormatInto(std::string& out, std::string_view f, TDateTime dt, const TForma
       case 'a': {
         std::string rest(f.substr(i, 5));
         for (char& ch : rest) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-        if (rest == "am/pm") { out += tp.hour < 12 ? "am" : "pm"; i += 5; }
-        else if (rest.rfind("a/p", 0) == 0) { out += tp.hour < 12 ? "a" : "p"; i += 3; }
-        else { out += c; ++i; }
+        if (rest == "am/pm") {
+          out += tp.hour < 12 ? "am" : "pm";
+          i += 5;
+        } else if (rest.rfind("a/p", 0) == 0) {
+          out += tp.hour < 12 ? "a" : "p";
+          i += 3;
+        } else {
+          out += c;
+          ++i;
+        }
         break;
       }
-      case '/': out += fs.DateSeparator; ++i; break;
-      case ':': out += fs.TimeSeparator; ++i; break;
-      default: out += c; ++i; break;
+      case '/':
+        out += fs.DateSeparator;
+        ++i;
+        break;
+      case ':':
+        out += fs.TimeSeparator;
+        ++i;
+        break;
+      default:
+        out += c;
+        ++i;
+        break;
     }
   }
 }
@@ -383,11 +424,15 @@ bool ParseDatePart(std::string_view s, size_t& i, int& d, int& m, int& y, const 
   auto num = [&](int maxDigits, int& out) {
     size_t st = i;
     out = 0;
-    while (i < s.size() && static_cast<int>(i - st) < maxDigits && s[i] >= '0' && s[i] <= '9') out = out * 10 + (s[i++] - '0');
+    while (i < s.size() && static_cast<int>(i - st) < maxDigits && s[i] >= '0' && s[i] <= '9')
+      out = out * 10 + (s[i++] - '0');
     return static_cast<int>(i - st);
   };
   auto sep = [&]() {
-    if (i < s.size() && (s[i] == fs.DateSeparator || s[i] == '/' || s[i] == '-' || s[i] == '.')) { ++i; return true; }
+    if (i < s.size() && (s[i] == fs.DateSeparator || s[i] == '/' || s[i] == '-' || s[i] == '.')) {
+      ++i;
+      return true;
+    }
     return false;
   };
   bool ymd = fs.ShortDateFormat.rfind("yy", 0) == 0;
@@ -397,8 +442,16 @@ bool ParseDatePart(std::string_view s, size_t& i, int& d, int& m, int& y, const 
   if (num(2, b) == 0 || !sep()) return false;
   int nc = num(ymd ? 2 : 4, c);
   if (nc == 0) return false;
-  if (ymd) { y = a; m = b; d = c; nc = na; }
-  else { d = a; m = b; y = c; }
+  if (ymd) {
+    y = a;
+    m = b;
+    d = c;
+    nc = na;
+  } else {
+    d = a;
+    m = b;
+    y = c;
+  }
   if (nc <= 2) y += y >= 50 ? 1900 : 2000;
   return true;
 }
@@ -474,12 +527,18 @@ bool TryStrToDateTime(std::string_view s, TDateTime& out, const TFormatSettings&
   if (!ParseDatePart(s, i, d, m, y, fs)) {
     i = 0;
     TDateTime t;
-    if (ParseTimePart(s, i, t) && i == s.size()) { out = t; return true; }
+    if (ParseTimePart(s, i, t) && i == s.size()) {
+      out = t;
+      return true;
+    }
     return false;
   }
   if (!TryEncodeDate(y, m, d, date)) return false;
   while (i < s.size() && (s[i] == ' ' || s[i] == 'T')) ++i;
-  if (i == s.size()) { out = date; return true; }
+  if (i == s.size()) {
+    out = date;
+    return true;
+  }
   TDateTime t;
   if (!ParseTimePart(s, i, t) || i != s.size()) return false;
   out = date + t;

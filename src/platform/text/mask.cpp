@@ -24,10 +24,25 @@ std::vector<Pos> Compile(std::string_view mask) {
   size_t i = 0;
   while (i < mask.size()) {
     char c = mask[i];
-    if (c == '!') { ++i; continue; }
-    if (c == '<' && i + 1 < mask.size() && mask[i + 1] == '>') { cs = Case::None; i += 2; continue; }
-    if (c == '>') { cs = Case::Upper; ++i; continue; }
-    if (c == '<') { cs = Case::Lower; ++i; continue; }
+    if (c == '!') {
+      ++i;
+      continue;
+    }
+    if (c == '<' && i + 1 < mask.size() && mask[i + 1] == '>') {
+      cs = Case::None;
+      i += 2;
+      continue;
+    }
+    if (c == '>') {
+      cs = Case::Upper;
+      ++i;
+      continue;
+    }
+    if (c == '<') {
+      cs = Case::Lower;
+      ++i;
+      continue;
+    }
     if (c == '\\' && i + 1 < mask.size()) {
       ++i;
       out.push_back({Kind::Literal, NextCodePoint(mask, i), cs});
@@ -55,7 +70,9 @@ std::vector<Pos> Compile(std::string_view mask) {
   return out;
 }
 
-bool IsLetter(char32_t c) { return c < 0x80 ? std::isalpha(static_cast<int>(c)) != 0 : (c >= 0xC0 && c != 0xD7 && c != 0xF7); }
+bool IsLetter(char32_t c) {
+  return c < 0x80 ? std::isalpha(static_cast<int>(c)) != 0 : (c >= 0xC0 && c != 0xD7 && c != 0xF7);
+}
 bool IsDigit(char32_t c) { return c >= '0' && c <= '9'; }
 
 bool Fits(Kind k, char32_t c) {
@@ -97,8 +114,15 @@ TEditMask TEditMask::Parse(std::string_view editMask) {
   // inside the mask is written "\;").
   std::vector<std::string> parts(1);
   for (size_t i = 0; i < editMask.size(); ++i) {
-    if (editMask[i] == '\\' && i + 1 < editMask.size()) { parts.back() += editMask[i]; parts.back() += editMask[++i]; continue; }
-    if (editMask[i] == ';') { parts.emplace_back(); continue; }
+    if (editMask[i] == '\\' && i + 1 < editMask.size()) {
+      parts.back() += editMask[i];
+      parts.back() += editMask[++i];
+      continue;
+    }
+    if (editMask[i] == ';') {
+      parts.emplace_back();
+      continue;
+    }
     parts.back() += editMask[i];
   }
   m.mask = parts[0];

@@ -11,7 +11,7 @@
 namespace vel {
 
 struct TEditMask {
-  std::string mask;       // the mask part
+  std::string mask;  // the mask part
   bool saveLiterals = true;
   char blank = '_';
   static TEditMask Parse(std::string_view editMask);

@@ -17,8 +17,7 @@ TAction::TAction(TComponent* owner, std::string name, std::string caption, int t
   Tag = tag;
 }
 
-TAction::TAction(TActionList& list, int index)
-    : TComponent(&list, (*list.table_)[index].Name), list_(&list), index_(index) {
+TAction::TAction(TActionList& list, int index) : TComponent(&list, (*list.table_)[index].Name), list_(&list), index_(index) {
   Tag = (*list.table_)[index].Tag;
 }
 
@@ -32,10 +31,8 @@ void TAction::SetCaption(std::string c) {
 bool TAction::Visible() const { return list_ ? (list_->flags_[index_] & TActionList::kVisible) != 0 : visible_; }
 
 void TAction::SetVisible(bool v) {
-  if (list_)
-    list_->SetVisibleAt(index_, v);
-  else
-    visible_ = v;
+  if (list_) list_->SetVisibleAt(index_, v);
+  else visible_ = v;
 }
 
 bool TAction::Enabled() const { return list_ ? (list_->flags_[index_] & TActionList::kEnabled) != 0 : enabled_; }

@@ -102,10 +102,10 @@ class TActionList : public TComponent {
   int TableCount() const { return table_ ? table_->Count() : 0; }
 
   const TActionTable* table_ = nullptr;
-  std::vector<unsigned char> flags_;                  // by table position
+  std::vector<unsigned char> flags_;                    // by table position
   mutable std::vector<std::pair<int, TAction*>> made_;  // table actions made so far
-  std::vector<TAction*> own_;                         // added with Add
-  mutable std::vector<TAction*> all_;                 // Actions(), once asked for
+  std::vector<TAction*> own_;                           // added with Add
+  mutable std::vector<TAction*> all_;                   // Actions(), once asked for
 };
 
 }  // namespace vel

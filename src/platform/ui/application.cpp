@@ -7,7 +7,8 @@ namespace vel {
 
 namespace {
 void ReplaceAll(std::string& s, std::string_view what, const std::string& with) {
-  for (size_t at = s.find(what); at != std::string::npos; at = s.find(what, at + with.size())) s.replace(at, what.size(), with);
+  for (size_t at = s.find(what); at != std::string::npos; at = s.find(what, at + with.size()))
+    s.replace(at, what.size(), with);
 }
 }  // namespace
 

@@ -14,23 +14,43 @@ class TButton : public TControl {
   explicit TButton(TComponent* owner, std::string name = {}, std::string caption = {});
   const char* ClientType() const override { return "button"; }
   const std::string& Caption() const { return caption_; }
-  void SetCaption(std::string c) { if (c != caption_) { caption_ = std::move(c); Changed(); } }
+  void SetCaption(std::string c) {
+    if (c != caption_) {
+      caption_ = std::move(c);
+      Changed();
+    }
+  }
   int ModalResult() const { return modal_result_; }
   void SetModalResult(int mr) { modal_result_ = mr; }
   // Image shown before the caption: a URL of the static folder ("imgs/ok.png").
   const std::string& Glyph() const { return glyph_; }
-  void SetGlyph(std::string url) { glyph_ = std::move(url); Changed(); }
+  void SetGlyph(std::string url) {
+    glyph_ = std::move(url);
+    Changed();
+  }
   // Text of the screen mask while the click runs ("Aguarde..."); empty: none.
   const std::string& ScreenMask() const { return mask_; }
-  void SetScreenMask(std::string text) { mask_ = std::move(text); Changed(); }
+  void SetScreenMask(std::string text) {
+    mask_ = std::move(text);
+    Changed();
+  }
   // Pressed by Enter / Escape anywhere in its form.
   bool Default() const { return default_; }
-  void SetDefault(bool d) { default_ = d; Changed(); }
+  void SetDefault(bool d) {
+    default_ = d;
+    Changed();
+  }
   bool Cancel() const { return cancel_; }
-  void SetCancel(bool c) { cancel_ = c; Changed(); }
+  void SetCancel(bool c) {
+    cancel_ = c;
+    Changed();
+  }
   // A CSS class for the button (the system's styles: "btn-silver", "btn-red").
   const std::string& CssClass() const { return css_; }
-  void SetCssClass(std::string c) { css_ = std::move(c); Changed(); }
+  void SetCssClass(std::string c) {
+    css_ = std::move(c);
+    Changed();
+  }
 
   // What a click does: the form's ModalResult is set first, so that OnClick can
   // clear it to keep the form open; a failing OnClick keeps it open too.
@@ -61,7 +81,10 @@ class TMenuButton : public TButton {
   Item& AddItem(std::string caption, TNotifyEvent onClick = {});
   std::vector<Item>& Items() { return items_; }
   bool MenuOnClick() const { return menu_on_click_; }
-  void SetMenuOnClick(bool b) { menu_on_click_ = b; Changed(); }
+  void SetMenuOnClick(bool b) {
+    menu_on_click_ = b;
+    Changed();
+  }
   void Render(Json& p) const override;
   bool HandleEvent(const std::string& event, const Json& args) override;
 

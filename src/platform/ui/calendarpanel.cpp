@@ -40,8 +40,8 @@ void TCalendarPanel::AddCategory(int id, std::string title, TColor color) {
   Changed();
 }
 
-const TCalendarEvent& TCalendarPanel::AddEvent(int calendarId, std::string title, TDateTime start,
-                                               TDateTime end, bool allDay) {
+const TCalendarEvent& TCalendarPanel::AddEvent(int calendarId, std::string title, TDateTime start, TDateTime end,
+                                               bool allDay) {
   TCalendarEvent e;
   e.Id = ++next_id_;
   e.CalendarId = calendarId;
@@ -84,8 +84,8 @@ void TCalendarPanel::Render(Json& p) const {
   const TDateTime from = start_ - 7, to = start_ + 45;
   for (const auto& e : events_) {
     if (e.EndDate < from || e.StartDate > to) continue;
-    evs.push_back({{"id", e.Id}, {"c", e.CalendarId}, {"t", e.Title}, {"s", DateToIso(e.StartDate)},
-                   {"e", DateToIso(e.EndDate)}});
+    evs.push_back(
+        {{"id", e.Id}, {"c", e.CalendarId}, {"t", e.Title}, {"s", DateToIso(e.StartDate)}, {"e", DateToIso(e.EndDate)}});
   }
   p["events"] = std::move(evs);
 }

@@ -34,14 +34,16 @@ class TCalendarPanel : public TControl {
   TDateTime StartDate() const { return start_; }
   void SetStartDate(TDateTime d);
   // Sunday (true) or Monday starts the week.
-  void SetFirstDaySunday(bool s) { sunday_ = s; Changed(); }
+  void SetFirstDaySunday(bool s) {
+    sunday_ = s;
+    Changed();
+  }
   void SetCaptions(std::string day, std::string month, std::string today, std::string week);
 
   void AddCategory(int id, std::string title, TColor color = clNone);
   const std::vector<TCalendarCategory>& Categories() const { return categories_; }
 
-  const TCalendarEvent& AddEvent(int calendarId, std::string title, TDateTime start, TDateTime end,
-                                 bool allDay = true);
+  const TCalendarEvent& AddEvent(int calendarId, std::string title, TDateTime start, TDateTime end, bool allDay = true);
   void ClearEvents();
   const std::vector<TCalendarEvent>& Events() const { return events_; }
   // The events of one day, in the order added.

@@ -12,11 +12,22 @@ class TCheckBox : public TControl {
   explicit TCheckBox(TComponent* owner, std::string name = {}, std::string caption = {});
   const char* ClientType() const override { return "check"; }
   const std::string& Caption() const { return caption_; }
-  void SetCaption(std::string c) { caption_ = std::move(c); Changed(); }
+  void SetCaption(std::string c) {
+    caption_ = std::move(c);
+    Changed();
+  }
   virtual bool Checked() const { return checked_; }
-  void SetChecked(bool c) { if (c != checked_) { checked_ = c; Changed(); } }
+  void SetChecked(bool c) {
+    if (c != checked_) {
+      checked_ = c;
+      Changed();
+    }
+  }
   bool ReadOnly() const { return read_only_; }
-  void SetReadOnly(bool r) { read_only_ = r; Changed(); }
+  void SetReadOnly(bool r) {
+    read_only_ = r;
+    Changed();
+  }
   bool ReadOnlyNow() const override { return read_only_; }
   TNotifyEvent OnChange;  // after a click changed Checked
   void Render(Json& p) const override;
@@ -36,14 +47,26 @@ class TRadioGroup : public TControl {
   explicit TRadioGroup(TComponent* owner, std::string name = {});
   const char* ClientType() const override { return "radio"; }
   const std::string& Caption() const { return caption_; }
-  void SetCaption(std::string c) { caption_ = std::move(c); Changed(); }
+  void SetCaption(std::string c) {
+    caption_ = std::move(c);
+    Changed();
+  }
   const std::vector<std::string>& Items() const { return items_; }
-  void SetItems(std::vector<std::string> items) { items_ = std::move(items); Changed(); }
-  void AddItem(std::string item) { items_.push_back(std::move(item)); Changed(); }
+  void SetItems(std::vector<std::string> items) {
+    items_ = std::move(items);
+    Changed();
+  }
+  void AddItem(std::string item) {
+    items_.push_back(std::move(item));
+    Changed();
+  }
   int ItemIndex() const { return index_; }  // -1: none
   void SetItemIndex(int i);
   int Columns() const { return columns_; }
-  void SetColumns(int c) { columns_ = c; Changed(); }
+  void SetColumns(int c) {
+    columns_ = c;
+    Changed();
+  }
   TNotifyEvent OnChange;
   void Render(Json& p) const override;
   bool HandleEvent(const std::string& event, const Json& args) override;

@@ -17,7 +17,11 @@ class TComboBox : public TControl {
   const char* ClientType() const override { return "combo"; }
   const std::vector<std::string>& Items() const { return items_; }
   void SetItems(std::vector<std::string> items);
-  void AddItem(std::string item) { items_.push_back(std::move(item)); objects_.resize(items_.size()); Changed(); }
+  void AddItem(std::string item) {
+    items_.push_back(std::move(item));
+    objects_.resize(items_.size());
+    Changed();
+  }
   // An item with a code kept beside it (a record's key), read back with ItemObject.
   void AddItem(std::string item, int64_t object) {
     items_.push_back(std::move(item));
@@ -25,20 +29,41 @@ class TComboBox : public TControl {
     objects_.back() = object;
     Changed();
   }
-  int64_t ItemObject(int index) const { return index >= 0 && index < static_cast<int>(objects_.size()) ? objects_[index] : 0; }
-  void Clear() { items_.clear(); objects_.clear(); text_.clear(); Changed(); }
+  int64_t ItemObject(int index) const {
+    return index >= 0 && index < static_cast<int>(objects_.size()) ? objects_[index] : 0;
+  }
+  void Clear() {
+    items_.clear();
+    objects_.clear();
+    text_.clear();
+    Changed();
+  }
   TComboBoxStyle Style() const { return style_; }
-  void SetStyle(TComboBoxStyle s) { style_ = s; Changed(); }
+  void SetStyle(TComboBoxStyle s) {
+    style_ = s;
+    Changed();
+  }
   // Index of Text among Items, or -1.
   int ItemIndex() const;
   void SetItemIndex(int i);
   virtual std::string Text() const { return text_; }
-  void SetText(std::string t) { if (t != text_) { text_ = std::move(t); Changed(); } }
+  void SetText(std::string t) {
+    if (t != text_) {
+      text_ = std::move(t);
+      Changed();
+    }
+  }
   bool ReadOnly() const { return read_only_; }
-  void SetReadOnly(bool r) { read_only_ = r; Changed(); }
+  void SetReadOnly(bool r) {
+    read_only_ = r;
+    Changed();
+  }
   bool ReadOnlyNow() const override { return read_only_; }
   const std::string& FieldLabel() const { return field_label_; }
-  void SetFieldLabel(std::string t) { field_label_ = std::move(t); Changed(); }
+  void SetFieldLabel(std::string t) {
+    field_label_ = std::move(t);
+    Changed();
+  }
   TNotifyEvent OnChange, OnSelect;
   void Render(Json& p) const override;
   bool HandleEvent(const std::string& event, const Json& args) override;

@@ -84,27 +84,90 @@ TForm* TControl::ParentForm() const {
   return dynamic_cast<TForm*>(const_cast<TControl*>(c));
 }
 
-void TControl::SetLeft(int v) { if (v != left_) { left_ = v; Changed(); } }
-void TControl::SetTop(int v) { if (v != top_) { top_ = v; Changed(); } }
-void TControl::SetWidth(int v) { if (v != width_) { width_ = v; Changed(); } }
-void TControl::SetHeight(int v) { if (v != height_) { height_ = v; Changed(); } }
+void TControl::SetLeft(int v) {
+  if (v != left_) {
+    left_ = v;
+    Changed();
+  }
+}
+void TControl::SetTop(int v) {
+  if (v != top_) {
+    top_ = v;
+    Changed();
+  }
+}
+void TControl::SetWidth(int v) {
+  if (v != width_) {
+    width_ = v;
+    Changed();
+  }
+}
+void TControl::SetHeight(int v) {
+  if (v != height_) {
+    height_ = v;
+    Changed();
+  }
+}
 void TControl::SetBounds(int l, int t, int w, int h) {
   SetLeft(l);
   SetTop(t);
   SetWidth(w);
   SetHeight(h);
 }
-void TControl::SetAlign(TAlign a) { if (a != align_) { align_ = a; Changed(); } }
-void TControl::SetVisible(bool v) { if (v != visible_) { visible_ = v; Changed(); } }
-void TControl::SetEnabled(bool e) { if (e != enabled_) { enabled_ = e; Changed(); } }
-void TControl::SetHint(std::string h) { if (h != hint_) { hint_ = std::move(h); Changed(); } }
-void TControl::SetErrorText(std::string e) { if (e != error_) { error_ = std::move(e); Changed(); } }
-void TControl::SetColor(TColor c) { if (c != color_) { color_ = c; Changed(); } }
-void TControl::SetFontColor(TColor c) { if (c != font_color_) { font_color_ = c; Changed(); } }
-void TControl::SetFontBold(bool b) { if (b != font_bold_) { font_bold_ = b; Changed(); } }
+void TControl::SetAlign(TAlign a) {
+  if (a != align_) {
+    align_ = a;
+    Changed();
+  }
+}
+void TControl::SetVisible(bool v) {
+  if (v != visible_) {
+    visible_ = v;
+    Changed();
+  }
+}
+void TControl::SetEnabled(bool e) {
+  if (e != enabled_) {
+    enabled_ = e;
+    Changed();
+  }
+}
+void TControl::SetHint(std::string h) {
+  if (h != hint_) {
+    hint_ = std::move(h);
+    Changed();
+  }
+}
+void TControl::SetErrorText(std::string e) {
+  if (e != error_) {
+    error_ = std::move(e);
+    Changed();
+  }
+}
+void TControl::SetColor(TColor c) {
+  if (c != color_) {
+    color_ = c;
+    Changed();
+  }
+}
+void TControl::SetFontColor(TColor c) {
+  if (c != font_color_) {
+    font_color_ = c;
+    Changed();
+  }
+}
+void TControl::SetFontBold(bool b) {
+  if (b != font_bold_) {
+    font_bold_ = b;
+    Changed();
+  }
+}
 void TControl::SetFontSize(int pt) {
   auto v = static_cast<uint8_t>(std::clamp(pt, 0, 255));
-  if (v != font_size_) { font_size_ = v; Changed(); }
+  if (v != font_size_) {
+    font_size_ = v;
+    Changed();
+  }
 }
 
 bool TControl::Showing() const {

@@ -82,7 +82,12 @@ class TControl : public TComponent {
   void SetTabOrder(int order);
   // False: Enter and Tab pass the control by (a click still reaches it).
   bool TabStop() const { return tab_stop_; }
-  void SetTabStop(bool t) { if (t != tab_stop_) { tab_stop_ = t; Changed(); } }
+  void SetTabStop(bool t) {
+    if (t != tab_stop_) {
+      tab_stop_ = t;
+      Changed();
+    }
+  }
 
   TNotifyEvent OnClick, OnDblClick, OnEnter, OnExit;
   TKeyEvent OnKeyDown;

@@ -15,10 +15,16 @@ class TDateEdit : public TControl {
   virtual TDateTime Date() const { return date_; }
   virtual void SetDate(TDateTime d);
   bool ReadOnly() const { return read_only_; }
-  void SetReadOnly(bool r) { read_only_ = r; Changed(); }
+  void SetReadOnly(bool r) {
+    read_only_ = r;
+    Changed();
+  }
   bool ReadOnlyNow() const override { return read_only_; }
   const std::string& FieldLabel() const { return field_label_; }
-  void SetFieldLabel(std::string t) { field_label_ = std::move(t); Changed(); }
+  void SetFieldLabel(std::string t) {
+    field_label_ = std::move(t);
+    Changed();
+  }
   TNotifyEvent OnChange;
   void Render(Json& p) const override;
   bool HandleEvent(const std::string& event, const Json& args) override;
@@ -40,9 +46,15 @@ class TTimeEdit : public TControl {
   TDateTime Time() const { return time_; }
   void SetTime(TDateTime t);
   bool ShowSeconds() const { return seconds_; }
-  void SetShowSeconds(bool s) { seconds_ = s; Changed(); }
+  void SetShowSeconds(bool s) {
+    seconds_ = s;
+    Changed();
+  }
   bool ReadOnly() const { return read_only_; }
-  void SetReadOnly(bool r) { read_only_ = r; Changed(); }
+  void SetReadOnly(bool r) {
+    read_only_ = r;
+    Changed();
+  }
   bool ReadOnlyNow() const override { return read_only_; }
   TNotifyEvent OnChange;
   void Render(Json& p) const override;

@@ -92,7 +92,10 @@ class TDBLookupComboBox : public TDBControl<TComboBox> {
   using TDBControl::TDBControl;
   const char* ClientType() const override { return "lookup"; }
   TDataSource* ListSource() const { return list_link_.DataSource(); }
-  void SetListSource(TDataSource* ds) { list_link_.SetDataSource(ds); Changed(); }
+  void SetListSource(TDataSource* ds) {
+    list_link_.SetDataSource(ds);
+    Changed();
+  }
   std::string KeyField, ListField;
   std::string Text() const override;
   Variant KeyValue() const;

@@ -19,9 +19,7 @@ int TColumn::Index() const {
   return -1;
 }
 
-TDBGrid::TDBGrid(TComponent* owner, std::string name) : TControl(owner, std::move(name)) {
-  SetBounds(0, 0, 320, 120);
-}
+TDBGrid::TDBGrid(TComponent* owner, std::string name) : TControl(owner, std::move(name)) { SetBounds(0, 0, 320, 120); }
 
 TDBGrid::~TDBGrid() = default;
 
@@ -174,8 +172,12 @@ bool TDBGrid::HandleEvent(const std::string& event, const Json& args) {
     if (start < 0 || count <= 0 || count > 1000) return false;
     Json rows = Rows(static_cast<int>(start), static_cast<int>(count));
     if (Session* s = session())
-      s->AddOp({{"op", "rows"}, {"id", ClientId()}, {"v", ArgInt(args, "v", 0)}, {"start", start},
-                {"total", total}, {"rows", std::move(rows)}});
+      s->AddOp({{"op", "rows"},
+                {"id", ClientId()},
+                {"v", ArgInt(args, "v", 0)},
+                {"start", start},
+                {"total", total},
+                {"rows", std::move(rows)}});
     return true;
   }
   if (event == "refresh") {

@@ -41,10 +41,10 @@ class TColumn {
 
 // What OnDrawColumnCell may change for one cell (the fields read the row drawn).
 struct TCellAttribs {
-  TColor Color = clNone;      // background
+  TColor Color = clNone;  // background
   TColor FontColor = clNone;
   bool Bold = false;
-  std::string ImageUrl;       // an icon drawn in the cell
+  std::string ImageUrl;             // an icon drawn in the cell
   std::optional<std::string> Text;  // replaces the field's text
 };
 
@@ -79,21 +79,41 @@ class TDBGrid : public TControl {
   void MoveColumn(int from, int to);
 
   TGridOptions Options() const { return options_; }
-  void SetOptions(TGridOptions o) { options_ = o; Changed(); }
+  void SetOptions(TGridOptions o) {
+    options_ = o;
+    Changed();
+  }
   bool ReadOnly() const { return read_only_; }
-  void SetReadOnly(bool r) { read_only_ = r; Changed(); }
+  void SetReadOnly(bool r) {
+    read_only_ = r;
+    Changed();
+  }
   // Text shown while the browser waits for rows ("Carregando...").
   const std::string& LoadMask() const { return load_mask_; }
-  void SetLoadMask(std::string t) { load_mask_ = std::move(t); Changed(); }
+  void SetLoadMask(std::string t) {
+    load_mask_ = std::move(t);
+    Changed();
+  }
   // Rows sent to the browser per request; with Paging, the rows of one page.
   int PageSize() const { return page_size_; }
-  void SetPageSize(int n) { page_size_ = n; Changed(); }
+  void SetPageSize(int n) {
+    page_size_ = n;
+    Changed();
+  }
   // Rows shown a page at a time with a paging bar (first, previous, next, last and
   // refresh, which reloads the rows), in place of scrolling through all of them.
   bool Paging() const { return paging_; }
-  void SetPaging(bool p) { paging_ = p; Changed(); }
+  void SetPaging(bool p) {
+    paging_ = p;
+    Changed();
+  }
   bool PagingBarVisible() const { return paging_bar_; }
-  void SetPagingBarVisible(bool v) { if (v != paging_bar_) { paging_bar_ = v; Changed(); } }
+  void SetPagingBarVisible(bool v) {
+    if (v != paging_bar_) {
+      paging_bar_ = v;
+      Changed();
+    }
+  }
   // The page size of the paging bar when the grid pages its rows.
   int PagingPageSize() const { return paging_page_size_; }
   void SetPagingPageSize(int n) { paging_page_size_ = n; }
@@ -103,12 +123,20 @@ class TDBGrid : public TControl {
 
   // Rows chosen with multi-selection (bookmarks of the dataset).
   const std::vector<TBookmark>& SelectedRows() const { return selected_; }
-  void ClearSelection() { selected_.clear(); shown_sel_.clear(); ++sel_version_; Changed(); }
+  void ClearSelection() {
+    selected_.clear();
+    shown_sel_.clear();
+    ++sel_version_;
+    Changed();
+  }
   // Adds the rows at these positions (0-based) to the selection, and the browser
   // shows them selected (positions outside the rows are passed by).
   void SelectRowsAt(const std::vector<int>& Rows);
   // Asks the browser to fetch the rows again (after a handler recoloured them).
-  void Refresh() { ++version_; Changed(); }
+  void Refresh() {
+    ++version_;
+    Changed();
+  }
 
   std::function<void(TColumn& Column)> OnTitleClick;
   std::function<void(TColumn& Column)> OnCellClick;

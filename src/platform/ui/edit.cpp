@@ -88,9 +88,7 @@ std::string TEdit::StoredMask(const std::string& mask) const {
   return m.mask + ";0;" + std::string(1, m.blank);
 }
 
-std::string TEdit::Text() const {
-  return unmask_text_ && !mask_.empty() ? MaskStripText(StoredMask(mask_), text_) : text_;
-}
+std::string TEdit::Text() const { return unmask_text_ && !mask_.empty() ? MaskStripText(StoredMask(mask_), text_) : text_; }
 
 bool TEdit::Accept(std::string& text) {
   if (!TCustomEdit::Accept(text)) return false;

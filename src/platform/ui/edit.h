@@ -18,17 +18,34 @@ class TCustomEdit : public TControl {
   virtual std::string Text() const { return text_; }
   virtual void SetText(std::string t);
   bool ReadOnly() const { return read_only_; }
-  void SetReadOnly(bool r) { if (r != read_only_) { read_only_ = r; Changed(); } }
+  void SetReadOnly(bool r) {
+    if (r != read_only_) {
+      read_only_ = r;
+      Changed();
+    }
+  }
   int MaxLength() const { return max_length_; }
-  void SetMaxLength(int n) { max_length_ = n; Changed(); }
+  void SetMaxLength(int n) {
+    max_length_ = n;
+    Changed();
+  }
   TEditCharCase CharCase() const { return char_case_; }
-  void SetCharCase(TEditCharCase c) { char_case_ = c; Changed(); }
+  void SetCharCase(TEditCharCase c) {
+    char_case_ = c;
+    Changed();
+  }
   // Placeholder shown while empty.
   const std::string& EmptyText() const { return empty_text_; }
-  void SetEmptyText(std::string t) { empty_text_ = std::move(t); Changed(); }
+  void SetEmptyText(std::string t) {
+    empty_text_ = std::move(t);
+    Changed();
+  }
   // A label drawn beside the field.
   const std::string& FieldLabel() const { return field_label_; }
-  void SetFieldLabel(std::string t) { field_label_ = std::move(t); Changed(); }
+  void SetFieldLabel(std::string t) {
+    field_label_ = std::move(t);
+    Changed();
+  }
 
   // Every change of the text (while typing too, buffered by the browser).
   TNotifyEvent OnChange;
@@ -61,9 +78,15 @@ class TEdit : public TCustomEdit {
   // the text arrives here as the mask shows it and is stored stripped when the
   // mask says so.
   const std::string& EditMask() const { return mask_; }
-  void SetEditMask(std::string m) { mask_ = std::move(m); Changed(); }
+  void SetEditMask(std::string m) {
+    mask_ = std::move(m);
+    Changed();
+  }
   bool Password() const { return password_; }
-  void SetPassword(bool p) { password_ = p; Changed(); }
+  void SetPassword(bool p) {
+    password_ = p;
+    Changed();
+  }
   // The text read and stored without the mask's literals, whatever the mask says.
   bool UnmaskText() const { return unmask_text_; }
   void SetUnmaskText(bool u) { unmask_text_ = u; }
@@ -98,7 +121,10 @@ class TNumberEdit : public TCustomEdit {
   std::optional<double> Value() const { return value_; }
   void SetValue(std::optional<double> v);
   int DecimalPrecision() const { return decimals_; }
-  void SetDecimalPrecision(int d) { decimals_ = d; SetValue(value_); }
+  void SetDecimalPrecision(int d) {
+    decimals_ = d;
+    SetValue(value_);
+  }
   std::string Text() const override;
   void SetText(std::string t) override;
 

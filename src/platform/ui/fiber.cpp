@@ -105,7 +105,9 @@ thread_local Fiber* t_current = nullptr;
 // Stack switches announced to the address sanitizer, when built with it.
 #ifdef VEL_ASAN
 inline void StartSwitch(void** fake, const void* bottom, size_t size) { __sanitizer_start_switch_fiber(fake, bottom, size); }
-inline void FinishSwitch(void* fake, const void** bottom, size_t* size) { __sanitizer_finish_switch_fiber(fake, bottom, size); }
+inline void FinishSwitch(void* fake, const void** bottom, size_t* size) {
+  __sanitizer_finish_switch_fiber(fake, bottom, size);
+}
 #else
 inline void StartSwitch(void**, const void*, size_t) {}
 inline void FinishSwitch(void*, const void**, size_t*) {}

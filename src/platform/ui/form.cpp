@@ -24,12 +24,42 @@ TForm::~TForm() {
   if (session_) session_->RemoveForm(this);
 }
 
-void TForm::SetCaption(std::string c) { if (c != caption_) { caption_ = std::move(c); Changed(); } }
-void TForm::SetBorderStyle(TFormBorderStyle b) { if (b != border_) { border_ = b; Changed(); } }
-void TForm::SetBorderIcons(TBorderIcons i) { if (i != icons_) { icons_ = i; Changed(); } }
-void TForm::SetWindowState(TWindowState s) { if (s != state_) { state_ = s; Changed(); } }
-void TForm::SetPosition(TPosition p) { if (p != position_) { position_ = p; Changed(); } }
-void TForm::SetEnterAsTab(bool b) { if (b != enter_as_tab_) { enter_as_tab_ = b; Changed(); } }
+void TForm::SetCaption(std::string c) {
+  if (c != caption_) {
+    caption_ = std::move(c);
+    Changed();
+  }
+}
+void TForm::SetBorderStyle(TFormBorderStyle b) {
+  if (b != border_) {
+    border_ = b;
+    Changed();
+  }
+}
+void TForm::SetBorderIcons(TBorderIcons i) {
+  if (i != icons_) {
+    icons_ = i;
+    Changed();
+  }
+}
+void TForm::SetWindowState(TWindowState s) {
+  if (s != state_) {
+    state_ = s;
+    Changed();
+  }
+}
+void TForm::SetPosition(TPosition p) {
+  if (p != position_) {
+    position_ = p;
+    Changed();
+  }
+}
+void TForm::SetEnterAsTab(bool b) {
+  if (b != enter_as_tab_) {
+    enter_as_tab_ = b;
+    Changed();
+  }
+}
 
 void TForm::DoCreate() {
   if (created_) return;

@@ -40,7 +40,10 @@ class TForm : public TWinControl {
   TPosition Position() const { return position_; }
   void SetPosition(TPosition p);
   bool KeyPreview() const { return key_preview_; }
-  void SetKeyPreview(bool k) { key_preview_ = k; Changed(); }
+  void SetKeyPreview(bool k) {
+    key_preview_ = k;
+    Changed();
+  }
   // Enter moves to the next field and Ctrl+Up to the previous one (browser side).
   bool EnterAsTab() const { return enter_as_tab_; }
   void SetEnterAsTab(bool b);

@@ -14,11 +14,22 @@ class TLabel : public TControl {
   }
   const char* ClientType() const override { return "label"; }
   const std::string& Caption() const { return caption_; }
-  void SetCaption(std::string c) { if (c != caption_) { caption_ = std::move(c); Changed(); } }
+  void SetCaption(std::string c) {
+    if (c != caption_) {
+      caption_ = std::move(c);
+      Changed();
+    }
+  }
   TAlignment Alignment() const { return alignment_; }
-  void SetAlignment(TAlignment a) { alignment_ = a; Changed(); }
+  void SetAlignment(TAlignment a) {
+    alignment_ = a;
+    Changed();
+  }
   bool WordWrap() const { return wrap_; }
-  void SetWordWrap(bool w) { wrap_ = w; Changed(); }
+  void SetWordWrap(bool w) {
+    wrap_ = w;
+    Changed();
+  }
   void Render(Json& p) const override;
 
  private:

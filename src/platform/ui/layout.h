@@ -50,8 +50,8 @@ struct TLayoutRow {
   std::optional<std::string_view> EmptyText{};   // edits
   std::optional<std::string_view> ScreenMask{};  // buttons: the mask shown while the click runs
   std::optional<std::string_view> Hint{};
-  std::optional<std::string_view> CssClass{};    // buttons and panels
-  std::optional<int> ModalResult{};              // buttons
+  std::optional<std::string_view> CssClass{};  // buttons and panels
+  std::optional<int> ModalResult{};            // buttons
   std::optional<int> Tag{};
   std::optional<bool> Visible{}, Enabled{};
   std::optional<bool> FontBold{};
@@ -88,7 +88,7 @@ void CallTail(S* self, M method, Tuple&& args, std::index_sequence<I...>) {
 //   dbg.OnKeyDown = Handler(this, &TfrmX::dbgKeyDown);              // void dbgKeyDown(int& Key, TShiftState)
 //   tree.OnNodeClick = Handler(this, &TfrmX::menuClick);            // void menuClick(TMenuNode& Node)
 template <class S, class T, class R, class... P>
-  requires std::is_base_of_v<T, S>
+requires std::is_base_of_v<T, S>
 auto Handler(S* self, R (T::*method)(P...)) {
   return [self, method](auto&&... args) {
     static_assert(sizeof...(args) >= sizeof...(P), "the handler takes more arguments than the event gives");

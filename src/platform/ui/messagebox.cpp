@@ -84,7 +84,8 @@ int TextHeight(const std::string& text, int charsPerLine) {
   while (true) {
     size_t nl = text.find('\n', start);
     size_t len = Utf8Length(std::string_view(text).substr(start, nl == std::string::npos ? std::string::npos : nl - start));
-    lines += std::max<int>(1, static_cast<int>((len + static_cast<size_t>(charsPerLine) - 1) / static_cast<size_t>(charsPerLine)));
+    lines += std::max<int>(
+        1, static_cast<int>((len + static_cast<size_t>(charsPerLine) - 1) / static_cast<size_t>(charsPerLine)));
     if (nl == std::string::npos) break;
     start = nl + 1;
   }
@@ -145,8 +146,7 @@ TMessageForm& NewBox(std::string_view text, TMsgDlgType type, TMsgDlgButtons but
 }
 }  // namespace
 
-int MessageDlg(std::string_view text, TMsgDlgType type, TMsgDlgButtons buttons, int defaultButton,
-               std::string_view title) {
+int MessageDlg(std::string_view text, TMsgDlgType type, TMsgDlgButtons buttons, int defaultButton, std::string_view title) {
   Session* s = Session::CurrentOrNull();
   if (!s) return mrNone;
   TMessageForm& box = NewBox(text, type, buttons, title, defaultButton);

@@ -33,8 +33,8 @@ constexpr TMsgDlgButtons mbYesNoCancel = mbYes | mbNo | mbCancel;
 // The box itself, a form like any other (the test client answers it by its buttons).
 class TMessageForm : public TForm {
  public:
-  TMessageForm(TComponent* owner, std::string_view text, TMsgDlgType type, TMsgDlgButtons buttons,
-               std::string_view title, int defaultButton);
+  TMessageForm(TComponent* owner, std::string_view text, TMsgDlgType type, TMsgDlgButtons buttons, std::string_view title,
+               int defaultButton);
   const std::string& Text() const { return text_; }
 
  private:
@@ -46,8 +46,8 @@ class TMessageForm : public TForm {
 int MessageDlg(std::string_view text, TMsgDlgType type, TMsgDlgButtons buttons, int defaultButton = 0,
                std::string_view title = {});
 // Returns at once; done, if set, gets the result when the box closes.
-void MessageDlgAsync(std::string_view text, TMsgDlgType type, TMsgDlgButtons buttons,
-                     std::function<void(int)> done = {}, std::string_view title = {});
+void MessageDlgAsync(std::string_view text, TMsgDlgType type, TMsgDlgButtons buttons, std::function<void(int)> done = {},
+                     std::string_view title = {});
 void ShowMessage(std::string_view text, TMsgDlgType type = mtInformation, std::string_view title = {});
 
 // Captions and titles of the boxes, in Portuguese.

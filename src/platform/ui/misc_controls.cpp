@@ -86,10 +86,8 @@ UploadAnswer ReceiveUpload(Session& s, uint32_t id, std::string_view fileName, s
   std::string name = std::filesystem::path(std::string(fileName)).filename().string();
   if (name.empty() || name == "." || name == ".." || !IsSafeRelativePath(name)) name = "arquivo";
   UploadAnswer a;
-  if (static_cast<int64_t>(data.size()) > up->MaxFileSize())
-    a = {413, "Arquivo grande demais."};
-  else if (!up->AcceptsName(name))
-    a = {415, "Tipo de arquivo não permitido."};
+  if (static_cast<int64_t>(data.size()) > up->MaxFileSize()) a = {413, "Arquivo grande demais."};
+  else if (!up->AcceptsName(name)) a = {415, "Tipo de arquivo não permitido."};
   if (a.status != 200) {
     s.Execute([up, text = a.text] {
       if (up->OnError) up->OnError(*up, text);

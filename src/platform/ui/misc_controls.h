@@ -13,19 +13,26 @@ namespace vel {
 
 class TImage : public TControl {
  public:
-  explicit TImage(TComponent* owner, std::string name = {}) : TControl(owner, std::move(name)) {
-    SetBounds(0, 0, 105, 105);
-  }
+  explicit TImage(TComponent* owner, std::string name = {}) : TControl(owner, std::move(name)) { SetBounds(0, 0, 105, 105); }
   const char* ClientType() const override { return "image"; }
   // A URL of the static folder or of the session's cache (Session::CacheUrl).
   const std::string& Url() const { return url_; }
-  void SetUrl(std::string u) { url_ = std::move(u); Changed(); }
+  void SetUrl(std::string u) {
+    url_ = std::move(u);
+    Changed();
+  }
   // Copies the file into the session's cache folder and shows it.
   void LoadFromFile(const std::string& path);
   bool Stretch() const { return stretch_; }
-  void SetStretch(bool s) { stretch_ = s; Changed(); }
+  void SetStretch(bool s) {
+    stretch_ = s;
+    Changed();
+  }
   bool Proportional() const { return proportional_; }
-  void SetProportional(bool p) { proportional_ = p; Changed(); }
+  void SetProportional(bool p) {
+    proportional_ = p;
+    Changed();
+  }
   void Render(Json& p) const override;
 
  private:
@@ -38,7 +45,10 @@ class TTimer : public TControl {
   explicit TTimer(TComponent* owner, std::string name = {}) : TControl(owner, std::move(name)) {}
   const char* ClientType() const override { return "timer"; }
   int Interval() const { return interval_; }
-  void SetInterval(int ms) { interval_ = ms; Changed(); }
+  void SetInterval(int ms) {
+    interval_ = ms;
+    Changed();
+  }
   TNotifyEvent OnTimer;
   void Render(Json& p) const override;
   bool HandleEvent(const std::string& event, const Json& args) override;
@@ -54,7 +64,10 @@ class THTMLFrame : public TControl {
   explicit THTMLFrame(TComponent* owner, std::string name = {}) : TControl(owner, std::move(name)) {}
   const char* ClientType() const override { return "html"; }
   const std::string& HTML() const { return html_; }
-  void SetHTML(std::string h) { html_ = std::move(h); Changed(); }
+  void SetHTML(std::string h) {
+    html_ = std::move(h);
+    Changed();
+  }
   void Render(Json& p) const override;
 
  private:
@@ -67,7 +80,10 @@ class TURLFrame : public TControl {
   explicit TURLFrame(TComponent* owner, std::string name = {}) : TControl(owner, std::move(name)) {}
   const char* ClientType() const override { return "url"; }
   const std::string& URL() const { return url_; }
-  void SetURL(std::string u) { url_ = std::move(u); Changed(); }
+  void SetURL(std::string u) {
+    url_ = std::move(u);
+    Changed();
+  }
   void Render(Json& p) const override;
 
  private:
@@ -78,9 +94,7 @@ class TURLFrame : public TControl {
 //   ajaxRequest(window.MainForm.uniWebSocketMsg, "websocket_onmessage", {msg: data})
 class TEventReceiver : public TControl {
  public:
-  explicit TEventReceiver(TComponent* owner, std::string name = {}) : TControl(owner, std::move(name)) {
-    SetVisible(false);
-  }
+  explicit TEventReceiver(TComponent* owner, std::string name = {}) : TControl(owner, std::move(name)) { SetVisible(false); }
   const char* ClientType() const override { return "receiver"; }
   std::function<void(TComponent& Sender, const std::string& EventName, const std::map<std::string, std::string>& Params)>
       OnAjaxEvent;
@@ -113,12 +127,21 @@ class TFileUpload : public TControl {
   }
   const char* ClientType() const override { return "upload"; }
   const std::string& Caption() const { return caption_; }
-  void SetCaption(std::string c) { caption_ = std::move(c); Changed(); }
+  void SetCaption(std::string c) {
+    caption_ = std::move(c);
+    Changed();
+  }
   int64_t MaxFileSize() const { return max_size_; }  // bytes
-  void SetMaxFileSize(int64_t b) { max_size_ = b; Changed(); }
+  void SetMaxFileSize(int64_t b) {
+    max_size_ = b;
+    Changed();
+  }
   // Browser filter of the choice (".pdf,.jpg" or "image/*").
   const std::string& Accept() const { return accept_; }
-  void SetAccept(std::string a) { accept_ = std::move(a); Changed(); }
+  void SetAccept(std::string a) {
+    accept_ = std::move(a);
+    Changed();
+  }
   // Texts of the browser: the mask while the file goes, the refusal of a file
   // over the size limit before it goes (empty: the layer's own).
   void SetTexts(std::string sending, std::string tooBig) {
@@ -162,13 +185,30 @@ class TProgressBar : public TControl {
   int Min() const { return min_; }
   int Max() const { return max_; }
   int Position() const { return pos_; }
-  void SetMin(int v) { min_ = v; Changed(); }
-  void SetMax(int v) { max_ = v; Changed(); }
-  void SetPosition(int v) { if (v != pos_) { pos_ = v; Changed(); } }
+  void SetMin(int v) {
+    min_ = v;
+    Changed();
+  }
+  void SetMax(int v) {
+    max_ = v;
+    Changed();
+  }
+  void SetPosition(int v) {
+    if (v != pos_) {
+      pos_ = v;
+      Changed();
+    }
+  }
   const std::string& BarClass() const { return bar_class_; }
-  void SetBarClass(std::string c) { bar_class_ = std::move(c); Changed(); }
+  void SetBarClass(std::string c) {
+    bar_class_ = std::move(c);
+    Changed();
+  }
   const std::vector<std::string>& BarBackground() const { return bar_bg_; }
-  void SetBarBackground(std::vector<std::string> b) { bar_bg_ = std::move(b); Changed(); }
+  void SetBarBackground(std::vector<std::string> b) {
+    bar_bg_ = std::move(b);
+    Changed();
+  }
   void Render(Json& p) const override;
 
  private:

@@ -16,7 +16,10 @@ class TTabSheet : public TWinControl {
   }
   const char* ClientType() const override { return "tab"; }
   const std::string& Caption() const { return caption_; }
-  void SetCaption(std::string c) { caption_ = std::move(c); Changed(); }
+  void SetCaption(std::string c) {
+    caption_ = std::move(c);
+    Changed();
+  }
   bool TabVisible() const { return tab_visible_; }
   void SetTabVisible(bool v);
   TPageControl* PageControl() const;
@@ -42,7 +45,10 @@ class TPageControl : public TWinControl {
   int ActivePageIndex() const;
   void SetActivePageIndex(int i) { SetActivePage(Pages(i)); }
   bool ShowTabs() const { return show_tabs_; }
-  void SetShowTabs(bool s) { show_tabs_ = s; Changed(); }
+  void SetShowTabs(bool s) {
+    show_tabs_ = s;
+    Changed();
+  }
   TNotifyEvent OnChange;  // after the user chose another tab
   std::function<void(TPageControl&, TTabSheet* NewPage, bool& AllowChange)> OnChanging;
   void Render(Json& p) const override;

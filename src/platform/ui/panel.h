@@ -17,15 +17,32 @@ class TPanel : public TWinControl {
   const char* ClientType() const override { return "panel"; }
   // Shown in the title bar of a collapsible panel, else in the middle.
   const std::string& Caption() const { return caption_; }
-  void SetCaption(std::string c) { caption_ = std::move(c); Changed(); }
+  void SetCaption(std::string c) {
+    caption_ = std::move(c);
+    Changed();
+  }
   bool Collapsible() const { return collapsible_; }
-  void SetCollapsible(bool c) { collapsible_ = c; Changed(); }
+  void SetCollapsible(bool c) {
+    collapsible_ = c;
+    Changed();
+  }
   bool Collapsed() const { return collapsed_; }
-  void SetCollapsed(bool c) { if (c != collapsed_) { collapsed_ = c; Changed(); } }
+  void SetCollapsed(bool c) {
+    if (c != collapsed_) {
+      collapsed_ = c;
+      Changed();
+    }
+  }
   TBevelKind BevelOuter() const { return bevel_; }
-  void SetBevelOuter(TBevelKind b) { bevel_ = b; Changed(); }
+  void SetBevelOuter(TBevelKind b) {
+    bevel_ = b;
+    Changed();
+  }
   const std::string& CssClass() const { return css_; }
-  void SetCssClass(std::string c) { css_ = std::move(c); Changed(); }
+  void SetCssClass(std::string c) {
+    css_ = std::move(c);
+    Changed();
+  }
   std::function<void(TPanel&)> OnCollapse, OnExpand;
 
   void Render(Json& p) const override;
@@ -45,7 +62,10 @@ class TGroupBox : public TWinControl {
   }
   const char* ClientType() const override { return "group"; }
   const std::string& Caption() const { return caption_; }
-  void SetCaption(std::string c) { caption_ = std::move(c); Changed(); }
+  void SetCaption(std::string c) {
+    caption_ = std::move(c);
+    Changed();
+  }
   void Render(Json& p) const override;
 
  private:

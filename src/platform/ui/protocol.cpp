@@ -30,8 +30,8 @@ std::optional<EventMessage> ParseEvent(std::string_view text, std::string& error
   auto seq = j.find("seq");
   auto c = j.find("c");
   auto e = j.find("e");
-  if (seq == j.end() || !seq->is_number_unsigned() || c == j.end() || !c->is_number_unsigned() ||
-      e == j.end() || !e->is_string()) {
+  if (seq == j.end() || !seq->is_number_unsigned() || c == j.end() || !c->is_number_unsigned() || e == j.end() ||
+      !e->is_string()) {
     error = "Mensagem inválida.";
     return std::nullopt;
   }

@@ -134,13 +134,26 @@ struct Server::Impl {
   std::function<void()> accept_loop;
 
   Impl(TApplication& a, ServerSettings s) : app(a), settings(std::move(s)) {
-    mime = {{"html", "text/html; charset=utf-8"}, {"htm", "text/html; charset=utf-8"},
-            {"js", "text/javascript; charset=utf-8"}, {"mjs", "text/javascript; charset=utf-8"},
-            {"css", "text/css; charset=utf-8"}, {"json", "application/json"}, {"map", "application/json"},
-            {"png", "image/png"}, {"jpg", "image/jpeg"}, {"jpeg", "image/jpeg"}, {"gif", "image/gif"},
-            {"svg", "image/svg+xml"}, {"ico", "image/x-icon"}, {"pdf", "application/pdf"},
-            {"txt", "text/plain; charset=utf-8"}, {"xml", "application/xml"}, {"zip", "application/zip"},
-            {"woff", "font/woff"}, {"woff2", "font/woff2"}, {"csv", "text/csv; charset=utf-8"}};
+    mime = {{"html", "text/html; charset=utf-8"},
+            {"htm", "text/html; charset=utf-8"},
+            {"js", "text/javascript; charset=utf-8"},
+            {"mjs", "text/javascript; charset=utf-8"},
+            {"css", "text/css; charset=utf-8"},
+            {"json", "application/json"},
+            {"map", "application/json"},
+            {"png", "image/png"},
+            {"jpg", "image/jpeg"},
+            {"jpeg", "image/jpeg"},
+            {"gif", "image/gif"},
+            {"svg", "image/svg+xml"},
+            {"ico", "image/x-icon"},
+            {"pdf", "application/pdf"},
+            {"txt", "text/plain; charset=utf-8"},
+            {"xml", "application/xml"},
+            {"zip", "application/zip"},
+            {"woff", "font/woff"},
+            {"woff2", "font/woff2"},
+            {"csv", "text/csv; charset=utf-8"}};
   }
 
   std::string MimeOf(const fs::path& p) const {
@@ -215,7 +228,8 @@ struct Server::Impl {
 
   void Sweep() {
     EndIdle(SteadyNow());
-    auto timeout = std::min<std::chrono::steady_clock::duration>(SessionTimeout(), std::chrono::seconds(std::max(1, settings.PageOpenSeconds)));
+    auto timeout = std::min<std::chrono::steady_clock::duration>(
+        SessionTimeout(), std::chrono::seconds(std::max(1, settings.PageOpenSeconds)));
     auto every = std::min<std::chrono::steady_clock::duration>(std::chrono::seconds(15), timeout / 2);
     sweeper.expires_after(every);
     sweeper.async_wait([this](beast::error_code ec) {
@@ -250,9 +264,14 @@ struct Server::Impl {
     std::string h =
         "<!DOCTYPE html><html lang=\"pt-BR\"><head><meta charset=\"utf-8\">"
         "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">"
-        "<title>" + HtmlEscape(app.Title) + "</title><meta name=\"vel-tag\" content=\"" + s.PageTag() + "\">"
-        "<meta name=\"vel-timeout\" content=\"" + std::to_string(app.RequestTimeoutMs) + "\">"
-        "<link rel=\"stylesheet\" href=\"/dist/" + DistName("client.css") + "\">";
+        "<title>" +
+        HtmlEscape(app.Title) + "</title><meta name=\"vel-tag\" content=\"" + s.PageTag() +
+        "\">"
+        "<meta name=\"vel-timeout\" content=\"" +
+        std::to_string(app.RequestTimeoutMs) +
+        "\">"
+        "<link rel=\"stylesheet\" href=\"/dist/" +
+        DistName("client.css") + "\">";
     for (auto& f : app.CustomFiles)
       if (f.find(".css") != std::string::npos) h += "<link rel=\"stylesheet\" href=\"/" + HtmlEscape(f) + "\">";
     h += "</head><body><div id=\"vel-root\"><div class=\"vel-loading\">Carregando...</div></div>";
@@ -360,8 +379,9 @@ class WsSession : public WsConnection {
     auto old = e->ws.lock();
     if (old && old.get() != this) {
       if (e->cid != cid) {
-        CloseWith(Json({{"t", "error"}, {"code", "taken"},
-                        {"msg", "Esta sessão já está aberta em outra janela do navegador."}}).dump());
+        CloseWith(
+            Json({{"t", "error"}, {"code", "taken"}, {"msg", "Esta sessão já está aberta em outra janela do navegador."}})
+                .dump());
         return;
       }
       old->CloseWith({});  // the same page reconnecting: its old channel is dead
@@ -477,12 +497,11 @@ class HttpSession : public std::enable_shared_from_this<HttpSession<Stream>> {
     // header: the largest any request may have here, the request's own after.
     parser_->body_limit(std::max<uint64_t>(kBodyLimit, static_cast<uint64_t>(srv_.settings.MaxUploadBytes)));
     beast::get_lowest_layer(stream_).expires_after(std::chrono::seconds(60));
-    http::async_read_header(stream_, buffer_, *parser_,
-                            [self = this->shared_from_this()](beast::error_code ec, size_t) {
-                              if (ec == http::error::body_limit) return self->TooLarge();
-                              if (ec) return self->Fail(ec);
-                              self->Header();
-                            });
+    http::async_read_header(stream_, buffer_, *parser_, [self = this->shared_from_this()](beast::error_code ec, size_t) {
+      if (ec == http::error::body_limit) return self->TooLarge();
+      if (ec) return self->Fail(ec);
+      self->Header();
+    });
   }
 
   // The header is in: what the request may carry is known before its body is read.
@@ -654,8 +673,8 @@ class HttpSession : public std::enable_shared_from_this<HttpSession<Stream>> {
     body.open(p.c_str(), beast::file_mode::scan, ec);
     if (ec) return Reply(TextResponse(req, http::status::not_found, "Arquivo não encontrado."));
     auto size = body.size();
-    auto res = std::make_shared<http::response<http::file_body>>(
-        std::piecewise_construct, std::make_tuple(std::move(body)), std::make_tuple(http::status::ok, req.version()));
+    auto res = std::make_shared<http::response<http::file_body>>(std::piecewise_construct, std::make_tuple(std::move(body)),
+                                                                 std::make_tuple(http::status::ok, req.version()));
     res->set(http::field::content_type, downloadName.empty() ? srv_.MimeOf(p) : "application/octet-stream");
     if (!downloadName.empty())
       res->set(http::field::content_disposition, "attachment; filename*=UTF-8''" + UrlEncode(downloadName));
@@ -707,12 +726,14 @@ class HttpSession : public std::enable_shared_from_this<HttpSession<Stream>> {
     if (busy.over) return Reply(TextResponse(req, http::status::service_unavailable, "Servidor inativo tente mais tarde."));
     std::string_view target = SV(req.target());
     std::string_view path = target.substr(0, target.find('?'));
-    std::string_view query = target.find('?') == std::string_view::npos ? std::string_view() : target.substr(target.find('?') + 1);
+    std::string_view query =
+        target.find('?') == std::string_view::npos ? std::string_view() : target.substr(target.find('?') + 1);
     std::string sid = CookieValue(SV(req[http::field::cookie]), kCookie);
 
     if (websocket::is_upgrade(req)) return Upgrade(std::move(req), path, query, sid);
     if (path == "/upload/" || path.starts_with("/upload/")) {
-      if (req.method() != http::verb::post) return Reply(TextResponse(req, http::status::method_not_allowed, "Método não permitido."));
+      if (req.method() != http::verb::post)
+        return Reply(TextResponse(req, http::status::method_not_allowed, "Método não permitido."));
       return Upload(std::move(req), path.substr(8), sid);
     }
     if (req.method() != http::verb::get && req.method() != http::verb::head)
@@ -725,8 +746,10 @@ class HttpSession : public std::enable_shared_from_this<HttpSession<Stream>> {
     auto rel = UrlDecode(path.substr(dist ? 6 : 1));
     if (!rel || !IsSafeRelativePath(*rel)) return Reply(TextResponse(req, http::status::bad_request, "Caminho inválido."));
     // Source maps and the build's own files are for the developer's browser only.
-    bool devOnly = rel->ends_with(".map") || (dist && (*rel == "manifest.json" || rel->ends_with(".gz") || rel->ends_with(".br")));
-    if (devOnly && !srv_.app.DeveloperMode) return Reply(TextResponse(req, http::status::not_found, "Arquivo não encontrado."));
+    bool devOnly =
+        rel->ends_with(".map") || (dist && (*rel == "manifest.json" || rel->ends_with(".gz") || rel->ends_with(".br")));
+    if (devOnly && !srv_.app.DeveloperMode)
+      return Reply(TextResponse(req, http::status::not_found, "Arquivo não encontrado."));
     auto file = srv_.Resolve(dist ? srv_.dist_root : srv_.static_root, *rel);
     if (!file) return Reply(TextResponse(req, http::status::not_found, "Arquivo não encontrado."));
     ReplyStatic(req, *file, dist && srv_.dist_hashed.count(*rel) > 0);
@@ -786,7 +809,8 @@ class HttpSession : public std::enable_shared_from_this<HttpSession<Stream>> {
     if (!entry) return Reply(TextResponse(req, http::status::forbidden, "Sessão inválida... tempo da sessão expirou."));
     uint32_t id = 0;
     for (char c : control) {
-      if (c < '0' || c > '9' || id > 100000000) return Reply(TextResponse(req, http::status::bad_request, "Componente inexistente."));
+      if (c < '0' || c > '9' || id > 100000000)
+        return Reply(TextResponse(req, http::status::bad_request, "Componente inexistente."));
       id = id * 10 + static_cast<uint32_t>(c - '0');
     }
     auto fname = UrlDecode(SV(req["X-File-Name"]));
@@ -807,9 +831,10 @@ class HttpSession : public std::enable_shared_from_this<HttpSession<Stream>> {
     // Behind a proxy the configured public address is the only origin (the Host
     // of a request can name any address that leads here).
     std::string origin = OriginOf(SV(req[http::field::origin]));
-    std::string expected = !srv_.public_origin.empty()
-                               ? srv_.public_origin
-                               : OriginOf(std::string(srv_.tls ? "https://" : "http://") + std::string(SV(req[http::field::host])));
+    std::string expected =
+        !srv_.public_origin.empty()
+            ? srv_.public_origin
+            : OriginOf(std::string(srv_.tls ? "https://" : "http://") + std::string(SV(req[http::field::host])));
     if (origin.empty() || origin != expected)
       return Reply(TextResponse(req, http::status::forbidden, "Origem não permitida."));
     auto params = ParseQuery(query);
@@ -882,13 +907,15 @@ void Server::Start() {
         static const std::string text = "Servidor inativo tente mais tarde.";
         static const std::string busy =
             "HTTP/1.1 503 Service Unavailable\r\nContent-Type: text/plain; charset=utf-8\r\nConnection: close\r\n"
-            "Content-Length: " + std::to_string(text.size()) + "\r\n\r\n" + text;
+            "Content-Length: " +
+            std::to_string(text.size()) + "\r\n\r\n" + text;
         beast::error_code ignored;
         if (!d.tls) asio::write(sock, asio::buffer(busy), ignored);
         sock.close(ignored);
       } else if (d.tls) {
         std::make_shared<HttpSession<beast::ssl_stream<beast::tcp_stream>>>(
-            d, beast::ssl_stream<beast::tcp_stream>(beast::tcp_stream(std::move(sock)), *d.tls))->Start();
+            d, beast::ssl_stream<beast::tcp_stream>(beast::tcp_stream(std::move(sock)), *d.tls))
+            ->Start();
       } else {
         std::make_shared<HttpSession<beast::tcp_stream>>(d, beast::tcp_stream(std::move(sock)))->Start();
       }

@@ -477,8 +477,7 @@ void Session::FreeAll() {
   for (bool modules : {false, true}) {
     for (size_t i = creation_order_.size(); i-- > 0;) {
       const size_t slot = creation_order_[i];
-      if (!instances_[slot].obj || (dynamic_cast<TDataModule*>(instances_[slot].obj.get()) != nullptr) != modules)
-        continue;
+      if (!instances_[slot].obj || (dynamic_cast<TDataModule*>(instances_[slot].obj.get()) != nullptr) != modules) continue;
       Run([this, slot] {
         InstanceSlot& s = instances_[slot];
         if (s.destroy && s.obj) s.destroy(*s.obj);

@@ -227,11 +227,11 @@ T& Session::Instance() {
     InstanceSlot& again = Slot(slot);
     again.obj = std::move(p);
     again.destroy = [](TComponent& c) {
-      if constexpr (requires(T& t) { t.DoDestroy(); }) static_cast<T&>(c).DoDestroy();
+      if constexpr (requires(T & t) { t.DoDestroy(); }) static_cast<T&>(c).DoDestroy();
     };
     again.creating = false;
     Created(slot);
-    if constexpr (requires(T& t) { t.DoCreate(); }) ref.DoCreate();
+    if constexpr (requires(T & t) { t.DoCreate(); }) ref.DoCreate();
     return ref;
   } catch (...) {
     InstanceSlot& failed = Slot(slot);

@@ -22,9 +22,7 @@ TestClient::TestClient(TApplication& app, Session::UrlParamMap params)
   AutoAnswer();
 }
 
-TestClient::~TestClient() {
-  session_->End({});
-}
+TestClient::~TestClient() { session_->End({}); }
 
 void TestClient::Run(const std::function<void()>& fn) {
   session_->Execute(fn);
@@ -103,8 +101,8 @@ void TestClient::Apply(const Json& op) {
   } else if (kind == "toast") {
     toasts_.push_back({op.value("text", ""), op.value("kind", "")});
   } else if (kind == "alert") {
-    alerts_.push_back({op.value("title", ""), op.value("text", ""), op.value("kind", ""), op.value("ms", 0),
-                       op.value("width", 0)});
+    alerts_.push_back(
+        {op.value("title", ""), op.value("text", ""), op.value("kind", ""), op.value("ms", 0), op.value("width", 0)});
   } else if (kind == "js") {
     scripts_.push_back(op.value("code", ""));
   } else if (kind == "download") {
@@ -153,8 +151,7 @@ TestClient::Reply TestClient::TryPost(std::string_view path, std::string_view ev
 void TestClient::Post(std::string_view path, std::string_view event, Json args) {
   Get(path);
   Reply r = TryPost(path, event, std::move(args));
-  if (r.refused)
-    throw TestClientError(std::string(event) + " em '" + std::string(path) + "' recusado: " + r.message);
+  if (r.refused) throw TestClientError(std::string(event) + " em '" + std::string(path) + "' recusado: " + r.message);
 }
 
 void TestClient::AutoAnswer() {
@@ -271,7 +268,7 @@ std::string TestClient::Text(std::string_view path) const {
   if (n.type == "radio") {
     int i = p.value("v", -1);
     return i >= 0 && i < static_cast<int>(p["items"].size()) ? p["items"][static_cast<size_t>(i)].get<std::string>()
-                                                           : std::string();
+                                                             : std::string();
   }
   if (n.type == "check") return p.value("cap", "");
   if (p.contains("v") && p["v"].is_string()) return p["v"].get<std::string>();
@@ -329,7 +326,8 @@ void TestClient::Choose(std::string_view path, std::string_view item) {
   std::vector<std::string> items = Items(path);
   auto it = std::find(items.begin(), items.end(), item);
   int i = it == items.end() ? -1 : static_cast<int>(it - items.begin());
-  if (i < 0 && !item.empty()) throw TestClientError("Item não encontrado em '" + std::string(path) + "': " + std::string(item));
+  if (i < 0 && !item.empty())
+    throw TestClientError("Item não encontrado em '" + std::string(path) + "': " + std::string(item));
   if (n.type == "lookup") Post(path, "change", {{"i", i}});
   else if (n.type == "radio") Post(path, "change", {{"v", i}});
   else Post(path, "change", {{"v", std::string(item)}});
@@ -379,8 +377,12 @@ Json& TestClient::RowsOf(const Node& grid, int row) {
     if (row < 0 || row >= grid.props.value("total", 0)) throw TestClientError("Linha fora da grade: " + std::to_string(row));
     int ps = grid.props.value("ps", 100);
     int start = row - row % ps;
-    Reply r = Deliver(Json({{"t", "ev"}, {"seq", ++seq_}, {"c", grid.id}, {"e", "rows"},
-                            {"a", {{"start", start}, {"count", ps}, {"v", v}}}}).dump());
+    Reply r = Deliver(Json({{"t", "ev"},
+                            {"seq", ++seq_},
+                            {"c", grid.id},
+                            {"e", "rows"},
+                            {"a", {{"start", start}, {"count", ps}, {"v", v}}}})
+                          .dump());
     if (r.refused) throw TestClientError("Linhas da grade recusadas: " + r.message);
   }
   GridCache& again = grids_[grid.id];
@@ -416,9 +418,7 @@ std::vector<std::string> TestClient::Row(std::string_view grid, int row) {
 
 void TestClient::SelectRow(std::string_view grid, int row) { Post(grid, "select", {{"row", row}}); }
 
-void TestClient::SelectRows(std::string_view grid, const std::vector<int>& rows) {
-  Post(grid, "mselect", {{"rows", rows}});
-}
+void TestClient::SelectRows(std::string_view grid, const std::vector<int>& rows) { Post(grid, "mselect", {{"rows", rows}}); }
 
 void TestClient::TitleClick(std::string_view grid, std::string_view field) {
   std::vector<std::string> cols = Columns(grid);
@@ -450,11 +450,10 @@ std::string TestClient::MessageText() const {
 void TestClient::Answer(int mr) {
   const Node* f = TopMessage();
   if (!f) throw TestClientError("Nenhuma mensagem aberta para responder");
-  static const std::map<int, std::string> names = {{mrYes, "btnSim"},      {mrNo, "btnNao"},
-                                                   {mrOk, "btnOk"},        {mrCancel, "btnCancelar"},
-                                                   {mrAbort, "btnAbortar"}, {mrRetry, "btnRepetir"},
-                                                   {mrIgnore, "btnIgnorar"}, {mrAll, "btnTodos"},
-                                                   {mrClose, "btnFechar"}};
+  static const std::map<int, std::string> names = {
+      {mrYes, "btnSim"},         {mrNo, "btnNao"},        {mrOk, "btnOk"},
+      {mrCancel, "btnCancelar"}, {mrAbort, "btnAbortar"}, {mrRetry, "btnRepetir"},
+      {mrIgnore, "btnIgnorar"},  {mrAll, "btnTodos"},     {mrClose, "btnFechar"}};
   auto it = names.find(mr);
   if (it == names.end()) throw TestClientError("Resposta desconhecida: " + std::to_string(mr));
   for (uint32_t k : f->children) {

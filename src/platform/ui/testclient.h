@@ -99,7 +99,7 @@ class TestClient {
   void Key(std::string_view path, int key, TShiftState shift = 0);
   void CloseForm(std::string_view formName);  // the close button of its title bar
   void ChooseTab(std::string_view pageControl, int index);
-  void ClickNode(std::string_view tree, std::string_view text);  // tree or menu node by its text
+  void ClickNode(std::string_view tree, std::string_view text);         // tree or menu node by its text
   void Post(std::string_view path, std::string_view event, Json args);  // any event; throws on refusal
   Reply TryPost(std::string_view path, std::string_view event, Json args);
   Reply PostRaw(std::string_view message);  // bytes as they come, for bad input
@@ -109,7 +109,7 @@ class TestClient {
 
   // Grids.
   int RowCount(std::string_view grid) const;
-  int CurrentRow(std::string_view grid) const;  // 0-based, -1 none
+  int CurrentRow(std::string_view grid) const;                    // 0-based, -1 none
   std::vector<std::string> Columns(std::string_view grid) const;  // field names, in order
   std::string Cell(std::string_view grid, int row, std::string_view field);
   std::string Cell(std::string_view grid, int row, int col);

@@ -19,7 +19,7 @@ class TMenuNode {
   int Count() const { return static_cast<int>(items_.size()); }
   TMenuNode& operator[](int i) const { return *items_.at(static_cast<size_t>(i)); }
   int Tag = 0;
-  std::string Name;     // the action or key the node stands for
+  std::string Name;  // the action or key the node stands for
   std::string ImageUrl;
   bool Expanded = false;
   bool Enabled = true;
@@ -43,7 +43,10 @@ class TMenuTree : public TControl {
   const std::vector<std::unique_ptr<TMenuNode>>& Items() const { return roots_; }
   TMenuNode* FindNode(uint32_t id) const;
   TMenuNode* Selected() const { return selected_; }
-  void SetSelected(TMenuNode* n) { selected_ = n; Changed(); }
+  void SetSelected(TMenuNode* n) {
+    selected_ = n;
+    Changed();
+  }
   std::function<void(TMenuTree& Sender, TMenuNode& Node)> OnNodeClick;
   // After the user opened or closed a node with children (Node.Expanded tells which).
   std::function<void(TMenuTree& Sender, TMenuNode& Node)> OnNodeExpand;

@@ -19,7 +19,8 @@ TfrmFaltas_Paciente& frmFaltas_Paciente() { return SessionInstance<TfrmFaltas_Pa
 namespace {
 
 const TLayoutRow kLayout[] = {
-    {.Name = "frmFaltas_Paciente", .Bounds = {0, 0, 760, 460},
+    {.Name = "frmFaltas_Paciente",
+     .Bounds = {0, 0, 760, 460},
      .Caption = ".: Histórico de Faltas por Paciente (Ficha de Atendimento)"},
     {.Name = "pnPaciente", .Align = alTop, .Height = 52},
     {.Name = "lblPaciente", .Parent = "pnPaciente", .Bounds = {8, 4, 100, 17}},

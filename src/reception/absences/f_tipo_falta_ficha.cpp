@@ -27,7 +27,11 @@ const TLayoutRow kLayout[] = {
 };
 
 const TColumnRow kColunas[] = {
-    {.Field = "CD_MOTIVO_FALTA", .Title = "Código", .Width = 70, .TitleAlignment = taRightJustify, .Alignment = taRightJustify},
+    {.Field = "CD_MOTIVO_FALTA",
+     .Title = "Código",
+     .Width = 70,
+     .TitleAlignment = taRightJustify,
+     .Alignment = taRightJustify},
     {.Field = "DE_MOTIVO_FALTA", .Title = "Descrição do Motivo", .Width = 450},
 };
 
@@ -71,14 +75,11 @@ TComandoCadastro TfrmTipo_Falta_Ficha::Pesquisa(const std::string& Nome) {
 }
 
 bool TfrmTipo_Falta_Ficha::Verifica() {
-  if (Trim(Valor("DE_MOTIVO_FALTA")).empty())
-    return Falha("A descrição do motivo é obrigatória!", &dbeDE_MOTIVO_FALTA);
+  if (Trim(Valor("DE_MOTIVO_FALTA")).empty()) return Falha("A descrição do motivo é obrigatória!", &dbeDE_MOTIVO_FALTA);
   return true;
 }
 
-std::string TfrmTipo_Falta_Ficha::PerguntaExclusao() {
-  return "Deseja excluir o motivo " + Valor("DE_MOTIVO_FALTA") + " ?";
-}
+std::string TfrmTipo_Falta_Ficha::PerguntaExclusao() { return "Deseja excluir o motivo " + Valor("DE_MOTIVO_FALTA") + " ?"; }
 
 std::string TfrmTipo_Falta_Ficha::AjudaUnificar() {
   return "Para realizar a unificação de motivos para falta, você precisa escolher dois registros!\r\r\r"
@@ -107,8 +108,7 @@ std::string TfrmTipo_Falta_Ficha::PerguntaUnificar(const std::string& CodRemovid
          "\r\r\rAtenção, pois esta alteração não terá como ser desfeita!\r\rConfirma mesmo assim?";
 }
 
-std::vector<TComandoCadastro> TfrmTipo_Falta_Ficha::ComandosUnificar(const std::string& Removido,
-                                                                     const std::string& Fica) {
+std::vector<TComandoCadastro> TfrmTipo_Falta_Ficha::ComandosUnificar(const std::string& Removido, const std::string& Fica) {
   TParams p;
   p.CreateParam("FICA").SetAsInteger(StrToInt(Fica));
   p.CreateParam("REMOVIDO").SetAsInteger(StrToInt(Removido));

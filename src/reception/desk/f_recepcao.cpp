@@ -55,18 +55,26 @@ const TLayoutRow kLayout[] = {
     {.Name = "tsAtendimento", .Parent = "pgcRecepcao", .Caption = "   Atendimento   "},
     {.Name = "tsAgendamento", .Parent = "pgcRecepcao", .Caption = "   Agendamento   "},
     {.Name = "pnEspera", .Parent = "tsAtendimento", .Align = alTop, .Height = 36, .Color = 0x00808000},
-    {.Name = "lblEspera", .Parent = "pnEspera", .Bounds = {8, 8, 140, 20}, .Caption = ".: Sala de Espera",
-     .FontBold = true, .FontColor = clWhite},
-    {.Name = "lblPosEspera", .Parent = "pnEspera", .Bounds = {150, 8, 90, 20}, .Caption = "0/0 ",
+    {.Name = "lblEspera",
+     .Parent = "pnEspera",
+     .Bounds = {8, 8, 140, 20},
+     .Caption = ".: Sala de Espera",
+     .FontBold = true,
      .FontColor = clWhite},
+    {.Name = "lblPosEspera", .Parent = "pnEspera", .Bounds = {150, 8, 90, 20}, .Caption = "0/0 ", .FontColor = clWhite},
     {.Name = "cmbOrdem", .Parent = "pnEspera", .Bounds = {250, 2, 260, 32}},
     {.Name = "btnFiltro", .Parent = "pnEspera", .Bounds = {516, 3, 110, 28}, .Tag = 55},
     {.Name = "pnContadores", .Parent = "tsAtendimento", .Align = alRight, .Width = 150},
-    {.Name = "lblPacientes", .Parent = "pnContadores", .Bounds = {8, 10, 140, 20}, .Caption = "Pacientes: 0",
+    {.Name = "lblPacientes",
+     .Parent = "pnContadores",
+     .Bounds = {8, 10, 140, 20},
+     .Caption = "Pacientes: 0",
      .FontBold = true},
     {.Name = "lblAtendidos", .Parent = "pnContadores", .Bounds = {8, 34, 140, 20}, .Caption = "Atendidos: 0"},
     {.Name = "lblAguardando", .Parent = "pnContadores", .Bounds = {8, 58, 140, 20}, .Caption = "Aguardando: 0"},
-    {.Name = "UniImage1", .Parent = "pnContadores", .Bounds = {20, 90, 100, 100},
+    {.Name = "UniImage1",
+     .Parent = "pnContadores",
+     .Bounds = {20, 90, 100, 100},
      .Hint = "Duplo clique: atendimentos por situação"},
     {.Name = "pnBotoes", .Parent = "tsAtendimento", .Align = alBottom, .Height = 42},
     {.Name = "btnNovaFA", .Parent = "pnBotoes", .Bounds = {5, 7, 100, 28}},
@@ -76,17 +84,25 @@ const TLayoutRow kLayout[] = {
     {.Name = "btnTriagem", .Parent = "pnBotoes", .Bounds = {425, 7, 100, 28}},
     {.Name = "btnPos", .Parent = "pnBotoes", .Bounds = {530, 7, 110, 28}},
     {.Name = "pnPainel", .Parent = "tsAtendimento", .Align = alBottom, .Height = 62},
-    {.Name = "edConsultorio", .Parent = "pnPainel", .Bounds = {8, 2, 180, 56},
+    {.Name = "edConsultorio",
+     .Parent = "pnPainel",
+     .Bounds = {8, 2, 180, 56},
      .Hint = "Em branco, chama para Consultório não informado\rPreenchido, chama para Consultório [conteúdo]\r"
              "Iniciado por *, chama o próprio texto\rTags: [TIPO_FICHA], [TIPO_ATENDIMENTO], [PROFISSIONAL]"},
-    {.Name = "edGuiche", .Parent = "pnPainel", .Bounds = {194, 2, 120, 56},
+    {.Name = "edGuiche",
+     .Parent = "pnPainel",
+     .Bounds = {194, 2, 120, 56},
      .Hint = "Em branco, chama para Guichê não informado\rPreenchido, chama para Guichê [conteúdo]"},
     {.Name = "lblUltimo", .Parent = "pnPainel", .Bounds = {322, 30, 500, 20}, .Caption = "...", .FontBold = true},
     {.Name = "btnHistoricoChamadas", .Parent = "pnPainel", .Bounds = {830, 26, 100, 28}},
     {.Name = "dbgEspera", .Parent = "tsAtendimento", .Align = alClient},
     {.Name = "pnAgenda", .Parent = "tsAgendamento", .Align = alTop, .Height = 36, .Color = 0x00808000},
-    {.Name = "lblAgendados", .Parent = "pnAgenda", .Bounds = {8, 8, 190, 20}, .Caption = ".: Pacientes Agendados",
-     .FontBold = true, .FontColor = clWhite},
+    {.Name = "lblAgendados",
+     .Parent = "pnAgenda",
+     .Bounds = {8, 8, 190, 20},
+     .Caption = ".: Pacientes Agendados",
+     .FontBold = true,
+     .FontColor = clWhite},
     {.Name = "lblPosAgenda", .Parent = "pnAgenda", .Bounds = {200, 8, 70, 20}, .Caption = "0/0 ", .FontColor = clWhite},
     {.Name = "lblMostrar", .Parent = "pnAgenda", .Bounds = {280, 8, 60, 20}, .Caption = "Mostrar:", .FontColor = clWhite},
     {.Name = "cbAgenda", .Parent = "pnAgenda", .Bounds = {342, 2, 260, 32}},
@@ -113,7 +129,10 @@ const TColumnRow kColunasAgenda[] = {
     {.Field = "FLG_REALIZOU", .Title = "FA", .Width = 40},
     {.Field = "HORA", .Title = "Horário", .Width = 80},
     {.Field = "DE_TIPO_VAGA", .Title = "Vaga", .Width = 120},
-    {.Field = "NMATRICULA", .Title = "Matrícula", .Width = 80, .TitleAlignment = taRightJustify,
+    {.Field = "NMATRICULA",
+     .Title = "Matrícula",
+     .Width = 80,
+     .TitleAlignment = taRightJustify,
      .Alignment = taRightJustify},
     {.Field = "PACIENTE", .Title = "Paciente", .Width = 280},
     {.Field = "MEDICO", .Title = "Profissional", .Width = 220},
@@ -473,9 +492,10 @@ void TfrmRecepcao::btnNovaFAClick() {
 void TfrmRecepcao::btnFaltaClick() {
   if (!TemLinhaEspera()) return;
   if (Texto(cdsEspera, "POSCONSULTA") == "S" && Texto(cdsEspera, "CD_MOTIVO_FALTA").empty()) {
-    Mensagem("Já foi lançada a Produção para esta ficha!\rCaso realmente o paciente tenha faltado, será necessário "
-             "estornar a Produção!",
-             2);
+    Mensagem(
+        "Já foi lançada a Produção para esta ficha!\rCaso realmente o paciente tenha faltado, será necessário "
+        "estornar a Produção!",
+        2);
     return;
   }
   TPedidoTela p{"", "frmFalta_Ficha", 2};
@@ -485,8 +505,7 @@ void TfrmRecepcao::btnFaltaClick() {
 
 void TfrmRecepcao::btnTriagemClick() {
   if (!TemLinhaEspera()) return;
-  if (!Permite_Abrir_Confirmada &&
-      (Texto(cdsEspera, "FLG_CONSULTORIO") == "S" || Texto(cdsEspera, "POSCONSULTA") == "S") &&
+  if (!Permite_Abrir_Confirmada && (Texto(cdsEspera, "FLG_CONSULTORIO") == "S" || Texto(cdsEspera, "POSCONSULTA") == "S") &&
       Trim(uMM().Us_Usuario_medico) > "0") {
     Mensagem("Essa ficha de atendimento já foi Concluída e não pode ser mais alterada!", 2);
     return;
@@ -499,8 +518,7 @@ void TfrmRecepcao::btnTriagemClick() {
 
 void TfrmRecepcao::btnPosClick() {
   if (!TemLinhaEspera()) return;
-  if (!Permite_Abrir_Confirmada &&
-      (Texto(cdsEspera, "FLG_CONSULTORIO") == "S" || Texto(cdsEspera, "POSCONSULTA") == "S") &&
+  if (!Permite_Abrir_Confirmada && (Texto(cdsEspera, "FLG_CONSULTORIO") == "S" || Texto(cdsEspera, "POSCONSULTA") == "S") &&
       Trim(uMM().Us_Usuario_medico) > "0") {
     Mensagem("Essa ficha de atendimento já foi Concluída e não pode ser mais alterada!", 2);
     return;
@@ -648,8 +666,8 @@ void TfrmRecepcao::btnAvisarClick() {
   }
 }
 
-void TfrmRecepcao::EnviaPainel(const std::string& Mensagem, const std::string& Mostrado,
-                               const std::string& NaoMostrado, int NFicha) {
+void TfrmRecepcao::EnviaPainel(const std::string& Mensagem, const std::string& Mostrado, const std::string& NaoMostrado,
+                               int NFicha) {
   pendente_ = {.ativo = true, .enviado = false, .mostrado = Mostrado, .naoMostrado = NaoMostrado, .nficha = NFicha};
   Session& s = Session::Current();
   s.AddJS(ScriptEnviaPainel(

@@ -122,8 +122,7 @@ class TfrmRecepcao : public TForm {
   void AbreAgenda();
   bool TemLinhaEspera();
   // Sends a panel message; the label takes `Mostrado` once the browser reports the send.
-  void EnviaPainel(const std::string& Mensagem, const std::string& Mostrado, const std::string& NaoMostrado,
-                   int NFicha);
+  void EnviaPainel(const std::string& Mensagem, const std::string& Mostrado, const std::string& NaoMostrado, int NFicha);
   void PainelEnviado();
   void tmPainelTimer();
   void Chama(bool Consulta);

@@ -86,34 +86,33 @@ TConsultaRecepcao ConsultaAgenda(const TFiltroRecepcao& f) {
   auto metade = [&](bool consulta, TConsultaRecepcao& c) {
     const std::string s = consulta ? "C" : "P";
     std::string sql =
-        consulta
-            ? std::string("SELECT 'C' AS TIPO, A.CD_AGENDA, A.DATARETORNO AS DATA, A.HORA, A.NMATRICULA, ") + kNome +
-                  " AS PACIENTE, MU.MUNICIPIO, MU.UF, A.CD_MEDICO, M.NOME AS MEDICO, A.CD_ESPEC, E.ESPECIFICACAO, "
-                  "A.CD_TIPO_VAGA, TV.DE_TIPO_VAGA, E.CD_TIPO_ATEND, A.FLG_REALIZOU, A.FLG_GESTANTE, E.CD_TIPOFICHA, "
-                  "E.CD_TIPO_ATEND AS CD_TIPO_ATEND_ESP, CAST(NULL AS INTEGER) AS CD_SERVICO, "
-                  "CAST(NULL AS VARCHAR(11)) AS CD_PROCED, COALESCE(A.FLG_REALIZOU, 'N') AS FLG_FATUROU, A.NFICHA, "
-                  "A.CD_CONVENIO "
-                  "FROM AGENDA A "
-                  "LEFT JOIN CADSOCIAL P ON P.NMATRICULA = A.NMATRICULA "
-                  "LEFT JOIN CADMUN MU ON MU.CD_MUNICIPIO = P.CD_MUNICIPIO "
-                  "LEFT JOIN CADMEDICO M ON M.CD_MEDICO = A.CD_MEDICO "
-                  "LEFT JOIN ESPECIALIDADES E ON E.CD_ESPEC = A.CD_ESPEC "
-                  "LEFT JOIN TIPO_VAGA TV ON TV.CD_TIPO_VAGA = A.CD_TIPO_VAGA "
-                  "WHERE (A.CD_UNIDADE = :C_UNIDADE) AND (A.DATARETORNO = :C_DATA) "
-            : std::string("SELECT 'P' AS TIPO, A.CD_AGENDA, A.DATAEXAME AS DATA, A.HORA, A.NMATRICULA, ") + kNome +
-                  " AS PACIENTE, MU.MUNICIPIO, MU.UF, A.CD_MEDICO, M.NOME AS MEDICO, '000' AS CD_ESPEC, "
-                  "S.DE_SERVICO AS ESPECIFICACAO, 0 AS CD_TIPO_VAGA, 'SERVICO' AS DE_TIPO_VAGA, "
-                  "CAST(NULL AS VARCHAR(2)) AS CD_TIPO_ATEND, A.FLG_REALIZOU, CAST(NULL AS CHAR(1)) AS FLG_GESTANTE, "
-                  "CAST(NULL AS VARCHAR(3)) AS CD_TIPOFICHA, CAST(NULL AS VARCHAR(2)) AS CD_TIPO_ATEND_ESP, "
-                  "A.CD_SERVICO, S.CD_PROCED, "
-                  "CASE WHEN EXISTS (SELECT 1 FROM SADT SD WHERE SD.CD_AGENDASERV = A.CD_AGENDA) THEN 'S' ELSE 'N' END "
-                  "AS FLG_FATUROU, A.ID_GUIA_ENCA AS NFICHA, CAST(NULL AS INTEGER) AS CD_CONVENIO "
-                  "FROM AGENDASERV A "
-                  "LEFT JOIN CADSOCIAL P ON P.NMATRICULA = A.NMATRICULA "
-                  "LEFT JOIN CADMUN MU ON MU.CD_MUNICIPIO = P.CD_MUNICIPIO "
-                  "LEFT JOIN CADMEDICO M ON M.CD_MEDICO = A.CD_MEDICO "
-                  "LEFT JOIN CADSERVICO S ON S.CD_SERVICO = A.CD_SERVICO "
-                  "WHERE (A.CD_UNIDADE = :P_UNIDADE) AND (A.DATAEXAME = :P_DATA) ";
+        consulta ? std::string("SELECT 'C' AS TIPO, A.CD_AGENDA, A.DATARETORNO AS DATA, A.HORA, A.NMATRICULA, ") + kNome +
+                       " AS PACIENTE, MU.MUNICIPIO, MU.UF, A.CD_MEDICO, M.NOME AS MEDICO, A.CD_ESPEC, E.ESPECIFICACAO, "
+                       "A.CD_TIPO_VAGA, TV.DE_TIPO_VAGA, E.CD_TIPO_ATEND, A.FLG_REALIZOU, A.FLG_GESTANTE, E.CD_TIPOFICHA, "
+                       "E.CD_TIPO_ATEND AS CD_TIPO_ATEND_ESP, CAST(NULL AS INTEGER) AS CD_SERVICO, "
+                       "CAST(NULL AS VARCHAR(11)) AS CD_PROCED, COALESCE(A.FLG_REALIZOU, 'N') AS FLG_FATUROU, A.NFICHA, "
+                       "A.CD_CONVENIO "
+                       "FROM AGENDA A "
+                       "LEFT JOIN CADSOCIAL P ON P.NMATRICULA = A.NMATRICULA "
+                       "LEFT JOIN CADMUN MU ON MU.CD_MUNICIPIO = P.CD_MUNICIPIO "
+                       "LEFT JOIN CADMEDICO M ON M.CD_MEDICO = A.CD_MEDICO "
+                       "LEFT JOIN ESPECIALIDADES E ON E.CD_ESPEC = A.CD_ESPEC "
+                       "LEFT JOIN TIPO_VAGA TV ON TV.CD_TIPO_VAGA = A.CD_TIPO_VAGA "
+                       "WHERE (A.CD_UNIDADE = :C_UNIDADE) AND (A.DATARETORNO = :C_DATA) "
+                 : std::string("SELECT 'P' AS TIPO, A.CD_AGENDA, A.DATAEXAME AS DATA, A.HORA, A.NMATRICULA, ") + kNome +
+                       " AS PACIENTE, MU.MUNICIPIO, MU.UF, A.CD_MEDICO, M.NOME AS MEDICO, '000' AS CD_ESPEC, "
+                       "S.DE_SERVICO AS ESPECIFICACAO, 0 AS CD_TIPO_VAGA, 'SERVICO' AS DE_TIPO_VAGA, "
+                       "CAST(NULL AS VARCHAR(2)) AS CD_TIPO_ATEND, A.FLG_REALIZOU, CAST(NULL AS CHAR(1)) AS FLG_GESTANTE, "
+                       "CAST(NULL AS VARCHAR(3)) AS CD_TIPOFICHA, CAST(NULL AS VARCHAR(2)) AS CD_TIPO_ATEND_ESP, "
+                       "A.CD_SERVICO, S.CD_PROCED, "
+                       "CASE WHEN EXISTS (SELECT 1 FROM SADT SD WHERE SD.CD_AGENDASERV = A.CD_AGENDA) THEN 'S' ELSE 'N' END "
+                       "AS FLG_FATUROU, A.ID_GUIA_ENCA AS NFICHA, CAST(NULL AS INTEGER) AS CD_CONVENIO "
+                       "FROM AGENDASERV A "
+                       "LEFT JOIN CADSOCIAL P ON P.NMATRICULA = A.NMATRICULA "
+                       "LEFT JOIN CADMUN MU ON MU.CD_MUNICIPIO = P.CD_MUNICIPIO "
+                       "LEFT JOIN CADMEDICO M ON M.CD_MEDICO = A.CD_MEDICO "
+                       "LEFT JOIN CADSERVICO S ON S.CD_SERVICO = A.CD_SERVICO "
+                       "WHERE (A.CD_UNIDADE = :P_UNIDADE) AND (A.DATAEXAME = :P_DATA) ";
     c.Params.emplace_back(s + "_UNIDADE", Variant(f.Unidade));
     c.Params.emplace_back(s + "_DATA", DataParam(f.Data));
     if (!Trim(f.Medico).empty()) {

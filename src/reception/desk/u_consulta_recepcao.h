@@ -37,9 +37,9 @@ struct TFiltroRecepcao {
   std::string Medico;  // a professional's code, or empty for all
   std::string Turno;   // "hh:mm-hh:mm", or "Todos" / empty for the whole day
   bool OcultarTriados = false, OcultarAtendidos = false, OcultarChamados = false, OcultarESUS = false;
-  int Ordem = 0;       // index of kOrdensEspera
-  int Agenda = 0;      // 0 consultations and services, 1 consultations only, 2 services only
-  Variant Paciente;    // the patient of the patient panel: only that patient's appointments
+  int Ordem = 0;     // index of kOrdensEspera
+  int Agenda = 0;    // 0 consultations and services, 1 consultations only, 2 services only
+  Variant Paciente;  // the patient of the patient panel: only that patient's appointments
 };
 
 TConsultaRecepcao ConsultaEspera(const TFiltroRecepcao& f);

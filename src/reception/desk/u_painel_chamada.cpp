@@ -56,8 +56,7 @@ std::string ScriptAbrePainel(bool Https) { return Reabre(Https); }
 
 std::string ScriptEnviaPainel(const std::string& Mensagem, bool Https, const std::string& Retorno) {
   return "if (socket.readyState == 3){  " + Reabre(Https) + " }" +
-         "waitForSocketConnection(socket,function(){     socket.send(" + LiteralJS(Mensagem) + "); " + Retorno +
-         "  }); ";
+         "waitForSocketConnection(socket,function(){     socket.send(" + LiteralJS(Mensagem) + "); " + Retorno + "  }); ";
 }
 
 }  // namespace vel

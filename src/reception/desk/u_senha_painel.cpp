@@ -79,9 +79,7 @@ bool DefineUltimaSenhaConexao(TSQLConnection& Conexao, const std::string& Parame
   }
 }
 
-int GeraSenhaPainel(const std::string& Parametro) {
-  return GeraSenhaPainelConexao(SessaoDados().ConexaoBanco(), Parametro);
-}
+int GeraSenhaPainel(const std::string& Parametro) { return GeraSenhaPainelConexao(SessaoDados().ConexaoBanco(), Parametro); }
 
 bool DefineUltimaSenha(const std::string& Parametro, const std::string& Texto) {
   return DefineUltimaSenhaConexao(SessaoDados().ConexaoBanco(), Parametro, Texto);

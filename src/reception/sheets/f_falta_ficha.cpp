@@ -64,7 +64,10 @@ const TLayoutRow kLayout[] = {
     {.Name = "btnPesquisa_Medico", .Parent = "pnFiltros", .Bounds = {550, 28, 26, 26}, .Caption = "...", .Tag = 88},
     {.Name = "btnPesquisa", .Parent = "pnFiltros", .Bounds = {600, 28, 100, 28}, .ScreenMask = "Pesquisando..."},
     {.Name = "dbgLista", .Parent = "tsVisualizar", .Align = alClient},
-    {.Name = "lblDetalhes", .Parent = "tsCadastro", .Bounds = {8, 6, 400, 22}, .Caption = "Detalhes da Falta",
+    {.Name = "lblDetalhes",
+     .Parent = "tsCadastro",
+     .Bounds = {8, 6, 400, 22},
+     .Caption = "Detalhes da Falta",
      .FontBold = true},
     {.Name = "dbeNFICHA", .Parent = "tsCadastro", .Bounds = {8, 32, 100, 56}, .Tag = 1},
     {.Name = "dbeDATA", .Parent = "tsCadastro", .Bounds = {114, 32, 110, 56}, .Tag = 1},
@@ -150,9 +153,12 @@ TfrmFalta_Ficha::TfrmFalta_Ficha(TComponent* owner) : TForm(owner, "frmFalta_Fic
     const char* campo;
     const char* rotulo;
   };
-  for (auto [e, campo, rotulo] : {Campo{&dbeNFICHA, "NFICHA", "Ficha: "}, {&dbeDATA, "DATA", "Data:"},
-                                  {&dbeHORA, "HORA", "Hora:"}, {&dbeTIPOFICHA, "TIPOFICHA", "Tipo de Ficha:"},
-                                  {&dbePACIENTE, "PACIENTE", "Paciente:"}, {&dbeIDADE, "IDADE", "Idade:"},
+  for (auto [e, campo, rotulo] : {Campo{&dbeNFICHA, "NFICHA", "Ficha: "},
+                                  {&dbeDATA, "DATA", "Data:"},
+                                  {&dbeHORA, "HORA", "Hora:"},
+                                  {&dbeTIPOFICHA, "TIPOFICHA", "Tipo de Ficha:"},
+                                  {&dbePACIENTE, "PACIENTE", "Paciente:"},
+                                  {&dbeIDADE, "IDADE", "Idade:"},
                                   {&dbeMEDICO, "MEDICO", "Profissional:"},
                                   {&dbeESPECIFICACAO, "ESPECIFICACAO", "Especialidade:"}}) {
     e->SetDataSource(&dsFicAte);

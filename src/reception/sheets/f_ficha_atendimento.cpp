@@ -89,18 +89,28 @@ const TLayoutRow kLayout[] = {
 
     // Register tab.
     {.Name = "pnDetalhes", .Parent = "tsCadastro", .Align = alTop, .Height = 30, .Color = 0x00808000},
-    {.Name = "lblDetalhes", .Parent = "pnDetalhes", .Bounds = {8, 6, 200, 20}, .Caption = "Detalhes da Ficha",
-     .FontBold = true, .FontColor = clWhite},
+    {.Name = "lblDetalhes",
+     .Parent = "pnDetalhes",
+     .Bounds = {8, 6, 200, 20},
+     .Caption = "Detalhes da Ficha",
+     .FontBold = true,
+     .FontColor = clWhite},
     {.Name = "imgInfo", .Parent = "pnDetalhes", .Bounds = {180, 5, 20, 20}, .Visible = false},
     {.Name = "dbeNFICHA", .Parent = "pnDetalhes", .Bounds = {880, 2, 120, 26}, .Tag = 1},
     {.Name = "dbeNMATRICULA", .Parent = "tsCadastro", .Bounds = {8, 40, 100, 56}},
     {.Name = "btnBusca_Paciente", .Parent = "tsCadastro", .Bounds = {110, 66, 26, 26}, .Hint = "Pesquisar paciente"},
     {.Name = "dbePACIENTE", .Parent = "tsCadastro", .Bounds = {140, 40, 420, 56}},
     {.Name = "dbeDATANASCIMENTO", .Parent = "tsCadastro", .Bounds = {566, 40, 140, 56}},
-    {.Name = "btnBusca_DadosPaciente", .Parent = "tsCadastro", .Bounds = {710, 66, 26, 26},
+    {.Name = "btnBusca_DadosPaciente",
+     .Parent = "tsCadastro",
+     .Bounds = {710, 66, 26, 26},
      .Hint = "Visualiza/Completar Cadastro do Paciente"},
     {.Name = "btnBusca_Acompanhantes", .Parent = "tsCadastro", .Bounds = {742, 66, 120, 26}},
-    {.Name = "lblAlerta", .Parent = "tsCadastro", .Bounds = {8, 98, 990, 20}, .Visible = false, .FontBold = true,
+    {.Name = "lblAlerta",
+     .Parent = "tsCadastro",
+     .Bounds = {8, 98, 990, 20},
+     .Visible = false,
+     .FontBold = true,
      .FontColor = clRed},
     {.Name = "pnTipo", .Parent = "tsCadastro", .Bounds = {0, 120, 1000, 60}},
     {.Name = "dbeDATA", .Parent = "pnTipo", .Bounds = {8, 0, 140, 56}},
@@ -160,38 +170,66 @@ const TLayoutRow kLayout[] = {
     {.Name = "dbgLista", .Parent = "tsVisualizar", .Align = alClient},
 
     // Parameters tab.
-    {.Name = "lblParametros", .Parent = "tsParametros", .Bounds = {8, 6, 600, 22},
-     .Caption = "Parâmetros de Configuração e Comportamento do Sistema", .FontBold = true},
-    {.Name = "gbPaciente", .Parent = "tsParametros", .Bounds = {8, 34, 480, 150}},
-    {.Name = "lblgbPaciente", .Parent = "gbPaciente", .Bounds = {6, 2, 300, 20}, .Caption = " Após informar o Paciente ",
+    {.Name = "lblParametros",
+     .Parent = "tsParametros",
+     .Bounds = {8, 6, 600, 22},
+     .Caption = "Parâmetros de Configuração e Comportamento do Sistema",
      .FontBold = true},
-    {.Name = "cbMostrar_Ultima", .Parent = "gbPaciente", .Bounds = {10, 24, 300, 24},
-     .Caption = "Verificar Último Atendimento", .Tag = 55},
-    {.Name = "cbAtualizar_Cadastro", .Parent = "gbPaciente", .Bounds = {10, 52, 170, 24},
-     .Caption = "Abrir Cadastro quando", .Tag = 55},
+    {.Name = "gbPaciente", .Parent = "tsParametros", .Bounds = {8, 34, 480, 150}},
+    {.Name = "lblgbPaciente",
+     .Parent = "gbPaciente",
+     .Bounds = {6, 2, 300, 20},
+     .Caption = " Após informar o Paciente ",
+     .FontBold = true},
+    {.Name = "cbMostrar_Ultima",
+     .Parent = "gbPaciente",
+     .Bounds = {10, 24, 300, 24},
+     .Caption = "Verificar Último Atendimento",
+     .Tag = 55},
+    {.Name = "cbAtualizar_Cadastro",
+     .Parent = "gbPaciente",
+     .Bounds = {10, 52, 170, 24},
+     .Caption = "Abrir Cadastro quando",
+     .Tag = 55},
     {.Name = "edDias", .Parent = "gbPaciente", .Bounds = {182, 46, 60, 30}, .Tag = 55},
     {.Name = "lblDias", .Parent = "gbPaciente", .Bounds = {246, 54, 200, 20}},
-    {.Name = "cbMostrar_Historico", .Parent = "gbPaciente", .Bounds = {10, 84, 300, 24},
-     .Caption = "Mostrar Histórico", .Tag = 55},
-    {.Name = "cbMostrar_Faltas", .Parent = "gbPaciente", .Bounds = {10, 112, 300, 24}, .Caption = "Mostrar Faltas",
+    {.Name = "cbMostrar_Historico",
+     .Parent = "gbPaciente",
+     .Bounds = {10, 84, 300, 24},
+     .Caption = "Mostrar Histórico",
+     .Tag = 55},
+    {.Name = "cbMostrar_Faltas",
+     .Parent = "gbPaciente",
+     .Bounds = {10, 112, 300, 24},
+     .Caption = "Mostrar Faltas",
      .Tag = 55},
     {.Name = "gbSalvar", .Parent = "tsParametros", .Bounds = {500, 34, 480, 200}},
-    {.Name = "lblgbSalvar", .Parent = "gbSalvar", .Bounds = {6, 2, 300, 20}, .Caption = " Após Salvar a FA ",
+    {.Name = "lblgbSalvar",
+     .Parent = "gbSalvar",
+     .Bounds = {6, 2, 300, 20},
+     .Caption = " Após Salvar a FA ",
      .FontBold = true},
-    {.Name = "cbLancar_Triagem", .Parent = "gbSalvar", .Bounds = {10, 24, 300, 24}, .Caption = "Lançar Triagem",
-     .Tag = 55},
+    {.Name = "cbLancar_Triagem", .Parent = "gbSalvar", .Bounds = {10, 24, 300, 24}, .Caption = "Lançar Triagem", .Tag = 55},
     {.Name = "cbLancar_ESUS", .Parent = "gbSalvar", .Bounds = {10, 52, 300, 24}, .Caption = "Lançar ESUS", .Tag = 55},
-    {.Name = "cbLancar_Pos", .Parent = "gbSalvar", .Bounds = {10, 80, 300, 24}, .Caption = "Lançar Pós Consulta",
+    {.Name = "cbLancar_Pos", .Parent = "gbSalvar", .Bounds = {10, 80, 300, 24}, .Caption = "Lançar Pós Consulta", .Tag = 55},
+    {.Name = "cbImprimir_Direto",
+     .Parent = "gbSalvar",
+     .Bounds = {10, 108, 300, 24},
+     .Caption = "Imprimir Direto para Impressora",
      .Tag = 55},
-    {.Name = "cbImprimir_Direto", .Parent = "gbSalvar", .Bounds = {10, 108, 300, 24},
-     .Caption = "Imprimir Direto para Impressora", .Tag = 55},
     {.Name = "cbImprimir", .Parent = "gbSalvar", .Bounds = {10, 136, 250, 56}, .Tag = 55},
     {.Name = "gbIncluir", .Parent = "tsParametros", .Bounds = {8, 190, 480, 60}},
     {.Name = "lblgbIncluir", .Parent = "gbIncluir", .Bounds = {6, 2, 300, 20}, .Caption = " Ao Incluir ", .FontBold = true},
-    {.Name = "cbRepetir_Ultimo", .Parent = "gbIncluir", .Bounds = {10, 24, 300, 24},
-     .Caption = "Repetir Último Lançamento", .Tag = 55},
+    {.Name = "cbRepetir_Ultimo",
+     .Parent = "gbIncluir",
+     .Bounds = {10, 24, 300, 24},
+     .Caption = "Repetir Último Lançamento",
+     .Tag = 55},
     {.Name = "gbPesquisar", .Parent = "tsParametros", .Bounds = {8, 256, 480, 90}},
-    {.Name = "lblgbPesquisar", .Parent = "gbPesquisar", .Bounds = {6, 2, 300, 20}, .Caption = " Ao Pesquisar ",
+    {.Name = "lblgbPesquisar",
+     .Parent = "gbPesquisar",
+     .Bounds = {6, 2, 300, 20},
+     .Caption = " Ao Pesquisar ",
      .FontBold = true},
     {.Name = "cbOrdem", .Parent = "gbPesquisar", .Bounds = {10, 24, 250, 56}, .Tag = 55},
     {.Name = "btnSalvar_Parametros", .Parent = "tsParametros", .Bounds = {500, 250, 100, 30}, .Tag = 55},
@@ -203,7 +241,10 @@ const TColumnRow kColunas[] = {
     {.Field = "DATA", .Title = "Data", .Width = 95},
     {.Field = "HORA", .Title = "Hora", .Width = 80},
     {.Field = "NOME", .Title = "Paciente", .Width = 250},
-    {.Field = "NMATRICULA", .Title = "Matrícula", .Width = 75, .TitleAlignment = taRightJustify,
+    {.Field = "NMATRICULA",
+     .Title = "Matrícula",
+     .Width = 75,
+     .TitleAlignment = taRightJustify,
      .Alignment = taRightJustify},
     {.Field = "PRONTUARIO_FISICO", .Title = "Pront. Físico", .Width = 90},
     {.Field = "MEDICO", .Title = "Profissional", .Width = 200},
@@ -264,7 +305,6 @@ void Abre(TClientDataSet& cds, const std::string& sql, std::initializer_list<std
   for (auto& [n, v] : params) cds.Params.ParamByName(n).SetValue(v);
   cds.Open();
 }
-
 
 std::optional<int> Inteiro(const std::string& texto) {
   int64_t v = 0;
@@ -402,8 +442,7 @@ TfrmFicha_Atendimento::TfrmFicha_Atendimento(TComponent* owner) : TForm(owner, "
     PesquisaCodigo(edConvenio, "Convênios", "CONVENIOS", "CD_CONVENIO", "NOME");
   };
   btnPesquisa_Carater.OnClick = [this](TComponent&) {
-    PesquisaCodigo(edCarater, "Caráter de Atendimento", "TU_CARATER_ATENDIMENTO", "CD_CARATER_ATEND",
-                   "DE_CARATER_ATEND");
+    PesquisaCodigo(edCarater, "Caráter de Atendimento", "TU_CARATER_ATENDIMENTO", "CD_CARATER_ATEND", "DE_CARATER_ATEND");
   };
 
   dbgLista.SetDataSource(&dsLista);
@@ -430,8 +469,8 @@ TfrmFicha_Atendimento::TfrmFicha_Atendimento(TComponent* owner) : TForm(owner, "
   cbImprimir.SetItems({"Sempre Imprimir FA", "Nunca Imprimir FA", "Permitir Imprimir FA"});
   cbOrdem.SetFieldLabel("Ordem das Fichas Listadas");
   cbOrdem.SetStyle(csDropDownList);
-  cbOrdem.SetItems({"Ficha Decrescente", "Ficha Crescente", "Horário Decrescente", "Horário Crescente",
-                    "Nome do Paciente", "Classificação de Risco"});
+  cbOrdem.SetItems({"Ficha Decrescente", "Ficha Crescente", "Horário Decrescente", "Horário Crescente", "Nome do Paciente",
+                    "Classificação de Risco"});
   btnSalvar_Parametros.OnClick = [this](TComponent&) { btnSalvar_ParametrosClick(); };
 
   // The creation road.
@@ -448,8 +487,7 @@ TfrmFicha_Atendimento::TfrmFicha_Atendimento(TComponent* owner) : TForm(owner, "
                        "Código inválido para caráter de atendimento!");
   };
   dbeCD_TIPO_ATEND.OnExit = [this](TComponent&) {
-    dbeCodigoListaExit(dbeCD_TIPO_ATEND, dmLista().cdsLisAte, "CD_TIPO_ATEND",
-                       "Código inválido para tipo de atendimento!");
+    dbeCodigoListaExit(dbeCD_TIPO_ATEND, dmLista().cdsLisAte, "CD_TIPO_ATEND", "Código inválido para tipo de atendimento!");
   };
   dbcFLG_GESTANTE.OnChange = [this](TComponent&) {
     TClientDataSet& f = dmVel().cdsFicAte;
@@ -556,8 +594,8 @@ void TfrmFicha_Atendimento::UniFormShow() {
   Bloqueia_Hora_FA = Texto(d.cdsRetorno, "FLG_BLOQUEAR_HORA_FA") == "S";
   const std::string faImp = Texto(d.cdsRetorno, "FA_IMP");
   ImprimeFA = faImp != "2";
-  const bool internaNula = d.cdsRetorno.FindField("CD_UNIDADE_INTERNA") == nullptr ||
-                           d.cdsRetorno.FieldByName("CD_UNIDADE_INTERNA").IsNull();
+  const bool internaNula =
+      d.cdsRetorno.FindField("CD_UNIDADE_INTERNA") == nullptr || d.cdsRetorno.FieldByName("CD_UNIDADE_INTERNA").IsNull();
   d.cdsRetorno.Close();
   if (!ImprimeFA) {
     cbImprimir.SetItemIndex(1);
@@ -600,7 +638,8 @@ void TfrmFicha_Atendimento::MontaMenus(bool Receita, bool Pos, bool Guia) {
   btnImprimir.AddItem("Ficha de Atendimento", [this](TComponent&) { mnFicha_AtendimentoClick(); });
   btnImprimir.AddItem("Etiqueta do Atendimento", [this](TComponent&) { EtiquetadoAtendimento1Click(); });
   btnImprimir.AddItem("Planilha do Atendimento", [this](TComponent&) { mnPlanilhaClick(); });
-  btnImprimir.AddItem("Etiqueta do Paciente", [this](TComponent&) { mnPacienteClick("frmRel_Paciente_Etiqueta", "Etiqueta do Paciente"); });
+  btnImprimir.AddItem("Etiqueta do Paciente",
+                      [this](TComponent&) { mnPacienteClick("frmRel_Paciente_Etiqueta", "Etiqueta do Paciente"); });
   btnImprimir.AddItem("Ficha Cadastral do Paciente", [this](TComponent&) {
     mnPacienteClick("frmRel_Paciente_Ficha_Cadastral", "Ficha Cadastral do Paciente");
   });
@@ -874,7 +913,6 @@ void TfrmFicha_Atendimento::btnSalvar_ParametrosClick() {
   MostraNavegacao();
 }
 
-
 // ---------------------------------------------------------------- menus
 
 void TfrmFicha_Atendimento::mnFicha_AtendimentoClick() {
@@ -970,7 +1008,6 @@ void TfrmFicha_Atendimento::Imprime(int NFicha, bool Dialogo) {
   AbreTela(std::move(p), "Impressão de Ficha de Atendimento");
 }
 
-
 // ---------------------------------------------------------------- creation road
 
 void TfrmFicha_Atendimento::PosicionarPaineis() {
@@ -990,8 +1027,8 @@ void TfrmFicha_Atendimento::AjustaGestante(bool Novo) {
   TClientDataSet& p = dm().cdsPaciente;
   bool mostra = false;
   if (f.Active() && Aberto(p) && !p.FieldByName("DATANASCIMENTO").IsNull() && !f.FieldByName("DATA").IsNull())
-    mostra = PerguntaGestante(Texto(p, "SEXO"), p.FieldByName("DATANASCIMENTO").AsDateTime(),
-                              f.FieldByName("DATA").AsDateTime());
+    mostra =
+        PerguntaGestante(Texto(p, "SEXO"), p.FieldByName("DATANASCIMENTO").AsDateTime(), f.FieldByName("DATA").AsDateTime());
   if (!mostra) {
     if (EmEdicao(f) && !f.FieldByName("FLG_GESTANTE").IsNull()) f.FieldByName("FLG_GESTANTE").Clear();
     dbcFLG_GESTANTE.SetItems({kNaoSeAplica});
@@ -1258,7 +1295,8 @@ void TfrmFicha_Atendimento::dbeCD_ESPECExit() {
   if (espec == "030") {
     f.FieldByName("CD_TIPO_ATEND").SetAsString("000");
   } else if (!f.FieldByName("DATA").IsNull() && !Texto(f, "NMATRICULA").empty() && !Texto(f, "CD_MEDICO").empty()) {
-    const std::string r = ConsultaRetorno(Texto(f, "NMATRICULA"), Texto(f, "CD_MEDICO"), f.FieldByName("DATA").AsDateTime(), espec);
+    const std::string r =
+        ConsultaRetorno(Texto(f, "NMATRICULA"), Texto(f, "CD_MEDICO"), f.FieldByName("DATA").AsDateTime(), espec);
     if (r == "002" || r == "003") f.FieldByName("CD_TIPO_ATEND").SetAsString(r);
   }
   const std::string tipo = Texto(lista, "CD_TIPOFICHA");
@@ -1270,15 +1308,14 @@ void TfrmFicha_Atendimento::dbeCD_ESPECExit() {
 
 // The return-visit classification of the scheduling area ("002" first visit, "003"
 // return; other answers leave the attendance type).
-std::string TfrmFicha_Atendimento::ConsultaRetorno(const std::string& Paciente_, const std::string& Medico_,
-                                                   TDateTime Data, const std::string& Espec) {
+std::string TfrmFicha_Atendimento::ConsultaRetorno(const std::string& Paciente_, const std::string& Medico_, TDateTime Data,
+                                                   const std::string& Espec) {
   const std::optional<int> paciente = Inteiro(Paciente_);
   if (!paciente) return {};
   return dmVel().Consulta_Retorno(*paciente, Medico_, Espec, Data);
 }
 
-void TfrmFicha_Atendimento::dbeCodigoListaExit(TDBEdit& Edit, TClientDataSet& Lista, const char* Campo,
-                                               const char* Msg) {
+void TfrmFicha_Atendimento::dbeCodigoListaExit(TDBEdit& Edit, TClientDataSet& Lista, const char* Campo, const char* Msg) {
   TClientDataSet& f = dmVel().cdsFicAte;
   const std::string codigo = Texto(f, Campo);
   if (!Editando() || codigo.empty()) return;
@@ -1540,8 +1577,7 @@ void TfrmFicha_Atendimento::FichasFamiliares() {
                               "Deseja Gerar FA também para os demais membros?",
                           mtConfirmation, mbYesNo) != mrYes)
     return;
-  if (!recusados.empty())
-    Mensagem("Os seguintes membros estão inativos ou falecidos e não terão FA gerada:" + recusados, 2);
+  if (!recusados.empty()) Mensagem("Os seguintes membros estão inativos ou falecidos e não terão FA gerada:" + recusados, 2);
   if (membros.empty()) return;
   NFICHA_AUX = NFICHA;
   const Variant data = f.FieldByName("DATA").Value(), hora = f.FieldByName("HORA").Value();
@@ -1705,9 +1741,10 @@ void TfrmFicha_Atendimento::btnAlterarClick() {
   try {
     competenciaFechada_ = pode == TAlteracaoFicha::SomenteLeitura;
     if (competenciaFechada_)
-      Mensagem("A competência a qual a data deste lançamento pertence já foi fechada anteriormente.\rEsse atendimento "
-               "não poderá ser alterado!",
-               2);
+      Mensagem(
+          "A competência a qual a data deste lançamento pertence já foi fechada anteriormente.\rEsse atendimento "
+          "não poderá ser alterado!",
+          2);
     f.Edit();
     ModoEdicao(*this);
     if (competenciaFechada_) btnSalvar.SetEnabled(false);
@@ -1813,8 +1850,8 @@ void TfrmFicha_Atendimento::btnExcluirClick() {
     return;
   }
   const Variant unidade = f.FieldByName("CD_UNIDADE").Value(), nficha = f.FieldByName("NFICHA").Value();
-  if (MensagemConfirmacao("Deseja excluir a ficha de atendimento nº " + nficha.AsString() + " ?", mtConfirmation,
-                          mbYesNo) != mrYes)
+  if (MensagemConfirmacao("Deseja excluir a ficha de atendimento nº " + nficha.AsString() + " ?", mtConfirmation, mbYesNo) !=
+      mrYes)
     return;
   Copia(dm().cdsRetorno, "SELECT COUNT(*) AS QTD FROM PROCEDFICHA WHERE CD_UNIDADE = :CD_UNIDADE AND NFICHA = :NFICHA",
         {{"CD_UNIDADE", unidade}, {"NFICHA", nficha}});
@@ -1825,9 +1862,10 @@ void TfrmFicha_Atendimento::btnExcluirClick() {
                           mtConfirmation, mbYesNo) != mrYes)
     return;
   if (PodeExcluirFicha(false, CompetenciaFechada(f)) == TExclusaoFicha::CompetenciaFechada) {
-    Mensagem("A competência a qual a data deste lançamento pertence já foi fechada anteriormente.\rEsse atendimento não "
-             "pode ser excluído!",
-             1);
+    Mensagem(
+        "A competência a qual a data deste lançamento pertence já foi fechada anteriormente.\rEsse atendimento não "
+        "pode ser excluído!",
+        1);
     return;
   }
   bool ok = false;
@@ -1845,8 +1883,8 @@ void TfrmFicha_Atendimento::btnExcluirClick() {
     Mensagem("Impossível excluir este registro!", 0);
     ok = false;
   }
-  for (TClientDataSet* c : {&v.cdsESUS, &cdsProcESUS, &v.cdsProFic, &v.cdsCIDFic, &cdsEnf, &v.cdsFicAco, &v.cdsCIAPFic,
-                            &v.cdsFACus})
+  for (TClientDataSet* c :
+       {&v.cdsESUS, &cdsProcESUS, &v.cdsProFic, &v.cdsCIDFic, &cdsEnf, &v.cdsFicAco, &v.cdsCIAPFic, &v.cdsFACus})
     c->Close();
   if (ok) btnPesquisaClick();
   else CarregaFicha(unidade, nficha);
@@ -1858,9 +1896,10 @@ void TfrmFicha_Atendimento::btnFaltaClick() {
     return;
   }
   if (!PodeLancarFalta(Texto(cdsLista, "POSCONSULTA"), Texto(cdsLista, "CD_MOTIVO_FALTA"))) {
-    Mensagem("Já foi lançada a Produção para esta ficha!\rCaso realmente o paciente tenha faltado, será necessário "
-             "estornar a Produção!",
-             2);
+    Mensagem(
+        "Já foi lançada a Produção para esta ficha!\rCaso realmente o paciente tenha faltado, será necessário "
+        "estornar a Produção!",
+        2);
     return;
   }
   const Variant n = cdsLista.FieldByName("NFICHA").Value();

@@ -22,7 +22,8 @@ namespace {
 constexpr const char* kSecao = "RETIQUETA_FICHA";
 
 const TLayoutRow kLayout[] = {
-    {.Name = "frmRel_Etiqueta_Ficha", .Bounds = {0, 0, 620, 250},
+    {.Name = "frmRel_Etiqueta_Ficha",
+     .Bounds = {0, 0, 620, 250},
      .Caption = ".: Emissão de Etiquetas por Ficha de Atendimento"},
     {.Name = "edFichaDe", .Bounds = {10, 10, 100, 56}},
     {.Name = "btnBusca_Ficha_De", .Bounds = {112, 36, 26, 26}},

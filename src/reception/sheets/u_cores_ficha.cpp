@@ -9,10 +9,10 @@ namespace vel {
 
 std::optional<TColor> CorDoTexto(const std::string& Texto) {
   static constexpr std::pair<std::string_view, TColor> kNomes[] = {
-      {"CLBLACK", clBlack}, {"CLWHITE", clWhite},   {"CLRED", clRed},       {"CLGREEN", 0x008000},
-      {"CLLIME", 0x00FF00}, {"CLBLUE", clBlue},     {"CLYELLOW", clYellow}, {"CLGRAY", clGray},
-      {"CLSILVER", clSilver}, {"CLNAVY", 0x800000}, {"CLMAROON", 0x000080}, {"CLOLIVE", 0x008080},
-      {"CLPURPLE", 0x800080}, {"CLTEAL", 0x808000}, {"CLFUCHSIA", 0xFF00FF}, {"CLAQUA", 0xFFFF00},
+      {"CLBLACK", clBlack},    {"CLWHITE", clWhite},       {"CLRED", clRed},        {"CLGREEN", 0x008000},
+      {"CLLIME", 0x00FF00},    {"CLBLUE", clBlue},         {"CLYELLOW", clYellow},  {"CLGRAY", clGray},
+      {"CLSILVER", clSilver},  {"CLNAVY", 0x800000},       {"CLMAROON", 0x000080},  {"CLOLIVE", 0x008080},
+      {"CLPURPLE", 0x800080},  {"CLTEAL", 0x808000},       {"CLFUCHSIA", 0xFF00FF}, {"CLAQUA", 0xFFFF00},
       {"CLSKYBLUE", 0xF0CAA6}, {"CLMONEYGREEN", 0xC0DCC0}, {"CLCREAM", 0xF0FBFF},
   };
   const std::string t = UpperCase(Trim(Texto));

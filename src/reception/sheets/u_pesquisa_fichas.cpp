@@ -27,7 +27,7 @@ constexpr const char* kSelect =
 
 constexpr const char* kOrdens[] = {
     " ORDER BY F.DATA, F.NFICHA DESC", " ORDER BY F.DATA, F.NFICHA", " ORDER BY F.DATA, F.HORA DESC",
-    " ORDER BY F.DATA, F.HORA",        " ORDER BY P.NOME",          " ORDER BY R.PRIORIDADE",
+    " ORDER BY F.DATA, F.HORA",        " ORDER BY P.NOME",           " ORDER BY R.PRIORIDADE",
 };
 
 TConsultaFichas Recusa(TConsultaFichas::TResultado r, const char* campo) {

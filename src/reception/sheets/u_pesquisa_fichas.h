@@ -16,8 +16,8 @@ enum TOrdemFichas { ofFichaDesc = 0, ofFichaAsc, ofHoraDesc, ofHoraAsc, ofNome, 
 
 struct TFiltroFichas {
   int Unidade = 0;
-  std::string Ficha{}, Data1{}, Data2{}, Hora1{}, Hora2{}, Paciente{}, Profissional{}, Especialidade{}, Tipo{},
-      Convenio{}, Carater{};
+  std::string Ficha{}, Data1{}, Data2{}, Hora1{}, Hora2{}, Paciente{}, Profissional{}, Especialidade{}, Tipo{}, Convenio{},
+      Carater{};
   int Situacao = sfTodas;
   int Ordem = ofFichaDesc;
 };

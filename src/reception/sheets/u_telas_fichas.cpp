@@ -46,8 +46,10 @@ void RegistraTelasFichas() {
   // In: edFichaDe, edFichaAte (numbers) and deFichaDe, deFichaAte (the patients' names).
   RegistraTela("frmRel_Etiqueta_Ficha", [](TPedidoTela& p) {
     TfrmRel_Etiqueta_Ficha& f = frmRel_Etiqueta_Ficha();
-    for (auto [nome, edit] : {std::pair{"edFichaDe", &f.edFichaDe}, {"edFichaAte", &f.edFichaAte},
-                              {"deFichaDe", &f.deFichaDe}, {"deFichaAte", &f.deFichaAte}}) {
+    for (auto [nome, edit] : {std::pair{"edFichaDe", &f.edFichaDe},
+                              {"edFichaAte", &f.edFichaAte},
+                              {"deFichaDe", &f.deFichaDe},
+                              {"deFichaAte", &f.deFichaAte}}) {
       const Variant v = p.Valor(nome);
       if (!v.IsNull()) edit->SetText(v.AsString());
     }

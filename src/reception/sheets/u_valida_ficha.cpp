@@ -44,9 +44,10 @@ std::optional<TAvisoFicha> ConfereSalvarFicha(const TDadosFicha& d, int passo) {
       if (DataVazia(Trim(d.Nascimento)))
         return Recusa("A data de nascimento do paciente é obrigatória!", 0, "dbeDATANASCIMENTO");
       if (Vazio(d.Cartao))
-        return TAvisoFicha{TAvisoFicha::PerguntaCadastro,
-                           "O cartão SUS do paciente não foi informado!\rÉ aconselhável que informe!\rDeseja informar agora?",
-                           3, "dbeNMATRICULA"};
+        return TAvisoFicha{
+            TAvisoFicha::PerguntaCadastro,
+            "O cartão SUS do paciente não foi informado!\rÉ aconselhável que informe!\rDeseja informar agora?", 3,
+            "dbeNMATRICULA"};
       return std::nullopt;
     case 5:
       if (d.ForaDaArea)
@@ -58,14 +59,16 @@ std::optional<TAvisoFicha> ConfereSalvarFicha(const TDadosFicha& d, int passo) {
     case 6: {
       const std::string exigido = Trim(d.SexoEspecialidade), sexo = Trim(d.SexoPaciente);
       if ((exigido == "M" || exigido == "F") && exigido != sexo)
-        return Recusa("Sexo incompatível com a especialidade da ficha!\r\rSexo do paciente: " + sexo + "\rExigido: " + exigido,
-                      0, "dbeCD_ESPEC");
+        return Recusa(
+            "Sexo incompatível com a especialidade da ficha!\r\rSexo do paciente: " + sexo + "\rExigido: " + exigido, 0,
+            "dbeCD_ESPEC");
       return std::nullopt;
     }
     case 7: {
       if (!d.IdadePaciente) return std::nullopt;
       const int idade = *d.IdadePaciente;
-      const std::string abre = "Idade incompatível com a especialidade da ficha!\r\rIdade do paciente: " + std::to_string(idade);
+      const std::string abre =
+          "Idade incompatível com a especialidade da ficha!\r\rIdade do paciente: " + std::to_string(idade);
       if (d.IdadeDe && idade < *d.IdadeDe)
         return Recusa(abre + "\rIdade mínima exigida: " + std::to_string(*d.IdadeDe), 0, "dbeCD_ESPEC");
       if (d.IdadeAte && idade > *d.IdadeAte)

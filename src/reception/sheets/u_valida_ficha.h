@@ -38,8 +38,8 @@ struct TDadosFicha {
 struct TAvisoFicha {
   enum TTipo { Recusa, Pergunta, PerguntaCadastro } Tipo = Recusa;
   std::string Mensagem;
-  int Icone = 2;       // 0 alert, 1 error, 2 information (the message kinds)
-  std::string Foco;    // the control that takes the focus on a refusal
+  int Icone = 2;     // 0 alert, 1 error, 2 information (the message kinds)
+  std::string Foco;  // the control that takes the focus on a refusal
 };
 
 constexpr int kPassosSalvarFicha = 8;

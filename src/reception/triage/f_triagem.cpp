@@ -164,7 +164,11 @@ const TColumnRow kColunas[] = {
     {.Field = "DATA", .Title = "Data", .Width = 86},
     {.Field = "HORA", .Title = "Hora", .Width = 60},
     {.Field = "NOME", .Title = "Paciente", .Width = 260},
-    {.Field = "NMATRICULA", .Title = "Matrícula", .Width = 76, .TitleAlignment = taRightJustify, .Alignment = taRightJustify},
+    {.Field = "NMATRICULA",
+     .Title = "Matrícula",
+     .Width = 76,
+     .TitleAlignment = taRightJustify,
+     .Alignment = taRightJustify},
     {.Field = "MEDICO", .Title = "Profissional", .Width = 200},
     {.Field = "USOMUN", .Title = "Uso Municipal", .Width = 100},
     {.Field = "DATANASCIMENTO", .Title = "Data Nascimento", .Width = 110},
@@ -237,8 +241,8 @@ TfrmTriagem::TfrmTriagem(TComponent* owner) : TForm(owner, "frmTriagem") {
   cbSituacao.SetItems({"Todas", "Somente Abertas", "Somente Triadas", "Somente Concluídas", "Somente Faltas"});
   cbSituacao.SetItemIndex(0);
   cbOrdem.SetStyle(csDropDownList);
-  cbOrdem.SetItems({"Ficha Decrescente", "Ficha Crescente", "Horário Decrescente", "Horário Crescente",
-                    "Nome do Paciente", "Classificação de Risco"});
+  cbOrdem.SetItems({"Ficha Decrescente", "Ficha Crescente", "Horário Decrescente", "Horário Crescente", "Nome do Paciente",
+                    "Classificação de Risco"});
   edHoraIni.SetEditMask("99:99");
   edHoraFim.SetEditMask("99:99");
   edNaoGestante.SetText("NÃO");
@@ -276,16 +280,26 @@ TfrmTriagem::TfrmTriagem(TComponent* owner) : TForm(owner, "frmTriagem") {
     const char* campo;
   };
   const Liga ligas[] = {
-      {&dbeCD_MEDICO_TRIAGEM, "CD_MEDICO_TRIAGEM"}, {&dbeMEDICO_TRIAGEM, "MEDICO_TRIAGEM"},
-      {&dbeCD_ESPEC_TRIAGEM, "CD_ESPEC_TRIAGEM"},   {&dbeESPEC_TRIAGEM, "ESPEC_TRIAGEM"},
-      {&dbePESO, "PESO"},                           {&dbeESTATURA, "ESTATURA"},
-      {&dbeIMC, "IMC"},                             {&dbeMSG_IMC, "MSG_IMC"},
-      {&dbeTEMPERATURA, "TEMPERATURA"},             {&dbeQUADRIL, "QUADRIL"},
-      {&dbePRESSAO1, "PRESSAO1"},                   {&dbePRESSAO2, "PRESSAO2"},
-      {&dbeGLICEMIA_CAPILAR, "GLICEMIA_CAPILAR"},   {&dbeSATURACAO, "SATURACAO"},
-      {&dbeCD_SIA_S, "CD_SIA_S"},                   {&dbeDE_CIAP_S, "DE_CIAP_S"},
-      {&dbeCD_GESTACAO, "CD_GESTACAO"},             {&dbeIDADE_GESTACIONAL, "IDADE_GESTACIONAL"},
-      {&dbeALT_UTERINA, "ALT_UTERINA"},             {&dbeBPM_FETO, "BPM_FETO"},
+      {&dbeCD_MEDICO_TRIAGEM, "CD_MEDICO_TRIAGEM"},
+      {&dbeMEDICO_TRIAGEM, "MEDICO_TRIAGEM"},
+      {&dbeCD_ESPEC_TRIAGEM, "CD_ESPEC_TRIAGEM"},
+      {&dbeESPEC_TRIAGEM, "ESPEC_TRIAGEM"},
+      {&dbePESO, "PESO"},
+      {&dbeESTATURA, "ESTATURA"},
+      {&dbeIMC, "IMC"},
+      {&dbeMSG_IMC, "MSG_IMC"},
+      {&dbeTEMPERATURA, "TEMPERATURA"},
+      {&dbeQUADRIL, "QUADRIL"},
+      {&dbePRESSAO1, "PRESSAO1"},
+      {&dbePRESSAO2, "PRESSAO2"},
+      {&dbeGLICEMIA_CAPILAR, "GLICEMIA_CAPILAR"},
+      {&dbeSATURACAO, "SATURACAO"},
+      {&dbeCD_SIA_S, "CD_SIA_S"},
+      {&dbeDE_CIAP_S, "DE_CIAP_S"},
+      {&dbeCD_GESTACAO, "CD_GESTACAO"},
+      {&dbeIDADE_GESTACIONAL, "IDADE_GESTACIONAL"},
+      {&dbeALT_UTERINA, "ALT_UTERINA"},
+      {&dbeBPM_FETO, "BPM_FETO"},
   };
   for (const Liga& l : ligas) {
     auto* e = static_cast<TDBEdit*>(l.c);
@@ -398,9 +412,10 @@ TfrmTriagem::TfrmTriagem(TComponent* owner) : TForm(owner, "frmTriagem") {
       return;
     }
     if (Txt(cdsLista, "POSCONSULTA") == "S" && Txt(cdsLista, "CD_MOTIVO_FALTA").empty()) {
-      Mensagem("Já foi lançada a Produção para esta ficha!\rCaso realmente o paciente tenha faltado, será necessário "
-               "estornar a Produção!",
-               2);
+      Mensagem(
+          "Já foi lançada a Produção para esta ficha!\rCaso realmente o paciente tenha faltado, será necessário "
+          "estornar a Produção!",
+          2);
       return;
     }
     TPedidoTela p{"", "frmFalta_Ficha", 2};
@@ -444,9 +459,10 @@ TfrmTriagem::TfrmTriagem(TComponent* owner) : TForm(owner, "frmTriagem") {
   btnComplementos.SetMenuOnClick(true);
   btnComplementos.AddItem("SisPreNatal", [this](TComponent&) {
     if (!FichaAtual().empty() && Txt(cdsLista, "FLG_GESTANTE") != "S") {
-      Mensagem("O paciente deste atendimento não foi marcado como gestante na abertura! Caso realmente esteja gestante, "
-               "favor conferir na ficha gerada.",
-               1);
+      Mensagem(
+          "O paciente deste atendimento não foi marcado como gestante na abertura! Caso realmente esteja gestante, "
+          "favor conferir na ficha gerada.",
+          1);
       return;
     }
     AbreComplemento("frmSisPreNatal", "SisPreNatal", 20);
@@ -699,9 +715,9 @@ void TfrmTriagem::CarregaFicha() {
   v.OrigemEnf = 'T';
   Abre(v.cdsEnf, TProducao.Get_SQL(2), {{"CD_UNIDADE", u}, {"NFICHA", n}});
   TClientDataSet& t = v.cdsTri;
-  lbFichaInfo.SetCaption("Ficha: " + Txt(t, "NFICHA") + "    Data: " + Txt(cdsLista, "DATA") + "    Hora: " +
-                         Txt(t, "HORA") + "    Paciente: " + Txt(cdsLista, "NOME") + "    Idade: " + Txt(t, "IDADE") +
-                         "    Abertura da Triagem: " + Txt(t, "HR_ABRIU_TRIAGEM"));
+  lbFichaInfo.SetCaption("Ficha: " + Txt(t, "NFICHA") + "    Data: " + Txt(cdsLista, "DATA") +
+                         "    Hora: " + Txt(t, "HORA") + "    Paciente: " + Txt(cdsLista, "NOME") +
+                         "    Idade: " + Txt(t, "IDADE") + "    Abertura da Triagem: " + Txt(t, "HR_ABRIU_TRIAGEM"));
   GestanteVisivel();
   ColoreRisco();
 }
@@ -711,8 +727,9 @@ void TfrmTriagem::GestanteVisivel() {
   TClientDataSet& t = dmVel().cdsTri;
   bool pode = false;
   if (Aberto(t) && Aberto(cdsLista) && Txt(t, "SEXO") == "F" && !cdsLista.FieldByName("DATANASCIMENTO").IsNull()) {
-    const double anos = (DateOf(cdsLista.FieldByName("DATA").AsDateTime()) -
-                         DateOf(cdsLista.FieldByName("DATANASCIMENTO").AsDateTime())) / 365.25;
+    const double anos =
+        (DateOf(cdsLista.FieldByName("DATA").AsDateTime()) - DateOf(cdsLista.FieldByName("DATANASCIMENTO").AsDateTime())) /
+        365.25;
     const int idade = static_cast<int>(anos);
     pode = idade >= 10 && idade <= 55;
   }
@@ -731,8 +748,8 @@ void TfrmTriagem::PesquisaGestacao() {
   t.FieldByName("CD_GESTACAO").SetValue(r.Valor("CD_GESTACAO"));
   const Variant dum = r.Valor("DT_ULTIMA_MENSTRUACAO");
   if (!dum.IsNull())
-    t.FieldByName("IDADE_GESTACIONAL").SetAsInteger(
-        static_cast<int>((DateOf(t.FieldByName("DATA").AsDateTime()) - DateOf(dum.AsDateTime())) / 7));
+    t.FieldByName("IDADE_GESTACIONAL")
+        .SetAsInteger(static_cast<int>((DateOf(t.FieldByName("DATA").AsDateTime()) - DateOf(dum.AsDateTime())) / 7));
 }
 
 // A professional typed with no specialty: his only specialty at the unit fills it,
@@ -776,9 +793,10 @@ void TfrmTriagem::Lancamentos() {
     return;
   }
   if (Txt(cdsLista, "POSCONSULTA") == "S" && !Txt(cdsLista, "CD_MOTIVO_FALTA").empty()) {
-    Mensagem("Já foi lançada Falta para este paciente. Caso o paciente NÃO tenha faltado, corrija pela tela de Pós "
-             "Consulta!",
-             0);
+    Mensagem(
+        "Já foi lançada Falta para este paciente. Caso o paciente NÃO tenha faltado, corrija pela tela de Pós "
+        "Consulta!",
+        0);
     return;
   }
   if (!permiteAbrirConfirmada_ && (Txt(cdsLista, "FLG_CONSULTORIO") == "S" || Txt(cdsLista, "POSCONSULTA") == "S") &&

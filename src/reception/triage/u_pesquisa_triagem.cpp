@@ -45,8 +45,10 @@ TConsultaTriagem MontaPesquisaTriagem(const TFiltrosTriagem& f) {
   }
   if (f.paciente) cond("F.NMATRICULA = :NMATRICULA", "NMATRICULA", Variant(static_cast<long long>(*f.paciente)));
   if (!Trim(f.medico).empty()) cond("F.CD_MEDICO = CAST(:CD_MEDICO AS VARCHAR(60))", "CD_MEDICO", Variant(Trim(f.medico)));
-  if (!Trim(f.especialidade).empty()) cond("F.CD_ESPEC = CAST(:CD_ESPEC AS VARCHAR(60))", "CD_ESPEC", Variant(Trim(f.especialidade)));
-  if (!Trim(f.tipoFicha).empty()) cond("F.CD_TIPOFICHA = CAST(:CD_TIPOFICHA AS VARCHAR(60))", "CD_TIPOFICHA", Variant(Trim(f.tipoFicha)));
+  if (!Trim(f.especialidade).empty())
+    cond("F.CD_ESPEC = CAST(:CD_ESPEC AS VARCHAR(60))", "CD_ESPEC", Variant(Trim(f.especialidade)));
+  if (!Trim(f.tipoFicha).empty())
+    cond("F.CD_TIPOFICHA = CAST(:CD_TIPOFICHA AS VARCHAR(60))", "CD_TIPOFICHA", Variant(Trim(f.tipoFicha)));
   if (f.convenio) cond("F.CD_CONVENIO = :CD_CONVENIO", "CD_CONVENIO", Variant(static_cast<long long>(*f.convenio)));
   if (!Trim(f.carater).empty())
     cond("F.CD_CARATER_ATEND = CAST(:CD_CARATER_ATEND AS VARCHAR(60))", "CD_CARATER_ATEND", Variant(Trim(f.carater)));

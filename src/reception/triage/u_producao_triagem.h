@@ -11,8 +11,8 @@ namespace vel {
 
 // The unit's billing defaults and the existence checks made when the screen opens.
 struct TParametrosProducao {
-  bool Sinais = true;             // Sinais_Vitais
-  bool APS = true;                // Sinais_APS and procedure 0301100250 exists
+  bool Sinais = true;  // Sinais_Vitais
+  bool APS = true;     // Sinais_APS and procedure 0301100250 exists
   std::string ProcEscuta = "0301040079";
   std::string ProcRisco = "0301060118";
   std::string EspecPadrao = "090";

@@ -73,8 +73,8 @@ TfrmCampo_Customizado::TfrmCampo_Customizado(TComponent* owner)
   ApplyLayout(*this, kLayout);
   AddColumns(dbgLista, kColunas);
   dbgLista.SetPageSize(13);
-  for (auto [e, campo] : {std::pair{&dbeROTULO, "ROTULO"}, {&dbeCAMPO, "CAMPO"}, {&dbeFLAG_ORDEM, "FLAG_ORDEM"},
-                          {&dbeTAMANHO, "TAMANHO"}}) {
+  for (auto [e, campo] :
+       {std::pair{&dbeROTULO, "ROTULO"}, {&dbeCAMPO, "CAMPO"}, {&dbeFLAG_ORDEM, "FLAG_ORDEM"}, {&dbeTAMANHO, "TAMANHO"}}) {
     e->SetDataSource(&dsCadastro);
     e->SetDataField(campo);
     e->SetCharCase(ecUpperCase);
@@ -92,12 +92,14 @@ TfrmCampo_Customizado::TfrmCampo_Customizado(TComponent* owner)
     const char* campo;
     std::vector<std::pair<const char*, const char*>> itens;
   };
-  for (const Lista& l : {Lista{&cbFLAG_APRESENTACAO, "FLAG_APRESENTACAO",
-                               {{"Label (Fixo)", "L"}, {"Edit", "E"}, {"Checkbox", "C"}, {"Memo", "M"}, {"Combo", "B"}}},
-                         Lista{&cbFLAG_PROPORCAO, "FLAG_PROPORCAO",
-                               {{"100px", "1"}, {"200px", "2"}, {"300px", "3"}, {"400px", "4"}, {"600px", "6"}}},
-                         Lista{&cbFLAG_TIPO, "FLAG_TIPO",
-                               {{"Escrita/Livre", "S"}, {"Inteiro", "I"}, {"Data", "D"}, {"Hora", "T"}}}}) {
+  for (const Lista& l :
+       {Lista{&cbFLAG_APRESENTACAO,
+              "FLAG_APRESENTACAO",
+              {{"Label (Fixo)", "L"}, {"Edit", "E"}, {"Checkbox", "C"}, {"Memo", "M"}, {"Combo", "B"}}},
+        Lista{&cbFLAG_PROPORCAO,
+              "FLAG_PROPORCAO",
+              {{"100px", "1"}, {"200px", "2"}, {"300px", "3"}, {"400px", "4"}, {"600px", "6"}}},
+        Lista{&cbFLAG_TIPO, "FLAG_TIPO", {{"Escrita/Livre", "S"}, {"Inteiro", "I"}, {"Data", "D"}, {"Hora", "T"}}}}) {
     for (auto [item, valor] : l.itens) l.cb->AddItems(item, valor);
     l.cb->SetDataSource(&dsCadastro);
     l.cb->SetDataField(l.campo);
@@ -131,7 +133,7 @@ void TfrmCampo_Customizado::ParametrosRegistro(TClientDataSet& Cds) {
 TComandoCadastro TfrmCampo_Customizado::MontaPesquisa() { return Pesquisa(vOrigem, vQuestionario, edPesquisa.Text()); }
 
 TComandoCadastro TfrmCampo_Customizado::Pesquisa(const std::string& Origem, const std::string& Questionario,
-                                                const std::string& Rotulo) {
+                                                 const std::string& Rotulo) {
   const std::string texto = Utf8Upper(Trim(Rotulo));
   const bool quest = !Trim(Questionario).empty();
   TComandoCadastro q{TCampo_customizado.Get_SQL(texto.empty() ? (quest ? 4 : 0) : (quest ? 12 : 11))};

@@ -20,8 +20,7 @@ class TfrmCampo_Customizado final : public TForm, public TTelaCadastro {
  public:
   explicit TfrmCampo_Customizado(TComponent* owner);
   // The list query for the host table, the questionnaire and the label filter.
-  static TComandoCadastro Pesquisa(const std::string& Origem, const std::string& Questionario,
-                                   const std::string& Rotulo);
+  static TComandoCadastro Pesquisa(const std::string& Origem, const std::string& Questionario, const std::string& Rotulo);
   // The column a label proposes: "CTM_" + the label without accents, blanks as
   // "_", no punctuation, upper case.
   static std::string NomeColuna(const std::string& Rotulo);

@@ -37,7 +37,6 @@ const TLayoutRow kLayout[] = {
     {.Name = "sbCanvas", .Align = alClient, .Color = clWhite},
 };
 
-
 int Largura(const std::string& proporcao, int padrao) {
   const std::string p = Trim(proporcao);
   if (p == "1") return 100;
@@ -101,8 +100,7 @@ TControl& TfrmCustomizar::CriaControle(const TControleDesenho& d) {
 void TfrmCustomizar::CarregaDesenho() {
   Tdm& d = dm();
   for (TControl* c : Desenhados()) Free(c);
-  if (Trim(vQuestionario).empty())
-    Abre(d.cdsDesenho, TDesenho_campo_customizado.Get_SQL(3), {{"ORIGEM", Variant(vOrigem)}});
+  if (Trim(vQuestionario).empty()) Abre(d.cdsDesenho, TDesenho_campo_customizado.Get_SQL(3), {{"ORIGEM", Variant(vOrigem)}});
   else
     Abre(d.cdsDesenho, TDesenho_campo_customizado.Get_SQL(4),
          {{"ORIGEM", Variant(vOrigem)}, {"CD_QUESTIONARIO", Variant(StrToInt(Trim(vQuestionario)))}});
@@ -133,18 +131,29 @@ void TfrmCustomizar::CriaCampo(TDataSet& campo) {
   };
   using T = TTipoDesenho;
   if (tipo != "C")
-    poe({.Tipo = T::Label, .Width = std::max(60, 8 * static_cast<int>(rotulo.size())), .Height = 17,
-         .Hint = "lbl" + col + ": " + rotulo, .Caption = rotulo});
+    poe({.Tipo = T::Label,
+         .Width = std::max(60, 8 * static_cast<int>(rotulo.size())),
+         .Height = 17,
+         .Hint = "lbl" + col + ": " + rotulo,
+         .Caption = rotulo});
   if (tipo == "E")
     poe({.Tipo = T::Edit, .Width = Largura(v("FLAG_PROPORCAO"), 100), .Height = 24, .Hint = "dbe" + col, .DataField = col});
   else if (tipo == "M")
     poe({.Tipo = T::Memo, .Width = Largura(v("FLAG_PROPORCAO"), 600), .Height = 50, .Hint = "dbm" + col, .DataField = col});
   else if (tipo == "B")
-    poe({.Tipo = T::ComboBox, .Width = Largura(v("FLAG_PROPORCAO"), 100), .Height = 24, .Hint = "dbc" + col,
+    poe({.Tipo = T::ComboBox,
+         .Width = Largura(v("FLAG_PROPORCAO"), 100),
+         .Height = 24,
+         .Hint = "dbc" + col,
          .DataField = col});
   else if (tipo == "C")
-    poe({.Tipo = T::CheckBox, .Width = 10 * static_cast<int>(rotulo.size()) + 20, .Height = 22,
-         .Hint = "dbx" + col + ": " + rotulo, .Caption = rotulo, .DataField = col, .ValueChecked = Trim(v("VALOR1")),
+    poe({.Tipo = T::CheckBox,
+         .Width = 10 * static_cast<int>(rotulo.size()) + 20,
+         .Height = 22,
+         .Hint = "dbx" + col + ": " + rotulo,
+         .Caption = rotulo,
+         .DataField = col,
+         .ValueChecked = Trim(v("VALOR1")),
          .ValueUnchecked = Trim(v("VALOR2"))});
   Inicio += 25;
 }
@@ -212,14 +221,13 @@ void TfrmCustomizar::SalvaDesenho() {
   if (quest)
     Abre(des, TDesenho_campo_customizado.Get_SQL(4),
          {{"ORIGEM", Variant(vOrigem)}, {"CD_QUESTIONARIO", Variant(questionario)}});
-  else
-    Abre(des, TDesenho_campo_customizado.Get_SQL(3), {{"ORIGEM", Variant(vOrigem)}});
+  else Abre(des, TDesenho_campo_customizado.Get_SQL(3), {{"ORIGEM", Variant(vOrigem)}});
   const std::vector<TControleDesenho> controles = Controles();
   // Rows no control stands for any more go.
   for (des.First(); !des.Eof();) {
     const std::string campo = Trim(des.FieldByName("CAMPO").AsString());
-    const bool fica = std::any_of(controles.begin(), controles.end(),
-                                  [&](const TControleDesenho& c) { return SameText(c.Nome, campo); });
+    const bool fica =
+        std::any_of(controles.begin(), controles.end(), [&](const TControleDesenho& c) { return SameText(c.Nome, campo); });
     if (fica) des.Next();
     else des.Delete();
   }
@@ -277,8 +285,9 @@ void TfrmCustomizar::btnMovimentarClick() { Arrastar(!arrastando_); }
 
 void TfrmCustomizar::btnSairClick() {
   if (Alterado() &&
-      MensagemConfirmacao("Existem alterações \"não salvas\" que serão perdidas!\r\rDeseja realmente fechar antes de salvá-las?",
-                          mtConfirmation, mbYesNo) == mrNo)
+      MensagemConfirmacao(
+          "Existem alterações \"não salvas\" que serão perdidas!\r\rDeseja realmente fechar antes de salvá-las?",
+          mtConfirmation, mbYesNo) == mrNo)
     return;
   SetModalResult(mrCancel);
 }

@@ -16,7 +16,9 @@ TfrmCustomizar_Avancado& frmCustomizar_Avancado() { return SessionInstance<TfrmC
 namespace {
 
 const TLayoutRow kLayout[] = {
-    {.Name = "frmCustomizar_Avancado", .Height = 560, .Width = 900,
+    {.Name = "frmCustomizar_Avancado",
+     .Height = 560,
+     .Width = 900,
      .Caption = ".: Customização Avançada dos Campos da Tela"},
     {.Name = "gbCampos", .Bounds = {8, 8, 420, 470}},
     {.Name = "dbgCampos", .Parent = "gbCampos", .Bounds = {4, 4, 408, 400}},
@@ -88,8 +90,8 @@ TfrmCustomizar_Avancado::TfrmCustomizar_Avancado(TComponent* owner) : TForm(owne
 void TfrmCustomizar_Avancado::btnExcluirClick() {
   TClientDataSet& des = dm().cdsDesenho;
   if (!des.Active() || des.IsEmpty()) return;
-  if (MensagemConfirmacao("Deseja realmente excluir esse item da customização do questionário?", mtConfirmation,
-                          mbYesNo) != mrYes)
+  if (MensagemConfirmacao("Deseja realmente excluir esse item da customização do questionário?", mtConfirmation, mbYesNo) !=
+      mrYes)
     return;
   if (des.State() == dsEdit || des.State() == dsInsert) des.Post();
   des.Delete();

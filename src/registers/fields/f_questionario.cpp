@@ -61,7 +61,11 @@ const TLayoutRow kLayout[] = {
 };
 
 const TColumnRow kColunas[] = {
-    {.Field = "CD_QUESTIONARIO", .Title = "Código", .Width = 70, .TitleAlignment = taRightJustify, .Alignment = taRightJustify},
+    {.Field = "CD_QUESTIONARIO",
+     .Title = "Código",
+     .Width = 70,
+     .TitleAlignment = taRightJustify,
+     .Alignment = taRightJustify},
     {.Field = "DE_QUESTIONARIO", .Title = "Nome", .Width = 380},
     {.Field = "QTD_QUESTOES", .Title = "Questões", .Width = 80, .Alignment = taRightJustify},
     {.Field = "QTD_ESPECIALIDADES", .Title = "Espec. Vinc.", .Width = 90, .Alignment = taRightJustify},
@@ -209,8 +213,7 @@ void TfrmQuestionario::AposAlterar() {
 void TfrmQuestionario::AposSalvar(bool) { pnCampos.SetVisible(true); }
 
 bool TfrmQuestionario::Verifica() {
-  if (Trim(Valor("DE_QUESTIONARIO")).empty())
-    return Falha("O nome do questionário é obrigatório!", &dbeDE_QUESTIONARIO);
+  if (Trim(Valor("DE_QUESTIONARIO")).empty()) return Falha("O nome do questionário é obrigatório!", &dbeDE_QUESTIONARIO);
   return true;
 }
 

@@ -27,7 +27,8 @@ bool TArrasto::Trata(TControl& c, bool ligado, const std::string& Event, const J
 TControl& CriaControleDesenho(TComponent& Dono, TControl& Pai, const TControleDesenho& d, TDataSource* Fonte) {
   using T = TTipoDesenho;
   std::string nome = Trim(d.Nome);
-  for (int n = Dono.ComponentCount() + 1; nome.empty() || Dono.FindComponent(nome); ++n) nome = "ctlDesenho" + std::to_string(n);
+  for (int n = Dono.ComponentCount() + 1; nome.empty() || Dono.FindComponent(nome); ++n)
+    nome = "ctlDesenho" + std::to_string(n);
   TControl* c = nullptr;
   auto dados = [&](auto& x) {
     x.SetDataSource(Fonte);

@@ -121,10 +121,10 @@ std::string LimpaRotuloDesenho(std::string s) {
       if (c != '\'' && c != '"') r += c;
     s = r;
     static constexpr std::pair<const char*, const char*> kEscapes[] = {
-        {"#192", "À"}, {"#193", "Á"}, {"#194", "Â"}, {"#195", "Ã"}, {"#199", "Ç"}, {"#201", "É"}, {"#202", "Ê"},
-        {"#205", "Í"}, {"#211", "Ó"}, {"#212", "Ô"}, {"#213", "Õ"}, {"#218", "Ú"}, {"#224", "à"}, {"#225", "á"},
-        {"#226", "â"}, {"#227", "ã"}, {"#231", "ç"}, {"#233", "é"}, {"#234", "ê"}, {"#237", "í"}, {"#243", "ó"},
-        {"#244", "ô"}, {"#245", "õ"}, {"#250", "ú"}};
+        {"#192", "À"}, {"#193", "Á"}, {"#194", "Â"}, {"#195", "Ã"}, {"#199", "Ç"}, {"#201", "É"},
+        {"#202", "Ê"}, {"#205", "Í"}, {"#211", "Ó"}, {"#212", "Ô"}, {"#213", "Õ"}, {"#218", "Ú"},
+        {"#224", "à"}, {"#225", "á"}, {"#226", "â"}, {"#227", "ã"}, {"#231", "ç"}, {"#233", "é"},
+        {"#234", "ê"}, {"#237", "í"}, {"#243", "ó"}, {"#244", "ô"}, {"#245", "õ"}, {"#250", "ú"}};
     for (auto [de, para] : kEscapes) Troca(s, de, para);
   } catch (const std::exception&) {
     throw EConvertError("Falha ao ajustar rótulo!");
@@ -158,8 +158,8 @@ TControleDesenho LePropriedades(const std::string& t) {
     default: c.Height = Numero(t, "Height", "Hint", "Height"); break;
   }
   const char* depoisHint = c.Tipo == T::Label || c.Tipo == T::CheckBox ? "Caption"
-                           : c.Tipo == T::ComboBox                    ? "Style"
-                                                                      : "DataField";
+                           : c.Tipo == T::ComboBox                     ? "Style"
+                                                                       : "DataField";
   c.Hint = SemAspas(Corta(t, "Hint = '", "'" + quebra + depoisHint));
   if (c.Tipo == T::Label) {
     const bool fonte = t.find("Font") != std::string::npos;
@@ -168,7 +168,7 @@ TControleDesenho LePropriedades(const std::string& t) {
   }
   if (c.Tipo == T::CheckBox) {
     std::string cap = t.find("DataField") != std::string::npos ? Corta(t, "Caption = ", "'" + quebra + "DataField")
-                                                                : Corta(t, "Caption = ", std::string(1, '\0'));
+                                                               : Corta(t, "Caption = ", std::string(1, '\0'));
     // Through the server's single-byte code page and back, as other readers do.
     cap = Win1252ToUtf8(Utf8ToWin1252(cap));
     c.Caption = LimpaRotuloDesenho(cap);

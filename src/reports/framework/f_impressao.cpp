@@ -81,7 +81,8 @@ void TfrmImpressao::UniFormShow() {
       "var f=document.createElement('iframe');f.className='vel-print-frame';"
       "f.style.cssText='position:fixed;right:0;bottom:0;width:1px;height:1px;border:0;opacity:0;pointer-events:none';"
       "f.onload=function(){try{printIframe(f);}catch(e){console.error(e);}};"
-      "f.src=" + nlohmann::json(fmeRelatorio.URL()).dump() + ";document.body.appendChild(f);})();";
+      "f.src=" +
+      nlohmann::json(fmeRelatorio.URL()).dump() + ";document.body.appendChild(f);})();";
   Session::Current().AddJS(js);
   SetVisible(false);
   // Nothing of this print is exported from a hidden viewer.

@@ -88,7 +88,8 @@ int EscolheCarregar() {
   lbl.SetCaption("Deseja substituir o relatório selecionado ou adicionar um novo?");
   lbl.SetBounds(16, 14, 390, 17);
   int x = 40;
-  for (auto [nome, texto, mr] : {std::tuple{"btnSubstituir", "Substituir", mrYes}, {"btnNovo", "Novo", mrNo},
+  for (auto [nome, texto, mr] : {std::tuple{"btnSubstituir", "Substituir", mrYes},
+                                 {"btnNovo", "Novo", mrNo},
                                  {"btnCancelar", "Cancelar", mrCancel}}) {
     TButton& b = f.Create<TButton>(nome, texto);
     b.SetParent(&f);
@@ -201,8 +202,7 @@ TfrmRelatorios::TfrmRelatorios(TComponent* owner) : TForm(owner, "frmRelatorios"
 void TfrmRelatorios::UniFormShow() {
   if (_Componente && _Componente->Owner()) {
     TComponent* dono = _Componente->Owner();
-    if (dynamic_cast<TForm*>(dono) || dynamic_cast<TFrame*>(dono) || dynamic_cast<TDataModule*>(dono))
-      _FormRelatorio = dono;
+    if (dynamic_cast<TForm*>(dono) || dynamic_cast<TFrame*>(dono) || dynamic_cast<TDataModule*>(dono)) _FormRelatorio = dono;
   }
   lblDownload.SetVisible(!Settings::Process().Get("Relatorios", "UrlGerenciadorLayout").empty());
   Tdm& d = dm();

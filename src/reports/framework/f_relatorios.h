@@ -22,8 +22,8 @@ class TfrmRelatorios : public TForm {
 
   std::string _Nome;
   std::string _Origem;
-  TReport* _Original = nullptr;    // its name identifies the target of an import
-  TReport* _Relatorio = nullptr;   // its template is stored by "Novo" and exported
+  TReport* _Original = nullptr;   // its name identifies the target of an import
+  TReport* _Relatorio = nullptr;  // its template is stored by "Novo" and exported
   TComponent* _Componente = nullptr;
   TComponent* _FormRelatorio = nullptr;  // the report's owner
   std::string _Arq7z;

@@ -1,5 +1,5 @@
-// TEncaminhamento_pdf: the referral guides' stored PDFs, key ID_GUIA_ENCA (with the unit's CD_UNIDADE). Text 3 gives the stored PDF only once it is final: stored
-// on an earlier day, or signed.
+// TEncaminhamento_pdf: the referral guides' stored PDFs, key ID_GUIA_ENCA (with the unit's CD_UNIDADE). Text 3 gives the
+// stored PDF only once it is final: stored on an earlier day, or signed.
 #pragma once
 
 #include "data/u_classe_base.h"

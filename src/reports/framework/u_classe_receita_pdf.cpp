@@ -5,14 +5,10 @@ namespace vel {
 namespace {
 
 constexpr TCampo kCampos[] = {
-    {.campo = "CD_UNIDADE", .obrigatorio = true},
-    {.campo = "ANO_RECEITA", .obrigatorio = true},
-    {.campo = "CD_RECEITA", .obrigatorio = true},
-    {.campo = "NFICHA", .obrigatorio = true},
-    {.campo = "CD_USUARIO", .obrigatorio = true},
-    {.campo = "DATA", .mascara = "!99/99/9999;1;_", .obrigatorio = true},
-    {.campo = "CD_PROTOCOLO", .tamanho = 100},
-    {.campo = "PDF_ARQUIVO"},
+    {.campo = "CD_UNIDADE", .obrigatorio = true}, {.campo = "ANO_RECEITA", .obrigatorio = true},
+    {.campo = "CD_RECEITA", .obrigatorio = true}, {.campo = "NFICHA", .obrigatorio = true},
+    {.campo = "CD_USUARIO", .obrigatorio = true}, {.campo = "DATA", .mascara = "!99/99/9999;1;_", .obrigatorio = true},
+    {.campo = "CD_PROTOCOLO", .tamanho = 100},    {.campo = "PDF_ARQUIVO"},
     {.campo = "PDF_CERTIFICADO", .tamanho = 50},
 };
 constexpr std::string_view kChave[] = {"CD_UNIDADE", "ANO_RECEITA", "CD_RECEITA"};
@@ -28,8 +24,11 @@ std::string TReceita_pdf_T::Get_SQL(int TipoSQL) const {
     case 0:
     case 9: return base;
     case 1: return base + " WHERE (CD_UNIDADE = -1) " + "AND (NFICHA = -1)";
-    case 2: return base + " WHERE (CD_UNIDADE = :CD_UNIDADE) " + "AND (ANO_RECEITA = :ANO_RECEITA) " + "AND (CD_RECEITA = :CD_RECEITA) ";
-    case 3: return "SELECT PDF_ARQUIVO, PDF_CERTIFICADO FROM RECEITA_PDF WHERE (CD_UNIDADE = :CD_UNIDADE) AND (ANO_RECEITA = :ANO_RECEITA) AND (CD_RECEITA = :CD_RECEITA) AND ((DATA <= CURRENT_DATE - 1) OR (PDF_CERTIFICADO IS NOT NULL)) ";
+    case 2:
+      return base + " WHERE (CD_UNIDADE = :CD_UNIDADE) " + "AND (ANO_RECEITA = :ANO_RECEITA) " +
+             "AND (CD_RECEITA = :CD_RECEITA) ";
+    case 3:
+      return "SELECT PDF_ARQUIVO, PDF_CERTIFICADO FROM RECEITA_PDF WHERE (CD_UNIDADE = :CD_UNIDADE) AND (ANO_RECEITA = :ANO_RECEITA) AND (CD_RECEITA = :CD_RECEITA) AND ((DATA <= CURRENT_DATE - 1) OR (PDF_CERTIFICADO IS NOT NULL)) ";
     case 4: return "SELECT PDF_ARQUIVO, PDF_CERTIFICADO FROM RECEITA_PDF WHERE (CD_PROTOCOLO = :CD_PROTOCOLO) ";
     default: return {};
   }

@@ -1,5 +1,5 @@
-// TReceita_pdf: the prescriptions' stored PDFs, key CD_UNIDADE + ANO_RECEITA + CD_RECEITA. Text 3 gives the stored PDF only once it is final: stored
-// on an earlier day, or signed.
+// TReceita_pdf: the prescriptions' stored PDFs, key CD_UNIDADE + ANO_RECEITA + CD_RECEITA. Text 3 gives the stored PDF only
+// once it is final: stored on an earlier day, or signed.
 #pragma once
 
 #include "data/u_classe_base.h"

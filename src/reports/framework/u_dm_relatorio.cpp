@@ -27,8 +27,9 @@ void PreparaDatasetsRelatorio(Tdm& d) {
   d.dspRelatorio.OnUpdateError = [&d](TDataSetProvider& p, TClientDataSet& ds, EUpdateError& e, TUpdateKind k,
                                       TResolverResponse& r) { d.dspUpdateError(p, ds, e, k, r); };
   d.dspRelatorio.OnGetTableName = [](TDataSetProvider&, TClientDataSet&, std::string& tabela) { tabela = "RELATORIO"; };
-  d.dspRelatorio.BeforeUpdateRecord = [](TDataSetProvider&, TClientDataSet&, TClientDataSet& delta, TUpdateKind,
-                                         bool&) { TRelatorio.SetProviderFlags(delta); };
+  d.dspRelatorio.BeforeUpdateRecord = [](TDataSetProvider&, TClientDataSet&, TClientDataSet& delta, TUpdateKind, bool&) {
+    TRelatorio.SetProviderFlags(delta);
+  };
   d.dspRelatorio.AfterUpdateRecord = [&d](TDataSetProvider&, TClientDataSet&, TClientDataSet& delta, TUpdateKind k) {
     TField& nome = delta.FieldByName("NOME");
     TCacheLayout& cache = TCacheLayout::DaSessao();

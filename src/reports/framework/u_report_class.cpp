@@ -56,8 +56,7 @@ void GravaArquivo(const std::string& path, std::string_view text) {
 // Only letters, digits and a few signs reach a file name.
 std::string NomeSeguro(std::string_view nome) {
   std::string s;
-  for (unsigned char ch : nome)
-    s += (std::isalnum(ch) || ch == '_' || ch == '-') ? static_cast<char>(ch) : '_';
+  for (unsigned char ch : nome) s += (std::isalnum(ch) || ch == '_' || ch == '-') ? static_cast<char>(ch) : '_';
   return s.empty() ? std::string("relatorio") : s;
 }
 
@@ -331,8 +330,7 @@ std::string TReportClass::Rel_CarregarLayoutArquivo(TComponent& Container, const
   return pasta + nomeRel + ".JSON";
 }
 
-std::string TReportClass::Rel_AtribuiMetodosLayout(TComponent& Container, const std::string& Arquivo,
-                                                   TReport& Original) {
+std::string TReportClass::Rel_AtribuiMetodosLayout(TComponent& Container, const std::string& Arquivo, TReport& Original) {
   std::string texto = LeArquivo(Arquivo);
   if (TReport* alvo = ReportDoDono(Container, Original.Name())) alvo->LoadTemplate(texto);  // keeps its handlers
   else report::ParseTemplate(texto);
@@ -343,8 +341,8 @@ std::string TReportClass::Rel_AtribuiMetodosLayout(TComponent& Container, const 
 }
 
 TReportClass::TImportacao TReportClass::Rel_LerArquivoImportado(TComponent* Dono, const std::string& Arquivo7z,
-                                                              const std::string& Origem, TReport& Relatorio,
-                                                              TReport& Original) {
+                                                                const std::string& Origem, TReport& Relatorio,
+                                                                TReport& Original) {
   TImportacao r;
   std::string pasta = NovaPastaTrabalho("importa-");
   FolderRemover limpa{pasta};

@@ -39,8 +39,8 @@ class TReportClass {
   // Shows a PDF of the session's cache in the viewer: modally, or (Imprimir) in
   // the browser's print dialog with the viewer hidden. Relatorio and Documento
   // are what the exports are written from; none for a stored PDF.
-  void Rel_MostrarPdf(const std::string& Arquivo, TReport* Relatorio,
-                      std::shared_ptr<const report::Document> Documento, bool Imprimir);
+  void Rel_MostrarPdf(const std::string& Arquivo, TReport* Relatorio, std::shared_ptr<const report::Document> Documento,
+                      bool Imprimir);
   // The name of a print's files: the report's name, the date and time to the
   // millisecond and the print's number in the session.
   std::string NomeImpressao(const std::string& Nome);

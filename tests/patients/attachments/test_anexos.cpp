@@ -30,10 +30,14 @@ TEST(ArquivoAnexo, KindByExtensionAndFirstBytes) {
     TTipoArquivoAnexo tipo;
   };
   const Caso casos[] = {
-      {"foto.Jpeg", jpeg, TTipoArquivoAnexo::Imagem},   {"FOTO.JPG", jpeg, TTipoArquivoAnexo::Imagem},
-      {"rg.png", png, TTipoArquivoAnexo::Imagem},       {"exame.PDF", pdf, TTipoArquivoAnexo::Pdf},
-      {"anim.gif", gif, TTipoArquivoAnexo::NaoSuportado}, {"virus.jpg", exe, TTipoArquivoAnexo::NaoSuportado},
-      {"falso.pdf", jpeg, TTipoArquivoAnexo::NaoSuportado}, {"sem_extensao", pdf, TTipoArquivoAnexo::NaoSuportado},
+      {"foto.Jpeg", jpeg, TTipoArquivoAnexo::Imagem},
+      {"FOTO.JPG", jpeg, TTipoArquivoAnexo::Imagem},
+      {"rg.png", png, TTipoArquivoAnexo::Imagem},
+      {"exame.PDF", pdf, TTipoArquivoAnexo::Pdf},
+      {"anim.gif", gif, TTipoArquivoAnexo::NaoSuportado},
+      {"virus.jpg", exe, TTipoArquivoAnexo::NaoSuportado},
+      {"falso.pdf", jpeg, TTipoArquivoAnexo::NaoSuportado},
+      {"sem_extensao", pdf, TTipoArquivoAnexo::NaoSuportado},
       {"grande.jpg", jpeg + std::string(kMaxAnexo, 'x'), TTipoArquivoAnexo::Grande},
       {"limite.jpg", jpeg + std::string(kMaxAnexo - jpeg.size(), 'x'), TTipoArquivoAnexo::Imagem},
   };
@@ -118,7 +122,8 @@ TEST(AnexosPaciente, AFaultInThePhotoDatabaseLeavesNeitherRow) {
   SessaoAnexos s;
   TestClient& c = *s.c;
   test::Executa(s.m.dbs.fotos, "CREATE EXCEPTION E_TESTE_ANEXO 'arquivo recusado'");
-  test::Executa(s.m.dbs.fotos, "CREATE TRIGGER T_TESTE_ANEXO FOR ANEXOS BEFORE INSERT AS BEGIN EXCEPTION E_TESTE_ANEXO; END");
+  test::Executa(s.m.dbs.fotos,
+                "CREATE TRIGGER T_TESTE_ANEXO FOR ANEXOS BEFORE INSERT AS BEGIN EXCEPTION E_TESTE_ANEXO; END");
   s.Abre(1);
   const std::string antes = s.Main("SELECT COUNT(*) FROM DOCUMENTO_ANEXO");
   c.Click("btnIncluir");
@@ -182,9 +187,11 @@ TEST(AnexarDocumento, TheCameraFillsTheFileAndADocumentWithoutFileIsNotKept) {
   auto prepara = [&] {
     c.Run([] {
       Tdm& d = dm();
-      for (auto [cds, sql] : {std::pair{&d.cdsAnexo, "SELECT DA.*, T.DE_TIPO_ANEXO, DA.OBSERVACAO AS OBS FROM DOCUMENTO_ANEXO DA "
-                                                      "LEFT JOIN TIPO_ANEXO T ON T.ID_TIPO_ANEXO = DA.ID_TIPO_ANEXO WHERE DA.ID_ANEXO IS NULL"},
-                              {&d.cdsImagem, "SELECT * FROM ANEXOS WHERE ID_ANEXO IS NULL"}}) {
+      for (auto [cds, sql] :
+           {std::pair{&d.cdsAnexo,
+                      "SELECT DA.*, T.DE_TIPO_ANEXO, DA.OBSERVACAO AS OBS FROM DOCUMENTO_ANEXO DA "
+                      "LEFT JOIN TIPO_ANEXO T ON T.ID_TIPO_ANEXO = DA.ID_TIPO_ANEXO WHERE DA.ID_ANEXO IS NULL"},
+            {&d.cdsImagem, "SELECT * FROM ANEXOS WHERE ID_ANEXO IS NULL"}}) {
         cds->Close();
         cds->SetCommandText(sql);
         cds->Open();
@@ -288,7 +295,8 @@ TEST(UsoContinuo, TheItemCodeAndTheAbandonedEmptyRow) {
     d.cdsPacUso.Close();
     d.cdsPacUso.SetCommandText(TCadsocial_continuo.Get_SQL(1));
     d.cdsPacUso.Open();
-    for (auto [campo, valor] : {std::pair<const char*, Variant>{"CADPRO", Variant("0000101")}, {"CD_MEDICAMENTO", Variant(2)}}) {
+    for (auto [campo, valor] :
+         {std::pair<const char*, Variant>{"CADPRO", Variant("0000101")}, {"CD_MEDICAMENTO", Variant(2)}}) {
       d.cdsPacUso.Append();
       d.cdsPacUso.FieldByName("NMATRICULA").SetAsInteger(1);
       d.cdsPacUso.FieldByName(campo).SetValue(valor);

@@ -22,10 +22,14 @@ TEST(HistoricoEndereco, PatientAndHouseholdModesGiveOneRowWithoutHistory) {
   const Caso casos[] = {
       {3, {{"NMATRICULA", Variant(83)}}, 2, "01-0001-03-0051"},
       {3, {{"NMATRICULA", Variant(85)}}, 1, "01-0001-03-0052"},  // no history
-      {4, {{"SEGMENTO", Variant("01")}, {"AREA", Variant("0001")}, {"MICROAREA", Variant("03")}, {"FAMILIA", Variant("0051")}},
-       2, "01-0001-03-0051"},
-      {4, {{"SEGMENTO", Variant("01")}, {"AREA", Variant("0001")}, {"MICROAREA", Variant("03")}, {"FAMILIA", Variant("0052")}},
-       1, "01-0001-03-0052"},
+      {4,
+       {{"SEGMENTO", Variant("01")}, {"AREA", Variant("0001")}, {"MICROAREA", Variant("03")}, {"FAMILIA", Variant("0051")}},
+       2,
+       "01-0001-03-0051"},
+      {4,
+       {{"SEGMENTO", Variant("01")}, {"AREA", Variant("0001")}, {"MICROAREA", Variant("03")}, {"FAMILIA", Variant("0052")}},
+       1,
+       "01-0001-03-0052"},
   };
   for (const Caso& c : casos) {
     l.cdsGet_Data.SetCommandText(TPsf_historico.Get_SQL(c.tipo));

@@ -14,8 +14,8 @@
 using namespace vel;
 
 TEST(HistoricoPaciente, WeekdayAndNextRelease) {
-  for (auto [d, dia] : {std::pair{EncodeDate(2026, 12, 13), "DOM"}, {EncodeDate(2026, 12, 17), "QUI"},
-                        {EncodeDate(2026, 12, 19), "SAB"}})
+  for (auto [d, dia] :
+       {std::pair{EncodeDate(2026, 12, 13), "DOM"}, {EncodeDate(2026, 12, 17), "QUI"}, {EncodeDate(2026, 12, 19), "SAB"}})
     EXPECT_EQ(TfrmPaciente_Historico_Agendamento::DiaSemana(d), dia);
   const TDateTime d = EncodeDate(2025, 1, 30);
   struct Caso {
@@ -23,8 +23,8 @@ TEST(HistoricoPaciente, WeekdayAndNextRelease) {
     const char* dose;
     const char* proxima;
   };
-  const Caso casos[] = {{15, "2", "06/02/2025"}, {60, "2", "01/03/2025"}, {15, "0", "???"}, {15, "", "???"},
-                        {10, "3", "02/02/2025"}, {1, "2", "30/01/2025"}};
+  const Caso casos[] = {{15, "2", "06/02/2025"}, {60, "2", "01/03/2025"}, {15, "0", "???"},
+                        {15, "", "???"},         {10, "3", "02/02/2025"}, {1, "2", "30/01/2025"}};
   for (const Caso& c : casos)
     EXPECT_EQ(TfrmPaciente_Historico_Produtos::Proxima(d, c.quantidade, c.dose), c.proxima) << c.quantidade << "/" << c.dose;
 }
@@ -33,14 +33,17 @@ TEST(HistoricoPaciente, FutureAppointmentsAndTheOrderAreKeptPerUser) {
   TestClock relogio(EncodeDate(2026, 12, 17) + 0.4);
   test::Modulo m;
   for (auto [cd, data] : {std::pair{9001, "2026-12-16"}, {9002, "2026-12-17"}, {9003, "2026-12-18"}})
-    test::Executa(m.dbs.main, "INSERT INTO AGENDA (CD_AGENDA, CD_UNIDADE, DATARETORNO, HORA, NMATRICULA, CD_MEDICO, CD_ESPEC, OBS) "
-                              "VALUES (" + std::to_string(cd) + ", 2, '" + data + "', '08:00', 83, '0000001', '001', 'RETORNO')");
+    test::Executa(m.dbs.main,
+                  "INSERT INTO AGENDA (CD_AGENDA, CD_UNIDADE, DATARETORNO, HORA, NMATRICULA, CD_MEDICO, CD_ESPEC, OBS) "
+                  "VALUES (" +
+                      std::to_string(cd) + ", 2, '" + data + "', '08:00', 83, '0000001', '001', 'RETORNO')");
   auto c = test::SessaoNaUnidade(m);
   ASSERT_FALSE(c->Ended()) << c->EndMessage();
   auto abre = [&] {
     c->Run([] {
-      AbreTela(TPedidoTela{"", "frmPaciente_Historico_Agendamento", 0}.Com("edPaciente", Variant(83)).Com(
-          "edNome", Variant("SIMONE TAVARES BRAGA")));
+      AbreTela(TPedidoTela{"", "frmPaciente_Historico_Agendamento", 0}
+                   .Com("edPaciente", Variant(83))
+                   .Com("edNome", Variant("SIMONE TAVARES BRAGA")));
     });
     ASSERT_EQ(c->TopForm(), "frmPaciente_Historico_Agendamento");
   };

@@ -105,9 +105,10 @@ TEST(DomicilioTela, KeptRemovedAndResponsibleMembersAreSavedWithTheHousehold) {
   c.Type("dbeFONE", "(38)99999-0000");
   c.Click("btnSalvar");
   EXPECT_EQ(s.Msg(), "Alterações Salvas com sucesso!");
-  EXPECT_EQ(s.Um("SELECT COALESCE(SEGMENTO, '-') || '/' || SEGMENTO_EXC || FAMILIA_EXC || ESUS_SITUACAO || ATIVO || ENDERECO "
-                 "FROM CADSOCIAL WHERE NMATRICULA = 89"),
-            "-/010052MTAVENIDA DAS PALMEIRAS");
+  EXPECT_EQ(
+      s.Um("SELECT COALESCE(SEGMENTO, '-') || '/' || SEGMENTO_EXC || FAMILIA_EXC || ESUS_SITUACAO || ATIVO || ENDERECO "
+           "FROM CADSOCIAL WHERE NMATRICULA = 89"),
+      "-/010052MTAVENIDA DAS PALMEIRAS");
   EXPECT_NE(s.Um("SELECT DTMUDANCA FROM CADSOCIAL WHERE NMATRICULA = 89"), "");
   EXPECT_EQ(s.Um("SELECT ESUS_RESP_FAMILIA FROM CADSOCIAL WHERE NMATRICULA = 90"), "S");
   EXPECT_EQ(s.Um("SELECT ESUS_RESP_FAMILIA FROM CADSOCIAL WHERE NMATRICULA = 85"), "N");
@@ -207,9 +208,11 @@ TEST(DomicilioTela, TheUpdateButtonCountsTheMembersOnTheSessionsDay) {
   // Household 0053 gains members aged 180 and 181 days, one who is 70 today and one
   // who will be tomorrow.
   for (auto [n, nasc] : {std::pair{9101, "2026-06-20"}, {9102, "2026-06-19"}, {9103, "1956-12-17"}, {9104, "1956-12-18"}})
-    test::Executa(s.m.dbs.main, "INSERT INTO CADSOCIAL (NMATRICULA, NOME, DATANASCIMENTO, SEGMENTO, AREA, MICROAREA, FAMILIA, "
-                                "ESUS_SITUACAO) VALUES (" + std::to_string(n) + ", 'MEMBRO " + std::to_string(n) + "', '" +
-                                    nasc + "', '01', '0001', '03', '0053', 'S')");
+    test::Executa(s.m.dbs.main,
+                  "INSERT INTO CADSOCIAL (NMATRICULA, NOME, DATANASCIMENTO, SEGMENTO, AREA, MICROAREA, FAMILIA, "
+                  "ESUS_SITUACAO) VALUES (" +
+                      std::to_string(n) + ", 'MEMBRO " + std::to_string(n) + "', '" + nasc +
+                      "', '01', '0001', '03', '0053', 'S')");
   s.AbreFamilias();
   s.Lista("0053");
   ASSERT_EQ(c.RowCount("dbgMembros"), 7);
@@ -234,11 +237,12 @@ TEST(DomicilioTela, TheUpdateButtonCountsTheMembersOnTheSessionsDay) {
 TEST(DomicilioTela, EVFamRecountStopsAtTheFirstUnansweredQuestion) {
   SessaoFamilias s;
   TestClient& c = *s.c;
-  test::Executa(s.m.dbs.main,
-                "UPDATE DOMICILIO SET FLG_PAC_DIF_FINANCEIRA = 'S', FLG_DOM_FALTA_DINHEIRO = 'S', FLG_DOM_DIF_ALIMENTO = 'N', "
-                "FLG_PAC_MEDICAMENTO = 'S', FLG_PAC_5_MEDICAMENTO = 'N', FLG_PAC_REQ_CUIDADO = 'S', "
-                "FLG_PAC_DIF_ATIVIDADE = 'N', FLG_PAC_REQ_AJUDA = 'N', FLG_VULNERABILIDADE = 'B' "
-                "WHERE MICROAREA = '03' AND FAMILIA = '0053'");
+  test::Executa(
+      s.m.dbs.main,
+      "UPDATE DOMICILIO SET FLG_PAC_DIF_FINANCEIRA = 'S', FLG_DOM_FALTA_DINHEIRO = 'S', FLG_DOM_DIF_ALIMENTO = 'N', "
+      "FLG_PAC_MEDICAMENTO = 'S', FLG_PAC_5_MEDICAMENTO = 'N', FLG_PAC_REQ_CUIDADO = 'S', "
+      "FLG_PAC_DIF_ATIVIDADE = 'N', FLG_PAC_REQ_AJUDA = 'N', FLG_VULNERABILIDADE = 'B' "
+      "WHERE MICROAREA = '03' AND FAMILIA = '0053'");
   s.AbreFamilias();
   s.Lista("0053");
   c.Click("btnAlterar");
@@ -253,16 +257,18 @@ TEST(DomicilioTela, EVFamRecountStopsAtTheFirstUnansweredQuestion) {
   c.Choose("dbrFLG_PAC_MAE_AUSENTE", "Sim");
   c.Click("btnSalvar");
   EXPECT_EQ(s.Msg(), "Alterações Salvas com sucesso!");
-  EXPECT_EQ(s.Um("SELECT FLG_PAC_MAE_AUSENTE || FLG_VULNERABILIDADE FROM DOMICILIO WHERE MICROAREA = '03' AND FAMILIA = '0053'"),
-            "SM");
+  EXPECT_EQ(
+      s.Um("SELECT FLG_PAC_MAE_AUSENTE || FLG_VULNERABILIDADE FROM DOMICILIO WHERE MICROAREA = '03' AND FAMILIA = '0053'"),
+      "SM");
 }
 
 TEST(DomicilioTela, TheHouseholdSheetTakesTheFirstMembersAddressWithoutAHouseholdRow) {
   SessaoFamilias s;
   TestClient& c = *s.c;
-  test::Executa(s.m.dbs.main,
-                "INSERT INTO CADSOCIAL (NMATRICULA, NOME, SEGMENTO, AREA, MICROAREA, FAMILIA, ESUS_SITUACAO, ENDERECO, NUMERO) "
-                "VALUES (9201, 'BENEDITA SEM DOMICILIO', '01', '0001', '03', '0070', 'S', 'RUA DAS ACÁCIAS', '15')");
+  test::Executa(
+      s.m.dbs.main,
+      "INSERT INTO CADSOCIAL (NMATRICULA, NOME, SEGMENTO, AREA, MICROAREA, FAMILIA, ESUS_SITUACAO, ENDERECO, NUMERO) "
+      "VALUES (9201, 'BENEDITA SEM DOMICILIO', '01', '0001', '03', '0070', 'S', 'RUA DAS ACÁCIAS', '15')");
   c.Run([] {
     AbreTela(TPedidoTela{"", "frmRel_Ficha_Familiar", 0}
                  .Com("edPaciente_De", Variant(9201))
@@ -307,7 +313,8 @@ TEST(DomicilioTela, AMoveIsRefusedToItsOwnOrAnExistingKeyAndCarriesTheMembers) {
   c.Click("btnRemanejar");
   EXPECT_EQ(c.Text("edFamiliaNovo"), "0053");
   c.Click("btnSalvar");
-  EXPECT_EQ(s.Msg(), "Os campos Segmento, Area, Microarea e Família de destino não podem ser iguais aos de origem!\nVerifique.");
+  EXPECT_EQ(s.Msg(),
+            "Os campos Segmento, Area, Microarea e Família de destino não podem ser iguais aos de origem!\nVerifique.");
   c.Type("edFamiliaNovo", "51");
   c.Click("btnSalvar");
   EXPECT_EQ(s.Msg(), "Já existe uma família com o mesmo código!\nVerifique.");

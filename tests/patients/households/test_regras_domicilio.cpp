@@ -16,9 +16,10 @@ TEST(RegrasDomicilio, KeyPartsArePaddedAndFAStays) {
     std::optional<std::string> esperado;
   };
   const Caso casos[] = {
-      {"7", 2, false, "07"},   {"3", 2, true, "03"},      {"FA", 2, true, "FA"},   {"fa", 2, true, "FA"},
-      {"12", 4, false, "0012"}, {"12a", 2, false, std::nullopt}, {"FA", 2, false, std::nullopt},
-      {" 5 ", 4, false, "0005"}, {"", 2, false, ""},     {"123", 2, false, std::nullopt}, {"-1", 2, false, std::nullopt},
+      {"7", 2, false, "07"},           {"3", 2, true, "03"},           {"FA", 2, true, "FA"},
+      {"fa", 2, true, "FA"},           {"12", 4, false, "0012"},       {"12a", 2, false, std::nullopt},
+      {"FA", 2, false, std::nullopt},  {" 5 ", 4, false, "0005"},      {"", 2, false, ""},
+      {"123", 2, false, std::nullopt}, {"-1", 2, false, std::nullopt},
   };
   for (const Caso& c : casos) EXPECT_EQ(PadronizaChave(c.texto, c.digitos, c.fa), c.esperado) << c.texto;
 }
@@ -96,8 +97,12 @@ TEST(RegrasDomicilio, CoelhoScoreAndClass) {
 }
 
 TEST(RegrasDomicilio, EVFamClassesAndTheDeletesAddressText) {
-  for (auto [sim, texto, flag] : {std::tuple{0, "Baixa", "B"}, {4, "Baixa", "B"}, {5, "Moderada", "M"},
-                                  {6, "Moderada", "M"}, {7, "Alta", "A"}, {14, "Alta", "A"}}) {
+  for (auto [sim, texto, flag] : {std::tuple{0, "Baixa", "B"},
+                                  {4, "Baixa", "B"},
+                                  {5, "Moderada", "M"},
+                                  {6, "Moderada", "M"},
+                                  {7, "Alta", "A"},
+                                  {14, "Alta", "A"}}) {
     EXPECT_EQ(ClasseEVFam(sim).Texto, texto) << sim;
     EXPECT_EQ(ClasseEVFam(sim).Flag, flag) << sim;
   }

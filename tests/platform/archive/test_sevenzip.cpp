@@ -15,8 +15,8 @@ namespace {
 namespace fs = std::filesystem;
 
 // A child that closes its input and fails at once: the password written to it
-// (longer than a pipe holds, so the write waits for the child) meets a closed pipe. With SIGPIPE at its default (as in a program that did
-// not ignore it) the call must fail with its message and the process go on.
+// (longer than a pipe holds, so the write waits for the child) meets a closed pipe. With SIGPIPE at its default (as in a
+// program that did not ignore it) the call must fail with its message and the process go on.
 TEST(SevenZip, AChildThatExitsBeforeReadingItsInputIsAnErrorOfTheCall) {
   fs::path dir = fs::path(::testing::TempDir()) / ("vel_7z_" + std::to_string(getpid()));
   fs::create_directories(dir);

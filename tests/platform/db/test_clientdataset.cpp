@@ -13,9 +13,17 @@ void MakePatients(TClientDataSet& cds) {
   cds.FieldDefs = {FieldDef("NMATRICULA", ftInteger), FieldDef("NOME", ftString, 60), FieldDef("DT_NASC", ftDate),
                    FieldDef("PESO", ftBCD, 0, 2), FieldDef("FLG_ATIVO", ftString, 1)};
   cds.CreateDataSet();
-  struct Row { int id; const char* nome; int y; const char* peso; const char* ativo; };
-  const Row rows[] = {{3, "JOÃO DA SILVA", 1980, "80,5", "S"}, {1, "MARIA SOUZA", 1975, "62,25", "S"},
-                      {2, "ÁLVARO LIMA", 2001, "70", "N"}, {4, "maria aparecida", 1990, "", "S"}};
+  struct Row {
+    int id;
+    const char* nome;
+    int y;
+    const char* peso;
+    const char* ativo;
+  };
+  const Row rows[] = {{3, "JOÃO DA SILVA", 1980, "80,5", "S"},
+                      {1, "MARIA SOUZA", 1975, "62,25", "S"},
+                      {2, "ÁLVARO LIMA", 2001, "70", "N"},
+                      {4, "maria aparecida", 1990, "", "S"}};
   for (const Row& r : rows) {
     cds.Append();
     cds.FieldByName("NMATRICULA").SetAsInteger(r.id);

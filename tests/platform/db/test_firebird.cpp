@@ -37,7 +37,8 @@ struct Module : TComponent {
     cdsTipos.FetchParams();
     // Key-only updates, as the table classes set on the delta.
     dspTipos.BeforeUpdateRecord = [](TDataSetProvider&, TClientDataSet&, TClientDataSet& delta, TUpdateKind, bool&) {
-      for (TField* f : delta.Fields()) f->SetProviderFlags(f->FieldName() == "ID" ? pfInUpdate | pfInWhere | pfInKey : pfInUpdate);
+      for (TField* f : delta.Fields())
+        f->SetProviderFlags(f->FieldName() == "ID" ? pfInUpdate | pfInWhere | pfInKey : pfInUpdate);
     };
   }
 };
@@ -218,7 +219,8 @@ TEST_P(FirebirdTest, KeySetBeforeUpdateComesBackAndVanishedRowsAreErrors) {
   InsertRows(3);
   int next = 100;
   m->dspTipos.BeforeUpdateRecord = [&](TDataSetProvider&, TClientDataSet&, TClientDataSet& delta, TUpdateKind kind, bool&) {
-    for (TField* f : delta.Fields()) f->SetProviderFlags(f->FieldName() == "ID" ? pfInUpdate | pfInWhere | pfInKey : pfInUpdate);
+    for (TField* f : delta.Fields())
+      f->SetProviderFlags(f->FieldName() == "ID" ? pfInUpdate | pfInWhere | pfInKey : pfInUpdate);
     if (kind == ukInsert && delta.FieldByName("ID").AsInteger() <= 0) delta.FieldByName("ID").SetNewValue(++next);
   };
   TClientDataSet& cds = m->cdsTipos;
@@ -251,7 +253,9 @@ TEST_P(FirebirdTest, KeySetBeforeUpdateComesBackAndVanishedRowsAreErrors) {
   cds.Post();
   std::vector<std::string> errors;
   int updateErrors = 0;
-  m->dspTipos.OnUpdateError = [&](TDataSetProvider&, TClientDataSet&, EUpdateError&, TUpdateKind, TResolverResponse&) { ++updateErrors; };
+  m->dspTipos.OnUpdateError = [&](TDataSetProvider&, TClientDataSet&, EUpdateError&, TUpdateKind, TResolverResponse&) {
+    ++updateErrors;
+  };
   cds.OnReconcileError = [&](TClientDataSet&, EUpdateError& e, TUpdateKind k, TReconcileAction& a) {
     errors.push_back(e.what());
     if (k == ukDelete) a = raCancel;
@@ -407,7 +411,8 @@ TEST(FirebirdConnection, LockConflictsAndUniqueViolationsAreToldApart) {
 }
 
 TEST(FirebirdParams, NamedParametersSkipLiteralsAndComments) {
-  ParsedSQL p = ParseParams("SELECT ':X', \"A:B\" FROM T /* :C */ WHERE A = :A -- :D\n AND B = :b AND C = :A AND D::INT = 1");
+  ParsedSQL p =
+      ParseParams("SELECT ':X', \"A:B\" FROM T /* :C */ WHERE A = :A -- :D\n AND B = :b AND C = :A AND D::INT = 1");
   EXPECT_EQ(p.text, "SELECT ':X', \"A:B\" FROM T /* :C */ WHERE A = ? -- :D\n AND B = ? AND C = ? AND D::INT = 1");
   EXPECT_EQ(p.names, (std::vector<std::string>{"A", "b", "A"}));
   EXPECT_EQ(p.unique, (std::vector<std::string>{"A", "b"}));

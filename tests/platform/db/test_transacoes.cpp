@@ -135,7 +135,8 @@ TEST(ProviderQuoting, EmbeddedQuoteIsDoubled) {
   dsp.DataSet = &sql;
   dsp.Options = poPropagateChanges | poQuoteIdentifiers;
   dsp.BeforeUpdateRecord = [](TDataSetProvider&, TClientDataSet&, TClientDataSet& delta, TUpdateKind, bool&) {
-    for (TField* f : delta.Fields()) f->SetProviderFlags(f->FieldName() == "ID" ? pfInUpdate | pfInWhere | pfInKey : pfInUpdate);
+    for (TField* f : delta.Fields())
+      f->SetProviderFlags(f->FieldName() == "ID" ? pfInUpdate | pfInWhere | pfInKey : pfInUpdate);
   };
   TClientDataSet cds(&dono, "cdsNota");
   cds.ProviderName = "dspNota";

@@ -24,8 +24,9 @@ struct Fixture2 {
     for (int i = 1; i <= 70; ++i)
       rows.push_back({i <= 35 ? "UBS São José" : "UBS Vila Nova", "Ana Conceição", "Paciente " + std::to_string(i),
                       Variant::FromDecimal(123456, 2)});
-    Fill(lista, {FieldDef("UNIDADE", ftString, 60), FieldDef("PROFISSIONAL", ftString, 60), FieldDef("PACIENTE", ftString, 80),
-                 FieldDef("VALOR", ftBCD, 0, 2)},
+    Fill(lista,
+         {FieldDef("UNIDADE", ftString, 60), FieldDef("PROFISSIONAL", ftString, 60), FieldDef("PACIENTE", ftString, 80),
+          FieldDef("VALOR", ftBCD, 0, 2)},
          rows);
     Fill(unidade, {FieldDef("NOMEFANTASIA", ftString, 60)}, {{"Secretaria de Saúde"}});
     rep.LoadTemplate(Fixture("grouped_list.json"));
@@ -75,7 +76,7 @@ TEST(Export, RtfHasTheTextsPagesAndPicturesUnderItsOwnExtension) {
   EXPECT_NE(rtf.find("R$ 1.234,56"), std::string::npos);
   EXPECT_NE(rtf.find("P\\u225?gina 1 de " + std::to_string(r.pages)), std::string::npos);
   EXPECT_NE(rtf.find("{\\title Atendimentos por unidade}"), std::string::npos);
-  EXPECT_EQ(Count(rtf, "\\pngblip"), 1);  // the barcode
+  EXPECT_EQ(Count(rtf, "\\pngblip"), 1);              // the barcode
   EXPECT_EQ(Count(rtf, "\\dpline\\dpptx"), r.pages);  // the footer's line on every page
 }
 
@@ -100,7 +101,11 @@ TEST(Export, XlsxHasCellsAndNumbersUnderItsOwnExtension) {
 }
 
 TEST(Export, FilesGetTheirFormatsOwnExtension) {
-  struct Case { const char* path; const char* ext; const char* want; };
+  struct Case {
+    const char* path;
+    const char* ext;
+    const char* want;
+  };
   const Case cases[] = {
       {"/cache/rpt_lista-101500.123", ".pdf", "/cache/rpt_lista-101500.123.pdf"},  // keeps the milliseconds
       {"/cache/rpt_lista-101500.123.pdf", ".rtf", "/cache/rpt_lista-101500.123.rtf"},

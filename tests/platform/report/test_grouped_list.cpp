@@ -39,8 +39,9 @@ struct ListData {
           total += cents / 100.0;
         }
     rows = n;
-    Fill(lista, {FieldDef("UNIDADE", ftString, 60), FieldDef("PROFISSIONAL", ftString, 60), FieldDef("PACIENTE", ftString, 80),
-                 FieldDef("VALOR", ftBCD, 0, 2)},
+    Fill(lista,
+         {FieldDef("UNIDADE", ftString, 60), FieldDef("PROFISSIONAL", ftString, 60), FieldDef("PACIENTE", ftString, 80),
+          FieldDef("VALOR", ftBCD, 0, 2)},
          rs);
     Fill(unidade, {FieldDef("NOMEFANTASIA", ftString, 60)}, {{"Secretaria Municipal de Saúde de Santa Aurora"}});
   }

@@ -21,9 +21,7 @@ std::string Tpl(const std::string& rest) {
 }
 
 // Renders to a PDF in tmp and returns its path.
-std::string Pdf(Report& rep, const TempDir& tmp, const std::string& name = "r") {
-  return rep.ExportPdf(tmp / name).path;
-}
+std::string Pdf(Report& rep, const TempDir& tmp, const std::string& name = "r") { return rep.ExportPdf(tmp / name).path; }
 
 // Text of all pages, in reading order.
 std::string AllText(const std::string& pdf) {
@@ -39,8 +37,12 @@ TEST(SubReport, DetailRecordsFollowTheirMasterByKey) {
   Fill(fichas, {FieldDef("CD_UNIDADE", ftInteger), FieldDef("NFICHA", ftInteger), FieldDef("PACIENTE", ftString, 60)},
        {{1, 100, "Maria das Dores"}, {1, 101, "José Sem Receita"}, {2, 100, "Ana Outra Unidade"}});
   // Detail rows out of order and keyed by both columns: unit 2, sheet 100 is not unit 1's.
-  Fill(itens, {FieldDef("CD_UNIDADE", ftInteger), FieldDef("NFICHA", ftInteger), FieldDef("MEDICAMENTO", ftString, 80), FieldDef("QTD", ftInteger)},
-       {{2, 100, "Dipirona 500 mg", 10}, {1, 100, "Losartana 50 mg", 30}, {1, 100, "Hidroclorotiazida 25 mg", 30},
+  Fill(itens,
+       {FieldDef("CD_UNIDADE", ftInteger), FieldDef("NFICHA", ftInteger), FieldDef("MEDICAMENTO", ftString, 80),
+        FieldDef("QTD", ftInteger)},
+       {{2, 100, "Dipirona 500 mg", 10},
+        {1, 100, "Losartana 50 mg", 30},
+        {1, 100, "Hidroclorotiazida 25 mg", 30},
         {1, 100, "AAS 100 mg", 30}});
   Report rep;
   rep.LoadTemplate(Fixture("master_detail.json"));
@@ -66,7 +68,9 @@ TEST(SubReport, LongDetailContinuesOnTheNextPageWithItsHeader) {
   std::vector<std::vector<Variant>> rows;
   for (int i = 1; i <= 80; ++i) rows.push_back({1, 1, "Item número " + std::to_string(i), i});
   rows.push_back({1, 2, "Item do segundo", 1});
-  Fill(itens, {FieldDef("CD_UNIDADE", ftInteger), FieldDef("NFICHA", ftInteger), FieldDef("MEDICAMENTO", ftString, 80), FieldDef("QTD", ftInteger)},
+  Fill(itens,
+       {FieldDef("CD_UNIDADE", ftInteger), FieldDef("NFICHA", ftInteger), FieldDef("MEDICAMENTO", ftString, 80),
+        FieldDef("QTD", ftInteger)},
        rows);
   Report rep;
   rep.LoadTemplate(Fixture("master_detail.json"));
@@ -83,8 +87,7 @@ TEST(SubReport, LongDetailContinuesOnTheNextPageWithItsHeader) {
   EXPECT_EQ(Count(p2, "Medicamento"), 2) << p2;
   EXPECT_NE(p2.find("Item número 80"), std::string::npos);
   EXPECT_TRUE(std::regex_search(p2, std::regex("Itens da receita:\\s+80[\\s\\S]*Segundo Paciente")));
-  for (int i = 1; i <= 80; ++i)
-    EXPECT_EQ(Count(p1 + p2, "Item número " + std::to_string(i) + " "), 1) << i;
+  for (int i = 1; i <= 80; ++i) EXPECT_EQ(Count(p1 + p2, "Item número " + std::to_string(i) + " "), 1) << i;
   EXPECT_NE(p2.find("Página 2 de 2"), std::string::npos);
 }
 
@@ -168,12 +171,14 @@ TEST(Groups, KeepTogetherMovesAGroupAndNewPageStartsEach) {
   TClientDataSet cds;
   std::vector<std::vector<Variant>> rows;
   for (int g = 1; g <= 3; ++g)
-    for (int i = 1; i <= 12; ++i) rows.push_back({"Grupo " + std::to_string(g), "Linha " + std::to_string(g) + "." + std::to_string(i)});
+    for (int i = 1; i <= 12; ++i)
+      rows.push_back({"Grupo " + std::to_string(g), "Linha " + std::to_string(g) + "." + std::to_string(i)});
   Fill(cds, {FieldDef("GRUPO", ftString, 20), FieldDef("LINHA", ftString, 20)}, rows);
   auto tpl = [](const char* option) {
     return Tpl(std::string(R"("page": {"paper": "Custom", "width": 100, "height": 120, "margins": 5},
       "pipeline": "L", "bands": {"detail": {"height": 6, "items": [{"type": "text", "field": "LINHA", "width": 60, "height": 5}]}},
-      "groups": [{"name": "grpG", "fields": "GRUPO", )") + option + R"(,
+      "groups": [{"name": "grpG", "fields": "GRUPO", )") +
+               option + R"(,
         "header": {"height": 6, "items": [{"type": "text", "field": "GRUPO", "width": 60, "height": 5}]},
         "footer": {"height": 6, "items": [{"type": "label", "text": "Fim do grupo", "width": 60, "height": 5}]}}])");
   };
@@ -212,7 +217,9 @@ TEST(Groups, KeepTogetherMovesAGroupAndNewPageStartsEach) {
 
 TEST(Hooks, VisibilityTextAndCalcFollowTheItemNames) {
   TClientDataSet cds;
-  Fill(cds, {FieldDef("NOME", ftString, 40), FieldDef("SEXO", ftString, 1), FieldDef("NASC", ftDate), FieldDef("GESTANTE", ftString, 1)},
+  Fill(cds,
+       {FieldDef("NOME", ftString, 40), FieldDef("SEXO", ftString, 1), FieldDef("NASC", ftDate),
+        FieldDef("GESTANTE", ftString, 1)},
        {{"Maria", "F", Variant::FromDate(EncodeDate(1990, 3, 15)), "S"},
         {"João", "M", Variant::FromDate(EncodeDate(1985, 7, 1)), "N"},
         {"Rita", "F", Variant::FromDate(EncodeDate(2001, 12, 24)), "N"}});
@@ -239,7 +246,7 @@ TEST(Hooks, VisibilityTextAndCalcFollowTheItemNames) {
   std::string t = PdfText(Pdf(rep, tmp), 1);
   EXPECT_TRUE(std::regex_search(t, std::regex("Maria +15 de março de 1990 +GESTANTE +Feminino"))) << t;
   EXPECT_TRUE(std::regex_search(t, std::regex("João +01 de julho de 1985 +Masculino"))) << t;
-  EXPECT_EQ(t.find("Rita"), std::string::npos);  // hidden by the band's hook
+  EXPECT_EQ(t.find("Rita"), std::string::npos);             // hidden by the band's hook
   EXPECT_NE(t.find("2 mulheres"), std::string::npos) << t;  // counted even so
   EXPECT_EQ(Count(t, "GESTANTE"), 1);
 
@@ -294,7 +301,8 @@ TEST(BadInput, UnknownPipelinesAndFieldsAreListedAndNothingIsWritten) {
   } catch (const EReportError& e) {
     std::string m = e.Message();
     EXPECT_NE(m.find("o pipeline \"CabMunicipio\", usado por o item \"txtMun\", não foi associado"), std::string::npos) << m;
-    EXPECT_NE(m.find("o campo \"NOMEX\", usado por o item \"txtNome\", não existe no pipeline \"Lista\""), std::string::npos) << m;
+    EXPECT_NE(m.find("o campo \"NOMEX\", usado por o item \"txtNome\", não existe no pipeline \"Lista\""), std::string::npos)
+        << m;
     EXPECT_NE(m.find("o campo \"FLG\""), std::string::npos) << m;
     EXPECT_NE(m.find("o campo \"UNIDADE\", usado por o grupo \"grpU\""), std::string::npos) << m;
   }
@@ -333,14 +341,17 @@ TEST(BadInput, MissingImagesAndFontsPrintWithAWarning) {
   EXPECT_NE(r.warnings[0].find("\"logo.png\" do item \"imgLogo\" não foi encontrada"), std::string::npos) << r.warnings[0];
   EXPECT_NE(r.warnings[1].find("foi recusado"), std::string::npos) << r.warnings[1];
   EXPECT_NE(r.warnings[2].find("A fonte \"Fonte Que Nao Existe\" não está instalada; o relatório usa \"DejaVu Sans\""),
-            std::string::npos) << r.warnings[2];
+            std::string::npos)
+      << r.warnings[2];
   std::string fonts = test::Run("pdffonts '" + r.path + "'");
   EXPECT_NE(fonts.find("DejaVuSans-Bold"), std::string::npos) << fonts;
 }
 
 TEST(Formats, PortugueseTextAndBrazilianNumbersAndDates) {
   TClientDataSet cds;
-  Fill(cds, {FieldDef("DESCRICAO", ftString, 60), FieldDef("VALOR", ftBCD, 0, 2), FieldDef("DATA", ftDateTime), FieldDef("QTD", ftInteger)},
+  Fill(cds,
+       {FieldDef("DESCRICAO", ftString, 60), FieldDef("VALOR", ftBCD, 0, 2), FieldDef("DATA", ftDateTime),
+        FieldDef("QTD", ftInteger)},
        {{"Vacinação contra influenza — ação de saúde", Variant::FromDecimal(123456789, 2),
          Variant::FromDateTime(EncodeDate(2026, 3, 7) + EncodeTime(14, 5, 0)), 1234567}});
   cds.FieldByName("QTD").Props.DisplayFormat = "#,0";
@@ -358,9 +369,9 @@ TEST(Formats, PortugueseTextAndBrazilianNumbersAndDates) {
   TempDir tmp;
   std::string pdf = Pdf(rep, tmp);
   std::string t = PdfText(pdf, 1);
-  for (const char* want : {"Vacinação contra influenza — ação de saúde", "R$ 1.234.567,89", "07/03/2026 14:05:00",
-                           "sábado, 7 de março de 2026", "1.234.567", "Uso contínuo: tomar 1 comprimido",
-                           "após o almoço & jantar <sem álcool>"})
+  for (const char* want :
+       {"Vacinação contra influenza — ação de saúde", "R$ 1.234.567,89", "07/03/2026 14:05:00", "sábado, 7 de março de 2026",
+        "1.234.567", "Uso contínuo: tomar 1 comprimido", "após o almoço & jantar <sem álcool>"})
     EXPECT_NE(t.find(want), std::string::npos) << want << "\n" << t;
   std::string fonts = test::Run("pdffonts '" + pdf + "'");
   EXPECT_NE(fonts.find("DejaVuSans-Bold"), std::string::npos) << fonts;  // the <b> run

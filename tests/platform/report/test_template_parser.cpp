@@ -55,7 +55,10 @@ TEST(TemplateFormat, AnythingNotOursIsRefusedAsForeign) {
 }
 
 TEST(TemplateFormat, OurMalformedTemplatesSayWhere) {
-  struct Case { std::string text; std::string want; };
+  struct Case {
+    std::string text;
+    std::string want;
+  };
   const Case cases[] = {
       {"{\"format\": \"velantrio-report\",\n \"version\": 1,\n \"name\": \"x\" \"page\": {}}", "linha 3"},
       {R"({"format": "velantrio-report", "version": 2})", "versão 2"},
@@ -140,12 +143,13 @@ TEST(TemplateFormat, AFailedLoadKeepsTheTemplateTheReportHad) {
 
 TEST(PrintWhen, ConditionsCompareAsTheDataExpects) {
   // One record: CHAR columns padded, a decimal, a null.
-  std::map<std::string, Variant> rec{{"FLG", Variant("S  ")},
-                                     {"IDADE", Variant::FromDecimal(6050, 2)},
-                                     {"OBS", Variant::Null()},
-                                     {"SEXO", Variant("F")}};
+  std::map<std::string, Variant> rec{
+      {"FLG", Variant("S  ")}, {"IDADE", Variant::FromDecimal(6050, 2)}, {"OBS", Variant::Null()}, {"SEXO", Variant("F")}};
   auto read = [&](const DataRef& r) { return rec.at(r.field); };
-  struct Case { const char* cond; bool want; };
+  struct Case {
+    const char* cond;
+    bool want;
+  };
   const Case cases[] = {
       {R"({"field": "FLG", "equals": "S"})", true},
       {R"({"field": "FLG", "notEquals": "S"})", false},

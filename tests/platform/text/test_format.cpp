@@ -7,14 +7,18 @@
 using namespace vel;
 
 TEST(FormatFloat, FormatsOfTheScreensAndReports) {
-  struct Case { const char* fmt; double v; const char* want; };
+  struct Case {
+    const char* fmt;
+    double v;
+    const char* want;
+  };
   const Case cases[] = {
       {"#,0.00", 1234.5, "1.234,50"},
       {"#,0.00", -1234.5, "-1.234,50"},
       {"#,0.00", 0, "0,00"},
       {"#,0.00", 1234567.891, "1.234.567,89"},
-      {"0.00", 2.675, "2,68"},          // decimal rounding, half away from zero
-      {"0.00", -0.004, "0,00"},         // rounds to zero: no minus sign
+      {"0.00", 2.675, "2,68"},   // decimal rounding, half away from zero
+      {"0.00", -0.004, "0,00"},  // rounds to zero: no minus sign
       {"00000", 42, "00042"},
       {"#,##0", 999.5, "1.000"},
       {"0.##", 1.5, "1,5"},
@@ -34,7 +38,10 @@ TEST(FormatFloat, FormatsOfTheScreensAndReports) {
 
 TEST(FormatDateTime, SpecifiersAndMinutesAfterHours) {
   TDateTime dt = EncodeDate(2026, 3, 7) + EncodeTime(9, 5, 3, 45);
-  struct Case { const char* fmt; const char* want; };
+  struct Case {
+    const char* fmt;
+    const char* want;
+  };
   const Case cases[] = {
       {"dd/mm/yyyy", "07/03/2026"},
       {"d/m/yy", "7/3/26"},

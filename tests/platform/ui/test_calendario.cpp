@@ -10,9 +10,7 @@ struct Cliques {
   std::vector<std::string> log;
 };
 
-TCalendarPanel& Calendario() {
-  return *static_cast<TCalendarPanel*>(frmPrincipal().FindComponent("cdpAgenda"));
-}
+TCalendarPanel& Calendario() { return *static_cast<TCalendarPanel*>(frmPrincipal().FindComponent("cdpAgenda")); }
 
 void MontaCalendario(TestClient& c, Cliques& cl) {
   c.Run([&] {
@@ -61,8 +59,7 @@ TEST(CalendarPanel, DayEventAndMonthClicksReachTheirHandlers) {
   c.Post("cdpAgenda", "event", {{"n", 1}});
   EXPECT_EQ(c.Get("cdpAgenda").props["events"].size(), 0u);  // the handler's change reached the browser
   c.Post("cdpAgenda", "date", {{"v", "2027-01-01"}});
-  EXPECT_EQ(cl.log, (std::vector<std::string>{"dia 2026-12-09", "evento 1 NATAL - FERIADO 2026-12-25",
-                                               "mês 2027-01-01"}));
+  EXPECT_EQ(cl.log, (std::vector<std::string>{"dia 2026-12-09", "evento 1 NATAL - FERIADO 2026-12-25", "mês 2027-01-01"}));
   EXPECT_EQ(c.Get("cdpAgenda").props["start"], "2027-01-01");
 }
 

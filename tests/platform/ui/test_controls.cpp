@@ -200,9 +200,7 @@ TEST(Controls, TabOrderTabStopMenuButtonsProgressBarsAndPagingGrids) {
   EXPECT_EQ(c.Get("dbgPaciente").props["pg"], true);
   c.Post("dbgPaciente", "refresh", Json::object());
   EXPECT_GT(c.Get("dbgPaciente").props["v"].get<int>(), v);
-  c.Run([] {
-    frmPrincipal().dbgPaciente.SetPagingBarVisible(false);
-  });
+  c.Run([] { frmPrincipal().dbgPaciente.SetPagingBarVisible(false); });
   EXPECT_EQ(c.Get("dbgPaciente").props["pbar"], false);
   c.Run([] { frmPrincipal().dbgPaciente.SetPaging(false); });
   EXPECT_TRUE(c.TryPost("dbgPaciente", "refresh", Json::object()).refused);
@@ -342,8 +340,8 @@ TEST(Controls, TreeMenuReceiverTimerLookupAndCollapsiblePanel) {
   c.Click("btnAbrir");
   c.Post("tmAtualiza", "timer", Json::object());
   EXPECT_TRUE(c.TryPost("tvMenu", "node", {{"n", 2}}).refused);
-  EXPECT_EQ(seen, (std::vector<std::string>{"menu Cad_Paciente", "websocket_onmessage CHAMAR 12", "timer", "recolheu",
-                                            "timer"}));
+  EXPECT_EQ(seen,
+            (std::vector<std::string>{"menu Cad_Paciente", "websocket_onmessage CHAMAR 12", "timer", "recolheu", "timer"}));
 }
 
 }  // namespace

@@ -14,11 +14,11 @@ TEST(Protocol, ParsesEventsAndRefusesBadOnes) {
   EXPECT_EQ(m->control, 7u);
   EXPECT_EQ(m->event, "change");
   EXPECT_EQ(ArgString(m->args, "v"), "x");
-  for (const char* bad : {"", "null", "{}", R"({"t":"ev","seq":-1,"c":7,"e":"x"})",
-                          R"({"t":"ev","seq":1,"c":0,"e":"x"})", R"({"t":"ev","seq":1,"c":4294967296,"e":"x"})",
-                          R"({"t":"ev","seq":1,"c":1,"e":""})", R"({"t":"ev","seq":1,"c":1,"e":"a/b"})",
-                          R"({"t":"ev","seq":1,"c":1,"e":"x","a":[]})", R"({"t":"xx","seq":1,"c":1,"e":"x"})",
-                          "{\"t\":\"ev\",\"seq\":1,\"c\":1,\"e\":\"x\",\"a\":{\"v\":\"\xff\"}}"}) {
+  for (const char* bad :
+       {"", "null", "{}", R"({"t":"ev","seq":-1,"c":7,"e":"x"})", R"({"t":"ev","seq":1,"c":0,"e":"x"})",
+        R"({"t":"ev","seq":1,"c":4294967296,"e":"x"})", R"({"t":"ev","seq":1,"c":1,"e":""})",
+        R"({"t":"ev","seq":1,"c":1,"e":"a/b"})", R"({"t":"ev","seq":1,"c":1,"e":"x","a":[]})",
+        R"({"t":"xx","seq":1,"c":1,"e":"x"})", "{\"t\":\"ev\",\"seq\":1,\"c\":1,\"e\":\"x\",\"a\":{\"v\":\"\xff\"}}"}) {
     err.clear();
     EXPECT_FALSE(ParseEvent(bad, err)) << bad;
     EXPECT_FALSE(err.empty());
@@ -29,8 +29,8 @@ TEST(Protocol, ParsesEventsAndRefusesBadOnes) {
 // session answers each one and keeps working.
 TEST(Protocol, FuzzedMessagesNeverHarmTheSession) {
   TestClient c(TestApp());
-  std::string base = R"({"t":"ev","seq":1,"c":)" + std::to_string(c.Get("edNome").id) +
-                     R"(,"e":"change","a":{"v":"abc","k":13}})";
+  std::string base =
+      R"({"t":"ev","seq":1,"c":)" + std::to_string(c.Get("edNome").id) + R"(,"e":"change","a":{"v":"abc","k":13}})";
   std::mt19937 rng(12345);
   const std::string alphabet = "{}[]\":,0123456789eE.-+tfnul\\ abcv\x01\xc3\xa9\xff";
   for (int i = 0; i < 20000; ++i) {
@@ -66,9 +66,10 @@ TEST(Url, SafePathsAndDecoding) {
   struct Case {
     const char* path;
     bool safe;
-  } cases[] = {{"css/a.css", true},   {"js/WSPainel.js", true}, {"../etc/passwd", false}, {"a/../b", false},
-               {"/etc/passwd", false}, {"a//b", false},         {"a\\b", false},          {"./a", false},
-               {"a/.", false},         {"", false},             {"c:/x", false},          {"imgs/ui/info.svg", true}};
+  } cases[] = {{"css/a.css", true}, {"js/WSPainel.js", true}, {"../etc/passwd", false},
+               {"a/../b", false},   {"/etc/passwd", false},   {"a//b", false},
+               {"a\\b", false},     {"./a", false},           {"a/.", false},
+               {"", false},         {"c:/x", false},          {"imgs/ui/info.svg", true}};
   for (auto& k : cases) EXPECT_EQ(IsSafeRelativePath(k.path), k.safe) << k.path;
   EXPECT_EQ(*UrlDecode("a%20b%C3%A9"), "a bé");
   EXPECT_FALSE(UrlDecode("%2"));

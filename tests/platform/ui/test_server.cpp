@@ -305,8 +305,8 @@ TEST_F(ServerTest, ChannelRefusesOtherOriginsAndUnknownSessions) {
     EXPECT_EQ(r.status, 403) << origin;
     EXPECT_EQ(r.body, "Origem não permitida.");
   }
-  for (auto [c, t] : {std::pair<std::string, std::string>{"", tag}, {"0123456789abcdef0123456789abcdef", tag},
-                      {cookie, "ffff"}}) {
+  for (auto [c, t] :
+       {std::pair<std::string, std::string>{"", tag}, {"0123456789abcdef0123456789abcdef", tag}, {cookie, "ffff"}}) {
     auto w = Connect(c, t);
     ASSERT_EQ(w->status, 101);
     Json e = Json::parse(w->Read());
@@ -445,8 +445,9 @@ TEST_F(ServerTest, UploadWithoutASessionIsRefusedBeforeItsBody) {
   Start();
   // Only the header goes; the answer comes without the server waiting for the body.
   for (const char* framing : {"Transfer-Encoding: chunked\r\n", "Content-Length: 50000000\r\n"}) {
-    Raw r = Send(std::string("POST /upload/1 HTTP/1.1\r\nHost: 127.0.0.1\r\nCookie: VELSID=0123456789abcdef0123456789abcdef\r\n") +
-                 framing + "\r\n");
+    Raw r = Send(
+        std::string("POST /upload/1 HTTP/1.1\r\nHost: 127.0.0.1\r\nCookie: VELSID=0123456789abcdef0123456789abcdef\r\n") +
+        framing + "\r\n");
     EXPECT_EQ(r.status, 403) << framing;
     EXPECT_EQ(r.body, "Sessão inválida... tempo da sessão expirou.") << framing;
   }
@@ -488,10 +489,13 @@ TEST_F(ServerTest, ChannelOnlyFromThePublicAddressWhenOneIsSet) {
   Start(st);
   auto [cookie, tag] = Page();
   std::string own = "http://127.0.0.1:" + std::to_string(server_->Port());
-  for (auto [origin, status] : std::vector<std::pair<std::string, int>>{
-           {"https://saude.exemplo.gov.br", 101}, {"https://SAUDE.exemplo.gov.br:443", 101},
-           {own, 403}, {"http://saude.exemplo.gov.br", 403}, {"https://saude.exemplo.gov.br:8443", 403},
-           {"https://saude.exemplo.gov.br.evil.example", 403}, {"null", 403}}) {
+  for (auto [origin, status] : std::vector<std::pair<std::string, int>>{{"https://saude.exemplo.gov.br", 101},
+                                                                        {"https://SAUDE.exemplo.gov.br:443", 101},
+                                                                        {own, 403},
+                                                                        {"http://saude.exemplo.gov.br", 403},
+                                                                        {"https://saude.exemplo.gov.br:8443", 403},
+                                                                        {"https://saude.exemplo.gov.br.evil.example", 403},
+                                                                        {"null", 403}}) {
     EXPECT_EQ(Upgrade(cookie, tag, origin).status, status) << origin;
   }
   ServerSettings bad;
@@ -563,7 +567,8 @@ TEST_F(ServerTest, PagesOfTheApplicationForRefusedSessionsAndTheTimeOut) {
   Raw r = Fetch("/download/abc/x.txt");
   EXPECT_EQ(r.status, 403);
   EXPECT_EQ(r.headers["content-type"], "text/html; charset=utf-8");
-  EXPECT_EQ(r.body, "<div class=\"inv\">Sessão inválida... tempo da sessão expirou. <a href=\"/\">Reiniciar Aplicação</a></div>");
+  EXPECT_EQ(r.body,
+            "<div class=\"inv\">Sessão inválida... tempo da sessão expirou. <a href=\"/\">Reiniciar Aplicação</a></div>");
   app.InvalidSessionPage.clear();
   app.SessionEndedPage.clear();
   app.RequestTimeoutMs = 30000;

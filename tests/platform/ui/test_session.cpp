@@ -21,7 +21,10 @@ TEST(Session, EachSessionHasItsOwnInstancesCreatedOnFirstUseAndFreedWithIt) {
   {
     TestClient a(TestApp()), b(TestApp());
     TdmTeste *pa = nullptr, *pa2 = nullptr, *pb = nullptr;
-    a.Run([&] { pa = &dmTeste(); pa2 = &dmTeste(); });
+    a.Run([&] {
+      pa = &dmTeste();
+      pa2 = &dmTeste();
+    });
     b.Run([&] { pb = &dmTeste(); });
     EXPECT_EQ(pa, pa2);
     EXPECT_NE(pa, pb);

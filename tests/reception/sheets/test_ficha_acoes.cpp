@@ -42,9 +42,9 @@ std::vector<std::string> FichaComDependentes(std::vector<std::string> mais = {})
   return v;
 }
 
-constexpr const char* kDependentes[] = {"FICHAATENDIMENTO_ESUS", "PROCEDESUS", "PROCEDFICHA", "CIDFICHA", "PRODUCAO",
-                                        "FICHAACOMP", "CIAPFICHA", "FICHAATENDIMENTO_CUSTOMIZADO", "CHAMADAS",
-                                        "FICHAATENDIMENTO"};
+constexpr const char* kDependentes[] = {
+    "FICHAATENDIMENTO_ESUS",        "PROCEDESUS", "PROCEDFICHA",     "CIDFICHA", "PRODUCAO", "FICHAACOMP", "CIAPFICHA",
+    "FICHAATENDIMENTO_CUSTOMIZADO", "CHAMADAS",   "FICHAATENDIMENTO"};
 
 int Restam(SessaoFichas& s) {
   int n = 0;
@@ -81,8 +81,9 @@ TEST(FichaAcoes, DeleteTakesTheSheetAndEverythingItHoldsInOneTransaction) {
   c.Click("btnExcluir");
   EXPECT_EQ(c.Messages().back(), "Já foi lançada a pós consulta para essa ficha de atendimento!\nDeseja realmente excluir?");
   EXPECT_EQ(Restam(s), 0);
-  EXPECT_EQ(Um(s.m.dbs.main, "SELECT COALESCE(NFICHA_ANTERIOR, 0) FROM FICHAATENDIMENTO WHERE CD_UNIDADE = 2 AND NFICHA = 7"),
-            "0");
+  EXPECT_EQ(
+      Um(s.m.dbs.main, "SELECT COALESCE(NFICHA_ANTERIOR, 0) FROM FICHAATENDIMENTO WHERE CD_UNIDADE = 2 AND NFICHA = 7"),
+      "0");
   EXPECT_EQ(Um(s.m.dbs.main, "SELECT COALESCE(NFICHA, 0) || COALESCE(FLG_REALIZOU, '-') FROM AGENDA WHERE CD_AGENDA = 9001"),
             "0-");
   EXPECT_EQ(c.RowCount("dbgLista"), 0);
@@ -159,8 +160,9 @@ TEST(FichaAcoes, AbsenceSavedWithTheAppointmentByTheSwitchAndBothUndoPaths) {
     EXPECT_EQ(s.Conta("SELECT COUNT(*) FROM FICHAATENDIMENTO WHERE CD_MOTIVO_FALTA IS NOT NULL AND CD_UNIDADE = 2"), 3);
     c.AnswerNext(mrYes);
     c.Click("btnExcluir");
-    EXPECT_EQ(Um(s.m.dbs.main, "SELECT COALESCE(CD_MOTIVO_FALTA, 0) FROM FICHAATENDIMENTO WHERE CD_UNIDADE = 2 AND NFICHA = 4"),
-              "0");
+    EXPECT_EQ(
+        Um(s.m.dbs.main, "SELECT COALESCE(CD_MOTIVO_FALTA, 0) FROM FICHAATENDIMENTO WHERE CD_UNIDADE = 2 AND NFICHA = 4"),
+        "0");
     // Undo from the detail: sheet 7 keeps its post-consultation mark, as its production stays.
     int linha = -1;
     for (int i = 0; i < c.RowCount("dbgLista"); ++i)
@@ -172,8 +174,9 @@ TEST(FichaAcoes, AbsenceSavedWithTheAppointmentByTheSwitchAndBothUndoPaths) {
     c.AnswerNext(mrYes);
     c.Click("btnDesfazer");
     EXPECT_EQ(s.Msg(), "Registro salvo com sucesso!");
-    EXPECT_EQ(Um(s.m.dbs.main, "SELECT COALESCE(CD_MOTIVO_FALTA, 0) || POSCONSULTA FROM FICHAATENDIMENTO "
-                               "WHERE CD_UNIDADE = 2 AND NFICHA = 7"),
+    EXPECT_EQ(Um(s.m.dbs.main,
+                 "SELECT COALESCE(CD_MOTIVO_FALTA, 0) || POSCONSULTA FROM FICHAATENDIMENTO "
+                 "WHERE CD_UNIDADE = 2 AND NFICHA = 7"),
               "0S");
   }
 }
@@ -223,9 +226,10 @@ TEST(FichaAcoes, LabelsOnePerExistingSheetOfTheRange) {
 }
 
 TEST(FichaAcoes, AbsenceListAndPatientHistoryPrintWithTheirBuiltInLayouts) {
-  SessaoFichas s({"INSERT INTO PERMISSAO (CODIGO, OPCAO, MODULO, INC, ALT, EXC) "
-                  "SELECT 2, 'Ate_Faltas', 'VEL', 'S', 'S', 'S' FROM RDB$DATABASE WHERE NOT EXISTS "
-                  "(SELECT 1 FROM PERMISSAO WHERE CODIGO = 2 AND OPCAO = 'Ate_Faltas')"});
+  SessaoFichas s(
+      {"INSERT INTO PERMISSAO (CODIGO, OPCAO, MODULO, INC, ALT, EXC) "
+       "SELECT 2, 'Ate_Faltas', 'VEL', 'S', 'S', 'S' FROM RDB$DATABASE WHERE NOT EXISTS "
+       "(SELECT 1 FROM PERMISSAO WHERE CODIGO = 2 AND OPCAO = 'Ate_Faltas')"});
   TestClient& c = *s.c;
   auto pdf = [&] {
     std::string arquivo;
@@ -268,7 +272,8 @@ TEST(FichaAcoes, AStoredLabelLayoutSeesEachSheetsCompanions) {
   TestClient& c = *s.c;
   test::Executa(s.m.dbs.main,
                 "INSERT INTO RELATORIO (NOME, DESCRICAO, ORIGEM, FLG_PADRAO, LAYOUT) VALUES ('ETIQUETA ACOMP', "
-                "'Etiqueta Ficha', 'FICETQ', 'S', '" R"({"format": "velantrio-report", "version": 1, "name": "repEtiqueta", "title": "Etiqueta",
+                "'Etiqueta Ficha', 'FICETQ', 'S', '"
+                R"({"format": "velantrio-report", "version": 1, "name": "repEtiqueta", "title": "Etiqueta",
   "page": {"paper": "Custom", "width": 100, "height": 50, "margins": 3}, "pipeline": "ppRel",
   "bands": {"detail": {"height": 44, "items": [
     {"type": "text", "field": "NFICHA", "x": 0, "y": 0, "width": 20, "height": 5},

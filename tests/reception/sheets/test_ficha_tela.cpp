@@ -21,7 +21,6 @@ using namespace vel;
 using test::SessaoFichas;
 using test::Um;
 
-
 TEST(FichaTela, MenuOpensTheUsersSheetsOfTodayAndSearches) {
   SessaoFichas s;
   TestClient& c = *s.c;
@@ -190,8 +189,9 @@ TEST(FichaTela, FamilySheetsForTheOtherMembersInOneSave) {
   EXPECT_TRUE(viu("A família desse paciente possui mais 3 membro(s). \nDeseja Gerar FA também para os demais membros?"));
   EXPECT_TRUE(viu("Os seguintes membros estão inativos ou falecidos e não terão FA gerada:\nPEDRO HENRIQUE SOUZA"));
   // The patient's sheet and the two active members', same date, time, professional and specialty.
-  EXPECT_EQ(test::Coluna(s.m.dbs.main, "SELECT NFICHA || ' ' || NMATRICULA FROM FICHAATENDIMENTO WHERE CD_UNIDADE = 2 "
-                                 "AND NFICHA > 8 ORDER BY NFICHA"),
+  EXPECT_EQ(test::Coluna(s.m.dbs.main,
+                         "SELECT NFICHA || ' ' || NMATRICULA FROM FICHAATENDIMENTO WHERE CD_UNIDADE = 2 "
+                         "AND NFICHA > 8 ORDER BY NFICHA"),
             (std::vector<std::string>{"9 6", "10 7", "11 8"}));
   EXPECT_EQ(s.Conta("SELECT COUNT(DISTINCT DATA || HORA || CD_MEDICO || CD_ESPEC || CD_TIPOFICHA) FROM FICHAATENDIMENTO "
                     "WHERE CD_UNIDADE = 2 AND NFICHA > 8"),
@@ -224,8 +224,9 @@ TEST(FichaTela, AFailedSaveKeepsEverythingTypedInEdit) {
   c.Type("dbeCD_TIPO_ATEND", "003");
   c.Click("btnSalvar");
   EXPECT_EQ(s.Msg(), "Registro salvo com sucesso!");
-  EXPECT_EQ(Um(s.m.dbs.main, "SELECT NMATRICULA || ' ' || CD_TIPO_ATEND FROM FICHAATENDIMENTO WHERE CD_UNIDADE = 2 "
-                             "AND NFICHA = 9"),
+  EXPECT_EQ(Um(s.m.dbs.main,
+               "SELECT NMATRICULA || ' ' || CD_TIPO_ATEND FROM FICHAATENDIMENTO WHERE CD_UNIDADE = 2 "
+               "AND NFICHA = 9"),
             "7 003");
 }
 
@@ -265,8 +266,9 @@ TEST(FichaTela, ParametersComeBackAndTheMunicipalityCanForbidPrinting) {
   s.AbreTela();
   EXPECT_EQ(c.Text("cbImprimir"), "Nunca Imprimir FA");
   c.Click("btnSair");
-  EXPECT_EQ(Um(s.m.dbs.main, "SELECT VALOR FROM USUARIO_PREFERENCIA WHERE TELA = 'FICHA_ATENDIMENTO' AND "
-                             "OPCAO = 'OPCAO_IMPRIMIR' AND CD_USUARIO = 2"),
+  EXPECT_EQ(Um(s.m.dbs.main,
+               "SELECT VALOR FROM USUARIO_PREFERENCIA WHERE TELA = 'FICHA_ATENDIMENTO' AND "
+               "OPCAO = 'OPCAO_IMPRIMIR' AND CD_USUARIO = 2"),
             "0");
 }
 
@@ -432,7 +434,8 @@ TEST(FichaTela, DuplicateAndAClosedCompetenceOpenedForReading) {
   EXPECT_FALSE(c.Visible("imgInfo"));
   c.Click("btnSalvar");
   s.Msg();
-  EXPECT_EQ(Um(s.m.dbs.main, "SELECT TRIM(NMATRICULA || ' ' || COALESCE(AGENDA, 0) || ' ' || COALESCE(FLG_TRIAGEM, '-') || ' ' || "
-                             "IIF(DATA = CURRENT_DATE, 'hoje', 'outro')) FROM FICHAATENDIMENTO WHERE CD_UNIDADE = 2 AND NFICHA = 9"),
+  EXPECT_EQ(Um(s.m.dbs.main,
+               "SELECT TRIM(NMATRICULA || ' ' || COALESCE(AGENDA, 0) || ' ' || COALESCE(FLG_TRIAGEM, '-') || ' ' || "
+               "IIF(DATA = CURRENT_DATE, 'hoje', 'outro')) FROM FICHAATENDIMENTO WHERE CD_UNIDADE = 2 AND NFICHA = 9"),
             "6 0 N hoje");
 }

@@ -96,7 +96,11 @@ TEST(PesquisaFichas, BadFiltersStopTheSearch) {
       {[](TFiltroFichas& f) { f.Paciente = "1 OR 1=1"; }, TConsultaFichas::ConteudoInvalido, "Paciente"},
       {[](TFiltroFichas& f) { f.Convenio = "x"; }, TConsultaFichas::ConteudoInvalido, "Convenio"},
       {[](TFiltroFichas& f) { f.Data1 = f.Data2 = ""; }, TConsultaFichas::PeriodoVazio, "Data1"},
-      {[](TFiltroFichas& f) { f.Data1 = "  /  /    "; f.Data2 = ""; }, TConsultaFichas::PeriodoVazio, "Data1"},
+      {[](TFiltroFichas& f) {
+         f.Data1 = "  /  /    ";
+         f.Data2 = "";
+       },
+       TConsultaFichas::PeriodoVazio, "Data1"},
       {[](TFiltroFichas& f) { f.Data1 = "31/02/2025"; }, TConsultaFichas::DataInvalida, "Data1"},
       {[](TFiltroFichas& f) { f.Data2 = "xx"; }, TConsultaFichas::DataInvalida, "Data2"},
       {[](TFiltroFichas& f) { f.Hora1 = "25:61"; }, TConsultaFichas::HoraInvalida, "Hora1"},
@@ -145,58 +149,146 @@ TEST(SalvarFicha, ChecksInOrder) {
     TAvisoFicha::TTipo tipo;
     std::string mensagem;
   } casos[] = {
-      {"tipo", [](TDadosFicha& d) { d.Tipo = " "; d.Paciente = ""; }, 1, TAvisoFicha::Recusa, "O tipo da ficha é obrigatório!"},
+      {"tipo",
+       [](TDadosFicha& d) {
+         d.Tipo = " ";
+         d.Paciente = "";
+       },
+       1, TAvisoFicha::Recusa, "O tipo da ficha é obrigatório!"},
       {"paciente", [](TDadosFicha& d) { d.Paciente = ""; }, 1, TAvisoFicha::Recusa, "O paciente é obrigatório!"},
       {"profissional", [](TDadosFicha& d) { d.Profissional = ""; }, 1, TAvisoFicha::Recusa, "O profissional é obrigatório!"},
-      {"especialidade", [](TDadosFicha& d) { d.Especialidade = ""; }, 1, TAvisoFicha::Recusa, "A especialidade é obrigatória!"},
+      {"especialidade", [](TDadosFicha& d) { d.Especialidade = ""; }, 1, TAvisoFicha::Recusa,
+       "A especialidade é obrigatória!"},
       {"tipo atend livre", [](TDadosFicha& d) { d.TipoAtend = ""; }, 0, TAvisoFicha::Recusa, ""},
-      {"tipo atend exigido", [](TDadosFicha& d) { d.TipoAtend = ""; d.ObrigaTA = true; }, 1, TAvisoFicha::Recusa,
-       "O tipo de atendimento é obrigatório!"},
-      {"carater", [](TDadosFicha& d) { d.Carater = ""; }, 1, TAvisoFicha::Recusa, "O caráter do atendimento é obrigatório !"},
+      {"tipo atend exigido",
+       [](TDadosFicha& d) {
+         d.TipoAtend = "";
+         d.ObrigaTA = true;
+       },
+       1, TAvisoFicha::Recusa, "O tipo de atendimento é obrigatório!"},
+      {"carater", [](TDadosFicha& d) { d.Carater = ""; }, 1, TAvisoFicha::Recusa,
+       "O caráter do atendimento é obrigatório !"},
       {"convenio oculto", [](TDadosFicha& d) { d.ConvenioPaciente = "23"; }, 0, TAvisoFicha::Recusa, ""},
-      {"convenio diferente", [](TDadosFicha& d) { d.ConvenioPaciente = "23"; d.PainelConvenio = true; }, 2,
-       TAvisoFicha::Pergunta, "Este paciente possui um convênio diferente do informado na ficha! Deseja continuar?"},
-      {"convenio igual", [](TDadosFicha& d) { d.ConvenioPaciente = d.ConvenioFicha = "23"; d.PainelConvenio = true; }, 0,
-       TAvisoFicha::Recusa, ""},
-      {"esus sem exportar", [](TDadosFicha& d) { d.TipoESUS = "VD"; d.Cbo = "225125"; }, 0, TAvisoFicha::Recusa, ""},
-      {"esus incompativel", [](TDadosFicha& d) { d.ExportaESUS = true; d.TipoESUS = "VD"; d.Cbo = "225125"; }, 3,
-       TAvisoFicha::Recusa,
+      {"convenio diferente",
+       [](TDadosFicha& d) {
+         d.ConvenioPaciente = "23";
+         d.PainelConvenio = true;
+       },
+       2, TAvisoFicha::Pergunta, "Este paciente possui um convênio diferente do informado na ficha! Deseja continuar?"},
+      {"convenio igual",
+       [](TDadosFicha& d) {
+         d.ConvenioPaciente = d.ConvenioFicha = "23";
+         d.PainelConvenio = true;
+       },
+       0, TAvisoFicha::Recusa, ""},
+      {"esus sem exportar",
+       [](TDadosFicha& d) {
+         d.TipoESUS = "VD";
+         d.Cbo = "225125";
+       },
+       0, TAvisoFicha::Recusa, ""},
+      {"esus incompativel",
+       [](TDadosFicha& d) {
+         d.ExportaESUS = true;
+         d.TipoESUS = "VD";
+         d.Cbo = "225125";
+       },
+       3, TAvisoFicha::Recusa,
        "A \"Especialidade\" informada não é compatível com a\r\"Ficha de Visita Domiciliar e Territorial\" \rdo ESUS!"},
-      {"esus compativel", [](TDadosFicha& d) { d.ExportaESUS = true; d.TipoESUS = "AI"; d.Cbo = "225125"; }, 0,
-       TAvisoFicha::Recusa, ""},
-      {"flutuante sem nome", [](TDadosFicha& d) { d.Flutuante = true; d.NomeRegistro = "X"; }, 4, TAvisoFicha::Recusa,
-       "O nome do paciente é obrigatório!"},
-      {"flutuante sem nascimento", [](TDadosFicha& d) { d.Flutuante = true; d.NomeTela = d.NomeRegistro = "X"; }, 4,
-       TAvisoFicha::Recusa, "A data de nascimento do paciente é obrigatória!"},
+      {"esus compativel",
+       [](TDadosFicha& d) {
+         d.ExportaESUS = true;
+         d.TipoESUS = "AI";
+         d.Cbo = "225125";
+       },
+       0, TAvisoFicha::Recusa, ""},
+      {"flutuante sem nome",
+       [](TDadosFicha& d) {
+         d.Flutuante = true;
+         d.NomeRegistro = "X";
+       },
+       4, TAvisoFicha::Recusa, "O nome do paciente é obrigatório!"},
+      {"flutuante sem nascimento",
+       [](TDadosFicha& d) {
+         d.Flutuante = true;
+         d.NomeTela = d.NomeRegistro = "X";
+       },
+       4, TAvisoFicha::Recusa, "A data de nascimento do paciente é obrigatória!"},
       {"flutuante sem cartao",
-       [](TDadosFicha& d) { d.Flutuante = true; d.NomeTela = d.NomeRegistro = "X"; d.Nascimento = "01/01/1990"; }, 4,
-       TAvisoFicha::PerguntaCadastro,
+       [](TDadosFicha& d) {
+         d.Flutuante = true;
+         d.NomeTela = d.NomeRegistro = "X";
+         d.Nascimento = "01/01/1990";
+       },
+       4, TAvisoFicha::PerguntaCadastro,
        "O cartão SUS do paciente não foi informado!\rÉ aconselhável que informe!\rDeseja informar agora?"},
       {"flutuante com cartao",
        [](TDadosFicha& d) {
-         d.Flutuante = true; d.NomeTela = d.NomeRegistro = "X"; d.Nascimento = "01/01/1990"; d.Cartao = "7";
+         d.Flutuante = true;
+         d.NomeTela = d.NomeRegistro = "X";
+         d.Nascimento = "01/01/1990";
+         d.Cartao = "7";
        },
        0, TAvisoFicha::Recusa, ""},
       {"fora da area", [](TDadosFicha& d) { d.ForaDaArea = true; }, 5, TAvisoFicha::Pergunta,
        "O Paciente informado não faz parte do Segmento/Área sob responsabilidade desta Unidade!\rDeseja realmente continuar?"},
-      {"homem em especialidade F", [](TDadosFicha& d) { d.SexoEspecialidade = "F"; d.SexoPaciente = "M"; }, 6,
-       TAvisoFicha::Recusa, "Sexo incompatível com a especialidade da ficha!\r\rSexo do paciente: M\rExigido: F"},
+      {"homem em especialidade F",
+       [](TDadosFicha& d) {
+         d.SexoEspecialidade = "F";
+         d.SexoPaciente = "M";
+       },
+       6, TAvisoFicha::Recusa, "Sexo incompatível com a especialidade da ficha!\r\rSexo do paciente: M\rExigido: F"},
       {"mulher em especialidade M", [](TDadosFicha& d) { d.SexoEspecialidade = "M "; }, 6, TAvisoFicha::Recusa,
        "Sexo incompatível com a especialidade da ficha!\r\rSexo do paciente: F\rExigido: M"},
-      {"especialidade A", [](TDadosFicha& d) { d.SexoEspecialidade = "A"; d.SexoPaciente = "M"; }, 0, TAvisoFicha::Recusa, ""},
-      {"idade no limite de", [](TDadosFicha& d) { d.IdadeDe = 12; d.IdadeAte = 18; d.IdadePaciente = 12; }, 0,
-       TAvisoFicha::Recusa, ""},
-      {"idade no limite ate", [](TDadosFicha& d) { d.IdadeDe = 12; d.IdadeAte = 18; d.IdadePaciente = 18; }, 0,
-       TAvisoFicha::Recusa, ""},
-      {"idade abaixo", [](TDadosFicha& d) { d.IdadeDe = 12; d.IdadePaciente = 11; }, 7, TAvisoFicha::Recusa,
+      {"especialidade A",
+       [](TDadosFicha& d) {
+         d.SexoEspecialidade = "A";
+         d.SexoPaciente = "M";
+       },
+       0, TAvisoFicha::Recusa, ""},
+      {"idade no limite de",
+       [](TDadosFicha& d) {
+         d.IdadeDe = 12;
+         d.IdadeAte = 18;
+         d.IdadePaciente = 12;
+       },
+       0, TAvisoFicha::Recusa, ""},
+      {"idade no limite ate",
+       [](TDadosFicha& d) {
+         d.IdadeDe = 12;
+         d.IdadeAte = 18;
+         d.IdadePaciente = 18;
+       },
+       0, TAvisoFicha::Recusa, ""},
+      {"idade abaixo",
+       [](TDadosFicha& d) {
+         d.IdadeDe = 12;
+         d.IdadePaciente = 11;
+       },
+       7, TAvisoFicha::Recusa,
        "Idade incompatível com a especialidade da ficha!\r\rIdade do paciente: 11\rIdade mínima exigida: 12"},
-      {"idade acima", [](TDadosFicha& d) { d.IdadeAte = 18; d.IdadePaciente = 19; }, 7, TAvisoFicha::Recusa,
+      {"idade acima",
+       [](TDadosFicha& d) {
+         d.IdadeAte = 18;
+         d.IdadePaciente = 19;
+       },
+       7, TAvisoFicha::Recusa,
        "Idade incompatível com a especialidade da ficha!\r\rIdade do paciente: 19\rIdade máxima permitida: 18"},
       {"gestante sem resposta", [](TDadosFicha& d) { d.PerguntaGestante = true; }, 8, TAvisoFicha::Recusa,
        "Informe se a paciente ROSÂNGELA \"está\" ou \"não\" gestante!"},
-      {"gestante respondida", [](TDadosFicha& d) { d.PerguntaGestante = true; d.Gestante = "N"; }, 0, TAvisoFicha::Recusa, ""},
-      {"sexo antes da idade", [](TDadosFicha& d) { d.SexoEspecialidade = "F"; d.SexoPaciente = "M"; d.IdadeDe = 50; }, 6,
-       TAvisoFicha::Recusa, "Sexo incompatível com a especialidade da ficha!\r\rSexo do paciente: M\rExigido: F"},
+      {"gestante respondida",
+       [](TDadosFicha& d) {
+         d.PerguntaGestante = true;
+         d.Gestante = "N";
+       },
+       0, TAvisoFicha::Recusa, ""},
+      {"sexo antes da idade",
+       [](TDadosFicha& d) {
+         d.SexoEspecialidade = "F";
+         d.SexoPaciente = "M";
+         d.IdadeDe = 50;
+       },
+       6, TAvisoFicha::Recusa, "Sexo incompatível com a especialidade da ficha!\r\rSexo do paciente: M\rExigido: F"},
   };
   for (auto& c : casos) {
     TDadosFicha d = Completa();
@@ -216,12 +308,12 @@ TEST(FichasESUS, TitlesAndCboLists) {
     const char* cbo;
     bool aceito;
   } casos[] = {
-      {"AI", "225125", true},   {"AIS", "225125", true}, {"AIT", "2231F9", true}, {"AIT", "2231f9", true},
-      {"AI", "515105", false},  {"AOI", "223208", true}, {"AOI", "225125", false}, {"VD", "515105", true},
-      {"VD", "2235", false},    {"AI", "05-22", false},  {"AI", "22512", false},  {"AI", "2251255", false},
-      {"AI", "", false},        {"V", "", false},        {"PRC", "515120", true}, {"MCA", "515305", true},
-      {"ai", "", true},         {"XYZ", "000000", true}, {"", "225125", true},    {"NZM", "251605", true},
-      {"AEA", "251605", true},  {"AD", "322425", true},  {"V", "515110", true},   {"AI", "251605-", false},
+      {"AI", "225125", true},  {"AIS", "225125", true}, {"AIT", "2231F9", true},  {"AIT", "2231f9", true},
+      {"AI", "515105", false}, {"AOI", "223208", true}, {"AOI", "225125", false}, {"VD", "515105", true},
+      {"VD", "2235", false},   {"AI", "05-22", false},  {"AI", "22512", false},   {"AI", "2251255", false},
+      {"AI", "", false},       {"V", "", false},        {"PRC", "515120", true},  {"MCA", "515305", true},
+      {"ai", "", true},        {"XYZ", "000000", true}, {"", "225125", true},     {"NZM", "251605", true},
+      {"AEA", "251605", true}, {"AD", "322425", true},  {"V", "515110", true},    {"AI", "251605-", false},
   };
   for (auto& c : casos) EXPECT_EQ(CBO_Compativel_Ficha_ESUS(c.cbo, c.tipo), c.aceito) << c.tipo << " " << c.cbo;
   EXPECT_EQ(Titulo_Ficha_ESUS("AI"), "Ficha de Atendimento Individual");
@@ -253,10 +345,10 @@ TEST(AcoesFicha, AlterDeleteAndAbsenceDecisions) {
     A altera;
     E exclui;
   } casos[] = {
-      {false, 2, false, A::Liberada, E::Liberada},        {false, 2, true, A::SomenteLeitura, E::CompetenciaFechada},
-      {true, 2, false, A::Recusada, E::Concluida},        {true, 2, true, A::Recusada, E::Concluida},
-      {true, 0, false, A::Liberada, E::Concluida},        {true, 0, true, A::SomenteLeitura, E::Concluida},
-      {true, -1, false, A::Liberada, E::Concluida},       {false, 0, true, A::SomenteLeitura, E::CompetenciaFechada},
+      {false, 2, false, A::Liberada, E::Liberada},  {false, 2, true, A::SomenteLeitura, E::CompetenciaFechada},
+      {true, 2, false, A::Recusada, E::Concluida},  {true, 2, true, A::Recusada, E::Concluida},
+      {true, 0, false, A::Liberada, E::Concluida},  {true, 0, true, A::SomenteLeitura, E::Concluida},
+      {true, -1, false, A::Liberada, E::Concluida}, {false, 0, true, A::SomenteLeitura, E::CompetenciaFechada},
   };
   for (auto& c : casos) {
     EXPECT_EQ(PodeAlterarFicha(c.concluida, c.usuario, c.fechada), c.altera) << c.concluida << c.usuario << c.fechada;
@@ -277,9 +369,8 @@ TEST(SalvarFicha, PregnancyQuestionFromTenToFiftyFive) {
     TDateTime nascimento;
     bool pergunta;
   } casos[] = {
-      {"F", EncodeDate(2015, 3, 12), true},   {"F", EncodeDate(2015, 3, 20), false},
-      {"F", EncodeDate(1970, 3, 12), true},   {"F", EncodeDate(1969, 3, 1), false},
-      {"M", EncodeDate(1990, 1, 1), false},   {" F", EncodeDate(1990, 1, 1), true},
+      {"F", EncodeDate(2015, 3, 12), true}, {"F", EncodeDate(2015, 3, 20), false}, {"F", EncodeDate(1970, 3, 12), true},
+      {"F", EncodeDate(1969, 3, 1), false}, {"M", EncodeDate(1990, 1, 1), false},  {" F", EncodeDate(1990, 1, 1), true},
       {"", EncodeDate(1990, 1, 1), false},
   };
   for (auto& c : casos) EXPECT_EQ(PerguntaGestante(c.sexo, c.nascimento, dia), c.pergunta) << c.sexo << c.nascimento;

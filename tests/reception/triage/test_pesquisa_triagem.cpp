@@ -39,11 +39,12 @@ TEST(PesquisaTriagem, FiltersSituationsAndOrdersAsATable) {
   const char* insere =
       "INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, DATA, HORA, NMATRICULA, CD_MEDICO, CD_ESPEC, CD_TIPOFICHA,"
       " CD_CARATER_ATEND, CD_CONVENIO, CD_RISCO, FLG_TRIAGEM, POSCONSULTA, CD_MOTIVO_FALTA) VALUES ";
-  l.Executar(std::string(insere) + "(2, 901, '2030-01-15', '07:10', 2, '0000001', '001', '001', '01', NULL, NULL, NULL, NULL, NULL);" +
-             insere + "(2, 902, '2030-01-15', '09:30', 1, '0000002', '002', '001', '02', NULL, 3, 'S', 'N', NULL);" +
-             insere + "(2, 903, '2030-01-15', '08:00', 5, '0000001', '001', '002', '01', NULL, 1, 'S', 'S', NULL);" +
-             insere + "(2, 904, '2030-01-15', '10:00', 4, '0000001', '001', '001', '01', NULL, NULL, NULL, 'S', 1);" +
-             insere + "(2, 905, '2030-01-16', '07:00', 3, '0000001', '001', '001', '01', 1, 5, 'S', NULL, NULL);" +
+  l.Executar(std::string(insere) +
+             "(2, 901, '2030-01-15', '07:10', 2, '0000001', '001', '001', '01', NULL, NULL, NULL, NULL, NULL);" + insere +
+             "(2, 902, '2030-01-15', '09:30', 1, '0000002', '002', '001', '02', NULL, 3, 'S', 'N', NULL);" + insere +
+             "(2, 903, '2030-01-15', '08:00', 5, '0000001', '001', '002', '01', NULL, 1, 'S', 'S', NULL);" + insere +
+             "(2, 904, '2030-01-15', '10:00', 4, '0000001', '001', '001', '01', NULL, NULL, NULL, 'S', 1);" + insere +
+             "(2, 905, '2030-01-16', '07:00', 3, '0000001', '001', '001', '01', 1, 5, 'S', NULL, NULL);" +
              // Another unit's sheet on the same day is never listed.
              insere + "(1, 906, '2030-01-15', '07:00', 3, '0000001', '001', '001', '01', NULL, NULL, NULL, NULL, NULL);");
   auto base = [] {
@@ -60,8 +61,12 @@ TEST(PesquisaTriagem, FiltersSituationsAndOrdersAsATable) {
   const Caso casos[] = {
       {"período, ficha decrescente por dia", [](TFiltrosTriagem&) {}, {904, 903, 902, 901, 905}},
       {"ficha crescente", [](TFiltrosTriagem& f) { f.ordem = TOrdemTriagem::FichaCrescente; }, {901, 902, 903, 904, 905}},
-      {"horário decrescente", [](TFiltrosTriagem& f) { f.ordem = TOrdemTriagem::HorarioDecrescente; }, {904, 902, 903, 901, 905}},
-      {"horário crescente", [](TFiltrosTriagem& f) { f.ordem = TOrdemTriagem::HorarioCrescente; }, {901, 903, 902, 904, 905}},
+      {"horário decrescente",
+       [](TFiltrosTriagem& f) { f.ordem = TOrdemTriagem::HorarioDecrescente; },
+       {904, 902, 903, 901, 905}},
+      {"horário crescente",
+       [](TFiltrosTriagem& f) { f.ordem = TOrdemTriagem::HorarioCrescente; },
+       {901, 903, 902, 904, 905}},
       {"risco: sem nível primeiro",
        [](TFiltrosTriagem& f) {
          f.ordem = TOrdemTriagem::Risco;
@@ -69,11 +74,23 @@ TEST(PesquisaTriagem, FiltersSituationsAndOrdersAsATable) {
          f.situacao = TSituacaoFicha::Abertas;
        },
        {901, 902}},
-      {"risco por prioridade", [](TFiltrosTriagem& f) { f.ordem = TOrdemTriagem::Risco; f.situacao = TSituacaoFicha::Triadas; },
+      {"risco por prioridade",
+       [](TFiltrosTriagem& f) {
+         f.ordem = TOrdemTriagem::Risco;
+         f.situacao = TSituacaoFicha::Triadas;
+       },
        {903, 902, 905}},
-      {"abertas", [](TFiltrosTriagem& f) { f.situacao = TSituacaoFicha::Abertas; f.ordem = TOrdemTriagem::FichaCrescente; },
+      {"abertas",
+       [](TFiltrosTriagem& f) {
+         f.situacao = TSituacaoFicha::Abertas;
+         f.ordem = TOrdemTriagem::FichaCrescente;
+       },
        {901, 902, 905}},
-      {"concluídas", [](TFiltrosTriagem& f) { f.situacao = TSituacaoFicha::Concluidas; f.ordem = TOrdemTriagem::FichaCrescente; },
+      {"concluídas",
+       [](TFiltrosTriagem& f) {
+         f.situacao = TSituacaoFicha::Concluidas;
+         f.ordem = TOrdemTriagem::FichaCrescente;
+       },
        {903, 904}},
       {"faltas", [](TFiltrosTriagem& f) { f.situacao = TSituacaoFicha::Faltas; }, {904}},
       {"paciente", [](TFiltrosTriagem& f) { f.paciente = 1; }, {902}},
@@ -109,7 +126,8 @@ TEST(PesquisaTriagem, FiltersSituationsAndOrdersAsATable) {
               TFiltrosTriagem f;
               f.ficha = 1;
               return f;
-            }()).sql.find("ORDER BY"),
+            }())
+                .sql.find("ORDER BY"),
             std::string::npos);
 
   // Every typed text is a value: a quote is no part of the query.
@@ -131,10 +149,17 @@ TEST(CoresRisco, ColourTextsAsATable) {
     const char* css;  // "" the default colour
   };
   const Caso casos[] = {
-      {"clWindow", ""},           {"$00FF8000", "#0080FF"},  // blue, green, red order
-      {"clRed", "#FF0000"},       {"$000080FF", "#FF8000"},  {"clYellow", "#FFFF00"},
-      {"clLime", "#00FF00"},      {"clAqua", "#00FFFF"},     {"  clred ", "#FF0000"},
-      {"", ""},                   {"azul", ""},              {"$GG0000", ""},
+      {"clWindow", ""},
+      {"$00FF8000", "#0080FF"},  // blue, green, red order
+      {"clRed", "#FF0000"},
+      {"$000080FF", "#FF8000"},
+      {"clYellow", "#FFFF00"},
+      {"clLime", "#00FF00"},
+      {"clAqua", "#00FFFF"},
+      {"  clred ", "#FF0000"},
+      {"", ""},
+      {"azul", ""},
+      {"$GG0000", ""},
       {"$0000000000FF", ""},
   };
   for (const Caso& c : casos) {

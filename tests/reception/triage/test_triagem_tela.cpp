@@ -65,8 +65,9 @@ TEST(TriagemTela, ListGuardsEntryAutomaticRowAndSave) {
   EXPECT_EQ(c.CellRaw("dbgLista", 0, 6).dump(), R"({"fg":"#808080","t":"12/03/2025"})");
   ASSERT_EQ(c.RowCount("dbgLista"), 1);
   c.Click("btnLancamentos");
-  EXPECT_EQ(s.Msg(),
-            "Já foi lançada Falta para este paciente. Caso o paciente NÃO tenha faltado, corrija pela tela de Pós Consulta!");
+  EXPECT_EQ(
+      s.Msg(),
+      "Já foi lançada Falta para este paciente. Caso o paciente NÃO tenha faltado, corrija pela tela de Pós Consulta!");
   s.Lista(951);
   c.Click("btnLancamentos");
   EXPECT_EQ(s.Msg(), "Essa ficha de atendimento já foi Concluída e não pode ser alterada!");
@@ -97,11 +98,13 @@ TEST(TriagemTela, ListGuardsEntryAutomaticRowAndSave) {
   s.Msg();
   EXPECT_FALSE(c.Enabled("btnSalvar"));
   const std::string db = s.m.dbs.main;
-  EXPECT_EQ(test::Um(db, "SELECT FLG_TRIAGEM || '|' || PRESSAO1 || '|' || CD_MEDICO_TRIAGEM FROM FICHAATENDIMENTO "
-                         "WHERE CD_UNIDADE = 2 AND NFICHA = 950"),
+  EXPECT_EQ(test::Um(db,
+                     "SELECT FLG_TRIAGEM || '|' || PRESSAO1 || '|' || CD_MEDICO_TRIAGEM FROM FICHAATENDIMENTO "
+                     "WHERE CD_UNIDADE = 2 AND NFICHA = 950"),
             "S|150|0000001");
-  EXPECT_EQ(test::Um(db, "SELECT COUNT(*) FROM FICHAATENDIMENTO WHERE CD_UNIDADE = 2 AND NFICHA = 950 AND "
-                         "HR_CONCLUIU_TRIAGEM IS NOT NULL AND HR_ABRIU_TRIAGEM IS NOT NULL"),
+  EXPECT_EQ(test::Um(db,
+                     "SELECT COUNT(*) FROM FICHAATENDIMENTO WHERE CD_UNIDADE = 2 AND NFICHA = 950 AND "
+                     "HR_CONCLUIU_TRIAGEM IS NOT NULL AND HR_ABRIU_TRIAGEM IS NOT NULL"),
             "1");
   EXPECT_EQ(test::Um(db, "SELECT COUNT(*) FROM PRODUCAO WHERE CD_UNIDADE = 2 AND NFICHA = 950 AND CD_PROCED = '0301100039'"),
             "1");
@@ -132,7 +135,9 @@ TEST(TriagemTela, AHandRowBringsTheProfessionalsDefaults) {
   SessaoTriagem s;
   TestClient& c = *s.c;
   test::Executa(s.m.dbs.main, "DELETE FROM MEDICO_PROCED WHERE CD_UNIDADE = 2 AND CD_MEDICO = '0000001'");
-  test::Executa(s.m.dbs.main, "INSERT INTO MEDICO_PROCED (CD_UNIDADE, CD_MEDICO, CD_ESPEC, CD_PROCED) VALUES (2, '0000001', '001', '0301100039')");
+  test::Executa(
+      s.m.dbs.main,
+      "INSERT INTO MEDICO_PROCED (CD_UNIDADE, CD_MEDICO, CD_ESPEC, CD_PROCED) VALUES (2, '0000001', '001', '0301100039')");
   s.Lista(950);
   int k = vk::Delete;
   bool tratou = true;
@@ -145,7 +150,8 @@ TEST(TriagemTela, AHandRowBringsTheProfessionalsDefaults) {
     e.Append();
     e.FieldByName("CD_MEDICO").SetAsString("0000001");
     if (e.State() == dsInsert || e.State() == dsEdit) e.Post();
-    for (int i = 0; i < e.RecordCount(); ++i) e.WithRecord(i, [&] { procs.push_back(e.FieldByName("CD_PROCED").AsString()); });
+    for (int i = 0; i < e.RecordCount(); ++i)
+      e.WithRecord(i, [&] { procs.push_back(e.FieldByName("CD_PROCED").AsString()); });
   });
   s.Msg();
   EXPECT_EQ(procs, std::vector<std::string>{"0301100039"});

@@ -19,10 +19,11 @@ namespace vel::test {
 
 // A template whose page header prints `titulo` and whose detail prints NOME.
 inline std::string Modelo(const std::string& titulo, const std::string& pipeline = "Lista") {
-  return R"({"format": "velantrio-report", "version": 1, "name": "repLista", "title": "Lista", "pipeline": ")" +
-         pipeline + R"(", "bands": {
+  return R"({"format": "velantrio-report", "version": 1, "name": "repLista", "title": "Lista", "pipeline": ")" + pipeline +
+         R"(", "bands": {
     "pageHeader": {"height": 10, "items": [
-      {"type": "label", "name": "lblTitulo", "text": ")" + titulo + R"(", "x": 0, "y": 0, "width": 150, "height": 6}]},
+      {"type": "label", "name": "lblTitulo", "text": ")" +
+         titulo + R"(", "x": 0, "y": 0, "width": 150, "height": 6}]},
     "detail": {"height": 6, "items": [
       {"type": "text", "name": "txtNome", "field": "NOME", "x": 0, "y": 0, "width": 150, "height": 5}]}}})";
 }
@@ -61,8 +62,9 @@ inline void GravaLayout(const std::string& db, const std::string& nome, const st
   c.DatabaseName = db;
   TSQLQuery q(nullptr, "q");
   q.SQLConnection = &c;
-  q.SetSQL("INSERT INTO RELATORIO (NOME, DESCRICAO, ORIGEM, LAYOUT, FLG_PADRAO) VALUES (:NOME, :DESCRICAO, :ORIGEM, "
-           ":LAYOUT, :FLG_PADRAO)");
+  q.SetSQL(
+      "INSERT INTO RELATORIO (NOME, DESCRICAO, ORIGEM, LAYOUT, FLG_PADRAO) VALUES (:NOME, :DESCRICAO, :ORIGEM, "
+      ":LAYOUT, :FLG_PADRAO)");
   q.ParamByName("NOME").SetAsString(nome);
   q.ParamByName("DESCRICAO").SetAsString(descricao);
   q.ParamByName("ORIGEM").SetAsString(origem);

@@ -42,8 +42,8 @@ struct Pasta {
 
 // 7zz run by hand, to make archives this system would never write.
 void Sete(const std::string& dir, const std::string& args, const std::string& senha) {
-  std::string cmd = "cd '" + dir + "' && printf '%s\\n' '" + senha + "' | " + archive::Program7z() + " " + args +
-                    " >/dev/null 2>&1";
+  std::string cmd =
+      "cd '" + dir + "' && printf '%s\\n' '" + senha + "' | " + archive::Program7z() + " " + args + " >/dev/null 2>&1";
   ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
 }
 
@@ -141,8 +141,8 @@ TEST(ArquivoLayout, ArchiveHoldsHeaderPipelinesStructureOnlyAndTheTemplate) {
   std::vector<std::string> nomes;
   for (auto& e : fs::directory_iterator(dest)) nomes.push_back(e.path().filename().string());
   std::sort(nomes.begin(), nomes.end());
-  EXPECT_EQ(nomes, (std::vector<std::string>{"CABREL.XML", "CDSLISTA.XML", "CDSUA.XML", "REPLISTA.JSON",
-                                             "REPLISTAPIPE.XML"}));
+  EXPECT_EQ(nomes,
+            (std::vector<std::string>{"CABREL.XML", "CDSLISTA.XML", "CDSUA.XML", "REPLISTA.JSON", "REPLISTAPIPE.XML"}));
   TPacoteXML cab = TPacoteXML::Le(dest + "/CABREL.XML");
   ASSERT_EQ(cab.Linhas.size(), 1u);
   EXPECT_EQ(*cab.Linhas[0][cab.Coluna("FORMNAME")], "LISTA");

@@ -91,8 +91,10 @@ TEST(Gerenciador, ListsTheOriginsLayoutsAndMarksOneDefaultInOneSave) {
   EXPECT_NE(g.c->CellRaw(kGrade, 1, 1).dump().find("unchecked.svg"), std::string::npos);
   g.c->SelectRow(kGrade, 2);
   g.c->Click("frmRelatorios.btnPadrao");
-  EXPECT_EQ(g.Db("SELECT LIST(NOME || FLG_PADRAO, ',') FROM (SELECT NOME, FLG_PADRAO FROM RELATORIO WHERE COALESCE(ORIGEM, '') <> 'RECEITAS' ORDER BY NOME)"),
-            "L1N,L2N,L3S,X1S");
+  EXPECT_EQ(
+      g.Db(
+          "SELECT LIST(NOME || FLG_PADRAO, ',') FROM (SELECT NOME, FLG_PADRAO FROM RELATORIO WHERE COALESCE(ORIGEM, '') <> 'RECEITAS' ORDER BY NOME)"),
+      "L1N,L2N,L3S,X1S");
   EXPECT_NE(test::Valor(g.m.dbs.log, "SELECT COUNT(*) FROM LOG WHERE TABELA = 'RELATORIO'"), "0");
   // A report form of the origin now prints that layout.
   g.c->Run([] {
@@ -130,7 +132,8 @@ TEST(Gerenciador, RenameChecksTheNameAsItWillBeStored) {
   g.c->SelectRow(kGrade, 2);
   g.Opcao("Renomear");
   g.Responde("modelo b");
-  EXPECT_EQ(g.Fecha(), (std::vector<std::string>{"O nome escolhido (modelo b), já foi utilizado, escolha outro nome para o layout."}));
+  EXPECT_EQ(g.Fecha(),
+            (std::vector<std::string>{"O nome escolhido (modelo b), já foi utilizado, escolha outro nome para o layout."}));
   EXPECT_EQ(g.UltimoAlerta(), "Operação cancelada.");
   EXPECT_EQ(g.Db("SELECT COUNT(*) FROM RELATORIO WHERE DESCRICAO = 'MODELO B'"), "1");
   g.Opcao("Renomear");
@@ -301,7 +304,8 @@ TEST(Gerenciador, ArchivesOfOtherReportsOrUnsafeOnesAreRefused) {
   fs::path pasta = g.m.dbs.dir / "mau";
   fs::create_directories(pasta);
   fs::create_symlink("/etc/passwd", pasta / "CABREL.XML");
-  std::string cmd = "cd '" + pasta.string() + "' && printf 'senha-teste\\n' | 7zz a -snl -p -y ../mau.7z CABREL.XML >/dev/null 2>&1";
+  std::string cmd =
+      "cd '" + pasta.string() + "' && printf 'senha-teste\\n' | 7zz a -snl -p -y ../mau.7z CABREL.XML >/dev/null 2>&1";
   ASSERT_EQ(std::system(cmd.c_str()), 0);
   g.Opcao("Carregar de Arquivo");
   g.c->Click("frmCarregarLayout.btnNovo");

@@ -274,9 +274,9 @@ TEST(Impressao, SendToTheDocumentFlowService) {
   EXPECT_NE(pedidos[3].corpo.find("\"descricao_arq\":" + nlohmann::json(arquivo).dump()), std::string::npos)
       << pedidos[3].corpo;
   ASSERT_FALSE(c->Scripts().empty());
-  EXPECT_NE(c->Scripts().back().find(
-                "https://fluxo.example/credentials/login?sys=DRW&continueTo=inbox%2Fsend%3FfolderId%3D77"),
-            std::string::npos)
+  EXPECT_NE(
+      c->Scripts().back().find("https://fluxo.example/credentials/login?sys=DRW&continueTo=inbox%2Fsend%3FfolderId%3D77"),
+      std::string::npos)
       << c->Scripts().back();
   c->Run([] { EXPECT_EQ(ViewerAberto()->IdCadastro(), 5); });
   c->Click("frmImpressao.btnSair");
@@ -289,8 +289,8 @@ TEST(Impressao, SendToTheDocumentFlowService) {
 
 TEST(Impressao, ASendRefusedByTheServiceOpensNoInbox) {
   // The record has no root folder: nothing is uploaded and the user is told.
-  test::ServidorHttp srv({{"/api/files/cadastros", R"({"cod_cad": 5})"},
-                          {"/api/files/cadastros/5/pastas", R"({"data": []})"}});
+  test::ServidorHttp srv(
+      {{"/api/files/cadastros", R"({"cod_cad": 5})"}, {"/api/files/cadastros/5/pastas", R"({"data": []})"}});
   test::Modulo m;
   Settings::Process().Set("Kavrendo", "UrlApi", srv.Url());
   auto c = m.Abre(2);

@@ -82,11 +82,8 @@ TEST(Layouts, DefaultLayoutOrBuiltInTemplate) {
       bool carregou;
       const char* titulo;
     } casos[] = {
-        {"FICPAC", true, "GRAVADO PADRAO"},
-        {"ficpac", true, "GRAVADO PADRAO"},  // keys compare in upper case
-        {"SEMLAYOUT", false, "MODELO PROPRIO"},
-        {"ANTIGO", false, "MODELO PROPRIO"},
-        {"QUEBRADO", false, "MODELO PROPRIO"},
+        {"FICPAC", true, "GRAVADO PADRAO"},     {"ficpac", true, "GRAVADO PADRAO"},  // keys compare in upper case
+        {"SEMLAYOUT", false, "MODELO PROPRIO"}, {"ANTIGO", false, "MODELO PROPRIO"}, {"QUEBRADO", false, "MODELO PROPRIO"},
     };
     for (const Caso& k : casos) {
       r.CarregaTemplateOriginal();

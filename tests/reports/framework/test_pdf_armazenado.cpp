@@ -42,27 +42,38 @@ int Linhas(const TClasse_Base& classe, int tipo, const std::vector<std::pair<std
 TEST(PdfArmazenado, FinalOnlyWhenStoredOnAnEarlierDayOrSigned) {
   test::Modulo m;
   const std::string db = m.dbs.main;
-  test::Executa(db, "INSERT INTO FICHAATENDIMENTO_PDF (CD_UNIDADE, NFICHA, CD_USUARIO, DATA, CD_PROTOCOLO) VALUES "
-                    "(1, 10, 2, CURRENT_DATE, 'P-HOJE')");
-  test::Executa(db, "INSERT INTO FICHAATENDIMENTO_PDF (CD_UNIDADE, NFICHA, CD_USUARIO, DATA) VALUES (1, 11, 2, CURRENT_DATE - 1)");
-  test::Executa(db, "INSERT INTO FICHAATENDIMENTO_PDF (CD_UNIDADE, NFICHA, CD_USUARIO, DATA, PDF_CERTIFICADO) VALUES "
-                    "(1, 12, 2, CURRENT_DATE, 'CERT-1')");
-  test::Executa(db, "INSERT INTO RECEITA_PDF (CD_UNIDADE, ANO_RECEITA, CD_RECEITA, NFICHA, CD_USUARIO, DATA, CD_PROTOCOLO) "
-                    "VALUES (1, 2026, 5, 10, 2, CURRENT_DATE, 'R-1')");
-  test::Executa(db, "INSERT INTO RECEITA_PDF (CD_UNIDADE, ANO_RECEITA, CD_RECEITA, CD_USUARIO, DATA) VALUES "
-                    "(1, 2026, 6, 2, CURRENT_DATE - 3)");
-  test::Executa(db, "INSERT INTO ENCAMINHAMENTO_PDF (ID_GUIA_ENCA, CD_UNIDADE, CD_USUARIO, DATA, CD_PROTOCOLO) VALUES "
-                    "(40, 1, 2, CURRENT_DATE, 'E-1')");
-  test::Executa(db, "INSERT INTO ENCAMINHAMENTO_PDF (ID_GUIA_ENCA, CD_UNIDADE, CD_USUARIO, DATA, PDF_CERTIFICADO) VALUES "
-                    "(41, 1, 2, CURRENT_DATE, 'CERT-2')");
+  test::Executa(db,
+                "INSERT INTO FICHAATENDIMENTO_PDF (CD_UNIDADE, NFICHA, CD_USUARIO, DATA, CD_PROTOCOLO) VALUES "
+                "(1, 10, 2, CURRENT_DATE, 'P-HOJE')");
+  test::Executa(
+      db, "INSERT INTO FICHAATENDIMENTO_PDF (CD_UNIDADE, NFICHA, CD_USUARIO, DATA) VALUES (1, 11, 2, CURRENT_DATE - 1)");
+  test::Executa(db,
+                "INSERT INTO FICHAATENDIMENTO_PDF (CD_UNIDADE, NFICHA, CD_USUARIO, DATA, PDF_CERTIFICADO) VALUES "
+                "(1, 12, 2, CURRENT_DATE, 'CERT-1')");
+  test::Executa(db,
+                "INSERT INTO RECEITA_PDF (CD_UNIDADE, ANO_RECEITA, CD_RECEITA, NFICHA, CD_USUARIO, DATA, CD_PROTOCOLO) "
+                "VALUES (1, 2026, 5, 10, 2, CURRENT_DATE, 'R-1')");
+  test::Executa(db,
+                "INSERT INTO RECEITA_PDF (CD_UNIDADE, ANO_RECEITA, CD_RECEITA, CD_USUARIO, DATA) VALUES "
+                "(1, 2026, 6, 2, CURRENT_DATE - 3)");
+  test::Executa(db,
+                "INSERT INTO ENCAMINHAMENTO_PDF (ID_GUIA_ENCA, CD_UNIDADE, CD_USUARIO, DATA, CD_PROTOCOLO) VALUES "
+                "(40, 1, 2, CURRENT_DATE, 'E-1')");
+  test::Executa(db,
+                "INSERT INTO ENCAMINHAMENTO_PDF (ID_GUIA_ENCA, CD_UNIDADE, CD_USUARIO, DATA, PDF_CERTIFICADO) VALUES "
+                "(41, 1, 2, CURRENT_DATE, 'CERT-2')");
   auto c = m.Abre(2);
   c->Run([] {
-    auto ficha = [](int n) { return std::vector<std::pair<std::string, Variant>>{{"CD_UNIDADE", Variant(1)}, {"NFICHA", Variant(n)}}; };
+    auto ficha = [](int n) {
+      return std::vector<std::pair<std::string, Variant>>{{"CD_UNIDADE", Variant(1)}, {"NFICHA", Variant(n)}};
+    };
     auto receita = [](int n) {
       return std::vector<std::pair<std::string, Variant>>{
           {"CD_UNIDADE", Variant(1)}, {"ANO_RECEITA", Variant(2026)}, {"CD_RECEITA", Variant(n)}};
     };
-    auto guia = [](int n) { return std::vector<std::pair<std::string, Variant>>{{"ID_GUIA_ENCA", Variant(n)}, {"CD_UNIDADE", Variant(1)}}; };
+    auto guia = [](int n) {
+      return std::vector<std::pair<std::string, Variant>>{{"ID_GUIA_ENCA", Variant(n)}, {"CD_UNIDADE", Variant(1)}};
+    };
     struct Caso {
       const char* nome;
       const TClasse_Base& classe;
@@ -85,9 +96,9 @@ TEST(PdfArmazenado, FinalOnlyWhenStoredOnAnEarlierDayOrSigned) {
         {"guia por protocolo", TEncaminhamento_pdf, 5, {{"CD_PROTOCOLO", Variant("E-1")}}, 1},
     };
     for (const Caso& k : casos) EXPECT_EQ(Linhas(k.classe, k.tipo, k.ps), k.linhas) << k.nome;
-    for (const TClasse_Base* cl : {static_cast<const TClasse_Base*>(&TFichaatendimento_pdf), 
-                                   static_cast<const TClasse_Base*>(&TReceita_pdf),
-                                   static_cast<const TClasse_Base*>(&TEncaminhamento_pdf)}) {
+    for (const TClasse_Base* cl :
+         {static_cast<const TClasse_Base*>(&TFichaatendimento_pdf), static_cast<const TClasse_Base*>(&TReceita_pdf),
+          static_cast<const TClasse_Base*>(&TEncaminhamento_pdf)}) {
       int campos = 0;
       EXPECT_EQ(Linhas(*cl, 1, {}, &campos), 0);
       EXPECT_GE(campos, 7);
@@ -170,9 +181,12 @@ TEST(PdfArmazenado, TheSheetJobRunsLaterInsideTheSessionAndStoresThePdf) {
     EXPECT_EQ(f.Ficha, 123);
     EXPECT_EQ(f.sessao, &Session::Current());
   });
-  EXPECT_EQ(test::Valor(m.dbs.main, "SELECT CD_USUARIO || '|' || CASE WHEN DATA = DATE '2026-05-10' THEN 'S' ELSE 'N' END FROM FICHAATENDIMENTO_PDF "
-                                    "WHERE CD_UNIDADE = 1 AND NFICHA = 123"),
-            "2|S");
+  EXPECT_EQ(
+      test::Valor(
+          m.dbs.main,
+          "SELECT CD_USUARIO || '|' || CASE WHEN DATA = DATE '2026-05-10' THEN 'S' ELSE 'N' END FROM FICHAATENDIMENTO_PDF "
+          "WHERE CD_UNIDADE = 1 AND NFICHA = 123"),
+      "2|S");
   std::string pdf = test::Valor(m.dbs.main, "SELECT PDF_ARQUIVO FROM FICHAATENDIMENTO_PDF WHERE NFICHA = 123");
   EXPECT_EQ(pdf.rfind("%PDF-", 0), 0u);
   Thread_Gerar_PDF::DefineModulo(nullptr);

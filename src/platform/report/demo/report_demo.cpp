@@ -72,7 +72,8 @@ int main(int argc, char** argv) {
   try {
     TClientDataSet cdsCliente, cdsUA, cdsLogo, cdsLista, cdsEstat, cdsSexo, cdsParam;
     cdsCliente.SetName("cdsCliente");
-    cdsCliente.FieldDefs = {FieldDef("CLIENTE", ftString, 100), FieldDef("MUNICIPIO", ftString, 60), FieldDef("ESTADO", ftString, 2)};
+    cdsCliente.FieldDefs = {FieldDef("CLIENTE", ftString, 100), FieldDef("MUNICIPIO", ftString, 60),
+                            FieldDef("ESTADO", ftString, 2)};
     cdsCliente.CreateDataSet();
     cdsCliente.Append();
     cdsCliente.FieldByName("CLIENTE").SetAsString("PREFEITURA MUNICIPAL DE SANTA AURORA DO SUL");
@@ -80,7 +81,8 @@ int main(int argc, char** argv) {
     cdsCliente.FieldByName("ESTADO").SetAsString("MG");
     cdsCliente.Post();
 
-    cdsUA.FieldDefs = {FieldDef("NOMEFANTASIA", ftString, 100), FieldDef("CAB4", ftString, 300), FieldDef("CNES", ftString, 7)};
+    cdsUA.FieldDefs = {FieldDef("NOMEFANTASIA", ftString, 100), FieldDef("CAB4", ftString, 300),
+                       FieldDef("CNES", ftString, 7)};
     cdsUA.CreateDataSet();
     cdsUA.Append();
     cdsUA.FieldByName("NOMEFANTASIA").SetAsString("UBS DR. JOÃO BATISTA DE OLIVEIRA - CENTRO");
@@ -102,19 +104,30 @@ int main(int argc, char** argv) {
         {"0003456", "Enf. Luciana Mendes da Costa", "223505", "Enfermagem"},
         {"0004567", "Dr. Ricardo Tavares Souza", "225250", "Ginecologia e Obstetrícia"},
     };
-    const char* nomes[] = {"Maria José da Silva", "João Pedro Alves", "Ana Clara Fernandes", "Antônio Carlos Pereira",
-                           "Francisca das Chagas Lima", "José Raimundo Nascimento", "Luíza Helena Barbosa",
-                           "Sebastião Rodrigues", "Conceição Aparecida Moreira", "Gabriel Henrique Santos",
-                           "Vitória Régia Campos", "Benedito Ferreira Júnior", "Rosângela Maria Teixeira",
-                           "Thiago Augusto Rocha"};
-    const char* procs[] = {"Consulta médica em atenção básica", "Aferição de pressão arterial",
-                           "Glicemia capilar", "Consulta de pré-natal", "Administração de medicamentos",
+    const char* nomes[] = {"Maria José da Silva",      "João Pedro Alves",          "Ana Clara Fernandes",
+                           "Antônio Carlos Pereira",   "Francisca das Chagas Lima", "José Raimundo Nascimento",
+                           "Luíza Helena Barbosa",     "Sebastião Rodrigues",       "Conceição Aparecida Moreira",
+                           "Gabriel Henrique Santos",  "Vitória Régia Campos",      "Benedito Ferreira Júnior",
+                           "Rosângela Maria Teixeira", "Thiago Augusto Rocha"};
+    const char* procs[] = {"Consulta médica em atenção básica",
+                           "Aferição de pressão arterial",
+                           "Glicemia capilar",
+                           "Consulta de pré-natal",
+                           "Administração de medicamentos",
                            "Curativo simples"};
     const char* cids[] = {"I10", "E11", "J06", "Z34", "M54", "K29", "R51"};
-    cdsLista.FieldDefs = {FieldDef("CD_MEDICO", ftString, 7), FieldDef("PROFISSIONAL", ftString, 60), FieldDef("CD_CBO", ftString, 6),
-                          FieldDef("ESPECIALIDADE", ftString, 40), FieldDef("DATA", ftDate), FieldDef("HORA", ftTime),
-                          FieldDef("NMATRICULA", ftInteger), FieldDef("PACIENTE", ftString, 60), FieldDef("IDADE", ftInteger),
-                          FieldDef("SEXO", ftString, 1), FieldDef("PROCEDIMENTO", ftString, 60), FieldDef("CD_CID", ftString, 4),
+    cdsLista.FieldDefs = {FieldDef("CD_MEDICO", ftString, 7),
+                          FieldDef("PROFISSIONAL", ftString, 60),
+                          FieldDef("CD_CBO", ftString, 6),
+                          FieldDef("ESPECIALIDADE", ftString, 40),
+                          FieldDef("DATA", ftDate),
+                          FieldDef("HORA", ftTime),
+                          FieldDef("NMATRICULA", ftInteger),
+                          FieldDef("PACIENTE", ftString, 60),
+                          FieldDef("IDADE", ftInteger),
+                          FieldDef("SEXO", ftString, 1),
+                          FieldDef("PROCEDIMENTO", ftString, 60),
+                          FieldDef("CD_CID", ftString, 4),
                           FieldDef("VALOR", ftBCD, 0, 2)};
     cdsLista.CreateDataSet();
     int n = 0, masc = 0, fem = 0;
@@ -165,10 +178,11 @@ int main(int argc, char** argv) {
                           FieldDef("RESPONSAVEL", ftString, 100)};
     cdsParam.CreateDataSet();
     cdsParam.Append();
-    cdsParam.FieldByName("OBSERVACOES").SetAsString(
-        "Relação emitida para conferência da produção ambulatorial do mês. Os atendimentos de enfermagem não "
-        "geram valor de faturamento e constam apenas para o acompanhamento das metas da unidade. Divergências "
-        "devem ser comunicadas à Coordenação da Atenção Básica até o quinto dia útil do mês seguinte.");
+    cdsParam.FieldByName("OBSERVACOES")
+        .SetAsString(
+            "Relação emitida para conferência da produção ambulatorial do mês. Os atendimentos de enfermagem não "
+            "geram valor de faturamento e constam apenas para o acompanhamento das metas da unidade. Divergências "
+            "devem ser comunicadas à Coordenação da Atenção Básica até o quinto dia útil do mês seguinte.");
     cdsParam.FieldByName("URL_VERIFICACAO").SetAsString("https://saude.santaaurora.mg.gov.br/verificar?doc=2026-03-2761548");
     cdsParam.FieldByName("RESPONSAVEL").SetAsString("Coordenação da Atenção Básica");
     cdsParam.Post();
