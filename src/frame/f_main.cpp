@@ -15,6 +15,7 @@
 #include "frame/u_dm_img.h"
 #include "frame/u_dm_velantrio.h"
 #include "frame/u_dmconexao.h"
+#include "frame/u_funcoes_js.h"
 #include "frame/u_mm.h"
 #include "frame/u_server_module.h"
 #include "model/u_classe_caduni.h"
@@ -77,23 +78,6 @@ const std::vector<GrupoLateral>& MenuLateral() {
       {"Utilitários", {{"Usuários", 7, "acUsuarios_Vel"}}},
   };
   return m;
-}
-
-// A text inside a script literal in double quotes: nothing in it may end the
-// literal or the script element.
-std::string LiteralJS(const std::string& s) {
-  std::string r = "\"";
-  for (char c : s) {
-    switch (c) {
-      case '"': r += "\\\""; break;
-      case '\\': r += "\\\\"; break;
-      case '\n': r += "\\n"; break;
-      case '\r': r += "\\r"; break;
-      case '<': r += "\\x3C"; break;
-      default: r += c;
-    }
-  }
-  return r + "\"";
 }
 
 // The image type of a stored picture by its first bytes.
