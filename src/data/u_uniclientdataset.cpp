@@ -32,4 +32,17 @@ void TUniClientDataSet::OpenSetDataTo(TClientDataSet& Destino) {
   }
 }
 
+void TUniClientDataSet::OpenSetDataTo(const std::string& Sql, std::span<const std::pair<std::string, Variant>> Parametros,
+                                      TClientDataSet& Destino) {
+  Close();
+  SetCommandText(Sql);
+  for (const auto& [nome, valor] : Parametros) Params.ParamByName(nome).SetValue(valor);
+  try {
+    OpenSetDataTo(Destino);
+  } catch (...) {
+    Close();
+    throw;
+  }
+}
+
 }  // namespace vel

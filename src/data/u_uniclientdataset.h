@@ -3,6 +3,10 @@
 // result to a form's own client dataset.
 #pragma once
 
+#include <span>
+#include <string>
+#include <utility>
+
 #include "platform/db/clientdataset.h"
 
 namespace vel {
@@ -16,6 +20,10 @@ class TUniClientDataSet : public TClientDataSet {
   // name; any other becomes a detached copy. The whole copy is tried once more on
   // an error; a second error reaches the caller.
   void OpenSetDataTo(TClientDataSet& Destino);
+  // The same for Sql with its parameters; this dataset is closed again however the
+  // query ends.
+  void OpenSetDataTo(const std::string& Sql, std::span<const std::pair<std::string, Variant>> Parametros,
+                     TClientDataSet& Destino);
 };
 
 }  // namespace vel

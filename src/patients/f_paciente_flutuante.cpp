@@ -431,20 +431,14 @@ bool TfrmPaciente_Flutuante::Pesquisa() {
   for (size_t i = 0; i < condicoes.size(); ++i) sql += (i == 0 ? " WHERE " : " AND ") + condicoes[i];
   sql += " ORDER BY P.NOME || ''";
   int posicao = GuardaPosicao(cdsLista);
-  TUniClientDataSet& g = dm().cdsGet_Data;
   carregando_ = true;
   cdsLista.Close();
-  g.Close();
-  g.SetCommandText(sql);
-  for (auto& [n, v] : params) g.Params.ParamByName(n).SetValue(v);
   try {
-    g.OpenSetDataTo(cdsLista);
+    dm().cdsGet_Data.OpenSetDataTo(sql, params, cdsLista);
   } catch (...) {
     carregando_ = false;
-    g.Close();
     throw;
   }
-  g.Close();
   CriaIndicesOrdenacao(cdsLista);
   RestauraPosicao(cdsLista, posicao);
   carregando_ = false;

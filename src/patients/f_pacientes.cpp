@@ -1100,20 +1100,14 @@ bool TfrmPaciente::Pesquisa() {
     case TConsultaPacientes::Pronta: break;
   }
   int posicao = GuardaPosicao(cdsLista);
-  TUniClientDataSet& g = dm().cdsGet_Data;
   carregando_ = true;
   cdsLista.Close();
-  g.Close();
-  g.SetCommandText(q.SQL);
-  for (auto& [n, v] : q.Parametros) g.Params.ParamByName(n).SetValue(v);
   try {
-    g.OpenSetDataTo(cdsLista);
+    dm().cdsGet_Data.OpenSetDataTo(q.SQL, q.Parametros, cdsLista);
   } catch (...) {
     carregando_ = false;
-    g.Close();
     throw;
   }
-  g.Close();
   CriaIndicesOrdenacao(cdsLista);
   if (!ordem_.empty()) OrdenaColuna(cdsLista, ordem_, ordemAsc_);
   RestauraPosicao(cdsLista, posicao);

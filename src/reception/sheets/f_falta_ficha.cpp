@@ -338,20 +338,14 @@ bool TfrmFalta_Ficha::btnPesquisaClick() {
     sql += " ORDER BY F.DATA, F.NFICHA DESC";
   }
   const int posicao = GuardaPosicao(cdsLista);
-  TUniClientDataSet& g = dm().cdsGet_Data;
   carregando_ = true;
   cdsLista.Close();
-  g.Close();
-  g.SetCommandText(sql);
-  for (auto& [nome, valor] : ps) g.Params.ParamByName(nome).SetValue(valor);
   try {
-    g.OpenSetDataTo(cdsLista);
+    dm().cdsGet_Data.OpenSetDataTo(sql, ps, cdsLista);
   } catch (...) {
     carregando_ = false;
-    g.Close();
     throw;
   }
-  g.Close();
   CriaIndicesOrdenacao(cdsLista);
   RestauraPosicao(cdsLista, posicao);
   carregando_ = false;

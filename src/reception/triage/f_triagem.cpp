@@ -682,13 +682,8 @@ void TfrmTriagem::Pesquisa() {
   Variant atual;
   if (Aberto(cdsLista)) atual = cdsLista.FieldByName("NFICHA").Value();
   TConsultaTriagem q = MontaPesquisaTriagem(f);
-  TUniClientDataSet& g = dm().cdsGet_Data;
-  g.Close();
-  g.SetCommandText(q.sql);
-  for (const auto& [nome, valor] : q.params) g.Params.ParamByName(nome).SetValue(valor);
   cdsLista.Close();
-  g.OpenSetDataTo(cdsLista);
-  g.Close();
+  dm().cdsGet_Data.OpenSetDataTo(q.sql, q.params, cdsLista);
   cdsLista.First();
   if (!atual.IsNull()) cdsLista.Locate("NFICHA", atual);
   CarregaFicha();
