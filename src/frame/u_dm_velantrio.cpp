@@ -116,6 +116,7 @@ TdmVel::TdmVel(TComponent* owner) : TDataModule(owner, "dmVel") {
   LigaCampos();
   LigaReceitas();
   LigaAgenda();
+  LigaConsulta();
 }
 
 void TdmVel::Liga(TSQLQuery& sql, TDataSetProvider& dsp, TClientDataSet* cds, const char* tabela, TProviderOptions opcoes,

@@ -447,6 +447,7 @@ class TdmVel : public TDataModule {
   void LigaProducao();
   void LigaCampos();
   void LigaReceitas();
+  void LigaConsulta();                       // u_dm_velantrio_consulta.cpp
   void LigaAgenda();                         // scheduling
   bool esgotadas_ = false;                   // a booking of the save in progress found no place
   std::map<int64_t, int64_t> chavesAgenda_;  // temporary -> generated keys of the appointment save in progress
