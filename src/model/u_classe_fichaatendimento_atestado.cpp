@@ -21,9 +21,9 @@ constexpr TCampo kCampos[] = {
 };
 constexpr std::string_view kChave[] = {"CD_UNIDADE", "NFICHA", "CD_ATESTADO"};
 constexpr std::string_view kSemFlag[] = {"DE_CID", "MEDICO"};
-constexpr std::string_view kSemFlagSeHouver[] = {
-    "DE_TIPO",         "DE_DETALHE",       "DATA",          "MEDICO_CONSELHO", "MEDICO_REGISTRO", "MEDICO_CONSELHO_UF",
-    "UNIDADE",         "CID",              "CD_ESPEC",      "ESPECIALIDADE"};
+constexpr std::string_view kSemFlagSeHouver[] = {"DE_TIPO",         "DE_DETALHE",         "DATA",    "MEDICO_CONSELHO",
+                                                 "MEDICO_REGISTRO", "MEDICO_CONSELHO_UF", "UNIDADE", "CID",
+                                                 "CD_ESPEC",        "ESPECIALIDADE"};
 
 const std::string kBase =
     "SELECT A.*, M.NOME AS MEDICO, C.DESCRICAO AS DE_CID FROM FICHAATENDIMENTO_ATESTADO A "

@@ -4,9 +4,12 @@ namespace vel {
 
 namespace {
 constexpr TCampo kCampos[] = {
-    {.campo = "CD_UNIDADE", .obrigatorio = true},  {.campo = "NFICHA", .obrigatorio = true},
-    {.campo = "CD_CID", .tamanho = 5},             {.campo = "CD_CONDUTA_ESUS", .tamanho = 20},
-    {.campo = "FLG_ALEITAMENTO", .tamanho = 2},    {.campo = "FLG_RACIOCINIO", .tamanho = 1},
+    {.campo = "CD_UNIDADE", .obrigatorio = true},
+    {.campo = "NFICHA", .obrigatorio = true},
+    {.campo = "CD_CID", .tamanho = 5},
+    {.campo = "CD_CONDUTA_ESUS", .tamanho = 20},
+    {.campo = "FLG_ALEITAMENTO", .tamanho = 2},
+    {.campo = "FLG_RACIOCINIO", .tamanho = 1},
 };
 constexpr std::string_view kChave[] = {"CD_UNIDADE", "NFICHA"};
 }  // namespace

@@ -46,8 +46,8 @@ std::string TextoAtestado(int Indice, const TPacienteAtestado& p, std::string_vi
   const std::string u(Unidade);
   switch (Indice) {
     case 0:
-      return "Atesto, para os devidos fins, a pedido do interessado, que " + quem + " esteve em " + u + " no dia " +
-             p.Data + " das " + Hora(d.HrInicio) + " até " + Hora(d.HrFim) + ". ";
+      return "Atesto, para os devidos fins, a pedido do interessado, que " + quem + " esteve em " + u + " no dia " + p.Data +
+             " das " + Hora(d.HrInicio) + " até " + Hora(d.HrFim) + ". ";
     case 1:
       return "Atesto, para os devidos fins, que " + quem + " foi " + AtendidoAtendida(p.Sexo) + " em " + u + " no dia " +
              p.Data + " às " + agora + ". Em decorrência, deverá permanecer " + AfastadoAfastada(p.Sexo) +

@@ -33,7 +33,8 @@ struct Tabelas {
   }
   std::string Um(const std::string& sql) { return test::Um(m.dbs, sql); }
   // The values of one column of a kind's rows, joined by "|".
-  std::string Lista(const std::string& sql, const std::string& coluna, std::initializer_list<std::pair<const char*, Variant>> p) {
+  std::string Lista(const std::string& sql, const std::string& coluna,
+                    std::initializer_list<std::pair<const char*, Variant>> p) {
     std::string r;
     c->Run([&] {
       Tdm& d = dm();
@@ -92,7 +93,7 @@ TEST(AtestadoTabelas, KindsOfARowWithoutKind) {
           "INSERT INTO FICHAATENDIMENTO_ATESTADO (CD_UNIDADE, NFICHA, CD_ATESTADO, FLG_TIPO, HR_INICIO, HR_FIM) VALUES (" +
               k.u + ", 9701, 2, 'C', '08:15', '09:40')");
   const std::initializer_list<std::pair<const char*, Variant>> ficha = {{"CD_UNIDADE", Variant(std::stoi(k.u))},
-                                                                         {"NFICHA", Variant(9701)}};
+                                                                        {"NFICHA", Variant(9701)}};
   EXPECT_EQ(k.Lista(TFichaatendimento_atestado.Get_SQL(3), "DE_TIPO", ficha), "LIVRE|COMPARECIMENTO");
   EXPECT_EQ(k.Lista(TFichaatendimento_atestado.Get_SQL(3), "DE_DETALHE", ficha), "|08:15 ATÉ 09:40");
   // The list's date and issuer: the sheet's, as the certificate names none.
@@ -109,11 +110,12 @@ TEST(AtestadoTabelas, KindsOfARowWithoutKind) {
 TEST(AtestadoTabelas, StoredPdfIsFinalFromTheNextDayOrSigned) {
   Tabelas k;
   for (auto [n, data, assinado] : {std::tuple{1, "2025-03-21 08:00", "NULL"},
-                                    {2, "2025-03-20 23:00", "NULL"},
-                                    {3, "2025-03-21 09:00", "'ATESTADO_3_cert.pdf'"}})
-    Executa(k.m.dbs.main, "INSERT INTO ATESTADO_PDF (CD_UNIDADE, NFICHA, CD_ATESTADO, CD_USUARIO, DATA, PDF_ARQUIVO, "
-                          "PDF_CERTIFICADO) VALUES (" +
-                              k.u + ", 9701, " + std::to_string(n) + ", 1, '" + data + "', 'x', " + assinado + ")");
+                                   {2, "2025-03-20 23:00", "NULL"},
+                                   {3, "2025-03-21 09:00", "'ATESTADO_3_cert.pdf'"}})
+    Executa(k.m.dbs.main,
+            "INSERT INTO ATESTADO_PDF (CD_UNIDADE, NFICHA, CD_ATESTADO, CD_USUARIO, DATA, PDF_ARQUIVO, "
+            "PDF_CERTIFICADO) VALUES (" +
+                k.u + ", 9701, " + std::to_string(n) + ", 1, '" + data + "', 'x', " + assinado + ")");
   std::string finais;
   for (int n : {1, 2, 3}) {
     const std::string r = k.Lista(TAtestado_pdf.Get_SQL(3), "PDF_ARQUIVO",

@@ -21,24 +21,36 @@ TEST(AtestadoTexto, EachKindBySex) {
     const char* esperado;
   };
   const Caso casos[] = {
-      {0, joao, {"08:05", "09:40", "", ""},
+      {0,
+       joao,
+       {"08:05", "09:40", "", ""},
        "Atesto, para os devidos fins, a pedido do interessado, que o Sr. JOÃO BATISTA portador  do CNS 700001234567890 "
        "esteve em UBS CENTRO no dia 20/03/2025 das 08:05 até 09:40. "},
-      {0, maria, {"", "", "", ""},
+      {0,
+       maria,
+       {"", "", "", ""},
        "Atesto, para os devidos fins, a pedido do interessado, que a Sra. MARIA SILVA portadora  do CNS 700009876543210 "
        "esteve em UBS CENTRO no dia 20/03/2025 das 00:00 até 00:00. "},
-      {1, maria, {"", "", "3", ""},
+      {1,
+       maria,
+       {"", "", "3", ""},
        "Atesto, para os devidos fins, que a Sra. MARIA SILVA portadora  do CNS 700009876543210 foi atendida  em UBS "
        "CENTRO no dia 20/03/2025 às 14:07. Em decorrência, deverá permanecer afastada  de suas atividades laborativas "
        "por um período de 3 dias a partir desta data. "},
-      {1, semSexo, {"", "", "", ""},
+      {1,
+       semSexo,
+       {"", "", "", ""},
        "Atesto, para os devidos fins, que o Sr. ANA portador  do CNS  foi atendido  em UBS CENTRO no dia 01/02/2025 às "
        "14:07. Em decorrência, deverá permanecer afastado  de suas atividades laborativas por um período de  dias a "
        "partir desta data. "},
-      {2, joao, {"", "", "", "ROSA BATISTA"},
+      {2,
+       joao,
+       {"", "", "", "ROSA BATISTA"},
        "Atesto, para os devidos fins, a pedido do interessado, que o Sr. JOÃO BATISTA portador  do CNS 700001234567890 "
        "foi atendido  em UBS CENTRO no dia 20/03/2025 às 14:07 em companhia de ROSA BATISTA. "},
-      {2, maria, {"", "", "", ""},
+      {2,
+       maria,
+       {"", "", "", ""},
        "Atesto, para os devidos fins, a pedido do interessado, que a Sra. MARIA SILVA portadora  do CNS 700009876543210 "
        "foi atendida  em UBS CENTRO no dia 20/03/2025 às 14:07 em companhia de . "},
       {3, joao, {"08:00", "09:00", "2", "X"}, ""},
