@@ -30,8 +30,7 @@ void TdmVel::LigaConsulta() {
   dspESUS.AfterUpdateRecord = [](TDataSetProvider&, TClientDataSet&, TClientDataSet& delta, TUpdateKind kind) {
     dm().Log(uMM().US_LOGIN, "FICHAATENDIMENTO_ESUS", delta, kind);
   };
-  dspProConv.BeforeUpdateRecord = [](TDataSetProvider&, TClientDataSet&, TClientDataSet& delta, TUpdateKind kind,
-                                     bool&) {
+  dspProConv.BeforeUpdateRecord = [](TDataSetProvider&, TClientDataSet&, TClientDataSet& delta, TUpdateKind kind, bool&) {
     TProcedficha.SetProviderFlags(delta);
     if (kind == ukInsert) delta.FieldByName("CODIGO").SetNewValue(GeraID("PROCEDFICHA"));
   };

@@ -216,13 +216,20 @@ struct TCampoTriagem {
   const char* titulo;
 };
 constexpr TCampoTriagem kTriagem[] = {
-    {"PER_ENCEFALICO", "P.Cefálico (cm)"}, {"PESO", "Peso (Kg)"},
-    {"ESTATURA", "Altura (cm)"},           {"GLICEMIA_CAPILAR", "Glicemia (mg/d)"},
-    {"GLICEMIA_TIPO", "Tipo Glicemia"},    {"IMC", "Indice (IMC)"},
-    {"PRESSAO1", "P. Arterial (mmHg)"},    {"PRESSAO2", "X"},
-    {"RPM", "Resp. (RPM)"},                {"BPM", "Pulso (BPM)"},
-    {"TEMPERATURA", "Temperat. (ºC)"},     {"SATURACAO", "Saturação (%)"},
-    {"ALERGIA", "Alergias (se possuir)"},  {"GLASGOW_15", "Glasgow (3-15)"},
+    {"PER_ENCEFALICO", "P.Cefálico (cm)"},
+    {"PESO", "Peso (Kg)"},
+    {"ESTATURA", "Altura (cm)"},
+    {"GLICEMIA_CAPILAR", "Glicemia (mg/d)"},
+    {"GLICEMIA_TIPO", "Tipo Glicemia"},
+    {"IMC", "Indice (IMC)"},
+    {"PRESSAO1", "P. Arterial (mmHg)"},
+    {"PRESSAO2", "X"},
+    {"RPM", "Resp. (RPM)"},
+    {"BPM", "Pulso (BPM)"},
+    {"TEMPERATURA", "Temperat. (ºC)"},
+    {"SATURACAO", "Saturação (%)"},
+    {"ALERGIA", "Alergias (se possuir)"},
+    {"GLASGOW_15", "Glasgow (3-15)"},
     {"DOR_10", "Dor (0 a 10)"},
 };
 
@@ -297,8 +304,7 @@ const char* const kSqlFatores =
     "PSICOTROPICO, ESUS_MORADOR_RUA, FLG_FLUTUANTE FROM CADSOCIAL WHERE NMATRICULA = :NMATRICULA";
 const char* const kSqlAlertas =
     "SELECT NMATRICULA, ALERTA, ALERTA_RESTRITO, ALERTA_RISCO FROM CADSOCIAL WHERE NMATRICULA = :NMATRICULA";
-const char* const kSqlProcedimentosFicha =
-    "SELECT * FROM PROCEDFICHA WHERE CD_UNIDADE = :CD_UNIDADE AND NFICHA = :NFICHA";
+const char* const kSqlProcedimentosFicha = "SELECT * FROM PROCEDFICHA WHERE CD_UNIDADE = :CD_UNIDADE AND NFICHA = :NFICHA";
 const char* const kSqlESUS = "SELECT * FROM FICHAATENDIMENTO_ESUS WHERE CD_UNIDADE = :CD_UNIDADE AND NFICHA = :NFICHA";
 const char* const kSqlPadraoSUS =
     "SELECT CD_PROCED, CD_SERVICO, CD_CLASS FROM MEDICO_PROCED WHERE CD_UNIDADE = :CD_UNIDADE AND CD_MEDICO = "
@@ -377,12 +383,12 @@ TfrmConsulta_Clinica_Teste::TfrmConsulta_Clinica_Teste(TComponent* owner) : TFor
     const char* campo;
     const char* sim;
   };
-  for (const Fator& f : {Fator{&dbkDEF_MENTAL, "DEF_MENTAL", "S"}, Fator{&dbkSMENTAL, "SMENTAL", "T"},
-                         Fator{&dbkHIPERTENSO, "HIPERTENSO", "T"}, Fator{&dbkINSULINA, "INSULINA", "T"},
-                         Fator{&dbkDIABETICO, "DIABETICO", "T"}, Fator{&dbkDEF_AUDITIVA, "DEF_AUDITIVA", "S"},
-                         Fator{&dbkGESTANTE, "GESTANTE", "T"}, Fator{&dbkAUTISTA, "AUTISTA", "S"},
-                         Fator{&dbkPSICOTROPICO, "PSICOTROPICO", "T"},
-                         Fator{&dbkESUS_MORADOR_RUA, "ESUS_MORADOR_RUA", "T"}}) {
+  for (const Fator& f :
+       {Fator{&dbkDEF_MENTAL, "DEF_MENTAL", "S"}, Fator{&dbkSMENTAL, "SMENTAL", "T"},
+        Fator{&dbkHIPERTENSO, "HIPERTENSO", "T"}, Fator{&dbkINSULINA, "INSULINA", "T"},
+        Fator{&dbkDIABETICO, "DIABETICO", "T"}, Fator{&dbkDEF_AUDITIVA, "DEF_AUDITIVA", "S"},
+        Fator{&dbkGESTANTE, "GESTANTE", "T"}, Fator{&dbkAUTISTA, "AUTISTA", "S"},
+        Fator{&dbkPSICOTROPICO, "PSICOTROPICO", "T"}, Fator{&dbkESUS_MORADOR_RUA, "ESUS_MORADOR_RUA", "T"}}) {
     f.k->SetDataSource(&dsFatores);
     f.k->SetDataField(f.campo);
     f.k->ValueChecked = f.sim;
@@ -490,9 +496,7 @@ TfrmConsulta_Clinica_Teste::TfrmConsulta_Clinica_Teste(TComponent* owner) : TFor
   btnAvaliacao.OnClick = [this](TComponent&) {
     AlternaSecao(pnAvaliacao, btnAvaliacao, kAltAvaliacao, &btnHist_Avaliacao, &btnLimpar_Avaliacao);
   };
-  btnPlano.OnClick = [this](TComponent&) {
-    AlternaSecao(pnPlano, btnPlano, kAltPlano, &btnHist_Plano, &btnLimpar_Plano);
-  };
+  btnPlano.OnClick = [this](TComponent&) { AlternaSecao(pnPlano, btnPlano, kAltPlano, &btnHist_Plano, &btnLimpar_Plano); };
   btnConclusao.OnClick = [this](TComponent&) { AlternaSecao(pnConclusao, btnConclusao, kAltConclusao, nullptr, nullptr); };
   chLiberado.OnClick = [this](TComponent&) { chLiberadoClick(); };
   dbxFLG_OBSERVACAO_PLANO.OnClick = [this](TComponent&) { dbxFLG_OBSERVACAO_PLANOClick(); };
@@ -569,10 +573,10 @@ void TfrmConsulta_Clinica_Teste::UniFormShow() {
   tsFaturamento_SUS.SetTabVisible(false);
   tsFaturamento_Convenio.SetTabVisible(true);
   pgcFaturamento.SetActivePage(&tsFaturamento_Convenio);
-  for (auto [p, b, h] : {std::tuple{&pnSubjetivo, &btnSubjetivo, kAltSubjetivo},
-                         std::tuple{&pnObjetivo, &btnObjetivo, kAltObjetivo},
-                         std::tuple{&pnAvaliacao, &btnAvaliacao, kAltAvaliacao}, std::tuple{&pnPlano, &btnPlano, kAltPlano},
-                         std::tuple{&pnConclusao, &btnConclusao, kAltConclusao}}) {
+  for (auto [p, b, h] :
+       {std::tuple{&pnSubjetivo, &btnSubjetivo, kAltSubjetivo}, std::tuple{&pnObjetivo, &btnObjetivo, kAltObjetivo},
+        std::tuple{&pnAvaliacao, &btnAvaliacao, kAltAvaliacao}, std::tuple{&pnPlano, &btnPlano, kAltPlano},
+        std::tuple{&pnConclusao, &btnConclusao, kAltConclusao}}) {
     p->SetHeight(h);
     b->Tag = 0;
   }
@@ -617,7 +621,9 @@ void TfrmConsulta_Clinica_Teste::CarregaConsulta() {
     if (Vazio(pos, "NFICHA_ANTERIOR")) {
       lbFichaOrigem.SetCaption({});
       Copia(c.cdsAnterior, kSqlAnterior,
-            {{"NMATRICULA", paciente}, {"DATA", pos.FieldByName("DATA").Value()}, {"CD_UNIDADE", unidade},
+            {{"NMATRICULA", paciente},
+             {"DATA", pos.FieldByName("DATA").Value()},
+             {"CD_UNIDADE", unidade},
              {"NFICHA", NFICHA}});
     } else {
       lbFichaOrigem.SetCaption("Ficha de Origem: " + Txt(pos, "NFICHA_ANTERIOR"));
@@ -762,8 +768,9 @@ void TfrmConsulta_Clinica_Teste::MostraIdade() {
     lb_Idade_Completa.SetCaption({});
     return;
   }
-  const std::string idade = IdadeDetalhada(FormatDateTime("dd/mm/yyyy", Date()),
-                                           FormatDateTime("dd/mm/yyyy", cdsPaciente.FieldByName("DATANASCIMENTO").AsDateTime()));
+  const std::string idade =
+      IdadeDetalhada(FormatDateTime("dd/mm/yyyy", Date()),
+                     FormatDateTime("dd/mm/yyyy", cdsPaciente.FieldByName("DATANASCIMENTO").AsDateTime()));
   lb_Idade_Completa.SetCaption(idade);
 }
 
@@ -870,15 +877,14 @@ void TfrmConsulta_Clinica_Teste::UniFormClose() {
   d.SetPreferencia("OBJETIVO_MINIMIZADO", b(chFixarObjetivo.Checked()), "CONSULTA", u);
   d.GravaPreferencias();
   TdmVel& v = dmVel();
-  for (TClientDataSet* c : {&v.cdsPos, &v.cdsProFic, &v.cdsESUS, &v.cdsEnf, &cdsProConv, &v.cdsCIDFic, &v.cdsCIAPFic,
-                            &v.cdsTri}) {
+  for (TClientDataSet* c :
+       {&v.cdsPos, &v.cdsProFic, &v.cdsESUS, &v.cdsEnf, &cdsProConv, &v.cdsCIDFic, &v.cdsCIAPFic, &v.cdsTri}) {
     if (EmEdicao(*c)) c->Cancel();
     c->Close();
   }
 }
 
-void TfrmConsulta_Clinica_Teste::AlternaSecao(TPanel& painel, TButton& botao, int altura, TButton* hist,
-                                              TButton* limpar) {
+void TfrmConsulta_Clinica_Teste::AlternaSecao(TPanel& painel, TButton& botao, int altura, TButton* hist, TButton* limpar) {
   const bool expandir = botao.Tag != 0;
   botao.Tag = expandir ? 0 : 1;
   painel.SetHeight(expandir ? altura : kAltMinimizada);
@@ -963,8 +969,7 @@ void TfrmConsulta_Clinica_Teste::btnExcluir_FAClick() {
     Mensagem("Essa ficha de atendimento já foi Concluída e não pode ser excluída!", 2);
     return;
   }
-  if (MensagemConfirmacao("Deseja realmente excluir ficha de atendimento gerada?", mtConfirmation, mbYesNo) != mrYes)
-    return;
+  if (MensagemConfirmacao("Deseja realmente excluir ficha de atendimento gerada?", mtConfirmation, mbYesNo) != mrYes) return;
   try {
     Copia(procs, kSqlProcedimentosFicha, {{"CD_UNIDADE", unidade}, {"NFICHA", ficha}});
     if (Aberto(procs) && MensagemConfirmacao("Já foi lançada a pós consulta para essa ficha de atendimento!\rDeseja "

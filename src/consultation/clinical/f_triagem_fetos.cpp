@@ -44,8 +44,8 @@ TfrmFetos::TfrmFetos(TComponent* owner) : TForm(owner, "frmFetos") {
   ApplyLayout(*this, kLayout);
   dsTri.SetDataSet(&dmVel().cdsTri);
   const std::pair<TDBEdit*, const char*> campos[] = {
-      {&dbeBPM_FETO, "BPM_FETO"},   {&dbeAPRESENTACAO, "APRESENTACAO"},   {&dbeBPM_FETO2, "BPM_FETO2"},
-      {&dbeAPRESENTACAO2, "APRESENTACAO2"}, {&dbeBPM_FETO3, "BPM_FETO3"}, {&dbeAPRESENTACAO3, "APRESENTACAO3"},
+      {&dbeBPM_FETO, "BPM_FETO"},           {&dbeAPRESENTACAO, "APRESENTACAO"}, {&dbeBPM_FETO2, "BPM_FETO2"},
+      {&dbeAPRESENTACAO2, "APRESENTACAO2"}, {&dbeBPM_FETO3, "BPM_FETO3"},       {&dbeAPRESENTACAO3, "APRESENTACAO3"},
   };
   for (auto [e, campo] : campos) {
     e->SetDataSource(&dsTri);
@@ -57,8 +57,8 @@ TfrmFetos::TfrmFetos(TComponent* owner) : TForm(owner, "frmFetos") {
 void TfrmFetos::UniFormShow() {
   pnFeto3.SetVisible(Tag == 3);
   const std::pair<TLabel*, const char*> anteriores[] = {
-      {&lbAntBPM1, "BPM_FETO"},   {&lbAntApr1, "APRESENTACAO"},   {&lbAntBPM2, "BPM_FETO2"},
-      {&lbAntApr2, "APRESENTACAO2"}, {&lbAntBPM3, "BPM_FETO3"}, {&lbAntApr3, "APRESENTACAO3"},
+      {&lbAntBPM1, "BPM_FETO"},      {&lbAntApr1, "APRESENTACAO"}, {&lbAntBPM2, "BPM_FETO2"},
+      {&lbAntApr2, "APRESENTACAO2"}, {&lbAntBPM3, "BPM_FETO3"},    {&lbAntApr3, "APRESENTACAO3"},
   };
   const bool tem = cdsAnterior.Active() && !cdsAnterior.IsEmpty();
   for (auto [l, campo] : anteriores) {

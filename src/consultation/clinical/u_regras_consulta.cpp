@@ -58,8 +58,7 @@ TFalhaConsulta VerificaConsulta(TAcaoConsulta Acao, const TEstadoConsulta& e) {
       if (e.PlanoVazio && e.Bloquear_Conduta) return falha(E::Plano, "Informe o \"Plano\". É obrigatório!");
       if (auto f = sequencia()) return f;
       if (e.ObservacaoVazia && e.Perguntar_Observacao)
-        return falha(E::Observacao,
-                     "Informe se a paciente " + e.Paciente + " \"ficará\" ou \"não\" de observação!", 0);
+        return falha(E::Observacao, "Informe se a paciente " + e.Paciente + " \"ficará\" ou \"não\" de observação!", 0);
       if (auto f = diagnostico()) return f;
       if (!e.ESUSCompleto && e.Bloquear_ESUS && e.BotaoESUSVisivel)
         return falha(E::ESUS, e.AbaESUSAtiva ? std::string() : "Informe a \"Complemento ESUS desse atendimento!");

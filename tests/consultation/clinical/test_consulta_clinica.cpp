@@ -72,9 +72,10 @@ TEST(ConsultaClinica, OpenWriteSaveAndConclude) {
   s.Run([] { dmVel().cdsProFic.FieldByName("CD_CID").SetAsString("I10"); });
   c.Click("btnSalvar");
   EXPECT_TRUE(c.IsShown("frmConsulta_Clinica_Teste"));  // "Salvar" stays
-  EXPECT_EQ(s.Um("SELECT DESCEXCLI || '|' || FLG_CONSULTORIO || '|' || POSCONSULTA || '|' || "
-                 "IIF(HR_ABRIU_CONSULTA IS NULL, '-', 'aberta') FROM FICHAATENDIMENTO WHERE CD_UNIDADE = 2 AND NFICHA = 960"),
-            "Faringite viral.|S|S|aberta");
+  EXPECT_EQ(
+      s.Um("SELECT DESCEXCLI || '|' || FLG_CONSULTORIO || '|' || POSCONSULTA || '|' || "
+           "IIF(HR_ABRIU_CONSULTA IS NULL, '-', 'aberta') FROM FICHAATENDIMENTO WHERE CD_UNIDADE = 2 AND NFICHA = 960"),
+      "Faringite viral.|S|S|aberta");
   EXPECT_EQ(s.Um("SELECT COUNT(*) FROM PROCEDFICHA WHERE CD_UNIDADE = 2 AND NFICHA = 960"), "1");
   EXPECT_EQ(s.Um("SELECT ALERTA FROM CADSOCIAL WHERE NMATRICULA = 4"), "Alérgica a penicilina e dipirona");
   // The patient's alerts leave their audit row with the sheet's.
@@ -159,8 +160,7 @@ TEST(ConsultaClinica, ADiagnosisListedAndOnAProcedureIsStoredOnce) {
     });
     c.Click(botao);
     s.Msg();
-    EXPECT_EQ(s.Um("SELECT COUNT(*) FROM CIDFICHA WHERE CD_UNIDADE = 2 AND NFICHA = 960 AND CD_CID = 'I10'"), "1")
-        << botao;
+    EXPECT_EQ(s.Um("SELECT COUNT(*) FROM CIDFICHA WHERE CD_UNIDADE = 2 AND NFICHA = 960 AND CD_CID = 'I10'"), "1") << botao;
     EXPECT_EQ(s.Um("SELECT CD_CID FROM PROCEDFICHA WHERE CD_UNIDADE = 2 AND NFICHA = 960"), "I10") << botao;
     EXPECT_EQ(s.Um("SELECT COUNT(*) FROM CIDFICHA WHERE CD_UNIDADE = 2 AND NFICHA = 960"), "1") << botao;
   }

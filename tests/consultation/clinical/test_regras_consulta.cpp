@@ -22,14 +22,14 @@ TEST(RegrasConsulta, PlanDefaultsByHolidaySundayAndWindow) {
     TDateTime hora;
     bool importa;
   } casos[] = {
-      {&dia, false, false, H(12, 0), true},     {&dia, false, false, H(7, 0), true},
-      {&dia, false, false, H(19, 0, 1), false}, {&dia, false, false, H(6, 59, 59), false},
-      {&dia, true, false, H(12, 0), false},     {&dia, true, true, H(12, 0), false},  // a holiday on a Sunday
-      {&dia, false, true, H(3, 0), true},       {&noite, false, false, H(23, 30), true},
-      {&noite, false, false, H(5, 0), true},    {&noite, false, false, H(12, 0), false},
-      {&noite, false, false, H(0, 0), true},    {&noite, false, false, H(23, 59, 30), false},
+      {&dia, false, false, H(12, 0), true},      {&dia, false, false, H(7, 0), true},
+      {&dia, false, false, H(19, 0, 1), false},  {&dia, false, false, H(6, 59, 59), false},
+      {&dia, true, false, H(12, 0), false},      {&dia, true, true, H(12, 0), false},  // a holiday on a Sunday
+      {&dia, false, true, H(3, 0), true},        {&noite, false, false, H(23, 30), true},
+      {&noite, false, false, H(5, 0), true},     {&noite, false, false, H(12, 0), false},
+      {&noite, false, false, H(0, 0), true},     {&noite, false, false, H(23, 59, 30), false},
       {&noite, false, false, H(7, 0, 1), false}, {&noite, true, false, H(12, 0), true},
-      {&noite, false, true, H(23, 30), false},  {&semRegra, false, false, H(3, 0), true},
+      {&noite, false, true, H(23, 30), false},   {&semRegra, false, false, H(3, 0), true},
       {&semRegra, true, true, H(3, 0), true},
   };
   for (const Caso& c : casos)
