@@ -958,7 +958,7 @@ void TfrmConsulta_Clinica_Teste::btnExcluir_FAClick() {
   const Variant ficha(numero);
   // The follow-up sheet's rows go through their own datasets: the consultation's
   // working lists keep their unsaved rows.
-  TClientDataSet fa, esus, proesus, enf, cids, procs;
+  TClientDataSet fa, esus, proesus, enf, cids, procs, procsConv;
   TdmVel& v = dmVel();
   Copia(fa, TFichaatendimento.Get_SQL(2), {{"CD_UNIDADE", unidade}, {"NFICHA", ficha}});
   if (!Aberto(fa)) {
@@ -987,9 +987,10 @@ void TfrmConsulta_Clinica_Teste::btnExcluir_FAClick() {
     liga(esus, v.dspESUS, kSqlESUS, chave);
     liga(enf, v.dspEnf, TProducao.Get_SQL(2), chave);
     liga(cids, v.dspCIDFic, TCidficha.Get_SQL(2), chave);
-    liga(procs, v.dspProFic, kSqlProcedimentosFicha, chave);
+    liga(procs, v.dspProFic, TProcedficha.Get_SQL(2), chave);
+    liga(procsConv, v.dspProConv, TProcedficha.Get_SQL(17), chave);
     liga(fa, v.dspFicAte, TFichaatendimento.Get_SQL(2), chave);
-    if (GravaDados({&proesus, &esus, &enf, &cids, &procs, &fa}) > 0) return;
+    if (GravaDados({&proesus, &esus, &enf, &cids, &procs, &procsConv, &fa}) > 0) return;
   } catch (const std::exception&) {
     Mensagem("Impossível excluir registro!", 2);
     throw;

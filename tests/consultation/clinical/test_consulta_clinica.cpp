@@ -5,8 +5,11 @@
 // back, and a diagnosis both listed and on a procedure is stored once.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "frame/sessao_cadastros.h"
 #include "frame/u_dm_velantrio.h"
+#include "consultation/clinical/f_consulta_clinica_teste.h"
 #include "frame/u_registro_telas.h"
 #include "platform/core/clock.h"
 #include "platform/core/datetime.h"
@@ -164,4 +167,180 @@ TEST(ConsultaClinica, ADiagnosisListedAndOnAProcedureIsStoredOnce) {
     EXPECT_EQ(s.Um("SELECT CD_CID FROM PROCEDFICHA WHERE CD_UNIDADE = 2 AND NFICHA = 960"), "I10") << botao;
     EXPECT_EQ(s.Um("SELECT COUNT(*) FROM CIDFICHA WHERE CD_UNIDADE = 2 AND NFICHA = 960"), "1") << botao;
   }
+}
+
+// What the opening shows by the patient's sex and age on the sheet's date and the
+// sheet type's diagnosis kind.
+TEST(ConsultaClinica, OpeningShowsByAgeSexAndSheetType) {
+  struct Caso {
+    const char* sexo;
+    const char* nascimento;  // the sheet is of 2025-03-12
+    int idade;
+    const char* cidCiap;
+    bool gestante, grafico, ciap;
+  } casos[] = {
+      {"F", "2015-03-12", 10, "C", true, true, false},   // ten today
+      {"F", "1970-03-12", 55, "C", true, false, false},  // fifty-five today
+      {"F", "1969-03-12", 56, "P", false, false, true},
+      {"M", "2006-06-01", 18, "P", false, true, true},
+  };
+  for (const Caso& k : casos) {
+    SessaoConsulta s({std::string("UPDATE CADSOCIAL SET SEXO = '") + k.sexo + "', DATANASCIMENTO = '" + k.nascimento +
+                          "' WHERE NMATRICULA = 4",
+                      std::string("UPDATE TIPOFICHA SET FLG_CID_CIAP = '") + k.cidCiap + "' WHERE CD_TIPOFICHA = '001'"});
+    test::Executa(s.m.dbs.main, "UPDATE FICHAATENDIMENTO SET IDADE = " + std::to_string(k.idade) +
+                                    " WHERE CD_UNIDADE = 2 AND NFICHA = 960");
+    TestClient& c = *s.c;
+    s.Abre(960);
+    const std::string caso = std::string(k.sexo) + " " + k.nascimento;
+    EXPECT_EQ(c.Visible("dbcFLG_GESTANTE"), k.gestante) << caso;
+    EXPECT_EQ(c.Visible("sbGrafico"), k.grafico) << caso;
+    EXPECT_EQ(c.Visible("lbMSG_IMC"), !k.grafico) << caso;
+    EXPECT_EQ(c.Get("tsCIAP").props.value("tv", true), k.ciap) << caso;
+    EXPECT_EQ(c.Get("tsCID").props.value("tv", true), !k.ciap) << caso;
+  }
+}
+
+// A health-plan sheet of the evening (20:30) brings only the professional's night
+// office visit; at noon only the day one; on a Sunday only the one kept on Sundays.
+TEST(ConsultaClinica, PlanDefaultsFollowTheirTimeRule) {
+  struct Caso {
+    const char* data;
+    const char* hora;
+    std::vector<std::string> codigos;
+  } casos[] = {
+      {"2025-03-12", "20:30", {"00010014"}},
+      {"2025-03-12", "12:00", {"10101012"}},
+      {"2025-03-16", "12:00", {"00010014"}},  // a Sunday: only the rule that holds on Sundays
+  };
+  for (const Caso& k : casos) {
+    SessaoConsulta s({Ficha(2602, ", CD_CONVENIO", ", 2"), std::string("UPDATE FICHAATENDIMENTO SET DATA = '") + k.data +
+                                                               "', HORA = '" + k.hora +
+                                                               "' WHERE CD_UNIDADE = 2 AND NFICHA = 2602"});
+    TestClient& c = *s.c;
+    s.Abre(2602);
+    ASSERT_EQ(c.RowCount("dbgProConv"), static_cast<int>(k.codigos.size())) << k.data << " " << k.hora;
+    for (size_t i = 0; i < k.codigos.size(); ++i)
+      EXPECT_EQ(c.Cell("dbgProConv", static_cast<int>(i), "CD_PROCED"), k.codigos[i]) << k.data << " " << k.hora;
+    EXPECT_FALSE(c.Get("tsFaturamento_SUS").props.value("tv", true));
+  }
+}
+
+// "Paciente Liberado" brings the unit's release procedure once, however often it is ticked.
+TEST(ConsultaClinica, ReleaseAddsTheUnitsProcedureOnce) {
+  // A setting of the unit (its code in place of a user's).
+  SessaoConsulta s(
+      {"INSERT INTO USUARIO_PREFERENCIA (CD_USUARIO, TELA, OPCAO, VALOR) VALUES (2, 'FAT_CONSULTAS', "
+       "'PROC_ALTA_INCLUIR', '0301100039')"});
+  TestClient& c = *s.c;
+  s.Abre(960);
+  for (int i = 0; i < 2; ++i) {
+    c.Check("chLiberado", false);
+    c.Check("chLiberado", true);
+    s.Msg();
+  }
+  int vezes = 0;
+  s.Run([&] {
+    TClientDataSet& p = dmVel().cdsProFic;
+    for (int i = 0; i < p.RecordCount(); ++i)
+      p.WithRecord(i, [&] { vezes += p.FieldByName("CD_PROCED").AsString() == "0301100039"; });
+  });
+  EXPECT_EQ(vezes, 1);
+  EXPECT_EQ(c.Cell("dbgProcedimentos", 0, "CD_PROCED"), "0301010064");
+}
+
+// A diagnosis: the list, a procedure's, or the e-SUS record's first and second
+// (only both count, and they join the list).
+TEST(ConsultaClinica, VerificarCIDCases) {
+  struct Caso {
+    const char* nome;
+    std::vector<std::string> antes;
+    bool tem;
+    int lista;  // rows of the list afterwards
+  } casos[] = {
+      {"nada", {}, false, 0},
+      {"na lista", {"INSERT INTO CIDFICHA (CD_UNIDADE, NFICHA, CD_CID) VALUES (2, 960, 'J06.9')"}, true, 1},
+      {"no procedimento",
+       {"INSERT INTO PROCEDFICHA (CD_UNIDADE, NFICHA, CODIGO, CD_PROCED, CD_CID) VALUES (2, 960, 9100, '0301010064', "
+        "'I10')"},
+       true,
+       0},
+      {"só o primeiro do e-SUS",
+       {"INSERT INTO FICHAATENDIMENTO_ESUS (CD_UNIDADE, NFICHA, CD_CID) VALUES (2, 960, 'J06.9')"},
+       false,
+       0},
+      {"os dois do e-SUS",
+       {"INSERT INTO FICHAATENDIMENTO_ESUS (CD_UNIDADE, NFICHA, CD_CID, CD_CID2) VALUES (2, 960, 'J06.9', 'I10')"},
+       true,
+       2},
+  };
+  for (const Caso& k : casos) {
+    SessaoConsulta s(k.antes);
+    s.Abre(960);
+    bool tem = false;
+    int lista = -1;
+    s.Run([&] {
+      // A procedure row without a diagnosis would stop the check with its rule.
+      TClientDataSet& p = dmVel().cdsProFic;
+      for (p.First(); !p.Eof();)
+        if (p.FieldByName("CD_CID").IsNull()) p.Delete();
+        else p.Next();
+      tem = frmConsulta_Clinica_Teste().VerificarCID();
+      lista = dmVel().cdsCIDFic.RecordCount();
+    });
+    EXPECT_EQ(tem, k.tem) << k.nome;
+    EXPECT_EQ(lista, k.lista) << k.nome;
+  }
+}
+
+// Deleting the follow-up sheet removes its rows in one transaction and leaves the
+// consultation's unsaved rows on screen.
+TEST(ConsultaClinica, DeletingTheFollowUpSheetKeepsTheConsultationsRows) {
+  SessaoConsulta s({
+      Ficha(962, ", NFICHA_ANTERIOR", ", 960"),
+      "INSERT INTO FICHAATENDIMENTO_ESUS (CD_UNIDADE, NFICHA, CD_CID) VALUES (2, 962, 'I10')",
+      "INSERT INTO CIDFICHA (CD_UNIDADE, NFICHA, CD_CID) VALUES (2, 962, 'I10')",
+      "INSERT INTO PROCEDFICHA (CD_UNIDADE, NFICHA, CODIGO, CD_PROCED, CD_CID) VALUES (2, 962, 9200, '0301010064', 'I10')",
+      "INSERT INTO PRODUCAO (CD_UNIDADE, NPRODUCAO, DATA, NMATRICULA, CD_PROCED, QTD, NFICHA) VALUES (2, 9200, "
+      "'2025-03-12', 4, '0301100039', 1, 962)",
+  });
+  test::Executa(s.m.dbs.main,
+                "UPDATE FICHAATENDIMENTO SET FLG_SEQUENCIA = 'S', CD_MEDICO_SEQ = '0000002' WHERE "
+                "CD_UNIDADE = 2 AND NFICHA = 960");
+  TestClient& c = *s.c;
+  s.Abre(960);
+  ASSERT_EQ(c.Text("lblFichaSeq"), "962");
+  s.Run([] {
+    TClientDataSet& cid = dmVel().cdsCIDFic;
+    cid.Append();
+    cid.FieldByName("CD_CID").SetAsString("J06.9");
+    cid.Post();
+  });
+  c.AnswerNext(mrYes);  // delete it?
+  c.AnswerNext(mrYes);  // it has procedures: really?
+  c.Click("btnExcluir_FA");
+  EXPECT_EQ(c.Messages(), (std::vector<std::string>{
+                              "Deseja realmente excluir ficha de atendimento gerada?",
+                              "Já foi lançada a pós consulta para essa ficha de atendimento!\nDeseja realmente excluir?",
+                          }));
+  s.Msg();
+  for (const char* tabela : {"FICHAATENDIMENTO", "FICHAATENDIMENTO_ESUS", "CIDFICHA", "PROCEDFICHA", "PRODUCAO"})
+    EXPECT_EQ(s.Um(std::string("SELECT COUNT(*) FROM ") + tabela + " WHERE CD_UNIDADE = 2 AND NFICHA = 962"), "0") << tabela;
+  EXPECT_EQ(c.Text("lblFichaSeq"), "");
+  EXPECT_EQ(c.RowCount("dbgCIDs"), 1);
+  EXPECT_EQ(c.Cell("dbgCIDs", 0, "CD_CID"), "J06.9");
+  EXPECT_EQ(c.RowCount("dbgProcedimentos"), 1);
+}
+
+// A concluded follow-up sheet stays.
+TEST(ConsultaClinica, AConcludedFollowUpSheetIsNotDeleted) {
+  SessaoConsulta s({Ficha(962, ", NFICHA_ANTERIOR, FLG_CONSULTORIO", ", 960, 'S'")});
+  test::Executa(s.m.dbs.main,
+                "UPDATE FICHAATENDIMENTO SET FLG_SEQUENCIA = 'S', CD_MEDICO_SEQ = '0000002' WHERE "
+                "CD_UNIDADE = 2 AND NFICHA = 960");
+  TestClient& c = *s.c;
+  s.Abre(960);
+  c.Click("btnExcluir_FA");
+  EXPECT_EQ(s.Msg(), "Essa ficha de atendimento já foi Concluída e não pode ser excluída!");
+  EXPECT_EQ(s.Um("SELECT COUNT(*) FROM FICHAATENDIMENTO WHERE CD_UNIDADE = 2 AND NFICHA = 962"), "1");
 }
