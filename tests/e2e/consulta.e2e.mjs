@@ -1,7 +1,8 @@
 // Browser test of the clinical consultation, opened by a stand-in of the consulting
 // room for sheet 4 of the family-health unit: the texts written, the procedure's
-// diagnosis through "[F4] - CID", a save the database refuses (its message, and
-// every typed text still on screen), then "Concluir" closing the screen.
+// diagnosis through "[F4] - CID", a save the database refuses (the test server's
+// patient register refuses an alert holding "#recusa"): its message, and every
+// typed text still on screen; then "Concluir" saving and closing the screen.
 // Usage: node consulta.e2e.mjs <consulta_test_server program>
 import { expect, finish, openBrowser, startServer, test } from './harness.mjs';
 
@@ -25,15 +26,18 @@ await test('the consultation opens loaded', async () => {
 });
 
 await test('a refused save keeps the typed texts', async () => {
-  await page.locator('[data-name=btnBloquear]').click({ force: true });
+  // The sheet was marked for a referral nobody was chosen for: not this time.
+  await page.locator(`${f} [data-name=dbxFLG_SEQUENCIA]`).click();
   await memo('dbmAVALIACAO').fill('Hipertensão arterial controlada.');
-  await memo('dbmALERTA').fill('Paciente com baixa visão');
+  await memo('dbmALERTA').fill('Paciente com baixa visão #recusa');
   // The procedure's diagnosis through its picker.
   await page.locator(`${f} [data-name=sbProc_CID]`).click();
   const pc = '[data-name=frmPesq_CID]';
   await page.locator(pc).waitFor();
-  await page.locator(`${pc} [data-name=btnPesquisa]`).click();
-  await page.locator(`${pc} [data-name=dbgLista] .vel-cell[data-row="0"][data-col="0"]`).waitFor();
+  // The codes compatible with the procedure are listed: hypertension.
+  const i10 = page.locator(`${pc} [data-name=dbgLista] .vel-cell`, { hasText: /^I10$/ });
+  await i10.waitFor();
+  await i10.click();
   await page.locator(`${pc} [data-name=btnok]`).click();
   await page.locator(pc).waitFor({ state: 'hidden' });
   await page.locator(`${f} [data-name=btnSalvar]`).click();
@@ -41,12 +45,12 @@ await test('a refused save keeps the typed texts', async () => {
   expect((await message.textContent()).startsWith('Ocorreram Problemas'), 'the refusal: ' + (await message.textContent()));
   await page.locator('[data-name=MessageDlg] [data-name=btnOk]').last().click();
   expect((await memo('dbmAVALIACAO').inputValue()) === 'Hipertensão arterial controlada.', 'the assessment kept');
-  expect((await memo('dbmALERTA').inputValue()) === 'Paciente com baixa visão', 'the alert kept');
+  expect((await memo('dbmALERTA').inputValue()) === 'Paciente com baixa visão #recusa', 'the alert kept');
   if (shot) await page.screenshot({ path: `${shot}-recusada.png` });
 });
 
 await test('Concluir saves and closes', async () => {
-  await page.locator('[data-name=btnDesbloquear]').click({ force: true });
+  await memo('dbmALERTA').fill('Paciente com baixa visão');
   await page.locator(`${f} [data-name=btnConcluir]`).click();
   await page.waitForFunction(() => document.querySelector('[data-name=lblResultado]')?.textContent === 'concluida');
 });

@@ -1,8 +1,8 @@
 // A test-only server for the browser test of the clinical consultation: in place of
 // the consulting room, a form that opens the consultation of the sheet typed in
-// edNFicha at the family-health unit (2) and shows how it closed. "Bloquear" makes
-// the patient register refuse every update (so a save is refused by the database),
-// "Desbloquear" takes that away. Prints "URL <address>" and serves until stdin closes.
+// edNFicha at the family-health unit (2) and shows how it closed. The patient
+// register refuses an alert holding "#recusa", so that the browser can have a save
+// refused by the database. Prints "URL <address>" and serves until stdin closes.
 #include <string>
 
 #include "frame/u_dm.h"
@@ -20,8 +20,6 @@ using namespace vel;
 
 namespace {
 
-std::string g_banco;
-
 class TfrmTesteConsulta : public TForm {
  public:
   explicit TfrmTesteConsulta(TComponent* owner) : TForm(owner, "frmTesteConsulta") {
@@ -37,10 +35,6 @@ class TfrmTesteConsulta : public TForm {
     edNFicha.SetText("4");
     btnConsulta.SetParent(this);
     btnConsulta.SetBounds(104, 16, 120, 30);
-    btnBloquear.SetParent(this);
-    btnBloquear.SetBounds(232, 16, 120, 30);
-    btnDesbloquear.SetParent(this);
-    btnDesbloquear.SetBounds(360, 16, 120, 30);
     lblResultado.SetParent(this);
     lblResultado.SetBounds(16, 60, 400, 20);
     btnConsulta.OnClick = [this](TComponent&) {
@@ -48,19 +42,9 @@ class TfrmTesteConsulta : public TForm {
       TResultadoTela r = AbreTela(p.Com("NFICHA", Variant(edNFicha.Text())));
       lblResultado.SetCaption(r.ModalResult == mrOk ? "concluida" : "fechada");
     };
-    btnBloquear.OnClick = [](TComponent&) {
-      test::Executa(g_banco, "CREATE EXCEPTION E_BLOQUEIO 'Cadastro do paciente bloqueado'");
-      test::Executa(g_banco, "CREATE TRIGGER T_BLOQUEIO FOR CADSOCIAL BEFORE UPDATE AS BEGIN EXCEPTION E_BLOQUEIO; END");
-    };
-    btnDesbloquear.OnClick = [](TComponent&) {
-      test::Executa(g_banco, "DROP TRIGGER T_BLOQUEIO");
-      test::Executa(g_banco, "DROP EXCEPTION E_BLOQUEIO");
-    };
   }
   TEdit edNFicha{this, "edNFicha"};
   TButton btnConsulta{this, "btnConsulta", "Consulta"};
-  TButton btnBloquear{this, "btnBloquear", "Bloquear"};
-  TButton btnDesbloquear{this, "btnDesbloquear", "Desbloquear"};
   TLabel lblResultado{this, "lblResultado", ""};
 };
 
@@ -68,6 +52,9 @@ class TfrmTesteConsulta : public TForm {
 
 int main() {
   test::Modulo m;
-  g_banco = m.dbs.main;
+  test::Executa(m.dbs.main, "CREATE EXCEPTION E_BLOQUEIO 'Cadastro do paciente bloqueado'");
+  test::Executa(m.dbs.main,
+                "CREATE TRIGGER T_BLOQUEIO FOR CADSOCIAL BEFORE UPDATE AS BEGIN "
+                "IF (NEW.ALERTA CONTAINING '#recusa') THEN EXCEPTION E_BLOQUEIO; END");
   return test::ServeModulo<TfrmTesteConsulta>(m);
 }

@@ -53,10 +53,10 @@ const TLayoutRow kLayout[] = {
     {.Name = "lbFichaOrigem", .Parent = "pnTopo", .Bounds = {640, 6, 180, 17}, .FontColor = clRed},
     {.Name = "lbMunicipio", .Parent = "pnTopo", .Bounds = {824, 6, 260, 17}, .FontColor = clRed},
     {.Name = "pnBotoes", .Align = alBottom, .Height = 44},
-    {.Name = "chImprimir", .Parent = "pnBotoes", .Bounds = {8, 12, 190, 20}},
-    {.Name = "cbDireto_FA", .Parent = "pnBotoes", .Bounds = {200, 12, 180, 20}},
-    {.Name = "chFaltou", .Parent = "pnBotoes", .Bounds = {384, 12, 70, 20}, .Visible = false},
-    {.Name = "edFoco", .Parent = "pnBotoes", .Bounds = {384, 10, 1, 1}},
+    {.Name = "chImprimir", .Parent = "pnBotoes", .Bounds = {8, 12, 230, 20}},
+    {.Name = "cbDireto_FA", .Parent = "pnBotoes", .Bounds = {240, 12, 200, 20}},
+    {.Name = "chFaltou", .Parent = "pnBotoes", .Bounds = {444, 12, 70, 20}, .Visible = false},
+    {.Name = "edFoco", .Parent = "pnBotoes", .Bounds = {-200, 10, 20, 20}},
     {.Name = "btnESUS", .Parent = "pnBotoes", .Bounds = {560, 7, 90, 30}},
     {.Name = "btnSalvar", .Parent = "pnBotoes", .Bounds = {656, 7, 100, 30}, .ScreenMask = "Gravando..."},
     {.Name = "btnImprimir", .Parent = "pnBotoes", .Bounds = {762, 7, 100, 30}, .ScreenMask = "Imprimindo..."},
@@ -783,11 +783,13 @@ void TfrmConsulta_Clinica_Teste::MostraTriagem() {
 }
 
 void TfrmConsulta_Clinica_Teste::MostraFatores() {
+  // Only the factors present show, side by side.
   int presentes = 0;
   for (TDBCheckBox* k : {&dbkDEF_MENTAL, &dbkSMENTAL, &dbkHIPERTENSO, &dbkINSULINA, &dbkDIABETICO, &dbkDEF_AUDITIVA,
                          &dbkGESTANTE, &dbkAUTISTA, &dbkPSICOTROPICO, &dbkESUS_MORADOR_RUA}) {
     const bool tem = Aberto(cdsFatores) && k->Checked();
     k->SetVisible(tem);
+    if (tem) k->SetBounds(8 + (presentes % 2) * 166, 20 + (presentes / 2) * 22, 160, 20);
     presentes += tem;
   }
   lbNenhumFator.SetVisible(presentes == 0);
