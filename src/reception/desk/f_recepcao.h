@@ -32,6 +32,8 @@ class TfrmRecepcao : public TForm {
 
   TClientDataSet cdsEspera{this, "cdsEspera"};
   TClientDataSet cdsAgenda{this, "cdsAgenda"};
+  TClientDataSet cdsPaciente{this, "cdsPaciente"};
+  TClientDataSet cdsFoto{this, "cdsFoto"};
   TDataSource dsEspera{this, "dsEspera"};
   TDataSource dsAgenda{this, "dsAgenda"};
 
@@ -43,6 +45,21 @@ class TfrmRecepcao : public TForm {
   TButton btnBusca_Medico{this, "btnBusca_Medico"};
   TButton btnAtualizar{this, "btnAtualizar", "Atualizar"};
   TButton btnSair{this, "btnSair", "Sair"};
+
+  // Patient panel: the patient of the last row double-clicked.
+  TPanel pnPaciente{this, "pnPaciente"};
+  TImage imgFoto{this, "imgFoto"};
+  TLabel lblMatricula{this, "lblMatricula"};
+  TLabel lblCartao{this, "lblCartao"};
+  TLabel lblProntuario{this, "lblProntuario"};
+  TLabel dbtNOME{this, "dbtNOME"};
+  TLabel lblNascimento{this, "lblNascimento"};
+  TLabel lblMae{this, "lblMae"};
+  TLabel lblMunicipio{this, "lblMunicipio"};
+  TLabel lblCPF{this, "lblCPF"};
+  TLabel lblPai{this, "lblPai"};
+  TLabel lblArea{this, "lblArea"};
+  TButton btnOcultar{this, "btnOcultar", "Ocultar"};
 
   TPageControl pgcRecepcao{this, "pgcRecepcao"};
   TTabSheet tsAtendimento{this, "tsAtendimento"};
@@ -67,6 +84,9 @@ class TfrmRecepcao : public TForm {
   TButton btnHistoricoChamadas{this, "btnHistoricoChamadas", "Histórico"};
   TPanel pnBotoes{this, "pnBotoes"};
   TButton btnNovaFA{this, "btnNovaFA", "Nova FA"};
+  TMenuButton btnImprimir{this, "btnImprimir", "Imprimir FA"};
+  TMenuButton btnAgendar{this, "btnAgendar", "Agendar"};
+  TButton btnAcompanhantes{this, "btnAcompanhantes", "Acompanhantes"};
   TMenuButton btnPainel{this, "btnPainel", "Chamar"};
   TButton btnAvisar{this, "btnAvisar", "Avisar"};
   TButton btnFalta{this, "btnFalta", "Falta"};
@@ -102,6 +122,15 @@ class TfrmRecepcao : public TForm {
   void btnAvisarClick();
   void btnHistoricoChamadasClick();
   void UniImage1DblClick();
+  void mnpNormalClick();
+  void mnpPreenchidaClick();
+  void Consulta1Click();
+  void Procedimento1Click();
+  void Acompanhantes1Click();
+  void dbgEsperaDblClick();
+  void dbgAgendadosDblClick();
+  void dbtNOMEClick();
+  void btnOcultarClick();
   void edMedicoExit();
 
   // The filters as they stand (the lists' queries are built from them).
@@ -120,6 +149,10 @@ class TfrmRecepcao : public TForm {
   void UniFormClose();
   void AbreEspera();
   void AbreAgenda();
+  // Reopens the list of the tab shown.
+  void AbreAtiva();
+  void MostraPaciente(const Variant& NMatricula);
+  bool PresencaRequisicao();
   bool TemLinhaEspera();
   // Sends a panel message; the label takes `Mostrado` once the browser reports the send.
   void EnviaPainel(const std::string& Mensagem, const std::string& Mostrado, const std::string& NaoMostrado, int NFicha);
