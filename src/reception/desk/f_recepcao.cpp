@@ -34,6 +34,7 @@
 #include "platform/text/format.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/session.h"
+#include "reception/desk/u_paciente_painel.h"
 #include "reception/desk/u_painel_chamada.h"
 #include "reception/desk/u_senha_painel.h"
 #include "reception/sheets/u_cores_ficha.h"
@@ -378,15 +379,8 @@ TfrmRecepcao::TfrmRecepcao(TComponent* owner) : TForm(owner, "frmRecepcao") {
   dbtNOME.OnClick = [this](TComponent&) { dbtNOMEClick(); };
   btnOcultar.OnClick = [this](TComponent&) { btnOcultarClick(); };
 
-  ajRecepcao.OnAjaxEvent = [this](TComponent&, const std::string& nome, const std::map<std::string, std::string>&) {
-    if (nome == "painel_enviado") PainelEnviado();
-  };
   ajRecepcao.SetParent(this);
   tmPainel.SetParent(this);
-  tmPainel.SetEnabled(false);
-  tmPainel.SetInterval(2000);
-  tmPainel.OnTimer = [this](TComponent&) { tmPainelTimer(); };
-
   OnShow = Handler(this, &TfrmRecepcao::UniFormShow);
   OnClose = [this](TForm&, TCloseAction& a) {
     UniFormClose();
@@ -398,10 +392,6 @@ void TfrmRecepcao::DefineOculta(int item, bool v) {
   oculta_[item] = v;
   btnFiltro.Items()[item].Caption = std::string(v ? "✓ " : "") + kOcultar[item];
   btnFiltro.Changed();
-}
-
-bool TfrmRecepcao::Https() const {
-  return Utf8Lower(Settings::Process().Get("Servidor", "EnderecoPublico")).find("https:") != std::string::npos;
 }
 
 void TfrmRecepcao::UniFormShow() {
@@ -446,7 +436,7 @@ void TfrmRecepcao::UniFormShow() {
   usarPainel_ = dmVel().vUsarPainel;
   pnPainel.SetVisible(usarPainel_);
   btnPainel.SetEnabled(usarPainel_);
-  if (usarPainel_) Session::Current().AddJS(ScriptAbrePainel(Https()));
+  if (usarPainel_) painel_.AbreSocket();
   mcData.SetText(FormatDateTime("dd/mm/yyyy", Date()));
   carregando_ = false;
   btnAtualizarClick();
@@ -795,18 +785,7 @@ void TfrmRecepcao::Acompanhantes1Click() {
 
 void TfrmRecepcao::MostraPaciente(const Variant& NMatricula) {
   if (NMatricula.IsNull()) return;
-  TUniClientDataSet& g = dm().cdsGet_Data;
-  g.Close();
-  g.SetCommandText(TCadsocial.Get_SQL(25));
-  g.Params.ParamByName("CD_UNIDADE").SetAsInteger(UnidadeAtual());
-  g.Params.ParamByName("NMATRICULA").SetValue(NMatricula);
-  try {
-    g.OpenSetDataTo(cdsPaciente);
-  } catch (...) {
-    g.Close();
-    throw;
-  }
-  g.Close();
+  CarregaPacientePainel(NMatricula, UnidadeAtual(), cdsPaciente, cdsFoto, imgFoto);
   auto campo = [this](const char* c) { return Texto(cdsPaciente, c); };
   auto data = [this](const char* c) {
     TField* f = cdsPaciente.FindField(c);
@@ -823,30 +802,6 @@ void TfrmRecepcao::MostraPaciente(const Variant& NMatricula) {
   lblPai.SetCaption("Pai: " + campo("PAI"));
   lblArea.SetCaption("Área/Microárea/Família: " + campo("AREA") + "/" + campo("MICROAREA") + "/" + campo("FAMILIA"));
 
-  // The photo lives in the photo database.
-  std::string bytes;
-  TUniClientDataSet& gf = dm().cdsGet_Foto;
-  gf.Close();
-  gf.SetCommandText(TFotos.Get_SQL(2));
-  gf.Params.ParamByName("NMATRICULA").SetValue(NMatricula);
-  try {
-    gf.OpenSetDataTo(cdsFoto);
-  } catch (...) {
-    gf.Close();
-    throw;
-  }
-  gf.Close();
-  for (const char* c : {"FOTO1", "FOTO2"})
-    if (bytes.empty() && Aberto(cdsFoto))
-      if (TField* f = cdsFoto.FindField(c); f && !f->IsNull()) bytes = f->AsString();
-  if (bytes.empty()) {
-    imgFoto.SetUrl("imgs/recepcao/sem_foto.svg");
-  } else {
-    Session& s = Session::Current();
-    const std::string nome = "recepcao_" + NMatricula.AsString() + ".jpg";
-    std::ofstream(std::filesystem::path(s.CacheFolder()) / nome, std::ios::binary) << bytes;
-    imgFoto.SetUrl(s.CacheUrl(nome));
-  }
   pnPaciente.SetVisible(true);
 }
 
@@ -882,40 +837,14 @@ void TfrmRecepcao::Chama(bool Consulta) {
   const int nficha = cdsEspera.FieldByName("NFICHA").AsInteger();
   const std::string sala = TextoConsultorio(Trim(edConsultorio.Text()), Texto(cdsEspera, "TIPOFICHA"),
                                             Texto(cdsEspera, "MEDICO"), Texto(cdsEspera, "DE_TIPO_ATEND"));
-  // The history row and the reset of the shown flag go together: a reset that fails
-  // must not leave the last call's 'S' to be read as this call's confirmation.
-  TSQLConnection& c = SessaoDados().ConexaoBanco();
-  try {
-    c.StartTransaction();
-    const int id = GeraIDConexao(c, "CHAMADAS");
-    Executa(c,
-            "INSERT INTO CHAMADAS (CD_CHAMADA, CD_UNIDADE, NFICHA, SENHA, DT_CHAMADA, HR_CHAMADA, FLG_ORIGEM, "
-            "FLG_MOSTROU) VALUES (:CD_CHAMADA, :CD_UNIDADE, :NFICHA, :SENHA, :DT, :HR, :ORIGEM, 'N')",
-            {{"CD_CHAMADA", Variant(id)},
-             {"CD_UNIDADE", Variant(unidade)},
-             {"NFICHA", Variant(nficha)},
-             {"SENHA", Variant(Consulta ? NumeroConsultorio(edConsultorio.Text()) : 0)},
-             {"DT", DataParam(Date())},
-             {"HR", HoraParam(Time())},
-             {"ORIGEM", Variant(Consulta ? "C" : "T")}});
-    Executa(c,
-            Consulta ? "UPDATE FICHAATENDIMENTO SET FLG_CHAMOU_PAINEL = NULL, HR_CHAMOU_CONSULTA = CURRENT_TIME "
-                       "WHERE CD_UNIDADE = :CD_UNIDADE AND NFICHA = :NFICHA"
-                     : "UPDATE FICHAATENDIMENTO SET FLG_CHAMOU_PAINEL = NULL, HR_CHAMOU_TRIAGEM = CURRENT_TIME "
-                       "WHERE CD_UNIDADE = :CD_UNIDADE AND NFICHA = :NFICHA",
-            {{"CD_UNIDADE", Variant(unidade)}, {"NFICHA", Variant(nficha)}});
-    c.Commit();
-  } catch (const std::exception& e) {
-    if (c.InTransaction()) c.Rollback();
-    Mensagem(std::string("Não foi possível registrar o chamado!\r") + e.what(), 1);
+  if (!painel_.Registra(unidade, nficha, Consulta ? NumeroConsultorio(edConsultorio.Text()) : 0, Consulta ? "C" : "T",
+                        Consulta ? "HR_CHAMOU_CONSULTA" : "HR_CHAMOU_TRIAGEM"))
     return;
-  }
   const std::string nome = Texto(cdsEspera, "NOME");
   const std::string onde = Consulta ? " - Consultório" : " - Triagem";
-  EnviaPainel(MensagemChamada(unidade, nficha, Consulta ? sala : "-1"),
-              (Exige_Confirmacao ? "Último paciente chamado : " : "Último chamado : ") + nome + onde,
-              "Este chamado não foi mostrado no painel! Tente novamente.", Exige_Confirmacao ? nficha : 0);
-  pendente_.unidade = unidade;
+  painel_.Envia(MensagemChamada(unidade, nficha, Consulta ? sala : "-1"),
+                (Exige_Confirmacao ? "Último paciente chamado : " : "Último chamado : ") + nome + onde,
+                "Este chamado não foi mostrado no painel! Tente novamente.", Exige_Confirmacao, unidade, nficha);
   AbreEspera();
 }
 
@@ -933,10 +862,11 @@ void TfrmRecepcao::ChamarSenhaparaGuich1Click() {
   }
   try {
     const bool linha = Aberto(cdsEspera);
-    dm().Atualiza_Historico_Chamadas(linha ? cdsEspera.FieldByName("CD_UNIDADE").AsInteger() : 0,
-                                     linha ? cdsEspera.FieldByName("NFICHA").AsInteger() : 0, senha, "P", "N");
-    EnviaPainel(MensagemSenha(unidade, senha, edGuiche.Text()), "Última senha: " + std::to_string(senha),
-                "Esta senha não foi mostrada no painel! Tente novamente..", 0);
+    if (!painel_.Registra(linha ? cdsEspera.FieldByName("CD_UNIDADE").AsInteger() : 0,
+                          linha ? cdsEspera.FieldByName("NFICHA").AsInteger() : 0, senha, "P", nullptr))
+      return;
+    painel_.Envia(MensagemSenha(unidade, senha, edGuiche.Text()), "Última senha: " + std::to_string(senha),
+                  "Esta senha não foi mostrada no painel! Tente novamente..");
     AbreEspera();
   } catch (const std::exception&) {
     Mensagem("Esta senha não foi mostrada no painel! Tente novamente..", 1);
@@ -957,61 +887,11 @@ void TfrmRecepcao::btnAvisarClick() {
                           mtConfirmation, mbYesNo) != mrYes)
     return;
   try {
-    EnviaPainel(MensagemAviso(UnidadeAtual(), texto), "Último Aviso : " + texto,
-                "Este aviso não foi mostrado no painel! Tente novamente..", 0);
+    painel_.Envia(MensagemAviso(UnidadeAtual(), texto), "Último Aviso : " + texto,
+                  "Este aviso não foi mostrado no painel! Tente novamente..");
   } catch (const std::exception&) {
     Mensagem("Este aviso não foi mostrado no painel! Tente novamente..", 1);
   }
-}
-
-void TfrmRecepcao::EnviaPainel(const std::string& Mensagem, const std::string& Mostrado, const std::string& NaoMostrado,
-                               int NFicha) {
-  pendente_ = {.ativo = true, .enviado = false, .mostrado = Mostrado, .naoMostrado = NaoMostrado, .nficha = NFicha};
-  Session& s = Session::Current();
-  s.AddJS(ScriptEnviaPainel(
-      Mensagem, Https(),
-      "if (window.frmRecepcao && window.frmRecepcao.ajRecepcao) ajaxRequest(window.frmRecepcao.ajRecepcao, "
-      "'painel_enviado', {}); "));
-  if (NFicha > 0) s.ShowMask("Aguarde...");
-  // The panel has this long to take the call (with confirmation: to show it).
-  tmPainel.SetInterval(NFicha > 0 ? 5000 : 2000);
-  tmPainel.SetEnabled(true);
-  // The script leaves now, while this handler still runs.
-  s.FlushNow();
-}
-
-void TfrmRecepcao::PainelEnviado() {
-  if (!pendente_.ativo) return;
-  pendente_.enviado = true;
-  if (pendente_.nficha > 0) return;  // the confirmation is read when the timer ends
-  tmPainel.SetEnabled(false);
-  pendente_.ativo = false;
-  lblUltimo.SetCaption(pendente_.mostrado);
-  lblUltimo.SetHint(pendente_.mostrado);
-}
-
-void TfrmRecepcao::tmPainelTimer() {
-  tmPainel.SetEnabled(false);
-  if (!pendente_.ativo) return;
-  pendente_.ativo = false;
-  bool mostrado = pendente_.enviado;
-  if (pendente_.nficha > 0) {
-    Session::Current().HideMask();
-    TClientDataSet& v = dm().cdsGet_Values;
-    v.Close();
-    v.SetCommandText("SELECT FLG_CHAMOU_PAINEL FROM FICHAATENDIMENTO WHERE CD_UNIDADE = :CD_UNIDADE AND NFICHA = :NFICHA");
-    v.Params.ParamByName("CD_UNIDADE").SetAsInteger(pendente_.unidade);
-    v.Params.ParamByName("NFICHA").SetAsInteger(pendente_.nficha);
-    v.Open();
-    mostrado = !v.IsEmpty() && !v.FieldByName("FLG_CHAMOU_PAINEL").IsNull();
-    v.Close();
-  }
-  if (!mostrado) {
-    Mensagem(pendente_.naoMostrado, 2);
-    return;
-  }
-  lblUltimo.SetCaption(pendente_.mostrado);
-  lblUltimo.SetHint(pendente_.mostrado);
 }
 
 }  // namespace vel

@@ -22,6 +22,7 @@
 #include "platform/ui/misc_controls.h"
 #include "platform/ui/pagecontrol.h"
 #include "platform/ui/panel.h"
+#include "reception/desk/u_chamada_painel.h"
 #include "reception/desk/u_consulta_recepcao.h"
 
 namespace vel {
@@ -154,22 +155,12 @@ class TfrmRecepcao : public TForm {
   void MostraPaciente(const Variant& NMatricula);
   bool PresencaRequisicao();
   bool TemLinhaEspera();
-  // Sends a panel message; the label takes `Mostrado` once the browser reports the send.
-  void EnviaPainel(const std::string& Mensagem, const std::string& Mostrado, const std::string& NaoMostrado, int NFicha);
-  void PainelEnviado();
-  void tmPainelTimer();
   void Chama(bool Consulta);
-  bool Https() const;
 
   bool oculta_[4] = {false, false, false, false};
   bool carregando_ = false;
   bool usarPainel_ = false;
-  // The call waiting for the browser's report.
-  struct Pendente {
-    bool ativo = false, enviado = false;
-    std::string mostrado, naoMostrado;
-    int unidade = 0, nficha = 0;
-  } pendente_;
+  TChamadaPainel painel_{*this, ajRecepcao, tmPainel, lblUltimo};
 };
 
 TfrmRecepcao& frmRecepcao();
