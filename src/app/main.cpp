@@ -27,6 +27,7 @@
 #include "reception/absences/u_telas_faltas.h"
 #include "reception/sheets/u_telas_fichas.h"
 #include "reception/desk/u_telas_recepcao.h"
+#include "consultation/room/u_telas_consultorio.h"
 #include "registers/u_telas_cadastros.h"
 #include "patients/u_telas_pacientes.h"
 #include "patients/history/u_telas_historico.h"
@@ -143,6 +144,7 @@ int main(int argc, char** argv) {
   RegistraTelasFaltas();
   RegistraTelasFichas();
   RegistraTelasRecepcao();
+  RegistraTelasConsultorio();
   RegistraTelasCadastros();
   RegistraTelasPacientes();
   RegistraTelasHistorico();
