@@ -766,8 +766,16 @@ bool TfrmConsultas_Agendadas::VerificaGravacao() {
     d.cdsGet_Values.Close();
     if (ausente)
       return recusa("Não será possível concluir este agendamento porque o profissional estará ausente!", 1, dbeDATARETORNO);
+    // The appointment being changed is no conflict of its own.
+    TdmVel::TAgendaPropria proprio;
+    if (!novo && antes.data.size() == 10 && antes.hora.size() == 8) {
+      proprio.Data = EncodeDate(std::stoi(antes.data.substr(0, 4)), std::stoi(antes.data.substr(5, 2)),
+                                std::stoi(antes.data.substr(8, 2)));
+      proprio.Hora = EncodeTime(std::stoi(antes.hora.substr(0, 2)), std::stoi(antes.hora.substr(3, 2)), 0);
+      proprio.Medico = antes.medico;
+    }
     if (!Reagendando && !v.Verifica_Agenda_Paciente(unidade, a.FieldByName("NMATRICULA").AsInteger(), Valor(a, "CD_ESPEC"),
-                                                    data, Duplicidade, Futuros, Vigencia))
+                                                    data, Duplicidade, Futuros, Vigencia, novo ? nullptr : &proprio))
       return false;
   }
   TClientDataSet& esp = dmLista().cdsLisEsp;

@@ -219,3 +219,122 @@ TEST(ConsultasAgendadas, BlockingOptionStopsGenerateSheets) {
   auto c = NoDia(m);
   EXPECT_FALSE(c->Enabled("btnGeraFA"));
 }
+
+namespace {
+
+// One save of the chain: the fixture's SQL, then a new appointment (patient 82 on
+// a date and hour) or a change of appointment 36; what the screen said and whether
+// the database holds the appointment as typed.
+struct TCasoGravacao {
+  const char* nome;
+  std::vector<std::string> preparo;
+  bool altera;             // change appointment 36, else insert
+  const char* data;        // dd/mm/yyyy; empty: as it is
+  const char* hora;        // hh:mm; empty: as it is
+  const char* observacao;  // a change of the remarks only
+  const char* mensagem;    // the last message shown
+  bool gravou;
+};
+
+const char* kCheioManha =
+    "UPDATE AGENDA_VAGAS SET QTD_VAGAS = 2, QTD_AGENDADA = 2 WHERE CD_UNIDADE = 2 AND CD_MEDICO = '0000001' AND "
+    "CD_TIPO_VAGA = 1 AND DATA = '2026-12-17' AND HR_INI = '07:00'";
+const char* kCheioTarde =
+    "UPDATE AGENDA_VAGAS SET QTD_VAGAS = 2, QTD_AGENDADA = 2 WHERE CD_UNIDADE = 2 AND CD_MEDICO = '0000001' AND "
+    "CD_TIPO_VAGA = 1 AND DATA = '2026-12-17' AND HR_INI = '13:00'";
+
+}  // namespace
+
+TEST(ConsultasAgendadas, SaveChainAsATableOfCases) {
+  const std::vector<TCasoGravacao> casos = {
+      {"today accepted", {}, false, "17/12/2026", "08:00", nullptr, "Registro salvo com sucesso!", true},
+      {"yesterday refused",
+       {},
+       false,
+       "16/12/2026",
+       "08:00",
+       nullptr,
+       "Essa data não está mais disponível para agendamento!",
+       false},
+      {"remarks only skip the checks", {kCheioManha}, true, "", "", "TRAZER EXAMES", "Registro salvo com sucesso!", true},
+      {"a move inside its own full block", {kCheioManha}, true, "", "09:30", nullptr, "Registro salvo com sucesso!", true},
+      {"a move into a full block",
+       {kCheioTarde},
+       true,
+       "",
+       "14:00",
+       nullptr,
+       "Não existe vaga disponível para este dia!",
+       false},
+      {"every year's holiday",
+       {"INSERT INTO AGENDA_VAGAS (CD_UNIDADE, CD_MEDICO, CD_ESPEC, CD_TIPO_VAGA, DATA, HR_INI, HR_FIM, QTD_VAGAS, "
+        "QTD_AGENDADA) VALUES (2, '0000001', '001', 1, '2026-12-25', '07:00', '11:00', 5, 0)"},
+       false,
+       "25/12/2026",
+       "08:00",
+       nullptr,
+       "Não é possível agendar consultas para um feriado!",
+       false},
+      {"the professional's absence",
+       {"INSERT INTO AGENDA_VAGAS (CD_UNIDADE, CD_MEDICO, CD_ESPEC, CD_TIPO_VAGA, DATA, HR_INI, HR_FIM, QTD_VAGAS, "
+        "QTD_AGENDADA) VALUES (2, '0000001', '001', 1, '2026-12-18', '13:00', '17:00', 5, 0)"},
+       false,
+       "18/12/2026",
+       "14:00",
+       nullptr,
+       "Não será possível concluir este agendamento porque o profissional estará ausente!",
+       false},
+      // Ten years old on the 20th: refused on the day shown, accepted on the appointment's day.
+      {"too young on the appointment's day",
+       {"UPDATE CADSOCIAL SET DATANASCIMENTO = '2016-12-20' WHERE NMATRICULA = 82",
+        "UPDATE ESPECIALIDADES SET IDADE_DE = 10 WHERE CD_ESPEC = '001'"},
+       false,
+       "17/12/2026",
+       "08:00",
+       nullptr,
+       "Idade incompatível com a especialidade da ficha!\n\nIdade do paciente: 9\nIdade mínima exigida: 10",
+       false},
+      {"old enough on the appointment's day",
+       {"UPDATE CADSOCIAL SET DATANASCIMENTO = '2016-12-20' WHERE NMATRICULA = 82",
+        "UPDATE ESPECIALIDADES SET IDADE_DE = 10 WHERE CD_ESPEC = '001'"},
+       false,
+       "21/12/2026",
+       "08:00",
+       nullptr,
+       "Registro salvo com sucesso!",
+       true},
+  };
+  for (const TCasoGravacao& caso : casos) {
+    SCOPED_TRACE(caso.nome);
+    TestClock relogio(EncodeDate(2026, 12, 17) + EncodeTime(9, 0, 0));
+    test::Modulo m;
+    for (const std::string& sql : caso.preparo) test::Executa(m.dbs.main, sql);
+    auto c = NoDia(m);
+    const std::string antes = Um(m, "SELECT COUNT(*) FROM AGENDA");
+    if (caso.altera) {
+      c->SelectRow("dbgLista", LinhaDe(*c, "36"));
+      c->Click("btnAlterar");
+    } else {
+      c->Click("btnIncluir");
+      Digita(*c, "dbeNMATRICULA", "82");
+    }
+    ASSERT_FALSE(c->HasMessage()) << c->MessageText();
+    if (*caso.data) c->Type("dbeDATARETORNO", caso.data);
+    if (*caso.hora) c->Type("dbeHORA", caso.hora);
+    if (caso.observacao) c->Type("dbeOBS", caso.observacao);
+    c->Click("btnSalvar");
+    if (c->HasMessage() && c->MessageText().rfind("Deseja imprimir", 0) == 0) c->Answer(mrNo);
+    ASSERT_TRUE(c->HasMessage());
+    EXPECT_EQ(c->MessageText(), caso.mensagem);
+    test::FechaMensagens(*c);
+    if (caso.altera) {
+      const std::string hora = Um(m, "SELECT HORA FROM AGENDA WHERE CD_AGENDA = 36");
+      if (*caso.hora) EXPECT_EQ(hora == std::string(caso.hora) + ":00", caso.gravou) << hora;
+      if (caso.observacao) EXPECT_EQ(Um(m, "SELECT OBS FROM AGENDA WHERE CD_AGENDA = 36") == caso.observacao, caso.gravou);
+    } else {
+      EXPECT_EQ(Um(m, "SELECT COUNT(*) FROM AGENDA"), caso.gravou ? std::to_string(std::stoi(antes) + 1) : antes);
+    }
+    // A refusal keeps the appointment in edit as typed.
+    if (!caso.gravou) EXPECT_TRUE(c->Enabled("btnSalvar"));
+  }
+}
