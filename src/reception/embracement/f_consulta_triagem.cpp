@@ -14,6 +14,8 @@
 #include "model/u_classe_cadproced.h"
 #include "model/u_classe_cadsocial.h"
 #include "model/u_classe_ciapficha.h"
+#include "model/u_classe_fichaacomp.h"
+#include "model/u_classe_procedesus.h"
 #include "model/u_classe_cidficha.h"
 #include "model/u_classe_fichaatendimento.h"
 #include "model/u_classe_procedficha.h"
@@ -39,7 +41,7 @@ namespace {
 
 // Section heights: a collapsed section keeps its title bar.
 constexpr int kTitulo = 28;
-constexpr int kAltSubjetivo = 230, kAltMedidas = 250, kAltGestacao = 390, kAltAvaliacao = 190, kAltPlano = 130,
+constexpr int kAltSubjetivo = 262, kAltMedidas = 250, kAltGestacao = 390, kAltAvaliacao = 190, kAltPlano = 130,
               kAltFaturamento = 270;
 
 const TLayoutRow kLayout[] = {
@@ -355,16 +357,26 @@ TfrmConsulta_Triagem::TfrmConsulta_Triagem(TComponent* owner) : TForm(owner, "fr
 
   // The history bars sit at the top right of their sections.
   for (TBarraHistorico* b : {&Barra1, &Barra2, &Barra3}) {
-    TPanel& sec = b->Bloco == 1 ? pnSubjetivo : b->Bloco == 2 ? pnAntropometria : pnAvaliacao;
-    const int x = b->Bloco == 3 ? 330 : 840;
+    // The buttons at the right of the section's first row; the bar where it covers
+    // none of the block's fields (below the reason, beside "Gestante", beside the risk).
+    TWinControl& sec = b->Bloco == 1   ? static_cast<TWinControl&>(pnSubjetivo)
+                       : b->Bloco == 2 ? static_cast<TWinControl&>(pnMedidas)
+                                       : static_cast<TWinControl&>(pnAvaliacao);
+    const int by = b->Bloco == 2 ? 166 : 2;
     b->btnVerHistorico.SetParent(&sec);
-    b->btnVerHistorico.SetBounds(x, 2, 110, 24);
+    b->btnVerHistorico.SetBounds(b->Bloco == 2 ? 840 : 930, by, 105, 24);
     b->btnLimpar.SetParent(&sec);
-    b->btnLimpar.SetBounds(x + 114, 2, 110, 24);
+    b->btnLimpar.SetBounds(b->Bloco == 2 ? 949 : 1039, by, 105, 24);
     b->btnVerHistorico.SetVisible(false);
     b->btnLimpar.SetVisible(false);
     b->pnHistorico.SetParent(&sec);
-    b->pnHistorico.SetBounds(b->Bloco == 3 ? 330 : 8, b->Bloco == 2 ? 0 : 26, 810, 32);
+    b->pnHistorico.SetBounds(b->Bloco == 1   ? 8
+                             : b->Bloco == 2 ? 110
+                                             : 320,
+                             b->Bloco == 1   ? 198
+                             : b->Bloco == 2 ? 162
+                                             : 20,
+                             720, 32);
     b->pnHistorico.SetColor(0x00E1FFFF);
     b->pnHistorico.SetVisible(false);
     b->btnAnterior.SetParent(&b->pnHistorico);
@@ -378,9 +390,9 @@ TfrmConsulta_Triagem::TfrmConsulta_Triagem(TComponent* owner) : TForm(owner, "fr
     b->chkSomenteMeus.SetParent(&b->pnHistorico);
     b->chkSomenteMeus.SetBounds(224, 6, 120, 20);
     b->btnConfirmar.SetParent(&b->pnHistorico);
-    b->btnConfirmar.SetBounds(350, 3, 170, 26);
+    b->btnConfirmar.SetBounds(346, 3, 150, 26);
     b->btnVoltar.SetParent(&b->pnHistorico);
-    b->btnVoltar.SetBounds(524, 3, 280, 26);
+    b->btnVoltar.SetBounds(498, 3, 218, 26);
     const int n = b->Bloco;
     b->btnVerHistorico.OnClick = [this, n](TComponent&) {
       TPanel& s = n == 1 ? pnSubjetivo : n == 2 ? pnAntropometria : pnAvaliacao;
@@ -993,10 +1005,14 @@ void TfrmConsulta_Triagem::EncaminharClicado() {
                  "!\rCaso queira cancelar o encaminhamento, antes exclua a FA gerada.",
              0);
     t.FieldByName("FLG_SEQUENCIA").SetAsString("S");
+    // The panel holds the generated sheet's delete button: it shows here, or the
+    // forwarding of a reopened sheet could never be undone.
+    pnEncaminhar.SetVisible(true);
     return;
   }
   if (gerada && Editando()) {
     t.FieldByName("CD_MEDICO_POS").Clear();
+    pnEncaminhar.SetVisible(marcado);
     return;
   }
   pnEncaminhar.SetVisible(marcado);
@@ -1431,13 +1447,102 @@ void TfrmConsulta_Triagem::GerarFA() {
   if (v.cdsTri.Active() && !EmEdicao(v.cdsTri)) v.cdsTri.Edit();
 }
 
+// The forwarded sheet and what hangs from it go in one transaction, read into
+// datasets of their own so that this sheet's rows and edits stay as they are.
 void TfrmConsulta_Triagem::ExcluirFA() {
   const std::string seq = Trim(lblFichaSeq.Text());
   if (seq.empty()) {
     Mensagem("Selecione primeiramente uma ficha de atendimento!", 2);
     return;
   }
-  Mensagem("A exclusão da FA gerada ainda não está disponível nesta versão.", 2);
+  TdmVel& v = dmVel();
+  const Variant u(UnidadeAtual());
+  Variant n;
+  {
+    int64_t x = 0;
+    if (!TryStrToInt64(seq, x)) {
+      Mensagem("Selecione primeiramente uma ficha de atendimento!", 2);
+      return;
+    }
+    n = Variant(x);
+  }
+  struct TExclusao {
+    TClientDataSet* cds;
+    TDataSetProvider* dsp;
+    std::string sql;
+  };
+  // Children first, the sheet last.
+  const std::vector<TExclusao> ordem = {
+      {&cdsExcProcESUS, &v.dspProcESUS, TProcedesus.Get_SQL(2)},
+      {&cdsExcESUS, &v.dspESUS, "SELECT * FROM FICHAATENDIMENTO_ESUS WHERE CD_UNIDADE = :CD_UNIDADE AND NFICHA = :NFICHA"},
+      {&cdsExcFicAco, &v.dspFicAco, TFichaacomp.Get_SQL(3)},
+      {&cdsExcEnf, &v.dspEnf, TProducao.Get_SQL(2)},
+      {&cdsExcCIDFic, &v.dspCIDFic, TCidficha.Get_SQL(2)},
+      {&cdsExcProFic, &v.dspProFic, TProcedficha.Get_SQL(0) + "WHERE (F.CD_UNIDADE = :CD_UNIDADE) AND (F.NFICHA = :NFICHA)"},
+      {&cdsExcFicha, &v.dspFicAte, TFichaatendimento.Get_SQL(2)},
+  };
+  auto fecha = [&] {
+    for (const TExclusao& e : ordem) e.cds->Close();
+  };
+  try {
+    Copia(cdsExcFicha, TFichaatendimento.Get_SQL(2), {{"CD_UNIDADE", u}, {"NFICHA", n}});
+    if (cdsExcFicha.IsEmpty()) {
+      cdsExcFicha.Close();
+      Mensagem("Selecione primeiramente uma ficha de atendimento!", 2);
+      return;
+    }
+    if (Txt(cdsExcFicha, "FLG_CONSULTORIO") == "S" || Txt(cdsExcFicha, "POSCONSULTA") == "S") {
+      cdsExcFicha.Close();
+      Mensagem("Essa ficha de atendimento já foi Concluída e não pode ser excluída!", 2);
+      return;
+    }
+  } catch (const EAbort&) {
+    throw;
+  } catch (const std::exception&) {
+    fecha();
+    Mensagem("Impossível excluir registro!", 0);
+    throw;
+  }
+  if (MensagemConfirmacao("Deseja realmente excluir ficha de atendimento gerada?", mtConfirmation, mbYesNo) != mrYes) {
+    fecha();
+    return;
+  }
+  std::vector<TClientDataSet*> lista;
+  try {
+    for (const TExclusao& e : ordem) {
+      if (e.cds != &cdsExcFicha) Copia(*e.cds, e.sql, {{"CD_UNIDADE", u}, {"NFICHA", n}});
+      e.cds->SetProvider(e.dsp);
+    }
+    if (!cdsExcProFic.IsEmpty() &&
+        MensagemConfirmacao("Já foi lançada a pós consulta para essa ficha de atendimento!\rDeseja realmente excluir?",
+                            mtConfirmation, mbYesNo) != mrYes) {
+      fecha();
+      return;
+    }
+    for (const TExclusao& e : ordem) {
+      e.cds->First();
+      while (!e.cds->IsEmpty()) e.cds->Delete();
+      lista.push_back(e.cds);
+    }
+  } catch (const EAbort&) {
+    fecha();
+    throw;
+  } catch (const std::exception&) {
+    fecha();
+    Mensagem("Impossível excluir registro!", 0);
+    throw;
+  }
+  // The database's refusal is told by the save, which undoes it all.
+  const bool ok = GravaDados(lista) == 0;
+  fecha();
+  if (!ok) return;
+  GravaAlerta();
+  TClientDataSet& t = v.cdsTri;
+  if (t.Active()) {
+    if (!EmEdicao(t)) t.Edit();
+    t.FieldByName("CD_MEDICO_SEQ").Clear();
+  }
+  lblFichaSeq.SetText({});
 }
 
 // The patient's history page.

@@ -174,6 +174,14 @@ class TfrmConsulta_Triagem : public TForm {
   TClientDataSet cdsAnterior{this, "cdsAnterior"};
   TClientDataSet cdsFatores{this, "cdsFatores"};
   TClientDataSet cdsHistorico{this, "cdsHistorico"};
+  // The forwarded sheet and its rows while it is deleted.
+  TClientDataSet cdsExcProcESUS{this, "cdsExcProcESUS"};
+  TClientDataSet cdsExcESUS{this, "cdsExcESUS"};
+  TClientDataSet cdsExcFicAco{this, "cdsExcFicAco"};
+  TClientDataSet cdsExcEnf{this, "cdsExcEnf"};
+  TClientDataSet cdsExcCIDFic{this, "cdsExcCIDFic"};
+  TClientDataSet cdsExcProFic{this, "cdsExcProFic"};
+  TClientDataSet cdsExcFicha{this, "cdsExcFicha"};
 
   // The routines of the screen.
   void CarregaAcolhimento();

@@ -105,6 +105,8 @@ TEST(AcolhimentoTela, LoadingShowsThePatientAndMarksTheTriage) {
   // The user is a professional: he triages in his own name, with his only specialty.
   EXPECT_TRUE(c.ReadOnly("dbeCD_MEDICO_TRIAGEM"));
   EXPECT_EQ(c.Text("dbeCD_MEDICO_TRIAGEM"), "0000001");
+  EXPECT_TRUE(c.Visible("dbeCD_ESPEC_TRIAGEM"));
+  EXPECT_EQ(c.Text("dbeCD_ESPEC_TRIAGEM"), "001");
   EXPECT_TRUE(c.Checked("dbkFLG_TRIAGEM"));
   // Going to the history page saves the mark first.
   c.Click("btnHistorico");
@@ -282,6 +284,68 @@ TEST(AcolhimentoTela, RepeatingABlockFromAnEarlierSheetAndUndoingIt) {
   EXPECT_EQ(s.Db("SELECT RECEITA || '|' || CONDUTA_TRIAGEM || '|' || CD_MEDICO_TRIAGEM FROM FICHAATENDIMENTO WHERE "
                  "CD_UNIDADE = 2 AND NFICHA = 960"),
             "Gestante, 20 semanas, sem queixas.|Altura uterina compatível, BCF presentes.|0000001");
+  c.Click("btnSair");
+}
+
+}  // namespace
+
+namespace {
+
+// Sheet 970 was forwarded to Dr. José: his sheet 971 came from it, with a
+// production row, a companion and, later, a procedure.
+TEST(AcolhimentoTela, TheForwardedSheetAndItsDeletion) {
+  SessaoAcolhimento s({
+      "UPDATE FICHAATENDIMENTO SET FLG_SEQUENCIA = 'S', CD_MEDICO_SEQ = '0000002', CD_RISCO = 2 "
+      "WHERE CD_UNIDADE = 2 AND NFICHA = 960",
+      "INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, DATA, HORA, NMATRICULA, IDADE, CD_TIPOFICHA, CD_CARATER_ATEND,"
+      " CD_ESPEC, CD_MEDICO, NFICHA_ANTERIOR, FLG_CONSULTORIO) VALUES (2, 971, '2025-03-12', '09:30', 4, 32, '001', '01',"
+      " '002', '0000002', 960, 'S')",
+      "INSERT INTO PRODUCAO (CD_UNIDADE, NPRODUCAO, DATA, NMATRICULA, CD_PROCED, QTD, NFICHA) VALUES"
+      " (2, 97101, '2025-03-12', 4, '0301100039', 1, 971)",
+      "INSERT INTO FICHAACOMP (CD_FICHAACOMP, CD_UNIDADE, NFICHA, NM_ACOMPANHANTE) VALUES (97101, 2, 971, 'ANA')",
+  });
+  TestClient& c = *s.c;
+  s.Abre();
+  s.Msg();
+  EXPECT_EQ(c.Text("lblFichaSeq"), "971");
+  EXPECT_FALSE(c.Visible("pnEncaminhar"));  // hidden on opening, also when forwarded
+  // Unticking the box while the generated sheet exists is refused.
+  c.Check("dbkFLG_SEQUENCIA", false);
+  EXPECT_EQ(s.Msg(),
+            "Já foi gerada uma FA para o profissional JOSÉ ROBERTO NUNES!\nCaso queira cancelar o encaminhamento, antes "
+            "exclua a FA gerada.");
+  EXPECT_TRUE(c.Checked("dbkFLG_SEQUENCIA"));
+  EXPECT_TRUE(c.Visible("btnExcluir_FA"));
+  // A save copies the risk to the generated sheet.
+  c.Click("btnSalvar");
+  s.Msg();
+  EXPECT_EQ(s.Db("SELECT CD_RISCO FROM FICHAATENDIMENTO WHERE CD_UNIDADE = 2 AND NFICHA = 971"), "2");
+
+  // Concluded in the consulting room: it stays.
+  c.Click("btnExcluir_FA");
+  EXPECT_EQ(s.Msg(), "Essa ficha de atendimento já foi Concluída e não pode ser excluída!");
+  test::Executa(s.m.dbs.main, "UPDATE FICHAATENDIMENTO SET FLG_CONSULTORIO = 'N' WHERE CD_UNIDADE = 2 AND NFICHA = 971");
+  test::Executa(s.m.dbs.main,
+                "INSERT INTO PROCEDFICHA (CD_UNIDADE, NFICHA, CODIGO, CD_PROCED) VALUES (2, 971, 1, '0301010064')");
+  // With procedures it asks again; "Não" keeps everything.
+  c.AnswerNext(mrYes);
+  c.AnswerNext(mrNo);
+  c.Click("btnExcluir_FA");
+  s.Msg();
+  EXPECT_EQ(s.Db("SELECT COUNT(*) FROM FICHAATENDIMENTO WHERE CD_UNIDADE = 2 AND NFICHA = 971"), "1");
+  c.AnswerNext(mrYes);
+  c.AnswerNext(mrYes);
+  c.Click("btnExcluir_FA");
+  s.Msg();
+  for (const char* t : {"FICHAATENDIMENTO", "PRODUCAO", "FICHAACOMP", "PROCEDFICHA"})
+    EXPECT_EQ(s.Db(std::string("SELECT COUNT(*) FROM ") + t + " WHERE CD_UNIDADE = 2 AND NFICHA = 971"), "0") << t;
+  EXPECT_EQ(c.Text("lblFichaSeq"), "");
+  c.Check("dbkFLG_SEQUENCIA", false);
+  c.Click("btnSalvar");
+  s.Msg();
+  EXPECT_EQ(s.Db("SELECT FLG_SEQUENCIA || '|' || COALESCE(CD_MEDICO_SEQ, '-') FROM FICHAATENDIMENTO WHERE CD_UNIDADE = 2 "
+                 "AND NFICHA = 960"),
+            "N|-");
   c.Click("btnSair");
 }
 
