@@ -1,0 +1,7 @@
+-- Identity card, CPF and telephone of a sheet's companion.
+ALTER TABLE FICHAACOMP ADD RG VARCHAR(12);
+ALTER TABLE FICHAACOMP ADD CPF VARCHAR(14);
+ALTER TABLE FICHAACOMP ADD FONE VARCHAR(15);
+
+-- The layout (RELATORIO.NOME) a sheet type prints its blank sheets with.
+ALTER TABLE TIPOFICHA ADD LAYOUT_COMUM VARCHAR(20);
