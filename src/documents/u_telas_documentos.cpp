@@ -1,5 +1,8 @@
 #include "documents/u_telas_documentos.h"
 
+#include "documents/administration/f_atribui_servico.h"
+#include "documents/administration/f_consulta_prescricao.h"
+#include "documents/administration/f_pesquisa_modelos_prescricao.h"
 #include "documents/f_consulta_receita.h"
 #include "documents/f_outro_medicamento.h"
 #include "documents/f_pesquisa_receita_modelo.h"
@@ -34,6 +37,19 @@ void Devolve(TPedidoTela& p, int resultado, TClientDataSet& lista) {
 }  // namespace
 
 void RegistraTelasDocumentos() {
+  // Administration in the unit: the caller opens cdsFAPre with the sheet's prescriptions
+  // (kind 3) and cdsPos on the sheet.
+  RegisterForm("frmConsulta_Prescricao", []() -> TForm& { return frmConsulta_Prescricao(); });
+  RegistraTela("frmConsulta_Prescricao", [](TPedidoTela& p) { MostraTela(frmConsulta_Prescricao(), p); });
+  // In: CD_MEDICO, MODULO. Out: the chosen model.
+  RegisterForm("frmPesq_Modelos_Prescricao", []() -> TForm& { return frmPesq_Modelos_Prescricao(); });
+  RegistraTela("frmPesq_Modelos_Prescricao", [](TPedidoTela& p) {
+    TfrmPesq_Modelos_Prescricao& f = frmPesq_Modelos_Prescricao();
+    f.vCD_MEDICO = Texto(p, "CD_MEDICO");
+    f.vMODULO = Texto(p, "MODULO");
+    Devolve(p, MostraTela(f, p), f.cdsLista);
+  });
+  RegisterForm("frmAtribui_Servico", []() -> TForm& { return frmAtribui_Servico(); });
   // Tag 10: one new row and close (the product search's "Novo").
   RegisterForm("frmPosologia", []() -> TForm& { return frmPosologia(); });
   RegistraTela("frmPosologia", [](TPedidoTela& p) { MostraTela(frmPosologia(), p); });
