@@ -116,6 +116,7 @@ TdmVel::TdmVel(TComponent* owner) : TDataModule(owner, "dmVel") {
   LigaRegistros();
   LigaCampos();
   LigaReceitas();
+  LigaAtestados();
   LigaAgenda();
 }
 

@@ -237,6 +237,17 @@ class TdmVel : public TDataModule {
   TSQLQuery sqlEncTipVag{this, "sqlEncTipVag"};
   TDataSetProvider dspEncTipVag{this, "dspEncTipVag"};
   TClientDataSet cdsEncTipVag{this, "cdsEncTipVag"};
+  // Medical certificates of a sheet, their stored PDFs and the free models
+  // (u_dm_velantrio_atestados.cpp).
+  TSQLQuery sqlFAAte{this, "sqlFAAte"};
+  TDataSetProvider dspFAAte{this, "dspFAAte"};
+  TClientDataSet cdsFAAte{this, "cdsFAAte"};
+  TSQLQuery sqlAtePDF{this, "sqlAtePDF"};
+  TDataSetProvider dspAtePDF{this, "dspAtePDF"};
+  TClientDataSet cdsAtePDF{this, "cdsAtePDF"};
+  TSQLQuery sqlAteMod{this, "sqlAteMod"};
+  TDataSetProvider dspAteMod{this, "dspAteMod"};
+  TClientDataSet cdsAteMod{this, "cdsAteMod"};
   // A second provider on the sextant procedures.
   TDataSetProvider DataSetProvider1{this, "DataSetProvider1"};
   // Filled by code, without a provider.
@@ -451,6 +462,7 @@ class TdmVel : public TDataModule {
   void LigaProducao();
   void LigaCampos();
   void LigaReceitas();
+  void LigaAtestados();
   void LigaAgenda();                         // scheduling
   bool esgotadas_ = false;                   // a booking of the save in progress found no place
   std::map<int64_t, int64_t> chavesAgenda_;  // temporary -> generated keys of the appointment save in progress
