@@ -17,12 +17,12 @@ class TClasse_Base;
 
 // What differs between the families: their tables and names.
 struct TFamiliaModelos {
-  std::string_view Tabela;         // "RECEITA_MODELO"
-  std::string_view Chave;          // "CD_RECEITA_MODELO"
-  std::string_view Descricao;      // "DE_RECEITA_MODELO"
-  bool TemModulo = false;          // FLG_MODULO filters by vMODULO
-  const TClasse_Base* Itens;       // kind 2 reads a model's items by Chave
-  std::string_view Cadastro;       // the register's form ("frmReceita_Modelo")
+  std::string_view Tabela;     // "RECEITA_MODELO"
+  std::string_view Chave;      // "CD_RECEITA_MODELO"
+  std::string_view Descricao;  // "DE_RECEITA_MODELO"
+  bool TemModulo = false;      // FLG_MODULO filters by vMODULO
+  const TClasse_Base* Itens;   // kind 2 reads a model's items by Chave
+  std::string_view Cadastro;   // the register's form ("frmReceita_Modelo")
   std::string_view TituloCadastro;
   std::span<const TColumnRow> ColunasItens;
 };
@@ -44,8 +44,8 @@ class TfrmPesq_Modelos : public TfrmPesquisa_Base {
   // The query: the models of the professional (and the public ones when Publicos), by
   // description beginning with or containing the text compared upper-cased, of the
   // module when the family has one and it is given.
-  static TConsultaPesquisa Consulta(const TFamiliaModelos& Familia, const std::string& Medico, bool Publicos,
-                                    bool Contendo, const std::string& Texto, const std::string& Modulo = {});
+  static TConsultaPesquisa Consulta(const TFamiliaModelos& Familia, const std::string& Medico, bool Publicos, bool Contendo,
+                                    const std::string& Texto, const std::string& Modulo = {});
 
  protected:
   virtual bool Publicos() const = 0;

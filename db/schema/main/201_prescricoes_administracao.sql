@@ -50,8 +50,10 @@ CREATE INDEX IX_FA_CRONOGRAMA_DATA ON FICHAATENDIMENTO_CRONOGRAMA (DATA);
 CREATE INDEX IX_PRODUCAO_CRONOGRAMA ON PRODUCAO (ID_CRONOGRAMA);
 CREATE INDEX IX_ITENS_CRONOGRAMA ON ITENS (ID_CRONOGRAMA);
 
--- The procedure a product is billed under when it is administered.
+-- The procedure a product is billed under when it is administered, and a service's price
+-- (the service rule of the prescriptions reads it).
 ALTER TABLE CADEST ADD CD_PROCED VARCHAR(11);
+ALTER TABLE CADSERVICO ADD VALOR NUMERIC(15,2);
 
 -- Administration models: own (CD_MEDICO) or public (null), tagged by module.
 ALTER TABLE PRESCRICAO_MODELO ADD DE_PRESCRICAO_MODELO VARCHAR(50);

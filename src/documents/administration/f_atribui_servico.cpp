@@ -16,7 +16,9 @@ TfrmAtribui_Servico& frmAtribui_Servico() { return SessionInstance<TfrmAtribui_S
 namespace {
 
 const TLayoutRow kLayout[] = {
-    {.Name = "frmAtribui_Servico", .Bounds = {0, 0, 700, 520}, .Caption = ".: Selecionando Procedimentos Entre os Mais Comuns"},
+    {.Name = "frmAtribui_Servico",
+     .Bounds = {0, 0, 700, 520},
+     .Caption = ".: Selecionando Procedimentos Entre os Mais Comuns"},
     {.Name = "lblGrupo", .Bounds = {8, 8, 220, 17}},
     {.Name = "cmbGrupo", .Bounds = {8, 26, 300, 24}},
     {.Name = "lblPesquisa", .Bounds = {320, 8, 220, 17}},

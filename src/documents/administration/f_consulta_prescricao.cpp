@@ -106,7 +106,11 @@ const TColumnRow kColunas[] = {
     {.Field = "DATA", .Title = "Data", .Width = 90},
     {.Field = "HORA", .Title = "Horário", .Width = 70},
     {.Field = "DISC1", .Title = "Medicamento/Serviço/Procedimento", .Width = 330},
-    {.Field = "QUAN_DOSE", .Title = "Quantidade", .Width = 80, .TitleAlignment = taRightJustify, .Alignment = taRightJustify},
+    {.Field = "QUAN_DOSE",
+     .Title = "Quantidade",
+     .Width = 80,
+     .TitleAlignment = taRightJustify,
+     .Alignment = taRightJustify},
     {.Field = "UNIDADE", .Title = "", .Width = 60},
     {.Field = "OBSERVACAO", .Title = "Observação", .Width = 220},
 };
@@ -232,8 +236,8 @@ void TfrmConsulta_Prescricao::FormShow() {
             "CAST('P' AS CHAR(1)) AS TIPO FROM CADEST P WHERE (P.FLG_ATIVO='T') AND (P.FLG_RECEITA='S') ");
   AbreLista(l.cdsLisApl, TAplicacao_medicacao.Get_SQL(0));
   AbreLista(l.cdsLisServ, TCadservico.Get_SQL(8));
-  lblFicha.SetCaption(".: Ficha: " + TextoFicha("NFICHA") + "   Abertura: " + TextoFicha("DATA") + " " +
-                      TextoFicha("HORA") + "   Convênio: " + TextoFicha("CONVENIO"));
+  lblFicha.SetCaption(".: Ficha: " + TextoFicha("NFICHA") + "   Abertura: " + TextoFicha("DATA") + " " + TextoFicha("HORA") +
+                      "   Convênio: " + TextoFicha("CONVENIO"));
   lblPaciente.SetCaption(TextoFicha("PACIENTE").empty() ? TextoFicha("NOME") : TextoFicha("PACIENTE"));
   pcItem.SetActivePage(&tsMedicamentos);
   AuxGrupo = GeraID("PRESCRICAO_GRUPO_FA");
@@ -242,7 +246,8 @@ void TfrmConsulta_Prescricao::FormShow() {
   d.cdsGet_Data.Close();
   d.cdsGet_Data.SetCommandText("SELECT FIRST 1 FLG_ESTOQUE_RECEITA FROM DADOSMUNICIPIOS");
   d.cdsGet_Data.OpenSetDataTo(d.cdsGet_Values);
-  const std::string estoque = d.cdsGet_Values.IsEmpty() ? "" : Trim(d.cdsGet_Values.FieldByName("FLG_ESTOQUE_RECEITA").AsString());
+  const std::string estoque =
+      d.cdsGet_Values.IsEmpty() ? "" : Trim(d.cdsGet_Values.FieldByName("FLG_ESTOQUE_RECEITA").AsString());
   d.cdsGet_Values.Close();
   EstoqueAtual = estoque.empty() || estoque == "A";
   // The preview starts empty: no earlier set of doses joins this opening's.
@@ -360,8 +365,7 @@ bool TfrmConsulta_Prescricao::Gera(bool Servico) {
   } else {
     if (Vazio(p, "CD_SERVICO")) return falha("Informe o serviço prescrito!", dbeCD_SERVICO);
     if (Vazio(p, "QUAN_DOSE")) return falha("Informe a quantidade a ser realizada!", dbeQUAN_DOSE_S);
-    if (condicional && condicao.empty())
-      return falha("Informe a condição para administração deste serviço!", edCondicaoS);
+    if (condicional && condicao.empty()) return falha("Informe a condição para administração deste serviço!", edCondicaoS);
   }
   TClientDataSet& c = v.cdsPreCro;
   if (!c.Active()) {

@@ -4,9 +4,12 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/core/datetime.h"
+#include "platform/core/variant.h"
 
 namespace vel {
 
@@ -22,5 +25,16 @@ std::vector<TDateTime> MomentosCronograma(const TPlanoCronograma& Plano);
 
 // The first moment: the date of one value and the time of day of the other.
 TDateTime JuntaDataHora(TDateTime Data, TDateTime Hora);
+
+// The schedule rows of a period from D1 H1 to D2 H2, as a condition to append (" AND (...)")
+// on the row's DATA and HORA under the prefix ("FC." or none), its values as parameters.
+// A blank time (below 0) is the day's start for H1 and its end for H2. A blank date or a
+// period that ends before it starts gives the message in Erro and no condition.
+struct TCondicaoPeriodo {
+  std::string SQL;
+  std::vector<std::pair<std::string, Variant>> Parametros;
+  std::string Erro;
+};
+TCondicaoPeriodo CondicaoPeriodo(TDateTime D1, TDateTime H1, TDateTime D2, TDateTime H2, std::string_view Prefixo);
 
 }  // namespace vel
