@@ -82,8 +82,7 @@ const TColumnRow kItens[] = {
 
 }  // namespace
 
-TfrmPrescricao_Modelo::TfrmPrescricao_Modelo(TComponent* owner)
-    : TCadastroModelo(owner, "frmPrescricao_Modelo", kFamilia) {
+TfrmPrescricao_Modelo::TfrmPrescricao_Modelo(TComponent* owner) : TCadastroModelo(owner, "frmPrescricao_Modelo", kFamilia) {
   ApplyLayout(*this, kLayout);
   AddColumns(dbgLista, kColunas);
   Liga();

@@ -39,9 +39,10 @@ struct Consulta {
       u = dm().cdsUA.FieldByName("CD_UNIDADE").AsString();
       uMM().Us_Usuario_medico = "0000001";
     });
-    Executa(m.dbs.main, "INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, DATA, HORA, NMATRICULA, CD_ESPEC, CD_MEDICO) "
-                        "VALUES (" +
-                            u + ", 9811, '2026-05-31', '19:00', 1, '001', '0000001')");
+    Executa(m.dbs.main,
+            "INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, DATA, HORA, NMATRICULA, CD_ESPEC, CD_MEDICO) "
+            "VALUES (" +
+                u + ", 9811, '2026-05-31', '19:00', 1, '001', '0000001')");
   }
   void Abre() {
     c->Run([&] {
@@ -87,9 +88,9 @@ TEST(ConsultaPrescricao, TwoMedicinesAndAServiceSaveTogetherEachDosePointingAtIt
   c.Type("dbeOBSERVACAO", "SE DOR");
   c.Click("btnGerar");
   ASSERT_FALSE(c.HasMessage()) << c.MessageText();
-  EXPECT_EQ(k.Preview(), (std::vector<std::string>{"31/05/2026 20:00:00 PARACETAMOL 500 MG",
-                                                   "01/06/2026 04:00:00 PARACETAMOL 500 MG",
-                                                   "01/06/2026 12:00:00 PARACETAMOL 500 MG"}));
+  EXPECT_EQ(k.Preview(),
+            (std::vector<std::string>{"31/05/2026 20:00:00 PARACETAMOL 500 MG", "01/06/2026 04:00:00 PARACETAMOL 500 MG",
+                                      "01/06/2026 12:00:00 PARACETAMOL 500 MG"}));
   EXPECT_TRUE(c.Enabled("btnSalvar"));
   EXPECT_EQ(c.Text("dbeCADPRO"), "");  // a fresh item for the next one
   EXPECT_FALSE(c.Visible("dbeINTERVALO"));
@@ -111,13 +112,15 @@ TEST(ConsultaPrescricao, TwoMedicinesAndAServiceSaveTogetherEachDosePointingAtIt
                  "LIST(FLG_TIPO || COALESCE(CADPRO, CD_SERVICO) || '/' || REPETIR, ',') FROM (SELECT * FROM "
                  "FICHAATENDIMENTO_PRESCRICAO WHERE NFICHA = 9811 ORDER BY ID_PRESCRICAO)"),
             "1:3:M001.002.001/3,M001.002.002/1,S1/1");
-  EXPECT_EQ(k.Um("SELECT LIST(COALESCE(P.CADPRO, P.CD_SERVICO) || '@' || CAST(C.DATA AS VARCHAR(10)) || ' ' || "
-                 "LEFT(CAST(C.HORA AS VARCHAR(13)), 8) || '#' || CAST(C.QUAN_DOSE AS INTEGER) || COALESCE(C.OBSERVACAO, ''), ',') FROM (SELECT "
-                 "C.* FROM FICHAATENDIMENTO_CRONOGRAMA C ORDER BY C.DATA, C.HORA, C.ID_CRONOGRAMA) C INNER JOIN "
-                 "FICHAATENDIMENTO_PRESCRICAO P ON P.ID_PRESCRICAO = C.ID_PRESCRICAO AND "
-                 "P.ID_PRESCRICAO_GRUPO = C.ID_PRESCRICAO_GRUPO WHERE P.NFICHA = 9811"),
-            "001.002.001@2026-05-31 20:00:00#1SE DOR,001.002.002@2026-05-31 20:00:00#1,1@2026-05-31 20:00:00#2,"
-            "001.002.001@2026-06-01 04:00:00#1SE DOR,001.002.001@2026-06-01 12:00:00#1SE DOR");
+  EXPECT_EQ(
+      k.Um(
+          "SELECT LIST(COALESCE(P.CADPRO, P.CD_SERVICO) || '@' || CAST(C.DATA AS VARCHAR(10)) || ' ' || "
+          "LEFT(CAST(C.HORA AS VARCHAR(13)), 8) || '#' || CAST(C.QUAN_DOSE AS INTEGER) || COALESCE(C.OBSERVACAO, ''), ',') FROM (SELECT "
+          "C.* FROM FICHAATENDIMENTO_CRONOGRAMA C ORDER BY C.DATA, C.HORA, C.ID_CRONOGRAMA) C INNER JOIN "
+          "FICHAATENDIMENTO_PRESCRICAO P ON P.ID_PRESCRICAO = C.ID_PRESCRICAO AND "
+          "P.ID_PRESCRICAO_GRUPO = C.ID_PRESCRICAO_GRUPO WHERE P.NFICHA = 9811"),
+      "001.002.001@2026-05-31 20:00:00#1SE DOR,001.002.002@2026-05-31 20:00:00#1,1@2026-05-31 20:00:00#2,"
+      "001.002.001@2026-06-01 04:00:00#1SE DOR,001.002.001@2026-06-01 12:00:00#1SE DOR");
   EXPECT_EQ(k.Um("SELECT COUNT(DISTINCT ID_CRONOGRAMA) FROM FICHAATENDIMENTO_CRONOGRAMA C INNER JOIN "
                  "FICHAATENDIMENTO_PRESCRICAO P ON P.ID_PRESCRICAO = C.ID_PRESCRICAO WHERE P.NFICHA = 9811"),
             "5");
@@ -136,14 +139,26 @@ TEST(ConsultaPrescricao, EachCheckStopsTheGenerationWithItsMessageAndNothingAppe
   };
   const Caso casos[] = {
       {"no medicine", 0, {{"dbeQUAN_DOSE", "1"}}, false, "Informe o medicamento prescrito!"},
-      {"no quantity", 0, {{"dbeCADPRO", "001.002.001"}, {"dbeQUAN_DOSE", ""}}, false,
+      {"no quantity",
+       0,
+       {{"dbeCADPRO", "001.002.001"}, {"dbeQUAN_DOSE", ""}},
+       false,
        "Informe a quantidade a ser administrada por vez!"},
-      {"no interval while repeated", 0, {{"dbeCADPRO", "001.002.001"}, {"dbeREPETIR", "2"}}, false,
+      {"no interval while repeated",
+       0,
+       {{"dbeCADPRO", "001.002.001"}, {"dbeREPETIR", "2"}},
+       false,
        "Informe o intervalo entre as doses/administrações!"},
-      {"no condition", 0, {{"dbeCADPRO", "001.002.001"}}, true,
+      {"no condition",
+       0,
+       {{"dbeCADPRO", "001.002.001"}},
+       true,
        "Informe a condição para administração deste medicamento/material!"},
       {"no service", 1, {}, false, "Informe o serviço prescrito!"},
-      {"no service quantity", 1, {{"dbeCD_SERVICO", "2"}, {"dbeQUAN_DOSE_S", ""}}, false,
+      {"no service quantity",
+       1,
+       {{"dbeCD_SERVICO", "2"}, {"dbeQUAN_DOSE_S", ""}},
+       false,
        "Informe a quantidade a ser realizada!"},
       {"no service condition", 1, {{"dbeCD_SERVICO", "2"}}, true, "Informe a condição para administração deste serviço!"},
   };
@@ -209,8 +224,7 @@ TEST(ConsultaPrescricao, AModelSkipsWhatTheSheetHasAndThePickerAddsServices) {
   Executa(k.m.dbs.main,
           "INSERT INTO PRESCRICAO_MODELO (CD_PRESCRICAO_MODELO, DE_PRESCRICAO_MODELO, FLG_MODULO, CD_MEDICO) "
           "VALUES (601, 'DOR AGUDA', 'A', '0000001')");
-  for (const char* item : {"1, '001.002.001', NULL, 1", "2, '001.001.001', NULL, 2", "3, NULL, '2', 0",
-                           "4, NULL, NULL, 1"})
+  for (const char* item : {"1, '001.002.001', NULL, 1", "2, '001.001.001', NULL, 2", "3, NULL, '2', 0", "4, NULL, NULL, 1"})
     Executa(k.m.dbs.main, std::string("INSERT INTO PRESCRICAO_MODELO_ITEM (CD_PRESCRICAO_MODELO, CD_PRESCRICAO_ITEM, "
                                       "CADPRO, CD_SERVICO, QUANTIDADE) VALUES (601, ") +
                               item + ")");
@@ -259,8 +273,8 @@ TEST(ConsultaPrescricao, TheServicePickerGivesTheTickedServicesWithTheirGroups) 
 TEST(ConsultaPrescricao, AFailedSaveKeepsTheEditorOpenAndWritesNothing) {
   Consulta k;
   // The schedule's counter gives a key that exists already.
-  Executa(k.m.dbs.main, "INSERT INTO FICHAATENDIMENTO_PRESCRICAO (ID_PRESCRICAO, CD_UNIDADE, NFICHA) VALUES (9702, " +
-                            k.u + ", 1)");
+  Executa(k.m.dbs.main,
+          "INSERT INTO FICHAATENDIMENTO_PRESCRICAO (ID_PRESCRICAO, CD_UNIDADE, NFICHA) VALUES (9702, " + k.u + ", 1)");
   Executa(k.m.dbs.main,
           "INSERT INTO FICHAATENDIMENTO_CRONOGRAMA (ID_CRONOGRAMA, ID_PRESCRICAO, DATA, HORA) VALUES (7001, 9702, "
           "'2026-05-01', '08:00')");
