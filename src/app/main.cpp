@@ -29,6 +29,7 @@
 #include "reception/desk/u_telas_recepcao.h"
 #include "registers/u_telas_cadastros.h"
 #include "patients/u_telas_pacientes.h"
+#include "patients/prints/u_telas_impressoes_paciente.h"
 #include "patients/history/u_telas_historico.h"
 #include "patients/households/u_telas_domicilio.h"
 #include "patients/attachments/u_telas_anexos.h"
@@ -145,6 +146,7 @@ int main(int argc, char** argv) {
   RegistraTelasRecepcao();
   RegistraTelasCadastros();
   RegistraTelasPacientes();
+  RegistraTelasImpressoesPaciente();
   RegistraTelasHistorico();
   RegistraTelasDomicilio();
   RegistraTelasAnexos();
