@@ -80,7 +80,8 @@ void TfrmRel_Paciente_Etiqueta::edPacienteAteExit() {
 
 bool TfrmRel_Paciente_Etiqueta::Seleciona() {
   const int unidade = UnidadeAtual();
-  Le(cdsRel, TCadsocial.Get_SQL(14), {{"CD_UNIDADE", Variant(unidade)}, {"NMATRICULA1", Variant(0)}, {"NMATRICULA2", Variant(0)}});
+  Le(cdsRel, TCadsocial.Get_SQL(14),
+     {{"CD_UNIDADE", Variant(unidade)}, {"NMATRICULA1", Variant(0)}, {"NMATRICULA2", Variant(0)}});
   TClasse_Base::AddFields_DBPipeline(ppRel);
   if (ModoLayout()) return true;
   TClientDataSet& aux = dm().cdsAux;
@@ -130,8 +131,8 @@ void TfrmRel_Paciente_Etiqueta::AposImprimir() {
   TParams p;
   size_t i = 0;
   for (int64_t n : pacientes) p.CreateParam("N" + std::to_string(i++)).SetValue(Variant(static_cast<long long>(n)));
-  ExecutaSQL("UPDATE CADSOCIAL SET NR_ORDEM = COALESCE(NR_ORDEM, 0) + 1 WHERE NMATRICULA" + ListaParametros(pacientes.size()),
-             p);
+  ExecutaSQL(
+      "UPDATE CADSOCIAL SET NR_ORDEM = COALESCE(NR_ORDEM, 0) + 1 WHERE NMATRICULA" + ListaParametros(pacientes.size()), p);
 }
 
 }  // namespace vel

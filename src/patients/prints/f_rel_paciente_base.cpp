@@ -122,11 +122,13 @@ void TfrmRel_Paciente_Base::BuscaLista() {
   TPedidoTela p{"", "frmPesq_Paciente", 0};
   p.Com("OCULTA_BOTOES", Variant(true));
   TResultadoTela r = AbreTela(std::move(p), "Pesquisa de Pacientes");
-  if (r.ModalResult == mrOk && !r.Valor("NMATRICULA").IsNull()) AdicionaItemEdit(edPacientes, r.Valor("NMATRICULA").AsString());
+  if (r.ModalResult == mrOk && !r.Valor("NMATRICULA").IsNull())
+    AdicionaItemEdit(edPacientes, r.Valor("NMATRICULA").AsString());
 }
 
 bool TfrmRel_Paciente_Base::ConfereFaixa() {
-  for (auto [edit, msg] : {std::pair{&edPacienteDe, "Informe o código inicial!"}, {&edPacienteAte, "Informe o código final!"}}) {
+  for (auto [edit, msg] :
+       {std::pair{&edPacienteDe, "Informe o código inicial!"}, {&edPacienteAte, "Informe o código final!"}}) {
     int64_t n = 0;
     const std::string t = Trim(edit->Text());
     if (t.empty() || !TryStrToInt64(t, n)) {

@@ -57,9 +57,9 @@ class TfrmRel_Paciente_Base : public TForm {
 
  protected:
   struct TTextos {
-    const char* Layout;   // stored layout name ("FICPAC")
+    const char* Layout;     // stored layout name ("FICPAC")
     const char* Impressao;  // print name ("rpt_ficha_cadastral")
-    const char* Titulo;   // the layout manager's title
+    const char* Titulo;     // the layout manager's title
   };
   virtual TTextos Textos() const = 0;
   // Fills cdsRel; false when a check stopped the print (its message shown).

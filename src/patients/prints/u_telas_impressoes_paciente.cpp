@@ -28,8 +28,7 @@ void Preenche(TfrmRel_Paciente_Base& f, TPedidoTela& p) {
 
 void RegistraTelasImpressoesPaciente() {
   RegisterForm("frmRel_Paciente_Ficha_Cadastral", []() -> TForm& { return frmRel_Paciente_Ficha_Cadastral(); });
-  RegistraTela("frmRel_Paciente_Ficha_Cadastral",
-               [](TPedidoTela& p) { Preenche(frmRel_Paciente_Ficha_Cadastral(), p); });
+  RegistraTela("frmRel_Paciente_Ficha_Cadastral", [](TPedidoTela& p) { Preenche(frmRel_Paciente_Ficha_Cadastral(), p); });
   RegisterForm("frmRel_Paciente_Etiqueta", []() -> TForm& { return frmRel_Paciente_Etiqueta(); });
   RegistraTela("frmRel_Paciente_Etiqueta", [](TPedidoTela& p) { Preenche(frmRel_Paciente_Etiqueta(), p); });
   RegisterForm("frmRel_Paciente_Carteirinha", []() -> TForm& { return frmRel_Paciente_Carteirinha(); });

@@ -210,8 +210,9 @@ TEST(ImpressoesPaciente, LabelsCopiesBlankPositionsListOrderAndThePrintCount) {
   EXPECT_NEAR(std::stod(m[1]) * 25.4 / 72, 3, 2);
   EXPECT_NEAR(std::stod(m[2]) * 25.4 / 72, 4 * 37.1 + 2, 2);
   // Counted once per patient, after the PDF.
-  EXPECT_EQ(Um(s.m.dbs.main, "SELECT LIST(NMATRICULA || ':' || COALESCE(NR_ORDEM, 0)) FROM CADSOCIAL WHERE NMATRICULA "
-                             "IN (3, 4, 5)"),
+  EXPECT_EQ(Um(s.m.dbs.main,
+               "SELECT LIST(NMATRICULA || ':' || COALESCE(NR_ORDEM, 0)) FROM CADSOCIAL WHERE NMATRICULA "
+               "IN (3, 4, 5)"),
             "3:1,4:1,5:0");
 
   // The list tab: three numbers in any order print in record order, and count those.
@@ -231,8 +232,9 @@ TEST(ImpressoesPaciente, LabelsCopiesBlankPositionsListOrderAndThePrintCount) {
   ASSERT_NE(t.find("Matrícula: 5"), std::string::npos) << t;
   EXPECT_LT(t.find("Matrícula: 3"), t.find("Matrícula: 4"));
   EXPECT_LT(t.find("Matrícula: 4"), t.find("Matrícula: 5"));
-  EXPECT_EQ(Um(s.m.dbs.main, "SELECT LIST(NMATRICULA || ':' || COALESCE(NR_ORDEM, 0)) FROM CADSOCIAL WHERE NMATRICULA "
-                             "IN (3, 4, 5)"),
+  EXPECT_EQ(Um(s.m.dbs.main,
+               "SELECT LIST(NMATRICULA || ':' || COALESCE(NR_ORDEM, 0)) FROM CADSOCIAL WHERE NMATRICULA "
+               "IN (3, 4, 5)"),
             "3:2,4:2,5:1");
 }
 
