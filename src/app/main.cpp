@@ -30,6 +30,7 @@
 #include "consultation/room/u_telas_consultorio.h"
 #include "registers/u_telas_cadastros.h"
 #include "patients/u_telas_pacientes.h"
+#include "patients/prints/u_telas_impressoes_paciente.h"
 #include "patients/history/u_telas_historico.h"
 #include "patients/households/u_telas_domicilio.h"
 #include "patients/attachments/u_telas_anexos.h"
@@ -149,6 +150,7 @@ int main(int argc, char** argv) {
   RegistraTelasConsultorio();
   RegistraTelasCadastros();
   RegistraTelasPacientes();
+  RegistraTelasImpressoesPaciente();
   RegistraTelasHistorico();
   RegistraTelasDomicilio();
   RegistraTelasAnexos();

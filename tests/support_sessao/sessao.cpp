@@ -15,6 +15,7 @@
 #include "consultation/room/u_telas_consultorio.h"
 #include "registers/u_telas_cadastros.h"
 #include "patients/u_telas_pacientes.h"
+#include "patients/prints/u_telas_impressoes_paciente.h"
 #include "patients/history/u_telas_historico.h"
 #include "patients/households/u_telas_domicilio.h"
 #include "patients/attachments/u_telas_anexos.h"
@@ -57,6 +58,7 @@ Modulo::Modulo(Databases existentes) : dbs(std::move(existentes)) {
   RegistraTelasConsultorio();
   RegistraTelasCadastros();
   RegistraTelasPacientes();
+  RegistraTelasImpressoesPaciente();
   RegistraTelasHistorico();
   RegistraTelasDomicilio();
   RegistraTelasAnexos();
