@@ -12,14 +12,17 @@
 #include "reception/absences/u_telas_faltas.h"
 #include "reception/sheets/u_telas_fichas.h"
 #include "reception/desk/u_telas_recepcao.h"
+#include "consultation/room/u_telas_consultorio.h"
 #include "registers/u_telas_cadastros.h"
 #include "patients/u_telas_pacientes.h"
+#include "patients/prints/u_telas_impressoes_paciente.h"
 #include "patients/history/u_telas_historico.h"
 #include "patients/households/u_telas_domicilio.h"
 #include "patients/attachments/u_telas_anexos.h"
 #include "reports/framework/u_telas_relatorios.h"
 #include "messaging/u_telas_mensageria.h"
 #include "reception/triage/u_telas_triagem.h"
+#include "reception/embracement/u_telas_acolhimento.h"
 #include "documents/u_telas_documentos.h"
 #include "consultation/clinical/u_telas_consulta.h"
 #include "scheduling/u_telas_agenda.h"
@@ -48,12 +51,15 @@ Modulo::Modulo(Databases existentes) : dbs(std::move(existentes)) {
   RegistraTelasRelatorios();
   RegistraTelasMensageria();
   RegistraTelasTriagem();
+  RegistraTelasAcolhimento();
   RegistraTelasEnderecos();
   RegistraTelasFaltas();
   RegistraTelasFichas();
   RegistraTelasRecepcao();
+  RegistraTelasConsultorio();
   RegistraTelasCadastros();
   RegistraTelasPacientes();
+  RegistraTelasImpressoesPaciente();
   RegistraTelasHistorico();
   RegistraTelasDomicilio();
   RegistraTelasAnexos();

@@ -1,20 +1,12 @@
--- The clinical consultation: when the consulting room opened and concluded the
--- sheet, the professional a generic professional's sheet was taken from, the
--- professional a follow-up sheet was made for, the post-consultation specialty.
+-- The clinical consultation: when the consulting room opened the sheet (the
+-- conclusion time, the earlier professional, the follow-up professional and the
+-- post-consultation specialty come with the consulting room and the embracement).
+ALTER TABLE FICHAATENDIMENTO ADD HR_ABRIU_CONSULTA TIMESTAMP;
+-- The heartbeat of a second and third fetus and the third one's presentation.
 ALTER TABLE FICHAATENDIMENTO
-  ADD HR_ABRIU_CONSULTA    TIMESTAMP,
-  ADD HR_CONCLUIU_CONSULTA TIMESTAMP,
-  ADD CD_MEDICO_ANTERIOR   VARCHAR(7),
-  ADD CD_MEDICO_SEQ        VARCHAR(7),
-  ADD CD_ESPEC_POS         VARCHAR(3);
--- Measurements the consultation shows beside the triage: the Glasgow scale, the
--- heartbeat and presentation of a second and third fetus.
-ALTER TABLE FICHAATENDIMENTO
-  ADD GLASGOW_15    INTEGER,
   ADD BPM_FETO2     INTEGER,
-  ADD APRESENTACAO2 VARCHAR(30),
   ADD BPM_FETO3     INTEGER,
-  ADD APRESENTACAO3 VARCHAR(30);
+  ADD APRESENTACAO3 VARCHAR(200);
 -- The e-SUS complement's second diagnosis and its CIAP code.
 ALTER TABLE FICHAATENDIMENTO_ESUS
   ADD CD_CID2 VARCHAR(5),
