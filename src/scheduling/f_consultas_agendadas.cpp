@@ -101,7 +101,7 @@ const TLayoutRow kLayout[] = {
     {.Name = "lblMensagem", .Parent = "tsParametros", .Bounds = {24, 308, 100, 17}},
     {.Name = "mmMensagem", .Parent = "tsParametros", .Bounds = {24, 328, 700, 90}, .Tag = 1},
     {.Name = "lblTags", .Parent = "tsParametros", .Bounds = {24, 422, 900, 17}},
-    {.Name = "btnSalvar_SMS", .Parent = "tsParametros", .Bounds = {24, 452, 100, 30}},
+    {.Name = "btnSalvar_SMS", .Parent = "tsParametros", .Bounds = {24, 452, 100, 30}, .Tag = 88},
 };
 
 const TColumnRow kColunas[] = {
@@ -333,12 +333,14 @@ void TfrmConsultas_Agendadas::UniFormClose() {
   const int usuario = UsuarioSessao();
   if ((sms != SMSLido || whats != WhatsLido || app != AplicativoLido || msg != MensagemLida) &&
       d.VerificaPermissaoBotao("Age_Agenda_Consulta", usuario, "ALT")) {
+    d.CarregaPreferencias(0, kSecao);
     d.SetPreferencia("ENVIAR_SMS", sms, kSecao, 0);
     d.SetPreferencia("ENVIAR_APLICATIVO", app, kSecao, 0);
     d.SetPreferencia("ENVIAR_WHATS", whats, kSecao, 0);
     d.SetPreferencia("MENSAGEM", msg, kSecao, 0);
     d.GravaPreferencias();
   }
+  d.CarregaPreferencias(usuario, kSecao);
   for (const auto& p : kCaixasUsuario)
     d.SetPreferencia(p.chave, (this->*p.caixa).Checked() ? "TRUE" : "FALSE", kSecao, usuario);
   d.SetPreferencia("DIAS", Trim(edDias.Text()), kSecao, usuario);
