@@ -24,6 +24,7 @@
 #include "platform/ui/palette.h"
 #include "platform/ui/session.h"
 #include "scheduling/u_consultas_agendadas.h"
+#include "scheduling/u_dm_comprovante_agendamento.h"
 
 namespace vel {
 
@@ -106,7 +107,7 @@ const TLayoutRow kLayout[] = {
 
 const TColumnRow kColunas[] = {
     {.Field = "FLG_FA", .Title = "FA", .Width = 35},
-    {.Field = "HORA", .Title = "Hora", .Width = 60},
+    {.Field = "HORA", .Title = "Hora", .Width = 80},
     {.Field = "DE_TIPO_VAGA", .Title = "Tipo", .Width = 110},
     {.Field = "NMATRICULA", .Title = "Matrícula", .Width = 75, .Alignment = taRightJustify},
     {.Field = "PACIENTE", .Title = "Paciente", .Width = 260},
@@ -662,8 +663,10 @@ void TfrmConsultas_Agendadas::ImprimeComprovante() {
   if (MensagemConfirmacao("Deseja imprimir comprovante de agendamento para o paciente?", TMsgDlgType::mtConfirmation,
                           mbYesNo) != mrYes)
     return;
-  TPedidoTela p{"", "dmiComprovante", 0};
-  AbreTela(p.Com("CD_AGENDA", Variant(cdsLista.FieldByName("CD_AGENDA").AsString())), "Comprovante de Agendamento");
+  TdmiComprovante& r = dmiComprovante();
+  r.CD_AGENDA = cdsLista.FieldByName("CD_AGENDA").AsString();
+  r.Direto = false;
+  r.ImprimirConsulta();
 }
 
 void TfrmConsultas_Agendadas::LayoutComprovante() { AbreTela({"", "dmiComprovante", 1}, "Layout do Comprovante"); }

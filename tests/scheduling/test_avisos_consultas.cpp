@@ -111,8 +111,9 @@ TEST(AvisosConsultas, SendsKeepTheKeysAndStatusAsksTheFirstChannel) {
   ASSERT_TRUE(c->HasMessage());
   EXPECT_EQ(c->MessageText(), "Envio concluído com falhas.\n\nNotificações enviadas: 7\nNão enviadas: 1");
   test::FechaMensagens(*c);
-  EXPECT_EQ(test::Um(m.dbs, "SELECT COUNT(*) FROM AGENDA WHERE CD_AGENDA IN (36, 37, 39, 40) AND "
-                            "CD_NOTIFICACAO_SMS IS NOT NULL AND CD_NOTIFICACAO_WHATS IS NOT NULL"),
+  EXPECT_EQ(test::Um(m.dbs,
+                     "SELECT COUNT(*) FROM AGENDA WHERE CD_AGENDA IN (36, 37, 39, 40) AND "
+                     "CD_NOTIFICACAO_SMS IS NOT NULL AND CD_NOTIFICACAO_WHATS IS NOT NULL"),
             "4");
 
   // The status of a row with both keys asks the SMS gateway only.
@@ -125,7 +126,8 @@ TEST(AvisosConsultas, SendsKeepTheKeysAndStatusAsksTheFirstChannel) {
 
   // The shared channels were changed by a user allowed to: stored for everybody.
   c->CloseForm("frmConsultas_Agendadas");
-  EXPECT_EQ(test::Um(m.dbs, "SELECT VALOR FROM USUARIO_PREFERENCIA WHERE CD_USUARIO = 0 AND TELA = 'AGENDA_CONSULTA' AND "
-                            "OPCAO = 'ENVIAR_WHATS'"),
+  EXPECT_EQ(test::Um(m.dbs,
+                     "SELECT VALOR FROM USUARIO_PREFERENCIA WHERE CD_USUARIO = 0 AND TELA = 'AGENDA_CONSULTA' AND "
+                     "OPCAO = 'ENVIAR_WHATS'"),
             "TRUE");
 }

@@ -308,6 +308,8 @@ TEST(ConsultasAgendadas, SaveChainAsATableOfCases) {
     SCOPED_TRACE(caso.nome);
     TestClock relogio(EncodeDate(2026, 12, 17) + EncodeTime(9, 0, 0));
     test::Modulo m;
+    // Hours typed, no sheet on save: the cases are about the checks.
+    test::Executa(m.dbs.main, "UPDATE DADOSMUNICIPIOS SET FLAG_AGENDA_TIPO_HORA = '0', FLAG_AGENDA_FA = 'N'");
     for (const std::string& sql : caso.preparo) test::Executa(m.dbs.main, sql);
     auto c = NoDia(m);
     const std::string antes = Um(m, "SELECT COUNT(*) FROM AGENDA");
@@ -406,4 +408,25 @@ TEST(ConsultasAgendadas, ASeriesDeletionThatFailsLeavesEverything) {
   EXPECT_FALSE(c->HasMessage()) << c->MessageText();
   EXPECT_EQ(c->Messages().back(), "Deseja excluir este agendamento?");
   EXPECT_EQ(Um(m, "SELECT COUNT(*) FROM AGENDA WHERE CD_AGENDA = 37"), "0");
+}
+
+TEST(ConsultasAgendadas, HourListOfTheDayAndTheSheetSavedWithTheAppointment) {
+  TestClock relogio(EncodeDate(2026, 12, 17) + EncodeTime(9, 0, 0));
+  test::Modulo m;  // the demo: start hours of the blocks, a sheet on save
+  auto c = NoDia(m);
+  c->Click("btnIncluir");
+  EXPECT_FALSE(c->Visible("dbeHORA"));
+  EXPECT_EQ(c->Items("dblHORA"), (std::vector<std::string>{"07:00", "13:00"}));
+  Digita(*c, "dbeNMATRICULA", "82");
+  c->Choose("dblHORA", "13:00");
+  c->AnswerNext(mrNo);
+  c->Click("btnSalvar");
+  EXPECT_EQ(c->MessageText(), "Registro salvo com sucesso!");
+  test::FechaMensagens(*c);
+  const std::string chave =
+      Um(m, "SELECT CD_AGENDA FROM AGENDA WHERE NMATRICULA = 82 AND DATARETORNO = '2026-12-17' AND HORA = '13:00'");
+  ASSERT_NE(chave, "<nada>");
+  EXPECT_EQ(Um(m, "SELECT COUNT(*) FROM FICHAATENDIMENTO WHERE AGENDA = " + chave), "1");
+  EXPECT_EQ(Um(m, "SELECT FLG_REALIZOU FROM AGENDA WHERE CD_AGENDA = " + chave), "S");
+  EXPECT_EQ(Coluna(*c, "CD_AGENDA").back(), chave);
 }
