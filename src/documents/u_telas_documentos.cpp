@@ -4,6 +4,7 @@
 #include "documents/administration/f_consulta_prescricao.h"
 #include "documents/administration/f_pesquisa_modelos_prescricao.h"
 #include "documents/administration/f_prescricao_modelo.h"
+#include "documents/administration/f_repetir_prescricao_anterior.h"
 #include "documents/f_consulta_receita.h"
 #include "documents/f_outro_medicamento.h"
 #include "documents/f_pesquisa_receita_modelo.h"
@@ -62,6 +63,15 @@ void RegistraTelasDocumentos() {
     };
     p.Devolve("SERVICOS", Variant(junta(f.Servicos)));
     p.Devolve("GRUPOS", Variant(junta(f.Grupos)));
+  });
+  // The sheet of cdsPos; in: TIPO ("M" or "S"), MEDICO. The repeated doses join cdsFAPre and
+  // cdsPreCro, which the caller saves.
+  RegisterForm("frmRepetir_Prescricao", []() -> TForm& { return frmRepetir_Prescricao(); });
+  RegistraTela("frmRepetir_Prescricao", [](TPedidoTela& p) {
+    TfrmRepetir_Prescricao& f = frmRepetir_Prescricao();
+    f.Tipo = Texto(p, "TIPO") == "S" ? "S" : "M";
+    f.Medico = Texto(p, "MEDICO");
+    MostraTela(f, p);
   });
   // Tag 10 a new model of MODULO, Tag 20 the model CD_PRESCRICAO_MODELO; CD_MEDICO the owner.
   RegisterForm("frmPrescricao_Modelo", []() -> TForm& { return frmPrescricao_Modelo(); });
