@@ -241,8 +241,7 @@ void TfrmRepetir_Prescricao::btnRepetirClick() {
       TClientDataSet& a = cdsAnterior;
       if (Trim(a.FieldByName("FLG_REPETIR").AsString()) != "S") continue;
       // A dose of nothing would lose its prescription when posted: it is not repeated.
-      if (Trim(a.FieldByName("CADPRO").AsString()).empty() && Trim(a.FieldByName("CD_SERVICO").AsString()).empty())
-        continue;
+      if (Trim(a.FieldByName("CADPRO").AsString()).empty() && Trim(a.FieldByName("CD_SERVICO").AsString()).empty()) continue;
       const int chave = GeraID("PRESCRICAO_FA");
       p.Append();
       p.FieldByName("ID_PRESCRICAO_GRUPO").SetAsInteger(grupo);
@@ -267,8 +266,8 @@ void TfrmRepetir_Prescricao::btnRepetirClick() {
       c.FieldByName("ID_PRESCRICAO").SetAsInteger(chave);
       c.FieldByName("ID_CRONOGRAMA").SetAsInteger(0);
       c.FieldByName("DATA").SetAsDateTime(data < hoje - 1 ? hoje : data + 1);
-      for (const char* campo : {"HORA", "CADPRO", "CD_SERVICO", "CD_APLICACAO", "DISC1", "QUAN_DOSE", "UNIDADE",
-                                "OBSERVACAO"})
+      for (const char* campo :
+           {"HORA", "CADPRO", "CD_SERVICO", "CD_APLICACAO", "DISC1", "QUAN_DOSE", "UNIDADE", "OBSERVACAO"})
         Copia(c, campo, a, campo);
       c.Post();
     }

@@ -130,8 +130,8 @@ TEST(RepetirPrescricao, WindowsTicksAndRepeatedDosesJoiningTheUnsavedOnes) {
   c.Run([&] {
     TdmVel& v = dmVel();
     for (v.cdsPreCro.First(); !v.cdsPreCro.Eof(); v.cdsPreCro.Next())
-      doses.push_back(v.cdsPreCro.FieldByName("DATA").AsString() + " " + v.cdsPreCro.FieldByName("HORA").AsString() +
-                      " " + v.cdsPreCro.FieldByName("QUAN_DOSE").AsString());
+      doses.push_back(v.cdsPreCro.FieldByName("DATA").AsString() + " " + v.cdsPreCro.FieldByName("HORA").AsString() + " " +
+                      v.cdsPreCro.FieldByName("QUAN_DOSE").AsString());
     for (v.cdsFAPre.First(); !v.cdsFAPre.Eof(); v.cdsFAPre.Next())
       itens.push_back(v.cdsFAPre.FieldByName("ID_PRESCRICAO").AsString());
   });
@@ -201,12 +201,15 @@ TEST(PrescricaoModelo, OwnAndPublicModelsTheirItemsAndTheDelete) {
   c.Click("btnSalvar");
   FechaMensagens(c);
   EXPECT_NE(c.TopForm(), "frmPrescricao_Modelo");
-  EXPECT_EQ(k.Um("SELECT M.DE_PRESCRICAO_MODELO || ':' || M.FLG_MODULO || ':' || M.CD_MEDICO || ':' || COUNT(I.CD_PRESCRICAO_ITEM) "
-                 "|| ':' || MIN(I.REPETIR) FROM PRESCRICAO_MODELO M JOIN PRESCRICAO_MODELO_ITEM I ON "
-                 "I.CD_PRESCRICAO_MODELO = M.CD_PRESCRICAO_MODELO WHERE M.DE_PRESCRICAO_MODELO = 'NEBULIZACAO' GROUP BY "
-                 "M.DE_PRESCRICAO_MODELO, M.FLG_MODULO, M.CD_MEDICO"),
-            "NEBULIZACAO:A:0000001:1:3");
-  const std::string chave = k.Um("SELECT CD_PRESCRICAO_MODELO FROM PRESCRICAO_MODELO WHERE DE_PRESCRICAO_MODELO = 'NEBULIZACAO'");
+  EXPECT_EQ(
+      k.Um(
+          "SELECT M.DE_PRESCRICAO_MODELO || ':' || M.FLG_MODULO || ':' || M.CD_MEDICO || ':' || COUNT(I.CD_PRESCRICAO_ITEM) "
+          "|| ':' || MIN(I.REPETIR) FROM PRESCRICAO_MODELO M JOIN PRESCRICAO_MODELO_ITEM I ON "
+          "I.CD_PRESCRICAO_MODELO = M.CD_PRESCRICAO_MODELO WHERE M.DE_PRESCRICAO_MODELO = 'NEBULIZACAO' GROUP BY "
+          "M.DE_PRESCRICAO_MODELO, M.FLG_MODULO, M.CD_MEDICO"),
+      "NEBULIZACAO:A:0000001:1:3");
+  const std::string chave =
+      k.Um("SELECT CD_PRESCRICAO_MODELO FROM PRESCRICAO_MODELO WHERE DE_PRESCRICAO_MODELO = 'NEBULIZACAO'");
   // Changed and made public: CD_MEDICO null though opened for a professional.
   c.Run([&] {
     TPedidoTela p{"", "frmPrescricao_Modelo", 20};
