@@ -65,7 +65,8 @@ std::string TemplateCrono() {
 }
 
 std::string TemplateLista() {
-  return std::string(R"({"format": "velantrio-report", "version": 1, "name": "repLista", "title": "RELATÓRIO DE PRESCRIÇÕES MÉDICAS",
+  return std::string(
+             R"({"format": "velantrio-report", "version": 1, "name": "repLista", "title": "RELATÓRIO DE PRESCRIÇÕES MÉDICAS",
   "page": {"paper": "Letter", "orientation": "portrait", "margins": 6.35},
   "font": {"family": "DejaVu Sans", "size": 9},
   "pipeline": "Lista",

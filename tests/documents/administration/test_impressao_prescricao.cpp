@@ -144,9 +144,9 @@ TEST(ImpressaoPrescricao, TheConsultationPrintReadsAsItsDesignAndKeepsItsFilter)
     return k.Visto();
   };
   const std::string todos = imprime("");
-  for (const char* s : {"CRONOGRAMA", "Nº Ficha:", "9831", "JOÃO BATISTA DOS SANTOS", "PARACETAMOL 500 MG",
-                        "HEMOGRAMA COMPLETO", "IBUPROFENO 600 MG", "MARINA ALVES PEREIRA", "Profissional que prescreveu",
-                        "Emitido em 12/05/2026 19:00"})
+  for (const char* s :
+       {"CRONOGRAMA", "Nº Ficha:", "9831", "JOÃO BATISTA DOS SANTOS", "PARACETAMOL 500 MG", "HEMOGRAMA COMPLETO",
+        "IBUPROFENO 600 MG", "MARINA ALVES PEREIRA", "Profissional que prescreveu", "Emitido em 12/05/2026 19:00"})
     EXPECT_NE(todos.find(s), std::string::npos) << s << "\n" << todos;
   const std::string servicos = imprime("S");
   EXPECT_NE(servicos.find("HEMOGRAMA COMPLETO"), std::string::npos) << servicos;
@@ -209,13 +209,16 @@ TEST(ImpressaoPrescricao, TheDialogFiltersByPeriodTypeStateAndProfessionalWithBo
   };
   const std::vector<std::string> colunas{"ID_PRESCRICAO", "DATA", "HORA"};
   auto id = [&](std::vector<std::string> linhas) {
-    for (std::string& l : linhas) l = l.substr(0, l.find('|')) + "@" + l.substr(l.find('|') + 1, 5) + "@" + l.substr(l.rfind('|') + 1, 2);
+    for (std::string& l : linhas)
+      l = l.substr(0, l.find('|')) + "@" + l.substr(l.find('|') + 1, 5) + "@" + l.substr(l.rfind('|') + 1, 2);
     return Ordenadas(linhas);
   };
   const Caso casos[] = {
-      {"10/05 08:00 to 12/05 18:00", periodo(d(10), h(8), d(12), h(18)),
+      {"10/05 08:00 to 12/05 18:00",
+       periodo(d(10), h(8), d(12), h(18)),
        {"9811@10/05@19", "9811@11/05@07", "9811@12/05@07", "9812@11/05@23", "9813@12/05@00"}},
-      {"10/05 to 11/05 with blank times: both days whole", periodo(d(10), vazia, d(11), vazia),
+      {"10/05 to 11/05 with blank times: both days whole",
+       periodo(d(10), vazia, d(11), vazia),
        {"9811@10/05@07", "9811@10/05@19", "9811@11/05@07", "9812@11/05@23"}},
       {"one day between 07:00 and 13:00", periodo(d(12), h(6), d(12), h(13)), {"9811@12/05@07"}},
       {"one day with blank times: the whole day", periodo(d(12), vazia, d(12), vazia), {"9811@12/05@07", "9813@12/05@00"}},
@@ -287,7 +290,7 @@ TEST(ImpressaoPrescricao, TheDialogTellsWhatItCannotPrint) {
   c.Click("btnImprimir");
   ASSERT_EQ(c.TopForm(), "frmImpressao");
   const std::string t = k.Visto();
-  for (const char* s : {"RELATÓRIO DE PRESCRIÇÕES MÉDICAS", "PRESCRIÇÕES", "PARACETAMOL 500 MG APOS O CAFE",
-                        "ADMINISTRADO", "SUSPENSO", "[S]: 07:00"})
+  for (const char* s : {"RELATÓRIO DE PRESCRIÇÕES MÉDICAS", "PRESCRIÇÕES", "PARACETAMOL 500 MG APOS O CAFE", "ADMINISTRADO",
+                        "SUSPENSO", "[S]: 07:00"})
     EXPECT_NE(t.find(s), std::string::npos) << s << "\n" << t;
 }
