@@ -27,6 +27,8 @@
 #include "reception/absences/u_telas_faltas.h"
 #include "reception/sheets/u_telas_fichas.h"
 #include "reception/desk/u_telas_recepcao.h"
+#include "reception/room/u_telas_fila_triagem.h"
+#include "consultation/room/u_telas_consultorio.h"
 #include "registers/u_telas_cadastros.h"
 #include "patients/u_telas_pacientes.h"
 #include "patients/prints/u_telas_impressoes_paciente.h"
@@ -38,6 +40,7 @@
 #include "reception/triage/u_telas_triagem.h"
 #include "reception/embracement/u_telas_acolhimento.h"
 #include "documents/u_telas_documentos.h"
+#include "consultation/clinical/u_telas_consulta.h"
 #include "scheduling/u_telas_agenda.h"
 
 namespace fs = std::filesystem;
@@ -146,6 +149,8 @@ int main(int argc, char** argv) {
   RegistraTelasFaltas();
   RegistraTelasFichas();
   RegistraTelasRecepcao();
+  RegistraTelasFilaTriagem();
+  RegistraTelasConsultorio();
   RegistraTelasCadastros();
   RegistraTelasPacientes();
   RegistraTelasImpressoesPaciente();
@@ -154,6 +159,7 @@ int main(int argc, char** argv) {
   RegistraTelasAnexos();
   RegistraTelasAgenda();
   RegistraTelasDocumentos();
+  RegistraTelasConsulta();
 
   TApplication app;
   app.TempFolder = settings.Get("Servidor", "PastaTemp", "var/temp");
