@@ -179,25 +179,28 @@ void TComprovanteAgenda::AbreLayout(TComponent& Tela) {
   cdsAgeCon.Close();
 }
 
-// The receipt's query with the address of the appointment's unit beside it.
-std::string ComUnidade(const std::string& sql) {
-  return "SELECT Q.*, UA.NOMEFANTASIA AS UNI_NOMEFANTASIA, UA.LOGRADOURO AS UNI_LOGRADOURO, UA.NUMERO AS "
-         "UNI_NUMERO, UA.BAIRRO AS UNI_BAIRRO, UA.TEL AS UNI_TEL, MU.MUNICIPIO AS UNI_MUNICIPIO FROM (" +
-         sql +
-         ") Q LEFT JOIN CADUNI UA ON UA.CD_UNIDADE = Q.CD_UNIDADE LEFT JOIN CADMUN MU ON MU.CD_MUNICIPIO = "
-         "UA.CD_MUNICIPIO";
+// The receipt's query with the address of the appointment's unit (its join
+// Unidade) beside its own columns.
+std::string ComUnidade(const std::string& sql, const std::string& Tabela, const std::string& Unidade) {
+  const std::string de = "FROM " + Tabela + " A ";
+  const size_t f = sql.find(de), w = sql.rfind(" WHERE ");
+  if (f == std::string::npos || w == std::string::npos || w < f) return sql;
+  const std::string u = Unidade + ".";
+  return sql.substr(0, f) + ", " + u + "NOMEFANTASIA AS UNI_NOMEFANTASIA, " + u + "LOGRADOURO AS UNI_LOGRADOURO, " + u +
+         "NUMERO AS UNI_NUMERO, " + u + "BAIRRO AS UNI_BAIRRO, " + u + "TEL AS UNI_TEL, MU_UNI.MUNICIPIO AS UNI_MUNICIPIO " +
+         sql.substr(f, w - f) + " LEFT JOIN CADMUN MU_UNI ON MU_UNI.CD_MUNICIPIO = " + u + "CD_MUNICIPIO" + sql.substr(w);
 }
 
 TdmiComprovante::TdmiComprovante(TComponent* owner)
-    : TComprovanteAgenda(owner,
-                         {"dmiComprovante", "AGECONS", "Relatório de Agenda de Consultas", "Comprovante_agenda_consulta",
-                          ComUnidade(TAgenda.Get_SQL(6)), ComUnidade(TAgenda.Get_SQL(12)), kConsulta}) {}
+    : TComprovanteAgenda(owner, {"dmiComprovante", "AGECONS", "Relatório de Agenda de Consultas",
+                                 "Comprovante_agenda_consulta", ComUnidade(TAgenda.Get_SQL(6), "AGENDA", "UA"),
+                                 ComUnidade(TAgenda.Get_SQL(12), "AGENDA", "UA"), kConsulta}) {}
 
 TdmComprovante_Procedimento& dmComprovante_Procedimento() { return SessionInstance<TdmComprovante_Procedimento>(); }
 
 TdmComprovante_Procedimento::TdmComprovante_Procedimento(TComponent* owner)
-    : TComprovanteAgenda(
-          owner, {"dmComprovante_Procedimento", "AGEEXAM", "Relatório de Agendamento de Serviços", "rpt_exames_agendados",
-                  ComUnidade(TAgendaServ.Get_SQL(2)), ComUnidade(TAgendaServ.Get_SQL(1)), kServico}) {}
+    : TComprovanteAgenda(owner, {"dmComprovante_Procedimento", "AGEEXAM", "Relatório de Agendamento de Serviços",
+                                 "rpt_exames_agendados", ComUnidade(TAgendaServ.Get_SQL(2), "AGENDASERV", "U"),
+                                 ComUnidade(TAgendaServ.Get_SQL(1), "AGENDASERV", "U"), kServico}) {}
 
 }  // namespace vel
