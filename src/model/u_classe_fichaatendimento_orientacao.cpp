@@ -4,17 +4,14 @@ namespace vel {
 
 namespace {
 constexpr TCampo kCampos[] = {
-    {.campo = "CD_UNIDADE", .obrigatorio = true},
-    {.campo = "NFICHA", .obrigatorio = true},
-    {.campo = "CD_ORIENTACAO", .obrigatorio = true},
-    {.campo = "DE_TITULO", .tamanho = 100},
-    {.campo = "DE_TEXTO", .tamanho = 1024},
-    {.campo = "FLG_IMPRIMIU", .tamanho = 1},
+    {.campo = "CD_UNIDADE", .obrigatorio = true},    {.campo = "NFICHA", .obrigatorio = true},
+    {.campo = "CD_ORIENTACAO", .obrigatorio = true}, {.campo = "DE_TITULO", .tamanho = 100},
+    {.campo = "DE_TEXTO", .tamanho = 1024},          {.campo = "FLG_IMPRIMIU", .tamanho = 1},
 };
 constexpr std::string_view kChave[] = {"CD_ORIENTACAO", "NFICHA", "CD_UNIDADE"};
-constexpr std::string_view kSemFlagSeHouver[] = {"UNIDADE",         "MEDICO",         "MEDICO_CONSELHO",
-                                                 "MEDICO_REGISTRO", "MEDICO_CONSELHO_UF", "DATA",
-                                                 "CD_MEDICO",       "CD_ESPEC",       "ESPECIALIDADE"};
+constexpr std::string_view kSemFlagSeHouver[] = {
+    "UNIDADE", "MEDICO",    "MEDICO_CONSELHO", "MEDICO_REGISTRO", "MEDICO_CONSELHO_UF",
+    "DATA",    "CD_MEDICO", "CD_ESPEC",        "ESPECIALIDADE"};
 
 constexpr std::string_view kJuncoes =
     "FROM FICHAATENDIMENTO_ORIENTACAO O LEFT JOIN FICHAATENDIMENTO FA ON FA.CD_UNIDADE = O.CD_UNIDADE AND "

@@ -101,12 +101,12 @@ const TColumnRow kColunas[] = {
     {.Field = "DESC_CID2", .Title = "Descrição do CID Secundário", .Width = 0, .Visible = false},
 };
 
-constexpr TRegraLookup kNomeMedicamento{"NOME_AC", "CADPROCED", "NOME", "CD_PROCED", "CD_PROCED",
-                                        "Código do procedimento não encontrado!", "S", "S"};
-constexpr TRegraLookup kCID1{"CID_1_AC", "CID", "CD_CID", "DESCRICAO", "DESC_CID1", "Código do CID não encontrado!", "S",
-                             "S"};
-constexpr TRegraLookup kCID2{"CID_2_AC", "CID", "CD_CID", "DESCRICAO", "DESC_CID2", "Código do CID não encontrado!", "S",
-                             "S"};
+constexpr TRegraLookup kNomeMedicamento{
+    "NOME_AC", "CADPROCED", "NOME", "CD_PROCED", "CD_PROCED", "Código do procedimento não encontrado!", "S", "S"};
+constexpr TRegraLookup kCID1{"CID_1_AC", "CID", "CD_CID", "DESCRICAO", "DESC_CID1", "Código do CID não encontrado!",
+                             "S",        "S"};
+constexpr TRegraLookup kCID2{"CID_2_AC", "CID", "CD_CID", "DESCRICAO", "DESC_CID2", "Código do CID não encontrado!",
+                             "S",        "S"};
 
 Variant ValorFicha(const char* campo) {
   TClientDataSet& pos = dmVel().cdsPos;
@@ -131,7 +131,13 @@ TfrmConsulta_LME::TfrmConsulta_LME(TComponent* owner) : TForm(owner, "frmConsult
   AddColumns(dbgItens, kColunas);
   dbgItens.SetDataSource(&dsACIt);
   dbgItens.SetReadOnly(true);
-  for (auto [c, campo] : {std::pair<TDBDateEdit*, const char*>{&dbeDT_INICIO_LME, "DT_INICIO"}, {&dbeDT_FIM_LME, "DT_FIM"}}) {
+  // A medicine without a code shows its free name.
+  dbgItens.OnDrawColumnCell = [this](TDBGrid&, int, TColumn& Column, TCellAttribs& a) {
+    if (Column.FieldName == "NOME" && cdsACIt.FieldByName("NOME").IsNull())
+      a.Text = cdsACIt.FieldByName("DE_MEDICAMENTO").AsString();
+  };
+  for (auto [c, campo] :
+       {std::pair<TDBDateEdit*, const char*>{&dbeDT_INICIO_LME, "DT_INICIO"}, {&dbeDT_FIM_LME, "DT_FIM"}}) {
     c->SetDataSource(&dsAC);
     c->SetDataField(campo);
     // Backspace or Delete empties the date.
@@ -279,9 +285,9 @@ void TfrmConsulta_LME::UniFormShow() {
       const Variant x = ValorFicha(origem);
       if (x.IsNull()) continue;
       std::string t = x.AsString();
-      if (t.find('.') != std::string::npos) {
+      if (t.find_first_of(".,") != std::string::npos) {
         while (!t.empty() && t.back() == '0') t.pop_back();
-        if (!t.empty() && t.back() == '.') t.pop_back();
+        if (!t.empty() && (t.back() == '.' || t.back() == ',')) t.pop_back();
       }
       ac.FieldByName(destino).SetAsString(t);
     }

@@ -25,8 +25,7 @@ const TLayoutRow kLayout[] = {
 
 }  // namespace
 
-TfrmPesq_Medicamento_AC::TfrmPesq_Medicamento_AC(TComponent* owner)
-    : TfrmPesquisa_Base(owner, "frmPesq_Medicamento_AC") {
+TfrmPesq_Medicamento_AC::TfrmPesq_Medicamento_AC(TComponent* owner) : TfrmPesquisa_Base(owner, "frmPesq_Medicamento_AC") {
   ApplyLayout(*this, kLayout);
   cmbOpcao.SetItems({"Começando", "Contendo"});
   cmbOpcao.SetItemIndex(1);

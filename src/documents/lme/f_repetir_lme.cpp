@@ -56,9 +56,8 @@ TfrmRepetir_LME::TfrmRepetir_LME(TComponent* owner) : TForm(owner, "frmRepetir_L
   dsAC.SetDataSet(&cdsAC);
   dsAC.AutoEdit = false;
   dsACIt.SetDataSet(&cdsACIt);
-  for (auto [e, campo] : {std::pair<TDBEdit*, const char*>{&dbeDATA, "DATA"},
-                          {&dbeMEDICO, "MEDICO"},
-                          {&dbeNOMEFANTASIA, "NOMEFANTASIA"}}) {
+  for (auto [e, campo] :
+       {std::pair<TDBEdit*, const char*>{&dbeDATA, "DATA"}, {&dbeMEDICO, "MEDICO"}, {&dbeNOMEFANTASIA, "NOMEFANTASIA"}}) {
     e->SetDataSource(&dsAC);
     e->SetDataField(campo);
     e->SetReadOnly(true);
@@ -124,9 +123,7 @@ void TfrmRepetir_LME::btnRepetirClick() {
     // A medicine already listed is not listed twice.
     bool ja = false;
     for (int j = 0; j < destino.RecordCount() && !ja; ++j)
-      destino.WithRecord(j, [&] {
-        ja = !proc.IsNull() && destino.FieldByName("CD_PROCED").AsString() == proc.AsString();
-      });
+      destino.WithRecord(j, [&] { ja = !proc.IsNull() && destino.FieldByName("CD_PROCED").AsString() == proc.AsString(); });
     if (ja) continue;
     try {
       destino.Append();

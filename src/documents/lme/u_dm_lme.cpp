@@ -38,30 +38,30 @@ std::string Caixa(double x, double y, double w, double h, bool cinza = false) {
          R"(, "pen": {"width": 0.3})" + (cinza ? R"(, "fill": "#DDDDDD"})" : "}");
 }
 
-std::string Fixo(double x, double y, double w, double h, const std::string& texto, double tamanho = 7,
-                 bool negrito = false, const char* alinha = "left") {
-  return R"({"type": "label", "text": ")" + texto + R"(", "x": )" + N(x) + R"(, "y": )" + N(y) + R"(, "width": )" +
-         N(w) + R"(, "height": )" + N(h) + R"(, "align": ")" + alinha + R"(", )" + Fonte(tamanho, negrito) + "}";
+std::string Fixo(double x, double y, double w, double h, const std::string& texto, double tamanho = 7, bool negrito = false,
+                 const char* alinha = "left") {
+  return R"({"type": "label", "text": ")" + texto + R"(", "x": )" + N(x) + R"(, "y": )" + N(y) + R"(, "width": )" + N(w) +
+         R"(, "height": )" + N(h) + R"(, "align": ")" + alinha + R"(", )" + Fonte(tamanho, negrito) + "}";
 }
 
 // A label the print fills (by its name).
 std::string Rotulo(const std::string& nome, double x, double y, double w, double h, double tamanho = 7.5,
                    const char* alinha = "left") {
   return R"({"type": "label", "name": ")" + nome + R"(", "text": "", "x": )" + N(x) + R"(, "y": )" + N(y) +
-         R"(, "width": )" + N(w) + R"(, "height": )" + N(h) + R"(, "align": ")" + alinha + R"(", )" +
-         Fonte(tamanho, false) + "}";
+         R"(, "width": )" + N(w) + R"(, "height": )" + N(h) + R"(, "align": ")" + alinha + R"(", )" + Fonte(tamanho, false) +
+         "}";
 }
 
 std::string Campo(const std::string& campo, double x, double y, double w, double h, double tamanho = 8,
                   const char* formato = nullptr) {
-  return R"({"type": "text", "field": ")" + campo + R"(", "x": )" + N(x) + R"(, "y": )" + N(y) + R"(, "width": )" +
-         N(w) + R"(, "height": )" + N(h) + (formato ? std::string(R"(, "format": ")") + formato + "\"" : "") + ", " +
+  return R"({"type": "text", "field": ")" + campo + R"(", "x": )" + N(x) + R"(, "y": )" + N(y) + R"(, "width": )" + N(w) +
+         R"(, "height": )" + N(h) + (formato ? std::string(R"(, "format": ")") + formato + "\"" : "") + ", " +
          Fonte(tamanho, false) + "}";
 }
 
 std::string Memo(const std::string& campo, double x, double y, double w, double h, double tamanho = 7.5) {
-  return R"({"type": "memo", "field": ")" + campo + R"(", "x": )" + N(x) + R"(, "y": )" + N(y) + R"(, "width": )" +
-         N(w) + R"(, "height": )" + N(h) + ", " + Fonte(tamanho, false) + "}";
+  return R"({"type": "memo", "field": ")" + campo + R"(", "x": )" + N(x) + R"(, "y": )" + N(y) + R"(, "width": )" + N(w) +
+         R"(, "height": )" + N(h) + ", " + Fonte(tamanho, false) + "}";
 }
 
 // A numbered box of the form with its caption at the top.
@@ -72,21 +72,24 @@ std::string Quadro(double x, double y, double w, double h, const std::string& ti
 std::string Formulario(bool seis) {
   auto t = [seis](const char* tres, const char* seisMeses) { return std::string(seis ? seisMeses : tres); };
   std::vector<std::string> it;
-  it.push_back(R"({"type": "image", "name": "imgEmblema", "file": "emblema_lme.png", "x": 0, "y": 0, "width": 18, "height": 18, "fit": "contain"})");
+  it.push_back(
+      R"({"type": "image", "name": "imgEmblema", "file": "emblema_lme.png", "x": 0, "y": 0, "width": 18, "height": 18, "fit": "contain"})");
   it.push_back(Fixo(20, 1.5, 70, 4, "Sistema Único de Saúde", 8.5, true));
   it.push_back(Fixo(20, 6.5, 70, 4, "Ministério da Saúde", 8));
   it.push_back(Fixo(20, 11.5, 70, 4, "Secretaria do Estado da Saúde", 8));
   it.push_back(Caixa(92, 0, 111, 18.5));
   it.push_back(Fixo(92, 1, 111, 4.5, " COMPONENTE ESPECIALIZADO DA ASSISTÊNCIA FARMACÊUTICA ", 7.5, true, "center"));
-  it.push_back(Fixo(92, 6.5, 111, 4.5, " LAUDO DE SOLICITAÇÃO, AVALIZAÇÃO E AUTORIZAÇÃO DE MEDICAMENTO ", 7, true, "center"));
+  it.push_back(
+      Fixo(92, 6.5, 111, 4.5, " LAUDO DE SOLICITAÇÃO, AVALIZAÇÃO E AUTORIZAÇÃO DE MEDICAMENTO ", 7, true, "center"));
   it.push_back(Fixo(92, 12.5, 111, 4.5, " SOLICITAÇÃO DE MEDICAMENTO(S) ", 8, true, "center"));
   it.push_back(Caixa(0, 20, 203, 5, true));
   it.push_back(Fixo(0, 20.7, 203, 4, "CAMPOS DE PREENCHIMENTO EXCLUSIVO PELO MÉDICO SOLICITANTE", 7.5, true, "center"));
   // 1 to 6: the establishment and the patient.
   it.push_back(Quadro(0, 26, 45, 10, " 1 - Número do CNES* "));
   it.push_back(Campo("CNES", 1.5, 30.5, 42, 5, 9));
-  it.push_back(Quadro(46, 26, 157, 10,
-                      t(" 2 - Nome do estabelecimento do médico solicitante ", " 2 - Nome do Estabelecimento do Médico Solicitante ")));
+  it.push_back(Quadro(
+      46, 26, 157, 10,
+      t(" 2 - Nome do estabelecimento do médico solicitante ", " 2 - Nome do Estabelecimento do Médico Solicitante ")));
   it.push_back(Campo("NOMEFANTASIA", 47.5, 30.5, 154, 5, 9));
   it.push_back(Quadro(0, 37, 203, 10, " 3 - Nome Completo do Paciente* "));
   it.push_back(Campo("NOME", 1.5, 41.5, 200, 5, 9));
@@ -101,8 +104,10 @@ std::string Formulario(bool seis) {
   const double xq = 118, wq = 85.0 / meses;
   it.push_back(Caixa(0, 59, 203, 37));
   it.push_back(Fixo(1, 59.5, 110, 3.2, "7 - Medicamento(s)*", 5.5, true));
-  it.push_back(Fixo(xq + 1, 59.5, 84, 3.2, t("8 - Quantidade solicitada* ", "8 - Quantidade Solicitada por Mês* "), 5.5, true));
-  it.push_back(R"({"type": "line", "orientation": "vertical", "x": )" + N(xq) + R"(, "y": 59, "height": 37, "pen": {"width": 0.3}})");
+  it.push_back(
+      Fixo(xq + 1, 59.5, 84, 3.2, t("8 - Quantidade solicitada* ", "8 - Quantidade Solicitada por Mês* "), 5.5, true));
+  it.push_back(R"({"type": "line", "orientation": "vertical", "x": )" + N(xq) +
+               R"(, "y": 59, "height": 37, "pen": {"width": 0.3}})");
   for (int m = 0; m < meses; ++m) {
     const std::string cab = seis ? " " + std::to_string(m + 1) + "º " : std::to_string(m + 1) + "º mês";
     it.push_back(Fixo(xq + m * wq, 63, wq, 3.5, cab, 6.5, true, "center"));
@@ -138,24 +143,23 @@ std::string Formulario(bool seis) {
   it.push_back(Campo("RESPONSAVEL", 78, 166.2, 123, 4.8, 8));
   it.push_back(R"({"type": "line", "x": 78, "y": 171, "width": 123, "pen": {"width": 0.2}})");
   it.push_back(Fixo(1.5, 173.5, 200, 4,
-                    "Indicar o nome do responsável pelo paciente, o qual poderá realizar a solicitação do medicamento",
-                    6));
+                    "Indicar o nome do responsável pelo paciente, o qual poderá realizar a solicitação do medicamento", 6));
   // 14 to 17: the prescriber.
   it.push_back(Quadro(0, 182, 66, 14, t(" 14 - Nome do médico solicitante* ", " 14 - Nome do Médico Solicitante* ")));
   it.push_back(Campo("MEDICO", 1.5, 187, 63, 5, 7.5));
   it.push_back(Quadro(67, 182, 32, 14, t(" 15 - Data da solicitação* ", " 15 - Data da Solicitação* ")));
   it.push_back(Campo("DATA", 68.5, 187, 29, 5, 8.5, "dd/mm/yyyy"));
-  it.push_back(Quadro(100, 182, 57, 14,
-                      t(" 16 - Número do documento do médico solicitante* ",
-                        " 16 - Número do Documento do Médico Solicitante* ")));
+  it.push_back(
+      Quadro(100, 182, 57, 14,
+             t(" 16 - Número do documento do médico solicitante* ", " 16 - Número do Documento do Médico Solicitante* ")));
   it.push_back(Rotulo("lblDocumentoMedico", 101.5, 186, 54, 4.5));
   it.push_back(Rotulo("lblNumeroMedico", 101.5, 190.5, 54, 4.5, 8.5));
-  it.push_back(Quadro(158, 182, 45, 14, t(" 17 - Assinatura e carimbo do médico* ", " 17 - Assinatura e Carimbo do Médico* ")));
+  it.push_back(
+      Quadro(158, 182, 45, 14, t(" 17 - Assinatura e carimbo do médico* ", " 17 - Assinatura e Carimbo do Médico* ")));
   // 18 to 23: who filled the form in, race, contacts and signature.
   it.push_back(Quadro(0, 197, 203, 13, "18 - CAMPOS ABAIXO PREENCHIDOS POR*:"));
   it.push_back(Fixo(1.5, 200.8, 200, 4,
-                    "[  ] Paciente  [  ] Mãe do Paciente  [  ] Responsável (descrito item 13)  [  ] Médico Solicitante",
-                    7));
+                    "[  ] Paciente  [  ] Mãe do Paciente  [  ] Responsável (descrito item 13)  [  ] Médico Solicitante", 7));
   it.push_back(Fixo(1.5, 205, 36, 4, "[x ] Outro, informar nome:", 7));
   it.push_back(Campo("MEDICO_PREENCHEU", 38, 204.7, 100, 4.5, 7.5));
   it.push_back(Fixo(140, 205, 12, 4, "e CPF: ", 7));
@@ -194,9 +198,9 @@ const std::string& Template(bool seis) {
 
 // Every label the print fills, by name.
 std::vector<std::string> NomesRotulos() {
-  std::vector<std::string> n = {"lblPeso", "lblAltura", "lblCID", "lblTratamentoSim", "lblTratamentoNao",
-                                "lblCapacidade", "lblDocumentoMedico", "lblNumeroMedico", "lblDocumentoPaciente",
-                                "lblNumeroPaciente"};
+  std::vector<std::string> n = {
+      "lblPeso",       "lblAltura",          "lblCID",          "lblTratamentoSim",     "lblTratamentoNao",
+      "lblCapacidade", "lblDocumentoMedico", "lblNumeroMedico", "lblDocumentoPaciente", "lblNumeroPaciente"};
   for (int l = 1; l <= lme::kLinhasFormulario; ++l) {
     n.push_back("lblCodigo" + std::to_string(l));
     n.push_back("lblMedicamento" + std::to_string(l));
@@ -243,6 +247,7 @@ void TdmiLME::Liga(TReport& Rel) {
 // The marks and rows of the form, every one written again at each print.
 void TdmiLME::Preenche(bool Seis) {
   rotulos_.clear();
+  for (const std::string& n : NomesRotulos()) rotulos_[n].clear();
   auto texto = [this](const char* campo) {
     TField* f = cdsAC.FindField(campo);
     return f ? Trim(f->AsString()) : std::string();
