@@ -118,6 +118,7 @@ TdmVel::TdmVel(TComponent* owner) : TDataModule(owner, "dmVel") {
   LigaRegistros();
   LigaCampos();
   LigaReceitas();
+  LigaAtestados();
   LigaAgenda();
   LigaDocumentos();
 }

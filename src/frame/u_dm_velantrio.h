@@ -233,6 +233,17 @@ class TdmVel : public TDataModule {
   TSQLQuery sqlEncTipVag{this, "sqlEncTipVag"};
   TDataSetProvider dspEncTipVag{this, "dspEncTipVag"};
   TClientDataSet cdsEncTipVag{this, "cdsEncTipVag"};
+  // Medical certificates of a sheet, their stored PDFs and the free models
+  // (u_dm_velantrio_atestados.cpp).
+  TSQLQuery sqlFAAte{this, "sqlFAAte"};
+  TDataSetProvider dspFAAte{this, "dspFAAte"};
+  TClientDataSet cdsFAAte{this, "cdsFAAte"};
+  TSQLQuery sqlAtePDF{this, "sqlAtePDF"};
+  TDataSetProvider dspAtePDF{this, "dspAtePDF"};
+  TClientDataSet cdsAtePDF{this, "cdsAtePDF"};
+  TSQLQuery sqlAteMod{this, "sqlAteMod"};
+  TDataSetProvider dspAteMod{this, "dspAteMod"};
+  TClientDataSet cdsAteMod{this, "cdsAteMod"};
   // A second provider on the sextant procedures.
   TDataSetProvider DataSetProvider1{this, "DataSetProvider1"};
   // Filled by code, without a provider.
@@ -457,6 +468,7 @@ class TdmVel : public TDataModule {
   void LigaProducao();
   void LigaCampos();
   void LigaReceitas();
+  void LigaAtestados();
   void LigaAgenda();                         // scheduling
   void LigaDocumentos();                     // requests, orientations and exams
   bool esgotadas_ = false;                   // a booking of the save in progress found no place

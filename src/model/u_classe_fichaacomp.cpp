@@ -4,10 +4,15 @@ namespace vel {
 
 namespace {
 constexpr TCampo kCampos[] = {
-    {.campo = "CD_FICHAACOMP", .rotulo = "Código", .obrigatorio = true},
-    {.campo = "NM_ACOMPANHANTE", .rotulo = "Acompanhante", .tamanho = 60},
-    {.campo = "DS_PARENTESCO", .rotulo = "Parentesco", .tamanho = 30},
-    {.campo = "DOCUMENTO", .rotulo = "Documento", .tamanho = 20},
+    {.campo = "CD_UNIDADE", .obrigatorio = true},
+    {.campo = "NFICHA", .obrigatorio = true},
+    {.campo = "CD_FICHAACOMP", .obrigatorio = true},
+    {.campo = "NM_ACOMPANHANTE"},
+    {.campo = "DS_PARENTESCO"},
+    {.campo = "RG", .tamanho = 12},
+    {.campo = "CPF", .mascara = "!999.999.999-99;1;_", .tamanho = 14},
+    {.campo = "FONE", .mascara = "!\\(999\\)99999-9999;1;_", .tamanho = 15},
+    {.campo = "DOCUMENTO"},
 };
 constexpr std::string_view kChave[] = {"CD_FICHAACOMP"};
 }  // namespace

@@ -122,6 +122,10 @@
 #include "model/u_classe_vacina_campanha.h"
 #include "model/u_classe_viagem_tipos_lanctos.h"
 #include "model/u_classe_vig_tipo.h"
+#include "model/u_classe_fichaatendimento_atestado.h"
+#include "model/u_classe_atestado_pdf.h"
+#include "model/u_classe_atestado_livre_modelo.h"
+#include "model/u_classe_fichaatendimento_esus.h"
 
 namespace vel {
 
@@ -133,6 +137,10 @@ constexpr int kFragmentosFicha[] = {6};
 std::span<const TClasseRegistrada> ClassesModel() {
   static constexpr TClasseRegistrada c[] = {
       {"TAgendatransp_tipo", &TAgendatransp_tipo},
+      {"TAtestado_livre_modelo", &TAtestado_livre_modelo},
+      {"TAtestado_pdf", &TAtestado_pdf},
+      {"TFichaatendimento_atestado", &TFichaatendimento_atestado},
+      {"TFichaatendimento_esus", &TFichaatendimento_esus},
       {"TAgravo", &TAgravo},
       {"TAgravo_itens", &TAgravo_itens},
       {"TAnexos", &TAnexos, {}, true},

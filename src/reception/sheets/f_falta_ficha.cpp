@@ -394,8 +394,9 @@ void TfrmFalta_Ficha::btnIncluirClick() {
     int64_t n = 0;
     if (TryStrToInt64(Trim(edNFicha.Text()), n)) numero = Variant(n);
   } else {
-    TPedidoTela p{"", "frmPesq_Ficha", 2};
-    p.Com("chObservacao", Variant(false));
+    // The chosen number is loaded in the working unit: only its sheets are offered.
+    TPedidoTela p{"", "frmPesq_FichaAtendimento", 2};
+    p.Com("vUnidade", Variant(UnidadeAtual())).Com("chObservacao", Variant(false));
     TResultadoTela r = AbreTela(p, "Pesquisa de Fichas de Atendimento");
     if (r.ModalResult == mrOk) numero = r.Valor("NFICHA");
   }

@@ -1209,7 +1209,7 @@ void TfrmFicha_Atendimento::dbeNMATRICULAExit() {
       const bool tem = !d.cdsRetorno.IsEmpty();
       d.cdsRetorno.Close();
       if (tem) {
-        pedido.Tela = "frmUltimo_Atendimento";
+        pedido.Tela = "frmUltima_Consulta";
         AbreTela(pedido, "Último Atendimento");
       }
     }
@@ -1383,7 +1383,7 @@ void TfrmFicha_Atendimento::btnBusca_AcompanhantesClick() {
   }
   Abre(v.cdsFicAco, TFichaacomp.Get_SQL(3),
        {{"CD_UNIDADE", f.FieldByName("CD_UNIDADE").Value()}, {"NFICHA", f.FieldByName("NFICHA").Value()}});
-  AbreTela({"", "frmFicha_Acompanhante", 1}, "Acompanhantes");
+  AbreTela({"", "frmAcompanhantes", 1}, "Acompanhantes");
 }
 
 TDadosFicha TfrmFicha_Atendimento::DadosFicha() {

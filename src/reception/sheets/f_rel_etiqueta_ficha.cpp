@@ -146,7 +146,7 @@ bool TfrmRel_Etiqueta_Ficha::ConfereFicha(TEdit& Numero, TEdit& Nome) {
 }
 
 void TfrmRel_Etiqueta_Ficha::BuscaFicha(TEdit& Numero, TEdit& Nome) {
-  TPedidoTela p{"", "frmPesq_Ficha", 2};
+  TPedidoTela p{"", "frmPesq_FichaAtendimento", 2};
   p.Com("vUnidade", Variant(UnidadeAtual())).Com("chObservacao", Variant(false));
   TResultadoTela r = AbreTela(p, "Pesquisa de Fichas de Atendimento");
   if (r.ModalResult == mrOk && !r.Valor("NFICHA").IsNull()) {

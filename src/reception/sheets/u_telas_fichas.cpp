@@ -2,16 +2,86 @@
 
 #include "frame/u_registro_telas.h"
 #include "platform/ui/form_registry.h"
+#include "reception/sheets/f_acompanhantes.h"
 #include "reception/sheets/f_falta_ficha.h"
 #include "reception/sheets/f_ficha_atendimento.h"
 #include "reception/sheets/f_fichas_paciente.h"
+#include "reception/sheets/f_historico_chamadas.h"
+#include "reception/sheets/f_pesq_fichaatendimento.h"
 #include "reception/sheets/f_rel_etiqueta_ficha.h"
+#include "reception/sheets/f_ultima_consulta.h"
 #include "frame/u_dm.h"
+#include "frame/u_dm_velantrio.h"
 #include "model/u_classe_cadsocial.h"
+#include "model/u_classe_fichaacomp.h"
+#include "model/u_classe_fichaatendimento.h"
+#include "platform/db/field.h"
+#include "platform/ui/session.h"
 
 namespace vel {
 
+namespace {
+
+void Abre(TClientDataSet& cds, const std::string& sql, const Variant& unidade, const Variant& ficha) {
+  cds.Close();
+  cds.SetCommandText(sql);
+  cds.Params.ParamByName("CD_UNIDADE").SetValue(unidade);
+  cds.Params.ParamByName("NFICHA").SetValue(ficha);
+  cds.Open();
+}
+
+}  // namespace
+
 void RegistraTelasFichas() {
+  RegisterForm("frmPesq_FichaAtendimento", []() -> TForm& { return frmPesq_FichaAtendimento(); });
+  // In: the Tag (2 lists today's sheets at once), vUnidade (0 or none: every unit).
+  // Out on Ok: every column of the chosen sheet (NFICHA, NMATRICULA, CD_MEDICO ...).
+  RegistraTela("frmPesq_FichaAtendimento", [](TPedidoTela& p) {
+    TfrmPesq_FichaAtendimento& f = frmPesq_FichaAtendimento();
+    const Variant u = p.Valor("vUnidade");
+    f.vUnidade = u.IsNull() ? 0 : u.AsInt();
+    f.chObservacao.SetChecked(false);
+    if (MostraTela(f, p) != mrOk || !f.cdsPesquisa.Active() || f.cdsPesquisa.IsEmpty()) return;
+    for (TField* c : f.cdsPesquisa.Fields()) p.Devolve(c->FieldName(), c->Value());
+  });
+  RegisterForm("frmAcompanhantes", []() -> TForm& { return frmAcompanhantes(); });
+  // In: the Tag (1: the dialog saves the companions itself). The caller loads
+  // cdsFicAte and cdsFicAco of TdmVel, or passes CD_UNIDADE and NFICHA for the
+  // opener to load them.
+  RegistraTela("frmAcompanhantes", [](TPedidoTela& p) {
+    const Variant u = p.Valor("CD_UNIDADE"), n = p.Valor("NFICHA");
+    if (!u.IsNull() && !n.IsNull()) {
+      TdmVel& v = dmVel();
+      Abre(v.cdsFicAte, TFichaatendimento.Get_SQL(2), u, n);
+      Abre(v.cdsFicAco, TFichaacomp.Get_SQL(3), u, n);
+    }
+    MostraTela(frmAcompanhantes(), p);
+  });
+  RegisterForm("frmHistorico_Chamadas", []() -> TForm& { return frmHistorico_Chamadas(); });
+  // In: NFICHA, a sheet of the working unit.
+  RegistraTela("frmHistorico_Chamadas", [](TPedidoTela& p) {
+    TfrmHistorico_Chamadas& f = frmHistorico_Chamadas();
+    const Variant n = p.Valor("NFICHA");
+    f.NFICHA = n.IsNull() ? std::string() : n.AsString();
+    MostraTela(f, p);
+  });
+  RegisterForm("frmUltima_Consulta", []() -> TForm& { return frmUltima_Consulta(); });
+  // In: NMATRICULA; shown only when the patient has a sheet.
+  RegistraTela("frmUltima_Consulta", [](TPedidoTela& p) {
+    Tdm& d = dm();
+    TfrmUltima_Consulta& f = frmUltima_Consulta();
+    d.cdsGet_Data.Close();
+    d.cdsGet_Data.SetCommandText(TFichaatendimento.Get_SQL(12));
+    d.cdsGet_Data.Params.ParamByName("NMATRICULA").SetValue(p.Valor("NMATRICULA"));
+    f.cdsFicha.Close();
+    d.cdsGet_Data.OpenSetDataTo(f.cdsFicha);
+    d.cdsGet_Data.Close();
+    if (f.cdsFicha.IsEmpty()) {
+      Session::Current().FreeInstance(f);
+      return;
+    }
+    MostraTela(f, p);
+  });
   RegisterForm("frmFicha_Atendimento", []() -> TForm& { return frmFicha_Atendimento(); });
   // In: the Tag (0 menu, 9 alter the sheet of edNFicha, any other above 0 a new
   // sheet), edNFicha, edEspec, and for Tag 2 the appointment's values. Out:

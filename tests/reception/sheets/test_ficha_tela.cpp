@@ -393,7 +393,7 @@ TEST(FichaTela, CompanionsOfANewSheetSaveItFirstAndKeepItInEdit) {
   SessaoFichas s({"UPDATE PERMISSAO SET INC = 'S' WHERE CODIGO = 2 AND OPCAO = 'Ate_Ficha_Atendimento'"});
   TestClient& c = *s.c;
   std::vector<TPedidoTela> pedidos;
-  RegistraTela("frmFicha_Acompanhante", [&](TPedidoTela& p) { pedidos.push_back(p); });
+  RegistraTela("frmAcompanhantes", [&](TPedidoTela& p) { pedidos.push_back(p); });
   s.AbreTela();
   c.Click("btnIncluir");
   c.Type("dbeCD_TIPOFICHA", "001");
@@ -406,7 +406,7 @@ TEST(FichaTela, CompanionsOfANewSheetSaveItFirstAndKeepItInEdit) {
   EXPECT_EQ(c.Text("dbeNFICHA"), "9");
   EXPECT_TRUE(c.Enabled("btnSalvar"));
   c.Run([] { EXPECT_EQ(dmVel().cdsFicAco.Active(), true); });
-  RegistraTela("frmFicha_Acompanhante", {});
+  RegistraTela("frmAcompanhantes", {});
 }
 
 TEST(FichaTela, DuplicateAndAClosedCompetenceOpenedForReading) {
