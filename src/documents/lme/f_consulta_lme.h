@@ -23,9 +23,9 @@ class TfrmConsulta_LME final : public TForm {
   TPanel pnTitulo{this, "pnTitulo"};
   TLabel lblFicha{this, "lblFicha"};
   TLabel lblPaciente{this, "lblPaciente"};
-  TLabel lblDT_INICIO{this, "lblDT_INICIO", "Início do tratamento"};
+  TLabel lblDT_INICIO{this, "lblDT_INICIO", "Início"};
   TDBDateEdit dbeDT_INICIO_LME{this, "dbeDT_INICIO_LME"};
-  TLabel lblDT_FIM{this, "lblDT_FIM", "Término do tratamento"};
+  TLabel lblDT_FIM{this, "lblDT_FIM", "Término"};
   TDBDateEdit dbeDT_FIM_LME{this, "dbeDT_FIM_LME"};
   TLabel lblVigencia{this, "lblVigencia", "Validade"};
   TComboBox cbxTP_VIGENCIA{this, "cbxTP_VIGENCIA"};
@@ -45,7 +45,7 @@ class TfrmConsulta_LME final : public TForm {
   TLabel lblTRATAMENTOS{this, "lblTRATAMENTOS", "Tratamentos prévios ou atuais"};
   TDBMemo dbmTRATAMENTOS{this, "dbmTRATAMENTOS"};
   TPanel pnItens{this, "pnItens"};
-  TLabel lblItens{this, "lblItens", "     Medicamentos"};
+  TLabel lblItens{this, "lblItens", "Medicamentos"};
   TButton btnIncluir{this, "btnIncluir", "[Insert] - Incluir"};
   TButton btnMedicamento{this, "btnMedicamento", "[F2] - Medicamento"};
   TButton btnExcluir{this, "btnExcluir", "[Delete] - Excluir"};

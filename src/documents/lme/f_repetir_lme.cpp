@@ -36,7 +36,7 @@ const TLayoutRow kLayout[] = {
 };
 
 const TColumnRow kColunas[] = {
-    {.Field = "CD_PROCED", .Title = "Medicamento", .Width = 95},
+    {.Field = "CD_PROCED", .Title = "Medicamento", .Width = 105},
     {.Field = "NOME", .Title = "Descrição", .Width = 260},
     {.Field = "QTD", .Title = "1º mês", .Width = 55, .TitleAlignment = taRightJustify, .Alignment = taRightJustify},
     {.Field = "QTD2", .Title = "2º mês", .Width = 55, .TitleAlignment = taRightJustify, .Alignment = taRightJustify},
@@ -65,6 +65,11 @@ TfrmRepetir_LME::TfrmRepetir_LME(TComponent* owner) : TForm(owner, "frmRepetir_L
   AddColumns(dbgItens, kColunas);
   dbgItens.SetDataSource(&dsACIt);
   dbgItens.SetReadOnly(true);
+  // A medicine without a code shows its free name.
+  dbgItens.OnDrawColumnCell = [this](TDBGrid&, int, TColumn& Column, TCellAttribs& a) {
+    if (Column.FieldName == "NOME" && cdsACIt.FieldByName("NOME").IsNull())
+      a.Text = cdsACIt.FieldByName("DE_MEDICAMENTO").AsString();
+  };
   cdsAC.AfterScroll = [this](TDataSet&) { Mostra(); };
   OnKeyDown = [this](TComponent&, int& Key, TShiftState) { Navegador.Tecla(Key); };
   btnRepetir.OnClick = [this](TComponent&) { btnRepetirClick(); };

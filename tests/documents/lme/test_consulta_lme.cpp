@@ -165,15 +165,17 @@ TEST(ConsultaLME, ItemsAddedToASavedRequestFollowItsNumbersAndTheFormTakesFive) 
   c.Click("btnSalvar");
   FechaMensagens(c);
   EXPECT_NE(c.TopForm(), "frmConsulta_LME");
-  EXPECT_EQ(Coluna(k.m.dbs.main, "SELECT ID_ITEM || '|' || CD_PROCED FROM AUTO_CUSTO_ITEM WHERE ID_AUTO_CUSTO = 1 "
-                                 "ORDER BY ID_ITEM"),
+  EXPECT_EQ(Coluna(k.m.dbs.main,
+                   "SELECT ID_ITEM || '|' || CD_PROCED FROM AUTO_CUSTO_ITEM WHERE ID_AUTO_CUSTO = 1 "
+                   "ORDER BY ID_ITEM"),
             (std::vector<std::string>{"1|0604320108", "2|0604320043", "3|0604380046", "4|0604380062", "5|0604510010"}));
 }
 
 TEST(ConsultaLME, TheHistoryRepeatsEarlierRequestsWithoutDoublesOrTheLaterMonths) {
   Consulta k;
   // A request without medicines is not in the history.
-  Executa(k.m.dbs.main, "INSERT INTO AUTO_CUSTO (ID_AUTO_CUSTO, NMATRICULA, DATA, CD_UNI_SOL) VALUES (90, 5, '2025-03-15', 1)");
+  Executa(k.m.dbs.main,
+          "INSERT INTO AUTO_CUSTO (ID_AUTO_CUSTO, NMATRICULA, DATA, CD_UNI_SOL) VALUES (90, 5, '2025-03-15', 1)");
   k.Abre(1);
   TestClient& c = *k.c;
   c.Click("btnIncluir");

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 
@@ -50,6 +51,10 @@ struct Impressao {
       d.Codigo = codigo;
       d.Prepara().ExportPdf(arquivo);
     });
+    // VEL_PDF_TESTE keeps a copy to look at.
+    if (const char* guarda = std::getenv("VEL_PDF_TESTE"))
+      std::filesystem::copy_file(arquivo, std::string(guarda) + "/lme" + std::to_string(codigo) + ".pdf",
+                                 std::filesystem::copy_options::overwrite_existing);
     return Texto(arquivo);
   }
 };
@@ -75,18 +80,43 @@ void Contem(const std::string& texto, const std::vector<std::string>& textos) {
 TEST(ImpressaoLME, TheThreeMonthFormReadsAsTheOfficialOne) {
   Impressao k;
   const std::string t = k.Pdf(1);
-  Contem(t, {"Sistema Único de Saúde", "Ministério da Saúde", "Secretaria do Estado da Saúde",
-             "LAUDO DE SOLICITAÇÃO, AVALIZAÇÃO E AUTORIZAÇÃO DE MEDICAMENTO", "SOLICITAÇÃO DE MEDICAMENTO(S)",
+  Contem(t, {"Sistema Único de Saúde",
+             "Ministério da Saúde",
+             "Secretaria do Estado da Saúde",
+             "LAUDO DE SOLICITAÇÃO, AVALIZAÇÃO E AUTORIZAÇÃO DE MEDICAMENTO",
+             "SOLICITAÇÃO DE MEDICAMENTO(S)",
              "COMPONENTE ESPECIALIZADO DA ASSISTÊNCIA FARMACÊUTICA",
-             "CAMPOS DE PREENCHIMENTO EXCLUSIVO PELO MÉDICO SOLICITANTE", "1 - Número do CNES*",
-             "2 - Nome do estabelecimento do médico solicitante", "RAIMUNDO NONATO FERREIRA", "74 kg", "168 cm",
-             "7 - Medicamento(s)*", "8 - Quantidade solicitada*", "1º mês", "3º mês", "0604320108",
-             "INSULINA ANÁLOGA DE AÇÃO RÁPIDA 100 UI/ML (FRASCO)", "E10.9",
-             "DIABETES MELLITUS COM HIPERGLICEMIAS FREQUENTES", "11 - Anamnese*", "[x ] SIM. Relatar:", "[  ] NÃO",
-             "Insulina NPH e regular desde 2015", "13 - ATESTADO DE CAPACIDADE*", "[x ] Não   [  ] Sim.",
-             "MARINA ALVES PEREIRA", "10/03/2025", "[  ] CPF    [  ] CNS", "17 - Assinatura e carimbo do médico*",
-             "[x ] Outro, informar nome:", "[x ] Parda", "[  ] Amarela", "[  ] Sem informação",
-             "[  ] CPF    [x ] CNS", "898001160245678", "(038)3333-1234",
+             "CAMPOS DE PREENCHIMENTO EXCLUSIVO PELO MÉDICO SOLICITANTE",
+             "1 - Número do CNES*",
+             "2 - Nome do estabelecimento do médico solicitante",
+             "RAIMUNDO NONATO FERREIRA",
+             "74 kg",
+             "168 cm",
+             "7 - Medicamento(s)*",
+             "8 - Quantidade solicitada*",
+             "1º mês",
+             "3º mês",
+             "0604320108",
+             "INSULINA ANÁLOGA DE AÇÃO RÁPIDA 100 UI/ML (FRASCO)",
+             "E10.9",
+             "DIABETES MELLITUS COM HIPERGLICEMIAS FREQUENTES",
+             "11 - Anamnese*",
+             "[x ] SIM. Relatar:",
+             "[  ] NÃO",
+             "Insulina NPH e regular desde 2015",
+             "13 - ATESTADO DE CAPACIDADE*",
+             "[x ] Não   [  ] Sim.",
+             "MARINA ALVES PEREIRA",
+             "10/03/2025",
+             "[  ] CPF    [  ] CNS",
+             "17 - Assinatura e carimbo do médico*",
+             "[x ] Outro, informar nome:",
+             "[x ] Parda",
+             "[  ] Amarela",
+             "[  ] Sem informação",
+             "[  ] CPF    [x ] CNS",
+             "898001160245678",
+             "(038)3333-1234",
              "23 - Assinatura responsável pelo preenchimento*"});
   EXPECT_EQ(t.find("4º mês"), std::string::npos);
   EXPECT_EQ(t.find("123.456.789-09"), std::string::npos);  // the CNS goes first
@@ -101,8 +131,8 @@ TEST(ImpressaoLME, TheSixMonthFormWithFiveOfSevenMedicinesAndBrazilianQuantities
   Executa(k.m.dbs.main, "UPDATE CADMEDICO SET CPF = '987.654.321-00' WHERE CD_MEDICO = '0000001'");
   const std::string t = k.Pdf(2);
   Contem(t, {"2 - Nome do Estabelecimento do Médico Solicitante", "8 - Quantidade Solicitada por Mês*", " 6º ",
-             "ADALIMUMABE 40 MG INJETÁVEL (SERINGA PREENCHIDA)", "1.500", "2,5", "ÁCIDO FÓLICO 5 MG (MANIPULADO)",
-             "LINHA 4", "M05.8", "[  ] SIM. Relatar:", "[x ] NÃO", "[  ] Não   [x ] Sim.", "ANTÔNIA APARECIDA DOS SANTOS",
+             "ADALIMUMABE 40 MG INJETÁVEL (SERINGA PREENCHIDA)", "1.500", "2,5", "ÁCIDO FÓLICO 5 MG (MANIPULADO)", "LINHA 4",
+             "M05.8", "[  ] SIM. Relatar:", "[x ] NÃO", "[  ] Não   [x ] Sim.", "ANTÔNIA APARECIDA DOS SANTOS",
              "[x ] CPF    [  ] CNS", "987.654.321-00", "22 - Email do Paciente"});
   EXPECT_NE(t.find("LINHA 5"), std::string::npos);
   EXPECT_EQ(t.find("LINHA 6"), std::string::npos);

@@ -51,10 +51,11 @@ TEST(LmeRegras, TheRaceBoxFollowsTheRegistersNameThenTheCode) {
     const char *nome, *codigo;
     int caixa;
   } casos[] = {
-      {"BRANCA", "01", 0},         {"PRETA", "02", 1},     {"PARDA", "03", 2},  // the register: 03 PARDA, 04 AMARELA
-      {"AMARELA", "04", 3},        {"INDÍGENA", "05", 4},  {"SEM INFORMAÇÃO", "99", 5},
-      {"", "", 5},                 {"", "0", 5},           {"", "6", 5},        {"", "09", 5},
-      {"", "3", 3},                {"", "4", 2},           {"", "7", -1},       {"", "99", -1},
+      {"BRANCA", "01", 0},  {"PRETA", "02", 1},    {"PARDA", "03", 2},  // the register: 03 PARDA, 04 AMARELA
+      {"AMARELA", "04", 3}, {"INDÍGENA", "05", 4}, {"SEM INFORMAÇÃO", "99", 5},
+      {"", "", 5},          {"", "0", 5},          {"", "6", 5},
+      {"", "09", 5},        {"", "3", 3},          {"", "4", 2},
+      {"", "7", -1},        {"", "99", -1},
   };
   for (const auto& c : casos) EXPECT_EQ(lme::CaixaRaca(c.nome, c.codigo), c.caixa) << c.nome << "|" << c.codigo;
   EXPECT_EQ(lme::CaixaTexto(4, true), "[x ] Indígena. Informar Etnia:");
