@@ -125,6 +125,10 @@ class TdmVel : public TDataModule {
   TSQLQuery sqlPreCro{this, "sqlPreCro"};
   TDataSetProvider dspPreCro{this, "dspPreCro"};
   TClientDataSet cdsPreCro{this, "cdsPreCro"};
+  // Medicines and services prescribed for administration (u_dm_velantrio_receitas.cpp).
+  TSQLQuery sqlFAPre{this, "sqlFAPre"};
+  TDataSetProvider dspFAPre{this, "dspFAPre"};
+  TClientDataSet cdsFAPre{this, "cdsFAPre"};
   TSQLQuery sqlTri{this, "sqlTri"};
   TDataSetProvider dspTri{this, "dspTri"};
   TClientDataSet cdsTri{this, "cdsTri"};

@@ -156,7 +156,7 @@ void TdmVel::LigaMembros() {
       {&dspOrientMod, "ORIENTACAO_MODELO", &TOrientacao_modelo, R::Sempre, "CD_MODELO"},
       {&dspEscola, "CADESC", &TCadesc, R::QuandoZero, "CD_ESCOLA"},
       {&dspPreCro, "FICHAATENDIMENTO_CRONOGRAMA", &TFichaatendimento_cronograma, R::Sempre, "ID_CRONOGRAMA", "PRESCRICAO",
-       &dspRec, "ID_PRESCRICAO"},
+       &dspFAPre, "ID_PRESCRICAO"},
   };
   for (const TMembro& m : membros) {
     m.dsp->BeforeUpdateRecord = [this, m](TDataSetProvider& dsp, TClientDataSet&, TClientDataSet& delta, TUpdateKind kind,
