@@ -41,6 +41,7 @@
 #include "reception/embracement/u_telas_acolhimento.h"
 #include "documents/u_telas_documentos.h"
 #include "documents/lme/u_telas_lme.h"
+#include "consultation/clinical/u_telas_consulta.h"
 #include "scheduling/u_telas_agenda.h"
 
 namespace fs = std::filesystem;
@@ -160,6 +161,7 @@ int main(int argc, char** argv) {
   RegistraTelasAgenda();
   RegistraTelasDocumentos();
   RegistraTelasLME();
+  RegistraTelasConsulta();
 
   TApplication app;
   app.TempFolder = settings.Get("Servidor", "PastaTemp", "var/temp");

@@ -479,6 +479,7 @@ class TdmVel : public TDataModule {
   void LigaProducao();
   void LigaCampos();
   void LigaReceitas();
+  void LigaConsulta();  // u_dm_velantrio_consulta.cpp
   void LigaAtestados();
   void LigaAgenda();                         // scheduling
   void LigaDocumentos();                     // requests, orientations and exams
