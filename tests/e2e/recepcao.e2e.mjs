@@ -88,5 +88,36 @@ await test('A triage call reaches the panel page, and the desk tells it was sent
   await tela.close();
 });
 
+await test('A call from the consulting room reaches the panel page', async () => {
+  const tela = await page.context().newPage();
+  await tela.goto(`http://${painel.valor}/painel`);
+  await tela.locator('#estado', { hasText: 'conectado' }).waitFor();
+  await page.bringToFront();
+  await page.locator(`${form} [data-name=btnSair]`).click();
+  await page.locator(form).first().waitFor({ state: 'detached' });
+  await page.locator('[data-name=menuLateral] .vel-node', { hasText: 'Consultório' }).click();
+  const sala = '[data-name=frmConsultorio]';
+  await page.locator(sala, { hasText: '.: Consultório' }).first().waitFor();
+  await page.$eval(`${sala} [data-name=cbTurno]`, (f) => {
+    f.value = 'Todos';
+    f.dispatchEvent(new Event('change'));
+  });
+  const primeira = page.locator(`${sala} [data-name=dbgEspera] .vel-cell[data-row="0"][data-col="2"]`);
+  await primeira.waitFor();
+  const ficha = (await primeira.textContent()).trim();
+  await page.locator(`${sala} [data-name=edConsultorio] input`).fill('3');
+  await primeira.click();
+  await page.locator(`${sala} [data-name=btnPainel]`).click();
+  await tela.locator('#chamadas li').first().waitFor();
+  const chamada = await tela.locator('#chamadas li').first().textContent();
+  expect(new RegExp(`^Chamar\\|\\|\\d+\\|\\|${ficha}\\|\\|3\\|\\|$`).test(chamada), 'panel shows: ' + chamada);
+  await page.locator(`${sala} [data-name=lblUltimo]`, { hasText: ' - Consultório' }).waitFor();
+  if (process.env.VEL_SHOTS) {
+    await page.screenshot({ path: process.env.VEL_SHOTS + '-consultorio-chamada.png' });
+    await tela.screenshot({ path: process.env.VEL_SHOTS + '-painel-consultorio.png' });
+  }
+  await tela.close();
+});
+
 painel.p.stdin.end();
 await finish();

@@ -57,21 +57,19 @@ TEST(Consultorio, ReopeningAConcludedConsultation) {
 
 namespace {
 
-// Unit 2 on 02/04/2025: Dr. Marina's sheets (0000001, title 001), a generic
-// professional of her title (0000090) and one of another title (0000091), and a
-// sheet of another named doctor; user 3 is Dr. Helena (0000092, title 001).
+// Unit 2 on 02/04/2025: Dr. Marina's sheets (0000001, title 001), the demo's
+// generic professional of her title (0000090) and one of another title (0000091), and a
+// sheet of another named doctor; user 4 is Dr. Helena (0000092, title 001).
 const std::vector<std::string> kDia = {
     "UPDATE DADOSMUNICIPIOS SET FLG_USAR_PAINEL = 'S'",
-    "INSERT INTO CADMEDICO (CD_MEDICO, NOME, CARGO, FLG_ATIVO, FLG_GENERICO) VALUES ('0000090', 'CLÍNICO DO DIA', "
-    "'001', 'S', 'S')",
     "INSERT INTO CADMEDICO (CD_MEDICO, NOME, CARGO, FLG_ATIVO, FLG_GENERICO) VALUES ('0000091', 'ENFERMAGEM DO DIA', "
     "'002', 'S', 'S')",
     "INSERT INTO CADMEDICO (CD_MEDICO, NOME, CARGO, FLG_ATIVO, FLG_GENERICO) VALUES ('0000092', 'HELENA DIAS', '001', "
     "'S', 'N')",
-    "INSERT INTO USUARIOS (CODIGO, NOME, NOMECOMPLETO, CD_MEDICO, FLG_PERFIL) VALUES (3, 'helena', 'HELENA DIAS', "
+    "INSERT INTO USUARIOS (CODIGO, NOME, NOMECOMPLETO, CD_MEDICO, FLG_PERFIL) VALUES (4, 'helena', 'HELENA DIAS', "
     "'0000092', 'N')",
-    "INSERT INTO USUARIO_UNIDADE (CODIGO, CD_UNIDADE) VALUES (3, 1)",
-    "INSERT INTO USUARIO_UNIDADE (CODIGO, CD_UNIDADE) VALUES (3, 2)",
+    "INSERT INTO USUARIO_UNIDADE (CODIGO, CD_UNIDADE) VALUES (4, 1)",
+    "INSERT INTO USUARIO_UNIDADE (CODIGO, CD_UNIDADE) VALUES (4, 2)",
     "INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, DATA, HORA, NMATRICULA, IDADE, CD_TIPOFICHA, CD_TIPO_ATEND, "
     "CD_MEDICO, POSCONSULTA, FLG_TRIAGEM, FLG_OBSERVACAO, CD_RISCO) VALUES "
     "(2, 41, '2025-04-02', '07:10', 1, 68, '001', '001', '0000001', 'N', 'S', 'N', 2)",
@@ -195,7 +193,7 @@ TEST(Consultorio, WaitingListCallAndOpening) {
 
 TEST(Consultorio, TwoProfessionalsTakingOneGenericSheet) {
   SessaoConsultorio s;
-  auto outro = s.m.Abre(3);
+  auto outro = s.m.Abre(4);
   outro->Click("btnok");
   outro->Run([] { MainForm().aclMenu.Find("Cad_Consultorio")->Execute(); });
   ASSERT_EQ(outro->TopForm(), "frmConsultorio");
@@ -216,4 +214,20 @@ TEST(Consultorio, TwoProfessionalsTakingOneGenericSheet) {
   EXPECT_EQ(s.Fichas(*outro), (std::vector<std::string>{}));
   EXPECT_EQ(s.Banco("SELECT CD_MEDICO FROM FICHAATENDIMENTO WHERE CD_UNIDADE = 2 AND NFICHA = 42"), "0000001");
   RegistraTela("frmConsulta_Clinica_Teste", {});
+}
+
+// Forced-first mode: the risk order fixed, and the call takes its first row
+// whatever row is chosen.
+TEST(Consultorio, ForcedFirstCallsTheFirstOfTheRiskOrder) {
+  SessaoConsultorio s({"UPDATE DADOSMUNICIPIOS SET FLG_FORCA_PRIMEIRO = 'S'"});
+  TestClient& c = *s.c;
+  EXPECT_EQ(c.Text("btnPainel"), "Chamar próximo paciente");
+  EXPECT_EQ(c.Text("cmbOrdem"), "Classificação de Risco");
+  EXPECT_FALSE(c.Enabled("cmbOrdem"));
+  ASSERT_EQ(s.Fichas(c).front(), "41");  // the only one with a risk level
+  c.Type("edConsultorio", "12A");
+  c.SelectRow("dbgEspera", 2);
+  c.Click("btnPainel");
+  EXPECT_NE(c.Scripts().back().find("Chamar||2||41||12A||"), std::string::npos) << c.Scripts().back();
+  EXPECT_EQ(s.Banco("SELECT SENHA FROM CHAMADAS WHERE NFICHA = 41"), "0");
 }
