@@ -23,14 +23,16 @@ function inicia(program, args, pattern, env = {}) {
 
 const painel = await inicia(process.argv[3], [], /PAINEL (\S+)/);
 const env = { VEL_BANCO_PASTA: tempDir('vel-e2e-recepcao-'), VEL_SERVIDOR_PORTA: '0', VEL_CONEXAO_PAINEL: painel.valor };
-// The first start makes the demo databases; the panel is switched on before the second.
+// The first start makes the demo databases; the panel is switched on before the
+// second, and the administrator works as Dr. Marina (the consulting room needs a
+// linked professional).
 {
   const primeiro = await inicia(process.argv[2], [], /Início \(usuário 1\): (\S+)/, env);
   const fim = new Promise((r) => primeiro.p.on('exit', r));
   primeiro.p.kill('SIGTERM');
   await fim;
   execFileSync('isql-fb', ['-user', 'SYSDBA', '-q', join(env.VEL_BANCO_PASTA, 'PXR.FDB')], {
-    input: "UPDATE DADOSMUNICIPIOS SET FLG_USAR_PAINEL = 'S';\nCOMMIT;\n",
+    input: "UPDATE DADOSMUNICIPIOS SET FLG_USAR_PAINEL = 'S';\nUPDATE USUARIOS SET CD_MEDICO = '0000001' WHERE CODIGO = 1;\nCOMMIT;\n",
   });
 }
 const link = await startServer(process.argv[2], { pattern: /Início \(usuário 1\): (\S+)/, env });

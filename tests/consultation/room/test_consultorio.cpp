@@ -57,11 +57,13 @@ TEST(Consultorio, ReopeningAConcludedConsultation) {
 
 namespace {
 
-// Unit 2 on 02/04/2025: Dr. Marina's sheets (0000001, title 001), the demo's
-// generic professional of her title (0000090) and one of another title (0000091), and a
+// Unit 2 on 02/04/2025: Dr. Marina's sheets (0000001, title 001), a generic
+// professional of her title (0000090) and one of another title (0000091), and a
 // sheet of another named doctor; user 4 is Dr. Helena (0000092, title 001).
 const std::vector<std::string> kDia = {
     "UPDATE DADOSMUNICIPIOS SET FLG_USAR_PAINEL = 'S'",
+    "INSERT INTO CADMEDICO (CD_MEDICO, NOME, CARGO, FLG_ATIVO, FLG_GENERICO) VALUES ('0000090', 'CLÍNICO DO DIA', "
+    "'001', 'S', 'S')",
     "INSERT INTO CADMEDICO (CD_MEDICO, NOME, CARGO, FLG_ATIVO, FLG_GENERICO) VALUES ('0000091', 'ENFERMAGEM DO DIA', "
     "'002', 'S', 'S')",
     "INSERT INTO CADMEDICO (CD_MEDICO, NOME, CARGO, FLG_ATIVO, FLG_GENERICO) VALUES ('0000092', 'HELENA DIAS', '001', "
@@ -230,4 +232,35 @@ TEST(Consultorio, ForcedFirstCallsTheFirstOfTheRiskOrder) {
   c.Click("btnPainel");
   EXPECT_NE(c.Scripts().back().find("Chamar||2||41||12A||"), std::string::npos) << c.Scripts().back();
   EXPECT_EQ(s.Banco("SELECT SENHA FROM CHAMADAS WHERE NFICHA = 41"), "0");
+}
+
+// Signing: the password goes from the prompt to the monitor's signing only, and a
+// cancelled prompt opens no monitor; e-mail needs a signed sheet.
+TEST(Consultorio, SigningHandsThePasswordToTheMonitorOnly) {
+  SessaoConsultorio s({"INSERT INTO USUARIO_CERTIFICADO (CR_ID, CR_TIPO, CD_USUARIO) VALUES ('X', 'A1', 2)"});
+  TestClient& c = *s.c;
+  EXPECT_TRUE(c.Visible("pnCertificado"));
+  int resposta = mrCancel;
+  std::vector<TPedidoTela> monitor;
+  RegistraTela("frmInputSenhaCertificado", [&](TPedidoTela& p) {
+    p.Resultado.ModalResult = resposta;
+    if (resposta == mrOk) p.Devolve("SENHA", Variant("segredo"));
+  });
+  RegistraTela("frmMonitor_Assinaturas", [&](TPedidoTela& p) { monitor.push_back(p); });
+  c.SelectRow("dbgEspera", 3);  // 46, concluded
+  c.Click("btnAssinarFicha");
+  EXPECT_TRUE(monitor.empty());
+  resposta = mrOk;
+  c.SelectRow("dbgEspera", 3);
+  c.Click("btnAssinarFicha");
+  ASSERT_EQ(monitor.size(), 1u);
+  EXPECT_EQ(monitor[0].Tag, 1);
+  EXPECT_EQ(monitor[0].Valor("edNFicha").AsString(), "46");
+  EXPECT_EQ(monitor[0].Valor("Senha_Certificado").AsString(), "segredo");
+  while (c.HasMessage()) c.Answer(mrOk);
+  c.SelectRow("dbgEspera", 3);
+  c.Click("btnEmail");
+  EXPECT_EQ(s.Msg(c), "Esta ficha ainda não foi assinada eletronicamente!\nSomente será possível enviar após assinatura.");
+  RegistraTela("frmInputSenhaCertificado", {});
+  RegistraTela("frmMonitor_Assinaturas", {});
 }
