@@ -36,6 +36,7 @@
 #include "messaging/u_telas_mensageria.h"
 #include "reception/triage/u_telas_triagem.h"
 #include "documents/u_telas_documentos.h"
+#include "documents/certificates/u_telas_atestados.h"
 #include "scheduling/u_telas_agenda.h"
 
 namespace fs = std::filesystem;
@@ -150,6 +151,7 @@ int main(int argc, char** argv) {
   RegistraTelasAnexos();
   RegistraTelasAgenda();
   RegistraTelasDocumentos();
+  RegistraTelasAtestados();
 
   TApplication app;
   app.TempFolder = settings.Get("Servidor", "PastaTemp", "var/temp");

@@ -21,6 +21,7 @@
 #include "messaging/u_telas_mensageria.h"
 #include "reception/triage/u_telas_triagem.h"
 #include "documents/u_telas_documentos.h"
+#include "documents/certificates/u_telas_atestados.h"
 #include "scheduling/u_telas_agenda.h"
 
 namespace vel::test {
@@ -58,6 +59,7 @@ Modulo::Modulo(Databases existentes) : dbs(std::move(existentes)) {
   RegistraTelasAnexos();
   RegistraTelasAgenda();
   RegistraTelasDocumentos();
+  RegistraTelasAtestados();
   app.OnSessionStart = [](Session&) { uMM(); };
   app.MainForm = [](Session&) -> TForm& { return MainForm(); };
 }
