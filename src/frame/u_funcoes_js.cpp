@@ -139,6 +139,8 @@ void ConfiguraFormulario(TComponent& Tela, const std::string& Opcao, bool Organi
   }
 }
 
+void ConfiguraEventosGrid(TDBGrid& Grid) { Grid.SetEditOnKeys(true); }
+
 void AjustaPaginacaoGrid(TDBGrid& Grid, bool Reduzir, bool MostrarPaginacao) {
   const int projetada = Grid.DesignHeight();
   int linhas =

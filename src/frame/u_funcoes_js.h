@@ -34,6 +34,10 @@ void ConfiguraFormulario(TComponent& Tela, const std::string& Opcao = {}, bool O
 // height over its designed height, 2 rows fewer with Reduzir); the rows are read
 // again. Tag 99 hides the paging bar; a paging grid shows it with MostrarPaginacao.
 void AjustaPaginacaoGrid(TDBGrid& Grid, bool Reduzir, bool MostrarPaginacao);
+// An editing grid's keys: a letter, a digit, a key of the numeric pad, space, ';', '-'
+// or Insert typed on a cell opens the cell's editor (not while one is open). The
+// grid's editors are plain text inputs, so there are no number spinners to tame.
+void ConfiguraEventosGrid(TDBGrid& Grid);
 // The fill of a progress bar: empty "GRADIENTVERDE"; "CORTEMA", "GRADIENTVERDE"
 // (or GREEN), "GRADIENTCINZA" (PRATA, SILVER) the theme's classes; a colour; or
 // a gradient "[direction,]colour,colour..." (TOP, BOTTOM, RIGHT, LEFT or an angle

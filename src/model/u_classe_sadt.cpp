@@ -20,6 +20,7 @@ std::string TSadt_T::Get_SQL(int TipoSQL) const {
     case 9: return base;
     case 1: return base + "WHERE 1 = 0";
     case 2: return base + "WHERE S.CD_UNIDADE = :CD_UNIDADE AND S.NFICHA = :NFICHA";
+    case 13: return base + "WHERE S.CD_AGENDASERV = :CD_AGENDA";
     default: return {};
   }
 }

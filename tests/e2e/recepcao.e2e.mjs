@@ -1,12 +1,39 @@
 // The reception desk in a real browser on the embedded demo: the waiting room of
-// UBS CENTRO of today from the menu, its rows, colours and counters.
-// Usage: node recepcao.e2e.mjs <velantrio program>
+// UBS CENTRO of today from the menu, its rows, colours and counters; with the
+// call panel switched on, a triage call that reaches the panel's page (a
+// stand-in of the panel's socket server) and the label that tells it was sent.
+// Usage: node recepcao.e2e.mjs <velantrio program> <panel stand-in program>
+import { execFileSync, spawn } from 'node:child_process';
+import { join } from 'node:path';
 import { expect, finish, openBrowser, startServer, tempDir, test } from './harness.mjs';
 
-const link = await startServer(process.argv[2], {
-  pattern: /Início \(usuário 1\): (\S+)/,
-  env: { VEL_BANCO_PASTA: tempDir('vel-e2e-recepcao-'), VEL_SERVIDOR_PORTA: '0' },
-});
+// Starts a program and resolves with the first match of `pattern` in its output.
+function inicia(program, args, pattern, env = {}) {
+  const p = spawn(program, args, { stdio: ['pipe', 'pipe', 'inherit'], env: { ...process.env, ...env } });
+  return new Promise((resolve, reject) => {
+    let out = '';
+    p.stdout.on('data', (d) => {
+      out += d;
+      const m = pattern.exec(out);
+      if (m) resolve({ p, valor: m[1] });
+    });
+    p.on('exit', () => reject(new Error(program + ' ended:\n' + out)));
+  });
+}
+
+const painel = await inicia(process.argv[3], [], /PAINEL (\S+)/);
+const env = { VEL_BANCO_PASTA: tempDir('vel-e2e-recepcao-'), VEL_SERVIDOR_PORTA: '0', VEL_CONEXAO_PAINEL: painel.valor };
+// The first start makes the demo databases; the panel is switched on before the second.
+{
+  const primeiro = await inicia(process.argv[2], [], /Início \(usuário 1\): (\S+)/, env);
+  const fim = new Promise((r) => primeiro.p.on('exit', r));
+  primeiro.p.kill('SIGTERM');
+  await fim;
+  execFileSync('isql-fb', ['-user', 'SYSDBA', '-q', join(env.VEL_BANCO_PASTA, 'PXR.FDB')], {
+    input: "UPDATE DADOSMUNICIPIOS SET FLG_USAR_PAINEL = 'S';\nCOMMIT;\n",
+  });
+}
+const link = await startServer(process.argv[2], { pattern: /Início \(usuário 1\): (\S+)/, env });
 const { page } = await openBrowser({ width: 1366, height: 860 });
 const form = '[data-name=frmRecepcao]';
 const cell = (row, col) => page.locator(`${form} [data-name=dbgEspera] .vel-cell[data-row="${row}"][data-col="${col}"]`);
@@ -39,4 +66,27 @@ await test('Recepção opens from its menu with the waiting room of today', asyn
   expect(cores[2][1] === 'rgb(128, 128, 128)', 'absent in grey: ' + JSON.stringify(cores));
 });
 
+await test('A triage call reaches the panel page, and the desk tells it was sent', async () => {
+  const tela = await page.context().newPage();
+  await tela.goto(`http://${painel.valor}/painel`);
+  await tela.locator('#estado', { hasText: 'conectado' }).waitFor();
+  await page.bringToFront();
+  await expect(await page.locator(`${form} [data-name=pnPainel]`).isVisible(), 'panel bar shown');
+  await cell(0, 3).click();
+  await page.locator(`${form} [data-name=btnPainel]`).click();
+  await page.locator('.vel-menu div', { hasText: 'Chamar Paciente para Triagem' }).click();
+  await tela.locator('#chamadas li').first().waitFor();
+  const chamada = await tela.locator('#chamadas li').first().textContent();
+  expect(/^Chamar\|\|\d+\|\|6\|\|-1\|\|$/.test(chamada), 'panel shows: ' + chamada);
+  await page.locator(`${form} [data-name=lblUltimo]`, { hasText: 'Último chamado : ' }).waitFor();
+  const ultimo = await page.locator(`${form} [data-name=lblUltimo]`).textContent();
+  expect(ultimo.endsWith(' - Triagem'), 'last call: ' + ultimo);
+  if (process.env.VEL_SHOTS) {
+    await page.screenshot({ path: process.env.VEL_SHOTS + '-recepcao.png' });
+    await tela.screenshot({ path: process.env.VEL_SHOTS + '-painel.png' });
+  }
+  await tela.close();
+});
+
+painel.p.stdin.end();
 await finish();

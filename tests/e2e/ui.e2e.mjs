@@ -52,6 +52,39 @@ await test('data-aware edit shows the chosen row and writes back', async () => {
   expect((await cell(0, 0).textContent()) === '358', 'the same record');
 });
 
+await test('grid cells edited in place: double click or typing opens the editor, Escape cancels the record', async () => {
+  await settle();
+  const editor = page.locator('[data-name=dbgLista] .vel-cell-editor');
+  const nome = () => page.locator('[data-name=dbeNome] input').inputValue();
+  const antes = await cell(3, 1).textContent();
+  await cell(3, 1).dblclick();
+  await editor.waitFor();
+  expect((await editor.inputValue()) === antes, 'the editor opens on the cell text');
+  await editor.fill('ZULEICA');
+  await editor.press('Enter');
+  await page.waitForFunction(() =>
+    document.querySelector('[data-name=dbgLista] .vel-cell[data-row="3"][data-col="1"]')?.textContent === 'ZULEICA');
+  expect((await nome()) === 'ZULEICA', 'the record took the text');
+  expect((await editor.count()) === 0, 'the editor closed');
+  // The code column takes no edit.
+  await cell(3, 0).dblclick();
+  expect((await editor.count()) === 0, 'no editor on a read-only column');
+  // Escape on the grid gives the record its text back.
+  await cell(3, 1).click();
+  await page.keyboard.press('Escape');
+  await page.waitForFunction((t) =>
+    document.querySelector('[data-name=dbgLista] .vel-cell[data-row="3"][data-col="1"]')?.textContent === t, antes);
+  // A letter typed on a cell opens its editor with that letter.
+  await cell(5, 1).click();
+  await page.keyboard.press('b');
+  await editor.waitFor();
+  await page.keyboard.type('ETO');
+  expect((await editor.inputValue()) === 'bETO', 'typed text: ' + (await editor.inputValue()));
+  await page.keyboard.press('Escape');
+  expect((await editor.count()) === 0, 'Escape in the editor closes it');
+  expect((await cell(5, 1).textContent()) !== 'bETO', 'nothing written');
+});
+
 await test('modal dialog returns its result to the handler', async () => {
   await page.locator('[data-name=btnDialogo]').click();
   const edit = page.locator('[data-name=frmE2EDialogo] [data-name=edTexto] input');

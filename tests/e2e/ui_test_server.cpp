@@ -1,5 +1,5 @@
 // A server with one test-only form, for the browser tests: a grid of 1,000 rows
-// sorted by a title click, a data-aware edit, a modal dialog whose result the
+// sorted by a title click and edited in place, a data-aware edit, a modal dialog whose result the
 // handler reads, a message box, a download and an upload. Prints "URL <address>" and runs
 // until its standard input closes.
 #include <filesystem>
@@ -129,6 +129,11 @@ class TfrmE2E : public TForm {
     dbgLista.AddColumn("CODIGO", "Código", 90).Title.Alignment = taRightJustify;
     dbgLista.AddColumn("NOME", "Nome", 300);
     dbgLista.OnTitleClick = [this](TColumn& col) { cds.SetIndexFieldNames(col.FieldName); };
+    // The names are edited in place; typing on a cell opens its editor.
+    dbgLista.Columns(0).ReadOnly = true;
+    dbgLista.SetOptions(dbgLista.Options() | dgEditing);
+    dbgLista.SetReadOnly(false);
+    dbgLista.SetEditOnKeys(true);
   }
   TClientDataSet cds{this, "cds"};
   TDataSource ds{this, "ds"};

@@ -20,6 +20,7 @@
 #include "reports/framework/u_telas_relatorios.h"
 #include "messaging/u_telas_mensageria.h"
 #include "reception/triage/u_telas_triagem.h"
+#include "reception/embracement/u_telas_acolhimento.h"
 #include "documents/u_telas_documentos.h"
 #include "documents/certificates/u_telas_atestados.h"
 #include "scheduling/u_telas_agenda.h"
@@ -48,6 +49,7 @@ Modulo::Modulo(Databases existentes) : dbs(std::move(existentes)) {
   RegistraTelasRelatorios();
   RegistraTelasMensageria();
   RegistraTelasTriagem();
+  RegistraTelasAcolhimento();
   RegistraTelasEnderecos();
   RegistraTelasFaltas();
   RegistraTelasFichas();

@@ -103,6 +103,7 @@ void TDBGrid::Render(Json& p) const {
     if (c->Title.Alignment != taLeftJustify) j["ta"] = static_cast<int>(c->Title.Alignment);
     if (!c->Visible) j["vis"] = false;
     if (!c->Sortable) j["s"] = false;
+    if (Editable() && !EditableField(*c)) j["ro"] = true;
     cols.push_back(std::move(j));
   }
   p["cols"] = std::move(cols);
@@ -118,6 +119,10 @@ void TDBGrid::Render(Json& p) const {
   p["opt"] = options_;
   p["lm"] = load_mask_;
   p["ps"] = page_size_;
+  if (Editable()) {
+    p["ed"] = true;
+    if (edit_on_keys_) p["ek"] = true;
+  }
   if (paging_) p["pg"] = true;
   if (paging_ && !paging_bar_) p["pbar"] = false;
 }
@@ -127,8 +132,13 @@ Json TDBGrid::Cell(int row, TColumn& col) {
   TCellAttribs a;
   if (OnDrawColumnCell) OnDrawColumnCell(*this, row, col, a);
   std::string text = a.Text ? *a.Text : (f ? f->DisplayText() : std::string());
-  if (a.Color == clNone && a.FontColor == clNone && !a.Bold && a.ImageUrl.empty()) return text;
+  // The editor opens on the field's edit text where it differs from the text shown.
+  std::string edit;
+  if (Editable() && EditableField(col)) edit = f->Text();
+  bool own_edit = Editable() && EditableField(col) && edit != text;
+  if (a.Color == clNone && a.FontColor == clNone && !a.Bold && a.ImageUrl.empty() && !own_edit) return text;
   Json j = {{"t", std::move(text)}};
+  if (own_edit) j["e"] = std::move(edit);
   if (a.Color != clNone) j["bg"] = ColorToCss(a.Color);
   if (a.FontColor != clNone) j["fg"] = ColorToCss(a.FontColor);
   if (a.Bold) j["b"] = true;
@@ -164,6 +174,14 @@ TColumn* TDBGrid::ShownColumn(const Json& args) const {
   return cols[static_cast<size_t>(i)];
 }
 
+TField* TDBGrid::EditableField(const TColumn& col) const {
+  if (col.ReadOnly) return nullptr;
+  TDataSet* ds = DataSet();
+  TField* f = ds && ds->Active() ? ds->FindField(col.FieldName) : nullptr;
+  if (!f || f->ReadOnly() || f->FieldKind() != fkData) return nullptr;
+  return f;
+}
+
 bool TDBGrid::HandleEvent(const std::string& event, const Json& args) {
   TDataSet* ds = DataSet();
   int total = ds && ds->Active() ? ds->RecordCount() : 0;
@@ -178,6 +196,33 @@ bool TDBGrid::HandleEvent(const std::string& event, const Json& args) {
                 {"start", start},
                 {"total", total},
                 {"rows", std::move(rows)}});
+    return true;
+  }
+  if (event == "edit") {
+    // A cell's text typed in its editor: the row becomes current (leaving a row in
+    // edit posts it), the record goes to edit and the field takes the text as if
+    // typed in a data-aware edit; a refused text raises, and the editor's text is lost
+    // only when the field kept none of it.
+    if (!Editable()) return false;
+    int64_t row = ArgInt(args, "row", -1);
+    TColumn* c = ShownColumn(args);
+    auto t = args.find("text");
+    if (row < 0 || row >= total || !c || t == args.end() || !t->is_string() ||
+        t->get_ref<const std::string&>().size() > 65536)
+      return false;
+    TField* f = EditableField(*c);
+    if (!f) return false;
+    if (ds->RecNo() != row + 1) ds->SetRecNo(static_cast<int>(row) + 1);
+    if (ds->RecNo() != row + 1) return false;
+    if (f->Text() != t->get_ref<const std::string&>()) {
+      if (ds->State() == dsBrowse) ds->Edit();
+      f->SetText(t->get_ref<const std::string&>());
+    }
+    return true;
+  }
+  if (event == "cancel") {
+    if (!Editable()) return false;
+    if (ds->State() == dsEdit || ds->State() == dsInsert) ds->Cancel();
     return true;
   }
   if (event == "refresh") {

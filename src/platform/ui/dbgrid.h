@@ -26,7 +26,8 @@ class TColumn {
   int Width = 64;
   TAlignment Alignment = taLeftJustify;
   bool Visible = true;
-  bool Sortable = true;  // the title answers clicks
+  bool Sortable = true;   // the title answers clicks
+  bool ReadOnly = false;  // an editing grid leaves this column's cells as they are
   int Tag = 0;
   // The field of the grid's dataset, or nullptr.
   TField* Field() const;
@@ -57,6 +58,11 @@ enum TGridOption : uint16_t {
   dgColumnResize = 32,
   dgColumnHide = 64,
   dgRowLines = 128,
+  // The cells can be edited in place (with ReadOnly off): a double click, F2 or
+  // Enter opens the cell's editor; Enter or Tab writes its text to the field (the
+  // record stays in edit until the cursor leaves the row, which posts it); Escape
+  // closes the editor, or cancels the record's changes when no editor is open.
+  dgEditing = 256,
 };
 using TGridOptions = uint16_t;
 
@@ -86,6 +92,15 @@ class TDBGrid : public TControl {
   bool ReadOnly() const { return read_only_; }
   void SetReadOnly(bool r) {
     read_only_ = r;
+    Changed();
+  }
+  // The cells take edits: dgEditing on and the grid not read-only.
+  bool Editable() const { return (options_ & dgEditing) && !read_only_; }
+  // Typing a letter, a digit, a key of the numeric pad, space, ';', '-' or Insert on a
+  // cell opens its editor (with the key typed, or the cell's text chosen for Insert).
+  bool EditOnKeys() const { return edit_on_keys_; }
+  void SetEditOnKeys(bool e) {
+    edit_on_keys_ = e;
     Changed();
   }
   // Text shown while the browser waits for rows ("Carregando...").
@@ -173,6 +188,8 @@ class TDBGrid : public TControl {
   void DefaultColumns() const;
   Json Cell(int row, TColumn& col);
   TColumn* ShownColumn(const Json& args) const;
+  // The field a cell edit of the column writes, or nullptr when the cell takes none.
+  TField* EditableField(const TColumn& col) const;
 
   Link link_{*this};
   std::vector<std::unique_ptr<TColumn>> columns_;
@@ -189,6 +206,7 @@ class TDBGrid : public TControl {
   bool paging_bar_ = true;
   TGridOptions options_ = dgTitles | dgRowSelect | dgTitleClick | dgColumnResize | dgColumnMove | dgRowLines;
   bool read_only_ = true;
+  bool edit_on_keys_ = false;
 };
 
 }  // namespace vel

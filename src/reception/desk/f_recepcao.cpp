@@ -1,5 +1,8 @@
 #include "reception/desk/f_recepcao.h"
 
+#include <filesystem>
+#include <fstream>
+
 #include "data/u_estados_tela.h"
 #include "data/u_funcoes_data.h"
 #include "data/u_gera_id.h"
@@ -13,7 +16,15 @@
 #include "frame/u_funcoes_js.h"
 #include "frame/u_mm.h"
 #include "frame/u_registro_telas.h"
+#include "data/u_grava_dados.h"
+#include "data/u_executa_sql.h"
+#include "model/u_classe_cadsocial.h"
 #include "model/u_classe_dadosmunicipios.h"
+#include "model/u_classe_fichaacomp.h"
+#include "model/u_classe_fichaatendimento.h"
+#include "model/u_classe_fotos.h"
+#include "model/u_classe_procedsadt.h"
+#include "model/u_classe_sadt.h"
 #include "platform/core/datetime.h"
 #include "platform/core/errors.h"
 #include "platform/core/settings.h"
@@ -23,9 +34,11 @@
 #include "platform/text/format.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/session.h"
+#include "reception/desk/u_paciente_painel.h"
 #include "reception/desk/u_painel_chamada.h"
 #include "reception/desk/u_senha_painel.h"
 #include "reception/sheets/u_cores_ficha.h"
+#include "reception/sheets/u_efeito_gravacao.h"
 
 namespace vel {
 
@@ -51,6 +64,24 @@ const TLayoutRow kLayout[] = {
     {.Name = "btnBusca_Medico", .Parent = "pnFiltro", .Bounds = {362, 28, 26, 26}, .Caption = "...", .Tag = 88},
     {.Name = "btnAtualizar", .Parent = "pnFiltro", .Bounds = {400, 26, 100, 28}, .ScreenMask = "Aguarde..."},
     {.Name = "btnSair", .Parent = "pnFiltro", .Bounds = {506, 26, 100, 28}},
+    {.Name = "pnPaciente", .Align = alTop, .Height = 112, .Visible = false},
+    {.Name = "imgFoto", .Parent = "pnPaciente", .Bounds = {6, 4, 90, 104}},
+    {.Name = "lblMatricula", .Parent = "pnPaciente", .Bounds = {104, 6, 170, 18}},
+    {.Name = "lblCartao", .Parent = "pnPaciente", .Bounds = {280, 6, 220, 18}},
+    {.Name = "lblProntuario", .Parent = "pnPaciente", .Bounds = {506, 6, 200, 18}},
+    {.Name = "dbtNOME",
+     .Parent = "pnPaciente",
+     .Bounds = {104, 28, 600, 20},
+     .Hint = "Clique para abrir o cadastro do paciente",
+     .FontBold = true,
+     .FontColor = clBlue},
+    {.Name = "lblNascimento", .Parent = "pnPaciente", .Bounds = {104, 52, 170, 18}},
+    {.Name = "lblMae", .Parent = "pnPaciente", .Bounds = {280, 52, 420, 18}},
+    {.Name = "lblMunicipio", .Parent = "pnPaciente", .Bounds = {104, 72, 170, 18}},
+    {.Name = "lblPai", .Parent = "pnPaciente", .Bounds = {280, 72, 420, 18}},
+    {.Name = "lblCPF", .Parent = "pnPaciente", .Bounds = {104, 92, 170, 18}},
+    {.Name = "lblArea", .Parent = "pnPaciente", .Bounds = {280, 92, 420, 18}},
+    {.Name = "btnOcultar", .Parent = "pnPaciente", .Bounds = {720, 6, 90, 26}},
     {.Name = "pgcRecepcao", .Align = alClient},
     {.Name = "tsAtendimento", .Parent = "pgcRecepcao", .Caption = "   Atendimento   "},
     {.Name = "tsAgendamento", .Parent = "pgcRecepcao", .Caption = "   Agendamento   "},
@@ -77,12 +108,15 @@ const TLayoutRow kLayout[] = {
      .Bounds = {20, 90, 100, 100},
      .Hint = "Duplo clique: atendimentos por situação"},
     {.Name = "pnBotoes", .Parent = "tsAtendimento", .Align = alBottom, .Height = 42},
-    {.Name = "btnNovaFA", .Parent = "pnBotoes", .Bounds = {5, 7, 100, 28}},
-    {.Name = "btnPainel", .Parent = "pnBotoes", .Bounds = {110, 7, 100, 28}},
-    {.Name = "btnAvisar", .Parent = "pnBotoes", .Bounds = {215, 7, 100, 28}},
-    {.Name = "btnFalta", .Parent = "pnBotoes", .Bounds = {320, 7, 100, 28}},
-    {.Name = "btnTriagem", .Parent = "pnBotoes", .Bounds = {425, 7, 100, 28}},
-    {.Name = "btnPos", .Parent = "pnBotoes", .Bounds = {530, 7, 110, 28}},
+    {.Name = "btnNovaFA", .Parent = "pnBotoes", .Bounds = {5, 7, 90, 28}},
+    {.Name = "btnImprimir", .Parent = "pnBotoes", .Bounds = {100, 7, 110, 28}},
+    {.Name = "btnAgendar", .Parent = "pnBotoes", .Bounds = {215, 7, 100, 28}},
+    {.Name = "btnPainel", .Parent = "pnBotoes", .Bounds = {320, 7, 90, 28}},
+    {.Name = "btnAvisar", .Parent = "pnBotoes", .Bounds = {415, 7, 90, 28}},
+    {.Name = "btnFalta", .Parent = "pnBotoes", .Bounds = {510, 7, 90, 28}},
+    {.Name = "btnTriagem", .Parent = "pnBotoes", .Bounds = {605, 7, 90, 28}},
+    {.Name = "btnPos", .Parent = "pnBotoes", .Bounds = {700, 7, 110, 28}},
+    {.Name = "btnAcompanhantes", .Parent = "pnBotoes", .Bounds = {815, 7, 120, 28}},
     {.Name = "pnPainel", .Parent = "tsAtendimento", .Align = alBottom, .Height = 62},
     {.Name = "edConsultorio",
      .Parent = "pnPainel",
@@ -177,6 +211,17 @@ void Abre(TClientDataSet& destino, const TConsultaRecepcao& c) {
   g.Close();
 }
 
+// A dataset of the session's data modules, opened by its query with values bound.
+void AbreDados(TClientDataSet& cds, const std::string& sql, std::initializer_list<std::pair<const char*, Variant>> ps) {
+  cds.Close();
+  // Copying data in clears the provider; the triplet's provider is cdsX -> dspX.
+  if (cds.ProviderName.empty() && cds.Owner() && cds.Name().rfind("cds", 0) == 0)
+    if (TComponent* c = cds.Owner()->FindComponent("dsp" + cds.Name().substr(3))) cds.ProviderName = c->Name();
+  cds.SetCommandText(sql);
+  for (auto& [n, v] : ps) cds.Params.ParamByName(n).SetValue(v);
+  cds.Open();
+}
+
 // Runs one statement with parameters on the session's connection.
 int Executa(TSQLConnection& c, const std::string& sql, std::initializer_list<std::pair<const char*, Variant>> ps) {
   TParams p;
@@ -251,6 +296,14 @@ TfrmRecepcao::TfrmRecepcao(TComponent* owner) : TForm(owner, "frmRecepcao") {
   btnPainel.AddItem("Chamar Senha para Guichê", [this](TComponent&) { ChamarSenhaparaGuich1Click(); });
   btnPainel.AddItem("Definir Última/Próxima Senha", [this](TComponent&) { mnpUltimaClick(); });
   btnPainel.SetMenuOnClick(true);
+  btnImprimir.AddItem("Normal", [this](TComponent&) { mnpNormalClick(); });
+  btnImprimir.AddItem("FA Preenchida", [this](TComponent&) { mnpPreenchidaClick(); });
+  btnImprimir.SetMenuOnClick(true);
+  btnAgendar.AddItem("Consulta", [this](TComponent&) { Consulta1Click(); });
+  btnAgendar.AddItem("Procedimento", [this](TComponent&) { Procedimento1Click(); });
+  btnAgendar.SetMenuOnClick(true);
+  imgFoto.SetStretch(true);
+  imgFoto.SetProportional(true);
 
   dbgEspera.SetDataSource(&dsEspera);
   dbgEspera.SetReadOnly(true);
@@ -320,16 +373,14 @@ TfrmRecepcao::TfrmRecepcao(TComponent* owner) : TForm(owner, "frmRecepcao") {
   btnCompareceu.OnClick = [this](TComponent&) { btnCompareceuClick(); };
   btnFaltou.OnClick = [this](TComponent&) { btnFaltouClick(); };
   UniImage1.OnDblClick = [this](TComponent&) { UniImage1DblClick(); };
+  btnAcompanhantes.OnClick = [this](TComponent&) { Acompanhantes1Click(); };
+  dbgEspera.OnDblClick = [this](TComponent&) { dbgEsperaDblClick(); };
+  dbgAgendados.OnDblClick = [this](TComponent&) { dbgAgendadosDblClick(); };
+  dbtNOME.OnClick = [this](TComponent&) { dbtNOMEClick(); };
+  btnOcultar.OnClick = [this](TComponent&) { btnOcultarClick(); };
 
-  ajRecepcao.OnAjaxEvent = [this](TComponent&, const std::string& nome, const std::map<std::string, std::string>&) {
-    if (nome == "painel_enviado") PainelEnviado();
-  };
   ajRecepcao.SetParent(this);
   tmPainel.SetParent(this);
-  tmPainel.SetEnabled(false);
-  tmPainel.SetInterval(2000);
-  tmPainel.OnTimer = [this](TComponent&) { tmPainelTimer(); };
-
   OnShow = Handler(this, &TfrmRecepcao::UniFormShow);
   OnClose = [this](TForm&, TCloseAction& a) {
     UniFormClose();
@@ -341,10 +392,6 @@ void TfrmRecepcao::DefineOculta(int item, bool v) {
   oculta_[item] = v;
   btnFiltro.Items()[item].Caption = std::string(v ? "✓ " : "") + kOcultar[item];
   btnFiltro.Changed();
-}
-
-bool TfrmRecepcao::Https() const {
-  return Utf8Lower(Settings::Process().Get("Servidor", "EnderecoPublico")).find("https:") != std::string::npos;
 }
 
 void TfrmRecepcao::UniFormShow() {
@@ -373,6 +420,12 @@ void TfrmRecepcao::UniFormShow() {
     btnFalta.SetVisible(d.VerificaPermissaoBotao("Ate_Faltas", u, "INC"));
     btnTriagem.SetVisible(d.VerificaPermissaoBotao("Ate_Triagem", u, "INC"));
     btnPos.SetVisible(d.VerificaPermissaoBotao("Ate_Pos_Consulta", u, "INC"));
+    // A blocked user has no filled print here.
+    auto& itens = btnImprimir.Items();
+    if (itens.size() == 2 && d.VerificaPermissaoBotao("Vel_Bloquear_FAP_Recepcao", u, "BLQ")) {
+      itens.pop_back();
+      btnImprimir.Changed();
+    }
   }
   CarregaComboTurno(cbTurno);
   pgcRecepcao.SetActivePage(&tsAtendimento);
@@ -383,7 +436,7 @@ void TfrmRecepcao::UniFormShow() {
   usarPainel_ = dmVel().vUsarPainel;
   pnPainel.SetVisible(usarPainel_);
   btnPainel.SetEnabled(usarPainel_);
-  if (usarPainel_) Session::Current().AddJS(ScriptAbrePainel(Https()));
+  if (usarPainel_) painel_.AbreSocket();
   mcData.SetText(FormatDateTime("dd/mm/yyyy", Date()));
   carregando_ = false;
   btnAtualizarClick();
@@ -414,6 +467,7 @@ TFiltroRecepcao TfrmRecepcao::Filtro() const {
   f.OcultarESUS = oculta_[3];
   f.Ordem = std::max(cmbOrdem.ItemIndex(), 0);
   f.Agenda = std::max(cbAgenda.ItemIndex(), 0);
+  if (Aberto(cdsPaciente)) f.Paciente = cdsPaciente.FieldByName("NMATRICULA").Value();
   return f;
 }
 
@@ -485,8 +539,7 @@ void TfrmRecepcao::edMedicoExit() {
 
 void TfrmRecepcao::btnNovaFAClick() {
   AbreTela({"", "frmFicha_Atendimento", 1}, "Ficha de Atendimento");
-  if (pgcRecepcao.ActivePage() == &tsAgendamento) AbreAgenda();
-  else AbreEspera();
+  AbreAtiva();
 }
 
 void TfrmRecepcao::btnFaltaClick() {
@@ -549,6 +602,8 @@ void TfrmRecepcao::btnCompareceuClick() {
         Executa(c, "UPDATE AGENDASERV SET FLG_REALIZOU = 'S' WHERE CD_AGENDA = :CD_AGENDA",
                 {{"CD_AGENDA", cdsAgenda.FieldByName("CD_AGENDA").Value()}});
       }
+    } else if (tipo == "P" && Apos_Confirmar_Exame == "F") {
+      if (!PresencaRequisicao()) return;
     } else if (tipo == "P") {
       TSQLConnection& c = SessaoDados().ConexaoBanco();
       Executa(c, "UPDATE AGENDASERV SET FLG_REALIZOU = 'S' WHERE CD_AGENDA = :CD_AGENDA",
@@ -556,6 +611,80 @@ void TfrmRecepcao::btnCompareceuClick() {
     }
   }
   btnAtualizarClick();
+}
+
+// Presence at an exam or procedure that bills through a request: the request of
+// the appointment (a new one, or the existing one with its procedures replaced)
+// gets the appointment's procedure once, and the appointment is marked realised
+// in the same save. False when the user was sent to enter it by hand.
+bool TfrmRecepcao::PresencaRequisicao() {
+  const Variant agenda = cdsAgenda.FieldByName("CD_AGENDA").Value();
+  auto marca = [agenda]() {
+    TParams p;
+    p.CreateParam("CD_AGENDA").SetValue(agenda);
+    ExecutaSQLComErro("UPDATE AGENDASERV SET FLG_REALIZOU = 'S' WHERE CD_AGENDA = :CD_AGENDA", p);
+  };
+  if (Texto(cdsAgenda, "FLG_FATUROU") == "S" || Texto(cdsAgenda, "CD_PROCED").empty()) {
+    marca();
+    return true;
+  }
+  TdmVel& v = dmVel();
+  TClientDataSet& r = v.cdsSADT;
+  TClientDataSet& pr = v.cdsProSADT;
+  struct Fecha {
+    TClientDataSet &a, &b;
+    ~Fecha() {
+      if (a.Active() && (a.State() == dsEdit || a.State() == dsInsert)) a.Cancel();
+      if (b.Active() && (b.State() == dsEdit || b.State() == dsInsert)) b.Cancel();
+      b.Close();
+      a.Close();
+    }
+  } fecha{r, pr};
+  bool postou = false;
+  try {
+    AbreDados(r, TSadt.Get_SQL(13), {{"CD_AGENDA", agenda}});
+    if (!r.IsEmpty()) {
+      r.Edit();
+      AbreDados(pr, TProcedsadt.Get_SQL(3),
+                {{"CD_UNIDADE", r.FieldByName("CD_UNIDADE").Value()}, {"NFICHA", r.FieldByName("NFICHA").Value()}});
+      while (!pr.IsEmpty()) pr.Delete();
+    } else {
+      r.Append();
+      r.FieldByName("CD_UNIDADE").SetAsInteger(UnidadeAtual());
+      r.FieldByName("NFICHA").SetAsInteger(0);
+      r.FieldByName("DATA").SetValue(cdsAgenda.FieldByName("DATA").Value());
+      r.FieldByName("NMATRICULA").SetValue(cdsAgenda.FieldByName("NMATRICULA").Value());
+      r.FieldByName("CD_MEDICO").SetValue(cdsAgenda.FieldByName("CD_MEDICO").Value());
+      r.FieldByName("CD_AGENDASERV").SetValue(agenda);
+      r.FieldByName("CD_CARATER_ATEND").SetAsString("01");
+      AbreDados(pr, TProcedsadt.Get_SQL(1), {});
+    }
+    pr.Append();
+    pr.FieldByName("CODIGO").SetAsInteger(0);
+    pr.FieldByName("CD_UNIDADE").SetValue(r.FieldByName("CD_UNIDADE").Value());
+    pr.FieldByName("NFICHA").SetValue(r.FieldByName("NFICHA").Value());
+    pr.FieldByName("CD_PROCED").SetAsString(Texto(cdsAgenda, "CD_PROCED"));
+    pr.FieldByName("QTD").SetAsInteger(1);
+    r.Post();
+    pr.Post();
+    postou = true;
+  } catch (const std::exception&) {
+    postou = false;
+  }
+  if (!postou) {
+    // Entered by hand on the other-attendances screen.
+    AbreTela({"", "frmOutros_Atendimentos", 1}, "Outros Atendimentos");
+    pgcRecepcao.SetActivePage(&tsAgendamento);
+    return false;
+  }
+  // The request, its procedure and the appointment's mark commit together.
+  bool marcou = false;
+  TEfeitoNaGravacao efeito(v.dspProSADT, [&](TClientDataSet&, TUpdateKind kind) {
+    if (kind != ukInsert || marcou) return;
+    marca();
+    marcou = true;
+  });
+  return GravaDados({&r, &pr}) == 0;
 }
 
 void TfrmRecepcao::btnFaltouClick() {
@@ -576,6 +705,130 @@ void TfrmRecepcao::btnHistoricoChamadasClick() {
   AbreTela(p.Com("NFICHA", cdsEspera.FieldByName("NFICHA").Value()), "Histórico de Chamadas");
 }
 
+void TfrmRecepcao::AbreAtiva() {
+  if (pgcRecepcao.ActivePage() == &tsAgendamento) AbreAgenda();
+  else AbreEspera();
+}
+
+// ---- prints, bookings, companions
+
+void TfrmRecepcao::mnpNormalClick() {
+  if (!Aberto(cdsEspera)) {
+    Mensagem("Primeiro localize a ficha de atendimento!", 2);
+    return;
+  }
+  Session& s = Session::Current();
+  s.ShowMask("Aguarde...");
+  struct Tira {
+    Session& s;
+    ~Tira() { s.HideMask(); }
+  } tira{s};
+  TPedidoTela p{"", "dmiFichaAtendimento", 0};
+  p.Com("Fichas", Variant(cdsEspera.FieldByName("NFICHA").AsString())).Com("DiretoImpressora", Variant(true));
+  AbreTela(p, "Impressão da Ficha de Atendimento");
+}
+
+void TfrmRecepcao::mnpPreenchidaClick() {
+  if (!Aberto(cdsEspera)) {
+    Mensagem("Primeiro localize a ficha de atendimento!", 2);
+    return;
+  }
+  if (Texto(cdsEspera, "FLG_CONSULTORIO") == "S" && !Permite_Imprimir) {
+    Mensagem("Essa ficha de atendimento só pode ser impressa pela tela de Consultório!", 2);
+    return;
+  }
+  Session& s = Session::Current();
+  s.ShowMask("Aguarde...");
+  struct Tira {
+    Session& s;
+    ~Tira() { s.HideMask(); }
+  } tira{s};
+  TPedidoTela p{"", "dmiFAPreenchida", 0};
+  p.Com("Ficha", Variant(cdsEspera.FieldByName("NFICHA").AsString())).Com("DiretoImpressora", Variant(true));
+  AbreTela(p, "FA Preenchida");
+}
+
+void TfrmRecepcao::Consulta1Click() {
+  AbreTela({"", "frmAgenda_Consultas", 0}, "Agenda de Consultas");
+  AbreAtiva();
+}
+
+void TfrmRecepcao::Procedimento1Click() {
+  AbreTela({"", "frmAgenda_Exames", 0}, "Agenda de Exames/Procedimentos");
+  AbreAtiva();
+}
+
+void TfrmRecepcao::Acompanhantes1Click() {
+  if (!TemLinhaEspera()) return;
+  TdmVel& v = dmVel();
+  const Variant unidade = cdsEspera.FieldByName("CD_UNIDADE").Value();
+  const Variant nficha = cdsEspera.FieldByName("NFICHA").Value();
+  struct Fecha {
+    TdmVel& v;
+    ~Fecha() {
+      v.cdsFicAco.Close();
+      v.cdsFicAte.Close();
+    }
+  } fecha{v};
+  AbreDados(v.cdsFicAte, TFichaatendimento.Get_SQL(2), {{"CD_UNIDADE", unidade}, {"NFICHA", nficha}});
+  AbreDados(v.cdsFicAco, TFichaacomp.Get_SQL(3), {{"CD_UNIDADE", unidade}, {"NFICHA", nficha}});
+  TPedidoTela p{"", "frmAcompanhantes", 0};
+  p.Com("CD_UNIDADE", unidade).Com("NFICHA", nficha);
+  AbreTela(p, "Acompanhantes");
+  if (v.cdsFicAco.Active()) {
+    if (v.cdsFicAco.State() == dsEdit || v.cdsFicAco.State() == dsInsert) v.cdsFicAco.Post();
+    if (v.cdsFicAco.ChangeCount() > 0) GravaDados({&v.cdsFicAco});
+  }
+}
+
+// ---- patient panel
+
+void TfrmRecepcao::MostraPaciente(const Variant& NMatricula) {
+  if (NMatricula.IsNull()) return;
+  CarregaPacientePainel(NMatricula, UnidadeAtual(), cdsPaciente, cdsFoto, imgFoto);
+  auto campo = [this](const char* c) { return Texto(cdsPaciente, c); };
+  auto data = [this](const char* c) {
+    TField* f = cdsPaciente.FindField(c);
+    return f && !f->IsNull() ? FormatDateTime("dd/mm/yyyy", f->AsDateTime()) : std::string();
+  };
+  lblMatricula.SetCaption("Matrícula: " + campo("NMATRICULA"));
+  lblCartao.SetCaption("Cartão SUS: " + campo("NCARTAO"));
+  lblProntuario.SetCaption("Prontuário: " + campo("PRONTUARIO_FISICO"));
+  dbtNOME.SetCaption(campo("NOME"));
+  lblNascimento.SetCaption("Nascimento: " + data("DATANASCIMENTO"));
+  lblMae.SetCaption("Mãe: " + campo("MAE"));
+  lblMunicipio.SetCaption("Município: " + campo("MUNICIPIO"));
+  lblCPF.SetCaption("CPF: " + campo("CPF"));
+  lblPai.SetCaption("Pai: " + campo("PAI"));
+  lblArea.SetCaption("Área/Microárea/Família: " + campo("AREA") + "/" + campo("MICROAREA") + "/" + campo("FAMILIA"));
+
+  pnPaciente.SetVisible(true);
+}
+
+void TfrmRecepcao::dbgEsperaDblClick() {
+  if (!Aberto(cdsEspera)) return;
+  MostraPaciente(cdsEspera.FieldByName("NMATRICULA").Value());
+  AbreAgenda();
+}
+
+void TfrmRecepcao::dbgAgendadosDblClick() {
+  if (!Aberto(cdsAgenda)) return;
+  MostraPaciente(cdsAgenda.FieldByName("NMATRICULA").Value());
+  AbreAgenda();
+}
+
+void TfrmRecepcao::dbtNOMEClick() {
+  if (!Aberto(cdsPaciente)) return;
+  const bool flutuante = Texto(cdsPaciente, "FLG_FLUTUANTE") == "T";
+  TPedidoTela p{"", flutuante ? "frmPaciente_Flutuante" : "frmPaciente", 2};
+  p.Com("NMATRICULA", cdsPaciente.FieldByName("NMATRICULA").Value())
+      .Com("edPaciente", cdsPaciente.FieldByName("NMATRICULA").Value());
+  AbreTela(p, flutuante ? "Cadastro de População Flutuante" : "Cadastro de Pacientes");
+}
+
+// Hiding keeps the patient: the appointments stay that patient's.
+void TfrmRecepcao::btnOcultarClick() { pnPaciente.SetVisible(false); }
+
 // ---- call panel
 
 void TfrmRecepcao::Chama(bool Consulta) {
@@ -584,40 +837,14 @@ void TfrmRecepcao::Chama(bool Consulta) {
   const int nficha = cdsEspera.FieldByName("NFICHA").AsInteger();
   const std::string sala = TextoConsultorio(Trim(edConsultorio.Text()), Texto(cdsEspera, "TIPOFICHA"),
                                             Texto(cdsEspera, "MEDICO"), Texto(cdsEspera, "DE_TIPO_ATEND"));
-  // The history row and the reset of the shown flag go together: a reset that fails
-  // must not leave the last call's 'S' to be read as this call's confirmation.
-  TSQLConnection& c = SessaoDados().ConexaoBanco();
-  try {
-    c.StartTransaction();
-    const int id = GeraIDConexao(c, "CHAMADAS");
-    Executa(c,
-            "INSERT INTO CHAMADAS (CD_CHAMADA, CD_UNIDADE, NFICHA, SENHA, DT_CHAMADA, HR_CHAMADA, FLG_ORIGEM, "
-            "FLG_MOSTROU) VALUES (:CD_CHAMADA, :CD_UNIDADE, :NFICHA, :SENHA, :DT, :HR, :ORIGEM, 'N')",
-            {{"CD_CHAMADA", Variant(id)},
-             {"CD_UNIDADE", Variant(unidade)},
-             {"NFICHA", Variant(nficha)},
-             {"SENHA", Variant(Consulta ? NumeroConsultorio(edConsultorio.Text()) : 0)},
-             {"DT", DataParam(Date())},
-             {"HR", HoraParam(Time())},
-             {"ORIGEM", Variant(Consulta ? "C" : "T")}});
-    Executa(c,
-            Consulta ? "UPDATE FICHAATENDIMENTO SET FLG_CHAMOU_PAINEL = NULL, HR_CHAMOU_CONSULTA = CURRENT_TIME "
-                       "WHERE CD_UNIDADE = :CD_UNIDADE AND NFICHA = :NFICHA"
-                     : "UPDATE FICHAATENDIMENTO SET FLG_CHAMOU_PAINEL = NULL, HR_CHAMOU_TRIAGEM = CURRENT_TIME "
-                       "WHERE CD_UNIDADE = :CD_UNIDADE AND NFICHA = :NFICHA",
-            {{"CD_UNIDADE", Variant(unidade)}, {"NFICHA", Variant(nficha)}});
-    c.Commit();
-  } catch (const std::exception& e) {
-    if (c.InTransaction()) c.Rollback();
-    Mensagem(std::string("Não foi possível registrar o chamado!\r") + e.what(), 1);
+  if (!painel_.Registra(unidade, nficha, Consulta ? NumeroConsultorio(edConsultorio.Text()) : 0, Consulta ? "C" : "T",
+                        Consulta ? "HR_CHAMOU_CONSULTA" : "HR_CHAMOU_TRIAGEM"))
     return;
-  }
   const std::string nome = Texto(cdsEspera, "NOME");
   const std::string onde = Consulta ? " - Consultório" : " - Triagem";
-  EnviaPainel(MensagemChamada(unidade, nficha, Consulta ? sala : "-1"),
-              (Exige_Confirmacao ? "Último paciente chamado : " : "Último chamado : ") + nome + onde,
-              "Este chamado não foi mostrado no painel! Tente novamente.", Exige_Confirmacao ? nficha : 0);
-  pendente_.unidade = unidade;
+  painel_.Envia(MensagemChamada(unidade, nficha, Consulta ? sala : "-1"),
+                (Exige_Confirmacao ? "Último paciente chamado : " : "Último chamado : ") + nome + onde,
+                "Este chamado não foi mostrado no painel! Tente novamente.", Exige_Confirmacao, unidade, nficha);
   AbreEspera();
 }
 
@@ -635,10 +862,11 @@ void TfrmRecepcao::ChamarSenhaparaGuich1Click() {
   }
   try {
     const bool linha = Aberto(cdsEspera);
-    dm().Atualiza_Historico_Chamadas(linha ? cdsEspera.FieldByName("CD_UNIDADE").AsInteger() : 0,
-                                     linha ? cdsEspera.FieldByName("NFICHA").AsInteger() : 0, senha, "P", "N");
-    EnviaPainel(MensagemSenha(unidade, senha, edGuiche.Text()), "Última senha: " + std::to_string(senha),
-                "Esta senha não foi mostrada no painel! Tente novamente..", 0);
+    if (!painel_.Registra(linha ? cdsEspera.FieldByName("CD_UNIDADE").AsInteger() : 0,
+                          linha ? cdsEspera.FieldByName("NFICHA").AsInteger() : 0, senha, "P", nullptr))
+      return;
+    painel_.Envia(MensagemSenha(unidade, senha, edGuiche.Text()), "Última senha: " + std::to_string(senha),
+                  "Esta senha não foi mostrada no painel! Tente novamente..");
     AbreEspera();
   } catch (const std::exception&) {
     Mensagem("Esta senha não foi mostrada no painel! Tente novamente..", 1);
@@ -659,61 +887,11 @@ void TfrmRecepcao::btnAvisarClick() {
                           mtConfirmation, mbYesNo) != mrYes)
     return;
   try {
-    EnviaPainel(MensagemAviso(UnidadeAtual(), texto), "Último Aviso : " + texto,
-                "Este aviso não foi mostrado no painel! Tente novamente..", 0);
+    painel_.Envia(MensagemAviso(UnidadeAtual(), texto), "Último Aviso : " + texto,
+                  "Este aviso não foi mostrado no painel! Tente novamente..");
   } catch (const std::exception&) {
     Mensagem("Este aviso não foi mostrado no painel! Tente novamente..", 1);
   }
-}
-
-void TfrmRecepcao::EnviaPainel(const std::string& Mensagem, const std::string& Mostrado, const std::string& NaoMostrado,
-                               int NFicha) {
-  pendente_ = {.ativo = true, .enviado = false, .mostrado = Mostrado, .naoMostrado = NaoMostrado, .nficha = NFicha};
-  Session& s = Session::Current();
-  s.AddJS(ScriptEnviaPainel(
-      Mensagem, Https(),
-      "if (window.frmRecepcao && window.frmRecepcao.ajRecepcao) ajaxRequest(window.frmRecepcao.ajRecepcao, "
-      "'painel_enviado', {}); "));
-  if (NFicha > 0) s.ShowMask("Aguarde...");
-  // The panel has this long to take the call (with confirmation: to show it).
-  tmPainel.SetInterval(NFicha > 0 ? 5000 : 2000);
-  tmPainel.SetEnabled(true);
-  // The script leaves now, while this handler still runs.
-  s.FlushNow();
-}
-
-void TfrmRecepcao::PainelEnviado() {
-  if (!pendente_.ativo) return;
-  pendente_.enviado = true;
-  if (pendente_.nficha > 0) return;  // the confirmation is read when the timer ends
-  tmPainel.SetEnabled(false);
-  pendente_.ativo = false;
-  lblUltimo.SetCaption(pendente_.mostrado);
-  lblUltimo.SetHint(pendente_.mostrado);
-}
-
-void TfrmRecepcao::tmPainelTimer() {
-  tmPainel.SetEnabled(false);
-  if (!pendente_.ativo) return;
-  pendente_.ativo = false;
-  bool mostrado = pendente_.enviado;
-  if (pendente_.nficha > 0) {
-    Session::Current().HideMask();
-    TClientDataSet& v = dm().cdsGet_Values;
-    v.Close();
-    v.SetCommandText("SELECT FLG_CHAMOU_PAINEL FROM FICHAATENDIMENTO WHERE CD_UNIDADE = :CD_UNIDADE AND NFICHA = :NFICHA");
-    v.Params.ParamByName("CD_UNIDADE").SetAsInteger(pendente_.unidade);
-    v.Params.ParamByName("NFICHA").SetAsInteger(pendente_.nficha);
-    v.Open();
-    mostrado = !v.IsEmpty() && !v.FieldByName("FLG_CHAMOU_PAINEL").IsNull();
-    v.Close();
-  }
-  if (!mostrado) {
-    Mensagem(pendente_.naoMostrado, 2);
-    return;
-  }
-  lblUltimo.SetCaption(pendente_.mostrado);
-  lblUltimo.SetHint(pendente_.mostrado);
 }
 
 }  // namespace vel

@@ -22,6 +22,7 @@
 #include "platform/ui/misc_controls.h"
 #include "platform/ui/pagecontrol.h"
 #include "platform/ui/panel.h"
+#include "reception/desk/u_chamada_painel.h"
 #include "reception/desk/u_consulta_recepcao.h"
 
 namespace vel {
@@ -32,6 +33,8 @@ class TfrmRecepcao : public TForm {
 
   TClientDataSet cdsEspera{this, "cdsEspera"};
   TClientDataSet cdsAgenda{this, "cdsAgenda"};
+  TClientDataSet cdsPaciente{this, "cdsPaciente"};
+  TClientDataSet cdsFoto{this, "cdsFoto"};
   TDataSource dsEspera{this, "dsEspera"};
   TDataSource dsAgenda{this, "dsAgenda"};
 
@@ -43,6 +46,21 @@ class TfrmRecepcao : public TForm {
   TButton btnBusca_Medico{this, "btnBusca_Medico"};
   TButton btnAtualizar{this, "btnAtualizar", "Atualizar"};
   TButton btnSair{this, "btnSair", "Sair"};
+
+  // Patient panel: the patient of the last row double-clicked.
+  TPanel pnPaciente{this, "pnPaciente"};
+  TImage imgFoto{this, "imgFoto"};
+  TLabel lblMatricula{this, "lblMatricula"};
+  TLabel lblCartao{this, "lblCartao"};
+  TLabel lblProntuario{this, "lblProntuario"};
+  TLabel dbtNOME{this, "dbtNOME"};
+  TLabel lblNascimento{this, "lblNascimento"};
+  TLabel lblMae{this, "lblMae"};
+  TLabel lblMunicipio{this, "lblMunicipio"};
+  TLabel lblCPF{this, "lblCPF"};
+  TLabel lblPai{this, "lblPai"};
+  TLabel lblArea{this, "lblArea"};
+  TButton btnOcultar{this, "btnOcultar", "Ocultar"};
 
   TPageControl pgcRecepcao{this, "pgcRecepcao"};
   TTabSheet tsAtendimento{this, "tsAtendimento"};
@@ -67,6 +85,9 @@ class TfrmRecepcao : public TForm {
   TButton btnHistoricoChamadas{this, "btnHistoricoChamadas", "Histórico"};
   TPanel pnBotoes{this, "pnBotoes"};
   TButton btnNovaFA{this, "btnNovaFA", "Nova FA"};
+  TMenuButton btnImprimir{this, "btnImprimir", "Imprimir FA"};
+  TMenuButton btnAgendar{this, "btnAgendar", "Agendar"};
+  TButton btnAcompanhantes{this, "btnAcompanhantes", "Acompanhantes"};
   TMenuButton btnPainel{this, "btnPainel", "Chamar"};
   TButton btnAvisar{this, "btnAvisar", "Avisar"};
   TButton btnFalta{this, "btnFalta", "Falta"};
@@ -102,6 +123,15 @@ class TfrmRecepcao : public TForm {
   void btnAvisarClick();
   void btnHistoricoChamadasClick();
   void UniImage1DblClick();
+  void mnpNormalClick();
+  void mnpPreenchidaClick();
+  void Consulta1Click();
+  void Procedimento1Click();
+  void Acompanhantes1Click();
+  void dbgEsperaDblClick();
+  void dbgAgendadosDblClick();
+  void dbtNOMEClick();
+  void btnOcultarClick();
   void edMedicoExit();
 
   // The filters as they stand (the lists' queries are built from them).
@@ -120,23 +150,17 @@ class TfrmRecepcao : public TForm {
   void UniFormClose();
   void AbreEspera();
   void AbreAgenda();
+  // Reopens the list of the tab shown.
+  void AbreAtiva();
+  void MostraPaciente(const Variant& NMatricula);
+  bool PresencaRequisicao();
   bool TemLinhaEspera();
-  // Sends a panel message; the label takes `Mostrado` once the browser reports the send.
-  void EnviaPainel(const std::string& Mensagem, const std::string& Mostrado, const std::string& NaoMostrado, int NFicha);
-  void PainelEnviado();
-  void tmPainelTimer();
   void Chama(bool Consulta);
-  bool Https() const;
 
   bool oculta_[4] = {false, false, false, false};
   bool carregando_ = false;
   bool usarPainel_ = false;
-  // The call waiting for the browser's report.
-  struct Pendente {
-    bool ativo = false, enviado = false;
-    std::string mostrado, naoMostrado;
-    int unidade = 0, nficha = 0;
-  } pendente_;
+  TChamadaPainel painel_{*this, ajRecepcao, tmPainel, lblUltimo};
 };
 
 TfrmRecepcao& frmRecepcao();

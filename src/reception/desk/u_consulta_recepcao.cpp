@@ -143,6 +143,62 @@ TConsultaRecepcao ConsultaAgenda(const TFiltroRecepcao& f) {
   return c;
 }
 
+TConsultaRecepcao ConsultaResumo(int Unidade, TDateTime Data, const std::string& Turno, const std::string& Codigo,
+                                 std::string& Rotulo) {
+  // The situations, each a 0/1 column; SITUACAO is the first that applies of
+  // released, in observation, waiting for consultation, waiting for triage.
+  constexpr const char* kTriagem =
+      "(F.FLG_TRIAGEM IS NULL OR F.FLG_TRIAGEM = 'N') AND (F.POSCONSULTA IS NULL OR F.POSCONSULTA = 'N')";
+  constexpr const char* kConsulta = "(F.FLG_TRIAGEM = 'S') AND (F.POSCONSULTA IS NULL OR F.POSCONSULTA = 'N')";
+  constexpr const char* kObservacao = "(F.POSCONSULTA = 'S') AND (F.FLG_OBSERVACAO = 'S') AND (F.DT_ALTA IS NULL)";
+  constexpr const char* kLiberado =
+      "(F.POSCONSULTA = 'S') AND ((F.FLG_OBSERVACAO IS NULL OR F.FLG_OBSERVACAO = 'N') OR ((F.FLG_OBSERVACAO = 'S') AND "
+      "(F.DT_ALTA IS NOT NULL)))";
+  auto coluna = [](const char* cond, const char* nome) {
+    return std::string("CAST(CASE WHEN ") + cond + " THEN 1 ELSE 0 END AS INTEGER) AS " + nome;
+  };
+  TConsultaRecepcao c;
+  c.Sql =
+      "SELECT F.NFICHA, F.HORA, F.NMATRICULA, P.NOME, F.CD_UNIDADE, F.POSCONSULTA, F.FLG_TRIAGEM, "
+      "F.FLG_CHAMOU_PAINEL, F.IDADE, CC.USOMUN AS PRONTUARIO_FISICO, R.COR_GRID, CAST(1 AS INTEGER) AS CONTADOR, " +
+      coluna(kTriagem, "AGUARDANDO_TRIAGEM") + ", " + coluna(kConsulta, "AGUARDANDO_CONSULTA") + ", " +
+      coluna(kObservacao, "EM_OBSERVACAO") + ", " + coluna(kLiberado, "LIBERADO") + ", CAST(TRIM(CASE WHEN " + kLiberado +
+      " THEN 'LIBERADO' WHEN " + kObservacao + " THEN 'EM OBSERVAÇÃO' WHEN " + kConsulta +
+      " THEN 'AGUARDANDO CONSULTA' WHEN " + kTriagem +
+      " THEN 'AGUARDANDO TRIAGEM' ELSE '' END) AS VARCHAR(20)) AS SITUACAO "
+      "FROM FICHAATENDIMENTO F "
+      "LEFT JOIN CADSOCIAL P ON P.NMATRICULA = F.NMATRICULA "
+      "LEFT JOIN RISCO R ON R.CD_RISCO = F.CD_RISCO "
+      "LEFT JOIN CADSOCIAL_CADUNI CC ON CC.NMATRICULA = F.NMATRICULA AND CC.CD_UNIDADE = :UNIDADE_PRONTUARIO "
+      "WHERE (F.CD_UNIDADE = :CD_UNIDADE) AND (F.DATA = :DATA) ";
+  c.Params = {{"UNIDADE_PRONTUARIO", Variant(Unidade)}, {"CD_UNIDADE", Variant(Unidade)}, {"DATA", DataParam(Data)}};
+  TDateTime ini = 0, fim = 0;
+  if (vel::Turno(Turno, ini, fim)) {
+    // As at the desk: a sheet opened in the shift's last minute belongs to it.
+    c.Sql += " AND (F.HORA BETWEEN :HORA_INI AND :HORA_FIM) ";
+    c.Params.emplace_back("HORA_INI", HoraParam(ini));
+    c.Params.emplace_back("HORA_FIM", HoraParam(fim + EncodeTime(0, 0, 59)));
+  }
+  struct Filtro {
+    const char *codigo, *condicao, *rotulo;
+  };
+  static const Filtro kFiltros[] = {
+      {"T", nullptr, "Mostrando todos os pacientes independente da Situação"},
+      {"AT", kTriagem, "Mostrando pacientes aguardando Triagem"},
+      {"AC", kConsulta, "Mostrando pacientes aguardando Consulta"},
+      {"EO", kObservacao, "Mostrando pacientes em Observação"},
+      {"L", kLiberado, "Mostrando pacientes Liberados"},
+  };
+  for (const Filtro& f : kFiltros) {
+    if (Codigo != f.codigo) continue;
+    if (f.condicao) c.Sql += std::string(" AND (") + f.condicao + ") ";
+    Rotulo = f.rotulo;
+  }
+  // In arrival order, so that the list reads the same at every refresh.
+  c.Sql += " ORDER BY F.NFICHA";
+  return c;
+}
+
 TContadoresEspera ContaEspera(TDataSet& Espera) {
   TContadoresEspera r;
   if (!Espera.Active()) return r;

@@ -45,6 +45,14 @@ struct TFiltroRecepcao {
 TConsultaRecepcao ConsultaEspera(const TFiltroRecepcao& f);
 TConsultaRecepcao ConsultaAgenda(const TFiltroRecepcao& f);
 
+// The day's sheets of the unit by situation (the situation summary): every sheet
+// of the date and shift, or those of one situation by its code ("T" all, "AT"
+// waiting for triage, "AC" waiting for consultation, "EO" in observation, "L"
+// released). `Rotulo` gets the filter's label; an unknown code adds nothing and
+// leaves it as it was.
+TConsultaRecepcao ConsultaResumo(int Unidade, TDateTime Data, const std::string& Turno, const std::string& Codigo,
+                                 std::string& Rotulo);
+
 // The counters of the waiting room, from the rows it fetched (so they follow the
 // hide items): attended (POSCONSULTA 'S'), waiting (not 'S') and both.
 struct TContadoresEspera {

@@ -7,9 +7,11 @@
 #include "reception/sheets/f_ficha_atendimento.h"
 #include "reception/sheets/f_fichas_paciente.h"
 #include "reception/sheets/f_historico_chamadas.h"
+#include "reception/sheets/f_imprime_ficha.h"
 #include "reception/sheets/f_pesq_fichaatendimento.h"
 #include "reception/sheets/f_rel_etiqueta_ficha.h"
 #include "reception/sheets/f_ultima_consulta.h"
+#include "reception/sheets/u_dmi_ficha_atendimento.h"
 #include "frame/u_dm.h"
 #include "frame/u_dm_velantrio.h"
 #include "model/u_classe_cadsocial.h"
@@ -33,6 +35,33 @@ void Abre(TClientDataSet& cds, const std::string& sql, const Variant& unidade, c
 }  // namespace
 
 void RegistraTelasFichas() {
+  // The print module, made for one job. In: Fichas (numbers separated by commas or
+  // lines) and DiretoImpressora; or LAYOUT and TITULO for the layout manager.
+  RegistraTela("dmiFichaAtendimento", [](TPedidoTela& p) {
+    TdmiFichaAtendimento dmi(nullptr);
+    const Variant layout = p.Valor("LAYOUT");
+    if (!layout.IsNull()) {
+      const Variant titulo = p.Valor("TITULO");
+      dmi.AbreLayout(layout.AsString(), titulo.IsNull() ? std::string() : titulo.AsString());
+      return;
+    }
+    const Variant fichas = p.Valor("Fichas"), direto = p.Valor("DiretoImpressora");
+    if (!fichas.IsNull()) dmi.Fichas = {fichas.AsString()};
+    dmi.DiretoImpressora = !direto.IsNull() && direto.AsBool();
+    p.Resultado.ModalResult = dmi.Imprimir() ? mrOk : mrCancel;
+  });
+  RegisterForm("frmImprime_Ficha", []() -> TForm& { return frmImprime_Ficha(); });
+  // In: lbFicha, the sheet numbers (separated by commas or lines).
+  RegistraTela("frmImprime_Ficha", [](TPedidoTela& p) {
+    TfrmImprime_Ficha& f = frmImprime_Ficha();
+    f.lbFicha.clear();
+    const Variant v = p.Valor("lbFicha");
+    std::vector<int64_t> numeros;
+    std::string invalido;
+    if (!v.IsNull() && NumerosFichas({v.AsString()}, numeros, invalido))
+      for (int64_t n : numeros) f.lbFicha.push_back(std::to_string(n));
+    MostraTela(f, p);
+  });
   RegisterForm("frmPesq_FichaAtendimento", []() -> TForm& { return frmPesq_FichaAtendimento(); });
   // In: the Tag (2 lists today's sheets at once), vUnidade (0 or none: every unit).
   // Out on Ok: every column of the chosen sheet (NFICHA, NMATRICULA, CD_MEDICO ...).

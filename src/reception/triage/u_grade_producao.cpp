@@ -11,7 +11,8 @@
 namespace vel {
 
 namespace {
-constexpr int kF2 = vk::F1 + 1, kF4 = vk::F1 + 3, kF7 = vk::F1 + 6, kF8 = vk::F1 + 7;
+constexpr int kF8 = vk::F1 + 7;
+static_assert(vk::F1 == 0x70, "the pickers' keys are counted from F1");
 
 std::string Txt(TClientDataSet& ds, const char* c) {
   TField* f = ds.FindField(c);
@@ -46,15 +47,27 @@ void TGradeProducao::Edita() {
 
 bool TGradeProducao::Tecla(int& Key) {
   if (!Pronto()) return false;
+  if (Key == Teclas.procedimento) {
+    Procedimento();
+    Key = 0;
+    return true;
+  }
+  if (Key == Teclas.especialidade) {
+    Especialidade();
+    Key = 0;
+    return true;
+  }
+  if (Key == Teclas.profissional) {
+    Profissional();
+    Key = 0;
+    return true;
+  }
   switch (Key) {
     case vk::Insert: Incluir(); break;
-    case kF7: Procedimento(); break;
     case vk::Delete:
       if (cds_->IsEmpty()) return false;
       Excluir();
       break;
-    case kF4: Especialidade(); break;
-    case kF2: Profissional(); break;
     case kF8: ServicoClassificacao(); break;
     case vk::Down:
       if (cds_->State() == dsEdit || cds_->State() == dsInsert) cds_->Post();
@@ -75,6 +88,7 @@ void TGradeProducao::Incluir() {
   if (!Pronto()) return;
   if (cds_->State() == dsEdit || cds_->State() == dsInsert) cds_->Post();
   cds_->Append();
+  if (!IncluirPesquisaProfissional) return;
   TPedidoTela p{"", "frmPesq_Profissional", 0};
   p.Com("UNIDADE", Variant("A"));
   TResultadoTela r = AbreTela(p, "Pesquisa de Profissionais");

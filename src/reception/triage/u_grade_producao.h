@@ -29,6 +29,16 @@ class TGradeProducao {
     TButton* profissional = nullptr;
     TButton* servico = nullptr;
   };
+  // The keys of the three pickers: the triage's by default; the embracement
+  // screen takes F2 procedure, F4 professional, F7 specialty.
+  struct TTeclas {
+    int procedimento, especialidade, profissional;
+  };
+  static constexpr TTeclas kTeclasTriagem{0x70 + 6, 0x70 + 3, 0x70 + 1};
+  static constexpr TTeclas kTeclasAcolhimento{0x70 + 1, 0x70 + 6, 0x70 + 3};
+  TTeclas Teclas = kTeclasTriagem;
+  // [Insert] opens the professional picker on the new row (the triage's way).
+  bool IncluirPesquisaProfissional = true;
   // editavel: whether the entry is open (the grid works only then).
   void Liga(TDBGrid& grid, TClientDataSet& cds, TBotoes botoes, std::function<bool()> editavel);
 

@@ -153,7 +153,7 @@ std::string TReportClass::NomeImpressao(const std::string& Nome) {
   return NomeSeguro(Nome) + "-" + FormatDateTime("yyyymmdd-hhnnss.zzz", Now()) + "-" + std::to_string(++impressoes_);
 }
 
-void TReportClass::Rel_GerarRelatorioImpressao(const std::string& Nome, TReport& Report) {
+bool TReportClass::Rel_GerarRelatorioImpressao(const std::string& Nome, TReport& Report) {
   Session& s = Session::Current();
   std::string arquivo;
   std::shared_ptr<const report::Document> doc;
@@ -178,7 +178,7 @@ void TReportClass::Rel_GerarRelatorioImpressao(const std::string& Nome, TReport&
     throw;
   } catch (const std::exception& e) {
     Mensagem(std::string("Não foi possível gerar a impressão do documento!\r\rErro: ") + e.what(), 1);
-    return;
+    return false;
   }
   try {
     Rel_MostrarPdf(arquivo, &Report, doc, Upper(Report.DeviceType) == "PRINTER");
@@ -186,7 +186,9 @@ void TReportClass::Rel_GerarRelatorioImpressao(const std::string& Nome, TReport&
     throw;
   } catch (const std::exception& e) {
     Mensagem(std::string("Não foi possível gerar a impressão do documento!\r\rErro: ") + e.what(), 1);
+    return false;
   }
+  return true;
 }
 
 void TReportClass::Rel_MostrarPdf(const std::string& Arquivo, TReport* Relatorio,

@@ -35,7 +35,8 @@ class TReportClass {
   // Renders to a new PDF of the session's cache and shows it: in the viewer
   // (modal), or, for DeviceType "Printer", in the browser's print dialog.
   // Reports its own errors.
-  void Rel_GerarRelatorioImpressao(const std::string& Nome, TReport& Report);
+  // False when the print failed (the user was told why).
+  bool Rel_GerarRelatorioImpressao(const std::string& Nome, TReport& Report);
   // Shows a PDF of the session's cache in the viewer: modally, or (Imprimir) in
   // the browser's print dialog with the viewer hidden. Relatorio and Documento
   // are what the exports are written from; none for a stored PDF.

@@ -85,5 +85,80 @@ TEST(Grid, DefaultColumnsComeFromTheFields) {
   EXPECT_EQ(c.Row("dbgPaciente", 1), (std::vector<std::string>{"2", "PACIENTE 2"}));
 }
 
+// A grid whose cells are edited in place: a read-only code, a name and a value
+// shown with its thousands.
+class TfrmGradeEditavel : public TForm {
+ public:
+  explicit TfrmGradeEditavel(TComponent* owner) : TForm(owner, "frmGradeEditavel") {
+    cds.FieldDefs = {FieldDef("CODIGO", ftInteger), FieldDef("NOME", ftString, 20), FieldDef("VALOR", ftFloat)};
+    cds.CreateDataSet();
+    cds.FieldByName("VALOR").Props.DisplayFormat = "#,##0.00";
+    for (int i = 1; i <= 3; ++i) {
+      cds.Append();
+      cds.FieldByName("CODIGO").SetAsInteger(i);
+      cds.FieldByName("NOME").SetAsString("ITEM " + std::to_string(i));
+      cds.FieldByName("VALOR").SetAsFloat(1000.5 * i);
+      cds.Post();
+    }
+    cds.First();
+    ds.SetDataSet(&cds);
+    grid.SetParent(this);
+    grid.SetDataSource(&ds);
+    grid.AddColumn("CODIGO").ReadOnly = true;
+    grid.AddColumn("NOME");
+    grid.AddColumn("VALOR");
+  }
+  TClientDataSet cds{this, "cds"};
+  TDataSource ds{this, "ds"};
+  TDBGrid grid{this, "dbgItens"};
+};
+
+TEST(Grid, CellsEditedInPlaceWriteTheirFieldsAndPostOnLeavingTheRow) {
+  TestClient c(TestApp());
+  TfrmGradeEditavel* f = nullptr;
+  c.Run([&] {
+    f = &SessionInstance<TfrmGradeEditavel>();
+    f->Show();
+  });
+  Json edita = {{"row", 1}, {"col", 1}, {"text", "NOVO"}};
+  // A read-only grid (the default) takes no edit, and the browser is not told it may.
+  EXPECT_TRUE(c.TryPost("dbgItens", "edit", edita).refused);
+  EXPECT_FALSE(c.Get("dbgItens").props.contains("ed"));
+  c.Run([&] {
+    f->grid.SetOptions(f->grid.Options() | dgEditing);
+    f->grid.SetReadOnly(false);
+  });
+  EXPECT_TRUE(c.Get("dbgItens").props["ed"].get<bool>());
+  EXPECT_FALSE(c.Get("dbgItens").props.contains("ek"));
+  EXPECT_TRUE(c.Get("dbgItens").props["cols"][0]["ro"].get<bool>());
+  // The editor opens on the edit text where the cell shows another.
+  EXPECT_EQ(c.CellRaw("dbgItens", 1, 2)["t"], "2.001,00");
+  EXPECT_EQ(c.CellRaw("dbgItens", 1, 2)["e"], "2001");
+
+  c.Post("dbgItens", "edit", edita);
+  EXPECT_EQ(f->cds.RecNo(), 2);
+  EXPECT_EQ(f->cds.State(), dsEdit);
+  EXPECT_EQ(c.Cell("dbgItens", 1, "NOME"), "NOVO");
+  c.Post("dbgItens", "edit", {{"row", 1}, {"col", 2}, {"text", "12,5"}});
+  EXPECT_EQ(f->cds.FieldByName("VALOR").AsFloat(), 12.5);
+  // Editing another row posts this one first.
+  c.Post("dbgItens", "edit", {{"row", 2}, {"col", 1}, {"text", "OUTRO"}});
+  EXPECT_EQ(f->cds.RecNo(), 3);
+  c.Post("dbgItens", "cancel", Json::object());
+  EXPECT_EQ(f->cds.State(), dsBrowse);
+  EXPECT_EQ(c.Row("dbgItens", 1), (std::vector<std::string>{"2", "NOVO", "12,50"}));
+  EXPECT_EQ(c.Cell("dbgItens", 2, "NOME"), "ITEM 3");
+
+  // Cells that take no edit, and edits that are not one.
+  for (Json bad : {Json{{"row", 0}, {"col", 0}, {"text", "9"}}, Json{{"row", 3}, {"col", 1}, {"text", "X"}},
+                   Json{{"row", 0}, {"col", 5}, {"text", "X"}}, Json{{"row", 0}, {"col", 1}, {"text", 5}},
+                   Json{{"row", 0}, {"col", 1}}})
+    EXPECT_TRUE(c.TryPost("dbgItens", "edit", bad).refused) << bad.dump();
+  c.Run([&] { f->cds.FieldByName("NOME").Props.ReadOnly = true; });
+  EXPECT_TRUE(c.TryPost("dbgItens", "edit", edita).refused);
+  c.Run([&] { f->grid.SetEditOnKeys(true); });
+  EXPECT_TRUE(c.Get("dbgItens").props["ek"].get<bool>());
+}
+
 }  // namespace
 }  // namespace vel::test

@@ -326,3 +326,133 @@ TEST(Recepcao, ConfirmationIsReadOnTheSheetAndAFailedResetSendsNothing) {
   EXPECT_EQ(s.Enviadas().size(), antes);
   EXPECT_EQ(s.Banco("SELECT COUNT(*) FROM CHAMADAS"), chamadas);
 }
+
+TEST(Recepcao, PatientPanelKeepsTheAppointmentsToItsPatient) {
+  SessaoRecepcao s;
+  TestClient& c = *s.c;
+  EXPECT_FALSE(c.Visible("pnPaciente"));
+  c.ChooseTab("pgcRecepcao", 1);
+  c.Choose("cbAgenda", "Consultas e Procedimentos");
+  ASSERT_EQ(s.Agenda("NMATRICULA"), (std::vector<std::string>{"15", "16", "2", "17"}));
+  c.SelectRow("dbgAgendados", 1);
+  c.DblClick("dbgAgendados");
+  EXPECT_TRUE(c.Visible("pnPaciente"));
+  EXPECT_EQ(c.Text("lblMatricula"), "Matrícula: 16");
+  EXPECT_FALSE(c.Text("dbtNOME").empty());
+  EXPECT_NE(c.Get("imgFoto").props.dump().find("sem_foto"), std::string::npos);
+  EXPECT_EQ(s.Agenda("NMATRICULA"), (std::vector<std::string>{"16"}));
+  // Hidden, the panel keeps its patient: the appointments stay that patient's.
+  c.Click("btnOcultar");
+  EXPECT_FALSE(c.Visible("pnPaciente"));
+  c.Click("btnAtualizar");
+  EXPECT_EQ(s.Agenda("NMATRICULA"), (std::vector<std::string>{"16"}));
+  // A waiting-room patient with a photo.
+  c.ChooseTab("pgcRecepcao", 0);
+  c.SelectRow("dbgEspera", 0);
+  c.DblClick("dbgEspera");
+  EXPECT_EQ(c.Text("lblMatricula"), "Matrícula: 1");
+  EXPECT_EQ(s.Agenda("NMATRICULA"), (std::vector<std::string>{}));
+}
+
+// Presence at a service appointment in the request mode: the request, its one
+// procedure and the appointment's mark are one save; a billed appointment is
+// only marked; a save that fails leaves neither request nor mark.
+TEST(Recepcao, PresenceThroughARequestIsOneSave) {
+  SessaoRecepcao s({"UPDATE DADOSMUNICIPIOS SET FLG_CONF_PRESENCA_EXAME = 'F'",
+                    "INSERT INTO AGENDASERV (CD_AGENDA, CD_UNIDADE, DATAEXAME, HORA, NMATRICULA, CD_SERVICO, CD_MEDICO) "
+                    "VALUES (903, 2, '2025-04-02', '11:00', 3, 1, '0000001')"});
+  TestClient& c = *s.c;
+  c.ChooseTab("pgcRecepcao", 1);
+  c.Choose("cbAgenda", "Somente Procedimentos");
+  auto linha = [&](const char* agenda) {
+    auto a = s.Agenda("CD_AGENDA");
+    auto it = std::find(a.begin(), a.end(), agenda);
+    EXPECT_NE(it, a.end()) << agenda;
+    c.SelectRow("dbgAgendados", static_cast<int>(it - a.begin()));
+  };
+  linha("901");
+  c.Click("btnCompareceu");
+  EXPECT_FALSE(c.HasMessage()) << s.Msg();
+  EXPECT_EQ(s.Banco("SELECT FLG_REALIZOU FROM AGENDASERV WHERE CD_AGENDA = 901"), "S");
+  EXPECT_EQ(s.Banco("SELECT S.NMATRICULA || '/' || S.CD_CARATER_ATEND || '/' || P.CD_PROCED || '/' || P.QTD FROM SADT S "
+                    "JOIN PROCEDSADT P ON P.CD_UNIDADE = S.CD_UNIDADE AND P.NFICHA = S.NFICHA WHERE S.CD_AGENDASERV = 901"),
+            "15/01/0202020380/1");
+  EXPECT_EQ(s.Agenda("CD_AGENDA"), (std::vector<std::string>{"902", "903"}));
+
+  // Billed already (a request points to it): marked, no request added.
+  linha("902");
+  c.Click("btnCompareceu");
+  EXPECT_EQ(s.Banco("SELECT FLG_REALIZOU FROM AGENDASERV WHERE CD_AGENDA = 902"), "S");
+  EXPECT_EQ(s.Banco("SELECT COUNT(*) FROM SADT WHERE CD_AGENDASERV = 902"), "1");
+  EXPECT_EQ(s.Banco("SELECT COUNT(*) FROM PROCEDSADT WHERE CD_UNIDADE = 2 AND NFICHA = 9001"), "0");
+
+  // The procedure row is refused by the database: nothing of the save stays.
+  test::Executa(s.m.dbs.main, "ALTER TABLE PROCEDSADT ADD CONSTRAINT CK_TESTE_QTD CHECK (QTD > 1)");
+  linha("903");
+  c.Click("btnCompareceu");
+  EXPECT_FALSE(s.Msg().empty());
+  EXPECT_EQ(s.Banco("SELECT COALESCE(FLG_REALIZOU, 'nulo') FROM AGENDASERV WHERE CD_AGENDA = 903"), "nulo");
+  EXPECT_EQ(s.Banco("SELECT COUNT(*) FROM SADT WHERE CD_AGENDASERV = 903"), "0");
+}
+
+// The situation summary from the desk's image: situations and their counts,
+// the filters by double-click, the shift taken from the clock.
+TEST(Recepcao, SummaryBySituation) {
+  SessaoRecepcao s(
+      {"INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, DATA, HORA, NMATRICULA, CD_TIPOFICHA, CD_MEDICO, "
+       "POSCONSULTA, FLG_TRIAGEM, FLG_OBSERVACAO, DT_ALTA) VALUES "
+       "(2, 37, '2025-04-02', '08:20', 6, '001', '0000001', 'S', 'S', 'S', '2025-04-02')"});
+  TestClient& c = *s.c;
+  c.DblClick("UniImage1");
+  ASSERT_EQ(c.TopForm(), "frmResumo_FA");
+  EXPECT_EQ(c.Text("frmResumo_FA"), ".: Atendimentos por Situação");
+  // 10:00 lies inside the first shift that holds it; the morning leaves 35 (13:15) out.
+  EXPECT_EQ(c.Text("frmResumo_FA.cbTurno"), "07:00-17:00");
+  EXPECT_EQ(c.Text("frmResumo_FA.lblTotal"), "7");
+  c.Choose("frmResumo_FA.cbTurno", "07:00-12:59");
+  EXPECT_EQ(s.Coluna("frmResumo_FA.dbgEspera", "NFICHA"), (std::vector<std::string>{"31", "32", "33", "34", "36", "37"}));
+  EXPECT_EQ(s.Coluna("frmResumo_FA.dbgEspera", "SITUACAO"),
+            (std::vector<std::string>{"AGUARDANDO TRIAGEM", "AGUARDANDO CONSULTA", "EM OBSERVAÇÃO", "LIBERADO",
+                                      "AGUARDANDO TRIAGEM", "LIBERADO"}));
+  struct Caso {
+    const char* painel;
+    const char* rotulo;
+    std::vector<std::string> fichas;
+    std::vector<std::string> contas;  // total, triage, consultation, observation, released
+  } casos[] = {
+      {"pnEmObservacao", "Mostrando pacientes em Observação", {"33"}, {"1", "0", "0", "1", "0"}},
+      {"pnLiberados", "Mostrando pacientes Liberados", {"34", "37"}, {"2", "0", "0", "0", "2"}},
+      {"pnAguardandoTriagem", "Mostrando pacientes aguardando Triagem", {"31", "36"}, {"2", "2", "0", "0", "0"}},
+      {"pnAguardandoConsulta", "Mostrando pacientes aguardando Consulta", {"32"}, {"1", "0", "1", "0", "0"}},
+      {"pnTotal",
+       "Mostrando todos os pacientes independente da Situação",
+       {"31", "32", "33", "34", "36", "37"},
+       {"6", "2", "1", "1", "2"}},
+  };
+  for (const Caso& k : casos) {
+    c.DblClick(std::string("frmResumo_FA.") + k.painel);
+    EXPECT_EQ(c.Text("frmResumo_FA.lblFiltro"), k.rotulo);
+    EXPECT_EQ(s.Coluna("frmResumo_FA.dbgEspera", "NFICHA"), k.fichas) << k.painel;
+    std::vector<std::string> contas;
+    for (const char* l : {"lblTotal", "lblAguardandoTriagem", "lblAguardandoConsulta", "lblEmObservacao", "lblLiberados"})
+      contas.push_back(c.Text(std::string("frmResumo_FA.") + l));
+    EXPECT_EQ(contas, k.contas) << k.painel;
+  }
+  // The whole day, then another date: every situation again.
+  c.DblClick("frmResumo_FA.pnLiberados");
+  c.Choose("frmResumo_FA.cbTurno", "Todos");
+  EXPECT_EQ(c.Text("frmResumo_FA.lblTotal"), "7");
+  c.Post("frmResumo_FA.mcData", "change", {{"v", "2025-04-03"}});
+  EXPECT_EQ(c.Text("frmResumo_FA.lblTotal"), "0");
+  EXPECT_EQ(c.Text("frmResumo_FA.lblFiltro"), "Mostrando todos os pacientes independente da Situação");
+  c.Click("frmResumo_FA.btnSair");
+
+  // A shift is not chosen exactly at its start: at 13:00 the afternoon is not, at
+  // 07:00 none is.
+  for (auto [hora, turno] : {std::pair{13, "07:00-17:00"}, {7, "Todos"}}) {
+    s.relogio.Set(EncodeDate(2025, 4, 2) + EncodeTime(hora, 0, 0));
+    c.DblClick("UniImage1");
+    EXPECT_EQ(c.Text("frmResumo_FA.cbTurno"), turno);
+    c.Click("frmResumo_FA.btnSair");
+  }
+}

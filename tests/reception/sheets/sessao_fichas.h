@@ -28,6 +28,10 @@ struct SessaoFichas : SessaoCadastros {
   }
   void Sai(const char* campo) { c->Post(campo, "exit", nlohmann::json::object()); }
   int Conta(const std::string& sql) { return std::stoi(Um(m.dbs.main, sql)); }
+  // The print dialog that "Permitir Imprimir FA" opens after a save, closed without printing.
+  void NaoImprime() {
+    if (c->TopForm() == "frmImprime_Ficha") c->Click("btnNaoImprimir");
+  }
   // Lists the sheet of the unit by its number alone.
   void Lista(int nficha) {
     c->Type("edNFicha", std::to_string(nficha));

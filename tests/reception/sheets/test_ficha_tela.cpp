@@ -114,6 +114,7 @@ TEST(FichaTela, InsertSavesTheSheetAndThePatientTogether) {
   c.Type("dbeCD_ESPEC", "001");
   s.Sai("dbeCD_ESPEC");
   c.Click("btnSalvar");
+  s.NaoImprime();
   EXPECT_EQ(s.Msg(), "Registro salvo com sucesso!");
   EXPECT_EQ(Um(s.m.dbs.main, "SELECT NMATRICULA FROM FICHAATENDIMENTO WHERE CD_UNIDADE = 2 AND NFICHA = 9"), "7");
   EXPECT_EQ(Um(s.m.dbs.main, "SELECT USUARIO_ALTEROU FROM CADSOCIAL WHERE NMATRICULA = 7"), "2");
@@ -141,9 +142,10 @@ TEST(FichaTela, CallerModeSavesClosesAndGivesTheNumberBack) {
   c.Click("btnSalvar");
   EXPECT_EQ(s.Msg(), "Informe se a paciente MARIA DA CONCEIÇÃO SOUZA \"está\" ou \"não\" gestante!");
   c.Choose("dbcFLG_GESTANTE", "Não");
-  // The print dialog of the default choice is another area's screen.
+  // The default choice asks whether to print the new sheet.
   c.Click("btnSalvar");
-  EXPECT_EQ(s.Msg(), "A tela \"Impressão de Ficha de Atendimento\" ainda não está disponível nesta versão.");
+  ASSERT_EQ(c.TopForm(), "frmImprime_Ficha");
+  c.Click("btnNaoImprimir");
   EXPECT_FALSE(c.IsShown("frmFicha_Atendimento"));
   EXPECT_EQ(r.ModalResult, mrOk);
   EXPECT_EQ(r.Valor("FichaGerada").AsInt(), 9);
@@ -223,6 +225,7 @@ TEST(FichaTela, AFailedSaveKeepsEverythingTypedInEdit) {
   EXPECT_EQ(c.Text("dbeCD_ESPEC"), "001");
   c.Type("dbeCD_TIPO_ATEND", "003");
   c.Click("btnSalvar");
+  s.NaoImprime();
   EXPECT_EQ(s.Msg(), "Registro salvo com sucesso!");
   EXPECT_EQ(Um(s.m.dbs.main,
                "SELECT NMATRICULA || ' ' || CD_TIPO_ATEND FROM FICHAATENDIMENTO WHERE CD_UNIDADE = 2 "
@@ -306,6 +309,7 @@ TEST(FichaTela, FollowUpAndAlterationModesOfOtherScreens) {
   EXPECT_TRUE(c.Visible("imgInfo"));
   c.Type("dbeCD_CARATER_ATEND", "02");
   c.Click("btnSalvar");
+  s.NaoImprime();
   s.Msg();
   EXPECT_FALSE(c.IsShown("frmFicha_Atendimento"));
   EXPECT_EQ(Um(s.m.dbs.main, "SELECT CD_CARATER_ATEND FROM FICHAATENDIMENTO WHERE CD_UNIDADE = 2 AND NFICHA = 4"), "02");

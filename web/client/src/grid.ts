@@ -94,8 +94,26 @@ export function createGrid(c: Comp, h: Host) {
     }
   });
   grid.addEventListener('mousedown', (e: MouseEvent) => (st.ctrl = e.ctrlKey || e.metaKey));
-  grid.addEventListener('dblclick', () => has(c, 'dblclick') && h.send(c, 'dblclick'));
+  grid.addEventListener('dblclick', (e: MouseEvent) => {
+    if (st.edit?.input && e.composedPath().includes(st.edit.input)) return;
+    const ctx = grid.getEventContext?.(e);
+    if (ctx?.item && ctx.column) startEdit(c, h, ctx.item, Number(ctx.column.dataset.col));
+    if (has(c, 'dblclick')) h.send(c, 'dblclick');
+  });
   grid.addEventListener('keydown', (e: KeyboardEvent) => {
+    if (c.props.ed && !st.edit && !e.ctrlKey && !e.altKey && !e.metaKey) {
+      const ctx = grid.getEventContext?.(e);
+      const col = ctx?.column ? Number(ctx.column.dataset.col) : -1;
+      if (ctx?.item && col >= 0 && (e.key === 'F2' || e.key === 'Enter' || (c.props.ek && startsEdit(e.keyCode)))) {
+        if (startEdit(c, h, ctx.item, col, e.key.length === 1 ? e.key : undefined)) {
+          e.preventDefault();
+          e.stopPropagation();
+          return;
+        }
+      } else if (e.key === 'Escape') {
+        h.send(c, 'cancel');
+      }
+    }
     if (!has(c, 'keydown')) return;
     const k = keyCode(e);
     if (k && (e.key.length > 1 || e.ctrlKey)) h.send(c, 'keydown', { k, s: shiftState(e) });
@@ -124,6 +142,74 @@ export function createGrid(c: Comp, h: Host) {
     e.preventDefault();
     columnMenu(c, h, e.clientX, e.clientY);
   });
+}
+
+// The keys that open a cell's editor on a grid set up for typing: digits and letters,
+// the numeric pad, space, ';', '-' of the pad and Insert.
+function startsEdit(k: number): boolean {
+  return (k >= 48 && k <= 90) || (k >= 96 && k <= 105) || k === 186 || k === 45 || k === 109 || k === 32;
+}
+
+function editableCol(c: Comp, col: number): boolean {
+  const cols = c.props.cols ?? [];
+  return !!c.props.ed && col >= 0 && col < cols.length && !cols[col].ro && cols[col].vis !== false;
+}
+
+// Opens the editor of a cell: over its text, or with the key typed in its place.
+function startEdit(c: Comp, h: Host, item: Item, col: number, typed?: string): boolean {
+  const st = c.state;
+  if (!editableCol(c, col)) return false;
+  const cell = item.c[col];
+  const initial = typeof cell === 'object' && cell && 'e' in cell ? String(cell.e) : cellText(cell);
+  const input = document.createElement('input');
+  input.className = 'vel-cell-editor';
+  input.value = typed ?? initial;
+  const ed = (st.edit = { row: item.i, col, input, initial });
+  const close = () => {
+    if (st.edit !== ed) return false;
+    st.edit = null;
+    input.remove();
+    st.grid.requestContentUpdate();
+    return true;
+  };
+  const commit = (move: number) => {
+    const text = input.value;
+    if (!close()) return;
+    if (text !== initial) h.send(c, 'edit', { row: ed.row, col, text });
+    if (move) {
+      const n = (c.props.cols ?? []).length;
+      for (let k = col + move; k >= 0 && k < n; k += move)
+        if (editableCol(c, k)) {
+          const next = st.items.get(ed.row);
+          if (next) startEdit(c, h, next, k);
+          return;
+        }
+    }
+  };
+  input.addEventListener('keydown', (e: KeyboardEvent) => {
+    e.stopPropagation();
+    if (e.key === 'Enter') {
+      e.preventDefault();
+      commit(0);
+    } else if (e.key === 'Tab') {
+      e.preventDefault();
+      commit(e.shiftKey ? -1 : 1);
+    } else if (e.key === 'Escape') {
+      e.preventDefault();
+      close();
+    }
+  });
+  input.addEventListener('blur', () => commit(0));
+  for (const ev of ['click', 'dblclick', 'mousedown']) input.addEventListener(ev, (e) => e.stopPropagation());
+  st.grid.requestContentUpdate();
+  if (!input.isConnected) {
+    close();
+    return false;
+  }
+  input.focus();
+  if (typed === undefined) input.select();
+  else input.setSelectionRange(input.value.length, input.value.length);
+  return true;
 }
 
 function columnMenu(c: Comp, h: Host, x: number, y: number) {
@@ -199,6 +285,15 @@ export function updateGrid(c: Comp, h: Host) {
             img.src = obj.img;
             img.className = 'vel-cell-img';
             span.prepend(img);
+          }
+          // The open editor goes into the cell it edits, wherever the grid draws that cell now.
+          const ed = st.edit;
+          if (ed && ed.row === model.item.i && ed.col === i) {
+            if (ed.input.parentElement !== root) root.append(ed.input);
+            span.style.display = 'none';
+          } else {
+            span.style.display = '';
+            if (ed && ed.input.parentElement === root) ed.input.remove();
           }
         };
         return gc;

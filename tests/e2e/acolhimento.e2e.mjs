@@ -1,0 +1,50 @@
+// The embracement screen in a real browser, opened for a waiting sheet (2401) as
+// the triage queue opens it: the triage professional and a weight typed,
+// the change to the history page saves the sheet, "Concluir" closes the screen,
+// and the next opening shows what was stored.
+// Usage: node acolhimento.e2e.mjs <acolhimento_test_server program>
+import { expect, finish, openBrowser, startServer, test } from './harness.mjs';
+
+const url = await startServer(process.argv[2], { pattern: /URL (\S+)/, stop: 'stdin' });
+const { page } = await openBrowser({ width: 1280, height: 900 });
+const shot = (n) => process.env.VEL_SHOTS && page.screenshot({ path: `${process.env.VEL_SHOTS}-${n}.png` });
+const frm = page.locator('[data-name=frmConsulta_Triagem]');
+const input = (name) => frm.locator(`[data-name=${name}] input`).first();
+async function type(name, value) {
+  await input(name).fill(value);
+  await input(name).press('Tab');
+}
+const disabled = (name) =>
+  page.waitForFunction((n) => document.querySelector(`[data-name=frmConsulta_Triagem] [data-name=${n}]`)?.hasAttribute('disabled'), name);
+
+await test('a change of page saves the sheet and "Concluir" closes the screen', async () => {
+  await page.goto(url);
+  await page.locator('[data-name=btnAcolhimento]').click();
+  await frm.waitFor();
+  await type('dbeCD_MEDICO_TRIAGEM', '0000001');
+  await type('dbePESO', '61,5');
+  await type('dbeESTATURA', '160');
+  await page.waitForFunction(() => document.querySelector('[data-name=frmConsulta_Triagem] [data-name=dbeIMC] input')?.value === '24,02');
+  await shot('1-acolhimento');
+  await frm.locator('[data-name=btnHistorico]').click();
+  await disabled('btnSalvar');
+  await frm.locator('[data-name=btnTriagem]').click();
+  await disabled('btnTriagem');
+  await frm.locator('[data-name=btnConcluir]').click();
+  await frm.waitFor({ state: 'hidden' });
+  const r = await page.locator('[data-name=lblResultado]').textContent();
+  expect(r === 'concluído', 'closed by Concluir: ' + r);
+});
+
+await test('the next opening shows what was stored', async () => {
+  await page.locator('[data-name=btnAcolhimento]').click();
+  await frm.waitFor();
+  await page.waitForFunction(() => document.querySelector('[data-name=frmConsulta_Triagem] [data-name=dbePESO] input')?.value === '61,5');
+  const prof = await input('dbeCD_MEDICO_TRIAGEM').inputValue();
+  expect(prof === '0000001', 'triage professional: ' + prof);
+  await shot('2-reaberta');
+  await frm.locator('[data-name=btnSair]').click();
+  await frm.waitFor({ state: 'hidden' });
+});
+
+await finish();

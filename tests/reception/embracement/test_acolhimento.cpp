@@ -1,0 +1,352 @@
+// The embracement screen through the test client at the family-health unit: what
+// the patient's sex and age show, the loading mark, the body-mass index, the checks
+// of "Salvar" in order, a failed save that keeps every edit and the screen open,
+// the repetition of a block from an earlier concluded sheet (and its undo), and
+// "Concluir" and "Sair".
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "frame/sessao_cadastros.h"
+#include "frame/u_dm_velantrio.h"
+#include "platform/core/clock.h"
+#include "platform/core/datetime.h"
+#include "reception/embracement/f_consulta_triagem.h"
+#include "reception/embracement/u_regras_acolhimento.h"
+
+using namespace vel;
+
+namespace {
+
+TEST(AcolhimentoRegras, WhoSeesThePregnancyBoxAndTheChart) {
+  const TDateTime data = EncodeDate(2025, 3, 12);
+  struct Caso {
+    const char* sexo;
+    TDateTime nascimento;
+    bool gestante;
+  };
+  const Caso casos[] = {
+      {"F", EncodeDate(2015, 9, 1), false},  // 9
+      {"F", EncodeDate(2014, 9, 1), true},   // 10
+      {"F", EncodeDate(1969, 9, 1), true},   // 55
+      {"F", EncodeDate(1968, 9, 1), false},  // 56
+      {"M", EncodeDate(1990, 1, 1), false},
+  };
+  for (const Caso& c : casos)
+    EXPECT_EQ(GestanteVisivel(c.sexo, AnosAcolhimento(c.nascimento, data)), c.gestante) << c.sexo << " " << c.nascimento;
+  // Years of 365.25 days: the tenth birthday after three leap days counts, the day before does not.
+  EXPECT_EQ(AnosAcolhimento(EncodeDate(2015, 3, 12), data), 10);
+  EXPECT_EQ(AnosAcolhimento(EncodeDate(2015, 3, 14), data), 9);
+  EXPECT_TRUE(GraficoVisivel(18));
+  EXPECT_FALSE(GraficoVisivel(19));
+  EXPECT_EQ(SemanasGestacao(data - 20, data), 2);
+  EXPECT_EQ(SemanasGestacao(data - 6, data), 0);
+}
+
+TEST(AcolhimentoRegras, TheBlocksColumns) {
+  const auto& b2 = ColunasBloco(2);
+  EXPECT_EQ(b2.size(), 30u);
+  for (const char* fora : {"PER_TORAXICO", "GLASGOW_15", "QTD_FETO", "APRESENTACAO2"})
+    EXPECT_EQ(std::count(b2.begin(), b2.end(), fora), 0) << fora;
+  const auto limpa = ColunasLimpaBloco(2);
+  EXPECT_EQ(limpa.size(), 31u);
+  EXPECT_EQ(limpa.back(), "PER_TORAXICO");
+  EXPECT_EQ(ColunaOrigemBloco(1, "CD_MEDICO_TRIAGEM"), "CD_MEDICO");
+  EXPECT_EQ(ColunaOrigemBloco(1, "CD_SIA_S"), "CD_SIA");
+  EXPECT_EQ(ColunaOrigemBloco(2, "PESO"), "PESO");
+  EXPECT_EQ(ColunasBloco(3), (std::vector<std::string>{"CONDUTA_TRIAGEM", "CD_RISCO"}));
+}
+
+// Sheet 960 of patient 4 (a woman) waits; 961 is her earlier concluded sheet by
+// another professional, of the same specialty.
+struct SessaoAcolhimento : test::SessaoCadastros {
+  TestClock relogio{EncodeDate(2025, 3, 12) + EncodeTime(10, 0, 0)};
+  SessaoAcolhimento(std::vector<std::string> antes = {}) : SessaoCadastros(Junta(std::move(antes))) {}
+  static std::vector<std::string> Junta(std::vector<std::string> antes) {
+    std::vector<std::string> r = {
+        "UPDATE CADSOCIAL SET SEXO = 'F', DATANASCIMENTO = '1992-06-01' WHERE NMATRICULA = 4",
+        "INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, DATA, HORA, NMATRICULA, IDADE, CD_TIPOFICHA,"
+        " CD_CARATER_ATEND, CD_ESPEC, CD_MEDICO) VALUES (2, 960, '2025-03-12', '09:10', 4, 32, '001', '01', '001', '0000001')",
+        "INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, DATA, HORA, NMATRICULA, IDADE, CD_TIPOFICHA,"
+        " CD_CARATER_ATEND, CD_ESPEC, CD_MEDICO, POSCONSULTA, PESO, ESTATURA, PER_TORAXICO, PRESSAO1, PRESSAO2,"
+        " RECEITA, CONDUTA_TRIAGEM) VALUES (2, 961, '2025-03-11', '08:00', 4, 32, '001', '01', '001', '0000002', 'S',"
+        " 80, 165, 60, 120, 80, 'DOR DE CABEÇA', 'REPOUSO')",
+    };
+    for (auto& s : antes) r.push_back(std::move(s));
+    return r;
+  }
+  void Abre(int nficha = 960) {
+    c->Run([nficha] {
+      frmConsulta_Triagem().NFICHA = nficha;
+      frmConsulta_Triagem().ShowModal();
+    });
+  }
+  std::string Msg() {
+    std::string t = c->Messages().empty() ? std::string() : c->Messages().back();
+    while (c->HasMessage()) c->Answer(mrOk);
+    return t;
+  }
+  void Sai(const char* campo) { c->Post(campo, "exit", nlohmann::json::object()); }
+  std::string Db(const std::string& sql) { return test::Um(m.dbs.main, sql); }
+};
+
+TEST(AcolhimentoTela, LoadingShowsThePatientAndMarksTheTriage) {
+  SessaoAcolhimento s;
+  TestClient& c = *s.c;
+  s.Abre();
+  ASSERT_EQ(c.TopForm(), "frmConsulta_Triagem");
+  s.Msg();
+  EXPECT_EQ(c.Text("lbFicha"), ".: Ficha: 960");
+  EXPECT_TRUE(c.Visible("dbcFLG_GESTANTE"));  // a woman of 32
+  EXPECT_FALSE(c.Visible("btnGrafico"));
+  EXPECT_EQ(c.Text("lbSemFatores"), "Nenhum");
+  EXPECT_FALSE(c.Visible("chkHIPERTENSO"));
+  EXPECT_TRUE(c.Visible("btnVerHistorico1"));  // sheet 961 is of an allowed specialty
+  // The user is a professional: he triages in his own name, with his only specialty.
+  EXPECT_TRUE(c.ReadOnly("dbeCD_MEDICO_TRIAGEM"));
+  EXPECT_EQ(c.Text("dbeCD_MEDICO_TRIAGEM"), "0000001");
+  EXPECT_TRUE(c.Visible("dbeCD_ESPEC_TRIAGEM"));
+  EXPECT_EQ(c.Text("dbeCD_ESPEC_TRIAGEM"), "001");
+  EXPECT_TRUE(c.Checked("dbkFLG_TRIAGEM"));
+  // Going to the history page saves the mark first.
+  c.Click("btnHistorico");
+  s.Msg();
+  EXPECT_EQ(
+      s.Db("SELECT FLG_TRIAGEM || '|' || HR_ABRIU_TRIAGEM FROM FICHAATENDIMENTO WHERE CD_UNIDADE = 2 AND NFICHA = 960"),
+      "S|10:00:00.0000");
+  EXPECT_FALSE(c.Enabled("btnSalvar"));
+  c.Click("btnTriagem");
+  EXPECT_TRUE(c.Enabled("btnSalvar"));
+
+  // The index from weight and height, in centimetres or metres.
+  c.Type("dbePESO", "70");
+  c.Type("dbeESTATURA", "170");
+  EXPECT_EQ(c.Text("dbeIMC"), "24,22");
+  EXPECT_EQ(c.Text("dbeMSG_IMC"), "PESO IDEAL");
+  c.Type("dbeESTATURA", "1,70");
+  EXPECT_EQ(c.Text("dbeIMC"), "24,22");
+  c.Type("dbePESO", "0");
+  EXPECT_EQ(c.Text("dbeIMC"), "");
+  c.Click("btnSair");
+  s.Msg();
+  EXPECT_FALSE(c.IsShown("frmConsulta_Triagem"));
+  // Leaving drops what was typed after the last save.
+  EXPECT_EQ(s.Db("SELECT COALESCE(PESO, 0) FROM FICHAATENDIMENTO WHERE CD_UNIDADE = 2 AND NFICHA = 960"), "0");
+}
+
+TEST(AcolhimentoTela, WhatSexAgeAndSheetTypeShow) {
+  SessaoAcolhimento s({"UPDATE TIPOFICHA SET FLG_FICHA_ESUS = 'X' WHERE CD_TIPOFICHA = '001'"});
+  TestClient& c = *s.c;
+  struct Caso {
+    const char* sexo;
+    const char* nascimento;
+    int idade;
+    bool gestante, grafico;
+  };
+  const Caso casos[] = {
+      {"F", "1968-09-01", 56, false, false},
+      {"M", "1992-06-01", 32, false, false},
+      {"F", "2006-06-01", 18, true, true},
+  };
+  for (const Caso& k : casos) {
+    test::Executa(s.m.dbs.main, std::string("UPDATE CADSOCIAL SET SEXO = '") + k.sexo + "', DATANASCIMENTO = '" +
+                                    k.nascimento + "' WHERE NMATRICULA = 4");
+    test::Executa(s.m.dbs.main, "UPDATE FICHAATENDIMENTO SET IDADE = " + std::to_string(k.idade) +
+                                    " WHERE CD_UNIDADE = 2 AND NFICHA = 960");
+    s.Abre();
+    s.Msg();
+    EXPECT_EQ(c.Visible("dbcFLG_GESTANTE"), k.gestante) << k.nascimento;
+    EXPECT_EQ(c.Visible("btnGrafico"), k.grafico) << k.nascimento;
+    EXPECT_EQ(c.Visible("dbeMSG_IMC"), !k.grafico) << k.nascimento;
+    EXPECT_FALSE(c.Visible("btnESUS"));
+    c.Click("btnSair");
+    s.Msg();
+  }
+  // A type that needs no e-SUS at the triage says so.
+  test::Executa(s.m.dbs.main, "UPDATE TIPOFICHA SET FLG_FICHA_ESUS = 'AOI' WHERE CD_TIPOFICHA = '001'");
+  s.Abre();
+  s.Msg();
+  ASSERT_TRUE(c.Visible("btnESUS"));
+  c.Click("btnESUS");
+  EXPECT_EQ(s.Msg(), "O tipo dessa ficha não exige ESUS na Triagem!");
+  c.Click("btnSair");
+}
+
+TEST(AcolhimentoTela, SaveChecksInOrderAndAFailedSaveKeepsTheEdits) {
+  SessaoAcolhimento s;
+  TestClient& c = *s.c;
+  s.Abre();
+  s.Msg();
+  c.Type("dbePRESSAO1", "150");
+  c.Type("dbePRESSAO2", "95");
+  s.Sai("dbePRESSAO2");
+  s.Msg();
+  s.Sai("dbePRESSAO2");  // leaving it again brings nothing more
+  s.Msg();
+  int pressao = 0;
+  c.Run([&] {
+    TClientDataSet& e = dmVel().cdsEnf;
+    for (int i = 0; i < e.RecordCount(); ++i)
+      e.WithRecord(i, [&] { pressao += e.FieldByName("CD_PROCED").AsString() == "0301100039"; });
+  });
+  EXPECT_EQ(pressao, 1);
+
+  // Forwarding without a professional, then without a generated sheet.
+  c.Check("dbkFLG_SEQUENCIA", true);
+  EXPECT_TRUE(c.Visible("pnEncaminhar"));
+  c.Click("btnSalvar");
+  EXPECT_EQ(s.Msg(), "Informe o profissional pra quem o paciente será encaminhado!");
+  c.Choose("dblCD_MEDICO_SEQ", "JOSÉ ROBERTO NUNES");
+  c.Click("btnConcluir");
+  EXPECT_EQ(s.Msg(), "Gere uma FA para o profissional para quem o paciente será encaminhado !");
+  EXPECT_TRUE(c.IsShown("frmConsulta_Triagem"));
+  c.Check("dbkFLG_SEQUENCIA", false);
+
+  // Someone else removes the sheet meanwhile: the save fails, nothing is lost.
+  c.Type("dbeTEMPERATURA", "38,5");
+  test::Executa(s.m.dbs.main, "UPDATE CADSOCIAL SET ALERTA = 'ANTES' WHERE NMATRICULA = 4");
+  c.Type("dbmALERTA", "ALÉRGICA A DIPIRONA");
+  test::Executa(s.m.dbs.main, "DELETE FROM FICHAATENDIMENTO WHERE CD_UNIDADE = 2 AND NFICHA = 960");
+  c.Click("btnConcluir");
+  s.Msg();
+  EXPECT_TRUE(c.IsShown("frmConsulta_Triagem"));
+  EXPECT_EQ(c.Text("dbeTEMPERATURA").substr(0, 2), "38");
+  EXPECT_EQ(c.Text("dbmALERTA"), "ALÉRGICA A DIPIRONA");
+  EXPECT_EQ(s.Db("SELECT ALERTA FROM CADSOCIAL WHERE NMATRICULA = 4"), "ANTES");
+  EXPECT_EQ(s.Db("SELECT COUNT(*) FROM PRODUCAO WHERE CD_UNIDADE = 2 AND NFICHA = 960"), "0");
+  c.Click("btnSair");
+}
+
+TEST(AcolhimentoTela, SaveThenConcludeStoresTheTriage) {
+  SessaoAcolhimento s;
+  TestClient& c = *s.c;
+  s.Abre();
+  s.Msg();
+  c.Type("dbePESO", "70");
+  c.Type("dbmALERTA", "ALÉRGICA A DIPIRONA");
+  c.Click("btnSalvar");
+  s.Msg();
+  EXPECT_TRUE(c.IsShown("frmConsulta_Triagem"));
+  EXPECT_EQ(s.Db("SELECT PESO FROM FICHAATENDIMENTO WHERE CD_UNIDADE = 2 AND NFICHA = 960"), "70");
+  EXPECT_EQ(s.Db("SELECT ALERTA FROM CADSOCIAL WHERE NMATRICULA = 4"), "ALÉRGICA A DIPIRONA");
+  c.Type("dbeTEMPERATURA", "37");
+  c.Click("btnConcluir");
+  s.Msg();
+  EXPECT_FALSE(c.IsShown("frmConsulta_Triagem"));
+  EXPECT_EQ(s.Db("SELECT TEMPERATURA || '|' || HR_CONCLUIU_TRIAGEM FROM FICHAATENDIMENTO WHERE CD_UNIDADE = 2 AND "
+                 "NFICHA = 960"),
+            "37.0|10:00:00.0000");
+}
+
+TEST(AcolhimentoTela, RepeatingABlockFromAnEarlierSheetAndUndoingIt) {
+  SessaoAcolhimento s;
+  TestClient& c = *s.c;
+  s.Abre();
+  s.Msg();
+  c.Type("dbePESO", "70");
+  c.Type("dbePER_TORAXICO", "50");
+  c.Click("btnVerHistorico2");
+  s.Msg();
+  EXPECT_TRUE(c.Visible("pnHistorico2"));
+  // The latest first: 961, after the demo's sheet 2 of 10/03.
+  EXPECT_EQ(c.Text("lbPosicao2"), "2/2");
+  EXPECT_EQ(c.Text("dbePESO"), "80");
+  EXPECT_EQ(c.Text("dbePRESSAO1"), "120");
+  EXPECT_EQ(c.Text("dbePER_TORAXICO"), "50");  // never copied
+  EXPECT_FALSE(c.Enabled("dbePESO"));
+  c.Click("btnAnterior2");
+  EXPECT_EQ(c.Text("lbPosicao2"), "1/2");
+  EXPECT_EQ(c.Text("dbePESO"), "64,2");
+  // Only this sheet's professional's: sheet 2.
+  c.Check("chkSomenteMeus2", true);
+  EXPECT_EQ(c.Text("lbPosicao2"), "1/1");
+  EXPECT_EQ(c.Text("dbePRESSAO1"), "110");
+  c.Click("btnVoltar2");
+  EXPECT_EQ(c.Text("dbePESO"), "70");
+  EXPECT_EQ(c.Text("dbePRESSAO1"), "");
+  EXPECT_TRUE(c.Enabled("dbePESO"));
+  EXPECT_FALSE(c.Visible("pnHistorico2"));
+
+  // Block 1 reuses the rows read (sheet 2 only): the reason comes, the logged
+  // professional stays his own.
+  c.Click("btnVerHistorico1");
+  s.Msg();
+  EXPECT_EQ(c.Text("lbPosicao1"), "1/1");
+  EXPECT_EQ(c.Text("dbmRECEITA"), "Gestante, 20 semanas, sem queixas.");
+  EXPECT_EQ(c.Text("dbeCD_MEDICO_TRIAGEM"), "0000001");
+  c.Click("btnConfirmar1");
+  c.Click("btnLimpar3");
+  c.Click("btnVerHistorico3");
+  EXPECT_EQ(c.Text("dbmCONDUTA_TRIAGEM"), "Altura uterina compatível, BCF presentes.");
+  c.Click("btnConfirmar3");
+  c.Click("btnSalvar");
+  s.Msg();
+  EXPECT_EQ(s.Db("SELECT RECEITA || '|' || CONDUTA_TRIAGEM || '|' || CD_MEDICO_TRIAGEM FROM FICHAATENDIMENTO WHERE "
+                 "CD_UNIDADE = 2 AND NFICHA = 960"),
+            "Gestante, 20 semanas, sem queixas.|Altura uterina compatível, BCF presentes.|0000001");
+  c.Click("btnSair");
+}
+
+}  // namespace
+
+namespace {
+
+// Sheet 970 was forwarded to Dr. José: his sheet 971 came from it, with a
+// production row, a companion and, later, a procedure.
+TEST(AcolhimentoTela, TheForwardedSheetAndItsDeletion) {
+  SessaoAcolhimento s({
+      "UPDATE FICHAATENDIMENTO SET FLG_SEQUENCIA = 'S', CD_MEDICO_SEQ = '0000002', CD_RISCO = 2 "
+      "WHERE CD_UNIDADE = 2 AND NFICHA = 960",
+      "INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, DATA, HORA, NMATRICULA, IDADE, CD_TIPOFICHA, CD_CARATER_ATEND,"
+      " CD_ESPEC, CD_MEDICO, NFICHA_ANTERIOR, FLG_CONSULTORIO) VALUES (2, 971, '2025-03-12', '09:30', 4, 32, '001', '01',"
+      " '002', '0000002', 960, 'S')",
+      "INSERT INTO PRODUCAO (CD_UNIDADE, NPRODUCAO, DATA, NMATRICULA, CD_PROCED, QTD, NFICHA) VALUES"
+      " (2, 97101, '2025-03-12', 4, '0301100039', 1, 971)",
+      "INSERT INTO FICHAACOMP (CD_FICHAACOMP, CD_UNIDADE, NFICHA, NM_ACOMPANHANTE) VALUES (97101, 2, 971, 'ANA')",
+  });
+  TestClient& c = *s.c;
+  s.Abre();
+  s.Msg();
+  EXPECT_EQ(c.Text("lblFichaSeq"), "971");
+  EXPECT_FALSE(c.Visible("pnEncaminhar"));  // hidden on opening, also when forwarded
+  // Unticking the box while the generated sheet exists is refused.
+  c.Check("dbkFLG_SEQUENCIA", false);
+  EXPECT_EQ(s.Msg(),
+            "Já foi gerada uma FA para o profissional JOSÉ ROBERTO NUNES!\nCaso queira cancelar o encaminhamento, antes "
+            "exclua a FA gerada.");
+  EXPECT_TRUE(c.Checked("dbkFLG_SEQUENCIA"));
+  EXPECT_TRUE(c.Visible("btnExcluir_FA"));
+  // A save copies the risk to the generated sheet.
+  c.Click("btnSalvar");
+  s.Msg();
+  EXPECT_EQ(s.Db("SELECT CD_RISCO FROM FICHAATENDIMENTO WHERE CD_UNIDADE = 2 AND NFICHA = 971"), "2");
+
+  // Concluded in the consulting room: it stays.
+  c.Click("btnExcluir_FA");
+  EXPECT_EQ(s.Msg(), "Essa ficha de atendimento já foi Concluída e não pode ser excluída!");
+  test::Executa(s.m.dbs.main, "UPDATE FICHAATENDIMENTO SET FLG_CONSULTORIO = 'N' WHERE CD_UNIDADE = 2 AND NFICHA = 971");
+  test::Executa(s.m.dbs.main,
+                "INSERT INTO PROCEDFICHA (CD_UNIDADE, NFICHA, CODIGO, CD_PROCED) VALUES (2, 971, 1, '0301010064')");
+  // With procedures it asks again; "Não" keeps everything.
+  c.AnswerNext(mrYes);
+  c.AnswerNext(mrNo);
+  c.Click("btnExcluir_FA");
+  s.Msg();
+  EXPECT_EQ(s.Db("SELECT COUNT(*) FROM FICHAATENDIMENTO WHERE CD_UNIDADE = 2 AND NFICHA = 971"), "1");
+  c.AnswerNext(mrYes);
+  c.AnswerNext(mrYes);
+  c.Click("btnExcluir_FA");
+  s.Msg();
+  for (const char* t : {"FICHAATENDIMENTO", "PRODUCAO", "FICHAACOMP", "PROCEDFICHA"})
+    EXPECT_EQ(s.Db(std::string("SELECT COUNT(*) FROM ") + t + " WHERE CD_UNIDADE = 2 AND NFICHA = 971"), "0") << t;
+  EXPECT_EQ(c.Text("lblFichaSeq"), "");
+  c.Check("dbkFLG_SEQUENCIA", false);
+  c.Click("btnSalvar");
+  s.Msg();
+  EXPECT_EQ(s.Db("SELECT FLG_SEQUENCIA || '|' || COALESCE(CD_MEDICO_SEQ, '-') FROM FICHAATENDIMENTO WHERE CD_UNIDADE = 2 "
+                 "AND NFICHA = 960"),
+            "N|-");
+  c.Click("btnSair");
+}
+
+}  // namespace
