@@ -117,9 +117,8 @@ void TfrmAtestado_Modelo::Estado() {
   const bool editando = Editando(cdsAteMod);
   pnNavegar.SetVisible(!editando);
   btnEscolher.SetEnabled(!editando && TemLinhas(cdsAteMod));
-  lblRegistro.SetCaption(TemLinhas(cdsAteMod)
-                             ? std::to_string(cdsAteMod.RecNo()) + "/" + std::to_string(cdsAteMod.RecordCount())
-                             : "0/0");
+  lblRegistro.SetCaption(
+      TemLinhas(cdsAteMod) ? std::to_string(cdsAteMod.RecNo()) + "/" + std::to_string(cdsAteMod.RecordCount()) : "0/0");
 }
 
 void TfrmAtestado_Modelo::btnIncluirClick() {

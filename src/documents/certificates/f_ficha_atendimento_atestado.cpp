@@ -24,9 +24,7 @@
 
 namespace vel {
 
-TfrmFicha_Atendimento_Atestado& frmFicha_Atendimento_Atestado() {
-  return SessionInstance<TfrmFicha_Atendimento_Atestado>();
-}
+TfrmFicha_Atendimento_Atestado& frmFicha_Atendimento_Atestado() { return SessionInstance<TfrmFicha_Atendimento_Atestado>(); }
 
 namespace {
 
@@ -178,8 +176,9 @@ void TfrmFicha_Atendimento_Atestado::AbreLista() {
   Tdm& d = dm();
   d.cdsGet_Data.Close();
   d.cdsGet_Data.SetCommandText(TFichaatendimento_atestado.Get_SQL(3));
-  d.cdsGet_Data.Params.ParamByName("CD_UNIDADE").SetValue(TemLinhas(cdsFicha) ? cdsFicha.FieldByName("CD_UNIDADE").Value()
-                                                                              : d.cdsUA.FieldByName("CD_UNIDADE").Value());
+  d.cdsGet_Data.Params.ParamByName("CD_UNIDADE")
+      .SetValue(TemLinhas(cdsFicha) ? cdsFicha.FieldByName("CD_UNIDADE").Value()
+                                    : d.cdsUA.FieldByName("CD_UNIDADE").Value());
   d.cdsGet_Data.Params.ParamByName("NFICHA").SetAsInteger(NFICHA);
   cdsLista.Close();
   d.cdsGet_Data.OpenSetDataTo(cdsLista);
@@ -188,8 +187,8 @@ void TfrmFicha_Atendimento_Atestado::AbreLista() {
 }
 
 void TfrmFicha_Atendimento_Atestado::MostraPosicao() {
-  lblRegistro.SetCaption(TemLinhas(cdsLista) ? std::to_string(cdsLista.RecNo()) + "/" + std::to_string(cdsLista.RecordCount())
-                                             : "0/0");
+  lblRegistro.SetCaption(
+      TemLinhas(cdsLista) ? std::to_string(cdsLista.RecNo()) + "/" + std::to_string(cdsLista.RecordCount()) : "0/0");
 }
 
 void TfrmFicha_Atendimento_Atestado::btnIncluirClick() {
@@ -264,8 +263,9 @@ void TfrmFicha_Atendimento_Atestado::btnModelosClick() {
   EditaRegistro(a);
   const std::string titulo = Trim(f.cdsAteMod.FieldByName("DE_TITULO").AsString());
   if (!titulo.empty()) a.FieldByName("DE_TITULO").SetAsString(titulo);
-  a.FieldByName("DE_TEXTO").SetAsString(
-      AplicaTagsModelo(f.cdsAteMod.FieldByName("TEXTO").AsString(), PacienteDe(cdsFicha), Campo(dm().cdsUA, "NOMEFANTASIA")));
+  a.FieldByName("DE_TEXTO")
+      .SetAsString(AplicaTagsModelo(f.cdsAteMod.FieldByName("TEXTO").AsString(), PacienteDe(cdsFicha),
+                                    Campo(dm().cdsUA, "NOMEFANTASIA")));
 }
 
 void TfrmFicha_Atendimento_Atestado::btnSalvarClick() {
@@ -329,6 +329,8 @@ void TfrmFicha_Atendimento_Atestado::btnImprimirClick() {
     m.Atestado = cdsLista.FieldByName("CD_ATESTADO").AsString();
     m.DiretoImpressora = false;
     m.Imprimir();
+  } catch (const EAbort&) {
+    throw;
   } catch (const std::exception& e) {
     LogServidor(std::string("Imprimir atestado: ") + e.what());
     MensagemIcone("Erro ao imprimir atestado!", mtWarning);

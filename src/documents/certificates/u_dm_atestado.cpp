@@ -51,8 +51,8 @@ constexpr std::string_view kTemplate =
       {"type": "label", "text": "DIR....:", "x": 0, "y": 30, "width": 22, "height": 5, "font": {"bold": true}},
       {"type": "text", "pipeline": "FichaAtendimento", "field": "DIR", "x": 22, "y": 30, "width": 181, "height": 5},
       {"type": "label", "text": "MUNICÍPIO: ", "x": 0, "y": 36, "width": 24, "height": 5, "font": {"bold": true}},
-      {"type": "text", "pipeline": "FichaAtendimento", "field": "MUNICIPIO", "x": 24, "y": 36, "width": 100, "height": 5},
-      {"type": "text", "pipeline": "FichaAtendimento", "field": "UF", "x": 126, "y": 36, "width": 12, "height": 5},
+      {"type": "text", "pipeline": "FichaAtendimento", "field": "MUNICIPIO", "x": 24, "y": 36, "width": 70, "height": 5},
+      {"type": "text", "pipeline": "FichaAtendimento", "field": "UF", "x": 96, "y": 36, "width": 12, "height": 5},
       {"type": "line", "x": 0, "y": 43, "width": 203, "pen": {"width": 0.4}}
     ]},
     "detail": {"height": 30, "items": [
@@ -62,9 +62,9 @@ constexpr std::string_view kTemplate =
     "pageFooter": {"height": 62, "items": [
       {"type": "line", "x": 51, "y": 6, "width": 101, "pen": {"width": 0.3}},
       {"type": "text", "field": "MEDICO", "x": 0, "y": 8, "width": 203, "height": 5, "align": "center", "font": {"bold": true}},
-      {"type": "text", "field": "MEDICO_CONSELHO", "x": 51, "y": 14, "width": 40, "height": 5, "align": "right"},
-      {"type": "text", "field": "MEDICO_REGISTRO", "x": 93, "y": 14, "width": 40, "height": 5},
-      {"type": "text", "field": "MEDICO_CONSELHO_UF", "x": 135, "y": 14, "width": 17, "height": 5},
+      {"type": "text", "field": "MEDICO_CONSELHO", "x": 51, "y": 14, "width": 48, "height": 5, "align": "right"},
+      {"type": "text", "field": "MEDICO_REGISTRO", "x": 101, "y": 14, "width": 26, "height": 5},
+      {"type": "text", "field": "MEDICO_CONSELHO_UF", "x": 127, "y": 14, "width": 20, "height": 5},
       {"type": "line", "x": 51, "y": 34, "width": 101, "pen": {"width": 0.3}},
       {"type": "label", "text": "Assinatura do Paciente", "x": 0, "y": 36, "width": 203, "height": 5, "align": "center"},
       {"type": "line", "x": 0, "y": 46, "width": 203, "pen": {"width": 0.3}},
@@ -103,8 +103,8 @@ TdmiAtestado::TdmiAtestado(TComponent* owner) : TDataModule(owner, "dmiAtestado"
     TField* data = ds.FindField("DATA");
     TField* nasc = ds.FindField("DATANASCIMENTO");
     if (!data || !nasc || data->IsNull() || nasc->IsNull()) return;
-    ds.FieldByName("IDADE2").SetAsString(IdadeDetalhada(FormatDateTime("dd/mm/yyyy", data->AsDateTime()),
-                                                        FormatDateTime("dd/mm/yyyy", nasc->AsDateTime())));
+    ds.FieldByName("IDADE2").SetAsString(
+        IdadeDetalhada(FormatDateTime("dd/mm/yyyy", data->AsDateTime()), FormatDateTime("dd/mm/yyyy", nasc->AsDateTime())));
   };
 }
 
@@ -163,7 +163,8 @@ std::string TdmiAtestado::GerarPDF() {
   std::string bytes;
   try {
     std::filesystem::create_directories(pasta);
-    relAtestado.ExportPdf(arquivo.string(), {"Atestado", Settings::Process().Get("Relatorios", "AutorPdf", "Velantrio"), {}});
+    relAtestado.ExportPdf(arquivo.string(),
+                          {"Atestado", Settings::Process().Get("Relatorios", "AutorPdf", "Velantrio"), {}});
     bytes = Ler(arquivo);
   } catch (const std::exception& e) {
     LogServidor("PDF do atestado " + chave + ": " + e.what());

@@ -43,7 +43,8 @@ struct Impressao {
     Executa(m.dbs.main,
             "INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, DATA, HORA, NMATRICULA, CD_ESPEC, CD_MEDICO) VALUES (" + u +
                 ", 9501, '2025-03-20', '09:00', 1, '001', '0000001')");
-    Executa(m.dbs.main, "UPDATE CADMEDICO SET TIPCODIGO = 'CRM', NUMEROCR = '45123', UFCR = 'MG' WHERE CD_MEDICO = '0000004'");
+    Executa(m.dbs.main,
+            "UPDATE CADMEDICO SET TIPCODIGO = 'CRM', NUMEROCR = '45123', UFCR = 'MG' WHERE CD_MEDICO = '0000004'");
     Executa(m.dbs.main,
             "INSERT INTO FICHAATENDIMENTO_ATESTADO (CD_UNIDADE, NFICHA, CD_ATESTADO, FLG_TIPO, CD_CID, QT_DIAS, CD_MEDICO, "
             "DE_TEXTO) VALUES (" +
@@ -74,12 +75,26 @@ TEST(ImpressaoAtestado, PdfReadsAsTheCertificateAndItsRowIsKeptOnce) {
   const std::string t = Texto(arquivo);
   const std::string unidade = Um(k.m.dbs, "SELECT NOMEFANTASIA FROM CADUNI WHERE CD_UNIDADE = " + k.u);
   const std::string municipio =
-      Um(k.m.dbs, "SELECT M.MUNICIPIO FROM CADUNI U JOIN CADMUN M ON M.CD_MUNICIPIO = U.CD_MUNICIPIO WHERE U.CD_UNIDADE = " + k.u);
-  const std::vector<std::string> textos = {"ATESTADO", "SUS -", "UNIDADE:", unidade, "CGC......:", "GESTOR.:", "DIR....:",
-                                           "MUNICÍPIO:", municipio, "deverá permanecer", "afastado por 2 dias.",
-                                           "SIMONE APARECIDA ROCHA", "CRM", "45123", "Assinatura do Paciente", "CID:", "J06.9"};
-  for (const std::string& s : textos)
-    EXPECT_NE(t.find(s), std::string::npos) << s << "\n" << t;
+      Um(k.m.dbs,
+         "SELECT M.MUNICIPIO FROM CADUNI U JOIN CADMUN M ON M.CD_MUNICIPIO = U.CD_MUNICIPIO WHERE U.CD_UNIDADE = " + k.u);
+  const std::vector<std::string> textos = {"ATESTADO",
+                                           "SUS -",
+                                           "UNIDADE:",
+                                           unidade,
+                                           "CGC......:",
+                                           "GESTOR.:",
+                                           "DIR....:",
+                                           "MUNICÍPIO:",
+                                           municipio,
+                                           "deverá permanecer",
+                                           "afastado por 2 dias.",
+                                           "SIMONE APARECIDA ROCHA",
+                                           "CRM",
+                                           "45123",
+                                           "Assinatura do Paciente",
+                                           "CID:",
+                                           "J06.9"};
+  for (const std::string& s : textos) EXPECT_NE(t.find(s), std::string::npos) << s << "\n" << t;
   k.relogio.Advance(1);
   EXPECT_EQ(k.Gera("57"), arquivo);
   EXPECT_EQ(Um(k.m.dbs, "SELECT COUNT(*) || '|' || MIN(CAST(DATA AS VARCHAR(24))) FROM ATESTADO_PDF WHERE CD_ATESTADO = 57"),

@@ -35,8 +35,8 @@ struct Telas {
     });
     for (int ficha : {9601, 9602, 9603})
       Executa(m.dbs.main,
-              "INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, DATA, HORA, NMATRICULA, CD_ESPEC, CD_MEDICO) VALUES (" +
-                  u + ", " + std::to_string(ficha) + ", '2025-03-20', '09:10', 2, '001', '0000003')");
+              "INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, DATA, HORA, NMATRICULA, CD_ESPEC, CD_MEDICO) VALUES (" + u +
+                  ", " + std::to_string(ficha) + ", '2025-03-20', '09:10', 2, '001', '0000003')");
     Executa(m.dbs.main, "UPDATE CADSOCIAL SET NCARTAO = '700009876543210' WHERE NMATRICULA = 2");
   }
   std::string Um(const std::string& sql) { return test::Um(m.dbs, sql); }
@@ -147,9 +147,10 @@ TEST(AtestadoTelas, HistoryRepeatsAFreeCertificateWithItsTextAndAnEmptyOneChange
   EXPECT_EQ(c.Text("dbmDE_TEXTO_LIVRE"), "Texto já escrito");
   c.Click("btnCancelar");
   // An earlier free certificate of the patient (another sheet, another unit's too).
-  Executa(k.m.dbs.main, "INSERT INTO FICHAATENDIMENTO_ATESTADO (CD_UNIDADE, NFICHA, CD_ATESTADO, FLG_TIPO, CD_CID, "
-                        "DE_TITULO, DE_TEXTO) VALUES (" +
-                            k.u + ", 9602, 5, 'L', 'J06.9', 'DECLARAÇÃO', 'Declaro que esteve em repouso.')");
+  Executa(k.m.dbs.main,
+          "INSERT INTO FICHAATENDIMENTO_ATESTADO (CD_UNIDADE, NFICHA, CD_ATESTADO, FLG_TIPO, CD_CID, "
+          "DE_TITULO, DE_TEXTO) VALUES (" +
+              k.u + ", 9602, 5, 'L', 'J06.9', 'DECLARAÇÃO', 'Declaro que esteve em repouso.')");
   k.AbreConsulta(9601);
   c.Run([] { frmConsulta_Atestado().mnHistoricoClick(); });
   ASSERT_EQ(c.TopForm(), "frmRepetir_Atestado");
@@ -171,8 +172,9 @@ TEST(AtestadoTelas, SheetCertificatesWithTheProfessionalAModelAndTheRefusedClose
   Telas k;
   TestClient& c = *k.c;
   Executa(k.m.dbs.main, "DELETE FROM ATESTADO_LIVRE_MODELO");
-  Executa(k.m.dbs.main, "INSERT INTO ATESTADO_LIVRE_MODELO (CD_MODELO, DE_MODELO, DE_TITULO, TEXTO) VALUES (1, "
-                        "'REPOUSO', '', '[PACIENTE] ([SEXO], CNS [CNS]) em [UNIDADE] no dia [DATA]; [PACIENTE] [paciente].')");
+  Executa(k.m.dbs.main,
+          "INSERT INTO ATESTADO_LIVRE_MODELO (CD_MODELO, DE_MODELO, DE_TITULO, TEXTO) VALUES (1, "
+          "'REPOUSO', '', '[PACIENTE] ([SEXO], CNS [CNS]) em [UNIDADE] no dia [DATA]; [PACIENTE] [paciente].')");
   c.Run([] {
     TPedidoTela p{"", "frmFicha_Atendimento_Atestado", 0};
     AbreTela(p.Com("NFICHA", 9601));
@@ -230,8 +232,8 @@ TEST(AtestadoTelas, ARefusedSaveKeepsTheDetailPageAndTheText) {
   TestClient& c = *k.c;
   // A certificate of the number the counter gives next already stands: the key is refused.
   Executa(k.m.dbs.main, "UPDATE OR INSERT INTO PK (TABELA, ID) VALUES ('ATESTADO_FA', 10) MATCHING (TABELA)");
-  Executa(k.m.dbs.main,
-          "INSERT INTO FICHAATENDIMENTO_ATESTADO (CD_UNIDADE, NFICHA, CD_ATESTADO, FLG_TIPO) VALUES (" + k.u + ", 9601, 11, 'L')");
+  Executa(k.m.dbs.main, "INSERT INTO FICHAATENDIMENTO_ATESTADO (CD_UNIDADE, NFICHA, CD_ATESTADO, FLG_TIPO) VALUES (" + k.u +
+                            ", 9601, 11, 'L')");
   c.Run([] {
     TPedidoTela p{"", "frmFicha_Atendimento_Atestado", 1};
     AbreTela(p.Com("NFICHA", 9601));
