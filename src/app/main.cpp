@@ -27,6 +27,7 @@
 #include "reception/absences/u_telas_faltas.h"
 #include "reception/sheets/u_telas_fichas.h"
 #include "reception/desk/u_telas_recepcao.h"
+#include "reception/room/u_telas_fila_triagem.h"
 #include "consultation/room/u_telas_consultorio.h"
 #include "registers/u_telas_cadastros.h"
 #include "patients/u_telas_pacientes.h"
@@ -40,6 +41,8 @@
 #include "reception/embracement/u_telas_acolhimento.h"
 #include "documents/u_telas_documentos.h"
 #include "documents/certificates/u_telas_atestados.h"
+#include "documents/lme/u_telas_lme.h"
+#include "consultation/clinical/u_telas_consulta.h"
 #include "scheduling/u_telas_agenda.h"
 
 namespace fs = std::filesystem;
@@ -148,6 +151,7 @@ int main(int argc, char** argv) {
   RegistraTelasFaltas();
   RegistraTelasFichas();
   RegistraTelasRecepcao();
+  RegistraTelasFilaTriagem();
   RegistraTelasConsultorio();
   RegistraTelasCadastros();
   RegistraTelasPacientes();
@@ -158,6 +162,8 @@ int main(int argc, char** argv) {
   RegistraTelasAgenda();
   RegistraTelasDocumentos();
   RegistraTelasAtestados();
+  RegistraTelasLME();
+  RegistraTelasConsulta();
 
   TApplication app;
   app.TempFolder = settings.Get("Servidor", "PastaTemp", "var/temp");

@@ -12,6 +12,7 @@
 #include "reception/absences/u_telas_faltas.h"
 #include "reception/sheets/u_telas_fichas.h"
 #include "reception/desk/u_telas_recepcao.h"
+#include "reception/room/u_telas_fila_triagem.h"
 #include "consultation/room/u_telas_consultorio.h"
 #include "registers/u_telas_cadastros.h"
 #include "patients/u_telas_pacientes.h"
@@ -25,6 +26,8 @@
 #include "reception/embracement/u_telas_acolhimento.h"
 #include "documents/u_telas_documentos.h"
 #include "documents/certificates/u_telas_atestados.h"
+#include "documents/lme/u_telas_lme.h"
+#include "consultation/clinical/u_telas_consulta.h"
 #include "scheduling/u_telas_agenda.h"
 
 namespace vel::test {
@@ -56,6 +59,7 @@ Modulo::Modulo(Databases existentes) : dbs(std::move(existentes)) {
   RegistraTelasFaltas();
   RegistraTelasFichas();
   RegistraTelasRecepcao();
+  RegistraTelasFilaTriagem();
   RegistraTelasConsultorio();
   RegistraTelasCadastros();
   RegistraTelasPacientes();
@@ -66,6 +70,8 @@ Modulo::Modulo(Databases existentes) : dbs(std::move(existentes)) {
   RegistraTelasAgenda();
   RegistraTelasDocumentos();
   RegistraTelasAtestados();
+  RegistraTelasLME();
+  RegistraTelasConsulta();
   app.OnSessionStart = [](Session&) { uMM(); };
   app.MainForm = [](Session&) -> TForm& { return MainForm(); };
 }
