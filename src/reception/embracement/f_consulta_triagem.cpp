@@ -31,6 +31,7 @@
 #include "platform/ui/layout.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/session.h"
+#include "reception/desk/u_painel_chamada.h"
 #include "reception/embracement/u_questionarios_acolhimento.h"
 #include "reception/embracement/u_regras_acolhimento.h"
 #include "reception/sheets/u_efeito_gravacao.h"
@@ -57,7 +58,8 @@ const TLayoutRow kLayout[] = {
     {.Name = "btnESUS", .Parent = "pnTopo", .Bounds = {234, 6, 100, 30}},
     {.Name = "btnImprimir", .Parent = "pnTopo", .Bounds = {338, 6, 110, 30}, .ScreenMask = "Aguarde..."},
     {.Name = "cbDireto_FA", .Parent = "pnTopo", .Bounds = {456, 10, 180, 22}},
-    {.Name = "btnPainel", .Parent = "pnTopo", .Bounds = {700, 6, 90, 30}},
+    {.Name = "btnPainel", .Parent = "pnTopo", .Bounds = {690, 6, 90, 30}},
+    {.Name = "lblUltimo", .Parent = "pnTopo", .Bounds = {644, 38, 230, 2}, .Visible = false},
     {.Name = "btnSair", .Parent = "pnTopo", .Bounds = {880, 6, 90, 30}},
     {.Name = "btnSalvar", .Parent = "pnTopo", .Bounds = {974, 6, 90, 30}, .ScreenMask = "Gravando..."},
     {.Name = "btnConcluir", .Parent = "pnTopo", .Bounds = {1068, 6, 100, 30}, .ScreenMask = "Gravando..."},
@@ -729,13 +731,18 @@ TfrmConsulta_Triagem::TfrmConsulta_Triagem(TComponent* owner) : TForm(owner, "fr
   btnConcluir.OnClick = [this](TComponent&) { Concluir(); };
   btnSair.OnClick = [this](TComponent&) { Sair(); };
   btnImprimir.OnClick = [this](TComponent&) { Imprimir(); };
+  // "Chamar": the patient of this sheet once more on the call panel, as the triage
+  // queue calls; a failure leaves the screen as it was.
+  ajAcolhimento.SetParent(this);
+  tmPainel.SetParent(this);
   btnPainel.OnClick = [this](TComponent&) {
     try {
-      TPedidoTela p{"", "frmAcolhimento_Chamar", 0};
-      p.Com("NFICHA", Variant(NFICHA));
-      if (AbreTelaRegistrada(p)) btnPainel.SetFontColor(clLime);
+      const int unidade = UnidadeAtual();
+      if (!painel_.Registra(unidade, NFICHA, 0, "T", "HR_CHAMOU_TRIAGEM")) return;
+      painel_.Envia(MensagemChamada(unidade, NFICHA, "-1"), "Último chamado : " + lbPaciente.Caption() + " - Triagem",
+                    "Este chamado não foi mostrado no painel! Tente novamente.");
+      btnPainel.SetFontColor(clLime);
     } catch (const std::exception&) {
-      // a failed call leaves the screen as it was
     }
   };
   Historico = std::make_unique<THistoricoAcolhimento>(*this, pnHistoricoPagina);
@@ -761,6 +768,7 @@ void TfrmConsulta_Triagem::UniFormShow() {
   for (int b = 1; b <= 3; ++b) HabilitaBloco(b, true);
   btnPainel.SetFontColor(clNone);
   Historico->Reinicia();
+  if (dmVel().vUsarPainel) painel_.AbreSocket();
   d.CarregaPreferencias(UsuarioCodigoSessao(), "TRIAGEM");
   cbDireto_FA.SetChecked(d.GetPreferencia("IMPRIME_DIRETO", "FALSE") == "TRUE");
   d.FechaPreferencias();

@@ -20,8 +20,10 @@
 #include "platform/ui/edit.h"
 #include "platform/ui/form.h"
 #include "platform/ui/label.h"
+#include "platform/ui/misc_controls.h"
 #include "platform/ui/pagecontrol.h"
 #include "platform/ui/panel.h"
+#include "reception/desk/u_chamada_painel.h"
 #include "reception/triage/u_grade_producao.h"
 #include "reception/triage/u_producao_triagem.h"
 
@@ -64,6 +66,9 @@ class TfrmConsulta_Triagem : public TForm {
   TButton btnImprimir{this, "btnImprimir", "4 - Imprimir"};
   TCheckBox cbDireto_FA{this, "cbDireto_FA", "Direto para Impressora"};
   TButton btnPainel{this, "btnPainel", "Chamar"};
+  TLabel lblUltimo{this, "lblUltimo"};
+  TEventReceiver ajAcolhimento{this, "ajAcolhimento"};
+  TTimer tmPainel{this, "tmPainel"};
   TButton btnSair{this, "btnSair", "Sair"};
   TButton btnSalvar{this, "btnSalvar", "Salvar"};
   TButton btnConcluir{this, "btnConcluir", "Concluir"};
@@ -260,6 +265,7 @@ class TfrmConsulta_Triagem : public TForm {
   std::vector<std::string> copias_[4];
   std::vector<std::string> codigosCIAP_;
   std::vector<TControl*> medidas_;
+  TChamadaPainel painel_{*this, ajAcolhimento, tmPainel, lblUltimo};
 };
 
 TfrmConsulta_Triagem& frmConsulta_Triagem();

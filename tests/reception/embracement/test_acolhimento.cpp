@@ -110,6 +110,14 @@ TEST(AcolhimentoTela, LoadingShowsThePatientAndMarksTheTriage) {
   EXPECT_TRUE(c.Visible("dbeCD_ESPEC_TRIAGEM"));
   EXPECT_EQ(c.Text("dbeCD_ESPEC_TRIAGEM"), "001");
   EXPECT_TRUE(c.Checked("dbkFLG_TRIAGEM"));
+  // "Chamar" calls the patient again, as the triage queue does.
+  c.Click("btnPainel");
+  EXPECT_EQ(s.Msg(), "");
+  EXPECT_EQ(s.Db("SELECT COUNT(*) FROM CHAMADAS WHERE CD_UNIDADE = 2 AND NFICHA = 960"), "1");
+  // (the shared sender stamps the database's time)
+  EXPECT_EQ(s.Db("SELECT COUNT(*) FROM FICHAATENDIMENTO WHERE CD_UNIDADE = 2 AND NFICHA = 960 AND HR_CHAMOU_TRIAGEM IS NOT "
+                 "NULL"),
+            "1");
   // Going to the history page saves the mark first.
   c.Click("btnHistorico");
   s.Msg();
@@ -372,11 +380,10 @@ TEST(AcolhimentoRegras, TheAnswersSummary) {
   EXPECT_EQ(ResumoQuestionarios({}, resposta), "");
 }
 
-// The demo's smoking questionnaire offered at the triage for the sheet's
+// The demo's smoking questionnaire, offered at the triage of the sheet's
 // specialty, answered on sheet 960.
 TEST(AcolhimentoTela, QuestionnairesAnsweredSummarisedCopiedAndCleared) {
   SessaoAcolhimento s({
-      "INSERT INTO ESPECIALIDADES_QUESTIONARIO (CD_ESPEC, CD_QUESTIONARIO) VALUES (1, 1)",
       "INSERT INTO FICHAATENDIMENTO_CUSTOMIZADO (CD_UNIDADE, NFICHA, CTM_FUMANTE, CTM_CIGARROS) VALUES (2, 960, 'S', 10)",
       "INSERT INTO FICHAATENDIMENTO_QUESTIONARIO (CD_UNIDADE, NFICHA, CD_QUESTIONARIO, QTD_RESPOSTAS) VALUES (2, 960, 1, 2)",
   });
@@ -409,7 +416,7 @@ TEST(AcolhimentoTela, QuestionnairesAnsweredSummarisedCopiedAndCleared) {
 }
 
 TEST(AcolhimentoTela, NoQuestionnaireOfTheSpecialtyNoSection) {
-  SessaoAcolhimento s;
+  SessaoAcolhimento s({"DELETE FROM ESPECIALIDADES_QUESTIONARIO WHERE CD_ESPEC = 1"});
   TestClient& c = *s.c;
   s.Abre();
   s.Msg();
