@@ -1,12 +1,6 @@
 #include "documents/f_pesquisa_receita_modelo.h"
 
-#include "data/u_mensagens.h"
-#include "data/utf8.h"
-#include "frame/u_dm.h"
-#include "frame/u_registro_telas.h"
 #include "model/u_classe_receita_modelo.h"
-#include "platform/text/encoding.h"
-#include "platform/ui/layout.h"
 #include "platform/ui/session.h"
 
 namespace vel {
@@ -14,6 +8,21 @@ namespace vel {
 TfrmPesq_Modelos_Receita& frmPesq_Modelos_Receita() { return SessionInstance<TfrmPesq_Modelos_Receita>(); }
 
 namespace {
+
+const TColumnRow kItens[] = {
+    {.Field = "DISC1", .Title = "Medicamento", .Width = 300},
+    {.Field = "UNID1", .Title = "Unidade", .Width = 70},
+    {.Field = "QTD", .Title = "Quantidade ", .Width = 80},
+    {.Field = "POSOLOGIA", .Title = "Posologia", .Width = 220},
+};
+
+const TFamiliaModelos kFamilia{.Tabela = "RECEITA_MODELO",
+                               .Chave = "CD_RECEITA_MODELO",
+                               .Descricao = "DE_RECEITA_MODELO",
+                               .Itens = &TReceita_modelo_item,
+                               .Cadastro = "frmReceita_Modelo",
+                               .TituloCadastro = "Cadastro de Modelos de Receita Médica",
+                               .ColunasItens = kItens};
 
 const TLayoutRow kLayout[] = {
     {.Name = "frmPesq_Modelos_Receita",
@@ -34,83 +43,16 @@ const TLayoutRow kLayout[] = {
 
 TConsultaPesquisa TfrmPesq_Modelos_Receita::Consulta(const std::string& Medico, bool Publicos, bool Contendo,
                                                      const std::string& Texto) {
-  TConsultaPesquisa q;
-  TCondicoes c;
-  const std::string t = Utf8Upper(Trim(Texto));
-  if (!t.empty()) {
-    c.Add("UPPER(M.DE_RECEITA_MODELO) LIKE CAST(:PESQUISA_CONTEUDO AS VARCHAR(250))");
-    q.Param("PESQUISA_CONTEUDO", Contendo ? "%" + t + "%" : t + "%");
-  }
-  c.Add(Publicos ? "(M.CD_MEDICO = :CD_MEDICO OR M.CD_MEDICO IS NULL)" : "M.CD_MEDICO = :CD_MEDICO");
-  q.Param("CD_MEDICO", Trim(Medico));
-  q.SQL = "SELECT M.* FROM RECEITA_MODELO M" + c.Texto() + " ORDER BY M.DE_RECEITA_MODELO";
-  q.Indice = "DE_RECEITA_MODELO";
-  return q;
+  return TfrmPesq_Modelos::Consulta(kFamilia, Medico, Publicos, Contendo, Texto);
 }
 
-TfrmPesq_Modelos_Receita::TfrmPesq_Modelos_Receita(TComponent* owner) : TfrmPesquisa_Base(owner, "frmPesq_Modelos_Receita") {
+TfrmPesq_Modelos_Receita::TfrmPesq_Modelos_Receita(TComponent* owner)
+    : TfrmPesq_Modelos(owner, "frmPesq_Modelos_Receita", kFamilia) {
   ApplyLayout(*this, kLayout);
-  Resultado = &cdsLista;
-  dsPesquisa.SetDataSet(&cdsLista);
-  cmbOpcao.SetItems({"Começando", "Contendo"});
-  cmbOpcao.SetItemIndex(0);
   cmbPublico.SetStyle(csDropDownList);
   cmbPublico.SetItems({"Considerar", "Ignorar"});
   cmbPublico.SetItemIndex(0);
-  Colunas({{"CD_RECEITA_MODELO", "Código", 80}, {"DE_RECEITA_MODELO", "Descrição do Modelo", 520}});
   Escolhas = {{"OPCAO", &cmbOpcao}, {"PUBLICO", &cmbPublico}};
-  dsItens.SetDataSet(&cdsItens);
-  dbgItens.SetDataSource(&dsItens);
-  dbgItens.SetReadOnly(true);
-  dbgItens.AddColumn("DISC1", "Medicamento", 300);
-  dbgItens.AddColumn("UNID1", "Unidade", 70);
-  dbgItens.AddColumn("QTD", "Quantidade ", 80);
-  dbgItens.AddColumn("POSOLOGIA", "Posologia", 220);
-  dbgItens.OnDblClick = [this](TComponent&) {
-    if (btnok.Enabled()) btnok.Click();
-  };
-  cdsLista.AfterScroll = [this](TDataSet&) { MostraItens(); };
-  cdsLista.AfterOpen = [this](TDataSet&) { MostraItens(); };
-  btnnovo.OnClick = [this](TComponent&) {
-    TPedidoTela p{"", "frmReceita_Modelo", 10};
-    AbreTela(p.Com("CD_MEDICO", Variant(vCD_MEDICO)), "Cadastro de Modelos de Receita Médica");
-    Pesquisa();
-  };
-  btnAlterar.OnClick = [this](TComponent&) {
-    if (!cdsLista.Active() || cdsLista.IsEmpty()) return;
-    if (cdsLista.FieldByName("CD_MEDICO").IsNull() || Trim(cdsLista.FieldByName("CD_MEDICO").AsString()).empty()) {
-      MensagemIcone("Este modelo é público e não pode ser alterado!", mtInformation);
-      return;
-    }
-    TPedidoTela p{"", "frmReceita_Modelo", 20};
-    AbreTela(
-        p.Com("CD_MEDICO", Variant(vCD_MEDICO)).Com("CD_RECEITA_MODELO", cdsLista.FieldByName("CD_RECEITA_MODELO").Value()),
-        "Cadastro de Modelos de Receita Médica");
-    Pesquisa();
-  };
-}
-
-TfrmPesq_Modelos_Receita::~TfrmPesq_Modelos_Receita() {
-  dsPesquisa.SetDataSet(&cdsPesquisa);
-  Resultado = &cdsPesquisa;
-}
-
-TConsultaPesquisa TfrmPesq_Modelos_Receita::MontaSQL() {
-  return Consulta(vCD_MEDICO, cmbPublico.ItemIndex() != 1, cmbOpcao.ItemIndex() == 1, edConteudo.Text());
-}
-
-void TfrmPesq_Modelos_Receita::MostraItens() {
-  const bool tem = cdsLista.Active() && !cdsLista.IsEmpty();
-  dbgItens.SetVisible(tem);
-  AtualizaContador();
-  if (!tem) return;
-  Tdm& d = dm();
-  d.cdsGet_Data.Close();
-  d.cdsGet_Data.SetCommandText(TReceita_modelo_item.Get_SQL(2));
-  d.cdsGet_Data.Params.ParamByName("CD_RECEITA_MODELO").SetValue(cdsLista.FieldByName("CD_RECEITA_MODELO").Value());
-  cdsItens.Close();
-  d.cdsGet_Data.OpenSetDataTo(cdsItens);
-  d.cdsGet_Data.Close();
 }
 
 }  // namespace vel

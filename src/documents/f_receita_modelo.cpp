@@ -1,9 +1,5 @@
 #include "documents/f_receita_modelo.h"
 
-#include "data/u_estados_tela.h"
-#include "data/u_grava_dados.h"
-#include "data/u_log_servidor.h"
-#include "data/u_mensagens.h"
 #include "data/u_rotinas_dataset.h"
 #include "data/utf8.h"
 #include "documents/f_pesquisa_produtos_receita.h"
@@ -19,6 +15,18 @@ namespace vel {
 TfrmReceita_Modelo& frmReceita_Modelo() { return SessionInstance<TfrmReceita_Modelo>(); }
 
 namespace {
+
+const TFamiliaCadastroModelo kFamilia{
+    .Chave = "CD_RECEITA_MODELO",
+    .Descricao = "DE_RECEITA_MODELO",
+    .Modelo = &TReceita_modelo,
+    .Itens = &TReceita_modelo_item,
+    .Textos = {.Acao = "",
+               .CampoChave = "CD_RECEITA_MODELO",
+               .CampoNome = "DE_RECEITA_MODELO",
+               .Relatorio = "receita_modelo",
+               .Titulo = "Modelos de Receita Médica",
+               .Colunas = {{"CD_RECEITA_MODELO", "Código", 25}, {"DE_RECEITA_MODELO", "Descrição", 160}}}};
 
 const TLayoutRow kLayout[] = {
     {.Name = "frmReceita_Modelo", .Caption = ".: Cadastro de Modelos de Receita Médica"},
@@ -65,42 +73,23 @@ const TColumnRow kItens[] = {
 
 }  // namespace
 
-TfrmReceita_Modelo::TfrmReceita_Modelo(TComponent* owner)
-    : TForm(owner, "frmReceita_Modelo"), TTelaCadastro(static_cast<TForm&>(*this)) {
+TfrmReceita_Modelo::TfrmReceita_Modelo(TComponent* owner) : TCadastroModelo(owner, "frmReceita_Modelo", kFamilia) {
   ApplyLayout(*this, kLayout);
   AddColumns(dbgLista, kColunas);
-  dbeDE_RECEITA_MODELO.SetDataSource(&dsCadastro);
-  dbeDE_RECEITA_MODELO.SetDataField("DE_RECEITA_MODELO");
-  dbeDE_RECEITA_MODELO.SetCharCase(ecUpperCase);
-  dbmOBSERVACAO.SetDataSource(&dsCadastro);
-  dbmOBSERVACAO.SetDataField("OBSERVACAO");
-  edPesquisa.SetCharCase(ecUpperCase);
-  edPesquisa.OnKeyDown = [this](TComponent&, int& Key, TShiftState) {
-    if (Key == vk::Return) btnPesquisaClick();
-  };
   TdmVel& v = dmVel();
   v.LigaItensModelo(cdsItMRec);
   cdsItMRec.SetProvider(&v.dspItMRec);
-  dsItMRec.SetDataSet(&cdsItMRec);
+  Liga();
+  dbmOBSERVACAO.SetDataSource(&dsCadastro);
+  dbmOBSERVACAO.SetDataField("OBSERVACAO");
   AddColumns(dbgItens, kItens);
-  dbgItens.SetDataSource(&dsItMRec);
-  dbgItens.SetReadOnly(true);
   for (auto [e, campo] : {std::pair<TDBEdit*, const char*>{&dbeQTD, "QTD"},
                           {&dbePOSOLOGIA, "POSOLOGIA"},
                           {&dbeCD_APLICACAO, "CD_APLICACAO"}}) {
-    e->SetDataSource(&dsItMRec);
+    e->SetDataSource(&dsItens);
     e->SetDataField(campo);
   }
   dbePOSOLOGIA.SetCharCase(ecUpperCase);
-  // Tag 20 opens straight into changing the model it was given.
-  OnShow = [this, mostra = OnShow](TForm& f) {
-    if (mostra) mostra(f);
-    if (Tag == 20) btnAlterarClick();
-  };
-  // Model and items are saved, cancelled and deleted together.
-  btnSalvar.OnClick = [this](TComponent&) { SalvarClick(); };
-  btnCancelar.OnClick = [this](TComponent&) { CancelarClick(); };
-  btnExcluir.OnClick = [this](TComponent&) { ExcluirClick(); };
   btnMedicamentos.OnClick = [this](TComponent&) { btnMedicamentosClick(); };
   btnAplicacao.OnClick = [this](TComponent&) {
     if (!cdsItMRec.Active() || (cdsItMRec.State() == dsBrowse && cdsItMRec.IsEmpty())) return;
@@ -124,18 +113,6 @@ TfrmReceita_Modelo::TfrmReceita_Modelo(TComponent* owner)
 }
 
 TClientDataSet& TfrmReceita_Modelo::Cadastro() { return dmVel().cdsMRec; }
-const TClasse_Base& TfrmReceita_Modelo::Classe() const { return TReceita_modelo; }
-
-TTextosCadastro TfrmReceita_Modelo::Textos() const {
-  return {.Acao = "",
-          .CampoChave = "CD_RECEITA_MODELO",
-          .CampoNome = "DE_RECEITA_MODELO",
-          .Relatorio = "receita_modelo",
-          .Titulo = "Modelos de Receita Médica",
-          .Colunas = {{"CD_RECEITA_MODELO", "Código", 25}, {"DE_RECEITA_MODELO", "Descrição", 160}}};
-}
-
-TComandoCadastro TfrmReceita_Modelo::MontaPesquisa() { return Pesquisa(edPesquisa.Text()); }
 
 TComandoCadastro TfrmReceita_Modelo::Pesquisa(const std::string& Texto) {
   const std::string t = Utf8Upper(Trim(Texto));
@@ -147,142 +124,12 @@ TComandoCadastro TfrmReceita_Modelo::Pesquisa(const std::string& Texto) {
 
 std::string TfrmReceita_Modelo::PerguntaExclusao() { return "Deseja excluir o modelo " + Valor("DE_RECEITA_MODELO") + " ?"; }
 
-void TfrmReceita_Modelo::CarregaItens(const Variant& Modelo) {
-  cdsItMRec.Close();
-  cdsItMRec.SetCommandText(TReceita_modelo_item.Get_SQL(Modelo.IsNull() ? 1 : 2));
-  if (!Modelo.IsNull()) cdsItMRec.Params.ParamByName("CD_RECEITA_MODELO").SetValue(Modelo);
-  cdsItMRec.Open();
-}
-
-// The box follows the model shown: ticked for a public one.
-void TfrmReceita_Modelo::MarcaPublico() {
-  TClientDataSet& m = Cadastro();
-  chPublico.SetChecked(m.Active() && !m.IsEmpty() && m.State() != dsInsert &&
-                       Trim(m.FieldByName("CD_MEDICO").AsString()).empty());
-}
-
-void TfrmReceita_Modelo::AoMostrar() {
-  if (Tag == 20) {
-    tsVisualizar.SetTabVisible(false);
-    TClientDataSet& m = Cadastro();
-    m.Close();
-    m.SetCommandText(TReceita_modelo.Get_SQL(2));
-    m.Params.ParamByName("CD_RECEITA_MODELO").SetAsString(vCD_RECEITA_MODELO);
-    m.Open();
-    CarregaItens(m.IsEmpty() ? Variant::Null() : m.FieldByName("CD_RECEITA_MODELO").Value());
-    MarcaPublico();
-  }
-}
-
-void TfrmReceita_Modelo::AposInserir() {
-  CarregaItens(Variant::Null());
-  chPublico.SetChecked(false);
-}
-
-void TfrmReceita_Modelo::AposRolar() {
-  TClientDataSet& m = Cadastro();
-  CarregaItens(m.Active() && !m.IsEmpty() ? m.FieldByName("CD_RECEITA_MODELO").Value() : Variant::Null());
-  MarcaPublico();
-}
-
-void TfrmReceita_Modelo::AposAlterar() {
-  MarcaPublico();
-  if (cdsItMRec.Active()) EditaRegistro(cdsItMRec);
-}
-
-bool TfrmReceita_Modelo::PostaItem() {
-  if (!cdsItMRec.Active() || cdsItMRec.State() == dsBrowse) return true;
-  try {
-    cdsItMRec.Post();
-    return true;
-  } catch (const EAbort&) {
-    return false;
-  } catch (const std::exception& e) {
-    Mensagem(e.what(), 1);
-    return false;
-  }
-}
-
-void TfrmReceita_Modelo::SalvarClick() {
-  TClientDataSet& m = Cadastro();
-  if (Trim(dbeDE_RECEITA_MODELO.Text()).empty()) {
-    Falha("A descrição do modelo é obrigatória!", &dbeDE_RECEITA_MODELO);
-    return;
-  }
-  if (Editando()) {
-    if (!chPublico.Checked() && !Trim(vCD_MEDICO).empty()) m.FieldByName("CD_MEDICO").SetAsString(Trim(vCD_MEDICO));
-    else m.FieldByName("CD_MEDICO").Clear();
-    try {
-      m.Post();
-    } catch (const std::exception& e) {
-      Mensagem(e.what(), 1);
-      return;
-    }
-  }
-  if (!PostaItem()) return;
-  const std::string nome = m.FieldByName("DE_RECEITA_MODELO").AsString();
-  // Model first: new items take its new key. A failed save keeps the screen in edit.
-  if (GravaDados({&m, &cdsItMRec}) != 0) return;
-  ModoConsulta(*this);
-  if (!cdsLista.Active() || cdsLista.IsEmpty()) edPesquisa.SetText(nome);
-  Mensagem("Registro salvo com sucesso!", 2);
-  if (Tag > 9) {
-    Fecha(mrOk);
-    return;
-  }
-  btnPesquisaClick();
-  if (cdsLista.Active()) cdsLista.Locate("DE_RECEITA_MODELO", Variant(nome));
-}
-
-void TfrmReceita_Modelo::CancelarClick() {
-  TClientDataSet& m = Cadastro();
-  if (Tag > 9) {
-    if (cdsItMRec.Active() && cdsItMRec.State() != dsBrowse) cdsItMRec.Cancel();
-    if (Editando()) m.Cancel();
-    m.Close();
-    cdsItMRec.Close();
-    Fecha(mrCancel);
-    return;
-  }
-  m.Close();
-  cdsItMRec.Close();
-  pgcPrincipal.SetActivePage(&tsCadastro);
-  ModoConsulta(*this);
-  MostraNavegacao();
-  if (cdsLista.Active() && !cdsLista.IsEmpty()) {
-    CarregaRegistro();
-    AposRolar();
-  }
-}
-
-void TfrmReceita_Modelo::ExcluirClick() {
-  TClientDataSet& m = Cadastro();
-  if (!m.Active() || m.IsEmpty()) {
-    Mensagem("Nenhum registro foi selecionado!", 2);
-    return;
-  }
-  if (MensagemConfirmacao(PerguntaExclusao(), mtConfirmation, mbYesNo) != mrYes) return;
-  try {
-    if (cdsItMRec.Active())
-      while (!cdsItMRec.IsEmpty()) cdsItMRec.Delete();
-    m.Delete();
-    // Items first, then the model, in one save.
-    if (GravaDados({&cdsItMRec, &m}) == 0) btnPesquisaClick();
-  } catch (const std::exception& e) {
-    LogServidor(std::string("Excluir modelo: ") + e.what());
-    Mensagem("Impossível excluir este registro!", 0);
-  }
-}
-
 void TfrmReceita_Modelo::btnMedicamentosClick() {
   if (!cdsItMRec.Active()) return;
   TfrmPesq_Produto_Receita& f = frmPesq_Produto_Receita();
   f.vTipo.clear();
   if (f.ShowModal() != mrOk || !f.cdsLista.Active() || f.cdsLista.IsEmpty()) return;
-  if (cdsItMRec.State() == dsBrowse) {
-    if (cdsItMRec.IsEmpty()) cdsItMRec.Append();
-    else cdsItMRec.Edit();
-  }
+  EditaItem();
   const std::string cadpro = Trim(f.cdsLista.FieldByName("CADPRO").AsString());
   if (!cadpro.empty()) cdsItMRec.FieldByName("CADPRO").SetAsString(cadpro);
   else cdsItMRec.FieldByName("CD_MEDICAMENTO").SetValue(f.cdsLista.FieldByName("CD_MEDICAMENTO").Value());

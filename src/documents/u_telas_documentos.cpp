@@ -1,5 +1,9 @@
 #include "documents/u_telas_documentos.h"
 
+#include "documents/administration/f_atribui_servico.h"
+#include "documents/administration/f_consulta_prescricao.h"
+#include "documents/administration/f_pesquisa_modelos_prescricao.h"
+#include "documents/administration/f_prescricao_modelo.h"
 #include "documents/f_consulta_receita.h"
 #include "documents/f_outro_medicamento.h"
 #include "documents/f_pesquisa_receita_modelo.h"
@@ -34,6 +38,40 @@ void Devolve(TPedidoTela& p, int resultado, TClientDataSet& lista) {
 }  // namespace
 
 void RegistraTelasDocumentos() {
+  // Administration in the unit: the caller opens cdsFAPre with the sheet's prescriptions
+  // (kind 3) and cdsPos on the sheet.
+  RegisterForm("frmConsulta_Prescricao", []() -> TForm& { return frmConsulta_Prescricao(); });
+  RegistraTela("frmConsulta_Prescricao", [](TPedidoTela& p) { MostraTela(frmConsulta_Prescricao(), p); });
+  // In: CD_MEDICO, MODULO. Out: the chosen model.
+  RegisterForm("frmPesq_Modelos_Prescricao", []() -> TForm& { return frmPesq_Modelos_Prescricao(); });
+  RegistraTela("frmPesq_Modelos_Prescricao", [](TPedidoTela& p) {
+    TfrmPesq_Modelos_Prescricao& f = frmPesq_Modelos_Prescricao();
+    f.vCD_MEDICO = Texto(p, "CD_MEDICO");
+    f.vMODULO = Texto(p, "MODULO");
+    Devolve(p, MostraTela(f, p), f.cdsLista);
+  });
+  // Out: SERVICOS and GRUPOS, the ticked services and their groups separated by commas.
+  RegisterForm("frmAtribui_Servico", []() -> TForm& { return frmAtribui_Servico(); });
+  RegistraTela("frmAtribui_Servico", [](TPedidoTela& p) {
+    TfrmAtribui_Servico& f = frmAtribui_Servico();
+    if (MostraTela(f, p) != mrOk) return;
+    auto junta = [](const std::vector<std::string>& v) {
+      std::string r;
+      for (const std::string& s : v) r += (r.empty() ? "" : ",") + s;
+      return r;
+    };
+    p.Devolve("SERVICOS", Variant(junta(f.Servicos)));
+    p.Devolve("GRUPOS", Variant(junta(f.Grupos)));
+  });
+  // Tag 10 a new model of MODULO, Tag 20 the model CD_PRESCRICAO_MODELO; CD_MEDICO the owner.
+  RegisterForm("frmPrescricao_Modelo", []() -> TForm& { return frmPrescricao_Modelo(); });
+  RegistraTela("frmPrescricao_Modelo", [](TPedidoTela& p) {
+    TfrmPrescricao_Modelo& f = frmPrescricao_Modelo();
+    f.vCD_MEDICO = Texto(p, "CD_MEDICO");
+    f.vModulo = Texto(p, "MODULO");
+    f.vCD_PRESCRICAO_MODELO = Texto(p, "CD_PRESCRICAO_MODELO");
+    MostraTela(f, p);
+  });
   // Tag 10: one new row and close (the product search's "Novo").
   RegisterForm("frmPosologia", []() -> TForm& { return frmPosologia(); });
   RegistraTela("frmPosologia", [](TPedidoTela& p) { MostraTela(frmPosologia(), p); });

@@ -46,6 +46,7 @@ TdmVel::TdmVel(TComponent* owner) : TDataModule(owner, "dmVel") {
   Liga(sqlCIDFic, dspCIDFic, &cdsCIDFic, "CIDFICHA", kOpcoesPadrao, upWhereKeyOnly);
   Liga(sqlProcESUS, dspProcESUS, nullptr, "PROCEDESUS", kOpcoesPadrao, upWhereKeyOnly);
   Liga(sqlPreCro, dspPreCro, &cdsPreCro, "FICHAATENDIMENTO_CRONOGRAMA", kOpcoesPadrao, upWhereKeyOnly);
+  Liga(sqlFAPre, dspFAPre, &cdsFAPre, "FICHAATENDIMENTO_PRESCRICAO", kOpcoesPadrao, upWhereKeyOnly);
   Liga(sqlTri, dspTri, &cdsTri, "FICHAATENDIMENTO", kOpcoesPadrao, upWhereKeyOnly);
   Liga(sqlProConv, dspProConv, nullptr, "PROCEDFICHA", kOpcoesPadrao, upWhereKeyOnly);
   Liga(sqlLei, dspLei, &cdsLei, "LEITO", kOpcoesPadrao, upWhereKeyOnly);

@@ -125,6 +125,10 @@ class TdmVel : public TDataModule {
   TSQLQuery sqlPreCro{this, "sqlPreCro"};
   TDataSetProvider dspPreCro{this, "dspPreCro"};
   TClientDataSet cdsPreCro{this, "cdsPreCro"};
+  // Medicines and services prescribed for administration (u_dm_velantrio_receitas.cpp).
+  TSQLQuery sqlFAPre{this, "sqlFAPre"};
+  TDataSetProvider dspFAPre{this, "dspFAPre"};
+  TClientDataSet cdsFAPre{this, "cdsFAPre"};
   TSQLQuery sqlTri{this, "sqlTri"};
   TDataSetProvider dspTri{this, "dspTri"};
   TClientDataSet cdsTri{this, "cdsTri"};
@@ -381,8 +385,15 @@ class TdmVel : public TDataModule {
   }
   // May the booking go on? Each check whose behaviour is not 'I' shows its dialog
   // when the patient holds a conflicting appointment; "Cancelar" ends with false.
+  // An appointment being changed is not its own conflict: Proprio names where it
+  // stood (date, hour, professional).
+  struct TAgendaPropria {
+    TDateTime Data = 0, Hora = 0;
+    std::string Medico;
+  };
   bool Verifica_Agenda_Paciente(int Unidade, int Paciente, const std::string& Especialidade, TDateTime Data,
-                                const std::string& Duplicidade, const std::string& Futura, const std::string& Falta);
+                                const std::string& Duplicidade, const std::string& Futura, const std::string& Falta,
+                                const TAgendaPropria* Proprio = nullptr);
   bool Verifica_Agenda_Procedimento_Paciente(int Unidade, int Paciente, const std::string& Procedimento, TDateTime Data,
                                              const std::string& Duplicidade, const std::string& Futura);
   // The attendance type of a new attendance by the municipality's rules: "000" not

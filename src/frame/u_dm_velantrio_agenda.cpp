@@ -6,6 +6,7 @@
 // for it and then reads what it stored. The guide or waiting-list entry the
 // appointment came from follows it in the same transaction.
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "data/u_classe_base.h"
@@ -587,13 +588,26 @@ void TdmVel::LigaAgenda() {
 namespace {
 
 // The rows of a query into cdsPacAge; true when there is one.
-bool ConflitosEm(TClientDataSet& destino, const std::string& sql, const TParams& p) {
+bool ConflitosEm(TClientDataSet& destino, const std::string& sql, const TParams& p,
+                 const TdmVel::TAgendaPropria* proprio = nullptr) {
   TUniClientDataSet& g = dm().cdsGet_Data;
   g.Close();
   g.SetCommandText(sql);
   for (const TParam& x : p) g.Params.ParamByName(x.Name).SetValue(x.Value);
   destino.Close();
   g.OpenSetDataTo(destino);
+  if (proprio) {
+    // The appointment being changed, as it stood, is no conflict of its own.
+    for (destino.First(); !destino.Eof();) {
+      const bool mesmo = !destino.FieldByName("DATARETORNO").IsNull() && !destino.FieldByName("HORA").IsNull() &&
+                         std::floor(destino.FieldByName("DATARETORNO").AsDateTime()) == std::floor(proprio->Data) &&
+                         FormatDateTime("hh:nn:ss", destino.FieldByName("HORA").AsDateTime()) ==
+                             FormatDateTime("hh:nn:ss", proprio->Hora) &&
+                         Trim(destino.FieldByName("CD_MEDICO").AsString()) == Trim(proprio->Medico);
+      if (mesmo) destino.Delete();
+      else destino.Next();
+    }
+  }
   return !destino.IsEmpty();
 }
 
@@ -609,7 +623,8 @@ bool Faz(const std::string& comportamento) { return Trim(comportamento) != "I"; 
 }  // namespace
 
 bool TdmVel::Verifica_Agenda_Paciente(int Unidade, int Paciente, const std::string& Especialidade, TDateTime Data,
-                                      const std::string& Duplicidade, const std::string& Futura, const std::string& Falta) {
+                                      const std::string& Duplicidade, const std::string& Futura, const std::string& Falta,
+                                      const TAgendaPropria* Proprio) {
   const char* tela = "frmMostra_Agenda_Paciente";
   if (Faz(Duplicidade)) {
     TParams p;
@@ -617,7 +632,7 @@ bool TdmVel::Verifica_Agenda_Paciente(int Unidade, int Paciente, const std::stri
     p.CreateParam("DATARETORNO").SetValue(Variant::FromDate(Data));
     p.CreateParam("NMATRICULA").SetAsInteger(Paciente);
     p.CreateParam("CD_ESPEC").SetAsString(Especialidade);
-    if (ConflitosEm(cdsPacAge, TAgenda.Get_SQL(7), p) &&
+    if (ConflitosEm(cdsPacAge, TAgenda.Get_SQL(7), p, Proprio) &&
         !Avisa(tela, Duplicidade, "Lançamento duplicado! O paciente já está agendado no mesmo dia e especialidade.", false))
       return false;
   }
@@ -625,7 +640,7 @@ bool TdmVel::Verifica_Agenda_Paciente(int Unidade, int Paciente, const std::stri
     TParams p;
     p.CreateParam("NMATRICULA").SetAsInteger(Paciente);
     p.CreateParam("CD_ESPEC").SetAsString(Especialidade);
-    if (ConflitosEm(cdsPacAge, TAgenda.Get_SQL(8), p) &&
+    if (ConflitosEm(cdsPacAge, TAgenda.Get_SQL(8), p, Proprio) &&
         !Avisa(tela, Futura, "O paciente já possui consulta agendada para essa especialidade!", false))
       return false;
   }
@@ -635,7 +650,7 @@ bool TdmVel::Verifica_Agenda_Paciente(int Unidade, int Paciente, const std::stri
     p.CreateParam("NMATRICULA").SetAsInteger(Paciente);
     p.CreateParam("CD_ESPEC").SetAsString(Especialidade);
     // A specialty without a validity never warns of a missed appointment.
-    if (ConflitosEm(cdsPacAge, TAgenda.Get_SQL(10), p)) {
+    if (ConflitosEm(cdsPacAge, TAgenda.Get_SQL(10), p, Proprio)) {
       cdsPacAge.First();
       if (cdsPacAge.FieldByName("VIGENCIA").AsInteger() > 0 &&
           !Avisa(tela, Falta, "O paciente já faltou em consulta da mesma especialidade dentro da vigência informada!", true))

@@ -148,7 +148,7 @@ void TdmVel::LigaMembros() {
       {&dspAC, "AUTO_CUSTO", &TAuto_custo, R::Sempre, "ID_AUTO_CUSTO"},
       {&dspEscola, "CADESC", &TCadesc, R::QuandoZero, "CD_ESCOLA"},
       {&dspPreCro, "FICHAATENDIMENTO_CRONOGRAMA", &TFichaatendimento_cronograma, R::Sempre, "ID_CRONOGRAMA", "PRESCRICAO",
-       &dspRec, "ID_PRESCRICAO"},
+       &dspFAPre, "ID_PRESCRICAO"},
   };
   for (const TMembro& m : membros) {
     m.dsp->BeforeUpdateRecord = [this, m](TDataSetProvider& dsp, TClientDataSet&, TClientDataSet& delta, TUpdateKind kind,

@@ -9,6 +9,7 @@
 #include "data/u_classe_base.h"
 #include "data/u_gera_id.h"
 #include "data/u_mensagens.h"
+#include "data/utf8.h"
 #include "frame/u_change_velantrio.h"
 #include "frame/u_dm.h"
 #include "frame/u_dm_lista.h"
@@ -16,6 +17,7 @@
 #include "frame/u_dm_velantrio_regras.h"
 #include "frame/u_mm.h"
 #include "model/u_classe_cadest_outros.h"
+#include "model/u_classe_fichaatendimento_prescricao.h"
 #include "model/u_classe_fichaatendimento_receita.h"
 #include "model/u_classe_receita.h"
 #include "model/u_classe_receita_item.h"
@@ -258,6 +260,53 @@ void TdmVel::LigaReceitas() {
   };
   cdsMRec.OnNewRecord = [](TDataSet& ds) { Define(ds, "CD_RECEITA_MODELO", 0); };
   LigaItensModelo(cdsItMRec);
+
+  // --- Prescriptions for administration in the unit ---
+  cdsFAPre.BeforeOpen = [](TDataSet& ds) {
+    TClasse_Base::AddFields(ds);
+    TFichaatendimento_prescricao.SetFieldsProperties(ds);
+    LigaRegra(ds, "CADPRO", &TChange_velantrio::CADPRO_POnChange);
+    LigaRegra(ds, "CD_MEDICO", &TChange_velantrio::CD_MEDICO_OnChange);
+    LigaRegra(ds, "CD_SERVICO", &TChange_velantrio::CD_SERVICO_POnChange);
+    LigaRegra(ds, "CD_APLICACAO", &TChange_velantrio::CD_APLICACAO_OnChange);
+  };
+  cdsFAPre.OnNewRecord = [](TDataSet& ds) {
+    const TDateTime hoje = Date(), agora = Time();
+    Define(ds, "ID_PRESCRICAO", 0);
+    Define(ds, "DT_PRESCRICAO", Variant::FromDateTime(hoje));
+    Define(ds, "DT_INICIO", Variant::FromDateTime(hoje));
+    Define(ds, "HR_PRESCRICAO", Variant::FromDateTime(agora));
+    Define(ds, "HR_INICIO", Variant::FromDateTime(agora));
+    Define(ds, "QUAN_DOSE", 1);
+    Define(ds, "REPETIR", 1);
+    Define(ds, "TIPO_INTERVALO", "H");
+  };
+  // The editors keep a blank row after each generated item: it is dropped, not posted.
+  cdsFAPre.BeforePost = [](TDataSet& ds) {
+    auto vazio = [&](const char* c) {
+      TField* f = ds.FindField(c);
+      return !f || f->IsNull() || Trim(f->AsString()).empty();
+    };
+    if (vazio("CADPRO") && vazio("CD_SERVICO")) {
+      ds.Cancel();
+      throw EAbort();
+    }
+  };
+  // A new row keeps a key the editor gave it; the key of each applied row is left for
+  // the schedule rows of the same save.
+  dspFAPre.BeforeUpdateRecord = [this](TDataSetProvider& dsp, TClientDataSet&, TClientDataSet& delta, TUpdateKind kind,
+                                       bool&) {
+    TFichaatendimento_prescricao.SetProviderFlags(delta);
+    Variant chave = Atual(delta, "ID_PRESCRICAO");
+    if (kind == ukInsert && (chave.IsNull() || chave.AsInt64() == 0)) {
+      chave = Variant(GeraID("PRESCRICAO_FA"));
+      delta.FieldByName("ID_PRESCRICAO").SetNewValue(chave);
+    }
+    DeixaChave(dsp, chave);
+  };
+  dspFAPre.AfterUpdateRecord = [](TDataSetProvider&, TClientDataSet&, TClientDataSet& delta, TUpdateKind kind) {
+    dm().Log(uMM().US_LOGIN, "FICHAATENDIMENTO_PRESCRICAO", delta, kind);
+  };
   dspMRec.BeforeUpdateRecord = [this](TDataSetProvider& dsp, TClientDataSet&, TClientDataSet& delta, TUpdateKind kind,
                                       bool&) {
     TReceita_modelo.SetProviderFlags(delta);

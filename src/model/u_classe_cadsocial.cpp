@@ -221,8 +221,9 @@ std::string Lista(bool soDaUnidade) {
          "LEFT JOIN CADMUN M ON M.CD_MUNICIPIO = C.CD_MUNICIPIO ";
 }
 
-// Registration form, card and history prints: the family's head comes beside the patient.
-std::string Ficha() {
+// Registration form, card and history prints: the family's head comes beside the
+// patient; without the range, the caller appends its own condition and order.
+std::string Ficha(bool faixa = true) {
   return "SELECT P.NMATRICULA AS POSICAO, P.*, F.NMATRICULA AS RESP_NMATRICULA, F.NOME AS RESP_NOME, F.CPF AS RESP_CPF, "
          "F.RG AS RESP_RG, F.ENDERECO AS RESP_ENDERECO, F.NUMERO AS RESP_NUMERO, F.CEP AS RESP_CEP, "
          "FB.DESCRICAO AS RESP_BAIRRO, FM.MUNICIPIO AS RESP_MUNICIPIO, F.CELULAR AS RESP_CELULAR, F.FONE AS RESP_FONE, "
@@ -238,7 +239,7 @@ std::string Ficha() {
          "ORDER BY NMATRICULA) "
          "LEFT JOIN REGIAO FB ON FB.CD_BAIRRO = F.CD_BAIRRO "
          "LEFT JOIN CADMUN FM ON FM.CD_MUNICIPIO = F.CD_MUNICIPIO " +
-         kFaixa;
+         (faixa ? kFaixa : std::string());
 }
 
 std::string Domicilio() {
@@ -342,6 +343,7 @@ std::string TCadsocial_T::Get_SQL(int TipoSQL) const {
       return "SELECT NMATRICULA, NOME, SEXO, DATANASCIMENTO, NCARTAO, CPF, RG, ATIVO FROM CADSOCIAL WHERE NMATRICULA = :NMATRICULA";
     case 25: return Resumo(false);
     case 26: return Resumo(true);
+    case 27: return Ficha(false);
     default: return {};
   }
 }

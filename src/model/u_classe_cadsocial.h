@@ -25,6 +25,7 @@
 //   23 the patient's plan [NMATRICULA]  24 essentials [NMATRICULA]
 //   25 summary of the waiting lists [NMATRICULA, CD_UNIDADE]
 //   26 summary of the consultation screens [NMATRICULA]
+//   27 cards of a list: 10 without its range and order (the caller appends both) [CD_UNIDADE]
 // Search patterns are parameters, never text appended to the query; the phonetic
 // searches compare NOME_FONETICO only. Ages (IDADE) are whole years by the calendar.
 //

@@ -4,8 +4,11 @@ namespace vel {
 
 namespace {
 constexpr TCampo kCampos[] = {
-    {.campo = "CD_PRESCRICAO_MODELO", .rotulo = "Código", .obrigatorio = true},
-    {.campo = "DESCRICAO", .rotulo = "Descrição", .tamanho = 100, .obrigatorio = true},
+    {.campo = "CD_PRESCRICAO_MODELO", .obrigatorio = true},
+    {.campo = "DE_PRESCRICAO_MODELO", .tamanho = 50},
+    {.campo = "FLG_MODULO"},
+    {.campo = "CD_MEDICO", .tamanho = 7},
+    {.campo = "DESCRICAO", .rotulo = "Descrição", .tamanho = 100},
 };
 constexpr std::string_view kChave[] = {"CD_PRESCRICAO_MODELO"};
 }  // namespace

@@ -2,7 +2,8 @@
 // CD_PRESCRICAO_ITEM, CD_PRESCRICAO_MODELO), with the product's description and unit
 // and the route's name.
 //
-// Variants: 0/9 all, 1 empty, 2 a model's items in order [CD_PRESCRICAO_MODELO].
+// Variants: 0/9 all, 1 empty, 2 a model's items in order [CD_PRESCRICAO_MODELO], 3 one item [.., CD_PRESCRICAO_ITEM].
+// DISC1 is the product's name, else the service's.
 #pragma once
 
 #include "data/u_classe_base.h"

@@ -58,6 +58,7 @@
 #include "model/u_classe_fichaatendimento.h"
 #include "model/u_classe_fichaatendimento_motivo_falta.h"
 #include "model/u_classe_fichaatendimento_cronograma.h"
+#include "model/u_classe_fichaatendimento_prescricao.h"
 #include "model/u_classe_fichaatendimento_customizado.h"
 #include "model/u_classe_fichaatendimento_evolucao.h"
 #include "model/u_classe_fichaatendimento_hiperdia.h"
@@ -187,6 +188,7 @@ std::span<const TClasseRegistrada> ClassesModel() {
       {"TFichaatendimento", &TFichaatendimento, kFragmentosFicha},
       {"TFichaatendimento_motivo_falta", &TFichaatendimento_motivo_falta},
       {"TFichaatendimento_cronograma", &TFichaatendimento_cronograma},
+      {"TFichaatendimento_prescricao", &TFichaatendimento_prescricao},
       {"TFichaatendimento_customizado", &TFichaatendimento_customizado},
       {"TFichaatendimento_evolucao", &TFichaatendimento_evolucao},
       {"TFichaatendimento_hiperdia", &TFichaatendimento_hiperdia},

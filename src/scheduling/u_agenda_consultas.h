@@ -71,6 +71,10 @@ std::vector<TVagasDia> LeVagasMes(const TFiltroAgenda& Filtro, TDateTime Data);
 // The distinct time ranges "HH:MM-HH:MM" of the month for the four keys.
 std::vector<std::string> LeHorarios(const TFiltroAgenda& Filtro, TDateTime Data);
 
+// Conditions on a vacancy block AV (each beginning with AND): no absence of its
+// professional meeting its hours, no holiday of its day unless its unit works on it.
+extern const char* const kBlocoLivre;
+
 // The free vacancies of the booking page from Hoje on (at most 200), with the
 // filters bound.
 struct TConsultaLivres {

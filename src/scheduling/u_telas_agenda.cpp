@@ -1,8 +1,11 @@
 #include "scheduling/u_telas_agenda.h"
 
 #include "frame/u_registro_telas.h"
+#include "platform/text/format.h"
 #include "platform/ui/form_registry.h"
 #include "scheduling/f_agenda_consultas.h"
+#include "scheduling/f_consultas_agendadas.h"
+#include "scheduling/f_consultas_reagendar.h"
 #include "scheduling/f_agenda_paciente.h"
 #include "scheduling/f_importa_espera.h"
 #include "scheduling/f_input_lote.h"
@@ -27,6 +30,24 @@ void RegistraTelasAgenda() {
   // The consultation agenda (the main menu's Age_Agenda_Consulta).
   RegisterForm("frmAgenda_Consultas", []() -> TForm& { return frmAgenda_Consultas(); });
   RegistraTela("frmAgenda_Consultas", [](TPedidoTela& p) { MostraTela(frmAgenda_Consultas(), p); });
+  // A day of the agenda. In: DATA, the four filters (codes and names) and FLAG_AGENDA_TIPO_HORA.
+  RegisterForm("frmConsultas_Agendadas", []() -> TForm& { return frmConsultas_Agendadas(); });
+  RegistraTela("frmConsultas_Agendadas", [](TPedidoTela& p) {
+    TfrmConsultas_Agendadas& f = frmConsultas_Agendadas();
+    auto texto = [&](const char* nome) { return p.Valor(nome).IsNull() ? std::string() : p.Valor(nome).AsString(); };
+    if (!p.Valor("DATA").IsNull()) f.edData.SetText(DateToStr(p.Valor("DATA").AsDateTime()));
+    f.edCd_Unidade.SetText(texto("CD_UNIDADE"));
+    f.edNomeFantasia.SetText(texto("NOMEFANTASIA"));
+    f.edCd_Medico.SetText(texto("CD_MEDICO"));
+    f.edMedico.SetText(texto("MEDICO"));
+    f.edCd_Espec.SetText(texto("CD_ESPEC"));
+    f.edEspecialidade.SetText(texto("ESPECIALIDADE"));
+    f.edCd_Tipo_vaga.SetText(texto("CD_TIPO_VAGA"));
+    f.edTipo_Vaga.SetText(texto("TIPO_VAGA"));
+    f.Flag_Agenda_Tipo_Hora = texto("FLAG_AGENDA_TIPO_HORA");
+    MostraTela(f, p);
+  });
+  RegisterForm("frmConsultas_Reagendar", []() -> TForm& { return frmConsultas_Reagendar(); });
   RegisterForm("frmInputLote", []() -> TForm& { return frmInputLote(); });
   // In: CD_MEDICO, CD_ESPEC (the filters; the others keep their last values). Out: ID_ESPERA.
   RegisterForm("frmImporta_Espera", []() -> TForm& { return frmImporta_Espera(); });

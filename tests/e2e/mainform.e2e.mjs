@@ -61,9 +61,9 @@ await test('a permitted entry runs its action; a forbidden one is not offered', 
   const names = (await items.allTextContents()).map((t) => t.trim());
   expect(names.includes('03.03. Consultório'), 'permitted item shown: ' + JSON.stringify(names));
   expect(!names.includes('03.02. Acolhimento'), 'forbidden item hidden');
-  await page.locator('vaadin-menu-bar-item', { hasText: '03.03. Consultório' }).click();
+  await page.locator('vaadin-menu-bar-item', { hasText: '03.07. Pós Consulta' }).click();
   const t = await messageBox();
-  expect(t === 'A tela "Consultório" ainda não está disponível nesta versão.', 'message: ' + t);
+  expect(t === 'A tela "Pós Consulta (Atendimento)" ainda não está disponível nesta versão.', 'message: ' + t);
   await page.locator('[data-name=menuLateral] .vel-node', { hasText: 'Recepção' }).click();
   await page.locator('[data-name=frmRecepcao]', { hasText: '.: Recepção' }).first().waitFor();
   await page.locator('[data-name=frmRecepcao] [data-name=btnSair]').click();

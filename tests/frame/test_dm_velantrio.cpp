@@ -61,6 +61,7 @@ const std::map<std::string, Esperado>& Tabela() {
       {"Rec", {"RECEITA", P, upWhereKeyOnly, true}},
       {"ItRec", {"RECEITA_ITEM", P, upWhereKeyOnly, true}},
       {"FARec", {"FICHAATENDIMENTO_RECEITA", P, upWhereKeyOnly, true}},
+      {"FAPre", {"FICHAATENDIMENTO_PRESCRICAO", P, upWhereKeyOnly, true}},
       {"MRec", {"RECEITA_MODELO", P, upWhereKeyOnly, true}},
       {"ItMRec", {"RECEITA_MODELO_ITEM", P, upWhereKeyOnly, true}},
       {"TipEnca", {"TIPOENCA", P, upWhereKeyOnly, true}},

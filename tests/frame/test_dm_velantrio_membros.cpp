@@ -159,6 +159,8 @@ TEST(MembrosDmVel, ChildRowsTakeOnlyTheKeyOfTheirParentInTheSameSave) {
     cron.FieldByName("ID_CRONOGRAMA").SetAsInteger(0);
     cron.FieldByName("ID_PRESCRICAO").SetAsInteger(0);
     cron.FieldByName("DESCRICAO").SetAsString("DIPIRONA 8/8H");
+    cron.FieldByName("DATA").SetAsDateTime(EncodeDate(2025, 6, 1));
+    cron.FieldByName("HORA").SetAsDateTime(EncodeTime(8, 0, 0));
     cron.Post();
     EXPECT_ANY_THROW(GravaDados({&cron}));
     cron.Last();

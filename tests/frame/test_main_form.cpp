@@ -220,8 +220,9 @@ TEST(MainForm, MenusRunTheirActionsAndUnregisteredScreensSaySo) {
   test::Modulo m;
   auto c = Abre(m, 2, 1);
   // Not registered yet: one clear message, nothing opens.
-  auto msgs = Mensagens(*c, [&] { c->ClickNode("pmnTopo", "03.03. Consultório"); });
-  EXPECT_EQ(msgs, (std::vector<std::string>{"A tela \"Consultório\" ainda não está disponível nesta versão."}));
+  auto msgs = Mensagens(*c, [&] { c->ClickNode("pmnTopo", "03.07. Pós Consulta (Atendimento)"); });
+  EXPECT_EQ(msgs,
+            (std::vector<std::string>{"A tela \"Pós Consulta (Atendimento)\" ainda não está disponível nesta versão."}));
 
   Telas t({"Ate_Recepcao", "Ate_Acolhimento", "Exp_ESUS_21Fichas"});
   // A group of the side menu opens, never runs anything; a leaf runs its action.

@@ -33,7 +33,7 @@ std::vector<int> Faixa(std::initializer_list<std::pair<int, int>> faixas) {
 
 const std::vector<Classe>& Classes() {
   static const std::vector<Classe> c = {
-      {"TCadsocial", &TCadsocial, Faixa({{0, 26}}), {}, {0, 1, 2, 3, 4, 6, 7, 8, 11, 12, 13, 21, 22}},
+      {"TCadsocial", &TCadsocial, Faixa({{0, 27}}), {}, {0, 1, 2, 3, 4, 6, 7, 8, 11, 12, 13, 21, 22}},
       {"TFichaatendimento",
        &TFichaatendimento,
        Faixa({{0, 30}, {32, 32}, {34, 35}, {37, 37}, {44, 48}, {99, 99}, {101, 102}}),
@@ -72,7 +72,7 @@ TEST(Variantes, EveryTextRunsAndUnknownNumbersAreEmpty) {
       ++rodados;
     }
   }
-  EXPECT_EQ(rodados, 122);
+  EXPECT_EQ(rodados, 123);
 }
 
 TEST(Variantes, ProviderFlagsFitTheBaseColumnsAndJoinedColumnsAreNeverWritten) {

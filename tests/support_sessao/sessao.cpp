@@ -12,8 +12,10 @@
 #include "reception/absences/u_telas_faltas.h"
 #include "reception/sheets/u_telas_fichas.h"
 #include "reception/desk/u_telas_recepcao.h"
+#include "consultation/room/u_telas_consultorio.h"
 #include "registers/u_telas_cadastros.h"
 #include "patients/u_telas_pacientes.h"
+#include "patients/prints/u_telas_impressoes_paciente.h"
 #include "patients/history/u_telas_historico.h"
 #include "patients/households/u_telas_domicilio.h"
 #include "patients/attachments/u_telas_anexos.h"
@@ -53,8 +55,10 @@ Modulo::Modulo(Databases existentes) : dbs(std::move(existentes)) {
   RegistraTelasFaltas();
   RegistraTelasFichas();
   RegistraTelasRecepcao();
+  RegistraTelasConsultorio();
   RegistraTelasCadastros();
   RegistraTelasPacientes();
+  RegistraTelasImpressoesPaciente();
   RegistraTelasHistorico();
   RegistraTelasDomicilio();
   RegistraTelasAnexos();

@@ -23,6 +23,7 @@ struct QrDeleter {
 const char* SymName(Symbology s) {
   switch (s) {
     case Symbology::Code128: return "Code 128";
+    case Symbology::Code39: return "Code 39";
     case Symbology::Ean13: return "EAN-13";
     case Symbology::Ean8: return "EAN-8";
     case Symbology::Qr: return "QR";
@@ -31,7 +32,8 @@ const char* SymName(Symbology s) {
 }
 
 BarcodeShape Linear(Symbology sym, std::string_view data, bool showText) {
-  if (sym != Symbology::Code128) {
+  const bool ean = sym == Symbology::Ean13 || sym == Symbology::Ean8;
+  if (ean) {
     size_t want = sym == Symbology::Ean13 ? 12 : 7;
     // zint takes the digits without the check digit, or with it (and checks it).
     if (data.size() != want && data.size() != want + 1)
@@ -40,8 +42,8 @@ BarcodeShape Linear(Symbology sym, std::string_view data, bool showText) {
   }
   std::unique_ptr<zint_symbol, ZintDeleter> z(ZBarcode_Create());
   if (!z) throw EReportError("Sem memória para gerar o código de barras.");
-  z->symbology = sym == Symbology::Code128 ? BARCODE_CODE128 : BARCODE_EANX_CHK;
-  if (sym != Symbology::Code128 && data.size() == (sym == Symbology::Ean13 ? 12u : 7u)) z->symbology = BARCODE_EANX;
+  z->symbology = sym == Symbology::Code128 ? BARCODE_CODE128 : sym == Symbology::Code39 ? BARCODE_CODE39 : BARCODE_EANX_CHK;
+  if (ean && data.size() == (sym == Symbology::Ean13 ? 12u : 7u)) z->symbology = BARCODE_EANX;
   z->input_mode = UNICODE_MODE;
   z->show_hrt = showText ? 1 : 0;
   int rc = ZBarcode_Encode(z.get(), reinterpret_cast<const unsigned char*>(data.data()), static_cast<int>(data.size()));

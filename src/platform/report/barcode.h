@@ -1,4 +1,4 @@
-// Barcodes as vector shapes: Code 128 and EAN through zint, QR through
+// Barcodes as vector shapes: Code 128, Code 39 and EAN through zint, QR through
 // qrencode. The shape is measured in modules and scaled into the item's box.
 #pragma once
 

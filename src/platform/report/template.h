@@ -52,7 +52,7 @@ enum class ItemKind : uint8_t {
   Rect,
   System,     // page number, page count, dates
   Variable,   // sum/count/avg/min/max of a field, or a value an OnCalc hook keeps
-  Barcode,    // Code 128, EAN-13, EAN-8, QR
+  Barcode,    // Code 128, Code 39, EAN-13, EAN-8, QR
   Chart,      // bar, line or pie chart over a pipeline
   SubReport,  // bands over a child pipeline, printed in the flow of the band
   Region,     // a group of items that shows, hides and stretches together
@@ -62,7 +62,7 @@ enum class SystemVar : uint8_t { PageNumber, PageCount, PageNofM, Date, Time, Da
 enum class Calc : uint8_t { None, Sum, Count, Avg, Min, Max };
 enum class ResetScope : uint8_t { Report, Page, Group };
 enum class ImageFit : uint8_t { Contain, Stretch, None };
-enum class Symbology : uint8_t { Code128, Ean13, Ean8, Qr };
+enum class Symbology : uint8_t { Code128, Ean13, Ean8, Qr, Code39 };
 enum class ChartKind : uint8_t { Bar, Line, Pie };
 enum class LineOrientation : uint8_t { Horizontal, Vertical };
 

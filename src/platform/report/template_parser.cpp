@@ -399,9 +399,12 @@ Item ParseItem(const json& j, const std::string& path, const Font& inherited, Ct
       it.text = o.Str("text");
       if (it.text.empty() == it.data.field.empty())
         Fail(path, "um código de barras precisa de \"text\" ou de \"field\" (um dos dois)");
-      it.symbology = o.Enum(
-          "symbology", Symbology::Code128,
-          {{"code128", Symbology::Code128}, {"ean13", Symbology::Ean13}, {"ean8", Symbology::Ean8}, {"qr", Symbology::Qr}});
+      it.symbology = o.Enum("symbology", Symbology::Code128,
+                            {{"code128", Symbology::Code128},
+                             {"code39", Symbology::Code39},
+                             {"ean13", Symbology::Ean13},
+                             {"ean8", Symbology::Ean8},
+                             {"qr", Symbology::Qr}});
       it.showText = o.Bool("showText", it.symbology != Symbology::Qr);
       it.font = ParseFont(o, inherited);
       break;

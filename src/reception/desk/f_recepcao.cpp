@@ -758,11 +758,11 @@ void TfrmRecepcao::Procedimento1Click() {
   AbreAtiva();
 }
 
+// The dialog loads the sheet and its companions and saves them itself (Tag 1),
+// staying open when the save fails.
 void TfrmRecepcao::Acompanhantes1Click() {
   if (!TemLinhaEspera()) return;
   TdmVel& v = dmVel();
-  const Variant unidade = cdsEspera.FieldByName("CD_UNIDADE").Value();
-  const Variant nficha = cdsEspera.FieldByName("NFICHA").Value();
   struct Fecha {
     TdmVel& v;
     ~Fecha() {
@@ -770,15 +770,9 @@ void TfrmRecepcao::Acompanhantes1Click() {
       v.cdsFicAte.Close();
     }
   } fecha{v};
-  AbreDados(v.cdsFicAte, TFichaatendimento.Get_SQL(2), {{"CD_UNIDADE", unidade}, {"NFICHA", nficha}});
-  AbreDados(v.cdsFicAco, TFichaacomp.Get_SQL(3), {{"CD_UNIDADE", unidade}, {"NFICHA", nficha}});
-  TPedidoTela p{"", "frmAcompanhantes", 0};
-  p.Com("CD_UNIDADE", unidade).Com("NFICHA", nficha);
+  TPedidoTela p{"", "frmAcompanhantes", 1};
+  p.Com("CD_UNIDADE", cdsEspera.FieldByName("CD_UNIDADE").Value()).Com("NFICHA", cdsEspera.FieldByName("NFICHA").Value());
   AbreTela(p, "Acompanhantes");
-  if (v.cdsFicAco.Active()) {
-    if (v.cdsFicAco.State() == dsEdit || v.cdsFicAco.State() == dsInsert) v.cdsFicAco.Post();
-    if (v.cdsFicAco.ChangeCount() > 0) GravaDados({&v.cdsFicAco});
-  }
 }
 
 // ---- patient panel

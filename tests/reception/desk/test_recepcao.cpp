@@ -352,6 +352,9 @@ TEST(Recepcao, PatientPanelKeepsTheAppointmentsToItsPatient) {
   c.DblClick("dbgEspera");
   EXPECT_EQ(c.Text("lblMatricula"), "Matrícula: 1");
   EXPECT_EQ(s.Agenda("NMATRICULA"), (std::vector<std::string>{}));
+  // The companions of the row's sheet, in their dialog.
+  c.Click("btnAcompanhantes");
+  EXPECT_EQ(c.TopForm(), "frmAcompanhantes");
 }
 
 // Presence at a service appointment in the request mode: the request, its one

@@ -1,0 +1,8 @@
+// The patient prints (registration sheet, labels, cards), opened by name.
+#pragma once
+
+namespace vel {
+
+void RegistraTelasImpressoesPaciente();
+
+}  // namespace vel

@@ -1,0 +1,333 @@
+// Encounter sheets from the scheduled consultations (on save, for every listed
+// appointment, for the selected one) and the notices to their patients through
+// the notification service.
+#include "data/u_grava_dados.h"
+#include "data/u_mensagens.h"
+#include "data/u_trata_erro.h"
+#include "data/utf8.h"
+#include "frame/u_dm.h"
+#include "frame/u_dm_velantrio.h"
+#include "frame/u_mm.h"
+#include "frame/u_registro_telas.h"
+#include "messaging/u_dm_notificacao.h"
+#include "model/u_classe_agenda.h"
+#include "model/u_classe_dadosmunicipios.h"
+#include "model/u_classe_fichaatendimento.h"
+#include "platform/text/format.h"
+#include "platform/ui/session.h"
+#include "scheduling/f_consultas_agendadas.h"
+#include "scheduling/u_consultas_agendadas.h"
+
+namespace vel {
+
+namespace {
+
+std::string Valor(TDataSet& ds, const char* campo) {
+  TField* f = ds.FindField(campo);
+  return f && !f->IsNull() ? Trim(f->AsString()) : std::string();
+}
+
+int Inteiro(const std::string& t) {
+  int64_t n = 0;
+  return TryStrToInt64(Trim(t), n) && n > 0 && n < 2147483647 ? static_cast<int>(n) : 0;
+}
+
+}  // namespace
+
+// The sheet's columns from the appointment being saved (cdsAgeCon) or from the
+// current row of the day list.
+void TfrmConsultas_Agendadas::PreencheFicha(TClientDataSet& Ficha, const std::string& TipoAtend, bool DaLista) {
+  TDataSet& o = DaLista ? static_cast<TDataSet&>(cdsLista) : static_cast<TDataSet&>(dmVel().cdsAgeCon);
+  auto poe = [&](const char* campo, const Variant& v) {
+    if (TField* f = Ficha.FindField(campo); f && !v.IsNull() && !v.IsEmpty()) f->SetValue(v);
+  };
+  auto de = [&](const char* campo) {
+    TField* f = o.FindField(campo);
+    return f ? f->Value() : Variant();
+  };
+  poe("CD_UNIDADE", de("CD_UNIDADE"));
+  poe("DATA", de("DATARETORNO"));
+  poe("HORA", de("HORA"));
+  std::string tipoFicha = Valor(o, DaLista ? "CD_TIPO_FICHA" : "CD_TIPOFICHA");
+  poe("CD_TIPOFICHA", Variant(tipoFicha.empty() ? std::string("001") : tipoFicha));
+  poe("CD_TIPO_ATEND", Variant(TipoAtend.empty() ? std::string("000") : TipoAtend));
+  poe("NMATRICULA", de("NMATRICULA"));
+  if (DaLista) {
+    poe("DATANASCIMENTO", de("DATANASCIMENTO"));
+  } else {
+    TClientDataSet& p = dm().cdsPaciente;
+    if (p.Active() && !p.IsEmpty()) poe("DATANASCIMENTO", p.FieldByName("DATANASCIMENTO").Value());
+  }
+  poe("CD_MEDICO", de("CD_MEDICO"));
+  poe("CD_ESPEC", de("CD_ESPEC"));
+  poe("CD_CONVENIO", de("CD_CONVENIO"));
+  poe("FLG_GESTANTE", de("FLG_GESTANTE"));
+  poe("CD_CARATER_ATEND", Variant("01"));
+  // A new appointment's key is given by the save the sheet goes in.
+  const Variant agenda = de("CD_AGENDA");
+  poe("AGENDA", agenda.IsNull() || agenda.IsEmpty() ? Variant(0) : agenda);
+}
+
+// One sheet for the current list row, saved alone; its number goes to the print
+// list. False when it was refused (the cause shown).
+bool TfrmConsultas_Agendadas::CriaFichaDaLinha(const std::string& TipoAtend) {
+  TClientDataSet& fa = dmVel().cdsFicAte;
+  try {
+    fa.Close();
+    fa.SetCommandText(TFichaatendimento.Get_SQL(1));
+    fa.Open();
+    fa.Append();
+    PreencheFicha(fa, TipoAtend, true);
+    fa.Post();
+    int erros = 0;
+    TDataPacket volta = GravaDadosRetorno({&fa}, true, &erros);
+    fa.Close();
+    if (erros != 0) return false;
+    TClientDataSet& r = dm().cdsRetorno;
+    r.Close();
+    r.SetData(volta);
+    const std::string numero = r.IsEmpty() ? std::string() : Valor(r, "NFICHA");
+    r.Close();
+    if (!numero.empty()) Fichas.push_back(numero);
+    return true;
+  } catch (const EAbort&) {
+    fa.Close();
+    return false;
+  } catch (const std::exception& e) {
+    fa.Close();
+    Mensagem(std::string("Não foi possível gerar a Ficha de Atendimento!\r\r") + e.what(), 1);
+    return false;
+  }
+}
+
+void TfrmConsultas_Agendadas::ImprimeFichas() {
+  if (Fichas.empty()) {
+    Mensagem("Já foram geradas Fichas de Atendimento para todos os pacientes listados!", 2);
+    return;
+  }
+  Tdm& d = dm();
+  d.cdsGet_Values.Close();
+  d.cdsGet_Values.SetCommandText(TDadosMunicipios.Get_SQL(1));
+  d.cdsGet_Values.Open();
+  const std::string faImp = d.cdsGet_Values.IsEmpty() ? std::string() : Valor(d.cdsGet_Values, "FA_IMP");
+  d.cdsGet_Values.Close();
+  if (faImp == "2") return;
+  std::string lista;
+  for (const std::string& f : Fichas) lista += (lista.empty() ? "" : ",") + f;
+  TPedidoTela p{"", "frmImprime_Ficha", 0};
+  AbreTela(p.Com("FICHAS", Variant(lista)), "Impressão de Fichas de Atendimento");
+}
+
+void TfrmConsultas_Agendadas::btnGeraFAClick() {
+  if (dm().VerificaPermissaoBotao("Vel_Bloquear_Gera_FA_Agenda", Inteiro(uMM().US_CODIGO), "BLQ")) {
+    Mensagem("Usuário sem permissão para gerar Fichas de Atendimento pela agenda!", 0);
+    return;
+  }
+  if (MensagemConfirmacao("Deseja gerar/imprimir Fichas de Atendimento para todos os pacientes listados?",
+                          TMsgDlgType::mtConfirmation, mbYesNo) != mrYes)
+    return;
+  Fichas.clear();
+  int geradas = 0, falhas = 0;
+  TClientDataSet& fa = dmVel().cdsFicAte;
+  fa.Tag = 9;
+  if (ListaComLinhas()) {
+    // The rows are walked by position: the list is read again only at the end.
+    const int total = cdsLista.RecordCount();
+    for (int i = 1; i <= total; ++i) {
+      cdsLista.SetRecNo(i);
+      const std::string realizou = Valor(cdsLista, "FLG_REALIZOU");
+      if (!realizou.empty() && realizou != "S") continue;
+      const std::string nficha = Valor(cdsLista, "NFICHA");
+      if (Inteiro(nficha) == 0) {
+        if (CriaFichaDaLinha(Valor(cdsLista, "CD_TIPO_ATEND"))) ++geradas;
+        else {
+          ++falhas;
+          break;
+        }
+      } else if (cbkTodas.Checked()) {
+        Fichas.push_back(nficha);
+      }
+    }
+  }
+  fa.Tag = 0;
+  ImprimeFichas();
+  AtualizaLista();
+  if (falhas == 0) Mensagem("Processo realizado com sucesso!", 2);
+  else
+    Mensagem(
+        "O processo foi interrompido: " + std::to_string(geradas) + " ficha(s) gerada(s) antes da falha. Confira a lista.",
+        0);
+}
+
+void TfrmConsultas_Agendadas::GerarFAdesteAgendamento() {
+  if (!ListaComLinhas()) {
+    Mensagem("Nenhum registro foi selecionado!", 2);
+    return;
+  }
+  if (MensagemConfirmacao("Deseja realmente gerar/imprimir Ficha de Atendimento para o paciente selecionado?",
+                          TMsgDlgType::mtConfirmation, mbYesNo) != mrYes)
+    return;
+  if (Valor(cdsLista, "FLG_REALIZOU") == "N" &&
+      MensagemConfirmacao("Já foi informado que este paciente \"Não Compareceu\" à consulta. \rDeseja gerar uma Ficha "
+                          "de Atendimento mesmo assim?",
+                          TMsgDlgType::mtConfirmation, mbYesNo) != mrYes)
+    return;
+  Fichas.clear();
+  bool falhou = false;
+  const std::string nficha = Valor(cdsLista, "NFICHA");
+  if (Inteiro(nficha) == 0) {
+    std::string tipo = Valor(cdsLista, "CD_TIPO_ATEND");
+    if (tipo.empty() || tipo == "000")
+      tipo = dmVel().Consulta_Retorno(cdsLista.FieldByName("NMATRICULA").AsInteger(), Valor(cdsLista, "CD_MEDICO"),
+                                      Valor(cdsLista, "CD_ESPEC"), cdsLista.FieldByName("DATARETORNO").AsDateTime());
+    TClientDataSet& fa = dmVel().cdsFicAte;
+    fa.Tag = 9;
+    falhou = !CriaFichaDaLinha(tipo);
+    fa.Tag = 0;
+    if (!falhou && cbMostrar_Ficha.Checked() && !Fichas.empty()) {
+      TPedidoTela p{"", "frmFicha_Atendimento", 9};
+      AbreTela(p.Com("edNFicha", Variant(Fichas.back())), "Ficha de Atendimento");
+    }
+  } else if (cbkTodas.Checked()) {
+    Fichas.push_back(nficha);
+  }
+  if (!falhou) ImprimeFichas();
+  AtualizaLista();
+  if (!falhou) Mensagem("Processo realizado com sucesso!", 2);
+}
+
+// --- notices ---
+
+void TfrmConsultas_Agendadas::EnviaLinha(int& Enviados, int& Falhas) {
+  TdmNotifica& n = dmNotifica();
+  Tdm& d = dm();
+  TDadosAviso dados;
+  dados.Paciente = Valor(cdsLista, "PACIENTE");
+  dados.Unidade = d.cdsUA.Active() && !d.cdsUA.IsEmpty() ? Valor(d.cdsUA, "NOMEFANTASIA") : std::string();
+  dados.Data = cdsLista.FieldByName("DATARETORNO").IsNull() ? std::string()
+                                                            : DateToStr(cdsLista.FieldByName("DATARETORNO").AsDateTime());
+  dados.Hora = cdsLista.FieldByName("HORA").IsNull() ? std::string()
+                                                     : FormatDateTime("hh:nn:ss", cdsLista.FieldByName("HORA").AsDateTime());
+  dados.Medico = Valor(cdsLista, "MEDICO");
+  dados.Especialidade = Valor(cdsLista, "ESPECIFICACAO");
+  const std::string mensagem = MontaMensagem(mmMensagem.Text(), dados);
+  std::string sms, whats, app;
+  auto conta = [&] {
+    if (n.UltimoResultado == TResultadoNotificacao::Enviado) ++Enviados;
+    else if (n.UltimoResultado != TResultadoNotificacao::Nenhum) ++Falhas;
+  };
+  if (chSMS.Checked() && n.RequisitosSMS()) {
+    sms = n.EnviaSMS("AC", Valor(cdsLista, "CELULAR"), mensagem);
+    conta();
+  }
+  if (chWhatsapp.Checked() && n.RequisitosWhatsApp()) {
+    whats = n.EnviaWhatsApp("AC", Valor(cdsLista, "CELULAR"), mensagem);
+    conta();
+  }
+  if (chAplicativo.Checked()) {
+    app = n.EnviaAplicativo("AC", Valor(cdsLista, "CPF"), Valor(cdsLista, "NCARTAO"), mensagem);
+    conta();
+  }
+  if (sms.empty() && whats.empty() && app.empty()) return;
+  // The keys of what was recorded go into the appointment, with its audit row.
+  TClientDataSet& a = dmVel().cdsAgeCon;
+  try {
+    a.Close();
+    a.SetCommandText(TAgenda.Get_SQL(2));
+    a.Params.ParamByName("CD_AGENDA").SetValue(cdsLista.FieldByName("CD_AGENDA").Value());
+    a.Open();
+    if (a.IsEmpty()) return;
+    a.Edit();
+    if (!sms.empty()) a.FieldByName("CD_NOTIFICACAO_SMS").SetAsString(sms);
+    if (!whats.empty()) a.FieldByName("CD_NOTIFICACAO_WHATS").SetAsString(whats);
+    if (!app.empty()) a.FieldByName("CD_NOTIFICACAO_APLICATIVO").SetAsString(app);
+    a.Post();
+    GravaDados({&a});
+  } catch (const EAbort&) {
+    if (a.State() == dsEdit) a.Cancel();
+  } catch (const std::exception& e) {
+    if (a.State() == dsEdit) a.Cancel();
+    TrataErroPost(e);
+  }
+}
+
+void TfrmConsultas_Agendadas::EnviaSelecionado() {
+  if (!ListaComLinhas()) {
+    Mensagem("Selecione pelo menos 1 paciente para o envio.", 2);
+    return;
+  }
+  int enviados = 0, falhas = 0;
+  EnviaLinha(enviados, falhas);
+  AtualizaLista();
+}
+
+void TfrmConsultas_Agendadas::EnviaTodos() {
+  if (!ListaComLinhas()) {
+    Mensagem("Selecione pelo menos 1 paciente para o envio.", 2);
+    return;
+  }
+  TdmNotifica& n = dmNotifica();
+  int enviados = 0, falhas = 0;
+  const int total = cdsLista.RecordCount();
+  n.Tag = 2;
+  try {
+    for (int i = 1; i <= total; ++i) {
+      cdsLista.SetRecNo(i);
+      Session::Current().ShowMask("Enviando notificações...  ( " + std::to_string(i) + " de " + std::to_string(total) +
+                                  " )");
+      EnviaLinha(enviados, falhas);
+    }
+  } catch (...) {
+    n.Tag = 0;
+    Session::Current().HideMask();
+    throw;
+  }
+  n.Tag = 0;
+  Session::Current().HideMask();
+  if (falhas == 0) Mensagem("Envio realizado com sucesso!\r\rNotificações enviadas: " + std::to_string(enviados), 2);
+  else
+    Mensagem("Envio concluído com falhas.\r\rNotificações enviadas: " + std::to_string(enviados) +
+                 "\rNão enviadas: " + std::to_string(falhas),
+             0);
+  AtualizaLista();
+}
+
+void TfrmConsultas_Agendadas::ConsultaLinha() {
+  TdmNotifica& n = dmNotifica();
+  if (const std::string k = Valor(cdsLista, "CD_NOTIFICACAO_SMS"); !k.empty()) n.ConsultaSMS(k);
+  else if (const std::string w = Valor(cdsLista, "CD_NOTIFICACAO_WHATS"); !w.empty()) n.ConsultaWhatsApp(w);
+  else if (const std::string p = Valor(cdsLista, "CD_NOTIFICACAO_APLICATIVO"); !p.empty()) n.ConsultaAplicativo(p);
+}
+
+void TfrmConsultas_Agendadas::ConsultaSelecionado() {
+  if (!ListaComLinhas()) {
+    Mensagem("Selecione um agendamento antes de consultar.", 2);
+    return;
+  }
+  ConsultaLinha();
+  AtualizaLista();
+}
+
+void TfrmConsultas_Agendadas::ConsultaTodos() {
+  if (!ListaComLinhas()) {
+    Mensagem("Selecione um agendamento antes de consultar.", 2);
+    return;
+  }
+  TdmNotifica& n = dmNotifica();
+  const int total = cdsLista.RecordCount();
+  n.Tag = 2;
+  try {
+    for (int i = 1; i <= total; ++i) {
+      cdsLista.SetRecNo(i);
+      ConsultaLinha();
+    }
+  } catch (...) {
+    n.Tag = 0;
+    throw;
+  }
+  n.Tag = 0;
+  Mensagem("Consulta realizada com sucesso!", 2);
+  AtualizaLista();
+}
+
+}  // namespace vel
