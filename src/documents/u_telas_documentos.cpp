@@ -3,7 +3,9 @@
 #include "documents/administration/f_atribui_servico.h"
 #include "documents/administration/f_consulta_prescricao.h"
 #include "documents/administration/f_pesquisa_modelos_prescricao.h"
+#include "documents/administration/f_prescricao_imprimir.h"
 #include "documents/administration/f_prescricao_modelo.h"
+#include "documents/administration/f_repetir_prescricao_anterior.h"
 #include "documents/f_consulta_receita.h"
 #include "documents/f_outro_medicamento.h"
 #include "documents/f_pesquisa_receita_modelo.h"
@@ -62,6 +64,30 @@ void RegistraTelasDocumentos() {
     };
     p.Devolve("SERVICOS", Variant(junta(f.Servicos)));
     p.Devolve("GRUPOS", Variant(junta(f.Grupos)));
+  });
+  // The sheet of cdsPos; in: TIPO ("M" or "S"), MEDICO. The repeated doses join cdsFAPre and
+  // cdsPreCro, which the caller saves.
+  RegisterForm("frmRepetir_Prescricao", []() -> TForm& { return frmRepetir_Prescricao(); });
+  RegistraTela("frmRepetir_Prescricao", [](TPedidoTela& p) {
+    TfrmRepetir_Prescricao& f = frmRepetir_Prescricao();
+    f.Tipo = Texto(p, "TIPO") == "S" ? "S" : "M";
+    f.Medico = Texto(p, "MEDICO");
+    MostraTela(f, p);
+  });
+  // In: NFICHA (at the session's unit), CD_CRONOGRAMA (the row of "Somente Selecionada"), and
+  // DATA1, HORA1, DATA2, HORA2 of the period.
+  RegisterForm("frmPrescricao_Imprimir", []() -> TForm& { return frmPrescricao_Imprimir(); });
+  RegistraTela("frmPrescricao_Imprimir", [](TPedidoTela& p) {
+    TfrmPrescricao_Imprimir& f = frmPrescricao_Imprimir();
+    auto inteiro = [&](const char* n) { return p.Valor(n).IsNull() ? 0 : p.Valor(n).AsInt(); };
+    f.Nficha = inteiro("NFICHA");
+    f.Cronograma = inteiro("CD_CRONOGRAMA");
+    auto data = [&](const char* n, TDateTime vazio) { return p.Valor(n).IsNull() ? vazio : p.Valor(n).AsDateTime(); };
+    f.edData1.SetDate(data("DATA1", 0));
+    f.edHora1.SetTime(data("HORA1", -1));
+    f.edData2.SetDate(data("DATA2", 0));
+    f.edHora2.SetTime(data("HORA2", -1));
+    MostraTela(f, p);
   });
   // Tag 10 a new model of MODULO, Tag 20 the model CD_PRESCRICAO_MODELO; CD_MEDICO the owner.
   RegisterForm("frmPrescricao_Modelo", []() -> TForm& { return frmPrescricao_Modelo(); });

@@ -305,6 +305,10 @@ std::string Periodo(bool unidade) {
 }
 }  // namespace
 
+std::string CronogramaRepeticaoFicha(const std::string& Condicao) {
+  return Repeticao("", std::string(kFicha) + " AND (FP.FLG_TIPO = :FLG_TIPO) " + Condicao, " ORDER BY FC.DATA, FC.HORA");
+}
+
 TCampos TFichaatendimento_cronograma_T::Campos() const { return kCampos; }
 TNomes TFichaatendimento_cronograma_T::Chave() const { return kChave; }
 TNomes TFichaatendimento_cronograma_T::SemFlag() const { return kSemFlag; }

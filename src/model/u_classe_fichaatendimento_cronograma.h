@@ -35,4 +35,8 @@ struct TFichaatendimento_cronograma_T final : TClasse_Base {
 };
 inline constexpr TFichaatendimento_cronograma_T TFichaatendimento_cronograma;
 
+// The repeat list's columns (kind 30's) for a sheet [CD_UNIDADE, NFICHA] and a kind of
+// prescription [FLG_TIPO], with a condition of the caller's appended (its values bound).
+std::string CronogramaRepeticaoFicha(const std::string& Condicao);
+
 }  // namespace vel

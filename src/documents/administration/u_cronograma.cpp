@@ -44,10 +44,8 @@ TCondicaoPeriodo CondicaoPeriodo(TDateTime D1, TDateTime H1, TDateTime D2, TDate
   const std::string p(Prefixo), data = p + "DATA", hora = p + "HORA";
   const TDateTime h1 = H1 < 0 ? 0 : TimeOf(H1);
   const TDateTime h2 = H2 < 0 ? EncodeTime(23, 59, 59) : TimeOf(H2);
-  r.Parametros = {{"PER_D1", Variant::FromDate(d1)},
-                  {"PER_H1", Variant::FromTime(h1)},
-                  {"PER_D2", Variant::FromDate(d2)},
-                  {"PER_H2", Variant::FromTime(h2)}};
+  r.Parametros = {{"PER_H1", Variant::FromTime(h1)}, {"PER_D2", Variant::FromDate(d2)}, {"PER_H2", Variant::FromTime(h2)}};
+  if (d2 != d1) r.Parametros.push_back({"PER_D1", Variant::FromDate(d1)});
   const std::string inicio = "(" + data + " = :PER_D1 AND " + hora + " BETWEEN :PER_H1 AND '23:59:59')";
   const std::string fim = "(" + data + " = :PER_D2 AND " + hora + " BETWEEN '00:00:00' AND :PER_H2)";
   if (d2 == d1) {

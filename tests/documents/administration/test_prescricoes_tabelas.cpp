@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "documents/administration/u_cronograma.h"
 #include "model/model_teste.h"
 #include "model/u_classe_fichaatendimento_cronograma.h"
 #include "model/u_classe_fichaatendimento_prescricao.h"
@@ -185,4 +186,58 @@ TEST_F(Prescricoes, RepeatWindowsCompareTheWholeMomentAroundMidnight) {
                 {"ID_CRONOGRAMA", "FLG_REPETIR", "DISC1", "FLG_TIPO"})
                 .front(),
             "8003|N|DIPIRONA 500MG/ML|M");
+}
+
+TEST_F(Prescricoes, PeriodConditionTakesWholeDaysBetweenAndTheEndsFromTheirTimes) {
+  struct Caso {
+    const char* nome;
+    TDateTime d1, h1, d2, h2;
+    V ids;  // sorted
+    const char* erro;
+  };
+  const TDateTime vazia = -1;
+  auto d = [](int dia, int mes) { return EncodeDate(2026, mes, dia); };
+  auto h = [](int hora, int min) { return EncodeTime(hora, min, 0); };
+  const Caso casos[] = {
+      {"two days apart: the day between whole, the ends from and up to their times",
+       d(30, 5),
+       h(22, 0),
+       d(1, 6),
+       h(12, 0),
+       {"8001", "8005", "8008", "8009"},
+       ""},
+      {"one day apart with blank times: both days whole",
+       d(31, 5),
+       vazia,
+       d(1, 6),
+       vazia,
+       {"8001", "8002", "8003", "8005", "8009"},
+       ""},
+      {"one day between two times", d(1, 6), h(9, 0), d(1, 6), h(17, 0), {"8001", "8002"}, ""},
+      {"one day with blank times: the whole day", d(1, 6), vazia, d(1, 6), vazia, {"8001", "8002", "8003", "8005"}, ""},
+      {"the end before the start",
+       d(1, 6),
+       h(8, 0),
+       d(31, 5),
+       h(8, 0),
+       {},
+       "O período informado é inválido: o fim é anterior ao início!"},
+      {"a blank date", 0, vazia, d(1, 6), vazia, {}, "Informe as datas do período!"},
+  };
+  for (const Caso& c : casos) {
+    const TCondicaoPeriodo p = CondicaoPeriodo(c.d1, c.h1, c.d2, c.h2, "FC.");
+    EXPECT_EQ(p.Erro, c.erro) << c.nome;
+    if (!p.Erro.empty()) {
+      EXPECT_TRUE(p.SQL.empty()) << c.nome;
+      continue;
+    }
+    Parametros ps = ficha;
+    ps.push_back({"FLG_TIPO", "M"});
+    for (const auto& [nome, valor] : p.Parametros) ps.push_back({nome, valor});
+    auto cds = Abrir(dm, CronogramaRepeticaoFicha(p.SQL), ps);
+    V ids = Linhas(*cds, {"ID_CRONOGRAMA"});
+    std::sort(ids.begin(), ids.end());
+    EXPECT_EQ(ids, c.ids) << c.nome;
+    EXPECT_EQ(p.SQL.find("2026"), std::string::npos) << "values go as parameters: " << c.nome;
+  }
 }
