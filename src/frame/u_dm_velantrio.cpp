@@ -118,6 +118,7 @@ TdmVel::TdmVel(TComponent* owner) : TDataModule(owner, "dmVel") {
   LigaReceitas();
   LigaAtestados();
   LigaAgenda();
+  LigaConsulta();
 }
 
 void TdmVel::Liga(TSQLQuery& sql, TDataSetProvider& dsp, TClientDataSet* cds, const char* tabela, TProviderOptions opcoes,

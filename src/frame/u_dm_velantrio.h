@@ -469,6 +469,7 @@ class TdmVel : public TDataModule {
   void LigaProducao();
   void LigaCampos();
   void LigaReceitas();
+  void LigaConsulta();  // u_dm_velantrio_consulta.cpp
   void LigaAtestados();
   void LigaAgenda();                         // scheduling
   bool esgotadas_ = false;                   // a booking of the save in progress found no place

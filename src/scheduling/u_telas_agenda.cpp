@@ -4,6 +4,7 @@
 #include "platform/text/format.h"
 #include "platform/ui/form_registry.h"
 #include "scheduling/f_agenda_consultas.h"
+#include "scheduling/f_agenda_exames.h"
 #include "scheduling/f_consultas_agendadas.h"
 #include "scheduling/f_consultas_reagendar.h"
 #include "scheduling/u_dm_comprovante_agendamento.h"
@@ -54,6 +55,15 @@ void RegistraTelasAgenda() {
     r.CD_AGENDA = p.Valor("CD_AGENDA").IsNull() ? std::string() : p.Valor("CD_AGENDA").AsString();
     r.Direto = false;
     p.Resultado.ModalResult = r.ImprimirConsulta() ? mrOk : mrCancel;
+  });
+  // The service agenda (the main menu's Age_Agenda_Exame) and its receipt (In: CD_AGENDA).
+  RegisterForm("frmAgenda_Exames", []() -> TForm& { return frmAgenda_Exames(); });
+  RegistraTela("frmAgenda_Exames", [](TPedidoTela& p) { MostraTela(frmAgenda_Exames(), p); });
+  RegistraTela("dmComprovante_Procedimento", [](TPedidoTela& p) {
+    TdmComprovante_Procedimento& r = dmComprovante_Procedimento();
+    r.CD_AGENDA = p.Valor("CD_AGENDA").IsNull() ? std::string() : p.Valor("CD_AGENDA").AsString();
+    r.Direto = false;
+    p.Resultado.ModalResult = r.ImprimirProcedimento() ? mrOk : mrCancel;
   });
   RegisterForm("frmConsultas_Reagendar", []() -> TForm& { return frmConsultas_Reagendar(); });
   RegisterForm("frmInputLote", []() -> TForm& { return frmInputLote(); });
