@@ -41,6 +41,7 @@
 #include "reception/embracement/u_telas_acolhimento.h"
 #include "documents/u_telas_documentos.h"
 #include "documents/lme/u_telas_lme.h"
+#include "documents/orientation/u_telas_orientacao.h"
 #include "consultation/clinical/u_telas_consulta.h"
 #include "scheduling/u_telas_agenda.h"
 
@@ -161,6 +162,7 @@ int main(int argc, char** argv) {
   RegistraTelasAgenda();
   RegistraTelasDocumentos();
   RegistraTelasLME();
+  RegistraTelasOrientacao();
   RegistraTelasConsulta();
 
   TApplication app;
