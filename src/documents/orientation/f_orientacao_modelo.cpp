@@ -29,7 +29,8 @@ const TLayoutRow kLayout[] = {
     {.Name = "dbeDE_TITULO", .Bounds = {350, 90, 350, 24}},
     {.Name = "lblTexto", .Bounds = {10, 120, 200, 17}},
     {.Name = "dbmDE_TEXTO", .Bounds = {10, 138, 690, 250}},
-    {.Name = "lblTags", .Bounds = {10, 394, 690, 34},
+    {.Name = "lblTags",
+     .Bounds = {10, 394, 690, 34},
      .Caption = "Tags disponíveis: [PACIENTE], [SEXO], [CNS], [CPF], [UNIDADE], [DATA], [HORA],[ABERTURA], "
                 "[CONCLUSAO], [HOJE] e [AGORA]. "},
     {.Name = "pnBotoes", .Align = alBottom, .Height = 44},
@@ -56,8 +57,7 @@ TfrmOrientacao_Modelo::TfrmOrientacao_Modelo(TComponent* owner) : TForm(owner, "
   cdsOrtMod.AfterScroll = [this](TDataSet&) { Navegador.Atualiza(); };
   dsOrtMod.SetDataSet(&cdsOrtMod);
   dsOrtMod.AutoEdit = false;
-  for (auto [e, campo] :
-       {std::pair<TDBEdit*, const char*>{&dbeDE_MODELO, "DE_MODELO"}, {&dbeDE_TITULO, "DE_TITULO"}}) {
+  for (auto [e, campo] : {std::pair<TDBEdit*, const char*>{&dbeDE_MODELO, "DE_MODELO"}, {&dbeDE_TITULO, "DE_TITULO"}}) {
     e->SetDataSource(&dsOrtMod);
     e->SetDataField(campo);
     e->SetCharCase(ecUpperCase);
@@ -141,8 +141,8 @@ void TfrmOrientacao_Modelo::btnExcluirClick() {
     MensagemIcone("Nenhum registro foi selecionado!", mtInformation);
     return;
   }
-  if (MensagemConfirmacao("Deseja excluir o modelo " + cdsOrtMod.FieldByName("DE_MODELO").AsString() + " ?",
-                          mtConfirmation, mbYesNo) != mrYes)
+  if (MensagemConfirmacao("Deseja excluir o modelo " + cdsOrtMod.FieldByName("DE_MODELO").AsString() + " ?", mtConfirmation,
+                          mbYesNo) != mrYes)
     return;
   try {
     cdsOrtMod.Delete();

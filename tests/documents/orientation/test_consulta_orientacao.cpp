@@ -97,9 +97,9 @@ TEST(ConsultaOrientacao, AModelWithItsTagsAndTheClockSavedUnderTheSharedCounter)
   ASSERT_EQ(c.TopForm(), "frmConsulta_Orientacao");
   EXPECT_EQ(c.Text("dbeDE_TITULO"), "PREPARO PARA EXAME DE SANGUE");
   const std::string t = c.Text("dbmDE_TEXTO");
-  for (const std::string& s : {std::string("Paciente: JOÃO BATISTA DOS SANTOS (CNS 898001160245678)"),
-                               "Atendido em 20/03/2025 às 09:05 na " + k.unidade + ".",
-                               std::string("Orientado em 21/03/2025 às 14:30.")})
+  for (const std::string& s :
+       {std::string("Paciente: JOÃO BATISTA DOS SANTOS (CNS 898001160245678)"),
+        "Atendido em 20/03/2025 às 09:05 na " + k.unidade + ".", std::string("Orientado em 21/03/2025 às 14:30.")})
     EXPECT_NE(t.find(s), std::string::npos) << s << "\n" << t;
   c.Click("btnSalvar");
   FechaMensagens(c);
@@ -145,8 +145,10 @@ TEST(ConsultaOrientacao, AnEmptyTextOpensTheModelsAndABlankModelTitleKeepsTheTyp
 
 TEST(ConsultaOrientacao, AModelLongerThanTheOrientationIsRefusedAndTheTextKept) {
   Consulta k;
-  Executa(k.m.dbs.main, "INSERT INTO ORIENTACAO_MODELO (CD_MODELO, DE_MODELO, DE_TITULO, DE_TEXTO) VALUES (9, "
-                        "'AAA LONGO', 'LONGO', '" + std::string(1010, 'x') + " [PACIENTE]')");
+  Executa(k.m.dbs.main,
+          "INSERT INTO ORIENTACAO_MODELO (CD_MODELO, DE_MODELO, DE_TITULO, DE_TEXTO) VALUES (9, "
+          "'AAA LONGO', 'LONGO', '" +
+              std::string(1010, 'x') + " [PACIENTE]')");
   k.Abre(1);
   TestClient& c = *k.c;
   c.Type("dbmDE_TEXTO", "Texto digitado.");
@@ -161,8 +163,9 @@ TEST(ConsultaOrientacao, AModelLongerThanTheOrientationIsRefusedAndTheTextKept) 
 TEST(ConsultaOrientacao, TheHistoryOfEveryUnitNewestFirstRepeatsIntoTheMemo) {
   Consulta k;
   // João (1) has sheets at the family-health unit: 1 (10/03) and 8 (12/03).
-  Executa(k.m.dbs.main, "INSERT INTO FICHAATENDIMENTO_ORIENTACAO (CD_UNIDADE, NFICHA, CD_ORIENTACAO, DE_TITULO, DE_TEXTO) "
-                        "VALUES (2, 8, 7, 'RETORNO', 'Traga os exames no retorno.')");
+  Executa(k.m.dbs.main,
+          "INSERT INTO FICHAATENDIMENTO_ORIENTACAO (CD_UNIDADE, NFICHA, CD_ORIENTACAO, DE_TITULO, DE_TEXTO) "
+          "VALUES (2, 8, 7, 'RETORNO', 'Traga os exames no retorno.')");
   k.Abre(1);
   TestClient& c = *k.c;
   c.Run([] { frmConsulta_Orientacao().HistoricoClick(); });
@@ -201,8 +204,7 @@ TEST(ConsultaOrientacao, TheModelRegisterSavesAndAFailedSaveKeepsWhatWasTyped) {
   Executa(k.m.dbs.main, "UPDATE PK SET ID = 20 WHERE TABELA = 'ORIENTACAO_MODELO'");
   c.Click("btnSalvar");
   FechaMensagens(c);
-  EXPECT_EQ(k.Um("SELECT CD_MODELO || '|' || DE_MODELO FROM ORIENTACAO_MODELO WHERE DE_MODELO = 'CURATIVO'"),
-            "21|CURATIVO");
+  EXPECT_EQ(k.Um("SELECT CD_MODELO || '|' || DE_MODELO FROM ORIENTACAO_MODELO WHERE DE_MODELO = 'CURATIVO'"), "21|CURATIVO");
   EXPECT_EQ(c.Text("lblRegistro"), "1/4");
   EXPECT_EQ(Logs(k.m, "ORIENTACAO_MODELO"), 1);
   // Excluir asks first.
@@ -215,8 +217,10 @@ TEST(ConsultaOrientacao, TheModelRegisterSavesAndAFailedSaveKeepsWhatWasTyped) {
 TEST(ConsultaOrientacao, ThePrintCarriesTheUnitTheTextAndBothSignatures) {
   Consulta k;
   const std::string arquivo = (std::filesystem::path(k.m.dbs.dir) / "orientacao.pdf").string();
-  Executa(k.m.dbs.main, "INSERT INTO FICHAATENDIMENTO_ORIENTACAO (CD_UNIDADE, NFICHA, CD_ORIENTACAO, DE_TITULO, DE_TEXTO) "
-                        "VALUES (" + k.u + ", 9821, 5, 'CUIDADOS COM A PRESSÃO', 'Meça a pressão duas vezes ao dia.')");
+  Executa(k.m.dbs.main,
+          "INSERT INTO FICHAATENDIMENTO_ORIENTACAO (CD_UNIDADE, NFICHA, CD_ORIENTACAO, DE_TITULO, DE_TEXTO) "
+          "VALUES (" +
+              k.u + ", 9821, 5, 'CUIDADOS COM A PRESSÃO', 'Meça a pressão duas vezes ao dia.')");
   k.c->Run([&] {
     TdmiOrientacao& d = dmiOrientacao();
     d.Ficha = "9821";
@@ -227,11 +231,11 @@ TEST(ConsultaOrientacao, ThePrintCarriesTheUnitTheTextAndBothSignatures) {
     std::filesystem::copy_file(arquivo, std::string(guarda) + "/orientacao.pdf",
                                std::filesystem::copy_options::overwrite_existing);
   const std::string t = Texto(arquivo);
-  for (const std::string& s : {std::string("ORIENTAÇÕES"), std::string("UNIDADE:"), k.unidade, std::string("CGC......:"),
-                               std::string("GESTOR.:"), std::string("MUNICÍPIO:"), std::string("JOÃO BATISTA DOS SANTOS"),
-                               std::string("CUIDADOS COM A PRESSÃO"), std::string("Meça a pressão duas vezes ao dia."),
-                               std::string("MARINA ALVES PEREIRA"), std::string("CRM"), std::string("54321"),
-                               std::string("Assinatura do Paciente")})
+  for (const std::string& s :
+       {std::string("ORIENTAÇÕES"), std::string("UNIDADE:"), k.unidade, std::string("CGC......:"), std::string("GESTOR.:"),
+        std::string("MUNICÍPIO:"), std::string("JOÃO BATISTA DOS SANTOS"), std::string("CUIDADOS COM A PRESSÃO"),
+        std::string("Meça a pressão duas vezes ao dia."), std::string("MARINA ALVES PEREIRA"), std::string("CRM"),
+        std::string("54321"), std::string("Assinatura do Paciente")})
     EXPECT_NE(t.find(s), std::string::npos) << s << "\n" << t;
   // The layout designer's fields: empty sets.
   k.c->Run([] {
