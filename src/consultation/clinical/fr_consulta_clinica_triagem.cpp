@@ -25,19 +25,35 @@ struct TCampoFrame {
   int largura;
 };
 constexpr TCampoFrame kValores[] = {
-    {"PESO", "Peso (kg)", 90},           {"ESTATURA", "Altura (cm)", 90},      {"IMC", "Indice (IMC)", 90},
-    {"CINTURA", "Cintura (cm)", 90},     {"QUADRIL", "Quadril (cm)", 90},      {"TEMPERATURA", "Temp. (ºC)", 90},
-    {"PRESSAO1", "P.A. (mmHg)", 70},     {"PRESSAO2", "X", 70},                {"GLICEMIA_CAPILAR", "Glicemia (mg/d)", 100},
-    {"GLICEMIA_TIPO", "Tipo", 60},       {"HEMOGLOBINA_GLIC", "H. Glic. (%)", 90}, {"SATURACAO", "Satur. (%)", 90},
-    {"BPM", "Pulso (BPM)", 90},          {"RPM", "Resp. (RPM)", 90},           {"PER_ENCEFALICO", "P.Cefál.(cm)", 90},
-    {"PER_TORAXICO", "P. Tórax(cm)", 90}, {"DOR_10", "Dor (0 a 10)", 90},      {"ALERGIA", "Alergias (se possuir)", 260},
+    {"PESO", "Peso (kg)", 90},
+    {"ESTATURA", "Altura (cm)", 90},
+    {"IMC", "Indice (IMC)", 90},
+    {"CINTURA", "Cintura (cm)", 90},
+    {"QUADRIL", "Quadril (cm)", 90},
+    {"TEMPERATURA", "Temp. (ºC)", 90},
+    {"PRESSAO1", "P.A. (mmHg)", 70},
+    {"PRESSAO2", "X", 70},
+    {"GLICEMIA_CAPILAR", "Glicemia (mg/d)", 100},
+    {"GLICEMIA_TIPO", "Tipo", 60},
+    {"HEMOGLOBINA_GLIC", "H. Glic. (%)", 90},
+    {"SATURACAO", "Satur. (%)", 90},
+    {"BPM", "Pulso (BPM)", 90},
+    {"RPM", "Resp. (RPM)", 90},
+    {"PER_ENCEFALICO", "P.Cefál.(cm)", 90},
+    {"PER_TORAXICO", "P. Tórax(cm)", 90},
+    {"DOR_10", "Dor (0 a 10)", 90},
+    {"ALERGIA", "Alergias (se possuir)", 260},
     {"GLASGOW_15", "Glasgow (3-15)", 100},
 };
 constexpr TCampoFrame kGestacao[] = {
-    {"IDADE_GESTACIONAL", "I.G. (sem)", 80}, {"DT_ULTIMA_MENSTRUACAO", "D.U.M", 100},
-    {"ALT_UTERINA", "Alt.Ut.(cm)", 80},      {"BPM_FETO", "BCF (BPM)", 80},
-    {"MF_FETO", "Mov. Fetal", 80},           {"APRESENTACAO", "Apresentação", 160},
-    {"EDEMA", "Edema", 80},                  {"PROTEINURIA", "Proteinúria", 90},
+    {"IDADE_GESTACIONAL", "I.G. (sem)", 80},
+    {"DT_ULTIMA_MENSTRUACAO", "D.U.M", 100},
+    {"ALT_UTERINA", "Alt.Ut.(cm)", 80},
+    {"BPM_FETO", "BCF (BPM)", 80},
+    {"MF_FETO", "Mov. Fetal", 80},
+    {"APRESENTACAO", "Apresentação", 160},
+    {"EDEMA", "Edema", 80},
+    {"PROTEINURIA", "Proteinúria", 90},
 };
 
 bool EmEdicao(const TClientDataSet& ds) { return ds.Active() && (ds.State() == dsEdit || ds.State() == dsInsert); }
