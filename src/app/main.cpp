@@ -42,6 +42,7 @@
 #include "documents/u_telas_documentos.h"
 #include "documents/certificates/u_telas_atestados.h"
 #include "documents/lme/u_telas_lme.h"
+#include "documents/orientation/u_telas_orientacao.h"
 #include "consultation/clinical/u_telas_consulta.h"
 #include "scheduling/u_telas_agenda.h"
 
@@ -163,6 +164,7 @@ int main(int argc, char** argv) {
   RegistraTelasDocumentos();
   RegistraTelasAtestados();
   RegistraTelasLME();
+  RegistraTelasOrientacao();
   RegistraTelasConsulta();
 
   TApplication app;

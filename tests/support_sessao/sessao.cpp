@@ -27,6 +27,7 @@
 #include "documents/u_telas_documentos.h"
 #include "documents/certificates/u_telas_atestados.h"
 #include "documents/lme/u_telas_lme.h"
+#include "documents/orientation/u_telas_orientacao.h"
 #include "consultation/clinical/u_telas_consulta.h"
 #include "scheduling/u_telas_agenda.h"
 
@@ -71,6 +72,7 @@ Modulo::Modulo(Databases existentes) : dbs(std::move(existentes)) {
   RegistraTelasDocumentos();
   RegistraTelasAtestados();
   RegistraTelasLME();
+  RegistraTelasOrientacao();
   RegistraTelasConsulta();
   app.OnSessionStart = [](Session&) { uMM(); };
   app.MainForm = [](Session&) -> TForm& { return MainForm(); };
