@@ -57,7 +57,7 @@ const TLayoutRow kLayout[] = {
     {.Name = "pnAdministrar", .Parent = "tsMedicamentos", .Bounds = {8, 132, 500, 56}},
     {.Name = "lblAdministrar", .Parent = "pnAdministrar", .Bounds = {4, 2, 180, 17}},
     {.Name = "dbdDT_INICIO", .Parent = "pnAdministrar", .Bounds = {4, 22, 130, 24}},
-    {.Name = "dbeHR_INICIO", .Parent = "pnAdministrar", .Bounds = {138, 22, 60, 24}},
+    {.Name = "dbeHR_INICIO", .Parent = "pnAdministrar", .Bounds = {138, 22, 66, 24}},
     {.Name = "lblRepetir", .Parent = "pnAdministrar", .Bounds = {210, 2, 70, 17}},
     {.Name = "dbeREPETIR", .Parent = "pnAdministrar", .Bounds = {210, 22, 50, 24}},
     {.Name = "lblIntervalo", .Parent = "pnAdministrar", .Bounds = {270, 2, 80, 17}},
@@ -80,7 +80,7 @@ const TLayoutRow kLayout[] = {
     {.Name = "pnHorario", .Parent = "tsServicos", .Bounds = {8, 132, 500, 56}},
     {.Name = "lblHorario", .Parent = "pnHorario", .Bounds = {4, 2, 120, 17}},
     {.Name = "dbdDT_INICIO_S", .Parent = "pnHorario", .Bounds = {4, 22, 130, 24}},
-    {.Name = "dbeHR_INICIO_S", .Parent = "pnHorario", .Bounds = {138, 22, 60, 24}},
+    {.Name = "dbeHR_INICIO_S", .Parent = "pnHorario", .Bounds = {138, 22, 66, 24}},
     {.Name = "lblRepetirS", .Parent = "pnHorario", .Bounds = {210, 2, 70, 17}},
     {.Name = "dbeREPETIR_S", .Parent = "pnHorario", .Bounds = {210, 22, 50, 24}},
     {.Name = "lblIntervaloS", .Parent = "pnHorario", .Bounds = {270, 2, 80, 17}},
@@ -104,14 +104,14 @@ const TLayoutRow kLayout[] = {
 
 const TColumnRow kColunas[] = {
     {.Field = "DATA", .Title = "Data", .Width = 90},
-    {.Field = "HORA", .Title = "Horário", .Width = 70},
+    {.Field = "HORA", .Title = "Horário", .Width = 80},
     {.Field = "DISC1", .Title = "Medicamento/Serviço/Procedimento", .Width = 330},
     {.Field = "QUAN_DOSE",
      .Title = "Quantidade",
      .Width = 80,
      .TitleAlignment = taRightJustify,
      .Alignment = taRightJustify},
-    {.Field = "UNIDADE", .Title = "", .Width = 60},
+    {.Field = "UNIDADE", .Title = " ", .Width = 60},
     {.Field = "OBSERVACAO", .Title = "Observação", .Width = 220},
 };
 
