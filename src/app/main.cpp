@@ -27,6 +27,7 @@
 #include "reception/absences/u_telas_faltas.h"
 #include "reception/sheets/u_telas_fichas.h"
 #include "reception/desk/u_telas_recepcao.h"
+#include "reception/room/u_telas_fila_triagem.h"
 #include "consultation/room/u_telas_consultorio.h"
 #include "registers/u_telas_cadastros.h"
 #include "patients/u_telas_pacientes.h"
@@ -147,6 +148,7 @@ int main(int argc, char** argv) {
   RegistraTelasFaltas();
   RegistraTelasFichas();
   RegistraTelasRecepcao();
+  RegistraTelasFilaTriagem();
   RegistraTelasConsultorio();
   RegistraTelasCadastros();
   RegistraTelasPacientes();

@@ -24,6 +24,7 @@
 #include "platform/ui/session.h"
 #include "scheduling/f_agenda_consultas.h"
 #include "scheduling/f_input_lote.h"
+#include "scheduling/u_dm_comprovante_agendamento.h"
 
 namespace vel {
 
@@ -685,6 +686,15 @@ void TfrmAgenda_Consultas::btnSalvarClick() {
   }
   UltimaAgenda = static_cast<int>(v.ChaveAgendaGravada(0));
   a.Close();
+  // The receipt of the first appointment: without asking when printed straight to the printer.
+  if ((cbImpressora.Checked() && cbSim.Checked()) ||
+      MensagemConfirmacao("Deseja imprimir aviso do agendamento para o paciente?", TMsgDlgType::mtConfirmation, mbYesNo) ==
+          mrYes) {
+    TdmiComprovante& r = dmiComprovante();
+    r.CD_AGENDA = std::to_string(UltimaAgenda);
+    r.Direto = cbImpressora.Checked();
+    r.ImprimirConsulta();
+  }
   Mensagem("Agendamento realizado com sucesso!", 2);
   btnCancelarClick();
   btnAgendaClick();

@@ -24,6 +24,7 @@
 #include "platform/ui/palette.h"
 #include "platform/ui/session.h"
 #include "scheduling/u_consultas_agendadas.h"
+#include "scheduling/u_dm_comprovante_agendamento.h"
 
 namespace vel {
 
@@ -101,12 +102,12 @@ const TLayoutRow kLayout[] = {
     {.Name = "lblMensagem", .Parent = "tsParametros", .Bounds = {24, 308, 100, 17}},
     {.Name = "mmMensagem", .Parent = "tsParametros", .Bounds = {24, 328, 700, 90}, .Tag = 1},
     {.Name = "lblTags", .Parent = "tsParametros", .Bounds = {24, 422, 900, 17}},
-    {.Name = "btnSalvar_SMS", .Parent = "tsParametros", .Bounds = {24, 452, 100, 30}},
+    {.Name = "btnSalvar_SMS", .Parent = "tsParametros", .Bounds = {24, 452, 100, 30}, .Tag = 88},
 };
 
 const TColumnRow kColunas[] = {
     {.Field = "FLG_FA", .Title = "FA", .Width = 35},
-    {.Field = "HORA", .Title = "Hora", .Width = 60},
+    {.Field = "HORA", .Title = "Hora", .Width = 80},
     {.Field = "DE_TIPO_VAGA", .Title = "Tipo", .Width = 110},
     {.Field = "NMATRICULA", .Title = "Matrícula", .Width = 75, .Alignment = taRightJustify},
     {.Field = "PACIENTE", .Title = "Paciente", .Width = 260},
@@ -333,12 +334,14 @@ void TfrmConsultas_Agendadas::UniFormClose() {
   const int usuario = UsuarioSessao();
   if ((sms != SMSLido || whats != WhatsLido || app != AplicativoLido || msg != MensagemLida) &&
       d.VerificaPermissaoBotao("Age_Agenda_Consulta", usuario, "ALT")) {
+    d.CarregaPreferencias(0, kSecao);
     d.SetPreferencia("ENVIAR_SMS", sms, kSecao, 0);
     d.SetPreferencia("ENVIAR_APLICATIVO", app, kSecao, 0);
     d.SetPreferencia("ENVIAR_WHATS", whats, kSecao, 0);
     d.SetPreferencia("MENSAGEM", msg, kSecao, 0);
     d.GravaPreferencias();
   }
+  d.CarregaPreferencias(usuario, kSecao);
   for (const auto& p : kCaixasUsuario)
     d.SetPreferencia(p.chave, (this->*p.caixa).Checked() ? "TRUE" : "FALSE", kSecao, usuario);
   d.SetPreferencia("DIAS", Trim(edDias.Text()), kSecao, usuario);
@@ -660,8 +663,10 @@ void TfrmConsultas_Agendadas::ImprimeComprovante() {
   if (MensagemConfirmacao("Deseja imprimir comprovante de agendamento para o paciente?", TMsgDlgType::mtConfirmation,
                           mbYesNo) != mrYes)
     return;
-  TPedidoTela p{"", "dmiComprovante", 0};
-  AbreTela(p.Com("CD_AGENDA", Variant(cdsLista.FieldByName("CD_AGENDA").AsString())), "Comprovante de Agendamento");
+  TdmiComprovante& r = dmiComprovante();
+  r.CD_AGENDA = cdsLista.FieldByName("CD_AGENDA").AsString();
+  r.Direto = false;
+  r.ImprimirConsulta();
 }
 
 void TfrmConsultas_Agendadas::LayoutComprovante() { AbreTela({"", "dmiComprovante", 1}, "Layout do Comprovante"); }

@@ -28,6 +28,7 @@
 #include "scheduling/f_consultas_agendadas.h"
 #include "scheduling/f_consultas_reagendar.h"
 #include "scheduling/u_consultas_agendadas.h"
+#include "scheduling/u_dm_comprovante_agendamento.h"
 
 namespace vel {
 
@@ -280,12 +281,12 @@ void TfrmConsultas_Agendadas::CarregaVagas(TDateTime Data) {
   for (const TParam& p : q.Params) params.emplace_back(p.Name, p.Value);
   cdsVagas.Close();
   dm().cdsGet_Data.OpenSetDataTo(q.SQL, params, cdsVagas);
-  std::vector<std::string> horas{""};
+  std::vector<std::string> horas;
   for (cdsVagas.First(); !cdsVagas.Eof(); cdsVagas.Next())
     horas.push_back(FormatDateTime("hh:nn", cdsVagas.FieldByName("HR_INI").AsDateTime()));
   cdsVagas.First();
   dblHORA.SetItems(horas);
-  dblHORA.SetItemIndex(0);
+  dblHORA.SetItemIndex(-1);
   TClientDataSet& a = dmVel().cdsAgeCon;
   const bool digitada = a.State() == dsEdit || Trim(Flag_Agenda_Tipo_Hora) != "1";
   dbeHORA.SetVisible(digitada);
@@ -297,11 +298,11 @@ void TfrmConsultas_Agendadas::dblHORAChange() {
   TClientDataSet& a = dmVel().cdsAgeCon;
   if (!Editando(a) || !cdsVagas.Active()) return;
   const int i = dblHORA.ItemIndex();
-  if (i <= 0) {
+  if (i < 0) {
     a.FieldByName("HORA").Clear();
     return;
   }
-  cdsVagas.SetRecNo(i);
+  cdsVagas.SetRecNo(i + 1);
   a.FieldByName("HORA").SetValue(Variant::FromTime(TimeOf(cdsVagas.FieldByName("HR_INI").AsDateTime())));
   for (const char* c : {"CD_MEDICO", "CD_ESPEC", "CD_TIPO_VAGA"}) a.FieldByName(c).SetValue(cdsVagas.FieldByName(c).Value());
 }
@@ -864,8 +865,10 @@ void TfrmConsultas_Agendadas::btnSalvarClick() {
   const int64_t chave = novo ? v.ChaveAgendaGravada(0) : a.FieldByName("CD_AGENDA").AsInteger();
   if (MensagemConfirmacao("Deseja imprimir um comprovante de agendamento para o paciente?", TMsgDlgType::mtConfirmation,
                           mbYesNo) == mrYes) {
-    TPedidoTela c{"", "dmiComprovante", 0};
-    AbreTela(c.Com("CD_AGENDA", Variant(std::to_string(chave))), "Comprovante de Agendamento");
+    TdmiComprovante& r = dmiComprovante();
+    r.CD_AGENDA = std::to_string(chave);
+    r.Direto = false;
+    r.ImprimirConsulta();
   }
   ModoConsulta(*this);
   btnGeraFA.SetEnabled(!dm().VerificaPermissaoBotao("Vel_Bloquear_Gera_FA_Agenda", Inteiro(uMM().US_CODIGO), "BLQ"));

@@ -6,6 +6,7 @@
 #include "scheduling/f_agenda_consultas.h"
 #include "scheduling/f_consultas_agendadas.h"
 #include "scheduling/f_consultas_reagendar.h"
+#include "scheduling/u_dm_comprovante_agendamento.h"
 #include "scheduling/f_agenda_paciente.h"
 #include "scheduling/f_importa_espera.h"
 #include "scheduling/f_input_lote.h"
@@ -46,6 +47,13 @@ void RegistraTelasAgenda() {
     f.edTipo_Vaga.SetText(texto("TIPO_VAGA"));
     f.Flag_Agenda_Tipo_Hora = texto("FLAG_AGENDA_TIPO_HORA");
     MostraTela(f, p);
+  });
+  // The consultation receipt. In: CD_AGENDA (the appointment's key).
+  RegistraTela("dmiComprovante", [](TPedidoTela& p) {
+    TdmiComprovante& r = dmiComprovante();
+    r.CD_AGENDA = p.Valor("CD_AGENDA").IsNull() ? std::string() : p.Valor("CD_AGENDA").AsString();
+    r.Direto = false;
+    p.Resultado.ModalResult = r.ImprimirConsulta() ? mrOk : mrCancel;
   });
   RegisterForm("frmConsultas_Reagendar", []() -> TForm& { return frmConsultas_Reagendar(); });
   RegisterForm("frmInputLote", []() -> TForm& { return frmInputLote(); });

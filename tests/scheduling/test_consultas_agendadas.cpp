@@ -308,6 +308,8 @@ TEST(ConsultasAgendadas, SaveChainAsATableOfCases) {
     SCOPED_TRACE(caso.nome);
     TestClock relogio(EncodeDate(2026, 12, 17) + EncodeTime(9, 0, 0));
     test::Modulo m;
+    // Hours typed, no sheet on save: the cases are about the checks.
+    test::Executa(m.dbs.main, "UPDATE DADOSMUNICIPIOS SET FLAG_AGENDA_TIPO_HORA = '0', FLAG_AGENDA_FA = 'N'");
     for (const std::string& sql : caso.preparo) test::Executa(m.dbs.main, sql);
     auto c = NoDia(m);
     const std::string antes = Um(m, "SELECT COUNT(*) FROM AGENDA");
@@ -337,4 +339,94 @@ TEST(ConsultasAgendadas, SaveChainAsATableOfCases) {
     // A refusal keeps the appointment in edit as typed.
     if (!caso.gravou) EXPECT_TRUE(c->Enabled("btnSalvar"));
   }
+}
+
+namespace {
+
+// A series of patient 82 with the general practitioner: two appointments today
+// and one on the 21st, the first two with their sheets, the second one billed.
+std::unique_ptr<TestClient> ComSerie(test::Modulo& m) {
+  test::Executa(m.dbs.main, "UPDATE DADOSMUNICIPIOS SET FLAG_AGENDA_FA = 'S'");
+  for (std::string linha : {"901, '2026-12-17', '07:30'", "902, '2026-12-17', '08:00'", "903, '2026-12-21', '07:00'"})
+    test::Executa(m.dbs.main,
+                  std::string("INSERT INTO AGENDA (CD_AGENDA, CD_UNIDADE, CD_MEDICO, CD_ESPEC, CD_TIPO_VAGA, NMATRICULA, "
+                              "DATARETORNO, HORA) VALUES (") +
+                      linha.substr(0, 5) + "2, '0000001', '001', 1, 82, " + linha.substr(5) + ")");
+  RegistraTela("frmImprime_Ficha", [](TPedidoTela&) {});
+  auto c = NoDia(m);
+  for (const char* agenda : {"901", "902"}) {
+    c->SelectRow("dbgLista", LinhaDe(*c, agenda));
+    c->AnswerNext(mrYes);
+    Menu(*c, "pmnGrid", 1);
+    test::FechaMensagens(*c);
+  }
+  test::Executa(m.dbs.main, "UPDATE FICHAATENDIMENTO SET POSCONSULTA = 'S' WHERE AGENDA = 902");
+  return c;
+}
+
+}  // namespace
+
+TEST(ConsultasAgendadas, DeletingASeriesTakesWhatWasAnnouncedInOneSave) {
+  TestClock relogio(EncodeDate(2026, 12, 17) + EncodeTime(9, 0, 0));
+  test::Modulo m;
+  auto c = ComSerie(m);
+  const std::string fichaFaturada = Um(m, "SELECT NFICHA FROM FICHAATENDIMENTO WHERE AGENDA = 902");
+  c->SelectRow("dbgLista", LinhaDe(*c, "901"));
+  for (int i = 0; i < 4; ++i) c->AnswerNext(mrYes);  // delete, the series, the sheet, the billed sheet kept
+  c->Click("btnExcluir");
+  EXPECT_FALSE(c->HasMessage()) << c->MessageText();
+  std::vector<std::string> perguntas(c->Messages().end() - 4, c->Messages().end());
+  EXPECT_EQ(perguntas[1], "Existem mais 2 agendamentos posteriores para o mesmo paciente!\n\nDeseja também excluí-los?");
+  EXPECT_NE(perguntas[2].find("também SERÁ excluída"), std::string::npos);
+  EXPECT_NE(perguntas[3].find("NÃO será excluída"), std::string::npos);
+  EXPECT_EQ(Um(m, "SELECT COUNT(*) FROM AGENDA WHERE CD_AGENDA IN (901, 902, 903)"), "0");
+  EXPECT_EQ(Um(m, "SELECT COUNT(*) FROM FICHAATENDIMENTO WHERE AGENDA = 901"), "0");
+  EXPECT_EQ(Um(m, "SELECT COUNT(*) FROM FICHAATENDIMENTO WHERE NFICHA = " + fichaFaturada), "1");
+  EXPECT_EQ(Coluna(*c, "CD_AGENDA"), (std::vector<std::string>{"36", "37", "39", "40"}));
+}
+
+TEST(ConsultasAgendadas, ASeriesDeletionThatFailsLeavesEverything) {
+  TestClock relogio(EncodeDate(2026, 12, 17) + EncodeTime(9, 0, 0));
+  test::Modulo m;
+  auto c = ComSerie(m);
+  test::Executa(m.dbs.main, "CREATE EXCEPTION E_AGENDA_PRESA 'Agendamento preso'");
+  test::Executa(m.dbs.main,
+                "CREATE TRIGGER T_AGENDA_PRESA FOR AGENDA BEFORE DELETE AS BEGIN IF (OLD.CD_AGENDA = 903) THEN "
+                "EXCEPTION E_AGENDA_PRESA; END");
+  c->SelectRow("dbgLista", LinhaDe(*c, "901"));
+  for (int i = 0; i < 4; ++i) c->AnswerNext(mrYes);
+  c->Click("btnExcluir");
+  test::FechaMensagens(*c);
+  EXPECT_EQ(Um(m, "SELECT COUNT(*) FROM AGENDA WHERE CD_AGENDA IN (901, 902, 903)"), "3");
+  EXPECT_EQ(Um(m, "SELECT COUNT(*) FROM FICHAATENDIMENTO WHERE AGENDA IN (901, 902)"), "2");
+  EXPECT_EQ(Um(m, "SELECT FLG_REALIZOU FROM AGENDA WHERE CD_AGENDA = 901"), "S");
+
+  // The last of a series asks no series question and deletes only itself.
+  c->SelectRow("dbgLista", LinhaDe(*c, "37"));
+  c->AnswerNext(mrYes);
+  c->Click("btnExcluir");
+  EXPECT_FALSE(c->HasMessage()) << c->MessageText();
+  EXPECT_EQ(c->Messages().back(), "Deseja excluir este agendamento?");
+  EXPECT_EQ(Um(m, "SELECT COUNT(*) FROM AGENDA WHERE CD_AGENDA = 37"), "0");
+}
+
+TEST(ConsultasAgendadas, HourListOfTheDayAndTheSheetSavedWithTheAppointment) {
+  TestClock relogio(EncodeDate(2026, 12, 17) + EncodeTime(9, 0, 0));
+  test::Modulo m;  // the demo: start hours of the blocks, a sheet on save
+  auto c = NoDia(m);
+  c->Click("btnIncluir");
+  EXPECT_FALSE(c->Visible("dbeHORA"));
+  EXPECT_EQ(c->Items("dblHORA"), (std::vector<std::string>{"07:00", "13:00"}));
+  Digita(*c, "dbeNMATRICULA", "82");
+  c->Choose("dblHORA", "13:00");
+  c->AnswerNext(mrNo);
+  c->Click("btnSalvar");
+  EXPECT_EQ(c->MessageText(), "Registro salvo com sucesso!");
+  test::FechaMensagens(*c);
+  const std::string chave =
+      Um(m, "SELECT CD_AGENDA FROM AGENDA WHERE NMATRICULA = 82 AND DATARETORNO = '2026-12-17' AND HORA = '13:00'");
+  ASSERT_NE(chave, "<nada>");
+  EXPECT_EQ(Um(m, "SELECT COUNT(*) FROM FICHAATENDIMENTO WHERE AGENDA = " + chave), "1");
+  EXPECT_EQ(Um(m, "SELECT FLG_REALIZOU FROM AGENDA WHERE CD_AGENDA = " + chave), "S");
+  EXPECT_EQ(Coluna(*c, "CD_AGENDA").back(), chave);
 }

@@ -50,13 +50,25 @@ int Linha(TestClient& c, const std::string& vaga) {
   return 0;
 }
 
-const char* kPaciente = "82";  // CLEBER, male, no appointment in the seed
+const char* kPaciente = "82";
+
+// The receipt question after a booking, answered "Não".
+void SemAviso(TestClient& c) {
+  if (c.HasMessage() && c.MessageText() == "Deseja imprimir aviso do agendamento para o paciente?") c.Answer(mrNo);
+}
+
+// The booking rules of these cases: the block's start hour unless typed, no sheet
+// unless a case asks for one.
+void Classica(test::Modulo& m) {
+  test::Executa(m.dbs.main, "UPDATE DADOSMUNICIPIOS SET FLAG_AGENDA_TIPO_HORA = '0', FLAG_AGENDA_FA = 'N'");
+}  // CLEBER, male, no appointment in the seed
 
 }  // namespace
 
 TEST(ReservaConsultas, FreeVacanciesLeaveOutThePastHolidaysAbsencesAndFullBlocks) {
   TestClock relogio(EncodeDate(2026, 12, 17) + EncodeTime(9, 0, 0));
   test::Modulo m;
+  Classica(m);
   test::Executa(m.dbs.main,
                 "UPDATE AGENDA_VAGAS SET QTD_AGENDADA = QTD_VAGAS WHERE CD_UNIDADE = 2 AND "
                 "CD_MEDICO = '0000001' AND CD_TIPO_VAGA = 1 AND DATA = '2026-12-21'");
@@ -103,6 +115,7 @@ TEST(ReservaConsultas, FreeVacanciesLeaveOutThePastHolidaysAbsencesAndFullBlocks
 TEST(ReservaConsultas, OneVacancyIsBookedWithItsCountAndAuditRow) {
   TestClock relogio(EncodeDate(2026, 12, 17) + EncodeTime(9, 0, 0));
   test::Modulo m;
+  Classica(m);
   ASSERT_EQ(Um(m, "SELECT COUNT(*) FROM AGENDA WHERE NMATRICULA = 82"), "0");
   const std::string antes = Um(m,
                                "SELECT QTD_AGENDADA FROM AGENDA_VAGAS WHERE CD_UNIDADE = 2 AND CD_MEDICO = "
@@ -128,6 +141,7 @@ TEST(ReservaConsultas, OneVacancyIsBookedWithItsCountAndAuditRow) {
   ASSERT_GE(c->Messages().size(), 2u);
   EXPECT_EQ(c->Messages()[c->Messages().size() - 2],
             "Confirma agendamento para o paciente  \n\nCLEBER SOUZA TAVARES\n\n para: TER 22/12/2026 às 07:00:00");
+  SemAviso(*c);
   EXPECT_EQ(c->MessageText(), "Agendamento realizado com sucesso!");
   c->Answer(mrOk);
   EXPECT_EQ(Um(m,
@@ -146,14 +160,16 @@ TEST(ReservaConsultas, OneVacancyIsBookedWithItsCountAndAuditRow) {
 TEST(ReservaConsultas, BatchOnThreeDaysWithTheirSheetsInOneSave) {
   TestClock relogio(EncodeDate(2026, 12, 17) + EncodeTime(9, 0, 0));
   test::Modulo m;
+  Classica(m);
   test::Executa(m.dbs.main, "UPDATE DADOSMUNICIPIOS SET FLAG_AGENDA_FA = 'S'");
   auto c = NaReserva(m);
   Digita(*c, "meNMATRICULA", kPaciente);
   c->SelectRows("dbgVagas", {Linha(*c, "22/12/2026 07:00"), Linha(*c, "23/12/2026 13:00"), Linha(*c, "28/12/2026 07:00")});
   c->AnswerNext(mrYes);
   c->Click("btnSalvar");
+  SemAviso(*c);
   EXPECT_EQ(c->MessageText(), "Agendamento realizado com sucesso!");
-  const std::string confirma = c->Messages()[c->Messages().size() - 2];
+  const std::string confirma = c->Messages()[c->Messages().size() - 3];  // before the receipt question
   EXPECT_NE(confirma.find("TER 22/12/2026 às 07:00:00"), std::string::npos) << confirma;
   EXPECT_NE(confirma.find("QUA 23/12/2026 às 13:00:00"), std::string::npos) << confirma;
   EXPECT_NE(confirma.find("SEG 28/12/2026 às 07:00:00"), std::string::npos) << confirma;
@@ -171,6 +187,7 @@ TEST(ReservaConsultas, BatchOnThreeDaysWithTheirSheetsInOneSave) {
 TEST(ReservaConsultas, TimeRulesAndTheSpecialtysSex) {
   TestClock relogio(EncodeDate(2026, 12, 17) + EncodeTime(9, 0, 0));
   test::Modulo m;
+  Classica(m);
   // After the latest appointment of the block.
   test::Executa(m.dbs.main, "UPDATE DADOSMUNICIPIOS SET FLAG_AGENDA_TIPO_HORA = '3'");
   test::Executa(m.dbs.main,
@@ -187,6 +204,7 @@ TEST(ReservaConsultas, TimeRulesAndTheSpecialtysSex) {
     c->AnswerNext(mrYes);
     c->Click("btnSalvar");
     EXPECT_NE(c->Messages()[c->Messages().size() - 2].find("\n\nPara: TER 29/12/2026 às 08:45"), std::string::npos);
+    SemAviso(*c);
     EXPECT_EQ(c->MessageText(), "Agendamento realizado com sucesso!");
   }
   EXPECT_EQ(Um(m, "SELECT SUBSTRING(CAST(HORA AS VARCHAR(13)) FROM 1 FOR 5) FROM AGENDA WHERE NMATRICULA = 82"), "08:45");
@@ -221,6 +239,7 @@ TEST(ReservaConsultas, TimeRulesAndTheSpecialtysSex) {
 TEST(ReservaConsultas, TwoSessionsOnTheLastPlaceOneIsRefusedAndItsPageStays) {
   TestClock relogio(EncodeDate(2026, 12, 17) + EncodeTime(9, 0, 0));
   test::Modulo m;
+  Classica(m);
   const std::string onde =
       " WHERE CD_UNIDADE = 2 AND CD_MEDICO = '0000001' AND CD_TIPO_VAGA = 1 AND "
       "DATA = '2026-12-30' AND HR_INI = '07:00'";
@@ -238,6 +257,7 @@ TEST(ReservaConsultas, TwoSessionsOnTheLastPlaceOneIsRefusedAndItsPageStays) {
   b->SelectRow("dbgVagas", Linha(*b, "30/12/2026 07:00"));
   a->AnswerNext(mrYes);
   a->Click("btnSalvar");
+  SemAviso(*a);
   EXPECT_EQ(a->MessageText(), "Agendamento realizado com sucesso!");
   b->AnswerNext(mrYes);
   b->Click("btnSalvar");
@@ -254,6 +274,7 @@ TEST(ReservaConsultas, TwoSessionsOnTheLastPlaceOneIsRefusedAndItsPageStays) {
 TEST(ReservaConsultas, WaitingListImportBooksTheEntryAndLeavesThePicker) {
   TestClock relogio(EncodeDate(2026, 12, 17) + EncodeTime(9, 0, 0));
   test::Modulo m;
+  Classica(m);
   auto c = NaReserva(m);
   // Escape leaves the picker without a choice.
   c->Post("btnImportar", "item", {{"i", 2}});
@@ -279,7 +300,11 @@ TEST(ReservaConsultas, WaitingListImportBooksTheEntryAndLeavesThePicker) {
   c->SelectRow("dbgVagas", Linha(*c, "22/12/2026 13:00"));
   c->AnswerNext(mrYes);
   c->Click("btnSalvar");
-  while (c->HasMessage() && c->MessageText() != "Agendamento realizado com sucesso!") c->Answer(mrYes);
+  while (c->HasMessage() && c->MessageText() != "Agendamento realizado com sucesso!") {
+    SemAviso(*c);
+    if (c->HasMessage() && c->MessageText() != "Agendamento realizado com sucesso!") c->Answer(mrYes);
+  }
+  SemAviso(*c);
   EXPECT_EQ(c->MessageText(), "Agendamento realizado com sucesso!");
   c->Answer(mrOk);
   EXPECT_EQ(Um(m, "SELECT COALESCE(FLG_AGENDOU, '-') FROM ESPERA WHERE ID_ESPERA = 5"), "S");
@@ -296,6 +321,7 @@ TEST(ReservaConsultas, WaitingListImportBooksTheEntryAndLeavesThePicker) {
 TEST(ReservaConsultas, BatchCountSelectsFromTheFirstOrTheCurrentRowAndCancelarSelectsNothing) {
   TestClock relogio(EncodeDate(2026, 12, 17) + EncodeTime(9, 0, 0));
   test::Modulo m;
+  Classica(m);
   auto c = NaReserva(m);
   Digita(*c, "meNMATRICULA", kPaciente);
   // "Cancelar" after typing a count selects nothing.
@@ -318,6 +344,7 @@ TEST(ReservaConsultas, BatchCountSelectsFromTheFirstOrTheCurrentRowAndCancelarSe
                                          c->Cell("dbgVagas", 2, "DATA")};
   c->AnswerNext(mrYes);
   c->Click("btnSalvar");
+  SemAviso(*c);
   EXPECT_EQ(c->MessageText(), "Agendamento realizado com sucesso!");
   EXPECT_EQ(Um(m, "SELECT COUNT(*) FROM AGENDA WHERE NMATRICULA = 82"), "3");
 }

@@ -455,6 +455,13 @@ bool TfrmConsultorio::TemLinha(const char* texto) {
   return false;
 }
 
+bool TfrmConsultorio::Localiza(int NFicha) {
+  if (!cdsEspera.Active()) return false;
+  for (cdsEspera.First(); !cdsEspera.Eof(); cdsEspera.Next())
+    if (cdsEspera.FieldByName("NFICHA").AsInteger() == NFicha) return true;
+  return false;
+}
+
 void TfrmConsultorio::PrimeiroSeForcado() {
   if (!Forca_Primeiro) return;
   AbreLista();

@@ -97,6 +97,8 @@ class TfrmConsultorio : public TForm {
   void btnPlanilhaClick();
   void dbgEsperaDblClick();
   void edMedicoChange();
+  // Moves the list to the sheet (the consultation screen calls the patient it shows).
+  bool Localiza(int NFicha);
 
   bool Forca_Primeiro = false;
   std::string Reabrir_Consulta;

@@ -1,0 +1,39 @@
+// The triage queue's list, built from its filters: the day's sheets of the unit
+// that triage sees (no sequel sheets, types marked for triage, not discharged),
+// every value a bound parameter.
+#pragma once
+
+#include <string>
+
+#include "reception/desk/u_consulta_recepcao.h"
+
+namespace vel {
+
+inline constexpr const char* kOrdensAcolhimento[] = {
+    "Ordem de Chegada",
+    "Horário",
+    "Ordenar por Idade Descrescente",
+    "Ordenar por Idade Crescente",
+    "Priorizar Gestantes",
+    "Ordenar pela Conclusão da Triagem",
+    "Ordenar por Classificação de Risco",
+    "Idosos + Chegada",
+    "Idosos + Horário",
+    "Tipo de Atendimento",
+    "Tipo de Ficha",
+};
+inline constexpr int kOrdemTipoAtend = 9, kOrdemTipoFicha = 10;
+
+struct TFiltroAcolhimento {
+  int Unidade = 0;
+  TDateTime Data = 0;
+  std::string Medico;  // only that professional's sheets
+  std::string Turno;   // "hh:mm-hh:mm", or "Todos"
+  bool OcultarTriados = false, OcultarAtendidos = false, OcultarExtendidos = false, OcultarObservados = false;
+  int Ordem = 0;  // index of kOrdensAcolhimento
+};
+
+// The list; `Condicao` gets the WHERE part alone, with its values.
+TConsultaRecepcao ConsultaAcolhimento(const TFiltroAcolhimento& f, TConsultaRecepcao* Condicao = nullptr);
+
+}  // namespace vel
