@@ -40,6 +40,8 @@
 #include "reception/triage/u_telas_triagem.h"
 #include "reception/embracement/u_telas_acolhimento.h"
 #include "documents/u_telas_documentos.h"
+#include "documents/lme/u_telas_lme.h"
+#include "consultation/clinical/u_telas_consulta.h"
 #include "scheduling/u_telas_agenda.h"
 
 namespace fs = std::filesystem;
@@ -158,6 +160,8 @@ int main(int argc, char** argv) {
   RegistraTelasAnexos();
   RegistraTelasAgenda();
   RegistraTelasDocumentos();
+  RegistraTelasLME();
+  RegistraTelasConsulta();
 
   TApplication app;
   app.TempFolder = settings.Get("Servidor", "PastaTemp", "var/temp");

@@ -66,6 +66,9 @@ await test('Inserir, a patient and a professional with one posting, Salvar', asy
   expect(espec === '001', 'specialty from the posting: ' + espec);
   await page.locator('[data-name=frmFicha_Atendimento] [data-name=btnSalvar]').click();
   const seen = await answerAll();
+  // A new sheet offers its print; not this time.
+  await page.locator('[data-name=frmImprime_Ficha] [data-name=btnNaoImprimir]').click();
+  seen.push(...(await answerAll()));
   expect(seen.includes('Registro salvo com sucesso!'), 'saved: ' + JSON.stringify(seen));
   await page.waitForFunction(() =>
     [...document.querySelectorAll('[data-name=frmFicha_Atendimento] [data-name=dbgLista] .vel-cell[data-col="1"]')]
