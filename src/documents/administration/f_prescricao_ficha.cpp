@@ -118,7 +118,11 @@ const TColumnRow kAgendadas[] = {
     {.Field = "DATA_PREV", .Title = "Previsão", .Width = 86},
     {.Field = "HORA_PREV", .Title = " ", .Width = 70},
     {.Field = "DISC1", .Title = "Produto/Serviço", .Width = 260},
-    {.Field = "QUAN_DOSE", .Title = "Quantidade", .Width = 70, .TitleAlignment = taRightJustify, .Alignment = taRightJustify},
+    {.Field = "QUAN_DOSE",
+     .Title = "Quantidade",
+     .Width = 70,
+     .TitleAlignment = taRightJustify,
+     .Alignment = taRightJustify},
     {.Field = "UNIDADE", .Title = " ", .Width = 50},
     {.Field = "DE_APLICACAO", .Title = "Aplicação", .Width = 90},
     {.Field = "OBSERVACAO", .Title = "Observação", .Width = 140},
@@ -130,7 +134,11 @@ const TColumnRow kTodas[] = {
     {.Field = "DATA_PREV", .Title = "Previsão", .Width = 86},
     {.Field = "HORA_PREV", .Title = " ", .Width = 70},
     {.Field = "DISC1", .Title = "Medicamento/Serviço", .Width = 280},
-    {.Field = "QUAN_DOSE", .Title = "Quantidade", .Width = 70, .TitleAlignment = taRightJustify, .Alignment = taRightJustify},
+    {.Field = "QUAN_DOSE",
+     .Title = "Quantidade",
+     .Width = 70,
+     .TitleAlignment = taRightJustify,
+     .Alignment = taRightJustify},
     {.Field = "UNIDADE", .Title = " ", .Width = 50},
     {.Field = "DATA_OK", .Title = "Administr.", .Width = 86},
     {.Field = "HORA_OK", .Title = " ", .Width = 70},
@@ -156,7 +164,11 @@ const TColumnRow kCronograma[] = {
     {.Field = "DATA", .Title = "Horário", .Width = 90},
     {.Field = "HORA", .Title = " ", .Width = 80},
     {.Field = "DISC1", .Title = "Medicamento/Serviço/Procedimento", .Width = 360},
-    {.Field = "QUAN_DOSE", .Title = "Quantidade", .Width = 80, .TitleAlignment = taRightJustify, .Alignment = taRightJustify},
+    {.Field = "QUAN_DOSE",
+     .Title = "Quantidade",
+     .Width = 80,
+     .TitleAlignment = taRightJustify,
+     .Alignment = taRightJustify},
     {.Field = "UNIDADE", .Title = " ", .Width = 60},
     {.Field = "OBSERVACAO", .Title = "Observação", .Width = 220},
 };
@@ -207,8 +219,8 @@ TfrmPrescricao::TfrmPrescricao(TComponent* owner) : TForm(owner, "frmPrescricao"
   dbgHistorico.SetDataSource(&dsLisPres);
   dbgCronograma.SetDataSource(&dsPreCro);
   for (TDBGrid* g : {&dbgAgendadas, &dbgTodas, &dbgHistorico, &dbgCronograma}) g->SetReadOnly(true);
-  for (auto [e, campo] : {std::pair<TDBEdit*, const char*>{&dbeCONDICAO_LISTA, "CONDICAO"},
-                          {&dbeOBSERVACAO_LISTA, "OBSERVACAO"}}) {
+  for (auto [e, campo] :
+       {std::pair<TDBEdit*, const char*>{&dbeCONDICAO_LISTA, "CONDICAO"}, {&dbeOBSERVACAO_LISTA, "OBSERVACAO"}}) {
     e->SetDataSource(&dsLisCron);
     e->SetDataField(campo);
     e->SetReadOnly(true);
@@ -253,8 +265,8 @@ TfrmPrescricao::TfrmPrescricao(TComponent* owner) : TForm(owner, "frmPrescricao"
 
   // Pending doses only, or the pending doses of one group while grouped.
   cdsLisCron.OnFilterRecord = [this](TClientDataSet& ds, bool& accept) {
-    accept = Texto(ds, "FLG_OK").empty() &&
-             (cdsLisCron.Tag != 1 || Texto(ds, "ID_PRESCRICAO_GRUPO") == std::to_string(AuxGrupo));
+    accept =
+        Texto(ds, "FLG_OK").empty() && (cdsLisCron.Tag != 1 || Texto(ds, "ID_PRESCRICAO_GRUPO") == std::to_string(AuxGrupo));
   };
   cdsLisCron.AfterScroll = [this](TDataSet&) { AtualizaContador(); };
   auto figura = [](TDBGrid&, int, TColumn& Column, TCellAttribs& Attribs) {
@@ -288,8 +300,7 @@ TfrmPrescricao::TfrmPrescricao(TComponent* owner) : TForm(owner, "frmPrescricao"
   dbeREPETIR.OnChange = [this](TComponent&) { AtualizaIntervalo(); };
   chCondicional.OnChange = [this](TComponent&) {
     const bool c = chCondicional.Checked();
-    for (TControl* x : std::initializer_list<TControl*>{&lblInicio, &dbdDT_INICIO, &dbeHR_INICIO, &lblRepetir,
-                                                        &dbeREPETIR})
+    for (TControl* x : std::initializer_list<TControl*>{&lblInicio, &dbdDT_INICIO, &dbeHR_INICIO, &lblRepetir, &dbeREPETIR})
       x->SetVisible(!c);
     lblCondicao.SetVisible(c);
     edCondicao.SetVisible(c);
@@ -314,8 +325,7 @@ TfrmPrescricao::TfrmPrescricao(TComponent* owner) : TForm(owner, "frmPrescricao"
     TdmiPrescricaoFicha& d = dmiPrescricaoFicha();
     if (pgcListas.ActivePage() == &tsHistorico)
       AbreGerenciadorLayout(*this, "RLISPM", "Relatório de Prescrição Médicoa - Lista", d.repLista, d.repLista);
-    else
-      AbreGerenciadorLayout(*this, "RCRONOPM", "Relatório de Prescrição Médicoa - Crono", d.repCrono, d.repCrono);
+    else AbreGerenciadorLayout(*this, "RCRONOPM", "Relatório de Prescrição Médicoa - Crono", d.repCrono, d.repCrono);
   };
   btnExcluirCro.OnClick = [](TComponent&) {
     TClientDataSet& c = dmVel().cdsPreCro;
@@ -388,7 +398,8 @@ void TfrmPrescricao::FormShow() {
   // A professional's session prescribes as that professional.
   lblProfissional.SetVisible(!nome.empty());
   lblProfissional.SetCaption("Profissional: " + medico + " - " + nome);
-  for (TControl* c : std::initializer_list<TControl*>{&dbeCD_MEDICO, &btnPesqMedico, &dbeMEDICO}) c->SetEnabled(nome.empty());
+  for (TControl* c : std::initializer_list<TControl*>{&dbeCD_MEDICO, &btnPesqMedico, &dbeMEDICO})
+    c->SetEnabled(nome.empty());
   Carrega();
   MostraInsercao(false);
   cdsLisCron.Tag = 0;
@@ -410,11 +421,11 @@ void TfrmPrescricao::Carrega() {
   const Variant unidade = pos.Active() && !pos.IsEmpty() ? pos.FieldByName("CD_UNIDADE").Value() : Variant(0);
   const Variant ficha = pos.Active() && !pos.IsEmpty() ? pos.FieldByName("NFICHA").Value() : Variant(NFICHA);
   if (pos.Active() && !pos.IsEmpty()) {
-    lblFicha.SetCaption("Ficha: " + Texto(pos, "NFICHA") + "   Data: " + Texto(pos, "DATA") + "   Hora: " +
-                        Texto(pos, "HORA") + "   Tipo de Ficha: " + Texto(pos, "TIPOFICHA"));
+    lblFicha.SetCaption("Ficha: " + Texto(pos, "NFICHA") + "   Data: " + Texto(pos, "DATA") +
+                        "   Hora: " + Texto(pos, "HORA") + "   Tipo de Ficha: " + Texto(pos, "TIPOFICHA"));
     lblPaciente.SetCaption("Paciente: " + Texto(pos, "PACIENTE") + "   Idade: " + Texto(pos, "IDADE"));
-    lblProfissionalFicha.SetCaption("Profissional: " + Texto(pos, "MEDICO") + "   Especialidade: " +
-                                    Texto(pos, "ESPECIFICACAO"));
+    lblProfissionalFicha.SetCaption("Profissional: " + Texto(pos, "MEDICO") +
+                                    "   Especialidade: " + Texto(pos, "ESPECIFICACAO"));
     dbmALERTA.SetVisible(!Texto(pos, "ALERTA").empty());
   }
   cdsLisCron.SetFiltered(false);
@@ -453,10 +464,10 @@ void TfrmPrescricao::AtualizaContador() {
   if (tem) {
     TClientDataSet& l = cdsLisCron;
     d = "Medicamento: " + Texto(l, "DISC1") + "\nDose/Posologia: " + Texto(l, "QUAN_DOSE") + " " + Texto(l, "UNIDADE") +
-        "\nProfissional que Prescreveu: " + Texto(l, "MEDICO") + "\nPrevisão: " + Texto(l, "DATA") + " " +
-        Texto(l, "HORA") + "\nAdministração: " + Texto(l, "DATA_OK") + " " + Texto(l, "HORA_OK") +
-        "\nProfissional que Administrou: " + Texto(l, "MEDICO_OK") + "\nRelato Administração: " +
-        Texto(l, "OBSERVACAO_OK") + "\nSuspensão: " + Texto(l, "DATA_SUSP") + " " + Texto(l, "HORA_SUSP") +
+        "\nProfissional que Prescreveu: " + Texto(l, "MEDICO") + "\nPrevisão: " + Texto(l, "DATA") + " " + Texto(l, "HORA") +
+        "\nAdministração: " + Texto(l, "DATA_OK") + " " + Texto(l, "HORA_OK") +
+        "\nProfissional que Administrou: " + Texto(l, "MEDICO_OK") + "\nRelato Administração: " + Texto(l, "OBSERVACAO_OK") +
+        "\nSuspensão: " + Texto(l, "DATA_SUSP") + " " + Texto(l, "HORA_SUSP") +
         "\nProfissional que Suspendeu: " + Texto(l, "MEDICO_SUSP") + "\nRelato Suspensão: " + Texto(l, "OBSERVACAO_SUSP");
   }
   dbmDetalhes.SetText(d);
@@ -477,8 +488,8 @@ void TfrmPrescricao::MostraInsercao(bool Sim) {
   pgcPrincipal.SetActivePage(Sim ? &tsInsercao : &tsVisualizar);
   btnSalvar.SetEnabled(Sim);
   btnCancelar.SetEnabled(Sim);
-  for (TControl* c : std::initializer_list<TControl*>{&btnInserir, &btnImprimir, &btnLayout, &btnConfirmar,
-                                                      &btnSuspender, &btnAgrupar, &btnDesagrupar, &btnRelatorio})
+  for (TControl* c : std::initializer_list<TControl*>{&btnInserir, &btnImprimir, &btnLayout, &btnConfirmar, &btnSuspender,
+                                                      &btnAgrupar, &btnDesagrupar, &btnRelatorio})
     c->SetVisible(!Sim);
   if (!Sim) {
     chCondicional.SetChecked(false);
@@ -778,7 +789,9 @@ void TfrmPrescricao::ConfirmaOuSuspende(int TagMonitor) {
   TPedidoTela p{"", "frmMonitor_Prescricao", TagMonitor};
   p.Com("DATA", cdsLisCron.FieldByName("DATA").Value())
       .Com("ID_CRONOGRAMA", cdsLisCron.FieldByName("ID_CRONOGRAMA").Value())
-      .Com("LISTA", Variant(cdsLisCron.Tag == 1 ? 1 : Texto(cdsLisCron, "FLG_CONDICIONAL") == "S" ? 2 : 0));
+      .Com("LISTA", Variant(cdsLisCron.Tag == 1                           ? 1
+                            : Texto(cdsLisCron, "FLG_CONDICIONAL") == "S" ? 2
+                                                                          : 0));
   AbreTela(p);
   Carrega();
   dbgCronograma.SetDataSource(&dsPreCro);

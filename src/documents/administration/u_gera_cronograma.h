@@ -14,8 +14,8 @@ struct TItemGeracao {
   bool Servico = false;
   bool Condicional = false;
   std::string Condicao;
-  bool IntervaloVisivel = false;     // the interval is asked only while its edit is shown
-  bool ExigeProfissional = false;    // the sheet's form asks for the responsible professional
+  bool IntervaloVisivel = false;   // the interval is asked only while its edit is shown
+  bool ExigeProfissional = false;  // the sheet's form asks for the responsible professional
   int Grupo = 0;
 };
 
