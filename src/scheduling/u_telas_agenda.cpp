@@ -6,6 +6,7 @@
 #include "scheduling/f_agenda_consultas.h"
 #include "scheduling/f_agenda_exames.h"
 #include "scheduling/f_exames_agendados.h"
+#include "scheduling/f_mostra_paciente_agenda.h"
 #include "scheduling/f_consultas_agendadas.h"
 #include "scheduling/f_consultas_reagendar.h"
 #include "scheduling/u_dm_comprovante_agendamento.h"
@@ -75,6 +76,21 @@ void RegistraTelasAgenda() {
     f.Flag_Agenda_Tipo_Hora = texto("FLAG_AGENDA_TIPO_HORA");
     MostraTela(f, p);
   });
+  // The finders. In: NMATRICULA, NOME and (consultations) FUTUROS; out: DATA of the row chosen.
+  RegisterForm("frmMostra_Paciente_Consulta", []() -> TForm& { return frmMostra_Paciente_Consulta(); });
+  RegisterForm("frmMostra_Paciente_Exame", []() -> TForm& { return frmMostra_Paciente_Exame(); });
+  for (const char* nome : {"frmMostra_Paciente_Consulta", "frmMostra_Paciente_Exame"})
+    RegistraTela(nome, [nome](TPedidoTela& p) {
+      const bool consulta = std::string(nome) == "frmMostra_Paciente_Consulta";
+      TMostraPacienteAgenda& f = consulta ? static_cast<TMostraPacienteAgenda&>(frmMostra_Paciente_Consulta())
+                                          : static_cast<TMostraPacienteAgenda&>(frmMostra_Paciente_Exame());
+      if (!p.Valor("NMATRICULA").IsNull()) f.edPaciente.SetText(p.Valor("NMATRICULA").AsString());
+      if (!p.Valor("NOME").IsNull()) f.edNomePaciente.SetText(p.Valor("NOME").AsString());
+      if (consulta && !p.Valor("FUTUROS").IsNull())
+        frmMostra_Paciente_Consulta().cbFuturos.SetChecked(p.Valor("FUTUROS").AsBool());
+      if (MostraTela(f, p) == mrOk && f.cdsProcura.Active() && !f.cdsProcura.IsEmpty())
+        p.Devolve("DATA", f.cdsProcura.FieldByName("DATA").Value());
+    });
   RegistraTela("dmComprovante_Procedimento", [](TPedidoTela& p) {
     TdmComprovante_Procedimento& r = dmComprovante_Procedimento();
     r.CD_AGENDA = p.Valor("CD_AGENDA").IsNull() ? std::string() : p.Valor("CD_AGENDA").AsString();
