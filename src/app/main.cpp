@@ -41,6 +41,9 @@
 #include "reception/triage/u_telas_triagem.h"
 #include "reception/embracement/u_telas_acolhimento.h"
 #include "documents/u_telas_documentos.h"
+#include "documents/certificates/u_telas_atestados.h"
+#include "documents/lme/u_telas_lme.h"
+#include "documents/orientation/u_telas_orientacao.h"
 #include "consultation/clinical/u_telas_consulta.h"
 #include "scheduling/u_telas_agenda.h"
 
@@ -161,6 +164,9 @@ int main(int argc, char** argv) {
   RegistraTelasAnexos();
   RegistraTelasAgenda();
   RegistraTelasDocumentos();
+  RegistraTelasAtestados();
+  RegistraTelasLME();
+  RegistraTelasOrientacao();
   RegistraTelasConsulta();
 
   TApplication app;

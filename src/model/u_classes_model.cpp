@@ -16,6 +16,9 @@
 #include "model/u_classe_aplicacao_medicacao.h"
 #include "model/u_classe_arquivos_android.h"
 #include "model/u_classe_auto_custo.h"
+#include "model/u_classe_auto_custo_item.h"
+#include "model/u_classe_fichaatendimento_orientacao.h"
+#include "model/u_classe_orientacao_modelo.h"
 #include "model/u_classe_cadciap.h"
 #include "model/u_classe_cadesc.h"
 #include "model/u_classe_cadest.h"
@@ -150,6 +153,9 @@ std::span<const TClasseRegistrada> ClassesModel() {
       {"TAplicacao_medicacao", &TAplicacao_medicacao},
       {"TArquivos_android", &TArquivos_android},
       {"TAuto_custo", &TAuto_custo},
+      {"TAuto_custo_item", &TAuto_custo_item},
+      {"TFichaatendimento_Orientacao", &TFichaatendimento_Orientacao},
+      {"TOrientacao_modelo", &TOrientacao_modelo},
       {"TCadciap", &TCadciap},
       {"TCadesc", &TCadesc},
       {"TCadest", &TCadest},

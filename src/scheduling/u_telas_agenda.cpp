@@ -5,6 +5,8 @@
 #include "platform/ui/form_registry.h"
 #include "scheduling/f_agenda_consultas.h"
 #include "scheduling/f_agenda_exames.h"
+#include "scheduling/f_exames_agendados.h"
+#include "scheduling/f_mostra_paciente_agenda.h"
 #include "scheduling/f_consultas_agendadas.h"
 #include "scheduling/f_consultas_reagendar.h"
 #include "scheduling/u_dm_comprovante_agendamento.h"
@@ -59,6 +61,36 @@ void RegistraTelasAgenda() {
   // The service agenda (the main menu's Age_Agenda_Exame) and its receipt (In: CD_AGENDA).
   RegisterForm("frmAgenda_Exames", []() -> TForm& { return frmAgenda_Exames(); });
   RegistraTela("frmAgenda_Exames", [](TPedidoTela& p) { MostraTela(frmAgenda_Exames(), p); });
+  // A day of the service agenda. In: DATA, the unit, professional and service (codes and names), FLAG_AGENDA_TIPO_HORA.
+  RegisterForm("frmExames_Agendados", []() -> TForm& { return frmExames_Agendados(); });
+  RegistraTela("frmExames_Agendados", [](TPedidoTela& p) {
+    TfrmExames_Agendados& f = frmExames_Agendados();
+    auto texto = [&](const char* nome) { return p.Valor(nome).IsNull() ? std::string() : p.Valor(nome).AsString(); };
+    if (!p.Valor("DATA").IsNull()) f.edData.SetText(DateToStr(p.Valor("DATA").AsDateTime()));
+    f.edCd_Unidade.SetText(texto("CD_UNIDADE"));
+    f.edNomeFantasia.SetText(texto("NOMEFANTASIA"));
+    f.edCd_Medico.SetText(texto("CD_MEDICO"));
+    f.edMedico.SetText(texto("MEDICO"));
+    f.edCd_servico.SetText(texto("CD_SERVICO"));
+    f.edServico.SetText(texto("SERVICO"));
+    f.Flag_Agenda_Tipo_Hora = texto("FLAG_AGENDA_TIPO_HORA");
+    MostraTela(f, p);
+  });
+  // The finders. In: NMATRICULA, NOME and (consultations) FUTUROS; out: DATA of the row chosen.
+  RegisterForm("frmMostra_Paciente_Consulta", []() -> TForm& { return frmMostra_Paciente_Consulta(); });
+  RegisterForm("frmMostra_Paciente_Exame", []() -> TForm& { return frmMostra_Paciente_Exame(); });
+  for (const char* nome : {"frmMostra_Paciente_Consulta", "frmMostra_Paciente_Exame"})
+    RegistraTela(nome, [nome](TPedidoTela& p) {
+      const bool consulta = std::string(nome) == "frmMostra_Paciente_Consulta";
+      TMostraPacienteAgenda& f = consulta ? static_cast<TMostraPacienteAgenda&>(frmMostra_Paciente_Consulta())
+                                          : static_cast<TMostraPacienteAgenda&>(frmMostra_Paciente_Exame());
+      if (!p.Valor("NMATRICULA").IsNull()) f.edPaciente.SetText(p.Valor("NMATRICULA").AsString());
+      if (!p.Valor("NOME").IsNull()) f.edNomePaciente.SetText(p.Valor("NOME").AsString());
+      if (consulta && !p.Valor("FUTUROS").IsNull())
+        frmMostra_Paciente_Consulta().cbFuturos.SetChecked(p.Valor("FUTUROS").AsBool());
+      if (MostraTela(f, p) == mrOk && f.cdsProcura.Active() && !f.cdsProcura.IsEmpty())
+        p.Devolve("DATA", f.cdsProcura.FieldByName("DATA").Value());
+    });
   RegistraTela("dmComprovante_Procedimento", [](TPedidoTela& p) {
     TdmComprovante_Procedimento& r = dmComprovante_Procedimento();
     r.CD_AGENDA = p.Valor("CD_AGENDA").IsNull() ? std::string() : p.Valor("CD_AGENDA").AsString();

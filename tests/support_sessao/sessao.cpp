@@ -26,6 +26,9 @@
 #include "reception/triage/u_telas_triagem.h"
 #include "reception/embracement/u_telas_acolhimento.h"
 #include "documents/u_telas_documentos.h"
+#include "documents/certificates/u_telas_atestados.h"
+#include "documents/lme/u_telas_lme.h"
+#include "documents/orientation/u_telas_orientacao.h"
 #include "consultation/clinical/u_telas_consulta.h"
 #include "scheduling/u_telas_agenda.h"
 
@@ -69,6 +72,9 @@ Modulo::Modulo(Databases existentes) : dbs(std::move(existentes)) {
   RegistraTelasAnexos();
   RegistraTelasAgenda();
   RegistraTelasDocumentos();
+  RegistraTelasAtestados();
+  RegistraTelasLME();
+  RegistraTelasOrientacao();
   RegistraTelasConsulta();
   app.OnSessionStart = [](Session&) { uMM(); };
   app.MainForm = [](Session&) -> TForm& { return MainForm(); };

@@ -192,16 +192,14 @@ const TColumnRow kColunasCIAP[] = {
     {.Field = "DE_CIAP", .Title = "Descrição", .Width = 600},
 };
 const TColumnRow kColunasProc[] = {
-    {.Field = "CD_PROCED", .Title = "Procedimento", .Width = 110},
-    {.Field = "PROCEDIMENTO", .Title = "Descrição", .Width = 420},
-    {.Field = "CD_CID", .Title = "[F4] - CID", .Width = 90},
-    {.Field = "CD_SERVICO", .Title = "Serviço", .Width = 70},
+    {.Field = "CD_PROCED", .Title = "Procedimento", .Width = 110}, {.Field = "PROCED", .Title = "Descrição", .Width = 420},
+    {.Field = "CD_CID", .Title = "[F4] - CID", .Width = 90},       {.Field = "CD_SERVICO", .Title = "Serviço", .Width = 70},
     {.Field = "CD_CLASS", .Title = "Classif.", .Width = 70},
 };
 const TColumnRow kColunasConv[] = {
     {.Field = "ID_PROCED", .Title = "Código", .Width = 80},
     {.Field = "CD_PROCED", .Title = "Procedimento", .Width = 110},
-    {.Field = "PROCEDIMENTO", .Title = "Descrição", .Width = 420},
+    {.Field = "DE_PROCED", .Title = "Descrição", .Width = 420},
     {.Field = "CD_CID", .Title = "CID", .Width = 90},
 };
 const TColumnRow kColunasReceitas[] = {
