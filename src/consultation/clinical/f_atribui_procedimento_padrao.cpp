@@ -32,12 +32,9 @@ const TLayoutRow kLayout[] = {
 };
 
 const TColumnRow kColunas[] = {
-    {.Field = "FLG_OK", .Title = "...", .Width = 34},
-    {.Field = "CD_PROCED", .Title = "Código", .Width = 100},
-    {.Field = "NOME", .Title = "Procedimento", .Width = 360},
-    {.Field = "CD_SERVICO", .Title = "Serv./", .Width = 60},
-    {.Field = "CD_CLASS", .Title = "Classif.", .Width = 60},
-    {.Field = "DE_CLASS", .Title = "Descrição", .Width = 180},
+    {.Field = "FLG_OK", .Title = "...", .Width = 34},         {.Field = "CD_PROCED", .Title = "Código", .Width = 100},
+    {.Field = "NOME", .Title = "Procedimento", .Width = 360}, {.Field = "CD_SERVICO", .Title = "Serv./", .Width = 60},
+    {.Field = "CD_CLASS", .Title = "Classif.", .Width = 60},  {.Field = "DE_CLASS", .Title = "Descrição", .Width = 180},
 };
 
 }  // namespace
