@@ -33,6 +33,7 @@
 #include "registers/u_telas_cadastros.h"
 #include "patients/u_telas_pacientes.h"
 #include "patients/prints/u_telas_impressoes_paciente.h"
+#include "observation/u_telas_observacao.h"
 #include "patients/history/u_telas_historico.h"
 #include "patients/households/u_telas_domicilio.h"
 #include "patients/attachments/u_telas_anexos.h"
@@ -41,6 +42,10 @@
 #include "reception/triage/u_telas_triagem.h"
 #include "reception/embracement/u_telas_acolhimento.h"
 #include "documents/u_telas_documentos.h"
+#include "documents/certificates/u_telas_atestados.h"
+#include "documents/lme/u_telas_lme.h"
+#include "documents/orientation/u_telas_orientacao.h"
+#include "consultation/clinical/u_telas_consulta.h"
 #include "scheduling/u_telas_agenda.h"
 
 namespace fs = std::filesystem;
@@ -154,12 +159,17 @@ int main(int argc, char** argv) {
   RegistraTelasCadastros();
   RegistraTelasPacientes();
   RegistraTelasImpressoesPaciente();
+  RegistraTelasObservacao();
   RegistraTelasHistorico();
   RegistraTelasDomicilio();
   RegistraTelasAnexos();
   RegistraTelasAgenda();
   RegistraTelasDocumentos();
   RegistraTelasProgramas();
+  RegistraTelasAtestados();
+  RegistraTelasLME();
+  RegistraTelasOrientacao();
+  RegistraTelasConsulta();
 
   TApplication app;
   app.TempFolder = settings.Get("Servidor", "PastaTemp", "var/temp");

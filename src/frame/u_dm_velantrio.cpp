@@ -108,6 +108,9 @@ TdmVel::TdmVel(TComponent* owner) : TDataModule(owner, "dmVel") {
   Liga(sqlFACus, dspFACus, &cdsFACus, "FICHAATENDIMENTO_CUSTOMIZADO", kOpcoesPadrao, upWhereKeyOnly);
   Liga(sqlAC, dspAC, &cdsAC, "AUTO_CUSTO", kOpcoesPadrao, upWhereKeyOnly);
   Liga(sqlEscola, dspEscola, &cdsEscola, "CADESC", kOpcoesPadrao, upWhereKeyOnly);
+  Liga(sqlACIt, dspACIt, nullptr, "AUTO_CUSTO_ITEM", kOpcoesPadrao, upWhereKeyOnly);
+  Liga(sqlFAOri, dspFAOri, &cdsFAOri, "FICHAATENDIMENTO_ORIENTACAO", kOpcoesPadrao, upWhereKeyOnly);
+  Liga(sqlOrientMod, dspOrientMod, &cdsOrientMod, "ORIENTACAO_MODELO", kOpcoesPadrao, upWhereKeyOnly);
   LigaRegrasFicha();
   LigaRegrasTriagem();
   LigaMembros();
@@ -120,6 +123,8 @@ TdmVel::TdmVel(TComponent* owner) : TDataModule(owner, "dmVel") {
   LigaReceitas();
   LigaAtestados();
   LigaAgenda();
+  LigaDocumentos();
+  LigaConsulta();
 }
 
 void TdmVel::Liga(TSQLQuery& sql, TDataSetProvider& dsp, TClientDataSet* cds, const char* tabela, TProviderOptions opcoes,

@@ -301,6 +301,16 @@ class TdmVel : public TDataModule {
   TSQLQuery sqlAC{this, "sqlAC"};
   TDataSetProvider dspAC{this, "dspAC"};
   TClientDataSet cdsAC{this, "cdsAC"};
+  // The request's medicines (the editors keep their own client dataset), a sheet's
+  // orientations and the orientation models (u_dm_velantrio_exames.cpp).
+  TSQLQuery sqlACIt{this, "sqlACIt"};
+  TDataSetProvider dspACIt{this, "dspACIt"};
+  TSQLQuery sqlFAOri{this, "sqlFAOri"};
+  TDataSetProvider dspFAOri{this, "dspFAOri"};
+  TClientDataSet cdsFAOri{this, "cdsFAOri"};
+  TSQLQuery sqlOrientMod{this, "sqlOrientMod"};
+  TDataSetProvider dspOrientMod{this, "dspOrientMod"};
+  TClientDataSet cdsOrientMod{this, "cdsOrientMod"};
   TSQLQuery sqlEscola{this, "sqlEscola"};
   TDataSetProvider dspEscola{this, "dspEscola"};
   TClientDataSet cdsEscola{this, "cdsEscola"};
@@ -475,8 +485,10 @@ class TdmVel : public TDataModule {
   void LigaProducao();
   void LigaCampos();
   void LigaReceitas();
+  void LigaConsulta();  // u_dm_velantrio_consulta.cpp
   void LigaAtestados();
   void LigaAgenda();                         // scheduling
+  void LigaDocumentos();                     // requests, orientations and exams
   bool esgotadas_ = false;                   // a booking of the save in progress found no place
   std::map<int64_t, int64_t> chavesAgenda_;  // temporary -> generated keys of the appointment save in progress
   std::string SenhaLiberarAgenda();

@@ -19,6 +19,7 @@
 #include "model/u_classe_agravo.h"
 #include "model/u_classe_agravo_itens.h"
 #include "model/u_classe_auto_custo.h"
+#include "model/u_classe_auto_custo_item.h"
 #include "model/u_classe_cadesc.h"
 #include "model/u_classe_cadfunc.h"
 #include "model/u_classe_cadservico.h"
@@ -34,6 +35,7 @@
 #include "model/u_classe_enca_modelo_item.h"
 #include "model/u_classe_exa_hiperdia.h"
 #include "model/u_classe_fichaacomp.h"
+#include "model/u_classe_leito.h"
 #include "model/u_classe_fichaatendimento.h"
 #include "model/u_classe_fichaatendimento_cronograma.h"
 #include "model/u_classe_fichaatendimento_customizado.h"
@@ -41,8 +43,10 @@
 #include "model/u_classe_fichaatendimento_hiperdia.h"
 #include "model/u_classe_med_fa_hiperdia.h"
 #include "model/u_classe_exa_fa_hiperdia.h"
+#include "model/u_classe_fichaatendimento_orientacao.h"
 #include "model/u_classe_med_hiperdia.h"
 #include "model/u_classe_odontograma_dente.h"
+#include "model/u_classe_orientacao_modelo.h"
 #include "model/u_classe_posologia.h"
 #include "model/u_classe_procedficha.h"
 #include "model/u_classe_raca.h"
@@ -68,6 +72,7 @@ using namespace regras_vel;
 enum class TRegraChave {
   Cliente,           // the key comes with the row
   Sempre,            // the next number of the counter, whatever the client sent
+  SempreGuarda,      // the same, the key also left for child rows
   QuandoZero,        // the next number only in place of the placeholder 0
   QuandoZeroGuarda,  // the same, a generated key also left for child rows
   ManterOuNumerar,   // as QuandoZero, and the key (kept or generated) left for child rows
@@ -118,6 +123,7 @@ void TdmVel::LigaMembros() {
       {&dspProFic, "PROCEDFICHA", &TProcedficha, R::Sempre, "CODIGO"},
       {&dspServico, "CADSERVICO", &TCadservico, R::QuandoZeroGuarda, "CD_SERVICO"},
       {&dspTipAtend, "TU_TIPO_ATENDIMENTO", &TTu_tipo_atendimento},
+      {&dspLei, "LEITO", &TLeito},
       {&dspTipEnca, "TIPOENCA", &TTipoenca, R::ManterOuNumerar, "CD_ENCAM"},
       {&dspTipFicha, "TIPOFICHA", &TTipoficha},
       {&dspTipIdent, "TIPOIDENTIDADE", &TTipoidentidade},
@@ -149,7 +155,11 @@ void TdmVel::LigaMembros() {
       {&dspCampo, "CAMPO_CUSTOMIZADO", &TCampo_customizado, R::Sempre, "ID_CAMPO"},
       {&dspDesenho, "DESENHO_CAMPO_CUSTOMIZADO", &TDesenho_campo_customizado},
       {&dspFACus, "FICHAATENDIMENTO_CUSTOMIZADO", &TFichaatendimento_customizado},
-      {&dspAC, "AUTO_CUSTO", &TAuto_custo, R::Sempre, "ID_AUTO_CUSTO"},
+      {&dspAC, "AUTO_CUSTO", &TAuto_custo, R::SempreGuarda, "ID_AUTO_CUSTO"},
+      {&dspACIt, "AUTO_CUSTO_ITEM", &TAuto_custo_item, R::Cliente, nullptr, nullptr, &dspAC, "ID_AUTO_CUSTO"},
+      {&dspFAOri, "FICHAATENDIMENTO_ORIENTACAO", &TFichaatendimento_Orientacao, R::QuandoZero, "CD_ORIENTACAO",
+       "ORIENTACAO_FA"},
+      {&dspOrientMod, "ORIENTACAO_MODELO", &TOrientacao_modelo, R::Sempre, "CD_MODELO"},
       {&dspEscola, "CADESC", &TCadesc, R::QuandoZero, "CD_ESCOLA"},
       {&dspPreCro, "FICHAATENDIMENTO_CRONOGRAMA", &TFichaatendimento_cronograma, R::Sempre, "ID_CRONOGRAMA", "PRESCRICAO",
        &dspFAPre, "ID_PRESCRICAO"},
@@ -169,9 +179,10 @@ void TdmVel::LigaMembros() {
       }
       if (m.regra == R::Cliente) return;
       TField& chave = delta.FieldByName(m.campo);
-      const bool gera = m.regra == R::Sempre || SemChave(Atual(delta, m.campo));
+      const bool gera = m.regra == R::Sempre || m.regra == R::SempreGuarda || SemChave(Atual(delta, m.campo));
       if (gera) chave.SetNewValue(GeraID(m.contador ? m.contador : m.tabela));
-      if (m.regra == R::ManterOuNumerar || (m.regra == R::QuandoZeroGuarda && gera)) DeixaChave(dsp, Atual(delta, m.campo));
+      if (m.regra == R::ManterOuNumerar || m.regra == R::SempreGuarda || (m.regra == R::QuandoZeroGuarda && gera))
+        DeixaChave(dsp, Atual(delta, m.campo));
     };
     m.dsp->AfterUpdateRecord = [m](TDataSetProvider&, TClientDataSet&, TClientDataSet& delta, TUpdateKind kind) {
       dm().Log(uMM().US_LOGIN, m.tabela, delta, kind);

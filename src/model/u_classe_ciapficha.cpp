@@ -18,12 +18,13 @@ TNomes TCiapficha_T::Chave() const { return kChave; }
 TNomes TCiapficha_T::SemFlag() const { return kSemFlag; }
 
 std::string TCiapficha_T::Get_SQL(int TipoSQL) const {
-  const std::string base = "SELECT F.*, C.CD_SIA, C.DE_CIAP FROM CIAPFICHA F LEFT JOIN CADCIAP C ON C.CD_CIAP = F.CD_CIAP ";
+  const std::string base =
+      "SELECT CF.*, C.CD_SIA, C.DE_CIAP FROM CIAPFICHA CF LEFT JOIN CADCIAP C ON C.CD_CIAP = CF.CD_CIAP ";
   switch (TipoSQL) {
     case 0:
     case 9: return base;
-    case 1: return base + "WHERE 1 = 0";
-    case 2: return base + "WHERE F.CD_UNIDADE = :CD_UNIDADE AND F.NFICHA = :NFICHA";
+    case 1: return base + " WHERE CF.NFICHA IS NULL";
+    case 2: return base + " WHERE CF.CD_UNIDADE = :CD_UNIDADE AND CF.NFICHA = :NFICHA";
     default: return {};
   }
 }

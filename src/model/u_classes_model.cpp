@@ -16,6 +16,9 @@
 #include "model/u_classe_aplicacao_medicacao.h"
 #include "model/u_classe_arquivos_android.h"
 #include "model/u_classe_auto_custo.h"
+#include "model/u_classe_auto_custo_item.h"
+#include "model/u_classe_fichaatendimento_orientacao.h"
+#include "model/u_classe_orientacao_modelo.h"
 #include "model/u_classe_cadciap.h"
 #include "model/u_classe_cadesc.h"
 #include "model/u_classe_cadest.h"
@@ -33,6 +36,11 @@
 #include "model/u_classe_caduni.h"
 #include "model/u_classe_caduni_habilitacao.h"
 #include "model/u_classe_caduni_ine.h"
+#include "model/u_classe_leito.h"
+#include "model/u_classe_leito_situacao.h"
+#include "model/u_classe_leito_situacao_motivo.h"
+#include "model/u_classe_quarto_apto.h"
+#include "model/u_classe_setor.h"
 #include "model/u_classe_caduni_psf.h"
 #include "model/u_classe_caduni_serv_class.h"
 #include "model/u_classe_cadvacina_doses.h"
@@ -147,6 +155,9 @@ std::span<const TClasseRegistrada> ClassesModel() {
       {"TAplicacao_medicacao", &TAplicacao_medicacao},
       {"TArquivos_android", &TArquivos_android},
       {"TAuto_custo", &TAuto_custo},
+      {"TAuto_custo_item", &TAuto_custo_item},
+      {"TFichaatendimento_Orientacao", &TFichaatendimento_Orientacao},
+      {"TOrientacao_modelo", &TOrientacao_modelo},
       {"TCadciap", &TCadciap},
       {"TCadesc", &TCadesc},
       {"TCadest", &TCadest},
@@ -165,6 +176,11 @@ std::span<const TClasseRegistrada> ClassesModel() {
       {"TCaduni", &TCaduni},
       {"TCaduni_habilitacao", &TCaduni_habilitacao},
       {"TCaduni_ine", &TCaduni_ine},
+      {"TLeito", &TLeito},
+      {"TLeito_situacao", &TLeito_situacao},
+      {"TLeito_situacao_motivo", &TLeito_situacao_motivo},
+      {"TQuarto_apto", &TQuarto_apto},
+      {"TSetor", &TSetor},
       {"TCaduni_psf", &TCaduni_psf},
       {"TCaduni_serv_class", &TCaduni_serv_class},
       {"TCadvacina_doses", &TCadvacina_doses},

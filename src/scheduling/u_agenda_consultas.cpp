@@ -89,7 +89,7 @@ bool EhFeriado(TDateTime Dia, const std::vector<TFeriadoAgenda>& Feriados) {
 
 std::vector<TDiaAgenda> MontaDiasAgenda(TDateTime Data, const std::vector<TVagasDia>& Vagas,
                                         const std::vector<TFeriadoAgenda>& Feriados,
-                                        const std::vector<TAusenciaAgenda>& Ausencias) {
+                                        const std::vector<TAusenciaAgenda>& Ausencias, bool SoFeriado) {
   const TDateTime primeiro = PrimeiroDia(Data), ultimo = UltimoDia(Data);
   std::vector<TDiaAgenda> dias;
   for (TDateTime d = primeiro; d <= ultimo; d += 1) dias.push_back({d, 0, 0, {}});
@@ -114,7 +114,7 @@ std::vector<TDiaAgenda> MontaDiasAgenda(TDateTime Data, const std::vector<TVagas
       for (const auto& f : Feriados) {
         const DateParts p = DecodeDate(f.Data);
         if (p.year == ano && p.month == dp.month && p.day == dp.day) {
-          dia.Motivo = f.Descricao + " - FERIADO";
+          dia.Motivo = SoFeriado ? std::string("FERIADO") : f.Descricao + " - FERIADO";
           achou = true;
           break;
         }
@@ -248,6 +248,55 @@ TConsultaLivres MontaVagasLivres(const TFiltroAgenda& f, TDateTime Hoje) {
     r.Params.CreateParam("HR_FIM").SetAsTime(hf);
   }
   r.SQL += "ORDER BY AV.CD_UNIDADE, AV.CD_MEDICO, AV.DATA, AV.CD_ESPEC, AV.CD_TIPO_VAGA, AV.HR_INI";
+  return r;
+}
+
+}  // namespace vel
+
+namespace vel {
+
+std::vector<TVagasDia> LeVagasServicoMes(int Unidade, const std::string& Medico, int Servico, TDateTime Data) {
+  std::string sql =
+      "SELECT DATA AS DIA, CAST(SUM(QTD_VAGAS) AS INTEGER) AS QTD_VAGAS, "
+      "CAST(SUM(COALESCE(QTD_AGENDADA, 0)) AS INTEGER) AS QTD_AGENDADA FROM AGENDASERV_VAGAS "
+      "WHERE (CD_UNIDADE = :CD_UNIDADE) AND (DATA BETWEEN :DATA1 AND :DATA2)";
+  if (!Medico.empty()) sql += " AND (CD_MEDICO = :CD_MEDICO)";
+  if (Servico != 0) sql += " AND (CD_SERVICO = :CD_SERVICO)";
+  sql += " GROUP BY DATA";
+  TSQLQuery q(nullptr, "qrVagasServicoMes");
+  Prepara(q, sql);
+  q.ParamByName("CD_UNIDADE").SetAsInteger(Unidade);
+  q.ParamByName("DATA1").SetAsDate(PrimeiroDia(Data));
+  q.ParamByName("DATA2").SetAsDate(UltimoDia(Data));
+  if (!Medico.empty()) q.ParamByName("CD_MEDICO").SetAsString(Medico);
+  if (Servico != 0) q.ParamByName("CD_SERVICO").SetAsInteger(Servico);
+  q.Open();
+  std::vector<TVagasDia> r;
+  for (; !q.Eof(); q.Next())
+    r.push_back({q.FieldByName("DIA").AsDateTime(), q.FieldByName("QTD_VAGAS").AsInteger(),
+                 q.FieldByName("QTD_AGENDADA").AsInteger()});
+  return r;
+}
+
+TConsultaLivres MontaVagasServicoLivres(int Unidade, const std::string& Medico, int Servico, TDateTime Hoje) {
+  TConsultaLivres r;
+  r.SQL = std::string(
+              "SELECT FIRST 200 AV.CD_UNIDADE, AV.CD_MEDICO, AV.CD_SERVICO, AV.DATA, AV.HR_INI, AV.HR_FIM, "
+              "AV.QTD_VAGAS, COALESCE(AV.QTD_AGENDADA, 0) AS QTD_AGENDADA, U.NOMEFANTASIA, M.NOME, S.DE_SERVICO, "
+              "CAST(CASE EXTRACT(WEEKDAY FROM AV.DATA) WHEN 0 THEN 'DOM' WHEN 1 THEN 'SEG' WHEN 2 THEN 'TER' "
+              "WHEN 3 THEN 'QUA' WHEN 4 THEN 'QUI' WHEN 5 THEN 'SEX' ELSE 'SAB' END AS VARCHAR(3)) AS DIA_SEMANA, "
+              "CAST(AV.QTD_VAGAS - COALESCE(AV.QTD_AGENDADA, 0) AS INTEGER) AS QTD_DISPONIVEL "
+              "FROM AGENDASERV_VAGAS AV "
+              "LEFT JOIN CADUNI U ON U.CD_UNIDADE = AV.CD_UNIDADE "
+              "LEFT JOIN CADMEDICO M ON M.CD_MEDICO = AV.CD_MEDICO "
+              "LEFT JOIN CADSERVICO S ON S.CD_SERVICO = AV.CD_SERVICO "
+              "WHERE (AV.CD_UNIDADE = :CD_UNIDADE) AND (AV.CD_MEDICO = :CD_MEDICO) AND (AV.CD_SERVICO = :CD_SERVICO) "
+              "AND (AV.DATA >= :HOJE) AND ((AV.QTD_VAGAS > AV.QTD_AGENDADA) OR (AV.QTD_AGENDADA IS NULL)) ") +
+          kBlocoLivre + "ORDER BY AV.CD_UNIDADE, AV.CD_MEDICO, AV.DATA, AV.CD_SERVICO, AV.HR_INI";
+  r.Params.CreateParam("CD_UNIDADE").SetAsInteger(Unidade);
+  r.Params.CreateParam("CD_MEDICO").SetAsString(Medico);
+  r.Params.CreateParam("CD_SERVICO").SetAsInteger(Servico);
+  r.Params.CreateParam("HOJE").SetAsDate(std::floor(Hoje));
   return r;
 }
 

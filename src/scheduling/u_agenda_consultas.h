@@ -45,9 +45,10 @@ bool EhFeriado(TDateTime Dia, const std::vector<TFeriadoAgenda>& Feriados);
 // One row per day of the month of Data, in order: the days with vacancies carry
 // their sums, the others zero; an absence gives its reason cut to 20 characters,
 // a holiday replaces it with "<holiday> - FERIADO".
+// The service agenda's holidays say only "FERIADO" (SoFeriado).
 std::vector<TDiaAgenda> MontaDiasAgenda(TDateTime Data, const std::vector<TVagasDia>& Vagas,
                                         const std::vector<TFeriadoAgenda>& Feriados,
-                                        const std::vector<TAusenciaAgenda>& Ausencias);
+                                        const std::vector<TAusenciaAgenda>& Ausencias, bool SoFeriado = false);
 
 struct TEventoAgenda {
   int Categoria = 0;
@@ -82,5 +83,10 @@ struct TConsultaLivres {
   TParams Params;
 };
 TConsultaLivres MontaVagasLivres(const TFiltroAgenda& Filtro, TDateTime Hoje);
+
+// The service agenda: the month's service vacancies (professional and service
+// optional), and the free ones of the booking page from Hoje on (at most 200).
+std::vector<TVagasDia> LeVagasServicoMes(int Unidade, const std::string& Medico, int Servico, TDateTime Data);
+TConsultaLivres MontaVagasServicoLivres(int Unidade, const std::string& Medico, int Servico, TDateTime Hoje);
 
 }  // namespace vel

@@ -5,6 +5,8 @@
 #include "data/utf8.h"
 #include "frame/u_dm.h"
 #include "model/u_classe_agenda.h"
+#include "model/u_classe_agendaserv.h"
+#include "platform/text/format.h"
 #include "platform/ui/session.h"
 #include "reports/framework/u_mm_relatorio.h"
 
@@ -64,6 +66,61 @@ constexpr const char* kConsulta = R"({"format": "velantrio-report", "version": 1
   }
 })";
 
+// A4: the unit and the day, the appointment, the preparation and the notice.
+constexpr const char* kServico = R"({"format": "velantrio-report", "version": 1, "name": "repRel",
+  "title": "Comprovante de Agendamento de Exame",
+  "page": {"paper": "A4", "orientation": "portrait",
+           "margins": {"top": 6.35, "right": 6.35, "bottom": 6.35, "left": 6.35}},
+  "font": {"family": "DejaVu Sans", "size": 10},
+  "pipeline": "Comprovante",
+  "bands": {
+    "pageHeader": {"height": 26, "items": [
+      {"type": "text", "field": "UNI_NOMEFANTASIA", "x": 0, "y": 0, "width": 197, "height": 7, "align": "center",
+       "font": {"bold": true, "size": 12}},
+      {"type": "label", "name": "lbldtagenda", "text": "", "x": 0, "y": 9, "width": 197, "height": 6, "align": "center",
+       "font": {"bold": true}},
+      {"type": "label", "text": "Comprovante de agendamento de exame.", "x": 0, "y": 16, "width": 197, "height": 6,
+       "align": "center"},
+      {"type": "line", "x": 0, "y": 24, "width": 197, "pen": {"width": 0.4}}
+    ]},
+    "detail": {"height": 62, "items": [
+      {"type": "label", "text": "Hora:", "x": 0, "y": 2, "width": 45, "height": 6, "font": {"bold": true}},
+      {"type": "text", "field": "HORA", "format": "hh:nn", "x": 45, "y": 2, "width": 40, "height": 6},
+      {"type": "label", "text": "Nº Matricula:", "x": 0, "y": 9, "width": 45, "height": 6, "font": {"bold": true}},
+      {"type": "text", "field": "NMATRICULA", "x": 45, "y": 9, "width": 40, "height": 6},
+      {"type": "label", "text": "Nome:", "x": 0, "y": 16, "width": 45, "height": 6, "font": {"bold": true}},
+      {"type": "text", "field": "PACIENTE", "x": 45, "y": 16, "width": 150, "height": 6},
+      {"type": "label", "text": "Médico:", "x": 0, "y": 23, "width": 45, "height": 6, "font": {"bold": true}},
+      {"type": "text", "field": "MEDICO", "x": 45, "y": 23, "width": 150, "height": 6},
+      {"type": "label", "text": "Exame:", "x": 0, "y": 30, "width": 45, "height": 6, "font": {"bold": true}},
+      {"type": "text", "field": "CD_SERVICO", "x": 45, "y": 30, "width": 20, "height": 6},
+      {"type": "text", "field": "DE_SERVICO", "x": 66, "y": 30, "width": 130, "height": 6},
+      {"type": "label", "text": "Detalhamento do Exame:", "x": 0, "y": 37, "width": 45, "height": 6,
+       "font": {"bold": true}},
+      {"type": "memo", "field": "OBSER", "x": 45, "y": 37, "width": 150, "height": 10, "stretch": true},
+      {"type": "label", "text": "Preparo:", "x": 0, "y": 49, "width": 45, "height": 6, "font": {"bold": true}},
+      {"type": "memo", "field": "DE_PREPARO", "x": 45, "y": 49, "width": 150, "height": 10, "stretch": true}
+    ]},
+    "summary": {"height": 60, "items": [
+      {"type": "label", "text": "******** ATENÇÃO ********", "x": 0, "y": 4, "width": 197, "height": 6,
+       "align": "center", "font": {"bold": true}},
+      {"type": "label", "text": "SEU EXAME FOI AGENDADA PARA O DIA, HORA E COM O PROFISSIONAL", "x": 0, "y": 12,
+       "width": 197, "height": 5, "align": "center"},
+      {"type": "label", "text": "ACIMA ESPECIFICADO.", "x": 0, "y": 17, "width": 197, "height": 5, "align": "center"},
+      {"type": "label", "text": "A UNIDADE BÁSICA DE SAÚDE ESPERA QUE VOSSA SENHORIA PROCURE NÃO ", "x": 0, "y": 22,
+       "width": 197, "height": 5, "align": "center"},
+      {"type": "label", "text": "FALTAR NO DIA DETERMINADO, EVITANDO TRANSTORNOS FUTUROS.", "x": 0, "y": 27,
+       "width": 197, "height": 5, "align": "center"},
+      {"type": "label", "text": "*************************************************", "x": 0, "y": 33, "width": 197,
+       "height": 5, "align": "center"},
+      {"type": "label", "name": "lblunidade", "text": "", "x": 0, "y": 40, "width": 197, "height": 5,
+       "font": {"bold": true}},
+      {"type": "label", "name": "lblendereco", "text": "", "x": 0, "y": 46, "width": 197, "height": 5},
+      {"type": "system", "var": "printDateTime", "x": 150, "y": 53, "width": 47, "height": 5, "align": "right"}
+    ]}
+  }
+})";
+
 }  // namespace
 
 TComprovanteAgenda::TComprovanteAgenda(TComponent* owner, TDefinicao Definicao)
@@ -71,18 +128,26 @@ TComprovanteAgenda::TComprovanteAgenda(TComponent* owner, TDefinicao Definicao)
   ppReport2.AddPipeline(ppDBPipeline2);
   ppReport2.AddPipeline(dm().ppCabUni);
   ppReport2.SetTemplateOriginal(def_.Template);
-  // The address of the appointment's unit (the session's current one, when the
-  // appointment names none).
+  // The address of the appointment's unit (columns UNI_ of the receipt's query).
   auto daUnidade = [this](const char* campo) {
-    std::string v = cdsAgeCon.Active() && !cdsAgeCon.IsEmpty() ? Coluna(cdsAgeCon, campo) : std::string();
-    if (v.empty() && dm().cdsUA.Active() && !dm().cdsUA.IsEmpty()) v = Coluna(dm().cdsUA, campo);
-    return v;
+    return cdsAgeCon.Active() && !cdsAgeCon.IsEmpty() ? Coluna(cdsAgeCon, (std::string("UNI_") + campo).c_str())
+                                                      : std::string();
   };
   ppReport2.OnGetText("lblunidade2", [daUnidade](report::HookContext& c) { c.Text = daUnidade("NOMEFANTASIA"); });
   ppReport2.OnGetText("lblendereco2",
                       [daUnidade](report::HookContext& c) { c.Text = daUnidade("LOGRADOURO") + "," + daUnidade("NUMERO"); });
   ppReport2.OnGetText("lblcidade2", [daUnidade](report::HookContext& c) {
     c.Text = daUnidade("BAIRRO") + " - " + daUnidade("MUNICIPIO") + " - Fone " + daUnidade("TEL");
+  });
+  ppReport2.OnGetText("lblunidade", [daUnidade](report::HookContext& c) { c.Text = daUnidade("NOMEFANTASIA"); });
+  ppReport2.OnGetText("lblendereco", [daUnidade](report::HookContext& c) {
+    c.Text = daUnidade("LOGRADOURO") + "," + daUnidade("NUMERO") + " - " + daUnidade("BAIRRO") + " - " +
+             daUnidade("MUNICIPIO") + " - Fone " + daUnidade("TEL");
+  });
+  ppReport2.OnGetText("lbldtagenda", [this](report::HookContext& c) {
+    TField* f = cdsAgeCon.Active() && !cdsAgeCon.IsEmpty() ? cdsAgeCon.FindField("DATAEXAME") : nullptr;
+    c.Text = "Procedimento marcado para " +
+             (f && !f->IsNull() ? AnsiUpperCase(FormatDateTime("dddddd", f->AsDateTime())) : std::string());
   });
 }
 
@@ -114,8 +179,28 @@ void TComprovanteAgenda::AbreLayout(TComponent& Tela) {
   cdsAgeCon.Close();
 }
 
+// The receipt's query with the address of the appointment's unit (its join
+// Unidade) beside its own columns.
+std::string ComUnidade(const std::string& sql, const std::string& Tabela, const std::string& Unidade) {
+  const std::string de = "FROM " + Tabela + " A ";
+  const size_t f = sql.find(de), w = sql.rfind(" WHERE ");
+  if (f == std::string::npos || w == std::string::npos || w < f) return sql;
+  const std::string u = Unidade + ".";
+  return sql.substr(0, f) + ", " + u + "NOMEFANTASIA AS UNI_NOMEFANTASIA, " + u + "LOGRADOURO AS UNI_LOGRADOURO, " + u +
+         "NUMERO AS UNI_NUMERO, " + u + "BAIRRO AS UNI_BAIRRO, " + u + "TEL AS UNI_TEL, MU_UNI.MUNICIPIO AS UNI_MUNICIPIO " +
+         sql.substr(f, w - f) + " LEFT JOIN CADMUN MU_UNI ON MU_UNI.CD_MUNICIPIO = " + u + "CD_MUNICIPIO" + sql.substr(w);
+}
+
 TdmiComprovante::TdmiComprovante(TComponent* owner)
     : TComprovanteAgenda(owner, {"dmiComprovante", "AGECONS", "Relatório de Agenda de Consultas",
-                                 "Comprovante_agenda_consulta", TAgenda.Get_SQL(6), TAgenda.Get_SQL(12), kConsulta}) {}
+                                 "Comprovante_agenda_consulta", ComUnidade(TAgenda.Get_SQL(6), "AGENDA", "UA"),
+                                 ComUnidade(TAgenda.Get_SQL(12), "AGENDA", "UA"), kConsulta}) {}
+
+TdmComprovante_Procedimento& dmComprovante_Procedimento() { return SessionInstance<TdmComprovante_Procedimento>(); }
+
+TdmComprovante_Procedimento::TdmComprovante_Procedimento(TComponent* owner)
+    : TComprovanteAgenda(owner, {"dmComprovante_Procedimento", "AGEEXAM", "Relatório de Agendamento de Serviços",
+                                 "rpt_exames_agendados", ComUnidade(TAgendaServ.Get_SQL(2), "AGENDASERV", "U"),
+                                 ComUnidade(TAgendaServ.Get_SQL(1), "AGENDASERV", "U"), kServico}) {}
 
 }  // namespace vel

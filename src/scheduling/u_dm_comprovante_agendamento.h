@@ -1,7 +1,8 @@
 // The booking receipts of the agendas: the appointment of a key read by its query
 // into cdsAgeCon, printed with the stored default layout of the receipt's name or
-// the built-in design, the unit's address at the bottom. TComprovanteAgenda is the
-// shape both receipts share; TdmiComprovante is the consultation's ("AGECONS").
+// the built-in design, the address of the appointment's unit at the bottom.
+// TComprovanteAgenda is the shape both receipts share; TdmiComprovante is the
+// consultation's ("AGECONS"), TdmComprovante_Procedimento the service's ("AGEEXAM").
 #pragma once
 
 #include <string>
@@ -50,5 +51,14 @@ class TdmiComprovante : public TComprovanteAgenda {
 };
 
 TdmiComprovante& dmiComprovante();
+
+// The service appointment's receipt ("AGEEXAM"), with the service's preparation.
+class TdmComprovante_Procedimento : public TComprovanteAgenda {
+ public:
+  explicit TdmComprovante_Procedimento(TComponent* owner);
+  bool ImprimirProcedimento() { return Imprime(); }
+};
+
+TdmComprovante_Procedimento& dmComprovante_Procedimento();
 
 }  // namespace vel

@@ -4,6 +4,10 @@
 #include "platform/text/format.h"
 #include "platform/ui/form_registry.h"
 #include "scheduling/f_agenda_consultas.h"
+#include "scheduling/f_agenda_exames.h"
+#include "scheduling/f_exames_agendados.h"
+#include "scheduling/f_lista_espera.h"
+#include "scheduling/f_mostra_paciente_agenda.h"
 #include "scheduling/f_consultas_agendadas.h"
 #include "scheduling/f_consultas_reagendar.h"
 #include "scheduling/u_dm_comprovante_agendamento.h"
@@ -54,6 +58,58 @@ void RegistraTelasAgenda() {
     r.CD_AGENDA = p.Valor("CD_AGENDA").IsNull() ? std::string() : p.Valor("CD_AGENDA").AsString();
     r.Direto = false;
     p.Resultado.ModalResult = r.ImprimirConsulta() ? mrOk : mrCancel;
+  });
+  // The service agenda (the main menu's Age_Agenda_Exame) and its receipt (In: CD_AGENDA).
+  RegisterForm("frmAgenda_Exames", []() -> TForm& { return frmAgenda_Exames(); });
+  RegistraTela("frmAgenda_Exames", [](TPedidoTela& p) { MostraTela(frmAgenda_Exames(), p); });
+  // A day of the service agenda. In: DATA, the unit, professional and service (codes and names), FLAG_AGENDA_TIPO_HORA.
+  RegisterForm("frmExames_Agendados", []() -> TForm& { return frmExames_Agendados(); });
+  RegistraTela("frmExames_Agendados", [](TPedidoTela& p) {
+    TfrmExames_Agendados& f = frmExames_Agendados();
+    auto texto = [&](const char* nome) { return p.Valor(nome).IsNull() ? std::string() : p.Valor(nome).AsString(); };
+    if (!p.Valor("DATA").IsNull()) f.edData.SetText(DateToStr(p.Valor("DATA").AsDateTime()));
+    f.edCd_Unidade.SetText(texto("CD_UNIDADE"));
+    f.edNomeFantasia.SetText(texto("NOMEFANTASIA"));
+    f.edCd_Medico.SetText(texto("CD_MEDICO"));
+    f.edMedico.SetText(texto("MEDICO"));
+    f.edCd_servico.SetText(texto("CD_SERVICO"));
+    f.edServico.SetText(texto("SERVICO"));
+    f.Flag_Agenda_Tipo_Hora = texto("FLAG_AGENDA_TIPO_HORA");
+    MostraTela(f, p);
+  });
+  // The finders. In: NMATRICULA, NOME and (consultations) FUTUROS; out: DATA of the row chosen.
+  RegisterForm("frmMostra_Paciente_Consulta", []() -> TForm& { return frmMostra_Paciente_Consulta(); });
+  RegisterForm("frmMostra_Paciente_Exame", []() -> TForm& { return frmMostra_Paciente_Exame(); });
+  for (const char* nome : {"frmMostra_Paciente_Consulta", "frmMostra_Paciente_Exame"})
+    RegistraTela(nome, [nome](TPedidoTela& p) {
+      const bool consulta = std::string(nome) == "frmMostra_Paciente_Consulta";
+      TMostraPacienteAgenda& f = consulta ? static_cast<TMostraPacienteAgenda&>(frmMostra_Paciente_Consulta())
+                                          : static_cast<TMostraPacienteAgenda&>(frmMostra_Paciente_Exame());
+      if (!p.Valor("NMATRICULA").IsNull()) f.edPaciente.SetText(p.Valor("NMATRICULA").AsString());
+      if (!p.Valor("NOME").IsNull()) f.edNomePaciente.SetText(p.Valor("NOME").AsString());
+      if (consulta && !p.Valor("FUTUROS").IsNull())
+        frmMostra_Paciente_Consulta().cbFuturos.SetChecked(p.Valor("FUTUROS").AsBool());
+      if (MostraTela(f, p) == mrOk && f.cdsProcura.Active() && !f.cdsProcura.IsEmpty())
+        p.Devolve("DATA", f.cdsProcura.FieldByName("DATA").Value());
+    });
+  // The waiting list (Age_ListaEspera, and "Espera" of the agenda: In: the filters' codes and names).
+  RegisterForm("frmLista_Espera", []() -> TForm& { return frmLista_Espera(); });
+  RegistraTela("frmLista_Espera", [](TPedidoTela& p) {
+    TfrmLista_Espera& f = frmLista_Espera();
+    for (auto [nome, edit] : {std::pair{"CD_MEDICO", &f.edCd_Medico},
+                              {"MEDICO", &f.edMedico},
+                              {"CD_ESPEC", &f.edCd_Espec},
+                              {"ESPECIALIDADE", &f.edEspecialidade},
+                              {"CD_TIPO_VAGA", &f.edCd_Tipo_Vaga},
+                              {"TIPO_VAGA", &f.edTipo_Vaga}})
+      if (!p.Valor(nome).IsNull()) edit->SetText(p.Valor(nome).AsString());
+    MostraTela(f, p);
+  });
+  RegistraTela("dmComprovante_Procedimento", [](TPedidoTela& p) {
+    TdmComprovante_Procedimento& r = dmComprovante_Procedimento();
+    r.CD_AGENDA = p.Valor("CD_AGENDA").IsNull() ? std::string() : p.Valor("CD_AGENDA").AsString();
+    r.Direto = false;
+    p.Resultado.ModalResult = r.ImprimirProcedimento() ? mrOk : mrCancel;
   });
   RegisterForm("frmConsultas_Reagendar", []() -> TForm& { return frmConsultas_Reagendar(); });
   RegisterForm("frmInputLote", []() -> TForm& { return frmInputLote(); });

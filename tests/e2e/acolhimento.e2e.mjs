@@ -1,5 +1,5 @@
-// The embracement screen in a real browser, opened for a waiting sheet (2401) as
-// the triage queue opens it: the triage professional and a weight typed,
+// The embracement screen in a real browser, opened for the demo's waiting sheet
+// 2401 as the triage queue opens it: the triage professional and a weight typed,
 // the change to the history page saves the sheet, "Concluir" closes the screen,
 // and the next opening shows what was stored.
 // Usage: node acolhimento.e2e.mjs <acolhimento_test_server program>
@@ -28,6 +28,9 @@ await test('a change of page saves the sheet and "Concluir" closes the screen', 
   await shot('1-acolhimento');
   await frm.locator('[data-name=btnHistorico]').click();
   await disabled('btnSalvar');
+  await frm.locator('[data-name=pgcHistorico] vaadin-tab', { hasText: 'Dados Sintéticos' }).click();
+  await frm.locator('[data-name=dbgOut]').waitFor();
+  await shot('2-historico');
   await frm.locator('[data-name=btnTriagem]').click();
   await disabled('btnTriagem');
   await frm.locator('[data-name=btnConcluir]').click();
@@ -42,7 +45,7 @@ await test('the next opening shows what was stored', async () => {
   await page.waitForFunction(() => document.querySelector('[data-name=frmConsulta_Triagem] [data-name=dbePESO] input')?.value === '61,5');
   const prof = await input('dbeCD_MEDICO_TRIAGEM').inputValue();
   expect(prof === '0000001', 'triage professional: ' + prof);
-  await shot('2-reaberta');
+  await shot('3-reaberta');
   await frm.locator('[data-name=btnSair]').click();
   await frm.waitFor({ state: 'hidden' });
 });

@@ -43,13 +43,8 @@ class TfrmTesteAcolhimento : public TForm {
 
 int main() {
   test::Modulo m;
-  // A patient waiting in the triage queue of today, with an earlier concluded sheet.
-  test::Executa(m.dbs.main,
-                "INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, DATA, HORA, NMATRICULA, IDADE, CD_TIPOFICHA, "
-                "CD_TIPO_ATEND, CD_CARATER_ATEND, CD_ESPEC, CD_MEDICO, POSCONSULTA, FLG_TRIAGEM) VALUES (2, 2401, "
-                "CURRENT_DATE, '09:00', 4, 32, '001', '003', '01', '001', '0000001', 'N', 'N')");
   // The unit bills no vital signs: the test stays on the screen's own road.
-  for (const char* op : {"'Sinais_Vitais', 'FALSE'", "'Sinais_APS', 'FALSE'", "'Proc_Escuta', ' '"})
+  for (const char* op : {"'SINAIS_VITAIS', 'FALSE'", "'SINAIS_APS', 'FALSE'", "'PROC_ESCUTA', ' '"})
     test::Executa(m.dbs.main, std::string("INSERT INTO USUARIO_PREFERENCIA (CD_USUARIO, TELA, OPCAO, VALOR) VALUES (2, "
                                           "'FAT_ACOLHIMENTO', ") +
                                   op + ")");

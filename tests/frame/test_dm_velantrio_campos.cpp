@@ -71,7 +71,7 @@ TEST(CamposDmVel, DefinitionsKeepTheirColumnsInStepInTheSave) {
     EXPECT_EQ(ac.FieldByName("STATUS").AsString() + ac.FieldByName("TP_PROCESSO").AsString(), "LPN");
     ac.Post();
     ASSERT_EQ(GravaDados({&ac}), 0);
-    EXPECT_EQ(s.Um("SELECT ID_AUTO_CUSTO FROM AUTO_CUSTO"), "11");
+    EXPECT_EQ(s.Um("SELECT MAX(ID_AUTO_CUSTO) FROM AUTO_CUSTO"), "11");
     TClientDataSet& escola = test::AbreCom(v.cdsEscola, "SELECT * FROM CADESC WHERE 1 = 0");
     escola.Append();
     EXPECT_EQ(escola.FieldByName("CD_ESCOLA").AsInteger(), 0);

@@ -31,7 +31,7 @@ using Sessao = test::SessaoUnidade;
 TClientDataSet& Abre(TClientDataSet& cds, const std::string& sql) { return test::AbreCom(cds, sql); }
 
 std::string Fichas() {
-  return TFichaatendimento.Get_SQL(0) + "WHERE F.CD_UNIDADE = 2 AND F.NFICHA >= 200 ORDER BY F.NFICHA";
+  return TFichaatendimento.Get_SQL(0) + "WHERE F.CD_UNIDADE = 2 AND F.NFICHA BETWEEN 200 AND 299 ORDER BY F.NFICHA";
 }
 
 }  // namespace

@@ -436,10 +436,10 @@ TEST(Pickers, SusProceduresCidsAndPostings) {
     std::vector<std::string> todos = Coluna(p.cdsPesquisa, "CD_PROCED");
     EXPECT_EQ(std::count(todos.begin(), todos.end(), "0604010010"), 0);  // group 06 left out
     EXPECT_EQ(std::count(todos.begin(), todos.end(), "0303010010"), 0);  // hospital only
-    EXPECT_EQ(todos.size(), 7u);
+    EXPECT_EQ(todos.size(), 8u);
     p.Hospitalar = "S";
     p.Pesquisa();
-    EXPECT_EQ(p.cdsPesquisa.RecordCount(), 8);
+    EXPECT_EQ(p.cdsPesquisa.RecordCount(), 9);
     p.Hospitalar.clear();
     p.CBO = "225125";
     p.Pesquisa();

@@ -18,6 +18,7 @@
 #include "registers/u_telas_cadastros.h"
 #include "patients/u_telas_pacientes.h"
 #include "patients/prints/u_telas_impressoes_paciente.h"
+#include "observation/u_telas_observacao.h"
 #include "patients/history/u_telas_historico.h"
 #include "patients/households/u_telas_domicilio.h"
 #include "patients/attachments/u_telas_anexos.h"
@@ -26,6 +27,10 @@
 #include "reception/triage/u_telas_triagem.h"
 #include "reception/embracement/u_telas_acolhimento.h"
 #include "documents/u_telas_documentos.h"
+#include "documents/certificates/u_telas_atestados.h"
+#include "documents/lme/u_telas_lme.h"
+#include "documents/orientation/u_telas_orientacao.h"
+#include "consultation/clinical/u_telas_consulta.h"
 #include "scheduling/u_telas_agenda.h"
 
 namespace vel::test {
@@ -62,12 +67,17 @@ Modulo::Modulo(Databases existentes) : dbs(std::move(existentes)) {
   RegistraTelasCadastros();
   RegistraTelasPacientes();
   RegistraTelasImpressoesPaciente();
+  RegistraTelasObservacao();
   RegistraTelasHistorico();
   RegistraTelasDomicilio();
   RegistraTelasAnexos();
   RegistraTelasAgenda();
   RegistraTelasDocumentos();
   RegistraTelasProgramas();
+  RegistraTelasAtestados();
+  RegistraTelasLME();
+  RegistraTelasOrientacao();
+  RegistraTelasConsulta();
   app.OnSessionStart = [](Session&) { uMM(); };
   app.MainForm = [](Session&) -> TForm& { return MainForm(); };
 }

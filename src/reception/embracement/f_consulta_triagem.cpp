@@ -23,6 +23,7 @@
 #include "model/u_classe_risco.h"
 #include "model/u_classe_unidade_prof.h"
 #include "model/u_classe_unidade_prof_espec.h"
+#include "patients/history/u_historico_acolhimento.h"
 #include "platform/core/datetime.h"
 #include "platform/core/errors.h"
 #include "platform/text/encoding.h"
@@ -30,7 +31,12 @@
 #include "platform/ui/layout.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/session.h"
+#include "reception/desk/u_painel_chamada.h"
+#include "reception/embracement/u_questionarios_acolhimento.h"
 #include "reception/embracement/u_regras_acolhimento.h"
+#include "reception/sheets/u_efeito_gravacao.h"
+#include "model/u_classe_campo_customizado.h"
+#include "model/u_classe_fichaatendimento_customizado.h"
 #include "reception/sheets/u_cores_ficha.h"
 
 namespace vel {
@@ -52,7 +58,8 @@ const TLayoutRow kLayout[] = {
     {.Name = "btnESUS", .Parent = "pnTopo", .Bounds = {234, 6, 100, 30}},
     {.Name = "btnImprimir", .Parent = "pnTopo", .Bounds = {338, 6, 110, 30}, .ScreenMask = "Aguarde..."},
     {.Name = "cbDireto_FA", .Parent = "pnTopo", .Bounds = {456, 10, 180, 22}},
-    {.Name = "btnPainel", .Parent = "pnTopo", .Bounds = {700, 6, 90, 30}},
+    {.Name = "btnPainel", .Parent = "pnTopo", .Bounds = {690, 6, 90, 30}},
+    {.Name = "lblUltimo", .Parent = "pnTopo", .Bounds = {644, 38, 230, 2}, .Visible = false},
     {.Name = "btnSair", .Parent = "pnTopo", .Bounds = {880, 6, 90, 30}},
     {.Name = "btnSalvar", .Parent = "pnTopo", .Bounds = {974, 6, 90, 30}, .ScreenMask = "Gravando..."},
     {.Name = "btnConcluir", .Parent = "pnTopo", .Bounds = {1068, 6, 100, 30}, .ScreenMask = "Gravando..."},
@@ -122,9 +129,17 @@ const TLayoutRow kLayout[] = {
     {.Name = "pnQuestionarios",
      .Parent = "sbConsulta",
      .Align = alTop,
-     .Bounds = {0, 3, 0, 200},
+     .Bounds = {0, 3, 0, 220},
      .Caption = "QUESTIONÁRIOS DISPONÍVEIS",
      .Visible = false},
+    {.Name = "pnBotoesQuestionario", .Parent = "pnQuestionarios", .Align = alTop, .Height = 34},
+    {.Name = "lbQuestionario", .Parent = "pnBotoesQuestionario", .Bounds = {8, 9, 200, 17}},
+    {.Name = "btnResponder", .Parent = "pnBotoesQuestionario", .Bounds = {220, 3, 150, 28}},
+    {.Name = "btnImprimirQuestionario", .Parent = "pnBotoesQuestionario", .Bounds = {374, 3, 130, 28}},
+    {.Name = "btnConduta", .Parent = "pnBotoesQuestionario", .Bounds = {508, 3, 130, 28}},
+    {.Name = "btnExcluirRespostas", .Parent = "pnBotoesQuestionario", .Bounds = {642, 3, 190, 28}},
+    {.Name = "dbgQuestionarios", .Parent = "pnQuestionarios", .Align = alLeft, .Width = 460},
+    {.Name = "mmResumo", .Parent = "pnQuestionarios", .Align = alClient},
     // AVALIAÇÃO.
     {.Name = "pnAvaliacao",
      .Parent = "sbConsulta",
@@ -139,8 +154,8 @@ const TLayoutRow kLayout[] = {
     {.Name = "pnPlano", .Parent = "sbConsulta", .Align = alTop, .Bounds = {0, 5, 0, kAltPlano}, .Caption = "PLANO"},
     {.Name = "dbkFLG_TRIAGEM", .Parent = "pnPlano", .Bounds = {8, 6, 170, 22}},
     {.Name = "dbkPOSCONSULTA", .Parent = "pnPlano", .Bounds = {184, 6, 160, 22}},
-    {.Name = "dbkFLG_OBSERVACAO", .Parent = "pnPlano", .Bounds = {350, 6, 190, 22}},
-    {.Name = "dbkFLG_SEQUENCIA", .Parent = "pnPlano", .Bounds = {546, 6, 330, 22}},
+    {.Name = "dbkFLG_OBSERVACAO", .Parent = "pnPlano", .Bounds = {350, 6, 210, 22}},
+    {.Name = "dbkFLG_SEQUENCIA", .Parent = "pnPlano", .Bounds = {566, 6, 340, 22}},
     {.Name = "pnEncaminhar", .Parent = "pnPlano", .Bounds = {8, 34, 1000, 56}, .Visible = false},
     {.Name = "lbMedicoSeq", .Parent = "pnEncaminhar", .Bounds = {0, 2, 200, 17}},
     {.Name = "dblCD_MEDICO_SEQ", .Parent = "pnEncaminhar", .Bounds = {0, 20, 340, 26}},
@@ -150,22 +165,16 @@ const TLayoutRow kLayout[] = {
     {.Name = "lblFichaSeq", .Parent = "pnEncaminhar", .Bounds = {424, 20, 100, 26}},
     {.Name = "btnExcluir_FA", .Parent = "pnEncaminhar", .Bounds = {528, 20, 36, 26}, .Hint = "Excluir FA"},
     // FATURAMENTO.
-    {.Name = "pnFaturamento",
-     .Parent = "sbConsulta",
-     .Align = alTop,
-     .Bounds = {0, 6, 0, kAltFaturamento},
-     .Caption = "FATURAMENTO"},
-    {.Name = "pnBotoesProducao",
-     .Parent = "pnFaturamento",
-     .Align = alTop,
-     .Height = 36,
-     .Caption = "     Procedimentos Realizados"},
-    {.Name = "btnIncluirProd", .Parent = "pnBotoesProducao", .Bounds = {200, 4, 130, 28}},
-    {.Name = "btnProcedProd", .Parent = "pnBotoesProducao", .Bounds = {334, 4, 150, 28}},
-    {.Name = "btnExcluirProd", .Parent = "pnBotoesProducao", .Bounds = {488, 4, 130, 28}},
-    {.Name = "btnProfProd", .Parent = "pnBotoesProducao", .Bounds = {622, 4, 150, 28}},
-    {.Name = "btnEspecProd", .Parent = "pnBotoesProducao", .Bounds = {776, 4, 160, 28}},
-    {.Name = "btnServProd", .Parent = "pnBotoesProducao", .Bounds = {940, 4, 150, 28}},
+    {.Name = "pnFaturamento", .Parent = "sbConsulta", .Align = alTop, .Bounds = {0, 6, 0, kAltFaturamento}},
+    {.Name = "pnBotoesProducao", .Parent = "pnFaturamento", .Align = alTop, .Height = 36},
+    {.Name = "lbFaturamento", .Parent = "pnBotoesProducao", .Bounds = {8, 10, 110, 17}, .FontBold = true},
+    {.Name = "lbProcedimentos", .Parent = "pnBotoesProducao", .Bounds = {120, 10, 190, 17}},
+    {.Name = "btnIncluirProd", .Parent = "pnBotoesProducao", .Bounds = {320, 4, 130, 28}},
+    {.Name = "btnProcedProd", .Parent = "pnBotoesProducao", .Bounds = {454, 4, 150, 28}},
+    {.Name = "btnExcluirProd", .Parent = "pnBotoesProducao", .Bounds = {608, 4, 130, 28}},
+    {.Name = "btnProfProd", .Parent = "pnBotoesProducao", .Bounds = {742, 4, 140, 28}},
+    {.Name = "btnEspecProd", .Parent = "pnBotoesProducao", .Bounds = {886, 4, 150, 28}},
+    {.Name = "btnServProd", .Parent = "pnBotoesProducao", .Bounds = {1040, 4, 120, 28}},
     {.Name = "dbgProducao", .Parent = "pnFaturamento", .Align = alClient},
 };
 
@@ -194,14 +203,14 @@ const TMedida kMedidas[] = {
     {"PESO", "Peso (Kg)", 8, 2, 80, false},
     {"ESTATURA", "Altura (cm)", 96, 2, 80, false},
     {"IMC", "Índice (IMC)", 184, 2, 80, false},
-    {"MSG_IMC", "", 268, 20, 130, false},
+    {"MSG_IMC", "", 268, 2, 130, false},
     {"CINTURA", "Cintura (cm)", 504, 2, 80, false},
     {"QUADRIL", "Quadril (cm)", 592, 2, 80, false},
     {"TEMPERATURA", "Temp (°C)", 680, 2, 80, false},
     {"PRESSAO1", "P.A. (mmHg)", 768, 2, 56, false},
-    {"PRESSAO2", "X", 830, 2, 56, false},
+    {"PRESSAO2", "", 830, 2, 56, false},
     {"GLICEMIA_CAPILAR", "Glicemia (mg/dl)", 894, 2, 80, false},
-    {"GLICEMIA_TIPO", "", 978, 20, 56, false, TMedida::Lista, "|J|P|Hi|Lo"},
+    {"GLICEMIA_TIPO", "", 978, 2, 56, false, TMedida::Lista, "|J|P|Hi|Lo"},
     {"HEMOGLOBINA_GLIC", "H.Glic. (%)", 8, 74, 80, false},
     {"SATURACAO", "Satur. (%)", 96, 74, 80, false},
     {"BPM", "Pulso (BPM)", 184, 74, 80, false},
@@ -351,7 +360,7 @@ TfrmConsulta_Triagem::TfrmConsulta_Triagem(TComponent* owner) : TForm(owner, "fr
   };
   secao(pnSubjetivo, kAltSubjetivo, &Barra1);
   secao(pnAntropometria, kAltMedidas, &Barra2);
-  secao(pnQuestionarios, 200, nullptr);
+  secao(pnQuestionarios, 220, nullptr);
   secao(pnAvaliacao, kAltAvaliacao, &Barra3);
   secao(pnPlano, kAltPlano, nullptr);
 
@@ -364,9 +373,9 @@ TfrmConsulta_Triagem::TfrmConsulta_Triagem(TComponent* owner) : TForm(owner, "fr
                                        : static_cast<TWinControl&>(pnAvaliacao);
     const int by = b->Bloco == 2 ? 166 : 2;
     b->btnVerHistorico.SetParent(&sec);
-    b->btnVerHistorico.SetBounds(b->Bloco == 2 ? 840 : 930, by, 105, 24);
+    b->btnVerHistorico.SetBounds(b->Bloco == 2 ? 820 : 910, by, 115, 24);
     b->btnLimpar.SetParent(&sec);
-    b->btnLimpar.SetBounds(b->Bloco == 2 ? 949 : 1039, by, 105, 24);
+    b->btnLimpar.SetBounds(b->Bloco == 2 ? 939 : 1029, by, 115, 24);
     b->btnVerHistorico.SetVisible(false);
     b->btnLimpar.SetVisible(false);
     b->pnHistorico.SetParent(&sec);
@@ -505,7 +514,7 @@ TfrmConsulta_Triagem::TfrmConsulta_Triagem(TComponent* owner) : TForm(owner, "fr
     if (*m.rotulo) {
       TLabel& l = Create<TLabel>(std::string("lb") + m.campo, m.rotulo);
       l.SetParent(&pai);
-      l.SetBounds(m.x, m.y, m.w + 30, 17);
+      l.SetBounds(m.x, m.y, std::string(m.campo) == "PRESSAO1" ? 118 : m.w + 6, 17);
     }
     TControl* c = nullptr;
     if (m.tipo == TMedida::Data) {
@@ -536,6 +545,7 @@ TfrmConsulta_Triagem::TfrmConsulta_Triagem(TComponent* owner) : TForm(owner, "fr
     ant.SetDataSource(&dsAnterior);
     ant.SetDataField(std::string(m.campo) == "MSG_IMC" ? "IMC" : m.campo);
     ant.SetReadOnly(true);
+    ant.SetTabStop(false);
     ant.SetVisible(std::string(m.campo) != "MSG_IMC");
   };
   for (const TMedida& m : kMedidas) cria(m, m.gestacao ? static_cast<TWinControl&>(pnGestacao) : pnMedidas);
@@ -604,6 +614,42 @@ TfrmConsulta_Triagem::TfrmConsulta_Triagem(TComponent* owner) : TForm(owner, "fr
     if (!r.Valor("PESO").IsNull()) t.FieldByName("PESO").SetAsString(r.Valor("PESO").AsString());
     if (!r.Valor("ESTATURA").IsNull()) t.FieldByName("ESTATURA").SetAsString(r.Valor("ESTATURA").AsString());
   };
+
+  // QUESTIONÁRIOS DISPONÍVEIS: the list, the answers' summary and the four keys.
+  dsXQuestionarios.SetDataSet(&cdsXQuestionarios);
+  dsXQuestionarios.AutoEdit = false;
+  dbgQuestionarios.SetDataSource(&dsXQuestionarios);
+  dbgQuestionarios.SetReadOnly(true);
+  dbgQuestionarios.SetOptions(dgTitles | dgRowSelect | dgRowLines);
+  {
+    const TColumnRow colunas[] = {{.Field = "QT_RESPOSTAS", .Title = "Ok", .Width = 34},
+                                  {.Field = "DE_QUESTIONARIO", .Title = "Descrição", .Width = 400}};
+    AddColumns(dbgQuestionarios, colunas);
+  }
+  dbgQuestionarios.OnDrawColumnCell = [this](TDBGrid&, int, TColumn& c, TCellAttribs& a) {
+    if (c.FieldName != "QT_RESPOSTAS") return;
+    a.ImageUrl =
+        Txt(cdsXQuestionarios, "QT_RESPOSTAS") != "0" ? "imgs/relatorios/checked.svg" : "imgs/relatorios/unchecked.svg";
+    a.Text = std::string();
+  };
+  dbgQuestionarios.OnDblClick = [this](TComponent&) { ResponderQuestionario(); };
+  mmResumo.SetReadOnly(true);
+  btnResponder.OnClick = [this](TComponent&) { ResponderQuestionario(); };
+  btnImprimirQuestionario.OnClick = [this](TComponent&) { ImprimirQuestionario(); };
+  btnConduta.OnClick = [this](TComponent&) { CondutaQuestionario(); };
+  btnExcluirRespostas.OnClick = [this](TComponent&) { ExcluirRespostas(); };
+  auto teclasQuestionario = [this](TComponent&, int& Key, TShiftState) {
+    switch (Key) {
+      case vk::F1 + 1: ResponderQuestionario(); break;
+      case vk::F1 + 3: ImprimirQuestionario(); break;
+      case vk::F1 + 5: CondutaQuestionario(); break;
+      case vk::F1 + 7: ExcluirRespostas(); break;
+      default: return;
+    }
+    Key = 0;
+  };
+  dbgQuestionarios.OnKeyDown = teclasQuestionario;
+  mmResumo.OnKeyDown = teclasQuestionario;
 
   // AVALIAÇÃO.
   TClientDataSet& ris = dmLista().cdsLisRis;
@@ -676,15 +722,21 @@ TfrmConsulta_Triagem::TfrmConsulta_Triagem(TComponent* owner) : TForm(owner, "fr
   btnConcluir.OnClick = [this](TComponent&) { Concluir(); };
   btnSair.OnClick = [this](TComponent&) { Sair(); };
   btnImprimir.OnClick = [this](TComponent&) { Imprimir(); };
+  // "Chamar": the patient of this sheet once more on the call panel, as the triage
+  // queue calls; a failure leaves the screen as it was.
+  ajAcolhimento.SetParent(this);
+  tmPainel.SetParent(this);
   btnPainel.OnClick = [this](TComponent&) {
     try {
-      TPedidoTela p{"", "frmAcolhimento_Chamar", 0};
-      p.Com("NFICHA", Variant(NFICHA));
-      if (AbreTelaRegistrada(p)) btnPainel.SetFontColor(clLime);
+      const int unidade = UnidadeAtual();
+      if (!painel_.Registra(unidade, NFICHA, 0, "T", "HR_CHAMOU_TRIAGEM")) return;
+      painel_.Envia(MensagemChamada(unidade, NFICHA, "-1"), "Último chamado : " + lbPaciente.Caption() + " - Triagem",
+                    "Este chamado não foi mostrado no painel! Tente novamente.");
+      btnPainel.SetFontColor(clLime);
     } catch (const std::exception&) {
-      // a failed call leaves the screen as it was
     }
   };
+  Historico = std::make_unique<THistoricoAcolhimento>(*this, pnHistoricoPagina);
   OnShow = Handler(this, &TfrmConsulta_Triagem::UniFormShow);
   OnClose = [this](TForm&, TCloseAction&) { UniFormClose(); };
 }
@@ -706,6 +758,8 @@ void TfrmConsulta_Triagem::UniFormShow() {
     c->SetEnabled(true);
   for (int b = 1; b <= 3; ++b) HabilitaBloco(b, true);
   btnPainel.SetFontColor(clNone);
+  Historico->Reinicia();
+  if (dmVel().vUsarPainel) painel_.AbreSocket();
   d.CarregaPreferencias(UsuarioCodigoSessao(), "TRIAGEM");
   cbDireto_FA.SetChecked(d.GetPreferencia("IMPRIME_DIRETO", "FALSE") == "TRUE");
   d.FechaPreferencias();
@@ -814,6 +868,7 @@ void TfrmConsulta_Triagem::CarregaAcolhimento() {
       temHistorico_ = !g.IsEmpty();
       g.Close();
     }
+    CarregaQuestionarios();
     for (TBarraHistorico* b : {&Barra1, &Barra2, &Barra3}) {
       b->btnVerHistorico.SetVisible(temHistorico_);
       b->btnLimpar.SetVisible(temHistorico_);
@@ -1545,7 +1600,129 @@ void TfrmConsulta_Triagem::ExcluirFA() {
   lblFichaSeq.SetText({});
 }
 
+// ---------------------------------------------------------------- questionnaires
+
+void TfrmConsulta_Triagem::CarregaQuestionarios() {
+  TClientDataSet& t = dmVel().cdsTri;
+  int64_t espec = 0;
+  TryStrToInt64(Txt(t, "CD_ESPEC"), espec);
+  Variant atual;
+  if (Aberto(cdsXQuestionarios)) atual = cdsXQuestionarios.FieldByName("CD_QUESTIONARIO").Value();
+  Copia(cdsXQuestionarios, SQLQuestionariosTriagem(),
+        {{"CD_UNIDADE", Variant(UnidadeAtual())}, {"NFICHA", Variant(NFICHA)}, {"CD_ESPEC", Variant(espec)}});
+  if (!atual.IsNull()) cdsXQuestionarios.Locate("CD_QUESTIONARIO", atual);
+  pnQuestionarios.SetVisible(!cdsXQuestionarios.IsEmpty());
+  if (!cdsXQuestionarios.IsEmpty()) ResumoQuestionarios();
+}
+
+void TfrmConsulta_Triagem::ResumoQuestionarios() {
+  const Variant u(UnidadeAtual()), n(NFICHA);
+  mmResumo.SetText({});
+  Copia(cdsRespostas, "SELECT * FROM FICHAATENDIMENTO_CUSTOMIZADO WHERE CD_UNIDADE = :CD_UNIDADE AND NFICHA = :NFICHA",
+        {{"CD_UNIDADE", u}, {"NFICHA", n}});
+  if (cdsRespostas.IsEmpty()) return;
+  int64_t espec = 0;
+  TryStrToInt64(Txt(dmVel().cdsTri, "CD_ESPEC"), espec);
+  Copia(cdsCamposResposta, SQLCamposRespondidos(), {{"CD_UNIDADE", u}, {"NFICHA", n}, {"CD_ESPEC", Variant(espec)}});
+  std::vector<TCampoResumo> campos;
+  for (cdsCamposResposta.First(); !cdsCamposResposta.Eof(); cdsCamposResposta.Next())
+    campos.push_back({cdsCamposResposta.FieldByName("CD_QUESTIONARIO").AsInteger(),
+                      Txt(cdsCamposResposta, "DE_QUESTIONARIO"), Txt(cdsCamposResposta, "CAMPO"),
+                      Txt(cdsCamposResposta, "ROTULO"), Txt(cdsCamposResposta, "FLAG_APRESENTACAO")});
+  cdsCamposResposta.Close();
+  mmResumo.SetText(vel::ResumoQuestionarios(campos, [this](const std::string& campo) -> std::optional<std::string> {
+    TField* f = campo.empty() ? nullptr : cdsRespostas.FindField(campo);
+    if (!f) return std::nullopt;
+    return f->IsNull() ? std::string() : f->AsString();
+  }));
+}
+
+void TfrmConsulta_Triagem::ResponderQuestionario() {
+  if (!Aberto(cdsXQuestionarios)) return;
+  try {
+    TPedidoTela p{"", "frmConsulta_Questionario",
+                  static_cast<int>(cdsXQuestionarios.FieldByName("CD_QUESTIONARIO").AsInteger())};
+    p.Com("Caption", Variant(Caption()))
+        .Com("lblDescricao", Variant(Txt(cdsXQuestionarios, "DE_QUESTIONARIO")))
+        .Com("N_FICHA", Variant(std::to_string(NFICHA)));
+    AbreTela(p, "Questionário");
+    CarregaQuestionarios();
+    ResumoQuestionarios();
+  } catch (const EAbort&) {
+    throw;
+  } catch (const std::exception&) {
+    Mensagem("Impossível responder questionário!", 1);
+    throw;
+  }
+}
+
+void TfrmConsulta_Triagem::ImprimirQuestionario() {
+  if (!Aberto(cdsXQuestionarios)) return;
+  const std::string layout = Txt(cdsXQuestionarios, "LAYOUT");
+  if (layout.empty()) {
+    Mensagem("Não foi configurado um modelo de impressão para o questionário: \"" +
+                 Txt(cdsXQuestionarios, "DE_QUESTIONARIO") +
+                 "\"\r\rConfigure em Cadastros>Tabelas Auxiliares>Questionários\r\rEste questionário não será impresso!",
+             0);
+    return;
+  }
+  TPedidoTela p{"", "dmiFAPreenchida", 0};
+  p.Com("Ficha", Variant(NFICHA)).Com("Layout", Variant(layout)).Com("DiretoImpressora", Variant(cbDireto_FA.Checked()));
+  AbreTela(p, "FA Preenchida");
+}
+
+void TfrmConsulta_Triagem::CondutaQuestionario() {
+  TClientDataSet& t = dmVel().cdsTri;
+  if (!t.Active()) return;
+  if (!EmEdicao(t)) t.Edit();
+  TField& f = t.FieldByName("CONDUTA_TRIAGEM");
+  f.SetAsString((f.IsNull() ? std::string() : f.AsString()) + "\r\n\r\n" + mmResumo.Text());
+  dbmCONDUTA_TRIAGEM.SetFocus();
+}
+
+// The questionnaire's answers go and its count drops to zero in one transaction.
+void TfrmConsulta_Triagem::ExcluirRespostas() {
+  if (!Aberto(cdsXQuestionarios)) return;
+  TdmVel& v = dmVel();
+  const Variant u(UnidadeAtual()), n(NFICHA), q = cdsXQuestionarios.FieldByName("CD_QUESTIONARIO").Value();
+  TParams zera;
+  zera.CreateParam("CD_UNIDADE").SetValue(u);
+  zera.CreateParam("NFICHA").SetValue(n);
+  zera.CreateParam("CD_QUESTIONARIO").SetValue(q);
+  const std::string sqlZera =
+      "UPDATE FICHAATENDIMENTO_QUESTIONARIO SET QTD_RESPOSTAS = 0 WHERE CD_UNIDADE = :CD_UNIDADE AND NFICHA = :NFICHA "
+      "AND CD_QUESTIONARIO = :CD_QUESTIONARIO";
+  TClientDataSet& r = v.cdsFACus;
+  Abre(r, TFichaatendimento_customizado.Get_SQL(2), {{"CD_UNIDADE", u}, {"NFICHA", n}});
+  bool gravou = false;
+  if (!r.IsEmpty()) {
+    Copia(cdsCamposResposta, TCampo_customizado.Get_SQL(7),
+          {{"ORIGEM", Variant(std::string("FICHAATENDIMENTO_CUSTOMIZADO"))}, {"CD_QUESTIONARIO", q}});
+    r.Edit();
+    for (cdsCamposResposta.First(); !cdsCamposResposta.Eof(); cdsCamposResposta.Next())
+      if (TField* f = r.FindField(Txt(cdsCamposResposta, "CAMPO")); f && !f->ReadOnly()) f->Clear();
+    cdsCamposResposta.Close();
+    r.Post();
+    if (r.ChangeCount() > 0) {
+      TEfeitoNaGravacao zeraNaGravacao(v.dspFACus, [&](TClientDataSet&, TUpdateKind) { ExecutaSQLComErro(sqlZera, zera); });
+      if (GravaDados({&r}) > 0) {
+        r.Close();
+        return;
+      }
+      gravou = true;
+    }
+  }
+  r.Close();
+  if (!gravou) ExecutaSQL(sqlZera, zera);
+  CarregaQuestionarios();
+  ResumoQuestionarios();
+}
+
 // The patient's history page.
-void TfrmConsulta_Triagem::MostraHistorico() {}
+void TfrmConsulta_Triagem::MostraHistorico() {
+  TClientDataSet& t = dmVel().cdsTri;
+  if (!t.Active() || t.IsEmpty()) return;
+  Historico->Mostra(t.FieldByName("NMATRICULA").AsInteger(), Txt(t, "CD_ESPEC"));
+}
 
 }  // namespace vel

@@ -7,6 +7,7 @@
 // leaves, "Sair" leaves without saving; a change of page saves first.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,12 +20,16 @@
 #include "platform/ui/edit.h"
 #include "platform/ui/form.h"
 #include "platform/ui/label.h"
+#include "platform/ui/misc_controls.h"
 #include "platform/ui/pagecontrol.h"
 #include "platform/ui/panel.h"
+#include "reception/desk/u_chamada_painel.h"
 #include "reception/triage/u_grade_producao.h"
 #include "reception/triage/u_producao_triagem.h"
 
 namespace vel {
+
+class THistoricoAcolhimento;
 
 // The history bar of a recording block: the earlier sheet shown, its position and
 // the buttons that browse, confirm or undo the repetition.
@@ -61,6 +66,9 @@ class TfrmConsulta_Triagem : public TForm {
   TButton btnImprimir{this, "btnImprimir", "4 - Imprimir"};
   TCheckBox cbDireto_FA{this, "cbDireto_FA", "Direto para Impressora"};
   TButton btnPainel{this, "btnPainel", "Chamar"};
+  TLabel lblUltimo{this, "lblUltimo"};
+  TEventReceiver ajAcolhimento{this, "ajAcolhimento"};
+  TTimer tmPainel{this, "tmPainel"};
   TButton btnSair{this, "btnSair", "Sair"};
   TButton btnSalvar{this, "btnSalvar", "Salvar"};
   TButton btnConcluir{this, "btnConcluir", "Concluir"};
@@ -78,6 +86,8 @@ class TfrmConsulta_Triagem : public TForm {
   TPanel pnESUS{this, "pnESUS"};
   TPanel pnHistoricoPagina{this, "pnHistoricoPagina"};
   TScrollBox sbConsulta{this, "sbConsulta"};
+  // The history page's tabs, made on this screen inside pnHistoricoPagina.
+  std::unique_ptr<THistoricoAcolhimento> Historico;
   TDataSource dsTri{this, "dsTri"};
   TDataSource dsAnterior{this, "dsAnterior"};
 
@@ -131,6 +141,16 @@ class TfrmConsulta_Triagem : public TForm {
 
   // QUESTIONÁRIOS DISPONÍVEIS.
   TPanel pnQuestionarios{this, "pnQuestionarios"};
+  TClientDataSet cdsXQuestionarios{this, "cdsXQuestionarios"};
+  TDataSource dsXQuestionarios{this, "dsXQuestionarios"};
+  TDBGrid dbgQuestionarios{this, "dbgQuestionarios"};
+  TPanel pnBotoesQuestionario{this, "pnBotoesQuestionario"};
+  TLabel lbQuestionario{this, "lbQuestionario", "Questionário/Complemento"};
+  TButton btnResponder{this, "btnResponder", "[F2] - Responder"};
+  TButton btnImprimirQuestionario{this, "btnImprimirQuestionario", "[F4] - Imprimir"};
+  TButton btnConduta{this, "btnConduta", "[F6] - Conduta"};
+  TButton btnExcluirRespostas{this, "btnExcluirRespostas", "[F8] - Excluir Respostas"};
+  TMemo mmResumo{this, "mmResumo"};
 
   // AVALIAÇÃO (block 3).
   TPanel pnAvaliacao{this, "pnAvaliacao"};
@@ -160,6 +180,8 @@ class TfrmConsulta_Triagem : public TForm {
   // FATURAMENTO.
   TPanel pnFaturamento{this, "pnFaturamento"};
   TPanel pnBotoesProducao{this, "pnBotoesProducao"};
+  TLabel lbFaturamento{this, "lbFaturamento", "FATURAMENTO"};
+  TLabel lbProcedimentos{this, "lbProcedimentos", "Procedimentos Realizados"};
   TButton btnIncluirProd{this, "btnIncluirProd", "[Insert] - Incluir"};
   TButton btnProcedProd{this, "btnProcedProd", "[F2] - Procedimento"};
   TButton btnExcluirProd{this, "btnExcluirProd", "[Delete] - Excluir"};
@@ -174,6 +196,8 @@ class TfrmConsulta_Triagem : public TForm {
   TClientDataSet cdsAnterior{this, "cdsAnterior"};
   TClientDataSet cdsFatores{this, "cdsFatores"};
   TClientDataSet cdsHistorico{this, "cdsHistorico"};
+  TClientDataSet cdsRespostas{this, "cdsRespostas"};
+  TClientDataSet cdsCamposResposta{this, "cdsCamposResposta"};
   // The forwarded sheet and its rows while it is deleted.
   TClientDataSet cdsExcProcESUS{this, "cdsExcProcESUS"};
   TClientDataSet cdsExcESUS{this, "cdsExcESUS"};
@@ -199,6 +223,12 @@ class TfrmConsulta_Triagem : public TForm {
   void LimpaBloco(int bloco);
   void HabilitaBloco(int bloco, bool habilita);
   void AutomaticosDe(TGatilhoProducao gatilho);
+  void CarregaQuestionarios();
+  void ResumoQuestionarios();
+  void ResponderQuestionario();
+  void ImprimirQuestionario();
+  void CondutaQuestionario();
+  void ExcluirRespostas();
   void GerarFA();
   void ExcluirFA();
   TParametrosProducao Parametros;
@@ -238,6 +268,7 @@ class TfrmConsulta_Triagem : public TForm {
   std::vector<std::string> copias_[4];
   std::vector<std::string> codigosCIAP_;
   std::vector<TControl*> medidas_;
+  TChamadaPainel painel_{*this, ajAcolhimento, tmPainel, lblUltimo};
 };
 
 TfrmConsulta_Triagem& frmConsulta_Triagem();

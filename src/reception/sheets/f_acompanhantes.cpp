@@ -19,8 +19,8 @@ constexpr int kF8 = 119;
 const TLayoutRow kLayout[] = {
     {.Name = "frmAcompanhantes", .Bounds = {0, 0, 700, 430}, .Caption = ".: Lançamento de Acompanhantes"},
     {.Name = "pnPaciente", .Align = alTop, .Height = 36},
-    {.Name = "lblPaciente", .Parent = "pnPaciente", .Bounds = {8, 10, 60, 17}, .FontBold = true},
-    {.Name = "edPaciente", .Parent = "pnPaciente", .Bounds = {70, 6, 610, 24}},
+    {.Name = "lblPaciente", .Parent = "pnPaciente", .Bounds = {8, 10, 70, 17}, .FontBold = true},
+    {.Name = "edPaciente", .Parent = "pnPaciente", .Bounds = {80, 6, 600, 24}},
     {.Name = "pnBotoes", .Align = alBottom, .Height = 41},
     {.Name = "btnIncluir", .Parent = "pnBotoes", .Bounds = {8, 8, 140, 26}},
     {.Name = "btnExcluir", .Parent = "pnBotoes", .Bounds = {156, 8, 160, 26}},

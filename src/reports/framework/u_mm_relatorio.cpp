@@ -4,6 +4,7 @@
 
 #include "data/u_mensagens.h"
 #include "frame/u_mm.h"
+#include "platform/core/settings.h"
 #include "platform/ui/session.h"
 #include "reports/framework/u_report_class.h"
 
@@ -34,6 +35,11 @@ void ImprimeRelatorio(const std::string& Nome, TReport& Report) {
   } catch (const std::exception&) {
     Mensagem("Erro, Não foi possível gerar a impressão do documento", 1);
   }
+}
+
+std::string PastaPdfArmazenados() {
+  std::string p = Settings::Process().Get("Relatorios", "PastaPdf", "var/PDF");
+  return p.empty() ? std::string("var/PDF") : p;
 }
 
 void VisualizaPdf(const std::string& Arquivo, bool Imprimir) {

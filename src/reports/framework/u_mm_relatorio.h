@@ -36,6 +36,9 @@ void ImprimeRelatorio(const std::string& Nome, TReport& Report);
 // cache under a name of its own and shown, with nothing to export; Imprimir opens
 // the browser's print dialog instead.
 void VisualizaPdf(const std::string& Arquivo, bool Imprimir = false);
+// The folder of the clinical documents' stored PDFs (setting Relatorios/PastaPdf,
+// default var/PDF).
+std::string PastaPdfArmazenados();
 
 // The print of a report form: the origin's default layout or the built-in
 // template, then the print; "Não há dados para impressão!" when Dados is empty.

@@ -55,7 +55,7 @@ struct Tabelas {
 
 TEST(AtestadoTabelas, TwoNewCertificatesOfOneSaveGetTwoNumbersAndAuditRows) {
   Tabelas k;
-  Executa(k.m.dbs.main, "INSERT INTO PK (TABELA, ID) VALUES ('ATESTADO_FA', 40)");
+  Executa(k.m.dbs.main, "UPDATE OR INSERT INTO PK (TABELA, ID) VALUES ('ATESTADO_FA', 40) MATCHING (TABELA)");
   int erros = -1;
   k.c->Run([&] {
     TClientDataSet& a = dmVel().cdsFAAte;
@@ -143,7 +143,9 @@ TEST(AtestadoTabelas, StoredPdfIsFinalFromTheNextDayOrSigned) {
 
 TEST(AtestadoTabelas, NewFreeModelsTakeKeysOfTheirOwn) {
   Tabelas k;
+  // A counter used for the first time starts after the largest key.
   Executa(k.m.dbs.main, "DELETE FROM ATESTADO_LIVRE_MODELO");
+  Executa(k.m.dbs.main, "DELETE FROM PK WHERE TABELA = 'ATESTADO_LIVRE_MODELO'");
   Executa(k.m.dbs.main, "INSERT INTO ATESTADO_LIVRE_MODELO (CD_MODELO, DE_MODELO) VALUES (7, 'ANTIGO')");
   for (const char* nome : {"PRIMEIRO", "SEGUNDO"}) {
     int erros = -1;

@@ -12,7 +12,9 @@
 #include "platform/core/clock.h"
 #include "platform/core/datetime.h"
 #include "reception/embracement/f_consulta_triagem.h"
+#include "reception/embracement/u_questionarios_acolhimento.h"
 #include "reception/embracement/u_regras_acolhimento.h"
+#include "platform/ui/misc_controls.h"
 
 using namespace vel;
 
@@ -108,6 +110,14 @@ TEST(AcolhimentoTela, LoadingShowsThePatientAndMarksTheTriage) {
   EXPECT_TRUE(c.Visible("dbeCD_ESPEC_TRIAGEM"));
   EXPECT_EQ(c.Text("dbeCD_ESPEC_TRIAGEM"), "001");
   EXPECT_TRUE(c.Checked("dbkFLG_TRIAGEM"));
+  // "Chamar" calls the patient again, as the triage queue does.
+  c.Click("btnPainel");
+  EXPECT_EQ(s.Msg(), "");
+  EXPECT_EQ(s.Db("SELECT COUNT(*) FROM CHAMADAS WHERE CD_UNIDADE = 2 AND NFICHA = 960"), "1");
+  // (the shared sender stamps the database's time)
+  EXPECT_EQ(s.Db("SELECT COUNT(*) FROM FICHAATENDIMENTO WHERE CD_UNIDADE = 2 AND NFICHA = 960 AND HR_CHAMOU_TRIAGEM IS NOT "
+                 "NULL"),
+            "1");
   // Going to the history page saves the mark first.
   c.Click("btnHistorico");
   s.Msg();
@@ -346,6 +356,168 @@ TEST(AcolhimentoTela, TheForwardedSheetAndItsDeletion) {
   EXPECT_EQ(s.Db("SELECT FLG_SEQUENCIA || '|' || COALESCE(CD_MEDICO_SEQ, '-') FROM FICHAATENDIMENTO WHERE CD_UNIDADE = 2 "
                  "AND NFICHA = 960"),
             "N|-");
+  c.Click("btnSair");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(AcolhimentoRegras, TheAnswersSummary) {
+  const std::vector<TCampoResumo> campos = {
+      {1, "TABAGISMO", "CTM_FUMANTE", "FUMANTE", "C"},
+      {1, "TABAGISMO", "", "Orientar sobre o programa", "L"},
+      {1, "TABAGISMO", "CTM_SUMIU", "COLUNA REMOVIDA", "E"},
+      {7, "ALCOOLISMO", "CTM_DOSES", "DOSES", "E"},
+  };
+  auto resposta = [](const std::string& c) -> std::optional<std::string> {
+    if (c == "CTM_FUMANTE") return std::string("S");
+    if (c == "CTM_DOSES") return std::string("");
+    return std::nullopt;
+  };
+  EXPECT_EQ(ResumoQuestionarios(campos, resposta),
+            "TABAGISMO\nFUMANTE: S\nOrientar sobre o programa\n\nALCOOLISMO\nDOSES: ");
+  EXPECT_EQ(ResumoQuestionarios({}, resposta), "");
+}
+
+// The demo's smoking questionnaire, offered at the triage of the sheet's
+// specialty, answered on sheet 960.
+TEST(AcolhimentoTela, QuestionnairesAnsweredSummarisedCopiedAndCleared) {
+  SessaoAcolhimento s({
+      "INSERT INTO FICHAATENDIMENTO_CUSTOMIZADO (CD_UNIDADE, NFICHA, CTM_FUMANTE, CTM_CIGARROS) VALUES (2, 960, 'S', 10)",
+      "INSERT INTO FICHAATENDIMENTO_QUESTIONARIO (CD_UNIDADE, NFICHA, CD_QUESTIONARIO, QTD_RESPOSTAS) VALUES (2, 960, 1, 2)",
+  });
+  TestClient& c = *s.c;
+  s.Abre();
+  s.Msg();
+  ASSERT_TRUE(c.Visible("pnQuestionarios"));
+  EXPECT_EQ(c.Cell("dbgQuestionarios", 0, "DE_QUESTIONARIO"), "TABAGISMO");
+  EXPECT_NE(c.CellRaw("dbgQuestionarios", 0, 0).dump().find("/checked.svg"), std::string::npos);
+  const std::string resumo = "TABAGISMO\nFUMANTE: S\nCIGARROS POR DIA: 10\nOrientar sobre o programa de cessação";
+  EXPECT_EQ(c.Text("mmResumo"), resumo);
+  // No print layout: the questionnaire names itself.
+  c.Key("dbgQuestionarios", vk::F1 + 3);
+  EXPECT_EQ(s.Msg(),
+            "Não foi configurado um modelo de impressão para o questionário: \"TABAGISMO\"\n\nConfigure em "
+            "Cadastros>Tabelas Auxiliares>Questionários\n\nEste questionário não será impresso!");
+  c.Type("dbmCONDUTA_TRIAGEM", "ORIENTADO");
+  c.Key("mmResumo", vk::F1 + 5);
+  EXPECT_EQ(c.Text("dbmCONDUTA_TRIAGEM"), "ORIENTADO\r\n\r\n" + resumo);
+  // F8: the answers and the count go together; the summary empties.
+  c.Key("dbgQuestionarios", vk::F1 + 7);
+  s.Msg();
+  EXPECT_EQ(s.Db("SELECT COALESCE(CTM_FUMANTE, '-') || COALESCE(CTM_CIGARROS, -1) FROM FICHAATENDIMENTO_CUSTOMIZADO "
+                 "WHERE CD_UNIDADE = 2 AND NFICHA = 960"),
+            "--1");
+  EXPECT_EQ(s.Db("SELECT QTD_RESPOSTAS FROM FICHAATENDIMENTO_QUESTIONARIO WHERE CD_UNIDADE = 2 AND NFICHA = 960"), "0");
+  EXPECT_EQ(c.Text("mmResumo"), "");
+  EXPECT_NE(c.CellRaw("dbgQuestionarios", 0, 0).dump().find("/unchecked.svg"), std::string::npos);
+  c.Click("btnSair");
+}
+
+TEST(AcolhimentoTela, NoQuestionnaireOfTheSpecialtyNoSection) {
+  SessaoAcolhimento s({"DELETE FROM ESPECIALIDADES_QUESTIONARIO WHERE CD_ESPEC = 1"});
+  TestClient& c = *s.c;
+  s.Abre();
+  s.Msg();
+  EXPECT_FALSE(c.Visible("pnQuestionarios"));
+  c.Click("btnSair");
+}
+
+// Patient 80 of the demo has a picture and a PDF attached.
+TEST(AcolhimentoTela, TheHistoryPageLoadsEachTabOnItsFirstShowing) {
+  SessaoAcolhimento s(
+      {"INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, DATA, HORA, NMATRICULA, IDADE, CD_TIPOFICHA,"
+       " CD_CARATER_ATEND, CD_ESPEC, CD_MEDICO) VALUES (2, 962, '2025-03-12', '09:50', 80, 40, '001', '01',"
+       " '001', '0000001')"});
+  TestClient& c = *s.c;
+  s.Abre(962);
+  s.Msg();
+  c.Click("btnHistorico");
+  s.Msg();
+  EXPECT_EQ(c.Text("lbAtendimentos"), "O histórico impresso ainda não está disponível nesta versão.");
+  c.ChooseTab("pgcHistorico", 2);
+  EXPECT_EQ(c.Text("lbTituloHistorico"), ".: PRONTUÁRIO DO PACIENTE - HISTÓRICO");
+  c.ChooseTab("pgcSinteticos", 8);
+  EXPECT_EQ(c.RowCount("dbgDoc"), 2);
+  EXPECT_EQ(c.Text("lbPosicaoAnexo"), "1/2");
+  std::string pdf, imagem;
+  c.Run([&] { pdf = frmConsulta_Triagem().Find<TURLFrame>("fmeAnexoHist")->URL(); });
+  EXPECT_NE(pdf.find("Anexo-"), std::string::npos);  // the latest: the PDF
+  c.Click("btnProximoAnexo");
+  EXPECT_EQ(c.Text("lbPosicaoAnexo"), "2/2");
+  c.Run([&] { imagem = frmConsulta_Triagem().Find<TImage>("imgAnexoHist")->Url(); });
+  EXPECT_NE(imagem.find("Anexo-"), std::string::npos);
+  // A tab shown once is not read again while the screen stays open.
+  test::Executa(s.m.dbs.main, "DELETE FROM DOCUMENTO_ANEXO WHERE NMATRICULA = 80");
+  c.ChooseTab("pgcSinteticos", 0);
+  c.ChooseTab("pgcSinteticos", 8);
+  EXPECT_EQ(c.RowCount("dbgDoc"), 2);
+  c.Click("btnTriagem");
+  c.Click("btnSair");
+  s.Msg();
+  // The next opening reads it afresh.
+  s.Abre(962);
+  s.Msg();
+  c.Click("btnHistorico");
+  s.Msg();
+  c.ChooseTab("pgcHistorico", 2);
+  c.ChooseTab("pgcSinteticos", 8);
+  EXPECT_EQ(c.RowCount("dbgDoc"), 0);
+  c.Click("btnTriagem");
+  c.Click("btnSair");
+}
+
+}  // namespace
+
+namespace {
+
+// A sheet of the unit's generic professional, of an e-SUS type: released by the
+// triage it becomes the triage professional's; concluded from the e-SUS page it
+// gets him as the consultation's professional too.
+TEST(AcolhimentoTela, GenericProfessionalAndConcludingFromTheESUSPage) {
+  SessaoAcolhimento s({
+      "INSERT INTO CADMEDICO (CD_MEDICO, NOME, FLG_GENERICO) VALUES ('0000099', 'PLANTÃO', 'S')",
+      "UPDATE FICHAATENDIMENTO SET CD_MEDICO = '0000099' WHERE CD_UNIDADE = 2 AND NFICHA = 960",
+      "UPDATE TIPOFICHA SET FLG_FICHA_ESUS = 'AI' WHERE CD_TIPOFICHA = '001'",
+  });
+  TestClient& c = *s.c;
+  s.Abre();
+  s.Msg();
+  ASSERT_TRUE(c.Enabled("dbkPOSCONSULTA"));
+  c.Check("dbkPOSCONSULTA", true);
+  c.Click("btnSalvar");
+  s.Msg();
+  EXPECT_EQ(s.Db("SELECT CD_MEDICO || '|' || CD_ESPEC || '|' || POSCONSULTA || '|' || COALESCE(CD_MEDICO_POS, '-') FROM "
+                 "FICHAATENDIMENTO WHERE CD_UNIDADE = 2 AND NFICHA = 960"),
+            "0000001|001|S|-");
+  c.Click("btnESUS");  // the e-SUS frame is not in the module yet: it says so
+  s.Msg();
+  EXPECT_FALSE(c.Enabled("btnESUS"));
+  c.Click("btnConcluir");
+  s.Msg();
+  EXPECT_FALSE(c.IsShown("frmConsulta_Triagem"));
+  EXPECT_EQ(s.Db("SELECT CD_MEDICO_POS || '|' || CD_ESPEC_POS FROM FICHAATENDIMENTO WHERE CD_UNIDADE = 2 AND NFICHA = 960"),
+            "0000001|001");
+}
+
+// "4 - Imprimir": its two checks in order, then the sheet saved whether or not it
+// changed and the filled sheet printed.
+TEST(AcolhimentoTela, PrintChecksThenSavesAndPrints) {
+  SessaoAcolhimento s;
+  TestClient& c = *s.c;
+  s.Abre();
+  s.Msg();
+  c.Check("dbkFLG_SEQUENCIA", true);
+  c.Click("btnImprimir");
+  EXPECT_EQ(s.Msg(), "Informe o profissional pra quem o paciente será encaminhado!");
+  c.Check("dbkFLG_SEQUENCIA", false);
+  c.Click("btnImprimir");
+  s.Msg();  // the print module is not in the module yet: it says so
+  EXPECT_EQ(s.Db("SELECT FLG_TRIAGEM || '|' || HR_CONCLUIU_TRIAGEM FROM FICHAATENDIMENTO WHERE CD_UNIDADE = 2 AND NFICHA = "
+                 "960"),
+            "S|10:00:00.0000");
+  EXPECT_TRUE(c.IsShown("frmConsulta_Triagem"));
   c.Click("btnSair");
 }
 

@@ -87,6 +87,7 @@ TEST(FichaTela, MenuOpensTheUsersSheetsOfTodayAndSearches) {
 TEST(FichaTela, InsertSavesTheSheetAndThePatientTogether) {
   SessaoFichas s({"UPDATE PERMISSAO SET INC = 'S' WHERE CODIGO = 2 AND OPCAO = 'Ate_Ficha_Atendimento'"});
   TestClient& c = *s.c;
+  const int fichas = s.Conta("SELECT COUNT(*) FROM FICHAATENDIMENTO WHERE CD_UNIDADE = 2");
   s.AbreTela();
   c.Click("btnIncluir");
   ASSERT_TRUE(c.Visible("dbeCD_TIPOFICHA"));
@@ -110,7 +111,7 @@ TEST(FichaTela, InsertSavesTheSheetAndThePatientTogether) {
   s.Sai("dbeCD_ESPEC");
   c.Click("btnSalvar");
   EXPECT_EQ(s.Msg(), "Sexo incompatível com a especialidade da ficha!\n\nSexo do paciente: M\nExigido: F");
-  EXPECT_EQ(s.Conta("SELECT COUNT(*) FROM FICHAATENDIMENTO WHERE CD_UNIDADE = 2"), 8);
+  EXPECT_EQ(s.Conta("SELECT COUNT(*) FROM FICHAATENDIMENTO WHERE CD_UNIDADE = 2"), fichas);
   c.Type("dbeCD_ESPEC", "001");
   s.Sai("dbeCD_ESPEC");
   c.Click("btnSalvar");
@@ -193,10 +194,10 @@ TEST(FichaTela, FamilySheetsForTheOtherMembersInOneSave) {
   // The patient's sheet and the two active members', same date, time, professional and specialty.
   EXPECT_EQ(test::Coluna(s.m.dbs.main,
                          "SELECT NFICHA || ' ' || NMATRICULA FROM FICHAATENDIMENTO WHERE CD_UNIDADE = 2 "
-                         "AND NFICHA > 8 ORDER BY NFICHA"),
+                         "AND NFICHA BETWEEN 9 AND 99 ORDER BY NFICHA"),
             (std::vector<std::string>{"9 6", "10 7", "11 8"}));
   EXPECT_EQ(s.Conta("SELECT COUNT(DISTINCT DATA || HORA || CD_MEDICO || CD_ESPEC || CD_TIPOFICHA) FROM FICHAATENDIMENTO "
-                    "WHERE CD_UNIDADE = 2 AND NFICHA > 8"),
+                    "WHERE CD_UNIDADE = 2 AND NFICHA BETWEEN 9 AND 99"),
             1);
 }
 
@@ -206,6 +207,7 @@ TEST(FichaTela, AFailedSaveKeepsEverythingTypedInEdit) {
                   "CREATE TRIGGER SEM_TIPO_ATEND FOR FICHAATENDIMENTO BEFORE INSERT AS BEGIN "
                   "IF (NEW.CD_TIPO_ATEND IS NULL) THEN EXCEPTION SEM_TIPO_ATEND; END"});
   TestClient& c = *s.c;
+  const int fichas = s.Conta("SELECT COUNT(*) FROM FICHAATENDIMENTO WHERE CD_UNIDADE = 2");
   s.AbreTela();
   c.Click("btnIncluir");
   c.Type("dbeCD_TIPOFICHA", "001");
@@ -216,7 +218,7 @@ TEST(FichaTela, AFailedSaveKeepsEverythingTypedInEdit) {
   c.Click("btnSalvar");
   const size_t depois = c.Messages().size();
   s.Msg();
-  EXPECT_EQ(s.Conta("SELECT COUNT(*) FROM FICHAATENDIMENTO WHERE CD_UNIDADE = 2"), 8);
+  EXPECT_EQ(s.Conta("SELECT COUNT(*) FROM FICHAATENDIMENTO WHERE CD_UNIDADE = 2"), fichas);
   for (const std::string& m : c.Messages()) EXPECT_NE(m, "Registro salvo com sucesso!");
   EXPECT_GE(depois, 1u);
   // Still in edit with what was typed; completing it saves.

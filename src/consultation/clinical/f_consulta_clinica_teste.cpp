@@ -1,0 +1,1591 @@
+#include "consultation/clinical/f_consulta_clinica_teste.h"
+
+#include <cmath>
+
+#include "consultation/u_dm_consulta.h"
+#include "data/u_funcoes_data.h"
+#include "data/u_grava_dados.h"
+#include "data/u_mensagens.h"
+#include "data/utf8.h"
+#include "frame/f_pesq_cid.h"
+#include "frame/f_pesquisa_simples.h"
+#include "frame/u_dm.h"
+#include "frame/u_dm_lista.h"
+#include "frame/u_dm_velantrio.h"
+#include "frame/u_funcoes_js.h"
+#include "frame/u_mm.h"
+#include "frame/u_registro_telas.h"
+#include "model/u_classe_cadciap.h"
+#include "model/u_classe_cadproced.h"
+#include "model/u_classe_cadsocial.h"
+#include "model/u_classe_ciapficha.h"
+#include "model/u_classe_cidficha.h"
+#include "model/u_classe_convenios.h"
+#include "model/u_classe_dadosmunicipios.h"
+#include "model/u_classe_fichaatendimento.h"
+#include "model/u_classe_procedficha.h"
+#include "model/u_classe_producao.h"
+#include "model/u_classe_receita.h"
+#include "model/u_classe_risco.h"
+#include "platform/core/datetime.h"
+#include "platform/core/errors.h"
+#include "platform/text/encoding.h"
+#include "platform/text/format.h"
+#include "platform/ui/layout.h"
+#include "platform/ui/session.h"
+
+namespace vel {
+
+TfrmConsulta_Clinica_Teste& frmConsulta_Clinica_Teste() { return SessionInstance<TfrmConsulta_Clinica_Teste>(); }
+
+namespace {
+
+// Expanded heights of the sections; minimised they are one title line.
+constexpr int kAltSubjetivo = 440, kAltObjetivo = 225, kAltAvaliacao = 410, kAltPlano = 525, kAltConclusao = 480;
+constexpr int kAltMinimizada = 30;
+constexpr int kL = 1040;  // width of the column of sections
+
+const TLayoutRow kLayout[] = {
+    {.Name = "frmConsulta_Clinica_Teste", .Bounds = {0, 0, 1100, 700}, .Caption = ".: Consultório "},
+    {.Name = "pnTopo", .Align = alTop, .Height = 40},
+    {.Name = "lbPaciente", .Parent = "pnTopo", .Bounds = {8, 6, 480, 17}, .FontBold = true},
+    {.Name = "lb_Idade_Completa", .Parent = "pnTopo", .Bounds = {496, 6, 140, 17}},
+    {.Name = "lbFichaOrigem", .Parent = "pnTopo", .Bounds = {1044, 6, 180, 17}, .FontColor = clRed},
+    {.Name = "lbMunicipio", .Parent = "pnTopo", .Bounds = {1044, 20, 260, 17}, .FontColor = clRed},
+    {.Name = "pnBotoes", .Align = alBottom, .Height = 44},
+    {.Name = "chImprimir", .Parent = "pnBotoes", .Bounds = {8, 12, 230, 20}},
+    {.Name = "cbDireto_FA", .Parent = "pnBotoes", .Bounds = {240, 12, 200, 20}},
+    {.Name = "chFaltou", .Parent = "pnBotoes", .Bounds = {444, 12, 70, 20}, .Visible = false},
+    {.Name = "edFoco", .Parent = "pnBotoes", .Bounds = {-200, 10, 20, 20}},
+    {.Name = "btnESUS", .Parent = "pnBotoes", .Bounds = {560, 7, 90, 30}},
+    {.Name = "btnSalvar", .Parent = "pnBotoes", .Bounds = {656, 7, 100, 30}, .ScreenMask = "Gravando..."},
+    {.Name = "btnImprimir", .Parent = "pnBotoes", .Bounds = {762, 7, 100, 30}, .ScreenMask = "Imprimindo..."},
+    {.Name = "btnConcluir", .Parent = "pnBotoes", .Bounds = {868, 7, 100, 30}, .ScreenMask = "Concluindo..."},
+    {.Name = "btnSair", .Parent = "pnBotoes", .Bounds = {974, 7, 100, 30}},
+    {.Name = "btnHistorico", .Parent = "pnTopo", .Bounds = {700, 2, 110, 26}},
+    {.Name = "btnTriagem", .Parent = "pnTopo", .Bounds = {814, 2, 110, 26}},
+    {.Name = "btnConsulta", .Parent = "pnTopo", .Bounds = {928, 2, 110, 26}},
+    {.Name = "pgcConsulta", .Align = alClient},
+    {.Name = "tsHistorico", .Parent = "pgcConsulta"},
+    {.Name = "tsTriagem", .Parent = "pgcConsulta"},
+    {.Name = "tsSOAP", .Parent = "pgcConsulta"},
+    {.Name = "tsESUS", .Parent = "pgcConsulta"},
+    {.Name = "lbHistorico", .Parent = "tsHistorico", .Bounds = {16, 16, 900, 17}},
+    {.Name = "pnESUS", .Parent = "tsESUS", .Align = alClient},
+    {.Name = "lblEstado", .Parent = "pnESUS", .Bounds = {16, 12, 60, 17}, .FontBold = true},
+    {.Name = "lbESUS", .Parent = "pnESUS", .Bounds = {80, 12, 800, 17}},
+    {.Name = "sbSOAP", .Parent = "tsSOAP", .Align = alClient},
+    // Alerts.
+    {.Name = "pnAlertas", .Parent = "sbSOAP", .Align = alTop, .Height = 150},
+    {.Name = "lbAlertas", .Parent = "pnAlertas", .Bounds = {4, 4, 200, 17}, .FontBold = true, .FontColor = clRed},
+    {.Name = "lbPublico", .Parent = "pnAlertas", .Bounds = {8, 24, 100, 17}},
+    {.Name = "dbmALERTA",
+     .Parent = "pnAlertas",
+     .Bounds = {8, 42, 330, 100},
+     .Hint = "Alerta visto por todos os profissionais e usuários: não registre informação sigilosa."},
+    {.Name = "lbRestrito", .Parent = "pnAlertas", .Bounds = {346, 24, 100, 17}},
+    {.Name = "dbmALERTA_RESTRITO",
+     .Parent = "pnAlertas",
+     .Bounds = {346, 42, 330, 100},
+     .Hint = "Alerta visto somente pelos profissionais com acesso a este módulo."},
+    {.Name = "gbFatores", .Parent = "pnAlertas", .Bounds = {684, 4, 350, 138}},
+    {.Name = "dbkDEF_MENTAL", .Parent = "gbFatores", .Bounds = {8, 20, 110, 20}},
+    {.Name = "dbkSMENTAL", .Parent = "gbFatores", .Bounds = {120, 20, 120, 20}},
+    {.Name = "dbkHIPERTENSO", .Parent = "gbFatores", .Bounds = {244, 20, 100, 20}},
+    {.Name = "dbkINSULINA", .Parent = "gbFatores", .Bounds = {8, 42, 110, 20}},
+    {.Name = "dbkDIABETICO", .Parent = "gbFatores", .Bounds = {120, 42, 120, 20}},
+    {.Name = "dbkDEF_AUDITIVA", .Parent = "gbFatores", .Bounds = {244, 42, 100, 20}},
+    {.Name = "dbkGESTANTE", .Parent = "gbFatores", .Bounds = {8, 64, 110, 20}},
+    {.Name = "dbkAUTISTA", .Parent = "gbFatores", .Bounds = {120, 64, 120, 20}},
+    {.Name = "dbkPSICOTROPICO", .Parent = "gbFatores", .Bounds = {244, 64, 100, 20}},
+    {.Name = "dbkESUS_MORADOR_RUA", .Parent = "gbFatores", .Bounds = {8, 86, 130, 20}},
+    {.Name = "lbNenhumFator", .Parent = "gbFatores", .Bounds = {8, 20, 100, 17}},
+    {.Name = "sbAtualizar", .Parent = "gbFatores", .Bounds = {244, 104, 96, 26}, .Hint = "Atualizar Fatores"},
+    // Subjective.
+    {.Name = "pnSubjetivo", .Parent = "sbSOAP", .Align = alTop, .Height = kAltSubjetivo},
+    {.Name = "btnSubjetivo", .Parent = "pnSubjetivo", .Bounds = {4, 2, 200, 26}, .FontBold = true},
+    {.Name = "chFixarSubjetivo", .Parent = "pnSubjetivo", .Bounds = {212, 6, 150, 20}},
+    {.Name = "btnHist_Subjetivo", .Parent = "pnSubjetivo", .Bounds = {780, 2, 120, 26}, .Visible = false},
+    {.Name = "btnLimpar_Subjetivo", .Parent = "pnSubjetivo", .Bounds = {906, 2, 120, 26}, .Visible = false},
+    {.Name = "lbTipoConsulta", .Parent = "pnSubjetivo", .Bounds = {8, 32, 140, 17}},
+    {.Name = "cbTipoConsulta", .Parent = "pnSubjetivo", .Bounds = {8, 50, 150, 24}},
+    {.Name = "lbMotivo", .Parent = "pnSubjetivo", .Bounds = {166, 32, 140, 17}},
+    {.Name = "dbeCD_SIA_S", .Parent = "pnSubjetivo", .Bounds = {166, 50, 70, 24}},
+    {.Name = "btnBusca_CIAP_S", .Parent = "pnSubjetivo", .Bounds = {238, 50, 28, 24}},
+    {.Name = "dbeDE_CIAP_S", .Parent = "pnSubjetivo", .Bounds = {270, 50, 370, 24}},
+    {.Name = "lbGestante", .Parent = "pnSubjetivo", .Bounds = {650, 32, 110, 17}},
+    {.Name = "dbcFLG_GESTANTE", .Parent = "pnSubjetivo", .Bounds = {650, 50, 90, 24}},
+    {.Name = "pnTriagem", .Parent = "pnSubjetivo", .Bounds = {4, 80, kL - 8, 150}},
+    {.Name = "sbGrafico", .Parent = "pnSubjetivo", .Bounds = {8, 234, 110, 26}, .Hint = "Visualizar Gráfico de Crescimento"},
+    {.Name = "lbMSG_IMC", .Parent = "pnSubjetivo", .Bounds = {8, 238, 300, 17}},
+    {.Name = "lbReceita", .Parent = "pnSubjetivo", .Bounds = {8, 262, 300, 17}},
+    {.Name = "dbmRECEITA", .Parent = "pnSubjetivo", .Bounds = {8, 280, kL - 16, 150}},
+    // Objective.
+    {.Name = "pnObjetivo", .Parent = "sbSOAP", .Align = alTop, .Height = kAltObjetivo},
+    {.Name = "btnObjetivo", .Parent = "pnObjetivo", .Bounds = {4, 2, 200, 26}, .FontBold = true},
+    {.Name = "chFixarObjetivo", .Parent = "pnObjetivo", .Bounds = {212, 6, 150, 20}},
+    {.Name = "btnHist_Objetivo", .Parent = "pnObjetivo", .Bounds = {780, 2, 120, 26}, .Visible = false},
+    {.Name = "btnLimpar_Objetivo", .Parent = "pnObjetivo", .Bounds = {906, 2, 120, 26}, .Visible = false},
+    {.Name = "lbObjetivo", .Parent = "pnObjetivo", .Bounds = {8, 32, 300, 17}},
+    {.Name = "dbmCONDUTA_TRIAGEM", .Parent = "pnObjetivo", .Bounds = {8, 50, kL - 16, 165}},
+    {.Name = "pnQuestionarios", .Parent = "sbSOAP", .Align = alTop, .Height = 30},
+    {.Name = "lbQuestionarios", .Parent = "pnQuestionarios", .Bounds = {8, 6, 300, 17}, .FontBold = true},
+    // Assessment.
+    {.Name = "pnAvaliacao", .Parent = "sbSOAP", .Align = alTop, .Height = kAltAvaliacao},
+    {.Name = "btnAvaliacao", .Parent = "pnAvaliacao", .Bounds = {4, 2, 200, 26}, .FontBold = true},
+    {.Name = "btnHist_Avaliacao", .Parent = "pnAvaliacao", .Bounds = {780, 2, 120, 26}, .Visible = false},
+    {.Name = "btnLimpar_Avaliacao", .Parent = "pnAvaliacao", .Bounds = {906, 2, 120, 26}, .Visible = false},
+    {.Name = "lbAvaliacao", .Parent = "pnAvaliacao", .Bounds = {8, 32, 300, 17}},
+    {.Name = "dbmAVALIACAO", .Parent = "pnAvaliacao", .Bounds = {8, 50, kL - 16, 150}},
+    {.Name = "pgcAvaliacao", .Parent = "pnAvaliacao", .Bounds = {8, 206, kL - 16, 196}},
+    {.Name = "tsCID", .Parent = "pgcAvaliacao"},
+    {.Name = "tsCIAP", .Parent = "pgcAvaliacao"},
+    {.Name = "pnCID", .Parent = "tsCID", .Align = alTop, .Height = 34},
+    {.Name = "lbCID", .Parent = "pnCID", .Bounds = {4, 8, 240, 17}, .FontBold = true},
+    {.Name = "sbCID_Incluir", .Parent = "pnCID", .Bounds = {250, 3, 140, 28}},
+    {.Name = "sbCID_Pesquisar", .Parent = "pnCID", .Bounds = {394, 3, 120, 28}},
+    {.Name = "sbCID_Excluir", .Parent = "pnCID", .Bounds = {518, 3, 140, 28}},
+    {.Name = "dbgCIDs", .Parent = "tsCID", .Align = alClient, .Tag = 9},
+    {.Name = "pnCIAP", .Parent = "tsCIAP", .Align = alTop, .Height = 34},
+    {.Name = "sbCIAP_Incluir", .Parent = "pnCIAP", .Bounds = {4, 3, 140, 28}},
+    {.Name = "sbCIAP_Pesquisar", .Parent = "pnCIAP", .Bounds = {148, 3, 120, 28}},
+    {.Name = "sbCIAP_Excluir", .Parent = "pnCIAP", .Bounds = {272, 3, 140, 28}},
+    {.Name = "dbgCIAPs", .Parent = "tsCIAP", .Align = alClient},
+    // Plan.
+    {.Name = "pnPlano", .Parent = "sbSOAP", .Align = alTop, .Height = kAltPlano},
+    {.Name = "btnPlano", .Parent = "pnPlano", .Bounds = {4, 2, 200, 26}, .FontBold = true},
+    {.Name = "btnHist_Plano", .Parent = "pnPlano", .Bounds = {780, 2, 120, 26}, .Visible = false},
+    {.Name = "btnLimpar_Plano", .Parent = "pnPlano", .Bounds = {906, 2, 120, 26}, .Visible = false},
+    {.Name = "lbPlano", .Parent = "pnPlano", .Bounds = {8, 32, 300, 17}},
+    {.Name = "dbmCONDUTA", .Parent = "pnPlano", .Bounds = {8, 50, kL - 16, 140}},
+    {.Name = "pgcPlano", .Parent = "pnPlano", .Bounds = {8, 196, kL - 16, 170}},
+    {.Name = "tsReceitas", .Parent = "pgcPlano"},
+    {.Name = "btnNovaReceita", .Parent = "tsReceitas", .Bounds = {4, 4, 140, 28}},
+    {.Name = "dbgReceitas", .Parent = "tsReceitas", .Bounds = {4, 36, kL - 30, 100}},
+    {.Name = "gbDesfecho", .Parent = "pnPlano", .Bounds = {8, 372, kL - 16, 146}},
+    {.Name = "dbxFLG_OBSERVACAO_PLANO", .Parent = "gbDesfecho", .Bounds = {8, 22, 120, 20}},
+    {.Name = "chLiberado", .Parent = "gbDesfecho", .Bounds = {136, 22, 160, 20}},
+    {.Name = "lbRiscoMorte", .Parent = "gbDesfecho", .Bounds = {304, 4, 220, 17}},
+    {.Name = "dbcALERTA_RISCO", .Parent = "gbDesfecho", .Bounds = {304, 22, 180, 24}},
+    {.Name = "dbxFLG_SEQUENCIA", .Parent = "gbDesfecho", .Bounds = {8, 52, 340, 20}},
+    {.Name = "pnSequencia", .Parent = "gbDesfecho", .Bounds = {8, 76, kL - 40, 62}},
+    {.Name = "lbProfSeq", .Parent = "pnSequencia", .Bounds = {0, 2, 200, 17}},
+    {.Name = "dblCD_MEDICO_SEQ", .Parent = "pnSequencia", .Bounds = {0, 20, 380, 24}},
+    {.Name = "btnGerar_FA", .Parent = "pnSequencia", .Bounds = {388, 18, 100, 28}},
+    {.Name = "lbFAGerada", .Parent = "pnSequencia", .Bounds = {500, 2, 100, 17}},
+    {.Name = "lblFichaSeq", .Parent = "pnSequencia", .Bounds = {500, 20, 100, 24}},
+    {.Name = "btnExcluir_FA", .Parent = "pnSequencia", .Bounds = {606, 18, 100, 28}},
+    // Conclusion and billing.
+    {.Name = "pnConclusao", .Parent = "sbSOAP", .Align = alTop, .Height = kAltConclusao},
+    {.Name = "btnConclusao", .Parent = "pnConclusao", .Bounds = {4, 2, 260, 26}, .FontBold = true},
+    {.Name = "pgcFaturamento", .Parent = "pnConclusao", .Bounds = {8, 32, kL - 16, 440}},
+    {.Name = "tsFaturamento_SUS", .Parent = "pgcFaturamento"},
+    {.Name = "tsFaturamento_Convenio", .Parent = "pgcFaturamento"},
+    {.Name = "pnProcSUS", .Parent = "tsFaturamento_SUS", .Align = alTop, .Height = 34},
+    {.Name = "sbProc_Incluir", .Parent = "pnProcSUS", .Bounds = {4, 3, 140, 28}},
+    {.Name = "sbProc_Excluir", .Parent = "pnProcSUS", .Bounds = {148, 3, 140, 28}},
+    {.Name = "sbProc_CID", .Parent = "pnProcSUS", .Bounds = {292, 3, 120, 28}},
+    {.Name = "dbgProcedimentos", .Parent = "tsFaturamento_SUS", .Align = alClient},
+    {.Name = "pnProcConv", .Parent = "tsFaturamento_Convenio", .Align = alTop, .Height = 34},
+    {.Name = "sbConv_Incluir", .Parent = "pnProcConv", .Bounds = {4, 3, 140, 28}},
+    {.Name = "sbConv_Excluir", .Parent = "pnProcConv", .Bounds = {148, 3, 140, 28}},
+    {.Name = "sbConv_CID", .Parent = "pnProcConv", .Bounds = {292, 3, 120, 28}},
+    {.Name = "dbgProConv", .Parent = "tsFaturamento_Convenio", .Align = alClient},
+};
+
+const TColumnRow kColunasCID[] = {
+    {.Field = "CD_CID", .Title = "F2 - CID", .Width = 90},
+    {.Field = "DESCRICAO", .Title = "Descrição", .Width = 600},
+};
+const TColumnRow kColunasCIAP[] = {
+    {.Field = "CD_SIA", .Title = "F2 - CIAP", .Width = 90},
+    {.Field = "DE_CIAP", .Title = "Descrição", .Width = 600},
+};
+const TColumnRow kColunasProc[] = {
+    {.Field = "CD_PROCED", .Title = "Procedimento", .Width = 110}, {.Field = "PROCED", .Title = "Descrição", .Width = 420},
+    {.Field = "CD_CID", .Title = "[F4] - CID", .Width = 90},       {.Field = "CD_SERVICO", .Title = "Serviço", .Width = 70},
+    {.Field = "CD_CLASS", .Title = "Classif.", .Width = 70},
+};
+const TColumnRow kColunasConv[] = {
+    {.Field = "ID_PROCED", .Title = "Código", .Width = 80},
+    {.Field = "CD_PROCED", .Title = "Procedimento", .Width = 110},
+    {.Field = "DE_PROCED", .Title = "Descrição", .Width = 420},
+    {.Field = "CD_CID", .Title = "CID", .Width = 90},
+};
+const TColumnRow kColunasReceitas[] = {
+    {.Field = "CD_RECEITA", .Title = "Receita", .Width = 80},
+    {.Field = "DATA", .Title = "Data", .Width = 100},
+    {.Field = "MEDICO", .Title = "Profissional", .Width = 300},
+};
+
+// The triage values of the subjective section, with the title of each.
+struct TCampoTriagem {
+  const char* campo;
+  const char* titulo;
+};
+constexpr TCampoTriagem kTriagem[] = {
+    {"PER_ENCEFALICO", "P.Cefálico (cm)"},
+    {"PESO", "Peso (Kg)"},
+    {"ESTATURA", "Altura (cm)"},
+    {"GLICEMIA_CAPILAR", "Glicemia (mg/d)"},
+    {"GLICEMIA_TIPO", "Tipo Glicemia"},
+    {"IMC", "Indice (IMC)"},
+    {"PRESSAO1", "P. Arterial (mmHg)"},
+    {"PRESSAO2", "X"},
+    {"RPM", "Resp. (RPM)"},
+    {"BPM", "Pulso (BPM)"},
+    {"TEMPERATURA", "Temperat. (ºC)"},
+    {"SATURACAO", "Saturação (%)"},
+    {"ALERGIA", "Alergias (se possuir)"},
+    {"GLASGOW_15", "Glasgow (3-15)"},
+    {"DOR_10", "Dor (0 a 10)"},
+};
+
+bool Aberto(const TClientDataSet& ds) { return ds.Active() && !ds.IsEmpty(); }
+bool EmEdicao(const TClientDataSet& ds) { return ds.Active() && (ds.State() == dsEdit || ds.State() == dsInsert); }
+std::string Txt(TDataSet& ds, const char* c) {
+  TField* f = ds.Active() ? ds.FindField(c) : nullptr;
+  return f && !f->IsNull() ? Trim(f->AsString()) : std::string();
+}
+bool Vazio(TDataSet& ds, const char* c) { return Txt(ds, c).empty(); }
+
+void Abre(TClientDataSet& cds, const std::string& sql, std::initializer_list<std::pair<const char*, Variant>> params) {
+  cds.Close();
+  cds.SetCommandText(sql);
+  for (auto& [n, v] : params)
+    if (TParam* p = cds.Params.FindParam(n)) p->SetValue(v);
+  cds.Open();
+}
+
+// A query's rows copied into a screen or module dataset.
+void Copia(TClientDataSet& destino, const std::string& sql, std::initializer_list<std::pair<const char*, Variant>> params) {
+  TUniClientDataSet& g = dm().cdsGet_Data;
+  g.Close();
+  g.SetCommandText(sql);
+  for (TParam& p : g.Params) p.Clear();
+  for (auto& [n, v] : params)
+    if (TParam* p = g.Params.FindParam(n)) p->SetValue(v);
+  destino.Close();
+  g.OpenSetDataTo(destino);
+  g.Close();
+}
+
+int UnidadeAtual() {
+  TClientDataSet& ua = dm().cdsUA;
+  return Aberto(ua) ? ua.FieldByName("CD_UNIDADE").AsInteger() : 0;
+}
+
+int UsuarioCodigo() {
+  int64_t u = 0;
+  TryStrToInt64(Trim(uMM().US_CODIGO), u);
+  return static_cast<int>(u);
+}
+
+bool Feriado(TDateTime dia) {
+  TClientDataSet& v = dm().cdsGet_Values;
+  v.Close();
+  v.SetCommandText("SELECT COUNT(*) FROM FERIADO WHERE DT_FERIADO = :DIA OR DT_FERIADO = :DIA_ANUAL");
+  v.Params.ParamByName("DIA").SetAsDateTime(DateOf(dia));
+  v.Params.ParamByName("DIA_ANUAL").SetAsDateTime(DataAno9999(FormatDateTime("dd/mm/yyyy", dia)));
+  v.Open();
+  const bool e = !v.IsEmpty() && v.Field(0).AsInteger() > 0;
+  v.Close();
+  return e;
+}
+
+const char* const kSqlAnterior =
+    "SELECT FIRST 1 F.* FROM FICHAATENDIMENTO F WHERE F.NMATRICULA = :NMATRICULA AND F.FLG_TRIAGEM = 'S' "
+    "AND F.DATA <= :DATA AND NOT (F.CD_UNIDADE = :CD_UNIDADE AND F.NFICHA = :NFICHA) "
+    "ORDER BY F.DATA DESC, F.HORA DESC";
+const char* const kSqlRetorno =
+    "SELECT FIRST 1 F.CD_UNIDADE, F.NFICHA, F.DATA, F.RECEITA AS SUBJETIVO, F.CONDUTA_TRIAGEM AS OBJETIVO, F.DESCEXCLI "
+    "AS AVALIACAO, F.CONDUTA AS PLANO FROM FICHAATENDIMENTO F WHERE (F.FLG_CONSULTORIO = 'S') AND (F.NMATRICULA = "
+    ":NMATRICULA) AND (F.CD_MEDICO = :CD_MEDICO) AND (F.CD_ESPEC = :CD_ESPEC) AND (F.NFICHA <> :NFICHA) ORDER BY "
+    "F.DATA DESC, F.HORA DESC ";
+const char* const kSqlLisMed =
+    "SELECT UPE.CD_MEDICO, UPE.CD_ESPEC, M.NOME || ' - ' || COALESCE(E.ESPECIFICACAO, '') AS NOME "
+    "FROM UNIDADE_PROF_ESPEC UPE INNER JOIN CADMEDICO M ON M.CD_MEDICO = UPE.CD_MEDICO "
+    "LEFT JOIN ESPECIALIDADES E ON E.CD_ESPEC = UPE.CD_ESPEC WHERE UPE.CD_UNIDADE = :CD_UNIDADE "
+    "AND UPE.CD_MEDICO <> :CD_MEDICO AND (M.FLG_ATIVO IS NULL OR M.FLG_ATIVO = 'T') ORDER BY M.NOME";
+const char* const kSqlFatores =
+    "SELECT NMATRICULA, DEF_MENTAL, SMENTAL, HIPERTENSO, INSULINA, DIABETICO, DEF_AUDITIVA, GESTANTE, AUTISTA, "
+    "PSICOTROPICO, ESUS_MORADOR_RUA, FLG_FLUTUANTE FROM CADSOCIAL WHERE NMATRICULA = :NMATRICULA";
+const char* const kSqlAlertas =
+    "SELECT NMATRICULA, ALERTA, ALERTA_RESTRITO, ALERTA_RISCO FROM CADSOCIAL WHERE NMATRICULA = :NMATRICULA";
+const char* const kSqlProcedimentosFicha = "SELECT * FROM PROCEDFICHA WHERE CD_UNIDADE = :CD_UNIDADE AND NFICHA = :NFICHA";
+const char* const kSqlESUS = "SELECT * FROM FICHAATENDIMENTO_ESUS WHERE CD_UNIDADE = :CD_UNIDADE AND NFICHA = :NFICHA";
+const char* const kSqlPadraoSUS =
+    "SELECT CD_PROCED, CD_SERVICO, CD_CLASS FROM MEDICO_PROCED WHERE CD_UNIDADE = :CD_UNIDADE AND CD_MEDICO = "
+    ":CD_MEDICO AND CD_ESPEC = :CD_ESPEC ORDER BY CD_PROCED";
+const char* const kSqlPadraoConvenio =
+    "SELECT MPC.CD_PROCED, MPC.ID_PROCED, PH.HR_INI, PH.HR_FIM, "
+    "CASE WHEN PH.ID_PROCED IS NULL THEN 'S' ELSE PH.FLG_FERIADO END AS FLG_FERIADO, "
+    "CASE WHEN PH.ID_PROCED IS NULL THEN 'S' ELSE PH.FLG_DOMINGO END AS FLG_DOMINGO "
+    "FROM MEDICO_PROCED_CONVENIO MPC LEFT JOIN PREG_HORARIO PH ON PH.ID_PROCED = MPC.ID_PROCED "
+    "WHERE MPC.CD_MEDICO = :CD_MEDICO AND MPC.CD_CONVENIO = :CD_CONVENIO "
+    "AND (MPC.CD_UNIDADE IS NULL OR MPC.CD_UNIDADE = :CD_UNIDADE) AND (MPC.CD_ESPEC IS NULL OR MPC.CD_ESPEC = "
+    ":CD_ESPEC) ORDER BY MPC.CD_PROCED";
+
+}  // namespace
+
+TfrmConsulta_Clinica_Teste::TfrmConsulta_Clinica_Teste(TComponent* owner) : TForm(owner, "frmConsulta_Clinica_Teste") {
+  ApplyLayout(*this, kLayout);
+  SetWindowState(wsMaximized);
+  TdmVel& v = dmVel();
+  TdmConsulta& c = dmConsulta();
+
+  cdsProConv.SetProvider(&v.dspProConv);
+  dsProFic.SetDataSet(&v.cdsProFic);
+  dsProConv.SetDataSet(&cdsProConv);
+  dsCiapFic.SetDataSet(&v.cdsCIAPFic);
+  dsFatores.SetDataSet(&cdsFatores);
+  dsFatores.AutoEdit = false;
+  dsLisMed.SetDataSet(&cdsLisMed);
+
+  for (auto [m, campo] : {std::pair<TDBMemo*, const char*>{&dbmALERTA, "ALERTA"},
+                          {&dbmALERTA_RESTRITO, "ALERTA_RESTRITO"},
+                          {&dbmRECEITA, "RECEITA"},
+                          {&dbmCONDUTA_TRIAGEM, "CONDUTA_TRIAGEM"},
+                          {&dbmAVALIACAO, "DESCEXCLI"},
+                          {&dbmCONDUTA, "CONDUTA"}}) {
+    m->SetDataSource(&c.dsPos);
+    m->SetDataField(campo);
+  }
+  dbeCD_SIA_S.SetDataSource(&c.dsPos);
+  dbeCD_SIA_S.SetDataField("CD_SIA_S");
+  dbeDE_CIAP_S.SetDataSource(&c.dsPos);
+  dbeDE_CIAP_S.SetDataField("DE_CIAP_S");
+  dbeDE_CIAP_S.SetReadOnly(true);
+  dbcFLG_GESTANTE.SetDataSource(&c.dsPos);
+  dbcFLG_GESTANTE.SetDataField("FLG_GESTANTE");
+  dbcFLG_GESTANTE.SetItems({"", "S", "N"});
+  dbcFLG_GESTANTE.SetReadOnly(true);
+  cbTipoConsulta.SetStyle(csDropDownList);
+  cbTipoConsulta.SetItems({"Consulta no Dia", "Urgência"});
+  cbTipoConsulta.OnChange = [this](TComponent&) {
+    TClientDataSet& p = dmVel().cdsPos;
+    if (!EmEdicao(p)) return;
+    p.FieldByName("FLG_TIPO_CONSULTA").SetAsString(cbTipoConsulta.ItemIndex() == 1 ? "U" : "D");
+  };
+  dbcALERTA_RISCO.SetDataSource(&c.dsPos);
+  dbcALERTA_RISCO.SetDataField("ALERTA_RISCO");
+  dbcALERTA_RISCO.SetStyle(csDropDownList);
+  dbcALERTA_RISCO.SetItems({"", "SEM RISCO", "BAIXO", "MÉDIO", "ALTO", "MUITO ALTO"});
+  for (auto [k, campo] : {std::pair<TDBCheckBox*, const char*>{&dbxFLG_OBSERVACAO_PLANO, "FLG_OBSERVACAO"},
+                          {&dbxFLG_SEQUENCIA, "FLG_SEQUENCIA"}}) {
+    k->SetDataSource(&c.dsPos);
+    k->SetDataField(campo);
+    k->ValueChecked = "S";
+    k->ValueUnchecked = "N";
+  }
+  dblCD_MEDICO_SEQ.SetDataSource(&c.dsPos);
+  dblCD_MEDICO_SEQ.SetDataField("CD_MEDICO_SEQ");
+  dblCD_MEDICO_SEQ.SetListSource(&dsLisMed);
+  dblCD_MEDICO_SEQ.KeyField = "CD_MEDICO";
+  dblCD_MEDICO_SEQ.ListField = "NOME";
+  lblFichaSeq.SetReadOnly(true);
+
+  // Risk factors: read-only marks, "S" or "T" when present.
+  struct Fator {
+    TDBCheckBox* k;
+    const char* campo;
+    const char* sim;
+  };
+  for (const Fator& f :
+       {Fator{&dbkDEF_MENTAL, "DEF_MENTAL", "S"}, Fator{&dbkSMENTAL, "SMENTAL", "T"},
+        Fator{&dbkHIPERTENSO, "HIPERTENSO", "T"}, Fator{&dbkINSULINA, "INSULINA", "T"},
+        Fator{&dbkDIABETICO, "DIABETICO", "T"}, Fator{&dbkDEF_AUDITIVA, "DEF_AUDITIVA", "S"},
+        Fator{&dbkGESTANTE, "GESTANTE", "T"}, Fator{&dbkAUTISTA, "AUTISTA", "S"},
+        Fator{&dbkPSICOTROPICO, "PSICOTROPICO", "T"}, Fator{&dbkESUS_MORADOR_RUA, "ESUS_MORADOR_RUA", "T"}}) {
+    f.k->SetDataSource(&dsFatores);
+    f.k->SetDataField(f.campo);
+    f.k->ValueChecked = f.sim;
+    f.k->ValueUnchecked = std::string(f.sim) == "S" ? "N" : "F";
+    f.k->SetReadOnly(true);
+  }
+
+  // The triage values, read-only, with the earlier sheet's value beside each.
+  int x = 4, y = 0;
+  for (const TCampoTriagem& t : kTriagem) {
+    const std::string campo = t.campo;
+    auto& titulo = Create<TLabel>("lbTri_" + campo, t.titulo);
+    auto& valor = Create<TDBEdit>("dbeTri_" + campo);
+    auto& anterior = Create<TLabel>("lbAnt_" + campo);
+    const int largura = campo == "ALERGIA" ? 260 : 120;
+    titulo.SetParent(&pnTriagem);
+    titulo.SetBounds(x, y, largura, 17);
+    valor.SetParent(&pnTriagem);
+    valor.SetBounds(x, y + 18, largura - 8, 24);
+    valor.SetDataSource(&c.dsPos);
+    valor.SetDataField(t.campo);
+    valor.SetReadOnly(true);
+    anterior.SetParent(&pnTriagem);
+    anterior.SetBounds(x, y + 44, largura, 17);
+    anterior.SetFontColor(clGray);
+    triagem_.push_back({t.campo, &titulo, &valor, &anterior});
+    x += largura;
+    if (x > kL - 140) {
+      x = 4;
+      y += 70;
+    }
+  }
+
+  // Diagnoses.
+  dbgCIDs.SetDataSource(&c.dsCidFic);
+  dbgCIDs.SetPaging(false);
+  dbgCIDs.SetOptions(dgTitles | dgColumnResize | dgRowLines);
+  AddColumns(dbgCIDs, kColunasCID);
+  dbgCIAPs.SetDataSource(&dsCiapFic);
+  dbgCIAPs.SetPaging(false);
+  dbgCIAPs.SetOptions(dgTitles | dgColumnResize | dgRowLines);
+  AddColumns(dbgCIAPs, kColunasCIAP);
+  sbCID_Incluir.OnClick = [this](TComponent&) { CIDIncluir(false); };
+  sbCID_Pesquisar.OnClick = [this](TComponent&) { CIDIncluir(true); };
+  sbCID_Excluir.OnClick = [this](TComponent&) {
+    TClientDataSet& cid = dmVel().cdsCIDFic;
+    if (Aberto(cid)) cid.Delete();
+  };
+  sbCIAP_Incluir.OnClick = [this](TComponent&) { CIAPIncluir(false); };
+  sbCIAP_Pesquisar.OnClick = [this](TComponent&) { CIAPIncluir(true); };
+  sbCIAP_Excluir.OnClick = [this](TComponent&) {
+    TClientDataSet& ciap = dmVel().cdsCIAPFic;
+    if (Aberto(ciap)) ciap.Delete();
+  };
+  dbgCIDs.OnKeyDown = [this](TComponent&, int& Key, TShiftState) { TeclaLista(dmVel().cdsCIDFic, Key, false); };
+  dbgCIAPs.OnKeyDown = [this](TComponent&, int& Key, TShiftState) { TeclaLista(dmVel().cdsCIAPFic, Key, true); };
+  dbgCIDs.OnExit = [this](TComponent&) { SaiCIDs(); };
+  dbgCIAPs.OnExit = [this](TComponent&) { SaiCIAPs(); };
+  btnBusca_CIAP_S.OnClick = [this](TComponent&) {
+    if (!Editando()) return;
+    dbeCD_SIA_S.SetFocus();
+    PesquisaCampo("CIAP", "CADCIAP", "CD_SIA", "DE_CIAP", dmVel().cdsPos.FieldByName("CD_SIA_S"));
+  };
+
+  // Procedures.
+  dbgProcedimentos.SetDataSource(&dsProFic);
+  dbgProcedimentos.SetPaging(false);
+  dbgProcedimentos.SetOptions(dgTitles | dgColumnResize | dgRowLines);
+  AddColumns(dbgProcedimentos, kColunasProc);
+  dbgProConv.SetDataSource(&dsProConv);
+  dbgProConv.SetPaging(false);
+  dbgProConv.SetOptions(dgTitles | dgColumnResize | dgRowLines);
+  AddColumns(dbgProConv, kColunasConv);
+  sbProc_Incluir.OnClick = [this](TComponent&) { ProcIncluir(dmVel().cdsProFic); };
+  sbProc_Excluir.OnClick = [this](TComponent&) {
+    if (Aberto(dmVel().cdsProFic)) dmVel().cdsProFic.Delete();
+  };
+  sbProc_CID.OnClick = [this](TComponent&) { ProcCID(dmVel().cdsProFic); };
+  sbConv_CID.OnClick = [this](TComponent&) { ProcCID(cdsProConv); };
+  sbConv_Incluir.OnClick = [this](TComponent&) { ProcIncluir(cdsProConv); };
+  sbConv_Excluir.OnClick = [this](TComponent&) {
+    if (Aberto(cdsProConv)) cdsProConv.Delete();
+  };
+
+  // Documents: the sheet's prescriptions, edited by their own screen.
+  dbgReceitas.SetDataSource(&c.dsXReceitas);
+  dbgReceitas.SetReadOnly(true);
+  dbgReceitas.SetOptions(dgTitles | dgRowSelect | dgColumnResize | dgRowLines);
+  AddColumns(dbgReceitas, kColunasReceitas);
+  btnNovaReceita.OnClick = [this](TComponent&) {
+    if (!Editando()) return;
+    TdmVel& v = dmVel();
+    Abre(v.cdsRec, TReceita.Get_SQL(2), {{"CD_UNIDADE", UnidadeAtual()}, {"NFICHA", NFICHA}});
+    AbreTela(TPedidoTela{"", "frmConsulta_Receita", 1}, "Receituário");
+    AtualizaReceitas();
+  };
+
+  // Sections.
+  btnSubjetivo.OnClick = [this](TComponent&) {
+    AlternaSecao(pnSubjetivo, btnSubjetivo, kAltSubjetivo, &btnHist_Subjetivo, &btnLimpar_Subjetivo);
+  };
+  btnObjetivo.OnClick = [this](TComponent&) {
+    AlternaSecao(pnObjetivo, btnObjetivo, kAltObjetivo, &btnHist_Objetivo, &btnLimpar_Objetivo);
+  };
+  btnAvaliacao.OnClick = [this](TComponent&) {
+    AlternaSecao(pnAvaliacao, btnAvaliacao, kAltAvaliacao, &btnHist_Avaliacao, &btnLimpar_Avaliacao);
+  };
+  btnPlano.OnClick = [this](TComponent&) { AlternaSecao(pnPlano, btnPlano, kAltPlano, &btnHist_Plano, &btnLimpar_Plano); };
+  btnConclusao.OnClick = [this](TComponent&) { AlternaSecao(pnConclusao, btnConclusao, kAltConclusao, nullptr, nullptr); };
+  chLiberado.OnClick = [this](TComponent&) { chLiberadoClick(); };
+  dbxFLG_OBSERVACAO_PLANO.OnClick = [this](TComponent&) { dbxFLG_OBSERVACAO_PLANOClick(); };
+  dbxFLG_SEQUENCIA.OnClick = [this](TComponent&) { dbxFLG_SEQUENCIAClick(); };
+  btnGerar_FA.OnClick = [this](TComponent&) { btnGerar_FAClick(); };
+  btnExcluir_FA.OnClick = [this](TComponent&) { btnExcluir_FAClick(); };
+  sbGrafico.OnClick = [this](TComponent&) { sbGrafico_Click(); };
+  sbAtualizar.OnClick = [this](TComponent&) { sbAtualizarClick(); };
+
+  btnSalvar.OnClick = [this](TComponent&) { btnSalvarClick(); };
+  btnImprimir.OnClick = [this](TComponent&) { btnImprimirClick(); };
+  btnConcluir.OnClick = [this](TComponent&) { btnConcluirClick(); };
+  btnSair.OnClick = [this](TComponent&) { btnSairClick(); };
+  btnHistorico.OnClick = [this](TComponent&) { btnHistoricoClick(); };
+  btnTriagem.OnClick = [this](TComponent&) { btnTriagemClick(); };
+  btnConsulta.OnClick = [this](TComponent&) { btnConsultaClick(); };
+  btnESUS.OnClick = [this](TComponent&) { btnESUSClick(); };
+  // A tab left otherwise (its header) than by its button closes the triage too.
+  pgcConsulta.OnChanging = [this](TPageControl&, TTabSheet* nova, bool& pode) {
+    if (nova != &tsTriagem && FRConsultaClinicaTriagem && EmEdicao(dmVel().cdsTri) && !ConcluiTriagem()) pode = false;
+  };
+  OnShow = Handler(this, &TfrmConsulta_Clinica_Teste::UniFormShow);
+  OnClose = [this](TForm&, TCloseAction&) { UniFormClose(); };
+}
+
+TfrmConsulta_Clinica_Teste::~TfrmConsulta_Clinica_Teste() {
+  pgcConsulta.OnChanging = nullptr;
+  dbgCIDs.OnExit = nullptr;
+  dbgCIAPs.OnExit = nullptr;
+}
+
+bool TfrmConsulta_Clinica_Teste::Editando() { return EmEdicao(dmVel().cdsPos); }
+bool TfrmConsulta_Clinica_Teste::Convenio() {
+  TClientDataSet& p = dmVel().cdsPos;
+  return Aberto(p) && p.FindField("TIPO_CIH") && !p.FieldByName("TIPO_CIH").IsNull() &&
+         p.FieldByName("TIPO_CIH").AsInteger() != 0;
+}
+
+void TfrmConsulta_Clinica_Teste::UniFormShow() {
+  Tdm& d = dm();
+  ConfiguraFormulario(*this, {}, true);
+  // The plan list saves through the shared module's provider: its refusals are told.
+  cdsProConv.OnPostError = [&d](TDataSet& ds, EDatabaseError& e, TDataAction& a) { d.cdsPostError(ds, e, a); };
+  cdsProConv.OnReconcileError = [&d](TClientDataSet& ds, EUpdateError& e, TUpdateKind k, TReconcileAction& a) {
+    d.cdsReconcileError(ds, e, k, a);
+  };
+  const int u = UsuarioCodigo();
+  d.CarregaPreferencias(u, "CONSULTA");
+  auto verdade = [&](const char* op) { return Utf8Upper(d.GetPreferencia(op, "FALSE")) == "TRUE"; };
+  chImprimir.SetChecked(verdade("IMPRIMIR_FA"));
+  cbDireto_FA.SetChecked(d.GetPreferencia("IMPRIME_DIRETO", "FALSE") == "TRUE");
+  chFixarSubjetivo.SetChecked(verdade("SUBJETIVO_MINIMIZADO"));
+  chFixarObjetivo.SetChecked(verdade("OBJETIVO_MINIMIZADO"));
+  d.FechaPreferencias();
+  d.CarregaPreferencias(u, "TRIAGEM");
+  cbProcedimento = d.GetPreferencia("PROC_AUTOMATICO", "TRUE") == "TRUE";
+  cbEscuta = d.GetPreferencia("PROC_ESCUTA", "TRUE") == "TRUE";
+  prof_padrao = Trim(d.GetPreferencia("PROF_TRIAGEM", ""));
+  d.FechaPreferencias();
+
+  d.cdsGet_Data.Close();
+  d.cdsGet_Data.SetCommandText(TCadproced.Get_SQL(2));
+  d.cdsGet_Data.Params.ParamByName("CD_PROCED").SetAsString("0301100250");
+  d.cdsGet_Data.Open();
+  Existe_APS = !d.cdsGet_Data.IsEmpty();
+  d.cdsGet_Data.Close();
+
+  // The unit's billing settings, the same for every user of the unit.
+  d.CarregaPreferencias(UnidadeAtual(), "FAT_CONSULTAS");
+  auto pref = [&](const char* op, const char* padrao) { return Trim(d.GetPreferencia(op, padrao)); };
+  vFat_Sinais = Utf8Upper(pref("Sinais_Vitais", "TRUE")) == "TRUE";
+  vFat_APS = Existe_APS && Utf8Upper(pref("Sinais_APS", "TRUE")) == "TRUE";
+  vAlta_Proc_Incluir = pref("Proc_Alta_Incluir", "");
+  vAlta_Proc_Excluir = pref("Proc_Alta_Excluir", "");
+  vObs_Proc_Incluir = pref("Proc_Obs_Incluir", "");
+  vObs_Proc_Excluir = pref("Proc_Obs_Excluir", "");
+  vEspec_Padrao = pref("Espec_Padrao", "090");
+  d.FechaPreferencias();
+
+  Copia(dmLista().cdsLisRis, TRisco.Get_SQL(0) + " WHERE FLG_ATIVO = 'S'", {});
+
+  tsFaturamento_SUS.SetTabVisible(false);
+  tsFaturamento_Convenio.SetTabVisible(true);
+  pgcFaturamento.SetActivePage(&tsFaturamento_Convenio);
+  for (auto [p, b, h] :
+       {std::tuple{&pnSubjetivo, &btnSubjetivo, kAltSubjetivo}, std::tuple{&pnObjetivo, &btnObjetivo, kAltObjetivo},
+        std::tuple{&pnAvaliacao, &btnAvaliacao, kAltAvaliacao}, std::tuple{&pnPlano, &btnPlano, kAltPlano},
+        std::tuple{&pnConclusao, &btnConclusao, kAltConclusao}}) {
+    p->SetHeight(h);
+    b->Tag = 0;
+  }
+  pgcConsulta.SetActivePage(&tsSOAP);
+  AjustaBotoes(TAbaConsulta::Consulta);
+
+  d.cdsGet_Data.Close();
+  d.cdsGet_Data.SetCommandText(TDadosMunicipios.Get_SQL(1));
+  d.cdsGet_Data.Open();
+  auto flag = [&](const char* c) { return !d.cdsGet_Data.IsEmpty() && Txt(d.cdsGet_Data, c) == "S"; };
+  Bloquear_Anamnese = flag("FLG_CIND_FORCA_ANAMNESE");
+  Bloquear_Conduta = flag("FLG_CIND_FORCA_CONDUTA");
+  Bloquear_CID = flag("FLG_CIND_FORCA_CID");
+  Bloquear_ESUS = flag("FLG_CGER_ESUS");
+  Perguntar_Observacao = flag("FLG_CONFIRMAR_OBS");
+  d.cdsGet_Data.Close();
+
+  Copia(cdsLisCIAP, TCadciap.Get_SQL(0), {});
+  CarregaConsulta();
+}
+
+void TfrmConsulta_Clinica_Teste::CarregaConsulta() {
+  TdmVel& v = dmVel();
+  TdmConsulta& c = dmConsulta();
+  TClientDataSet& pos = v.cdsPos;
+  const int unidade = UnidadeAtual();
+  ErroCarga = false;
+  try {
+    Abre(pos, TFichaatendimento.Get_SQL(2), {{"CD_UNIDADE", unidade}, {"NFICHA", NFICHA}});
+    if (pos.IsEmpty()) throw Exception("Ficha de atendimento " + std::to_string(NFICHA) + " não encontrada.");
+    const Variant paciente = pos.FieldByName("NMATRICULA").Value();
+    Copia(cdsLisMed, kSqlLisMed, {{"CD_UNIDADE", unidade}, {"CD_MEDICO", pos.FieldByName("CD_MEDICO").Value()}});
+    Copia(cdsPaciente, TCadsocial.Get_SQL(2), {{"NMATRICULA", paciente}});
+    Copia(cdsFatores, kSqlFatores, {{"NMATRICULA", paciente}});
+    Abre(dmConsulta().cdsAlertas, kSqlAlertas, {{"NMATRICULA", paciente}});
+    MostraFatores();
+    MostraIdade();
+    lbPaciente.SetCaption("Ficha: " + Txt(pos, "NFICHA") + "   Paciente: " + Txt(pos, "NMATRICULA") + " - " +
+                          Txt(pos, "PACIENTE"));
+    Abre(v.cdsTri, TFichaatendimento.Get_SQL(2), {{"CD_UNIDADE", unidade}, {"NFICHA", NFICHA}});
+
+    // The sheet beside the triage values: the origin sheet, or the latest triaged one.
+    if (Vazio(pos, "NFICHA_ANTERIOR")) {
+      lbFichaOrigem.SetCaption({});
+      Copia(c.cdsAnterior, kSqlAnterior,
+            {{"NMATRICULA", paciente},
+             {"DATA", pos.FieldByName("DATA").Value()},
+             {"CD_UNIDADE", unidade},
+             {"NFICHA", NFICHA}});
+    } else {
+      lbFichaOrigem.SetCaption("Ficha de Origem: " + Txt(pos, "NFICHA_ANTERIOR"));
+      Copia(c.cdsAnterior, TFichaatendimento.Get_SQL(2),
+            {{"CD_UNIDADE", unidade}, {"NFICHA", pos.FieldByName("NFICHA_ANTERIOR").Value()}});
+      pos.Edit();
+      if (Aberto(c.cdsAnterior))
+        for (const char* campo : {"FLG_TIPO_CONSULTA", "CD_SIA_S", "RECEITA", "CONDUTA_TRIAGEM"})
+          if (Vazio(pos, campo) && !Vazio(c.cdsAnterior, campo))
+            pos.FieldByName(campo).SetValue(c.cdsAnterior.FieldByName(campo).Value());
+    }
+    MostraTriagem();
+
+    v.OrigemEnf = 'C';
+    Abre(v.cdsEnf, TProducao.Get_SQL(2), {{"CD_UNIDADE", unidade}, {"NFICHA", NFICHA}});
+
+    Tdm& d = dm();
+    Copia(d.cdsRetorno, kSqlRetorno,
+          {{"NMATRICULA", paciente},
+           {"CD_MEDICO", pos.FieldByName("CD_MEDICO").Value()},
+           {"CD_ESPEC", pos.FieldByName("CD_ESPEC").Value()},
+           {"NFICHA", NFICHA}});
+    Tem_Historico = Aberto(d.cdsRetorno);
+    for (TButton* b : {&btnHist_Avaliacao, &btnLimpar_Avaliacao, &btnHist_Plano, &btnLimpar_Plano})
+      b->SetVisible(Tem_Historico);
+
+    // "Está Gestante?" for a woman of 10 to 55 years on the sheet's date.
+    bool gestante = false;
+    if (Txt(pos, "SEXO") == "F" && !pos.FieldByName("DATANASCIMENTO").IsNull() && !pos.FieldByName("DATA").IsNull()) {
+      const double anos =
+          (DateOf(pos.FieldByName("DATA").AsDateTime()) - DateOf(pos.FieldByName("DATANASCIMENTO").AsDateTime())) / 365.25;
+      const int idade = static_cast<int>(std::floor(anos));
+      gestante = idade >= 10 && idade <= 55;
+    }
+    dbcFLG_GESTANTE.SetVisible(gestante);
+    lbGestante.SetVisible(gestante);
+    dbeDE_CIAP_S.SetWidth(gestante ? 280 : 370);
+
+    btnESUS.SetVisible(Txt(pos, "FLG_FICHA_ESUS") != "X");
+    const bool ciap = Txt(pos, "FLG_CID_CIAP") == "P";
+    tsCIAP.SetTabVisible(ciap);
+    tsCID.SetTabVisible(!ciap);
+    pgcAvaliacao.SetActivePage(ciap ? &tsCIAP : &tsCID);
+
+    Abre(v.cdsESUS, kSqlESUS, {{"CD_UNIDADE", unidade}, {"NFICHA", NFICHA}});
+    if (v.cdsESUS.IsEmpty()) {
+      v.cdsESUS.Append();
+      v.cdsESUS.FieldByName("CD_UNIDADE").SetAsInteger(unidade);
+      v.cdsESUS.FieldByName("NFICHA").SetAsInteger(NFICHA);
+    } else {
+      v.cdsESUS.Edit();
+    }
+
+    Importou_Procedimento = false;
+    if (Convenio()) {
+      btnESUS.SetVisible(false);
+      tsFaturamento_SUS.SetTabVisible(false);
+      tsFaturamento_Convenio.SetTabVisible(true);
+      pgcFaturamento.SetActivePage(&tsFaturamento_Convenio);
+      Abre(cdsProConv, TProcedficha.Get_SQL(17), {{"CD_UNIDADE", unidade}, {"NFICHA", NFICHA}});
+      if (Vazio(pos, "CD_CONVENIO")) Copia(cdsConv, TConvenios.Get_SQL(2) + " AND 1 = 0", {{"CD_CONVENIO", 0}});
+      else Copia(cdsConv, TConvenios.Get_SQL(2), {{"CD_CONVENIO", pos.FieldByName("CD_CONVENIO").Value()}});
+      if (cdsProConv.IsEmpty()) ImportaPadraoConvenio();
+      v.cdsProFic.Close();
+    } else {
+      tsFaturamento_SUS.SetTabVisible(true);
+      tsFaturamento_Convenio.SetTabVisible(false);
+      pgcFaturamento.SetActivePage(&tsFaturamento_SUS);
+      Abre(v.cdsProFic, TProcedficha.Get_SQL(2), {{"CD_UNIDADE", unidade}, {"NFICHA", NFICHA}});
+      if (v.cdsProFic.IsEmpty()) ImportaPadraoSUS();
+      cdsProConv.Close();
+    }
+
+    Abre(v.cdsCIDFic, TCidficha.Get_SQL(5), {{"CD_UNIDADE", unidade}, {"NFICHA", NFICHA}});
+    Abre(v.cdsCIAPFic, TCiapficha.Get_SQL(2), {{"CD_UNIDADE", unidade}, {"NFICHA", NFICHA}});
+
+    chLiberado.SetChecked(Txt(pos, "POSCONSULTA") == "S" && Txt(pos, "FLG_OBSERVACAO") != "S");
+    AtualizaReceitas();
+
+    if (!EmEdicao(pos)) pos.Edit();
+    if (Vazio(pos, "FLG_TIPO_CONSULTA")) pos.FieldByName("FLG_TIPO_CONSULTA").SetAsString("D");
+    const std::string medico = Trim(uMM().Us_Usuario_medico);
+    if (!medico.empty() && Txt(pos, "CD_MEDICO") != medico) pos.FieldByName("CD_MEDICO").SetAsString(medico);
+    pos.FieldByName("HR_ABRIU_CONSULTA").SetAsDateTime(Now());
+    cbTipoConsulta.SetItemIndex(Txt(pos, "FLG_TIPO_CONSULTA") == "U" ? 1 : 0);
+    // The body-mass class follows its value.
+    try {
+      if (TField* imc = pos.FindField("IMC"); imc && !imc->IsNull() && imc->AsFloat() > 0) {
+        const double valor = imc->AsFloat();
+        imc->SetAsFloat(0);
+        imc->SetAsFloat(valor);
+      }
+    } catch (const Exception&) {
+    }
+
+    btnSair.SetVisible(Txt(pos, "POSCONSULTA") != "S");
+    const bool crianca = !pos.FieldByName("IDADE").IsNull() && pos.FieldByName("IDADE").AsInteger() < 19;
+    sbGrafico.SetVisible(crianca);
+    lbMSG_IMC.SetVisible(!crianca);
+    lbMSG_IMC.SetCaption(Txt(pos, "MSG_IMC"));
+
+    if (chFixarSubjetivo.Checked()) btnSubjetivo.Click();
+    else
+      for (TButton* b : {&btnHist_Subjetivo, &btnLimpar_Subjetivo}) b->SetVisible(Tem_Historico);
+    if (chFixarObjetivo.Checked()) btnObjetivo.Click();
+    else
+      for (TButton* b : {&btnHist_Objetivo, &btnLimpar_Objetivo}) b->SetVisible(Tem_Historico);
+    pgcConsulta.SetActivePage(&tsSOAP);
+
+    TClientDataSet& ua = dm().cdsUA;
+    const std::string municipio = Aberto(ua) && ua.FindField("MUNICIPIO") ? Txt(ua, "MUNICIPIO") : std::string();
+    lbMunicipio.SetCaption(!Vazio(pos, "MUNICIPIO_P") && Txt(pos, "MUNICIPIO_P") != municipio
+                               ? "Município do Paciente: " + Txt(pos, "MUNICIPIO_P")
+                               : std::string());
+
+    lblFichaSeq.SetText({});
+    const bool sequencia = !Vazio(pos, "CD_MEDICO_SEQ");
+    if (sequencia) {
+      TClientDataSet& g = dm().cdsGet_Values;
+      g.Close();
+      g.SetCommandText(
+          "SELECT FIRST 1 NFICHA FROM FICHAATENDIMENTO WHERE CD_UNIDADE = :CD_UNIDADE AND NFICHA_ANTERIOR = :NFICHA "
+          "ORDER BY NFICHA DESC");
+      g.Params.ParamByName("CD_UNIDADE").SetAsInteger(unidade);
+      g.Params.ParamByName("NFICHA").SetAsInteger(NFICHA);
+      g.Open();
+      if (!g.IsEmpty()) lblFichaSeq.SetText(g.Field(0).AsString());
+      g.Close();
+    }
+    pnSequencia.SetVisible(sequencia || Txt(pos, "FLG_SEQUENCIA") == "S");
+    edFoco.SetFocus();
+  } catch (const std::exception& e) {
+    // Nothing may be saved from a half-read sheet.
+    ErroCarga = true;
+    for (TButton* b : {&btnSalvar, &btnImprimir, &btnConcluir}) b->SetEnabled(false);
+    Mensagem(std::string("Impossível abrir consulta!\r\r") + e.what(), 1);
+  }
+}
+
+void TfrmConsulta_Clinica_Teste::MostraIdade() {
+  if (!Aberto(cdsPaciente) || cdsPaciente.FieldByName("DATANASCIMENTO").IsNull()) {
+    lb_Idade_Completa.SetCaption({});
+    return;
+  }
+  const std::string idade =
+      IdadeDetalhada(FormatDateTime("dd/mm/yyyy", Date()),
+                     FormatDateTime("dd/mm/yyyy", cdsPaciente.FieldByName("DATANASCIMENTO").AsDateTime()));
+  lb_Idade_Completa.SetCaption(idade);
+}
+
+void TfrmConsulta_Clinica_Teste::MostraTriagem() {
+  TClientDataSet& a = dmConsulta().cdsAnterior;
+  for (const TValorTriagem& t : triagem_) {
+    const std::string ant = Txt(a, t.campo);
+    t.anterior->SetCaption(ant.empty() ? std::string() : "Anterior: " + ant);
+  }
+}
+
+void TfrmConsulta_Clinica_Teste::MostraFatores() {
+  // Only the factors present show, side by side.
+  int presentes = 0;
+  for (TDBCheckBox* k : {&dbkDEF_MENTAL, &dbkSMENTAL, &dbkHIPERTENSO, &dbkINSULINA, &dbkDIABETICO, &dbkDEF_AUDITIVA,
+                         &dbkGESTANTE, &dbkAUTISTA, &dbkPSICOTROPICO, &dbkESUS_MORADOR_RUA}) {
+    const bool tem = Aberto(cdsFatores) && k->Checked();
+    k->SetVisible(tem);
+    if (tem) k->SetBounds(8 + (presentes % 2) * 166, 20 + (presentes / 2) * 22, 160, 20);
+    presentes += tem;
+  }
+  lbNenhumFator.SetVisible(presentes == 0);
+}
+
+// The professional's default procedures of the unit and specialty, posted one by
+// one without the list's rules (they run before the save).
+void TfrmConsulta_Clinica_Teste::ImportaPadraoSUS() {
+  TdmVel& v = dmVel();
+  TClientDataSet& pos = v.cdsPos;
+  TClientDataSet& pad = dmConsulta().cdsProPad;
+  Copia(pad, kSqlPadraoSUS,
+        {{"CD_UNIDADE", UnidadeAtual()},
+         {"CD_MEDICO", pos.FieldByName("CD_MEDICO").Value()},
+         {"CD_ESPEC", pos.FieldByName("CD_ESPEC").Value()}});
+  if (!Aberto(pad)) return;
+  TClientDataSet& pro = v.cdsProFic;
+  pro.Tag = 1;
+  for (pad.First(); !pad.Eof(); pad.Next()) {
+    try {
+      pro.Append();
+      for (const char* campo : {"CD_PROCED", "CD_SERVICO", "CD_CLASS"})
+        pro.FieldByName(campo).SetValue(pad.FieldByName(campo).Value());
+      pro.Post();
+    } catch (const std::exception&) {
+      if (EmEdicao(pro)) pro.Cancel();
+    }
+  }
+  pro.Tag = 0;
+  Importou_Procedimento = true;
+}
+
+void TfrmConsulta_Clinica_Teste::ImportaPadraoConvenio() {
+  TClientDataSet& pos = dmVel().cdsPos;
+  TClientDataSet& pad = dmConsulta().cdsProPad;
+  Copia(pad, kSqlPadraoConvenio,
+        {{"CD_MEDICO", pos.FieldByName("CD_MEDICO").Value()},
+         {"CD_CONVENIO", pos.FieldByName("CD_CONVENIO").Value()},
+         {"CD_UNIDADE", UnidadeAtual()},
+         {"CD_ESPEC", pos.FieldByName("CD_ESPEC").Value()}});
+  if (!Aberto(pad)) return;
+  const TDateTime dia = pos.FieldByName("DATA").AsDateTime();
+  const bool feriado = Feriado(dia), domingo = DayOfWeek(dia) == 1;
+  const TDateTime hora = pos.FieldByName("HORA").IsNull() ? 0 : pos.FieldByName("HORA").AsDateTime();
+  cdsProConv.Tag = 1;
+  for (pad.First(); !pad.Eof(); pad.Next()) {
+    TRegraHorario r;
+    if (!pad.FieldByName("HR_INI").IsNull()) r.Inicio = pad.FieldByName("HR_INI").AsDateTime();
+    if (!pad.FieldByName("HR_FIM").IsNull()) r.Fim = pad.FieldByName("HR_FIM").AsDateTime();
+    r.Feriado = Txt(pad, "FLG_FERIADO") == "S";
+    r.Domingo = Txt(pad, "FLG_DOMINGO") == "S";
+    if (!ProcedimentoNoHorario(r, feriado, domingo, hora)) continue;
+    try {
+      cdsProConv.Append();
+      cdsProConv.FieldByName("CD_UNIDADE").SetValue(pos.FieldByName("CD_UNIDADE").Value());
+      cdsProConv.FieldByName("NFICHA").SetValue(pos.FieldByName("NFICHA").Value());
+      cdsProConv.FieldByName("CODIGO").SetAsInteger(0);
+      cdsProConv.FieldByName("CD_PROCED").SetValue(pad.FieldByName("CD_PROCED").Value());
+      cdsProConv.FieldByName("ID_PROCED").SetValue(pad.FieldByName("ID_PROCED").Value());
+      cdsProConv.Post();
+    } catch (const std::exception&) {
+      if (EmEdicao(cdsProConv)) cdsProConv.Cancel();
+    }
+  }
+  cdsProConv.Tag = 0;
+  Importou_Procedimento = true;
+}
+
+void TfrmConsulta_Clinica_Teste::AtualizaReceitas() {
+  TdmConsulta& c = dmConsulta();
+  Copia(c.cdsXReceitas,
+        "SELECT R.CD_UNIDADE, R.ANO_RECEITA, R.CD_RECEITA, R.DATA, M.NOME AS MEDICO FROM RECEITA R "
+        "LEFT JOIN CADMEDICO M ON M.CD_MEDICO = R.CD_MEDICO WHERE R.CD_UNIDADE = :CD_UNIDADE AND R.NFICHA = :NFICHA "
+        "ORDER BY R.DATA DESC",
+        {{"CD_UNIDADE", UnidadeAtual()}, {"NFICHA", NFICHA}});
+  tsReceitas.SetCaption("Receitas (" + std::to_string(Aberto(c.cdsXReceitas) ? c.cdsXReceitas.RecordCount() : 0) + ")");
+}
+
+void TfrmConsulta_Clinica_Teste::UniFormClose() {
+  Tdm& d = dm();
+  const int u = UsuarioCodigo();
+  d.CarregaPreferencias(u, "CONSULTA");
+  auto b = [](bool x) { return std::string(x ? "TRUE" : "FALSE"); };
+  d.SetPreferencia("IMPRIMIR_FA", b(chImprimir.Checked()), "CONSULTA", u);
+  d.SetPreferencia("IMPRIME_DIRETO", b(cbDireto_FA.Checked()), "CONSULTA", u);
+  d.SetPreferencia("SUBJETIVO_MINIMIZADO", b(chFixarSubjetivo.Checked()), "CONSULTA", u);
+  d.SetPreferencia("OBJETIVO_MINIMIZADO", b(chFixarObjetivo.Checked()), "CONSULTA", u);
+  d.GravaPreferencias();
+  TdmVel& v = dmVel();
+  for (TClientDataSet* c :
+       {&v.cdsPos, &v.cdsProFic, &v.cdsESUS, &v.cdsEnf, &cdsProConv, &v.cdsCIDFic, &v.cdsCIAPFic, &v.cdsTri}) {
+    if (EmEdicao(*c)) c->Cancel();
+    c->Close();
+  }
+}
+
+void TfrmConsulta_Clinica_Teste::AlternaSecao(TPanel& painel, TButton& botao, int altura, TButton* hist, TButton* limpar) {
+  const bool expandir = botao.Tag != 0;
+  botao.Tag = expandir ? 0 : 1;
+  painel.SetHeight(expandir ? altura : kAltMinimizada);
+  for (TButton* b : {hist, limpar})
+    if (b) b->SetVisible(expandir && Tem_Historico);
+}
+
+// The row of a code in a procedure list, edited, or a new one; the code set and posted.
+namespace {
+void LancaProcedimento(TClientDataSet& lista, const std::string& codigo) {
+  if (lista.Locate("CD_PROCED", codigo)) lista.Edit();
+  else lista.Append();
+  lista.FieldByName("CD_PROCED").SetAsString(codigo);
+  lista.Post();
+}
+void TiraProcedimento(TClientDataSet& lista, const std::string& codigo) {
+  if (!codigo.empty() && lista.Active() && lista.Locate("CD_PROCED", codigo)) lista.Delete();
+}
+}  // namespace
+
+void TfrmConsulta_Clinica_Teste::chLiberadoClick() {
+  if (!chLiberado.Checked() || !Editando()) return;
+  TdmVel& v = dmVel();
+  v.cdsPos.FieldByName("FLG_OBSERVACAO").SetAsString("N");
+  if (!vAlta_Proc_Incluir.empty() && v.cdsProFic.Active()) LancaProcedimento(v.cdsProFic, vAlta_Proc_Incluir);
+  TiraProcedimento(v.cdsProFic, vAlta_Proc_Excluir);
+}
+
+void TfrmConsulta_Clinica_Teste::dbxFLG_OBSERVACAO_PLANOClick() {
+  TdmVel& v = dmVel();
+  if (Txt(v.cdsPos, "FLG_OBSERVACAO") != "S" || !EmEdicao(v.cdsESUS)) return;
+  chLiberado.SetChecked(false);
+  if (!vObs_Proc_Incluir.empty() && v.cdsProFic.Active()) LancaProcedimento(v.cdsProFic, vObs_Proc_Incluir);
+  TiraProcedimento(v.cdsProFic, vObs_Proc_Excluir);
+}
+
+void TfrmConsulta_Clinica_Teste::dbxFLG_SEQUENCIAClick() {
+  TClientDataSet& pos = dmVel().cdsPos;
+  const bool marcado = Txt(pos, "FLG_SEQUENCIA") == "S";
+  const bool temFicha = !Trim(lblFichaSeq.Text()).empty();
+  if (!marcado && temFicha && Editando()) {
+    Mensagem("Já foi gerada uma FA para o profissional " + dblCD_MEDICO_SEQ.Text() +
+                 "!\rCaso queira cancelar o encaminhamento, antes exclua a FA gerada.",
+             2);
+    pos.FieldByName("FLG_SEQUENCIA").SetAsString("S");
+    return;
+  }
+  if (temFicha && Editando()) pos.FieldByName("CD_MEDICO_SEQ").Clear();
+  else pnSequencia.SetVisible(marcado);
+}
+
+void TfrmConsulta_Clinica_Teste::btnGerar_FAClick() {
+  if (Trim(dblCD_MEDICO_SEQ.Text()).empty()) {
+    Mensagem("Informe o profissional que atenderá o paciente!", 2);
+    return;
+  }
+  TPedidoTela p{"", "frmFicha_Atendimento", 10};
+  if (Aberto(cdsLisMed) && cdsLisMed.Locate("CD_MEDICO", dmVel().cdsPos.FieldByName("CD_MEDICO_SEQ").Value()))
+    p.Com("edEspec", Variant(Txt(cdsLisMed, "CD_ESPEC")));
+  TResultadoTela r = AbreTela(p, "Ficha de Atendimento");
+  if (!r.Valor("FichaGerada").IsNull()) lblFichaSeq.SetText(r.Valor("FichaGerada").AsString());
+}
+
+void TfrmConsulta_Clinica_Teste::btnExcluir_FAClick() {
+  const std::string numero = Trim(lblFichaSeq.Text());
+  if (numero.empty()) {
+    Mensagem("Selecione primeiramente uma ficha de atendimento!", 2);
+    return;
+  }
+  const int unidade = UnidadeAtual();
+  const Variant ficha(numero);
+  // The follow-up sheet's rows go through their own datasets: the consultation's
+  // working lists keep their unsaved rows.
+  TClientDataSet fa, esus, proesus, enf, cids, procs, procsConv;
+  TdmVel& v = dmVel();
+  Copia(fa, TFichaatendimento.Get_SQL(2), {{"CD_UNIDADE", unidade}, {"NFICHA", ficha}});
+  if (!Aberto(fa)) {
+    Mensagem("Selecione primeiramente uma ficha de atendimento!", 2);
+    return;
+  }
+  if (Txt(fa, "FLG_CONSULTORIO") == "S" || Txt(fa, "POSCONSULTA") == "S") {
+    Mensagem("Essa ficha de atendimento já foi Concluída e não pode ser excluída!", 2);
+    return;
+  }
+  if (MensagemConfirmacao("Deseja realmente excluir ficha de atendimento gerada?", mtConfirmation, mbYesNo) != mrYes) return;
+  try {
+    Copia(procs, kSqlProcedimentosFicha, {{"CD_UNIDADE", unidade}, {"NFICHA", ficha}});
+    if (Aberto(procs) && MensagemConfirmacao("Já foi lançada a pós consulta para essa ficha de atendimento!\rDeseja "
+                                             "realmente excluir?",
+                                             mtConfirmation, mbYesNo) != mrYes)
+      return;
+    auto liga = [](TClientDataSet& ds, TDataSetProvider& dsp, const std::string& sql,
+                   std::initializer_list<std::pair<const char*, Variant>> params) {
+      ds.SetProvider(&dsp);
+      Abre(ds, sql, params);
+      while (!ds.IsEmpty()) ds.Delete();
+    };
+    const std::initializer_list<std::pair<const char*, Variant>> chave = {{"CD_UNIDADE", unidade}, {"NFICHA", ficha}};
+    liga(proesus, v.dspProcESUS, "SELECT * FROM PROCEDESUS WHERE CD_UNIDADE = :CD_UNIDADE AND NFICHA = :NFICHA", chave);
+    liga(esus, v.dspESUS, kSqlESUS, chave);
+    liga(enf, v.dspEnf, TProducao.Get_SQL(2), chave);
+    liga(cids, v.dspCIDFic, TCidficha.Get_SQL(2), chave);
+    liga(procs, v.dspProFic, TProcedficha.Get_SQL(2), chave);
+    liga(procsConv, v.dspProConv, TProcedficha.Get_SQL(17), chave);
+    liga(fa, v.dspFicAte, TFichaatendimento.Get_SQL(2), chave);
+    if (GravaDados({&proesus, &esus, &enf, &cids, &procs, &procsConv, &fa}) > 0) return;
+  } catch (const std::exception&) {
+    Mensagem("Impossível excluir registro!", 2);
+    throw;
+  }
+  if (Editando()) dmVel().cdsPos.FieldByName("CD_MEDICO_SEQ").Clear();
+  lblFichaSeq.SetText({});
+}
+
+void TfrmConsulta_Clinica_Teste::sbGrafico_Click() {
+  TClientDataSet& pos = dmVel().cdsPos;
+  TPedidoTela p{"", "frmCrescimento", 1};
+  p.Com("Matricula", pos.FieldByName("NMATRICULA").Value()).Com("NFICHA", Variant(NFICHA));
+  for (const char* c : {"DATANASCIMENTO", "PESO", "ESTATURA", "IMC", "SEXO"}) p.Com(c, pos.FieldByName(c).Value());
+  TResultadoTela r = AbreTela(p, "Gráfico de Crescimento");
+  if (r.ModalResult != mrOk || !Editando()) return;
+  if (!r.Valor("PESO").IsNull()) pos.FieldByName("PESO").SetValue(r.Valor("PESO"));
+  if (!r.Valor("ESTATURA").IsNull()) pos.FieldByName("ESTATURA").SetText(r.Valor("ESTATURA").AsString());
+}
+
+void TfrmConsulta_Clinica_Teste::sbAtualizarClick() {
+  if (Txt(cdsFatores, "FLG_FLUTUANTE") == "T") return;
+  TClientDataSet& pos = dmVel().cdsPos;
+  TPedidoTela p{"", "frmPaciente", 2};
+  AbreTela(p.Com("edPaciente", Variant(Txt(pos, "NMATRICULA"))), "Cadastro de Pacientes");
+  Copia(cdsFatores, kSqlFatores, {{"NMATRICULA", pos.FieldByName("NMATRICULA").Value()}});
+  MostraFatores();
+}
+
+// Diagnoses.
+void TfrmConsulta_Clinica_Teste::CIDIncluir(bool pesquisar) {
+  TdmVel& v = dmVel();
+  TClientDataSet& cid = v.cdsCIDFic;
+  if (!cid.Active() || dbgCIDs.ReadOnly()) return;
+  if (pesquisar) {
+    if (!EmEdicao(cid)) {
+      if (cid.IsEmpty()) cid.Append();
+      else cid.Edit();
+    }
+  } else {
+    cid.Append();
+  }
+  TfrmPesq_CID& p = frmPesq_CID();
+  p.Procedimento = v.cdsProFic.Active() && !v.cdsProFic.IsEmpty() ? Txt(v.cdsProFic, "CD_PROCED") : std::string();
+  p.Sexo = Txt(v.cdsPos, "SEXO");
+  if (p.ShowModal() == mrOk && p.cdsPesquisa.Active() && !p.cdsPesquisa.IsEmpty())
+    cid.FieldByName("CD_CID").SetAsString(Txt(p.cdsPesquisa, "CD_CID"));
+  if (pesquisar) SaiCIDs();
+}
+
+void TfrmConsulta_Clinica_Teste::CIAPIncluir(bool pesquisar) {
+  TClientDataSet& ciap = dmVel().cdsCIAPFic;
+  if (!ciap.Active() || dbgCIAPs.ReadOnly()) return;
+  if (!pesquisar || ciap.IsEmpty()) ciap.Append();
+  else if (!EmEdicao(ciap)) ciap.Edit();
+  PesquisaCampo("CIAP", "CADCIAP", "CD_SIA", "DE_CIAP", ciap.FieldByName("CD_SIA"));
+}
+
+void TfrmConsulta_Clinica_Teste::TeclaLista(TClientDataSet& cds, int& Key, bool ciap) {
+  TDBGrid& grade = ciap ? dbgCIAPs : dbgCIDs;
+  if (grade.ReadOnly() || !cds.Active()) return;
+  switch (Key) {
+    case vk::F1 + 1:
+      if (ciap) CIAPIncluir(true);
+      else CIDIncluir(true);
+      break;
+    case 45:
+      if (ciap) CIAPIncluir(false);
+      else CIDIncluir(false);
+      break;
+    case 40:
+      if (EmEdicao(cds)) cds.Post();
+      if (cds.Active() && cds.State() == dsBrowse && cds.RecNo() == cds.RecordCount()) cds.Append();
+      break;
+    case 38:
+      if (EmEdicao(cds)) cds.Post();
+      break;
+    case 46:
+      if (!cds.IsEmpty()) cds.Delete();
+      break;
+    default: return;
+  }
+  Key = 0;
+}
+
+void TfrmConsulta_Clinica_Teste::SaiCIDs() {
+  TdmVel& v = dmVel();
+  TClientDataSet& cid = v.cdsCIDFic;
+  TClientDataSet& esus = v.cdsESUS;
+  if (!cid.Active() || !EmEdicao(esus)) return;
+  if (EmEdicao(cid)) cid.Post();
+  std::vector<std::string> codigos;
+  for (int i = 0; i < cid.RecordCount(); ++i) cid.WithRecord(i, [&] { codigos.push_back(Txt(cid, "CD_CID")); });
+  if (Vazio(esus, "CD_CID") && !codigos.empty()) esus.FieldByName("CD_CID").SetAsString(codigos[0]);
+  if (Vazio(esus, "CD_CID2") && codigos.size() > 1) esus.FieldByName("CD_CID2").SetAsString(codigos[1]);
+}
+
+void TfrmConsulta_Clinica_Teste::SaiCIAPs() {
+  TdmVel& v = dmVel();
+  TClientDataSet& ciap = v.cdsCIAPFic;
+  if (!ciap.Active() || !EmEdicao(v.cdsESUS)) return;
+  if (EmEdicao(ciap)) ciap.Post();
+  ciap.First();
+  v.cdsESUS.FieldByName("CD_SIA").SetAsString(ciap.IsEmpty() ? std::string() : Txt(ciap, "CD_SIA"));
+}
+
+void TfrmConsulta_Clinica_Teste::ProcIncluir(TClientDataSet& cds) {
+  if (!cds.Active() || !Editando()) return;
+  if (EmEdicao(cds)) cds.Post();
+  cds.Append();
+  if (&cds == &cdsProConv) {
+    TClientDataSet& pos = dmVel().cdsPos;
+    cds.FieldByName("CD_UNIDADE").SetValue(pos.FieldByName("CD_UNIDADE").Value());
+    cds.FieldByName("NFICHA").SetValue(pos.FieldByName("NFICHA").Value());
+    cds.FieldByName("CODIGO").SetAsInteger(0);
+  }
+  const bool sus = &cds != &cdsProConv;
+  TPedidoTela p{"", sus ? "frmPesq_Procedimento_SUS" : "frmPesq_Procedimento_Geral", 0};
+  if (sus) p.Com("CBO", Variant(Txt(dmVel().cdsPos, "CD_CBO")));
+  TResultadoTela r = AbreTela(p, "Procedimentos");
+  if (r.ModalResult != mrOk) return;
+  if (!sus && !r.Valor("ID_PROCED").IsNull()) cds.FieldByName("ID_PROCED").SetValue(r.Valor("ID_PROCED"));
+  if (!r.Valor("CD_PROCED").IsNull()) cds.FieldByName("CD_PROCED").SetAsString(r.Valor("CD_PROCED").AsString());
+}
+
+// The diagnosis of the current procedure row, among those compatible with it.
+void TfrmConsulta_Clinica_Teste::ProcCID(TClientDataSet& cds) {
+  if (!Aberto(cds) || !Editando()) return;
+  if (!EmEdicao(cds)) cds.Edit();
+  TfrmPesq_CID& p = frmPesq_CID();
+  p.Procedimento = Txt(cds, "CD_PROCED");
+  p.Sexo = Txt(dmVel().cdsPos, "SEXO");
+  if (p.ShowModal() == mrOk && p.cdsPesquisa.Active() && !p.cdsPesquisa.IsEmpty())
+    cds.FieldByName("CD_CID").SetAsString(Txt(p.cdsPesquisa, "CD_CID"));
+}
+
+bool TfrmConsulta_Clinica_Teste::VerificarCID() {
+  TdmVel& v = dmVel();
+  TClientDataSet& cid = v.cdsCIDFic;
+  bool r = false;
+  if (Aberto(cid)) {
+    r = true;
+  } else if (Convenio()) {
+    if (cdsProConv.Active())
+      for (int i = 0; i < cdsProConv.RecordCount() && !r; ++i)
+        cdsProConv.WithRecord(i, [&] { r = !Vazio(cdsProConv, "CD_CID"); });
+  } else if (Aberto(v.cdsProFic)) {
+    TClientDataSet& pro = v.cdsProFic;
+    for (pro.First(); !pro.Eof(); pro.Next()) {
+      pro.Edit();
+      pro.Post();  // the row's checks; a refusal stops here with its message
+      if (!Vazio(pro, "CD_CID")) r = true;
+    }
+  }
+  TClientDataSet& esus = v.cdsESUS;
+  const int unidade = UnidadeAtual();
+  if (!esus.Active() || esus.FieldByName("CD_UNIDADE").AsInteger() != unidade ||
+      esus.FieldByName("NFICHA").AsInteger() != NFICHA) {
+    Abre(esus, kSqlESUS, {{"CD_UNIDADE", unidade}, {"NFICHA", NFICHA}});
+  }
+  if (Aberto(esus) && !Vazio(esus, "CD_CID") && !Vazio(esus, "CD_CID2") && cid.Active()) {
+    for (const char* campo : {"CD_CID", "CD_CID2"}) {
+      const std::string codigo = Txt(esus, campo);
+      if (cid.Locate("CD_CID", codigo)) continue;
+      cid.Append();
+      cid.FieldByName("CD_CID").SetAsString(codigo);
+      cid.Post();
+    }
+    r = true;
+  }
+  return r;
+}
+
+// The list without what a procedure row carries, saved alone.
+void TfrmConsulta_Clinica_Teste::GravarCIDs() {
+  TdmVel& v = dmVel();
+  TClientDataSet& cid = v.cdsCIDFic;
+  if (!cid.Active()) return;
+  TClientDataSet& pro = Convenio() ? cdsProConv : v.cdsProFic;
+  if (EmEdicao(cid)) cid.Post();
+  if (pro.Active()) {
+    std::vector<std::string> dos;
+    for (int i = 0; i < pro.RecordCount(); ++i) pro.WithRecord(i, [&] { dos.push_back(Txt(pro, "CD_CID")); });
+    cid.First();
+    while (!cid.Eof()) {
+      if (std::find(dos.begin(), dos.end(), Txt(cid, "CD_CID")) != dos.end() && !Vazio(cid, "CD_CID")) cid.Delete();
+      else cid.Next();
+    }
+  }
+}
+
+void TfrmConsulta_Clinica_Teste::PostaPendentes(std::initializer_list<TClientDataSet*> lista) {
+  for (TClientDataSet* c : lista)
+    if (EmEdicao(*c)) c->Post();
+}
+
+void TfrmConsulta_Clinica_Teste::RevalidaProcedimentos(bool limpa) {
+  TClientDataSet& pro = dmVel().cdsProFic;
+  if (pro.Active())
+    for (pro.First(); !pro.Eof(); pro.Next()) {
+      pro.Edit();
+      pro.Post();
+    }
+  if (limpa) Importou_Procedimento = false;
+}
+
+// One transaction: the sheet, its e-SUS record, CIAPs, the diagnosis list (before
+// the procedures, whose diagnoses the save lists again), the procedures, the triage
+// view, the production rows and the patient's alerts, with their audit rows.
+bool TfrmConsulta_Clinica_Teste::GravaConsulta() {
+  if (ErroCarga) return false;
+  TdmVel& v = dmVel();
+  TClientDataSet& cdsAlertas = dmConsulta().cdsAlertas;
+  TClientDataSet& pos = v.cdsPos;
+  GravarCIDs();
+  PostaPendentes({&pos, &v.cdsESUS, &v.cdsCIAPFic, &v.cdsCIDFic, &v.cdsProFic, &cdsProConv, &v.cdsTri, &v.cdsEnf});
+  if (Aberto(cdsAlertas) && Aberto(pos)) {
+    auto igual = [&](const char* campo, bool apara) {
+      const Variant a = pos.FieldByName(campo).Value(), b = cdsAlertas.FieldByName(campo).Value();
+      const std::string ta = a.IsNull() ? std::string() : (apara ? Trim(a.AsString()) : a.AsString());
+      const std::string tb = b.IsNull() ? std::string() : b.AsString();
+      return ta == tb;
+    };
+    if (!igual("ALERTA", false) || !igual("ALERTA_RESTRITO", false) || !igual("ALERTA_RISCO", true)) {
+      cdsAlertas.Edit();
+      cdsAlertas.FieldByName("ALERTA").SetValue(pos.FieldByName("ALERTA").Value());
+      cdsAlertas.FieldByName("ALERTA_RESTRITO").SetValue(pos.FieldByName("ALERTA_RESTRITO").Value());
+      cdsAlertas.FieldByName("ALERTA_RISCO").SetAsString(Txt(pos, "ALERTA_RISCO"));
+      cdsAlertas.Post();
+    }
+  }
+  std::vector<TClientDataSet*> lista = {&pos, &v.cdsESUS, &v.cdsCIAPFic, &v.cdsCIDFic};
+  lista.push_back(Convenio() ? &cdsProConv : &v.cdsProFic);
+  lista.insert(lista.end(), {&v.cdsTri, &v.cdsEnf, &cdsAlertas});
+  std::vector<TClientDataSet*> mudados;
+  for (TClientDataSet* c : lista)
+    if (c->Active() && c->ChangeCount() > 0) mudados.push_back(c);
+  if (mudados.empty()) return true;
+  int erros = 0;
+  try {
+    erros = GravaDados(mudados);
+  } catch (const std::exception& e) {
+    Mensagem(std::string("Não foi possível gravar a consulta!\r\r") + e.what(), 1);
+    return false;
+  }
+  if (erros > 0) return false;
+  // Read again what the save numbered and listed.
+  const int unidade = UnidadeAtual();
+  const bool editava = true;
+  Abre(pos, TFichaatendimento.Get_SQL(2), {{"CD_UNIDADE", unidade}, {"NFICHA", NFICHA}});
+  if (editava) pos.Edit();
+  Abre(v.cdsESUS, kSqlESUS, {{"CD_UNIDADE", unidade}, {"NFICHA", NFICHA}});
+  if (v.cdsESUS.IsEmpty()) {
+    v.cdsESUS.Append();
+    v.cdsESUS.FieldByName("CD_UNIDADE").SetAsInteger(unidade);
+    v.cdsESUS.FieldByName("NFICHA").SetAsInteger(NFICHA);
+  } else {
+    v.cdsESUS.Edit();
+  }
+  Abre(v.cdsCIAPFic, TCiapficha.Get_SQL(2), {{"CD_UNIDADE", unidade}, {"NFICHA", NFICHA}});
+  Abre(v.cdsCIDFic, TCidficha.Get_SQL(5), {{"CD_UNIDADE", unidade}, {"NFICHA", NFICHA}});
+  if (Convenio()) Abre(cdsProConv, TProcedficha.Get_SQL(17), {{"CD_UNIDADE", unidade}, {"NFICHA", NFICHA}});
+  else Abre(v.cdsProFic, TProcedficha.Get_SQL(2), {{"CD_UNIDADE", unidade}, {"NFICHA", NFICHA}});
+  Abre(v.cdsTri, TFichaatendimento.Get_SQL(2), {{"CD_UNIDADE", unidade}, {"NFICHA", NFICHA}});
+  Abre(v.cdsEnf, TProducao.Get_SQL(2), {{"CD_UNIDADE", unidade}, {"NFICHA", NFICHA}});
+  Abre(dmConsulta().cdsAlertas, kSqlAlertas, {{"NMATRICULA", pos.FieldByName("NMATRICULA").Value()}});
+  return true;
+}
+
+TEstadoConsulta TfrmConsulta_Clinica_Teste::Estado() {
+  TdmVel& v = dmVel();
+  TClientDataSet& pos = v.cdsPos;
+  TEstadoConsulta e;
+  e.Convenio = Convenio();
+  e.ProcedimentosSUS = v.cdsProFic.Active() ? v.cdsProFic.RecordCount() : 0;
+  e.ProcedimentosConvenio = cdsProConv.Active() ? cdsProConv.RecordCount() : 0;
+  e.AvaliacaoVazia = Vazio(pos, "DESCEXCLI");
+  e.PlanoVazio = Vazio(pos, "CONDUTA");
+  e.Bloquear_Anamnese = Bloquear_Anamnese;
+  e.Bloquear_Conduta = Bloquear_Conduta;
+  e.Bloquear_CID = Bloquear_CID;
+  e.Bloquear_ESUS = Bloquear_ESUS;
+  e.Perguntar_Observacao = Perguntar_Observacao;
+  e.Sequencia = Txt(pos, "FLG_SEQUENCIA") == "S";
+  e.ProfissionalSeqVazio = Trim(dblCD_MEDICO_SEQ.Text()).empty();
+  e.FichaSeqVazia = Trim(lblFichaSeq.Text()).empty();
+  e.ObservacaoVazia = Vazio(pos, "FLG_OBSERVACAO");
+  e.Paciente = Txt(pos, "PACIENTE");
+  e.CiapPrincipal = Txt(pos, "FLG_CID_CIAP") == "P";
+  e.ESUSCompleto = Txt(pos, "FLG_ESUS") == "S";
+  e.BotaoESUSVisivel = btnESUS.Visible();
+  e.AbaESUSAtiva = pgcConsulta.ActivePage() == &tsESUS;
+  return e;
+}
+
+// Shows the failed check where it points; true when there was one.
+bool TfrmConsulta_Clinica_Teste::Falhou(const TFalhaConsulta& f) {
+  if (!f) return false;
+  if (!f.Mensagem.empty()) Mensagem(f.Mensagem, f.Icone);
+  using E = TEtapaConsulta;
+  switch (f.Etapa) {
+    case E::Procedimentos:
+      pgcConsulta.SetActivePage(&tsSOAP);
+      (Convenio() ? dbgProConv : dbgProcedimentos).SetFocus();
+      break;
+    case E::Avaliacao: dbmAVALIACAO.SetFocus(); break;
+    case E::Plano: dbmCONDUTA.SetFocus(); break;
+    case E::ProfissionalSequencia:
+    case E::FichaSequencia:
+      pgcConsulta.SetActivePage(&tsSOAP);
+      dblCD_MEDICO_SEQ.SetFocus();
+      break;
+    case E::Observacao:
+      if (!Editando()) dmVel().cdsPos.Edit();
+      pgcConsulta.SetActivePage(&tsSOAP);
+      dbxFLG_OBSERVACAO_PLANO.SetFocus();
+      break;
+    case E::Diagnostico:
+      pgcAvaliacao.SetActivePage(&tsCID);
+      dbgCIDs.SetFocus();
+      break;
+    case E::ESUS: btnESUS.Click(); break;
+    case E::Nenhuma: break;
+  }
+  return true;
+}
+
+void TfrmConsulta_Clinica_Teste::btnSalvarClick() {
+  if (ErroCarga) return;
+  TdmVel& v = dmVel();
+  TClientDataSet& pos = v.cdsPos;
+  if (Editando()) {
+    const bool comProcedimento = (v.cdsProFic.Active() && !v.cdsProFic.IsEmpty()) || Aberto(cdsProConv);
+    pos.FieldByName("POSCONSULTA").SetAsString(comProcedimento ? "S" : "N");
+    pos.FieldByName("FLG_CONSULTORIO").SetAsString("S");
+    if (Vazio(pos, "CD_MEDICO_POS") && !Trim(uMM().Us_Usuario_medico).empty()) {
+      pos.FieldByName("CD_MEDICO_POS").SetAsString(Trim(uMM().Us_Usuario_medico));
+      pos.FieldByName("CD_ESPEC_POS").SetValue(pos.FieldByName("CD_ESPEC").Value());
+    }
+    TEstadoConsulta e = Estado();
+    e.TemDiagnostico = true;  // the diagnosis is checked after the lists are posted
+    if (Falhou(VerificaConsulta(TAcaoConsulta::Salvar, e))) return;
+  }
+  PostaPendentes({&v.cdsProFic, &cdsProConv, &v.cdsCIDFic, &v.cdsESUS, &v.cdsTri, &v.cdsEnf});
+  TEstadoConsulta e = Estado();
+  e.AvaliacaoVazia = e.PlanoVazio = e.Sequencia = false;
+  e.TemDiagnostico = VerificarCID();
+  if (Falhou(VerificaConsulta(TAcaoConsulta::Salvar, e))) return;
+  if (Importou_Procedimento) RevalidaProcedimentos(true);
+  if (FRConsultaClinicaTriagem && !ConcluiTriagem()) return;
+  GravaConsulta();
+}
+
+void TfrmConsulta_Clinica_Teste::Imprime() {
+  TPedidoTela p{"", "dmiFAPreenchida", 0};
+  p.Com("Ficha", Variant(NFICHA)).Com("Layout", Variant("")).Com("DiretoImpressora", Variant(cbDireto_FA.Checked()));
+  AbreTela(p, "FA Preenchida");
+}
+
+void TfrmConsulta_Clinica_Teste::btnImprimirClick() {
+  if (ErroCarga) return;
+  TdmVel& v = dmVel();
+  TClientDataSet& pos = v.cdsPos;
+  if (Editando()) {
+    const bool comProcedimento = Aberto(v.cdsProFic) || Aberto(cdsProConv);
+    pos.FieldByName("POSCONSULTA").SetAsString(comProcedimento ? "S" : "N");
+    pos.FieldByName("FLG_CONSULTORIO").SetAsString("S");
+    if (Falhou(VerificaConsulta(TAcaoConsulta::Imprimir, Estado()))) return;
+  }
+  PostaPendentes({&cdsProConv, &v.cdsProFic});
+  if (!Convenio() && Aberto(v.cdsProFic)) RevalidaProcedimentos(false);
+  PostaPendentes({&v.cdsCIDFic, &v.cdsESUS});
+  if (!GravaConsulta()) return;
+  Imprime();
+}
+
+void TfrmConsulta_Clinica_Teste::btnConcluirClick() {
+  if (ErroCarga) return;
+  TdmVel& v = dmVel();
+  TClientDataSet& pos = v.cdsPos;
+  if (!chFaltou.Checked()) {
+    PostaPendentes({&v.cdsProFic, &cdsProConv});
+    TEstadoConsulta e = Estado();
+    e.TemDiagnostico = true;
+    e.ESUSCompleto = true;
+    // Procedures, texts and follow-up first; the diagnosis after the lists are posted.
+    TFalhaConsulta f = VerificaConsulta(TAcaoConsulta::Concluir, e);
+    if (f.Etapa != TEtapaConsulta::Observacao && Falhou(f)) return;
+    if (Editando() && Vazio(pos, "CD_MEDICO_POS") && !Trim(uMM().Us_Usuario_medico).empty()) {
+      pos.FieldByName("CD_MEDICO_POS").SetAsString(Trim(uMM().Us_Usuario_medico));
+      pos.FieldByName("CD_ESPEC_POS").SetValue(pos.FieldByName("CD_ESPEC").Value());
+    }
+    if (f.Etapa == TEtapaConsulta::Observacao) {
+      Falhou(f);
+      return;
+    }
+    PostaPendentes({&v.cdsESUS, &v.cdsProFic, &v.cdsEnf, &cdsProConv, &v.cdsCIDFic, &v.cdsCIAPFic});
+    e = Estado();
+    e.TemDiagnostico = VerificarCID();
+    if (Falhou(VerificaConsulta(TAcaoConsulta::Concluir, e))) return;
+    if (!Editando()) pos.Edit();
+    const bool comProcedimento = Aberto(v.cdsProFic) || Aberto(cdsProConv);
+    pos.FieldByName("POSCONSULTA").SetAsString(comProcedimento ? "S" : "N");
+    pos.FieldByName("FLG_CONSULTORIO").SetAsString("S");
+    if (pos.FieldByName("HR_CONCLUIU_CONSULTA").IsNull()) pos.FieldByName("HR_CONCLUIU_CONSULTA").SetAsDateTime(Now());
+    pos.FieldByName("CD_MEDICO_ANTERIOR").Clear();
+    if (Importou_Procedimento) RevalidaProcedimentos(true);
+    edFoco.SetFocus();
+  } else {
+    DevolveFicha();
+  }
+  FimConclusao();
+}
+
+void TfrmConsulta_Clinica_Teste::FimConclusao() {
+  // Nothing closes and nothing prints after a refused save.
+  if (FRConsultaClinicaTriagem && !chFaltou.Checked() && !ConcluiTriagem()) return;
+  if (!GravaConsulta()) {
+    if (!Editando() && Aberto(dmVel().cdsPos)) dmVel().cdsPos.Edit();
+    return;
+  }
+  if (chImprimir.Checked() && !chFaltou.Checked()) Imprime();
+  SetModalResult(mrOk);
+  Close();
+}
+
+void TfrmConsulta_Clinica_Teste::DevolveFicha() {
+  TdmVel& v = dmVel();
+  for (TClientDataSet* c : {&v.cdsProFic, &cdsProConv, &v.cdsCIDFic, &v.cdsCIAPFic}) {
+    if (!c->Active()) continue;
+    if (EmEdicao(*c)) c->Cancel();
+    while (!c->IsEmpty()) c->Delete();
+  }
+  TClientDataSet& pos = v.cdsPos;
+  if (!Editando()) pos.Edit();
+  pos.FieldByName("HR_ABRIU_CONSULTA").Clear();
+  pos.FieldByName("HR_CONCLUIU_CONSULTA").Clear();
+  pos.FieldByName("POSCONSULTA").SetAsString("N");
+  pos.FieldByName("FLG_CONSULTORIO").SetAsString("N");
+  if (!Vazio(pos, "CD_MEDICO_ANTERIOR")) {
+    pos.FieldByName("CD_MEDICO").SetAsString(Txt(pos, "CD_MEDICO_ANTERIOR"));
+    pos.FieldByName("CD_MEDICO_ANTERIOR").Clear();
+  }
+  pos.Post();
+}
+
+void TfrmConsulta_Clinica_Teste::btnSairClick() {
+  if (ErroCarga) {
+    Close();
+    return;
+  }
+  chFaltou.SetChecked(true);
+  btnConcluirClick();
+}
+
+// --- The working tabs.
+
+void TfrmConsulta_Clinica_Teste::AjustaBotoes(TAbaConsulta aba) {
+  const TBotoesAba b = BotoesDaAba(aba);
+  btnHistorico.SetEnabled(b.Historico);
+  btnTriagem.SetEnabled(b.Triagem);
+  btnConsulta.SetEnabled(b.Consulta);
+  btnESUS.SetEnabled(b.ESUS);
+  if (b.Imprimir) btnImprimir.SetEnabled(*b.Imprimir && !ErroCarga);
+  if (b.Salvar) btnSalvar.SetEnabled(*b.Salvar && !ErroCarga);
+}
+
+void TfrmConsulta_Clinica_Teste::LiberaTriagem() {
+  if (!FRConsultaClinicaTriagem) return;
+  TfraConsulta_Clinica_Triagem* f = FRConsultaClinicaTriagem;
+  FRConsultaClinicaTriagem = nullptr;
+  Free(f);
+}
+
+// The patient's history: the history frame and its print belong to the clinical
+// records; until they are here the tab says so.
+void TfrmConsulta_Clinica_Teste::btnHistoricoClick() {
+  if (pgcConsulta.ActivePage() == &tsTriagem && FRConsultaClinicaTriagem && !ConcluiTriagem()) return;
+  LiberaTriagem();
+  lbHistorico.SetCaption("O histórico do paciente ainda não está disponível nesta versão.");
+  pgcConsulta.SetActivePage(&tsHistorico);
+  AjustaBotoes(TAbaConsulta::Historico);
+}
+
+void TfrmConsulta_Clinica_Teste::btnTriagemClick() {
+  TdmVel& v = dmVel();
+  TClientDataSet& pos = v.cdsPos;
+  TClientDataSet& tri = v.cdsTri;
+  pgcConsulta.SetActivePage(&tsTriagem);
+  AjustaBotoes(TAbaConsulta::Triagem);
+  if (EmEdicao(pos)) pos.Post();
+  if (pos.ChangeCount() > 0 && !GravaConsulta()) {
+    // The consultation tab stays: the save's message was shown.
+    pgcConsulta.SetActivePage(&tsSOAP);
+    AjustaBotoes(TAbaConsulta::Consulta);
+    return;
+  }
+  if (!EmEdicao(pos)) pos.Edit();
+  if (!tri.Active()) return;
+  if (!EmEdicao(tri)) tri.Edit();
+  if (tri.FieldByName("HR_ABRIU_TRIAGEM").IsNull()) tri.FieldByName("HR_ABRIU_TRIAGEM").SetAsDateTime(Time());
+  const std::string medico = Trim(uMM().Us_Usuario_medico);
+  if (!medico.empty()) tri.FieldByName("CD_MEDICO_TRIAGEM").SetAsString(medico);
+  else if (!prof_padrao.empty()) tri.FieldByName("CD_MEDICO_TRIAGEM").SetAsString(prof_padrao);
+  if (!Vazio(tri, "CD_MEDICO_TRIAGEM") && Vazio(tri, "CD_ESPEC_TRIAGEM"))
+    tri.FieldByName("CD_ESPEC_TRIAGEM").SetValue(pos.FieldByName("CD_ESPEC").Value());
+  LiberaTriagem();
+  auto& f = Create<TfraConsulta_Clinica_Triagem>("FRConsultaClinicaTriagem");
+  FRConsultaClinicaTriagem = &f;
+  f.vFat_Sinais = vFat_Sinais;
+  f.vFat_APS = vFat_APS;
+  f.vEspec_Padrao = vEspec_Padrao;
+  f.escuta = cbEscuta;
+  f.procedimento = cbProcedimento;
+  f.NMatricula = tri.FieldByName("NMATRICULA").AsInteger();
+  f.Data = tri.FieldByName("DATA").IsNull() ? 0 : tri.FieldByName("DATA").AsDateTime();
+  f.Mostra_BGrafico = sbGrafico.Visible();
+  f.Mostra_Gestante = dbcFLG_GESTANTE.Visible();
+  f.SetParent(&tsTriagem);
+  f.SetAlign(alClient);
+  f.Abre_Tela();
+}
+
+void TfrmConsulta_Clinica_Teste::btnConsultaClick() {
+  TdmVel& v = dmVel();
+  TClientDataSet& pos = v.cdsPos;
+  if (pgcConsulta.ActivePage() == &tsESUS) {
+    if (!EmEdicao(pos)) pos.Edit();
+    PostaPendentes({&pos, &v.cdsESUS});
+    if ((pos.ChangeCount() > 0 || (v.cdsESUS.Active() && v.cdsESUS.ChangeCount() > 0)) && !GravaConsulta()) return;
+  } else if (pgcConsulta.ActivePage() == &tsTriagem) {
+    PostaPendentes({&v.cdsEnf, &v.cdsTri});
+    const bool mudou =
+        (v.cdsEnf.Active() && v.cdsEnf.ChangeCount() > 0) || (v.cdsTri.Active() && v.cdsTri.ChangeCount() > 0);
+    if (mudou && !ConcluiTriagem()) return;
+    LiberaTriagem();
+    if (v.cdsTri.Active() && EmEdicao(v.cdsTri)) v.cdsTri.Cancel();  // nothing was changed
+  }
+  if (Aberto(pos) && !EmEdicao(pos)) pos.Edit();
+  pgcConsulta.SetActivePage(&tsSOAP);
+  AjustaBotoes(TAbaConsulta::Consulta);
+  dbeCD_SIA_S.SetFocus();
+}
+
+// The e-SUS complement belongs to the e-SUS records; until its frame is here the
+// tab says so, and the complement counts as not informed.
+void TfrmConsulta_Clinica_Teste::btnESUSClick() {
+  if (pgcConsulta.ActivePage() == &tsTriagem && FRConsultaClinicaTriagem && !ConcluiTriagem()) return;
+  LiberaTriagem();
+  TdmVel& v = dmVel();
+  AjustaBotoes(TAbaConsulta::ESUS);
+  lblEstado.SetCaption(v.cdsESUS.Active() && v.cdsESUS.State() == dsInsert ? "INC " : "ALT ");
+  if (EmEdicao(v.cdsProFic)) v.cdsProFic.Post();
+  lbESUS.SetCaption("A tela \"Complemento ESUS\" ainda não está disponível nesta versão.");
+  pgcConsulta.SetActivePage(&tsESUS);
+}
+
+bool TfrmConsulta_Clinica_Teste::ConcluiTriagem() {
+  if (!FRConsultaClinicaTriagem) return true;
+  TdmVel& v = dmVel();
+  TClientDataSet& tri = v.cdsTri;
+  if (!tri.Active()) return true;
+  if (Vazio(tri, "CD_MEDICO_TRIAGEM")) {
+    Mensagem("Informe o profissional responsável pela triagem!", 0);
+    pgcConsulta.SetActivePage(&tsTriagem);
+    FRConsultaClinicaTriagem->dbeCD_MEDICO_TRIAGEM.SetFocus();
+    return false;
+  }
+  if (!EmEdicao(tri)) tri.Edit();
+  tri.FieldByName("HR_CONCLUIU_TRIAGEM").SetAsDateTime(Time());
+  if (Vazio(tri, "CD_MEDICO_POS")) {
+    tri.FieldByName("CD_MEDICO_POS").SetValue(tri.FieldByName("CD_MEDICO_TRIAGEM").Value());
+    tri.FieldByName("CD_ESPEC_POS").SetValue(tri.FieldByName("CD_ESPEC_TRIAGEM").Value());
+  }
+  tri.Post();
+  // In the consultation's transaction, with the sheet and everything else pending.
+  return GravaConsulta();
+}
+
+}  // namespace vel

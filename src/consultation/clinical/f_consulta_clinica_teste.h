@@ -1,0 +1,284 @@
+// TfrmConsulta_Clinica_Teste ".: Consultório ": one consultation of one encounter
+// sheet. The sheet (NFICHA at the session's unit) is in the shared data module's
+// cdsPos; the screen reads it again with its triage view, earlier sheet, e-SUS
+// record, diagnoses and procedures, and shows the SOAP sections: alerts and risk
+// factors, subjective with the triage values, objective, assessment with the
+// diagnoses, plan with the outcome and the follow-up sheet, and the billing.
+// "Salvar" saves and stays, "4 - Imprimir" saves and prints the filled sheet,
+// "Concluir" checks, concludes, saves and closes, "Sair" gives the sheet back.
+// Every save is one transaction (GravaConsulta): a refused one changes nothing
+// and keeps what was typed.
+#pragma once
+
+#include <string>
+
+#include "consultation/clinical/fr_consulta_clinica_triagem.h"
+#include "consultation/clinical/u_regras_consulta.h"
+#include "platform/db/clientdataset.h"
+#include "platform/ui/button.h"
+#include "platform/ui/checkbox.h"
+#include "platform/ui/combobox.h"
+#include "platform/ui/dbcontrols.h"
+#include "platform/ui/dbgrid.h"
+#include "platform/ui/edit.h"
+#include "platform/ui/form.h"
+#include "platform/ui/label.h"
+#include "platform/ui/pagecontrol.h"
+#include "platform/ui/panel.h"
+
+namespace vel {
+
+class TfrmConsulta_Clinica_Teste final : public TForm {
+ public:
+  explicit TfrmConsulta_Clinica_Teste(TComponent* owner);
+  ~TfrmConsulta_Clinica_Teste() override;
+
+  int NFICHA = 0;
+  // The triage frame while the triage tab is in use.
+  TfraConsulta_Clinica_Triagem* FRConsultaClinicaTriagem = nullptr;
+
+  // Datasets of the screen.
+  TClientDataSet cdsProConv{this, "cdsProConv"};
+  TClientDataSet cdsConv{this, "cdsConv"};
+  TClientDataSet cdsPaciente{this, "cdsPaciente"};
+  TClientDataSet cdsFatores{this, "cdsFatores"};
+  TClientDataSet cdsLisMed{this, "cdsLisMed"};
+  TClientDataSet cdsLisCIAP{this, "cdsLisCIAP"};
+  TDataSource dsProFic{this, "dsProFic"};
+  TDataSource dsProConv{this, "dsProConv"};
+  TDataSource dsCiapFic{this, "dsCiapFic"};
+  TDataSource dsFatores{this, "dsFatores"};
+  TDataSource dsLisMed{this, "dsLisMed"};
+
+  // Header.
+  TPanel pnTopo{this, "pnTopo"};
+  TLabel lbPaciente{this, "lbPaciente"};
+  TLabel lb_Idade_Completa{this, "lb_Idade_Completa"};
+  TLabel lbFichaOrigem{this, "lbFichaOrigem"};
+  TLabel lbMunicipio{this, "lbMunicipio"};
+
+  // The working tabs and their buttons.
+  TButton btnHistorico{this, "btnHistorico", "&1 - Histórico"};
+  TButton btnTriagem{this, "btnTriagem", "&2 - Triagem"};
+  TButton btnConsulta{this, "btnConsulta", "3 - Consulta"};
+  TPageControl pgcConsulta{this, "pgcConsulta"};
+  TTabSheet tsHistorico{this, "tsHistorico", ".: Histórico :."};
+  TTabSheet tsTriagem{this, "tsTriagem", ".: Triagem :."};
+  TTabSheet tsSOAP{this, "tsSOAP", ".: Consulta :."};
+  TTabSheet tsESUS{this, "tsESUS", ".: ESUS :."};
+  TLabel lbHistorico{this, "lbHistorico"};
+  TPanel pnESUS{this, "pnESUS"};
+  TLabel lblEstado{this, "lblEstado"};
+  TLabel lbESUS{this, "lbESUS"};
+  TScrollBox sbSOAP{this, "sbSOAP"};
+
+  // Alerts and risk factors.
+  TPanel pnAlertas{this, "pnAlertas"};
+  TLabel lbAlertas{this, "lbAlertas", "   .: ALERTAS"};
+  TLabel lbPublico{this, "lbPublico", "Público"};
+  TDBMemo dbmALERTA{this, "dbmALERTA"};
+  TLabel lbRestrito{this, "lbRestrito", "Restrito"};
+  TDBMemo dbmALERTA_RESTRITO{this, "dbmALERTA_RESTRITO"};
+  TGroupBox gbFatores{this, "gbFatores", "Fatores de Risco"};
+  TDBCheckBox dbkDEF_MENTAL{this, "dbkDEF_MENTAL", "Def. Mental"};
+  TDBCheckBox dbkSMENTAL{this, "dbkSMENTAL", "Transt. Mental"};
+  TDBCheckBox dbkHIPERTENSO{this, "dbkHIPERTENSO", "Hipertenso"};
+  TDBCheckBox dbkINSULINA{this, "dbkINSULINA", "Insulina"};
+  TDBCheckBox dbkDIABETICO{this, "dbkDIABETICO", "Diabético"};
+  TDBCheckBox dbkDEF_AUDITIVA{this, "dbkDEF_AUDITIVA", "Def. Auditivo"};
+  TDBCheckBox dbkGESTANTE{this, "dbkGESTANTE", "Gestante"};
+  TDBCheckBox dbkAUTISTA{this, "dbkAUTISTA", "Austista"};
+  TDBCheckBox dbkPSICOTROPICO{this, "dbkPSICOTROPICO", "Usa Psicotrópicos"};
+  TDBCheckBox dbkESUS_MORADOR_RUA{this, "dbkESUS_MORADOR_RUA", "Morador de Rua"};
+  TLabel lbNenhumFator{this, "lbNenhumFator", "Nenhum"};
+  TButton sbAtualizar{this, "sbAtualizar", "Atualizar"};
+
+  // SUBJETIVO.
+  TPanel pnSubjetivo{this, "pnSubjetivo"};
+  TButton btnSubjetivo{this, "btnSubjetivo", "SUBJETIVO"};
+  TCheckBox chFixarSubjetivo{this, "chFixarSubjetivo", "Abrir minimizado"};
+  TButton btnHist_Subjetivo{this, "btnHist_Subjetivo", "Ver histórico"};
+  TButton btnLimpar_Subjetivo{this, "btnLimpar_Subjetivo", "Limpar dados"};
+  TLabel lbTipoConsulta{this, "lbTipoConsulta", "Tipo de Consulta"};
+  TComboBox cbTipoConsulta{this, "cbTipoConsulta"};
+  TLabel lbMotivo{this, "lbMotivo", "Motivo/Queixa"};
+  TDBEdit dbeCD_SIA_S{this, "dbeCD_SIA_S"};
+  TButton btnBusca_CIAP_S{this, "btnBusca_CIAP_S", "..."};
+  TDBEdit dbeDE_CIAP_S{this, "dbeDE_CIAP_S"};
+  TLabel lbGestante{this, "lbGestante", "Está Gestante?"};
+  TDBComboBox dbcFLG_GESTANTE{this, "dbcFLG_GESTANTE"};
+  TPanel pnTriagem{this, "pnTriagem"};
+  TButton sbGrafico{this, "sbGrafico", "ver Gráfico"};
+  TLabel lbMSG_IMC{this, "lbMSG_IMC"};
+  TLabel lbReceita{this, "lbReceita", "Descrição do Subjetivo"};
+  TDBMemo dbmRECEITA{this, "dbmRECEITA"};
+
+  // OBJETIVO.
+  TPanel pnObjetivo{this, "pnObjetivo"};
+  TButton btnObjetivo{this, "btnObjetivo", "OBJETIVO"};
+  TCheckBox chFixarObjetivo{this, "chFixarObjetivo", "Abrir minimizado"};
+  TButton btnHist_Objetivo{this, "btnHist_Objetivo", "Ver histórico"};
+  TButton btnLimpar_Objetivo{this, "btnLimpar_Objetivo", "Limpar dados"};
+  TLabel lbObjetivo{this, "lbObjetivo", "Descrição do Objetivo"};
+  TDBMemo dbmCONDUTA_TRIAGEM{this, "dbmCONDUTA_TRIAGEM"};
+
+  TPanel pnQuestionarios{this, "pnQuestionarios"};
+  TLabel lbQuestionarios{this, "lbQuestionarios", "QUESTIONÁRIOS DISPONÍVEIS"};
+
+  // AVALIAÇÃO.
+  TPanel pnAvaliacao{this, "pnAvaliacao"};
+  TButton btnAvaliacao{this, "btnAvaliacao", "AVALIAÇÃO"};
+  TButton btnHist_Avaliacao{this, "btnHist_Avaliacao", "Ver histórico"};
+  TButton btnLimpar_Avaliacao{this, "btnLimpar_Avaliacao", "Limpar dados"};
+  TLabel lbAvaliacao{this, "lbAvaliacao", "Descrição da Avaliação"};
+  TDBMemo dbmAVALIACAO{this, "dbmAVALIACAO"};
+  TPageControl pgcAvaliacao{this, "pgcAvaliacao"};
+  TTabSheet tsCID{this, "tsCID", "  Problemas e Condições (CID)"};
+  TTabSheet tsCIAP{this, "tsCIAP", "Problemas e Condições (CIAP)"};
+  TPanel pnCID{this, "pnCID"};
+  TLabel lbCID{this, "lbCID", "   Problemas e Condições (CID)"};
+  TButton sbCID_Incluir{this, "sbCID_Incluir", "[Insert] - Incluir"};
+  TButton sbCID_Pesquisar{this, "sbCID_Pesquisar", "[F2] - CID"};
+  TButton sbCID_Excluir{this, "sbCID_Excluir", "[Delete] - Excluir"};
+  TDBGrid dbgCIDs{this, "dbgCIDs"};
+  TPanel pnCIAP{this, "pnCIAP"};
+  TButton sbCIAP_Incluir{this, "sbCIAP_Incluir", "[Insert] - Incluir"};
+  TButton sbCIAP_Pesquisar{this, "sbCIAP_Pesquisar", "[F2] - CIAP"};
+  TButton sbCIAP_Excluir{this, "sbCIAP_Excluir", "[Delete] - Excluir"};
+  TDBGrid dbgCIAPs{this, "dbgCIAPs"};
+
+  // PLANO.
+  TPanel pnPlano{this, "pnPlano"};
+  TButton btnPlano{this, "btnPlano", "PLANO"};
+  TButton btnHist_Plano{this, "btnHist_Plano", "Ver histórico"};
+  TButton btnLimpar_Plano{this, "btnLimpar_Plano", "Limpar dados"};
+  TLabel lbPlano{this, "lbPlano", "Descrição do Plano"};
+  TDBMemo dbmCONDUTA{this, "dbmCONDUTA"};
+  TPageControl pgcPlano{this, "pgcPlano"};
+  TTabSheet tsReceitas{this, "tsReceitas", "Receitas"};
+  TButton btnNovaReceita{this, "btnNovaReceita", "Incluir Receita"};
+  TDBGrid dbgReceitas{this, "dbgReceitas"};
+  TGroupBox gbDesfecho{this, "gbDesfecho", "Conduta/Desfecho"};
+  TDBCheckBox dbxFLG_OBSERVACAO_PLANO{this, "dbxFLG_OBSERVACAO_PLANO", "Observação"};
+  TCheckBox chLiberado{this, "chLiberado", "Paciente Liberado    "};
+  TLabel lbRiscoMorte{this, "lbRiscoMorte", "Risco de Morte (Estratificação)"};
+  TDBComboBox dbcALERTA_RISCO{this, "dbcALERTA_RISCO"};
+  TDBCheckBox dbxFLG_SEQUENCIA{this, "dbxFLG_SEQUENCIA", "Encaminhar Paciente para Outro Profissional"};
+  TPanel pnSequencia{this, "pnSequencia"};
+  TLabel lbProfSeq{this, "lbProfSeq", "Profissional"};
+  TDBLookupComboBox dblCD_MEDICO_SEQ{this, "dblCD_MEDICO_SEQ"};
+  TButton btnGerar_FA{this, "btnGerar_FA", "Gerar FA"};
+  TLabel lbFAGerada{this, "lbFAGerada", "FA Gerada"};
+  TEdit lblFichaSeq{this, "lblFichaSeq"};
+  TButton btnExcluir_FA{this, "btnExcluir_FA", "Excluir FA"};
+
+  // CONCLUSÃO/FATURAMENTO.
+  TPanel pnConclusao{this, "pnConclusao"};
+  TButton btnConclusao{this, "btnConclusao", "CONCLUSÃO/FATURAMENTO"};
+  TPageControl pgcFaturamento{this, "pgcFaturamento"};
+  TTabSheet tsFaturamento_SUS{this, "tsFaturamento_SUS", "Procedimentos Realizados"};
+  TTabSheet tsFaturamento_Convenio{this, "tsFaturamento_Convenio", "Procedimentos do Convênio"};
+  TPanel pnProcSUS{this, "pnProcSUS"};
+  TButton sbProc_Incluir{this, "sbProc_Incluir", "[Insert] - Incluir"};
+  TButton sbProc_Excluir{this, "sbProc_Excluir", "[Delete] - Excluir"};
+  TButton sbProc_CID{this, "sbProc_CID", "[F4] - CID"};
+  TDBGrid dbgProcedimentos{this, "dbgProcedimentos"};
+  TPanel pnProcConv{this, "pnProcConv"};
+  TButton sbConv_Incluir{this, "sbConv_Incluir", "[Insert] - Incluir"};
+  TButton sbConv_Excluir{this, "sbConv_Excluir", "[Delete] - Excluir"};
+  TButton sbConv_CID{this, "sbConv_CID", "[F4] - CID"};
+  TDBGrid dbgProConv{this, "dbgProConv"};
+
+  // Button line.
+  TPanel pnBotoes{this, "pnBotoes"};
+  TCheckBox chImprimir{this, "chImprimir", "Imprimir Ficha ao Concluir"};
+  TCheckBox cbDireto_FA{this, "cbDireto_FA", "Direto para Impressora"};
+  TCheckBox chFaltou{this, "chFaltou", "Faltou"};
+  TButton btnESUS{this, "btnESUS", "4 - ESUS"};
+  TButton btnSalvar{this, "btnSalvar", "Salvar"};
+  TButton btnImprimir{this, "btnImprimir", "4 - Imprimir"};
+  TButton btnConcluir{this, "btnConcluir", "Concluir"};
+  TButton btnSair{this, "btnSair", "Sair"};
+  TEdit edFoco{this, "edFoco"};
+
+  // Enters a working tab as its button does.
+  void btnHistoricoClick();
+  void btnTriagemClick();
+  void btnConsultaClick();
+  void btnESUSClick();
+  // Closes the triage edited in its tab (professional, conclusion time) and saves it
+  // with the consultation; false when refused.
+  bool ConcluiTriagem();
+
+  // Whether the sheet has a diagnosis (the list, a procedure's, or the e-SUS pair).
+  bool VerificarCID();
+  // Saves the diagnosis list alone (what a procedure row carries leaves the list).
+  void GravarCIDs();
+  // Saves the sheet group in one transaction; false when refused (shown, nothing stored).
+  bool GravaConsulta();
+  // Gives the sheet back as not attended (the rows entered go).
+  void DevolveFicha();
+  // The state the checks of the button line read.
+  TEstadoConsulta Estado();
+
+  bool Bloquear_Anamnese = false, Bloquear_Conduta = false, Bloquear_CID = false, Bloquear_ESUS = false;
+  bool Perguntar_Observacao = false, Existe_APS = false, vFat_Sinais = true, vFat_APS = true;
+  std::string vAlta_Proc_Incluir, vAlta_Proc_Excluir, vObs_Proc_Incluir, vObs_Proc_Excluir;
+  std::string vEspec_Padrao = "090", prof_padrao;
+  bool Tem_Historico = false, Importou_Procedimento = false;
+  bool cbProcedimento = true, cbEscuta = true;
+  // The load failed: nothing may be saved from what is on screen.
+  bool ErroCarga = false;
+
+ private:
+  void UniFormShow();
+  void UniFormClose();
+  void CarregaConsulta();
+  void MostraIdade();
+  void ImportaPadraoConvenio();
+  void ImportaPadraoSUS();
+  void MostraTriagem();
+  void MostraFatores();
+  void AlternaSecao(TPanel& painel, TButton& botao, int altura, TButton* hist, TButton* limpar);
+  void chLiberadoClick();
+  void dbxFLG_OBSERVACAO_PLANOClick();
+  void dbxFLG_SEQUENCIAClick();
+  void btnGerar_FAClick();
+  void btnExcluir_FAClick();
+  void sbGrafico_Click();
+  void sbAtualizarClick();
+  void CIDIncluir(bool pesquisar);
+  void CIAPIncluir(bool pesquisar);
+  void SaiCIDs();
+  void SaiCIAPs();
+  void TeclaLista(TClientDataSet& cds, int& Key, bool ciap);
+  void ProcIncluir(TClientDataSet& cds);
+  void ProcCID(TClientDataSet& cds);
+  void AjustaBotoes(TAbaConsulta aba);
+  void LiberaTriagem();
+  bool esusInformado_ = false;
+  void btnSalvarClick();
+  void btnImprimirClick();
+  void btnConcluirClick();
+  void btnSairClick();
+  bool Falhou(const TFalhaConsulta& f);
+  void FimConclusao();
+  void Imprime();
+  void RevalidaProcedimentos(bool limpa);
+  void PostaPendentes(std::initializer_list<TClientDataSet*> lista);
+  bool Convenio();
+  bool Editando();
+  void AtualizaReceitas();
+  // Labels of the triage values: the measurement and the earlier sheet's beside it.
+  struct TValorTriagem {
+    const char* campo;
+    TLabel* titulo;
+    TDBEdit* valor;
+    TLabel* anterior;
+  };
+  std::vector<TValorTriagem> triagem_;
+};
+
+TfrmConsulta_Clinica_Teste& frmConsulta_Clinica_Teste();
+
+}  // namespace vel

@@ -1,0 +1,129 @@
+#include "consultation/clinical/u_regras_consulta.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace vel {
+
+namespace {
+
+long Segundos(TDateTime t) {
+  const double dia = t - std::floor(t);
+  return std::lround(dia * 86400.0) % 86400;
+}
+
+}  // namespace
+
+bool ProcedimentoNoHorario(const TRegraHorario& Regra, bool Feriado, bool Domingo, TDateTime Hora) {
+  if (Feriado) return Regra.Feriado;
+  if (Domingo) return Regra.Domingo;
+  if (!Regra.Inicio || !Regra.Fim) return true;
+  const long ini = Segundos(*Regra.Inicio), fim = Segundos(*Regra.Fim), h = Segundos(Hora);
+  if (ini < fim) return ini <= h && h <= fim;
+  constexpr long kUltimoMinuto = 23 * 3600 + 59 * 60;
+  return (ini <= h && h <= kUltimoMinuto) || h <= fim;
+}
+
+TFalhaConsulta VerificaConsulta(TAcaoConsulta Acao, const TEstadoConsulta& e) {
+  using E = TEtapaConsulta;
+  auto falha = [](E etapa, std::string m, int icone = 2) { return TFalhaConsulta{etapa, std::move(m), icone}; };
+  const auto sequencia = [&]() -> TFalhaConsulta {
+    if (e.Sequencia && e.ProfissionalSeqVazio)
+      return falha(E::ProfissionalSequencia, "Informe o profissional pra quem o paciente será encaminhado !");
+    if (e.Sequencia && e.FichaSeqVazia)
+      return falha(E::FichaSequencia, "Gere uma FA para o profissional para quem o paciente será encaminhado !");
+    return {};
+  };
+  const auto diagnostico = [&]() -> TFalhaConsulta {
+    if (!e.TemDiagnostico && e.Bloquear_CID && !e.CiapPrincipal)
+      return falha(E::Diagnostico, "Informe ao menos um \"CID\" (Hipótese Diagnóstica). É obrigatório!");
+    return {};
+  };
+  switch (Acao) {
+    case TAcaoConsulta::Salvar:
+      if (e.AvaliacaoVazia && e.Bloquear_Anamnese)
+        return falha(E::Avaliacao, "Informe a \"Descrição da Avaliação\". É obrigatório!");
+      if (e.PlanoVazio && e.Bloquear_Conduta) return falha(E::Plano, "Informe a \"Descrição do Plano\". É obrigatório!");
+      if (auto f = sequencia()) return f;
+      return diagnostico();
+    case TAcaoConsulta::Imprimir:
+      if (e.AvaliacaoVazia && e.Bloquear_Anamnese)
+        return falha(E::Avaliacao, "Informe a \"Descrição do Atendimento\". É obrigatório!");
+      if (e.PlanoVazio && e.Bloquear_Conduta) return falha(E::Plano, "Informe a \"Conduta Médica\". É obrigatório!");
+      return {};
+    case TAcaoConsulta::Concluir:
+      if (e.Convenio ? e.ProcedimentosConvenio == 0 : e.ProcedimentosSUS == 0)
+        return falha(E::Procedimentos, "Se o paciente compareceu, é obrigatório o lançamento de pelo menos 1 PROCEDIMENTO!",
+                     0);
+      if (e.AvaliacaoVazia && e.Bloquear_Anamnese) return falha(E::Avaliacao, "Informe a \"Avaliação\". É obrigatório!");
+      if (e.PlanoVazio && e.Bloquear_Conduta) return falha(E::Plano, "Informe o \"Plano\". É obrigatório!");
+      if (auto f = sequencia()) return f;
+      if (e.ObservacaoVazia && e.Perguntar_Observacao)
+        return falha(E::Observacao, "Informe se a paciente " + e.Paciente + " \"ficará\" ou \"não\" de observação!", 0);
+      if (auto f = diagnostico()) return f;
+      if (!e.ESUSCompleto && e.Bloquear_ESUS && e.BotaoESUSVisivel)
+        return falha(E::ESUS, e.AbaESUSAtiva ? std::string() : "Informe a \"Complemento ESUS desse atendimento!");
+      return {};
+  }
+  return {};
+}
+
+TBotoesAba BotoesDaAba(TAbaConsulta Aba) {
+  TBotoesAba b;
+  switch (Aba) {
+    case TAbaConsulta::Historico:
+      b.Historico = false;
+      b.Imprimir = b.Salvar = false;
+      break;
+    case TAbaConsulta::Triagem:
+      b.Triagem = false;
+      b.Imprimir = false;
+      b.Salvar = true;
+      break;
+    case TAbaConsulta::Consulta:
+      b.Consulta = false;
+      b.Imprimir = b.Salvar = true;
+      break;
+    case TAbaConsulta::ESUS: b.ESUS = false; break;
+  }
+  return b;
+}
+
+std::vector<TLinhaTriagem> ProcedimentosDaTriagem(TSaidaTriagem Saida, const TSinaisTriagemConsulta& s,
+                                                  const std::vector<std::string>& Existentes) {
+  std::vector<TLinhaTriagem> r;
+  auto lanca = [&](const char* codigo, const std::string& semEspec) {
+    auto tem = [&](const std::string& c) {
+      return std::find(Existentes.begin(), Existentes.end(), c) != Existentes.end() ||
+             std::any_of(r.begin(), r.end(), [&](const TLinhaTriagem& l) { return l.Procedimento == c; });
+    };
+    if (tem(codigo)) return;
+    r.push_back({codigo, s.EspecTriagem.empty() ? semEspec : s.EspecTriagem});
+  };
+  switch (Saida) {
+    case TSaidaTriagem::Especialidade:
+      if (s.Profissional && s.Especialidade && s.Fat_Sinais && s.EscutaExiste) lanca("0301040079", "090");
+      break;
+    case TSaidaTriagem::Altura:
+      if (s.Peso && s.Altura && s.Profissional && s.Especialidade && s.Procedimento) lanca("0101040024", "090");
+      break;
+    case TSaidaTriagem::Peso:
+      if (s.Fat_Sinais && s.Peso && s.Altura) lanca("0101040024", "");
+      if (s.Fat_APS && s.Temperatura) lanca("0301100250", "");
+      if (s.Fat_APS && s.Altura) lanca("0101040075", "");
+      if (s.Fat_APS && s.Peso) lanca("0101040083", "");
+      break;
+    case TSaidaTriagem::Pressao1:
+      if (s.Pressao1 && s.Pressao2 && s.Fat_Sinais) lanca("0301100039", s.Espec_Padrao);
+      break;
+    case TSaidaTriagem::Pressao2:
+      if (s.Pressao1 && s.Pressao2 && s.Profissional && s.Procedimento) lanca("0301100039", s.Espec_Padrao);
+      break;
+    case TSaidaTriagem::Glicemia:
+      if (s.Glicemia && s.Profissional && s.Fat_Sinais) lanca("0214010015", s.Espec_Padrao);
+      break;
+  }
+  return r;
+}
+
+}  // namespace vel

@@ -1,0 +1,45 @@
+#include "consultation/clinical/u_telas_consulta.h"
+
+#include "consultation/clinical/f_consulta_clinica_teste.h"
+#include "consultation/clinical/f_triagem_fetos.h"
+#include "consultation/u_dm_consulta.h"
+#include "frame/u_dm.h"
+#include "frame/u_registro_telas.h"
+#include "model/u_classe_fichaatendimento.h"
+#include "platform/ui/form_registry.h"
+
+namespace vel {
+
+void RegistraTelasConsulta() {
+  // In: NFICHA, the sheet at the session's unit (the caller may have loaded it into
+  // the shared cdsPos). Out: mrOk when the consultation was concluded or given back.
+  RegisterForm("frmConsulta_Clinica_Teste", []() -> TForm& { return frmConsulta_Clinica_Teste(); });
+  RegistraTela("frmConsulta_Clinica_Teste", [](TPedidoTela& p) {
+    TfrmConsulta_Clinica_Teste& f = frmConsulta_Clinica_Teste();
+    const Variant n = p.Valor("NFICHA");
+    f.NFICHA = n.IsNull() ? 0 : n.AsInt();
+    MostraTela(f, p);
+  });
+  // The Tag: 3 shows the third fetus. In: NFICHA_ANTERIOR, the previous sheet at the
+  // session's unit whose values show beside the fields (else the consultation's).
+  RegisterForm("frmFetos", []() -> TForm& { return frmFetos(); });
+  RegistraTela("frmFetos", [](TPedidoTela& p) {
+    TfrmFetos& f = frmFetos();
+    const Variant anterior = p.Valor("NFICHA_ANTERIOR");
+    if (!anterior.IsNull()) {
+      Tdm& d = dm();
+      d.cdsGet_Data.Close();
+      d.cdsGet_Data.SetCommandText(TFichaatendimento.Get_SQL(2));
+      d.cdsGet_Data.Params.ParamByName("CD_UNIDADE").SetValue(d.cdsUA.FieldByName("CD_UNIDADE").Value());
+      d.cdsGet_Data.Params.ParamByName("NFICHA").SetValue(anterior);
+      f.cdsAnterior.Close();
+      d.cdsGet_Data.OpenSetDataTo(f.cdsAnterior);
+      d.cdsGet_Data.Close();
+    } else if (dmConsulta().cdsAnterior.Active()) {
+      f.cdsAnterior.SetData(dmConsulta().cdsAnterior.Data());
+    }
+    MostraTela(f, p);
+  });
+}
+
+}  // namespace vel

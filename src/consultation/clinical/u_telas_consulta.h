@@ -1,0 +1,8 @@
+// The clinical consultation's screens, opened by name.
+#pragma once
+
+namespace vel {
+
+void RegistraTelasConsulta();
+
+}  // namespace vel

@@ -1,0 +1,410 @@
+// The clinical consultation through the test client at the family-health unit:
+// opening loads the sheet and brings the professional's defaults, the save writes
+// the sheet group and the patient's alerts in one transaction, a refused save keeps
+// everything as typed, "Concluir" closes only after its save, "Sair" gives the sheet
+// back, and a diagnosis both listed and on a procedure is stored once.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "frame/sessao_cadastros.h"
+#include "frame/u_dm_velantrio.h"
+#include "consultation/clinical/f_consulta_clinica_teste.h"
+#include "frame/u_registro_telas.h"
+#include "platform/core/clock.h"
+#include "platform/core/datetime.h"
+
+using namespace vel;
+
+namespace {
+
+// Sheets of Ana (patient 4, a woman of 32) at unit 2 with the user's professional.
+std::string Ficha(int nficha, const std::string& extra_col = "", const std::string& extra_val = "") {
+  return "INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, DATA, HORA, NMATRICULA, IDADE, CD_TIPOFICHA, "
+         "CD_CARATER_ATEND, CD_ESPEC, CD_MEDICO, FLG_TRIAGEM, PESO" +
+         extra_col + ") VALUES (2, " + std::to_string(nficha) +
+         ", '2025-03-12', '09:10', 4, 32, '001', '01', '001', '0000001', 'S', 61.5" + extra_val + ")";
+}
+
+struct SessaoConsulta : test::SessaoCadastros {
+  TestClock relogio{EncodeDate(2025, 3, 12) + EncodeTime(10, 0, 0)};
+  explicit SessaoConsulta(std::vector<std::string> antes = {})
+      : SessaoCadastros([&] {
+          antes.push_back(Ficha(960));
+          return antes;
+        }()) {}
+  void Abre(int nficha) {
+    c->Run([nficha] {
+      TPedidoTela p{"", "frmConsulta_Clinica_Teste", 0};
+      AbreTela(p.Com("NFICHA", Variant(nficha)));
+    });
+  }
+  std::string Msg() {
+    std::string t = c->Messages().empty() ? std::string() : c->Messages().back();
+    while (c->HasMessage()) c->Answer(mrOk);
+    return t;
+  }
+  std::string Um(const std::string& sql) { return test::Um(m.dbs.main, sql); }
+};
+
+}  // namespace
+
+TEST(ConsultaClinica, OpenWriteSaveAndConclude) {
+  SessaoConsulta s({"UPDATE CADSOCIAL SET ALERTA = 'Alérgica a penicilina' WHERE NMATRICULA = 4"});
+  TestClient& c = *s.c;
+  s.Abre(960);
+  ASSERT_EQ(c.TopForm(), "frmConsulta_Clinica_Teste");
+  EXPECT_EQ(c.Text("frmConsulta_Clinica_Teste"), ".: Consultório ");
+  EXPECT_EQ(c.Text("dbmALERTA"), "Alérgica a penicilina");
+  EXPECT_TRUE(c.Visible("dbcFLG_GESTANTE"));  // a woman of 32
+  EXPECT_FALSE(c.Visible("sbGrafico"));       // an adult: the body-mass message instead
+  EXPECT_TRUE(c.Visible("btnSair"));
+  EXPECT_TRUE(c.Visible("tsCID"));
+  // The professional's default procedure of the unit and specialty came in.
+  ASSERT_EQ(c.RowCount("dbgProcedimentos"), 1);
+  EXPECT_EQ(c.Cell("dbgProcedimentos", 0, "CD_PROCED"), "0301010064");
+
+  c.Type("dbmRECEITA", "Dor de garganta há dois dias.");
+  c.Type("dbmAVALIACAO", "Faringite viral.");
+  c.Type("dbmCONDUTA", "Sintomáticos.");
+  c.Type("dbmALERTA", "Alérgica a penicilina e dipirona");
+  // The procedure asks for its diagnosis before the save.
+  c.Click("btnSalvar");
+  EXPECT_EQ(s.Msg(), "O CID é obrigatório para este procedimento");
+  EXPECT_EQ(s.Um("SELECT COUNT(*) FROM PROCEDFICHA WHERE CD_UNIDADE = 2 AND NFICHA = 960"), "0");
+  s.Run([] { dmVel().cdsProFic.FieldByName("CD_CID").SetAsString("I10"); });
+  c.Click("btnSalvar");
+  EXPECT_TRUE(c.IsShown("frmConsulta_Clinica_Teste"));  // "Salvar" stays
+  EXPECT_EQ(
+      s.Um("SELECT DESCEXCLI || '|' || FLG_CONSULTORIO || '|' || POSCONSULTA || '|' || "
+           "IIF(HR_ABRIU_CONSULTA IS NULL, '-', 'aberta') FROM FICHAATENDIMENTO WHERE CD_UNIDADE = 2 AND NFICHA = 960"),
+      "Faringite viral.|S|S|aberta");
+  EXPECT_EQ(s.Um("SELECT COUNT(*) FROM PROCEDFICHA WHERE CD_UNIDADE = 2 AND NFICHA = 960"), "1");
+  EXPECT_EQ(s.Um("SELECT ALERTA FROM CADSOCIAL WHERE NMATRICULA = 4"), "Alérgica a penicilina e dipirona");
+  // The patient's alerts leave their audit row with the sheet's.
+  EXPECT_NE(test::Um(s.m.dbs.log, "SELECT COUNT(*) FROM LOG WHERE TABELA = 'CADSOCIAL'"), "0");
+
+  c.Click("btnConcluir");
+  s.Msg();
+  EXPECT_FALSE(c.IsShown("frmConsulta_Clinica_Teste"));
+  EXPECT_EQ(s.Um("SELECT FLG_CONSULTORIO || '|' || POSCONSULTA || '|' || IIF(HR_CONCLUIU_CONSULTA IS NULL, '-', "
+                 "'concluida') FROM FICHAATENDIMENTO WHERE CD_UNIDADE = 2 AND NFICHA = 960"),
+            "S|S|concluida");
+}
+
+TEST(ConsultaClinica, ARefusedSaveStoresNothingAndKeepsWhatWasTyped) {
+  // The patient's row refuses the update: the alerts go last in the transaction,
+  // after the sheet and the procedures.
+  SessaoConsulta s({"CREATE EXCEPTION E_RECUSA 'Cadastro bloqueado para alteração'",
+                    "CREATE TRIGGER T_RECUSA FOR CADSOCIAL BEFORE UPDATE AS BEGIN EXCEPTION E_RECUSA; END"});
+  TestClient& c = *s.c;
+  s.Abre(960);
+  c.Type("dbmAVALIACAO", "Faringite viral.");
+  c.Type("dbmALERTA", "Novo alerta");
+  s.Run([] {
+    dmVel().cdsProFic.Edit();
+    dmVel().cdsProFic.FieldByName("CD_CID").SetAsString("I10");
+    dmVel().cdsProFic.Post();
+  });
+  c.Click("btnSalvar");
+  // The shared error handling tells the refusal.
+  EXPECT_EQ(s.Msg().rfind("Ocorreram Problemas", 0), 0u);
+  EXPECT_EQ(s.Um("SELECT COALESCE(DESCEXCLI, '-') || '|' || COALESCE(FLG_CONSULTORIO, '-') FROM FICHAATENDIMENTO "
+                 "WHERE CD_UNIDADE = 2 AND NFICHA = 960"),
+            "-|-");
+  EXPECT_EQ(s.Um("SELECT COUNT(*) FROM PROCEDFICHA WHERE CD_UNIDADE = 2 AND NFICHA = 960"), "0");
+  EXPECT_EQ(s.Um("SELECT COALESCE(ALERTA, '-') FROM CADSOCIAL WHERE NMATRICULA = 4"), "-");
+  EXPECT_EQ(c.Text("dbmAVALIACAO"), "Faringite viral.");
+  EXPECT_EQ(c.Text("dbmALERTA"), "Novo alerta");
+  EXPECT_EQ(c.RowCount("dbgProcedimentos"), 1);
+  // "Concluir" refused the same way closes nothing.
+  c.Click("btnConcluir");
+  EXPECT_EQ(s.Msg().rfind("Ocorreram Problemas", 0), 0u);
+  EXPECT_TRUE(c.IsShown("frmConsulta_Clinica_Teste"));
+  EXPECT_EQ(s.Um("SELECT COALESCE(FLG_CONSULTORIO, '-') FROM FICHAATENDIMENTO WHERE CD_UNIDADE = 2 AND NFICHA = 960"), "-");
+  EXPECT_EQ(c.Text("dbmAVALIACAO"), "Faringite viral.");
+}
+
+TEST(ConsultaClinica, SairGivesTheSheetBackToItsEarlierProfessional) {
+  SessaoConsulta s({Ficha(961, ", CD_MEDICO_ANTERIOR, POSCONSULTA, FLG_CONSULTORIO", ", '0000003', 'N', 'S'"),
+                    "INSERT INTO PROCEDFICHA (CD_UNIDADE, NFICHA, CODIGO, CD_PROCED) VALUES (2, 961, 9001, '0301010064')",
+                    "INSERT INTO CIDFICHA (CD_UNIDADE, NFICHA, CD_CID) VALUES (2, 961, 'J06.9')"});
+  TestClient& c = *s.c;
+  s.Abre(961);
+  ASSERT_TRUE(c.Visible("btnSair"));
+  c.Click("btnSair");
+  s.Msg();
+  EXPECT_FALSE(c.IsShown("frmConsulta_Clinica_Teste"));
+  EXPECT_EQ(s.Um("SELECT CD_MEDICO || '|' || COALESCE(CD_MEDICO_ANTERIOR, '-') || '|' || FLG_CONSULTORIO || '|' || "
+                 "POSCONSULTA || '|' || TRIM(IIF(HR_ABRIU_CONSULTA IS NULL, '-', 'aberta')) FROM FICHAATENDIMENTO "
+                 "WHERE CD_UNIDADE = 2 AND NFICHA = 961"),
+            "0000003|-|N|N|-");
+  EXPECT_EQ(s.Um("SELECT COUNT(*) FROM PROCEDFICHA WHERE CD_UNIDADE = 2 AND NFICHA = 961"), "0");
+  EXPECT_EQ(s.Um("SELECT COUNT(*) FROM CIDFICHA WHERE CD_UNIDADE = 2 AND NFICHA = 961"), "0");
+}
+
+// I10 listed and then typed on the procedure row: stored once, on the procedure,
+// whichever button saves.
+TEST(ConsultaClinica, ADiagnosisListedAndOnAProcedureIsStoredOnce) {
+  for (const char* botao : {"btnSalvar", "btnConcluir"}) {
+    SessaoConsulta s;
+    TestClient& c = *s.c;
+    s.Abre(960);
+    c.Type("dbmAVALIACAO", "IVAS.");
+    s.Run([] {
+      TdmVel& v = dmVel();
+      v.cdsCIDFic.Append();
+      v.cdsCIDFic.FieldByName("CD_CID").SetAsString("I10");
+      v.cdsCIDFic.Post();
+      v.cdsProFic.First();
+      v.cdsProFic.Edit();
+      v.cdsProFic.FieldByName("CD_CID").SetAsString("I10");
+      v.cdsProFic.Post();
+    });
+    c.Click(botao);
+    s.Msg();
+    EXPECT_EQ(s.Um("SELECT COUNT(*) FROM CIDFICHA WHERE CD_UNIDADE = 2 AND NFICHA = 960 AND CD_CID = 'I10'"), "1") << botao;
+    EXPECT_EQ(s.Um("SELECT CD_CID FROM PROCEDFICHA WHERE CD_UNIDADE = 2 AND NFICHA = 960"), "I10") << botao;
+    EXPECT_EQ(s.Um("SELECT COUNT(*) FROM CIDFICHA WHERE CD_UNIDADE = 2 AND NFICHA = 960"), "1") << botao;
+  }
+}
+
+// What the opening shows by the patient's sex and age on the sheet's date and the
+// sheet type's diagnosis kind.
+TEST(ConsultaClinica, OpeningShowsByAgeSexAndSheetType) {
+  struct Caso {
+    const char* sexo;
+    const char* nascimento;  // the sheet is of 2025-03-12
+    int idade;
+    const char* cidCiap;
+    bool gestante, grafico, ciap;
+  } casos[] = {
+      {"F", "2015-03-12", 10, "C", true, true, false},   // ten today
+      {"F", "1970-03-12", 55, "C", true, false, false},  // fifty-five today
+      {"F", "1969-03-12", 56, "P", false, false, true},
+      {"M", "2006-06-01", 18, "P", false, true, true},
+  };
+  for (const Caso& k : casos) {
+    SessaoConsulta s({std::string("UPDATE CADSOCIAL SET SEXO = '") + k.sexo + "', DATANASCIMENTO = '" + k.nascimento +
+                          "' WHERE NMATRICULA = 4",
+                      std::string("UPDATE TIPOFICHA SET FLG_CID_CIAP = '") + k.cidCiap + "' WHERE CD_TIPOFICHA = '001'"});
+    test::Executa(s.m.dbs.main, "UPDATE FICHAATENDIMENTO SET IDADE = " + std::to_string(k.idade) +
+                                    " WHERE CD_UNIDADE = 2 AND NFICHA = 960");
+    TestClient& c = *s.c;
+    s.Abre(960);
+    const std::string caso = std::string(k.sexo) + " " + k.nascimento;
+    EXPECT_EQ(c.Visible("dbcFLG_GESTANTE"), k.gestante) << caso;
+    EXPECT_EQ(c.Visible("sbGrafico"), k.grafico) << caso;
+    EXPECT_EQ(c.Visible("lbMSG_IMC"), !k.grafico) << caso;
+    EXPECT_EQ(c.Get("tsCIAP").props.value("tv", true), k.ciap) << caso;
+    EXPECT_EQ(c.Get("tsCID").props.value("tv", true), !k.ciap) << caso;
+  }
+}
+
+// A health-plan sheet of the evening (20:30) brings only the professional's night
+// office visit; at noon only the day one; on a Sunday only the one kept on Sundays.
+TEST(ConsultaClinica, PlanDefaultsFollowTheirTimeRule) {
+  struct Caso {
+    const char* data;
+    const char* hora;
+    std::vector<std::string> codigos;
+  } casos[] = {
+      {"2025-03-12", "20:30", {"00010014"}},
+      {"2025-03-12", "12:00", {"10101012"}},
+      {"2025-03-16", "12:00", {"00010014"}},  // a Sunday: only the rule that holds on Sundays
+  };
+  for (const Caso& k : casos) {
+    SessaoConsulta s({Ficha(2602, ", CD_CONVENIO", ", 2"), std::string("UPDATE FICHAATENDIMENTO SET DATA = '") + k.data +
+                                                               "', HORA = '" + k.hora +
+                                                               "' WHERE CD_UNIDADE = 2 AND NFICHA = 2602"});
+    TestClient& c = *s.c;
+    s.Abre(2602);
+    ASSERT_EQ(c.RowCount("dbgProConv"), static_cast<int>(k.codigos.size())) << k.data << " " << k.hora;
+    for (size_t i = 0; i < k.codigos.size(); ++i)
+      EXPECT_EQ(c.Cell("dbgProConv", static_cast<int>(i), "CD_PROCED"), k.codigos[i]) << k.data << " " << k.hora;
+    EXPECT_FALSE(c.Get("tsFaturamento_SUS").props.value("tv", true));
+  }
+}
+
+// "Paciente Liberado" brings the unit's release procedure once, however often it is ticked.
+TEST(ConsultaClinica, ReleaseAddsTheUnitsProcedureOnce) {
+  // A setting of the unit (its code in place of a user's).
+  SessaoConsulta s(
+      {"INSERT INTO USUARIO_PREFERENCIA (CD_USUARIO, TELA, OPCAO, VALOR) VALUES (2, 'FAT_CONSULTAS', "
+       "'PROC_ALTA_INCLUIR', '0301100039')"});
+  TestClient& c = *s.c;
+  s.Abre(960);
+  for (int i = 0; i < 2; ++i) {
+    c.Check("chLiberado", false);
+    c.Check("chLiberado", true);
+    s.Msg();
+  }
+  int vezes = 0;
+  s.Run([&] {
+    TClientDataSet& p = dmVel().cdsProFic;
+    for (int i = 0; i < p.RecordCount(); ++i)
+      p.WithRecord(i, [&] { vezes += p.FieldByName("CD_PROCED").AsString() == "0301100039"; });
+  });
+  EXPECT_EQ(vezes, 1);
+  EXPECT_EQ(c.Cell("dbgProcedimentos", 0, "CD_PROCED"), "0301010064");
+}
+
+// A diagnosis: the list, a procedure's, or the e-SUS record's first and second
+// (only both count, and they join the list).
+TEST(ConsultaClinica, VerificarCIDCases) {
+  struct Caso {
+    const char* nome;
+    std::vector<std::string> antes;
+    bool tem;
+    int lista;  // rows of the list afterwards
+  } casos[] = {
+      {"nada", {}, false, 0},
+      {"na lista", {"INSERT INTO CIDFICHA (CD_UNIDADE, NFICHA, CD_CID) VALUES (2, 960, 'J06.9')"}, true, 1},
+      {"no procedimento",
+       {"INSERT INTO PROCEDFICHA (CD_UNIDADE, NFICHA, CODIGO, CD_PROCED, CD_CID) VALUES (2, 960, 9100, '0301010064', "
+        "'I10')"},
+       true,
+       0},
+      {"só o primeiro do e-SUS",
+       {"INSERT INTO FICHAATENDIMENTO_ESUS (CD_UNIDADE, NFICHA, CD_CID) VALUES (2, 960, 'J06.9')"},
+       false,
+       0},
+      {"os dois do e-SUS",
+       {"INSERT INTO FICHAATENDIMENTO_ESUS (CD_UNIDADE, NFICHA, CD_CID, CD_CID2) VALUES (2, 960, 'J06.9', 'I10')"},
+       true,
+       2},
+  };
+  for (const Caso& k : casos) {
+    SessaoConsulta s(k.antes);
+    s.Abre(960);
+    bool tem = false;
+    int lista = -1;
+    s.Run([&] {
+      // A procedure row without a diagnosis would stop the check with its rule.
+      TClientDataSet& p = dmVel().cdsProFic;
+      for (p.First(); !p.Eof();)
+        if (p.FieldByName("CD_CID").IsNull()) p.Delete();
+        else p.Next();
+      tem = frmConsulta_Clinica_Teste().VerificarCID();
+      lista = dmVel().cdsCIDFic.RecordCount();
+    });
+    EXPECT_EQ(tem, k.tem) << k.nome;
+    EXPECT_EQ(lista, k.lista) << k.nome;
+  }
+}
+
+// Deleting the follow-up sheet removes its rows in one transaction and leaves the
+// consultation's unsaved rows on screen.
+TEST(ConsultaClinica, DeletingTheFollowUpSheetKeepsTheConsultationsRows) {
+  SessaoConsulta s({
+      Ficha(962, ", NFICHA_ANTERIOR", ", 960"),
+      "INSERT INTO FICHAATENDIMENTO_ESUS (CD_UNIDADE, NFICHA, CD_CID) VALUES (2, 962, 'I10')",
+      "INSERT INTO CIDFICHA (CD_UNIDADE, NFICHA, CD_CID) VALUES (2, 962, 'I10')",
+      "INSERT INTO PROCEDFICHA (CD_UNIDADE, NFICHA, CODIGO, CD_PROCED, CD_CID) VALUES (2, 962, 9200, '0301010064', 'I10')",
+      "INSERT INTO PRODUCAO (CD_UNIDADE, NPRODUCAO, DATA, NMATRICULA, CD_PROCED, QTD, NFICHA) VALUES (2, 9200, "
+      "'2025-03-12', 4, '0301100039', 1, 962)",
+  });
+  test::Executa(s.m.dbs.main,
+                "UPDATE FICHAATENDIMENTO SET FLG_SEQUENCIA = 'S', CD_MEDICO_SEQ = '0000002' WHERE "
+                "CD_UNIDADE = 2 AND NFICHA = 960");
+  TestClient& c = *s.c;
+  s.Abre(960);
+  ASSERT_EQ(c.Text("lblFichaSeq"), "962");
+  s.Run([] {
+    TClientDataSet& cid = dmVel().cdsCIDFic;
+    cid.Append();
+    cid.FieldByName("CD_CID").SetAsString("J06.9");
+    cid.Post();
+  });
+  c.AnswerNext(mrYes);  // delete it?
+  c.AnswerNext(mrYes);  // it has procedures: really?
+  c.Click("btnExcluir_FA");
+  EXPECT_EQ(c.Messages(), (std::vector<std::string>{
+                              "Deseja realmente excluir ficha de atendimento gerada?",
+                              "Já foi lançada a pós consulta para essa ficha de atendimento!\nDeseja realmente excluir?",
+                          }));
+  s.Msg();
+  for (const char* tabela : {"FICHAATENDIMENTO", "FICHAATENDIMENTO_ESUS", "CIDFICHA", "PROCEDFICHA", "PRODUCAO"})
+    EXPECT_EQ(s.Um(std::string("SELECT COUNT(*) FROM ") + tabela + " WHERE CD_UNIDADE = 2 AND NFICHA = 962"), "0") << tabela;
+  EXPECT_EQ(c.Text("lblFichaSeq"), "");
+  EXPECT_EQ(c.RowCount("dbgCIDs"), 1);
+  EXPECT_EQ(c.Cell("dbgCIDs", 0, "CD_CID"), "J06.9");
+  EXPECT_EQ(c.RowCount("dbgProcedimentos"), 1);
+}
+
+// A concluded follow-up sheet stays.
+TEST(ConsultaClinica, AConcludedFollowUpSheetIsNotDeleted) {
+  SessaoConsulta s({Ficha(962, ", NFICHA_ANTERIOR, FLG_CONSULTORIO", ", 960, 'S'")});
+  test::Executa(s.m.dbs.main,
+                "UPDATE FICHAATENDIMENTO SET FLG_SEQUENCIA = 'S', CD_MEDICO_SEQ = '0000002' WHERE "
+                "CD_UNIDADE = 2 AND NFICHA = 960");
+  TestClient& c = *s.c;
+  s.Abre(960);
+  c.Click("btnExcluir_FA");
+  EXPECT_EQ(s.Msg(), "Essa ficha de atendimento já foi Concluída e não pode ser excluída!");
+  EXPECT_EQ(s.Um("SELECT COUNT(*) FROM FICHAATENDIMENTO WHERE CD_UNIDADE = 2 AND NFICHA = 962"), "1");
+}
+
+// "&2 - Triagem" builds one triage frame; leaving the pressure brings its production
+// row once; "3 - Consulta" closes the triage in the consultation's transaction.
+TEST(ConsultaClinica, TriageTabBuildsTheFrameAndClosesTheTriage) {
+  SessaoConsulta s;
+  TestClient& c = *s.c;
+  s.Abre(960);
+  EXPECT_FALSE(c.Enabled("btnConsulta"));
+  c.Click("btnTriagem");
+  EXPECT_FALSE(c.Enabled("btnTriagem"));
+  EXPECT_FALSE(c.Enabled("btnImprimir"));
+  EXPECT_TRUE(c.Enabled("btnSalvar"));
+  // Through the history tab and back: still one frame.
+  c.Click("btnHistorico");
+  c.Click("btnTriagem");
+  int frames = 0;
+  s.Run([&] {
+    for (TComponent* k : frmConsulta_Clinica_Teste().Components())
+      frames += dynamic_cast<TfraConsulta_Clinica_Triagem*>(k) != nullptr;
+  });
+  EXPECT_EQ(frames, 1);
+  EXPECT_EQ(c.Text("dbeCD_MEDICO_TRIAGEM"), "0000001");  // the user's professional
+  EXPECT_TRUE(c.ReadOnly("dbeCD_MEDICO_TRIAGEM"));
+  c.Type("dbePESO_Triagem", "62");
+  c.Type("dbePRESSAO1_Triagem", "150");
+  c.Type("dbePRESSAO2_Triagem", "95");
+  c.Post("dbePRESSAO2_Triagem", "exit", nlohmann::json::object());
+  c.Post("dbePRESSAO2_Triagem", "exit", nlohmann::json::object());  // again: nothing more
+  EXPECT_FALSE(c.HasMessage());
+  int pressao = 0;
+  s.Run([&] {
+    TClientDataSet& e = dmVel().cdsEnf;
+    for (int i = 0; i < e.RecordCount(); ++i)
+      e.WithRecord(i, [&] { pressao += e.FieldByName("CD_PROCED").AsString() == "0301100039"; });
+    // The consultation's procedure has its diagnosis, so the save goes through.
+    dmVel().cdsProFic.Edit();
+    dmVel().cdsProFic.FieldByName("CD_CID").SetAsString("I10");
+    dmVel().cdsProFic.Post();
+  });
+  EXPECT_EQ(pressao, 1);
+  c.Click("btnConsulta");
+  EXPECT_FALSE(c.HasMessage());
+  EXPECT_EQ(
+      s.Um(
+          "SELECT IIF(HR_CONCLUIU_TRIAGEM IS NULL, '-', 'fechada') || '|' || CD_MEDICO_POS || '|' || PESO || '|' || PRESSAO1 "
+          "FROM FICHAATENDIMENTO WHERE CD_UNIDADE = 2 AND NFICHA = 960"),
+      "fechada|0000001|62.000|150");
+  EXPECT_EQ(s.Um("SELECT COUNT(*) FROM PRODUCAO WHERE CD_UNIDADE = 2 AND NFICHA = 960 AND CD_PROCED = '0301100039'"), "1");
+  EXPECT_FALSE(c.Enabled("btnConsulta"));
+  s.Run([&] { EXPECT_EQ(frmConsulta_Clinica_Teste().FRConsultaClinicaTriagem, nullptr); });
+}
+
+// "4 - ESUS" says the complement is not here yet and tells a new record.
+TEST(ConsultaClinica, ESUSTabStandIn) {
+  SessaoConsulta s;
+  TestClient& c = *s.c;
+  s.Abre(960);
+  c.Click("btnESUS");
+  EXPECT_EQ(c.Text("lblEstado"), "INC ");
+  EXPECT_EQ(c.Text("lbESUS"), "A tela \"Complemento ESUS\" ainda não está disponível nesta versão.");
+  EXPECT_FALSE(c.Enabled("btnESUS"));
+  c.Click("btnConsulta");
+  EXPECT_TRUE(c.Enabled("btnESUS"));
+}

@@ -1,0 +1,58 @@
+// Browser test of the clinical consultation, opened by a stand-in of the consulting
+// room for sheet 4 of the family-health unit: the texts written, the procedure's
+// diagnosis through "[F4] - CID", a save the database refuses (the test server's
+// patient register refuses an alert holding "#recusa"): its message, and every
+// typed text still on screen; then "Concluir" saving and closing the screen.
+// Usage: node consulta.e2e.mjs <consulta_test_server program>
+import { expect, finish, openBrowser, startServer, test } from './harness.mjs';
+
+const url = await startServer(process.argv[2], { pattern: /URL (\S+)/, stop: 'stdin' });
+const { page } = await openBrowser({ width: 1300, height: 900 });
+const f = '[data-name=frmConsulta_Clinica_Teste]';
+const memo = (name) => page.locator(`${f} [data-name=${name}] textarea`);
+const message = page.locator('[data-name=MessageDlg] [data-name=lblMensagem]').last();
+const shot = process.env.VEL_SHOTS;
+
+await page.goto(url + '/?user=teste');
+await page.locator('[data-name=btnConsulta]').waitFor();
+
+await test('the consultation opens loaded', async () => {
+  await page.locator('[data-name=btnConsulta]').click();
+  await page.locator(f).waitFor();
+  await page.locator(`${f} [data-name=dbgProcedimentos] .vel-cell[data-row="0"][data-col="0"]`).waitFor();
+  const proc = (await page.locator(`${f} [data-name=dbgProcedimentos] .vel-cell[data-row="0"][data-col="0"]`).textContent()).trim();
+  expect(proc === '0301010064', 'the default procedure: ' + proc);
+  if (shot) await page.screenshot({ path: `${shot}-aberta.png` });
+});
+
+await test('a refused save keeps the typed texts', async () => {
+  // The sheet was marked for a referral nobody was chosen for: not this time.
+  await page.locator(`${f} [data-name=dbxFLG_SEQUENCIA]`).click();
+  await memo('dbmAVALIACAO').fill('Hipertensão arterial controlada.');
+  await memo('dbmALERTA').fill('Paciente com baixa visão #recusa');
+  // The procedure's diagnosis through its picker.
+  await page.locator(`${f} [data-name=sbProc_CID]`).click();
+  const pc = '[data-name=frmPesq_CID]';
+  await page.locator(pc).waitFor();
+  // The codes compatible with the procedure are listed: hypertension.
+  const i10 = page.locator(`${pc} [data-name=dbgLista] .vel-cell`, { hasText: /^I10$/ });
+  await i10.waitFor();
+  await i10.click();
+  await page.locator(`${pc} [data-name=btnok]`).click();
+  await page.locator(pc).waitFor({ state: 'hidden' });
+  await page.locator(`${f} [data-name=btnSalvar]`).click();
+  await message.waitFor();
+  expect((await message.textContent()).startsWith('Ocorreram Problemas'), 'the refusal: ' + (await message.textContent()));
+  await page.locator('[data-name=MessageDlg] [data-name=btnOk]').last().click();
+  expect((await memo('dbmAVALIACAO').inputValue()) === 'Hipertensão arterial controlada.', 'the assessment kept');
+  expect((await memo('dbmALERTA').inputValue()) === 'Paciente com baixa visão #recusa', 'the alert kept');
+  if (shot) await page.screenshot({ path: `${shot}-recusada.png` });
+});
+
+await test('Concluir saves and closes', async () => {
+  await memo('dbmALERTA').fill('Paciente com baixa visão');
+  await page.locator(`${f} [data-name=btnConcluir]`).click();
+  await page.waitForFunction(() => document.querySelector('[data-name=lblResultado]')?.textContent === 'concluida');
+});
+
+await finish();
