@@ -28,23 +28,23 @@ TfrmMonitor_Prescricao& frmMonitor_Prescricao() { return SessionInstance<TfrmMon
 namespace {
 
 const TLayoutRow kLayout[] = {
-    {.Name = "frmMonitor_Prescricao", .Bounds = {0, 0, 1100, 700}, .Caption = ".: Monitor de Prescrições"},
+    {.Name = "frmMonitor_Prescricao", .Bounds = {0, 0, 1180, 700}, .Caption = ".: Monitor de Prescrições"},
     {.Name = "pnTopo", .Align = alTop, .Height = 40},
-    {.Name = "btnConfirmar", .Parent = "pnTopo", .Bounds = {4, 6, 84, 28}},
-    {.Name = "btnSuspender", .Parent = "pnTopo", .Bounds = {92, 6, 84, 28}},
-    {.Name = "mniFiltro_Medicamentos", .Parent = "pnTopo", .Bounds = {184, 10, 170, 20}},
-    {.Name = "mniFiltro_Servicos", .Parent = "pnTopo", .Bounds = {356, 10, 140, 20}},
-    {.Name = "mniOcultar_Observados", .Parent = "pnTopo", .Bounds = {498, 10, 150, 20}},
-    {.Name = "btnLocalizar", .Parent = "pnTopo", .Bounds = {652, 6, 124, 28}},
-    {.Name = "btnAtualizar", .Parent = "pnTopo", .Bounds = {780, 6, 80, 28}},
-    {.Name = "btnAgrupar", .Parent = "pnTopo", .Bounds = {864, 6, 100, 28}},
-    {.Name = "btnDesagrupar", .Parent = "pnTopo", .Bounds = {968, 6, 100, 28}, .Visible = false},
+    {.Name = "btnConfirmar", .Parent = "pnTopo", .Bounds = {4, 6, 96, 28}},
+    {.Name = "btnSuspender", .Parent = "pnTopo", .Bounds = {104, 6, 96, 28}},
+    {.Name = "mniFiltro_Medicamentos", .Parent = "pnTopo", .Bounds = {208, 10, 200, 20}},
+    {.Name = "mniFiltro_Servicos", .Parent = "pnTopo", .Bounds = {410, 10, 160, 20}},
+    {.Name = "mniOcultar_Observados", .Parent = "pnTopo", .Bounds = {572, 10, 180, 20}},
+    {.Name = "btnLocalizar", .Parent = "pnTopo", .Bounds = {756, 6, 150, 28}},
+    {.Name = "btnAtualizar", .Parent = "pnTopo", .Bounds = {910, 6, 84, 28}},
+    {.Name = "btnAgrupar", .Parent = "pnTopo", .Bounds = {998, 6, 86, 28}},
+    {.Name = "btnDesagrupar", .Parent = "pnTopo", .Bounds = {1088, 6, 86, 28}, .Visible = false},
     {.Name = "pnMedico", .Align = alTop, .Height = 24, .Color = kVerde},
     {.Name = "lblMEDICO_NOME", .Parent = "pnMedico", .Bounds = {8, 3, 800, 18}, .FontBold = true, .FontColor = clWhite},
     {.Name = "pnBotoes", .Align = alBottom, .Height = 44},
-    {.Name = "btnSalvar", .Parent = "pnBotoes", .Bounds = {820, 8, 80, 28}},
-    {.Name = "btnCancelar", .Parent = "pnBotoes", .Bounds = {904, 8, 90, 28}},
-    {.Name = "btnSair", .Parent = "pnBotoes", .Bounds = {998, 8, 80, 28}},
+    {.Name = "btnSalvar", .Parent = "pnBotoes", .Bounds = {900, 8, 80, 28}},
+    {.Name = "btnCancelar", .Parent = "pnBotoes", .Bounds = {984, 8, 90, 28}},
+    {.Name = "btnSair", .Parent = "pnBotoes", .Bounds = {1078, 8, 80, 28}},
     {.Name = "pgcPrincipal", .Align = alClient},
     {.Name = "lblData", .Parent = "tsVisualizar", .Bounds = {8, 10, 40, 17}},
     {.Name = "mcData", .Parent = "tsVisualizar", .Bounds = {50, 6, 130, 24}},
@@ -52,7 +52,7 @@ const TLayoutRow kLayout[] = {
     {.Name = "edNome", .Parent = "pnFiltro", .Bounds = {4, 4, 360, 24}},
     {.Name = "btnPesquisar", .Parent = "pnFiltro", .Bounds = {370, 2, 100, 28}},
     {.Name = "btnLimpar", .Parent = "pnFiltro", .Bounds = {474, 2, 100, 28}},
-    {.Name = "pgcVisualizar", .Parent = "tsVisualizar", .Bounds = {4, 38, 1080, 440}},
+    {.Name = "pgcVisualizar", .Parent = "tsVisualizar", .Bounds = {4, 38, 1160, 440}},
     {.Name = "dbgPRESCRICAO", .Parent = "tsPrescricao", .Align = alClient},
     {.Name = "dbgGeral", .Parent = "tsPrescGeral", .Align = alClient},
     {.Name = "lblDose", .Parent = "tsVisualizar", .Bounds = {8, 484, 1070, 40}},
@@ -85,7 +85,11 @@ const TColumnRow kPendentes[] = {
     {.Field = "DATA_PREV", .Title = "Previsão", .Width = 84},
     {.Field = "HORA_PREV", .Title = " ", .Width = 70},
     {.Field = "DISC1", .Title = "Medicamento/Serviço", .Width = 230},
-    {.Field = "QUAN_DOSE", .Title = "Quantidade", .Width = 70, .TitleAlignment = taRightJustify, .Alignment = taRightJustify},
+    {.Field = "QUAN_DOSE",
+     .Title = "Quantidade",
+     .Width = 70,
+     .TitleAlignment = taRightJustify,
+     .Alignment = taRightJustify},
     {.Field = "UNIDADE", .Title = " ", .Width = 44},
     {.Field = "DE_APLICACAO", .Title = "Aplicação", .Width = 80},
     {.Field = "PACIENTE", .Title = "Paciente", .Width = 200},
@@ -100,7 +104,11 @@ const TColumnRow kHistorico[] = {
     {.Field = "DATA", .Title = "Previsão", .Width = 84},
     {.Field = "HORA", .Title = " ", .Width = 70},
     {.Field = "DISC1", .Title = "Medicamento/Serviço               [F8] - Estornar", .Width = 300},
-    {.Field = "QUAN_DOSE", .Title = "Quantidade", .Width = 70, .TitleAlignment = taRightJustify, .Alignment = taRightJustify},
+    {.Field = "QUAN_DOSE",
+     .Title = "Quantidade",
+     .Width = 70,
+     .TitleAlignment = taRightJustify,
+     .Alignment = taRightJustify},
     {.Field = "UNIDADE", .Title = " ", .Width = 44},
     {.Field = "DATA_OK", .Title = "Administr.", .Width = 84},
     {.Field = "HORA_OK", .Title = " ", .Width = 70},
@@ -268,6 +276,7 @@ void TfrmMonitor_Prescricao::FormShow() {
   btnPainel.SetEnabled(dmVel().vUsarPainel);
   filtroGrupo_ = filtroPaciente_ = -1;
   filtroNome_.clear();
+  dbgPRESCRICAO.Columns(0).Visible = false;
   MostraPagina(&tsVisualizar);
   pgcVisualizar.SetActivePage(&tsPrescricao);
   Atualiza();
@@ -295,12 +304,12 @@ void TfrmMonitor_Prescricao::Atualiza() {
   tmAtualizar.SetEnabled(Tag == 0 && pgcPrincipal.ActivePage() == &tsVisualizar);
   if (!Agrupado()) {
     // The first checked filter decides the list.
-    const int tipo = mniFiltro_Medicamentos.Checked() ? 10
+    const int tipo = mniFiltro_Medicamentos.Checked()  ? 10
                      : mniFiltro_Servicos.Checked()    ? 11
                      : mniOcultar_Observados.Checked() ? 26
                                                        : 7;
-    const Variant atual = cdsCronoM.Active() && !cdsCronoM.IsEmpty() ? cdsCronoM.FieldByName("ID_CRONOGRAMA").Value()
-                                                                      : Variant::Null();
+    const Variant atual =
+        cdsCronoM.Active() && !cdsCronoM.IsEmpty() ? cdsCronoM.FieldByName("ID_CRONOGRAMA").Value() : Variant::Null();
     Tdm& d = dm();
     d.cdsGet_Data.Close();
     d.cdsGet_Data.SetCommandText(TFichaatendimento_cronograma.Get_SQL(tipo));
@@ -337,16 +346,17 @@ void TfrmMonitor_Prescricao::AtualizaDose() {
     return;
   }
   TClientDataSet& l = cdsCronoM;
-  lblDose.SetCaption("Horário: " + Texto(l, "HORA") + "   Paciente: " + Texto(l, "PACIENTE") + "   Leito: " +
-                     Texto(l, "CD_LEITO") + "   Profissional que prescreveu: " + Texto(l, "MEDICO") +
+  lblDose.SetCaption("Horário: " + Texto(l, "HORA") + "   Paciente: " + Texto(l, "PACIENTE") +
+                     "   Leito: " + Texto(l, "CD_LEITO") + "   Profissional que prescreveu: " + Texto(l, "MEDICO") +
                      "\nMedicamento/Serviço: " + Texto(l, "DISC1") + "   Quantidade: " + Texto(l, "QUAN_DOSE") + " " +
                      Texto(l, "UNID1") + "   " + Texto(l, "OBSERVACAO"));
   const std::string ok = Texto(l, "FLG_OK");
-  lblSituacao.SetCaption(ok == "S"   ? "Paciente: " + Texto(l, "PACIENTE") + "   Relato do Profissional: " +
-                                         Texto(l, "OBSERVACAO_OK") + "   Profissional que confirmou: " + Texto(l, "MEDICO_OK")
-                         : ok == "X" ? "Paciente: " + Texto(l, "PACIENTE") + "   Profissional que suspendeu: " +
-                                           Texto(l, "MEDICO_SUSP") + "   Profissional que prescreveu: " + Texto(l, "MEDICO")
-                                     : std::string());
+  lblSituacao.SetCaption(
+      ok == "S" ? "Paciente: " + Texto(l, "PACIENTE") + "   Relato do Profissional: " + Texto(l, "OBSERVACAO_OK") +
+                      "   Profissional que confirmou: " + Texto(l, "MEDICO_OK")
+      : ok == "X" ? "Paciente: " + Texto(l, "PACIENTE") + "   Profissional que suspendeu: " + Texto(l, "MEDICO_SUSP") +
+                        "   Profissional que prescreveu: " + Texto(l, "MEDICO")
+                  : std::string());
 }
 
 void TfrmMonitor_Prescricao::Filtra(bool) {
@@ -512,7 +522,7 @@ void TfrmMonitor_Prescricao::btnSalvarClick() {
     return;
   }
   if (c.State() == dsEdit && Texto(c, "FLG_OK").empty()) c.FieldByName("FLG_OK").SetAsString(suspendendo_ ? "X" : "S");
-  const char* const campos[] = {"FLG_OK", "DATA_OK", "HORA_OK", "CD_MEDICO_OK", "OBSERVACAO_OK",
+  const char* const campos[] = {"FLG_OK",    "DATA_OK",   "HORA_OK",        "CD_MEDICO_OK",   "OBSERVACAO_OK",
                                 "DATA_SUSP", "HORA_SUSP", "CD_MEDICO_SUSP", "OBSERVACAO_SUSP"};
   std::vector<Variant> valores;
   for (const char* f : campos) valores.push_back(c.FieldByName(f).Value());

@@ -46,20 +46,21 @@ struct Monitor {
             ", 88001, '2026-08-05', 1, '0202020380', 1, 3100)",
     };
     for (int i = 0; i < 3; ++i)
-      linhas.push_back("INSERT INTO FICHAATENDIMENTO_CRONOGRAMA (ID_CRONOGRAMA, ID_PRESCRICAO, ID_PRESCRICAO_GRUPO, DATA, "
-                       "HORA, CADPRO, QUAN_DOSE) VALUES (" +
-                       std::to_string(3101 + i) + ", 9871, 900, '2026-08-05', '" + std::to_string(8 + 6 * i) +
-                       ":00', '001.002.001', 1)");
+      linhas.push_back(
+          "INSERT INTO FICHAATENDIMENTO_CRONOGRAMA (ID_CRONOGRAMA, ID_PRESCRICAO, ID_PRESCRICAO_GRUPO, DATA, "
+          "HORA, CADPRO, QUAN_DOSE) VALUES (" +
+          std::to_string(3101 + i) + ", 9871, 900, '2026-08-05', '" + std::to_string(8 + 6 * i) + ":00', '001.002.001', 1)");
     for (const std::string& l : linhas) Executa(m.dbs.main, l);
   }
   void Abre() {
     c->Run([] { AbreTela(TPedidoTela{"Ate_Prescricao", "frmMonitor_Prescricao", 0}); });
   }
   std::string Estado(int id) {
-    return test::Um(m.dbs, "SELECT COALESCE(FLG_OK, '-') || '|' || COALESCE(CAST(DATA_OK AS VARCHAR(10)), '') || '|' || "
-                           "COALESCE(LEFT(CAST(HORA_OK AS VARCHAR(13)), 8), '') FROM FICHAATENDIMENTO_CRONOGRAMA WHERE "
-                           "ID_CRONOGRAMA = " +
-                               std::to_string(id));
+    return test::Um(m.dbs,
+                    "SELECT COALESCE(FLG_OK, '-') || '|' || COALESCE(CAST(DATA_OK AS VARCHAR(10)), '') || '|' || "
+                    "COALESCE(LEFT(CAST(HORA_OK AS VARCHAR(13)), 8), '') FROM FICHAATENDIMENTO_CRONOGRAMA WHERE "
+                    "ID_CRONOGRAMA = " +
+                        std::to_string(id));
   }
   int Linha(const char* grade, const std::string& hora) {
     for (int i = 0; i < c->RowCount(grade); ++i)
@@ -138,15 +139,17 @@ TEST(MonitorPrescricao, SuspensionNeedsItsReasonAndReversalRemovesTheBillingWith
   c.Type("dbmOBSERVACAO_SUSP", "Paciente recusou");
   c.Click("btnSalvar");
   FechaMensagens(c);
-  EXPECT_EQ(test::Um(k.m.dbs, "SELECT FLG_OK || '|' || OBSERVACAO_SUSP FROM FICHAATENDIMENTO_CRONOGRAMA WHERE "
-                              "ID_CRONOGRAMA = 3102"),
+  EXPECT_EQ(test::Um(k.m.dbs,
+                     "SELECT FLG_OK || '|' || OBSERVACAO_SUSP FROM FICHAATENDIMENTO_CRONOGRAMA WHERE "
+                     "ID_CRONOGRAMA = 3102"),
             "X|Paciente recusou");
   // A user whose rights leave out deleting on the monitor cannot reverse.
   c.ChooseTab("pgcVisualizar", 1);
   const int servico = k.Linha("dbgGeral", "07:00");
   ASSERT_GE(servico, 0);
-  Executa(k.m.dbs.main, "UPDATE OR INSERT INTO PERMISSAO (CODIGO, OPCAO, MODULO, INC, ALT, EXC) VALUES (1, "
-                        "'Ate_Prescricao', 'VEL', 'S', 'S', 'N') MATCHING (CODIGO, OPCAO)");
+  Executa(k.m.dbs.main,
+          "UPDATE OR INSERT INTO PERMISSAO (CODIGO, OPCAO, MODULO, INC, ALT, EXC) VALUES (1, "
+          "'Ate_Prescricao', 'VEL', 'S', 'S', 'N') MATCHING (CODIGO, OPCAO)");
   c.SelectRow("dbgGeral", servico);
   c.Key("dbgGeral", vk::F1 + 7);
   EXPECT_EQ(c.MessageText(), "Você não tem permissão para estornar prescrições!");
