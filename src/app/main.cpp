@@ -43,6 +43,7 @@
 #include "documents/certificates/u_telas_atestados.h"
 #include "documents/lme/u_telas_lme.h"
 #include "documents/orientation/u_telas_orientacao.h"
+#include "documents/exams/u_telas_exames.h"
 #include "consultation/clinical/u_telas_consulta.h"
 #include "scheduling/u_telas_agenda.h"
 
@@ -165,6 +166,7 @@ int main(int argc, char** argv) {
   RegistraTelasAtestados();
   RegistraTelasLME();
   RegistraTelasOrientacao();
+  RegistraTelasExames();
   RegistraTelasConsulta();
 
   TApplication app;

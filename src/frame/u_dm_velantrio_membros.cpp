@@ -34,6 +34,7 @@
 #include "model/u_classe_enca_modelo.h"
 #include "model/u_classe_enca_modelo_item.h"
 #include "model/u_classe_exa_hiperdia.h"
+#include "model/u_classe_exames_realizados.h"
 #include "model/u_classe_fichaacomp.h"
 #include "model/u_classe_fichaatendimento.h"
 #include "model/u_classe_fichaatendimento_cronograma.h"
@@ -154,6 +155,9 @@ void TdmVel::LigaMembros() {
       {&dspFAOri, "FICHAATENDIMENTO_ORIENTACAO", &TFichaatendimento_Orientacao, R::QuandoZero, "CD_ORIENTACAO",
        "ORIENTACAO_FA"},
       {&dspOrientMod, "ORIENTACAO_MODELO", &TOrientacao_modelo, R::Sempre, "CD_MODELO"},
+      {&dspExaRea, "EXAMES_REALIZADOS", &TExames_realizados, R::QuandoZeroGuarda, "ID"},
+      {&dspExaRes, "EXAMES_REALIZADOS_RESULTADOS", &TExames_realizados_resultados, R::Cliente, nullptr, nullptr, &dspExaRea,
+       "ID"},
       {&dspEscola, "CADESC", &TCadesc, R::QuandoZero, "CD_ESCOLA"},
       {&dspPreCro, "FICHAATENDIMENTO_CRONOGRAMA", &TFichaatendimento_cronograma, R::Sempre, "ID_CRONOGRAMA", "PRESCRICAO",
        &dspFAPre, "ID_PRESCRICAO"},
