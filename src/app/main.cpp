@@ -32,6 +32,7 @@
 #include "registers/u_telas_cadastros.h"
 #include "patients/u_telas_pacientes.h"
 #include "patients/prints/u_telas_impressoes_paciente.h"
+#include "observation/u_telas_observacao.h"
 #include "patients/history/u_telas_historico.h"
 #include "patients/households/u_telas_domicilio.h"
 #include "patients/attachments/u_telas_anexos.h"
@@ -158,6 +159,7 @@ int main(int argc, char** argv) {
   RegistraTelasCadastros();
   RegistraTelasPacientes();
   RegistraTelasImpressoesPaciente();
+  RegistraTelasObservacao();
   RegistraTelasHistorico();
   RegistraTelasDomicilio();
   RegistraTelasAnexos();

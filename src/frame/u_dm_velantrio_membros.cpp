@@ -36,6 +36,7 @@
 #include "model/u_classe_exa_hiperdia.h"
 #include "model/u_classe_exames_realizados.h"
 #include "model/u_classe_fichaacomp.h"
+#include "model/u_classe_leito.h"
 #include "model/u_classe_fichaatendimento.h"
 #include "model/u_classe_fichaatendimento_cronograma.h"
 #include "model/u_classe_fichaatendimento_customizado.h"
@@ -121,6 +122,7 @@ void TdmVel::LigaMembros() {
       {&dspProFic, "PROCEDFICHA", &TProcedficha, R::Sempre, "CODIGO"},
       {&dspServico, "CADSERVICO", &TCadservico, R::QuandoZeroGuarda, "CD_SERVICO"},
       {&dspTipAtend, "TU_TIPO_ATENDIMENTO", &TTu_tipo_atendimento},
+      {&dspLei, "LEITO", &TLeito},
       {&dspTipEnca, "TIPOENCA", &TTipoenca, R::ManterOuNumerar, "CD_ENCAM"},
       {&dspTipFicha, "TIPOFICHA", &TTipoficha},
       {&dspTipIdent, "TIPOIDENTIDADE", &TTipoidentidade},

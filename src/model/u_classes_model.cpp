@@ -37,6 +37,11 @@
 #include "model/u_classe_caduni.h"
 #include "model/u_classe_caduni_habilitacao.h"
 #include "model/u_classe_caduni_ine.h"
+#include "model/u_classe_leito.h"
+#include "model/u_classe_leito_situacao.h"
+#include "model/u_classe_leito_situacao_motivo.h"
+#include "model/u_classe_quarto_apto.h"
+#include "model/u_classe_setor.h"
 #include "model/u_classe_caduni_psf.h"
 #include "model/u_classe_caduni_serv_class.h"
 #include "model/u_classe_cadvacina_doses.h"
@@ -172,6 +177,11 @@ std::span<const TClasseRegistrada> ClassesModel() {
       {"TCaduni", &TCaduni},
       {"TCaduni_habilitacao", &TCaduni_habilitacao},
       {"TCaduni_ine", &TCaduni_ine},
+      {"TLeito", &TLeito},
+      {"TLeito_situacao", &TLeito_situacao},
+      {"TLeito_situacao_motivo", &TLeito_situacao_motivo},
+      {"TQuarto_apto", &TQuarto_apto},
+      {"TSetor", &TSetor},
       {"TCaduni_psf", &TCaduni_psf},
       {"TCaduni_serv_class", &TCaduni_serv_class},
       {"TCadvacina_doses", &TCadvacina_doses},

@@ -6,6 +6,7 @@
 #include "scheduling/f_agenda_consultas.h"
 #include "scheduling/f_agenda_exames.h"
 #include "scheduling/f_exames_agendados.h"
+#include "scheduling/f_lista_espera.h"
 #include "scheduling/f_mostra_paciente_agenda.h"
 #include "scheduling/f_consultas_agendadas.h"
 #include "scheduling/f_consultas_reagendar.h"
@@ -91,6 +92,19 @@ void RegistraTelasAgenda() {
       if (MostraTela(f, p) == mrOk && f.cdsProcura.Active() && !f.cdsProcura.IsEmpty())
         p.Devolve("DATA", f.cdsProcura.FieldByName("DATA").Value());
     });
+  // The waiting list (Age_ListaEspera, and "Espera" of the agenda: In: the filters' codes and names).
+  RegisterForm("frmLista_Espera", []() -> TForm& { return frmLista_Espera(); });
+  RegistraTela("frmLista_Espera", [](TPedidoTela& p) {
+    TfrmLista_Espera& f = frmLista_Espera();
+    for (auto [nome, edit] : {std::pair{"CD_MEDICO", &f.edCd_Medico},
+                              {"MEDICO", &f.edMedico},
+                              {"CD_ESPEC", &f.edCd_Espec},
+                              {"ESPECIALIDADE", &f.edEspecialidade},
+                              {"CD_TIPO_VAGA", &f.edCd_Tipo_Vaga},
+                              {"TIPO_VAGA", &f.edTipo_Vaga}})
+      if (!p.Valor(nome).IsNull()) edit->SetText(p.Valor(nome).AsString());
+    MostraTela(f, p);
+  });
   RegistraTela("dmComprovante_Procedimento", [](TPedidoTela& p) {
     TdmComprovante_Procedimento& r = dmComprovante_Procedimento();
     r.CD_AGENDA = p.Valor("CD_AGENDA").IsNull() ? std::string() : p.Valor("CD_AGENDA").AsString();

@@ -17,6 +17,7 @@
 #include "registers/u_telas_cadastros.h"
 #include "patients/u_telas_pacientes.h"
 #include "patients/prints/u_telas_impressoes_paciente.h"
+#include "observation/u_telas_observacao.h"
 #include "patients/history/u_telas_historico.h"
 #include "patients/households/u_telas_domicilio.h"
 #include "patients/attachments/u_telas_anexos.h"
@@ -66,6 +67,7 @@ Modulo::Modulo(Databases existentes) : dbs(std::move(existentes)) {
   RegistraTelasCadastros();
   RegistraTelasPacientes();
   RegistraTelasImpressoesPaciente();
+  RegistraTelasObservacao();
   RegistraTelasHistorico();
   RegistraTelasDomicilio();
   RegistraTelasAnexos();
