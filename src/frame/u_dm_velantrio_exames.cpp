@@ -10,9 +10,12 @@
 #include "frame/u_dm.h"
 #include "frame/u_dm_velantrio.h"
 #include "frame/u_dm_velantrio_regras.h"
+#include "frame/u_mm.h"
+#include "model/u_classe_agendaserv_preparo.h"
 #include "model/u_classe_auto_custo.h"
 #include "model/u_classe_exames_realizados.h"
 #include "model/u_classe_fichaatendimento_orientacao.h"
+#include "model/u_classe_leito.h"
 #include "model/u_classe_orientacao_modelo.h"
 #include "platform/core/errors.h"
 
@@ -84,6 +87,25 @@ void TdmVel::LigaDocumentos() {
       ExecutaSQLComErro("DELETE FROM EXAMES_REALIZADOS_RESULTADOS WHERE ID = :ID", p);
     }
     if (depois) depois(dsp, source, delta, kind);
+  };
+
+  // Neighbouring registers kept here: a new risk level is active and numbered in
+  // the save; beds and exam preparations get their class's fields; a stored layout
+  // leaves its audit row.
+  cdsRisco.OnNewRecord = [](TDataSet& ds) {
+    ds.FieldByName("CD_RISCO").SetAsInteger(0);
+    ds.FieldByName("FLG_ATIVO").SetAsString("S");
+  };
+  cdsLei.BeforeOpen = [](TDataSet& ds) {
+    TClasse_Base::AddFields(ds);
+    TLeito.SetFieldsProperties(ds);
+  };
+  cdsExPrep.BeforeOpen = [](TDataSet& ds) {
+    TClasse_Base::AddFields(ds);
+    TAgendaServ_preparo.SetFieldsProperties(ds);
+  };
+  dspModImp.AfterUpdateRecord = [](TDataSetProvider&, TClientDataSet&, TClientDataSet& delta, TUpdateKind kind) {
+    dm().Log(uMM().US_LOGIN, "RELATORIO", delta, kind);
   };
 }
 

@@ -49,6 +49,7 @@
 #include "model/u_classe_posologia.h"
 #include "model/u_classe_procedficha.h"
 #include "model/u_classe_raca.h"
+#include "model/u_classe_risco.h"
 #include "model/u_classe_sintoma.h"
 #include "model/u_classe_spn_gestacao.h"
 #include "model/u_classe_tipo_vaga.h"
@@ -158,6 +159,7 @@ void TdmVel::LigaMembros() {
        "ORIENTACAO_FA"},
       {&dspOrientMod, "ORIENTACAO_MODELO", &TOrientacao_modelo, R::Sempre, "CD_MODELO"},
       {&dspExaRea, "EXAMES_REALIZADOS", &TExames_realizados, R::QuandoZeroGuarda, "ID"},
+      {&dspRisco, "RISCO", &TRisco, R::Sempre, "CD_RISCO"},
       {&dspExaRes, "EXAMES_REALIZADOS_RESULTADOS", &TExames_realizados_resultados, R::Cliente, nullptr, nullptr, &dspExaRea,
        "ID"},
       {&dspEscola, "CADESC", &TCadesc, R::QuandoZero, "CD_ESCOLA"},

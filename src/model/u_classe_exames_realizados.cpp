@@ -57,8 +57,8 @@ std::string TExames_realizados_T::Get_SQL(int TipoSQL) const {
     case 5: return base + ficha + " ORDER BY R.DATA, R.ID";
     case 6: return base + ficha + " AND R.ID = :ID";
     case 7:
-      return "SELECT S.CD_PROCED FROM EXAMES_REALIZADOS R INNER JOIN CADSERVICO S ON S.CD_SERVICO = R.CD_SERVICO" +
-             ficha + " AND S.CD_PROCED IS NOT NULL";
+      return "SELECT S.CD_PROCED FROM EXAMES_REALIZADOS R INNER JOIN CADSERVICO S ON S.CD_SERVICO = R.CD_SERVICO" + ficha +
+             " AND S.CD_PROCED IS NOT NULL";
     case 8:
       return "SELECT R.CD_UNIDADE, R.NFICHA, RR.CD_ITEM, RR.CD_SERVICO AS CD_EXAME, RR.RESULTADO AS DE_RESULTADO, "
              "R.DATA FROM EXAMES_REALIZADOS R INNER JOIN EXAMES_REALIZADOS_RESULTADOS RR ON RR.ID = R.ID" +

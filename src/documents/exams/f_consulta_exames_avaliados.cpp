@@ -14,14 +14,13 @@
 
 namespace vel {
 
-TfrmConsulta_Exames_Avaliados& frmConsulta_Exames_Avaliados() {
-  return SessionInstance<TfrmConsulta_Exames_Avaliados>();
-}
+TfrmConsulta_Exames_Avaliados& frmConsulta_Exames_Avaliados() { return SessionInstance<TfrmConsulta_Exames_Avaliados>(); }
 
 namespace {
 
 const TLayoutRow kLayout[] = {
-    {.Name = "frmConsulta_Exames_Avaliados", .Bounds = {0, 0, 760, 560},
+    {.Name = "frmConsulta_Exames_Avaliados",
+     .Bounds = {0, 0, 760, 560},
      .Caption = "Consultório - Avaliação de Exames Realizados"},
     {.Name = "pnTitulo", .Align = alTop, .Height = 52, .Color = kVerde},
     {.Name = "lblFicha", .Parent = "pnTitulo", .Bounds = {8, 6, 460, 18}, .FontBold = true, .FontColor = clWhite},

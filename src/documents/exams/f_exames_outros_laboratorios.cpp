@@ -24,7 +24,9 @@ namespace {
 constexpr const char* kSecao = "EXAMES_REALIZADOS";
 
 const TLayoutRow kLayout[] = {
-    {.Name = "frmExames_Realizados", .Bounds = {0, 0, 1000, 640}, .Caption = "Registro de Serviços Realizados em outras Entidades"},
+    {.Name = "frmExames_Realizados",
+     .Bounds = {0, 0, 1000, 640},
+     .Caption = "Registro de Serviços Realizados em outras Entidades"},
     {.Name = "lblPeriodo", .Parent = "pnFiltros", .Bounds = {8, 4, 120, 17}},
     {.Name = "edDataIni", .Parent = "pnFiltros", .Bounds = {8, 22, 130, 24}, .Tag = 3},
     {.Name = "lblA", .Parent = "pnFiltros", .Bounds = {142, 26, 10, 17}},
@@ -132,7 +134,9 @@ TfrmExames_Realizados::TfrmExames_Realizados(TComponent* owner)
   btnBuscaLocal.OnClick = [pesquisa](TComponent&) {
     pesquisa("Local de Realização do Serviço", "TELEFONES_UTEIS", "CONT", "LUGAR", "CD_LOCAL");
   };
-  btnBuscaMedico.OnClick = [pesquisa](TComponent&) { pesquisa("Profissional", "CADMEDICO", "CD_MEDICO", "NOME", "CD_MEDICO"); };
+  btnBuscaMedico.OnClick = [pesquisa](TComponent&) {
+    pesquisa("Profissional", "CADMEDICO", "CD_MEDICO", "NOME", "CD_MEDICO");
+  };
   btnBuscaServico.OnClick = [this, pesquisa](TComponent&) {
     pesquisa("Serviço", "CADSERVICO", "CD_SERVICO", "DE_SERVICO", "CD_SERVICO");
     dbeCD_SERVICOExit();
@@ -161,13 +165,14 @@ TClientDataSet& TfrmExames_Realizados::Cadastro() { return dmVel().cdsExaRea; }
 const TClasse_Base& TfrmExames_Realizados::Classe() const { return TExames_realizados; }
 
 TTextosCadastro TfrmExames_Realizados::Textos() const {
-  return {.Acao = "Ate_Exames_Outros",
-          .CampoChave = "ID",
-          .CampoNome = "ID",
-          .Layout = "",
-          .Relatorio = "exames_outros_laboratorios",
-          .Titulo = "Relação de Exames Realizados em Outros Laboratórios",
-          .Colunas = {{"LOCAL_NOME", "Local", 55}, {"DATA", "Data", 22}, {"PROCED", "Exame", 60}, {"PACIENTE", "Paciente", 60}}};
+  return {
+      .Acao = "Ate_Exames_Outros",
+      .CampoChave = "ID",
+      .CampoNome = "ID",
+      .Layout = "",
+      .Relatorio = "exames_outros_laboratorios",
+      .Titulo = "Relação de Exames Realizados em Outros Laboratórios",
+      .Colunas = {{"LOCAL_NOME", "Local", 55}, {"DATA", "Data", 22}, {"PROCED", "Exame", 60}, {"PACIENTE", "Paciente", 60}}};
 }
 
 void TfrmExames_Realizados::AoMostrar() {
@@ -238,9 +243,7 @@ bool TfrmExames_Realizados::Verifica() {
   return true;
 }
 
-std::string TfrmExames_Realizados::PerguntaExclusao() {
-  return "Deseja excluir o lançamento nº " + Valor("ID") + " ?";
-}
+std::string TfrmExames_Realizados::PerguntaExclusao() { return "Deseja excluir o lançamento nº " + Valor("ID") + " ?"; }
 
 // The record and its results, in one save.
 std::vector<TClientDataSet*> TfrmExames_Realizados::DatasetsGravacao() {
@@ -248,7 +251,7 @@ std::vector<TClientDataSet*> TfrmExames_Realizados::DatasetsGravacao() {
   if (chkRepetir.Checked()) {
     TClientDataSet& r = Cadastro();
     ultimo_ = {r.FieldByName("NMATRICULA").Value(), r.FieldByName("CD_LOCAL").Value(), r.FieldByName("CD_MEDICO").Value(),
-               r.FieldByName("CD_SERVICO").Value(), r.FieldByName("EXAME").Value(), true};
+               r.FieldByName("CD_SERVICO").Value(), r.FieldByName("EXAME").Value(),    true};
   } else {
     ultimo_ = {};
   }

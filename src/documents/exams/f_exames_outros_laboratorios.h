@@ -18,8 +18,8 @@ class TfrmExames_Realizados final : public TForm, public TTelaCadastro {
  public:
   explicit TfrmExames_Realizados(TComponent* owner);
   // The list query of the filters; dates 0 and blank texts filter nothing.
-  static TComandoCadastro Pesquisa(TDateTime Inicio, TDateTime Fim, const std::string& Paciente,
-                                   const std::string& Servico, const std::string& Medico);
+  static TComandoCadastro Pesquisa(TDateTime Inicio, TDateTime Fim, const std::string& Paciente, const std::string& Servico,
+                                   const std::string& Medico);
 
   TLabel lblPeriodo{this, "lblPeriodo", "Período"};
   TDateEdit edDataIni{this, "edDataIni"};

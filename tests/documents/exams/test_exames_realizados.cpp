@@ -71,8 +71,9 @@ TEST(ExamesRealizados, TheChecksInOrderThenTheRecordAndItsResultsInOneSave) {
   EXPECT_EQ(k.Um("SELECT ID || '|' || NMATRICULA || '|' || CD_LOCAL || '|' || CD_SERVICO FROM EXAMES_REALIZADOS "
                  "WHERE DATA = '2025-03-20'"),
             "4|1|1|1");
-  EXPECT_EQ(Coluna(k.m.dbs.main, "SELECT CD_ITEM || '=' || COALESCE(RESULTADO, '-') FROM EXAMES_REALIZADOS_RESULTADOS "
-                                 "WHERE ID = 4 ORDER BY CD_ITEM"),
+  EXPECT_EQ(Coluna(k.m.dbs.main,
+                   "SELECT CD_ITEM || '=' || COALESCE(RESULTADO, '-') FROM EXAMES_REALIZADOS_RESULTADOS "
+                   "WHERE ID = 4 ORDER BY CD_ITEM"),
             (std::vector<std::string>{"1=-", "2=12,1", "3=-"}));
 }
 
@@ -102,8 +103,9 @@ TEST(ExamesRealizados, ResultsChangeInPlaceADeleteTakesThemAndAnInactivePatientI
   c.Post("dbeNMATRICULA", "exit", Json::object());
   c.Click("btnSalvar");
   FechaMensagens(c);
-  EXPECT_EQ(Coluna(k.m.dbs.main, "SELECT CD_ITEM || '=' || RESULTADO FROM EXAMES_REALIZADOS_RESULTADOS WHERE ID = 1 "
-                                 "ORDER BY CD_ITEM"),
+  EXPECT_EQ(Coluna(k.m.dbs.main,
+                   "SELECT CD_ITEM || '=' || RESULTADO FROM EXAMES_REALIZADOS_RESULTADOS WHERE ID = 1 "
+                   "ORDER BY CD_ITEM"),
             (std::vector<std::string>{"1=4,8", "2=14,2", "3=7.200"}));
   // Excluir asks, and the results go with the record.
   c.SelectRow("dbgLista", 0);
