@@ -138,6 +138,7 @@ const TLayoutRow kLayout[] = {
     {.Name = "btnHist_Avaliacao", .Parent = "pnAvaliacao", .Bounds = {780, 2, 120, 26}, .Visible = false},
     {.Name = "btnLimpar_Avaliacao", .Parent = "pnAvaliacao", .Bounds = {906, 2, 120, 26}, .Visible = false},
     {.Name = "lbAvaliacao", .Parent = "pnAvaliacao", .Bounds = {8, 32, 300, 17}},
+    {.Name = "btnOpcoes", .Parent = "pnAvaliacao", .Bounds = {654, 2, 120, 26}},
     {.Name = "dbmAVALIACAO", .Parent = "pnAvaliacao", .Bounds = {8, 50, kL - 16, 150}},
     {.Name = "pgcAvaliacao", .Parent = "pnAvaliacao", .Bounds = {8, 206, kL - 16, 196}},
     {.Name = "tsCID", .Parent = "pgcAvaliacao"},
@@ -480,6 +481,14 @@ TfrmConsulta_Clinica_Teste::TfrmConsulta_Clinica_Teste(TComponent* owner) : TFor
   sbProc_CID.OnClick = [this](TComponent&) { ProcCID(dmVel().cdsProFic); };
   sbConv_CID.OnClick = [this](TComponent&) { ProcCID(cdsProConv); };
   sbEscolherFicha.OnClick = [this](TComponent&) { sbEscolherFichaClick(); };
+  btnOpcoes.SetMenuOnClick(true);
+  btnOpcoes.AddItem("[F7] - Escolher Modelos", [this](TComponent&) { EscolheModelo(); });
+  dbmAVALIACAO.OnKeyDown = [this](TComponent&, int& Key, TShiftState) {
+    if (Key == vk::F1 + 6) {
+      Key = 0;
+      EscolheModelo();
+    }
+  };
   dbgProcedimentos.OnKeyDown = [this](TComponent&, int& Key, TShiftState) { TeclaProcedimentos(dmVel().cdsProFic, Key); };
   dbgProConv.OnKeyDown = [this](TComponent&, int& Key, TShiftState) { TeclaProcedimentos(cdsProConv, Key); };
   sbConv_Incluir.OnClick = [this](TComponent&) { ProcIncluir(cdsProConv); };
@@ -1649,6 +1658,19 @@ void TfrmConsulta_Clinica_Teste::sbEscolherFichaClick() {
   Importou_Procedimento = true;
   pro.Tag = 0;
   dbgProcedimentos.SetFocus();
+}
+
+// The professional's assessment templates: the one chosen goes after the text.
+void TfrmConsulta_Clinica_Teste::EscolheModelo() {
+  TClientDataSet& pos = dmVel().cdsPos;
+  if (!Editando()) return;
+  TPedidoTela p{"", "frmPesq_Anamnese", 0};
+  TResultadoTela r = AbreTela(p.Com("CD_MEDICO", pos.FieldByName("CD_MEDICO").Value()), "Modelos de Descrições");
+  if (r.ModalResult != mrOk || r.Valor("DESCEXCLI").IsNull() || !Editando()) return;
+  std::string t = pos.FieldByName("DESCEXCLI").AsString();
+  if (!t.empty() && t.back() != '\n') t += "\r\n";
+  pos.FieldByName("DESCEXCLI").SetAsString(t + r.Valor("DESCEXCLI").AsString());
+  dbmAVALIACAO.SetFocus();
 }
 
 }  // namespace vel

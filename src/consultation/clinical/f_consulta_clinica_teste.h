@@ -131,6 +131,7 @@ class TfrmConsulta_Clinica_Teste final : public TForm {
   TButton btnHist_Avaliacao{this, "btnHist_Avaliacao", "Ver histórico"};
   TButton btnLimpar_Avaliacao{this, "btnLimpar_Avaliacao", "Limpar dados"};
   TLabel lbAvaliacao{this, "lbAvaliacao", "Descrição da Avaliação"};
+  TMenuButton btnOpcoes{this, "btnOpcoes", "Opções"};
   TDBMemo dbmAVALIACAO{this, "dbmAVALIACAO"};
   TPageControl pgcAvaliacao{this, "pgcAvaliacao"};
   TTabSheet tsCID{this, "tsCID", "  Problemas e Condições (CID)"};
@@ -257,6 +258,7 @@ class TfrmConsulta_Clinica_Teste final : public TForm {
   void ProcCID(TClientDataSet& cds);
   void TeclaProcedimentos(TClientDataSet& cds, int& Key);
   void sbEscolherFichaClick();
+  void EscolheModelo();
   void AjustaBotoes(TAbaConsulta aba);
   void LiberaTriagem();
   bool esusInformado_ = false;
