@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "consultation/clinical/f_atribui_procedimento_padrao.h"
 #include "consultation/u_dm_consulta.h"
 #include "data/u_funcoes_data.h"
 #include "data/u_grava_dados.h"
@@ -22,6 +23,7 @@
 #include "model/u_classe_cidficha.h"
 #include "model/u_classe_convenios.h"
 #include "model/u_classe_dadosmunicipios.h"
+#include "model/u_classe_medico_proced.h"
 #include "model/u_classe_fichaatendimento.h"
 #include "model/u_classe_procedficha.h"
 #include "model/u_classe_producao.h"
@@ -185,6 +187,7 @@ const TLayoutRow kLayout[] = {
     {.Name = "sbProc_Incluir", .Parent = "pnProcSUS", .Bounds = {4, 3, 140, 28}},
     {.Name = "sbProc_Excluir", .Parent = "pnProcSUS", .Bounds = {148, 3, 140, 28}},
     {.Name = "sbProc_CID", .Parent = "pnProcSUS", .Bounds = {292, 3, 120, 28}},
+    {.Name = "sbEscolherFicha", .Parent = "pnProcSUS", .Bounds = {416, 3, 140, 28}, .Hint = "Escolher procedimentos"},
     {.Name = "dbgProcedimentos", .Parent = "tsFaturamento_SUS", .Align = alClient},
     {.Name = "pnProcConv", .Parent = "tsFaturamento_Convenio", .Align = alTop, .Height = 34},
     {.Name = "sbConv_Incluir", .Parent = "pnProcConv", .Bounds = {4, 3, 140, 28}},
@@ -476,6 +479,9 @@ TfrmConsulta_Clinica_Teste::TfrmConsulta_Clinica_Teste(TComponent* owner) : TFor
   };
   sbProc_CID.OnClick = [this](TComponent&) { ProcCID(dmVel().cdsProFic); };
   sbConv_CID.OnClick = [this](TComponent&) { ProcCID(cdsProConv); };
+  sbEscolherFicha.OnClick = [this](TComponent&) { sbEscolherFichaClick(); };
+  dbgProcedimentos.OnKeyDown = [this](TComponent&, int& Key, TShiftState) { TeclaProcedimentos(dmVel().cdsProFic, Key); };
+  dbgProConv.OnKeyDown = [this](TComponent&, int& Key, TShiftState) { TeclaProcedimentos(cdsProConv, Key); };
   sbConv_Incluir.OnClick = [this](TComponent&) { ProcIncluir(cdsProConv); };
   sbConv_Excluir.OnClick = [this](TComponent&) {
     if (Aberto(cdsProConv)) cdsProConv.Delete();
@@ -1586,6 +1592,63 @@ bool TfrmConsulta_Clinica_Teste::ConcluiTriagem() {
   tri.Post();
   // In the consultation's transaction, with the sheet and everything else pending.
   return GravaConsulta();
+}
+
+// The procedure grids' keys, ignored while the grid is read-only: Insert a row and
+// its picker, Delete the row, F4 its diagnosis, Down posts (and on the last row
+// appends), Up posts.
+void TfrmConsulta_Clinica_Teste::TeclaProcedimentos(TClientDataSet& cds, int& Key) {
+  TDBGrid& grade = &cds == &cdsProConv ? dbgProConv : dbgProcedimentos;
+  if (grade.ReadOnly() || !cds.Active() || !Editando()) return;
+  switch (Key) {
+    case vk::Insert: ProcIncluir(cds); break;
+    case vk::Delete:
+      if (!cds.IsEmpty()) cds.Delete();
+      break;
+    case vk::F1 + 3: ProcCID(cds); break;
+    case vk::Down:
+      if (EmEdicao(cds)) cds.Post();
+      if (cds.State() == dsBrowse && cds.RecNo() == cds.RecordCount()) ProcIncluir(cds);
+      break;
+    case vk::Up:
+      if (EmEdicao(cds)) cds.Post();
+      break;
+    default: return;
+  }
+  Key = 0;
+}
+
+// The professional's default procedures, ticked, for the user to untick; the rows
+// left ticked come in without the list's rules (they run before the save).
+void TfrmConsulta_Clinica_Teste::sbEscolherFichaClick() {
+  TdmVel& v = dmVel();
+  TClientDataSet& pro = v.cdsProFic;
+  if (!pro.Active() || !Editando()) return;
+  TClientDataSet& pos = v.cdsPos;
+  Copia(v.cdsProcPad, TMedico_proced.Get_SQL(3),
+        {{"CD_UNIDADE", UnidadeAtual()},
+         {"CD_MEDICO", pos.FieldByName("CD_MEDICO").Value()},
+         {"CD_ESPEC", pos.FieldByName("CD_ESPEC").Value()}});
+  frmAtribui_Procedimento_Padrao().ShowModal();
+  TClientDataSet& pad = v.cdsProcPad;
+  if (EmEdicao(pro)) pro.Post();
+  pro.Tag = 1;
+  if (pad.Active())
+    for (; !pad.Eof(); pad.Next()) {
+      if (Txt(pad, "FLG_OK") != "S") continue;
+      try {
+        pro.Append();
+        for (const char* campo : {"CD_PROCED", "CD_SERVICO", "CD_CLASS"})
+          pro.FieldByName(campo).SetValue(pad.FieldByName(campo).Value());
+        pro.Post();
+      } catch (const std::exception&) {
+        if (EmEdicao(pro)) pro.Cancel();
+      }
+    }
+  pad.Close();
+  Importou_Procedimento = true;
+  pro.Tag = 0;
+  dbgProcedimentos.SetFocus();
 }
 
 }  // namespace vel

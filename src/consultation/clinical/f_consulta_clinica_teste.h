@@ -182,6 +182,7 @@ class TfrmConsulta_Clinica_Teste final : public TForm {
   TButton sbProc_Incluir{this, "sbProc_Incluir", "[Insert] - Incluir"};
   TButton sbProc_Excluir{this, "sbProc_Excluir", "[Delete] - Excluir"};
   TButton sbProc_CID{this, "sbProc_CID", "[F4] - CID"};
+  TButton sbEscolherFicha{this, "sbEscolherFicha", "[F3] - Escolher"};
   TDBGrid dbgProcedimentos{this, "dbgProcedimentos"};
   TPanel pnProcConv{this, "pnProcConv"};
   TButton sbConv_Incluir{this, "sbConv_Incluir", "[Insert] - Incluir"};
@@ -254,6 +255,8 @@ class TfrmConsulta_Clinica_Teste final : public TForm {
   void TeclaLista(TClientDataSet& cds, int& Key, bool ciap);
   void ProcIncluir(TClientDataSet& cds);
   void ProcCID(TClientDataSet& cds);
+  void TeclaProcedimentos(TClientDataSet& cds, int& Key);
+  void sbEscolherFichaClick();
   void AjustaBotoes(TAbaConsulta aba);
   void LiberaTriagem();
   bool esusInformado_ = false;

@@ -408,3 +408,36 @@ TEST(ConsultaClinica, ESUSTabStandIn) {
   c.Click("btnConsulta");
   EXPECT_TRUE(c.Enabled("btnESUS"));
 }
+
+// "[F3] - Escolher": the professional's defaults ticked; typing finds a name by its
+// beginning, a click unticks; "Ok" brings the rows left ticked, "Cancelar" none.
+TEST(ConsultaClinica, ChoosingTheDefaultProcedures) {
+  for (bool ok : {true, false}) {
+    SessaoConsulta s(
+        {"INSERT INTO MEDICO_PROCED (CD_UNIDADE, CD_MEDICO, CD_ESPEC, CD_PROCED) VALUES (2, '0000001', "
+         "'001', '0301100039')"});
+    TestClient& c = *s.c;
+    s.Abre(960);
+    ASSERT_EQ(c.RowCount("dbgProcedimentos"), 2);  // both came in at the opening
+    s.Run([] {
+      TClientDataSet& p = dmVel().cdsProFic;
+      while (!p.IsEmpty()) p.Delete();
+    });
+    c.Click("sbEscolherFicha");
+    ASSERT_EQ(c.TopForm(), "frmAtribui_Procedimento_Padrao");
+    ASSERT_EQ(c.RowCount("dbgLista"), 2);
+    c.Type("edConteudo", "afer");  // AFERIÇÃO DE PRESSÃO ARTERIAL
+    int atual = c.CurrentRow("dbgLista");
+    EXPECT_EQ(c.Cell("dbgLista", atual, "CD_PROCED"), "0301100039");
+    c.Click("dbgLista");  // unticks the current row
+    c.Click(ok ? "btnok" : "btncancel");
+    EXPECT_EQ(c.TopForm(), "frmConsulta_Clinica_Teste");
+    if (ok) {
+      ASSERT_EQ(c.RowCount("dbgProcedimentos"), 1);
+      EXPECT_EQ(c.Cell("dbgProcedimentos", 0, "CD_PROCED"), "0301010064");
+    } else {
+      EXPECT_EQ(c.RowCount("dbgProcedimentos"), 0);
+    }
+    s.Run([] { EXPECT_TRUE(frmConsulta_Clinica_Teste().Importou_Procedimento); });
+  }
+}
