@@ -57,11 +57,13 @@ TEST(Consultorio, ReopeningAConcludedConsultation) {
 
 namespace {
 
-// Unit 2 on 02/04/2025: Dr. Marina's sheets (0000001, title 001), the demo's
-// generic professional of her title (0000090) and one of another title (0000091), and a
+// Unit 2 on 02/04/2025: Dr. Marina's sheets (0000001, title 001), a generic
+// professional of her title (0000090) and one of another title (0000091), and a
 // sheet of another named doctor; user 4 is Dr. Helena (0000092, title 001).
 const std::vector<std::string> kDia = {
     "UPDATE DADOSMUNICIPIOS SET FLG_USAR_PAINEL = 'S'",
+    "INSERT INTO CADMEDICO (CD_MEDICO, NOME, CARGO, FLG_ATIVO, FLG_GENERICO) VALUES ('0000090', 'CLÍNICO DO DIA', "
+    "'001', 'S', 'S')",
     "INSERT INTO CADMEDICO (CD_MEDICO, NOME, CARGO, FLG_ATIVO, FLG_GENERICO) VALUES ('0000091', 'ENFERMAGEM DO DIA', "
     "'002', 'S', 'S')",
     "INSERT INTO CADMEDICO (CD_MEDICO, NOME, CARGO, FLG_ATIVO, FLG_GENERICO) VALUES ('0000092', 'HELENA DIAS', '001', "
@@ -235,7 +237,7 @@ TEST(Consultorio, ForcedFirstCallsTheFirstOfTheRiskOrder) {
 // Signing: the password goes from the prompt to the monitor's signing only, and a
 // cancelled prompt opens no monitor; e-mail needs a signed sheet.
 TEST(Consultorio, SigningHandsThePasswordToTheMonitorOnly) {
-  SessaoConsultorio s;  // the demo's Dr. Marina has a certificate
+  SessaoConsultorio s({"INSERT INTO USUARIO_CERTIFICADO (CR_ID, CR_TIPO, CD_USUARIO) VALUES ('X', 'A1', 2)"});
   TestClient& c = *s.c;
   EXPECT_TRUE(c.Visible("pnCertificado"));
   int resposta = mrCancel;
