@@ -29,6 +29,7 @@
 #include "reception/desk/u_telas_recepcao.h"
 #include "reception/room/u_telas_fila_triagem.h"
 #include "consultation/room/u_telas_consultorio.h"
+#include "programmes/u_telas_programas.h"
 #include "registers/u_telas_cadastros.h"
 #include "patients/u_telas_pacientes.h"
 #include "patients/prints/u_telas_impressoes_paciente.h"
@@ -164,6 +165,7 @@ int main(int argc, char** argv) {
   RegistraTelasAnexos();
   RegistraTelasAgenda();
   RegistraTelasDocumentos();
+  RegistraTelasProgramas();
   RegistraTelasAtestados();
   RegistraTelasLME();
   RegistraTelasOrientacao();

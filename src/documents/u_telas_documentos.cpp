@@ -4,6 +4,7 @@
 #include "documents/administration/f_consulta_prescricao.h"
 #include "documents/administration/f_pesquisa_modelos_prescricao.h"
 #include "documents/administration/f_prescricao_ficha.h"
+#include "documents/administration/f_prescricao_monitor.h"
 #include "documents/administration/f_prescricao_imprimir.h"
 #include "documents/administration/f_prescricao_modelo.h"
 #include "documents/administration/f_repetir_prescricao_anterior.h"
@@ -96,6 +97,15 @@ void RegistraTelasDocumentos() {
   RegistraTela("frmPrescricao", [](TPedidoTela& p) {
     TfrmPrescricao& f = frmPrescricao();
     f.NFICHA = p.Valor("NFICHA").IsNull() ? 0 : p.Valor("NFICHA").AsInt();
+    MostraTela(f, p);
+  });
+  // The prescription monitor: Tag 0 the unit's day; Tag 1 confirms, Tag 3 suspends the dose
+  // ID_CRONOGRAMA of the day DATA.
+  RegisterForm("frmMonitor_Prescricao", []() -> TForm& { return frmMonitor_Prescricao(); });
+  RegistraTela("frmMonitor_Prescricao", [](TPedidoTela& p) {
+    TfrmMonitor_Prescricao& f = frmMonitor_Prescricao();
+    f.ID_CRONOGRAMA = p.Valor("ID_CRONOGRAMA").IsNull() ? 0 : p.Valor("ID_CRONOGRAMA").AsInt();
+    f.mcData.SetDate(p.Valor("DATA").IsNull() ? 0 : p.Valor("DATA").AsDateTime());
     MostraTela(f, p);
   });
   // The services register; Tag 10 inserts one service and closes (the service searches' "Novo").

@@ -60,6 +60,7 @@
 #include "model/u_classe_enca_modelo.h"
 #include "model/u_classe_enca_modelo_item.h"
 #include "model/u_classe_especialidades.h"
+#include "model/u_classe_exa_fa_hiperdia.h"
 #include "model/u_classe_exa_hiperdia.h"
 #include "model/u_classe_fatura_bpa_tu.h"
 #include "model/u_classe_fichaacomp.h"
@@ -75,6 +76,7 @@
 #include "model/u_classe_fotos.h"
 #include "model/u_classe_internacao.h"
 #include "model/u_classe_itens.h"
+#include "model/u_classe_med_fa_hiperdia.h"
 #include "model/u_classe_med_hiperdia.h"
 #include "model/u_classe_medico_convenio.h"
 #include "model/u_classe_medico_proced.h"
@@ -198,6 +200,7 @@ std::span<const TClasseRegistrada> ClassesModel() {
       {"TEnca_modelo", &TEnca_modelo},
       {"TEnca_modelo_item", &TEnca_modelo_item},
       {"TEspecialidades", &TEspecialidades},
+      {"TExa_fa_hiperdia", &TExa_fa_hiperdia},
       {"TExa_hiperdia", &TExa_hiperdia},
       {"TFatura_bpa_tu", &TFatura_bpa_tu},
       {"TFichaacomp", &TFichaacomp},
@@ -213,6 +216,7 @@ std::span<const TClasseRegistrada> ClassesModel() {
       {"TFotos", &TFotos, {}, true},
       {"TInternacao", &TInternacao},
       {"TItens", &TItens},
+      {"TMed_fa_hiperdia", &TMed_fa_hiperdia},
       {"TMed_hiperdia", &TMed_hiperdia},
       {"TMedico_convenio", &TMedico_convenio},
       {"TMedico_proced", &TMedico_proced},

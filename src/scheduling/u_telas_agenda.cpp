@@ -13,6 +13,7 @@
 #include "scheduling/u_dm_comprovante_agendamento.h"
 #include "scheduling/f_agenda_paciente.h"
 #include "scheduling/f_importa_espera.h"
+#include "scheduling/f_importa_guias.h"
 #include "scheduling/f_input_lote.h"
 #include "scheduling/f_agenda_procedimento_paciente.h"
 #include "scheduling/f_ausencia_profissional.h"
@@ -121,6 +122,13 @@ void RegistraTelasAgenda() {
     if (!p.Valor("CD_ESPEC").IsNull()) f.edCd_Espec.SetText(p.Valor("CD_ESPEC").AsString());
     if (MostraTela(f, p) == mrOk && f.cdsLista.Active() && !f.cdsLista.IsEmpty())
       p.Devolve("ID_ESPERA", f.cdsLista.FieldByName("ID_ESPERA").Value());
+  });
+  // Out: ID_GUIA_ENCA, NMATRICULA and CD_MEDICO of the request chosen.
+  RegisterForm("frmImporta_Guias", []() -> TForm& { return frmImporta_Guias(); });
+  RegistraTela("frmImporta_Guias", [](TPedidoTela& p) {
+    TfrmImporta_Guias& f = frmImporta_Guias();
+    if (MostraTela(f, p) == mrOk && f.cdsLista.Active() && !f.cdsLista.IsEmpty())
+      for (const char* c : {"ID_GUIA_ENCA", "NMATRICULA", "CD_MEDICO"}) p.Devolve(c, f.cdsLista.FieldByName(c).Value());
   });
   // The vacancy postings.
   RegisterForm("frmLancamento_Vagas_Consulta", []() -> TForm& { return frmLancamento_Vagas_Consulta(); });

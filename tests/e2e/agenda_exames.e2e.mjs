@@ -78,8 +78,14 @@ await test('the day screen bills its appointments', async () => {
   await page.locator(f, { hasText: '.: Agendamento de Serviços' }).first().waitFor();
   await page.waitForTimeout(800);
   await page.locator(`${f} [data-name=btnFaturar]`).click();
+  // The list is read again once every appointment is billed (slow on a loaded machine).
+  await page
+    .waitForFunction(() => {
+      const cells = [...document.querySelectorAll('[data-name=frmExames_Agendados] [data-name=dbgLista] .vel-cell[data-col="1"]')];
+      return cells.length > 0 && cells.every((c) => c.textContent === 'S');
+    }, null, { timeout: 20000 })
+    .catch(() => {});
   await answer();
-  await page.waitForTimeout(800);
   const fat = await page.locator(`${f} [data-name=dbgLista] .vel-cell[data-col="1"]`).allTextContents();
   await shot('hJ-servicos-dia');
   expect(fat.length > 0 && fat.every((t) => t === 'S'), 'billed: ' + JSON.stringify(fat));

@@ -82,3 +82,46 @@ TEST(LocalizadorAgenda, ServiceAppointmentsPastAndFuture) {
             std::stoi(test::Um(m.dbs, "SELECT COUNT(*) FROM AGENDASERV WHERE NMATRICULA = 121")));
   EXPECT_EQ(c->Text("edNomePaciente"), test::Um(m.dbs, "SELECT NOME FROM CADSOCIAL WHERE NMATRICULA = 121"));
 }
+
+TEST(LocalizadorAgenda, RequestPickerLeavesOutRequestsAnyAppointmentHolds) {
+  TestClock relogio(EncodeDate(2026, 12, 17) + EncodeTime(9, 0, 0));
+  test::Modulo m;
+  test::Executa(m.dbs.main, "UPDATE DADOSMUNICIPIOS SET FLAG_AGENDA_TIPO_HORA = '0', FLAG_AGENDA_FA = 'N'");
+  auto c = test::SessaoNaUnidade(m);
+  c->Run([] { MainForm().aclMenu.Find("Age_Agenda_Consulta")->Execute(); });
+  Digita(*c, "meCD_UNIDADE", "2");
+  Digita(*c, "meCD_MEDICO", "0000001");
+  Digita(*c, "meCD_ESPEC", "001");
+  Digita(*c, "meCD_TIPO_VAGA", "1");
+  c->Click("btnAgenda");
+  c->Post("cdpAgenda", "day", {{"v", "2026-12-21"}});
+  ASSERT_EQ(c->TopForm(), "frmConsultas_Agendadas");
+  c->Click("btnIncluir");
+  c->Post("btnImportar", "item", {{"i", 0}});
+  ASSERT_EQ(c->TopForm(), "frmImporta_Guias");
+  auto codigos = [&] {
+    std::vector<std::string> r;
+    for (int i = 0; i < c->RowCount("dbgLista"); ++i) r.push_back(c->Cell("dbgLista", i, "ID_GUIA_ENCA"));
+    return r;
+  };
+  c->Type("edDATA_DE", "01/12/2026");
+  c->Click("btnPesquisa");
+  const auto antes = codigos();
+  ASSERT_NE(std::find(antes.begin(), antes.end(), "2"), antes.end());
+  // A service appointment holding the request takes it off the list.
+  test::Executa(m.dbs.main,
+                "INSERT INTO AGENDASERV (CD_AGENDA, CD_UNIDADE, DATAEXAME, HORA, NMATRICULA, CD_SERVICO, CD_MEDICO, "
+                "FLG_REALIZOU, ID_GUIA_ENCA) VALUES (991, 2, '2026-12-28', '07:00', 12, 1, '0000002', 'N', 2)");
+  c->Click("btnPesquisa");
+  const auto depois = codigos();
+  EXPECT_EQ(std::find(depois.begin(), depois.end(), "2"), depois.end());
+  test::Executa(m.dbs.main, "DELETE FROM AGENDASERV WHERE CD_AGENDA = 991");
+  c->Click("btnPesquisa");
+  const auto linhas = codigos();
+  const int linha = static_cast<int>(std::find(linhas.begin(), linhas.end(), "2") - linhas.begin());
+  c->SelectRow("dbgLista", linha);
+  c->Click("btnAgendar");
+  ASSERT_EQ(c->TopForm(), "frmConsultas_Agendadas");
+  EXPECT_EQ(c->Text("dbeID_GUIA_ENCA"), "2");
+  EXPECT_EQ(c->Text("dbeNMATRICULA"), "12");
+}

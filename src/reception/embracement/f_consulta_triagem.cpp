@@ -21,6 +21,7 @@
 #include "model/u_classe_procedficha.h"
 #include "model/u_classe_producao.h"
 #include "model/u_classe_risco.h"
+#include "model/u_classe_spn_gestacao.h"
 #include "model/u_classe_unidade_prof.h"
 #include "model/u_classe_unidade_prof_espec.h"
 #include "patients/history/u_historico_acolhimento.h"
@@ -580,6 +581,22 @@ TfrmConsulta_Triagem::TfrmConsulta_Triagem(TComponent* owner) : TForm(owner, "fr
       t.FieldByName("IDADE_GESTACIONAL")
           .SetAsInteger(
               SemanasGestacao(t.FieldByName("DT_ULTIMA_MENSTRUACAO").AsDateTime(), t.FieldByName("DATA").AsDateTime()));
+    };
+  // A SisPreNatal code brings its pregnancy's last menstrual date and age.
+  if (auto* e = Find<TDBEdit>("dbeCD_GESTACAO"))
+    e->OnExit = [this](TComponent&) {
+      TClientDataSet& t = dmVel().cdsTri;
+      if (!Preenchido(t, "CD_GESTACAO")) return;
+      TUniClientDataSet& g = dm().cdsGet_Data;
+      g.Close();
+      g.SetCommandText(TSpn_gestacao.Get_SQL(2));
+      g.Params.ParamByName("CD_GESTACAO").SetValue(t.FieldByName("CD_GESTACAO").Value());
+      g.Open();
+      const Variant dum = g.IsEmpty() ? Variant() : g.FieldByName("DT_ULTIMA_MENST").Value();
+      g.Close();
+      if (dum.IsNull() || !EmEdicao(t)) return;
+      t.FieldByName("DT_ULTIMA_MENSTRUACAO").SetAsDateTime(dum.AsDateTime());
+      t.FieldByName("IDADE_GESTACIONAL").SetAsInteger(SemanasGestacao(dum.AsDateTime(), t.FieldByName("DATA").AsDateTime()));
     };
   btnPesqGestacao.OnClick = [this](TComponent&) {
     TClientDataSet& t = dmVel().cdsTri;

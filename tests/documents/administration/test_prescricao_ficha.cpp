@@ -143,3 +143,25 @@ TEST(PrescricaoFicha, AnInsertionAsksForTheResponsibleProfessionalAndSaves) {
   c.Click("btnSair");
   EXPECT_NE(c.TopForm(), "frmPrescricao");
 }
+
+TEST(PrescricaoFicha, ConfirmingHandsTheDoseToTheMonitorAndReloads) {
+  Ficha k;
+  k.Abre();
+  TestClient& c = *k.c;
+  int linha = -1;
+  for (int i = 0; i < c.RowCount("dbgAgendadas"); ++i)
+    if (c.Cell("dbgAgendadas", i, "HORA_PREV") == "14:30:00") linha = i;
+  ASSERT_GE(linha, 0);
+  c.SelectRow("dbgAgendadas", linha);
+  c.Click("btnConfirmar");
+  ASSERT_EQ(c.TopForm(), "frmMonitor_Prescricao");
+  EXPECT_TRUE(c.Visible("dbmOBSERVACAO_OK"));
+  c.Type("dbeCD_MEDICO_OK", "0000001");
+  c.Click("btnSalvar");
+  FechaMensagens(c);
+  ASSERT_EQ(c.TopForm(), "frmPrescricao");
+  EXPECT_EQ(k.Um("SELECT FLG_OK || '|' || CAST(DATA_OK AS VARCHAR(10)) || '|' || CD_MEDICO_OK FROM "
+                 "FICHAATENDIMENTO_CRONOGRAMA WHERE ID_CRONOGRAMA = 4102"),
+            "S|2026-07-01|0000001");
+  EXPECT_EQ(c.RowCount("dbgAgendadas"), 3);
+}

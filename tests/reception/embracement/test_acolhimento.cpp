@@ -522,3 +522,40 @@ TEST(AcolhimentoTela, PrintChecksThenSavesAndPrints) {
 }
 
 }  // namespace
+
+namespace {
+
+// The reason by its description (three letters at least, anywhere in it) and the
+// gestational age from the last period, which a SisPreNatal code takes over.
+TEST(AcolhimentoTela, ReasonTypeAheadAndGestationalAge) {
+  SessaoAcolhimento s({"UPDATE FICHAATENDIMENTO SET FLG_GESTANTE = 'S' WHERE CD_UNIDADE = 2 AND NFICHA = 960",
+                       "INSERT INTO SPN_GESTACAO (CD_GESTACAO, NMATRICULA, DT_ULTIMA_MENST) VALUES (77, 4, '2025-01-01')"});
+  TestClient& c = *s.c;
+  s.Abre();
+  s.Msg();
+  c.Type("cbCIAP", "hi");
+  EXPECT_TRUE(c.Items("cbCIAP").empty());
+  c.Type("cbCIAP", "tensã");
+  ASSERT_EQ(c.Items("cbCIAP"), (std::vector<std::string>{"HIPERTENSÃO SEM COMPLICAÇÕES"}));
+  c.Type("cbCIAP", "HIPERTENSÃO SEM COMPLICAÇÕES");
+  EXPECT_EQ(c.Text("dbeCD_SIA_S"), "K86");
+
+  ASSERT_TRUE(c.Visible("pnGestacao"));
+  c.Type("dbeDT_ULTIMA_MENSTRUACAO", "20/02/2025");  // 20 days before the sheet
+  s.Sai("dbeDT_ULTIMA_MENSTRUACAO");
+  EXPECT_EQ(c.Text("dbeIDADE_GESTACIONAL"), "2");
+  // The pregnancy's own date, 70 days before: 10 weeks; a date typed then changes nothing.
+  c.Type("dbeCD_GESTACAO", "77");
+  s.Sai("dbeCD_GESTACAO");
+  EXPECT_EQ(c.Text("dbeDT_ULTIMA_MENSTRUACAO"), "01/01/2025");
+  EXPECT_EQ(c.Text("dbeIDADE_GESTACIONAL"), "10");
+  c.Type("dbeDT_ULTIMA_MENSTRUACAO", "20/02/2025");
+  s.Sai("dbeDT_ULTIMA_MENSTRUACAO");
+  EXPECT_EQ(c.Text("dbeIDADE_GESTACIONAL"), "10");
+  // "2" fetuses hide the single-fetus boxes.
+  c.Choose("dbcQTD_FETO", "2");
+  EXPECT_FALSE(c.Visible("dbeBPM_FETO"));
+  c.Click("btnSair");
+}
+
+}  // namespace
