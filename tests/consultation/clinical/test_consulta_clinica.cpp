@@ -509,3 +509,26 @@ TEST(ConsultaClinica, ExamModelsPicker) {
   c.Click("btnCancelar");
   EXPECT_EQ(r.ModalResult, mrCancel);
 }
+
+// A psychosocial-care procedure (registry "AA") shows the RAAS complement with the
+// patient's last admission, or the sheet's date, and "CAPS".
+TEST(ConsultaClinica, RAASComplementOfAPsychosocialProcedure) {
+  for (bool admitida : {false, true}) {
+    std::vector<std::string> antes = {
+        "UPDATE OR INSERT INTO CADPROCED (CD_PROCED, NOME, VALOR, ATIVO, TIPO_TABELA) VALUES ('0301080208', "
+        "'ATENDIMENTO INDIVIDUAL DE PACIENTE EM CAPS', 0, 'S', 'UNIFICADA') MATCHING (CD_PROCED)",
+        "UPDATE OR INSERT INTO PR (CD_PROCED, CD_REGISTRO) VALUES ('0301080208', 'AA') MATCHING (CD_PROCED, CD_REGISTRO)",
+        "INSERT INTO PROCEDFICHA (CD_UNIDADE, NFICHA, CODIGO, CD_PROCED) VALUES (2, 960, 9300, '0301080208')"};
+    if (admitida) antes.push_back(Ficha(963, ", DT_ADMISSAO_RAAS", ", '2025-01-20'"));
+    SessaoConsulta s(antes);
+    TestClient& c = *s.c;
+    s.Abre(960);
+    ASSERT_EQ(c.RowCount("dbgProcedimentos"), 1);
+    EXPECT_TRUE(c.Visible("pnRAAS"));
+    EXPECT_EQ(c.Text("dbeDT_ADMISSAO_RAAS"), admitida ? "20/01/2025" : "12/03/2025");
+    EXPECT_EQ(c.Text("cbLocalRAAS"), "CAPS");
+    c.Type("dbeCD_ORIGEM_RAAS", "02");
+    c.Post("dbeCD_ORIGEM_RAAS", "exit", nlohmann::json::object());
+    EXPECT_EQ(c.Text("edCD_ORIGEM_RAAS"), "ATENCAO BASICA");
+  }
+}
