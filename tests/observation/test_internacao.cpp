@@ -81,7 +81,8 @@ TEST(Internacao, ComputedColumnsAuditorFallbackAndPlanFlag) {
       {10, 1, 911, "FLG_EXIGE_GUIA_CONTA", "S"},
   };
   for (const Caso& c : casos) {
-    auto cds = l.Abre(TInternacao.Get_SQL(c.tipo), {{"CD_UNIDADE", Variant(c.unidade)}, {"CD_INTERNACAO", Variant(c.internacao)}});
+    auto cds =
+        l.Abre(TInternacao.Get_SQL(c.tipo), {{"CD_UNIDADE", Variant(c.unidade)}, {"CD_INTERNACAO", Variant(c.internacao)}});
     ASSERT_EQ(cds->RecordCount(), 1) << c.tipo << " " << c.internacao;
     EXPECT_EQ(cds->FieldByName(c.coluna).AsString(), c.esperado) << c.tipo << " " << c.internacao << " " << c.coluna;
   }
@@ -89,11 +90,15 @@ TEST(Internacao, ComputedColumnsAuditorFallbackAndPlanFlag) {
   // covering the period).
   EXPECT_EQ(Numeros(l, 3, {{"CD_UNIDADE", Variant(1)}}), (std::vector<std::string>{"911"}));
   EXPECT_TRUE(Numeros(l, 3, {{"CD_UNIDADE", Variant(2)}}).empty());
-  EXPECT_EQ(Numeros(l, 18, {{"NMATRICULA", Variant(90001)}, {"DATA1", DataParam(EncodeDate(2025, 6, 10))},
-                            {"DATA2", DataParam(EncodeDate(2025, 6, 15))}}),
+  EXPECT_EQ(Numeros(l, 18,
+                    {{"NMATRICULA", Variant(90001)},
+                     {"DATA1", DataParam(EncodeDate(2025, 6, 10))},
+                     {"DATA2", DataParam(EncodeDate(2025, 6, 15))}}),
             (std::vector<std::string>{"911", "912"}));
-  EXPECT_EQ(Numeros(l, 18, {{"NMATRICULA", Variant(90001)}, {"DATA1", DataParam(EncodeDate(2025, 6, 10))},
-                            {"DATA2", DataParam(EncodeDate(2025, 6, 20))}}),
+  EXPECT_EQ(Numeros(l, 18,
+                    {{"NMATRICULA", Variant(90001)},
+                     {"DATA1", DataParam(EncodeDate(2025, 6, 10))},
+                     {"DATA2", DataParam(EncodeDate(2025, 6, 20))}}),
             (std::vector<std::string>{"911"}));
   // The unit's stays touching a period: in before it and still in, or out within it.
   auto periodo = l.Abre(TInternacao.Get_SQL(12), {{"CD_UNIDADE", Variant(2)},
