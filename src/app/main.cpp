@@ -45,6 +45,7 @@
 #include "documents/certificates/u_telas_atestados.h"
 #include "documents/lme/u_telas_lme.h"
 #include "documents/orientation/u_telas_orientacao.h"
+#include "documents/exams/u_telas_exames.h"
 #include "consultation/clinical/u_telas_consulta.h"
 #include "scheduling/u_telas_agenda.h"
 
@@ -169,6 +170,7 @@ int main(int argc, char** argv) {
   RegistraTelasAtestados();
   RegistraTelasLME();
   RegistraTelasOrientacao();
+  RegistraTelasExames();
   RegistraTelasConsulta();
 
   TApplication app;

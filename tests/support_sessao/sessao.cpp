@@ -30,6 +30,7 @@
 #include "documents/certificates/u_telas_atestados.h"
 #include "documents/lme/u_telas_lme.h"
 #include "documents/orientation/u_telas_orientacao.h"
+#include "documents/exams/u_telas_exames.h"
 #include "consultation/clinical/u_telas_consulta.h"
 #include "scheduling/u_telas_agenda.h"
 
@@ -77,6 +78,7 @@ Modulo::Modulo(Databases existentes) : dbs(std::move(existentes)) {
   RegistraTelasAtestados();
   RegistraTelasLME();
   RegistraTelasOrientacao();
+  RegistraTelasExames();
   RegistraTelasConsulta();
   app.OnSessionStart = [](Session&) { uMM(); };
   app.MainForm = [](Session&) -> TForm& { return MainForm(); };
