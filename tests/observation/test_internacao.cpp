@@ -100,6 +100,12 @@ TEST(Internacao, ComputedColumnsAuditorFallbackAndPlanFlag) {
                      {"DATA1", DataParam(EncodeDate(2025, 6, 10))},
                      {"DATA2", DataParam(EncodeDate(2025, 6, 20))}}),
             (std::vector<std::string>{"911"}));
+  // The demo's past stay in the unit's discharged, not yet closed list, with its status.
+  auto altas = l.Abre(TInternacao.Get_SQL(5), {{"CD_UNIDADE", Variant(1)}});
+  ASSERT_EQ(altas->RecordCount(), 1);
+  EXPECT_EQ(altas->FieldByName("CD_INTERNACAO").AsString(), "1");
+  EXPECT_EQ(altas->FieldByName("DIAS").AsString(), "5");
+  EXPECT_EQ(altas->FieldByName("DE_INT_STATUS").AsString(), "ALTA DADA");
   // The unit's stays touching a period: in before it and still in, or out within it.
   auto periodo = l.Abre(TInternacao.Get_SQL(12), {{"CD_UNIDADE", Variant(2)},
                                                   {"DT_INICIO", DataParam(EncodeDate(2025, 6, 15))},
