@@ -146,8 +146,7 @@ constexpr TCampo kCampos[] = {
     {.campo = "PTOS_SP"},
     {.campo = "VAL_PTOS_SP"},
 };
-// The table's key is the hospitalisation number.
-constexpr std::string_view kChave[] = {"CD_INTERNACAO"};
+constexpr std::string_view kChave[] = {"ID_INTERNACAO"};
 // Joined and computed columns, never written; each variant brings some of them.
 constexpr std::string_view kSemFlag[] = {"NOME",
                                          "SEXO",

@@ -34,6 +34,13 @@ TEST(Internacao, OpenStaysAndDischargesOfTheLastThreeDaysInAnyUnit) {
       "VALUES (904, 1, 8, '2025-02-01', CURRENT_DATE - 3);"
       "INSERT INTO INTERNACAO (CD_INTERNACAO, CD_UNIDADE, NMATRICULA, DT_INTERNA, DT_SAIDA) "
       "VALUES (905, 1, 8, '2025-02-01', CURRENT_DATE - 4);");
+  // Rows written without their identifier get one each; the number is unique in its unit.
+  EXPECT_EQ(l.Abre("SELECT COUNT(DISTINCT ID_INTERNACAO) AS N FROM INTERNACAO WHERE CD_INTERNACAO BETWEEN 901 AND 905")
+                ->FieldByName("N")
+                .AsInteger(),
+            5);
+  EXPECT_ANY_THROW(l.Executa("INSERT INTO INTERNACAO (CD_INTERNACAO, CD_UNIDADE, NMATRICULA) VALUES (901, 2, 8)"));
+  l.Executa("INSERT INTO INTERNACAO (CD_INTERNACAO, CD_UNIDADE, NMATRICULA) VALUES (901, 1, 8)");
   // Open, whatever the unit; a patient without any: none.
   EXPECT_EQ(Numeros(l, 17, {{"NMATRICULA", Variant(7)}}), (std::vector<std::string>{"901"}));
   EXPECT_TRUE(Numeros(l, 17, {{"NMATRICULA", Variant(9)}}).empty());
