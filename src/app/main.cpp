@@ -41,6 +41,7 @@
 #include "reception/embracement/u_telas_acolhimento.h"
 #include "documents/u_telas_documentos.h"
 #include "documents/certificates/u_telas_atestados.h"
+#include "signing/u_telas_assinatura.h"
 #include "documents/lme/u_telas_lme.h"
 #include "consultation/clinical/u_telas_consulta.h"
 #include "scheduling/u_telas_agenda.h"
@@ -162,6 +163,7 @@ int main(int argc, char** argv) {
   RegistraTelasAgenda();
   RegistraTelasDocumentos();
   RegistraTelasAtestados();
+  RegistraTelasAssinatura();
   RegistraTelasLME();
   RegistraTelasConsulta();
 

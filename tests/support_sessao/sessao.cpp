@@ -26,6 +26,7 @@
 #include "reception/embracement/u_telas_acolhimento.h"
 #include "documents/u_telas_documentos.h"
 #include "documents/certificates/u_telas_atestados.h"
+#include "signing/u_telas_assinatura.h"
 #include "documents/lme/u_telas_lme.h"
 #include "consultation/clinical/u_telas_consulta.h"
 #include "scheduling/u_telas_agenda.h"
@@ -70,6 +71,7 @@ Modulo::Modulo(Databases existentes) : dbs(std::move(existentes)) {
   RegistraTelasAgenda();
   RegistraTelasDocumentos();
   RegistraTelasAtestados();
+  RegistraTelasAssinatura();
   RegistraTelasLME();
   RegistraTelasConsulta();
   app.OnSessionStart = [](Session&) { uMM(); };
