@@ -3,9 +3,12 @@
 #include "documents/administration/f_atribui_servico.h"
 #include "documents/administration/f_consulta_prescricao.h"
 #include "documents/administration/f_pesquisa_modelos_prescricao.h"
+#include "documents/administration/f_prescricao_ficha.h"
+#include "documents/administration/f_prescricao_monitor.h"
 #include "documents/administration/f_prescricao_imprimir.h"
 #include "documents/administration/f_prescricao_modelo.h"
 #include "documents/administration/f_repetir_prescricao_anterior.h"
+#include "documents/administration/f_servicos.h"
 #include "documents/f_consulta_receita.h"
 #include "documents/f_outro_medicamento.h"
 #include "documents/f_pesquisa_receita_modelo.h"
@@ -89,6 +92,25 @@ void RegistraTelasDocumentos() {
     f.edHora2.SetTime(data("HORA2", -1));
     MostraTela(f, p);
   });
+  // A sheet's prescriptions for administration. In: NFICHA (at the session's unit); Tag 0 to 4.
+  RegisterForm("frmPrescricao", []() -> TForm& { return frmPrescricao(); });
+  RegistraTela("frmPrescricao", [](TPedidoTela& p) {
+    TfrmPrescricao& f = frmPrescricao();
+    f.NFICHA = p.Valor("NFICHA").IsNull() ? 0 : p.Valor("NFICHA").AsInt();
+    MostraTela(f, p);
+  });
+  // The prescription monitor: Tag 0 the unit's day; Tag 1 confirms, Tag 3 suspends the dose
+  // ID_CRONOGRAMA of the day DATA.
+  RegisterForm("frmMonitor_Prescricao", []() -> TForm& { return frmMonitor_Prescricao(); });
+  RegistraTela("frmMonitor_Prescricao", [](TPedidoTela& p) {
+    TfrmMonitor_Prescricao& f = frmMonitor_Prescricao();
+    f.ID_CRONOGRAMA = p.Valor("ID_CRONOGRAMA").IsNull() ? 0 : p.Valor("ID_CRONOGRAMA").AsInt();
+    f.mcData.SetDate(p.Valor("DATA").IsNull() ? 0 : p.Valor("DATA").AsDateTime());
+    MostraTela(f, p);
+  });
+  // The services register; Tag 10 inserts one service and closes (the service searches' "Novo").
+  RegisterForm("frmServicos", []() -> TForm& { return frmServicos(); });
+  RegistraTela("frmServicos", [](TPedidoTela& p) { MostraTela(frmServicos(), p); });
   // Tag 10 a new model of MODULO, Tag 20 the model CD_PRESCRICAO_MODELO; CD_MEDICO the owner.
   RegisterForm("frmPrescricao_Modelo", []() -> TForm& { return frmPrescricao_Modelo(); });
   RegistraTela("frmPrescricao_Modelo", [](TPedidoTela& p) {

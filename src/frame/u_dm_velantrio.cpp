@@ -95,6 +95,8 @@ TdmVel::TdmVel(TComponent* owner) : TDataModule(owner, "dmVel") {
   Liga(sqlHdExa, dspHdExa, &cdsHdExa, "EXA_HIPERDIA", kOpcoesPadrao, upWhereKeyOnly);
   Liga(sqlHdMed, dspHdMed, &cdsHdMed, "MED_HIPERDIA", kOpcoesPadrao, upWhereKeyOnly);
   Liga(sqlHiperdia, dspHiperdia, &cdsHiperdia, "FICHAATENDIMENTO_HIPERDIA", kOpcoesPadrao, upWhereKeyOnly);
+  Liga(sqlMedHD, dspMedHD, &cdsMedHD, "MED_FA_HIPERDIA", kOpcoesPadrao, upWhereKeyOnly);
+  Liga(sqlExaHD, dspExaHD, &cdsExaHD, "EXA_FA_HIPERDIA", kOpcoesPadrao, upWhereKeyOnly);
   Liga(sqlAgravo, dspAgravo, nullptr, "AGRAVO", kOpcoesPadrao, upWhereKeyOnly);
   Liga(sqlItAgravo, dspItAgravo, nullptr, "AGRAVO_ITENS", kOpcoesPadrao, upWhereKeyOnly);
   Liga(sqlMEnc, dspMEnc, nullptr, "ENCA_MODELO", kOpcoesPadrao, upWhereKeyOnly);

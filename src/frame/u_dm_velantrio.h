@@ -328,6 +328,12 @@ class TdmVel : public TDataModule {
   TSQLQuery sqlHiperdia{this, "sqlHiperdia"};
   TDataSetProvider dspHiperdia{this, "dspHiperdia"};
   TClientDataSet cdsHiperdia{this, "cdsHiperdia"};
+  TSQLQuery sqlMedHD{this, "sqlMedHD"};
+  TDataSetProvider dspMedHD{this, "dspMedHD"};
+  TClientDataSet cdsMedHD{this, "cdsMedHD"};
+  TSQLQuery sqlExaHD{this, "sqlExaHD"};
+  TDataSetProvider dspExaHD{this, "dspExaHD"};
+  TClientDataSet cdsExaHD{this, "cdsExaHD"};
   TSQLQuery sqlAgravo{this, "sqlAgravo"};
   TDataSetProvider dspAgravo{this, "dspAgravo"};
   TSQLQuery sqlItAgravo{this, "sqlItAgravo"};

@@ -35,11 +35,14 @@
 #include "model/u_classe_enca_modelo_item.h"
 #include "model/u_classe_exa_hiperdia.h"
 #include "model/u_classe_fichaacomp.h"
+#include "model/u_classe_leito.h"
 #include "model/u_classe_fichaatendimento.h"
 #include "model/u_classe_fichaatendimento_cronograma.h"
 #include "model/u_classe_fichaatendimento_customizado.h"
 #include "model/u_classe_fichaatendimento_evolucao.h"
 #include "model/u_classe_fichaatendimento_hiperdia.h"
+#include "model/u_classe_med_fa_hiperdia.h"
+#include "model/u_classe_exa_fa_hiperdia.h"
 #include "model/u_classe_fichaatendimento_orientacao.h"
 #include "model/u_classe_med_hiperdia.h"
 #include "model/u_classe_odontograma_dente.h"
@@ -120,6 +123,7 @@ void TdmVel::LigaMembros() {
       {&dspProFic, "PROCEDFICHA", &TProcedficha, R::Sempre, "CODIGO"},
       {&dspServico, "CADSERVICO", &TCadservico, R::QuandoZeroGuarda, "CD_SERVICO"},
       {&dspTipAtend, "TU_TIPO_ATENDIMENTO", &TTu_tipo_atendimento},
+      {&dspLei, "LEITO", &TLeito},
       {&dspTipEnca, "TIPOENCA", &TTipoenca, R::ManterOuNumerar, "CD_ENCAM"},
       {&dspTipFicha, "TIPOFICHA", &TTipoficha},
       {&dspTipIdent, "TIPOIDENTIDADE", &TTipoidentidade},
@@ -140,6 +144,8 @@ void TdmVel::LigaMembros() {
       {&dspHdExa, "EXA_HIPERDIA", &TExa_hiperdia},
       {&dspHdMed, "MED_HIPERDIA", &TMed_hiperdia},
       {&dspHiperdia, "FICHAATENDIMENTO_HIPERDIA", &TFichaatendimento_hiperdia},
+      {&dspMedHD, "MED_FA_HIPERDIA", &TMed_fa_hiperdia},
+      {&dspExaHD, "EXA_FA_HIPERDIA", &TExa_fa_hiperdia},
       {&dspAgravo, "AGRAVO", &TAgravo, R::QuandoZeroGuarda, "CD_AGRAVO"},
       {&dspItAgravo, "AGRAVO_ITENS", &TAgravo_itens, R::Cliente, nullptr, nullptr, &dspAgravo, "CD_AGRAVO"},
       {&dspMEnc, "ENCA_MODELO", &TEnca_modelo, R::QuandoZeroGuarda, "CD_ENCA_MODELO"},

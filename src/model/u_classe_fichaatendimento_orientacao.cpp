@@ -41,7 +41,7 @@ std::string TFichaatendimento_Orientacao_T::Get_SQL(int TipoSQL) const {
              "LEFT JOIN CADUNI U ON U.CD_UNIDADE = F.CD_UNIDADE LEFT JOIN CADMEDICO M ON M.CD_MEDICO = F.CD_MEDICO "
              "LEFT JOIN ESPECIALIDADES E ON E.CD_ESPEC = F.CD_ESPEC WHERE F.NMATRICULA = :NMATRICULA "
              "ORDER BY F.DATA DESC, F.HORA DESC, FO.CD_ORIENTACAO DESC";
-    case 5: return "SELECT O.* FROM FICHAATENDIMENTO_ORIENTACAO O" + chave;
+    case 5: return base + chave;
     default: return {};
   }
 }

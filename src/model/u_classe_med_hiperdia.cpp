@@ -4,8 +4,8 @@ namespace vel {
 
 namespace {
 constexpr TCampo kCampos[] = {
-    {.campo = "CD_MED_HIPERDIA", .rotulo = "Código", .obrigatorio = true},
-    {.campo = "DE_MED_HIPERDIA", .rotulo = "Medicamento", .tamanho = 60},
+    {.campo = "CD_MED_HIPERDIA", .tamanho = 2, .obrigatorio = true},
+    {.campo = "DE_MED_HIPERDIA", .tamanho = 50},
 };
 constexpr std::string_view kChave[] = {"CD_MED_HIPERDIA"};
 }  // namespace
@@ -14,12 +14,16 @@ TCampos TMed_hiperdia_T::Campos() const { return kCampos; }
 TNomes TMed_hiperdia_T::Chave() const { return kChave; }
 
 std::string TMed_hiperdia_T::Get_SQL(int TipoSQL) const {
-  const std::string base = "SELECT M.* FROM MED_HIPERDIA M ";
+  const std::string base = "SELECT * FROM MED_HIPERDIA";
   switch (TipoSQL) {
     case 0:
     case 9: return base;
-    case 1: return base + "WHERE 1 = 0";
-    case 2: return base + "WHERE M.CD_MED_HIPERDIA = :CD_MED_HIPERDIA";
+    case 1: return base + " WHERE CD_MED_HIPERDIA IS NULL";
+    case 2: return base + " WHERE CD_MED_HIPERDIA = :CD_MED_HIPERDIA";
+    case 3:
+      return "SELECT DE_MED_HIPERDIA, CD_MED_HIPERDIA, CAST(0 AS FLOAT) AS DOSE FROM MED_HIPERDIA WHERE "
+             "CD_MED_HIPERDIA <> '00' ";
+    case 4: return base + " WHERE DE_MED_HIPERDIA LIKE :DE_MED_HIPERDIA ";
     default: return {};
   }
 }

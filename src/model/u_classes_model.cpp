@@ -36,6 +36,11 @@
 #include "model/u_classe_caduni.h"
 #include "model/u_classe_caduni_habilitacao.h"
 #include "model/u_classe_caduni_ine.h"
+#include "model/u_classe_leito.h"
+#include "model/u_classe_leito_situacao.h"
+#include "model/u_classe_leito_situacao_motivo.h"
+#include "model/u_classe_quarto_apto.h"
+#include "model/u_classe_setor.h"
 #include "model/u_classe_caduni_psf.h"
 #include "model/u_classe_caduni_serv_class.h"
 #include "model/u_classe_cadvacina_doses.h"
@@ -55,6 +60,7 @@
 #include "model/u_classe_enca_modelo.h"
 #include "model/u_classe_enca_modelo_item.h"
 #include "model/u_classe_especialidades.h"
+#include "model/u_classe_exa_fa_hiperdia.h"
 #include "model/u_classe_exa_hiperdia.h"
 #include "model/u_classe_fatura_bpa_tu.h"
 #include "model/u_classe_fichaacomp.h"
@@ -70,6 +76,7 @@
 #include "model/u_classe_fotos.h"
 #include "model/u_classe_internacao.h"
 #include "model/u_classe_itens.h"
+#include "model/u_classe_med_fa_hiperdia.h"
 #include "model/u_classe_med_hiperdia.h"
 #include "model/u_classe_medico_convenio.h"
 #include "model/u_classe_medico_proced.h"
@@ -171,6 +178,11 @@ std::span<const TClasseRegistrada> ClassesModel() {
       {"TCaduni", &TCaduni},
       {"TCaduni_habilitacao", &TCaduni_habilitacao},
       {"TCaduni_ine", &TCaduni_ine},
+      {"TLeito", &TLeito},
+      {"TLeito_situacao", &TLeito_situacao},
+      {"TLeito_situacao_motivo", &TLeito_situacao_motivo},
+      {"TQuarto_apto", &TQuarto_apto},
+      {"TSetor", &TSetor},
       {"TCaduni_psf", &TCaduni_psf},
       {"TCaduni_serv_class", &TCaduni_serv_class},
       {"TCadvacina_doses", &TCadvacina_doses},
@@ -190,6 +202,7 @@ std::span<const TClasseRegistrada> ClassesModel() {
       {"TEnca_modelo", &TEnca_modelo},
       {"TEnca_modelo_item", &TEnca_modelo_item},
       {"TEspecialidades", &TEspecialidades},
+      {"TExa_fa_hiperdia", &TExa_fa_hiperdia},
       {"TExa_hiperdia", &TExa_hiperdia},
       {"TFatura_bpa_tu", &TFatura_bpa_tu},
       {"TFichaacomp", &TFichaacomp},
@@ -205,6 +218,7 @@ std::span<const TClasseRegistrada> ClassesModel() {
       {"TFotos", &TFotos, {}, true},
       {"TInternacao", &TInternacao},
       {"TItens", &TItens},
+      {"TMed_fa_hiperdia", &TMed_fa_hiperdia},
       {"TMed_hiperdia", &TMed_hiperdia},
       {"TMedico_convenio", &TMedico_convenio},
       {"TMedico_proced", &TMedico_proced},

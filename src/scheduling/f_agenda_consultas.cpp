@@ -250,7 +250,12 @@ void TfrmAgenda_Consultas::UniFormKeyDown(int& Key) {
       break;
     case vk::F1 + 2:
       Key = 0;
-      AbreTela({"", "frmMostra_Paciente_Consulta", 0});
+      // A row chosen in the finder moves the agenda to its date.
+      if (TResultadoTela r = AbreTela({"", "frmMostra_Paciente_Consulta", 0}, "Procura Paciente na Agenda de Consultas");
+          r.ModalResult == mrOk && !r.Valor("DATA").IsNull() && !Trim(meCD_UNIDADE.Text()).empty()) {
+        DataAgenda = std::floor(r.Valor("DATA").AsDateTime());
+        AtualizaAgenda();
+      }
       break;
     case vk::F1 + 3:
       Key = 0;

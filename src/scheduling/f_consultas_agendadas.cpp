@@ -177,6 +177,13 @@ TfrmConsultas_Agendadas::TfrmConsultas_Agendadas(TComponent* owner) : TForm(owne
   dbgLista.SetReadOnly(true);
   AddColumns(dbgLista, kColunas);
   HabilitaOrdenacaoGrid(dbgLista);
+  // A title sorts by its column, ascending then descending; the indexes are made on the first click.
+  dbgLista.OnTitleClick = [this](TColumn& c) {
+    if (!ListaComLinhas()) return;
+    CriaIndicesOrdenacao(cdsLista);
+    const bool asc = cdsLista.IndexName() != c.FieldName + "_index_asc";
+    OrdenaColuna(cdsLista, c.FieldName, asc);
+  };
   dbgLista.OnDrawColumnCell = [this](TDBGrid&, int, TColumn&, TCellAttribs& a) {
     if (Texto(cdsLista.FieldByName("FLG_REALIZOU").Value()) == "N") a.FontColor = clRed;
     else if (!Texto(cdsLista.FieldByName("CD_MOTIVO_FALTA").Value()).empty()) a.FontColor = clGray;
@@ -397,7 +404,6 @@ void TfrmConsultas_Agendadas::AtualizaLista() {
   cdsLista.Close();
   dm().cdsGet_Data.OpenSetDataTo(q.SQL, params, cdsLista);
   cdsLista.AfterScroll = [this](TDataSet&) { LinhaMudou(); };
-  if (!cdsLista.IsEmpty()) CriaIndicesOrdenacao(cdsLista);
   RestauraPosicao(cdsLista, posicao);
   const TFiltroAgenda f = Filtro();
   auto coluna = [&](const char* campo, bool visivel) {

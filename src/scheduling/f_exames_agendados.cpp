@@ -164,6 +164,13 @@ TfrmExames_Agendados::TfrmExames_Agendados(TComponent* owner) : TForm(owner, "fr
   dbgLista.SetPagingPageSize(8);
   AddColumns(dbgLista, kColunas);
   HabilitaOrdenacaoGrid(dbgLista);
+  // A title sorts by its column, ascending then descending; the indexes are made on the first click.
+  dbgLista.OnTitleClick = [this](TColumn& c) {
+    if (!ListaComLinhas()) return;
+    CriaIndicesOrdenacao(cdsLista);
+    const bool asc = cdsLista.IndexName() != c.FieldName + "_index_asc";
+    OrdenaColuna(cdsLista, c.FieldName, asc);
+  };
   dbgLista.OnDblClick = [this](TComponent&) {
     if (ListaComLinhas()) pgcPrincipal.SetActivePage(&tsCadastro);
   };
@@ -387,7 +394,6 @@ void TfrmExames_Agendados::AtualizaLista() {
   cdsLista.Close();
   dm().cdsGet_Data.OpenSetDataTo(sql, p, cdsLista);
   cdsLista.AfterScroll = [this](TDataSet&) { LinhaMudou(); };
-  if (!cdsLista.IsEmpty()) CriaIndicesOrdenacao(cdsLista);
   RestauraPosicao(cdsLista, posicao);
   auto coluna = [&](const char* campo, bool visivel) {
     if (TColumn* c = dbgLista.ColumnByField(campo)) c->Visible = visivel;

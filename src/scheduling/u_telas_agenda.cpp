@@ -6,11 +6,14 @@
 #include "scheduling/f_agenda_consultas.h"
 #include "scheduling/f_agenda_exames.h"
 #include "scheduling/f_exames_agendados.h"
+#include "scheduling/f_lista_espera.h"
+#include "scheduling/f_mostra_paciente_agenda.h"
 #include "scheduling/f_consultas_agendadas.h"
 #include "scheduling/f_consultas_reagendar.h"
 #include "scheduling/u_dm_comprovante_agendamento.h"
 #include "scheduling/f_agenda_paciente.h"
 #include "scheduling/f_importa_espera.h"
+#include "scheduling/f_importa_guias.h"
 #include "scheduling/f_input_lote.h"
 #include "scheduling/f_agenda_procedimento_paciente.h"
 #include "scheduling/f_ausencia_profissional.h"
@@ -75,6 +78,34 @@ void RegistraTelasAgenda() {
     f.Flag_Agenda_Tipo_Hora = texto("FLAG_AGENDA_TIPO_HORA");
     MostraTela(f, p);
   });
+  // The finders. In: NMATRICULA, NOME and (consultations) FUTUROS; out: DATA of the row chosen.
+  RegisterForm("frmMostra_Paciente_Consulta", []() -> TForm& { return frmMostra_Paciente_Consulta(); });
+  RegisterForm("frmMostra_Paciente_Exame", []() -> TForm& { return frmMostra_Paciente_Exame(); });
+  for (const char* nome : {"frmMostra_Paciente_Consulta", "frmMostra_Paciente_Exame"})
+    RegistraTela(nome, [nome](TPedidoTela& p) {
+      const bool consulta = std::string(nome) == "frmMostra_Paciente_Consulta";
+      TMostraPacienteAgenda& f = consulta ? static_cast<TMostraPacienteAgenda&>(frmMostra_Paciente_Consulta())
+                                          : static_cast<TMostraPacienteAgenda&>(frmMostra_Paciente_Exame());
+      if (!p.Valor("NMATRICULA").IsNull()) f.edPaciente.SetText(p.Valor("NMATRICULA").AsString());
+      if (!p.Valor("NOME").IsNull()) f.edNomePaciente.SetText(p.Valor("NOME").AsString());
+      if (consulta && !p.Valor("FUTUROS").IsNull())
+        frmMostra_Paciente_Consulta().cbFuturos.SetChecked(p.Valor("FUTUROS").AsBool());
+      if (MostraTela(f, p) == mrOk && f.cdsProcura.Active() && !f.cdsProcura.IsEmpty())
+        p.Devolve("DATA", f.cdsProcura.FieldByName("DATA").Value());
+    });
+  // The waiting list (Age_ListaEspera, and "Espera" of the agenda: In: the filters' codes and names).
+  RegisterForm("frmLista_Espera", []() -> TForm& { return frmLista_Espera(); });
+  RegistraTela("frmLista_Espera", [](TPedidoTela& p) {
+    TfrmLista_Espera& f = frmLista_Espera();
+    for (auto [nome, edit] : {std::pair{"CD_MEDICO", &f.edCd_Medico},
+                              {"MEDICO", &f.edMedico},
+                              {"CD_ESPEC", &f.edCd_Espec},
+                              {"ESPECIALIDADE", &f.edEspecialidade},
+                              {"CD_TIPO_VAGA", &f.edCd_Tipo_Vaga},
+                              {"TIPO_VAGA", &f.edTipo_Vaga}})
+      if (!p.Valor(nome).IsNull()) edit->SetText(p.Valor(nome).AsString());
+    MostraTela(f, p);
+  });
   RegistraTela("dmComprovante_Procedimento", [](TPedidoTela& p) {
     TdmComprovante_Procedimento& r = dmComprovante_Procedimento();
     r.CD_AGENDA = p.Valor("CD_AGENDA").IsNull() ? std::string() : p.Valor("CD_AGENDA").AsString();
@@ -91,6 +122,13 @@ void RegistraTelasAgenda() {
     if (!p.Valor("CD_ESPEC").IsNull()) f.edCd_Espec.SetText(p.Valor("CD_ESPEC").AsString());
     if (MostraTela(f, p) == mrOk && f.cdsLista.Active() && !f.cdsLista.IsEmpty())
       p.Devolve("ID_ESPERA", f.cdsLista.FieldByName("ID_ESPERA").Value());
+  });
+  // Out: ID_GUIA_ENCA, NMATRICULA and CD_MEDICO of the request chosen.
+  RegisterForm("frmImporta_Guias", []() -> TForm& { return frmImporta_Guias(); });
+  RegistraTela("frmImporta_Guias", [](TPedidoTela& p) {
+    TfrmImporta_Guias& f = frmImporta_Guias();
+    if (MostraTela(f, p) == mrOk && f.cdsLista.Active() && !f.cdsLista.IsEmpty())
+      for (const char* c : {"ID_GUIA_ENCA", "NMATRICULA", "CD_MEDICO"}) p.Devolve(c, f.cdsLista.FieldByName(c).Value());
   });
   // The vacancy postings.
   RegisterForm("frmLancamento_Vagas_Consulta", []() -> TForm& { return frmLancamento_Vagas_Consulta(); });

@@ -1,7 +1,8 @@
 // Browser test of the consultation's documents, opened by a stand-in of the
 // consultation screen: the LME editor's medicines grid filled through the name
 // lookup (typing part of the name filters the procedures "06"), the quantities and
-// the save; the demo's six-month request with its columns; its print in the viewer.
+// the save; the demo's six-month request with its columns; its print in the viewer;
+// an orientation from a model with its tags replaced, saved, and one printed.
 // Usage: node documentos_consulta.e2e.mjs <documentos_test_server program>
 import { expect, finish, openBrowser, startServer, test } from './harness.mjs';
 
@@ -46,6 +47,28 @@ await test('the six-month request shows its months and prints in the viewer', as
   await frame.waitFor();
   const src = await frame.getAttribute('src');
   expect(src && src.includes('.pdf'), 'a PDF is shown: ' + src);
+  await page.locator('[data-name=frmImpressao] [data-name=btnSair]').click();
+  await page.locator('[data-name=frmImpressao]').waitFor({ state: 'hidden' });
+});
+
+await test('an orientation from a model, saved, and one printed', async () => {
+  const o = '[data-name=frmConsulta_Orientacao]';
+  await page.locator('[data-name=btnNovaOrientacao]').click();
+  await page.locator(o).waitFor();
+  await page.locator(`${o} [data-name=btnModelos]`).click();
+  const m = '[data-name=frmOrientacao_Modelo]';
+  await page.locator(m).waitFor();
+  await page.locator(`${m} [data-name=btnProximo]`).click();
+  await page.locator(`${m} [data-name=btnSair]`).click();
+  await page.locator(m).waitFor({ state: 'hidden' });
+  const texto = await page.locator(`${o} [data-name=dbmDE_TEXTO] textarea`).inputValue();
+  expect(texto.includes('RAIMUNDO NONATO FERREIRA') && !texto.includes('[PACIENTE]'), 'the tags replaced: ' + texto);
+  await page.locator(`${o} [data-name=btnSalvar]`).click();
+  await page.waitForFunction(() => document.querySelector('[data-name=lblResultado]')?.textContent === 'salvo');
+  await page.locator('[data-name=btnImprimirOrientacao]').click();
+  const frame = page.locator('[data-name=frmImpressao] iframe[data-name=fmeRelatorio]');
+  await frame.waitFor();
+  expect((await frame.getAttribute('src') || '').includes('.pdf'), 'the orientation in the viewer');
 });
 
 await finish();

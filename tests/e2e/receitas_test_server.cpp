@@ -5,12 +5,15 @@
 // serves until stdin closes.
 #include <string>
 
+#include "documents/administration/u_dm_prescricao.h"
 #include "documents/u_dm_receita.h"
 #include "frame/u_dm.h"
 #include "frame/u_dm_velantrio.h"
 #include "frame/u_registro_telas.h"
 #include "model/u_classe_caduni.h"
 #include "model/u_classe_fichaatendimento.h"
+#include "model/u_classe_fichaatendimento_prescricao.h"
+#include "data/u_grava_dados.h"
 #include "model/u_classe_receita.h"
 #include "platform/ui/button.h"
 #include "platform/ui/form.h"
@@ -54,6 +57,39 @@ class TfrmTesteReceitas : public TForm {
       TResultadoTela r = AbreTela(TPedidoTela{"", "frmConsulta_Receita", 1});
       lblResultado.SetCaption(r.ModalResult == mrOk ? "salvo" : "cancelado");
     };
+    // The administration tab of the consultation: today's sheet 6 of unit 1 (the demo's).
+    for (auto [b, x] :
+         {std::pair<TButton*, int>{&btnPrescricao, 16}, {&btnRepetir, 230}, {&btnRelatorio, 444}, {&btnCronograma, 658}}) {
+      b->SetParent(this);
+      b->SetBounds(x, 100, 200, 30);
+    }
+    btnPrescricao.OnClick = [this](TComponent&) {
+      NaFicha6([] { return AbreTela(TPedidoTela{"", "frmConsulta_Prescricao"}).ModalResult; });
+    };
+    btnRepetir.OnClick = [this](TComponent&) {
+      NaFicha6([] {
+        TdmVel& v = dmVel();
+        v.cdsPreCro.Close();
+        TPedidoTela p{"", "frmRepetir_Prescricao"};
+        AbreTela(p.Com("TIPO", Variant("M")));
+        return v.cdsPreCro.Active() && GravaDados({&v.cdsFAPre, &v.cdsPreCro}) == 0 ? int(mrOk) : int(mrCancel);
+      });
+    };
+    btnRelatorio.OnClick = [this](TComponent&) {
+      NaFicha6([] {
+        TPedidoTela p{"", "frmPrescricao_Imprimir"};
+        return AbreTela(p.Com("NFICHA", Variant(6))).ModalResult;
+      });
+    };
+    btnCronograma.OnClick = [this](TComponent&) {
+      NaFicha6([] {
+        TdmiPrescricao& m = dmiPrescricao();
+        m.Ficha = 6;
+        m.Filtro.clear();
+        m.Imprimir();
+        return int(mrOk);
+      });
+    };
     btnImprimir.OnClick = [](TComponent&) {
       Tdm& d = dm();
       d.cdsAux.Close();
@@ -71,6 +107,39 @@ class TfrmTesteReceitas : public TForm {
   TButton btnIncluir{this, "btnIncluir", "Nova receita"};
   TButton btnImprimir{this, "btnImprimir", "Imprimir a última"};
   TLabel lblResultado{this, "lblResultado", ""};
+  TButton btnPrescricao{this, "btnPrescricao", "Prescrição p/ administração"};
+  TButton btnRepetir{this, "btnRepetir", "Repetir prescrição anterior"};
+  TButton btnRelatorio{this, "btnRelatorio", "Relatório de prescrição"};
+  TButton btnCronograma{this, "btnCronograma", "Imprimir cronograma"};
+
+ private:
+  // Opens the sheet in cdsPos and its prescriptions in cdsFAPre at unit 1, runs `acao`
+  // and goes back to unit 2, the unit of the take-home prescription buttons.
+  template <class F>
+  void NaFicha6(F acao) {
+    Tdm& d = dm();
+    auto unidade = [&](int u) {
+      d.cdsGet_Data.Close();
+      d.cdsGet_Data.SetCommandText(TCaduni.Get_SQL(2));
+      d.cdsGet_Data.Params.ParamByName("CD_UNIDADE").SetAsInteger(u);
+      d.cdsGet_Data.OpenSetDataTo(d.cdsUA);
+    };
+    unidade(1);
+    TdmVel& v = dmVel();
+    v.cdsPos.Close();
+    v.cdsPos.SetCommandText(TFichaatendimento.Get_SQL(2));
+    v.cdsPos.Params.ParamByName("CD_UNIDADE").SetAsInteger(1);
+    v.cdsPos.Params.ParamByName("NFICHA").SetAsInteger(6);
+    v.cdsPos.Open();
+    v.cdsFAPre.Close();
+    v.cdsFAPre.SetCommandText(TFichaatendimento_prescricao.Get_SQL(3));
+    v.cdsFAPre.Params.ParamByName("CD_UNIDADE").SetAsInteger(1);
+    v.cdsFAPre.Params.ParamByName("NFICHA").SetAsInteger(6);
+    v.cdsFAPre.Open();
+    const int r = acao();
+    lblResultado.SetCaption(r == mrOk ? "salvo" : "cancelado");
+    unidade(2);
+  }
 };
 
 }  // namespace

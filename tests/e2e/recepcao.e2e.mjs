@@ -23,14 +23,16 @@ function inicia(program, args, pattern, env = {}) {
 
 const painel = await inicia(process.argv[3], [], /PAINEL (\S+)/);
 const env = { VEL_BANCO_PASTA: tempDir('vel-e2e-recepcao-'), VEL_SERVIDOR_PORTA: '0', VEL_CONEXAO_PAINEL: painel.valor };
-// The first start makes the demo databases; the panel is switched on before the second.
+// The first start makes the demo databases; the panel is switched on before the
+// second, and the administrator works as Dr. Marina (the consulting room needs a
+// linked professional).
 {
   const primeiro = await inicia(process.argv[2], [], /Início \(usuário 1\): (\S+)/, env);
   const fim = new Promise((r) => primeiro.p.on('exit', r));
   primeiro.p.kill('SIGTERM');
   await fim;
   execFileSync('isql-fb', ['-user', 'SYSDBA', '-q', join(env.VEL_BANCO_PASTA, 'PXR.FDB')], {
-    input: "UPDATE DADOSMUNICIPIOS SET FLG_USAR_PAINEL = 'S';\nCOMMIT;\n",
+    input: "UPDATE DADOSMUNICIPIOS SET FLG_USAR_PAINEL = 'S';\nUPDATE USUARIOS SET CD_MEDICO = '0000001' WHERE CODIGO = 1;\nCOMMIT;\n",
   });
 }
 const link = await startServer(process.argv[2], { pattern: /Início \(usuário 1\): (\S+)/, env });
@@ -84,6 +86,37 @@ await test('A triage call reaches the panel page, and the desk tells it was sent
   if (process.env.VEL_SHOTS) {
     await page.screenshot({ path: process.env.VEL_SHOTS + '-recepcao.png' });
     await tela.screenshot({ path: process.env.VEL_SHOTS + '-painel.png' });
+  }
+  await tela.close();
+});
+
+await test('A call from the consulting room reaches the panel page', async () => {
+  const tela = await page.context().newPage();
+  await tela.goto(`http://${painel.valor}/painel`);
+  await tela.locator('#estado', { hasText: 'conectado' }).waitFor();
+  await page.bringToFront();
+  await page.locator(`${form} [data-name=btnSair]`).click();
+  await page.locator(form).first().waitFor({ state: 'detached' });
+  await page.locator('[data-name=menuLateral] .vel-node', { hasText: 'Consultório' }).click();
+  const sala = '[data-name=frmConsultorio]';
+  await page.locator(sala, { hasText: '.: Consultório' }).first().waitFor();
+  await page.$eval(`${sala} [data-name=cbTurno]`, (f) => {
+    f.value = 'Todos';
+    f.dispatchEvent(new Event('change'));
+  });
+  const primeira = page.locator(`${sala} [data-name=dbgEspera] .vel-cell[data-row="0"][data-col="2"]`);
+  await primeira.waitFor();
+  const ficha = (await primeira.textContent()).trim();
+  await page.locator(`${sala} [data-name=edConsultorio] input`).fill('3');
+  await primeira.click();
+  await page.locator(`${sala} [data-name=btnPainel]`).click();
+  await tela.locator('#chamadas li').first().waitFor();
+  const chamada = await tela.locator('#chamadas li').first().textContent();
+  expect(new RegExp(`^Chamar\\|\\|\\d+\\|\\|${ficha}\\|\\|3\\|\\|$`).test(chamada), 'panel shows: ' + chamada);
+  await page.locator(`${sala} [data-name=lblUltimo]`, { hasText: ' - Consultório' }).waitFor();
+  if (process.env.VEL_SHOTS) {
+    await page.screenshot({ path: process.env.VEL_SHOTS + '-consultorio-chamada.png' });
+    await tela.screenshot({ path: process.env.VEL_SHOTS + '-painel-consultorio.png' });
   }
   await tela.close();
 });

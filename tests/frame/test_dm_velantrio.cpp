@@ -113,6 +113,8 @@ const std::map<std::string, Esperado>& Tabela() {
       {"HdExa", {"EXA_HIPERDIA", P, upWhereKeyOnly, true}},
       {"HdMed", {"MED_HIPERDIA", P, upWhereKeyOnly, true}},
       {"Hiperdia", {"FICHAATENDIMENTO_HIPERDIA", P, upWhereKeyOnly, true}},
+      {"MedHD", {"MED_FA_HIPERDIA", P, upWhereKeyOnly, true}},
+      {"ExaHD", {"EXA_FA_HIPERDIA", P, upWhereKeyOnly, true}},
       {"Agravo", {"AGRAVO", P, upWhereKeyOnly, false}},
       {"ItAgravo", {"AGRAVO_ITENS", P, upWhereKeyOnly, false}},
       {"MEnc", {"ENCA_MODELO", P, upWhereKeyOnly, false}},

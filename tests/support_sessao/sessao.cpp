@@ -14,9 +14,11 @@
 #include "reception/desk/u_telas_recepcao.h"
 #include "reception/room/u_telas_fila_triagem.h"
 #include "consultation/room/u_telas_consultorio.h"
+#include "programmes/u_telas_programas.h"
 #include "registers/u_telas_cadastros.h"
 #include "patients/u_telas_pacientes.h"
 #include "patients/prints/u_telas_impressoes_paciente.h"
+#include "observation/u_telas_observacao.h"
 #include "patients/history/u_telas_historico.h"
 #include "patients/households/u_telas_domicilio.h"
 #include "patients/attachments/u_telas_anexos.h"
@@ -28,6 +30,7 @@
 #include "documents/certificates/u_telas_atestados.h"
 #include "signing/u_telas_assinatura.h"
 #include "documents/lme/u_telas_lme.h"
+#include "documents/orientation/u_telas_orientacao.h"
 #include "consultation/clinical/u_telas_consulta.h"
 #include "scheduling/u_telas_agenda.h"
 
@@ -65,14 +68,17 @@ Modulo::Modulo(Databases existentes) : dbs(std::move(existentes)) {
   RegistraTelasCadastros();
   RegistraTelasPacientes();
   RegistraTelasImpressoesPaciente();
+  RegistraTelasObservacao();
   RegistraTelasHistorico();
   RegistraTelasDomicilio();
   RegistraTelasAnexos();
   RegistraTelasAgenda();
   RegistraTelasDocumentos();
+  RegistraTelasProgramas();
   RegistraTelasAtestados();
   RegistraTelasAssinatura();
   RegistraTelasLME();
+  RegistraTelasOrientacao();
   RegistraTelasConsulta();
   app.OnSessionStart = [](Session&) { uMM(); };
   app.MainForm = [](Session&) -> TForm& { return MainForm(); };

@@ -1,7 +1,7 @@
-// The reception desk of a unit with 10,000 sheets on one day, in a real session:
-// opening the screen (preferences, settings, shifts and both lists) and
-// refreshing it ("Atualizar": the waiting room with its counters and the
-// appointments), each measured as the server's time for the event.
+// The reception desk and the triage queue of a unit with 10,000 sheets on one
+// day, in a real session: opening each screen (preferences, settings, shifts and
+// the lists) and refreshing it ("Atualizar": the list with its counters, and the
+// desk's appointments), each measured as the server's time for the event.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -41,7 +41,52 @@ struct Fila {
   void Abre() {
     c->Run([] { MainForm().aclMenu.Find("Ate_Recepcao")->Execute(); });
   }
+  // The queue with nothing hidden (kept as the user's settings for the next opening).
+  void AbreFila() {
+    c->Run([] { MainForm().aclMenu.Find("Ate_Acolhimento")->Execute(); });
+  }
+  void MostraTudo() {
+    AbreFila();
+    const auto itens = c->Get("pmnFiltros").props["items"];  // a copy: each click redraws the menu
+    for (size_t i = 0; i < 4 && i < itens.size(); ++i)
+      if (itens[i].value("t", "").rfind("✓", 0) == 0) c->Post("pmnFiltros", "item", {{"i", static_cast<int>(i)}});
+    c->Click("btnSair");
+  }
 };
+
+bool ConfereFila(benchmark::State& st, TestClient& c) {
+  if (c.Text("pnPacientes") == "Pacientes: " + std::to_string(kFichas)) return true;
+  st.SkipWithError(("triage queue: " + c.Text("cbTurno") + " " + c.Text("pnPacientes")).c_str());
+  return false;
+}
+
+void BM_AbreAcolhimento(benchmark::State& st) {
+  Fila f;
+  f.MostraTudo();
+  for (auto _ : st) {
+    f.AbreFila();
+    st.PauseTiming();
+    if (!ConfereFila(st, *f.c)) break;
+    f.c->Click("btnSair");
+    st.ResumeTiming();
+  }
+  st.counters["fichas"] = kFichas;
+  st.SetLabel("target: under 20 ms of server time");
+}
+
+void BM_AtualizaAcolhimento(benchmark::State& st) {
+  Fila f;
+  f.MostraTudo();
+  f.AbreFila();
+  for (auto _ : st) {
+    f.c->Click("btnAtualizar");
+    st.PauseTiming();
+    if (!ConfereFila(st, *f.c)) break;
+    st.ResumeTiming();
+  }
+  st.counters["fichas"] = kFichas;
+  st.SetLabel("target: under 20 ms of server time");
+}
 
 // False (and the benchmark marked failed) when the waiting room is not the day's queue.
 bool Confere(benchmark::State& st, TestClient& c) {
@@ -80,4 +125,6 @@ void BM_AtualizaRecepcao(benchmark::State& st) {
 
 BENCHMARK(BM_AbreRecepcao)->Unit(benchmark::kMillisecond)->Iterations(10)->UseRealTime();
 BENCHMARK(BM_AtualizaRecepcao)->Unit(benchmark::kMillisecond)->Iterations(20)->UseRealTime();
+BENCHMARK(BM_AbreAcolhimento)->Unit(benchmark::kMillisecond)->Iterations(10)->UseRealTime();
+BENCHMARK(BM_AtualizaAcolhimento)->Unit(benchmark::kMillisecond)->Iterations(20)->UseRealTime();
 BENCHMARK_MAIN();

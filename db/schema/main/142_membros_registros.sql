@@ -1,6 +1,5 @@
 -- Provisional: the registers of other areas whose rows the shared data module's
--- providers number (odontogram teeth, vaccine doses, HIPERDIA exams and medicines
--- and the HIPERDIA data of a sheet, notifiable conditions with their diagnoses,
+-- providers number (odontogram teeth, vaccine doses, notifiable conditions with their diagnoses,
 -- referral models with their items, referral-type layouts, surveillance kinds).
 -- Keys and the columns the rules read; their areas own and complete them.
 CREATE TABLE ODONTOGRAMA_DENTE (
@@ -15,26 +14,6 @@ CREATE TABLE CADVACINA_DOSES (
   DOSE      VARCHAR(5) NOT NULL,
   DE_DOSE   VARCHAR(30),
   CONSTRAINT PK_CADVACINA_DOSES PRIMARY KEY (CD_VACINA, DOSE)
-);
-
-CREATE TABLE EXA_HIPERDIA (
-  CD_EXA_HIPERDIA VARCHAR(2) NOT NULL,
-  DE_EXA_HIPERDIA VARCHAR(60),
-  CONSTRAINT PK_EXA_HIPERDIA PRIMARY KEY (CD_EXA_HIPERDIA)
-);
-
-CREATE TABLE MED_HIPERDIA (
-  CD_MED_HIPERDIA INTEGER NOT NULL,
-  DE_MED_HIPERDIA VARCHAR(60),
-  CONSTRAINT PK_MED_HIPERDIA PRIMARY KEY (CD_MED_HIPERDIA)
-);
-
-CREATE TABLE FICHAATENDIMENTO_HIPERDIA (
-  CD_UNIDADE     INTEGER NOT NULL,
-  NFICHA         INTEGER NOT NULL,
-  FLG_HIPERTENSO CHAR(1),
-  FLG_DIABETICO  CHAR(1),
-  CONSTRAINT PK_FICHAATENDIMENTO_HIPERDIA PRIMARY KEY (CD_UNIDADE, NFICHA)
 );
 
 CREATE TABLE AGRAVO (

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "consultation/clinical/f_atribui_procedimento_padrao.h"
 #include "consultation/u_dm_consulta.h"
 #include "data/u_funcoes_data.h"
 #include "data/u_grava_dados.h"
@@ -22,6 +23,7 @@
 #include "model/u_classe_cidficha.h"
 #include "model/u_classe_convenios.h"
 #include "model/u_classe_dadosmunicipios.h"
+#include "model/u_classe_medico_proced.h"
 #include "model/u_classe_fichaatendimento.h"
 #include "model/u_classe_procedficha.h"
 #include "model/u_classe_producao.h"
@@ -47,11 +49,11 @@ constexpr int kL = 1040;  // width of the column of sections
 
 const TLayoutRow kLayout[] = {
     {.Name = "frmConsulta_Clinica_Teste", .Bounds = {0, 0, 1100, 700}, .Caption = ".: Consultório "},
-    {.Name = "pnTopo", .Align = alTop, .Height = 30},
+    {.Name = "pnTopo", .Align = alTop, .Height = 40},
     {.Name = "lbPaciente", .Parent = "pnTopo", .Bounds = {8, 6, 480, 17}, .FontBold = true},
     {.Name = "lb_Idade_Completa", .Parent = "pnTopo", .Bounds = {496, 6, 140, 17}},
-    {.Name = "lbFichaOrigem", .Parent = "pnTopo", .Bounds = {640, 6, 180, 17}, .FontColor = clRed},
-    {.Name = "lbMunicipio", .Parent = "pnTopo", .Bounds = {824, 6, 260, 17}, .FontColor = clRed},
+    {.Name = "lbFichaOrigem", .Parent = "pnTopo", .Bounds = {1044, 6, 180, 17}, .FontColor = clRed},
+    {.Name = "lbMunicipio", .Parent = "pnTopo", .Bounds = {1044, 20, 260, 17}, .FontColor = clRed},
     {.Name = "pnBotoes", .Align = alBottom, .Height = 44},
     {.Name = "chImprimir", .Parent = "pnBotoes", .Bounds = {8, 12, 230, 20}},
     {.Name = "cbDireto_FA", .Parent = "pnBotoes", .Bounds = {240, 12, 200, 20}},
@@ -62,8 +64,18 @@ const TLayoutRow kLayout[] = {
     {.Name = "btnImprimir", .Parent = "pnBotoes", .Bounds = {762, 7, 100, 30}, .ScreenMask = "Imprimindo..."},
     {.Name = "btnConcluir", .Parent = "pnBotoes", .Bounds = {868, 7, 100, 30}, .ScreenMask = "Concluindo..."},
     {.Name = "btnSair", .Parent = "pnBotoes", .Bounds = {974, 7, 100, 30}},
+    {.Name = "btnHistorico", .Parent = "pnTopo", .Bounds = {700, 2, 110, 26}},
+    {.Name = "btnTriagem", .Parent = "pnTopo", .Bounds = {814, 2, 110, 26}},
+    {.Name = "btnConsulta", .Parent = "pnTopo", .Bounds = {928, 2, 110, 26}},
     {.Name = "pgcConsulta", .Align = alClient},
+    {.Name = "tsHistorico", .Parent = "pgcConsulta"},
+    {.Name = "tsTriagem", .Parent = "pgcConsulta"},
     {.Name = "tsSOAP", .Parent = "pgcConsulta"},
+    {.Name = "tsESUS", .Parent = "pgcConsulta"},
+    {.Name = "lbHistorico", .Parent = "tsHistorico", .Bounds = {16, 16, 900, 17}},
+    {.Name = "pnESUS", .Parent = "tsESUS", .Align = alClient},
+    {.Name = "lblEstado", .Parent = "pnESUS", .Bounds = {16, 12, 60, 17}, .FontBold = true},
+    {.Name = "lbESUS", .Parent = "pnESUS", .Bounds = {80, 12, 800, 17}},
     {.Name = "sbSOAP", .Parent = "tsSOAP", .Align = alClient},
     // Alerts.
     {.Name = "pnAlertas", .Parent = "sbSOAP", .Align = alTop, .Height = 150},
@@ -175,6 +187,7 @@ const TLayoutRow kLayout[] = {
     {.Name = "sbProc_Incluir", .Parent = "pnProcSUS", .Bounds = {4, 3, 140, 28}},
     {.Name = "sbProc_Excluir", .Parent = "pnProcSUS", .Bounds = {148, 3, 140, 28}},
     {.Name = "sbProc_CID", .Parent = "pnProcSUS", .Bounds = {292, 3, 120, 28}},
+    {.Name = "sbEscolherFicha", .Parent = "pnProcSUS", .Bounds = {416, 3, 140, 28}, .Hint = "Escolher procedimentos"},
     {.Name = "dbgProcedimentos", .Parent = "tsFaturamento_SUS", .Align = alClient},
     {.Name = "pnProcConv", .Parent = "tsFaturamento_Convenio", .Align = alTop, .Height = 34},
     {.Name = "sbConv_Incluir", .Parent = "pnProcConv", .Bounds = {4, 3, 140, 28}},
@@ -466,6 +479,9 @@ TfrmConsulta_Clinica_Teste::TfrmConsulta_Clinica_Teste(TComponent* owner) : TFor
   };
   sbProc_CID.OnClick = [this](TComponent&) { ProcCID(dmVel().cdsProFic); };
   sbConv_CID.OnClick = [this](TComponent&) { ProcCID(cdsProConv); };
+  sbEscolherFicha.OnClick = [this](TComponent&) { sbEscolherFichaClick(); };
+  dbgProcedimentos.OnKeyDown = [this](TComponent&, int& Key, TShiftState) { TeclaProcedimentos(dmVel().cdsProFic, Key); };
+  dbgProConv.OnKeyDown = [this](TComponent&, int& Key, TShiftState) { TeclaProcedimentos(cdsProConv, Key); };
   sbConv_Incluir.OnClick = [this](TComponent&) { ProcIncluir(cdsProConv); };
   sbConv_Excluir.OnClick = [this](TComponent&) {
     if (Aberto(cdsProConv)) cdsProConv.Delete();
@@ -508,12 +524,20 @@ TfrmConsulta_Clinica_Teste::TfrmConsulta_Clinica_Teste(TComponent* owner) : TFor
   btnImprimir.OnClick = [this](TComponent&) { btnImprimirClick(); };
   btnConcluir.OnClick = [this](TComponent&) { btnConcluirClick(); };
   btnSair.OnClick = [this](TComponent&) { btnSairClick(); };
-  btnESUS.OnClick = [](TComponent&) { AbreTela(TPedidoTela{"", "fraConsulta_Clinica_ESUS", 0}, "Complemento ESUS"); };
+  btnHistorico.OnClick = [this](TComponent&) { btnHistoricoClick(); };
+  btnTriagem.OnClick = [this](TComponent&) { btnTriagemClick(); };
+  btnConsulta.OnClick = [this](TComponent&) { btnConsultaClick(); };
+  btnESUS.OnClick = [this](TComponent&) { btnESUSClick(); };
+  // A tab left otherwise (its header) than by its button closes the triage too.
+  pgcConsulta.OnChanging = [this](TPageControl&, TTabSheet* nova, bool& pode) {
+    if (nova != &tsTriagem && FRConsultaClinicaTriagem && EmEdicao(dmVel().cdsTri) && !ConcluiTriagem()) pode = false;
+  };
   OnShow = Handler(this, &TfrmConsulta_Clinica_Teste::UniFormShow);
   OnClose = [this](TForm&, TCloseAction&) { UniFormClose(); };
 }
 
 TfrmConsulta_Clinica_Teste::~TfrmConsulta_Clinica_Teste() {
+  pgcConsulta.OnChanging = nullptr;
   dbgCIDs.OnExit = nullptr;
   dbgCIAPs.OnExit = nullptr;
 }
@@ -579,6 +603,7 @@ void TfrmConsulta_Clinica_Teste::UniFormShow() {
     b->Tag = 0;
   }
   pgcConsulta.SetActivePage(&tsSOAP);
+  AjustaBotoes(TAbaConsulta::Consulta);
 
   d.cdsGet_Data.Close();
   d.cdsGet_Data.SetCommandText(TDadosMunicipios.Get_SQL(1));
@@ -1281,7 +1306,7 @@ TEstadoConsulta TfrmConsulta_Clinica_Teste::Estado() {
   e.CiapPrincipal = Txt(pos, "FLG_CID_CIAP") == "P";
   e.ESUSCompleto = Txt(pos, "FLG_ESUS") == "S";
   e.BotaoESUSVisivel = btnESUS.Visible();
-  e.AbaESUSAtiva = false;
+  e.AbaESUSAtiva = pgcConsulta.ActivePage() == &tsESUS;
   return e;
 }
 
@@ -1339,6 +1364,7 @@ void TfrmConsulta_Clinica_Teste::btnSalvarClick() {
   e.TemDiagnostico = VerificarCID();
   if (Falhou(VerificaConsulta(TAcaoConsulta::Salvar, e))) return;
   if (Importou_Procedimento) RevalidaProcedimentos(true);
+  if (FRConsultaClinicaTriagem && !ConcluiTriagem()) return;
   GravaConsulta();
 }
 
@@ -1405,6 +1431,7 @@ void TfrmConsulta_Clinica_Teste::btnConcluirClick() {
 
 void TfrmConsulta_Clinica_Teste::FimConclusao() {
   // Nothing closes and nothing prints after a refused save.
+  if (FRConsultaClinicaTriagem && !chFaltou.Checked() && !ConcluiTriagem()) return;
   if (!GravaConsulta()) {
     if (!Editando() && Aberto(dmVel().cdsPos)) dmVel().cdsPos.Edit();
     return;
@@ -1441,6 +1468,187 @@ void TfrmConsulta_Clinica_Teste::btnSairClick() {
   }
   chFaltou.SetChecked(true);
   btnConcluirClick();
+}
+
+// --- The working tabs.
+
+void TfrmConsulta_Clinica_Teste::AjustaBotoes(TAbaConsulta aba) {
+  const TBotoesAba b = BotoesDaAba(aba);
+  btnHistorico.SetEnabled(b.Historico);
+  btnTriagem.SetEnabled(b.Triagem);
+  btnConsulta.SetEnabled(b.Consulta);
+  btnESUS.SetEnabled(b.ESUS);
+  if (b.Imprimir) btnImprimir.SetEnabled(*b.Imprimir && !ErroCarga);
+  if (b.Salvar) btnSalvar.SetEnabled(*b.Salvar && !ErroCarga);
+}
+
+void TfrmConsulta_Clinica_Teste::LiberaTriagem() {
+  if (!FRConsultaClinicaTriagem) return;
+  TfraConsulta_Clinica_Triagem* f = FRConsultaClinicaTriagem;
+  FRConsultaClinicaTriagem = nullptr;
+  Free(f);
+}
+
+// The patient's history: the history frame and its print belong to the clinical
+// records; until they are here the tab says so.
+void TfrmConsulta_Clinica_Teste::btnHistoricoClick() {
+  if (pgcConsulta.ActivePage() == &tsTriagem && FRConsultaClinicaTriagem && !ConcluiTriagem()) return;
+  LiberaTriagem();
+  lbHistorico.SetCaption("O histórico do paciente ainda não está disponível nesta versão.");
+  pgcConsulta.SetActivePage(&tsHistorico);
+  AjustaBotoes(TAbaConsulta::Historico);
+}
+
+void TfrmConsulta_Clinica_Teste::btnTriagemClick() {
+  TdmVel& v = dmVel();
+  TClientDataSet& pos = v.cdsPos;
+  TClientDataSet& tri = v.cdsTri;
+  pgcConsulta.SetActivePage(&tsTriagem);
+  AjustaBotoes(TAbaConsulta::Triagem);
+  if (EmEdicao(pos)) pos.Post();
+  if (pos.ChangeCount() > 0 && !GravaConsulta()) {
+    // The consultation tab stays: the save's message was shown.
+    pgcConsulta.SetActivePage(&tsSOAP);
+    AjustaBotoes(TAbaConsulta::Consulta);
+    return;
+  }
+  if (!EmEdicao(pos)) pos.Edit();
+  if (!tri.Active()) return;
+  if (!EmEdicao(tri)) tri.Edit();
+  if (tri.FieldByName("HR_ABRIU_TRIAGEM").IsNull()) tri.FieldByName("HR_ABRIU_TRIAGEM").SetAsDateTime(Time());
+  const std::string medico = Trim(uMM().Us_Usuario_medico);
+  if (!medico.empty()) tri.FieldByName("CD_MEDICO_TRIAGEM").SetAsString(medico);
+  else if (!prof_padrao.empty()) tri.FieldByName("CD_MEDICO_TRIAGEM").SetAsString(prof_padrao);
+  if (!Vazio(tri, "CD_MEDICO_TRIAGEM") && Vazio(tri, "CD_ESPEC_TRIAGEM"))
+    tri.FieldByName("CD_ESPEC_TRIAGEM").SetValue(pos.FieldByName("CD_ESPEC").Value());
+  LiberaTriagem();
+  auto& f = Create<TfraConsulta_Clinica_Triagem>("FRConsultaClinicaTriagem");
+  FRConsultaClinicaTriagem = &f;
+  f.vFat_Sinais = vFat_Sinais;
+  f.vFat_APS = vFat_APS;
+  f.vEspec_Padrao = vEspec_Padrao;
+  f.escuta = cbEscuta;
+  f.procedimento = cbProcedimento;
+  f.NMatricula = tri.FieldByName("NMATRICULA").AsInteger();
+  f.Data = tri.FieldByName("DATA").IsNull() ? 0 : tri.FieldByName("DATA").AsDateTime();
+  f.Mostra_BGrafico = sbGrafico.Visible();
+  f.Mostra_Gestante = dbcFLG_GESTANTE.Visible();
+  f.SetParent(&tsTriagem);
+  f.SetAlign(alClient);
+  f.Abre_Tela();
+}
+
+void TfrmConsulta_Clinica_Teste::btnConsultaClick() {
+  TdmVel& v = dmVel();
+  TClientDataSet& pos = v.cdsPos;
+  if (pgcConsulta.ActivePage() == &tsESUS) {
+    if (!EmEdicao(pos)) pos.Edit();
+    PostaPendentes({&pos, &v.cdsESUS});
+    if ((pos.ChangeCount() > 0 || (v.cdsESUS.Active() && v.cdsESUS.ChangeCount() > 0)) && !GravaConsulta()) return;
+  } else if (pgcConsulta.ActivePage() == &tsTriagem) {
+    PostaPendentes({&v.cdsEnf, &v.cdsTri});
+    const bool mudou =
+        (v.cdsEnf.Active() && v.cdsEnf.ChangeCount() > 0) || (v.cdsTri.Active() && v.cdsTri.ChangeCount() > 0);
+    if (mudou && !ConcluiTriagem()) return;
+    LiberaTriagem();
+    if (v.cdsTri.Active() && EmEdicao(v.cdsTri)) v.cdsTri.Cancel();  // nothing was changed
+  }
+  if (Aberto(pos) && !EmEdicao(pos)) pos.Edit();
+  pgcConsulta.SetActivePage(&tsSOAP);
+  AjustaBotoes(TAbaConsulta::Consulta);
+  dbeCD_SIA_S.SetFocus();
+}
+
+// The e-SUS complement belongs to the e-SUS records; until its frame is here the
+// tab says so, and the complement counts as not informed.
+void TfrmConsulta_Clinica_Teste::btnESUSClick() {
+  if (pgcConsulta.ActivePage() == &tsTriagem && FRConsultaClinicaTriagem && !ConcluiTriagem()) return;
+  LiberaTriagem();
+  TdmVel& v = dmVel();
+  AjustaBotoes(TAbaConsulta::ESUS);
+  lblEstado.SetCaption(v.cdsESUS.Active() && v.cdsESUS.State() == dsInsert ? "INC " : "ALT ");
+  if (EmEdicao(v.cdsProFic)) v.cdsProFic.Post();
+  lbESUS.SetCaption("A tela \"Complemento ESUS\" ainda não está disponível nesta versão.");
+  pgcConsulta.SetActivePage(&tsESUS);
+}
+
+bool TfrmConsulta_Clinica_Teste::ConcluiTriagem() {
+  if (!FRConsultaClinicaTriagem) return true;
+  TdmVel& v = dmVel();
+  TClientDataSet& tri = v.cdsTri;
+  if (!tri.Active()) return true;
+  if (Vazio(tri, "CD_MEDICO_TRIAGEM")) {
+    Mensagem("Informe o profissional responsável pela triagem!", 0);
+    pgcConsulta.SetActivePage(&tsTriagem);
+    FRConsultaClinicaTriagem->dbeCD_MEDICO_TRIAGEM.SetFocus();
+    return false;
+  }
+  if (!EmEdicao(tri)) tri.Edit();
+  tri.FieldByName("HR_CONCLUIU_TRIAGEM").SetAsDateTime(Time());
+  if (Vazio(tri, "CD_MEDICO_POS")) {
+    tri.FieldByName("CD_MEDICO_POS").SetValue(tri.FieldByName("CD_MEDICO_TRIAGEM").Value());
+    tri.FieldByName("CD_ESPEC_POS").SetValue(tri.FieldByName("CD_ESPEC_TRIAGEM").Value());
+  }
+  tri.Post();
+  // In the consultation's transaction, with the sheet and everything else pending.
+  return GravaConsulta();
+}
+
+// The procedure grids' keys, ignored while the grid is read-only: Insert a row and
+// its picker, Delete the row, F4 its diagnosis, Down posts (and on the last row
+// appends), Up posts.
+void TfrmConsulta_Clinica_Teste::TeclaProcedimentos(TClientDataSet& cds, int& Key) {
+  TDBGrid& grade = &cds == &cdsProConv ? dbgProConv : dbgProcedimentos;
+  if (grade.ReadOnly() || !cds.Active() || !Editando()) return;
+  switch (Key) {
+    case vk::Insert: ProcIncluir(cds); break;
+    case vk::Delete:
+      if (!cds.IsEmpty()) cds.Delete();
+      break;
+    case vk::F1 + 3: ProcCID(cds); break;
+    case vk::Down:
+      if (EmEdicao(cds)) cds.Post();
+      if (cds.State() == dsBrowse && cds.RecNo() == cds.RecordCount()) ProcIncluir(cds);
+      break;
+    case vk::Up:
+      if (EmEdicao(cds)) cds.Post();
+      break;
+    default: return;
+  }
+  Key = 0;
+}
+
+// The professional's default procedures, ticked, for the user to untick; the rows
+// left ticked come in without the list's rules (they run before the save).
+void TfrmConsulta_Clinica_Teste::sbEscolherFichaClick() {
+  TdmVel& v = dmVel();
+  TClientDataSet& pro = v.cdsProFic;
+  if (!pro.Active() || !Editando()) return;
+  TClientDataSet& pos = v.cdsPos;
+  Copia(v.cdsProcPad, TMedico_proced.Get_SQL(3),
+        {{"CD_UNIDADE", UnidadeAtual()},
+         {"CD_MEDICO", pos.FieldByName("CD_MEDICO").Value()},
+         {"CD_ESPEC", pos.FieldByName("CD_ESPEC").Value()}});
+  frmAtribui_Procedimento_Padrao().ShowModal();
+  TClientDataSet& pad = v.cdsProcPad;
+  if (EmEdicao(pro)) pro.Post();
+  pro.Tag = 1;
+  if (pad.Active())
+    for (; !pad.Eof(); pad.Next()) {
+      if (Txt(pad, "FLG_OK") != "S") continue;
+      try {
+        pro.Append();
+        for (const char* campo : {"CD_PROCED", "CD_SERVICO", "CD_CLASS"})
+          pro.FieldByName(campo).SetValue(pad.FieldByName(campo).Value());
+        pro.Post();
+      } catch (const std::exception&) {
+        if (EmEdicao(pro)) pro.Cancel();
+      }
+    }
+  pad.Close();
+  Importou_Procedimento = true;
+  pro.Tag = 0;
+  dbgProcedimentos.SetFocus();
 }
 
 }  // namespace vel

@@ -12,6 +12,7 @@
 
 #include <string>
 
+#include "consultation/clinical/fr_consulta_clinica_triagem.h"
 #include "consultation/clinical/u_regras_consulta.h"
 #include "platform/db/clientdataset.h"
 #include "platform/ui/button.h"
@@ -33,6 +34,8 @@ class TfrmConsulta_Clinica_Teste final : public TForm {
   ~TfrmConsulta_Clinica_Teste() override;
 
   int NFICHA = 0;
+  // The triage frame while the triage tab is in use.
+  TfraConsulta_Clinica_Triagem* FRConsultaClinicaTriagem = nullptr;
 
   // Datasets of the screen.
   TClientDataSet cdsProConv{this, "cdsProConv"};
@@ -54,8 +57,19 @@ class TfrmConsulta_Clinica_Teste final : public TForm {
   TLabel lbFichaOrigem{this, "lbFichaOrigem"};
   TLabel lbMunicipio{this, "lbMunicipio"};
 
+  // The working tabs and their buttons.
+  TButton btnHistorico{this, "btnHistorico", "&1 - Histórico"};
+  TButton btnTriagem{this, "btnTriagem", "&2 - Triagem"};
+  TButton btnConsulta{this, "btnConsulta", "3 - Consulta"};
   TPageControl pgcConsulta{this, "pgcConsulta"};
+  TTabSheet tsHistorico{this, "tsHistorico", ".: Histórico :."};
+  TTabSheet tsTriagem{this, "tsTriagem", ".: Triagem :."};
   TTabSheet tsSOAP{this, "tsSOAP", ".: Consulta :."};
+  TTabSheet tsESUS{this, "tsESUS", ".: ESUS :."};
+  TLabel lbHistorico{this, "lbHistorico"};
+  TPanel pnESUS{this, "pnESUS"};
+  TLabel lblEstado{this, "lblEstado"};
+  TLabel lbESUS{this, "lbESUS"};
   TScrollBox sbSOAP{this, "sbSOAP"};
 
   // Alerts and risk factors.
@@ -168,6 +182,7 @@ class TfrmConsulta_Clinica_Teste final : public TForm {
   TButton sbProc_Incluir{this, "sbProc_Incluir", "[Insert] - Incluir"};
   TButton sbProc_Excluir{this, "sbProc_Excluir", "[Delete] - Excluir"};
   TButton sbProc_CID{this, "sbProc_CID", "[F4] - CID"};
+  TButton sbEscolherFicha{this, "sbEscolherFicha", "[F3] - Escolher"};
   TDBGrid dbgProcedimentos{this, "dbgProcedimentos"};
   TPanel pnProcConv{this, "pnProcConv"};
   TButton sbConv_Incluir{this, "sbConv_Incluir", "[Insert] - Incluir"};
@@ -186,6 +201,15 @@ class TfrmConsulta_Clinica_Teste final : public TForm {
   TButton btnConcluir{this, "btnConcluir", "Concluir"};
   TButton btnSair{this, "btnSair", "Sair"};
   TEdit edFoco{this, "edFoco"};
+
+  // Enters a working tab as its button does.
+  void btnHistoricoClick();
+  void btnTriagemClick();
+  void btnConsultaClick();
+  void btnESUSClick();
+  // Closes the triage edited in its tab (professional, conclusion time) and saves it
+  // with the consultation; false when refused.
+  bool ConcluiTriagem();
 
   // Whether the sheet has a diagnosis (the list, a procedure's, or the e-SUS pair).
   bool VerificarCID();
@@ -231,6 +255,11 @@ class TfrmConsulta_Clinica_Teste final : public TForm {
   void TeclaLista(TClientDataSet& cds, int& Key, bool ciap);
   void ProcIncluir(TClientDataSet& cds);
   void ProcCID(TClientDataSet& cds);
+  void TeclaProcedimentos(TClientDataSet& cds, int& Key);
+  void sbEscolherFichaClick();
+  void AjustaBotoes(TAbaConsulta aba);
+  void LiberaTriagem();
+  bool esusInformado_ = false;
   void btnSalvarClick();
   void btnImprimirClick();
   void btnConcluirClick();

@@ -1,5 +1,6 @@
 #include "consultation/clinical/u_regras_consulta.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace vel {
@@ -65,6 +66,64 @@ TFalhaConsulta VerificaConsulta(TAcaoConsulta Acao, const TEstadoConsulta& e) {
       return {};
   }
   return {};
+}
+
+TBotoesAba BotoesDaAba(TAbaConsulta Aba) {
+  TBotoesAba b;
+  switch (Aba) {
+    case TAbaConsulta::Historico:
+      b.Historico = false;
+      b.Imprimir = b.Salvar = false;
+      break;
+    case TAbaConsulta::Triagem:
+      b.Triagem = false;
+      b.Imprimir = false;
+      b.Salvar = true;
+      break;
+    case TAbaConsulta::Consulta:
+      b.Consulta = false;
+      b.Imprimir = b.Salvar = true;
+      break;
+    case TAbaConsulta::ESUS: b.ESUS = false; break;
+  }
+  return b;
+}
+
+std::vector<TLinhaTriagem> ProcedimentosDaTriagem(TSaidaTriagem Saida, const TSinaisTriagemConsulta& s,
+                                                  const std::vector<std::string>& Existentes) {
+  std::vector<TLinhaTriagem> r;
+  auto lanca = [&](const char* codigo, const std::string& semEspec) {
+    auto tem = [&](const std::string& c) {
+      return std::find(Existentes.begin(), Existentes.end(), c) != Existentes.end() ||
+             std::any_of(r.begin(), r.end(), [&](const TLinhaTriagem& l) { return l.Procedimento == c; });
+    };
+    if (tem(codigo)) return;
+    r.push_back({codigo, s.EspecTriagem.empty() ? semEspec : s.EspecTriagem});
+  };
+  switch (Saida) {
+    case TSaidaTriagem::Especialidade:
+      if (s.Profissional && s.Especialidade && s.Fat_Sinais && s.EscutaExiste) lanca("0301040079", "090");
+      break;
+    case TSaidaTriagem::Altura:
+      if (s.Peso && s.Altura && s.Profissional && s.Especialidade && s.Procedimento) lanca("0101040024", "090");
+      break;
+    case TSaidaTriagem::Peso:
+      if (s.Fat_Sinais && s.Peso && s.Altura) lanca("0101040024", "");
+      if (s.Fat_APS && s.Temperatura) lanca("0301100250", "");
+      if (s.Fat_APS && s.Altura) lanca("0101040075", "");
+      if (s.Fat_APS && s.Peso) lanca("0101040083", "");
+      break;
+    case TSaidaTriagem::Pressao1:
+      if (s.Pressao1 && s.Pressao2 && s.Fat_Sinais) lanca("0301100039", s.Espec_Padrao);
+      break;
+    case TSaidaTriagem::Pressao2:
+      if (s.Pressao1 && s.Pressao2 && s.Profissional && s.Procedimento) lanca("0301100039", s.Espec_Padrao);
+      break;
+    case TSaidaTriagem::Glicemia:
+      if (s.Glicemia && s.Profissional && s.Fat_Sinais) lanca("0214010015", s.Espec_Padrao);
+      break;
+  }
+  return r;
 }
 
 }  // namespace vel

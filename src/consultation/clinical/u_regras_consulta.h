@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/core/datetime.h"
 
@@ -65,5 +66,33 @@ struct TFalhaConsulta {
 // procedures, the texts, the follow-up, the observation, the diagnosis and the
 // e-SUS complement, in that order.
 TFalhaConsulta VerificaConsulta(TAcaoConsulta Acao, const TEstadoConsulta& Estado);
+
+// The working tabs of the consultation and the button line after entering each:
+// enabled or not; an empty optional leaves the button as it was.
+enum class TAbaConsulta { Historico, Triagem, Consulta, ESUS };
+struct TBotoesAba {
+  bool Historico = true, Triagem = true, Consulta = true, ESUS = true;
+  std::optional<bool> Imprimir, Salvar;
+};
+TBotoesAba BotoesDaAba(TAbaConsulta Aba);
+
+// The triage frame: the production rows that leaving an edit brings.
+enum class TSaidaTriagem { Especialidade, Altura, Peso, Pressao1, Pressao2, Glicemia };
+struct TSinaisTriagemConsulta {
+  bool Profissional = false, Especialidade = false;  // the edits hold text
+  bool Peso = false, Altura = false, Temperatura = false, Pressao1 = false, Pressao2 = false, Glicemia = false;
+  std::string EspecTriagem;  // CD_ESPEC_TRIAGEM
+  bool Fat_Sinais = true, Fat_APS = true, Procedimento = true;
+  bool EscutaExiste = false;  // the initial-listening procedure is in the register
+  std::string Espec_Padrao = "090";
+};
+struct TLinhaTriagem {
+  std::string Procedimento, Especialidade;
+  bool operator==(const TLinhaTriagem&) const = default;
+};
+// The rows to add, in order, leaving out codes the production already holds (and
+// each code once). The row's specialty is the triage's, or the edit's fallback.
+std::vector<TLinhaTriagem> ProcedimentosDaTriagem(TSaidaTriagem Saida, const TSinaisTriagemConsulta& Sinais,
+                                                  const std::vector<std::string>& Existentes);
 
 }  // namespace vel

@@ -1,5 +1,6 @@
 #include "consultation/clinical/u_telas_consulta.h"
 
+#include "consultation/clinical/f_atribui_procedimento_padrao.h"
 #include "consultation/clinical/f_consulta_clinica_teste.h"
 #include "consultation/clinical/f_triagem_fetos.h"
 #include "consultation/u_dm_consulta.h"
@@ -20,6 +21,10 @@ void RegistraTelasConsulta() {
     f.NFICHA = n.IsNull() ? 0 : n.AsInt();
     MostraTela(f, p);
   });
+  // The caller fills the shared cdsProcPad (every row FLG_OK 'S') and takes the rows
+  // still ticked, from the current one on.
+  RegisterForm("frmAtribui_Procedimento_Padrao", []() -> TForm& { return frmAtribui_Procedimento_Padrao(); });
+  RegistraTela("frmAtribui_Procedimento_Padrao", [](TPedidoTela& p) { MostraTela(frmAtribui_Procedimento_Padrao(), p); });
   // The Tag: 3 shows the third fetus. In: NFICHA_ANTERIOR, the previous sheet at the
   // session's unit whose values show beside the fields (else the consultation's).
   RegisterForm("frmFetos", []() -> TForm& { return frmFetos(); });

@@ -8,7 +8,7 @@
 #include "data/utf8.h"
 #include "documents/administration/f_atribui_servico.h"
 #include "documents/administration/f_pesquisa_modelos_prescricao.h"
-#include "documents/administration/u_cronograma.h"
+#include "documents/administration/u_gera_cronograma.h"
 #include "documents/f_pesquisa_produto_generica.h"
 #include "documents/f_pesquisa_produtos_receita.h"
 #include "frame/f_pesquisa_simples.h"
@@ -57,7 +57,7 @@ const TLayoutRow kLayout[] = {
     {.Name = "pnAdministrar", .Parent = "tsMedicamentos", .Bounds = {8, 132, 500, 56}},
     {.Name = "lblAdministrar", .Parent = "pnAdministrar", .Bounds = {4, 2, 180, 17}},
     {.Name = "dbdDT_INICIO", .Parent = "pnAdministrar", .Bounds = {4, 22, 130, 24}},
-    {.Name = "dbeHR_INICIO", .Parent = "pnAdministrar", .Bounds = {138, 22, 60, 24}},
+    {.Name = "dbeHR_INICIO", .Parent = "pnAdministrar", .Bounds = {138, 22, 66, 24}},
     {.Name = "lblRepetir", .Parent = "pnAdministrar", .Bounds = {210, 2, 70, 17}},
     {.Name = "dbeREPETIR", .Parent = "pnAdministrar", .Bounds = {210, 22, 50, 24}},
     {.Name = "lblIntervalo", .Parent = "pnAdministrar", .Bounds = {270, 2, 80, 17}},
@@ -80,7 +80,7 @@ const TLayoutRow kLayout[] = {
     {.Name = "pnHorario", .Parent = "tsServicos", .Bounds = {8, 132, 500, 56}},
     {.Name = "lblHorario", .Parent = "pnHorario", .Bounds = {4, 2, 120, 17}},
     {.Name = "dbdDT_INICIO_S", .Parent = "pnHorario", .Bounds = {4, 22, 130, 24}},
-    {.Name = "dbeHR_INICIO_S", .Parent = "pnHorario", .Bounds = {138, 22, 60, 24}},
+    {.Name = "dbeHR_INICIO_S", .Parent = "pnHorario", .Bounds = {138, 22, 66, 24}},
     {.Name = "lblRepetirS", .Parent = "pnHorario", .Bounds = {210, 2, 70, 17}},
     {.Name = "dbeREPETIR_S", .Parent = "pnHorario", .Bounds = {210, 22, 50, 24}},
     {.Name = "lblIntervaloS", .Parent = "pnHorario", .Bounds = {270, 2, 80, 17}},
@@ -104,14 +104,14 @@ const TLayoutRow kLayout[] = {
 
 const TColumnRow kColunas[] = {
     {.Field = "DATA", .Title = "Data", .Width = 90},
-    {.Field = "HORA", .Title = "Horário", .Width = 70},
+    {.Field = "HORA", .Title = "Horário", .Width = 80},
     {.Field = "DISC1", .Title = "Medicamento/Serviço/Procedimento", .Width = 330},
     {.Field = "QUAN_DOSE",
      .Title = "Quantidade",
      .Width = 80,
      .TitleAlignment = taRightJustify,
      .Alignment = taRightJustify},
-    {.Field = "UNIDADE", .Title = "", .Width = 60},
+    {.Field = "UNIDADE", .Title = " ", .Width = 60},
     {.Field = "OBSERVACAO", .Title = "Observação", .Width = 220},
 };
 
@@ -127,21 +127,10 @@ std::string TextoFicha(const char* campo) {
   return v.IsNull() ? std::string() : v.AsString();
 }
 
-bool Vazio(TDataSet& ds, const char* campo) {
-  TField* f = ds.FindField(campo);
-  return !f || f->IsNull() || Trim(f->AsString()).empty();
-}
-
 int Inteiro(TDataSet& ds, const char* campo) {
   TField* f = ds.FindField(campo);
   if (!f || f->IsNull() || Trim(f->AsString()).empty()) return 0;
   return f->AsInteger();
-}
-
-void Copia(TDataSet& para, TDataSet& de, const char* campo) {
-  TField* d = de.FindField(campo);
-  TField* p = para.FindField(campo);
-  if (d && p) p->SetValue(d->Value());
 }
 
 void AbreLista(TClientDataSet& lista, const std::string& sql) {
@@ -348,67 +337,22 @@ bool TfrmConsulta_Prescricao::Gera(bool Servico) {
   TClientDataSet& p = v.cdsFAPre;
   EditaPrescricao();
   TCheckBox& ch = Servico ? chCondicionalS : chCondicional;
-  const std::string condicao = Trim((Servico ? edCondicaoS : edCondicao).Text());
-  const bool condicional = ch.Checked();
-  auto falha = [](const char* texto, TControl& foco) {
-    MensagemIcone(texto, mtInformation);
-    foco.SetFocus();
+  const TItemGeracao item{.Servico = Servico,
+                          .Condicional = ch.Checked(),
+                          .Condicao = (Servico ? edCondicaoS : edCondicao).Text(),
+                          .IntervaloVisivel = dbeINTERVALO.Visible(),
+                          .Grupo = AuxGrupo};
+  const TFalhaGeracao falha = VerificaGeracao(p, item);
+  if (falha != TFalhaGeracao::Nenhuma) {
+    MensagemIcone(MensagemGeracao(falha, Servico), mtInformation);
+    TControl* foco = falha == TFalhaGeracao::Item         ? static_cast<TControl*>(Servico ? &dbeCD_SERVICO : &dbeCADPRO)
+                     : falha == TFalhaGeracao::Quantidade ? static_cast<TControl*>(Servico ? &dbeQUAN_DOSE_S : &dbeQUAN_DOSE)
+                     : falha == TFalhaGeracao::Intervalo  ? static_cast<TControl*>(&dbeINTERVALO)
+                                                          : static_cast<TControl*>(Servico ? &edCondicaoS : &edCondicao);
+    foco->SetFocus();
     return false;
-  };
-  if (!Servico) {
-    if (Vazio(p, "CADPRO")) return falha("Informe o medicamento prescrito!", dbeCADPRO);
-    if (Vazio(p, "QUAN_DOSE")) return falha("Informe a quantidade a ser administrada por vez!", dbeQUAN_DOSE);
-    if (dbeINTERVALO.Visible() && !condicional && Vazio(p, "INTERVALO"))
-      return falha("Informe o intervalo entre as doses/administrações!", dbeINTERVALO);
-    if (condicional && condicao.empty())
-      return falha("Informe a condição para administração deste medicamento/material!", edCondicao);
-  } else {
-    if (Vazio(p, "CD_SERVICO")) return falha("Informe o serviço prescrito!", dbeCD_SERVICO);
-    if (Vazio(p, "QUAN_DOSE")) return falha("Informe a quantidade a ser realizada!", dbeQUAN_DOSE_S);
-    if (condicional && condicao.empty()) return falha("Informe a condição para administração deste serviço!", edCondicaoS);
   }
-  TClientDataSet& c = v.cdsPreCro;
-  if (!c.Active()) {
-    c.SetCommandText(TFichaatendimento_cronograma.Get_SQL(1));
-    c.Open();
-  }
-  if (Inteiro(p, "ID_PRESCRICAO") == 0) p.FieldByName("ID_PRESCRICAO").SetAsInteger(GeraID("PRESCRICAO_FA"));
-  const TDateTime inicio =
-      JuntaDataHora(p.FieldByName("DT_INICIO").IsNull() ? Date() : p.FieldByName("DT_INICIO").AsDateTime(),
-                    p.FieldByName("HR_INICIO").IsNull() ? 0 : p.FieldByName("HR_INICIO").AsDateTime());
-  const TPlanoCronograma plano{inicio, Inteiro(p, "REPETIR"), Inteiro(p, "INTERVALO"),
-                               Trim(p.FieldByName("TIPO_INTERVALO").AsString()), condicional};
-  c.DisableControls();
-  try {
-    for (TDateTime m : MomentosCronograma(plano)) {
-      c.Append();
-      c.FieldByName("ID_PRESCRICAO_GRUPO").SetAsInteger(AuxGrupo);
-      c.FieldByName("ID_PRESCRICAO").SetValue(p.FieldByName("ID_PRESCRICAO").Value());
-      c.FieldByName("ID_CRONOGRAMA").SetAsInteger(0);
-      if (condicional) {
-        c.FieldByName("FLG_CONDICIONAL").SetAsString("S");
-        c.FieldByName("CONDICAO").SetAsString(condicao);
-      }
-      c.FieldByName("DATA").SetAsDateTime(DateOf(m));
-      c.FieldByName("HORA").SetAsDateTime(condicional ? 0 : TimeOf(m));
-      if (Servico) {
-        Copia(c, p, "CD_SERVICO");
-        c.FieldByName("DISC1").SetValue(p.FieldByName("DE_SERVICO").Value());
-      } else {
-        Copia(c, p, "CADPRO");
-        Copia(c, p, "CD_APLICACAO");
-      }
-      for (const char* campo : {"QUAN_DOSE", "UNIDADE", "OBSERVACAO"}) Copia(c, p, campo);
-      c.Post();
-    }
-  } catch (...) {
-    if (c.State() == dsInsert) c.Cancel();
-    c.EnableControls();
-    throw;
-  }
-  c.EnableControls();
-  p.FieldByName("FLG_TIPO").SetAsString(Servico ? "S" : "M");
-  p.Post();
+  GeraCronograma(p, v.cdsPreCro, item);
   NovaPrescricao(Servico ? "S" : "M");
   btnSalvar.SetEnabled(true);
   (Servico ? edCondicaoS : edCondicao).SetText("");

@@ -51,7 +51,7 @@ const TColumnRow kColunas[] = {
     {.Field = "HORA", .Title = "Horário", .Width = 70},
     {.Field = "DISC1", .Title = "Medicamento/Procedimento", .Width = 380},
     {.Field = "QUAN_DOSE", .Title = "Qtde.", .Width = 60, .TitleAlignment = taRightJustify, .Alignment = taRightJustify},
-    {.Field = "UNID1", .Title = "", .Width = 60},
+    {.Field = "UNID1", .Title = " ", .Width = 60},
 };
 
 Variant ValorFicha(const char* campo) {

@@ -21,6 +21,7 @@
 #include "model/u_classe_procedficha.h"
 #include "model/u_classe_producao.h"
 #include "model/u_classe_risco.h"
+#include "model/u_classe_spn_gestacao.h"
 #include "model/u_classe_unidade_prof.h"
 #include "model/u_classe_unidade_prof_espec.h"
 #include "patients/history/u_historico_acolhimento.h"
@@ -132,11 +133,8 @@ const TLayoutRow kLayout[] = {
      .Bounds = {0, 3, 0, 220},
      .Caption = "QUESTIONÁRIOS DISPONÍVEIS",
      .Visible = false},
-    {.Name = "pnBotoesQuestionario",
-     .Parent = "pnQuestionarios",
-     .Align = alTop,
-     .Height = 34,
-     .Caption = "  Questionário/Complemento"},
+    {.Name = "pnBotoesQuestionario", .Parent = "pnQuestionarios", .Align = alTop, .Height = 34},
+    {.Name = "lbQuestionario", .Parent = "pnBotoesQuestionario", .Bounds = {8, 9, 200, 17}},
     {.Name = "btnResponder", .Parent = "pnBotoesQuestionario", .Bounds = {220, 3, 150, 28}},
     {.Name = "btnImprimirQuestionario", .Parent = "pnBotoesQuestionario", .Bounds = {374, 3, 130, 28}},
     {.Name = "btnConduta", .Parent = "pnBotoesQuestionario", .Bounds = {508, 3, 130, 28}},
@@ -157,8 +155,8 @@ const TLayoutRow kLayout[] = {
     {.Name = "pnPlano", .Parent = "sbConsulta", .Align = alTop, .Bounds = {0, 5, 0, kAltPlano}, .Caption = "PLANO"},
     {.Name = "dbkFLG_TRIAGEM", .Parent = "pnPlano", .Bounds = {8, 6, 170, 22}},
     {.Name = "dbkPOSCONSULTA", .Parent = "pnPlano", .Bounds = {184, 6, 160, 22}},
-    {.Name = "dbkFLG_OBSERVACAO", .Parent = "pnPlano", .Bounds = {350, 6, 190, 22}},
-    {.Name = "dbkFLG_SEQUENCIA", .Parent = "pnPlano", .Bounds = {546, 6, 330, 22}},
+    {.Name = "dbkFLG_OBSERVACAO", .Parent = "pnPlano", .Bounds = {350, 6, 210, 22}},
+    {.Name = "dbkFLG_SEQUENCIA", .Parent = "pnPlano", .Bounds = {566, 6, 340, 22}},
     {.Name = "pnEncaminhar", .Parent = "pnPlano", .Bounds = {8, 34, 1000, 56}, .Visible = false},
     {.Name = "lbMedicoSeq", .Parent = "pnEncaminhar", .Bounds = {0, 2, 200, 17}},
     {.Name = "dblCD_MEDICO_SEQ", .Parent = "pnEncaminhar", .Bounds = {0, 20, 340, 26}},
@@ -168,22 +166,16 @@ const TLayoutRow kLayout[] = {
     {.Name = "lblFichaSeq", .Parent = "pnEncaminhar", .Bounds = {424, 20, 100, 26}},
     {.Name = "btnExcluir_FA", .Parent = "pnEncaminhar", .Bounds = {528, 20, 36, 26}, .Hint = "Excluir FA"},
     // FATURAMENTO.
-    {.Name = "pnFaturamento",
-     .Parent = "sbConsulta",
-     .Align = alTop,
-     .Bounds = {0, 6, 0, kAltFaturamento},
-     .Caption = "FATURAMENTO"},
-    {.Name = "pnBotoesProducao",
-     .Parent = "pnFaturamento",
-     .Align = alTop,
-     .Height = 36,
-     .Caption = "     Procedimentos Realizados"},
-    {.Name = "btnIncluirProd", .Parent = "pnBotoesProducao", .Bounds = {200, 4, 130, 28}},
-    {.Name = "btnProcedProd", .Parent = "pnBotoesProducao", .Bounds = {334, 4, 150, 28}},
-    {.Name = "btnExcluirProd", .Parent = "pnBotoesProducao", .Bounds = {488, 4, 130, 28}},
-    {.Name = "btnProfProd", .Parent = "pnBotoesProducao", .Bounds = {622, 4, 150, 28}},
-    {.Name = "btnEspecProd", .Parent = "pnBotoesProducao", .Bounds = {776, 4, 160, 28}},
-    {.Name = "btnServProd", .Parent = "pnBotoesProducao", .Bounds = {940, 4, 150, 28}},
+    {.Name = "pnFaturamento", .Parent = "sbConsulta", .Align = alTop, .Bounds = {0, 6, 0, kAltFaturamento}},
+    {.Name = "pnBotoesProducao", .Parent = "pnFaturamento", .Align = alTop, .Height = 36},
+    {.Name = "lbFaturamento", .Parent = "pnBotoesProducao", .Bounds = {8, 10, 110, 17}, .FontBold = true},
+    {.Name = "lbProcedimentos", .Parent = "pnBotoesProducao", .Bounds = {120, 10, 190, 17}},
+    {.Name = "btnIncluirProd", .Parent = "pnBotoesProducao", .Bounds = {320, 4, 130, 28}},
+    {.Name = "btnProcedProd", .Parent = "pnBotoesProducao", .Bounds = {454, 4, 150, 28}},
+    {.Name = "btnExcluirProd", .Parent = "pnBotoesProducao", .Bounds = {608, 4, 130, 28}},
+    {.Name = "btnProfProd", .Parent = "pnBotoesProducao", .Bounds = {742, 4, 140, 28}},
+    {.Name = "btnEspecProd", .Parent = "pnBotoesProducao", .Bounds = {886, 4, 150, 28}},
+    {.Name = "btnServProd", .Parent = "pnBotoesProducao", .Bounds = {1040, 4, 120, 28}},
     {.Name = "dbgProducao", .Parent = "pnFaturamento", .Align = alClient},
 };
 
@@ -212,14 +204,14 @@ const TMedida kMedidas[] = {
     {"PESO", "Peso (Kg)", 8, 2, 80, false},
     {"ESTATURA", "Altura (cm)", 96, 2, 80, false},
     {"IMC", "Índice (IMC)", 184, 2, 80, false},
-    {"MSG_IMC", "", 268, 20, 130, false},
+    {"MSG_IMC", "", 268, 2, 130, false},
     {"CINTURA", "Cintura (cm)", 504, 2, 80, false},
     {"QUADRIL", "Quadril (cm)", 592, 2, 80, false},
     {"TEMPERATURA", "Temp (°C)", 680, 2, 80, false},
     {"PRESSAO1", "P.A. (mmHg)", 768, 2, 56, false},
     {"PRESSAO2", "", 830, 2, 56, false},
     {"GLICEMIA_CAPILAR", "Glicemia (mg/dl)", 894, 2, 80, false},
-    {"GLICEMIA_TIPO", "", 978, 20, 56, false, TMedida::Lista, "|J|P|Hi|Lo"},
+    {"GLICEMIA_TIPO", "", 978, 2, 56, false, TMedida::Lista, "|J|P|Hi|Lo"},
     {"HEMOGLOBINA_GLIC", "H.Glic. (%)", 8, 74, 80, false},
     {"SATURACAO", "Satur. (%)", 96, 74, 80, false},
     {"BPM", "Pulso (BPM)", 184, 74, 80, false},
@@ -589,6 +581,22 @@ TfrmConsulta_Triagem::TfrmConsulta_Triagem(TComponent* owner) : TForm(owner, "fr
       t.FieldByName("IDADE_GESTACIONAL")
           .SetAsInteger(
               SemanasGestacao(t.FieldByName("DT_ULTIMA_MENSTRUACAO").AsDateTime(), t.FieldByName("DATA").AsDateTime()));
+    };
+  // A SisPreNatal code brings its pregnancy's last menstrual date and age.
+  if (auto* e = Find<TDBEdit>("dbeCD_GESTACAO"))
+    e->OnExit = [this](TComponent&) {
+      TClientDataSet& t = dmVel().cdsTri;
+      if (!Preenchido(t, "CD_GESTACAO")) return;
+      TUniClientDataSet& g = dm().cdsGet_Data;
+      g.Close();
+      g.SetCommandText(TSpn_gestacao.Get_SQL(2));
+      g.Params.ParamByName("CD_GESTACAO").SetValue(t.FieldByName("CD_GESTACAO").Value());
+      g.Open();
+      const Variant dum = g.IsEmpty() ? Variant() : g.FieldByName("DT_ULTIMA_MENST").Value();
+      g.Close();
+      if (dum.IsNull() || !EmEdicao(t)) return;
+      t.FieldByName("DT_ULTIMA_MENSTRUACAO").SetAsDateTime(dum.AsDateTime());
+      t.FieldByName("IDADE_GESTACIONAL").SetAsInteger(SemanasGestacao(dum.AsDateTime(), t.FieldByName("DATA").AsDateTime()));
     };
   btnPesqGestacao.OnClick = [this](TComponent&) {
     TClientDataSet& t = dmVel().cdsTri;

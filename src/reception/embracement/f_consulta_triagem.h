@@ -145,6 +145,7 @@ class TfrmConsulta_Triagem : public TForm {
   TDataSource dsXQuestionarios{this, "dsXQuestionarios"};
   TDBGrid dbgQuestionarios{this, "dbgQuestionarios"};
   TPanel pnBotoesQuestionario{this, "pnBotoesQuestionario"};
+  TLabel lbQuestionario{this, "lbQuestionario", "Questionário/Complemento"};
   TButton btnResponder{this, "btnResponder", "[F2] - Responder"};
   TButton btnImprimirQuestionario{this, "btnImprimirQuestionario", "[F4] - Imprimir"};
   TButton btnConduta{this, "btnConduta", "[F6] - Conduta"};
@@ -179,6 +180,8 @@ class TfrmConsulta_Triagem : public TForm {
   // FATURAMENTO.
   TPanel pnFaturamento{this, "pnFaturamento"};
   TPanel pnBotoesProducao{this, "pnBotoesProducao"};
+  TLabel lbFaturamento{this, "lbFaturamento", "FATURAMENTO"};
+  TLabel lbProcedimentos{this, "lbProcedimentos", "Procedimentos Realizados"};
   TButton btnIncluirProd{this, "btnIncluirProd", "[Insert] - Incluir"};
   TButton btnProcedProd{this, "btnProcedProd", "[F2] - Procedimento"};
   TButton btnExcluirProd{this, "btnExcluirProd", "[Delete] - Excluir"};

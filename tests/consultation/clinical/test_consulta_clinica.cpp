@@ -344,3 +344,100 @@ TEST(ConsultaClinica, AConcludedFollowUpSheetIsNotDeleted) {
   EXPECT_EQ(s.Msg(), "Essa ficha de atendimento já foi Concluída e não pode ser excluída!");
   EXPECT_EQ(s.Um("SELECT COUNT(*) FROM FICHAATENDIMENTO WHERE CD_UNIDADE = 2 AND NFICHA = 962"), "1");
 }
+
+// "&2 - Triagem" builds one triage frame; leaving the pressure brings its production
+// row once; "3 - Consulta" closes the triage in the consultation's transaction.
+TEST(ConsultaClinica, TriageTabBuildsTheFrameAndClosesTheTriage) {
+  SessaoConsulta s;
+  TestClient& c = *s.c;
+  s.Abre(960);
+  EXPECT_FALSE(c.Enabled("btnConsulta"));
+  c.Click("btnTriagem");
+  EXPECT_FALSE(c.Enabled("btnTriagem"));
+  EXPECT_FALSE(c.Enabled("btnImprimir"));
+  EXPECT_TRUE(c.Enabled("btnSalvar"));
+  // Through the history tab and back: still one frame.
+  c.Click("btnHistorico");
+  c.Click("btnTriagem");
+  int frames = 0;
+  s.Run([&] {
+    for (TComponent* k : frmConsulta_Clinica_Teste().Components())
+      frames += dynamic_cast<TfraConsulta_Clinica_Triagem*>(k) != nullptr;
+  });
+  EXPECT_EQ(frames, 1);
+  EXPECT_EQ(c.Text("dbeCD_MEDICO_TRIAGEM"), "0000001");  // the user's professional
+  EXPECT_TRUE(c.ReadOnly("dbeCD_MEDICO_TRIAGEM"));
+  c.Type("dbePESO_Triagem", "62");
+  c.Type("dbePRESSAO1_Triagem", "150");
+  c.Type("dbePRESSAO2_Triagem", "95");
+  c.Post("dbePRESSAO2_Triagem", "exit", nlohmann::json::object());
+  c.Post("dbePRESSAO2_Triagem", "exit", nlohmann::json::object());  // again: nothing more
+  EXPECT_FALSE(c.HasMessage());
+  int pressao = 0;
+  s.Run([&] {
+    TClientDataSet& e = dmVel().cdsEnf;
+    for (int i = 0; i < e.RecordCount(); ++i)
+      e.WithRecord(i, [&] { pressao += e.FieldByName("CD_PROCED").AsString() == "0301100039"; });
+    // The consultation's procedure has its diagnosis, so the save goes through.
+    dmVel().cdsProFic.Edit();
+    dmVel().cdsProFic.FieldByName("CD_CID").SetAsString("I10");
+    dmVel().cdsProFic.Post();
+  });
+  EXPECT_EQ(pressao, 1);
+  c.Click("btnConsulta");
+  EXPECT_FALSE(c.HasMessage());
+  EXPECT_EQ(
+      s.Um(
+          "SELECT IIF(HR_CONCLUIU_TRIAGEM IS NULL, '-', 'fechada') || '|' || CD_MEDICO_POS || '|' || PESO || '|' || PRESSAO1 "
+          "FROM FICHAATENDIMENTO WHERE CD_UNIDADE = 2 AND NFICHA = 960"),
+      "fechada|0000001|62.000|150");
+  EXPECT_EQ(s.Um("SELECT COUNT(*) FROM PRODUCAO WHERE CD_UNIDADE = 2 AND NFICHA = 960 AND CD_PROCED = '0301100039'"), "1");
+  EXPECT_FALSE(c.Enabled("btnConsulta"));
+  s.Run([&] { EXPECT_EQ(frmConsulta_Clinica_Teste().FRConsultaClinicaTriagem, nullptr); });
+}
+
+// "4 - ESUS" says the complement is not here yet and tells a new record.
+TEST(ConsultaClinica, ESUSTabStandIn) {
+  SessaoConsulta s;
+  TestClient& c = *s.c;
+  s.Abre(960);
+  c.Click("btnESUS");
+  EXPECT_EQ(c.Text("lblEstado"), "INC ");
+  EXPECT_EQ(c.Text("lbESUS"), "A tela \"Complemento ESUS\" ainda não está disponível nesta versão.");
+  EXPECT_FALSE(c.Enabled("btnESUS"));
+  c.Click("btnConsulta");
+  EXPECT_TRUE(c.Enabled("btnESUS"));
+}
+
+// "[F3] - Escolher": the professional's defaults ticked; typing finds a name by its
+// beginning, a click unticks; "Ok" brings the rows left ticked, "Cancelar" none.
+TEST(ConsultaClinica, ChoosingTheDefaultProcedures) {
+  for (bool ok : {true, false}) {
+    SessaoConsulta s(
+        {"INSERT INTO MEDICO_PROCED (CD_UNIDADE, CD_MEDICO, CD_ESPEC, CD_PROCED) VALUES (2, '0000001', "
+         "'001', '0301100039')"});
+    TestClient& c = *s.c;
+    s.Abre(960);
+    ASSERT_EQ(c.RowCount("dbgProcedimentos"), 2);  // both came in at the opening
+    s.Run([] {
+      TClientDataSet& p = dmVel().cdsProFic;
+      while (!p.IsEmpty()) p.Delete();
+    });
+    c.Click("sbEscolherFicha");
+    ASSERT_EQ(c.TopForm(), "frmAtribui_Procedimento_Padrao");
+    ASSERT_EQ(c.RowCount("dbgLista"), 2);
+    c.Type("edConteudo", "afer");  // AFERIÇÃO DE PRESSÃO ARTERIAL
+    int atual = c.CurrentRow("dbgLista");
+    EXPECT_EQ(c.Cell("dbgLista", atual, "CD_PROCED"), "0301100039");
+    c.Click("dbgLista");  // unticks the current row
+    c.Click(ok ? "btnok" : "btncancel");
+    EXPECT_EQ(c.TopForm(), "frmConsulta_Clinica_Teste");
+    if (ok) {
+      ASSERT_EQ(c.RowCount("dbgProcedimentos"), 1);
+      EXPECT_EQ(c.Cell("dbgProcedimentos", 0, "CD_PROCED"), "0301010064");
+    } else {
+      EXPECT_EQ(c.RowCount("dbgProcedimentos"), 0);
+    }
+    s.Run([] { EXPECT_TRUE(frmConsulta_Clinica_Teste().Importou_Procedimento); });
+  }
+}

@@ -134,3 +134,76 @@ TEST(RegrasConsulta, SaveAndPrintSayItTheirWay) {
   EXPECT_EQ(VerificaConsulta(TAcaoConsulta::Salvar, e).Etapa, TEtapaConsulta::Diagnostico);
   EXPECT_FALSE(VerificaConsulta(TAcaoConsulta::Imprimir, e));
 }
+
+TEST(RegrasConsulta, ButtonLineByTab) {
+  struct Caso {
+    TAbaConsulta aba;
+    bool hist, tri, cons, esus;
+    std::optional<bool> imprimir, salvar;
+  } casos[] = {
+      {TAbaConsulta::Historico, false, true, true, true, false, false},
+      {TAbaConsulta::Triagem, true, false, true, true, false, true},
+      {TAbaConsulta::Consulta, true, true, false, true, true, true},
+      {TAbaConsulta::ESUS, true, true, true, false, std::nullopt, std::nullopt},
+  };
+  for (const Caso& c : casos) {
+    TBotoesAba b = BotoesDaAba(c.aba);
+    EXPECT_EQ(b.Historico, c.hist);
+    EXPECT_EQ(b.Triagem, c.tri);
+    EXPECT_EQ(b.Consulta, c.cons);
+    EXPECT_EQ(b.ESUS, c.esus);
+    EXPECT_EQ(b.Imprimir, c.imprimir);
+    EXPECT_EQ(b.Salvar, c.salvar);
+  }
+}
+
+TEST(RegrasConsulta, TriageExitsBringTheirProceduresOnce) {
+  using S = TSaidaTriagem;
+  using L = std::vector<TLinhaTriagem>;
+  TSinaisTriagemConsulta todos;
+  todos.Profissional = todos.Especialidade = todos.Peso = todos.Altura = todos.Temperatura = true;
+  todos.Pressao1 = todos.Pressao2 = todos.Glicemia = todos.EscutaExiste = true;
+  // Weight with height, temperature and both billing settings: four rows at most,
+  // without a triage specialty left blank.
+  EXPECT_EQ(ProcedimentosDaTriagem(S::Peso, todos, {}),
+            (L{{"0101040024", ""}, {"0301100250", ""}, {"0101040075", ""}, {"0101040083", ""}}));
+  // Leaving it again brings none.
+  EXPECT_EQ(ProcedimentosDaTriagem(S::Peso, todos, {"0101040024", "0301100250", "0101040075", "0101040083"}), L{});
+  // The specialty of the triage wins over the fallbacks.
+  TSinaisTriagemConsulta comEspec = todos;
+  comEspec.EspecTriagem = "001";
+  EXPECT_EQ(ProcedimentosDaTriagem(S::Altura, comEspec, {}), (L{{"0101040024", "001"}}));
+  struct Caso {
+    const char* nome;
+    S saida;
+    void (*muda)(TSinaisTriagemConsulta&);
+    L linhas;
+  } casos[] = {
+      {"escuta", S::Especialidade, [](TSinaisTriagemConsulta&) {}, {{"0301040079", "090"}}},
+      {"escuta sem o procedimento no cadastro",
+       S::Especialidade,
+       [](TSinaisTriagemConsulta& s) { s.EscutaExiste = false; },
+       {}},
+      {"altura", S::Altura, [](TSinaisTriagemConsulta&) {}, {{"0101040024", "090"}}},
+      {"altura sem a caixa", S::Altura, [](TSinaisTriagemConsulta& s) { s.Procedimento = false; }, {}},
+      {"peso sem sinais: só APS",
+       S::Peso,
+       [](TSinaisTriagemConsulta& s) { s.Fat_Sinais = false; },
+       {{"0301100250", ""}, {"0101040075", ""}, {"0101040083", ""}}},
+      {"peso sem APS", S::Peso, [](TSinaisTriagemConsulta& s) { s.Fat_APS = false; }, {{"0101040024", ""}}},
+      {"pressão com a especialidade padrão",
+       S::Pressao1,
+       [](TSinaisTriagemConsulta& s) { s.Espec_Padrao = "125"; },
+       {{"0301100039", "125"}}},
+      {"só uma pressão", S::Pressao2, [](TSinaisTriagemConsulta& s) { s.Pressao1 = false; }, {}},
+      {"glicemia sem profissional", S::Glicemia, [](TSinaisTriagemConsulta& s) { s.Profissional = false; }, {}},
+      {"glicemia", S::Glicemia, [](TSinaisTriagemConsulta&) {}, {{"0214010015", "090"}}},
+  };
+  for (const Caso& c : casos) {
+    TSinaisTriagemConsulta s = todos;
+    c.muda(s);
+    EXPECT_EQ(ProcedimentosDaTriagem(c.saida, s, {}), c.linhas) << c.nome;
+  }
+  // The second pressure after the first brought its row adds nothing.
+  EXPECT_EQ(ProcedimentosDaTriagem(S::Pressao2, todos, {"0301100039"}), L{});
+}

@@ -59,7 +59,7 @@ namespace {
 
 // Unit 2 on 02/04/2025: Dr. Marina's sheets (0000001, title 001), a generic
 // professional of her title (0000090) and one of another title (0000091), and a
-// sheet of another named doctor; user 3 is Dr. Helena (0000092, title 001).
+// sheet of another named doctor; user 4 is Dr. Helena (0000092, title 001).
 const std::vector<std::string> kDia = {
     "UPDATE DADOSMUNICIPIOS SET FLG_USAR_PAINEL = 'S'",
     "INSERT INTO CADMEDICO (CD_MEDICO, NOME, CARGO, FLG_ATIVO, FLG_GENERICO) VALUES ('0000090', 'CLÍNICO DO DIA', "
@@ -68,10 +68,10 @@ const std::vector<std::string> kDia = {
     "'002', 'S', 'S')",
     "INSERT INTO CADMEDICO (CD_MEDICO, NOME, CARGO, FLG_ATIVO, FLG_GENERICO) VALUES ('0000092', 'HELENA DIAS', '001', "
     "'S', 'N')",
-    "INSERT INTO USUARIOS (CODIGO, NOME, NOMECOMPLETO, CD_MEDICO, FLG_PERFIL) VALUES (3, 'helena', 'HELENA DIAS', "
+    "INSERT INTO USUARIOS (CODIGO, NOME, NOMECOMPLETO, CD_MEDICO, FLG_PERFIL) VALUES (4, 'helena', 'HELENA DIAS', "
     "'0000092', 'N')",
-    "INSERT INTO USUARIO_UNIDADE (CODIGO, CD_UNIDADE) VALUES (3, 1)",
-    "INSERT INTO USUARIO_UNIDADE (CODIGO, CD_UNIDADE) VALUES (3, 2)",
+    "INSERT INTO USUARIO_UNIDADE (CODIGO, CD_UNIDADE) VALUES (4, 1)",
+    "INSERT INTO USUARIO_UNIDADE (CODIGO, CD_UNIDADE) VALUES (4, 2)",
     "INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, DATA, HORA, NMATRICULA, IDADE, CD_TIPOFICHA, CD_TIPO_ATEND, "
     "CD_MEDICO, POSCONSULTA, FLG_TRIAGEM, FLG_OBSERVACAO, CD_RISCO) VALUES "
     "(2, 41, '2025-04-02', '07:10', 1, 68, '001', '001', '0000001', 'N', 'S', 'N', 2)",
@@ -195,7 +195,7 @@ TEST(Consultorio, WaitingListCallAndOpening) {
 
 TEST(Consultorio, TwoProfessionalsTakingOneGenericSheet) {
   SessaoConsultorio s;
-  auto outro = s.m.Abre(3);
+  auto outro = s.m.Abre(4);
   outro->Click("btnok");
   outro->Run([] { MainForm().aclMenu.Find("Cad_Consultorio")->Execute(); });
   ASSERT_EQ(outro->TopForm(), "frmConsultorio");
@@ -216,4 +216,51 @@ TEST(Consultorio, TwoProfessionalsTakingOneGenericSheet) {
   EXPECT_EQ(s.Fichas(*outro), (std::vector<std::string>{}));
   EXPECT_EQ(s.Banco("SELECT CD_MEDICO FROM FICHAATENDIMENTO WHERE CD_UNIDADE = 2 AND NFICHA = 42"), "0000001");
   RegistraTela("frmConsulta_Clinica_Teste", {});
+}
+
+// Forced-first mode: the risk order fixed, and the call takes its first row
+// whatever row is chosen.
+TEST(Consultorio, ForcedFirstCallsTheFirstOfTheRiskOrder) {
+  SessaoConsultorio s({"UPDATE DADOSMUNICIPIOS SET FLG_FORCA_PRIMEIRO = 'S'"});
+  TestClient& c = *s.c;
+  EXPECT_EQ(c.Text("btnPainel"), "Chamar próximo paciente");
+  EXPECT_EQ(c.Text("cmbOrdem"), "Classificação de Risco");
+  EXPECT_FALSE(c.Enabled("cmbOrdem"));
+  ASSERT_EQ(s.Fichas(c).front(), "41");  // the only one with a risk level
+  c.Type("edConsultorio", "12A");
+  c.SelectRow("dbgEspera", 2);
+  c.Click("btnPainel");
+  EXPECT_NE(c.Scripts().back().find("Chamar||2||41||12A||"), std::string::npos) << c.Scripts().back();
+  EXPECT_EQ(s.Banco("SELECT SENHA FROM CHAMADAS WHERE NFICHA = 41"), "0");
+}
+
+// Signing: the password goes from the prompt to the monitor's signing only, and a
+// cancelled prompt opens no monitor; e-mail needs a signed sheet.
+TEST(Consultorio, SigningHandsThePasswordToTheMonitorOnly) {
+  SessaoConsultorio s({"INSERT INTO USUARIO_CERTIFICADO (CR_ID, CR_TIPO, CD_USUARIO) VALUES ('X', 'A1', 2)"});
+  TestClient& c = *s.c;
+  EXPECT_TRUE(c.Visible("pnCertificado"));
+  int resposta = mrCancel;
+  std::vector<TPedidoTela> monitor;
+  RegistraTela("frmInputSenhaCertificado", [&](TPedidoTela& p) {
+    p.Resultado.ModalResult = resposta;
+    if (resposta == mrOk) p.Devolve("SENHA", Variant("segredo"));
+  });
+  RegistraTela("frmMonitor_Assinaturas", [&](TPedidoTela& p) { monitor.push_back(p); });
+  c.SelectRow("dbgEspera", 3);  // 46, concluded
+  c.Click("btnAssinarFicha");
+  EXPECT_TRUE(monitor.empty());
+  resposta = mrOk;
+  c.SelectRow("dbgEspera", 3);
+  c.Click("btnAssinarFicha");
+  ASSERT_EQ(monitor.size(), 1u);
+  EXPECT_EQ(monitor[0].Tag, 1);
+  EXPECT_EQ(monitor[0].Valor("edNFicha").AsString(), "46");
+  EXPECT_EQ(monitor[0].Valor("Senha_Certificado").AsString(), "segredo");
+  while (c.HasMessage()) c.Answer(mrOk);
+  c.SelectRow("dbgEspera", 3);
+  c.Click("btnEmail");
+  EXPECT_EQ(s.Msg(c), "Esta ficha ainda não foi assinada eletronicamente!\nSomente será possível enviar após assinatura.");
+  RegistraTela("frmInputSenhaCertificado", {});
+  RegistraTela("frmMonitor_Assinaturas", {});
 }

@@ -178,7 +178,9 @@ TEST(ConsultaPrescricao, EachCheckStopsTheGenerationWithItsMessageAndNothingAppe
     c.Click("btnCancelar");
     EXPECT_EQ(k.Um("SELECT COUNT(*) FROM FICHAATENDIMENTO_PRESCRICAO WHERE NFICHA = 9811"), "0") << caso.nome;
   }
-  EXPECT_EQ(k.Um("SELECT COUNT(*) FROM FICHAATENDIMENTO_CRONOGRAMA"), "0");
+  EXPECT_EQ(k.Um("SELECT COUNT(*) FROM FICHAATENDIMENTO_CRONOGRAMA C JOIN FICHAATENDIMENTO_PRESCRICAO P ON "
+                 "P.ID_PRESCRICAO = C.ID_PRESCRICAO WHERE P.NFICHA = 9811"),
+            "0");
 }
 
 TEST(ConsultaPrescricao, SalvarWithAnEmptyPreviewGeneratesFirstAndAConditionalItemHasOneDoseAtMidnight) {
@@ -208,8 +210,9 @@ TEST(ConsultaPrescricao, SalvarWithAnEmptyPreviewGeneratesFirstAndAConditionalIt
   c.Click("btnSalvar");
   FechaMensagens(c);
   EXPECT_NE(c.TopForm(), "frmConsulta_Prescricao");
-  EXPECT_EQ(k.Um("SELECT FLG_CONDICIONAL || '|' || CONDICAO || '|' || LEFT(CAST(HORA AS VARCHAR(13)), 8) FROM "
-                 "FICHAATENDIMENTO_CRONOGRAMA"),
+  EXPECT_EQ(k.Um("SELECT C.FLG_CONDICIONAL || '|' || C.CONDICAO || '|' || LEFT(CAST(C.HORA AS VARCHAR(13)), 8) FROM "
+                 "FICHAATENDIMENTO_CRONOGRAMA C JOIN FICHAATENDIMENTO_PRESCRICAO P ON P.ID_PRESCRICAO = C.ID_PRESCRICAO "
+                 "WHERE P.NFICHA = 9811"),
             "S|SE FEBRE ACIMA DE 38|00:00:00");
   // The item whose dose was taken off is saved with the other, without doses.
   EXPECT_EQ(k.Um("SELECT COUNT(*) FROM FICHAATENDIMENTO_PRESCRICAO WHERE NFICHA = 9811"), "2");

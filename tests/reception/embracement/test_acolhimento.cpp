@@ -469,3 +469,93 @@ TEST(AcolhimentoTela, TheHistoryPageLoadsEachTabOnItsFirstShowing) {
 }
 
 }  // namespace
+
+namespace {
+
+// A sheet of the unit's generic professional, of an e-SUS type: released by the
+// triage it becomes the triage professional's; concluded from the e-SUS page it
+// gets him as the consultation's professional too.
+TEST(AcolhimentoTela, GenericProfessionalAndConcludingFromTheESUSPage) {
+  SessaoAcolhimento s({
+      "INSERT INTO CADMEDICO (CD_MEDICO, NOME, FLG_GENERICO) VALUES ('0000099', 'PLANTÃO', 'S')",
+      "UPDATE FICHAATENDIMENTO SET CD_MEDICO = '0000099' WHERE CD_UNIDADE = 2 AND NFICHA = 960",
+      "UPDATE TIPOFICHA SET FLG_FICHA_ESUS = 'AI' WHERE CD_TIPOFICHA = '001'",
+  });
+  TestClient& c = *s.c;
+  s.Abre();
+  s.Msg();
+  ASSERT_TRUE(c.Enabled("dbkPOSCONSULTA"));
+  c.Check("dbkPOSCONSULTA", true);
+  c.Click("btnSalvar");
+  s.Msg();
+  EXPECT_EQ(s.Db("SELECT CD_MEDICO || '|' || CD_ESPEC || '|' || POSCONSULTA || '|' || COALESCE(CD_MEDICO_POS, '-') FROM "
+                 "FICHAATENDIMENTO WHERE CD_UNIDADE = 2 AND NFICHA = 960"),
+            "0000001|001|S|-");
+  c.Click("btnESUS");  // the e-SUS frame is not in the module yet: it says so
+  s.Msg();
+  EXPECT_FALSE(c.Enabled("btnESUS"));
+  c.Click("btnConcluir");
+  s.Msg();
+  EXPECT_FALSE(c.IsShown("frmConsulta_Triagem"));
+  EXPECT_EQ(s.Db("SELECT CD_MEDICO_POS || '|' || CD_ESPEC_POS FROM FICHAATENDIMENTO WHERE CD_UNIDADE = 2 AND NFICHA = 960"),
+            "0000001|001");
+}
+
+// "4 - Imprimir": its two checks in order, then the sheet saved whether or not it
+// changed and the filled sheet printed.
+TEST(AcolhimentoTela, PrintChecksThenSavesAndPrints) {
+  SessaoAcolhimento s;
+  TestClient& c = *s.c;
+  s.Abre();
+  s.Msg();
+  c.Check("dbkFLG_SEQUENCIA", true);
+  c.Click("btnImprimir");
+  EXPECT_EQ(s.Msg(), "Informe o profissional pra quem o paciente será encaminhado!");
+  c.Check("dbkFLG_SEQUENCIA", false);
+  c.Click("btnImprimir");
+  s.Msg();  // the print module is not in the module yet: it says so
+  EXPECT_EQ(s.Db("SELECT FLG_TRIAGEM || '|' || HR_CONCLUIU_TRIAGEM FROM FICHAATENDIMENTO WHERE CD_UNIDADE = 2 AND NFICHA = "
+                 "960"),
+            "S|10:00:00.0000");
+  EXPECT_TRUE(c.IsShown("frmConsulta_Triagem"));
+  c.Click("btnSair");
+}
+
+}  // namespace
+
+namespace {
+
+// The reason by its description (three letters at least, anywhere in it) and the
+// gestational age from the last period, which a SisPreNatal code takes over.
+TEST(AcolhimentoTela, ReasonTypeAheadAndGestationalAge) {
+  SessaoAcolhimento s({"UPDATE FICHAATENDIMENTO SET FLG_GESTANTE = 'S' WHERE CD_UNIDADE = 2 AND NFICHA = 960",
+                       "INSERT INTO SPN_GESTACAO (CD_GESTACAO, NMATRICULA, DT_ULTIMA_MENST) VALUES (77, 4, '2025-01-01')"});
+  TestClient& c = *s.c;
+  s.Abre();
+  s.Msg();
+  c.Type("cbCIAP", "hi");
+  EXPECT_TRUE(c.Items("cbCIAP").empty());
+  c.Type("cbCIAP", "tensã");
+  ASSERT_EQ(c.Items("cbCIAP"), (std::vector<std::string>{"HIPERTENSÃO SEM COMPLICAÇÕES"}));
+  c.Type("cbCIAP", "HIPERTENSÃO SEM COMPLICAÇÕES");
+  EXPECT_EQ(c.Text("dbeCD_SIA_S"), "K86");
+
+  ASSERT_TRUE(c.Visible("pnGestacao"));
+  c.Type("dbeDT_ULTIMA_MENSTRUACAO", "20/02/2025");  // 20 days before the sheet
+  s.Sai("dbeDT_ULTIMA_MENSTRUACAO");
+  EXPECT_EQ(c.Text("dbeIDADE_GESTACIONAL"), "2");
+  // The pregnancy's own date, 70 days before: 10 weeks; a date typed then changes nothing.
+  c.Type("dbeCD_GESTACAO", "77");
+  s.Sai("dbeCD_GESTACAO");
+  EXPECT_EQ(c.Text("dbeDT_ULTIMA_MENSTRUACAO"), "01/01/2025");
+  EXPECT_EQ(c.Text("dbeIDADE_GESTACIONAL"), "10");
+  c.Type("dbeDT_ULTIMA_MENSTRUACAO", "20/02/2025");
+  s.Sai("dbeDT_ULTIMA_MENSTRUACAO");
+  EXPECT_EQ(c.Text("dbeIDADE_GESTACIONAL"), "10");
+  // "2" fetuses hide the single-fetus boxes.
+  c.Choose("dbcQTD_FETO", "2");
+  EXPECT_FALSE(c.Visible("dbeBPM_FETO"));
+  c.Click("btnSair");
+}
+
+}  // namespace

@@ -104,7 +104,7 @@ export function createGrid(c: Comp, h: Host) {
     if (c.props.ed && !st.edit && !e.ctrlKey && !e.altKey && !e.metaKey) {
       const ctx = grid.getEventContext?.(e);
       const col = ctx?.column ? Number(ctx.column.dataset.col) : -1;
-      if (ctx?.item && col >= 0 && (e.key === 'F2' || e.key === 'Enter' || (c.props.ek && startsEdit(e.keyCode)))) {
+      if (ctx?.item && col >= 0 && (e.key === 'F2' || e.key === 'Enter' || (c.props.ek && startsEdit(e.keyCode) && !(e.keyCode === 45 && has(c, 'keydown'))))) {
         if (startEdit(c, h, ctx.item, col, e.key.length === 1 ? e.key : undefined)) {
           e.preventDefault();
           e.stopPropagation();
@@ -145,7 +145,8 @@ export function createGrid(c: Comp, h: Host) {
 }
 
 // The keys that open a cell's editor on a grid set up for typing: digits and letters,
-// the numeric pad, space, ';', '-' of the pad and Insert.
+// the numeric pad, space, ';', '-' of the pad and Insert (which goes to the server
+// instead when the grid's screen handles its keys).
 function startsEdit(k: number): boolean {
   return (k >= 48 && k <= 90) || (k >= 96 && k <= 105) || k === 186 || k === 45 || k === 109 || k === 32;
 }

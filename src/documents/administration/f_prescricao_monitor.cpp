@@ -1,0 +1,640 @@
+#include "documents/administration/f_prescricao_monitor.h"
+
+#include <set>
+
+#include "data/u_estados_tela.h"
+#include "data/u_grava_dados.h"
+#include "data/u_log_servidor.h"
+#include "data/u_mensagens.h"
+#include "data/utf8.h"
+#include "frame/u_dm.h"
+#include "frame/u_dm_velantrio.h"
+#include "frame/u_funcoes_js.h"
+#include "frame/u_mm.h"
+#include "model/u_classe_fichaatendimento_cronograma.h"
+#include "model/u_classe_producao.h"
+#include "platform/text/format.h"
+#include "platform/ui/layout.h"
+#include "platform/ui/session.h"
+#include "reception/desk/u_painel_chamada.h"
+#include "reception/sheets/u_cores_ficha.h"
+#include "platform/text/encoding.h"
+#include "frame/f_pesquisa_base.h"
+
+namespace vel {
+
+TfrmMonitor_Prescricao& frmMonitor_Prescricao() { return SessionInstance<TfrmMonitor_Prescricao>(); }
+
+namespace {
+
+const TLayoutRow kLayout[] = {
+    {.Name = "frmMonitor_Prescricao", .Bounds = {0, 0, 1180, 700}, .Caption = ".: Monitor de Prescrições"},
+    {.Name = "pnTopo", .Align = alTop, .Height = 40},
+    {.Name = "btnConfirmar", .Parent = "pnTopo", .Bounds = {4, 6, 96, 28}},
+    {.Name = "btnSuspender", .Parent = "pnTopo", .Bounds = {104, 6, 96, 28}},
+    {.Name = "mniFiltro_Medicamentos", .Parent = "pnTopo", .Bounds = {208, 10, 200, 20}},
+    {.Name = "mniFiltro_Servicos", .Parent = "pnTopo", .Bounds = {410, 10, 160, 20}},
+    {.Name = "mniOcultar_Observados", .Parent = "pnTopo", .Bounds = {572, 10, 180, 20}},
+    {.Name = "btnLocalizar", .Parent = "pnTopo", .Bounds = {756, 6, 150, 28}},
+    {.Name = "btnAtualizar", .Parent = "pnTopo", .Bounds = {910, 6, 84, 28}},
+    {.Name = "btnAgrupar", .Parent = "pnTopo", .Bounds = {998, 6, 86, 28}},
+    {.Name = "btnDesagrupar", .Parent = "pnTopo", .Bounds = {1088, 6, 86, 28}, .Visible = false},
+    {.Name = "pnMedico", .Align = alTop, .Height = 24, .Color = kVerde},
+    {.Name = "lblMEDICO_NOME", .Parent = "pnMedico", .Bounds = {8, 3, 800, 18}, .FontBold = true, .FontColor = clWhite},
+    {.Name = "pnBotoes", .Align = alBottom, .Height = 44},
+    {.Name = "btnSalvar", .Parent = "pnBotoes", .Bounds = {900, 8, 80, 28}},
+    {.Name = "btnCancelar", .Parent = "pnBotoes", .Bounds = {984, 8, 90, 28}},
+    {.Name = "btnSair", .Parent = "pnBotoes", .Bounds = {1078, 8, 80, 28}},
+    {.Name = "pgcPrincipal", .Align = alClient},
+    {.Name = "lblData", .Parent = "tsVisualizar", .Bounds = {8, 10, 40, 17}},
+    {.Name = "mcData", .Parent = "tsVisualizar", .Bounds = {50, 6, 130, 24}},
+    {.Name = "pnFiltro", .Parent = "tsVisualizar", .Bounds = {190, 2, 600, 32}, .Visible = false},
+    {.Name = "edNome", .Parent = "pnFiltro", .Bounds = {4, 4, 360, 24}},
+    {.Name = "btnPesquisar", .Parent = "pnFiltro", .Bounds = {370, 2, 100, 28}},
+    {.Name = "btnLimpar", .Parent = "pnFiltro", .Bounds = {474, 2, 100, 28}},
+    {.Name = "pgcVisualizar", .Parent = "tsVisualizar", .Bounds = {4, 38, 1160, 440}},
+    {.Name = "dbgPRESCRICAO", .Parent = "tsPrescricao", .Align = alClient},
+    {.Name = "dbgGeral", .Parent = "tsPrescGeral", .Align = alClient},
+    {.Name = "lblDose", .Parent = "tsVisualizar", .Bounds = {8, 484, 1070, 40}},
+    {.Name = "btnPainel", .Parent = "tsVisualizar", .Bounds = {8, 528, 220, 28}},
+    {.Name = "lblUltimo", .Parent = "tsVisualizar", .Bounds = {236, 534, 600, 17}, .FontBold = true},
+    {.Name = "lblSituacao", .Parent = "tsVisualizar", .Bounds = {8, 560, 1070, 17}},
+    {.Name = "lblDoseTrabalhada", .Parent = "tsConfirmar", .Bounds = {8, 8, 1000, 17}, .FontBold = true},
+    {.Name = "lblMedicoOk", .Parent = "tsConfirmar", .Bounds = {8, 34, 200, 17}},
+    {.Name = "dbeCD_MEDICO_OK", .Parent = "tsConfirmar", .Bounds = {8, 52, 90, 24}},
+    {.Name = "dbeMEDICO_OK", .Parent = "tsConfirmar", .Bounds = {102, 52, 400, 24}},
+    {.Name = "lblDataOk", .Parent = "tsConfirmar", .Bounds = {510, 34, 100, 17}},
+    {.Name = "dbeDATA_OK", .Parent = "tsConfirmar", .Bounds = {510, 52, 100, 24}},
+    {.Name = "dbeHORA_OK", .Parent = "tsConfirmar", .Bounds = {614, 52, 80, 24}},
+    {.Name = "lblRelatoOk", .Parent = "tsConfirmar", .Bounds = {8, 82, 200, 17}},
+    {.Name = "dbmOBSERVACAO_OK", .Parent = "tsConfirmar", .Bounds = {8, 100, 1000, 120}},
+    {.Name = "lblMedicoSusp", .Parent = "tsSuspender", .Bounds = {8, 34, 200, 17}},
+    {.Name = "dbeCD_MEDICO_SUSP", .Parent = "tsSuspender", .Bounds = {8, 52, 90, 24}},
+    {.Name = "dbeMEDICO_SUSP", .Parent = "tsSuspender", .Bounds = {102, 52, 400, 24}},
+    {.Name = "lblDataSusp", .Parent = "tsSuspender", .Bounds = {510, 34, 100, 17}},
+    {.Name = "dbeDATA_SUSP", .Parent = "tsSuspender", .Bounds = {510, 52, 100, 24}},
+    {.Name = "dbeHORA_SUSP", .Parent = "tsSuspender", .Bounds = {614, 52, 80, 24}},
+    {.Name = "lblMotivo", .Parent = "tsSuspender", .Bounds = {8, 82, 200, 17}},
+    {.Name = "dbmOBSERVACAO_SUSP", .Parent = "tsSuspender", .Bounds = {8, 100, 1000, 120}},
+};
+
+const TColumnRow kPendentes[] = {
+    {.Field = "FLG_SEL", .Title = "*", .Width = 28},
+    {.Field = "FLG_OK", .Title = "OK", .Width = 34},
+    {.Field = "COR_GRID", .Title = "_", .Width = 18},
+    {.Field = "DATA_PREV", .Title = "Previsão", .Width = 84},
+    {.Field = "HORA_PREV", .Title = " ", .Width = 70},
+    {.Field = "DISC1", .Title = "Medicamento/Serviço", .Width = 230},
+    {.Field = "QUAN_DOSE",
+     .Title = "Quantidade",
+     .Width = 70,
+     .TitleAlignment = taRightJustify,
+     .Alignment = taRightJustify},
+    {.Field = "UNIDADE", .Title = " ", .Width = 44},
+    {.Field = "DE_APLICACAO", .Title = "Aplicação", .Width = 80},
+    {.Field = "PACIENTE", .Title = "Paciente", .Width = 200},
+    {.Field = "SEXO", .Title = "Sexo", .Width = 40},
+    {.Field = "DATANASCIMENTO", .Title = "Nascimento", .Width = 84},
+    {.Field = "CPF", .Title = "CPF", .Width = 100},
+    {.Field = "NCARTAO", .Title = "CNS", .Width = 120},
+    {.Field = "ID_PRESCRICAO_GRUPO", .Title = "Prescrição", .Width = 70},
+};
+const TColumnRow kHistorico[] = {
+    {.Field = "FLG_OK", .Title = "Ok", .Width = 34},
+    {.Field = "DATA", .Title = "Previsão", .Width = 84},
+    {.Field = "HORA", .Title = " ", .Width = 70},
+    {.Field = "DISC1", .Title = "Medicamento/Serviço               [F8] - Estornar", .Width = 300},
+    {.Field = "QUAN_DOSE",
+     .Title = "Quantidade",
+     .Width = 70,
+     .TitleAlignment = taRightJustify,
+     .Alignment = taRightJustify},
+    {.Field = "UNIDADE", .Title = " ", .Width = 44},
+    {.Field = "DATA_OK", .Title = "Administr.", .Width = 84},
+    {.Field = "HORA_OK", .Title = " ", .Width = 70},
+    {.Field = "NPRODUCAO", .Title = "Fat.", .Width = 40},
+    {.Field = "PACIENTE", .Title = "Paciente", .Width = 200},
+    {.Field = "DATANASCIMENTO", .Title = "Nascimento", .Width = 84},
+    {.Field = "ID_PRESCRICAO_GRUPO", .Title = "Prescrição", .Width = 70},
+};
+
+constexpr const char* kSecao = "MONITOR_PRESCRICAO_A";
+
+std::string Texto(TDataSet& ds, const char* campo) {
+  TField* f = ds.FindField(campo);
+  return f && !f->IsNull() ? Trim(f->AsString()) : std::string();
+}
+
+}  // namespace
+
+TfrmMonitor_Prescricao::TfrmMonitor_Prescricao(TComponent* owner) : TForm(owner, "frmMonitor_Prescricao") {
+  SetBorderStyle(bsDialog);
+  for (TTabSheet* t : {&tsVisualizar, &tsConfirmar, &tsSuspender}) t->SetPageControl(&pgcPrincipal);
+  for (TTabSheet* t : {&tsPrescricao, &tsPrescGeral}) t->SetPageControl(&pgcVisualizar);
+  ApplyLayout(*this, kLayout);
+  pgcPrincipal.SetShowTabs(false);
+  dsCrono.SetDataSet(&cdsCronoM);
+  dsPreCro.SetDataSet(&dmVel().cdsPreCro);
+  AddColumns(dbgPRESCRICAO, kPendentes);
+  AddColumns(dbgGeral, kHistorico);
+  for (TDBGrid* g : {&dbgPRESCRICAO, &dbgGeral}) {
+    g->SetDataSource(&dsCrono);
+    g->SetReadOnly(true);
+  }
+  for (auto [e, campo] : {std::pair<TDBEdit*, const char*>{&dbeCD_MEDICO_OK, "CD_MEDICO_OK"},
+                          {&dbeMEDICO_OK, "MEDICO_OK"},
+                          {&dbeDATA_OK, "DATA_OK"},
+                          {&dbeHORA_OK, "HORA_OK"},
+                          {&dbeCD_MEDICO_SUSP, "CD_MEDICO_SUSP"},
+                          {&dbeMEDICO_SUSP, "MEDICO_SUSP"},
+                          {&dbeDATA_SUSP, "DATA_SUSP"},
+                          {&dbeHORA_SUSP, "HORA_SUSP"}}) {
+    e->SetDataSource(&dsPreCro);
+    e->SetDataField(campo);
+  }
+  for (TDBEdit* e : {&dbeMEDICO_OK, &dbeMEDICO_SUSP}) e->SetReadOnly(true);
+  dbmOBSERVACAO_OK.SetDataSource(&dsPreCro);
+  dbmOBSERVACAO_OK.SetDataField("OBSERVACAO_OK");
+  dbmOBSERVACAO_SUSP.SetDataSource(&dsPreCro);
+  dbmOBSERVACAO_SUSP.SetDataField("OBSERVACAO_SUSP");
+  edNome.SetCharCase(ecUpperCase);
+  tmAtualizar.SetInterval(60000);
+  tmAtualizar.OnTimer = [this](TComponent&) { Atualiza(); };
+  btnAgrupar.AddItem(" Por Prescrição (Padrão)", [this](TComponent&) { Agrupa(false); });
+  btnAgrupar.AddItem(" Por Paciente", [this](TComponent&) { Agrupa(true); });
+  // The list follows its page, the patient filter and the group.
+  cdsCronoM.OnFilterRecord = [this](TClientDataSet& ds, bool& accept) {
+    const bool pendente = Texto(ds, "FLG_OK").empty();
+    accept = pgcVisualizar.ActivePage() == &tsPrescGeral ? !pendente : pendente;
+    if (accept && filtroGrupo_ >= 0) accept = Texto(ds, "ID_PRESCRICAO_GRUPO") == std::to_string(filtroGrupo_);
+    if (accept && filtroPaciente_ >= 0) accept = Texto(ds, "NMATRICULA") == std::to_string(filtroPaciente_);
+    if (accept && !filtroNome_.empty()) accept = Utf8Upper(Texto(ds, "PACIENTE")).rfind(filtroNome_, 0) == 0;
+  };
+  cdsCronoM.AfterScroll = [this](TDataSet&) { AtualizaDose(); };
+  auto desenha = [](TDBGrid&, int, TColumn& Column, TCellAttribs& Attribs) {
+    TField* f = Column.Field();
+    if (!f) return;
+    TDataSet& ds = f->DataSet();
+    Attribs.FontColor = clBlack;
+    Attribs.Color = Texto(ds, "CADPRO").empty() ? TColor(clMoneyGreen) : TColor(0xE1FFFF);
+    if (Column.FieldName == "FLG_OK") {
+      const std::string ok = Texto(ds, "FLG_OK");
+      Attribs.Text = Texto(ds, "FLG_CONDICIONAL") == "S" && ok.empty() ? "?" : ok == "S" ? "☑" : ok == "X" ? "☒" : "◷";
+    } else if (Column.FieldName == "FLG_SEL") {
+      Attribs.Text = Texto(ds, "FLG_SEL") == "S" ? "☑" : "☐";
+    } else if (Column.FieldName == "NPRODUCAO") {
+      Attribs.Text = Texto(ds, "NPRODUCAO").empty() ? "☐" : "☑";
+    } else if (Column.FieldName == "COR_GRID") {
+      // The sheet's risk colour, as the colour parser reads it.
+      const std::string cor = Texto(ds, "COR_GRID");
+      if (std::optional<TColor> c = CorDoTexto(cor)) {
+        Attribs.Color = *c;
+        Attribs.FontColor = *c;
+      }
+    }
+  };
+  dbgPRESCRICAO.OnDrawColumnCell = desenha;
+  dbgGeral.OnDrawColumnCell = desenha;
+  dbgPRESCRICAO.OnCellClick = [this](TColumn& Column) {
+    if (Column.FieldName == "FLG_SEL") Marca();
+  };
+  dbgPRESCRICAO.OnKeyDown = [this](TComponent&, int& Key, TShiftState) {
+    if (Key == vk::Return) Marca();
+  };
+  dbgGeral.OnKeyDown = [this](TComponent&, int& Key, TShiftState) {
+    constexpr int kF8 = vk::F1 + 7;
+    if (Key != kF8) return;
+    Key = 0;
+    Estorna();
+  };
+  pgcVisualizar.OnChange = [this](TComponent&) {
+    if (pgcVisualizar.ActivePage() == &tsPrescricao) {
+      Filtra(true);
+    } else {
+      dbgPRESCRICAO.Columns(0).Visible = false;
+      if (Tag == 0) btnDesagruparClick();
+      Filtra(false);
+    }
+  };
+  mcData.OnChange = [this](TComponent&) { Atualiza(); };
+  mniFiltro_Medicamentos.OnChange = [this](TComponent&) {
+    if (mniFiltro_Medicamentos.Checked()) mniFiltro_Servicos.SetChecked(false);
+    Atualiza();
+  };
+  mniFiltro_Servicos.OnChange = [this](TComponent&) {
+    if (mniFiltro_Servicos.Checked()) mniFiltro_Medicamentos.SetChecked(false);
+    Atualiza();
+  };
+  mniOcultar_Observados.OnChange = [this](TComponent&) { Atualiza(); };
+  btnAtualizar.OnClick = [this](TComponent&) { Atualiza(); };
+  btnLocalizar.OnClick = [this](TComponent&) {
+    edNome.SetText("");
+    btnLocalizar.SetVisible(false);
+    pnFiltro.SetVisible(true);
+    edNome.SetFocus();
+  };
+  btnPesquisar.OnClick = Handler(this, &TfrmMonitor_Prescricao::btnPesquisarClick);
+  btnLimpar.OnClick = Handler(this, &TfrmMonitor_Prescricao::btnLimparClick);
+  btnDesagrupar.OnClick = Handler(this, &TfrmMonitor_Prescricao::btnDesagruparClick);
+  btnConfirmar.OnClick = Handler(this, &TfrmMonitor_Prescricao::btnConfirmarClick);
+  btnSuspender.OnClick = Handler(this, &TfrmMonitor_Prescricao::btnSuspenderClick);
+  btnSalvar.OnClick = Handler(this, &TfrmMonitor_Prescricao::btnSalvarClick);
+  btnCancelar.OnClick = Handler(this, &TfrmMonitor_Prescricao::btnCancelarClick);
+  btnPainel.OnClick = Handler(this, &TfrmMonitor_Prescricao::btnPainelClick);
+  btnSair.OnClick = Handler(this, &TfrmMonitor_Prescricao::btnSairClick);
+  OnShow = [this](TForm&) { FormShow(); };
+  OnClose = [this](TForm&, TCloseAction&) { FormClose(); };
+}
+
+void TfrmMonitor_Prescricao::FormShow() {
+  ConfiguraFormulario(*this);
+  if (dmVel().vUsarPainel) painel_.AbreSocket();
+  // Opened for one dose, the monitor loads the day it was given and finds the dose there.
+  if (Tag == 0 || mcData.Date() <= 0) mcData.SetDate(Date());
+  Tdm& d = dm();
+  d.CarregaPreferencias(UsuarioPesquisa(), kSecao);
+  mniFiltro_Medicamentos.SetChecked(d.GetPreferencia("FILTRA_MEDICAMENTO", "FALSE") == "TRUE");
+  mniFiltro_Servicos.SetChecked(d.GetPreferencia("FILTRA_SERVICO", "FALSE") == "TRUE");
+  mniOcultar_Observados.SetChecked(Utf8Upper(d.GetPreferencia("OCULTAR_OBSERVADOS", "FALSE")) == "TRUE");
+  const std::string medico = Trim(uMM().Us_Usuario_medico);
+  std::string nome;
+  if (!medico.empty()) {
+    d.cdsGet_Data.Close();
+    d.cdsGet_Data.SetCommandText("SELECT NOME FROM CADMEDICO WHERE CD_MEDICO = :CD_MEDICO");
+    d.cdsGet_Data.Params.ParamByName("CD_MEDICO").SetAsString(medico);
+    d.cdsGet_Data.OpenSetDataTo(d.cdsGet_Values);
+    if (!d.cdsGet_Values.IsEmpty()) nome = d.cdsGet_Values.FieldByName("NOME").AsString();
+    d.cdsGet_Values.Close();
+  }
+  // A professional confirms and suspends in his own name.
+  pnMedico.SetVisible(!nome.empty());
+  lblMEDICO_NOME.SetCaption(medico + " - " + nome);
+  dbeCD_MEDICO_OK.SetReadOnly(!nome.empty());
+  dbeCD_MEDICO_SUSP.SetEnabled(nome.empty());
+  btnDesagrupar.SetVisible(false);
+  btnAgrupar.SetVisible(true);
+  btnPainel.SetEnabled(dmVel().vUsarPainel);
+  filtroGrupo_ = filtroPaciente_ = -1;
+  filtroNome_.clear();
+  dbgPRESCRICAO.Columns(0).Visible = false;
+  MostraPagina(&tsVisualizar);
+  pgcVisualizar.SetActivePage(&tsPrescricao);
+  Atualiza();
+}
+
+void TfrmMonitor_Prescricao::FormClose() {
+  Tdm& d = dm();
+  const int usuario = UsuarioPesquisa();
+  d.CarregaPreferencias(usuario, kSecao);
+  d.SetPreferencia("FILTRA_MEDICAMENTO", mniFiltro_Medicamentos.Checked() ? "TRUE" : "FALSE", kSecao, usuario);
+  d.SetPreferencia("FILTRA_SERVICO", mniFiltro_Servicos.Checked() ? "TRUE" : "FALSE", kSecao, usuario);
+  d.SetPreferencia("OCULTAR_OBSERVADOS", mniOcultar_Observados.Checked() ? "TRUE" : "FALSE", kSecao, usuario);
+  d.GravaPreferencias();
+}
+
+void TfrmMonitor_Prescricao::MostraPagina(TTabSheet* Pagina) {
+  pgcPrincipal.SetActivePage(Pagina);
+  const bool lista = Pagina == &tsVisualizar;
+  btnSalvar.SetEnabled(!lista);
+  btnCancelar.SetEnabled(!lista);
+  tmAtualizar.SetEnabled(lista && Tag == 0);
+}
+
+void TfrmMonitor_Prescricao::Atualiza() {
+  tmAtualizar.SetEnabled(Tag == 0 && pgcPrincipal.ActivePage() == &tsVisualizar);
+  if (!Agrupado()) {
+    // The first checked filter decides the list.
+    const int tipo = mniFiltro_Medicamentos.Checked()  ? 10
+                     : mniFiltro_Servicos.Checked()    ? 11
+                     : mniOcultar_Observados.Checked() ? 26
+                                                       : 7;
+    const Variant atual =
+        cdsCronoM.Active() && !cdsCronoM.IsEmpty() ? cdsCronoM.FieldByName("ID_CRONOGRAMA").Value() : Variant::Null();
+    Tdm& d = dm();
+    d.cdsGet_Data.Close();
+    d.cdsGet_Data.SetCommandText(TFichaatendimento_cronograma.Get_SQL(tipo));
+    d.cdsGet_Data.Params.ParamByName("CD_UNIDADE").SetValue(d.cdsUA.FieldByName("CD_UNIDADE").Value());
+    d.cdsGet_Data.Params.ParamByName("DATA").SetValue(Variant::FromDate(mcData.Date()));
+    cdsCronoM.SetFiltered(false);
+    cdsCronoM.Close();
+    d.cdsGet_Data.OpenSetDataTo(cdsCronoM);
+    d.cdsGet_Data.Close();
+    cdsCronoM.SetFiltered(true);
+    if (!atual.IsNull()) cdsCronoM.Locate("ID_CRONOGRAMA", atual);
+  }
+  btnConfirmar.SetEnabled(Tag == 0);
+  btnSuspender.SetEnabled(Tag == 0);
+  if (ID_CRONOGRAMA > 0 && (Tag == 1 || Tag == 3)) {
+    cdsCronoM.SetFiltered(false);
+    const bool achou = cdsCronoM.Locate("ID_CRONOGRAMA", Variant(ID_CRONOGRAMA));
+    ID_CRONOGRAMA = 0;
+    if (achou) {
+      if (Tag == 1) btnConfirmarClick();
+      else btnSuspenderClick();
+    } else {
+      MensagemIcone("Nenhuma prescrição encontrada!", mtInformation);
+    }
+  }
+  AtualizaDose();
+}
+
+void TfrmMonitor_Prescricao::AtualizaDose() {
+  const bool tem = cdsCronoM.Active() && !cdsCronoM.IsEmpty();
+  if (!tem) {
+    lblDose.SetCaption("");
+    lblSituacao.SetCaption("");
+    return;
+  }
+  TClientDataSet& l = cdsCronoM;
+  lblDose.SetCaption("Horário: " + Texto(l, "HORA") + "   Paciente: " + Texto(l, "PACIENTE") +
+                     "   Leito: " + Texto(l, "CD_LEITO") + "   Profissional que prescreveu: " + Texto(l, "MEDICO") +
+                     "\nMedicamento/Serviço: " + Texto(l, "DISC1") + "   Quantidade: " + Texto(l, "QUAN_DOSE") + " " +
+                     Texto(l, "UNID1") + "   " + Texto(l, "OBSERVACAO"));
+  const std::string ok = Texto(l, "FLG_OK");
+  lblSituacao.SetCaption(
+      ok == "S" ? "Paciente: " + Texto(l, "PACIENTE") + "   Relato do Profissional: " + Texto(l, "OBSERVACAO_OK") +
+                      "   Profissional que confirmou: " + Texto(l, "MEDICO_OK")
+      : ok == "X" ? "Paciente: " + Texto(l, "PACIENTE") + "   Profissional que suspendeu: " + Texto(l, "MEDICO_SUSP") +
+                        "   Profissional que prescreveu: " + Texto(l, "MEDICO")
+                  : std::string());
+}
+
+void TfrmMonitor_Prescricao::Filtra(bool) {
+  if (!cdsCronoM.Active()) return;
+  cdsCronoM.SetFiltered(false);
+  cdsCronoM.SetFiltered(true);
+  cdsCronoM.First();
+  AtualizaDose();
+}
+
+void TfrmMonitor_Prescricao::Marca() {
+  if (!cdsCronoM.Active() || cdsCronoM.IsEmpty()) return;
+  TField& f = cdsCronoM.FieldByName("FLG_SEL");
+  cdsCronoM.Edit();
+  f.SetAsString(Trim(f.AsString()) == "S" ? "N" : "S");
+  cdsCronoM.Post();
+  dbgPRESCRICAO.Refresh();
+}
+
+// Every pending, non-conditional dose of the current row's prescription group or patient marked.
+void TfrmMonitor_Prescricao::Agrupa(bool PorPaciente) {
+  if (!cdsCronoM.Active() || cdsCronoM.IsEmpty()) return;
+  const std::string chave = Texto(cdsCronoM, PorPaciente ? "NMATRICULA" : "ID_PRESCRICAO_GRUPO");
+  if (chave.empty()) return;
+  (PorPaciente ? filtroPaciente_ : filtroGrupo_) = StrToInt(chave);
+  Filtra(true);
+  cdsCronoM.DisableControls();
+  for (cdsCronoM.First(); !cdsCronoM.Eof(); cdsCronoM.Next()) {
+    if (Texto(cdsCronoM, "FLG_CONDICIONAL") == "S") continue;
+    cdsCronoM.Edit();
+    cdsCronoM.FieldByName("FLG_SEL").SetAsString("S");
+    cdsCronoM.Post();
+  }
+  cdsCronoM.First();
+  cdsCronoM.EnableControls();
+  btnAgrupar.SetVisible(false);
+  btnDesagrupar.SetVisible(true);
+  dbgPRESCRICAO.Columns(0).Visible = true;
+  dbgPRESCRICAO.Refresh();
+}
+
+void TfrmMonitor_Prescricao::btnDesagruparClick() {
+  filtroGrupo_ = filtroPaciente_ = -1;
+  cdsCronoM.SetIndexFieldNames("DATA;HORA");
+  if (Tag == 0) tmAtualizar.SetEnabled(false);
+  Filtra(true);
+  dbgPRESCRICAO.Columns(0).Visible = false;
+  btnAgrupar.SetVisible(true);
+  btnDesagrupar.SetVisible(false);
+}
+
+void TfrmMonitor_Prescricao::btnPesquisarClick() {
+  // The typed name is compared by the list's own predicate, never spliced into a filter text.
+  filtroNome_ = Utf8Upper(Trim(edNome.Text()));
+  Filtra(true);
+  if (pgcVisualizar.ActivePage() == &tsPrescricao) dbgPRESCRICAO.Columns(0).Visible = true;
+}
+
+void TfrmMonitor_Prescricao::btnLimparClick() {
+  filtroNome_.clear();
+  cdsCronoM.SetIndexFieldNames("DATA;HORA");
+  Filtra(true);
+  dbgPRESCRICAO.Columns(0).Visible = false;
+  btnLocalizar.SetVisible(true);
+  pnFiltro.SetVisible(false);
+}
+
+void TfrmMonitor_Prescricao::btnPainelClick() {
+  if (!cdsCronoM.Active() || cdsCronoM.IsEmpty()) {
+    MensagemIcone("Este chamado não foi mostrado no painel! Tente novamente..", mtInformation);
+    return;
+  }
+  const int unidade = cdsCronoM.FieldByName("CD_UNIDADE").AsInteger();
+  const int ficha = cdsCronoM.FieldByName("NFICHA").AsInteger();
+  painel_.Envia(MensagemChamada(unidade, ficha, "-4"), "Último chamado : " + Texto(cdsCronoM, "PACIENTE"),
+                "Este chamado não foi mostrado no painel! Tente novamente..");
+}
+
+// The current dose, or every marked dose while grouped, read into cdsPreCro for editing.
+bool TfrmMonitor_Prescricao::LeDose(TClientDataSet& l) {
+  TClientDataSet& c = dmVel().cdsPreCro;
+  c.Close();
+  if (Agrupado()) {
+    c.SetCommandText(TFichaatendimento_cronograma.Get_SQL(0) + " WHERE FP.CD_UNIDADE = :CD_UNIDADE AND FC.DATA = :DATA");
+    c.Params.ParamByName("CD_UNIDADE").SetValue(dm().cdsUA.FieldByName("CD_UNIDADE").Value());
+    c.Params.ParamByName("DATA").SetValue(Variant::FromDate(mcData.Date()));
+  } else {
+    c.SetCommandText(TFichaatendimento_cronograma.Get_SQL(5));
+    for (const char* p : {"ID_PRESCRICAO", "DATA", "HORA", "ID_CRONOGRAMA"})
+      c.Params.ParamByName(p).SetValue(l.FieldByName(p).Value());
+  }
+  c.Open();
+  return c.Locate("ID_CRONOGRAMA", l.FieldByName("ID_CRONOGRAMA").Value());
+}
+
+void TfrmMonitor_Prescricao::btnConfirmarClick() {
+  TClientDataSet& l = cdsCronoM;
+  if (!l.Active() || l.IsEmpty()) {
+    MensagemIcone("Nenhuma prescrição encontrada!", mtInformation);
+    return;
+  }
+  if (Agrupado()) {
+    for (l.First(); !l.Eof() && Texto(l, "FLG_SEL") != "S"; l.Next()) {
+    }
+    if (l.Eof()) {
+      MensagemIcone("Nenhuma prescrição encontrada!", mtInformation);
+      return;
+    }
+  }
+  if (!Texto(l, "FLG_OK").empty()) {
+    MensagemIcone("Esta prescrição já foi confirmada anteriormente!", mtInformation);
+    return;
+  }
+  if (!LeDose(l)) return;
+  TClientDataSet& c = dmVel().cdsPreCro;
+  c.Edit();
+  c.FieldByName("FLG_OK").SetAsString("S");
+  c.FieldByName("DATA_OK").SetAsDateTime(Date());
+  c.FieldByName("HORA_OK").SetAsDateTime(Time());
+  const std::string medico = Trim(uMM().Us_Usuario_medico);
+  if (!medico.empty()) c.FieldByName("CD_MEDICO_OK").SetAsString(medico);
+  suspendendo_ = false;
+  lblDoseTrabalhada.SetCaption(Texto(l, "DISC1") + " - " + Texto(l, "PACIENTE"));
+  MostraPagina(&tsConfirmar);
+  dbeHORA_OK.SetFocus();
+}
+
+void TfrmMonitor_Prescricao::btnSuspenderClick() {
+  TClientDataSet& l = cdsCronoM;
+  pgcVisualizar.SetActivePage(&tsPrescricao);
+  if (!l.Active() || l.IsEmpty()) {
+    MensagemIcone("Nenhuma prescrição encontrada!", mtInformation);
+    return;
+  }
+  if (Agrupado()) {
+    for (l.First(); !l.Eof() && Texto(l, "FLG_SEL") != "S"; l.Next()) {
+    }
+    if (l.Eof()) {
+      MensagemIcone("Nenhuma prescrição encontrada!", mtInformation);
+      return;
+    }
+  }
+  if (!LeDose(l)) return;
+  TClientDataSet& c = dmVel().cdsPreCro;
+  c.Edit();
+  c.FieldByName("FLG_OK").SetAsString("X");
+  c.FieldByName("DATA_SUSP").SetAsDateTime(Date());
+  c.FieldByName("HORA_SUSP").SetAsDateTime(Time());
+  const std::string medico = Trim(uMM().Us_Usuario_medico);
+  if (!medico.empty()) c.FieldByName("CD_MEDICO_SUSP").SetAsString(medico);
+  suspendendo_ = true;
+  MostraPagina(&tsSuspender);
+  dbmOBSERVACAO_SUSP.SetFocus();
+}
+
+// The dose, and while grouped every other marked dose with the same answers, in one save.
+void TfrmMonitor_Prescricao::btnSalvarClick() {
+  TClientDataSet& c = dmVel().cdsPreCro;
+  if (!c.Active() || pgcPrincipal.ActivePage() == &tsVisualizar) return;
+  if (suspendendo_ && Texto(c, "OBSERVACAO_SUSP").empty()) {
+    MensagemIcone("Informe o motivo da suspensão!", mtInformation);
+    dbmOBSERVACAO_SUSP.SetFocus();
+    return;
+  }
+  if (c.State() == dsEdit && Texto(c, "FLG_OK").empty()) c.FieldByName("FLG_OK").SetAsString(suspendendo_ ? "X" : "S");
+  const char* const campos[] = {"FLG_OK",    "DATA_OK",   "HORA_OK",        "CD_MEDICO_OK",   "OBSERVACAO_OK",
+                                "DATA_SUSP", "HORA_SUSP", "CD_MEDICO_SUSP", "OBSERVACAO_SUSP"};
+  std::vector<Variant> valores;
+  for (const char* f : campos) valores.push_back(c.FieldByName(f).Value());
+  const Variant primeiro = c.FieldByName("ID_CRONOGRAMA").Value();
+  if (c.State() != dsBrowse) c.Post();
+  if (Agrupado()) {
+    std::set<std::string> marcadas;
+    for (int i = 0; i < cdsCronoM.RecordCount(); ++i)
+      cdsCronoM.WithRecord(i, [&] {
+        if (Texto(cdsCronoM, "FLG_SEL") == "S") marcadas.insert(Texto(cdsCronoM, "ID_CRONOGRAMA"));
+      });
+    marcadas.erase(primeiro.AsString());
+    for (const std::string& id : marcadas) {
+      if (!c.Locate("ID_CRONOGRAMA", Variant(StrToInt(id))) || !Texto(c, "FLG_OK").empty()) continue;
+      c.Edit();
+      for (size_t i = 0; i < std::size(campos); ++i)
+        if (std::string(campos[i]) != "CD_ESPEC_OK") c.FieldByName(campos[i]).SetValue(valores[i]);
+      c.Post();
+    }
+  }
+  if (GravaDados({&c}) != 0) {
+    // Nothing of the group was written: the page stays with what was typed.
+    c.Locate("ID_CRONOGRAMA", primeiro);
+    c.Edit();
+    return;
+  }
+  c.Close();
+  if (Agrupado()) btnDesagruparClick();
+  if (Tag > 0) {
+    SetModalResult(mrOk);
+    return;
+  }
+  MostraPagina(&tsVisualizar);
+  Atualiza();
+}
+
+void TfrmMonitor_Prescricao::btnCancelarClick() {
+  TClientDataSet& c = dmVel().cdsPreCro;
+  if (c.Active()) {
+    if (c.State() != dsBrowse) c.Cancel();
+    c.Close();
+  }
+  if (Tag == 1 || Tag == 3) {
+    SetModalResult(mrCancel);
+    return;
+  }
+  MostraPagina(&tsVisualizar);
+  pgcVisualizar.SetActivePage(&tsPrescricao);
+  Atualiza();
+}
+
+void TfrmMonitor_Prescricao::Estorna() {
+  TClientDataSet& l = cdsCronoM;
+  if (!l.Active() || l.IsEmpty() || Texto(l, "FLG_OK").empty()) return;
+  // Reversing can delete billed production: the right to delete of the action is checked here.
+  const std::string usuario = Trim(uMM().US_CODIGO);
+  if (!dm().VerificaPermissaoBotao("Ate_Prescricao", usuario.empty() ? 0 : StrToInt(usuario), "EXC")) {
+    MensagemIcone("Você não tem permissão para estornar prescrições!", mtInformation);
+    return;
+  }
+  if (MensagemConfirmacao("Esta prescrição já foi confirmada ou suspensa anteriormente. \r\rDeseja realmente estorná-la?",
+                          mtConfirmation, mbYesNo) != mrYes)
+    return;
+  TdmVel& v = dmVel();
+  TClientDataSet& c = v.cdsPreCro;
+  TClientDataSet& prod = v.cdsProd;
+  try {
+    c.Close();
+    c.SetCommandText(TFichaatendimento_cronograma.Get_SQL(5));
+    for (const char* p : {"ID_PRESCRICAO", "DATA", "HORA", "ID_CRONOGRAMA"})
+      c.Params.ParamByName(p).SetValue(l.FieldByName(p).Value());
+    c.Open();
+    if (c.IsEmpty()) return;
+    c.Edit();
+    for (const char* f : {"FLG_OK", "DATA_OK", "HORA_OK", "CD_MEDICO_OK", "OBSERVACAO_OK", "DATA_SUSP", "HORA_SUSP",
+                          "CD_MEDICO_SUSP", "OBSERVACAO_SUSP"})
+      c.FieldByName(f).Clear();
+    c.Post();
+    // The production billed for the dose goes in the dose's own save.
+    prod.Close();
+    prod.SetCommandText(TProducao.Get_SQL(0) + "WHERE (D.ID_CRONOGRAMA = :ID_CRONOGRAMA)");
+    prod.Params.ParamByName("ID_CRONOGRAMA").SetValue(l.FieldByName("ID_CRONOGRAMA").Value());
+    prod.Open();
+    while (!prod.IsEmpty()) prod.Delete();
+    GravaDados({&prod, &c});
+  } catch (const std::exception& e) {
+    LogServidor(std::string("Estornar dose: ") + e.what());
+    Mensagem(e.what(), 1);
+  }
+  prod.Close();
+  c.Close();
+  Atualiza();
+}
+
+void TfrmMonitor_Prescricao::btnSairClick() {
+  TdmVel& v = dmVel();
+  if (Tag != 0 && cdsCronoM.Active() && !cdsCronoM.IsEmpty()) {
+    std::string texto = "Prescreveu: \r";
+    cdsCronoM.SetFiltered(false);
+    for (cdsCronoM.First(); !cdsCronoM.Eof(); cdsCronoM.Next())
+      texto += Texto(cdsCronoM, "DISC1") + " - " + Texto(cdsCronoM, "QUAN_DOSE") + " " + Texto(cdsCronoM, "UNIDADE") + "\r";
+    if (v.cdsPos.Active() && !v.cdsPos.IsEmpty() &&
+        MensagemConfirmacao("Deseja acrescentar: \r\r" + texto + "\r" + " à Conduta Médica?", mtConfirmation, mbYesNo) ==
+            mrYes) {
+      if (v.cdsPos.State() != dsEdit && v.cdsPos.State() != dsInsert) v.cdsPos.Edit();
+      const std::string antes = Texto(v.cdsPos, "CONDUTA");
+      v.cdsPos.FieldByName("CONDUTA").SetAsString(antes.empty() ? texto : antes + "\r" + texto);
+    }
+  }
+  if (Tag == 0) v.cdsPos.Close();
+  cdsCronoM.Close();
+  SetModalResult(mrOk);
+}
+
+}  // namespace vel

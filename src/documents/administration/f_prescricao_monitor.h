@@ -1,0 +1,124 @@
+// TfrmMonitor_Prescricao: ".: Monitor de Prescrições", the nursing list of a unit's doses
+// of one day (mcData): pending and worked off, refreshed by a browser timer, filtered by
+// kind, grouped by prescription or patient, a patient located by name; the patient of a
+// dose called on the panel; a dose (or the marked doses of a group) confirmed or
+// suspended in one save; a worked-off dose reversed (F8) by users with the right to
+// delete of "Ate_Prescricao". Tag 0 the list; Tag 1 confirms and Tag 3 suspends the dose
+// ID_CRONOGRAMA of the day in mcData, as the sheet's prescription form asks.
+#pragma once
+
+#include "platform/db/clientdataset.h"
+#include "platform/ui/button.h"
+#include "platform/ui/checkbox.h"
+#include "platform/ui/dateedit.h"
+#include "platform/ui/dbcontrols.h"
+#include "platform/ui/dbgrid.h"
+#include "platform/ui/edit.h"
+#include "platform/ui/form.h"
+#include "platform/ui/label.h"
+#include "platform/ui/misc_controls.h"
+#include "platform/ui/pagecontrol.h"
+#include "platform/ui/panel.h"
+#include "reception/desk/u_chamada_painel.h"
+
+namespace vel {
+
+class TfrmMonitor_Prescricao final : public TForm {
+ public:
+  explicit TfrmMonitor_Prescricao(TComponent* owner);
+  int ID_CRONOGRAMA = 0;
+  int NFICHA = 0;
+
+  TPanel pnTopo{this, "pnTopo"};
+  TButton btnConfirmar{this, "btnConfirmar", "Confirmar"};
+  TButton btnSuspender{this, "btnSuspender", "Suspender"};
+  TCheckBox mniFiltro_Medicamentos{this, "mniFiltro_Medicamentos", "Somente Medicamentos"};
+  TCheckBox mniFiltro_Servicos{this, "mniFiltro_Servicos", "Somente Serviços"};
+  TCheckBox mniOcultar_Observados{this, "mniOcultar_Observados", "Ocultar Observados"};
+  TButton btnLocalizar{this, "btnLocalizar", "Localizar Paciente"};
+  TButton btnAtualizar{this, "btnAtualizar", "Atualizar"};
+  TMenuButton btnAgrupar{this, "btnAgrupar", "Agrupar"};
+  TButton btnDesagrupar{this, "btnDesagrupar", "Desagrupar"};
+  TPanel pnMedico{this, "pnMedico"};
+  TLabel lblMEDICO_NOME{this, "lblMEDICO_NOME"};
+  TLabel lblData{this, "lblData", "Data"};
+  TDateEdit mcData{this, "mcData"};
+  TPanel pnFiltro{this, "pnFiltro"};
+  TEdit edNome{this, "edNome"};
+  TButton btnPesquisar{this, "btnPesquisar", "Pesquisar"};
+  TButton btnLimpar{this, "btnLimpar", "Limpar"};
+  TPageControl pgcPrincipal{this, "pgcPrincipal"};
+  TTabSheet tsVisualizar{this, "tsVisualizar", "Visualizar"};
+  TTabSheet tsConfirmar{this, "tsConfirmar", "Confirmação de Administração/Realização"};
+  TTabSheet tsSuspender{this, "tsSuspender", "Suspensão de Administração/Realização"};
+  TPageControl pgcVisualizar{this, "pgcVisualizar"};
+  TTabSheet tsPrescricao{this, "tsPrescricao", ".: Prescrições Agendadas ::.."};
+  TTabSheet tsPrescGeral{this, "tsPrescGeral", ".: Histórico ::.."};
+  TDBGrid dbgPRESCRICAO{this, "dbgPRESCRICAO"};
+  TDBGrid dbgGeral{this, "dbgGeral"};
+  TLabel lblDose{this, "lblDose"};
+  TButton btnPainel{this, "btnPainel", "Chamar Paciente Selecionado"};
+  TLabel lblUltimo{this, "lblUltimo"};
+  TLabel lblSituacao{this, "lblSituacao"};
+  TClientDataSet cdsCronoM{this, "cdsCronoM"};
+  TDataSource dsCrono{this, "dsCrono"};
+  TDataSource dsPreCro{this, "dsPreCro"};
+  // Confirmation and suspension
+  TLabel lblDoseTrabalhada{this, "lblDoseTrabalhada"};
+  TLabel lblMedicoOk{this, "lblMedicoOk", "Profissional"};
+  TDBEdit dbeCD_MEDICO_OK{this, "dbeCD_MEDICO_OK"};
+  TDBEdit dbeMEDICO_OK{this, "dbeMEDICO_OK"};
+  TLabel lblDataOk{this, "lblDataOk", "Data/Hora"};
+  TDBEdit dbeDATA_OK{this, "dbeDATA_OK"};
+  TDBEdit dbeHORA_OK{this, "dbeHORA_OK"};
+  TLabel lblRelatoOk{this, "lblRelatoOk", "Relato do Profissional"};
+  TDBMemo dbmOBSERVACAO_OK{this, "dbmOBSERVACAO_OK"};
+  TLabel lblMedicoSusp{this, "lblMedicoSusp", "Profissional"};
+  TDBEdit dbeCD_MEDICO_SUSP{this, "dbeCD_MEDICO_SUSP"};
+  TDBEdit dbeMEDICO_SUSP{this, "dbeMEDICO_SUSP"};
+  TLabel lblDataSusp{this, "lblDataSusp", "Data/Hora"};
+  TDBEdit dbeDATA_SUSP{this, "dbeDATA_SUSP"};
+  TDBEdit dbeHORA_SUSP{this, "dbeHORA_SUSP"};
+  TLabel lblMotivo{this, "lblMotivo", "Motivo da Suspensão"};
+  TDBMemo dbmOBSERVACAO_SUSP{this, "dbmOBSERVACAO_SUSP"};
+  TPanel pnBotoes{this, "pnBotoes"};
+  TButton btnSalvar{this, "btnSalvar", "Salvar"};
+  TButton btnCancelar{this, "btnCancelar", "Cancelar"};
+  TButton btnSair{this, "btnSair", "Sair"};
+  TTimer tmAtualizar{this, "tmAtualizar"};
+  TEventReceiver ajPainel{this, "ajPainel"};
+  TTimer tmPainel{this, "tmPainel"};
+
+  void Atualiza();
+  void btnConfirmarClick();
+  void btnSuspenderClick();
+  void btnSalvarClick();
+  void btnCancelarClick();
+  void Agrupa(bool PorPaciente);
+  void btnDesagruparClick();
+  void Marca();
+  void btnPesquisarClick();
+  void btnLimparClick();
+  void btnPainelClick();
+  // Back to pending: the dose's production rows and its state go in one save.
+  void Estorna();
+  void btnSairClick();
+
+ private:
+  void FormShow();
+  void FormClose();
+  void Filtra(bool Pendentes);
+  bool Agrupado() const { return btnDesagrupar.Visible(); }
+  // The dose of the current row read into cdsPreCro for editing (kind 5).
+  bool LeDose(TClientDataSet& Lista);
+  void MostraPagina(TTabSheet* Pagina);
+  void AtualizaDose();
+  std::string filtroNome_;
+  int filtroGrupo_ = -1, filtroPaciente_ = -1;
+  bool suspendendo_ = false;
+  TChamadaPainel painel_{*this, ajPainel, tmPainel, lblUltimo};
+};
+
+TfrmMonitor_Prescricao& frmMonitor_Prescricao();
+
+}  // namespace vel

@@ -1,0 +1,68 @@
+#include "documents/orientation/u_orientacao.h"
+
+#include "data/utf8.h"
+#include "platform/db/dataset.h"
+#include "platform/text/encoding.h"
+#include "platform/text/format.h"
+
+namespace vel::orientacao {
+
+namespace {
+
+void Troca(std::string& texto, std::string_view tag, const std::string& valor) {
+  for (size_t p = texto.find(tag); p != std::string::npos; p = texto.find(tag, p + valor.size()))
+    texto.replace(p, tag.size(), valor);
+}
+
+std::string HoraMinuto(TDataSet& ds, const char* campo) {
+  TField* f = ds.FindField(campo);
+  if (!f || f->IsNull()) return {};
+  return FormatDateTime("hh:nn", f->AsDateTime());
+}
+
+std::string Texto(TDataSet& ds, const char* campo) {
+  TField* f = ds.FindField(campo);
+  return f && !f->IsNull() ? f->AsString() : std::string();
+}
+
+}  // namespace
+
+std::string AplicaTags(std::string Texto, const TDadosTags& d) {
+  Troca(Texto, "[DATA]", d.Data);
+  Troca(Texto, "[HORA]", d.Hora);
+  Troca(Texto, "[PACIENTE]", d.Paciente);
+  Troca(Texto, "[SEXO]", d.Sexo);
+  Troca(Texto, "[CNS]", d.Cns);
+  Troca(Texto, "[CPF]", d.Cpf);
+  Troca(Texto, "[UNIDADE]", d.Unidade);
+  Troca(Texto, "[ABERTURA]", d.Abertura);
+  Troca(Texto, "[CONCLUSAO]", d.Conclusao);
+  Troca(Texto, "[AGORA]", d.Agora);
+  Troca(Texto, "[HOJE]", d.Hoje);
+  return Texto;
+}
+
+TDadosTags DadosDaFicha(TDataSet& f, const std::string& Unidade, TDateTime Agora) {
+  TDadosTags d;
+  if (TField* data = f.FindField("DATA"); data && !data->IsNull()) d.Data = FormatDateTime("dd/mm/yyyy", data->AsDateTime());
+  d.Hora = HoraMinuto(f, "HORA");
+  d.Paciente = Texto(f, "PACIENTE");
+  d.Sexo = Texto(f, "SEXO");
+  d.Cns = Texto(f, "NCARTAO");
+  d.Cpf = Texto(f, "CPF");
+  d.Unidade = Unidade;
+  d.Abertura = HoraMinuto(f, "HR_ABRIU_CONSULTA");
+  d.Conclusao = HoraMinuto(f, "HR_CONCLUIU_CONSULTA");  // empty before the consultation is concluded
+  d.Agora = FormatDateTime("hh:nn", Agora);
+  d.Hoje = FormatDateTime("dd/mm/yyyy", Agora);
+  return d;
+}
+
+std::string TextoLongo(std::string_view t) {
+  const size_t n = Utf8Length(t);
+  if (n <= kTamanhoTexto) return {};
+  return "O texto da orientação tem " + std::to_string(n) + " caracteres e cabem " + std::to_string(kTamanhoTexto) +
+         ": resuma-o antes de salvar.";
+}
+
+}  // namespace vel::orientacao

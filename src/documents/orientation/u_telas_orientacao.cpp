@@ -1,0 +1,26 @@
+#include "documents/orientation/u_telas_orientacao.h"
+
+#include "documents/orientation/f_consulta_orientacao.h"
+#include "documents/orientation/f_orientacao_modelo.h"
+#include "documents/orientation/f_repetir_orientacao_anterior.h"
+#include "frame/u_registro_telas.h"
+#include "platform/ui/form_registry.h"
+
+namespace vel {
+
+void RegistraTelasOrientacao() {
+  // The caller reads cdsFAOri (kind 1 to create, kind 5 to change) and asks with
+  // Tag 1 or 2.
+  RegisterForm("frmConsulta_Orientacao", []() -> TForm& { return frmConsulta_Orientacao(); });
+  RegistraTela("frmConsulta_Orientacao", [](TPedidoTela& p) { MostraTela(frmConsulta_Orientacao(), p); });
+  RegisterForm("frmOrientacao_Modelo", []() -> TForm& { return frmOrientacao_Modelo(); });
+  RegistraTela("frmOrientacao_Modelo", [](TPedidoTela& p) { MostraTela(frmOrientacao_Modelo(), p); });
+  // In: NMATRICULA (else the Tag), the patient.
+  RegisterForm("frmRepetir_Orientacao", []() -> TForm& { return frmRepetir_Orientacao(); });
+  RegistraTela("frmRepetir_Orientacao", [](TPedidoTela& p) {
+    if (!p.Valor("NMATRICULA").IsNull()) p.Tag = p.Valor("NMATRICULA").AsInt();
+    MostraTela(frmRepetir_Orientacao(), p);
+  });
+}
+
+}  // namespace vel

@@ -1,0 +1,139 @@
+#include "scheduling/f_importa_guias.h"
+
+#include <cmath>
+
+#include "data/u_mensagens.h"
+#include "data/u_rotinas_dataset.h"
+#include "data/u_valida_campo.h"
+#include "data/utf8.h"
+#include "frame/u_dm.h"
+#include "platform/text/format.h"
+#include "platform/ui/layout.h"
+#include "platform/ui/session.h"
+
+namespace vel {
+
+TfrmImporta_Guias& frmImporta_Guias() { return SessionInstance<TfrmImporta_Guias>(); }
+
+namespace {
+
+const TLayoutRow kLayout[] = {
+    {.Name = "frmImporta_Guias", .Bounds = {0, 0, 980, 520}, .Caption = ".: Lista de Solicitações"},
+    {.Name = "pnFiltro", .Align = alTop, .Height = 70},
+    {.Name = "lblData", .Parent = "pnFiltro", .Bounds = {8, 10, 100, 17}},
+    {.Name = "edDATA_DE", .Parent = "pnFiltro", .Bounds = {110, 6, 120, 24}},
+    {.Name = "edDATA_ATE", .Parent = "pnFiltro", .Bounds = {235, 6, 120, 24}},
+    {.Name = "chNaoAgendadas", .Parent = "pnFiltro", .Bounds = {370, 8, 420, 22}, .Enabled = false},
+    {.Name = "lblUnidade", .Parent = "pnFiltro", .Bounds = {8, 42, 60, 17}},
+    {.Name = "edCD_UNIDADE", .Parent = "pnFiltro", .Bounds = {70, 38, 60, 24}},
+    {.Name = "lblMedico", .Parent = "pnFiltro", .Bounds = {145, 42, 80, 17}},
+    {.Name = "edCD_MEDICO", .Parent = "pnFiltro", .Bounds = {227, 38, 80, 24}},
+    {.Name = "lblTipo", .Parent = "pnFiltro", .Bounds = {320, 42, 40, 17}},
+    {.Name = "edCD_ENCAM", .Parent = "pnFiltro", .Bounds = {362, 38, 60, 24}},
+    {.Name = "btnPesquisa", .Parent = "pnFiltro", .Bounds = {850, 6, 110, 30}},
+    {.Name = "pnBotoes", .Align = alBottom, .Height = 42},
+    {.Name = "lblRegistro", .Parent = "pnBotoes", .Bounds = {10, 12, 100, 17}},
+    {.Name = "btnAgendar", .Parent = "pnBotoes", .Bounds = {760, 7, 100, 28}, .ModalResult = 1},
+    {.Name = "btnSair", .Parent = "pnBotoes", .Bounds = {865, 7, 100, 28}, .ModalResult = 2},
+    {.Name = "dbgLista", .Align = alClient},
+};
+
+const TColumnRow kColunas[] = {
+    {.Field = "ID_GUIA_ENCA", .Title = "Código", .Width = 70, .Alignment = taRightJustify},
+    {.Field = "DT_GUIA_ENCA", .Title = "Data", .Width = 90},
+    {.Field = "NOME", .Title = "Paciente", .Width = 240},
+    {.Field = "DESCRICAO", .Title = "Tipo", .Width = 150},
+    {.Field = "DE_ENCA_STATUS", .Title = "Situação", .Width = 120},
+    {.Field = "MEDICO", .Title = "Profissional Solicitante", .Width = 180},
+    {.Field = "NOMEFANTASIA", .Title = "Unidade Solicitante", .Width = 160},
+};
+
+int Inteiro(const std::string& t) {
+  int64_t n = 0;
+  return TryStrToInt64(Trim(t), n) && n > 0 && n < 2147483647 ? static_cast<int>(n) : 0;
+}
+
+}  // namespace
+
+TfrmImporta_Guias::TfrmImporta_Guias(TComponent* owner) : TForm(owner, "frmImporta_Guias") {
+  ApplyLayout(*this, kLayout);
+  SetBorderStyle(bsDialog);
+  chNaoAgendadas.SetChecked(true);
+  // Escape leaves without a choice.
+  btnSair.SetCancel(true);
+  dsLista.SetDataSet(&cdsLista);
+  dsLista.AutoEdit = false;
+  dbgLista.SetDataSource(&dsLista);
+  dbgLista.SetReadOnly(true);
+  AddColumns(dbgLista, kColunas);
+  HabilitaOrdenacaoGrid(dbgLista);
+  dbgLista.OnTitleClick = [this](TColumn& c) {
+    if (!cdsLista.Active() || cdsLista.IsEmpty()) return;
+    CriaIndicesOrdenacao(cdsLista);
+    OrdenaColuna(cdsLista, c.FieldName, cdsLista.IndexName() != c.FieldName + "_index_asc");
+  };
+  dbgLista.OnDblClick = [this](TComponent&) {
+    if (cdsLista.Active() && !cdsLista.IsEmpty()) btnAgendar.Click();
+  };
+  cdsLista.AfterScroll = [this](TDataSet&) { ContadorRegistros(cdsLista, lblRegistro); };
+  btnPesquisa.OnClick = [this](TComponent&) { btnPesquisaClick(); };
+  edCD_UNIDADE.OnExit = [this](TComponent&) {
+    if (!Trim(edCD_UNIDADE.Text()).empty())
+      ValidaCodigoEdit("CADUNI", "CD_UNIDADE", "NOMEFANTASIA", edCD_UNIDADE, nullptr, "Unidade Inválida!");
+  };
+  edCD_MEDICO.OnExit = [this](TComponent&) {
+    if (!Trim(edCD_MEDICO.Text()).empty())
+      ValidaCodigoEdit("CADMEDICO", "CD_MEDICO", "NOME", edCD_MEDICO, nullptr, "Profissional Inválido!");
+  };
+  edCD_ENCAM.OnExit = [this](TComponent&) {
+    if (!Trim(edCD_ENCAM.Text()).empty())
+      ValidaCodigoEdit("TIPOENCA", "CD_ENCAM", "DESCRICAO", edCD_ENCAM, nullptr, "Tipo de Encaminhamento Inválido!");
+  };
+  OnShow = [this](TForm&) {
+    edDATA_DE.SetDate(std::floor(Date()));
+    edDATA_ATE.SetDate(std::floor(Date()));
+    btnPesquisaClick();
+    dbgLista.SetFocus();
+  };
+}
+
+void TfrmImporta_Guias::btnPesquisaClick() {
+  std::string sql =
+      "SELECT E.*, P.NOME, P.DATANASCIMENTO, P.NCARTAO, U.NOMEFANTASIA, M.NOME AS MEDICO, T.DESCRICAO, "
+      "S.DE_ENCA_STATUS FROM ENCAMINHAMENTO E LEFT JOIN CADSOCIAL P ON P.NMATRICULA = E.NMATRICULA "
+      "LEFT JOIN CADUNI U ON U.CD_UNIDADE = E.CD_UNIDADE LEFT JOIN CADMEDICO M ON M.CD_MEDICO = E.CD_MEDICO "
+      "LEFT JOIN TIPOENCA T ON T.CD_ENCAM = E.CD_ENCAM LEFT JOIN ENCA_STATUS S ON S.ID_ENCA_STATUS = E.ID_ENCA_STATUS "
+      // No appointment holds it yet, of a consultation or of a service.
+      "WHERE NOT EXISTS (SELECT 1 FROM AGENDA A WHERE A.ID_GUIA_ENCA = E.ID_GUIA_ENCA) "
+      "AND NOT EXISTS (SELECT 1 FROM AGENDASERV X WHERE X.ID_GUIA_ENCA = E.ID_GUIA_ENCA) ";
+  std::vector<std::pair<std::string, Variant>> p;
+  const TDateTime de = edDATA_DE.Date(), ate = edDATA_ATE.Date();
+  if (de > 0 && ate > 0) {
+    if (ate < de) {
+      Mensagem("Data inválida!", 1);
+      edDATA_DE.SetFocus();
+      return;
+    }
+    sql += "AND (E.DT_GUIA_ENCA BETWEEN :DATA_DE AND :DATA_ATE) ";
+    p.emplace_back("DATA_DE", Variant::FromDate(std::floor(de)));
+    p.emplace_back("DATA_ATE", Variant::FromDate(std::floor(ate)));
+  }
+  if (const int u = Inteiro(edCD_UNIDADE.Text())) {
+    sql += "AND (E.CD_UNIDADE = :CD_UNIDADE) ";
+    p.emplace_back("CD_UNIDADE", Variant(u));
+  }
+  if (!Trim(edCD_MEDICO.Text()).empty()) {
+    sql += "AND (E.CD_MEDICO = :CD_MEDICO) ";
+    p.emplace_back("CD_MEDICO", Variant(Trim(edCD_MEDICO.Text())));
+  }
+  if (const int t = Inteiro(edCD_ENCAM.Text())) {
+    sql += "AND (E.CD_ENCAM = :CD_ENCAM) ";
+    p.emplace_back("CD_ENCAM", Variant(t));
+  }
+  cdsLista.Close();
+  dm().cdsGet_Data.OpenSetDataTo(sql, p, cdsLista);
+  btnAgendar.SetEnabled(!cdsLista.IsEmpty());
+  ContadorRegistros(cdsLista, lblRegistro);
+}
+
+}  // namespace vel

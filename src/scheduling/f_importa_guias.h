@@ -1,0 +1,48 @@
+// TfrmImporta_Guias: the referral guides and requests that no appointment (of a
+// consultation or of a service) holds yet, for a booking to import one. With
+// "Agendar" the current row of cdsLista is the request chosen; "Sair" (and Escape)
+// leaves without one.
+#pragma once
+
+#include "platform/db/clientdataset.h"
+#include "platform/ui/button.h"
+#include "platform/ui/checkbox.h"
+#include "platform/ui/dateedit.h"
+#include "platform/ui/dbgrid.h"
+#include "platform/ui/edit.h"
+#include "platform/ui/form.h"
+#include "platform/ui/label.h"
+#include "platform/ui/panel.h"
+
+namespace vel {
+
+class TfrmImporta_Guias : public TForm {
+ public:
+  explicit TfrmImporta_Guias(TComponent* owner);
+
+  TPanel pnFiltro{this, "pnFiltro"};
+  TLabel lblData{this, "lblData", "Data (De / Até)"};
+  TDateEdit edDATA_DE{this, "edDATA_DE"};
+  TDateEdit edDATA_ATE{this, "edDATA_ATE"};
+  TCheckBox chNaoAgendadas{this, "chNaoAgendadas", "Mostrando somente Guias e Solicitações \"NÃO\" Agendadas"};
+  TLabel lblUnidade{this, "lblUnidade", "Unidade"};
+  TEdit edCD_UNIDADE{this, "edCD_UNIDADE"};
+  TLabel lblMedico{this, "lblMedico", "Profissional"};
+  TEdit edCD_MEDICO{this, "edCD_MEDICO"};
+  TLabel lblTipo{this, "lblTipo", "Tipo"};
+  TEdit edCD_ENCAM{this, "edCD_ENCAM"};
+  TButton btnPesquisa{this, "btnPesquisa", "Pesquisa"};
+  TDBGrid dbgLista{this, "dbgLista"};
+  TPanel pnBotoes{this, "pnBotoes"};
+  TLabel lblRegistro{this, "lblRegistro", "0/0"};
+  TButton btnAgendar{this, "btnAgendar", "Agendar"};
+  TButton btnSair{this, "btnSair", "Sair"};
+  TClientDataSet cdsLista{this, "cdsLista"};
+  TDataSource dsLista{this, "dsLista"};
+
+  void btnPesquisaClick();
+};
+
+TfrmImporta_Guias& frmImporta_Guias();
+
+}  // namespace vel

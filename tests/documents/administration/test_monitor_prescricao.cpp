@@ -1,0 +1,166 @@
+// The prescription monitor through the test client: the unit's day by kind, a dose
+// confirmed with the clock's moment, a group of three saved whole or not at all, the
+// suspension's reason, and the reversal with its production rows, refused without the
+// right to delete.
+#include <gtest/gtest.h>
+
+#include "documents/administration/f_prescricao_monitor.h"
+#include "frame/sessao_main.h"
+#include "frame/u_dm.h"
+#include "frame/u_mm.h"
+#include "frame/u_registro_telas.h"
+#include "model/model_teste.h"
+#include "platform/core/clock.h"
+#include "support_sessao/sessao.h"
+
+using namespace vel;
+using namespace vel::test;
+
+namespace {
+
+// Sheet 9861 on 05/08/2026: group 900 with three pending paracetamol doses at 08:00,
+// 14:00 and 20:00, and a blood count given at 07:00 and billed (production 88001).
+struct Monitor {
+  TestClock relogio{EncodeDate(2026, 8, 5) + EncodeTime(11, 30, 0)};
+  Modulo m;
+  std::unique_ptr<TestClient> c = SessaoNaUnidade(m);
+  std::string u;
+  Monitor() {
+    c->Run([&] {
+      u = dm().cdsUA.FieldByName("CD_UNIDADE").AsString();
+      uMM().Us_Usuario_medico = "0000001";
+    });
+    std::vector<std::string> linhas = {
+        "INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, DATA, HORA, NMATRICULA, CD_MEDICO) VALUES (" + u +
+            ", 9861, '2026-08-05', '06:00', 1, '0000001')",
+        "INSERT INTO FICHAATENDIMENTO_PRESCRICAO (ID_PRESCRICAO, ID_PRESCRICAO_GRUPO, CD_UNIDADE, NFICHA, FLG_TIPO, CADPRO, "
+        "QUAN_DOSE, REPETIR, TIPO_INTERVALO, CD_MEDICO) VALUES (9871, 900, " +
+            u + ", 9861, 'M', '001.002.001', 1, 3, 'H', '0000001')",
+        "INSERT INTO FICHAATENDIMENTO_PRESCRICAO (ID_PRESCRICAO, ID_PRESCRICAO_GRUPO, CD_UNIDADE, NFICHA, FLG_TIPO, "
+        "CD_SERVICO, QUAN_DOSE, REPETIR, TIPO_INTERVALO) VALUES (9872, 901, " +
+            u + ", 9861, 'S', 1, 1, 1, 'H')",
+        "INSERT INTO FICHAATENDIMENTO_CRONOGRAMA (ID_CRONOGRAMA, ID_PRESCRICAO, ID_PRESCRICAO_GRUPO, DATA, HORA, CD_SERVICO, "
+        "QUAN_DOSE, FLG_OK, DATA_OK, HORA_OK, CD_MEDICO_OK) VALUES (3100, 9872, 901, '2026-08-05', '07:00', 1, 1, 'S', "
+        "'2026-08-05', '07:05', '0000001')",
+        "INSERT INTO PRODUCAO (CD_UNIDADE, NPRODUCAO, DATA, NMATRICULA, CD_PROCED, QTD, ID_CRONOGRAMA) VALUES (" + u +
+            ", 88001, '2026-08-05', 1, '0202020380', 1, 3100)",
+    };
+    for (int i = 0; i < 3; ++i)
+      linhas.push_back(
+          "INSERT INTO FICHAATENDIMENTO_CRONOGRAMA (ID_CRONOGRAMA, ID_PRESCRICAO, ID_PRESCRICAO_GRUPO, DATA, "
+          "HORA, CADPRO, QUAN_DOSE) VALUES (" +
+          std::to_string(3101 + i) + ", 9871, 900, '2026-08-05', '" + std::to_string(8 + 6 * i) + ":00', '001.002.001', 1)");
+    for (const std::string& l : linhas) Executa(m.dbs.main, l);
+  }
+  void Abre() {
+    c->Run([] { AbreTela(TPedidoTela{"Ate_Prescricao", "frmMonitor_Prescricao", 0}); });
+  }
+  std::string Estado(int id) {
+    return test::Um(m.dbs,
+                    "SELECT COALESCE(FLG_OK, '-') || '|' || COALESCE(CAST(DATA_OK AS VARCHAR(10)), '') || '|' || "
+                    "COALESCE(LEFT(CAST(HORA_OK AS VARCHAR(13)), 8), '') FROM FICHAATENDIMENTO_CRONOGRAMA WHERE "
+                    "ID_CRONOGRAMA = " +
+                        std::to_string(id));
+  }
+  int Linha(const char* grade, const std::string& hora) {
+    for (int i = 0; i < c->RowCount(grade); ++i)
+      if (c->Cell(grade, i, grade == std::string("dbgGeral") ? "HORA" : "HORA_PREV").rfind(hora, 0) == 0) return i;
+    return -1;
+  }
+};
+
+}  // namespace
+
+TEST(MonitorPrescricao, TheDayByKindAndADoseConfirmedAtTheClocksMoment) {
+  Monitor k;
+  k.Abre();
+  TestClient& c = *k.c;
+  ASSERT_EQ(c.TopForm(), "frmMonitor_Prescricao");
+  c.Type("mcData", "05/08/2026");
+  EXPECT_EQ(c.RowCount("dbgPRESCRICAO"), 3);  // the pending doses of the day
+  c.ChooseTab("pgcVisualizar", 1);
+  EXPECT_EQ(c.RowCount("dbgGeral"), 1);
+  EXPECT_EQ(c.Cell("dbgGeral", 0, "NPRODUCAO"), "☑");
+  c.ChooseTab("pgcVisualizar", 0);
+  c.Check("mniFiltro_Servicos", true);
+  EXPECT_EQ(c.RowCount("dbgPRESCRICAO"), 0);  // the service was given already
+  c.Check("mniFiltro_Medicamentos", true);
+  EXPECT_FALSE(c.Checked("mniFiltro_Servicos"));
+  EXPECT_EQ(c.RowCount("dbgPRESCRICAO"), 3);
+  c.SelectRow("dbgPRESCRICAO", k.Linha("dbgPRESCRICAO", "08:00"));
+  c.Click("btnConfirmar");
+  ASSERT_TRUE(c.Visible("dbmOBSERVACAO_OK"));
+  EXPECT_EQ(c.Text("dbeCD_MEDICO_OK"), "0000001");
+  c.Type("dbmOBSERVACAO_OK", "Sem intercorrências");
+  c.Click("btnSalvar");
+  FechaMensagens(c);
+  EXPECT_EQ(k.Estado(3101), "S|2026-08-05|11:30:00");
+  EXPECT_EQ(c.RowCount("dbgPRESCRICAO"), 2);
+  c.Click("btnSair");
+}
+
+TEST(MonitorPrescricao, AGroupIsSavedWholeOrNotAtAll) {
+  Monitor k;
+  // The third dose refuses its change: the whole group stays pending.
+  Executa(k.m.dbs.main, "CREATE EXCEPTION E_TESTE_DOSE 'dose recusada'");
+  Executa(k.m.dbs.main,
+          "CREATE TRIGGER T_TESTE_DOSE FOR FICHAATENDIMENTO_CRONOGRAMA BEFORE UPDATE AS BEGIN IF (NEW.ID_CRONOGRAMA = 3103 "
+          "AND NEW.FLG_OK IS NOT NULL) THEN EXCEPTION E_TESTE_DOSE; END");
+  k.Abre();
+  TestClient& c = *k.c;
+  c.Type("mcData", "05/08/2026");
+  c.SelectRow("dbgPRESCRICAO", k.Linha("dbgPRESCRICAO", "08:00"));
+  c.Run([] { frmMonitor_Prescricao().Agrupa(false); });
+  ASSERT_TRUE(c.Visible("btnDesagrupar"));
+  c.Click("btnConfirmar");
+  c.Click("btnSalvar");
+  EXPECT_TRUE(c.HasMessage());
+  FechaMensagens(c);
+  for (int id : {3101, 3102, 3103}) EXPECT_EQ(k.Estado(id), "-||") << id;
+  EXPECT_EQ(c.TopForm(), "frmMonitor_Prescricao");
+  // Without the refusal the three are confirmed together.
+  Executa(k.m.dbs.main, "DROP TRIGGER T_TESTE_DOSE");
+  c.Click("btnSalvar");
+  FechaMensagens(c);
+  for (int id : {3101, 3102, 3103}) EXPECT_EQ(k.Estado(id), "S|2026-08-05|11:30:00") << id;
+}
+
+TEST(MonitorPrescricao, SuspensionNeedsItsReasonAndReversalRemovesTheBillingWithTheRight) {
+  Monitor k;
+  k.Abre();
+  TestClient& c = *k.c;
+  c.Type("mcData", "05/08/2026");
+  c.SelectRow("dbgPRESCRICAO", k.Linha("dbgPRESCRICAO", "14:00"));
+  c.Click("btnSuspender");
+  c.Click("btnSalvar");
+  EXPECT_EQ(c.MessageText(), "Informe o motivo da suspensão!");
+  FechaMensagens(c);
+  EXPECT_EQ(k.Estado(3102), "-||");
+  c.Type("dbmOBSERVACAO_SUSP", "Paciente recusou");
+  c.Click("btnSalvar");
+  FechaMensagens(c);
+  EXPECT_EQ(test::Um(k.m.dbs,
+                     "SELECT FLG_OK || '|' || OBSERVACAO_SUSP FROM FICHAATENDIMENTO_CRONOGRAMA WHERE "
+                     "ID_CRONOGRAMA = 3102"),
+            "X|Paciente recusou");
+  // A user whose rights leave out deleting on the monitor cannot reverse.
+  c.ChooseTab("pgcVisualizar", 1);
+  const int servico = k.Linha("dbgGeral", "07:00");
+  ASSERT_GE(servico, 0);
+  Executa(k.m.dbs.main,
+          "UPDATE OR INSERT INTO PERMISSAO (CODIGO, OPCAO, MODULO, INC, ALT, EXC) VALUES (1, "
+          "'Ate_Prescricao', 'VEL', 'S', 'S', 'N') MATCHING (CODIGO, OPCAO)");
+  c.SelectRow("dbgGeral", servico);
+  c.Key("dbgGeral", vk::F1 + 7);
+  EXPECT_EQ(c.MessageText(), "Você não tem permissão para estornar prescrições!");
+  FechaMensagens(c);
+  EXPECT_EQ(test::Um(k.m.dbs, "SELECT COUNT(*) FROM PRODUCAO WHERE ID_CRONOGRAMA = 3100"), "1");
+  // With the right: the production rows and the state go together.
+  Executa(k.m.dbs.main, "UPDATE PERMISSAO SET EXC = 'S' WHERE CODIGO = 1 AND OPCAO = 'Ate_Prescricao'");
+  c.SelectRow("dbgGeral", k.Linha("dbgGeral", "07:00"));
+  c.AnswerNext(mrYes);
+  c.Key("dbgGeral", vk::F1 + 7);
+  FechaMensagens(c);
+  EXPECT_EQ(test::Um(k.m.dbs, "SELECT COUNT(*) FROM PRODUCAO WHERE ID_CRONOGRAMA = 3100"), "0");
+  EXPECT_EQ(k.Estado(3100), "-||");
+}

@@ -1,0 +1,247 @@
+// The consulting room's orientation editor through a stand-in of the consultation
+// screen (which reads cdsFAOri and shows the editor with Tag 1 or 2): a model
+// applied with its tags and the clock, numbered by one counter for all units; an
+// empty text that opens the models first; a model longer than the orientation; the
+// history's repetition shown in the memo; the model register's save and a failed
+// one; the print as the patient takes it (pdftotext).
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+#include "documents/orientation/f_consulta_orientacao.h"
+#include "documents/orientation/u_dm_orientacao.h"
+#include "frame/sessao_main.h"
+#include "frame/u_dm.h"
+#include "frame/u_dm_velantrio.h"
+#include "frame/u_registro_telas.h"
+#include "model/u_classe_fichaatendimento.h"
+#include "model/u_classe_fichaatendimento_orientacao.h"
+#include "platform/core/clock.h"
+#include "support_sessao/sessao.h"
+
+using namespace vel;
+using namespace vel::test;
+
+namespace {
+
+int Logs(const Modulo& m, const std::string& tabela) {
+  return std::stoi(Coluna(m.dbs.log, "SELECT COUNT(*) FROM LOG WHERE TABELA = '" + tabela + "'").front());
+}
+
+struct Consulta {
+  Modulo m;
+  std::unique_ptr<TestClient> c = SessaoNaUnidade(m);
+  TestClock relogio{EncodeDate(2025, 3, 21) + EncodeTime(14, 30, 5)};
+  std::string u, unidade;
+  static constexpr int kFicha = 9821;
+  Consulta() {
+    c->Run([&] {
+      u = dm().cdsUA.FieldByName("CD_UNIDADE").AsString();
+      unidade = dm().cdsUA.FieldByName("NOMEFANTASIA").AsString();
+    });
+    Executa(m.dbs.main, "UPDATE CADSOCIAL SET NCARTAO = '898001160245678', CPF = '123.456.789-09' WHERE NMATRICULA = 1");
+    Executa(m.dbs.main,
+            "INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, DATA, HORA, NMATRICULA, CD_ESPEC, CD_MEDICO) VALUES (" + u +
+                ", 9821, '2025-03-20', '09:05', 1, '001', '0000001')");
+  }
+  // Tag 1: a new orientation of the sheet; Tag 2: the orientation given.
+  void Abre(int tag, int orientacao = 0) {
+    c->Run([&, tag, orientacao] {
+      TdmVel& v = dmVel();
+      v.cdsPos.Close();
+      v.cdsPos.SetCommandText(TFichaatendimento.Get_SQL(2));
+      v.cdsPos.Params.ParamByName("CD_UNIDADE").SetAsString(u);
+      v.cdsPos.Params.ParamByName("NFICHA").SetAsInteger(kFicha);
+      v.cdsPos.Open();
+      v.cdsFAOri.Close();
+      v.cdsFAOri.SetCommandText(TFichaatendimento_Orientacao.Get_SQL(tag == 1 ? 1 : 5));
+      if (tag == 2) {
+        v.cdsFAOri.Params.ParamByName("CD_UNIDADE").SetAsString(u);
+        v.cdsFAOri.Params.ParamByName("NFICHA").SetAsInteger(kFicha);
+        v.cdsFAOri.Params.ParamByName("CD_ORIENTACAO").SetAsInteger(orientacao);
+      }
+      v.cdsFAOri.Open();
+      AbreTela(TPedidoTela{"", "frmConsulta_Orientacao", tag});
+    });
+  }
+  std::string Um(const std::string& sql) { return test::Um(m.dbs, sql); }
+};
+
+std::string Texto(const std::string& pdf) {
+  std::string saida;
+  std::unique_ptr<FILE, int (*)(FILE*)> p(popen(("pdftotext -layout '" + pdf + "' -").c_str(), "r"), pclose);
+  char buf[4096];
+  size_t n;
+  while (p && (n = fread(buf, 1, sizeof buf, p.get())) > 0) saida.append(buf, n);
+  return saida;
+}
+
+}  // namespace
+
+TEST(ConsultaOrientacao, AModelWithItsTagsAndTheClockSavedUnderTheSharedCounter) {
+  Consulta k;
+  k.Abre(1);
+  TestClient& c = *k.c;
+  ASSERT_EQ(c.TopForm(), "frmConsulta_Orientacao");
+  EXPECT_EQ(c.Text("frmConsulta_Orientacao"), ".: Consultório - Orientação");
+  EXPECT_EQ(c.Text("lblFicha"), ".: Ficha: 9821   Abertura: 20/03/2025 09:05");
+  c.Click("btnModelos");
+  ASSERT_EQ(c.TopForm(), "frmOrientacao_Modelo");
+  EXPECT_EQ(c.Text("lblRegistro"), "1/3");  // by name: insulin, fasting glucose, dengue
+  c.Click("btnProximo");
+  EXPECT_EQ(c.Text("dbeDE_MODELO"), "GLICEMIA DE JEJUM");
+  c.Click("btnSair");
+  ASSERT_EQ(c.TopForm(), "frmConsulta_Orientacao");
+  EXPECT_EQ(c.Text("dbeDE_TITULO"), "PREPARO PARA EXAME DE SANGUE");
+  const std::string t = c.Text("dbmDE_TEXTO");
+  for (const std::string& s :
+       {std::string("Paciente: JOÃO BATISTA DOS SANTOS (CNS 898001160245678)"),
+        "Atendido em 20/03/2025 às 09:05 na " + k.unidade + ".", std::string("Orientado em 21/03/2025 às 14:30.")})
+    EXPECT_NE(t.find(s), std::string::npos) << s << "\n" << t;
+  c.Click("btnSalvar");
+  FechaMensagens(c);
+  EXPECT_NE(c.TopForm(), "frmConsulta_Orientacao");
+  EXPECT_EQ(k.Um("SELECT CD_UNIDADE || '|' || CD_ORIENTACAO || '|' || DE_TITULO FROM FICHAATENDIMENTO_ORIENTACAO "
+                 "WHERE NFICHA = 9821"),
+            k.u + "|3|PREPARO PARA EXAME DE SANGUE");
+  EXPECT_EQ(Logs(k.m, "FICHAATENDIMENTO_ORIENTACAO"), 1);
+  // Changing it keeps its number.
+  k.Abre(2, 3);
+  ASSERT_EQ(c.TopForm(), "frmConsulta_Orientacao") << c.MessageText();
+  c.Type("dbeDE_TITULO", "preparo para glicemia");
+  c.Click("btnSalvar");
+  FechaMensagens(c);
+  EXPECT_EQ(k.Um("SELECT CD_ORIENTACAO || '|' || DE_TITULO FROM FICHAATENDIMENTO_ORIENTACAO WHERE NFICHA = 9821"),
+            "3|PREPARO PARA GLICEMIA");
+}
+
+TEST(ConsultaOrientacao, AnEmptyTextOpensTheModelsAndABlankModelTitleKeepsTheTyped) {
+  Consulta k;
+  k.Abre(1);
+  TestClient& c = *k.c;
+  c.Type("dbeDE_TITULO", "cuidados em casa");
+  c.Click("btnSalvar");
+  ASSERT_EQ(c.TopForm(), "frmOrientacao_Modelo");
+  c.Click("btnUltimo");  // the dengue model, without a title
+  c.Click("btnSair");
+  FechaMensagens(c);
+  EXPECT_NE(c.TopForm(), "frmConsulta_Orientacao");
+  EXPECT_EQ(k.Um("SELECT DE_TITULO FROM FICHAATENDIMENTO_ORIENTACAO WHERE NFICHA = 9821 AND DE_TEXTO STARTING WITH "
+                 "'Volte imediatamente'"),
+            "CUIDADOS EM CASA");
+  // [CONCLUSAO] before the consultation is concluded: nothing in its place.
+  k.Abre(1);
+  c.Click("btnModelos");
+  c.Click("btnPrimeiro");
+  c.Click("btnSair");
+  const std::string t = c.Text("dbmDE_TEXTO");
+  EXPECT_NE(t.find("JOÃO BATISTA DOS SANTOS, siga estes passos"), std::string::npos) << t;
+  EXPECT_NE(t.find("concluída às ."), std::string::npos) << t;
+  c.Click("btnCancelar");
+}
+
+TEST(ConsultaOrientacao, AModelLongerThanTheOrientationIsRefusedAndTheTextKept) {
+  Consulta k;
+  Executa(k.m.dbs.main,
+          "INSERT INTO ORIENTACAO_MODELO (CD_MODELO, DE_MODELO, DE_TITULO, DE_TEXTO) VALUES (9, "
+          "'AAA LONGO', 'LONGO', '" +
+              std::string(1010, 'x') + " [PACIENTE]')");
+  k.Abre(1);
+  TestClient& c = *k.c;
+  c.Type("dbmDE_TEXTO", "Texto digitado.");
+  c.Click("btnModelos");
+  c.Click("btnSair");  // the first model: the long one
+  EXPECT_EQ(c.MessageText(), "O texto da orientação tem 1034 caracteres e cabem 1024: resuma-o antes de salvar.");
+  FechaMensagens(c);
+  EXPECT_EQ(c.Text("dbmDE_TEXTO"), "Texto digitado.");
+  EXPECT_EQ(c.Text("dbeDE_TITULO"), "");
+}
+
+TEST(ConsultaOrientacao, TheHistoryOfEveryUnitNewestFirstRepeatsIntoTheMemo) {
+  Consulta k;
+  // João (1) has sheets at the family-health unit: 1 (10/03) and 8 (12/03).
+  Executa(k.m.dbs.main,
+          "INSERT INTO FICHAATENDIMENTO_ORIENTACAO (CD_UNIDADE, NFICHA, CD_ORIENTACAO, DE_TITULO, DE_TEXTO) "
+          "VALUES (2, 8, 7, 'RETORNO', 'Traga os exames no retorno.')");
+  k.Abre(1);
+  TestClient& c = *k.c;
+  c.Run([] { frmConsulta_Orientacao().HistoricoClick(); });
+  ASSERT_EQ(c.TopForm(), "frmRepetir_Orientacao");
+  EXPECT_EQ(c.Text("lblRegistro"), "1/2");
+  EXPECT_EQ(c.Text("dbeDE_TITULO"), "RETORNO");
+  EXPECT_EQ(c.Text("dbeDATA"), "12/03/2025");
+  c.Click("btnProximo");
+  EXPECT_EQ(c.Text("dbeDE_TITULO"), "DIETA PARA HIPERTENSÃO");
+  c.Click("btnRepetir");
+  ASSERT_EQ(c.TopForm(), "frmConsulta_Orientacao");
+  EXPECT_EQ(c.Text("dbeDE_TITULO"), "DIETA PARA HIPERTENSÃO");
+  EXPECT_NE(c.Text("dbmDE_TEXTO").find("Reduza o sal"), std::string::npos) << c.Text("dbmDE_TEXTO");
+  c.Click("btnSalvar");
+  FechaMensagens(c);
+  EXPECT_EQ(k.Um("SELECT DE_TITULO FROM FICHAATENDIMENTO_ORIENTACAO WHERE NFICHA = 9821"), "DIETA PARA HIPERTENSÃO");
+}
+
+TEST(ConsultaOrientacao, TheModelRegisterSavesAndAFailedSaveKeepsWhatWasTyped) {
+  Consulta k;
+  TestClient& c = *k.c;
+  c.Run([] { AbreTela(TPedidoTela{"", "frmOrientacao_Modelo", 0}); });
+  ASSERT_EQ(c.TopForm(), "frmOrientacao_Modelo");
+  EXPECT_FALSE(c.Enabled("btnSalvar"));
+  // The counter gives a number that exists: nothing is saved, the typing stays.
+  Executa(k.m.dbs.main, "UPDATE PK SET ID = 0 WHERE TABELA = 'ORIENTACAO_MODELO'");
+  c.Click("btnInserir");
+  c.Type("dbeDE_MODELO", "curativo");
+  c.Type("dbmDE_TEXTO", "Troque o curativo de [PACIENTE] uma vez ao dia.");
+  c.Click("btnSalvar");
+  EXPECT_TRUE(c.HasMessage());
+  FechaMensagens(c);
+  EXPECT_EQ(k.Um("SELECT COUNT(*) FROM ORIENTACAO_MODELO"), "3");
+  EXPECT_EQ(c.Text("dbeDE_MODELO"), "CURATIVO");
+  EXPECT_TRUE(c.Enabled("btnSalvar"));
+  Executa(k.m.dbs.main, "UPDATE PK SET ID = 20 WHERE TABELA = 'ORIENTACAO_MODELO'");
+  c.Click("btnSalvar");
+  FechaMensagens(c);
+  EXPECT_EQ(k.Um("SELECT CD_MODELO || '|' || DE_MODELO FROM ORIENTACAO_MODELO WHERE DE_MODELO = 'CURATIVO'"), "21|CURATIVO");
+  EXPECT_EQ(c.Text("lblRegistro"), "1/4");
+  EXPECT_EQ(Logs(k.m, "ORIENTACAO_MODELO"), 1);
+  // Excluir asks first.
+  c.AnswerNext(mrYes);
+  c.Click("btnExcluir");
+  FechaMensagens(c);
+  EXPECT_EQ(k.Um("SELECT COUNT(*) FROM ORIENTACAO_MODELO"), "3");
+}
+
+TEST(ConsultaOrientacao, ThePrintCarriesTheUnitTheTextAndBothSignatures) {
+  Consulta k;
+  const std::string arquivo = (std::filesystem::path(k.m.dbs.dir) / "orientacao.pdf").string();
+  Executa(k.m.dbs.main,
+          "INSERT INTO FICHAATENDIMENTO_ORIENTACAO (CD_UNIDADE, NFICHA, CD_ORIENTACAO, DE_TITULO, DE_TEXTO) "
+          "VALUES (" +
+              k.u + ", 9821, 5, 'CUIDADOS COM A PRESSÃO', 'Meça a pressão duas vezes ao dia.')");
+  k.c->Run([&] {
+    TdmiOrientacao& d = dmiOrientacao();
+    d.Ficha = "9821";
+    d.Orientacao = "5";
+    d.Prepara().ExportPdf(arquivo);
+  });
+  if (const char* guarda = std::getenv("VEL_PDF_TESTE"))
+    std::filesystem::copy_file(arquivo, std::string(guarda) + "/orientacao.pdf",
+                               std::filesystem::copy_options::overwrite_existing);
+  const std::string t = Texto(arquivo);
+  for (const std::string& s :
+       {std::string("ORIENTAÇÕES"), std::string("UNIDADE:"), k.unidade, std::string("CGC......:"), std::string("GESTOR.:"),
+        std::string("MUNICÍPIO:"), std::string("JOÃO BATISTA DOS SANTOS"), std::string("CUIDADOS COM A PRESSÃO"),
+        std::string("Meça a pressão duas vezes ao dia."), std::string("MARINA ALVES PEREIRA"), std::string("CRM"),
+        std::string("54321"), std::string("Assinatura do Paciente")})
+    EXPECT_NE(t.find(s), std::string::npos) << s << "\n" << t;
+  // The layout designer's fields: empty sets.
+  k.c->Run([] {
+    TdmiOrientacao& d = dmiOrientacao();
+    d.CarregarCampos();
+    EXPECT_TRUE(d.cdsFAOrientacao.IsEmpty());
+    EXPECT_NE(d.cdsFicAte.FindField("IDADE2"), nullptr);
+  });
+}
