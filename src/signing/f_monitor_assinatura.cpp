@@ -9,6 +9,7 @@
 #include "frame/u_funcoes_js.h"
 #include "frame/u_mm.h"
 #include "frame/u_registro_telas.h"
+#include "messaging/u_credenciais.h"
 #include "platform/core/datetime.h"
 #include "platform/text/format.h"
 #include "platform/ui/layout.h"
@@ -42,7 +43,29 @@ const TLayoutRow kLayout[] = {
     {.Name = "pnBotoes", .Parent = "tsPrincipal", .Align = alBottom, .Height = 44},
     {.Name = "lblRegistro", .Parent = "pnBotoes", .Bounds = {8, 14, 100, 17}},
     {.Name = "btnAssinar", .Parent = "pnBotoes", .Bounds = {600, 8, 190, 28}},
+    {.Name = "btnParametros", .Parent = "pnBotoes", .Bounds = {796, 8, 80, 28}},
     {.Name = "btnSair", .Parent = "pnBotoes", .Bounds = {880, 8, 90, 28}},
+    {.Name = "lblNome", .Parent = "tsParametros", .Bounds = {12, 10, 200, 17}},
+    {.Name = "edNome", .Parent = "tsParametros", .Bounds = {12, 28, 300, 26}},
+    {.Name = "lblEmail", .Parent = "tsParametros", .Bounds = {324, 10, 200, 17}},
+    {.Name = "edEmail", .Parent = "tsParametros", .Bounds = {324, 28, 300, 26}},
+    {.Name = "lblSenha", .Parent = "tsParametros", .Bounds = {636, 10, 200, 17}},
+    {.Name = "edSenha", .Parent = "tsParametros", .Bounds = {636, 28, 200, 26}},
+    {.Name = "lblServidor", .Parent = "tsParametros", .Bounds = {12, 60, 200, 17}},
+    {.Name = "edServidor", .Parent = "tsParametros", .Bounds = {12, 78, 300, 26}},
+    {.Name = "lblPorta", .Parent = "tsParametros", .Bounds = {324, 60, 100, 17}},
+    {.Name = "edPorta", .Parent = "tsParametros", .Bounds = {324, 78, 80, 26}},
+    {.Name = "lblAssunto", .Parent = "tsParametros", .Bounds = {12, 110, 200, 17}},
+    {.Name = "edAssunto", .Parent = "tsParametros", .Bounds = {12, 128, 612, 26}},
+    {.Name = "lblMensagem", .Parent = "tsParametros", .Bounds = {12, 160, 200, 17}},
+    {.Name = "mmMensagem", .Parent = "tsParametros", .Bounds = {12, 178, 824, 140}},
+    {.Name = "lblTags", .Parent = "tsParametros", .Bounds = {12, 322, 824, 17}, .FontColor = clGray},
+    {.Name = "chFA", .Parent = "tsParametros", .Bounds = {12, 348, 180, 22}},
+    {.Name = "chReceitas", .Parent = "tsParametros", .Bounds = {196, 348, 140, 22}},
+    {.Name = "chGuias", .Parent = "tsParametros", .Bounds = {340, 348, 140, 22}},
+    {.Name = "chAtestados", .Parent = "tsParametros", .Bounds = {484, 348, 140, 22}},
+    {.Name = "btnSalvar_SMS", .Parent = "tsParametros", .Bounds = {650, 384, 90, 28}},
+    {.Name = "btnVoltar", .Parent = "tsParametros", .Bounds = {746, 384, 90, 28}},
     {.Name = "pnErros", .Parent = "tsPrincipal", .Align = alBottom, .Height = 150, .Visible = false},
     {.Name = "lblErros", .Parent = "pnErros", .Bounds = {8, 4, 300, 17}, .FontBold = true},
     {.Name = "btnOcultar", .Parent = "pnErros", .Bounds = {880, 2, 90, 24}},
@@ -88,7 +111,15 @@ std::string ConsultaLista(bool porFicha, bool assinadas, bool paciente, bool med
 
 TfrmMonitor_Assinaturas::TfrmMonitor_Assinaturas(TComponent* owner) : TForm(owner, "frmMonitor_Assinaturas") {
   tsPrincipal.SetPageControl(&pgcPrincipal);
+  tsParametros.SetPageControl(&pgcPrincipal);
   ApplyLayout(*this, kLayout);
+  edSenha.SetPassword(true);
+  btnParametros.OnClick = [this](TComponent&) {
+    CarregaParametros();
+    pgcPrincipal.SetActivePage(&tsParametros);
+  };
+  btnVoltar.OnClick = [this](TComponent&) { pgcPrincipal.SetActivePage(&tsPrincipal); };
+  btnSalvar_SMS.OnClick = [this](TComponent&) { btnSalvar_SMSClick(); };
   cbSituacao.AddItem("Aguardando Assinatura");
   cbSituacao.AddItem("Assinadas");
   cbSituacao.SetItemIndex(0);
@@ -135,6 +166,7 @@ void TfrmMonitor_Assinaturas::UniFormShow() {
   edData2.SetDate(Date());
   edMedico.SetText(Trim(uMM().Us_Usuario_medico));
   lblMEDICO_NOME.SetCaption("");
+  CarregaParametros();
   Situacao();
   if (Tag == 1) {
     Pesquisa();
@@ -143,6 +175,67 @@ void TfrmMonitor_Assinaturas::UniFormShow() {
   } else {
     edNFicha.SetFocus();
   }
+}
+
+namespace {
+constexpr const char* kSecaoEmail = "EMAIL";
+const char* const kMensagemPadrao = "Documentos referentes ao atendimento realizado dia [DATA] em [UNIDADE]";
+}  // namespace
+
+// The stored password is never sent back to the browser: the field stays empty and
+// says whether one is kept.
+void TfrmMonitor_Assinaturas::CarregaParametros() {
+  Tdm& d = dm();
+  d.CarregaPreferencias(StrToIntSeguro(Trim(uMM().US_CODIGO)), kSecaoEmail);
+  edNome.SetText(d.GetPreferencia("Nome", ""));
+  edEmail.SetText(d.GetPreferencia("Email", ""));
+  edSenha.SetText("");
+  edSenha.SetEmptyText(d.GetPreferencia("Senha", "").empty() ? "" : "(guardada)");
+  edServidor.SetText(d.GetPreferencia("Servidor", ""));
+  edPorta.SetText(d.GetPreferencia("Porta", ""));
+  edAssunto.SetText(d.GetPreferencia("Assunto", ""));
+  mmMensagem.SetText(d.GetPreferencia("Mensagem", kMensagemPadrao));
+  auto marca = [&](TCheckBox& c, const char* chave, const char* padrao) {
+    c.SetChecked(UpperCase(d.GetPreferencia(chave, padrao)) == "TRUE");
+  };
+  marca(chFA, "Anexa_FA", "TRUE");
+  marca(chReceitas, "Anexa_Receita", "FALSE");
+  marca(chGuias, "Anexa_Guia", "FALSE");
+  marca(chAtestados, "Anexa_Atestado", "FALSE");
+  d.FechaPreferencias();
+}
+
+void TfrmMonitor_Assinaturas::btnSalvar_SMSClick() {
+  Tdm& d = dm();
+  const int usuario = StrToIntSeguro(Trim(uMM().US_CODIGO));
+  try {
+    d.CarregaPreferencias(usuario, kSecaoEmail);
+    auto grava = [&](const char* chave, const std::string& valor) { d.SetPreferencia(chave, valor, kSecaoEmail, usuario); };
+    grava("Nome", Trim(edNome.Text()));
+    grava("Email", Trim(edEmail.Text()));
+    // A password typed anew is enciphered; left blank, the stored one stays (and one
+    // kept in clear before is enciphered now).
+    const std::string digitada = edSenha.Text();
+    const std::string senha =
+        digitada.empty() ? LeCredencial(d.GetPreferencia("Senha", ""), kSecaoEmail, "Senha") : digitada;
+    grava("Senha", CifraCredencial(senha, kSecaoEmail, "Senha"));
+    grava("Servidor", Trim(edServidor.Text()));
+    grava("Porta", Trim(edPorta.Text()));
+    grava("Assunto", Trim(edAssunto.Text()));
+    grava("Mensagem", mmMensagem.Text());
+    grava("Anexa_FA", chFA.Checked() ? "TRUE" : "FALSE");
+    grava("Anexa_Receita", chReceitas.Checked() ? "TRUE" : "FALSE");
+    grava("Anexa_Guia", chGuias.Checked() ? "TRUE" : "FALSE");
+    grava("Anexa_Atestado", chAtestados.Checked() ? "TRUE" : "FALSE");
+    if (!d.GravaPreferencias()) return;
+  } catch (const Exception& e) {
+    d.FechaPreferencias();
+    Mensagem(e.Message(), 1);
+    return;
+  }
+  edSenha.SetText("");
+  CarregaParametros();
+  pgcPrincipal.SetActivePage(&tsPrincipal);
 }
 
 void TfrmMonitor_Assinaturas::Situacao() {
@@ -238,9 +331,10 @@ void TfrmMonitor_Assinaturas::btnAssinarClick() {
     for (const std::string& l : erros) t += l + "\n";
     mmErros.SetText(t);
     pnErros.SetVisible(true);
-    Mensagem("Ocorreram erros em algum(s) documentos, tente assinar novamente, caso os erros persistam entre em contato "
-             "com seu representante.",
-             1);
+    Mensagem(
+        "Ocorreram erros em algum(s) documentos, tente assinar novamente, caso os erros persistam entre em contato "
+        "com seu representante.",
+        1);
   } else if (assinadas > 0) {
     Mensagem("Documento(s) assinado(s) com sucesso!", 2);
   }

@@ -6,6 +6,7 @@
 
 #include "platform/db/clientdataset.h"
 #include "platform/ui/button.h"
+#include "platform/ui/checkbox.h"
 #include "platform/ui/combobox.h"
 #include "platform/ui/dateedit.h"
 #include "platform/ui/dbgrid.h"
@@ -47,15 +48,44 @@ class TfrmMonitor_Assinaturas final : public TForm {
   TButton btnOcultar{this, "btnOcultar", "Ocultar"};
   TPanel pnBotoes{this, "pnBotoes"};
   TButton btnAssinar{this, "btnAssinar", "Assinar com Certificado"};
+  TButton btnParametros{this, "btnParametros", "Parâmetros"};
   TButton btnSair{this, "btnSair", "Sair"};
+  // The e-mail settings of the user (preference section "EMAIL"); the SMTP password is
+  // stored enciphered and never shown again.
+  TTabSheet tsParametros{this, "tsParametros", "Parâmetros"};
+  TLabel lblNome{this, "lblNome", "Nome do Remetente"};
+  TEdit edNome{this, "edNome"};
+  TLabel lblEmail{this, "lblEmail", "Email"};
+  TEdit edEmail{this, "edEmail"};
+  TLabel lblSenha{this, "lblSenha", "Senha"};
+  TEdit edSenha{this, "edSenha"};
+  TLabel lblServidor{this, "lblServidor", "Servidor"};
+  TEdit edServidor{this, "edServidor"};
+  TLabel lblPorta{this, "lblPorta", "Porta"};
+  TEdit edPorta{this, "edPorta"};
+  TLabel lblAssunto{this, "lblAssunto", "Assunto"};
+  TEdit edAssunto{this, "edAssunto"};
+  TLabel lblMensagem{this, "lblMensagem", "Mensagem"};
+  TMemo mmMensagem{this, "mmMensagem"};
+  TLabel lblTags{
+      this, "lblTags",
+      "Tags disponíveis: [PACIENTE], [UNIDADE], [PROFISSIONAL] e [ESPECIALIDADE]. Obs.: Tags sempre em MAIÚSCULAS."};
+  TCheckBox chFA{this, "chFA", "Ficha Preenchida"};
+  TCheckBox chReceitas{this, "chReceitas", "Receitas"};
+  TCheckBox chGuias{this, "chGuias", "Guias/SADTs"};
+  TCheckBox chAtestados{this, "chAtestados", "Atestados"};
+  TButton btnSalvar_SMS{this, "btnSalvar_SMS", "Gravar"};
+  TButton btnVoltar{this, "btnVoltar", "Voltar"};
 
   void Pesquisa();
   void btnAssinarClick();
+  void btnSalvar_SMSClick();
 
  private:
   void UniFormShow();
   void MostraPosicao();
   void Situacao();
+  void CarregaParametros();
 };
 
 TfrmMonitor_Assinaturas& frmMonitor_Assinaturas();

@@ -67,7 +67,8 @@ TdmAssinatura::TdmAssinatura(TComponent* owner) : TDataModule(owner, "dmAssinatu
     TClasse_Base::AddFields(ds);
     TDocumento_protocolo.SetFieldsProperties(ds);
   };
-  auto liga = [](TSQLQuery& sql, TDataSetProvider& dsp, TClientDataSet& cds, const char* tabela, const TClasse_Base& classe) {
+  auto liga = [](TSQLQuery& sql, TDataSetProvider& dsp, TClientDataSet& cds, const char* tabela,
+                 const TClasse_Base& classe) {
     LinkTriplet(sql, dsp, &cds, dm().Conexao, poPropagateChanges | poAllowCommandText | poQuoteIdentifiers, upWhereKeyOnly);
     dsp.OnGetTableName = [tabela](TDataSetProvider&, TClientDataSet&, std::string& t) { t = tabela; };
     dsp.BeforeUpdateRecord = [&classe](TDataSetProvider&, TClientDataSet&, TClientDataSet& delta, TUpdateKind, bool&) {
@@ -128,8 +129,9 @@ TdmAssinatura::TPreparo TdmAssinatura::Prepara(int Usuario, const std::string& S
     auto cert = std::make_unique<crypto::TCertificadoDigital>(crypto::TCertificadoDigital::Carrega(pfx, Senha));
     if (Now() > cert->Validade) return {TEstado::Vencido, "O certificado digital de " + cert->NomeRazao + " está vencido."};
     if (cert->Thumbprint != id)
-      return {TEstado::Invalido, "O certificado digital gravado para o usuário não confere com o seu cadastro! Nada foi "
-                                 "assinado."};
+      return {TEstado::Invalido,
+              "O certificado digital gravado para o usuário não confere com o seu cadastro! Nada foi "
+              "assinado."};
     certificado_ = std::move(cert);
     return {TEstado::Pronto, {}};
   } catch (const crypto::ESenhaCertificado&) {
@@ -151,8 +153,8 @@ void TdmAssinatura::Termina() {
 // A folder of the run only: the user's and random in its name, closed to others.
 std::string TdmAssinatura::Pasta() {
   if (pasta_.empty()) {
-    const fs::path p = fs::temp_directory_path() / ("velantrio-assinatura-" + Trim(uMM().US_CODIGO) + "-" +
-                                                   Hex(crypto::BytesAleatorios(8)));
+    const fs::path p = fs::temp_directory_path() /
+                       ("velantrio-assinatura-" + Trim(uMM().US_CODIGO) + "-" + Hex(crypto::BytesAleatorios(8)));
     fs::create_directories(p);
     fs::permissions(p, fs::perms::owner_all, fs::perm_options::replace);
     pasta_ = p.string();
@@ -165,7 +167,11 @@ int TdmAssinatura::AssinaFicha(int Unidade, int NFicha, const std::string& Pacie
   Tdm& d = dm();
   std::vector<TDocumento> docs;
   const std::string f = std::to_string(NFicha);
-  docs.push_back({&cdsFicPdf, "FICHAATENDIMENTO_PDF", "Ficha: " + f, TFichaatendimento_pdf.Get_SQL(2), f,
+  docs.push_back({&cdsFicPdf,
+                  "FICHAATENDIMENTO_PDF",
+                  "Ficha: " + f,
+                  TFichaatendimento_pdf.Get_SQL(2),
+                  f,
                   {{"CD_UNIDADE", Variant(Unidade)}, {"NFICHA", Variant(NFicha)}},
                   [this, NFicha] { return GeraPdfFicha ? GeraPdfFicha(NFicha) : std::string(); }});
   auto lista = [&](const std::string& sql) {
@@ -176,20 +182,31 @@ int TdmAssinatura::AssinaFicha(int Unidade, int NFicha, const std::string& Pacie
     d.cdsGet_Data.OpenSetDataTo(d.cdsGet_Values);
     d.cdsGet_Data.Close();
   };
-  lista("SELECT ANO_RECEITA, CD_RECEITA FROM RECEITA WHERE CD_UNIDADE = :CD_UNIDADE AND NFICHA = :NFICHA ORDER BY "
-        "ANO_RECEITA, CD_RECEITA");
+  lista(
+      "SELECT ANO_RECEITA, CD_RECEITA FROM RECEITA WHERE CD_UNIDADE = :CD_UNIDADE AND NFICHA = :NFICHA ORDER BY "
+      "ANO_RECEITA, CD_RECEITA");
   for (TClientDataSet& r = d.cdsGet_Values; !r.Eof(); r.Next()) {
     const std::string ano = r.FieldByName("ANO_RECEITA").AsString(), rec = r.FieldByName("CD_RECEITA").AsString();
-    docs.push_back({&cdsRecPdf, "RECEITA_PDF", "Receita: " + rec, TReceita_pdf.Get_SQL(2), ano + "-" + rec,
-                    {{"CD_UNIDADE", Variant(Unidade)}, {"ANO_RECEITA", Variant(StrToInt(ano))}, {"CD_RECEITA", Variant(StrToInt(rec))}},
-                    [ano, rec] { return dmiReceita().GerarPDF(ano + "-" + rec); }});
+    docs.push_back(
+        {&cdsRecPdf,
+         "RECEITA_PDF",
+         "Receita: " + rec,
+         TReceita_pdf.Get_SQL(2),
+         ano + "-" + rec,
+         {{"CD_UNIDADE", Variant(Unidade)}, {"ANO_RECEITA", Variant(StrToInt(ano))}, {"CD_RECEITA", Variant(StrToInt(rec))}},
+         [ano, rec] { return dmiReceita().GerarPDF(ano + "-" + rec); }});
   }
   d.cdsGet_Values.Close();
-  lista("SELECT CD_ATESTADO FROM FICHAATENDIMENTO_ATESTADO WHERE CD_UNIDADE = :CD_UNIDADE AND NFICHA = :NFICHA ORDER BY "
-        "CD_ATESTADO");
+  lista(
+      "SELECT CD_ATESTADO FROM FICHAATENDIMENTO_ATESTADO WHERE CD_UNIDADE = :CD_UNIDADE AND NFICHA = :NFICHA ORDER BY "
+      "CD_ATESTADO");
   for (TClientDataSet& r = d.cdsGet_Values; !r.Eof(); r.Next()) {
     const std::string a = r.FieldByName("CD_ATESTADO").AsString();
-    docs.push_back({&cdsAtePdf, "ATESTADO_PDF", "Atestado: " + a, TAtestado_pdf.Get_SQL(2), f + "-" + a,
+    docs.push_back({&cdsAtePdf,
+                    "ATESTADO_PDF",
+                    "Atestado: " + a,
+                    TAtestado_pdf.Get_SQL(2),
+                    f + "-" + a,
                     {{"CD_UNIDADE", Variant(Unidade)}, {"NFICHA", Variant(NFicha)}, {"CD_ATESTADO", Variant(StrToInt(a))}},
                     [f, a] {
                       TdmiAtestado& m = dmiAtestado();

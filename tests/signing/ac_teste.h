@@ -30,7 +30,8 @@ struct AcTeste {
                          const std::string& documento = "cpf", int dias = 365) const {
     std::ofstream ext(dir / (nome + ".ext"));
     ext << "subjectAltName=otherName:"
-        << (documento == "cnpj" ? "2.16.76.1.3.3;OCTETSTRING:11222333000181" : "2.16.76.1.3.1;OCTETSTRING:0101198012345678909")
+        << (documento == "cnpj" ? "2.16.76.1.3.3;OCTETSTRING:11222333000181"
+                                : "2.16.76.1.3.1;OCTETSTRING:0101198012345678909")
         << "\nkeyUsage=digitalSignature,nonRepudiation\nextendedKeyUsage=emailProtection\n";
     ext.close();
     Roda("openssl req -newkey rsa:2048 -nodes -keyout " + nome + ".key -out " + nome + ".csr -subj '/C=BR/O=Teste/CN=" + cn +
@@ -58,7 +59,8 @@ struct AcTeste {
     char buf[4096];
     for (size_t n; (n = fread(buf, 1, sizeof buf, p)) > 0;) saida.append(buf, n);
     const int rc = pclose(p);
-    if (rc != 0 && comando.find("|| true") == std::string::npos) throw std::runtime_error("falhou: " + comando + "\n" + saida);
+    if (rc != 0 && comando.find("|| true") == std::string::npos)
+      throw std::runtime_error("falhou: " + comando + "\n" + saida);
     return saida;
   }
 };

@@ -19,10 +19,8 @@ namespace {
 // A one-page PDF with a line of text, its cross-reference table counted.
 std::string PdfPequeno() {
   std::vector<std::string> objetos = {
-      "<< /Type /Catalog /Pages 2 0 R >>",
-      "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
-      "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] /Contents 4 0 R /Resources << /Font << /F1 5 0 R >> >> >>",
-      "",
+      "<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+      "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] /Contents 4 0 R /Resources << /Font << /F1 5 0 R >> >> >>", "",
       "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>"};
   const std::string texto = "BT /F1 14 Tf 72 700 Td (ATESTADO DE TESTE) Tj ET";
   objetos[3] = "<< /Length " + std::to_string(texto.size()) + " >>\nstream\n" + texto + "\nendstream";
@@ -48,9 +46,7 @@ struct Assinatura : ::testing::Test {
   std::filesystem::path dir = std::filesystem::temp_directory_path() / ("vel-assinatura-" + std::to_string(getpid()));
   test::AcTeste ac{dir};
   void TearDown() override { std::filesystem::remove_all(dir); }
-  void Grava(const std::string& nome, const std::string& bytes) {
-    std::ofstream(dir / nome, std::ios::binary) << bytes;
-  }
+  void Grava(const std::string& nome, const std::string& bytes) { std::ofstream(dir / nome, std::ios::binary) << bytes; }
 };
 
 // The DER at the start of the bytes, without the padding that follows it.

@@ -14,6 +14,7 @@
 #include "frame/sessao_main.h"
 #include "frame/u_dm.h"
 #include "frame/u_registro_telas.h"
+#include "messaging/u_credenciais.h"
 #include "platform/core/clock.h"
 #include "platform/core/settings.h"
 #include "platform/crypto/certificado.h"
@@ -52,19 +53,23 @@ struct Monitor {
     const std::string hoje = FormatDateTime("yyyy-mm-dd", Date());
     Executa(m.dbs.main,
             "INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, DATA, HORA, NMATRICULA, CD_ESPEC, CD_MEDICO, POSCONSULTA) "
-            "VALUES (" + u + ", 9401, '" + hoje + "', '09:00', 1, '001', '0000001', 'S')");
+            "VALUES (" +
+                u + ", 9401, '" + hoje + "', '09:00', 1, '001', '0000001', 'S')");
     Executa(m.dbs.main, "INSERT INTO FICHAATENDIMENTO_PDF (CD_UNIDADE, NFICHA, CD_USUARIO, DATA, PDF_ARQUIVO) VALUES (" + u +
                             ", 9401, 1, '" + hoje + "', x'" + Hex(ac.Roda("cat /dev/null") + PdfFicha()) + "')");
     for (int r : {31, 32})
-      Executa(m.dbs.main, "INSERT INTO RECEITA (CD_UNIDADE, ANO_RECEITA, CD_RECEITA, NFICHA, NMATRICULA, DT_RECEITA, RECEITA) "
-                          "VALUES (" + u + ", 2025, " + std::to_string(r) + ", 9401, 1, '" + hoje + "', 'Uso contínuo')");
+      Executa(m.dbs.main,
+              "INSERT INTO RECEITA (CD_UNIDADE, ANO_RECEITA, CD_RECEITA, NFICHA, NMATRICULA, DT_RECEITA, RECEITA) "
+              "VALUES (" +
+                  u + ", 2025, " + std::to_string(r) + ", 9401, 1, '" + hoje + "', 'Uso contínuo')");
   }
   ~Monitor() { Settings::Process().Set("Relatorios", "PastaPdf", ""); }
   void Registra(const std::string& id, const std::string& vencimento) {
     Executa(m.dbs.main, "DELETE FROM USUARIO_CERTIFICADO WHERE CD_USUARIO = 1");
-    Executa(m.dbs.main, "INSERT INTO USUARIO_CERTIFICADO (CD_USUARIO, CR_TIPO, CR_ID, CR_VENCIMENTO, CR_NOME_RAZAO, "
-                        "CR_CPF_CNPJ, CR_ARQUIVO) VALUES (1, '0', '" + id + "', '" + vencimento +
-                            "', 'MARINA ALVES PEREIRA', '12345678909', x'" + Hex(pfx) + "')");
+    Executa(m.dbs.main,
+            "INSERT INTO USUARIO_CERTIFICADO (CD_USUARIO, CR_TIPO, CR_ID, CR_VENCIMENTO, CR_NOME_RAZAO, "
+            "CR_CPF_CNPJ, CR_ARQUIVO) VALUES (1, '0', '" +
+                id + "', '" + vencimento + "', 'MARINA ALVES PEREIRA', '12345678909', x'" + Hex(pfx) + "')");
   }
   static std::string PdfFicha() {
     // A one-page PDF: the sheet's stored print.
@@ -123,7 +128,8 @@ TEST(MonitorAssinatura, ARunSignsTheSheetAndItsPrescriptionsOnceEach) {
   // Every stored PDF carries a protocol that DOCUMENTO_PROTOCOLO holds, and the thumbprint.
   EXPECT_EQ(k.Um("SELECT COUNT(*) FROM (SELECT CD_PROTOCOLO, PDF_CERTIFICADO FROM FICHAATENDIMENTO_PDF UNION ALL SELECT "
                  "CD_PROTOCOLO, PDF_CERTIFICADO FROM RECEITA_PDF) X JOIN DOCUMENTO_PROTOCOLO D ON D.CD_PROTOCOLO = "
-                 "X.CD_PROTOCOLO WHERE X.PDF_CERTIFICADO = '" + k.cert.Thumbprint + "'"),
+                 "X.CD_PROTOCOLO WHERE X.PDF_CERTIFICADO = '" +
+                 k.cert.Thumbprint + "'"),
             "3");
   EXPECT_EQ(Coluna(k.m.dbs.log, "SELECT COUNT(*) FROM LOG WHERE TABELA = 'DOCUMENTO_PROTOCOLO'").front(), "3");
   // The stored sheet is a valid signed PDF whose stamp reads the protocol.
@@ -221,4 +227,41 @@ TEST(MonitorAssinatura, ProtocolsAreSixteenHexAndADrawnCodeInUseIsDrawnAgain) {
     vistos.insert(p);
   }
   EXPECT_EQ(vistos.size(), 50u);
+}
+
+TEST(MonitorAssinatura, MailSettingsKeepThePasswordEncipheredAndNeverShowIt) {
+  Monitor k;
+  Settings::Process().Set("Credenciais", "Chave", "00112233445566778899aabbccddeeff00112233445566778899aabbccddeeff");
+  // A password kept in clear before is still read, and enciphered at the next save.
+  Executa(k.m.dbs.main,
+          "INSERT INTO USUARIO_PREFERENCIA (CD_USUARIO, TELA, OPCAO, VALOR) VALUES (1, 'EMAIL', 'SENHA', "
+          "'antiga')");
+  TestClient& c = *k.c;
+  c.Run([] { AbreTela(TPedidoTela{"", "frmMonitor_Assinaturas", 0}); });
+  c.Click("btnParametros");
+  EXPECT_EQ(c.Text("edSenha"), "");
+  EXPECT_EQ(c.Text("mmMensagem"), "Documentos referentes ao atendimento realizado dia [DATA] em [UNIDADE]");
+  EXPECT_TRUE(c.Checked("chFA"));
+  EXPECT_FALSE(c.Checked("chAtestados"));
+  c.Type("edNome", "UBS Centro");
+  c.Type("edServidor", "smtp.exemplo.gov.br");
+  c.Check("chAtestados", true);
+  c.Click("btnSalvar_SMS");
+  EXPECT_FALSE(c.HasMessage()) << c.MessageText();
+  const std::string guardada = k.Um(
+      "SELECT VALOR FROM USUARIO_PREFERENCIA WHERE CD_USUARIO = 1 AND TELA = 'EMAIL' AND "
+      "OPCAO = 'SENHA'");
+  EXPECT_EQ(guardada.rfind("gcm1:", 0), 0u) << guardada;
+  EXPECT_EQ(guardada.find("antiga"), std::string::npos);
+  EXPECT_EQ(k.Um("SELECT LIST(OPCAO || '=' || VALOR, ';') FROM (SELECT * FROM USUARIO_PREFERENCIA WHERE CD_USUARIO = 1 "
+                 "AND TELA = 'EMAIL' AND OPCAO IN ('NOME', 'SERVIDOR', 'ANEXA_ATESTADO') ORDER BY OPCAO)"),
+            "ANEXA_ATESTADO=TRUE;NOME=UBS Centro;SERVIDOR=smtp.exemplo.gov.br");
+  c.Click("btnParametros");
+  EXPECT_EQ(c.Text("edSenha"), "");
+  c.Run([] {
+    dm().CarregaPreferencias(1, "EMAIL");
+    EXPECT_EQ(LeCredencial(dm().GetPreferencia("Senha", ""), "EMAIL", "Senha"), "antiga");
+    dm().FechaPreferencias();
+  });
+  Settings::Process().Set("Credenciais", "Chave", "");
 }

@@ -71,8 +71,8 @@ std::string DocumentoDosNomesAlternativos(X509* cert) {
                v->type != V_ASN1_IA5STRING))
       continue;
     const ASN1_STRING* s = v->value.asn1_string;
-    const std::string valor = Digitos(
-        std::string_view(reinterpret_cast<const char*>(ASN1_STRING_get0_data(s)), static_cast<size_t>(ASN1_STRING_length(s))));
+    const std::string valor = Digitos(std::string_view(reinterpret_cast<const char*>(ASN1_STRING_get0_data(s)),
+                                                       static_cast<size_t>(ASN1_STRING_length(s))));
     if (std::string_view(oid) == "2.16.76.1.3.1" && valor.size() >= 19) cpf = valor.substr(8, 11);
     else if (std::string_view(oid) == "2.16.76.1.3.3" && valor.size() >= 14) cnpj = valor.substr(0, 14);
   }
@@ -94,7 +94,7 @@ TDateTime DataLocal(const ASN1_TIME* t) {
 struct TCertificadoDigital::Dados {
   EVP_PKEY* chave = nullptr;
   X509* certificado = nullptr;
-  STACK_OF(X509)* cadeia = nullptr;
+  STACK_OF(X509) * cadeia = nullptr;
   ~Dados() {
     EVP_PKEY_free(chave);
     X509_free(certificado);

@@ -28,13 +28,13 @@ class TCertificadoDigital {
   TCertificadoDigital& operator=(TCertificadoDigital&&) noexcept;
   ~TCertificadoDigital();
 
-  std::string Thumbprint;    // SHA-1 of the certificate, upper-case hexadecimal
-  std::string NomeRazao;     // the subject's common name (before any ":" and document)
-  std::string CpfCnpj;       // from the national otherName fields, else the subject
-  std::string Certificadora; // the issuer's common name
-  std::string Serial;        // hexadecimal
-  TDateTime Validade = 0;    // notAfter, local time
-  TDateTime Inicio = 0;      // notBefore, local time
+  std::string Thumbprint;     // SHA-1 of the certificate, upper-case hexadecimal
+  std::string NomeRazao;      // the subject's common name (before any ":" and document)
+  std::string CpfCnpj;        // from the national otherName fields, else the subject
+  std::string Certificadora;  // the issuer's common name
+  std::string Serial;         // hexadecimal
+  TDateTime Validade = 0;     // notAfter, local time
+  TDateTime Inicio = 0;       // notBefore, local time
 
   // The DER of a detached CMS SignedData over the bytes.
   std::string AssinaDetached(std::string_view Dados) const;
