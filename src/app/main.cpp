@@ -46,6 +46,7 @@
 #include "signing/u_telas_assinatura.h"
 #include "documents/lme/u_telas_lme.h"
 #include "documents/orientation/u_telas_orientacao.h"
+#include "documents/exams/u_telas_exames.h"
 #include "consultation/clinical/u_telas_consulta.h"
 #include "scheduling/u_telas_agenda.h"
 
@@ -171,6 +172,7 @@ int main(int argc, char** argv) {
   RegistraTelasAssinatura();
   RegistraTelasLME();
   RegistraTelasOrientacao();
+  RegistraTelasExames();
   RegistraTelasConsulta();
 
   TApplication app;

@@ -111,6 +111,7 @@ TdmVel::TdmVel(TComponent* owner) : TDataModule(owner, "dmVel") {
   Liga(sqlACIt, dspACIt, nullptr, "AUTO_CUSTO_ITEM", kOpcoesPadrao, upWhereKeyOnly);
   Liga(sqlFAOri, dspFAOri, &cdsFAOri, "FICHAATENDIMENTO_ORIENTACAO", kOpcoesPadrao, upWhereKeyOnly);
   Liga(sqlOrientMod, dspOrientMod, &cdsOrientMod, "ORIENTACAO_MODELO", kOpcoesPadrao, upWhereKeyOnly);
+  Liga(sqlExaRea, dspExaRea, &cdsExaRea, "EXAMES_REALIZADOS", kOpcoesPadrao, upWhereKeyOnly);
   LigaRegrasFicha();
   LigaRegrasTriagem();
   LigaMembros();

@@ -311,6 +311,10 @@ class TdmVel : public TDataModule {
   TSQLQuery sqlOrientMod{this, "sqlOrientMod"};
   TDataSetProvider dspOrientMod{this, "dspOrientMod"};
   TClientDataSet cdsOrientMod{this, "cdsOrientMod"};
+  // Services done at other entities (their results: cdsExaRes).
+  TSQLQuery sqlExaRea{this, "sqlExaRea"};
+  TDataSetProvider dspExaRea{this, "dspExaRea"};
+  TClientDataSet cdsExaRea{this, "cdsExaRea"};
   TSQLQuery sqlEscola{this, "sqlEscola"};
   TDataSetProvider dspEscola{this, "dspEscola"};
   TClientDataSet cdsEscola{this, "cdsEscola"};

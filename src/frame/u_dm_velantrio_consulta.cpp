@@ -9,6 +9,7 @@
 #include "frame/u_dm_velantrio_regras.h"
 #include "frame/u_mm.h"
 #include "model/u_classe_procedficha.h"
+#include "model/u_classe_unidade_prof_espec.h"
 
 namespace vel {
 
@@ -36,6 +37,13 @@ void TdmVel::LigaConsulta() {
   };
   // A plan procedure's diagnosis is listed on the sheet, as a SUS procedure's is.
   dspProConv.AfterUpdateRecord = dspProFic.AfterUpdateRecord;
+  // The assessment templates kept on a posting.
+  dspProfEsp.BeforeUpdateRecord = [](TDataSetProvider&, TClientDataSet&, TClientDataSet& delta, TUpdateKind, bool&) {
+    TUnidade_prof_espec.SetProviderFlags(delta);
+  };
+  dspProfEsp.AfterUpdateRecord = [](TDataSetProvider&, TClientDataSet&, TClientDataSet& delta, TUpdateKind kind) {
+    dm().Log(uMM().US_LOGIN, "UNIDADE_PROF_ESPEC", delta, kind);
+  };
 }
 
 }  // namespace vel

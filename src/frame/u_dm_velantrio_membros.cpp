@@ -34,6 +34,7 @@
 #include "model/u_classe_enca_modelo.h"
 #include "model/u_classe_enca_modelo_item.h"
 #include "model/u_classe_exa_hiperdia.h"
+#include "model/u_classe_exames_realizados.h"
 #include "model/u_classe_fichaacomp.h"
 #include "model/u_classe_leito.h"
 #include "model/u_classe_fichaatendimento.h"
@@ -50,6 +51,7 @@
 #include "model/u_classe_posologia.h"
 #include "model/u_classe_procedficha.h"
 #include "model/u_classe_raca.h"
+#include "model/u_classe_risco.h"
 #include "model/u_classe_sintoma.h"
 #include "model/u_classe_spn_gestacao.h"
 #include "model/u_classe_tipo_vaga.h"
@@ -160,6 +162,10 @@ void TdmVel::LigaMembros() {
       {&dspFAOri, "FICHAATENDIMENTO_ORIENTACAO", &TFichaatendimento_Orientacao, R::QuandoZero, "CD_ORIENTACAO",
        "ORIENTACAO_FA"},
       {&dspOrientMod, "ORIENTACAO_MODELO", &TOrientacao_modelo, R::Sempre, "CD_MODELO"},
+      {&dspExaRea, "EXAMES_REALIZADOS", &TExames_realizados, R::QuandoZeroGuarda, "ID"},
+      {&dspRisco, "RISCO", &TRisco, R::Sempre, "CD_RISCO"},
+      {&dspExaRes, "EXAMES_REALIZADOS_RESULTADOS", &TExames_realizados_resultados, R::Cliente, nullptr, nullptr, &dspExaRea,
+       "ID"},
       {&dspEscola, "CADESC", &TCadesc, R::QuandoZero, "CD_ESCOLA"},
       {&dspPreCro, "FICHAATENDIMENTO_CRONOGRAMA", &TFichaatendimento_cronograma, R::Sempre, "ID_CRONOGRAMA", "PRESCRICAO",
        &dspFAPre, "ID_PRESCRICAO"},

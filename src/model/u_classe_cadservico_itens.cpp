@@ -26,6 +26,11 @@ std::string TCadservico_itens_T::Get_SQL(int TipoSQL) const {
       return "SELECT I.*, CAST(:ID AS INTEGER) AS ID, (SELECT FIRST 1 RESULTADO FROM EXAMES_REALIZADOS_RESULTADOS "
              "WHERE CD_SERVICO=I.CD_SERVICO AND CD_ITEM=I.CD_ITEM AND ID=:ID) FROM CADSERVICO_ITENS I "
              "WHERE CD_SERVICO = :CD_SERVICO ";
+    // The same with the result named, for the result grids of the exams done elsewhere.
+    case 4:
+      return "SELECT I.*, CAST(:ID AS INTEGER) AS ID, (SELECT FIRST 1 RESULTADO FROM EXAMES_REALIZADOS_RESULTADOS "
+             "WHERE CD_SERVICO=I.CD_SERVICO AND CD_ITEM=I.CD_ITEM AND ID=:ID) AS RESULTADO FROM CADSERVICO_ITENS I "
+             "WHERE CD_SERVICO = :CD_SERVICO ORDER BY I.CD_ITEM";
     default: return {};
   }
 }

@@ -17,6 +17,7 @@
 #include "model/u_classe_arquivos_android.h"
 #include "model/u_classe_auto_custo.h"
 #include "model/u_classe_auto_custo_item.h"
+#include "model/u_classe_exames_realizados.h"
 #include "model/u_classe_fichaatendimento_orientacao.h"
 #include "model/u_classe_orientacao_modelo.h"
 #include "model/u_classe_cadciap.h"
@@ -158,6 +159,8 @@ std::span<const TClasseRegistrada> ClassesModel() {
       {"TArquivos_android", &TArquivos_android},
       {"TAuto_custo", &TAuto_custo},
       {"TAuto_custo_item", &TAuto_custo_item},
+      {"TExames_realizados", &TExames_realizados},
+      {"TExames_realizados_resultados", &TExames_realizados_resultados},
       {"TFichaatendimento_Orientacao", &TFichaatendimento_Orientacao},
       {"TOrientacao_modelo", &TOrientacao_modelo},
       {"TCadciap", &TCadciap},

@@ -401,6 +401,7 @@ void TfrmObservacao::FormShow() {
   const TDateTime hoje = vel::Date();
   edData1.SetText(DateToStr(hoje - 1));
   edData2.SetText(DateToStr(hoje));
+  chALTA.SetEnabled(true);
   bloqueiaAlta_ = d.VerificaPermissaoBotao("Vel_Bloquear_Alta_Observacao", UsuarioPesquisa(), "BLQ");
   btnAlta.SetEnabled(!bloqueiaAlta_);
   if (!Trim(edNFicha.Text()).empty()) {
@@ -632,6 +633,7 @@ void TfrmObservacao::btnSalvarClick() {
   salvou_ = true;
   const Variant nficha = f.FieldByName("NFICHA").Value();
   ModoConsulta(*this);
+  chALTA.SetEnabled(true);
   btnAlta.SetEnabled(!bloqueiaAlta_);
   if (!TemLinha()) edNFicha.SetText(nficha.AsString());
   Mensagem("Registro salvo com sucesso!", 2);
@@ -651,6 +653,7 @@ void TfrmObservacao::btnCancelarClick() {
   Fecha();
   pgcPrincipal.SetActivePage(&tsCadastro);
   ModoConsulta(*this);
+  chALTA.SetEnabled(true);
   btnAlta.SetEnabled(!bloqueiaAlta_);
   lblRegistro.SetVisible(TemLinha());
   CarregaLinha();

@@ -182,6 +182,9 @@ void TfrmAgenda_Consultas::UniFormShow() {
   edDias.SetText(d.GetPreferencia("DIAS", ""));
   // Booking needs the INC right of the screen's option.
   btnMarcarConsulta.SetEnabled(d.VerificaPermissaoBotao("Age_Agenda_Consulta", usuario, "INC"));
+  // A user blocked from importing requests does not see the import of guides enabled.
+  btnImportar.Items()[0].Enabled = !d.VerificaPermissaoBotao("AGE_BLOQUEAR_AGENDA_GUIA", usuario, "BLQ");
+  btnImportar.SetMenuOnClick(true);
   d.cdsGet_Values.Close();
   d.cdsGet_Values.SetCommandText(TDadosMunicipios.Get_SQL(1));
   d.cdsGet_Values.Open();

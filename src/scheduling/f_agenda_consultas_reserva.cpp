@@ -367,6 +367,7 @@ std::string Coluna(const char* campo) {
 
 // After a confirmed import: the patient and requester come from the link.
 void TfrmAgenda_Consultas::pmnGuiaClick() {
+  if (dm().VerificaPermissaoBotao("AGE_BLOQUEAR_AGENDA_GUIA", UsuarioDaSessao(), "BLQ")) return;
   meID_GUIA.SetText({});
   TResultadoTela r = AbreTela({"", "frmImporta_Guias", 0}, "Lista de Solicitações");
   if (r.ModalResult != mrOk || r.Valor("ID_GUIA_ENCA").IsNull()) return;

@@ -6,6 +6,7 @@
 #include "data/u_rotinas_dataset.h"
 #include "data/u_valida_campo.h"
 #include "data/utf8.h"
+#include "frame/f_especialidade_profissional.h"
 #include "frame/f_pesq_profissional.h"
 #include "frame/f_pesquisa_simples.h"
 #include "frame/u_dm.h"
@@ -13,6 +14,7 @@
 #include "frame/u_mm.h"
 #include "frame/u_registro_telas.h"
 #include "model/u_classe_espera.h"
+#include "model/u_classe_unidade_prof_espec.h"
 #include "model/u_permissoes.h"
 #include "platform/text/format.h"
 #include "platform/ui/layout.h"
@@ -144,6 +146,37 @@ std::string Valor(TDataSet& ds, const char* campo) {
 
 bool Editando(TDataSet& a) { return a.State() == dsInsert || a.State() == dsEdit; }
 
+// The specialty of a professional at the session's unit: his only posting, the one
+// chosen among several, or his position (CARGO) without a posting; empty when the
+// professional is not registered or nothing was chosen.
+std::string EspecialidadeDoProfissional(const std::string& Medico) {
+  Tdm& d = dm();
+  d.cdsGet_Values.Close();
+  d.cdsGet_Values.SetCommandText("SELECT CARGO FROM CADMEDICO WHERE CD_MEDICO = :CD_MEDICO");
+  d.cdsGet_Values.Params.ParamByName("CD_MEDICO").SetAsString(Medico);
+  d.cdsGet_Values.Open();
+  const bool existe = !d.cdsGet_Values.IsEmpty();
+  const std::string cargo = existe ? Trim(d.cdsGet_Values.Field(0).AsString()) : std::string();
+  d.cdsGet_Values.Close();
+  if (!existe) return {};
+  TdmVel& v = dmVel();
+  const int unidade = d.cdsUA.Active() && !d.cdsUA.IsEmpty() ? d.cdsUA.FieldByName("CD_UNIDADE").AsInteger() : 0;
+  v.cdsMedEsp.Close();
+  d.cdsGet_Data.OpenSetDataTo(
+      TUnidade_prof_espec.Get_SQL(3),
+      std::vector<std::pair<std::string, Variant>>{{"CD_UNIDADE", Variant(unidade)}, {"CD_MEDICO", Variant(Medico)}},
+      v.cdsMedEsp);
+  std::string r;
+  if (v.cdsMedEsp.RecordCount() == 1) r = Trim(v.cdsMedEsp.FieldByName("CD_ESPEC").AsString());
+  else if (v.cdsMedEsp.RecordCount() > 1) {
+    if (frmEspecialidade_Profissional().ShowModal() == mrOk) r = Trim(v.cdsMedEsp.FieldByName("CD_ESPEC").AsString());
+  } else {
+    r = cargo;
+  }
+  v.cdsMedEsp.Close();
+  return r;
+}
+
 }  // namespace
 
 TfrmLista_Espera::TfrmLista_Espera(TComponent* owner) : TForm(owner, "frmLista_Espera") {
@@ -237,8 +270,18 @@ TfrmLista_Espera::TfrmLista_Espera(TComponent* owner) : TForm(owner, "frmLista_E
     if (ListaComLinhas()) cdsLista.Last();
   };
   edCd_Medico.OnExit = [this](TComponent&) {
-    if (Trim(edCd_Medico.Text()).empty()) edMedico.SetText({});
-    else ValidaCodigoEdit("CADMEDICO", "CD_MEDICO", "NOME", edCd_Medico, &edMedico, "Médico não Cadastrado !");
+    if (Trim(edCd_Medico.Text()).empty()) {
+      edMedico.SetText({});
+      return;
+    }
+    ValidaCodigoEdit("CADMEDICO", "CD_MEDICO", "NOME", edCd_Medico, &edMedico, "Médico não Cadastrado !");
+    // The professional's postings at the unit give the specialty filter.
+    if (Trim(edCd_Medico.Text()).empty()) return;
+    const std::string espec = EspecialidadeDoProfissional(Trim(edCd_Medico.Text()));
+    if (!espec.empty()) {
+      edCd_Espec.SetText(espec);
+      edCd_Espec.OnExit(edCd_Espec);
+    }
   };
   edCd_Espec.OnExit = [this](TComponent&) {
     std::string t = Trim(edCd_Espec.Text());
@@ -267,6 +310,12 @@ TfrmLista_Espera::TfrmLista_Espera(TComponent* owner) : TForm(owner, "frmLista_E
   };
   btnPesquisa_Tipo_Vaga.OnClick = [this](TComponent&) {
     PesquisaEditCodigoNome("Tipo de Vaga", "TIPO_VAGA", "CD_TIPO_VAGA", "DE_TIPO_VAGA", edCd_Tipo_Vaga, edTipo_Vaga);
+  };
+  dbeCD_MEDICO.OnExit = [](TComponent&) {
+    TClientDataSet& e = dmVel().cdsEsp;
+    if (!Editando(e) || Valor(e, "CD_MEDICO").empty()) return;
+    const std::string espec = EspecialidadeDoProfissional(Valor(e, "CD_MEDICO"));
+    if (!espec.empty()) e.FieldByName("CD_ESPEC").SetAsString(espec);
   };
   dbeNMATRICULA.OnExit = [this](TComponent&) {
     TClientDataSet& e = dmVel().cdsEsp;

@@ -22,8 +22,10 @@ async function fill(form, name, v) {
   await i.press('Tab');
   await page.waitForTimeout(400);
 }
-async function answer(button = 'btnOk', max = 4) {
+async function answer(button = 'btnOk', max = 4, espera = true) {
   const seen = [];
+  // The first box may take a while on a loaded machine (the save runs behind its mask).
+  if (espera) await page.locator('[data-name=MessageDlg]').first().waitFor({ timeout: 30000 }).catch(() => {});
   for (let i = 0; i < max; i++) {
     await page.waitForTimeout(700);
     const box = page.locator('[data-name=MessageDlg]').last();
@@ -85,7 +87,7 @@ await test('the day screen bills its appointments', async () => {
       return cells.length > 0 && cells.every((c) => c.textContent === 'S');
     }, null, { timeout: 20000 })
     .catch(() => {});
-  await answer();
+  await answer('btnOk', 4, false);
   const fat = await page.locator(`${f} [data-name=dbgLista] .vel-cell[data-col="1"]`).allTextContents();
   await shot('hJ-servicos-dia');
   expect(fat.length > 0 && fat.every((t) => t === 'S'), 'billed: ' + JSON.stringify(fat));

@@ -1,6 +1,6 @@
 // Browser test of the clinical consultation, opened by a stand-in of the consulting
-// room for sheet 4 of the family-health unit: the texts written, the procedure's
-// diagnosis through "[F4] - CID", a save the database refuses (the test server's
+// room for sheet 4 of the family-health unit: the procedure's diagnosis through
+// "[F4] - CID", the triage tab with its frame and back, a save the database refuses (the test server's
 // patient register refuses an alert holding "#recusa"): its message, and every
 // typed text still on screen; then "Concluir" saving and closing the screen.
 // Usage: node consulta.e2e.mjs <consulta_test_server program>
@@ -25,11 +25,9 @@ await test('the consultation opens loaded', async () => {
   if (shot) await page.screenshot({ path: `${shot}-aberta.png` });
 });
 
-await test('a refused save keeps the typed texts', async () => {
+await test('the diagnosis, then the triage tab and back', async () => {
   // The sheet was marked for a referral nobody was chosen for: not this time.
   await page.locator(`${f} [data-name=dbxFLG_SEQUENCIA]`).click();
-  await memo('dbmAVALIACAO').fill('Hipertensão arterial controlada.');
-  await memo('dbmALERTA').fill('Paciente com baixa visão #recusa');
   // The procedure's diagnosis through its picker.
   await page.locator(`${f} [data-name=sbProc_CID]`).click();
   const pc = '[data-name=frmPesq_CID]';
@@ -40,6 +38,19 @@ await test('a refused save keeps the typed texts', async () => {
   await i10.click();
   await page.locator(`${pc} [data-name=btnok]`).click();
   await page.locator(pc).waitFor({ state: 'hidden' });
+  // "&2 - Triagem" saves the consultation and builds the triage frame.
+  await page.locator(`${f} [data-name=btnTriagem]`).click();
+  const peso = page.locator(`${f} [data-name=dbePESO_Triagem] input`);
+  await peso.waitFor();
+  expect((await peso.inputValue()).startsWith('71'), 'the weight of the sheet: ' + (await peso.inputValue()));
+  if (shot) await page.screenshot({ path: `${shot}-triagem.png` });
+  await page.locator(`${f} [data-name=btnConsulta]`).click();
+  await peso.waitFor({ state: 'detached' });
+});
+
+await test('a refused save keeps the typed texts', async () => {
+  await memo('dbmAVALIACAO').fill('Hipertensão arterial controlada.');
+  await memo('dbmALERTA').fill('Paciente com baixa visão #recusa');
   await page.locator(`${f} [data-name=btnSalvar]`).click();
   await message.waitFor();
   expect((await message.textContent()).startsWith('Ocorreram Problemas'), 'the refusal: ' + (await message.textContent()));

@@ -25,8 +25,10 @@ async function fill(form, name, v) {
   await page.waitForTimeout(400);
 }
 // Answers the message boxes as they come: yes/no questions with the given button.
-async function answer(button = 'btnOk', max = 4) {
+async function answer(button = 'btnOk', max = 4, espera = true) {
   const seen = [];
+  // The first box may take a while on a loaded machine (the save runs behind its mask).
+  if (espera) await page.locator('[data-name=MessageDlg]').first().waitFor({ timeout: 30000 }).catch(() => {});
   for (let i = 0; i < max; i++) {
     await page.waitForTimeout(700);
     const box = page.locator('[data-name=MessageDlg]').last();
@@ -99,14 +101,18 @@ await test('patients are marked attended and absent and the rows take their colo
   await cells.first().waitFor();
   await cells.nth(0).click();
   await gridMenu('Compareceu para Consulta');
-  await answer();
+  await answer('btnOk', 4, false);
   await cells.nth(1).click();
   await gridMenu('Não Compareceu para Consulta');
-  await answer();
-  await page.waitForTimeout(800);
-  const red = await page.evaluate(() =>
-    [...document.querySelectorAll('[data-name=frmConsultas_Agendadas] [data-name=dbgLista] .vel-cell')].some(
-      (c) => getComputedStyle(c).color === 'rgb(255, 0, 0)' || (c.getAttribute('style') || '').includes('#ff0000')));
+  await answer('btnOk', 4, false);
+  // The list is read again after the mark (slow on a loaded machine).
+  const red = await page
+    .waitForFunction(() =>
+      [...document.querySelectorAll('[data-name=frmConsultas_Agendadas] [data-name=dbgLista] .vel-cell')].some(
+        (c) => getComputedStyle(c).color === 'rgb(255, 0, 0)' || (c.getAttribute('style') || '').includes('#ff0000')),
+      null, { timeout: 20000 })
+    .then(() => true)
+    .catch(() => false);
   await shot('hJ-consultas-cores');
   expect(red, 'a missed appointment is drawn red');
 });

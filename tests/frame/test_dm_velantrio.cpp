@@ -107,6 +107,7 @@ const std::map<std::string, Esperado>& Tabela() {
       {"ACIt", {"AUTO_CUSTO_ITEM", P, upWhereKeyOnly, false}},
       {"FAOri", {"FICHAATENDIMENTO_ORIENTACAO", P, upWhereKeyOnly, true}},
       {"OrientMod", {"ORIENTACAO_MODELO", P, upWhereKeyOnly, true}},
+      {"ExaRea", {"EXAMES_REALIZADOS", P, upWhereKeyOnly, true}},
       {"Escola", {"CADESC", P, upWhereKeyOnly, true}},
       {"CarDen", {"ODONTOGRAMA_DENTE", P, upWhereKeyOnly, false}},
       {"Dose", {"CADVACINA_DOSES", P, upWhereKeyOnly, false}},

@@ -67,7 +67,7 @@ const std::vector<Classe>& Classes() {
       {"TTabelas", TTabelas, {0, 1, 2, 3, 4, 5, 9}},
       {"TTu_serv_class", TTu_serv_class, {0, 1, 2, 3, 9}},
       {"TCadservico", TCadservico, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}},
-      {"TCadservico_itens", TCadservico_itens, {0, 1, 2, 3, 9}},
+      {"TCadservico_itens", TCadservico_itens, {0, 1, 2, 3, 4, 9}},
       {"TCid", TCid, {0, 1, 2, 3, 9}},
       {"TCadciap", TCadciap, {0, 1, 2, 3, 9}},
       {"TEspecialidades", TEspecialidades, {0, 1, 2, 3, 4, 9}},

@@ -312,3 +312,34 @@ TEST(Observacao, BedSituationScreenAsksAReasonOnlyWhenTheSituationDoes) {
   c.Click("btnok");
   EXPECT_EQ(r.Valor("CD_LEITO").AsInt(), 201);
 }
+
+TEST(Observacao, TheMonitorsTagsDischargeOrInsertAndCloseAfterTheSave) {
+  Sessao s({"UPDATE FICHAATENDIMENTO SET FLG_OBSERVACAO = 'S', CD_LEITO = 102 WHERE CD_UNIDADE = 1 AND NFICHA = 50"});
+  TestClient& c = *s.c;
+  // Tag 7: the sheet is listed and its discharge starts with today and now.
+  TResultadoTela r;
+  c.Run([&] { r = AbreTela(TPedidoTela{"", "frmObservacao", 7}.Com("edNFicha", Variant(50))); });
+  ASSERT_EQ(c.TopForm(), "frmObservacao");
+  EXPECT_EQ(c.Text("dbeDATA"), "12/03/2025");
+  EXPECT_EQ(c.Text("dbeHORA").substr(0, 5), "10:00");
+  c.Click("btnSalvar");
+  EXPECT_EQ(s.Msg(), "Registro salvo com sucesso!");
+  EXPECT_EQ(r.ModalResult, mrOk);
+  EXPECT_EQ(s.Ficha(50), "S/102/2025-03-12/10:00:00");
+  EXPECT_EQ(s.Leito(102), "3");
+
+  // Tag 5: the sheet search first; "Cancelar" closes the screen without writing.
+  c.Run([&] { r = AbreTela(TPedidoTela{"", "frmObservacao", 5}); });
+  ASSERT_EQ(c.TopForm(), "frmPesq_FichaAtendimento");
+  c.Choose("cmbCampo", "Nº FA");
+  c.Type("edConteudo", "51");
+  c.Check("cxHoje", false);
+  c.Type("deData1", "11/03/2025");
+  c.Click("btnPesquisa");
+  ASSERT_EQ(c.RowCount("dbgLista"), 1);
+  c.Click("btnok");
+  ASSERT_EQ(c.TopForm(), "frmObservacao");
+  c.Click("btnCancelar");
+  EXPECT_EQ(r.ModalResult, mrCancel);
+  EXPECT_EQ(s.Ficha(51), "-/0/-/-");
+}

@@ -6,6 +6,7 @@
 
 #include "frame/f_main.h"
 #include "frame/sessao_main.h"
+#include "frame/u_dm.h"
 #include "platform/core/clock.h"
 #include "platform/ui/actions.h"
 #include "support_sessao/sessao.h"
@@ -36,6 +37,16 @@ TEST(ListaEspera, OpenEntriesOnlyByTheFiltersAndFromTheAgenda) {
   const std::string abertas = test::Um(m.dbs, "SELECT COUNT(*) FROM ESPERA WHERE FLG_AGENDOU IS NULL");
   EXPECT_EQ(std::to_string(c->RowCount("dbgLista")), abertas);
   for (int i = 0; i < c->RowCount("dbgLista"); ++i) EXPECT_NE(c->Cell("dbgLista", i, "NMATRICULA"), "") << i;
+  // The professional's only posting at the session's unit gives the specialty.
+  int unidade = 0;
+  c->Run([&] { unidade = dm().cdsUA.FieldByName("CD_UNIDADE").AsInteger(); });
+  test::Executa(m.dbs.main, "DELETE FROM UNIDADE_PROF_ESPEC WHERE CD_MEDICO = '0000004'");
+  test::Executa(m.dbs.main, "INSERT INTO UNIDADE_PROF_ESPEC (CD_UNIDADE, CD_MEDICO, CD_ESPEC) VALUES (" +
+                                std::to_string(unidade) + ", '0000004', '002')");
+  Digita(*c, "edCd_Medico", "0000004");
+  EXPECT_EQ(c->Text("edCd_Espec"), "002");
+  Digita(*c, "edCd_Medico", "");
+  Digita(*c, "edCd_Espec", "");
   Digita(*c, "edCd_Espec", "1");
   EXPECT_EQ(c->Text("edCd_Espec"), "001");
   c->Click("btnPesquisa");
@@ -92,6 +103,8 @@ TEST(ListaEspera, DuplicateRuleAsATable) {
       c->Click("btnIncluir");
       Digita(*c, "dbeNMATRICULA", "3");
       Digita(*c, "dbeCD_MEDICO", caso.medico);
+      // A professional posted in several specialties asks for one: the case's is typed instead.
+      if (c->TopForm() == "frmEspecialidade_Profissional") c->Click("frmEspecialidade_Profissional.btncancel");
       Digita(*c, "dbeCD_ESPEC", caso.espec);
     }
     test::FechaMensagens(*c);

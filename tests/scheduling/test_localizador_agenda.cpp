@@ -125,3 +125,18 @@ TEST(LocalizadorAgenda, RequestPickerLeavesOutRequestsAnyAppointmentHolds) {
   EXPECT_EQ(c->Text("dbeID_GUIA_ENCA"), "2");
   EXPECT_EQ(c->Text("dbeNMATRICULA"), "12");
 }
+
+TEST(LocalizadorAgenda, AUserBlockedFromGuidesCannotImportThemOnTheAgenda) {
+  TestClock relogio(EncodeDate(2026, 12, 17) + EncodeTime(9, 0, 0));
+  test::Modulo m;
+  for (const char* opcao : {"Age_Agenda_Consulta", "AGE_BLOQUEAR_AGENDA_GUIA"})
+    test::Executa(m.dbs.main, std::string("INSERT INTO PERMISSAO (CODIGO, OPCAO, MODULO, INC, ALT, EXC) VALUES (1, '") +
+                                  opcao + "', 'VEL', 'S', 'S', 'S')");
+  auto c = test::SessaoNaUnidade(m);
+  c->Run([] { MainForm().aclMenu.Find("Age_Agenda_Consulta")->Execute(); });
+  ASSERT_EQ(c->TopForm(), "frmAgenda_Consultas");
+  const auto itens = c->Get("btnImportar").props["items"];
+  ASSERT_FALSE(itens.empty());
+  EXPECT_FALSE(itens[0].value("en", true));
+  EXPECT_TRUE(itens[2].value("en", true));
+}

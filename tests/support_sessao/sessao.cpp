@@ -31,6 +31,7 @@
 #include "signing/u_telas_assinatura.h"
 #include "documents/lme/u_telas_lme.h"
 #include "documents/orientation/u_telas_orientacao.h"
+#include "documents/exams/u_telas_exames.h"
 #include "consultation/clinical/u_telas_consulta.h"
 #include "scheduling/u_telas_agenda.h"
 
@@ -79,6 +80,7 @@ Modulo::Modulo(Databases existentes) : dbs(std::move(existentes)) {
   RegistraTelasAssinatura();
   RegistraTelasLME();
   RegistraTelasOrientacao();
+  RegistraTelasExames();
   RegistraTelasConsulta();
   app.OnSessionStart = [](Session&) { uMM(); };
   app.MainForm = [](Session&) -> TForm& { return MainForm(); };

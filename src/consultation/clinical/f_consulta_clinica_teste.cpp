@@ -138,6 +138,7 @@ const TLayoutRow kLayout[] = {
     {.Name = "btnHist_Avaliacao", .Parent = "pnAvaliacao", .Bounds = {780, 2, 120, 26}, .Visible = false},
     {.Name = "btnLimpar_Avaliacao", .Parent = "pnAvaliacao", .Bounds = {906, 2, 120, 26}, .Visible = false},
     {.Name = "lbAvaliacao", .Parent = "pnAvaliacao", .Bounds = {8, 32, 300, 17}},
+    {.Name = "btnOpcoes", .Parent = "pnAvaliacao", .Bounds = {654, 2, 120, 26}},
     {.Name = "dbmAVALIACAO", .Parent = "pnAvaliacao", .Bounds = {8, 50, kL - 16, 150}},
     {.Name = "pgcAvaliacao", .Parent = "pnAvaliacao", .Bounds = {8, 206, kL - 16, 196}},
     {.Name = "tsCID", .Parent = "pgcAvaliacao"},
@@ -188,6 +189,21 @@ const TLayoutRow kLayout[] = {
     {.Name = "sbProc_Excluir", .Parent = "pnProcSUS", .Bounds = {148, 3, 140, 28}},
     {.Name = "sbProc_CID", .Parent = "pnProcSUS", .Bounds = {292, 3, 120, 28}},
     {.Name = "sbEscolherFicha", .Parent = "pnProcSUS", .Bounds = {416, 3, 140, 28}, .Hint = "Escolher procedimentos"},
+    {.Name = "pnRAAS", .Parent = "tsFaturamento_SUS", .Align = alBottom, .Height = 76, .Visible = false},
+    {.Name = "lbAdmissao", .Parent = "pnRAAS", .Bounds = {8, 18, 110, 17}},
+    {.Name = "dbeDT_ADMISSAO_RAAS", .Parent = "pnRAAS", .Bounds = {8, 36, 110, 24}},
+    {.Name = "lbOrigem", .Parent = "pnRAAS", .Bounds = {126, 18, 200, 17}},
+    {.Name = "dbeCD_ORIGEM_RAAS", .Parent = "pnRAAS", .Bounds = {126, 36, 40, 24}},
+    {.Name = "edCD_ORIGEM_RAAS", .Parent = "pnRAAS", .Bounds = {168, 36, 170, 24}},
+    {.Name = "lbLocal", .Parent = "pnRAAS", .Bounds = {346, 18, 100, 17}},
+    {.Name = "cbLocalRAAS", .Parent = "pnRAAS", .Bounds = {346, 36, 110, 24}},
+    {.Name = "lbDestino", .Parent = "pnRAAS", .Bounds = {464, 18, 200, 17}},
+    {.Name = "dbeCD_DESTINO_RAAS", .Parent = "pnRAAS", .Bounds = {464, 36, 40, 24}},
+    {.Name = "edCD_DESTINO_RAAS", .Parent = "pnRAAS", .Bounds = {506, 36, 200, 24}},
+    {.Name = "lbConclusaoRAAS", .Parent = "pnRAAS", .Bounds = {714, 18, 110, 17}},
+    {.Name = "dbeDT_CONCLUSAO_RAAS", .Parent = "pnRAAS", .Bounds = {714, 36, 110, 24}},
+    {.Name = "lbAutorizacao", .Parent = "pnRAAS", .Bounds = {832, 18, 140, 17}},
+    {.Name = "dbeCD_AUTORIZACAO", .Parent = "pnRAAS", .Bounds = {832, 36, 150, 24}},
     {.Name = "dbgProcedimentos", .Parent = "tsFaturamento_SUS", .Align = alClient},
     {.Name = "pnProcConv", .Parent = "tsFaturamento_Convenio", .Align = alTop, .Height = 34},
     {.Name = "sbConv_Incluir", .Parent = "pnProcConv", .Bounds = {4, 3, 140, 28}},
@@ -480,6 +496,34 @@ TfrmConsulta_Clinica_Teste::TfrmConsulta_Clinica_Teste(TComponent* owner) : TFor
   sbProc_CID.OnClick = [this](TComponent&) { ProcCID(dmVel().cdsProFic); };
   sbConv_CID.OnClick = [this](TComponent&) { ProcCID(cdsProConv); };
   sbEscolherFicha.OnClick = [this](TComponent&) { sbEscolherFichaClick(); };
+  dbeDT_ADMISSAO_RAAS.SetDataSource(&c.dsPos);
+  dbeDT_ADMISSAO_RAAS.SetDataField("DT_ADMISSAO_RAAS");
+  dbeDT_CONCLUSAO_RAAS.SetDataSource(&c.dsPos);
+  dbeDT_CONCLUSAO_RAAS.SetDataField("DT_CONCLUSAO_RAAS");
+  for (auto [e, campo] : {std::pair<TDBEdit*, const char*>{&dbeCD_ORIGEM_RAAS, "CD_ORIGEM_RAAS"},
+                          {&dbeCD_DESTINO_RAAS, "CD_DESTINO_RAAS"},
+                          {&dbeCD_AUTORIZACAO, "CD_AUTORIZACAO"}}) {
+    e->SetDataSource(&c.dsPos);
+    e->SetDataField(campo);
+  }
+  edCD_ORIGEM_RAAS.SetReadOnly(true);
+  edCD_DESTINO_RAAS.SetReadOnly(true);
+  dbeCD_ORIGEM_RAAS.OnExit = [this](TComponent&) { DescricoesRAAS(); };
+  dbeCD_DESTINO_RAAS.OnExit = [this](TComponent&) { DescricoesRAAS(); };
+  cbLocalRAAS.SetStyle(csDropDownList);
+  cbLocalRAAS.SetItems({"CAPS", "Território"});
+  cbLocalRAAS.OnChange = [this](TComponent&) {
+    if (Editando()) dmVel().cdsPos.FieldByName("FLG_LOCAL_RAAS").SetAsString(cbLocalRAAS.ItemIndex() == 1 ? "T" : "C");
+  };
+  dsProFic.OnDataChange = [this](TDataSource&, TField*) { MostraRAAS(); };
+  btnOpcoes.SetMenuOnClick(true);
+  btnOpcoes.AddItem("[F7] - Escolher Modelos", [this](TComponent&) { EscolheModelo(); });
+  dbmAVALIACAO.OnKeyDown = [this](TComponent&, int& Key, TShiftState) {
+    if (Key == vk::F1 + 6) {
+      Key = 0;
+      EscolheModelo();
+    }
+  };
   dbgProcedimentos.OnKeyDown = [this](TComponent&, int& Key, TShiftState) { TeclaProcedimentos(dmVel().cdsProFic, Key); };
   dbgProConv.OnKeyDown = [this](TComponent&, int& Key, TShiftState) { TeclaProcedimentos(cdsProConv, Key); };
   sbConv_Incluir.OnClick = [this](TComponent&) { ProcIncluir(cdsProConv); };
@@ -537,6 +581,7 @@ TfrmConsulta_Clinica_Teste::TfrmConsulta_Clinica_Teste(TComponent* owner) : TFor
 }
 
 TfrmConsulta_Clinica_Teste::~TfrmConsulta_Clinica_Teste() {
+  dsProFic.OnDataChange = nullptr;
   pgcConsulta.OnChanging = nullptr;
   dbgCIDs.OnExit = nullptr;
   dbgCIAPs.OnExit = nullptr;
@@ -1649,6 +1694,51 @@ void TfrmConsulta_Clinica_Teste::sbEscolherFichaClick() {
   Importou_Procedimento = true;
   pro.Tag = 0;
   dbgProcedimentos.SetFocus();
+}
+
+// The professional's assessment templates: the one chosen goes after the text.
+void TfrmConsulta_Clinica_Teste::EscolheModelo() {
+  TClientDataSet& pos = dmVel().cdsPos;
+  if (!Editando()) return;
+  TPedidoTela p{"", "frmPesq_Anamnese", 0};
+  TResultadoTela r = AbreTela(p.Com("CD_MEDICO", pos.FieldByName("CD_MEDICO").Value()), "Modelos de Descrições");
+  if (r.ModalResult != mrOk || r.Valor("DESCEXCLI").IsNull() || !Editando()) return;
+  std::string t = pos.FieldByName("DESCEXCLI").AsString();
+  if (!t.empty() && t.back() != '\n') t += "\r\n";
+  pos.FieldByName("DESCEXCLI").SetAsString(t + r.Valor("DESCEXCLI").AsString());
+  dbmAVALIACAO.SetFocus();
+}
+
+// The RAAS complement shows while the current procedure row is a psychosocial-care
+// one; showing it fills the admission with the patient's last one (else the sheet's
+// date) and the place with CAPS.
+void TfrmConsulta_Clinica_Teste::MostraRAAS() {
+  TdmVel& v = dmVel();
+  TClientDataSet& pro = v.cdsProFic;
+  const bool raas = Aberto(pro) && pro.FindField("FLG_RAAS") && Txt(pro, "FLG_RAAS") == "S";
+  pnRAAS.SetVisible(raas);
+  TClientDataSet& pos = v.cdsPos;
+  if (!raas || !Aberto(pos)) return;
+  if (!Editando()) pos.Edit();
+  if (pos.FieldByName("DT_ADMISSAO_RAAS").IsNull()) {
+    TClientDataSet& g = dm().cdsGet_Values;
+    g.Close();
+    g.SetCommandText("SELECT MAX(DT_ADMISSAO_RAAS) AS ULTIMA FROM FICHAATENDIMENTO WHERE NMATRICULA = :NMATRICULA");
+    g.Params.ParamByName("NMATRICULA").SetValue(pos.FieldByName("NMATRICULA").Value());
+    g.Open();
+    const Variant ultima = g.IsEmpty() ? Variant() : g.FieldByName("ULTIMA").Value();
+    g.Close();
+    pos.FieldByName("DT_ADMISSAO_RAAS").SetValue(ultima.IsNull() ? pos.FieldByName("DATA").Value() : ultima);
+  }
+  if (Vazio(pos, "FLG_LOCAL_RAAS")) pos.FieldByName("FLG_LOCAL_RAAS").SetAsString("C");
+  cbLocalRAAS.SetItemIndex(Txt(pos, "FLG_LOCAL_RAAS") == "T" ? 1 : 0);
+  DescricoesRAAS();
+}
+
+void TfrmConsulta_Clinica_Teste::DescricoesRAAS() {
+  TClientDataSet& pos = dmVel().cdsPos;
+  edCD_ORIGEM_RAAS.SetText(DescricaoOrigemRAAS(Txt(pos, "CD_ORIGEM_RAAS")));
+  edCD_DESTINO_RAAS.SetText(DescricaoDestinoRAAS(Txt(pos, "CD_DESTINO_RAAS")));
 }
 
 }  // namespace vel

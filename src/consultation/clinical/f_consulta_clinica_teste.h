@@ -131,6 +131,7 @@ class TfrmConsulta_Clinica_Teste final : public TForm {
   TButton btnHist_Avaliacao{this, "btnHist_Avaliacao", "Ver histórico"};
   TButton btnLimpar_Avaliacao{this, "btnLimpar_Avaliacao", "Limpar dados"};
   TLabel lbAvaliacao{this, "lbAvaliacao", "Descrição da Avaliação"};
+  TMenuButton btnOpcoes{this, "btnOpcoes", "Opções"};
   TDBMemo dbmAVALIACAO{this, "dbmAVALIACAO"};
   TPageControl pgcAvaliacao{this, "pgcAvaliacao"};
   TTabSheet tsCID{this, "tsCID", "  Problemas e Condições (CID)"};
@@ -184,6 +185,22 @@ class TfrmConsulta_Clinica_Teste final : public TForm {
   TButton sbProc_CID{this, "sbProc_CID", "[F4] - CID"};
   TButton sbEscolherFicha{this, "sbEscolherFicha", "[F3] - Escolher"};
   TDBGrid dbgProcedimentos{this, "dbgProcedimentos"};
+  // The RAAS complement of a psychosocial-care procedure, on the sheet.
+  TGroupBox pnRAAS{this, "pnRAAS", "Complemento RAAS para o Procedimento"};
+  TLabel lbAdmissao{this, "lbAdmissao", "Admissão"};
+  TDBDateEdit dbeDT_ADMISSAO_RAAS{this, "dbeDT_ADMISSAO_RAAS"};
+  TLabel lbOrigem{this, "lbOrigem", "Origem"};
+  TDBEdit dbeCD_ORIGEM_RAAS{this, "dbeCD_ORIGEM_RAAS"};
+  TEdit edCD_ORIGEM_RAAS{this, "edCD_ORIGEM_RAAS"};
+  TLabel lbLocal{this, "lbLocal", "Local"};
+  TComboBox cbLocalRAAS{this, "cbLocalRAAS"};
+  TLabel lbDestino{this, "lbDestino", "Destino"};
+  TDBEdit dbeCD_DESTINO_RAAS{this, "dbeCD_DESTINO_RAAS"};
+  TEdit edCD_DESTINO_RAAS{this, "edCD_DESTINO_RAAS"};
+  TLabel lbConclusaoRAAS{this, "lbConclusaoRAAS", "Conclusão"};
+  TDBDateEdit dbeDT_CONCLUSAO_RAAS{this, "dbeDT_CONCLUSAO_RAAS"};
+  TLabel lbAutorizacao{this, "lbAutorizacao", "Autorização"};
+  TDBEdit dbeCD_AUTORIZACAO{this, "dbeCD_AUTORIZACAO"};
   TPanel pnProcConv{this, "pnProcConv"};
   TButton sbConv_Incluir{this, "sbConv_Incluir", "[Insert] - Incluir"};
   TButton sbConv_Excluir{this, "sbConv_Excluir", "[Delete] - Excluir"};
@@ -257,6 +274,9 @@ class TfrmConsulta_Clinica_Teste final : public TForm {
   void ProcCID(TClientDataSet& cds);
   void TeclaProcedimentos(TClientDataSet& cds, int& Key);
   void sbEscolherFichaClick();
+  void EscolheModelo();
+  void MostraRAAS();
+  void DescricoesRAAS();
   void AjustaBotoes(TAbaConsulta aba);
   void LiberaTriagem();
   bool esusInformado_ = false;

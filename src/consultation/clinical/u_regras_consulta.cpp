@@ -126,4 +126,30 @@ std::vector<TLinhaTriagem> ProcedimentosDaTriagem(TSaidaTriagem Saida, const TSi
   return r;
 }
 
+namespace {
+std::string Descricao(const std::string& codigo, std::initializer_list<std::pair<const char*, const char*>> itens) {
+  if (codigo.empty()) return {};
+  for (auto [c, d] : itens)
+    if (codigo == c) return d;
+  return "INVÁLIDO!";
+}
+}  // namespace
+
+std::string DescricaoOrigemRAAS(const std::string& Codigo) {
+  return Descricao(Codigo, {{"01", "DEMANDA ESPONTANEA"},
+                            {"02", "ATENCAO BASICA"},
+                            {"03", "SERIVO DE URGENCIA"},
+                            {"04", "OUTRO CAPS"},
+                            {"05", "HOSPITAL DIA"},
+                            {"06", "HOSPITAL PSIQUIATRICO"}});
+}
+
+std::string DescricaoDestinoRAAS(const std::string& Codigo) {
+  return Descricao(Codigo, {{"00", "PERMANENCIA"},
+                            {"01", "CONTINUIDADE EM OUTR CAPS"},
+                            {"02", "CONTINUIDADE NA ATENCAO BASICA"},
+                            {"03", "ALTA"},
+                            {"04", "OBITO"}});
+}
+
 }  // namespace vel

@@ -95,4 +95,9 @@ struct TLinhaTriagem {
 std::vector<TLinhaTriagem> ProcedimentosDaTriagem(TSaidaTriagem Saida, const TSinaisTriagemConsulta& Sinais,
                                                   const std::vector<std::string>& Existentes);
 
+// The RAAS complement's origin ("01" to "06") and destination ("00" to "04") codes:
+// their description, "INVÁLIDO!" for another code, empty for none.
+std::string DescricaoOrigemRAAS(const std::string& Codigo);
+std::string DescricaoDestinoRAAS(const std::string& Codigo);
+
 }  // namespace vel

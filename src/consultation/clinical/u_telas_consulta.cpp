@@ -2,9 +2,12 @@
 
 #include "consultation/clinical/f_atribui_procedimento_padrao.h"
 #include "consultation/clinical/f_consulta_clinica_teste.h"
+#include "consultation/clinical/f_pesq_anamnese.h"
+#include "consultation/clinical/f_pesq_exame_clinico.h"
 #include "consultation/clinical/f_triagem_fetos.h"
 #include "consultation/u_dm_consulta.h"
 #include "frame/u_dm.h"
+#include "frame/u_dm_velantrio.h"
 #include "frame/u_registro_telas.h"
 #include "model/u_classe_fichaatendimento.h"
 #include "platform/ui/form_registry.h"
@@ -25,6 +28,22 @@ void RegistraTelasConsulta() {
   // still ticked, from the current one on.
   RegisterForm("frmAtribui_Procedimento_Padrao", []() -> TForm& { return frmAtribui_Procedimento_Padrao(); });
   RegistraTela("frmAtribui_Procedimento_Padrao", [](TPedidoTela& p) { MostraTela(frmAtribui_Procedimento_Padrao(), p); });
+  // In: CD_MEDICO, whose postings' templates are listed. Out (OK): DESCEXCLI, the template.
+  RegisterForm("frmPesq_Anamnese", []() -> TForm& { return frmPesq_Anamnese(); });
+  RegistraTela("frmPesq_Anamnese", [](TPedidoTela& p) {
+    TfrmPesq_Anamnese& f = frmPesq_Anamnese();
+    const Variant m = p.Valor("CD_MEDICO");
+    f.vCD_MEDICO = m.IsNull() ? std::string() : m.AsString();
+    if (MostraTela(f, p) == mrOk && dmVel().cdsProfEsp.Active() && !dmVel().cdsProfEsp.IsEmpty())
+      p.Devolve("DESCEXCLI", dmVel().cdsProfEsp.FieldByName("DESCEXCLI").Value());
+  });
+  // Out (Ok): DESCEXCLI, the specialty's clinical-exam model.
+  RegisterForm("frmPesq_ExameClinico", []() -> TForm& { return frmPesq_ExameClinico(); });
+  RegistraTela("frmPesq_ExameClinico", [](TPedidoTela& p) {
+    TfrmPesq_ExameClinico& f = frmPesq_ExameClinico();
+    if (MostraTela(f, p) == mrOk && f.cdsEspec.Active() && !f.cdsEspec.IsEmpty())
+      p.Devolve("DESCEXCLI", f.cdsEspec.FieldByName("DESCEXCLI").Value());
+  });
   // The Tag: 3 shows the third fetus. In: NFICHA_ANTERIOR, the previous sheet at the
   // session's unit whose values show beside the fields (else the consultation's).
   RegisterForm("frmFetos", []() -> TForm& { return frmFetos(); });

@@ -13,6 +13,8 @@
 #include "frame/u_mm.h"
 #include "model/u_classe_fichaatendimento_cronograma.h"
 #include "model/u_classe_producao.h"
+#include "platform/report/dataset_pipeline.h"
+#include "reports/framework/u_mm_relatorio.h"
 #include "platform/text/format.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/session.h"
@@ -39,6 +41,8 @@ const TLayoutRow kLayout[] = {
     {.Name = "btnAtualizar", .Parent = "pnTopo", .Bounds = {910, 6, 84, 28}},
     {.Name = "btnAgrupar", .Parent = "pnTopo", .Bounds = {998, 6, 86, 28}},
     {.Name = "btnDesagrupar", .Parent = "pnTopo", .Bounds = {1088, 6, 86, 28}, .Visible = false},
+    {.Name = "btnImprimir", .Parent = "pnBotoes", .Bounds = {8, 8, 80, 28}},
+    {.Name = "btnLayout", .Parent = "pnBotoes", .Bounds = {92, 8, 70, 28}},
     {.Name = "pnMedico", .Align = alTop, .Height = 24, .Color = kVerde},
     {.Name = "lblMEDICO_NOME", .Parent = "pnMedico", .Bounds = {8, 3, 800, 18}, .FontBold = true, .FontColor = clWhite},
     {.Name = "pnBotoes", .Align = alBottom, .Height = 44},
@@ -119,6 +123,41 @@ const TColumnRow kHistorico[] = {
 };
 
 constexpr const char* kSecao = "MONITOR_PRESCRICAO_A";
+
+constexpr std::string_view kTemplate =
+    R"({"format": "velantrio-report", "version": 1, "name": "repCrono", "title": "Relação de Prescrição Médica",
+  "page": {"paper": "Letter", "orientation": "landscape", "margins": 6.35},
+  "font": {"family": "DejaVu Sans", "size": 8},
+  "pipeline": "Crono",
+  "bands": {
+    "pageHeader": {"height": 30, "items": [
+      {"type": "text", "pipeline": "Cab", "field": "NOMEFANTASIA", "x": 0, "y": 0, "width": 266, "height": 8, "align": "center", "font": {"size": 16, "bold": true}},
+      {"type": "text", "pipeline": "Cab", "field": "CAB4", "x": 0, "y": 8, "width": 266, "height": 5, "align": "center"},
+      {"type": "label", "text": "C R O N O G R A M A", "x": 0, "y": 14, "width": 266, "height": 6, "align": "center", "font": {"size": 11, "bold": true}},
+      {"type": "line", "x": 0, "y": 21, "width": 266, "pen": {"width": 0.3, "style": "dot"}},
+      {"type": "label", "text": "Horário", "x": 0, "y": 23, "width": 34, "height": 5, "font": {"bold": true}},
+      {"type": "label", "text": "Medicamento", "x": 36, "y": 23, "width": 90, "height": 5, "font": {"bold": true}},
+      {"type": "label", "text": "Posologia", "x": 128, "y": 23, "width": 26, "height": 5, "font": {"bold": true}},
+      {"type": "label", "text": "Paciente", "x": 156, "y": 23, "width": 60, "height": 5, "font": {"bold": true}},
+      {"type": "label", "text": "Profissional que prescreveu", "x": 218, "y": 23, "width": 48, "height": 5, "font": {"bold": true}},
+      {"type": "line", "x": 0, "y": 29, "width": 266, "pen": {"width": 0.3, "style": "dot"}}
+    ]},
+    "detail": {"height": 5, "items": [
+      {"type": "text", "field": "DATA", "x": 0, "y": 0, "width": 18, "height": 5},
+      {"type": "text", "field": "HORA", "x": 18, "y": 0, "width": 16, "height": 5},
+      {"type": "text", "field": "DISC1", "x": 36, "y": 0, "width": 90, "height": 5},
+      {"type": "text", "field": "QUAN_DOSE", "x": 128, "y": 0, "width": 12, "height": 5, "align": "right"},
+      {"type": "text", "field": "UNIDADE", "x": 142, "y": 0, "width": 12, "height": 5},
+      {"type": "text", "field": "PACIENTE", "x": 156, "y": 0, "width": 60, "height": 5},
+      {"type": "text", "field": "MEDICO", "x": 218, "y": 0, "width": 48, "height": 5}
+    ]},
+    "pageFooter": {"height": 8, "items": [
+      {"type": "line", "x": 0, "y": 0.5, "width": 266, "pen": {"width": 0.3}},
+      {"type": "label", "text": "Velantrio - Gestão Municipal de Saúde", "x": 0, "y": 2, "width": 120, "height": 4},
+      {"type": "system", "var": "printDateTime", "text": "Impresso em: ", "x": 146, "y": 2, "width": 120, "height": 4, "align": "right"}
+    ]}
+  }
+})";
 
 std::string Texto(TDataSet& ds, const char* campo) {
   TField* f = ds.FindField(campo);
@@ -242,8 +281,48 @@ TfrmMonitor_Prescricao::TfrmMonitor_Prescricao(TComponent* owner) : TForm(owner,
   btnCancelar.OnClick = Handler(this, &TfrmMonitor_Prescricao::btnCancelarClick);
   btnPainel.OnClick = Handler(this, &TfrmMonitor_Prescricao::btnPainelClick);
   btnSair.OnClick = Handler(this, &TfrmMonitor_Prescricao::btnSairClick);
+  btnImprimir.OnClick = Handler(this, &TfrmMonitor_Prescricao::btnImprimirClick);
+  btnLayout.OnClick = [this](TComponent&) {
+    CopiaLista();
+    AbreGerenciadorLayout(*this, "VEL_PRESC_CRON", "Relação de Prescrição Médica", repCrono, repCrono);
+  };
+  ppCrono_ = std::make_unique<report::DataSetPipeline>("Crono", cdsImp);
+  ppCab_ = std::make_unique<report::DataSetPipeline>("Cab", dm().cdsUA);
+  repCrono.AddPipeline(*ppCrono_);
+  repCrono.AddPipeline(*ppCab_);
+  repCrono.SetTemplateOriginal(kTemplate);
   OnShow = [this](TForm&) { FormShow(); };
   OnClose = [this](TForm&, TCloseAction&) { FormClose(); };
+}
+
+TfrmMonitor_Prescricao::~TfrmMonitor_Prescricao() {
+  for (const char* n : {"Crono", "Cab"}) repCrono.RemovePipeline(n);
+}
+
+// The rows the list shows, in its order.
+void TfrmMonitor_Prescricao::CopiaLista() {
+  cdsImp.Close();
+  cdsImp.SetFiltered(false);
+  cdsImp.SetData(cdsCronoM.Data());
+  const bool historico = pgcVisualizar.ActivePage() == &tsPrescGeral;
+  const int grupo = filtroGrupo_, paciente = filtroPaciente_;
+  const std::string nome = filtroNome_;
+  cdsImp.OnFilterRecord = [=](TClientDataSet& ds, bool& accept) {
+    const bool pendente = Texto(ds, "FLG_OK").empty();
+    accept = historico ? !pendente : pendente;
+    if (accept && grupo >= 0) accept = Texto(ds, "ID_PRESCRICAO_GRUPO") == std::to_string(grupo);
+    if (accept && paciente >= 0) accept = Texto(ds, "NMATRICULA") == std::to_string(paciente);
+    if (accept && !nome.empty()) accept = Utf8Upper(Texto(ds, "PACIENTE")).rfind(nome, 0) == 0;
+  };
+  cdsImp.SetFiltered(true);
+}
+
+void TfrmMonitor_Prescricao::btnImprimirClick() {
+  if (!cdsCronoM.Active()) return;
+  CopiaLista();
+  repCrono.CarregaTemplateOriginal();
+  CarregaLayoutPadrao(repCrono, "VEL_PRESC_CRON");
+  ImprimeRelatorio("rpt_rel_precricoes", repCrono);
 }
 
 void TfrmMonitor_Prescricao::FormShow() {

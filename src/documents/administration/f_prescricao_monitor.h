@@ -7,6 +7,8 @@
 // ID_CRONOGRAMA of the day in mcData, as the sheet's prescription form asks.
 #pragma once
 
+#include <memory>
+
 #include "platform/db/clientdataset.h"
 #include "platform/ui/button.h"
 #include "platform/ui/checkbox.h"
@@ -20,12 +22,18 @@
 #include "platform/ui/pagecontrol.h"
 #include "platform/ui/panel.h"
 #include "reception/desk/u_chamada_painel.h"
+#include "reports/framework/u_report.h"
+
+namespace vel::report {
+class DataSetPipeline;
+}
 
 namespace vel {
 
 class TfrmMonitor_Prescricao final : public TForm {
  public:
   explicit TfrmMonitor_Prescricao(TComponent* owner);
+  ~TfrmMonitor_Prescricao() override;
   int ID_CRONOGRAMA = 0;
   int NFICHA = 0;
 
@@ -39,6 +47,8 @@ class TfrmMonitor_Prescricao final : public TForm {
   TButton btnAtualizar{this, "btnAtualizar", "Atualizar"};
   TMenuButton btnAgrupar{this, "btnAgrupar", "Agrupar"};
   TButton btnDesagrupar{this, "btnDesagrupar", "Desagrupar"};
+  TButton btnImprimir{this, "btnImprimir", "Imprimir"};
+  TButton btnLayout{this, "btnLayout", "Layout"};
   TPanel pnMedico{this, "pnMedico"};
   TLabel lblMEDICO_NOME{this, "lblMEDICO_NOME"};
   TLabel lblData{this, "lblData", "Data"};
@@ -88,6 +98,8 @@ class TfrmMonitor_Prescricao final : public TForm {
   TTimer tmAtualizar{this, "tmAtualizar"};
   TEventReceiver ajPainel{this, "ajPainel"};
   TTimer tmPainel{this, "tmPainel"};
+  TClientDataSet cdsImp{this, "cdsImp"};
+  TReport repCrono{this, "repCrono"};
 
   void Atualiza();
   void btnConfirmarClick();
@@ -103,6 +115,8 @@ class TfrmMonitor_Prescricao final : public TForm {
   // Back to pending: the dose's production rows and its state go in one save.
   void Estorna();
   void btnSairClick();
+  // The list as it is filtered on screen, on the stored layout "VEL_PRESC_CRON" or the built-in one.
+  void btnImprimirClick();
 
  private:
   void FormShow();
@@ -117,6 +131,8 @@ class TfrmMonitor_Prescricao final : public TForm {
   int filtroGrupo_ = -1, filtroPaciente_ = -1;
   bool suspendendo_ = false;
   TChamadaPainel painel_{*this, ajPainel, tmPainel, lblUltimo};
+  std::unique_ptr<report::DataSetPipeline> ppCrono_, ppCab_;
+  void CopiaLista();
 };
 
 TfrmMonitor_Prescricao& frmMonitor_Prescricao();

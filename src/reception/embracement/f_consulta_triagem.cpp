@@ -515,7 +515,7 @@ TfrmConsulta_Triagem::TfrmConsulta_Triagem(TComponent* owner) : TForm(owner, "fr
     if (*m.rotulo) {
       TLabel& l = Create<TLabel>(std::string("lb") + m.campo, m.rotulo);
       l.SetParent(&pai);
-      l.SetBounds(m.x, m.y, std::string(m.campo) == "PRESSAO1" ? 118 : m.w + 6, 17);
+      l.SetBounds(m.x, m.y, std::string(m.campo) == "PRESSAO1" ? 118 : m.w + 24, 17);
     }
     TControl* c = nullptr;
     if (m.tipo == TMedida::Data) {

@@ -10,6 +10,7 @@
 #include "frame/sessao_cadastros.h"
 #include "frame/u_dm_velantrio.h"
 #include "consultation/clinical/f_consulta_clinica_teste.h"
+#include "consultation/clinical/f_pesq_exame_clinico.h"
 #include "frame/u_registro_telas.h"
 #include "platform/core/clock.h"
 #include "platform/core/datetime.h"
@@ -439,5 +440,95 @@ TEST(ConsultaClinica, ChoosingTheDefaultProcedures) {
       EXPECT_EQ(c.RowCount("dbgProcedimentos"), 0);
     }
     s.Run([] { EXPECT_TRUE(frmConsulta_Clinica_Teste().Importou_Procedimento); });
+  }
+}
+
+// "[F7] - Escolher Modelos": the professional's posting templates; "OK" puts the
+// current one after the assessment. A template changed there is saved with its
+// audit row; a save that fails stays in edit with what was typed.
+TEST(ConsultaClinica, AssessmentTemplates) {
+  SessaoConsulta s(
+      {"UPDATE UNIDADE_PROF_ESPEC SET DESCEXCLI = 'Paciente em bom estado geral.' WHERE CD_UNIDADE = 2 "
+       "AND CD_MEDICO = '0000001' AND CD_ESPEC = '001'"});
+  TestClient& c = *s.c;
+  s.Abre(960);
+  c.Type("dbmAVALIACAO", "Faringite.");
+  c.Key("dbmAVALIACAO", vk::F1 + 6);
+  ASSERT_EQ(c.TopForm(), "frmPesq_Anamnese");
+  ASSERT_GE(c.RowCount("dbgLista"), 1);
+  for (int i = 0; i < c.RowCount("dbgLista"); ++i)
+    if (c.Cell("dbgLista", i, "CD_ESPEC") == "001" && c.Cell("dbgLista", i, "NOMEFANTASIA") == "ESF VILA NOVA")
+      c.SelectRow("dbgLista", i);
+  EXPECT_EQ(c.Text("dbmDESCEXCLI"), "Paciente em bom estado geral.");
+  // Changed and saved here.
+  c.Click("btnAlterar");
+  c.Type("dbmDESCEXCLI", "Paciente em bom estado geral, corado, hidratado.");
+  c.Click("btnSalvar");
+  EXPECT_EQ(s.Msg(), "Registro salvo com sucesso!");
+  EXPECT_EQ(s.Um("SELECT DESCEXCLI FROM UNIDADE_PROF_ESPEC WHERE CD_UNIDADE = 2 AND CD_MEDICO = '0000001' AND "
+                 "CD_ESPEC = '001'"),
+            "Paciente em bom estado geral, corado, hidratado.");
+  c.Click("btnOk");
+  EXPECT_EQ(c.TopForm(), "frmConsulta_Clinica_Teste");
+  EXPECT_EQ(c.Text("dbmAVALIACAO"), "Faringite.\r\nPaciente em bom estado geral, corado, hidratado.");
+}
+
+TEST(ConsultaClinica, TemplatesOfAProfessionalWithoutPostings) {
+  SessaoConsulta s;
+  TestClient& c = *s.c;
+  c.Run([] {
+    TPedidoTela p{"", "frmPesq_Anamnese", 0};
+    AbreTela(p.Com("CD_MEDICO", Variant("9999999")));
+  });
+  ASSERT_EQ(c.TopForm(), "frmPesq_Anamnese");
+  EXPECT_EQ(c.RowCount("dbgLista"), 0);
+  EXPECT_FALSE(c.Visible("pnNavegacao"));
+  c.Click("btnAlterar");
+  EXPECT_EQ(s.Msg(), "Nenhum registro foi selecionado!");
+}
+
+// The exam models: a name found by its beginning; a text that matches none leaves the row.
+TEST(ConsultaClinica, ExamModelsPicker) {
+  SessaoConsulta s({"UPDATE ESPECIALIDADES SET DESCEXCLI = 'Ausculta cardíaca e pulmonar.' WHERE CD_ESPEC = '001'"});
+  TestClient& c = *s.c;
+  TResultadoTela r;
+  c.Run([&] { r = AbreTela(TPedidoTela{"", "frmPesq_ExameClinico", 0}); });
+  ASSERT_EQ(c.TopForm(), "frmPesq_ExameClinico");
+  std::string nome001;
+  s.Run([&] {
+    TClientDataSet& e = frmPesq_ExameClinico().cdsEspec;
+    ASSERT_TRUE(e.Locate("CD_ESPEC", Variant("001")));
+    nome001 = e.FieldByName("ESPECIFICACAO").AsString();
+    e.First();
+  });
+  c.Type("edPesquisa", nome001.substr(0, 4));
+  EXPECT_EQ(c.Cell("dbgEspec", c.CurrentRow("dbgEspec"), "ESPECIFICACAO").substr(0, 4), nome001.substr(0, 4));
+  const int antes = c.CurrentRow("dbgEspec");
+  c.Type("edPesquisa", "ZZZZ NENHUMA");
+  EXPECT_EQ(c.CurrentRow("dbgEspec"), antes);
+  c.Click("btnCancelar");
+  EXPECT_EQ(r.ModalResult, mrCancel);
+}
+
+// A psychosocial-care procedure (registry "AA") shows the RAAS complement with the
+// patient's last admission, or the sheet's date, and "CAPS".
+TEST(ConsultaClinica, RAASComplementOfAPsychosocialProcedure) {
+  for (bool admitida : {false, true}) {
+    std::vector<std::string> antes = {
+        "UPDATE OR INSERT INTO CADPROCED (CD_PROCED, NOME, VALOR, ATIVO, TIPO_TABELA) VALUES ('0301080208', "
+        "'ATENDIMENTO INDIVIDUAL DE PACIENTE EM CAPS', 0, 'S', 'UNIFICADA') MATCHING (CD_PROCED)",
+        "UPDATE OR INSERT INTO PR (CD_PROCED, CD_REGISTRO) VALUES ('0301080208', 'AA') MATCHING (CD_PROCED, CD_REGISTRO)",
+        "INSERT INTO PROCEDFICHA (CD_UNIDADE, NFICHA, CODIGO, CD_PROCED) VALUES (2, 960, 9300, '0301080208')"};
+    if (admitida) antes.push_back(Ficha(963, ", DT_ADMISSAO_RAAS", ", '2025-01-20'"));
+    SessaoConsulta s(antes);
+    TestClient& c = *s.c;
+    s.Abre(960);
+    ASSERT_EQ(c.RowCount("dbgProcedimentos"), 1);
+    EXPECT_TRUE(c.Visible("pnRAAS"));
+    EXPECT_EQ(c.Text("dbeDT_ADMISSAO_RAAS"), admitida ? "20/01/2025" : "12/03/2025");
+    EXPECT_EQ(c.Text("cbLocalRAAS"), "CAPS");
+    c.Type("dbeCD_ORIGEM_RAAS", "02");
+    c.Post("dbeCD_ORIGEM_RAAS", "exit", nlohmann::json::object());
+    EXPECT_EQ(c.Text("edCD_ORIGEM_RAAS"), "ATENCAO BASICA");
   }
 }

@@ -207,3 +207,13 @@ TEST(RegrasConsulta, TriageExitsBringTheirProceduresOnce) {
   // The second pressure after the first brought its row adds nothing.
   EXPECT_EQ(ProcedimentosDaTriagem(S::Pressao2, todos, {"0301100039"}), L{});
 }
+
+TEST(RegrasConsulta, RAASCodes) {
+  EXPECT_EQ(DescricaoOrigemRAAS("01"), "DEMANDA ESPONTANEA");
+  EXPECT_EQ(DescricaoOrigemRAAS("06"), "HOSPITAL PSIQUIATRICO");
+  EXPECT_EQ(DescricaoOrigemRAAS("07"), "INVÁLIDO!");
+  EXPECT_EQ(DescricaoOrigemRAAS(""), "");
+  EXPECT_EQ(DescricaoDestinoRAAS("00"), "PERMANENCIA");
+  EXPECT_EQ(DescricaoDestinoRAAS("04"), "OBITO");
+  EXPECT_EQ(DescricaoDestinoRAAS("05"), "INVÁLIDO!");
+}

@@ -96,6 +96,13 @@ TEST(MonitorPrescricao, TheDayByKindAndADoseConfirmedAtTheClocksMoment) {
   FechaMensagens(c);
   EXPECT_EQ(k.Estado(3101), "S|2026-08-05|11:30:00");
   EXPECT_EQ(c.RowCount("dbgPRESCRICAO"), 2);
+  // The print takes the list as it shows: the two pending doses.
+  c.Click("btnImprimir");
+  ASSERT_EQ(c.TopForm(), "frmImpressao");
+  int impressas = -1;
+  c.Run([&] { impressas = frmMonitor_Prescricao().cdsImp.RecordCount(); });
+  EXPECT_EQ(impressas, 2);
+  c.Click("frmImpressao.btnSair");
   c.Click("btnSair");
 }
 

@@ -559,3 +559,24 @@ TEST(AcolhimentoTela, ReasonTypeAheadAndGestationalAge) {
 }
 
 }  // namespace
+
+namespace {
+
+// A sheet that cannot be loaded is never left half loaded to be saved: the error
+// is told and the screen goes.
+TEST(AcolhimentoTela, ALoadErrorTellsWhyAndCloses) {
+  SessaoAcolhimento s;
+  TestClient& c = *s.c;
+  s.Abre(999);
+  EXPECT_EQ(s.Msg(),
+            "Não foi possível carregar a ficha de atendimento!\nFicha de atendimento 999 não encontrada nesta unidade!");
+  EXPECT_FALSE(c.IsShown("frmConsulta_Triagem"));
+  // The next sheet opens as usual.
+  s.Abre(960);
+  s.Msg();
+  EXPECT_TRUE(c.IsShown("frmConsulta_Triagem"));
+  EXPECT_EQ(c.Text("lbFicha"), ".: Ficha: 960");
+  c.Click("btnSair");
+}
+
+}  // namespace

@@ -1,0 +1,190 @@
+// Services done at other entities: the register's checks in their order, the result
+// grid of a service with and without items, a save of the record and its results in
+// one transaction numbered by the counter (two sessions never collide), results
+// changed in place by service and item, a delete that takes the results, an
+// inactive patient refused; and the consultation's dialog, which stays open after
+// a failed save.
+#include <gtest/gtest.h>
+
+#include "documents/exams/f_consulta_exames_avaliados.h"
+#include "documents/exams/f_exames_outros_laboratorios.h"
+#include "frame/sessao_main.h"
+#include "frame/u_dm.h"
+#include "frame/u_dm_velantrio.h"
+#include "frame/u_registro_telas.h"
+#include "model/u_classe_exames_realizados.h"
+#include "model/u_classe_fichaatendimento.h"
+#include "data/u_grava_dados.h"
+#include "platform/core/clock.h"
+#include "support_sessao/sessao.h"
+
+using namespace vel;
+using namespace vel::test;
+
+namespace {
+
+struct Registro {
+  Modulo m;
+  std::unique_ptr<TestClient> c = SessaoNaUnidade(m);
+  TestClock relogio{EncodeDate(2025, 3, 21) + EncodeTime(10, 0, 0)};
+  void Abre() {
+    c->Run([] { AbreTela(TPedidoTela{"Ate_Exames_Outros", "frmExames_Realizados", 0}); });
+  }
+  std::string Um(const std::string& sql) { return test::Um(m.dbs, sql); }
+};
+
+}  // namespace
+
+TEST(ExamesRealizados, TheChecksInOrderThenTheRecordAndItsResultsInOneSave) {
+  Registro k;
+  k.Abre();
+  TestClient& c = *k.c;
+  ASSERT_EQ(c.TopForm(), "frmExames_Realizados");
+  EXPECT_EQ(c.Text("frmExames_Realizados"), "Registro de Serviços Realizados em outras Entidades");
+  c.Click("btnIncluir");
+  EXPECT_EQ(c.Text("dbdDATA"), "21/03/2025");
+  c.Type("dbdDATA", "");
+  const struct {
+    const char *campo, *valor, *mensagem;
+  } passos[] = {{"dbdDATA", "20/03/2025", "A data do lançamento é obrigatória!"},
+                {"dbeNMATRICULA", "1", "O paciente é obrigatório!"},
+                {"dbeCD_LOCAL", "1", "O local de realização do exame é obrigatório!"},
+                {"dbeCD_SERVICO", "1", "O tipo de exame é obrigatório!"}};
+  for (const auto& p : passos) {
+    c.Click("btnSalvar");
+    EXPECT_EQ(c.MessageText(), p.mensagem);
+    FechaMensagens(c);
+    c.Type(p.campo, p.valor);
+    c.Post(p.campo, "exit", Json::object());
+  }
+  EXPECT_EQ(c.Text("dbePACIENTE"), "JOÃO BATISTA DOS SANTOS");
+  EXPECT_EQ(c.Text("dbeLOCAL_NOME"), "LABORATÓRIO SÃO LUCAS");
+  // The blood count's three items, to be filled.
+  ASSERT_EQ(c.RowCount("dbgResultado"), 3);
+  EXPECT_EQ(c.Cell("dbgResultado", 1, "DE_ITEM"), "HEMOGLOBINA");
+  c.SelectRow("dbgResultado", 1);
+  c.Type("dbeRESULTADO_ITEM", "12,1");
+  c.Click("btnSalvar");
+  EXPECT_EQ(c.MessageText(), "Registro salvo com sucesso!");
+  FechaMensagens(c);
+  // The counter, past the demo's three, numbers it; its result goes with it.
+  EXPECT_EQ(k.Um("SELECT ID || '|' || NMATRICULA || '|' || CD_LOCAL || '|' || CD_SERVICO FROM EXAMES_REALIZADOS "
+                 "WHERE DATA = '2025-03-20'"),
+            "4|1|1|1");
+  EXPECT_EQ(Coluna(k.m.dbs.main,
+                   "SELECT CD_ITEM || '=' || COALESCE(RESULTADO, '-') FROM EXAMES_REALIZADOS_RESULTADOS "
+                   "WHERE ID = 4 ORDER BY CD_ITEM"),
+            (std::vector<std::string>{"1=-", "2=12,1", "3=-"}));
+}
+
+TEST(ExamesRealizados, ResultsChangeInPlaceADeleteTakesThemAndAnInactivePatientIsRefused) {
+  Registro k;
+  Executa(k.m.dbs.main, "UPDATE CADSOCIAL SET ATIVO = 'F' WHERE NMATRICULA = 8");
+  k.Abre();
+  TestClient& c = *k.c;
+  c.Type("edDataIni", "01/03/2025");
+  c.Type("edDataFim", "31/03/2025");
+  c.Type("edPaciente", "1");
+  c.Click("btnPesquisa");
+  ASSERT_EQ(c.RowCount("dbgLista"), 2);
+  c.SelectRow("dbgLista", 0);
+  EXPECT_EQ(c.RowCount("dbgResultado"), 3);
+  EXPECT_EQ(c.Cell("dbgResultado", 1, "RESULTADO"), "13,9");
+  c.Click("btnAlterar");
+  c.SelectRow("dbgResultado", 1);
+  c.Type("dbeRESULTADO_ITEM", "14,2");
+  // An inactive patient: refused, the record keeps no patient.
+  c.Type("dbeNMATRICULA", "8");
+  c.Post("dbeNMATRICULA", "exit", Json::object());
+  EXPECT_EQ(c.MessageText(), "Paciente INATIVO !!! Impossível realizar lançamento.");
+  FechaMensagens(c);
+  EXPECT_EQ(c.Text("dbeNMATRICULA"), "");
+  c.Type("dbeNMATRICULA", "1");
+  c.Post("dbeNMATRICULA", "exit", Json::object());
+  c.Click("btnSalvar");
+  FechaMensagens(c);
+  EXPECT_EQ(Coluna(k.m.dbs.main,
+                   "SELECT CD_ITEM || '=' || RESULTADO FROM EXAMES_REALIZADOS_RESULTADOS WHERE ID = 1 "
+                   "ORDER BY CD_ITEM"),
+            (std::vector<std::string>{"1=4,8", "2=14,2", "3=7.200"}));
+  // Excluir asks, and the results go with the record.
+  c.SelectRow("dbgLista", 0);
+  c.AnswerNext(mrYes);
+  c.Click("btnExcluir");
+  FechaMensagens(c);
+  EXPECT_EQ(k.Um("SELECT COUNT(*) FROM EXAMES_REALIZADOS WHERE ID = 1"), "0");
+  EXPECT_EQ(k.Um("SELECT COUNT(*) FROM EXAMES_REALIZADOS_RESULTADOS WHERE ID = 1"), "0");
+}
+
+TEST(ExamesRealizados, TwoSessionsInsertingGetDistinctNumbers) {
+  Registro k;
+  auto outra = SessaoNaUnidade(k.m);
+  // Both open their empty sets before either saves.
+  auto abre = [](TestClient& c) {
+    c.Run([] {
+      TClientDataSet& r = dmVel().cdsExaRea;
+      r.Close();
+      r.SetCommandText(TExames_realizados.Get_SQL(1));
+      r.Open();
+      r.Append();
+      r.FieldByName("NMATRICULA").SetAsInteger(1);
+      r.FieldByName("CD_LOCAL").SetAsInteger(2);
+      r.FieldByName("CD_SERVICO").SetAsInteger(3);
+      r.FieldByName("DATA").SetAsDateTime(EncodeDate(2025, 3, 19));
+    });
+  };
+  abre(*k.c);
+  abre(*outra);
+  for (TestClient* c : {k.c.get(), outra.get()}) {
+    c->Run([] {
+      TClientDataSet& r = dmVel().cdsExaRea;
+      r.Post();
+      EXPECT_EQ(GravaDados({&r}), 0);
+    });
+    FechaMensagens(*c);
+  }
+  EXPECT_EQ(Coluna(k.m.dbs.main, "SELECT ID FROM EXAMES_REALIZADOS WHERE DATA = '2025-03-19' ORDER BY ID"),
+            (std::vector<std::string>{"4", "5"}));
+}
+
+TEST(ExamesRealizados, TheConsultationDialogAddsAServiceWithoutItemsAndStaysOpenAfterAFailedSave) {
+  Registro k;
+  TestClient& c = *k.c;
+  // The counter gives a number that exists: the save fails.
+  Executa(k.m.dbs.main, "UPDATE PK SET ID = 2 WHERE TABELA = 'EXAMES_REALIZADOS'");
+  c.Run([] {
+    TdmVel& v = dmVel();
+    v.cdsPos.Close();
+    v.cdsPos.SetCommandText(TFichaatendimento.Get_SQL(2));
+    v.cdsPos.Params.ParamByName("CD_UNIDADE").SetAsInteger(1);
+    v.cdsPos.Params.ParamByName("NFICHA").SetAsInteger(1);
+    v.cdsPos.Open();
+    TClientDataSet& r = v.cdsExaRea;
+    r.Close();
+    r.SetCommandText(TExames_realizados.Get_SQL(1));
+    r.Open();
+    r.Append();
+    for (const char* campo : {"NMATRICULA", "CD_UNIDADE", "NFICHA", "DATA"})
+      r.FieldByName(campo).SetValue(v.cdsPos.FieldByName(campo).Value());
+    AbreTela(TPedidoTela{"", "frmConsulta_Exames_Avaliados", 0});
+  });
+  ASSERT_EQ(c.TopForm(), "frmConsulta_Exames_Avaliados");
+  c.Type("dbeCD_SERVICO", "3");
+  c.Post("dbeCD_SERVICO", "exit", Json::object());
+  ASSERT_EQ(c.RowCount("dbgResultado"), 1);
+  EXPECT_EQ(c.Cell("dbgResultado", 0, "DE_ITEM"), "RESULTADO:");
+  c.Type("dbeRESULTADO_ITEM", "CONSOLIDAÇÃO EM BASE DIREITA");
+  c.Type("dbeCD_LOCAL", "2");
+  c.Click("btnSalvar");
+  EXPECT_TRUE(c.HasMessage());
+  FechaMensagens(c);
+  EXPECT_EQ(c.TopForm(), "frmConsulta_Exames_Avaliados");
+  EXPECT_EQ(k.Um("SELECT COUNT(*) FROM EXAMES_REALIZADOS WHERE NFICHA = 1 AND CD_UNIDADE = 1"), "1");
+  Executa(k.m.dbs.main, "UPDATE PK SET ID = 10 WHERE TABELA = 'EXAMES_REALIZADOS'");
+  c.Click("btnSalvar");
+  FechaMensagens(c);
+  EXPECT_NE(c.TopForm(), "frmConsulta_Exames_Avaliados");
+  EXPECT_EQ(k.Um("SELECT R.ID || '|' || RR.CD_ITEM || '|' || RR.RESULTADO FROM EXAMES_REALIZADOS R JOIN "
+                 "EXAMES_REALIZADOS_RESULTADOS RR ON RR.ID = R.ID WHERE R.ID = 11"),
+            "11|0|CONSOLIDAÇÃO EM BASE DIREITA");
+}
