@@ -30,7 +30,10 @@
 #include "model/u_classe_procedesus.h"
 #include "model/u_classe_procedficha.h"
 #include "model/u_classe_producao.h"
+#include "model/u_classe_exa_fa_hiperdia.h"
 #include "model/u_classe_fichaatendimento.h"
+#include "model/u_classe_fichaatendimento_hiperdia.h"
+#include "model/u_classe_med_fa_hiperdia.h"
 #include "model/u_classe_fichaatendimento_motivo_falta.h"
 #include "model/u_classe_permissao.h"
 #include "model/u_classe_tipoficha.h"
@@ -1512,8 +1515,8 @@ bool TfrmFicha_Atendimento::SalvarFicha(const std::string& Modo) {
   Tdm& d = dm();
   std::vector<TClientDataSet*> lista;
   if (Modo == "E") {
-    lista = {&v.cdsHdExa, &v.cdsHdMed, &cdsProcESUS, &v.cdsESUS, &v.cdsFicAco, &cdsEnf, &v.cdsCIDFic, &v.cdsProFic};
-    for (TClientDataSet* c : {&v.cdsCIAPFic, &v.cdsFACus}) lista.push_back(c);
+    lista = {&v.cdsExaHD, &v.cdsMedHD, &cdsProcESUS, &v.cdsESUS, &v.cdsFicAco, &cdsEnf, &v.cdsCIDFic, &v.cdsProFic};
+    for (TClientDataSet* c : {&v.cdsCIAPFic, &v.cdsFACus, &v.cdsHiperdia}) lista.push_back(c);
     lista.push_back(&v.cdsFicAte);
   } else {
     lista = {&v.cdsFicAte, &d.cdsPaciente};
@@ -1826,8 +1829,10 @@ void TfrmFicha_Atendimento::CarregaDependentes(const Variant& Unidade, const Var
   abre(v.cdsFicAco, TFichaacomp.Get_SQL(3));
   abre(v.cdsCIAPFic, TCiapficha.Get_SQL(2));
   abre(v.cdsFACus, TFichaatendimento_customizado.Get_SQL(2));
-  v.cdsHdMed.Close();
-  v.cdsHdExa.Close();
+  // The HIPERDIA follow-up of the sheet: its medicines, exams and complications.
+  abre(v.cdsMedHD, TMed_fa_hiperdia.Get_SQL(2));
+  abre(v.cdsExaHD, TExa_fa_hiperdia.Get_SQL(2));
+  abre(v.cdsHiperdia, TFichaatendimento_hiperdia.Get_SQL(2));
 }
 
 void TfrmFicha_Atendimento::btnExcluirClick() {
@@ -1865,7 +1870,8 @@ void TfrmFicha_Atendimento::btnExcluirClick() {
   bool ok = false;
   try {
     CarregaDependentes(unidade, nficha);
-    for (TClientDataSet* c : {&v.cdsProFic, &v.cdsCIDFic, &cdsEnf, &v.cdsFicAco, &v.cdsCIAPFic, &v.cdsFACus})
+    for (TClientDataSet* c : {&v.cdsProFic, &v.cdsCIDFic, &cdsEnf, &v.cdsFicAco, &v.cdsCIAPFic, &v.cdsFACus, &v.cdsMedHD,
+                              &v.cdsExaHD, &v.cdsHiperdia})
       while (c->Active() && !c->IsEmpty()) c->Delete();
     f.Delete();
     // One transaction: the dependents, the sheet, its follow-ups detached and its appointment open again.
@@ -1877,8 +1883,8 @@ void TfrmFicha_Atendimento::btnExcluirClick() {
     Mensagem("Impossível excluir este registro!", 0);
     ok = false;
   }
-  for (TClientDataSet* c :
-       {&v.cdsESUS, &cdsProcESUS, &v.cdsProFic, &v.cdsCIDFic, &cdsEnf, &v.cdsFicAco, &v.cdsCIAPFic, &v.cdsFACus})
+  for (TClientDataSet* c : {&v.cdsESUS, &cdsProcESUS, &v.cdsProFic, &v.cdsCIDFic, &cdsEnf, &v.cdsFicAco, &v.cdsCIAPFic,
+                            &v.cdsFACus, &v.cdsMedHD, &v.cdsExaHD, &v.cdsHiperdia})
     c->Close();
   if (ok) btnPesquisaClick();
   else CarregaFicha(unidade, nficha);

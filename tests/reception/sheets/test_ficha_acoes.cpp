@@ -33,6 +33,9 @@ std::vector<std::string> FichaComDependentes(std::vector<std::string> mais = {})
       "INSERT INTO CIAPFICHA (CD_UNIDADE, NFICHA, CD_CIAP) VALUES (2, 4, 2)",
       "INSERT INTO FICHAATENDIMENTO_CUSTOMIZADO (CD_UNIDADE, NFICHA, CTM_FUMANTE) VALUES (2, 4, 'N')",
       "INSERT INTO CHAMADAS (CD_CHAMADA, CD_UNIDADE, NFICHA, SENHA) VALUES (9001, 2, 4, 12)",
+      "INSERT INTO MED_FA_HIPERDIA (CD_UNIDADE, NFICHA, CD_MED_HIPERDIA, DOSE_DIARIA) VALUES (2, 4, '01', 2)",
+      "INSERT INTO EXA_FA_HIPERDIA (CD_UNIDADE, NFICHA, CD_EXA_HIPERDIA, FLG_REALIZOU) VALUES (2, 4, '01', 'N')",
+      "INSERT INTO FICHAATENDIMENTO_HIPERDIA (CD_UNIDADE, NFICHA, FLG_AVC) VALUES (2, 4, 'T')",
       "INSERT INTO AGENDA (CD_AGENDA, CD_UNIDADE, DATARETORNO, HORA, NMATRICULA, CD_MEDICO, CD_ESPEC, NFICHA, FLG_REALIZOU) "
       "VALUES (9001, 2, '2025-03-11', '08:00', 6, '0000001', '001', 4, 'S')",
       "UPDATE FICHAATENDIMENTO SET AGENDA = 9001 WHERE CD_UNIDADE = 2 AND NFICHA = 4",
@@ -42,9 +45,19 @@ std::vector<std::string> FichaComDependentes(std::vector<std::string> mais = {})
   return v;
 }
 
-constexpr const char* kDependentes[] = {
-    "FICHAATENDIMENTO_ESUS",        "PROCEDESUS", "PROCEDFICHA",     "CIDFICHA", "PRODUCAO", "FICHAACOMP", "CIAPFICHA",
-    "FICHAATENDIMENTO_CUSTOMIZADO", "CHAMADAS",   "FICHAATENDIMENTO"};
+constexpr const char* kDependentes[] = {"FICHAATENDIMENTO_ESUS",
+                                        "PROCEDESUS",
+                                        "PROCEDFICHA",
+                                        "CIDFICHA",
+                                        "PRODUCAO",
+                                        "FICHAACOMP",
+                                        "CIAPFICHA",
+                                        "FICHAATENDIMENTO_CUSTOMIZADO",
+                                        "CHAMADAS",
+                                        "MED_FA_HIPERDIA",
+                                        "EXA_FA_HIPERDIA",
+                                        "FICHAATENDIMENTO_HIPERDIA",
+                                        "FICHAATENDIMENTO"};
 
 int Restam(SessaoFichas& s) {
   int n = 0;
@@ -68,7 +81,7 @@ TEST(FichaAcoes, DeleteTakesTheSheetAndEverythingItHoldsInOneTransaction) {
   SessaoFichas s(FichaComDependentes());
   TestClient& c = *s.c;
   const int antes = Restam(s);
-  ASSERT_GE(antes, 10);
+  ASSERT_GE(antes, 13);
   s.AbreTela();
   s.Lista(4);
   ASSERT_EQ(c.RowCount("dbgLista"), 1);
