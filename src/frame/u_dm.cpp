@@ -782,6 +782,7 @@ void Tdm::Log_Login_Modulo(const std::string&, const std::string& _Usuario, cons
 
 void Tdm::Log_Logout_Modulo(const std::string&, const std::string& _Usuario, const std::string& _Modulo,
                             const std::string& _Unidade_Codigo, const std::string& _Unidade_Nome) {
+  Senha_Certificado.clear();
   Log_SQL(_Usuario, "SAIU DO MÓDULO " + _Modulo + " (Web) -> " + _Unidade_Codigo + "-" + _Unidade_Nome, acMsg);
 }
 

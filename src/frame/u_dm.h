@@ -244,6 +244,9 @@ class Tdm : public TDataModule, public ISessaoDados {
   std::string Cotas_Enca;
   std::string Usuario_Medico;
   int Usuario_Codigo = 0;
+  // The certificate password typed last in the session (signing): kept in memory only,
+  // never stored or logged; cleared when it proves wrong and at logout.
+  std::string Senha_Certificado;
 
   // ---- User preferences and stored grid layouts (u_dm_preferencias.cpp)
   // The loaded section of the session's user preferences (USUARIO_PREFERENCIA):

@@ -4,13 +4,17 @@ namespace vel {
 
 namespace {
 constexpr TCampo kCampos[] = {
-    {.campo = "CR_ID", .rotulo = "Identificação", .tamanho = 60, .obrigatorio = true},
-    {.campo = "CR_TIPO", .rotulo = "Tipo", .tamanho = 10, .obrigatorio = true},
-    {.campo = "CD_USUARIO", .rotulo = "Usuário", .obrigatorio = true},
-    {.campo = "CR_NOME", .rotulo = "Certificado", .tamanho = 200},
-    {.campo = "CR_VALIDADE", .rotulo = "Validade"},
+    {.campo = "CD_USUARIO", .obrigatorio = true},
+    {.campo = "CR_TIPO", .tamanho = 10, .obrigatorio = true},
+    {.campo = "CR_ID", .tamanho = 50, .obrigatorio = true},
+    {.campo = "CR_VENCIMENTO", .tamanho = 50},
+    {.campo = "CR_CERTIFICADORA", .tamanho = 256},
+    {.campo = "CR_SERIAL", .tamanho = 50},
+    {.campo = "CR_NOME_RAZAO", .tamanho = 256},
+    {.campo = "CR_CPF_CNPJ", .tamanho = 50},
+    {.campo = "CR_ARQUIVO"},
 };
-constexpr std::string_view kChave[] = {"CR_ID", "CR_TIPO", "CD_USUARIO"};
+constexpr std::string_view kChave[] = {"CD_USUARIO", "CR_TIPO", "CR_ID"};
 }  // namespace
 
 TCampos TUsuario_certificado_T::Campos() const { return kCampos; }
@@ -23,6 +27,11 @@ std::string TUsuario_certificado_T::Get_SQL(int TipoSQL) const {
     case 9: return base;
     case 1: return base + " WHERE CD_USUARIO IS NULL";
     case 2: return base + " WHERE CD_USUARIO = :CD_USUARIO";
+    case 3: return "SELECT CR_ID FROM USUARIO_CERTIFICADO WHERE CD_USUARIO = :CD_USUARIO ";
+    case 4:
+      return base +
+             " WHERE CD_USUARIO = :CD_USUARIO AND CAST(REPLACE(CR_VENCIMENTO, '/', '.') AS TIMESTAMP) > CAST(:AGORA AS "
+             "TIMESTAMP)";
     default: return {};
   }
 }

@@ -135,6 +135,7 @@
 #include "model/u_classe_atestado_pdf.h"
 #include "model/u_classe_atestado_livre_modelo.h"
 #include "model/u_classe_fichaatendimento_esus.h"
+#include "model/u_classe_documento_protocolo.h"
 
 namespace vel {
 
@@ -150,6 +151,7 @@ std::span<const TClasseRegistrada> ClassesModel() {
       {"TAtestado_pdf", &TAtestado_pdf},
       {"TFichaatendimento_atestado", &TFichaatendimento_atestado},
       {"TFichaatendimento_esus", &TFichaatendimento_esus},
+      {"TDocumento_protocolo", &TDocumento_protocolo},
       {"TAgravo", &TAgravo},
       {"TAgravo_itens", &TAgravo_itens},
       {"TAnexos", &TAnexos, {}, true},

@@ -28,6 +28,7 @@
 #include "reception/embracement/u_telas_acolhimento.h"
 #include "documents/u_telas_documentos.h"
 #include "documents/certificates/u_telas_atestados.h"
+#include "signing/u_telas_assinatura.h"
 #include "documents/lme/u_telas_lme.h"
 #include "documents/orientation/u_telas_orientacao.h"
 #include "documents/exams/u_telas_exames.h"
@@ -76,6 +77,7 @@ Modulo::Modulo(Databases existentes) : dbs(std::move(existentes)) {
   RegistraTelasDocumentos();
   RegistraTelasProgramas();
   RegistraTelasAtestados();
+  RegistraTelasAssinatura();
   RegistraTelasLME();
   RegistraTelasOrientacao();
   RegistraTelasExames();

@@ -209,7 +209,7 @@ TEST(PdfArmazenado, AFailureOfTheJobIsLoggedAndShowsNothing) {
   std::ifstream in(log);
   std::string texto((std::istreambuf_iterator<char>(in)), {});
   EXPECT_NE(texto.find("PDF da ficha 124 não gerado: impressora de teste sem papel"), std::string::npos) << texto;
-  EXPECT_EQ(test::Valor(m.dbs.main, "SELECT COUNT(*) FROM FICHAATENDIMENTO_PDF"), "0");
+  EXPECT_EQ(test::Valor(m.dbs.main, "SELECT COUNT(*) FROM FICHAATENDIMENTO_PDF WHERE NFICHA = 124"), "0");
   // With no print module to reach, the job does nothing.
   Thread_Gerar_PDF::DefineModulo([]() -> IFichaPreenchidaPdf* { return nullptr; });
   c->Run([] {

@@ -1,0 +1,267 @@
+// The signature monitor on the real database with a test CA's certificate: a run
+// signs a finished sheet and its two prescriptions (three protocols, each in
+// DOCUMENTO_PROTOCOLO with the signed PDF, valid for pdfsig), a second run signs
+// nothing again; the certificate cases (valid, expired, expiring today, wrong password,
+// another thumbprint, none); the protocol's form and a drawn code that already
+// exists.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <set>
+
+#include "frame/sessao_main.h"
+#include "frame/u_dm.h"
+#include "frame/u_registro_telas.h"
+#include "messaging/u_credenciais.h"
+#include "platform/core/clock.h"
+#include "platform/core/settings.h"
+#include "platform/crypto/certificado.h"
+#include "platform/text/format.h"
+#include "signing/ac_teste.h"
+#include "signing/u_dm_assinatura.h"
+#include "support_sessao/sessao.h"
+
+using namespace vel;
+using namespace vel::test;
+
+namespace {
+
+std::string Hex(const std::string& b) {
+  static const char* k = "0123456789ABCDEF";
+  std::string r;
+  for (unsigned char c : b) {
+    r += k[c >> 4];
+    r += k[c & 15];
+  }
+  return r;
+}
+
+struct Monitor {
+  Modulo m;
+  std::unique_ptr<TestClient> c = SessaoNaUnidade(m);
+  std::string u;
+  AcTeste ac{std::filesystem::path(m.dbs.dir) / "ac"};
+  std::string pfx = ac.Signatario("marina", "MARINA ALVES PEREIRA:12345678909", "1234");
+  crypto::TCertificadoDigital cert = crypto::TCertificadoDigital::Carrega(pfx, "1234");
+  TestClock relogio{DateOf(Now()) + EncodeTime(10, 0, 0)};
+  Monitor() {
+    Settings::Process().Set("Relatorios", "PastaPdf", (std::filesystem::path(m.dbs.dir) / "PDF").string());
+    c->Run([&] { u = dm().cdsUA.FieldByName("CD_UNIDADE").AsString(); });
+    Registra(cert.Thumbprint, FormatDateTime("dd/mm/yyyy hh:nn:ss", cert.Validade));
+    const std::string hoje = FormatDateTime("yyyy-mm-dd", Date());
+    Executa(m.dbs.main,
+            "INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, DATA, HORA, NMATRICULA, CD_ESPEC, CD_MEDICO, POSCONSULTA) "
+            "VALUES (" +
+                u + ", 9401, '" + hoje + "', '09:00', 1, '001', '0000001', 'S')");
+    Executa(m.dbs.main, "INSERT INTO FICHAATENDIMENTO_PDF (CD_UNIDADE, NFICHA, CD_USUARIO, DATA, PDF_ARQUIVO) VALUES (" + u +
+                            ", 9401, 1, '" + hoje + "', x'" + Hex(ac.Roda("cat /dev/null") + PdfFicha()) + "')");
+    for (int r : {31, 32})
+      Executa(m.dbs.main,
+              "INSERT INTO RECEITA (CD_UNIDADE, ANO_RECEITA, CD_RECEITA, NFICHA, NMATRICULA, DT_RECEITA, RECEITA) "
+              "VALUES (" +
+                  u + ", 2025, " + std::to_string(r) + ", 9401, 1, '" + hoje + "', 'Uso contínuo')");
+  }
+  ~Monitor() { Settings::Process().Set("Relatorios", "PastaPdf", ""); }
+  void Registra(const std::string& id, const std::string& vencimento) {
+    Executa(m.dbs.main, "DELETE FROM USUARIO_CERTIFICADO WHERE CD_USUARIO = 1");
+    Executa(m.dbs.main,
+            "INSERT INTO USUARIO_CERTIFICADO (CD_USUARIO, CR_TIPO, CR_ID, CR_VENCIMENTO, CR_NOME_RAZAO, "
+            "CR_CPF_CNPJ, CR_ARQUIVO) VALUES (1, '0', '" +
+                id + "', '" + vencimento + "', 'MARINA ALVES PEREIRA', '12345678909', x'" + Hex(pfx) + "')");
+  }
+  static std::string PdfFicha() {
+    // A one-page PDF: the sheet's stored print.
+    std::vector<std::string> o = {"<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+                                  "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] /Resources << >> /Contents 4 0 R >>",
+                                  "<< /Length 0 >>\nstream\n\nendstream"};
+    std::string pdf = "%PDF-1.4\n";
+    std::vector<size_t> pos;
+    for (size_t i = 0; i < o.size(); ++i) {
+      pos.push_back(pdf.size());
+      pdf += std::to_string(i + 1) + " 0 obj\n" + o[i] + "\nendobj\n";
+    }
+    const size_t x = pdf.size();
+    pdf += "xref\n0 5\n0000000000 65535 f \n";
+    for (size_t p : pos) {
+      char b[32];
+      std::snprintf(b, sizeof b, "%010zu 00000 n \n", p);
+      pdf += b;
+    }
+    return pdf + "trailer\n<< /Size 5 /Root 1 0 R >>\nstartxref\n" + std::to_string(x) + "\n%%EOF\n";
+  }
+  std::string Um(const std::string& sql) { return test::Um(m.dbs, sql); }
+  TdmAssinatura::TEstado Prepara(const std::string& senha) {
+    TdmAssinatura::TEstado e{};
+    c->Run([&] {
+      e = dmAssinatura().Prepara(1, senha).Estado;
+      dmAssinatura().Termina();
+    });
+    return e;
+  }
+};
+
+}  // namespace
+
+TEST(MonitorAssinatura, ARunSignsTheSheetAndItsPrescriptionsOnceEach) {
+  Monitor k;
+  TestClient& c = *k.c;
+  c.Run([] {
+    TPedidoTela p{"", "frmMonitor_Assinaturas", 0};
+    AbreTela(p);
+  });
+  ASSERT_EQ(c.TopForm(), "frmMonitor_Assinaturas");
+  EXPECT_EQ(c.Text("frmMonitor_Assinaturas"), ".: Monitor de Assinaturas");
+  c.Click("btnPesquisa");
+  ASSERT_EQ(c.RowCount("dbgLista"), 1);
+  c.Click("btnAssinar");
+  ASSERT_EQ(c.TopForm(), "frmInputSenhaCertificado");
+  c.Type("edSenha", "1234");
+  c.Click("btnOK");
+  EXPECT_EQ(c.MessageText(), "Documento(s) assinado(s) com sucesso!") << c.Text("mmErros");
+  FechaMensagens(c);
+  EXPECT_EQ(k.Um("SELECT COUNT(*) || '|' || MIN(SISTEMA) || '|' || LIST(DISTINCT ORIGEM) FROM DOCUMENTO_PROTOCOLO"),
+            "3|QUVO_VEL|FICHAATENDIMENTO_PDF,RECEITA_PDF");
+  for (const std::string& p : Coluna(k.m.dbs.main, "SELECT CD_PROTOCOLO FROM DOCUMENTO_PROTOCOLO"))
+    EXPECT_TRUE(std::regex_match(p, std::regex("[0-9A-F]{16}"))) << p;
+  // Every stored PDF carries a protocol that DOCUMENTO_PROTOCOLO holds, and the thumbprint.
+  EXPECT_EQ(k.Um("SELECT COUNT(*) FROM (SELECT CD_PROTOCOLO, PDF_CERTIFICADO FROM FICHAATENDIMENTO_PDF UNION ALL SELECT "
+                 "CD_PROTOCOLO, PDF_CERTIFICADO FROM RECEITA_PDF) X JOIN DOCUMENTO_PROTOCOLO D ON D.CD_PROTOCOLO = "
+                 "X.CD_PROTOCOLO WHERE X.PDF_CERTIFICADO = '" +
+                 k.cert.Thumbprint + "'"),
+            "3");
+  EXPECT_EQ(Coluna(k.m.dbs.log, "SELECT COUNT(*) FROM LOG WHERE TABELA = 'DOCUMENTO_PROTOCOLO'").front(), "3");
+  // The stored sheet is a valid signed PDF whose stamp reads the protocol.
+  const std::string protocolo = k.Um("SELECT CD_PROTOCOLO FROM FICHAATENDIMENTO_PDF WHERE NFICHA = 9401");
+  k.c->Run([&] {
+    Tdm& d = dm();
+    d.cdsGet_Data.Close();
+    d.cdsGet_Data.SetCommandText("SELECT PDF_ARQUIVO FROM FICHAATENDIMENTO_PDF WHERE NFICHA = 9401");
+    d.cdsGet_Data.OpenSetDataTo(d.cdsGet_Values);
+    std::ofstream(k.ac.dir / "ficha_cert.pdf", std::ios::binary) << d.cdsGet_Values.FieldByName("PDF_ARQUIVO").AsString();
+    d.cdsGet_Values.Close();
+  });
+  EXPECT_NE(k.ac.Roda("pdfsig ficha_cert.pdf 2>&1 || true").find("Signature is Valid."), std::string::npos);
+  EXPECT_NE(k.ac.Roda("pdftotext ficha_cert.pdf - 2>/dev/null").find("Protocolo: " + protocolo), std::string::npos);
+  // The signed sheet leaves the waiting list; the documents are not signed again.
+  EXPECT_EQ(c.RowCount("dbgLista"), 0);
+  int mais = -1;
+  std::vector<std::string> erros;
+  c.Run([&] {
+    TdmAssinatura& a = dmAssinatura();
+    ASSERT_EQ(a.Prepara(1, "1234").Estado, TdmAssinatura::TEstado::Pronto);
+    mais = a.AssinaFicha(std::stoi(k.u), 9401, "JOÃO", erros);
+    a.Termina();
+  });
+  EXPECT_EQ(mais, 0);
+  EXPECT_TRUE(erros.empty());
+  EXPECT_EQ(k.Um("SELECT COUNT(*) FROM DOCUMENTO_PROTOCOLO"), "3");
+}
+
+TEST(MonitorAssinatura, CertificateCases) {
+  Monitor k;
+  using E = TdmAssinatura::TEstado;
+  const std::string vence = FormatDateTime("dd/mm/yyyy hh:nn:ss", k.cert.Validade);
+  EXPECT_EQ(k.Prepara("1234"), E::Pronto);
+  EXPECT_EQ(k.Prepara("errada"), E::SenhaInvalida);
+  // Expiring today, before its hour: still in force.
+  k.relogio.Set(DateOf(k.cert.Validade) + EncodeTime(0, 0, 1));
+  EXPECT_EQ(k.Prepara("1234"), E::Pronto);
+  // Past its moment: not offered at all.
+  k.relogio.Set(k.cert.Validade + 1.0 / 86400 * 2);
+  EXPECT_EQ(k.Prepara("1234"), E::SemCertificado);
+  // Registered with a later expiry than the file's: the file's own date counts.
+  k.Registra(k.cert.Thumbprint, "01/01/2999 00:00:00");
+  EXPECT_EQ(k.Prepara("1234"), E::Vencido);
+  k.relogio.Set(DateOf(Now()) - 400);
+  k.relogio.Set(k.cert.Inicio + 1);
+  k.Registra("0000000000000000000000000000000000000000", vence);
+  EXPECT_EQ(k.Prepara("1234"), E::Invalido);
+  EXPECT_EQ(k.Um("SELECT COUNT(*) FROM DOCUMENTO_PROTOCOLO"), "0");
+}
+
+TEST(MonitorAssinatura, WrongPasswordIsForgottenAndNoCertificateDrawsNoProtocol) {
+  Monitor k;
+  TestClient& c = *k.c;
+  c.Run([] { AbreTela(TPedidoTela{"", "frmMonitor_Assinaturas", 0}); });
+  c.Click("btnPesquisa");
+  c.Click("btnAssinar");
+  c.Type("edSenha", "errada");
+  c.Click("btnOK");
+  EXPECT_EQ(c.MessageText(), "Senha inválida para o certificado!");
+  FechaMensagens(c);
+  c.Run([] { EXPECT_TRUE(dm().Senha_Certificado.empty()); });
+  // No password typed.
+  c.Click("btnAssinar");
+  c.Click("btnCancelar");
+  EXPECT_EQ(c.MessageText(), "Senha inválida ou não informada!");
+  FechaMensagens(c);
+  Executa(k.m.dbs.main, "DELETE FROM USUARIO_CERTIFICADO");
+  c.Click("btnAssinar");
+  c.Type("edSenha", "1234");
+  c.Click("btnOK");
+  EXPECT_NE(c.MessageText().find("Nenhum certificado digital válido"), std::string::npos) << c.MessageText();
+  FechaMensagens(c);
+  EXPECT_EQ(k.Um("SELECT COUNT(*) FROM DOCUMENTO_PROTOCOLO"), "0");
+  EXPECT_EQ(k.Um("SELECT COUNT(*) FROM FICHAATENDIMENTO_PDF WHERE CD_PROTOCOLO IS NOT NULL"), "0");
+}
+
+TEST(MonitorAssinatura, ProtocolsAreSixteenHexAndADrawnCodeInUseIsDrawnAgain) {
+  Monitor k;
+  Executa(k.m.dbs.main, "INSERT INTO DOCUMENTO_PROTOCOLO (CD_PROTOCOLO, SISTEMA) VALUES ('AAAAAAAAAAAAAAAA', 'QUVO_VEL')");
+  std::string codigo;
+  k.c->Run([&] {
+    TdmAssinatura& a = dmAssinatura();
+    std::vector<std::string> sorteios = {"AAAAAAAAAAAAAAAA", "0123456789ABCDEF"};
+    size_t i = 0;
+    a.SorteiaProtocolo = [&] { return sorteios[i++]; };
+    codigo = a.NovoProtocolo();
+    a.SorteiaProtocolo = nullptr;
+  });
+  EXPECT_EQ(codigo, "0123456789ABCDEF");
+  std::set<std::string> vistos;
+  for (int i = 0; i < 50; ++i) {
+    const std::string p = TdmAssinatura::ProtocoloAleatorio();
+    EXPECT_TRUE(std::regex_match(p, std::regex("[0-9A-F]{16}"))) << p;
+    vistos.insert(p);
+  }
+  EXPECT_EQ(vistos.size(), 50u);
+}
+
+TEST(MonitorAssinatura, MailSettingsKeepThePasswordEncipheredAndNeverShowIt) {
+  Monitor k;
+  Settings::Process().Set("Credenciais", "Chave", "00112233445566778899aabbccddeeff00112233445566778899aabbccddeeff");
+  // A password kept in clear before is still read, and enciphered at the next save.
+  Executa(k.m.dbs.main,
+          "INSERT INTO USUARIO_PREFERENCIA (CD_USUARIO, TELA, OPCAO, VALOR) VALUES (1, 'EMAIL', 'SENHA', "
+          "'antiga')");
+  TestClient& c = *k.c;
+  c.Run([] { AbreTela(TPedidoTela{"", "frmMonitor_Assinaturas", 0}); });
+  c.Click("btnParametros");
+  EXPECT_EQ(c.Text("edSenha"), "");
+  EXPECT_EQ(c.Text("mmMensagem"), "Documentos referentes ao atendimento realizado dia [DATA] em [UNIDADE]");
+  EXPECT_TRUE(c.Checked("chFA"));
+  EXPECT_FALSE(c.Checked("chAtestados"));
+  c.Type("edNome", "UBS Centro");
+  c.Type("edServidor", "smtp.exemplo.gov.br");
+  c.Check("chAtestados", true);
+  c.Click("btnSalvar_SMS");
+  EXPECT_FALSE(c.HasMessage()) << c.MessageText();
+  const std::string guardada = k.Um(
+      "SELECT VALOR FROM USUARIO_PREFERENCIA WHERE CD_USUARIO = 1 AND TELA = 'EMAIL' AND "
+      "OPCAO = 'SENHA'");
+  EXPECT_EQ(guardada.rfind("gcm1:", 0), 0u) << guardada;
+  EXPECT_EQ(guardada.find("antiga"), std::string::npos);
+  EXPECT_EQ(k.Um("SELECT LIST(OPCAO || '=' || VALOR, ';') FROM (SELECT * FROM USUARIO_PREFERENCIA WHERE CD_USUARIO = 1 "
+                 "AND TELA = 'EMAIL' AND OPCAO IN ('NOME', 'SERVIDOR', 'ANEXA_ATESTADO') ORDER BY OPCAO)"),
+            "ANEXA_ATESTADO=TRUE;NOME=UBS Centro;SERVIDOR=smtp.exemplo.gov.br");
+  c.Click("btnParametros");
+  EXPECT_EQ(c.Text("edSenha"), "");
+  c.Run([] {
+    dm().CarregaPreferencias(1, "EMAIL");
+    EXPECT_EQ(LeCredencial(dm().GetPreferencia("Senha", ""), "EMAIL", "Senha"), "antiga");
+    dm().FechaPreferencias();
+  });
+  Settings::Process().Set("Credenciais", "Chave", "");
+}
