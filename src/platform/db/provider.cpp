@@ -123,9 +123,17 @@ std::string TDataSetProvider::TableNameFor(TClientDataSet& delta) {
 }
 
 bool TDataSetProvider::ApplyRecord(TClientDataSet& delta, TUpdateKind kind, const std::string& table) {
-  bool anyOrigin = false;
-  for (TField* f : delta.Fields())
-    if (f->FieldKind() == fkData && !f->Props.Origin.empty()) anyOrigin = true;
+  bool anyOrigin = false, anyOfTable = false;
+  for (TField* f : delta.Fields()) {
+    if (f->FieldKind() != fkData || f->Props.Origin.empty()) continue;
+    anyOrigin = true;
+    const std::string& o = f->Props.Origin;
+    size_t dot = o.find('.');
+    if (dot == std::string::npos || UpperAscii(o.substr(0, dot)) == UpperAscii(table)) anyOfTable = true;
+  }
+  // Fields that all come from other tables (a dataset read from one table and written
+  // to another) would write nothing, or an empty row, and look saved.
+  if (anyOrigin && !anyOfTable) throw EUpdateError("Nenhum campo do registro pertence à tabela " + table);
   auto quote = [&](const std::string& id) {
     if (!(Options & poQuoteIdentifiers)) return id;
     std::string q = "\"";

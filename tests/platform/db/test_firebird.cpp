@@ -321,6 +321,27 @@ TEST_P(FirebirdTest, BadInputGivesClearErrorsAndAppliesNothing) {
   EXPECT_EQ(cds.ChangeCount(), 3);
 }
 
+// Rows read from one table and written to another name none of its columns: the save
+// is refused instead of writing an empty row (or nothing) and looking saved.
+TEST_P(FirebirdTest, RowsOfAnotherTableAreRefusedNotWrittenEmpty) {
+  m->Conexao.ExecuteDirect("CREATE TABLE OUTRA (ID INTEGER, NOME VARCHAR(60))");
+  m->dspTipos.OnGetTableName = [](TDataSetProvider&, TClientDataSet&, std::string& t) { t = "OUTRA"; };
+  TClientDataSet& cds = m->cdsTipos;
+  cds.Params.ParamByName("ID").SetAsInteger(0);
+  cds.Open();
+  cds.Append();
+  cds.FieldByName("ID").SetAsInteger(7);
+  cds.FieldByName("NOME").SetAsString("SETE");
+  cds.Post();
+  EXPECT_EQ(cds.ApplyUpdates(0), 1);
+  EXPECT_EQ(cds.ChangeCount(), 1);
+  TSQLQuery q(nullptr, "q");
+  q.SQLConnection = &m->Conexao;
+  q.SetSQL("SELECT COUNT(*) AS N FROM OUTRA");
+  q.Open();
+  EXPECT_EQ(q.FieldByName("N").AsInteger(), 0);
+}
+
 TEST(FirebirdConnection, ClosesWhenIdleAndCountsConnects) {
   auto dbs = test::FreshDatabases(false);
   TSQLConnection c;
