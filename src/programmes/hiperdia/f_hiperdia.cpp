@@ -9,6 +9,7 @@
 #include "data/u_rotinas_dataset.h"
 #include "data/utf8.h"
 #include "frame/u_dm.h"
+#include "frame/f_pesq_profissional.h"
 #include "frame/u_dm_velantrio.h"
 #include "frame/u_funcoes_js.h"
 #include "frame/u_registro_telas.h"
@@ -39,11 +40,6 @@ const TLayoutRow kLayout[] = {
     {.Name = "pnBotoes", .Align = alTop, .Height = 40},
     {.Name = "btnLancamentos", .Parent = "pnBotoes", .Bounds = {5, 6, 110, 28}},
     {.Name = "pnNavegar", .Parent = "pnBotoes", .Bounds = {130, 4, 300, 32}},
-    {.Name = "btnPrimeiro", .Parent = "pnNavegar", .Bounds = {0, 2, 36, 28}},
-    {.Name = "btnAnterior", .Parent = "pnNavegar", .Bounds = {38, 2, 36, 28}},
-    {.Name = "btnProximo", .Parent = "pnNavegar", .Bounds = {76, 2, 36, 28}},
-    {.Name = "btnUltimo", .Parent = "pnNavegar", .Bounds = {114, 2, 36, 28}},
-    {.Name = "lblRegistro", .Parent = "pnNavegar", .Bounds = {158, 8, 120, 17}},
     {.Name = "btnSalvar", .Bounds = {0, 0, 90, 28}},
     {.Name = "btnCancelar", .Bounds = {0, 0, 90, 28}},
     {.Name = "btnSair", .Bounds = {0, 0, 90, 28}},
@@ -140,10 +136,6 @@ bool Editavel(const TClientDataSet& ds) { return ds.Active() && (ds.State() == d
 std::string Txt(TDataSet& ds, const char* c) {
   TField* f = ds.FindField(c);
   return f ? Trim(f->AsString()) : std::string();
-}
-int UnidadeAtual() {
-  TClientDataSet& ua = dm().cdsUA;
-  return Aberto(ua) ? ua.FieldByName("CD_UNIDADE").AsInteger() : 0;
 }
 void Abre(TClientDataSet& cds, const std::string& sql, std::initializer_list<std::pair<const char*, Variant>> params) {
   cds.Close();
@@ -292,18 +284,6 @@ TfrmHiperdia::TfrmHiperdia(TComponent* owner) : TForm(owner, "frmHiperdia") {
   btnSalvar.OnClick = [this](TComponent&) { Salvar(); };
   btnCancelar.OnClick = [this](TComponent&) { Cancelar(); };
   btnSair.OnClick = [this](TComponent&) { Close(); };
-  btnPrimeiro.OnClick = [this](TComponent&) {
-    if (Aberto(cdsLista)) cdsLista.First();
-  };
-  btnAnterior.OnClick = [this](TComponent&) {
-    if (Aberto(cdsLista)) cdsLista.Prior();
-  };
-  btnProximo.OnClick = [this](TComponent&) {
-    if (Aberto(cdsLista)) cdsLista.Next();
-  };
-  btnUltimo.OnClick = [this](TComponent&) {
-    if (Aberto(cdsLista)) cdsLista.Last();
-  };
   // A sheet number typed: the other filters go and the list shows that sheet.
   edNFicha.OnExit = [this](TComponent&) {
     if (Trim(edNFicha.Text()).empty() || Editando()) return;
@@ -368,7 +348,7 @@ void TfrmHiperdia::Pesquisa() {
       "C.DATANASCIMENTO, C.USOMUN, M.NOME AS MEDICO FROM FICHAATENDIMENTO F "
       "LEFT JOIN CADSOCIAL C ON C.NMATRICULA = F.NMATRICULA LEFT JOIN CADMEDICO M ON M.CD_MEDICO = F.CD_MEDICO "
       "WHERE F.CD_UNIDADE = :CD_UNIDADE";
-  std::vector<std::pair<std::string, Variant>> params{{"CD_UNIDADE", Variant(UnidadeAtual())}};
+  std::vector<std::pair<std::string, Variant>> params{{"CD_UNIDADE", Variant(UnidadeAtualSessao())}};
   int64_t n = 0;
   const std::string ficha = Trim(edNFicha.Text());
   if (!ficha.empty()) {
@@ -418,10 +398,8 @@ void TfrmHiperdia::Pesquisa() {
   CarregaFicha();
 }
 
-void TfrmHiperdia::AtualizaPosicao() { ContadorRegistros(cdsLista, lblRegistro); }
-
 void TfrmHiperdia::CarregaFicha() {
-  AtualizaPosicao();
+  Navegador.Atualiza();
   if (Editando()) return;
   TdmVel& v = dmVel();
   TClientDataSet& p = dm().cdsPaciente;
@@ -431,7 +409,7 @@ void TfrmHiperdia::CarregaFicha() {
     lblPacienteFicha.SetCaption({});
     return;
   }
-  const Variant u = Variant(UnidadeAtual()), n = cdsLista.FieldByName("NFICHA").Value();
+  const Variant u = Variant(UnidadeAtualSessao()), n = cdsLista.FieldByName("NFICHA").Value();
   Abre(v.cdsTri, TFichaatendimento.Get_SQL(2), {{"CD_UNIDADE", u}, {"NFICHA", n}});
   Abre(v.cdsHiperdia, TFichaatendimento_hiperdia.Get_SQL(2), {{"CD_UNIDADE", u}, {"NFICHA", n}});
   Abre(p, TCadsocial.Get_SQL(2), {{"NMATRICULA", v.cdsTri.FieldByName("NMATRICULA").Value()}});
@@ -446,40 +424,35 @@ void TfrmHiperdia::CarregaFicha() {
   MostraValor(cbRISCO_HIPERDIA, kRiscos, Aberto(p) ? Txt(p, "RISCO_HIPERDIA") : std::string());
 }
 
-// The checklist from the register, with the sheet's stored rows laid over it; the
-// stored rows read again from the database (what was not saved is dropped).
-void TfrmHiperdia::RefazMedicamentos() {
-  TdmVel& v = dmVel();
-  const Variant u = Variant(UnidadeAtual()), n = v.cdsTri.FieldByName("NFICHA").Value();
-  cdsMedLis.Tag = 1;
-  Copia(cdsMedLis, TMed_hiperdia.Get_SQL(3) + " ORDER BY CD_MED_HIPERDIA");
-  Abre(v.cdsMedHD, TMed_fa_hiperdia.Get_SQL(2), {{"CD_UNIDADE", u}, {"NFICHA", n}});
-  for (v.cdsMedHD.First(); !v.cdsMedHD.Eof(); v.cdsMedHD.Next())
-    if (cdsMedLis.Locate("CD_MED_HIPERDIA", v.cdsMedHD.FieldByName("CD_MED_HIPERDIA").Value())) {
-      cdsMedLis.Edit();
-      cdsMedLis.FieldByName("DOSE").SetValue(v.cdsMedHD.FieldByName("DOSE_DIARIA").Value());
-      cdsMedLis.Post();
+// The checklist from the register, with the sheet's stored rows laid over it (each
+// pair: the checklist's column and the stored one); the stored rows read again from
+// the database, so what was not saved is dropped.
+void TfrmHiperdia::Refaz(TClientDataSet& lista, const std::string& sqlLista, TClientDataSet& guardado,
+                         const std::string& sqlGuardado, const char* codigo,
+                         std::initializer_list<std::pair<const char*, const char*>> colunas) {
+  const Variant u = Variant(UnidadeAtualSessao()), n = dmVel().cdsTri.FieldByName("NFICHA").Value();
+  lista.Tag = 1;
+  Copia(lista, sqlLista + std::string(" ORDER BY ") + codigo);
+  Abre(guardado, sqlGuardado, {{"CD_UNIDADE", u}, {"NFICHA", n}});
+  for (guardado.First(); !guardado.Eof(); guardado.Next())
+    if (lista.Locate(codigo, guardado.FieldByName(codigo).Value())) {
+      lista.Edit();
+      for (auto [daLista, doGuardado] : colunas)
+        lista.FieldByName(daLista).SetValue(guardado.FieldByName(doGuardado).Value());
+      lista.Post();
     }
-  cdsMedLis.First();
-  cdsMedLis.Tag = 0;
+  lista.First();
+  lista.Tag = 0;
+}
+
+void TfrmHiperdia::RefazMedicamentos() {
+  Refaz(cdsMedLis, TMed_hiperdia.Get_SQL(3), dmVel().cdsMedHD, TMed_fa_hiperdia.Get_SQL(2), "CD_MED_HIPERDIA",
+        {{"DOSE", "DOSE_DIARIA"}});
 }
 
 void TfrmHiperdia::RefazExames() {
-  TdmVel& v = dmVel();
-  const Variant u = Variant(UnidadeAtual()), n = v.cdsTri.FieldByName("NFICHA").Value();
-  cdsExaLis.Tag = 1;
-  Copia(cdsExaLis, TExa_hiperdia.Get_SQL(3) + " ORDER BY CD_EXA_HIPERDIA");
-  Abre(v.cdsExaHD, TExa_fa_hiperdia.Get_SQL(2), {{"CD_UNIDADE", u}, {"NFICHA", n}});
-  for (v.cdsExaHD.First(); !v.cdsExaHD.Eof(); v.cdsExaHD.Next())
-    if (cdsExaLis.Locate("CD_EXA_HIPERDIA", v.cdsExaHD.FieldByName("CD_EXA_HIPERDIA").Value())) {
-      cdsExaLis.Edit();
-      cdsExaLis.FieldByName("REALIZOU").SetValue(v.cdsExaHD.FieldByName("FLG_REALIZOU").Value());
-      cdsExaLis.FieldByName("DT_REALIZOU").SetValue(v.cdsExaHD.FieldByName("DT_REALIZOU").Value());
-      cdsExaLis.FieldByName("RESULTADO").SetValue(v.cdsExaHD.FieldByName("RESULTADO").Value());
-      cdsExaLis.Post();
-    }
-  cdsExaLis.First();
-  cdsExaLis.Tag = 0;
+  Refaz(cdsExaLis, TExa_hiperdia.Get_SQL(3), dmVel().cdsExaHD, TExa_fa_hiperdia.Get_SQL(2), "CD_EXA_HIPERDIA",
+        {{"REALIZOU", "FLG_REALIZOU"}, {"DT_REALIZOU", "DT_REALIZOU"}, {"RESULTADO", "RESULTADO"}});
 }
 
 // A checklist row posted: the sheet's stored row of that code takes its values (made

@@ -9,8 +9,11 @@
 // a save that went through, or a cancel.
 #pragma once
 
+#include <initializer_list>
 #include <string>
+#include <utility>
 
+#include "documents/orientation/u_navegador.h"
 #include "platform/db/clientdataset.h"
 #include "platform/ui/button.h"
 #include "platform/ui/checkbox.h"
@@ -109,11 +112,7 @@ class TfrmHiperdia : public TForm {
   TButton btnCancelar{this, "btnCancelar", "Cancelar"};
   TButton btnSair{this, "btnSair", "Sair"};
   TPanel pnNavegar{this, "pnNavegar"};
-  TButton btnPrimeiro{this, "btnPrimeiro", "<<"};
-  TButton btnAnterior{this, "btnAnterior", "<"};
-  TButton btnProximo{this, "btnProximo", ">"};
-  TButton btnUltimo{this, "btnUltimo", ">>"};
-  TLabel lblRegistro{this, "lblRegistro", "0/0"};
+  TNavegador Navegador{*this, pnNavegar, cdsLista, 0, 2};
 
   void Pesquisa();
   void Lancamentos();
@@ -126,8 +125,9 @@ class TfrmHiperdia : public TForm {
  private:
   void UniFormShow();
   void CarregaFicha();
-  void AtualizaPosicao();
   bool Editando() const;
+  void Refaz(TClientDataSet& lista, const std::string& sqlLista, TClientDataSet& guardado, const std::string& sqlGuardado,
+             const char* codigo, std::initializer_list<std::pair<const char*, const char*>> colunas);
   void Espelha(TClientDataSet& lista, bool exame);
   void NovoNoCadastro(bool exame);
   bool Verifica();
