@@ -20,8 +20,12 @@
 #include "documents/f_receita_posologia.h"
 #include "documents/f_repetir_receita_anterior.h"
 #include "documents/f_uso_continuo.h"
+#include "documents/administration/u_dm_prescricao.h"
+#include "documents/u_dm_receita.h"
 #include "frame/u_dm.h"
 #include "frame/u_registro_telas.h"
+#include "platform/core/variant.h"
+#include "reports/framework/u_mm_relatorio.h"
 #include "platform/db/field.h"
 #include "platform/ui/form_registry.h"
 
@@ -41,6 +45,11 @@ void Devolve(TPedidoTela& p, int resultado, TClientDataSet& lista) {
 }
 
 }  // namespace
+
+bool DiretoImpressora(const TPedidoTela& Pedido) {
+  const Variant v = Pedido.Valor("DIRETO_IMPRESSORA");
+  return !v.IsNull() && (v.IsText() ? v.AsString() == "S" : v.AsBool());
+}
 
 void RegistraTelasDocumentos() {
   // Administration in the unit: the caller opens cdsFAPre with the sheet's prescriptions
@@ -194,6 +203,33 @@ void RegistraTelasDocumentos() {
     TfrmPesq_Produto_Generica& f = frmPesq_Produto_Generica();
     if (!p.Valor("SOMENTE_ATIVOS").IsNull()) f.vSomenteAtivos = Texto(p, "SOMENTE_ATIVOS");
     Devolve(p, MostraTela(f, p), f.cdsPesquisa);
+  });
+  // The print of a prescription of the session's unit. In: ANO, RECEITA,
+  // DIRETO_IMPRESSORA.
+  RegistraTela("dmiReceita", [](TPedidoTela& p) {
+    TdmiReceita& m = dmiReceita();
+    m.Ano = Texto(p, "ANO");
+    m.Receita = Texto(p, "RECEITA");
+    m.DiretoImpressora = DiretoImpressora(p);
+    p.Resultado.ModalResult = mrOk;
+    m.Imprimir();
+  });
+  // The print of a sheet's administration schedule (session's unit). In: FICHA,
+  // FILTRO ("M" medicines, "S" services, "" both), DIRETO_IMPRESSORA. Tag 2 opens the
+  // layout manager of "VEL_PRESCRICAO" (under TITULO when given).
+  RegistraTela("dmiPrescricao", [](TPedidoTela& p) {
+    TdmiPrescricao& m = dmiPrescricao();
+    const Variant ficha = p.Valor("FICHA");
+    m.Ficha = ficha.IsNull() ? 0 : ficha.AsInt();
+    m.Filtro = Texto(p, "FILTRO");
+    m.DiretoImpressora = DiretoImpressora(p);
+    p.Resultado.ModalResult = mrOk;
+    if (p.Tag != 2) return m.Imprimir();
+    m.Carrega();
+    m.relPrescricao.CarregaTemplateOriginal();
+    CarregaLayoutPadrao(m.relPrescricao, "VEL_PRESCRICAO");
+    AbreGerenciadorLayout(m, "VEL_PRESCRICAO", p.Valor("TITULO").IsNull() ? "Prescrição" : Texto(p, "TITULO"),
+                          m.relPrescricao, m.relPrescricao);
   });
 }
 

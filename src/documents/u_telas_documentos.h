@@ -4,6 +4,10 @@
 
 namespace vel {
 
+struct TPedidoTela;
+
 void RegistraTelasDocumentos();
+// DIRETO_IMPRESSORA of a print module's request: true, or the text "S".
+bool DiretoImpressora(const TPedidoTela& Pedido);
 
 }  // namespace vel

@@ -12,6 +12,20 @@ constexpr TCampo kCampos[] = {
     {.campo = "VALOR5", .tamanho = 50},
 };
 constexpr std::string_view kChave[] = {"ID_CAMPO"};
+
+// The fields of the questionnaires of specialty :CD_ESPEC that sheet
+// :CD_UNIDADE/:NFICHA answered (QTD_RESPOSTAS > 0), by questionnaire description,
+// code and FLAG_ORDEM; filtro narrows the questionnaires.
+std::string Respondidos(const char* filtro) {
+  return std::string(
+             "SELECT Q.CD_QUESTIONARIO, Q.DE_QUESTIONARIO, C.CAMPO, C.ROTULO, C.FLAG_APRESENTACAO, C.FLAG_ORDEM "
+             "FROM QUESTIONARIO Q INNER JOIN ESPECIALIDADES_QUESTIONARIO EQ ON EQ.CD_QUESTIONARIO = Q.CD_QUESTIONARIO "
+             "INNER JOIN FICHAATENDIMENTO_QUESTIONARIO FQ ON FQ.CD_QUESTIONARIO = Q.CD_QUESTIONARIO AND FQ.CD_UNIDADE = "
+             ":CD_UNIDADE AND FQ.NFICHA = :NFICHA "
+             "INNER JOIN CAMPO_CUSTOMIZADO C ON C.CD_QUESTIONARIO = Q.CD_QUESTIONARIO "
+             "WHERE (EQ.CD_ESPEC = :CD_ESPEC) AND (FQ.QTD_RESPOSTAS > 0)") +
+         filtro + " ORDER BY Q.DE_QUESTIONARIO, Q.CD_QUESTIONARIO, C.FLAG_ORDEM";
+}
 }  // namespace
 
 TCampos TCampo_customizado_T::Campos() const { return kCampos; }
@@ -32,6 +46,8 @@ std::string TCampo_customizado_T::Get_SQL(int TipoSQL) const {
     case 11: return base + " AND UPPER(ROTULO) LIKE :ROTULO ";
     case 12: return base + " AND UPPER(ROTULO) LIKE :ROTULO AND CD_QUESTIONARIO = :CD_QUESTIONARIO ";
     case 14: return base + " AND FLAG_APRESENTACAO IN ('B', 'E') ";
+    case 6: return Respondidos("");
+    case 15: return Respondidos(" AND (Q.FLG_TRIAGEM = 'S')");
     default: return {};
   }
 }

@@ -6,7 +6,8 @@
 // questionnaire [ORIGEM, CD_QUESTIONARIO], 7 of one questionnaire with a column
 // [ORIGEM, CD_QUESTIONARIO], 8 combo boxes [ORIGEM], 9 every field of a
 // questionnaire [CD_QUESTIONARIO], 11 by label [ORIGEM, ROTULO], 14 combo boxes and
-// edits [ORIGEM].
+// edits [ORIGEM]; the fields of the questionnaires of a specialty that a sheet
+// answered [CD_UNIDADE, NFICHA, CD_ESPEC]: 6 all, 15 those of the triage.
 #pragma once
 
 #include "data/u_classe_base.h"

@@ -30,6 +30,15 @@ std::string TDocumento_anexo_T::Get_SQL(int TipoSQL) const {
     case 1: return base + " WHERE DA.ID_ANEXO IS NULL";
     case 2: return base + " WHERE DA.ID_ANEXO = :ID_ANEXO";
     case 3: return base + " WHERE DA.NMATRICULA = :NMATRICULA ORDER BY DA.DT_ANEXOU DESC, DA.ID_ANEXO DESC";
+    case 7:
+      // The patient's attachments for the history: those of a radiology request typed
+      // "RADIOLOGIA", their observation after the request's number.
+      return "SELECT DA.ID_ANEXO, DA.NMATRICULA, DA.DT_ANEXOU, DA.ID_TIPO_ANEXO, DA.FLAG_DIGITAL, DA.NUMERO, "
+             "DA.RX_REQ_NUMERO, CAST(CASE WHEN DA.RX_REQ_NUMERO IS NULL THEN T.DE_TIPO_ANEXO ELSE 'RADIOLOGIA' END "
+             "AS VARCHAR(60)) AS DE_TIPO_ANEXO, CAST(CASE WHEN DA.RX_REQ_NUMERO IS NULL THEN DA.OBSERVACAO "
+             "ELSE 'Requisição ' || DA.RX_REQ_NUMERO || ' - ' || COALESCE(DA.OBSERVACAO, '') END AS VARCHAR(240)) "
+             "AS OBSERVACAO FROM DOCUMENTO_ANEXO DA LEFT JOIN TIPO_ANEXO T ON T.ID_TIPO_ANEXO = DA.ID_TIPO_ANEXO "
+             "WHERE DA.NMATRICULA = :NMATRICULA ORDER BY DA.DT_ANEXOU DESC, DA.ID_ANEXO DESC";
     default: return {};
   }
 }

@@ -2,7 +2,8 @@
 // key ID_ANEXO); the file is the ANEXOS row of the photo database with the same
 // ID_ANEXO. DE_TIPO_ANEXO and OBS are computed, never written.
 //
-// Variants: 0/9 all, 1 empty, 2 one [ID_ANEXO], 3 a patient's [NMATRICULA].
+// Variants: 0/9 all, 1 empty, 2 one [ID_ANEXO], 3 a patient's [NMATRICULA], 7 a
+// patient's for the history, radiology ones typed "RADIOLOGIA" [NMATRICULA].
 #pragma once
 
 #include "data/u_classe_base.h"

@@ -12,6 +12,19 @@ constexpr TCampo kCampos[] = {
 };
 constexpr std::string_view kChave[] = {"CD_QUESTIONARIO"};
 constexpr std::string_view kSemFlag[] = {"QTD_QUESTOES", "QTD_ESPECIALIDADES", "QTD_CLINICAS", "QT_RESPOSTAS"};
+
+// The questionnaires of the flag that specialty :CD_ESPEC offers (ESPECIALIDADES_QUESTIONARIO
+// keeps it as a number), with LAYOUT and the answer count QT_RESPOSTAS of sheet
+// :CD_UNIDADE/:NFICHA (0 when it has none).
+std::string OferecidosNaFicha(const char* flag) {
+  return std::string(
+             "SELECT Q.CD_QUESTIONARIO, Q.DE_QUESTIONARIO, Q.LAYOUT, COALESCE(FQ.QTD_RESPOSTAS, 0) AS QT_RESPOSTAS "
+             "FROM QUESTIONARIO Q INNER JOIN ESPECIALIDADES_QUESTIONARIO EQ ON EQ.CD_QUESTIONARIO = Q.CD_QUESTIONARIO "
+             "LEFT JOIN FICHAATENDIMENTO_QUESTIONARIO FQ ON FQ.CD_QUESTIONARIO = Q.CD_QUESTIONARIO AND FQ.CD_UNIDADE = "
+             ":CD_UNIDADE AND FQ.NFICHA = :NFICHA WHERE (") +
+         flag + " = 'S') AND (EQ.CD_ESPEC = :CD_ESPEC) ORDER BY Q.DE_QUESTIONARIO, Q.CD_QUESTIONARIO";
+}
+
 }  // namespace
 
 TCampos TQuestionario_T::Campos() const { return kCampos; }
@@ -31,6 +44,8 @@ std::string TQuestionario_T::Get_SQL(int TipoSQL) const {
     case 3:
       return "SELECT Q.CD_QUESTIONARIO, Q.DE_QUESTIONARIO, " + contagens +
              " FROM QUESTIONARIO Q WHERE COALESCE(Q.FLG_MODULO, 'A') = 'A' ORDER BY Q.DE_QUESTIONARIO";
+    case 5: return OferecidosNaFicha("Q.FLG_FA");
+    case 11: return OferecidosNaFicha("Q.FLG_TRIAGEM");
     case 8:
       return "SELECT Q.*, " + contagens +
              " FROM QUESTIONARIO Q WHERE COALESCE(Q.FLG_MODULO, 'A') = 'A' AND Q.DE_QUESTIONARIO LIKE :DE_QUESTIONARIO"

@@ -2,6 +2,7 @@
 //
 // Variants (parameters in brackets):
 //   0, 9 every row   1 empty structure   2 one row [CD_UNIDADE, NFICHA]
+//   16 a patient's procedures of other attendances and of production without a sheet [NMATRICULA]
 #pragma once
 
 #include "data/u_classe_base.h"

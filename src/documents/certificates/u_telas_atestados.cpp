@@ -5,6 +5,7 @@
 #include "documents/certificates/f_ficha_atendimento_atestado.h"
 #include "documents/certificates/f_repetir_atestado_anterior.h"
 #include "documents/certificates/u_dm_atestado.h"
+#include "documents/u_telas_documentos.h"
 #include "frame/u_registro_telas.h"
 #include "platform/db/field.h"
 #include "platform/ui/form_registry.h"
@@ -55,19 +56,19 @@ void RegistraTelasAtestados() {
   });
   // The print of a certificate of the session's unit. In: FICHA, ATESTADO,
   // DIRETO_IMPRESSORA. Tag 0 prints, 1 writes the stored PDF (out: ARQUIVO, empty when
-  // none), 2 opens the layout manager of "VEL_ATESTADO".
+  // none), 2 opens the layout manager of "VEL_ATESTADO" (under TITULO when given).
   RegistraTela("dmiAtestado", [](TPedidoTela& p) {
     TdmiAtestado& m = dmiAtestado();
     m.Ficha = Texto(p, "FICHA");
     m.Atestado = Texto(p, "ATESTADO");
-    Variant direto = p.Valor("DIRETO_IMPRESSORA");
-    m.DiretoImpressora = !direto.IsNull() && (direto.IsText() ? direto.AsString() == "S" : direto.AsBool());
+    m.DiretoImpressora = DiretoImpressora(p);
     p.Resultado.ModalResult = mrOk;
     switch (p.Tag) {
       case 1: p.Devolve("ARQUIVO", m.GerarPDF()); break;
       case 2:
         m.Prepara();
-        AbreGerenciadorLayout(m, "VEL_ATESTADO", "FichaAtestado", m.relAtestado, m.relAtestado);
+        AbreGerenciadorLayout(m, "VEL_ATESTADO", p.Valor("TITULO").IsNull() ? "FichaAtestado" : Texto(p, "TITULO"),
+                              m.relAtestado, m.relAtestado);
         break;
       default: m.Imprimir(); break;
     }

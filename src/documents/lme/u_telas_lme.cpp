@@ -3,6 +3,8 @@
 #include "documents/lme/f_consulta_lme.h"
 #include "documents/lme/f_pesquisa_procedimento_ac.h"
 #include "documents/lme/f_repetir_lme.h"
+#include "documents/lme/u_dm_lme.h"
+#include "documents/u_telas_documentos.h"
 #include "frame/u_registro_telas.h"
 #include "platform/db/field.h"
 #include "platform/ui/form_registry.h"
@@ -28,6 +30,15 @@ void RegistraTelasLME() {
     TfrmPesq_Medicamento_AC& f = frmPesq_Medicamento_AC();
     if (MostraTela(f, p) != mrOk || !f.cdsPesquisa.Active() || f.cdsPesquisa.IsEmpty()) return;
     for (TField* c : f.cdsPesquisa.Fields()) p.Devolve(c->FieldName(), c->Value());
+  });
+  // The print of an LME request. In: CODIGO (ID_AUTO_CUSTO), DIRETO_IMPRESSORA.
+  RegistraTela("dmiLME", [](TPedidoTela& p) {
+    TdmiLME& m = dmiLME();
+    const Variant codigo = p.Valor("CODIGO");
+    m.Codigo = codigo.IsNull() ? 0 : codigo.AsInt();
+    m.DiretoImpressora = DiretoImpressora(p);
+    p.Resultado.ModalResult = mrOk;
+    m.Imprimir();
   });
 }
 

@@ -6,9 +6,15 @@
 #include <iterator>
 
 #include "data/u_mensagens.h"
+#include "data/utf8.h"
+#include "frame/u_dm.h"
+#include "frame/u_registro_telas.h"
+#include "model/u_classe_anexos.h"
+#include "model/u_classe_documento_anexo.h"
 #include "platform/crypto/digest.h"
 #include "platform/db/clientdataset.h"
 #include "platform/text/encoding.h"
+#include "platform/ui/session.h"
 
 namespace vel {
 
@@ -78,6 +84,75 @@ TTipoArquivoAnexo CarregaArquivoAnexo(TClientDataSet& Documento, TClientDataSet&
 std::string NomeAnexoSessao(std::string_view extensao) {
   static std::atomic<unsigned> n{0};
   return "Anexo-" + std::to_string(++n) + std::string(extensao);
+}
+
+TConteudoAnexo LeConteudoAnexo(const Variant& IdAnexo) {
+  TClientDataSet& img = dm().cdsImagem;
+  img.Close();
+  img.SetCommandText(TAnexos.Get_SQL(2));
+  img.Params.ParamByName("ID_ANEXO").SetValue(IdAnexo);
+  img.Open();
+  TConteudoAnexo c;
+  if (img.IsEmpty()) return c;
+  auto sim = [&](const char* campo) {
+    TField* f = img.FindField(campo);
+    return f && !f->IsNull() && Trim(f->AsString()) == "S";
+  };
+  if (!img.FieldByName("ANEXO").IsNull()) c.Bytes = img.FieldByName("ANEXO").AsString();
+  c.Ajustar = sim("AJUSTAR");
+  c.Centralizar = sim("CENTRALIZAR");
+  return c;
+}
+
+TArquivoSessao::~TArquivoSessao() { Remove(); }
+
+void TArquivoSessao::Remove() {
+  if (caminho_.empty()) return;
+  std::error_code ec;
+  std::filesystem::remove(caminho_, ec);
+  caminho_.clear();
+}
+
+std::string_view TArquivoSessao::ExtensaoImagem(std::string_view Bytes) {
+  return Comeca(Bytes, "\x89PNG\r\n\x1A\n") ? ".png" : ".jpg";
+}
+
+std::string TArquivoSessao::Publica(const std::string& Bytes, std::string_view Extensao) {
+  Remove();
+  if (Bytes.empty()) return {};
+  Session& s = Session::Current();
+  const std::string nome = NomeAnexoSessao(Extensao);
+  const std::filesystem::path caminho = std::filesystem::path(s.CacheFolder()) / nome;
+  std::ofstream(caminho, std::ios::binary) << Bytes;
+  caminho_ = caminho.string();
+  return s.CacheUrl(nome);
+}
+
+TAnexoPublicado PublicaAnexo(TArquivoSessao& Arquivo, TClientDataSet& Lista) {
+  TAnexoPublicado a;
+  TField* flag = Lista.FindField("FLAG_DIGITAL");
+  a.Pdf = flag && !flag->IsNull() && Trim(flag->AsString()) == "P";
+  const TConteudoAnexo c = LeConteudoAnexo(Lista.FieldByName("ID_ANEXO").Value());
+  a.Ajustar = c.Ajustar;
+  a.Centralizar = c.Centralizar;
+  a.Url = Arquivo.Publica(c.Bytes, a.Pdf ? ".pdf" : TArquivoSessao::ExtensaoImagem(c.Bytes));
+  return a;
+}
+
+void AnexaDocumentoPaciente(int64_t Paciente) {
+  Tdm& d = dm();
+  for (auto [cds, sql] : {std::pair{&d.cdsAnexo, TDocumento_anexo.Get_SQL(1)}, {&d.cdsImagem, TAnexos.Get_SQL(1)}}) {
+    cds->Close();
+    cds->SetCommandText(sql);
+    cds->Open();
+  }
+  d.cdsAnexo.Append();
+  d.cdsAnexo.FieldByName("NMATRICULA").SetAsLargeInt(Paciente);
+  AbreTela(TPedidoTela{"", "frmAnexar_Documento", 1}, "Anexar Documento");
+  for (TClientDataSet* c : {&d.cdsAnexo, &d.cdsImagem}) {
+    if (c->Active() && (c->State() == dsEdit || c->State() == dsInsert)) c->Cancel();
+    c->Close();
+  }
 }
 
 bool GravaWebCam(std::string_view Base64, const std::string& Pasta) {

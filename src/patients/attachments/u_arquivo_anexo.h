@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/core/variant.h"
+
 namespace vel {
 
 class TClientDataSet;
@@ -36,6 +38,49 @@ TTipoArquivoAnexo CarregaArquivoAnexo(TClientDataSet& Documento, TClientDataSet&
 // A name for a file shown to the session ("Anexo-" + a number no other file of
 // the process took + the extension).
 std::string NomeAnexoSessao(std::string_view extensao);
+
+// The content of an attachment (ANEXOS of the photo database, by ID_ANEXO), read
+// through the session's image dataset cdsImagem, which is left open on it.
+struct TConteudoAnexo {
+  std::string Bytes;
+  bool Ajustar = false, Centralizar = false;
+};
+TConteudoAnexo LeConteudoAnexo(const Variant& IdAnexo);
+
+// A file a screen shows to its session: written in the session's cache folder under
+// a name of its own (NomeAnexoSessao), which only that session's browser can read;
+// the file shown before is removed when the next one is written, and the last one
+// when the object goes.
+class TArquivoSessao {
+ public:
+  TArquivoSessao() = default;
+  ~TArquivoSessao();
+  TArquivoSessao(const TArquivoSessao&) = delete;
+  TArquivoSessao& operator=(const TArquivoSessao&) = delete;
+  // The address of the bytes written (".pdf", ".png" or ".jpg"); "" for no bytes.
+  std::string Publica(const std::string& Bytes, std::string_view Extensao);
+  // The extension an image's bytes call for (".png" or ".jpg").
+  static std::string_view ExtensaoImagem(std::string_view Bytes);
+  void Remove();
+  const std::string& Caminho() const { return caminho_; }
+
+ private:
+  std::string caminho_;
+};
+
+// The current attachment of a list (ID_ANEXO, FLAG_DIGITAL "P" for a PDF) read from
+// the photo database and published by Arquivo: Url is "" when its content is empty.
+struct TAnexoPublicado {
+  std::string Url;
+  bool Pdf = false;
+  bool Ajustar = false, Centralizar = false;
+};
+TAnexoPublicado PublicaAnexo(TArquivoSessao& Arquivo, TClientDataSet& Lista);
+
+// "Novo" of a patient's attachments: the attach-document form inserting a document
+// of the patient, with the session's attachment and image datasets opened empty
+// before and closed after.
+void AnexaDocumentoPaciente(int64_t Paciente);
 
 // The picture the browser's camera sent ("saveimg", its "img" parameter: the Base64
 // of a JPEG) written as "webcam.jpg" in the folder; false (nothing written) for a

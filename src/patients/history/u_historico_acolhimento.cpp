@@ -1,19 +1,18 @@
 #include "patients/history/u_historico_acolhimento.h"
 
-#include <filesystem>
-#include <fstream>
 #include <span>
 
 #include "data/u_mensagens.h"
 #include "data/utf8.h"
 #include "frame/u_dm.h"
+#include "frame/u_leitura_dados.h"
 #include "frame/u_registro_telas.h"
-#include "model/u_classe_anexos.h"
 #include "model/u_classe_cidficha.h"
 #include "model/u_classe_documento_anexo.h"
 #include "model/u_classe_fichaatendimento.h"
 #include "model/u_classe_itens.h"
 #include "patients/attachments/u_arquivo_anexo.h"
+#include "patients/history/u_historico_impresso.h"
 #include "platform/core/errors.h"
 #include "platform/db/clientdataset.h"
 #include "platform/ui/button.h"
@@ -98,29 +97,6 @@ const TColumnRow kRX[] = {{.Field = "DT_REQ", .Title = "Data", .Width = 86},
                           {.Field = "DE_RX_EXAME", .Title = "Exame", .Width = 360}};
 const TColumnRow kDoc[] = {{.Field = "DE_TIPO_ANEXO", .Title = "Tipo", .Width = 200},
                            {.Field = "OBSERVACAO", .Title = "Observação", .Width = 300}};
-
-std::string Txt(TClientDataSet& ds, const char* c) {
-  TField* f = ds.FindField(c);
-  return f && !f->IsNull() ? Trim(f->AsString()) : std::string();
-}
-
-// The read-only copy of a query in the tab's dataset.
-void Copia(TClientDataSet& destino, const std::string& sql, std::initializer_list<std::pair<const char*, Variant>> ps) {
-  TUniClientDataSet& g = dm().cdsGet_Data;
-  destino.Close();
-  g.Close();
-  g.SetCommandText(sql);
-  for (TParam& p : g.Params) p.Clear();
-  for (auto& [n, v] : ps)
-    if (TParam* p = g.Params.FindParam(n)) p->SetValue(v);
-  try {
-    g.OpenSetDataTo(destino);
-  } catch (...) {
-    g.Close();
-    throw;
-  }
-  g.Close();
-}
 
 }  // namespace
 
@@ -310,37 +286,26 @@ void THistoricoAcolhimento::Ativou(TTabSheet* aba) {
 // The printed record and the attendance history come from the history print
 // module; while it is not in the module the page says so.
 void THistoricoAcolhimento::MostraPdf(const char* modulo, TURLFrame& frame, TLabel& aviso) {
-  if (!TelaRegistrada(modulo)) {
-    aviso.SetCaption("O histórico impresso ainda não está disponível nesta versão.");
+  const THistoricoImpresso h = ImprimeHistoricoPaciente(modulo, paciente_, especialidade_);
+  if (!h.Disponivel) {
+    aviso.SetCaption(kHistoricoIndisponivel);
     aviso.SetVisible(true);
     return;
   }
-  Session::Current().ShowMask("Aguarde... Gerando arquivo!");
-  TPedidoTela p{"", modulo, 0};
-  p.Com("Paciente", Variant(static_cast<long long>(paciente_))).Com("Especialidade", Variant(especialidade_));
-  TResultadoTela r;
-  try {
-    r = AbreTela(p);
-  } catch (...) {
-    Session::Current().HideMask();
-    throw;
-  }
-  Session::Current().HideMask();
-  const Variant arquivo = r.Valor("ARQUIVO");
-  if (!arquivo.IsNull()) frame.SetURL(Session::Current().CacheUrl(arquivo.AsString()));
+  if (!h.Url.empty()) frame.SetURL(h.Url);
 }
 
 void THistoricoAcolhimento::CarregaAba(int indice) {
   const Variant p(static_cast<long long>(paciente_));
   switch (indice) {
-    case Procedimentos: Copia(*cdsOut, TFichaatendimento.Get_SQL(15), {{"NMATRICULA", p}}); break;
-    case Diagnosticos: Copia(*cdsCID, TCidficha.Get_SQL(4), {{"NMATRICULA", p}}); break;
+    case Procedimentos: CopiaConsulta(*cdsOut, TFichaatendimento.Get_SQL(15), {{"NMATRICULA", p}}); break;
+    case Diagnosticos: CopiaConsulta(*cdsCID, TCidficha.Get_SQL(4), {{"NMATRICULA", p}}); break;
     case Antropometria:
-      Copia(*cdsSV, TFichaatendimento.Get_SQL(25), {{"NMATRICULA", p}, {"CD_ESPEC", Variant(especialidade_)}});
+      CopiaConsulta(*cdsSV, TFichaatendimento.Get_SQL(25), {{"NMATRICULA", p}, {"CD_ESPEC", Variant(especialidade_)}});
       break;
-    case Medicamentos: Copia(*cdsMed, TItens.Get_SQL(3), {{"NMATRICULA", p}}); break;
+    case Medicamentos: CopiaConsulta(*cdsMed, TItens.Get_SQL(3), {{"NMATRICULA", p}}); break;
     case Anexos:
-      Copia(*cdsDoc, TDocumento_anexo.Get_SQL(3), {{"NMATRICULA", p}});
+      CopiaConsulta(*cdsDoc, TDocumento_anexo.Get_SQL(3), {{"NMATRICULA", p}});
       cdsDoc->First();
       MostraAnexo();
       break;
@@ -360,43 +325,20 @@ void THistoricoAcolhimento::MostraAnexo() {
   imgAnexo_->SetUrl({});
   fmeAnexo_->SetURL({});
   if (!tem) return;
-  Tdm& d = dm();
-  const bool pdf = Txt(*cdsDoc, "FLAG_DIGITAL") == "P";
-  d.cdsImagem.Close();
-  d.cdsImagem.SetCommandText(TAnexos.Get_SQL(2));
-  d.cdsImagem.Params.ParamByName("ID_ANEXO").SetValue(cdsDoc->FieldByName("ID_ANEXO").Value());
-  d.cdsImagem.Open();
-  std::string bytes;
-  if (!d.cdsImagem.IsEmpty() && !d.cdsImagem.FieldByName("ANEXO").IsNull())
-    bytes = d.cdsImagem.FieldByName("ANEXO").AsString();
-  d.cdsImagem.Close();
-  imgAnexo_->SetVisible(!pdf);
-  fmeAnexo_->SetVisible(pdf);
-  if (bytes.empty()) return;
-  Session& s = Session::Current();
-  const std::string nome = NomeAnexoSessao(pdf ? ".pdf" : ".jpg");
-  std::ofstream(std::filesystem::path(s.CacheFolder()) / nome, std::ios::binary) << bytes;
-  if (pdf) fmeAnexo_->SetURL(s.CacheUrl(nome));
-  else imgAnexo_->SetUrl(s.CacheUrl(nome));
+  const TAnexoPublicado a = PublicaAnexo(arquivo_, *cdsDoc);
+  dm().cdsImagem.Close();
+  imgAnexo_->SetVisible(!a.Pdf);
+  fmeAnexo_->SetVisible(a.Pdf);
+  if (a.Url.empty()) return;
+  if (a.Pdf) fmeAnexo_->SetURL(a.Url);
+  else imgAnexo_->SetUrl(a.Url);
 }
 
 // "Novo": a document of the patient through the attach dialog; the list again.
 void THistoricoAcolhimento::NovoAnexo() {
   if (paciente_ == 0) return;
-  Tdm& d = dm();
-  for (auto [cds, sql] : {std::pair{&d.cdsAnexo, TDocumento_anexo.Get_SQL(1)}, {&d.cdsImagem, TAnexos.Get_SQL(1)}}) {
-    cds->Close();
-    cds->SetCommandText(sql);
-    cds->Open();
-  }
-  d.cdsAnexo.Append();
-  d.cdsAnexo.FieldByName("NMATRICULA").SetAsLargeInt(paciente_);
-  AbreTela(TPedidoTela{"", "frmAnexar_Documento", 1}, "Anexar Documento");
-  for (TClientDataSet* c : {&d.cdsAnexo, &d.cdsImagem}) {
-    if (c->Active() && (c->State() == dsEdit || c->State() == dsInsert)) c->Cancel();
-    c->Close();
-  }
-  Copia(*cdsDoc, TDocumento_anexo.Get_SQL(3), {{"NMATRICULA", Variant(static_cast<long long>(paciente_))}});
+  AnexaDocumentoPaciente(paciente_);
+  CopiaConsulta(*cdsDoc, TDocumento_anexo.Get_SQL(3), {{"NMATRICULA", Variant(static_cast<long long>(paciente_))}});
   carregadas_[Anexos] = true;
   cdsDoc->First();
   MostraAnexo();

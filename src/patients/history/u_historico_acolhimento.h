@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <string>
 
+#include "patients/attachments/u_arquivo_anexo.h"
+
 namespace vel {
 
 class TButton;
@@ -53,6 +55,7 @@ class THistoricoAcolhimento {
   TURLFrame *fmeInformacoes_ = nullptr, *fmeAtendimentos_ = nullptr, *fmeAnexo_ = nullptr;
   TLabel *lbInformacoes_ = nullptr, *lbAtendimentos_ = nullptr, *lbPosicaoAnexo_ = nullptr;
   TImage* imgAnexo_ = nullptr;
+  TArquivoSessao arquivo_;
   TTabSheet* abas_[9] = {};
 };
 

@@ -33,11 +33,8 @@
 #include "platform/ui/messagebox.h"
 #include "platform/ui/session.h"
 #include "reception/desk/u_painel_chamada.h"
-#include "reception/embracement/u_questionarios_acolhimento.h"
+#include "reception/sheets/u_questionarios_ficha.h"
 #include "reception/embracement/u_regras_acolhimento.h"
-#include "reception/sheets/u_efeito_gravacao.h"
-#include "model/u_classe_campo_customizado.h"
-#include "model/u_classe_fichaatendimento_customizado.h"
 #include "reception/sheets/u_cores_ficha.h"
 
 namespace vel {
@@ -1625,7 +1622,7 @@ void TfrmConsulta_Triagem::CarregaQuestionarios() {
   TryStrToInt64(Txt(t, "CD_ESPEC"), espec);
   Variant atual;
   if (Aberto(cdsXQuestionarios)) atual = cdsXQuestionarios.FieldByName("CD_QUESTIONARIO").Value();
-  Copia(cdsXQuestionarios, SQLQuestionariosTriagem(),
+  Copia(cdsXQuestionarios, SQLQuestionarios(TOrigemQuestionario::Triagem),
         {{"CD_UNIDADE", Variant(UnidadeAtual())}, {"NFICHA", Variant(NFICHA)}, {"CD_ESPEC", Variant(espec)}});
   if (!atual.IsNull()) cdsXQuestionarios.Locate("CD_QUESTIONARIO", atual);
   pnQuestionarios.SetVisible(!cdsXQuestionarios.IsEmpty());
@@ -1633,25 +1630,8 @@ void TfrmConsulta_Triagem::CarregaQuestionarios() {
 }
 
 void TfrmConsulta_Triagem::ResumoQuestionarios() {
-  const Variant u(UnidadeAtual()), n(NFICHA);
-  mmResumo.SetText({});
-  Copia(cdsRespostas, "SELECT * FROM FICHAATENDIMENTO_CUSTOMIZADO WHERE CD_UNIDADE = :CD_UNIDADE AND NFICHA = :NFICHA",
-        {{"CD_UNIDADE", u}, {"NFICHA", n}});
-  if (cdsRespostas.IsEmpty()) return;
-  int64_t espec = 0;
-  TryStrToInt64(Txt(dmVel().cdsTri, "CD_ESPEC"), espec);
-  Copia(cdsCamposResposta, SQLCamposRespondidos(), {{"CD_UNIDADE", u}, {"NFICHA", n}, {"CD_ESPEC", Variant(espec)}});
-  std::vector<TCampoResumo> campos;
-  for (cdsCamposResposta.First(); !cdsCamposResposta.Eof(); cdsCamposResposta.Next())
-    campos.push_back({cdsCamposResposta.FieldByName("CD_QUESTIONARIO").AsInteger(),
-                      Txt(cdsCamposResposta, "DE_QUESTIONARIO"), Txt(cdsCamposResposta, "CAMPO"),
-                      Txt(cdsCamposResposta, "ROTULO"), Txt(cdsCamposResposta, "FLAG_APRESENTACAO")});
-  cdsCamposResposta.Close();
-  mmResumo.SetText(vel::ResumoQuestionarios(campos, [this](const std::string& campo) -> std::optional<std::string> {
-    TField* f = campo.empty() ? nullptr : cdsRespostas.FindField(campo);
-    if (!f) return std::nullopt;
-    return f->IsNull() ? std::string() : f->AsString();
-  }));
+  mmResumo.SetText(MontaResumoQuestionarios(TOrigemQuestionario::Triagem, Variant(UnidadeAtual()), Variant(NFICHA),
+                                            Txt(dmVel().cdsTri, "CD_ESPEC")));
 }
 
 void TfrmConsulta_Triagem::ResponderQuestionario() {
@@ -1677,10 +1657,7 @@ void TfrmConsulta_Triagem::ImprimirQuestionario() {
   if (!Aberto(cdsXQuestionarios)) return;
   const std::string layout = Txt(cdsXQuestionarios, "LAYOUT");
   if (layout.empty()) {
-    Mensagem("Não foi configurado um modelo de impressão para o questionário: \"" +
-                 Txt(cdsXQuestionarios, "DE_QUESTIONARIO") +
-                 "\"\r\rConfigure em Cadastros>Tabelas Auxiliares>Questionários\r\rEste questionário não será impresso!",
-             0);
+    Mensagem(MensagemQuestionarioSemLayout(Txt(cdsXQuestionarios, "DE_QUESTIONARIO")), 0);
     return;
   }
   TPedidoTela p{"", "dmiFAPreenchida", 0};
@@ -1700,37 +1677,9 @@ void TfrmConsulta_Triagem::CondutaQuestionario() {
 // The questionnaire's answers go and its count drops to zero in one transaction.
 void TfrmConsulta_Triagem::ExcluirRespostas() {
   if (!Aberto(cdsXQuestionarios)) return;
-  TdmVel& v = dmVel();
-  const Variant u(UnidadeAtual()), n(NFICHA), q = cdsXQuestionarios.FieldByName("CD_QUESTIONARIO").Value();
-  TParams zera;
-  zera.CreateParam("CD_UNIDADE").SetValue(u);
-  zera.CreateParam("NFICHA").SetValue(n);
-  zera.CreateParam("CD_QUESTIONARIO").SetValue(q);
-  const std::string sqlZera =
-      "UPDATE FICHAATENDIMENTO_QUESTIONARIO SET QTD_RESPOSTAS = 0 WHERE CD_UNIDADE = :CD_UNIDADE AND NFICHA = :NFICHA "
-      "AND CD_QUESTIONARIO = :CD_QUESTIONARIO";
-  TClientDataSet& r = v.cdsFACus;
-  Abre(r, TFichaatendimento_customizado.Get_SQL(2), {{"CD_UNIDADE", u}, {"NFICHA", n}});
-  bool gravou = false;
-  if (!r.IsEmpty()) {
-    Copia(cdsCamposResposta, TCampo_customizado.Get_SQL(7),
-          {{"ORIGEM", Variant(std::string("FICHAATENDIMENTO_CUSTOMIZADO"))}, {"CD_QUESTIONARIO", q}});
-    r.Edit();
-    for (cdsCamposResposta.First(); !cdsCamposResposta.Eof(); cdsCamposResposta.Next())
-      if (TField* f = r.FindField(Txt(cdsCamposResposta, "CAMPO")); f && !f->ReadOnly()) f->Clear();
-    cdsCamposResposta.Close();
-    r.Post();
-    if (r.ChangeCount() > 0) {
-      TEfeitoNaGravacao zeraNaGravacao(v.dspFACus, [&](TClientDataSet&, TUpdateKind) { ExecutaSQLComErro(sqlZera, zera); });
-      if (GravaDados({&r}) > 0) {
-        r.Close();
-        return;
-      }
-      gravou = true;
-    }
-  }
-  r.Close();
-  if (!gravou) ExecutaSQL(sqlZera, zera);
+  if (!ExcluiRespostasQuestionario(Variant(UnidadeAtual()), Variant(NFICHA),
+                                   cdsXQuestionarios.FieldByName("CD_QUESTIONARIO").Value()))
+    return;
   CarregaQuestionarios();
   ResumoQuestionarios();
 }

@@ -196,8 +196,6 @@ class TfrmConsulta_Triagem : public TForm {
   TClientDataSet cdsAnterior{this, "cdsAnterior"};
   TClientDataSet cdsFatores{this, "cdsFatores"};
   TClientDataSet cdsHistorico{this, "cdsHistorico"};
-  TClientDataSet cdsRespostas{this, "cdsRespostas"};
-  TClientDataSet cdsCamposResposta{this, "cdsCamposResposta"};
   // The forwarded sheet and its rows while it is deleted.
   TClientDataSet cdsExcProcESUS{this, "cdsExcProcESUS"};
   TClientDataSet cdsExcESUS{this, "cdsExcESUS"};

@@ -220,6 +220,9 @@ void TReportClass::Rel_MostrarPdf(const std::string& Arquivo, TReport* Relatorio
   v.Relatorio = Relatorio;
   v.Documento = std::move(Documento);
   v.Tag = 0;
+  // The viewer takes the place of the print's progress mask, which would cover it
+  // until it closes.
+  s.HideMask();
   v.ShowModal();
 }
 

@@ -12,7 +12,7 @@
 #include "platform/core/clock.h"
 #include "platform/core/datetime.h"
 #include "reception/embracement/f_consulta_triagem.h"
-#include "reception/embracement/u_questionarios_acolhimento.h"
+#include "reception/sheets/u_questionarios_ficha.h"
 #include "reception/embracement/u_regras_acolhimento.h"
 #include "platform/ui/misc_controls.h"
 

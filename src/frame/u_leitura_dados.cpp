@@ -1,0 +1,66 @@
+#include "frame/u_leitura_dados.h"
+
+#include "data/u_log_servidor.h"
+#include "data/utf8.h"
+#include "frame/u_dm.h"
+#include "platform/db/clientdataset.h"
+
+namespace vel {
+
+void AbreConsulta(TClientDataSet& Destino, const std::string& SQL, TParametrosLeitura Parametros) {
+  Destino.Close();
+  Destino.SetCommandText(SQL);
+  for (auto& [nome, valor] : Parametros)
+    if (TParam* p = Destino.Params.FindParam(nome)) p->SetValue(valor);
+  Destino.Open();
+}
+
+void CopiaConsulta(TClientDataSet& Destino, const std::string& SQL, TParametrosLeitura Parametros) {
+  TUniClientDataSet& g = dm().cdsGet_Data;
+  g.Close();
+  g.SetCommandText(SQL);
+  for (TParam& p : g.Params) p.Clear();
+  for (auto& [nome, valor] : Parametros)
+    if (TParam* p = g.Params.FindParam(nome)) p->SetValue(valor);
+  Destino.Close();
+  try {
+    g.OpenSetDataTo(Destino);
+  } catch (...) {
+    g.Close();
+    throw;
+  }
+  g.Close();
+}
+
+namespace {
+template <class Leitura>
+void DuasVezes(Leitura leitura) {
+  try {
+    leitura();
+  } catch (const std::exception& e) {
+    LogServidor(std::string("Leitura repetida: ") + e.what());
+    leitura();
+  }
+}
+}  // namespace
+
+void CopiaConsultaDuasVezes(TClientDataSet& Destino, const std::string& SQL, TParametrosLeitura Parametros) {
+  DuasVezes([&] { CopiaConsulta(Destino, SQL, Parametros); });
+}
+
+void AbreConsultaDuasVezes(TClientDataSet& Destino, const std::string& SQL, TParametrosLeitura Parametros) {
+  DuasVezes([&] { AbreConsulta(Destino, SQL, Parametros); });
+}
+
+std::string TextoCampo(TClientDataSet& Dados, const char* Campo) {
+  TField* f = Dados.Active() ? Dados.FindField(Campo) : nullptr;
+  return f && !f->IsNull() ? Trim(f->AsString()) : std::string();
+}
+
+bool TemRegistros(const TClientDataSet& Dados) { return Dados.Active() && !Dados.IsEmpty(); }
+
+bool EmEdicao(const TClientDataSet& Dados) {
+  return Dados.Active() && (Dados.State() == dsEdit || Dados.State() == dsInsert);
+}
+
+}  // namespace vel

@@ -1,0 +1,34 @@
+// The read path of the screens: a table class's query with its parameters, opened
+// on a dataset that has a provider, or copied into a list that has none (the
+// session's generic dataset reads it).
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <utility>
+
+#include "platform/core/variant.h"
+
+namespace vel {
+
+class TClientDataSet;
+
+using TParametrosLeitura = std::initializer_list<std::pair<const char*, Variant>>;
+
+// Closes the dataset, sets the query and the named parameters (others untouched) and
+// opens it.
+void AbreConsulta(TClientDataSet& Destino, const std::string& SQL, TParametrosLeitura Parametros);
+// The rows of the query copied into the list (its provider is cleared); parameters
+// not named are null.
+void CopiaConsulta(TClientDataSet& Destino, const std::string& SQL, TParametrosLeitura Parametros);
+// The same, tried once more when the first attempt raises.
+void CopiaConsultaDuasVezes(TClientDataSet& Destino, const std::string& SQL, TParametrosLeitura Parametros);
+void AbreConsultaDuasVezes(TClientDataSet& Destino, const std::string& SQL, TParametrosLeitura Parametros);
+
+// A column's trimmed text ("" when the dataset is closed, has no such column or it
+// is null).
+std::string TextoCampo(TClientDataSet& Dados, const char* Campo);
+bool TemRegistros(const TClientDataSet& Dados);
+bool EmEdicao(const TClientDataSet& Dados);
+
+}  // namespace vel
