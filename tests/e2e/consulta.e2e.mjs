@@ -1,8 +1,10 @@
 // Browser test of the clinical consultation, opened by a stand-in of the consulting
 // room for sheet 4 of the family-health unit: the procedure's diagnosis through
-// "[F4] - CID", the triage tab with its frame and back, a save the database refuses (the test server's
-// patient register refuses an alert holding "#recusa"): its message, and every
-// typed text still on screen; then "Concluir" saving and closing the screen.
+// "[F4] - CID", the triage tab with its frame and back, the sheet's documents with
+// the plan summary, the patient's history tab and back, a save the database refuses
+// (the test server's patient register refuses an alert holding "#recusa"): its
+// message, and every typed text still on screen; then "Concluir" saving and closing
+// the screen.
 // Usage: node consulta.e2e.mjs <consulta_test_server program>
 import { expect, finish, openBrowser, startServer, test } from './harness.mjs';
 
@@ -46,6 +48,23 @@ await test('the diagnosis, then the triage tab and back', async () => {
   if (shot) await page.screenshot({ path: `${shot}-triagem.png` });
   await page.locator(`${f} [data-name=btnConsulta]`).click();
   await peso.waitFor({ state: 'detached' });
+});
+
+await test('the sheet\'s documents and the plan summary', async () => {
+  await page.locator(`${f} [data-name=pgcPlano] vaadin-tab`, { hasText: 'Receitas (3)' }).first().waitFor();
+  const resumo = await memo('mmCondutaAuto').inputValue();
+  expect(resumo.startsWith('Receitei:'), 'the plan summary: ' + resumo);
+  if (shot) await page.screenshot({ path: `${shot}-documentos.png` });
+});
+
+await test('"&1 - Histórico" shows the patient\'s history and goes back', async () => {
+  await page.locator(`${f} [data-name=btnHistorico]`).click();
+  const h = `${f} [data-name=fmeHistorico_Consulta]`;
+  await page.locator(`${h} [data-name=pgcArquivo] vaadin-tab`, { hasText: 'Dados Sintéticos' }).click();
+  await page.locator(`${h} [data-name=dbgProcedimentos] .vel-cell`, { hasText: '0301010064' }).first().waitFor();
+  if (shot) await page.screenshot({ path: `${shot}-historico.png` });
+  await page.locator(`${f} [data-name=btnConsulta]`).click();
+  await memo('dbmAVALIACAO').waitFor();
 });
 
 await test('a refused save keeps the typed texts', async () => {

@@ -153,6 +153,7 @@ TEST(Questionarios, InsertOrderDeleteExportAndImport) {
   EXPECT_EQ(test::Um(db, "SELECT COUNT(*) FROM CAMPO_CUSTOMIZADO WHERE CD_QUESTIONARIO = 1"), "3");
   // Unanswered: every question and its column go with it.
   test::Executa(db.main, "DELETE FROM FICHAATENDIMENTO_CUSTOMIZADO");
+  test::Executa(db.main, "DELETE FROM FICHAATENDIMENTO_QUESTIONARIO");
   c->AnswerNext(mrYes);
   c->Click("btnExcluir");
   EXPECT_FALSE(c->HasMessage()) << c->MessageText();

@@ -3,6 +3,9 @@
 #include <cmath>
 
 #include "consultation/clinical/f_atribui_procedimento_padrao.h"
+#include "consultation/clinical/fr_consulta_clinica_historico.h"
+#include "consultation/clinical/u_abas_documentos.h"
+#include "consultation/clinical/u_conduta_automatica.h"
 #include "consultation/u_dm_consulta.h"
 #include "data/u_funcoes_data.h"
 #include "data/u_grava_dados.h"
@@ -14,6 +17,8 @@
 #include "frame/u_dm_lista.h"
 #include "frame/u_dm_velantrio.h"
 #include "frame/u_funcoes_js.h"
+#include "patients/history/u_historico_impresso.h"
+#include "frame/u_leitura_dados.h"
 #include "frame/u_mm.h"
 #include "frame/u_registro_telas.h"
 #include "model/u_classe_cadciap.h"
@@ -43,7 +48,7 @@ TfrmConsulta_Clinica_Teste& frmConsulta_Clinica_Teste() { return SessionInstance
 namespace {
 
 // Expanded heights of the sections; minimised they are one title line.
-constexpr int kAltSubjetivo = 440, kAltObjetivo = 225, kAltAvaliacao = 410, kAltPlano = 525, kAltConclusao = 480;
+constexpr int kAltSubjetivo = 440, kAltObjetivo = 225, kAltAvaliacao = 410, kAltPlano = 590, kAltConclusao = 480;
 constexpr int kAltMinimizada = 30;
 constexpr int kL = 1040;  // width of the column of sections
 
@@ -72,7 +77,6 @@ const TLayoutRow kLayout[] = {
     {.Name = "tsTriagem", .Parent = "pgcConsulta"},
     {.Name = "tsSOAP", .Parent = "pgcConsulta"},
     {.Name = "tsESUS", .Parent = "pgcConsulta"},
-    {.Name = "lbHistorico", .Parent = "tsHistorico", .Bounds = {16, 16, 900, 17}},
     {.Name = "pnESUS", .Parent = "tsESUS", .Align = alClient},
     {.Name = "lblEstado", .Parent = "pnESUS", .Bounds = {16, 12, 60, 17}, .FontBold = true},
     {.Name = "lbESUS", .Parent = "pnESUS", .Bounds = {80, 12, 800, 17}},
@@ -130,8 +134,15 @@ const TLayoutRow kLayout[] = {
     {.Name = "btnLimpar_Objetivo", .Parent = "pnObjetivo", .Bounds = {906, 2, 120, 26}, .Visible = false},
     {.Name = "lbObjetivo", .Parent = "pnObjetivo", .Bounds = {8, 32, 300, 17}},
     {.Name = "dbmCONDUTA_TRIAGEM", .Parent = "pnObjetivo", .Bounds = {8, 50, kL - 16, 165}},
-    {.Name = "pnQuestionarios", .Parent = "sbSOAP", .Align = alTop, .Height = 30},
-    {.Name = "lbQuestionarios", .Parent = "pnQuestionarios", .Bounds = {8, 6, 300, 17}, .FontBold = true},
+    {.Name = "pnQuestionario", .Parent = "sbSOAP", .Align = alTop, .Height = 165, .Visible = false},
+    {.Name = "btnQuestionario", .Parent = "pnQuestionario", .Bounds = {4, 2, 260, 26}, .FontBold = true},
+    {.Name = "pnQuestBotoes", .Parent = "pnQuestionario", .Bounds = {270, 0, kL - 270, 30}},
+    {.Name = "sbQuest_Responder", .Parent = "pnQuestBotoes", .Bounds = {0, 2, 150, 26}},
+    {.Name = "sbQuest_Excluir", .Parent = "pnQuestBotoes", .Bounds = {154, 2, 190, 26}},
+    {.Name = "sbQuest_Imprimir", .Parent = "pnQuestBotoes", .Bounds = {348, 2, 130, 26}},
+    {.Name = "sbQuest_Conduta", .Parent = "pnQuestBotoes", .Bounds = {482, 2, 140, 26}},
+    {.Name = "dbgQuestionarios", .Parent = "pnQuestionario", .Bounds = {8, 32, 460, 126}, .Tag = 9},
+    {.Name = "mmQuestionarioAuto", .Parent = "pnQuestionario", .Bounds = {476, 32, kL - 484, 126}},
     // Assessment.
     {.Name = "pnAvaliacao", .Parent = "sbSOAP", .Align = alTop, .Height = kAltAvaliacao},
     {.Name = "btnAvaliacao", .Parent = "pnAvaliacao", .Bounds = {4, 2, 200, 26}, .FontBold = true},
@@ -143,6 +154,12 @@ const TLayoutRow kLayout[] = {
     {.Name = "pgcAvaliacao", .Parent = "pnAvaliacao", .Bounds = {8, 206, kL - 16, 196}},
     {.Name = "tsCID", .Parent = "pgcAvaliacao"},
     {.Name = "tsCIAP", .Parent = "pgcAvaliacao"},
+    {.Name = "tsExamesAvaliados", .Parent = "pgcAvaliacao"},
+    {.Name = "pnExamesAva", .Parent = "tsExamesAvaliados", .Align = alTop, .Height = 34},
+    {.Name = "sbResultado_Incluir", .Parent = "pnExamesAva", .Bounds = {4, 3, 110, 28}},
+    {.Name = "sbResultado_Alterar", .Parent = "pnExamesAva", .Bounds = {118, 3, 110, 28}, .Enabled = false},
+    {.Name = "sbResultado_Excluir", .Parent = "pnExamesAva", .Bounds = {232, 3, 110, 28}, .Enabled = false},
+    {.Name = "dbgExamesAva", .Parent = "tsExamesAvaliados", .Align = alClient},
     {.Name = "pnCID", .Parent = "tsCID", .Align = alTop, .Height = 34},
     {.Name = "lbCID", .Parent = "pnCID", .Bounds = {4, 8, 240, 17}, .FontBold = true},
     {.Name = "sbCID_Incluir", .Parent = "pnCID", .Bounds = {250, 3, 140, 28}},
@@ -160,12 +177,17 @@ const TLayoutRow kLayout[] = {
     {.Name = "btnHist_Plano", .Parent = "pnPlano", .Bounds = {780, 2, 120, 26}, .Visible = false},
     {.Name = "btnLimpar_Plano", .Parent = "pnPlano", .Bounds = {906, 2, 120, 26}, .Visible = false},
     {.Name = "lbPlano", .Parent = "pnPlano", .Bounds = {8, 32, 300, 17}},
-    {.Name = "dbmCONDUTA", .Parent = "pnPlano", .Bounds = {8, 50, kL - 16, 140}},
-    {.Name = "pgcPlano", .Parent = "pnPlano", .Bounds = {8, 196, kL - 16, 170}},
-    {.Name = "tsReceitas", .Parent = "pgcPlano"},
-    {.Name = "btnNovaReceita", .Parent = "tsReceitas", .Bounds = {4, 4, 140, 28}},
-    {.Name = "dbgReceitas", .Parent = "tsReceitas", .Bounds = {4, 36, kL - 30, 100}},
-    {.Name = "gbDesfecho", .Parent = "pnPlano", .Bounds = {8, 372, kL - 16, 146}},
+    {.Name = "dbmCONDUTA", .Parent = "pnPlano", .Bounds = {8, 50, 508, 140}},
+    {.Name = "mmCondutaAuto",
+     .Parent = "pnPlano",
+     .Bounds = {524, 50, kL - 532, 108},
+     .Hint = "Esta conduta é preenchida de forma automática de acordo com o andamento do atendimento, porém não ficará "
+             "gravada. Para considerá-la basta usar os botões abaixo."},
+    {.Name = "btnCondutaAtribuir", .Parent = "pnPlano", .Bounds = {524, 162, 120, 28}},
+    {.Name = "btnCondutaCompletarAbaixo", .Parent = "pnPlano", .Bounds = {648, 162, 150, 28}},
+    {.Name = "btnCondutaCompletarAcima", .Parent = "pnPlano", .Bounds = {802, 162, 150, 28}},
+    {.Name = "pgcPlano", .Parent = "pnPlano", .Bounds = {8, 196, kL - 16, 236}},
+    {.Name = "gbDesfecho", .Parent = "pnPlano", .Bounds = {8, 438, kL - 16, 146}},
     {.Name = "dbxFLG_OBSERVACAO_PLANO", .Parent = "gbDesfecho", .Bounds = {8, 22, 120, 20}},
     {.Name = "chLiberado", .Parent = "gbDesfecho", .Bounds = {136, 22, 160, 20}},
     {.Name = "lbRiscoMorte", .Parent = "gbDesfecho", .Bounds = {304, 4, 220, 17}},
@@ -231,11 +253,6 @@ const TColumnRow kColunasConv[] = {
     {.Field = "DE_PROCED", .Title = "Descrição", .Width = 420},
     {.Field = "CD_CID", .Title = "CID", .Width = 90},
 };
-const TColumnRow kColunasReceitas[] = {
-    {.Field = "CD_RECEITA", .Title = "Receita", .Width = 80},
-    {.Field = "DATA", .Title = "Data", .Width = 100},
-    {.Field = "MEDICO", .Title = "Profissional", .Width = 300},
-};
 
 // The triage values of the subjective section, with the title of each.
 struct TCampoTriagem {
@@ -260,34 +277,12 @@ constexpr TCampoTriagem kTriagem[] = {
     {"DOR_10", "Dor (0 a 10)"},
 };
 
-bool Aberto(const TClientDataSet& ds) { return ds.Active() && !ds.IsEmpty(); }
-bool EmEdicao(const TClientDataSet& ds) { return ds.Active() && (ds.State() == dsEdit || ds.State() == dsInsert); }
+bool Aberto(const TClientDataSet& ds) { return TemRegistros(ds); }
 std::string Txt(TDataSet& ds, const char* c) {
   TField* f = ds.Active() ? ds.FindField(c) : nullptr;
   return f && !f->IsNull() ? Trim(f->AsString()) : std::string();
 }
 bool Vazio(TDataSet& ds, const char* c) { return Txt(ds, c).empty(); }
-
-void Abre(TClientDataSet& cds, const std::string& sql, std::initializer_list<std::pair<const char*, Variant>> params) {
-  cds.Close();
-  cds.SetCommandText(sql);
-  for (auto& [n, v] : params)
-    if (TParam* p = cds.Params.FindParam(n)) p->SetValue(v);
-  cds.Open();
-}
-
-// A query's rows copied into a screen or module dataset.
-void Copia(TClientDataSet& destino, const std::string& sql, std::initializer_list<std::pair<const char*, Variant>> params) {
-  TUniClientDataSet& g = dm().cdsGet_Data;
-  g.Close();
-  g.SetCommandText(sql);
-  for (TParam& p : g.Params) p.Clear();
-  for (auto& [n, v] : params)
-    if (TParam* p = g.Params.FindParam(n)) p->SetValue(v);
-  destino.Close();
-  g.OpenSetDataTo(destino);
-  g.Close();
-}
 
 int UnidadeAtual() {
   TClientDataSet& ua = dm().cdsUA;
@@ -516,14 +511,6 @@ TfrmConsulta_Clinica_Teste::TfrmConsulta_Clinica_Teste(TComponent* owner) : TFor
     if (Editando()) dmVel().cdsPos.FieldByName("FLG_LOCAL_RAAS").SetAsString(cbLocalRAAS.ItemIndex() == 1 ? "T" : "C");
   };
   dsProFic.OnDataChange = [this](TDataSource&, TField*) { MostraRAAS(); };
-  btnOpcoes.SetMenuOnClick(true);
-  btnOpcoes.AddItem("[F7] - Escolher Modelos", [this](TComponent&) { EscolheModelo(); });
-  dbmAVALIACAO.OnKeyDown = [this](TComponent&, int& Key, TShiftState) {
-    if (Key == vk::F1 + 6) {
-      Key = 0;
-      EscolheModelo();
-    }
-  };
   dbgProcedimentos.OnKeyDown = [this](TComponent&, int& Key, TShiftState) { TeclaProcedimentos(dmVel().cdsProFic, Key); };
   dbgProConv.OnKeyDown = [this](TComponent&, int& Key, TShiftState) { TeclaProcedimentos(cdsProConv, Key); };
   sbConv_Incluir.OnClick = [this](TComponent&) { ProcIncluir(cdsProConv); };
@@ -531,18 +518,14 @@ TfrmConsulta_Clinica_Teste::TfrmConsulta_Clinica_Teste(TComponent* owner) : TFor
     if (Aberto(cdsProConv)) cdsProConv.Delete();
   };
 
-  // Documents: the sheet's prescriptions, edited by their own screen.
-  dbgReceitas.SetDataSource(&c.dsXReceitas);
-  dbgReceitas.SetReadOnly(true);
-  dbgReceitas.SetOptions(dgTitles | dgRowSelect | dgColumnResize | dgRowLines);
-  AddColumns(dbgReceitas, kColunasReceitas);
-  btnNovaReceita.OnClick = [this](TComponent&) {
-    if (!Editando()) return;
-    TdmVel& v = dmVel();
-    Abre(v.cdsRec, TReceita.Get_SQL(2), {{"CD_UNIDADE", UnidadeAtual()}, {"NFICHA", NFICHA}});
-    AbreTela(TPedidoTela{"", "frmConsulta_Receita", 1}, "Receituário");
-    AtualizaReceitas();
-  };
+  // Plan: the document tabs and the summary they make.
+  documentos_ = std::make_unique<TAbasDocumentos>(
+      *this, pgcPlano, [this] { return cbDireto_FA.Checked(); }, [this] { MontaCondutaAutomatica(); });
+  mmCondutaAuto.SetReadOnly(true);
+  btnCondutaAtribuir.OnClick = [this](TComponent&) { btnCondutaAtribuirClick(); };
+  btnCondutaCompletarAbaixo.OnClick = [this](TComponent&) { btnCondutaCompletarAbaixoClick(); };
+  btnCondutaCompletarAcima.OnClick = [this](TComponent&) { btnCondutaCompletarAcimaClick(); };
+  LigaAvaliacao();
 
   // Sections.
   btnSubjetivo.OnClick = [this](TComponent&) {
@@ -635,7 +618,7 @@ void TfrmConsulta_Clinica_Teste::UniFormShow() {
   vEspec_Padrao = pref("Espec_Padrao", "090");
   d.FechaPreferencias();
 
-  Copia(dmLista().cdsLisRis, TRisco.Get_SQL(0) + " WHERE FLG_ATIVO = 'S'", {});
+  CopiaConsulta(dmLista().cdsLisRis, TRisco.Get_SQL(0) + " WHERE FLG_ATIVO = 'S'", {});
 
   tsFaturamento_SUS.SetTabVisible(false);
   tsFaturamento_Convenio.SetTabVisible(true);
@@ -661,7 +644,7 @@ void TfrmConsulta_Clinica_Teste::UniFormShow() {
   Perguntar_Observacao = flag("FLG_CONFIRMAR_OBS");
   d.cdsGet_Data.Close();
 
-  Copia(cdsLisCIAP, TCadciap.Get_SQL(0), {});
+  CopiaConsulta(cdsLisCIAP, TCadciap.Get_SQL(0), {});
   CarregaConsulta();
 }
 
@@ -672,31 +655,31 @@ void TfrmConsulta_Clinica_Teste::CarregaConsulta() {
   const int unidade = UnidadeAtual();
   ErroCarga = false;
   try {
-    Abre(pos, TFichaatendimento.Get_SQL(2), {{"CD_UNIDADE", unidade}, {"NFICHA", NFICHA}});
+    AbreConsulta(pos, TFichaatendimento.Get_SQL(2), {{"CD_UNIDADE", unidade}, {"NFICHA", NFICHA}});
     if (pos.IsEmpty()) throw Exception("Ficha de atendimento " + std::to_string(NFICHA) + " não encontrada.");
     const Variant paciente = pos.FieldByName("NMATRICULA").Value();
-    Copia(cdsLisMed, kSqlLisMed, {{"CD_UNIDADE", unidade}, {"CD_MEDICO", pos.FieldByName("CD_MEDICO").Value()}});
-    Copia(cdsPaciente, TCadsocial.Get_SQL(2), {{"NMATRICULA", paciente}});
-    Copia(cdsFatores, kSqlFatores, {{"NMATRICULA", paciente}});
-    Abre(dmConsulta().cdsAlertas, kSqlAlertas, {{"NMATRICULA", paciente}});
+    CopiaConsulta(cdsLisMed, kSqlLisMed, {{"CD_UNIDADE", unidade}, {"CD_MEDICO", pos.FieldByName("CD_MEDICO").Value()}});
+    CopiaConsulta(cdsPaciente, TCadsocial.Get_SQL(2), {{"NMATRICULA", paciente}});
+    CopiaConsulta(cdsFatores, kSqlFatores, {{"NMATRICULA", paciente}});
+    AbreConsulta(dmConsulta().cdsAlertas, kSqlAlertas, {{"NMATRICULA", paciente}});
     MostraFatores();
     MostraIdade();
     lbPaciente.SetCaption("Ficha: " + Txt(pos, "NFICHA") + "   Paciente: " + Txt(pos, "NMATRICULA") + " - " +
                           Txt(pos, "PACIENTE"));
-    Abre(v.cdsTri, TFichaatendimento.Get_SQL(2), {{"CD_UNIDADE", unidade}, {"NFICHA", NFICHA}});
+    AbreConsulta(v.cdsTri, TFichaatendimento.Get_SQL(2), {{"CD_UNIDADE", unidade}, {"NFICHA", NFICHA}});
 
     // The sheet beside the triage values: the origin sheet, or the latest triaged one.
     if (Vazio(pos, "NFICHA_ANTERIOR")) {
       lbFichaOrigem.SetCaption({});
-      Copia(c.cdsAnterior, kSqlAnterior,
-            {{"NMATRICULA", paciente},
-             {"DATA", pos.FieldByName("DATA").Value()},
-             {"CD_UNIDADE", unidade},
-             {"NFICHA", NFICHA}});
+      CopiaConsulta(c.cdsAnterior, kSqlAnterior,
+                    {{"NMATRICULA", paciente},
+                     {"DATA", pos.FieldByName("DATA").Value()},
+                     {"CD_UNIDADE", unidade},
+                     {"NFICHA", NFICHA}});
     } else {
       lbFichaOrigem.SetCaption("Ficha de Origem: " + Txt(pos, "NFICHA_ANTERIOR"));
-      Copia(c.cdsAnterior, TFichaatendimento.Get_SQL(2),
-            {{"CD_UNIDADE", unidade}, {"NFICHA", pos.FieldByName("NFICHA_ANTERIOR").Value()}});
+      CopiaConsulta(c.cdsAnterior, TFichaatendimento.Get_SQL(2),
+                    {{"CD_UNIDADE", unidade}, {"NFICHA", pos.FieldByName("NFICHA_ANTERIOR").Value()}});
       pos.Edit();
       if (Aberto(c.cdsAnterior))
         for (const char* campo : {"FLG_TIPO_CONSULTA", "CD_SIA_S", "RECEITA", "CONDUTA_TRIAGEM"})
@@ -706,14 +689,14 @@ void TfrmConsulta_Clinica_Teste::CarregaConsulta() {
     MostraTriagem();
 
     v.OrigemEnf = 'C';
-    Abre(v.cdsEnf, TProducao.Get_SQL(2), {{"CD_UNIDADE", unidade}, {"NFICHA", NFICHA}});
+    AbreConsulta(v.cdsEnf, TProducao.Get_SQL(2), {{"CD_UNIDADE", unidade}, {"NFICHA", NFICHA}});
 
     Tdm& d = dm();
-    Copia(d.cdsRetorno, kSqlRetorno,
-          {{"NMATRICULA", paciente},
-           {"CD_MEDICO", pos.FieldByName("CD_MEDICO").Value()},
-           {"CD_ESPEC", pos.FieldByName("CD_ESPEC").Value()},
-           {"NFICHA", NFICHA}});
+    CopiaConsulta(d.cdsRetorno, kSqlRetorno,
+                  {{"NMATRICULA", paciente},
+                   {"CD_MEDICO", pos.FieldByName("CD_MEDICO").Value()},
+                   {"CD_ESPEC", pos.FieldByName("CD_ESPEC").Value()},
+                   {"NFICHA", NFICHA}});
     Tem_Historico = Aberto(d.cdsRetorno);
     for (TButton* b : {&btnHist_Avaliacao, &btnLimpar_Avaliacao, &btnHist_Plano, &btnLimpar_Plano})
       b->SetVisible(Tem_Historico);
@@ -736,7 +719,7 @@ void TfrmConsulta_Clinica_Teste::CarregaConsulta() {
     tsCID.SetTabVisible(!ciap);
     pgcAvaliacao.SetActivePage(ciap ? &tsCIAP : &tsCID);
 
-    Abre(v.cdsESUS, kSqlESUS, {{"CD_UNIDADE", unidade}, {"NFICHA", NFICHA}});
+    AbreConsulta(v.cdsESUS, kSqlESUS, {{"CD_UNIDADE", unidade}, {"NFICHA", NFICHA}});
     if (v.cdsESUS.IsEmpty()) {
       v.cdsESUS.Append();
       v.cdsESUS.FieldByName("CD_UNIDADE").SetAsInteger(unidade);
@@ -751,25 +734,28 @@ void TfrmConsulta_Clinica_Teste::CarregaConsulta() {
       tsFaturamento_SUS.SetTabVisible(false);
       tsFaturamento_Convenio.SetTabVisible(true);
       pgcFaturamento.SetActivePage(&tsFaturamento_Convenio);
-      Abre(cdsProConv, TProcedficha.Get_SQL(17), {{"CD_UNIDADE", unidade}, {"NFICHA", NFICHA}});
-      if (Vazio(pos, "CD_CONVENIO")) Copia(cdsConv, TConvenios.Get_SQL(2) + " AND 1 = 0", {{"CD_CONVENIO", 0}});
-      else Copia(cdsConv, TConvenios.Get_SQL(2), {{"CD_CONVENIO", pos.FieldByName("CD_CONVENIO").Value()}});
+      AbreConsulta(cdsProConv, TProcedficha.Get_SQL(17), {{"CD_UNIDADE", unidade}, {"NFICHA", NFICHA}});
+      if (Vazio(pos, "CD_CONVENIO")) CopiaConsulta(cdsConv, TConvenios.Get_SQL(2) + " AND 1 = 0", {{"CD_CONVENIO", 0}});
+      else CopiaConsulta(cdsConv, TConvenios.Get_SQL(2), {{"CD_CONVENIO", pos.FieldByName("CD_CONVENIO").Value()}});
       if (cdsProConv.IsEmpty()) ImportaPadraoConvenio();
       v.cdsProFic.Close();
     } else {
       tsFaturamento_SUS.SetTabVisible(true);
       tsFaturamento_Convenio.SetTabVisible(false);
       pgcFaturamento.SetActivePage(&tsFaturamento_SUS);
-      Abre(v.cdsProFic, TProcedficha.Get_SQL(2), {{"CD_UNIDADE", unidade}, {"NFICHA", NFICHA}});
+      AbreConsulta(v.cdsProFic, TProcedficha.Get_SQL(2), {{"CD_UNIDADE", unidade}, {"NFICHA", NFICHA}});
       if (v.cdsProFic.IsEmpty()) ImportaPadraoSUS();
       cdsProConv.Close();
     }
 
-    Abre(v.cdsCIDFic, TCidficha.Get_SQL(5), {{"CD_UNIDADE", unidade}, {"NFICHA", NFICHA}});
-    Abre(v.cdsCIAPFic, TCiapficha.Get_SQL(2), {{"CD_UNIDADE", unidade}, {"NFICHA", NFICHA}});
+    AbreConsulta(v.cdsCIDFic, TCidficha.Get_SQL(5), {{"CD_UNIDADE", unidade}, {"NFICHA", NFICHA}});
+    AbreConsulta(v.cdsCIAPFic, TCiapficha.Get_SQL(2), {{"CD_UNIDADE", unidade}, {"NFICHA", NFICHA}});
 
     chLiberado.SetChecked(Txt(pos, "POSCONSULTA") == "S" && Txt(pos, "FLG_OBSERVACAO") != "S");
-    AtualizaReceitas();
+    documentos_->AtualizaTodas();
+    AtualizaQuestionarios();
+    MontaCondutaAutomatica();
+    AtualizaExamesAvaliados();
 
     if (!EmEdicao(pos)) pos.Edit();
     if (Vazio(pos, "FLG_TIPO_CONSULTA")) pos.FieldByName("FLG_TIPO_CONSULTA").SetAsString("D");
@@ -869,10 +855,10 @@ void TfrmConsulta_Clinica_Teste::ImportaPadraoSUS() {
   TdmVel& v = dmVel();
   TClientDataSet& pos = v.cdsPos;
   TClientDataSet& pad = dmConsulta().cdsProPad;
-  Copia(pad, kSqlPadraoSUS,
-        {{"CD_UNIDADE", UnidadeAtual()},
-         {"CD_MEDICO", pos.FieldByName("CD_MEDICO").Value()},
-         {"CD_ESPEC", pos.FieldByName("CD_ESPEC").Value()}});
+  CopiaConsulta(pad, kSqlPadraoSUS,
+                {{"CD_UNIDADE", UnidadeAtual()},
+                 {"CD_MEDICO", pos.FieldByName("CD_MEDICO").Value()},
+                 {"CD_ESPEC", pos.FieldByName("CD_ESPEC").Value()}});
   if (!Aberto(pad)) return;
   TClientDataSet& pro = v.cdsProFic;
   pro.Tag = 1;
@@ -893,11 +879,11 @@ void TfrmConsulta_Clinica_Teste::ImportaPadraoSUS() {
 void TfrmConsulta_Clinica_Teste::ImportaPadraoConvenio() {
   TClientDataSet& pos = dmVel().cdsPos;
   TClientDataSet& pad = dmConsulta().cdsProPad;
-  Copia(pad, kSqlPadraoConvenio,
-        {{"CD_MEDICO", pos.FieldByName("CD_MEDICO").Value()},
-         {"CD_CONVENIO", pos.FieldByName("CD_CONVENIO").Value()},
-         {"CD_UNIDADE", UnidadeAtual()},
-         {"CD_ESPEC", pos.FieldByName("CD_ESPEC").Value()}});
+  CopiaConsulta(pad, kSqlPadraoConvenio,
+                {{"CD_MEDICO", pos.FieldByName("CD_MEDICO").Value()},
+                 {"CD_CONVENIO", pos.FieldByName("CD_CONVENIO").Value()},
+                 {"CD_UNIDADE", UnidadeAtual()},
+                 {"CD_ESPEC", pos.FieldByName("CD_ESPEC").Value()}});
   if (!Aberto(pad)) return;
   const TDateTime dia = pos.FieldByName("DATA").AsDateTime();
   const bool feriado = Feriado(dia), domingo = DayOfWeek(dia) == 1;
@@ -926,14 +912,33 @@ void TfrmConsulta_Clinica_Teste::ImportaPadraoConvenio() {
   Importou_Procedimento = true;
 }
 
-void TfrmConsulta_Clinica_Teste::AtualizaReceitas() {
-  TdmConsulta& c = dmConsulta();
-  Copia(c.cdsXReceitas,
-        "SELECT R.CD_UNIDADE, R.ANO_RECEITA, R.CD_RECEITA, R.DATA, M.NOME AS MEDICO FROM RECEITA R "
-        "LEFT JOIN CADMEDICO M ON M.CD_MEDICO = R.CD_MEDICO WHERE R.CD_UNIDADE = :CD_UNIDADE AND R.NFICHA = :NFICHA "
-        "ORDER BY R.DATA DESC",
-        {{"CD_UNIDADE", UnidadeAtual()}, {"NFICHA", NFICHA}});
-  tsReceitas.SetCaption("Receitas (" + std::to_string(Aberto(c.cdsXReceitas) ? c.cdsXReceitas.RecordCount() : 0) + ")");
+// The summary of the documents issued, rebuilt after every change of their tabs.
+void TfrmConsulta_Clinica_Teste::MontaCondutaAutomatica() { mmCondutaAuto.SetText(MontaTextoConduta(ListasDaConsulta())); }
+
+namespace {
+void UsaConduta(TUsoConduta uso, const std::string& resumo) {
+  TClientDataSet& pos = dmVel().cdsPos;
+  if (!pos.Active() || pos.IsEmpty()) return;
+  if (!EmEdicao(pos)) pos.Edit();
+  TField& plano = pos.FieldByName("CONDUTA");
+  plano.SetAsString(AplicaConduta(uso, plano.IsNull() ? std::string() : plano.AsString(), resumo));
+}
+}  // namespace
+
+void TfrmConsulta_Clinica_Teste::btnCondutaAtribuirClick() { UsaConduta(TUsoConduta::Atribuir, mmCondutaAuto.Text()); }
+void TfrmConsulta_Clinica_Teste::btnCondutaCompletarAbaixoClick() {
+  UsaConduta(TUsoConduta::CompletarAbaixo, mmCondutaAuto.Text());
+}
+void TfrmConsulta_Clinica_Teste::btnCondutaCompletarAcimaClick() {
+  UsaConduta(TUsoConduta::CompletarAcima, mmCondutaAuto.Text());
+}
+
+// A plan left empty is saved as the summary.
+void TfrmConsulta_Clinica_Teste::CondutaAutomaticaSePlanoVazio() {
+  TClientDataSet& pos = dmVel().cdsPos;
+  if (!Aberto(pos) || !Vazio(pos, "CONDUTA") || mmCondutaAuto.Text().empty()) return;
+  if (!EmEdicao(pos)) pos.Edit();
+  pos.FieldByName("CONDUTA").SetAsString(mmCondutaAuto.Text());
 }
 
 void TfrmConsulta_Clinica_Teste::UniFormClose() {
@@ -1030,7 +1035,7 @@ void TfrmConsulta_Clinica_Teste::btnExcluir_FAClick() {
   // working lists keep their unsaved rows.
   TClientDataSet fa, esus, proesus, enf, cids, procs, procsConv;
   TdmVel& v = dmVel();
-  Copia(fa, TFichaatendimento.Get_SQL(2), {{"CD_UNIDADE", unidade}, {"NFICHA", ficha}});
+  CopiaConsulta(fa, TFichaatendimento.Get_SQL(2), {{"CD_UNIDADE", unidade}, {"NFICHA", ficha}});
   if (!Aberto(fa)) {
     Mensagem("Selecione primeiramente uma ficha de atendimento!", 2);
     return;
@@ -1041,7 +1046,7 @@ void TfrmConsulta_Clinica_Teste::btnExcluir_FAClick() {
   }
   if (MensagemConfirmacao("Deseja realmente excluir ficha de atendimento gerada?", mtConfirmation, mbYesNo) != mrYes) return;
   try {
-    Copia(procs, kSqlProcedimentosFicha, {{"CD_UNIDADE", unidade}, {"NFICHA", ficha}});
+    CopiaConsulta(procs, kSqlProcedimentosFicha, {{"CD_UNIDADE", unidade}, {"NFICHA", ficha}});
     if (Aberto(procs) && MensagemConfirmacao("Já foi lançada a pós consulta para essa ficha de atendimento!\rDeseja "
                                              "realmente excluir?",
                                              mtConfirmation, mbYesNo) != mrYes)
@@ -1049,7 +1054,7 @@ void TfrmConsulta_Clinica_Teste::btnExcluir_FAClick() {
     auto liga = [](TClientDataSet& ds, TDataSetProvider& dsp, const std::string& sql,
                    std::initializer_list<std::pair<const char*, Variant>> params) {
       ds.SetProvider(&dsp);
-      Abre(ds, sql, params);
+      AbreConsulta(ds, sql, params);
       while (!ds.IsEmpty()) ds.Delete();
     };
     const std::initializer_list<std::pair<const char*, Variant>> chave = {{"CD_UNIDADE", unidade}, {"NFICHA", ficha}};
@@ -1085,7 +1090,7 @@ void TfrmConsulta_Clinica_Teste::sbAtualizarClick() {
   TClientDataSet& pos = dmVel().cdsPos;
   TPedidoTela p{"", "frmPaciente", 2};
   AbreTela(p.Com("edPaciente", Variant(Txt(pos, "NMATRICULA"))), "Cadastro de Pacientes");
-  Copia(cdsFatores, kSqlFatores, {{"NMATRICULA", pos.FieldByName("NMATRICULA").Value()}});
+  CopiaConsulta(cdsFatores, kSqlFatores, {{"NMATRICULA", pos.FieldByName("NMATRICULA").Value()}});
   MostraFatores();
 }
 
@@ -1218,7 +1223,7 @@ bool TfrmConsulta_Clinica_Teste::VerificarCID() {
   const int unidade = UnidadeAtual();
   if (!esus.Active() || esus.FieldByName("CD_UNIDADE").AsInteger() != unidade ||
       esus.FieldByName("NFICHA").AsInteger() != NFICHA) {
-    Abre(esus, kSqlESUS, {{"CD_UNIDADE", unidade}, {"NFICHA", NFICHA}});
+    AbreConsulta(esus, kSqlESUS, {{"CD_UNIDADE", unidade}, {"NFICHA", NFICHA}});
   }
   if (Aberto(esus) && !Vazio(esus, "CD_CID") && !Vazio(esus, "CD_CID2") && cid.Active()) {
     for (const char* campo : {"CD_CID", "CD_CID2"}) {
@@ -1309,9 +1314,9 @@ bool TfrmConsulta_Clinica_Teste::GravaConsulta() {
   // Read again what the save numbered and listed.
   const int unidade = UnidadeAtual();
   const bool editava = true;
-  Abre(pos, TFichaatendimento.Get_SQL(2), {{"CD_UNIDADE", unidade}, {"NFICHA", NFICHA}});
+  AbreConsulta(pos, TFichaatendimento.Get_SQL(2), {{"CD_UNIDADE", unidade}, {"NFICHA", NFICHA}});
   if (editava) pos.Edit();
-  Abre(v.cdsESUS, kSqlESUS, {{"CD_UNIDADE", unidade}, {"NFICHA", NFICHA}});
+  AbreConsulta(v.cdsESUS, kSqlESUS, {{"CD_UNIDADE", unidade}, {"NFICHA", NFICHA}});
   if (v.cdsESUS.IsEmpty()) {
     v.cdsESUS.Append();
     v.cdsESUS.FieldByName("CD_UNIDADE").SetAsInteger(unidade);
@@ -1319,13 +1324,13 @@ bool TfrmConsulta_Clinica_Teste::GravaConsulta() {
   } else {
     v.cdsESUS.Edit();
   }
-  Abre(v.cdsCIAPFic, TCiapficha.Get_SQL(2), {{"CD_UNIDADE", unidade}, {"NFICHA", NFICHA}});
-  Abre(v.cdsCIDFic, TCidficha.Get_SQL(5), {{"CD_UNIDADE", unidade}, {"NFICHA", NFICHA}});
-  if (Convenio()) Abre(cdsProConv, TProcedficha.Get_SQL(17), {{"CD_UNIDADE", unidade}, {"NFICHA", NFICHA}});
-  else Abre(v.cdsProFic, TProcedficha.Get_SQL(2), {{"CD_UNIDADE", unidade}, {"NFICHA", NFICHA}});
-  Abre(v.cdsTri, TFichaatendimento.Get_SQL(2), {{"CD_UNIDADE", unidade}, {"NFICHA", NFICHA}});
-  Abre(v.cdsEnf, TProducao.Get_SQL(2), {{"CD_UNIDADE", unidade}, {"NFICHA", NFICHA}});
-  Abre(dmConsulta().cdsAlertas, kSqlAlertas, {{"NMATRICULA", pos.FieldByName("NMATRICULA").Value()}});
+  AbreConsulta(v.cdsCIAPFic, TCiapficha.Get_SQL(2), {{"CD_UNIDADE", unidade}, {"NFICHA", NFICHA}});
+  AbreConsulta(v.cdsCIDFic, TCidficha.Get_SQL(5), {{"CD_UNIDADE", unidade}, {"NFICHA", NFICHA}});
+  if (Convenio()) AbreConsulta(cdsProConv, TProcedficha.Get_SQL(17), {{"CD_UNIDADE", unidade}, {"NFICHA", NFICHA}});
+  else AbreConsulta(v.cdsProFic, TProcedficha.Get_SQL(2), {{"CD_UNIDADE", unidade}, {"NFICHA", NFICHA}});
+  AbreConsulta(v.cdsTri, TFichaatendimento.Get_SQL(2), {{"CD_UNIDADE", unidade}, {"NFICHA", NFICHA}});
+  AbreConsulta(v.cdsEnf, TProducao.Get_SQL(2), {{"CD_UNIDADE", unidade}, {"NFICHA", NFICHA}});
+  AbreConsulta(dmConsulta().cdsAlertas, kSqlAlertas, {{"NMATRICULA", pos.FieldByName("NMATRICULA").Value()}});
   return true;
 }
 
@@ -1391,6 +1396,8 @@ void TfrmConsulta_Clinica_Teste::btnSalvarClick() {
   if (ErroCarga) return;
   TdmVel& v = dmVel();
   TClientDataSet& pos = v.cdsPos;
+  // An empty plan takes the summary of the documents.
+  CondutaAutomaticaSePlanoVazio();
   if (Editando()) {
     const bool comProcedimento = (v.cdsProFic.Active() && !v.cdsProFic.IsEmpty()) || Aberto(cdsProConv);
     pos.FieldByName("POSCONSULTA").SetAsString(comProcedimento ? "S" : "N");
@@ -1465,6 +1472,7 @@ void TfrmConsulta_Clinica_Teste::btnConcluirClick() {
     pos.FieldByName("POSCONSULTA").SetAsString(comProcedimento ? "S" : "N");
     pos.FieldByName("FLG_CONSULTORIO").SetAsString("S");
     if (pos.FieldByName("HR_CONCLUIU_CONSULTA").IsNull()) pos.FieldByName("HR_CONCLUIU_CONSULTA").SetAsDateTime(Now());
+    CondutaAutomaticaSePlanoVazio();
     pos.FieldByName("CD_MEDICO_ANTERIOR").Clear();
     if (Importou_Procedimento) RevalidaProcedimentos(true);
     edFoco.SetFocus();
@@ -1534,12 +1542,27 @@ void TfrmConsulta_Clinica_Teste::LiberaTriagem() {
   Free(f);
 }
 
-// The patient's history: the history frame and its print belong to the clinical
-// records; until they are here the tab says so.
+// The patient's history: a new history frame for the sheet's patient, with the
+// attendance history printed for the sheet's specialty.
 void TfrmConsulta_Clinica_Teste::btnHistoricoClick() {
   if (pgcConsulta.ActivePage() == &tsTriagem && FRConsultaClinicaTriagem && !ConcluiTriagem()) return;
   LiberaTriagem();
-  lbHistorico.SetCaption("O histórico do paciente ainda não está disponível nesta versão.");
+  TClientDataSet& pos = dmVel().cdsPos;
+  if (fmeHistorico_Consulta) {
+    TfraConsulta_Clinica_Historico* antigo = fmeHistorico_Consulta;
+    fmeHistorico_Consulta = nullptr;
+    Free(antigo);
+  }
+  auto& f = Create<TfraConsulta_Clinica_Historico>("fmeHistorico_Consulta");
+  fmeHistorico_Consulta = &f;
+  f.SetParent(&tsHistorico);
+  f.SetAlign(alClient);
+  f.vNMatricula = TemRegistros(pos) ? pos.FieldByName("NMATRICULA").AsLargeInt() : 0;
+  f.vChamada = "";
+  f.UniFrameReady();
+  // The print shows "Aguarde... Gerando arquivo!" while it runs.
+  const THistoricoImpresso h = ImprimeHistoricoPaciente("dmiHistorico", f.vNMatricula, TextoCampo(pos, "CD_ESPEC"));
+  f.MostraAtendimentos(h.Url, h.Disponivel);
   pgcConsulta.SetActivePage(&tsHistorico);
   AjustaBotoes(TAbaConsulta::Historico);
 }
@@ -1670,10 +1693,10 @@ void TfrmConsulta_Clinica_Teste::sbEscolherFichaClick() {
   TClientDataSet& pro = v.cdsProFic;
   if (!pro.Active() || !Editando()) return;
   TClientDataSet& pos = v.cdsPos;
-  Copia(v.cdsProcPad, TMedico_proced.Get_SQL(3),
-        {{"CD_UNIDADE", UnidadeAtual()},
-         {"CD_MEDICO", pos.FieldByName("CD_MEDICO").Value()},
-         {"CD_ESPEC", pos.FieldByName("CD_ESPEC").Value()}});
+  CopiaConsulta(v.cdsProcPad, TMedico_proced.Get_SQL(3),
+                {{"CD_UNIDADE", UnidadeAtual()},
+                 {"CD_MEDICO", pos.FieldByName("CD_MEDICO").Value()},
+                 {"CD_ESPEC", pos.FieldByName("CD_ESPEC").Value()}});
   frmAtribui_Procedimento_Padrao().ShowModal();
   TClientDataSet& pad = v.cdsProcPad;
   if (EmEdicao(pro)) pro.Post();
@@ -1694,19 +1717,6 @@ void TfrmConsulta_Clinica_Teste::sbEscolherFichaClick() {
   Importou_Procedimento = true;
   pro.Tag = 0;
   dbgProcedimentos.SetFocus();
-}
-
-// The professional's assessment templates: the one chosen goes after the text.
-void TfrmConsulta_Clinica_Teste::EscolheModelo() {
-  TClientDataSet& pos = dmVel().cdsPos;
-  if (!Editando()) return;
-  TPedidoTela p{"", "frmPesq_Anamnese", 0};
-  TResultadoTela r = AbreTela(p.Com("CD_MEDICO", pos.FieldByName("CD_MEDICO").Value()), "Modelos de Descrições");
-  if (r.ModalResult != mrOk || r.Valor("DESCEXCLI").IsNull() || !Editando()) return;
-  std::string t = pos.FieldByName("DESCEXCLI").AsString();
-  if (!t.empty() && t.back() != '\n') t += "\r\n";
-  pos.FieldByName("DESCEXCLI").SetAsString(t + r.Valor("DESCEXCLI").AsString());
-  dbmAVALIACAO.SetFocus();
 }
 
 // The RAAS complement shows while the current procedure row is a psychosocial-care

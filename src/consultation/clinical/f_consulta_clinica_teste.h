@@ -10,6 +10,7 @@
 // and keeps what was typed.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "consultation/clinical/fr_consulta_clinica_triagem.h"
@@ -28,6 +29,9 @@
 
 namespace vel {
 
+class TAbasDocumentos;
+class TfraConsulta_Clinica_Historico;
+
 class TfrmConsulta_Clinica_Teste final : public TForm {
  public:
   explicit TfrmConsulta_Clinica_Teste(TComponent* owner);
@@ -36,6 +40,8 @@ class TfrmConsulta_Clinica_Teste final : public TForm {
   int NFICHA = 0;
   // The triage frame while the triage tab is in use.
   TfraConsulta_Clinica_Triagem* FRConsultaClinicaTriagem = nullptr;
+  // The history frame, made anew at each "&1 - Histórico".
+  TfraConsulta_Clinica_Historico* fmeHistorico_Consulta = nullptr;
 
   // Datasets of the screen.
   TClientDataSet cdsProConv{this, "cdsProConv"};
@@ -66,7 +72,6 @@ class TfrmConsulta_Clinica_Teste final : public TForm {
   TTabSheet tsTriagem{this, "tsTriagem", ".: Triagem :."};
   TTabSheet tsSOAP{this, "tsSOAP", ".: Consulta :."};
   TTabSheet tsESUS{this, "tsESUS", ".: ESUS :."};
-  TLabel lbHistorico{this, "lbHistorico"};
   TPanel pnESUS{this, "pnESUS"};
   TLabel lblEstado{this, "lblEstado"};
   TLabel lbESUS{this, "lbESUS"};
@@ -122,8 +127,16 @@ class TfrmConsulta_Clinica_Teste final : public TForm {
   TLabel lbObjetivo{this, "lbObjetivo", "Descrição do Objetivo"};
   TDBMemo dbmCONDUTA_TRIAGEM{this, "dbmCONDUTA_TRIAGEM"};
 
-  TPanel pnQuestionarios{this, "pnQuestionarios"};
-  TLabel lbQuestionarios{this, "lbQuestionarios", "QUESTIONÁRIOS DISPONÍVEIS"};
+  // The questionnaires the specialty offers, with the summary of the answers.
+  TPanel pnQuestionario{this, "pnQuestionario"};
+  TButton btnQuestionario{this, "btnQuestionario", "QUESTIONÁRIOS DISPONÍVEIS"};
+  TPanel pnQuestBotoes{this, "pnQuestBotoes"};
+  TButton sbQuest_Responder{this, "sbQuest_Responder", "[F2] - Responder"};
+  TButton sbQuest_Excluir{this, "sbQuest_Excluir", "[F8] - Excluir Respostas"};
+  TButton sbQuest_Imprimir{this, "sbQuest_Imprimir", "[F4] - Imprimir"};
+  TButton sbQuest_Conduta{this, "sbQuest_Conduta", "[F6] - Avaliação"};
+  TDBGrid dbgQuestionarios{this, "dbgQuestionarios"};
+  TMemo mmQuestionarioAuto{this, "mmQuestionarioAuto"};
 
   // AVALIAÇÃO.
   TPanel pnAvaliacao{this, "pnAvaliacao"};
@@ -136,6 +149,12 @@ class TfrmConsulta_Clinica_Teste final : public TForm {
   TPageControl pgcAvaliacao{this, "pgcAvaliacao"};
   TTabSheet tsCID{this, "tsCID", "  Problemas e Condições (CID)"};
   TTabSheet tsCIAP{this, "tsCIAP", "Problemas e Condições (CIAP)"};
+  TTabSheet tsExamesAvaliados{this, "tsExamesAvaliados", "Exames Avaliados"};
+  TPanel pnExamesAva{this, "pnExamesAva"};
+  TButton sbResultado_Incluir{this, "sbResultado_Incluir", "Incluir"};
+  TButton sbResultado_Alterar{this, "sbResultado_Alterar", "Alterar"};
+  TButton sbResultado_Excluir{this, "sbResultado_Excluir", "Excluir"};
+  TDBGrid dbgExamesAva{this, "dbgExamesAva"};
   TPanel pnCID{this, "pnCID"};
   TLabel lbCID{this, "lbCID", "   Problemas e Condições (CID)"};
   TButton sbCID_Incluir{this, "sbCID_Incluir", "[Insert] - Incluir"};
@@ -155,10 +174,13 @@ class TfrmConsulta_Clinica_Teste final : public TForm {
   TButton btnLimpar_Plano{this, "btnLimpar_Plano", "Limpar dados"};
   TLabel lbPlano{this, "lbPlano", "Descrição do Plano"};
   TDBMemo dbmCONDUTA{this, "dbmCONDUTA"};
+  // The summary of the documents issued; kept only through the buttons below.
+  TMemo mmCondutaAuto{this, "mmCondutaAuto"};
+  TButton btnCondutaAtribuir{this, "btnCondutaAtribuir", "Atribuir"};
+  TButton btnCondutaCompletarAbaixo{this, "btnCondutaCompletarAbaixo", "Completar Abaixo"};
+  TButton btnCondutaCompletarAcima{this, "btnCondutaCompletarAcima", "Completar Acima"};
+  // The document tabs (made by TAbasDocumentos).
   TPageControl pgcPlano{this, "pgcPlano"};
-  TTabSheet tsReceitas{this, "tsReceitas", "Receitas"};
-  TButton btnNovaReceita{this, "btnNovaReceita", "Incluir Receita"};
-  TDBGrid dbgReceitas{this, "dbgReceitas"};
   TGroupBox gbDesfecho{this, "gbDesfecho", "Conduta/Desfecho"};
   TDBCheckBox dbxFLG_OBSERVACAO_PLANO{this, "dbxFLG_OBSERVACAO_PLANO", "Observação"};
   TCheckBox chLiberado{this, "chLiberado", "Paciente Liberado    "};
@@ -274,7 +296,6 @@ class TfrmConsulta_Clinica_Teste final : public TForm {
   void ProcCID(TClientDataSet& cds);
   void TeclaProcedimentos(TClientDataSet& cds, int& Key);
   void sbEscolherFichaClick();
-  void EscolheModelo();
   void MostraRAAS();
   void DescricoesRAAS();
   void AjustaBotoes(TAbaConsulta aba);
@@ -291,7 +312,30 @@ class TfrmConsulta_Clinica_Teste final : public TForm {
   void PostaPendentes(std::initializer_list<TClientDataSet*> lista);
   bool Convenio();
   bool Editando();
-  void AtualizaReceitas();
+
+  // Plan: the document tabs and the summary of what they hold.
+  std::unique_ptr<TAbasDocumentos> documentos_;
+  void MontaCondutaAutomatica();
+  void btnCondutaAtribuirClick();
+  void btnCondutaCompletarAbaixoClick();
+  void btnCondutaCompletarAcimaClick();
+  void CondutaAutomaticaSePlanoVazio();
+  // Assessment aids (f_consulta_clinica_avaliacao.cpp).
+  void LigaAvaliacao();
+  void AtualizaQuestionarios();
+  void MontaResumoQuestionarios();
+  void QuestResponder();
+  void QuestExcluir();
+  void QuestImprimir();
+  void QuestConduta();
+  void btnQuestionarioClick();
+  void AtualizaExamesAvaliados();
+  void ResultadoIncluir();
+  void ResultadoAlterar();
+  void ResultadoExcluir();
+  void mnAvHiperdiaClick();
+  void mnAvSintomasClick();
+  void mnAvModelosClick();
   // Labels of the triage values: the measurement and the earlier sheet's beside it.
   struct TValorTriagem {
     const char* campo;

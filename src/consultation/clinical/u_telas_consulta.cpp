@@ -5,6 +5,7 @@
 #include "consultation/clinical/f_pesq_anamnese.h"
 #include "consultation/clinical/f_pesq_exame_clinico.h"
 #include "consultation/clinical/f_triagem_fetos.h"
+#include "consultation/record/u_telas_prontuario.h"
 #include "consultation/u_dm_consulta.h"
 #include "frame/u_dm.h"
 #include "frame/u_dm_velantrio.h"
@@ -15,6 +16,7 @@
 namespace vel {
 
 void RegistraTelasConsulta() {
+  RegistraTelasProntuario();
   // In: NFICHA, the sheet at the session's unit (the caller may have loaded it into
   // the shared cdsPos). Out: mrOk when the consultation was concluded or given back.
   RegisterForm("frmConsulta_Clinica_Teste", []() -> TForm& { return frmConsulta_Clinica_Teste(); });

@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "consultation/clinical/sessao_consulta.h"
 #include "frame/sessao_cadastros.h"
 #include "frame/u_dm_velantrio.h"
 #include "consultation/clinical/f_consulta_clinica_teste.h"
@@ -16,39 +17,8 @@
 #include "platform/core/datetime.h"
 
 using namespace vel;
-
-namespace {
-
-// Sheets of Ana (patient 4, a woman of 32) at unit 2 with the user's professional.
-std::string Ficha(int nficha, const std::string& extra_col = "", const std::string& extra_val = "") {
-  return "INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, DATA, HORA, NMATRICULA, IDADE, CD_TIPOFICHA, "
-         "CD_CARATER_ATEND, CD_ESPEC, CD_MEDICO, FLG_TRIAGEM, PESO" +
-         extra_col + ") VALUES (2, " + std::to_string(nficha) +
-         ", '2025-03-12', '09:10', 4, 32, '001', '01', '001', '0000001', 'S', 61.5" + extra_val + ")";
-}
-
-struct SessaoConsulta : test::SessaoCadastros {
-  TestClock relogio{EncodeDate(2025, 3, 12) + EncodeTime(10, 0, 0)};
-  explicit SessaoConsulta(std::vector<std::string> antes = {})
-      : SessaoCadastros([&] {
-          antes.push_back(Ficha(960));
-          return antes;
-        }()) {}
-  void Abre(int nficha) {
-    c->Run([nficha] {
-      TPedidoTela p{"", "frmConsulta_Clinica_Teste", 0};
-      AbreTela(p.Com("NFICHA", Variant(nficha)));
-    });
-  }
-  std::string Msg() {
-    std::string t = c->Messages().empty() ? std::string() : c->Messages().back();
-    while (c->HasMessage()) c->Answer(mrOk);
-    return t;
-  }
-  std::string Um(const std::string& sql) { return test::Um(m.dbs.main, sql); }
-};
-
-}  // namespace
+using vel::test::Ficha;
+using vel::test::SessaoConsulta;
 
 TEST(ConsultaClinica, OpenWriteSaveAndConclude) {
   SessaoConsulta s({"UPDATE CADSOCIAL SET ALERTA = 'Alérgica a penicilina' WHERE NMATRICULA = 4"});
@@ -444,7 +414,7 @@ TEST(ConsultaClinica, ChoosingTheDefaultProcedures) {
 }
 
 // "[F7] - Escolher Modelos": the professional's posting templates; "OK" puts the
-// current one after the assessment. A template changed there is saved with its
+// current one in place of the assessment. A template changed there is saved with its
 // audit row; a save that fails stays in edit with what was typed.
 TEST(ConsultaClinica, AssessmentTemplates) {
   SessaoConsulta s(
@@ -470,7 +440,7 @@ TEST(ConsultaClinica, AssessmentTemplates) {
             "Paciente em bom estado geral, corado, hidratado.");
   c.Click("btnOk");
   EXPECT_EQ(c.TopForm(), "frmConsulta_Clinica_Teste");
-  EXPECT_EQ(c.Text("dbmAVALIACAO"), "Faringite.\r\nPaciente em bom estado geral, corado, hidratado.");
+  EXPECT_EQ(c.Text("dbmAVALIACAO"), "Paciente em bom estado geral, corado, hidratado.");
 }
 
 TEST(ConsultaClinica, TemplatesOfAProfessionalWithoutPostings) {

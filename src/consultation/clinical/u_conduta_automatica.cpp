@@ -1,0 +1,126 @@
+#include "consultation/clinical/u_conduta_automatica.h"
+
+#include <vector>
+
+#include "consultation/u_dm_consulta.h"
+#include "data/utf8.h"
+#include "platform/db/dataset.h"
+
+namespace vel {
+
+namespace {
+
+// A column as the list holds it ("" when null or absent).
+std::string Valor(TDataSet& ds, const char* campo) {
+  TField* f = ds.FindField(campo);
+  return f && !f->IsNull() ? f->AsString() : std::string();
+}
+std::string Aparado(TDataSet& ds, const char* campo) { return Trim(Valor(ds, campo)); }
+
+bool TemLinhas(TDataSet* ds) { return ds && ds->Active() && !ds->IsEmpty(); }
+
+// One line per row, from the first; the list goes back to its first row.
+template <class Linha>
+void PorLinha(TDataSet& ds, Linha linha) {
+  ds.DisableControls();
+  for (ds.First(); !ds.Eof(); ds.Next()) linha();
+  ds.First();
+  ds.EnableControls();
+}
+
+}  // namespace
+
+std::string MontaTextoConduta(const TListasConduta& l) {
+  std::vector<std::string> t;
+  if (TemLinhas(l.Receitas)) {
+    TDataSet& d = *l.Receitas;
+    t.push_back("Receitei:");
+    PorLinha(d, [&] {
+      std::string s = Valor(d, "MEDICAMENTO") + "   " + Valor(d, "QTD") + " " + Valor(d, "UNIDADE") + "   ";
+      if (!Aparado(d, "POSOLOGIA").empty()) s += "( " + Valor(d, "POSOLOGIA") + " )";
+      t.push_back(s);
+    });
+    t.emplace_back();
+  }
+  // The high-cost medication items stand with the administrations, after them, and
+  // appear with or without them.
+  if (TemLinhas(l.Prescricoes) || TemLinhas(l.Laudos)) {
+    t.push_back("Prescrevi: ");
+    if (TemLinhas(l.Prescricoes)) {
+      TDataSet& d = *l.Prescricoes;
+      PorLinha(d, [&] {
+        std::string s = Valor(d, "DISC1") + "   (" + Valor(d, "QUAN_DOSE") + " " + Valor(d, "UNIDADE") + ")";
+        if (!Aparado(d, "DE_APLICACAO").empty()) s += " - " + Valor(d, "DE_APLICACAO");
+        if (!Aparado(d, "OBSERVACAO").empty()) s += " - " + Valor(d, "OBSERVACAO");
+        t.push_back(s);
+      });
+    }
+    if (TemLinhas(l.Laudos)) {
+      TDataSet& d = *l.Laudos;
+      PorLinha(d, [&] { t.push_back(Valor(d, "NOME") + "   (" + Valor(d, "QTD") + ")"); });
+    }
+    t.emplace_back();
+  }
+  if (TemLinhas(l.Atestados)) {
+    TDataSet& d = *l.Atestados;
+    t.push_back("Concedi atestado: ");
+    PorLinha(d, [&] { t.push_back(Valor(d, "DE_TIPO") + "   (" + Valor(d, "DE_DETALHE") + ")"); });
+    t.emplace_back();
+  }
+  if (TemLinhas(l.Solicitacoes)) {
+    TDataSet& d = *l.Solicitacoes;
+    t.push_back("Solicitei:");
+    PorLinha(d, [&] {
+      std::string s = Aparado(d, "PROCEDIMENTO");
+      if (!Aparado(d, "LUGAR").empty()) s += " em " + Aparado(d, "LUGAR");
+      t.push_back(s);
+      if (!Aparado(d, "RESUMO").empty()) t.push_back(Aparado(d, "RESUMO"));
+    });
+    t.emplace_back();
+  }
+  if (TemLinhas(l.Guias)) {
+    TDataSet& d = *l.Guias;
+    t.push_back("Encaminhei:");
+    PorLinha(d, [&] {
+      std::string s = Aparado(d, "DESCRICAO") + "  ";
+      if (!Aparado(d, "DE_CBO").empty()) s += " " + Aparado(d, "DE_CBO");
+      if (!Aparado(d, "LUGAR").empty()) s += " em " + Aparado(d, "LUGAR");
+      t.push_back(s);
+      if (!Aparado(d, "SOLICITACAO").empty()) t.push_back(Aparado(d, "SOLICITACAO"));
+    });
+    t.emplace_back();
+  }
+  if (TemLinhas(l.Orientacoes)) {
+    TDataSet& d = *l.Orientacoes;
+    t.push_back("Orientações: ");
+    PorLinha(d, [&] {
+      if (!Valor(d, "DE_TITULO").empty()) {
+        t.push_back(Valor(d, "DE_TITULO"));
+        t.push_back(" " + Valor(d, "DE_TEXTO"));
+      } else {
+        t.push_back(Valor(d, "DE_TEXTO"));
+      }
+    });
+    t.emplace_back();
+  }
+  std::string r;
+  for (size_t i = 0; i < t.size(); ++i) r += (i ? "\r\n" : "") + t[i];
+  return r;
+}
+
+std::string AplicaConduta(TUsoConduta Uso, const std::string& Plano, const std::string& Resumo) {
+  switch (Uso) {
+    case TUsoConduta::Atribuir: return Resumo;
+    case TUsoConduta::CompletarAbaixo: return Plano + "\r\n\r\n" + Resumo;
+    case TUsoConduta::CompletarAcima: return Resumo + "\r\n\r\n" + Plano;
+  }
+  return Resumo;
+}
+
+TListasConduta ListasDaConsulta() {
+  TdmConsulta& c = dmConsulta();
+  return {&c.cdsXReceitas,     &c.cdsXPrescricoes, &c.cdsXLaudos,    &c.cdsXAtestados,
+          &c.cdsXSolicitacoes, &c.cdsXGuias,       &c.cdsXOrientacao};
+}
+
+}  // namespace vel

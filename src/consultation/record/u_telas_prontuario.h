@@ -1,0 +1,8 @@
+// The patient-record screens' openers.
+#pragma once
+
+namespace vel {
+
+void RegistraTelasProntuario();
+
+}  // namespace vel

@@ -1,0 +1,146 @@
+// The patient's history frame: built anew by "&1 - Histórico" of the consultation,
+// with its tabs by the calling screen, the lists read when their tab opens, the
+// attachments filtered by type and shown from the session's own cache folder under
+// names no other session's files take.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "consultation/clinical/f_consulta_clinica_teste.h"
+#include "consultation/clinical/fr_consulta_clinica_historico.h"
+#include "consultation/clinical/sessao_consulta.h"
+#include "platform/ui/session.h"
+
+using namespace vel;
+using vel::test::SessaoConsulta;
+using vel::test::TextoPdf;
+
+namespace {
+
+using H = TfraConsulta_Clinica_Historico;
+
+bool Contem(const std::string& t, const std::string& parte) { return t.find(parte) != std::string::npos; }
+
+// The file behind a session cache address.
+std::filesystem::path Arquivo(SessaoConsulta& s, const std::string& url) {
+  std::filesystem::path p;
+  s.c->Run([&] { p = std::filesystem::path(Session::Current().CacheFolder()) / std::filesystem::path(url).filename(); });
+  return p;
+}
+
+}  // namespace
+
+// Which list tabs each calling screen shows.
+TEST(HistoricoConsulta, TabsByTheCallingScreen) {
+  SessaoConsulta s;
+  s.Abre(960);
+  struct Caso {
+    const char* chamada;
+    std::vector<H::Lista> ocultas;
+    bool anexoEmAbas;
+  } casos[] = {
+      {"", {H::Vacinas, H::Transporte}, true},
+      {"Prontuario", {}, true},
+      {"Odonto", {H::Vacinas, H::Transporte}, false},
+      {"Oftalmo",
+       {H::Diagnosticos, H::Antropometria, H::Medicamentos, H::Laboratorio, H::Radiologia, H::Vacinas, H::Transporte},
+       true},
+  };
+  for (const Caso& k : casos)
+    s.Run([&] {
+      auto& f = frmConsulta_Clinica_Teste().Create<H>("fraTeste");
+      f.vNMatricula = 4;
+      f.vChamada = k.chamada;
+      f.UniFrameReady();
+      for (int i = 0; i < H::kListas; ++i) {
+        const bool oculta = std::find(k.ocultas.begin(), k.ocultas.end(), i) != k.ocultas.end();
+        EXPECT_EQ(f.Aba(static_cast<H::Lista>(i)).TabVisible(), !oculta) << k.chamada << " " << i;
+      }
+      EXPECT_EQ(f.tsImagem.TabVisible(), k.anexoEmAbas) << k.chamada;
+      EXPECT_EQ(f.pgcArquivo.ActivePage(), &f.tsPAtendimentos);
+      EXPECT_EQ(f.pgcSinteticos.ActivePage(), &f.Aba(H::Procedimentos));
+      frmConsulta_Clinica_Teste().Free(&f);
+    });
+}
+
+// "&1 - Histórico" builds one frame for the sheet's patient each time; the lists
+// read on their tab; the attachments filter by type and show from the session's
+// cache folder.
+TEST(HistoricoConsulta, ConsultationHistoryListsAndAttachments) {
+  SessaoConsulta s;
+  TestClient& c = *s.c;
+  s.Abre(4);
+  c.Click("btnHistorico");
+  c.Click("btnConsulta");
+  c.Click("btnHistorico");
+  int frames = 0;
+  s.Run([&] {
+    for (TComponent* k : frmConsulta_Clinica_Teste().Components()) frames += dynamic_cast<H*>(k) != nullptr;
+    EXPECT_EQ(frmConsulta_Clinica_Teste().fmeHistorico_Consulta->vNMatricula, 6);
+  });
+  EXPECT_EQ(frames, 1);
+  EXPECT_EQ(c.Text("fmeHistorico_Consulta.lbAtendimentos"), "O histórico impresso ainda não está disponível nesta versão.");
+  // Nothing is read before its tab opens.
+  s.Run([] { EXPECT_FALSE(frmConsulta_Clinica_Teste().fmeHistorico_Consulta->cdsOut.Active()); });
+  c.ChooseTab("fmeHistorico_Consulta.pgcArquivo", 2);
+  // Newest first: the production of the day, then the earlier consultation's procedure.
+  ASSERT_EQ(c.RowCount("fmeHistorico_Consulta.dbgProcedimentos"), 2);
+  EXPECT_EQ(c.Cell("fmeHistorico_Consulta.dbgProcedimentos", 0, "CD_PROCED"), "0214010015");
+  EXPECT_EQ(c.Cell("fmeHistorico_Consulta.dbgProcedimentos", 1, "CD_PROCED"), "0301010064");
+  EXPECT_FALSE(c.Mask().has_value());  // the "Aguarde..." went off again
+
+  c.ChooseTab("fmeHistorico_Consulta.pgcSinteticos", H::Diagnosticos);
+  EXPECT_EQ(c.Cell("fmeHistorico_Consulta.dbgDiagnosticos", 0, "CD_CID"), "I10");
+  c.ChooseTab("fmeHistorico_Consulta.pgcSinteticos", H::Receitas);
+  EXPECT_EQ(c.RowCount("fmeHistorico_Consulta.dbgReceitas"), 3);
+  c.ChooseTab("fmeHistorico_Consulta.pgcSinteticos", H::Administrados);
+  // The doses given, not the pending ones.
+  s.Run([] {
+    TClientDataSet& a = frmConsulta_Clinica_Teste().fmeHistorico_Consulta->cdsAdm;
+    for (a.First(); !a.Eof(); a.Next()) EXPECT_EQ(a.FieldByName("FLG_OK").AsString(), "S");
+    EXPECT_TRUE(a.Locate("ID_CRONOGRAMA", Variant(10)));
+    EXPECT_FALSE(a.Locate("ID_CRONOGRAMA", Variant(11)));
+  });
+  c.ChooseTab("fmeHistorico_Consulta.pgcSinteticos", H::Atestados);
+  EXPECT_TRUE(Contem(c.Text("fmeHistorico_Consulta.dbmAtestadoDetalhes"), "MARIA DA CONCEIÇÃO SOUZA"));
+  c.ChooseTab("fmeHistorico_Consulta.pgcSinteticos", H::Agendamentos);
+  ASSERT_GE(c.RowCount("fmeHistorico_Consulta.dbgAgendamentos"), 1);
+  EXPECT_EQ(c.Cell("fmeHistorico_Consulta.dbgAgendamentos", 0, "TIPO"), "Consulta");
+
+  c.ChooseTab("fmeHistorico_Consulta.pgcSinteticos", H::Anexos);
+  ASSERT_EQ(c.RowCount("fmeHistorico_Consulta.dbgAnexos"), 2);
+  EXPECT_EQ(c.Items("fmeHistorico_Consulta.cbFiltro"), (std::vector<std::string>{"Todos os Anexos", "RESULTADO DE EXAME"}));
+  EXPECT_EQ(c.Text("fmeHistorico_Consulta.lbAnexo"), "1/2");
+  // The newest first: the electrocardiogram's PDF.
+  std::string url;
+  s.Run([&] { url = frmConsulta_Clinica_Teste().fmeHistorico_Consulta->fmeAnexo.URL(); });
+  ASSERT_FALSE(url.empty());
+  const std::filesystem::path pdf = Arquivo(s, url);
+  EXPECT_EQ(pdf.filename().string().rfind("Anexo-", 0), 0u);
+  EXPECT_TRUE(Contem(TextoPdf(pdf.string()), "ELETROCARDIOGRAMA"));
+  // The next one, an image: the PDF shown before is removed.
+  c.Click("fmeHistorico_Consulta.btnProximo");
+  EXPECT_EQ(c.Text("fmeHistorico_Consulta.lbAnexo"), "2/2");
+  EXPECT_FALSE(std::filesystem::exists(pdf));
+  std::string imagem;
+  s.Run([&] { imagem = frmConsulta_Clinica_Teste().fmeHistorico_Consulta->imgAnexo.Url(); });
+  EXPECT_EQ(std::filesystem::path(imagem).extension(), ".png");
+  EXPECT_TRUE(std::filesystem::exists(Arquivo(s, imagem)));
+
+  // Another session showing the same attachment writes a file of its own name.
+  SessaoConsulta outra;
+  outra.Abre(4);
+  outra.c->Click("btnHistorico");
+  outra.c->ChooseTab("fmeHistorico_Consulta.pgcArquivo", 2);
+  outra.c->ChooseTab("fmeHistorico_Consulta.pgcSinteticos", H::Anexos);
+  std::string urlOutra;
+  outra.Run([&] { urlOutra = frmConsulta_Clinica_Teste().fmeHistorico_Consulta->fmeAnexo.URL(); });
+  EXPECT_NE(std::filesystem::path(urlOutra).filename(), std::filesystem::path(url).filename());
+  EXPECT_NE(Arquivo(outra, urlOutra).parent_path(), Arquivo(s, imagem).parent_path());
+
+  // The frame's files go with it: opening the history again builds a new one.
+  c.Click("btnConsulta");
+  c.Click("btnHistorico");
+  EXPECT_FALSE(std::filesystem::exists(Arquivo(s, imagem)));
+}

@@ -1,0 +1,125 @@
+// The patient-record screen: the history frame in record mode for the patient
+// given or chosen, the access logged once a patient is on screen, the synthetic and
+// analytic records printed, their layout editor over empty sections, and the
+// messages of a bad code.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "consultation/clinical/fr_consulta_clinica_historico.h"
+#include "consultation/clinical/sessao_consulta.h"
+#include "consultation/record/f_prontuario.h"
+#include "consultation/record/f_prontuario_dev.h"
+
+using namespace vel;
+using vel::test::SessaoConsulta;
+using vel::test::TextoPdf;
+
+namespace {
+
+using H = TfraConsulta_Clinica_Historico;
+
+bool Contem(const std::string& t, const std::string& parte) { return t.find(parte) != std::string::npos; }
+
+void AbreProntuario(SessaoConsulta& s, const char* paciente) {
+  s.c->Run([paciente] {
+    TPedidoTela p{"", "frmProntuario", 0};
+    if (paciente) p.Com("NMATRICULA", Variant(paciente));
+    AbreTela(p);
+  });
+}
+
+}  // namespace
+
+// The record screen shows the patient given at once and logs the access; a screen
+// opened without one asks for the patient and logs nothing until one is chosen.
+TEST(Prontuario, OpensThePatientGivenAndLogsTheAccess) {
+  SessaoConsulta s;
+  TestClient& c = *s.c;
+  AbreProntuario(s, "6");
+  ASSERT_EQ(c.TopForm(), "frmProntuario");
+  EXPECT_EQ(c.Text("frmProntuario"), ".: Prontuário do Paciente");
+  EXPECT_EQ(c.Text("edNomePaciente"), "MARIA DA CONCEIÇÃO SOUZA");
+  EXPECT_EQ(c.Text("edNascimento"), "14/05/1975");
+  s.Run([] {
+    H* f = frmProntuario().FRConsultaClinicaHistorico;
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->vChamada, "Prontuario");
+    EXPECT_TRUE(f->Aba(H::Vacinas).TabVisible());
+  });
+  EXPECT_EQ(test::Um(s.m.dbs.log,
+                     "SELECT COUNT(*) FROM LOG WHERE LOG CONTAINING "
+                     "'ABRIU PRONTUÁRIO DO(A) PACIENTE: 6-MARIA DA CONCEIÇÃO SOUZA'"),
+            "1");
+  // The record screen's procedures include those of every specialty.
+  c.ChooseTab("FRConsultaClinicaHistorico.pgcArquivo", 2);
+  EXPECT_GE(c.RowCount("FRConsultaClinicaHistorico.dbgProcedimentos"), 1);
+  c.Click("btnFechar");
+
+  AbreProntuario(s, nullptr);
+  EXPECT_EQ(c.TopForm(), "frmPesq_Paciente");
+  c.Click("frmPesq_Paciente.btncancel");
+  EXPECT_EQ(c.TopForm(), "frmProntuario");
+  EXPECT_EQ(test::Um(s.m.dbs.log, "SELECT COUNT(*) FROM LOG WHERE LOG CONTAINING 'ABRIU PRONTUÁRIO'"), "1");
+}
+
+TEST(Prontuario, BadCodes) {
+  SessaoConsulta s;
+  TestClient& c = *s.c;
+  AbreProntuario(s, "6");
+  c.Type("frmProntuario.edPaciente", "");
+  c.Click("btnPesquisa");
+  EXPECT_EQ(s.Msg(), "Informe o código do paciente!");
+  c.Type("frmProntuario.edPaciente", "12a");
+  c.Post("frmProntuario.edPaciente", "exit", nlohmann::json::object());
+  c.Click("btnPesquisa");
+  EXPECT_EQ(s.Msg(), "Código de paciente inválido!");
+  c.Type("frmProntuario.edPaciente", "999999");
+  c.Post("frmProntuario.edPaciente", "exit", nlohmann::json::object());
+  EXPECT_EQ(s.Msg(), "Código de paciente inexistente!");
+  EXPECT_EQ(c.TopForm(), "frmPesq_Paciente");
+  c.Click("frmPesq_Paciente.btncancel");
+  // "Sintético" without a code prints nothing.
+  c.Type("frmProntuario.edPaciente", "");
+  c.Post("btnImprimir", "item", {{"i", 0}});
+  EXPECT_TRUE(s.Pdf().empty());
+}
+
+// The synthetic and analytic records with the patient's data and her history.
+TEST(Prontuario, SyntheticAndAnalyticRecords) {
+  SessaoConsulta s;
+  TestClient& c = *s.c;
+  AbreProntuario(s, "6");
+  c.Post("btnImprimir", "item", {{"i", 0}});
+  EXPECT_FALSE(c.Mask().has_value());  // the viewer is not left under "Aguarde..."
+  const std::string sintetico = TextoPdf(s.Pdf());
+  for (const char* parte :
+       {"PRONTUÁRIO DE PACIENTE", "MARIA DA CONCEIÇÃO SOUZA", "ATENDIMENTOS", "HIPÓTESES DIAGNÓSTICAS", "I10", "0301010064"})
+    EXPECT_TRUE(Contem(sintetico, parte)) << parte << "\n" << sintetico;
+  // Each attendance once, with its procedure below it.
+  size_t vezes = 0;
+  for (size_t i = sintetico.find("2620"); i != std::string::npos; i = sintetico.find("2620", i + 1)) ++vezes;
+  EXPECT_EQ(vezes, 1u) << sintetico;
+  c.Post("btnImprimir", "item", {{"i", 1}});
+  const std::string analitico = TextoPdf(s.Pdf());
+  for (const char* parte : {"PRONTUÁRIO DE PACIENTE", "Hipertensão arterial sem controle.", "DOENÇAS",
+                            "MEDICAMENTOS RECEITADOS", "LOSARTANA POTÁSSICA 50 MG"})
+    EXPECT_TRUE(Contem(analitico, parte)) << parte << "\n" << analitico;
+}
+
+// The layout editor of the synthetic record opens with the sections' columns and no
+// rows, with or without a patient.
+TEST(Prontuario, LayoutEditorOverEmptySections) {
+  SessaoConsulta s;
+  TestClient& c = *s.c;
+  AbreProntuario(s, nullptr);
+  c.Click("frmPesq_Paciente.btncancel");
+  c.Post("btnLayout", "item", {{"i", 0}});
+  EXPECT_EQ(c.TopForm(), "frmRelatorios");
+  s.Run([] {
+    TfrmProntuarioImpressao& p = frmProntuarioImpressao();
+    EXPECT_TRUE(p.cdsFA.Active());
+    EXPECT_TRUE(p.cdsFA.IsEmpty());
+    EXPECT_NE(p.cdsFA.FindField("NFICHA"), nullptr);
+  });
+}
