@@ -15,7 +15,7 @@ TCertificadoInstituicao CertificadoInstituicao() {
   TClientDataSet& q = dm().cdsGet_Values;
   q.Close();
   q.SetCommandText(
-      "SELECT CR_ID, CR_CPF_CNPJ, CR_VENCIMENTO, CR_ARQUIVO, CR_SENHA, FLG_CNS_BARRAMENTO FROM DADOSMUNICIPIOS "
+      "SELECT CR_ID, CR_VENCIMENTO, CR_ARQUIVO, CR_SENHA, FLG_CNS_BARRAMENTO FROM DADOSMUNICIPIOS "
       "WHERE CR_VENCIMENTO IS NOT NULL");
   q.Open();
   for (q.First(); !q.Eof(); q.Next()) {
@@ -28,8 +28,6 @@ TCertificadoInstituicao CertificadoInstituicao() {
     c.Arquivo = q.FieldByName("CR_ARQUIVO").IsNull() ? std::string() : q.FieldByName("CR_ARQUIVO").AsString();
     c.Valido = !c.Arquivo.empty();
     c.Id = Trim(q.FieldByName("CR_ID").AsString());
-    c.CpfCnpj = Trim(q.FieldByName("CR_CPF_CNPJ").AsString());
-    c.Vencimento = Trim(q.FieldByName("CR_VENCIMENTO").AsString());
     c.Senha = q.FieldByName("CR_SENHA").AsString();
     c.Barramento = Trim(q.FieldByName("FLG_CNS_BARRAMENTO").AsString());
     break;

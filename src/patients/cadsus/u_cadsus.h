@@ -15,8 +15,8 @@ class TLabel;
 
 // The institution's certificate of the municipal settings (DADOSMUNICIPIOS).
 struct TCertificadoInstituicao {
-  bool Valido = false;  // a certificate file whose expiry (a "dd/mm/yyyy" text) lies after today
-  std::string Id, CpfCnpj, Vencimento, Arquivo, Senha, Barramento;
+  bool Valido = false;                         // a certificate file whose expiry (a "dd/mm/yyyy" text) lies after today
+  std::string Id, Arquivo, Senha, Barramento;  // CR_ID, CR_ARQUIVO, CR_SENHA, FLG_CNS_BARRAMENTO
 };
 TCertificadoInstituicao CertificadoInstituicao();
 
