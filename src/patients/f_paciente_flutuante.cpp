@@ -21,6 +21,7 @@
 #include "model/u_classe_raca.h"
 #include "model/u_classe_ruas.h"
 #include "model/u_sql_comum.h"
+#include "patients/cadsus/u_cadsus.h"
 #include "patients/f_mostra_paciente_encontrado.h"
 #include "platform/core/datetime.h"
 #include "platform/text/encoding.h"
@@ -170,13 +171,7 @@ TfrmPaciente_Flutuante::TfrmPaciente_Flutuante(TComponent* owner) : TForm(owner,
   btnBuscaPacienteCNS.SetParent(&tsCadastro);
   btnBuscaPacienteCNS.SetHint("Buscar na Base Nacional do Cartão SUS - Requer conexão com internet");
   btnBuscaPacienteCNS.Tag = 55;
-  btnBuscaPacienteCNS.OnClick = [this](TComponent&) {
-    TClientDataSet& f = dm().cdsFlutuante;
-    TPedidoTela p{"", "frmPesq_Paciente_CNS", 0};
-    p.Com("Alterando", Variant(f.State() == dsEdit)).Com("edNome", Variant(Texto(f, "NOME")));
-    p.Com("edNascimento", Variant(Texto(f, "DATANASCIMENTO"))).Com("edCNS", Variant(Texto(f, "NCARTAO")));
-    AbreTela(std::move(p), "Consulta ao Cadastro Nacional");
-  };
+  btnBuscaPacienteCNS.OnClick = [this](TComponent&) { ConsultaCadastroNacional(); };
 
   for (TEdit* e : {&edPaciente, &edNome, &edNascimento})
     e->OnChange = [this](TComponent&) {
@@ -763,6 +758,15 @@ void TfrmPaciente_Flutuante::dbeNUMEROExit() {
                std::to_string(vNumFinal),
            2);
   FocaCampo("dbeNUMERO");
+}
+
+// The lookup in the national registry: the certificate variant whenever a valid
+// certificate is on record; the chosen person is copied into the record.
+void TfrmPaciente_Flutuante::ConsultaCadastroNacional() {
+  TClientDataSet& f = dm().cdsFlutuante;
+  if (!f.Active() || !Editando(f)) return;
+  TResultadoTela r = AbreConsultaCadsus(f, false);
+  if (r.ModalResult == 1 && !r.Valores.empty() && Editando(f)) ImportaCadsus(f, r.Valores, lblBairro);
 }
 
 // A new floating number, drawn from the counter so that no later patient gets it too.

@@ -83,6 +83,7 @@ class TfrmPaciente_Flutuante : public TForm {
   void dbeNUMEROExit();
   void Busca(const std::string& campo);
   void GeraMatricula();
+  void ConsultaCadastroNacional();
   void AbreMenu(const std::string& entrada);
   void FocaCampo(const std::string& campo);
   int vNumInicial = 0, vNumFinal = 99999;

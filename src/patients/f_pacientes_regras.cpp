@@ -10,6 +10,7 @@
 #include "frame/u_dm.h"
 #include "frame/u_registro_telas.h"
 #include "model/u_classe_ruas.h"
+#include "patients/cadsus/u_cadsus.h"
 #include "patients/f_pacientes.h"
 #include "patients/u_lista_pacientes.h"
 #include "platform/core/datetime.h"
@@ -345,87 +346,16 @@ void TfrmPaciente::GeraMatricula() {
 // certificate valid after today is on record and the bus is not "D", else the
 // account variant.
 void TfrmPaciente::ConsultaCadastroNacional() {
-  Tdm& d = dm();
-  TClientDataSet& p = d.cdsPaciente;
+  TClientDataSet& p = dm().cdsPaciente;
   if (!Editando(p)) return;
-  bool certificado = false;
-  d.cdsGet_Values.Close();
-  d.cdsGet_Values.SetCommandText(
-      "SELECT CR_ARQUIVO, FLG_CNS_BARRAMENTO, CR_VENCIMENTO FROM DADOSMUNICIPIOS WHERE CR_VENCIMENTO IS NOT NULL");
-  d.cdsGet_Values.Open();
-  for (d.cdsGet_Values.First(); !d.cdsGet_Values.Eof(); d.cdsGet_Values.Next()) {
-    TDateTime vence;
-    // The expiry is a day/month/year text; one that is no date is no certificate.
-    if (!TryStrToDate(Texto(d.cdsGet_Values, "CR_VENCIMENTO"), vence) || static_cast<int>(vence) <= static_cast<int>(Date()))
-      continue;
-    TField& arquivo = d.cdsGet_Values.FieldByName("CR_ARQUIVO");
-    certificado = !arquivo.IsNull() && !arquivo.AsString().empty() && Texto(d.cdsGet_Values, "FLG_CNS_BARRAMENTO") != "D";
-    break;
-  }
-  d.cdsGet_Values.Close();
-  TPedidoTela pedido{"", certificado ? "frmPesq_Paciente_CNS_Certificado" : "frmPesq_Paciente_CNS", 0};
-  auto texto = [&](const char* controle) {
-    auto* e = Find<TCustomEdit>(controle);
-    return Variant(e ? e->Text() : std::string());
-  };
-  pedido.Com("Alterando", Variant(p.State() == dsEdit)).Com("edNome", texto("dbeNOME"));
-  pedido.Com("edNascimento", texto("dbdDATANASCIMENTO"));
-  if (certificado) pedido.Com("edCNS", texto("dbeNCARTAO"));
-  TResultadoTela r = AbreTela(std::move(pedido), "Consulta ao Cadastro Nacional");
+  TResultadoTela r = AbreConsultaCadsus(p, true);
   if (r.ModalResult == 1 && !r.Valores.empty()) ImportaDadosCadsus(r.Valores);
 }
 
 void TfrmPaciente::ImportaDadosCadsus(const std::map<std::string, Variant, std::less<>>& linha) {
   TClientDataSet& p = dm().cdsPaciente;
   if (!Editando(p)) return;
-  auto valor = [&](const char* c) {
-    auto i = linha.find(c);
-    return i == linha.end() || i->second.IsNull() ? std::string() : Trim(i->second.AsString());
-  };
-  auto poe = [&](const char* campo, const std::string& v) {
-    if (v.empty()) p.FieldByName(campo).Clear();
-    else p.FieldByName(campo).SetAsString(v);
-  };
-  poe("NOME", valor("NOME"));
-  poe("SEXO", valor("SEXO"));
-  if (auto i = linha.find("NASCIMENTO"); i != linha.end() && !i->second.IsNull())
-    p.FieldByName("DATANASCIMENTO").SetValue(i->second);
-  poe("CPF", valor("CPF"));
-  poe("MAE", valor("FILIACAO1"));
-  poe("PAI", valor("FILIACAO2"));
-  poe("EMAIL", valor("EMAIL"));
-  // The address only when the user asked for it (no choice given: the address comes).
-  const std::string atualiza = valor("ATUALIZAR_ENDERECO");
-  if (atualiza.empty() || atualiza == "S" || atualiza == "T" || atualiza == "1" || atualiza == "true") {
-    for (const char* c : {"CEP", "ENDERECO", "NUMERO", "CD_MUNICIPIO", "CD_BAIRRO"}) poe(c, valor(c));
-    lblBairro.SetCaption(valor("CD_BAIRRO").empty() ? valor("BAIRRO") : std::string());
-  }
-  // The card: the first definitive number ("7"), else the first provisional ("2"), else the first.
-  std::string cns[5], escolhido;
-  for (int i = 0; i < 5; ++i) cns[i] = valor(("CNS" + std::to_string(i + 1)).c_str());
-  for (char inicio : {'7', '2'}) {
-    for (const std::string& c : cns)
-      if (escolhido.empty() && !c.empty() && c[0] == inicio) escolhido = c;
-  }
-  if (escolhido.empty()) escolhido = cns[0];
-  poe("NCARTAO", escolhido);
-  // Phones in the registry's form "DD NNNNN-NNNN" become "(DD)NNNNN-NNNN".
-  for (const char* c : {"CELULAR", "FONE", "FONE2"}) {
-    std::string f = valor(c);
-    if (f.empty()) continue;
-    auto parte = [&](size_t de, size_t n) { return de < f.size() ? f.substr(de, n) : std::string(); };
-    p.FieldByName(c).SetAsString("(" + parte(0, 2) + ")" + parte(3, 5) + "-" + parte(8, 5));
-  }
-  // The other card numbers go into an empty municipal-use number only, within its width.
-  std::string outros;
-  for (const std::string& c : cns)
-    if (!c.empty()) outros += " " + c;
-  if (!Trim(outros).empty() && Texto(p, "USOMUN").empty()) {
-    std::string t = "OUTROS CNS:" + outros;
-    const int largura = p.FieldByName("USOMUN").Size;
-    if (largura > 0 && static_cast<int>(t.size()) > largura) t = Trim(t.substr(0, static_cast<size_t>(largura)));
-    p.FieldByName("USOMUN").SetAsString(t);
-  }
+  ImportaCadsus(p, linha, lblBairro);
   if (!Texto(p, "CPF").empty()) dbeCPFExit(false);
   if (Editando(p) && !Texto(p, "NCARTAO").empty()) dbeNCARTAOExit();
 }

@@ -2,6 +2,7 @@
 
 #include "frame/u_dm.h"
 #include "frame/u_registro_telas.h"
+#include "patients/cadsus/u_telas_cadsus.h"
 #include "patients/f_paciente_flutuante.h"
 #include "patients/f_pacientes.h"
 #include "patients/search/f_pesq_paciente.h"
@@ -12,6 +13,7 @@
 namespace vel {
 
 void RegistraTelasPacientes() {
+  RegistraTelasCadsus();
   RegisterForm("frmPaciente", []() -> TForm& { return frmPaciente(); });
 
   // In: the Tag (0 plain, 1 new patient, 2 edit one patient, 3 make a floating

@@ -1,5 +1,7 @@
 #include "support/https_local.h"
 
+#include "support/cabecalho_http.h"
+
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <openssl/err.h>
@@ -11,6 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <stdexcept>
 
 namespace vel::test {
@@ -53,15 +56,31 @@ Certificados& Certs() {
   return c;
 }
 
-bool LeLinha(SSL* ssl, std::string& pedido) {
-  char buf[2048];
+// The headers, then the body by its Content-Length.
+bool LePedido(SSL* ssl, std::string& pedido) {
+  char buf[4096];
   while (pedido.find("\r\n\r\n") == std::string::npos) {
     int n = SSL_read(ssl, buf, sizeof buf);
     if (n <= 0) return false;
     pedido.append(buf, static_cast<size_t>(n));
     if (pedido.size() > 65536) return false;
   }
+  const size_t fim = pedido.find("\r\n\r\n") + 4;
+  const std::string tamanho = ValorCabecalho(pedido.substr(0, fim - 2), "Content-Length");
+  const size_t total = fim + (tamanho.empty() ? 0 : std::stoul(tamanho));
+  while (pedido.size() < total) {
+    int n = SSL_read(ssl, buf, sizeof buf);
+    if (n <= 0) return false;
+    pedido.append(buf, static_cast<size_t>(n));
+  }
   return true;
+}
+
+std::string NomeComum(X509* cert) {
+  if (!cert) return {};
+  char nome[256] = {};
+  X509_NAME_get_text_by_NID(X509_get_subject_name(cert), NID_commonName, nome, sizeof nome);
+  return nome;
 }
 
 }  // namespace
@@ -130,7 +149,44 @@ std::string HttpsLocal::EnderecoRecusado() {
 
 std::vector<std::string> HttpsLocal::Pedidos() const {
   std::lock_guard l(mu_);
+  std::vector<std::string> r;
+  for (const Pedido& p : pedidos_) r.push_back(p.caminho);
+  return r;
+}
+
+std::vector<HttpsLocal::Pedido> HttpsLocal::PedidosCompletos() const {
+  std::lock_guard l(mu_);
   return pedidos_;
+}
+
+std::string HttpsLocal::Pedido::Cabecalho(const std::string& nome) const { return ValorCabecalho(cabecalhos, nome); }
+
+void HttpsLocal::ExigeCertificadoCliente() {
+  std::lock_guard l(mu_);
+  SSL_CTX* ctx = static_cast<SSL_CTX*>(ctx_);
+  SSL_CTX_load_verify_locations(ctx, Certs().ca.c_str(), nullptr);
+  SSL_CTX_set_verify(ctx, SSL_VERIFY_PEER | SSL_VERIFY_FAIL_IF_NO_PEER_CERT, nullptr);
+}
+
+std::string HttpsLocal::Pfx(const std::string& nome, const std::string& senha, int dias) {
+  static std::mutex mu;
+  static int serie = 0;
+  std::lock_guard l(mu);
+  Certificados& c = Certs();
+  const std::string base = "cliente" + std::to_string(++serie);
+  const fs::path ext = c.dir / "cliente.cnf";
+  std::ofstream(ext) << "basicConstraints=CA:FALSE\nkeyUsage=digitalSignature,keyEncipherment\n"
+                        "extendedKeyUsage=clientAuth\n";
+  // The names and the password come from the tests themselves, never from outside.
+  const std::string cmd = "cd '" + c.dir.string() + "' && openssl req -newkey rsa:2048 -nodes -keyout " + base +
+                          ".key -out " + base + ".csr -subj '/CN=" + nome + "' >/dev/null 2>&1 && " +
+                          "openssl x509 -req -in " + base + ".csr -CA ca.pem -CAkey ca.key -CAcreateserial -out " + base +
+                          ".pem -days " + std::to_string(dias) + " -extfile cliente.cnf >/dev/null 2>&1 && " +
+                          "openssl pkcs12 -export -inkey " + base + ".key -in " + base + ".pem -out " + base +
+                          ".pfx -passout 'pass:" + senha + "' >/dev/null 2>&1";
+  if (std::system(cmd.c_str()) != 0) throw std::runtime_error("openssl failed to make the client certificate");
+  std::ifstream in(c.dir / (base + ".pfx"), std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 void HttpsLocal::Serve() {
@@ -153,15 +209,23 @@ void HttpsLocal::Atende(int fd) {
   SSL_set_fd(ssl, fd);
   std::string pedido;
   bool silencia = false;
-  if (SSL_accept(ssl) == 1 && LeLinha(ssl, pedido)) {
+  if (SSL_accept(ssl) == 1 && LePedido(ssl, pedido)) {
     // "GET /path HTTP/1.1"
     size_t a = pedido.find(' '), b = pedido.find(' ', a + 1);
-    std::string path = a == std::string::npos || b == std::string::npos ? std::string() : pedido.substr(a + 1, b - a - 1);
+    Pedido p;
+    p.metodo = pedido.substr(0, a);
+    p.caminho = a == std::string::npos || b == std::string::npos ? std::string() : pedido.substr(a + 1, b - a - 1);
+    const size_t fim = pedido.find("\r\n\r\n");
+    p.cabecalhos = pedido.substr(0, fim + 2);
+    p.corpo = pedido.substr(fim + 4);
+    X509* cert = SSL_get1_peer_certificate(ssl);
+    p.certificado = NomeComum(cert);
+    X509_free(cert);
     Resposta resp{404, "not found", false};
     {
       std::lock_guard l(mu_);
-      pedidos_.push_back(path);
-      if (auto it = respostas_.find(path); it != respostas_.end()) resp = it->second;
+      if (auto it = respostas_.find(p.caminho); it != respostas_.end()) resp = it->second;
+      pedidos_.push_back(std::move(p));
     }
     if (resp.silencia) {
       silencia = true;

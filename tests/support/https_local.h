@@ -9,7 +9,9 @@
 //
 // A path marked Silencia is accepted and never answered (the client's time-out);
 // a path with no fixture gets 404. EnderecoRecusado() names a port where nothing
-// listens.
+// listens. Any method is answered by path; bodies are read by Content-Length.
+// ExigeCertificadoCliente makes the peer refuse a handshake without a client
+// certificate of the test authority; Pfx issues such certificates.
 #pragma once
 
 #include <map>
@@ -28,6 +30,12 @@ class HttpsLocal {
   HttpsLocal(const HttpsLocal&) = delete;
   HttpsLocal& operator=(const HttpsLocal&) = delete;
 
+  // A request as received, with the common name of the client's certificate.
+  struct Pedido {
+    std::string metodo, caminho, cabecalhos, corpo, certificado;
+    std::string Cabecalho(const std::string& nome) const;
+  };
+
   void Responde(const std::string& path, const std::string& body, int status = 200);
   void Silencia(const std::string& path);
   std::string Base() const;  // "https://127.0.0.1:port"
@@ -35,6 +43,12 @@ class HttpsLocal {
   static std::string EnderecoRecusado();
   // The paths asked, in order.
   std::vector<std::string> Pedidos() const;
+  std::vector<Pedido> PedidosCompletos() const;
+  // From now on a handshake needs a client certificate issued by the test authority.
+  void ExigeCertificadoCliente();
+  // A client certificate of the test authority for the common name, valid for
+  // `dias` days from now, as PKCS#12 bytes under the password.
+  static std::string Pfx(const std::string& nome, const std::string& senha, int dias = 30);
 
  private:
   struct Resposta {
@@ -51,7 +65,7 @@ class HttpsLocal {
   bool parar_ = false;
   mutable std::mutex mu_;
   std::map<std::string, Resposta> respostas_;
-  std::vector<std::string> pedidos_;
+  std::vector<Pedido> pedidos_;
   std::vector<int> silenciados_;
   std::thread thread_;
 };

@@ -15,6 +15,8 @@
 #include <thread>
 #include <vector>
 
+#include "support/cabecalho_http.h"
+
 namespace vel::test {
 
 class ServidorHttp {
@@ -22,22 +24,7 @@ class ServidorHttp {
   struct Pedido {
     std::string metodo, caminho, cabecalhos, corpo;  // caminho with its query
     // The value of a header (name in any case); "" when it is not there.
-    std::string Cabecalho(const std::string& nome) const {
-      size_t ini = 0;
-      while ((ini = cabecalhos.find("\r\n", ini)) != std::string::npos) {
-        ini += 2;
-        size_t dp = cabecalhos.find(':', ini), fim = cabecalhos.find("\r\n", ini);
-        if (dp == std::string::npos || (fim != std::string::npos && dp > fim)) continue;
-        std::string n = cabecalhos.substr(ini, dp - ini);
-        if (n.size() == nome.size() && std::equal(n.begin(), n.end(), nome.begin(),
-                                                  [](char a, char b) { return std::tolower(a) == std::tolower(b); })) {
-          std::string v = cabecalhos.substr(dp + 1, fim == std::string::npos ? fim : fim - dp - 1);
-          while (!v.empty() && v.front() == ' ') v.erase(0, 1);
-          return v;
-        }
-      }
-      return "";
-    }
+    std::string Cabecalho(const std::string& nome) const { return ValorCabecalho(cabecalhos, nome); }
     bool TemCabecalho(const std::string& nome) const {
       std::string t = "\r\n" + nome + ":", c = cabecalhos;
       for (char& ch : t) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));

@@ -45,6 +45,13 @@ HttpResponse Transfer(Easy& e, const std::string& url, const HttpClient& c) {
   if (c.TimeoutMs > 0) curl_easy_setopt(e.h, CURLOPT_TIMEOUT_MS, c.TimeoutMs);
   else curl_easy_setopt(e.h, CURLOPT_TIMEOUT, c.TimeoutSeconds);
   if (!c.CaFile.empty()) curl_easy_setopt(e.h, CURLOPT_CAINFO, c.CaFile.c_str());
+  if (!c.ClientCertificateP12.empty()) {
+    curl_blob cert{const_cast<char*>(c.ClientCertificateP12.data()), c.ClientCertificateP12.size(), CURL_BLOB_COPY};
+    curl_easy_setopt(e.h, CURLOPT_SSLCERT_BLOB, &cert);
+    curl_easy_setopt(e.h, CURLOPT_SSLCERTTYPE, "P12");
+    curl_easy_setopt(e.h, CURLOPT_KEYPASSWD, c.ClientCertificatePassword.c_str());
+  }
+  if (!c.AcceptEncoding.empty()) curl_easy_setopt(e.h, CURLOPT_ACCEPT_ENCODING, c.AcceptEncoding.c_str());
   curl_easy_setopt(e.h, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(e.h, CURLOPT_ERRORBUFFER, err);
   curl_easy_setopt(e.h, CURLOPT_PROTOCOLS_STR, "http,https");

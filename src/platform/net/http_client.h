@@ -45,6 +45,13 @@ class HttpClient {
   long TimeoutMs = 0;
   // Time to reach the peer (0: libcurl's default), within the whole time-out.
   long ConnectTimeoutSeconds = 0;
+  // A TLS client certificate with its key: PKCS#12 bytes and their password, handed
+  // over from memory (never through a file). Empty: none is offered.
+  std::string ClientCertificateP12;
+  std::string ClientCertificatePassword;
+  // Content encodings offered, and decoded in the answer ("gzip, deflate, br"); empty:
+  // none offered.
+  std::string AcceptEncoding;
   // Any status is an answer: only a missing answer (connection, time-out) throws.
   // A body goes with its content type; GET and DELETE usually send none.
   HttpResponse Send(const std::string& method, const std::string& url, const std::string& body = {},

@@ -40,3 +40,23 @@ TEST(HttpClient, GetWithoutAnAnswerThrows) {
     EXPECT_EQ(e.Status, 0);
   }
 }
+
+TEST(HttpClient, AClientCertificateFromMemoryOpensAPeerThatDemandsOne) {
+  test::HttpsLocal peer;
+  peer.ExigeCertificadoCliente();
+  peer.Responde("/api/osb/token", R"({"access_token":"t"})");
+  net::HttpClient c;
+  c.CaFile = test::HttpsLocal::CAFile();
+  // Without a certificate, or with the wrong password, the handshake fails.
+  EXPECT_THROW(c.Get(peer.Base() + "/api/osb/token"), net::EHttpError);
+  c.ClientCertificateP12 = test::HttpsLocal::Pfx("INSTITUICAO DE TESTE", "segredo");
+  c.ClientCertificatePassword = "outra";
+  EXPECT_THROW(c.Get(peer.Base() + "/api/osb/token"), net::EHttpError);
+  c.ClientCertificatePassword = "segredo";
+  c.AcceptEncoding = "gzip, deflate, br";
+  EXPECT_EQ(c.Get(peer.Base() + "/api/osb/token").body, R"({"access_token":"t"})");
+  auto pedidos = peer.PedidosCompletos();
+  ASSERT_EQ(pedidos.size(), 1u);
+  EXPECT_EQ(pedidos[0].certificado, "INSTITUICAO DE TESTE");
+  EXPECT_EQ(pedidos[0].Cabecalho("Accept-Encoding"), "gzip, deflate, br");
+}

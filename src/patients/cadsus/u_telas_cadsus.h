@@ -1,0 +1,8 @@
+#pragma once
+
+namespace vel {
+
+// The national registry lookup dialogs, by their form names.
+void RegistraTelasCadsus();
+
+}  // namespace vel
