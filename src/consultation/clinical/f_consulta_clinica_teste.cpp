@@ -17,7 +17,6 @@
 #include "frame/u_dm_lista.h"
 #include "frame/u_dm_velantrio.h"
 #include "frame/u_funcoes_js.h"
-#include "patients/history/u_historico_impresso.h"
 #include "frame/u_leitura_dados.h"
 #include "frame/u_mm.h"
 #include "frame/u_registro_telas.h"
@@ -1548,21 +1547,9 @@ void TfrmConsulta_Clinica_Teste::btnHistoricoClick() {
   if (pgcConsulta.ActivePage() == &tsTriagem && FRConsultaClinicaTriagem && !ConcluiTriagem()) return;
   LiberaTriagem();
   TClientDataSet& pos = dmVel().cdsPos;
-  if (fmeHistorico_Consulta) {
-    TfraConsulta_Clinica_Historico* antigo = fmeHistorico_Consulta;
-    fmeHistorico_Consulta = nullptr;
-    Free(antigo);
-  }
-  auto& f = Create<TfraConsulta_Clinica_Historico>("fmeHistorico_Consulta");
-  fmeHistorico_Consulta = &f;
-  f.SetParent(&tsHistorico);
-  f.SetAlign(alClient);
-  f.vNMatricula = TemRegistros(pos) ? pos.FieldByName("NMATRICULA").AsLargeInt() : 0;
-  f.vChamada = "";
-  f.UniFrameReady();
-  // The print shows "Aguarde... Gerando arquivo!" while it runs.
-  const THistoricoImpresso h = ImprimeHistoricoPaciente("dmiHistorico", f.vNMatricula, TextoCampo(pos, "CD_ESPEC"));
-  f.MostraAtendimentos(h.Url, h.Disponivel);
+  TfraConsulta_Clinica_Historico::Monta(*this, fmeHistorico_Consulta, "fmeHistorico_Consulta", tsHistorico,
+                                        TemRegistros(pos) ? pos.FieldByName("NMATRICULA").AsLargeInt() : 0, "",
+                                        TextoCampo(pos, "CD_ESPEC"));
   pgcConsulta.SetActivePage(&tsHistorico);
   AjustaBotoes(TAbaConsulta::Historico);
 }

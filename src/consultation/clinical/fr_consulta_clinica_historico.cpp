@@ -296,6 +296,29 @@ void TfraConsulta_Clinica_Historico::UniFrameReady() {
   pgcArquivo.SetActivePage(&tsPAtendimentos);
 }
 
+TfraConsulta_Clinica_Historico& TfraConsulta_Clinica_Historico::Monta(TComponent& Dono,
+                                                                      TfraConsulta_Clinica_Historico*& Atual,
+                                                                      const std::string& Nome, TWinControl& Pai,
+                                                                      int64_t Paciente, const std::string& Chamada,
+                                                                      const std::string& Especialidade, int Primeiras) {
+  if (Atual) {
+    TfraConsulta_Clinica_Historico* antigo = Atual;
+    Atual = nullptr;
+    Dono.Free(antigo);
+  }
+  auto& f = Dono.Create<TfraConsulta_Clinica_Historico>(Nome);
+  Atual = &f;
+  f.SetParent(&Pai);
+  f.SetAlign(alClient);
+  f.vNMatricula = Paciente;
+  f.vChamada = Chamada;
+  f.UniFrameReady();
+  // The print shows "Aguarde... Gerando arquivo!" while it runs.
+  const THistoricoImpresso h = ImprimeHistoricoPaciente("dmiHistorico", Paciente, Especialidade, Primeiras);
+  f.MostraAtendimentos(h.Url, h.Disponivel);
+  return f;
+}
+
 void TfraConsulta_Clinica_Historico::MostraAtendimentos(const std::string& Url, bool Disponivel) {
   lbAtendimentos.SetCaption(Disponivel ? std::string() : kHistoricoIndisponivel);
   fmeHistorico.SetURL(Url);

@@ -117,6 +117,14 @@ class TfraConsulta_Clinica_Historico final : public TFrame {
   TDBGrid& Grade(Lista l) { return *grades_[l]; }
   TClientDataSet& Dados(Lista l);
 
+  // A host's history: the previous frame of `Atual` freed, a new one named `Nome`
+  // filling `Pai` for the patient and caller, then the attendance history printed
+  // for the specialty (the last `Primeiras` attendances, 0 for all) and shown.
+  static TfraConsulta_Clinica_Historico& Monta(TComponent& Dono, TfraConsulta_Clinica_Historico*& Atual,
+                                               const std::string& Nome, TWinControl& Pai, int64_t Paciente,
+                                               const std::string& Chamada, const std::string& Especialidade,
+                                               int Primeiras = 0);
+
   // After the host set the fields: the tabs by vChamada, "Procedimentos" and
   // "Atendimentos" active.
   void UniFrameReady();

@@ -11,7 +11,6 @@
 #include "frame/u_mm.h"
 #include "frame/u_registro_telas.h"
 #include "model/u_classe_cadsocial.h"
-#include "patients/history/u_historico_impresso.h"
 #include "platform/text/format.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/session.h"
@@ -143,20 +142,8 @@ void TfrmProntuario::btnPesquisaClick() {
     edPaciente.SetFocus();
     return;
   }
-  if (FRConsultaClinicaHistorico) {
-    TfraConsulta_Clinica_Historico* antigo = FRConsultaClinicaHistorico;
-    FRConsultaClinicaHistorico = nullptr;
-    Free(antigo);
-  }
-  auto& f = Create<TfraConsulta_Clinica_Historico>("FRConsultaClinicaHistorico");
-  FRConsultaClinicaHistorico = &f;
-  f.SetParent(&pnPrincipal);
-  f.SetAlign(alClient);
-  f.vNMatricula = n;
-  f.vChamada = "Prontuario";
-  f.UniFrameReady();
-  const THistoricoImpresso h = ImprimeHistoricoPaciente("dmiHistorico", n, "000", 10);
-  f.MostraAtendimentos(h.Url, h.Disponivel);
+  TfraConsulta_Clinica_Historico::Monta(*this, FRConsultaClinicaHistorico, "FRConsultaClinicaHistorico", pnPrincipal, n,
+                                        "Prontuario", "000", 10);
 }
 
 void TfrmProntuario::Imprime(int Tipo) {
