@@ -224,6 +224,8 @@ TEST(ReceitaDados, HeaderAndItemsNumberedInOneSavePerUnitAndYear) {
           "VALUES (" +
               u + ", 9701, '2024-06-10', '08:00', 1, '001', '0000001')");
   Executa(m.dbs.main, "INSERT INTO PK (TABELA, ID) VALUES ('" + contador + "', 1233)");
+  const std::string outroAno = "SELECT ID FROM PK WHERE TABELA = 'RECEITA-000000" + u + "-2025'";
+  const std::string antes = Um(m.dbs, outroAno);
   c->Run([&] {
     TdmVel& v = dmVel();
     Tdm& d = dm();
@@ -282,7 +284,7 @@ TEST(ReceitaDados, HeaderAndItemsNumberedInOneSavePerUnitAndYear) {
   EXPECT_EQ(Logs(m, "RECEITA_ITEM"), 3);
   // Another year of the same unit numbers from its own counter.
   EXPECT_EQ(Um(m.dbs, "SELECT ID FROM PK WHERE TABELA = '" + contador + "'"), "1234");
-  EXPECT_EQ(Um(m.dbs, "SELECT ID FROM PK WHERE TABELA = 'RECEITA-000000" + u + "-2025'"), "1");
+  EXPECT_EQ(Um(m.dbs, outroAno), antes);
 }
 
 TEST(ReceitaDados, AssistantWritesTextQuantityAndSchemeIntoTheItem) {

@@ -44,21 +44,20 @@ UPDATE PK SET ID = 6 WHERE TABELA = 'PRESCRICAO_FA';
 UPDATE PK SET ID = 4 WHERE TABELA = 'PRESCRICAO_GRUPO_FA';
 UPDATE PK SET ID = 11 WHERE TABELA = 'PRESCRICAO';
 
--- The certificate of attendance, the orientation and the LME request.
+-- The certificate of attendance, the orientation and the LME request (the counters of
+-- the last two are set by the LME and orientation area's file, after its own rows).
 INSERT INTO FICHAATENDIMENTO_ATESTADO (CD_UNIDADE, NFICHA, CD_ATESTADO, FLG_TIPO, CD_CID, HR_INICIO, HR_FIM, CD_MEDICO, DE_TEXTO)
 VALUES (2, 4, 6, 'C', 'I10', '08:00', '09:00', '0000001',
   'Atesto, para os devidos fins, a pedido da interessada, que a Sra. MARIA DA CONCEIÇÃO SOUZA portadora  do CNS 700000000000005 esteve em ESF VILA NOVA no dia 11/03/2025 das 08:00 até 09:00. ');
 UPDATE PK SET ID = 6 WHERE TABELA = 'ATESTADO_FA';
 INSERT INTO FICHAATENDIMENTO_ORIENTACAO (CD_UNIDADE, NFICHA, CD_ORIENTACAO, DE_TITULO, DE_TEXTO)
 VALUES (2, 4, 3, 'DIETA PARA HIPERTENSÃO', 'Reduza o sal: no máximo uma colher de chá por dia. Evite embutidos e enlatados. Caminhe 30 minutos, cinco vezes por semana.');
-UPDATE PK SET ID = 3 WHERE TABELA = 'ORIENTACAO_FA';
 INSERT INTO AUTO_CUSTO (ID_AUTO_CUSTO, CD_UNI_SOL, NFICHA, NMATRICULA, DATA, STATUS, TP_PROCESSO, DT_INICIO, DT_FIM,
   TP_VIGENCIA, CD_MEDICO, CD_MEDICO_PREENCHEU, CD_ESPEC, DIAGNOSTICO, PESO, ALTURA, FLG_CAPAZ, ANAMNESE, TRATAMENTOS)
 VALUES (3, 2, 4, 6, '2025-03-11', 'L', 'PN', '2025-03-11', '2025-06-09', '3', '0000001', '0000001', '001',
   'OSTEOPOROSE PÓS-MENOPÁUSICA', '71', '158', 'N', 'Densitometria com T-score -2,8 em colo de fêmur.', 'Cálcio e vitamina D desde 2023.');
 INSERT INTO AUTO_CUSTO_ITEM (ID_AUTO_CUSTO, ID_ITEM, CD_PROCED, QTD, QTD2, QTD3, CID_1)
 VALUES (3, 1, '0604510010', 4, 4, 4, 'M81.0');
-UPDATE PK SET ID = 3 WHERE TABELA = 'AUTO_CUSTO';
 
 -- The smoking questionnaire answered in the consultation.
 INSERT INTO FICHAATENDIMENTO_CUSTOMIZADO (CD_UNIDADE, NFICHA, CTM_FUMANTE, CTM_CIGARROS) VALUES (2, 4, 'S', 10);

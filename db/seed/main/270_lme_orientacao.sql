@@ -90,7 +90,8 @@ Beba bastante líquido (água, soro caseiro, sucos) e não use anti-inflamatóri
 INSERT INTO FICHAATENDIMENTO_ORIENTACAO (CD_UNIDADE, NFICHA, CD_ORIENTACAO, DE_TITULO, DE_TEXTO)
 VALUES (2, 1, 2, 'DIETA PARA HIPERTENSÃO', 'Reduza o sal: no máximo uma colher de chá por dia. Evite embutidos e enlatados. Caminhe 30 minutos, cinco vezes por semana.');
 
-INSERT INTO PK (TABELA, ID) VALUES ('AUTO_CUSTO', 2);
+-- The counters start after every row seeded so far, of this file or an earlier one.
+INSERT INTO PK (TABELA, ID) SELECT 'AUTO_CUSTO', MAX(ID_AUTO_CUSTO) FROM AUTO_CUSTO;
 INSERT INTO PK (TABELA, ID) VALUES ('AUTO_CUSTO_RETIRADA', 1);
 INSERT INTO PK (TABELA, ID) VALUES ('ORIENTACAO_MODELO', 3);
-INSERT INTO PK (TABELA, ID) VALUES ('ORIENTACAO_FA', 2);
+INSERT INTO PK (TABELA, ID) SELECT 'ORIENTACAO_FA', MAX(CD_ORIENTACAO) FROM FICHAATENDIMENTO_ORIENTACAO;

@@ -67,6 +67,7 @@ struct Consulta {
 
 TEST(ConsultaLME, ANewRequestWithItsMedicinesSavesInOneTransaction) {
   Consulta k;
+  const std::string numero = std::to_string(std::stoi(k.Um("SELECT ID FROM PK WHERE TABELA = 'AUTO_CUSTO'")) + 1);
   k.Abre(1);
   TestClient& c = *k.c;
   ASSERT_EQ(c.TopForm(), "frmConsulta_LME");
@@ -133,10 +134,11 @@ TEST(ConsultaLME, ANewRequestWithItsMedicinesSavesInOneTransaction) {
   EXPECT_EQ(k.Um("SELECT ID_AUTO_CUSTO || '|' || CD_UNI_SOL || '|' || NMATRICULA || '|' || TP_VIGENCIA || '|' || "
                  "FLG_CAPAZ || '|' || RESPONSAVEL || '|' || STATUS || TP_PROCESSO || '|' || CAST(DT_FIM AS VARCHAR(10)) "
                  "|| '|' || CD_MEDICO_PREENCHEU FROM AUTO_CUSTO WHERE NFICHA = 9811"),
-            "3|" + k.u + "|5|6|S|ANTÔNIA APARECIDA DOS SANTOS|LPN|2025-09-16|0000001");
+            numero + "|" + k.u + "|5|6|S|ANTÔNIA APARECIDA DOS SANTOS|LPN|2025-09-16|0000001");
   EXPECT_EQ(Coluna(k.m.dbs.main,
                    "SELECT ID_ITEM || '|' || CD_PROCED || '|' || CAST(QTD AS INTEGER) || '|' || COALESCE(CID_1, '-') "
-                   "|| '|' || COALESCE(CID_2, '-') FROM AUTO_CUSTO_ITEM WHERE ID_AUTO_CUSTO = 3 ORDER BY ID_ITEM"),
+                   "|| '|' || COALESCE(CID_2, '-') FROM AUTO_CUSTO_ITEM WHERE ID_AUTO_CUSTO = " +
+                       numero + " ORDER BY ID_ITEM"),
             (std::vector<std::string>{"1|0604380046|2|M05.8|-", "2|0604380062|1500|-|-"}));
   EXPECT_EQ(Logs(k.m, "AUTO_CUSTO"), 1);
   EXPECT_EQ(Logs(k.m, "AUTO_CUSTO_ITEM"), 2);

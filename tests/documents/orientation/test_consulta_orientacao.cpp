@@ -83,6 +83,7 @@ std::string Texto(const std::string& pdf) {
 
 TEST(ConsultaOrientacao, AModelWithItsTagsAndTheClockSavedUnderTheSharedCounter) {
   Consulta k;
+  const int numero = std::stoi(k.Um("SELECT ID FROM PK WHERE TABELA = 'ORIENTACAO_FA'")) + 1;
   k.Abre(1);
   TestClient& c = *k.c;
   ASSERT_EQ(c.TopForm(), "frmConsulta_Orientacao");
@@ -106,16 +107,16 @@ TEST(ConsultaOrientacao, AModelWithItsTagsAndTheClockSavedUnderTheSharedCounter)
   EXPECT_NE(c.TopForm(), "frmConsulta_Orientacao");
   EXPECT_EQ(k.Um("SELECT CD_UNIDADE || '|' || CD_ORIENTACAO || '|' || DE_TITULO FROM FICHAATENDIMENTO_ORIENTACAO "
                  "WHERE NFICHA = 9821"),
-            k.u + "|3|PREPARO PARA EXAME DE SANGUE");
+            k.u + "|" + std::to_string(numero) + "|PREPARO PARA EXAME DE SANGUE");
   EXPECT_EQ(Logs(k.m, "FICHAATENDIMENTO_ORIENTACAO"), 1);
   // Changing it keeps its number.
-  k.Abre(2, 3);
+  k.Abre(2, numero);
   ASSERT_EQ(c.TopForm(), "frmConsulta_Orientacao") << c.MessageText();
   c.Type("dbeDE_TITULO", "preparo para glicemia");
   c.Click("btnSalvar");
   FechaMensagens(c);
   EXPECT_EQ(k.Um("SELECT CD_ORIENTACAO || '|' || DE_TITULO FROM FICHAATENDIMENTO_ORIENTACAO WHERE NFICHA = 9821"),
-            "3|PREPARO PARA GLICEMIA");
+            std::to_string(numero) + "|PREPARO PARA GLICEMIA");
 }
 
 TEST(ConsultaOrientacao, AnEmptyTextOpensTheModelsAndABlankModelTitleKeepsTheTyped) {
