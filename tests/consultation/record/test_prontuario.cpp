@@ -98,7 +98,7 @@ TEST(Prontuario, SyntheticAndAnalyticRecords) {
     EXPECT_TRUE(Contem(sintetico, parte)) << parte << "\n" << sintetico;
   // Each attendance once, with its procedure below it.
   size_t vezes = 0;
-  for (size_t i = sintetico.find("2620"); i != std::string::npos; i = sintetico.find("2620", i + 1)) ++vezes;
+  for (size_t i = sintetico.find("2390"); i != std::string::npos; i = sintetico.find("2390", i + 1)) ++vezes;
   EXPECT_EQ(vezes, 1u) << sintetico;
   c.Post("btnImprimir", "item", {{"i", 1}});
   const std::string analitico = TextoPdf(s.Pdf());
