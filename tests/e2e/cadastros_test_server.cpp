@@ -6,6 +6,7 @@
 // closes.
 #include <string>
 
+#include "frame/sessao_main.h"
 #include "frame/u_dm.h"
 #include "frame/u_registro_telas.h"
 #include "model/u_classe_caduni.h"
@@ -93,5 +94,9 @@ int main() {
   s.Set("CEP", "Endereco", peer.Base());
   s.Set("CEP", "ArquivoCA", test::HttpsLocal::CAFile());
   test::Modulo m;
+  // The questionnaire register deletes the demo questionnaire, which may only go while
+  // nobody answered it: the demo consultation's answers are taken away first.
+  test::Executa(m.dbs.main, "DELETE FROM FICHAATENDIMENTO_QUESTIONARIO WHERE CD_QUESTIONARIO = 1");
+  test::Executa(m.dbs.main, "DELETE FROM FICHAATENDIMENTO_CUSTOMIZADO");
   return test::ServeModulo<TfrmTesteCadastros>(m);
 }
