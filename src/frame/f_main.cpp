@@ -382,7 +382,7 @@ void TMainForm::CopiaParametrosMunicipio() {
   Tdm& d = dm();
   ParametrosMunicipio& v = parametros_;
   d.cdsGet_Values.Close();
-  // Only the switches: the whole row comes with the form's show (cdsCliente).
+  // Only the switches: the whole row is read when a print needs it (AbreCliente).
   d.cdsGet_Values.SetCommandText(
       "SELECT FLG_USAR_PAINEL, FLG_BLOQUEIO_COMPETENCIA, FLG_VALIDAR_LOTACAO, FLG_LIMITAR_LOGADO, FLG_CNS_BPI, "
       "FLAG_ATU_HORA_FA, FLG_HISTORICO_FA, FLG_GERA_PDF_FAP FROM DADOSMUNICIPIOS WHERE CONT = 1");
@@ -410,11 +410,10 @@ void TMainForm::UniFormShow() {
   if (!usuario_carregado_) return;
   uMM().QUVO_MODULO = "VELANTRIO";
   Tdm& d = dm();
-  d.cdsGet_Data.Close();
-  d.cdsGet_Data.SetCommandText(TDadosMunicipios.Get_SQL(1));
-  d.cdsGet_Data.OpenSetDataTo(d.cdsCliente);
   if (!d.cdsLogo.Active()) d.cdsLogo.Open();
   MostraBrasao();
+  // The emblem is drawn from the session's folder now; prints open it again.
+  d.cdsLogo.Close();
   // The blocks are permission keys only: their menu is never offered.
   if (mnBloqueios) mnBloqueios->Visible = false;
   pmnTopo.Changed();

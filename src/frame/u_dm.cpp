@@ -1,4 +1,5 @@
 #include "frame/u_dm.h"
+#include "frame/u_cliente.h"
 
 #include <algorithm>
 #include <climits>
@@ -23,6 +24,7 @@
 #include "data/utf8.h"
 #include "frame/u_mm.h"
 #include "model/u_classe_caduni.h"
+#include "model/u_classe_dadosmunicipios.h"
 #include "model/u_classe_caduni_serv_class.h"
 #include "model/u_classe_cadproced.h"
 #include "model/u_classe_fatura_bpa_tu.h"
@@ -751,6 +753,17 @@ void Tdm::GravaLinhaLog(const std::string& usuario, const std::string& acao, con
   else p.CreateParam("TABELA").Clear();
   p.CreateParam("LOG").SetAsString(texto);
   CnxLog.Execute("INSERT INTO LOG (USUARIO, ACAO, TABELA, LOG)\nVALUES (:USUARIO, :ACAO, :TABELA, :LOG)", p);
+}
+
+TClientDataSet& AbreCliente() {
+  Tdm& d = dm();
+  if (!d.cdsCliente.Active()) {
+    d.cdsGet_Data.Close();
+    d.cdsGet_Data.SetCommandText(TDadosMunicipios.Get_SQL(1));
+    d.cdsGet_Data.OpenSetDataTo(d.cdsCliente);
+  }
+  if (!d.cdsLogo.Active()) d.cdsLogo.Open();
+  return d.cdsCliente;
 }
 
 void Tdm::Log(const std::string& _Usuario, const std::string& _Tabela, TDataSet& _DataSet, TUpdateKind _UpdateKind) {

@@ -8,6 +8,7 @@
 #include "data/utf8.h"
 #include "platform/text/encoding.h"
 #include "frame/u_config_grid.h"
+#include "frame/u_cliente.h"
 #include "frame/u_dm.h"
 #include "frame/u_registro_telas.h"
 #include "platform/core/settings.h"
@@ -286,8 +287,8 @@ void Tdm_FuncUniDBGrid::ImprimeGrid(int TamanhoFonte) {
 
   Tdm& d = dm();
   std::string municipio;
-  if (d.cdsCliente.Active() && !d.cdsCliente.IsEmpty())
-    if (TField* f = d.cdsCliente.FindField("MUNICIPIO")) municipio = f->AsString();
+  if (TClientDataSet& cliente = AbreCliente(); !cliente.IsEmpty())
+    if (TField* f = cliente.FindField("MUNICIPIO")) municipio = f->AsString();
   json modelo = {{"format", "velantrio-report"},
                  {"version", 1},
                  {"name", "ImprimeGrid"},

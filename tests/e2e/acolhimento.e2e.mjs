@@ -14,6 +14,22 @@ async function type(name, value) {
   await input(name).fill(value);
   await input(name).press('Tab');
 }
+// Waits for a field to show a value; on time-out the error names what the screen
+// shows instead (the fields typed and the text of the topmost window).
+async function shows(name, value) {
+  try {
+    await page.waitForFunction(([n, v]) =>
+      document.querySelector(`[data-name=frmConsulta_Triagem] [data-name=${n}] input`)?.value === v, [name, value]);
+  } catch (e) {
+    const seen = await page.evaluate(() => {
+      const v = (n) => document.querySelector(`[data-name=frmConsulta_Triagem] [data-name=${n}] input`)?.value;
+      const top = [...document.querySelectorAll('.vel-form')].pop();
+      return ['dbeCD_MEDICO_TRIAGEM', 'dbePESO', 'dbeESTATURA', 'dbeIMC'].map((n) => `${n}=${v(n)}`).join(' ') +
+        ' | topmost window: ' + (top?.innerText ?? '').replace(/\s+/g, ' ').slice(0, 300);
+    });
+    throw new Error(`${name} never showed ${value}: ${seen}\n${e.message}`);
+  }
+}
 const disabled = (name) =>
   page.waitForFunction((n) => document.querySelector(`[data-name=frmConsulta_Triagem] [data-name=${n}]`)?.hasAttribute('disabled'), name);
 
@@ -24,7 +40,7 @@ await test('a change of page saves the sheet and "Concluir" closes the screen', 
   await type('dbeCD_MEDICO_TRIAGEM', '0000001');
   await type('dbePESO', '61,5');
   await type('dbeESTATURA', '160');
-  await page.waitForFunction(() => document.querySelector('[data-name=frmConsulta_Triagem] [data-name=dbeIMC] input')?.value === '24,02');
+  await shows('dbeIMC', '24,02');
   await shot('1-acolhimento');
   await frm.locator('[data-name=btnHistorico]').click();
   await disabled('btnSalvar');
@@ -42,7 +58,7 @@ await test('a change of page saves the sheet and "Concluir" closes the screen', 
 await test('the next opening shows what was stored', async () => {
   await page.locator('[data-name=btnAcolhimento]').click();
   await frm.waitFor();
-  await page.waitForFunction(() => document.querySelector('[data-name=frmConsulta_Triagem] [data-name=dbePESO] input')?.value === '61,5');
+  await shows('dbePESO', '61,5');
   const prof = await input('dbeCD_MEDICO_TRIAGEM').inputValue();
   expect(prof === '0000001', 'triage professional: ' + prof);
   await shot('3-reaberta');

@@ -205,4 +205,30 @@ await test('the client is loaded once: compressed, then kept by the browser', as
   await again.close();
 });
 
+await test('text typed while the answer to the previous field is on its way is kept', async () => {
+  await settle();
+  await page.evaluate(() => document.querySelector('[data-name=dbgLista] vaadin-grid').scrollToIndex(0));
+  await settle();
+  await cell(3, 1).click();
+  await page.waitForFunction(() => document.querySelector('[data-name=dbeCodigo] input')?.value !== '');
+  // The name's change leaves at once and puts the record in edit, which draws the
+  // code's field again with its stored value; the code is typed before that answer.
+  await page.evaluate(() => {
+    const nome = document.querySelector('[data-name=dbeNome]');
+    nome.value = 'JOANA PEREIRA';
+    nome.dispatchEvent(new Event('input'));
+    nome.dispatchEvent(new Event('change'));
+    const codigo = document.querySelector('[data-name=dbeCodigo]');
+    codigo.value = '4321';
+    codigo.dispatchEvent(new Event('input'));
+  });
+  await page.waitForFunction(() =>
+    document.querySelector('[data-name=dbgLista] .vel-cell[data-row="3"][data-col="1"]')?.textContent === 'JOANA PEREIRA');
+  const typed = await page.locator('[data-name=dbeCodigo] input').inputValue();
+  expect(typed === '4321', 'the typed code is still there: ' + typed);
+  await page.evaluate(() => document.querySelector('[data-name=dbeCodigo]').dispatchEvent(new Event('change')));
+  await page.waitForFunction(() =>
+    document.querySelector('[data-name=dbgLista] .vel-cell[data-row="3"][data-col="0"]')?.textContent === '4321');
+});
+
 await finish();

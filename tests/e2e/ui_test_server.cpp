@@ -75,6 +75,10 @@ class TfrmE2E : public TForm {
     dbeNome.SetBounds(8, 8, 260, 30);
     dbeNome.SetDataSource(&ds);
     dbeNome.SetDataField("NOME");
+    dbeCodigo.SetParent(&pnTopo);
+    dbeCodigo.SetBounds(1030, 8, 90, 30);
+    dbeCodigo.SetDataSource(&ds);
+    dbeCodigo.SetDataField("CODIGO");
     btnGravar.SetParent(&pnTopo);
     btnGravar.SetBounds(276, 8, 90, 30);
     btnGravar.OnClick = [this](TComponent&) {
@@ -139,6 +143,7 @@ class TfrmE2E : public TForm {
   TDataSource ds{this, "ds"};
   TPanel pnTopo{this, "pnTopo"};
   TDBEdit dbeNome{this, "dbeNome"};
+  TDBEdit dbeCodigo{this, "dbeCodigo"};
   TButton btnGravar{this, "btnGravar", "Gravar"};
   TButton btnDialogo{this, "btnDialogo", "Diálogo"};
   TButton btnMensagem{this, "btnMensagem", "Mensagem"};

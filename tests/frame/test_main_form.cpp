@@ -9,6 +9,7 @@
 #include "frame/f_main.h"
 #include "frame/sessao_main.h"
 #include "frame/u_acoes_menu.h"
+#include "frame/u_cliente.h"
 #include "frame/u_dm.h"
 #include "frame/u_dm_velantrio.h"
 #include "frame/u_mm.h"
@@ -140,7 +141,9 @@ TEST(MainForm, StartShowsTheUserTheUnitAndOnlyThePermittedMenus) {
   c->Run([] {
     EXPECT_EQ(uMM().QUVO_MODULO, "VELANTRIO");
     EXPECT_EQ(dm().Usuario_Codigo, 2);  // the user's own rights are checked, not those of "no user"
-    EXPECT_FALSE(dm().cdsCliente.IsEmpty());
+    // The municipality's row is read on first need, not held by an idle session.
+    EXPECT_FALSE(dm().cdsCliente.Active());
+    EXPECT_FALSE(AbreCliente().IsEmpty());
     EXPECT_EQ(dm().cdsCliente.FieldByName("MUNICIPIO").AsString(), "SERRA DO VALE");
     // The screens' module is made on first use, with the switches the start read.
     EXPECT_EQ(Session::Current().ExistingInstance<TdmVel>(), nullptr);

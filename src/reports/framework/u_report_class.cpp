@@ -10,6 +10,7 @@
 #include "data/u_compactacao.h"
 #include "data/u_log_servidor.h"
 #include "data/u_mensagens.h"
+#include "frame/u_cliente.h"
 #include "frame/u_dm.h"
 #include "frame/u_mm.h"
 #include "model/u_classe_dadosmunicipios.h"
@@ -158,12 +159,7 @@ bool TReportClass::Rel_GerarRelatorioImpressao(const std::string& Nome, TReport&
   std::string arquivo;
   std::shared_ptr<const report::Document> doc;
   try {
-    Tdm& d = dm();
-    if (!d.cdsCliente.Active()) {
-      d.cdsGet_Data.Close();
-      d.cdsGet_Data.SetCommandText(TDadosMunicipios.Get_SQL(1));
-      d.cdsGet_Data.OpenSetDataTo(d.cdsCliente);
-    }
+    AbreCliente();
     std::string stem = NomeImpressao(Nome);
     arquivo = s.CacheFolder() + stem + ".pdf";
     report::PageSetup& page = Report.GetTemplate().page;

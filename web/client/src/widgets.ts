@@ -45,6 +45,7 @@ function textField(tag: string): Widget {
         if (c.props.cc === 'upper') f.value = f.value.toLocaleUpperCase('pt-BR');
         if (c.props.cc === 'lower') f.value = f.value.toLocaleLowerCase('pt-BR');
         if (c.props.mask) f.value = applyMask(c.props.mask, f.value);
+        c.state.typing = true;
         h.pending(c, f.value);
         if (has(c, 'input')) {
           clearTimeout(c.state.timer);
@@ -53,6 +54,7 @@ function textField(tag: string): Widget {
       });
       const commit = () => {
         clearTimeout(c.state.timer);
+        c.state.typing = false;
         if (f.value === c.state.sent) return;
         c.state.sent = f.value;
         h.send(c, 'change', { v: f.value }, true);
@@ -65,8 +67,14 @@ function textField(tag: string): Widget {
       const f: any = c.el;
       const p = c.props;
       const v = p.v ?? '';
-      if (f.value !== v) f.value = v;
-      c.state.sent = v;
+      // Drawn again with the value the server already had (another field's answer
+      // put the record in edit, say): text typed since then is not the server's to
+      // undo, and goes with the next event.
+      if (!(c.state.typing && v === c.state.sent)) {
+        if (f.value !== v) f.value = v;
+        c.state.sent = v;
+        c.state.typing = false;
+      }
       f.readonly = !!p.ro;
       f.placeholder = p.ph ?? '';
       if (p.ml) f.maxlength = p.ml;
