@@ -189,7 +189,7 @@ TEST(EmailAssinatura, MailsTheSignedSheetAndPrescriptionAndMarksTheSheet) {
   EXPECT_EQ(smtp.Le("000.env"),
             "MAIL FROM:ubs.centro@exemplo.gov.br\nRCPT TO:joana.paciente@exemplo.com.br\nLOGIN:ubs.centro@exemplo.gov.br\n");
   const std::string nome = k.Um("SELECT NOME FROM CADSOCIAL WHERE NMATRICULA = 1");
-  const std::string unidade = k.Um("SELECT NOMEFANTASIA FROM UNIDADES WHERE CD_UNIDADE = " + k.u);
+  const std::string unidade = k.Um("SELECT NOMEFANTASIA FROM CADUNI WHERE CD_UNIDADE = " + k.u);
   const std::string medico = k.Um("SELECT NOME FROM CADMEDICO WHERE CD_MEDICO = '0000001'");
   const std::string espec = k.Um("SELECT ESPECIFICACAO FROM ESPECIALIDADES WHERE CD_ESPEC = '001'");
   const std::string ficha = "FICHA_" + k.u + "-9401_cert.pdf", receita = "RECEITA_" + k.u + "-2026-31_cert.pdf";
