@@ -92,8 +92,7 @@ std::string EnviaDocumentosAssinados(const TFichaEmail& f, const TParametrosEmai
   m.Destinatario = Trim(f.EmailPaciente);
   m.Assunto = p.Assunto;
   m.Corpo = SubstituiTagsEmail(p.Mensagem, f, NomeUnidade);
-  if (!net::EnderecoEmailValido(m.RemetenteEmail))
-    return "Informe um email válido do remetente nos parâmetros de envio!";
+  if (!net::EnderecoEmailValido(m.RemetenteEmail)) return "Informe um email válido do remetente nos parâmetros de envio!";
   if (!net::EnderecoEmailValido(m.Destinatario)) return "O email do paciente é inválido: " + m.Destinatario;
   if (p.FA) m.Anexos.push_back(Pdf("FICHA_" + u + "-" + std::to_string(f.NFicha) + "_cert.pdf", ficha[0][0]));
   if (p.Receitas && f.QtdReceitas > 0)
@@ -107,8 +106,7 @@ std::string EnviaDocumentosAssinados(const TFichaEmail& f, const TParametrosEmai
     for (auto& l : Linhas("SELECT CD_ATESTADO, PDF_ARQUIVO FROM ATESTADO_PDF WHERE CD_UNIDADE = :CD_UNIDADE AND NFICHA = "
                           ":NFICHA AND CD_PROTOCOLO IS NOT NULL ORDER BY CD_ATESTADO",
                           f, {"CD_ATESTADO", "PDF_ARQUIVO"}))
-      m.Anexos.push_back(
-          Pdf("ATESTADO_" + u + "-" + std::to_string(f.NFicha) + "-" + l[0] + "_cert.pdf", std::move(l[1])));
+      m.Anexos.push_back(Pdf("ATESTADO_" + u + "-" + std::to_string(f.NFicha) + "-" + l[0] + "_cert.pdf", std::move(l[1])));
 
   const Settings& s = Settings::Process();
   net::ContaSmtp conta{.Servidor = p.Servidor,
@@ -128,8 +126,7 @@ std::string EnviaDocumentosAssinados(const TFichaEmail& f, const TParametrosEmai
     TParams ps;
     ps.CreateParam("CD_UNIDADE").SetAsInteger(f.Unidade);
     ps.CreateParam("NFICHA").SetAsInteger(f.NFicha);
-    ExecutaSQLComErro("UPDATE FICHAATENDIMENTO SET FLG_EMAIL = 'S' WHERE CD_UNIDADE = :CD_UNIDADE AND NFICHA = :NFICHA",
-                      ps);
+    ExecutaSQLComErro("UPDATE FICHAATENDIMENTO SET FLG_EMAIL = 'S' WHERE CD_UNIDADE = :CD_UNIDADE AND NFICHA = :NFICHA", ps);
   } catch (const std::exception& e) {
     Aviso = std::string("O email foi enviado, mas a ficha não pôde ser marcada como enviada!\r") + e.what();
   }

@@ -49,8 +49,8 @@ struct SmtpLocal {
       dup2(out[1], 1);
       close(in[1]);
       close(out[0]);
-      execl("/usr/bin/python3", "python3", "-W", "ignore", script.c_str(), "--pasta", pasta.c_str(), "--cert",
-            cert.c_str(), "--chave", chave.c_str(), "--usuario", usuario.c_str(), "--senha", senha.c_str(), nullptr);
+      execl("/usr/bin/python3", "python3", "-W", "ignore", script.c_str(), "--pasta", pasta.c_str(), "--cert", cert.c_str(),
+            "--chave", chave.c_str(), "--usuario", usuario.c_str(), "--senha", senha.c_str(), nullptr);
       _exit(127);
     }
     close(in[0]);
@@ -128,8 +128,8 @@ struct Envio {
             "VALUES (" +
                 u + ", 9401, '2026-03-09', '09:00', 1, '001', '0000001', 'S')");
     Executa(m.dbs.main,
-            "INSERT INTO FICHAATENDIMENTO_PDF (CD_UNIDADE, NFICHA, CD_USUARIO, DATA, PDF_ARQUIVO, CD_PROTOCOLO) VALUES (" + u +
-                ", 9401, 1, '2026-03-09', x'" + Hex(kFicha) + "', '00000000000000A1')");
+            "INSERT INTO FICHAATENDIMENTO_PDF (CD_UNIDADE, NFICHA, CD_USUARIO, DATA, PDF_ARQUIVO, CD_PROTOCOLO) VALUES (" +
+                u + ", 9401, 1, '2026-03-09', x'" + Hex(kFicha) + "', '00000000000000A1')");
     for (int r : {31, 32})
       Executa(m.dbs.main,
               "INSERT INTO RECEITA (CD_UNIDADE, ANO_RECEITA, CD_RECEITA, NFICHA, NMATRICULA, DT_RECEITA, RECEITA) "
@@ -159,7 +159,8 @@ struct Envio {
     t.Type("edServidor", "127.0.0.1");
     t.Type("edPorta", std::to_string(porta));
     t.Type("edAssunto", "Seus documentos do atendimento — ficha assinada");
-    t.Type("mmMensagem", "Olá [PACIENTE], documentos de [DATA] em [UNIDADE] com [PROFISSIONAL] ([ESPECIALIDADE]). [paciente]");
+    t.Type("mmMensagem",
+           "Olá [PACIENTE], documentos de [DATA] em [UNIDADE] com [PROFISSIONAL] ([ESPECIALIDADE]). [paciente]");
     t.Check("chReceitas", true);
     t.Click("btnSalvar_SMS");
     ASSERT_FALSE(t.HasMessage()) << t.MessageText();
@@ -199,12 +200,13 @@ TEST(EmailAssinatura, MailsTheSignedSheetAndPrescriptionAndMarksTheSheet) {
             "To: joana.paciente@exemplo.com.br\n"
             "Subject: Seus documentos do atendimento — ficha assinada\n"
             "Charset: iso-8859-1\n"
-            "Texto: Olá " + nome + ", documentos de 09/03/2026 em " + unidade + " com " + medico + " (" + espec +
+            "Texto: Olá " +
+                nome + ", documentos de 09/03/2026 em " + unidade + " com " + medico + " (" + espec +
                 "). [paciente]\n"
-                "Anexo: application/pdf " + ficha + " " + ficha + " " + std::to_string(std::strlen(kFicha)) + " " +
-                Sha256(k.ac, kFicha) + " Arquivo Anexo: " + ficha + "\n" +
-                "Anexo: application/pdf " + receita + " " + receita + " " + std::to_string(std::strlen(kReceita)) + " " +
-                Sha256(k.ac, kReceita) + " Arquivo Anexo: " + receita + "\n");
+                "Anexo: application/pdf " +
+                ficha + " " + ficha + " " + std::to_string(std::strlen(kFicha)) + " " + Sha256(k.ac, kFicha) +
+                " Arquivo Anexo: " + ficha + "\n" + "Anexo: application/pdf " + receita + " " + receita + " " +
+                std::to_string(std::strlen(kReceita)) + " " + Sha256(k.ac, kReceita) + " Arquivo Anexo: " + receita + "\n");
   // The raw text: headers encoded, nothing in clear beyond ASCII.
   const std::string bruto = smtp.Le("000.eml");
   EXPECT_NE(bruto.find("Subject: =?UTF-8?B?"), std::string::npos);
@@ -288,8 +290,11 @@ TEST(EmailAssinatura, ComposerRefusesLineBreaksAndBadAddressesAndEncodesHeaders)
   };
   for (const Caso& k : casos) {
     SCOPED_TRACE(k.nome);
-    net::Email m{.RemetenteNome = k.remetenteNome, .RemetenteEmail = k.remetente, .Destinatario = k.destino,
-                 .Assunto = k.assunto, .Corpo = "Olá"};
+    net::Email m{.RemetenteNome = k.remetenteNome,
+                 .RemetenteEmail = k.remetente,
+                 .Destinatario = k.destino,
+                 .Assunto = k.assunto,
+                 .Corpo = "Olá"};
     if (k.aceito) {
       const std::string t = net::MontaMensagem(m, "Mon, 09 Mar 2026 10:00:00 -0300", "F");
       EXPECT_NE(t.find("From: \"UBS\" <a@b.com>\r\nReply-To: <a@b.com>\r\nTo: <c@d.com.br>\r\nSubject: Documentos\r\n"),

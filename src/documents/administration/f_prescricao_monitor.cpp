@@ -326,7 +326,11 @@ TfrmMonitor_Prescricao::TfrmMonitor_Prescricao(TComponent* owner) : TForm(owner,
   // Billing: the shared production rules with the dose and its sheet as the owner
   // ('M'), the shared production grid, F8 producing the rows again.
   dmVel().LigaRegrasProducao(
-      cdsEnf, [this] { return TdmVel::TOrigemProducao{&cdsFicha, &dmVel().cdsPreCro, "M"}; }, true);
+      cdsEnf,
+      [this] {
+        return TdmVel::TOrigemProducao{&cdsFicha, &dmVel().cdsPreCro, "M"};
+      },
+      true);
   cdsEnf.SetProvider(&dmVel().dspEnf);
   // A row inserted by hand takes the dose's patient, sheet and billing data.
   cdsEnf.AfterInsert = [this](TDataSet& ds) {
@@ -342,8 +346,7 @@ TfrmMonitor_Prescricao::TfrmMonitor_Prescricao(TComponent* owner) : TForm(owner,
   };
   grade_.Teclas = {vk::F1 + 6, vk::F1 + 3, vk::F1 + 1, vk::F1 + 10};
   grade_.IncluirPesquisaProfissional = false;
-  grade_.Liga(dbgProducao, cdsEnf,
-              {&btnIncluirFat, &btnProcedFat, &btnExcluirFat, &btnEspecFat, &btnProfFat, &btnServFat},
+  grade_.Liga(dbgProducao, cdsEnf, {&btnIncluirFat, &btnProcedFat, &btnExcluirFat, &btnEspecFat, &btnProfFat, &btnServFat},
               [this] { return pgcPrincipal.ActivePage() == &tsConfirmar && cdsEnf.Active(); });
   dbgProducao.OnKeyDown = [this](TComponent&, int& Key, TShiftState) {
     if (Key == vk::F1 + 7) {

@@ -27,9 +27,9 @@ TFaturamentoDose FaturamentoDose(const TParametrosFatPrescricao& P, const std::s
   r.Especialidade = Trim(EspecOk).empty() ? Trim(P.EspecPadrao) : Trim(EspecOk);
   const std::string proc = Trim(Procedimento);
   if (!Trim(Cadpro).empty() && P.Medicamentos) {
-    r.Procedimento = !proc.empty()                       ? proc
+    r.Procedimento = !proc.empty()                      ? proc
                      : !Trim(P.ProcMedicamento).empty() ? Trim(P.ProcMedicamento)
-                                                         : kProcMedicamentoPadrao;
+                                                        : kProcMedicamentoPadrao;
   } else if (!proc.empty() && P.Servicos) {
     r.Procedimento = proc;
     if (r.Especialidade.empty()) r.Especialidade = Trim(EspecServico);

@@ -195,8 +195,10 @@ std::string CabecalhoCodificado(std::string_view texto) {
 }
 
 std::string MontaMensagem(const Email& m, const std::string& data, const std::string& fronteira) {
-  if (!EnderecoEmailValido(m.RemetenteEmail)) throw ESmtpError("Endereço de email do remetente inválido: " + m.RemetenteEmail);
-  if (!EnderecoEmailValido(m.Destinatario)) throw ESmtpError("Endereço de email do destinatário inválido: " + m.Destinatario);
+  if (!EnderecoEmailValido(m.RemetenteEmail))
+    throw ESmtpError("Endereço de email do remetente inválido: " + m.RemetenteEmail);
+  if (!EnderecoEmailValido(m.Destinatario))
+    throw ESmtpError("Endereço de email do destinatário inválido: " + m.Destinatario);
   SemQuebra(m.RemetenteNome, "Nome do Remetente");
   SemQuebra(m.Assunto, "Assunto");
   std::string r;

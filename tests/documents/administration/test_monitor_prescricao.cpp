@@ -333,7 +333,8 @@ TEST(MonitorPrescricao, ARefusedProductionRowStopsTheSaveWithItsMessage) {
   } casos[] = {
       {"regra nacional", false, true, false, "Procedimento incompatível com o CBO!"},
       {"serviço e classificação", true, false, false, "Serviço/Classificação incompatível!"},
-      {"instrumento PSI", true, true, true, "Este tipo de procedimento (PSI) só pode ser lançado para o profissional da ficha!"},
+      {"instrumento PSI", true, true, true,
+       "Este tipo de procedimento (PSI) só pode ser lançado para o profissional da ficha!"},
   };
   for (const Caso& caso : casos) {
     SCOPED_TRACE(caso.nome);
