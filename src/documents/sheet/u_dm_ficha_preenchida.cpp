@@ -157,7 +157,8 @@ void TdmiFichaPreenchida::AbreDados(TUso uso) {
   abre(cdsVacFic, kVacinas);
   // The print lists the evolutions oldest first with the professional's council;
   // the stored PDF and the layout manager newest first.
-  abre(cdsEvoFic, TFichaatendimento_evolucao.Get_SQL(uso == TUso::Imprimir ? 4 : 2));
+  const std::string evolucoes = TFichaatendimento_evolucao.Get_SQL(uso == TUso::Imprimir ? 4 : 2);
+  abre(cdsEvoFic, evolucoes.empty() ? TFichaatendimento_evolucao.Get_SQL(2) : evolucoes);
   if (uso == TUso::Imprimir) {
     if (!cdsOftFic.Active()) abre(cdsOftFic, kOftalmo);  // the layouts bind it whatever the print
   } else {

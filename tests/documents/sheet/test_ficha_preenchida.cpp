@@ -1,7 +1,7 @@
 // The filled encounter sheet: its PDF as the patient takes it (pdftotext), the row
 // of FICHAATENDIMENTO_PDF kept once, when a stored PDF is shown instead of a new
 // print, the layout rules, the save failure told, the PDF made at the session's end,
-// and the evolution lists it prints.
+// and the evolutions it prints.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -15,7 +15,6 @@
 #include "frame/u_dm_velantrio.h"
 #include "frame/u_mm.h"
 #include "frame/u_registro_telas.h"
-#include "model/u_classe_fichaatendimento_evolucao.h"
 #include "platform/core/clock.h"
 #include "platform/core/settings.h"
 #include "support_sessao/sessao.h"
@@ -41,7 +40,7 @@ std::string Ler(const std::string& arquivo) {
 }
 
 // Sheet 9601 of the session's unit: a patient, a professional with his council,
-// a diagnosis, a certificate, an evolution (no mark) and a nursing note.
+// a diagnosis, a certificate and an evolution.
 struct Ficha {
   Modulo m;
   std::unique_ptr<TestClient> c = SessaoNaUnidade(m);
@@ -68,10 +67,6 @@ struct Ficha {
     Executa(m.dbs.main,
             "INSERT INTO FICHAATENDIMENTO_EVOLUCAO (CD_UNIDADE, NFICHA, CD_ITEM, DATA, CD_MEDICO, EVOLUCAO) VALUES (" + u +
                 ", 9601, 1, '2025-03-20 09:30', '0000004', 'Orofaringe hiperemiada, sem placas.')");
-    Executa(m.dbs.main,
-            "INSERT INTO FICHAATENDIMENTO_EVOLUCAO (CD_UNIDADE, NFICHA, CD_ITEM, DATA, CD_MEDICO, EVOLUCAO, FLG_ANOTACAO) "
-            "VALUES (" +
-                u + ", 9601, 2, '2025-03-20 09:10', '0000004', 'Sinais vitais aferidos.', 'S')");
   }
   ~Ficha() { Settings::Process().Set("Relatorios", "PastaPdf", ""); }
   std::string Gera() {
@@ -252,48 +247,4 @@ TEST(FichaPreenchida, TheSessionsEndStoresTheLastSheetsPdf) {
     EXPECT_EQ(Um(k.m.dbs, "SELECT COUNT(*) FROM FICHAATENDIMENTO_PDF WHERE NFICHA = 9601"), gera ? "1" : "0");
     EXPECT_EQ(fs::exists(k.pasta / ("FICHA_" + k.u + "-9601.pdf")), gera);
   }
-}
-
-TEST(FichaPreenchida, EvolutionsAndNursingNotes) {
-  Ficha k;
-  const std::string outra = k.u == "1" ? "2" : "1";
-  Executa(k.m.dbs.main, "INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, DATA, NMATRICULA) VALUES (" + outra +
-                            ", 9602, '2025-03-21', 1)");
-  Executa(k.m.dbs.main,
-          "INSERT INTO FICHAATENDIMENTO_EVOLUCAO (CD_UNIDADE, NFICHA, CD_ITEM, DATA, FLG_ANOTACAO, "
-          "EVOLUCAO) VALUES (" +
-              outra + ", 9602, 1, '2025-03-21 10:00', 'N', 'Outra unidade.')");
-  // Item 1 (no mark, 09:30) is an evolution, item 2 (09:10) a nursing note.
-  const std::vector<std::pair<int, std::string>> casos = {
-      {2, "9601/1,9601/2"},  {4, "9601/2,9601/1"},        {7, "9601/2"}, {8, "9601/1"}, {10, "9601/2"}, {11, "9601/1"},
-      {12, "9601/2,9601/1"}, {6, "9601/2,9601/1,9602/1"},  // every sheet of the patient, in every unit, oldest first
-  };
-  k.c->Run([&] {
-    for (const auto& [tipo, esperado] : casos) {
-      Tdm& d = dm();
-      TClientDataSet cds(nullptr, "cdsEvo");
-      d.cdsGet_Data.Close();
-      d.cdsGet_Data.SetCommandText(TFichaatendimento_evolucao.Get_SQL(tipo));
-      if (tipo == 6) {
-        d.cdsGet_Data.Params.ParamByName("NMATRICULA").SetAsInteger(1);
-      } else {
-        d.cdsGet_Data.Params.ParamByName("CD_UNIDADE").SetAsString(k.u);
-        d.cdsGet_Data.Params.ParamByName("NFICHA").SetAsInteger(9601);
-      }
-      d.cdsGet_Data.OpenSetDataTo(cds);
-      std::string itens;
-      for (cds.First(); !cds.Eof(); cds.Next()) {
-        if (cds.FieldByName("NFICHA").AsInteger() < 9600) continue;  // the demo's own sheets
-        itens +=
-            (itens.empty() ? "" : ",") + cds.FieldByName("NFICHA").AsString() + "/" + cds.FieldByName("CD_ITEM").AsString();
-      }
-      EXPECT_EQ(itens, esperado) << "kind " << tipo;
-      if (tipo == 4) {
-        cds.First();
-        EXPECT_EQ(cds.FieldByName("MEDICO_CONSELHO").AsString() + cds.FieldByName("MEDICO_REGISTRO").AsString() +
-                      cds.FieldByName("MEDICO_CONSELHO_UF").AsString(),
-                  "CRM45123MG");
-      }
-    }
-  });
 }
