@@ -19,10 +19,11 @@ using namespace vel;
 namespace {
 
 std::string Ficha(int nficha, const char* data, const char* extra_col = "", const char* extra_val = "") {
-  return std::string("INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, DATA, HORA, NMATRICULA, CD_TIPOFICHA, CD_MEDICO, "
-                     "CD_ESPEC, FLG_OBSERVACAO") +
-         extra_col + ") VALUES (1, " + std::to_string(nficha) + ", '" + data + "', '08:00', 5, '001', '0000001', '001', 'S'" +
-         extra_val + ")";
+  return std::string(
+             "INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, DATA, HORA, NMATRICULA, CD_TIPOFICHA, CD_MEDICO, "
+             "CD_ESPEC, FLG_OBSERVACAO") +
+         extra_col + ") VALUES (1, " + std::to_string(nficha) + ", '" + data +
+         "', '08:00', 5, '001', '0000001', '001', 'S'" + extra_val + ")";
 }
 
 // A dose of sheet 60 confirmed this morning with its production row.
@@ -82,8 +83,8 @@ TEST(Observados, TimeInTheUnit) {
 
 // Sheets opened ten days before the chosen day or later are listed until discharged.
 TEST(Observados, TheStaysOfTheLastTenDays) {
-  Sessao s({"UPDATE FICHAATENDIMENTO SET FLG_OBSERVACAO = 'N'", Ficha(61, "2025-03-02"), Ficha(62, "2025-03-01"), Ficha(63, "2025-03-12"),
-            Ficha(64, "2025-03-11", ", DT_ALTA", ", '2025-03-12'")});
+  Sessao s({"UPDATE FICHAATENDIMENTO SET FLG_OBSERVACAO = 'N'", Ficha(61, "2025-03-02"), Ficha(62, "2025-03-01"),
+            Ficha(63, "2025-03-12"), Ficha(64, "2025-03-11", ", DT_ALTA", ", '2025-03-12'")});
   TestClient& c = *s.c;
   ASSERT_EQ(c.TopForm(), "frmObservados");
   EXPECT_EQ(c.Text("frmObservados"), ".: Monitoramento de Observação");
@@ -98,7 +99,8 @@ TEST(Observados, RevertTakesTheProductionInTheSameSave) {
     std::vector<std::string> antes = kDoseConfirmada;
     if (falha) {
       antes.push_back("CREATE EXCEPTION E_RECUSA 'Dose bloqueada'");
-      antes.push_back("CREATE TRIGGER T_RECUSA FOR FICHAATENDIMENTO_CRONOGRAMA BEFORE UPDATE AS BEGIN EXCEPTION E_RECUSA; END");
+      antes.push_back(
+          "CREATE TRIGGER T_RECUSA FOR FICHAATENDIMENTO_CRONOGRAMA BEFORE UPDATE AS BEGIN EXCEPTION E_RECUSA; END");
     }
     Sessao s(antes);
     TestClient& c = *s.c;
@@ -145,6 +147,7 @@ TEST(Observados, ABlockedUserCannotDischarge) {
   // Whatever reaches the handler, the stay stays open.
   c.Run([] { frmObservados().btnAltaClick(); });
   EXPECT_FALSE(c.IsShown("frmObservacao"));
-  EXPECT_EQ(s.Um("SELECT COALESCE(CAST(DT_ALTA AS VARCHAR(10)), '-') FROM FICHAATENDIMENTO WHERE CD_UNIDADE = 1 AND NFICHA = 65"),
-            "-");
+  EXPECT_EQ(
+      s.Um("SELECT COALESCE(CAST(DT_ALTA AS VARCHAR(10)), '-') FROM FICHAATENDIMENTO WHERE CD_UNIDADE = 1 AND NFICHA = 65"),
+      "-");
 }

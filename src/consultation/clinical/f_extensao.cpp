@@ -35,7 +35,9 @@ constexpr const char* kImgSim = "imgs/fichas/checked.svg";
 constexpr const char* kImgNao = "imgs/fichas/unchecked.svg";
 
 const TLayoutRow kLayout[] = {
-    {.Name = "frmExtensao", .Bounds = {0, 0, 1100, 640}, .Caption = ".: Extensão - Procedimentos realizados após o Atendimento"},
+    {.Name = "frmExtensao",
+     .Bounds = {0, 0, 1100, 640},
+     .Caption = ".: Extensão - Procedimentos realizados após o Atendimento"},
     {.Name = "pnTopo", .Align = alTop, .Height = 40},
     {.Name = "btnLancamentos", .Parent = "pnTopo", .Bounds = {5, 6, 110, 28}},
     {.Name = "btnExcluir", .Parent = "pnTopo", .Bounds = {118, 6, 90, 28}},
@@ -65,7 +67,11 @@ const TLayoutRow kLayout[] = {
     {.Name = "cbSituacao", .Parent = "pnFiltros", .Bounds = {582, 2, 170, 56}, .Tag = 3},
     {.Name = "btnPesquisa", .Parent = "pnFiltros", .Bounds = {760, 28, 110, 28}, .ScreenMask = "Pesquisando..."},
     {.Name = "dbgLista", .Parent = "tsVisualizar", .Align = alClient},
-    {.Name = "lblDetalhes", .Parent = "tsCadastro", .Bounds = {8, 4, 400, 20}, .Caption = "Detalhes da Extensão", .FontBold = true},
+    {.Name = "lblDetalhes",
+     .Parent = "tsCadastro",
+     .Bounds = {8, 4, 400, 20},
+     .Caption = "Detalhes da Extensão",
+     .FontBold = true},
     {.Name = "dbeNFICHA", .Parent = "tsCadastro", .Bounds = {8, 26, 90, 56}, .Tag = 1},
     {.Name = "dbeDATA", .Parent = "tsCadastro", .Bounds = {104, 26, 100, 56}, .Tag = 1},
     {.Name = "dbeHORA", .Parent = "tsCadastro", .Bounds = {210, 26, 80, 56}, .Tag = 1},
@@ -380,8 +386,8 @@ void TfrmExtensao::btnSalvarClick() {
   } else {
     if (Txt(pos, "CONDUTA_EXTENSAO").empty()) pos.FieldByName("FLG_EXTENSAO").Clear();
     else pos.FieldByName("FLG_EXTENSAO").SetAsString("S");
-    if (MensagemConfirmacao("Não foi lançado nenhum procedimento. Deseja continuar mesmo assim?", mtConfirmation,
-                            mbYesNo) != mrYes) {
+    if (MensagemConfirmacao("Não foi lançado nenhum procedimento. Deseja continuar mesmo assim?", mtConfirmation, mbYesNo) !=
+        mrYes) {
       dbgProducao.SetFocus();
       return;
     }

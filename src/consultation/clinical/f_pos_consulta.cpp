@@ -145,7 +145,9 @@ const TLayoutRow kLayout[] = {
     {.Name = "dbeDT_CONCLUSAO_RAAS", .Parent = "pnRAAS", .Bounds = {818, 16, 100, 46}},
     {.Name = "dbeCD_AUTORIZACAO", .Parent = "pnRAAS", .Bounds = {924, 16, 140, 46}},
     {.Name = "dbgProcedimentos_Profissional", .Parent = "tsProcProfissional", .Align = alClient, .Tag = 9},
-    {.Name = "tsProcOutros", .Parent = "pgcFaturamento", .Caption = ".: Procedimentos realizados por outros Profissionais :."},
+    {.Name = "tsProcOutros",
+     .Parent = "pgcFaturamento",
+     .Caption = ".: Procedimentos realizados por outros Profissionais :."},
     {.Name = "pnBotoesOutros", .Parent = "tsProcOutros", .Align = alTop, .Height = 34},
     {.Name = "sbProcO_Incluir", .Parent = "pnBotoesOutros", .Bounds = {2, 3, 130, 28}, .Tag = 55},
     {.Name = "sbProcO_Profissional", .Parent = "pnBotoesOutros", .Bounds = {135, 3, 150, 28}, .Tag = 55},
@@ -475,10 +477,10 @@ TfrmPos_Consulta::TfrmPos_Consulta(TComponent* owner) : TForm(owner, "frmPos_Con
   };
   btnBusca_Destino.OnClick = [this](TComponent&) {
     if (!Editando()) return;
-    PesquisaLista(".: Pesquisa Destino do Paciente",
-                  {"00;PERMANENCIA", "01;CONTINUIDADE EM OUTR CAPS", "02;CONTINUIDADE NA ATENCAO BASICA", "03;ALTA",
-                   "04;OBITO"},
-                  dmVel().cdsPos.FieldByName("CD_DESTINO_RAAS"));
+    PesquisaLista(
+        ".: Pesquisa Destino do Paciente",
+        {"00;PERMANENCIA", "01;CONTINUIDADE EM OUTR CAPS", "02;CONTINUIDADE NA ATENCAO BASICA", "03;ALTA", "04;OBITO"},
+        dmVel().cdsPos.FieldByName("CD_DESTINO_RAAS"));
     DescricoesRAAS();
   };
 
@@ -538,8 +540,8 @@ TfrmPos_Consulta::TfrmPos_Consulta(TComponent* owner) : TForm(owner, "frmPos_Con
   dbgProcedimentos_Convenio.OnKeyDown = [this](TComponent&, int& Key, TShiftState) { ConvTecla(Key); };
   GradeOutros.Teclas = {0x70 + 6, 0x70 + 3, 0x70 + 1};
   GradeOutros.Liga(dbgProcedimentos_Outros, v.cdsEnf,
-                   {&sbProcO_Incluir, &sbProcO_Procedimento, &sbProcO_Excluir, &sbProcO_Especialidade,
-                    &sbProcO_Profissional, &sbProcO_ServClassif},
+                   {&sbProcO_Incluir, &sbProcO_Procedimento, &sbProcO_Excluir, &sbProcO_Especialidade, &sbProcO_Profissional,
+                    &sbProcO_ServClassif},
                    [this] { return Editando(); });
   sbProc_Incluir.OnClick = [this](TComponent&) { ProcIncluir(dmVel().cdsProFic, true); };
   sbProc_Proc.OnClick = [this](TComponent&) { ProcPesquisa(dmVel().cdsProFic, true); };
@@ -638,7 +640,8 @@ TfrmPos_Consulta::TfrmPos_Consulta(TComponent* owner) : TForm(owner, "frmPos_Con
   // Filters.
   edNFicha.OnExit = [this](TComponent&) {
     if (Trim(edNFicha.Text()).empty()) return;
-    for (TEdit* e : {&edData1, &edData2, &edHora1, &edHora2, &edPaciente, &edEspecialidade, &edTipo, &edConvenio, &edCarater})
+    for (TEdit* e :
+         {&edData1, &edData2, &edHora1, &edHora2, &edPaciente, &edEspecialidade, &edTipo, &edConvenio, &edCarater})
       e->SetText({});
     if (!edMedico.ReadOnly()) edMedico.SetText({});
     cbSituacao.SetItemIndex(0);
@@ -669,8 +672,12 @@ TfrmPos_Consulta::TfrmPos_Consulta(TComponent* owner) : TForm(owner, "frmPos_Con
   btnPesquisa_Especialidade.OnClick = [this](TComponent&) {
     PesquisaEdit("Especialidades", "ESPECIALIDADES", "CD_ESPEC", "ESPECIFICACAO", edEspecialidade);
   };
-  btnPesquisa_Tipo.OnClick = [this](TComponent&) { PesquisaEdit("Tipo Ficha", "TIPOFICHA", "CD_TIPOFICHA", "TIPOFICHA", edTipo); };
-  btnPesquisa_Convenio.OnClick = [this](TComponent&) { PesquisaEdit("Convênio", "CONVENIOS", "CD_CONVENIO", "NOME", edConvenio); };
+  btnPesquisa_Tipo.OnClick = [this](TComponent&) {
+    PesquisaEdit("Tipo Ficha", "TIPOFICHA", "CD_TIPOFICHA", "TIPOFICHA", edTipo);
+  };
+  btnPesquisa_Convenio.OnClick = [this](TComponent&) {
+    PesquisaEdit("Convênio", "CONVENIOS", "CD_CONVENIO", "NOME", edConvenio);
+  };
   btnPesquisa_Carater.OnClick = [this](TComponent&) {
     PesquisaEdit("Caráter de Atendimento", "TU_CARATER_ATENDIMENTO", "CD_CARATER_ATEND", "DE_CARATER_ATEND", edCarater);
   };
@@ -700,9 +707,10 @@ TfrmPos_Consulta::TfrmPos_Consulta(TComponent* owner) : TForm(owner, "frmPos_Con
   btnComplementos.AddItem("SisPreNatal", [this](TComponent&) {
     if (!ExigeLinha("Primeiro localize uma ficha de atendimento!", true)) return;
     if (Txt(cdsLista, "FLG_GESTANTE") != "S") {
-      Mensagem("O paciente deste atendimento não foi marcado como gestante na abertura! Caso realmente esteja gestante, "
-               "favor conferir na ficha gerada.",
-               1);
+      Mensagem(
+          "O paciente deste atendimento não foi marcado como gestante na abertura! Caso realmente esteja gestante, "
+          "favor conferir na ficha gerada.",
+          1);
       return;
     }
     AbreComplemento("frmSisPreNatal", "SisPreNatal", "edFicha");
@@ -951,7 +959,8 @@ void TfrmPos_Consulta::Lancar_Procedimentos_Padrao() {
       if (Txt(pad, "FLG_OK") != "S") continue;
       try {
         pro.Append();
-        for (const char* c : {"CD_PROCED", "CD_SERVICO", "CD_CLASS"}) pro.FieldByName(c).SetValue(pad.FieldByName(c).Value());
+        for (const char* c : {"CD_PROCED", "CD_SERVICO", "CD_CLASS"})
+          pro.FieldByName(c).SetValue(pad.FieldByName(c).Value());
         pro.Post();
       } catch (const std::exception&) {
         if (::vel::Editando(pro)) pro.Cancel();
@@ -1019,18 +1028,16 @@ void TfrmPos_Consulta::btnLancamentosClick() {
     TClientDataSet& pos = v.cdsPos;
     if (Tag == 0) {
       LeFicha();
-      const bool gestante = MostraGestante(Txt(pos, "SEXO"), pos.FieldByName("DATANASCIMENTO").IsNull()
-                                                                  ? 0
-                                                                  : pos.FieldByName("DATANASCIMENTO").AsDateTime(),
-                                           pos.FieldByName("DATA").AsDateTime());
+      const bool gestante = MostraGestante(
+          Txt(pos, "SEXO"), pos.FieldByName("DATANASCIMENTO").IsNull() ? 0 : pos.FieldByName("DATANASCIMENTO").AsDateTime(),
+          pos.FieldByName("DATA").AsDateTime());
       pnTriagem.SetHeight(Txt(pos, "FLG_GESTANTE") == "S" ? 247 : 147);
       dbcGESTANTE.SetVisible(gestante);
     }
     cdsConv.Close();
     if (Txt(pos, "CD_CONVENIO").empty()) CopiaConsulta(cdsConv, TConvenios.Get_SQL(1), {});
     else CopiaConsulta(cdsConv, TConvenios.Get_SQL(2), {{"CD_CONVENIO", pos.FieldByName("CD_CONVENIO").Value()}});
-    if (TColumn* c = dbgProcedimentos_Profissional.ColumnByField("CD_DENTE"))
-      c->Visible = Txt(pos, "CD_TIPOFICHA") == "002";
+    if (TColumn* c = dbgProcedimentos_Profissional.ColumnByField("CD_DENTE")) c->Visible = Txt(pos, "CD_TIPOFICHA") == "002";
     dbmDESCEXCLI.SetVisible(true);
     pnPedeProfissional.SetVisible(Generico());
     Abrir_Lancamentos(true);
@@ -1117,7 +1124,8 @@ void TfrmPos_Consulta::ProfissionalTriagem() {
     TPedidoTela p{"", "frmEspecialidade_Profissional", 0};
     p.Com("CD_MEDICO", pos.FieldByName("CD_MEDICO_TRIAGEM").Value()).Com("CD_UNIDADE", Variant(UnidadeAtual()));
     TResultadoTela r = AbreTela(p, "Especialidades do Profissional");
-    if (r.ModalResult == mrOk && !r.Valor("CD_ESPEC").IsNull()) pos.FieldByName("CD_ESPEC_TRIAGEM").SetValue(r.Valor("CD_ESPEC"));
+    if (r.ModalResult == mrOk && !r.Valor("CD_ESPEC").IsNull())
+      pos.FieldByName("CD_ESPEC_TRIAGEM").SetValue(r.Valor("CD_ESPEC"));
   }
   dbeCD_ESPEC_TRIAGEM.SetFocus();
 }
@@ -1407,9 +1415,9 @@ bool TfrmPos_Consulta::Gravar_Lancamentos(char Modo) {
     dspMarcas.AfterUpdateRecord = [](TDataSetProvider&, TClientDataSet&, TClientDataSet& delta, TUpdateKind kind) {
       dm().Log(uMM().US_LOGIN, "HISTORICO_ESUS", delta, kind);
     };
-    AbreConsulta(cdsMarcas, "SELECT * FROM HISTORICO_ESUS WHERE CD_UNIDADE = :CD_UNIDADE AND NFICHA = :NFICHA",
-                 {{"CD_UNIDADE", v.cdsPos.FieldByName("CD_UNIDADE").Value()},
-                  {"NFICHA", v.cdsPos.FieldByName("NFICHA").Value()}});
+    AbreConsulta(
+        cdsMarcas, "SELECT * FROM HISTORICO_ESUS WHERE CD_UNIDADE = :CD_UNIDADE AND NFICHA = :NFICHA",
+        {{"CD_UNIDADE", v.cdsPos.FieldByName("CD_UNIDADE").Value()}, {"NFICHA", v.cdsPos.FieldByName("NFICHA").Value()}});
     if (Aberto(cdsMarcas)) {
       cdsMarcas.Edit();
       for (const char* c : {"DATA1", "HORA1", "DATA2", "HORA2", "DATA3", "HORA3"}) cdsMarcas.FieldByName(c).Clear();
@@ -1462,8 +1470,8 @@ void TfrmPos_Consulta::btnEstornarClick() {
   if (MensagemConfirmacao("Deseja estornar os lançamentos desta ficha de atendimento?", mtConfirmation, mbYesNo) != mrYes)
     return;
   TdmVel& v = dmVel();
-  if (v.vBloquearCompFechada &&
-      dm().Verifica_Competencia_Fechada(std::to_string(UnidadeAtual()), DataSQL(cdsLista.FieldByName("DATA").AsDateTime()))) {
+  if (v.vBloquearCompFechada && dm().Verifica_Competencia_Fechada(std::to_string(UnidadeAtual()),
+                                                                  DataSQL(cdsLista.FieldByName("DATA").AsDateTime()))) {
     Mensagem(std::string(kCompetenciaFechada) + "Esse atendimento não pode ser estornado!", 1);
     return;
   }
@@ -1498,8 +1506,7 @@ bool TfrmPos_Consulta::ExigeLinha(const char* Texto, bool NaLista) {
 }
 
 void TfrmPos_Consulta::AbreComplemento(const char* Tela, const char* Titulo, const char* Filtro) {
-  if (!ExigeLinha("Primeiro localize uma ficha de atendimento!", std::string(Tela) != "frmHiperdia" || !Editando()))
-    return;
+  if (!ExigeLinha("Primeiro localize uma ficha de atendimento!", std::string(Tela) != "frmHiperdia" || !Editando())) return;
   TPedidoTela p{"", Tela, 20};
   p.Com(Filtro, cdsLista.FieldByName("NFICHA").Value());
   if (std::string(Filtro) != "NFICHA") p.Com("NFICHA", cdsLista.FieldByName("NFICHA").Value());

@@ -36,8 +36,10 @@ void Periodo(TPesquisaFichas& p, const TFiltroFichas& f, bool outros) {
   if (!Trim(f.Carater).empty())
     Poe(p, " AND (F.CD_CARATER_ATEND = :CD_CARATER_ATEND)", "CD_CARATER_ATEND", Variant(Trim(f.Carater)));
   TDateTime h = 0;
-  if (!Trim(f.Hora1).empty() && TryStrToTime(Trim(f.Hora1), h)) Poe(p, " AND (F.HORA >= :HORA1)", "HORA1", Variant::FromTime(h));
-  if (!Trim(f.Hora2).empty() && TryStrToTime(Trim(f.Hora2), h)) Poe(p, " AND (F.HORA <= :HORA2)", "HORA2", Variant::FromTime(h));
+  if (!Trim(f.Hora1).empty() && TryStrToTime(Trim(f.Hora1), h))
+    Poe(p, " AND (F.HORA >= :HORA1)", "HORA1", Variant::FromTime(h));
+  if (!Trim(f.Hora2).empty() && TryStrToTime(Trim(f.Hora2), h))
+    Poe(p, " AND (F.HORA <= :HORA2)", "HORA2", Variant::FromTime(h));
 }
 
 int64_t Numero(const std::string& s) {

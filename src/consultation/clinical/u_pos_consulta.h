@@ -22,11 +22,11 @@ struct TPesquisaFichas {
 // post-consultation entry, the professional filter) counts.
 struct TFiltroFichas {
   int Unidade = 0;
-  std::string Ficha;                  // digits, or empty
-  TDateTime Data1 = 0, Data2 = 0;     // the period (both set when there is no number)
+  std::string Ficha;               // digits, or empty
+  TDateTime Data1 = 0, Data2 = 0;  // the period (both set when there is no number)
   std::string Paciente, Medico, Especialidade, Tipo, Convenio, Carater;
-  std::string Hora1, Hora2;           // "HH:MM" or "HH:MM:SS", or empty
-  int Situacao = 0;                   // index of the situation combo box
+  std::string Hora1, Hora2;  // "HH:MM" or "HH:MM:SS", or empty
+  int Situacao = 0;          // index of the situation combo box
 };
 
 // The post-consultation list: situations "Todas", "Somente Abertas", "Somente

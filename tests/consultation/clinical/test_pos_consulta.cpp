@@ -101,7 +101,8 @@ TEST(PosConsulta, TheListQueryBindsEveryTypedValue) {
   EXPECT_EQ(p.SQL.find("OR '1'"), std::string::npos);
   std::vector<std::string> nomes;
   for (auto& [n, v] : p.Parametros) nomes.push_back(n);
-  EXPECT_EQ(nomes, (std::vector<std::string>{"CD_UNIDADE", "DATA1", "DATA2", "NMATRICULA", "CD_MEDICO", "CD_ESPEC", "HORA1"}));
+  EXPECT_EQ(nomes,
+            (std::vector<std::string>{"CD_UNIDADE", "DATA1", "DATA2", "NMATRICULA", "CD_MEDICO", "CD_ESPEC", "HORA1"}));
   EXPECT_NE(p.SQL.find("AND (F.POSCONSULTA = 'S') ORDER BY F.DATA, F.NFICHA DESC"), std::string::npos);
 
   // "Somente Extendidas" lists the extended sheets, not every processed one.
@@ -115,8 +116,10 @@ TEST(PosConsulta, PregnancyBoxByAgeAndSex) {
     const char* sexo;
     TDateTime nascimento;
     bool mostra;
-  } casos[] = {{"F", EncodeDate(2015, 3, 12), true},  {"F", EncodeDate(2015, 3, 13), false},
-               {"F", EncodeDate(1969, 3, 13), true},  {"F", EncodeDate(1969, 3, 12), false},
+  } casos[] = {{"F", EncodeDate(2015, 3, 12), true},
+               {"F", EncodeDate(2015, 3, 13), false},
+               {"F", EncodeDate(1969, 3, 13), true},
+               {"F", EncodeDate(1969, 3, 12), false},
                {"M", EncodeDate(1990, 1, 1), false}};
   for (const Caso& c : casos) EXPECT_EQ(MostraGestante(c.sexo, c.nascimento, dia), c.mostra) << c.nascimento;
 }
@@ -189,12 +192,12 @@ TEST(PosConsulta, AFailedSaveLeavesEverythingAndTheMarks) {
 }
 
 TEST(PosConsulta, TheSavesChecksInOrder) {
-  SessaoPos s({"INSERT INTO CADMEDICO (CD_MEDICO, NOME, CARGO, FLG_ATIVO, FLG_GENERICO) VALUES ('0000091', "
-               "'MÉDICO PLANTONISTA', '001', 'T', 'S')",
-               "INSERT INTO CADMEDICO (CD_MEDICO, NOME, CARGO, FLG_ATIVO, FLG_GENERICO) VALUES ('0000092', "
-               "'ENFERMAGEM PLANTÃO', '002', 'T', 'S')",
-               Ficha(971),
-               "UPDATE FICHAATENDIMENTO SET CD_MEDICO = '0000091' WHERE CD_UNIDADE = 2 AND NFICHA = 971"});
+  SessaoPos s(
+      {"INSERT INTO CADMEDICO (CD_MEDICO, NOME, CARGO, FLG_ATIVO, FLG_GENERICO) VALUES ('0000091', "
+       "'MÉDICO PLANTONISTA', '001', 'T', 'S')",
+       "INSERT INTO CADMEDICO (CD_MEDICO, NOME, CARGO, FLG_ATIVO, FLG_GENERICO) VALUES ('0000092', "
+       "'ENFERMAGEM PLANTÃO', '002', 'T', 'S')",
+       Ficha(971), "UPDATE FICHAATENDIMENTO SET CD_MEDICO = '0000091' WHERE CD_UNIDADE = 2 AND NFICHA = 971"});
   TestClient& c = *s.c;
   s.Abre(971);
   ASSERT_TRUE(c.Visible("pnPedeProfissional"));
