@@ -73,12 +73,14 @@ await test('a patient called on the panel, on the socket opened again', async ()
 });
 
 await test('a dose confirmed elsewhere leaves the list at the refresh tick', async () => {
-  // A dose by its time and name.
-  const doses = (p) => p.$$eval(`${f} [data-name=dbgPRESCRICAO] .vel-cell[data-col="5"]`, (cs) =>
-    cs.map((c) => c.parentElement.querySelector('.vel-cell[data-col="4"]')?.textContent + ' ' + c.textContent));
-  const listada = (p, d) => p.waitForFunction(([d, sim]) =>
-    [...document.querySelectorAll('[data-name=frmMonitor_Prescricao] [data-name=dbgPRESCRICAO] .vel-cell[data-col="5"]')]
-      .some((c) => c.parentElement.querySelector('.vel-cell[data-col="4"]')?.textContent + ' ' + c.textContent === d) === sim, [d, false]);
+  // The doses listed, each by its time, name and patient.
+  const lista = () => {
+    const g = document.querySelector('[data-name=frmMonitor_Prescricao] [data-name=dbgPRESCRICAO]');
+    const txt = (r, c) => g.querySelector(`.vel-cell[data-row="${r}"][data-col="${c}"]`)?.textContent;
+    return [...g.querySelectorAll('.vel-cell[data-col="5"]')].map((c) => [4, 5, 9].map((k) => txt(c.dataset.row, k)).join(' '));
+  };
+  const doses = (p) => p.evaluate(lista);
+  const listada = (p, d) => p.waitForFunction(([l, d]) => !new Function('return (' + l + ')()')().includes(d), [lista.toString(), d]);
   const outra = await page.context().newPage();
   await abreMonitor(outra);
   const dose = (await doses(outra))[0];
