@@ -529,7 +529,7 @@ namespace {
 // gestational age from the last period, which a SisPreNatal code takes over.
 TEST(AcolhimentoTela, ReasonTypeAheadAndGestationalAge) {
   SessaoAcolhimento s({"UPDATE FICHAATENDIMENTO SET FLG_GESTANTE = 'S' WHERE CD_UNIDADE = 2 AND NFICHA = 960",
-                       "INSERT INTO SPN_GESTACAO (CD_GESTACAO, NMATRICULA, DT_ULTIMA_MENST) VALUES (77, 4, '2025-01-01')"});
+                       "INSERT INTO SPN_GESTACAO (CD_GESTACAO, NMATRICULA, FLG_SITUACAO, DT_ULTIMA_MENSTRUACAO) VALUES ('77', 4, 'A', '2025-01-01')"});
   TestClient& c = *s.c;
   s.Abre();
   s.Msg();
