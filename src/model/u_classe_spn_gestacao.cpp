@@ -32,8 +32,8 @@ constexpr TCampo kCampos[] = {
     {.campo = "DT_CADASTRO"},
 };
 constexpr std::string_view kChave[] = {"CD_GESTACAO"};
-constexpr std::string_view kSemFlag[] = {"NOME",           "DATANASCIMENTO", "MEDICO",
-                                         "MEDICO_CONSULTA", "CNS_MEDICO",     "NOMEFANTASIA"};
+constexpr std::string_view kSemFlag[] = {"NOME",       "DATANASCIMENTO", "MEDICO", "MEDICO_CONSULTA",
+                                         "CNS_MEDICO", "NOMEFANTASIA"};
 }  // namespace
 
 TCampos TSpn_gestacao_T::Campos() const { return kCampos; }

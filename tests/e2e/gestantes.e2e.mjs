@@ -42,16 +42,16 @@ await test('a second active pregnancy is offered through the search', async () =
   const s = '[data-name=frmPesq_Gestacao]';
   await page.locator(`${s} [data-name=dbgLista] .vel-cell[data-row="0"][data-col="0"]`, { hasText: '31255' }).waitFor();
   await page.locator(`${s} [data-name=btnok]`).click();
-  await page.locator(s).waitFor({ state: 'detached' });
+  await page.locator(s).waitFor({ state: 'hidden' });
   await page.waitForFunction(() => document.querySelector('[data-name=frmPaciente_Gestante] [data-name=dbeCD_GESTACAO] input')?.value === '31255');
 });
 
 await test('a new pregnancy for another patient is saved with its delivery date', async () => {
   await page.locator(`${f} [data-name=btnIncluir]`).click();
   await input('dbeNMATRICULA').waitFor();
-  await input('dbeNMATRICULA').fill('122');
+  await input('dbeNMATRICULA').fill('134');
   await input('dbeNMATRICULA').press('Tab');
-  await page.waitForFunction(() => document.querySelector('[data-name=frmPaciente_Gestante] [data-name=dbeNOME] input')?.value === 'MARIA ANA RAMOS CAMPOS');
+  await page.waitForFunction(() => document.querySelector('[data-name=frmPaciente_Gestante] [data-name=dbeNOME] input')?.value === 'JULIANA OLIVEIRA TEIXEIRA');
   await input('dbeDT_PRIMEIRA_CONSULTA').fill('02/04/2025');
   await input('dbeDT_PRIMEIRA_CONSULTA').press('Tab');
   await input('dbeCD_ESPEC_CONSULTA').fill('001');
@@ -64,7 +64,7 @@ await test('a new pregnancy for another patient is saved with its delivery date'
   expect((await message()) === 'Registro salvo com sucesso!', 'saved: ' + (await message()));
   await ok();
   await page.waitForFunction(() => [...document.querySelectorAll('[data-name=frmPaciente_Gestante] [data-name=dbgLista] .vel-cell[data-col="2"]')]
-    .some((c) => c.textContent === 'MARIA ANA RAMOS CAMPOS'));
+    .some((c) => c.textContent === 'JULIANA OLIVEIRA TEIXEIRA'));
 });
 
 await finish();

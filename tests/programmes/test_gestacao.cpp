@@ -28,7 +28,7 @@ namespace {
 
 using Sessao = test::SessaoUnidade;
 // The register and the follow-up for the demo's doctor.
-#define DIREITOS                                                                                             \
+#define DIREITOS                                                                                                   \
   "INSERT INTO PERMISSAO (CODIGO, OPCAO, MODULO, INC, ALT, EXC) VALUES (2, 'Cad_Gestacao', 'VEL', 'S', 'S', 'S')", \
       "INSERT INTO PERMISSAO (CODIGO, OPCAO, MODULO, INC, ALT, EXC) VALUES (2, 'Ate_SisPreNatal', 'VEL', 'S', 'S', 'S')"
 
@@ -44,8 +44,12 @@ TEST(Gestacao, DeliveryDateAgeAndTheSaveChecksInOrder) {
     bool recusada;
   } idades[] = {{9, true}, {10, false}, {60, false}, {61, true}};
   for (auto [anos, recusada] : idades) {
-    TVerificaGestacao v{.Paciente = "4", .Nascimento = hoje - std::ceil(anos * 365.25), .Hoje = hoje,
-                        .Dum = EncodeDate(2025, 3, 1), .PrimeiraConsulta = hoje, .EspecialidadeConsulta = "001"};
+    TVerificaGestacao v{.Paciente = "4",
+                        .Nascimento = hoje - std::ceil(anos * 365.25),
+                        .Hoje = hoje,
+                        .Dum = EncodeDate(2025, 3, 1),
+                        .PrimeiraConsulta = hoje,
+                        .EspecialidadeConsulta = "001"};
     EXPECT_EQ(IdadeGestante(v.Nascimento, hoje), anos);
     auto f = FalhaAntesPaciente(v);
     EXPECT_EQ(f.has_value(), recusada) << anos;
@@ -106,8 +110,13 @@ TEST(Gestacao, ProcedureOfEachConsultationType) {
 // code alone when given; typed texts never in the text of the query.
 TEST(Gestacao, RegisterSearchBindsEveryFilter) {
   using F = TfrmPaciente_Gestante::TFiltros;
-  F f{.Nome = "maria' OR 1=1 --", .Nascimento = EncodeDate(1995, 5, 7), .Situacao = 2, .Unidade = 2,
-      .Cadastro1 = EncodeDate(2025, 1, 1), .Cadastro2 = EncodeDate(2025, 1, 31), .Dpp2 = EncodeDate(2025, 12, 31)};
+  F f{.Nome = "maria' OR 1=1 --",
+      .Nascimento = EncodeDate(1995, 5, 7),
+      .Situacao = 2,
+      .Unidade = 2,
+      .Cadastro1 = EncodeDate(2025, 1, 1),
+      .Cadastro2 = EncodeDate(2025, 1, 31),
+      .Dpp2 = EncodeDate(2025, 12, 31)};
   TComandoCadastro q = TfrmPaciente_Gestante::Pesquisa(f);
   EXPECT_EQ(q.SQL.find("maria"), std::string::npos);
   std::vector<std::string> nomes;
@@ -166,11 +175,12 @@ TEST(Gestacao, KeyIsPrefixAndSequenceMovedOnlyForwardInTheSave) {
 // The mark is "T" exactly while the patient has an active pregnancy, whichever of
 // hers is changed or deleted.
 TEST(Gestacao, PatientMarkFollowsHerActivePregnancies) {
-  Sessao s({"INSERT INTO SPN_GESTACAO (CD_GESTACAO, NMATRICULA, FLG_SITUACAO, DT_ULTIMA_MENSTRUACAO) "
-            "VALUES ('9001', 16, 'C', '2020-01-10')",
-            "INSERT INTO SPN_GESTACAO (CD_GESTACAO, NMATRICULA, FLG_SITUACAO, DT_ULTIMA_MENSTRUACAO) "
-            "VALUES ('9002', 16, 'A', '2025-04-01')",
-            "UPDATE CADSOCIAL SET GESTANTE = 'T' WHERE NMATRICULA = 16"});
+  Sessao s(
+      {"INSERT INTO SPN_GESTACAO (CD_GESTACAO, NMATRICULA, FLG_SITUACAO, DT_ULTIMA_MENSTRUACAO) "
+       "VALUES ('9001', 16, 'C', '2020-01-10')",
+       "INSERT INTO SPN_GESTACAO (CD_GESTACAO, NMATRICULA, FLG_SITUACAO, DT_ULTIMA_MENSTRUACAO) "
+       "VALUES ('9002', 16, 'A', '2025-04-01')",
+       "UPDATE CADSOCIAL SET GESTANTE = 'T' WHERE NMATRICULA = 16"});
   bool completo = false;
   const std::string marca = "SELECT GESTANTE FROM CADSOCIAL WHERE NMATRICULA = 16";
   s.c->Run([&] {
@@ -206,8 +216,9 @@ TEST(Gestacao, PatientMarkFollowsHerActivePregnancies) {
 }
 
 TEST(Gestacao, CurrentPregnancyIsActiveWithin250Days) {
-  Sessao s({"INSERT INTO SPN_GESTACAO (CD_GESTACAO, NMATRICULA, FLG_SITUACAO, DT_ULTIMA_MENSTRUACAO) "
-            "VALUES ('9003', 16, 'A', '2025-01-01')"});
+  Sessao s(
+      {"INSERT INTO SPN_GESTACAO (CD_GESTACAO, NMATRICULA, FLG_SITUACAO, DT_ULTIMA_MENSTRUACAO) "
+       "VALUES ('9003', 16, 'A', '2025-01-01')"});
   bool completo = false;
   s.c->Run([&] {
     TClientDataSet& g = dmVel().cdsGestacao;
@@ -266,8 +277,7 @@ TEST(Gestacao, RegisterRefusesMenAndUnknownCodesThenInsertsForAWoman) {
   c.Type("dbeCD_ESPEC_CONSULTA", "001");
   c.Click("btnSalvar");
   test::FechaMensagens(c);
-  EXPECT_EQ(s.Um("SELECT FLG_SITUACAO || ' ' || DT_PREV_PARTO FROM SPN_GESTACAO WHERE NMATRICULA = 16"),
-            "A 2025-12-06");
+  EXPECT_EQ(s.Um("SELECT FLG_SITUACAO || ' ' || DT_PREV_PARTO FROM SPN_GESTACAO WHERE NMATRICULA = 16"), "A 2025-12-06");
   EXPECT_EQ(s.Um("SELECT GESTANTE FROM CADSOCIAL WHERE NMATRICULA = 16"), "T");
 }
 
@@ -342,9 +352,7 @@ TEST(Gestacao, OpeningsLandOnThePregnancyPassed) {
 TEST(Gestacao, SearchByPatientOrNameKeepsItsOptions) {
   Sessao s({DIREITOS});
   TestClient& c = *s.c;
-  auto abre = [&c](int tag) {
-    c.Run([tag] { AbreTela({"", "frmPesq_Gestacao", tag}, "Gestações"); });
-  };
+  auto abre = [&c](int tag) { c.Run([tag] { AbreTela({"", "frmPesq_Gestacao", tag}, "Gestações"); }); };
   abre(16);  // no pregnancy
   EXPECT_EQ(c.RowCount("dbgLista"), 0);
   EXPECT_FALSE(c.Enabled("btnok"));
@@ -400,8 +408,7 @@ TEST(Gestacao, FollowUpSavesSheetAndFollowUpWithoutARefusedProcedure) {
   EXPECT_EQ(s.Um("SELECT FLG_TIPO_CONSULTA || FLG_RISCO || FLG_EX_VDRL FROM SPN_ACOMPANHAMENTO "
                  "WHERE CD_UNIDADE = 2 AND NFICHA = 2"),
             "1201");
-  EXPECT_EQ(s.Um("SELECT COUNT(*) FROM PROCEDFICHA WHERE CD_UNIDADE = 2 AND NFICHA = 2 AND CD_PROCED = '0301010110'"),
-            "0");
+  EXPECT_EQ(s.Um("SELECT COUNT(*) FROM PROCEDFICHA WHERE CD_UNIDADE = 2 AND NFICHA = 2 AND CD_PROCED = '0301010110'"), "0");
   EXPECT_EQ(test::Coluna(s.m.dbs.log, "SELECT COUNT(*) FROM LOG WHERE TABELA = 'SPN_ACOMPANHAMENTO'").front(), "1");
 }
 

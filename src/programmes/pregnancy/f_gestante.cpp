@@ -189,8 +189,7 @@ std::optional<TFalhaGestacao> FalhaAntesPaciente(const TVerificaGestacao& v) {
     return TFalhaGestacao{"Informe a data da última menstruação!", "dbeDT_ULTIMA_MENSTRUACAO"};
   if (!Vazia(v.Nascimento)) {
     const int idade = IdadeGestante(v.Nascimento, v.Hoje);
-    if (idade < 10 || idade > 60)
-      return TFalhaGestacao{"Idade da paciente incompatível com uma gestação!", "dbeNMATRICULA"};
+    if (idade < 10 || idade > 60) return TFalhaGestacao{"Idade da paciente incompatível com uma gestação!", "dbeNMATRICULA"};
   }
   if (v.PaginaGeral && Vazia(v.PrimeiraConsulta))
     return TFalhaGestacao{"Informe a data da primeira consulta pré-natal!", "dbeDT_PRIMEIRA_CONSULTA"};
@@ -235,14 +234,24 @@ TfrmPaciente_Gestante::TfrmPaciente_Gestante(TComponent* owner)
     TDBEdit& e;
     const char* campo;
   };
-  for (Ligacao l : {Ligacao{dbeCD_GESTACAO, "CD_GESTACAO"}, {dbeNMATRICULA, "NMATRICULA"}, {dbeNOME, "NOME"},
-                    {dbeDATANASCIMENTO, "DATANASCIMENTO"}, {dbeCD_MEDICO_CONSULTA, "CD_MEDICO_CONSULTA"},
-                    {dbeMEDICO_CONSULTA, "MEDICO_CONSULTA"}, {dbeCD_ESPEC_CONSULTA, "CD_ESPEC_CONSULTA"},
-                    {dbeCD_UNIDADE_ORIGEM, "CD_UNIDADE_ORIGEM"}, {dbeNOMEFANTASIA, "NOMEFANTASIA"},
-                    {dbeQTD_GESTACOES, "QTD_GESTACOES"}, {dbeQTD_ABORTOS, "QTD_ABORTOS"}, {dbeQTD_NORMAIS, "QTD_NORMAIS"},
-                    {dbeQTD_CESAREAS, "QTD_CESAREAS"}, {dbeQTD_PARTOS, "QTD_PARTOS"},
-                    {dbeCD_MEDICO_INTERRUPCAO, "CD_MEDICO_INTERRUPCAO"}, {dbeMEDICO, "MEDICO"},
-                    {dbeCD_ESPEC_INTERRUPCAO, "CD_ESPEC_INTERRUPCAO"}, {dbeQTD_VIVOS, "QTD_VIVOS"},
+  for (Ligacao l : {Ligacao{dbeCD_GESTACAO, "CD_GESTACAO"},
+                    {dbeNMATRICULA, "NMATRICULA"},
+                    {dbeNOME, "NOME"},
+                    {dbeDATANASCIMENTO, "DATANASCIMENTO"},
+                    {dbeCD_MEDICO_CONSULTA, "CD_MEDICO_CONSULTA"},
+                    {dbeMEDICO_CONSULTA, "MEDICO_CONSULTA"},
+                    {dbeCD_ESPEC_CONSULTA, "CD_ESPEC_CONSULTA"},
+                    {dbeCD_UNIDADE_ORIGEM, "CD_UNIDADE_ORIGEM"},
+                    {dbeNOMEFANTASIA, "NOMEFANTASIA"},
+                    {dbeQTD_GESTACOES, "QTD_GESTACOES"},
+                    {dbeQTD_ABORTOS, "QTD_ABORTOS"},
+                    {dbeQTD_NORMAIS, "QTD_NORMAIS"},
+                    {dbeQTD_CESAREAS, "QTD_CESAREAS"},
+                    {dbeQTD_PARTOS, "QTD_PARTOS"},
+                    {dbeCD_MEDICO_INTERRUPCAO, "CD_MEDICO_INTERRUPCAO"},
+                    {dbeMEDICO, "MEDICO"},
+                    {dbeCD_ESPEC_INTERRUPCAO, "CD_ESPEC_INTERRUPCAO"},
+                    {dbeQTD_VIVOS, "QTD_VIVOS"},
                     {dbeQTD_MORTOS, "QTD_MORTOS"}}) {
     l.e.SetDataSource(&dsCadastro);
     l.e.SetDataField(l.campo);
@@ -252,8 +261,10 @@ TfrmPaciente_Gestante::TfrmPaciente_Gestante(TComponent* owner)
     const char* campo;
   };
   for (LigacaoData l : {LigacaoData{dbeDT_PRIMEIRA_CONSULTA, "DT_PRIMEIRA_CONSULTA"},
-                        {dbeDT_ULTIMA_MENSTRUACAO, "DT_ULTIMA_MENSTRUACAO"}, {dbeDT_PREV_PARTO, "DT_PREV_PARTO"},
-                        {dbeDT_INTERRUPCAO, "DT_INTERRUPCAO"}, {dbeDT_CONCLUSAO, "DT_CONCLUSAO"},
+                        {dbeDT_ULTIMA_MENSTRUACAO, "DT_ULTIMA_MENSTRUACAO"},
+                        {dbeDT_PREV_PARTO, "DT_PREV_PARTO"},
+                        {dbeDT_INTERRUPCAO, "DT_INTERRUPCAO"},
+                        {dbeDT_CONCLUSAO, "DT_CONCLUSAO"},
                         {dbeDT_PARTO, "DT_PARTO"}}) {
     l.e.SetDataSource(&dsCadastro);
     l.e.SetDataField(l.campo);
@@ -293,17 +304,15 @@ TfrmPaciente_Gestante::TfrmPaciente_Gestante(TComponent* owner)
   dbeQTD_NORMAIS.OnExit = [this](TComponent&) {
     TClientDataSet& c = dmVel().cdsGestacao;
     if (!Editavel(c)) return;
-    c.FieldByName("QTD_PARTOS").SetAsInteger(c.FieldByName("QTD_NORMAIS").AsInteger() +
-                                             c.FieldByName("QTD_CESAREAS").AsInteger());
+    c.FieldByName("QTD_PARTOS")
+        .SetAsInteger(c.FieldByName("QTD_NORMAIS").AsInteger() + c.FieldByName("QTD_CESAREAS").AsInteger());
   };
   dbeQTD_CESAREAS.OnExit = dbeQTD_NORMAIS.OnExit;
   dbeCD_MEDICO_CONSULTA.OnExit = [this](TComponent&) { SaiProfissional("CD_MEDICO_CONSULTA", "CD_ESPEC_CONSULTA"); };
   dbeCD_MEDICO_INTERRUPCAO.OnExit = [this](TComponent&) {
     SaiProfissional("CD_MEDICO_INTERRUPCAO", "CD_ESPEC_INTERRUPCAO");
   };
-  btnBuscaMedicoConsulta.OnClick = [this](TComponent&) {
-    PesquisaProfissional("CD_MEDICO_CONSULTA", "CD_ESPEC_CONSULTA");
-  };
+  btnBuscaMedicoConsulta.OnClick = [this](TComponent&) { PesquisaProfissional("CD_MEDICO_CONSULTA", "CD_ESPEC_CONSULTA"); };
   btnBuscaMedicoInterrupcao.OnClick = [this](TComponent&) {
     PesquisaProfissional("CD_MEDICO_INTERRUPCAO", "CD_ESPEC_INTERRUPCAO");
   };
@@ -766,7 +775,9 @@ void TfrmPaciente_Gestante::AposSalvar(bool salvou) {
   cbFLG_SITUACAO.SetVisible(true);
 }
 
-std::string TfrmPaciente_Gestante::PerguntaExclusao() { return "Deseja excluir a gestação nº " + Valor("CD_GESTACAO") + " ?"; }
+std::string TfrmPaciente_Gestante::PerguntaExclusao() {
+  return "Deseja excluir a gestação nº " + Valor("CD_GESTACAO") + " ?";
+}
 
 // The patient's mark follows in the provider, in the same save.
 bool TfrmPaciente_Gestante::Exclui(std::vector<TClientDataSet*>& Gravar) {

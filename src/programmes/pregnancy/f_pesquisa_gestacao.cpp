@@ -53,9 +53,7 @@ TfrmPesq_Gestacao::TfrmPesq_Gestacao(TComponent* owner) : TfrmPesquisa_Base(owne
   };
 }
 
-void TfrmPesq_Gestacao::CarregaOutrasEscolhas() {
-  chFiltro.SetChecked(dm().GetPreferencia("ANDAMENTO", "FALSE") == "TRUE");
-}
+void TfrmPesq_Gestacao::CarregaOutrasEscolhas() { chFiltro.SetChecked(dm().GetPreferencia("ANDAMENTO", "FALSE") == "TRUE"); }
 
 void TfrmPesq_Gestacao::GravaOutrasEscolhas() {
   dm().SetPreferencia("ANDAMENTO", chFiltro.Checked() ? "TRUE" : "FALSE", SecaoPreferencia(), UsuarioPesquisa());

@@ -170,10 +170,10 @@ TfrmSisPreNatal::TfrmSisPreNatal(TComponent* owner) : TForm(owner, "frmSisPreNat
   dbeCD_GESTACAO.SetDataField("CD_GESTACAO");
   dbmOBSERVACAO.SetDataSource(&dsAcomp);
   dbmOBSERVACAO.SetDataField("OBSERVACAO");
-  TDBCheckBox* exames[] = {&dbkFLG_EX_ABO,  &dbkFLG_EX_VDRL,  &dbkFLG_EX_HT,   &dbkFLG_EX_FEZES,
-                           &dbkFLG_EX_HGM,  &dbkFLG_EX_GLICEMIA, &dbkFLG_EX_HEPA, &dbkFLG_EX_USG1,
-                           &dbkFLG_EX_HB,   &dbkFLG_EX_HIV,   &dbkFLG_EX_HBSAG, &dbkFLG_EX_USG2,
-                           &dbkFLG_EX_IGM,  &dbkFLG_EX_URINA, &dbkFLG_EX_TOXO, &dbkFLG_EX_USG3};
+  TDBCheckBox* exames[] = {&dbkFLG_EX_ABO, &dbkFLG_EX_VDRL,     &dbkFLG_EX_HT,    &dbkFLG_EX_FEZES,
+                           &dbkFLG_EX_HGM, &dbkFLG_EX_GLICEMIA, &dbkFLG_EX_HEPA,  &dbkFLG_EX_USG1,
+                           &dbkFLG_EX_HB,  &dbkFLG_EX_HIV,      &dbkFLG_EX_HBSAG, &dbkFLG_EX_USG2,
+                           &dbkFLG_EX_IGM, &dbkFLG_EX_URINA,    &dbkFLG_EX_TOXO,  &dbkFLG_EX_USG3};
   for (TDBCheckBox* k : exames) {
     k->SetDataSource(&dsAcomp);
     k->SetDataField(k->Name().substr(3));
@@ -196,8 +196,7 @@ TfrmSisPreNatal::TfrmSisPreNatal(TComponent* owner) : TForm(owner, "frmSisPreNat
     if (n.empty() || n == "FLG_TIPO_CONSULTA") AtualizaValores(cbFLG_TIPO_CONSULTA, kTipos, c, "FLG_TIPO_CONSULTA");
     if (n.empty() || n == "FLG_RISCO") AtualizaValores(cbFLG_RISCO, kRiscos, c, "FLG_RISCO");
     if (n.empty() || n == "FLG_TIPO_PARTO") AtualizaValores(cbFLG_TIPO_PARTO, kPartos, c, "FLG_TIPO_PARTO");
-    if (n.empty() || n == "FLG_ANTI_TETANICA")
-      AtualizaValores(cbFLG_ANTI_TETANICA, kTetanica, c, "FLG_ANTI_TETANICA");
+    if (n.empty() || n == "FLG_ANTI_TETANICA") AtualizaValores(cbFLG_ANTI_TETANICA, kTetanica, c, "FLG_ANTI_TETANICA");
   };
 
   btnPesquisa.OnClick = [this](TComponent&) { Pesquisa(); };
@@ -231,8 +230,7 @@ TfrmSisPreNatal::TfrmSisPreNatal(TComponent* owner) : TForm(owner, "frmSisPreNat
   btnPesqProfissional.OnClick = [this](TComponent&) {
     TPedidoTela p{"", "frmPesq_Profissional", 0};
     TResultadoTela r = AbreTela(p.Com("UNIDADE", Variant("A")), "Pesquisa de Profissionais");
-    if (r.ModalResult == mrOk && !r.Valor("CD_MEDICO").IsNull())
-      edProfissional.SetText(r.Valor("CD_MEDICO").AsString());
+    if (r.ModalResult == mrOk && !r.Valor("CD_MEDICO").IsNull()) edProfissional.SetText(r.Valor("CD_MEDICO").AsString());
     btnPesquisa.SetFocus();
   };
   btnBuscaGestacao.OnClick = [this](TComponent&) {
@@ -359,8 +357,8 @@ void TfrmSisPreNatal::CarregaFicha() {
   Abre(v.cdsPos, TFichaatendimento.Get_SQL(2), u, n);
   Abre(v.cdsProFic, TProcedficha.Get_SQL(2), u, n);
   TClientDataSet& p = v.cdsPos;
-  lblFichaCab.SetCaption("Ficha: " + Txt(p, "NFICHA") + "    Data: " + Txt(cdsLista, "DATA") + "    Hora: " +
-                         Txt(cdsLista, "HORA") + "    Tipo de Ficha: " + Txt(p, "TIPOFICHA"));
+  lblFichaCab.SetCaption("Ficha: " + Txt(p, "NFICHA") + "    Data: " + Txt(cdsLista, "DATA") +
+                         "    Hora: " + Txt(cdsLista, "HORA") + "    Tipo de Ficha: " + Txt(p, "TIPOFICHA"));
   lblPacienteCab.SetCaption("Paciente: " + Txt(p, "PACIENTE") + "    Profissional: " + Txt(p, "MEDICO") +
                             "    Especialidade: " + Txt(p, "ESPECIFICACAO") + "    Idade: " + Txt(p, "IDADE"));
   TipoConsulta();
@@ -391,8 +389,7 @@ void TfrmSisPreNatal::Lancamentos() {
       a.FieldByName("CD_UNIDADE").SetAsInteger(UnidadeAtualSessao());
       for (const char* c : {"NFICHA", "CD_MEDICO", "CD_ESPEC", "DATA"})
         a.FieldByName(c).SetValue(cdsLista.FieldByName(c).Value());
-      if (!Txt(cdsLista, "CD_GESTACAO").empty())
-        a.FieldByName("CD_GESTACAO").SetAsString(Txt(cdsLista, "CD_GESTACAO"));
+      if (!Txt(cdsLista, "CD_GESTACAO").empty()) a.FieldByName("CD_GESTACAO").SetAsString(Txt(cdsLista, "CD_GESTACAO"));
     }
     v.cdsPos.Edit();
   } catch (const EAbort&) {
@@ -446,9 +443,9 @@ void TfrmSisPreNatal::Salvar() {
   // the save goes on without it.
   if (const std::string proc = ProcedimentoDaConsulta(tipo); !proc.empty() && !pro.Locate("CD_PROCED", Variant(proc))) {
     const std::string nome = tipo == "1" ? "0301010110 (CONSULTA PRE-NATAL)" : "0301010129 (CONSULTA PUERPERAL)";
-    if (MensagemConfirmacao("O procedimento " + nome +
-                                " \rcomum para esse tipo de consulta ainda não foi lançado!\rDeseja lançá-lo agora?",
-                            mtConfirmation, mbYesNo) == mrYes) {
+    if (MensagemConfirmacao(
+            "O procedimento " + nome + " \rcomum para esse tipo de consulta ainda não foi lançado!\rDeseja lançá-lo agora?",
+            mtConfirmation, mbYesNo) == mrYes) {
       try {
         pro.Append();
         pro.FieldByName("CD_PROCED").SetAsString(proc);
