@@ -412,4 +412,36 @@ TEST(Gestacao, FollowUpSavesSheetAndFollowUpWithoutARefusedProcedure) {
   EXPECT_EQ(test::Coluna(s.m.dbs.log, "SELECT COUNT(*) FROM LOG WHERE TABELA = 'SPN_ACOMPANHAMENTO'").front(), "1");
 }
 
+// A delivery follow-up brings no procedure and offers to conclude the pregnancy:
+// the register opens on it, to be concluded.
+TEST(Gestacao, DeliveryFollowUpOffersToConcludeItsPregnancy) {
+  Sessao s({DIREITOS, "DELETE FROM SPN_ACOMPANHAMENTO WHERE CD_UNIDADE = 2 AND NFICHA = 2"});
+  TestClock relogio(EncodeDate(2025, 7, 28) + EncodeTime(9, 0, 0, 0));
+  TestClient& c = *s.c;
+  c.Run([] {
+    TPedidoTela p{"", "frmSisPreNatal", 20};
+    AbreTela(p.Com("NFICHA", Variant(2)), "SisPreNatal");
+  });
+  ASSERT_EQ(c.TopForm(), "frmSisPreNatal");
+  EXPECT_EQ(c.Text("dbeCD_GESTACAO"), "31241");  // the sheet's own pregnancy
+  c.Choose("cbFLG_TIPO_CONSULTA", "Parto");
+  EXPECT_FALSE(c.Visible("cbFLG_ANTI_TETANICA"));
+  EXPECT_TRUE(c.Enabled("cbFLG_TIPO_PARTO"));
+  c.Choose("cbFLG_TIPO_PARTO", "Normal");
+  const size_t antes = c.Messages().size();
+  c.Click("btnSalvar");
+  ASSERT_TRUE(c.HasMessage());
+  EXPECT_EQ(c.MessageText(), "Deseja concluir esta gestação?");
+  EXPECT_EQ(c.Messages().size(), antes + 1);  // no procedure asked for
+  c.Answer(mrYes);
+  ASSERT_EQ(c.TopForm(), "frmPaciente_Gestante");
+  EXPECT_EQ(c.Text("dbeCD_GESTACAO"), "31241");
+  EXPECT_EQ(c.Text("dbeDT_PARTO"), "28/07/2025");
+  c.Click("btnCancelar");
+  test::FechaMensagens(c);
+  EXPECT_FALSE(c.IsShown("frmSisPreNatal"));
+  EXPECT_EQ(s.Um("SELECT FLG_TIPO_CONSULTA || FLG_TIPO_PARTO FROM SPN_ACOMPANHAMENTO WHERE CD_GESTACAO = '31241'"), "330");
+  EXPECT_EQ(s.Um("SELECT FLG_SITUACAO FROM SPN_GESTACAO WHERE CD_GESTACAO = '31241'"), "A");
+}
+
 }  // namespace
