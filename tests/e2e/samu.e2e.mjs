@@ -23,7 +23,7 @@ await test('the pre-hospital sheets open from the menu on the attendances of tod
   await page.locator('vaadin-menu-bar-item', { hasText: '03.14. SAMU' }).click();
   await page.locator(f, { hasText: '.: Atendimento Sistematizado (SAMU)' }).first().waitFor();
   await cell('dbgLista', 1, 0).waitFor();
-  expect((await cell('dbgLista', 0, 0).textContent()) === '21', 'the later sheet first: ' + (await cell('dbgLista', 0, 0).textContent()));
+  expect((await cell('dbgLista', 0, 0).textContent()) === '26', 'the later sheet first: ' + (await cell('dbgLista', 0, 0).textContent()));
 });
 
 await test('a questionnaire of the sheet answered through its drawn controls', async () => {

@@ -39,7 +39,7 @@ TEST(Crescimento, PlacesOfBmiAndAgeOnEachChart) {
     double imc;
     int esquerda, topo;
   } casos[] = {
-      {G::Masculino5, 24, 16, 390, 277},  {G::Feminino5, 24, 16, 390, 277},   {G::Masculino19, 120, 18, 353, 399},
+      {G::Masculino5, 24, 16, 390, 277},  {G::Feminino5, 24, 16, 390, 277},    {G::Masculino19, 120, 18, 353, 399},
       {G::Feminino19, 120, 18, 353, 398}, {G::Masculino19, 120, 40, 353, -10}, {G::Masculino5, 0, 16, -10, 277},
   };
   for (const Caso& k : casos) {
@@ -67,8 +67,8 @@ TEST(Crescimento, MarkersArePaintedWhereTheirPanelsStand) {
   report::Picture b = report::Picture::FromPng(base);
   EXPECT_EQ(b.Width(), 971);
   EXPECT_EQ(b.Height(), 594);
-  report::Picture p = report::Picture::FromPng(
-      PintaMarcadores(base, {{390, 277, true}, {500, 300, false}, {-10, 300, false}}));
+  report::Picture p =
+      report::Picture::FromPng(PintaMarcadores(base, {{390, 277, true}, {500, 300, false}, {-10, 300, false}}));
   // The dot's centre: the panel's place, 2 left and 3 up, plus half its size.
   report::Color atual = p.PixelAt(393, 279), antes = p.PixelAt(503, 302);
   EXPECT_GT(atual.r, 200);

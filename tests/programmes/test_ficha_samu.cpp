@@ -24,7 +24,9 @@ TEST(FichaSAMU, ListQueryBindsEveryFilterAndTheNumberStandsAlone) {
     F filtros;
     std::vector<std::string> tem, naoTem;
   } casos[] = {
-      {{.Ficha = true, .Paciente = true}, {"F.NFICHA = :NFICHA", "F.FLG_SAMU = 'S'"}, {"BETWEEN", "ORDER BY", ":NMATRICULA"}},
+      {{.Ficha = true, .Paciente = true},
+       {"F.NFICHA = :NFICHA", "F.FLG_SAMU = 'S'"},
+       {"BETWEEN", "ORDER BY", ":NMATRICULA"}},
       {{}, {"F.DATA BETWEEN :DATA1 AND :DATA2", "ORDER BY F.DATA, F.NFICHA DESC"}, {":NMATRICULA", ":HORA1", ":NFICHA"}},
       {{.Paciente = true, .Medico = true, .Hora1 = true, .Hora2 = true},
        {"F.NMATRICULA = :NMATRICULA", "F.CD_MEDICO = :CD_MEDICO", "F.HORA >= :HORA1", "F.HORA <= :HORA2"},
@@ -117,11 +119,12 @@ TEST(FichaSAMU, SaveStoresSheetTripAndProceduresUnderOneNewNumber) {
   EXPECT_NE(std::find(c.Messages().begin(), c.Messages().end(), "Registro salvo com sucesso!"), c.Messages().end())
       << testing::PrintToString(c.Messages());
   test::FechaMensagens(c);
-  const std::string n = t.Db("SELECT MAX(NFICHA) FROM FICHAATENDIMENTO WHERE FLG_SAMU = 'S' AND NMATRICULA = 3 AND "
-                             "CD_UNIDADE = " + t.u);
+  const std::string n = t.Db(
+      "SELECT MAX(NFICHA) FROM FICHAATENDIMENTO WHERE FLG_SAMU = 'S' AND NMATRICULA = 3 AND "
+      "CD_UNIDADE = " +
+      t.u);
   const std::string chave = " WHERE CD_UNIDADE = " + t.u + " AND NFICHA = " + n;
-  EXPECT_EQ(t.Db("SELECT NMATRICULA || ' ' || CD_TIPO_ATEND || ' ' || CD_ESPEC FROM FICHAATENDIMENTO" + chave),
-            "3 000 001");
+  EXPECT_EQ(t.Db("SELECT NMATRICULA || ' ' || CD_TIPO_ATEND || ' ' || CD_ESPEC FROM FICHAATENDIMENTO" + chave), "3 000 001");
   EXPECT_EQ(t.Db("SELECT FLG_RISCO || FLG_LOCAL || ' ' || KM_CHEGADA FROM FICHAATENDIMENTO_SAMU" + chave), "ZRD 1234");
   EXPECT_EQ(t.Db("SELECT COUNT(*) FROM PROCEDFICHA" + chave), "1");
   EXPECT_EQ(test::Coluna(t.m.dbs.log,
@@ -153,7 +156,9 @@ TEST(FichaSAMU, ComplementAnswersClearsAndSummarisesTheQuestionnaires) {
   Tela t;
   ASSERT_FALSE(t.c->Ended()) << t.c->EndMessage();
   TestClient& c = *t.c;
-  const std::string chave = " WHERE CD_UNIDADE = " + t.u + " AND NFICHA = 20";
+  const std::string ficha =
+      t.Db("SELECT MIN(NFICHA) FROM FICHAATENDIMENTO WHERE FLG_SAMU = 'S' AND DATA = CURRENT_DATE AND CD_UNIDADE = " + t.u);
+  const std::string chave = " WHERE CD_UNIDADE = " + t.u + " AND NFICHA = " + ficha;
   // A broken layout text leaves its control out and is named once.
   test::Executa(t.m.dbs.main,
                 "UPDATE DESENHO_CAMPO_CUSTOMIZADO SET PROPRIEDADES = REPLACE(PROPRIEDADES, 'Left = 250', 'Left = x') "
@@ -162,7 +167,7 @@ TEST(FichaSAMU, ComplementAnswersClearsAndSummarisesTheQuestionnaires) {
   test::Executa(t.m.dbs.main, "DELETE FROM FICHAATENDIMENTO_QUESTIONARIO" + chave);
   t.Abre();
   t.Periodo();
-  c.Type("edFicha", "20");
+  c.Type("edFicha", ficha);
   c.Click("btnPesquisa");
   ASSERT_EQ(c.RowCount("dbgLista"), 1);
   c.Click("btnAlterar");
@@ -174,8 +179,7 @@ TEST(FichaSAMU, ComplementAnswersClearsAndSummarisesTheQuestionnaires) {
 
   c.SelectRow("dbgQuest", 0);
   c.Click("btnResponder");
-  EXPECT_EQ(c.MessageText(),
-            "O desenho destes campos não pôde ser lido e eles não serão mostrados: lblCTM_SAMU_GLASGOW.");
+  EXPECT_EQ(c.MessageText(), "O desenho destes campos não pôde ser lido e eles não serão mostrados: lblCTM_SAMU_GLASGOW.");
   test::FechaMensagens(c);
   ASSERT_EQ(c.TopForm(), "frmConsulta_Questionario");
   EXPECT_EQ(c.Text("lblDescricao"), "AVALIAÇÃO PRÉ-HOSPITALAR");

@@ -121,8 +121,14 @@ TEST(TextoDesenho, ReaderRules) {
       {.Tipo = T::Edit, .Nome = "xTLabelx", .Width = 80, .Height = 24, .Hint = "dbeCTM_A", .DataField = "CTM_A"});
   EXPECT_EQ(LePropriedades(t).Tipo, T::Edit);
   EXPECT_EQ(LePropriedades(t).DataField, "CTM_A");
-  t = MontaPropriedades({.Tipo = T::CheckBox, .Nome = "chkCTM_B", .Width = 80, .Height = 22, .Caption = "TLabel?",
-                         .DataField = "CTM_B", .ValueChecked = "S", .ValueUnchecked = "N"});
+  t = MontaPropriedades({.Tipo = T::CheckBox,
+                         .Nome = "chkCTM_B",
+                         .Width = 80,
+                         .Height = 22,
+                         .Caption = "TLabel?",
+                         .DataField = "CTM_B",
+                         .ValueChecked = "S",
+                         .ValueUnchecked = "N"});
   EXPECT_EQ(LePropriedades(t).Tipo, T::CheckBox);
   EXPECT_EQ(LePropriedades("object x: TUniDBMemo\r\n  Tag = 900\r\n  Left = 1\r\n  Top = 2\r\n  Width = 3\r\n"
                            "  Height = 4\r\n  Hint = ''\r\n  DataField = 'M'\r\n  DataSource = d\r\n  TabOrder = 0\r\nend")

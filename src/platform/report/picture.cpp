@@ -122,10 +122,10 @@ void Picture::Dot(double x, double y, double w, double h, Color fill, Color ring
   cairo_stroke(cr);
 }
 
-void Picture::Text(double x, double y, std::string_view utf8, double size, Color c, bool bold, Align a,
-                   bool vertical) {
+void Picture::Text(double x, double y, std::string_view utf8, double size, Color c, bool bold, Align a, bool vertical) {
   Contexto cr(impl_->surface);
-  cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+  cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL,
+                         bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
   cairo_set_font_size(cr, size);
   const std::string t(utf8);
   cairo_text_extents_t e;
@@ -158,8 +158,7 @@ Color Picture::PixelAt(int x, int y) const {
   const int stride = cairo_image_surface_get_stride(impl_->surface);
   uint32_t px;
   std::memcpy(&px, d + y * stride + x * 4, 4);
-  return {static_cast<uint8_t>((px >> 16) & 0xff), static_cast<uint8_t>((px >> 8) & 0xff),
-          static_cast<uint8_t>(px & 0xff)};
+  return {static_cast<uint8_t>((px >> 16) & 0xff), static_cast<uint8_t>((px >> 8) & 0xff), static_cast<uint8_t>(px & 0xff)};
 }
 
 }  // namespace vel::report

@@ -41,10 +41,16 @@ const TLayoutRow kLayout[] = {
     {.Name = "btnLayout", .Parent = "pnDados", .Bounds = {658, 20, 70, 28}},
     {.Name = "btnSair", .Parent = "pnDados", .Bounds = {732, 20, 70, 28}},
     {.Name = "pnLegenda", .Parent = "pnDados", .Bounds = {812, 4, 200, 50}, .Visible = false},
-    {.Name = "pnLegendaAtual", .Parent = "pnLegenda", .Bounds = {4, 4, 10, 10}, .CssClass = "vel-redondo",
+    {.Name = "pnLegendaAtual",
+     .Parent = "pnLegenda",
+     .Bounds = {4, 4, 10, 10},
+     .CssClass = "vel-redondo",
      .Color = TColor(0x0000E6)},
     {.Name = "lblAtual", .Parent = "pnLegenda", .Bounds = {20, 0, 170, 17}},
-    {.Name = "pnLegendaHistorico", .Parent = "pnLegenda", .Bounds = {4, 20, 10, 10}, .CssClass = "vel-redondo",
+    {.Name = "pnLegendaHistorico",
+     .Parent = "pnLegenda",
+     .Bounds = {4, 20, 10, 10},
+     .CssClass = "vel-redondo",
      .Color = TColor(0xDC4600)},
     {.Name = "lblHistorico", .Parent = "pnLegenda", .Bounds = {20, 16, 170, 17}},
     {.Name = "lblDetalhes", .Parent = "pnLegenda", .Bounds = {4, 32, 190, 17}},
@@ -57,14 +63,34 @@ const TLayoutRow kLayout[] = {
     {.Name = "imgFeminino5", .Parent = "tsFeminino5", .Bounds = {0, 0, 971, 594}},
     {.Name = "imgMasculino19", .Parent = "tsMasculino19", .Bounds = {0, 0, 963, 601}},
     {.Name = "imgFeminino19", .Parent = "tsFeminino19", .Bounds = {0, 0, 964, 600}},
-    {.Name = "pnMasculino5", .Parent = "tsMasculino5", .Bounds = {-10, -10, 10, 10}, .Hint = "Atual",
-     .CssClass = "vel-redondo", .Tag = 10, .Color = TColor(0x0000E6)},
-    {.Name = "pnFeminino5", .Parent = "tsFeminino5", .Bounds = {-10, -10, 10, 10}, .Hint = "Atual",
-     .CssClass = "vel-redondo", .Tag = 10, .Color = TColor(0x0000E6)},
-    {.Name = "pnMasculino19", .Parent = "tsMasculino19", .Bounds = {-10, -10, 10, 10}, .Hint = "Atual",
-     .CssClass = "vel-redondo", .Tag = 10, .Color = TColor(0x0000E6)},
-    {.Name = "pnFeminino19", .Parent = "tsFeminino19", .Bounds = {-10, -10, 10, 10}, .Hint = "Atual",
-     .CssClass = "vel-redondo", .Tag = 10, .Color = TColor(0x0000E6)},
+    {.Name = "pnMasculino5",
+     .Parent = "tsMasculino5",
+     .Bounds = {-10, -10, 10, 10},
+     .Hint = "Atual",
+     .CssClass = "vel-redondo",
+     .Tag = 10,
+     .Color = TColor(0x0000E6)},
+    {.Name = "pnFeminino5",
+     .Parent = "tsFeminino5",
+     .Bounds = {-10, -10, 10, 10},
+     .Hint = "Atual",
+     .CssClass = "vel-redondo",
+     .Tag = 10,
+     .Color = TColor(0x0000E6)},
+    {.Name = "pnMasculino19",
+     .Parent = "tsMasculino19",
+     .Bounds = {-10, -10, 10, 10},
+     .Hint = "Atual",
+     .CssClass = "vel-redondo",
+     .Tag = 10,
+     .Color = TColor(0x0000E6)},
+    {.Name = "pnFeminino19",
+     .Parent = "tsFeminino19",
+     .Bounds = {-10, -10, 10, 10},
+     .Hint = "Atual",
+     .CssClass = "vel-redondo",
+     .Tag = 10,
+     .Color = TColor(0x0000E6)},
 };
 
 TGraficoCrescimento kGraficos[] = {TGraficoCrescimento::Masculino5, TGraficoCrescimento::Feminino5,
@@ -175,7 +201,8 @@ void TfrmCrescimento::MostraGraficos() {
   Session& s = Session::Current();
   TImage* imgs[] = {&imgMasculino5, &imgFeminino5, &imgMasculino19, &imgFeminino19};
   for (int i = 0; i < 4; ++i) {
-    const std::string nome = "crescimento_" + std::to_string(i) + "_" + std::to_string(reinterpret_cast<uintptr_t>(this) % 100000) + ".png";
+    const std::string nome =
+        "crescimento_" + std::to_string(i) + "_" + std::to_string(reinterpret_cast<uintptr_t>(this) % 100000) + ".png";
     const std::string caminho = (std::filesystem::path(s.CacheFolder()) / nome).string();
     std::ofstream(caminho, std::ios::binary) << DesenhaGrafico(kGraficos[i]);
     temporarios_.push_back(caminho);
@@ -266,8 +293,7 @@ void TfrmCrescimento::Verificar() {
   // The visit's own stored BMI is painted for the print.
   TClientDataSet& a = dm().cdsAux2;
   a.Close();
-  const std::vector<std::pair<std::string, Variant>> hoje{{"DATA", Variant::FromDate(Date())},
-                                                          {"NFICHA", Variant(NFICHA)}};
+  const std::vector<std::pair<std::string, Variant>> hoje{{"DATA", Variant::FromDate(Date())}, {"NFICHA", Variant(NFICHA)}};
   dm().cdsGet_Data.OpenSetDataTo(
       "SELECT DATA, PESO, ESTATURA, IMC FROM FICHAATENDIMENTO WHERE DATA = :DATA AND NFICHA = :NFICHA AND IMC IS NOT NULL",
       hoje, a);

@@ -16,8 +16,8 @@ constexpr double kDiaMs = 86400000.0;
 
 // Where the places fall: the plotted point is the centre of the 10 x 10 marker.
 struct TEscala {
-  double imc0, pxImc, topo0;   // top = topo0 - (IMC - imc0) * pxImc
-  double mes0, pxMes, esq0;    // left = (months - mes0) * pxMes + esq0
+  double imc0, pxImc, topo0;  // top = topo0 - (IMC - imc0) * pxImc
+  double mes0, pxMes, esq0;   // left = (months - mes0) * pxMes + esq0
   int topoMin, topoMax, esqMin, esqMax;
 };
 
@@ -147,12 +147,13 @@ std::string DesenhaGrafico(TGraficoCrescimento g) {
     p.Polyline(pts, cores[z], z == 2 ? 2.2 : 1.6);
     p.Text(pts.back().first + 6, pts.back().second + 4, nomes[z], 11, cores[z], true);
   }
-  p.Text(t.largura / 2.0, 22, std::string("IMC por idade - ") + (feminino ? "MENINAS" : "MENINOS") +
-                                  (ate5 ? " (do nascimento aos 5 anos)" : " (dos 5 aos 19 anos)"),
+  p.Text(t.largura / 2.0, 22,
+         std::string("IMC por idade - ") + (feminino ? "MENINAS" : "MENINOS") +
+             (ate5 ? " (do nascimento aos 5 anos)" : " (dos 5 aos 19 anos)"),
          16, titulo, true, Picture::Align::Center);
   p.Text(18, (yTopo + yBase) / 2 + 40, "IMC (kg/m²)", 12, Cinza(40), true, Picture::Align::Left, true);
-  p.Text(t.largura / 2.0, t.altura - 8, std::string("Idade (meses e anos completos)   -   Fonte: ") + FonteCurvasIMC(),
-         10, Cinza(70), false, Picture::Align::Center);
+  p.Text(t.largura / 2.0, t.altura - 8, std::string("Idade (meses e anos completos)   -   Fonte: ") + FonteCurvasIMC(), 10,
+         Cinza(70), false, Picture::Align::Center);
   return p.Png();
 }
 

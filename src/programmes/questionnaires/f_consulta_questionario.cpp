@@ -57,16 +57,14 @@ std::string Txt(const TDataSet& ds, const char* c) {
 
 std::string TfrmConsulta_Questionario::SQLDesenho(bool PorQuestionario) {
   return std::string("SELECT * FROM DESENHO_CAMPO_CUSTOMIZADO WHERE ORIGEM = :ORIGEM") +
-         (PorQuestionario ? " AND CD_QUESTIONARIO = :CD_QUESTIONARIO" : "") +
-         " ORDER BY COALESCE(TAB_ORDER, 999), CAMPO";
+         (PorQuestionario ? " AND CD_QUESTIONARIO = :CD_QUESTIONARIO" : "") + " ORDER BY COALESCE(TAB_ORDER, 999), CAMPO";
 }
 
 int TfrmConsulta_Questionario::ContaRespostas(const TDataSet& Respostas, const std::vector<std::string>& Campos) {
   int n = 0;
   for (TField* f : Respostas.Fields()) {
     if (f->IsNull()) continue;
-    if (std::any_of(Campos.begin(), Campos.end(), [f](const std::string& c) { return SameText(c, f->FieldName()); }))
-      ++n;
+    if (std::any_of(Campos.begin(), Campos.end(), [f](const std::string& c) { return SameText(c, f->FieldName()); })) ++n;
   }
   return n;
 }
@@ -104,7 +102,7 @@ void TfrmConsulta_Questionario::Cabecalho() {
   TClientDataSet* f = &dmVel().cdsPos;
   if (!Trim(N_FICHA).empty()) {
     const std::vector<std::pair<std::string, Variant>> chave{{"CD_UNIDADE", Variant(UnidadeAtualSessao())},
-                                                            {"NFICHA", Ficha()}};
+                                                             {"NFICHA", Ficha()}};
     dm().cdsGet_Data.OpenSetDataTo(TFichaatendimento.Get_SQL(2), chave, ficha);
     f = &ficha;
   }
@@ -196,7 +194,7 @@ void TfrmConsulta_Questionario::Salvar() {
   if (Tag != 0) {
     cdsCampos.Close();
     const std::vector<std::pair<std::string, Variant>> params{{"ORIGEM", Variant(std::string(kOrigem))},
-                                                             {"CD_QUESTIONARIO", Variant(Tag)}};
+                                                              {"CD_QUESTIONARIO", Variant(Tag)}};
     dm().cdsGet_Data.OpenSetDataTo(TCampo_customizado.Get_SQL(7), params, cdsCampos);
     std::vector<std::string> nomes;
     for (cdsCampos.First(); !cdsCampos.Eof(); cdsCampos.Next()) nomes.push_back(Txt(cdsCampos, "CAMPO"));

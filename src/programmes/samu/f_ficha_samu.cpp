@@ -171,9 +171,21 @@ const TLayoutRow kLayout[] = {
     // .: Complemento ::.
     {.Name = "lblQuestionarios", .Parent = "tsComplemento", .Bounds = {10, 6, 300, 17}},
     {.Name = "dbgQuest", .Parent = "tsComplemento", .Bounds = {10, 26, 520, 300}, .Tag = 88},
-    {.Name = "btnResponder", .Parent = "tsComplemento", .Bounds = {540, 26, 150, 28}, .Hint = "Responder questionário selecionado..", .Tag = 88},
-    {.Name = "btnExcluirRespostas", .Parent = "tsComplemento", .Bounds = {540, 58, 150, 28}, .Hint = "Excluir respostas do questionário selecionado..", .Tag = 88},
-    {.Name = "btnImprimirRespostas", .Parent = "tsComplemento", .Bounds = {540, 90, 150, 28}, .Hint = "Imprimir Respostas Questionário", .Tag = 88},
+    {.Name = "btnResponder",
+     .Parent = "tsComplemento",
+     .Bounds = {540, 26, 150, 28},
+     .Hint = "Responder questionário selecionado..",
+     .Tag = 88},
+    {.Name = "btnExcluirRespostas",
+     .Parent = "tsComplemento",
+     .Bounds = {540, 58, 150, 28},
+     .Hint = "Excluir respostas do questionário selecionado..",
+     .Tag = 88},
+    {.Name = "btnImprimirRespostas",
+     .Parent = "tsComplemento",
+     .Bounds = {540, 90, 150, 28},
+     .Hint = "Imprimir Respostas Questionário",
+     .Tag = 88},
     {.Name = "mmResumo", .Parent = "tsComplemento", .Bounds = {10, 332, 680, 160}, .Tag = 1},
 };
 
@@ -183,7 +195,11 @@ const TColumnRow kColunas[] = {
     {.Field = "HORA", .Title = " Hora", .Width = 60},
     {.Field = "NOME", .Title = " Paciente", .Width = 260},
     {.Field = "DATANASCIMENTO", .Title = " Nascimento", .Width = 90},
-    {.Field = "NMATRICULA", .Title = "Matrícula", .Width = 80, .TitleAlignment = taRightJustify, .Alignment = taRightJustify},
+    {.Field = "NMATRICULA",
+     .Title = "Matrícula",
+     .Width = 80,
+     .TitleAlignment = taRightJustify,
+     .Alignment = taRightJustify},
     {.Field = "PRONTUARIO_FISICO", .Title = " Pront. Físico", .Width = 90},
     {.Field = "MEDICO", .Title = " Profissional", .Width = 220},
     {.Field = "AREA", .Title = " Área", .Width = 50},
@@ -511,8 +527,8 @@ TfrmSAMU::TfrmSAMU(TComponent* owner) : TForm(owner, "frmSAMU") {
   };
   btnBuscaMotorista.OnClick = [&fic, editaViagem](TComponent&) {
     if (!editaViagem()) return;
-    PesquisaCampoFiltroNovo("Motorista", "CADFUNC", "CD_FUNC", "NOME", "(FLG_ATIVO <> 'N')",
-                            fic.FieldByName("CD_MOTORISTA"), "TfrmMotoristas");
+    PesquisaCampoFiltroNovo("Motorista", "CADFUNC", "CD_FUNC", "NOME", "(FLG_ATIVO <> 'N')", fic.FieldByName("CD_MOTORISTA"),
+                            "TfrmMotoristas");
   };
   btnBuscaDestino.OnClick = [&fic, editaViagem](TComponent&) {
     if (!editaViagem()) return;
@@ -596,8 +612,7 @@ TfrmSAMU::TfrmSAMU(TComponent* owner) : TForm(owner, "frmSAMU") {
   AddColumns(dbgQuest, kColunasQuest);
   dbgQuest.OnDrawColumnCell = [this](TDBGrid&, int, TColumn& c, TCellAttribs& a) {
     if (c.FieldName != "QT_RESPOSTAS") return;
-    a.ImageUrl =
-        Txt(cdsQuest, "QT_RESPOSTAS") == "0" ? "imgs/relatorios/unchecked.svg" : "imgs/relatorios/checked.svg";
+    a.ImageUrl = Txt(cdsQuest, "QT_RESPOSTAS") == "0" ? "imgs/relatorios/unchecked.svg" : "imgs/relatorios/checked.svg";
     a.Text = std::string();
   };
   dbgQuest.OnDblClick = [this](TComponent&) { Responder(); };
@@ -789,9 +804,10 @@ void TfrmSAMU::Alterar() {
     btnSalvar.SetEnabled(true);
     const std::string data = cdsLista.FieldByName("DATA").AsString();
     if (v.vBloquearCompFechada && dm().Verifica_Competencia_Fechada(Txt(cdsLista, "CD_UNIDADE"), data)) {
-      Mensagem("A competência a qual a data deste lançamento pertence já foi fechada anteriormente.\r"
-               "Esse lançamento não poderá ser alterado!",
-               2);
+      Mensagem(
+          "A competência a qual a data deste lançamento pertence já foi fechada anteriormente.\r"
+          "Esse lançamento não poderá ser alterado!",
+          2);
       btnSalvar.SetEnabled(false);
     }
     const Variant nficha = cdsLista.FieldByName("NFICHA").Value();
@@ -830,8 +846,8 @@ void TfrmSAMU::LayoutCompartilhado() {
   pnChamado.SetTop(compartilhado ? 271 : 224);
 }
 
-void TfrmSAMU::NormalizaCodigo(const char* Campo, const char* Formato, TDBLookupComboBox& Lookup,
-                               const char* Texto, TDBEdit& Edit) {
+void TfrmSAMU::NormalizaCodigo(const char* Campo, const char* Formato, TDBLookupComboBox& Lookup, const char* Texto,
+                               TDBEdit& Edit) {
   TClientDataSet& s = dmVel().cdsSAMU;
   if (!Editavel(s)) return;
   const std::string codigo = Txt(s, Campo);
@@ -930,8 +946,8 @@ void TfrmSAMU::Salvar() {
   // A trip row nobody typed into is not stored.
   if (fic.Active() && fic.State() == dsInsert) {
     bool vazio = true;
-    for (const char* c : {"CD_VEICULO", "CD_MOTORISTA", "CD_DESTINO", "KM_SAIDA", "KM_CHEGADA", "FLG_LOCAL",
-                          "FLG_RISCO", "FLG_STATUS", "FLG_ORIGEM"})
+    for (const char* c : {"CD_VEICULO", "CD_MOTORISTA", "CD_DESTINO", "KM_SAIDA", "KM_CHEGADA", "FLG_LOCAL", "FLG_RISCO",
+                          "FLG_STATUS", "FLG_ORIGEM"})
       if (!Txt(fic, c).empty()) vazio = false;
     if (vazio) fic.Cancel();
   }
@@ -952,8 +968,8 @@ void TfrmSAMU::Salvar() {
   Tdm& d = dm();
   d.cdsRetorno.Close();
   d.cdsRetorno.SetData(volta);
-  Variant salva = d.cdsRetorno.Active() && !d.cdsRetorno.IsEmpty() ? d.cdsRetorno.FieldByName("NFICHA").Value()
-                                                                    : Variant::Null();
+  Variant salva =
+      d.cdsRetorno.Active() && !d.cdsRetorno.IsEmpty() ? d.cdsRetorno.FieldByName("NFICHA").Value() : Variant::Null();
   if (cbImprimirSalvar.Checked() && !salva.IsNull()) edFicha.SetText(salva.AsString());
   ModoConsulta(*this);
   btnSalvar.SetEnabled(false);
@@ -978,9 +994,10 @@ void TfrmSAMU::Excluir() {
   TdmVel& v = dmVel();
   if (v.vBloquearCompFechada &&
       dm().Verifica_Competencia_Fechada(Txt(cdsLista, "CD_UNIDADE"), cdsLista.FieldByName("DATA").AsString())) {
-    Mensagem("A competência a qual a data deste lançamento pertence já foi fechada anteriormente.\r"
-             "Esse lançamento não pode ser excluído!",
-             2);
+    Mensagem(
+        "A competência a qual a data deste lançamento pertence já foi fechada anteriormente.\r"
+        "Esse lançamento não pode ser excluído!",
+        2);
     return;
   }
   try {
@@ -1047,9 +1064,9 @@ void TfrmSAMU::AtualizaComplemento() {
   TryStrToInt64(Txt(s, "CD_ESPEC"), espec);
   Variant atual;
   if (Aberto(cdsQuest)) atual = cdsQuest.FieldByName("CD_QUESTIONARIO").Value();
-  Copia(cdsQuest, SQLQuestionarios(TOrigemQuestionario::SAMU),
-        {{"CD_UNIDADE", Variant(UnidadeAtual())}, {"NFICHA", s.FieldByName("NFICHA").Value()},
-         {"CD_ESPEC", Variant(espec)}});
+  Copia(
+      cdsQuest, SQLQuestionarios(TOrigemQuestionario::SAMU),
+      {{"CD_UNIDADE", Variant(UnidadeAtual())}, {"NFICHA", s.FieldByName("NFICHA").Value()}, {"CD_ESPEC", Variant(espec)}});
   if (!atual.IsNull()) cdsQuest.Locate("CD_QUESTIONARIO", atual);
   const bool oferece = !cdsQuest.IsEmpty();
   tsComplemento.SetTabVisible(oferece);

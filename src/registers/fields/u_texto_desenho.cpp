@@ -73,8 +73,8 @@ TTipoDesenho TipoDaLinhaObjeto(const std::string& t) {
   if (dp == std::string::npos) return TTipoDesenho::Nenhum;
   std::string classe = Trim(linha.substr(dp + 1));
   if (classe.rfind("TUni", 0) == 0) classe = "T" + classe.substr(4);
-  for (TTipoDesenho k : {TTipoDesenho::Label, TTipoDesenho::Edit, TTipoDesenho::CheckBox, TTipoDesenho::Memo,
-                         TTipoDesenho::ComboBox})
+  for (TTipoDesenho k :
+       {TTipoDesenho::Label, TTipoDesenho::Edit, TTipoDesenho::CheckBox, TTipoDesenho::Memo, TTipoDesenho::ComboBox})
     if (classe == ClasseDesenho(k)) return k;
   return TTipoDesenho::Nenhum;
 }
