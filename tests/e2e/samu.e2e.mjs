@@ -15,13 +15,15 @@ const q = '[data-name=frmConsulta_Questionario]';
 const cell = (grid, row, col) => page.locator(`${f} [data-name=${grid}] .vel-cell[data-row="${row}"][data-col="${col}"]`);
 const message = () => page.locator('[data-name=MessageDlg] [data-name=lblMensagem]').last().textContent();
 
-await test('the pre-hospital sheets open from the menu on the attendances of today', async () => {
+await test('the pre-hospital sheets open from the menu and search a period', async () => {
   await page.goto(url);
   await page.locator('[data-name=frmEscolhe_Unidade] .vel-cell', { hasText: 'UBS CENTRO' }).first().dblclick();
   await page.waitForFunction(() => document.querySelectorAll('[data-name=pmnTopo] vaadin-menu-bar-button').length > 0);
   await page.locator('[data-name=pmnTopo] vaadin-menu-bar-button', { hasText: '03. Atendimento' }).click();
   await page.locator('vaadin-menu-bar-item', { hasText: '03.14. SAMU' }).click();
   await page.locator(f, { hasText: '.: Atendimento Sistematizado (SAMU)' }).first().waitFor();
+  await page.locator(`${f} [data-name=edData1] input`).fill('01/01/2000');
+  await page.locator(`${f} [data-name=btnPesquisa]`).click();
   await cell('dbgLista', 1, 0).waitFor();
   expect((await cell('dbgLista', 0, 0).textContent()) === '26', 'the later sheet first: ' + (await cell('dbgLista', 0, 0).textContent()));
 });

@@ -42,11 +42,12 @@ TEST(FichaSAMU, ListQueryBindsEveryFilterAndTheNumberStandsAlone) {
 struct Tela {
   test::Modulo m;
   std::unique_ptr<TestClient> c = test::SessaoNaUnidade(m);
-  std::string u, hoje;
+  std::string u, ontem, hoje;
   Tela() {
     int unidade = 0;
     c->Run([&] { unidade = dm().cdsUA.FieldByName("CD_UNIDADE").AsInteger(); });
     u = std::to_string(unidade);
+    ontem = test::Um(m.dbs, "SELECT CURRENT_DATE - 1 FROM RDB$DATABASE");
     hoje = test::Um(m.dbs, "SELECT CURRENT_DATE FROM RDB$DATABASE");
   }
   std::string Db(const std::string& sql) { return test::Um(m.dbs, sql); }
@@ -55,7 +56,7 @@ struct Tela {
     c->Run([] { AbreTela(TPedidoTela{"Ate_SAMU", "frmSAMU", 0}); });
   }
   void Periodo() {
-    c->Type("edData1", hoje);
+    c->Type("edData1", ontem);
     c->Type("edData2", hoje);
     c->Click("btnPesquisa");
   }
@@ -156,8 +157,8 @@ TEST(FichaSAMU, ComplementAnswersClearsAndSummarisesTheQuestionnaires) {
   Tela t;
   ASSERT_FALSE(t.c->Ended()) << t.c->EndMessage();
   TestClient& c = *t.c;
-  const std::string ficha =
-      t.Db("SELECT MIN(NFICHA) FROM FICHAATENDIMENTO WHERE FLG_SAMU = 'S' AND DATA = CURRENT_DATE AND CD_UNIDADE = " + t.u);
+  const std::string ficha = t.Db(
+      "SELECT MIN(NFICHA) FROM FICHAATENDIMENTO WHERE FLG_SAMU = 'S' AND DATA = CURRENT_DATE - 1 AND CD_UNIDADE = " + t.u);
   const std::string chave = " WHERE CD_UNIDADE = " + t.u + " AND NFICHA = " + ficha;
   // A broken layout text leaves its control out and is named once.
   test::Executa(t.m.dbs.main,
