@@ -116,9 +116,10 @@ TEST(FichaSAMU, SaveStoresSheetTripAndProceduresUnderOneNewNumber) {
 
   c.Check("cbImprimirSalvar", true);
   c.Click("btnSalvar");
-  ASSERT_TRUE(c.HasMessage());
-  EXPECT_NE(std::find(c.Messages().begin(), c.Messages().end(), "Registro salvo com sucesso!"), c.Messages().end())
-      << testing::PrintToString(c.Messages());
+  EXPECT_NE(std::find(c.Messages().begin(), c.Messages().end(), "Registro salvo com sucesso!"), c.Messages().end());
+  test::FechaMensagens(c);
+  ASSERT_EQ(c.TopForm(), "frmImpressao");
+  c.Click("frmImpressao.btnSair");
   test::FechaMensagens(c);
   const std::string n = t.Db(
       "SELECT MAX(NFICHA) FROM FICHAATENDIMENTO WHERE FLG_SAMU = 'S' AND NMATRICULA = 3 AND "
