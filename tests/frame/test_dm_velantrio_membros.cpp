@@ -176,22 +176,22 @@ TEST(MembrosDmVel, ChildRowsTakeOnlyTheKeyOfTheirParentInTheSameSave) {
 
 TEST(MembrosDmVel, PregnanciesArePrefixedNumberedAndMarkThePatient) {
   Sessao s({"UPDATE OR INSERT INTO PK (TABELA, ID) VALUES ('SPN_GESTACAO', 6) MATCHING (TABELA)",
-            "UPDATE CADSOCIAL SET GESTANTE = 'F' WHERE NMATRICULA = 4"});
+            "UPDATE CADSOCIAL SET GESTANTE = 'F' WHERE NMATRICULA = 16"});
   TestClock relogio(EncodeDate(2025, 6, 1));
   bool completo = false;
   s.c->Run([&] {
     TClientDataSet& g = Abre("cdsGestacao", TSpn_gestacao.Get_SQL(1));
     g.Append();
     EXPECT_EQ(g.FieldByName("CD_GESTACAO").AsString(), "3125");  // municipality 3199999, 2025
-    g.FieldByName("NMATRICULA").SetAsInteger(4);
+    g.FieldByName("NMATRICULA").SetAsInteger(16);
     g.FieldByName("FLG_SITUACAO").SetAsString("A");
     g.Post();
     ASSERT_EQ(GravaDados({&g}), 0);
     EXPECT_EQ(g.FieldByName("CD_GESTACAO").AsString(), "31257");
-    EXPECT_EQ(s.Um("SELECT GESTANTE FROM CADSOCIAL WHERE NMATRICULA = 4"), "T");
+    EXPECT_EQ(s.Um("SELECT GESTANTE FROM CADSOCIAL WHERE NMATRICULA = 16"), "T");
     g.Delete();
     ASSERT_EQ(GravaDados({&g}), 0);
-    EXPECT_EQ(s.Um("SELECT GESTANTE FROM CADSOCIAL WHERE NMATRICULA = 4"), "F");
+    EXPECT_EQ(s.Um("SELECT GESTANTE FROM CADSOCIAL WHERE NMATRICULA = 16"), "F");
     completo = true;
   });
   EXPECT_TRUE(completo) << "the steps stopped early";
@@ -269,6 +269,30 @@ TEST(MembrosDmVel, ParentsHandTheirKeysToTheItemsOfTheSameSave) {
     hiper.Append();
     EXPECT_TRUE(hiper.FieldByName("NFICHA").IsNull());
     hiper.Cancel();
+    completo = true;
+  });
+  EXPECT_TRUE(completo) << "the steps stopped early";
+}
+
+TEST(MembrosDmVel, ExamRequestsCountPerUnitUnderSevenDigits) {
+  Sessao s({"UPDATE OR INSERT INTO PK (TABELA, ID) VALUES ('SADT-0000001', 40) MATCHING (TABELA)",
+            "UPDATE OR INSERT INTO PK (TABELA, ID) VALUES ('SADT-0000012', 5) MATCHING (TABELA)"});
+  bool completo = false;
+  s.c->Run([&] {
+    TClientDataSet& sadt = Abre("cdsSADT", "SELECT * FROM SADT WHERE 1 = 0");
+    for (int unidade : {1, 12, 1}) {
+      sadt.Append();
+      sadt.FieldByName("CD_UNIDADE").SetAsInteger(unidade);
+      sadt.FieldByName("NFICHA").SetAsInteger(0);
+      sadt.Post();
+    }
+    ASSERT_EQ(GravaDados({&sadt}), 0);
+    EXPECT_EQ(s.Um("SELECT LIST(CD_UNIDADE || '/' || NFICHA, ' ') FROM (SELECT CD_UNIDADE, NFICHA FROM SADT "
+                   "WHERE (CD_UNIDADE = 1 AND NFICHA > 40) OR CD_UNIDADE = 12 ORDER BY CD_UNIDADE, NFICHA)"),
+              "1/41 1/42 12/6");
+    EXPECT_EQ(s.Um("SELECT LIST(TABELA || '=' || ID, ' ') FROM (SELECT TABELA, ID FROM PK "
+                   "WHERE TABELA IN ('SADT-0000001', 'SADT-0000012', 'SADT-1', 'SADT-12') ORDER BY TABELA)"),
+              "SADT-0000001=42 SADT-0000012=6");
     completo = true;
   });
   EXPECT_TRUE(completo) << "the steps stopped early";

@@ -30,6 +30,7 @@
 namespace vel {
 
 class TAbasDocumentos;
+class TRepeticaoConsulta;
 class TfraConsulta_Clinica_Historico;
 
 class TfrmConsulta_Clinica_Teste final : public TForm {
@@ -64,6 +65,7 @@ class TfrmConsulta_Clinica_Teste final : public TForm {
   TLabel lbMunicipio{this, "lbMunicipio"};
 
   // The working tabs and their buttons.
+  TButton btnPainel{this, "btnPainel", "Chamar"};
   TButton btnHistorico{this, "btnHistorico", "&1 - Histórico"};
   TButton btnTriagem{this, "btnTriagem", "&2 - Triagem"};
   TButton btnConsulta{this, "btnConsulta", "3 - Consulta"};
@@ -243,6 +245,7 @@ class TfrmConsulta_Clinica_Teste final : public TForm {
 
   // Enters a working tab as its button does.
   void btnHistoricoClick();
+  void btnPainelClick();
   void btnTriagemClick();
   void btnConsultaClick();
   void btnESUSClick();
@@ -336,6 +339,31 @@ class TfrmConsulta_Clinica_Teste final : public TForm {
   void mnAvHiperdiaClick();
   void mnAvSintomasClick();
   void mnAvModelosClick();
+  // Repeating earlier consultations (f_consulta_clinica_repeticao.cpp): per SOAP
+  // section a strip to step through the patient's earlier sheets, confirm or undo.
+  struct TFaixaHistorico {
+    TPanel* faixa = nullptr;
+    TLabel* data = nullptr;
+    TLabel* contador = nullptr;
+    TCheckBox* meus = nullptr;
+  };
+  std::unique_ptr<TRepeticaoConsulta> repeticao_;
+  TFaixaHistorico faixas_[4];
+  bool leituraGrades_[3] = {}, gradesTravadas_ = false;
+  void LigaRepeticao();
+  void VerHistorico(int Secao);
+  void ExpandeSecao(int Secao);
+  void AbreHistorico(int Secao);
+  void HabilitaSecao(int Secao, bool Habilitar);
+  void ConfirmaHistorico(int Secao);
+  void DesfazHistorico(int Secao);
+  void LimpaHistorico(int Secao);
+  void MostraHistorico();
+
+ public:
+  TRepeticaoConsulta& Repeticao() { return *repeticao_; }
+
+ private:
   // Labels of the triage values: the measurement and the earlier sheet's beside it.
   struct TValorTriagem {
     const char* campo;

@@ -11,7 +11,6 @@
 namespace vel {
 
 namespace {
-constexpr int kF8 = vk::F1 + 7;
 static_assert(vk::F1 == 0x70, "the pickers' keys are counted from F1");
 
 std::string Txt(TClientDataSet& ds, const char* c) {
@@ -62,13 +61,17 @@ bool TGradeProducao::Tecla(int& Key) {
     Key = 0;
     return true;
   }
+  if (Key == Teclas.servico) {
+    ServicoClassificacao();
+    Key = 0;
+    return true;
+  }
   switch (Key) {
     case vk::Insert: Incluir(); break;
     case vk::Delete:
       if (cds_->IsEmpty()) return false;
       Excluir();
       break;
-    case kF8: ServicoClassificacao(); break;
     case vk::Down:
       if (cds_->State() == dsEdit || cds_->State() == dsInsert) cds_->Post();
       else if (cds_->RecNo() == cds_->RecordCount()) cds_->Append();

@@ -6,7 +6,8 @@
 //
 //   [Insert] a row and the professional picker, [F7] the procedure picker by the
 //   row's occupation, [Delete] the row, [F4] the specialty, [F2] the professional (or
-//   the posting, with the municipal posting check), [F8] service/classification;
+//   the posting, with the municipal posting check), [F8] service/classification (a
+//   screen may take other keys for the pickers);
 //   Down posts (and on the last row appends), Up posts.
 #pragma once
 
@@ -30,12 +31,12 @@ class TGradeProducao {
     TButton* servico = nullptr;
   };
   // The keys of the three pickers: the triage's by default; the embracement
-  // screen takes F2 procedure, F4 professional, F7 specialty.
+  // screen takes F2 procedure, F4 professional, F7 specialty; both F8 service.
   struct TTeclas {
-    int procedimento, especialidade, profissional;
+    int procedimento, especialidade, profissional, servico;
   };
-  static constexpr TTeclas kTeclasTriagem{0x70 + 6, 0x70 + 3, 0x70 + 1};
-  static constexpr TTeclas kTeclasAcolhimento{0x70 + 1, 0x70 + 6, 0x70 + 3};
+  static constexpr TTeclas kTeclasTriagem{0x70 + 6, 0x70 + 3, 0x70 + 1, 0x70 + 7};
+  static constexpr TTeclas kTeclasAcolhimento{0x70 + 1, 0x70 + 6, 0x70 + 3, 0x70 + 7};
   TTeclas Teclas = kTeclasTriagem;
   // [Insert] opens the professional picker on the new row (the triage's way).
   bool IncluirPesquisaProfissional = true;
