@@ -4,6 +4,8 @@
 #include "platform/ui/form_registry.h"
 #include "programmes/hiperdia/f_hd_cadastro.h"
 #include "programmes/hiperdia/f_hiperdia.h"
+#include "programmes/records/f_evolucao_ficha.h"
+#include "programmes/surveillance/f_vigilancia_epidemiologica.h"
 
 namespace vel {
 
@@ -22,6 +24,28 @@ void RegistraTelasProgramas() {
   RegistraTela("frmHD_Exames", [](TPedidoTela& p) { MostraTela(frmHD_Exames(), p); });
   RegisterForm("frmHD_Medicamentos", []() -> TForm& { return frmHD_Medicamentos(); });
   RegistraTela("frmHD_Medicamentos", [](TPedidoTela& p) { MostraTela(frmHD_Medicamentos(), p); });
+
+  // In: NFICHA (a sheet of the working unit) and the Tag (0 browse, 1 start an entry
+  // when the sheet has none, 2 review, 10 close after the save), from the
+  // observation screens and the reception queue.
+  RegisterForm("frmEvolucao_Ficha", []() -> TForm& { return frmEvolucao_Ficha(); });
+  RegistraTela("frmEvolucao_Ficha", [](TPedidoTela& p) {
+    TfrmEvolucao_Ficha& f = frmEvolucao_Ficha();
+    const Variant ficha = p.Valor("NFICHA");
+    f.NFICHA = ficha.IsNull() ? 0 : ficha.AsInt();
+    MostraTela(f, p);
+  });
+  // Tag above 0: an encounter sheet of the working unit (the post-consultation's
+  // "Notificação"); the menu opens it with Tag 0.
+  RegisterForm("frmVigilancia_Epidemiologica", []() -> TForm& { return frmVigilancia_Epidemiologica(); });
+  RegistraTela("frmVigilancia_Epidemiologica", [](TPedidoTela& p) { MostraTela(frmVigilancia_Epidemiologica(), p); });
+  RegisterForm("frmAnotacao_Ficha", []() -> TForm& { return frmAnotacao_Ficha(); });
+  RegistraTela("frmAnotacao_Ficha", [](TPedidoTela& p) {
+    TfrmAnotacao_Ficha& f = frmAnotacao_Ficha();
+    const Variant ficha = p.Valor("NFICHA");
+    f.NFICHA = ficha.IsNull() ? 0 : ficha.AsInt();
+    MostraTela(f, p);
+  });
 }
 
 }  // namespace vel

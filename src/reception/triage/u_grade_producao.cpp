@@ -11,7 +11,6 @@
 namespace vel {
 
 namespace {
-constexpr int kF8 = vk::F1 + 7;
 static_assert(vk::F1 == 0x70, "the pickers' keys are counted from F1");
 
 std::string Txt(TClientDataSet& ds, const char* c) {
@@ -33,6 +32,7 @@ void TGradeProducao::Liga(TDBGrid& grid, TClientDataSet& cds, TBotoes b, std::fu
   liga(b.especialidade, [this] { Especialidade(); });
   liga(b.profissional, [this] { Profissional(); });
   liga(b.servico, [this] { ServicoClassificacao(); });
+  liga(b.cid, [this] { Cid(); });
   grid.OnKeyDown = [this](TComponent&, int& Key, TShiftState) { Tecla(Key); };
 }
 
@@ -62,13 +62,22 @@ bool TGradeProducao::Tecla(int& Key) {
     Key = 0;
     return true;
   }
+  if (Key == Teclas.servico) {
+    ServicoClassificacao();
+    Key = 0;
+    return true;
+  }
+  if (Teclas.cid != 0 && Key == Teclas.cid) {
+    Cid();
+    Key = 0;
+    return true;
+  }
   switch (Key) {
     case vk::Insert: Incluir(); break;
     case vk::Delete:
       if (cds_->IsEmpty()) return false;
       Excluir();
       break;
-    case kF8: ServicoClassificacao(); break;
     case vk::Down:
       if (cds_->State() == dsEdit || cds_->State() == dsInsert) cds_->Post();
       else if (cds_->RecNo() == cds_->RecordCount()) cds_->Append();
@@ -111,6 +120,16 @@ void TGradeProducao::Excluir() {
   if (cds_->State() == dsInsert) cds_->Cancel();
   else cds_->Delete();
   if (grid_) grid_->Refresh();
+}
+
+void TGradeProducao::Cid() {
+  if (!Pronto()) return;
+  Edita();
+  TPedidoTela p{"", "frmPesq_CID", 0};
+  p.Com("PROCEDIMENTO", Variant(Txt(*cds_, "CD_PROCED")));
+  TResultadoTela r = AbreTela(p, "Pesquisa de CID");
+  if (r.ModalResult == mrOk && !r.Valor("CD_CID").IsNull())
+    cds_->FieldByName("CD_CID").SetAsString(r.Valor("CD_CID").AsString());
 }
 
 void TGradeProducao::Especialidade() {
