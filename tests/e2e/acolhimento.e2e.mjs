@@ -7,6 +7,16 @@ import { expect, finish, openBrowser, startServer, test } from './harness.mjs';
 
 const url = await startServer(process.argv[2], { pattern: /URL (\S+)/, stop: 'stdin' });
 const { page } = await openBrowser({ width: 1280, height: 900 });
+// The last frames of the event channel, told when a value never shows.
+const frames = [];
+page.on('websocket', (ws) => {
+  const keep = (dir) => (f) => {
+    frames.push(dir + ' ' + String(f.payload).slice(0, 400));
+    if (frames.length > 40) frames.shift();
+  };
+  ws.on('framesent', keep('>'));
+  ws.on('framereceived', keep('<'));
+});
 const shot = (n) => process.env.VEL_SHOTS && page.screenshot({ path: `${process.env.VEL_SHOTS}-${n}.png` });
 const frm = page.locator('[data-name=frmConsulta_Triagem]');
 const input = (name) => frm.locator(`[data-name=${name}] input`).first();
@@ -27,7 +37,7 @@ async function shows(name, value) {
       return ['dbeCD_MEDICO_TRIAGEM', 'dbePESO', 'dbeESTATURA', 'dbeIMC'].map((n) => `${n}=${v(n)}`).join(' ') +
         ' | topmost window: ' + (top?.innerText ?? '').replace(/\s+/g, ' ').slice(0, 300);
     });
-    throw new Error(`${name} never showed ${value}: ${seen}\n${e.message}`);
+    throw new Error(`${name} never showed ${value}: ${seen}\nlast frames:\n${frames.join('\n')}\n${e.message}`);
   }
 }
 const disabled = (name) =>
@@ -38,6 +48,9 @@ await test('a change of page saves the sheet and "Concluir" closes the screen', 
   await page.locator('[data-name=btnAcolhimento]').click();
   await frm.waitFor();
   await type('dbeCD_MEDICO_TRIAGEM', '0000001');
+  // The professional's name comes back once the server has taken the code.
+  await page.waitForFunction(() =>
+    document.querySelector('[data-name=frmConsulta_Triagem] [data-name=dbeMEDICO_TRIAGEM] input')?.value);
   await type('dbePESO', '61,5');
   await type('dbeESTATURA', '160');
   await shows('dbeIMC', '24,02');

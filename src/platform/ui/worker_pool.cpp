@@ -21,7 +21,8 @@ int WorkerPool::UsableCores() {
   return std::max(1u, std::thread::hardware_concurrency());
 }
 
-WorkerPool::WorkerPool(int workers) : base_(workers > 0 ? workers : std::max(2, UsableCores())) {
+WorkerPool::WorkerPool(int workers, size_t max_threads)
+    : base_(workers > 0 ? workers : std::max(2, UsableCores())), max_threads_(std::max<size_t>(max_threads, 1)) {
   std::lock_guard lock(mu_);
   for (int i = 0; i < base_; ++i) Spawn();
   watcher_ = std::thread([this] { Watch(); });
@@ -49,6 +50,11 @@ void WorkerPool::Spawn() {
 size_t WorkerPool::Threads() const {
   std::lock_guard lock(mu_);
   return slots_.size();
+}
+
+size_t WorkerPool::Taken() const {
+  std::lock_guard lock(mu_);
+  return static_cast<size_t>(std::count_if(slots_.begin(), slots_.end(), [](const Slot& s) { return s.taken && !s.done; }));
 }
 
 void WorkerPool::Push(Job job) {
@@ -108,6 +114,10 @@ void WorkerPool::Watch() {
       lock.lock();
       continue;
     }
+    // Taken threads that left make room again: with every thread taken at the
+    // ceiling no new one could start, and once they leave the pool would have
+    // no free worker for the next job.
+    while (free_ < static_cast<size_t>(base_) && slots_.size() < max_threads_) Spawn();
     auto now = Clock::now();
     auto next = Clock::time_point::max();
     for (Slot& s : slots_) {
@@ -119,7 +129,7 @@ void WorkerPool::Watch() {
       s.taken = true;
       --free_;
       setpriority(PRIO_PROCESS, static_cast<id_t>(s.tid), kTakenNice);
-      if (free_ < static_cast<size_t>(base_) && slots_.size() < kMaxThreads) Spawn();
+      if (free_ < static_cast<size_t>(base_) && slots_.size() < max_threads_) Spawn();
     }
     if (next == Clock::time_point::max()) {
       watcher_idle_ = true;

@@ -72,8 +72,9 @@ class WorkerPool : public boost::asio::execution_context {
     WorkerPool* pool_;
   };
 
-  // workers: how many are kept free for short jobs (0: one per usable core).
-  explicit WorkerPool(int workers = 0);
+  // workers: how many are kept free for short jobs (0: one per usable core);
+  // max_threads: the most threads running at once, taken ones included.
+  explicit WorkerPool(int workers = 0, size_t max_threads = kMaxThreads);
   ~WorkerPool();
   WorkerPool(const WorkerPool&) = delete;
   WorkerPool& operator=(const WorkerPool&) = delete;
@@ -86,6 +87,8 @@ class WorkerPool : public boost::asio::execution_context {
   int Workers() const { return base_; }
   // Threads running now (free, busy and taken ones).
   size_t Threads() const;
+  // Threads running a long job now.
+  size_t Taken() const;
   // The cores this process may run on.
   static int UsableCores();
 
@@ -109,6 +112,7 @@ class WorkerPool : public boost::asio::execution_context {
   void Reap();  // with mu_ held: joins the threads that left
 
   const int base_;
+  const size_t max_threads_;
   mutable std::mutex mu_;
   std::condition_variable work_cv_, watch_cv_;
   std::deque<Job> queue_;

@@ -10,6 +10,7 @@
 #include "fixture.h"
 #include "platform/ui/pagina.h"
 #include "platform/ui/server.h"
+#include "platform/ui/worker_pool.h"
 
 namespace vel::test {
 namespace {
@@ -192,6 +193,49 @@ TEST_F(ConcurrencyTest, ALongHandlerDoesNotDelayAnotherSession) {
   t.join();
   g_portao = nullptr;
   EXPECT_EQ(lentaFim, "demorado feito");
+}
+
+// Every thread at the ceiling runs a long job; when one of them ends and leaves,
+// a fresh worker takes its place, so a short job does not wait for the others.
+TEST(WorkerPoolTest, LongJobsAtTheCeilingLeaveThePoolAThreadForTheNextJob) {
+  WorkerPool pool(1, 2);
+  std::mutex mu;
+  std::condition_variable cv;
+  bool soltaA = false, soltaB = false, curtoFeito = false;
+  auto longo = [&](bool& solta) {
+    return [&] {
+      std::unique_lock lock(mu);
+      cv.wait(lock, [&] { return solta; });
+    };
+  };
+  auto aguarda = [&](auto pronto) {
+    auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!pronto() && std::chrono::steady_clock::now() < limite) std::this_thread::yield();
+    return pronto();
+  };
+  pool.Push(WorkerPool::Job(longo(soltaA)));
+  ASSERT_TRUE(aguarda([&] { return pool.Taken() == 1 && pool.Threads() == 2; }));
+  pool.Push(WorkerPool::Job(longo(soltaB)));
+  ASSERT_TRUE(aguarda([&] { return pool.Taken() == 2; }));
+  EXPECT_EQ(pool.Threads(), 2u);  // the ceiling: no third thread
+  {
+    std::lock_guard lock(mu);
+    soltaA = true;
+  }
+  cv.notify_all();
+  pool.Push(WorkerPool::Job([&] {
+    std::lock_guard lock(mu);
+    curtoFeito = true;
+    cv.notify_all();
+  }));
+  {
+    std::unique_lock lock(mu);
+    EXPECT_TRUE(cv.wait_for(lock, std::chrono::seconds(20), [&] { return curtoFeito; }))
+        << "the short job waited for the long one still running";
+    soltaB = true;
+  }
+  cv.notify_all();
+  pool.Stop();
 }
 
 }  // namespace
