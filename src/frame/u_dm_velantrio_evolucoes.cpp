@@ -101,7 +101,7 @@ void CidVigilancia(TField& Sender) {
 void LigaEvolucoes(TdmVel& v) {
   auto evolucao = v.dspFAEvo.BeforeUpdateRecord;
   v.dspFAEvo.BeforeUpdateRecord = [evolucao](TDataSetProvider& dsp, TClientDataSet& source, TClientDataSet& delta,
-                                           TUpdateKind kind, bool& applied) {
+                                             TUpdateKind kind, bool& applied) {
     if (evolucao) evolucao(dsp, source, delta, kind, applied);
     if (kind != ukInsert) return;
     TSQLConnection& con = SessaoDados().ConexaoBanco();
@@ -115,12 +115,13 @@ void LigaEvolucoes(TdmVel& v) {
   // Production rows of an entry saved with it take the entry's final number.
   auto producao = v.dspEnf.BeforeUpdateRecord;
   v.dspEnf.BeforeUpdateRecord = [producao](TDataSetProvider& dsp, TClientDataSet& source, TClientDataSet& delta,
-                                         TUpdateKind kind, bool& applied) {
+                                           TUpdateKind kind, bool& applied) {
     if (producao) producao(dsp, source, delta, kind, applied);
     if (kind != ukInsert) return;
     const Variant evolucao = Atual(delta, "CD_EVOLUCAO");
     if (evolucao.IsNull()) return;
-    if (auto item = ChaveGerada(kTabelaEvolucao, evolucao.AsInt64())) delta.FieldByName("CD_EVOLUCAO").SetNewValue(Variant(*item));
+    if (auto item = ChaveGerada(kTabelaEvolucao, evolucao.AsInt64()))
+      delta.FieldByName("CD_EVOLUCAO").SetNewValue(Variant(*item));
   };
 
   // Surveillance entries: names follow the codes; the key is drawn at insert.

@@ -4,12 +4,9 @@ namespace vel {
 
 namespace {
 constexpr TCampo kCampos[] = {
-    {.campo = "CD_SITUACAO", .obrigatorio = true},
-    {.campo = "DE_SITUACAO", .tamanho = 50},
-    {.campo = "FLG_VEL_EVOLUCAO", .tamanho = 1},
-    {.campo = "FLG_ATU_PACIENTE", .tamanho = 1},
-    {.campo = "FLG_HOS_EVOLUCAO", .tamanho = 1},
-    {.campo = "FLG_HOS_ANOTACAO", .tamanho = 1},
+    {.campo = "CD_SITUACAO", .obrigatorio = true}, {.campo = "DE_SITUACAO", .tamanho = 50},
+    {.campo = "FLG_VEL_EVOLUCAO", .tamanho = 1},   {.campo = "FLG_ATU_PACIENTE", .tamanho = 1},
+    {.campo = "FLG_HOS_EVOLUCAO", .tamanho = 1},   {.campo = "FLG_HOS_ANOTACAO", .tamanho = 1},
     {.campo = "FLG_SOC_EVOLUCAO", .tamanho = 1},
 };
 constexpr std::string_view kChave[] = {"CD_SITUACAO"};

@@ -5,6 +5,8 @@
 #include "programmes/hiperdia/f_hd_cadastro.h"
 #include "programmes/hiperdia/f_hiperdia.h"
 #include "programmes/records/f_evolucao_ficha.h"
+#include "programmes/records/u_dmi_historico.h"
+#include "data/u_mensagens.h"
 #include "programmes/surveillance/f_vigilancia_epidemiologica.h"
 
 namespace vel {
@@ -45,6 +47,37 @@ void RegistraTelasProgramas() {
     const Variant ficha = p.Valor("NFICHA");
     f.NFICHA = ficha.IsNull() ? 0 : ficha.AsInt();
     MostraTela(f, p);
+  });
+
+  // The printed history: in Paciente (NMATRICULA), Especialidade ("000" every
+  // specialty) and Primeiras (0 the latest 10); out ARQUIVO, the PDF's name in the
+  // session's folder (none when it failed, after saying why). Tag 2 opens the
+  // layout manager of the history instead.
+  RegistraTela("dmiHistorico", [](TPedidoTela& p) {
+    TdmiHistorico& d = dmiHistorico();
+    if (p.Tag == 2) {
+      d.Abre_LayoutHistorico();
+      return;
+    }
+    const Variant paciente = p.Valor("Paciente"), espec = p.Valor("Especialidade"), primeiras = p.Valor("Primeiras");
+    d.Paciente = paciente.IsNull() ? std::string() : paciente.AsString();
+    d.Especialidade = espec.IsNull() ? std::string() : espec.AsString();
+    d.Primeiras = primeiras.IsNull() ? 0 : primeiras.AsInt();
+    try {
+      p.Devolve("ARQUIVO", Variant(d.ImprimirHistorico()));
+    } catch (const std::exception& e) {
+      Mensagem(e.what(), 1);
+    }
+  });
+  RegistraTela("dmiHistorico_Ficha", [](TPedidoTela& p) {
+    TdmiHistorico& d = dmiHistorico();
+    const Variant paciente = p.Valor("Paciente");
+    d.Paciente = paciente.IsNull() ? std::string() : paciente.AsString();
+    try {
+      p.Devolve("ARQUIVO", Variant(d.ImprimirFicha()));
+    } catch (const std::exception& e) {
+      Mensagem(e.what(), 1);
+    }
   });
 }
 

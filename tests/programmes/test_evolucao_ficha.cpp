@@ -40,7 +40,12 @@ TEST(Evolucao, AutomaticProcedureByBillingDefaultsAndWhatIsThere) {
       {"glucose box left empty", C::Glicemia, {.profissional = "0000001", .pressao1 = true}, padrao, {}, ""},
       {"no professional", C::Glicemia, {.glicemia = true}, padrao, {}, ""},
       {"Procedimentos off", C::Glicemia, glic, {.Procedimentos = false}, {}, ""},
-      {"plan with TIPO_CIH", C::Pressao, {.profissional = "1", .pressao1 = true, .pressao2 = true, .tipoCih = 2}, padrao, {}, ""},
+      {"plan with TIPO_CIH",
+       C::Pressao,
+       {.profissional = "1", .pressao1 = true, .pressao2 = true, .tipoCih = 2},
+       padrao,
+       {},
+       ""},
       {"repeated by default", C::Pressao, ambas, padrao, {"0301100039"}, "0301100039"},
       {"Repetir_Ficha off, the sheet has it", C::Pressao, ambas, semRepetir, {"0301100039"}, ""},
       {"Repetir_Ficha off, another code", C::Glicemia, glic, semRepetir, {"0301100039"}, "0214010015"},
@@ -57,9 +62,9 @@ TEST(Evolucao, DeathFollowUpByKindFloatingPatientAndObservation) {
     TSeguimentoObito esperado;
   };
   const Caso casos[] = {
-      {false, "Óbito", "F", "S", {true, true}},    {false, "ÓBITO", "T", "S", {false, true}},
-      {false, "ÓBITO", "", "", {true, false}},     {true, "ÓBITO", "F", "S", {true, false}},
-      {true, "ÓBITO", "T", "S", {false, false}},   {false, "ESTÁVEL", "F", "S", {false, false}},
+      {false, "Óbito", "F", "S", {true, true}},  {false, "ÓBITO", "T", "S", {false, true}},
+      {false, "ÓBITO", "", "", {true, false}},   {true, "ÓBITO", "F", "S", {true, false}},
+      {true, "ÓBITO", "T", "S", {false, false}}, {false, "ESTÁVEL", "F", "S", {false, false}},
   };
   for (const Caso& k : casos)
     EXPECT_EQ(SeguimentoObito(k.anotacao, SituacaoObito(k.situacao), k.flutuante, k.observacao), k.esperado)
@@ -75,8 +80,8 @@ Ficha NovaFicha(test::Modulo& m, TestClient& c, const char* extra = "") {
   c.Run([&] { f.u = dm().cdsUA.FieldByName("CD_UNIDADE").AsString(); });
   test::Executa(m.dbs.main,
                 "INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, DATA, HORA, NMATRICULA, IDADE, CD_TIPOFICHA, CD_ESPEC, "
-                "CD_MEDICO, CD_CARATER_ATEND, FLG_OBSERVACAO) VALUES (" + f.u + ", " + f.n +
-                    ", '2025-03-12', '08:00', 16, 40, '001', '001', '0000001', '01', 'S')");
+                "CD_MEDICO, CD_CARATER_ATEND, FLG_OBSERVACAO) VALUES (" +
+                    f.u + ", " + f.n + ", '2025-03-12', '08:00', 16, 40, '001', '001', '0000001', '01', 'S')");
   if (*extra) test::Executa(m.dbs.main, extra);
   return f;
 }
@@ -139,11 +144,15 @@ TEST(Evolucao, EntryChecksInOrderThenSavesWithItsProcedures) {
   c->Click("btnSalvar");
   EXPECT_EQ(c->MessageText(), "Registro salvo com sucesso!");
   test::FechaMensagens(*c);
-  EXPECT_EQ(test::Um(m.dbs, "SELECT CD_ITEM || ' ' || FLG_ANOTACAO || ' ' || GLICEMIA_CAPILAR || ' ' || CD_MEDICO FROM "
-                            "FICHAATENDIMENTO_EVOLUCAO" + chave),
+  EXPECT_EQ(test::Um(m.dbs,
+                     "SELECT CD_ITEM || ' ' || FLG_ANOTACAO || ' ' || GLICEMIA_CAPILAR || ' ' || CD_MEDICO FROM "
+                     "FICHAATENDIMENTO_EVOLUCAO" +
+                         chave),
             "1 N 180 0000001");
-  EXPECT_EQ(test::Coluna(m.dbs.main, "SELECT CD_PROCED || ' ' || CD_EVOLUCAO || ' ' || CD_ESPEC || ' ' || NMATRICULA FROM "
-                                     "PRODUCAO" + chave + " ORDER BY CD_PROCED"),
+  EXPECT_EQ(test::Coluna(m.dbs.main,
+                         "SELECT CD_PROCED || ' ' || CD_EVOLUCAO || ' ' || CD_ESPEC || ' ' || NMATRICULA FROM "
+                         "PRODUCAO" +
+                             chave + " ORDER BY CD_PROCED"),
             (std::vector<std::string>{"0214010015 1 001 16", "0301100039 1 001 16"}));
   EXPECT_EQ(c->RowCount("dbgLista"), 1);
   c->Click("btnImprimir");
@@ -206,8 +215,10 @@ TEST(Evolucao, DischargedSheetRefusesAndDeathDischargesOnlyFromEvolutions) {
     test::FechaMensagens(*c);
     EXPECT_FALSE(c->IsShown(tela));  // Tag 10 closes after the save
     const bool nota = std::string(tela) == "frmAnotacao_Ficha";
-    EXPECT_EQ(test::Um(m.dbs, "SELECT COALESCE(TRIM(FLG_OBSERVACAO), '') || '/' || COALESCE(DT_ALTA, '') FROM "
-                              "FICHAATENDIMENTO" + chave),
+    EXPECT_EQ(test::Um(m.dbs,
+                       "SELECT COALESCE(TRIM(FLG_OBSERVACAO), '') || '/' || COALESCE(DT_ALTA, '') FROM "
+                       "FICHAATENDIMENTO" +
+                           chave),
               nota ? "S/" : "/2025-03-12");
   }
   EXPECT_EQ(test::Um(m.dbs, "SELECT LIST(FLG_ANOTACAO) FROM (SELECT FLG_ANOTACAO FROM FICHAATENDIMENTO_EVOLUCAO" + chave +
@@ -217,9 +228,9 @@ TEST(Evolucao, DischargedSheetRefusesAndDeathDischargesOnlyFromEvolutions) {
   for (const char* tela : {"frmEvolucao_Ficha", "frmAnotacao_Ficha"}) {
     Abre(*c, tela, f);
     c->Click("btnInserir");
-    EXPECT_EQ(c->MessageText(), std::string("Este paciente já teve alta. Não será possível lançar ") +
-                                    (std::string(tela) == "frmEvolucao_Ficha" ? "sua evolução clínica!"
-                                                                              : "Anotações de Enfermagem!"));
+    EXPECT_EQ(c->MessageText(),
+              std::string("Este paciente já teve alta. Não será possível lançar ") +
+                  (std::string(tela) == "frmEvolucao_Ficha" ? "sua evolução clínica!" : "Anotações de Enfermagem!"));
     test::FechaMensagens(*c);
     EXPECT_FALSE(c->Enabled("btnSalvar"));
     c->CloseForm(tela);

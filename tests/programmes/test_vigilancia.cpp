@@ -25,9 +25,11 @@ TEST(Vigilancia, FilterPrecedenceRegistrationThenSheetThenTheRest) {
     std::vector<std::string> params;
   };
   const Caso casos[] = {
-      {"registration wins", {.registro = 7, .ficha = 3, .unidade = 1, .de = d1, .ate = d2, .paciente = 12, .cid = "a90"},
+      {"registration wins",
+       {.registro = 7, .ficha = 3, .unidade = 1, .de = d1, .ate = d2, .paciente = 12, .cid = "a90"},
        {"ID_VIG_EPIDEMIOLOGICA"}},
-      {"sheet over the rest", {.ficha = 3, .unidade = 1, .de = d1, .ate = d2, .paciente = 12, .medico = "1"},
+      {"sheet over the rest",
+       {.ficha = 3, .unidade = 1, .de = d1, .ate = d2, .paciente = 12, .medico = "1"},
        {"CD_UNIDADE", "NFICHA"}},
       {"period, patient, professional, CID",
        {.de = d1, .ate = d2, .paciente = 12, .cid = "a90", .medico = "0000001"},
@@ -89,8 +91,9 @@ TEST(Vigilancia, EncounterEntryIsPrefilledLockedSavedThenEdited) {
   EXPECT_FALSE(c->IsShown("frmVigilancia_Epidemiologica"));
   const std::string id = test::Um(m.dbs, "SELECT ID_VIG_EPIDEMIOLOGICA FROM VIG_EPIDEMIOLOGICA WHERE NFICHA = 9201");
   EXPECT_EQ(id, "4");  // after the demo's three
-  EXPECT_EQ(test::Um(m.dbs, "SELECT TIPO_LANCTO || ' ' || NMATRICULA || ' ' || CD_CID || ' ' || CD_SINAM FROM "
-                            "VIG_EPIDEMIOLOGICA WHERE NFICHA = 9201"),
+  EXPECT_EQ(test::Um(m.dbs,
+                     "SELECT TIPO_LANCTO || ' ' || NMATRICULA || ' ' || CD_CID || ' ' || CD_SINAM FROM "
+                     "VIG_EPIDEMIOLOGICA WHERE NFICHA = 9201"),
             "NT 12 A90 2025000999");
   EXPECT_EQ(test::Coluna(m.dbs.log, "SELECT COUNT(*) FROM LOG WHERE TABELA = 'VIG_EPIDEMIOLOGICA'").front(), "1");
   // Opened again for the sheet: its entry is edited.

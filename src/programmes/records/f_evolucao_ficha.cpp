@@ -145,7 +145,8 @@ void Abre(TClientDataSet& cds, const std::string& sql, std::initializer_list<std
   cds.Open();
 }
 // The entry's rows: the professional's name only (no default procedures of his).
-void AbreProducao(TClientDataSet& enf, const std::string& sql, std::initializer_list<std::pair<const char*, Variant>> params) {
+void AbreProducao(TClientDataSet& enf, const std::string& sql,
+                  std::initializer_list<std::pair<const char*, Variant>> params) {
   dmVel().OrigemEnf = 'E';
   Abre(enf, sql, params);
   if (TField* f = enf.FindField("CD_MEDICO")) f->OnChange = &TChange_velantrio::CD_MEDICO_SIMPLES_OnChange;
@@ -199,7 +200,8 @@ std::string Modelo(bool anotacao) {
   },
   "groups": [
     {"name": "grpFicha", "fields": ["NFICHA"], "header": {"height": 14, "items": [
-      {"type": "label", "text": ")") + titulo + R"(", "x": 0, "y": 1, "width": 203, "height": 5, "align": "center", "font": {"size": 10, "bold": true}},
+      {"type": "label", "text": ")") +
+         titulo + R"(", "x": 0, "y": 1, "width": 203, "height": 5, "align": "center", "font": {"size": 10, "bold": true}},
       {"type": "label", "text": "Atendimento: ", "x": 0, "y": 7, "width": 22, "height": 4},
       {"type": "text", "pipeline": "Ficha", "field": "NFICHA", "x": 22, "y": 7, "width": 20, "height": 4},
       {"type": "label", "text": "Paciente:", "x": 45, "y": 7, "width": 17, "height": 4},
@@ -228,12 +230,23 @@ TfrmLancamento_Ficha<Anotacao>::TfrmLancamento_Ficha(TComponent* owner)
 
   dsFAEvo.SetDataSet(&v.cdsFAEvo);
   const std::pair<TDBEdit*, const char*> campos[] = {
-      {&dbeDATA, "DATA"},         {&dbeCD_MEDICO, "CD_MEDICO"},   {&dbeMEDICO, "MEDICO"},
-      {&dbeCD_ESPEC, "CD_ESPEC"}, {&dbeESPEC, "ESPEC"},           {&dbePRESSAO1, "PRESSAO1"},
-      {&dbePRESSAO2, "PRESSAO2"}, {&dbeTEMPERATURA, "TEMPERATURA"}, {&dbeBPM, "BPM"},
-      {&dbeRPM, "RPM"},           {&dbeGLICEMIA_CAPILAR, "GLICEMIA_CAPILAR"}, {&dbeSATURACAO, "SATURACAO"},
-      {&dbeSONDA_SNG, "SONDA_SNG"}, {&dbeSONDA_SVD, "SONDA_SVD"}, {&dbeDRENO, "DRENO"},
-      {&dbeFRACAO_O2, "FRACAO_O2"}, {&dbeFEZES, "FEZES"},
+      {&dbeDATA, "DATA"},
+      {&dbeCD_MEDICO, "CD_MEDICO"},
+      {&dbeMEDICO, "MEDICO"},
+      {&dbeCD_ESPEC, "CD_ESPEC"},
+      {&dbeESPEC, "ESPEC"},
+      {&dbePRESSAO1, "PRESSAO1"},
+      {&dbePRESSAO2, "PRESSAO2"},
+      {&dbeTEMPERATURA, "TEMPERATURA"},
+      {&dbeBPM, "BPM"},
+      {&dbeRPM, "RPM"},
+      {&dbeGLICEMIA_CAPILAR, "GLICEMIA_CAPILAR"},
+      {&dbeSATURACAO, "SATURACAO"},
+      {&dbeSONDA_SNG, "SONDA_SNG"},
+      {&dbeSONDA_SVD, "SONDA_SVD"},
+      {&dbeDRENO, "DRENO"},
+      {&dbeFRACAO_O2, "FRACAO_O2"},
+      {&dbeFEZES, "FEZES"},
   };
   for (auto& [e, c] : campos) {
     e->SetDataSource(&dsFAEvo);
@@ -348,11 +361,11 @@ void TfrmLancamento_Ficha<Anotacao>::UniFormShow() {
   Faturamento = CarregaFaturamentoEvolucao(UnidadeAtual());
   btnImprimir.SetEnabled(Tag == 0);
   Copia(cdsFicAte, TFichaatendimento.Get_SQL(18), {{"CD_UNIDADE", Variant(UnidadeAtual())}, {"NFICHA", Variant(NFICHA)}});
-  lblCabecalho.SetCaption("Ficha: " + Txt(cdsFicAte, "NFICHA") + "    Data: " + Txt(cdsFicAte, "DATA") + "    Hora: " +
-                          Txt(cdsFicAte, "HORA") + "    Tipo de Ficha: " + Txt(cdsFicAte, "TIPOFICHA"));
+  lblCabecalho.SetCaption("Ficha: " + Txt(cdsFicAte, "NFICHA") + "    Data: " + Txt(cdsFicAte, "DATA") +
+                          "    Hora: " + Txt(cdsFicAte, "HORA") + "    Tipo de Ficha: " + Txt(cdsFicAte, "TIPOFICHA"));
   lblCabecalho2.SetCaption("Paciente: " + Txt(cdsFicAte, "PACIENTE") + "    Profissional: " + Txt(cdsFicAte, "MEDICO") +
-                           "    Especialidade: " + Txt(cdsFicAte, "ESPECIFICACAO") + "    Idade: " +
-                           Txt(cdsFicAte, "IDADE"));
+                           "    Especialidade: " + Txt(cdsFicAte, "ESPECIFICACAO") +
+                           "    Idade: " + Txt(cdsFicAte, "IDADE"));
   Copia(cdsLisSit, TEvolucao_situacao.Get_SQL(4), {});
   LeLista();
   if (cdsLista.IsEmpty() && Tag == 1) {
@@ -400,7 +413,8 @@ void TfrmLancamento_Ficha<Anotacao>::CarregaLancamento() {
   const Variant u = cdsLista.FieldByName("CD_UNIDADE").Value(), n = cdsLista.FieldByName("NFICHA").Value();
   Abre(v.cdsFAEvo, TFichaatendimento_evolucao.Get_SQL(3),
        {{"CD_UNIDADE", u}, {"NFICHA", n}, {"CD_ITEM", cdsLista.FieldByName("CD_ITEM").Value()}});
-  AbreProducao(v.cdsEnf, TProducao.Get_SQL(10), {{"CD_UNIDADE", u}, {"NFICHA", n}, {"CD_EVOLUCAO", cdsLista.FieldByName("CD_ITEM").Value()}});
+  AbreProducao(v.cdsEnf, TProducao.Get_SQL(10),
+               {{"CD_UNIDADE", u}, {"NFICHA", n}, {"CD_EVOLUCAO", cdsLista.FieldByName("CD_ITEM").Value()}});
 }
 
 template <bool Anotacao>
@@ -549,8 +563,8 @@ void TfrmLancamento_Ficha<Anotacao>::Salvar() {
   std::string situacao;
   if (cdsLisSit.Active() && cdsLisSit.Locate("CD_SITUACAO", evo.FieldByName("CD_SITUACAO").Value()))
     situacao = Txt(cdsLisSit, "DE_SITUACAO");
-  const TSeguimentoObito obito = SeguimentoObito(Anotacao, SituacaoObito(situacao), Txt(cdsFicAte, "FLG_FLUTUANTE"),
-                                                 Txt(cdsFicAte, "FLG_OBSERVACAO"));
+  const TSeguimentoObito obito =
+      SeguimentoObito(Anotacao, SituacaoObito(situacao), Txt(cdsFicAte, "FLG_FLUTUANTE"), Txt(cdsFicAte, "FLG_OBSERVACAO"));
   // The discharge after a death goes with the entry, in its transaction.
   std::vector<TClientDataSet*> grava{&evo, &enf};
   TClientDataSet& pos = v.cdsPos;
@@ -567,8 +581,9 @@ void TfrmLancamento_Ficha<Anotacao>::Salvar() {
     return;
   }
   if (obito.perguntaCadastro &&
-      MensagemConfirmacao("Você informou que o paciente veio a óbito!\rDeseja atualizar essa informação no cadastro do mesmo?",
-                          mtConfirmation, mbYesNo) == mrYes) {
+      MensagemConfirmacao(
+          "Você informou que o paciente veio a óbito!\rDeseja atualizar essa informação no cadastro do mesmo?",
+          mtConfirmation, mbYesNo) == mrYes) {
     TPedidoTela p{"", "frmPaciente", 6};
     AbreTela(p.Com("NMATRICULA", cdsFicAte.FieldByName("NMATRICULA").Value()), ".: Cadastro de Pacientes");
   }
@@ -580,7 +595,8 @@ void TfrmLancamento_Ficha<Anotacao>::Salvar() {
     Close();
     return;
   }
-  if (obito.daAlta) Copia(cdsFicAte, TFichaatendimento.Get_SQL(18), {{"CD_UNIDADE", Variant(UnidadeAtual())}, {"NFICHA", Variant(NFICHA)}});
+  if (obito.daAlta)
+    Copia(cdsFicAte, TFichaatendimento.Get_SQL(18), {{"CD_UNIDADE", Variant(UnidadeAtual())}, {"NFICHA", Variant(NFICHA)}});
   tsVisualizar.SetTabVisible(true);
   tsEvolucao.SetTabVisible(true);
   tsProcedimentos.SetTabVisible(true);
@@ -610,8 +626,9 @@ void TfrmLancamento_Ficha<Anotacao>::Imprimir() {
   if (!Aberto(cdsLista)) return;
   try {
     const int tipo = Anotacao ? 10 : (chAnotacoes.Checked() ? 4 : 11);
-    Copia(cdsEvolucao, TFichaatendimento_evolucao.Get_SQL(tipo),
-          {{"CD_UNIDADE", cdsFicAte.FieldByName("CD_UNIDADE").Value()}, {"NFICHA", cdsFicAte.FieldByName("NFICHA").Value()}});
+    Copia(
+        cdsEvolucao, TFichaatendimento_evolucao.Get_SQL(tipo),
+        {{"CD_UNIDADE", cdsFicAte.FieldByName("CD_UNIDADE").Value()}, {"NFICHA", cdsFicAte.FieldByName("NFICHA").Value()}});
     if (!CarregaLayoutPadrao(repEvolucao, Anotacao ? "FA_ANOTACAO" : "FA_EVOLUCAO")) repEvolucao.CarregaTemplateOriginal();
     Tdm& d = dm();
     d.cdsLista.Close();

@@ -22,9 +22,7 @@
 
 namespace vel {
 
-TfrmVigilancia_Epidemiologica& frmVigilancia_Epidemiologica() {
-  return SessionInstance<TfrmVigilancia_Epidemiologica>();
-}
+TfrmVigilancia_Epidemiologica& frmVigilancia_Epidemiologica() { return SessionInstance<TfrmVigilancia_Epidemiologica>(); }
 
 namespace {
 
@@ -45,7 +43,7 @@ const TLayoutRow kLayout[] = {
     {.Name = "tsLista", .Parent = "pgcPrincipal"},
     {.Name = "tsCadastro", .Parent = "pgcPrincipal"},
     {.Name = "pnFiltros", .Parent = "tsLista", .Align = alTop, .Height = 56},
-    {.Name = "lblRegistro", .Parent = "pnFiltros", .Bounds = {8, 4, 70, 17}},
+    {.Name = "lblRegistroFiltro", .Parent = "pnFiltros", .Bounds = {8, 4, 70, 17}},
     {.Name = "edRegistro", .Parent = "pnFiltros", .Bounds = {8, 22, 70, 24}, .Tag = 3},
     {.Name = "lblFicha", .Parent = "pnFiltros", .Bounds = {84, 4, 70, 17}},
     {.Name = "edFicha", .Parent = "pnFiltros", .Bounds = {84, 22, 70, 24}, .Tag = 3},
@@ -359,10 +357,10 @@ TfrmVigilancia_Epidemiologica::TfrmVigilancia_Epidemiologica(TComponent* owner)
     e->SetDataField(c);
   }
   const std::pair<TDBDateEdit*, const char*> datas[] = {{&dbeDATA_LANCTO, "DATA_LANCTO"},
-                                                         {&dbeDT_INICIO_SINTOMA, "DT_INICIO_SINTOMA"},
-                                                         {&dbeDT_COLETA, "DT_COLETA"},
-                                                         {&dbeDT_INICIO_ISOLAMENTO, "DT_INICIO_ISOLAMENTO"},
-                                                         {&dbeDT_FIM_ISOLAMENTO, "DT_FIM_ISOLAMENTO"}};
+                                                        {&dbeDT_INICIO_SINTOMA, "DT_INICIO_SINTOMA"},
+                                                        {&dbeDT_COLETA, "DT_COLETA"},
+                                                        {&dbeDT_INICIO_ISOLAMENTO, "DT_INICIO_ISOLAMENTO"},
+                                                        {&dbeDT_FIM_ISOLAMENTO, "DT_FIM_ISOLAMENTO"}};
   for (auto& [e, c] : datas) {
     e->SetDataSource(&dsVigEpid);
     e->SetDataField(c);
@@ -462,10 +460,9 @@ TfrmVigilancia_Epidemiologica::TfrmVigilancia_Epidemiologica(TComponent* owner)
   // The age at the entry's date, in years, months and days.
   FichaNotif.OnGetText("lblIdade", [](report::HookContext& c) {
     const Variant nascimento = c.Field("PACIENTE_NASCIMENTO"), data = c.Field("DATA_LANCTO");
-    c.Text = nascimento.IsNull() || data.IsNull()
-                 ? std::string()
-                 : IdadeDetalhada(FormatDateTime("dd/mm/yyyy", data.AsDateTime()),
-                                  FormatDateTime("dd/mm/yyyy", nascimento.AsDateTime()));
+    c.Text = nascimento.IsNull() || data.IsNull() ? std::string()
+                                                  : IdadeDetalhada(FormatDateTime("dd/mm/yyyy", data.AsDateTime()),
+                                                                   FormatDateTime("dd/mm/yyyy", nascimento.AsDateTime()));
   });
 
   OnShow = Handler(this, &TfrmVigilancia_Epidemiologica::UniFormShow);
@@ -584,8 +581,8 @@ void TfrmVigilancia_Epidemiologica::AjustaTipo() {
 void TfrmVigilancia_Epidemiologica::TravaFicha() {
   TClientDataSet& e = dmVel().cdsVigEpid;
   const bool travado = e.Active() && !Txt(e, "NFICHA").empty();
-  for (TControl* c : std::initializer_list<TControl*>{&cbTIPO_LANCTO, &dbeNMATRICULA, &btnBuscaPaciente, &dbeCD_CID,
-                                                      &btnBuscaCID}) {
+  for (TControl* c :
+       std::initializer_list<TControl*>{&cbTIPO_LANCTO, &dbeNMATRICULA, &btnBuscaPaciente, &dbeCD_CID, &btnBuscaCID}) {
     c->SetEnabled(!travado && Editando());
     if (c != &btnBuscaPaciente && c != &btnBuscaCID) c->SetColor(travado ? kCorSomenteLeitura : kCorEdicao);
   }

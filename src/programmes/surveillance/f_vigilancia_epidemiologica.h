@@ -71,7 +71,7 @@ class TfrmVigilancia_Epidemiologica final : public TForm {
   TTabSheet tsCadastro{this, "tsCadastro", "   Cadastro   "};
 
   TPanel pnFiltros{this, "pnFiltros"};
-  TLabel lblRegistro{this, "lblRegistro", "Registro"};
+  TLabel lblRegistroFiltro{this, "lblRegistroFiltro", "Registro"};
   TEdit edRegistro{this, "edRegistro"};
   TLabel lblFicha{this, "lblFicha", "Ficha"};
   TEdit edFicha{this, "edFicha"};
