@@ -62,6 +62,8 @@ await test('an entry whose glucose adds its procedure row is saved', async () =>
   await page.locator('vaadin-combo-box-item', { hasText: 'ESTÁVEL' }).first().click();
   await page.locator(`${f} [data-name=btnSalvar]`).click();
   await ok('Registro salvo com sucesso!');
+  // The saved entry stays in view; the list has it too.
+  await page.locator(`${f} [data-name=pgcPrincipal] vaadin-tab`, { hasText: 'Visualizar' }).click();
   await page.locator(`${f} [data-name=dbgLista] .vel-cell`, { hasText: 'ESTÁVEL' }).waitFor();
   await shot('3-salvo');
 });
