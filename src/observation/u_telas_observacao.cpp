@@ -3,6 +3,7 @@
 #include "frame/u_registro_telas.h"
 #include "observation/f_alterar_situacao_leito.h"
 #include "observation/f_observacao.h"
+#include "observation/f_observados.h"
 #include "observation/f_pesquisa_leito.h"
 #include "platform/db/field.h"
 #include "platform/ui/form_registry.h"
@@ -20,6 +21,9 @@ void RegistraTelasObservacao() {
     if (!n.IsNull()) f.edNFicha.SetText(n.AsString());
     MostraTela(f, p);
   });
+  // The observation monitor (the main menu's action, no values).
+  RegisterForm("frmObservados", []() -> TForm& { return frmObservados(); });
+  RegistraTela("frmObservados", [](TPedidoTela& p) { MostraTela(frmObservados(), p); });
   RegisterForm("frmPesq_Leito", []() -> TForm& { return frmPesq_Leito(); });
   // In: vUnidade (0: every unit), vSetor. Out on Ok: the chosen bed's columns (CD_LEITO ...).
   RegistraTela("frmPesq_Leito", [](TPedidoTela& p) {

@@ -16,6 +16,7 @@
 #include "platform/ui/session.h"
 #include "signing/f_input_senha_certificado.h"
 #include "signing/u_dm_assinatura.h"
+#include "signing/u_email_assinatura.h"
 
 namespace vel {
 
@@ -42,6 +43,7 @@ const TLayoutRow kLayout[] = {
     {.Name = "btnPesquisa", .Parent = "pnFiltros", .Bounds = {776, 20, 100, 30}},
     {.Name = "pnBotoes", .Parent = "tsPrincipal", .Align = alBottom, .Height = 44},
     {.Name = "lblRegistro", .Parent = "pnBotoes", .Bounds = {8, 14, 100, 17}},
+    {.Name = "btnEnviar", .Parent = "pnBotoes", .Bounds = {444, 8, 150, 28}},
     {.Name = "btnAssinar", .Parent = "pnBotoes", .Bounds = {600, 8, 190, 28}},
     {.Name = "btnParametros", .Parent = "pnBotoes", .Bounds = {796, 8, 80, 28}},
     {.Name = "btnSair", .Parent = "pnBotoes", .Bounds = {880, 8, 90, 28}},
@@ -154,6 +156,7 @@ TfrmMonitor_Assinaturas::TfrmMonitor_Assinaturas(TComponent* owner) : TForm(owne
     cbSituacao.SetFocus();
   };
   btnAssinar.OnClick = [this](TComponent&) { btnAssinarClick(); };
+  btnEnviar.OnClick = [this](TComponent&) { btnEnviarClick(); };
   btnOcultar.OnClick = [this](TComponent&) { pnErros.SetVisible(false); };
   btnSair.OnClick = [this](TComponent&) { SetModalResult(mrCancel); };
   OnShow = [this](TForm&) { UniFormShow(); };
@@ -172,15 +175,15 @@ void TfrmMonitor_Assinaturas::UniFormShow() {
     Pesquisa();
     btnAssinarClick();
     SetModalResult(mrOk);
+  } else if (Tag == 2) {
+    cbSituacao.SetItemIndex(1);
+    Pesquisa();
+    btnEnviarClick();
+    SetModalResult(mrOk);
   } else {
     edNFicha.SetFocus();
   }
 }
-
-namespace {
-constexpr const char* kSecaoEmail = "EMAIL";
-const char* const kMensagemPadrao = "Documentos referentes ao atendimento realizado dia [DATA] em [UNIDADE]";
-}  // namespace
 
 // The stored password is never sent back to the browser: the field stays empty and
 // says whether one is kept.
@@ -194,7 +197,7 @@ void TfrmMonitor_Assinaturas::CarregaParametros() {
   edServidor.SetText(d.GetPreferencia("Servidor", ""));
   edPorta.SetText(d.GetPreferencia("Porta", ""));
   edAssunto.SetText(d.GetPreferencia("Assunto", ""));
-  mmMensagem.SetText(d.GetPreferencia("Mensagem", kMensagemPadrao));
+  mmMensagem.SetText(d.GetPreferencia("Mensagem", kMensagemEmailPadrao));
   auto marca = [&](TCheckBox& c, const char* chave, const char* padrao) {
     c.SetChecked(UpperCase(d.GetPreferencia(chave, padrao)) == "TRUE");
   };
@@ -338,6 +341,43 @@ void TfrmMonitor_Assinaturas::btnAssinarClick() {
   } else if (assinadas > 0) {
     Mensagem("Documento(s) assinado(s) com sucesso!", 2);
   }
+  if (Tag == 0) Pesquisa();
+}
+
+void TfrmMonitor_Assinaturas::btnEnviarClick() {
+  if (!cdsLista.Active() || cdsLista.IsEmpty()) {
+    Mensagem("Primeiro localize a ficha de atendimento!", 0);
+    return;
+  }
+  TFichaEmail f;
+  f.EmailPaciente = Trim(cdsLista.FieldByName("EMAIL").AsString());
+  if (f.EmailPaciente.empty()) {
+    Mensagem("Este paciente não tem email informado!", 0);
+    return;
+  }
+  f.Unidade = cdsLista.FieldByName("CD_UNIDADE").AsInteger();
+  f.NFicha = cdsLista.FieldByName("NFICHA").AsInteger();
+  f.Data = cdsLista.FieldByName("DATA").AsString();
+  f.Paciente = cdsLista.FieldByName("NOME").AsString();
+  f.Profissional = cdsLista.FieldByName("MEDICO").AsString();
+  f.Especialidade = cdsLista.FieldByName("ESPECIFICACAO").AsString();
+  f.QtdReceitas = cdsLista.FieldByName("QTD_RECEITAS").AsInteger();
+  f.QtdAtestados = cdsLista.FieldByName("QTD_ATESTADOS").AsInteger();
+  std::string erro, aviso;
+  try {
+    const TParametrosEmail p = LeParametrosEmail(StrToIntSeguro(Trim(uMM().US_CODIGO)));
+    Session::Current().ShowMask("Enviando email...");
+    erro = EnviaDocumentosAssinados(f, p, dm().cdsUA.FieldByName("NOMEFANTASIA").AsString(), aviso);
+    Session::Current().HideMask();
+  } catch (const Exception& e) {
+    Session::Current().HideMask();
+    erro = e.Message();
+  }
+  if (!erro.empty()) {
+    Mensagem(erro, 1);
+    return;
+  }
+  Mensagem(aviso.empty() ? "Documento(s) enviados(s) com sucesso!" : aviso, aviso.empty() ? 2 : 1);
   if (Tag == 0) Pesquisa();
 }
 

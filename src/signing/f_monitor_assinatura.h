@@ -1,7 +1,8 @@
 // TfrmMonitor_Assinaturas: the finished encounter sheets of the working unit, waiting
 // for the signature or signed, and the signing of each chosen sheet's stored PDFs
 // with the user's certificate (TdmAssinatura). Callers may put a sheet number in
-// edNFicha and set Tag 1 (sign that sheet and close).
+// edNFicha and set Tag 1 (sign that sheet and close) or 2 (mail that sheet's signed
+// documents and close).
 #pragma once
 
 #include "platform/db/clientdataset.h"
@@ -48,6 +49,7 @@ class TfrmMonitor_Assinaturas final : public TForm {
   TButton btnOcultar{this, "btnOcultar", "Ocultar"};
   TPanel pnBotoes{this, "pnBotoes"};
   TButton btnAssinar{this, "btnAssinar", "Assinar com Certificado"};
+  TButton btnEnviar{this, "btnEnviar", "&Enviar por Email"};
   TButton btnParametros{this, "btnParametros", "Parâmetros"};
   TButton btnSair{this, "btnSair", "Sair"};
   // The e-mail settings of the user (preference section "EMAIL"); the SMTP password is
@@ -80,6 +82,7 @@ class TfrmMonitor_Assinaturas final : public TForm {
   void Pesquisa();
   void btnAssinarClick();
   void btnSalvar_SMSClick();
+  void btnEnviarClick();
 
  private:
   void UniFormShow();

@@ -20,10 +20,11 @@ using test::Coluna;
 
 namespace {
 
+// The demo unit's billing settings (kept under the unit's code) are left out.
 std::vector<std::string> Preferencias(const test::Modulo& m) {
   return Coluna(m.dbs.main,
                 "SELECT CD_USUARIO || '|' || TELA || '|' || OPCAO || '|' || COALESCE(VALOR, '<null>') "
-                "FROM USUARIO_PREFERENCIA ORDER BY CD_USUARIO, TELA, OPCAO");
+                "FROM USUARIO_PREFERENCIA WHERE TELA <> 'FAT_PRESCRICOES' ORDER BY CD_USUARIO, TELA, OPCAO");
 }
 
 }  // namespace

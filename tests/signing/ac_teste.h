@@ -1,6 +1,6 @@
 // A test certificate authority made by openssl in a temporary folder: its CA, and
 // PKCS#12 files of signers (a person with the national CPF field, a company with
-// the CNPJ field), for the signing and mail tests.
+// the CNPJ field) and of TLS servers, for the signing and mail tests.
 #pragma once
 
 #include <cstdio>
@@ -41,6 +41,18 @@ struct AcTeste {
     Roda("openssl pkcs12 -export -inkey " + nome + ".key -in " + nome + ".pem -certfile ca.pem -out " + nome +
          ".p12 -passout pass:" + senha + " 2>/dev/null");
     return Le(nome + ".p12");
+  }
+
+  // A TLS server's certificate for 127.0.0.1 and localhost (nome.pem, key nome.key).
+  void Servidor(const std::string& nome) const {
+    std::ofstream ext(dir / (nome + ".ext"));
+    ext << "subjectAltName=IP:127.0.0.1,DNS:localhost\nbasicConstraints=CA:FALSE\n"
+           "keyUsage=digitalSignature,keyEncipherment\nextendedKeyUsage=serverAuth\n";
+    ext.close();
+    Roda("openssl req -newkey rsa:2048 -nodes -keyout " + nome + ".key -out " + nome +
+         ".csr -subj '/CN=127.0.0.1' 2>/dev/null");
+    Roda("openssl x509 -req -in " + nome + ".csr -CA ca.pem -CAkey ca.key -CAcreateserial -out " + nome +
+         ".pem -days 30 -sha256 -extfile " + nome + ".ext 2>/dev/null");
   }
 
   std::string Le(const std::string& nome) const {

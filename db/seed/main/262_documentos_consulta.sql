@@ -7,10 +7,11 @@
 -- An earlier consultation, concluded, with its triage.
 INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, DATA, HORA, NMATRICULA, IDADE, CD_TIPOFICHA, CD_TIPO_ATEND, CD_CARATER_ATEND,
   CD_ESPEC, CD_MEDICO, CD_USUARIO, RECEITA, DESCEXCLI, CONDUTA, PESO, ESTATURA, PRESSAO1, PRESSAO2, TEMPERATURA, FLG_TRIAGEM,
-  POSCONSULTA)
+  POSCONSULTA, FLG_CONSULTORIO, FLG_TIPO_CONSULTA, CONDUTA_TRIAGEM)
 VALUES (2, 2390, '2024-11-05', '10:15', 6, 49, '001', '002', '01', '001', '0000001', 2,
   'Cefaleia occipital ao acordar há duas semanas.', 'Hipertensão arterial sem controle.',
-  'Iniciada losartana 50 mg; retorno em 30 dias com medidas da pressão.', 72.5, 158, 160, 100, 36.4, 'S', 'S');
+  'Iniciada losartana 50 mg; retorno em 30 dias com medidas da pressão.', 72.5, 158, 160, 100, 36.4, 'S', 'S', 'S', 'D',
+  'Bom estado geral, corada, hidratada. Ausculta cardíaca sem sopros.');
 INSERT INTO CIDFICHA (CD_UNIDADE, NFICHA, CD_CID) VALUES (2, 2390, 'I10');
 INSERT INTO PROCEDFICHA (CD_UNIDADE, NFICHA, CODIGO, CD_PROCED, CD_CID) VALUES (2, 2390, 2620, '0301010064', 'I10');
 

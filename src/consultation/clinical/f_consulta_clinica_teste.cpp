@@ -6,6 +6,7 @@
 #include "consultation/clinical/fr_consulta_clinica_historico.h"
 #include "consultation/clinical/u_abas_documentos.h"
 #include "consultation/clinical/u_conduta_automatica.h"
+#include "consultation/clinical/u_repeticao_consulta.h"
 #include "consultation/u_dm_consulta.h"
 #include "data/u_funcoes_data.h"
 #include "data/u_grava_dados.h"
@@ -525,6 +526,7 @@ TfrmConsulta_Clinica_Teste::TfrmConsulta_Clinica_Teste(TComponent* owner) : TFor
   btnCondutaCompletarAbaixo.OnClick = [this](TComponent&) { btnCondutaCompletarAbaixoClick(); };
   btnCondutaCompletarAcima.OnClick = [this](TComponent&) { btnCondutaCompletarAcimaClick(); };
   LigaAvaliacao();
+  LigaRepeticao();
 
   // Sections.
   btnSubjetivo.OnClick = [this](TComponent&) {
@@ -950,6 +952,10 @@ void TfrmConsulta_Clinica_Teste::UniFormClose() {
   d.SetPreferencia("SUBJETIVO_MINIMIZADO", b(chFixarSubjetivo.Checked()), "CONSULTA", u);
   d.SetPreferencia("OBJETIVO_MINIMIZADO", b(chFixarObjetivo.Checked()), "CONSULTA", u);
   d.GravaPreferencias();
+  // The next consultation browses its own patient's sheets.
+  repeticao_->Reinicia();
+  for (int secao = 1; secao <= 5; ++secao) HabilitaSecao(secao, true);
+  for (TFaixaHistorico& f : faixas_) f.faixa->SetVisible(false);
   TdmVel& v = dmVel();
   for (TClientDataSet* c :
        {&v.cdsPos, &v.cdsProFic, &v.cdsESUS, &v.cdsEnf, &cdsProConv, &v.cdsCIDFic, &v.cdsCIAPFic, &v.cdsTri}) {
@@ -964,6 +970,29 @@ void TfrmConsulta_Clinica_Teste::AlternaSecao(TPanel& painel, TButton& botao, in
   painel.SetHeight(expandir ? altura : kAltMinimizada);
   for (TButton* b : {hist, limpar})
     if (b) b->SetVisible(expandir && Tem_Historico);
+}
+
+// A SOAP section (1 subjective to 4 plan) expanded, as its toggle does.
+void TfrmConsulta_Clinica_Teste::ExpandeSecao(int s) {
+  switch (s) {
+    case 1:
+      btnSubjetivo.Tag = 1;
+      AlternaSecao(pnSubjetivo, btnSubjetivo, kAltSubjetivo, &btnHist_Subjetivo, &btnLimpar_Subjetivo);
+      break;
+    case 2:
+      btnObjetivo.Tag = 1;
+      AlternaSecao(pnObjetivo, btnObjetivo, kAltObjetivo, &btnHist_Objetivo, &btnLimpar_Objetivo);
+      break;
+    case 3:
+      btnAvaliacao.Tag = 1;
+      AlternaSecao(pnAvaliacao, btnAvaliacao, kAltAvaliacao, &btnHist_Avaliacao, &btnLimpar_Avaliacao);
+      break;
+    case 4:
+      btnPlano.Tag = 1;
+      AlternaSecao(pnPlano, btnPlano, kAltPlano, &btnHist_Plano, &btnLimpar_Plano);
+      break;
+    default: break;
+  }
 }
 
 // The row of a code in a procedure list, edited, or a new one; the code set and posted.

@@ -30,6 +30,7 @@
 namespace vel {
 
 class TAbasDocumentos;
+class TRepeticaoConsulta;
 class TfraConsulta_Clinica_Historico;
 
 class TfrmConsulta_Clinica_Teste final : public TForm {
@@ -336,6 +337,30 @@ class TfrmConsulta_Clinica_Teste final : public TForm {
   void mnAvHiperdiaClick();
   void mnAvSintomasClick();
   void mnAvModelosClick();
+  // Repeating earlier consultations (f_consulta_clinica_repeticao.cpp): per SOAP
+  // section a strip to step through the patient's earlier sheets, confirm or undo.
+  struct TFaixaHistorico {
+    TPanel* faixa = nullptr;
+    TLabel* data = nullptr;
+    TLabel* contador = nullptr;
+    TCheckBox* meus = nullptr;
+  };
+  std::unique_ptr<TRepeticaoConsulta> repeticao_;
+  TFaixaHistorico faixas_[4];
+  void LigaRepeticao();
+  void VerHistorico(int Secao);
+  void ExpandeSecao(int Secao);
+  void AbreHistorico(int Secao);
+  void HabilitaSecao(int Secao, bool Habilitar);
+  void ConfirmaHistorico(int Secao);
+  void DesfazHistorico(int Secao);
+  void LimpaHistorico(int Secao);
+  void MostraHistorico();
+
+ public:
+  TRepeticaoConsulta& Repeticao() { return *repeticao_; }
+
+ private:
   // Labels of the triage values: the measurement and the earlier sheet's beside it.
   struct TValorTriagem {
     const char* campo;

@@ -4,6 +4,8 @@
 #include "consultation/clinical/f_consulta_clinica_teste.h"
 #include "consultation/clinical/f_pesq_anamnese.h"
 #include "consultation/clinical/f_pesq_exame_clinico.h"
+#include "consultation/clinical/f_extensao.h"
+#include "consultation/clinical/f_pos_consulta.h"
 #include "consultation/clinical/f_triagem_fetos.h"
 #include "consultation/record/u_telas_prontuario.h"
 #include "consultation/u_dm_consulta.h"
@@ -24,6 +26,26 @@ void RegistraTelasConsulta() {
     TfrmConsulta_Clinica_Teste& f = frmConsulta_Clinica_Teste();
     const Variant n = p.Valor("NFICHA");
     f.NFICHA = n.IsNull() ? 0 : n.AsInt();
+    MostraTela(f, p);
+  });
+  // The post-consultation entry. In: the Tag (0 menu, 1 entry of one sheet, 2 its
+  // absence, 3 its e-SUS complement) and the sheet's number as edNFicha (or NFICHA).
+  RegisterForm("frmPos_Consulta", []() -> TForm& { return frmPos_Consulta(); });
+  RegistraTela("frmPos_Consulta", [](TPedidoTela& p) {
+    TfrmPos_Consulta& f = frmPos_Consulta();
+    Variant n = p.Valor("edNFicha");
+    if (n.IsNull()) n = p.Valor("NFICHA");
+    if (!n.IsNull()) f.edNFicha.SetText(n.AsString());
+    MostraTela(f, p);
+  });
+  // The extension entry. In: the Tag (0 menu; otherwise the entry of one sheet) and
+  // the sheet's number as edNFicha (or NFICHA).
+  RegisterForm("frmExtensao", []() -> TForm& { return frmExtensao(); });
+  RegistraTela("frmExtensao", [](TPedidoTela& p) {
+    TfrmExtensao& f = frmExtensao();
+    Variant n = p.Valor("edNFicha");
+    if (n.IsNull()) n = p.Valor("NFICHA");
+    if (!n.IsNull()) f.edNFicha.SetText(n.AsString());
     MostraTela(f, p);
   });
   // The caller fills the shared cdsProcPad (every row FLG_OK 'S') and takes the rows

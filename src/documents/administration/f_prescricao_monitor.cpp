@@ -11,7 +11,12 @@
 #include "frame/u_dm_velantrio.h"
 #include "frame/u_funcoes_js.h"
 #include "frame/u_mm.h"
+#include "frame/f_especialidade_profissional.h"
+#include "data/u_funcoes_data.h"
+#include "model/u_classe_fichaatendimento.h"
 #include "model/u_classe_fichaatendimento_cronograma.h"
+#include "model/u_especialidade_profissional.h"
+#include "platform/core/errors.h"
 #include "model/u_classe_producao.h"
 #include "platform/report/dataset_pipeline.h"
 #include "reports/framework/u_mm_relatorio.h"
@@ -64,14 +69,27 @@ const TLayoutRow kLayout[] = {
     {.Name = "lblUltimo", .Parent = "tsVisualizar", .Bounds = {236, 534, 600, 17}, .FontBold = true},
     {.Name = "lblSituacao", .Parent = "tsVisualizar", .Bounds = {8, 560, 1070, 17}},
     {.Name = "lblDoseTrabalhada", .Parent = "tsConfirmar", .Bounds = {8, 8, 1000, 17}, .FontBold = true},
-    {.Name = "lblMedicoOk", .Parent = "tsConfirmar", .Bounds = {8, 34, 200, 17}},
-    {.Name = "dbeCD_MEDICO_OK", .Parent = "tsConfirmar", .Bounds = {8, 52, 90, 24}},
-    {.Name = "dbeMEDICO_OK", .Parent = "tsConfirmar", .Bounds = {102, 52, 400, 24}},
-    {.Name = "lblDataOk", .Parent = "tsConfirmar", .Bounds = {510, 34, 100, 17}},
-    {.Name = "dbeDATA_OK", .Parent = "tsConfirmar", .Bounds = {510, 52, 100, 24}},
-    {.Name = "dbeHORA_OK", .Parent = "tsConfirmar", .Bounds = {614, 52, 80, 24}},
-    {.Name = "lblRelatoOk", .Parent = "tsConfirmar", .Bounds = {8, 82, 200, 17}},
-    {.Name = "dbmOBSERVACAO_OK", .Parent = "tsConfirmar", .Bounds = {8, 100, 1000, 120}},
+    {.Name = "lblMedicoOk", .Parent = "tsConfirmacao", .Bounds = {8, 34, 200, 17}},
+    {.Name = "dbeCD_MEDICO_OK", .Parent = "tsConfirmacao", .Bounds = {8, 52, 90, 24}},
+    {.Name = "dbeMEDICO_OK", .Parent = "tsConfirmacao", .Bounds = {102, 52, 400, 24}},
+    {.Name = "lblDataOk", .Parent = "tsConfirmacao", .Bounds = {510, 34, 100, 17}},
+    {.Name = "dbeDATA_OK", .Parent = "tsConfirmacao", .Bounds = {510, 52, 100, 24}},
+    {.Name = "dbeHORA_OK", .Parent = "tsConfirmacao", .Bounds = {614, 52, 80, 24}},
+    {.Name = "pgcConfirmar", .Parent = "tsConfirmar", .Bounds = {4, 30, 1160, 540}},
+    {.Name = "lblEspecOk", .Parent = "tsConfirmacao", .Bounds = {702, 34, 60, 17}},
+    {.Name = "dbeCD_ESPEC_OK", .Parent = "tsConfirmacao", .Bounds = {702, 52, 60, 24}},
+    {.Name = "pnBotoesFat", .Parent = "tsFaturamento", .Align = alBottom, .Height = 62},
+    {.Name = "btnIncluirFat", .Parent = "pnBotoesFat", .Bounds = {4, 4, 130, 26}},
+    {.Name = "btnProcedFat", .Parent = "pnBotoesFat", .Bounds = {138, 4, 150, 26}},
+    {.Name = "btnExcluirFat", .Parent = "pnBotoesFat", .Bounds = {292, 4, 130, 26}},
+    {.Name = "btnAtualizarFat", .Parent = "pnBotoesFat", .Bounds = {426, 4, 130, 26}},
+    {.Name = "btnProfFat", .Parent = "pnBotoesFat", .Bounds = {560, 4, 150, 26}},
+    {.Name = "btnEspecFat", .Parent = "pnBotoesFat", .Bounds = {714, 4, 160, 26}},
+    {.Name = "btnServFat", .Parent = "pnBotoesFat", .Bounds = {878, 4, 160, 26}},
+    {.Name = "lblNotaFat", .Parent = "pnBotoesFat", .Bounds = {4, 38, 1100, 17}, .FontColor = clRed},
+    {.Name = "dbgProducao", .Parent = "tsFaturamento", .Align = alClient},
+    {.Name = "lblRelatoOk", .Parent = "tsConfirmacao", .Bounds = {8, 82, 200, 17}},
+    {.Name = "dbmOBSERVACAO_OK", .Parent = "tsConfirmacao", .Bounds = {8, 100, 1000, 120}},
     {.Name = "lblMedicoSusp", .Parent = "tsSuspender", .Bounds = {8, 34, 200, 17}},
     {.Name = "dbeCD_MEDICO_SUSP", .Parent = "tsSuspender", .Bounds = {8, 52, 90, 24}},
     {.Name = "dbeMEDICO_SUSP", .Parent = "tsSuspender", .Bounds = {102, 52, 400, 24}},
@@ -103,6 +121,17 @@ const TColumnRow kPendentes[] = {
     {.Field = "NCARTAO", .Title = "CNS", .Width = 120},
     {.Field = "ID_PRESCRICAO_GRUPO", .Title = "Prescrição", .Width = 70},
 };
+const TColumnRow kProducao[] = {
+    {.Field = "CD_MEDICO", .Title = "Profissional", .Width = 80},
+    {.Field = "MEDICO", .Title = "Nome", .Width = 220},
+    {.Field = "CD_ESPEC", .Title = "Espec.", .Width = 50},
+    {.Field = "CD_PROCED", .Title = "Procedimento", .Width = 100},
+    {.Field = "PROCED", .Title = "Descrição", .Width = 280},
+    {.Field = "DE_CLASS", .Title = "Observação", .Width = 220},
+    {.Field = "CD_SERVICO", .Title = "      Serviço/", .Width = 70},
+    {.Field = "CD_CLASS", .Title = "Classif.", .Width = 60},
+};
+
 const TColumnRow kHistorico[] = {
     {.Field = "FLG_OK", .Title = "Ok", .Width = 34},
     {.Field = "DATA", .Title = "Previsão", .Width = 84},
@@ -170,6 +199,7 @@ TfrmMonitor_Prescricao::TfrmMonitor_Prescricao(TComponent* owner) : TForm(owner,
   SetBorderStyle(bsDialog);
   for (TTabSheet* t : {&tsVisualizar, &tsConfirmar, &tsSuspender}) t->SetPageControl(&pgcPrincipal);
   for (TTabSheet* t : {&tsPrescricao, &tsPrescGeral}) t->SetPageControl(&pgcVisualizar);
+  for (TTabSheet* t : {&tsConfirmacao, &tsFaturamento}) t->SetPageControl(&pgcConfirmar);
   ApplyLayout(*this, kLayout);
   pgcPrincipal.SetShowTabs(false);
   dsCrono.SetDataSet(&cdsCronoM);
@@ -192,6 +222,8 @@ TfrmMonitor_Prescricao::TfrmMonitor_Prescricao(TComponent* owner) : TForm(owner,
     e->SetDataField(campo);
   }
   for (TDBEdit* e : {&dbeMEDICO_OK, &dbeMEDICO_SUSP}) e->SetReadOnly(true);
+  dbeCD_ESPEC_OK.SetDataSource(&dsPreCro);
+  dbeCD_ESPEC_OK.SetDataField("CD_ESPEC_OK");
   dbmOBSERVACAO_OK.SetDataSource(&dsPreCro);
   dbmOBSERVACAO_OK.SetDataField("OBSERVACAO_OK");
   dbmOBSERVACAO_SUSP.SetDataSource(&dsPreCro);
@@ -291,6 +323,44 @@ TfrmMonitor_Prescricao::TfrmMonitor_Prescricao(TComponent* owner) : TForm(owner,
   repCrono.AddPipeline(*ppCrono_);
   repCrono.AddPipeline(*ppCab_);
   repCrono.SetTemplateOriginal(kTemplate);
+  // Billing: the shared production rules with the dose and its sheet as the owner
+  // ('M'), the shared production grid, F8 producing the rows again.
+  dmVel().LigaRegrasProducao(
+      cdsEnf,
+      [this] {
+        return TdmVel::TOrigemProducao{&cdsFicha, &dmVel().cdsPreCro, "M"};
+      },
+      true);
+  cdsEnf.SetProvider(&dmVel().dspEnf);
+  // A row inserted by hand takes the dose's patient, sheet and billing data.
+  cdsEnf.AfterInsert = [this](TDataSet& ds) {
+    if (faturando_ || !cdsCronoM.Active() || cdsCronoM.IsEmpty() || !Texto(ds, "NMATRICULA").empty()) return;
+    PreencheProducao(ds, cdsCronoM);
+  };
+  dsEnf.SetDataSet(&cdsEnf);
+  dbgProducao.SetDataSource(&dsEnf);
+  dbgProducao.SetPaging(false);
+  AddColumns(dbgProducao, kProducao);
+  dbgProducao.OnDrawColumnCell = [](TDBGrid&, int, TColumn& c, TCellAttribs& a) {
+    if (c.FieldName == "MEDICO" || c.FieldName == "PROCED" || c.FieldName == "DE_CLASS") a.Color = clBtnFace;
+  };
+  grade_.Teclas = {vk::F1 + 6, vk::F1 + 3, vk::F1 + 1, vk::F1 + 10};
+  grade_.IncluirPesquisaProfissional = false;
+  grade_.Liga(dbgProducao, cdsEnf, {&btnIncluirFat, &btnProcedFat, &btnExcluirFat, &btnEspecFat, &btnProfFat, &btnServFat},
+              [this] { return pgcPrincipal.ActivePage() == &tsConfirmar && cdsEnf.Active(); });
+  dbgProducao.OnKeyDown = [this](TComponent&, int& Key, TShiftState) {
+    if (Key == vk::F1 + 7) {
+      Key = 0;
+      Fatura();
+      return;
+    }
+    grade_.Tecla(Key);
+  };
+  btnAtualizarFat.OnClick = [this](TComponent&) { Fatura(); };
+  pgcConfirmar.OnChange = [this](TComponent&) {
+    if (pgcConfirmar.ActivePage() == &tsFaturamento && !faturado_) Fatura();
+  };
+  dbeCD_MEDICO_OK.OnExit = [this](TComponent&) { Fatura(); };
   OnShow = [this](TForm&) { FormShow(); };
   OnClose = [this](TForm&, TCloseAction&) { FormClose(); };
 }
@@ -350,6 +420,7 @@ void TfrmMonitor_Prescricao::FormShow() {
   lblMEDICO_NOME.SetCaption(medico + " - " + nome);
   dbeCD_MEDICO_OK.SetReadOnly(!nome.empty());
   dbeCD_MEDICO_SUSP.SetEnabled(nome.empty());
+  fat_ = LeParametrosFatPrescricao(d.cdsUA.FieldByName("CD_UNIDADE").AsInteger());
   btnDesagrupar.SetVisible(false);
   btnAgrupar.SetVisible(true);
   btnPainel.SetEnabled(dmVel().vUsarPainel);
@@ -545,11 +616,18 @@ void TfrmMonitor_Prescricao::btnConfirmarClick() {
       return;
     }
   }
-  if (!Texto(l, "FLG_OK").empty()) {
-    MensagemIcone("Esta prescrição já foi confirmada anteriormente!", mtInformation);
+  if (Texto(l, "FLG_OK") == "S") {
+    MensagemIcone("Esta prescrição já foi confirmada anteriormente!", mtError);
+    return;
+  }
+  if (Texto(l, "FLG_OK") == "X") {
+    MensagemIcone("Esta prescrição foi suspensa anteriormente!", mtError);
     return;
   }
   if (!LeDose(l)) return;
+  LeFicha(l);
+  pgcConfirmar.SetShowTabs(fatAplica_);
+  pgcConfirmar.SetActivePage(&tsConfirmacao);
   TClientDataSet& c = dmVel().cdsPreCro;
   c.Edit();
   c.FieldByName("FLG_OK").SetAsString("S");
@@ -578,7 +656,17 @@ void TfrmMonitor_Prescricao::btnSuspenderClick() {
       return;
     }
   }
+  if (!Agrupado() && Texto(l, "FLG_OK") == "S") {
+    MensagemIcone("Esta prescrição já foi confirmada anteriormente!", mtError);
+    return;
+  }
+  if (!Agrupado() && Texto(l, "FLG_OK") == "X") {
+    MensagemIcone("Esta prescrição já foi suspensa anteriormente!", mtError);
+    return;
+  }
   if (!LeDose(l)) return;
+  cdsEnf.Close();
+  fatAplica_ = false;
   TClientDataSet& c = dmVel().cdsPreCro;
   c.Edit();
   c.FieldByName("FLG_OK").SetAsString("X");
@@ -595,10 +683,34 @@ void TfrmMonitor_Prescricao::btnSuspenderClick() {
 void TfrmMonitor_Prescricao::btnSalvarClick() {
   TClientDataSet& c = dmVel().cdsPreCro;
   if (!c.Active() || pgcPrincipal.ActivePage() == &tsVisualizar) return;
+  if (suspendendo_ && Texto(c, "CD_MEDICO_SUSP").empty()) {
+    MensagemIcone("Informe o profissional responsável pela suspensão!", mtInformation);
+    dbeCD_MEDICO_SUSP.SetFocus();
+    return;
+  }
   if (suspendendo_ && Texto(c, "OBSERVACAO_SUSP").empty()) {
     MensagemIcone("Informe o motivo da suspensão!", mtInformation);
     dbmOBSERVACAO_SUSP.SetFocus();
     return;
+  }
+  if (!suspendendo_ && Texto(c, "CD_MEDICO_OK").empty()) {
+    MensagemIcone("Informe o profissional responsável pela confirmação!", mtInformation);
+    dbeCD_MEDICO_OK.SetFocus();
+    return;
+  }
+  // The billing rows are made before the save when the page never made them.
+  const bool fatura = !suspendendo_ && fatAplica_ && cdsEnf.Active();
+  // A refused row stops this save: the billing tab shows what was made.
+  if (fatura && !faturado_ && !Fatura()) {
+    pgcConfirmar.SetActivePage(&tsFaturamento);
+    return;
+  }
+  if (fatura && (cdsEnf.State() == dsEdit || cdsEnf.State() == dsInsert)) {
+    try {
+      cdsEnf.Post();
+    } catch (const EAbort&) {
+      return;
+    }
   }
   if (c.State() == dsEdit && Texto(c, "FLG_OK").empty()) c.FieldByName("FLG_OK").SetAsString(suspendendo_ ? "X" : "S");
   const char* const campos[] = {"FLG_OK",    "DATA_OK",   "HORA_OK",        "CD_MEDICO_OK",   "OBSERVACAO_OK",
@@ -622,13 +734,17 @@ void TfrmMonitor_Prescricao::btnSalvarClick() {
       c.Post();
     }
   }
-  if (GravaDados({&c}) != 0) {
+  // The doses and their production rows in one transaction.
+  std::vector<TClientDataSet*> grava = {&c};
+  if (fatura) grava.push_back(&cdsEnf);
+  if (GravaDados(grava) != 0) {
     // Nothing of the group was written: the page stays with what was typed.
     c.Locate("ID_CRONOGRAMA", primeiro);
     c.Edit();
     return;
   }
   c.Close();
+  cdsEnf.Close();
   if (Agrupado()) btnDesagruparClick();
   if (Tag > 0) {
     SetModalResult(mrOk);
@@ -639,6 +755,7 @@ void TfrmMonitor_Prescricao::btnSalvarClick() {
 }
 
 void TfrmMonitor_Prescricao::btnCancelarClick() {
+  cdsEnf.Close();
   TClientDataSet& c = dmVel().cdsPreCro;
   if (c.Active()) {
     if (c.State() != dsBrowse) c.Cancel();
@@ -651,6 +768,117 @@ void TfrmMonitor_Prescricao::btnCancelarClick() {
   MostraPagina(&tsVisualizar);
   pgcVisualizar.SetActivePage(&tsPrescricao);
   Atualiza();
+}
+
+void TfrmMonitor_Prescricao::LeFicha(TClientDataSet& l) {
+  Tdm& d = dm();
+  const Variant unidade = d.cdsUA.FieldByName("CD_UNIDADE").Value();
+  auto le = [&](const std::string& sql, TClientDataSet& destino) {
+    d.cdsGet_Data.Close();
+    d.cdsGet_Data.SetCommandText(sql);
+    d.cdsGet_Data.Params.ParamByName("CD_UNIDADE").SetValue(unidade);
+    d.cdsGet_Data.Params.ParamByName("NFICHA").SetValue(l.FieldByName("NFICHA").Value());
+    destino.Close();
+    d.cdsGet_Data.OpenSetDataTo(destino);
+    d.cdsGet_Data.Close();
+  };
+  le(TFichaatendimento.Get_SQL(2), cdsFicha);
+  procFicha_.clear();
+  le(TProducao.Get_SQL(2), d.cdsGet_Values);
+  for (TClientDataSet& p = d.cdsGet_Values; !p.Eof(); p.Next()) procFicha_.insert(Texto(p, "CD_PROCED"));
+  d.cdsGet_Values.Close();
+  const int tipoCih = cdsFicha.IsEmpty() ? 0 : StrToIntSeguro(Texto(cdsFicha, "TIPO_CIH"));
+  fatAplica_ = !cdsFicha.IsEmpty() && fat_.Aplica(tipoCih);
+  faturado_ = false;
+  cdsEnf.Close();
+  cdsEnf.SetCommandText(TProducao.Get_SQL(1));
+  cdsEnf.Open();
+}
+
+void TfrmMonitor_Prescricao::PreencheProducao(TDataSet& p, TClientDataSet& l) {
+  auto poe = [&](const char* campo, const Variant& v) {
+    if (TField* f = p.FindField(campo); f && !v.IsNull()) f->SetValue(v);
+  };
+  TClientDataSet& c = dmVel().cdsPreCro;
+  poe("NFICHA", l.FieldByName("NFICHA").Value());
+  poe("NMATRICULA", l.FieldByName("NMATRICULA").Value());
+  for (const char* f : {"IDADE", "SEXO", "CD_CARATER_ATEND"})
+    if (cdsFicha.Active() && !cdsFicha.IsEmpty() && cdsFicha.FindField(f)) poe(f, cdsFicha.FieldByName(f).Value());
+  poe("ID_CRONOGRAMA", l.FieldByName("ID_CRONOGRAMA").Value());
+  poe("CADPRO", l.FieldByName("CADPRO").Value());
+  if (l.FindField("DATA")) poe("DATA", l.FieldByName("DATA").Value());
+  if (c.Active() && !c.IsEmpty()) {
+    const std::string medico = Texto(c, "CD_MEDICO_OK");
+    if (!medico.empty()) poe("CD_MEDICO", Variant(medico));
+  }
+}
+
+// The production step: per dose its procedure and specialty by the unit's settings,
+// the row found by the dose or appended, the shared rules checking it on post.
+bool TfrmMonitor_Prescricao::Fatura() {
+  TdmVel& v = dmVel();
+  TClientDataSet& c = v.cdsPreCro;
+  if (!fatAplica_ || suspendendo_ || !cdsEnf.Active() || !c.Active() || c.IsEmpty()) return true;
+  const std::string medico = Texto(c, "CD_MEDICO_OK");
+  if (medico.empty()) return true;
+  bool aceitas = true;
+  faturado_ = true;
+  if (c.State() == dsBrowse) c.Edit();
+  if (Texto(c, "CD_ESPEC_OK").empty()) {
+    EspecialidadeDoProfissional(dm().cdsGet_Data, v.cdsMedEsp, dm().cdsUA.FieldByName("CD_UNIDADE").AsInteger(), medico,
+                                c.FieldByName("CD_ESPEC_OK"), Variant::Null(),
+                                [](TClientDataSet&) { return frmEspecialidade_Profissional().ShowModal() == mrOk; });
+    v.cdsMedEsp.Close();
+  }
+  if (Texto(c, "CD_ESPEC_OK").empty() && !fat_.EspecPadrao.empty())
+    c.FieldByName("CD_ESPEC_OK").SetAsString(fat_.EspecPadrao);
+  if (cdsEnf.State() == dsEdit || cdsEnf.State() == dsInsert) cdsEnf.Cancel();
+  TClientDataSet& l = cdsCronoM;
+  auto trata = [&] {
+    const std::string especOk = Texto(c, "CD_ESPEC_OK");
+    const TFaturamentoDose f =
+        FaturamentoDose(fat_, Texto(l, "CADPRO"), Texto(l, "CD_PROCED"), Texto(l, "CD_ESPEC"), especOk);
+    if (especOk.empty() && !f.Especialidade.empty()) c.FieldByName("CD_ESPEC_OK").SetAsString(f.Especialidade);
+    const Variant id = l.FieldByName("ID_CRONOGRAMA").Value();
+    // The procedures billed for the other doses of this confirmation.
+    std::set<std::string> doAto;
+    for (int i = 0; i < cdsEnf.RecordCount(); ++i)
+      cdsEnf.WithRecord(i, [&] {
+        if (Texto(cdsEnf, "ID_CRONOGRAMA") != id.AsString()) doAto.insert(Texto(cdsEnf, "CD_PROCED"));
+      });
+    if (!FaturaProcedimento(fat_, f.Procedimento, procFicha_, doAto)) return;
+    faturando_ = true;
+    try {
+      if (cdsEnf.Locate("ID_CRONOGRAMA", id)) cdsEnf.Edit();
+      else cdsEnf.Append();
+      PreencheProducao(cdsEnf, l);
+      cdsEnf.FieldByName("CD_MEDICO").SetAsString(medico);
+      cdsEnf.FieldByName("CD_ESPEC").SetAsString(f.Especialidade);
+      cdsEnf.FieldByName("CD_PROCED").SetAsString(f.Procedimento);
+      // The service's own classification where the schedule names one; else the procedure's.
+      for (auto [de, para] : {std::pair{"BPA_SERVICO", "CD_SERVICO"}, std::pair{"BPA_CLASS", "CD_CLASS"}})
+        if (!Texto(l, de).empty()) cdsEnf.FieldByName(para).SetAsString(Texto(l, de));
+      cdsEnf.FieldByName("DE_CLASS").SetAsString(Texto(l, "DISC1"));
+      cdsEnf.Post();
+    } catch (const EAbort&) {
+      if (cdsEnf.State() == dsEdit || cdsEnf.State() == dsInsert) cdsEnf.Cancel();
+      aceitas = false;
+    } catch (const std::exception& e) {
+      if (cdsEnf.State() == dsEdit || cdsEnf.State() == dsInsert) cdsEnf.Cancel();
+      Mensagem(e.what(), 1);
+      aceitas = false;
+    }
+    faturando_ = false;
+  };
+  if (!Agrupado()) {
+    if (l.Active() && !l.IsEmpty()) trata();
+    return aceitas;
+  }
+  for (int i = 0; i < l.RecordCount(); ++i)
+    l.WithRecord(i, [&] {
+      if (Texto(l, "FLG_SEL") == "S") trata();
+    });
+  return aceitas;
 }
 
 void TfrmMonitor_Prescricao::Estorna() {

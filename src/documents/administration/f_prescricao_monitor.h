@@ -4,10 +4,14 @@
 // dose called on the panel; a dose (or the marked doses of a group) confirmed or
 // suspended in one save; a worked-off dose reversed (F8) by users with the right to
 // delete of "Ate_Prescricao". Tag 0 the list; Tag 1 confirms and Tag 3 suspends the dose
-// ID_CRONOGRAMA of the day in mcData, as the sheet's prescription form asks.
+// ID_CRONOGRAMA of the day in mcData, as the sheet's prescription form asks. Where the
+// unit bills administered doses ("FAT_PRESCRICOES"), a confirmation produces one
+// production row per dose, saved with the doses.
 #pragma once
 
 #include <memory>
+#include <set>
+#include <string>
 
 #include "platform/db/clientdataset.h"
 #include "platform/ui/button.h"
@@ -21,7 +25,9 @@
 #include "platform/ui/misc_controls.h"
 #include "platform/ui/pagecontrol.h"
 #include "platform/ui/panel.h"
+#include "documents/administration/u_faturamento_prescricao.h"
 #include "reception/desk/u_chamada_painel.h"
+#include "reception/triage/u_grade_producao.h"
 #include "reports/framework/u_report.h"
 
 namespace vel::report {
@@ -75,6 +81,26 @@ class TfrmMonitor_Prescricao final : public TForm {
   TDataSource dsPreCro{this, "dsPreCro"};
   // Confirmation and suspension
   TLabel lblDoseTrabalhada{this, "lblDoseTrabalhada"};
+  TPageControl pgcConfirmar{this, "pgcConfirmar"};
+  TTabSheet tsConfirmacao{this, "tsConfirmacao", ".: Confirmação ::."};
+  TTabSheet tsFaturamento{this, "tsFaturamento", ".: Faturamento ::."};
+  TLabel lblEspecOk{this, "lblEspecOk", "Espec."};
+  TDBEdit dbeCD_ESPEC_OK{this, "dbeCD_ESPEC_OK"};
+  // Billing: the production rows of the doses confirmed.
+  TClientDataSet cdsEnf{this, "cdsEnf"};
+  TDataSource dsEnf{this, "dsEnf"};
+  TDBGrid dbgProducao{this, "dbgProducao"};
+  TPanel pnBotoesFat{this, "pnBotoesFat"};
+  TButton btnIncluirFat{this, "btnIncluirFat", "[Insert] - Incluir"};
+  TButton btnProcedFat{this, "btnProcedFat", "[F7] - Procedimento"};
+  TButton btnExcluirFat{this, "btnExcluirFat", "[Delete] - Excluir"};
+  TButton btnAtualizarFat{this, "btnAtualizarFat", "[F8] - Atualizar"};
+  TButton btnProfFat{this, "btnProfFat", "[F2] - Profissional"};
+  TButton btnEspecFat{this, "btnEspecFat", "[F4] - Especialidade"};
+  TButton btnServFat{this, "btnServFat", "[F11] - Serv/Classif."};
+  TLabel lblNotaFat{this, "lblNotaFat",
+                    "  Caso não apareçam os procedimentos/mostre mensagem de CBO incompatível, verifique no cadastro "
+                    "de Serviços em Cadastros>Tabelas Auxiliares."};
   TLabel lblMedicoOk{this, "lblMedicoOk", "Profissional"};
   TDBEdit dbeCD_MEDICO_OK{this, "dbeCD_MEDICO_OK"};
   TDBEdit dbeMEDICO_OK{this, "dbeMEDICO_OK"};
@@ -117,6 +143,11 @@ class TfrmMonitor_Prescricao final : public TForm {
   void btnSairClick();
   // The list as it is filtered on screen, on the stored layout "VEL_PRESC_CRON" or the built-in one.
   void btnImprimirClick();
+  // The production rows of the dose (or of the group's marked doses), by the unit's
+  // billing settings; nothing when billing does not apply or no professional is typed.
+  // False when a row was refused (its message shown).
+  bool Fatura();
+  bool FaturamentoAplica() const { return fatAplica_; }
 
  private:
   void FormShow();
@@ -133,6 +164,18 @@ class TfrmMonitor_Prescricao final : public TForm {
   TChamadaPainel painel_{*this, ajPainel, tmPainel, lblUltimo};
   std::unique_ptr<report::DataSetPipeline> ppCrono_, ppCab_;
   void CopiaLista();
+  // The dose's sheet (its patient's age and sex, character of attendance, health
+  // plan) and its production rows, read at the start of a confirmation.
+  void LeFicha(TClientDataSet& Lista);
+  TClientDataSet cdsFicha{this, "cdsFicha"};
+  // The production row of a dose takes its patient, sheet and billing data from the list row.
+  void PreencheProducao(TDataSet& Producao, TClientDataSet& Lista);
+  bool faturando_ = false;
+  TParametrosFatPrescricao fat_;
+  bool fatAplica_ = false;
+  bool faturado_ = false;
+  std::set<std::string> procFicha_;
+  TGradeProducao grade_;
 };
 
 TfrmMonitor_Prescricao& frmMonitor_Prescricao();

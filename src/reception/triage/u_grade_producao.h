@@ -6,7 +6,8 @@
 //
 //   [Insert] a row and the professional picker, [F7] the procedure picker by the
 //   row's occupation, [Delete] the row, [F4] the specialty, [F2] the professional (or
-//   the posting, with the municipal posting check), [F8] service/classification;
+//   the posting, with the municipal posting check), [F8] service/classification (a
+//   screen may take other keys for the pickers);
 //   Down posts (and on the last row appends), Up posts.
 #pragma once
 

@@ -1,10 +1,15 @@
 // The prescription monitor through the test client: the unit's day by kind, a dose
 // confirmed with the clock's moment, a group of three saved whole or not at all, the
 // suspension's reason, and the reversal with its production rows, refused without the
-// right to delete.
+// right to delete; the billing of administered doses (the procedure and specialty as a
+// table, the unit's settings, the checks before a production row against a table of
+// validator answers, the rows saved with the doses).
 #include <gtest/gtest.h>
 
 #include "documents/administration/f_prescricao_monitor.h"
+#include "documents/administration/u_faturamento_prescricao.h"
+#include "data/u_mensagens.h"
+#include "frame/u_dm_velantrio.h"
 #include "frame/sessao_main.h"
 #include "frame/u_dm.h"
 #include "frame/u_mm.h"
@@ -51,6 +56,23 @@ struct Monitor {
           "HORA, CADPRO, QUAN_DOSE) VALUES (" +
           std::to_string(3101 + i) + ", 9871, 900, '2026-08-05', '" + std::to_string(8 + 6 * i) + ":00', '001.002.001', 1)");
     for (const std::string& l : linhas) Executa(m.dbs.main, l);
+    Executa(m.dbs.main, "DELETE FROM USUARIO_PREFERENCIA WHERE TELA = 'FAT_PRESCRICOES'");
+  }
+  // The unit's billing setting.
+  void Fat(const std::string& opcao, const std::string& valor) {
+    Executa(m.dbs.main, "UPDATE OR INSERT INTO USUARIO_PREFERENCIA (CD_USUARIO, TELA, OPCAO, VALOR) VALUES (" + u +
+                            ", 'FAT_PRESCRICOES', '" + opcao + "', '" + valor + "') MATCHING (CD_USUARIO, TELA, OPCAO)");
+  }
+  std::string Producao(int id) {
+    return test::Um(m.dbs,
+                    "SELECT COUNT(*) || '|' || COALESCE(LIST(CD_PROCED || ',' || CD_ESPEC || ',' || CD_MEDICO || ',' || "
+                    "FLG_ORIGEM || ',' || NFICHA || ',' || NMATRICULA || ',' || CAST(DATA AS VARCHAR(10)), ';'), '') "
+                    "FROM PRODUCAO WHERE ID_CRONOGRAMA = " +
+                        std::to_string(id));
+  }
+  void Confirma(const std::string& hora) {
+    c->SelectRow("dbgPRESCRICAO", Linha("dbgPRESCRICAO", hora));
+    c->Click("btnConfirmar");
   }
   void Abre() {
     c->Run([] { AbreTela(TPedidoTela{"Ate_Prescricao", "frmMonitor_Prescricao", 0}); });
@@ -170,4 +192,180 @@ TEST(MonitorPrescricao, SuspensionNeedsItsReasonAndReversalRemovesTheBillingWith
   FechaMensagens(c);
   EXPECT_EQ(test::Um(k.m.dbs, "SELECT COUNT(*) FROM PRODUCAO WHERE ID_CRONOGRAMA = 3100"), "0");
   EXPECT_EQ(k.Estado(3100), "-||");
+}
+
+TEST(MonitorPrescricao, ProcedureAndSpecialtyOfADose) {
+  TParametrosFatPrescricao padrao;
+  TParametrosFatPrescricao semMed = padrao, semServ = padrao, semProc = padrao, semEspec = padrao;
+  semMed.Medicamentos = false;
+  semServ.Servicos = false;
+  semProc.ProcMedicamento = "";
+  semEspec.EspecPadrao = "";
+  struct Caso {
+    const char* nome;
+    const TParametrosFatPrescricao& p;
+    std::string cadpro, proced, especServ, especOk, procedimento, especialidade;
+  } casos[] = {
+      {"medicamento com procedimento", padrao, "001.002.001", "0301100020", "", "", "0301100020", "091"},
+      {"medicamento sem procedimento", padrao, "001.002.001", "", "", "002", "0301100012", "002"},
+      {"medicamento, padrão vazio", semProc, "001.002.001", "", "", "", "0301100012", "091"},
+      {"medicamento sem faturar", semMed, "001.002.001", "", "", "", "", "091"},
+      {"medicamento sem faturar, com procedimento", semMed, "001.002.001", "0301100020", "", "", "0301100020", "091"},
+      {"serviço", padrao, "", "0202020380", "010", "", "0202020380", "091"},
+      {"serviço sem especialidade padrão", semEspec, "", "0202020380", "010", "", "0202020380", "010"},
+      {"serviço sem faturar", semServ, "", "0202020380", "010", "", "", "091"},
+      {"serviço sem procedimento", padrao, "", "", "010", "", "", "091"},
+  };
+  for (const Caso& k : casos) {
+    SCOPED_TRACE(k.nome);
+    const TFaturamentoDose f = FaturamentoDose(k.p, k.cadpro, k.proced, k.especServ, k.especOk);
+    EXPECT_EQ(f.Procedimento, k.procedimento);
+    EXPECT_EQ(f.Especialidade, k.especialidade);
+  }
+  TParametrosFatPrescricao umaVez = padrao;
+  umaVez.RepetirFicha = umaVez.RepetirAto = false;
+  EXPECT_TRUE(FaturaProcedimento(padrao, "P", {"P"}, {"P"}));
+  EXPECT_FALSE(FaturaProcedimento(umaVez, "P", {"P"}, {}));
+  EXPECT_FALSE(FaturaProcedimento(umaVez, "P", {}, {"P"}));
+  EXPECT_TRUE(FaturaProcedimento(umaVez, "P", {"Q"}, {"Q"}));
+  EXPECT_FALSE(FaturaProcedimento(padrao, "", {}, {}));
+  EXPECT_TRUE(padrao.Aplica(0));
+  EXPECT_FALSE(padrao.Aplica(1));
+  const TParametrosFatPrescricao nada{.Medicamentos = false, .Servicos = false};
+  EXPECT_FALSE(nada.Aplica(0));
+}
+
+TEST(MonitorPrescricao, AConfirmedDoseIsBilledInItsOwnSaveByTheUnitsSettings) {
+  Monitor k;
+  k.Fat("MED_PROC_PADRAO", "0301100012");
+  k.Abre();
+  TestClient& c = *k.c;
+  c.Type("mcData", "05/08/2026");
+  k.Confirma("08:00");
+  ASSERT_TRUE(c.Visible("dbmOBSERVACAO_OK"));
+  c.ChooseTab("pgcConfirmar", 1);
+  ASSERT_EQ(c.RowCount("dbgProducao"), 1) << c.MessageText();
+  EXPECT_EQ(c.Cell("dbgProducao", 0, "CD_PROCED"), "0301100012");
+  EXPECT_EQ(k.Producao(3101), "0|");  // nothing before the save
+  c.Click("btnSalvar");
+  EXPECT_FALSE(c.HasMessage()) << c.MessageText();
+  EXPECT_EQ(k.Estado(3101), "S|2026-08-05|11:30:00");
+  EXPECT_EQ(k.Producao(3101), "1|0301100012,001,0000001,M,9861,1,2026-08-05");
+  EXPECT_EQ(test::Um(k.m.dbs, "SELECT CD_UNIDADE || '|' || QTD FROM PRODUCAO WHERE ID_CRONOGRAMA = 3101"), k.u + "|1");
+  EXPECT_EQ(Coluna(k.m.dbs.log, "SELECT COUNT(*) FROM LOG WHERE TABELA = 'PRODUCAO'").front(), "1");
+  // The sheet already bills the procedure and may not bill it again: the dose is
+  // confirmed without a row.
+  k.Fat("REPETIR_FICHA", "FALSE");
+  c.Run([] { frmMonitor_Prescricao().Close(); });
+  k.Abre();
+  c.Type("mcData", "05/08/2026");
+  k.Confirma("14:00");
+  c.Click("btnSalvar");
+  FechaMensagens(c);
+  EXPECT_EQ(k.Estado(3102), "S|2026-08-05|11:30:00");
+  EXPECT_EQ(k.Producao(3102), "0|");
+  // Medicines not billed.
+  k.Fat("REPETIR_FICHA", "TRUE");
+  k.Fat("MEDICAMENTOS", "FALSE");
+  c.Run([] { frmMonitor_Prescricao().Close(); });
+  k.Abre();
+  c.Type("mcData", "05/08/2026");
+  k.Confirma("20:00");
+  c.Click("btnSalvar");
+  FechaMensagens(c);
+  EXPECT_EQ(k.Estado(3103), "S|2026-08-05|11:30:00");
+  EXPECT_EQ(k.Producao(3103), "0|");
+}
+
+TEST(MonitorPrescricao, AGroupBillsEveryDoseInOneTransactionOrOnceWithoutRepetition) {
+  for (const bool repete : {true, false}) {
+    SCOPED_TRACE(repete ? "Repetir_Ato" : "sem Repetir_Ato");
+    Monitor k;
+    k.Fat("REPETIR_ATO", repete ? "TRUE" : "FALSE");
+    Executa(k.m.dbs.main, "CREATE EXCEPTION E_TESTE_DOSE 'dose recusada'");
+    Executa(k.m.dbs.main,
+            "CREATE TRIGGER T_TESTE_DOSE FOR FICHAATENDIMENTO_CRONOGRAMA BEFORE UPDATE AS BEGIN IF (NEW.ID_CRONOGRAMA = "
+            "3103 AND NEW.FLG_OK IS NOT NULL) THEN EXCEPTION E_TESTE_DOSE; END");
+    k.Abre();
+    TestClient& c = *k.c;
+    c.Type("mcData", "05/08/2026");
+    c.SelectRow("dbgPRESCRICAO", k.Linha("dbgPRESCRICAO", "08:00"));
+    c.Run([] { frmMonitor_Prescricao().Agrupa(false); });
+    c.Click("btnConfirmar");
+    c.ChooseTab("pgcConfirmar", 1);
+    EXPECT_EQ(c.RowCount("dbgProducao"), repete ? 3 : 1) << c.MessageText();
+    c.Click("btnSalvar");
+    EXPECT_TRUE(c.HasMessage());
+    FechaMensagens(c);
+    EXPECT_EQ(test::Um(k.m.dbs, "SELECT COUNT(*) FROM PRODUCAO WHERE ID_CRONOGRAMA IN (3101, 3102, 3103)"), "0");
+    for (int id : {3101, 3102, 3103}) EXPECT_EQ(k.Estado(id), "-||") << id;
+    Executa(k.m.dbs.main, "DROP TRIGGER T_TESTE_DOSE");
+    c.Click("btnSalvar");
+    FechaMensagens(c);
+    for (int id : {3101, 3102, 3103}) EXPECT_EQ(k.Estado(id), "S|2026-08-05|11:30:00") << id;
+    EXPECT_EQ(test::Um(k.m.dbs, "SELECT COUNT(*) FROM PRODUCAO WHERE ID_CRONOGRAMA IN (3101, 3102, 3103)"),
+              repete ? "3" : "1");
+  }
+}
+
+namespace {
+// The billing area's rules as the test sets them.
+struct ValidacaoTeste : TdmVel::TValidacaoProcedimento {
+  bool procedimento = true, servClass = true, psi = false;
+  bool Validar_Procedimento(const std::string&, const std::string&, const std::string&, const std::string&,
+                            const std::string&, const std::string&, const std::string&, const std::string&) override {
+    if (!procedimento) MensagemIcone("Procedimento incompatível com o CBO!", mtInformation);
+    return procedimento;
+  }
+  bool Validar_Proc_Serv_Class(const std::string&, const std::string&, const std::string&) override {
+    if (!servClass) MensagemIcone("Serviço/Classificação incompatível!", mtInformation);
+    return servClass;
+  }
+  bool Validar_Proc_Registro(const std::string&, const std::string& r) override { return psi && r == "AA"; }
+};
+}  // namespace
+
+TEST(MonitorPrescricao, ARefusedProductionRowStopsTheSaveWithItsMessage) {
+  struct Caso {
+    const char* nome;
+    bool procedimento, servClass, psi;
+    const char* mensagem;
+  } casos[] = {
+      {"regra nacional", false, true, false, "Procedimento incompatível com o CBO!"},
+      {"serviço e classificação", true, false, false, "Serviço/Classificação incompatível!"},
+      {"instrumento PSI", true, true, true,
+       "Este tipo de procedimento (PSI) só pode ser lançado para o profissional da ficha!"},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.nome);
+    Monitor k;
+    ValidacaoTeste* v = nullptr;
+    k.c->Run([&] {
+      auto p = std::make_unique<ValidacaoTeste>();
+      v = p.get();
+      dmVel().Validacao = std::move(p);
+    });
+    v->procedimento = caso.procedimento;
+    v->servClass = caso.servClass;
+    v->psi = caso.psi;
+    k.Abre();
+    TestClient& c = *k.c;
+    c.Type("mcData", "05/08/2026");
+    k.Confirma("08:00");
+    c.Type("dbmOBSERVACAO_OK", "Dose administrada");
+    c.Click("btnSalvar");
+    EXPECT_EQ(c.MessageText(), caso.mensagem);
+    FechaMensagens(c);
+    EXPECT_EQ(k.Estado(3101), "-||");
+    EXPECT_EQ(k.Producao(3101), "0|");
+    EXPECT_EQ(c.Text("dbmOBSERVACAO_OK"), "Dose administrada");
+    // The rules answer yes now: the billing tab makes the row again and the save takes both.
+    v->procedimento = v->servClass = true;
+    v->psi = false;
+    c.Click("btnAtualizarFat");
+    c.Click("btnSalvar");
+    EXPECT_FALSE(c.HasMessage()) << c.MessageText();
+    EXPECT_EQ(k.Estado(3101), "S|2026-08-05|11:30:00");
+    EXPECT_EQ(k.Producao(3101).substr(0, 2), "1|");
+  }
 }

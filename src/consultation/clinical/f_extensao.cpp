@@ -1,0 +1,493 @@
+#include "consultation/clinical/f_extensao.h"
+
+#include <cstdint>
+
+#include "consultation/clinical/u_pos_consulta.h"
+#include "data/u_estados_tela.h"
+#include "data/u_funcoes_data.h"
+#include "data/u_grava_dados.h"
+#include "data/u_mensagens.h"
+#include "data/u_rotinas_dataset.h"
+#include "data/utf8.h"
+#include "frame/u_dm.h"
+#include "frame/u_dm_velantrio.h"
+#include "frame/u_funcoes_js.h"
+#include "frame/u_leitura_dados.h"
+#include "frame/u_mm.h"
+#include "frame/u_registro_telas.h"
+#include "model/u_classe_dadosmunicipios.h"
+#include "model/u_classe_fichaatendimento.h"
+#include "model/u_classe_producao.h"
+#include "platform/core/datetime.h"
+#include "platform/core/errors.h"
+#include "platform/text/format.h"
+#include "platform/ui/layout.h"
+#include "platform/ui/session.h"
+#include "reception/sheets/u_cores_ficha.h"
+
+namespace vel {
+
+TfrmExtensao& frmExtensao() { return SessionInstance<TfrmExtensao>(); }
+
+namespace {
+
+constexpr const char* kImgSim = "imgs/fichas/checked.svg";
+constexpr const char* kImgNao = "imgs/fichas/unchecked.svg";
+
+const TLayoutRow kLayout[] = {
+    {.Name = "frmExtensao",
+     .Bounds = {0, 0, 1100, 640},
+     .Caption = ".: Extensão - Procedimentos realizados após o Atendimento"},
+    {.Name = "pnTopo", .Align = alTop, .Height = 40},
+    {.Name = "btnLancamentos", .Parent = "pnTopo", .Bounds = {5, 6, 110, 28}},
+    {.Name = "btnExcluir", .Parent = "pnTopo", .Bounds = {118, 6, 90, 28}},
+    {.Name = "btnImprimir", .Parent = "pnTopo", .Bounds = {211, 6, 90, 28}},
+    {.Name = "pnRodape", .Align = alBottom, .Height = 42},
+    {.Name = "btnSair", .Parent = "pnRodape", .Bounds = {5, 7, 90, 28}},
+    {.Name = "btnSalvar", .Parent = "pnRodape", .Bounds = {98, 7, 90, 28}, .ScreenMask = "Aguarde ..."},
+    {.Name = "btnCancelar", .Parent = "pnRodape", .Bounds = {191, 7, 90, 28}},
+    {.Name = "chImprimir", .Parent = "pnRodape", .Bounds = {300, 10, 220, 22}, .Tag = 88},
+    {.Name = "pnNavegar", .Parent = "pnRodape", .Bounds = {760, 4, 320, 34}},
+    {.Name = "btnPrimeiro", .Parent = "pnNavegar", .Bounds = {0, 3, 40, 28}},
+    {.Name = "btnAnterior", .Parent = "pnNavegar", .Bounds = {43, 3, 40, 28}},
+    {.Name = "btnProximo", .Parent = "pnNavegar", .Bounds = {86, 3, 40, 28}},
+    {.Name = "btnUltimo", .Parent = "pnNavegar", .Bounds = {129, 3, 40, 28}},
+    {.Name = "lblRegistro", .Parent = "pnNavegar", .Bounds = {180, 8, 120, 20}, .Caption = "0/0"},
+    {.Name = "pgcPrincipal", .Align = alClient},
+    {.Name = "tsVisualizar", .Parent = "pgcPrincipal", .Caption = "   Visualizar   "},
+    {.Name = "tsCadastro", .Parent = "pgcPrincipal", .Caption = "   Cadastro   "},
+    {.Name = "pnFiltros", .Parent = "tsVisualizar", .Align = alTop, .Height = 62},
+    {.Name = "edNFicha", .Parent = "pnFiltros", .Bounds = {8, 2, 90, 56}, .Tag = 3},
+    {.Name = "edData1", .Parent = "pnFiltros", .Bounds = {104, 2, 110, 56}, .Tag = 3},
+    {.Name = "edData2", .Parent = "pnFiltros", .Bounds = {218, 2, 110, 56}, .Tag = 3},
+    {.Name = "edPaciente", .Parent = "pnFiltros", .Bounds = {334, 2, 90, 56}, .Tag = 3},
+    {.Name = "btnPesquisa_Paciente", .Parent = "pnFiltros", .Bounds = {426, 28, 26, 26}, .Caption = "...", .Tag = 88},
+    {.Name = "edMedico", .Parent = "pnFiltros", .Bounds = {458, 2, 90, 56}, .Tag = 3},
+    {.Name = "btnPesquisa_Medico", .Parent = "pnFiltros", .Bounds = {550, 28, 26, 26}, .Caption = "...", .Tag = 88},
+    {.Name = "cbSituacao", .Parent = "pnFiltros", .Bounds = {582, 2, 170, 56}, .Tag = 3},
+    {.Name = "btnPesquisa", .Parent = "pnFiltros", .Bounds = {760, 28, 110, 28}, .ScreenMask = "Pesquisando..."},
+    {.Name = "dbgLista", .Parent = "tsVisualizar", .Align = alClient},
+    {.Name = "lblDetalhes",
+     .Parent = "tsCadastro",
+     .Bounds = {8, 4, 400, 20},
+     .Caption = "Detalhes da Extensão",
+     .FontBold = true},
+    {.Name = "dbeNFICHA", .Parent = "tsCadastro", .Bounds = {8, 26, 90, 56}, .Tag = 1},
+    {.Name = "dbeDATA", .Parent = "tsCadastro", .Bounds = {104, 26, 100, 56}, .Tag = 1},
+    {.Name = "dbeHORA", .Parent = "tsCadastro", .Bounds = {210, 26, 80, 56}, .Tag = 1},
+    {.Name = "dbeTIPOFICHA", .Parent = "tsCadastro", .Bounds = {296, 26, 220, 56}, .Tag = 1},
+    {.Name = "dbePACIENTE", .Parent = "tsCadastro", .Bounds = {522, 26, 330, 56}, .Tag = 1},
+    {.Name = "dbeIDADE", .Parent = "tsCadastro", .Bounds = {858, 26, 60, 56}, .Tag = 1},
+    {.Name = "dbeMEDICO", .Parent = "tsCadastro", .Bounds = {8, 84, 400, 56}, .Tag = 1},
+    {.Name = "dbeESPECIFICACAO", .Parent = "tsCadastro", .Bounds = {414, 84, 300, 56}, .Tag = 1},
+    {.Name = "pgcCadastro", .Parent = "tsCadastro", .Bounds = {4, 144, 1080, 380}},
+    {.Name = "tsProcedimentos", .Parent = "pgcCadastro", .Caption = ".: Procedimentos Realizados :."},
+    {.Name = "pnBotoesProc", .Parent = "tsProcedimentos", .Align = alTop, .Height = 34},
+    {.Name = "sbProc_Incluir", .Parent = "pnBotoesProc", .Bounds = {2, 3, 130, 28}, .Tag = 55},
+    {.Name = "sbProc_Prof", .Parent = "pnBotoesProc", .Bounds = {135, 3, 150, 28}, .Tag = 55},
+    {.Name = "sbProc_Espec", .Parent = "pnBotoesProc", .Bounds = {288, 3, 160, 28}, .Tag = 55},
+    {.Name = "sbProc_Proc", .Parent = "pnBotoesProc", .Bounds = {451, 3, 160, 28}, .Tag = 55},
+    {.Name = "sbProc_ServClassif", .Parent = "pnBotoesProc", .Bounds = {614, 3, 150, 28}, .Tag = 55},
+    {.Name = "sbProc_Excluir", .Parent = "pnBotoesProc", .Bounds = {767, 3, 130, 28}, .Tag = 55},
+    {.Name = "dbgProducao", .Parent = "tsProcedimentos", .Align = alClient, .Tag = 9},
+    {.Name = "tsRelatos", .Parent = "pgcCadastro", .Caption = ".: Relatos e Observações :."},
+    {.Name = "dbmCONDUTA", .Parent = "tsRelatos", .Bounds = {4, 4, 1060, 150}},
+    {.Name = "dbmCONDUTA_EXTENSAO", .Parent = "tsRelatos", .Bounds = {4, 160, 1060, 150}},
+};
+
+const TColumnRow kColunasLista[] = {
+    {.Field = "FLG_EXTENSAO", .Title = "Ok", .Width = 34},
+    {.Field = "POSCONSULTA", .Title = "Pós", .Width = 34},
+    {.Field = "NFICHA", .Title = "Ficha", .Width = 70, .TitleAlignment = taRightJustify, .Alignment = taRightJustify},
+    {.Field = "DATA", .Title = "Data", .Width = 90},
+    {.Field = "HORA", .Title = "Hora", .Width = 70},
+    {.Field = "NOME", .Title = "Paciente", .Width = 260},
+    {.Field = "NMATRICULA", .Title = "Matrícula", .Width = 80},
+    {.Field = "MEDICO", .Title = "Profissional", .Width = 220},
+    {.Field = "USOMUN", .Title = "Uso Municipal", .Width = 100},
+    {.Field = "DATANASCIMENTO", .Title = "Data Nascimento", .Width = 110},
+};
+
+const TColumnRow kColunasProducao[] = {
+    {.Field = "CD_MEDICO", .Title = "Profissional", .Width = 80},
+    {.Field = "MEDICO", .Title = "Nome", .Width = 200},
+    {.Field = "CD_ESPEC", .Title = "Espec.", .Width = 50},
+    {.Field = "CD_PROCED", .Title = "Procedimento", .Width = 100},
+    {.Field = "PROCED", .Title = "Descrição", .Width = 240},
+    {.Field = "CD_CID", .Title = "CID", .Width = 60},
+    {.Field = "DESCRICAO", .Title = "Descrição", .Width = 160},
+    {.Field = "CD_SERVICO", .Title = "Serviço", .Width = 60},
+    {.Field = "CD_CLASS", .Title = "Classif.", .Width = 60},
+    {.Field = "DE_CLASS", .Title = "Descrição", .Width = 160},
+    {.Field = "JUSTIFICATIVA", .Title = "Observação", .Width = 200},
+};
+
+std::string Txt(TDataSet& ds, const char* campo) {
+  TField* f = ds.Active() ? ds.FindField(campo) : nullptr;
+  return f && !f->IsNull() ? Trim(f->AsString()) : std::string();
+}
+bool Aberto(const TDataSet& ds) { return ds.Active() && !ds.IsEmpty(); }
+bool EmEdicaoDs(const TDataSet& ds) { return ds.Active() && (ds.State() == dsEdit || ds.State() == dsInsert); }
+int UnidadeAtual() {
+  TClientDataSet& ua = dm().cdsUA;
+  return Aberto(ua) ? ua.FieldByName("CD_UNIDADE").AsInteger() : 0;
+}
+
+}  // namespace
+
+TfrmExtensao::TfrmExtensao(TComponent* owner) : TForm(owner, "frmExtensao") {
+  ApplyLayout(*this, kLayout);
+  TdmVel& v = dmVel();
+  dsLista.SetDataSet(&cdsLista);
+  dsLista.AutoEdit = false;
+  dsPos.SetDataSet(&v.cdsPos);
+  dsEnf.SetDataSet(&v.cdsEnf);
+  edNFicha.SetFieldLabel("Ficha");
+  edData1.SetFieldLabel("Período (De");
+  edData1.SetEditMask("99/99/9999");
+  edData2.SetFieldLabel("/ Até)");
+  edData2.SetEditMask("99/99/9999");
+  edPaciente.SetFieldLabel("Paciente");
+  edMedico.SetFieldLabel("Profissional");
+  cbSituacao.SetFieldLabel("Situação");
+  cbSituacao.SetStyle(csDropDownList);
+  cbSituacao.SetItems({"Todas", "Somente Extendidas"});
+  cbSituacao.SetItemIndex(0);
+  struct Campo {
+    TDBEdit* e;
+    const char* campo;
+    const char* rotulo;
+  };
+  for (auto [e, campo, rotulo] : {Campo{&dbeNFICHA, "NFICHA", "Ficha: "},
+                                  {&dbeDATA, "DATA", "Data:"},
+                                  {&dbeHORA, "HORA", "Hora:"},
+                                  {&dbeTIPOFICHA, "TIPOFICHA", "Tipo de Ficha:"},
+                                  {&dbePACIENTE, "PACIENTE", "Paciente:"},
+                                  {&dbeIDADE, "IDADE", "Idade:"},
+                                  {&dbeMEDICO, "MEDICO", "Profissional:"},
+                                  {&dbeESPECIFICACAO, "ESPECIFICACAO", "Especialidade:"}}) {
+    e->SetDataSource(&dsPos);
+    e->SetDataField(campo);
+    e->SetFieldLabel(rotulo);
+    e->SetTabStop(false);
+  }
+  dbmCONDUTA.SetDataSource(&dsPos);
+  dbmCONDUTA.SetDataField("CONDUTA");
+  dbmCONDUTA.SetFieldLabel("Plano (Conduta Médica)");
+  dbmCONDUTA_EXTENSAO.SetDataSource(&dsPos);
+  dbmCONDUTA_EXTENSAO.SetDataField("CONDUTA_EXTENSAO");
+  dbmCONDUTA_EXTENSAO.SetFieldLabel("Conduta na Extensão");
+
+  dbgLista.SetDataSource(&dsLista);
+  dbgLista.SetReadOnly(true);
+  dbgLista.SetOptions(dgTitles | dgRowSelect | dgTitleClick | dgColumnResize | dgRowLines);
+  AddColumns(dbgLista, kColunasLista);
+  dbgLista.OnDrawColumnCell = [this](TDBGrid&, int, TColumn& col, TCellAttribs& a) {
+    if (auto c = CorDoTexto(Txt(cdsLista, "COR_GRID"))) {
+      a.Color = *c;
+      a.FontColor = clBlack;
+    } else if (!Txt(cdsLista, "CD_MOTIVO_FALTA").empty()) {
+      a.FontColor = clGray;
+    }
+    if (col.FieldName == "FLG_EXTENSAO" || col.FieldName == "POSCONSULTA") {
+      a.ImageUrl = Txt(cdsLista, col.FieldName.c_str()) == "S" ? kImgSim : kImgNao;
+      a.Text = std::string();
+    }
+  };
+  dbgLista.OnDblClick = [this](TComponent&) {
+    if (Aberto(cdsLista)) btnLancamentosClick();
+  };
+  cdsLista.AfterScroll = [this](TDataSet&) {
+    if (!carregando_) cdsListaAfterScroll();
+  };
+
+  dbgProducao.SetDataSource(&dsEnf);
+  dbgProducao.SetPaging(false);
+  dbgProducao.SetOptions(dgTitles | dgColumnResize | dgRowLines | dgEditing);
+  dbgProducao.SetReadOnly(true);
+  AddColumns(dbgProducao, kColunasProducao);
+  for (const char* f : {"MEDICO", "PROCED", "DESCRICAO", "DE_CLASS"})
+    if (TColumn* c = dbgProducao.ColumnByField(f)) c->ReadOnly = true;
+  ConfiguraEventosGrid(dbgProducao);
+  GradeProducao.Liga(dbgProducao, v.cdsEnf,
+                     {&sbProc_Incluir, &sbProc_Proc, &sbProc_Excluir, &sbProc_Espec, &sbProc_Prof, &sbProc_ServClassif},
+                     [this] { return Editando(); });
+
+  edNFicha.OnExit = [this](TComponent&) {
+    if (Trim(edNFicha.Text()).empty()) return;
+    for (TEdit* e : {&edData1, &edData2, &edPaciente, &edMedico}) e->SetText({});
+    cbSituacao.SetItemIndex(0);
+    btnPesquisaClick();
+  };
+  edData1.OnExit = [this](TComponent&) {
+    if (!DataVazia(Trim(edData1.Text())) && DataVazia(Trim(edData2.Text()))) edData2.SetText(edData1.Text());
+  };
+  btnPesquisa.OnClick = [this](TComponent&) { btnPesquisaClick(); };
+  btnPesquisa_Paciente.OnClick = [this](TComponent&) {
+    TPedidoTela p{"", "frmPesq_Paciente", 0};
+    TResultadoTela r = AbreTela(p, "Pesquisa de Pacientes");
+    if (r.ModalResult == mrOk && !r.Valor("NMATRICULA").IsNull()) edPaciente.SetText(r.Valor("NMATRICULA").AsString());
+  };
+  btnPesquisa_Medico.OnClick = [this](TComponent&) {
+    TPedidoTela p{"", "frmPesq_Profissional", 0};
+    p.Com("UNIDADE", Variant("A"));
+    TResultadoTela r = AbreTela(p, "Pesquisa de Profissionais");
+    if (r.ModalResult == mrOk && !r.Valor("CD_MEDICO").IsNull()) edMedico.SetText(r.Valor("CD_MEDICO").AsString());
+  };
+  btnLancamentos.OnClick = [this](TComponent&) { btnLancamentosClick(); };
+  btnSalvar.OnClick = [this](TComponent&) { btnSalvarClick(); };
+  btnCancelar.OnClick = [this](TComponent&) { btnCancelarClick(); };
+  btnExcluir.OnClick = [this](TComponent&) { btnExcluirClick(); };
+  btnImprimir.OnClick = [this](TComponent&) { btnImprimirClick(); };
+  btnSair.OnClick = [this](TComponent&) { Close(); };
+  btnPrimeiro.OnClick = [this](TComponent&) { Navega(0); };
+  btnAnterior.OnClick = [this](TComponent&) { Navega(1); };
+  btnProximo.OnClick = [this](TComponent&) { Navega(2); };
+  btnUltimo.OnClick = [this](TComponent&) { Navega(3); };
+  OnShow = Handler(this, &TfrmExtensao::UniFormShow);
+  OnClose = [this](TForm&, TCloseAction& a) {
+    FechaFicha();
+    a = caFree;
+  };
+}
+
+TfrmExtensao::~TfrmExtensao() { dmVel().OrigemEnf = 'C'; }
+
+bool TfrmExtensao::Editando() const { return EmEdicaoDs(dmVel().cdsPos); }
+
+void TfrmExtensao::UniFormShow() {
+  Tdm& d = dm();
+  ConfiguraFormulario(*this, "Ate_Extensao");
+  pnNavegar.SetVisible(false);
+  pgcPrincipal.SetActivePage(&tsVisualizar);
+  ModoConsulta(*this);
+  d.cdsGet_Values.Close();
+  d.cdsGet_Values.SetCommandText(TDadosMunicipios.Get_SQL(1));
+  d.cdsGet_Values.Open();
+  Permite_Imprimir = Txt(d.cdsGet_Values, "FLG_FAP_FORA_CONSULTORIO") == "S";
+  d.cdsGet_Values.Close();
+  if (Tag == 0) {
+    edData1.SetText(FormatDateTime("dd/mm/yyyy", Date()));
+    edData2.SetText(FormatDateTime("dd/mm/yyyy", Date()));
+    edNFicha.SetFocus();
+    return;
+  }
+  if (Tag == 1) btnPesquisaClick();
+  if (btnLancamentos.Visible()) {
+    tsVisualizar.SetTabVisible(false);
+    btnLancamentosClick();
+  }
+}
+
+void TfrmExtensao::btnPesquisaClick() {
+  const int posicao = GuardaPosicao(cdsLista);
+  TFiltroFichas f;
+  f.Unidade = UnidadeAtual();
+  f.Ficha = Trim(edNFicha.Text());
+  if (!f.Ficha.empty()) {
+    int64_t n = 0;
+    if (!TryStrToInt64(f.Ficha, n)) {
+      Mensagem("Conteúdo inválido para pesquisa!", 2);
+      edNFicha.SetFocus();
+      return;
+    }
+  } else {
+    const std::string d1 = Trim(edData1.Text()), d2 = Trim(edData2.Text());
+    if (DataVazia(d1) || DataVazia(d2)) {
+      Mensagem("Informe o perído para pesquisa!", 2);
+      edData1.SetFocus();
+      return;
+    }
+    if (!TryStrToDate(d1, f.Data1) || !TryStrToDate(d2, f.Data2)) {
+      Mensagem("Data inválida!", 1);
+      edData1.SetFocus();
+      return;
+    }
+    f.Paciente = Trim(edPaciente.Text());
+    f.Medico = Trim(edMedico.Text());
+    f.Situacao = cbSituacao.ItemIndex();
+  }
+  const TPesquisaFichas p = PesquisaExtensao(f);
+  TUniClientDataSet& g = dm().cdsGet_Data;
+  g.Close();
+  g.SetCommandText(p.SQL);
+  for (const auto& [nome, valor] : p.Parametros) g.Params.ParamByName(nome).SetValue(valor);
+  carregando_ = true;
+  cdsLista.Close();
+  g.OpenSetDataTo(cdsLista);
+  g.Close();
+  RestauraPosicao(cdsLista, posicao);
+  carregando_ = false;
+  Navegacao();
+  cdsListaAfterScroll();
+}
+
+void TfrmExtensao::Navegacao() { pnNavegar.SetVisible(Aberto(cdsLista)); }
+
+// The full record (new rows take its data and origin 'P'), the view and its
+// extension rows.
+void TfrmExtensao::AbreFicha() {
+  TdmVel& v = dmVel();
+  const Variant u(UnidadeAtual()), n = cdsLista.FieldByName("NFICHA").Value();
+  AbreConsulta(v.cdsRet, TFichaatendimento.Get_SQL(18), {{"CD_UNIDADE", u}, {"NFICHA", n}});
+  AbreConsulta(v.cdsPos, TFichaatendimento.Get_SQL(2), {{"CD_UNIDADE", u}, {"NFICHA", n}});
+  v.OrigemEnf = 'P';
+  AbreConsulta(v.cdsEnf, TProducao.Get_SQL(8), {{"CD_UNIDADE", u}, {"NFICHA", n}});
+}
+
+void TfrmExtensao::FechaFicha() {
+  TdmVel& v = dmVel();
+  for (TClientDataSet* c : {&v.cdsRet, &v.cdsPos, &v.cdsEnf}) {
+    if (EmEdicaoDs(*c)) c->Cancel();
+    c->Close();
+  }
+}
+
+void TfrmExtensao::cdsListaAfterScroll() {
+  if (!Aberto(cdsLista)) {
+    lblRegistro.SetCaption("0/0");
+    return;
+  }
+  ContadorRegistros(cdsLista, lblRegistro);
+  AbreFicha();
+}
+
+void TfrmExtensao::btnLancamentosClick() {
+  if (!Aberto(cdsLista)) {
+    Mensagem("Nenhum registro foi selecionado!", 2);
+    return;
+  }
+  try {
+    if (!Aberto(dmVel().cdsPos)) AbreFicha();
+    dmVel().cdsPos.Edit();
+    ModoEdicao(*this);
+    dbgProducao.SetReadOnly(false);
+    pnNavegar.SetVisible(false);
+    pgcPrincipal.SetActivePage(&tsCadastro);
+    pgcCadastro.SetActivePage(&tsProcedimentos);
+    dbgProducao.SetFocus();
+  } catch (const std::exception&) {
+    Mensagem("Impossivel alterar registro!", 0);
+  }
+}
+
+void TfrmExtensao::btnSalvarClick() {
+  if (!Editando()) return;
+  TdmVel& v = dmVel();
+  TClientDataSet& pos = v.cdsPos;
+  TClientDataSet& enf = v.cdsEnf;
+  try {
+    if (EmEdicaoDs(enf)) enf.Post();
+  } catch (const std::exception&) {
+    return;  // the row's own check told why
+  }
+  if (!enf.IsEmpty()) {
+    pos.FieldByName("FLG_EXTENSAO").SetAsString("S");
+  } else {
+    if (Txt(pos, "CONDUTA_EXTENSAO").empty()) pos.FieldByName("FLG_EXTENSAO").Clear();
+    else pos.FieldByName("FLG_EXTENSAO").SetAsString("S");
+    if (MensagemConfirmacao("Não foi lançado nenhum procedimento. Deseja continuar mesmo assim?", mtConfirmation, mbYesNo) !=
+        mrYes) {
+      dbgProducao.SetFocus();
+      return;
+    }
+  }
+  const Variant ficha = cdsLista.FieldByName("NFICHA").Value();
+  pos.Post();
+  int erros = 0;
+  try {
+    erros = GravaDados({&pos, &enf});
+  } catch (const std::exception& e) {
+    Mensagem(e.what(), 1);
+    erros = 1;
+  }
+  if (erros > 0) {
+    // Nothing was written: the entry stays open with what was typed.
+    if (Aberto(pos) && !Editando()) pos.Edit();
+    return;
+  }
+  ModoConsulta(*this);
+  dbgProducao.SetReadOnly(true);
+  if (chImprimir.Checked()) btnImprimirClick();
+  Mensagem("Registro salvo com sucesso!", 2);
+  if (Tag != 0) {
+    Close();
+    return;
+  }
+  pgcPrincipal.SetActivePage(&tsVisualizar);
+  btnPesquisaClick();
+  if (cdsLista.Active()) cdsLista.Locate("NFICHA", ficha);
+}
+
+void TfrmExtensao::btnCancelarClick() {
+  if (Tag != 0) {
+    Close();
+    return;
+  }
+  FechaFicha();
+  ModoConsulta(*this);
+  dbgProducao.SetReadOnly(true);
+  pgcPrincipal.SetActivePage(&tsVisualizar);
+  Navegacao();
+  if (Aberto(cdsLista)) AbreFicha();
+}
+
+void TfrmExtensao::btnExcluirClick() {
+  if (Editando()) return;
+  if (!Aberto(cdsLista)) {
+    Mensagem("Nenhum registro foi selecionado!", 2);
+    return;
+  }
+  if (Txt(cdsLista, "FLG_EXTENSAO") != "S") {
+    Mensagem("Primeiro localize uma ficha de atendimento com lançamentos!", 2);
+    return;
+  }
+  if (MensagemConfirmacao("Deseja estornar a Extensão desta ficha de atendimento?", mtConfirmation, mbYesNo) != mrYes)
+    return;
+  TdmVel& v = dmVel();
+  try {
+    AbreFicha();
+    TClientDataSet& enf = v.cdsEnf;
+    while (!enf.IsEmpty()) {
+      enf.First();
+      enf.Delete();
+    }
+    v.cdsPos.Edit();
+    v.cdsPos.FieldByName("FLG_EXTENSAO").Clear();
+    v.cdsPos.Post();
+    if (GravaDados({&enf, &v.cdsPos}) > 0) {
+      AbreFicha();
+      return;
+    }
+  } catch (const std::exception&) {
+    Mensagem("Impossível excluir este registro!", 0);
+    return;
+  }
+  btnPesquisaClick();
+}
+
+void TfrmExtensao::btnImprimirClick() {
+  if (!Aberto(cdsLista)) {
+    Mensagem("Primeiro localize a ficha de atendimento!", 2);
+    return;
+  }
+  if (Txt(cdsLista, "FLG_CONSULTORIO") != "S" && !Permite_Imprimir) {
+    Mensagem("Essa ficha de atendimento só pode ser impressa pela tela de Consultório!", 2);
+    return;
+  }
+  TPedidoTela p{"", "dmiFichaPreenchida", 0};
+  p.Com("FICHA", Variant(Txt(cdsLista, "NFICHA"))).Com("DIRETO", Variant(true));
+  AbreTela(std::move(p), "Ficha Preenchida");
+}
+
+void TfrmExtensao::Navega(int Para) {
+  if (!Aberto(cdsLista) || Editando()) return;
+  switch (Para) {
+    case 0: cdsLista.First(); break;
+    case 1: cdsLista.Prior(); break;
+    case 2: cdsLista.Next(); break;
+    default: cdsLista.Last();
+  }
+}
+
+}  // namespace vel

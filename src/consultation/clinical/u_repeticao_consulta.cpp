@@ -1,0 +1,263 @@
+#include "consultation/clinical/u_repeticao_consulta.h"
+
+#include <vector>
+
+#include "frame/u_leitura_dados.h"
+
+namespace vel {
+
+namespace {
+
+// Values each section copies from the earlier sheet (into the sheet of the same name,
+// unless said), and those it keeps, clears and puts back.
+const std::vector<const char*> kTriagem = {"PESO",
+                                           "ESTATURA",
+                                           "IMC",
+                                           "CINTURA",
+                                           "QUADRIL",
+                                           "TEMPERATURA",
+                                           "PRESSAO1",
+                                           "PRESSAO2",
+                                           "BPM",
+                                           "RPM",
+                                           "FLG_GESTANTE",
+                                           "PER_ENCEFALICO",
+                                           "PER_TORAXICO",
+                                           "GLICEMIA_CAPILAR",
+                                           "GLICEMIA_TIPO",
+                                           "SATURACAO",
+                                           "HEMOGLOBINA_GLIC",
+                                           "PROTEINURIA",
+                                           "ALERGIA",
+                                           "CD_GESTACAO",
+                                           "DT_ULTIMA_MENSTRUACAO",
+                                           "IDADE_GESTACIONAL",
+                                           "DT_PREV_PARTO",
+                                           "ALT_UTERINA",
+                                           "BPM_FETO",
+                                           "APRESENTACAO",
+                                           "EDEMA",
+                                           "MAMAS",
+                                           "DOR_10",
+                                           "SANG_VAGINAL",
+                                           "CONT_UTERINA",
+                                           "PERD_LIQUIDO",
+                                           "MF_FETO"};
+const std::vector<const char*> kCopiaSubjetivo = {
+    "FLG_TIPO_CONSULTA", "RECEITA", "FLG_GESTANTE", "PER_ENCEFALICO", "PESO", "ESTATURA", "GLICEMIA_CAPILAR",
+    "GLICEMIA_TIPO",     "IMC",     "PRESSAO1",     "PRESSAO2",       "BPM",  "RPM",      "TEMPERATURA",
+    "SATURACAO"};
+
+const std::vector<const char*>& Guardados(TSecaoRepeticao s) {
+  static const std::vector<const char*> subjetivo = {"FLG_TIPO_CONSULTA", "CD_SIA_S", "RECEITA"};
+  static const std::vector<const char*> objetivo = {"CONDUTA_TRIAGEM"};
+  static const std::vector<const char*> avaliacao = {"DESCEXCLI"};
+  static const std::vector<const char*> plano = {"CONDUTA", "FLG_OBSERVACAO", "ALERTA_RISCO"};
+  switch (s) {
+    case srSubjetivo: return subjetivo;
+    case srObjetivo: return objetivo;
+    case srAvaliacao: return avaliacao;
+    case srPlano: return plano;
+    case srTriagem: return kTriagem;
+  }
+  return subjetivo;
+}
+
+std::optional<std::string> Texto(TDataSet& ds, const char* campo) {
+  TField* f = ds.FindField(campo);
+  if (!f || f->IsNull()) return std::nullopt;
+  return f->AsString();
+}
+
+void EscreveTexto(TDataSet& ds, const char* campo, const std::optional<std::string>& v) {
+  TField* f = ds.FindField(campo);
+  if (!f) return;
+  if (v) f->SetAsString(*v);
+  else f->Clear();
+}
+
+void CopiaCampo(TDataSet& de, const char* origem, TDataSet& para, const char* destino) {
+  TField* o = de.FindField(origem);
+  TField* d = para.FindField(destino);
+  if (o && d) d->SetValue(o->Value());
+}
+
+void EsvaziaLista(TClientDataSet* l) {
+  if (!l || !l->Active()) return;
+  if (EmEdicao(*l)) l->Cancel();
+  while (!l->IsEmpty()) l->Delete();
+}
+
+void PostaPendente(TClientDataSet* l) {
+  if (l && EmEdicao(*l)) l->Post();
+}
+
+}  // namespace
+
+std::string SQLConsultasAnteriores(bool SomenteMeus) {
+  return std::string(
+             "SELECT F.*, P.ALERTA_RISCO, C1.CD_SIA FROM FICHAATENDIMENTO F "
+             "LEFT JOIN CADCIAP C1 ON C1.CD_CIAP = F.CD_CIAP_S "
+             "LEFT JOIN CADSOCIAL P ON P.NMATRICULA = F.NMATRICULA "
+             "WHERE F.NMATRICULA = :NMATRICULA AND F.POSCONSULTA = 'S' AND F.NFICHA <> :NFICHA "
+             "AND EXISTS (SELECT * FROM ESPECIALIDADES_CONSULTORIO EC WHERE EC.CD_ESPEC = :CD_ESPEC "
+             "AND EC.CD_ESPEC_PERMITIDA = F.CD_ESPEC) ") +
+         (SomenteMeus ? "AND F.CD_MEDICO = :CD_MEDICO " : "") + "ORDER BY F.DATA, F.HORA, F.NFICHA";
+}
+
+TRepeticaoConsulta::TRepeticaoConsulta(TDadosRepeticao Dados) : d_(Dados) {
+  cdsHistorico.AfterScroll = [this](TDataSet&) {
+    if (cdsHistorico.Tag >= srSubjetivo && cdsHistorico.Tag <= srTriagem)
+      Copia(static_cast<TSecaoRepeticao>(cdsHistorico.Tag));
+  };
+}
+
+void TRepeticaoConsulta::Reinicia() {
+  cdsHistorico.Close();
+  cdsHistorico.Tag = 0;
+  for (int i = 0; i < 6; ++i) {
+    guardou_[i] = false;
+    valores_[i].clear();
+  }
+  cids_ = TDataPacket();
+  ciaps_ = TDataPacket();
+}
+
+void TRepeticaoConsulta::Edita(TClientDataSet& ds) {
+  if (TemRegistros(ds) && !EmEdicao(ds)) ds.Edit();
+}
+
+bool TRepeticaoConsulta::Abre(TSecaoRepeticao Secao, bool SomenteMeus) {
+  TClientDataSet& f = *d_.Ficha;
+  if (!cdsHistorico.Active()) {
+    const int tag = cdsHistorico.Tag;
+    cdsHistorico.Tag = 0;  // the opening itself copies nothing
+    CopiaConsulta(cdsHistorico, SQLConsultasAnteriores(SomenteMeus),
+                  {{"NMATRICULA", f.FieldByName("NMATRICULA").Value()},
+                   {"NFICHA", f.FieldByName("NFICHA").Value()},
+                   {"CD_ESPEC", f.FieldByName("CD_ESPEC").Value()},
+                   {"CD_MEDICO", f.FieldByName("CD_MEDICO").Value()}});
+    cdsHistorico.Tag = tag;
+  }
+  if (cdsHistorico.IsEmpty()) return false;
+  cdsHistorico.Tag = Secao;
+  cdsHistorico.Last();
+  Copia(Secao);  // already on the last row, the move does not scroll
+  return true;
+}
+
+void TRepeticaoConsulta::Move(TSecaoRepeticao Secao, int Passo) {
+  if (!TemRegistros(cdsHistorico)) return;
+  cdsHistorico.Tag = Secao;
+  if (Passo < 0 && cdsHistorico.RecNo() > 1) cdsHistorico.Prior();
+  else if (Passo > 0 && cdsHistorico.RecNo() < cdsHistorico.RecordCount()) cdsHistorico.Next();
+}
+
+std::string TRepeticaoConsulta::Contador() const {
+  if (!cdsHistorico.Active()) return "0/0";
+  return std::to_string(cdsHistorico.RecNo()) + "/" + std::to_string(cdsHistorico.RecordCount());
+}
+
+void TRepeticaoConsulta::Copia(TSecaoRepeticao Secao) {
+  TClientDataSet& h = cdsHistorico;
+  TClientDataSet& f = *d_.Ficha;
+  if (!TemRegistros(h) || !TemRegistros(f)) return;
+  Edita(f);
+  switch (Secao) {
+    case srSubjetivo:
+      for (const char* c : kCopiaSubjetivo) CopiaCampo(h, c, f, c);
+      CopiaCampo(h, "CD_SIA", f, "CD_SIA_S");
+      break;
+    case srObjetivo: CopiaCampo(h, "CONDUTA_TRIAGEM", f, "CONDUTA_TRIAGEM"); break;
+    case srTriagem:
+      for (const char* c : kTriagem) CopiaCampo(h, c, f, c);
+      break;
+    case srPlano:
+      for (const char* c : {"CONDUTA", "FLG_OBSERVACAO"}) CopiaCampo(h, c, f, c);
+      CopiaCampo(h, "ALERTA_RISCO", f, "ALERTA_RISCO");
+      break;
+    case srAvaliacao: {
+      CopiaCampo(h, "DESCEXCLI", f, "DESCEXCLI");
+      const Variant unidade = h.FieldByName("CD_UNIDADE").Value(), nficha = h.FieldByName("NFICHA").Value();
+      TClientDataSet aux(nullptr);
+      if (CIDVisivel && d_.CIDs && d_.CIDs->Active()) {
+        EsvaziaLista(d_.CIDs);
+        CopiaConsulta(aux, "SELECT CD_CID FROM CIDFICHA WHERE CD_UNIDADE = :CD_UNIDADE AND NFICHA = :NFICHA",
+                      {{"CD_UNIDADE", unidade}, {"NFICHA", nficha}});
+        for (aux.First(); !aux.Eof(); aux.Next()) {
+          TClientDataSet& l = *d_.CIDs;
+          l.Append();
+          CopiaCampo(f, "CD_UNIDADE", l, "CD_UNIDADE");
+          CopiaCampo(f, "NFICHA", l, "NFICHA");
+          CopiaCampo(aux, "CD_CID", l, "CD_CID");
+          l.Post();
+        }
+      }
+      if (CIAPVisivel && d_.CIAPs && d_.CIAPs->Active()) {
+        EsvaziaLista(d_.CIAPs);
+        CopiaConsulta(aux,
+                      "SELECT CF.CD_CIAP, C.CD_SIA FROM CIAPFICHA CF LEFT JOIN CADCIAP C ON C.CD_CIAP = CF.CD_CIAP "
+                      "WHERE CF.CD_UNIDADE = :CD_UNIDADE AND CF.NFICHA = :NFICHA",
+                      {{"CD_UNIDADE", unidade}, {"NFICHA", nficha}});
+        for (aux.First(); !aux.Eof(); aux.Next()) {
+          TClientDataSet& l = *d_.CIAPs;
+          l.Append();
+          CopiaCampo(f, "CD_UNIDADE", l, "CD_UNIDADE");
+          CopiaCampo(f, "NFICHA", l, "NFICHA");
+          CopiaCampo(aux, "CD_CIAP", l, "CD_CIAP");
+          CopiaCampo(aux, "CD_SIA", l, "CD_SIA");
+          l.Post();
+        }
+      }
+      break;
+    }
+  }
+  if (AposCopia) AposCopia();
+}
+
+void TRepeticaoConsulta::Guarda(TSecaoRepeticao Secao) {
+  TClientDataSet& f = *d_.Ficha;
+  auto& v = valores_[Secao];
+  v.clear();
+  for (const char* c : Guardados(Secao)) v[c] = Texto(f, c);
+  if (Secao == srAvaliacao) {
+    PostaPendente(d_.CIDs);
+    PostaPendente(d_.CIAPs);
+    cids_ = d_.CIDs ? d_.CIDs->Data() : TDataPacket();
+    ciaps_ = d_.CIAPs ? d_.CIAPs->Data() : TDataPacket();
+  }
+  guardou_[Secao] = true;
+}
+
+void TRepeticaoConsulta::Restaura(TSecaoRepeticao Secao) {
+  if (!guardou_[Secao]) return;  // nothing kept: the values stay as they are
+  TClientDataSet& f = *d_.Ficha;
+  if (!TemRegistros(f)) return;
+  Edita(f);
+  for (const auto& [campo, valor] : valores_[Secao]) {
+    EscreveTexto(f, campo.c_str(), valor);
+  }
+  if (Secao == srAvaliacao) {
+    for (auto [l, p] : {std::pair{d_.CIDs, &cids_}, std::pair{d_.CIAPs, &ciaps_}}) {
+      if (!l || p->IsEmpty()) continue;
+      if (EmEdicao(*l)) l->Cancel();
+      l->SetData(*p);
+    }
+  }
+}
+
+void TRepeticaoConsulta::Limpa(TSecaoRepeticao Secao) {
+  TClientDataSet& f = *d_.Ficha;
+  if (!TemRegistros(f)) return;
+  Edita(f);
+  for (const char* c : Guardados(Secao)) {
+    if (Secao == srPlano && std::string(c) == "ALERTA_RISCO") continue;
+    if (TField* x = f.FindField(c)) x->Clear();
+  }
+  if (Secao == srAvaliacao) {
+    EsvaziaLista(d_.CIDs);
+    EsvaziaLista(d_.CIAPs);
+  }
+}
+
+}  // namespace vel
