@@ -62,6 +62,11 @@ std::string TFichaatendimento_evolucao_T::Get_SQL(int TipoSQL) const {
     case 8: return base + kDaFicha + kEvolucoes + kRecentes;
     case 10: return impressao + kNotas + kCronologica;
     case 11: return impressao + kEvolucoes + kCronologica;
+    // The evolutions of a patient's sheets, in date order.
+    case 6:
+      return base +
+             "WHERE EXISTS (SELECT 1 FROM FICHAATENDIMENTO F WHERE F.CD_UNIDADE = FE.CD_UNIDADE AND F.NFICHA = FE.NFICHA "
+             "AND F.NMATRICULA = :NMATRICULA) ORDER BY FE.DATA, FE.CD_UNIDADE, FE.NFICHA, FE.CD_ITEM";
     case 12: return base + kDaFicha + " ORDER BY FE.CD_ITEM DESC";
     default: return {};
   }
