@@ -8,6 +8,10 @@
 #include "programmes/records/u_dmi_historico.h"
 #include "data/u_mensagens.h"
 #include "programmes/surveillance/f_vigilancia_epidemiologica.h"
+#include "programmes/pregnancy/f_gestante.h"
+#include "programmes/pregnancy/f_pesquisa_gestacao.h"
+#include "programmes/pregnancy/f_sisprenatal.h"
+#include "platform/db/field.h"
 
 namespace vel {
 
@@ -78,6 +82,40 @@ void RegistraTelasProgramas() {
     } catch (const std::exception& e) {
       Mensagem(e.what(), 1);
     }
+  });
+  // Tag: a patient's code (her pregnancies) or 0 (by name); ATIVAS "N" and
+  // DUM_NOVA (the register's duplicate check) hold for this opening only. Gives
+  // back every column of the pregnancy chosen.
+  RegisterForm("frmPesq_Gestacao", []() -> TForm& { return frmPesq_Gestacao(); });
+  RegistraTela("frmPesq_Gestacao", [](TPedidoTela& p) {
+    TfrmPesq_Gestacao& f = frmPesq_Gestacao();
+    const Variant ativas = p.Valor("ATIVAS"), dum = p.Valor("DUM_NOVA");
+    f.Ativas = ativas.IsNull() ? std::string() : ativas.AsString();
+    f.Filtro_Gestante.DumNova = dum.IsNull() ? 0 : dum.AsDateTime();
+    if (MostraTela(f, p) != mrOk || !f.cdsPesquisa.Active() || f.cdsPesquisa.IsEmpty()) return;
+    for (TField* c : f.cdsPesquisa.Fields()) p.Devolve(c->FieldName(), c->Value());
+  });
+  // CD_GESTACAO: the pregnancy to open (Tag -2 edit, Tag 3 conclude).
+  RegisterForm("frmPaciente_Gestante", []() -> TForm& { return frmPaciente_Gestante(); });
+  RegistraTela("frmPaciente_Gestante", [](TPedidoTela& p) {
+    TfrmPaciente_Gestante& f = frmPaciente_Gestante();
+    const Variant g = p.Valor("CD_GESTACAO");
+    f.GestacaoAberta = g.IsNull() ? std::string() : g.AsString();
+    MostraTela(f, p);
+  });
+  // NFICHA (or edFicha): a sheet of the working unit; CD_GESTACAO (or edGestacao):
+  // the sheets of a pregnancy.
+  RegisterForm("frmSisPreNatal", []() -> TForm& { return frmSisPreNatal(); });
+  RegistraTela("frmSisPreNatal", [](TPedidoTela& p) {
+    TfrmSisPreNatal& f = frmSisPreNatal();
+    auto texto = [&p](const char* a, const char* b) {
+      Variant v = p.Valor(a);
+      if (v.IsNull()) v = p.Valor(b);
+      return v.IsNull() ? std::string() : v.AsString();
+    };
+    f.edFicha.SetText(texto("NFICHA", "edFicha"));
+    f.edGestacao.SetText(texto("CD_GESTACAO", "edGestacao"));
+    MostraTela(f, p);
   });
 }
 
