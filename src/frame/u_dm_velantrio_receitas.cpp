@@ -356,6 +356,15 @@ void TdmVel::LigaReceitas() {
   dspRecPDF.AfterUpdateRecord = [](TDataSetProvider&, TClientDataSet&, TClientDataSet& delta, TUpdateKind kind) {
     dm().Log(uMM().US_LOGIN, "RECEITA_PDF", delta, kind);
   };
+  // The filled sheets' stored PDFs, keyed as their sheet (their class is of a later layer).
+  cdsFicPDF.BeforeOpen = [](TDataSet& ds) { TClasse_Base::AddFields(ds); };
+  dspFicPDF.BeforeUpdateRecord = [](TDataSetProvider&, TClientDataSet&, TClientDataSet& delta, TUpdateKind, bool&) {
+    for (TField* f : delta.Fields()) f->SetProviderFlags(pfInUpdate);
+    for (const char* k : {"CD_UNIDADE", "NFICHA"}) delta.FieldByName(k).SetProviderFlags(pfInUpdate | pfInWhere | pfInKey);
+  };
+  dspFicPDF.AfterUpdateRecord = [](TDataSetProvider&, TClientDataSet&, TClientDataSet& delta, TUpdateKind kind) {
+    dm().Log(uMM().US_LOGIN, "FICHAATENDIMENTO_PDF", delta, kind);
+  };
 
   // --- Other medicines (the same rules as the session data module's) ---
   cdsOutMed.BeforeOpen = [](TDataSet& ds) {

@@ -18,6 +18,11 @@
 #include "model/u_classe_auto_custo.h"
 #include "model/u_classe_auto_custo_item.h"
 #include "model/u_classe_exames_realizados.h"
+#include "model/u_classe_ex_req_exames.h"
+#include "model/u_classe_ex_req_resul.h"
+#include "model/u_classe_ex_requisicao.h"
+#include "model/u_classe_ex_val_normais.h"
+#include "model/u_classe_rx_req_item.h"
 #include "model/u_classe_fichaatendimento_orientacao.h"
 #include "model/u_classe_orientacao_modelo.h"
 #include "model/u_classe_cadciap.h"
@@ -161,6 +166,11 @@ std::span<const TClasseRegistrada> ClassesModel() {
       {"TAuto_custo_item", &TAuto_custo_item},
       {"TExames_realizados", &TExames_realizados},
       {"TExames_realizados_resultados", &TExames_realizados_resultados},
+      {"TEx_requisicao", &TEx_requisicao},
+      {"TEx_req_exames", &TEx_req_exames},
+      {"TEx_req_resul", &TEx_req_resul},
+      {"TEx_val_normais", &TEx_val_normais},
+      {"TRx_req_item", &TRx_req_item},
       {"TFichaatendimento_Orientacao", &TFichaatendimento_Orientacao},
       {"TOrientacao_modelo", &TOrientacao_modelo},
       {"TCadciap", &TCadciap},

@@ -101,8 +101,8 @@ TEST_F(Unidades, BaseQueryBringsTheLookedUpNames) {
 
 TEST_F(Unidades, PrintListJoinsAddressTextsAndOrdersByRequisitions) {
   for (int i = 1; i <= 3; ++i)
-    dm->Executa("INSERT INTO EX_REQUISICAO (CD_REQUISICAO, CD_UNIDADE) VALUES (" + std::to_string(i) + ", 2)");
-  dm->Executa("INSERT INTO EX_REQUISICAO (CD_REQUISICAO, CD_UNIDADE) VALUES (4, 1)");
+    dm->Executa("INSERT INTO EX_REQUISICAO (NR_REQUI, CD_UNIDADE) VALUES ('" + std::to_string(i) + "', 2)");
+  dm->Executa("INSERT INTO EX_REQUISICAO (NR_REQUI, CD_UNIDADE) VALUES ('4', 1)");
   auto cds = dm->Abre(TCaduni.Get_SQL(5));
   EXPECT_EQ(Coluna(*cds, "CD_UNIDADE"), (Linhas{"2", "1"}));
   EXPECT_EQ(cds->FieldByName("ENDERECO").AsString(), "AVENIDA DAS PALMEIRAS 455");

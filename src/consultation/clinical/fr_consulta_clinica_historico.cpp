@@ -4,6 +4,8 @@
 
 #include "consultation/clinical/u_valores_normais.h"
 #include "data/u_classe_base.h"
+#include "data/u_funcoes_data.h"
+#include "data/u_mensagens.h"
 #include "data/utf8.h"
 #include "frame/u_dm.h"
 #include "frame/u_dm_velantrio.h"
@@ -13,11 +15,15 @@
 #include "model/u_classe_cidficha.h"
 #include "model/u_classe_dadosmunicipios.h"
 #include "model/u_classe_documento_anexo.h"
+#include "model/u_classe_ex_req_resul.h"
+#include "model/u_classe_ex_requisicao.h"
+#include "model/u_classe_exames_realizados.h"
 #include "model/u_classe_fichaatendimento.h"
 #include "model/u_classe_fichaatendimento_atestado.h"
 #include "model/u_classe_fichaatendimento_cronograma.h"
 #include "model/u_classe_itens.h"
 #include "model/u_classe_receita_item.h"
+#include "model/u_classe_rx_req_item.h"
 #include "patients/history/u_historico_impresso.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/session.h"
@@ -399,12 +405,35 @@ void TfraConsulta_Clinica_Historico::CarregaLaboratorio() {
   AbreConsulta(mun, TDadosMunicipios.Get_SQL(1), {});
   LAB_CONFERIDO = TextoCampo(mun, "FLG_SOMENTE_CONFERIDO") == "S";
   mun.Close();
-  // The laboratory requests and their results are kept by the laboratory, which is
-  // not in this version: the tab stays empty.
+  // The laboratory's requisition exams and the services done elsewhere, newest first.
+  silencio_ = true;
+  CopiaConsulta(cdsReqExa, TEx_requisicao.Get_SQL(24), {{"NMATRICULA", Variant(static_cast<long long>(vNMatricula))}});
+  cdsReqExa.First();
+  silencio_ = false;
+  CarregaResultados();
   HabilitaImpressaoResultado();
 }
 
-void TfraConsulta_Clinica_Historico::CarregaResultados() {}
+// The results of the current exam: the laboratory's rows, or those of a service
+// done elsewhere (unit 0, its record's number) in the same shape.
+void TfraConsulta_Clinica_Historico::CarregaResultados() {
+  if (!TemRegistros(cdsReqExa)) {
+    cdsReqRes.Close();
+    return;
+  }
+  const Variant unidade = cdsReqExa.FieldByName("CD_UNIDADE").Value();
+  if (!unidade.IsNull() && unidade.AsInt() == 0)
+    CopiaConsulta(cdsReqRes, TExames_realizados.Get_SQL(4),
+                  {{"ID", Variant(StrToIntSeguro(cdsReqExa.FieldByName("NR_REQUI").AsString()))},
+                   {"CD_SERVICO", cdsReqExa.FieldByName("CD_EXAME").Value()}});
+  else
+    CopiaConsulta(cdsReqRes, TEx_req_resul.Get_SQL(3),
+                  {{"CD_UNIDADE", unidade},
+                   {"NR_REQUI", cdsReqExa.FieldByName("NR_REQUI").Value()},
+                   {"CD_EXAME", cdsReqExa.FieldByName("CD_EXAME").Value()},
+                   {"CD_GRUPOEXA", Variant(-1)}});
+  cdsReqRes.First();
+}
 
 void TfraConsulta_Clinica_Historico::HabilitaImpressaoResultado() {
   btnImprimir_ResEx.SetEnabled(TemRegistros(cdsReqExa) && TemRegistros(cdsReqRes));
@@ -412,13 +441,33 @@ void TfraConsulta_Clinica_Historico::HabilitaImpressaoResultado() {
 
 void TfraConsulta_Clinica_Historico::Preenche_Valores_Normais(TClientDataSet&) {}
 
-void TfraConsulta_Clinica_Historico::btnImprimir_ResExClick() {}
+// The laboratory's results report of the selected exam; services done elsewhere
+// have their results in the list only.
+void TfraConsulta_Clinica_Historico::btnImprimir_ResExClick() {
+  if (!TemRegistros(cdsReqExa)) return;
+  const Variant unidade = cdsReqExa.FieldByName("CD_UNIDADE").Value();
+  if (unidade.IsNull() || unidade.AsInt() == 0) {
+    Mensagem("Exame realizado em outra entidade: os resultados estão na lista abaixo.", 1);
+    return;
+  }
+  const Variant grupo = cdsReqExa.FieldByName("CD_GRUPOEXA").Value();
+  TPedidoTela p{"", "dmPlanilha", 0};
+  p.Com("CD_UNIDADE", unidade)
+      .Com("NR_REQUI", cdsReqExa.FieldByName("NR_REQUI").Value())
+      .Com("CD_EXAME", cdsReqExa.FieldByName("CD_EXAME").Value())
+      .Com("CD_GRUPOEXA", Variant(grupo.IsNull() ? 0 : grupo.AsInt()))
+      .Com("DT_REQUER", cdsReqExa.FieldByName("DT_REQUER").Value())
+      .Com("TODOS", Variant(LAB_CONFERIDO ? "N" : "S"));
+  AbreTela(p, "Resultado de Exame");
+}
 
 // ---------------------------------------------------------------- radiology
 
 void TfraConsulta_Clinica_Historico::CarregaRadiologia() {
-  // The radiology requests are kept by the radiology area, not in this version; the
-  // attachments of a request are shown when its list has rows.
+  silencio_ = true;
+  CopiaConsulta(cdsRX, TRx_req_item.Get_SQL(5), {{"NMATRICULA", Variant(static_cast<long long>(vNMatricula))}});
+  cdsRX.First();
+  silencio_ = false;
   if (!filtroRadiologia_) FiltraRadiologia();
 }
 

@@ -1,5 +1,5 @@
 // TFichaatendimento_pdf: the encounter sheets' stored PDFs, key CD_UNIDADE + NFICHA. Text 3 gives the stored PDF only once
-// it is final: stored on an earlier day, or signed.
+// it is final: stored before the day HOJE (the caller's clock), or signed.
 #pragma once
 
 #include "data/u_classe_base.h"

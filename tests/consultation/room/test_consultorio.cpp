@@ -258,6 +258,7 @@ TEST(Consultorio, SigningHandsThePasswordToTheMonitorOnly) {
   EXPECT_EQ(monitor[0].Valor("edNFicha").AsString(), "46");
   EXPECT_EQ(monitor[0].Valor("Senha_Certificado").AsString(), "segredo");
   while (c.HasMessage()) c.Answer(mrOk);
+  if (c.IsShown("frmImpressao")) c.Click("frmImpressao.btnSair");  // the signed sheet's print
   c.SelectRow("dbgEspera", 3);
   c.Click("btnEmail");
   EXPECT_EQ(s.Msg(c), "Esta ficha ainda não foi assinada eletronicamente!\nSomente será possível enviar após assinatura.");

@@ -44,12 +44,12 @@ TEST(PdfArmazenado, FinalOnlyWhenStoredOnAnEarlierDayOrSigned) {
   const std::string db = m.dbs.main;
   test::Executa(db,
                 "INSERT INTO FICHAATENDIMENTO_PDF (CD_UNIDADE, NFICHA, CD_USUARIO, DATA, CD_PROTOCOLO) VALUES "
-                "(1, 10, 2, CURRENT_DATE, 'P-HOJE')");
-  test::Executa(
-      db, "INSERT INTO FICHAATENDIMENTO_PDF (CD_UNIDADE, NFICHA, CD_USUARIO, DATA) VALUES (1, 11, 2, CURRENT_DATE - 1)");
+                "(1, 10, 2, '2026-05-10', 'P-HOJE')");
+  test::Executa(db,
+                "INSERT INTO FICHAATENDIMENTO_PDF (CD_UNIDADE, NFICHA, CD_USUARIO, DATA) VALUES (1, 11, 2, '2026-05-09')");
   test::Executa(db,
                 "INSERT INTO FICHAATENDIMENTO_PDF (CD_UNIDADE, NFICHA, CD_USUARIO, DATA, PDF_CERTIFICADO) VALUES "
-                "(1, 12, 2, CURRENT_DATE, 'CERT-1')");
+                "(1, 12, 2, '2026-05-10', 'CERT-1')");
   test::Executa(db,
                 "INSERT INTO RECEITA_PDF (CD_UNIDADE, ANO_RECEITA, CD_RECEITA, NFICHA, CD_USUARIO, DATA, CD_PROTOCOLO) "
                 "VALUES (1, 2026, 5, 10, 2, CURRENT_DATE, 'R-1')");
@@ -67,6 +67,12 @@ TEST(PdfArmazenado, FinalOnlyWhenStoredOnAnEarlierDayOrSigned) {
     auto ficha = [](int n) {
       return std::vector<std::pair<std::string, Variant>>{{"CD_UNIDADE", Variant(1)}, {"NFICHA", Variant(n)}};
     };
+    // The sheet's kind 3 takes the day from the caller's clock.
+    auto fichaHoje = [&](int n) {
+      auto p = ficha(n);
+      p.push_back({"HOJE", Variant::FromDate(EncodeDate(2026, 5, 10))});
+      return p;
+    };
     auto receita = [](int n) {
       return std::vector<std::pair<std::string, Variant>>{
           {"CD_UNIDADE", Variant(1)}, {"ANO_RECEITA", Variant(2026)}, {"CD_RECEITA", Variant(n)}};
@@ -81,9 +87,9 @@ TEST(PdfArmazenado, FinalOnlyWhenStoredOnAnEarlierDayOrSigned) {
       std::vector<std::pair<std::string, Variant>> ps;
       int linhas;
     } casos[] = {
-        {"ficha de hoje", TFichaatendimento_pdf, 3, ficha(10), 0},
-        {"ficha de ontem", TFichaatendimento_pdf, 3, ficha(11), 1},
-        {"ficha assinada hoje", TFichaatendimento_pdf, 3, ficha(12), 1},
+        {"ficha de hoje", TFichaatendimento_pdf, 3, fichaHoje(10), 0},
+        {"ficha de ontem", TFichaatendimento_pdf, 3, fichaHoje(11), 1},
+        {"ficha assinada hoje", TFichaatendimento_pdf, 3, fichaHoje(12), 1},
         {"ficha por chave", TFichaatendimento_pdf, 2, ficha(10), 1},
         {"ficha por protocolo", TFichaatendimento_pdf, 4, {{"CD_PROTOCOLO", Variant("P-HOJE")}}, 1},
         {"receita de hoje", TReceita_pdf, 3, receita(5), 0},
