@@ -26,6 +26,11 @@ std::string TFichaatendimento_evolucao_T::Get_SQL(int TipoSQL) const {
     case 9: return base;
     case 1: return base + "WHERE 1 = 0";
     case 2: return base + "WHERE E.CD_UNIDADE = :CD_UNIDADE AND E.NFICHA = :NFICHA";
+    // The evolutions of a patient's sheets, in date order.
+    case 6:
+      return base +
+             "WHERE EXISTS (SELECT 1 FROM FICHAATENDIMENTO F WHERE F.CD_UNIDADE = E.CD_UNIDADE AND F.NFICHA = E.NFICHA "
+             "AND F.NMATRICULA = :NMATRICULA) ORDER BY E.DATA, E.CD_UNIDADE, E.NFICHA, E.CD_ITEM";
     case 12: return base + "WHERE E.CD_UNIDADE = :CD_UNIDADE AND E.NFICHA = :NFICHA ORDER BY E.CD_ITEM DESC";
     default: return {};
   }

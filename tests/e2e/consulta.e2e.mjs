@@ -1,7 +1,8 @@
 // Browser test of the clinical consultation, opened by a stand-in of the consulting
 // room for sheet 4 of the family-health unit: the procedure's diagnosis through
 // "[F4] - CID", the triage tab with its frame and back, the sheet's documents with
-// the plan summary, the patient's history tab and back, a save the database refuses
+// the plan summary, the patient's history tab and back, an earlier consultation's
+// assessment repeated and undone, a save the database refuses
 // (the test server's patient register refuses an alert holding "#recusa"): its
 // message, and every typed text still on screen; then "Concluir" saving and closing
 // the screen.
@@ -65,6 +66,24 @@ await test('"&1 - Histórico" shows the patient\'s history and goes back', async
   if (shot) await page.screenshot({ path: `${shot}-historico.png` });
   await page.locator(`${f} [data-name=btnConsulta]`).click();
   await memo('dbmAVALIACAO').waitFor();
+});
+
+await test('"Ver histórico" of the assessment copies the earlier consultation and undo brings back the text', async () => {
+  const sel = `${f} [data-name=dbmAVALIACAO] textarea`;
+  const valor = (v) => page.waitForFunction(([s, t]) => document.querySelector(s)?.value === t, [sel, v]);
+  const antes = await memo('dbmAVALIACAO').inputValue();
+  await page.locator(`${f} [data-name=btnHist_Avaliacao]`).click();
+  await valor('Hipertensão arterial sem controle.');
+  await page.locator(`${f} [data-name=pnHistorico_Avaliacao] [data-name=lbAvaliacao_Data]`, { hasText: '05/11/2024' }).waitFor();
+  if (shot) await page.screenshot({ path: `${shot}-repeticao.png` });
+  await page.locator(`${f} [data-name=sbAvaliacao_Desfazer]`).click();
+  await valor(antes);
+  await page.locator(`${f} [data-name=pnHistorico_Avaliacao]`).waitFor({ state: 'hidden' });
+  // Confirmed, the earlier diagnosis is in the list.
+  await page.locator(`${f} [data-name=btnHist_Avaliacao]`).click();
+  await valor('Hipertensão arterial sem controle.');
+  await page.locator(`${f} [data-name=sbAvaliacao_Ok]`).click();
+  await page.locator(`${f} [data-name=dbgCIDs] .vel-cell`, { hasText: /^I10$/ }).first().waitFor();
 });
 
 await test('a refused save keeps the typed texts', async () => {

@@ -65,7 +65,7 @@ void TfrmConsulta_Clinica_Teste::LigaRepeticao() {
     f.faixa = &Create<TPanel>("pnHistorico_" + nome);
     f.faixa->SetParent(paineis[i]);
     // After the section's title and its "Abrir minimizado" box.
-    f.faixa->SetBounds(i < 2 ? 366 : 212, 0, 410, 30);
+    f.faixa->SetBounds(i < 2 ? 364 : 212, 0, 416, 30);
     f.faixa->SetVisible(false);
     int x = 2;
     auto poe = [&](TControl& c, int largura) {
@@ -80,17 +80,17 @@ void TfrmConsulta_Clinica_Teste::LigaRepeticao() {
     proximo.SetHint("Próxima consulta");
     poe(proximo, 28);
     f.data = &Create<TLabel>("lb" + nome + "_Data");
-    poe(*f.data, 76);
+    poe(*f.data, 72);
     f.contador = &Create<TLabel>("lb" + nome + "_Contador");
-    poe(*f.contador, 48);
+    poe(*f.contador, 40);
     f.meus = &Create<TCheckBox>("ch" + nome + "_Meus", "Somente Meus");
-    poe(*f.meus, 110);
+    poe(*f.meus, 120);
     TButton& ok = Create<TButton>("sb" + nome + "_Ok", "OK");
     ok.SetHint("Confirmar repetição");
     poe(ok, 40);
-    TButton& desfazer = Create<TButton>("sb" + nome + "_Desfazer", "Voltar");
+    TButton& desfazer = Create<TButton>("sb" + nome + "_Desfazer", "Desfazer");
     desfazer.SetHint("Voltar dados de antes da pesquisa");
-    poe(desfazer, 52);
+    poe(desfazer, 64);
 
     ver[i]->OnClick = [this, s](TComponent&) { VerHistorico(s); };
     limpar[i]->OnClick = [this, s](TComponent&) { LimpaHistorico(s); };
@@ -155,7 +155,18 @@ void TfrmConsulta_Clinica_Teste::HabilitaSecao(int s, bool on) {
       for (const TValorTriagem& t : triagem_) c.push_back(t.valor);
       break;
     case srObjetivo: c = {&dbmCONDUTA_TRIAGEM}; break;
-    case srAvaliacao: c = {&dbmAVALIACAO, &dbgCIDs, &dbgCIAPs, &dbgExamesAva}; break;
+    case srAvaliacao: {
+      c = {&dbmAVALIACAO};
+      // The diagnosis and exam grids are made read-only (a disabled grid whose rows
+      // change meanwhile is not redrawn by the browser when enabled again).
+      TDBGrid* grades[] = {&dbgCIDs, &dbgCIAPs, &dbgExamesAva};
+      for (int i = 0; i < 3; ++i) {
+        if (!on && !gradesTravadas_) leituraGrades_[i] = grades[i]->ReadOnly();
+        grades[i]->SetReadOnly(on ? leituraGrades_[i] : true);
+      }
+      gradesTravadas_ = !on;
+      break;
+    }
     case srPlano:
       c = {&pgcPlano,
            &dbmCONDUTA,

@@ -347,6 +347,7 @@ class TfrmConsulta_Clinica_Teste final : public TForm {
   };
   std::unique_ptr<TRepeticaoConsulta> repeticao_;
   TFaixaHistorico faixas_[4];
+  bool leituraGrades_[3] = {}, gradesTravadas_ = false;
   void LigaRepeticao();
   void VerHistorico(int Secao);
   void ExpandeSecao(int Secao);

@@ -8,6 +8,7 @@
 #include "model/u_classe_cidficha.h"
 #include "model/u_classe_exames_realizados.h"
 #include "model/u_classe_fichaatendimento.h"
+#include "model/u_classe_fichaatendimento_evolucao.h"
 #include "model/u_classe_fichaatendimento_atestado.h"
 #include "model/u_classe_fichaatendimento_cronograma.h"
 #include "model/u_classe_itens.h"
@@ -85,6 +86,7 @@ void TfrmProntuarioImpressao::Carrega(const Variant& Paciente) {
   const bool sintetico = Tipo_Rel != 2;
   le(cdsFA, TFichaatendimento, 47);
   le(cdsMed, TItens, 3);
+  le(cdsFAEvo, TFichaatendimento_evolucao, 6);
   if (sintetico) {
     le(cdsCID, TCidficha, 4);
     le(cdsOut, TFichaatendimento, 15);

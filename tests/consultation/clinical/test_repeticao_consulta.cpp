@@ -70,6 +70,8 @@ TEST(RepeticaoConsulta, AssessmentStepsBackAndUndoesExactly) {
     l.Post();
   });
   const std::vector<std::string> antes = CIDs(s);
+  bool leitura = false;
+  s.Run([&] { leitura = frmConsulta_Clinica_Teste().dbgCIDs.ReadOnly(); });
 
   c.Click("btnHist_Avaliacao");
   EXPECT_TRUE(c.Visible("pnHistorico_Avaliacao"));
@@ -78,7 +80,7 @@ TEST(RepeticaoConsulta, AssessmentStepsBackAndUndoesExactly) {
   EXPECT_EQ(c.Text("dbmAVALIACAO"), "Infecção de vias aéreas.");
   EXPECT_EQ(CIDs(s), std::vector<std::string>{"J06.9"});
   EXPECT_FALSE(c.Enabled("dbmAVALIACAO"));
-  EXPECT_FALSE(c.Enabled("dbgCIDs"));
+  s.Run([] { EXPECT_TRUE(frmConsulta_Clinica_Teste().dbgCIDs.ReadOnly()); });
   // One sheet back copies that one's assessment and diagnoses.
   c.Click("sbAvaliacao_Anterior");
   EXPECT_EQ(c.Text("lbAvaliacao_Contador"), std::to_string(std::stoi(n) - 1) + "/" + n);
@@ -98,7 +100,9 @@ TEST(RepeticaoConsulta, AssessmentStepsBackAndUndoesExactly) {
   c.Click("btnHist_Avaliacao");
   c.Click("sbAvaliacao_Ok");
   EXPECT_EQ(c.Text("dbmAVALIACAO"), "Infecção de vias aéreas.");
-  EXPECT_TRUE(c.Enabled("dbgCIDs"));
+  s.Run([&] { EXPECT_EQ(frmConsulta_Clinica_Teste().dbgCIDs.ReadOnly(), leitura); });
+  ASSERT_EQ(c.RowCount("dbgCIDs"), 1);
+  EXPECT_EQ(c.Cell("dbgCIDs", 0, "CD_CID"), "J06.9");
 
   // Clearing the assessment takes every diagnosis row.
   c.Click("btnLimpar_Avaliacao");

@@ -10,6 +10,8 @@
 #include "consultation/clinical/sessao_consulta.h"
 #include "consultation/record/f_prontuario.h"
 #include "consultation/record/f_prontuario_dev.h"
+#include "frame/u_leitura_dados.h"
+#include "model/u_classe_fichaatendimento_evolucao.h"
 
 using namespace vel;
 using vel::test::SessaoConsulta;
@@ -100,6 +102,17 @@ TEST(Prontuario, SyntheticAndAnalyticRecords) {
   size_t vezes = 0;
   for (size_t i = sintetico.find("2390"); i != std::string::npos; i = sintetico.find("2390", i + 1)) ++vezes;
   EXPECT_EQ(vezes, 1u) << sintetico;
+  // The evolutions section: the patient's, in date order (another patient's left out).
+  s.Run([] {
+    TClientDataSet e(nullptr);
+    CopiaConsulta(e, TFichaatendimento_evolucao.Get_SQL(6), {{"NMATRICULA", Variant(6)}});
+    std::vector<std::string> itens;
+    for (e.First(); !e.Eof(); e.Next())
+      itens.push_back(e.FieldByName("NFICHA").AsString() + "-" + e.FieldByName("CD_ITEM").AsString());
+    EXPECT_EQ(itens, (std::vector<std::string>{"4-1", "4-2"}));
+    CopiaConsulta(e, TFichaatendimento_evolucao.Get_SQL(6), {{"NMATRICULA", Variant(3)}});
+    for (e.First(); !e.Eof(); e.Next()) EXPECT_NE(e.FieldByName("NFICHA").AsInteger(), 4);
+  });
   c.Post("btnImprimir", "item", {{"i", 1}});
   const std::string analitico = TextoPdf(s.Pdf());
   for (const char* parte : {"PRONTUÁRIO DE PACIENTE", "Hipertensão arterial sem controle.", "DOENÇAS",
@@ -121,5 +134,7 @@ TEST(Prontuario, LayoutEditorOverEmptySections) {
     EXPECT_TRUE(p.cdsFA.Active());
     EXPECT_TRUE(p.cdsFA.IsEmpty());
     EXPECT_NE(p.cdsFA.FindField("NFICHA"), nullptr);
+    EXPECT_TRUE(p.cdsFAEvo.Active());
+    EXPECT_NE(p.cdsFAEvo.FindField("EVOLUCAO"), nullptr);
   });
 }
