@@ -42,6 +42,9 @@ class TdmVel : public TDataModule {
   bool vAtualizaHoraImpFA = false;
   bool vGerarPdfFap = false;
   bool vLimitarLogado = false;
+  // The next pregnancy number the register asked for (0: none); the pregnancy
+  // provider moves the sequence up to it in the save of the next insert.
+  int ProximaGestacao = 0;
 
   // The triplets of the tables the screens edit: sql, dsp and cds of one base name
   // (providers whose client datasets live on the forms have no cds here). The SQL

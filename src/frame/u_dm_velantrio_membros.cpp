@@ -53,6 +53,7 @@
 #include "model/u_classe_raca.h"
 #include "model/u_classe_risco.h"
 #include "model/u_classe_sintoma.h"
+#include "model/u_classe_spn_acompanhamento.h"
 #include "model/u_classe_spn_gestacao.h"
 #include "model/u_classe_tipo_vaga.h"
 #include "model/u_classe_tipoenca.h"
@@ -140,6 +141,7 @@ void TdmVel::LigaMembros() {
       {&dspPos, "FICHAATENDIMENTO", &TFichaatendimento},
       {&dspFAEvo, "FICHAATENDIMENTO_EVOLUCAO", &TFichaatendimento_evolucao},
       {&dspGestacao, "SPN_GESTACAO", &TSpn_gestacao},
+      {&dspAcomp, "SPN_ACOMPANHAMENTO", &TSpn_acompanhamento},
       {&dspFicAco, "FICHAACOMP", &TFichaacomp, R::Cliente, nullptr, nullptr, &dspFicAte, "NFICHA"},
       {&dspCarDen, "ODONTOGRAMA_DENTE", &TOdontograma_dente},
       {&dspDose, "CADVACINA_DOSES", &TCadvacina_doses},
@@ -207,33 +209,43 @@ void TdmVel::LigaMembros() {
   };
 
   // Pregnancies: the number is the prefix the row came with (municipality and
-  // year) followed by the sequence.
+  // year) followed by the sequence. A next number asked for by the register moves
+  // the sequence forward in this same save, never back.
   auto gestacao = dspGestacao.BeforeUpdateRecord;
-  dspGestacao.BeforeUpdateRecord = [gestacao](TDataSetProvider& dsp, TClientDataSet& source, TClientDataSet& delta,
-                                              TUpdateKind kind, bool& applied) {
+  dspGestacao.BeforeUpdateRecord = [this, gestacao](TDataSetProvider& dsp, TClientDataSet& source, TClientDataSet& delta,
+                                                    TUpdateKind kind, bool& applied) {
     gestacao(dsp, source, delta, kind, applied);
     if (kind != ukInsert) return;
     Variant prefixo = Atual(delta, "CD_GESTACAO");
-    std::string p = prefixo.IsNull() ? std::string() : prefixo.AsString();
+    std::string p = prefixo.IsNull() ? std::string() : Trim(prefixo.AsString());
     if (p == "0") p.clear();
-    delta.FieldByName("CD_GESTACAO").SetNewValue(p + std::to_string(GeraID("SPN_GESTACAO")));
+    int numero = GeraID("SPN_GESTACAO");
+    if (ProximaGestacao > numero) {
+      TParams q;
+      q.CreateParam("ID").SetAsInteger(ProximaGestacao);
+      ExecutaSQLComErro("UPDATE PK SET ID = :ID WHERE TABELA = 'SPN_GESTACAO'", q);
+      numero = ProximaGestacao;
+    }
+    delta.FieldByName("CD_GESTACAO").SetNewValue(p + std::to_string(numero));
   };
-  // The patient's pregnancy mark, in the save: an active pregnancy marks her; on a
-  // delete the mark follows the pregnancies she has left.
+  // The patient's pregnancy mark, in the save: "T" exactly while she has an active
+  // pregnancy, whichever of her pregnancies was changed or deleted.
   dspGestacao.AfterUpdateRecord = [](TDataSetProvider&, TClientDataSet&, TClientDataSet& delta, TUpdateKind kind) {
-    Variant paciente = Atual(delta, "NMATRICULA");
-    if (!paciente.IsNull()) {
+    auto marca = [](const Variant& paciente) {
+      if (paciente.IsNull() || Trim(paciente.AsString()).empty()) return;
       TParams p;
       p.CreateParam("NMATRICULA").SetValue(paciente);
-      if (kind == ukDelete) {
-        ExecutaSQLComErro(
-            "UPDATE CADSOCIAL SET GESTANTE = CASE WHEN EXISTS (SELECT 1 FROM SPN_GESTACAO G WHERE G.NMATRICULA = "
-            ":NMATRICULA AND G.FLG_SITUACAO = 'A') THEN 'T' ELSE 'F' END WHERE NMATRICULA = :NMATRICULA",
-            p);
-      } else {
-        p.CreateParam("GESTANTE").SetAsString(Atual(delta, "FLG_SITUACAO").AsString() == "A" ? "T" : "F");
-        ExecutaSQLComErro("UPDATE CADSOCIAL SET GESTANTE = :GESTANTE WHERE NMATRICULA = :NMATRICULA", p);
-      }
+      ExecutaSQLComErro(
+          "UPDATE CADSOCIAL SET GESTANTE = CASE WHEN EXISTS (SELECT 1 FROM SPN_GESTACAO G WHERE G.NMATRICULA = "
+          ":NMATRICULA AND G.FLG_SITUACAO = 'A') THEN 'T' ELSE 'F' END WHERE NMATRICULA = :NMATRICULA",
+          p);
+    };
+    const Variant atual = Atual(delta, "NMATRICULA");
+    marca(atual);
+    // A pregnancy moved to another patient: the one it left follows hers too.
+    if (kind == ukModify) {
+      const Variant antigo = delta.FieldByName("NMATRICULA").OldValue();
+      if (!antigo.IsNull() && (atual.IsNull() || antigo.AsString() != atual.AsString())) marca(antigo);
     }
     dm().Log(uMM().US_LOGIN, "SPN_GESTACAO", delta, kind);
   };

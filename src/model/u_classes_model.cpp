@@ -112,6 +112,7 @@
 #include "model/u_classe_sadt.h"
 #include "model/u_classe_ruas.h"
 #include "model/u_classe_sintoma.h"
+#include "model/u_classe_spn_acompanhamento.h"
 #include "model/u_classe_spn_gestacao.h"
 #include "model/u_classe_tabelas.h"
 #include "model/u_classe_telefones_uteis.h"
@@ -262,6 +263,7 @@ std::span<const TClasseRegistrada> ClassesModel() {
       {"TSadt", &TSadt},
       {"TRuas", &TRuas},
       {"TSintoma", &TSintoma},
+      {"TSpn_acompanhamento", &TSpn_acompanhamento},
       {"TSpn_gestacao", &TSpn_gestacao},
       {"TTabelas", &TTabelas},
       {"TTelefones_uteis", &TTelefones_uteis},

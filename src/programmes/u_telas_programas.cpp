@@ -4,6 +4,10 @@
 #include "platform/ui/form_registry.h"
 #include "programmes/hiperdia/f_hd_cadastro.h"
 #include "programmes/hiperdia/f_hiperdia.h"
+#include "programmes/pregnancy/f_gestante.h"
+#include "programmes/pregnancy/f_pesquisa_gestacao.h"
+#include "programmes/pregnancy/f_sisprenatal.h"
+#include "platform/db/field.h"
 
 namespace vel {
 
@@ -22,6 +26,41 @@ void RegistraTelasProgramas() {
   RegistraTela("frmHD_Exames", [](TPedidoTela& p) { MostraTela(frmHD_Exames(), p); });
   RegisterForm("frmHD_Medicamentos", []() -> TForm& { return frmHD_Medicamentos(); });
   RegistraTela("frmHD_Medicamentos", [](TPedidoTela& p) { MostraTela(frmHD_Medicamentos(), p); });
+
+  // Tag: a patient's code (her pregnancies) or 0 (by name); ATIVAS "N" and
+  // DUM_NOVA (the register's duplicate check) hold for this opening only. Gives
+  // back every column of the pregnancy chosen.
+  RegisterForm("frmPesq_Gestacao", []() -> TForm& { return frmPesq_Gestacao(); });
+  RegistraTela("frmPesq_Gestacao", [](TPedidoTela& p) {
+    TfrmPesq_Gestacao& f = frmPesq_Gestacao();
+    const Variant ativas = p.Valor("ATIVAS"), dum = p.Valor("DUM_NOVA");
+    f.Ativas = ativas.IsNull() ? std::string() : ativas.AsString();
+    f.Filtro_Gestante.DumNova = dum.IsNull() ? 0 : dum.AsDateTime();
+    if (MostraTela(f, p) != mrOk || !f.cdsPesquisa.Active() || f.cdsPesquisa.IsEmpty()) return;
+    for (TField* c : f.cdsPesquisa.Fields()) p.Devolve(c->FieldName(), c->Value());
+  });
+  // CD_GESTACAO: the pregnancy to open (Tag -2 edit, Tag 3 conclude).
+  RegisterForm("frmPaciente_Gestante", []() -> TForm& { return frmPaciente_Gestante(); });
+  RegistraTela("frmPaciente_Gestante", [](TPedidoTela& p) {
+    TfrmPaciente_Gestante& f = frmPaciente_Gestante();
+    const Variant g = p.Valor("CD_GESTACAO");
+    f.GestacaoAberta = g.IsNull() ? std::string() : g.AsString();
+    MostraTela(f, p);
+  });
+  // NFICHA (or edFicha): a sheet of the working unit; CD_GESTACAO (or edGestacao):
+  // the sheets of a pregnancy.
+  RegisterForm("frmSisPreNatal", []() -> TForm& { return frmSisPreNatal(); });
+  RegistraTela("frmSisPreNatal", [](TPedidoTela& p) {
+    TfrmSisPreNatal& f = frmSisPreNatal();
+    auto texto = [&p](const char* a, const char* b) {
+      Variant v = p.Valor(a);
+      if (v.IsNull()) v = p.Valor(b);
+      return v.IsNull() ? std::string() : v.AsString();
+    };
+    f.edFicha.SetText(texto("NFICHA", "edFicha"));
+    f.edGestacao.SetText(texto("CD_GESTACAO", "edGestacao"));
+    MostraTela(f, p);
+  });
 }
 
 }  // namespace vel

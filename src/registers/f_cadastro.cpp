@@ -126,7 +126,7 @@ void TTelaCadastro::UniFormShow() {
   ModoConsulta(tela_);
   if (SomenteInclusao()) {
     if (EscondeListaSomenteInclusao()) tsVisualizar.SetTabVisible(false);
-    btnIncluirClick();
+    AbreSomenteInclusao();
   }
 }
 

@@ -133,6 +133,9 @@ class TTelaCadastro {
   virtual TControl* FocoInclusao() { return CampoNome(); }
   // The name filter a saved row's name is copied into when the list is empty.
   virtual TEdit* FiltroNome() { return nullptr; }
+  // What an insert-only screen does once shown: an insert (a member may open a
+  // given record instead).
+  virtual void AbreSomenteInclusao() { btnIncluirClick(); }
   // Tag 10 also hides the list tab (countries, streets, reasons).
   virtual bool EscondeListaSomenteInclusao() const { return false; }
   // Insert-only screens that close at once after a save (municipalities,

@@ -176,22 +176,22 @@ TEST(MembrosDmVel, ChildRowsTakeOnlyTheKeyOfTheirParentInTheSameSave) {
 
 TEST(MembrosDmVel, PregnanciesArePrefixedNumberedAndMarkThePatient) {
   Sessao s({"UPDATE OR INSERT INTO PK (TABELA, ID) VALUES ('SPN_GESTACAO', 6) MATCHING (TABELA)",
-            "UPDATE CADSOCIAL SET GESTANTE = 'F' WHERE NMATRICULA = 4"});
+            "UPDATE CADSOCIAL SET GESTANTE = 'F' WHERE NMATRICULA = 16"});
   TestClock relogio(EncodeDate(2025, 6, 1));
   bool completo = false;
   s.c->Run([&] {
     TClientDataSet& g = Abre("cdsGestacao", TSpn_gestacao.Get_SQL(1));
     g.Append();
     EXPECT_EQ(g.FieldByName("CD_GESTACAO").AsString(), "3125");  // municipality 3199999, 2025
-    g.FieldByName("NMATRICULA").SetAsInteger(4);
+    g.FieldByName("NMATRICULA").SetAsInteger(16);
     g.FieldByName("FLG_SITUACAO").SetAsString("A");
     g.Post();
     ASSERT_EQ(GravaDados({&g}), 0);
     EXPECT_EQ(g.FieldByName("CD_GESTACAO").AsString(), "31257");
-    EXPECT_EQ(s.Um("SELECT GESTANTE FROM CADSOCIAL WHERE NMATRICULA = 4"), "T");
+    EXPECT_EQ(s.Um("SELECT GESTANTE FROM CADSOCIAL WHERE NMATRICULA = 16"), "T");
     g.Delete();
     ASSERT_EQ(GravaDados({&g}), 0);
-    EXPECT_EQ(s.Um("SELECT GESTANTE FROM CADSOCIAL WHERE NMATRICULA = 4"), "F");
+    EXPECT_EQ(s.Um("SELECT GESTANTE FROM CADSOCIAL WHERE NMATRICULA = 16"), "F");
     completo = true;
   });
   EXPECT_TRUE(completo) << "the steps stopped early";

@@ -157,7 +157,7 @@ TEST_F(Ficha, RecordLevelVariantsOfTheSheet) {
   // The print record of a sheet with its e-SUS complement and pregnancy.
   auto impressa = Abrir(dm, TFichaatendimento.Get_SQL(18), {{"CD_UNIDADE", 2}, {"NFICHA", 2}});
   EXPECT_EQ(Linhas(*impressa, {"NFICHA", "NFICHA_1", "CD_CID", "CD_GESTACAO_1", "NR_SISPRENATAL", "PACIENTE", "DE_CBO"}),
-            V{"2|2|Z34.9|1|000000012345|FERNANDA OLIVEIRA LIMA|MÉDICO CLÍNICO"});
+            V{"2|2|Z34.9|31241|000000012345|FERNANDA OLIVEIRA LIMA|MÉDICO CLÍNICO"});
   // The TUSS code of the mapping exists in two tables: one row for each candidate.
   auto convenio = Abrir(dm, TFichaatendimento.Get_SQL(30), {{"CD_UNIDADE", 2}, {"NFICHA", 1}});
   EXPECT_EQ(Linhas(*convenio, {"CODIGO", "ID_PROCED", "ID_PROCED_AMB", "ID_PROCED_1", "ID_PROCED_2", "ID_PROCED_3"}),

@@ -589,7 +589,7 @@ TfrmConsulta_Triagem::TfrmConsulta_Triagem(TComponent* owner) : TForm(owner, "fr
       g.SetCommandText(TSpn_gestacao.Get_SQL(2));
       g.Params.ParamByName("CD_GESTACAO").SetValue(t.FieldByName("CD_GESTACAO").Value());
       g.Open();
-      const Variant dum = g.IsEmpty() ? Variant() : g.FieldByName("DT_ULTIMA_MENST").Value();
+      const Variant dum = g.IsEmpty() ? Variant() : g.FieldByName("DT_ULTIMA_MENSTRUACAO").Value();
       g.Close();
       if (dum.IsNull() || !EmEdicao(t)) return;
       t.FieldByName("DT_ULTIMA_MENSTRUACAO").SetAsDateTime(dum.AsDateTime());

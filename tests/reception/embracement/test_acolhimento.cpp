@@ -101,7 +101,9 @@ TEST(AcolhimentoTela, LoadingShowsThePatientAndMarksTheTriage) {
   EXPECT_EQ(c.Text("lbFicha"), ".: Ficha: 960");
   EXPECT_TRUE(c.Visible("dbcFLG_GESTANTE"));  // a woman of 32
   EXPECT_FALSE(c.Visible("btnGrafico"));
-  EXPECT_EQ(c.Text("lbSemFatores"), "Nenhum");
+  // Her active pregnancy of the demo is her one risk factor.
+  EXPECT_TRUE(c.Visible("chkGESTANTE"));
+  EXPECT_FALSE(c.Visible("lbSemFatores"));
   EXPECT_FALSE(c.Visible("chkHIPERTENSO"));
   EXPECT_TRUE(c.Visible("btnVerHistorico1"));  // sheet 961 is of an allowed specialty
   // The user is a professional: he triages in his own name, with his only specialty.
@@ -528,8 +530,9 @@ namespace {
 // The reason by its description (three letters at least, anywhere in it) and the
 // gestational age from the last period, which a SisPreNatal code takes over.
 TEST(AcolhimentoTela, ReasonTypeAheadAndGestationalAge) {
-  SessaoAcolhimento s({"UPDATE FICHAATENDIMENTO SET FLG_GESTANTE = 'S' WHERE CD_UNIDADE = 2 AND NFICHA = 960",
-                       "INSERT INTO SPN_GESTACAO (CD_GESTACAO, NMATRICULA, DT_ULTIMA_MENST) VALUES (77, 4, '2025-01-01')"});
+  SessaoAcolhimento s(
+      {"UPDATE FICHAATENDIMENTO SET FLG_GESTANTE = 'S' WHERE CD_UNIDADE = 2 AND NFICHA = 960",
+       "INSERT INTO SPN_GESTACAO (CD_GESTACAO, NMATRICULA, FLG_SITUACAO, DT_ULTIMA_MENSTRUACAO) VALUES ('77', 4, 'A', '2025-01-01')"});
   TestClient& c = *s.c;
   s.Abre();
   s.Msg();
