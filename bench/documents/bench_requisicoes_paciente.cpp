@@ -4,6 +4,8 @@
 // carry 1,000,000 result rows.
 #include <benchmark/benchmark.h>
 
+#include <string>
+
 #include "model/model_teste.h"
 #include "model/u_classe_ex_requisicao.h"
 
@@ -34,7 +36,11 @@ struct Base {
         "    I = I + 1; END "
         "END^"
         "SET TERM ; ^");
-    dm->Executar("SET STATISTICS INDEX IX_EX_REQUISICAO_NMATRICULA;");
+    // The indexes were made on empty tables: their selectivity is brought up to
+    // date as a restored database has it.
+    for (const char* ix : {"IX_EX_REQUISICAO_NMATRICULA", "PK_EX_REQUISICAO", "PK_EX_REQ_ITENS", "IX_EX_REQ_ITENS_EXAME",
+                           "PK_EX_REQ_EXAMES", "PK_EX_REQ_RESUL"})
+      dm->Executar(std::string("SET STATISTICS INDEX ") + ix + ";");
   }
 };
 

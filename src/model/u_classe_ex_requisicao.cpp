@@ -34,9 +34,11 @@ constexpr const char* kIdade = "TRUNC(((R.DT_REQUER - CAST(P.DATANASCIMENTO AS D
 constexpr const char* kVisiveis =
     "(COALESCE(E.FLAG_RESTRITO, 'N') = 'N') AND ((COALESCE((SELECT FIRST 1 DM.FLG_SOMENTE_CONFERIDO FROM "
     "DADOSMUNICIPIOS DM WHERE DM.CONT = 1), 'N') = 'N') OR (IT.FLG_LIBERADO = 'S')) ";
+// The items are reached from the requisition's key, never from the exam's index
+// (an exam has items in every requisition of the town).
 constexpr const char* kItens =
     "INNER JOIN EX_REQ_ITENS IT ON IT.CD_UNIDADE = R.CD_UNIDADE AND IT.NR_REQUI = R.NR_REQUI "
-    "INNER JOIN EXAMES E ON E.CD_EXAME = IT.CD_EXAME ";
+    "INNER JOIN EXAMES E ON E.CD_EXAME = IT.CD_EXAME + 0 ";
 
 std::string Base() {
   return std::string("SELECT R.*, U.NOMEFANTASIA, ") + kNome + ", " + kNascimento +
@@ -93,7 +95,7 @@ std::string Impressao(bool resultado) {
 // elsewhere (unit 0, the record's ID as number, a null state, the place as unit).
 std::string Resultados(bool observacao) {
   std::string lab =
-      "SELECT DISTINCT R.CD_UNIDADE, R.NR_REQUI, IT.CD_EXAME, IT.FLAG_SITUACAO, R.DT_REQUER, R.DT_ENTREGA, R.DT_COLETA, "
+      "SELECT R.CD_UNIDADE, R.NR_REQUI, IT.CD_EXAME, IT.FLAG_SITUACAO, R.DT_REQUER, R.DT_ENTREGA, R.DT_COLETA, "
       "CAST(E.EXAME AS VARCHAR(200)) AS EXAME, E.CD_GRUPOEXA, ";
   if (observacao) lab += "CAST(SUBSTRING(E.OBSER FROM 1 FOR 1000) AS VARCHAR(1000)) AS OBSER, ";
   lab += std::string("P.SEXO, P.DATANASCIMENTO, CAST(UP.NOMEFANTASIA AS VARCHAR(100)) AS DE_UNIDADE, ") + kIdade +
@@ -110,6 +112,7 @@ std::string Resultados(bool observacao) {
       "TRUNC(((X.DATA - CAST(P.DATANASCIMENTO AS DATE))/365.25), 0) FROM EXAMES_REALIZADOS X "
       "LEFT JOIN CADSERVICO S ON S.CD_SERVICO = X.CD_SERVICO LEFT JOIN TELEFONES_UTEIS T ON T.CONT = X.CD_LOCAL "
       "LEFT JOIN CADSOCIAL P ON P.NMATRICULA = X.NMATRICULA WHERE (X.NMATRICULA = :NMATRICULA) ";
+  // UNION drops the repeated rows of both parts.
   return lab + "UNION " + fora + (observacao ? "ORDER BY 5 DESC" : "ORDER BY 4 DESC");
 }
 

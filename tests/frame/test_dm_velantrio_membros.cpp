@@ -273,3 +273,27 @@ TEST(MembrosDmVel, ParentsHandTheirKeysToTheItemsOfTheSameSave) {
   });
   EXPECT_TRUE(completo) << "the steps stopped early";
 }
+
+TEST(MembrosDmVel, ExamRequestsCountPerUnitUnderSevenDigits) {
+  Sessao s({"UPDATE OR INSERT INTO PK (TABELA, ID) VALUES ('SADT-0000001', 40) MATCHING (TABELA)",
+            "UPDATE OR INSERT INTO PK (TABELA, ID) VALUES ('SADT-0000012', 5) MATCHING (TABELA)"});
+  bool completo = false;
+  s.c->Run([&] {
+    TClientDataSet& sadt = Abre("cdsSADT", "SELECT * FROM SADT WHERE 1 = 0");
+    for (int unidade : {1, 12, 1}) {
+      sadt.Append();
+      sadt.FieldByName("CD_UNIDADE").SetAsInteger(unidade);
+      sadt.FieldByName("NFICHA").SetAsInteger(0);
+      sadt.Post();
+    }
+    ASSERT_EQ(GravaDados({&sadt}), 0);
+    EXPECT_EQ(s.Um("SELECT LIST(CD_UNIDADE || '/' || NFICHA, ' ') FROM (SELECT CD_UNIDADE, NFICHA FROM SADT "
+                   "WHERE (CD_UNIDADE = 1 AND NFICHA > 40) OR CD_UNIDADE = 12 ORDER BY CD_UNIDADE, NFICHA)"),
+              "1/41 1/42 12/6");
+    EXPECT_EQ(s.Um("SELECT LIST(TABELA || '=' || ID, ' ') FROM (SELECT TABELA, ID FROM PK "
+                   "WHERE TABELA IN ('SADT-0000001', 'SADT-0000012', 'SADT-1', 'SADT-12') ORDER BY TABELA)"),
+              "SADT-0000001=42 SADT-0000012=6");
+    completo = true;
+  });
+  EXPECT_TRUE(completo) << "the steps stopped early";
+}
