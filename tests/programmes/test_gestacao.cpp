@@ -275,6 +275,7 @@ TEST(Gestacao, RegisterRefusesMenAndUnknownCodesThenInsertsForAWoman) {
   EXPECT_EQ(c.Text("dbeDT_PREV_PARTO"), "06/12/2025");
   c.Type("dbeDT_PRIMEIRA_CONSULTA", "02/04/2025");
   c.Type("dbeCD_ESPEC_CONSULTA", "001");
+  EXPECT_EQ(c.Text("dblCD_ESPEC_CONSULTA"), s.Um("SELECT ESPECIFICACAO FROM ESPECIALIDADES WHERE CD_ESPEC = '001'"));
   c.Click("btnSalvar");
   test::FechaMensagens(c);
   EXPECT_EQ(s.Um("SELECT FLG_SITUACAO || ' ' || DT_PREV_PARTO FROM SPN_GESTACAO WHERE NMATRICULA = 16"), "A 2025-12-06");

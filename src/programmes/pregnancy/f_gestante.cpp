@@ -88,6 +88,7 @@ const TLayoutRow kLayout[] = {
     {.Name = "lblCD_ESPEC_CONSULTA", .Parent = "tsGestacao", .Bounds = {558, 96, 100, 17}},
     {.Name = "dbeCD_ESPEC_CONSULTA", .Parent = "tsGestacao", .Bounds = {558, 114, 60, 24}},
     {.Name = "btnBuscaEspecConsulta", .Parent = "tsGestacao", .Bounds = {620, 114, 28, 24}},
+    {.Name = "dblCD_ESPEC_CONSULTA", .Parent = "tsGestacao", .Bounds = {652, 114, 220, 24}},
     {.Name = "lblDT_ULTIMA_MENSTRUACAO", .Parent = "tsGestacao", .Bounds = {8, 142, 150, 17}},
     {.Name = "dbeDT_ULTIMA_MENSTRUACAO", .Parent = "tsGestacao", .Bounds = {8, 160, 120, 24}},
     {.Name = "lblDT_PREV_PARTO", .Parent = "tsGestacao", .Bounds = {136, 142, 150, 17}},
@@ -273,6 +274,12 @@ TfrmPaciente_Gestante::TfrmPaciente_Gestante(TComponent* owner)
     m->SetDataSource(&dsCadastro);
     m->SetDataField("OBSERVACAO");
   }
+  // The specialty by its name, from the session's list.
+  dblCD_ESPEC_CONSULTA.SetDataSource(&dsCadastro);
+  dblCD_ESPEC_CONSULTA.SetDataField("CD_ESPEC_CONSULTA");
+  dblCD_ESPEC_CONSULTA.SetListSource(&dmLista().dsLisEsp);
+  dblCD_ESPEC_CONSULTA.KeyField = "CD_ESPEC";
+  dblCD_ESPEC_CONSULTA.ListField = "ESPECIFICACAO";
   dbkFLG_PLANEJADA.SetDataSource(&dsCadastro);
   dbkFLG_PLANEJADA.SetDataField("FLG_PLANEJADA");
   dbkFLG_PLANEJADA.ValueChecked = "S";

@@ -106,6 +106,7 @@ class TfrmPaciente_Gestante final : public TForm, public TTelaCadastro {
   TLabel lblCD_ESPEC_CONSULTA{this, "lblCD_ESPEC_CONSULTA", "Especialidade"};
   TDBEdit dbeCD_ESPEC_CONSULTA{this, "dbeCD_ESPEC_CONSULTA"};
   TButton btnBuscaEspecConsulta{this, "btnBuscaEspecConsulta", "..."};
+  TDBLookupComboBox dblCD_ESPEC_CONSULTA{this, "dblCD_ESPEC_CONSULTA"};
   TLabel lblDT_ULTIMA_MENSTRUACAO{this, "lblDT_ULTIMA_MENSTRUACAO", "Últ. Menstruação "};
   TDBDateEdit dbeDT_ULTIMA_MENSTRUACAO{this, "dbeDT_ULTIMA_MENSTRUACAO"};
   TLabel lblDT_PREV_PARTO{this, "lblDT_PREV_PARTO", "Previsão Parto "};
