@@ -69,6 +69,7 @@ const TLayoutRow kLayout[] = {
     {.Name = "btnImprimir", .Parent = "pnBotoes", .Bounds = {762, 7, 100, 30}, .ScreenMask = "Imprimindo..."},
     {.Name = "btnConcluir", .Parent = "pnBotoes", .Bounds = {868, 7, 100, 30}, .ScreenMask = "Concluindo..."},
     {.Name = "btnSair", .Parent = "pnBotoes", .Bounds = {974, 7, 100, 30}},
+    {.Name = "btnPainel", .Parent = "pnTopo", .Bounds = {586, 2, 110, 26}, .Hint = "Chamar o paciente no painel"},
     {.Name = "btnHistorico", .Parent = "pnTopo", .Bounds = {700, 2, 110, 26}},
     {.Name = "btnTriagem", .Parent = "pnTopo", .Bounds = {814, 2, 110, 26}},
     {.Name = "btnConsulta", .Parent = "pnTopo", .Bounds = {928, 2, 110, 26}},
@@ -553,6 +554,7 @@ TfrmConsulta_Clinica_Teste::TfrmConsulta_Clinica_Teste(TComponent* owner) : TFor
   btnConcluir.OnClick = [this](TComponent&) { btnConcluirClick(); };
   btnSair.OnClick = [this](TComponent&) { btnSairClick(); };
   btnHistorico.OnClick = [this](TComponent&) { btnHistoricoClick(); };
+  btnPainel.OnClick = [this](TComponent&) { btnPainelClick(); };
   btnTriagem.OnClick = [this](TComponent&) { btnTriagemClick(); };
   btnConsulta.OnClick = [this](TComponent&) { btnConsultaClick(); };
   btnESUS.OnClick = [this](TComponent&) { btnESUSClick(); };
@@ -970,6 +972,21 @@ void TfrmConsulta_Clinica_Teste::AlternaSecao(TPanel& painel, TButton& botao, in
   painel.SetHeight(expandir ? altura : kAltMinimizada);
   for (TButton* b : {hist, limpar})
     if (b) b->SetVisible(expandir && Tem_Historico);
+}
+
+// The call of the patient on the panel is the consulting room's, for the sheet
+// opened from its list; the caption turns green once it ran. Errors are ignored.
+void TfrmConsulta_Clinica_Teste::btnPainelClick() {
+  try {
+    auto* sala = dynamic_cast<TForm*>(Session::Current().Root().FindComponent("frmConsultorio"));
+    TButton* chamar = sala ? sala->Find<TButton>("btnPainel") : nullptr;
+    if (!chamar) return;
+    chamar->Click();
+    btnPainel.SetFontColor(clLime);
+  } catch (const EAbort&) {
+    throw;
+  } catch (const std::exception&) {
+  }
 }
 
 // A SOAP section (1 subjective to 4 plan) expanded, as its toggle does.

@@ -65,6 +65,7 @@ class TfrmConsulta_Clinica_Teste final : public TForm {
   TLabel lbMunicipio{this, "lbMunicipio"};
 
   // The working tabs and their buttons.
+  TButton btnPainel{this, "btnPainel", "Chamar"};
   TButton btnHistorico{this, "btnHistorico", "&1 - Histórico"};
   TButton btnTriagem{this, "btnTriagem", "&2 - Triagem"};
   TButton btnConsulta{this, "btnConsulta", "3 - Consulta"};
@@ -244,6 +245,7 @@ class TfrmConsulta_Clinica_Teste final : public TForm {
 
   // Enters a working tab as its button does.
   void btnHistoricoClick();
+  void btnPainelClick();
   void btnTriagemClick();
   void btnConsultaClick();
   void btnESUSClick();

@@ -229,6 +229,8 @@ TfrmMonitor_Prescricao::TfrmMonitor_Prescricao(TComponent* owner) : TForm(owner,
   dbmOBSERVACAO_SUSP.SetDataSource(&dsPreCro);
   dbmOBSERVACAO_SUSP.SetDataField("OBSERVACAO_SUSP");
   edNome.SetCharCase(ecUpperCase);
+  // The refresh timer, the panel's answer and its wait live in the page too.
+  for (TControl* c : std::initializer_list<TControl*>{&tmAtualizar, &ajPainel, &tmPainel}) c->SetParent(this);
   tmAtualizar.SetInterval(60000);
   tmAtualizar.OnTimer = [this](TComponent&) { Atualiza(); };
   btnAgrupar.AddItem(" Por Prescrição (Padrão)", [this](TComponent&) { Agrupa(false); });

@@ -502,3 +502,22 @@ TEST(ConsultaClinica, RAASComplementOfAPsychosocialProcedure) {
     EXPECT_EQ(c.Text("edCD_ORIGEM_RAAS"), "ATENCAO BASICA");
   }
 }
+
+// "Chamar" runs the consulting room's own call (here a stand-in of its form) and
+// turns green; without a consulting room open it does nothing.
+TEST(ConsultaClinica, ChamarRunsTheConsultingRoomsCall) {
+  SessaoConsulta s;
+  TestClient& c = *s.c;
+  s.Abre(4);
+  c.Click("btnPainel");
+  EXPECT_EQ(s.Msg(), "");
+  int chamadas = 0;
+  s.Run([&] {
+    EXPECT_NE(frmConsulta_Clinica_Teste().btnPainel.FontColor(), clLime);
+    TForm& sala = Session::Current().Root().Create<TForm>("frmConsultorio");
+    sala.Create<TButton>("btnPainel", "Chamar").OnClick = [&](TComponent&) { ++chamadas; };
+  });
+  c.Click("btnPainel");
+  EXPECT_EQ(chamadas, 1);
+  s.Run([] { EXPECT_EQ(frmConsulta_Clinica_Teste().btnPainel.FontColor(), clLime); });
+}

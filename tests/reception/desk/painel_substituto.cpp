@@ -3,8 +3,10 @@
 // records every text frame it receives (printed as "QUADRO <text>", and listed
 // as JSON at /quadros) and relays it to the other sockets, among them the panel
 // page it serves at /painel, which shows each message as it arrives.
-// By its argument it "silencioso" keeps what it receives to itself, or "recusa"
-// refuses every socket. It ends when its input closes.
+// By its argument it "silencioso" keeps what it receives to itself, "recusa"
+// refuses every socket, or "fecha_uma_vez" closes the first socket it accepts at
+// once (printed as "FECHADO"), so a test sees the socket opened again. It ends
+// when its input closes.
 #include <utility>
 
 #include <boost/asio.hpp>
@@ -48,6 +50,7 @@ s.onmessage = (e) => {
 struct Painel {
   std::string modo;
   std::mutex m;
+  bool fechou = false;
   std::vector<std::string> quadros;
   std::set<std::shared_ptr<websocket::stream<tcp::socket>>> sockets;
 
@@ -82,6 +85,19 @@ void Atende(Painel& p, tcp::socket sock) {
     auto ws = std::make_shared<websocket::stream<tcp::socket>>(std::move(sock));
     ws->accept(req, ec);
     if (ec) return;
+    if (p.modo == "fecha_uma_vez") {
+      bool fecha = false;
+      {
+        std::lock_guard<std::mutex> l(p.m);
+        fecha = !p.fechou;
+        p.fechou = true;
+      }
+      if (fecha) {
+        ws->close(websocket::close_code::going_away, ec);
+        std::cout << "FECHADO" << std::endl;
+        return;
+      }
+    }
     {
       std::lock_guard<std::mutex> l(p.m);
       p.sockets.insert(ws);

@@ -365,5 +365,10 @@ addEventListener('contextmenu', (e) => {
   if (!t.closest('input, textarea, vaadin-text-field, vaadin-text-area')) e.preventDefault();
 });
 
-(window as any).velClient = { dropConnection: () => conn.drop() };
+// Hooks for the browser tests: drop the connection; send a control's event as the
+// browser would (a timer's tick, say, without waiting for its interval).
+(window as any).velClient = {
+  dropConnection: () => conn.drop(),
+  send: (id: number | string, e: string, a: any = {}) => conn.send(Number(id), String(e), a),
+};
 conn.open();
