@@ -65,7 +65,7 @@ TdmVel::TdmVel(TComponent* owner) : TDataModule(owner, "dmVel") {
   Liga(sqlPais, dspPais, &cdsPais, "NACIONALIDADE", kOpcoesPadrao, upWhereKeyOnly);
   Liga(sqlGruServ, dspGruServ, &cdsGruServ, "CADSERVICO_GRUPO", kOpcoesPadrao, upWhereKeyOnly);
   Liga(sqlModimp, dspModImp, &cdsModimp, "RELATORIO", 0, upWhereAll);
-  Liga(sqlSAMU, dspSAMU, &cdsSAMU, "FICHAATENDIMENTO", 0, upWhereAll);
+  Liga(sqlSAMU, dspSAMU, &cdsSAMU, "FICHAATENDIMENTO", poPropagateChanges, upWhereAll);
   Liga(sqlProSAMU, dspProSAMU, &cdsProSAMU, "PROCEDFICHA", 0, upWhereKeyOnly);
   Liga(sqlRecPDF, dspRecPDF, &cdsRecPDF, "RECEITA_PDF", kOpcoesPadrao, upWhereKeyOnly);
   Liga(sqlAPAC, dspAPAC, &cdsAPAC, "FICHAATENDIMENTO_APAC", kOpcoesPadrao, upWhereKeyOnly);

@@ -139,7 +139,8 @@ void TdmVel::LigaProcedimentos() {
   };
   auto novo = [](TDataSet& ds, TClientDataSet& ficha, bool faixa) {
     ds.FieldByName("CODIGO").SetAsInteger(0);
-    if (ficha.Active() && !ficha.IsEmpty()) {
+    // A sheet being inserted counts: its rows are entered before it is posted.
+    if (ficha.Active() && (!ficha.IsEmpty() || ficha.State() == dsInsert)) {
       ds.FieldByName("CD_UNIDADE").SetValue(ficha.FieldByName("CD_UNIDADE").Value());
       ds.FieldByName("NFICHA").SetValue(ficha.FieldByName("NFICHA").Value());
       if (TField* f = faixa ? ficha.FindField("FAIXAETARIA") : nullptr; f && !f->IsNull())

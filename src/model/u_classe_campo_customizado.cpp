@@ -48,6 +48,7 @@ std::string TCampo_customizado_T::Get_SQL(int TipoSQL) const {
     case 14: return base + " AND FLAG_APRESENTACAO IN ('B', 'E') ";
     case 6: return Respondidos("");
     case 15: return Respondidos(" AND (Q.FLG_TRIAGEM = 'S')");
+    case 16: return Respondidos(" AND (Q.FLG_SAMU = 'S')");
     default: return {};
   }
 }

@@ -46,6 +46,7 @@ std::string TQuestionario_T::Get_SQL(int TipoSQL) const {
              " FROM QUESTIONARIO Q WHERE COALESCE(Q.FLG_MODULO, 'A') = 'A' ORDER BY Q.DE_QUESTIONARIO";
     case 5: return OferecidosNaFicha("Q.FLG_FA");
     case 11: return OferecidosNaFicha("Q.FLG_TRIAGEM");
+    case 15: return OferecidosNaFicha("Q.FLG_SAMU");
     case 8:
       return "SELECT Q.*, " + contagens +
              " FROM QUESTIONARIO Q WHERE COALESCE(Q.FLG_MODULO, 'A') = 'A' AND Q.DE_QUESTIONARIO LIKE :DE_QUESTIONARIO"

@@ -1,9 +1,13 @@
 #include "programmes/u_telas_programas.h"
 
 #include "frame/u_registro_telas.h"
+#include "platform/text/format.h"
 #include "platform/ui/form_registry.h"
+#include "programmes/growth/f_crescimento.h"
 #include "programmes/hiperdia/f_hd_cadastro.h"
 #include "programmes/hiperdia/f_hiperdia.h"
+#include "programmes/questionnaires/f_consulta_questionario.h"
+#include "programmes/samu/f_ficha_samu.h"
 #include "programmes/pregnancy/f_gestante.h"
 #include "programmes/pregnancy/f_pesquisa_gestacao.h"
 #include "programmes/pregnancy/f_sisprenatal.h"
@@ -26,6 +30,57 @@ void RegistraTelasProgramas() {
   RegistraTela("frmHD_Exames", [](TPedidoTela& p) { MostraTela(frmHD_Exames(), p); });
   RegisterForm("frmHD_Medicamentos", []() -> TForm& { return frmHD_Medicamentos(); });
   RegistraTela("frmHD_Medicamentos", [](TPedidoTela& p) { MostraTela(frmHD_Medicamentos(), p); });
+  // The pre-hospital sheets (Ate_SAMU); Tag above 0 records one sheet and closes.
+  // In: Tag the questionnaire, "Caption", "lblDescricao" and "N_FICHA" (the sheet).
+  RegisterForm("frmConsulta_Questionario", []() -> TForm& { return frmConsulta_Questionario(); });
+  RegistraTela("frmConsulta_Questionario", [](TPedidoTela& p) {
+    TfrmConsulta_Questionario& f = frmConsulta_Questionario();
+    if (const Variant c = p.Valor("Caption"); !c.IsNull()) f.SetCaption(c.AsString());
+    const Variant d = p.Valor("lblDescricao");
+    f.lblDescricao.SetCaption(d.IsNull() ? std::string() : d.AsString());
+    const Variant n = p.Valor("N_FICHA");
+    f.N_FICHA = n.IsNull() ? std::string() : n.AsString();
+    MostraTela(f, p);
+  });
+  // The growth chart, from the triage (Tag 1): Matricula (or NMATRICULA), NFICHA,
+  // DATANASCIMENTO, PESO, ESTATURA, IMC and SEXO ('M'/'F', or 0 boys and 1 girls);
+  // gives back PESO and ESTATURA as typed.
+  RegisterForm("frmCrescimento", []() -> TForm& { return frmCrescimento(); });
+  auto crescimento = [](TPedidoTela& p) {
+    TfrmCrescimento& f = frmCrescimento();
+    auto texto = [&p](const char* n) {
+      const Variant v = p.Valor(n);
+      return v.IsNull() ? std::string() : v.AsString();
+    };
+    auto inteiro = [&](const char* n) {
+      int64_t i = 0;
+      return TryStrToInt64(texto(n), i) ? static_cast<int>(i) : 0;
+    };
+    f.Matricula = inteiro("Matricula") != 0 ? inteiro("Matricula") : inteiro("NMATRICULA");
+    f.NFICHA = inteiro("NFICHA");
+    const Variant nasc = p.Valor("DATANASCIMENTO");
+    std::string nascimento;
+    if (!nasc.IsNull()) {
+      try {
+        nascimento = FormatDateTime("dd/mm/yyyy", nasc.AsDateTime());
+      } catch (const std::exception&) {
+        nascimento = nasc.AsString();
+      }
+    }
+    f.edNascimento.SetText(nascimento);
+    f.edPeso.SetText(texto("PESO"));
+    f.edAltura.SetText(texto("ESTATURA"));
+    f.edIMC.SetText(texto("IMC"));
+    const std::string sexo = texto("SEXO");
+    f.cmbSexo.SetItemIndex(sexo == "F" || sexo == "1" ? 1 : 0);
+    if (MostraTela(f, p) == mrNone) return;
+    p.Devolve("PESO", Variant(f.edPeso.Text()));
+    p.Devolve("ESTATURA", Variant(f.edAltura.Text()));
+  };
+  RegistraTela("frmCrescimento", crescimento);
+  RegistraTela("frmGrafico_Crescimento", crescimento);
+  RegisterForm("frmSAMU", []() -> TForm& { return frmSAMU(); });
+  RegistraTela("frmSAMU", [](TPedidoTela& p) { MostraTela(frmSAMU(), p); });
 
   // Tag: a patient's code (her pregnancies) or 0 (by name); ATIVAS "N" and
   // DUM_NOVA (the register's duplicate check) hold for this opening only. Gives

@@ -98,5 +98,9 @@ int main() {
   // nobody answered it: the demo consultation's answers are taken away first.
   test::Executa(m.dbs.main, "DELETE FROM FICHAATENDIMENTO_QUESTIONARIO WHERE CD_QUESTIONARIO = 1");
   test::Executa(m.dbs.main, "DELETE FROM FICHAATENDIMENTO_CUSTOMIZADO");
+  // The register's list holds the demo questionnaire alone: the pre-hospital ones go.
+  for (const char* t : {"FICHAATENDIMENTO_QUESTIONARIO", "ESPECIALIDADES_QUESTIONARIO", "DESENHO_CAMPO_CUSTOMIZADO",
+                        "CAMPO_CUSTOMIZADO", "QUESTIONARIO"})
+    test::Executa(m.dbs.main, std::string("DELETE FROM ") + t + " WHERE CD_QUESTIONARIO IN (2, 3)");
   return test::ServeModulo<TfrmTesteCadastros>(m);
 }

@@ -500,7 +500,8 @@ TEST(DmCadastros, SupplierWithANegativeCodeAndAQuestionnaireThatCarriesItsOwn) {
     d.cdsQuest.Post();
     ASSERT_EQ(GravaDados({&d.cdsQuest}), 0) << testing::PrintToString(msgs.Tira());
   });
-  EXPECT_EQ(test::Coluna(s.m.dbs.main, "SELECT CD_QUESTIONARIO || ' ' || DE_QUESTIONARIO FROM QUESTIONARIO ORDER BY 1"),
-            (std::vector<std::string>{"1 TABAGISMO", "2 NOVO", "77 IMPORTADO"}));
+  EXPECT_EQ(
+      test::Coluna(s.m.dbs.main, "SELECT CD_QUESTIONARIO || ' ' || DE_QUESTIONARIO FROM QUESTIONARIO ORDER BY 1"),
+      (std::vector<std::string>{"1 TABAGISMO", "2 AVALIAÇÃO PRÉ-HOSPITALAR", "3 ESCALA DE DOR", "4 NOVO", "77 IMPORTADO"}));
   EXPECT_EQ(Um(s.m.dbs.main, "SELECT COUNT(*) FROM DESFOR WHERE CODIF < 0"), "0");
 }

@@ -77,7 +77,7 @@ const std::map<std::string, Esperado>& Tabela() {
       {"Pais", {"NACIONALIDADE", P, upWhereKeyOnly, true}},
       {"GruServ", {"CADSERVICO_GRUPO", P, upWhereKeyOnly, true}},
       {"ModImp", {"RELATORIO", 0, upWhereAll, true}},
-      {"SAMU", {"FICHAATENDIMENTO", 0, upWhereAll, true}},
+      {"SAMU", {"FICHAATENDIMENTO", poPropagateChanges, upWhereAll, true}},
       {"ProSAMU", {"PROCEDFICHA", 0, upWhereKeyOnly, true}},
       {"RecPDF", {"RECEITA_PDF", P, upWhereKeyOnly, true}},
       {"FAAte", {"FICHAATENDIMENTO_ATESTADO", P, upWhereKeyOnly, true}},

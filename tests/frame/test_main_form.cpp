@@ -221,12 +221,13 @@ TEST(MainForm, SideMenuIsBuiltFromTheVisibleActions) {
 
 TEST(MainForm, MenusRunTheirActionsAndUnregisteredScreensSaySo) {
   test::Modulo m;
-  test::Executa(m.dbs.main,
-                "INSERT INTO PERMISSAO (CODIGO, OPCAO, MODULO, INC, ALT, EXC) VALUES (2, 'Ate_SAMU', 'VEL', 'S', 'S', 'N')");
+  test::Executa(
+      m.dbs.main,
+      "INSERT INTO PERMISSAO (CODIGO, OPCAO, MODULO, INC, ALT, EXC) VALUES (2, 'Ate_Producao_Diaria', 'VEL', 'S', 'S', 'N')");
   auto c = Abre(m, 2, 1);
   // Not registered yet: one clear message, nothing opens.
-  auto msgs = Mensagens(*c, [&] { c->ClickNode("pmnTopo", "03.14. SAMU"); });
-  EXPECT_EQ(msgs, (std::vector<std::string>{"A tela \"SAMU\" ainda não está disponível nesta versão."}));
+  auto msgs = Mensagens(*c, [&] { c->ClickNode("pmnTopo", "03.13. Produção Diária"); });
+  EXPECT_EQ(msgs, (std::vector<std::string>{"A tela \"Produção Diária\" ainda não está disponível nesta versão."}));
 
   Telas t({"Ate_Recepcao", "Ate_Acolhimento", "Exp_ESUS_21Fichas"});
   // A group of the side menu opens, never runs anything; a leaf runs its action.

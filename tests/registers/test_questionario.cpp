@@ -74,6 +74,14 @@ void Abre(TestClient& c) {
   c.Run([] { MainForm().aclMenu.Find("Cad_Questionarios")->Execute(); });
 }
 
+// The demo questionnaire alone in the register: the pre-hospital ones go.
+void SoTabagismo(const test::Databases& db) {
+  for (const char* t : {"FICHAATENDIMENTO_QUESTIONARIO", "ESPECIALIDADES_QUESTIONARIO", "DESENHO_CAMPO_CUSTOMIZADO",
+                        "CAMPO_CUSTOMIZADO", "QUESTIONARIO"})
+    test::Executa(db.main, std::string("DELETE FROM ") + t + " WHERE CD_QUESTIONARIO IN (2, 3)");
+  test::Executa(db.main, "UPDATE PK SET ID = 1 WHERE TABELA = 'QUESTIONARIO'");
+}
+
 }  // namespace
 
 TEST(Questionarios, ListFilterIsBoundUpperCasedAndContains) {
@@ -85,6 +93,7 @@ TEST(Questionarios, ListFilterIsBoundUpperCasedAndContains) {
 
 TEST(Questionarios, InsertOrderDeleteExportAndImport) {
   test::Modulo m;
+  SoTabagismo(m.dbs);
   auto c = test::SessaoNaUnidade(m);
   ASSERT_FALSE(c->Ended()) << c->EndMessage();
   const test::Databases& db = m.dbs;
@@ -215,6 +224,7 @@ TEST(Questionarios, InsertOrderDeleteExportAndImport) {
 
 TEST(Questionarios, ButtonsFollowTheRightsOfTheAction) {
   test::Modulo m;
+  SoTabagismo(m.dbs);
   test::Executa(m.dbs.main,
                 "INSERT INTO PERMISSAO (CODIGO, OPCAO, MODULO, INC, ALT, EXC) "
                 "VALUES (1, 'Cad_Questionarios', 'VEL', 'N', 'N', 'N')");

@@ -115,10 +115,25 @@ TEST(TextoDesenho, ReaderRules) {
                               k.caption + "\r\n  DragMode = dmAutomatic\r\nend\r\n";
     EXPECT_EQ(LePropriedades(texto).Caption, k.lido) << k.caption;
   }
-  // The kind is the first kind word found anywhere: "TLabel" in a name makes a label.
+  // The kind is the class of the "object" line: "TLabel" in a name or a caption
+  // does not make a label.
   t = MontaPropriedades(
       {.Tipo = T::Edit, .Nome = "xTLabelx", .Width = 80, .Height = 24, .Hint = "dbeCTM_A", .DataField = "CTM_A"});
-  EXPECT_EQ(LePropriedades(t).Tipo, T::Label);
+  EXPECT_EQ(LePropriedades(t).Tipo, T::Edit);
+  EXPECT_EQ(LePropriedades(t).DataField, "CTM_A");
+  t = MontaPropriedades({.Tipo = T::CheckBox,
+                         .Nome = "chkCTM_B",
+                         .Width = 80,
+                         .Height = 22,
+                         .Caption = "TLabel?",
+                         .DataField = "CTM_B",
+                         .ValueChecked = "S",
+                         .ValueUnchecked = "N"});
+  EXPECT_EQ(LePropriedades(t).Tipo, T::CheckBox);
+  EXPECT_EQ(LePropriedades("object x: TUniDBMemo\r\n  Tag = 900\r\n  Left = 1\r\n  Top = 2\r\n  Width = 3\r\n"
+                           "  Height = 4\r\n  Hint = ''\r\n  DataField = 'M'\r\n  DataSource = d\r\n  TabOrder = 0\r\nend")
+                .Tipo,
+            T::Memo);
   EXPECT_EQ(LePropriedades("nada aqui").Tipo, T::Nenhum);
   // A line typed in the advanced editor is ignored (and dropped at the next save).
   t = "object TDBEdit1: TDBEdit\r\n  Tag = 900\r\n  Left = 5\r\n  Top = 6\r\n  Width = 70\r\n  Height = 24\r\n"

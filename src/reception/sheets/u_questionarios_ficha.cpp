@@ -15,11 +15,19 @@
 namespace vel {
 
 std::string SQLQuestionarios(TOrigemQuestionario Origem) {
-  return TQuestionario.Get_SQL(Origem == TOrigemQuestionario::Ficha ? 5 : 11);
+  switch (Origem) {
+    case TOrigemQuestionario::Ficha: return TQuestionario.Get_SQL(5);
+    case TOrigemQuestionario::SAMU: return TQuestionario.Get_SQL(15);
+    default: return TQuestionario.Get_SQL(11);
+  }
 }
 
 std::string SQLCamposRespondidos(TOrigemQuestionario Origem) {
-  return TCampo_customizado.Get_SQL(Origem == TOrigemQuestionario::Ficha ? 6 : 15);
+  switch (Origem) {
+    case TOrigemQuestionario::Ficha: return TCampo_customizado.Get_SQL(6);
+    case TOrigemQuestionario::SAMU: return TCampo_customizado.Get_SQL(16);
+    default: return TCampo_customizado.Get_SQL(15);
+  }
 }
 
 std::string ResumoQuestionarios(const std::vector<TCampoResumo>& Campos,

@@ -15,12 +15,12 @@ namespace vel {
 
 class TClientDataSet;
 
-// Where the questionnaires are answered: the triage (FLG_TRIAGEM) or the sheet in
-// consultation (FLG_FA).
-enum class TOrigemQuestionario { Triagem, Ficha };
+// Where the questionnaires are answered: the triage (FLG_TRIAGEM), the sheet in
+// consultation (FLG_FA) or the pre-hospital sheet (FLG_SAMU).
+enum class TOrigemQuestionario { Triagem, Ficha, SAMU };
 
-// The questionnaires offered (TQuestionario 11 or 5) and the fields answered
-// (TCampo_customizado 15 or 6); parameters CD_UNIDADE, NFICHA, CD_ESPEC.
+// The questionnaires offered (TQuestionario 11, 5 or 15) and the fields answered
+// (TCampo_customizado 15, 6 or 16); parameters CD_UNIDADE, NFICHA, CD_ESPEC.
 std::string SQLQuestionarios(TOrigemQuestionario Origem);
 std::string SQLCamposRespondidos(TOrigemQuestionario Origem);
 

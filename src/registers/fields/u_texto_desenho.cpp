@@ -61,6 +61,24 @@ void Troca(std::string& s, std::string_view de, std::string_view para) {
   for (size_t p = s.find(de); p != std::string::npos; p = s.find(de, p + para.size())) s.replace(p, de.size(), para);
 }
 
+// The kind named by the first line, "object Name: TKind" (the web framework's
+// "TUniDBEdit" as "TDBEdit"); a word elsewhere in the text (a caption, a name) does
+// not count.
+TTipoDesenho TipoDaLinhaObjeto(const std::string& t) {
+  size_t a = t.find("object ");
+  if (a == std::string::npos) return TTipoDesenho::Nenhum;
+  size_t fim = t.find_first_of("\r\n", a);
+  const std::string linha = t.substr(a, fim == std::string::npos ? std::string::npos : fim - a);
+  size_t dp = linha.rfind(':');
+  if (dp == std::string::npos) return TTipoDesenho::Nenhum;
+  std::string classe = Trim(linha.substr(dp + 1));
+  if (classe.rfind("TUni", 0) == 0) classe = "T" + classe.substr(4);
+  for (TTipoDesenho k :
+       {TTipoDesenho::Label, TTipoDesenho::Edit, TTipoDesenho::CheckBox, TTipoDesenho::Memo, TTipoDesenho::ComboBox})
+    if (classe == ClasseDesenho(k)) return k;
+  return TTipoDesenho::Nenhum;
+}
+
 }  // namespace
 
 const char* ClasseDesenho(TTipoDesenho Tipo) {
@@ -137,12 +155,7 @@ std::string LimpaRotuloDesenho(std::string s) {
 TControleDesenho LePropriedades(const std::string& t) {
   using T = TTipoDesenho;
   TControleDesenho c;
-  // The first of the kind words found anywhere, in this order.
-  for (T k : {T::Label, T::Edit, T::CheckBox, T::Memo, T::ComboBox})
-    if (t.find(ClasseDesenho(k)) != std::string::npos) {
-      c.Tipo = k;
-      break;
-    }
+  c.Tipo = TipoDaLinhaObjeto(t);
   if (c.Tipo == T::Nenhum) return c;
   const std::string quebra = kQuebra;
   const std::string classe = std::string(": ") + ClasseDesenho(c.Tipo);
