@@ -2,7 +2,7 @@
 // the address it prints, a headless chromium with a throw-away profile, the
 // small test/expect runner and the clean-up at the end.
 import { spawn } from 'node:child_process';
-import { mkdtempSync, rmSync } from 'node:fs';
+import { copyFileSync, existsSync, mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { createRequire } from 'node:module';
@@ -24,6 +24,13 @@ export function tempDir(prefix) {
 // Starts `program` and resolves with the first match of `pattern` in its output.
 // `stop` says how the program is ended: 'stdin' closes its input, 'kill' sends SIGTERM.
 export async function startServer(program, { pattern, env = {}, stop = 'kill', timeoutMs = 60000 }) {
+  // The demo databases made once for the run (the fixture e2e_bancos) go into the
+  // server's empty folder, so that it does not build them from the scripts.
+  const prepared = process.env.VEL_E2E_BANCOS;
+  if (prepared && env.VEL_BANCO_PASTA)
+    for (const f of ['PXR.FDB', 'SYSTEM.DAT', 'PXR_FOTOS.FDB'])
+      if (existsSync(join(prepared, f)) && !existsSync(join(env.VEL_BANCO_PASTA, f)))
+        copyFileSync(join(prepared, f), join(env.VEL_BANCO_PASTA, f));
   server = spawn(program, [], { stdio: ['pipe', 'pipe', 'inherit'], env: { ...process.env, ...env } });
   stopServer = stop === 'stdin' ? () => server.stdin.end() : () => server.kill('SIGTERM');
   return new Promise((resolve, reject) => {

@@ -12,15 +12,6 @@ const unitCell = (row, col) =>
   page.locator(`[data-name=frmEscolhe_Unidade] [data-name=dbgUnidades] .vel-cell[data-row="${row}"][data-col="${col}"]`);
 const topMenus = () => page.$$eval('[data-name=pmnTopo] vaadin-menu-bar-button', (bs) =>
   bs.filter((b) => !b.hasAttribute('hidden') && b.getAttribute('slot') !== 'overflow').map((b) => b.textContent.trim()));
-// The message box: its text, then closed with its button.
-async function messageBox() {
-  const label = page.locator('[data-name=MessageDlg] [data-name=lblMensagem]').first();
-  await label.waitFor();
-  const t = await label.textContent();
-  await page.locator('[data-name=MessageDlg] [data-name=btnOk]').click();
-  await page.waitForFunction(() => !document.querySelector('[data-name=MessageDlg]'));
-  return t;
-}
 
 await test('the start link offers the two units of the user, by name', async () => {
   await page.goto(link);
@@ -62,8 +53,11 @@ await test('a permitted entry runs its action; a forbidden one is not offered', 
   expect(names.includes('03.03. Consultório'), 'permitted item shown: ' + JSON.stringify(names));
   expect(!names.includes('03.02. Acolhimento'), 'forbidden item hidden');
   await page.locator('vaadin-menu-bar-item', { hasText: '03.07. Pós Consulta' }).click();
-  const t = await messageBox();
-  expect(t === 'A tela "Pós Consulta (Atendimento)" ainda não está disponível nesta versão.', 'message: ' + t);
+  const pos = page.locator('[data-name=frmPos_Consulta]');
+  await pos.waitFor();
+  expect((await pos.textContent()).includes(".: Lançamento de Pós Consulta [F.A.'s]"), 'the post-consultation screen');
+  await pos.locator('[data-name=btnSair]').click();
+  await pos.waitFor({ state: 'detached' });
   await page.locator('[data-name=menuLateral] .vel-node', { hasText: 'Recepção' }).click();
   await page.locator('[data-name=frmRecepcao]', { hasText: '.: Recepção' }).first().waitFor();
   await page.locator('[data-name=frmRecepcao] [data-name=btnSair]').click();
