@@ -2,6 +2,7 @@
 
 #include "frame/f_main.h"
 #include "frame/u_dm.h"
+#include "frame/u_dm_velantrio_evolucoes.h"
 #include "platform/db/triplet.h"
 #include "platform/ui/session.h"
 
@@ -126,6 +127,7 @@ TdmVel::TdmVel(TComponent* owner) : TDataModule(owner, "dmVel") {
   LigaAgenda();
   LigaDocumentos();
   LigaConsulta();
+  LigaEvolucoes(*this);
 }
 
 void TdmVel::Liga(TSQLQuery& sql, TDataSetProvider& dsp, TClientDataSet* cds, const char* tabela, TProviderOptions opcoes,

@@ -84,9 +84,15 @@ void TdmVel::LigaRegrasProducao(TClientDataSet& cds, std::function<TOrigemProduc
     if (o.fonte == o.ficha && Aberto(o.ficha)) {
       for (const char* c : {"CD_UNIDADE", "NFICHA", "NMATRICULA", "IDADE", "SEXO", "DATA", "CD_CARATER_ATEND"})
         Copia(ds, *o.ficha, c, c);
-    } else if (o.fonte == &cdsFAEvo && Aberto(o.fonte)) {
-      for (const char* c : {"CD_UNIDADE", "NFICHA", "DATA"}) Copia(ds, *o.fonte, c, c);
-      Copia(ds, *o.fonte, "CD_ITEM", "CD_EVOLUCAO");
+    } else if (o.fonte == &cdsFAEvo) {
+      // An entry's rows: the patient from the sheet, the time from the entry.
+      if (Aberto(o.ficha))
+        for (const char* c : {"CD_UNIDADE", "NFICHA", "NMATRICULA", "IDADE", "SEXO", "DATA", "CD_CARATER_ATEND"})
+          Copia(ds, *o.ficha, c, c);
+      if (Aberto(o.fonte)) {
+        for (const char* c : {"CD_UNIDADE", "NFICHA", "DATA"}) Copia(ds, *o.fonte, c, c);
+        Copia(ds, *o.fonte, "CD_ITEM", "CD_EVOLUCAO");
+      }
     } else if (o.fonte == &cdsPreCro && Aberto(o.fonte)) {
       TClientDataSet& ua = dm().cdsUA;
       if (ua.Active() && !ua.IsEmpty()) Copia(ds, ua, "CD_UNIDADE", "CD_UNIDADE");

@@ -4,8 +4,10 @@ namespace vel {
 
 namespace {
 constexpr TCampo kCampos[] = {
-    {.campo = "CD_VIG_TIPO", .rotulo = "Código", .obrigatorio = true},
-    {.campo = "DE_VIG_TIPO", .rotulo = "Tipo", .tamanho = 60},
+    {.campo = "CD_VIG_TIPO", .tamanho = 2, .obrigatorio = true},
+    {.campo = "DE_VIG_TIPO", .tamanho = 30},
+    {.campo = "FLG_ENDERECO_LOCAL"},
+    {.campo = "FLG_ISOLAMENTO"},
 };
 constexpr std::string_view kChave[] = {"CD_VIG_TIPO"};
 }  // namespace
@@ -14,12 +16,13 @@ TCampos TVig_tipo_T::Campos() const { return kCampos; }
 TNomes TVig_tipo_T::Chave() const { return kChave; }
 
 std::string TVig_tipo_T::Get_SQL(int TipoSQL) const {
-  const std::string base = "SELECT V.* FROM VIG_TIPO V ";
+  const std::string base = "SELECT * FROM VIG_TIPO";
   switch (TipoSQL) {
     case 0:
     case 9: return base;
-    case 1: return base + "WHERE 1 = 0";
-    case 2: return base + "WHERE V.CD_VIG_TIPO = :CD_VIG_TIPO";
+    case 1: return base + " WHERE CD_VIG_TIPO IS NULL";
+    case 2: return base + " WHERE CD_VIG_TIPO = :CD_VIG_TIPO";
+    case 3: return base + " WHERE DE_VIG_TIPO LIKE :DE_VIG_TIPO";
     default: return {};
   }
 }

@@ -1,7 +1,8 @@
-// TVig_tipo: the kinds of surveillance notification (table VIG_TIPO, key CD_VIG_TIPO).
+// TVig_tipo: the kinds of surveillance notification (table VIG_TIPO, key CD_VIG_TIPO,
+// a two-character code).
 //
 // Variants (parameters in brackets):
-//   0, 9 every row   1 empty structure   2 one row [CD_VIG_TIPO]
+//   0, 9 every row   1 empty structure   2 one row [CD_VIG_TIPO]   3 by name [DE_VIG_TIPO]
 #pragma once
 
 #include "data/u_classe_base.h"

@@ -137,6 +137,8 @@
 #include "model/u_classe_vacina_campanha.h"
 #include "model/u_classe_viagem_tipos_lanctos.h"
 #include "model/u_classe_vig_tipo.h"
+#include "model/u_classe_vig_epidemiologica.h"
+#include "model/u_classe_evolucao_situacao.h"
 #include "model/u_classe_fichaatendimento_atestado.h"
 #include "model/u_classe_atestado_pdf.h"
 #include "model/u_classe_atestado_livre_modelo.h"
@@ -296,6 +298,8 @@ std::span<const TClasseRegistrada> ClassesModel() {
       {"TVacina_campanha", &TVacina_campanha},
       {"TViagem_tipos_lanctos", &TViagem_tipos_lanctos},
       {"TVig_tipo", &TVig_tipo},
+      {"TVig_epidemiologica", &TVig_epidemiologica},
+      {"TEvolucao_situacao", &TEvolucao_situacao},
   };
   return c;
 }

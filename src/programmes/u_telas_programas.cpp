@@ -6,6 +6,10 @@
 #include "programmes/growth/f_crescimento.h"
 #include "programmes/hiperdia/f_hd_cadastro.h"
 #include "programmes/hiperdia/f_hiperdia.h"
+#include "programmes/records/f_evolucao_ficha.h"
+#include "programmes/records/u_dmi_historico.h"
+#include "data/u_mensagens.h"
+#include "programmes/surveillance/f_vigilancia_epidemiologica.h"
 #include "programmes/questionnaires/f_consulta_questionario.h"
 #include "programmes/samu/f_ficha_samu.h"
 #include "programmes/pregnancy/f_gestante.h"
@@ -82,6 +86,58 @@ void RegistraTelasProgramas() {
   RegisterForm("frmSAMU", []() -> TForm& { return frmSAMU(); });
   RegistraTela("frmSAMU", [](TPedidoTela& p) { MostraTela(frmSAMU(), p); });
 
+  // In: NFICHA (a sheet of the working unit) and the Tag (0 browse, 1 start an entry
+  // when the sheet has none, 2 review, 10 close after the save), from the
+  // observation screens and the reception queue.
+  RegisterForm("frmEvolucao_Ficha", []() -> TForm& { return frmEvolucao_Ficha(); });
+  RegistraTela("frmEvolucao_Ficha", [](TPedidoTela& p) {
+    TfrmEvolucao_Ficha& f = frmEvolucao_Ficha();
+    const Variant ficha = p.Valor("NFICHA");
+    f.NFICHA = ficha.IsNull() ? 0 : ficha.AsInt();
+    MostraTela(f, p);
+  });
+  // Tag above 0: an encounter sheet of the working unit (the post-consultation's
+  // "Notificação"); the menu opens it with Tag 0.
+  RegisterForm("frmVigilancia_Epidemiologica", []() -> TForm& { return frmVigilancia_Epidemiologica(); });
+  RegistraTela("frmVigilancia_Epidemiologica", [](TPedidoTela& p) { MostraTela(frmVigilancia_Epidemiologica(), p); });
+  RegisterForm("frmAnotacao_Ficha", []() -> TForm& { return frmAnotacao_Ficha(); });
+  RegistraTela("frmAnotacao_Ficha", [](TPedidoTela& p) {
+    TfrmAnotacao_Ficha& f = frmAnotacao_Ficha();
+    const Variant ficha = p.Valor("NFICHA");
+    f.NFICHA = ficha.IsNull() ? 0 : ficha.AsInt();
+    MostraTela(f, p);
+  });
+
+  // The printed history: in Paciente (NMATRICULA), Especialidade ("000" every
+  // specialty) and Primeiras (0 the latest 10); out ARQUIVO, the PDF's name in the
+  // session's folder (none when it failed, after saying why). Tag 2 opens the
+  // layout manager of the history instead.
+  RegistraTela("dmiHistorico", [](TPedidoTela& p) {
+    TdmiHistorico& d = dmiHistorico();
+    if (p.Tag == 2) {
+      d.Abre_LayoutHistorico();
+      return;
+    }
+    const Variant paciente = p.Valor("Paciente"), espec = p.Valor("Especialidade"), primeiras = p.Valor("Primeiras");
+    d.Paciente = paciente.IsNull() ? std::string() : paciente.AsString();
+    d.Especialidade = espec.IsNull() ? std::string() : espec.AsString();
+    d.Primeiras = primeiras.IsNull() ? 0 : primeiras.AsInt();
+    try {
+      p.Devolve("ARQUIVO", Variant(d.ImprimirHistorico()));
+    } catch (const std::exception& e) {
+      Mensagem(e.what(), 1);
+    }
+  });
+  RegistraTela("dmiHistorico_Ficha", [](TPedidoTela& p) {
+    TdmiHistorico& d = dmiHistorico();
+    const Variant paciente = p.Valor("Paciente");
+    d.Paciente = paciente.IsNull() ? std::string() : paciente.AsString();
+    try {
+      p.Devolve("ARQUIVO", Variant(d.ImprimirFicha()));
+    } catch (const std::exception& e) {
+      Mensagem(e.what(), 1);
+    }
+  });
   // Tag: a patient's code (her pregnancies) or 0 (by name); ATIVAS "N" and
   // DUM_NOVA (the register's duplicate check) hold for this opening only. Gives
   // back every column of the pregnancy chosen.

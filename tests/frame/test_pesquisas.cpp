@@ -443,7 +443,8 @@ TEST(Pickers, SusProceduresCidsAndPostings) {
     p.Hospitalar.clear();
     p.CBO = "225125";
     p.Pesquisa();
-    EXPECT_EQ(Coluna(p.cdsPesquisa, "CD_PROCED"), (std::vector<std::string>{"0301100039", "0301010064", "0604010010"}));
+    EXPECT_EQ(Coluna(p.cdsPesquisa, "CD_PROCED"),
+              (std::vector<std::string>{"0301100039", "0301010064", "0214010015", "0604010010"}));
     p.CBO.clear();
     p.cmbCampo.SetItemIndex(1);
     p.edConteudo.SetText("0301");

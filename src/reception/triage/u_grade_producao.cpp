@@ -32,6 +32,7 @@ void TGradeProducao::Liga(TDBGrid& grid, TClientDataSet& cds, TBotoes b, std::fu
   liga(b.especialidade, [this] { Especialidade(); });
   liga(b.profissional, [this] { Profissional(); });
   liga(b.servico, [this] { ServicoClassificacao(); });
+  liga(b.cid, [this] { Cid(); });
   grid.OnKeyDown = [this](TComponent&, int& Key, TShiftState) { Tecla(Key); };
 }
 
@@ -63,6 +64,11 @@ bool TGradeProducao::Tecla(int& Key) {
   }
   if (Key == Teclas.servico) {
     ServicoClassificacao();
+    Key = 0;
+    return true;
+  }
+  if (Teclas.cid != 0 && Key == Teclas.cid) {
+    Cid();
     Key = 0;
     return true;
   }
@@ -114,6 +120,16 @@ void TGradeProducao::Excluir() {
   if (cds_->State() == dsInsert) cds_->Cancel();
   else cds_->Delete();
   if (grid_) grid_->Refresh();
+}
+
+void TGradeProducao::Cid() {
+  if (!Pronto()) return;
+  Edita();
+  TPedidoTela p{"", "frmPesq_CID", 0};
+  p.Com("PROCEDIMENTO", Variant(Txt(*cds_, "CD_PROCED")));
+  TResultadoTela r = AbreTela(p, "Pesquisa de CID");
+  if (r.ModalResult == mrOk && !r.Valor("CD_CID").IsNull())
+    cds_->FieldByName("CD_CID").SetAsString(r.Valor("CD_CID").AsString());
 }
 
 void TGradeProducao::Especialidade() {

@@ -29,14 +29,19 @@ class TGradeProducao {
     TButton* especialidade = nullptr;
     TButton* profissional = nullptr;
     TButton* servico = nullptr;
+    TButton* cid = nullptr;
   };
   // The keys of the three pickers: the triage's by default; the embracement
-  // screen takes F2 procedure, F4 professional, F7 specialty; both F8 service.
+  // screen takes F2 procedure, F4 professional, F7 specialty.
+  // The evolution screens add the CID picker (F8) and move service/classification to F9.
   struct TTeclas {
-    int procedimento, especialidade, profissional, servico;
+    int procedimento, especialidade, profissional;
+    int servico;
+    int cid;  // 0: none
   };
-  static constexpr TTeclas kTeclasTriagem{0x70 + 6, 0x70 + 3, 0x70 + 1, 0x70 + 7};
-  static constexpr TTeclas kTeclasAcolhimento{0x70 + 1, 0x70 + 6, 0x70 + 3, 0x70 + 7};
+  static constexpr TTeclas kTeclasTriagem{0x70 + 6, 0x70 + 3, 0x70 + 1, 0x70 + 7, 0};
+  static constexpr TTeclas kTeclasAcolhimento{0x70 + 1, 0x70 + 6, 0x70 + 3, 0x70 + 7, 0};
+  static constexpr TTeclas kTeclasEvolucao{0x70 + 6, 0x70 + 3, 0x70 + 1, 0x70 + 8, 0x70 + 7};
   TTeclas Teclas = kTeclasTriagem;
   // [Insert] opens the professional picker on the new row (the triage's way).
   bool IncluirPesquisaProfissional = true;
@@ -49,6 +54,8 @@ class TGradeProducao {
   void Especialidade();
   void Profissional();
   void ServicoClassificacao();
+  // The CID picker for the row's procedure.
+  void Cid();
   bool Tecla(int& Key);
 
   // The specialty of the last posting picked on a row (cleared when the screen shows).

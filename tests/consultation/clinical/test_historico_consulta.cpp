@@ -80,7 +80,11 @@ TEST(HistoricoConsulta, ConsultationHistoryListsAndAttachments) {
     EXPECT_EQ(frmConsulta_Clinica_Teste().fmeHistorico_Consulta->vNMatricula, 6);
   });
   EXPECT_EQ(frames, 1);
-  EXPECT_EQ(c.Text("fmeHistorico_Consulta.lbAtendimentos"), "O histórico impresso ainda não está disponível nesta versão.");
+  EXPECT_EQ(c.Text("fmeHistorico_Consulta.lbAtendimentos"), "");
+  s.Run([] {
+    const std::string pdf = frmConsulta_Clinica_Teste().fmeHistorico_Consulta->fmeHistorico.URL();
+    EXPECT_NE(pdf.find("Historico-"), std::string::npos) << pdf;  // the printed history
+  });
   // Nothing is read before its tab opens.
   s.Run([] { EXPECT_FALSE(frmConsulta_Clinica_Teste().fmeHistorico_Consulta->cdsOut.Active()); });
   c.ChooseTab("fmeHistorico_Consulta.pgcArquivo", 2);

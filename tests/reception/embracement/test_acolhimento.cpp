@@ -437,7 +437,10 @@ TEST(AcolhimentoTela, TheHistoryPageLoadsEachTabOnItsFirstShowing) {
   s.Msg();
   c.Click("btnHistorico");
   s.Msg();
-  EXPECT_EQ(c.Text("lbAtendimentos"), "O histórico impresso ainda não está disponível nesta versão.");
+  EXPECT_EQ(c.Text("lbAtendimentos"), "");
+  std::string historico;
+  c.Run([&] { historico = frmConsulta_Triagem().Find<TURLFrame>("fmeAtendimentos")->URL(); });
+  EXPECT_NE(historico.find("Historico-"), std::string::npos);  // the printed history
   c.ChooseTab("pgcHistorico", 2);
   EXPECT_EQ(c.Text("lbTituloHistorico"), ".: PRONTUÁRIO DO PACIENTE - HISTÓRICO");
   c.ChooseTab("pgcSinteticos", 8);

@@ -1,0 +1,60 @@
+// The post-consultation entry in a real browser on the embedded demo: opened from
+// its menu action at the family-health unit, yesterday's triaged sheet opened with
+// the professional's default procedure, a diagnosis typed in place, and the save
+// (the raised blood pressure asks for the HIPERDIA complement, declined).
+// Usage: node pos_consulta.e2e.mjs <velantrio program>
+import { expect, finish, openBrowser, startServer, tempDir, test } from './harness.mjs';
+
+const url = await startServer(process.argv[2], {
+  pattern: /Início \(usuário 1\): (\S+)/,
+  env: { VEL_BANCO_PASTA: tempDir('vel-e2e-pos-'), VEL_SERVIDOR_PORTA: '0' },
+  timeoutMs: 150000,  // the three databases are built from db/ first
+});
+const { page } = await openBrowser({ width: 1366, height: 860 });
+const f = '[data-name=frmPos_Consulta]';
+const grid = (g) => page.locator(`${f} [data-name=${g}]`);
+const editor = page.locator(`${f} .vel-cell-editor`);
+const message = () => page.locator('[data-name=MessageDlg] [data-name=lblMensagem]').last().textContent();
+const contador = () => page.locator(`${f} [data-name=lblRegistro]`).textContent();
+
+await test('the menu action opens the entry on the unit sheets of today', async () => {
+  await page.goto(url);
+  await page.locator('[data-name=frmEscolhe_Unidade] .vel-cell', { hasText: 'ESF VILA NOVA' }).first().dblclick();
+  await page.waitForFunction(() => document.querySelectorAll('[data-name=pmnTopo] vaadin-menu-bar-button').length > 0);
+  await page.locator('[data-name=pmnTopo] vaadin-menu-bar-button', { hasText: '03. Atendimento' }).click();
+  await page.locator('vaadin-menu-bar-item', { hasText: 'Pós Consulta (Atendimento)' }).click();
+  await page.locator(f, { hasText: ".: Lançamento de Pós Consulta [F.A.'s]" }).first().waitFor();
+  // Today's sheets of the unit are listed (the embracement demo's).
+  await grid('dbgLista').locator('.vel-cell', { hasText: '2401' }).first().waitFor();
+});
+
+await test('yesterday\'s triaged sheet by its number: the default procedure, its diagnosis in place, the save', async () => {
+  await page.locator(`${f} [data-name=edNFicha] input`).fill('2361');
+  await page.locator(`${f} [data-name=edNFicha] input`).press('Tab');
+  await page.waitForFunction(() => document.querySelector('[data-name=frmPos_Consulta] [data-name=lblRegistro]')?.textContent === '1/1');
+  await page.locator(`${f} [data-name=btnLancamentos]`).click();
+  const proc = grid('dbgProcedimentos_Profissional').locator('.vel-cell', { hasText: '0301010064' }).first();
+  await proc.waitFor();
+  // The diagnosis typed in place on the procedure's row.
+  const linha = await proc.getAttribute('data-row');
+  const cid = Number(await proc.getAttribute('data-col')) + 2;  // after the procedure's description
+  // (the empty cell's text has no size: the double click goes to the cell around it)
+  await grid('dbgProcedimentos_Profissional').locator(`.vel-cell[data-row="${linha}"][data-col="${cid}"]`)
+    .locator('xpath=..').dblclick();
+  await editor.waitFor();
+  await editor.fill('E11.9');
+  await editor.press('Enter');
+  await grid('dbgProcedimentos_Profissional').locator('.vel-cell', { hasText: /^E11\.9$/ }).first().waitFor();
+  await page.locator(`${f} [data-name=btnSalvar]`).click();
+  await page.locator('[data-name=MessageDlg]').first().waitFor();
+  const pergunta = await message();
+  expect(pergunta.startsWith('Foi constatada uma alteração na "Pressão Arterial"'), 'the HIPERDIA question: ' + pergunta);
+  await page.locator('[data-name=MessageDlg] [data-name=btnNao]').last().click();
+  // Back in the list, the sheet processed.
+  await page.waitForFunction(() =>
+    document.querySelector('[data-name=frmPos_Consulta] [data-name=dbgLista] .vel-cell[data-row="0"][data-col="0"] img')
+      ?.getAttribute('src')?.endsWith('/checked.svg'));
+  expect((await contador()) === '1/1', 'the saved sheet listed');
+});
+
+await finish();
