@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -45,7 +46,15 @@ std::string ScriptsDigest() {
 fs::path TemplateDir(bool seed) {
   fs::path base = fs::temp_directory_path() / "velantrio-test-templates";
   fs::create_directories(base);
-  fs::path dir = base / (ScriptsDigest() + (seed ? "-seed" : "-empty"));
+  // The demo rows are dated by the engine's CURRENT_DATE while the scripts run (the
+  // sheets "of today", the visits "of yesterday"): a template is good for the day it
+  // was made on only.
+  const std::time_t agora = std::time(nullptr);
+  std::tm dia{};
+  localtime_r(&agora, &dia);
+  char data[16];
+  std::strftime(data, sizeof data, "%Y%m%d", &dia);
+  fs::path dir = base / (ScriptsDigest() + "-" + data + (seed ? "-seed" : "-empty"));
   if (fs::exists(dir / "done")) return dir;
   // One process builds each template; the others wait on its lock. The lock is the
   // template's own, so that a checkout with other scripts never waits on this one, and
