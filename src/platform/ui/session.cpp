@@ -183,7 +183,12 @@ void Session::ControlGone(TControl* c) {
 
 void Session::QueueDelete(uint32_t id) { deletes_.push_back(id); }
 
-void Session::RequestFocus(TControl* c) { focus_ = c; }
+void Session::RequestFocus(TControl* c) {
+  focus_ = c;
+  // A control not drawn yet tells the session when it goes, so that the focus of
+  // a control freed in the same event is dropped instead of read after the free.
+  c->session_ = this;
+}
 
 void Session::AddForm(TForm* f) { forms_.push_back(f); }
 

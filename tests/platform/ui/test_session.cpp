@@ -53,6 +53,22 @@ TEST(Session, DataModulesMadeAfterAFormOutliveIt) {
   EXPECT_EQ(TdmTeste::destroyed, 1);
 }
 
+// A form made and freed within one event, whose edit asked for the focus before it
+// was ever drawn: the answer goes out without reading the freed edit (a sanitizer
+// build caught the read).
+TEST(Session, TheFocusOfAControlFreedInTheSameEventIsDropped) {
+  TestClient c(TestApp());
+  c.Run([&] {
+    TForm& f = Session::Current().Root().Create<TForm>("frmPassageira");
+    TEdit& e = f.Create<TEdit>("edPassageiro");
+    e.SetParent(&f);
+    e.SetFocus();
+    Session::Current().Root().Free(&f);
+  });
+  EXPECT_EQ(c.TopForm(), "frmPrincipal");
+  EXPECT_EQ(c.Text("dbeNome"), "PACIENTE 1");
+}
+
 TEST(Session, AccessorOutsideASessionThrows) { EXPECT_THROW(dmTeste(), Exception); }
 
 TEST(Session, RefusedEventsLeaveTheSessionWorking) {
