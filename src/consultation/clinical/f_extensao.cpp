@@ -281,7 +281,7 @@ void TfrmExtensao::UniFormShow() {
 
 void TfrmExtensao::btnPesquisaClick() {
   const int posicao = GuardaPosicao(cdsLista);
-  TFiltroFichas f;
+  TFiltroPosConsulta f;
   f.Unidade = UnidadeAtual();
   f.Ficha = Trim(edNFicha.Text());
   if (!f.Ficha.empty()) {

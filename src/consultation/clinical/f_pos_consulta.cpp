@@ -835,7 +835,7 @@ void TfrmPos_Consulta::UniFormShow() {
 
 void TfrmPos_Consulta::btnPesquisaClick() {
   const int posicao = GuardaPosicao(cdsLista);
-  TFiltroFichas f;
+  TFiltroPosConsulta f;
   f.Unidade = UnidadeAtual();
   f.Ficha = Trim(edNFicha.Text());
   f.Medico = Trim(edMedico.Text());

@@ -16,7 +16,7 @@ void Poe(TPesquisaFichas& p, const std::string& condicao, const char* nome, Vari
 }
 
 // The filters both lists share once there is no sheet number.
-void Periodo(TPesquisaFichas& p, const TFiltroFichas& f, bool outros) {
+void Periodo(TPesquisaFichas& p, const TFiltroPosConsulta& f, bool outros) {
   Poe(p, " AND (F.DATA BETWEEN :DATA1", "DATA1", DataParam(f.Data1));
   Poe(p, " AND :DATA2)", "DATA2", DataParam(f.Data2));
   if (!Trim(f.Paciente).empty()) {
@@ -50,7 +50,7 @@ int64_t Numero(const std::string& s) {
 
 }  // namespace
 
-TPesquisaFichas PesquisaPosConsulta(const TFiltroFichas& f) {
+TPesquisaFichas PesquisaPosConsulta(const TFiltroPosConsulta& f) {
   TPesquisaFichas p;
   p.SQL =
       "SELECT F.POSCONSULTA, F.FLG_HIPERDIA, F.NFICHA, F.DATA, F.HORA, F.CD_ESPEC, F.NMATRICULA, F.FLG_CONSULTORIO, "
@@ -85,7 +85,7 @@ TPesquisaFichas PesquisaPosConsulta(const TFiltroFichas& f) {
   return p;
 }
 
-TPesquisaFichas PesquisaExtensao(const TFiltroFichas& f) {
+TPesquisaFichas PesquisaExtensao(const TFiltroPosConsulta& f) {
   TPesquisaFichas p;
   p.SQL =
       "SELECT F.POSCONSULTA, F.FLG_EXTENSAO, F.NFICHA, F.DATA, F.HORA, F.CD_ESPEC, F.NMATRICULA, F.FLG_CONSULTORIO, "

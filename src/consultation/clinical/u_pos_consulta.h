@@ -20,7 +20,7 @@ struct TPesquisaFichas {
 
 // The filters of the list. With a sheet number only the number (and, for the
 // post-consultation entry, the professional filter) counts.
-struct TFiltroFichas {
+struct TFiltroPosConsulta {
   int Unidade = 0;
   std::string Ficha;               // digits, or empty
   TDateTime Data1 = 0, Data2 = 0;  // the period (both set when there is no number)
@@ -32,10 +32,10 @@ struct TFiltroFichas {
 // The post-consultation list: situations "Todas", "Somente Abertas", "Somente
 // Concluídas", "Somente Faltas". A sheet that two service appointments point to
 // still lists once (the lowest appointment is shown).
-TPesquisaFichas PesquisaPosConsulta(const TFiltroFichas& Filtro);
+TPesquisaFichas PesquisaPosConsulta(const TFiltroPosConsulta& Filtro);
 // The extension list: processed sheets without an absence; situations "Todas" and
 // "Somente Extendidas" (sheets with FLG_EXTENSAO 'S').
-TPesquisaFichas PesquisaExtensao(const TFiltroFichas& Filtro);
+TPesquisaFichas PesquisaExtensao(const TFiltroPosConsulta& Filtro);
 
 // The pregnancy box shows for a woman aged 10 to 55 whole years on the sheet's date.
 bool MostraGestante(const std::string& Sexo, TDateTime Nascimento, TDateTime Data);

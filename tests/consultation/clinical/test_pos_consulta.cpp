@@ -80,7 +80,7 @@ const char* const kMarcasDe970 =
 }  // namespace
 
 TEST(PosConsulta, TheListQueryBindsEveryTypedValue) {
-  TFiltroFichas f;
+  TFiltroPosConsulta f;
   f.Unidade = 2;
   f.Ficha = "970";
   f.Medico = "0000001";
