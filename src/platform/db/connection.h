@@ -98,13 +98,15 @@ class TSQLConnection : public TComponent {
   // a statement, a cursor or a transaction, or kept by KeepConnection).
   static int AttachmentsInUse();
 
-  // For the data layer.
+ private:
+  // What the queries and providers of this layer use: reached through
+  // ConnectionAccess (connection_internal.h), which domain code never includes.
+  friend class ConnectionAccess;
   fb::Attachment& Attachment();
   std::shared_ptr<fb::Transaction> CurrentTransaction() const { return explicit_.tr_; }
   void Acquire();  // a cursor opens: connect if needed
   void Release();  // a cursor closed: disconnect when idle and KeepConnection is off
 
- private:
   void Disconnect();
   void EndTransaction();  // clears the transaction here and on the other connections sharing it
   std::shared_ptr<fb::Attachment> att_;

@@ -1,5 +1,6 @@
 #include "platform/db/provider.h"
 
+#include "platform/db/connection_internal.h"
 #include "platform/db/triplet.h"
 
 #include <cctype>
@@ -216,8 +217,8 @@ bool TDataSetProvider::ApplyRecord(TClientDataSet& delta, TUpdateKind kind, cons
     }
   }
   TSQLConnection& conn = *DataSet->SQLConnection;
-  auto tr = conn.CurrentTransaction();
-  auto st = conn.Attachment().Prepare(*tr, sql);
+  auto tr = ConnectionAccess::CurrentTransaction(conn);
+  auto st = ConnectionAccess::Attachment(conn).Prepare(*tr, sql);
   uint64_t rows = st->Execute(*tr, values);
   if (rows == 0 && kind != ukInsert) throw EUpdateError("Record not found or changed by another user");
   return true;

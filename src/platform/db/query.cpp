@@ -1,6 +1,7 @@
 #include "platform/db/query.h"
 
 #include "platform/core/errors.h"
+#include "platform/db/connection_internal.h"
 #include "platform/db/fb.h"
 
 namespace vel {
@@ -13,16 +14,17 @@ struct Use {
   std::unique_ptr<fb::Transaction> own;
   fb::Transaction* tr = nullptr;
   Use(TSQLConnection& c, bool readOnly) : conn(c) {
-    conn.Acquire();
+    ConnectionAccess::Acquire(conn);
     try {
-      if (auto t = conn.CurrentTransaction()) {
+      if (auto t = ConnectionAccess::CurrentTransaction(conn)) {
         tr = t.get();
       } else {
-        own = std::make_unique<fb::Transaction>(conn.Attachment(), readOnly, TIsolation::ReadCommitted, conn.LockTimeout);
+        own = std::make_unique<fb::Transaction>(ConnectionAccess::Attachment(conn), readOnly, TIsolation::ReadCommitted,
+                                                conn.LockTimeout);
         tr = own.get();
       }
     } catch (...) {
-      conn.Release();
+      ConnectionAccess::Release(conn);
       throw;
     }
   }
@@ -32,7 +34,7 @@ struct Use {
   }
   ~Use() {
     own.reset();
-    conn.Release();
+    ConnectionAccess::Release(conn);
   }
 };
 }  // namespace
@@ -42,7 +44,7 @@ TSQLQuery::TSQLQuery(TComponent* owner, std::string name) : TDataSet(owner, std:
 TSQLQuery::~TSQLQuery() {
   cursor_.reset();
   own_tr_.reset();
-  if (acquired_ && SQLConnection) SQLConnection->Release();
+  if (acquired_ && SQLConnection) ConnectionAccess::Release(*SQLConnection);
 }
 
 void TSQLQuery::SetSQL(std::string_view sql) {
@@ -67,17 +69,17 @@ void TSQLQuery::InternalOpen() {
   if (!SQLConnection) throw EDatabaseError(Name() + ": Missing SQLConnection property");
   if (sql_.find_first_not_of(" \t\r\n") == std::string::npos) throw EDatabaseError(Name() + ": No SQL statement available");
   std::vector<Variant> values = Values();
-  SQLConnection->Acquire();
+  ConnectionAccess::Acquire(*SQLConnection);
   acquired_ = true;
   fb::Transaction* tr;
-  if (auto t = SQLConnection->CurrentTransaction()) {
+  if (auto t = ConnectionAccess::CurrentTransaction(*SQLConnection)) {
     tr = t.get();
   } else {
-    own_tr_ = std::make_unique<fb::Transaction>(SQLConnection->Attachment(), true, TIsolation::ReadCommitted,
-                                                SQLConnection->LockTimeout);
+    own_tr_ = std::make_unique<fb::Transaction>(ConnectionAccess::Attachment(*SQLConnection), true,
+                                                TIsolation::ReadCommitted, SQLConnection->LockTimeout);
     tr = own_tr_.get();
   }
-  auto st = SQLConnection->Attachment().Prepare(*tr, ParseParams(sql_).text);
+  auto st = ConnectionAccess::Attachment(*SQLConnection).Prepare(*tr, ParseParams(sql_).text);
   if (!st->IsSelect() && st->Columns().empty()) throw EDatabaseError(Name() + ": Cursor not returned from Query");
   FieldDefs = st->Describe();
   BindFields();
@@ -87,8 +89,8 @@ void TSQLQuery::InternalOpen() {
   } else {
     if (own_tr_) {
       // It writes: its own transaction must be a writing one.
-      own_tr_ = std::make_unique<fb::Transaction>(SQLConnection->Attachment(), false, TIsolation::ReadCommitted,
-                                                  SQLConnection->LockTimeout);
+      own_tr_ = std::make_unique<fb::Transaction>(ConnectionAccess::Attachment(*SQLConnection), false,
+                                                  TIsolation::ReadCommitted, SQLConnection->LockTimeout);
       tr = own_tr_.get();
     }
     // One row back from an UPDATE ... RETURNING or a procedure: no row when nothing matched.
@@ -115,7 +117,7 @@ void TSQLQuery::InternalClose() {
   std::vector<TFieldDef>().swap(FieldDefs);  // a closed query keeps no room for its last structure
   if (acquired_ && SQLConnection) {
     acquired_ = false;
-    SQLConnection->Release();
+    ConnectionAccess::Release(*SQLConnection);
   }
 }
 
@@ -155,7 +157,7 @@ int TSQLQuery::ExecSQL() {
   Close();
   std::vector<Variant> values = Values();
   Use use(*SQLConnection, false);
-  auto st = SQLConnection->Attachment().Prepare(*use.tr, ParseParams(sql_).text);
+  auto st = ConnectionAccess::Attachment(*SQLConnection).Prepare(*use.tr, ParseParams(sql_).text);
   rows_affected_ = static_cast<int>(st->Execute(*use.tr, values));
   use.Done();
   return rows_affected_;
@@ -166,7 +168,7 @@ std::vector<TFieldDef> TSQLQuery::FetchAll(std::vector<TRecord>& out) {
   if (sql_.find_first_not_of(" \t\r\n") == std::string::npos) throw EDatabaseError(Name() + ": No SQL statement available");
   std::vector<Variant> values = Values();
   Use use(*SQLConnection, true);
-  auto st = SQLConnection->Attachment().Prepare(*use.tr, ParseParams(sql_).text);
+  auto st = ConnectionAccess::Attachment(*SQLConnection).Prepare(*use.tr, ParseParams(sql_).text);
   if (!st->IsSelect()) throw EDatabaseError(Name() + ": Cursor not returned from Query");
   auto cursor = st->Open(*use.tr, values);
   TRecord r;
@@ -183,7 +185,7 @@ std::vector<TFieldDef> TSQLQuery::FetchAll(std::vector<TRecord>& out) {
 std::vector<TFieldDef> TSQLQuery::Describe() {
   if (!SQLConnection) throw EDatabaseError(Name() + ": Missing SQLConnection property");
   Use use(*SQLConnection, true);
-  auto st = SQLConnection->Attachment().Prepare(*use.tr, ParseParams(sql_).text);
+  auto st = ConnectionAccess::Attachment(*SQLConnection).Prepare(*use.tr, ParseParams(sql_).text);
   use.Done();
   return st->Describe();
 }

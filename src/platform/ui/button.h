@@ -56,13 +56,14 @@ class TButton : public TControl {
   // clear it to keep the form open; a failing OnClick keeps it open too.
   void Click();
 
-  void Render(Json& p) const override;
-  bool HandleEvent(const std::string& event, const Json& args) override;
-
  private:
   std::string caption_, glyph_, mask_, css_;
   int modal_result_ = 0;
   bool default_ = false, cancel_ = false;
+
+ protected:
+  void Render(Json& p) const override;
+  bool HandleEvent(const std::string& event, const Json& args) override;
 };
 
 using TBitBtn = TButton;
@@ -85,12 +86,14 @@ class TMenuButton : public TButton {
     menu_on_click_ = b;
     Changed();
   }
-  void Render(Json& p) const override;
-  bool HandleEvent(const std::string& event, const Json& args) override;
 
  private:
   std::vector<Item> items_;
   bool menu_on_click_ = false;
+
+ protected:
+  void Render(Json& p) const override;
+  bool HandleEvent(const std::string& event, const Json& args) override;
 };
 
 // A flat tool button: no tab stop, drawn with the colour of its face.
@@ -101,6 +104,8 @@ class TSpeedButton : public TButton {
     SetTabStop(false);
     SetBounds(0, 0, 23, 22);
   }
+
+ protected:
   void Render(Json& p) const override;
 };
 

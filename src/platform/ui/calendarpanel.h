@@ -54,9 +54,6 @@ class TCalendarPanel : public TControl {
   std::function<void(TCalendarPanel& Sender, TDateTime Day)> OnDayClick;
   std::function<void(TCalendarPanel& Sender, const TCalendarEvent& Event)> OnEventClick;
 
-  void Render(Json& p) const override;
-  bool HandleEvent(const std::string& event, const Json& args) override;
-
  private:
   std::vector<TCalendarCategory> categories_;
   std::vector<TCalendarEvent> events_;
@@ -64,6 +61,10 @@ class TCalendarPanel : public TControl {
   TDateTime start_ = 0;
   int next_id_ = 0;
   bool sunday_ = true;
+
+ protected:
+  void Render(Json& p) const override;
+  bool HandleEvent(const std::string& event, const Json& args) override;
 };
 
 }  // namespace vel

@@ -28,10 +28,7 @@ class TCheckBox : public TControl {
     read_only_ = r;
     Changed();
   }
-  bool ReadOnlyNow() const override { return read_only_; }
   TNotifyEvent OnChange;  // after a click changed Checked
-  void Render(Json& p) const override;
-  bool HandleEvent(const std::string& event, const Json& args) override;
 
  protected:
   virtual void UserChecked(bool c);
@@ -40,6 +37,11 @@ class TCheckBox : public TControl {
  private:
   std::string caption_;
   bool read_only_ = false;
+
+ protected:
+  bool ReadOnlyNow() const override { return read_only_; }
+  void Render(Json& p) const override;
+  bool HandleEvent(const std::string& event, const Json& args) override;
 };
 
 class TRadioGroup : public TControl {
@@ -68,14 +70,16 @@ class TRadioGroup : public TControl {
     Changed();
   }
   TNotifyEvent OnChange;
-  void Render(Json& p) const override;
-  bool HandleEvent(const std::string& event, const Json& args) override;
 
  private:
   std::string caption_;
   std::vector<std::string> items_;
   int index_ = -1;
   int columns_ = 1;
+
+ protected:
+  void Render(Json& p) const override;
+  bool HandleEvent(const std::string& event, const Json& args) override;
 };
 
 }  // namespace vel

@@ -58,15 +58,12 @@ class TComboBox : public TControl {
     read_only_ = r;
     Changed();
   }
-  bool ReadOnlyNow() const override { return read_only_; }
   const std::string& FieldLabel() const { return field_label_; }
   void SetFieldLabel(std::string t) {
     field_label_ = std::move(t);
     Changed();
   }
   TNotifyEvent OnChange, OnSelect;
-  void Render(Json& p) const override;
-  bool HandleEvent(const std::string& event, const Json& args) override;
 
  protected:
   virtual std::vector<std::string> ShownItems() const { return items_; }
@@ -79,6 +76,11 @@ class TComboBox : public TControl {
   std::string field_label_;
   TComboBoxStyle style_ = csDropDown;
   bool read_only_ = false;
+
+ protected:
+  bool ReadOnlyNow() const override { return read_only_; }
+  void Render(Json& p) const override;
+  bool HandleEvent(const std::string& event, const Json& args) override;
 };
 
 }  // namespace vel

@@ -6,6 +6,7 @@
 #include "platform/ui/form.h"
 #include "platform/ui/session.h"
 #include "platform/ui/protocol.h"
+#include "platform/ui/session_internal.h"
 
 namespace vel {
 
@@ -19,7 +20,7 @@ std::string ColorToCss(TColor c) {
 TControl::TControl(TComponent* owner, std::string name) : TComponent(owner, std::move(name)) {}
 
 TControl::~TControl() {
-  if (session_) session_->ControlGone(this);
+  if (session_) SessionAccess::ControlGone(*session_, this);
   for (TControl* c : children_) {
     c->parent_ = nullptr;
     c->MarkUnsent();
@@ -72,7 +73,7 @@ void TControl::SetParent(TControl* parent) {
     if (p == this) throw Exception("Um controle não pode ser o seu próprio pai");
   if (parent_) parent_->RemoveChild(this);
   // Drawn again under the new parent; the client drops the old element by id.
-  if (sent_ && session_) session_->QueueDelete(id_);
+  if (sent_ && session_) SessionAccess::QueueDelete(*session_, id_);
   parent_ = parent;
   MarkUnsent();
   if (parent_) parent_->AddChild(this);
@@ -183,7 +184,7 @@ bool TControl::EnabledChain() const {
 }
 
 void TControl::SetFocus() {
-  if (Session* s = Session::CurrentOrNull()) s->RequestFocus(this);
+  if (Session* s = Session::CurrentOrNull()) SessionAccess::RequestFocus(*s, this);
 }
 
 void TControl::ClientEvents(Json& ev) const {

@@ -95,7 +95,9 @@ class TControl : public TComponent {
   // Marks the control for sending with the next answer.
   void Changed() { dirty_ = true; }
 
-  // --- used by the session and the renderer ---
+ protected:
+  // What the session and the renderer use (Session is a friend); controls
+  // override them.
   uint32_t ClientId() const { return id_; }
   // Writes every property the client draws.
   virtual void Render(Json& props) const;
@@ -108,7 +110,6 @@ class TControl : public TComponent {
   // A control that takes no typing now (read-only, or its dataset cannot edit).
   virtual bool ReadOnlyNow() const { return false; }
 
- protected:
   // Runs a key event through the form's key preview, then the control's handler.
   void DoKeyDown(int key, TShiftState shift);
   // Client events the control asks for beyond the ones it always sends.

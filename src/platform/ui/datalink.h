@@ -66,10 +66,10 @@ class TDBControl : public Base {
     this->Changed();
   }
   TField* Field() const { return link_.Field(); }
-  bool ReadOnlyNow() const override { return Base::ReadOnlyNow() || !link_.CanEdit(); }
 
  protected:
   TFieldDataLink link_{*this};
+  bool ReadOnlyNow() const override { return Base::ReadOnlyNow() || !link_.CanEdit(); }
 };
 
 }  // namespace vel

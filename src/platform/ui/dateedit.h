@@ -19,15 +19,12 @@ class TDateEdit : public TControl {
     read_only_ = r;
     Changed();
   }
-  bool ReadOnlyNow() const override { return read_only_; }
   const std::string& FieldLabel() const { return field_label_; }
   void SetFieldLabel(std::string t) {
     field_label_ = std::move(t);
     Changed();
   }
   TNotifyEvent OnChange;
-  void Render(Json& p) const override;
-  bool HandleEvent(const std::string& event, const Json& args) override;
 
  protected:
   virtual void UserDate(TDateTime d);
@@ -36,6 +33,11 @@ class TDateEdit : public TControl {
  private:
   std::string field_label_;
   bool read_only_ = false;
+
+ protected:
+  bool ReadOnlyNow() const override { return read_only_; }
+  void Render(Json& p) const override;
+  bool HandleEvent(const std::string& event, const Json& args) override;
 };
 
 class TTimeEdit : public TControl {
@@ -55,15 +57,17 @@ class TTimeEdit : public TControl {
     read_only_ = r;
     Changed();
   }
-  bool ReadOnlyNow() const override { return read_only_; }
   TNotifyEvent OnChange;
-  void Render(Json& p) const override;
-  bool HandleEvent(const std::string& event, const Json& args) override;
 
  private:
   TDateTime time_ = -1;
   bool seconds_ = false;
   bool read_only_ = false;
+
+ protected:
+  bool ReadOnlyNow() const override { return read_only_; }
+  void Render(Json& p) const override;
+  bool HandleEvent(const std::string& event, const Json& args) override;
 };
 
 // "2024-03-15" <-> TDateTime (0 <-> ""); false for a malformed or impossible date.

@@ -23,7 +23,6 @@ class TDBEdit : public TDBControl<TEdit> {
     link_.ShowsOwnValue = true;
     Changed();
   }
-  void Render(Json& p) const override;
 
  protected:
   bool Accept(std::string& text) override;
@@ -31,6 +30,9 @@ class TDBEdit : public TDBControl<TEdit> {
 
  private:
   std::string shown_;
+
+ protected:
+  void Render(Json& p) const override;
 };
 
 class TDBMemo : public TDBControl<TMemo> {
@@ -99,8 +101,6 @@ class TDBLookupComboBox : public TDBControl<TComboBox> {
   std::string KeyField, ListField;
   std::string Text() const override;
   Variant KeyValue() const;
-  void Render(Json& p) const override;
-  bool HandleEvent(const std::string& event, const Json& args) override;
 
  protected:
   std::vector<std::string> ShownItems() const override;
@@ -116,6 +116,10 @@ class TDBLookupComboBox : public TDBControl<TComboBox> {
   // Keys and texts of the list, in the list dataset's order.
   void ReadList(std::vector<Variant>* keys, std::vector<std::string>* texts) const;
   ListLink list_link_{*this};
+
+ protected:
+  void Render(Json& p) const override;
+  bool HandleEvent(const std::string& event, const Json& args) override;
 };
 
 }  // namespace vel

@@ -4,6 +4,7 @@
 
 #include "platform/ui/session.h"
 #include "platform/ui/protocol.h"
+#include "platform/ui/session_internal.h"
 
 namespace vel {
 
@@ -190,12 +191,12 @@ bool TDBGrid::HandleEvent(const std::string& event, const Json& args) {
     if (start < 0 || count <= 0 || count > 1000) return false;
     Json rows = Rows(static_cast<int>(start), static_cast<int>(count));
     if (Session* s = session())
-      s->AddOp({{"op", "rows"},
-                {"id", ClientId()},
-                {"v", ArgInt(args, "v", 0)},
-                {"start", start},
-                {"total", total},
-                {"rows", std::move(rows)}});
+      SessionAccess::AddOp(*s, {{"op", "rows"},
+                                {"id", ClientId()},
+                                {"v", ArgInt(args, "v", 0)},
+                                {"start", start},
+                                {"total", total},
+                                {"rows", std::move(rows)}});
     return true;
   }
   if (event == "edit") {

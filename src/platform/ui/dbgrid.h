@@ -161,11 +161,6 @@ class TDBGrid : public TControl {
   std::function<void(TColumn& Column, bool Hidden)> OnColumnHide;
   TNotifyEvent OnSelectionChange;
 
-  void Render(Json& p) const override;
-  bool HandleEvent(const std::string& event, const Json& args) override;
-  bool AcceptsUnderModal(const std::string& event) const override { return event == "rows"; }
-  bool AcceptsWhileHidden(const std::string& event) const override { return event == "rows"; }
-
   // The rows [start, start+count) as the browser gets them (also for tests).
   Json Rows(int start, int count);
 
@@ -207,6 +202,12 @@ class TDBGrid : public TControl {
   TGridOptions options_ = dgTitles | dgRowSelect | dgTitleClick | dgColumnResize | dgColumnMove | dgRowLines;
   bool read_only_ = true;
   bool edit_on_keys_ = false;
+
+ protected:
+  void Render(Json& p) const override;
+  bool HandleEvent(const std::string& event, const Json& args) override;
+  bool AcceptsUnderModal(const std::string& event) const override { return event == "rows"; }
+  bool AcceptsWhileHidden(const std::string& event) const override { return event == "rows"; }
 };
 
 }  // namespace vel

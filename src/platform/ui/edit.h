@@ -50,10 +50,6 @@ class TCustomEdit : public TControl {
   // Every change of the text (while typing too, buffered by the browser).
   TNotifyEvent OnChange;
 
-  void Render(Json& p) const override;
-  bool HandleEvent(const std::string& event, const Json& args) override;
-  bool ReadOnlyNow() const override { return read_only_; }
-
  protected:
   void ClientEvents(Json& ev) const override;
   // The typed text, after maximum length and case; false refuses it.
@@ -68,6 +64,11 @@ class TCustomEdit : public TControl {
   int max_length_ = 0;
   TEditCharCase char_case_ = ecNormal;
   bool read_only_ = false;
+
+ protected:
+  void Render(Json& p) const override;
+  bool HandleEvent(const std::string& event, const Json& args) override;
+  bool ReadOnlyNow() const override { return read_only_; }
 };
 
 class TEdit : public TCustomEdit {
@@ -91,7 +92,6 @@ class TEdit : public TCustomEdit {
   bool UnmaskText() const { return unmask_text_; }
   void SetUnmaskText(bool u) { unmask_text_ = u; }
   std::string Text() const override;
-  void Render(Json& p) const override;
 
  protected:
   bool Accept(std::string& text) override;
@@ -102,6 +102,9 @@ class TEdit : public TCustomEdit {
   std::string mask_;
   bool password_ = false;
   bool unmask_text_ = false;
+
+ protected:
+  void Render(Json& p) const override;
 };
 
 class TMemo : public TCustomEdit {

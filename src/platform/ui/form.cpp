@@ -7,6 +7,7 @@
 #include "platform/ui/fiber.h"
 #include "platform/ui/session.h"
 #include "platform/ui/protocol.h"
+#include "platform/ui/session_internal.h"
 
 namespace vel {
 
@@ -15,13 +16,13 @@ TForm::TForm(TComponent* owner, std::string name) : TWinControl(owner, std::move
   SetBounds(0, 0, 640, 480);
   if (Session* s = Session::CurrentOrNull()) {
     session_ = s;
-    s->AddForm(this);
+    SessionAccess::AddForm(*s, this);
   }
 }
 
 TForm::~TForm() {
   if (wait_) wait_->gone = true;
-  if (session_) session_->RemoveForm(this);
+  if (session_) SessionAccess::RemoveForm(*session_, this);
 }
 
 void TForm::SetCaption(std::string c) {
@@ -75,14 +76,14 @@ void TForm::DoDestroy() {
 
 void TForm::SetVisible(bool v) {
   if (v == Visible()) return;
-  if (v && session_) z_ = session_->NextZ();
+  if (v && session_) z_ = SessionAccess::NextZ(*session_);
   TControl::SetVisible(v);
 }
 
 void TForm::Show() {
   DoCreate();
   bool was = Visible();
-  if (session_) z_ = session_->NextZ();  // brought to the front even when already shown
+  if (session_) z_ = SessionAccess::NextZ(*session_);  // brought to the front even when already shown
   Changed();
   TControl::SetVisible(true);
   if (!was && OnShow) OnShow(*this);
@@ -106,7 +107,7 @@ int TForm::ShowModal() {
     TControl::SetVisible(false);
     throw;
   }
-  s->PushModal(&w);
+  SessionAccess::PushModal(*s, &w);
   TCloseAction action = caHide;
   for (;;) {
     f->Suspend();
@@ -117,7 +118,7 @@ int TForm::ShowModal() {
       throw EAbort();
     }
     if (modal_result_ == mrNone && Visible()) {  // woken for nothing
-      s->PushModal(&w);
+      SessionAccess::PushModal(*s, &w);
       continue;
     }
     if (modal_result_ == mrNone) modal_result_ = mrCancel;  // hidden by code
@@ -134,7 +135,7 @@ int TForm::ShowModal() {
     if (!may) {
       modal_result_ = mrNone;
       TControl::SetVisible(true);
-      s->PushModal(&w);
+      SessionAccess::PushModal(*s, &w);
       continue;
     }
     break;
@@ -206,7 +207,7 @@ void TForm::Close() {
   TCloseAction action = caHide;
   if (!CloseQueryAndClose(action)) return;
   TControl::SetVisible(false);
-  if (session_ && session_->IsMainForm(this)) {
+  if (session_ && SessionAccess::IsMainForm(*session_, this)) {
     session_->Terminate({});
     return;
   }

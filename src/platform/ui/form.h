@@ -71,9 +71,6 @@ class TForm : public TWinControl {
   void DoCreate();
   void DoDestroy();
 
-  void Render(Json& props) const override;
-  bool HandleEvent(const std::string& event, const Json& args) override;
-
  private:
   friend class Session;
   friend class TButton;
@@ -96,6 +93,10 @@ class TForm : public TWinControl {
   bool enter_as_tab_ = false;
   bool created_ = false;
   bool destroyed_ = false;
+
+ protected:
+  void Render(Json& props) const override;
+  bool HandleEvent(const std::string& event, const Json& args) override;
 };
 
 // A frame: a reusable group of controls placed inside a form (or a tab) and

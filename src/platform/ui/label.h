@@ -30,12 +30,14 @@ class TLabel : public TControl {
     wrap_ = w;
     Changed();
   }
-  void Render(Json& p) const override;
 
  private:
   std::string caption_;
   TAlignment alignment_ = taLeftJustify;
   bool wrap_ = false;
+
+ protected:
+  void Render(Json& p) const override;
 };
 
 }  // namespace vel

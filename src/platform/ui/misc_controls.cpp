@@ -9,6 +9,7 @@
 #include "platform/core/errors.h"
 #include "platform/ui/dateedit.h"
 #include "platform/ui/session.h"
+#include "platform/ui/session_internal.h"
 #include "platform/ui/url.h"
 
 namespace vel {
@@ -81,7 +82,7 @@ bool TFileUpload::AcceptsName(std::string_view fileName) const {
 }
 
 UploadAnswer ReceiveUpload(Session& s, uint32_t id, std::string_view fileName, std::string_view data) {
-  auto* up = dynamic_cast<TFileUpload*>(s.FindControl(id));
+  auto* up = dynamic_cast<TFileUpload*>(SessionAccess::FindControl(s, id));
   if (s.Ended() || !up || !up->Showing() || !up->EnabledChain()) return {403, "Componente inexistente ou desabilitado."};
   std::string name = std::filesystem::path(std::string(fileName)).filename().string();
   if (name.empty() || name == "." || name == ".." || !IsSafeRelativePath(name)) name = "arquivo";

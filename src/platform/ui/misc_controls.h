@@ -33,11 +33,13 @@ class TImage : public TControl {
     proportional_ = p;
     Changed();
   }
-  void Render(Json& p) const override;
 
  private:
   std::string url_;
   bool stretch_ = false, proportional_ = false;
+
+ protected:
+  void Render(Json& p) const override;
 };
 
 class TTimer : public TControl {
@@ -50,12 +52,14 @@ class TTimer : public TControl {
     Changed();
   }
   TNotifyEvent OnTimer;
-  void Render(Json& p) const override;
-  bool HandleEvent(const std::string& event, const Json& args) override;
-  bool AcceptsWhileHidden(const std::string& event) const override { return event == "timer"; }
 
  private:
   int interval_ = 1000;
+
+ protected:
+  void Render(Json& p) const override;
+  bool HandleEvent(const std::string& event, const Json& args) override;
+  bool AcceptsWhileHidden(const std::string& event) const override { return event == "timer"; }
 };
 
 // HTML written by the system's code (not user text: that goes in labels).
@@ -68,10 +72,12 @@ class THTMLFrame : public TControl {
     html_ = std::move(h);
     Changed();
   }
-  void Render(Json& p) const override;
 
  private:
   std::string html_;
+
+ protected:
+  void Render(Json& p) const override;
 };
 
 // A page inside the form (a PDF of the session's cache in the browser's viewer).
@@ -84,10 +90,12 @@ class TURLFrame : public TControl {
     url_ = std::move(u);
     Changed();
   }
-  void Render(Json& p) const override;
 
  private:
   std::string url_;
+
+ protected:
+  void Render(Json& p) const override;
 };
 
 // Receives the events that page scripts post with
@@ -98,6 +106,8 @@ class TEventReceiver : public TControl {
   const char* ClientType() const override { return "receiver"; }
   std::function<void(TComponent& Sender, const std::string& EventName, const std::map<std::string, std::string>& Params)>
       OnAjaxEvent;
+
+ protected:
   bool HandleEvent(const std::string& event, const Json& args) override;
   bool AcceptsWhileHidden(const std::string& event) const override { return event == "ajax"; }
 };
@@ -111,11 +121,13 @@ class TMonthCalendar : public TControl {
   TDateTime Date() const { return date_; }
   void SetDate(TDateTime d);
   TNotifyEvent OnChange;
-  void Render(Json& p) const override;
-  bool HandleEvent(const std::string& event, const Json& args) override;
 
  private:
   TDateTime date_ = 0;
+
+ protected:
+  void Render(Json& p) const override;
+  bool HandleEvent(const std::string& event, const Json& args) override;
 };
 
 // A button that sends a file of the user's machine; the file lands in the
@@ -156,11 +168,13 @@ class TFileUpload : public TControl {
   // Whether a file of this name passes the filter (extensions only: a filter of
   // media types is the browser's to apply).
   bool AcceptsName(std::string_view fileName) const;
-  void Render(Json& p) const override;
 
  private:
   std::string caption_ = "Enviar arquivo", accept_, sending_, too_big_;
   int64_t max_size_ = 10 * 1024 * 1024;
+
+ protected:
+  void Render(Json& p) const override;
 };
 
 // What happens to a file the browser sent for control `id` of the session (on
@@ -209,12 +223,14 @@ class TProgressBar : public TControl {
     bar_bg_ = std::move(b);
     Changed();
   }
-  void Render(Json& p) const override;
 
  private:
   std::string bar_class_;
   std::vector<std::string> bar_bg_;
   int min_ = 0, max_ = 100, pos_ = 0;
+
+ protected:
+  void Render(Json& p) const override;
 };
 
 }  // namespace vel

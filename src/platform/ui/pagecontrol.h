@@ -25,11 +25,13 @@ class TTabSheet : public TWinControl {
   TPageControl* PageControl() const;
   void SetPageControl(TPageControl* pc);
   int PageIndex() const;
-  void Render(Json& p) const override;
 
  private:
   std::string caption_;
   bool tab_visible_ = true;
+
+ protected:
+  void Render(Json& p) const override;
 };
 
 class TPageControl : public TWinControl {
@@ -51,13 +53,15 @@ class TPageControl : public TWinControl {
   }
   TNotifyEvent OnChange;  // after the user chose another tab
   std::function<void(TPageControl&, TTabSheet* NewPage, bool& AllowChange)> OnChanging;
-  void Render(Json& p) const override;
-  bool HandleEvent(const std::string& event, const Json& args) override;
 
  private:
   friend class TTabSheet;
   TTabSheet* active_ = nullptr;
   bool show_tabs_ = true;
+
+ protected:
+  void Render(Json& p) const override;
+  bool HandleEvent(const std::string& event, const Json& args) override;
 };
 
 }  // namespace vel

@@ -45,13 +45,14 @@ class TPanel : public TWinControl {
   }
   std::function<void(TPanel&)> OnCollapse, OnExpand;
 
-  void Render(Json& p) const override;
-  bool HandleEvent(const std::string& event, const Json& args) override;
-
  private:
   std::string caption_, css_;
   TBevelKind bevel_ = bvNone;
   bool collapsible_ = false, collapsed_ = false;
+
+ protected:
+  void Render(Json& p) const override;
+  bool HandleEvent(const std::string& event, const Json& args) override;
 };
 
 class TGroupBox : public TWinControl {
@@ -66,10 +67,12 @@ class TGroupBox : public TWinControl {
     caption_ = std::move(c);
     Changed();
   }
-  void Render(Json& p) const override;
 
  private:
   std::string caption_;
+
+ protected:
+  void Render(Json& p) const override;
 };
 
 class TScrollBox : public TWinControl {

@@ -1,4 +1,5 @@
 #include "platform/ui/session.h"
+#include "platform/ui/session_internal.h"
 
 #include <boost/context/fiber.hpp>
 #include <filesystem>
@@ -13,6 +14,8 @@
 #include "platform/ui/protocol.h"
 
 namespace vel {
+
+void SessionAccess::AddOp(Session& s, Json op) { s.AddOp(std::move(op)); }
 
 namespace {
 thread_local Session* t_session = nullptr;

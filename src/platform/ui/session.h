@@ -119,7 +119,15 @@ class Session {
   std::chrono::steady_clock::time_point LastActivity() const { return last_activity_.load(); }
   void Touch() { last_activity_.store(SteadyNow()); }
 
-  // --- used by controls and forms ---
+  // Sends what changed so far without waiting for the event to end.
+  void FlushNow() { Flush(false); }
+  // How many controls the session holds (benchmarks and tests).
+  size_t ControlCount() const { return controls_.size(); }
+
+ private:
+  // The side of a session that the controls and forms of this layer use: reached
+  // through SessionAccess (session_internal.h), which screens never include.
+  friend class SessionAccess;
   TControl* FindControl(uint32_t id) const;
   void ControlGone(TControl* c);
   void QueueDelete(uint32_t id);
@@ -133,9 +141,6 @@ class Session {
   bool IsMainForm(const TForm* f) const { return f == main_form_; }
   // A one-time operation for the browser, sent with the next answer.
   void AddOp(Json op);
-  // Sends what changed so far without waiting for the event to end.
-  void FlushNow() { Flush(false); }
-  size_t ControlCount() const { return controls_.size(); }
 
  private:
   struct InstanceSlot {

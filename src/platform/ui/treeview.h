@@ -50,14 +50,16 @@ class TMenuTree : public TControl {
   std::function<void(TMenuTree& Sender, TMenuNode& Node)> OnNodeClick;
   // After the user opened or closed a node with children (Node.Expanded tells which).
   std::function<void(TMenuTree& Sender, TMenuNode& Node)> OnNodeExpand;
-  void Render(Json& p) const override;
-  bool HandleEvent(const std::string& event, const Json& args) override;
 
  private:
   static void RenderNodes(const std::vector<std::unique_ptr<TMenuNode>>& nodes, Json& out);
   std::vector<std::unique_ptr<TMenuNode>> roots_;
   TMenuNode* selected_ = nullptr;
   uint32_t next_ = 0;
+
+ protected:
+  void Render(Json& p) const override;
+  bool HandleEvent(const std::string& event, const Json& args) override;
 };
 
 class TTreeView : public TMenuTree {

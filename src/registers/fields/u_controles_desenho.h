@@ -29,6 +29,11 @@ class TArrastavel : public C {
     }
   }
   bool Arrastavel() const { return arrasto_.Ligado; }
+
+ private:
+  TArrasto arrasto_;
+
+ protected:
   void Render(Json& p) const override {
     C::Render(p);
     TArrasto::Render(*this, arrasto_.Ligado, p);
@@ -36,9 +41,6 @@ class TArrastavel : public C {
   bool HandleEvent(const std::string& e, const Json& a) override {
     return TArrasto::Trata(*this, arrasto_.Ligado, e, a) || C::HandleEvent(e, a);
   }
-
- private:
-  TArrasto arrasto_;
 };
 
 using TLabelDesenho = TArrastavel<TLabel>;
