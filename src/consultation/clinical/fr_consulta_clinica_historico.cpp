@@ -512,7 +512,7 @@ void TfraConsulta_Clinica_Historico::FiltraRadiologia() {
     return;
   }
   cdsDoc.SetFilter("DE_TIPO_ANEXO = 'RADIOLOGIA' AND RX_REQ_NUMERO = " +
-                   std::to_string(cdsRX.FieldByName("RX_REQ_NUMERO").AsLargeInt()));
+                   QuotedStr(Trim(cdsRX.FieldByName("RX_REQ_NUMERO").AsString())));
   silencio_ = true;
   cdsDoc.SetFiltered(true);
   filtroRadiologia_ = true;

@@ -114,7 +114,9 @@ TEST(HistoricoConsulta, ConsultationHistoryListsAndAttachments) {
 
   c.ChooseTab("fmeHistorico_Consulta.pgcSinteticos", H::Anexos);
   ASSERT_EQ(c.RowCount("fmeHistorico_Consulta.dbgAnexos"), 2);
-  EXPECT_EQ(c.Items("fmeHistorico_Consulta.cbFiltro"), (std::vector<std::string>{"Todos os Anexos", "RESULTADO DE EXAME"}));
+  // The types of all her attachments, the X-ray's image among them; the list without it.
+  EXPECT_EQ(c.Items("fmeHistorico_Consulta.cbFiltro"),
+            (std::vector<std::string>{"Todos os Anexos", "RESULTADO DE EXAME", "RADIOLOGIA"}));
   EXPECT_EQ(c.Text("fmeHistorico_Consulta.lbAnexo"), "1/2");
   // The newest first: the electrocardiogram's PDF.
   std::string url;
@@ -207,4 +209,35 @@ TEST(HistoricoConsulta, LaboratoryResultsWithNormalValuesAndThePrint) {
        {"MARIA DA CONCEIÇÃO SOUZA", "VALORES OBTIDOS", "HEMÁCIAS", "4,61", "4,0 a 5,4", "12,0 a 15,5", "Dra. Helena Prado"})
     EXPECT_TRUE(Contem(t, parte)) << parte << "\n" << t;
   EXPECT_FALSE(Contem(t, "4,5 a 6,1")) << t;
+}
+
+// The radiology tab: her X-ray request with the image attached to it, enlarged on
+// its own page and back.
+TEST(HistoricoConsulta, RadiologyRequestsWithTheirImages) {
+  SessaoConsulta s;
+  TestClient& c = *s.c;
+  s.Abre(4);
+  c.Click("btnHistorico");
+  c.ChooseTab("fmeHistorico_Consulta.pgcArquivo", 2);
+  c.ChooseTab("fmeHistorico_Consulta.pgcSinteticos", H::Radiologia);
+  ASSERT_EQ(c.RowCount("fmeHistorico_Consulta.dbgRadiologia"), 1);
+  EXPECT_EQ(c.Cell("fmeHistorico_Consulta.dbgRadiologia", 0, "RX_REQ_NUMERO"), "250306000011");
+  EXPECT_TRUE(c.Visible("fmeHistorico_Consulta.pnRX"));
+  EXPECT_EQ(c.Text("fmeHistorico_Consulta.lbRX"), "1/1");
+  std::string imagem;
+  s.Run([&] { imagem = frmConsulta_Clinica_Teste().fmeHistorico_Consulta->imgRX.Url(); });
+  EXPECT_EQ(std::filesystem::path(imagem).extension(), ".png") << imagem;
+  EXPECT_TRUE(std::filesystem::exists(Arquivo(s, imagem)));
+  c.Click("fmeHistorico_Consulta.btnVisualizaIMG_RX");
+  s.Run([&] {
+    auto& f = *frmConsulta_Clinica_Teste().fmeHistorico_Consulta;
+    EXPECT_EQ(f.pgcArquivo.ActivePage(), &f.tsPAnexo);
+    EXPECT_EQ(f.imgRXGrande.Url(), imagem);
+  });
+  c.Click("fmeHistorico_Consulta.btnOK_RX");
+  s.Run([&] {
+    auto& f = *frmConsulta_Clinica_Teste().fmeHistorico_Consulta;
+    EXPECT_EQ(f.pgcSinteticos.ActivePage(), &f.Aba(H::Radiologia));
+    EXPECT_FALSE(f.tsPAnexo.TabVisible());
+  });
 }
