@@ -37,7 +37,7 @@ await test('the record screen from the menu with Maria\'s history', async () => 
 
 await test('the laboratory tab: the exams and the blood count\'s results with her ranges', async () => {
   await tab('pgcSinteticos', 'Laboratório').click();
-  const exame = page.locator(`${frame} [data-name=dbgLaboratorio] .vel-cell`, { hasText: /^HEMOGRAMA$/ }).first();
+  const exame = page.locator(`${frame} [data-name=dbgLaboratorio] .vel-cell`, { hasText: 'HEMOGRAMA' }).first();
   await exame.waitFor();
   await page.locator(`${frame} [data-name=dbgLaboratorio] .vel-cell`, { hasText: 'COLESTEROL TOTAL' }).first().waitFor();
   await exame.click();
