@@ -247,7 +247,7 @@ void Engine::PrintGroup(BodyCtx& b, const std::vector<int>& recs, size_t start, 
   bool novaPagina = g.newPage;
   if (!novaPagina && g.newPageWhen) {
     ScopePush sp(*this, b.pipe, recs[start]);
-    novaPagina = Cond(*g.newPageWhen, b);
+    InScope([&] { novaPagina = Cond(*g.newPageWhen, b); });
   }
   if (novaPagina && !AtTop()) NewPage();
   for (int attempt = 0; attempt < 2; ++attempt) {
