@@ -388,7 +388,7 @@ TfrmObservados::TfrmObservados(TComponent* owner) : TForm(owner, "frmObservados"
   btnImprimir.OnClick = [this](TComponent&) {
     if (!ExigePaciente()) return;
     TPedidoTela p{"", "dmiFichaPreenchida", 0};
-    p.Com("FICHA", Variant(Txt(cdsLista, "NFICHA"))).Com("DIRETO", Variant(false));
+    p.Com("Ficha", Variant(Txt(cdsLista, "NFICHA"))).Com("DiretoImpressora", Variant(false));
     AbreTela(std::move(p), "Ficha Preenchida");
   };
   btnapaga.OnClick = [this](TComponent&) { btnapagaClick(); };
