@@ -444,8 +444,9 @@ TfrmObservados::~TfrmObservados() {
 void TfrmObservados::UniFormShow() {
   ConfiguraFormulario(*this);
   pnNavegar.SetVisible(false);
-  pgcPacientes.SetActivePage(&tsObservados);
+  // The tabs go first: hiding the active one moves the page control to another page.
   for (TTabSheet* t : {&tsObservados, &tsAltas, &tsPresc_Agendadas, &tsPresc_Historico}) t->SetTabVisible(false);
+  pgcPacientes.SetActivePage(&tsObservados);
   pgcPrescricao.SetActivePage(&tsPresc_Agendadas);
   mcData.SetDate(Date());
   edMedico.SetText(Trim(uMM().Us_Usuario_medico));

@@ -35,8 +35,9 @@ await test('"Somente Extendidas" lists the extended sheet alone', async () => {
   await page.locator(`${f} [data-name=cbSituacao]`).click();
   await page.locator('vaadin-combo-box-item', { hasText: 'Somente Extendidas' }).first().click();
   await page.locator(`${f} [data-name=btnPesquisa]`).click();
-  await page.waitForFunction(() => document.querySelectorAll('[data-name=frmExtensao] [data-name=dbgLista] .vel-cell[data-col="2"]').length === 1);
-  expect((await lista())[0] === '2364', 'the extended sheet: ' + (await lista()));
+  await page.waitForFunction(() => document.querySelector('[data-name=frmExtensao] [data-name=lblRegistro]')?.textContent === '1/1');
+  const primeira = page.locator(`${f} [data-name=dbgLista] .vel-cell[data-row="0"][data-col="2"]`);
+  expect((await primeira.textContent()) === '2364', 'the extended sheet: ' + (await primeira.textContent()));
 });
 
 await test('a note saved on the other sheet marks it extended', async () => {

@@ -1,7 +1,7 @@
 // The observation monitor in a real browser on the embedded demo: opened from its
 // menu action at UBS CENTRO with the stay kept since yesterday in bed 01, its time
-// in the unit and the day's schedule; the stay's questionnaires opened from the
-// monitor, smoking answered through the drawn controls and the answers text.
+// and the day's schedule; the stay's questionnaires opened from the monitor, the
+// smoking answers cleared and given again through the drawn controls.
 // Usage: node observados.e2e.mjs <velantrio program>
 import { expect, finish, openBrowser, startServer, tempDir, test } from './harness.mjs';
 
@@ -31,17 +31,21 @@ await test('the menu action opens the monitor with the stay of yesterday', async
   await page.locator(`${m} [data-name=dbgPRESCRICAO] .vel-cell`).first().waitFor();
 });
 
-await test('the stay\'s questionnaires: one answered, one answered here through its drawn controls', async () => {
+await test('the stay\'s questionnaire: its answers cleared, then answered again through the drawn controls', async () => {
   await page.locator(`${m} [data-name=btnQuestionario]`).click();
   await page.locator(o, { hasText: '.: Questionários ::.' }).first().waitFor();
-  await cell(o, 'dbgQuestionarios', 1, 1).waitFor();
-  expect((await cell(o, 'dbgQuestionarios', 0, 1).textContent()) === 'RISCO DE QUEDA (ESCALA DE MORSE)', 'the fall risk first');
-  expect((await cell(o, 'dbgQuestionarios', 1, 1).textContent()) === 'TABAGISMO', 'smoking second');
-  expect((await cell(o, 'dbgQuestionarios', 0, 0).locator('img').getAttribute('src')).endsWith('/checked.svg'), 'fall risk answered');
-  expect((await cell(o, 'dbgQuestionarios', 1, 0).locator('img').getAttribute('src')).endsWith('/unchecked.svg'), 'smoking not yet');
-  expect((await memo()).includes('GRAU DE RISCO: ALTO'), 'the stored answers shown: ' + (await memo()));
+  await cell(o, 'dbgQuestionarios', 0, 1).waitFor();
+  expect((await cell(o, 'dbgQuestionarios', 0, 1).textContent()) === 'TABAGISMO', 'the specialty\'s questionnaire');
+  expect((await cell(o, 'dbgQuestionarios', 0, 0).locator('img').getAttribute('src')).endsWith('/checked.svg'), 'answered at admission');
+  expect((await memo()).startsWith('TABAGISMO\nFUMANTE: S\nCIGARROS POR DIA: 10'), 'the stored answers shown: ' + (await memo()));
 
-  await cell(o, 'dbgQuestionarios', 1, 1).dblclick();
+  await page.locator(`${o} [data-name=btnExcluir]`).click();
+  await page.waitForFunction(() =>
+    document.querySelector('[data-name=frmQuestionario_obs] [data-name=dbgQuestionarios] .vel-cell[data-row="0"][data-col="0"] img')
+      ?.getAttribute('src')?.endsWith('/unchecked.svg'));
+  await page.waitForFunction(() => document.querySelector('[data-name=frmQuestionario_obs] [data-name=mmQuestionarioAuto] textarea')?.value === '');
+
+  await cell(o, 'dbgQuestionarios', 0, 1).dblclick();
   await page.locator(q, { hasText: 'TABAGISMO' }).first().waitFor();
   await page.locator(`${q} [data-name=chkCTM_FUMANTE]`).click();
   await page.locator(`${q} [data-name=edtCTM_CIGARROS] input`).fill('15');
@@ -49,10 +53,10 @@ await test('the stay\'s questionnaires: one answered, one answered here through 
   await page.locator(`${q} [data-name=btnSalvar]`).click();
   await page.locator(q).waitFor({ state: 'hidden' });
   await page.waitForFunction(() =>
-    document.querySelector('[data-name=frmQuestionario_obs] [data-name=dbgQuestionarios] .vel-cell[data-row="1"][data-col="0"] img')
+    document.querySelector('[data-name=frmQuestionario_obs] [data-name=dbgQuestionarios] .vel-cell[data-row="0"][data-col="0"] img')
       ?.getAttribute('src')?.endsWith('/checked.svg'));
   await page.waitForFunction(() => (document.querySelector('[data-name=frmQuestionario_obs] [data-name=mmQuestionarioAuto] textarea')?.value ?? '')
-    .endsWith('\n\nTABAGISMO\nFUMANTE: S\nCIGARROS POR DIA: 15'));
+    .startsWith('TABAGISMO\nFUMANTE: S\nCIGARROS POR DIA: 15'));
   await page.locator(`${o} [data-name=btnSair]`).click();
   await page.locator(o).waitFor({ state: 'hidden' });
   await page.locator(`${m} [data-name=btnSair]`).waitFor();

@@ -89,6 +89,9 @@ TEST(Observados, TheStaysOfTheLastTenDays) {
   TestClient& c = *s.c;
   ASSERT_EQ(c.TopForm(), "frmObservados");
   EXPECT_EQ(c.Text("frmObservados"), ".: Monitoramento de Observação");
+  c.Run([] {  // the stays' page shows, not the discharges'
+    EXPECT_EQ(frmObservados().pgcPacientes.ActivePage(), &frmObservados().tsObservados);
+  });
   EXPECT_EQ(s.Fichas(), (std::vector<std::string>{"61", "63"}));
   EXPECT_EQ(c.Cell("dbgLista", 1, "ESPERA"), "02:00:00");
   c.Type("mcData", "13/03/2025");

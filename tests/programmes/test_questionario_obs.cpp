@@ -15,10 +15,23 @@ using namespace vel;
 
 namespace {
 
-const char* kRisco = "RISCO DE QUEDA (ESCALA DE MORSE)";
-const char* kTextoRisco =
-    "RISCO DE QUEDA (ESCALA DE MORSE)\nAVALIAÇÃO NA ADMISSÃO À OBSERVAÇÃO\nHISTÓRICO DE QUEDAS: SIM\n"
-    "DEAMBULAÇÃO: MULETA / BENGALA / ANDADOR\nPONTUAÇÃO TOTAL: 55\nGRAU DE RISCO: ALTO";
+// A second questionnaire of the specialty, answered on the demo's stay: a label, a
+// field with its column and one whose column the answer table does not have.
+const std::vector<std::string> kRiscoDeQueda = {
+    "INSERT INTO QUESTIONARIO (CD_QUESTIONARIO, DE_QUESTIONARIO, FLG_TRIAGEM, FLG_FA, FLG_SAMU, FLG_MODULO) "
+    "VALUES (40, 'RISCO DE QUEDA', 'N', 'S', 'N', 'A')",
+    "INSERT INTO ESPECIALIDADES_QUESTIONARIO (CD_ESPEC, CD_QUESTIONARIO) VALUES (1, 40)",
+    "INSERT INTO CAMPO_CUSTOMIZADO (ID_CAMPO, ORIGEM, CD_QUESTIONARIO, ROTULO, CAMPO, FLAG_APRESENTACAO, FLAG_TIPO, "
+    "FLAG_ORDEM) VALUES (90, 'FICHAATENDIMENTO_CUSTOMIZADO', 40, 'AVALIAÇÃO NA ADMISSÃO', 'CTM_QUEDA_TITULO', 'L', 'S', 1)",
+    "INSERT INTO CAMPO_CUSTOMIZADO (ID_CAMPO, ORIGEM, CD_QUESTIONARIO, ROTULO, CAMPO, FLAG_APRESENTACAO, FLAG_TIPO, "
+    "FLAG_ORDEM) VALUES (91, 'FICHAATENDIMENTO_CUSTOMIZADO', 40, 'GRAU DE RISCO', 'CTM_DOR_INTENSIDADE', 'E', 'S', 2)",
+    "INSERT INTO CAMPO_CUSTOMIZADO (ID_CAMPO, ORIGEM, CD_QUESTIONARIO, ROTULO, CAMPO, FLAG_APRESENTACAO, FLAG_TIPO, "
+    "FLAG_ORDEM) VALUES (92, 'FICHAATENDIMENTO_CUSTOMIZADO', 40, 'OBSERVAÇÃO', 'CTM_QUEDA_OBS', 'E', 'S', 3)",
+    "UPDATE FICHAATENDIMENTO_CUSTOMIZADO SET CTM_DOR_INTENSIDADE = 'ALTO' WHERE CD_UNIDADE = 1 AND NFICHA = 30",
+    "INSERT INTO FICHAATENDIMENTO_QUESTIONARIO (CD_UNIDADE, NFICHA, CD_QUESTIONARIO, QTD_RESPOSTAS) VALUES (1, 30, 40, 1)"};
+const char* kTextoRisco = "RISCO DE QUEDA\nAVALIAÇÃO NA ADMISSÃO\nGRAU DE RISCO: ALTO";
+const char* kTabagismo = "TABAGISMO\nFUMANTE: S\nCIGARROS POR DIA: ";
+const char* kOrientar = "\nOrientar sobre o programa de cessação";
 
 struct Tela {
   TestClock relogio{EncodeDate(2025, 3, 12) + EncodeTime(10, 0, 0)};
@@ -58,22 +71,24 @@ std::string Ficha(int nficha, const char* espec) {
 
 }  // namespace
 
-// The demo's observed sheet: the fall risk answered, smoking not; answering smoking
-// adds its block after an empty line; clearing the fall risk leaves smoking alone.
+// The demo's observed sheet with a second questionnaire: both answered, the text
+// of each after the other (labels alone, a field without a column left out);
+// smoking answered again through the drawn controls; the fall risk cleared with its
+// count, smoking's answers kept.
 TEST(QuestionarioObs, AnswerAndClearOnTheObservedSheet) {
-  Tela t;
+  Tela t(kRiscoDeQueda);
   TestClient& c = *t.c;
   t.Abre(30);
   ASSERT_EQ(c.TopForm(), "frmQuestionario_obs");
   EXPECT_EQ(c.Text("frmQuestionario_obs"), ".: Questionários ::.");
   EXPECT_FALSE(c.Visible("pnNavegar"));
   EXPECT_NE(c.Text("lblFicha").find("Ficha: 30"), std::string::npos);
-  ASSERT_EQ(t.Lista(), (std::vector<std::string>{kRisco, "TABAGISMO"}));
+  ASSERT_EQ(t.Lista(), (std::vector<std::string>{"RISCO DE QUEDA", "TABAGISMO"}));
   EXPECT_TRUE(t.Marcado(0));
-  EXPECT_FALSE(t.Marcado(1));
+  EXPECT_TRUE(t.Marcado(1));
   EXPECT_TRUE(c.Enabled("btnImprimir"));
   EXPECT_TRUE(c.Enabled("btnExcluir"));
-  EXPECT_EQ(c.Text("mmQuestionarioAuto"), kTextoRisco);
+  EXPECT_EQ(c.Text("mmQuestionarioAuto"), std::string(kTextoRisco) + "\n\n" + kTabagismo + "10" + kOrientar);
 
   // No print layout for smoking: the alert names it and nothing is printed.
   c.SelectRow("dbgQuestionarios", 1);
@@ -85,7 +100,6 @@ TEST(QuestionarioObs, AnswerAndClearOnTheObservedSheet) {
   ASSERT_EQ(c.TopForm(), "frmConsulta_Questionario");
   EXPECT_EQ(c.Text("frmConsulta_Questionario"), ".: Questionários ::.");
   EXPECT_EQ(c.Text("lblDescricao"), "TABAGISMO");
-  c.Check("chkCTM_FUMANTE", true);
   c.Type("edtCTM_CIGARROS", "12");
   c.Click("btnSalvar");
   test::FechaMensagens(c);
@@ -93,25 +107,20 @@ TEST(QuestionarioObs, AnswerAndClearOnTheObservedSheet) {
   EXPECT_EQ(t.Db("SELECT QTD_RESPOSTAS FROM FICHAATENDIMENTO_QUESTIONARIO WHERE CD_UNIDADE = 1 AND NFICHA = 30 "
                  "AND CD_QUESTIONARIO = 1"),
             "2");
-  EXPECT_TRUE(t.Marcado(0));
-  EXPECT_TRUE(t.Marcado(1));
-  EXPECT_EQ(
-      c.Text("mmQuestionarioAuto"),
-      std::string(kTextoRisco) + "\n\nTABAGISMO\nFUMANTE: S\nCIGARROS POR DIA: 12\nOrientar sobre o programa de cessação");
+  EXPECT_EQ(c.Text("mmQuestionarioAuto"), std::string(kTextoRisco) + "\n\n" + kTabagismo + "12" + kOrientar);
 
   c.SelectRow("dbgQuestionarios", 0);
   c.Click("btnExcluir");
   EXPECT_FALSE(c.HasMessage());
   EXPECT_EQ(t.Db("SELECT QTD_RESPOSTAS FROM FICHAATENDIMENTO_QUESTIONARIO WHERE CD_UNIDADE = 1 AND NFICHA = 30 "
-                 "AND CD_QUESTIONARIO = 4"),
+                 "AND CD_QUESTIONARIO = 40"),
             "0");
-  EXPECT_EQ(t.Db("SELECT COALESCE(CTM_QUEDA_RISCO, '-') || COALESCE(CTM_QUEDA_PONTOS, -1) || CTM_CIGARROS "
+  EXPECT_EQ(t.Db("SELECT COALESCE(CTM_DOR_INTENSIDADE, '-') || CTM_CIGARROS "
                  "FROM FICHAATENDIMENTO_CUSTOMIZADO WHERE CD_UNIDADE = 1 AND NFICHA = 30"),
-            "--112");
+            "-12");
   EXPECT_FALSE(t.Marcado(0));
   EXPECT_TRUE(t.Marcado(1));
-  EXPECT_EQ(c.Text("mmQuestionarioAuto"),
-            "TABAGISMO\nFUMANTE: S\nCIGARROS POR DIA: 12\nOrientar sobre o programa de cessação");
+  EXPECT_EQ(c.Text("mmQuestionarioAuto"), std::string(kTabagismo) + "12" + kOrientar);
   c.Click("btnSair");
   EXPECT_FALSE(c.IsShown("frmQuestionario_obs"));
 }
@@ -132,14 +141,14 @@ TEST(QuestionarioObs, NoQuestionnairesAndACountWithoutAnswers) {
   c.Click("btnSair");
 
   t.Abre(71);
-  ASSERT_EQ(t.Lista(), (std::vector<std::string>{kRisco, "TABAGISMO"}));
-  EXPECT_TRUE(t.Marcado(1));
+  ASSERT_EQ(t.Lista(), (std::vector<std::string>{"TABAGISMO"}));
+  EXPECT_TRUE(t.Marcado(0));
   EXPECT_EQ(c.Text("mmQuestionarioAuto"), "");  // a count without answers writes nothing
-  c.SelectRow("dbgQuestionarios", 1);
+  c.SelectRow("dbgQuestionarios", 0);
   c.Click("btnExcluir");
   EXPECT_EQ(t.Db("SELECT QTD_RESPOSTAS FROM FICHAATENDIMENTO_QUESTIONARIO WHERE CD_UNIDADE = 1 AND NFICHA = 71"), "0");
   EXPECT_EQ(t.Db("SELECT COUNT(*) FROM FICHAATENDIMENTO_CUSTOMIZADO WHERE CD_UNIDADE = 1 AND NFICHA = 71"), "0");
-  EXPECT_FALSE(t.Marcado(1));
+  EXPECT_FALSE(t.Marcado(0));
 }
 
 // The observation monitor's "Questionário" opens the screen on the chosen stay.
@@ -153,7 +162,7 @@ TEST(QuestionarioObs, TheMonitorOpensItForTheChosenStay) {
   c.Click("btnQuestionario");
   ASSERT_EQ(c.TopForm(), "frmQuestionario_obs");
   EXPECT_NE(c.Text("lblFicha").find("Ficha: 72"), std::string::npos);
-  EXPECT_EQ(c.RowCount("dbgQuestionarios"), 2);
+  EXPECT_EQ(t.Lista(), (std::vector<std::string>{"TABAGISMO"}));
   c.Click("btnSair");
   EXPECT_EQ(c.TopForm(), "frmObservados");
 }

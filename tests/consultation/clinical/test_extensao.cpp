@@ -108,7 +108,8 @@ TEST(Extensao, ListsProcessedSheetsWithoutAbsenceAndTheExtendedOnes) {
 }
 
 // Opened for one sheet: the entry at once; a refused save keeps the form and the
-// rows, a successful one stores the 'P' row with the sheet's data and closes.
+// rows (a cancel then closes it), a successful one stores the 'P' row with the
+// sheet's data and closes.
 TEST(Extensao, OpenedForOneSheetClosesOnlyAfterASuccessfulSave) {
   for (bool falha : {true, false}) {
     std::vector<std::string> antes = {Ficha(984)};
@@ -134,6 +135,8 @@ TEST(Extensao, OpenedForOneSheetClosesOnlyAfterASuccessfulSave) {
       EXPECT_EQ(c.RowCount("dbgProducao"), 1);
       EXPECT_EQ(s.Um(std::string(kMarca) + "984"), "-|-");
       EXPECT_EQ(s.Um("SELECT COUNT(*) FROM PRODUCAO WHERE CD_UNIDADE = 2 AND NFICHA = 984"), "0");
+      c.Click("btnCancelar");  // opened for one sheet: cancelling closes it
+      EXPECT_FALSE(c.IsShown("frmExtensao"));
     } else {
       EXPECT_EQ(msg, "Registro salvo com sucesso!");
       EXPECT_EQ(s.Um(std::string(kMarca) + "984"), "S|-");
