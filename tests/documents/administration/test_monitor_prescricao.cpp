@@ -6,6 +6,8 @@
 // validator answers, the rows saved with the doses).
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "documents/administration/f_prescricao_monitor.h"
 #include "documents/administration/u_faturamento_prescricao.h"
 #include "data/u_mensagens.h"
@@ -15,6 +17,7 @@
 #include "frame/u_mm.h"
 #include "frame/u_registro_telas.h"
 #include "model/model_teste.h"
+#include "programmes/records/f_evolucao_ficha.h"
 #include "platform/core/clock.h"
 #include "support_sessao/sessao.h"
 
@@ -367,5 +370,37 @@ TEST(MonitorPrescricao, ARefusedProductionRowStopsTheSaveWithItsMessage) {
     EXPECT_FALSE(c.HasMessage()) << c.MessageText();
     EXPECT_EQ(k.Estado(3101), "S|2026-08-05|11:30:00");
     EXPECT_EQ(k.Producao(3101).substr(0, 2), "1|");
+  }
+}
+
+// A double click on a dose of either page shows its sheet's evolutions for review;
+// a day without doses says so instead.
+TEST(MonitorPrescricao, ADoubleClickOnADoseShowsItsSheetsEvolutions) {
+  Monitor k;
+  k.Abre();
+  TestClient& c = *k.c;
+  c.Type("mcData", "04/08/2026");
+  ASSERT_EQ(c.RowCount("dbgPRESCRICAO"), 0);
+  c.DblClick("dbgPRESCRICAO");
+  EXPECT_EQ(c.MessageText(), "Primeiro localize uma prescrição!");
+  FechaMensagens(c);
+  EXPECT_EQ(c.TopForm(), "frmMonitor_Prescricao");
+  c.Type("mcData", "05/08/2026");
+  for (auto [pagina, grade, hora] : {std::tuple{0, "dbgPRESCRICAO", "14:00"}, std::tuple{1, "dbgGeral", "07:00"}}) {
+    SCOPED_TRACE(grade);
+    c.ChooseTab("pgcVisualizar", pagina);
+    c.SelectRow(grade, k.Linha(grade, hora));
+    c.DblClick(grade);
+    ASSERT_EQ(c.TopForm(), "frmEvolucao_Ficha") << c.MessageText();
+    int ficha = 0, tag = -1;
+    c.Run([&] {
+      ficha = frmEvolucao_Ficha().NFICHA;
+      tag = frmEvolucao_Ficha().Tag;
+    });
+    EXPECT_EQ(ficha, 9861);
+    EXPECT_EQ(tag, 2);
+    c.CloseForm("frmEvolucao_Ficha");
+    FechaMensagens(c);
+    ASSERT_EQ(c.TopForm(), "frmMonitor_Prescricao");
   }
 }
