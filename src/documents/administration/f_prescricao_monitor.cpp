@@ -388,6 +388,8 @@ TfrmMonitor_Prescricao::~TfrmMonitor_Prescricao() {
 void TfrmMonitor_Prescricao::CopiaLista() {
   cdsImp.Close();
   cdsImp.SetFiltered(false);
+  // The rows in the list's order (the packet holds them as they were read).
+  cdsImp.SetIndexFieldNames(cdsCronoM.IndexFieldNames());
   cdsImp.SetData(cdsCronoM.Data());
   const bool historico = pgcVisualizar.ActivePage() == &tsPrescGeral;
   const int grupo = filtroGrupo_, paciente = filtroPaciente_;

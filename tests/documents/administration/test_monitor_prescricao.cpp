@@ -404,3 +404,28 @@ TEST(MonitorPrescricao, ADoubleClickOnADoseShowsItsSheetsEvolutions) {
     ASSERT_EQ(c.TopForm(), "frmMonitor_Prescricao");
   }
 }
+
+// A dose scheduled earlier but written later: the list and its print show the day in
+// time order all the same.
+TEST(MonitorPrescricao, TheListAndItsPrintKeepTheDosesInTimeOrder) {
+  Monitor k;
+  Executa(k.m.dbs.main,
+          "INSERT INTO FICHAATENDIMENTO_CRONOGRAMA (ID_CRONOGRAMA, ID_PRESCRICAO, ID_PRESCRICAO_GRUPO, DATA, HORA, CADPRO, "
+          "QUAN_DOSE) VALUES (3110, 9871, 900, '2026-08-05', '06:00', '001.002.001', 1)");
+  k.Abre();
+  TestClient& c = *k.c;
+  c.Type("mcData", "05/08/2026");
+  std::vector<std::string> horas;
+  for (int i = 0; i < c.RowCount("dbgPRESCRICAO"); ++i)
+    horas.push_back(c.Cell("dbgPRESCRICAO", i, "HORA_PREV").substr(0, 5));
+  EXPECT_EQ(horas, (std::vector<std::string>{"06:00", "08:00", "14:00", "20:00"}));
+  c.Click("btnImprimir");
+  ASSERT_EQ(c.TopForm(), "frmImpressao");
+  std::vector<std::string> impressas;
+  c.Run([&] {
+    TClientDataSet& d = frmMonitor_Prescricao().cdsImp;
+    for (d.First(); !d.Eof(); d.Next()) impressas.push_back(d.FieldByName("HORA").AsString().substr(0, 5));
+  });
+  EXPECT_EQ(impressas, horas);
+  c.Click("frmImpressao.btnSair");
+}
