@@ -597,8 +597,9 @@ namespace {
 // the pregnancy search the patient as its Tag, the fetal measurements the chosen
 // fetus and the previous triage, the questionnaire the sheet.
 TEST(AcolhimentoTela, NeighboursOpenWithTheSheetsValues) {
-  SessaoAcolhimento s({"UPDATE CADSOCIAL SET DATANASCIMENTO = '2012-01-01' WHERE NMATRICULA = 4",
-                       "UPDATE FICHAATENDIMENTO SET PESO = 41, ESTATURA = 150 WHERE CD_UNIDADE = 2 AND NFICHA = 960"});
+  SessaoAcolhimento s(
+      {"UPDATE CADSOCIAL SET DATANASCIMENTO = '2012-01-01' WHERE NMATRICULA = 4",
+       "UPDATE FICHAATENDIMENTO SET IDADE = 13, PESO = 41, ESTATURA = 150, FLG_GESTANTE = 'S' WHERE CD_UNIDADE = 2 AND NFICHA = 960"});
   TestClient& c = *s.c;
   s.Abre();
   s.Msg();
@@ -627,7 +628,10 @@ TEST(AcolhimentoTela, NeighboursOpenWithTheSheetsValues) {
   s.Run([] {
     EXPECT_EQ(frmFetos().Tag, 0);
     ASSERT_TRUE(frmFetos().cdsAnterior.Active());
-    EXPECT_EQ(frmFetos().cdsAnterior.FieldByName("NFICHA").AsInteger(), 961);
+    TClientDataSet& anterior = frmConsulta_Triagem().cdsAnterior;  // the previous triage of the screen
+    ASSERT_TRUE(anterior.Active() && !anterior.IsEmpty());
+    EXPECT_EQ(frmFetos().cdsAnterior.FieldByName("NFICHA").AsInteger(), anterior.FieldByName("NFICHA").AsInteger());
+    EXPECT_EQ(frmFetos().cdsAnterior.FieldByName("PESO").AsString(), anterior.FieldByName("PESO").AsString());
   });
   c.CloseForm("frmFetos");
   EXPECT_EQ(c.TopForm(), "frmConsulta_Triagem");
