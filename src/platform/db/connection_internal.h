@@ -13,6 +13,7 @@ class ConnectionAccess {
  public:
   static fb::Attachment& Attachment(TSQLConnection& c) { return c.Attachment(); }
   static std::shared_ptr<fb::Transaction> CurrentTransaction(const TSQLConnection& c) { return c.CurrentTransaction(); }
+  static fb::Transaction* ReadTransaction(TSQLConnection& c) { return c.ReadTransaction(); }
   static void Acquire(TSQLConnection& c) { c.Acquire(); }
   static void Release(TSQLConnection& c) { c.Release(); }
 };

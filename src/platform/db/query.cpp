@@ -18,6 +18,8 @@ struct Use {
     try {
       if (auto t = ConnectionAccess::CurrentTransaction(conn)) {
         tr = t.get();
+      } else if (readOnly && (tr = ConnectionAccess::ReadTransaction(conn))) {
+        // one of a batch of reads: the batch's transaction
       } else {
         own = std::make_unique<fb::Transaction>(ConnectionAccess::Attachment(conn), readOnly, TIsolation::ReadCommitted,
                                                 conn.LockTimeout);
