@@ -18,6 +18,7 @@
 #include "model/u_classe_fichaatendimento.h"
 #include "model/u_classe_fichaatendimento_cronograma.h"
 #include "model/u_classe_producao.h"
+#include "observation/u_estorna_dose.h"
 #include "observation/u_observados.h"
 #include "platform/core/datetime.h"
 #include "platform/core/errors.h"
@@ -584,33 +585,11 @@ void TfrmObservados::Estorna() {
   if (MensagemConfirmacao("Esta prescrição já foi confirmada ou suspensa anteriormente. \r\rDeseja realmente estorná-la?",
                           mtConfirmation, mbYesNo) != mrYes)
     return;
-  TdmVel& v = dmVel();
-  TClientDataSet& c = v.cdsPreCro;
-  TClientDataSet& prod = v.cdsProd;
   try {
-    c.Close();
-    c.SetCommandText(TFichaatendimento_cronograma.Get_SQL(5));
-    for (const char* p : {"ID_PRESCRICAO", "DATA", "HORA", "ID_CRONOGRAMA"})
-      c.Params.ParamByName(p).SetValue(cdsCrono.FieldByName(p).Value());
-    c.Open();
-    if (!c.IsEmpty()) {
-      c.Edit();
-      for (const char* f : {"FLG_OK", "DATA_OK", "HORA_OK", "CD_MEDICO_OK", "OBSERVACAO_OK", "DATA_SUSP", "HORA_SUSP",
-                            "CD_MEDICO_SUSP", "OBSERVACAO_SUSP"})
-        c.FieldByName(f).Clear();
-      c.Post();
-      prod.Close();
-      prod.SetCommandText(TProducao.Get_SQL(0) + "WHERE (D.ID_CRONOGRAMA = :ID_CRONOGRAMA)");
-      prod.Params.ParamByName("ID_CRONOGRAMA").SetValue(cdsCrono.FieldByName("ID_CRONOGRAMA").Value());
-      prod.Open();
-      while (!prod.IsEmpty()) prod.Delete();
-      GravaDados({&prod, &c});  // a refusal is told by the save
-    }
+    EstornaDose(dmVel(), cdsCrono);  // a refusal is told by the save
   } catch (const std::exception& e) {
     Mensagem(e.what(), 1);
   }
-  prod.Close();
-  c.Close();
   AtualizarCronograma();
 }
 

@@ -24,6 +24,7 @@
 #include "platform/text/format.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/session.h"
+#include "observation/u_estorna_dose.h"
 #include "reception/desk/u_painel_chamada.h"
 #include "reception/sheets/u_cores_ficha.h"
 #include "platform/text/encoding.h"
@@ -910,34 +911,12 @@ void TfrmMonitor_Prescricao::Estorna() {
   if (MensagemConfirmacao("Esta prescrição já foi confirmada ou suspensa anteriormente. \r\rDeseja realmente estorná-la?",
                           mtConfirmation, mbYesNo) != mrYes)
     return;
-  TdmVel& v = dmVel();
-  TClientDataSet& c = v.cdsPreCro;
-  TClientDataSet& prod = v.cdsProd;
   try {
-    c.Close();
-    c.SetCommandText(TFichaatendimento_cronograma.Get_SQL(5));
-    for (const char* p : {"ID_PRESCRICAO", "DATA", "HORA", "ID_CRONOGRAMA"})
-      c.Params.ParamByName(p).SetValue(l.FieldByName(p).Value());
-    c.Open();
-    if (c.IsEmpty()) return;
-    c.Edit();
-    for (const char* f : {"FLG_OK", "DATA_OK", "HORA_OK", "CD_MEDICO_OK", "OBSERVACAO_OK", "DATA_SUSP", "HORA_SUSP",
-                          "CD_MEDICO_SUSP", "OBSERVACAO_SUSP"})
-      c.FieldByName(f).Clear();
-    c.Post();
-    // The production billed for the dose goes in the dose's own save.
-    prod.Close();
-    prod.SetCommandText(TProducao.Get_SQL(0) + "WHERE (D.ID_CRONOGRAMA = :ID_CRONOGRAMA)");
-    prod.Params.ParamByName("ID_CRONOGRAMA").SetValue(l.FieldByName("ID_CRONOGRAMA").Value());
-    prod.Open();
-    while (!prod.IsEmpty()) prod.Delete();
-    GravaDados({&prod, &c});
+    if (!EstornaDose(dmVel(), l)) return;
   } catch (const std::exception& e) {
     LogServidor(std::string("Estornar dose: ") + e.what());
     Mensagem(e.what(), 1);
   }
-  prod.Close();
-  c.Close();
   Atualiza();
 }
 
