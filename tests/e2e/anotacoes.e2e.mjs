@@ -40,6 +40,14 @@ await test('the observation monitor opens the nursing notes of sheet 30', async 
   await page.locator('[data-name=pmnTopo] vaadin-menu-bar-button', { hasText: '03. Atendimento' }).click();
   await page.locator('vaadin-menu-bar-item', { hasText: '03.04. Observados' }).click();
   await page.locator(mon).waitFor();
+  // The monitor may open on its discharges page: its button leads back to the active observations.
+  const ativas = page.locator(`${mon} [data-name=btnAtivas]`);
+  await page.waitForFunction(() => {
+    const m = document.querySelector('[data-name=frmObservados]');
+    return m?.querySelector('[data-name=dbgLista] .vel-cell')?.checkVisibility() || m?.querySelector('[data-name=btnAtivas]')?.checkVisibility();
+  });
+  if (await ativas.isVisible()) await ativas.click();
+  await shot('0-monitor');
   const linha = page.locator(`${mon} [data-name=dbgLista] .vel-cell[data-col="0"]`, { hasText: /^30$/ });
   await linha.waitFor();
   expect((await celula(8)) === '1', `notes counted before: ${await celula(8)}`);
