@@ -122,6 +122,67 @@ std::string Procedimentos() {
          "(IT.NR_REQUI = :NR_REQUI) AND (IT.FLAG_SITUACAO IN ('P', 'I')) AND (E.CD_PROCED IS NOT NULL) "
          "GROUP BY E.CD_PROCED, E.CD_ESPEC";
 }
+
+constexpr const char* kFeitos = "(IT.FLAG_SITUACAO IN ('P', 'I')) AND (E.CD_PROCED IS NOT NULL)";
+
+// Billing lines of a requisition's done items, one per procedure, service, class and
+// professional (the laboratory's responsible professional as a professional of the
+// unit, else the requesting one).
+std::string Faturamento() {
+  return std::string(
+             "SELECT E.CD_PROCED, E.CD_ESPEC, E.CD_SERVICO, E.CD_CLASS, COALESCE(P.CD_MEDICO, R.CD_MEDICO) AS "
+             "CD_MEDICO, SUM(COALESCE(E.QTD_PROCED_BPA, 1)) AS QTD FROM EX_REQUISICAO R ") +
+         kItens + "LEFT JOIN EX_PROFISSIONAIS P ON P.CD_PROF = R.CD_PROF " + kChaveReq + "AND " + kFeitos +
+         " GROUP BY 1, 2, 3, 4, 5";
+}
+
+// The same with the item's professional and specialty first, the procedure's first
+// diagnosis, the health plan and the administration the item came from.
+std::string FaturamentoProducao() {
+  const std::string medico =
+      "CASE WHEN COALESCE(IT.CD_MEDICO, P.CD_MEDICO) IS NULL THEN R.CD_MEDICO ELSE COALESCE(IT.CD_MEDICO, "
+      "P.CD_MEDICO) END";
+  return "SELECT " + medico +
+         " AS CD_MEDICO, COALESCE(IT.CD_ESPEC, M.CARGO) AS CD_ESPEC, E.CD_PROCED, E.CD_SERVICO, E.CD_CLASS, "
+         "(SELECT FIRST 1 PC.CD_CID FROM PC WHERE PC.CD_PROCED = E.CD_PROCED ORDER BY PC.CD_CID) AS CD_CID, "
+         "R.CD_CONVENIO, IT.ID_CRONOGRAMA, SUM(COALESCE(E.QTD_PROCED_BPA, 1)) AS QTD FROM EX_REQUISICAO R " +
+         kItens + "LEFT JOIN EX_PROFISSIONAIS P ON P.CD_PROF = R.CD_PROF LEFT JOIN CADMEDICO M ON M.CD_MEDICO = " + medico +
+         " " + kChaveReq + "AND " + kFeitos + " GROUP BY 1, 2, 3, 4, 5, 6, 7, 8 ORDER BY 1";
+}
+
+// A unit's requisition items of a day for an outside analyser: those whose exam has
+// the analyser's code (Codigo), or every item without one.
+std::string ItensDoDia(const char* Codigo, bool Medico) {
+  std::string s = std::string("SELECT IT.*, R.NMATRICULA, ") + kNome + ", " + kNascimento + ", P.SEXO";
+  if (Medico) s += ", M.NOME AS MEDICO";
+  if (Codigo) s += std::string(", E.") + Codigo;
+  else s += ", IT.CD_EXAME AS GRUPO, E.EXAME";
+  s += " FROM EX_REQUISICAO R " + std::string(kItens) + "LEFT JOIN CADSOCIAL P ON P.NMATRICULA = R.NMATRICULA ";
+  if (Medico) s += "LEFT JOIN CADMEDICO M ON M.CD_MEDICO = R.CD_MEDICO ";
+  s += "WHERE (R.CD_UNIDADE = :CD_UNIDADE) AND (R.DT_REQUER = :DT_REQUER) ";
+  if (Codigo) s += std::string("AND (COALESCE(E.") + Codigo + ", '') <> '') ";
+  return s + "ORDER BY R.NR_REQUI, IT.CD_ITEM";
+}
+
+// Billing lines of a hospitalisation's requisitions, with the procedure of the
+// health plan's own table that stands for the exam's unified code.
+std::string FaturamentoInternacao() {
+  return std::string(
+             "SELECT R.NR_REQUI, R.DT_REQUER AS DATA, R.HORA_REQUER AS HORA, COALESCE(P.CD_MEDICO_AIH, P.CD_MEDICO) "
+             "AS CD_MEDICO, R.FLG_AIH, E.CD_PROCED, E.CD_ESPEC, C.CD_TAB_SADT, PR.ID_PROCED, PR.CD_TABELA AS "
+             "CD_TABELA_1, PR.ID_PROCED AS ID_PROCED_1, PR.CD_PROCED AS CD_PROCED_1 FROM EX_REQUISICAO R ") +
+         kItens +
+         "LEFT JOIN EX_PROFISSIONAIS P ON P.CD_PROF = R.CD_PROF LEFT JOIN CONVENIOS C ON C.CD_CONVENIO = "
+         "R.CD_CONVENIO LEFT JOIN PROCEDIMENTO PR ON PR.CD_UNIFICADA = E.CD_PROCED AND PR.CD_TABELA = C.CD_TAB_SADT "
+         "WHERE (R.ID_INTERNACAO = :ID_INTERNACAO) AND " +
+         kFeitos + " ORDER BY R.DT_REQUER, R.HORA_REQUER, R.NR_REQUI, IT.CD_ITEM";
+}
+
+// The requesting professional as the bills name him.
+constexpr const char* kSolicitante =
+    "SELECT M.NOME AS MEDICO_SA, M.TIPCODIGO AS TIPCODIGO_SA, M.NUMEROCR AS NUMEROCR_SA, M.UFCR AS UFCR_SA, "
+    "ES.CD_CBO AS CD_CBO_SA FROM EX_REQUISICAO R LEFT JOIN CADMEDICO M ON M.CD_MEDICO = R.CD_MEDICO "
+    "LEFT JOIN ESPECIALIDADES ES ON ES.CD_ESPEC = M.CARGO ";
 }  // namespace
 
 TCampos TEx_requisicao_T::Campos() const { return kCampos; }
@@ -155,6 +216,9 @@ std::string TEx_requisicao_T::Get_SQL(int TipoSQL) const {
       return "SELECT COUNT(*) AS TOTAL FROM EX_REQUISICAO R WHERE (R.CD_UNIDADE = :CD_UNIDADE) AND "
              "(R.CD_UNIDADE_REQUER = :CD_UNIDADE_REQUER) AND (R.DT_REQUER = :DT_REQUER)";
     case 11: return "SELECT R.NR_REQUI FROM EX_REQUISICAO R WHERE (R.ID_GUIA_ENCA = :ID_GUIA_ENCA)";
+    case 12: return Faturamento();
+    case 13: return FaturamentoProducao();
+    case 14: return std::string(kSolicitante) + kChaveReq;
     case 15:
       return std::string(
                  "SELECT R.CD_UNIDADE, R.NR_REQUI, R.DT_REQUER, R.HORA_REQUER, R.DT_ENTREGA, R.CD_UNIDADE_REQUER, "
@@ -173,8 +237,11 @@ std::string TEx_requisicao_T::Get_SQL(int TipoSQL) const {
              "(R.NR_REQUI <> :NR_REQUI) AND ((IT.CD_EXAME = :CD_EXAME) OR (IT.CD_EXAME IN (SELECT S.CD_EXAME_SIMILAR "
              "FROM EX_SIMILARES S WHERE S.CD_EXAME = :CD_EXAME))) AND ((IT.FLAG_SITUACAO IN ('P', 'I', 'C')) OR "
              "((IT.FLAG_SITUACAO IS NULL) AND (IT.CD_LAB_EXTERNO IS NOT NULL))) ORDER BY R.DT_REQUER DESC";
+    case 17: return ItensDoDia("METROLAB", false);
     case 18:
     case 25: return Procedimentos();
+    case 19: return ItensDoDia("LABMAX", true);
+    case 20: return ItensDoDia(nullptr, false);
     case 21: return Base() + "WHERE (R.ID_INTERNACAO = :ID_INTERNACAO)";
     case 22:
     case 23:
@@ -184,6 +251,7 @@ std::string TEx_requisicao_T::Get_SQL(int TipoSQL) const {
              (TipoSQL == 22 ? "(CAST(P.DATANASCIMENTO AS DATE) = :VALOR)" : "(P.NCARTAO = :VALOR)");
     case 24: return Resultados(true);
     case 26: return Impressao(true);
+    case 27: return FaturamentoInternacao();
     default: return {};
   }
 }

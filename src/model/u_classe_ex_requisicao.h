@@ -12,12 +12,18 @@
 //   24 the same with the exam's OBSER, newest first
 //   7, 8 a unit's requisitions / items of a day [CD_UNIDADE, DT_REQUER]
 //   10 of one requesting unit [+ CD_UNIDADE_REQUER]   11 NR_REQUI of a referral request's
+//   12 billing lines of the done items by procedure, specialty, service, class and professional
+//   13 the same with the item's professional and specialty, the first diagnosis, plan and dose
+//   14 the requesting professional (MEDICO_SA ... CD_CBO_SA)
 //   15 the list's columns (the caller appends its filter)
 //   16 the patient's latest other requisition of the exam or a similar one [NMATRICULA, NR_REQUI, CD_EXAME]
+//   17, 19 a unit's items of a day for the analysers (METROLAB; LABMAX with MEDICO) [CD_UNIDADE, DT_REQUER]
+//   20 every item of a unit's requisitions of a day, GRUPO the exam [CD_UNIDADE, DT_REQUER]
 //   18, 25 procedures and quantities of a requisition's done items
 //   21 a hospitalisation's requisitions [ID_INTERNACAO]
 //   22, 23 a requisition by number and birth date / CNS [NR_REQUI, VALOR]
 //   26 one requisition exam for the results report [CD_UNIDADE, NR_REQUI, CD_EXAME, CD_GRUPOEXA, DT_REQUER]
+//   27 billing lines of a hospitalisation's requisitions with the plan's procedure [ID_INTERNACAO]
 #pragma once
 
 #include "data/u_classe_base.h"

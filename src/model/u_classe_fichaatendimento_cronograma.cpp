@@ -121,6 +121,23 @@ std::string Tabelas(bool coalesceAplicacao, const char* produto = "LEFT", const 
          (coalesceAplicacao ? "COALESCE(FC.CD_APLICACAO, P.CD_APLICACAO) " : "FC.CD_APLICACAO ");
 }
 
+// The joins of sets A and B for a unit's day: the sheet, its patient and risk and the
+// prescriber are read once per prescription, before its doses (the same rows as
+// Tabelas, without a lookup of each per dose).
+std::string TabelasDia(bool coalesceAplicacao) {
+  return std::string(
+             " FROM FICHAATENDIMENTO_PRESCRICAO FP "
+             "LEFT JOIN FICHAATENDIMENTO F ON F.CD_UNIDADE = FP.CD_UNIDADE AND F.NFICHA = FP.NFICHA "
+             "LEFT JOIN CADSOCIAL C ON C.NMATRICULA = F.NMATRICULA LEFT JOIN RISCO R ON R.CD_RISCO = F.CD_RISCO "
+             "LEFT JOIN CADMEDICO M ON M.CD_MEDICO = FP.CD_MEDICO "
+             "INNER JOIN FICHAATENDIMENTO_CRONOGRAMA FC ON FC.ID_PRESCRICAO = FP.ID_PRESCRICAO "
+             "LEFT JOIN CADEST P ON P.CADPRO = FC.CADPRO LEFT JOIN CADSERVICO S ON S.CD_SERVICO = FC.CD_SERVICO "
+             "LEFT JOIN CADMEDICO MO ON MO.CD_MEDICO = FC.CD_MEDICO_OK "
+             "LEFT JOIN CADMEDICO MS ON MS.CD_MEDICO = FC.CD_MEDICO_SUSP "
+             "LEFT JOIN APLICACAO_MEDICACAO A ON A.CD_APLICACAO = ") +
+         (coalesceAplicacao ? "COALESCE(FC.CD_APLICACAO, P.CD_APLICACAO) " : "FC.CD_APLICACAO ");
+}
+
 constexpr std::string_view kFicha = " WHERE FP.CD_UNIDADE = :CD_UNIDADE AND FP.NFICHA = :NFICHA ";
 constexpr std::string_view kDia = " WHERE FP.CD_UNIDADE = :CD_UNIDADE AND FC.DATA = :DATA ";
 constexpr std::string_view kOrdem = " ORDER BY FC.DATA, FC.HORA";
@@ -130,7 +147,7 @@ std::string Base() { return "SELECT " + ConjuntoA() + ", S.CD_LABO, S.CD_RAIOX" 
 
 // The monitor's day (kinds 7, 10, 11).
 std::string DiaMonitor(std::string_view filtro) {
-  return "SELECT " + ConjuntoA() + ConjuntoB() + std::string(kPrevisto) + Tabelas(false) + std::string(kDia) +
+  return "SELECT " + ConjuntoA() + ConjuntoB() + std::string(kPrevisto) + TabelasDia(false) + std::string(kDia) +
          std::string(kSemCondicional) + std::string(filtro) + std::string(kOrdem);
 }
 
@@ -355,7 +372,7 @@ std::string TFichaatendimento_cronograma_T::Get_SQL(int TipoSQL) const {
     case 25: return DiaObservacao("INNER", "LEFT");
     case 26:
       return "SELECT " + ConjuntoA() + ConjuntoB() + std::string(kPrevisto) +
-             ", C.ESUS_APELIDO AS NOME_SOCIAL, F.FLG_OBSERVACAO" + Tabelas(true) + std::string(kDia) +
+             ", C.ESUS_APELIDO AS NOME_SOCIAL, F.FLG_OBSERVACAO" + TabelasDia(true) + std::string(kDia) +
              " AND (COALESCE(F.FLG_OBSERVACAO, 'N') = 'N') " + std::string(kOrdem);
     case 27:
       return "SELECT " + ConjuntoA() + std::string(kPrevisto) + ", S.CD_LABO, S.CD_RAIOX" + std::string(kProducao) +

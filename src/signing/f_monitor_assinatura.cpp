@@ -43,6 +43,8 @@ const TLayoutRow kLayout[] = {
     {.Name = "btnPesquisa", .Parent = "pnFiltros", .Bounds = {776, 20, 100, 30}},
     {.Name = "pnBotoes", .Parent = "tsPrincipal", .Align = alBottom, .Height = 44},
     {.Name = "lblRegistro", .Parent = "pnBotoes", .Bounds = {8, 14, 100, 17}},
+    {.Name = "chImprimir", .Parent = "pnBotoes", .Bounds = {120, 12, 220, 22}, .Visible = false},
+    {.Name = "btnImprimir", .Parent = "pnBotoes", .Bounds = {348, 8, 90, 28}},
     {.Name = "btnEnviar", .Parent = "pnBotoes", .Bounds = {444, 8, 150, 28}},
     {.Name = "btnAssinar", .Parent = "pnBotoes", .Bounds = {600, 8, 190, 28}},
     {.Name = "btnParametros", .Parent = "pnBotoes", .Bounds = {796, 8, 80, 28}},
@@ -157,6 +159,7 @@ TfrmMonitor_Assinaturas::TfrmMonitor_Assinaturas(TComponent* owner) : TForm(owne
   };
   btnAssinar.OnClick = [this](TComponent&) { btnAssinarClick(); };
   btnEnviar.OnClick = [this](TComponent&) { btnEnviarClick(); };
+  btnImprimir.OnClick = [this](TComponent&) { btnImprimirClick(); };
   btnOcultar.OnClick = [this](TComponent&) { pnErros.SetVisible(false); };
   btnSair.OnClick = [this](TComponent&) { SetModalResult(mrCancel); };
   OnShow = [this](TForm&) { UniFormShow(); };
@@ -171,8 +174,10 @@ void TfrmMonitor_Assinaturas::UniFormShow() {
   lblMEDICO_NOME.SetCaption("");
   CarregaParametros();
   Situacao();
+  chImprimir.SetChecked(false);
   if (Tag == 1) {
     Pesquisa();
+    chImprimir.SetChecked(true);
     btnAssinarClick();
     SetModalResult(mrOk);
   } else if (Tag == 2) {
@@ -341,7 +346,17 @@ void TfrmMonitor_Assinaturas::btnAssinarClick() {
   } else if (assinadas > 0) {
     Mensagem("Documento(s) assinado(s) com sucesso!", 2);
   }
+  if (chImprimir.Checked()) btnImprimirClick();
   if (Tag == 0) Pesquisa();
+}
+
+void TfrmMonitor_Assinaturas::btnImprimirClick() {
+  if (!cdsLista.Active() || cdsLista.IsEmpty()) {
+    Mensagem("Primeiro localize a ficha de atendimento!", 0);
+    return;
+  }
+  TPedidoTela p{"", "dmiFichaPreenchida", 0};
+  AbreTela(p.Com("Ficha", Variant(cdsLista.FieldByName("NFICHA").AsString())), "FA Preenchida");
 }
 
 void TfrmMonitor_Assinaturas::btnEnviarClick() {

@@ -49,6 +49,9 @@ class TfrmMonitor_Assinaturas final : public TForm {
   TButton btnOcultar{this, "btnOcultar", "Ocultar"};
   TPanel pnBotoes{this, "pnBotoes"};
   TButton btnAssinar{this, "btnAssinar", "Assinar com Certificado"};
+  TButton btnImprimir{this, "btnImprimir", "Imprimir"};
+  // Hidden: ticked by the callers that sign one sheet (Tag 1), whose sheet is then printed.
+  TCheckBox chImprimir{this, "chImprimir", "Imprimir Ficha após Assinatura"};
   TButton btnEnviar{this, "btnEnviar", "&Enviar por Email"};
   TButton btnParametros{this, "btnParametros", "Parâmetros"};
   TButton btnSair{this, "btnSair", "Sair"};
@@ -83,6 +86,8 @@ class TfrmMonitor_Assinaturas final : public TForm {
   void btnAssinarClick();
   void btnSalvar_SMSClick();
   void btnEnviarClick();
+  // The current row's sheet through the filled-sheet print (its stored PDF once there is one).
+  void btnImprimirClick();
 
  private:
   void UniFormShow();

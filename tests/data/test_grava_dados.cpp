@@ -81,7 +81,7 @@ TEST(GravaDados, AFaultAtAnyStepLeavesDatabasesAndScreenAsTheyWere) {
   test::Notas* n = nullptr;
   c->Run([&] {
     test::Notas::CriaTabelas();
-    n = new test::Notas(&Session::Current().Root());
+    n = &Session::Current().Root().Create<test::Notas>();
     n->Nova("existente", 1);
     ASSERT_EQ(n->Grava(), 0);
     // A change, a removal and a new note with its items, in one save.
@@ -111,6 +111,7 @@ TEST(GravaDados, AFaultAtAnyStepLeavesDatabasesAndScreenAsTheyWere) {
   c->Run([&] {
     EXPECT_EQ(n->nota.cds.ChangeCount(), 0);
     EXPECT_EQ(n->item.cds.ChangeCount(), 0);
+    Session::Current().Root().Free(n);
   });
 }
 
@@ -121,7 +122,7 @@ TEST(GravaDados, AFaultAtAnyStepOfAPatientWithPhotoLeavesAllThreeDatabasesAsThey
   const std::string jpeg("\xFF\xD8\xFF\xE0 foto \x00\x01 fim", 16);
   c->Run([&] {
     test::Notas::CriaTabelas();
-    p = new test::PacienteComFoto(&Session::Current().Root());
+    p = &Session::Current().Root().Create<test::PacienteComFoto>();
     p->Novo("MARIA DA FOTO", jpeg);
   });
   ASSERT_NE(p, nullptr);
@@ -139,6 +140,7 @@ TEST(GravaDados, AFaultAtAnyStepOfAPatientWithPhotoLeavesAllThreeDatabasesAsThey
                   "SELECT COUNT(*) FROM LOG WHERE TABELA = 'FOTOS' AND LOG CONTAINING "
                   "'FOTO1=(dados binários, 16 bytes)'"),
             1);
+  c->Run([&] { Session::Current().Root().Free(p); });
 }
 
 // The photo save inside the patient's keeps the patient's transaction, and when the

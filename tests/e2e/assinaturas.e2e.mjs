@@ -1,7 +1,7 @@
 // Signing in a real browser on the embedded demo: user 2 (who holds the demo
 // certificate) opens the signature monitor from the consulting room, lists the
 // finished sheets of 10/03/2025 waiting for the signature, signs one with the
-// certificate's password, and finds it among the signed ones; the e-mail settings
+// certificate's password, finds it among the signed ones and prints it; the e-mail settings
 // keep the password out of the page.
 // Usage: node assinaturas.e2e.mjs <velantrio program>
 import { expect, finish, openBrowser, startServer, tempDir, test } from './harness.mjs';
@@ -63,6 +63,11 @@ await test('the waiting sheets of the day, one signed with the password', async 
   await page.locator('vaadin-combo-box-item', { hasText: 'Assinadas' }).click();
   await page.waitForFunction(() =>
     document.querySelector('[data-name=frmMonitor_Assinaturas] [data-name=lblRegistro]')?.textContent.endsWith('/1'));
+  // "Imprimir" shows the signed sheet's print.
+  await page.locator(`${f} [data-name=btnImprimir]`).click();
+  await page.locator('[data-name=frmImpressao] iframe').waitFor();
+  await page.locator('[data-name=frmImpressao] [data-name=btnSair]').click();
+  await page.locator('[data-name=frmImpressao]').waitFor({ state: 'detached' });
 });
 
 await test('the e-mail settings never show the stored password', async () => {

@@ -3,7 +3,8 @@
 // first socket: the doses of today from the menu; a patient called on the panel
 // (the socket opened again, the frame recorded by the stand-in, the last-call
 // label); a dose confirmed and billed in a second session, which the first one's
-// refresh timer (its tick sent directly) takes off its pending list.
+// refresh timer (its tick sent directly) takes off its pending list; a double click
+// on a dose shows the evolutions of its sheet.
 // Usage: node monitor_prescricao.e2e.mjs <velantrio program> <panel stand-in program>
 import { execFileSync, spawn } from 'node:child_process';
 import { join } from 'node:path';
@@ -95,6 +96,15 @@ await test('a dose confirmed elsewhere leaves the list at the refresh tick', asy
   await page.evaluate((i) => window.velClient.send(i, 'timer'), id);
   await listada(page, dose);
   await outra.close();
+});
+
+await test('a double click on a dose shows its sheet\'s evolutions', async () => {
+  await page.locator(`${f} [data-name=dbgPRESCRICAO] .vel-cell[data-row="0"][data-col="5"]`).dblclick();
+  const evolucao = page.locator('[data-name=frmEvolucao_Ficha]', { hasText: '.: Evolução Clínica' }).first();
+  await evolucao.waitFor();
+  await page.locator('[data-name=frmEvolucao_Ficha] [data-name=btnSair]').click();
+  await page.waitForFunction(() => !document.querySelector('[data-name=frmEvolucao_Ficha]')?.checkVisibility());
+  await page.locator(f, { hasText: '.: Monitor de Prescrições' }).first().waitFor();
 });
 
 painel.p.stdin.end();

@@ -100,7 +100,8 @@ TEST_F(Unidades, BaseQueryBringsTheLookedUpNames) {
 }
 
 TEST_F(Unidades, PrintListJoinsAddressTextsAndOrdersByRequisitions) {
-  for (int i = 1; i <= 3; ++i)
+  // More than the seed's requisitions of unit 1 (the laboratory's demo rows) and the one below.
+  for (int i = 1; i <= 5; ++i)
     dm->Executa("INSERT INTO EX_REQUISICAO (NR_REQUI, CD_UNIDADE) VALUES ('" + std::to_string(i) + "', 2)");
   dm->Executa("INSERT INTO EX_REQUISICAO (NR_REQUI, CD_UNIDADE) VALUES ('4', 1)");
   auto cds = dm->Abre(TCaduni.Get_SQL(5));
@@ -108,7 +109,7 @@ TEST_F(Unidades, PrintListJoinsAddressTextsAndOrdersByRequisitions) {
   EXPECT_EQ(cds->FieldByName("ENDERECO").AsString(), "AVENIDA DAS PALMEIRAS 455");
   EXPECT_EQ(cds->FieldByName("BAIRRO").AsString(), "VILA NOVA   CEP: 39990-140");
   EXPECT_EQ(cds->FieldByName("TELEFONE").AsString(), "(038)3521-1450");
-  EXPECT_EQ(cds->Field(8).AsInteger(), 3);
+  EXPECT_EQ(cds->Field(8).AsInteger(), 5);
 }
 
 TEST_F(Unidades, FamilyHealthAreasClaimedByTwoUnitsAndTheirWarnings) {

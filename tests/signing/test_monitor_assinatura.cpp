@@ -265,3 +265,54 @@ TEST(MonitorAssinatura, MailSettingsKeepThePasswordEncipheredAndNeverShowIt) {
   });
   Settings::Process().Set("Credenciais", "Chave", "");
 }
+
+// A caller signing one sheet (Tag 1) whose print was never stored: the filled-sheet
+// print makes it first, it is signed, and the signed sheet is printed after the run;
+// "Imprimir" prints the current sheet and needs one.
+TEST(MonitorAssinatura, AMissingSheetPdfIsMadeSignedAndPrintedAfterTheRun) {
+  Monitor k;
+  const std::string hoje = FormatDateTime("yyyy-mm-dd", Date());
+  Executa(k.m.dbs.main,
+          "INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, DATA, HORA, NMATRICULA, CD_ESPEC, CD_MEDICO, CD_TIPOFICHA, "
+          "POSCONSULTA, RECEITA) VALUES (" +
+              k.u + ", 9402, '" + hoje + "', '09:30', 1, '001', '0000001', (SELECT FIRST 1 CD_TIPOFICHA FROM TIPOFICHA " +
+              "ORDER BY CD_TIPOFICHA), 'S', 'Tosse seca há dois dias.')");
+  Executa(k.m.dbs.main, "UPDATE TIPOFICHA SET LAYOUT_PREENCHIDO = 'FA_PREENCHIDA'");
+  TestClient& c = *k.c;
+  c.Run([] {
+    TPedidoTela p{"", "frmMonitor_Assinaturas", 1};
+    AbreTela(p.Com("edNFicha", Variant(9402)).Com("Senha_Certificado", Variant("1234")));
+  });
+  ASSERT_EQ(c.TopForm(), "frmImpressao") << c.Text("mmErros");  // the signed sheet, printed after the run
+  c.Click("frmImpressao.btnSair");
+  EXPECT_EQ(c.MessageText(), "Documento(s) assinado(s) com sucesso!");
+  FechaMensagens(c);
+  EXPECT_NE(c.TopForm(), "frmMonitor_Assinaturas");  // a caller's run closes the monitor
+  EXPECT_EQ(k.Um("SELECT COUNT(*) FROM FICHAATENDIMENTO_PDF F JOIN DOCUMENTO_PROTOCOLO D ON D.CD_PROTOCOLO = "
+                 "F.CD_PROTOCOLO WHERE F.NFICHA = 9402 AND D.ORIGEM = 'FICHAATENDIMENTO_PDF'"),
+            "1");
+  k.c->Run([&] {
+    Tdm& d = dm();
+    d.cdsGet_Data.Close();
+    d.cdsGet_Data.SetCommandText("SELECT PDF_ARQUIVO FROM FICHAATENDIMENTO_PDF WHERE NFICHA = 9402");
+    d.cdsGet_Data.OpenSetDataTo(d.cdsGet_Values);
+    std::ofstream(k.ac.dir / "gerada_cert.pdf", std::ios::binary) << d.cdsGet_Values.FieldByName("PDF_ARQUIVO").AsString();
+    d.cdsGet_Values.Close();
+  });
+  EXPECT_NE(k.ac.Roda("pdfsig gerada_cert.pdf 2>&1 || true").find("Signature is Valid."), std::string::npos);
+  EXPECT_NE(k.ac.Roda("pdftotext gerada_cert.pdf - 2>/dev/null").find("Tosse seca"), std::string::npos);
+  // From the menu: "Imprimir" needs a row, then shows the sheet's signed print.
+  c.Run([] { AbreTela(TPedidoTela{"", "frmMonitor_Assinaturas", 0}); });
+  ASSERT_EQ(c.TopForm(), "frmMonitor_Assinaturas");
+  c.Type("edNFicha", "999999");
+  c.Click("btnPesquisa");
+  c.Click("btnImprimir");
+  EXPECT_EQ(c.MessageText(), "Primeiro localize a ficha de atendimento!");
+  FechaMensagens(c);
+  c.Type("edNFicha", "9402");
+  c.Choose("cbSituacao", "Assinadas");
+  ASSERT_EQ(c.RowCount("dbgLista"), 1);
+  c.Click("btnImprimir");
+  EXPECT_EQ(c.TopForm(), "frmImpressao");
+  c.Click("frmImpressao.btnSair");
+}

@@ -179,7 +179,8 @@ TfraConsulta_Clinica_Historico::TfraConsulta_Clinica_Historico(TComponent* owner
   btnImprimir_ResEx.SetEnabled(false);
   btnImprimir_ResEx.OnClick = [this](TComponent&) { btnImprimir_ResExClick(); };
   Grade(Laboratorio).OnCellClick = [this](TColumn&) { HabilitaImpressaoResultado(); };
-  Grade(Laboratorio).OnSelectionChange = [this](TComponent&) {
+  // Another request chosen (a click, the keys): its results with their normal values.
+  cdsReqExa.AfterScroll = [this](TDataSet&) {
     if (silencio_ || !TemRegistros(cdsReqExa)) return;
     CarregaResultados();
     HabilitaImpressaoResultado();
@@ -415,31 +416,56 @@ void TfraConsulta_Clinica_Historico::CarregaLaboratorio() {
 }
 
 // The results of the current exam: the laboratory's rows, or those of a service
-// done elsewhere (unit 0, its record's number) in the same shape.
+// done elsewhere (unit 0, its record's number) in the same shape, with the normal
+// values that apply to the patient.
 void TfraConsulta_Clinica_Historico::CarregaResultados() {
-  if (!TemRegistros(cdsReqExa)) {
-    cdsReqRes.Close();
-    return;
-  }
+  // The two queries differ in their columns' types: the fields of the last one go.
+  cdsReqRes.Close();
+  while (cdsReqRes.FieldCount() > 0) cdsReqRes.DestroyField(cdsReqRes.Field(0));
+  if (!TemRegistros(cdsReqExa)) return;
   const Variant unidade = cdsReqExa.FieldByName("CD_UNIDADE").Value();
   if (!unidade.IsNull() && unidade.AsInt() == 0)
     CopiaConsulta(cdsReqRes, TExames_realizados.Get_SQL(4),
                   {{"ID", Variant(StrToIntSeguro(cdsReqExa.FieldByName("NR_REQUI").AsString()))},
                    {"CD_SERVICO", cdsReqExa.FieldByName("CD_EXAME").Value()}});
   else
-    CopiaConsulta(cdsReqRes, TEx_req_resul.Get_SQL(3),
+    CopiaConsulta(cdsReqRes, TEx_req_resul.Get_SQL(6),
                   {{"CD_UNIDADE", unidade},
                    {"NR_REQUI", cdsReqExa.FieldByName("NR_REQUI").Value()},
                    {"CD_EXAME", cdsReqExa.FieldByName("CD_EXAME").Value()},
                    {"CD_GRUPOEXA", Variant(-1)}});
-  cdsReqRes.First();
+  TClasse_Base::AddFieldsCalculated(cdsReqRes, "VALORES_NORMAIS", ftString, 300);
+  const std::pair<const char*, const char*> rotulos[] = {{"NR_REQUI", "Requisição"},
+                                                         {"CD_ITEM", "Item"},
+                                                         {"CD_EXAME", "Exame"},
+                                                         {"CD_RESUL", "Resultado nº"},
+                                                         {"DE_RESULTADO", "Resultado"},
+                                                         {"NM_GRUPOEXA", "Grupo"},
+                                                         {"NM_SUBGRUPOEXA", "Subgrupo"},
+                                                         {"EXAME", "Exame solicitado"},
+                                                         {"EXAME_IT", "Descrição"},
+                                                         {"DE_ABREVIACAO", "Unidade de medida"},
+                                                         {"VALORES_NORMAIS", "Valores normais"}};
+  for (auto [campo, rotulo] : rotulos)
+    if (TField* f = cdsReqRes.FindField(campo)) f->SetDisplayLabel(rotulo);
+  if (TField* f = cdsReqRes.FindField("CD_UNIDADE")) f->Props.Visible = false;
+  Preenche_Valores_Normais(cdsReqRes);
 }
 
 void TfraConsulta_Clinica_Historico::HabilitaImpressaoResultado() {
   btnImprimir_ResEx.SetEnabled(TemRegistros(cdsReqExa) && TemRegistros(cdsReqRes));
 }
 
-void TfraConsulta_Clinica_Historico::Preenche_Valores_Normais(TClientDataSet&) {}
+// The normal values of the patient's sex and age at the current request's date; a
+// patient without birth date is of age 0.
+void TfraConsulta_Clinica_Historico::Preenche_Valores_Normais(TClientDataSet& Resultados) {
+  if (!TemRegistros(cdsReqExa) || !Resultados.Active()) return;
+  auto data = [this](const char* campo) {
+    TField* f = cdsReqExa.FindField(campo);
+    return f && !f->IsNull() ? std::optional<TDateTime>(f->AsDateTime()) : std::nullopt;
+  };
+  PreencheValoresNormais(Resultados, TextoCampo(cdsReqExa, "SEXO"), data("DATANASCIMENTO"), data("DT_REQUER"));
+}
 
 // The laboratory's results report of the selected exam; services done elsewhere
 // have their results in the list only.
@@ -486,7 +512,7 @@ void TfraConsulta_Clinica_Historico::FiltraRadiologia() {
     return;
   }
   cdsDoc.SetFilter("DE_TIPO_ANEXO = 'RADIOLOGIA' AND RX_REQ_NUMERO = " +
-                   std::to_string(cdsRX.FieldByName("RX_REQ_NUMERO").AsLargeInt()));
+                   QuotedStr(Trim(cdsRX.FieldByName("RX_REQ_NUMERO").AsString())));
   silencio_ = true;
   cdsDoc.SetFiltered(true);
   filtroRadiologia_ = true;

@@ -12,6 +12,8 @@
 
 namespace vel {
 
+class TClientDataSet;
+
 // The age at a date in whole days, months (30.4375 days) and years (365.25 days);
 // all 0 when either date is missing.
 struct TIdadeExame {
@@ -33,5 +35,12 @@ bool ValorNormalAplica(const TValorNormal& Valor, const std::string& SexoPacient
 // return; "" when none applies.
 std::string ValoresNormais(const std::vector<TValorNormal>& Valores, const std::string& SexoPaciente,
                            const TIdadeExame& Idade);
+
+// Fills the column VALORES_NORMAIS of every row of a result dataset (the exam in
+// CD_EXAME) with the ranges in force on the request's day (Dia) that apply to the
+// patient's sex and age, cut to the column's size; the rows are browsed with the
+// controls disabled and the dataset is left on its first row.
+void PreencheValoresNormais(TClientDataSet& Resultados, const std::string& Sexo, std::optional<TDateTime> Nascimento,
+                            std::optional<TDateTime> Dia);
 
 }  // namespace vel

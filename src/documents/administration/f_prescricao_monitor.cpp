@@ -11,6 +11,7 @@
 #include "frame/u_dm_velantrio.h"
 #include "frame/u_funcoes_js.h"
 #include "frame/u_mm.h"
+#include "frame/u_registro_telas.h"
 #include "frame/f_especialidade_profissional.h"
 #include "data/u_funcoes_data.h"
 #include "model/u_classe_fichaatendimento.h"
@@ -268,6 +269,18 @@ TfrmMonitor_Prescricao::TfrmMonitor_Prescricao(TComponent* owner) : TForm(owner,
   };
   dbgPRESCRICAO.OnDrawColumnCell = desenha;
   dbgGeral.OnDrawColumnCell = desenha;
+  // A double click on either page shows the evolutions of the dose's sheet.
+  auto evolucao = [this](TComponent&) {
+    const std::string ficha = cdsCronoM.Active() && !cdsCronoM.IsEmpty() ? Texto(cdsCronoM, "NFICHA") : "";
+    if (ficha.empty()) {
+      Mensagem("Primeiro localize uma prescrição!", 2);
+      return;
+    }
+    TPedidoTela p{"", "frmEvolucao_Ficha", 2};
+    AbreTela(p.Com("NFICHA", Variant(std::stoi(ficha))), "Evolução");
+  };
+  dbgPRESCRICAO.OnDblClick = evolucao;
+  dbgGeral.OnDblClick = evolucao;
   dbgPRESCRICAO.OnCellClick = [this](TColumn& Column) {
     if (Column.FieldName == "FLG_SEL") Marca();
   };
@@ -375,6 +388,8 @@ TfrmMonitor_Prescricao::~TfrmMonitor_Prescricao() {
 void TfrmMonitor_Prescricao::CopiaLista() {
   cdsImp.Close();
   cdsImp.SetFiltered(false);
+  // The rows in the list's order (the packet holds them as they were read).
+  cdsImp.SetIndexFieldNames(cdsCronoM.IndexFieldNames());
   cdsImp.SetData(cdsCronoM.Data());
   const bool historico = pgcVisualizar.ActivePage() == &tsPrescGeral;
   const int grupo = filtroGrupo_, paciente = filtroPaciente_;

@@ -13,13 +13,15 @@
 #include "frame/u_mm.h"
 #include "model/u_classe_ex_req_exames.h"
 #include "model/u_classe_ex_requisicao.h"
-#include "model/u_classe_ex_val_normais.h"
 #include "platform/db/field.h"
 #include "platform/report/dataset_pipeline.h"
 #include "platform/text/encoding.h"
 #include "platform/text/format.h"
 #include "platform/ui/session.h"
 #include "reports/framework/u_mm_relatorio.h"
+#include "comprovante_retirada_template.h"
+#include "mapa_trabalho_template.h"
+#include "planilha_bancada_template.h"
 #include "requisicao_resultado_template.h"
 
 namespace vel {
@@ -87,6 +89,9 @@ void Le(TClientDataSet& destino, const std::string& sql, std::initializer_list<s
 }  // namespace
 
 std::string_view TdmPlanilha::TemplateRequisicao() { return requisicao_resultado_template(); }
+std::string_view TdmPlanilha::TemplatePlanilha() { return planilha_bancada_template(); }
+std::string_view TdmPlanilha::TemplateComprovante() { return comprovante_retirada_template(); }
+std::string_view TdmPlanilha::TemplateMapa() { return mapa_trabalho_template(); }
 
 TdmPlanilha::TdmPlanilha(TComponent* owner) : TDataModule(owner, "dmPlanilha") {
   const std::pair<const char*, TClientDataSet*> pp[] = {{"Requisicao", &cdsReq}, {"Exames", &cdsItens},
@@ -94,9 +99,21 @@ TdmPlanilha::TdmPlanilha(TComponent* owner) : TDataModule(owner, "dmPlanilha") {
                                                         {"ListaEx", &cdsLisEx},  {"Assinaturas", &cdsAssinatura}};
   for (auto& [nome, cds] : pp) {
     pipelines_.push_back(std::make_unique<report::DataSetPipeline>(nome, *cds));
-    ppRequisicao.AddPipeline(*pipelines_.back());
+    for (TReport* r : {&ppRequisicao, &ppPlanilha, &ppComprovante, &ppMapa}) r->AddPipeline(*pipelines_.back());
   }
   ppRequisicao.SetTemplateOriginal(requisicao_resultado_template());
+  ppPlanilha.SetTemplateOriginal(planilha_bancada_template());
+  ppComprovante.SetTemplateOriginal(comprovante_retirada_template());
+  ppMapa.SetTemplateOriginal(mapa_trabalho_template());
+  // The worksheet: the result label where the exam has no name of its own, the group
+  // and subgroup names and the method by their flags.
+  ppPlanilha.OnBeforePrint("ppPlanLblResultado",
+                           [](report::HookContext& c) { c.Visible = Trim(Texto(c.Field("EXAME"))).empty(); });
+  ppPlanilha.OnBeforePrint("ppPlanNM_GRUPOEXA", [](report::HookContext& c) { c.Visible = Flag(c.Field("EXIBE_GRUPO")); });
+  ppPlanilha.OnBeforePrint("ppPlanNM_SUBGRUPOEXA",
+                           [](report::HookContext& c) { c.Visible = Flag(c.Field("EXIBE_SUBGRU")); });
+  for (const char* n : {"ppPlanLblMetodo", "ppPlanDE_METODO"})
+    ppPlanilha.OnBeforePrint(n, [](report::HookContext& c) { c.Visible = Flag(c.Field("FLAG_IMPMETODO")); });
 
   cdsReq.BeforeOpen = [](TDataSet& ds) {
     TClasse_Base::AddFields(ds);
@@ -190,30 +207,17 @@ TdmPlanilha::TdmPlanilha(TComponent* owner) : TDataModule(owner, "dmPlanilha") {
 }
 
 TdmPlanilha::~TdmPlanilha() {
-  for (auto& p : pipelines_) ppRequisicao.RemovePipeline(p->Name());
+  for (auto& p : pipelines_)
+    for (TReport* r : {&ppRequisicao, &ppPlanilha, &ppComprovante, &ppMapa}) r->RemovePipeline(p->Name());
 }
 
 // The normal values that apply to the patient's sex and age at the request, one a line.
 void TdmPlanilha::PreencheValoresNormais() {
-  const std::string sexo = cdsReq.FieldByName("SEXO").AsString();
   const TField& nasc = cdsReq.FieldByName("DATANASCIMENTO");
-  const TDateTime dia = cdsReq.FieldByName("DT_REQUER").AsDateTime();
-  const TIdadeExame idade = IdadeNaData(nasc.IsNull() ? std::nullopt : std::optional<TDateTime>(nasc.AsDateTime()), dia);
-  TClientDataSet vn(nullptr, "cdsValNormais");
-  auto numero = [](const TField& f) { return f.IsNull() ? std::nullopt : std::optional<double>(f.AsFloat()); };
-  for (cdsItens.First(); !cdsItens.Eof(); cdsItens.Next()) {
-    Le(vn, TEx_val_normais.Get_SQL(5),
-       {{"CD_EXAME", cdsItens.FieldByName("CD_EXAME").Value()}, {"DATA", Variant::FromDateTime(dia)}});
-    std::vector<TValorNormal> valores;
-    for (vn.First(); !vn.Eof(); vn.Next())
-      valores.push_back({vn.FieldByName("SEXO").AsString(), numero(vn.FieldByName("IDADE_INI")),
-                         numero(vn.FieldByName("IDADE_FIM")), vn.FieldByName("TIPO_IDADE").AsString(),
-                         Trim(vn.FieldByName("DE_VAL_NORMAL").AsString())});
-    cdsItens.Edit();
-    cdsItens.FieldByName("VALORES_NORMAIS").SetAsString(ValoresNormais(valores, sexo, idade).substr(0, 300));
-    cdsItens.Post();
-  }
-  cdsItens.First();
+  const TField& dia = cdsReq.FieldByName("DT_REQUER");
+  vel::PreencheValoresNormais(cdsItens, cdsReq.FieldByName("SEXO").AsString(),
+                              nasc.IsNull() ? std::nullopt : std::optional<TDateTime>(nasc.AsDateTime()),
+                              dia.IsNull() ? std::nullopt : std::optional<TDateTime>(dia.AsDateTime()));
 }
 
 bool TdmPlanilha::Prepara(const TPedidoResultado& p) {

@@ -8,7 +8,10 @@
 //   TPedidoResultado p{unidade, "000000001234", 17, 0, dataRequisicao, false};
 //   dmPlanilha().ImprimeResultado(p);
 //
-// Pipelines: Requisicao, Exames, DBImp, ItensReq, ListaEx, Assinaturas.
+// Pipelines: Requisicao, Exames, DBImp, ItensReq, ListaEx, Assinaturas. The bench
+// worksheet (ppPlanilha, over DBImp), the receipt for collecting the results
+// (ppComprovante, over ItensReq) and the work map per bench (ppMapa, ItensReq with
+// ListaEx) are the laboratory's other designs: the caller fills the datasets.
 #pragma once
 
 #include <memory>
@@ -74,6 +77,9 @@ class TdmPlanilha : public TDataModule {
   TClientDataSet cdsImp{this, "cdsImp"};
   TEvCriptografa Crip{this, "Crip", "criptoWeb"};
   TReport ppRequisicao{this, "ppRequisicao"};
+  TReport ppPlanilha{this, "ppPlanilha"};
+  TReport ppComprovante{this, "ppComprovante"};
+  TReport ppMapa{this, "ppMapa"};
 
   // Reads the exam, its results, normal values and signatures and loads the layout;
   // false (after telling why) when the requisition exam is not found.
@@ -83,6 +89,9 @@ class TdmPlanilha : public TDataModule {
   void Fecha();
 
   static std::string_view TemplateRequisicao();
+  static std::string_view TemplatePlanilha();
+  static std::string_view TemplateComprovante();
+  static std::string_view TemplateMapa();
 
  private:
   void PreencheValoresNormais();

@@ -131,6 +131,7 @@ class Checker {
       std::string who = "o grupo \"" + g.name + "\"";
       if (!p) Problem(who + " precisa de um pipeline no relatório");
       for (const auto& f : g.fields) Field(p, f, who);
+      Cond(g.newPageWhen, p, who);
       Band(g.header, p);
       Band(g.footer, p);
     }

@@ -244,7 +244,12 @@ void Engine::Restore(Snapshot& s) {
 
 void Engine::PrintGroup(BodyCtx& b, const std::vector<int>& recs, size_t start, size_t end, size_t level) {
   const Group& g = b.body->groups[level];
-  if (g.newPage && !AtTop()) NewPage();
+  bool novaPagina = g.newPage;
+  if (!novaPagina && g.newPageWhen) {
+    ScopePush sp(*this, b.pipe, recs[start]);
+    InScope([&] { novaPagina = Cond(*g.newPageWhen, b); });
+  }
+  if (novaPagina && !AtTop()) NewPage();
   for (int attempt = 0; attempt < 2; ++attempt) {
     bool keep = g.keepTogether && attempt == 0 && !AtTop();
     std::optional<Snapshot> snap;

@@ -168,9 +168,10 @@ struct Band {
 
 struct Group {
   std::string name;
-  std::vector<std::string> fields;  // the group breaks when any of them changes
-  bool newPage = false;             // every group starts on a new page
-  bool keepTogether = false;        // a group that fits on a page is not split
+  std::vector<std::string> fields;       // the group breaks when any of them changes
+  bool newPage = false;                  // every group starts on a new page
+  std::optional<Condition> newPageWhen;  // or those whose first record meets it
+  bool keepTogether = false;             // a group that fits on a page is not split
   std::optional<Band> header, footer;
 };
 

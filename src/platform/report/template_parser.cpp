@@ -523,6 +523,7 @@ Body ParseBody(Obj& o, const Font& font, Ctx& ctx, bool sub, const std::string& 
       if (grp.fields.empty()) grp.fields = g.Names("field");
       if (grp.fields.empty()) Fail(g.Path(), "um grupo precisa de \"fields\" (os campos que quebram o grupo)");
       grp.newPage = g.Bool("newPage", false);
+      if (const json* c = g.Get("newPageWhen")) grp.newPageWhen = ParseCondition(*c, g.At("newPageWhen"));
       grp.keepTogether = g.Bool("keepTogether", false);
       grp.header = ParseBand(g, "header", BandKind::GroupHeader, font, ctx, BandName(grp.name, "header"));
       grp.footer = ParseBand(g, "footer", BandKind::GroupFooter, font, ctx, BandName(grp.name, "footer"));

@@ -114,7 +114,9 @@ TEST(HistoricoConsulta, ConsultationHistoryListsAndAttachments) {
 
   c.ChooseTab("fmeHistorico_Consulta.pgcSinteticos", H::Anexos);
   ASSERT_EQ(c.RowCount("fmeHistorico_Consulta.dbgAnexos"), 2);
-  EXPECT_EQ(c.Items("fmeHistorico_Consulta.cbFiltro"), (std::vector<std::string>{"Todos os Anexos", "RESULTADO DE EXAME"}));
+  // The types of all her attachments, the X-ray's image among them; the list without it.
+  EXPECT_EQ(c.Items("fmeHistorico_Consulta.cbFiltro"),
+            (std::vector<std::string>{"Todos os Anexos", "RESULTADO DE EXAME", "RADIOLOGIA"}));
   EXPECT_EQ(c.Text("fmeHistorico_Consulta.lbAnexo"), "1/2");
   // The newest first: the electrocardiogram's PDF.
   std::string url;
@@ -147,4 +149,95 @@ TEST(HistoricoConsulta, ConsultationHistoryListsAndAttachments) {
   c.Click("btnConsulta");
   c.Click("btnHistorico");
   EXPECT_FALSE(std::filesystem::exists(Arquivo(s, imagem)));
+}
+
+// The laboratory tab of Maria's consultation: her requisition's exams, the results of
+// the chosen one with the ranges of her sex and age (49 at the request; the
+// open-ended ranges for any sex taken on their bounded side only), and the print of
+// the selected exam with the laboratory's report.
+TEST(HistoricoConsulta, LaboratoryResultsWithNormalValuesAndThePrint) {
+  SessaoConsulta s;
+  TestClient& c = *s.c;
+  s.Abre(4);
+  c.Click("btnHistorico");
+  c.ChooseTab("fmeHistorico_Consulta.pgcArquivo", 2);
+  c.ChooseTab("fmeHistorico_Consulta.pgcSinteticos", H::Laboratorio);
+  EXPECT_FALSE(c.Mask().has_value());
+  const std::string lista = "fmeHistorico_Consulta.dbgLaboratorio";
+  ASSERT_EQ(c.RowCount(lista), 3);
+  auto linha = [&](const char* exame) {
+    for (int i = 0; i < c.RowCount(lista); ++i)
+      if (c.Cell(lista, i, "EXAME") == exame) return i;
+    ADD_FAILURE() << exame;
+    return 0;
+  };
+  // Each exam's results with the ranges that apply, one a line.
+  auto normais = [&] {
+    std::vector<std::string> r;
+    s.Run([&] {
+      TClientDataSet& d = frmConsulta_Clinica_Teste().fmeHistorico_Consulta->cdsReqRes;
+      EXPECT_EQ(d.RecNo(), 1);
+      for (d.First(); !d.Eof(); d.Next())
+        r.push_back(d.FieldByName("EXAME_IT").AsString() + "=" + d.FieldByName("VALORES_NORMAIS").AsString());
+      d.First();
+    });
+    return r;
+  };
+  struct Caso {
+    const char* exame;
+    std::vector<std::string> resultados;
+  } casos[] = {
+      {"HEMOGRAMA", {"HEMÁCIAS=4,0 a 5,4", "HEMOGLOBINA=12,0 a 15,5", "NEUTRÓFILOS=40 a 70 %"}},
+      {"COLESTEROL TOTAL", {"COLESTEROL TOTAL=Desejável: inferior a 190"}},
+      {"TRIGLICERÍDEOS", {"TRIGLICERÍDEOS=Inferior a 150"}},
+  };
+  for (const Caso& k : casos) {
+    c.SelectRow(lista, linha(k.exame));
+    EXPECT_EQ(normais(), k.resultados) << k.exame;
+    EXPECT_TRUE(c.Enabled("fmeHistorico_Consulta.btnImprimir_ResEx")) << k.exame;
+  }
+  EXPECT_EQ(c.Columns("fmeHistorico_Consulta.dbgReqRes").back(), "VALORES_NORMAIS");
+
+  // The selected exam printed: her ranges, never his.
+  c.SelectRow(lista, linha("HEMOGRAMA"));
+  c.Click("fmeHistorico_Consulta.btnImprimir_ResEx");
+  EXPECT_FALSE(c.HasMessage()) << c.MessageText();
+  const std::string pdf = s.Pdf();
+  ASSERT_FALSE(pdf.empty());
+  const std::string t = TextoPdf(pdf);
+  for (const char* parte :
+       {"MARIA DA CONCEIÇÃO SOUZA", "VALORES OBTIDOS", "HEMÁCIAS", "4,61", "4,0 a 5,4", "12,0 a 15,5", "Dra. Helena Prado"})
+    EXPECT_TRUE(Contem(t, parte)) << parte << "\n" << t;
+  EXPECT_FALSE(Contem(t, "4,5 a 6,1")) << t;
+}
+
+// The radiology tab: her X-ray request with the image attached to it, enlarged on
+// its own page and back.
+TEST(HistoricoConsulta, RadiologyRequestsWithTheirImages) {
+  SessaoConsulta s;
+  TestClient& c = *s.c;
+  s.Abre(4);
+  c.Click("btnHistorico");
+  c.ChooseTab("fmeHistorico_Consulta.pgcArquivo", 2);
+  c.ChooseTab("fmeHistorico_Consulta.pgcSinteticos", H::Radiologia);
+  ASSERT_EQ(c.RowCount("fmeHistorico_Consulta.dbgRadiologia"), 1);
+  EXPECT_EQ(c.Cell("fmeHistorico_Consulta.dbgRadiologia", 0, "RX_REQ_NUMERO"), "250306000011");
+  EXPECT_TRUE(c.Visible("fmeHistorico_Consulta.pnRX"));
+  EXPECT_EQ(c.Text("fmeHistorico_Consulta.lbRX"), "1/1");
+  std::string imagem;
+  s.Run([&] { imagem = frmConsulta_Clinica_Teste().fmeHistorico_Consulta->imgRX.Url(); });
+  EXPECT_EQ(std::filesystem::path(imagem).extension(), ".png") << imagem;
+  EXPECT_TRUE(std::filesystem::exists(Arquivo(s, imagem)));
+  c.Click("fmeHistorico_Consulta.btnVisualizaIMG_RX");
+  s.Run([&] {
+    auto& f = *frmConsulta_Clinica_Teste().fmeHistorico_Consulta;
+    EXPECT_EQ(f.pgcArquivo.ActivePage(), &f.tsPAnexo);
+    EXPECT_EQ(f.imgRXGrande.Url(), imagem);
+  });
+  c.Click("fmeHistorico_Consulta.btnOK_RX");
+  s.Run([&] {
+    auto& f = *frmConsulta_Clinica_Teste().fmeHistorico_Consulta;
+    EXPECT_EQ(f.pgcSinteticos.ActivePage(), &f.Aba(H::Radiologia));
+    EXPECT_FALSE(f.tsPAnexo.TabVisible());
+  });
 }

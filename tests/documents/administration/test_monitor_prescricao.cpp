@@ -6,6 +6,8 @@
 // validator answers, the rows saved with the doses).
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "documents/administration/f_prescricao_monitor.h"
 #include "documents/administration/u_faturamento_prescricao.h"
 #include "data/u_mensagens.h"
@@ -15,6 +17,7 @@
 #include "frame/u_mm.h"
 #include "frame/u_registro_telas.h"
 #include "model/model_teste.h"
+#include "programmes/records/f_evolucao_ficha.h"
 #include "platform/core/clock.h"
 #include "support_sessao/sessao.h"
 
@@ -368,4 +371,61 @@ TEST(MonitorPrescricao, ARefusedProductionRowStopsTheSaveWithItsMessage) {
     EXPECT_EQ(k.Estado(3101), "S|2026-08-05|11:30:00");
     EXPECT_EQ(k.Producao(3101).substr(0, 2), "1|");
   }
+}
+
+// A double click on a dose of either page shows its sheet's evolutions for review;
+// a day without doses says so instead.
+TEST(MonitorPrescricao, ADoubleClickOnADoseShowsItsSheetsEvolutions) {
+  Monitor k;
+  k.Abre();
+  TestClient& c = *k.c;
+  c.Type("mcData", "04/08/2026");
+  ASSERT_EQ(c.RowCount("dbgPRESCRICAO"), 0);
+  c.DblClick("dbgPRESCRICAO");
+  EXPECT_EQ(c.MessageText(), "Primeiro localize uma prescrição!");
+  FechaMensagens(c);
+  EXPECT_EQ(c.TopForm(), "frmMonitor_Prescricao");
+  c.Type("mcData", "05/08/2026");
+  for (auto [pagina, grade, hora] : {std::tuple{0, "dbgPRESCRICAO", "14:00"}, std::tuple{1, "dbgGeral", "07:00"}}) {
+    SCOPED_TRACE(grade);
+    c.ChooseTab("pgcVisualizar", pagina);
+    c.SelectRow(grade, k.Linha(grade, hora));
+    c.DblClick(grade);
+    ASSERT_EQ(c.TopForm(), "frmEvolucao_Ficha") << c.MessageText();
+    int ficha = 0, tag = -1;
+    c.Run([&] {
+      ficha = frmEvolucao_Ficha().NFICHA;
+      tag = frmEvolucao_Ficha().Tag;
+    });
+    EXPECT_EQ(ficha, 9861);
+    EXPECT_EQ(tag, 2);
+    c.CloseForm("frmEvolucao_Ficha");
+    FechaMensagens(c);
+    ASSERT_EQ(c.TopForm(), "frmMonitor_Prescricao");
+  }
+}
+
+// A dose scheduled earlier but written later: the list and its print show the day in
+// time order all the same.
+TEST(MonitorPrescricao, TheListAndItsPrintKeepTheDosesInTimeOrder) {
+  Monitor k;
+  Executa(k.m.dbs.main,
+          "INSERT INTO FICHAATENDIMENTO_CRONOGRAMA (ID_CRONOGRAMA, ID_PRESCRICAO, ID_PRESCRICAO_GRUPO, DATA, HORA, CADPRO, "
+          "QUAN_DOSE) VALUES (3110, 9871, 900, '2026-08-05', '06:00', '001.002.001', 1)");
+  k.Abre();
+  TestClient& c = *k.c;
+  c.Type("mcData", "05/08/2026");
+  std::vector<std::string> horas;
+  for (int i = 0; i < c.RowCount("dbgPRESCRICAO"); ++i)
+    horas.push_back(c.Cell("dbgPRESCRICAO", i, "HORA_PREV").substr(0, 5));
+  EXPECT_EQ(horas, (std::vector<std::string>{"06:00", "08:00", "14:00", "20:00"}));
+  c.Click("btnImprimir");
+  ASSERT_EQ(c.TopForm(), "frmImpressao");
+  std::vector<std::string> impressas;
+  c.Run([&] {
+    TClientDataSet& d = frmMonitor_Prescricao().cdsImp;
+    for (d.First(); !d.Eof(); d.Next()) impressas.push_back(d.FieldByName("HORA").AsString().substr(0, 5));
+  });
+  EXPECT_EQ(impressas, horas);
+  c.Click("frmImpressao.btnSair");
 }

@@ -4,12 +4,14 @@
 // line rules as pure functions and its PDF read back.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <set>
 
 #include "data/u_criptografa.h"
+#include "data/utf8.h"
 #include "documents/exams/u_dm_planilha.h"
 #include "frame/sessao_main.h"
 #include "frame/u_dm.h"
@@ -286,4 +288,146 @@ TEST(Laboratorio, AnUnreleasedExamIsNotFoundAndThePrintOpensTheViewer) {
   });
   EXPECT_FALSE(c->HasMessage()) << c->MessageText();
   EXPECT_EQ(c->TopForm(), "frmImpressao");
+}
+
+// The billing lines and the analysers' lists of a requisition: only done items with a
+// procedure, grouped, the quantity per exam (1 without one), the professional chosen
+// from the item, the laboratory's professional or the requisition, the procedure's
+// first diagnosis, and the health plan's own procedure for a hospitalisation.
+TEST(Laboratorio, BillingLinesAndTheAnalysersLists) {
+  Modulo m;
+  auto c = SessaoNaUnidade(m);
+  for (const char* sql : {
+           "UPDATE EXAMES SET CD_SERVICO = '145', CD_CLASS = '001', CD_ESPEC = '010', QTD_PROCED_BPA = 2 "
+           "WHERE CD_EXAME = 1",
+           "UPDATE EXAMES SET CD_SERVICO = '145', CD_CLASS = '002', METROLAB = 'GLI', LABMAX = 'GL1' WHERE CD_EXAME = 2",
+           "UPDATE EX_PROFISSIONAIS SET CD_MEDICO = '0000002', CD_MEDICO_AIH = '0000003' WHERE CD_PROF = 1",
+           "UPDATE EX_REQ_ITENS SET CD_MEDICO = '0000004', CD_ESPEC = '020', ID_CRONOGRAMA = 77 "
+           "WHERE NR_REQUI = '250310000101' AND CD_ITEM = 2",
+           "INSERT INTO PC (CD_PROCED, CD_CID) VALUES ('0202010473', 'R73')",
+           "INSERT INTO PC (CD_PROCED, CD_CID) VALUES ('0202010473', 'E11')",
+           "UPDATE EX_REQUISICAO SET ID_INTERNACAO = 900, CD_CONVENIO = 2, FLG_AIH = 'S' "
+           "WHERE NR_REQUI = '250310000101'",
+           "INSERT INTO PROCEDIMENTO (ID_PROCED, CD_PROCED, CD_TABELA, DE_PROCED, CD_UNIFICADA) "
+           "VALUES (9001, '28.04.008-0', 'AMB92', 'GLICOSE', '0202010473')",
+           "UPDATE EX_REQ_ITENS SET FLAG_SITUACAO = 'C' WHERE NR_REQUI = '250315000102'",
+       })
+    Executa(m.dbs.main, sql);
+  const Variant req("250310000101");
+  struct Caso {
+    int tipo;
+    std::vector<std::pair<const char*, Variant>> ps;
+    std::vector<const char*> colunas;
+    std::vector<std::string> linhas;
+  } casos[] = {
+      {12,
+       {{"CD_UNIDADE", Variant(1)}, {"NR_REQUI", req}},
+       {"CD_PROCED", "CD_ESPEC", "CD_SERVICO", "CD_CLASS", "CD_MEDICO", "QTD"},
+       {"0202010473||145|002|0000002|1", "0202020380|010|145|001|0000002|2"}},
+      {13,
+       {{"CD_UNIDADE", Variant(1)}, {"NR_REQUI", req}},
+       {"CD_MEDICO", "CD_ESPEC", "CD_PROCED", "CD_CID", "CD_CONVENIO", "ID_CRONOGRAMA", "QTD"},
+       {"0000002|002|0202020380||2||2", "0000004|020|0202010473|E11|2|77|1"}},
+      {14,
+       {{"CD_UNIDADE", Variant(1)}, {"NR_REQUI", req}},
+       {"MEDICO_SA", "TIPCODIGO_SA", "NUMEROCR_SA", "UFCR_SA"},
+       {"MARINA ALVES PEREIRA|CRM|54321|MG"}},
+      // A collected item not yet done is not billed.
+      {12, {{"CD_UNIDADE", Variant(1)}, {"NR_REQUI", Variant("250315000102")}}, {"CD_PROCED"}, {}},
+      {17,
+       {{"CD_UNIDADE", Variant(1)}, {"DT_REQUER", Variant::FromDate(EncodeDate(2025, 3, 10))}},
+       {"NR_REQUI", "CD_EXAME", "NOME", "SEXO", "METROLAB"},
+       {"250310000101|2|JOÃO BATISTA DOS SANTOS|M|GLI"}},
+      {19,
+       {{"CD_UNIDADE", Variant(1)}, {"DT_REQUER", Variant::FromDate(EncodeDate(2025, 3, 10))}},
+       {"CD_EXAME", "LABMAX", "MEDICO"},
+       {"2|GL1|" + Um(m.dbs, "SELECT NOME FROM CADMEDICO WHERE CD_MEDICO = '0000001'")}},
+      {20,
+       {{"CD_UNIDADE", Variant(1)}, {"DT_REQUER", Variant::FromDate(EncodeDate(2025, 3, 10))}},
+       {"CD_ITEM", "GRUPO", "EXAME", "NMATRICULA"},
+       {"1|1|HEMOGRAMA|1", "2|2|GLICOSE|1", "3|6|ANTI-HIV 1 E 2|1"}},
+      {27,
+       {{"ID_INTERNACAO", Variant(900)}},
+       {"NR_REQUI", "CD_MEDICO", "FLG_AIH", "CD_PROCED", "CD_TAB_SADT", "ID_PROCED_1", "CD_PROCED_1"},
+       {"250310000101|0000003|S|0202020380|AMB92||", "250310000101|0000003|S|0202010473|AMB92|9001|28.04.008-0"}},
+  };
+  for (const Caso& k : casos) {
+    std::vector<std::string> r;
+    c->Run([&] {
+      Tdm& d = dm();
+      TClientDataSet cds(nullptr, "cdsFaturamento");
+      d.cdsGet_Data.Close();
+      d.cdsGet_Data.SetCommandText(TEx_requisicao.Get_SQL(k.tipo));
+      for (auto& [n, v] : k.ps) d.cdsGet_Data.Params.ParamByName(n).SetValue(v);
+      d.cdsGet_Data.OpenSetDataTo(cds);
+      for (cds.First(); !cds.Eof(); cds.Next()) {
+        std::string l;
+        for (const char* col : k.colunas) l += (l.empty() ? "" : "|") + Trim(cds.FieldByName(col).AsString());
+        r.push_back(l);
+      }
+    });
+    if (k.tipo != 13 && k.tipo != 27 && k.tipo != 20) std::sort(r.begin(), r.end());
+    EXPECT_EQ(r, k.linhas) << "kind " << k.tipo;
+  }
+}
+
+// The laboratory's other designs over what the caller copies in: the bench
+// worksheet with the exams and their ranges to fill in by hand, the receipt in two
+// copies side by side, and the work map with a page per bench.
+TEST(Laboratorio, TheWorksheetReceiptAndWorkMapDesigns) {
+  TestClock relogio{EncodeDate(2025, 3, 21) + EncodeTime(10, 0, 0)};
+  Modulo m;
+  auto c = SessaoNaUnidade(m);
+  for (const char* sql : {"INSERT INTO EX_BANCADA (CD_BANCADA, DE_BANCADA) VALUES (1, 'BANCADA DE HEMATOLOGIA')",
+                          "INSERT INTO EX_BANCADA (CD_BANCADA, DE_BANCADA) VALUES (2, 'BANCADA DE BIOQUÍMICA')",
+                          "UPDATE EXAMES SET CD_BANCADA = 1, MAPA_TXT = 'HEMÁC | HB | NEUT' WHERE CD_EXAME = 1",
+                          "UPDATE EXAMES SET CD_BANCADA = 2, MAPA_TXT = 'GLI EM JEJUM' WHERE CD_EXAME = 2"})
+    Executa(m.dbs.main, sql);
+  const fs::path dir(m.dbs.dir);
+  c->Run([&] {
+    TdmPlanilha& p = dmPlanilha();
+    ASSERT_TRUE(p.Prepara({1, "250310000101", 1, 1, EncodeDate(2025, 3, 10), false}));
+    auto copia = [](TClientDataSet& destino, const std::string& sql) {
+      Tdm& d = dm();
+      d.cdsGet_Data.Close();
+      d.cdsGet_Data.SetCommandText(sql);
+      d.cdsGet_Data.OpenSetDataTo(destino);
+    };
+    const std::string itens =
+        "FROM EX_REQ_ITENS IT INNER JOIN EXAMES E ON E.CD_EXAME = IT.CD_EXAME LEFT JOIN EX_BANCADA B ON "
+        "B.CD_BANCADA = E.CD_BANCADA WHERE IT.CD_UNIDADE = 1 AND IT.NR_REQUI = '250310000101' AND "
+        "COALESCE(E.FLAG_RESTRITO, 'N') = 'N' ";
+    copia(p.cdsItensReq, "SELECT IT.*, E.CD_BANCADA, E.MAPA_TXT, E.EXAME, E.CD_GRUPOEXA, B.DE_BANCADA " + itens +
+                             "ORDER BY E.CD_BANCADA, IT.CD_ITEM");
+    copia(p.cdsLisEx, "SELECT DISTINCT E.EXAME, E.NOME_REDUZIDO " + itens);
+    for (auto [r, nome] : {std::pair<TReport*, const char*>{&p.ppPlanilha, "planilha"},
+                           {&p.ppComprovante, "comprovante"},
+                           {&p.ppMapa, "mapa"}}) {
+      r->CarregaTemplateOriginal();
+      r->ExportPdf((dir / (std::string(nome) + ".pdf")).string());
+    }
+    p.Fecha();
+    p.cdsItensReq.Close();
+    p.cdsLisEx.Close();
+  });
+  auto texto = [&](const char* nome) { return Saida("pdftotext -layout '" + (dir / nome).string() + "' -"); };
+  auto conta = [](const std::string& t, const std::string& parte) {
+    int n = 0;
+    for (size_t i = t.find(parte); i != std::string::npos; i = t.find(parte, i + 1)) ++n;
+    return n;
+  };
+  const std::string planilha = texto("planilha.pdf");
+  for (const char* s : {"JOÃO BATISTA DOS SANTOS", "HEMATOLOGIA", "ERITROGRAMA", "HEMÁCIAS", "4,5 a 6,1",
+                        "Material:", "SANGUE TOTAL", "Método:", "CITOMETRIA"})
+    EXPECT_NE(planilha.find(s), std::string::npos) << s << "\n" << planilha;
+  EXPECT_EQ(planilha.find("5,02"), std::string::npos) << "no results on the worksheet";
+  const std::string recibo = texto("comprovante.pdf");
+  for (const char* s :
+       {"COMPROVANTE PARA RETIRADA DE RESULTADO", "HEMOGRAMA", "GLICOSE", "Retirar em:", "13/03/2025", "Matrícula:"})
+    EXPECT_EQ(conta(recibo, s), 2) << s << "\n" << recibo;
+  EXPECT_EQ(conta(recibo, "ANTI-HIV"), 0) << recibo;
+  const std::string mapa = texto("mapa.pdf");
+  for (const char* s : {"BANCADA DE HEMATOLOGIA", "BANCADA DE BIOQUÍMICA", "HEMÁC | HB | NEUT", "GLI EM JEJUM", "HEMOG"})
+    EXPECT_NE(mapa.find(s), std::string::npos) << s << "\n" << mapa;
+  EXPECT_EQ(conta(mapa, "\f"), 2) << "a page per bench";
 }

@@ -172,8 +172,9 @@ TEST(Groups, KeepTogetherMovesAGroupAndNewPageStartsEach) {
   std::vector<std::vector<Variant>> rows;
   for (int g = 1; g <= 3; ++g)
     for (int i = 1; i <= 12; ++i)
-      rows.push_back({"Grupo " + std::to_string(g), "Linha " + std::to_string(g) + "." + std::to_string(i)});
-  Fill(cds, {FieldDef("GRUPO", ftString, 20), FieldDef("LINHA", ftString, 20)}, rows);
+      rows.push_back(
+          {"Grupo " + std::to_string(g), "Linha " + std::to_string(g) + "." + std::to_string(i), g == 2 ? "S" : "N"});
+  Fill(cds, {FieldDef("GRUPO", ftString, 20), FieldDef("LINHA", ftString, 20), FieldDef("NOVA", ftString, 1)}, rows);
   auto tpl = [](const char* option) {
     return Tpl(std::string(R"("page": {"paper": "Custom", "width": 100, "height": 120, "margins": 5},
       "pipeline": "L", "bands": {"detail": {"height": 6, "items": [{"type": "text", "field": "LINHA", "width": 60, "height": 5}]}},
@@ -212,6 +213,18 @@ TEST(Groups, KeepTogetherMovesAGroupAndNewPageStartsEach) {
     std::string pdf = Pdf(rep, tmp, "novapagina");
     ASSERT_EQ(PdfPages(pdf), 3);  // and no blank first page
     EXPECT_NE(PdfText(pdf, 3).find("Grupo 3"), std::string::npos);
+  }
+  {
+    // Only the group whose first record asks for it starts a page; the next one
+    // goes on after it.
+    Report rep;
+    rep.LoadTemplate(tpl(R"("newPageWhen": {"field": "NOVA", "equals": "S"})"));
+    rep.AddPipeline(p);
+    std::string pdf = Pdf(rep, tmp, "novapaginaquando");
+    EXPECT_EQ(PdfText(pdf, 1).find("Grupo 2"), std::string::npos) << PdfText(pdf, 1);
+    const std::string t = PdfText(pdf, 2);
+    EXPECT_EQ(Count(t, "Linha 2."), 12) << t;
+    EXPECT_NE(t.find("Grupo 3"), std::string::npos) << t;
   }
 }
 
