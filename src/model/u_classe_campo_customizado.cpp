@@ -49,6 +49,7 @@ std::string TCampo_customizado_T::Get_SQL(int TipoSQL) const {
     case 6: return Respondidos("");
     case 15: return Respondidos(" AND (Q.FLG_TRIAGEM = 'S')");
     case 16: return Respondidos(" AND (Q.FLG_SAMU = 'S')");
+    case 17: return Respondidos(" AND (Q.FLG_FA = 'S')");
     default: return {};
   }
 }

@@ -388,7 +388,7 @@ TfrmObservados::TfrmObservados(TComponent* owner) : TForm(owner, "frmObservados"
   btnImprimir.OnClick = [this](TComponent&) {
     if (!ExigePaciente()) return;
     TPedidoTela p{"", "dmiFichaPreenchida", 0};
-    p.Com("FICHA", Variant(Txt(cdsLista, "NFICHA"))).Com("DIRETO", Variant(false));
+    p.Com("Ficha", Variant(Txt(cdsLista, "NFICHA"))).Com("DiretoImpressora", Variant(false));
     AbreTela(std::move(p), "Ficha Preenchida");
   };
   btnapaga.OnClick = [this](TComponent&) { btnapagaClick(); };
@@ -444,8 +444,9 @@ TfrmObservados::~TfrmObservados() {
 void TfrmObservados::UniFormShow() {
   ConfiguraFormulario(*this);
   pnNavegar.SetVisible(false);
-  pgcPacientes.SetActivePage(&tsObservados);
+  // The tabs go first: hiding the active one moves the page control to another page.
   for (TTabSheet* t : {&tsObservados, &tsAltas, &tsPresc_Agendadas, &tsPresc_Historico}) t->SetTabVisible(false);
+  pgcPacientes.SetActivePage(&tsObservados);
   pgcPrescricao.SetActivePage(&tsPresc_Agendadas);
   mcData.SetDate(Date());
   edMedico.SetText(Trim(uMM().Us_Usuario_medico));

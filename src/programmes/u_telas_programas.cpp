@@ -9,8 +9,10 @@
 #include "programmes/records/f_evolucao_ficha.h"
 #include "programmes/records/u_dmi_historico.h"
 #include "data/u_mensagens.h"
+#include "data/utf8.h"
 #include "programmes/surveillance/f_vigilancia_epidemiologica.h"
 #include "programmes/questionnaires/f_consulta_questionario.h"
+#include "programmes/questionnaires/f_questionario_obs.h"
 #include "programmes/samu/f_ficha_samu.h"
 #include "programmes/pregnancy/f_gestante.h"
 #include "programmes/pregnancy/f_pesquisa_gestacao.h"
@@ -44,6 +46,15 @@ void RegistraTelasProgramas() {
     f.lblDescricao.SetCaption(d.IsNull() ? std::string() : d.AsString());
     const Variant n = p.Valor("N_FICHA");
     f.N_FICHA = n.IsNull() ? std::string() : n.AsString();
+    MostraTela(f, p);
+  });
+  // The questionnaires of an observed patient's sheet; in: NFICHA (the working unit's).
+  RegisterForm("frmQuestionario_obs", []() -> TForm& { return frmQuestionario_obs(); });
+  RegistraTela("frmQuestionario_obs", [](TPedidoTela& p) {
+    TfrmQuestionario_obs& f = frmQuestionario_obs();
+    int64_t n = 0;
+    const Variant v = p.Valor("NFICHA");
+    f.NFICHA = !v.IsNull() && TryStrToInt64(Trim(v.AsString()), n) ? static_cast<int>(n) : 0;
     MostraTela(f, p);
   });
   // The growth chart, from the triage (Tag 1): Matricula (or NMATRICULA), NFICHA,

@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "documents/sheet/u_dm_ficha_preenchida.h"
 #include "frame/sessao_cadastros.h"
 #include "frame/sessao_main.h"
 #include "frame/u_registro_telas.h"
@@ -88,6 +89,9 @@ TEST(Observados, TheStaysOfTheLastTenDays) {
   TestClient& c = *s.c;
   ASSERT_EQ(c.TopForm(), "frmObservados");
   EXPECT_EQ(c.Text("frmObservados"), ".: Monitoramento de Observação");
+  c.Run([] {  // the stays' page shows, not the discharges'
+    EXPECT_EQ(frmObservados().pgcPacientes.ActivePage(), &frmObservados().tsObservados);
+  });
   EXPECT_EQ(s.Fichas(), (std::vector<std::string>{"61", "63"}));
   EXPECT_EQ(c.Cell("dbgLista", 1, "ESPERA"), "02:00:00");
   c.Type("mcData", "13/03/2025");
@@ -150,4 +154,20 @@ TEST(Observados, ABlockedUserCannotDischarge) {
   EXPECT_EQ(
       s.Um("SELECT COALESCE(CAST(DT_ALTA AS VARCHAR(10)), '-') FROM FICHAATENDIMENTO WHERE CD_UNIDADE = 1 AND NFICHA = 65"),
       "-");
+}
+
+// The chosen stay's filled sheet goes to the viewer, whatever the session's last
+// print asked for.
+TEST(Observados, ThePrintShowsTheSheetInTheViewer) {
+  Sessao s({"UPDATE FICHAATENDIMENTO SET FLG_OBSERVACAO = 'N'", Ficha(66, "2025-03-12")});
+  TestClient& c = *s.c;
+  c.Run([] { dmiFichaPreenchida().DiretoImpressora = true; });
+  ASSERT_EQ(c.RowCount("dbgLista"), 1);
+  c.SelectRow("dbgLista", 0);
+  c.Click("btnImprimir");
+  s.Msg();
+  c.Run([] {
+    EXPECT_FALSE(dmiFichaPreenchida().DiretoImpressora);
+    EXPECT_EQ(dmiFichaPreenchida().Ficha, 66);
+  });
 }

@@ -476,7 +476,7 @@ void TfrmExtensao::btnImprimirClick() {
     return;
   }
   TPedidoTela p{"", "dmiFichaPreenchida", 0};
-  p.Com("FICHA", Variant(Txt(cdsLista, "NFICHA"))).Com("DIRETO", Variant(true));
+  p.Com("Ficha", Variant(Txt(cdsLista, "NFICHA"))).Com("DiretoImpressora", Variant(true));
   AbreTela(std::move(p), "Ficha Preenchida");
 }
 

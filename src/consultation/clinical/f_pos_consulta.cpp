@@ -1552,7 +1552,7 @@ void TfrmPos_Consulta::btnImprimirClick() {
     return;
   }
   TPedidoTela p{"", "dmiFichaPreenchida", 0};
-  p.Com("FICHA", Variant(Txt(cdsLista, "NFICHA"))).Com("DIRETO", Variant(false));
+  p.Com("Ficha", Variant(Txt(cdsLista, "NFICHA"))).Com("DiretoImpressora", Variant(false));
   AbreTela(std::move(p), "Ficha Preenchida");
 }
 

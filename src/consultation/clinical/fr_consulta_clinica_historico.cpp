@@ -1,6 +1,7 @@
 #include "consultation/clinical/fr_consulta_clinica_historico.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "consultation/clinical/u_valores_normais.h"
 #include "data/u_classe_base.h"
@@ -173,6 +174,22 @@ TfraConsulta_Clinica_Historico::TfraConsulta_Clinica_Historico(TComponent* owner
   dbgReqRes.SetAlign(alClient);
   dbgReqRes.SetDataSource(&dsReqRes_);
   dbgReqRes.SetReadOnly(true);
+  // The columns both result queries carry, the exam, its value and its ranges first.
+  for (auto [campo, titulo, largura] : {std::tuple<const char*, const char*, int>{"EXAME_IT", "Exame", 220},
+                                        {"DE_RESULTADO", "Resultado", 110},
+                                        {"DE_ABREVIACAO", "Unidade", 90},
+                                        {"VALORES_NORMAIS", "Valores normais", 260},
+                                        {"NM_GRUPOEXA", "Grupo", 140},
+                                        {"NM_SUBGRUPOEXA", "Subgrupo", 140}})
+    dbgReqRes.AddColumn(campo, titulo, largura);
+  for (auto [campo, titulo, largura] : {std::tuple<const char*, const char*, int>{"NR_REQUI", "Requisição", 110},
+                                        {"DT_REQUER", "Data", 90},
+                                        {"EXAME", "Exame", 240},
+                                        {"FLAG_SITUACAO", "Situação", 70},
+                                        {"DT_COLETA", "Coleta", 90},
+                                        {"DT_ENTREGA", "Entrega", 90},
+                                        {"DE_UNIDADE", "Unidade", 220}})
+    Grade(Laboratorio).AddColumn(campo, titulo, largura);
   btnImprimir_ResEx.SetParent(abas_[Laboratorio]);
   btnImprimir_ResEx.SetAlign(alBottom);
   btnImprimir_ResEx.SetHeight(30);

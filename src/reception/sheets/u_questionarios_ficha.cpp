@@ -16,7 +16,8 @@ namespace vel {
 
 std::string SQLQuestionarios(TOrigemQuestionario Origem) {
   switch (Origem) {
-    case TOrigemQuestionario::Ficha: return TQuestionario.Get_SQL(5);
+    case TOrigemQuestionario::Ficha:
+    case TOrigemQuestionario::Observacao: return TQuestionario.Get_SQL(5);
     case TOrigemQuestionario::SAMU: return TQuestionario.Get_SQL(15);
     default: return TQuestionario.Get_SQL(11);
   }
@@ -26,6 +27,7 @@ std::string SQLCamposRespondidos(TOrigemQuestionario Origem) {
   switch (Origem) {
     case TOrigemQuestionario::Ficha: return TCampo_customizado.Get_SQL(6);
     case TOrigemQuestionario::SAMU: return TCampo_customizado.Get_SQL(16);
+    case TOrigemQuestionario::Observacao: return TCampo_customizado.Get_SQL(17);
     default: return TCampo_customizado.Get_SQL(15);
   }
 }

@@ -16,11 +16,12 @@ namespace vel {
 class TClientDataSet;
 
 // Where the questionnaires are answered: the triage (FLG_TRIAGEM), the sheet in
-// consultation (FLG_FA) or the pre-hospital sheet (FLG_SAMU).
-enum class TOrigemQuestionario { Triagem, Ficha, SAMU };
+// consultation (FLG_FA), the pre-hospital sheet (FLG_SAMU) or the sheet of a
+// patient under observation (FLG_FA, its summary kept to FLG_FA questionnaires).
+enum class TOrigemQuestionario { Triagem, Ficha, SAMU, Observacao };
 
-// The questionnaires offered (TQuestionario 11, 5 or 15) and the fields answered
-// (TCampo_customizado 15, 6 or 16); parameters CD_UNIDADE, NFICHA, CD_ESPEC.
+// The questionnaires offered (TQuestionario 11, 5, 15 or 5) and the fields answered
+// (TCampo_customizado 15, 6, 16 or 17); parameters CD_UNIDADE, NFICHA, CD_ESPEC.
 std::string SQLQuestionarios(TOrigemQuestionario Origem);
 std::string SQLCamposRespondidos(TOrigemQuestionario Origem);
 

@@ -196,7 +196,9 @@ TEST(HistoricoConsulta, LaboratoryResultsWithNormalValuesAndThePrint) {
     EXPECT_EQ(normais(), k.resultados) << k.exame;
     EXPECT_TRUE(c.Enabled("fmeHistorico_Consulta.btnImprimir_ResEx")) << k.exame;
   }
-  EXPECT_EQ(c.Columns("fmeHistorico_Consulta.dbgReqRes").back(), "VALORES_NORMAIS");
+  EXPECT_EQ(c.Columns("fmeHistorico_Consulta.dbgReqRes"),
+            (std::vector<std::string>{"EXAME_IT", "DE_RESULTADO", "DE_ABREVIACAO", "VALORES_NORMAIS", "NM_GRUPOEXA",
+                                      "NM_SUBGRUPOEXA"}));
 
   // The selected exam printed: her ranges, never his.
   c.SelectRow(lista, linha("HEMOGRAMA"));
