@@ -1,7 +1,7 @@
 // What every browser test shares: starting the program under test and reading
 // the address it prints, a headless chromium with a throw-away profile, the
 // small test/expect runner and the clean-up at the end.
-import { spawn } from 'node:child_process';
+import { execFileSync, spawn } from 'node:child_process';
 import { copyFileSync, existsSync, mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
@@ -23,7 +23,9 @@ export function tempDir(prefix) {
 
 // Starts `program` and resolves with the first match of `pattern` in its output.
 // `stop` says how the program is ended: 'stdin' closes its input, 'kill' sends SIGTERM.
-export async function startServer(program, { pattern, env = {}, stop = 'kill', timeoutMs = 60000 }) {
+// `sql` (statements, each ended by ";") changes the demo's main database before the
+// server starts on it: a test's own fixture on top of the demo.
+export async function startServer(program, { pattern, env = {}, stop = 'kill', timeoutMs = 60000, sql = null }) {
   // The demo databases made once for the run (the fixture e2e_bancos) go into the
   // server's empty folder, so that it does not build them from the scripts.
   const prepared = process.env.VEL_E2E_BANCOS;
@@ -31,6 +33,18 @@ export async function startServer(program, { pattern, env = {}, stop = 'kill', t
     for (const f of ['PXR.FDB', 'SYSTEM.DAT', 'PXR_FOTOS.FDB'])
       if (existsSync(join(prepared, f)) && !existsSync(join(env.VEL_BANCO_PASTA, f)))
         copyFileSync(join(prepared, f), join(env.VEL_BANCO_PASTA, f));
+  if (sql) {
+    const main = join(env.VEL_BANCO_PASTA, 'PXR.FDB');
+    // Without the run's databases a first start makes them from the scripts.
+    if (!existsSync(main)) {
+      await startServer(program, { pattern, env, stop, timeoutMs });
+      const ended = new Promise((r) => server.on('exit', r));
+      stopServer();
+      await ended;
+      server = null;
+    }
+    execFileSync('isql-fb', ['-user', 'SYSDBA', '-q', main], { input: sql + '\nCOMMIT;\n' });
+  }
   server = spawn(program, [], { stdio: ['pipe', 'pipe', 'inherit'], env: { ...process.env, ...env } });
   stopServer = stop === 'stdin' ? () => server.stdin.end() : () => server.kill('SIGTERM');
   return new Promise((resolve, reject) => {

@@ -1,6 +1,6 @@
 // The triage screen in a real browser on the embedded demo: opened from its menu
-// action, the morning's sheets listed, one triaged (its blood pressure brings its
-// procedure) and saved.
+// action, the morning's sheets listed, one triaged by the administrator, who works
+// as Dr. Marina (its blood pressure brings its procedure), and saved.
 // Usage: node triagem.e2e.mjs <velantrio program>
 import { expect, finish, openBrowser, startServer, tempDir, test } from './harness.mjs';
 
@@ -37,10 +37,13 @@ await test('a sheet is triaged, its blood pressure brings the procedure, and it 
   await cell('dbgLista', 3, 5).click();  // sheet 6, waiting
   await page.locator('[data-name=btnLancamentos]').click();
   await input('dbeCD_MEDICO_TRIAGEM').waitFor();
-  await type('dbeCD_MEDICO_TRIAGEM', '0000001');
+  // The demo's administrator works as Dr. Marina: the triage is hers.
+  await page.waitForFunction(() =>
+    document.querySelector('[data-name=frmTriagem] [data-name=dbeCD_MEDICO_TRIAGEM] input')?.value === '0000001');
   await type('dbeCD_ESPEC_TRIAGEM', '001');
   await type('dbePRESSAO1', '120');
   await type('dbePRESSAO2', '80');
+  await type('dbeBPM', '76');
   await page.locator('[data-name=pgcFicha] vaadin-tab', { hasText: 'Procedimentos Realizados' }).click();
   await cell('dbgProducao', 0, 3).waitFor();
   const proc = await cell('dbgProducao', 0, 3).textContent();

@@ -350,9 +350,9 @@ TEST(Pickers, ProfessionalsByUnitFieldModeAndActivity) {
     std::vector<std::string> medicos;
   };
   const Caso casos[] = {
-      {"T", 0, 0, 0, "", {"0000002", "0000001", "0000003", "0000004"}},  // by name
-      {"A", 0, 0, 1, "", {"0000005", "0000002", "0000001"}},
-      {"A", 0, 0, 0, "", {"0000002", "0000001"}},
+      {"T", 0, 0, 0, "", {"0000002", "0000001", "0000003", "0000080", "0000004"}},  // by name
+      {"A", 0, 0, 1, "", {"0000005", "0000002", "0000001", "0000080"}},
+      {"A", 0, 0, 0, "", {"0000002", "0000001", "0000080"}},
       {"1", 0, 0, 0, "ma", {"0000001"}},
       {"T", 3, 1, 0, "12", {"0000002", "0000003"}},
       {"T", 3, 0, 0, "12", {}},
@@ -379,7 +379,7 @@ TEST(Pickers, ProfessionalsByUnitFieldModeAndActivity) {
     TfrmPesq_Profissional_Generica& g = frmPesq_Profissional_Generica();
     g.Unidade = "X";
     g.Pesquisa();
-    EXPECT_EQ(Coluna(g.cdsPesquisa, "CD_MEDICO"), (std::vector<std::string>{"0000002", "0000001"}));
+    EXPECT_EQ(Coluna(g.cdsPesquisa, "CD_MEDICO"), (std::vector<std::string>{"0000002", "0000001", "0000080"}));
   });
 }
 
@@ -486,7 +486,8 @@ TEST(Pickers, SusProceduresCidsAndPostings) {
     EXPECT_LT(l.cdsPesquisa.RecordCount(), postings);
     l.Unidade = "A";
     l.Pesquisa();
-    for (const std::string& u : Coluna(l.cdsPesquisa, "CD_MEDICO")) EXPECT_TRUE(u == "0000001" || u == "0000002") << u;
+    for (const std::string& u : Coluna(l.cdsPesquisa, "CD_MEDICO"))
+      EXPECT_TRUE(u == "0000001" || u == "0000002" || u == "0000080") << u;
   });
   EXPECT_EQ(Coluna(m.dbs.main, "SELECT COUNT(*) FROM CID"), antes);
 }

@@ -47,6 +47,9 @@ struct Monitor {
   crypto::TCertificadoDigital cert = crypto::TCertificadoDigital::Carrega(pfx, "1234");
   TestClock relogio{DateOf(Now()) + EncodeTime(10, 0, 0)};
   Monitor() {
+    // The demo's signed sheet aside: these cases begin with nothing signed.
+    Executa(m.dbs.main, "DELETE FROM FICHAATENDIMENTO_PDF WHERE CD_PROTOCOLO IS NOT NULL");
+    Executa(m.dbs.main, "DELETE FROM DOCUMENTO_PROTOCOLO");
     Settings::Process().Set("Relatorios", "PastaPdf", (std::filesystem::path(m.dbs.dir) / "PDF").string());
     c->Run([&] { u = dm().cdsUA.FieldByName("CD_UNIDADE").AsString(); });
     Registra(cert.Thumbprint, FormatDateTime("dd/mm/yyyy hh:nn:ss", cert.Validade));

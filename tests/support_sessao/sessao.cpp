@@ -37,7 +37,16 @@
 
 namespace vel::test {
 
-Modulo::Modulo(bool seed) : Modulo(FreshDatabases(seed)) {}
+Modulo::Modulo(bool seed) : Modulo(FreshDatabases(seed)) {
+  // The demo links its administrator to Dr. Marina, so that the side menu's consulting
+  // room opens for him; these sessions use him as the administrator without a
+  // professional, and a test that wants him linked links him itself.
+  if (seed) {
+    TSQLConnection c;
+    c.DatabaseName = dbs.main;
+    c.ExecuteDirect("UPDATE USUARIOS SET CD_MEDICO = NULL WHERE CODIGO = 1");
+  }
+}
 
 Modulo::Modulo(Databases existentes) : dbs(std::move(existentes)) {
   Settings& s = Settings::Process();

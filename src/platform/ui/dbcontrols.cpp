@@ -101,10 +101,26 @@ void TDBCheckBox::UserChecked(bool c) {
 
 // --- TDBComboBox ---
 
-std::string TDBComboBox::Text() const { return link_.HasValue() ? Field()->Text() : std::string(); }
+std::string TDBComboBox::Text() const {
+  if (!link_.HasValue()) return std::string();
+  std::string v = Field()->Text();
+  if (Values.empty()) return v;
+  for (size_t i = 0; i < Values.size() && i < items_.size(); ++i)
+    if (Values[i] == v) return items_[i];
+  return std::string();
+}
 
 void TDBComboBox::UserText(const std::string& text) {
-  link_.Write([&](TField& f) { f.SetText(text); });
+  std::string v = text;
+  if (!Values.empty()) {
+    v.clear();
+    for (size_t i = 0; i < Values.size() && i < items_.size(); ++i)
+      if (items_[i] == text) v = Values[i];
+  }
+  link_.Write([&](TField& f) {
+    if (v.empty() && !Values.empty()) f.Clear();
+    else f.SetText(v);
+  });
   if (OnChange) OnChange(*this);
   if (OnSelect && ItemIndex() >= 0) OnSelect(*this);
 }

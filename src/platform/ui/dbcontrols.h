@@ -79,6 +79,8 @@ class TDBCheckBox : public TDBControl<TCheckBox> {
 class TDBComboBox : public TDBControl<TComboBox> {
  public:
   using TDBControl::TDBControl;
+  // Values stored for the items, one for each ("S" for "Sim"); empty: the item's text.
+  std::vector<std::string> Values;
   std::string Text() const override;
 
  protected:

@@ -98,27 +98,44 @@ const TLayoutRow kLayout[] = {
     {.Name = "btnPesqEspecTri", .Parent = "tsAvaliacao", .Bounds = {466, 22, 28, 24}},
     {.Name = "dbeESPEC_TRIAGEM", .Parent = "tsAvaliacao", .Bounds = {498, 22, 260, 24}},
     {.Name = "lbPeso", .Parent = "tsAvaliacao", .Bounds = {8, 54, 80, 17}},
-    {.Name = "dbePESO", .Parent = "tsAvaliacao", .Bounds = {8, 72, 80, 24}},
-    {.Name = "lbAltura", .Parent = "tsAvaliacao", .Bounds = {96, 54, 80, 17}},
-    {.Name = "dbeESTATURA", .Parent = "tsAvaliacao", .Bounds = {96, 72, 80, 24}},
-    {.Name = "lbImc", .Parent = "tsAvaliacao", .Bounds = {184, 54, 100, 17}},
-    {.Name = "dbeIMC", .Parent = "tsAvaliacao", .Bounds = {184, 72, 70, 24}},
-    {.Name = "dbeMSG_IMC", .Parent = "tsAvaliacao", .Bounds = {258, 72, 130, 24}},
-    {.Name = "lbTemp", .Parent = "tsAvaliacao", .Bounds = {396, 54, 80, 17}},
-    {.Name = "dbeTEMPERATURA", .Parent = "tsAvaliacao", .Bounds = {396, 72, 70, 24}},
-    {.Name = "lbQuadril", .Parent = "tsAvaliacao", .Bounds = {474, 54, 76, 17}},
-    {.Name = "dbeQUADRIL", .Parent = "tsAvaliacao", .Bounds = {474, 72, 70, 24}},
-    {.Name = "lbPressao", .Parent = "tsAvaliacao", .Bounds = {556, 54, 110, 17}},
-    {.Name = "dbePRESSAO1", .Parent = "tsAvaliacao", .Bounds = {552, 72, 55, 24}},
-    {.Name = "dbePRESSAO2", .Parent = "tsAvaliacao", .Bounds = {610, 72, 55, 24}},
-    {.Name = "lbGlicemia", .Parent = "tsAvaliacao", .Bounds = {674, 54, 110, 17}},
-    {.Name = "dbeGLICEMIA_CAPILAR", .Parent = "tsAvaliacao", .Bounds = {674, 72, 80, 24}},
-    {.Name = "lbSaturacao", .Parent = "tsAvaliacao", .Bounds = {790, 54, 80, 17}},
-    {.Name = "dbeSATURACAO", .Parent = "tsAvaliacao", .Bounds = {790, 72, 70, 24}},
-    {.Name = "lbGestante", .Parent = "tsAvaliacao", .Bounds = {8, 104, 80, 17}},
-    {.Name = "dbcFLG_GESTANTE", .Parent = "tsAvaliacao", .Bounds = {8, 122, 90, 24}},
-    {.Name = "edNaoGestante", .Parent = "tsAvaliacao", .Bounds = {8, 122, 90, 24}},
-    {.Name = "pnGestacao", .Parent = "tsAvaliacao", .Bounds = {110, 100, 700, 52}},
+    {.Name = "dbePESO", .Parent = "tsAvaliacao", .Bounds = {8, 72, 70, 24}},
+    {.Name = "lbAltura", .Parent = "tsAvaliacao", .Bounds = {84, 54, 80, 17}},
+    {.Name = "dbeESTATURA", .Parent = "tsAvaliacao", .Bounds = {84, 72, 70, 24}},
+    {.Name = "lbImc", .Parent = "tsAvaliacao", .Bounds = {160, 54, 100, 17}},
+    {.Name = "dbeIMC", .Parent = "tsAvaliacao", .Bounds = {160, 72, 60, 24}},
+    {.Name = "dbeMSG_IMC", .Parent = "tsAvaliacao", .Bounds = {222, 72, 120, 24}},
+    {.Name = "lbTemp", .Parent = "tsAvaliacao", .Bounds = {348, 54, 80, 17}},
+    {.Name = "dbeTEMPERATURA", .Parent = "tsAvaliacao", .Bounds = {348, 72, 66, 24}},
+    {.Name = "lbCintura", .Parent = "tsAvaliacao", .Bounds = {420, 54, 80, 17}},
+    {.Name = "dbeCINTURA", .Parent = "tsAvaliacao", .Bounds = {420, 72, 70, 24}},
+    {.Name = "lbQuadril", .Parent = "tsAvaliacao", .Bounds = {496, 54, 80, 17}},
+    {.Name = "dbeQUADRIL", .Parent = "tsAvaliacao", .Bounds = {496, 72, 70, 24}},
+    {.Name = "lbPressao", .Parent = "tsAvaliacao", .Bounds = {572, 54, 110, 17}},
+    {.Name = "dbePRESSAO1", .Parent = "tsAvaliacao", .Bounds = {572, 72, 55, 24}},
+    {.Name = "dbePRESSAO2", .Parent = "tsAvaliacao", .Bounds = {630, 72, 55, 24}},
+    {.Name = "lbGlicemia", .Parent = "tsAvaliacao", .Bounds = {692, 54, 110, 17}},
+    {.Name = "dbeGLICEMIA_CAPILAR", .Parent = "tsAvaliacao", .Bounds = {692, 72, 66, 24}},
+    {.Name = "dbcGLICEMIA_TIPO", .Parent = "tsAvaliacao", .Bounds = {760, 72, 56, 24}},
+    {.Name = "lbHbGlic", .Parent = "tsAvaliacao", .Bounds = {824, 54, 80, 17}},
+    {.Name = "dbeHEMOGLOBINA_GLIC", .Parent = "tsAvaliacao", .Bounds = {824, 72, 66, 24}},
+    {.Name = "lbSaturacao", .Parent = "tsAvaliacao", .Bounds = {8, 104, 80, 17}},
+    {.Name = "dbeSATURACAO", .Parent = "tsAvaliacao", .Bounds = {8, 122, 70, 24}},
+    {.Name = "lbBpm", .Parent = "tsAvaliacao", .Bounds = {84, 104, 80, 17}},
+    {.Name = "dbeBPM", .Parent = "tsAvaliacao", .Bounds = {84, 122, 70, 24}},
+    {.Name = "lbRpm", .Parent = "tsAvaliacao", .Bounds = {160, 104, 80, 17}},
+    {.Name = "dbeRPM", .Parent = "tsAvaliacao", .Bounds = {160, 122, 70, 24}},
+    {.Name = "lbPerCefalico", .Parent = "tsAvaliacao", .Bounds = {236, 104, 90, 17}},
+    {.Name = "dbePER_ENCEFALICO", .Parent = "tsAvaliacao", .Bounds = {236, 122, 70, 24}},
+    {.Name = "lbPerToraxico", .Parent = "tsAvaliacao", .Bounds = {312, 104, 90, 17}},
+    {.Name = "dbePER_TORAXICO", .Parent = "tsAvaliacao", .Bounds = {312, 122, 70, 24}},
+    {.Name = "lbDor", .Parent = "tsAvaliacao", .Bounds = {388, 104, 90, 17}},
+    {.Name = "dbeDOR_10", .Parent = "tsAvaliacao", .Bounds = {388, 122, 70, 24}},
+    {.Name = "lbAlergia", .Parent = "tsAvaliacao", .Bounds = {464, 104, 200, 17}},
+    {.Name = "dbeALERGIA", .Parent = "tsAvaliacao", .Bounds = {464, 122, 426, 24}},
+    {.Name = "lbGestante", .Parent = "tsAvaliacao", .Bounds = {8, 154, 80, 17}},
+    {.Name = "dbcFLG_GESTANTE", .Parent = "tsAvaliacao", .Bounds = {8, 172, 90, 24}},
+    {.Name = "edNaoGestante", .Parent = "tsAvaliacao", .Bounds = {8, 172, 90, 24}},
+    {.Name = "pnGestacao", .Parent = "tsAvaliacao", .Bounds = {110, 150, 800, 102}},
     {.Name = "lbGestacao", .Parent = "pnGestacao", .Bounds = {0, 4, 130, 17}},
     {.Name = "dbeCD_GESTACAO", .Parent = "pnGestacao", .Bounds = {0, 22, 90, 24}},
     {.Name = "btnPesqGestacao", .Parent = "pnGestacao", .Bounds = {92, 22, 28, 24}},
@@ -128,10 +145,28 @@ const TLayoutRow kLayout[] = {
     {.Name = "dbeALT_UTERINA", .Parent = "pnGestacao", .Bounds = {220, 22, 80, 24}},
     {.Name = "lbBcf", .Parent = "pnGestacao", .Bounds = {310, 4, 100, 17}},
     {.Name = "dbeBPM_FETO", .Parent = "pnGestacao", .Bounds = {310, 22, 80, 24}},
-    {.Name = "lbRisco", .Parent = "tsAvaliacao", .Bounds = {8, 160, 200, 17}, .FontBold = true},
-    {.Name = "dblCD_RISCO", .Parent = "tsAvaliacao", .Bounds = {8, 178, 260, 26}},
-    {.Name = "dbkFLG_OBSERVACAO", .Parent = "tsAvaliacao", .Bounds = {290, 180, 220, 22}},
-    {.Name = "dbkPOSCONSULTA", .Parent = "tsAvaliacao", .Bounds = {520, 180, 220, 22}},
+    {.Name = "lbDorGestacao", .Parent = "pnGestacao", .Bounds = {400, 4, 100, 17}},
+    {.Name = "dbeDOR_10_Gestacao", .Parent = "pnGestacao", .Bounds = {400, 22, 80, 24}},
+    {.Name = "lbMfFeto", .Parent = "pnGestacao", .Bounds = {0, 54, 90, 17}},
+    {.Name = "dbcMF_FETO", .Parent = "pnGestacao", .Bounds = {0, 72, 90, 24}},
+    {.Name = "lbSangVaginal", .Parent = "pnGestacao", .Bounds = {96, 54, 90, 17}},
+    {.Name = "dbcSANG_VAGINAL", .Parent = "pnGestacao", .Bounds = {96, 72, 90, 24}},
+    {.Name = "lbContUterina", .Parent = "pnGestacao", .Bounds = {192, 54, 90, 17}},
+    {.Name = "dbcCONT_UTERINA", .Parent = "pnGestacao", .Bounds = {192, 72, 90, 24}},
+    {.Name = "lbPerdLiquido", .Parent = "pnGestacao", .Bounds = {288, 54, 90, 17}},
+    {.Name = "dbcPERD_LIQUIDO", .Parent = "pnGestacao", .Bounds = {288, 72, 90, 24}},
+    {.Name = "lbApresentacao", .Parent = "pnGestacao", .Bounds = {384, 54, 100, 17}},
+    {.Name = "dbeAPRESENTACAO", .Parent = "pnGestacao", .Bounds = {384, 72, 100, 24}},
+    {.Name = "lbEdema", .Parent = "pnGestacao", .Bounds = {490, 54, 100, 17}},
+    {.Name = "dbeEDEMA", .Parent = "pnGestacao", .Bounds = {490, 72, 100, 24}},
+    {.Name = "lbMamas", .Parent = "pnGestacao", .Bounds = {596, 54, 100, 17}},
+    {.Name = "dbeMAMAS", .Parent = "pnGestacao", .Bounds = {596, 72, 100, 24}},
+    {.Name = "lbProteinuria", .Parent = "pnGestacao", .Bounds = {702, 54, 98, 17}},
+    {.Name = "dbePROTEINURIA", .Parent = "pnGestacao", .Bounds = {702, 72, 98, 24}},
+    {.Name = "lbRisco", .Parent = "tsAvaliacao", .Bounds = {8, 262, 200, 17}, .FontBold = true},
+    {.Name = "dblCD_RISCO", .Parent = "tsAvaliacao", .Bounds = {8, 280, 260, 26}},
+    {.Name = "dbkFLG_OBSERVACAO", .Parent = "tsAvaliacao", .Bounds = {290, 282, 220, 22}},
+    {.Name = "dbkPOSCONSULTA", .Parent = "tsAvaliacao", .Bounds = {520, 282, 220, 22}},
     {.Name = "lbCiap", .Parent = "tsRelatos", .Bounds = {8, 4, 250, 17}},
     {.Name = "dbeCD_SIA_S", .Parent = "tsRelatos", .Bounds = {8, 22, 70, 24}},
     {.Name = "btnPesqCiap", .Parent = "tsRelatos", .Bounds = {80, 22, 28, 24}},
@@ -247,7 +282,11 @@ TfrmTriagem::TfrmTriagem(TComponent* owner) : TForm(owner, "frmTriagem") {
   edHoraFim.SetEditMask("99:99");
   edNaoGestante.SetText("NÃO");
   edNaoGestante.SetReadOnly(true);
-  dbcFLG_GESTANTE.SetItems({"S", "N"});
+  dbcFLG_GESTANTE.SetStyle(csDropDownList);
+  dbcFLG_GESTANTE.SetItems({"Sim", "Não"});
+  dbcFLG_GESTANTE.Values = {"S", "N"};
+  dbcGLICEMIA_TIPO.SetStyle(csDropDownList);
+  dbcGLICEMIA_TIPO.SetItems({"", "J", "P", "Hi", "Lo"});
 
   dsLista.SetDataSet(&cdsLista);
   dsLista.AutoEdit = false;
@@ -294,6 +333,19 @@ TfrmTriagem::TfrmTriagem(TComponent* owner) : TForm(owner, "frmTriagem") {
       {&dbePRESSAO2, "PRESSAO2"},
       {&dbeGLICEMIA_CAPILAR, "GLICEMIA_CAPILAR"},
       {&dbeSATURACAO, "SATURACAO"},
+      {&dbeCINTURA, "CINTURA"},
+      {&dbeHEMOGLOBINA_GLIC, "HEMOGLOBINA_GLIC"},
+      {&dbeBPM, "BPM"},
+      {&dbeRPM, "RPM"},
+      {&dbePER_ENCEFALICO, "PER_ENCEFALICO"},
+      {&dbePER_TORAXICO, "PER_TORAXICO"},
+      {&dbeDOR_10, "DOR_10"},
+      {&dbeDOR_10_Gestacao, "DOR_10"},
+      {&dbeALERGIA, "ALERGIA"},
+      {&dbeAPRESENTACAO, "APRESENTACAO"},
+      {&dbeEDEMA, "EDEMA"},
+      {&dbeMAMAS, "MAMAS"},
+      {&dbePROTEINURIA, "PROTEINURIA"},
       {&dbeCD_SIA_S, "CD_SIA_S"},
       {&dbeDE_CIAP_S, "DE_CIAP_S"},
       {&dbeCD_GESTACAO, "CD_GESTACAO"},
@@ -313,6 +365,19 @@ TfrmTriagem::TfrmTriagem(TComponent* owner) : TForm(owner, "frmTriagem") {
   dbmCONDUTA_TRIAGEM.SetDataField("CONDUTA_TRIAGEM");
   dbcFLG_GESTANTE.SetDataSource(&dsTri);
   dbcFLG_GESTANTE.SetDataField("FLG_GESTANTE");
+  dbcGLICEMIA_TIPO.SetDataSource(&dsTri);
+  dbcGLICEMIA_TIPO.SetDataField("GLICEMIA_TIPO");
+  // The pregnancy answers are stored as the item's text.
+  const std::pair<TDBComboBox*, const char*> gestacao[] = {{&dbcMF_FETO, "MF_FETO"},
+                                                           {&dbcSANG_VAGINAL, "SANG_VAGINAL"},
+                                                           {&dbcCONT_UTERINA, "CONT_UTERINA"},
+                                                           {&dbcPERD_LIQUIDO, "PERD_LIQUIDO"}};
+  for (const auto& [c, campo] : gestacao) {
+    c->SetStyle(csDropDownList);
+    c->SetItems({"", "Sim", "Não"});
+    c->SetDataSource(&dsTri);
+    c->SetDataField(campo);
+  }
   dbkFLG_OBSERVACAO.SetDataSource(&dsTri);
   dbkFLG_OBSERVACAO.SetDataField("FLG_OBSERVACAO");
   dbkPOSCONSULTA.SetDataSource(&dsTri);

@@ -76,6 +76,17 @@ TEST(TriagemTela, ListGuardsEntryAutomaticRowAndSave) {
   c.Click("btnLancamentos");
   ASSERT_TRUE(c.Enabled("btnSalvar"));
   EXPECT_TRUE(c.Visible("dbcFLG_GESTANTE"));  // a woman of 32
+  // The pregnancy box answers in words and stores the flag; its panel follows it.
+  c.Choose("dbcFLG_GESTANTE", "Sim");
+  EXPECT_EQ(c.Text("dbcFLG_GESTANTE"), "Sim");
+  EXPECT_TRUE(c.Visible("pnGestacao"));
+  c.Type("dbeCINTURA", "88");
+  c.Type("dbeBPM", "72");
+  c.Type("dbeDOR_10", "3");
+  EXPECT_EQ(c.Text("dbeDOR_10_Gestacao"), "3");  // one column, two boxes
+  c.Choose("dbcGLICEMIA_TIPO", "J");
+  c.Choose("dbcMF_FETO", "Sim");
+  c.Type("dbeALERGIA", "DIPIRONA");
   // The user is a professional: he triages in his own name.
   EXPECT_TRUE(c.ReadOnly("dbeCD_MEDICO_TRIAGEM"));
   EXPECT_EQ(c.Text("dbeCD_MEDICO_TRIAGEM"), "0000001");
@@ -102,6 +113,10 @@ TEST(TriagemTela, ListGuardsEntryAutomaticRowAndSave) {
                      "SELECT FLG_TRIAGEM || '|' || PRESSAO1 || '|' || CD_MEDICO_TRIAGEM FROM FICHAATENDIMENTO "
                      "WHERE CD_UNIDADE = 2 AND NFICHA = 950"),
             "S|150|0000001");
+  EXPECT_EQ(test::Um(db,
+                     "SELECT FLG_GESTANTE || '|' || CINTURA || '|' || BPM || '|' || DOR_10 || '|' || GLICEMIA_TIPO || '|' "
+                     "|| MF_FETO || '|' || ALERGIA FROM FICHAATENDIMENTO WHERE CD_UNIDADE = 2 AND NFICHA = 950"),
+            "S|88.0|72|3|J|Sim|DIPIRONA");
   EXPECT_EQ(test::Um(db,
                      "SELECT COUNT(*) FROM FICHAATENDIMENTO WHERE CD_UNIDADE = 2 AND NFICHA = 950 AND "
                      "HR_CONCLUIU_TRIAGEM IS NOT NULL AND HR_ABRIU_TRIAGEM IS NOT NULL"),
