@@ -8,6 +8,8 @@ import { expect, finish, openBrowser, startServer, tempDir, test } from './harne
 const link = await startServer(process.argv[2], {
   pattern: /Início \(usuário 1\): (\S+)/,
   env: { VEL_BANCO_PASTA: tempDir('vel-e2e-db-'), VEL_SERVIDOR_PORTA: '0' },
+  // The demo's administrator without his professional: he picks the professional himself.
+  sql: 'UPDATE USUARIOS SET CD_MEDICO = NULL WHERE CODIGO = 1;',
 });
 const { page } = await openBrowser({ width: 1600, height: 900 });
 const shot = (n) => process.env.VEL_SHOTS && page.screenshot({ path: `${process.env.VEL_SHOTS}-${n}.png` });
