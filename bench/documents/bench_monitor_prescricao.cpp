@@ -1,4 +1,5 @@
-// The prescription monitor's day lists (schedule kinds 7 and 26) of one unit and one day
+// The prescription monitor's day lists (schedule kinds 7 and 26) and the observation
+// monitor's (23, 25) of one unit and one day
 // holding 10,000 doses, among 2,000,000 doses of 20 units over 10 days (20,000 sheets and
 // prescriptions of 100 doses each), read through the session's query dataset as the
 // monitor reads them.
@@ -62,9 +63,13 @@ void Dia(benchmark::State& st, int Tipo) {
 
 void BM_MonitorTipo7(benchmark::State& st) { Dia(st, 7); }
 void BM_MonitorTipo26(benchmark::State& st) { Dia(st, 26); }
+void BM_ObservacaoTipo23(benchmark::State& st) { Dia(st, 23); }
+void BM_ObservacaoTipo25(benchmark::State& st) { Dia(st, 25); }
 
 }  // namespace
 
 BENCHMARK(BM_MonitorTipo7)->Unit(benchmark::kMillisecond)->Iterations(10)->UseRealTime();
 BENCHMARK(BM_MonitorTipo26)->Unit(benchmark::kMillisecond)->Iterations(10)->UseRealTime();
+BENCHMARK(BM_ObservacaoTipo23)->Unit(benchmark::kMillisecond)->Iterations(10)->UseRealTime();
+BENCHMARK(BM_ObservacaoTipo25)->Unit(benchmark::kMillisecond)->Iterations(10)->UseRealTime();
 BENCHMARK_MAIN();

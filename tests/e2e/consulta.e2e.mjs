@@ -1,6 +1,7 @@
 // Browser test of the clinical consultation, opened by a stand-in of the consulting
 // room for sheet 4 of the family-health unit: the procedure's diagnosis through
-// "[F4] - CID", the triage tab with its frame and back, the sheet's documents with
+// "[F4] - CID", the triage tab with its frame and back, the service and class
+// picker of "[F7] - Serv./Class.", the sheet's documents with
 // the plan summary, the patient's history tab and back, an earlier consultation's
 // assessment repeated and undone, a save the database refuses
 // (the test server's patient register refuses an alert holding "#recusa"): its
@@ -49,6 +50,14 @@ await test('the diagnosis, then the triage tab and back', async () => {
   if (shot) await page.screenshot({ path: `${shot}-triagem.png` });
   await page.locator(`${f} [data-name=btnConsulta]`).click();
   await peso.waitFor({ state: 'detached' });
+});
+
+await test('"[F7] - Serv./Class." opens the service and class picker of the procedure', async () => {
+  await page.locator(`${f} [data-name=sbProc_ServClass]`).click();
+  const ps = '[data-name=frmPesq_Servico_Classificacao]';
+  await page.locator(ps).waitFor();
+  await page.locator(`${ps} [data-name=btncancel]`).click();
+  await page.locator(ps).waitFor({ state: 'hidden' });
 });
 
 await test('the sheet\'s documents and the plan summary', async () => {

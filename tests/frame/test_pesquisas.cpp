@@ -436,20 +436,20 @@ TEST(Pickers, SusProceduresCidsAndPostings) {
     std::vector<std::string> todos = Coluna(p.cdsPesquisa, "CD_PROCED");
     EXPECT_EQ(std::count(todos.begin(), todos.end(), "0604010010"), 0);  // group 06 left out
     EXPECT_EQ(std::count(todos.begin(), todos.end(), "0303010010"), 0);  // hospital only
-    EXPECT_EQ(todos.size(), 9u);
+    EXPECT_EQ(todos.size(), 10u);
     p.Hospitalar = "S";
     p.Pesquisa();
-    EXPECT_EQ(p.cdsPesquisa.RecordCount(), 10);
+    EXPECT_EQ(p.cdsPesquisa.RecordCount(), 11);
     p.Hospitalar.clear();
     p.CBO = "225125";
     p.Pesquisa();
     EXPECT_EQ(Coluna(p.cdsPesquisa, "CD_PROCED"),
-              (std::vector<std::string>{"0301100039", "0301010064", "0214010015", "0604010010"}));
+              (std::vector<std::string>{"0301060118", "0301100039", "0301010064", "0214010015", "0604010010"}));
     p.CBO.clear();
     p.cmbCampo.SetItemIndex(1);
     p.edConteudo.SetText("0301");
     p.Pesquisa();
-    EXPECT_EQ(p.cdsPesquisa.RecordCount(), 4);
+    EXPECT_EQ(p.cdsPesquisa.RecordCount(), 5);
     p.edConteudo.SetText("'; DROP TABLE CID; --");
     p.Pesquisa();
     EXPECT_TRUE(p.cdsPesquisa.IsEmpty());

@@ -13,6 +13,11 @@
 #include "data/u_mensagens.h"
 #include "data/utf8.h"
 #include "frame/f_pesq_cid.h"
+#include "frame/f_pesq_lista.h"
+#include "frame/u_change_principal.h"
+#include "frame/u_change_velantrio.h"
+#include "frame/u_dm_velantrio_regras.h"
+#include "data/u_classe_base.h"
 #include "frame/f_pesquisa_simples.h"
 #include "frame/u_dm.h"
 #include "frame/u_dm_lista.h"
@@ -209,29 +214,35 @@ const TLayoutRow kLayout[] = {
     {.Name = "tsFaturamento_Convenio", .Parent = "pgcFaturamento"},
     {.Name = "pnProcSUS", .Parent = "tsFaturamento_SUS", .Align = alTop, .Height = 34},
     {.Name = "sbProc_Incluir", .Parent = "pnProcSUS", .Bounds = {4, 3, 140, 28}},
-    {.Name = "sbProc_Excluir", .Parent = "pnProcSUS", .Bounds = {148, 3, 140, 28}},
-    {.Name = "sbProc_CID", .Parent = "pnProcSUS", .Bounds = {292, 3, 120, 28}},
-    {.Name = "sbEscolherFicha", .Parent = "pnProcSUS", .Bounds = {416, 3, 140, 28}, .Hint = "Escolher procedimentos"},
+    {.Name = "sbProc_Proced", .Parent = "pnProcSUS", .Bounds = {148, 3, 150, 28}},
+    {.Name = "sbProc_Excluir", .Parent = "pnProcSUS", .Bounds = {302, 3, 140, 28}},
+    {.Name = "sbProc_CID", .Parent = "pnProcSUS", .Bounds = {446, 3, 110, 28}},
+    {.Name = "sbProc_ServClass", .Parent = "pnProcSUS", .Bounds = {560, 3, 150, 28}},
+    {.Name = "sbEscolherFicha", .Parent = "pnProcSUS", .Bounds = {714, 3, 140, 28}, .Hint = "Escolher procedimentos"},
     {.Name = "pnRAAS", .Parent = "tsFaturamento_SUS", .Align = alBottom, .Height = 76, .Visible = false},
     {.Name = "lbAdmissao", .Parent = "pnRAAS", .Bounds = {8, 18, 110, 17}},
     {.Name = "dbeDT_ADMISSAO_RAAS", .Parent = "pnRAAS", .Bounds = {8, 36, 110, 24}},
     {.Name = "lbOrigem", .Parent = "pnRAAS", .Bounds = {126, 18, 200, 17}},
     {.Name = "dbeCD_ORIGEM_RAAS", .Parent = "pnRAAS", .Bounds = {126, 36, 40, 24}},
-    {.Name = "edCD_ORIGEM_RAAS", .Parent = "pnRAAS", .Bounds = {168, 36, 170, 24}},
+    {.Name = "edCD_ORIGEM_RAAS", .Parent = "pnRAAS", .Bounds = {168, 36, 142, 24}},
+    {.Name = "btnBusca_Origem", .Parent = "pnRAAS", .Bounds = {312, 36, 28, 24}},
     {.Name = "lbLocal", .Parent = "pnRAAS", .Bounds = {346, 18, 100, 17}},
     {.Name = "cbLocalRAAS", .Parent = "pnRAAS", .Bounds = {346, 36, 110, 24}},
     {.Name = "lbDestino", .Parent = "pnRAAS", .Bounds = {464, 18, 200, 17}},
     {.Name = "dbeCD_DESTINO_RAAS", .Parent = "pnRAAS", .Bounds = {464, 36, 40, 24}},
-    {.Name = "edCD_DESTINO_RAAS", .Parent = "pnRAAS", .Bounds = {506, 36, 200, 24}},
+    {.Name = "edCD_DESTINO_RAAS", .Parent = "pnRAAS", .Bounds = {506, 36, 172, 24}},
+    {.Name = "btnBusca_Destino", .Parent = "pnRAAS", .Bounds = {680, 36, 28, 24}},
     {.Name = "lbConclusaoRAAS", .Parent = "pnRAAS", .Bounds = {714, 18, 110, 17}},
     {.Name = "dbeDT_CONCLUSAO_RAAS", .Parent = "pnRAAS", .Bounds = {714, 36, 110, 24}},
     {.Name = "lbAutorizacao", .Parent = "pnRAAS", .Bounds = {832, 18, 140, 17}},
     {.Name = "dbeCD_AUTORIZACAO", .Parent = "pnRAAS", .Bounds = {832, 36, 150, 24}},
     {.Name = "dbgProcedimentos", .Parent = "tsFaturamento_SUS", .Align = alClient},
     {.Name = "pnProcConv", .Parent = "tsFaturamento_Convenio", .Align = alTop, .Height = 34},
-    {.Name = "sbConv_Incluir", .Parent = "pnProcConv", .Bounds = {4, 3, 140, 28}},
-    {.Name = "sbConv_Excluir", .Parent = "pnProcConv", .Bounds = {148, 3, 140, 28}},
-    {.Name = "sbConv_CID", .Parent = "pnProcConv", .Bounds = {292, 3, 120, 28}},
+    {.Name = "sbProcR_Incluir", .Parent = "pnProcConv", .Bounds = {4, 3, 140, 28}},
+    {.Name = "sbProcR_Proc", .Parent = "pnProcConv", .Bounds = {148, 3, 150, 28}},
+    {.Name = "sbProcR_Excluir", .Parent = "pnProcConv", .Bounds = {302, 3, 140, 28}},
+    {.Name = "sbProcR_CID", .Parent = "pnProcConv", .Bounds = {446, 3, 110, 28}},
+    {.Name = "sbProcR_ProcSUS", .Parent = "pnProcConv", .Bounds = {560, 3, 150, 28}},
     {.Name = "dbgProConv", .Parent = "tsFaturamento_Convenio", .Align = alClient},
 };
 
@@ -245,14 +256,14 @@ const TColumnRow kColunasCIAP[] = {
 };
 const TColumnRow kColunasProc[] = {
     {.Field = "CD_PROCED", .Title = "Procedimento", .Width = 110}, {.Field = "PROCED", .Title = "Descrição", .Width = 420},
-    {.Field = "CD_CID", .Title = "[F4] - CID", .Width = 90},       {.Field = "CD_SERVICO", .Title = "Serviço", .Width = 70},
-    {.Field = "CD_CLASS", .Title = "Classif.", .Width = 70},
+    {.Field = "CD_CID", .Title = "[F4] - CID", .Width = 90},       {.Field = "CD_SERVICO", .Title = "Srv./", .Width = 70},
+    {.Field = "CD_CLASS", .Title = "Class.", .Width = 70},         {.Field = "DE_CLASS", .Title = "Descrição", .Width = 260},
 };
 const TColumnRow kColunasConv[] = {
-    {.Field = "ID_PROCED", .Title = "Código", .Width = 80},
-    {.Field = "CD_PROCED", .Title = "Procedimento", .Width = 110},
-    {.Field = "DE_PROCED", .Title = "Descrição", .Width = 420},
-    {.Field = "CD_CID", .Title = "CID", .Width = 90},
+    {.Field = "ID_PROCED", .Title = "Procedimento", .Width = 90}, {.Field = "COD_SUS", .Title = "Código", .Width = 100},
+    {.Field = "DE_PROCED", .Title = "Descrição", .Width = 320},   {.Field = "CD_CID", .Title = "CID", .Width = 80},
+    {.Field = "DESCRICAO", .Title = "Descrição", .Width = 220},   {.Field = "CD_PROCED", .Title = "Proc. SUS", .Width = 100},
+    {.Field = "PROCED", .Title = "Descrição", .Width = 220},
 };
 
 // The triage values of the subjective section, with the title of each.
@@ -477,20 +488,28 @@ TfrmConsulta_Clinica_Teste::TfrmConsulta_Clinica_Teste(TComponent* owner) : TFor
   };
 
   // Procedures.
-  dbgProcedimentos.SetDataSource(&dsProFic);
-  dbgProcedimentos.SetPaging(false);
-  dbgProcedimentos.SetOptions(dgTitles | dgColumnResize | dgRowLines);
+  // Both procedure grids take typing in their code columns; the descriptions only show.
+  for (auto [g, ds] : {std::pair<TDBGrid*, TDataSource*>{&dbgProcedimentos, &dsProFic}, {&dbgProConv, &dsProConv}}) {
+    g->SetDataSource(ds);
+    g->SetPaging(false);
+    g->SetOptions(dgTitles | dgColumnResize | dgRowLines | dgEditing);
+    g->SetReadOnly(false);
+  }
   AddColumns(dbgProcedimentos, kColunasProc);
-  dbgProConv.SetDataSource(&dsProConv);
-  dbgProConv.SetPaging(false);
-  dbgProConv.SetOptions(dgTitles | dgColumnResize | dgRowLines);
   AddColumns(dbgProConv, kColunasConv);
+  for (TDBGrid* g : {&dbgProcedimentos, &dbgProConv})
+    for (const char* f : {"PROCED", "DESCRICAO", "DE_CLASS", "COD_SUS", "DE_PROCED"})
+      if (TColumn* col = g->ColumnByField(f)) col->ReadOnly = true;
   sbProc_Incluir.OnClick = [this](TComponent&) { ProcIncluir(dmVel().cdsProFic); };
   sbProc_Excluir.OnClick = [this](TComponent&) {
     if (Aberto(dmVel().cdsProFic)) dmVel().cdsProFic.Delete();
   };
+  sbProc_Proced.OnClick = [this](TComponent&) { ProcProcedimento(dmVel().cdsProFic); };
   sbProc_CID.OnClick = [this](TComponent&) { ProcCID(dmVel().cdsProFic); };
-  sbConv_CID.OnClick = [this](TComponent&) { ProcCID(cdsProConv); };
+  sbProc_ServClass.OnClick = [this](TComponent&) { ProcServClass(); };
+  sbProcR_Proc.OnClick = [this](TComponent&) { ProcProcedimento(cdsProConv); };
+  sbProcR_CID.OnClick = [this](TComponent&) { ProcCID(cdsProConv); };
+  sbProcR_ProcSUS.OnClick = [this](TComponent&) { ProcSUSConvenio(); };
   sbEscolherFicha.OnClick = [this](TComponent&) { sbEscolherFichaClick(); };
   dbeDT_ADMISSAO_RAAS.SetDataSource(&c.dsPos);
   dbeDT_ADMISSAO_RAAS.SetDataField("DT_ADMISSAO_RAAS");
@@ -506,6 +525,16 @@ TfrmConsulta_Clinica_Teste::TfrmConsulta_Clinica_Teste(TComponent* owner) : TFor
   edCD_DESTINO_RAAS.SetReadOnly(true);
   dbeCD_ORIGEM_RAAS.OnExit = [this](TComponent&) { DescricoesRAAS(); };
   dbeCD_DESTINO_RAAS.OnExit = [this](TComponent&) { DescricoesRAAS(); };
+  btnBusca_Origem.OnClick = [this](TComponent&) { PesquisaRAAS(true); };
+  btnBusca_Destino.OnClick = [this](TComponent&) { PesquisaRAAS(false); };
+  // Escape or Backspace clears a RAAS date.
+  for (TDBDateEdit* e : {&dbeDT_ADMISSAO_RAAS, &dbeDT_CONCLUSAO_RAAS})
+    e->OnKeyDown = [this, e](TComponent&, int& Key, TShiftState) {
+      if ((Key == vk::Escape || Key == vk::Back) && Editando()) {
+        dmVel().cdsPos.FieldByName(e->DataField()).Clear();
+        Key = 0;
+      }
+    };
   cbLocalRAAS.SetStyle(csDropDownList);
   cbLocalRAAS.SetItems({"CAPS", "Território"});
   cbLocalRAAS.OnChange = [this](TComponent&) {
@@ -514,9 +543,43 @@ TfrmConsulta_Clinica_Teste::TfrmConsulta_Clinica_Teste(TComponent* owner) : TFor
   dsProFic.OnDataChange = [this](TDataSource&, TField*) { MostraRAAS(); };
   dbgProcedimentos.OnKeyDown = [this](TComponent&, int& Key, TShiftState) { TeclaProcedimentos(dmVel().cdsProFic, Key); };
   dbgProConv.OnKeyDown = [this](TComponent&, int& Key, TShiftState) { TeclaProcedimentos(cdsProConv, Key); };
-  sbConv_Incluir.OnClick = [this](TComponent&) { ProcIncluir(cdsProConv); };
-  sbConv_Excluir.OnClick = [this](TComponent&) {
+  sbProcR_Incluir.OnClick = [this](TComponent&) { ProcIncluir(cdsProConv); };
+  sbProcR_Excluir.OnClick = [this](TComponent&) {
     if (Aberto(cdsProConv)) cdsProConv.Delete();
+  };
+
+  // The health plan's rows: the plan procedure brings its linked unified-table code
+  // (PROCED_AMB), the unified code its name and value, the diagnosis its description.
+  cdsProConv.AfterOpen = [](TDataSet& ds) {
+    TClasse_Base::AddFields(ds);
+    regras_vel::LigaRegra(ds, "CD_PROCED", &TChange_velantrio::CD_PROCED_OnChange);
+    regras_vel::LigaTexto(ds, "CD_CID", &TChange_principal::CorrigeCID);
+    regras_vel::LigaRegra(ds, "CD_CID", &TChange_velantrio::CD_CID_OnChange);
+    regras_vel::LigaRegra(ds, "ID_PROCED", &TChange_velantrio::ID_PROCED_POS_OnChange);
+  };
+  cdsProConv.OnNewRecord = [](TDataSet& ds) {
+    TClientDataSet& pos = dmVel().cdsPos;
+    ds.FieldByName("CODIGO").SetAsInteger(0);
+    if (Aberto(pos)) {
+      ds.FieldByName("CD_UNIDADE").SetValue(pos.FieldByName("CD_UNIDADE").Value());
+      ds.FieldByName("NFICHA").SetValue(pos.FieldByName("NFICHA").Value());
+      TField* faixa = pos.FindField("FAIXAETARIA");
+      if (faixa && !faixa->IsNull() && ds.FindField("CD_FXETA")) ds.FieldByName("CD_FXETA").SetValue(faixa->Value());
+    }
+    if (TField* f = ds.FindField("VALOR")) f->SetAsFloat(0);
+  };
+  cdsProConv.BeforePost = [this](TDataSet& ds) {
+    if (cdsProConv.Tag != 0) return;
+    if (Txt(ds, "ID_PROCED").empty()) {
+      Mensagem("É obrigatório informar um procedimento!", 0);
+      dbgProConv.SetFocus();
+      throw EAbort();
+    }
+    if (Txt(ds, "CD_PROCED").empty()) {
+      Mensagem("Informe o procedimento da tabela Unificada que vai pro CIHA!", 0);
+      dbgProConv.SetFocus();
+      throw EAbort();
+    }
   };
 
   // Plan: the document tabs and the summary they make.
@@ -904,8 +967,11 @@ void TfrmConsulta_Clinica_Teste::ImportaPadraoConvenio() {
       cdsProConv.FieldByName("CD_UNIDADE").SetValue(pos.FieldByName("CD_UNIDADE").Value());
       cdsProConv.FieldByName("NFICHA").SetValue(pos.FieldByName("NFICHA").Value());
       cdsProConv.FieldByName("CODIGO").SetAsInteger(0);
-      cdsProConv.FieldByName("CD_PROCED").SetValue(pad.FieldByName("CD_PROCED").Value());
-      cdsProConv.FieldByName("ID_PROCED").SetValue(pad.FieldByName("ID_PROCED").Value());
+      // The default's CD_PROCED is the plan procedure's own code: the plan procedure's
+      // rule brings it with the unified code PROCED_AMB links it to.
+      if (!pad.FieldByName("ID_PROCED").IsNull())
+        cdsProConv.FieldByName("ID_PROCED").SetValue(pad.FieldByName("ID_PROCED").Value());
+      else cdsProConv.FieldByName("CD_PROCED").SetValue(pad.FieldByName("CD_PROCED").Value());
       cdsProConv.Post();
     } catch (const std::exception&) {
       if (EmEdicao(cdsProConv)) cdsProConv.Cancel();
@@ -1220,19 +1286,67 @@ void TfrmConsulta_Clinica_Teste::ProcIncluir(TClientDataSet& cds) {
   if (!cds.Active() || !Editando()) return;
   if (EmEdicao(cds)) cds.Post();
   cds.Append();
-  if (&cds == &cdsProConv) {
-    TClientDataSet& pos = dmVel().cdsPos;
-    cds.FieldByName("CD_UNIDADE").SetValue(pos.FieldByName("CD_UNIDADE").Value());
-    cds.FieldByName("NFICHA").SetValue(pos.FieldByName("NFICHA").Value());
-    cds.FieldByName("CODIGO").SetAsInteger(0);
-  }
+  ProcProcedimento(cds);
+}
+
+// The procedure of the current row: the unified table's picker by the sheet's CBO
+// on the professional's grid, the plan's own table on the health-plan grid.
+void TfrmConsulta_Clinica_Teste::ProcProcedimento(TClientDataSet& cds) {
+  if (!cds.Active() || !Editando()) return;
   const bool sus = &cds != &cdsProConv;
   TPedidoTela p{"", sus ? "frmPesq_Procedimento_SUS" : "frmPesq_Procedimento_Geral", 0};
   if (sus) p.Com("CBO", Variant(Txt(dmVel().cdsPos, "CD_CBO")));
+  else
+    p.Com("TABELA", Variant(Aberto(cdsConv) ? Txt(cdsConv, "CD_TAB_PROF") : std::string())).Com("MODALIDADE", Variant("A"));
   TResultadoTela r = AbreTela(p, "Procedimentos");
   if (r.ModalResult != mrOk) return;
-  if (!sus && !r.Valor("ID_PROCED").IsNull()) cds.FieldByName("ID_PROCED").SetValue(r.Valor("ID_PROCED"));
-  if (!r.Valor("CD_PROCED").IsNull()) cds.FieldByName("CD_PROCED").SetAsString(r.Valor("CD_PROCED").AsString());
+  if (!EmEdicao(cds)) {
+    if (cds.IsEmpty()) cds.Append();
+    else cds.Edit();
+  }
+  if (sus) {
+    if (!r.Valor("CD_PROCED").IsNull()) cds.FieldByName("CD_PROCED").SetAsString(r.Valor("CD_PROCED").AsString());
+  } else if (!r.Valor("ID_PROCED").IsNull()) {
+    cds.FieldByName("ID_PROCED").SetAsInteger(r.Valor("ID_PROCED").AsInt());
+  }
+}
+
+// F4 of the health-plan grid: the unified-table procedure that goes to the billing.
+void TfrmConsulta_Clinica_Teste::ProcSUSConvenio() {
+  TClientDataSet& cds = cdsProConv;
+  if (!Aberto(cds) || !Editando()) return;
+  TPedidoTela p{"", "frmPesq_Procedimento_SUS", 0};
+  p.Com("CBO", Variant(Txt(dmVel().cdsPos, "CD_CBO")));
+  TResultadoTela r = AbreTela(p, "Procedimentos");
+  if (r.ModalResult != mrOk || r.Valor("CD_PROCED").IsNull()) return;
+  if (!EmEdicao(cds)) cds.Edit();
+  cds.FieldByName("CD_PROCED").SetAsString(r.Valor("CD_PROCED").AsString());
+  if (TField* f = cds.FindField("PROCED"); f && !r.Valor("NOME").IsNull()) f->SetAsString(r.Valor("NOME").AsString());
+  if (TField* f = cds.FindField("VALOR"); f && !r.Valor("VALOR").IsNull()) f->SetValue(r.Valor("VALOR"));
+}
+
+// F7 of the professional's grid: the service and class pair of the row's procedure.
+void TfrmConsulta_Clinica_Teste::ProcServClass() {
+  TClientDataSet& pro = dmVel().cdsProFic;
+  if (!Aberto(pro) || !Editando()) return;
+  TPedidoTela p{"", "frmPesq_Servico_Classificacao", 0};
+  p.Com("SERVICO", Variant(Txt(pro, "CD_SERVICO"))).Com("PROCEDIMENTO", Variant(Txt(pro, "CD_PROCED")));
+  TResultadoTela r = AbreTela(p, "Serviço/Classificação");
+  if (r.ModalResult != mrOk) return;
+  if (!EmEdicao(pro)) pro.Edit();
+  pro.FieldByName("CD_CLASS").Clear();
+  if (!r.Valor("CD_SERVICO").IsNull()) pro.FieldByName("CD_SERVICO").SetAsString(r.Valor("CD_SERVICO").AsString());
+  if (!r.Valor("CD_CLASS").IsNull()) pro.FieldByName("CD_CLASS").SetAsString(r.Valor("CD_CLASS").AsString());
+}
+
+// The RAAS origin or destination from its fixed list.
+void TfrmConsulta_Clinica_Teste::PesquisaRAAS(bool origem) {
+  if (!Editando()) return;
+  (origem ? dbeCD_ORIGEM_RAAS : dbeCD_DESTINO_RAAS).SetFocus();
+  PesquisaLista(origem ? ".: Pesquisa Origem do Paciente" : ".: Pesquisa Destino do Paciente",
+                origem ? ListaOrigemRAAS() : ListaDestinoRAAS(),
+                dmVel().cdsPos.FieldByName(origem ? "CD_ORIGEM_RAAS" : "CD_DESTINO_RAAS"));
+  DescricoesRAAS();
 }
 
 // The diagnosis of the current procedure row, among those compatible with it.
@@ -1699,14 +1813,27 @@ bool TfrmConsulta_Clinica_Teste::ConcluiTriagem() {
 // its picker, Delete the row, F4 its diagnosis, Down posts (and on the last row
 // appends), Up posts.
 void TfrmConsulta_Clinica_Teste::TeclaProcedimentos(TClientDataSet& cds, int& Key) {
-  TDBGrid& grade = &cds == &cdsProConv ? dbgProConv : dbgProcedimentos;
+  const bool convenio = &cds == &cdsProConv;
+  TDBGrid& grade = convenio ? dbgProConv : dbgProcedimentos;
   if (grade.ReadOnly() || !cds.Active() || !Editando()) return;
   switch (Key) {
     case vk::Insert: ProcIncluir(cds); break;
     case vk::Delete:
       if (!cds.IsEmpty()) cds.Delete();
       break;
-    case vk::F1 + 3: ProcCID(cds); break;
+    case vk::F1 + 1: ProcProcedimento(cds); break;
+    case vk::F1 + 2:
+      if (convenio) return;
+      sbEscolherFichaClick();
+      break;
+    case vk::F1 + 3:
+      if (convenio) ProcSUSConvenio();
+      else ProcCID(cds);
+      break;
+    case vk::F1 + 6:
+      if (convenio) ProcCID(cds);
+      else ProcServClass();
+      break;
     case vk::Down:
       if (EmEdicao(cds)) cds.Post();
       if (cds.State() == dsBrowse && cds.RecNo() == cds.RecordCount()) ProcIncluir(cds);

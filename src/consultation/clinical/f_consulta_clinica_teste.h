@@ -206,7 +206,9 @@ class TfrmConsulta_Clinica_Teste final : public TForm {
   TPanel pnProcSUS{this, "pnProcSUS"};
   TButton sbProc_Incluir{this, "sbProc_Incluir", "[Insert] - Incluir"};
   TButton sbProc_Excluir{this, "sbProc_Excluir", "[Delete] - Excluir"};
+  TButton sbProc_Proced{this, "sbProc_Proced", "[F2] - Procedimento"};
   TButton sbProc_CID{this, "sbProc_CID", "[F4] - CID"};
+  TButton sbProc_ServClass{this, "sbProc_ServClass", "[F7] - Serv./Class."};
   TButton sbEscolherFicha{this, "sbEscolherFicha", "[F3] - Escolher"};
   TDBGrid dbgProcedimentos{this, "dbgProcedimentos"};
   // The RAAS complement of a psychosocial-care procedure, on the sheet.
@@ -216,19 +218,23 @@ class TfrmConsulta_Clinica_Teste final : public TForm {
   TLabel lbOrigem{this, "lbOrigem", "Origem"};
   TDBEdit dbeCD_ORIGEM_RAAS{this, "dbeCD_ORIGEM_RAAS"};
   TEdit edCD_ORIGEM_RAAS{this, "edCD_ORIGEM_RAAS"};
+  TButton btnBusca_Origem{this, "btnBusca_Origem", "..."};
   TLabel lbLocal{this, "lbLocal", "Local"};
   TComboBox cbLocalRAAS{this, "cbLocalRAAS"};
   TLabel lbDestino{this, "lbDestino", "Destino"};
   TDBEdit dbeCD_DESTINO_RAAS{this, "dbeCD_DESTINO_RAAS"};
   TEdit edCD_DESTINO_RAAS{this, "edCD_DESTINO_RAAS"};
+  TButton btnBusca_Destino{this, "btnBusca_Destino", "..."};
   TLabel lbConclusaoRAAS{this, "lbConclusaoRAAS", "Conclusão"};
   TDBDateEdit dbeDT_CONCLUSAO_RAAS{this, "dbeDT_CONCLUSAO_RAAS"};
   TLabel lbAutorizacao{this, "lbAutorizacao", "Autorização"};
   TDBEdit dbeCD_AUTORIZACAO{this, "dbeCD_AUTORIZACAO"};
   TPanel pnProcConv{this, "pnProcConv"};
-  TButton sbConv_Incluir{this, "sbConv_Incluir", "[Insert] - Incluir"};
-  TButton sbConv_Excluir{this, "sbConv_Excluir", "[Delete] - Excluir"};
-  TButton sbConv_CID{this, "sbConv_CID", "[F4] - CID"};
+  TButton sbProcR_Incluir{this, "sbProcR_Incluir", "[Insert] - Incluir"};
+  TButton sbProcR_Proc{this, "sbProcR_Proc", "[F2] - Procedimento"};
+  TButton sbProcR_Excluir{this, "sbProcR_Excluir", "[Delete] - Excluir"};
+  TButton sbProcR_CID{this, "sbProcR_CID", "[F7] - CID"};
+  TButton sbProcR_ProcSUS{this, "sbProcR_ProcSUS", "[F4] - Proced. SUS"};
   TDBGrid dbgProConv{this, "dbgProConv"};
 
   // Button line.
@@ -297,6 +303,10 @@ class TfrmConsulta_Clinica_Teste final : public TForm {
   void TeclaLista(TClientDataSet& cds, int& Key, bool ciap);
   void ProcIncluir(TClientDataSet& cds);
   void ProcCID(TClientDataSet& cds);
+  void ProcProcedimento(TClientDataSet& cds);
+  void ProcSUSConvenio();
+  void ProcServClass();
+  void PesquisaRAAS(bool origem);
   void TeclaProcedimentos(TClientDataSet& cds, int& Key);
   void sbEscolherFichaClick();
   void MostraRAAS();

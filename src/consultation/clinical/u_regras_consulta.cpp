@@ -127,29 +127,33 @@ std::vector<TLinhaTriagem> ProcedimentosDaTriagem(TSaidaTriagem Saida, const TSi
 }
 
 namespace {
-std::string Descricao(const std::string& codigo, std::initializer_list<std::pair<const char*, const char*>> itens) {
+using TItensRAAS = std::initializer_list<std::pair<const char*, const char*>>;
+
+constexpr TItensRAAS kOrigemRAAS = {{"01", "DEMANDA ESPONTANEA"}, {"02", "ATENCAO BASICA"}, {"03", "SERIVO DE URGENCIA"},
+                                    {"04", "OUTRO CAPS"},         {"05", "HOSPITAL DIA"},   {"06", "HOSPITAL PSIQUIATRICO"}};
+constexpr TItensRAAS kDestinoRAAS = {{"00", "PERMANENCIA"},
+                                     {"01", "CONTINUIDADE EM OUTR CAPS"},
+                                     {"02", "CONTINUIDADE NA ATENCAO BASICA"},
+                                     {"03", "ALTA"},
+                                     {"04", "OBITO"}};
+
+std::string Descricao(const std::string& codigo, TItensRAAS itens) {
   if (codigo.empty()) return {};
   for (auto [c, d] : itens)
     if (codigo == c) return d;
   return "INVÁLIDO!";
 }
+
+std::vector<std::string> Lista(TItensRAAS itens) {
+  std::vector<std::string> r;
+  for (auto [c, d] : itens) r.push_back(std::string(c) + ";" + d);
+  return r;
+}
 }  // namespace
 
-std::string DescricaoOrigemRAAS(const std::string& Codigo) {
-  return Descricao(Codigo, {{"01", "DEMANDA ESPONTANEA"},
-                            {"02", "ATENCAO BASICA"},
-                            {"03", "SERIVO DE URGENCIA"},
-                            {"04", "OUTRO CAPS"},
-                            {"05", "HOSPITAL DIA"},
-                            {"06", "HOSPITAL PSIQUIATRICO"}});
-}
-
-std::string DescricaoDestinoRAAS(const std::string& Codigo) {
-  return Descricao(Codigo, {{"00", "PERMANENCIA"},
-                            {"01", "CONTINUIDADE EM OUTR CAPS"},
-                            {"02", "CONTINUIDADE NA ATENCAO BASICA"},
-                            {"03", "ALTA"},
-                            {"04", "OBITO"}});
-}
+std::string DescricaoOrigemRAAS(const std::string& Codigo) { return Descricao(Codigo, kOrigemRAAS); }
+std::string DescricaoDestinoRAAS(const std::string& Codigo) { return Descricao(Codigo, kDestinoRAAS); }
+std::vector<std::string> ListaOrigemRAAS() { return Lista(kOrigemRAAS); }
+std::vector<std::string> ListaDestinoRAAS() { return Lista(kDestinoRAAS); }
 
 }  // namespace vel

@@ -99,5 +99,8 @@ std::vector<TLinhaTriagem> ProcedimentosDaTriagem(TSaidaTriagem Saida, const TSi
 // their description, "INVÁLIDO!" for another code, empty for none.
 std::string DescricaoOrigemRAAS(const std::string& Codigo);
 std::string DescricaoDestinoRAAS(const std::string& Codigo);
+// The same codes as the lists of their searches ("code;description").
+std::vector<std::string> ListaOrigemRAAS();
+std::vector<std::string> ListaDestinoRAAS();
 
 }  // namespace vel

@@ -610,14 +610,17 @@ TfrmConsulta_Triagem::TfrmConsulta_Triagem(TComponent* owner) : TForm(owner, "fr
   btnMedicoesFetais.OnClick = [this](TComponent&) {
     int pos = 0;
     if (auto* q = Find<TDBComboBox>("dbcQTD_FETO")) pos = std::max(0, q->ItemIndex());
-    TPedidoTela p{"", "frmMedicoes_Fetais", pos};
+    // The previous triage's values show beside the fields.
+    TPedidoTela p{"", "frmFetos", pos};
+    if (Aberto(cdsAnterior)) p.Com("NFICHA_ANTERIOR", cdsAnterior.FieldByName("NFICHA").Value());
     AbreTela(p, "Medições Fetais");
   };
   btnGrafico.OnClick = [this](TComponent&) {
     TClientDataSet& t = dmVel().cdsTri;
     if (!Aberto(t)) return;
-    TPedidoTela p{"", "frmGrafico_Crescimento", 1};
-    p.Com("NMATRICULA", t.FieldByName("NMATRICULA").Value())
+    TPedidoTela p{"", "frmCrescimento", 1};
+    p.Com("Matricula", t.FieldByName("NMATRICULA").Value())
+        .Com("NFICHA", Variant(NFICHA))
         .Com("DATANASCIMENTO", t.FieldByName("DATANASCIMENTO").Value())
         .Com("PESO", Variant(Txt(t, "PESO")))
         .Com("ESTATURA", Variant(Txt(t, "ESTATURA")))
@@ -1368,7 +1371,7 @@ void TfrmConsulta_Triagem::Imprimir() {
     return;
   }
   GravaAlerta();
-  TPedidoTela p{"", "dmiFAPreenchida", 0};
+  TPedidoTela p{"", "dmiFichaPreenchida", 0};
   p.Com("Ficha", Variant(NFICHA))
       .Com("Layout", Variant(std::string()))
       .Com("DiretoImpressora", Variant(cbDireto_FA.Checked()));
@@ -1660,7 +1663,7 @@ void TfrmConsulta_Triagem::ImprimirQuestionario() {
     Mensagem(MensagemQuestionarioSemLayout(Txt(cdsXQuestionarios, "DE_QUESTIONARIO")), 0);
     return;
   }
-  TPedidoTela p{"", "dmiFAPreenchida", 0};
+  TPedidoTela p{"", "dmiFichaPreenchida", 0};
   p.Com("Ficha", Variant(NFICHA)).Com("Layout", Variant(layout)).Com("DiretoImpressora", Variant(cbDireto_FA.Checked()));
   AbreTela(p, "FA Preenchida");
 }

@@ -12,6 +12,9 @@
 #include "frame/u_dm_velantrio.h"
 #include "consultation/clinical/f_consulta_clinica_teste.h"
 #include "consultation/clinical/f_pesq_exame_clinico.h"
+#include "frame/f_pesq_procedimento_geral.h"
+#include "frame/f_pesq_servico_classificacao.h"
+#include "frame/u_leitura_dados.h"
 #include "frame/u_registro_telas.h"
 #include "platform/core/clock.h"
 #include "platform/core/datetime.h"
@@ -174,15 +177,17 @@ TEST(ConsultaClinica, OpeningShowsByAgeSexAndSheetType) {
 
 // A health-plan sheet of the evening (20:30) brings only the professional's night
 // office visit; at noon only the day one; on a Sunday only the one kept on Sundays.
+// Each row shows the plan's code and the unified code PROCED_AMB links it to.
 TEST(ConsultaClinica, PlanDefaultsFollowTheirTimeRule) {
   struct Caso {
     const char* data;
     const char* hora;
     std::vector<std::string> codigos;
+    const char* sus;
   } casos[] = {
-      {"2025-03-12", "20:30", {"00010014"}},
-      {"2025-03-12", "12:00", {"10101012"}},
-      {"2025-03-16", "12:00", {"00010014"}},  // a Sunday: only the rule that holds on Sundays
+      {"2025-03-12", "20:30", {"00010014"}, "0301010064"},
+      {"2025-03-12", "12:00", {"10101012"}, ""},
+      {"2025-03-16", "12:00", {"00010014"}, "0301010064"},  // a Sunday: only the rule that holds on Sundays
   };
   for (const Caso& k : casos) {
     SessaoConsulta s({Ficha(2602, ", CD_CONVENIO", ", 2"), std::string("UPDATE FICHAATENDIMENTO SET DATA = '") + k.data +
@@ -191,8 +196,11 @@ TEST(ConsultaClinica, PlanDefaultsFollowTheirTimeRule) {
     TestClient& c = *s.c;
     s.Abre(2602);
     ASSERT_EQ(c.RowCount("dbgProConv"), static_cast<int>(k.codigos.size())) << k.data << " " << k.hora;
-    for (size_t i = 0; i < k.codigos.size(); ++i)
-      EXPECT_EQ(c.Cell("dbgProConv", static_cast<int>(i), "CD_PROCED"), k.codigos[i]) << k.data << " " << k.hora;
+    for (size_t i = 0; i < k.codigos.size(); ++i) {
+      EXPECT_EQ(c.Cell("dbgProConv", static_cast<int>(i), "COD_SUS"), k.codigos[i]) << k.data << " " << k.hora;
+      EXPECT_EQ(c.Cell("dbgProConv", static_cast<int>(i), "CD_PROCED"), k.sus) << k.data << " " << k.hora;
+    }
+    EXPECT_TRUE(c.Messages().empty()) << c.Messages().front();
     EXPECT_FALSE(c.Get("tsFaturamento_SUS").props.value("tv", true));
   }
 }
@@ -520,4 +528,115 @@ TEST(ConsultaClinica, ChamarRunsTheConsultingRoomsCall) {
   c.Click("btnPainel");
   EXPECT_EQ(chamadas, 1);
   s.Run([] { EXPECT_EQ(frmConsulta_Clinica_Teste().btnPainel.FontColor(), clLime); });
+}
+
+// The keys of the two procedure grids open their pickers with the row's filters: the
+// professional's F2 the unified table by the sheet's CBO, F4 the diagnoses, F7 the
+// service and class; the plan's F2 its own table, F4 the unified table, F7 the
+// diagnoses. (The history frame holds a grid of the same name: the paths say which.)
+TEST(ConsultaClinica, ProcedureGridKeysOpenTheirPickers) {
+  struct Caso {
+    bool convenio;
+    int tecla;
+    const char* tela;
+  };
+  const Caso casos[] = {{false, 113, "frmPesq_Procedimento_SUS"},      {false, 115, "frmPesq_CID"},
+                        {false, 118, "frmPesq_Servico_Classificacao"}, {true, 113, "frmPesq_Procedimento_Geral"},
+                        {true, 115, "frmPesq_Procedimento_SUS"},       {true, 118, "frmPesq_CID"}};
+  for (bool convenio : {false, true}) {
+    SessaoConsulta s(convenio ? std::vector<std::string>{Ficha(2610, ", CD_CONVENIO", ", 2"),
+                                                         "INSERT INTO PROCEDFICHA (CD_UNIDADE, NFICHA, CODIGO, CD_PROCED, "
+                                                         "ID_PROCED) VALUES (2, 2610, 9400, '0301010064', 3)"}
+                              : std::vector<std::string>{});
+    TestClient& c = *s.c;
+    s.Abre(convenio ? 2610 : 960);
+    const char* grade = convenio ? "dbgProConv" : "dbgProcedimentos";
+    ASSERT_GE(c.RowCount(grade), 1);
+    for (const Caso& k : casos) {
+      if (k.convenio != convenio) continue;
+      SCOPED_TRACE(std::string(grade) + " " + std::to_string(k.tecla));
+      c.Key(std::string(convenio ? "tsFaturamento_Convenio." : "tsFaturamento_SUS.") + grade, k.tecla);
+      ASSERT_EQ(c.TopForm(), k.tela);
+      if (k.tecla == 118 && !convenio)
+        s.Run([] {
+          EXPECT_EQ(frmPesq_Servico_Classificacao().Procedimento, dmVel().cdsProFic.FieldByName("CD_PROCED").AsString());
+        });
+      if (k.tecla == 113 && convenio) s.Run([] { EXPECT_EQ(frmPesq_Procedimento_Geral().Tabela, "CBHPM"); });
+      c.Click(std::string(k.tela) + ".btncancel");
+      EXPECT_EQ(c.TopForm(), "frmConsulta_Clinica_Teste");
+    }
+  }
+}
+
+// A plan procedure brings the unified-table code PROCED_AMB links it to; one without
+// a link leaves it empty and the row is refused with the billing message.
+TEST(ConsultaClinica, PlanProcedureTakesItsLinkedUnifiedCode) {
+  SessaoConsulta s({Ficha(2611, ", CD_CONVENIO", ", 2")});
+  TestClient& c = *s.c;
+  s.Abre(2611);
+  ASSERT_TRUE(c.Visible("dbgProConv"));
+  struct Caso {
+    int id;
+    const char* sus;
+    const char* codigo;
+    bool posta;
+  };
+  for (const Caso& k : {Caso{3, "0301010064", "00010014", true}, Caso{4, "", "10101012", false}}) {
+    SCOPED_TRACE(k.id);
+    std::string erro;
+    s.Run([&] {
+      TClientDataSet& p = frmConsulta_Clinica_Teste().cdsProConv;
+      p.Append();
+      p.FieldByName("ID_PROCED").SetAsInteger(k.id);
+      EXPECT_EQ(p.FieldByName("CD_PROCED").AsString(), k.sus);
+      EXPECT_EQ(p.FieldByName("COD_SUS").AsString(), k.codigo);
+      try {
+        p.Post();
+      } catch (const std::exception& e) {
+        erro = "recusada";
+      }
+      EXPECT_EQ(EmEdicao(p), !k.posta);
+      if (EmEdicao(p)) p.Cancel();
+    });
+    EXPECT_EQ(erro.empty(), k.posta);
+    EXPECT_EQ(s.Msg(), k.posta ? "" : "Informe o procedimento da tabela Unificada que vai pro CIHA!");
+  }
+}
+
+// The RAAS origin and destination come from their lists and show their description;
+// Escape clears the admission date.
+TEST(ConsultaClinica, RAASListSearchesAndDateKeys) {
+  SessaoConsulta s(
+      {"UPDATE OR INSERT INTO CADPROCED (CD_PROCED, NOME, VALOR, ATIVO, TIPO_TABELA) VALUES ('0301080208', "
+       "'ATENDIMENTO INDIVIDUAL DE PACIENTE EM CAPS', 0, 'S', 'UNIFICADA') MATCHING (CD_PROCED)",
+       "UPDATE OR INSERT INTO PR (CD_PROCED, CD_REGISTRO) VALUES ('0301080208', 'AA') MATCHING (CD_PROCED, CD_REGISTRO)",
+       "INSERT INTO PROCEDFICHA (CD_UNIDADE, NFICHA, CODIGO, CD_PROCED) VALUES (2, 960, 9300, '0301080208')"});
+  TestClient& c = *s.c;
+  s.Abre(960);
+  ASSERT_TRUE(c.Visible("pnRAAS"));
+  struct Caso {
+    const char* botao;
+    const char* titulo;
+    int linhas, linha;
+    const char* campo;
+    const char* codigo;
+    const char* descricao;
+  };
+  for (const Caso& k :
+       {Caso{"btnBusca_Origem", ".: Pesquisa Origem do Paciente", 6, 3, "dbeCD_ORIGEM_RAAS", "04", "OUTRO CAPS"},
+        Caso{"btnBusca_Destino", ".: Pesquisa Destino do Paciente", 5, 3, "dbeCD_DESTINO_RAAS", "03", "ALTA"}}) {
+    SCOPED_TRACE(k.botao);
+    c.Click(k.botao);
+    ASSERT_EQ(c.TopForm(), "frmPesq_Lista");
+    EXPECT_EQ(c.Text("frmPesq_Lista"), k.titulo);
+    ASSERT_EQ(c.RowCount("frmPesq_Lista.dbgLista"), k.linhas);
+    c.SelectRow("frmPesq_Lista.dbgLista", k.linha);
+    c.Click("frmPesq_Lista.btnok");
+    EXPECT_EQ(c.TopForm(), "frmConsulta_Clinica_Teste");
+    EXPECT_EQ(c.Text(k.campo), k.codigo);
+    EXPECT_EQ(c.Text(std::string("ed") + (k.campo + 3)), k.descricao);
+  }
+  EXPECT_EQ(c.Text("dbeDT_ADMISSAO_RAAS"), "12/03/2025");
+  c.Key("dbeDT_ADMISSAO_RAAS", 27);
+  EXPECT_EQ(c.Text("dbeDT_ADMISSAO_RAAS"), "");
 }

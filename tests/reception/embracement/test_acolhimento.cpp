@@ -12,6 +12,9 @@
 #include "platform/core/clock.h"
 #include "platform/core/datetime.h"
 #include "reception/embracement/f_consulta_triagem.h"
+#include "consultation/clinical/f_triagem_fetos.h"
+#include "programmes/growth/f_crescimento.h"
+#include "programmes/pregnancy/f_pesquisa_gestacao.h"
 #include "reception/sheets/u_questionarios_ficha.h"
 #include "reception/embracement/u_regras_acolhimento.h"
 #include "platform/ui/misc_controls.h"
@@ -582,6 +585,56 @@ TEST(AcolhimentoTela, ALoadErrorTellsWhyAndCloses) {
   s.Msg();
   EXPECT_TRUE(c.IsShown("frmConsulta_Triagem"));
   EXPECT_EQ(c.Text("lbFicha"), ".: Ficha: 960");
+  c.Click("btnSair");
+}
+
+}  // namespace
+
+namespace {
+
+// The neighbours opened by name get the sheet's values and give theirs back: the
+// growth chart the patient and the measures (the weight typed there comes back),
+// the pregnancy search the patient as its Tag, the fetal measurements the chosen
+// fetus and the previous triage, the questionnaire the sheet.
+TEST(AcolhimentoTela, NeighboursOpenWithTheSheetsValues) {
+  SessaoAcolhimento s(
+      {"UPDATE CADSOCIAL SET DATANASCIMENTO = '2012-01-01' WHERE NMATRICULA = 4",
+       "UPDATE FICHAATENDIMENTO SET IDADE = 13, PESO = 41, ESTATURA = 150, FLG_GESTANTE = 'S' WHERE CD_UNIDADE = 2 AND NFICHA = 960"});
+  TestClient& c = *s.c;
+  s.Abre();
+  s.Msg();
+  ASSERT_TRUE(c.Visible("btnGrafico"));
+  c.Click("btnGrafico");
+  ASSERT_EQ(c.TopForm(), "frmCrescimento");
+  s.Run([] {
+    EXPECT_EQ(frmCrescimento().Matricula, 4);
+    EXPECT_EQ(frmCrescimento().NFICHA, 960);
+    EXPECT_EQ(frmCrescimento().edNascimento.Text(), "01/01/2012");
+    EXPECT_EQ(frmCrescimento().edAltura.Text(), "150");
+  });
+  c.Type("frmCrescimento.edPeso", "43");
+  c.Click("frmCrescimento.btnSair");
+  EXPECT_EQ(c.TopForm(), "frmConsulta_Triagem");
+  s.Run([] { EXPECT_EQ(dmVel().cdsTri.FieldByName("PESO").AsFloat(), 43); });
+
+  c.Click("btnPesqGestacao");
+  ASSERT_EQ(c.TopForm(), "frmPesq_Gestacao");
+  s.Run([] { EXPECT_EQ(frmPesq_Gestacao().Tag, 4); });
+  c.Click("frmPesq_Gestacao.btncancel");
+  EXPECT_EQ(c.TopForm(), "frmConsulta_Triagem");
+
+  c.Click("btnMedicoesFetais");
+  ASSERT_EQ(c.TopForm(), "frmFetos");
+  s.Run([] {
+    EXPECT_EQ(frmFetos().Tag, 0);
+    ASSERT_TRUE(frmFetos().cdsAnterior.Active());
+    TClientDataSet& anterior = frmConsulta_Triagem().cdsAnterior;  // the previous triage of the screen
+    ASSERT_TRUE(anterior.Active() && !anterior.IsEmpty());
+    EXPECT_EQ(frmFetos().cdsAnterior.FieldByName("NFICHA").AsInteger(), anterior.FieldByName("NFICHA").AsInteger());
+    EXPECT_EQ(frmFetos().cdsAnterior.FieldByName("PESO").AsString(), anterior.FieldByName("PESO").AsString());
+  });
+  c.CloseForm("frmFetos");
+  EXPECT_EQ(c.TopForm(), "frmConsulta_Triagem");
   c.Click("btnSair");
 }
 
