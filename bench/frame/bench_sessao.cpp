@@ -5,7 +5,8 @@
 //   memory: the server's resident memory with 1,000 such sessions, beyond the
 //           process after its start (target: under 256 KiB a session)
 //   start:  server CPU time of one more start (page, upgrade, first screen) with
-//           the 1,000 open (target: under 2 ms), and the start as the client sees it
+//           the 1,000 open (target: under 2 ms), the same with the unit choice that
+//           follows it, and the start as the client sees it
 //   attachments: those the idle sessions hold (target: none)
 //   heap:   the server's heap in use per session (malloc's own count), which a
 //           busy machine does not disturb, beside the resident figure
@@ -14,7 +15,9 @@
 // counted in its memory. Usage: bench_sessao [sessions] (1000 unless given).
 // VEL_BENCH_PREFIXO runs the server under a profiler, e.g.
 //   VEL_BENCH_PREFIXO="heaptrack -o /tmp/ht" bench_sessao 200
+// and VEL_BENCH_PERFIL=/tmp/p.data records a perf profile of the timed starts only.
 #include <malloc.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -211,7 +214,7 @@ void Linha(const char* nome, double valor, const char* unidade, const char* alvo
 int main(int argc, char** argv) {
   if (argc == 4 && std::string(argv[1]) == "--servidor") Servidor(std::atoi(argv[2]), std::atoi(argv[3]));
   const int n = argc > 1 ? std::max(1, std::atoi(argv[1])) : 1000;
-  const int extra = 100;
+  const int extra = std::getenv("VEL_BENCH_PERFIL") ? 400 : 100;
   int to_child[2], from_child[2];
   if (pipe(to_child) != 0 || pipe(from_child) != 0) return 1;
   pid_t pid = fork();
@@ -268,17 +271,40 @@ int main(int argc, char** argv) {
     size_t com_n = ResidentBytes(srv);
     auto [presas, heapCom] = estado();
 
-    // More starts with the n open: server CPU and the client's wall time each.
+    // More starts with the n open: server CPU of the start and of the unit choice
+    // that follows it (summed over the starts: the kernel counts in ticks), and the
+    // client's wall time of the start.
     std::vector<double> parede;
-    double cpu0 = CpuMillis(srv);
+    double cpuInicio = 0, cpuEscolha = 0;
+    // VEL_BENCH_PERFIL=file records a profile of these starts alone (perf record).
+    pid_t perfil = 0;
+    if (const char* f = std::getenv("VEL_BENCH_PERFIL"); f && *f) {
+      perfil = fork();
+      if (perfil == 0) {
+        std::string alvo = std::to_string(srv);
+        execlp("perf", "perf", "record", "-g", "-F", "4000", "-o", f, "-p", alvo.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+      }
+      usleep(1500000);  // perf attaches
+    }
     for (int i = 0; i < extra; ++i) {
       auto c = std::make_unique<Cliente>(Cliente{io, port, nullptr, 0});
+      double cpu0 = CpuMillis(srv);
       auto t = Clock::now();
       c->Inicia(param);
       parede.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t).count());
+      double cpu1 = CpuMillis(srv);
+      c->EscolheUnidade();
+      cpuEscolha += CpuMillis(srv) - cpu1;
+      cpuInicio += cpu1 - cpu0;
       clientes.push_back(std::move(c));
     }
-    double cpuInicio = (CpuMillis(srv) - cpu0) / extra;
+    cpuInicio /= extra;
+    cpuEscolha /= extra;
+    if (perfil > 0) {
+      kill(perfil, SIGINT);
+      waitpid(perfil, nullptr, 0);
+    }
 
     double kib = static_cast<double>(com_n - inicio) / 1024.0 / n;
     std::printf("%d real sessions after the unit choice, each holding its WebSocket\n", n);
@@ -294,6 +320,7 @@ int main(int argc, char** argv) {
     Linha("heap per session (all malloc arenas, load-independent)", heapKib, "KiB", "< 256 KiB", heapKib < 256);
     Linha("attachments held by the idle sessions", presas, "", "0", presas == 0);
     Linha("session start, server CPU (sessions open)", cpuInicio, "ms", "< 2 ms", cpuInicio < 2);
+    Linha("session start and unit choice, server CPU", cpuInicio + cpuEscolha, "ms", "< 2 ms", cpuInicio + cpuEscolha < 2);
     std::printf("%-52s %10.1f %-4s\n", "session start seen by the client, p50", Percentil(parede, 0.5), "ms");
     std::printf("%-52s %10.1f %-4s\n", "session start seen by the client, p99", Percentil(parede, 0.99), "ms");
     for (auto& c : clientes) {

@@ -66,14 +66,20 @@ void TfrmEscolhe_Unidade::UniFormShow() {
   Tdm& d = dm();
   cdsUnidades.Close();
   cdsUnidades.SetIndexFieldNames("NOMEFANTASIA");
-  d.cdsGet_Data.Close();
-  d.cdsGet_Data.SetCommandText(TCaduni.Get_SQL(8));
-  d.cdsGet_Data.Params.ParamByName("CODIGO").SetAsInteger(vUsuario_Codigo);
-  d.cdsGet_Data.OpenSetDataTo(cdsUnidades);
-  if (cdsUnidades.IsEmpty()) {
+  if (!Unidades.IsEmpty()) {
+    cdsUnidades.SetData(std::move(Unidades));
+    Unidades = TDataPacket();
+  } else {
+    TReadBatch leituras(d.Conexao);
     d.cdsGet_Data.Close();
-    d.cdsGet_Data.SetCommandText(TCaduni.Get_SQL(6));
+    d.cdsGet_Data.SetCommandText(TCaduni.Get_SQL(8));
+    d.cdsGet_Data.Params.ParamByName("CODIGO").SetAsInteger(vUsuario_Codigo);
     d.cdsGet_Data.OpenSetDataTo(cdsUnidades);
+    if (cdsUnidades.IsEmpty()) {
+      d.cdsGet_Data.Close();
+      d.cdsGet_Data.SetCommandText(TCaduni.Get_SQL(6));
+      d.cdsGet_Data.OpenSetDataTo(cdsUnidades);
+    }
   }
   cdsUnidades.SetIndexFieldNames("NOMEFANTASIA");
   cdsUnidades.First();

@@ -31,6 +31,9 @@ class TfrmEscolhe_Unidade : public TForm {
 
   // The user whose units are offered; set by the caller before showing.
   int vUsuario_Codigo = 0;
+  // The units to offer when the caller has just read them (taken by the show);
+  // empty: the dialog reads them itself.
+  TDataPacket Unidades;
   // The unit confirmed with "Ok" (its audit rows written); 0 after "Cancelar" or
   // when there was no unit to choose.
   int UnidadeEscolhida() const { return escolhida_; }

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include "data/u_log_servidor.h"
 #include "data/u_mensagens.h"
@@ -163,6 +164,14 @@ TMainForm::TMainForm(TComponent* owner) : TForm(owner, "MainForm") {
   OnShow = Handler(this, &TMainForm::UniFormShow);
   OnDestroy = Handler(this, &TMainForm::UniFormDestroy);
 }
+
+struct TMainForm::UnidadesLidas {
+  int vinculadas = 0;
+  int unidade = 0;  // the only one linked
+  std::string nome;
+  TDataPacket oferecidas;  // the dialog's list: those linked, or every active one when none is
+  bool nenhuma = false;    // none linked and none active
+};
 
 TMainForm::~TMainForm() = default;
 
@@ -351,6 +360,8 @@ void TMainForm::UniFormCreate() {
   lblUsuario.SetCaption("Usuário: " + uMM().US_NOME);
   lblCargo.SetCaption("Cargo: " + uMM().US_CARGO);
   Tdm& d = dm();
+  // The start's reads share one attachment and one transaction.
+  TReadBatch leituras(d.Conexao);
   d.cdsGet_Values.Close();
   d.cdsGet_Values.SetCommandText("SELECT FLG_ADM_CONSORCIO FROM USUARIOS WHERE CODIGO = :CODIGO");
   d.cdsGet_Values.Params.ParamByName("CODIGO").SetAsInteger(Inteiro(uMM().US_CODIGO));
@@ -360,6 +371,10 @@ void TMainForm::UniFormCreate() {
   CopiaParametrosMunicipio();
   MostraTodosMenus(pmnTopo);
   AplicaPermissoesMenu(pmnTopo, aclMenu, Inteiro(uMM().US_CODIGO), kModulo);
+  // What the show and the unit choice that follow it read.
+  if (!d.cdsLogo.Active()) d.cdsLogo.Open();
+  unidades_inicio_ = std::make_unique<UnidadesLidas>();
+  LeUnidades(Inteiro(uMM().US_CODIGO), true, *unidades_inicio_);
   MontaMenuLateral();
   for (auto& n : menuLateral.Items()) n->Expanded = true;
 }
@@ -455,18 +470,17 @@ bool TMainForm::EscolheUnidade(bool inicio) {
   const bool tinha = d.cdsUA.Active() && !d.cdsUA.IsEmpty();
   const int anterior = tinha ? d.cdsUA.FieldByName("CD_UNIDADE").AsInteger() : 0;
 
-  d.cdsGet_Values.Close();
-  d.cdsGet_Values.SetCommandText(TCaduni.Get_SQL(8));
-  d.cdsGet_Values.Params.ParamByName("CODIGO").SetAsInteger(usuario);
-  d.cdsGet_Values.Open();
-  int vinculadas = d.cdsGet_Values.RecordCount();
-  int unidade = 0;
-  std::string nome;
-  if (vinculadas == 1) {
-    unidade = d.cdsGet_Values.FieldByName("CD_UNIDADE").AsInteger();
-    nome = d.cdsGet_Values.FieldByName("NOMEFANTASIA").AsString();
+  UnidadesLidas u;
+  if (inicio && unidades_inicio_) {
+    u = std::move(*unidades_inicio_);
+  } else {
+    TReadBatch leituras(d.Conexao);
+    LeUnidades(usuario, inicio, u);
   }
-  d.cdsGet_Values.Close();
+  unidades_inicio_.reset();
+  const int vinculadas = u.vinculadas;
+  int unidade = u.unidade;
+  const std::string nome = u.nome;
 
   if (vinculadas == 1) {
     // Taken at once, and audited like a choice in the dialog.
@@ -476,19 +490,14 @@ bool TMainForm::EscolheUnidade(bool inicio) {
                           nome);
     }
   } else {
-    if (vinculadas == 0 && inicio) {
-      // Without a linked unit every active one is offered; with none at all there is nowhere to work.
-      d.cdsGet_Values.SetCommandText(TCaduni.Get_SQL(6));
-      d.cdsGet_Values.Open();
-      bool nenhuma = d.cdsGet_Values.IsEmpty();
-      d.cdsGet_Values.Close();
-      if (nenhuma) {
-        Session::Current().Terminate(kSemUnidade);
-        return false;
-      }
+    // Without a linked unit every active one is offered; with none at all there is nowhere to work.
+    if (vinculadas == 0 && inicio && u.nenhuma) {
+      Session::Current().Terminate(kSemUnidade);
+      return false;
     }
     TfrmEscolhe_Unidade& f = frmEscolhe_Unidade();
     f.vUsuario_Codigo = usuario;
+    f.Unidades = std::move(u.oferecidas);
     f.ShowModal();
     unidade = f.UnidadeEscolhida();
     // The dialog and its list go after the choice: the next change of unit makes
@@ -514,8 +523,32 @@ bool TMainForm::EscolheUnidade(bool inicio) {
   return true;
 }
 
+void TMainForm::LeUnidades(int usuario, bool inicio, UnidadesLidas& u) {
+  Tdm& d = dm();
+  d.cdsGet_Values.Close();
+  d.cdsGet_Values.SetCommandText(TCaduni.Get_SQL(8));
+  d.cdsGet_Values.Params.ParamByName("CODIGO").SetAsInteger(usuario);
+  d.cdsGet_Values.Open();
+  u.vinculadas = d.cdsGet_Values.RecordCount();
+  if (u.vinculadas == 1) {
+    u.unidade = d.cdsGet_Values.FieldByName("CD_UNIDADE").AsInteger();
+    u.nome = d.cdsGet_Values.FieldByName("NOMEFANTASIA").AsString();
+  } else if (u.vinculadas > 1) {
+    u.oferecidas = d.cdsGet_Values.Data();
+  }
+  d.cdsGet_Values.Close();
+  if (u.vinculadas == 0 && inicio) {
+    d.cdsGet_Values.SetCommandText(TCaduni.Get_SQL(6));
+    d.cdsGet_Values.Open();
+    u.nenhuma = d.cdsGet_Values.IsEmpty();
+    if (!u.nenhuma) u.oferecidas = d.cdsGet_Values.Data();
+    d.cdsGet_Values.Close();
+  }
+}
+
 void TMainForm::CarregaUnidade(int unidade) {
   Tdm& d = dm();
+  TReadBatch leituras(d.Conexao);
   d.cdsGet_Data.Close();
   d.cdsGet_Data.SetCommandText(TCaduni.Get_SQL(2));
   d.cdsGet_Data.Params.ParamByName("CD_UNIDADE").SetAsInteger(unidade);

@@ -7,6 +7,7 @@
 // destruction writes the logout audit row.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "frame/u_registro_telas.h"
@@ -117,6 +118,11 @@ class TMainForm : public TForm {
   bool UnidadeTemAreas();
 
   bool usuario_carregado_ = false;
+  // The units the user may work in, as the unit choice needs them; the start reads
+  // them with its other reads, and the first choice takes them from here.
+  struct UnidadesLidas;
+  std::unique_ptr<UnidadesLidas> unidades_inicio_;
+  void LeUnidades(int usuario, bool inicio, UnidadesLidas& u);
   // What CopiaParametrosMunicipio and the unit's load read, kept for TdmVel.
   struct ParametrosMunicipio {
     bool lidos = false;

@@ -16,6 +16,7 @@
 #include "model/u_classe_prescricao_modelo.h"
 #include "model/u_classe_prescricao_modelo_item.h"
 #include "model/u_classe_questionario.h"
+#include "platform/ui/session.h"
 
 namespace vel {
 
@@ -116,7 +117,7 @@ void Tdm::CampoCustomizadoDepois(TClientDataSet& delta, TUpdateKind kind) {
 }
 
 void Tdm::ExportaQuestionario(const std::vector<TClientDataSet*>& Datasets, int Tipo) {
-  ExportaQuestionarioPara(Datasets, Tipo, uMM().CAM_SESSAO);
+  ExportaQuestionarioPara(Datasets, Tipo, Session::Current().CacheFolder());
 }
 
 void Tdm::ImportaQuestionario(TClientDataSet& cdsMetadados, TClientDataSet& cdsArquivo,

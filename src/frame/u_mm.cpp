@@ -13,7 +13,8 @@ TuMM::TuMM(TComponent* owner) : TDataModule(owner, "uMM") {
 }
 
 void TuMM::UniGUIMainModuleCreate() {
-  CAM_SESSAO = Session::Current().CacheFolder();
+  // Named only: the folder is made when a file is first written to it.
+  CAM_SESSAO = Session::Current().CacheFolderPath();
   // An installation that works with the document-flow service says so in its settings.
   Settings& s = Settings::Process();
   _IntegradoKavrendo = s.GetBool("Kavrendo", "Integrado", false);

@@ -1,12 +1,17 @@
 // What an idle session costs the database: no attachment of its own between
-// events, the log connection included, after the unit choice and after a save.
+// events, the log connection included, after the unit choice and after a save;
+// and the file system: no folder until the session writes a file.
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
 
 #include "data/u_grava_dados.h"
 #include "frame/sessao_main.h"
 #include "frame/u_dm.h"
 #include "frame/u_mm.h"
 #include "platform/db/connection.h"
+#include "platform/ui/session.h"
 #include "support_sessao/sessao.h"
 
 using namespace vel;
@@ -49,4 +54,31 @@ TEST(CustoSessao, AnIdleSessionHoldsNoAttachment) {
   c2->DblClick("dbgUnidades");
   ASSERT_EQ(c2->TopForm(), "MainForm");
   EXPECT_EQ(TSQLConnection::AttachmentsInUse(), 0);
+}
+
+// The session's folder is named at the start and made only when a file is written
+// to it; the end removes it, also when code that had only its name made it.
+TEST(CustoSessao, TheSessionFolderIsMadeOnlyWhenAFileIsWritten) {
+  namespace fs = std::filesystem;
+  test::Modulo m;
+  for (bool pelo_nome : {false, true}) {
+    auto c = m.Abre(2);
+    c->DblClick("dbgUnidades");
+    ASSERT_EQ(c->TopForm(), "MainForm");
+    std::string pasta;
+    c->Run([&] { pasta = uMM().CAM_SESSAO; });
+    ASSERT_FALSE(pasta.empty());
+    EXPECT_FALSE(fs::exists(pasta)) << pasta;
+    c->Run([&] {
+      if (pelo_nome) {
+        fs::create_directories(uMM().CAM_SESSAO);
+      } else {
+        EXPECT_EQ(Session::Current().CacheFolder(), pasta);
+        std::ofstream(pasta + "nota.txt") << "x";
+      }
+    });
+    EXPECT_TRUE(fs::exists(pasta)) << pelo_nome;
+    c.reset();
+    EXPECT_FALSE(fs::exists(pasta)) << pelo_nome;
+  }
 }

@@ -53,6 +53,7 @@ void TSQLConnection::Open() {
 void TSQLConnection::Disconnect() {
   if (!att_) return;
   EndTransaction();
+  reads_.reset();  // nothing to keep: it only read
   fb::ReleaseAttachment(std::move(att_));
   att_.reset();
 }
@@ -68,6 +69,35 @@ void TSQLConnection::Close() {
 fb::Attachment& TSQLConnection::Attachment() {
   if (!att_) Open();
   return *att_;
+}
+
+void TSQLConnection::BeginReads() {
+  Acquire();
+  ++read_batches_;
+}
+
+void TSQLConnection::EndReads() {
+  if (read_batches_ == 0) return;
+  if (--read_batches_ == 0 && reads_) {
+    auto t = std::move(reads_);
+    reads_.reset();
+    try {
+      t->Commit();
+    } catch (...) {
+      // It only read: nothing is lost; the attachment goes back to the pool.
+    }
+  }
+  try {
+    Release();
+  } catch (...) {
+  }
+}
+
+fb::Transaction* TSQLConnection::ReadTransaction() {
+  if (read_batches_ == 0) return nullptr;
+  if (!reads_ || !reads_->Active())
+    reads_ = std::make_shared<fb::Transaction>(Attachment(), true, TIsolation::ReadCommitted, LockTimeout);
+  return reads_.get();
 }
 
 void TSQLConnection::Acquire() {

@@ -98,8 +98,18 @@ class TSQLConnection : public TComponent {
   // a statement, a cursor or a transaction, or kept by KeepConnection).
   static int AttachmentsInUse();
 
+  // Reads that follow one another (a form being made): from BeginReads to its
+  // EndReads the statements that only read and have no explicit transaction
+  // share one attachment and one read-only read-committed transaction, instead of
+  // taking one of each per statement. Never across a wait for the user: an idle
+  // session holds no attachment. Nested calls count.
+  void BeginReads();
+  void EndReads();
+
   // For the data layer.
   fb::Attachment& Attachment();
+  // The shared transaction of the reads under way, or nothing outside them.
+  fb::Transaction* ReadTransaction();
   std::shared_ptr<fb::Transaction> CurrentTransaction() const { return explicit_.tr_; }
   void Acquire();  // a cursor opens: connect if needed
   void Release();  // a cursor closed: disconnect when idle and KeepConnection is off
@@ -109,8 +119,22 @@ class TSQLConnection : public TComponent {
   void EndTransaction();  // clears the transaction here and on the other connections sharing it
   std::shared_ptr<fb::Attachment> att_;
   TTransaction explicit_;
+  std::shared_ptr<fb::Transaction> reads_;
+  int read_batches_ = 0;
   std::vector<TSQLConnection*> shared_;  // the other connections of a distributed transaction
   int users_ = 0;
+};
+
+// BeginReads in a scope.
+class TReadBatch {
+ public:
+  explicit TReadBatch(TSQLConnection& c) : c_(c) { c_.BeginReads(); }
+  ~TReadBatch() { c_.EndReads(); }
+  TReadBatch(const TReadBatch&) = delete;
+  TReadBatch& operator=(const TReadBatch&) = delete;
+
+ private:
+  TSQLConnection& c_;
 };
 
 // Fault injection, for tests: off unless a test turns it on.

@@ -17,6 +17,8 @@ struct Use {
     try {
       if (auto t = conn.CurrentTransaction()) {
         tr = t.get();
+      } else if (readOnly && (tr = conn.ReadTransaction())) {
+        // one of a batch of reads: the batch's transaction
       } else {
         own = std::make_unique<fb::Transaction>(conn.Attachment(), readOnly, TIsolation::ReadCommitted, conn.LockTimeout);
         tr = own.get();

@@ -795,7 +795,7 @@ class HttpSession : public std::enable_shared_from_this<HttpSession<Stream>> {
           saveAs = d->name;
         }
       } else if (!s.Ended()) {
-        if (auto f = self->srv_.Resolve(s.CacheFolder(), name)) path = f->string();
+        if (auto f = self->srv_.Resolve(s.CacheFolderPath(), name)) path = f->string();
       }
       asio::post(self->stream_.get_executor(), [self, req = std::move(req), path, saveAs] {
         if (path.empty()) return self->Reply(TextResponse(req, http::status::not_found, "Arquivo não encontrado."));

@@ -147,11 +147,17 @@ const DownloadEntry* Session::FindDownload(std::string_view token) const {
   return it == downloads_.end() ? nullptr : &it->second;
 }
 
+const std::string& Session::CacheFolderPath() {
+  if (cache_folder_.empty())
+    cache_folder_ = (std::filesystem::absolute(app_.TempFolder) / "sessions" / page_tag_).string() + "/";
+  return cache_folder_;
+}
+
 const std::string& Session::CacheFolder() {
-  if (cache_folder_.empty()) {
-    std::filesystem::path p = std::filesystem::absolute(app_.TempFolder) / "sessions" / page_tag_;
-    std::filesystem::create_directories(p);
-    cache_folder_ = p.string() + "/";
+  CacheFolderPath();
+  if (!cache_made_) {
+    std::filesystem::create_directories(cache_folder_);
+    cache_made_ = true;
   }
   return cache_folder_;
 }
@@ -462,6 +468,7 @@ void Session::End(std::string message) {
     std::filesystem::remove(d.path, ec);
   }
   downloads_.clear();
+  // Also a folder made by code that had only its name.
   if (!cache_folder_.empty()) {
     std::error_code ec;
     std::filesystem::remove_all(cache_folder_, ec);

@@ -88,8 +88,10 @@ class Session {
   std::string Download(const std::string& path, std::string fileName, bool removeAfter = false);
   const DownloadEntry* FindDownload(std::string_view token) const;
   // The session's own folder for temporary files (made on first use) and the
-  // URL under which the session's browser reads a file of it.
+  // URL under which the session's browser reads a file of it. CacheFolderPath
+  // names the folder without making it: most sessions never write a file.
   const std::string& CacheFolder();
+  const std::string& CacheFolderPath();
   std::string CacheUrl(std::string_view fileName) const;
   // Ends the session after the running event; the browser shows the message.
   void Terminate(std::string message);
@@ -182,6 +184,7 @@ class Session {
   std::vector<TComponent*> deferred_free_;
   std::map<std::string, DownloadEntry, std::less<>> downloads_;
   std::string cache_folder_;
+  bool cache_made_ = false;
   std::string terminate_message_;
   std::string refused_;
   uint64_t ack_ = 0;

@@ -7,6 +7,7 @@
 #include "platform/db/connection.h"
 #include "platform/db/provider.h"
 #include "platform/db/query.h"
+#include "platform/db/triplet.h"
 #include "support/test_databases.h"
 
 using namespace vel;
@@ -119,6 +120,70 @@ TEST_F(DuasBases, TheNthStepFailsAndNothingIsLeftHalfDone) {
   EXPECT_TRUE(TFaultInjection::Fired());
   TFaultInjection::Off();
   EXPECT_EQ(Logs(), 2);
+}
+
+// Reads in a batch take one attachment and one transaction for all of them; they
+// still see what others commit meanwhile, writes still commit at once, an explicit
+// transaction still takes their place, and nothing is held after the batch.
+TEST_F(DuasBases, ReadsInABatchShareOneAttachmentAndOneTransaction) {
+  a.KeepConnection = false;
+  a.Close();
+  TComponent dono(nullptr, "dm");
+  TSQLQuery sql(&dono, "sqlLe");
+  TDataSetProvider dsp(&dono, "dspLe");
+  TClientDataSet cds(&dono, "cdsLe");
+  LinkTriplet(sql, dsp, &cds, a, poAllowCommandText);
+  auto le = [&](const char* texto) {
+    cds.Close();
+    cds.SetCommandText(texto);
+    cds.Open();
+    int64_t v = cds.Fields()[0]->AsLargeInt();
+    cds.Close();
+    return v;
+  };
+  const char* kTransacao = "SELECT CURRENT_TRANSACTION FROM RDB$DATABASE";
+  const char* kNotas = "SELECT COUNT(*) FROM NOTA";
+  TSQLConnection outra;
+  outra.DatabaseName = dbs.main;
+  outra.KeepConnection = false;
+  auto insere = [](TSQLConnection& c, int id) {
+    TParams p;
+    p.CreateParam("ID").SetAsInteger(id);
+    c.Execute("INSERT INTO NOTA (ID, TEXTO) VALUES (:ID, 'x')", p);
+  };
+
+  // Apart, each read has a transaction of its own.
+  int64_t t1 = le(kTransacao), t2 = le(kTransacao);
+  EXPECT_NE(t1, t2);
+  EXPECT_EQ(TSQLConnection::AttachmentsInUse(), 0);
+  {
+    TReadBatch leituras(a);
+    EXPECT_EQ(TSQLConnection::AttachmentsInUse(), 1);
+    const int64_t t = le(kTransacao);
+    EXPECT_EQ(le(kTransacao), t);
+    insere(outra, 1);
+    EXPECT_EQ(le(kNotas), 1);  // read committed, as before
+    insere(a, 2);
+    EXPECT_EQ(Count(outra, kNotas), 2);  // committed at once
+    {
+      TReadBatch dentro(a);
+      EXPECT_EQ(le(kTransacao), t);
+    }
+    EXPECT_EQ(le(kTransacao), t);
+    a.StartTransaction();
+    EXPECT_NE(le(kTransacao), t);
+    a.Rollback();
+    EXPECT_EQ(le(kTransacao), t);
+    EXPECT_EQ(TSQLConnection::AttachmentsInUse(), 1);
+    // Closed inside: the next reads still work.
+    a.Close();
+    EXPECT_EQ(le(kNotas), 2);
+  }
+  EXPECT_EQ(TSQLConnection::AttachmentsInUse(), 0);
+  EXPECT_FALSE(a.Connected());
+  t1 = le(kTransacao);
+  t2 = le(kTransacao);
+  EXPECT_NE(t1, t2);
 }
 
 // A name holding a double quote is written doubled inside the quotes.
