@@ -98,12 +98,13 @@ TdmVel::TdmVel(TComponent* owner) : TDataModule(owner, "dmVel") {
   Liga(sqlHiperdia, dspHiperdia, &cdsHiperdia, "FICHAATENDIMENTO_HIPERDIA", kOpcoesPadrao, upWhereKeyOnly);
   Liga(sqlMedHD, dspMedHD, &cdsMedHD, "MED_FA_HIPERDIA", kOpcoesPadrao, upWhereKeyOnly);
   Liga(sqlExaHD, dspExaHD, &cdsExaHD, "EXA_FA_HIPERDIA", kOpcoesPadrao, upWhereKeyOnly);
-  Liga(sqlAgravo, dspAgravo, nullptr, "AGRAVO", kOpcoesPadrao, upWhereKeyOnly);
+  Liga(sqlAgravo, dspAgravo, &cdsAgravo, "AGRAVO", kOpcoesPadrao, upWhereKeyOnly);
   Liga(sqlItAgravo, dspItAgravo, nullptr, "AGRAVO_ITENS", kOpcoesPadrao, upWhereKeyOnly);
   Liga(sqlMEnc, dspMEnc, nullptr, "ENCA_MODELO", kOpcoesPadrao, upWhereKeyOnly);
   Liga(sqlItMEnc, dspItMEnc, nullptr, "ENCA_MODELO_ITEM", kOpcoesPadrao, upWhereKeyOnly);
-  Liga(sqlTipLay, dspTipLay, nullptr, "TIPOENCA_LAYOUT", kOpcoesPadrao, upWhereKeyOnly);
-  Liga(sqlTipVig, dspTipVig, nullptr, "VIG_TIPO", kOpcoesPadrao, upWhereKeyOnly);
+  Liga(sqlTipLay, dspTipLay, &cdsTipLay, "TIPOENCA_LAYOUT", kOpcoesPadrao, upWhereKeyOnly);
+  Liga(sqlTipVig, dspTipVig, &cdsTipVig, "VIG_TIPO", kOpcoesPadrao, upWhereKeyOnly);
+  Liga(sqlAgeTra, dspAgeTra, &cdsAgeTra, "AGENDATRANSP", kOpcoesPadrao, upWhereKeyOnly);
   Liga(sqlCampo, dspCampo, &cdsCampo, "CAMPO_CUSTOMIZADO", kOpcoesPadrao, upWhereKeyOnly);
   Liga(sqlDesenho, dspDesenho, &cdsDesenho, "DESENHO_CAMPO_CUSTOMIZADO", kOpcoesPadrao, upWhereKeyOnly);
   Liga(sqlFACus, dspFACus, &cdsFACus, "FICHAATENDIMENTO_CUSTOMIZADO", kOpcoesPadrao, upWhereKeyOnly);
@@ -128,6 +129,7 @@ TdmVel::TdmVel(TComponent* owner) : TDataModule(owner, "dmVel") {
   LigaDocumentos();
   LigaConsulta();
   LigaEvolucoes(*this);
+  LigaAuxiliares();
 }
 
 void TdmVel::Liga(TSQLQuery& sql, TDataSetProvider& dsp, TClientDataSet* cds, const char* tabela, TProviderOptions opcoes,

@@ -343,6 +343,7 @@ class TdmVel : public TDataModule {
   TClientDataSet cdsExaHD{this, "cdsExaHD"};
   TSQLQuery sqlAgravo{this, "sqlAgravo"};
   TDataSetProvider dspAgravo{this, "dspAgravo"};
+  TClientDataSet cdsAgravo{this, "cdsAgravo"};
   TSQLQuery sqlItAgravo{this, "sqlItAgravo"};
   TDataSetProvider dspItAgravo{this, "dspItAgravo"};
   TSQLQuery sqlMEnc{this, "sqlMEnc"};
@@ -351,8 +352,14 @@ class TdmVel : public TDataModule {
   TDataSetProvider dspItMEnc{this, "dspItMEnc"};
   TSQLQuery sqlTipLay{this, "sqlTipLay"};
   TDataSetProvider dspTipLay{this, "dspTipLay"};
+  TClientDataSet cdsTipLay{this, "cdsTipLay"};
   TSQLQuery sqlTipVig{this, "sqlTipVig"};
   TDataSetProvider dspTipVig{this, "dspTipVig"};
+  TClientDataSet cdsTipVig{this, "cdsTipVig"};
+  // Transport bookings; after a save dspAgeTra.Tag holds the last booking inserted.
+  TSQLQuery sqlAgeTra{this, "sqlAgeTra"};
+  TDataSetProvider dspAgeTra{this, "dspAgeTra"};
+  TClientDataSet cdsAgeTra{this, "cdsAgeTra"};
 
   // --- Scheduling (u_dm_velantrio_agenda.cpp): appointments, vacancy blocks, vacancy
   // types, the waiting list, holidays with their exceptions and absences; the
@@ -496,6 +503,7 @@ class TdmVel : public TDataModule {
   void LigaAtestados();
   void LigaAgenda();                         // scheduling
   void LigaDocumentos();                     // requests, orientations and exams
+  void LigaAuxiliares();                     // new rows of the auxiliary registers
   bool esgotadas_ = false;                   // a booking of the save in progress found no place
   std::map<int64_t, int64_t> chavesAgenda_;  // temporary -> generated keys of the appointment save in progress
   std::string SenhaLiberarAgenda();

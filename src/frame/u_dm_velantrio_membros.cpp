@@ -15,6 +15,7 @@
 #include "frame/u_dm_velantrio.h"
 #include "frame/u_dm_velantrio_regras.h"
 #include "frame/u_mm.h"
+#include "model/u_classe_agendatransp.h"
 #include "model/u_classe_agendatransp_tipo.h"
 #include "model/u_classe_agravo.h"
 #include "model/u_classe_agravo_itens.h"
@@ -132,6 +133,7 @@ void TdmVel::LigaMembros() {
       {&dspTipIdent, "TIPOIDENTIDADE", &TTipoidentidade},
       {&dspTipLan, "VIAGEM_TIPOS_LANCTOS", &TViagem_tipos_lanctos, R::Sempre, "CD_VIAGEM_TP_LANCTO"},
       {&dspTipTrans, "AGENDATRANSP_TIPO", &TAgendatransp_tipo, R::Sempre, "CD_AGENDATRANSP_TIPO"},
+      {&dspAgeTra, "AGENDATRANSP", &TAgendatransp, R::ManterOuNumerar, "CD_AGENDATRANSP"},
       {&dspTipVag, "TIPO_VAGA", &TTipo_vaga, R::QuandoZero, "CD_TIPO_VAGA"},
       {&dspTurnos, "TURNO", &TTurno},
       {&dspPosol, "POSOLOGIA", &TPosologia, R::Sempre, "CD_POSOLOGIA"},

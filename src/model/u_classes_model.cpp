@@ -9,6 +9,7 @@
 #include "model/u_classe_espera.h"
 #include "model/u_classe_feriado.h"
 #include "model/u_classe_feriado_excessao.h"
+#include "model/u_classe_agendatransp.h"
 #include "model/u_classe_agendatransp_tipo.h"
 #include "model/u_classe_agravo.h"
 #include "model/u_classe_agravo_itens.h"
@@ -63,7 +64,9 @@
 #include "model/u_classe_documento_anexo.h"
 #include "model/u_classe_domicilio.h"
 #include "model/u_classe_psf_historico.h"
+#include "model/u_classe_enca_historico.h"
 #include "model/u_classe_enca_modelo.h"
+#include "model/u_classe_encaminhamento.h"
 #include "model/u_classe_enca_modelo_item.h"
 #include "model/u_classe_especialidades.h"
 #include "model/u_classe_exa_fa_hiperdia.h"
@@ -154,6 +157,7 @@ constexpr int kFragmentosFicha[] = {6};
 
 std::span<const TClasseRegistrada> ClassesModel() {
   static constexpr TClasseRegistrada c[] = {
+      {"TAgendatransp", &TAgendatransp},
       {"TAgendatransp_tipo", &TAgendatransp_tipo},
       {"TAtestado_livre_modelo", &TAtestado_livre_modelo},
       {"TAtestado_pdf", &TAtestado_pdf},
@@ -215,7 +219,9 @@ std::span<const TClasseRegistrada> ClassesModel() {
       {"TDocumento_anexo", &TDocumento_anexo},
       {"TDomicilio", &TDomicilio},
       {"TPsf_historico", &TPsf_historico},
+      {"TEnca_historico", &TEnca_historico},
       {"TEnca_modelo", &TEnca_modelo},
+      {"TEncaminhamento", &TEncaminhamento},
       {"TEnca_modelo_item", &TEnca_modelo_item},
       {"TEspecialidades", &TEspecialidades},
       {"TExa_fa_hiperdia", &TExa_fa_hiperdia},

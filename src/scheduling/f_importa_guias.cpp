@@ -7,6 +7,7 @@
 #include "data/u_valida_campo.h"
 #include "data/utf8.h"
 #include "frame/u_dm.h"
+#include "frame/u_registro_telas.h"
 #include "platform/text/format.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/session.h"
@@ -30,11 +31,15 @@ const TLayoutRow kLayout[] = {
     {.Name = "edCD_MEDICO", .Parent = "pnFiltro", .Bounds = {227, 38, 80, 24}},
     {.Name = "lblTipo", .Parent = "pnFiltro", .Bounds = {320, 42, 40, 17}},
     {.Name = "edCD_ENCAM", .Parent = "pnFiltro", .Bounds = {362, 38, 60, 24}},
+    {.Name = "lblTipoVaga", .Parent = "pnFiltro", .Bounds = {436, 42, 100, 17}},
+    {.Name = "edCD_TIPO_VAGA", .Parent = "pnFiltro", .Bounds = {538, 38, 60, 24}},
     {.Name = "btnPesquisa", .Parent = "pnFiltro", .Bounds = {850, 6, 110, 30}},
     {.Name = "pnBotoes", .Align = alBottom, .Height = 42},
     {.Name = "lblRegistro", .Parent = "pnBotoes", .Bounds = {10, 12, 100, 17}},
     {.Name = "btnAgendar", .Parent = "pnBotoes", .Bounds = {760, 7, 100, 28}, .ModalResult = 1},
     {.Name = "btnSair", .Parent = "pnBotoes", .Bounds = {865, 7, 100, 28}, .ModalResult = 2},
+    {.Name = "pnDetalhe", .Align = alBottom, .Height = 130, .Visible = false},
+    {.Name = "dbgDet", .Parent = "pnDetalhe", .Align = alClient},
     {.Name = "dbgLista", .Align = alClient},
 };
 
@@ -43,10 +48,13 @@ const TColumnRow kColunas[] = {
     {.Field = "DT_GUIA_ENCA", .Title = "Data", .Width = 90},
     {.Field = "NOME", .Title = "Paciente", .Width = 240},
     {.Field = "DESCRICAO", .Title = "Tipo", .Width = 150},
+    {.Field = "DE_ENCA_TIPO_VAGA", .Title = "Vaga/Prioridade", .Width = 120},
     {.Field = "DE_ENCA_STATUS", .Title = "Situação", .Width = 120},
     {.Field = "MEDICO", .Title = "Profissional Solicitante", .Width = 180},
     {.Field = "NOMEFANTASIA", .Title = "Unidade Solicitante", .Width = 160},
 };
+
+const TColumnRow kServicos[] = {{.Field = "PROCEDIMENTO", .Title = "Procedimento", .Width = 600}};
 
 int Inteiro(const std::string& t) {
   int64_t n = 0;
@@ -72,10 +80,24 @@ TfrmImporta_Guias::TfrmImporta_Guias(TComponent* owner) : TForm(owner, "frmImpor
     CriaIndicesOrdenacao(cdsLista);
     OrdenaColuna(cdsLista, c.FieldName, cdsLista.IndexName() != c.FieldName + "_index_asc");
   };
+  dsDet.SetDataSet(&cdsDet);
+  dsDet.AutoEdit = false;
+  dbgDet.SetDataSource(&dsDet);
+  dbgDet.SetReadOnly(true);
+  AddColumns(dbgDet, kServicos);
   dbgLista.OnDblClick = [this](TComponent&) {
-    if (cdsLista.Active() && !cdsLista.IsEmpty()) btnAgendar.Click();
+    if (!cdsLista.Active() || cdsLista.IsEmpty() || cdsLista.FieldByName("ID_GUIA_ENCA").IsNull()) return;
+    TPedidoTela p{"", "frmLista_Guias_Detalhe", 0};
+    p.Com("ID_GUIA_ENCA", cdsLista.FieldByName("ID_GUIA_ENCA").Value());
+    AbreTela(std::move(p), "Detalhes da Solicitação");
   };
-  cdsLista.AfterScroll = [this](TDataSet&) { ContadorRegistros(cdsLista, lblRegistro); };
+  cdsLista.AfterScroll = [this](TDataSet&) {
+    ContadorRegistros(cdsLista, lblRegistro);
+    MostraServicos();
+  };
+  for (TEdit* e : {&edCD_UNIDADE, &edCD_MEDICO, &edCD_ENCAM, &edCD_TIPO_VAGA})
+    e->OnChange = [this](TComponent&) { FiltroAlterado(); };
+  for (TDateEdit* e : {&edDATA_DE, &edDATA_ATE}) e->OnChange = [this](TComponent&) { FiltroAlterado(); };
   btnPesquisa.OnClick = [this](TComponent&) { btnPesquisaClick(); };
   edCD_UNIDADE.OnExit = [this](TComponent&) {
     if (!Trim(edCD_UNIDADE.Text()).empty())
@@ -89,6 +111,11 @@ TfrmImporta_Guias::TfrmImporta_Guias(TComponent* owner) : TForm(owner, "frmImpor
     if (!Trim(edCD_ENCAM.Text()).empty())
       ValidaCodigoEdit("TIPOENCA", "CD_ENCAM", "DESCRICAO", edCD_ENCAM, nullptr, "Tipo de Encaminhamento Inválido!");
   };
+  edCD_TIPO_VAGA.OnExit = [this](TComponent&) {
+    if (!Trim(edCD_TIPO_VAGA.Text()).empty())
+      ValidaCodigoEdit("ENCA_TIPO_VAGA", "CD_ENCA_TIPO_VAGA", "DE_ENCA_TIPO_VAGA", edCD_TIPO_VAGA, nullptr,
+                       "Vaga/Prioridade Inválida!");
+  };
   OnShow = [this](TForm&) {
     edDATA_DE.SetDate(std::floor(Date()));
     edDATA_ATE.SetDate(std::floor(Date()));
@@ -99,10 +126,15 @@ TfrmImporta_Guias::TfrmImporta_Guias(TComponent* owner) : TForm(owner, "frmImpor
 
 void TfrmImporta_Guias::btnPesquisaClick() {
   std::string sql =
-      "SELECT E.*, P.NOME, P.DATANASCIMENTO, P.NCARTAO, U.NOMEFANTASIA, M.NOME AS MEDICO, T.DESCRICAO, "
-      "S.DE_ENCA_STATUS FROM ENCAMINHAMENTO E LEFT JOIN CADSOCIAL P ON P.NMATRICULA = E.NMATRICULA "
+      "SELECT E.*, P.NOME, P.DATANASCIMENTO, P.PAI, P.MAE, P.RG, P.NCARTAO, U.NOMEFANTASIA, M.NOME AS MEDICO, "
+      "T.DESCRICAO, S.DE_ENCA_STATUS, V.DE_ENCA_TIPO_VAGA, US.NOMECOMPLETO, CAST(COALESCE(E.FLG_RELEVANCIA_EXAME, 0) + "
+      "COALESCE(E.FLG_INJURIA_TECIDUAL, 0) + COALESCE(E.FLG_COMORBIDADES, 0) + COALESCE(E.FLG_CRONICIDADE, 0) + "
+      "COALESCE(E.FLG_SINTOMATOLOGIA, 0) + COALESCE(E.FLG_MORBIDADE, 0) AS INTEGER) AS PONTUACAO "
+      "FROM ENCAMINHAMENTO E LEFT JOIN CADSOCIAL P ON P.NMATRICULA = E.NMATRICULA "
       "LEFT JOIN CADUNI U ON U.CD_UNIDADE = E.CD_UNIDADE LEFT JOIN CADMEDICO M ON M.CD_MEDICO = E.CD_MEDICO "
       "LEFT JOIN TIPOENCA T ON T.CD_ENCAM = E.CD_ENCAM LEFT JOIN ENCA_STATUS S ON S.ID_ENCA_STATUS = E.ID_ENCA_STATUS "
+      "LEFT JOIN ENCA_TIPO_VAGA V ON V.CD_ENCA_TIPO_VAGA = E.CD_ENCA_TIPO_VAGA "
+      "LEFT JOIN USUARIOS US ON US.CODIGO = E.CD_USUARIO "
       // No appointment holds it yet, of a consultation or of a service.
       "WHERE NOT EXISTS (SELECT 1 FROM AGENDA A WHERE A.ID_GUIA_ENCA = E.ID_GUIA_ENCA) "
       "AND NOT EXISTS (SELECT 1 FROM AGENDASERV X WHERE X.ID_GUIA_ENCA = E.ID_GUIA_ENCA) ";
@@ -130,9 +162,39 @@ void TfrmImporta_Guias::btnPesquisaClick() {
     sql += "AND (E.CD_ENCAM = :CD_ENCAM) ";
     p.emplace_back("CD_ENCAM", Variant(t));
   }
+  if (const std::string v = Trim(edCD_TIPO_VAGA.Text()); !v.empty()) {
+    sql += "AND (E.CD_ENCA_TIPO_VAGA = :CD_ENCA_TIPO_VAGA) ";
+    p.emplace_back("CD_ENCA_TIPO_VAGA", Variant(v));
+  }
+  cdsDet.Close();
   cdsLista.Close();
   dm().cdsGet_Data.OpenSetDataTo(sql, p, cdsLista);
   btnAgendar.SetEnabled(!cdsLista.IsEmpty());
+  ContadorRegistros(cdsLista, lblRegistro);
+  MostraServicos();
+}
+
+void TfrmImporta_Guias::MostraServicos() {
+  cdsDet.Close();
+  const bool temLista = cdsLista.Active() && !cdsLista.IsEmpty();
+  if (temLista) {
+    dm().cdsGet_Data.OpenSetDataTo(
+        "SELECT P.ID_GUIA_ENCA, P.ID_ITEM, S.CD_PROCED, E.DATA_AGENDADA, E.HORA_AGENDADA, E.MEDICO_AGENDADO, "
+        "S.DE_SERVICO AS PROCEDIMENTO FROM ENCA_PROCED P "
+        "INNER JOIN ENCAMINHAMENTO E ON E.ID_GUIA_ENCA = P.ID_GUIA_ENCA "
+        "LEFT JOIN CADSERVICO S ON S.CD_SERVICO = P.CD_SERVICO "
+        "WHERE P.ID_GUIA_ENCA = :ID_GUIA_ENCA ORDER BY P.ID_ITEM",
+        std::vector<std::pair<std::string, Variant>>{{"ID_GUIA_ENCA", cdsLista.FieldByName("ID_GUIA_ENCA").Value()}},
+        cdsDet);
+  }
+  pnDetalhe.SetVisible(temLista && cdsDet.Active() && !cdsDet.IsEmpty());
+}
+
+void TfrmImporta_Guias::FiltroAlterado() {
+  pnDetalhe.SetVisible(false);
+  cdsDet.Close();
+  cdsLista.Close();
+  btnAgendar.SetEnabled(false);
   ContadorRegistros(cdsLista, lblRegistro);
 }
 

@@ -1,7 +1,8 @@
 // TfrmImporta_Guias: the referral guides and requests that no appointment (of a
-// consultation or of a service) holds yet, for a booking to import one. With
-// "Agendar" the current row of cdsLista is the request chosen; "Sair" (and Escape)
-// leaves without one.
+// consultation or of a service) holds yet, for a booking to import one, with the
+// services the current request asks for below the list. With "Agendar" the
+// current row of cdsLista is the request chosen; "Sair" (and Escape) leaves
+// without one; a double click shows the request's details.
 #pragma once
 
 #include "platform/db/clientdataset.h"
@@ -31,16 +32,26 @@ class TfrmImporta_Guias : public TForm {
   TEdit edCD_MEDICO{this, "edCD_MEDICO"};
   TLabel lblTipo{this, "lblTipo", "Tipo"};
   TEdit edCD_ENCAM{this, "edCD_ENCAM"};
+  TLabel lblTipoVaga{this, "lblTipoVaga", "Vaga/Prioridade"};
+  TEdit edCD_TIPO_VAGA{this, "edCD_TIPO_VAGA"};
   TButton btnPesquisa{this, "btnPesquisa", "Pesquisa"};
   TDBGrid dbgLista{this, "dbgLista"};
+  TPanel pnDetalhe{this, "pnDetalhe"};
+  TDBGrid dbgDet{this, "dbgDet"};
   TPanel pnBotoes{this, "pnBotoes"};
   TLabel lblRegistro{this, "lblRegistro", "0/0"};
   TButton btnAgendar{this, "btnAgendar", "Agendar"};
   TButton btnSair{this, "btnSair", "Sair"};
   TClientDataSet cdsLista{this, "cdsLista"};
   TDataSource dsLista{this, "dsLista"};
+  TClientDataSet cdsDet{this, "cdsDet"};
+  TDataSource dsDet{this, "dsDet"};
 
   void btnPesquisaClick();
+  // The requested services of the current request; the panel shows them when both lists have rows.
+  void MostraServicos();
+  // A filter changed: the lists close until the next search.
+  void FiltroAlterado();
 };
 
 TfrmImporta_Guias& frmImporta_Guias();

@@ -12,6 +12,7 @@
 #include "model/u_classe_agenda.h"
 #include "model/u_classe_agendaserv.h"
 #include "model/u_classe_cadsocial.h"
+#include "model/u_classe_encaminhamento.h"
 #include "platform/text/format.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/palette.h"
@@ -146,6 +147,28 @@ TfrmMostra_Paciente_Consulta::TfrmMostra_Paciente_Consulta(TComponent* owner)
   cbOrdem.SetStyle(csDropDownList);
   cbOrdem.SetItems({"Ordenado por Data crescente", "Ordenado por Data decrescente"});
   cbOrdem.SetItemIndex(1);
+  SetBounds(0, 0, 900, 600);
+  pnEncaminhamento.SetParent(this);
+  pnEncaminhamento.SetAlign(alBottom);
+  pnEncaminhamento.SetHeight(190);
+  lblEncaminhamento.SetParent(&pnEncaminhamento);
+  lblEncaminhamento.SetAlign(alTop);
+  lblEncaminhamento.SetFontBold(true);
+  dbgEncaminhamento.SetParent(&pnEncaminhamento);
+  dbgEncaminhamento.SetAlign(alClient);
+  dsProcuraEnc.SetDataSet(&cdsProcuraEnc);
+  dsProcuraEnc.AutoEdit = false;
+  dbgEncaminhamento.SetDataSource(&dsProcuraEnc);
+  dbgEncaminhamento.SetReadOnly(true);
+  dbgEncaminhamento.AddColumn("DT_GUIA_ENCA", "Data Guia", 85);
+  dbgEncaminhamento.AddColumn("DESCRICAO", "Tipo Encaminhamento", 170);
+  dbgEncaminhamento.AddColumn("LUGAR", "Local", 150);
+  dbgEncaminhamento.AddColumn("DE_ENCA_STATUS", "Situação", 130);
+  dbgEncaminhamento.AddColumn("DATA_AGENDADA", "Agendado", 85);
+  dbgEncaminhamento.AddColumn("HORA_AGENDADA", "Hora", 55);
+  dbgEncaminhamento.AddColumn("PROCED", "Procedimento", 170);
+  dbgEncaminhamento.AddColumn("DE_CBO", "Especialidade", 130);
+  dbgEncaminhamento.AddColumn("NOMEFANTASIA", "Unidade Solicitante", 160);
   dbgAgendamento.AddColumn("DIA", "Dia", 45);
   dbgAgendamento.AddColumn("DATA", "Data", 90);
   dbgAgendamento.AddColumn("HORA", "Hora", 70);
@@ -195,6 +218,15 @@ std::string TfrmMostra_Paciente_Consulta::Consulta(std::vector<std::pair<std::st
   }
   sql += cbOrdem.ItemIndex() == 0 ? " ORDER BY A.DATARETORNO, A.HORA" : " ORDER BY A.DATARETORNO DESC, A.HORA DESC";
   return sql;
+}
+
+// Oldest first with the service's name, or newest first with the common
+// procedure's short name, as the appointments are ordered.
+void TfrmMostra_Paciente_Consulta::AposPesquisa() {
+  cdsProcuraEnc.Close();
+  dm().cdsGet_Data.OpenSetDataTo(
+      TEncaminhamento.Get_SQL(cbOrdem.ItemIndex() == 0 ? 4 : 3),
+      std::vector<std::pair<std::string, Variant>>{{"NMATRICULA", Variant(Inteiro(edPaciente.Text()))}}, cdsProcuraEnc);
 }
 
 void TfrmMostra_Paciente_Consulta::Marca() {

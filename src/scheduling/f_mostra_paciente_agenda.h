@@ -3,7 +3,8 @@
 // "Pesquisa", the grid, "Cancelar"; a double click or Enter on a row confirms it,
 // giving back its date); TfrmMostra_Paciente_Consulta lists consultations (future
 // ones only when asked, marks for deletion with F8 and deletes them with F5 for
-// users allowed to), TfrmMostra_Paciente_Exame service appointments.
+// users allowed to) with the patient's requests not booked yet,
+// TfrmMostra_Paciente_Exame service appointments.
 #pragma once
 
 #include <string>
@@ -52,11 +53,18 @@ class TfrmMostra_Paciente_Consulta : public TMostraPacienteAgenda {
   TCheckBox cbFuturos{this, "cbFuturos", "Mostrar apenas agendamentos futuros"};
   TComboBox cbOrdem{this, "cbOrdem"};
   TLabel lblExcluir{this, "lblExcluir", "[F8] Seleciona agendamentos a serem excluídos e [F5] Aplica as Exclusões"};
+  // The patient's referral guides and requests that no appointment holds yet.
+  TPanel pnEncaminhamento{this, "pnEncaminhamento"};
+  TLabel lblEncaminhamento{this, "lblEncaminhamento", "Encaminhamentos e Solicitações"};
+  TDBGrid dbgEncaminhamento{this, "dbgEncaminhamento"};
+  TClientDataSet cdsProcuraEnc{this, "cdsProcuraEnc"};
+  TDataSource dsProcuraEnc{this, "dsProcuraEnc"};
   void Marca();
   void AplicaExclusoes();
 
  protected:
   std::string Consulta(std::vector<std::pair<std::string, Variant>>& Parametros) override;
+  void AposPesquisa() override;
 };
 
 class TfrmMostra_Paciente_Exame : public TMostraPacienteAgenda {

@@ -7,6 +7,7 @@
 #include "scheduling/f_agenda_exames.h"
 #include "scheduling/f_exames_agendados.h"
 #include "scheduling/f_lista_espera.h"
+#include "scheduling/f_lista_guias_detalhe.h"
 #include "scheduling/f_mostra_paciente_agenda.h"
 #include "scheduling/f_consultas_agendadas.h"
 #include "scheduling/f_consultas_reagendar.h"
@@ -129,6 +130,13 @@ void RegistraTelasAgenda() {
     TfrmImporta_Guias& f = frmImporta_Guias();
     if (MostraTela(f, p) == mrOk && f.cdsLista.Active() && !f.cdsLista.IsEmpty())
       for (const char* c : {"ID_GUIA_ENCA", "NMATRICULA", "CD_MEDICO"}) p.Devolve(c, f.cdsLista.FieldByName(c).Value());
+  });
+  // In: ID_GUIA_ENCA (the request shown).
+  RegisterForm("frmLista_Guias_Detalhe", []() -> TForm& { return frmLista_Guias_Detalhe(); });
+  RegistraTela("frmLista_Guias_Detalhe", [](TPedidoTela& p) {
+    TfrmLista_Guias_Detalhe& f = frmLista_Guias_Detalhe();
+    f.ID_GUIA_ENCA = p.Valor("ID_GUIA_ENCA").IsNull() ? 0 : p.Valor("ID_GUIA_ENCA").AsInt();
+    MostraTela(f, p);
   });
   // The vacancy postings.
   RegisterForm("frmLancamento_Vagas_Consulta", []() -> TForm& { return frmLancamento_Vagas_Consulta(); });

@@ -29,7 +29,7 @@ std::vector<Tabela> Tabelas() {
   const std::string r = std::to_string(R), k = std::to_string(K);
   return {
       {"AGENDA", "NMATRICULA", {"INSERT INTO AGENDA (CD_AGENDA, NMATRICULA) VALUES (80101, " + r + ")"}},
-      {"AGENDATRANSP", "NMATRICULA", {"INSERT INTO AGENDATRANSP (CD_AGENDA, NMATRICULA) VALUES (80101, " + r + ")"}},
+      {"AGENDATRANSP", "NMATRICULA", {"INSERT INTO AGENDATRANSP (CD_AGENDATRANSP, NMATRICULA) VALUES (80101, " + r + ")"}},
       {"AGENDASERV", "NMATRICULA", {"INSERT INTO AGENDASERV (CD_AGENDA, NMATRICULA) VALUES (80101, " + r + ")"}},
       {"FICHAATENDIMENTO",
        "NMATRICULA",

@@ -4,8 +4,13 @@
 // patient's service appointments, past and future.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "frame/f_main.h"
 #include "frame/sessao_main.h"
+#include "frame/u_registro_telas.h"
 #include "platform/core/clock.h"
 #include "platform/ui/actions.h"
 #include "platform/ui/palette.h"
@@ -139,4 +144,169 @@ TEST(LocalizadorAgenda, AUserBlockedFromGuidesCannotImportThemOnTheAgenda) {
   ASSERT_FALSE(itens.empty());
   EXPECT_FALSE(itens[0].value("en", true));
   EXPECT_TRUE(itens[2].value("en", true));
+}
+
+namespace {
+
+// Three requests of unit 2: one of the 17th with two requested services and the
+// scale filled, one of the 16th without services, one of the 17th that an
+// appointment holds.
+void Solicitacoes(test::Modulo& m) {
+  for (const char* sql : {
+           "INSERT INTO ENCAMINHAMENTO (ID_GUIA_ENCA, NMATRICULA, CD_ENCAM, DT_GUIA_ENCA, ID_ENCA_STATUS, CD_UNIDADE, "
+           "CD_MEDICO, CD_ENCA_TIPO_VAGA, CD_USUARIO, PONTO_REFERENCIA, HIPOTESE, FLG_RELEVANCIA_EXAME, "
+           "FLG_INJURIA_TECIDUAL, FLG_COMORBIDADES, FLG_CRONICIDADE, FLG_SINTOMATOLOGIA, FLG_MORBIDADE) VALUES (9001, 13, "
+           "162, '2026-12-17', 1, 2, '0000001', '02', 1, 'AO LADO DA PADARIA', 'DIABETES DESCOMPENSADA', 3, 2, 3, 2, 2, 3)",
+           "INSERT INTO ENCAMINHAMENTO (ID_GUIA_ENCA, NMATRICULA, CD_ENCAM, DT_GUIA_ENCA, ID_ENCA_STATUS, CD_UNIDADE, "
+           "CD_MEDICO, CD_ENCA_TIPO_VAGA, FLG_RELEVANCIA_EXAME, FLG_MORBIDADE) VALUES (9002, 3, 160, '2026-12-16', 1, 2, "
+           "'0000001', '01', 1, 2)",
+           "INSERT INTO ENCAMINHAMENTO (ID_GUIA_ENCA, NMATRICULA, CD_ENCAM, DT_GUIA_ENCA, ID_ENCA_STATUS, CD_UNIDADE, "
+           "CD_MEDICO, CD_ENCA_TIPO_VAGA) VALUES (9003, 16, 160, '2026-12-17', 2, 2, '0000001', '02')",
+           "INSERT INTO AGENDA (CD_AGENDA, CD_UNIDADE, CD_MEDICO, CD_ESPEC, CD_TIPO_VAGA, NMATRICULA, DATARETORNO, HORA, "
+           "ID_GUIA_ENCA) VALUES (9003, 2, '0000001', '001', 1, 16, '2027-01-05', '08:00', 9003)",
+           "INSERT INTO ENCA_PROCED (ID_GUIA_ENCA, ID_ITEM, CD_SERVICO) VALUES (9001, 1, 1)",
+           "INSERT INTO ENCA_PROCED (ID_GUIA_ENCA, ID_ITEM, CD_SERVICO) VALUES (9001, 2, 2)",
+           "INSERT INTO ENCA_PROCED (ID_GUIA_ENCA, ID_ITEM, CD_SERVICO) VALUES (9003, 1, 3)",
+           "INSERT INTO ENCAMINHAMENTO_BLOB (ID_GUIA_ENCA, RESUMO, SOLICITACAO) VALUES (9001, 'GLICEMIAS ACIMA DE 250', "
+           "'HEMOGRAMA E GLICEMIA')",
+           "INSERT INTO ENCA_HISTORICO (ID_ENCA_HISTORICO, ID_GUIA_ENCA, DT_HISTORICO, HORA_HISTORICO, COMENTARIO, USUARIO) "
+           "VALUES (9001, 9001, '2026-12-17', '08:10', 'INCLUÍDA PELA UNIDADE', 'ADMIN')",
+           "INSERT INTO ENCA_HISTORICO (ID_ENCA_HISTORICO, ID_GUIA_ENCA, DT_HISTORICO, HORA_HISTORICO, COMENTARIO, USUARIO) "
+           "VALUES (9002, 9001, '2026-12-17', '09:30', 'CLASSIFICADA PELA REGULAÇÃO', 'ADMIN')",
+       })
+    test::Executa(m.dbs.main, sql);
+}
+
+// The fixture's requests the list shows, in order.
+std::vector<std::string> Listadas(TestClient& c) {
+  std::vector<std::string> r;
+  for (int i = 0; i < c.RowCount("dbgLista"); ++i)
+    if (const std::string k = c.Cell("dbgLista", i, "ID_GUIA_ENCA"); k.size() == 4 && k[0] == '9') r.push_back(k);
+  std::sort(r.begin(), r.end());
+  return r;
+}
+
+int Linha(TestClient& c, const std::string& chave) {
+  for (int i = 0; i < c.RowCount("dbgLista"); ++i)
+    if (c.Cell("dbgLista", i, "ID_GUIA_ENCA") == chave) return i;
+  return -1;
+}
+
+}  // namespace
+
+TEST(LocalizadorAgenda, RequestPickerFiltersShowsTheRequestedServicesAndTheDetails) {
+  TestClock relogio(EncodeDate(2026, 12, 17) + EncodeTime(9, 0, 0));
+  test::Modulo m;
+  Solicitacoes(m);
+  auto c = test::SessaoNaUnidade(m);
+  c->Run([] { AbreTela({"", "frmImporta_Guias", 0}, "Lista de Solicitações"); });
+  ASSERT_EQ(c->TopForm(), "frmImporta_Guias");
+  // On show both dates are today: the request of the 16th and the booked one are out.
+  EXPECT_EQ(Listadas(*c), (std::vector<std::string>{"9001"}));
+
+  struct Caso {
+    const char* de;
+    const char* ate;
+    const char* vaga;
+    std::vector<std::string> listadas;
+  };
+  const Caso casos[] = {
+      {"16/12/2026", "17/12/2026", "", {"9001", "9002"}},
+      {"16/12/2026", "", "", {"9001", "9002"}},  // a single date does not restrict
+      {"16/12/2026", "17/12/2026", "01", {"9002"}},
+      {"16/12/2026", "17/12/2026", "02", {"9001"}},
+      {"18/12/2026", "31/12/2026", "", {}},
+  };
+  for (const Caso& k : casos) {
+    c->Type("edDATA_DE", k.de);
+    c->Type("edDATA_ATE", k.ate);
+    c->Type("edCD_TIPO_VAGA", k.vaga);
+    // A changed filter closes the list until the next search.
+    EXPECT_EQ(c->RowCount("dbgLista"), 0) << k.de << " " << k.ate << " " << k.vaga;
+    EXPECT_FALSE(c->Enabled("btnAgendar"));
+    c->Click("btnPesquisa");
+    EXPECT_EQ(Listadas(*c), k.listadas) << k.de << " " << k.ate << " " << k.vaga;
+  }
+
+  // The requested services of the current request, shown only when there are some.
+  c->Type("edDATA_DE", "16/12/2026");
+  c->Type("edDATA_ATE", "17/12/2026");
+  c->Type("edCD_TIPO_VAGA", "");
+  c->Click("btnPesquisa");
+  ASSERT_GE(Linha(*c, "9001"), 0);
+  c->SelectRow("dbgLista", Linha(*c, "9001"));
+  EXPECT_EQ(c->Cell("dbgLista", Linha(*c, "9001"), "DE_ENCA_TIPO_VAGA"), "PRIORITÁRIA");
+  ASSERT_TRUE(c->Visible("pnDetalhe"));
+  ASSERT_EQ(c->RowCount("dbgDet"), 2);
+  EXPECT_EQ(c->Cell("dbgDet", 0, "PROCEDIMENTO"), "HEMOGRAMA COMPLETO");
+  EXPECT_EQ(c->Cell("dbgDet", 1, "PROCEDIMENTO"), "GLICEMIA DE JEJUM");
+  c->SelectRow("dbgLista", Linha(*c, "9002"));
+  EXPECT_FALSE(c->Visible("pnDetalhe"));
+
+  // An unknown vacancy type is cleared with its message.
+  c->Type("edCD_TIPO_VAGA", "99");
+  c->Post("edCD_TIPO_VAGA", "exit", Json::object());
+  EXPECT_EQ(c->MessageText(), "Vaga/Prioridade Inválida!");
+  c->Answer(mrOk);
+  EXPECT_EQ(c->Text("edCD_TIPO_VAGA"), "");
+
+  // A double click shows each request's own details and score.
+  c->Click("btnPesquisa");
+  struct Detalhe {
+    const char* chave;
+    const char* paciente;
+    const char* vaga;
+    const char* pontuacao;
+    int historico;
+    const char* relevancia;
+  };
+  const std::string nome13 = test::Um(m.dbs, "SELECT NOME FROM CADSOCIAL WHERE NMATRICULA = 13");
+  const std::string nome3 = test::Um(m.dbs, "SELECT NOME FROM CADSOCIAL WHERE NMATRICULA = 3");
+  const Detalhe detalhes[] = {
+      {"9001", nome13.c_str(), "PRIORITÁRIA", "15", 2, "Conclusivo"},
+      {"9002", nome3.c_str(), "ELETIVA", "3", 0, "Seguimento"},
+  };
+  for (const Detalhe& d : detalhes) {
+    c->SelectRow("dbgLista", Linha(*c, d.chave));
+    c->DblClick("dbgLista");
+    ASSERT_EQ(c->TopForm(), "frmLista_Guias_Detalhe") << d.chave;
+    EXPECT_EQ(c->Text("dbeID_GUIA_ENCA"), d.chave);
+    EXPECT_EQ(c->Text("dbeNOME"), d.paciente) << d.chave;
+    EXPECT_EQ(c->Text("dbeDE_ENCA_TIPO_VAGA"), d.vaga) << d.chave;
+    EXPECT_EQ(c->Text("lblPontuacao"), d.pontuacao) << d.chave;
+    EXPECT_EQ(c->Text("rgFLG_RELEVANCIA_EXAME"), d.relevancia) << d.chave;
+    EXPECT_EQ(c->RowCount("dbgHist"), d.historico) << d.chave;
+    c->Click("btnCancelar");
+    ASSERT_EQ(c->TopForm(), "frmImporta_Guias");
+  }
+}
+
+TEST(LocalizadorAgenda, TheFinderListsThePatientsRequestsNotBookedYet) {
+  TestClock relogio(EncodeDate(2026, 12, 17) + EncodeTime(9, 0, 0));
+  test::Modulo m;
+  Solicitacoes(m);
+  test::Executa(m.dbs.main, "UPDATE ENCAMINHAMENTO SET NMATRICULA = 114 WHERE ID_GUIA_ENCA IN (9001, 9002, 9003)");
+  test::Executa(m.dbs.main, "UPDATE ENCAMINHAMENTO SET CD_DESTINO = 2 WHERE ID_GUIA_ENCA = 9001");
+  test::Executa(m.dbs.main, "INSERT INTO ENCA_PROCED_COMUM (ID_COMUM, CD_SERVICO, REDUZIDO) VALUES (900, 1, 'HEMOGRAMA')");
+  test::Executa(m.dbs.main, "UPDATE ENCA_PROCED SET ID_COMUM = 900 WHERE ID_GUIA_ENCA = 9001 AND CD_SERVICO = 1");
+  auto c = test::SessaoNaUnidade(m);
+  c->Run([] { AbreTela({"", "frmMostra_Paciente_Consulta", 0}, "Procura"); });
+  ASSERT_EQ(c->TopForm(), "frmMostra_Paciente_Consulta");
+  c->Type("edPaciente", "114");
+  c->Post("edPaciente", "exit", Json::object());
+  auto linhas = [&] {
+    std::vector<std::string> r;
+    for (int i = 0; i < c->RowCount("dbgEncaminhamento"); ++i)
+      r.push_back(c->Cell("dbgEncaminhamento", i, "DT_GUIA_ENCA") + " " + c->Cell("dbgEncaminhamento", i, "PROCED"));
+    return r;
+  };
+  // Newest first by default, one row per requested service, the common procedure's
+  // short name where there is one; the booked request is not listed.
+  c->Click("btnPesquisa");
+  EXPECT_EQ(linhas(), (std::vector<std::string>{"17/12/2026 HEMOGRAMA", "17/12/2026 GLICEMIA DE JEJUM", "16/12/2026 "}));
+  EXPECT_EQ(c->Cell("dbgEncaminhamento", 0, "LUGAR"), "HOSPITAL REGIONAL DO VALE");
+  c->Choose("cbOrdem", "Ordenado por Data crescente");
+  c->Click("btnPesquisa");
+  EXPECT_EQ(linhas(),
+            (std::vector<std::string>{"16/12/2026 ", "17/12/2026 HEMOGRAMA COMPLETO", "17/12/2026 GLICEMIA DE JEJUM"}));
 }
