@@ -9,7 +9,15 @@ const link = await startServer(process.argv[2], {
   pattern: /Início \(usuário 1\): (\S+)/,
   env: { VEL_BANCO_PASTA: tempDir('vel-e2e-consultas-agendadas-'), VEL_SERVIDOR_PORTA: '0' },
   // The demo's administrator without his professional: he picks the professional himself.
-  sql: 'UPDATE USUARIOS SET CD_MEDICO = NULL WHERE CODIGO = 1;',
+  // The demo gives Dr. Marina one day with a full morning and an absent afternoon; the
+  // test books at 13:00 of whatever day it runs, so that day's afternoon is opened.
+  sql: [
+    'UPDATE USUARIOS SET CD_MEDICO = NULL WHERE CODIGO = 1;',
+    "DELETE FROM AUSENCIA_PROF WHERE CD_UNIDADE = 2 AND CD_MEDICO = '0000001' AND CURRENT_DATE BETWEEN DT_INICIAL AND DT_FINAL;",
+    'INSERT INTO AGENDA_VAGAS (CD_UNIDADE, CD_MEDICO, CD_ESPEC, CD_TIPO_VAGA, DATA, HR_INI, HR_FIM, QTD_VAGAS, QTD_AGENDADA, CD_USUARIO_INC)' +
+      " SELECT 2, '0000001', '001', 1, CURRENT_DATE, '13:00', '17:00', 8, 0, 1 FROM RDB$DATABASE WHERE NOT EXISTS" +
+      " (SELECT 1 FROM AGENDA_VAGAS WHERE CD_UNIDADE = 2 AND CD_MEDICO = '0000001' AND CD_TIPO_VAGA = 1 AND DATA = CURRENT_DATE AND HR_INI = '13:00');",
+  ].join('\n'),
 });
 const shots = process.argv[3];
 const { page } = await openBrowser({ width: 1366, height: 860 });

@@ -7,6 +7,10 @@ import { expect, finish, openBrowser, startServer, tempDir, test } from './harne
 const link = await startServer(process.argv[2], {
   pattern: /Início \(usuário 1\): (\S+)/,
   env: { VEL_BANCO_PASTA: tempDir('vel-e2e-db-'), VEL_SERVIDOR_PORTA: '0' },
+  // The discharge takes the present hour, which may not come before the sheet's: the
+  // demo's sheets of today that are dated later than now (a run after midnight) are
+  // moved to the start of the day.
+  sql: "UPDATE FICHAATENDIMENTO SET HORA = '00:00' WHERE DATA = CURRENT_DATE AND HORA > CURRENT_TIME;",
 });
 const { page } = await openBrowser({ width: 1600, height: 900 });
 const shot = (n) => process.env.VEL_SHOTS && page.screenshot({ path: `${process.env.VEL_SHOTS}-${n}.png` });
