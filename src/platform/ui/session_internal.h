@@ -18,8 +18,6 @@ class SessionAccess {
   static void AddForm(Session& s, TForm* f) { s.AddForm(f); }
   static void RemoveForm(Session& s, TForm* f) { s.RemoveForm(f); }
   static void PushModal(Session& s, ModalWait* w) { s.PushModal(w); }
-  static void RemoveModal(Session& s, ModalWait* w) { s.RemoveModal(w); }
-  static TForm* TopModal(const Session& s) { return s.TopModal(); }
   static unsigned NextZ(Session& s) { return s.NextZ(); }
   static bool IsMainForm(const Session& s, const TForm* f) { return s.IsMainForm(f); }
   static void AddOp(Session& s, Json op);
