@@ -11,13 +11,14 @@
 
 #include "data/u_sistema.h"
 #include "platform/core/errors.h"
+#include "support/pasta_fontes.h"
 
 using namespace vel;
 namespace fs = std::filesystem;
 
 namespace {
 
-const std::string kFixtures = std::string(VEL_SOURCE_DIR) + "/tests/data/fixtures/";
+const std::string kFixtures = std::string(test::SourceDir()) + "/tests/data/fixtures/";
 
 struct PastaTemp {
   fs::path p;

@@ -38,6 +38,7 @@
 #include "reports/framework/u_classes_relatorios.h"
 #include "sessao_teste.h"
 #include "support/test_databases.h"
+#include "support/pasta_fontes.h"
 
 using namespace vel;
 
@@ -127,7 +128,7 @@ std::vector<TClasseRegistrada> Registradas() {
 std::set<std::string> DeclaradasNaArvore() {
   std::set<std::string> r;
   const std::regex decl(R"(^inline constexpr (\w+)_T (\w+);)");
-  for (auto& e : std::filesystem::recursive_directory_iterator(std::filesystem::path(VEL_SOURCE_DIR) / "src")) {
+  for (auto& e : std::filesystem::recursive_directory_iterator(std::filesystem::path(test::SourceDir()) / "src")) {
     if (e.path().extension() != ".h") continue;
     std::ifstream in(e.path());
     std::smatch m;

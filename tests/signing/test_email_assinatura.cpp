@@ -22,6 +22,7 @@
 #include "platform/text/format.h"
 #include "signing/ac_teste.h"
 #include "support_sessao/sessao.h"
+#include "support/pasta_fontes.h"
 
 using namespace vel;
 using namespace vel::test;
@@ -41,7 +42,7 @@ struct SmtpLocal {
     fs::create_directories(pasta);
     int in[2], out[2];
     if (pipe(in) != 0 || pipe(out) != 0) throw std::runtime_error("pipe");
-    const std::string script = std::string(VEL_SOURCE_DIR) + "/tests/signing/smtp_local.py";
+    const std::string script = std::string(test::SourceDir()) + "/tests/signing/smtp_local.py";
     const std::string cert = ac.Caminho(certificado + ".pem"), chave = ac.Caminho(certificado + ".key");
     pid = fork();
     if (pid == 0) {
@@ -79,7 +80,7 @@ struct SmtpLocal {
   }
   // What a reader sees of the first message (the mail library of python3).
   std::string Resumo() const {
-    const std::string c = "/usr/bin/python3 " + std::string(VEL_SOURCE_DIR) + "/tests/signing/smtp_local.py --resumo '" +
+    const std::string c = "/usr/bin/python3 " + std::string(test::SourceDir()) + "/tests/signing/smtp_local.py --resumo '" +
                           (pasta / "000.eml").string() + "'";
     std::string r;
     FILE* p = popen(c.c_str(), "r");

@@ -15,6 +15,7 @@
 #include "platform/core/errors.h"
 #include "platform/core/settings.h"
 #include "support_sessao/sessao.h"
+#include "support/pasta_fontes.h"
 
 using namespace vel;
 using namespace vel::test;
@@ -35,7 +36,7 @@ struct Impressao {
   std::unique_ptr<TestClient> c = SessaoNaUnidade(m);
   std::filesystem::path pasta = std::filesystem::path(m.dbs.dir);
   Impressao() {
-    Settings::Process().Set("Relatorios", "PastaImagens", std::string(VEL_SOURCE_DIR) + "/files/imagens");
+    Settings::Process().Set("Relatorios", "PastaImagens", std::string(test::SourceDir()) + "/files/imagens");
     // Raimundo with both documents and the register's race 03 PARDA.
     Executa(m.dbs.main,
             "UPDATE CADSOCIAL SET NCARTAO = '898001160245678', CPF = '123.456.789-09', CD_RACA = '03', "

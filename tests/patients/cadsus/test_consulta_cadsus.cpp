@@ -23,6 +23,7 @@
 #include "platform/text/format.h"
 #include "platform/ui/label.h"
 #include "support/https_local.h"
+#include "support/pasta_fontes.h"
 
 using namespace vel;
 using test::Um;
@@ -30,7 +31,7 @@ using test::Um;
 namespace {
 
 std::string Resposta(const std::string& nome) {
-  std::ifstream in(std::string(VEL_SOURCE_DIR) + "/tests/patients/cadsus/respostas/" + nome);
+  std::ifstream in(std::string(test::SourceDir()) + "/tests/patients/cadsus/respostas/" + nome);
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 

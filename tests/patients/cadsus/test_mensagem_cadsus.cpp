@@ -7,13 +7,14 @@
 #include <iterator>
 
 #include "patients/cadsus/u_mensagem_cadsus.h"
+#include "support/pasta_fontes.h"
 
 using namespace vel;
 
 namespace {
 
 std::string Golden(const std::string& nome) {
-  std::ifstream in(std::string(VEL_SOURCE_DIR) + "/tests/patients/cadsus/envelopes/" + nome);
+  std::ifstream in(std::string(test::SourceDir()) + "/tests/patients/cadsus/envelopes/" + nome);
   EXPECT_TRUE(in) << nome;
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
