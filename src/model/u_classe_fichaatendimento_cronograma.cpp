@@ -123,14 +123,16 @@ std::string Tabelas(bool coalesceAplicacao, const char* produto = "LEFT", const 
 
 // The joins of sets A and B for a unit's day: the sheet, its patient and risk and the
 // prescriber are read once per prescription, before its doses (the same rows as
-// Tabelas, without a lookup of each per dose). `produto`/`servico` as in Tabelas.
-std::string TabelasDia(bool coalesceAplicacao, const char* produto = "LEFT", const char* servico = "LEFT") {
-  return std::string(
-             " FROM FICHAATENDIMENTO_PRESCRICAO FP "
-             "LEFT JOIN FICHAATENDIMENTO F ON F.CD_UNIDADE = FP.CD_UNIDADE AND F.NFICHA = FP.NFICHA "
-             "LEFT JOIN CADSOCIAL C ON C.NMATRICULA = F.NMATRICULA LEFT JOIN RISCO R ON R.CD_RISCO = F.CD_RISCO "
-             "LEFT JOIN CADMEDICO M ON M.CD_MEDICO = FP.CD_MEDICO "
-             "INNER JOIN FICHAATENDIMENTO_CRONOGRAMA FC ON FC.ID_PRESCRICAO = FP.ID_PRESCRICAO ") +
+// Tabelas, without a lookup of each per dose). `produto`/`servico` as in Tabelas;
+// `ficha` INNER where the filter needs the sheet anyway, so that it drops the other
+// sheets' prescriptions before their doses are read.
+std::string TabelasDia(bool coalesceAplicacao, const char* produto = "LEFT", const char* servico = "LEFT",
+                       const char* ficha = "LEFT") {
+  return std::string(" FROM FICHAATENDIMENTO_PRESCRICAO FP ") + ficha +
+         " JOIN FICHAATENDIMENTO F ON F.CD_UNIDADE = FP.CD_UNIDADE AND F.NFICHA = FP.NFICHA "
+         "LEFT JOIN CADSOCIAL C ON C.NMATRICULA = F.NMATRICULA LEFT JOIN RISCO R ON R.CD_RISCO = F.CD_RISCO "
+         "LEFT JOIN CADMEDICO M ON M.CD_MEDICO = FP.CD_MEDICO "
+         "INNER JOIN FICHAATENDIMENTO_CRONOGRAMA FC ON FC.ID_PRESCRICAO = FP.ID_PRESCRICAO " +
          produto + " JOIN CADEST P ON P.CADPRO = FC.CADPRO " + servico +
          " JOIN CADSERVICO S ON S.CD_SERVICO = FC.CD_SERVICO "
          "LEFT JOIN CADMEDICO MO ON MO.CD_MEDICO = FC.CD_MEDICO_OK "
@@ -154,8 +156,11 @@ std::string DiaMonitor(std::string_view filtro) {
 
 // The observation list's day (kinds 23, 24, 25).
 std::string DiaObservacao(const char* produto, const char* servico) {
-  return "SELECT " + ConjuntoA() + ConjuntoB() + ", C.ESUS_APELIDO AS NOME_SOCIAL" + TabelasDia(true, produto, servico) +
-         std::string(kDia) + " AND (F.FLG_OBSERVACAO = 'S') " + std::string(kSemCondicional) + std::string(kOrdem);
+  // Only sheets in observation: the sheet is an inner join (the same rows, filtered
+  // before the doses instead of after them).
+  return "SELECT " + ConjuntoA() + ConjuntoB() + ", C.ESUS_APELIDO AS NOME_SOCIAL" +
+         TabelasDia(true, produto, servico, "INNER") + std::string(kDia) + " AND (F.FLG_OBSERVACAO = 'S') " +
+         std::string(kSemCondicional) + std::string(kOrdem);
 }
 
 // A sheet by moment (kinds 4, 9, 17, 18).

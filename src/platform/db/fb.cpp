@@ -8,6 +8,7 @@
 #include <csignal>
 #include <cstring>
 #include <map>
+#include <optional>
 #include <set>
 
 #include "platform/core/errors.h"
@@ -27,6 +28,26 @@ IMaster* Master() {
 
 constexpr unsigned kUtf8 = 4;
 constexpr unsigned kOctets = 1;
+constexpr unsigned kWin1252 = 53;
+
+bool Ascii(std::string_view s) {
+  for (char c : s)
+    if (static_cast<unsigned char>(c) >= 0x80) return false;
+  return true;
+}
+
+// Text of a WIN1252 connection as UTF-8 (most values are plain ASCII and stay as they are).
+std::string FromConnection(std::string_view s) { return Ascii(s) ? std::string(s) : Win1252ToUtf8(s); }
+
+// UTF-8 text for a WIN1252 connection; a character that set lacks is refused, as the
+// engine refuses it for the database's columns, rather than stored as another one.
+std::string ToConnection(std::string_view s) {
+  if (Ascii(s)) return std::string(s);
+  std::string w = Utf8ToWin1252(s);
+  if (Win1252ToUtf8(w) != s)
+    throw EFirebirdError("Cannot transliterate character between character sets", isc_transliteration_failed, -104);
+  return w;
+}
 
 // A status wrapper for one call.
 struct St {
@@ -46,7 +67,9 @@ std::string StatusText(IStatus* st) {
     if (!out.empty()) out += '\n';
     out += buf[0] == '-' ? buf + 1 : buf;
   }
-  return out;
+  // Values quoted in a message (a key, an exception's text) come in the
+  // connection's set: WIN1252 ones are made UTF-8.
+  return IsValidUtf8(out) ? out : Win1252ToUtf8(out);
 }
 
 unsigned BytesPerChar(unsigned charset) {
@@ -81,7 +104,8 @@ void Check(IStatus* st) {
 // ---------------------------------------------------------------- attachment
 
 namespace {
-std::vector<uint8_t> Dpb(const ConnParams& p, bool create, const std::string& charset, int pageSize) {
+std::vector<uint8_t> Dpb(const ConnParams& p, bool create, const std::string& charset, int pageSize,
+                         const char* connectionCharset = "UTF8") {
   St st;
   IXpbBuilder* b = Master()->getUtilInterface()->getXpbBuilder(&st, IXpbBuilder::DPB, nullptr, 0);
   st.check();
@@ -91,7 +115,7 @@ std::vector<uint8_t> Dpb(const ConnParams& p, bool create, const std::string& ch
   add(isc_dpb_user_name, p.user);
   add(isc_dpb_password, p.password);
   add(isc_dpb_sql_role_name, p.role);
-  b->insertString(&st, isc_dpb_lc_ctype, "UTF8");
+  b->insertString(&st, isc_dpb_lc_ctype, connectionCharset);
   if (create) {
     b->insertInt(&st, isc_dpb_sql_dialect, p.dialect);
     b->insertInt(&st, isc_dpb_page_size, pageSize);
@@ -106,13 +130,115 @@ std::vector<uint8_t> Dpb(const ConnParams& p, bool create, const std::string& ch
 }
 }  // namespace
 
-Attachment::Attachment(const ConnParams& p) : params_(p) {
-  std::vector<uint8_t> dpb = Dpb(p, false, {}, 0);
+namespace {
+
+IAttachment* Attach(const ConnParams& p, const char* charset) {
+  std::vector<uint8_t> dpb = Dpb(p, false, {}, 0, charset);
   St st;
   IProvider* prov = Master()->getDispatcher();
-  api_ = prov->attachDatabase(&st, p.location.c_str(), static_cast<unsigned>(dpb.size()), dpb.data());
+  IAttachment* a = prov->attachDatabase(&st, p.location.c_str(), static_cast<unsigned>(dpb.size()), dpb.data());
   prov->release();
   st.check();
+  return a;
+}
+
+void Detach(IAttachment* a) {
+  St st;
+  a->detach(&st);
+  if (st.w.getState() & IStatus::STATE_ERRORS) a->release();
+}
+
+// Whether each database (by location) holds its texts in WIN1252, learnt at its first
+// attachment in the process.
+struct Charsets {
+  std::mutex mu;
+  std::map<std::string, bool> win1252;
+};
+Charsets& TheCharsets() {
+  static Charsets* c = new Charsets();
+  return *c;
+}
+
+// The database's own character set is WIN1252 (read past the statement counting of
+// the fault injection: the set is the connection's business, not a step of the caller).
+bool DatabaseIsWin1252(IAttachment* a) {
+  St st;
+  ITransaction* tr = a->startTransaction(&st, 0, nullptr);
+  st.check();
+  bool w = false;
+  IStatement* stmt = nullptr;
+  IMessageMetadata* meta = nullptr;
+  IResultSet* rs = nullptr;
+  auto end = [&] {
+    St s2;
+    if (rs) rs->close(&s2);
+    if (meta) meta->release();
+    if (stmt) stmt->free(&s2);
+    tr->commit(&s2);
+  };
+  try {
+    stmt = a->prepare(&st, tr, 0,
+                      "SELECT CAST(TRIM(RDB$CHARACTER_SET_NAME) AS VARCHAR(63) CHARACTER SET OCTETS) FROM RDB$DATABASE", 3,
+                      IStatement::PREPARE_PREFETCH_METADATA);
+    st.check();
+    meta = stmt->getOutputMetadata(&st);
+    st.check();
+    std::vector<uint8_t> buf(meta->getMessageLength(&st));
+    unsigned off = meta->getOffset(&st, 0), noff = meta->getNullOffset(&st, 0);
+    rs = stmt->openCursor(&st, tr, nullptr, nullptr, meta, 0);
+    st.check();
+    if (rs->fetchNext(&st, buf.data()) == IStatus::RESULT_OK) {
+      int16_t isNull;
+      std::memcpy(&isNull, &buf[noff], 2);
+      uint16_t len;
+      std::memcpy(&len, &buf[off], 2);
+      w = !isNull && std::string_view(reinterpret_cast<const char*>(&buf[off + 2]), len) == "WIN1252";
+    }
+    st.check();
+  } catch (...) {
+    end();
+    throw;
+  }
+  end();
+  return w;
+}
+
+}  // namespace
+
+// A database whose set is WIN1252 is read through a WIN1252 connection: the engine
+// then hands its texts over as they are stored, instead of converting every value of
+// every row to UTF-8 (most of the time of reading a long list went there), and this
+// layer converts the few that are not plain ASCII.
+Attachment::Attachment(const ConnParams& p) : params_(p) {
+  Charsets& cs = TheCharsets();
+  std::optional<bool> known;
+  {
+    std::lock_guard lock(cs.mu);
+    auto it = cs.win1252.find(p.location);
+    if (it != cs.win1252.end()) known = it->second;
+  }
+  api_ = Attach(p, known.value_or(false) ? "WIN1252" : "UTF8");
+  if (!known) {
+    bool w = false;
+    try {
+      w = DatabaseIsWin1252(api_);
+    } catch (...) {
+      Detach(api_);
+      api_ = nullptr;
+      throw;
+    }
+    {
+      std::lock_guard lock(cs.mu);
+      cs.win1252[p.location] = w;
+    }
+    if (w) {
+      Detach(api_);
+      api_ = nullptr;
+      api_ = Attach(p, "WIN1252");
+    }
+    known = w;
+  }
+  win1252_ = *known;
 }
 
 Attachment::~Attachment() {
@@ -131,8 +257,9 @@ std::shared_ptr<Statement> Attachment::Prepare(Transaction& tr, const std::strin
     lru_.splice(lru_.begin(), lru_, it->second);
     return it->second->st;
   }
+  const std::string text = win1252_ ? ToConnection(sql) : sql;
   St st;
-  IStatement* s = api_->prepare(&st, tr.api(), 0, sql.c_str(), static_cast<unsigned>(params_.dialect),
+  IStatement* s = api_->prepare(&st, tr.api(), 0, text.c_str(), static_cast<unsigned>(params_.dialect),
                                 IStatement::PREPARE_PREFETCH_METADATA);
   st.check();
   auto stmt = std::make_shared<Statement>(*this, s);
@@ -520,6 +647,11 @@ Statement::Statement(Attachment& att, IStatement* api) : att_(att), api_(api) {
     std::string alias = out_->getAlias(&st, i);
     std::string field = out_->getField(&st, i);
     std::string rel = out_->getRelation(&st, i);
+    if (att_.Win1252()) {
+      alias = FromConnection(alias);
+      field = FromConnection(field);
+      rel = FromConnection(rel);
+    }
     if (alias.empty()) alias = field;
     // Columns sharing a name get _1, _2 ... in the order they come.
     std::string name = alias;
@@ -850,8 +982,31 @@ std::unique_ptr<Cursor> Statement::Open(Transaction& tr, const std::vector<Varia
   return std::make_unique<Cursor>(shared_from_this(), tr, rs);
 }
 
-void Statement::Decode(const uint8_t* buf, Transaction& tr, TRecord& out) const {
+namespace {
+// The column's text as a value: the previous row's when it holds the same bytes.
+// `win1252`: the bytes are WIN1252, made UTF-8 first.
+void SetText(Variant& out, std::string_view s, bool bytes, Variant* last, bool win1252) {
+  std::string utf8;
+  if (win1252 && !Ascii(s)) {
+    utf8 = Win1252ToUtf8(s);
+    s = utf8;
+  }
+  if (last) {
+    if (last->IsText() && last->View() == s && (last->Type() == VarType::Blob) == bytes) {
+      out = *last;
+      return;
+    }
+    *last = bytes ? Variant::FromBlob(s) : Variant(s);
+    out = *last;
+    return;
+  }
+  out = bytes ? Variant::FromBlob(s) : Variant(s);
+}
+}  // namespace
+
+void Statement::Decode(const uint8_t* buf, Transaction& tr, TRecord& out, std::vector<Variant>* last) const {
   out.v.resize(cols_.size());
+  if (last && last->size() != cols_.size()) last->assign(cols_.size(), Variant());
   for (size_t i = 0; i < cols_.size(); ++i) {
     const Column& c = cols_[i];
     int16_t isNull;
@@ -865,14 +1020,14 @@ void Statement::Decode(const uint8_t* buf, Transaction& tr, TRecord& out) const 
       case SQL_TEXT: {
         std::string_view s(reinterpret_cast<const char*>(p), c.length);
         if (c.charset == kUtf8) s = Utf8Left(s, static_cast<size_t>(c.def.Size));
-        out.v[i] = c.charset == kOctets ? Variant::FromBlob(s) : Variant(s);
+        SetText(out.v[i], s, c.charset == kOctets, last ? &(*last)[i] : nullptr, c.charset == kWin1252);
         break;
       }
       case SQL_VARYING: {
         uint16_t len;
         std::memcpy(&len, p, 2);
         std::string_view s(reinterpret_cast<const char*>(p + 2), len);
-        out.v[i] = c.charset == kOctets ? Variant::FromBlob(s) : Variant(s);
+        SetText(out.v[i], s, c.charset == kOctets, last ? &(*last)[i] : nullptr, c.charset == kWin1252);
         break;
       }
       case SQL_SHORT: {
@@ -929,6 +1084,7 @@ void Statement::Decode(const uint8_t* buf, Transaction& tr, TRecord& out) const 
         ISC_QUAD q;
         std::memcpy(&q, p, 8);
         std::string data = ReadBlob(att_, tr, q, c.subType == 1);
+        if (c.subType == 1 && c.charset == kWin1252 && !Ascii(data)) data = Win1252ToUtf8(data);
         out.v[i] = c.subType == 1 ? Variant(data) : Variant::FromBlob(data);
         break;
       }
@@ -940,22 +1096,24 @@ void Statement::Decode(const uint8_t* buf, Transaction& tr, TRecord& out) const 
 // ---------------------------------------------------------------- cursor
 
 Cursor::Cursor(std::shared_ptr<Statement> st, Transaction& tr, IResultSet* rs)
-    : st_(std::move(st)), tr_(&tr), rs_(rs), buf_(st_->OutLength() ? st_->OutLength() : 1) {}
+    : st_(std::move(st)), tr_(&tr), rs_(rs), status_(Master()->getStatus()), buf_(st_->OutLength() ? st_->OutLength() : 1) {}
 
 Cursor::~Cursor() {
   try {
     Close();
   } catch (...) {
   }
+  status_->dispose();
 }
 
 bool Cursor::Fetch(TRecord& out) {
   if (!rs_) return false;
-  St st;
-  int r = rs_->fetchNext(&st, buf_.data());
-  st.check();
+  status_->init();
+  CheckStatusWrapper w(status_);
+  int r = rs_->fetchNext(&w, buf_.data());
+  Check(&w);
   if (r != IStatus::RESULT_OK) return false;
-  st_->Decode(buf_.data(), *tr_, out);
+  st_->Decode(buf_.data(), *tr_, out, &last_);
   return true;
 }
 
@@ -1049,7 +1207,17 @@ void ClearPool() {
   }
 }
 
+namespace {
+// A database made or dropped at a location may hold another set than the one there before.
+void ForgetCharset(const std::string& location) {
+  Charsets& cs = TheCharsets();
+  std::lock_guard lock(cs.mu);
+  cs.win1252.erase(location);
+}
+}  // namespace
+
 void CreateDatabase(const ConnParams& p, const std::string& charset, int pageSize) {
+  ForgetCharset(p.location);
   std::vector<uint8_t> dpb = Dpb(p, true, charset, pageSize);
   St st;
   IProvider* prov = Master()->getDispatcher();
@@ -1062,6 +1230,7 @@ void CreateDatabase(const ConnParams& p, const std::string& charset, int pageSiz
 
 void DropDatabase(const ConnParams& p) {
   ClearPool();
+  ForgetCharset(p.location);
   std::vector<uint8_t> dpb = Dpb(p, false, {}, 0);
   St st;
   IProvider* prov = Master()->getDispatcher();

@@ -52,6 +52,9 @@ class Attachment {
 
   Firebird::IAttachment* api() const { return api_; }
   const ConnParams& params() const { return params_; }
+  // Texts travel in WIN1252, the database's own set (statements, values, blobs and
+  // messages are turned from and into UTF-8 here); false: in UTF-8.
+  bool Win1252() const { return win1252_; }
   // A prepared statement for the text (positional '?'), from the cache when it was
   // prepared before on this attachment.
   std::shared_ptr<Statement> Prepare(Transaction& tr, const std::string& sql);
@@ -61,6 +64,7 @@ class Attachment {
  private:
   Firebird::IAttachment* api_ = nullptr;
   ConnParams params_;
+  bool win1252_ = false;
   struct CacheEntry {
     std::string sql;
     std::shared_ptr<Statement> st;
@@ -120,7 +124,11 @@ class Cursor {
   std::shared_ptr<Statement> st_;
   Transaction* tr_;
   Firebird::IResultSet* rs_;
+  Firebird::IStatus* status_;  // one for every fetch of the cursor
   std::vector<uint8_t> buf_;
+  // Each column's last text: a row repeating it shares the buffer (codes, flags and
+  // names repeat down a list) instead of allocating a copy.
+  std::vector<Variant> last_;
 };
 
 class Statement : public std::enable_shared_from_this<Statement> {
@@ -138,8 +146,9 @@ class Statement : public std::enable_shared_from_this<Statement> {
   // EXECUTE PROCEDURE): runs and decodes the row into out.
   uint64_t ExecuteReturning(Transaction& tr, const std::vector<Variant>& values, TRecord& out);
   std::unique_ptr<Cursor> Open(Transaction& tr, const std::vector<Variant>& values);
-  // Converts one fetched row.
-  void Decode(const uint8_t* buf, Transaction& tr, TRecord& out) const;
+  // Converts one fetched row. With `last` (one value per column, kept by the
+  // caller between rows), a text equal to the column's previous one shares its buffer.
+  void Decode(const uint8_t* buf, Transaction& tr, TRecord& out, std::vector<Variant>* last = nullptr) const;
   unsigned OutLength() const { return outLength_; }
   Firebird::IMessageMetadata* OutMeta() const { return out_; }
 

@@ -9,6 +9,7 @@
 #include "platform/db/connection.h"
 #include "platform/db/provider.h"
 #include "platform/db/query.h"
+#include "platform/text/encoding.h"
 #include "support/test_databases.h"
 
 using namespace vel;
@@ -179,6 +180,71 @@ TEST_P(FirebirdTest, ReadWithParametersAndCopyIntoAnotherDataset) {
   copy.ProviderName = "dspTipos";
   EXPECT_EQ(copy.ApplyUpdates(0), 0);
   EXPECT_EQ(Count("WHERE NOME = 'Alterado'"), 1);
+}
+
+// Texts are stored in the database's own set and read back whole whichever way they
+// travel: a column, a literal of the statement, a text cast to a memo and back, a
+// quoted key of an error; a value repeated down the list never stands in for another.
+TEST_P(FirebirdTest, TextsKeepTheirCharactersWhicheverWayTheyAreRead) {
+  struct Linha {
+    const char *nome, *uf, *obs;
+  };
+  const Linha linhas[] = {
+      {"João", "S", "ção — €"}, {"João", "S", nullptr}, {"Ávila “São”", "N", "ção — €"}, {"João", "S", "x"}, {"", "", ""}};
+  TClientDataSet& cds = m->cdsTipos;
+  cds.Params.ParamByName("ID").SetAsInteger(0);
+  cds.Open();
+  int id = 0;
+  for (const Linha& l : linhas) {
+    cds.Append();
+    cds.FieldByName("ID").SetAsInteger(++id);
+    cds.FieldByName("NOME").SetAsString(l.nome);
+    cds.FieldByName("UF").SetAsString(l.uf);
+    if (l.obs) cds.FieldByName("OBS").SetAsString(l.obs);
+    cds.Post();
+  }
+  ASSERT_EQ(cds.ApplyUpdates(0), 0);
+  cds.Close();
+
+  TSQLQuery q(nullptr, "q");
+  q.SQLConnection = &m->Conexao;
+  q.SetSQL(
+      "SELECT ID, NOME, UF, OBS, CAST(OBS AS VARCHAR(60)) AS OBS_TEXTO, CAST(NOME AS BLOB SUB_TYPE TEXT) AS NOME_MEMO, "
+      "OCTET_LENGTH(NOME) AS BYTES, 'Conceição' AS LITERAL FROM TIPOS ORDER BY ID");
+  q.Open();
+  for (const Linha& l : linhas) {
+    ASSERT_FALSE(q.Eof());
+    SCOPED_TRACE(q.FieldByName("ID").AsInteger());
+    EXPECT_EQ(q.FieldByName("NOME").AsString(), l.nome);
+    // CHAR keeps its blanks; an empty text is stored as null.
+    EXPECT_EQ(q.FieldByName("UF").AsString(), *l.uf ? std::string(l.uf) + " " : "");
+    EXPECT_EQ(q.FieldByName("OBS").AsString(), l.obs ? l.obs : "");
+    EXPECT_EQ(q.FieldByName("OBS_TEXTO").AsString(), l.obs ? l.obs : "");
+    EXPECT_EQ(q.FieldByName("NOME_MEMO").AsString(), l.nome);
+    // One byte a character: the database holds them in its own set, not as UTF-8.
+    EXPECT_EQ(q.FieldByName("BYTES").AsInteger(), static_cast<int>(Utf8Length(l.nome)));
+    EXPECT_EQ(q.FieldByName("LITERAL").AsString(), "Conceição");
+    q.Next();
+  }
+  EXPECT_EQ(Count("WHERE NOME = 'João'"), 3);
+
+  // A character the database's set lacks is refused, not stored as another one.
+  cds.Params.ParamByName("ID").SetAsInteger(0);
+  cds.Open();
+  cds.Append();
+  cds.FieldByName("ID").SetAsInteger(10);
+  cds.FieldByName("NOME").SetAsString("seta →");
+  cds.Post();
+  EXPECT_EQ(cds.ApplyUpdates(0), 1);
+  EXPECT_EQ(Count("WHERE ID = 10"), 0);
+  // A key quoted by an error reads as it was typed.
+  m->Conexao.ExecuteDirect("ALTER TABLE TIPOS ADD CONSTRAINT UQ_TIPOS_NOME UNIQUE (NOME, ID)");
+  try {
+    m->Conexao.ExecuteDirect("INSERT INTO TIPOS (ID, NOME) VALUES (1, 'João')");
+    FAIL();
+  } catch (const EDatabaseError& e) {
+    EXPECT_TRUE(IsValidUtf8(e.what())) << e.what();
+  }
 }
 
 TEST_P(FirebirdTest, TwoDatasetsInOneTransactionLeaveNothingWhenTheSecondFails) {
