@@ -43,6 +43,7 @@
 #include "reception/embracement/u_telas_acolhimento.h"
 #include "documents/u_telas_documentos.h"
 #include "documents/certificates/u_telas_atestados.h"
+#include "documents/guides/u_telas_guias.h"
 #include "signing/u_telas_assinatura.h"
 #include "documents/lme/u_telas_lme.h"
 #include "documents/orientation/u_telas_orientacao.h"
@@ -169,6 +170,7 @@ int main(int argc, char** argv) {
   RegistraTelasDocumentos();
   RegistraTelasProgramas();
   RegistraTelasAtestados();
+  RegistraTelasGuias();
   RegistraTelasAssinatura();
   RegistraTelasLME();
   RegistraTelasOrientacao();

@@ -12,9 +12,12 @@ constexpr TCampo kCampos[] = {
     {.campo = "HIPOTESE", .tamanho = 200},
 };
 constexpr std::string_view kChave[] = {"ID_GUIA_ENCA"};
-constexpr std::string_view kSemFlag[] = {
-    "NOME",      "DATANASCIMENTO", "NCARTAO",        "CELULAR",           "FONE",   "NOMEFANTASIA", "MEDICO",
-    "DESCRICAO", "LAYOUT",         "DE_ENCA_STATUS", "DE_ENCA_TIPO_VAGA", "DE_CBO", "LUGAR",        "USUARIO"};
+constexpr std::string_view kSemFlag[] = {"NOME", "DATANASCIMENTO", "NCARTAO", "CELULAR", "FONE", "NOMEFANTASIA", "MEDICO",
+                                         "DESCRICAO", "LAYOUT", "DE_ENCA_STATUS", "DE_ENCA_TIPO_VAGA", "DE_CBO", "LUGAR",
+                                         "USUARIO",
+                                         // of the print query
+                                         "ENDERECO", "NUMERO", "COMPLEMENTO", "BAIRRO", "SEXO", "MAE", "MEDICO_CONSELHO",
+                                         "MEDICO_REGISTRO", "MEDICO_CONSELHO_UF", "USUARIO_NOME", "NOMECOMPLETO"};
 
 constexpr std::string_view kBase =
     "SELECT E.*, P.NOME, P.DATANASCIMENTO, P.NCARTAO, P.CELULAR, P.FONE, U.NOMEFANTASIA, M.NOME AS MEDICO, "
@@ -74,9 +77,16 @@ std::string TEncaminhamento_T::Get_SQL(int TipoSQL) const {
     case 4: return PorServico(false);
     case 12:
       return std::string(kBase) +
-             ", EB.*, US.NOMECOMPLETO AS USUARIO_NOME, US.NOMECOMPLETO FROM ENCAMINHAMENTO E"
+             ", EB.*, US.NOMECOMPLETO AS USUARIO_NOME, US.NOMECOMPLETO, P.ENDERECO, P.NUMERO, P.COMPLEMENTO, "
+             "RG.DESCRICAO AS BAIRRO, P.SEXO, P.MAE, M.TIPCODIGO AS MEDICO_CONSELHO, M.NUMEROCR AS MEDICO_REGISTRO, "
+             "M.UFCR AS MEDICO_CONSELHO_UF FROM ENCAMINHAMENTO E"
              " LEFT JOIN ENCAMINHAMENTO_BLOB EB ON EB.ID_GUIA_ENCA = E.ID_GUIA_ENCA" +
-             std::string(kJuncoes) + " WHERE E.ID_GUIA_ENCA = :ID_GUIA_ENCA";
+             std::string(kJuncoes) +
+             " LEFT JOIN REGIAO RG ON RG.CD_BAIRRO = P.CD_BAIRRO WHERE E.ID_GUIA_ENCA = :ID_GUIA_ENCA";
+    // The guides and requests of one encounter sheet.
+    case 6:
+      return "SELECT E.CD_UNIDADE, E.ID_GUIA_ENCA FROM ENCAMINHAMENTO E WHERE E.CD_UNIDADE = :CD_UNIDADE AND "
+             "E.NFICHA = :NFICHA ORDER BY E.ID_GUIA_ENCA";
     default: return {};
   }
 }

@@ -96,6 +96,7 @@ std::string ConsultaLista(bool porFicha, bool assinadas, bool paciente, bool med
       "P.DATANASCIMENTO, P.AREA, P.MICROAREA, P.FAMILIA, P.USOMUN, P.EMAIL, M.NOME AS MEDICO, M.FLG_GENERICO, "
       "R.DE_RISCO, R.COR_GRID, R.PRIORIDADE, E.ESPECIFICACAO, COALESCE(C.NOME, 'SUS') AS CONVENIO, "
       "(SELECT COUNT(*) FROM RECEITA X WHERE X.CD_UNIDADE = F.CD_UNIDADE AND X.NFICHA = F.NFICHA) AS QTD_RECEITAS, "
+      "(SELECT COUNT(*) FROM ENCAMINHAMENTO X WHERE X.CD_UNIDADE = F.CD_UNIDADE AND X.NFICHA = F.NFICHA) AS QTD_GUIAS, "
       "(SELECT COUNT(*) FROM FICHAATENDIMENTO_ATESTADO X WHERE X.CD_UNIDADE = F.CD_UNIDADE AND X.NFICHA = F.NFICHA) "
       "AS QTD_ATESTADOS, CASE WHEN FP.CD_PROTOCOLO IS NULL THEN 'S' ELSE 'N' END AS ASSINAR "
       "FROM FICHAATENDIMENTO F LEFT JOIN CADSOCIAL P ON P.NMATRICULA = F.NMATRICULA "
@@ -377,6 +378,7 @@ void TfrmMonitor_Assinaturas::btnEnviarClick() {
   f.Profissional = cdsLista.FieldByName("MEDICO").AsString();
   f.Especialidade = cdsLista.FieldByName("ESPECIFICACAO").AsString();
   f.QtdReceitas = cdsLista.FieldByName("QTD_RECEITAS").AsInteger();
+  f.QtdGuias = cdsLista.FieldByName("QTD_GUIAS").AsInteger();
   f.QtdAtestados = cdsLista.FieldByName("QTD_ATESTADOS").AsInteger();
   std::string erro, aviso;
   try {

@@ -10,12 +10,14 @@
 #include "data/u_log_servidor.h"
 #include "data/utf8.h"
 #include "documents/certificates/u_dm_atestado.h"
+#include "documents/guides/u_dm_solicitacoes_guias.h"
 #include "documents/u_dm_receita.h"
 #include "frame/u_dm.h"
 #include "frame/u_mm.h"
 #include "frame/u_registro_telas.h"
 #include "model/u_classe_atestado_pdf.h"
 #include "model/u_classe_documento_protocolo.h"
+#include "model/u_classe_encaminhamento.h"
 #include "model/u_classe_usuario_certificado.h"
 #include "platform/core/datetime.h"
 #include "platform/crypto/certificado.h"
@@ -23,6 +25,7 @@
 #include "platform/pdf/assinatura_pdf.h"
 #include "platform/text/format.h"
 #include "platform/ui/session.h"
+#include "reports/framework/u_classe_encaminhamento_pdf.h"
 #include "reports/framework/u_classe_fichaatendimento_pdf.h"
 #include "reports/framework/u_classe_receita_pdf.h"
 
@@ -81,6 +84,7 @@ TdmAssinatura::TdmAssinatura(TComponent* owner) : TDataModule(owner, "dmAssinatu
   };
   liga(sqlFicPdf, dspFicPdf, cdsFicPdf, "FICHAATENDIMENTO_PDF", TFichaatendimento_pdf);
   liga(sqlRecPdf, dspRecPdf, cdsRecPdf, "RECEITA_PDF", TReceita_pdf);
+  liga(sqlEncPdf, dspEncPdf, cdsEncPdf, "ENCAMINHAMENTO_PDF", TEncaminhamento_pdf);
   liga(sqlAtePdf, dspAtePdf, cdsAtePdf, "ATESTADO_PDF", TAtestado_pdf);
   GeraPdfFicha = [](int NFicha) -> std::string {
     if (!TelaRegistrada("dmiFichaPreenchida")) return {};
@@ -195,6 +199,23 @@ int TdmAssinatura::AssinaFicha(int Unidade, int NFicha, const std::string& Pacie
          ano + "-" + rec,
          {{"CD_UNIDADE", Variant(Unidade)}, {"ANO_RECEITA", Variant(StrToInt(ano))}, {"CD_RECEITA", Variant(StrToInt(rec))}},
          [ano, rec] { return dmiReceita().GerarPDF(ano + "-" + rec); }});
+  }
+  d.cdsGet_Values.Close();
+  lista(TEncaminhamento.Get_SQL(6));
+  for (TClientDataSet& r = d.cdsGet_Values; !r.Eof(); r.Next()) {
+    const int g = r.FieldByName("ID_GUIA_ENCA").AsInteger();
+    docs.push_back({&cdsEncPdf,
+                    "ENCAMINHAMENTO_PDF",
+                    "Guia: " + std::to_string(g),
+                    TEncaminhamento_pdf.Get_SQL(2),
+                    std::to_string(g),
+                    {{"CD_UNIDADE", Variant(Unidade)}, {"ID_GUIA_ENCA", Variant(g)}},
+                    [g] {
+                      TdmiSolicitacoesGuias& m = dmiSolicitacoesGuias();
+                      m.Guia = g;
+                      std::string arquivo;
+                      return m.GerarPDF(arquivo) ? arquivo : std::string();
+                    }});
   }
   d.cdsGet_Values.Close();
   lista(

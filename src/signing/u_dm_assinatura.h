@@ -1,5 +1,5 @@
 // TdmAssinatura: signing an encounter sheet's stored PDFs (the sheet, its
-// prescriptions and its certificates) with the session user's certificate. The
+// prescriptions, its referral guides and requests, and its certificates) with the session user's certificate. The
 // PKCS#12 is read from USUARIO_CERTIFICADO in memory only; each signed document gets a
 // protocol (16 hexadecimal characters from the system's random generator) stored in
 // DOCUMENTO_PROTOCOLO in the same save as the signed PDF; documents that carry a
@@ -38,6 +38,9 @@ class TdmAssinatura : public TDataModule {
   TSQLQuery sqlRecPdf{this, "sqlRecPdf"};
   TDataSetProvider dspRecPdf{this, "dspRecPdf"};
   TClientDataSet cdsRecPdf{this, "cdsRecPdf"};
+  TSQLQuery sqlEncPdf{this, "sqlEncPdf"};
+  TDataSetProvider dspEncPdf{this, "dspEncPdf"};
+  TClientDataSet cdsEncPdf{this, "cdsEncPdf"};
   TSQLQuery sqlAtePdf{this, "sqlAtePdf"};
   TDataSetProvider dspAtePdf{this, "dspAtePdf"};
   TClientDataSet cdsAtePdf{this, "cdsAtePdf"};

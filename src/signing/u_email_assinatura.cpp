@@ -102,6 +102,12 @@ std::string EnviaDocumentosAssinados(const TFichaEmail& f, const TParametrosEmai
                           "ORDER BY R.ANO_RECEITA, R.CD_RECEITA",
                           f, {"ANO_RECEITA", "CD_RECEITA", "PDF_ARQUIVO"}))
       m.Anexos.push_back(Pdf("RECEITA_" + u + "-" + l[0] + "-" + l[1] + "_cert.pdf", std::move(l[2])));
+  if (p.Guias && f.QtdGuias > 0)
+    for (auto& l : Linhas("SELECT E.ID_GUIA_ENCA, P.PDF_ARQUIVO FROM ENCAMINHAMENTO E JOIN ENCAMINHAMENTO_PDF P ON "
+                          "P.ID_GUIA_ENCA = E.ID_GUIA_ENCA AND P.CD_UNIDADE = E.CD_UNIDADE WHERE E.CD_UNIDADE = "
+                          ":CD_UNIDADE AND E.NFICHA = :NFICHA AND P.CD_PROTOCOLO IS NOT NULL ORDER BY E.ID_GUIA_ENCA",
+                          f, {"ID_GUIA_ENCA", "PDF_ARQUIVO"}))
+      m.Anexos.push_back(Pdf("ENCAMINHA_" + u + "-" + l[0] + "_cert.pdf", std::move(l[1])));
   if (p.Atestados && f.QtdAtestados > 0)
     for (auto& l : Linhas("SELECT CD_ATESTADO, PDF_ARQUIVO FROM ATESTADO_PDF WHERE CD_UNIDADE = :CD_UNIDADE AND NFICHA = "
                           ":NFICHA AND CD_PROTOCOLO IS NOT NULL ORDER BY CD_ATESTADO",

@@ -24,7 +24,7 @@ TParametrosEmail LeParametrosEmail(int Usuario);
 struct TFichaEmail {
   int Unidade = 0, NFicha = 0;
   std::string Data, Paciente, EmailPaciente, Profissional, Especialidade;
-  int QtdReceitas = 0, QtdAtestados = 0;
+  int QtdReceitas = 0, QtdGuias = 0, QtdAtestados = 0;
 };
 
 // "[DATA]", "[PACIENTE]", "[UNIDADE]", "[PROFISSIONAL]" and "[ESPECIALIDADE]" replaced,

@@ -93,6 +93,7 @@ struct SmtpLocal {
 
 const char* const kFicha = "%PDF-1.4 ficha assinada\n";
 const char* const kReceita = "%PDF-1.4 receita assinada\n";
+const char* const kGuia = "%PDF-1.4 guia assinada\n";
 
 std::string Hex(const std::string& b) {
   static const char* k = "0123456789ABCDEF";
@@ -144,6 +145,16 @@ struct Envio {
     Executa(m.dbs.main,
             "INSERT INTO RECEITA_PDF (CD_UNIDADE, ANO_RECEITA, CD_RECEITA, NFICHA, CD_USUARIO, DATA, PDF_ARQUIVO) VALUES (" +
                 u + ", 2026, 32, 9401, 1, '2026-03-09', x'" + Hex(std::string("%PDF-1.4 sem assinatura\n")) + "')");
+    // A signed referral guide of the sheet.
+    Executa(
+        m.dbs.main,
+        "INSERT INTO ENCAMINHAMENTO (ID_GUIA_ENCA, NMATRICULA, CD_ENCAM, DT_GUIA_ENCA, CD_UNIDADE, NFICHA) VALUES (9402, "
+        "1, 160, '2026-03-09', " +
+            u + ", 9401)");
+    Executa(m.dbs.main,
+            "INSERT INTO ENCAMINHAMENTO_PDF (ID_GUIA_ENCA, CD_UNIDADE, CD_USUARIO, DATA, PDF_ARQUIVO, CD_PROTOCOLO) VALUES "
+            "(9402, " +
+                u + ", 1, '2026-03-09', x'" + Hex(kGuia) + "', '00000000000000A3')");
   }
   ~Envio() {
     Settings::Process().Set("Email", "ArquivoCA", "");
@@ -163,6 +174,7 @@ struct Envio {
     t.Type("mmMensagem",
            "Olá [PACIENTE], documentos de [DATA] em [UNIDADE] com [PROFISSIONAL] ([ESPECIALIDADE]). [paciente]");
     t.Check("chReceitas", true);
+    t.Check("chGuias", true);
     t.Click("btnSalvar_SMS");
     ASSERT_FALSE(t.HasMessage()) << t.MessageText();
   }
@@ -176,7 +188,7 @@ struct Envio {
 
 }  // namespace
 
-TEST(EmailAssinatura, MailsTheSignedSheetAndPrescriptionAndMarksTheSheet) {
+TEST(EmailAssinatura, MailsTheSignedSheetPrescriptionAndGuideAndMarksTheSheet) {
   Envio k;
   SmtpLocal smtp(k.ac, "smtp", "ubs.centro@exemplo.gov.br", "segredo-smtp");
   TestClient& c = *k.c;
@@ -194,7 +206,8 @@ TEST(EmailAssinatura, MailsTheSignedSheetAndPrescriptionAndMarksTheSheet) {
   const std::string unidade = k.Um("SELECT NOMEFANTASIA FROM CADUNI WHERE CD_UNIDADE = " + k.u);
   const std::string medico = k.Um("SELECT NOME FROM CADMEDICO WHERE CD_MEDICO = '0000001'");
   const std::string espec = k.Um("SELECT ESPECIFICACAO FROM ESPECIALIDADES WHERE CD_ESPEC = '001'");
-  const std::string ficha = "FICHA_" + k.u + "-9401_cert.pdf", receita = "RECEITA_" + k.u + "-2026-31_cert.pdf";
+  const std::string ficha = "FICHA_" + k.u + "-9401_cert.pdf", receita = "RECEITA_" + k.u + "-2026-31_cert.pdf",
+                    guia = "ENCAMINHA_" + k.u + "-9402_cert.pdf";
   EXPECT_EQ(smtp.Resumo(),
             "From: Clínica São José <ubs.centro@exemplo.gov.br>\n"
             "Reply-To: ubs.centro@exemplo.gov.br\n"
@@ -207,7 +220,9 @@ TEST(EmailAssinatura, MailsTheSignedSheetAndPrescriptionAndMarksTheSheet) {
                 "Anexo: application/pdf " +
                 ficha + " " + ficha + " " + std::to_string(std::strlen(kFicha)) + " " + Sha256(k.ac, kFicha) +
                 " Arquivo Anexo: " + ficha + "\n" + "Anexo: application/pdf " + receita + " " + receita + " " +
-                std::to_string(std::strlen(kReceita)) + " " + Sha256(k.ac, kReceita) + " Arquivo Anexo: " + receita + "\n");
+                std::to_string(std::strlen(kReceita)) + " " + Sha256(k.ac, kReceita) + " Arquivo Anexo: " + receita + "\n" +
+                "Anexo: application/pdf " + guia + " " + guia + " " + std::to_string(std::strlen(kGuia)) + " " +
+                Sha256(k.ac, kGuia) + " Arquivo Anexo: " + guia + "\n");
   // The raw text: headers encoded, nothing in clear beyond ASCII.
   const std::string bruto = smtp.Le("000.eml");
   EXPECT_NE(bruto.find("Subject: =?UTF-8?B?"), std::string::npos);

@@ -1,7 +1,7 @@
 // The signature monitor on the real database with a test CA's certificate: a run
-// signs a finished sheet and its two prescriptions (three protocols, each in
-// DOCUMENTO_PROTOCOLO with the signed PDF, valid for pdfsig), a second run signs
-// nothing again; the certificate cases (valid, expired, expiring today, wrong password,
+// signs a finished sheet, its two prescriptions and its referral guide (four
+// protocols, each in DOCUMENTO_PROTOCOLO with the signed PDF, valid for pdfsig), a
+// second run signs nothing again; the certificate cases (valid, expired, expiring today, wrong password,
 // another thumbprint, none); the protocol's form and a drawn code that already
 // exists.
 #include <gtest/gtest.h>
@@ -20,6 +20,7 @@
 #include "platform/crypto/certificado.h"
 #include "platform/text/format.h"
 #include "signing/ac_teste.h"
+#include "signing/f_monitor_assinatura.h"
 #include "signing/u_dm_assinatura.h"
 #include "support_sessao/sessao.h"
 
@@ -65,6 +66,11 @@ struct Monitor {
               "INSERT INTO RECEITA (CD_UNIDADE, ANO_RECEITA, CD_RECEITA, NFICHA, NMATRICULA, DT_RECEITA, RECEITA) "
               "VALUES (" +
                   u + ", 2025, " + std::to_string(r) + ", 9401, 1, '" + hoje + "', 'Uso contínuo')");
+    // A referral guide of the sheet, of a type with a print layout: its PDF is made first.
+    Executa(m.dbs.main,
+            "INSERT INTO ENCAMINHAMENTO (ID_GUIA_ENCA, NMATRICULA, CD_ENCAM, DT_GUIA_ENCA, ID_ENCA_STATUS, CD_UNIDADE, "
+            "NFICHA, CD_MEDICO, CD_CBO) VALUES (9402, 1, 160, '" +
+                hoje + "', 1, " + u + ", 9401, '0000001', '225120')");
   }
   ~Monitor() { Settings::Process().Set("Relatorios", "PastaPdf", ""); }
   void Registra(const std::string& id, const std::string& vencimento) {
@@ -107,7 +113,7 @@ struct Monitor {
 
 }  // namespace
 
-TEST(MonitorAssinatura, ARunSignsTheSheetAndItsPrescriptionsOnceEach) {
+TEST(MonitorAssinatura, ARunSignsTheSheetItsPrescriptionsAndItsGuideOnceEach) {
   Monitor k;
   TestClient& c = *k.c;
   c.Run([] {
@@ -118,6 +124,10 @@ TEST(MonitorAssinatura, ARunSignsTheSheetAndItsPrescriptionsOnceEach) {
   EXPECT_EQ(c.Text("frmMonitor_Assinaturas"), ".: Monitor de Assinaturas");
   c.Click("btnPesquisa");
   ASSERT_EQ(c.RowCount("dbgLista"), 1);
+  c.Run([] {
+    TClientDataSet& l = frmMonitor_Assinaturas().cdsLista;
+    EXPECT_EQ(l.FieldByName("QTD_RECEITAS").AsString() + "|" + l.FieldByName("QTD_GUIAS").AsString(), "2|1");
+  });
   c.Click("btnAssinar");
   ASSERT_EQ(c.TopForm(), "frmInputSenhaCertificado");
   c.Type("edSenha", "1234");
@@ -125,16 +135,17 @@ TEST(MonitorAssinatura, ARunSignsTheSheetAndItsPrescriptionsOnceEach) {
   EXPECT_EQ(c.MessageText(), "Documento(s) assinado(s) com sucesso!") << c.Text("mmErros");
   FechaMensagens(c);
   EXPECT_EQ(k.Um("SELECT COUNT(*) || '|' || MIN(SISTEMA) || '|' || LIST(DISTINCT ORIGEM) FROM DOCUMENTO_PROTOCOLO"),
-            "3|QUVO_VEL|FICHAATENDIMENTO_PDF,RECEITA_PDF");
+            "4|QUVO_VEL|ENCAMINHAMENTO_PDF,FICHAATENDIMENTO_PDF,RECEITA_PDF");
   for (const std::string& p : Coluna(k.m.dbs.main, "SELECT CD_PROTOCOLO FROM DOCUMENTO_PROTOCOLO"))
     EXPECT_TRUE(std::regex_match(p, std::regex("[0-9A-F]{16}"))) << p;
   // Every stored PDF carries a protocol that DOCUMENTO_PROTOCOLO holds, and the thumbprint.
   EXPECT_EQ(k.Um("SELECT COUNT(*) FROM (SELECT CD_PROTOCOLO, PDF_CERTIFICADO FROM FICHAATENDIMENTO_PDF UNION ALL SELECT "
-                 "CD_PROTOCOLO, PDF_CERTIFICADO FROM RECEITA_PDF) X JOIN DOCUMENTO_PROTOCOLO D ON D.CD_PROTOCOLO = "
-                 "X.CD_PROTOCOLO WHERE X.PDF_CERTIFICADO = '" +
+                 "CD_PROTOCOLO, PDF_CERTIFICADO FROM RECEITA_PDF UNION ALL SELECT CD_PROTOCOLO, PDF_CERTIFICADO FROM "
+                 "ENCAMINHAMENTO_PDF) X JOIN DOCUMENTO_PROTOCOLO D ON D.CD_PROTOCOLO = X.CD_PROTOCOLO WHERE "
+                 "X.PDF_CERTIFICADO = '" +
                  k.cert.Thumbprint + "'"),
-            "3");
-  EXPECT_EQ(Coluna(k.m.dbs.log, "SELECT COUNT(*) FROM LOG WHERE TABELA = 'DOCUMENTO_PROTOCOLO'").front(), "3");
+            "4");
+  EXPECT_EQ(Coluna(k.m.dbs.log, "SELECT COUNT(*) FROM LOG WHERE TABELA = 'DOCUMENTO_PROTOCOLO'").front(), "4");
   // The stored sheet is a valid signed PDF whose stamp reads the protocol.
   const std::string protocolo = k.Um("SELECT CD_PROTOCOLO FROM FICHAATENDIMENTO_PDF WHERE NFICHA = 9401");
   k.c->Run([&] {
@@ -147,6 +158,21 @@ TEST(MonitorAssinatura, ARunSignsTheSheetAndItsPrescriptionsOnceEach) {
   });
   EXPECT_NE(k.ac.Roda("pdfsig ficha_cert.pdf 2>&1 || true").find("Signature is Valid."), std::string::npos);
   EXPECT_NE(k.ac.Roda("pdftotext ficha_cert.pdf - 2>/dev/null").find("Protocolo: " + protocolo), std::string::npos);
+  // The guide, made by its print module, signed the same way.
+  const std::string guia = k.Um("SELECT CD_PROTOCOLO FROM ENCAMINHAMENTO_PDF WHERE ID_GUIA_ENCA = 9402");
+  ASSERT_EQ(guia.size(), 16u);
+  k.c->Run([&] {
+    Tdm& d = dm();
+    d.cdsGet_Data.Close();
+    d.cdsGet_Data.SetCommandText("SELECT PDF_ARQUIVO FROM ENCAMINHAMENTO_PDF WHERE ID_GUIA_ENCA = 9402");
+    d.cdsGet_Data.OpenSetDataTo(d.cdsGet_Values);
+    std::ofstream(k.ac.dir / "guia_cert.pdf", std::ios::binary) << d.cdsGet_Values.FieldByName("PDF_ARQUIVO").AsString();
+    d.cdsGet_Values.Close();
+  });
+  EXPECT_NE(k.ac.Roda("pdfsig guia_cert.pdf 2>&1 || true").find("Signature is Valid."), std::string::npos);
+  const std::string textoGuia = k.ac.Roda("pdftotext guia_cert.pdf - 2>/dev/null");
+  EXPECT_NE(textoGuia.find("Protocolo: " + guia), std::string::npos) << textoGuia;
+  EXPECT_NE(textoGuia.find("CONSULTA EM CARDIOLOGIA"), std::string::npos) << textoGuia;
   // The signed sheet leaves the waiting list; the documents are not signed again.
   EXPECT_EQ(c.RowCount("dbgLista"), 0);
   int mais = -1;
@@ -159,7 +185,7 @@ TEST(MonitorAssinatura, ARunSignsTheSheetAndItsPrescriptionsOnceEach) {
   });
   EXPECT_EQ(mais, 0);
   EXPECT_TRUE(erros.empty());
-  EXPECT_EQ(k.Um("SELECT COUNT(*) FROM DOCUMENTO_PROTOCOLO"), "3");
+  EXPECT_EQ(k.Um("SELECT COUNT(*) FROM DOCUMENTO_PROTOCOLO"), "4");
 }
 
 TEST(MonitorAssinatura, CertificateCases) {

@@ -28,6 +28,7 @@
 #include "reception/embracement/u_telas_acolhimento.h"
 #include "documents/u_telas_documentos.h"
 #include "documents/certificates/u_telas_atestados.h"
+#include "documents/guides/u_telas_guias.h"
 #include "signing/u_telas_assinatura.h"
 #include "documents/lme/u_telas_lme.h"
 #include "documents/orientation/u_telas_orientacao.h"
@@ -86,6 +87,7 @@ Modulo::Modulo(Databases existentes) : dbs(std::move(existentes)) {
   RegistraTelasDocumentos();
   RegistraTelasProgramas();
   RegistraTelasAtestados();
+  RegistraTelasGuias();
   RegistraTelasAssinatura();
   RegistraTelasLME();
   RegistraTelasOrientacao();

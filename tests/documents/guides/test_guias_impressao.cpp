@@ -1,0 +1,126 @@
+// The referral guide print module: the PDF as a user reads it (pdftotext: patient,
+// type, specialty, procedures, texts, professional), its stored row written once
+// however often it is made, user "0" stored as -107, a signed PDF left alone, and a
+// type without a print layout printing and storing nothing, with the message.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+
+#include "documents/guides/u_dm_solicitacoes_guias.h"
+#include "frame/sessao_main.h"
+#include "frame/u_dm.h"
+#include "frame/u_mm.h"
+#include "platform/core/clock.h"
+#include "platform/core/settings.h"
+#include "support_sessao/sessao.h"
+
+using namespace vel;
+using namespace vel::test;
+
+namespace {
+
+std::string Texto(const std::string& pdf) {
+  std::string saida;
+  std::unique_ptr<FILE, int (*)(FILE*)> p(popen(("pdftotext -layout '" + pdf + "' -").c_str(), "r"), pclose);
+  char buf[4096];
+  size_t n;
+  while (p && (n = fread(buf, 1, sizeof buf, p.get())) > 0) saida.append(buf, n);
+  return saida;
+}
+
+struct Impressao {
+  Modulo m;
+  std::unique_ptr<TestClient> c = SessaoNaUnidade(m);
+  std::string u;
+  std::filesystem::path pasta = std::filesystem::path(m.dbs.dir) / "PDF";
+  TestClock relogio{EncodeDate(2025, 3, 21) + EncodeTime(14, 30, 5)};
+  Impressao() {
+    Settings::Process().Set("Relatorios", "PastaPdf", pasta.string());
+    c->Run([&] { u = dm().cdsUA.FieldByName("CD_UNIDADE").AsString(); });
+    Executa(m.dbs.main,
+            "INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, DATA, HORA, NMATRICULA, CD_ESPEC, CD_MEDICO) VALUES (" + u +
+                ", 9901, '2025-03-20', '09:00', 1, '001', '0000001')");
+    Executa(m.dbs.main,
+            "INSERT INTO ENCAMINHAMENTO (ID_GUIA_ENCA, NMATRICULA, CD_ENCAM, DT_GUIA_ENCA, ID_ENCA_STATUS, CD_UNIDADE, "
+            "NFICHA, CD_MEDICO, CD_CBO, HIPOTESE) VALUES (9911, 1, 160, '2025-03-20', 1, " +
+                u + ", 9901, '0000001', '225120', 'Dor torácica aos esforços')");
+    Executa(m.dbs.main,
+            "INSERT INTO ENCAMINHAMENTO_BLOB (ID_GUIA_ENCA, RESUMO, SOLICITACAO) VALUES (9911, 'Hipertenso há dez anos.', "
+            "'Avaliação do especialista.')");
+    for (const char* item : {"1, 1", "2, 2"})
+      Executa(m.dbs.main,
+              std::string("INSERT INTO ENCA_PROCED (ID_GUIA_ENCA, ID_ITEM, CD_SERVICO) VALUES (9911, ") + item + ")");
+  }
+  ~Impressao() { Settings::Process().Set("Relatorios", "PastaPdf", ""); }
+  // The file's name; empty when GerarPDF failed.
+  std::string Gera() {
+    std::string r;
+    c->Run([&] {
+      TdmiSolicitacoesGuias& g = dmiSolicitacoesGuias();
+      g.Guia = 9911;
+      if (!g.GerarPDF(r)) r.clear();
+    });
+    return r;
+  }
+};
+
+}  // namespace
+
+TEST(ImpressaoGuia, PdfReadsAsTheBuiltInGuideAndItsRowIsKeptOnce) {
+  Impressao k;
+  const std::string arquivo = k.Gera();
+  EXPECT_EQ(std::filesystem::path(arquivo).filename().string(), "ENCAMINHA_" + k.u + "-9911.pdf");
+  ASSERT_TRUE(std::filesystem::exists(arquivo)) << arquivo;
+  const std::string t = Texto(arquivo);
+  const std::string unidade = Um(k.m.dbs, "SELECT NOMEFANTASIA FROM CADUNI WHERE CD_UNIDADE = " + k.u);
+  for (const std::string& s :
+       {std::string("GUIA DE ENCAMINHAMENTO"), std::string("CONSULTA EM CARDIOLOGIA"), std::string("9911"), unidade,
+        std::string("JOÃO BATISTA DOS SANTOS"), std::string("MÉDICO CARDIOLOGISTA"), std::string("AGUARDANDO AGENDAMENTO"),
+        std::string("Dor torácica aos esforços"), std::string("Hipertenso há dez anos."),
+        std::string("Avaliação do especialista."), std::string("HEMOGRAMA COMPLETO"), std::string("GLICEMIA DE JEJUM"),
+        std::string("MARINA ALVES PEREIRA"), std::string("Impresso em 21/03/2025 14:30:05")})
+    EXPECT_NE(t.find(s), std::string::npos) << s << "\n" << t;
+  k.relogio.Advance(1);
+  EXPECT_EQ(k.Gera(), arquivo);
+  EXPECT_EQ(Um(k.m.dbs,
+               "SELECT COUNT(*) || '|' || MIN(CAST(DATA AS VARCHAR(10))) || '|' || MIN(CD_UNIDADE) FROM "
+               "ENCAMINHAMENTO_PDF WHERE ID_GUIA_ENCA = 9911"),
+            "1|2025-03-22|" + k.u);
+  EXPECT_NE(Um(k.m.dbs, "SELECT CD_USUARIO FROM ENCAMINHAMENTO_PDF WHERE ID_GUIA_ENCA = 9911"), "-107");
+}
+
+TEST(ImpressaoGuia, UserZeroIsStoredAsMinus107AndASignedPdfIsLeftAlone) {
+  Impressao k;
+  k.c->Run([] { uMM().US_CODIGO = "0"; });
+  ASSERT_NE(k.Gera(), "");
+  EXPECT_EQ(Um(k.m.dbs, "SELECT CD_USUARIO FROM ENCAMINHAMENTO_PDF WHERE ID_GUIA_ENCA = 9911"), "-107");
+  Executa(k.m.dbs.main,
+          "UPDATE ENCAMINHAMENTO_PDF SET PDF_CERTIFICADO = 'ASSINADO', CD_PROTOCOLO = 'P1', DATA = '2025-03-01' "
+          "WHERE ID_GUIA_ENCA = 9911");
+  EXPECT_NE(k.Gera(), "");
+  EXPECT_EQ(Um(k.m.dbs,
+               "SELECT CAST(DATA AS VARCHAR(10)) || '|' || PDF_CERTIFICADO || '|' || CD_PROTOCOLO FROM "
+               "ENCAMINHAMENTO_PDF WHERE ID_GUIA_ENCA = 9911"),
+            "2025-03-01|ASSINADO|P1");
+}
+
+TEST(ImpressaoGuia, ATypeWithoutLayoutPrintsAndStoresNothing) {
+  Impressao k;
+  Executa(k.m.dbs.main, "DELETE FROM TIPOENCA_LAYOUT WHERE CD_ENCAM = 160");
+  const std::string aviso =
+      "Não foi configurado um modelo de impressão para o tipo de encaminhamento: CONSULTA EM CARDIOLOGIA";
+  EXPECT_EQ(k.Gera(), "");
+  EXPECT_EQ(k.c->MessageText().rfind(aviso, 0), 0u) << k.c->MessageText();
+  FechaMensagens(*k.c);
+  k.c->Run([] {
+    TdmiSolicitacoesGuias& g = dmiSolicitacoesGuias();
+    g.Guia = 9911;
+    g.Imprimir();
+  });
+  EXPECT_EQ(k.c->MessageText().rfind(aviso, 0), 0u) << k.c->MessageText();
+  FechaMensagens(*k.c);
+  EXPECT_EQ(Um(k.m.dbs, "SELECT COUNT(*) FROM ENCAMINHAMENTO_PDF WHERE ID_GUIA_ENCA = 9911"), "0");
+  EXPECT_FALSE(std::filesystem::exists(k.pasta / ("ENCAMINHA_" + k.u + "-9911.pdf")));
+}
