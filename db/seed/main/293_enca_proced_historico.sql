@@ -1,4 +1,4 @@
--- Request types by kind (referral guide or exam request), and what Maria's record
+-- Request types by kind (referral guide or exam request), and what the record of Maria
 -- (patient 6, sheet 4) shows of them: an exam request of blood tests and a
 -- cardiology referral already booked at the regional hospital.
 UPDATE TIPOENCA SET FLG_TIPO = 'E' WHERE CD_ENCAM = 160;
