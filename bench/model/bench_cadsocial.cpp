@@ -140,13 +140,16 @@ struct Env {
       return std::string("(SELECT ") + col + " FROM BENCH_SLOT S WHERE S.PARTE = " + std::to_string(p) + " AND S.SLOT = X." +
              h + ")";
     };
+    // The generated patients follow the demo's own, whatever their codes.
+    c.ExecuteDirect("CREATE TABLE BENCH_BASE (B INTEGER NOT NULL)");
+    c.ExecuteDirect("INSERT INTO BENCH_BASE SELECT COALESCE(MAX(NMATRICULA), 0) + 1 FROM CADSOCIAL");
     c.ExecuteDirect(
         "INSERT INTO CADSOCIAL (NMATRICULA, NOME, NOME_FONETICO, SEXO, DATANASCIMENTO, CD_MUNICIPIO, ATIVO) "
-        "SELECT 1000 + X.I, " +
+        "SELECT BB.B + X.I, " +
         parte(0, "H0", "NOME") + " || IIF(" + parte(1, "H1", "NOME") + " = '', '', ' ' || " + parte(1, "H1", "NOME") +
         ") || ' ' || " + parte(2, "H2", "NOME") + " || ' ' || " + parte(2, "H3", "NOME") + ", " + parte(0, "H0", "FON") +
         " || COALESCE(" + parte(1, "H1", "FON") + ", '') || " + parte(2, "H2", "FON") + " || " + parte(2, "H3", "FON") +
-        ", " + parte(0, "H0", "SEXO") + ", DATE '1940-01-01' + X.D, '3199999', 'T' FROM BENCH_X X");
+        ", " + parte(0, "H0", "SEXO") + ", DATE '1940-01-01' + X.D, '3199999', 'T' FROM BENCH_X X CROSS JOIN BENCH_BASE BB");
     c.ExecuteDirect("SET STATISTICS INDEX IX_CADSOCIAL_NOME_FONETICO");
     static_assert(kPacientes == 1000 * 1000);
   }

@@ -37,7 +37,12 @@ await test('"Somente Extendidas" lists the extended sheet alone', async () => {
   await page.locator(`${f} [data-name=btnPesquisa]`).click();
   await page.waitForFunction(() => document.querySelector('[data-name=frmExtensao] [data-name=lblRegistro]')?.textContent === '1/1');
   const primeira = page.locator(`${f} [data-name=dbgLista] .vel-cell[data-row="0"][data-col="2"]`);
+  await page.waitForFunction(() => document.querySelector(
+    '[data-name=frmExtensao] [data-name=dbgLista] .vel-cell[data-row="0"][data-col="2"]')?.textContent === '2364').catch(() => {});
   expect((await primeira.textContent()) === '2364', 'the extended sheet: ' + (await primeira.textContent()));
+  // The shorter list leaves no cell of the longer one behind.
+  const linhas = await lista();
+  expect(linhas.length === 1, 'one row of cells: ' + JSON.stringify(linhas));
 });
 
 await test('a note saved on the other sheet marks it extended', async () => {

@@ -13,6 +13,16 @@ const f = '[data-name=frmPaciente_Gestante]';
 const input = (name) => page.locator(`${f} [data-name=${name}] input`).first();
 const message = () => page.locator('[data-name=MessageDlg] [data-name=lblMensagem]').last().textContent();
 const ok = () => page.locator('[data-name=MessageDlg] [data-name=btnOk]').last().click();
+// "Incluir", then the new record as the screen draws it: the patient's code open
+// and empty, the situation (shown while browsing) hidden.
+const incluir = async () => {
+  await page.locator(`${f} [data-name=btnIncluir]`).click();
+  await page.waitForFunction((form) => {
+    const cod = document.querySelector(`${form} [data-name=dbeNMATRICULA] input`);
+    const sit = document.querySelector(`${form} [data-name=cbFLG_SITUACAO]`);
+    return cod && !cod.disabled && cod.value === '' && (!sit || sit.offsetParent === null);
+  }, f);
+};
 
 await test('the register opens from its menu and lists the pregnancies by name', async () => {
   await page.goto(url);
@@ -23,14 +33,19 @@ await test('the register opens from its menu and lists the pregnancies by name',
   await page.locator('vaadin-menu-bar-item', { hasText: '01.01.03.' }).click();
   await page.locator(f, { hasText: '.: Cadastro de Gestações' }).first().waitFor();
   await page.locator(`${f} [data-name=btnPesquisa]`).click();
-  await page.locator(`${f} [data-name=dbgLista] .vel-cell[data-row="0"][data-col="2"]`).waitFor();
-  const nomes = await page.$$eval(`${f} [data-name=dbgLista] .vel-cell[data-col="2"]`, (cs) => cs.map((c) => c.textContent));
+  // The grid draws its rows as they come and as its height settles: the first row
+  // shown is not yet the whole list.
+  const celulas = `${f} [data-name=dbgLista] .vel-cell[data-col="2"]`;
+  await page.waitForFunction((sel) => {
+    const n = [...document.querySelectorAll(sel)].map((c) => c.textContent);
+    return n.includes('CECÍLIA MENDES ROCHA') && n.includes('FERNANDA OLIVEIRA LIMA');
+  }, celulas, { timeout: 30000 }).catch(() => {});
+  const nomes = await page.$$eval(celulas, (cs) => cs.map((c) => c.textContent));
   expect(nomes.includes('CECÍLIA MENDES ROCHA') && nomes.includes('FERNANDA OLIVEIRA LIMA'), 'names: ' + JSON.stringify(nomes));
 });
 
 await test('a second active pregnancy is offered through the search', async () => {
-  await page.locator(`${f} [data-name=btnIncluir]`).click();
-  await input('dbeNMATRICULA').waitFor();
+  await incluir();
   await input('dbeNMATRICULA').fill('12');
   await input('dbeNMATRICULA').press('Tab');
   await page.waitForFunction(() => document.querySelector('[data-name=frmPaciente_Gestante] [data-name=dbeNOME] input')?.value === 'CECÍLIA MENDES ROCHA');
@@ -47,8 +62,7 @@ await test('a second active pregnancy is offered through the search', async () =
 });
 
 await test('a new pregnancy for another patient is saved with its delivery date', async () => {
-  await page.locator(`${f} [data-name=btnIncluir]`).click();
-  await input('dbeNMATRICULA').waitFor();
+  await incluir();
   await input('dbeNMATRICULA').fill('134');
   await input('dbeNMATRICULA').press('Tab');
   await page.waitForFunction(() => document.querySelector('[data-name=frmPaciente_Gestante] [data-name=dbeNOME] input')?.value === 'JULIANA OLIVEIRA TEIXEIRA');

@@ -13,6 +13,8 @@
 #include <boost/beast/http.hpp>
 #include <boost/beast/websocket.hpp>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <future>
@@ -136,21 +138,40 @@ BENCHMARK(BM_IdleSessionMemory)->Arg(1000)->Iterations(1)->Unit(benchmark::kMill
 
 // ---------------------------------------------------------------- round trips through the server
 
-// The server gets two cores (the first two this process may use), the clients
-// the others, so the figures are the server's: a client sends an event over the
-// real WebSocket on 127.0.0.1 and times it until the answer (its ack) arrives.
+// The server gets two cores (the first two this process may use, or those named
+// by VEL_BENCH_SERVIDOR, e.g. "6,7"), the clients the others, so the figures are
+// the server's: a client sends an event over the real WebSocket on 127.0.0.1 and
+// times it until the answer (its ack) arrives.
 struct Cores {
   cpu_set_t all{}, server{}, clients{};
   Cores() {
     sched_getaffinity(0, sizeof all, &all);
     CPU_ZERO(&server);
     CPU_ZERO(&clients);
-    int n = 0;
-    for (int c = 0; c < CPU_SETSIZE; ++c)
-      if (CPU_ISSET(c, &all)) (n++ < 2 ? CPU_SET(c, &server) : CPU_SET(c, &clients));
+    if (const char* named = std::getenv("VEL_BENCH_SERVIDOR"); named && *named) {
+      for (const char* p = named; *p;) {
+        char* end = nullptr;
+        long c = std::strtol(p, &end, 10);
+        if (end == p) break;
+        if (c >= 0 && c < CPU_SETSIZE && CPU_ISSET(c, &all)) CPU_SET(static_cast<int>(c), &server);
+        p = *end ? end + 1 : end;
+      }
+      for (int c = 0; c < CPU_SETSIZE; ++c)
+        if (CPU_ISSET(c, &all) && !CPU_ISSET(c, &server)) CPU_SET(c, &clients);
+    }
+    if (CPU_COUNT(&server) == 0) {
+      int n = 0;
+      for (int c = 0; c < CPU_SETSIZE; ++c)
+        if (CPU_ISSET(c, &all)) (n++ < 2 ? CPU_SET(c, &server) : CPU_SET(c, &clients));
+    }
     if (CPU_COUNT(&clients) == 0) clients = all;
+    std::printf("server on %d cores, clients on %d%s\n", CPU_COUNT(&server), CPU_COUNT(&clients),
+                CPU_EQUAL(&clients, &all) ? " (the same)" : " others");
   }
 };
+
+// Pages of the last report printed, shown beside the figures.
+std::atomic<int> gPaginas{0};
 
 // Prints the 177-page list of the report benchmark, for the sessions that load the server.
 class TfrmRelatorio : public TForm {
@@ -166,6 +187,7 @@ class TfrmRelatorio : public TForm {
       rep.AddPipeline(pu);
       std::string out = Session::Current().CacheFolder() + "lista.pdf";
       paginas = rep.ExportPdf(out).pages;
+      gPaginas = paginas;
       std::filesystem::remove(out);
     };
   }
@@ -411,7 +433,8 @@ void BM_MixedLoad(benchmark::State& state) {
     Figures reports;
     Figures mixed = RoundTrips(200, 60, std::chrono::milliseconds(50), 2, &reports);
     Report(state, "200 sessions while 2 sessions print the report, server on 2 cores", mixed);
-    std::printf("reports printed meanwhile: %zu, %.0f ms each (median)\n", reports.events, reports.p50);
+    std::printf("reports printed meanwhile: %zu of %d pages, %.0f ms each (median)\n", reports.events, gPaginas.load(),
+                reports.p50);
     state.counters["alone_p99_ms"] = alone.p99;
     state.counters["reports"] = static_cast<double>(reports.events);
   }

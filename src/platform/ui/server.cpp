@@ -314,6 +314,16 @@ Response TextResponse(const Request& req, http::status st, std::string text) {
   return res;
 }
 
+// The browser asks every site for its icon; without one in the static folder the
+// answer is an empty one it keeps for a day, not a "not found" at each visit.
+Response NoIcon(const Request& req) {
+  Response res{http::status::no_content, req.version()};
+  res.set(http::field::cache_control, "public, max-age=86400");
+  res.keep_alive(req.keep_alive());
+  res.prepare_payload();
+  return res;
+}
+
 // One of the application's pages (exception, invalid session), or the text alone without one.
 Response PageResponse(const Request& req, http::status st, const std::string& page, const std::string& message) {
   if (page.empty()) return TextResponse(req, st, message);
@@ -751,6 +761,7 @@ class HttpSession : public std::enable_shared_from_this<HttpSession<Stream>> {
     if (devOnly && !srv_.app.DeveloperMode)
       return Reply(TextResponse(req, http::status::not_found, "Arquivo não encontrado."));
     auto file = srv_.Resolve(dist ? srv_.dist_root : srv_.static_root, *rel);
+    if (!file && !dist && *rel == "favicon.ico") return Reply(NoIcon(req));
     if (!file) return Reply(TextResponse(req, http::status::not_found, "Arquivo não encontrado."));
     ReplyStatic(req, *file, dist && srv_.dist_hashed.count(*rel) > 0);
   }

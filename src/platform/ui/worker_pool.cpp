@@ -2,9 +2,11 @@
 
 #include <sched.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdint>
 
 namespace vel {
 
@@ -12,6 +14,30 @@ namespace {
 // How far a thread running a long job steps back, so that short events of
 // other sessions get a core first.
 constexpr int kTakenNice = 10;
+// The time slice of that thread: a short event waking on its core waits at most
+// this long for it (the scheduler otherwise lets the running thread finish a slice
+// of a few milliseconds before the woken one runs, however low its priority).
+constexpr uint64_t kTakenSliceNs = 100'000;
+
+// The kernel's scheduling attributes (sched_setattr), first version.
+struct SchedAttr {
+  uint32_t size, policy;
+  uint64_t flags;
+  int32_t nice;
+  uint32_t priority;
+  uint64_t runtime, deadline, period;
+};
+
+void StepBack(int tid) {
+  SchedAttr a{};
+  a.size = sizeof a;
+  a.policy = SCHED_OTHER;
+  a.nice = kTakenNice;
+  a.runtime = kTakenSliceNs;
+  // Kernels without a slice of their own for ordinary threads refuse or ignore it:
+  // then the niceness alone.
+  if (syscall(SYS_sched_setattr, tid, &a, 0u) != 0) setpriority(PRIO_PROCESS, static_cast<id_t>(tid), kTakenNice);
+}
 }  // namespace
 
 int WorkerPool::UsableCores() {
@@ -128,7 +154,7 @@ void WorkerPool::Watch() {
       }
       s.taken = true;
       --free_;
-      setpriority(PRIO_PROCESS, static_cast<id_t>(s.tid), kTakenNice);
+      StepBack(s.tid);
       if (free_ < static_cast<size_t>(base_) && slots_.size() < max_threads_) Spawn();
     }
     if (next == Clock::time_point::max()) {

@@ -1,7 +1,12 @@
 // Many sessions at once over real sockets: modal dialogs resumed on whichever
 // worker runs the session's next event, long handlers beside short ones.
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
 #include <utility>
 
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
@@ -235,6 +240,50 @@ TEST(WorkerPoolTest, LongJobsAtTheCeilingLeaveThePoolAThreadForTheNextJob) {
     soltaB = true;
   }
   cv.notify_all();
+  pool.Stop();
+}
+
+// The niceness and the time slice (0 where the kernel keeps none of its own for
+// ordinary threads) of the calling thread.
+std::pair<int, uint64_t> OwnPriority() {
+  struct {
+    uint32_t size, policy;
+    uint64_t flags;
+    int32_t nice;
+    uint32_t priority;
+    uint64_t runtime, deadline, period;
+  } a{};
+  uint64_t slice = syscall(SYS_sched_getattr, 0, &a, sizeof a, 0u) == 0 ? a.runtime : 0;
+  return {getpriority(PRIO_PROCESS, static_cast<id_t>(gettid())), slice};
+}
+
+// A thread taken by a long job steps back: lower priority, and a short slice, so an
+// event waking on its core does not wait out a slice of milliseconds.
+TEST(WorkerPoolTest, ALongJobsThreadStepsBackWithAShortSlice) {
+  WorkerPool pool(1, 4);
+  std::mutex mu;
+  std::condition_variable cv;
+  bool solta = false, lido = false;
+  std::pair<int, uint64_t> antes, depois;
+  pool.Push(WorkerPool::Job([&] {
+    antes = OwnPriority();
+    std::unique_lock lock(mu);
+    cv.wait(lock, [&] { return solta; });
+    depois = OwnPriority();
+    lido = true;
+    cv.notify_all();
+  }));
+  auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (pool.Taken() != 1 && std::chrono::steady_clock::now() < limite) std::this_thread::yield();
+  EXPECT_EQ(pool.Taken(), 1u);
+  {
+    std::unique_lock lock(mu);
+    solta = true;
+    cv.notify_all();
+    ASSERT_TRUE(cv.wait_for(lock, std::chrono::seconds(20), [&] { return lido; }));
+  }
+  EXPECT_GE(depois.first, std::max(antes.first, 10));
+  if (antes.second != 0) EXPECT_EQ(depois.second, 100'000u) << "slice before: " << antes.second;
   pool.Stop();
 }
 

@@ -241,6 +241,17 @@ TEST_F(ServerTest, StaticFilesAndPathTraversal) {
   }
 }
 
+TEST_F(ServerTest, TheBrowsersIconIsAnEmptyAnswerKeptForADay) {
+  Start();
+  Raw r = Fetch("/favicon.ico");
+  EXPECT_EQ(r.status, 204);
+  EXPECT_EQ(r.headers["cache-control"], "public, max-age=86400");
+  EXPECT_EQ(r.body, "");
+  // Only the site's own icon: any other missing file is still not found.
+  for (const char* other : {"/dist/favicon.ico", "/css/favicon.ico", "/favicon.png"})
+    EXPECT_EQ(Fetch(other).status, 404) << other;
+}
+
 TEST_F(ServerTest, EventChannelDrawsTheMainFormAndAnswersEvents) {
   Start();
   auto [cookie, tag] = Page("?user=A");

@@ -52,6 +52,7 @@ export function createGrid(c: Comp, h: Host) {
     st.waiting.clear();
     grid.size = p.pg ? Math.max(0, Math.min(ps, (p.total ?? 0) - st.offset)) : p.total;
     grid.clearCache();
+    dropCellsPast(grid, grid.size ?? 0);
   };
   st.showPage = showPage;
   grid.dataProvider = (params: any, callback: (items: Item[], size?: number) => void) => {
@@ -265,7 +266,7 @@ export function updateGrid(c: Comp, h: Host) {
         gc.renderer = (root: HTMLElement, _col: any, model: any) => {
           const cell = model.item.c[i];
           const text = cellText(cell);
-          let span = root.firstElementChild as HTMLElement | null;
+          let span = root.querySelector(':scope > .vel-cell') as HTMLElement | null;
           if (!span) {
             span = document.createElement('span');
             root.append(span);
@@ -346,8 +347,22 @@ export function gridRows(c: Comp, op: any) {
     return item;
   });
   if (st.waiting.size === 0) st.mask.style.display = 'none';
-  cb?.(items, op.total);
+  // A paged grid holds its page alone, never the whole list.
+  const p = c.props;
+  const size = p.pg ? Math.max(0, Math.min(p.ps || 100, (op.total ?? 0) - st.offset)) : op.total;
+  cb?.(items, size);
+  dropCellsPast(st.grid, size);
   if (showMulti(st)) return;
   const cur = st.items.get(st.cur);
   if (cur && !st.grid.selectedItems.includes(cur)) st.grid.selectedItems = [cur];
+}
+
+// The grid hides the rows past its size but keeps what they showed: a shorter list
+// must not leave the cells of the longer one behind.
+function dropCellsPast(grid: any, size: number) {
+  grid.querySelectorAll('.vel-cell').forEach((span: HTMLElement) => {
+    if (Number(span.dataset.row) < size) return;
+    (span.parentElement as HTMLElement).style.background = '';
+    span.remove();
+  });
 }
