@@ -3,6 +3,7 @@
 #include "frame/f_main.h"
 #include "frame/u_dm.h"
 #include "frame/u_dm_velantrio_evolucoes.h"
+#include "frame/u_dm_velantrio_vacinas.h"
 #include "platform/db/triplet.h"
 #include "platform/ui/session.h"
 
@@ -89,6 +90,7 @@ TdmVel::TdmVel(TComponent* owner) : TDataModule(owner, "dmVel") {
   // Encounter-sheet rules.
   Liga(sqlFicAco, dspFicAco, &cdsFicAco, "FICHAACOMP", kOpcoesPadrao, upWhereKeyOnly);
   Liga(sqlCIAPFic, dspCIAPFic, &cdsCIAPFic, "CIAPFICHA", kOpcoesPadrao, upWhereKeyOnly);
+  Liga(sqlFAVac, dspFAVac, &cdsFAVac, "FICHAATENDIMENTO_VACINA", kOpcoesPadrao, upWhereKeyOnly);
   Liga(sqlFAEvo, dspFAEvo, &cdsFAEvo, "FICHAATENDIMENTO_EVOLUCAO", kOpcoesPadrao, upWhereKeyOnly);
   Liga(sqlFicSAMU, dspFicSAMU, &cdsFicSAMU, "FICHAATENDIMENTO_SAMU", kOpcoesPadrao, upWhereKeyOnly);
   Liga(sqlCarDen, dspCarDen, nullptr, "ODONTOGRAMA_DENTE", kOpcoesPadrao, upWhereKeyOnly);
@@ -129,6 +131,7 @@ TdmVel::TdmVel(TComponent* owner) : TDataModule(owner, "dmVel") {
   LigaDocumentos();
   LigaConsulta();
   LigaEvolucoes(*this);
+  LigaVacinas(*this);
   LigaAuxiliares();
 }
 

@@ -274,6 +274,10 @@ class TdmVel : public TDataModule {
   TSQLQuery sqlCIAPFic{this, "sqlCIAPFic"};
   TDataSetProvider dspCIAPFic{this, "dspCIAPFic"};
   TClientDataSet cdsCIAPFic{this, "cdsCIAPFic"};
+  // The sheet's vaccines (FICHAATENDIMENTO_VACINA), saved with the sheet.
+  TSQLQuery sqlFAVac{this, "sqlFAVac"};
+  TDataSetProvider dspFAVac{this, "dspFAVac"};
+  TClientDataSet cdsFAVac{this, "cdsFAVac"};
   TSQLQuery sqlFAEvo{this, "sqlFAEvo"};
   TDataSetProvider dspFAEvo{this, "dspFAEvo"};
   TClientDataSet cdsFAEvo{this, "cdsFAEvo"};

@@ -81,6 +81,16 @@ void TdmVel::LigaClientes() {
   };
   cdsCIAPFic.OnNewRecord = [this](TDataSet& ds) { ChaveDaFicha(ds, cdsPos); };
   cdsCIAPFic.BeforePost = [](TDataSet& ds) { DescartaVazio(ds, "CD_CIAP"); };
+  // The sheet's vaccines: the national codes bring their descriptions.
+  cdsFAVac.BeforeOpen = [](TDataSet& ds) {
+    TClasse_Base::AddFields(ds);
+    LigaRegra(ds, "CD_VACINA", &TChange_velantrio::CD_VACINA_ESUS_OnChange);
+    LigaRegra(ds, "CD_ESTRATEGIA", &TChange_velantrio::CD_ESTRATEGIA_OnChange);
+    LigaRegra(ds, "CD_DOSE", &TChange_velantrio::CD_DOSE_ESUS_OnChange);
+    LigaRegra(ds, "CD_GRUPO", &TChange_velantrio::CD_GRUPO_ESUS_OnChange);
+    LigaRegra(ds, "CD_VIA", &TChange_velantrio::CD_VIA_ESUS_OnChange);
+    LigaRegra(ds, "CD_LOCAL", &TChange_velantrio::CD_LOCAL_ESUS_OnChange);
+  };
 
   // Evolutions: item numbers go on from the highest stored for the sheet, also
   // when the opened set holds none of its rows.

@@ -29,6 +29,7 @@
 #include "model/u_classe_cadvacina_grupo.h"
 #include "model/u_classe_campo_customizado.h"
 #include "model/u_classe_ciapficha.h"
+#include "model/u_classe_fichaatendimento_vacina.h"
 #include "model/u_classe_cid.h"
 #include "model/u_classe_cidficha.h"
 #include "model/u_classe_desenho_campo_customizado.h"
@@ -119,6 +120,7 @@ void TdmVel::LigaMembros() {
   const TMembro membros[] = {
       {&dspCampVac, "VACINA_CAMPANHA", &TVacina_campanha, R::Sempre, "CD_CAMPANHA"},
       {&dspCIAPFic, "CIAPFICHA", &TCiapficha},
+      {&dspFAVac, "FICHAATENDIMENTO_VACINA", &TFichaatendimento_vacina},
       {&dspCID, "CID", &TCid},
       {&dspCIDFic, "CIDFICHA", &TCidficha},
       {&dspFunc, "CADFUNC", &TCadfunc, R::Sempre, "CD_FUNC"},

@@ -55,6 +55,7 @@
 #include "model/u_classe_campo_customizado.h"
 #include "model/u_classe_chamadas.h"
 #include "model/u_classe_ciapficha.h"
+#include "model/u_classe_fichaatendimento_vacina.h"
 #include "model/u_classe_cid.h"
 #include "model/u_classe_cidficha.h"
 #include "model/u_classe_convenios.h"
@@ -211,6 +212,7 @@ std::span<const TClasseRegistrada> ClassesModel() {
       {"TCampo_customizado", &TCampo_customizado},
       {"TChamadas", &TChamadas},
       {"TCiapficha", &TCiapficha},
+      {"TFichaatendimento_vacina", &TFichaatendimento_vacina},
       {"TCid", &TCid},
       {"TCidficha", &TCidficha},
       {"TConvenios", &TConvenios},

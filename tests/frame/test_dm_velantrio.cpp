@@ -98,6 +98,7 @@ const std::map<std::string, Esperado>& Tabela() {
       {"EncTipVag", {"ENCA_TIPO_VAGA", S, upWhereKeyOnly, true}},
       {"FicAco", {"FICHAACOMP", P, upWhereKeyOnly, true}},
       {"CIAPFic", {"CIAPFICHA", P, upWhereKeyOnly, true}},
+      {"FAVac", {"FICHAATENDIMENTO_VACINA", P, upWhereKeyOnly, true}},
       {"FAEvo", {"FICHAATENDIMENTO_EVOLUCAO", P, upWhereKeyOnly, true}},
       {"FicSAMU", {"FICHAATENDIMENTO_SAMU", P, upWhereKeyOnly, true}},
       {"Campo", {"CAMPO_CUSTOMIZADO", P, upWhereKeyOnly, true}},

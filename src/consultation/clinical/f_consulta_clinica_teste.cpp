@@ -30,6 +30,7 @@
 #include "model/u_classe_cadproced.h"
 #include "model/u_classe_cadsocial.h"
 #include "model/u_classe_ciapficha.h"
+#include "model/u_classe_fichaatendimento_vacina.h"
 #include "model/u_classe_cidficha.h"
 #include "model/u_classe_convenios.h"
 #include "model/u_classe_dadosmunicipios.h"
@@ -550,37 +551,7 @@ TfrmConsulta_Clinica_Teste::TfrmConsulta_Clinica_Teste(TComponent* owner) : TFor
 
   // The health plan's rows: the plan procedure brings its linked unified-table code
   // (PROCED_AMB), the unified code its name and value, the diagnosis its description.
-  cdsProConv.AfterOpen = [](TDataSet& ds) {
-    TClasse_Base::AddFields(ds);
-    regras_vel::LigaRegra(ds, "CD_PROCED", &TChange_velantrio::CD_PROCED_OnChange);
-    regras_vel::LigaTexto(ds, "CD_CID", &TChange_principal::CorrigeCID);
-    regras_vel::LigaRegra(ds, "CD_CID", &TChange_velantrio::CD_CID_OnChange);
-    regras_vel::LigaRegra(ds, "ID_PROCED", &TChange_velantrio::ID_PROCED_POS_OnChange);
-  };
-  cdsProConv.OnNewRecord = [](TDataSet& ds) {
-    TClientDataSet& pos = dmVel().cdsPos;
-    ds.FieldByName("CODIGO").SetAsInteger(0);
-    if (Aberto(pos)) {
-      ds.FieldByName("CD_UNIDADE").SetValue(pos.FieldByName("CD_UNIDADE").Value());
-      ds.FieldByName("NFICHA").SetValue(pos.FieldByName("NFICHA").Value());
-      TField* faixa = pos.FindField("FAIXAETARIA");
-      if (faixa && !faixa->IsNull() && ds.FindField("CD_FXETA")) ds.FieldByName("CD_FXETA").SetValue(faixa->Value());
-    }
-    if (TField* f = ds.FindField("VALOR")) f->SetAsFloat(0);
-  };
-  cdsProConv.BeforePost = [this](TDataSet& ds) {
-    if (cdsProConv.Tag != 0) return;
-    if (Txt(ds, "ID_PROCED").empty()) {
-      Mensagem("É obrigatório informar um procedimento!", 0);
-      dbgProConv.SetFocus();
-      throw EAbort();
-    }
-    if (Txt(ds, "CD_PROCED").empty()) {
-      Mensagem("Informe o procedimento da tabela Unificada que vai pro CIHA!", 0);
-      dbgProConv.SetFocus();
-      throw EAbort();
-    }
-  };
+  LigaLinhasConvenio(cdsProConv, true, [this] { dbgProConv.SetFocus(); });
 
   // Plan: the document tabs and the summary they make.
   documentos_ = std::make_unique<TAbasDocumentos>(
@@ -816,6 +787,7 @@ void TfrmConsulta_Clinica_Teste::CarregaConsulta() {
 
     AbreConsulta(v.cdsCIDFic, TCidficha.Get_SQL(5), {{"CD_UNIDADE", unidade}, {"NFICHA", NFICHA}});
     AbreConsulta(v.cdsCIAPFic, TCiapficha.Get_SQL(2), {{"CD_UNIDADE", unidade}, {"NFICHA", NFICHA}});
+    AbreConsulta(v.cdsFAVac, TFichaatendimento_vacina.Get_SQL(2), {{"CD_UNIDADE", unidade}, {"NFICHA", NFICHA}});
 
     chLiberado.SetChecked(Txt(pos, "POSCONSULTA") == "S" && Txt(pos, "FLG_OBSERVACAO") != "S");
     documentos_->AtualizaTodas();
@@ -1026,7 +998,7 @@ void TfrmConsulta_Clinica_Teste::UniFormClose() {
   for (TFaixaHistorico& f : faixas_) f.faixa->SetVisible(false);
   TdmVel& v = dmVel();
   for (TClientDataSet* c :
-       {&v.cdsPos, &v.cdsProFic, &v.cdsESUS, &v.cdsEnf, &cdsProConv, &v.cdsCIDFic, &v.cdsCIAPFic, &v.cdsTri}) {
+       {&v.cdsPos, &v.cdsProFic, &v.cdsESUS, &v.cdsEnf, &cdsProConv, &v.cdsCIDFic, &v.cdsCIAPFic, &v.cdsFAVac, &v.cdsTri}) {
     if (EmEdicao(*c)) c->Cancel();
     c->Close();
   }
@@ -1439,7 +1411,8 @@ bool TfrmConsulta_Clinica_Teste::GravaConsulta() {
   TClientDataSet& cdsAlertas = dmConsulta().cdsAlertas;
   TClientDataSet& pos = v.cdsPos;
   GravarCIDs();
-  PostaPendentes({&pos, &v.cdsESUS, &v.cdsCIAPFic, &v.cdsCIDFic, &v.cdsProFic, &cdsProConv, &v.cdsTri, &v.cdsEnf});
+  PostaPendentes(
+      {&pos, &v.cdsESUS, &v.cdsCIAPFic, &v.cdsFAVac, &v.cdsCIDFic, &v.cdsProFic, &cdsProConv, &v.cdsTri, &v.cdsEnf});
   if (Aberto(cdsAlertas) && Aberto(pos)) {
     auto igual = [&](const char* campo, bool apara) {
       const Variant a = pos.FieldByName(campo).Value(), b = cdsAlertas.FieldByName(campo).Value();
@@ -1455,7 +1428,9 @@ bool TfrmConsulta_Clinica_Teste::GravaConsulta() {
       cdsAlertas.Post();
     }
   }
-  std::vector<TClientDataSet*> lista = {&pos, &v.cdsESUS, &v.cdsCIAPFic, &v.cdsCIDFic};
+  // The vaccines (GravarVacinas) and the procedure lists go in the same transaction:
+  // a failure keeps every row on the screen.
+  std::vector<TClientDataSet*> lista = {&pos, &v.cdsESUS, &v.cdsCIAPFic, &v.cdsFAVac, &v.cdsCIDFic};
   lista.push_back(Convenio() ? &cdsProConv : &v.cdsProFic);
   lista.insert(lista.end(), {&v.cdsTri, &v.cdsEnf, &cdsAlertas});
   std::vector<TClientDataSet*> mudados;
@@ -1484,6 +1459,7 @@ bool TfrmConsulta_Clinica_Teste::GravaConsulta() {
     v.cdsESUS.Edit();
   }
   AbreConsulta(v.cdsCIAPFic, TCiapficha.Get_SQL(2), {{"CD_UNIDADE", unidade}, {"NFICHA", NFICHA}});
+  AbreConsulta(v.cdsFAVac, TFichaatendimento_vacina.Get_SQL(2), {{"CD_UNIDADE", unidade}, {"NFICHA", NFICHA}});
   AbreConsulta(v.cdsCIDFic, TCidficha.Get_SQL(5), {{"CD_UNIDADE", unidade}, {"NFICHA", NFICHA}});
   if (Convenio()) AbreConsulta(cdsProConv, TProcedficha.Get_SQL(17), {{"CD_UNIDADE", unidade}, {"NFICHA", NFICHA}});
   else AbreConsulta(v.cdsProFic, TProcedficha.Get_SQL(2), {{"CD_UNIDADE", unidade}, {"NFICHA", NFICHA}});
@@ -1569,7 +1545,7 @@ void TfrmConsulta_Clinica_Teste::btnSalvarClick() {
     e.TemDiagnostico = true;  // the diagnosis is checked after the lists are posted
     if (Falhou(VerificaConsulta(TAcaoConsulta::Salvar, e))) return;
   }
-  PostaPendentes({&v.cdsProFic, &cdsProConv, &v.cdsCIDFic, &v.cdsESUS, &v.cdsTri, &v.cdsEnf});
+  PostaPendentes({&v.cdsProFic, &cdsProConv, &v.cdsCIDFic, &v.cdsESUS, &v.cdsFAVac, &v.cdsTri, &v.cdsEnf});
   TEstadoConsulta e = Estado();
   e.AvaliacaoVazia = e.PlanoVazio = e.Sequencia = false;
   e.TemDiagnostico = VerificarCID();
@@ -1622,7 +1598,7 @@ void TfrmConsulta_Clinica_Teste::btnConcluirClick() {
       Falhou(f);
       return;
     }
-    PostaPendentes({&v.cdsESUS, &v.cdsProFic, &v.cdsEnf, &cdsProConv, &v.cdsCIDFic, &v.cdsCIAPFic});
+    PostaPendentes({&v.cdsESUS, &v.cdsProFic, &v.cdsEnf, &cdsProConv, &v.cdsCIDFic, &v.cdsCIAPFic, &v.cdsFAVac});
     e = Estado();
     e.TemDiagnostico = VerificarCID();
     if (Falhou(VerificaConsulta(TAcaoConsulta::Concluir, e))) return;
@@ -1758,8 +1734,9 @@ void TfrmConsulta_Clinica_Teste::btnConsultaClick() {
   TClientDataSet& pos = v.cdsPos;
   if (pgcConsulta.ActivePage() == &tsESUS) {
     if (!EmEdicao(pos)) pos.Edit();
-    PostaPendentes({&pos, &v.cdsESUS});
-    if ((pos.ChangeCount() > 0 || (v.cdsESUS.Active() && v.cdsESUS.ChangeCount() > 0)) && !GravaConsulta()) return;
+    PostaPendentes({&pos, &v.cdsESUS, &v.cdsFAVac});
+    auto mudou = [](TClientDataSet& c) { return c.Active() && c.ChangeCount() > 0; };
+    if ((mudou(pos) || mudou(v.cdsESUS) || mudou(v.cdsFAVac)) && !GravaConsulta()) return;
   } else if (pgcConsulta.ActivePage() == &tsTriagem) {
     PostaPendentes({&v.cdsEnf, &v.cdsTri});
     const bool mudou =

@@ -565,33 +565,7 @@ TfrmPos_Consulta::TfrmPos_Consulta(TComponent* owner) : TForm(owner, "frmPos_Con
   dsProFic.OnDataChange = [this](TDataSource&, TField*) { MostraRAAS(); };
 
   // The health plan's rows: their field rules, defaults and checks.
-  cdsProConv.AfterOpen = [](TDataSet& ds) {
-    TClasse_Base::AddFields(ds);
-    regras_vel::LigaRegra(ds, "CD_PROCED", &TChange_velantrio::CD_PROCED_OnChange);
-    regras_vel::LigaTexto(ds, "CD_CID", &TChange_principal::CorrigeCID);
-    regras_vel::LigaRegra(ds, "CD_CID", &TChange_velantrio::CD_CID_OnChange);
-    regras_vel::LigaRegra(ds, "ID_PROCED", &TChange_velantrio::ID_PROCED_POS_OnChange);
-  };
-  cdsProConv.OnNewRecord = [](TDataSet& ds) {
-    TClientDataSet& pos = dmVel().cdsPos;
-    ds.FieldByName("CODIGO").SetAsInteger(0);
-    if (Aberto(pos)) {
-      ds.FieldByName("CD_UNIDADE").SetValue(pos.FieldByName("CD_UNIDADE").Value());
-      ds.FieldByName("NFICHA").SetValue(pos.FieldByName("NFICHA").Value());
-    }
-    if (TField* f = ds.FindField("VALOR")) f->SetAsFloat(0);
-  };
-  cdsProConv.BeforePost = [this](TDataSet& ds) {
-    if (cdsProConv.Tag != 0) return;
-    if (Txt(ds, "ID_PROCED").empty()) {
-      Mensagem("É obrigatório informar um procedimento!", 0);
-      throw EAbort();
-    }
-    if (Txt(ds, "CD_PROCED").empty()) {
-      Mensagem("Informe o procedimento da tabela Unificada que vai pro CIHA!", 0);
-      throw EAbort();
-    }
-  };
+  LigaLinhasConvenio(cdsProConv, false, nullptr);
 
   // Triage boxes.
   dbePESO.OnExit = [this](TComponent&) { Automaticos(TGatilhoProducao::Medidas); };

@@ -2,6 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+
+#include "data/u_classe_base.h"
+#include "data/u_mensagens.h"
+#include "data/utf8.h"
+#include "frame/u_change_principal.h"
+#include "frame/u_change_velantrio.h"
+#include "frame/u_dm_velantrio.h"
+#include "frame/u_dm_velantrio_regras.h"
+#include "platform/core/errors.h"
 
 namespace vel {
 
@@ -22,6 +32,40 @@ bool ProcedimentoNoHorario(const TRegraHorario& Regra, bool Feriado, bool Doming
   if (ini < fim) return ini <= h && h <= fim;
   constexpr long kUltimoMinuto = 23 * 3600 + 59 * 60;
   return (ini <= h && h <= kUltimoMinuto) || h <= fim;
+}
+
+void LigaLinhasConvenio(TClientDataSet& Linhas, bool FaixaDaFicha, std::function<void()> Recusado) {
+  Linhas.AfterOpen = [](TDataSet& ds) {
+    TClasse_Base::AddFields(ds);
+    regras_vel::LigaRegra(ds, "CD_PROCED", &TChange_velantrio::CD_PROCED_OnChange);
+    regras_vel::LigaTexto(ds, "CD_CID", &TChange_principal::CorrigeCID);
+    regras_vel::LigaRegra(ds, "CD_CID", &TChange_velantrio::CD_CID_OnChange);
+    regras_vel::LigaRegra(ds, "ID_PROCED", &TChange_velantrio::ID_PROCED_POS_OnChange);
+  };
+  Linhas.OnNewRecord = [FaixaDaFicha](TDataSet& ds) {
+    TClientDataSet& pos = dmVel().cdsPos;
+    ds.FieldByName("CODIGO").SetAsInteger(0);
+    if (pos.Active() && !pos.IsEmpty()) {
+      ds.FieldByName("CD_UNIDADE").SetValue(pos.FieldByName("CD_UNIDADE").Value());
+      ds.FieldByName("NFICHA").SetValue(pos.FieldByName("NFICHA").Value());
+      TField* faixa = FaixaDaFicha ? pos.FindField("FAIXAETARIA") : nullptr;
+      if (faixa && !faixa->IsNull() && ds.FindField("CD_FXETA")) ds.FieldByName("CD_FXETA").SetValue(faixa->Value());
+    }
+    if (TField* f = ds.FindField("VALOR")) f->SetAsFloat(0);
+  };
+  Linhas.BeforePost = [&Linhas, Recusado = std::move(Recusado)](TDataSet& ds) {
+    if (Linhas.Tag != 0) return;
+    auto vazio = [&](const char* campo) {
+      return ds.FieldByName(campo).IsNull() || Trim(ds.FieldByName(campo).AsString()).empty();
+    };
+    const char* mensagem = vazio("ID_PROCED")   ? "É obrigatório informar um procedimento!"
+                           : vazio("CD_PROCED") ? "Informe o procedimento da tabela Unificada que vai pro CIHA!"
+                                                : nullptr;
+    if (!mensagem) return;
+    Mensagem(mensagem, 0);
+    if (Recusado) Recusado();
+    throw EAbort();
+  };
 }
 
 TFalhaConsulta VerificaConsulta(TAcaoConsulta Acao, const TEstadoConsulta& e) {

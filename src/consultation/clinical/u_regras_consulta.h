@@ -1,8 +1,10 @@
 // Rules of the clinical consultation that need no screen: the time rule of a
-// professional's default plan procedures (shared with the post-consultation entry)
-// and the checks of saving, printing and concluding, in their order.
+// professional's default plan procedures and the rules of the health plan's rows
+// (both shared with the post-consultation entry), and the checks of saving,
+// printing and concluding, in their order.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,6 +24,15 @@ struct TRegraHorario {
 // the window, to the second. A window whose start is not before its end passes
 // midnight: from the start to 23:59 and from 00:00 to the end.
 bool ProcedimentoNoHorario(const TRegraHorario& Regra, bool Feriado, bool Domingo, TDateTime Hora);
+
+class TClientDataSet;
+// The health plan's rows of a sheet (PROCEDFICHA through dspProConv): the field
+// rules once open; a new row on the open sheet (dmVel's cdsPos), key 0 for the
+// provider, value 0 and, with FaixaDaFicha, the sheet's age band; and before a post
+// (unless the dataset's Tag is set, as while defaults are brought in) the refusal
+// of a row without its procedure or its unified code, after which Recusado runs
+// (the screen's focus) and the post stops.
+void LigaLinhasConvenio(TClientDataSet& Linhas, bool FaixaDaFicha, std::function<void()> Recusado);
 
 // What the checks of the button line look at.
 struct TEstadoConsulta {

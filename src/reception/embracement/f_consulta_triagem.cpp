@@ -18,6 +18,7 @@
 #include "model/u_classe_procedesus.h"
 #include "model/u_classe_cidficha.h"
 #include "model/u_classe_fichaatendimento.h"
+#include "model/u_classe_fichaatendimento_vacina.h"
 #include "model/u_classe_procedficha.h"
 #include "model/u_classe_producao.h"
 #include "model/u_classe_risco.h"
@@ -836,7 +837,7 @@ void TfrmConsulta_Triagem::UniFormShow() {
 
 void TfrmConsulta_Triagem::UniFormClose() {
   TdmVel& v = dmVel();
-  for (TClientDataSet* c : {&v.cdsTri, &v.cdsPos, &v.cdsEnf, &v.cdsProFic, &v.cdsCIDFic, &v.cdsCIAPFic}) {
+  for (TClientDataSet* c : {&v.cdsTri, &v.cdsPos, &v.cdsEnf, &v.cdsProFic, &v.cdsFAVac, &v.cdsCIDFic, &v.cdsCIAPFic}) {
     if (EmEdicao(*c)) c->Cancel();
     c->Close();
   }
@@ -866,6 +867,7 @@ void TfrmConsulta_Triagem::CarregaAcolhimento() {
     Abre(v.cdsProFic, TProcedficha.Get_SQL(2), {{"CD_UNIDADE", u}, {"NFICHA", n}});
     v.OrigemEnf = 'T';
     Abre(v.cdsEnf, TProducao.Get_SQL(2), {{"CD_UNIDADE", u}, {"NFICHA", n}});
+    Abre(v.cdsFAVac, TFichaatendimento_vacina.Get_SQL(2), {{"CD_UNIDADE", u}, {"NFICHA", n}});
     Abre(v.cdsCIDFic, TCidficha.Get_SQL(5), {{"CD_UNIDADE", u}, {"NFICHA", n}});
     Abre(v.cdsCIAPFic, TCiapficha.Get_SQL(2), {{"CD_UNIDADE", u}, {"NFICHA", n}});
     Copia(cdsFatores, TCadsocial.Get_SQL(26), {{"NMATRICULA", matricula}});
@@ -1177,7 +1179,7 @@ bool TfrmConsulta_Triagem::GravaAcolhimento() {
   TdmVel& v = dmVel();
   TClientDataSet& t = v.cdsTri;
   std::vector<TClientDataSet*> lista;
-  for (TClientDataSet* c : {&v.cdsPos, &t, &v.cdsProFic, &v.cdsEnf})
+  for (TClientDataSet* c : {&v.cdsPos, &t, &v.cdsFAVac, &v.cdsProFic, &v.cdsEnf})
     if (c->Active()) {
       if (EmEdicao(*c)) c->Post();
       lista.push_back(c);
@@ -1219,6 +1221,7 @@ void TfrmConsulta_Triagem::RecarregaFicha() {
   Abre(v.cdsTri, TFichaatendimento.Get_SQL(2), {{"CD_UNIDADE", u}, {"NFICHA", n}});
   Abre(v.cdsProFic, TProcedficha.Get_SQL(2), {{"CD_UNIDADE", u}, {"NFICHA", n}});
   Abre(v.cdsCIAPFic, TCiapficha.Get_SQL(2), {{"CD_UNIDADE", u}, {"NFICHA", n}});
+  Abre(v.cdsFAVac, TFichaatendimento_vacina.Get_SQL(2), {{"CD_UNIDADE", u}, {"NFICHA", n}});
   v.OrigemEnf = 'T';
   Abre(v.cdsEnf, TProducao.Get_SQL(2), {{"CD_UNIDADE", u}, {"NFICHA", n}});
 }

@@ -1,0 +1,207 @@
+// An encounter's vaccine line (national codes) becomes, in the same save, the
+// applied dose of the patient's vaccination record (the module's own vaccine and
+// dose it maps to) with the scheduled next dose; its group may update the patient.
+// Deleting the line deletes that applied dose again. Every statement runs in the
+// save's transaction with its values bound: a failure refuses the whole save.
+#include "frame/u_dm_velantrio_vacinas.h"
+
+#include <cstdlib>
+#include <string>
+
+#include "data/u_executa_sql.h"
+#include "data/u_gera_id.h"
+#include "data/u_sessao_dados.h"
+#include "data/utf8.h"
+#include "frame/u_dm.h"
+#include "frame/u_dm_velantrio.h"
+#include "frame/u_dm_velantrio_regras.h"
+#include "frame/u_mm.h"
+#include "platform/core/errors.h"
+#include "platform/db/query.h"
+#include "platform/text/encoding.h"
+
+namespace vel {
+
+namespace {
+
+using regras_vel::Atual;
+
+constexpr const char* kObservacao = "GERADO A PARTIR DA FICHA DE VACINAÇÃO (ESUS)";
+
+// A query on the main connection, inside the transaction in progress.
+struct TConsulta {
+  TSQLQuery q{nullptr, "qVacinaFicha"};
+  explicit TConsulta(const std::string& sql) {
+    q.SQLConnection = &SessaoDados().ConexaoBanco();
+    q.SetSQL(sql);
+  }
+  TConsulta& Com(const char* nome, const Variant& v) {
+    q.ParamByName(nome).SetValue(v);
+    return *this;
+  }
+  bool Abre() {
+    q.Open();
+    return !q.Eof();
+  }
+  ~TConsulta() {
+    if (q.Active()) q.Close();
+  }
+};
+
+// A whole number from a text column; anything else counts as 0.
+int Inteiro(TField& f) {
+  if (f.IsNull()) return 0;
+  const std::string t = Trim(f.AsString());
+  char* fim = nullptr;
+  const long n = std::strtol(t.c_str(), &fim, 10);
+  return (t.empty() || *fim != '\0') ? 0 : static_cast<int>(n);
+}
+
+Variant Texto(int n) { return Variant(std::to_string(n)); }
+
+// The scheduled rows of the patient's vaccine and dose other than the one kept.
+void ApagaAgendadas(const Variant& paciente, const Variant& vacina, int dose, int mantida) {
+  TParams p;
+  p.CreateParam("NMATRICULA").SetValue(paciente);
+  p.CreateParam("CD_VACINA").SetValue(vacina);
+  p.CreateParam("DOSE").SetValue(Texto(dose));
+  p.CreateParam("ID_VACINA").SetAsInteger(mantida);
+  ExecutaSQLComErro(
+      "DELETE FROM VACINA WHERE NMATRICULA = :NMATRICULA AND CD_VACINA = :CD_VACINA AND DOSE = :DOSE AND ID_VACINA <> "
+      ":ID_VACINA AND COALESCE(FLG_OK, 'N') = 'N'",
+      p);
+}
+
+void RegistraDose(TClientDataSet& delta) {
+  TConsulta c(
+      "SELECT FV.CD_UNIDADE, FV.NFICHA, V.CD_VACINA, V.QTD_DOSES, D.DOSE, D.INTERVALO, FV.DE_LOTE, FV.CD_GRUPO, "
+      "F.CD_MEDICO, COALESCE(FV.DT_VACINA, F.DATA) AS DATA, F.NMATRICULA FROM FICHAATENDIMENTO_VACINA FV "
+      "LEFT JOIN FICHAATENDIMENTO F ON F.CD_UNIDADE = FV.CD_UNIDADE AND F.NFICHA = FV.NFICHA "
+      "INNER JOIN CADVACINA V ON V.CD_PNI_VACINA = FV.CD_VACINA "
+      "LEFT JOIN CADVACINA_DOSES D ON D.CD_VACINA = V.CD_VACINA AND D.CD_PNI_DOSE = FV.CD_DOSE "
+      "WHERE FV.CD_UNIDADE = :CD_UNIDADE AND FV.NFICHA = :NFICHA AND FV.CD_ESTRATEGIA = :CD_ESTRATEGIA AND "
+      "V.CD_PNI_VACINA = :CD_VACINA AND D.CD_PNI_DOSE = :CD_DOSE ORDER BY V.CD_VACINA");
+  for (const char* campo : {"CD_UNIDADE", "NFICHA", "CD_ESTRATEGIA", "CD_VACINA", "CD_DOSE"})
+    c.Com(campo, Atual(delta, campo));
+  // A national vaccine or dose the module does not map: the record is left alone.
+  if (!c.Abre()) return;
+  TSQLQuery& q = c.q;
+  const int dose = Inteiro(q.FieldByName("DOSE"));
+  const int doses = Inteiro(q.FieldByName("QTD_DOSES"));
+  const int intervalo = Inteiro(q.FieldByName("INTERVALO"));
+  const Variant unidade = q.FieldByName("CD_UNIDADE").Value(), ficha = q.FieldByName("NFICHA").Value();
+  const Variant vacina = q.FieldByName("CD_VACINA").Value(), paciente = q.FieldByName("NMATRICULA").Value();
+  const Variant grupo = q.FieldByName("CD_GRUPO").Value(), lote = q.FieldByName("DE_LOTE").Value();
+  const Variant medico = q.FieldByName("CD_MEDICO").Value();
+  const bool semData = q.FieldByName("DATA").IsNull();
+  const TDateTime data = semData ? 0 : q.FieldByName("DATA").AsDateTime();
+  q.Close();
+
+  AtualizaPacienteDoGrupo(grupo, paciente);
+  if (dose == 0) return;
+
+  auto insere = [&](int numero, TDateTime quando, bool aplicada) {
+    const int id = GeraID("VACINA");
+    TParams p;
+    p.CreateParam("ID_VACINA").SetAsInteger(id);
+    p.CreateParam("NMATRICULA").SetValue(paciente);
+    p.CreateParam("CD_UNIDADE").SetValue(unidade);
+    p.CreateParam("NFICHA").SetValue(ficha);
+    if (semData) p.CreateParam("DATA").Clear();
+    else p.CreateParam("DATA").SetAsDate(quando);
+    p.CreateParam("CD_VACINA").SetValue(vacina);
+    p.CreateParam("DOSE").SetValue(Texto(numero));
+    if (aplicada) p.CreateParam("LOTE").SetValue(lote);
+    else p.CreateParam("LOTE").Clear();
+    if (aplicada) p.CreateParam("CD_MEDICO").SetValue(medico);
+    else p.CreateParam("CD_MEDICO").Clear();
+    p.CreateParam("OBSERVACAO").SetAsString(kObservacao);
+    p.CreateParam("CD_GRUPO").SetValue(grupo);
+    p.CreateParam("FLG_OK").SetAsString(aplicada ? "S" : "N");
+    ExecutaSQLComErro(
+        "INSERT INTO VACINA (ID_VACINA, NMATRICULA, CD_UNIDADE, NFICHA, DATA, CD_VACINA, DOSE, LOTE, CD_MEDICO, "
+        "OBSERVACAO, CD_GRUPO, FLG_OK) VALUES (:ID_VACINA, :NMATRICULA, :CD_UNIDADE, :NFICHA, :DATA, :CD_VACINA, :DOSE, "
+        ":LOTE, :CD_MEDICO, :OBSERVACAO, :CD_GRUPO, :FLG_OK)",
+        p);
+    return id;
+  };
+  const int aplicada = insere(dose, data, true);
+  ApagaAgendadas(paciente, vacina, dose, aplicada);
+  if (dose < doses && intervalo > 0) {
+    const int proxima = insere(dose + 1, data + intervalo, false);
+    ApagaAgendadas(paciente, vacina, dose + 1, proxima);
+  }
+}
+
+// The applied dose the line gave, whatever its state; the scheduled next dose stays.
+void RemoveDose(TClientDataSet& delta) {
+  TConsulta c(
+      "SELECT D.CD_VACINA, D.DOSE FROM CADVACINA_DOSES D LEFT JOIN CADVACINA V ON V.CD_VACINA = D.CD_VACINA "
+      "INNER JOIN PNI_VACINA PV ON PV.CD_VACINA = V.CD_PNI_VACINA WHERE V.CD_PNI_VACINA = :CD_VACINA AND "
+      "D.CD_PNI_DOSE = :CD_DOSE ORDER BY D.CD_VACINA");
+  c.Com("CD_VACINA", delta.FieldByName("CD_VACINA").OldValue()).Com("CD_DOSE", delta.FieldByName("CD_DOSE").OldValue());
+  if (!c.Abre()) return;
+  const Variant vacina = c.q.FieldByName("CD_VACINA").Value(), dose = c.q.FieldByName("DOSE").Value();
+  c.q.Close();
+  if (vacina.IsNull() || dose.IsNull()) return;
+  TParams p;
+  p.CreateParam("CD_UNIDADE").SetValue(delta.FieldByName("CD_UNIDADE").OldValue());
+  p.CreateParam("NFICHA").SetValue(delta.FieldByName("NFICHA").OldValue());
+  p.CreateParam("CD_VACINA").SetValue(vacina);
+  p.CreateParam("DOSE").SetValue(dose);
+  ExecutaSQLComErro(
+      "DELETE FROM VACINA WHERE CD_UNIDADE = :CD_UNIDADE AND NFICHA = :NFICHA AND CD_VACINA = :CD_VACINA AND DOSE = "
+      ":DOSE",
+      p);
+}
+
+}  // namespace
+
+void AtualizaPacienteDoGrupo(const Variant& Grupo, const Variant& Paciente) {
+  if (Grupo.IsNull() || Trim(Grupo.AsString()).empty() || Paciente.IsNull()) return;
+  std::string tabela, campo, valor;
+  {
+    TConsulta g(
+        "SELECT G.ATUALIZA_TABELA, G.ATUALIZA_CAMPO, G.ATUALIZA_VALOR FROM PNI_GRUPO G WHERE G.CD_GRUPO = :CD_GRUPO");
+    if (!g.Com("CD_GRUPO", Grupo).Abre()) return;
+    tabela = Trim(g.q.FieldByName("ATUALIZA_TABELA").AsString());
+    campo = Trim(g.q.FieldByName("ATUALIZA_CAMPO").AsString());
+    valor = Trim(g.q.FieldByName("ATUALIZA_VALOR").AsString());
+  }
+  if (tabela.empty()) return;
+  // The names come from the register: only the database's own table and column
+  // names, as its catalogue spells them, reach the statement.
+  std::string nomeTabela, nomeCampo;
+  {
+    TConsulta n(
+        "SELECT TRIM(RF.RDB$RELATION_NAME) AS TABELA, TRIM(RF.RDB$FIELD_NAME) AS CAMPO FROM RDB$RELATION_FIELDS RF "
+        "JOIN RDB$RELATIONS R ON R.RDB$RELATION_NAME = RF.RDB$RELATION_NAME "
+        "JOIN RDB$RELATION_FIELDS P ON P.RDB$RELATION_NAME = RF.RDB$RELATION_NAME AND TRIM(P.RDB$FIELD_NAME) = 'NMATRICULA' "
+        "WHERE COALESCE(R.RDB$SYSTEM_FLAG, 0) = 0 AND R.RDB$VIEW_BLR IS NULL AND TRIM(RF.RDB$RELATION_NAME) = CAST(:TABELA AS VARCHAR(255)) "
+        "AND TRIM(RF.RDB$FIELD_NAME) = CAST(:CAMPO AS VARCHAR(255)) AND TRIM(RF.RDB$FIELD_NAME) <> 'NMATRICULA'");
+    n.Com("TABELA", Variant(Utf8Upper(tabela))).Com("CAMPO", Variant(Utf8Upper(campo)));
+    if (n.Abre()) {
+      nomeTabela = n.q.FieldByName("TABELA").AsString();
+      nomeCampo = n.q.FieldByName("CAMPO").AsString();
+    }
+  }
+  if (nomeTabela.empty() || nomeCampo.empty())
+    throw Exception("O grupo de vacinação " + Trim(Grupo.AsString()) + " manda atualizar a coluna \"" + campo +
+                    "\" da tabela \"" + tabela +
+                    "\", que não existe no banco de dados (ou a tabela não é de pacientes). Corrija o cadastro do grupo "
+                    "antes de gravar a vacina.");
+  TParams p;
+  p.CreateParam("VALOR").SetAsString(valor);
+  p.CreateParam("NMATRICULA").SetValue(Paciente);
+  ExecutaSQLComErro("UPDATE \"" + nomeTabela + "\" SET \"" + nomeCampo + "\" = :VALOR WHERE NMATRICULA = :NMATRICULA", p);
+}
+
+void LigaVacinas(TdmVel& v) {
+  v.dspFAVac.AfterUpdateRecord = [](TDataSetProvider&, TClientDataSet&, TClientDataSet& delta, TUpdateKind kind) {
+    if (kind == ukInsert) RegistraDose(delta);
+    else if (kind == ukDelete) RemoveDose(delta);
+    dm().Log(uMM().US_LOGIN, "FICHAATENDIMENTO_VACINA", delta, kind);
+  };
+}
+
+}  // namespace vel
