@@ -66,6 +66,7 @@
 #include "model/u_classe_domicilio.h"
 #include "model/u_classe_psf_historico.h"
 #include "model/u_classe_enca_historico.h"
+#include "model/u_classe_enca_proced.h"
 #include "model/u_classe_enca_modelo.h"
 #include "model/u_classe_encaminhamento.h"
 #include "model/u_classe_enca_modelo_item.h"
@@ -222,6 +223,7 @@ std::span<const TClasseRegistrada> ClassesModel() {
       {"TDomicilio", &TDomicilio},
       {"TPsf_historico", &TPsf_historico},
       {"TEnca_historico", &TEnca_historico},
+      {"TEnca_proced", &TEnca_proced},
       {"TEnca_modelo", &TEnca_modelo},
       {"TEncaminhamento", &TEncaminhamento},
       {"TEnca_modelo_item", &TEnca_modelo_item},

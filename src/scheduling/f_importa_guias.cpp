@@ -6,6 +6,8 @@
 #include "data/u_rotinas_dataset.h"
 #include "data/u_valida_campo.h"
 #include "data/utf8.h"
+#include "frame/f_pesq_profissional.h"
+#include "frame/f_pesquisa_simples.h"
 #include "frame/u_dm.h"
 #include "frame/u_registro_telas.h"
 #include "platform/text/format.h"
@@ -27,12 +29,16 @@ const TLayoutRow kLayout[] = {
     {.Name = "chNaoAgendadas", .Parent = "pnFiltro", .Bounds = {370, 8, 420, 22}, .Enabled = false},
     {.Name = "lblUnidade", .Parent = "pnFiltro", .Bounds = {8, 42, 60, 17}},
     {.Name = "edCD_UNIDADE", .Parent = "pnFiltro", .Bounds = {70, 38, 60, 24}},
-    {.Name = "lblMedico", .Parent = "pnFiltro", .Bounds = {145, 42, 80, 17}},
-    {.Name = "edCD_MEDICO", .Parent = "pnFiltro", .Bounds = {227, 38, 80, 24}},
-    {.Name = "lblTipo", .Parent = "pnFiltro", .Bounds = {320, 42, 40, 17}},
-    {.Name = "edCD_ENCAM", .Parent = "pnFiltro", .Bounds = {362, 38, 60, 24}},
-    {.Name = "lblTipoVaga", .Parent = "pnFiltro", .Bounds = {436, 42, 100, 17}},
-    {.Name = "edCD_TIPO_VAGA", .Parent = "pnFiltro", .Bounds = {538, 38, 60, 24}},
+    {.Name = "btnBusca_Unidade", .Parent = "pnFiltro", .Bounds = {132, 37, 26, 26}},
+    {.Name = "lblMedico", .Parent = "pnFiltro", .Bounds = {172, 42, 80, 17}},
+    {.Name = "edCD_MEDICO", .Parent = "pnFiltro", .Bounds = {254, 38, 80, 24}},
+    {.Name = "btnBusca_Medico", .Parent = "pnFiltro", .Bounds = {336, 37, 26, 26}},
+    {.Name = "lblTipo", .Parent = "pnFiltro", .Bounds = {376, 42, 40, 17}},
+    {.Name = "edCD_ENCAM", .Parent = "pnFiltro", .Bounds = {418, 38, 60, 24}},
+    {.Name = "btnBusca_Tipo", .Parent = "pnFiltro", .Bounds = {480, 37, 26, 26}},
+    {.Name = "lblTipoVaga", .Parent = "pnFiltro", .Bounds = {520, 42, 100, 17}},
+    {.Name = "edCD_TIPO_VAGA", .Parent = "pnFiltro", .Bounds = {622, 38, 60, 24}},
+    {.Name = "btnBusca_Tipo_Vaga", .Parent = "pnFiltro", .Bounds = {684, 37, 26, 26}},
     {.Name = "btnPesquisa", .Parent = "pnFiltro", .Bounds = {850, 6, 110, 30}},
     {.Name = "pnBotoes", .Align = alBottom, .Height = 42},
     {.Name = "lblRegistro", .Parent = "pnBotoes", .Bounds = {10, 12, 100, 17}},
@@ -99,22 +105,32 @@ TfrmImporta_Guias::TfrmImporta_Guias(TComponent* owner) : TForm(owner, "frmImpor
     e->OnChange = [this](TComponent&) { FiltroAlterado(); };
   for (TDateEdit* e : {&edDATA_DE, &edDATA_ATE}) e->OnChange = [this](TComponent&) { FiltroAlterado(); };
   btnPesquisa.OnClick = [this](TComponent&) { btnPesquisaClick(); };
-  edCD_UNIDADE.OnExit = [this](TComponent&) {
-    if (!Trim(edCD_UNIDADE.Text()).empty())
-      ValidaCodigoEdit("CADUNI", "CD_UNIDADE", "NOMEFANTASIA", edCD_UNIDADE, nullptr, "Unidade Inválida!");
+  edCD_UNIDADE.OnExit = [this](TComponent&) { edCD_UNIDADEExit(); };
+  edCD_MEDICO.OnExit = [this](TComponent&) { edCD_MEDICOExit(); };
+  edCD_ENCAM.OnExit = [this](TComponent&) { edCD_ENCAMExit(); };
+  edCD_TIPO_VAGA.OnExit = [this](TComponent&) { edCD_TIPO_VAGAExit(); };
+  // The search buttons: the code chosen, checked as on leaving it, then the next filter.
+  btnBusca_Unidade.OnClick = [this](TComponent&) {
+    PesquisaEdit("Unidade Solicitante", "CADUNI", "CD_UNIDADE", "NOMEFANTASIA", edCD_UNIDADE);
+    edCD_UNIDADEExit();
+    edCD_MEDICO.SetFocus();
   };
-  edCD_MEDICO.OnExit = [this](TComponent&) {
-    if (!Trim(edCD_MEDICO.Text()).empty())
-      ValidaCodigoEdit("CADMEDICO", "CD_MEDICO", "NOME", edCD_MEDICO, nullptr, "Profissional Inválido!");
+  btnBusca_Medico.OnClick = [this](TComponent&) {
+    TfrmPesq_Profissional& p = frmPesq_Profissional();
+    p.Unidade = "T";
+    if (p.ShowModal() == mrOk && p.cdsPesquisa.Active() && !p.cdsPesquisa.IsEmpty())
+      edCD_MEDICO.SetText(p.cdsPesquisa.FieldByName("CD_MEDICO").AsString());
+    edCD_ENCAM.SetFocus();
   };
-  edCD_ENCAM.OnExit = [this](TComponent&) {
-    if (!Trim(edCD_ENCAM.Text()).empty())
-      ValidaCodigoEdit("TIPOENCA", "CD_ENCAM", "DESCRICAO", edCD_ENCAM, nullptr, "Tipo de Encaminhamento Inválido!");
+  btnBusca_Tipo.OnClick = [this](TComponent&) {
+    PesquisaEditFiltro("Tipo Guia/Espec.", "TIPOENCA", "CD_ENCAM", "DESCRICAO", "FLG_ATIVO='S'", edCD_ENCAM);
+    edCD_ENCAMExit();
+    edCD_TIPO_VAGA.SetFocus();
   };
-  edCD_TIPO_VAGA.OnExit = [this](TComponent&) {
-    if (!Trim(edCD_TIPO_VAGA.Text()).empty())
-      ValidaCodigoEdit("ENCA_TIPO_VAGA", "CD_ENCA_TIPO_VAGA", "DE_ENCA_TIPO_VAGA", edCD_TIPO_VAGA, nullptr,
-                       "Vaga/Prioridade Inválida!");
+  btnBusca_Tipo_Vaga.OnClick = [this](TComponent&) {
+    PesquisaEdit("Vaga/Prioridade", "ENCA_TIPO_VAGA", "CD_ENCA_TIPO_VAGA", "DE_ENCA_TIPO_VAGA", edCD_TIPO_VAGA);
+    edCD_TIPO_VAGAExit();
+    btnPesquisa.SetFocus();
   };
   OnShow = [this](TForm&) {
     edDATA_DE.SetDate(std::floor(Date()));
@@ -122,6 +138,27 @@ TfrmImporta_Guias::TfrmImporta_Guias(TComponent* owner) : TForm(owner, "frmImpor
     btnPesquisaClick();
     dbgLista.SetFocus();
   };
+}
+
+void TfrmImporta_Guias::edCD_UNIDADEExit() {
+  if (!Trim(edCD_UNIDADE.Text()).empty())
+    ValidaCodigoEdit("CADUNI", "CD_UNIDADE", "NOMEFANTASIA", edCD_UNIDADE, nullptr, "Unidade Inválida!");
+}
+
+void TfrmImporta_Guias::edCD_MEDICOExit() {
+  if (!Trim(edCD_MEDICO.Text()).empty())
+    ValidaCodigoEdit("CADMEDICO", "CD_MEDICO", "NOME", edCD_MEDICO, nullptr, "Profissional Inválido!");
+}
+
+void TfrmImporta_Guias::edCD_ENCAMExit() {
+  if (!Trim(edCD_ENCAM.Text()).empty())
+    ValidaCodigoEdit("TIPOENCA", "CD_ENCAM", "DESCRICAO", edCD_ENCAM, nullptr, "Tipo de Encaminhamento Inválido!");
+}
+
+void TfrmImporta_Guias::edCD_TIPO_VAGAExit() {
+  if (!Trim(edCD_TIPO_VAGA.Text()).empty())
+    ValidaCodigoEdit("ENCA_TIPO_VAGA", "CD_ENCA_TIPO_VAGA", "DE_ENCA_TIPO_VAGA", edCD_TIPO_VAGA, nullptr,
+                     "Vaga/Prioridade Inválida!");
 }
 
 void TfrmImporta_Guias::btnPesquisaClick() {

@@ -1,7 +1,8 @@
 // The laboratory tab of a patient's history in a real browser on the demo databases:
 // the record screen opened from the main menu for Maria (6), her requisition's exams
 // in "Laboratório", the results of the blood count with the ranges of a woman of her
-// age, and "Imprimir Resultado..." showing the laboratory's report as a PDF.
+// age, "Imprimir Resultado..." showing the laboratory's report as a PDF, and her
+// referral guide and exam request in "Encaminhamentos" and "Solicitações (SADT)".
 // Usage: node historico_laboratorio.e2e.mjs <velantrio program>
 import { expect, finish, openBrowser, startServer, tempDir, test } from './harness.mjs';
 
@@ -66,6 +67,23 @@ await test('"Imprimir Resultado..." shows the laboratory\'s report', async () =>
   await shot('resultado');
   await page.locator('[data-name=frmImpressao] [data-name=btnSair]').click();
   await page.locator('[data-name=frmImpressao]').waitFor({ state: 'hidden' });
+});
+
+await test('her referral guide and her exam request, each in its own list', async () => {
+  await tab('pgcSinteticos', 'Encaminhamentos').click();
+  const guias = `${frame} [data-name=dbgEncaminhamentos]`;
+  await page.locator(`${guias} .vel-cell`, { hasText: 'CONSULTA EM CARDIOLOGIA' }).first().waitFor();
+  await page.locator(`${guias} .vel-cell`, { hasText: 'HOSPITAL REGIONAL DO VALE' }).first().waitFor();
+  await page.locator(`${guias} .vel-cell`, { hasText: 'PAULO HENRIQUE CASTRO' }).first().waitFor();
+  expect((await page.locator(`${guias} .vel-cell`, { hasText: 'EXAMES LABORATORIAIS' }).count()) === 0, 'no exam request');
+  await shot('encaminhamentos');
+  await tab('pgcSinteticos', 'Solicitações (SADT)').click();
+  const sadt = `${frame} [data-name=dbgSADT]`;
+  await page.locator(`${sadt} .vel-cell`, { hasText: 'HEMOGRAMA COMPLETO' }).first().waitFor();
+  await page.locator(`${sadt} .vel-cell`, { hasText: 'GLICEMIA DE JEJUM' }).first().waitFor();
+  await page.locator(`${sadt} .vel-cell`, { hasText: 'LABORATÓRIO SÃO LUCAS' }).first().waitFor();
+  expect((await page.locator(`${sadt} .vel-cell`, { hasText: 'CONSULTA EM CARDIOLOGIA' }).count()) === 0, 'no referral');
+  await shot('sadt');
 });
 
 await finish();

@@ -281,6 +281,69 @@ TEST(LocalizadorAgenda, RequestPickerFiltersShowsTheRequestedServicesAndTheDetai
   }
 }
 
+// The search buttons of the four code filters: each opens its picker, fills its
+// filter with the code chosen (an inactive request type is not offered) and moves
+// on to the next filter; a picker left without a choice keeps the filter.
+TEST(LocalizadorAgenda, RequestPickerSearchButtonsFillTheirFilters) {
+  TestClock relogio(EncodeDate(2026, 12, 17) + EncodeTime(9, 0, 0));
+  test::Modulo m;
+  Solicitacoes(m);
+  test::Executa(m.dbs.main, "UPDATE TIPOENCA SET FLG_ATIVO = 'N' WHERE CD_ENCAM = 161");
+  auto c = test::SessaoNaUnidade(m);
+  c->Run([] { AbreTela({"", "frmImporta_Guias", 0}, "Lista de Solicitações"); });
+  ASSERT_EQ(c->TopForm(), "frmImporta_Guias");
+  struct Caso {
+    const char* botao;
+    const char* dialogo;
+    const char* titulo;
+    const char* busca;
+    int linhas;  // rows found for the search text
+    const char* filtro;
+    const char* codigo;
+    const char* proximo;
+  };
+  const Caso casos[] = {
+      {"btnBusca_Unidade", "frmPesquisa_Simples", ".: Pesquisando Unidade Solicitante", "ESF", 1, "edCD_UNIDADE", "2",
+       "edCD_MEDICO"},
+      {"btnBusca_Medico", "frmPesq_Profissional", "Localizando Profissional", "JOSÉ ROBERTO", 1, "edCD_MEDICO", "0000002",
+       "edCD_ENCAM"},
+      {"btnBusca_Tipo", "frmPesquisa_Simples", ".: Pesquisando Tipo Guia/Espec.", "ULTRASSONOGRAFIA", 0, "edCD_ENCAM", "",
+       "edCD_TIPO_VAGA"},
+      {"btnBusca_Tipo", "frmPesquisa_Simples", ".: Pesquisando Tipo Guia/Espec.", "EXAMES", 1, "edCD_ENCAM", "162",
+       "edCD_TIPO_VAGA"},
+      {"btnBusca_Tipo_Vaga", "frmPesquisa_Simples", ".: Pesquisando Vaga/Prioridade", "URG", 1, "edCD_TIPO_VAGA", "03",
+       "btnPesquisa"},
+  };
+  for (const Caso& k : casos) {
+    c->Click(std::string("frmImporta_Guias.") + k.botao);
+    ASSERT_EQ(c->TopForm(), k.dialogo) << k.botao;
+    const std::string d = k.dialogo;
+    EXPECT_EQ(c->Text(d), k.titulo);
+    c->Type(d + ".edConteudo", k.busca);
+    c->Click(d + ".btnPesquisa");
+    ASSERT_EQ(c->RowCount(d + ".dbgLista"), k.linhas) << k.botao << " " << k.busca;
+    if (k.linhas) {
+      c->SelectRow(d + ".dbgLista", 0);
+      c->Click(d + ".btnok");
+    } else {
+      c->Click(d + ".btncancel");
+      EXPECT_EQ(c->MessageText(), "Nenhum Registro foi Selecionado!");
+      c->Answer(mrOk);
+    }
+    ASSERT_EQ(c->TopForm(), "frmImporta_Guias") << k.botao << " " << c->MessageText();
+    EXPECT_FALSE(c->HasMessage()) << c->MessageText();
+    EXPECT_EQ(c->Text(std::string("frmImporta_Guias.") + k.filtro), k.codigo) << k.botao;
+    EXPECT_EQ(c->FocusedId(), c->Get(std::string("frmImporta_Guias.") + k.proximo).id) << k.botao;
+  }
+  // The filled filters search together: the request of unit 2, professional 0000002 is none.
+  c->Click("frmImporta_Guias.btnPesquisa");
+  EXPECT_EQ(Listadas(*c), std::vector<std::string>{});
+  c->Type("edCD_MEDICO", "0000001");
+  c->Type("edCD_TIPO_VAGA", "02");
+  c->Click("frmImporta_Guias.btnPesquisa");
+  EXPECT_EQ(Listadas(*c), (std::vector<std::string>{"9001"}));
+}
+
 TEST(LocalizadorAgenda, TheFinderListsThePatientsRequestsNotBookedYet) {
   TestClock relogio(EncodeDate(2026, 12, 17) + EncodeTime(9, 0, 0));
   test::Modulo m;

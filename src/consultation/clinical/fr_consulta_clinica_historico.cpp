@@ -16,6 +16,7 @@
 #include "model/u_classe_cidficha.h"
 #include "model/u_classe_dadosmunicipios.h"
 #include "model/u_classe_documento_anexo.h"
+#include "model/u_classe_enca_proced.h"
 #include "model/u_classe_ex_req_resul.h"
 #include "model/u_classe_ex_requisicao.h"
 #include "model/u_classe_exames_realizados.h"
@@ -190,6 +191,28 @@ TfraConsulta_Clinica_Historico::TfraConsulta_Clinica_Historico(TComponent* owner
                                         {"DT_ENTREGA", "Entrega", 90},
                                         {"DE_UNIDADE", "Unidade", 220}})
     Grade(Laboratorio).AddColumn(campo, titulo, largura);
+  // Referral guides and exam requests: one row per requested service.
+  const TColumnRow guias[] = {{.Field = "DT_GUIA_ENCA", .Title = "Emissão", .Width = 86},
+                              {.Field = "TIPO_ENCAMINHAMENTO", .Title = "Tipo", .Width = 200},
+                              {.Field = "LUGAR", .Title = "Local", .Width = 200},
+                              {.Field = "DE_CBO", .Title = "Especialidade", .Width = 160},
+                              {.Field = "MEDICO_SOLICITANTE", .Title = "Profissional Solicitante", .Width = 200},
+                              {.Field = "DATA_AGENDADA", .Title = "Agendamento", .Width = 90},
+                              {.Field = "HORA_AGENDADA", .Title = "Horário", .Width = 60},
+                              {.Field = "MEDICO_AGENDADO", .Title = "Médico Agendado", .Width = 180},
+                              {.Field = "STATUS_GUIA", .Title = "Status", .Width = 160}};
+  AddColumns(Grade(Encaminhamentos), guias);
+  const TColumnRow sadt[] = {{.Field = "DT_GUIA_ENCA", .Title = "Emissão", .Width = 86},
+                             {.Field = "TIPO_ENCAMINHAMENTO", .Title = "Tipo", .Width = 180},
+                             {.Field = "PROCEDIMENTO", .Title = "Procedimento", .Width = 220},
+                             {.Field = "LUGAR", .Title = "Local", .Width = 200},
+                             {.Field = "MEDICO_SOLICITANTE", .Title = "Profissional Solicitante", .Width = 200},
+                             {.Field = "DATA_AGENDADA", .Title = "Agendamento", .Width = 90},
+                             {.Field = "HORA_AGENDADA", .Title = "Horário", .Width = 60},
+                             {.Field = "MEDICO_AGENDADO", .Title = "Médico Agendado", .Width = 180},
+                             {.Field = "STATUS_GUIA", .Title = "Status", .Width = 160}};
+  AddColumns(Grade(SADT), sadt);
+
   btnImprimir_ResEx.SetParent(abas_[Laboratorio]);
   btnImprimir_ResEx.SetAlign(alBottom);
   btnImprimir_ResEx.SetHeight(30);
@@ -392,13 +415,15 @@ void TfraConsulta_Clinica_Historico::CarregaLista(Lista l) {
     case Medicamentos: copia(TItens, 3, {{"NMATRICULA", p}}); break;
     case Administrados: copia(TFichaatendimento_cronograma, 14, {{"NMATRICULA", p}}); break;
     case Atestados: copia(TFichaatendimento_atestado, 5, {{"NMATRICULA", p}}); break;
+    case Encaminhamentos: copia(TEnca_proced, 8, {{"NMATRICULA", p}}); break;
+    case SADT: copia(TEnca_proced, 10, {{"NMATRICULA", p}}); break;
     case Agendamentos: CarregaAgendamentos(); break;
     case Laboratorio: CarregaLaboratorio(); break;
     case Radiologia: CarregaRadiologia(); break;
     case Anexos: CarregaAnexos(); break;
     default:
-      // Collective activities, vaccines, referral guides, exam requests and transport
-      // are kept by areas not in this version: the tab stays empty.
+      // Collective activities, vaccines and transport are kept by areas not in this
+      // version: the tab stays empty.
       break;
   }
 }

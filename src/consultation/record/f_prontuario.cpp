@@ -6,6 +6,8 @@
 #include "frame/u_leitura_dados.h"
 #include "model/u_classe_cadsocial.h"
 #include "model/u_classe_cidficha.h"
+#include "model/u_classe_enca_proced.h"
+#include "model/u_classe_encaminhamento.h"
 #include "model/u_classe_exames_realizados.h"
 #include "model/u_classe_fichaatendimento.h"
 #include "model/u_classe_fichaatendimento_evolucao.h"
@@ -74,9 +76,8 @@ void TfrmProntuarioImpressao::Carregar_Estrutura_Prontuario() {
   Carrega(Variant("0"));
 }
 
-// The sections of the report of Tipo_Rel. Referral guides, exam requests, vaccines,
-// radiology and the laboratory are kept by areas not in this version: their
-// sections stay empty.
+// The sections of the report of Tipo_Rel. Vaccines, radiology and the laboratory
+// are kept by areas not in this version: their sections stay empty.
 void TfrmProntuarioImpressao::Carrega(const Variant& Paciente) {
   auto le = [&](TClientDataSet& d, const TClasse_Base& c, int tipo) {
     CopiaConsulta(d, c.Get_SQL(tipo), {{"NMATRICULA", Paciente}});
@@ -94,7 +95,10 @@ void TfrmProntuarioImpressao::Carrega(const Variant& Paciente) {
     le(cdsADM, TFichaatendimento_cronograma, 14);
     le(cdsFaltas, TFichaatendimento, 32);
     le(cdsAtest, TFichaatendimento_atestado, 4);
+    le(cdsEnca, TEnca_proced, 8);
+    le(cdsSADT, TEnca_proced, 10);
   } else {
+    le(cdsEnca, TEncaminhamento, 3);
     le(cdsCID, TCidficha, 3);
     le(cdsOut, TSadt, 16);
     le(cdsRec, TReceita_item, 5);

@@ -243,3 +243,58 @@ TEST(HistoricoConsulta, RadiologyRequestsWithTheirImages) {
     EXPECT_FALSE(f.tsPAnexo.TabVisible());
   });
 }
+
+// Referral guides and exam requests: the patient's requested services by the kind of
+// their request type, newest first, the place an appointment's unit when the request
+// has one. A type of no kind and another patient's request are in neither list.
+TEST(HistoricoConsulta, ReferralGuidesAndExamRequestsByKind) {
+  const std::string guia =
+      "INSERT INTO ENCAMINHAMENTO (ID_GUIA_ENCA, NMATRICULA, CD_ENCAM, DT_GUIA_ENCA, ID_ENCA_STATUS, CD_UNIDADE, "
+      "CD_MEDICO, CD_DESTINO) VALUES ";
+  const std::string item = "INSERT INTO ENCA_PROCED (ID_GUIA_ENCA, ID_ITEM, CD_SERVICO) VALUES ";
+  SessaoConsulta s({
+      "INSERT INTO TIPOENCA (CD_ENCAM, DESCRICAO, FLG_ATIVO) VALUES (9301, 'AVALIAÇÃO SEM CLASSIFICAÇÃO', 'S')",
+      guia + "(9301, 6, 9301, '2025-03-11', 1, 2, '0000001', 1)",
+      item + "(9301, 1, 1)",
+      guia + "(9302, 1, 162, '2025-03-11', 1, 2, '0000001', 1)",
+      item + "(9302, 1, 2)",
+      guia + "(9303, 6, 160, '2025-03-10', 2, 2, '0000001', 2)",
+      item + "(9303, 1, 3)",
+      "INSERT INTO AGENDA (CD_AGENDA, CD_UNIDADE, CD_MEDICO, CD_ESPEC, NMATRICULA, DATAAGEND, DATARETORNO, HORA, "
+      "CD_TIPO_VAGA, ID_GUIA_ENCA) VALUES (9303, 2, '0000001', '001', 6, '2025-03-10', '2025-03-20', '08:00', 1, 9303)",
+  });
+  TestClient& c = *s.c;
+  s.Abre(4);
+  c.Click("btnHistorico");
+  c.ChooseTab("fmeHistorico_Consulta.pgcArquivo", 2);
+  struct Caso {
+    H::Lista lista;
+    const char* grade;
+    std::vector<std::string> linhas;  // the grid's rows, columns joined by "|"
+  } casos[] = {
+      {H::Encaminhamentos,
+       "dbgEncaminhamentos",
+       {"10/03/2025|CONSULTA EM CARDIOLOGIA|ESF VILA NOVA||MARINA ALVES PEREIRA||||AGENDADO",
+        "20/02/2025|CONSULTA EM CARDIOLOGIA|HOSPITAL REGIONAL DO VALE|MÉDICO CLÍNICO|MARINA ALVES PEREIRA|08/04/2025|"
+        "08:30:00|PAULO HENRIQUE CASTRO|AGENDADO"}},
+      {H::SADT,
+       "dbgSADT",
+       {"05/03/2025|EXAMES LABORATORIAIS|HEMOGRAMA COMPLETO|LABORATÓRIO SÃO LUCAS|MARINA ALVES PEREIRA||||AGUARDANDO "
+        "AGENDAMENTO",
+        "05/03/2025|EXAMES LABORATORIAIS|GLICEMIA DE JEJUM|LABORATÓRIO SÃO LUCAS|MARINA ALVES PEREIRA||||AGUARDANDO "
+        "AGENDAMENTO"}},
+  };
+  for (const Caso& k : casos) {
+    c.ChooseTab("fmeHistorico_Consulta.pgcSinteticos", k.lista);
+    EXPECT_FALSE(c.Mask().has_value());
+    const std::string g = std::string("fmeHistorico_Consulta.") + k.grade;
+    std::vector<std::string> linhas;
+    for (int i = 0; i < c.RowCount(g); ++i) {
+      const std::vector<std::string> r = c.Row(g, i);
+      std::string l;
+      for (size_t j = 0; j < r.size(); ++j) l += (j ? "|" : "") + r[j];
+      linhas.push_back(l);
+    }
+    EXPECT_EQ(linhas, k.linhas) << k.grade;
+  }
+}
