@@ -15,20 +15,37 @@ const cell = (form, grid, row, col) =>
   page.locator(`[data-name=${form}] [data-name=${grid}] .vel-cell[data-row="${row}"][data-col="${col}"]`);
 const rows = (form, grid) =>
   page.$$eval(`[data-name=${form}] [data-name=${grid}] .vel-cell[data-col="1"]`, (cs) => cs.map((c) => c.textContent));
-// Answers every open message box (Sim where it asks) and returns their texts.
-async function answerAll() {
+// Answers the message boxes (Sim where it asks) until `target` shows with no box
+// over it and, when given, the text `need` was among them; returns their texts. It
+// waits for what the screen shows, never for a fixed time, so a loaded machine only
+// makes it slower.
+async function answerUntil(target, need) {
   const seen = [];
-  for (let i = 0; i < 6; i++) {
-    await page.waitForTimeout(600);
-    const label = page.locator('[data-name=MessageDlg] [data-name=lblMensagem]').last();
-    if (!(await label.count())) break;
-    seen.push(await label.textContent());
-    const sim = page.locator('[data-name=MessageDlg] [data-name=btnSim]').last();
+  const label = page.locator('[data-name=MessageDlg] [data-name=lblMensagem]');
+  for (let i = 0; i < 10; i++) {
+    const box = label.last().waitFor().then(() => 'box');
+    const done = target.first().waitFor().then(() => 'done');
+    box.catch(() => {});
+    done.catch(() => {});
+    await Promise.race([box, done]);
+    if (!(await label.count())) {
+      if (!need || seen.includes(need)) return seen;
+      await box;
+    }
+    const dlg = page.locator('[data-name=MessageDlg]').last();
+    seen.push(await dlg.locator('[data-name=lblMensagem]').textContent());
+    const handle = await dlg.elementHandle();
+    const sim = dlg.locator('[data-name=btnSim]');
     if (await sim.count()) await sim.click();
-    else await page.locator('[data-name=MessageDlg] [data-name=btnOk]').last().click();
+    else await dlg.locator('[data-name=btnOk]').click();
+    await handle.waitForElementState('hidden');
   }
   return seen;
 }
+const listed = (n) =>
+  page.locator('[data-name=frmFicha_Atendimento] [data-name=dbgLista] .vel-cell[data-col="1"]', {
+    hasText: new RegExp('^' + n + '$'),
+  });
 async function menu(top, item) {
   await page.locator('[data-name=pmnTopo] vaadin-menu-bar-button', { hasText: top }).click();
   await page.locator('vaadin-menu-bar-item', { hasText: item }).click();
@@ -67,10 +84,11 @@ await test('Inserir, a patient and a professional with one posting, Salvar', asy
   const espec = await page.locator('[data-name=frmFicha_Atendimento] [data-name=dbeCD_ESPEC] input').inputValue();
   expect(espec === '001', 'specialty from the posting: ' + espec);
   await page.locator('[data-name=frmFicha_Atendimento] [data-name=btnSalvar]').click();
-  const seen = await answerAll();
+  const naoImprimir = page.locator('[data-name=frmImprime_Ficha] [data-name=btnNaoImprimir]');
+  const seen = await answerUntil(naoImprimir);
   // A new sheet offers its print; not this time.
-  await page.locator('[data-name=frmImprime_Ficha] [data-name=btnNaoImprimir]').click();
-  seen.push(...(await answerAll()));
+  await naoImprimir.click();
+  seen.push(...(await answerUntil(listed(10), 'Registro salvo com sucesso!')));
   expect(seen.includes('Registro salvo com sucesso!'), 'saved: ' + JSON.stringify(seen));
   await page.waitForFunction(() =>
     [...document.querySelectorAll('[data-name=frmFicha_Atendimento] [data-name=dbgLista] .vel-cell[data-col="1"]')]
@@ -82,7 +100,11 @@ await test('Excluir asks and removes the new sheet', async () => {
   await cell('frmFicha_Atendimento', 'dbgLista', linha, 1).click();
   await page.waitForTimeout(400);
   await page.locator('[data-name=frmFicha_Atendimento] [data-name=btnExcluir]').click();
-  const seen = await answerAll();
+  const seen = [];
+  const sim = page.locator('[data-name=MessageDlg] [data-name=btnSim]').last();
+  await sim.waitFor();
+  seen.push(await page.locator('[data-name=MessageDlg] [data-name=lblMensagem]').last().textContent());
+  await sim.click();
   expect(seen[0] === 'Deseja excluir a ficha de atendimento nº 10 ?', 'question: ' + JSON.stringify(seen));
   await page.waitForFunction(() =>
     ![...document.querySelectorAll('[data-name=frmFicha_Atendimento] [data-name=dbgLista] .vel-cell[data-col="1"]')]
