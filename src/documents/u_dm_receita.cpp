@@ -1,8 +1,6 @@
 #include "documents/u_dm_receita.h"
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "data/u_grava_dados.h"
 #include "data/u_log_servidor.h"
@@ -14,6 +12,7 @@
 #include "model/u_classe_receita.h"
 #include "model/u_classe_receita_item.h"
 #include "platform/core/datetime.h"
+#include "platform/core/files.h"
 #include "platform/core/settings.h"
 #include "platform/report/dataset_pipeline.h"
 #include "platform/ui/session.h"
@@ -174,10 +173,7 @@ std::string TdmiReceita::GerarPDF(const std::string& Texto) {
     std::filesystem::create_directories(pasta);
     CarregaLayout();
     repRel.ExportPdf(arquivo.string(), {"Receita", Settings::Process().Get("Relatorios", "AutorPdf", "Velantrio"), {}});
-    std::ifstream in(arquivo, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    bytes = ss.str();
+    bytes = ReadFile(arquivo.string());
   } catch (const std::exception& e) {
     LogServidor(std::string("PDF da receita ") + Texto + ": " + e.what());
   }

@@ -1,8 +1,6 @@
 #include "documents/certificates/u_dm_atestado.h"
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "data/u_classe_base.h"
 #include "data/u_funcoes_data.h"
@@ -19,6 +17,7 @@
 #include "model/u_classe_fichaatendimento_atestado.h"
 #include "model/u_classe_fichaatendimento_esus.h"
 #include "platform/core/datetime.h"
+#include "platform/core/files.h"
 #include "platform/core/settings.h"
 #include "platform/report/dataset_pipeline.h"
 #include "platform/text/format.h"
@@ -73,13 +72,6 @@ constexpr std::string_view kTemplate =
     ]}
   }
 })";
-
-std::string Ler(const std::filesystem::path& arquivo) {
-  std::ifstream in(arquivo, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
 
 }  // namespace
 
@@ -165,7 +157,7 @@ std::string TdmiAtestado::GerarPDF() {
     std::filesystem::create_directories(pasta);
     relAtestado.ExportPdf(arquivo.string(),
                           {"Atestado", Settings::Process().Get("Relatorios", "AutorPdf", "Velantrio"), {}});
-    bytes = Ler(arquivo);
+    bytes = ReadFile(arquivo.string());
   } catch (const std::exception& e) {
     LogServidor("PDF do atestado " + chave + ": " + e.what());
   }

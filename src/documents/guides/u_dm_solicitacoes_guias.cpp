@@ -1,8 +1,6 @@
 #include "documents/guides/u_dm_solicitacoes_guias.h"
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <vector>
 
 #include "data/u_classe_base.h"
@@ -18,6 +16,7 @@
 #include "model/u_classe_fichaatendimento.h"
 #include "model/u_classe_tipoenca_layout.h"
 #include "platform/core/datetime.h"
+#include "platform/core/files.h"
 #include "platform/core/settings.h"
 #include "platform/db/triplet.h"
 #include "platform/report/dataset_pipeline.h"
@@ -130,13 +129,6 @@ constexpr std::string_view kTemplate =
     ]}
   }
 })";
-
-std::string Ler(const std::filesystem::path& arquivo) {
-  std::ifstream in(arquivo, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
 
 std::string Campo(TDataSet& ds, const char* nome) {
   TField* f = ds.FindField(nome);
@@ -310,7 +302,7 @@ bool TdmiSolicitacoesGuias::GerarPDF(std::string& Arquivo) {
     std::filesystem::create_directories(pasta);
     SADT.ExportPdf(arquivo.string(),
                    {"Guia de Encaminhamento", Settings::Process().Get("Relatorios", "AutorPdf", "Velantrio"), {}});
-    bytes = Ler(arquivo);
+    bytes = ReadFile(arquivo.string());
   } catch (const std::exception& e) {
     LogServidor("PDF da guia " + chave + ": " + e.what());
   }

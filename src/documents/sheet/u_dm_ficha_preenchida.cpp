@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "data/u_classe_base.h"
 #include "data/u_funcoes_data.h"
@@ -26,6 +25,7 @@
 #include "model/u_classe_receita.h"
 #include "platform/core/datetime.h"
 #include "platform/core/errors.h"
+#include "platform/core/files.h"
 #include "platform/core/settings.h"
 #include "platform/report/dataset_pipeline.h"
 #include "platform/text/format.h"
@@ -71,13 +71,6 @@ std::string Txt(TDataSet& d, const char* campo) {
 std::string UnidadeAtual() {
   TClientDataSet& ua = dm().cdsUA;
   return ua.Active() && !ua.IsEmpty() ? ua.FieldByName("CD_UNIDADE").AsString() : std::string();
-}
-
-std::string Ler(const fs::path& arquivo) {
-  std::ifstream in(arquivo, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
 }
 
 }  // namespace
@@ -256,7 +249,7 @@ std::string TdmiFichaPreenchida::GerarPDF() {
     fs::create_directories(arquivo.parent_path());
     FichaPreenchida.ExportPdf(arquivo.string(),
                               {"Ficha de Atendimento", Settings::Process().Get("Relatorios", "AutorPdf", "Velantrio"), {}});
-    bytes = Ler(arquivo);
+    bytes = ReadFile(arquivo.string());
   } catch (const std::exception& e) {
     LogServidor("PDF da ficha " + unidade + "-" + std::to_string(Ficha) + ": " + e.what());
   }

@@ -40,4 +40,12 @@ FolderRemover::~FolderRemover() {
   std::filesystem::remove_all(path_, ec);
 }
 
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::string out;
+  char buf[65536];
+  while (in.read(buf, sizeof buf) || in.gcount() > 0) out.append(buf, static_cast<size_t>(in.gcount()));
+  return out;
+}
+
 }  // namespace vel

@@ -18,6 +18,9 @@ void WriteFileAtomically(const std::string& path, const std::function<void(const
 // The same for content already in memory.
 void WriteFileAtomically(const std::string& path, std::string_view bytes);
 
+// The whole content of a file; empty when it cannot be read.
+std::string ReadFile(const std::string& path);
+
 // Removes a work folder and everything in it when it goes out of scope.
 class FolderRemover {
  public:
