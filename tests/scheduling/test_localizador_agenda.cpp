@@ -430,3 +430,56 @@ TEST(LocalizadorAgenda, TheFinderListsThePatientsRequestsNotBookedYet) {
   EXPECT_EQ(linhas(),
             (std::vector<std::string>{"16/12/2026 ", "17/12/2026 HEMOGRAMA COMPLETO", "17/12/2026 GLICEMIA DE JEJUM"}));
 }
+
+// A request imported on the booking page: it brings its patient and requester,
+// "Desfazer" lets them go, and the booking marks the request with its day.
+TEST(LocalizadorAgenda, ARequestImportedOnTheBookingPageIsMarkedByTheBooking) {
+  TestClock relogio(EncodeDate(2026, 12, 17) + EncodeTime(9, 0, 0));
+  test::Modulo m;
+  Solicitacoes(m);
+  test::Executa(m.dbs.main, "UPDATE DADOSMUNICIPIOS SET FLAG_AGENDA_TIPO_HORA = '0', FLAG_AGENDA_FA = 'N'");
+  auto c = test::SessaoNaUnidade(m);
+  c->Run([] { MainForm().aclMenu.Find("Age_Agenda_Consulta")->Execute(); });
+  Digita(*c, "meCD_UNIDADE", "2");
+  Digita(*c, "meCD_MEDICO", "0000001");
+  Digita(*c, "meCD_TIPO_VAGA", "1");
+  c->Click("btnMarcarConsulta");
+  auto importa = [&] {
+    c->Post("btnImportar", "item", {{"i", 0}});
+    ASSERT_EQ(c->TopForm(), "frmImporta_Guias");
+    const int l = Linha(*c, "9001");
+    ASSERT_GE(l, 0);
+    c->SelectRow("dbgLista", l);
+    c->Click("btnAgendar");
+    ASSERT_EQ(c->TopForm(), "frmAgenda_Consultas");
+  };
+  importa();
+  EXPECT_EQ(c->Text("meID_GUIA"), "9001");
+  EXPECT_EQ(c->Text("meNMATRICULA"), "13");
+  EXPECT_EQ(c->Text("meCD_SOLICITANTE"), "0000001");
+  EXPECT_FALSE(c->Enabled("meNMATRICULA"));
+  c->Click("btnDesfazer");
+  EXPECT_TRUE(c->Text("meID_GUIA").empty());
+  EXPECT_TRUE(c->Enabled("meNMATRICULA"));
+  importa();
+  int linha = -1;
+  for (int i = 0; i < c->RowCount("dbgVagas") && linha < 0; ++i)
+    if (c->Cell("dbgVagas", i, "DATA") == "22/12/2026" && c->Cell("dbgVagas", i, "HR_INI").rfind("07:00", 0) == 0) linha = i;
+  ASSERT_GE(linha, 0);
+  c->SelectRow("dbgVagas", linha);
+  c->AnswerNext(mrYes);
+  c->AnswerNext(mrNo);  // no receipt
+  c->Click("btnSalvar");
+  // The patient's other appointments are shown first: "Continuar".
+  ASSERT_EQ(c->TopForm(), "frmMostra_Agenda_Paciente");
+  c->Click("frmMostra_Agenda_Paciente.btnContinuar");
+  while (c->HasMessage() && c->MessageText() != "Agendamento realizado com sucesso!") c->Answer(mrYes);
+  ASSERT_TRUE(c->HasMessage()) << ::testing::PrintToString(c->Messages());
+  EXPECT_EQ(c->MessageText(), "Agendamento realizado com sucesso!");
+  test::FechaMensagens(*c);
+  EXPECT_EQ(test::Um(m.dbs,
+                     "SELECT COUNT(*) FROM AGENDA WHERE ID_GUIA_ENCA = 9001 AND NMATRICULA = 13 AND "
+                     "DATARETORNO = '2026-12-22'"),
+            "1");
+  EXPECT_EQ(test::Um(m.dbs, "SELECT DATA_AGENDADA FROM ENCAMINHAMENTO WHERE ID_GUIA_ENCA = 9001"), "22/12/2026");
+}
