@@ -3,6 +3,8 @@
 // alone and while two other sessions print a 177-page report.
 #include <benchmark/benchmark.h>
 #include <sched.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <utility>
@@ -18,9 +20,11 @@
 #include <filesystem>
 #include <fstream>
 #include <future>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <sstream>
 #include <thread>
 #include <vector>
 
@@ -138,10 +142,11 @@ BENCHMARK(BM_IdleSessionMemory)->Arg(1000)->Iterations(1)->Unit(benchmark::kMill
 
 // ---------------------------------------------------------------- round trips through the server
 
-// The server gets two cores (the first two this process may use, or those named
-// by VEL_BENCH_SERVIDOR, e.g. "6,7"), the clients the others, so the figures are
-// the server's: a client sends an event over the real WebSocket on 127.0.0.1 and
-// times it until the answer (its ack) arrives.
+// The server runs in a child process on two cores (the first two this process may
+// use, or those named by VEL_BENCH_SERVIDOR, e.g. "6,7" or "6"), the clients in
+// this one on the others, so the figures are the server's: a client sends an event
+// over the real WebSocket on 127.0.0.1 and times it until the answer (its ack)
+// arrives.
 struct Cores {
   cpu_set_t all{}, server{}, clients{};
   Cores() {
@@ -310,7 +315,20 @@ std::string PrintEvent(Page& p) {
 struct Figures {
   double p50 = 0, p99 = 0, max = 0;
   size_t events = 0;
+  double cpuMicros = 0;  // the server's CPU time an event, reports included
 };
+
+// User and system CPU time of a process, in microseconds.
+double CpuMicros(pid_t pid) {
+  std::ifstream f("/proc/" + std::to_string(pid) + "/stat");
+  std::string all((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+  std::istringstream rest(all.substr(all.rfind(')') + 2));
+  std::string field;
+  unsigned long long ticks = 0;
+  for (int i = 3; i <= 15 && rest >> field; ++i)
+    if (i == 14 || i == 15) ticks += std::stoull(field);
+  return static_cast<double>(ticks) * 1e6 / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
 
 Figures Percentiles(std::vector<double> v) {
   std::sort(v.begin(), v.end());
@@ -326,34 +344,107 @@ Figures Percentiles(std::vector<double> v) {
 // `sessions` pages send `perSession` events each, `pause` apart (0: the next as
 // soon as the answer is in, a closed loop); `printers` more pages print the
 // report over and over meanwhile. Returns the figures of the measured pages.
-Figures RoundTrips(int sessions, int perSession, std::chrono::milliseconds pause, int printers, Figures* reports = nullptr) {
+// The server in a process of its own on its cores, so that the clients' threads,
+// sockets and heap are not the server's: it writes its port, then runs until its
+// input ends, then writes the page count of the last report it printed.
+struct ServerProcess {
+  pid_t pid = -1;
+  int to = -1, from = -1;
+  int port = 0;
+  ServerProcess(const cpu_set_t& cores) {
+    int down[2], up[2];
+    if (pipe(down) != 0 || pipe(up) != 0) throw std::runtime_error("pipe");
+    std::fflush(stdout);
+    pid = fork();
+    if (pid == 0) {
+      close(down[1]);
+      close(up[0]);
+      sched_setaffinity(0, sizeof cores, &cores);  // its threads inherit them
+      // The clients may run at a real-time priority (chrt), so that other work on
+      // their cores does not count as the server's time; the server runs as
+      // servers do.
+      sched_param normal{};
+      sched_setscheduler(0, SCHED_OTHER, &normal);
+      setpriority(PRIO_PROCESS, 0, 0);
+      int rc = 0;
+      {
+        ServerSettings st;
+        st.Port = 0;
+        st.MaxConnections = 5000;
+        st.MaxRequests = 5000;
+        Server server(ServerApp(), st);
+        server.Start();
+        std::string hello = std::to_string(server.Port()) + "\n";
+        if (write(up[1], hello.data(), hello.size()) < 0) rc = 1;
+        char c;
+        while (read(down[0], &c, 1) == 1) {
+        }
+        server.Stop();
+        std::string bye = std::to_string(gPaginas.load()) + "\n";
+        if (write(up[1], bye.data(), bye.size()) < 0) rc = 1;
+        std::filesystem::remove_all(ServerApp().TempFolder);
+      }
+      std::fflush(stdout);
+      _exit(rc);
+    }
+    close(down[0]);
+    close(up[1]);
+    to = down[1];
+    from = up[0];
+    port = std::stoi(ReadLine());
+  }
+  std::string ReadLine() const {
+    std::string line;
+    char c;
+    while (read(from, &c, 1) == 1 && c != '\n') line += c;
+    if (line.empty()) throw std::runtime_error("the server process did not answer");
+    return line;
+  }
+  // Stops the server; returns the pages of its last report.
+  int Stop() {
+    close(to);
+    int pages = std::stoi(ReadLine());
+    close(from);
+    waitpid(pid, nullptr, 0);
+    return pages;
+  }
+};
+
+const Cores& TheCores() {
   static Cores cores;
-  ServerSettings st;
-  st.Port = 0;
-  st.MaxConnections = 5000;
-  st.MaxRequests = 5000;
-  // The server's threads (and the pool's later ones, started by its own) keep the
-  // first two cores; the clients go back to the others.
-  sched_setaffinity(0, sizeof cores.server, &cores.server);
-  Server server(ServerApp(), st);
-  server.Start();
+  return cores;
+}
+
+// ", server on N cores", for the figures' lines.
+std::string OnCores() {
+  int n = CPU_COUNT(&TheCores().server);
+  return ", server on " + std::to_string(n) + (n == 1 ? " core" : " cores");
+}
+
+Figures RoundTrips(int sessions, int perSession, std::chrono::milliseconds pause, int printers, Figures* reports = nullptr) {
+  const Cores& cores = TheCores();
+  ServerProcess server(cores.server);
   sched_setaffinity(0, sizeof cores.clients, &cores.clients);
   asio::io_context io;
   std::vector<std::unique_ptr<Page>> pages, printing;
   for (int i = 0; i < sessions; ++i) {
-    pages.push_back(std::make_unique<Page>(io, server.Port()));
+    pages.push_back(std::make_unique<Page>(io, server.port));
     pages.back()->Open("?user=B" + std::to_string(i));
   }
   for (int i = 0; i < printers; ++i) {
-    printing.push_back(std::make_unique<Page>(io, server.Port()));
+    printing.push_back(std::make_unique<Page>(io, server.port));
     printing.back()->Open("?tela=relatorio&user=R" + std::to_string(i));
   }
   std::atomic<int> finished{0};
   std::promise<void> all;
+  std::atomic<int> printed{0};
+  std::promise<void> allPrinted;
   for (auto& p : printing) {
     p->event = PrintEvent;
     p->left = -1;
-    p->done = [](Page&) {};
+    p->done = [&printed, &allPrinted, printers](Page&) {
+      if (++printed == printers) allPrinted.set_value();
+    };
   }
   for (auto& p : pages) {
     p->event = ChangeEvent;
@@ -369,24 +460,27 @@ Figures RoundTrips(int sessions, int perSession, std::chrono::milliseconds pause
   // The reports start first; the measured pages start spread over one pause.
   for (auto& p : printing) asio::post(p->ws.get_executor(), [pp = p.get()] { pp->Send(); });
   if (printers > 0) std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  double cpu0 = CpuMicros(server.pid);
   for (size_t i = 0; i < pages.size(); ++i) {
     Page* pp = pages[i].get();
     pp->timer.expires_after(pause * static_cast<int>(i) / sessions);
     pp->timer.async_wait([pp](beast::error_code) { pp->Send(); });
   }
   all.get_future().wait();
+  double cpu = CpuMicros(server.pid) - cpu0;
   for (auto& p : printing) asio::post(p->ws.get_executor(), [pp = p.get()] { pp->stopping = true; });
+  // The printers finish the report they are in, so that it is counted.
+  if (printers > 0) allPrinted.get_future().wait();
   std::vector<double> micros;
   for (auto& p : pages) micros.insert(micros.end(), p->micros.begin(), p->micros.end());
-  // The printers finish the report they are in; the server stops with them.
   work.reset();
   for (auto& p : pages) {
     beast::error_code ec;
     beast::get_lowest_layer(p->ws).socket().close(ec);
   }
-  server.Stop();
   io.stop();
   for (auto& t : threads) t.join();
+  gPaginas = server.Stop();
   if (reports) {
     std::vector<double> r;
     for (auto& p : printing) r.insert(r.end(), p->micros.begin(), p->micros.end());
@@ -395,16 +489,18 @@ Figures RoundTrips(int sessions, int perSession, std::chrono::milliseconds pause
   pages.clear();
   printing.clear();
   sched_setaffinity(0, sizeof cores.all, &cores.all);
-  std::filesystem::remove_all(ServerApp().TempFolder);
-  return Percentiles(std::move(micros));
+  Figures f = Percentiles(std::move(micros));
+  if (f.events) f.cpuMicros = cpu / static_cast<double>(f.events);
+  return f;
 }
 
 void Report(benchmark::State& state, const char* what, const Figures& f) {
   state.counters["p50_ms"] = f.p50;
   state.counters["p99_ms"] = f.p99;
   state.counters["events"] = static_cast<double>(f.events);
-  std::printf("%s: p50 %.2f ms, p99 %.2f ms (target p99 < 5 ms), max %.2f ms, %zu events\n", what, f.p50, f.p99, f.max,
-              f.events);
+  state.counters["server_cpu_us"] = f.cpuMicros;
+  std::printf("%s: p50 %.2f ms, p99 %.2f ms (target p99 < 5 ms), max %.2f ms, %zu events, server CPU %.0f us an event\n",
+              what, f.p50, f.p99, f.max, f.events, f.cpuMicros);
 }
 
 // 200 sessions, each sending an event and waiting for its answer: range(1) ms
@@ -417,8 +513,7 @@ void BM_EventRoundTrip(benchmark::State& state) {
     Figures f = RoundTrips(sessions, 50, pause, 0);
     std::string what =
         std::to_string(sessions) + " sessions, " +
-        (pause.count() ? "an event every " + std::to_string(pause.count()) + " ms" : std::string("closed loop")) +
-        ", server on 2 cores";
+        (pause.count() ? "an event every " + std::to_string(pause.count()) + " ms" : std::string("closed loop")) + OnCores();
     Report(state, what.c_str(), f);
   }
 }
@@ -428,11 +523,11 @@ BENCHMARK(BM_EventRoundTrip)->Args({200, 50})->Args({200, 0})->Iterations(1)->Un
 // 177-page report in a loop: a report must not delay anyone else's events.
 void BM_MixedLoad(benchmark::State& state) {
   for (auto _ : state) {
-    Figures alone = RoundTrips(200, 60, std::chrono::milliseconds(50), 0);
-    Report(state, "200 sessions without reports, server on 2 cores", alone);
+    Figures alone = RoundTrips(200, 160, std::chrono::milliseconds(50), 0);
+    Report(state, ("200 sessions without reports" + OnCores()).c_str(), alone);
     Figures reports;
-    Figures mixed = RoundTrips(200, 60, std::chrono::milliseconds(50), 2, &reports);
-    Report(state, "200 sessions while 2 sessions print the report, server on 2 cores", mixed);
+    Figures mixed = RoundTrips(200, 160, std::chrono::milliseconds(50), 2, &reports);
+    Report(state, ("200 sessions while 2 sessions print the report" + OnCores()).c_str(), mixed);
     std::printf("reports printed meanwhile: %zu of %d pages, %.0f ms each (median)\n", reports.events, gPaginas.load(),
                 reports.p50);
     state.counters["alone_p99_ms"] = alone.p99;

@@ -47,8 +47,10 @@ int WorkerPool::UsableCores() {
   return std::max(1u, std::thread::hardware_concurrency());
 }
 
-WorkerPool::WorkerPool(int workers, size_t max_threads)
-    : base_(workers > 0 ? workers : std::max(2, UsableCores())), max_threads_(std::max<size_t>(max_threads, 1)) {
+WorkerPool::WorkerPool(int workers, size_t max_threads, std::chrono::milliseconds long_after)
+    : base_(workers > 0 ? workers : std::max(2, UsableCores())),
+      max_threads_(std::max<size_t>(max_threads, 1)),
+      long_(long_after) {
   std::lock_guard lock(mu_);
   for (int i = 0; i < base_; ++i) Spawn();
   watcher_ = std::thread([this] { Watch(); });
@@ -73,6 +75,13 @@ void WorkerPool::Spawn() {
   s.thread = std::thread([this, &s] { Work(&s); });
 }
 
+void WorkerPool::Take(Slot& s) {
+  s.taken = true;
+  --free_;
+  StepBack(s.tid);
+  if (free_ < static_cast<size_t>(base_) && slots_.size() < max_threads_) Spawn();
+}
+
 size_t WorkerPool::Threads() const {
   std::lock_guard lock(mu_);
   return slots_.size();
@@ -87,7 +96,13 @@ void WorkerPool::Push(Job job) {
   std::unique_lock lock(mu_);
   if (stopped_) return;  // the job goes with `job`
   queue_.push_back(std::move(job));
-  if (idle_ > 0) work_cv_.notify_one();
+  if (idle_ > 0) {
+    work_cv_.notify_one();
+    return;
+  }
+  // Every worker busy: the watcher looks again within kQueued, so a long job does
+  // not keep this one waiting for kLong.
+  if (watch_at_ > Clock::now() + kQueued) watch_cv_.notify_one();
 }
 
 void WorkerPool::Work(Slot* slot) {
@@ -148,15 +163,31 @@ void WorkerPool::Watch() {
     auto next = Clock::time_point::max();
     for (Slot& s : slots_) {
       if (!s.busy || s.taken || s.done) continue;
-      if (now - s.since < kLong) {
-        next = std::min(next, s.since + kLong);
+      if (now - s.since < long_) {
+        next = std::min(next, s.since + long_);
         continue;
       }
-      s.taken = true;
-      --free_;
-      StepBack(s.tid);
-      if (free_ < static_cast<size_t>(base_) && slots_.size() < max_threads_) Spawn();
+      Take(s);
     }
+    // Jobs waiting beyond the workers about to take them: the workers whose jobs
+    // have run longest past kQueued are taken, one for each such job, and the
+    // fresh threads that replace them run the waiting jobs.
+    size_t ready = 0;
+    for (const Slot& s : slots_)
+      if (!s.busy && !s.taken && !s.done) ++ready;
+    while (queue_.size() > ready && slots_.size() < max_threads_) {
+      Slot* oldest = nullptr;
+      for (Slot& s : slots_)
+        if (s.busy && !s.taken && !s.done && (!oldest || s.since < oldest->since)) oldest = &s;
+      if (!oldest) break;
+      if (now - oldest->since < kQueued) {
+        next = std::min(next, oldest->since + std::chrono::duration_cast<Clock::duration>(kQueued));
+        break;
+      }
+      Take(*oldest);
+      ++ready;
+    }
+    watch_at_ = next;
     if (next == Clock::time_point::max()) {
       watcher_idle_ = true;
       watch_cv_.wait(lock);
@@ -164,6 +195,7 @@ void WorkerPool::Watch() {
     } else {
       watch_cv_.wait_until(lock, next);
     }
+    watch_at_ = Clock::time_point::min();  // looking now
   }
 }
 

@@ -4,8 +4,11 @@
 // It keeps one worker per core free for short events: a worker whose job has run
 // longer than a few milliseconds (a report, a search) is counted as taken, a new
 // worker starts in its place, and the taken one lowers its priority and leaves
-// when its job ends. Sessions put their strands on it (asio::strand over
-// Executor), so each session's events still run one at a time.
+// when its job ends. A job waiting while every worker is busy makes that happen
+// sooner: the worker whose job has run longest past kQueued is taken, so two long
+// jobs starting together do not hold every event back for kLong. Sessions put
+// their strands on it (asio::strand over Executor), so each session's events
+// still run one at a time.
 #pragma once
 
 #include <boost/asio/execution_context.hpp>
@@ -73,8 +76,9 @@ class WorkerPool : public boost::asio::execution_context {
   };
 
   // workers: how many are kept free for short jobs (0: one per usable core);
-  // max_threads: the most threads running at once, taken ones included.
-  explicit WorkerPool(int workers = 0, size_t max_threads = kMaxThreads);
+  // max_threads: the most threads running at once, taken ones included;
+  // long_after: when a job counts as long though nothing waits behind it.
+  explicit WorkerPool(int workers = 0, size_t max_threads = kMaxThreads, std::chrono::milliseconds long_after = kLong);
   ~WorkerPool();
   WorkerPool(const WorkerPool&) = delete;
   WorkerPool& operator=(const WorkerPool&) = delete;
@@ -94,6 +98,8 @@ class WorkerPool : public boost::asio::execution_context {
 
   // A job is counted as long after this, and the most threads ever started.
   static constexpr std::chrono::milliseconds kLong{20};
+  // How long a job may keep others waiting in the queue before it counts as long.
+  static constexpr std::chrono::microseconds kQueued{1000};
   static constexpr size_t kMaxThreads = 256;
 
  private:
@@ -106,13 +112,15 @@ class WorkerPool : public boost::asio::execution_context {
     bool taken = false;  // running a long job: leaves when it ends
     bool done = false;
   };
-  void Spawn();  // with mu_ held
+  void Spawn();        // with mu_ held
+  void Take(Slot& s);  // with mu_ held
   void Work(Slot* slot);
   void Watch();
   void Reap();  // with mu_ held: joins the threads that left
 
   const int base_;
   const size_t max_threads_;
+  const Clock::duration long_;
   mutable std::mutex mu_;
   std::condition_variable work_cv_, watch_cv_;
   std::deque<Job> queue_;
@@ -122,6 +130,8 @@ class WorkerPool : public boost::asio::execution_context {
   size_t idle_ = 0;
   bool stopping_ = false, stopped_ = false;
   bool watcher_idle_ = false;
+  // When the watcher looks again (max: only when told).
+  Clock::time_point watch_at_ = Clock::time_point::max();
   std::thread watcher_;
 };
 

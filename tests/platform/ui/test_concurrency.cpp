@@ -243,6 +243,43 @@ TEST(WorkerPoolTest, LongJobsAtTheCeilingLeaveThePoolAThreadForTheNextJob) {
   pool.Stop();
 }
 
+// Two long jobs hold both workers and a third job waits: the pool does not wait
+// for them to count as long by their own time (here never), the one waiting makes
+// the longest-running of them step aside, and it runs while both still run.
+TEST(WorkerPoolTest, AJobWaitingBehindBusyWorkersRunsWithoutWaitingForThem) {
+  WorkerPool pool(2, 8, std::chrono::hours(1));
+  std::mutex mu;
+  std::condition_variable cv;
+  bool solta = false, curtoFeito = false;
+  int rodando = 0;
+  for (int i = 0; i < 2; ++i)
+    pool.Push(WorkerPool::Job([&] {
+      std::unique_lock lock(mu);
+      ++rodando;
+      cv.notify_all();
+      cv.wait(lock, [&] { return solta; });
+    }));
+  {
+    std::unique_lock lock(mu);
+    ASSERT_TRUE(cv.wait_for(lock, std::chrono::seconds(20), [&] { return rodando == 2; }));
+  }
+  EXPECT_EQ(pool.Taken(), 0u) << "nothing waits yet: the long jobs keep their workers";
+  pool.Push(WorkerPool::Job([&] {
+    std::lock_guard lock(mu);
+    curtoFeito = true;
+    cv.notify_all();
+  }));
+  {
+    std::unique_lock lock(mu);
+    EXPECT_TRUE(cv.wait_for(lock, std::chrono::seconds(20), [&] { return curtoFeito; }))
+        << "the waiting job waited for the long ones";
+    EXPECT_EQ(pool.Taken(), 1u) << "one worker stepped aside for the one job that waited";
+    solta = true;
+  }
+  cv.notify_all();
+  pool.Stop();
+}
+
 // The niceness and the time slice (0 where the kernel keeps none of its own for
 // ordinary threads) of the calling thread.
 std::pair<int, uint64_t> OwnPriority() {
