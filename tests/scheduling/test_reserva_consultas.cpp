@@ -64,6 +64,17 @@ void Classica(test::Modulo& m) {
   test::Executa(m.dbs.main, "UPDATE DADOSMUNICIPIOS SET FLAG_AGENDA_TIPO_HORA = '0', FLAG_AGENDA_FA = 'N'");
 }  // CLEBER, male, no appointment in the seed
 
+// A session of the demo's user 1 at the unit given, chosen in the unit dialog.
+std::unique_ptr<TestClient> SessaoEm(test::Modulo& m, const std::string& unidade) {
+  auto c = m.Abre(1);
+  if (!c->Ended() && c->TopForm() == "frmEscolhe_Unidade") {
+    for (int i = 0; i < c->RowCount("dbgUnidades"); ++i)
+      if (c->Cell("dbgUnidades", i, "CD_UNIDADE") == unidade) c->SelectRow("dbgUnidades", i);
+    c->Click("btnok");
+  }
+  return c;
+}
+
 }  // namespace
 
 TEST(ReservaConsultas, FreeVacanciesLeaveOutThePastHolidaysAbsencesAndFullBlocks) {
@@ -291,6 +302,49 @@ TEST(ReservaConsultas, PregnancyChoiceForWomenOfTenToFiftyFive) {
     EXPECT_EQ(c->Visible("cbGestante"), k.mostra) << k.nascimento;
     EXPECT_EQ(c->Text("cbGestante"), k.texto) << k.nascimento;
   }
+}
+
+// "Agendar" names the first filter missing or wrong and stays on the calendar; a
+// type reserved to another unit than the session's is refused; a list without
+// vacancies books nothing.
+TEST(ReservaConsultas, AgendarRefusesMissingOrInvalidFiltersAndTheCalendarStays) {
+  TestClock relogio(EncodeDate(2026, 12, 17) + EncodeTime(9, 0, 0));
+  test::Modulo m;
+  Classica(m);
+  auto c = SessaoEm(m, "1");
+  c->Run([] { MainForm().aclMenu.Find("Age_Agenda_Consulta")->Execute(); });
+  Digita(*c, "meCD_UNIDADE", "2");
+  c->Click("btnAgenda");
+  struct Caso {
+    const char *unidade, *medico, *espec, *tipo, *mensagem;
+  } casos[] = {
+      {"", "0000001", "001", "1", "Informe a unidade!"},
+      {"2", "", "001", "1", "Informe o profissional!"},
+      {"2", "0000001", "", "1", "Informe a especialidade!"},
+      {"2", "0000001", "001", "", "Informe o tipo de vaga!"},
+      {"2", "0000001", "001", "77", "Tipo de Vaga inválida!"},
+      {"2", "0000001", "001", "4", "Este tipo de vaga é exclusivo para a unidade \nESF VILA NOVA!"},
+  };
+  for (const Caso& k : casos) {
+    c->Type("meCD_UNIDADE", k.unidade);
+    c->Type("meCD_MEDICO", k.medico);
+    c->Type("meCD_ESPEC", k.espec);
+    Digita(*c, "meCD_TIPO_VAGA", k.tipo);
+    c->Key("frmAgenda_Consultas", vk::F1 + 4);  // F5
+    EXPECT_EQ(c->MessageText(), k.mensagem) << k.tipo;
+    test::FechaMensagens(*c);
+    EXPECT_TRUE(c->Enabled("btnAgenda")) << k.mensagem;  // not on the booking page
+  }
+  // No block of the type for the professional: the page opens empty and books nothing.
+  Digita(*c, "meCD_TIPO_VAGA", "3");
+  c->Click("btnMarcarConsulta");
+  ASSERT_FALSE(c->Enabled("btnAgenda"));
+  EXPECT_EQ(c->RowCount("dbgVagas"), 0);
+  Digita(*c, "meNMATRICULA", kPaciente);
+  c->Click("btnSalvar");
+  EXPECT_EQ(c->MessageText(), "Não existe vaga disponível!");
+  test::FechaMensagens(*c);
+  EXPECT_EQ(Um(m, "SELECT COUNT(*) FROM AGENDA WHERE NMATRICULA = 82"), "0");
 }
 
 TEST(ReservaConsultas, TimeRulesAndTheSpecialtysSex) {
