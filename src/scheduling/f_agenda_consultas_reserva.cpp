@@ -296,8 +296,9 @@ void TfrmAgenda_Consultas::meNMATRICULAExit() {
       if (TelaRegistrada(p.Tela)) AbreTela(p.Com("NMATRICULA", Variant(paciente)));
     }
   }
-  // The pregnancy choice, for women of 10 to 55.
-  const double anos = PacienteNascimento == 0 ? -1 : (Date() - std::floor(PacienteNascimento)) / 365.25;
+  // The pregnancy choice, for women of 10 to 55 whole years (of 365.25 days).
+  const double anos =
+      PacienteNascimento == 0 ? -1 : std::floor((std::floor(Date()) - std::floor(PacienteNascimento)) / 365.25);
   const bool mostra = PacienteSexo == "F" && anos >= 10 && anos <= 55;
   cbGestante.SetItemIndex(mostra ? (gestante == "T" ? 1 : 2) : 0);
   cbGestante.SetVisible(mostra);
@@ -647,30 +648,39 @@ void TfrmAgenda_Consultas::btnSalvarClick() {
     fa.Open();
     fa.Tag = 9;
     const std::string fichaAnterior = Trim(meNFICHA.Text());
-    for (a.First(); !a.Eof(); a.Next()) {
-      fa.Append();
-      auto poe = [&](const char* campo, const Variant& valor) {
-        if (TField* f = fa.FindField(campo)) f->SetValue(valor);
-      };
-      auto de = [&](const char* campo) { return a.FieldByName(campo).Value(); };
-      const std::string tipoFicha = a.FindField("CD_TIPOFICHA") ? Trim(a.FieldByName("CD_TIPOFICHA").AsString()) : "";
-      const std::string tipoAtend = Trim(a.FieldByName("CD_TIPO_ATEND").AsString());
-      poe("CD_UNIDADE", de("CD_UNIDADE"));
-      poe("DATA", de("DATARETORNO"));
-      poe("HORA", de("HORA"));
-      poe("CD_TIPOFICHA", Variant(tipoFicha.empty() ? "001" : tipoFicha));
-      poe("CD_TIPO_ATEND", Variant(tipoAtend.empty() ? "000" : tipoAtend));
-      poe("NMATRICULA", de("NMATRICULA"));
-      if (PacienteNascimento != 0) poe("DATANASCIMENTO", Variant::FromDateTime(PacienteNascimento));
-      poe("CD_MEDICO", de("CD_MEDICO"));
-      poe("CD_ESPEC", de("CD_ESPEC"));
-      if (!a.FieldByName("CD_CONVENIO").IsNull()) poe("CD_CONVENIO", de("CD_CONVENIO"));
-      if (!a.FieldByName("FLG_GESTANTE").IsNull()) poe("FLG_GESTANTE", de("FLG_GESTANTE"));
-      poe("CD_CARATER_ATEND", Variant("01"));
-      poe("AGENDA", de("CD_AGENDA"));
-      if (!fichaAnterior.empty()) poe("NFICHA_ANTERIOR", Variant(Inteiro(fichaAnterior)));
-      if (!Trim(meOBS.Text()).empty()) poe("RECEITA", Variant(Trim(meOBS.Text())));
-      fa.Post();
+    // A sheet the rules refuse (they say why) stores nothing: the page stays.
+    try {
+      for (a.First(); !a.Eof(); a.Next()) {
+        fa.Append();
+        auto poe = [&](const char* campo, const Variant& valor) {
+          if (TField* f = fa.FindField(campo)) f->SetValue(valor);
+        };
+        auto de = [&](const char* campo) { return a.FieldByName(campo).Value(); };
+        const std::string tipoFicha = a.FindField("CD_TIPOFICHA") ? Trim(a.FieldByName("CD_TIPOFICHA").AsString()) : "";
+        const std::string tipoAtend = Trim(a.FieldByName("CD_TIPO_ATEND").AsString());
+        poe("CD_UNIDADE", de("CD_UNIDADE"));
+        poe("DATA", de("DATARETORNO"));
+        poe("HORA", de("HORA"));
+        poe("CD_TIPOFICHA", Variant(tipoFicha.empty() ? "001" : tipoFicha));
+        poe("CD_TIPO_ATEND", Variant(tipoAtend.empty() ? "000" : tipoAtend));
+        poe("NMATRICULA", de("NMATRICULA"));
+        if (PacienteNascimento != 0) poe("DATANASCIMENTO", Variant::FromDateTime(PacienteNascimento));
+        poe("CD_MEDICO", de("CD_MEDICO"));
+        poe("CD_ESPEC", de("CD_ESPEC"));
+        if (!a.FieldByName("CD_CONVENIO").IsNull()) poe("CD_CONVENIO", de("CD_CONVENIO"));
+        if (!a.FieldByName("FLG_GESTANTE").IsNull()) poe("FLG_GESTANTE", de("FLG_GESTANTE"));
+        poe("CD_CARATER_ATEND", Variant("01"));
+        poe("AGENDA", de("CD_AGENDA"));
+        if (!fichaAnterior.empty()) poe("NFICHA_ANTERIOR", Variant(Inteiro(fichaAnterior)));
+        if (!Trim(meOBS.Text()).empty()) poe("RECEITA", Variant(Trim(meOBS.Text())));
+        fa.Post();
+      }
+    } catch (...) {
+      fa.Cancel();
+      fa.Close();
+      fa.Tag = 0;
+      a.Close();
+      throw;
     }
     grava.push_back(&fa);
   }

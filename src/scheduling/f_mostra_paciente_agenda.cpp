@@ -202,8 +202,7 @@ TfrmMostra_Paciente_Consulta::TfrmMostra_Paciente_Consulta(TComponent* owner)
     }
   };
   OnShow = [this](TForm&) {
-    const int usuario = Inteiro(uMM().US_CODIGO);
-    lblExcluir.SetVisible(usuario <= 0 || dm().VerificaPermissaoBotao("Age_Agenda_Consulta", usuario, "EXC"));
+    lblExcluir.SetVisible(PodeExcluir());
     if (!Trim(edPaciente.Text()).empty()) btnPesquisaClick();
     else edPaciente.SetFocus();
   };
@@ -229,8 +228,14 @@ void TfrmMostra_Paciente_Consulta::AposPesquisa() {
       std::vector<std::pair<std::string, Variant>>{{"NMATRICULA", Variant(Inteiro(edPaciente.Text()))}}, cdsProcuraEnc);
 }
 
+// The delete right of the consultation agenda, read again at each use.
+bool TfrmMostra_Paciente_Consulta::PodeExcluir() {
+  const int usuario = Inteiro(uMM().US_CODIGO);
+  return usuario <= 0 || dm().VerificaPermissaoBotao("Age_Agenda_Consulta", usuario, "EXC");
+}
+
 void TfrmMostra_Paciente_Consulta::Marca() {
-  if (!cdsProcura.Active() || cdsProcura.IsEmpty()) return;
+  if (!cdsProcura.Active() || cdsProcura.IsEmpty() || !PodeExcluir()) return;
   TField& f = cdsProcura.FieldByName("EXCLUIR");
   const bool marcado = Trim(f.AsString()) == "N";
   cdsProcura.Edit();
@@ -242,8 +247,9 @@ void TfrmMostra_Paciente_Consulta::Marca() {
 
 // The marked appointments go through the appointment dataset in one save: each
 // with its audit row, its block recounted and its guide or waiting entry freed.
+// An appointment that already has its sheet stays, and the user is told which.
 void TfrmMostra_Paciente_Consulta::AplicaExclusoes() {
-  if (!cdsProcura.Active()) return;
+  if (!cdsProcura.Active() || !PodeExcluir()) return;
   std::vector<Variant> chaves;
   for (cdsProcura.First(); !cdsProcura.Eof(); cdsProcura.Next())
     if (Trim(cdsProcura.FieldByName("EXCLUIR").AsString()) == "S")
@@ -258,20 +264,35 @@ void TfrmMostra_Paciente_Consulta::AplicaExclusoes() {
     params.emplace_back("K" + std::to_string(i), chaves[i]);
   }
   sql = ReplaceAll(sql, "WHERE A.CD_AGENDA IS NULL", onde);
+  std::vector<std::string> comFicha;
+  int erros = 0;
   try {
     a.Close();
-    a.SetCommandText(sql);
+    a.SetCommandText(sql + " ORDER BY A.DATARETORNO, A.HORA");
     for (auto& [n, v] : params) a.Params.ParamByName(n).SetValue(v);
     a.Open();
-    while (!a.IsEmpty()) {
-      a.First();
-      a.Delete();
+    std::vector<Variant> apaga;
+    for (a.First(); !a.Eof(); a.Next()) {
+      TField& ficha = a.FieldByName("NFICHA");
+      if (!ficha.IsNull() && ficha.AsInteger() != 0)
+        comFicha.push_back(FormatDateTime("dd/mm/yyyy", a.FieldByName("DATARETORNO").AsDateTime()) + " às " +
+                           FormatDateTime("hh:nn", a.FieldByName("HORA").AsDateTime()));
+      else apaga.push_back(a.FieldByName("CD_AGENDA").Value());
     }
-    GravaDados({&a});
+    for (const Variant& k : apaga)
+      if (a.Locate("CD_AGENDA", {k})) a.Delete();
+    if (!apaga.empty()) erros = GravaDados({&a});
   } catch (const std::exception&) {
-    Mensagem("Impossível excluir este registro!", 0);
+    erros = 1;
   }
   a.Close();
+  if (erros != 0) {
+    Mensagem("Não foi possível excluir os agendamentos marcados!\rNenhum foi excluído.", 0);
+  } else if (!comFicha.empty()) {
+    std::string lista;
+    for (const auto& c : comFicha) lista += "\r" + c;
+    Mensagem("Os agendamentos abaixo já possuem Ficha de Atendimento e não foram excluídos:\r" + lista, 1);
+  }
   btnPesquisaClick();
 }
 

@@ -59,6 +59,7 @@ class TfrmMostra_Paciente_Consulta : public TMostraPacienteAgenda {
   TDBGrid dbgEncaminhamento{this, "dbgEncaminhamento"};
   TClientDataSet cdsProcuraEnc{this, "cdsProcuraEnc"};
   TDataSource dsProcuraEnc{this, "dsProcuraEnc"};
+  bool PodeExcluir();
   void Marca();
   void AplicaExclusoes();
 

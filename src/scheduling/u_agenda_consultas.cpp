@@ -247,7 +247,10 @@ TConsultaLivres MontaVagasLivres(const TFiltroAgenda& f, TDateTime Hoje) {
     r.Params.CreateParam("HR_INI").SetAsTime(hi);
     r.Params.CreateParam("HR_FIM").SetAsTime(hf);
   }
-  r.SQL += "ORDER BY AV.CD_UNIDADE, AV.CD_MEDICO, AV.DATA, AV.CD_ESPEC, AV.CD_TIPO_VAGA, AV.HR_INI";
+  // The order of the block's key: with unit, professional, specialty and type
+  // bound it is the order of day and hour, and the engine walks the key's index
+  // and stops at the 200th free block instead of sorting every block to come.
+  r.SQL += "ORDER BY AV.CD_UNIDADE, AV.CD_MEDICO, AV.CD_ESPEC, AV.CD_TIPO_VAGA, AV.DATA, AV.HR_INI";
   return r;
 }
 

@@ -177,8 +177,9 @@ void TfrmMonitor_Assinaturas::UniFormShow() {
   Situacao();
   chImprimir.SetChecked(false);
   if (Tag == 1) {
+    // The callers show the signed sheet themselves once the monitor closes: it is
+    // not printed here too.
     Pesquisa();
-    chImprimir.SetChecked(true);
     btnAssinarClick();
     SetModalResult(mrOk);
   } else if (Tag == 2) {

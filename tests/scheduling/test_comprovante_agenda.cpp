@@ -8,6 +8,7 @@
 
 #include "frame/f_main.h"
 #include "frame/sessao_main.h"
+#include "frame/u_dm.h"
 #include "platform/core/clock.h"
 #include "platform/db/query.h"
 #include "platform/ui/actions.h"
@@ -72,6 +73,17 @@ std::string Recibo(TestClient& c) {
   return PdfAberto(c);
 }
 
+// A session of the demo's user 1 at the unit given, chosen in the unit dialog.
+std::unique_ptr<TestClient> SessaoEm(test::Modulo& m, const std::string& unidade) {
+  auto c = m.Abre(1);
+  if (!c->Ended() && c->TopForm() == "frmEscolhe_Unidade") {
+    for (int i = 0; i < c->RowCount("dbgUnidades"); ++i)
+      if (c->Cell("dbgUnidades", i, "CD_UNIDADE") == unidade) c->SelectRow("dbgUnidades", i);
+    c->Click("btnok");
+  }
+  return c;
+}
+
 }  // namespace
 
 TEST(ComprovanteAgenda, BuiltInDesignThenTheStoredLayoutThenTheBuiltInAgain) {
@@ -111,4 +123,40 @@ TEST(ComprovanteAgenda, BuiltInDesignThenTheStoredLayoutThenTheBuiltInAgain) {
   t = Recibo(*c);
   EXPECT_EQ(t.find("COMPROVANTE DA PREFEITURA"), std::string::npos) << t;
   EXPECT_NE(t.find("Consulta marcada para:"), std::string::npos) << t;
+}
+
+// Booking with the receipt: the PDF of the booked appointment, headed and addressed
+// with its unit, not the session's.
+TEST(ComprovanteAgenda, TheBookingPagesReceiptCarriesTheAppointmentsUnit) {
+  TestClock relogio(EncodeDate(2026, 12, 17) + EncodeTime(9, 0, 0));
+  test::Modulo m;
+  test::Executa(m.dbs.main, "UPDATE DADOSMUNICIPIOS SET FLAG_AGENDA_TIPO_HORA = '0', FLAG_AGENDA_FA = 'N'");
+  auto c = SessaoEm(m, "1");
+  std::string sessao;
+  c->Run([&] { sessao = dm().cdsUA.FieldByName("NOMEFANTASIA").AsString(); });
+  c->Run([] { MainForm().aclMenu.Find("Age_Agenda_Consulta")->Execute(); });
+  Digita(*c, "meCD_UNIDADE", "2");
+  Digita(*c, "meCD_MEDICO", "0000001");
+  Digita(*c, "meCD_TIPO_VAGA", "1");
+  c->Click("btnMarcarConsulta");
+  Digita(*c, "meNMATRICULA", "82");
+  int linha = -1;
+  for (int i = 0; i < c->RowCount("dbgVagas") && linha < 0; ++i)
+    if (c->Cell("dbgVagas", i, "DATA") == "22/12/2026" && c->Cell("dbgVagas", i, "HR_INI").rfind("07:00", 0) == 0) linha = i;
+  ASSERT_GE(linha, 0);
+  c->SelectRow("dbgVagas", linha);
+  c->AnswerNext(mrYes);  // the confirmation
+  c->AnswerNext(mrYes);  // the receipt
+  c->Click("btnSalvar");
+  const std::string t = PdfAberto(*c);
+  ASSERT_FALSE(t.empty());
+  const std::string unidade = test::Um(m.dbs, "SELECT NOMEFANTASIA FROM CADUNI WHERE CD_UNIDADE = 2");
+  ASSERT_NE(sessao, unidade);  // the case needs a session at another unit
+  EXPECT_NE(t.find("CLEBER SOUZA TAVARES"), std::string::npos) << t;
+  EXPECT_NE(t.find("22/12/2026"), std::string::npos) << t;
+  EXPECT_NE(t.find(unidade), std::string::npos) << t;
+  EXPECT_NE(t.find(test::Um(m.dbs, "SELECT LOGRADOURO FROM CADUNI WHERE CD_UNIDADE = 2")), std::string::npos) << t;
+  EXPECT_EQ(t.find(sessao), std::string::npos) << t;
+  test::FechaMensagens(*c);
+  EXPECT_EQ(test::Um(m.dbs, "SELECT COUNT(*) FROM AGENDA WHERE NMATRICULA = 82"), "1");
 }

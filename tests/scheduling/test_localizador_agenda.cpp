@@ -71,6 +71,60 @@ TEST(LocalizadorAgenda, ConsultationsMarkedWithF8AreDeletedWithF5AndARowMovesThe
   EXPECT_EQ(c->Get("cdpAgenda").props["start"], "2026-11-01");
 }
 
+TEST(LocalizadorAgenda, F5KeepsAppointmentsWithTheirSheetAndSaysWhichAndBothKeysNeedTheDeleteRight) {
+  TestClock relogio(EncodeDate(2026, 12, 17) + EncodeTime(9, 0, 0));
+  test::Modulo m;
+  for (const char* sql : {
+           "INSERT INTO AGENDA_VAGAS (CD_UNIDADE, CD_MEDICO, CD_ESPEC, CD_TIPO_VAGA, DATA, HR_INI, HR_FIM, QTD_VAGAS, "
+           "QTD_AGENDADA) VALUES (2, '0000001', '001', 1, '2027-01-20', '07:00', '11:00', 8, 3)",
+           "INSERT INTO AGENDA (CD_AGENDA, CD_UNIDADE, CD_MEDICO, CD_ESPEC, CD_TIPO_VAGA, NMATRICULA, DATARETORNO, HORA) "
+           "VALUES (960, 2, '0000001', '001', 1, 114, '2027-01-20', '07:00')",
+           "INSERT INTO AGENDA (CD_AGENDA, CD_UNIDADE, CD_MEDICO, CD_ESPEC, CD_TIPO_VAGA, NMATRICULA, DATARETORNO, HORA, "
+           "NFICHA) VALUES (961, 2, '0000001', '001', 1, 114, '2027-01-20', '08:00', 5555)",
+           "INSERT INTO AGENDA (CD_AGENDA, CD_UNIDADE, CD_MEDICO, CD_ESPEC, CD_TIPO_VAGA, NMATRICULA, DATARETORNO, HORA) "
+           "VALUES (962, 2, '0000001', '001', 1, 114, '2027-01-20', '09:00')",
+       })
+    test::Executa(m.dbs.main, sql);
+  auto c = test::SessaoNaUnidade(m);
+  c->Run([] { MainForm().aclMenu.Find("Age_Agenda_Consulta")->Execute(); });
+  c->Key("frmAgenda_Consultas", vk::F1 + 2);  // F3
+  ASSERT_EQ(c->TopForm(), "frmMostra_Paciente_Consulta");
+  Digita(*c, "edPaciente", "114");
+  c->Click("btnPesquisa");
+  auto linha = [&](const char* hora) {
+    for (int i = 0; i < c->RowCount("dbgAgendamento"); ++i)
+      if (c->Cell("dbgAgendamento", i, "DATA") == "20/01/2027" && c->Cell("dbgAgendamento", i, "HORA").rfind(hora, 0) == 0)
+        return i;
+    ADD_FAILURE() << "no appointment at " << hora;
+    return 0;
+  };
+  auto marca = [&](const char* hora) {
+    c->SelectRow("dbgAgendamento", linha(hora));
+    c->Key("dbgAgendamento", vk::F1 + 7);
+  };
+  marca("07:00");
+  marca("08:00");
+  c->Key("dbgAgendamento", vk::F1 + 4);
+  EXPECT_EQ(c->MessageText(),
+            "Os agendamentos abaixo já possuem Ficha de Atendimento e não foram excluídos:\n\n20/01/2027 às 08:00");
+  c->Answer(mrOk);
+  EXPECT_EQ(test::Um(m.dbs, "SELECT LIST(CD_AGENDA) FROM AGENDA WHERE CD_AGENDA IN (960, 961, 962)"), "961,962");
+  // Through the appointment dataset: the block counts what is left in it.
+  EXPECT_EQ(test::Um(m.dbs,
+                     "SELECT QTD_AGENDADA FROM AGENDA_VAGAS WHERE CD_UNIDADE = 2 AND CD_MEDICO = '0000001' AND "
+                     "CD_TIPO_VAGA = 1 AND DATA = '2027-01-20' AND HR_INI = '07:00'"),
+            "2");
+
+  // The right withdrawn while the finder is open: neither key does anything.
+  test::Executa(m.dbs.main,
+                "INSERT INTO PERMISSAO (CODIGO, OPCAO, MODULO, INC, ALT, EXC) VALUES (1, 'Age_Agenda_Consulta', 'VEL', "
+                "'S', 'S', 'N')");
+  marca("09:00");
+  EXPECT_FALSE(c->CellRaw("dbgAgendamento", linha("09:00"), 1).is_object());  // not marked
+  c->Key("dbgAgendamento", vk::F1 + 4);
+  EXPECT_EQ(test::Um(m.dbs, "SELECT COUNT(*) FROM AGENDA WHERE CD_AGENDA = 962"), "1");
+}
+
 TEST(LocalizadorAgenda, ServiceAppointmentsPastAndFuture) {
   TestClock relogio(EncodeDate(2026, 12, 17) + EncodeTime(9, 0, 0));
   test::Modulo m;
@@ -201,6 +255,9 @@ TEST(LocalizadorAgenda, RequestPickerFiltersShowsTheRequestedServicesAndTheDetai
   auto c = test::SessaoNaUnidade(m);
   c->Run([] { AbreTela({"", "frmImporta_Guias", 0}, "Lista de Solicitações"); });
   ASSERT_EQ(c->TopForm(), "frmImporta_Guias");
+  // Escape is "Sair", never "Agendar".
+  EXPECT_TRUE(c->Get("frmImporta_Guias.btnSair").props.value("cancel", false));
+  EXPECT_FALSE(c->Get("frmImporta_Guias.btnAgendar").props.value("cancel", false));
   // On show both dates are today: the request of the 16th and the booked one are out.
   EXPECT_EQ(Listadas(*c), (std::vector<std::string>{"9001"}));
 

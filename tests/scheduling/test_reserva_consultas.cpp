@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "frame/f_main.h"
+#include "frame/u_dm_velantrio.h"
 #include "frame/sessao_main.h"
 #include "platform/core/clock.h"
 #include "platform/ui/actions.h"
@@ -62,6 +63,17 @@ void SemAviso(TestClient& c) {
 void Classica(test::Modulo& m) {
   test::Executa(m.dbs.main, "UPDATE DADOSMUNICIPIOS SET FLAG_AGENDA_TIPO_HORA = '0', FLAG_AGENDA_FA = 'N'");
 }  // CLEBER, male, no appointment in the seed
+
+// A session of the demo's user 1 at the unit given, chosen in the unit dialog.
+std::unique_ptr<TestClient> SessaoEm(test::Modulo& m, const std::string& unidade) {
+  auto c = m.Abre(1);
+  if (!c->Ended() && c->TopForm() == "frmEscolhe_Unidade") {
+    for (int i = 0; i < c->RowCount("dbgUnidades"); ++i)
+      if (c->Cell("dbgUnidades", i, "CD_UNIDADE") == unidade) c->SelectRow("dbgUnidades", i);
+    c->Click("btnok");
+  }
+  return c;
+}
 
 }  // namespace
 
@@ -182,6 +194,157 @@ TEST(ReservaConsultas, BatchOnThreeDaysWithTheirSheetsInOneSave) {
                "A.FLG_REALIZOU = 'S' AND F.CD_CARATER_ATEND = '01'"),
             "3");
   EXPECT_EQ(Um(m, "SELECT COUNT(*) FROM FICHAATENDIMENTO WHERE NMATRICULA = 82"), "3");
+}
+
+// A batch is one transaction: a day filled meanwhile, or a sheet the rules refuse,
+// stores none of its appointments and leaves the page as it was.
+TEST(ReservaConsultas, ABatchWithADayFilledMeanwhileOrARefusedSheetStoresNothing) {
+  TestClock relogio(EncodeDate(2026, 12, 17) + EncodeTime(9, 0, 0));
+  test::Modulo m;
+  Classica(m);
+  const std::string contagens =
+      "SELECT LIST(QTD_AGENDADA) FROM AGENDA_VAGAS WHERE CD_UNIDADE = 2 AND CD_MEDICO = '0000001' AND "
+      "CD_TIPO_VAGA = 1 AND DATA IN ('2026-12-22', '2026-12-23', '2026-12-28')";
+  const std::string antes = Um(m, contagens);
+  {
+    auto c = NaReserva(m);
+    Digita(*c, "meNMATRICULA", kPaciente);
+    c->SelectRows("dbgVagas", {Linha(*c, "22/12/2026 07:00"), Linha(*c, "23/12/2026 13:00"), Linha(*c, "28/12/2026 07:00")});
+    // Another desk takes the last places of the 23rd.
+    test::Executa(m.dbs.main,
+                  "UPDATE AGENDA_VAGAS SET QTD_VAGAS = QTD_AGENDADA WHERE CD_UNIDADE = 2 AND CD_MEDICO = '0000001' "
+                  "AND CD_TIPO_VAGA = 1 AND DATA = '2026-12-23'");
+    c->AnswerNext(mrYes);
+    c->Click("btnSalvar");
+    EXPECT_EQ(c->MessageText(), "Foram esgotadas as vagas para o dia selecionado!\n\nA operação será cancelada!");
+    c->Answer(mrOk);
+    EXPECT_FALSE(c->HasMessage());
+    EXPECT_EQ(Um(m, "SELECT COUNT(*) FROM AGENDA WHERE NMATRICULA = 82"), "0");
+    EXPECT_EQ(Um(m, contagens), antes);
+    EXPECT_FALSE(c->Enabled("btnAgenda"));  // still on the page, its patient kept
+    EXPECT_EQ(c->Text("meNOME"), "CLEBER SOUZA TAVARES");
+    for (const auto& v : Vagas(*c)) EXPECT_NE(v.rfind("23/12/2026", 0), 0u) << v;
+  }
+
+  // With a sheet per appointment: the professional no longer posted in the
+  // specialty, so the sheets are refused and the appointments go with them.
+  test::Executa(m.dbs.main, "UPDATE DADOSMUNICIPIOS SET FLAG_AGENDA_FA = 'S', FLG_VALIDAR_LOTACAO = 'S'");
+  auto c = NaReserva(m);
+  Digita(*c, "meNMATRICULA", kPaciente);
+  c->SelectRows("dbgVagas", {Linha(*c, "22/12/2026 07:00"), Linha(*c, "28/12/2026 07:00")});
+  test::Executa(m.dbs.main,
+                "DELETE FROM UNIDADE_PROF_ESPEC WHERE CD_UNIDADE = 2 AND CD_MEDICO = '0000001' AND CD_ESPEC = '001'");
+  c->AnswerNext(mrYes);
+  c->Click("btnSalvar");
+  EXPECT_EQ(c->MessageText(), "Profissional não está habilitado para esta ESPECIALIDADE! \n\nA operação será cancelada!");
+  c->Answer(mrOk);
+  EXPECT_FALSE(c->HasMessage());
+  EXPECT_EQ(Um(m, "SELECT COUNT(*) FROM AGENDA WHERE NMATRICULA = 82"), "0");
+  EXPECT_EQ(Um(m, "SELECT COUNT(*) FROM FICHAATENDIMENTO WHERE NMATRICULA = 82"), "0");
+  EXPECT_EQ(Um(m, contagens), antes);
+  EXPECT_FALSE(c->Enabled("btnAgenda"));
+  EXPECT_EQ(c->RowCount("dbgVagas") > 0, true);
+  // The appointment's mark on the sheets is not left for the session's next sheet.
+  int marca = -1;
+  c->Run([&] { marca = dmVel().cdsFicAte.Tag; });
+  EXPECT_EQ(marca, 0);
+}
+
+// Rights withdrawn while the page is open: the server refuses what the browser
+// still offers.
+TEST(ReservaConsultas, TheServerChecksTheRightsWhateverThePageStillShows) {
+  TestClock relogio(EncodeDate(2026, 12, 17) + EncodeTime(9, 0, 0));
+  test::Modulo m;
+  Classica(m);
+  test::Executa(m.dbs.main,
+                "INSERT INTO PERMISSAO (CODIGO, OPCAO, MODULO, INC, ALT, EXC) VALUES (1, 'Age_Agenda_Consulta', 'VEL', "
+                "'S', 'S', 'S')");
+  auto c = NaReserva(m);
+  ASSERT_TRUE(c->Visible("dbgVagas"));
+  EXPECT_TRUE(c->Get("btnImportar").props["items"][0].value("en", true));
+  // Blocked from importing guides: the item does nothing.
+  test::Executa(m.dbs.main,
+                "INSERT INTO PERMISSAO (CODIGO, OPCAO, MODULO, INC, ALT, EXC) VALUES (1, 'AGE_BLOQUEAR_AGENDA_GUIA', "
+                "'VEL', 'S', 'S', 'S')");
+  c->Post("btnImportar", "item", {{"i", 0}});
+  EXPECT_EQ(c->TopForm(), "frmAgenda_Consultas");
+  // Without INC any more: the save is refused and nothing is stored.
+  test::Executa(m.dbs.main, "UPDATE PERMISSAO SET INC = 'N' WHERE CODIGO = 1 AND OPCAO = 'Age_Agenda_Consulta'");
+  Digita(*c, "meNMATRICULA", kPaciente);
+  c->SelectRow("dbgVagas", Linha(*c, "22/12/2026 07:00"));
+  c->Click("btnSalvar");
+  EXPECT_EQ(c->MessageText(), "Usuário sem permissão para agendar consultas!");
+  c->Answer(mrOk);
+  EXPECT_EQ(Um(m, "SELECT COUNT(*) FROM AGENDA WHERE NMATRICULA = 82"), "0");
+}
+
+// The pregnancy choice is offered to women of 10 to 55 whole years of 365.25 days.
+TEST(ReservaConsultas, PregnancyChoiceForWomenOfTenToFiftyFive) {
+  TestClock relogio(EncodeDate(2026, 12, 17) + EncodeTime(9, 0, 0));
+  test::Modulo m;
+  Classica(m);
+  auto c = NaReserva(m);
+  struct Caso {
+    const char *sexo, *nascimento, *gestante;
+    bool mostra;
+    const char* texto;
+  } casos[] = {
+      {"F", "2016-12-18", "F", false, ""},             // 9 years and 364 days
+      {"F", "2016-12-10", "F", true, "Não Gestante"},  // just 10
+      {"F", "1971-06-01", "T", true, "Gestante"},      // 55 and a half
+      {"F", "1970-12-01", "T", false, ""},             // 56
+      {"M", "1990-05-05", "T", false, ""},
+  };
+  for (const Caso& k : casos) {
+    test::Executa(m.dbs.main, std::string("UPDATE CADSOCIAL SET SEXO = '") + k.sexo + "', DATANASCIMENTO = '" +
+                                  k.nascimento + "', GESTANTE = '" + k.gestante + "' WHERE NMATRICULA = 82");
+    Digita(*c, "meNMATRICULA", kPaciente);
+    EXPECT_EQ(c->Visible("cbGestante"), k.mostra) << k.nascimento;
+    EXPECT_EQ(c->Text("cbGestante"), k.texto) << k.nascimento;
+  }
+}
+
+// "Agendar" names the first filter missing or wrong and stays on the calendar; a
+// type reserved to another unit than the session's is refused; a list without
+// vacancies books nothing.
+TEST(ReservaConsultas, AgendarRefusesMissingOrInvalidFiltersAndTheCalendarStays) {
+  TestClock relogio(EncodeDate(2026, 12, 17) + EncodeTime(9, 0, 0));
+  test::Modulo m;
+  Classica(m);
+  auto c = SessaoEm(m, "1");
+  c->Run([] { MainForm().aclMenu.Find("Age_Agenda_Consulta")->Execute(); });
+  Digita(*c, "meCD_UNIDADE", "2");
+  c->Click("btnAgenda");
+  struct Caso {
+    const char *unidade, *medico, *espec, *tipo, *mensagem;
+  } casos[] = {
+      {"", "0000001", "001", "1", "Informe a unidade!"},
+      {"2", "", "001", "1", "Informe o profissional!"},
+      {"2", "0000001", "", "1", "Informe a especialidade!"},
+      {"2", "0000001", "001", "", "Informe o tipo de vaga!"},
+      {"2", "0000001", "001", "77", "Tipo de Vaga inválida!"},
+      {"2", "0000001", "001", "4", "Este tipo de vaga é exclusivo para a unidade \nESF VILA NOVA!"},
+  };
+  for (const Caso& k : casos) {
+    c->Type("meCD_UNIDADE", k.unidade);
+    c->Type("meCD_MEDICO", k.medico);
+    c->Type("meCD_ESPEC", k.espec);
+    Digita(*c, "meCD_TIPO_VAGA", k.tipo);
+    c->Key("frmAgenda_Consultas", vk::F1 + 4);  // F5
+    EXPECT_EQ(c->MessageText(), k.mensagem) << k.tipo;
+    test::FechaMensagens(*c);
+    EXPECT_TRUE(c->Enabled("btnAgenda")) << k.mensagem;  // not on the booking page
+  }
+  // No block of the type for the professional: the page opens empty and books nothing.
+  Digita(*c, "meCD_TIPO_VAGA", "3");
+  c->Click("btnMarcarConsulta");
+  ASSERT_FALSE(c->Enabled("btnAgenda"));
+  EXPECT_EQ(c->RowCount("dbgVagas"), 0);
+  Digita(*c, "meNMATRICULA", kPaciente);
+  c->Click("btnSalvar");
+  EXPECT_EQ(c->MessageText(), "Não existe vaga disponível!");
+  test::FechaMensagens(*c);
+  EXPECT_EQ(Um(m, "SELECT COUNT(*) FROM AGENDA WHERE NMATRICULA = 82"), "0");
 }
 
 TEST(ReservaConsultas, TimeRulesAndTheSpecialtysSex) {

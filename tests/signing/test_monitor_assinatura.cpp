@@ -312,11 +312,31 @@ TEST(MonitorAssinatura, AMissingSheetPdfIsMadeSignedAndPrintedAfterTheRun) {
     TPedidoTela p{"", "frmMonitor_Assinaturas", 1};
     AbreTela(p.Com("edNFicha", Variant(9402)).Com("Senha_Certificado", Variant("1234")));
   });
-  ASSERT_EQ(c.TopForm(), "frmImpressao") << c.Text("mmErros");  // the signed sheet, printed after the run
-  c.Click("frmImpressao.btnSair");
-  EXPECT_EQ(c.MessageText(), "Documento(s) assinado(s) com sucesso!");
-  FechaMensagens(c);
+  // One signing shows the sheet once: the caller prints it when the monitor closes,
+  // the monitor itself opens no viewer.
+  auto viewers = [&] {
+    int n = 0;
+    std::vector<std::string> msgs;
+    while (c.HasMessage() || c.TopForm() == "frmImpressao") {
+      if (c.TopForm() == "frmImpressao") {
+        ++n;
+        c.Click("frmImpressao.btnSair");
+      } else {
+        msgs.push_back(c.MessageText());
+        c.Answer(mrOk);
+      }
+    }
+    return std::make_pair(n, msgs);
+  };
+  const auto [doMonitor, avisos] = viewers();
+  EXPECT_EQ(doMonitor, 0);
+  EXPECT_EQ(avisos, std::vector<std::string>{"Documento(s) assinado(s) com sucesso!"}) << c.Text("mmErros");
   EXPECT_NE(c.TopForm(), "frmMonitor_Assinaturas");  // a caller's run closes the monitor
+  c.Run([] {
+    TPedidoTela f{"", "dmiFAPreenchida", 0};
+    AbreTela(f.Com("Ficha", Variant("9402")), "FA Preenchida");
+  });
+  EXPECT_EQ(viewers().first, 1);  // the caller's print of the signed sheet
   EXPECT_EQ(k.Um("SELECT COUNT(*) FROM FICHAATENDIMENTO_PDF F JOIN DOCUMENTO_PROTOCOLO D ON D.CD_PROTOCOLO = "
                  "F.CD_PROTOCOLO WHERE F.NFICHA = 9402 AND D.ORIGEM = 'FICHAATENDIMENTO_PDF'"),
             "1");
