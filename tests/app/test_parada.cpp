@@ -16,6 +16,7 @@
 
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
+#include "app/programa.h"
 #include "platform/ui/pagina.h"
 #include "support/test_databases.h"
 
@@ -78,8 +79,9 @@ class Programa {
     std::vector<char*> envp;
     for (auto& e : env) envp.push_back(e.data());
     envp.push_back(nullptr);
-    char* argv[] = {const_cast<char*>(VEL_PROGRAMA), nullptr};
-    int rc = posix_spawn(&pid_, VEL_PROGRAMA, &fa, nullptr, argv, envp.data());
+    const char* programa = test::ProgramaVelantrio();
+    char* argv[] = {const_cast<char*>(programa), nullptr};
+    int rc = posix_spawn(&pid_, programa, &fa, nullptr, argv, envp.data());
     posix_spawn_file_actions_destroy(&fa);
     close(p[1]);
     out_ = p[0];

@@ -15,6 +15,7 @@
 #include "platform/ui/form.h"
 #include "servidor_modulo.h"
 #include "support/https_local.h"
+#include "support/pasta_fontes.h"
 #include "support_sessao/sessao.h"
 
 using namespace vel;
@@ -42,7 +43,7 @@ class TfrmTesteCadsus : public TForm {
 
 int main() {
   test::HttpsLocal peer;
-  std::ifstream in(VEL_SOURCE_DIR "/tests/patients/cadsus/respostas/duas_pessoas.xml");
+  std::ifstream in(std::string(test::SourceDir()) + "/tests/patients/cadsus/respostas/duas_pessoas.xml");
   peer.Responde("/cadsus/PDQSupplier", std::string(std::istreambuf_iterator<char>(in), {}));
   Settings& s = Settings::Process();
   s.Set("Cadsus", "Endereco", peer.Base());

@@ -18,6 +18,7 @@
 #include "platform/ui/server.h"
 #include "platform/ui/session.h"
 #include "reports/framework/u_mm_relatorio.h"
+#include "support/pasta_fontes.h"
 #include "support/servidor_http.h"
 #include "support_sessao/sessao.h"
 
@@ -127,8 +128,8 @@ int main() {
   ServerSettings st;
   st.Port = 0;
   st.Threads = 2;
-  st.StaticFolder = VEL_SOURCE_DIR "/web/static";
-  st.DistFolder = VEL_SOURCE_DIR "/web/dist";
+  st.StaticFolder = std::string(test::SourceDir()) + "/web/static";
+  st.DistFolder = std::string(test::SourceDir()) + "/web/dist";
   Server server(m.app, st);
   server.Start();
   std::cout << "URL " << server.Url() << std::endl;

@@ -10,6 +10,7 @@
 #include "frame/u_mm.h"
 #include "platform/ui/server.h"
 #include "platform/ui/session.h"
+#include "support/pasta_fontes.h"
 #include "support_sessao/sessao.h"
 
 namespace vel::test {
@@ -28,8 +29,8 @@ int ServeModulo(Modulo& m) {
   ServerSettings st;
   st.Port = 0;
   st.Threads = 2;
-  st.StaticFolder = VEL_SOURCE_DIR "/web/static";
-  st.DistFolder = VEL_SOURCE_DIR "/web/dist";
+  st.StaticFolder = std::string(test::SourceDir()) + "/web/static";
+  st.DistFolder = std::string(test::SourceDir()) + "/web/dist";
   Server server(m.app, st);
   server.Start();
   std::cout << "URL " << server.Url() << std::endl;

@@ -22,6 +22,7 @@
 #include "platform/ui/panel.h"
 #include "platform/ui/server.h"
 #include "platform/ui/session.h"
+#include "support/pasta_fontes.h"
 
 using namespace vel;
 
@@ -167,8 +168,8 @@ int main() {
   ServerSettings st;
   st.Port = 0;
   st.Threads = 2;
-  st.StaticFolder = VEL_SOURCE_DIR "/web/static";
-  st.DistFolder = VEL_SOURCE_DIR "/web/dist";
+  st.StaticFolder = std::string(test::SourceDir()) + "/web/static";
+  st.DistFolder = std::string(test::SourceDir()) + "/web/dist";
   Server server(app, st);
   server.Start();
   std::cout << "URL " << server.Url() << std::endl;
