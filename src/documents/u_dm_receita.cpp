@@ -6,6 +6,7 @@
 #include "data/u_log_servidor.h"
 #include "data/u_mensagens.h"
 #include "data/utf8.h"
+#include "documents/u_pdf_armazenado.h"
 #include "frame/u_dm.h"
 #include "frame/u_dm_velantrio.h"
 #include "frame/u_mm.h"
@@ -190,11 +191,7 @@ std::string TdmiReceita::GerarPDF(const std::string& Texto) {
   } else {
     pdf.Edit();
   }
-  const std::string usuario = Trim(uMM().US_CODIGO);
-  pdf.FieldByName("CD_USUARIO").SetAsInteger(usuario == "0" ? -107 : StrToInt(usuario));
-  pdf.FieldByName("DATA").SetAsDateTime(Now());
-  pdf.FieldByName("PDF_ARQUIVO").SetAsString(bytes);
-  pdf.Post();
+  PostaPdfArmazenado(pdf, bytes);
   // A failed row save is told (by the save) and no name is given back.
   if (GravaDados({&pdf}) != 0) return {};
   return arquivo.string();

@@ -8,6 +8,7 @@
 #include "data/u_log_servidor.h"
 #include "data/u_mensagens.h"
 #include "data/utf8.h"
+#include "documents/u_pdf_armazenado.h"
 #include "frame/u_dm.h"
 #include "frame/u_dm_velantrio.h"
 #include "frame/u_mm.h"
@@ -173,11 +174,7 @@ std::string TdmiAtestado::GerarPDF() {
   } else {
     pdf.Edit();
   }
-  const std::string usuario = Trim(uMM().US_CODIGO);
-  pdf.FieldByName("CD_USUARIO").SetAsInteger(usuario == "0" ? -107 : StrToIntSeguro(usuario));
-  pdf.FieldByName("DATA").SetAsDateTime(Now());
-  pdf.FieldByName("PDF_ARQUIVO").SetAsString(bytes);
-  pdf.Post();
+  PostaPdfArmazenado(pdf, bytes);
   // A failed row save is told by the save, and no name comes back.
   if (GravaDados({&pdf}) != 0) return {};
   return arquivo.string();

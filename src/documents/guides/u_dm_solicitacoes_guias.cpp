@@ -9,6 +9,7 @@
 #include "data/u_log_servidor.h"
 #include "data/u_mensagens.h"
 #include "data/utf8.h"
+#include "documents/u_pdf_armazenado.h"
 #include "frame/u_dm.h"
 #include "frame/u_mm.h"
 #include "model/u_classe_enca_historico.h"
@@ -317,11 +318,7 @@ bool TdmiSolicitacoesGuias::GerarPDF(std::string& Arquivo) {
   } else {
     pdf.Edit();
   }
-  const std::string usuario = Trim(uMM().US_CODIGO);
-  pdf.FieldByName("CD_USUARIO").SetAsInteger(usuario == "0" ? -107 : StrToIntSeguro(usuario));
-  pdf.FieldByName("DATA").SetAsDateTime(Now());
-  pdf.FieldByName("PDF_ARQUIVO").SetAsString(bytes);
-  pdf.Post();
+  PostaPdfArmazenado(pdf, bytes);
   // A failed save is told by the save; the PDF is then not reported as stored.
   if (GravaDados({&pdf}) != 0) return false;
   Arquivo = arquivo.string();

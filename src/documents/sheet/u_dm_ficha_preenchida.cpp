@@ -10,6 +10,7 @@
 #include "data/u_mensagens.h"
 #include "data/utf8.h"
 #include "ficha_preenchida_template.h"
+#include "documents/u_pdf_armazenado.h"
 #include "frame/u_dm.h"
 #include "frame/u_dm_velantrio.h"
 #include "frame/u_mm.h"
@@ -264,11 +265,7 @@ std::string TdmiFichaPreenchida::GerarPDF() {
   } else {
     pdf.Edit();
   }
-  const std::string usuario = Trim(uMM().US_CODIGO);
-  pdf.FieldByName("CD_USUARIO").SetAsInteger(usuario == "0" ? -107 : StrToIntSeguro(usuario));
-  pdf.FieldByName("DATA").SetAsDateTime(Now());
-  pdf.FieldByName("PDF_ARQUIVO").SetAsString(bytes);
-  pdf.Post();
+  PostaPdfArmazenado(pdf, bytes);
   // The save tells why it failed; without its row the PDF is no use to the signature.
   if (GravaDados({&pdf}) != 0) {
     pdf.CancelUpdates();
