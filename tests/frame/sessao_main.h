@@ -62,10 +62,15 @@ inline std::string Um(const Databases& dbs, const std::string& sql) {
   return v.empty() ? std::string("<nada>") : v.front();
 }
 
-// A session of the demo's user 1 past the unit choice (the first unit offered).
-inline std::unique_ptr<TestClient> SessaoNaUnidade(Modulo& m) {
+// A session of the demo's user 1 past the unit choice: at the unit of that code,
+// or at the first unit offered.
+inline std::unique_ptr<TestClient> SessaoNaUnidade(Modulo& m, const std::string& unidade = "") {
   auto c = m.Abre(1);
-  if (!c->Ended() && c->TopForm() == "frmEscolhe_Unidade") c->Click("btnok");
+  if (!c->Ended() && c->TopForm() == "frmEscolhe_Unidade") {
+    for (int i = 0; !unidade.empty() && i < c->RowCount("dbgUnidades"); ++i)
+      if (c->Cell("dbgUnidades", i, "CD_UNIDADE") == unidade) c->SelectRow("dbgUnidades", i);
+    c->Click("btnok");
+  }
   return c;
 }
 

@@ -64,17 +64,6 @@ void Classica(test::Modulo& m) {
   test::Executa(m.dbs.main, "UPDATE DADOSMUNICIPIOS SET FLAG_AGENDA_TIPO_HORA = '0', FLAG_AGENDA_FA = 'N'");
 }  // CLEBER, male, no appointment in the seed
 
-// A session of the demo's user 1 at the unit given, chosen in the unit dialog.
-std::unique_ptr<TestClient> SessaoEm(test::Modulo& m, const std::string& unidade) {
-  auto c = m.Abre(1);
-  if (!c->Ended() && c->TopForm() == "frmEscolhe_Unidade") {
-    for (int i = 0; i < c->RowCount("dbgUnidades"); ++i)
-      if (c->Cell("dbgUnidades", i, "CD_UNIDADE") == unidade) c->SelectRow("dbgUnidades", i);
-    c->Click("btnok");
-  }
-  return c;
-}
-
 }  // namespace
 
 TEST(ReservaConsultas, FreeVacanciesLeaveOutThePastHolidaysAbsencesAndFullBlocks) {
@@ -311,7 +300,7 @@ TEST(ReservaConsultas, AgendarRefusesMissingOrInvalidFiltersAndTheCalendarStays)
   TestClock relogio(EncodeDate(2026, 12, 17) + EncodeTime(9, 0, 0));
   test::Modulo m;
   Classica(m);
-  auto c = SessaoEm(m, "1");
+  auto c = test::SessaoNaUnidade(m, "1");
   c->Run([] { MainForm().aclMenu.Find("Age_Agenda_Consulta")->Execute(); });
   Digita(*c, "meCD_UNIDADE", "2");
   c->Click("btnAgenda");

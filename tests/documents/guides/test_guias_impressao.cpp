@@ -4,7 +4,6 @@
 // type without a print layout printing and storing nothing, with the message.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <memory>
 
@@ -14,21 +13,13 @@
 #include "frame/u_mm.h"
 #include "platform/core/clock.h"
 #include "platform/core/settings.h"
+#include "report_test_util.h"
 #include "support_sessao/sessao.h"
 
 using namespace vel;
 using namespace vel::test;
 
 namespace {
-
-std::string Texto(const std::string& pdf) {
-  std::string saida;
-  std::unique_ptr<FILE, int (*)(FILE*)> p(popen(("pdftotext -layout '" + pdf + "' -").c_str(), "r"), pclose);
-  char buf[4096];
-  size_t n;
-  while (p && (n = fread(buf, 1, sizeof buf, p.get())) > 0) saida.append(buf, n);
-  return saida;
-}
 
 struct Impressao {
   Modulo m;
@@ -73,7 +64,7 @@ TEST(ImpressaoGuia, PdfReadsAsTheBuiltInGuideAndItsRowIsKeptOnce) {
   const std::string arquivo = k.Gera();
   EXPECT_EQ(std::filesystem::path(arquivo).filename().string(), "ENCAMINHA_" + k.u + "-9911.pdf");
   ASSERT_TRUE(std::filesystem::exists(arquivo)) << arquivo;
-  const std::string t = Texto(arquivo);
+  const std::string t = report::test::PdfText(arquivo);
   const std::string unidade = Um(k.m.dbs, "SELECT NOMEFANTASIA FROM CADUNI WHERE CD_UNIDADE = " + k.u);
   for (const std::string& s :
        {std::string("GUIA DE ENCAMINHAMENTO"), std::string("CONSULTA EM CARDIOLOGIA"), std::string("9911"), unidade,
