@@ -28,7 +28,13 @@ TControl::~TControl() {
   if (parent_) parent_->RemoveChild(this);
 }
 
+void TControl::NoteChanged() {
+  dirty_ = true;
+  if (session_) SessionAccess::NoteChanged(*session_, this);
+}
+
 void TControl::AddChild(TControl* c) {
+  if (session_) SessionAccess::NoteTreeChanged(*session_);
   children_.push_back(c);
   tab_list_.push_back(c);
 }
@@ -62,6 +68,7 @@ void TControl::SetTabOrder(int order) {
 }
 
 void TControl::MarkUnsent() {
+  if (session_) SessionAccess::NoteTreeChanged(*session_);
   sent_ = false;
   dirty_ = true;
   for (TControl* c : children_) c->MarkUnsent();

@@ -93,7 +93,9 @@ class TControl : public TComponent {
   TKeyEvent OnKeyDown;
 
   // Marks the control for sending with the next answer.
-  void Changed() { dirty_ = true; }
+  void Changed() {
+    if (!dirty_ || !sent_) NoteChanged();
+  }
 
  protected:
   // What the session and the renderer use (Session is a friend); controls
@@ -122,6 +124,7 @@ class TControl : public TComponent {
   void AddChild(TControl* c);
   void RemoveChild(TControl* c);
   void MarkUnsent();
+  void NoteChanged();  // tells the session which drawn control to send again
 
   TControl* parent_ = nullptr;
   std::vector<TControl*> children_;

@@ -1,6 +1,7 @@
 #include "platform/ui/session.h"
 #include "platform/ui/session_internal.h"
 
+#include <algorithm>
 #include <boost/context/fiber.hpp>
 #include <filesystem>
 #include <system_error>
@@ -185,12 +186,18 @@ void Session::ControlGone(TControl* c) {
     if (c->sent_) deletes_.push_back(c->id_);
   }
   if (focus_ == c) focus_ = nullptr;
+  std::erase(changed_, c);
   for (auto& p : deferred_free_)
     if (p == c) p = nullptr;
   std::erase(deferred_free_, nullptr);
 }
 
 void Session::QueueDelete(uint32_t id) { deletes_.push_back(id); }
+
+void Session::NoteChanged(TControl* c) {
+  if (c->sent_) changed_.push_back(c);
+  else walk_ = true;
+}
 
 void Session::RequestFocus(TControl* c) {
   focus_ = c;
@@ -199,7 +206,10 @@ void Session::RequestFocus(TControl* c) {
   c->session_ = this;
 }
 
-void Session::AddForm(TForm* f) { forms_.push_back(f); }
+void Session::AddForm(TForm* f) {
+  forms_.push_back(f);
+  walk_ = true;
+}
 
 void Session::RemoveForm(TForm* f) {
   std::erase(forms_, f);
@@ -426,9 +436,28 @@ void Session::Flush(bool answer) {
   Json ops = Json::array();
   for (uint32_t id : deletes_) ops.push_back({{"op", "del"}, {"id", id}});
   deletes_.clear();
-  for (size_t i = 0; i < forms_.size(); ++i) {
-    TForm* f = forms_[i];
-    if (f->sent_ || f->Visible()) RenderTree(f, 0, ops);
+  if (walk_) {
+    // A control that a rendering changed after the walk passed it waits for the
+    // next answer, as before.
+    walk_ = false;
+    for (size_t i = 0; i < forms_.size(); ++i) {
+      TForm* f = forms_[i];
+      if (f->sent_ || f->Visible()) RenderTree(f, 0, ops);
+    }
+    std::erase_if(changed_, [](TControl* c) { return !c->dirty_; });
+  } else {
+    // Only drawn controls changed: those alone, parents before children (ids go
+    // down the tree as it is first drawn), without walking every form's tree.
+    std::vector<TControl*> changed;
+    changed.swap(changed_);
+    std::sort(changed.begin(), changed.end(), [](TControl* a, TControl* b) { return a->id_ < b->id_; });
+    for (TControl* c : changed) {
+      if (!c->sent_ || !c->dirty_) continue;
+      Json props = Json::object();
+      c->Render(props);
+      ops.push_back({{"op", "set"}, {"id", c->id_}, {"props", std::move(props)}});
+      c->dirty_ = false;
+    }
   }
   if (focus_ && focus_->sent_) {
     ops.push_back({{"op", "focus"}, {"id", focus_->id_}});

@@ -133,6 +133,9 @@ class Session {
   TControl* FindControl(uint32_t id) const;
   void ControlGone(TControl* c);
   void QueueDelete(uint32_t id);
+  // A drawn control changed; a control may have to be drawn anew.
+  void NoteChanged(TControl* c);
+  void NoteTreeChanged() { walk_ = true; }
   void RequestFocus(TControl* c);
   void AddForm(TForm* f);
   void RemoveForm(TForm* f);
@@ -184,6 +187,10 @@ class Session {
   std::vector<ModalWait*> modals_;
   std::vector<std::unique_ptr<Fiber>> parked_;
   std::vector<uint32_t> deletes_;
+  // The drawn controls changed since the last answer, and whether the answer must
+  // walk the forms instead (controls not drawn yet, or drawn anew).
+  std::vector<TControl*> changed_;
+  bool walk_ = true;
   std::vector<Json> oneshots_;
   TControl* focus_ = nullptr;
   std::vector<TComponent*> deferred_free_;

@@ -14,6 +14,8 @@ class SessionAccess {
   static TControl* FindControl(const Session& s, uint32_t id) { return s.FindControl(id); }
   static void ControlGone(Session& s, TControl* c) { s.ControlGone(c); }
   static void QueueDelete(Session& s, uint32_t id) { s.QueueDelete(id); }
+  static void NoteChanged(Session& s, TControl* c) { s.NoteChanged(c); }
+  static void NoteTreeChanged(Session& s) { s.NoteTreeChanged(); }
   static void RequestFocus(Session& s, TControl* c) { s.RequestFocus(c); }
   static void AddForm(Session& s, TForm* f) { s.AddForm(f); }
   static void RemoveForm(Session& s, TForm* f) { s.RemoveForm(f); }

@@ -143,6 +143,52 @@ TEST(Session, ClosingTheMainFormEndsTheSession) {
   EXPECT_TRUE(c.session().Ended());
 }
 
+// Each answer carries what changed since the one before, whatever the change: a
+// drawn control's property, a control added to a drawn panel, a form made in one
+// event and shown in a later one, a control changed and freed in one event, a
+// drawn control moved to another parent.
+TEST(Session, EveryAnswerCarriesWhatChangedSinceTheLastOne) {
+  TestClient c(TestApp());
+  TLabel* novo = nullptr;
+  TForm* tardia = nullptr;
+  struct Passo {
+    const char* what;
+    std::function<void()> run;
+    std::function<bool()> drawn;
+  };
+  const Passo passos[] = {
+      {"a drawn label's caption", [&] { frmPrincipal().lblResultado.SetCaption("um"); },
+       [&] { return c.Text("lblResultado") == "um"; }},
+      {"a label added to a drawn panel",
+       [&] {
+         novo = &frmPrincipal().Create<TLabel>("lblNovo", "novo");
+         novo->SetParent(&frmPrincipal().pnTopo);
+       },
+       [&] { return c.Find("lblNovo") && c.Text("lblNovo") == "novo"; }},
+      {"a form made hidden",
+       [&] {
+         tardia = &Session::Current().Root().Create<TForm>("frmTardia");
+         tardia->Create<TEdit>("edTardio").SetParent(tardia);
+       },
+       [&] { return !c.IsShown("frmTardia"); }},
+      {"that form shown in a later event", [&] { tardia->Show(); },
+       [&] { return c.IsShown("frmTardia") && c.Find("edTardio"); }},
+      {"a control changed and freed in one event",
+       [&] {
+         novo->SetCaption("outro");
+         frmPrincipal().Free(novo);
+         frmPrincipal().lblResultado.SetCaption("dois");
+       },
+       [&] { return !c.Find("lblNovo") && c.Text("lblResultado") == "dois"; }},
+      {"a drawn control moved to another parent", [&] { frmPrincipal().lblResultado.SetParent(&frmPrincipal().pnTopo); },
+       [&] { return c.Get("lblResultado").parent == c.Get("pnTopo").id && c.Text("lblResultado") == "dois"; }},
+  };
+  for (const Passo& p : passos) {
+    c.Run(p.run);
+    EXPECT_TRUE(p.drawn()) << p.what;
+  }
+}
+
 TEST(Session, ReconnectDrawsEverythingAgainWithTheSameIds) {
   std::vector<std::string> got;
   TestClient c(TestApp());
