@@ -85,7 +85,7 @@ void TDBGrid::FetchRestLater() const {
     g->fetch_posted_ = false;
     TDataSet* ds = g->DataSet();
     if (!ds || !ds->Active() || ds->AllRecordsFetched()) return;
-    constexpr int kStep = 2000;  // rows a step: a few tens of milliseconds
+    constexpr int kStep = 1000;  // rows a step: some tens of milliseconds for a wide list
     ds->RecordsFetched(ds->RecordsFetched() + kStep);
     if (ds->AllRecordsFetched()) g->Changed();  // the browser learns the whole count
     else g->FetchRestLater();
