@@ -196,7 +196,9 @@ TEST_F(LeituraPorPacotes, EachWayOfReadingGivesTheWholeAnswer) {
       esperado = caso.le(m.cdsPac);
       todo = Registros(m.cdsPac);
     }
-    if (caso.certo) EXPECT_EQ(esperado, caso.certo);
+    if (caso.certo) {
+      EXPECT_EQ(esperado, caso.certo);
+    }
     Modulo m(dbs.main, kPacote);
     m.cdsPac.Open();
     ASSERT_FALSE(m.cdsPac.AllRecordsFetched());

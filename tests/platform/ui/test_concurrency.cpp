@@ -320,7 +320,9 @@ TEST(WorkerPoolTest, ALongJobsThreadStepsBackWithAShortSlice) {
     ASSERT_TRUE(cv.wait_for(lock, std::chrono::seconds(20), [&] { return lido; }));
   }
   EXPECT_GE(depois.first, std::max(antes.first, 10));
-  if (antes.second != 0) EXPECT_EQ(depois.second, 100'000u) << "slice before: " << antes.second;
+  if (antes.second != 0) {
+    EXPECT_EQ(depois.second, 100'000u) << "slice before: " << antes.second;
+  }
   pool.Stop();
 }
 
