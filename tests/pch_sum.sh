@@ -2,7 +2,9 @@
 # cmake/pch_sum and the compiler cache: two checkouts of the same sources in
 # different folders, each making its own precompiled header. A unit compiled in
 # the second hits what the first compiled; a changed header or other flags of the
-# header miss; a failed header leaves no sum behind.
+# header miss; a failed header leaves no sum behind. All of it twice: with the
+# cache running the preprocessor to hash a unit, and in its depend mode (the
+# unit's dependency file instead, as scripts/setup has it).
 #
 #   tests/pch_sum.sh SOURCE_DIR
 set -euo pipefail
@@ -11,9 +13,9 @@ command -v ccache >/dev/null || { echo "pch_sum: no ccache, nothing to check"; e
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-export CCACHE_DIR=$work/cache CCACHE_NOHASHDIR=true CCACHE_PCH_EXTSUM=true
+export CCACHE_NOHASHDIR=true CCACHE_PCH_EXTSUM=true
 export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
-unset CCACHE_DISABLE CCACHE_RECACHE CCACHE_READONLY
+unset CCACHE_DISABLE CCACHE_RECACHE CCACHE_READONLY CCACHE_DEPEND
 
 fail=0
 check() { # what, expected, got
@@ -38,16 +40,21 @@ make_pch() {
     -o pch/cmake_pch.hxx.gch -c "$d/build/pch/cmake_pch.hxx.cxx")
 }
 
-# unit DIR: compiles the unit through the cache; prints hit or miss.
+# unit DIR: compiles the unit through the cache (in $mode); prints hit or miss.
 unit() {
-  local d=$1 log=$work/ccache.log
+  local d=$1 log=$work/ccache.log dep=()
+  [ "$mode" = depend ] && dep=(-MD -MT unit.o -MF unit.o.d)
   rm -f "$log"
   (cd "$d/build" && CCACHE_BASEDIR=$d CCACHE_LOGFILE=$log ccache c++ -O1 -std=c++20 -I"$d/src" \
-    -Winvalid-pch -include "$d/build/pch/cmake_pch.hxx" -o unit.o -c "$d/src/unit.cpp")
+    -Winvalid-pch -include "$d/build/pch/cmake_pch.hxx" "${dep[@]}" -o unit.o -c "$d/src/unit.cpp")
   if grep -q 'Result: .*cache_hit' "$log"; then echo hit; else echo miss; fi
 }
 
-a=$work/first/clone b=$work/second/elsewhere
+for mode in preprocessor depend; do
+echo "-- $mode mode"
+export CCACHE_DIR=$work/$mode/cache
+if [ "$mode" = depend ]; then export CCACHE_DEPEND=true; else unset CCACHE_DEPEND; fi
+a=$work/$mode/first/clone b=$work/$mode/second/elsewhere
 checkout "$a"
 checkout "$b"
 make_pch "$a"
@@ -75,5 +82,6 @@ check "the same header again hits" hit "$(unit "$b")"
 printf '#pragma once\nthis is not C++\n' >"$b/src/lib/twice.h"
 if make_pch "$b" 2>/dev/null; then check "a broken header fails" failed succeeded; fi
 check "a failed header leaves no sum" absent "$([ -e "$b/build/pch/cmake_pch.hxx.gch.sum" ] && echo present || echo absent)"
+done
 
 exit $fail

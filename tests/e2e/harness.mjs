@@ -83,6 +83,61 @@ export async function openBrowser({ width = 1200, height = 800, downloads = fals
   return { context, page };
 }
 
+// Holds back the server's answer to one event of the page until the test lets it go,
+// so that a test makes an answer arrive after what the user does next, without
+// waiting for time. Call before the page opens its channel (before goto).
+//   const gate = await answerGate(page);
+//   const held = gate.hold('edit');  // the answer to the next 'edit' event
+//   ...; await held;                 // resolves once that answer is held
+//   gate.release();                  // it goes to the page, with what came after it
+export async function answerGate(page) {
+  let route = null, seq = 0, wanted = null, arrived = null;
+  const held = [];
+  await page.routeWebSocket(/\/ws\?/, (ws) => {
+    route = ws;
+    const server = ws.connectToServer();
+    ws.onMessage((m) => {
+      if (wanted) {
+        const j = parse(m);
+        if (j?.t === 'ev' && j.e === wanted) {
+          seq = j.seq;
+          wanted = null;
+        }
+      }
+      server.send(m);
+    });
+    server.onMessage((m) => {
+      // What the server sends after the held answer waits behind it.
+      if (held.length || (seq && parse(m)?.ack === seq)) {
+        held.push(m);
+        if (held.length === 1) arrived?.();
+        return;
+      }
+      ws.send(m);
+    });
+  });
+  return {
+    hold(event) {
+      wanted = event;
+      seq = 0;
+      return new Promise((resolve) => (arrived = resolve));
+    },
+    release() {
+      seq = 0;
+      arrived = null;
+      for (const m of held.splice(0)) route.send(m);
+    },
+  };
+}
+
+function parse(m) {
+  try {
+    return JSON.parse(m);
+  } catch {
+    return null;
+  }
+}
+
 let passed = 0, failed = 0;
 
 export async function test(name, fn) {

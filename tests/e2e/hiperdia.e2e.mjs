@@ -47,13 +47,15 @@ await test('a followed sheet: stored doses and exams on the checklists, edited i
   await editor.waitFor();
   await editor.fill('10/12/2026');
   await editor.press('Tab');
-  // The date's answer draws the row anew; on a loaded machine it can come after Tab
-  // opened the next cell's editor and take that editor away: the next cell is then
-  // opened again, once the date is shown.
+  // The date's answer draws the row anew, before or after Tab opened the result's
+  // editor: that editor stays open on its cell either way.
   await page.waitForFunction(() =>
     document.querySelector('[data-name=frmHiperdia] [data-name=dbgExames] .vel-cell[data-row="2"][data-col="1"]')?.textContent === '10/12/2026');
-  if (!(await editor.isVisible())) await cell('dbgExames', 2, 2).locator('..').dblclick();
-  await editor.waitFor();
+  await page.waitForFunction(() => {
+    const ed = document.querySelector('[data-name=frmHiperdia] [data-name=dbgExames] .vel-cell-editor');
+    const span = ed?.parentElement?.querySelector(':scope > .vel-cell');
+    return ed && document.activeElement === ed && span?.dataset.row === '2' && span?.dataset.col === '2';
+  });
   await editor.fill('190 MG/DL');
   await editor.press('Enter');
   await page.waitForFunction(() =>

@@ -1,7 +1,7 @@
-// A server with one test-only form, for the browser tests: a grid of 1,000 rows
-// sorted by a title click and edited in place, a data-aware edit, a modal dialog whose result the
-// handler reads, a message box, a download and an upload. Prints "URL <address>" and runs
-// until its standard input closes.
+// A server with one test-only form, for the browser tests: a grid of 1,000 rows sorted
+// by a title click and edited in place (Tab goes from the name to the city), a data-aware
+// edit, a modal dialog whose result the handler reads, a message box, a download and an
+// upload. Prints "URL <address>" and runs until its standard input closes.
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -56,13 +56,14 @@ class TfrmE2E : public TForm {
   explicit TfrmE2E(TComponent* owner) : TForm(owner, "frmE2E") {
     SetCaption("Teste do navegador");
     SetWindowState(wsMaximized);
-    cds.FieldDefs = {FieldDef("CODIGO", ftInteger), FieldDef("NOME", ftString, 40)};
+    cds.FieldDefs = {FieldDef("CODIGO", ftInteger), FieldDef("NOME", ftString, 40), FieldDef("CIDADE", ftString, 30)};
     cds.CreateDataSet();
     cds.DisableControls();
     for (int i = 1; i <= 1000; ++i) {
       cds.Append();
       cds.FieldByName("CODIGO").SetAsInteger(i);
       cds.FieldByName("NOME").SetAsString("PACIENTE " + std::to_string((i * 7919) % 1000 + 1000));
+      cds.FieldByName("CIDADE").SetAsString(i % 2 ? "CAMPINAS" : "SOROCABA");
       cds.Post();
     }
     cds.First();
@@ -133,6 +134,7 @@ class TfrmE2E : public TForm {
     dbgLista.SetDataSource(&ds);
     dbgLista.AddColumn("CODIGO", "Código", 90).Title.Alignment = taRightJustify;
     dbgLista.AddColumn("NOME", "Nome", 300);
+    dbgLista.AddColumn("CIDADE", "Cidade", 200);
     dbgLista.OnTitleClick = [this](TColumn& col) { cds.SetIndexFieldNames(col.FieldName); };
     // The names are edited in place; typing on a cell opens its editor.
     dbgLista.Columns(0).ReadOnly = true;

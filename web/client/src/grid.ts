@@ -157,6 +157,17 @@ function editableCol(c: Comp, col: number): boolean {
   return !!c.props.ed && col >= 0 && col < cols.length && !cols[col].ro && cols[col].vis !== false;
 }
 
+type Editor = {
+  row: number;
+  col: number;
+  field: string;
+  input: HTMLInputElement;
+  initial: string;
+  // Taken away by a redraw of the grid: given its focus and caret back once drawn again.
+  lost?: { start: number | null; end: number | null; dir: 'forward' | 'backward' | 'none' | null };
+  close(): boolean;
+};
+
 // Opens the editor of a cell: over its text, or with the key typed in its place.
 function startEdit(c: Comp, h: Host, item: Item, col: number, typed?: string): boolean {
   const st = c.state;
@@ -166,7 +177,6 @@ function startEdit(c: Comp, h: Host, item: Item, col: number, typed?: string): b
   const input = document.createElement('input');
   input.className = 'vel-cell-editor';
   input.value = typed ?? initial;
-  const ed = (st.edit = { row: item.i, col, input, initial });
   const close = () => {
     if (st.edit !== ed) return false;
     st.edit = null;
@@ -174,13 +184,16 @@ function startEdit(c: Comp, h: Host, item: Item, col: number, typed?: string): b
     st.grid.requestContentUpdate();
     return true;
   };
+  const ed: Editor = { row: item.i, col, field: c.props.cols[col].f ?? '', input, initial, close };
+  st.edit = ed;
   const commit = (move: number) => {
     const text = input.value;
+    const at = ed.col;
     if (!close()) return;
-    if (text !== initial) h.send(c, 'edit', { row: ed.row, col, text });
+    if (text !== initial) h.send(c, 'edit', { row: ed.row, col: at, text });
     if (move) {
       const n = (c.props.cols ?? []).length;
-      for (let k = col + move; k >= 0 && k < n; k += move)
+      for (let k = at + move; k >= 0 && k < n; k += move)
         if (editableCol(c, k)) {
           const next = st.items.get(ed.row);
           if (next) startEdit(c, h, next, k);
@@ -201,7 +214,18 @@ function startEdit(c: Comp, h: Host, item: Item, col: number, typed?: string): b
       close();
     }
   });
-  input.addEventListener('blur', () => commit(0));
+  input.addEventListener('blur', (e: FocusEvent) => {
+    if (st.edit !== ed) return;
+    // The focus went nowhere because the grid took the editor out of view or out of
+    // the page while drawing its rows or columns anew: the editor stays open, with
+    // its text, and takes the focus back where the grid draws its cell again.
+    if (!e.relatedTarget && !shown(input)) {
+      ed.lost = { start: input.selectionStart, end: input.selectionEnd, dir: input.selectionDirection };
+      queueMicrotask(() => regain(ed));
+      return;
+    }
+    commit(0);
+  });
   for (const ev of ['click', 'dblclick', 'mousedown']) input.addEventListener(ev, (e) => e.stopPropagation());
   st.grid.requestContentUpdate();
   if (!input.isConnected) {
@@ -212,6 +236,49 @@ function startEdit(c: Comp, h: Host, item: Item, col: number, typed?: string): b
   if (typed === undefined) input.select();
   else input.setSelectionRange(input.value.length, input.value.length);
   return true;
+}
+
+// Puts the editor into a cell; a move within the page keeps its focus where the
+// browser can move an element without taking it out.
+function place(root: HTMLElement, input: HTMLInputElement) {
+  const r = root as any;
+  if (input.isConnected && root.isConnected && typeof r.moveBefore === 'function') {
+    try {
+      r.moveBefore(input, null);
+      return;
+    } catch {
+      // Not movable here: put in as usual (a lost focus comes back through regain).
+    }
+  }
+  root.append(input);
+}
+
+function shown(el: HTMLElement): boolean {
+  return el.isConnected && el.getClientRects().length > 0 && getComputedStyle(el).visibility === 'visible';
+}
+
+// A lost editor drawn again takes the focus back, unless something else has it now.
+function regain(ed: Editor) {
+  if (!ed.lost || !shown(ed.input)) return;
+  const now = document.activeElement;
+  if (now && now !== document.body && now !== ed.input) {
+    ed.lost = undefined;
+    return;
+  }
+  const { start, end, dir } = ed.lost;
+  ed.lost = undefined;
+  ed.input.focus({ preventScroll: true });
+  if (start !== null && end !== null) ed.input.setSelectionRange(start, end, dir ?? undefined);
+}
+
+// After a change of the columns the editor follows its column by field; a column
+// gone, hidden or made read-only closes it without sending its text, which would go
+// to another column.
+function followColumn(c: Comp, ed: Editor) {
+  const cols = c.props.cols ?? [];
+  const k = cols.findIndex((col: any) => (col.f ?? '') === ed.field);
+  if (ed.field && k >= 0 && editableCol(c, k)) ed.col = k;
+  else if (!(cols[ed.col] && (cols[ed.col].f ?? '') === ed.field && editableCol(c, ed.col))) ed.close();
 }
 
 function columnMenu(c: Comp, h: Host, x: number, y: number) {
@@ -247,6 +314,7 @@ export function updateGrid(c: Comp, h: Host) {
   const colsKey = JSON.stringify(p.cols);
   if (colsKey !== st.colsKey) {
     st.colsKey = colsKey;
+    if (st.edit) followColumn(c, st.edit);
     grid.replaceChildren(
       ...(p.cols ?? []).map((col: any, i: number) => {
         const gc: any = document.createElement('vaadin-grid-column');
@@ -289,10 +357,11 @@ export function updateGrid(c: Comp, h: Host) {
             span.prepend(img);
           }
           // The open editor goes into the cell it edits, wherever the grid draws that cell now.
-          const ed = st.edit;
+          const ed: Editor | null = st.edit;
           if (ed && ed.row === model.item.i && ed.col === i) {
-            if (ed.input.parentElement !== root) root.append(ed.input);
+            if (ed.input.parentElement !== root) place(root, ed.input);
             span.style.display = 'none';
+            if (ed.lost) queueMicrotask(() => regain(ed));
           } else {
             span.style.display = '';
             if (ed && ed.input.parentElement === root) ed.input.remove();
@@ -310,6 +379,10 @@ export function updateGrid(c: Comp, h: Host) {
   if (p.v !== st.version || grid.size !== size || st.offset !== (p.pg ? st.page * ps : 0)) {
     st.version = p.v;
     st.multi.clear();
+    // An editor on a row the list no longer has (or on another page) closes unsent.
+    const ed: Editor | null = st.edit;
+    const first = p.pg ? st.page * ps : 0;
+    if (ed && (!p.ed || ed.row < first || ed.row >= first + size)) ed.close();
     st.showPage();
   }
   if (p.cur !== st.cur) {
