@@ -15,7 +15,9 @@
 // counted in its memory. Usage: bench_sessao [sessions] (1000 unless given).
 // VEL_BENCH_PREFIXO runs the server under a profiler, e.g.
 //   VEL_BENCH_PREFIXO="heaptrack -o /tmp/ht" bench_sessao 200
-// and VEL_BENCH_PERFIL=/tmp/p.data records a perf profile of the timed starts only.
+// and VEL_BENCH_PERFIL=/tmp/p.data records a perf profile of the timed starts only
+// (VEL_BENCH_INICIOS of them, 400 unless set; VEL_BENCH_SEM_ESCOLHA leaves the unit
+// choice out of them, so that the profile holds the start alone).
 #include <malloc.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -214,7 +216,10 @@ void Linha(const char* nome, double valor, const char* unidade, const char* alvo
 int main(int argc, char** argv) {
   if (argc == 4 && std::string(argv[1]) == "--servidor") Servidor(std::atoi(argv[2]), std::atoi(argv[3]));
   const int n = argc > 1 ? std::max(1, std::atoi(argv[1])) : 1000;
-  const int extra = std::getenv("VEL_BENCH_PERFIL") ? 400 : 100;
+  // The timed starts: the kernel counts CPU time in ticks, so enough of them.
+  const char* inicios = std::getenv("VEL_BENCH_INICIOS");
+  const int extra = inicios && std::atoi(inicios) > 0 ? std::atoi(inicios) : 400;
+  const bool escolhe = !std::getenv("VEL_BENCH_SEM_ESCOLHA");
   int to_child[2], from_child[2];
   if (pipe(to_child) != 0 || pipe(from_child) != 0) return 1;
   pid_t pid = fork();
@@ -282,7 +287,9 @@ int main(int argc, char** argv) {
       perfil = fork();
       if (perfil == 0) {
         std::string alvo = std::to_string(srv);
-        execlp("perf", "perf", "record", "-g", "-F", "4000", "-o", f, "-p", alvo.c_str(), static_cast<char*>(nullptr));
+        // DWARF stacks: the database engine's library has no frame pointers.
+        execlp("perf", "perf", "record", "--call-graph", "dwarf,32768", "-F", "2000", "-o", f, "-p", alvo.c_str(),
+               static_cast<char*>(nullptr));
         _exit(127);
       }
       usleep(1500000);  // perf attaches
@@ -294,7 +301,7 @@ int main(int argc, char** argv) {
       c->Inicia(param);
       parede.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t).count());
       double cpu1 = CpuMillis(srv);
-      c->EscolheUnidade();
+      if (escolhe) c->EscolheUnidade();
       cpuEscolha += CpuMillis(srv) - cpu1;
       cpuInicio += cpu1 - cpu0;
       clientes.push_back(std::move(c));
@@ -320,7 +327,8 @@ int main(int argc, char** argv) {
     Linha("heap per session (all malloc arenas, load-independent)", heapKib, "KiB", "< 256 KiB", heapKib < 256);
     Linha("attachments held by the idle sessions", presas, "", "0", presas == 0);
     Linha("session start, server CPU (sessions open)", cpuInicio, "ms", "< 2 ms", cpuInicio < 2);
-    Linha("session start and unit choice, server CPU", cpuInicio + cpuEscolha, "ms", "< 2 ms", cpuInicio + cpuEscolha < 2);
+    if (escolhe)
+      Linha("session start and unit choice, server CPU", cpuInicio + cpuEscolha, "ms", "< 2 ms", cpuInicio + cpuEscolha < 2);
     std::printf("%-52s %10.1f %-4s\n", "session start seen by the client, p50", Percentil(parede, 0.5), "ms");
     std::printf("%-52s %10.1f %-4s\n", "session start seen by the client, p99", Percentil(parede, 0.99), "ms");
     for (auto& c : clientes) {

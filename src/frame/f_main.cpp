@@ -165,12 +165,20 @@ TMainForm::TMainForm(TComponent* owner) : TForm(owner, "MainForm") {
   OnDestroy = Handler(this, &TMainForm::UniFormDestroy);
 }
 
+// Where vaccinations are exported ('E' unless set).
+constexpr const char* kEsusVacinacao = "COALESCE(FLG_ESUS_VACINACAO, 'E') AS FLG_ESUS_VACINACAO";
+
 struct TMainForm::UnidadesLidas {
   int vinculadas = 0;
   int unidade = 0;  // the only one linked
   std::string nome;
   TDataPacket oferecidas;  // the dialog's list: those linked, or every active one when none is
   bool nenhuma = false;    // none linked and none active
+  // Read by the start with the municipal switches, for its show and its first
+  // unit: the emblem's bytes and the vaccination export switch.
+  std::string brasao;
+  std::string esus;
+  bool municipio_lido = false;
 };
 
 TMainForm::~TMainForm() = default;
@@ -362,19 +370,21 @@ void TMainForm::UniFormCreate() {
   Tdm& d = dm();
   // The start's reads share one attachment and one transaction.
   TReadBatch leituras(d.Conexao);
+  const int usuario = Inteiro(uMM().US_CODIGO);
   d.cdsGet_Values.Close();
-  d.cdsGet_Values.SetCommandText("SELECT FLG_ADM_CONSORCIO FROM USUARIOS WHERE CODIGO = :CODIGO");
-  d.cdsGet_Values.Params.ParamByName("CODIGO").SetAsInteger(Inteiro(uMM().US_CODIGO));
+  d.cdsGet_Values.SetCommandText("SELECT FLG_ADM_CONSORCIO, CD_PERFIL FROM USUARIOS WHERE CODIGO = :CODIGO");
+  d.cdsGet_Values.Params.ParamByName("CODIGO").SetAsInteger(usuario);
   d.cdsGet_Values.Open();
-  uMM().US_Adm_Consorcio = d.cdsGet_Values.IsEmpty() ? std::string() : d.cdsGet_Values.Field(0).AsString();
+  const bool achou = !d.cdsGet_Values.IsEmpty();
+  uMM().US_Adm_Consorcio = achou ? d.cdsGet_Values.Field(0).AsString() : std::string();
+  const int permissoes = achou ? CodigoPermissoes(usuario, d.cdsGet_Values.Field(1).AsString()) : usuario;
   d.cdsGet_Values.Close();
+  unidades_inicio_ = std::make_unique<UnidadesLidas>();
   CopiaParametrosMunicipio();
   MostraTodosMenus(pmnTopo);
-  AplicaPermissoesMenu(pmnTopo, aclMenu, Inteiro(uMM().US_CODIGO), kModulo);
-  // What the show and the unit choice that follow it read.
-  if (!d.cdsLogo.Active()) d.cdsLogo.Open();
-  unidades_inicio_ = std::make_unique<UnidadesLidas>();
-  LeUnidades(Inteiro(uMM().US_CODIGO), true, *unidades_inicio_);
+  AplicaPermissoesMenu(pmnTopo, aclMenu, usuario, kModulo, permissoes);
+  // What the unit choice that follows the show reads.
+  LeUnidades(usuario, true, *unidades_inicio_);
   MontaMenuLateral();
   for (auto& n : menuLateral.Items()) n->Expanded = true;
 }
@@ -397,11 +407,25 @@ void TMainForm::CopiaParametrosMunicipio() {
   Tdm& d = dm();
   ParametrosMunicipio& v = parametros_;
   d.cdsGet_Values.Close();
-  // Only the switches: the whole row is read when a print needs it (AbreCliente).
+  // Only the switches, and at the start the emblem and the vaccination export
+  // switch for the show and the first unit: the whole row is read when a print
+  // needs it (AbreCliente).
+  UnidadesLidas* inicio = unidades_inicio_.get();
   d.cdsGet_Values.SetCommandText(
-      "SELECT FLG_USAR_PAINEL, FLG_BLOQUEIO_COMPETENCIA, FLG_VALIDAR_LOTACAO, FLG_LIMITAR_LOGADO, FLG_CNS_BPI, "
-      "FLAG_ATU_HORA_FA, FLG_HISTORICO_FA, FLG_GERA_PDF_FAP FROM DADOSMUNICIPIOS WHERE CONT = 1");
+      std::string("SELECT FLG_USAR_PAINEL, FLG_BLOQUEIO_COMPETENCIA, FLG_VALIDAR_LOTACAO, FLG_LIMITAR_LOGADO, "
+                  "FLG_CNS_BPI, FLAG_ATU_HORA_FA, FLG_HISTORICO_FA, FLG_GERA_PDF_FAP") +
+      (inicio ? ", BRASAO, " + std::string(kEsusVacinacao) : std::string()) + " FROM DADOSMUNICIPIOS WHERE CONT = 1");
   d.cdsGet_Values.Open();
+  if (inicio) {
+    inicio->municipio_lido = true;
+    if (!d.cdsGet_Values.IsEmpty()) {
+      Variant b = d.cdsGet_Values.FieldByName("BRASAO").Value();
+      if (b.IsText()) inicio->brasao = std::string(b.View());
+      inicio->esus = Trim(d.cdsGet_Values.FieldByName("FLG_ESUS_VACINACAO").AsString());
+    } else {
+      inicio->esus = "E";
+    }
+  }
   auto texto = [&](const char* campo) {
     if (d.cdsGet_Values.IsEmpty()) return std::string();
     TField* f = d.cdsGet_Values.FindField(campo);
@@ -424,11 +448,7 @@ void TMainForm::CopiaParametrosMunicipio() {
 void TMainForm::UniFormShow() {
   if (!usuario_carregado_) return;
   uMM().QUVO_MODULO = "VELANTRIO";
-  Tdm& d = dm();
-  if (!d.cdsLogo.Active()) d.cdsLogo.Open();
   MostraBrasao();
-  // The emblem is drawn from the session's folder now; prints open it again.
-  d.cdsLogo.Close();
   // The blocks are permission keys only: their menu is never offered.
   if (mnBloqueios) mnBloqueios->Visible = false;
   pmnTopo.Changed();
@@ -436,11 +456,19 @@ void TMainForm::UniFormShow() {
 }
 
 void TMainForm::MostraBrasao() {
-  Tdm& d = dm();
+  // The start read it with the switches; otherwise it is the emblem's own read.
   std::string imagem;
-  if (d.cdsLogo.Active() && !d.cdsLogo.IsEmpty()) {
-    Variant v = d.cdsLogo.FieldByName("BRASAO").Value();
-    if (v.IsText()) imagem = std::string(v.View());
+  if (unidades_inicio_ && unidades_inicio_->municipio_lido) {
+    imagem = std::move(unidades_inicio_->brasao);
+    unidades_inicio_->brasao.clear();
+  } else {
+    Tdm& d = dm();
+    if (!d.cdsLogo.Active()) d.cdsLogo.Open();
+    if (!d.cdsLogo.IsEmpty()) {
+      Variant v = d.cdsLogo.FieldByName("BRASAO").Value();
+      if (v.IsText()) imagem = std::string(v.View());
+    }
+    d.cdsLogo.Close();
   }
   std::string ext = ExtensaoImagem(imagem);
   if (ext.empty()) {
@@ -473,6 +501,7 @@ bool TMainForm::EscolheUnidade(bool inicio) {
   UnidadesLidas u;
   if (inicio && unidades_inicio_) {
     u = std::move(*unidades_inicio_);
+    u.brasao.clear();
   } else {
     TReadBatch leituras(d.Conexao);
     LeUnidades(usuario, inicio, u);
@@ -511,7 +540,7 @@ bool TMainForm::EscolheUnidade(bool inicio) {
     Session::Current().Terminate(inicio ? kUnidadeNaoEscolhida : kSemUnidade);
     return false;
   }
-  CarregaUnidade(unidade);
+  CarregaUnidade(unidade, u.municipio_lido ? &u.esus : nullptr);
   if (d.cdsUA.IsEmpty()) {
     if (tinha && anterior > 0) {
       CarregaUnidade(anterior);
@@ -546,7 +575,7 @@ void TMainForm::LeUnidades(int usuario, bool inicio, UnidadesLidas& u) {
   }
 }
 
-void TMainForm::CarregaUnidade(int unidade) {
+void TMainForm::CarregaUnidade(int unidade, const std::string* esus) {
   Tdm& d = dm();
   TReadBatch leituras(d.Conexao);
   d.cdsGet_Data.Close();
@@ -559,13 +588,16 @@ void TMainForm::CarregaUnidade(int unidade) {
   lblNomeUnidade.SetCaption(lblUnidade_Atual.Caption());
 
   d.cdsGet_Data.Close();
-  d.cdsGet_Data.SetCommandText(
-      "SELECT COALESCE(FLG_ESUS_VACINACAO, 'E') AS FLG_ESUS_VACINACAO FROM DADOSMUNICIPIOS WHERE CONT = 1");
-  d.cdsGet_Data.Open();
-  parametros_.vESUS_Vacinacao =
-      d.cdsGet_Data.IsEmpty() ? std::string("E") : Trim(d.cdsGet_Data.FieldByName("FLG_ESUS_VACINACAO").AsString());
+  if (esus) {
+    parametros_.vESUS_Vacinacao = *esus;
+  } else {
+    d.cdsGet_Data.SetCommandText(std::string("SELECT ") + kEsusVacinacao + " FROM DADOSMUNICIPIOS WHERE CONT = 1");
+    d.cdsGet_Data.Open();
+    parametros_.vESUS_Vacinacao =
+        d.cdsGet_Data.IsEmpty() ? std::string("E") : Trim(d.cdsGet_Data.FieldByName("FLG_ESUS_VACINACAO").AsString());
+    d.cdsGet_Data.Close();
+  }
   if (TdmVel* v = Session::Current().ExistingInstance<TdmVel>()) v->vESUS_Vacinacao = parametros_.vESUS_Vacinacao;
-  d.cdsGet_Data.Close();
   AjustaItensRNDS();
 }
 

@@ -96,7 +96,9 @@ class TMainForm : public TForm {
   void MostraBrasao();
   // The unit choice; true when the session has a unit afterwards.
   bool EscolheUnidade(bool inicio);
-  void CarregaUnidade(int unidade);
+  // Reads the unit's row, and the vaccination export switch unless the caller
+  // brings it (the start read it with the municipal switches).
+  void CarregaUnidade(int unidade, const std::string* esus = nullptr);
   void AjustaItensRNDS();
   void ExecutaItemMenu(TMenuNode& Node);
   // Opens an action's screen through the registry, or says it is not available.

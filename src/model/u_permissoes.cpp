@@ -5,7 +5,6 @@
 #include "data/utf8.h"
 #include "data/u_sessao_dados.h"
 #include "model/u_classe_permissao.h"
-#include "model/u_classe_usuarios.h"
 #include "platform/text/encoding.h"
 #include "platform/ui/actions.h"
 #include "platform/ui/control.h"
@@ -23,14 +22,10 @@ int Inteiro(const std::string& s) {
 // The code whose rows apply to the user: his profile's, else his own.
 int CodigoDasPermissoes(TClientDataSet& ds, int usuario) {
   ds.Close();
-  ds.SetCommandText(TUsuarios.Get_SQL(2));
+  ds.SetCommandText("SELECT CD_PERFIL FROM USUARIOS WHERE CODIGO = :CODIGO");
   ds.Params.ParamByName("CODIGO").SetAsInteger(usuario);
   ds.Open();
-  int codigo = usuario;
-  if (!ds.IsEmpty()) {
-    std::string perfil = Trim(ds.FieldByName("CD_PERFIL").AsString());
-    if (!perfil.empty()) codigo = Inteiro(perfil);
-  }
+  int codigo = ds.IsEmpty() ? usuario : CodigoPermissoes(usuario, ds.Field(0).AsString());
   ds.Close();
   return codigo;
 }
@@ -43,6 +38,11 @@ void Percorre(const std::vector<std::unique_ptr<TMenuNode>>& nos, const std::fun
 }
 
 }  // namespace
+
+int CodigoPermissoes(int Usuario, const std::string& Perfil) {
+  std::string perfil = Trim(Perfil);
+  return perfil.empty() ? Usuario : Inteiro(perfil);
+}
 
 void AplicaPermissaoBotoes(TComponent& Tela, const std::string& Opcao) {
   ISessaoDados& d = SessaoDados();
@@ -62,7 +62,7 @@ void AplicaPermissaoBotoes(TComponent& Tela, const std::string& Opcao) {
   v.Close();
 }
 
-void AplicaPermissoesMenu(TMenuTree& Menu, TActionList& Acoes, int Usuario, const std::string& Modulo) {
+void AplicaPermissoesMenu(TMenuTree& Menu, TActionList& Acoes, int Usuario, const std::string& Modulo, int Codigo) {
   // By position: the main form's actions stay in its shared table, unmade.
   for (int i = 0; i < Acoes.Count(); ++i) Acoes.SetVisibleAt(i, true);
   ISessaoDados& d = SessaoDados();
@@ -75,7 +75,7 @@ void AplicaPermissoesMenu(TMenuTree& Menu, TActionList& Acoes, int Usuario, cons
   v.Close();
 
   if (Usuario > 0) {
-    int codigo = CodigoDasPermissoes(v, Usuario);
+    int codigo = Codigo > 0 ? Codigo : CodigoDasPermissoes(v, Usuario);
     TUniClientDataSet& dados = d.DatasetDados();
     TClientDataSet& permissoes = d.DatasetPermissoes();
     dados.Close();

@@ -19,8 +19,13 @@ void AplicaPermissaoBotoes(TComponent& Tela, const std::string& Opcao);
 // Makes visible exactly the actions that the user's rows of the module name (all
 // of them when he has none, or for user 0), makes the menu items follow their
 // actions, and hides the menus left without a visible entry. Also notes in the
-// session data module whether postal codes were ever imported.
-void AplicaPermissoesMenu(TMenuTree& Menu, TActionList& Acoes, int Usuario, const std::string& Modulo);
+// session data module whether postal codes were ever imported. Codigo is the code
+// whose rows apply (CodigoPermissoes) when the caller read the user's row already;
+// 0 reads it here.
+void AplicaPermissoesMenu(TMenuTree& Menu, TActionList& Acoes, int Usuario, const std::string& Modulo, int Codigo = 0);
+// The code whose permission rows apply to a user with the given profile
+// (USUARIOS.CD_PERFIL): the profile's, else his own.
+int CodigoPermissoes(int Usuario, const std::string& Perfil);
 // Every item of the main menu visible, down to the third level.
 void MostraTodosMenus(TMenuTree& Menu);
 // Menu items take the visibility of the action they name (TMenuNode.Name).

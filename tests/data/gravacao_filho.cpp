@@ -1,7 +1,11 @@
 // The child program of the crash test: a session on its parent's databases saving
 // notes with their items through GravaDados, one line "ok <n> <steps>" after each
 // save. It is killed in the middle, by its parent or by itself:
-//   gravacao_filho <main> <log> <photos> <saves> conta          counts the steps only
+//   gravacao_filho <main> <log> <photos> <saves> conta          counts the steps only; after
+//                                                               its last save it waits for
+//                                                               its input to close, so that
+//                                                               a parent slower than the
+//                                                               saves still kills it
 //   gravacao_filho <main> <log> <photos> <saves> passo <k>      SIGKILL at step k
 //   gravacao_filho <main> <log> <photos> <saves> commit <j>     at the commit of save j
 //   gravacao_filho <main> <log> <photos> <saves> prepare <j>    at the prepare of save j
@@ -32,6 +36,7 @@ int main(int argc, char** argv) {
   test::Modulo m(std::move(dbs));
   auto c = m.Abre(2);
   int rc = 0;
+  bool todas = false;
   c->Run([&] {
     try {
       test::Notas notas(&Session::Current().Root());
@@ -50,11 +55,15 @@ int main(int argc, char** argv) {
         std::printf("ok %d %d\n", i, ultima);
         std::fflush(stdout);
       }
+      todas = true;
     } catch (const std::exception& e) {
       std::printf("excecao %s\n", e.what());
       rc = 4;
     }
   });
+  if (todas && modo == "conta")
+    while (std::fgetc(stdin) != EOF) {
+    }
   std::printf("fim\n");
   std::fflush(stdout);
   return rc;

@@ -33,13 +33,14 @@ constexpr int kGravacoes = 100;
 
 struct Filho {
   int lidas = 0;      // saves the child reported done
-  int passos = 0;     // steps counted up to its last report
+  int passos = 0;     // steps of its last save (killed by itself), or of all its saves (by the parent)
   int sinal = 0;      // the signal that ended it (0: it exited)
   std::string saida;  // what it printed
 };
 
 // Runs the child; with `matarApos` > 0 the parent kills it once it has reported
-// that many saves.
+// that many saves (the child waits for its input to close after its last save, so
+// that a parent that reads late still finds it alive).
 Filho Roda(const test::Databases& dbs, const std::vector<std::string>& modo, int matarApos = 0) {
   TSQLConnection::ClosePool();  // the embedded engine opens a file in one process at a time
   std::filesystem::path prog = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "gravacao_filho";
@@ -48,20 +49,25 @@ Filho Roda(const test::Databases& dbs, const std::vector<std::string>& modo, int
   std::vector<char*> argv;
   for (std::string& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
-  int fd[2];
+  int fd[2], entrada[2];
   EXPECT_EQ(pipe(fd), 0);
+  EXPECT_EQ(pipe(entrada), 0);
   posix_spawn_file_actions_t acoes;
   posix_spawn_file_actions_init(&acoes);
   posix_spawn_file_actions_adddup2(&acoes, fd[1], 1);
   posix_spawn_file_actions_addclose(&acoes, fd[0]);
+  posix_spawn_file_actions_adddup2(&acoes, entrada[0], 0);
+  posix_spawn_file_actions_addclose(&acoes, entrada[1]);
   pid_t pid = 0;
   int e = posix_spawn(&pid, argv[0], &acoes, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&acoes);
   close(fd[1]);
+  close(entrada[0]);
   Filho f;
   if (e != 0) {
     ADD_FAILURE() << "the child did not start: " << e;
     close(fd[0]);
+    close(entrada[1]);
     return f;
   }
   std::string linha;
@@ -89,6 +95,7 @@ Filho Roda(const test::Databases& dbs, const std::vector<std::string>& modo, int
     }
   }
   close(fd[0]);
+  close(entrada[1]);
   int status = 0;
   waitpid(pid, &status, 0);
   if (WIFSIGNALED(status)) f.sinal = WTERMSIG(status);
@@ -206,8 +213,9 @@ TEST(GravacaoMorte, AKilledProcessLeavesEverySaveWholeOrAbsent) {
   EXPECT_EQ(agora, notas + j - 1);
   notas = agora;
 
-  // At steps drawn at random, and by the parent at a moment of its own.
-  const int passosPorGravacao = std::max(1, f.passos / std::max(1, f.lidas));
+  // At steps drawn at random over the saves, and by the parent at a moment of its own.
+  // Killed by itself at a save, the child reported the steps of one save.
+  const int passosPorGravacao = std::max(1, f.passos);
   for (int rodada = 0; rodada < 2; ++rodada) {
     bool peloPai = rodada % 2 == 1;
     f = peloPai ? Roda(m.dbs, {"conta"}, sorteia(1, kGravacoes - 10))

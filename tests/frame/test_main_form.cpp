@@ -3,6 +3,7 @@
 // user may not run.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
 #include <set>
 
@@ -194,6 +195,35 @@ TEST(MainForm, TheBlocksMenuIsHiddenAndTheRndsItemsFollowTheMunicipality) {
     auto c = Abre(m, 1, 1);
     EXPECT_EQ(No(c->Get("pmnTopo").props["nodes"], "04.08.02. Exportar Vacinas (RNDS)"), nullptr);
   }
+}
+
+// The start reads the emblem and the vaccination switch with the municipal
+// switches; a later change of unit reads the switch again.
+TEST(MainForm, TheEmblemIsDrawnFromTheStartsReadAndAUnitChangeRereadsTheRndsSwitch) {
+  test::Modulo m;
+  const std::string png("\x89PNG\r\n\x1a\n\0\x01", 10);
+  test::Executa(m.dbs.main, "UPDATE DADOSMUNICIPIOS SET BRASAO = x'89504E470D0A1A0A0001'");
+  auto c = Abre(m, 1, 1);
+  std::string url, arquivo;
+  c->Run([&] {
+    url = Session::Current().CacheUrl("brasao.png");
+    arquivo = Session::Current().CacheFolder() + "/brasao.png";
+    EXPECT_FALSE(dm().cdsLogo.Active());
+  });
+  EXPECT_EQ(c->Get("imgBrasao").props.value("src", ""), url);
+  std::ifstream f(arquivo, std::ios::binary);
+  EXPECT_EQ(std::string((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>()), png);
+  EXPECT_EQ(No(c->Get("pmnTopo").props["nodes"], "04.08.02. Exportar Vacinas (RNDS)"), nullptr);
+
+  test::Executa(m.dbs.main, "UPDATE DADOSMUNICIPIOS SET FLG_ESUS_VACINACAO = 'R'");
+  c->Run([] { MainForm().actSelecionarEntidadeExecute(); });
+  if (c->IsShown("frmEscolhe_Unidade")) {
+    for (int i = 0; i < c->RowCount("dbgUnidades"); ++i)
+      if (c->Cell("dbgUnidades", i, "CD_UNIDADE") == "2") c->SelectRow("dbgUnidades", i);
+    c->Click("btnok");
+  }
+  EXPECT_NE(No(c->Get("pmnTopo").props["nodes"], "04.08.02. Exportar Vacinas (RNDS)"), nullptr);
+  c->Run([] { EXPECT_EQ(dmVel().vESUS_Vacinacao, "R"); });
 }
 
 TEST(MainForm, SideMenuIsBuiltFromTheVisibleActions) {

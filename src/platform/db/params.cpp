@@ -1,6 +1,11 @@
 #include "platform/db/params.h"
 
 #include <cctype>
+#include <functional>
+#include <mutex>
+#include <shared_mutex>
+#include <string>
+#include <unordered_map>
 
 #include "platform/core/component.h"
 #include "platform/core/errors.h"
@@ -40,7 +45,9 @@ void TParams::Rebuild(const std::vector<std::string>& names) {
   items_ = std::move(next);
 }
 
-ParsedSQL ParseParams(std::string_view sql) {
+namespace {
+
+ParsedSQL Parse(std::string_view sql) {
   ParsedSQL r;
   r.text.reserve(sql.size());
   size_t i = 0, n = sql.size();
@@ -98,6 +105,44 @@ ParsedSQL ParseParams(std::string_view sql) {
     }
     r.text += c;
     ++i;
+  }
+  return r;
+}
+
+// Every statement's text is parsed each time it is set, opened and prepared, and
+// the same few hundred texts come back in every session: each is parsed once per
+// process. Texts made with values inside them would grow the table without end,
+// so it starts again when full.
+struct ParseCache {
+  struct Hash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
+  static constexpr size_t kMaxEntries = 4096;
+  static constexpr size_t kMaxText = 64 * 1024;
+  std::shared_mutex mu;
+  std::unordered_map<std::string, ParsedSQL, Hash, std::equal_to<>> parsed;
+};
+
+ParseCache& TheParseCache() {
+  static ParseCache* c = new ParseCache();  // lives to the end of the process
+  return *c;
+}
+
+}  // namespace
+
+ParsedSQL ParseParams(std::string_view sql) {
+  ParseCache& c = TheParseCache();
+  {
+    std::shared_lock lock(c.mu);
+    auto it = c.parsed.find(sql);
+    if (it != c.parsed.end()) return it->second;
+  }
+  ParsedSQL r = Parse(sql);
+  if (sql.size() <= ParseCache::kMaxText) {
+    std::unique_lock lock(c.mu);
+    if (c.parsed.size() >= ParseCache::kMaxEntries) c.parsed.clear();
+    c.parsed.emplace(std::string(sql), r);
   }
   return r;
 }

@@ -438,3 +438,39 @@ TEST(FirebirdParams, NamedParametersSkipLiteralsAndComments) {
   EXPECT_EQ(p.names, (std::vector<std::string>{"A", "b", "A"}));
   EXPECT_EQ(p.unique, (std::vector<std::string>{"A", "b"}));
 }
+
+// The texts come back parsed from the process's table after their first parse:
+// each must still give its own names, also texts that differ late or only in a
+// literal, a case or a comment, asked in turn and again.
+TEST(FirebirdParams, EachTextKeepsItsOwnParametersWhenAskedAgain) {
+  struct Caso {
+    std::string sql, text;
+    std::vector<std::string> names, unique;
+  };
+  const std::string longo = "SELECT " + std::string(3000, 'X') + " FROM T WHERE A = ";
+  const std::vector<Caso> casos = {
+      {"SELECT * FROM T WHERE A = :A", "SELECT * FROM T WHERE A = ?", {"A"}, {"A"}},
+      {"SELECT * FROM T WHERE A = :B", "SELECT * FROM T WHERE A = ?", {"B"}, {"B"}},
+      {"SELECT * FROM T WHERE A = :a", "SELECT * FROM T WHERE A = ?", {"a"}, {"a"}},
+      {"SELECT * FROM T WHERE A = ':A'", "SELECT * FROM T WHERE A = ':A'", {}, {}},
+      {"SELECT * FROM T WHERE A = :A AND B = :B AND C = :A",
+       "SELECT * FROM T WHERE A = ? AND B = ? AND C = ?",
+       {"A", "B", "A"},
+       {"A", "B"}},
+      {"SELECT * FROM T /* :A */ WHERE A = 1", "SELECT * FROM T /* :A */ WHERE A = 1", {}, {}},
+      {longo + ":P1", longo + "?", {"P1"}, {"P1"}},
+      {longo + ":P2", longo + "?", {"P2"}, {"P2"}},
+      {"", "", {}, {}},
+  };
+  for (int volta = 0; volta < 3; ++volta) {
+    for (const Caso& c : casos) {
+      ParsedSQL p = ParseParams(c.sql);
+      EXPECT_EQ(p.text, c.text) << c.sql.substr(0, 60);
+      EXPECT_EQ(p.names, c.names) << c.sql.substr(0, 60);
+      EXPECT_EQ(p.unique, c.unique) << c.sql.substr(0, 60);
+      // A caller that changes its copy changes nobody else's.
+      p.names.clear();
+      p.text += " changed";
+    }
+  }
+}
