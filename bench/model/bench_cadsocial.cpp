@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -166,32 +167,64 @@ using test::Leitura;
 // surnames further on, and a rarer pair.
 const char* kPadroes[] = {"Maria%Silva%", "José%Santos%", "Cecília%Queiroz%"};
 constexpr double kAlvoMs = 50;
+// A list reads its answer a packet at a time (the second argument, 100) or all of it
+// at the open (-1, as before): the figure is the time until the list holds its
+// first rows (what the user waits for); the time of the whole answer, read at once
+// after them, goes beside it (inteira_ms).
+constexpr int kPacote = 100;
+
+// One search of a screen's list: the timed part ends with the first rows; the
+// rest is read untimed and its whole time (first rows included) kept apart.
+struct Medida {
+  double inteira_ms = 0;
+  int vezes = 0, linhas = 0;
+  template <class Abre>
+  void Mede(benchmark::State& state, TClientDataSet& cds, Abre abre) {
+    auto t0 = std::chrono::steady_clock::now();
+    abre();
+    state.PauseTiming();
+    linhas = cds.RecordCount();
+    inteira_ms += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+    ++vezes;
+    cds.Close();
+    state.ResumeTiming();
+  }
+  void Conta(benchmark::State& state, const std::string& rotulo) {
+    const int pacote = static_cast<int>(state.range(1));
+    state.counters["linhas"] = linhas;
+    state.counters["inteira_ms"] = vezes ? inteira_ms / vezes : 0;
+    state.SetLabel(rotulo + (pacote > 0 ? " first " + std::to_string(pacote) + " rows" : std::string(" whole answer")) +
+                   " target < " + std::to_string(static_cast<int>(kAlvoMs)) +
+                   " ms; inteira_ms: the whole answer (information)");
+  }
+};
 
 void BM_PesquisaFonetica(benchmark::State& state, const std::string& sql) {
   Env& env = E();
   Leitura dm(env.dbs.main);
   const std::string padrao = GeraFonetica(kPadroes[state.range(0)], true);
   TClientDataSet cds(&dm, "cdsPesquisa");
-  int linhas = 0;
+  cds.PacketRecords = static_cast<int>(state.range(1));
+  Medida m;
   for (auto _ : state) {
-    dm.cdsGet_Data.SetCommandText(sql);
-    dm.cdsGet_Data.Params.ParamByName("NOME_FONETICO").SetAsString(padrao);
-    dm.cdsGet_Data.OpenSetDataTo(cds);
-    linhas = cds.RecordCount();
+    m.Mede(state, cds, [&] {
+      dm.cdsGet_Data.SetCommandText(sql);
+      dm.cdsGet_Data.Params.ParamByName("NOME_FONETICO").SetAsString(padrao);
+      dm.cdsGet_Data.OpenSetDataTo(cds);
+    });
   }
-  state.counters["linhas"] = linhas;
-  state.SetLabel(padrao + " target < " + std::to_string(static_cast<int>(kAlvoMs)) + " ms");
+  m.Conta(state, padrao);
 }
 
 void BM_Variante13(benchmark::State& state) { BM_PesquisaFonetica(state, TCadsocial.Get_SQL(13)); }
-BENCHMARK(BM_Variante13)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(BM_Variante13)->ArgsProduct({{0, 1, 2}, {kPacote, -1}})->Unit(benchmark::kMillisecond)->MinTime(2);
 
 // The same search with the pattern compared by LIKE alone: no index serves a
 // pattern that arrives as a parameter.
 void BM_SoLike(benchmark::State& state) {
   BM_PesquisaFonetica(state, TCadsocial.Get_SQL(0) + "WHERE P.NOME_FONETICO LIKE :NOME_FONETICO");
 }
-BENCHMARK(BM_SoLike)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(BM_SoLike)->Args({1, kPacote})->Args({1, -1})->Unit(benchmark::kMillisecond)->MinTime(2);
 
 // The result list of the patient registry screen searched by a typed name: its
 // query from the filters (the phonetic key's prefix, the registration unit's
@@ -205,17 +238,46 @@ void BM_ListaPacientes(benchmark::State& state) {
   f.UnidadeCadastro = 2;
   TConsultaPacientes q = MontaConsultaPacientes(f);
   TClientDataSet cds(&dm, "cdsLista");
-  int linhas = 0;
+  cds.PacketRecords = static_cast<int>(state.range(1));
+  Medida m;
   for (auto _ : state) {
-    dm.cdsGet_Data.SetCommandText(q.SQL);
-    for (auto& [n, v] : q.Parametros) dm.cdsGet_Data.Params.ParamByName(n).SetValue(v);
-    dm.cdsGet_Data.OpenSetDataTo(cds);
-    linhas = cds.RecordCount();
+    m.Mede(state, cds, [&] {
+      dm.cdsGet_Data.SetCommandText(q.SQL);
+      for (auto& [n, v] : q.Parametros) dm.cdsGet_Data.Params.ParamByName(n).SetValue(v);
+      dm.cdsGet_Data.OpenSetDataTo(cds);
+    });
   }
-  state.counters["linhas"] = linhas;
-  state.SetLabel(std::string(kNomes[state.range(0)]) + " target < " + std::to_string(static_cast<int>(kAlvoMs)) + " ms");
+  m.Conta(state, kNomes[state.range(0)]);
 }
-BENCHMARK(BM_ListaPacientes)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(BM_ListaPacientes)->ArgsProduct({{0, 1, 2}, {kPacote, -1}})->Unit(benchmark::kMillisecond)->MinTime(2);
+
+// Information: the same list ordered by walking the index of NOME instead of
+// sorting the matches (ORDER BY C.NOME): the first rows come without the sort of
+// every match, but a rare name walks the index of the whole register.
+void BM_ListaPorIndice(benchmark::State& state) {
+  static const char* kNomes[] = {"Maria da Silva", "José Santos", "Cecília Queiroz"};
+  Env& env = E();
+  Leitura dm(env.dbs.main);
+  TFiltroPacientes f;
+  f.Nome = kNomes[state.range(0)];
+  f.UnidadeCadastro = 2;
+  TConsultaPacientes q = MontaConsultaPacientes(f);
+  const std::string ordem = " ORDER BY C.NOME || ''";
+  size_t at = q.SQL.rfind(ordem);
+  if (at != std::string::npos) q.SQL.replace(at, ordem.size(), " ORDER BY C.NOME");
+  TClientDataSet cds(&dm, "cdsLista");
+  cds.PacketRecords = static_cast<int>(state.range(1));
+  Medida m;
+  for (auto _ : state) {
+    m.Mede(state, cds, [&] {
+      dm.cdsGet_Data.SetCommandText(q.SQL);
+      for (auto& [n, v] : q.Parametros) dm.cdsGet_Data.Params.ParamByName(n).SetValue(v);
+      dm.cdsGet_Data.OpenSetDataTo(cds);
+    });
+  }
+  m.Conta(state, std::string(kNomes[state.range(0)]) + " (information: by the index of NOME)");
+}
+BENCHMARK(BM_ListaPorIndice)->ArgsProduct({{0, 1, 2}, {kPacote}})->Unit(benchmark::kMillisecond)->MinTime(1);
 
 // The patient search dialog's "Nome" with "Começando", every column of its list,
 // over the same million patients.
@@ -225,17 +287,18 @@ void BM_PesquisaPaciente(benchmark::State& state) {
   Leitura dm(env.dbs.main);
   TPesquisaPaciente p = MontaPesquisaPaciente(cpNome, 0, kNomes[state.range(0)], 2);
   TClientDataSet cds(&dm, "cdsLista");
-  int linhas = 0;
+  cds.PacketRecords = static_cast<int>(state.range(1));
+  Medida m;
   for (auto _ : state) {
-    dm.cdsGet_Data.SetCommandText(p.Consulta.SQL);
-    for (auto& [n, v] : p.Consulta.Parametros) dm.cdsGet_Data.Params.ParamByName(n).SetValue(v);
-    dm.cdsGet_Data.OpenSetDataTo(cds);
-    linhas = cds.RecordCount();
+    m.Mede(state, cds, [&] {
+      dm.cdsGet_Data.SetCommandText(p.Consulta.SQL);
+      for (auto& [n, v] : p.Consulta.Parametros) dm.cdsGet_Data.Params.ParamByName(n).SetValue(v);
+      dm.cdsGet_Data.OpenSetDataTo(cds);
+    });
   }
-  state.counters["linhas"] = linhas;
-  state.SetLabel(std::string(kNomes[state.range(0)]) + " target < " + std::to_string(static_cast<int>(kAlvoMs)) + " ms");
+  m.Conta(state, kNomes[state.range(0)]);
 }
-BENCHMARK(BM_PesquisaPaciente)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(BM_PesquisaPaciente)->ArgsProduct({{0, 1, 2}, {kPacote, -1}})->Unit(benchmark::kMillisecond)->MinTime(2);
 
 }  // namespace
 

@@ -14,6 +14,14 @@ constexpr std::array<std::string_view, 7> kGenericProviders = {"dspGet_Data", "d
 void TUniClientDataSet::OpenSetDataTo(TClientDataSet& Destino) {
   auto copy = [&](bool detach) {
     Close();
+    // A destination that reads its answer as it is read (PacketRecords) gets the
+    // first packet and the open rest of the answer.
+    struct Packets {
+      TClientDataSet& c;
+      int keep;
+      ~Packets() { c.PacketRecords = keep; }
+    } packets{*this, PacketRecords};
+    PacketRecords = Destino.PacketRecords;
     Open();
     Destino.Close();
     if (detach && !Destino.ProviderName.empty()) {
@@ -22,7 +30,7 @@ void TUniClientDataSet::OpenSetDataTo(TClientDataSet& Destino) {
         if (Destino.ProviderName == g) generic = true;
       if (!generic) Destino.ProviderName.clear();
     }
-    Destino.SetData(TakeData());
+    Destino.SetData(Destino.PacketRecords > 0 ? TakeFetchedData() : TakeData());
     Close();
   };
   try {

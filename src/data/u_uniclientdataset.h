@@ -17,7 +17,8 @@ class TUniClientDataSet : public TClientDataSet {
   // Reopens this dataset with its command text and parameters, moves the result
   // (structure, field properties, records) into Destino and closes this one. A
   // destination bound to one of the session's generic providers keeps its provider
-  // name; any other becomes a detached copy. The whole copy is tried once more on
+  // name; any other becomes a detached copy. A destination with PacketRecords gets
+  // the first packet and reads the rest of the answer as it is read. The whole copy is tried once more on
   // an error; a second error reaches the caller.
   void OpenSetDataTo(TClientDataSet& Destino);
   // The same for Sql with its parameters; this dataset is closed again however the

@@ -24,7 +24,8 @@ struct TClientDataSet::Body {
   std::vector<SortKey> sort_;
   std::unique_ptr<FilterExpr> filter_;
   std::vector<TUpdateKind> delta_kinds_;
-  TDataPacket pending_;  // SetData's packet while opening
+  TDataPacket pending_;                // SetData's packet while opening
+  std::shared_ptr<TRecordFeed> rest_;  // the answer still to read (PacketRecords)
 };
 
 TClientDataSet::Body& TClientDataSet::S() {
@@ -88,13 +89,26 @@ TDataPacketBody TClientDataSet::Snapshot(bool records) const {
 
 TDataPacket TClientDataSet::Data() const {
   if (!Active()) return TDataPacket();
+  FetchRest();
   return TDataPacket(std::make_shared<const TDataPacketBody>(Snapshot(true)));
 }
 
 TDataPacket TClientDataSet::TakeData() {
   if (!Active()) return TDataPacket();
   CheckBrowseMode();
+  FetchRest();
+  return TakePacket(false);
+}
+
+TDataPacket TClientDataSet::TakeFetchedData() {
+  if (!Active()) return TDataPacket();
+  CheckBrowseMode();
+  return TakePacket(true);
+}
+
+TDataPacket TClientDataSet::TakePacket(bool withRest) {
   auto b = std::make_shared<TDataPacketBody>(Snapshot(false));
+  if (withRest) b->rest = std::move(S().rest_);
   b->records.reserve(S().all_.size());
   for (auto& r : S().all_) b->records.push_back(std::move(*r));
   b->deleted = std::move(S().deleted_);
@@ -157,7 +171,51 @@ void TClientDataSet::LoadPacket(const TDataPacket& p, bool steal, bool keepIds) 
     body->records.clear();
     body->deleted.clear();
   }
+  // A cursor is read by one dataset only: the one that loads the packet takes it.
+  S().rest_ = std::move(body->rest);
 }
+
+void TClientDataSet::DropRest() { S().rest_.reset(); }
+
+void TClientDataSet::FetchMore(int count) const {
+  if (!st_ || !st_->rest_) return;
+  auto* self = const_cast<TClientDataSet*>(this);
+  Body& b = *self->st_;
+  std::shared_ptr<TRecordFeed> feed = b.rest_;
+  std::vector<TRecord> got;
+  bool more;
+  try {
+    more = feed->Fetch(count, got);
+  } catch (...) {
+    b.rest_.reset();
+    throw;
+  }
+  if (!more) b.rest_.reset();
+  if (got.empty()) return;
+  // No order and no filter while the answer is still read (they read it all
+  // first): the new records go at the end of both lists.
+  int slots = SlotCount();
+  bool calc = HasCalcFields() && OnCalcFields && State() != dsOpening;  // Open computes those itself
+  b.all_.reserve(b.all_.size() + got.size());
+  b.view_.reserve(b.view_.size() + got.size());
+  for (TRecord& src : got) {
+    auto r = std::make_unique<TRecord>(std::move(src));
+    if (static_cast<int>(r->v.size()) < slots) r->v.resize(slots, Variant::Null());
+    r->id = self->NextRecordId();
+    if (calc) self->CalcRecord(*r);
+    b.view_.push_back(r.get());
+    b.all_.push_back(std::move(r));
+  }
+  self->InvalidateAggregates();
+}
+
+int TClientDataSet::RecordsFetched(int atLeast) const {
+  while (st_ && st_->rest_ && static_cast<int>(st_->view_.size()) < atLeast)
+    FetchMore(std::max(PacketRecords, atLeast - static_cast<int>(st_->view_.size())));
+  return static_cast<int>(S().view_.size());
+}
+
+bool TClientDataSet::AllRecordsFetched() const { return !st_ || !st_->rest_; }
 
 void TClientDataSet::CreateDataSet() {
   Close();
@@ -186,6 +244,7 @@ void TClientDataSet::CreateDataSet() {
 
 void TClientDataSet::EmptyDataSet() {
   CheckBrowseMode();
+  DropRest();
   S().all_.clear();
   S().view_.clear();
   S().deleted_.clear();
@@ -212,6 +271,7 @@ void TClientDataSet::PrepareOpen() {
 }
 
 void TClientDataSet::InternalOpen() {
+  DropRest();
   S().all_.clear();
   S().view_.clear();
   S().deleted_.clear();
@@ -231,10 +291,13 @@ void TClientDataSet::InternalOpen() {
   }
   SortKeys();
   S().filter_.reset();
+  // An order, a filter or a dataset that reads everything at once needs the whole answer.
+  if (PacketRecords <= 0 || !S().sort_.empty() || filtered_) FetchRest();
   RebuildView(0);
 }
 
 void TClientDataSet::InternalClose() {
+  DropRest();
   S().all_.clear();
   S().view_.clear();
   S().deleted_.clear();
@@ -388,6 +451,7 @@ int TClientDataSet::ViewPos(uint32_t id) const {
 void TClientDataSet::ApplyView() {
   if (!Active()) return;
   CheckBrowseMode();
+  FetchRest();
   const TRecord* cur = cur_ >= 0 && cur_ < static_cast<int>(S().view_.size()) ? S().view_[cur_] : nullptr;
   SortKeys();
   RebuildView(cur ? cur->id : 0);
@@ -444,7 +508,10 @@ void TClientDataSet::CloneCursor(TClientDataSet& source) {
 
 bool TClientDataSet::Eof() const { return eof_; }
 bool TClientDataSet::Bof() const { return bof_; }
-int TClientDataSet::RecordCount() const { return static_cast<int>(S().view_.size()); }
+int TClientDataSet::RecordCount() const {
+  FetchRest();
+  return static_cast<int>(S().view_.size());
+}
 int TClientDataSet::RecNo() const {
   if (State() == dsInsert) return -1;
   return cur_ >= 0 ? cur_ + 1 : 0;
@@ -452,7 +519,7 @@ int TClientDataSet::RecNo() const {
 
 void TClientDataSet::SetRecNo(int n) {
   CheckBrowseMode();
-  if (n < 1 || n > RecordCount() || n == cur_ + 1) return;
+  if (n < 1 || n > RecordsFetched(n) || n == cur_ + 1) return;
   DoScroll([&] {
     cur_ = n - 1;
     bof_ = eof_ = false;
@@ -466,12 +533,14 @@ void TClientDataSet::InternalFirst() {
 }
 
 void TClientDataSet::InternalLast() {
+  FetchRest();
   cur_ = static_cast<int>(S().view_.size()) - 1;
   eof_ = true;
   bof_ = S().view_.empty();
 }
 
 bool TClientDataSet::InternalNext() {
+  if (cur_ + 1 >= static_cast<int>(S().view_.size())) RecordsFetched(cur_ + 2);
   if (cur_ + 1 < static_cast<int>(S().view_.size())) {
     ++cur_;
     bof_ = eof_ = false;
@@ -496,6 +565,7 @@ TRecord* TClientDataSet::CurrentRecord() {
 }
 
 TRecord* TClientDataSet::RecordAtIndex(int index) {
+  if (index >= static_cast<int>(S().view_.size())) RecordsFetched(index + 1);
   return index >= 0 && index < static_cast<int>(S().view_.size()) ? S().view_[index] : nullptr;
 }
 
@@ -521,6 +591,15 @@ TUpdateKind TClientDataSet::DeltaKind() const {
 
 // ---------------------------------------------------------------- editing
 
+namespace {
+// The position of a record put into a view: taken from the iterator the insert
+// returns, never beside a begin() read before the insert moved the list.
+int InsertAt(std::vector<TRecord*>& view, std::vector<TRecord*>::iterator pos, TRecord* r) {
+  auto it = view.insert(pos, r);
+  return static_cast<int>(it - view.begin());
+}
+}  // namespace
+
 void TClientDataSet::PlaceInView(TRecord* r) {
   auto it = std::find(S().view_.begin(), S().view_.end(), r);
   if (it != S().view_.end()) S().view_.erase(it);
@@ -532,11 +611,12 @@ void TClientDataSet::PlaceInView(TRecord* r) {
   auto pos = S().sort_.empty() ? S().view_.begin() + std::min<size_t>(std::max(cur_, 0), S().view_.size())
                                : std::upper_bound(S().view_.begin(), S().view_.end(), r,
                                                   [this](const TRecord* a, const TRecord* b) { return Less(a, b); });
-  cur_ = static_cast<int>(S().view_.insert(pos, r) - S().view_.begin());
+  cur_ = InsertAt(S().view_, pos, r);
   bof_ = eof_ = false;
 }
 
 void TClientDataSet::InternalPost(TRecord& buffer, bool inserting, bool append) {
+  FetchRest();  // a change log over the whole answer
   if (inserting) {
     auto rec = std::make_unique<TRecord>();
     rec->v = buffer.v;
@@ -555,9 +635,9 @@ void TClientDataSet::InternalPost(TRecord& buffer, bool inserting, bool append) 
     if (!S().sort_.empty()) {
       auto pos = std::upper_bound(S().view_.begin(), S().view_.end(), r,
                                   [this](const TRecord* a, const TRecord* b) { return Less(a, b); });
-      cur_ = static_cast<int>(S().view_.insert(pos, r) - S().view_.begin());
+      cur_ = InsertAt(S().view_, pos, r);
     } else if (before) {
-      cur_ = static_cast<int>(S().view_.insert(S().view_.begin() + cur_, r) - S().view_.begin());
+      cur_ = InsertAt(S().view_, S().view_.begin() + cur_, r);
     } else {
       S().view_.push_back(r);
       cur_ = static_cast<int>(S().view_.size()) - 1;
@@ -584,6 +664,7 @@ void TClientDataSet::RemoveRecord(TRecord* r) {
 }
 
 void TClientDataSet::InternalDelete() {
+  FetchRest();
   TRecord* r = CurrentRecord();
   if (!r) throw EDatabaseError(Name() + ": Cannot perform this operation on an empty dataset");
   if (LogChanges && r->status != usInserted) {
@@ -712,6 +793,7 @@ void TCustomProvider::MakeDelta(const TClientDataSet& client, TClientDataSet& de
 int TClientDataSet::ApplyUpdates(int MaxErrors) {
   CheckActive();
   CheckBrowseMode();
+  FetchRest();
   if (ChangeCount() == 0) return 0;
   Variant ownerData;
   if (BeforeApplyUpdates) BeforeApplyUpdates(*this, ownerData);
@@ -786,6 +868,7 @@ void TClientDataSet::Refresh() {
   TCustomProvider* p = Provider();
   if (p) {
     int pos = RecNo();
+    DropRest();
     TDataPacket packet = p->GetRecords(*this);
     S().all_.clear();
     S().view_.clear();
@@ -799,8 +882,10 @@ void TClientDataSet::Refresh() {
     }
     if (HasCalcFields() && OnCalcFields)
       for (auto& r : S().all_) CalcRecord(*r);
+    S().rest_ = std::move(const_cast<TDataPacketBody&>(packet.Body()).rest);
+    if (!S().sort_.empty() || filtered_) FetchRest();
     RebuildView(0);
-    if (pos > 0 && pos <= RecordCount()) cur_ = pos - 1;
+    if (pos > 0 && pos <= RecordsFetched(pos)) cur_ = pos - 1;
     else if (!S().view_.empty()) cur_ = static_cast<int>(S().view_.size()) - 1;
     bof_ = cur_ <= 0;
     eof_ = S().view_.empty();

@@ -23,6 +23,9 @@ struct TDataPacketBody {
   std::vector<TFieldDef> defs;
   std::vector<TRecord> records;
   std::vector<TRecord> deleted;
+  // The records of the answer still to read after `records` (a provider asked for
+  // PacketRecords); the dataset that loads the packet takes it.
+  std::shared_ptr<TRecordFeed> rest;
 };
 class TDataPacket {
  public:
@@ -81,12 +84,25 @@ class TClientDataSet : public TDataSet {
   // The parameters of the command text, or of the provider's own query.
   void FetchParams();
 
+  // Records fetched from the provider at a time: -1 (the default) reads the whole
+  // answer at open; n > 0 reads the first n, keeps the cursor and reads on as the
+  // answer is read (moving past the last record held, a grid asking for rows
+  // beyond it, RecordsFetched). Whatever needs the whole answer reads the rest
+  // first: RecordCount, Last, Locate, Lookup, aggregates, a filter, an index,
+  // Data, TakeData, CloneCursor, Refresh, edits and ApplyUpdates. Reaching the end
+  // or closing gives the cursor's attachment back.
+  int PacketRecords = -1;
+
   // Data packets.
   TDataPacket Data() const;            // inactive: an empty packet
   void SetData(const TDataPacket& p);  // closes, then opens with the packet (empty: stays closed)
   void SetData(TDataPacket&& p);       // the same, taking the records when nobody else holds them
   // Moves the records out into a packet and closes (no copy).
   TDataPacket TakeData();
+  // TakeData without reading the rest: the packet carries the open cursor, so a
+  // dataset that loads it with PacketRecords reads on where this one stopped (one
+  // without reads it all at its open).
+  TDataPacket TakeFetchedData();
   // Structure only: an in-memory dataset from FieldDefs.
   void CreateDataSet();
   void EmptyDataSet();  // removes every record, no change log
@@ -133,6 +149,8 @@ class TClientDataSet : public TDataSet {
   bool Eof() const override;
   bool Bof() const override;
   int RecordCount() const override;
+  int RecordsFetched(int atLeast = 0) const override;
+  bool AllRecordsFetched() const override;
   int RecNo() const override;
   void SetRecNo(int n) override;
   void Refresh() override;
@@ -162,6 +180,11 @@ class TClientDataSet : public TDataSet {
   friend class TCustomProvider;
   friend class TField;
   void LoadPacket(const TDataPacket& p, bool steal, bool keepIds);
+  // Reads up to `count` more records of the open answer (count < 0: all of it).
+  void FetchMore(int count) const;
+  void FetchRest() const { FetchMore(-1); }
+  void DropRest();
+  TDataPacket TakePacket(bool withRest);
   void OpenAsDelta(const TClientDataSet& client);
   TDataPacketBody Snapshot(bool records) const;
   void RemoveRecord(TRecord* r);

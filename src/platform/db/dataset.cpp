@@ -132,7 +132,7 @@ TField& TDataSet::CreateField(const TFieldDef& def) {
       if (d.Kind == fkData) d.Kind = fkInternalCalc;
       FieldDefs.push_back(d);
       nf.slot_ = slot_count_++;
-      for (int i = 0, n = RecordCount(); i < n; ++i)
+      for (int i = 0, n = RecordsFetched(); i < n; ++i)
         if (TRecord* r = RecordAtIndex(i)) r->v.resize(slot_count_, Variant::Null());
       B().edit_.v.resize(slot_count_, Variant::Null());
     }
@@ -416,7 +416,7 @@ void TDataSet::Open() {
   modified_ = false;
   InvalidateAggregates();
   if (has_calc_ && OnCalcFields) {
-    for (int i = 0, n = RecordCount(); i < n; ++i)
+    for (int i = 0, n = RecordsFetched(); i < n; ++i)
       if (TRecord* r = RecordAtIndex(i)) CalcRecord(*r);
   }
   InternalFirst();

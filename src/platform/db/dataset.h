@@ -79,6 +79,17 @@ struct TBookmark {
 class TDataSet;
 class TDataSource;
 
+// The rest of an answer still to be read (an open cursor): a dataset that fetches
+// as it is read holds one until the end is reached or it closes, which gives the
+// cursor, its transaction and its attachment back.
+class TRecordFeed {
+ public:
+  virtual ~TRecordFeed() = default;
+  // Appends up to `count` more records (all of them when count < 0); false once the
+  // answer has ended, and the cursor is given back then.
+  virtual bool Fetch(int count, std::vector<TRecord>& out) = 0;
+};
+
 // Observer of a data source (a control, a grid, a report pipeline).
 class TDataLink {
  public:
@@ -155,13 +166,20 @@ class TDataSet : public TComponent {
   void Open();
   void Close();
   void SetActive(bool a) { a ? Open() : Close(); }
-  bool IsEmpty() const { return RecordCount() == 0; }
+  // Reads at most one record of an answer still being fetched.
+  bool IsEmpty() const { return RecordsFetched(1) == 0; }
   bool Modified() const { return modified_; }
 
   // Navigation. RecNo is 1-based; 0 or less when there is no current record.
   virtual bool Eof() const = 0;
   virtual bool Bof() const = 0;
   virtual int RecordCount() const = 0;
+  // A dataset that fetches its answer as it is read (a client dataset with
+  // PacketRecords) holds only part of it until the end is reached; RecordCount
+  // reads the rest first. RecordsFetched reads on until at least `atLeast` records
+  // are held (or the answer ends) and returns how many are held, reading no more.
+  virtual int RecordsFetched(int atLeast = 0) const { return RecordCount(); }
+  virtual bool AllRecordsFetched() const { return true; }
   virtual int RecNo() const = 0;
   virtual void SetRecNo(int n);
   void First();

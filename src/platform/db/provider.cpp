@@ -89,7 +89,8 @@ TDataPacket TDataSetProvider::GetRecords(TClientDataSet& client) {
   Variant ownerData;
   if (BeforeGetRecords) BeforeGetRecords(*this, ownerData);
   auto body = std::make_shared<TDataPacketBody>();
-  body->defs = DataSet->FetchAll(body->records);
+  if (client.PacketRecords > 0) body->rest = DataSet->OpenFeed(client.PacketRecords, body->records, body->defs);
+  else body->defs = DataSet->FetchAll(body->records);
   if (AfterGetRecords) AfterGetRecords(*this, ownerData);
   return TDataPacket(std::move(body));
 }

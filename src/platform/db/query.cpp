@@ -1,5 +1,7 @@
 #include "platform/db/query.h"
 
+#include <firebird/Interface.h>
+
 #include "platform/core/errors.h"
 #include "platform/db/connection_internal.h"
 #include "platform/db/fb.h"
@@ -182,6 +184,111 @@ std::vector<TFieldDef> TSQLQuery::FetchAll(std::vector<TRecord>& out) {
   cursor.reset();
   use.Done();
   return st->Describe();
+}
+
+namespace {
+
+// A statement of the feed's own, outside the attachment's cache: another query of
+// the same text on the same attachment must not find this one's cursor open.
+std::shared_ptr<fb::Statement> PrepareOwn(fb::Attachment& att, fb::Transaction& tr, const std::string& sql, int dialect) {
+  Firebird::IMaster* master = Firebird::fb_get_master_interface();
+  Firebird::IStatus* raw = master->getStatus();
+  Firebird::CheckStatusWrapper st(raw);
+  Firebird::IStatement* s = att.api()->prepare(&st, tr.api(), 0, sql.c_str(), static_cast<unsigned>(dialect),
+                                               Firebird::IStatement::PREPARE_PREFETCH_METADATA);
+  try {
+    fb::Check(&st);
+  } catch (...) {
+    raw->dispose();
+    throw;
+  }
+  raw->dispose();
+  return std::make_shared<fb::Statement>(att, s);
+}
+
+// The rest of an answer: the cursor, the statement, the feed's own transaction and
+// the connection's use, given back together when the answer ends or the feed goes.
+class QueryFeed final : public TRecordFeed {
+ public:
+  QueryFeed(TSQLConnection& c, std::unique_ptr<fb::Transaction> tr, std::shared_ptr<fb::Statement> st,
+            std::unique_ptr<fb::Cursor> cursor)
+      : conn_(&c), tr_(std::move(tr)), st_(std::move(st)), cursor_(std::move(cursor)) {}
+  ~QueryFeed() override { End(); }
+
+  bool Fetch(int count, std::vector<TRecord>& out) override {
+    if (!cursor_) return false;
+    try {
+      TRecord r;
+      for (int i = 0; count < 0 || i < count; ++i) {
+        if (!cursor_->Fetch(r)) {
+          End();
+          return false;
+        }
+        out.push_back(std::move(r));
+        r = TRecord();
+      }
+    } catch (...) {
+      End();
+      throw;
+    }
+    return true;
+  }
+
+ private:
+  void End() {
+    if (!conn_) return;
+    try {
+      if (cursor_) cursor_->Close();
+    } catch (...) {
+    }
+    cursor_.reset();
+    st_.reset();
+    if (tr_) {
+      try {
+        tr_->Commit();  // it only read
+      } catch (...) {
+      }
+      tr_.reset();
+    }
+    TSQLConnection* c = conn_;
+    conn_ = nullptr;
+    ConnectionAccess::Release(*c);
+  }
+  TSQLConnection* conn_;
+  std::unique_ptr<fb::Transaction> tr_;
+  std::shared_ptr<fb::Statement> st_;
+  std::unique_ptr<fb::Cursor> cursor_;
+};
+
+}  // namespace
+
+std::unique_ptr<TRecordFeed> TSQLQuery::OpenFeed(int count, std::vector<TRecord>& out, std::vector<TFieldDef>& defs) {
+  if (!SQLConnection) throw EDatabaseError(Name() + ": Missing SQLConnection property");
+  // The explicit transaction may end before the reader does: read it all now.
+  if (count < 0 || ConnectionAccess::CurrentTransaction(*SQLConnection)) {
+    defs = FetchAll(out);
+    return nullptr;
+  }
+  if (sql_.find_first_not_of(" \t\r\n") == std::string::npos) throw EDatabaseError(Name() + ": No SQL statement available");
+  std::vector<Variant> values = Values();
+  TSQLConnection& conn = *SQLConnection;
+  ConnectionAccess::Acquire(conn);
+  std::unique_ptr<TRecordFeed> feed;
+  try {
+    // A snapshot: the packets read later belong to the same answer as the first.
+    auto tr =
+        std::make_unique<fb::Transaction>(ConnectionAccess::Attachment(conn), true, TIsolation::Snapshot, conn.LockTimeout);
+    auto st = PrepareOwn(ConnectionAccess::Attachment(conn), *tr, ParseParams(sql_).text, conn.SQLDialect);
+    if (!st->IsSelect()) throw EDatabaseError(Name() + ": Cursor not returned from Query");
+    defs = st->Describe();
+    auto cursor = st->Open(*tr, values);
+    feed = std::make_unique<QueryFeed>(conn, std::move(tr), std::move(st), std::move(cursor));
+  } catch (...) {
+    ConnectionAccess::Release(conn);
+    throw;
+  }
+  if (!feed->Fetch(count, out)) feed.reset();
+  return feed;
 }
 
 std::vector<TFieldDef> TSQLQuery::Describe() {

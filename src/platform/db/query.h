@@ -33,6 +33,12 @@ class TSQLQuery : public TDataSet {
 
   // Reads the whole result into records for a provider (fast path); returns its structure.
   std::vector<TFieldDef> FetchAll(std::vector<TRecord>& out);
+  // Opens the result and reads its first `count` records into out; the feed reads
+  // the rest (null when the answer ended already). It holds the connection and a
+  // read-only snapshot transaction of its own until it ends or is destroyed. Inside
+  // an explicit transaction (whose own changes the answer shows) it reads the whole
+  // answer at once.
+  std::unique_ptr<TRecordFeed> OpenFeed(int count, std::vector<TRecord>& out, std::vector<TFieldDef>& defs);
   // The result's structure without fetching.
   std::vector<TFieldDef> Describe();
 

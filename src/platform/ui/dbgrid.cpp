@@ -67,6 +67,31 @@ void TDBGrid::DataChanged(bool reload) {
   Changed();
 }
 
+int TDBGrid::RowsKnown() const {
+  TDataSet* ds = DataSet();
+  if (!ds || !ds->Active()) return 0;
+  int held = ds->RecordsFetched();
+  return ds->AllRecordsFetched() ? held : held + std::max(page_size_, 1);
+}
+
+void TDBGrid::FetchRestLater() const {
+  Session* s = session();
+  if (fetch_posted_ || !s || !ClientId()) return;
+  fetch_posted_ = true;
+  // Looked up again by its id when the job runs: the grid may be gone by then.
+  s->Post([s, id = ClientId()] {
+    auto* g = dynamic_cast<TDBGrid*>(SessionAccess::FindControl(*s, id));
+    if (!g) return;
+    g->fetch_posted_ = false;
+    TDataSet* ds = g->DataSet();
+    if (!ds || !ds->Active() || ds->AllRecordsFetched()) return;
+    constexpr int kStep = 2000;  // rows a step: a few tens of milliseconds
+    ds->RecordsFetched(ds->RecordsFetched() + kStep);
+    if (ds->AllRecordsFetched()) g->Changed();  // the browser learns the whole count
+    else g->FetchRestLater();
+  });
+}
+
 void TDBGrid::DefaultColumns() const {
   if (!default_columns_.empty() || !columns_.empty()) return;
   TDataSet* ds = DataSet();
@@ -110,7 +135,8 @@ void TDBGrid::Render(Json& p) const {
   p["cols"] = std::move(cols);
   TDataSet* ds = DataSet();
   bool active = ds && ds->Active();
-  p["total"] = active ? ds->RecordCount() : 0;
+  p["total"] = active ? RowsKnown() : 0;
+  if (active && !ds->AllRecordsFetched()) FetchRestLater();
   p["cur"] = active ? ds->RecNo() - 1 : -1;
   p["v"] = version_;
   if (sel_version_) {
@@ -151,8 +177,7 @@ Json TDBGrid::Rows(int start, int count) {
   Json rows = Json::array();
   TDataSet* ds = DataSet();
   if (!ds || !ds->Active() || start < 0 || count <= 0) return rows;
-  int n = ds->RecordCount();
-  int end = std::min(n, start + std::min(count, 1000));
+  int end = std::min(ds->RecordsFetched(start + std::min(count, 1000)), start + std::min(count, 1000));
   std::vector<TColumn*> cols = ShownColumns();
   int cur = ds->RecNo() - 1;
   bool editing = ds->State() == dsEdit || ds->State() == dsInsert;
@@ -185,11 +210,13 @@ TField* TDBGrid::EditableField(const TColumn& col) const {
 
 bool TDBGrid::HandleEvent(const std::string& event, const Json& args) {
   TDataSet* ds = DataSet();
-  int total = ds && ds->Active() ? ds->RecordCount() : 0;
+  // The rows held: those the browser was shown (a dataset may still be reading the rest).
+  int total = ds && ds->Active() ? ds->RecordsFetched() : 0;
   if (event == "rows") {
     int64_t start = ArgInt(args, "start", -1), count = ArgInt(args, "count", 0);
     if (start < 0 || count <= 0 || count > 1000) return false;
     Json rows = Rows(static_cast<int>(start), static_cast<int>(count));
+    total = ds && ds->Active() ? RowsKnown() : 0;
     if (Session* s = session())
       SessionAccess::AddOp(*s, {{"op", "rows"},
                                 {"id", ClientId()},

@@ -178,6 +178,12 @@ class TDBGrid : public TControl {
     void EditingChanged() override { grid.Changed(); }
   };
   void DataChanged(bool reload);
+  // The rows the browser may ask for: all of them, or a page more than the dataset
+  // holds while it still reads its answer.
+  int RowsKnown() const;
+  // A dataset still reading its answer reads the rest in steps between the
+  // session's next events, so that a list left on screen holds no attachment.
+  void FetchRestLater() const;
   // The columns drawn: the grid's own, or one per visible field.
   std::vector<TColumn*> ShownColumns() const;
   void DefaultColumns() const;
@@ -202,6 +208,7 @@ class TDBGrid : public TControl {
   TGridOptions options_ = dgTitles | dgRowSelect | dgTitleClick | dgColumnResize | dgColumnMove | dgRowLines;
   bool read_only_ = true;
   bool edit_on_keys_ = false;
+  mutable bool fetch_posted_ = false;
 
  protected:
   void Render(Json& p) const override;
