@@ -32,6 +32,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -77,6 +78,20 @@ double CpuMillis(pid_t pid) {
   return static_cast<double>(utime + stime) * 1000.0 / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
+// CPU time of all the threads of a process, in milliseconds, to the nanosecond
+// (the scheduler's own count, /proc/<pid>/task/<tid>/schedstat), so that each start
+// can be timed alone. Threads that ended in between are missed.
+double CpuMillisFino(pid_t pid) {
+  double ns = 0;
+  std::error_code ec;
+  for (const auto& t : std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/task", ec)) {
+    std::ifstream f(t.path() / "schedstat");
+    double run = 0;
+    if (f >> run) ns += run;
+  }
+  return ns / 1e6;
+}
+
 // Bytes in use in every malloc arena (mallinfo2 counts the main arena only, and
 // handlers run on worker threads with arenas of their own): what the arenas hold
 // from the system less their free chunks, from malloc_info's totals.
@@ -106,6 +121,7 @@ size_t HeapInUse() {
 // Writes "port pid param" at its start, then "attachments-in-use heap-bytes" for each
 // byte it reads; ends on end of input.
 [[noreturn]] void Servidor(int in, int out) {
+  vel::PreparaMemoriaProcesso();
   int rc = 0;
   {
     vel::test::Modulo m;
@@ -279,7 +295,7 @@ int main(int argc, char** argv) {
     // More starts with the n open: server CPU of the start and of the unit choice
     // that follows it (summed over the starts: the kernel counts in ticks), and the
     // client's wall time of the start.
-    std::vector<double> parede;
+    std::vector<double> parede, porInicio, porInicioEscolha;
     double cpuInicio = 0, cpuEscolha = 0;
     // VEL_BENCH_PERFIL=file records a profile of these starts alone (perf record).
     pid_t perfil = 0;
@@ -296,13 +312,15 @@ int main(int argc, char** argv) {
     }
     for (int i = 0; i < extra; ++i) {
       auto c = std::make_unique<Cliente>(Cliente{io, port, nullptr, 0});
-      double cpu0 = CpuMillis(srv);
+      double cpu0 = CpuMillis(srv), fino0 = CpuMillisFino(srv);
       auto t = Clock::now();
       c->Inicia(param);
       parede.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t).count());
-      double cpu1 = CpuMillis(srv);
+      double cpu1 = CpuMillis(srv), fino1 = CpuMillisFino(srv);
+      porInicio.push_back(fino1 - fino0);
       if (escolhe) c->EscolheUnidade();
       cpuEscolha += CpuMillis(srv) - cpu1;
+      if (escolhe) porInicioEscolha.push_back(CpuMillisFino(srv) - fino0);
       cpuInicio += cpu1 - cpu0;
       clientes.push_back(std::move(c));
     }
@@ -329,6 +347,12 @@ int main(int argc, char** argv) {
     Linha("session start, server CPU (sessions open)", cpuInicio, "ms", "< 2 ms", cpuInicio < 2);
     if (escolhe)
       Linha("session start and unit choice, server CPU", cpuInicio + cpuEscolha, "ms", "< 2 ms", cpuInicio + cpuEscolha < 2);
+    // Each start timed alone: the middle one is what a start costs when nothing else
+    // on the machine disturbs it.
+    std::printf("%-52s %10.2f %-4s\n", "session start, server CPU, p50 of the starts", Percentil(porInicio, 0.5), "ms");
+    if (escolhe)
+      std::printf("%-52s %10.2f %-4s\n", "session start and unit choice, server CPU, p50", Percentil(porInicioEscolha, 0.5),
+                  "ms");
     std::printf("%-52s %10.1f %-4s\n", "session start seen by the client, p50", Percentil(parede, 0.5), "ms");
     std::printf("%-52s %10.1f %-4s\n", "session start seen by the client, p99", Percentil(parede, 0.99), "ms");
     for (auto& c : clientes) {

@@ -16,7 +16,9 @@ int GuardaPosicao(TDataSet& DataSet) { return DataSet.Active() ? DataSet.RecNo()
 void RestauraPosicao(TDataSet& DataSet, int Posicao) {
   if (!DataSet.Active() || DataSet.IsEmpty()) return;
   try {
-    int n = DataSet.RecordCount();
+    // The records up to the position are enough (a list reading its answer as it
+    // scrolls reads no further).
+    int n = DataSet.RecordsFetched(Posicao);
     DataSet.SetRecNo(Posicao <= n ? Posicao : Posicao - 1);
     if (DataSet.RecNo() != Posicao && DataSet.RecNo() != Posicao - 1) DataSet.First();
   } catch (const Exception&) {

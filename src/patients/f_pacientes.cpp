@@ -432,6 +432,15 @@ TfrmPaciente::TfrmPaciente(TComponent* owner) : TForm(owner, "frmPaciente") {
   TdmLista& l = dmLista();
   dsLista.SetDataSet(&cdsLista);
   dsLista.AutoEdit = false;
+  // A search shows its first rows at once; the grid and the counter read the rest.
+  cdsLista.PacketRecords = 100;
+  tmContador.SetParent(this);
+  tmContador.SetInterval(20);
+  tmContador.SetEnabled(false);
+  tmContador.OnTimer = [this](TComponent&) {
+    tmContador.SetEnabled(false);
+    ContadorRegistros(cdsLista, lblRegistro);
+  };
   dsPaciente.SetDataSet(&d.cdsPaciente);
   dsPaciente.AutoEdit = false;
   dsPacUni.SetDataSet(&d.cdsPacUni);
@@ -1117,9 +1126,18 @@ bool TfrmPaciente::Pesquisa() {
   if (!cdsLista.IsEmpty()) CarregaPaciente(true);
   else {
     FechaPaciente();
-    ContadorRegistros(cdsLista, lblRegistro);
+    Contador();
   }
   return true;
+}
+
+void TfrmPaciente::Contador() {
+  if (!cdsLista.Active() || cdsLista.AllRecordsFetched()) {
+    ContadorRegistros(cdsLista, lblRegistro);
+    return;
+  }
+  lblRegistro.SetCaption(std::to_string(std::max(cdsLista.RecNo(), 0)) + "/...");
+  tmContador.SetEnabled(true);
 }
 
 void TfrmPaciente::MostraPaginaNavegacao() { pnNavegar.SetVisible(cdsLista.Active() && !cdsLista.IsEmpty()); }
@@ -1142,7 +1160,7 @@ void TfrmPaciente::CarregaPaciente(bool completo) {
   Tdm& d = dm();
   TdmLista& l = dmLista();
   if (!cdsLista.Active() || cdsLista.IsEmpty()) return;
-  ContadorRegistros(cdsLista, lblRegistro);
+  Contador();
   Variant nmat = cdsLista.FieldByName("NMATRICULA").Value();
   Abre(d.cdsPaciente, TCadsocial.Get_SQL(2), {{"NMATRICULA", nmat}});
   if (completo) {

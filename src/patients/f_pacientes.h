@@ -60,6 +60,9 @@ class TfrmPaciente : public TForm {
   TButton btnProximo{this, "btnProximo", ">"};
   TButton btnUltimo{this, "btnUltimo", ">>"};
   TLabel lblRegistro{this, "lblRegistro"};
+  // The list reads its answer as it scrolls: the counter's total is written by the
+  // event this timer asks for right after the first rows are shown.
+  TTimer tmContador{this, "tmContador"};
 
   TPageControl pgcPrincipal{this, "pgcPrincipal"};
   TTabSheet tsCadastro{this, "tsCadastro"};
@@ -136,6 +139,8 @@ class TfrmPaciente : public TForm {
   void dbgListaTitleClick(TColumn& Column);
   void Navega(int para);
   void MostraPaginaNavegacao();
+  // "n/m" of the list; while the list still reads its answer, "n/..." until the timer's event.
+  void Contador();
   bool ValidaConvenio();
   bool ValidaEPosta();    // steps up to posting the record; false when a check stopped
   void SalvaPendentes();  // the links, items and pictures, and the two databases

@@ -2,7 +2,7 @@
 // embedded demo: every screen opens from its menu, and a week of consultation
 // vacancies posted with the type grid shows the progress mask and the new rows.
 // Usage: node agenda.e2e.mjs <velantrio program>
-import { expect, finish, openBrowser, startServer, tempDir, test } from './harness.mjs';
+import { answerBoxes, expect, finish, openBrowser, settle, startServer, tempDir, test } from './harness.mjs';
 
 const link = await startServer(process.argv[2], {
   pattern: /Início \(usuário 1\): (\S+)/,
@@ -16,23 +16,13 @@ async function menu(sub, item) {
   await page.locator('vaadin-menu-bar-item', { hasText: sub }).first().click();
   await page.locator('vaadin-menu-bar-item', { hasText: item }).click();
 }
-async function answerAll() {
-  const seen = [];
-  for (let i = 0; i < 6; i++) {
-    await page.waitForTimeout(600);
-    const label = page.locator('[data-name=MessageDlg] [data-name=lblMensagem]').last();
-    if (!(await label.count())) break;
-    seen.push(await label.textContent());
-    await page.locator('[data-name=MessageDlg] [data-name=btnOk]').last().click();
-  }
-  return seen;
-}
+const answerAll = () => answerBoxes(page);
 const f = '[data-name=frmLancamento_Vagas_Consulta]';
 async function fill(name, v) {
   const i = page.locator(`${f} [data-name=${name}] input`).first();
   await i.fill(v);
   await i.press('Tab');
-  await page.waitForTimeout(300);
+  await settle(page);
 }
 
 await test('the scheduling screens open from their menu actions', async () => {
@@ -51,7 +41,7 @@ await test('the scheduling screens open from their menu actions', async () => {
     await menu(sub, item);
     await page.locator(`[data-name=${form}]`, { hasText: caption }).first().waitFor();
     await page.locator(`[data-name=${form}] [data-name=btnSair]`).click();
-    await page.waitForTimeout(400);
+    await settle(page);
   }
 });
 
@@ -69,7 +59,7 @@ await test('a week posted with the type grid, under the progress mask', async ()
   await fill('meHR_FIM', '17:00');
   for (const d of ['cbSeg', 'cbTer', 'cbQua', 'cbQui', 'cbSex']) await page.locator(`${f} [data-name=${d}]`).click();
   await page.locator(`${f} [data-name=dbgTipo] .vel-cell[data-row="1"][data-col="0"]`).click();
-  await page.waitForTimeout(300);
+  await settle(page);
   await fill('edQTD_Grid', '3');
   // Every text the screen mask shows while the request is posted.
   await page.evaluate(() => {
@@ -86,8 +76,10 @@ await test('a week posted with the type grid, under the progress mask', async ()
   await fill('edDT_FIM', '05/02/2027');
   await fill('edCD_MEDICO', '0000002');
   await page.locator(`${f} [data-name=btnPesquisa]`).click();
-  await page.waitForTimeout(1000);
-  const tipos = await page.$$eval(`${f} [data-name=dbgLista] .vel-cell[data-col="2"]`, (cs) => cs.map((c) => c.textContent));
+  // The week's five rows as the grid draws them.
+  const tipo = `${f} [data-name=dbgLista] .vel-cell[data-col="2"]`;
+  await page.waitForFunction((sel) => document.querySelectorAll(sel).length >= 5, tipo).catch(() => {});
+  const tipos = await page.$$eval(tipo, (cs) => cs.map((c) => c.textContent));
   expect(tipos.length === 5 && tipos.every((t) => t === 'RETORNO'), 'new rows: ' + JSON.stringify(tipos));
 });
 

@@ -2,7 +2,7 @@
 // service, two vacancies booked at once from the booking page, and the day's
 // appointments billed from the day screen.
 // Usage: node agenda_exames.e2e.mjs <velantrio program> [screenshot folder]
-import { expect, finish, openBrowser, startServer, tempDir, test } from './harness.mjs';
+import { answerBoxes, expect, finish, openBrowser, settle, startServer, tempDir, test } from './harness.mjs';
 
 const link = await startServer(process.argv[2], {
   pattern: /Início \(usuário 1\): (\S+)/,
@@ -22,22 +22,12 @@ async function fill(form, name, v) {
   const i = page.locator(`${form} [data-name=${name}] input`).first();
   await i.fill(v);
   await i.press('Tab');
-  await page.waitForTimeout(400);
+  await settle(page);
 }
 async function answer(button = 'btnOk', max = 4, espera = true) {
-  const seen = [];
   // The first box may take a while on a loaded machine (the save runs behind its mask).
   if (espera) await page.locator('[data-name=MessageDlg]').first().waitFor({ timeout: 30000 }).catch(() => {});
-  for (let i = 0; i < max; i++) {
-    await page.waitForTimeout(700);
-    const box = page.locator('[data-name=MessageDlg]').last();
-    if (!(await box.count())) break;
-    const t = await box.locator('[data-name=lblMensagem]').textContent();
-    seen.push(t);
-    const b = box.locator(`[data-name=${t.startsWith('Confirma') ? 'btnSim' : button}]`);
-    await ((await b.count()) ? b : box.locator('[data-name=btnOk]')).click();
-  }
-  return seen;
+  return answerBoxes(page, { max, choose: (t) => (t.startsWith('Confirma') ? 'btnSim' : button) });
 }
 async function shot(name) {
   if (shots) await page.screenshot({ path: `${shots}/${name}.png` });
@@ -69,7 +59,7 @@ await test('two vacancies are booked at once', async () => {
   await page.getByText('Selecionar primeiras vagas').click();
   await page.locator('[data-name=frmInputLote] [data-name=edAgeLote] input').fill('2');
   await page.locator('[data-name=frmInputLote] [data-name=btnOk]').click();
-  await page.waitForTimeout(600);
+  await settle(page);
   await shot('hJ-servicos-lote');
   await page.locator(`${a} [data-name=btnSalvar]`).click();
   const msgs = await answer('btnNao');
@@ -80,7 +70,7 @@ await test('the day screen bills its appointments', async () => {
   if (!naSemente) return;
   await page.locator(`${a} [data-day="${iso}"]`).click();
   await page.locator(f, { hasText: '.: Agendamento de Serviços' }).first().waitFor();
-  await page.waitForTimeout(800);
+  await settle(page);
   await page.locator(`${f} [data-name=btnFaturar]`).click();
   // The list is read again once every appointment is billed (slow on a loaded machine).
   await page

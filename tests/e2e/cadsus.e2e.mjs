@@ -3,7 +3,7 @@
 // two persons), the persons listed in the lookup dialog, and the chosen one
 // imported with its address into the record.
 // Usage: node cadsus.e2e.mjs <cadsus_test_server program>
-import { expect, finish, openBrowser, startServer, test } from './harness.mjs';
+import { expect, finish, openBrowser, settle, startServer, test } from './harness.mjs';
 
 const url = await startServer(process.argv[2], { pattern: /URL (\S+)/, stop: 'stdin' });
 const { page } = await openBrowser({ width: 1280, height: 860 });
@@ -23,7 +23,7 @@ async function closeBoxes() {
     const nao = box.locator('[data-name=btnNao]');
     if (await nao.isVisible()) await nao.click();
     else await box.locator('[data-name=btnOk]').click();
-    await page.waitForTimeout(200);
+    await settle(page);
   }
 }
 

@@ -3,7 +3,7 @@
 // block's start hour, one patient is marked attended and another absent, and the
 // rows take their colours.
 // Usage: node consultas_agendadas.e2e.mjs <velantrio program> [screenshot folder]
-import { expect, finish, openBrowser, startServer, tempDir, test } from './harness.mjs';
+import { answerBoxes, expect, finish, openBrowser, settle, startServer, tempDir, test } from './harness.mjs';
 
 const link = await startServer(process.argv[2], {
   pattern: /Início \(usuário 1\): (\S+)/,
@@ -32,22 +32,13 @@ async function fill(form, name, v) {
   const i = page.locator(`${form} [data-name=${name}] input`).first();
   await i.fill(v);
   await i.press('Tab');
-  await page.waitForTimeout(400);
+  await settle(page);
 }
 // Answers the message boxes as they come: yes/no questions with the given button.
 async function answer(button = 'btnOk', max = 4, espera = true) {
-  const seen = [];
   // The first box may take a while on a loaded machine (the save runs behind its mask).
   if (espera) await page.locator('[data-name=MessageDlg]').first().waitFor({ timeout: 30000 }).catch(() => {});
-  for (let i = 0; i < max; i++) {
-    await page.waitForTimeout(700);
-    const box = page.locator('[data-name=MessageDlg]').last();
-    if (!(await box.count())) break;
-    seen.push(await box.locator('[data-name=lblMensagem]').textContent());
-    const b = box.locator(`[data-name=${button}]`);
-    await ((await b.count()) ? b : box.locator('[data-name=btnOk]')).click();
-  }
-  return seen;
+  return answerBoxes(page, { button, max });
 }
 async function gridMenu(item) {
   await page.locator(`${f} [data-name=pmnGrid]`).click();
@@ -81,7 +72,7 @@ await test('a day of the agenda opens its scheduled consultations', async () => 
   await page.locator(`${a} [data-ev]`).first().waitFor();
   await page.locator(`${a} [data-day="${iso}"]`).click();
   await page.locator(f, { hasText: '.: Agendamento de Consultas' }).first().waitFor();
-  await page.waitForTimeout(800);
+  await settle(page);
   const data = await page.locator(`${f} [data-name=edData] input`).inputValue();
   expect(data === iso.split('-').reverse().join('/'), 'the day shown: ' + data);
   await shot('hJ-consultas-dia');
@@ -95,12 +86,15 @@ await test('an appointment is inserted at a start hour of the day', async () => 
   await fill(f, 'dbeNMATRICULA', '82');
   await page.locator(`${f} [data-name=dblHORA]`).click();
   await page.locator('vaadin-combo-box-item', { hasText: '13:00' }).first().click();
-  await page.waitForTimeout(400);
+  await settle(page);
   await shot('hJ-consultas-inserir');
   await page.locator(`${f} [data-name=btnSalvar]`).click();
   const msgs = await answer('btnNao');
   expect(msgs.includes('Registro salvo com sucesso!'), 'saved: ' + JSON.stringify(msgs));
-  await page.waitForTimeout(600);
+  // The list read again with the new appointment.
+  await page.waitForFunction((n) =>
+    document.querySelector('[data-name=frmConsultas_Agendadas] [data-name=dbgLista] vaadin-grid')?.size === n, antes + 1)
+    .catch(() => {});
   expect((await rows()) === antes + 1, `rows ${antes} -> ${await rows()}`);
 });
 

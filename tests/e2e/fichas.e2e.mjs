@@ -2,7 +2,7 @@
 // embedded demo: the list of today's sheets, a new sheet saved, the sheet deleted,
 // and the absences screen from its menu.
 // Usage: node fichas.e2e.mjs <velantrio program>
-import { expect, finish, openBrowser, startServer, tempDir, test } from './harness.mjs';
+import { expect, finish, openBrowser, settle, startServer, tempDir, test } from './harness.mjs';
 
 const link = await startServer(process.argv[2], {
   pattern: /Início \(usuário 1\): (\S+)/,
@@ -54,7 +54,7 @@ async function type(name, value) {
   const input = page.locator(`[data-name=frmFicha_Atendimento] [data-name=${name}] input`).first();
   await input.fill(value);
   await input.press('Tab');
-  await page.waitForTimeout(300);
+  await settle(page);
 }
 
 await test('the register opens from its menu with the unit sheets of today', async () => {
@@ -98,7 +98,7 @@ await test('Inserir, a patient and a professional with one posting, Salvar', asy
 await test('Excluir asks and removes the new sheet', async () => {
   const linha = (await rows('frmFicha_Atendimento', 'dbgLista')).indexOf('10');
   await cell('frmFicha_Atendimento', 'dbgLista', linha, 1).click();
-  await page.waitForTimeout(400);
+  await settle(page);
   await page.locator('[data-name=frmFicha_Atendimento] [data-name=btnExcluir]').click();
   const seen = [];
   const sim = page.locator('[data-name=MessageDlg] [data-name=btnSim]').last();

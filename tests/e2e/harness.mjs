@@ -83,6 +83,30 @@ export async function openBrowser({ width = 1200, height = 800, downloads = fals
   return { context, page };
 }
 
+// Waits until the server has answered every event the page sent so far (a field's
+// change after Tab, a click), instead of waiting for a fixed time.
+export async function settle(page) {
+  const upTo = await page.evaluate(() => window.velClient.mark());
+  await page.waitForFunction((n) => window.velClient.answered(n), upTo);
+}
+
+// Answers the message boxes as they come, the last one first, with `button` where
+// the box has it (else OK), until the server's answers show none; resolves with
+// their texts. `choose(text)` may name the button per box instead.
+export async function answerBoxes(page, { button = 'btnOk', max = 6, choose = null } = {}) {
+  const seen = [];
+  for (let i = 0; i < max; i++) {
+    await settle(page);
+    const box = page.locator('[data-name=MessageDlg]').last();
+    if (!(await box.count())) break;
+    const text = await box.locator('[data-name=lblMensagem]').textContent();
+    seen.push(text);
+    const b = box.locator(`[data-name=${choose?.(text) ?? button}]`);
+    await ((await b.count()) ? b : box.locator('[data-name=btnOk]')).click();
+  }
+  return seen;
+}
+
 // Holds back the server's answer to one event of the page until the test lets it go,
 // so that a test makes an answer arrive after what the user does next, without
 // waiting for time. Call before the page opens its channel (before goto).

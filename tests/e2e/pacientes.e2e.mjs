@@ -2,7 +2,7 @@
 // from the main menu, a search by name, a new patient included and saved, then
 // edited, saved again and deleted.
 // Usage: node pacientes.e2e.mjs <velantrio program>
-import { expect, finish, openBrowser, startServer, tempDir, test } from './harness.mjs';
+import { expect, finish, openBrowser, settle, startServer, tempDir, test } from './harness.mjs';
 
 const link = await startServer(process.argv[2], {
   pattern: /Início \(usuário 1\): (\S+)/,
@@ -99,7 +99,7 @@ await test('the patient is deleted after the question', async () => {
   await page.locator(`${tela} [data-name=btnExcluir]`).click();
   const seen = await answer('Deseja excluir o paciente TERESA DE JESUS NAVEGADORA ?');
   expect(seen[0] === 'Deseja excluir o paciente TERESA DE JESUS NAVEGADORA ?', 'question: ' + seen[0]);
-  await page.waitForTimeout(1000);
+  await settle(page);
   await shot('excluido');
   await page.waitForFunction(() => names().length === 0);
 });

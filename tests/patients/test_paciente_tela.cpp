@@ -3,9 +3,11 @@
 // include, edit, cancel, delete and the entries that need a current patient.
 #include <gtest/gtest.h>
 
+#include "data/u_fonetica.h"
 #include "frame/f_main.h"
 #include "frame/u_registro_telas.h"
 #include "patients/sessao_pacientes.h"
+#include "platform/db/connection.h"
 #include "platform/ui/types.h"
 
 using namespace vel;
@@ -242,4 +244,27 @@ TEST(PacienteTela, ButtonsHiddenByPermissionAreRefusedByTheServerToo) {
   // Nor is a delete run for a user without that right.
   c.Run([] { frmPaciente().btnExcluirClick(); });
   EXPECT_EQ(s.Conta(s.m.dbs.main, "SELECT COUNT(*) FROM CADSOCIAL WHERE NMATRICULA = 1"), 1);
+}
+
+// A search of more patients than the list's first packet: the first rows at once,
+// the rest read by the next events, and the counter's total once it is read.
+TEST(PacienteTela, AListOfManyPatientsShowsItsFirstRowsAndReadsTheRestAfter) {
+  const std::string fon = GeraFonetica("PACOTE TESTE");
+  test::SessaoPacientes s(
+      {"EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 250) DO BEGIN "
+       "INSERT INTO CADSOCIAL (NMATRICULA, NOME, NOME_FONETICO, SEXO, DATANASCIMENTO, ATIVO) "
+       "VALUES (90000 + :I, 'PACOTE TESTE ' || LPAD(:I, 3, '0'), '" +
+       fon + "', 'F', DATE '1980-01-01', 'T'); I = I + 1; END END"});
+  TestClient& c = *s.c;
+  s.AbreTela();
+  s.Procura("PACOTE TESTE");
+  EXPECT_EQ(c.Text("lblRegistro"), "1/...");
+  EXPECT_EQ(c.Cell("dbgLista", 0, "NOME"), "PACOTE TESTE 000");
+  EXPECT_EQ(c.Cell("dbgLista", 110, "NOME"), "PACOTE TESTE 110");  // past the first packet
+  c.Post("tmContador", "timer", Json::object());
+  EXPECT_EQ(c.Text("lblRegistro"), "1/250");
+  c.RunPosted();
+  EXPECT_EQ(c.RowCount("dbgLista"), 250);
+  EXPECT_EQ(c.Cell("dbgLista", 249, "NOME"), "PACOTE TESTE 249");
+  EXPECT_EQ(TSQLConnection::AttachmentsInUse(), 0);
 }

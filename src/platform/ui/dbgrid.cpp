@@ -84,10 +84,11 @@ void TDBGrid::FetchRestLater() const {
     if (!g) return;
     g->fetch_posted_ = false;
     TDataSet* ds = g->DataSet();
-    if (!ds || !ds->Active() || ds->AllRecordsFetched()) return;
-    constexpr int kStep = 2000;  // rows a step: a few tens of milliseconds
-    ds->RecordsFetched(ds->RecordsFetched() + kStep);
-    if (ds->AllRecordsFetched()) g->Changed();  // the browser learns the whole count
+    if (!ds || !ds->Active()) return;
+    constexpr int kStep = 1000;  // rows a step: some tens of milliseconds for a wide list
+    if (!ds->AllRecordsFetched()) ds->RecordsFetched(ds->RecordsFetched() + kStep);
+    // The browser learns the whole count, also when another event read the rest.
+    if (ds->AllRecordsFetched()) g->Changed();
     else g->FetchRestLater();
   });
 }

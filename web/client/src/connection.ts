@@ -9,6 +9,10 @@ export class Connection {
   private queue: Message[] = [];
   private inflight: Message | null = null;
   private seq = 0;
+  // Every event taken is numbered in order; `done` is the number of the last one answered.
+  private taken = 0;
+  private done = 0;
+  private readonly numbers = new WeakMap<Message, number>();
   private retry = 0;
   private stopped = false;
   private readonly cid = Math.random().toString(36).slice(2) + Date.now().toString(36);
@@ -77,7 +81,10 @@ export class Connection {
         setTimeout(() => this.pump(), 500);
         return;
       }
-      if (m.t === 'u' && this.inflight && m.ack === this.inflight.seq) this.inflight = null;
+      if (m.t === 'u' && this.inflight && m.ack === this.inflight.seq) {
+        this.done = this.numbers.get(this.inflight) ?? this.done;
+        this.inflight = null;
+      }
       this.onMessage(m);
       this.pump();
     };
@@ -118,8 +125,19 @@ export class Connection {
       const i = this.queue.findIndex((q) => q.c === c && q.e === e);
       if (i >= 0) this.queue.splice(i, 1);
     }
-    this.queue.push({ t: 'ev', c, e, a });
+    const m = { t: 'ev', c, e, a };
+    this.numbers.set(m, ++this.taken);
+    this.queue.push(m);
     this.pump();
+  }
+
+  // The number of the last event taken, and whether the server has answered every
+  // event up to a number (events dropped with a dead channel count as answered).
+  mark(): number {
+    return this.taken;
+  }
+  answered(upTo: number): boolean {
+    return this.done >= upTo || !this.busy();
   }
 
   hasQueued(c: number, e: string): boolean {

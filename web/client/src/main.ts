@@ -366,9 +366,12 @@ addEventListener('contextmenu', (e) => {
 });
 
 // Hooks for the browser tests: drop the connection; send a control's event as the
-// browser would (a timer's tick, say, without waiting for its interval).
+// browser would (a timer's tick, say, without waiting for its interval); wait until
+// the server has answered the events sent so far (mark, then answered).
 (window as any).velClient = {
   dropConnection: () => conn.drop(),
   send: (id: number | string, e: string, a: any = {}) => conn.send(Number(id), String(e), a),
+  mark: () => conn.mark(),
+  answered: (upTo: number) => conn.answered(Number(upTo)),
 };
 conn.open();
