@@ -121,7 +121,6 @@ size_t HeapInUse() {
 // Writes "port pid param" at its start, then "attachments-in-use heap-bytes" for each
 // byte it reads; ends on end of input.
 [[noreturn]] void Servidor(int in, int out) {
-  vel::PreparaMemoriaProcesso();
   int rc = 0;
   {
     vel::test::Modulo m;

@@ -131,7 +131,6 @@ void PrintStartLinks(Settings& settings, const std::string& url) {
 }
 
 int main(int argc, char** argv) {
-  PreparaMemoriaProcesso();
   // A child that exits before reading what we write to it must not end the
   // server: the write fails and its call reports it.
   std::signal(SIGPIPE, SIG_IGN);

@@ -1,7 +1,5 @@
 #include "frame/u_server_module.h"
 
-#include <malloc.h>
-
 #include <atomic>
 #include <filesystem>
 
@@ -30,8 +28,6 @@ std::atomic<bool> g_design{false};
 
 bool ModoDesenvolvimento() { return g_design.load(); }
 void DefineModoDesenvolvimento(bool ligado) { g_design.store(ligado); }
-
-void PreparaMemoriaProcesso() { mallopt(M_ARENA_MAX, 1); }
 
 TUniServerModule& UniServerModule() {
   static TUniServerModule m;

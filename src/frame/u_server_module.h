@@ -48,11 +48,6 @@ class TUniServerModule {
 
 TUniServerModule& UniServerModule();
 
-// The process's memory set for many sessions, first thing in main before any
-// thread starts: one malloc heap for all threads. Each thread's own heap grew a
-// page at a time with a system call, and every new session takes fresh memory.
-void PreparaMemoriaProcesso();
-
 // The developer mode: the first command-line argument is "design".
 bool ModoDesenvolvimento();
 void DefineModoDesenvolvimento(bool ligado);
