@@ -79,7 +79,7 @@ await test('a batch of three vacancies is shown selected', async () => {
   await page.waitForFunction(() => {
     const g = document.querySelector('[data-name=dbgVagas] vaadin-grid');
     return g && g.shadowRoot.querySelectorAll('tr[selected]').length === 3;
-  }, null, {timeout: 5000});
+  });
   const chosen = await page.evaluate(
       () => document.querySelector('[data-name=dbgVagas] vaadin-grid').selectedItems.map((i) => i.i).sort());
   expect(JSON.stringify(chosen) === '[0,1,2]', 'rows chosen: ' + JSON.stringify(chosen));

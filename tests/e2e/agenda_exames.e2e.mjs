@@ -77,7 +77,7 @@ await test('the day screen bills its appointments', async () => {
     .waitForFunction(() => {
       const cells = [...document.querySelectorAll('[data-name=frmExames_Agendados] [data-name=dbgLista] .vel-cell[data-col="1"]')];
       return cells.length > 0 && cells.every((c) => c.textContent === 'S');
-    }, null, { timeout: 20000 })
+    })
     .catch(() => {});
   await answer('btnOk', 4, false);
   const fat = await page.locator(`${f} [data-name=dbgLista] .vel-cell[data-col="1"]`).allTextContents();

@@ -87,8 +87,6 @@ await test('a note with its situation is saved and counted by the monitor', asyn
       const ficha = cells.find((e) => e.dataset.col === '0' && e.textContent.trim() === '30');
       return ficha && cells.find((e) => e.dataset.row === ficha.dataset.row && e.dataset.col === '8')?.textContent.trim() === '2';
     },
-    null,
-    { timeout: 15000 },
   );
 });
 

@@ -114,7 +114,7 @@ await test('patients are marked attended and absent and the rows take their colo
     .waitForFunction(() =>
       [...document.querySelectorAll('[data-name=frmConsultas_Agendadas] [data-name=dbgLista] .vel-cell')].some(
         (c) => getComputedStyle(c).color === 'rgb(255, 0, 0)' || (c.getAttribute('style') || '').includes('#ff0000')),
-      null, { timeout: 20000 })
+    )
     .then(() => true)
     .catch(() => false);
   await shot('hJ-consultas-cores');

@@ -39,7 +39,7 @@ await test('the register opens from its menu and lists the pregnancies by name',
   await page.waitForFunction((sel) => {
     const n = [...document.querySelectorAll(sel)].map((c) => c.textContent);
     return n.includes('CECÍLIA MENDES ROCHA') && n.includes('FERNANDA OLIVEIRA LIMA');
-  }, celulas, { timeout: 30000 }).catch(() => {});
+  }, celulas).catch(() => {});
   const nomes = await page.$$eval(celulas, (cs) => cs.map((c) => c.textContent));
   expect(nomes.includes('CECÍLIA MENDES ROCHA') && nomes.includes('FERNANDA OLIVEIRA LIMA'), 'names: ' + JSON.stringify(nomes));
 });

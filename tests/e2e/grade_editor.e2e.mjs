@@ -67,4 +67,21 @@ await test('an editor opened by a double click while the answer to the cell befo
   await shows(6, 1, 'DR. BRUNO');
 });
 
+await test('columns moved by an answer while a cell is edited: the editor follows its column, with its text and caret', async () => {
+  await cell(2, 1).dblclick();
+  await editing(2, 1);
+  await editor.fill('MAR');
+  // The code column goes to the end: the name is now the first column.
+  const id = await page.locator(g).getAttribute('data-vel-id');
+  await page.evaluate((c) => window.velClient.send(c, 'colmove', { col: 0, to: 2 }), id);
+  await page.waitForFunction((s) => document.querySelector(`${s} [data-header="0"]`)?.textContent === 'Nome', g);
+  await editing(2, 0);
+  await page.keyboard.type('IA');
+  expect((await editor.inputValue()) === 'MARIA', 'the text in the moved editor: ' + (await editor.inputValue()));
+  await page.keyboard.press('Enter');
+  await shows(2, 0, 'MARIA');
+  await page.evaluate((c) => window.velClient.send(c, 'colmove', { col: 2, to: 0 }), id);
+  await page.waitForFunction((s) => document.querySelector(`${s} [data-header="0"]`)?.textContent === 'Código', g);
+});
+
 await finish();

@@ -138,7 +138,7 @@ class TfrmE2E : public TForm {
     dbgLista.OnTitleClick = [this](TColumn& col) { cds.SetIndexFieldNames(col.FieldName); };
     // The names are edited in place; typing on a cell opens its editor.
     dbgLista.Columns(0).ReadOnly = true;
-    dbgLista.SetOptions(dbgLista.Options() | dgEditing);
+    dbgLista.SetOptions(dbgLista.Options() | dgEditing | dgColumnMove);
     dbgLista.SetReadOnly(false);
     dbgLista.SetEditOnKeys(true);
   }

@@ -102,7 +102,7 @@ export function createGrid(c: Comp, h: Host) {
     if (has(c, 'dblclick')) h.send(c, 'dblclick');
   });
   grid.addEventListener('keydown', (e: KeyboardEvent) => {
-    if (c.props.ed && !st.edit && !e.ctrlKey && !e.altKey && !e.metaKey) {
+    if (c.props.ed && (!st.edit || st.edit.lost) && !e.ctrlKey && !e.altKey && !e.metaKey) {
       const ctx = grid.getEventContext?.(e);
       const col = ctx?.column ? Number(ctx.column.dataset.col) : -1;
       if (ctx?.item && col >= 0 && (e.key === 'F2' || e.key === 'Enter' || (c.props.ek && startsEdit(e.keyCode) && !(e.keyCode === 45 && has(c, 'keydown'))))) {
@@ -161,17 +161,24 @@ type Editor = {
   row: number;
   col: number;
   field: string;
+  grid: HTMLElement;
   input: HTMLInputElement;
   initial: string;
   // Taken away by a redraw of the grid: given its focus and caret back once drawn again.
   lost?: { start: number | null; end: number | null; dir: 'forward' | 'backward' | 'none' | null };
   close(): boolean;
+  // Sends the text (when changed) and closes.
+  finish(): void;
+  // Marks it taken away by a redraw, keeping its caret.
+  lose(): void;
 };
 
 // Opens the editor of a cell: over its text, or with the key typed in its place.
 function startEdit(c: Comp, h: Host, item: Item, col: number, typed?: string): boolean {
   const st = c.state;
   if (!editableCol(c, col)) return false;
+  // An editor a redraw took away, not drawn again yet, ends before another opens.
+  st.edit?.finish();
   const cell = item.c[col];
   const initial = typeof cell === 'object' && cell && 'e' in cell ? String(cell.e) : cellText(cell);
   const input = document.createElement('input');
@@ -180,12 +187,24 @@ function startEdit(c: Comp, h: Host, item: Item, col: number, typed?: string): b
   const close = () => {
     if (st.edit !== ed) return false;
     st.edit = null;
+    removeEventListener('focusin', elsewhere, true);
     input.remove();
     st.grid.requestContentUpdate();
     return true;
   };
-  const ed: Editor = { row: item.i, col, field: c.props.cols[col].f ?? '', input, initial, close };
+  const lose = () => {
+    if (ed.lost) return;
+    ed.lost = { start: input.selectionStart, end: input.selectionEnd, dir: input.selectionDirection };
+    addEventListener('focusin', elsewhere, true);
+  };
+  const ed: Editor = { row: item.i, col, field: c.props.cols[col].f ?? '', grid: st.grid, input, initial, close,
+                       finish: () => commit(0), lose };
   st.edit = ed;
+  // While lost, the focus going to another control (the user's or an answer's) ends it.
+  const elsewhere = (e: FocusEvent) => {
+    const t = e.target as Node | null;
+    if (ed.lost && t !== input && !(t && st.grid.contains(t)) && t !== st.grid) commit(0);
+  };
   const commit = (move: number) => {
     const text = input.value;
     const at = ed.col;
@@ -215,12 +234,12 @@ function startEdit(c: Comp, h: Host, item: Item, col: number, typed?: string): b
     }
   });
   input.addEventListener('blur', (e: FocusEvent) => {
-    if (st.edit !== ed) return;
+    if (st.edit !== ed || ed.lost) return;
     // The focus went nowhere because the grid took the editor out of view or out of
     // the page while drawing its rows or columns anew: the editor stays open, with
     // its text, and takes the focus back where the grid draws its cell again.
     if (!e.relatedTarget && !shown(input)) {
-      ed.lost = { start: input.selectionStart, end: input.selectionEnd, dir: input.selectionDirection };
+      lose();
       queueMicrotask(() => regain(ed));
       return;
     }
@@ -239,30 +258,42 @@ function startEdit(c: Comp, h: Host, item: Item, col: number, typed?: string): b
 }
 
 // Puts the editor into a cell; a move within the page keeps its focus where the
-// browser can move an element without taking it out.
-function place(root: HTMLElement, input: HTMLInputElement) {
+// browser can move an element without taking it out, else the focus comes back
+// through regain.
+function place(root: HTMLElement, ed: Editor) {
   const r = root as any;
-  if (input.isConnected && root.isConnected && typeof r.moveBefore === 'function') {
+  if (ed.input.isConnected && root.isConnected && typeof r.moveBefore === 'function') {
     try {
-      r.moveBefore(input, null);
+      r.moveBefore(ed.input, null);
       return;
     } catch {
-      // Not movable here: put in as usual (a lost focus comes back through regain).
+      // Not movable here: put in as below.
     }
   }
-  root.append(input);
+  if (document.activeElement === ed.input) ed.lose();
+  root.append(ed.input);
+  if (ed.lost) queueMicrotask(() => regain(ed));
+}
+
+// Takes the editor out of the page for a redraw: it stays open, and takes its focus
+// and caret back where its cell is drawn again (the browser's blur on the way out
+// would otherwise close it).
+function setAside(ed: Editor) {
+  if (document.activeElement === ed.input) ed.lose();
+  ed.input.remove();
 }
 
 function shown(el: HTMLElement): boolean {
   return el.isConnected && el.getClientRects().length > 0 && getComputedStyle(el).visibility === 'visible';
 }
 
-// A lost editor drawn again takes the focus back, unless something else has it now.
+// A lost editor drawn again takes the focus back, unless a control outside its grid
+// has it now (then it ends, as if left).
 function regain(ed: Editor) {
   if (!ed.lost || !shown(ed.input)) return;
   const now = document.activeElement;
-  if (now && now !== document.body && now !== ed.input) {
-    ed.lost = undefined;
+  if (now && now !== document.body && now !== ed.input && now !== ed.grid && !ed.grid.contains(now)) {
+    ed.finish();
     return;
   }
   const { start, end, dir } = ed.lost;
@@ -315,6 +346,8 @@ export function updateGrid(c: Comp, h: Host) {
   if (colsKey !== st.colsKey) {
     st.colsKey = colsKey;
     if (st.edit) followColumn(c, st.edit);
+    // Drawing the columns anew takes every cell's content out of the grid.
+    if (st.edit) setAside(st.edit);
     grid.replaceChildren(
       ...(p.cols ?? []).map((col: any, i: number) => {
         const gc: any = document.createElement('vaadin-grid-column');
@@ -359,12 +392,12 @@ export function updateGrid(c: Comp, h: Host) {
           // The open editor goes into the cell it edits, wherever the grid draws that cell now.
           const ed: Editor | null = st.edit;
           if (ed && ed.row === model.item.i && ed.col === i) {
-            if (ed.input.parentElement !== root) place(root, ed.input);
+            if (ed.input.parentElement !== root) place(root, ed);
             span.style.display = 'none';
             if (ed.lost) queueMicrotask(() => regain(ed));
           } else {
             span.style.display = '';
-            if (ed && ed.input.parentElement === root) ed.input.remove();
+            if (ed && ed.input.parentElement === root) setAside(ed);
           }
         };
         return gc;
