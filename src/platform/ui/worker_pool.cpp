@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
 
 namespace vel {
@@ -29,14 +30,18 @@ struct SchedAttr {
 };
 
 void StepBack(int tid) {
+  // Never forward: a server started at a lower priority than this keeps it.
+  errno = 0;
+  int now = getpriority(PRIO_PROCESS, static_cast<id_t>(tid));
+  int nice = errno == 0 ? std::max(now, kTakenNice) : kTakenNice;
   SchedAttr a{};
   a.size = sizeof a;
   a.policy = SCHED_OTHER;
-  a.nice = kTakenNice;
+  a.nice = nice;
   a.runtime = kTakenSliceNs;
   // Kernels without a slice of their own for ordinary threads refuse or ignore it:
   // then the niceness alone.
-  if (syscall(SYS_sched_setattr, tid, &a, 0u) != 0) setpriority(PRIO_PROCESS, static_cast<id_t>(tid), kTakenNice);
+  if (syscall(SYS_sched_setattr, tid, &a, 0u) != 0) setpriority(PRIO_PROCESS, static_cast<id_t>(tid), nice);
 }
 }  // namespace
 
