@@ -503,6 +503,12 @@ void Report(benchmark::State& state, const char* what, const Figures& f) {
               what, f.p50, f.p99, f.max, f.events, f.cpuMicros);
 }
 
+// Events each session sends: `usual`, or VEL_BENCH_EVENTOS (a longer run to profile).
+int EventsPerSession(int usual) {
+  const char* n = std::getenv("VEL_BENCH_EVENTOS");
+  return n && std::atoi(n) > 0 ? std::atoi(n) : usual;
+}
+
 // 200 sessions, each sending an event and waiting for its answer: range(1) ms
 // between events (50: 4,000 events a second, far busier than people typing; 0:
 // a closed loop, each answer followed at once by the next event).
@@ -510,7 +516,7 @@ void BM_EventRoundTrip(benchmark::State& state) {
   const int sessions = static_cast<int>(state.range(0));
   const auto pause = std::chrono::milliseconds(state.range(1));
   for (auto _ : state) {
-    Figures f = RoundTrips(sessions, 50, pause, 0);
+    Figures f = RoundTrips(sessions, EventsPerSession(50), pause, 0);
     std::string what =
         std::to_string(sessions) + " sessions, " +
         (pause.count() ? "an event every " + std::to_string(pause.count()) + " ms" : std::string("closed loop")) + OnCores();

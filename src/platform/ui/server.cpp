@@ -127,7 +127,12 @@ struct Server::Impl {
   // with it the connections still queued on it; the pool outlives the strands.
   std::unique_ptr<WorkerPool> pool;
   std::optional<ssl::context> tls;
-  asio::io_context ioc;
+  // One context a socket thread, each run by its thread alone: a connection
+  // stays on the thread of its context, so its handlers need no strand.
+  asio::io_context ioc{1};
+  std::vector<std::unique_ptr<asio::io_context>> more_io;
+  std::vector<asio::executor_work_guard<asio::io_context::executor_type>> io_work;
+  size_t next_io = 0;  // touched by the accept handler only
   tcp::acceptor acceptor{ioc};
   std::vector<std::thread> threads;
   asio::steady_timer sweeper{ioc};
@@ -154,6 +159,12 @@ struct Server::Impl {
             {"woff", "font/woff"},
             {"woff2", "font/woff2"},
             {"csv", "text/csv; charset=utf-8"}};
+  }
+
+  // The context of the next connection, in turn.
+  asio::io_context& NextIo() {
+    size_t i = next_io++ % (more_io.size() + 1);
+    return i == 0 ? ioc : *more_io[i - 1];
   }
 
   std::string MimeOf(const fs::path& p) const {
@@ -902,7 +913,7 @@ void Server::Start() {
   d.port = d.acceptor.local_endpoint().port();
 
   std::function<void()> accept = [&d] {
-    d.acceptor.async_accept(asio::make_strand(d.ioc), [&d](beast::error_code ec, tcp::socket sock) {
+    d.acceptor.async_accept(d.NextIo(), [&d](beast::error_code ec, tcp::socket sock) {
       auto& again = d.accept_loop;
       if (ec) {
         if (ec != asio::error::operation_aborted) again();
@@ -937,10 +948,15 @@ void Server::Start() {
   // Handlers on the pool (Threads: how many are kept free, 0 one per core);
   // reading and writing sockets is little work, two threads are plenty.
   d.pool = std::make_unique<WorkerPool>(d.settings.Threads);
+  int n = std::min(2, WorkerPool::UsableCores());
+  for (int i = 1; i < n; ++i) {
+    d.more_io.push_back(std::make_unique<asio::io_context>(1));
+    d.io_work.push_back(asio::make_work_guard(*d.more_io.back()));
+  }
   d.accept_loop();
   d.Sweep();
-  int n = std::min(2, WorkerPool::UsableCores());
-  for (int i = 0; i < n; ++i) d.threads.emplace_back([&d] { d.ioc.run(); });
+  d.threads.emplace_back([&d] { d.ioc.run(); });
+  for (auto& io : d.more_io) d.threads.emplace_back([&io = *io] { io.run(); });
 }
 
 void Server::Wait() {
@@ -997,6 +1013,7 @@ void Server::Stop() {
     // The last messages ("end") go out before the sockets close.
     for (int i = 0; i < 200 && d.ws_open > 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
     d.ioc.stop();
+    for (auto& io : d.more_io) io->stop();
     for (auto& t : d.threads)
       if (t.joinable()) t.join();
     d.threads.clear();

@@ -2,6 +2,7 @@
 #include "platform/ui/session_internal.h"
 
 #include <algorithm>
+#include <charconv>
 #include <boost/context/fiber.hpp>
 #include <filesystem>
 #include <system_error>
@@ -403,26 +404,51 @@ void Session::Attach(Sender send) {
 
 void Session::Detach() { send_ = nullptr; }
 
-void Session::RenderTree(TControl* c, uint32_t parent, Json& ops) {
-  if (!c->sent_) {
-    if (!c->id_) {
-      c->id_ = ++next_id_;
-      c->session_ = this;
-      controls_[c->id_] = c;
-    }
-    Json props = Json::object();
-    c->Render(props);
-    ops.push_back({{"op", "new"}, {"id", c->id_}, {"p", parent}, {"t", c->ClientType()}, {"props", std::move(props)}});
-    c->sent_ = true;
-    c->dirty_ = false;
-  } else if (c->dirty_) {
-    Json props = Json::object();
-    c->Render(props);
-    ops.push_back({{"op", "set"}, {"id", c->id_}, {"props", std::move(props)}});
-    c->dirty_ = false;
+namespace {
+
+// The answer's text, written as it is built: each control's properties are the
+// only JSON values made, and they go straight into the text.
+class AnswerText {
+ public:
+  explicit AnswerText(std::string& out)
+      : out_(out), json_(nlohmann::detail::output_adapter<char>(out_), ' ', Json::error_handler_t::replace) {}
+  // Starts the next operation: {"op":"<op>","id":<id>
+  void Op(std::string_view op, uint32_t id) {
+    out_ += ops_++ ? ",{\"op\":\"" : "{\"op\":\"";
+    out_ += op;
+    out_ += "\",\"id\":";
+    Number(id);
   }
-  for (TControl* ch : c->children_) RenderTree(ch, c->id_, ops);
-}
+  void Number(uint64_t n) {
+    char buf[24];
+    auto r = std::to_chars(buf, buf + sizeof buf, n);
+    out_.append(buf, r.ptr);
+  }
+  void Key(std::string_view key) {
+    out_ += ",\"";
+    out_ += key;
+    out_ += "\":";
+  }
+  void Value(const Json& j) { json_.dump(j, false, false, 0); }
+  void End() { out_ += '}'; }
+  // A whole operation made elsewhere.
+  void Whole(const Json& op) {
+    if (ops_++) out_ += ',';
+    Value(op);
+  }
+  size_t Ops() const { return ops_; }
+
+ private:
+  std::string& out_;
+  nlohmann::detail::serializer<Json> json_;
+  size_t ops_ = 0;
+};
+
+// Most answers of a session's thread are alike in size: the next one starts
+// with room for the last one.
+thread_local size_t t_answer_room = 512;
+
+}  // namespace
 
 void Session::Flush(bool answer) {
   if (!send_) {
@@ -433,8 +459,48 @@ void Session::Flush(bool answer) {
     }
     return;
   }
-  Json ops = Json::array();
-  for (uint32_t id : deletes_) ops.push_back({{"op", "del"}, {"id", id}});
+  std::string text;
+  text.reserve(t_answer_room);
+  text = "{\"t\":\"u\",\"ops\":[";
+  AnswerText out(text);
+  auto set = [&out](TControl* c) {
+    Json props = Json::object();
+    c->Render(props);
+    out.Op("set", c->id_);
+    out.Key("props");
+    out.Value(props);
+    out.End();
+    c->dirty_ = false;
+  };
+  // Draws what of c's tree is new or changed, parents before children.
+  auto walk = [this, &out, &set](auto& self, TControl* c, uint32_t parent) -> void {
+    if (!c->sent_) {
+      if (!c->id_) {
+        c->id_ = ++next_id_;
+        c->session_ = this;
+        controls_[c->id_] = c;
+      }
+      Json props = Json::object();
+      c->Render(props);
+      out.Op("new", c->id_);
+      out.Key("p");
+      out.Number(parent);
+      out.Key("t");
+      out.Value(c->ClientType());
+      out.Key("props");
+      out.Value(props);
+      out.End();
+      c->sent_ = true;
+      c->dirty_ = false;
+    } else if (c->dirty_) {
+      set(c);
+    }
+    for (TControl* ch : c->children_) self(self, ch, c->id_);
+  };
+  for (uint32_t id : deletes_) {
+    out.Op("del", id);
+    out.End();
+  }
   deletes_.clear();
   if (walk_) {
     // A control that a rendering changed after the walk passed it waits for the
@@ -442,7 +508,7 @@ void Session::Flush(bool answer) {
     walk_ = false;
     for (size_t i = 0; i < forms_.size(); ++i) {
       TForm* f = forms_[i];
-      if (f->sent_ || f->Visible()) RenderTree(f, 0, ops);
+      if (f->sent_ || f->Visible()) walk(walk, f, 0);
     }
     std::erase_if(changed_, [](TControl* c) { return !c->dirty_; });
   } else {
@@ -451,32 +517,38 @@ void Session::Flush(bool answer) {
     std::vector<TControl*> changed;
     changed.swap(changed_);
     std::sort(changed.begin(), changed.end(), [](TControl* a, TControl* b) { return a->id_ < b->id_; });
-    for (TControl* c : changed) {
-      if (!c->sent_ || !c->dirty_) continue;
-      Json props = Json::object();
-      c->Render(props);
-      ops.push_back({{"op", "set"}, {"id", c->id_}, {"props", std::move(props)}});
-      c->dirty_ = false;
-    }
+    for (TControl* c : changed)
+      if (c->sent_ && c->dirty_) set(c);
+    changed.clear();
+    if (changed_.empty()) changed_.swap(changed);  // keeps its room for the next answer
   }
   if (focus_ && focus_->sent_) {
-    ops.push_back({{"op", "focus"}, {"id", focus_->id_}});
+    out.Op("focus", focus_->id_);
+    out.End();
     focus_ = nullptr;
   }
-  for (Json& o : oneshots_) ops.push_back(std::move(o));
+  for (Json& o : oneshots_) out.Whole(o);
   oneshots_.clear();
   bool final = answer && answer_due_;
-  if (ops.empty() && !final && !reset_) return;
-  Json msg = {{"t", "u"}, {"ops", std::move(ops)}};
-  if (final) msg["ack"] = ack_;
-  if (reset_) msg["reset"] = true;
-  if (final && !refused_.empty()) msg["refused"] = refused_;
+  if (out.Ops() == 0 && !final && !reset_) return;
+  text += ']';
+  if (final) {
+    text += ",\"ack\":";
+    out.Number(ack_);
+  }
+  if (reset_) text += ",\"reset\":true";
+  if (final && !refused_.empty()) {
+    text += ",\"refused\":";
+    out.Value(refused_);
+  }
+  text += '}';
   reset_ = false;
   if (final) {
     answer_due_ = false;
     refused_.clear();
   }
-  Send(std::move(msg));
+  t_answer_room = std::clamp<size_t>(text.size() + text.size() / 4, 256, 64 * 1024);
+  send_(std::move(text));
 }
 
 void Session::Send(Json msg) {
