@@ -2,7 +2,6 @@
 // embedded database read 50 at a time into a grid.
 // Prints "URL <address>" when it listens; ends when its standard input closes.
 #include <filesystem>
-#include <iostream>
 #include <string>
 
 #include "platform/db/clientdataset.h"
@@ -15,7 +14,7 @@
 #include "platform/ui/label.h"
 #include "platform/ui/server.h"
 #include "platform/ui/session.h"
-#include "support/pasta_fontes.h"
+#include "servidor_teste.h"
 #include "support/test_databases.h"
 
 using namespace vel;
@@ -72,18 +71,7 @@ int main() {
   app.Title = "Teste";
   app.TempFolder = (std::filesystem::temp_directory_path() / "vel_e2e_pacotes").string();
   app.MainForm = [](Session&) -> TForm& { return SessionInstance<TfrmListaPacotes>(); };
-  ServerSettings st;
-  st.Port = 0;
-  st.Threads = 2;
-  st.StaticFolder = std::string(test::SourceDir()) + "/web/static";
-  st.DistFolder = std::string(test::SourceDir()) + "/web/dist";
-  Server server(app, st);
-  server.Start();
-  std::cout << "URL " << server.Url() << std::endl;
-  std::string line;
-  while (std::getline(std::cin, line)) {
-  }
-  server.Stop();
+  int rc = test::ServeAteFecharEntrada(app);
   TSQLConnection::ClosePool();
-  return 0;
+  return rc;
 }

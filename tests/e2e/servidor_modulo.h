@@ -4,13 +4,9 @@
 // closes.
 #pragma once
 
-#include <iostream>
-#include <string>
-
 #include "frame/u_mm.h"
-#include "platform/ui/server.h"
 #include "platform/ui/session.h"
-#include "support/pasta_fontes.h"
+#include "servidor_teste.h"
 #include "support_sessao/sessao.h"
 
 namespace vel::test {
@@ -26,19 +22,7 @@ int ServeModulo(Modulo& m) {
     mm.US_CODIGO = "2";
     mm.US_LOGIN = "teste";
   };
-  ServerSettings st;
-  st.Port = 0;
-  st.Threads = 2;
-  st.StaticFolder = std::string(test::SourceDir()) + "/web/static";
-  st.DistFolder = std::string(test::SourceDir()) + "/web/dist";
-  Server server(m.app, st);
-  server.Start();
-  std::cout << "URL " << server.Url() << std::endl;
-  std::string line;
-  while (std::getline(std::cin, line)) {
-  }
-  server.Stop();
-  return 0;
+  return ServeAteFecharEntrada(m.app);
 }
 
 }  // namespace vel::test

@@ -4,7 +4,6 @@
 // upload. Prints "URL <address>" and runs until its standard input closes.
 #include <filesystem>
 #include <fstream>
-#include <iostream>
 #include <string>
 
 #include "platform/db/clientdataset.h"
@@ -22,7 +21,7 @@
 #include "platform/ui/panel.h"
 #include "platform/ui/server.h"
 #include "platform/ui/session.h"
-#include "support/pasta_fontes.h"
+#include "servidor_teste.h"
 
 using namespace vel;
 
@@ -167,17 +166,5 @@ int main() {
   app.Title = "Teste";
   app.TempFolder = (std::filesystem::temp_directory_path() / "vel_e2e").string();
   app.MainForm = [](Session&) -> TForm& { return frmE2E(); };
-  ServerSettings st;
-  st.Port = 0;
-  st.Threads = 2;
-  st.StaticFolder = std::string(test::SourceDir()) + "/web/static";
-  st.DistFolder = std::string(test::SourceDir()) + "/web/dist";
-  Server server(app, st);
-  server.Start();
-  std::cout << "URL " << server.Url() << std::endl;
-  std::string line;
-  while (std::getline(std::cin, line)) {
-  }
-  server.Stop();
-  return 0;
+  return test::ServeAteFecharEntrada(app);
 }
