@@ -226,17 +226,14 @@ void BM_SoLike(benchmark::State& state) {
 }
 BENCHMARK(BM_SoLike)->Args({1, kPacote})->Args({1, -1})->Unit(benchmark::kMillisecond)->MinTime(2);
 
-// The result list of the patient registry screen searched by a typed name: its
-// query from the filters (the phonetic key's prefix, the registration unit's
-// physical record, ordered by name), over the same million patients.
-void BM_ListaPacientes(benchmark::State& state) {
-  static const char* kNomes[] = {"Maria da Silva", "José Santos", "Cecília Queiroz"};
-  Env& env = E();
-  Leitura dm(env.dbs.main);
-  TFiltroPacientes f;
-  f.Nome = kNomes[state.range(0)];
-  f.UnidadeCadastro = 2;
-  TConsultaPacientes q = MontaConsultaPacientes(f);
+// What the screens' lists are searched by.
+const char* kNomesTela[] = {"Maria da Silva", "José Santos", "Cecília Queiroz"};
+
+// A screen's list query (its SQL and parameters) opened through the session's
+// read road into a list with the benchmark's packet size.
+template <class Consulta>
+void MedeLista(benchmark::State& state, const Consulta& q, const std::string& rotulo) {
+  Leitura dm(E().dbs.main);
   TClientDataSet cds(&dm, "cdsLista");
   cds.PacketRecords = static_cast<int>(state.range(1));
   Medida m;
@@ -247,7 +244,23 @@ void BM_ListaPacientes(benchmark::State& state) {
       dm.cdsGet_Data.OpenSetDataTo(cds);
     });
   }
-  m.Conta(state, kNomes[state.range(0)]);
+  m.Conta(state, rotulo);
+}
+
+// The registry screen's query for a typed name.
+TConsultaPacientes ConsultaRegistro(const char* nome) {
+  TFiltroPacientes f;
+  f.Nome = nome;
+  f.UnidadeCadastro = 2;
+  return MontaConsultaPacientes(f);
+}
+
+// The result list of the patient registry screen searched by a typed name: its
+// query from the filters (the phonetic key's prefix, the registration unit's
+// physical record, ordered by name), over the same million patients.
+void BM_ListaPacientes(benchmark::State& state) {
+  const char* nome = kNomesTela[state.range(0)];
+  MedeLista(state, ConsultaRegistro(nome), nome);
 }
 BENCHMARK(BM_ListaPacientes)->ArgsProduct({{0, 1, 2}, {kPacote, -1}})->Unit(benchmark::kMillisecond)->MinTime(2);
 
@@ -255,48 +268,20 @@ BENCHMARK(BM_ListaPacientes)->ArgsProduct({{0, 1, 2}, {kPacote, -1}})->Unit(benc
 // sorting the matches (ORDER BY C.NOME): the first rows come without the sort of
 // every match, but a rare name walks the index of the whole register.
 void BM_ListaPorIndice(benchmark::State& state) {
-  static const char* kNomes[] = {"Maria da Silva", "José Santos", "Cecília Queiroz"};
-  Env& env = E();
-  Leitura dm(env.dbs.main);
-  TFiltroPacientes f;
-  f.Nome = kNomes[state.range(0)];
-  f.UnidadeCadastro = 2;
-  TConsultaPacientes q = MontaConsultaPacientes(f);
+  const char* nome = kNomesTela[state.range(0)];
+  TConsultaPacientes q = ConsultaRegistro(nome);
   const std::string ordem = " ORDER BY C.NOME || ''";
   size_t at = q.SQL.rfind(ordem);
   if (at != std::string::npos) q.SQL.replace(at, ordem.size(), " ORDER BY C.NOME");
-  TClientDataSet cds(&dm, "cdsLista");
-  cds.PacketRecords = static_cast<int>(state.range(1));
-  Medida m;
-  for (auto _ : state) {
-    m.Mede(state, cds, [&] {
-      dm.cdsGet_Data.SetCommandText(q.SQL);
-      for (auto& [n, v] : q.Parametros) dm.cdsGet_Data.Params.ParamByName(n).SetValue(v);
-      dm.cdsGet_Data.OpenSetDataTo(cds);
-    });
-  }
-  m.Conta(state, std::string(kNomes[state.range(0)]) + " (information: by the index of NOME)");
+  MedeLista(state, q, std::string(nome) + " (information: by the index of NOME)");
 }
 BENCHMARK(BM_ListaPorIndice)->ArgsProduct({{0, 1, 2}, {kPacote}})->Unit(benchmark::kMillisecond)->MinTime(1);
 
 // The patient search dialog's "Nome" with "Começando", every column of its list,
 // over the same million patients.
 void BM_PesquisaPaciente(benchmark::State& state) {
-  static const char* kNomes[] = {"Maria da Silva", "José Santos", "Cecília Queiroz"};
-  Env& env = E();
-  Leitura dm(env.dbs.main);
-  TPesquisaPaciente p = MontaPesquisaPaciente(cpNome, 0, kNomes[state.range(0)], 2);
-  TClientDataSet cds(&dm, "cdsLista");
-  cds.PacketRecords = static_cast<int>(state.range(1));
-  Medida m;
-  for (auto _ : state) {
-    m.Mede(state, cds, [&] {
-      dm.cdsGet_Data.SetCommandText(p.Consulta.SQL);
-      for (auto& [n, v] : p.Consulta.Parametros) dm.cdsGet_Data.Params.ParamByName(n).SetValue(v);
-      dm.cdsGet_Data.OpenSetDataTo(cds);
-    });
-  }
-  m.Conta(state, kNomes[state.range(0)]);
+  const char* nome = kNomesTela[state.range(0)];
+  MedeLista(state, MontaPesquisaPaciente(cpNome, 0, nome, 2).Consulta, nome);
 }
 BENCHMARK(BM_PesquisaPaciente)->ArgsProduct({{0, 1, 2}, {kPacote, -1}})->Unit(benchmark::kMillisecond)->MinTime(2);
 

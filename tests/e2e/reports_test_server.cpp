@@ -5,7 +5,6 @@
 // "URL <address>" and serves until stdin closes.
 #include <nlohmann/json.hpp>
 
-#include <iostream>
 #include <mutex>
 #include <string>
 
@@ -18,7 +17,7 @@
 #include "platform/ui/server.h"
 #include "platform/ui/session.h"
 #include "reports/framework/u_mm_relatorio.h"
-#include "support/pasta_fontes.h"
+#include "servidor_teste.h"
 #include "support/servidor_http.h"
 #include "support_sessao/sessao.h"
 
@@ -125,17 +124,5 @@ int main() {
     mm._IntegradoKavrendo = true;
     mm._UrlKavrendo = servico.Url();
   };
-  ServerSettings st;
-  st.Port = 0;
-  st.Threads = 2;
-  st.StaticFolder = std::string(test::SourceDir()) + "/web/static";
-  st.DistFolder = std::string(test::SourceDir()) + "/web/dist";
-  Server server(m.app, st);
-  server.Start();
-  std::cout << "URL " << server.Url() << std::endl;
-  std::string line;
-  while (std::getline(std::cin, line)) {
-  }
-  server.Stop();
-  return 0;
+  return test::ServeAteFecharEntrada(m.app);
 }
