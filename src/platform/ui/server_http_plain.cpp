@@ -1,0 +1,10 @@
+// HTTP over plain TCP.
+#include "platform/ui/server_http.h"
+
+namespace vel::server_detail {
+
+void ServeHttp(Server::Impl& srv, IoThread& io, tcp::socket sock) {
+  std::make_shared<HttpSession<beast::tcp_stream>>(srv, io, beast::tcp_stream(std::move(sock)))->Start();
+}
+
+}  // namespace vel::server_detail

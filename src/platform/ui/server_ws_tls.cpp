@@ -1,0 +1,16 @@
+// The event channel over TLS. The TLS session stays on the socket thread its
+// connection was accepted on (new connections go to the thread serving the fewest).
+#include <boost/beast/ssl.hpp>
+#include <boost/beast/websocket/ssl.hpp>
+
+#include "platform/ui/server_ws.h"
+
+namespace vel::server_detail {
+
+void OpenChannel(Server::Impl& srv, IoThread& io, TlsStream&& stream, Request req, std::shared_ptr<SessionEntry> entry,
+                 std::string refusal, std::string cid) {
+  auto ws = std::make_shared<WsSession<TlsStream>>(srv, io, std::move(stream));
+  ws->Accept(std::move(req), std::move(entry), std::move(refusal), std::move(cid));
+}
+
+}  // namespace vel::server_detail
