@@ -1,6 +1,7 @@
 #include "platform/ui/server.h"
 
 #include <openssl/ssl.h>
+#include <sched.h>
 
 #include <algorithm>
 #include <boost/asio/ssl.hpp>
@@ -367,7 +368,25 @@ void Server::Start() {
   };
   d.accept_loop();
   d.Sweep();
-  for (auto& t : d.io) d.threads.emplace_back([&io = t->io] { io.run(); });
+  // With no more cores than socket threads, each keeps to a core of its own, so
+  // that the two never wait for each other while the other core runs handlers.
+  std::vector<int> cores;
+  cpu_set_t allowed;
+  CPU_ZERO(&allowed);
+  if (sched_getaffinity(0, sizeof allowed, &allowed) == 0)
+    for (int c = 0; c < CPU_SETSIZE; ++c)
+      if (CPU_ISSET(c, &allowed)) cores.push_back(c);
+  bool pin = !cores.empty() && cores.size() <= d.io.size();
+  for (size_t i = 0; i < d.io.size(); ++i)
+    d.threads.emplace_back([&io = d.io[i]->io, core = pin ? cores[i % cores.size()] : -1] {
+      if (core >= 0) {
+        cpu_set_t one;
+        CPU_ZERO(&one);
+        CPU_SET(core, &one);
+        sched_setaffinity(0, sizeof one, &one);
+      }
+      io.run();
+    });
 }
 
 void Server::Wait() {

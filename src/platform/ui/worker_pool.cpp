@@ -18,6 +18,12 @@
 namespace vel {
 
 namespace {
+// How far below the thread that made the pool (the socket threads) its workers
+// run: a socket thread with an event to read or an answer to send gets its core
+// before the next handler does, instead of waiting out the handler's time slice
+// (the kernel ticks every few milliseconds), which would hold back every session
+// of that socket thread.
+constexpr int kWorkerNice = 5;
 // How far a thread running a long job steps back, so that short events of
 // other sessions get a core first.
 constexpr int kTakenNice = 10;
@@ -170,6 +176,11 @@ void WorkerPool::Push(Job job) {
 }
 
 void WorkerPool::Work(Slot* slot) {
+  {
+    errno = 0;
+    int nice = getpriority(PRIO_PROCESS, static_cast<id_t>(gettid()));  // the maker's, inherited
+    if (errno == 0) setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), std::min(19, nice + kWorkerNice));
+  }
   int fd = open("/proc/thread-self/stat", O_RDONLY | O_CLOEXEC);
   clockid_t clock = -1;
   if (pthread_getcpuclockid(pthread_self(), &clock) != 0) clock = -1;

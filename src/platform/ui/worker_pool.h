@@ -1,6 +1,7 @@
 // WorkerPool: the threads that run sessions' handlers, apart from the threads
 // that read and write sockets. Only server.cpp includes it.
 //
+// Workers run a step below the thread that made the pool (the socket threads).
 // It keeps one worker per core free for short events: a worker whose job has run
 // longer than a few milliseconds (a report, a search) is counted as taken, a new
 // worker starts in its place, and the taken one lowers its priority and leaves
