@@ -1,5 +1,6 @@
 #include "platform/ui/server.h"
 
+#include <openssl/evp.h>
 #include <openssl/ssl.h>
 #include <sched.h>
 
@@ -110,8 +111,84 @@ Response PageResponse(const Request& req, http::status st, const std::string& pa
   return res;
 }
 
+namespace {
+std::string Base64(const unsigned char* p, size_t n) {
+  static constexpr char k[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+  std::string out;
+  for (size_t i = 0; i < n; i += 3) {
+    uint32_t v = static_cast<uint32_t>(p[i]) << 16;
+    if (i + 1 < n) v |= static_cast<uint32_t>(p[i + 1]) << 8;
+    if (i + 2 < n) v |= p[i + 2];
+    out += k[(v >> 18) & 63];
+    out += k[(v >> 12) & 63];
+    out += i + 1 < n ? k[(v >> 6) & 63] : '=';
+    out += i + 2 < n ? k[v & 63] : '=';
+  }
+  return out;
+}
+
+}  // namespace
+
+std::string WebSocketAccept(std::string_view key) {
+  std::string s(key);
+  s += "258EAFA5-E914-47DA-95CA-C5AB0DC85B11";
+  unsigned char md[EVP_MAX_MD_SIZE];
+  unsigned int len = 0;
+  EVP_Digest(s.data(), s.size(), md, &len, EVP_sha1(), nullptr);
+  return Base64(md, len);
+}
+
 std::string ErrorMessage(std::string_view code, std::string_view msg) {
   return Json({{"t", "error"}, {"code", std::string(code)}, {"msg", std::string(msg)}}).dump();
+}
+
+void BindChannel(Server::Impl& srv, const std::shared_ptr<SessionEntry>& e, const std::shared_ptr<WsConnection>& ws,
+                 const std::string& cid) {
+  Session& s = *e->session;
+  if (s.Ended()) {
+    ws->CloseWith(ErrorMessage("nosession", srv.app.SessionExpiredText));
+    return;
+  }
+  auto old = e->ws.lock();
+  if (old && old != ws) {
+    if (e->cid != cid) {
+      ws->CloseWith(ErrorMessage("taken", "Esta sessão já está aberta em outra janela do navegador."));
+      return;
+    }
+    old->CloseWith({});  // the same page reconnecting: its old channel is dead
+  }
+  e->ws = ws;
+  e->opened = true;
+  e->cid = cid;
+  std::weak_ptr<WsConnection> weak = ws;
+  s.Attach([weak](std::string text) {
+    if (auto w = weak.lock()) w->Send(std::move(text));
+  });
+}
+
+void ChannelMessage(Server::Impl& srv, const std::shared_ptr<SessionEntry>& e, const std::shared_ptr<WsConnection>& ws,
+                    std::string msg) {
+  // The browser's probe after its request time-out: answered here, beside a
+  // handler that may still be running on the session's strand.
+  if (msg == R"({"t":"ping"})") return ws->Send(R"({"t":"pong"})");
+  if (++srv.requests > srv.settings.MaxRequests) {
+    --srv.requests;
+    ws->Send(R"({"t":"busy"})");
+    return;
+  }
+  asio::post(e->strand, [&srv, e, ws, msg = std::move(msg)] {
+    e->session->Deliver(msg);
+    --srv.requests;
+  });
+}
+
+void ChannelGone(const std::shared_ptr<SessionEntry>& e, const std::shared_ptr<WsConnection>& ws) {
+  asio::post(e->strand, [e, ws] {
+    if (e->ws.lock() == ws) {
+      e->session->Detach();
+      e->ws.reset();
+    }
+  });
 }
 
 }  // namespace server_detail

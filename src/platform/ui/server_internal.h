@@ -99,6 +99,21 @@ struct WsConnection : std::enable_shared_from_this<WsConnection> {
   virtual void CloseWith(std::string text) = 0;
 };
 
+// The channel's side of a session, whatever its transport. On the session's
+// strand: binds the channel to its session, or refuses it (another window holds
+// the session, the session ended).
+void BindChannel(Server::Impl& srv, const std::shared_ptr<SessionEntry>& e, const std::shared_ptr<WsConnection>& ws,
+                 const std::string& cid);
+// On the socket thread: a message read from the channel, for the session's strand
+// (the browser's probe and a refusal when too many wait are answered here).
+void ChannelMessage(Server::Impl& srv, const std::shared_ptr<SessionEntry>& e, const std::shared_ptr<WsConnection>& ws,
+                    std::string msg);
+// The channel closed: the session is detached from it, on its strand.
+void ChannelGone(const std::shared_ptr<SessionEntry>& e, const std::shared_ptr<WsConnection>& ws);
+
+// The answer to the key of an upgrade request (Sec-WebSocket-Accept).
+std::string WebSocketAccept(std::string_view key);
+
 // One socket thread: its context, run by it alone (a connection stays on the
 // thread of its context, so its handlers need no strand), and how many
 // connections and event channels it serves.

@@ -12,26 +12,26 @@ namespace vel::server_detail {
 void OpenChannel(Server::Impl& srv, IoThread& io, beast::tcp_stream&& stream, Request req,
                  std::shared_ptr<SessionEntry> entry, std::string refusal, std::string cid) {
   IoThread* to = &srv.LightestChannels();
-  std::shared_ptr<WsSession<beast::tcp_stream>> ws;
-  if (to->channels < io.channels) {
-    tcp::socket& sock = stream.socket();
-    beast::error_code ec;
-    auto protocol = sock.local_endpoint(ec).protocol();
-    tcp::socket moved(to->io);
+  if (to->channels >= io.channels) to = &io;
+  tcp::socket& sock = stream.socket();
+  tcp::socket moved(to->io);
+  beast::error_code ec;
+  auto protocol = sock.local_endpoint(ec).protocol();
+  if (!ec) {
+    int fd = sock.release(ec);
     if (!ec) {
-      int fd = sock.release(ec);
-      if (!ec) {
-        moved.assign(protocol, fd, ec);
-        if (ec) ::close(fd);  // the connection is lost
-      }
+      moved.assign(protocol, fd, ec);
+      if (ec) ::close(fd);  // the connection is lost
     }
-    if (!ec) ws = std::make_shared<WsSession<beast::tcp_stream>>(srv, *to, beast::tcp_stream(std::move(moved)));
   }
-  // Else it stays on the thread it came in on.
-  if (!ws) ws = std::make_shared<WsSession<beast::tcp_stream>>(srv, io, std::move(stream));
-  asio::dispatch(ws->get_executor(), [ws, req = std::move(req), entry = std::move(entry), refusal = std::move(refusal),
+  if (ec) {
+    --srv.connections;  // it was counted, and no channel takes it
+    return;
+  }
+  auto ch = std::make_shared<Channel<tcp::socket>>(srv, *to, std::move(moved));
+  asio::dispatch(ch->get_executor(), [ch, req = std::move(req), entry = std::move(entry), refusal = std::move(refusal),
                                       cid = std::move(cid)]() mutable {
-    ws->Accept(std::move(req), std::move(entry), std::move(refusal), std::move(cid));
+    ch->Accept(req, std::move(entry), std::move(refusal), std::move(cid));
   });
 }
 

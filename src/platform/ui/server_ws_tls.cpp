@@ -1,7 +1,6 @@
 // The event channel over TLS. The TLS session stays on the socket thread its
 // connection was accepted on (new connections go to the thread serving the fewest).
-#include <boost/beast/ssl.hpp>
-#include <boost/beast/websocket/ssl.hpp>
+#include <boost/beast/ssl/ssl_stream.hpp>
 
 #include "platform/ui/server_ws.h"
 
@@ -9,8 +8,8 @@ namespace vel::server_detail {
 
 void OpenChannel(Server::Impl& srv, IoThread& io, TlsStream&& stream, Request req, std::shared_ptr<SessionEntry> entry,
                  std::string refusal, std::string cid) {
-  auto ws = std::make_shared<WsSession<TlsStream>>(srv, io, std::move(stream));
-  ws->Accept(std::move(req), std::move(entry), std::move(refusal), std::move(cid));
+  auto ch = std::make_shared<Channel<TlsStream>>(srv, io, std::move(stream));
+  ch->Accept(req, std::move(entry), std::move(refusal), std::move(cid));
 }
 
 }  // namespace vel::server_detail
