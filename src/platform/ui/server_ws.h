@@ -307,6 +307,9 @@ class Channel : public WsConnection {
     Frames();
     if (done_) return;
     if (end) return Drop();
+    // A large message read, the room it took is given back: an idle channel
+    // keeps a small buffer.
+    if (in_pos_ == in_end_ && in_.size() > 16 * ws::kChunk) std::vector<char>(ws::kChunk).swap(in_);
     Read();
   }
 
