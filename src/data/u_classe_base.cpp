@@ -14,10 +14,22 @@ const TCampo* TClasse_Base::Linha(std::string_view campo) const {
   return nullptr;
 }
 
+namespace {
+// The engine reports names in ASCII capitals; others take the whole mapping.
+std::string NomeMaiusculo(std::string_view s) {
+  std::string r(s);
+  for (char& c : r) {
+    if (static_cast<unsigned char>(c) >= 0x80) return Utf8Upper(s);
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
+  }
+  return r;
+}
+}  // namespace
+
 void TClasse_Base::SetFieldsProperties(TDataSet& CDS) const {
   TJuncoes juncoes = Juncoes();
   for (TField* f : CDS.Fields()) {
-    std::string name = Utf8Upper(f->FieldName());
+    std::string name = NomeMaiusculo(f->FieldName());
     const TJuncao* j = nullptr;
     for (const TJuncao& x : juncoes)
       if (x.campo == name) j = &x;
@@ -32,14 +44,14 @@ void TClasse_Base::SetFieldProperty(TDataSet& CDS, const std::string& strFieldNa
   if (!c) return;
   TField* f = CDS.FindField(strFieldName);
   if (!f) return;
-  f->Props.DisplayLabel = std::string(c->Rotulo());
-  f->Props.EditMask = std::string(c->mascara);
-  f->Props.CustomConstraint = std::string(c->restricao);
-  f->Props.ConstraintErrorMessage = std::string(c->mensagem);
+  f->Props.DisplayLabel = c->Rotulo();
+  f->Props.EditMask = c->mascara;
+  f->Props.CustomConstraint = c->restricao;
+  f->Props.ConstraintErrorMessage = c->mensagem;
   f->Props.Required = c->obrigatorio;
-  f->Props.DefaultExpression = std::string(c->padrao);
+  f->Props.DefaultExpression = c->padrao;
   if (c->tamanho > 0 && f->DataType() == ftString) f->Size = c->tamanho;
-  if (IsNumericType(f->DataType())) f->Props.DisplayFormat = std::string(c->formato);
+  if (IsNumericType(f->DataType())) f->Props.DisplayFormat = c->formato;
 }
 
 void TClasse_Base::SetProviderFlags(TDataSet& sqlDS) const {

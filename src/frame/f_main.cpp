@@ -563,14 +563,14 @@ void TMainForm::LeUnidades(int usuario, bool inicio, UnidadesLidas& u) {
     u.unidade = d.cdsGet_Values.FieldByName("CD_UNIDADE").AsInteger();
     u.nome = d.cdsGet_Values.FieldByName("NOMEFANTASIA").AsString();
   } else if (u.vinculadas > 1) {
-    u.oferecidas = d.cdsGet_Values.Data();
+    u.oferecidas = d.cdsGet_Values.TakeData();  // moved: the dataset closes next
   }
   d.cdsGet_Values.Close();
   if (u.vinculadas == 0 && inicio) {
     d.cdsGet_Values.SetCommandText(TCaduni.Get_SQL(6));
     d.cdsGet_Values.Open();
     u.nenhuma = d.cdsGet_Values.IsEmpty();
-    if (!u.nenhuma) u.oferecidas = d.cdsGet_Values.Data();
+    if (!u.nenhuma) u.oferecidas = d.cdsGet_Values.TakeData();  // moved: the dataset closes next
     d.cdsGet_Values.Close();
   }
 }

@@ -1,6 +1,7 @@
 #include "model/u_permissoes.h"
 
-#include <set>
+#include <algorithm>
+#include <vector>
 
 #include "data/utf8.h"
 #include "data/u_sessao_dados.h"
@@ -77,23 +78,37 @@ void AplicaPermissoesMenu(TMenuTree& Menu, TActionList& Acoes, int Usuario, cons
   if (Usuario > 0) {
     int codigo = Codigo > 0 ? Codigo : CodigoDasPermissoes(v, Usuario);
     TUniClientDataSet& dados = d.DatasetDados();
-    TClientDataSet& permissoes = d.DatasetPermissoes();
     dados.Close();
-    dados.SetCommandText(TPermissao.Get_SQL(3));
+    dados.SetCommandText(TPermissao.Get_SQL(10));
     dados.Params.ParamByName("CODIGO").SetAsInteger(codigo);
     dados.Params.ParamByName("MODULO").SetAsString(Modulo);
-    dados.OpenSetDataTo(permissoes);
-    if (!permissoes.IsEmpty()) {
-      std::set<std::string> permitidas;
-      TField& f = permissoes.FieldByName("OPCAO_UPPER");
-      for (permissoes.First(); !permissoes.Eof(); permissoes.Next()) permitidas.insert(Trim(f.AsString()));
+    dados.Open();
+    if (!dados.IsEmpty()) {
+      // Each row marks the action it names, found by the list's own index (which
+      // compares ASCII letters without case: the names of actions are ASCII, and
+      // the rare one that is not is compared in capitals as the rows are).
+      std::vector<bool> permitida(static_cast<size_t>(Acoes.Count()), false);
+      std::vector<std::string> linhas;
+      TField& f = dados.FieldByName("OPCAO_UPPER");
+      for (dados.First(); !dados.Eof(); dados.Next()) {
+        linhas.push_back(Trim(f.AsString()));
+        if (int i = Acoes.IndexOf(linhas.back()); i >= 0) permitida[static_cast<size_t>(i)] = true;
+      }
       for (int i = 0; i < Acoes.Count(); ++i) {
-        std::string nome = Utf8Upper(Acoes.NameAt(i));
-        if (nome == "ACSOBRE" || nome == "ACLOGOUT") continue;
-        Acoes.SetVisibleAt(i, permitidas.count(nome) > 0 && Acoes.TagAt(i) < 2);
+        const std::string& nome = Acoes.NameAt(i);
+        bool ascii = std::all_of(nome.begin(), nome.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+        bool tem = permitida[static_cast<size_t>(i)];
+        if (ascii) {
+          if (SameText(nome, "ACSOBRE") || SameText(nome, "ACLOGOUT")) continue;
+        } else {
+          std::string maiusculo = Utf8Upper(nome);
+          if (maiusculo == "ACSOBRE" || maiusculo == "ACLOGOUT") continue;
+          tem = std::find(linhas.begin(), linhas.end(), maiusculo) != linhas.end();
+        }
+        Acoes.SetVisibleAt(i, tem && Acoes.TagAt(i) < 2);
       }
     }
-    permissoes.Close();
+    dados.Close();
   }
   SincronizaMenuAcoes(Menu, Acoes);
   RecalculaMenu(Menu);
