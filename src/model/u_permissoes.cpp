@@ -15,6 +15,8 @@ namespace vel {
 
 namespace {
 
+const char* const kImportouCEP = "SELECT FIRST 1 1 FROM CEP";
+
 int Inteiro(const std::string& s) {
   int64_t v;
   return TryStrToInt64(Trim(s), v) && v > 0 && v <= 0x7FFFFFFF ? static_cast<int>(v) : 0;
@@ -31,7 +33,8 @@ int CodigoDasPermissoes(TClientDataSet& ds, int usuario) {
   return codigo;
 }
 
-void Percorre(const std::vector<std::unique_ptr<TMenuNode>>& nos, const std::function<void(TMenuNode&)>& f) {
+template <class F>
+void Percorre(const std::vector<std::unique_ptr<TMenuNode>>& nos, F& f) {
   for (auto& n : nos) {
     f(*n);
     Percorre(n->Items(), f);
@@ -63,17 +66,22 @@ void AplicaPermissaoBotoes(TComponent& Tela, const std::string& Opcao) {
   v.Close();
 }
 
-void AplicaPermissoesMenu(TMenuTree& Menu, TActionList& Acoes, int Usuario, const std::string& Modulo, int Codigo) {
+void AplicaPermissoesMenu(TMenuTree& Menu, TActionList& Acoes, int Usuario, const std::string& Modulo, int Codigo,
+                          int ImportouCEP, std::span<const int> AcoesDosItens) {
   // By position: the main form's actions stay in its shared table, unmade.
   for (int i = 0; i < Acoes.Count(); ++i) Acoes.SetVisibleAt(i, true);
   ISessaoDados& d = SessaoDados();
   TClientDataSet& v = d.DatasetValores();
   v.Close();
-  // Whether any postal code was imported: the first row tells, without counting them all.
-  v.SetCommandText("SELECT FIRST 1 1 FROM CEP");
-  v.Open();
-  d.DefineImportouCEP(!v.IsEmpty() && v.Field(0).AsInteger() > 0);
-  v.Close();
+  if (ImportouCEP < 0) {
+    // Whether any postal code was imported: the first row tells, without counting them all.
+    v.SetCommandText(kImportouCEP);
+    v.Open();
+    d.DefineImportouCEP(!v.IsEmpty() && v.Field(0).AsInteger() > 0);
+    v.Close();
+  } else {
+    d.DefineImportouCEP(ImportouCEP > 0);
+  }
 
   if (Usuario > 0) {
     int codigo = Codigo > 0 ? Codigo : CodigoDasPermissoes(v, Usuario);
@@ -110,21 +118,26 @@ void AplicaPermissoesMenu(TMenuTree& Menu, TActionList& Acoes, int Usuario, cons
     }
     dados.Close();
   }
-  SincronizaMenuAcoes(Menu, Acoes);
+  SincronizaMenuAcoes(Menu, Acoes, AcoesDosItens);
   RecalculaMenu(Menu);
 }
 
 void MostraTodosMenus(TMenuTree& Menu) {
-  Percorre(Menu.Items(), [](TMenuNode& n) { n.Visible = true; });
+  auto mostra = [](TMenuNode& n) { n.Visible = true; };
+  Percorre(Menu.Items(), mostra);
   Menu.Changed();
 }
 
-void SincronizaMenuAcoes(TMenuTree& Menu, const TActionList& Acoes) {
-  Percorre(Menu.Items(), [&](TMenuNode& n) {
+void SincronizaMenuAcoes(TMenuTree& Menu, const TActionList& Acoes, std::span<const int> AcoesDosItens) {
+  size_t k = 0;
+  auto segue = [&](TMenuNode& n) {
+    size_t item = k++;
     if (n.Name.empty()) return;
-    int a = Acoes.IndexOf(n.Name);
+    int a = item < AcoesDosItens.size() ? AcoesDosItens[item] : -1;
+    if (a < 0 || a >= Acoes.Count() || Acoes.NameAt(a) != n.Name) a = Acoes.IndexOf(n.Name);
     if (a >= 0) n.Visible = Acoes.VisibleAt(a);
-  });
+  };
+  Percorre(Menu.Items(), segue);
   Menu.Changed();
 }
 
