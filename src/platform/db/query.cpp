@@ -58,6 +58,10 @@ void TSQLQuery::SetSQL(std::string_view sql) {
   Params.Rebuild(sql_->parsed.unique);
 }
 
+namespace {
+bool Blank(const std::string& sql) { return sql.find_first_not_of(" \t\r\n") == std::string::npos; }
+}  // namespace
+
 const std::string& TSQLQuery::SQL() const { return Text().sql; }
 
 const TSQLText& TSQLQuery::Text() const {
@@ -79,7 +83,7 @@ std::vector<Variant> TSQLQuery::Values() const {
 
 void TSQLQuery::InternalOpen() {
   if (!SQLConnection) throw EDatabaseError(Name() + ": Missing SQLConnection property");
-  if (Text().sql.find_first_not_of(" \t\r\n") == std::string::npos) throw EDatabaseError(Name() + ": No SQL statement available");
+  if (Blank(SQL())) throw EDatabaseError(Name() + ": No SQL statement available");
   std::vector<Variant> values = Values();
   ConnectionAccess::Acquire(*SQLConnection);
   acquired_ = true;
@@ -177,7 +181,7 @@ int TSQLQuery::ExecSQL() {
 
 std::vector<TFieldDef> TSQLQuery::FetchAll(std::vector<TRecord>& out) {
   if (!SQLConnection) throw EDatabaseError(Name() + ": Missing SQLConnection property");
-  if (Text().sql.find_first_not_of(" \t\r\n") == std::string::npos) throw EDatabaseError(Name() + ": No SQL statement available");
+  if (Blank(SQL())) throw EDatabaseError(Name() + ": No SQL statement available");
   std::vector<Variant> values = Values();
   Use use(*SQLConnection, true);
   auto st = ConnectionAccess::Attachment(*SQLConnection).Prepare(*use.tr, Text().parsed.text);
@@ -277,7 +281,7 @@ std::unique_ptr<TRecordFeed> TSQLQuery::OpenFeed(int count, std::vector<TRecord>
     defs = FetchAll(out);
     return nullptr;
   }
-  if (Text().sql.find_first_not_of(" \t\r\n") == std::string::npos) throw EDatabaseError(Name() + ": No SQL statement available");
+  if (Blank(SQL())) throw EDatabaseError(Name() + ": No SQL statement available");
   std::vector<Variant> values = Values();
   TSQLConnection& conn = *SQLConnection;
   ConnectionAccess::Acquire(conn);
