@@ -623,7 +623,9 @@ class Frames {
   }
   ~Frames() { ::close(fd_); }
   const std::string& Head() const { return head_; }
-  void Write(std::string_view bytes) { ASSERT_EQ(::send(fd_, bytes.data(), bytes.size(), MSG_NOSIGNAL), static_cast<ssize_t>(bytes.size())); }
+  void Write(std::string_view bytes) {
+    ASSERT_EQ(::send(fd_, bytes.data(), bytes.size(), MSG_NOSIGNAL), static_cast<ssize_t>(bytes.size()));
+  }
   // A frame as a browser writes it: masked (unless told), FIN as given.
   static std::string Frame(unsigned op, std::string_view payload, bool fin = true, bool masked = true) {
     std::string f;
@@ -692,7 +694,8 @@ TEST_F(ServerTest, TheChannelSpeaksWebSocketFrameByFrame) {
   auto request = [&](const std::string& version) {
     return "GET /ws?tag=" + tag + "&cid=c1 HTTP/1.1\r\nHost: " + host + "\r\nOrigin: http://" + host +
            "\r\nConnection: Upgrade\r\nUpgrade: websocket\r\nSec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\n"
-           "Sec-WebSocket-Version: " + version + "\r\nCookie: VELSID=" + cookie + "\r\n\r\n";
+           "Sec-WebSocket-Version: " +
+           version + "\r\nCookie: VELSID=" + cookie + "\r\n\r\n";
   };
   {
     Frames old(server_->Port(), request("8"));
