@@ -40,6 +40,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -84,11 +85,13 @@ double CpuMillis(pid_t pid, bool sistema = false) {
 
 // CPU time of all the threads of a process, in milliseconds, to the nanosecond
 // (the scheduler's own count, /proc/<pid>/task/<tid>/schedstat), so that each start
-// can be timed alone. Threads that ended in between are missed.
-double CpuMillisFino(pid_t pid) {
+// can be timed alone. Threads that ended in between are missed. Each thread seen
+// goes into `vistas` when given (the threads a start made).
+double CpuMillisFino(pid_t pid, std::set<std::string>* vistas = nullptr) {
   double ns = 0;
   std::error_code ec;
   for (const auto& t : std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/task", ec)) {
+    if (vistas) vistas->insert(t.path().filename().string());
     std::ifstream f(t.path() / "schedstat");
     double run = 0;
     if (f >> run) ns += run;
@@ -321,18 +324,22 @@ int main(int argc, char** argv) {
       std::string cmd = "callgrind_control -i " + std::string(instr) + " " + std::to_string(srv) + " >/dev/null 2>&1";
       if (std::system(cmd.c_str()) != 0) std::fprintf(stderr, "bench_sessao: callgrind_control failed\n");
     };
+    // The server's threads before the timed starts: those seen later were started
+    // during them (a worker pool replacing a worker costs a thread's start).
+    std::set<std::string> antes, vistas;
+    CpuMillisFino(srv, &antes);
     if (contagem) callgrind("on");
     for (int i = 0; i < extra; ++i) {
       auto c = std::make_unique<Cliente>(Cliente{io, port, nullptr, 0});
-      double cpu0 = CpuMillis(srv), fino0 = CpuMillisFino(srv);
+      double cpu0 = CpuMillis(srv), fino0 = CpuMillisFino(srv, &vistas);
       auto t = Clock::now();
       c->Inicia(param);
       parede.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t).count());
-      double cpu1 = CpuMillis(srv), fino1 = CpuMillisFino(srv);
+      double cpu1 = CpuMillis(srv), fino1 = CpuMillisFino(srv, &vistas);
       porInicio.push_back(fino1 - fino0);
       if (escolhe) c->EscolheUnidade();
       cpuEscolha += CpuMillis(srv) - cpu1;
-      if (escolhe) porInicioEscolha.push_back(CpuMillisFino(srv) - fino0);
+      if (escolhe) porInicioEscolha.push_back(CpuMillisFino(srv, &vistas) - fino0);
       cpuInicio += cpu1 - cpu0;
       clientes.push_back(std::move(c));
     }
@@ -369,6 +376,9 @@ int main(int argc, char** argv) {
     if (escolhe)
       std::printf("%-52s %10.2f %-4s\n", "session start and unit choice, server CPU, p50", Percentil(porInicioEscolha, 0.5),
                   "ms");
+    size_t novas = 0;
+    for (const auto& t : vistas) novas += antes.count(t) == 0;
+    std::printf("%-52s %10.2f\n", "server threads started a start (those seen)", static_cast<double>(novas) / extra);
     std::printf("%-52s %10.1f %-4s\n", "session start seen by the client, p50", Percentil(parede, 0.5), "ms");
     std::printf("%-52s %10.1f %-4s\n", "session start seen by the client, p99", Percentil(parede, 0.99), "ms");
     for (auto& c : clientes) {
