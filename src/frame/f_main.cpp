@@ -400,6 +400,9 @@ void TMainForm::UniFormCreate() {
   CopiaParametrosMunicipio();
   MostraTodosMenus(pmnTopo);
   AplicaPermissoesMenu(pmnTopo, aclMenu, usuario, kModulo, permissoes, cep, AcoesDosItens());
+  // The network export items as the switch read with the others leaves them, so
+  // that the unit choice after the show finds the menu as it must be.
+  MostraItensRNDS(unidades_inicio_->esus);
   // What the unit choice that follows the show reads.
   LeUnidades(usuario, true, *unidades_inicio_);
   MontaMenuLateral();
@@ -614,17 +617,31 @@ void TMainForm::CarregaUnidade(int unidade, const std::string* esus) {
         d.cdsGet_Data.IsEmpty() ? std::string("E") : Trim(d.cdsGet_Data.FieldByName("FLG_ESUS_VACINACAO").AsString());
     d.cdsGet_Data.Close();
   }
-  if (TdmVel* v = Session::Current().ExistingInstance<TdmVel>()) v->vESUS_Vacinacao = parametros_.vESUS_Vacinacao;
-  AjustaItensRNDS();
+  TdmVel* v = Session::Current().ExistingInstance<TdmVel>();
+  if (v) v->vESUS_Vacinacao = parametros_.vESUS_Vacinacao;
+  // The menu goes to the browser again only when its items change: at the start
+  // they were set before its first show.
+  if (MostraItensRNDS(v ? v->vESUS_Vacinacao : parametros_.vESUS_Vacinacao)) pmnTopo.Changed();
+}
+
+bool TMainForm::MostraItensRNDS(const std::string& esus) {
+  // Shown only where vaccinations go to the national network, and only when allowed.
+  const bool rnds = esus == "R";
+  bool mudou = false;
+  auto mostra = [&](TMenuNode* item, const char* acao) {
+    if (!item) return;
+    const bool visivel = rnds && aclMenu.VisibleAt(aclMenu.IndexOf(acao));
+    mudou = mudou || item->Visible != visivel;
+    item->Visible = visivel;
+  };
+  mostra(mniESUS_RNDS, "Exp_RNDS_Vacinas");
+  mostra(mniESUS_RNDS_Campanha, "Exp_RNDS_Campanha");
+  return mudou;
 }
 
 void TMainForm::AjustaItensRNDS() {
-  // Shown only where vaccinations go to the national network, and only when allowed.
   const TdmVel* v = Session::Current().ExistingInstance<TdmVel>();
-  bool rnds = (v ? v->vESUS_Vacinacao : parametros_.vESUS_Vacinacao) == "R";
-  if (mniESUS_RNDS) mniESUS_RNDS->Visible = rnds && aclMenu.VisibleAt(aclMenu.IndexOf("Exp_RNDS_Vacinas"));
-  if (mniESUS_RNDS_Campanha)
-    mniESUS_RNDS_Campanha->Visible = rnds && aclMenu.VisibleAt(aclMenu.IndexOf("Exp_RNDS_Campanha"));
+  MostraItensRNDS(v ? v->vESUS_Vacinacao : parametros_.vESUS_Vacinacao);
   pmnTopo.Changed();
 }
 

@@ -100,6 +100,8 @@ class TMainForm : public TForm {
   // brings it (the start read it with the municipal switches).
   void CarregaUnidade(int unidade, const std::string* esus = nullptr);
   void AjustaItensRNDS();
+  // The network export items for this vaccination export switch; whether either changed.
+  bool MostraItensRNDS(const std::string& esus);
   void ExecutaItemMenu(TMenuNode& Node);
   // Opens an action's screen through the registry, or says it is not available.
   void AbreTela(const TPedidoTela& pedido, const std::string& titulo);

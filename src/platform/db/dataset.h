@@ -178,7 +178,7 @@ class TDataSet : public TComponent {
   // PacketRecords) holds only part of it until the end is reached; RecordCount
   // reads the rest first. RecordsFetched reads on until at least `atLeast` records
   // are held (or the answer ends) and returns how many are held, reading no more.
-  virtual int RecordsFetched(int atLeast = 0) const { return RecordCount(); }
+  virtual int RecordsFetched(int /*atLeast*/ = 0) const { return RecordCount(); }
   virtual bool AllRecordsFetched() const { return true; }
   virtual int RecNo() const = 0;
   virtual void SetRecNo(int n);
