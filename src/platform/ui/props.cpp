@@ -152,6 +152,15 @@ void Props::Slot::UInt(uint64_t v) const {
 
 void Props::Slot::operator=(double v) const { *this = Json(v); }
 
+void Props::Slot::Write(const std::function<void(std::string&)>& text, const std::function<Json()>& json) const {
+  if (p_.json_) {
+    (*p_.json_)[std::string(key_)] = json();
+    return;
+  }
+  Key();
+  text(*p_.text_);
+}
+
 void Props::Slot::operator=(const std::vector<std::string>& v) const {
   if (p_.json_) {
     (*p_.json_)[std::string(key_)] = v;

@@ -14,6 +14,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -66,6 +67,9 @@ class Props {
     void operator=(const std::vector<int>& v) const;
     void operator=(const TClientEvents& v) const;
     void operator=(const Json& v) const;
+    // A value the caller writes: `text` appends its JSON text to the message,
+    // `json` makes it for an object; each as the other would have it.
+    void Write(const std::function<void(std::string&)>& text, const std::function<Json()>& json) const;
 
    private:
     friend class Props;

@@ -1,4 +1,7 @@
 #include "platform/ui/treeview.h"
+
+#include <charconv>
+
 #include "platform/ui/protocol.h"
 
 namespace vel {
@@ -45,11 +48,45 @@ void TMenuTree::RenderNodes(const std::vector<std::unique_ptr<TMenuNode>>& nodes
   }
 }
 
+void TMenuTree::WriteNodes(const std::vector<std::unique_ptr<TMenuNode>>& nodes, std::string& out) {
+  // The members in the order the JSON library writes RenderNodes' objects (by name).
+  out += '[';
+  bool first = true;
+  for (auto& n : nodes) {
+    if (!n->Visible) continue;
+    if (!first) out += ',';
+    first = false;
+    out += '{';
+    if (!n->Items().empty()) {
+      out += "\"c\":";
+      WriteNodes(n->Items(), out);
+      out += ',';
+    }
+    if (!n->Enabled) out += "\"en\":false,";
+    out += "\"id\":";
+    char buf[16];
+    auto r = std::to_chars(buf, buf + sizeof buf, n->Id());
+    out.append(buf, r.ptr);
+    if (!n->ImageUrl.empty()) {
+      out += ",\"img\":";
+      AppendJsonString(out, n->ImageUrl);
+    }
+    out += ",\"t\":";
+    AppendJsonString(out, n->Text());
+    if (n->Expanded) out += ",\"x\":true";
+    out += '}';
+  }
+  out += ']';
+}
+
 void TMenuTree::Render(Props p) const {
   TControl::Render(p);
-  Json nodes = Json::array();
-  RenderNodes(roots_, nodes);
-  p["nodes"] = std::move(nodes);
+  p["nodes"].Write([this](std::string& out) { WriteNodes(roots_, out); },
+                   [this] {
+                     Json nodes = Json::array();
+                     RenderNodes(roots_, nodes);
+                     return nodes;
+                   });
   if (selected_) p["sel"] = selected_->Id();
 }
 

@@ -53,6 +53,9 @@ class TMenuTree : public TControl {
 
  private:
   static void RenderNodes(const std::vector<std::unique_ptr<TMenuNode>>& nodes, Json& out);
+  // The same nodes as JSON text, straight into the message (a menu of a few
+  // hundred nodes is sent with every start).
+  static void WriteNodes(const std::vector<std::unique_ptr<TMenuNode>>& nodes, std::string& out);
   std::vector<std::unique_ptr<TMenuNode>> roots_;
   TMenuNode* selected_ = nullptr;
   uint32_t next_ = 0;

@@ -88,6 +88,52 @@ TEST(Controls, PropertiesWrittenIntoTheAnswerReadAsAJsonObject) {
   EXPECT_EQ(c.Get("edAberto").props, ed->Propriedades());
 }
 
+// A menu's nodes are written as text straight into the answer: the browser reads
+// the same nodes the tree makes as a JSON object, hidden ones left out, a parent
+// whose children are all hidden with an empty list, texts escaped (bytes that are
+// not UTF-8 are replaced as in every text, TextIsEscapedAsTheJsonLibraryWritesIt).
+TEST(Controls, MenuNodesWrittenIntoTheAnswerReadAsTheTreesJson) {
+  TestClient c(TestApp());
+  Aberto<TTreeView>* tree = nullptr;
+  Aberto<TMenuBar>* vazio = nullptr;
+  c.Run([&] {
+    TForm& f = frmPrincipal();
+    tree = &f.Create<Aberto<TTreeView>>("tvAberto");
+    tree->SetParent(&f);
+    TMenuNode& cad = tree->Add(nullptr, "Cadastros \"01\"");
+    cad.Expanded = true;
+    cad.ImageUrl = "imgs/cad.svg";
+    tree->Add(&cad, "Pacientes\tà vista");
+    TMenuNode& bloqueado = tree->Add(&cad, "Bloqueado");
+    bloqueado.Enabled = false;
+    bloqueado.Expanded = true;
+    tree->Add(&bloqueado, "Escondido").Visible = false;
+    tree->Add(&cad, "Oculto").Visible = false;
+    tree->Add(nullptr, "Relatórios \\ À");
+    TMenuNode& sub = tree->Add(nullptr, "Utilitários");
+    tree->Add(&tree->Add(&sub, "Nível 2"), "Nível 3").ImageUrl = "a\\b.png";
+    vazio = &f.Create<Aberto<TMenuBar>>("mnVazio");
+    vazio->SetParent(&f);
+  });
+  Json nodes = c.Get("tvAberto").props["nodes"];
+  EXPECT_EQ(nodes, tree->Propriedades()["nodes"]);
+  EXPECT_EQ(c.Get("tvAberto").props, tree->Propriedades());
+  ASSERT_EQ(nodes.size(), 3u);
+  EXPECT_EQ(nodes[0]["c"].size(), 2u);
+  EXPECT_EQ(nodes[0]["c"][1]["c"], Json::array());
+  EXPECT_EQ(nodes[0]["c"][1]["en"], false);
+  EXPECT_EQ(nodes[1]["t"], "Relatórios \\ À");
+  EXPECT_EQ(c.Get("mnVazio").props["nodes"], Json::array());
+  EXPECT_EQ(c.Get("mnVazio").props, vazio->Propriedades());
+  // A change sends the tree again, the same way.
+  c.Run([&] {
+    tree->Items()[2]->Visible = false;
+    tree->Changed();
+  });
+  EXPECT_EQ(c.Get("tvAberto").props, tree->Propriedades());
+  EXPECT_EQ(c.Get("tvAberto").props["nodes"].size(), 2u);
+}
+
 // Text goes into the answer escaped as the JSON library writes it, bytes that
 // are not UTF-8 replaced.
 TEST(Controls, TextIsEscapedAsTheJsonLibraryWritesIt) {
