@@ -26,6 +26,11 @@ await test('the side menu opens the consulting room of the linked administrator'
 });
 
 await test('today\'s sheets of Dr. Marina, the signed one with its protocol picture', async () => {
+  // The whole day, whatever the time the test runs at (the shift starts as the current one).
+  await page.$eval(`${form} [data-name=cbTurno]`, (f) => {
+    f.value = 'Todos';
+    f.dispatchEvent(new Event('change'));
+  });
   await page.waitForFunction(
     (f) => [...document.querySelectorAll(`${f} [data-name=dbgEspera] .vel-cell[data-col="2"]`)].some((c) => c.textContent === '9'),
     form);
