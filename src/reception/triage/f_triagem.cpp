@@ -741,7 +741,7 @@ void TfrmTriagem::Pesquisa() {
       Mensagem(e.Message(), 1);
       return;
     }
-    f.situacao = static_cast<TSituacaoFicha>(std::max(0, cbSituacao.ItemIndex()));
+    f.situacao = static_cast<TSituacaoTriagem>(std::max(0, cbSituacao.ItemIndex()));
     f.ordem = static_cast<TOrdemTriagem>(std::max(0, cbOrdem.ItemIndex()));
   }
   Variant atual;
