@@ -17,7 +17,10 @@
 //   VEL_BENCH_PREFIXO="heaptrack -o /tmp/ht" bench_sessao 200
 // and VEL_BENCH_PERFIL=/tmp/p.data records a perf profile of the timed starts only
 // (VEL_BENCH_INICIOS of them, 400 unless set; VEL_BENCH_SEM_ESCOLHA leaves the unit
-// choice out of them, so that the profile holds the start alone).
+// choice out of them, so that the profile holds the start alone). Instructions of
+// the timed starts alone: VEL_BENCH_CONTAGEM=1 with the server under
+//   valgrind --tool=callgrind --instr-atstart=no
+// (the bench turns counting on for the timed starts and off after them).
 #include <malloc.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -64,8 +67,9 @@ size_t ResidentBytes(pid_t pid) {
   return resident * static_cast<size_t>(sysconf(_SC_PAGESIZE));
 }
 
-// User and system CPU time of a process, in milliseconds.
-double CpuMillis(pid_t pid) {
+// User and system CPU time of a process, in milliseconds (sistema: the system
+// part alone).
+double CpuMillis(pid_t pid, bool sistema = false) {
   std::ifstream f("/proc/" + std::to_string(pid) + "/stat");
   std::string all((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
   std::istringstream rest(all.substr(all.rfind(')') + 2));
@@ -75,7 +79,7 @@ double CpuMillis(pid_t pid) {
     if (i == 14) utime = std::stoull(field);
     if (i == 15) stime = std::stoull(field);
   }
-  return static_cast<double>(utime + stime) * 1000.0 / static_cast<double>(sysconf(_SC_CLK_TCK));
+  return static_cast<double>(sistema ? stime : utime + stime) * 1000.0 / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
 // CPU time of all the threads of a process, in milliseconds, to the nanosecond
@@ -296,6 +300,7 @@ int main(int argc, char** argv) {
     // client's wall time of the start.
     std::vector<double> parede, porInicio, porInicioEscolha;
     double cpuInicio = 0, cpuEscolha = 0;
+    const double sistema0 = CpuMillis(srv, true);
     // VEL_BENCH_PERFIL=file records a profile of these starts alone (perf record).
     pid_t perfil = 0;
     if (const char* f = std::getenv("VEL_BENCH_PERFIL"); f && *f) {
@@ -309,6 +314,14 @@ int main(int argc, char** argv) {
       }
       usleep(1500000);  // perf attaches
     }
+    // VEL_BENCH_CONTAGEM=1, with the server under callgrind started with
+    // --instr-atstart=no: instructions are counted during these starts alone.
+    const bool contagem = std::getenv("VEL_BENCH_CONTAGEM") != nullptr;
+    auto callgrind = [&](const char* instr) {
+      std::string cmd = "callgrind_control -i " + std::string(instr) + " " + std::to_string(srv) + " >/dev/null 2>&1";
+      if (std::system(cmd.c_str()) != 0) std::fprintf(stderr, "bench_sessao: callgrind_control failed\n");
+    };
+    if (contagem) callgrind("on");
     for (int i = 0; i < extra; ++i) {
       auto c = std::make_unique<Cliente>(Cliente{io, port, nullptr, 0});
       double cpu0 = CpuMillis(srv), fino0 = CpuMillisFino(srv);
@@ -323,6 +336,8 @@ int main(int argc, char** argv) {
       cpuInicio += cpu1 - cpu0;
       clientes.push_back(std::move(c));
     }
+    if (contagem) callgrind("off");
+    const double sistema = (CpuMillis(srv, true) - sistema0) / extra;
     cpuInicio /= extra;
     cpuEscolha /= extra;
     if (perfil > 0) {
@@ -346,6 +361,8 @@ int main(int argc, char** argv) {
     Linha("session start, server CPU (sessions open)", cpuInicio, "ms", "< 2 ms", cpuInicio < 2);
     if (escolhe)
       Linha("session start and unit choice, server CPU", cpuInicio + cpuEscolha, "ms", "< 2 ms", cpuInicio + cpuEscolha < 2);
+    std::printf("%-52s %10.1f %-4s\n", escolhe ? "  of it in the kernel (start and unit choice)" : "  of it in the kernel",
+                sistema, "ms");
     // Each start timed alone: the middle one is what a start costs when nothing else
     // on the machine disturbs it.
     std::printf("%-52s %10.2f %-4s\n", "session start, server CPU, p50 of the starts", Percentil(porInicio, 0.5), "ms");

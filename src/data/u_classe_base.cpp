@@ -1,5 +1,12 @@
 #include "data/u_classe_base.h"
 
+#include <map>
+#include <memory>
+#include <mutex>
+#include <shared_mutex>
+#include <unordered_map>
+#include <utility>
+
 #include "data/u_mensagens.h"
 
 #include "platform/db/clientdataset.h"
@@ -8,16 +15,64 @@
 
 namespace vel {
 
-const TCampo* TClasse_Base::Linha(std::string_view campo) const {
-  for (const TCampo& c : Campos())
-    if (c.campo == campo) return &c;
-  return nullptr;
+namespace {
+
+// A class's field table found by name, with its texts kept once per process: the
+// datasets of every session take the same rows. Keyed by the table itself (the
+// rows are static, so their address names them for the life of the process).
+struct LinhaPronta {
+  const TCampo* campo;
+  TSharedText rotulo, mascara, restricao, mensagem, padrao, formato;
+};
+using TabelaPronta = std::unordered_map<std::string_view, LinhaPronta>;
+
+const TabelaPronta& Pronta(TCampos campos) {
+  using Chave = std::pair<const TCampo*, size_t>;
+  static std::shared_mutex mu;
+  static auto* tabelas = new std::map<Chave, std::unique_ptr<const TabelaPronta>>();  // lives to the end
+  const Chave chave{campos.data(), campos.size()};
+  {
+    std::shared_lock lock(mu);
+    if (auto it = tabelas->find(chave); it != tabelas->end()) return *it->second;
+  }
+  auto t = std::make_unique<TabelaPronta>();
+  for (const TCampo& c : campos)  // the first row of a name counts, as in the table's order
+    t->emplace(c.campo, LinhaPronta{&c, TSharedText(c.Rotulo()), TSharedText(c.mascara), TSharedText(c.restricao),
+                                    TSharedText(c.mensagem), TSharedText(c.padrao), TSharedText(c.formato)});
+  std::unique_lock lock(mu);
+  return *tabelas->emplace(chave, std::move(t)).first->second;
 }
+
+const LinhaPronta* AchaLinha(TCampos campos, std::string_view campo) {
+  if (campos.empty()) return nullptr;
+  const TabelaPronta& t = Pronta(campos);
+  auto it = t.find(campo);
+  return it == t.end() ? nullptr : &it->second;
+}
+
+}  // namespace
+
+const TCampo* TClasse_Base::Linha(std::string_view campo) const {
+  const LinhaPronta* l = AchaLinha(Campos(), campo);
+  return l ? l->campo : nullptr;
+}
+
+namespace {
+// The engine reports names in ASCII capitals; others take the whole mapping.
+std::string NomeMaiusculo(std::string_view s) {
+  std::string r(s);
+  for (char& c : r) {
+    if (static_cast<unsigned char>(c) >= 0x80) return Utf8Upper(s);
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
+  }
+  return r;
+}
+}  // namespace
 
 void TClasse_Base::SetFieldsProperties(TDataSet& CDS) const {
   TJuncoes juncoes = Juncoes();
   for (TField* f : CDS.Fields()) {
-    std::string name = Utf8Upper(f->FieldName());
+    std::string name = NomeMaiusculo(f->FieldName());
     const TJuncao* j = nullptr;
     for (const TJuncao& x : juncoes)
       if (x.campo == name) j = &x;
@@ -28,18 +83,19 @@ void TClasse_Base::SetFieldsProperties(TDataSet& CDS) const {
 
 void TClasse_Base::SetFieldProperty(TDataSet& CDS, const std::string& strFieldName,
                                     const std::string& strLookupField) const {
-  const TCampo* c = Linha(strLookupField);
-  if (!c) return;
+  const LinhaPronta* l = AchaLinha(Campos(), strLookupField);
+  if (!l) return;
   TField* f = CDS.FindField(strFieldName);
   if (!f) return;
-  f->Props.DisplayLabel = std::string(c->Rotulo());
-  f->Props.EditMask = std::string(c->mascara);
-  f->Props.CustomConstraint = std::string(c->restricao);
-  f->Props.ConstraintErrorMessage = std::string(c->mensagem);
+  const TCampo* c = l->campo;
+  f->Props.DisplayLabel = l->rotulo;
+  f->Props.EditMask = l->mascara;
+  f->Props.CustomConstraint = l->restricao;
+  f->Props.ConstraintErrorMessage = l->mensagem;
   f->Props.Required = c->obrigatorio;
-  f->Props.DefaultExpression = std::string(c->padrao);
+  f->Props.DefaultExpression = l->padrao;
   if (c->tamanho > 0 && f->DataType() == ftString) f->Size = c->tamanho;
-  if (IsNumericType(f->DataType())) f->Props.DisplayFormat = std::string(c->formato);
+  if (IsNumericType(f->DataType())) f->Props.DisplayFormat = l->formato;
 }
 
 void TClasse_Base::SetProviderFlags(TDataSet& sqlDS) const {

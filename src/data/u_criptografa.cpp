@@ -21,6 +21,16 @@ unsigned char Code(char c) { return static_cast<unsigned char>(c); }
 
 Bytes InverteTexto(std::string_view s) { return Bytes(s.rbegin(), s.rend()); }
 
+// ASCII reads the same in both encodings: the start-up record (hex digits in, a
+// JSON text out) mostly is, and the conversions walk it character by character.
+bool SoAscii(std::string_view s) {
+  for (char c : s)
+    if (static_cast<unsigned char>(c) >= 0x80) return false;
+  return true;
+}
+Bytes ParaWin1252(std::string_view s) { return SoAscii(s) ? Bytes(s) : Utf8ToWin1252(s); }
+std::string DeWin1252(Bytes b) { return SoAscii(b) ? b : Win1252ToUtf8(b); }
+
 // Position i (from 1) takes key character (i mod L) + 1: the second one first.
 unsigned char Mascara(const Bytes& key, size_t i) {
   return static_cast<unsigned char>((Code(key[i % key.size()]) + i) % 256);
@@ -123,10 +133,10 @@ std::string TEvCriptografa::TextToCriptoHex(std::string_view texto) const {
 }
 
 std::string TEvCriptografa::CriptoHexToText(std::string_view texto) const {
-  Bytes h = Utf8ToWin1252(texto), b;
+  Bytes h = ParaWin1252(texto), b;
   b.reserve(h.size() / 2);
   for (size_t k = 0; k + 1 < h.size(); k += 2) b += static_cast<char>(HexParaByte(h[k], h[k + 1]));
-  return Win1252ToUtf8(DecifraBin(b, KeyBytes()));
+  return DeWin1252(DecifraBin(b, KeyBytes()));
 }
 
 std::string TEvCriptografa::TextToCripto128(std::string_view texto) const {

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <span>
+#include <vector>
 
 #include "data/u_log_servidor.h"
 #include "data/u_mensagens.h"
@@ -79,6 +81,17 @@ const std::vector<GrupoLateral>& MenuLateral() {
       {"Utilitários", {{"Usuários", 7, "acUsuarios_Vel"}}},
   };
   return m;
+}
+
+// The position in the action table of each main-menu item's action, in the order
+// CriaMenu adds the items (an item, then its items): the same in every session.
+std::span<const int> AcoesDosItens() {
+  static const std::vector<int> v = [] {
+    std::vector<int> r;
+    for (const TDefItemMenu& i : ItensMenu()) r.push_back(TabelaAcoesMenu().IndexOf(i.acao.empty() ? i.nome : i.acao));
+    return r;
+  }();
+  return v;
 }
 
 // The image type of a stored picture by its first bytes.
@@ -372,17 +385,21 @@ void TMainForm::UniFormCreate() {
   TReadBatch leituras(d.Conexao);
   const int usuario = Inteiro(uMM().US_CODIGO);
   d.cdsGet_Values.Close();
-  d.cdsGet_Values.SetCommandText("SELECT FLG_ADM_CONSORCIO, CD_PERFIL FROM USUARIOS WHERE CODIGO = :CODIGO");
+  // With the user's row, whether any postal code was imported (the permissions'
+  // read would ask it on its own).
+  d.cdsGet_Values.SetCommandText(
+      "SELECT FLG_ADM_CONSORCIO, CD_PERFIL, (SELECT FIRST 1 1 FROM CEP) AS CEP FROM USUARIOS WHERE CODIGO = :CODIGO");
   d.cdsGet_Values.Params.ParamByName("CODIGO").SetAsInteger(usuario);
   d.cdsGet_Values.Open();
   const bool achou = !d.cdsGet_Values.IsEmpty();
   uMM().US_Adm_Consorcio = achou ? d.cdsGet_Values.Field(0).AsString() : std::string();
   const int permissoes = achou ? CodigoPermissoes(usuario, d.cdsGet_Values.Field(1).AsString()) : usuario;
+  const int cep = !achou ? -1 : !d.cdsGet_Values.Field(2).IsNull() && d.cdsGet_Values.Field(2).AsInteger() > 0 ? 1 : 0;
   d.cdsGet_Values.Close();
   unidades_inicio_ = std::make_unique<UnidadesLidas>();
   CopiaParametrosMunicipio();
   MostraTodosMenus(pmnTopo);
-  AplicaPermissoesMenu(pmnTopo, aclMenu, usuario, kModulo, permissoes);
+  AplicaPermissoesMenu(pmnTopo, aclMenu, usuario, kModulo, permissoes, cep, AcoesDosItens());
   // What the unit choice that follows the show reads.
   LeUnidades(usuario, true, *unidades_inicio_);
   MontaMenuLateral();
@@ -563,14 +580,14 @@ void TMainForm::LeUnidades(int usuario, bool inicio, UnidadesLidas& u) {
     u.unidade = d.cdsGet_Values.FieldByName("CD_UNIDADE").AsInteger();
     u.nome = d.cdsGet_Values.FieldByName("NOMEFANTASIA").AsString();
   } else if (u.vinculadas > 1) {
-    u.oferecidas = d.cdsGet_Values.Data();
+    u.oferecidas = d.cdsGet_Values.TakeData();  // moved: the dataset closes next
   }
   d.cdsGet_Values.Close();
   if (u.vinculadas == 0 && inicio) {
     d.cdsGet_Values.SetCommandText(TCaduni.Get_SQL(6));
     d.cdsGet_Values.Open();
     u.nenhuma = d.cdsGet_Values.IsEmpty();
-    if (!u.nenhuma) u.oferecidas = d.cdsGet_Values.Data();
+    if (!u.nenhuma) u.oferecidas = d.cdsGet_Values.TakeData();  // moved: the dataset closes next
     d.cdsGet_Values.Close();
   }
 }

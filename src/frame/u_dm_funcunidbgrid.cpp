@@ -285,7 +285,6 @@ void Tdm_FuncUniDBGrid::ImprimeGrid(int TamanhoFonte) {
     xs += 55 + 28;
   }
 
-  Tdm& d = dm();
   std::string municipio;
   if (TClientDataSet& cliente = AbreCliente(); !cliente.IsEmpty())
     if (TField* f = cliente.FindField("MUNICIPIO")) municipio = f->AsString();

@@ -64,6 +64,9 @@ std::string TPermissao_T::Get_SQL(int TipoSQL) const {
              "CAST(NULL AS VARCHAR(1)) AS MANUTENCAO, CAST(NULL AS VARCHAR(80)) AS MENU FROM RDB$DATABASE";
     case 9:
       return "DELETE FROM PERMISSAO P WHERE EXISTS (SELECT * FROM USUARIOS WHERE CODIGO=P.CODIGO AND CD_PERFIL IS NOT NULL)";
+    // The options of a code in a module, as the menus compare them: the engine
+    // hands over each column of each row at a cost, and the start reads only these.
+    case 10: return "SELECT UPPER(P.OPCAO) AS OPCAO_UPPER FROM PERMISSAO P WHERE P.CODIGO = :CODIGO AND P.MODULO = :MODULO ";
     default: return {};
   }
 }

@@ -1,6 +1,7 @@
 #include "model/u_permissoes.h"
 
-#include <set>
+#include <algorithm>
+#include <vector>
 
 #include "data/utf8.h"
 #include "data/u_sessao_dados.h"
@@ -13,6 +14,8 @@
 namespace vel {
 
 namespace {
+
+const char* const kImportouCEP = "SELECT FIRST 1 1 FROM CEP";
 
 int Inteiro(const std::string& s) {
   int64_t v;
@@ -30,7 +33,8 @@ int CodigoDasPermissoes(TClientDataSet& ds, int usuario) {
   return codigo;
 }
 
-void Percorre(const std::vector<std::unique_ptr<TMenuNode>>& nos, const std::function<void(TMenuNode&)>& f) {
+template <class F>
+void Percorre(const std::vector<std::unique_ptr<TMenuNode>>& nos, F& f) {
   for (auto& n : nos) {
     f(*n);
     Percorre(n->Items(), f);
@@ -62,54 +66,78 @@ void AplicaPermissaoBotoes(TComponent& Tela, const std::string& Opcao) {
   v.Close();
 }
 
-void AplicaPermissoesMenu(TMenuTree& Menu, TActionList& Acoes, int Usuario, const std::string& Modulo, int Codigo) {
+void AplicaPermissoesMenu(TMenuTree& Menu, TActionList& Acoes, int Usuario, const std::string& Modulo, int Codigo,
+                          int ImportouCEP, std::span<const int> AcoesDosItens) {
   // By position: the main form's actions stay in its shared table, unmade.
   for (int i = 0; i < Acoes.Count(); ++i) Acoes.SetVisibleAt(i, true);
   ISessaoDados& d = SessaoDados();
   TClientDataSet& v = d.DatasetValores();
   v.Close();
-  // Whether any postal code was imported: the first row tells, without counting them all.
-  v.SetCommandText("SELECT FIRST 1 1 FROM CEP");
-  v.Open();
-  d.DefineImportouCEP(!v.IsEmpty() && v.Field(0).AsInteger() > 0);
-  v.Close();
+  if (ImportouCEP < 0) {
+    // Whether any postal code was imported: the first row tells, without counting them all.
+    v.SetCommandText(kImportouCEP);
+    v.Open();
+    d.DefineImportouCEP(!v.IsEmpty() && v.Field(0).AsInteger() > 0);
+    v.Close();
+  } else {
+    d.DefineImportouCEP(ImportouCEP > 0);
+  }
 
   if (Usuario > 0) {
     int codigo = Codigo > 0 ? Codigo : CodigoDasPermissoes(v, Usuario);
     TUniClientDataSet& dados = d.DatasetDados();
-    TClientDataSet& permissoes = d.DatasetPermissoes();
     dados.Close();
-    dados.SetCommandText(TPermissao.Get_SQL(3));
+    dados.SetCommandText(TPermissao.Get_SQL(10));
     dados.Params.ParamByName("CODIGO").SetAsInteger(codigo);
     dados.Params.ParamByName("MODULO").SetAsString(Modulo);
-    dados.OpenSetDataTo(permissoes);
-    if (!permissoes.IsEmpty()) {
-      std::set<std::string> permitidas;
-      TField& f = permissoes.FieldByName("OPCAO_UPPER");
-      for (permissoes.First(); !permissoes.Eof(); permissoes.Next()) permitidas.insert(Trim(f.AsString()));
+    dados.Open();
+    if (!dados.IsEmpty()) {
+      // Each row marks the action it names, found by the list's own index (which
+      // compares ASCII letters without case: the names of actions are ASCII, and
+      // the rare one that is not is compared in capitals as the rows are).
+      std::vector<bool> permitida(static_cast<size_t>(Acoes.Count()), false);
+      std::vector<std::string> linhas;
+      TField& f = dados.FieldByName("OPCAO_UPPER");
+      for (dados.First(); !dados.Eof(); dados.Next()) {
+        linhas.push_back(Trim(f.AsString()));
+        if (int i = Acoes.IndexOf(linhas.back()); i >= 0) permitida[static_cast<size_t>(i)] = true;
+      }
       for (int i = 0; i < Acoes.Count(); ++i) {
-        std::string nome = Utf8Upper(Acoes.NameAt(i));
-        if (nome == "ACSOBRE" || nome == "ACLOGOUT") continue;
-        Acoes.SetVisibleAt(i, permitidas.count(nome) > 0 && Acoes.TagAt(i) < 2);
+        const std::string& nome = Acoes.NameAt(i);
+        bool ascii = std::all_of(nome.begin(), nome.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+        bool tem = permitida[static_cast<size_t>(i)];
+        if (ascii) {
+          if (SameText(nome, "ACSOBRE") || SameText(nome, "ACLOGOUT")) continue;
+        } else {
+          std::string maiusculo = Utf8Upper(nome);
+          if (maiusculo == "ACSOBRE" || maiusculo == "ACLOGOUT") continue;
+          tem = std::find(linhas.begin(), linhas.end(), maiusculo) != linhas.end();
+        }
+        Acoes.SetVisibleAt(i, tem && Acoes.TagAt(i) < 2);
       }
     }
-    permissoes.Close();
+    dados.Close();
   }
-  SincronizaMenuAcoes(Menu, Acoes);
+  SincronizaMenuAcoes(Menu, Acoes, AcoesDosItens);
   RecalculaMenu(Menu);
 }
 
 void MostraTodosMenus(TMenuTree& Menu) {
-  Percorre(Menu.Items(), [](TMenuNode& n) { n.Visible = true; });
+  auto mostra = [](TMenuNode& n) { n.Visible = true; };
+  Percorre(Menu.Items(), mostra);
   Menu.Changed();
 }
 
-void SincronizaMenuAcoes(TMenuTree& Menu, const TActionList& Acoes) {
-  Percorre(Menu.Items(), [&](TMenuNode& n) {
+void SincronizaMenuAcoes(TMenuTree& Menu, const TActionList& Acoes, std::span<const int> AcoesDosItens) {
+  size_t k = 0;
+  auto segue = [&](TMenuNode& n) {
+    size_t item = k++;
     if (n.Name.empty()) return;
-    int a = Acoes.IndexOf(n.Name);
+    int a = item < AcoesDosItens.size() ? AcoesDosItens[item] : -1;
+    if (a < 0 || a >= Acoes.Count() || Acoes.NameAt(a) != n.Name) a = Acoes.IndexOf(n.Name);
     if (a >= 0) n.Visible = Acoes.VisibleAt(a);
-  });
+  };
+  Percorre(Menu.Items(), segue);
   Menu.Changed();
 }
 

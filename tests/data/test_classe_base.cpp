@@ -44,6 +44,20 @@ struct TTeste_T final : TClasse_Base {
 };
 constexpr TTeste_T TTeste;
 
+// A table whose name repeats: its first row counts, and names match exactly.
+struct TRepetida_T final : TClasse_Base {
+  std::string Get_SQL(int) const override { return {}; }
+
+ protected:
+  TCampos Campos() const override { return kCampos; }
+  static constexpr TCampo kCampos[] = {
+      {.campo = "ID", .rotulo = "Primeiro"},
+      {.campo = "ID", .rotulo = "Segundo", .formato = "0.00"},
+      {.campo = "tabela", .rotulo = "Minúsculas"},
+  };
+};
+constexpr TRepetida_T TRepetida;
+
 using test::Leitura;
 
 }  // namespace
@@ -65,6 +79,24 @@ TEST(ClasseBase, FieldTablesJoinsAndProviderFlags) {
   EXPECT_EQ(cds.FieldByName("TABELA").ProviderFlags(), pfInUpdate | pfInWhere | pfInKey);
   EXPECT_EQ(cds.FieldByName("ID").ProviderFlags(), pfInUpdate);
   EXPECT_EQ(cds.FieldByName("DESC_TABELA").ProviderFlags(), 0);
+  // The rows are the process's, the properties each dataset's own: another
+  // session's dataset of the same class takes the rows as they are written,
+  // whatever this one's fields were given since, and another class its own rows.
+  cds.FieldByName("TABELA").SetDisplayLabel("Mudado aqui");
+  cds.FieldByName("ID").Props.DisplayFormat = "0";
+  for (int volta = 0; volta < 2; ++volta) {
+    TClientDataSet outra(&dm, "cdsOutra");
+    dm.cdsGet_Data.SetCommandText(TTeste.Get_SQL(0));
+    dm.cdsGet_Data.OpenSetDataTo(outra);
+    TTeste.SetFieldsProperties(outra);
+    EXPECT_EQ(outra.FieldByName("TABELA").DisplayLabel(), "Contador");
+    EXPECT_EQ(outra.FieldByName("ID").Props.DisplayFormat, "#,0");
+    EXPECT_EQ(cds.FieldByName("TABELA").DisplayLabel(), "Mudado aqui");
+    TRepetida.SetFieldsProperties(outra);
+    EXPECT_EQ(outra.FieldByName("ID").DisplayLabel(), "Primeiro");
+    EXPECT_EQ(outra.FieldByName("ID").Props.DisplayFormat, "");
+    EXPECT_EQ(outra.FieldByName("TABELA").DisplayLabel(), "Contador");  // "tabela" is another name
+  }
   EXPECT_EQ(TTeste.Get_SQL(77), "");
   EXPECT_EQ(TPk.Get_SQL(3), "SELECT ID FROM PK WHERE TABELA = :TABELA");
   EXPECT_EQ(TClasse_Base::FiltroSQL(""), " WHERE");

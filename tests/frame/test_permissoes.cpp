@@ -2,6 +2,8 @@
 // module and the main form's menu actions.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "frame/f_main.h"
 #include "frame/sessao_main.h"
 #include "frame/u_dm.h"
@@ -68,6 +70,25 @@ TEST(Permissoes, MenuActionsFollowTheRowsOfTheUserOrHisProfile) {
       {4, {"Ate_Recepcao", "Cad_Turnos", "Vel_Bloquear_Receita"}},
       {5, conferidas},
   };
+  // Every item of the main menu that names an action shows as its action does (the
+  // start finds the items' actions by the process's table of their positions); the
+  // two national-network items also follow the unit's vaccination switch.
+  auto itensSeguemAcoes = [](TMainForm& f, const std::string& quem) {
+    int conferidos = 0;
+    std::function<void(const std::vector<std::unique_ptr<TMenuNode>>&)> confere = [&](const auto& nos) {
+      for (auto& n : nos) {
+        int a = n->Name.empty() ? -1 : f.aclMenu.IndexOf(n->Name);
+        if (n->Name == "Exp_RNDS_Vacinas" || n->Name == "Exp_RNDS_Campanha") a = -1;
+        if (a >= 0 && n->Items().empty()) {
+          EXPECT_EQ(n->Visible, f.aclMenu.VisibleAt(a)) << n->Name << ", " << quem;
+          ++conferidos;
+        }
+        confere(n->Items());
+      }
+    };
+    confere(f.pmnTopo.Items());
+    EXPECT_GE(conferidos, 148) << quem;
+  };
   for (const Caso& k : casos) {
     auto c = m.Abre(k.usuario);
     ASSERT_FALSE(c->Ended()) << c->EndMessage();
@@ -78,8 +99,25 @@ TEST(Permissoes, MenuActionsFollowTheRowsOfTheUserOrHisProfile) {
       for (const std::string& a : conferidas)
         if (f.aclMenu.Find(a)->Visible()) v.push_back(a);
       EXPECT_EQ(v, k.visiveis) << "usuário " << k.usuario;
+      itensSeguemAcoes(f, "usuário " + std::to_string(k.usuario));
+      // The demo has no postal codes.
+      EXPECT_FALSE(dm().ImportouCEP);
     });
   }
+  // Postal codes imported: the start tells the session data module, as a later
+  // application of the permissions does on its own.
+  test::Executa(m.dbs.main, "INSERT INTO CEP (CD_CEP, CD_MUNICIPIO) VALUES ('01001000', '3550308')");
+  for (int usuario : {2, 4}) {
+    auto c = m.Abre(usuario);
+    c->Run([&] {
+      EXPECT_TRUE(dm().ImportouCEP) << usuario;
+      dm().ImportouCEP = false;
+      AplicaPermissoesMenu(MainForm().pmnTopo, MainForm().aclMenu, usuario, "VEL");
+      EXPECT_TRUE(dm().ImportouCEP) << usuario;
+      itensSeguemAcoes(MainForm(), "de novo, usuário " + std::to_string(usuario));
+    });
+  }
+  test::Executa(m.dbs.main, "DELETE FROM CEP");
   // An action with Tag 2 stays hidden even when a row names it.
   auto c = m.Abre(2);
   c->Run([] {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/db/expr.h"
+#include "platform/db/sql_text.h"
 #include "platform/text/encoding.h"
 
 namespace vel {
@@ -14,7 +15,7 @@ struct TClientDataSet::FilterExpr {
 };
 
 struct TClientDataSet::Body {
-  std::string command_text_;
+  std::shared_ptr<const TSQLText> command_text_;  // the process's copy of the text
   std::string index_name_;
   std::string index_field_names_;
   std::string filter_text_;
@@ -38,7 +39,10 @@ const TClientDataSet::Body& TClientDataSet::S() const {
   return st_ ? *st_ : none;
 }
 
-const std::string& TClientDataSet::CommandText() const { return S().command_text_; }
+const std::string& TClientDataSet::CommandText() const {
+  static const std::string none;
+  return S().command_text_ ? S().command_text_->sql : none;
+}
 const std::string& TClientDataSet::IndexFieldNames() const { return S().index_field_names_; }
 std::string TClientDataSet::IndexName() const { return S().index_name_; }
 const std::string& TClientDataSet::Filter() const { return S().filter_text_; }
@@ -55,12 +59,12 @@ TCustomProvider* TClientDataSet::Provider() const {
 }
 
 void TClientDataSet::SetCommandText(std::string_view sql) {
-  S().command_text_ = std::string(sql);
-  Params.Rebuild(ParseParams(sql).unique);
+  S().command_text_ = SharedSQL(sql);
+  Params.Rebuild(S().command_text_->parsed.unique);
 }
 
 void TClientDataSet::FetchParams() {
-  if (!S().command_text_.empty()) Params.Rebuild(ParseParams(S().command_text_).unique);
+  if (!CommandText().empty()) Params.Rebuild(S().command_text_->parsed.unique);
   else if (TCustomProvider* p = Provider()) Params.Rebuild(p->ParamNames());
 }
 

@@ -5,6 +5,7 @@
 #include "platform/core/component.h"
 #include "platform/core/errors.h"
 #include "platform/db/fb.h"
+#include "platform/db/sql_text.h"
 
 namespace vel {
 
@@ -193,7 +194,8 @@ void TSQLConnection::Rollback() {
 }
 
 int TSQLConnection::Execute(std::string_view sql, const TParams& params) {
-  ParsedSQL parsed = ParseParams(sql);
+  std::shared_ptr<const TSQLText> texto = SharedSQL(sql);
+  const ParsedSQL& parsed = texto->parsed;
   std::vector<Variant> values;
   values.reserve(parsed.names.size());
   for (const std::string& n : parsed.names) {

@@ -105,9 +105,22 @@ TDataSet::~TDataSet() {
   for (TDataSource* s : std::vector<TDataSource*>(sources_)) s->SetDataSet(nullptr);
 }
 
+namespace {
+// SameText, inline: a dataset of a hundred columns is searched by name for each of
+// them while its fields are made, so the misses (another length, another first
+// letter) must cost next to nothing.
+inline char Maiuscula(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; }
+inline bool MesmoNome(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (a[i] != b[i] && Maiuscula(a[i]) != Maiuscula(b[i])) return false;
+  return true;
+}
+}  // namespace
+
 TField* TDataSet::FindField(std::string_view name) const {
   for (TField* f : B().fields_)
-    if (SameText(f->name_, name)) return f;
+    if (MesmoNome(f->name_, name)) return f;
   return nullptr;
 }
 
@@ -158,7 +171,7 @@ void TDataSet::DestroyField(TField& f) {
 
 int TDataSet::SlotOf(std::string_view name) const {
   for (size_t i = 0; i < FieldDefs.size(); ++i)
-    if (SameText(FieldDefs[i].Name, name)) return static_cast<int>(i);
+    if (MesmoNome(FieldDefs[i].Name, name)) return static_cast<int>(i);
   return -1;
 }
 

@@ -1,5 +1,7 @@
 #include "platform/db/params.h"
 
+#include "platform/db/sql_text.h"
+
 #include <cctype>
 #include <functional>
 #include <mutex>
@@ -111,17 +113,14 @@ ParsedSQL Parse(std::string_view sql) {
 
 // Every statement's text is parsed each time it is set, opened and prepared, and
 // the same few hundred texts come back in every session: each is parsed once per
-// process. Texts made with values inside them would grow the table without end,
-// so it starts again when full.
+// process and shared by the queries that hold it. Texts made with values inside
+// them would grow the table without end, so it starts again when full (the texts
+// still held stay with their holders).
 struct ParseCache {
-  struct Hash {
-    using is_transparent = void;
-    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
-  };
   static constexpr size_t kMaxEntries = 4096;
   static constexpr size_t kMaxText = 64 * 1024;
   std::shared_mutex mu;
-  std::unordered_map<std::string, ParsedSQL, Hash, std::equal_to<>> parsed;
+  std::unordered_map<std::string_view, std::shared_ptr<const TSQLText>> parsed;  // keys view their entry's text
 };
 
 ParseCache& TheParseCache() {
@@ -131,20 +130,24 @@ ParseCache& TheParseCache() {
 
 }  // namespace
 
-ParsedSQL ParseParams(std::string_view sql) {
+std::shared_ptr<const TSQLText> SharedSQL(std::string_view sql) {
   ParseCache& c = TheParseCache();
   {
     std::shared_lock lock(c.mu);
     auto it = c.parsed.find(sql);
     if (it != c.parsed.end()) return it->second;
   }
-  ParsedSQL r = Parse(sql);
+  auto t = std::make_shared<TSQLText>();
+  t->sql = std::string(sql);
+  t->parsed = Parse(sql);
   if (sql.size() <= ParseCache::kMaxText) {
     std::unique_lock lock(c.mu);
     if (c.parsed.size() >= ParseCache::kMaxEntries) c.parsed.clear();
-    c.parsed.emplace(std::string(sql), r);
+    c.parsed.emplace(std::string_view(t->sql), t);
   }
-  return r;
+  return t;
 }
+
+ParsedSQL ParseParams(std::string_view sql) { return SharedSQL(sql)->parsed; }
 
 }  // namespace vel

@@ -5,6 +5,7 @@
 #include "platform/core/errors.h"
 #include "platform/db/connection_internal.h"
 #include "platform/db/fb.h"
+#include "platform/db/sql_text.h"
 
 namespace vel {
 
@@ -53,12 +54,23 @@ TSQLQuery::~TSQLQuery() {
 
 void TSQLQuery::SetSQL(std::string_view sql) {
   Close();
-  sql_ = std::string(sql);
-  Params.Rebuild(ParseParams(sql_).unique);
+  sql_ = SharedSQL(sql);
+  Params.Rebuild(sql_->parsed.unique);
+}
+
+namespace {
+bool Blank(const std::string& sql) { return sql.find_first_not_of(" \t\r\n") == std::string::npos; }
+}  // namespace
+
+const std::string& TSQLQuery::SQL() const { return Text().sql; }
+
+const TSQLText& TSQLQuery::Text() const {
+  static const TSQLText none;
+  return sql_ ? *sql_ : none;
 }
 
 std::vector<Variant> TSQLQuery::Values() const {
-  ParsedSQL parsed = ParseParams(sql_);
+  const ParsedSQL& parsed = Text().parsed;
   std::vector<Variant> values;
   values.reserve(parsed.names.size());
   for (const std::string& n : parsed.names) {
@@ -71,7 +83,7 @@ std::vector<Variant> TSQLQuery::Values() const {
 
 void TSQLQuery::InternalOpen() {
   if (!SQLConnection) throw EDatabaseError(Name() + ": Missing SQLConnection property");
-  if (sql_.find_first_not_of(" \t\r\n") == std::string::npos) throw EDatabaseError(Name() + ": No SQL statement available");
+  if (Blank(SQL())) throw EDatabaseError(Name() + ": No SQL statement available");
   std::vector<Variant> values = Values();
   ConnectionAccess::Acquire(*SQLConnection);
   acquired_ = true;
@@ -83,7 +95,7 @@ void TSQLQuery::InternalOpen() {
                                                 TIsolation::ReadCommitted, SQLConnection->LockTimeout);
     tr = own_tr_.get();
   }
-  auto st = ConnectionAccess::Attachment(*SQLConnection).Prepare(*tr, ParseParams(sql_).text);
+  auto st = ConnectionAccess::Attachment(*SQLConnection).Prepare(*tr, Text().parsed.text);
   if (!st->IsSelect() && st->Columns().empty()) throw EDatabaseError(Name() + ": Cursor not returned from Query");
   FieldDefs = st->Describe();
   BindFields();
@@ -161,7 +173,7 @@ int TSQLQuery::ExecSQL() {
   Close();
   std::vector<Variant> values = Values();
   Use use(*SQLConnection, false);
-  auto st = ConnectionAccess::Attachment(*SQLConnection).Prepare(*use.tr, ParseParams(sql_).text);
+  auto st = ConnectionAccess::Attachment(*SQLConnection).Prepare(*use.tr, Text().parsed.text);
   rows_affected_ = static_cast<int>(st->Execute(*use.tr, values));
   use.Done();
   return rows_affected_;
@@ -169,10 +181,10 @@ int TSQLQuery::ExecSQL() {
 
 std::vector<TFieldDef> TSQLQuery::FetchAll(std::vector<TRecord>& out) {
   if (!SQLConnection) throw EDatabaseError(Name() + ": Missing SQLConnection property");
-  if (sql_.find_first_not_of(" \t\r\n") == std::string::npos) throw EDatabaseError(Name() + ": No SQL statement available");
+  if (Blank(SQL())) throw EDatabaseError(Name() + ": No SQL statement available");
   std::vector<Variant> values = Values();
   Use use(*SQLConnection, true);
-  auto st = ConnectionAccess::Attachment(*SQLConnection).Prepare(*use.tr, ParseParams(sql_).text);
+  auto st = ConnectionAccess::Attachment(*SQLConnection).Prepare(*use.tr, Text().parsed.text);
   if (!st->IsSelect()) throw EDatabaseError(Name() + ": Cursor not returned from Query");
   auto cursor = st->Open(*use.tr, values);
   TRecord r;
@@ -269,7 +281,7 @@ std::unique_ptr<TRecordFeed> TSQLQuery::OpenFeed(int count, std::vector<TRecord>
     defs = FetchAll(out);
     return nullptr;
   }
-  if (sql_.find_first_not_of(" \t\r\n") == std::string::npos) throw EDatabaseError(Name() + ": No SQL statement available");
+  if (Blank(SQL())) throw EDatabaseError(Name() + ": No SQL statement available");
   std::vector<Variant> values = Values();
   TSQLConnection& conn = *SQLConnection;
   ConnectionAccess::Acquire(conn);
@@ -278,7 +290,7 @@ std::unique_ptr<TRecordFeed> TSQLQuery::OpenFeed(int count, std::vector<TRecord>
     // A snapshot: the packets read later belong to the same answer as the first.
     auto tr =
         std::make_unique<fb::Transaction>(ConnectionAccess::Attachment(conn), true, TIsolation::Snapshot, conn.LockTimeout);
-    auto st = PrepareOwn(ConnectionAccess::Attachment(conn), *tr, ParseParams(sql_).text, conn.SQLDialect);
+    auto st = PrepareOwn(ConnectionAccess::Attachment(conn), *tr, Text().parsed.text, conn.SQLDialect);
     if (!st->IsSelect()) throw EDatabaseError(Name() + ": Cursor not returned from Query");
     defs = st->Describe();
     auto cursor = st->Open(*tr, values);
@@ -294,7 +306,7 @@ std::unique_ptr<TRecordFeed> TSQLQuery::OpenFeed(int count, std::vector<TRecord>
 std::vector<TFieldDef> TSQLQuery::Describe() {
   if (!SQLConnection) throw EDatabaseError(Name() + ": Missing SQLConnection property");
   Use use(*SQLConnection, true);
-  auto st = ConnectionAccess::Attachment(*SQLConnection).Prepare(*use.tr, ParseParams(sql_).text);
+  auto st = ConnectionAccess::Attachment(*SQLConnection).Prepare(*use.tr, Text().parsed.text);
   use.Done();
   return st->Describe();
 }

@@ -16,6 +16,7 @@ namespace fb {
 class Cursor;
 class Transaction;
 }  // namespace fb
+struct TSQLText;
 
 class TSQLQuery : public TDataSet {
  public:
@@ -23,7 +24,7 @@ class TSQLQuery : public TDataSet {
   ~TSQLQuery() override;
 
   TSQLConnection* SQLConnection = nullptr;
-  const std::string& SQL() const { return sql_; }
+  const std::string& SQL() const;
   void SetSQL(std::string_view sql);  // rebuilds Params by name
   TParams Params;
   TParam& ParamByName(std::string_view name) { return Params.ParamByName(name); }
@@ -60,7 +61,8 @@ class TSQLQuery : public TDataSet {
   void InternalGotoRecord(uint32_t) override;
 
  private:
-  std::string sql_;
+  std::shared_ptr<const TSQLText> sql_;  // the process's copy of the text and its parse
+  const TSQLText& Text() const;
   std::vector<Variant> Values() const;
   std::unique_ptr<fb::Transaction> own_tr_;
   std::unique_ptr<fb::Cursor> cursor_;

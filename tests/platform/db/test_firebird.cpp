@@ -474,3 +474,52 @@ TEST(FirebirdParams, EachTextKeepsItsOwnParametersWhenAskedAgain) {
     }
   }
 }
+
+// Two sessions' queries and datasets set the same texts, which the process keeps
+// once: each still binds its own values, a text set afresh in one leaves the other
+// as it was, and after the process's table of texts has been filled and emptied
+// again by thousands of others, both still run what they were given.
+TEST_P(FirebirdTest, SessionsSharingATextKeepTheirOwnValuesAndTexts) {
+  InsertRows(6);
+  Module outra(location, password);
+  auto ids = [](TClientDataSet& c) {
+    std::vector<int> v;
+    for (c.First(); !c.Eof(); c.Next()) v.push_back(c.FieldByName("ID").AsInteger());
+    return v;
+  };
+  auto le = [&](TClientDataSet& c, int id) {
+    c.Close();
+    c.Params.ParamByName("ID").SetAsInteger(id);
+    c.Open();
+    return ids(c);
+  };
+  const std::string menores = "SELECT * FROM TIPOS WHERE ID <= :ID ORDER BY ID";
+  for (int volta = 0; volta < 2; ++volta) {
+    EXPECT_EQ(le(m->cdsTipos, 5), (std::vector<int>{5, 6}));
+    EXPECT_EQ(le(outra.cdsTipos, 2), (std::vector<int>{2, 3, 4, 5, 6}));
+    EXPECT_EQ(m->sqlTipos.SQL(), outra.sqlTipos.SQL());
+    // One session's own text; the other keeps the one it had.
+    outra.cdsTipos.Close();
+    outra.cdsTipos.SetCommandText(menores);
+    EXPECT_EQ(le(outra.cdsTipos, 2), (std::vector<int>{1, 2}));
+    EXPECT_EQ(le(m->cdsTipos, 4), (std::vector<int>{4, 5, 6}));
+    EXPECT_EQ(m->cdsTipos.CommandText(), "");
+    EXPECT_EQ(outra.cdsTipos.CommandText(), menores);
+    // Thousands of other texts, as made with values inside them.
+    for (int i = 0; i < 5000; ++i)
+      EXPECT_EQ(ParseParams("SELECT " + std::to_string(i) + " FROM RDB$DATABASE WHERE 1 = :P").unique.size(), 1u);
+    EXPECT_EQ(le(outra.cdsTipos, 3), (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(le(m->cdsTipos, 6), (std::vector<int>{6}));
+    outra.cdsTipos.Close();
+    outra.cdsTipos.SetCommandText("");
+    outra.sqlTipos.SetSQL("SELECT * FROM TIPOS WHERE ID >= :ID ORDER BY ID");
+    outra.cdsTipos.FetchParams();
+  }
+  TSQLQuery direta(nullptr, "q");
+  direta.SQLConnection = &m->Conexao;
+  direta.SetSQL(menores);
+  direta.Params.ParamByName("ID").SetAsInteger(1);
+  direta.Open();
+  EXPECT_EQ(direta.FieldByName("ID").AsInteger(), 1);
+  EXPECT_EQ(direta.SQL(), menores);
+}
