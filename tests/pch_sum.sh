@@ -22,11 +22,12 @@ check() { # what, expected, got
   if [ "$2" = "$3" ]; then echo "ok: $1"; else echo "FAILED: $1: expected $2, got $3"; fail=1; fi
 }
 
-# checkout DIR: the sources of one clone (a header in the precompiled header, a unit).
+# checkout DIR: the sources of one clone (a header in the precompiled header, a unit;
+# a small system header in both, which the sums hash as they do the big ones).
 checkout() {
   mkdir -p "$1/src/lib" "$1/build/pch"
-  printf '#pragma once\n#include <string>\ninline int Twice(int v) { return 2 * v; }\n' >"$1/src/lib/twice.h"
-  printf '#include <string>\n#include "lib/twice.h"\n' >"$1/build/pch/cmake_pch.hxx"
+  printf '#pragma once\n#include <cstddef>\ninline int Twice(int v) { return 2 * v; }\n' >"$1/src/lib/twice.h"
+  printf '#include <cstddef>\n#include "lib/twice.h"\n' >"$1/build/pch/cmake_pch.hxx"
   : >"$1/build/pch/cmake_pch.hxx.cxx"
   printf '#include "lib/twice.h"\nint Four() { return Twice(2); }\n' >"$1/src/unit.cpp"
 }
@@ -67,7 +68,7 @@ check "first clone compiles the unit" miss "$(unit "$a")"
 check "second clone hits it" hit "$(unit "$b")"
 
 # A changed header in the precompiled header: the unit's text is the same, the sum is not.
-printf '#pragma once\n#include <string>\ninline int Twice(int v) { return v + v + 0; }\n' >"$b/src/lib/twice.h"
+printf '#pragma once\n#include <cstddef>\ninline int Twice(int v) { return v + v + 0; }\n' >"$b/src/lib/twice.h"
 make_pch "$b"
 check "a changed header misses" miss "$(unit "$b")"
 

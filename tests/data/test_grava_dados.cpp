@@ -76,6 +76,7 @@ int FalhaEmCadaPasso(test::Modulo& m, TestClient& c, const std::function<int()>&
 }  // namespace
 
 TEST(GravaDados, AFaultAtAnyStepLeavesDatabasesAndScreenAsTheyWere) {
+  test::GravacaoForcada forcada;
   test::Modulo m;
   auto c = m.Abre(2);
   test::Notas* n = nullptr;
@@ -116,6 +117,7 @@ TEST(GravaDados, AFaultAtAnyStepLeavesDatabasesAndScreenAsTheyWere) {
 }
 
 TEST(GravaDados, AFaultAtAnyStepOfAPatientWithPhotoLeavesAllThreeDatabasesAsTheyWere) {
+  test::GravacaoForcada forcada;
   test::Modulo m;
   auto c = m.Abre(2);
   test::PacienteComFoto* p = nullptr;
@@ -231,6 +233,7 @@ TEST(GravaDados, ReturnVariantKeepsAnEmptyPacketOnFailureAndRefusesAClosedDatase
 }
 
 TEST(GravaDados, UnitSwitchWritesBothAuditRowsOrNeither) {
+  test::GravacaoForcada forcada;
   test::Modulo m;
   auto c = m.Abre(2);
   c->Run([&] {

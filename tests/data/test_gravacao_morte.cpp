@@ -172,6 +172,7 @@ TEST(GravacaoMorte, AKilledProcessLeavesEverySaveWholeOrAbsent) {
   std::mt19937 gerador(semente);
   auto sorteia = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(gerador); };
 
+  test::GravacaoForcada forcada;
   test::Modulo m;
   {
     TSQLConnection a;

@@ -2,7 +2,7 @@
 // menu, a new pregnancy for a patient who already has an active one (the search
 // offers that one instead), and a new pregnancy for another patient, saved.
 // Usage: node gestantes.e2e.mjs <velantrio program>
-import { expect, finish, openBrowser, startServer, tempDir, test } from './harness.mjs';
+import { expect, finish, openBrowser, settle, startServer, tempDir, test } from './harness.mjs';
 
 const url = await startServer(process.argv[2], {
   pattern: /Início \(usuário 1\): (\S+)/,
@@ -49,6 +49,8 @@ await test('a second active pregnancy is offered through the search', async () =
   await input('dbeNMATRICULA').fill('12');
   await input('dbeNMATRICULA').press('Tab');
   await page.waitForFunction(() => document.querySelector('[data-name=frmPaciente_Gestante] [data-name=dbeNOME] input')?.value === 'CECÍLIA MENDES ROCHA');
+  // Every answer to the code in before the date is typed.
+  await settle(page);
   await input('dbeDT_ULTIMA_MENSTRUACAO').fill('10/05/2025');
   await input('dbeDT_ULTIMA_MENSTRUACAO').press('Tab');
   await page.locator('[data-name=MessageDlg]').first().waitFor();
@@ -66,6 +68,7 @@ await test('a new pregnancy for another patient is saved with its delivery date'
   await input('dbeNMATRICULA').fill('134');
   await input('dbeNMATRICULA').press('Tab');
   await page.waitForFunction(() => document.querySelector('[data-name=frmPaciente_Gestante] [data-name=dbeNOME] input')?.value === 'JULIANA OLIVEIRA TEIXEIRA');
+  await settle(page);
   await input('dbeDT_PRIMEIRA_CONSULTA').fill('02/04/2025');
   await input('dbeDT_PRIMEIRA_CONSULTA').press('Tab');
   await input('dbeCD_ESPEC_CONSULTA').fill('001');

@@ -2,7 +2,7 @@
 // encounter sheets paints each row of today with its risk colour or, for an absence,
 // grey text, and a row's colour stays in that row.
 // Usage: node grade_cores.e2e.mjs <velantrio program>
-import { expect, finish, openBrowser, startServer, tempDir, test } from './harness.mjs';
+import { expect, finish, openBrowser, settle, startServer, tempDir, test } from './harness.mjs';
 
 const link = await startServer(process.argv[2], {
   pattern: /Início \(usuário 1\): (\S+)/,
@@ -35,6 +35,8 @@ await test('each row of the sheets of today shows its own colour', async () => {
   await page.locator('vaadin-menu-bar-item', { hasText: 'F.A. (Ficha de Atendimento)' }).click();
   await page.locator('[data-name=frmFicha_Atendimento] [data-name=btnPesquisa]').click();
   await page.locator(`${grid} .vel-cell[data-row="3"][data-col="1"]`).waitFor();
+  // The rows come before the search's answer, which takes its mask off the screen.
+  await settle(page);
   // Today: 9 not urgent (aqua), 8 absent (grey text on the alternate row), 7 urgent (yellow).
   const rows = [await look(0, 1), await look(1, 1), await look(2, 1), await look(2, 3)];
   const seen = JSON.stringify(rows);

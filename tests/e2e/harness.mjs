@@ -2,9 +2,10 @@
 // the address it prints, a headless chromium with a throw-away profile, the
 // small test/expect runner and the clean-up at the end.
 import { execFileSync, spawn } from 'node:child_process';
-import { copyFileSync, existsSync, mkdtempSync, rmSync } from 'node:fs';
+import { copyFileSync, cpSync, existsSync, mkdirSync, mkdtempSync, rmSync, symlinkSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
+import { fileURLToPath } from 'node:url';
 import { createRequire } from 'node:module';
 
 const require = createRequire(process.env.VEL_NODE_MODULES + '/');
@@ -19,6 +20,22 @@ export function tempDir(prefix) {
   const dir = mkdtempSync(join(tmpdir(), prefix));
   temporaries.push(dir);
   return dir;
+}
+
+const sources = fileURLToPath(new URL('../..', import.meta.url));
+
+// A folder of the program's own to run in, with what the program reads beside it:
+// velantrio takes the folder it starts in for its root when it holds db/schema,
+// and writes there (web/static/js/WSPainel.js with this run's panel, var/temp,
+// var/PDF), so that browser tests running at once never share those files.
+function ownRoot() {
+  const root = tempDir('vel-e2e-raiz-');
+  mkdirSync(join(root, 'web'));
+  symlinkSync(join(sources, 'db'), join(root, 'db'));
+  symlinkSync(join(sources, 'web/dist'), join(root, 'web/dist'));
+  cpSync(join(sources, 'web/static'), join(root, 'web/static'), { recursive: true });
+  cpSync(join(sources, 'files'), join(root, 'files'), { recursive: true });
+  return root;
 }
 
 // Starts `program` and resolves with the first match of `pattern` in its output.
@@ -45,7 +62,7 @@ export async function startServer(program, { pattern, env = {}, stop = 'kill', t
     }
     execFileSync('isql-fb', ['-user', 'SYSDBA', '-q', main], { input: sql + '\nCOMMIT;\n' });
   }
-  server = spawn(program, [], { stdio: ['pipe', 'pipe', 'inherit'], env: { ...process.env, ...env } });
+  server = spawn(program, [], { cwd: ownRoot(), stdio: ['pipe', 'pipe', 'inherit'], env: { ...process.env, ...env } });
   stopServer = stop === 'stdin' ? () => server.stdin.end() : () => server.kill('SIGTERM');
   return new Promise((resolve, reject) => {
     let out = '';

@@ -6,8 +6,7 @@
 // refresh timer (its tick sent directly) takes off its pending list; a double click
 // on a dose shows the evolutions of its sheet.
 // Usage: node monitor_prescricao.e2e.mjs <velantrio program> <panel stand-in program>
-import { execFileSync, spawn } from 'node:child_process';
-import { join } from 'node:path';
+import { spawn } from 'node:child_process';
 import { expect, finish, openBrowser, startServer, tempDir, test } from './harness.mjs';
 
 // Starts a program and resolves with the first match of `pattern` in its output;
@@ -29,18 +28,13 @@ function inicia(program, args, pattern, env = {}, linhas = []) {
 const doPainel = [];
 const painel = await inicia(process.argv[3], ['fecha_uma_vez'], /PAINEL (\S+)/, {}, doPainel);
 const env = { VEL_BANCO_PASTA: tempDir('vel-e2e-monitor-'), VEL_SERVIDOR_PORTA: '0', VEL_CONEXAO_PAINEL: painel.valor };
-// The first start makes the demo databases; the panel is switched on before the
-// second, and the administrator works as Dr. Marina (who confirms the doses).
-{
-  const primeiro = await inicia(process.argv[2], [], /Início \(usuário 1\): (\S+)/, env);
-  const fim = new Promise((r) => primeiro.p.on('exit', r));
-  primeiro.p.kill('SIGTERM');
-  await fim;
-  execFileSync('isql-fb', ['-user', 'SYSDBA', '-q', join(env.VEL_BANCO_PASTA, 'PXR.FDB')], {
-    input: "UPDATE DADOSMUNICIPIOS SET FLG_USAR_PAINEL = 'S';\nUPDATE USUARIOS SET CD_MEDICO = '0000001' WHERE CODIGO = 1;\nCOMMIT;\n",
-  });
-}
-const link = await startServer(process.argv[2], { pattern: /Início \(usuário 1\): (\S+)/, env, timeoutMs: 120000 });
+// The panel switched on, and the administrator working as Dr. Marina (who
+// confirms the doses).
+const link = await startServer(process.argv[2], {
+  pattern: /Início \(usuário 1\): (\S+)/,
+  env, timeoutMs: 120000,
+  sql: "UPDATE DADOSMUNICIPIOS SET FLG_USAR_PAINEL = 'S';\nUPDATE USUARIOS SET CD_MEDICO = '0000001' WHERE CODIGO = 1;",
+});
 const { page } = await openBrowser({ width: 1400, height: 900 });
 const f = '[data-name=frmMonitor_Prescricao]';
 const linhas = (p) => p.$$eval(`${f} [data-name=dbgPRESCRICAO] .vel-cell[data-col="5"]`, (cs) => cs.length);

@@ -3,8 +3,7 @@
 // call panel switched on, a triage call that reaches the panel's page (a
 // stand-in of the panel's socket server) and the label that tells it was sent.
 // Usage: node recepcao.e2e.mjs <velantrio program> <panel stand-in program>
-import { execFileSync, spawn } from 'node:child_process';
-import { join } from 'node:path';
+import { spawn } from 'node:child_process';
 import { expect, finish, openBrowser, startServer, tempDir, test } from './harness.mjs';
 
 // Starts a program and resolves with the first match of `pattern` in its output.
@@ -23,19 +22,13 @@ function inicia(program, args, pattern, env = {}) {
 
 const painel = await inicia(process.argv[3], [], /PAINEL (\S+)/);
 const env = { VEL_BANCO_PASTA: tempDir('vel-e2e-recepcao-'), VEL_SERVIDOR_PORTA: '0', VEL_CONEXAO_PAINEL: painel.valor };
-// The first start makes the demo databases; the panel is switched on before the
-// second, and the administrator works as Dr. Marina (the consulting room needs a
-// linked professional).
-{
-  const primeiro = await inicia(process.argv[2], [], /Início \(usuário 1\): (\S+)/, env);
-  const fim = new Promise((r) => primeiro.p.on('exit', r));
-  primeiro.p.kill('SIGTERM');
-  await fim;
-  execFileSync('isql-fb', ['-user', 'SYSDBA', '-q', join(env.VEL_BANCO_PASTA, 'PXR.FDB')], {
-    input: "UPDATE DADOSMUNICIPIOS SET FLG_USAR_PAINEL = 'S';\nUPDATE USUARIOS SET CD_MEDICO = '0000001' WHERE CODIGO = 1;\nCOMMIT;\n",
-  });
-}
-const link = await startServer(process.argv[2], { pattern: /Início \(usuário 1\): (\S+)/, env });
+// The panel switched on, and the administrator working as Dr. Marina (the
+// consulting room needs a linked professional).
+const link = await startServer(process.argv[2], {
+  pattern: /Início \(usuário 1\): (\S+)/,
+  env,
+  sql: "UPDATE DADOSMUNICIPIOS SET FLG_USAR_PAINEL = 'S';\nUPDATE USUARIOS SET CD_MEDICO = '0000001' WHERE CODIGO = 1;",
+});
 const { page } = await openBrowser({ width: 1366, height: 860 });
 const form = '[data-name=frmRecepcao]';
 const cell = (row, col) => page.locator(`${form} [data-name=dbgEspera] .vel-cell[data-row="${row}"][data-col="${col}"]`);

@@ -1,7 +1,7 @@
 // Browser tests of the UI layer: the test-only form of ui_test_server in
 // Debian's chromium, headless. Usage: node ui.e2e.mjs <server program>
 import { readFileSync } from 'node:fs';
-import { expect, finish, openBrowser, startServer, test } from './harness.mjs';
+import { expect, finish, openBrowser, settle as answered, startServer, test } from './harness.mjs';
 
 const url = await startServer(process.argv[2], { pattern: /URL (\S+)/, stop: 'stdin', timeoutMs: 15000 });
 const { page } = await openBrowser({ downloads: true, timeoutMs: 15000 });
@@ -210,6 +210,9 @@ await test('text typed while the answer to the previous field is on its way is k
   await page.evaluate(() => document.querySelector('[data-name=dbgLista] vaadin-grid').scrollToIndex(0));
   await settle();
   await cell(3, 1).click();
+  // The row's record in the fields (an answer still on its way would draw the code
+  // over what is typed next, as the row's own).
+  await answered(page);
   await page.waitForFunction(() => document.querySelector('[data-name=dbeCodigo] input')?.value !== '');
   // The name's change leaves at once and puts the record in edit, which draws the
   // code's field again with its stored value; the code is typed before that answer.

@@ -89,6 +89,7 @@ TEST(DmCadastros, NewPatientWithPhotoUnitAndContinuousUseShareOneCodeAndTheirAud
 TEST(DmCadastros, APatientSaveThatFailsOnEitherDatabaseLeavesBothAsTheyWere) {
   // Each step of the save in turn fails, on the photo database and on the main one:
   // afterwards the patient is in both databases or in neither.
+  test::GravacaoForcada forcada;
   bool falhou = false, gravou = false;
   for (bool fotos : {true, false}) {
     for (int passo = 1; passo <= 8; ++passo) {

@@ -1,5 +1,7 @@
 #include "peer_gateway.h"
 
+#include "support/chaves_teste.h"
+
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <openssl/ssl.h>
@@ -30,10 +32,11 @@ struct Certificados {
     std::string cmd = "cd '" + dir.string() + "'";
     for (const char* n : {"a", "b"}) {
       const std::string s = n;
-      cmd += " && openssl req -x509 -newkey rsa:2048 -nodes -keyout ca" + s + ".key -out ca" + s +
-             ".pem -days 2 -subj '/CN=Gateway Test CA " + s +
+      CopiaChaveRsa("gateway-ca" + s, (dir / ("ca" + s + ".key")).string());
+      CopiaChaveRsa("gateway-peer" + s, (dir / ("peer" + s + ".key")).string());
+      cmd += " && openssl req -x509 -new -key ca" + s + ".key -out ca" + s + ".pem -days 2 -subj '/CN=Gateway Test CA " + s +
              "' >/dev/null 2>&1"
-             " && openssl req -newkey rsa:2048 -nodes -keyout peer" +
+             " && openssl req -new -key peer" +
              s + ".key -out peer" + s +
              ".csr -subj '/CN=127.0.0.1' >/dev/null 2>&1"
              " && openssl x509 -req -in peer" +

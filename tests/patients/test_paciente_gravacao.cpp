@@ -171,6 +171,7 @@ TEST(PacienteGravacao, AFailedPictureSaveKeepsThePatientAndThePicturesPending) {
   // The photo database fails at each step in turn: whenever the patient was stored
   // and the picture was not, the screen says no success and keeps the picture for
   // the next Salvar, which sends it.
+  test::GravacaoForcada forcada;
   bool pendente = false;
   for (int passo = 1; passo <= 8 && !pendente; ++passo) {
     test::SessaoPacientes s;
@@ -203,6 +204,7 @@ TEST(PacienteGravacao, AFailedPictureSaveKeepsThePatientAndThePicturesPending) {
 }
 
 TEST(PacienteGravacao, ADeleteThatFailsOnEitherDatabaseLeavesBothAsTheyWere) {
+  test::GravacaoForcada forcada;
   bool falhou = false, excluiu = false;
   for (bool fotos : {true, false}) {
     for (int passo = 1; passo <= 6; ++passo) {

@@ -3,6 +3,7 @@
 // the CNPJ field) and of TLS servers, for the signing and mail tests.
 #pragma once
 
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -11,15 +12,25 @@
 #include <stdexcept>
 #include <string>
 
+#include "support/chaves_teste.h"
+
 namespace vel::test {
 
 struct AcTeste {
   std::filesystem::path dir;
+  std::string chaves;  // the names of this authority's keys (support/chaves_teste.h) start so
 
   explicit AcTeste(const std::filesystem::path& pasta, const std::string& nome = "AC TESTE VELANTRIO") : dir(pasta) {
     std::filesystem::create_directories(dir);
-    Roda("openssl req -x509 -newkey rsa:2048 -nodes -keyout ca.key -out ca.pem -days 3650 -subj '/C=BR/O=Teste/CN=" + nome +
-         "' 2>/dev/null");
+    chaves = "ac-";
+    for (char c : nome) chaves += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+    CopiaChave(chaves, "ca");
+    Roda("openssl req -x509 -new -key ca.key -out ca.pem -days 3650 -subj '/C=BR/O=Teste/CN=" + nome + "' 2>/dev/null");
+  }
+
+  // The key of `nome` (nome.key), one of this authority's.
+  void CopiaChave(const std::string& chave, const std::string& nome) const {
+    CopiaChaveRsa(chave, (dir / (nome + ".key")).string());
   }
 
   std::string Caminho(const std::string& nome) const { return (dir / nome).string(); }
@@ -34,8 +45,8 @@ struct AcTeste {
                                 : "2.16.76.1.3.1;OCTETSTRING:0101198012345678909")
         << "\nkeyUsage=digitalSignature,nonRepudiation\nextendedKeyUsage=emailProtection\n";
     ext.close();
-    Roda("openssl req -newkey rsa:2048 -nodes -keyout " + nome + ".key -out " + nome + ".csr -subj '/C=BR/O=Teste/CN=" + cn +
-         "' 2>/dev/null");
+    CopiaChave(chaves + "-" + nome, nome);
+    Roda("openssl req -new -key " + nome + ".key -out " + nome + ".csr -subj '/C=BR/O=Teste/CN=" + cn + "' 2>/dev/null");
     Roda("openssl x509 -req -in " + nome + ".csr -CA ca.pem -CAkey ca.key -CAcreateserial -out " + nome + ".pem -days " +
          std::to_string(dias) + " -sha256 -extfile " + nome + ".ext 2>/dev/null");
     Roda("openssl pkcs12 -export -inkey " + nome + ".key -in " + nome + ".pem -certfile ca.pem -out " + nome +
@@ -49,8 +60,8 @@ struct AcTeste {
     ext << "subjectAltName=IP:127.0.0.1,DNS:localhost\nbasicConstraints=CA:FALSE\n"
            "keyUsage=digitalSignature,keyEncipherment\nextendedKeyUsage=serverAuth\n";
     ext.close();
-    Roda("openssl req -newkey rsa:2048 -nodes -keyout " + nome + ".key -out " + nome +
-         ".csr -subj '/CN=127.0.0.1' 2>/dev/null");
+    CopiaChave(chaves + "-" + nome, nome);
+    Roda("openssl req -new -key " + nome + ".key -out " + nome + ".csr -subj '/CN=127.0.0.1' 2>/dev/null");
     Roda("openssl x509 -req -in " + nome + ".csr -CA ca.pem -CAkey ca.key -CAcreateserial -out " + nome +
          ".pem -days 30 -sha256 -extfile " + nome + ".ext 2>/dev/null");
   }

@@ -1,6 +1,7 @@
 #include "support/https_local.h"
 
 #include "support/cabecalho_http.h"
+#include "support/chaves_teste.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -36,13 +37,14 @@ struct Certificados {
                           "basicConstraints=CA:FALSE\nkeyUsage=digitalSignature,keyEncipherment\n"
                           "extendedKeyUsage=serverAuth\n";
     const std::string d = dir.string();
-    const std::string cmd =
-        "cd '" + d +
-        "' && openssl req -x509 -newkey rsa:2048 -nodes -keyout ca.key -out ca.pem -days 2 "
-        "-subj '/CN=Velantrio Test CA' >/dev/null 2>&1 && "
-        "openssl req -newkey rsa:2048 -nodes -keyout peer.key -out peer.csr -subj '/CN=127.0.0.1' >/dev/null 2>&1 && "
-        "openssl x509 -req -in peer.csr -CA ca.pem -CAkey ca.key -CAcreateserial -out peer.pem -days 2 "
-        "-extfile ext.cnf >/dev/null 2>&1";
+    CopiaChaveRsa("https-ca", cakey.string());
+    CopiaChaveRsa("https-peer", key.string());
+    const std::string cmd = "cd '" + d +
+                            "' && openssl req -x509 -new -key ca.key -out ca.pem -days 2 "
+                            "-subj '/CN=Velantrio Test CA' >/dev/null 2>&1 && "
+                            "openssl req -new -key peer.key -out peer.csr -subj '/CN=127.0.0.1' >/dev/null 2>&1 && "
+                            "openssl x509 -req -in peer.csr -CA ca.pem -CAkey ca.key -CAcreateserial -out peer.pem -days 2 "
+                            "-extfile ext.cnf >/dev/null 2>&1";
     if (std::system(cmd.c_str()) != 0) throw std::runtime_error("openssl failed to make the test certificates");
   }
   ~Certificados() {
@@ -177,11 +179,12 @@ std::string HttpsLocal::Pfx(const std::string& nome, const std::string& senha, i
   const fs::path ext = c.dir / "cliente.cnf";
   std::ofstream(ext) << "basicConstraints=CA:FALSE\nkeyUsage=digitalSignature,keyEncipherment\n"
                         "extendedKeyUsage=clientAuth\n";
+  CopiaChaveRsa("https-" + base, (c.dir / (base + ".key")).string());
   // The names and the password come from the tests themselves, never from outside.
-  const std::string cmd = "cd '" + c.dir.string() + "' && openssl req -newkey rsa:2048 -nodes -keyout " + base +
-                          ".key -out " + base + ".csr -subj '/CN=" + nome + "' >/dev/null 2>&1 && " +
-                          "openssl x509 -req -in " + base + ".csr -CA ca.pem -CAkey ca.key -CAcreateserial -out " + base +
-                          ".pem -days " + std::to_string(dias) + " -extfile cliente.cnf >/dev/null 2>&1 && " +
+  const std::string cmd = "cd '" + c.dir.string() + "' && openssl req -new -key " + base + ".key -out " + base +
+                          ".csr -subj '/CN=" + nome + "' >/dev/null 2>&1 && " + "openssl x509 -req -in " + base +
+                          ".csr -CA ca.pem -CAkey ca.key -CAcreateserial -out " + base + ".pem -days " +
+                          std::to_string(dias) + " -extfile cliente.cnf >/dev/null 2>&1 && " +
                           "openssl pkcs12 -export -inkey " + base + ".key -in " + base + ".pem -out " + base +
                           ".pfx -passout 'pass:" + senha + "' >/dev/null 2>&1";
   if (std::system(cmd.c_str()) != 0) throw std::runtime_error("openssl failed to make the client certificate");

@@ -1,6 +1,7 @@
 #include "test_databases.h"
 
 #include <fcntl.h>
+#include <firebird/Interface.h>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -8,8 +9,10 @@
 #include <ctime>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <sstream>
 
+#include "platform/core/errors.h"
 #include "platform/db/connection.h"
 #include "platform/db/database_builder.h"
 
@@ -43,6 +46,53 @@ std::string ScriptsDigest() {
   return o.str();
 }
 
+int gravacaoForcada = 0;  // GravacaoForcada scopes alive
+
+// Attaches to a database file with the write mode in the parameters, which the
+// engine keeps in the file's header.
+void EscreveModo(const std::string& file, bool forcada) {
+  Firebird::IMaster* master = Firebird::fb_get_master_interface();
+  Firebird::IStatus* status = master->getStatus();
+  Firebird::ThrowStatusWrapper st(status);
+  Firebird::IXpbBuilder* dpb = nullptr;
+  Firebird::IProvider* prov = master->getDispatcher();
+  try {
+    dpb = master->getUtilInterface()->getXpbBuilder(&st, Firebird::IXpbBuilder::DPB, nullptr, 0);
+    dpb->insertString(&st, isc_dpb_user_name, "SYSDBA");
+    dpb->insertInt(&st, isc_dpb_force_write, forcada ? 1 : 0);
+    Firebird::IAttachment* att = prov->attachDatabase(&st, file.c_str(), dpb->getBufferLength(&st), dpb->getBuffer(&st));
+    att->detach(&st);
+  } catch (const Firebird::FbException& e) {
+    char texto[512];
+    master->getUtilInterface()->formatStatus(texto, sizeof texto, e.getStatus());
+    if (dpb) dpb->dispose();
+    prov->release();
+    status->dispose();
+    throw std::runtime_error(file + ": " + texto);
+  }
+  dpb->dispose();
+  prov->release();
+  status->dispose();
+}
+
+// Runs the scripts of a folder, in name order, on the database at `location`, as
+// BuildDatabase runs them on the database it creates.
+void RodaScripts(const std::string& location, const fs::path& folder) {
+  TSQLConnection conn;
+  conn.DatabaseName = location;
+  conn.UserName = "SYSDBA";
+  for (const fs::path& file : ScriptFiles(folder)) {
+    std::ifstream in(file, std::ios::binary);
+    const std::string texto{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    try {
+      conn.ExecuteScript(texto);
+    } catch (const EFirebirdError& e) {
+      throw EFirebirdError(file.filename().string() + ": " + e.what(), e.ErrorCode, e.SQLCode);
+    }
+  }
+  conn.Close();
+}
+
 fs::path TemplateDir(bool seed) {
   fs::path base = fs::temp_directory_path() / "velantrio-test-templates";
   fs::create_directories(base);
@@ -54,8 +104,11 @@ fs::path TemplateDir(bool seed) {
   localtime_r(&agora, &dia);
   char data[16];
   std::strftime(data, sizeof data, "%Y%m%d", &dia);
-  fs::path dir = base / (ScriptsDigest() + "-" + data + (seed ? "-seed" : "-empty"));
+  // "-async": without forced writes (a folder of the older code, with them, is not this one).
+  fs::path dir = base / (ScriptsDigest() + "-" + data + (seed ? "-seed" : "-empty") + "-async");
   if (fs::exists(dir / "done")) return dir;
+  // The demo's template is the empty one with the seed's scripts run on it.
+  const fs::path vazio = seed ? TemplateDir(false) : fs::path();
   // One process builds each template; the others wait on its lock. The lock is the
   // template's own, so that a checkout with other scripts never waits on this one, and
   // it is released however the build ends: a failed build must not leave it held.
@@ -78,9 +131,19 @@ fs::path TemplateDir(bool seed) {
     fs::create_directories(tmp);
     try {
       for (const char* db : {"main", "log", "fotos"}) {
-        std::vector<fs::path> folders{SourceDir() / "db/schema" / db};
-        if (seed) folders.push_back(SourceDir() / "db/seed" / db);
-        BuildDatabase((tmp / (std::string(db) + ".fdb")).string(), "SYSDBA", "", folders);
+        const std::string arquivo = (tmp / (std::string(db) + ".fdb")).string();
+        if (seed) {
+          fs::copy_file(vazio / (std::string(db) + ".fdb"), arquivo);
+          RodaScripts(arquivo, SourceDir() / "db/seed" / db);
+          continue;
+        }
+        BuildDatabase(arquivo, "SYSDBA", "", {});  // created only, and its scripts run below
+        // The copies write their pages without waiting for the disk (the scripts too):
+        // no test but those of durability (GravacaoForcada) needs what survives a crash
+        // of the machine, and the waits were a good part of the run.
+        TSQLConnection::ClosePool();
+        EscreveModo(arquivo, false);
+        RodaScripts(arquivo, SourceDir() / "db/schema" / db);
       }
     } catch (...) {
       TSQLConnection::ClosePool();
@@ -137,8 +200,13 @@ Databases FreshDatabases(bool seed) {
   d.main = (d.dir / "main.fdb").string();
   d.log = (d.dir / "log.fdb").string();
   d.fotos = (d.dir / "fotos.fdb").string();
+  if (gravacaoForcada > 0)
+    for (const std::string* f : {&d.main, &d.log, &d.fotos}) EscreveModo(*f, true);
   return d;
 }
+
+GravacaoForcada::GravacaoForcada() { ++gravacaoForcada; }
+GravacaoForcada::~GravacaoForcada() { --gravacaoForcada; }
 
 bool HaveServer() {
   const char* s = std::getenv("VEL_TEST_FB_SERVER");

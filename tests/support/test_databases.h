@@ -17,8 +17,19 @@ struct Databases {
   ~Databases();  // detaches pooled attachments and removes the folder
 };
 
-// Copies of the three databases; with seed, also the demo data.
+// Copies of the three databases; with seed, also the demo data. They write
+// without forced writes (the engine does not wait for the disk at each page) but
+// while a GravacaoForcada lives.
 Databases FreshDatabases(bool seed = true);
+
+// While one lives, the copies made have forced writes on: the tests of what a save
+// leaves when it fails or when its process dies.
+struct GravacaoForcada {
+  GravacaoForcada();
+  ~GravacaoForcada();
+  GravacaoForcada(const GravacaoForcada&) = delete;
+  GravacaoForcada& operator=(const GravacaoForcada&) = delete;
+};
 
 // The same location reached through the local Firebird server, when the test
 // command started one (VEL_TEST_FB_SERVER); empty otherwise.

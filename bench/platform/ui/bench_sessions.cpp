@@ -223,7 +223,7 @@ using Clock = std::chrono::steady_clock;
 
 // One browser page: opened synchronously, then driven by asio on the clients' threads.
 struct Page {
-  Page(asio::io_context& io, int port) : ws(asio::make_strand(io)), timer(ws.get_executor()), port(port) {}
+  Page(asio::io_context& io, int port) : ws(io), timer(ws.get_executor()), port(port) {}
   websocket::stream<beast::tcp_stream> ws;
   asio::steady_timer timer;
   int port;
@@ -425,14 +425,21 @@ Figures RoundTrips(int sessions, int perSession, std::chrono::milliseconds pause
   const Cores& cores = TheCores();
   ServerProcess server(cores.server);
   sched_setaffinity(0, sizeof cores.clients, &cores.clients);
-  asio::io_context io;
+  // One client thread a client core, each with the pages of its own context: the
+  // clients' own wait for a thread is part of the figure, so it stays small
+  // beside the server's.
+  const int clientThreads = std::clamp(CPU_COUNT(&cores.clients), 1, 8);
+  std::vector<std::unique_ptr<asio::io_context>> ios;
+  for (int i = 0; i < clientThreads; ++i) ios.push_back(std::make_unique<asio::io_context>(1));
+  size_t nextIo = 0;
+  auto io = [&]() -> asio::io_context& { return *ios[nextIo++ % ios.size()]; };
   std::vector<std::unique_ptr<Page>> pages, printing;
   for (int i = 0; i < sessions; ++i) {
-    pages.push_back(std::make_unique<Page>(io, server.port));
+    pages.push_back(std::make_unique<Page>(io(), server.port));
     pages.back()->Open("?user=B" + std::to_string(i));
   }
   for (int i = 0; i < printers; ++i) {
-    printing.push_back(std::make_unique<Page>(io, server.port));
+    printing.push_back(std::make_unique<Page>(io(), server.port));
     printing.back()->Open("?tela=relatorio&user=R" + std::to_string(i));
   }
   std::atomic<int> finished{0};
@@ -454,9 +461,12 @@ Figures RoundTrips(int sessions, int perSession, std::chrono::milliseconds pause
       if (++finished == sessions) all.set_value();
     };
   }
-  auto work = asio::make_work_guard(io);
+  std::vector<asio::executor_work_guard<asio::io_context::executor_type>> work;
   std::vector<std::thread> threads;
-  for (int i = 0; i < 2; ++i) threads.emplace_back([&io] { io.run(); });
+  for (auto& c : ios) {
+    work.push_back(asio::make_work_guard(*c));
+    threads.emplace_back([&c = *c] { c.run(); });
+  }
   // The reports start first; the measured pages start spread over one pause.
   for (auto& p : printing) asio::post(p->ws.get_executor(), [pp = p.get()] { pp->Send(); });
   if (printers > 0) std::this_thread::sleep_for(std::chrono::milliseconds(300));
@@ -473,12 +483,12 @@ Figures RoundTrips(int sessions, int perSession, std::chrono::milliseconds pause
   if (printers > 0) allPrinted.get_future().wait();
   std::vector<double> micros;
   for (auto& p : pages) micros.insert(micros.end(), p->micros.begin(), p->micros.end());
-  work.reset();
+  work.clear();
   for (auto& p : pages) {
     beast::error_code ec;
     beast::get_lowest_layer(p->ws).socket().close(ec);
   }
-  io.stop();
+  for (auto& c : ios) c->stop();
   for (auto& t : threads) t.join();
   gPaginas = server.Stop();
   if (reports) {

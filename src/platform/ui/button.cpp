@@ -30,7 +30,7 @@ void TButton::Click() {
     form->SetModalResult(form->modal_result_);
 }
 
-void TButton::Render(Json& p) const {
+void TButton::Render(Props p) const {
   TControl::Render(p);
   p["cap"] = caption_;
   if (!glyph_.empty()) p["img"] = glyph_;
@@ -54,7 +54,7 @@ TMenuButton::Item& TMenuButton::AddItem(std::string caption, TNotifyEvent onClic
   return items_.back();
 }
 
-void TMenuButton::Render(Json& p) const {
+void TMenuButton::Render(Props p) const {
   TButton::Render(p);
   Json items = Json::array();
   for (const Item& i : items_) {
@@ -76,7 +76,7 @@ bool TMenuButton::HandleEvent(const std::string& event, const Json& args) {
   return TButton::HandleEvent(event, args);
 }
 
-void TSpeedButton::Render(Json& p) const {
+void TSpeedButton::Render(Props p) const {
   TButton::Render(p);
   p["flat"] = true;
 }

@@ -62,7 +62,7 @@ class TButton : public TControl {
   bool default_ = false, cancel_ = false;
 
  protected:
-  void Render(Json& p) const override;
+  void Render(Props p) const override;
   bool HandleEvent(const std::string& event, const Json& args) override;
 };
 
@@ -92,7 +92,7 @@ class TMenuButton : public TButton {
   bool menu_on_click_ = false;
 
  protected:
-  void Render(Json& p) const override;
+  void Render(Props p) const override;
   bool HandleEvent(const std::string& event, const Json& args) override;
 };
 
@@ -106,7 +106,7 @@ class TSpeedButton : public TButton {
   }
 
  protected:
-  void Render(Json& p) const override;
+  void Render(Props p) const override;
 };
 
 }  // namespace vel

@@ -67,7 +67,7 @@ std::vector<const TCalendarEvent*> TCalendarPanel::EventsOf(TDateTime day) const
   return r;
 }
 
-void TCalendarPanel::Render(Json& p) const {
+void TCalendarPanel::Render(Props p) const {
   TControl::Render(p);
   p["start"] = DateToIso(start_);
   p["sun"] = sunday_;

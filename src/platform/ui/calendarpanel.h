@@ -63,7 +63,7 @@ class TCalendarPanel : public TControl {
   bool sunday_ = true;
 
  protected:
-  void Render(Json& p) const override;
+  void Render(Props p) const override;
   bool HandleEvent(const std::string& event, const Json& args) override;
 };
 

@@ -15,7 +15,7 @@ void TCheckBox::UserChecked(bool c) {
   if (OnClick) OnClick(*this);
 }
 
-void TCheckBox::Render(Json& p) const {
+void TCheckBox::Render(Props p) const {
   TControl::Render(p);
   p["cap"] = caption_;
   p["v"] = Checked();
@@ -46,7 +46,7 @@ void TRadioGroup::SetItemIndex(int i) {
   }
 }
 
-void TRadioGroup::Render(Json& p) const {
+void TRadioGroup::Render(Props p) const {
   TControl::Render(p);
   p["cap"] = caption_;
   p["items"] = items_;

@@ -40,7 +40,7 @@ class TCheckBox : public TControl {
 
  protected:
   bool ReadOnlyNow() const override { return read_only_; }
-  void Render(Json& p) const override;
+  void Render(Props p) const override;
   bool HandleEvent(const std::string& event, const Json& args) override;
 };
 
@@ -78,7 +78,7 @@ class TRadioGroup : public TControl {
   int columns_ = 1;
 
  protected:
-  void Render(Json& p) const override;
+  void Render(Props p) const override;
   bool HandleEvent(const std::string& event, const Json& args) override;
 };
 

@@ -35,7 +35,7 @@ void TComboBox::UserText(const std::string& text) {
   if (OnSelect && ItemIndex() >= 0) OnSelect(*this);
 }
 
-void TComboBox::Render(Json& p) const {
+void TComboBox::Render(Props p) const {
   TControl::Render(p);
   p["items"] = ShownItems();
   p["v"] = Text();

@@ -79,7 +79,7 @@ class TComboBox : public TControl {
 
  protected:
   bool ReadOnlyNow() const override { return read_only_; }
-  void Render(Json& p) const override;
+  void Render(Props p) const override;
   bool HandleEvent(const std::string& event, const Json& args) override;
 };
 

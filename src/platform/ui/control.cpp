@@ -194,7 +194,7 @@ void TControl::SetFocus() {
   if (Session* s = Session::CurrentOrNull()) SessionAccess::RequestFocus(*s, this);
 }
 
-void TControl::ClientEvents(Json& ev) const {
+void TControl::ClientEvents(TClientEvents& ev) const {
   if (OnDblClick) ev.push_back("dblclick");
   if (OnEnter) ev.push_back("enter");
   if (OnExit) ev.push_back("exit");
@@ -206,7 +206,7 @@ void TControl::ClientEvents(Json& ev) const {
   if (keys) ev.push_back("keydown");
 }
 
-void TControl::Render(Json& p) const {
+void TControl::Render(Props p) const {
   p["n"] = Name();
   p["x"] = left_;
   p["y"] = top_;
@@ -228,9 +228,9 @@ void TControl::Render(Json& p) const {
     int drawn = static_cast<int>(std::find(kids.begin(), kids.end(), this) - kids.begin());
     if (int t = TabOrder(); t != drawn) p["to"] = t;
   }
-  Json ev = Json::array();
+  TClientEvents ev;
   ClientEvents(ev);
-  if (!ev.empty()) p["ev"] = std::move(ev);
+  if (!ev.empty()) p["ev"] = ev;
 }
 
 void TControl::DoKeyDown(int key, TShiftState shift) {

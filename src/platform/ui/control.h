@@ -14,6 +14,7 @@
 #include "platform/core/component.h"
 #include "platform/core/errors.h"
 #include "platform/ui/json_fwd.h"
+#include "platform/ui/props.h"
 #include "platform/ui/types.h"
 
 namespace vel {
@@ -102,7 +103,10 @@ class TControl : public TComponent {
   // override them.
   uint32_t ClientId() const { return id_; }
   // Writes every property the client draws.
-  virtual void Render(Json& props) const;
+  virtual void Render(Props p) const;
+  // Properties that a control made outside this layer adds as a JSON object;
+  // written after the ones above, so a key set here wins.
+  virtual void Render(Json&) const {}
   // Handles one browser event; false when the event is unknown to this control.
   virtual bool HandleEvent(const std::string& event, const Json& args);
   // Events that the control accepts even when hidden or under a modal form
@@ -115,7 +119,7 @@ class TControl : public TComponent {
   // Runs a key event through the form's key preview, then the control's handler.
   void DoKeyDown(int key, TShiftState shift);
   // Client events the control asks for beyond the ones it always sends.
-  virtual void ClientEvents(Json& ev) const;
+  virtual void ClientEvents(TClientEvents& ev) const;
   Session* session() const { return session_; }
   Session* session_ = nullptr;  // set when first drawn (forms: when made)
 

@@ -81,7 +81,7 @@ void TDateEdit::UserDate(TDateTime d) {
   if (OnChange) OnChange(*this);
 }
 
-void TDateEdit::Render(Json& p) const {
+void TDateEdit::Render(Props p) const {
   TControl::Render(p);
   p["v"] = DateToIso(Date());
   if (ReadOnlyNow()) p["ro"] = true;
@@ -114,7 +114,7 @@ void TTimeEdit::SetTime(TDateTime t) {
   }
 }
 
-void TTimeEdit::Render(Json& p) const {
+void TTimeEdit::Render(Props p) const {
   TControl::Render(p);
   p["v"] = TimeToHms(time_, seconds_);
   if (seconds_) p["sec"] = true;

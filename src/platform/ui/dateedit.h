@@ -36,7 +36,7 @@ class TDateEdit : public TControl {
 
  protected:
   bool ReadOnlyNow() const override { return read_only_; }
-  void Render(Json& p) const override;
+  void Render(Props p) const override;
   bool HandleEvent(const std::string& event, const Json& args) override;
 };
 
@@ -66,7 +66,7 @@ class TTimeEdit : public TControl {
 
  protected:
   bool ReadOnlyNow() const override { return read_only_; }
-  void Render(Json& p) const override;
+  void Render(Props p) const override;
   bool HandleEvent(const std::string& event, const Json& args) override;
 };
 

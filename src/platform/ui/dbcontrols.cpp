@@ -13,7 +13,7 @@ std::string TDBEdit::Text() const {
   return link_.HasValue() ? Field()->Text() : std::string();
 }
 
-void TDBEdit::Render(Json& p) const {
+void TDBEdit::Render(Props p) const {
   TDBControl::Render(p);
   TField* f = Field();
   if (!f) return;
@@ -163,7 +163,7 @@ std::string TDBLookupComboBox::Text() const {
   return {};
 }
 
-void TDBLookupComboBox::Render(Json& p) const {
+void TDBLookupComboBox::Render(Props p) const {
   TDBControl::Render(p);
   p["vi"] = ItemIndex();
 }

@@ -32,7 +32,7 @@ class TDBEdit : public TDBControl<TEdit> {
   std::string shown_;
 
  protected:
-  void Render(Json& p) const override;
+  void Render(Props p) const override;
 };
 
 class TDBMemo : public TDBControl<TMemo> {
@@ -120,7 +120,7 @@ class TDBLookupComboBox : public TDBControl<TComboBox> {
   ListLink list_link_{*this};
 
  protected:
-  void Render(Json& p) const override;
+  void Render(Props p) const override;
   bool HandleEvent(const std::string& event, const Json& args) override;
 };
 

@@ -116,12 +116,12 @@ std::vector<TColumn*> TDBGrid::ShownColumns() const {
   return r;
 }
 
-void TDBGrid::ClientEvents(Json& ev) const {
+void TDBGrid::ClientEvents(TClientEvents& ev) const {
   TControl::ClientEvents(ev);
   if (OnCellClick) ev.push_back("cellclick");
 }
 
-void TDBGrid::Render(Json& p) const {
+void TDBGrid::Render(Props p) const {
   TControl::Render(p);
   Json cols = Json::array();
   for (TColumn* c : ShownColumns()) {

@@ -165,7 +165,7 @@ class TDBGrid : public TControl {
   Json Rows(int start, int count);
 
  protected:
-  void ClientEvents(Json& ev) const override;
+  void ClientEvents(TClientEvents& ev) const override;
 
  private:
   struct Link : TDataLink {
@@ -211,7 +211,7 @@ class TDBGrid : public TControl {
   mutable bool fetch_posted_ = false;
 
  protected:
-  void Render(Json& p) const override;
+  void Render(Props p) const override;
   bool HandleEvent(const std::string& event, const Json& args) override;
   bool AcceptsUnderModal(const std::string& event) const override { return event == "rows"; }
   bool AcceptsWhileHidden(const std::string& event) const override { return event == "rows"; }

@@ -43,12 +43,12 @@ void TCustomEdit::UserText(const std::string& text) {
   if (OnChange) OnChange(*this);
 }
 
-void TCustomEdit::ClientEvents(Json& ev) const {
+void TCustomEdit::ClientEvents(TClientEvents& ev) const {
   TControl::ClientEvents(ev);
   if (OnChange) ev.push_back("input");
 }
 
-void TCustomEdit::Render(Json& p) const {
+void TCustomEdit::Render(Props p) const {
   TControl::Render(p);
   p["v"] = Text();
   if (ReadOnlyNow()) p["ro"] = true;
@@ -76,7 +76,7 @@ bool TCustomEdit::HandleEvent(const std::string& event, const Json& args) {
   return TControl::HandleEvent(event, args);
 }
 
-void TEdit::Render(Json& p) const {
+void TEdit::Render(Props p) const {
   TCustomEdit::Render(p);
   if (!mask_.empty()) p["mask"] = TEditMask::Parse(mask_).mask;
   if (password_) p["pw"] = true;

@@ -51,7 +51,7 @@ class TCustomEdit : public TControl {
   TNotifyEvent OnChange;
 
  protected:
-  void ClientEvents(Json& ev) const override;
+  void ClientEvents(TClientEvents& ev) const override;
   // The typed text, after maximum length and case; false refuses it.
   virtual bool Accept(std::string& text);
   // Stores what the user typed (plain controls keep it, data-aware ones write the field).
@@ -66,7 +66,7 @@ class TCustomEdit : public TControl {
   bool read_only_ = false;
 
  protected:
-  void Render(Json& p) const override;
+  void Render(Props p) const override;
   bool HandleEvent(const std::string& event, const Json& args) override;
   bool ReadOnlyNow() const override { return read_only_; }
 };
@@ -104,7 +104,7 @@ class TEdit : public TCustomEdit {
   bool unmask_text_ = false;
 
  protected:
-  void Render(Json& p) const override;
+  void Render(Props p) const override;
 };
 
 class TMemo : public TCustomEdit {

@@ -214,7 +214,7 @@ void TForm::Close() {
   if (action == caFree && session_) session_->FreeInstance(*this);
 }
 
-void TForm::Render(Json& p) const {
+void TForm::Render(Props p) const {
   TControl::Render(p);
   p["cap"] = caption_;
   p["bs"] = static_cast<int>(border_);

@@ -95,7 +95,7 @@ class TForm : public TWinControl {
   bool destroyed_ = false;
 
  protected:
-  void Render(Json& props) const override;
+  void Render(Props p) const override;
   bool HandleEvent(const std::string& event, const Json& args) override;
 };
 

@@ -4,7 +4,7 @@
 
 namespace vel {
 
-void TLabel::Render(Json& p) const {
+void TLabel::Render(Props p) const {
   TControl::Render(p);
   p["cap"] = caption_;
   if (alignment_ != taLeftJustify) p["ta"] = static_cast<int>(alignment_);

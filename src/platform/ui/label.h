@@ -37,7 +37,7 @@ class TLabel : public TControl {
   bool wrap_ = false;
 
  protected:
-  void Render(Json& p) const override;
+  void Render(Props p) const override;
 };
 
 }  // namespace vel

@@ -47,7 +47,7 @@ void TMonthCalendar::SetDate(TDateTime d) {
   }
 }
 
-void TMonthCalendar::Render(Json& p) const {
+void TMonthCalendar::Render(Props p) const {
   TControl::Render(p);
   p["v"] = DateToIso(date_);
 }
@@ -107,7 +107,7 @@ UploadAnswer ReceiveUpload(Session& s, uint32_t id, std::string_view fileName, s
   return a;
 }
 
-void TImage::Render(Json& p) const {
+void TImage::Render(Props p) const {
   TControl::Render(p);
   p["src"] = url_;
   if (stretch_) p["stretch"] = true;
@@ -115,7 +115,7 @@ void TImage::Render(Json& p) const {
   if (OnClick) p["click"] = true;
 }
 
-void TTimer::Render(Json& p) const {
+void TTimer::Render(Props p) const {
   TControl::Render(p);
   p["iv"] = interval_;
 }
@@ -128,17 +128,17 @@ bool TTimer::HandleEvent(const std::string& event, const Json& args) {
   return TControl::HandleEvent(event, args);
 }
 
-void THTMLFrame::Render(Json& p) const {
+void THTMLFrame::Render(Props p) const {
   TControl::Render(p);
   p["html"] = html_;
 }
 
-void TURLFrame::Render(Json& p) const {
+void TURLFrame::Render(Props p) const {
   TControl::Render(p);
   p["src"] = url_;
 }
 
-void TFileUpload::Render(Json& p) const {
+void TFileUpload::Render(Props p) const {
   TControl::Render(p);
   p["cap"] = caption_;
   p["max"] = max_size_;
@@ -147,7 +147,7 @@ void TFileUpload::Render(Json& p) const {
   if (!too_big_.empty()) p["big"] = too_big_;
 }
 
-void TProgressBar::Render(Json& p) const {
+void TProgressBar::Render(Props p) const {
   TControl::Render(p);
   p["min"] = min_;
   p["max"] = max_;

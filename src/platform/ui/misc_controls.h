@@ -39,7 +39,7 @@ class TImage : public TControl {
   bool stretch_ = false, proportional_ = false;
 
  protected:
-  void Render(Json& p) const override;
+  void Render(Props p) const override;
 };
 
 class TTimer : public TControl {
@@ -57,7 +57,7 @@ class TTimer : public TControl {
   int interval_ = 1000;
 
  protected:
-  void Render(Json& p) const override;
+  void Render(Props p) const override;
   bool HandleEvent(const std::string& event, const Json& args) override;
   bool AcceptsWhileHidden(const std::string& event) const override { return event == "timer"; }
 };
@@ -77,7 +77,7 @@ class THTMLFrame : public TControl {
   std::string html_;
 
  protected:
-  void Render(Json& p) const override;
+  void Render(Props p) const override;
 };
 
 // A page inside the form (a PDF of the session's cache in the browser's viewer).
@@ -95,7 +95,7 @@ class TURLFrame : public TControl {
   std::string url_;
 
  protected:
-  void Render(Json& p) const override;
+  void Render(Props p) const override;
 };
 
 // Receives the events that page scripts post with
@@ -126,7 +126,7 @@ class TMonthCalendar : public TControl {
   TDateTime date_ = 0;
 
  protected:
-  void Render(Json& p) const override;
+  void Render(Props p) const override;
   bool HandleEvent(const std::string& event, const Json& args) override;
 };
 
@@ -174,7 +174,7 @@ class TFileUpload : public TControl {
   int64_t max_size_ = 10 * 1024 * 1024;
 
  protected:
-  void Render(Json& p) const override;
+  void Render(Props p) const override;
 };
 
 // What happens to a file the browser sent for control `id` of the session (on
@@ -230,7 +230,7 @@ class TProgressBar : public TControl {
   int min_ = 0, max_ = 100, pos_ = 0;
 
  protected:
-  void Render(Json& p) const override;
+  void Render(Props p) const override;
 };
 
 }  // namespace vel

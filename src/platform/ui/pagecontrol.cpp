@@ -68,7 +68,7 @@ void TPageControl::SetActivePage(TTabSheet* page) {
   Changed();
 }
 
-void TPageControl::Render(Json& p) const {
+void TPageControl::Render(Props p) const {
   TWinControl::Render(p);
   p["ai"] = ActivePageIndex();
   if (!show_tabs_) p["st"] = false;
@@ -91,7 +91,7 @@ bool TPageControl::HandleEvent(const std::string& event, const Json& args) {
   return TWinControl::HandleEvent(event, args);
 }
 
-void TTabSheet::Render(Json& p) const {
+void TTabSheet::Render(Props p) const {
   TWinControl::Render(p);
   p["cap"] = caption_;
   if (!tab_visible_) p["tv"] = false;

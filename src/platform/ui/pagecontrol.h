@@ -31,7 +31,7 @@ class TTabSheet : public TWinControl {
   bool tab_visible_ = true;
 
  protected:
-  void Render(Json& p) const override;
+  void Render(Props p) const override;
 };
 
 class TPageControl : public TWinControl {
@@ -60,7 +60,7 @@ class TPageControl : public TWinControl {
   bool show_tabs_ = true;
 
  protected:
-  void Render(Json& p) const override;
+  void Render(Props p) const override;
   bool HandleEvent(const std::string& event, const Json& args) override;
 };
 

@@ -4,7 +4,7 @@
 
 namespace vel {
 
-void TPanel::Render(Json& p) const {
+void TPanel::Render(Props p) const {
   TWinControl::Render(p);
   if (!caption_.empty()) p["cap"] = caption_;
   if (collapsible_) p["coll"] = true;
@@ -24,7 +24,7 @@ bool TPanel::HandleEvent(const std::string& event, const Json& args) {
   return TWinControl::HandleEvent(event, args);
 }
 
-void TGroupBox::Render(Json& p) const {
+void TGroupBox::Render(Props p) const {
   TWinControl::Render(p);
   p["cap"] = caption_;
 }

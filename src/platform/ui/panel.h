@@ -51,7 +51,7 @@ class TPanel : public TWinControl {
   bool collapsible_ = false, collapsed_ = false;
 
  protected:
-  void Render(Json& p) const override;
+  void Render(Props p) const override;
   bool HandleEvent(const std::string& event, const Json& args) override;
 };
 
@@ -72,7 +72,7 @@ class TGroupBox : public TWinControl {
   std::string caption_;
 
  protected:
-  void Render(Json& p) const override;
+  void Render(Props p) const override;
 };
 
 class TScrollBox : public TWinControl {

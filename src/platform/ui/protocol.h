@@ -32,6 +32,9 @@ constexpr size_t kMaxEventName = 32;
 // Parses and checks one message. On failure returns nothing and sets error to a
 // short Portuguese text for the answer. Never throws.
 std::optional<EventMessage> ParseEvent(std::string_view text, std::string& error);
+// The same through the JSON library's tree of the whole message: what
+// ParseEvent gives for every text (it reads the usual ones without the tree).
+std::optional<EventMessage> ParseEventTree(std::string_view text, std::string& error);
 
 // Reading arguments: the value of key when it has the type asked, else the default.
 std::string ArgString(const Json& args, const char* key, std::string_view def = {});

@@ -255,9 +255,9 @@ void Session::Guarded(const std::function<void()>& fn) {
   }
 }
 
-void Session::Run(const std::function<void()>& fn) {
+void Session::Run(std::function<void()> fn) {
   SessionScope scope(this);
-  auto fiber = std::make_unique<Fiber>([this, fn] { Guarded(fn); });
+  auto fiber = std::make_unique<Fiber>([this, fn = std::move(fn)] { Guarded(fn); });
   if (!fiber->Resume()) parked_.push_back(std::move(fiber));
   ResumeClosedModals();
 }
@@ -450,6 +450,23 @@ thread_local size_t t_answer_room = 512;
 
 }  // namespace
 
+// {...}: what the control draws, written by itself into the answer's text, then
+// what a control made outside the layer adds as a JSON object.
+void Session::WriteProps(const TControl& c, std::string& text) {
+  text += '{';
+  c.Render(Props::Into(text));
+  Json extra;
+  c.Render(extra);
+  if (extra.is_object())
+    for (auto& [k, v] : extra.items()) {
+      if (text.back() != '{') text += ',';
+      AppendJsonString(text, k);
+      text += ':';
+      AppendJson(text, v);
+    }
+  text += '}';
+}
+
 void Session::Flush(bool answer) {
   if (!send_) {
     deletes_.clear();
@@ -463,32 +480,28 @@ void Session::Flush(bool answer) {
   text.reserve(t_answer_room);
   text = "{\"t\":\"u\",\"ops\":[";
   AnswerText out(text);
-  auto set = [&out](TControl* c) {
-    Json props = Json::object();
-    c->Render(props);
+  auto set = [&out, &text](TControl* c) {
     out.Op("set", c->id_);
     out.Key("props");
-    out.Value(props);
+    WriteProps(*c, text);
     out.End();
     c->dirty_ = false;
   };
   // Draws what of c's tree is new or changed, parents before children.
-  auto walk = [this, &out, &set](auto& self, TControl* c, uint32_t parent) -> void {
+  auto walk = [this, &out, &set, &text](auto& self, TControl* c, uint32_t parent) -> void {
     if (!c->sent_) {
       if (!c->id_) {
         c->id_ = ++next_id_;
         c->session_ = this;
         controls_[c->id_] = c;
       }
-      Json props = Json::object();
-      c->Render(props);
       out.Op("new", c->id_);
       out.Key("p");
       out.Number(parent);
       out.Key("t");
-      out.Value(c->ClientType());
+      AppendJsonString(text, c->ClientType());
       out.Key("props");
-      out.Value(props);
+      WriteProps(*c, text);
       out.End();
       c->sent_ = true;
       c->dirty_ = false;

@@ -163,13 +163,13 @@ class Session {
   void Created(size_t slot);
 
   void Start();
-  void Run(const std::function<void()>& fn);
+  void Run(std::function<void()> fn);
   void Guarded(const std::function<void()>& fn);
   void ResumeClosedModals();
   void RunDeferred();
   // answer: the event's answer (carries its ack); else an update sent mid-handler.
   void Flush(bool answer = true);
-  void RenderTree(TControl* c, uint32_t parent, Json& ops);
+  static void WriteProps(const TControl& c, std::string& text);
   void Send(Json msg);
   void Refuse(uint64_t seq, const std::string& why);
   void FreeAll();

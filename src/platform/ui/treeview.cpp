@@ -45,7 +45,7 @@ void TMenuTree::RenderNodes(const std::vector<std::unique_ptr<TMenuNode>>& nodes
   }
 }
 
-void TMenuTree::Render(Json& p) const {
+void TMenuTree::Render(Props p) const {
   TControl::Render(p);
   Json nodes = Json::array();
   RenderNodes(roots_, nodes);

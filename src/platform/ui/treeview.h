@@ -58,7 +58,7 @@ class TMenuTree : public TControl {
   uint32_t next_ = 0;
 
  protected:
-  void Render(Json& p) const override;
+  void Render(Props p) const override;
   bool HandleEvent(const std::string& event, const Json& args) override;
 };
 

@@ -1,5 +1,7 @@
 #include "platform/ui/worker_pool.h"
 
+#include <fcntl.h>
+#include <pthread.h>
 #include <sched.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
@@ -8,10 +10,20 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
+#include <cstring>
+#include <cstdlib>
+#include <utility>
+#include <vector>
 
 namespace vel {
 
 namespace {
+// How far below the thread that made the pool (the socket threads) its workers
+// run: a socket thread with an event to read or an answer to send gets its core
+// before the next handler does, instead of waiting out the handler's time slice
+// (the kernel ticks every few milliseconds), which would hold back every session
+// of that socket thread.
+constexpr int kWorkerNice = 5;
 // How far a thread running a long job steps back, so that short events of
 // other sessions get a core first.
 constexpr int kTakenNice = 10;
@@ -43,7 +55,60 @@ void StepBack(int tid) {
   // then the niceness alone.
   if (syscall(SYS_sched_setattr, tid, &a, 0u) != 0) setpriority(PRIO_PROCESS, static_cast<id_t>(tid), nice);
 }
+
+// Whether a thread is asleep (on a lock, a socket, the disk) rather than running
+// or ready to run, from its /proc stat: "pid (name) S ...".
+bool Sleeping(int fd) {
+  if (fd < 0) return false;
+  char buf[512];
+  ssize_t n = pread(fd, buf, sizeof buf - 1, 0);
+  if (n <= 0) return false;
+  buf[n] = 0;
+  const char* paren = std::strrchr(buf, ')');
+  if (!paren || paren[1] != ' ') return false;
+  char state = paren[2];
+  return state == 'S' || state == 'D';
+}
+
+int64_t CpuNs(clockid_t clock) {
+  timespec ts;
+  if (clock == -1 || clock_gettime(clock, &ts) != 0) return -1;
+  return static_cast<int64_t>(ts.tv_sec) * 1'000'000'000 + ts.tv_nsec;
+}
 }  // namespace
+
+WorkerPool::Slot::~Slot() {
+  if (stat_fd >= 0) close(stat_fd);
+}
+
+WorkerPool::Clock::duration WorkerPool::HeldOver(Clock::duration between, std::chrono::nanoseconds cpu, bool asleepBefore,
+                                                 bool asleepNow) {
+  if ((asleepBefore && asleepNow) || cpu.count() < 0) return between;
+  return std::clamp(std::chrono::duration_cast<Clock::duration>(cpu), Clock::duration::zero(), between);
+}
+
+WorkerPool::Clock::duration WorkerPool::Held(Slot& s, const Look& l, Clock::time_point now) {
+  if (s.seen_job != s.job) {
+    // First seen now: what it did before is not known and counts as not held,
+    // so a job kept from a core all along is never taken for it.
+    s.seen_job = s.job;
+    s.held = l.cpu < 0 ? now - s.since : Clock::duration::zero();
+  } else {
+    std::chrono::nanoseconds used(l.cpu < 0 || s.seen_cpu < 0 ? -1 : l.cpu - s.seen_cpu);
+    s.held += HeldOver(now - s.seen_at, used, s.seen_asleep, l.asleep);
+  }
+  s.seen_at = now;
+  s.seen_cpu = l.cpu;
+  s.seen_asleep = l.asleep;
+  return s.held;
+}
+
+size_t WorkerPool::Ready() const {
+  size_t ready = 0;
+  for (const Slot& s : slots_)
+    if (!s.busy && !s.taken && !s.done) ++ready;
+  return ready;
+}
 
 int WorkerPool::UsableCores() {
   cpu_set_t set;
@@ -111,18 +176,31 @@ void WorkerPool::Push(Job job) {
 }
 
 void WorkerPool::Work(Slot* slot) {
-  slot->tid = static_cast<int>(gettid());
+  {
+    errno = 0;
+    int nice = getpriority(PRIO_PROCESS, static_cast<id_t>(gettid()));  // the maker's, inherited
+    if (errno == 0) setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), std::min(19, nice + kWorkerNice));
+  }
+  int fd = open("/proc/thread-self/stat", O_RDONLY | O_CLOEXEC);
+  clockid_t clock = -1;
+  if (pthread_getcpuclockid(pthread_self(), &clock) != 0) clock = -1;
   std::unique_lock lock(mu_);
+  slot->tid = static_cast<int>(gettid());
+  slot->stat_fd = fd;
+  slot->cpu_clock = clock;
   for (;;) {
     if (!queue_.empty()) {
       Job job = std::move(queue_.front());
       queue_.pop_front();
       slot->busy = true;
       slot->since = Clock::now();
+      ++slot->job;
       if (watcher_idle_) watch_cv_.notify_one();
+      slot->running = true;
       lock.unlock();
       job();
       job = Job();
+      slot->running = false;
       lock.lock();
       slot->busy = false;
       if (slot->taken) break;  // a fresh thread took its place
@@ -175,22 +253,39 @@ void WorkerPool::Watch() {
       Take(s);
     }
     // Jobs waiting beyond the workers about to take them: the workers whose jobs
-    // have run longest past kQueued are taken, one for each such job, and the
-    // fresh threads that replace them run the waiting jobs.
-    size_t ready = 0;
-    for (const Slot& s : slots_)
-      if (!s.busy && !s.taken && !s.done) ++ready;
-    while (queue_.size() > ready && slots_.size() < max_threads_) {
-      Slot* oldest = nullptr;
+    // have held them longest past kQueued are taken, one for each such job, and
+    // the fresh threads that replace them run the waiting jobs.
+    if (queue_.size() > Ready()) {
+      // What the busy workers' threads are doing is read without the lock (a
+      // worker whose job ends meanwhile waits for it, and would look asleep).
+      std::vector<Look> looks;
       for (Slot& s : slots_)
-        if (s.busy && !s.taken && !s.done && (!oldest || s.since < oldest->since)) oldest = &s;
-      if (!oldest) break;
-      if (now - oldest->since < kQueued) {
-        next = std::min(next, oldest->since + std::chrono::duration_cast<Clock::duration>(kQueued));
-        break;
+        if (s.busy && !s.taken && !s.done) looks.push_back({&s, s.job});
+      lock.unlock();
+      for (Look& l : looks) {
+        l.cpu = CpuNs(l.slot->cpu_clock);
+        l.asleep = Sleeping(l.slot->stat_fd) && l.slot->running.load();
       }
-      Take(*oldest);
-      ++ready;
+      lock.lock();
+      now = Clock::now();
+      std::vector<std::pair<Clock::duration, Slot*>> held;
+      for (Look& l : looks) {
+        Slot& s = *l.slot;
+        if (s.job != l.job || !s.busy || s.taken || s.done) continue;
+        held.emplace_back(Held(s, l, now), &s);
+      }
+      std::sort(held.begin(), held.end(), [](auto& x, auto& y) { return x.first > y.first; });
+      const auto queued = std::chrono::duration_cast<Clock::duration>(kQueued);
+      size_t ready = Ready();
+      for (auto& [h, s] : held) {
+        if (queue_.size() <= ready || slots_.size() >= max_threads_) break;
+        if (h < queued) {
+          next = std::min(next, now + (queued - h));
+          break;
+        }
+        Take(*s);
+        ++ready;
+      }
     }
     watch_at_ = next;
     if (next == Clock::time_point::max()) {

@@ -1,18 +1,26 @@
 // WorkerPool: the threads that run sessions' handlers, apart from the threads
 // that read and write sockets. Only server.cpp includes it.
 //
+// Workers run a step below the thread that made the pool (the socket threads).
 // It keeps one worker per core free for short events: a worker whose job has run
 // longer than a few milliseconds (a report, a search) is counted as taken, a new
 // worker starts in its place, and the taken one lowers its priority and leaves
 // when its job ends. A job waiting while every worker is busy makes that happen
-// sooner: the worker whose job has run longest past kQueued is taken, so two long
-// jobs starting together do not hold every event back for kLong. Sessions put
-// their strands on it (asio::strand over Executor), so each session's events
-// still run one at a time.
+// sooner: the worker whose job has held it longest past kQueued is taken, so two
+// long jobs starting together do not hold every event back for kLong. A job
+// holds its worker while it runs or waits (on a lock, the database), not while
+// other threads keep it from a core: on a busy machine a short job taken for
+// that would only finish later, and the fresh thread would wait the same.
+// Sessions put their strands on it (asio::strand over Executor), so each
+// session's events still run one at a time.
 #pragma once
 
+#include <time.h>
+
+#include <atomic>
 #include <boost/asio/execution_context.hpp>
 #include <chrono>
+#include <cstdint>
 #include <condition_variable>
 #include <deque>
 #include <list>
@@ -105,19 +113,57 @@ class WorkerPool : public boost::asio::execution_context {
  private:
   using Clock = std::chrono::steady_clock;
   struct Slot {
+    Slot() = default;
+    Slot(const Slot&) = delete;
+    Slot& operator=(const Slot&) = delete;
+    ~Slot();
     std::thread thread;
     Clock::time_point since;
+    uint64_t job = 0;  // jobs started
     int tid = 0;
+    clockid_t cpu_clock = -1;  // the thread's CPU time
+    int stat_fd = -1;          // its /proc stat (its state), -1 without
     bool busy = false;
-    bool taken = false;  // running a long job: leaves when it ends
+    std::atomic<bool> running{false};  // in its job (busy is cleared under the lock after it)
+    bool taken = false;                // running a long job: leaves when it ends
     bool done = false;
+    // The watcher's last look at the running job: when, the thread's CPU time
+    // then (-1: not known), whether it slept; and how long the job has held
+    // its worker since the first look.
+    uint64_t seen_job = 0;
+    Clock::time_point seen_at;
+    int64_t seen_cpu = -1;
+    bool seen_asleep = false;
+    Clock::duration held{};
   };
   void Spawn();        // with mu_ held
   void Take(Slot& s);  // with mu_ held
   void Work(Slot* slot);
   void Watch();
   void Reap();  // with mu_ held: joins the threads that left
+  // What the watcher read of a busy worker's thread: its job, CPU time (-1: not
+  // known) and whether it sleeps in its job.
+  struct Look {
+    Slot* slot;
+    uint64_t job;
+    int64_t cpu = -1;
+    bool asleep = false;
+  };
+  // With mu_ held: how long the slot's running job has held its worker, as far
+  // as the watcher has seen it.
+  Clock::duration Held(Slot& s, const Look& l, Clock::time_point now);
+  size_t Ready() const;  // with mu_ held: the workers free for a job
 
+ public:
+  // How long a job held its worker between two looks of the watcher: all of
+  // the time when its thread slept at both (waiting on a lock, a condition, the
+  // database) or when nothing is known of it, else the CPU time it used (`cpu`,
+  // negative when not known). A job kept from a core by other threads does not
+  // hold its worker, nor does one caught once waiting for a lock whose holder
+  // is kept from a core.
+  static Clock::duration HeldOver(Clock::duration between, std::chrono::nanoseconds cpu, bool asleepBefore, bool asleepNow);
+
+ private:
   const int base_;
   const size_t max_threads_;
   const Clock::duration long_;

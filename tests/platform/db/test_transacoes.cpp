@@ -23,6 +23,7 @@ int CountTransacoes(TSQLConnection& c, const std::string& sql) {
 }
 
 struct DuasBases : ::testing::Test {
+  test::GravacaoForcada forcada;  // the steps' faults
   test::Databases dbs = test::FreshDatabases(false);
   TSQLConnection a{nullptr, "Conexao"}, b{nullptr, "CnxLog"};
   void SetUp() override {

@@ -280,6 +280,34 @@ TEST(WorkerPoolTest, AJobWaitingBehindBusyWorkersRunsWithoutWaitingForThem) {
   pool.Stop();
 }
 
+// What counts as a job holding its worker between two looks of the watcher: the
+// CPU time it used, or all of the time when it slept at both looks (a lock, a
+// condition, the database); a job kept from a core by other busy threads does
+// not hold it (a fresh worker would wait for a core the same), nor does one
+// caught once waiting for a lock whose holder is kept from a core.
+TEST(WorkerPoolTest, AJobHoldsItsWorkerWhileItRunsOrWaitsNotWhileKeptFromACore) {
+  using std::chrono::microseconds;
+  using std::chrono::nanoseconds;
+  struct Case {
+    const char* what;
+    microseconds between;
+    nanoseconds cpu;
+    bool asleepBefore, asleepNow;
+    microseconds held;
+  } cases[] = {
+      {"running all along", microseconds(2000), microseconds(2000), false, false, microseconds(2000)},
+      {"running half the time", microseconds(2000), microseconds(1000), false, false, microseconds(1000)},
+      {"kept from a core", microseconds(2000), microseconds(10), false, false, microseconds(10)},
+      {"asleep at both looks", microseconds(2000), microseconds(10), true, true, microseconds(2000)},
+      {"asleep at one look only", microseconds(2000), microseconds(10), true, false, microseconds(10)},
+      {"just fallen asleep", microseconds(2000), microseconds(10), false, true, microseconds(10)},
+      {"CPU time not known", microseconds(2000), nanoseconds(-1), false, false, microseconds(2000)},
+      {"clocks apart", microseconds(2000), microseconds(2100), false, false, microseconds(2000)},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(WorkerPool::HeldOver(c.between, c.cpu, c.asleepBefore, c.asleepNow), c.held) << c.what;
+}
+
 // The niceness and the time slice (0 where the kernel keeps none of its own for
 // ordinary threads) of the calling thread.
 std::pair<int, uint64_t> OwnPriority() {

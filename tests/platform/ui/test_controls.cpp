@@ -9,6 +9,107 @@
 namespace vel::test {
 namespace {
 
+// A control whose properties, as its Render writes them into a JSON object.
+template <class C>
+class Aberto : public C {
+ public:
+  using C::C;
+  Json Propriedades() const {
+    Json j = Json::object();
+    C::Render(Props(j));
+    return j;
+  }
+};
+
+// A control made outside the layer that adds and replaces properties as a JSON object.
+class TRotuloExtra : public TLabel {
+ public:
+  using TLabel::TLabel;
+
+ protected:
+  void Render(Json& p) const override {
+    p["cap"] = "outra";
+    p["extra"] = {1, "dois"};
+  }
+};
+
+// The answer's text is written by the controls straight into the message: the
+// browser reads every property as if the control had filled a JSON object,
+// escapes and accents included, and what a control adds as a JSON object wins.
+TEST(Controls, PropertiesWrittenIntoTheAnswerReadAsAJsonObject) {
+  TestClient c(TestApp());
+  Aberto<TEdit>* ed = nullptr;
+  Aberto<TLabel>* lbl = nullptr;
+  Aberto<TButton>* btn = nullptr;
+  Aberto<TComboBox>* cb = nullptr;
+  Aberto<TCheckBox>* chk = nullptr;
+  c.Run([&] {
+    TForm& f = frmPrincipal();
+    ed = &f.Create<Aberto<TEdit>>("edAberto");
+    ed->SetParent(&f);
+    ed->SetBounds(-3, 4, 5000, 22);
+    ed->SetText("a\"b\\c\n\t\x01 Ação");
+    ed->SetEditMask("999.999.999-99;1;_");
+    ed->SetCharCase(ecUpperCase);
+    ed->SetMaxLength(14);
+    ed->SetHint("dica \"entre aspas\"");
+    ed->SetColor(clRed);
+    ed->OnChange = [](TComponent&) {};
+    ed->OnDblClick = [](TComponent&) {};
+    lbl = &f.Create<Aberto<TLabel>>("lblAberto", "Rótulo\r\nduas linhas");
+    lbl->SetParent(&f);
+    lbl->SetVisible(false);
+    lbl->SetFontBold(true);
+    lbl->SetFontSize(14);
+    btn = &f.Create<Aberto<TButton>>("btnAberto", "Não");
+    btn->SetParent(&f);
+    btn->SetEnabled(false);
+    btn->SetTabStop(false);
+    cb = &f.Create<Aberto<TComboBox>>("cbAberto");
+    cb->SetParent(&f);
+    cb->SetItems({"Sim", "Não", "\"x\""});
+    chk = &f.Create<Aberto<TCheckBox>>("chkAberto", "Ativo");
+    chk->SetParent(&f);
+    chk->SetChecked(true);
+    f.Create<TRotuloExtra>("lblExtra", "primeira").SetParent(&f);
+  });
+  EXPECT_EQ(c.Get("edAberto").props, ed->Propriedades());
+  EXPECT_EQ(c.Get("lblAberto").props, lbl->Propriedades());
+  EXPECT_EQ(c.Get("btnAberto").props, btn->Propriedades());
+  EXPECT_EQ(c.Get("cbAberto").props, cb->Propriedades());
+  EXPECT_EQ(c.Get("chkAberto").props, chk->Propriedades());
+  EXPECT_EQ(c.Text("edAberto"), "a\"b\\c\n\t\x01 Ação");
+  EXPECT_EQ(c.Get("edAberto").props["ev"], Json({"dblclick", "input"}));
+  EXPECT_EQ(c.Text("lblExtra"), "outra");
+  EXPECT_EQ(c.Get("lblExtra").props["extra"], Json({1, "dois"}));
+  EXPECT_EQ(c.Get("lblExtra").props["n"], "lblExtra");
+  // A change sends the control again, the same way.
+  c.Type("edAberto", "12345678901");
+  EXPECT_EQ(c.Get("edAberto").props, ed->Propriedades());
+}
+
+// Text goes into the answer escaped as the JSON library writes it, bytes that
+// are not UTF-8 replaced.
+TEST(Controls, TextIsEscapedAsTheJsonLibraryWritesIt) {
+  const std::string cases[] = {"",
+                               "simples",
+                               "aspas \" e \\ barra / e \b\f\n\r\t",
+                               std::string("nulo \0 e \x01\x1f\x7f", 13),
+                               "Ação é ü € 😀",
+                               "\xff",
+                               "a\xc3",
+                               "\xc3\x28 meio",
+                               "\xe0\x80\xaf longo demais",
+                               "\xed\xa0\x80 metade de par",
+                               "\xf4\x90\x80\x80 além",
+                               "fim truncado \xf0\x9f\x98"};
+  for (const std::string& t : cases) {
+    std::string out = "x";
+    AppendJsonString(out, t);
+    EXPECT_EQ(out, "x" + Json(t).dump(-1, ' ', false, Json::error_handler_t::replace)) << t;
+  }
+}
+
 TEST(DataAware, EditShowsTheCurrentRecordAndWritesThroughTheFieldRules) {
   TestClient c(TestApp());
   c.Run([] {

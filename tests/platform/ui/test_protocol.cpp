@@ -25,6 +25,85 @@ TEST(Protocol, ParsesEventsAndRefusesBadOnes) {
   }
 }
 
+// What two readings of one message gave, as text: refused with its reason, or
+// the event with its arguments.
+std::string Reading(const std::optional<EventMessage>& m, const std::string& err) {
+  if (!m) return "refused: " + err;
+  return std::to_string(m->seq) + " " + std::to_string(m->control) + " " + m->event + " " + m->args.dump();
+}
+
+void ExpectSameReading(std::string_view text) {
+  std::string e1, e2;
+  auto fast = ParseEvent(text, e1);
+  auto tree = ParseEventTree(text, e2);
+  EXPECT_EQ(Reading(fast, e1), Reading(tree, e2)) << text;
+}
+
+// The usual messages are read without the JSON library's tree; every message
+// reads as the library reads it, the edge cases of the format included.
+TEST(Protocol, EveryMessageReadsAsTheJsonLibraryReadsIt) {
+  const char* cases[] = {
+      R"({"t":"ev","seq":3,"c":7,"e":"change","a":{"v":"x"}})",
+      " \t\r\n{ \"t\" : \"ev\" , \"seq\":1,\"c\":2,\"e\":\"click\"}\n ",
+      R"({"e":"click","c":2,"seq":1,"t":"ev","a":{}})",
+      R"({"t":"ev","seq":1,"c":2,"e":"keydown","a":{"k":13,"s":-1,"n":null,"b":true,"f":false}})",
+      R"({"t":"ev","seq":1,"c":2,"e":"change","a":{"v":"a\"b\\c\/d\b\f\n\r\t"}})",
+      R"({"t":"ev","seq":1,"c":2,"e":"change","a":{"v":"\u00e7\u00C3o \ud83d\ude00 \u0000"}})",
+      "{\"t\":\"ev\",\"seq\":1,\"c\":2,\"e\":\"change\",\"a\":{\"v\":\"A\xc3\xa7\xc3\xa3o \xf0\x9f\x98\x80\"}}",
+      R"({"t":"ev","seq":1,"c":2,"e":"change","a":{"v":"\ud83d"}})",
+      R"({"t":"ev","seq":1,"c":2,"e":"change","a":{"v":"\ude00"}})",
+      R"({"t":"ev","seq":1,"c":2,"e":"change","a":{"v":"\ud83d\u0041"}})",
+      R"({"t":"ev","seq":1,"c":2,"e":"change","a":{"v":"\x"}})",
+      R"({"t":"ev","seq":1,"c":2,"e":"change","a":{"v":"\u12"}})",
+      "{\"t\":\"ev\",\"seq\":1,\"c\":2,\"e\":\"change\",\"a\":{\"v\":\"\xc3\"}}",
+      "{\"t\":\"ev\",\"seq\":1,\"c\":2,\"e\":\"change\",\"a\":{\"v\":\"\xe0\x80\xaf\"}}",
+      "{\"t\":\"ev\",\"seq\":1,\"c\":2,\"e\":\"change\",\"a\":{\"v\":\"\xed\xa0\x80\"}}",
+      "{\"t\":\"ev\",\"seq\":1,\"c\":2,\"e\":\"change\",\"a\":{\"v\":\"\xf4\x90\x80\x80\"}}",
+      "{\"t\":\"ev\",\"seq\":1,\"c\":2,\"e\":\"change\",\"a\":{\"v\":\"a\x01b\"}}",
+      "{\"t\":\"ev\",\"seq\":1,\"c\":2,\"e\":\"change\",\"a\":{\"v\":\"a\x7f\"}}",
+      R"({"t":"ev","seq":-0,"c":2,"e":"x"})",
+      R"({"t":"ev","seq":1,"c":2,"e":"x","a":{"k":-0}})",
+      R"({"t":"ev","seq":01,"c":2,"e":"x"})",
+      R"({"t":"ev","seq":1.0,"c":2,"e":"x"})",
+      R"({"t":"ev","seq":1e2,"c":2,"e":"x"})",
+      R"({"t":"ev","seq":18446744073709551615,"c":2,"e":"x"})",
+      R"({"t":"ev","seq":18446744073709551616,"c":2,"e":"x"})",
+      R"({"t":"ev","seq":1,"c":2,"e":"x","a":{"k":-9223372036854775808}})",
+      R"({"t":"ev","seq":1,"c":2,"e":"x","a":{"k":-9223372036854775809}})",
+      R"({"t":"ev","seq":1,"c":4294967295,"e":"x"})",
+      R"({"t":"ev","seq":1,"c":4294967296,"e":"x"})",
+      R"({"t":"ev","seq":1,"c":0,"e":"x"})",
+      R"({"t":"ev","seq":1,"c":2,"e":"a b"})",
+      R"({"t":"ev","seq":1,"c":2,"e":"abcdefghijklmnopqrstuvwxyz0123456"})",
+      R"({"t":"ev","seq":1,"c":2,"e":7})",
+      R"({"t":"ev","seq":1,"c":"2","e":"x"})",
+      R"({"t":"ev","c":2,"e":"x"})",
+      R"({"t":7,"seq":1,"c":2,"e":"x"})",
+      R"({"seq":1,"c":2,"e":"x"})",
+      R"({"t":"ev","t":"xx","seq":1,"c":2,"e":"x"})",
+      R"({"t":"xx","t":"ev","seq":1,"c":2,"e":"x"})",
+      R"({"t":"ev","seq":1,"seq":2,"c":2,"e":"x"})",
+      R"({"t":"ev","seq":1,"c":2,"e":"x","a":{"v":1,"v":2}})",
+      R"({"t":"ev","seq":1,"c":2,"e":"x","a":{"v":{"w":[1,2.5,"z"]}}})",
+      R"({"t":"ev","seq":1,"c":2,"e":"x","a":[]})",
+      R"({"t":"ev","seq":1,"c":2,"e":"x","a":null})",
+      R"({"t":"ev","seq":1,"c":2,"e":"x","z":{"deep":[[[]]]},"y":[1]})",
+      R"({"t":"ev","seq":1,"c":2,"e":"x","\u0074":"zz"})",
+      R"({"t":"ev","seq":1,"c":2,"e":"x"} x)",
+      R"({"t":"ev","seq":1,"c":2,"e":"x",})",
+      R"({"t":"ev","seq":1,"c":2,"e":"x")",
+      R"({"t":"ev" "seq":1})",
+      R"({"t":"ev","seq":1,"c":2,"e":"x","a":{"v":tru}})",
+      R"({"t":"ev","seq":1,"c":2,"e":"x","a":{"v":-}})",
+      R"([{"t":"ev"}])",
+      "{}",
+      "",
+      "  ",
+      "{\"t\":\"ev\",\"seq\":1,\"c\":2,\"e\":\"x\"}\f",
+  };
+  for (const char* c : cases) ExpectSameReading(c);
+}
+
 // Random and mutated messages: the parser never throws or crashes, and the
 // session answers each one and keeps working.
 TEST(Protocol, FuzzedMessagesNeverHarmTheSession) {
@@ -47,6 +126,7 @@ TEST(Protocol, FuzzedMessagesNeverHarmTheSession) {
     }
     std::string err;
     EXPECT_NO_THROW(ParseEvent(m, err));
+    ExpectSameReading(m);
     if (i % 10 == 0) {
       EXPECT_NO_THROW(c.PostRaw(m));
     }

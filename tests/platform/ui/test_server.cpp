@@ -1,4 +1,6 @@
 // The server over real sockets: cookies, files, the event channel and what it refuses.
+#include <arpa/inet.h>
+#include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -597,6 +599,175 @@ TEST_F(ServerTest, ChannelAnswersTheBrowsersProbe) {
   EXPECT_EQ(w->Read(), R"({"t":"pong"})");
 }
 
+// The channel's side of the WebSocket protocol, frame by frame over a plain
+// socket, as a browser may send them: in pieces, several at once, with pings
+// between, large; and what it refuses (unmasked frames, messages past the
+// limit, another protocol version), and the close.
+class Frames {
+ public:
+  Frames(int port, const std::string& request) {
+    fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_port = htons(static_cast<uint16_t>(port));
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    timeval tv{5, 0};
+    ::setsockopt(fd_, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
+    if (::connect(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0) throw std::runtime_error("connect");
+    Write(request);
+    while (head_.find("\r\n\r\n") == std::string::npos) {
+      char c;
+      if (::recv(fd_, &c, 1, 0) != 1) break;
+      head_ += c;
+    }
+  }
+  ~Frames() { ::close(fd_); }
+  const std::string& Head() const { return head_; }
+  void Write(std::string_view bytes) {
+    ASSERT_EQ(::send(fd_, bytes.data(), bytes.size(), MSG_NOSIGNAL), static_cast<ssize_t>(bytes.size()));
+  }
+  // A frame as a browser writes it: masked (unless told), FIN as given.
+  static std::string Frame(unsigned op, std::string_view payload, bool fin = true, bool masked = true) {
+    std::string f;
+    f += static_cast<char>((fin ? 0x80 : 0) | op);
+    unsigned char m = masked ? 0x80 : 0;
+    if (payload.size() < 126) {
+      f += static_cast<char>(m | payload.size());
+    } else if (payload.size() <= 0xFFFF) {
+      f += static_cast<char>(m | 126);
+      f += static_cast<char>(payload.size() >> 8);
+      f += static_cast<char>(payload.size() & 0xFF);
+    } else {
+      f += static_cast<char>(m | 127);
+      for (int i = 7; i >= 0; --i) f += static_cast<char>((static_cast<uint64_t>(payload.size()) >> (8 * i)) & 0xFF);
+    }
+    const char key[4] = {0x12, 0x34, 0x56, 0x78};
+    if (masked) f.append(key, 4);
+    for (size_t i = 0; i < payload.size(); ++i) f += masked ? static_cast<char>(payload[i] ^ key[i & 3]) : payload[i];
+    return f;
+  }
+  // The next frame from the server: its opcode and payload; opcode -1 when the
+  // connection ended (or nothing came in five seconds).
+  std::pair<int, std::string> Read() {
+    unsigned char h[2];
+    if (!Exactly(h, 2)) return {-1, {}};
+    uint64_t len = h[1] & 0x7F;
+    if (len == 126 || len == 127) {
+      unsigned char x[8];
+      size_t n = len == 126 ? 2 : 8;
+      if (!Exactly(x, n)) return {-1, {}};
+      len = 0;
+      for (size_t i = 0; i < n; ++i) len = (len << 8) | x[i];
+    }
+    std::string p(len, '\0');
+    if (len && !Exactly(p.data(), len)) return {-1, {}};
+    return {h[0] & 0x0F, p};
+  }
+  // The next text message, past pings and pongs.
+  std::string Text() {
+    for (;;) {
+      auto [op, p] = Read();
+      if (op == 1) return p;
+      if (op != 9 && op != 10) return "<" + std::to_string(op) + ">";
+    }
+  }
+
+ private:
+  bool Exactly(void* buf, size_t n) {
+    auto* p = static_cast<char*>(buf);
+    while (n > 0) {
+      ssize_t r = ::recv(fd_, p, n, 0);
+      if (r <= 0) return false;
+      p += r;
+      n -= static_cast<size_t>(r);
+    }
+    return true;
+  }
+  int fd_ = -1;
+  std::string head_;
+};
+
+TEST_F(ServerTest, TheChannelSpeaksWebSocketFrameByFrame) {
+  Start();
+  auto [cookie, tag] = Page("?user=A");
+  std::string host = "127.0.0.1:" + std::to_string(server_->Port());
+  auto request = [&](const std::string& version) {
+    return "GET /ws?tag=" + tag + "&cid=c1 HTTP/1.1\r\nHost: " + host + "\r\nOrigin: http://" + host +
+           "\r\nConnection: Upgrade\r\nUpgrade: websocket\r\nSec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\n"
+           "Sec-WebSocket-Version: " +
+           version + "\r\nCookie: VELSID=" + cookie + "\r\n\r\n";
+  };
+  {
+    Frames old(server_->Port(), request("8"));
+    EXPECT_EQ(old.Head().substr(0, 12), "HTTP/1.1 426");
+    EXPECT_NE(old.Head().find("Sec-WebSocket-Version: 13"), std::string::npos);
+  }
+  Frames f(server_->Port(), request("13"));
+  ASSERT_EQ(f.Head().substr(0, 12), "HTTP/1.1 101") << f.Head();
+  // The answer the protocol's own example gives for this key.
+  EXPECT_NE(f.Head().find("Sec-WebSocket-Accept: s3pPLMBiTxaQ9kYGzzhZRbK+xOo=\r\n"), std::string::npos) << f.Head();
+  Json first = Json::parse(f.Text());
+  uint32_t edit = 0;
+  for (auto& op : first["ops"])
+    if (op["props"].value("n", "") == "edNome") edit = op["id"];
+  ASSERT_NE(edit, 0u);
+  auto event = [&](int seq, const std::string& v) {
+    return Json({{"t", "ev"}, {"seq", seq}, {"c", edit}, {"e", "change"}, {"a", {{"v", v}}}}).dump();
+  };
+  auto valueOf = [](const std::string& text) { return Json::parse(text)["ops"][0]["props"]["v"].get<std::string>(); };
+
+  // In three pieces, a ping between them: the pong comes back with its payload.
+  std::string e1 = event(1, "ana");
+  f.Write(Frames::Frame(0x1, e1.substr(0, 10), false));
+  f.Write(Frames::Frame(0x0, e1.substr(10, 5), false));
+  f.Write(Frames::Frame(0x9, "oi"));
+  f.Write(Frames::Frame(0x0, e1.substr(15)));
+  auto pong = f.Read();
+  EXPECT_EQ(pong.first, 0xA);
+  EXPECT_EQ(pong.second, "oi");
+  EXPECT_EQ(valueOf(f.Text()), "ANA");
+  // Two events in one write, then one byte at a time.
+  f.Write(Frames::Frame(0x1, event(2, "bia")) + Frames::Frame(0x1, event(3, "cris")));
+  EXPECT_EQ(valueOf(f.Text()), "BIA");
+  EXPECT_EQ(valueOf(f.Text()), "CRIS");
+  std::string slow = Frames::Frame(0x1, event(4, "davi"));
+  for (char c : slow) f.Write(std::string_view(&c, 1));
+  EXPECT_EQ(valueOf(f.Text()), "DAVI");
+  // Large: the 16-bit and the 64-bit lengths (the field keeps its first characters).
+  int seq = 5;
+  for (size_t n : {300u, 70'000u}) {
+    f.Write(Frames::Frame(0x1, event(seq, std::string(n, 'e'))));
+    Json a = Json::parse(f.Text());
+    EXPECT_EQ(a["ack"], seq++);
+    EXPECT_EQ(a["ops"][0]["props"]["v"].get<std::string>().substr(0, 3), "EEE");
+  }
+  // The close: answered with a close, then the connection ends.
+  f.Write(Frames::Frame(0x8, std::string("\x03\xe8", 2)));
+  auto close = f.Read();
+  EXPECT_EQ(close.first, 0x8);
+  EXPECT_EQ(close.second, std::string("\x03\xe8", 2));
+  EXPECT_EQ(f.Read().first, -1);
+
+  // A frame without a mask is a protocol error (1002), a message past 1 MiB too
+  // big (1009): each closes its channel.
+  struct Bad {
+    std::string frame;
+    const char* code;
+  } bad[] = {{Frames::Frame(0x1, event(6, "x"), true, false), "\x03\xea"},
+             {Frames::Frame(0x1, std::string(1024 * 1024 + 1, ' ')), "\x03\xf1"},
+             {Frames::Frame(0x3, "?"), "\x03\xea"},
+             {Frames::Frame(0x0, "?"), "\x03\xea"}};
+  for (auto& b : bad) {
+    Frames g(server_->Port(), request("13"));
+    ASSERT_EQ(g.Head().substr(0, 12), "HTTP/1.1 101");
+    g.Text();  // drawn again
+    g.Write(b.frame);
+    auto [op, payload] = g.Read();
+    EXPECT_EQ(op, 0x8);
+    EXPECT_EQ(payload, std::string(b.code, 2));
+  }
+}
+
 TEST(ServerSettings, ReadFromTheIniAndTheEnvironment) {
   Settings s;
   s.LoadIniText("[Servidor]\nPorta=9090\nEndereco=0.0.0.0\nTempoSessao=10\n");
@@ -670,6 +841,47 @@ TEST_F(ServerTest, TlsServesTwelveAndLaterOnly) {
   EXPECT_NE(cookie.find("; Secure"), std::string::npos) << cookie;
   EXPECT_NE(attempt(TLS1_2_VERSION).find("VELSID="), std::string::npos);
   EXPECT_EQ(attempt(TLS1_1_VERSION), "handshake failed");
+
+  // The event channel over TLS: the page is drawn, and the probe answered.
+  asio::io_context io;
+  asio::ssl::context ctx(asio::ssl::context::tls_client);
+  ctx.load_verify_file(cert);
+  ctx.set_verify_mode(asio::ssl::verify_peer);
+  auto connect = [&](beast::ssl_stream<beast::tcp_stream>& s) {
+    beast::get_lowest_layer(s).connect(
+        tcp::endpoint(asio::ip::make_address("127.0.0.1"), static_cast<unsigned short>(server_->Port())));
+    s.handshake(asio::ssl::stream_base::client);
+  };
+  std::string sid, tag;
+  {
+    beast::ssl_stream<beast::tcp_stream> s(io, ctx);
+    connect(s);
+    http::request<http::empty_body> req{http::verb::get, "/?user=A", 11};
+    req.set(http::field::host, "127.0.0.1");
+    http::write(s, req);
+    beast::flat_buffer buf;
+    http::response<http::string_body> res;
+    http::read(s, buf, res);
+    std::smatch m;
+    std::string sc(res[http::field::set_cookie]);
+    if (std::regex_search(sc, m, std::regex("VELSID=([0-9a-f]{32})"))) sid = m[1];
+    if (std::regex_search(res.body(), m, std::regex("vel-tag\" content=\"([0-9a-f]+)\""))) tag = m[1];
+  }
+  websocket::stream<beast::ssl_stream<beast::tcp_stream>> ws(io, ctx);
+  connect(ws.next_layer());
+  std::string host = "127.0.0.1:" + std::to_string(server_->Port());
+  ws.set_option(websocket::stream_base::decorator([&](websocket::request_type& req) {
+    req.set(http::field::cookie, "VELSID=" + sid);
+    req.set(http::field::origin, "https://" + host);
+  }));
+  ws.handshake(host, "/ws?tag=" + tag + "&cid=c1");
+  beast::flat_buffer b;
+  ws.read(b);
+  EXPECT_TRUE(Json::parse(beast::buffers_to_string(b.data()))["reset"].get<bool>());
+  ws.write(asio::buffer(std::string(R"({"t":"ping"})")));
+  b.clear();
+  ws.read(b);
+  EXPECT_EQ(beast::buffers_to_string(b.data()), R"({"t":"pong"})");
 }
 
 }  // namespace

@@ -83,24 +83,22 @@ void Atende(Painel& p, tcp::socket sock) {
       return;
     }
     auto ws = std::make_shared<websocket::stream<tcp::socket>>(std::move(sock));
-    ws->accept(req, ec);
-    if (ec) return;
-    if (p.modo == "fecha_uma_vez") {
-      bool fecha = false;
-      {
-        std::lock_guard<std::mutex> l(p.m);
-        fecha = !p.fechou;
-        p.fechou = true;
-      }
-      if (fecha) {
-        ws->close(websocket::close_code::going_away, ec);
-        std::cout << "FECHADO" << std::endl;
-        return;
-      }
-    }
+    bool fecha = false;
     {
+      // Listed before the peer learns it is open (the handshake's answer, under the
+      // lock the relay takes): a frame sent right after a page saw its socket open
+      // reaches that page.
       std::lock_guard<std::mutex> l(p.m);
-      p.sockets.insert(ws);
+      ws->accept(req, ec);
+      if (ec) return;
+      fecha = p.modo == "fecha_uma_vez" && !p.fechou;
+      p.fechou = p.fechou || fecha;
+      if (!fecha) p.sockets.insert(ws);
+    }
+    if (fecha) {
+      ws->close(websocket::close_code::going_away, ec);
+      std::cout << "FECHADO" << std::endl;
+      return;
     }
     for (;;) {
       beast::flat_buffer b;
