@@ -26,7 +26,7 @@ bool EndsWith(const std::string& s, std::string_view end) {
 
 bool Vogal(char c) { return c == 'A' || c == 'E' || c == 'I' || c == 'O' || c == 'U'; }
 
-std::string Chave(std::string_view texto, bool pesquisa) {
+std::string ChaveFonetica(std::string_view texto, bool pesquisa) {
   // 1-2. Upper case, then letter folding: after it every character is ASCII.
   std::string w;
   for (char32_t c : Utf8ToCodePoints(texto)) w += Dobra(UpperCodePoint(c));
@@ -102,7 +102,7 @@ std::string Chave(std::string_view texto, bool pesquisa) {
 
 std::string GeraFonetica(std::string_view texto, bool pesquisa) {
   try {
-    return Chave(texto, pesquisa);
+    return ChaveFonetica(texto, pesquisa);
   } catch (...) {
     return {};
   }

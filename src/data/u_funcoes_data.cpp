@@ -44,7 +44,7 @@ bool LeDataHora(std::string_view texto, TDateTime& out) {
   return !t.empty() && TryStrToDateTime(t, out);
 }
 
-std::string Numero(std::string_view formato, const Variant& v, const TFormatSettings& fs) {
+std::string NumeroFuncoesData(std::string_view formato, const Variant& v, const TFormatSettings& fs) {
   if (v.Type() == VarType::Decimal) return FormatDecimal(formato, v.AsScaled(v.Scale()), v.Scale(), fs);
   return FormatFloat(formato, v.AsDouble(), fs);
 }
@@ -214,11 +214,11 @@ std::string FormataValorSQL(std::string_view tipo, const Variant& valor, bool po
     if (tipo == "TEXT" && semQuebraLinha) s = SemQuebras(s);
     return Quoted(s);
   }
-  if (NumericoSQL(tipo) || tipo == "INT64-PK") return Numero(TemFracao(valor) ? "0.00000" : "0", valor, fs);
-  if (tipo == "FLOAT2") return Numero("0.00", valor, fs);
-  if (tipo == "FLOAT3") return Numero("0.000", valor, fs);
-  if (tipo == "FLOAT4") return Numero("0.0000", valor, fs);
-  if (tipo == "SHORT") return Numero("0", valor, fs);
+  if (NumericoSQL(tipo) || tipo == "INT64-PK") return NumeroFuncoesData(TemFracao(valor) ? "0.00000" : "0", valor, fs);
+  if (tipo == "FLOAT2") return NumeroFuncoesData("0.00", valor, fs);
+  if (tipo == "FLOAT3") return NumeroFuncoesData("0.000", valor, fs);
+  if (tipo == "FLOAT4") return NumeroFuncoesData("0.0000", valor, fs);
+  if (tipo == "SHORT") return NumeroFuncoesData("0", valor, fs);
   if (tipo == "DATE") return DataSQL(valor.AsDateTime());
   if (tipo == "TIME") return HoraSQL(valor.AsDateTime());
   if (tipo == "TIMESTAMP") return "'" + FormatDateTime("mm/dd/yyyy hh:nn:ss", valor.AsDateTime(), SqlFs()) + "'";
@@ -362,7 +362,7 @@ std::string ValorCampoTexto(TFieldType tipo, const Variant& valor) {
     case ftFloat:
     case ftCurrency:
     case ftBCD:
-    case ftFMTBcd: return Numero("0.00", valor, SqlFs());
+    case ftFMTBcd: return NumeroFuncoesData("0.00", valor, SqlFs());
     case ftDate: return FormatDateTime("dd/mm/yyyy", valor.AsDateTime(), SqlFs());
     case ftTime: return FormatDateTime("hh:nn:ss", valor.AsDateTime(), SqlFs());
     case ftDateTime: return FormatDateTime("dd/mm/yyyy hh:nn:ss", valor.AsDateTime(), SqlFs());

@@ -50,7 +50,7 @@ const Tabela& TabNome() {
   return t;
 }
 
-std::string Dobra(std::string_view texto, const Tabela& tab) {
+std::string DobraFuncoesTexto(std::string_view texto, const Tabela& tab) {
   std::u32string r;
   for (char32_t c : Utf8ToCodePoints(Trim(texto))) {
     auto it = tab.find(c);
@@ -60,7 +60,7 @@ std::string Dobra(std::string_view texto, const Tabela& tab) {
   return CodePointsToUtf8(r);
 }
 
-std::u32string Upper(std::u32string s) {
+std::u32string UpperFuncoesTexto(std::u32string s) {
   for (char32_t& c : s) c = UpperCodePoint(c);
   return s;
 }
@@ -72,12 +72,12 @@ void ReplaceFirst(std::string& s, std::string_view de, std::string_view para) {
 
 }  // namespace
 
-std::string RemoveAcentos(std::string_view texto) { return Dobra(texto, TabAcentos()); }
-std::string RemoveAcentosEspeciais(std::string_view texto) { return Dobra(texto, TabEspeciais()); }
-std::string RemoveAcentosSublinhado(std::string_view texto) { return Dobra(texto, TabSublinhado()); }
+std::string RemoveAcentos(std::string_view texto) { return DobraFuncoesTexto(texto, TabAcentos()); }
+std::string RemoveAcentosEspeciais(std::string_view texto) { return DobraFuncoesTexto(texto, TabEspeciais()); }
+std::string RemoveAcentosSublinhado(std::string_view texto) { return DobraFuncoesTexto(texto, TabSublinhado()); }
 
 std::string LimpaNomePessoa(std::string_view texto) {
-  std::string s = Dobra(texto, TabNome());
+  std::string s = DobraFuncoesTexto(texto, TabNome());
   for (int i = 0; i < 20; ++i) ReplaceFirst(s, "  ", " ");
   for (char c = 'A'; c <= 'Z'; ++c) ReplaceFirst(s, std::string{' ', c, ' '}, " ");
   return s.find(' ') != std::string::npos ? s : std::string();
@@ -105,10 +105,10 @@ std::string CompletaTexto(std::string_view texto, std::string_view preenchimento
 
 std::string ExtraiEntre(std::string_view texto, std::string_view inicio, std::string_view fim, bool diferenciaCaixa) {
   std::u32string t = Utf8ToCodePoints(texto), i = Utf8ToCodePoints(inicio), f = Utf8ToCodePoints(fim);
-  std::u32string busca = diferenciaCaixa ? t : Upper(t);
+  std::u32string busca = diferenciaCaixa ? t : UpperFuncoesTexto(t);
   if (!diferenciaCaixa) {
-    i = Upper(i);
-    f = Upper(f);
+    i = UpperFuncoesTexto(i);
+    f = UpperFuncoesTexto(f);
   }
   size_t b = 0;
   if (!i.empty()) {

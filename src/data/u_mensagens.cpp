@@ -23,7 +23,7 @@ TMsgDlgType Tipo(int tipo) {
 }  // namespace
 
 namespace {
-std::mutex mu;
+std::mutex muMensagens;
 TMensagemHook& Hook() {
   static TMensagemHook hook;
   return hook;
@@ -31,14 +31,14 @@ TMensagemHook& Hook() {
 }  // namespace
 
 void DefineMensagemHook(TMensagemHook hook) {
-  std::lock_guard lock(mu);
+  std::lock_guard lock(muMensagens);
   Hook() = std::move(hook);
 }
 
 void MensagemIcone(const std::string& texto, TMsgDlgType tipo) {
   TMensagemHook hook;
   {
-    std::lock_guard lock(mu);
+    std::lock_guard lock(muMensagens);
     hook = Hook();
   }
   if (hook) {

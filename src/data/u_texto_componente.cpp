@@ -208,7 +208,7 @@ int Inteiro(const Valor& v) {
   }
 }
 
-void Aplica(TControl& c, const std::string& prop, const Valor& v, TComponent& dono) {
+void AplicaTextoComponente(TControl& c, const std::string& prop, const Valor& v, TComponent& dono) {
   std::string p = Utf8Upper(prop);
   if (p == "LEFT") c.SetLeft(Inteiro(v));
   else if (p == "TOP") c.SetTop(Inteiro(v));
@@ -250,14 +250,14 @@ void Aplica(TControl& c, const std::string& prop, const Valor& v, TComponent& do
   // Other properties (fonts, tab order, anchors ...) have no meaning here.
 }
 
-TControl& Monta(const Objeto& o, TComponent& dono, TControl* pai, std::vector<TComponent*>& feitos) {
+TControl& MontaTextoComponente(const Objeto& o, TComponent& dono, TControl* pai, std::vector<TComponent*>& feitos) {
   auto it = Classes().find(Utf8Upper(o.classe));
   if (it == Classes().end()) throw EConvertError("Classe de componente desconhecida: " + o.classe);
   TControl& c = it->second(dono, o.nome);
   feitos.push_back(&c);
   if (pai) c.SetParent(pai);
-  for (const auto& [prop, v] : o.props) Aplica(c, prop, v, dono);
-  for (const Objeto& f : o.filhos) Monta(f, dono, &c, feitos);
+  for (const auto& [prop, v] : o.props) AplicaTextoComponente(c, prop, v, dono);
+  for (const Objeto& f : o.filhos) MontaTextoComponente(f, dono, &c, feitos);
   return c;
 }
 
@@ -267,7 +267,7 @@ TComponent& TextoParaComponente(const std::string& Texto, TComponent& dono) {
   Objeto o = Leitor(Texto).LeObjeto();
   std::vector<TComponent*> feitos;
   try {
-    return Monta(o, dono, nullptr, feitos);
+    return MontaTextoComponente(o, dono, nullptr, feitos);
   } catch (...) {
     // Nothing half-built stays in the form.
     for (auto it = feitos.rbegin(); it != feitos.rend(); ++it) dono.Free(*it);

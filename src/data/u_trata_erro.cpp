@@ -56,7 +56,7 @@ struct Erro {
   }
 };
 
-Erro Monta(std::string_view texto, long codigo, bool servidor) {
+Erro MontaTrataErro(std::string_view texto, long codigo, bool servidor) {
   Erro e;
   e.t = std::string(texto);
   e.U = UpperCase(texto);  // ASCII only: the same byte positions as the text
@@ -324,12 +324,14 @@ void Mostra(const std::optional<TMensagemErro>& m) {
 
 std::optional<TMensagemErro> TraduzExcecao(const std::exception& E) {
   Origem o = OrigemDe(E);
-  Erro e = Monta(E.what(), o.codigo, o.servidor);
+  Erro e = MontaTrataErro(E.what(), o.codigo, o.servidor);
   if (dynamic_cast<const EDatabaseError*>(&E)) return ErroBanco(e);
   return ErroGeral(E, e);
 }
 
-TMensagemErro TraduzErroUpdate(std::string_view texto, bool doServidor) { return ErroUpdate(Monta(texto, 0, doServidor)); }
+TMensagemErro TraduzErroUpdate(std::string_view texto, bool doServidor) {
+  return ErroUpdate(MontaTrataErro(texto, 0, doServidor));
+}
 
 TMensagemErro TraduzErroPost(std::string_view texto, bool doServidor) { return TraduzErroUpdate(texto, doServidor); }
 
@@ -346,7 +348,7 @@ void TrataErroUpdate(std::string_view texto) {
 void TrataErroUpdate(const EUpdateError& E) {
   Origem o = OrigemDe(E);
   Registra("TrataErroUpdate", o, E.what());
-  Erro e = Monta(E.what(), o.codigo, o.servidor);
+  Erro e = MontaTrataErro(E.what(), o.codigo, o.servidor);
   Mostra(ErroUpdate(e));
 }
 
@@ -358,7 +360,7 @@ void TrataErroPost(std::string_view texto) {
 void TrataErroPost(const std::exception& E) {
   Origem o = OrigemDe(E);
   Registra("TrataErroPost", o, E.what());
-  Mostra(ErroUpdate(Monta(E.what(), o.codigo, o.servidor)));
+  Mostra(ErroUpdate(MontaTrataErro(E.what(), o.codigo, o.servidor)));
 }
 
 TReconcileAction AcaoReconcileError(TUpdateKind kind) { return kind == ukDelete ? raCancel : raCorrect; }

@@ -73,7 +73,7 @@ bool Vincula(TParam& p, const TField& f, bool inteiro) {
 // Looks the code up; the row's values in column order, none when nothing was found.
 // The values are taken before the dataset closes, so that the rules of the fields
 // they fill may use the same dataset.
-std::optional<std::vector<Variant>> Consulta(const TRegraLookup& r, TField& Campo, TClientDataSet& cds) {
+std::optional<std::vector<Variant>> ConsultaValidaCampo(const TRegraLookup& r, TField& Campo, TClientDataSet& cds) {
   std::vector<std::string> chaves = SeparaLista(r.Campo_PK);
   std::vector<std::string> colunas = SeparaLista(r.Campo_Lookup);
   std::string sql = "SELECT ";
@@ -119,7 +119,7 @@ void ValidaCampoLookup(const TRegraLookup& r, TField& Campo) {
   std::vector<std::string> recebe = Recebedores(r.Campo_Recebe);
   if (Vazio(Campo)) {
     LimpaRecebedores(ds, recebe);
-  } else if (auto linha = Consulta(r, Campo, SessaoDados().DatasetValidacao())) {
+  } else if (auto linha = ConsultaValidaCampo(r, Campo, SessaoDados().DatasetValidacao())) {
     Preenche(ds, recebe, *linha);
   } else {
     LimpaRecebedores(ds, recebe);
@@ -145,7 +145,7 @@ void TClasse_Base::ValidaCampo(const std::string& Tabela, const std::string& Cam
   std::vector<std::string> recebe = Recebedores(r.Campo_Recebe);
   if (Vazio(Campo)) {
     LimpaRecebedores(ds, recebe);
-  } else if (auto linha = Consulta(r, Campo, cdsAux)) {
+  } else if (auto linha = ConsultaValidaCampo(r, Campo, cdsAux)) {
     Preenche(ds, recebe, *linha);
   } else {
     MensagemIcone(MsgErro, mtWarning);

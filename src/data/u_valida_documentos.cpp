@@ -11,7 +11,7 @@ namespace vel {
 
 namespace {
 bool Digito(char c) { return c >= '0' && c <= '9'; }
-int Valor(char c) { return c - '0'; }
+int ValorValidaDocumentos(char c) { return c - '0'; }
 }  // namespace
 
 bool ValidaCNS(std::string_view numero, bool mostraMensagem) {
@@ -19,7 +19,7 @@ bool ValidaCNS(std::string_view numero, bool mostraMensagem) {
   int64_t soma = 0;
   for (size_t i = 0; valido && i < 15; ++i) {
     if (!Digito(numero[i])) valido = false;
-    else soma += static_cast<int64_t>(Valor(numero[i])) * static_cast<int64_t>(15 - i);
+    else soma += static_cast<int64_t>(ValorValidaDocumentos(numero[i])) * static_cast<int64_t>(15 - i);
   }
   valido = valido && soma % 11 == 0 && numero != "000000000000000";
   if (!valido && mostraMensagem) MensagemIcone("Número cartão SUS inválido.", mtError);
@@ -31,7 +31,7 @@ bool ValidaCPF(std::string_view numero) {
   int d[12];
   for (int i = 1; i <= 11; ++i) {
     if (!Digito(numero[i - 1])) return false;
-    d[i] = Valor(numero[i - 1]);
+    d[i] = ValorValidaDocumentos(numero[i - 1]);
   }
   bool iguais = true;
   for (int i = 2; i <= 9; ++i) iguais = iguais && d[i] == d[1];
@@ -54,7 +54,7 @@ bool ValidaCNPJ(std::string_view numero) {
   int d[14];
   for (int i = 0; i < 14; ++i) {
     if (!Digito(numero[i])) return false;
-    d[i] = Valor(numero[i]);
+    d[i] = ValorValidaDocumentos(numero[i]);
   }
   static const int kPesos[13] = {5, 6, 7, 8, 9, 2, 3, 4, 5, 6, 7, 8, 9};
   int s1 = 0, s2 = 0;
@@ -70,7 +70,7 @@ bool ValidaPIS(std::string_view numero) {
   int v[11];
   for (int i = 0; i < 11; ++i) {
     if (!Digito(numero[i])) throw EConvertError("'" + std::string(1, numero[i]) + "' is not a valid integer value");
-    v[i] = Valor(numero[i]);
+    v[i] = ValorValidaDocumentos(numero[i]);
   }
   int soma = 0;
   for (int i = 0; i < 10; ++i) soma += v[i] * kPesos[i];

@@ -9,20 +9,20 @@ TfrmPesq_Modelos_Receita& frmPesq_Modelos_Receita() { return SessionInstance<Tfr
 
 namespace {
 
-const TColumnRow kItens[] = {
+const TColumnRow kItensPesquisaReceitaModelo[] = {
     {.Field = "DISC1", .Title = "Medicamento", .Width = 300},
     {.Field = "UNID1", .Title = "Unidade", .Width = 70},
     {.Field = "QTD", .Title = "Quantidade ", .Width = 80},
     {.Field = "POSOLOGIA", .Title = "Posologia", .Width = 220},
 };
 
-const TFamiliaModelos kFamilia{.Tabela = "RECEITA_MODELO",
-                               .Chave = "CD_RECEITA_MODELO",
-                               .Descricao = "DE_RECEITA_MODELO",
-                               .Itens = &TReceita_modelo_item,
-                               .Cadastro = "frmReceita_Modelo",
-                               .TituloCadastro = "Cadastro de Modelos de Receita Médica",
-                               .ColunasItens = kItens};
+const TFamiliaModelos kFamiliaPesquisaReceitaModelo{.Tabela = "RECEITA_MODELO",
+                                                    .Chave = "CD_RECEITA_MODELO",
+                                                    .Descricao = "DE_RECEITA_MODELO",
+                                                    .Itens = &TReceita_modelo_item,
+                                                    .Cadastro = "frmReceita_Modelo",
+                                                    .TituloCadastro = "Cadastro de Modelos de Receita Médica",
+                                                    .ColunasItens = kItensPesquisaReceitaModelo};
 
 const TLayoutRow kLayout[] = {
     {.Name = "frmPesq_Modelos_Receita",
@@ -43,11 +43,11 @@ const TLayoutRow kLayout[] = {
 
 TConsultaPesquisa TfrmPesq_Modelos_Receita::Consulta(const std::string& Medico, bool Publicos, bool Contendo,
                                                      const std::string& Texto) {
-  return TfrmPesq_Modelos::Consulta(kFamilia, Medico, Publicos, Contendo, Texto);
+  return TfrmPesq_Modelos::Consulta(kFamiliaPesquisaReceitaModelo, Medico, Publicos, Contendo, Texto);
 }
 
 TfrmPesq_Modelos_Receita::TfrmPesq_Modelos_Receita(TComponent* owner)
-    : TfrmPesq_Modelos(owner, "frmPesq_Modelos_Receita", kFamilia) {
+    : TfrmPesq_Modelos(owner, "frmPesq_Modelos_Receita", kFamiliaPesquisaReceitaModelo) {
   ApplyLayout(*this, kLayout);
   cmbPublico.SetStyle(csDropDownList);
   cmbPublico.SetItems({"Considerar", "Ignorar"});

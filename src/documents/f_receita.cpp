@@ -106,7 +106,7 @@ const TColumnRow kLista[] = {
     {.Field = "VALIDADE", .Title = "Validade", .Width = 120},
 };
 
-const TColumnRow kItens[] = {
+const TColumnRow kItensReceita[] = {
     {.Field = "CADPRO", .Title = "Medicamento", .Width = 95},
     {.Field = "DISC1", .Title = "Descrição", .Width = 250},
     {.Field = "UNID1", .Title = "Unidade", .Width = 55},
@@ -154,7 +154,7 @@ TfrmReceita::TfrmReceita(TComponent* owner) : TForm(owner, "frmReceita") {
   v.LigaItensReceita(cdsItRec);
   cdsItRec.SetProvider(&v.dspItRec);
   dsItRec.SetDataSet(&cdsItRec);
-  AddColumns(dbgItens, kItens);
+  AddColumns(dbgItens, kItensReceita);
   dbgItens.SetDataSource(&dsItRec);
   dbgItens.SetReadOnly(true);
   for (auto [e, campo] : {std::pair<TDBEdit*, const char*>{&dbeCADPRO, "CADPRO"},

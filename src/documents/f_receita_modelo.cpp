@@ -16,7 +16,7 @@ TfrmReceita_Modelo& frmReceita_Modelo() { return SessionInstance<TfrmReceita_Mod
 
 namespace {
 
-const TFamiliaCadastroModelo kFamilia{
+const TFamiliaCadastroModelo kFamiliaReceitaModelo{
     .Chave = "CD_RECEITA_MODELO",
     .Descricao = "DE_RECEITA_MODELO",
     .Modelo = &TReceita_modelo,
@@ -59,7 +59,7 @@ const TColumnRow kColunas[] = {
     {.Field = "DE_RECEITA_MODELO", .Title = "Descrição", .Width = 520},
 };
 
-const TColumnRow kItens[] = {
+const TColumnRow kItensReceitaModelo[] = {
     {.Field = "CD_ITEM", .Title = "Item", .Width = 0, .Visible = false},
     {.Field = "CADPRO", .Title = "Código", .Width = 0, .Visible = false},
     {.Field = "CD_MEDICAMENTO", .Title = "Med. Outros", .Width = 0, .Visible = false},
@@ -73,7 +73,8 @@ const TColumnRow kItens[] = {
 
 }  // namespace
 
-TfrmReceita_Modelo::TfrmReceita_Modelo(TComponent* owner) : TCadastroModelo(owner, "frmReceita_Modelo", kFamilia) {
+TfrmReceita_Modelo::TfrmReceita_Modelo(TComponent* owner)
+    : TCadastroModelo(owner, "frmReceita_Modelo", kFamiliaReceitaModelo) {
   ApplyLayout(*this, kLayout);
   AddColumns(dbgLista, kColunas);
   TdmVel& v = dmVel();
@@ -82,7 +83,7 @@ TfrmReceita_Modelo::TfrmReceita_Modelo(TComponent* owner) : TCadastroModelo(owne
   Liga();
   dbmOBSERVACAO.SetDataSource(&dsCadastro);
   dbmOBSERVACAO.SetDataField("OBSERVACAO");
-  AddColumns(dbgItens, kItens);
+  AddColumns(dbgItens, kItensReceitaModelo);
   for (auto [e, campo] : {std::pair<TDBEdit*, const char*>{&dbeQTD, "QTD"},
                           {&dbePOSOLOGIA, "POSOLOGIA"},
                           {&dbeCD_APLICACAO, "CD_APLICACAO"}}) {

@@ -90,7 +90,7 @@ void Seleciona(TComboBox& c, const TOpcao (&o)[N], const std::string& codigo) {
   c.SetItemIndex(-1);
 }
 
-bool Vazio(const std::string& s) { return Trim(s).empty(); }
+bool VazioReceitaPosologia(const std::string& s) { return Trim(s).empty(); }
 
 int InteiroSeguro(const std::string& s) {
   const std::string t = Trim(s);
@@ -243,7 +243,9 @@ void TfrmReceita_Posologia::Monta() {
 void TfrmReceita_Posologia::btnSalvarClick() {
   TDataSet* ds = Item();
   if (!ds) return;
-  auto falta = [&](const std::string& texto, const char* coluna) { return Vazio(texto) && Vazio(Coluna(coluna)); };
+  auto falta = [&](const std::string& texto, const char* coluna) {
+    return VazioReceitaPosologia(texto) && VazioReceitaPosologia(Coluna(coluna));
+  };
   auto aviso = [](const char* msg, TControl& c) {
     MensagemIcone(msg, mtInformation);
     c.SetFocus();

@@ -46,7 +46,7 @@ const TLayoutRow kLayout[] = {
     {.Name = "btnSair", .Parent = "pnBotoes", .Bounds = {692, 8, 90, 28}},
 };
 
-constexpr std::string_view kTemplate =
+constexpr std::string_view kTemplateUsoContinuo =
     R"({"format": "velantrio-report", "version": 1, "name": "repUso", "title": "Medicação de Uso Contínuo",
   "page": {"paper": "A4", "orientation": "portrait", "margins": {"top": 10, "right": 10, "bottom": 10, "left": 12}},
   "font": {"family": "DejaVu Sans", "size": 9},
@@ -74,7 +74,7 @@ constexpr std::string_view kTemplate =
   }
 })";
 
-bool Vazio(TDataSet& ds, const char* campo) {
+bool VazioUsoContinuo(TDataSet& ds, const char* campo) {
   TField* f = ds.FindField(campo);
   return !f || Trim(f->AsString()).empty();
 }
@@ -102,7 +102,7 @@ TfrmUso_Continuo::TfrmUso_Continuo(TComponent* owner) : TForm(owner, "frmUso_Con
   }
   repUso.AddPipeline(dm().ppLista);
   repUso.AddPipeline(dm().ppCabUni);
-  repUso.SetTemplateOriginal(kTemplate);
+  repUso.SetTemplateOriginal(kTemplateUsoContinuo);
   btnIncluir.OnClick = [this](TComponent&) { btnIncluirClick(); };
   btnPesquisar.OnClick = [this](TComponent&) { btnPesquisarClick(); };
   btnExcluir.OnClick = [this](TComponent&) { btnExcluirClick(); };

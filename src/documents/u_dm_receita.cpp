@@ -27,7 +27,7 @@ TdmiReceita& dmiReceita() { return SessionInstance<TdmiReceita>(); }
 
 namespace {
 
-constexpr std::string_view kTemplate =
+constexpr std::string_view kTemplateReceita =
     R"({"format": "velantrio-report", "version": 1, "name": "repRel", "title": "Receita de Medicamentos",
   "page": {"paper": "Letter", "orientation": "portrait", "margins": 6.35},
   "font": {"family": "DejaVu Sans", "size": 9},
@@ -96,7 +96,7 @@ std::string PastaPdf() {
 
 }  // namespace
 
-std::string_view TdmiReceita::TemplateReceita() { return kTemplate; }
+std::string_view TdmiReceita::TemplateReceita() { return kTemplateReceita; }
 
 TdmiReceita::TdmiReceita(TComponent* owner) : TDataModule(owner, "dmiReceita") {
   ppRel_ = std::make_unique<report::DataSetPipeline>("Rel", cdsRec);
@@ -104,7 +104,7 @@ TdmiReceita::TdmiReceita(TComponent* owner) : TDataModule(owner, "dmiReceita") {
   ppCab_ = std::make_unique<report::DataSetPipeline>("Cab", dm().cdsUA);
   ppCabUni_ = std::make_unique<report::DataSetPipeline>("CabUni", dm().cdsUA);
   for (auto* p : {ppRel_.get(), ppItRec_.get(), ppCab_.get(), ppCabUni_.get()}) repRel.AddPipeline(*p);
-  repRel.SetTemplateOriginal(kTemplate);
+  repRel.SetTemplateOriginal(kTemplateReceita);
 }
 
 TdmiReceita::~TdmiReceita() {

@@ -33,7 +33,7 @@ namespace vel {
 
 namespace {
 
-std::string Texto(const TPedidoTela& p, const char* nome) {
+std::string TextoTelasDocumentos(const TPedidoTela& p, const char* nome) {
   Variant v = p.Valor(nome);
   return v.IsNull() ? std::string() : v.AsString();
 }
@@ -60,8 +60,8 @@ void RegistraTelasDocumentos() {
   RegisterForm("frmPesq_Modelos_Prescricao", []() -> TForm& { return frmPesq_Modelos_Prescricao(); });
   RegistraTela("frmPesq_Modelos_Prescricao", [](TPedidoTela& p) {
     TfrmPesq_Modelos_Prescricao& f = frmPesq_Modelos_Prescricao();
-    f.vCD_MEDICO = Texto(p, "CD_MEDICO");
-    f.vMODULO = Texto(p, "MODULO");
+    f.vCD_MEDICO = TextoTelasDocumentos(p, "CD_MEDICO");
+    f.vMODULO = TextoTelasDocumentos(p, "MODULO");
     Devolve(p, MostraTela(f, p), f.cdsLista);
   });
   // Out: SERVICOS and GRUPOS, the ticked services and their groups separated by commas.
@@ -82,8 +82,8 @@ void RegistraTelasDocumentos() {
   RegisterForm("frmRepetir_Prescricao", []() -> TForm& { return frmRepetir_Prescricao(); });
   RegistraTela("frmRepetir_Prescricao", [](TPedidoTela& p) {
     TfrmRepetir_Prescricao& f = frmRepetir_Prescricao();
-    f.Tipo = Texto(p, "TIPO") == "S" ? "S" : "M";
-    f.Medico = Texto(p, "MEDICO");
+    f.Tipo = TextoTelasDocumentos(p, "TIPO") == "S" ? "S" : "M";
+    f.Medico = TextoTelasDocumentos(p, "MEDICO");
     MostraTela(f, p);
   });
   // In: NFICHA (at the session's unit), CD_CRONOGRAMA (the row of "Somente Selecionada"), and
@@ -124,9 +124,9 @@ void RegistraTelasDocumentos() {
   RegisterForm("frmPrescricao_Modelo", []() -> TForm& { return frmPrescricao_Modelo(); });
   RegistraTela("frmPrescricao_Modelo", [](TPedidoTela& p) {
     TfrmPrescricao_Modelo& f = frmPrescricao_Modelo();
-    f.vCD_MEDICO = Texto(p, "CD_MEDICO");
-    f.vModulo = Texto(p, "MODULO");
-    f.vCD_PRESCRICAO_MODELO = Texto(p, "CD_PRESCRICAO_MODELO");
+    f.vCD_MEDICO = TextoTelasDocumentos(p, "CD_MEDICO");
+    f.vModulo = TextoTelasDocumentos(p, "MODULO");
+    f.vCD_PRESCRICAO_MODELO = TextoTelasDocumentos(p, "CD_PRESCRICAO_MODELO");
     MostraTela(f, p);
   });
   // Tag 10: one new row and close (the product search's "Novo").
@@ -143,7 +143,7 @@ void RegistraTelasDocumentos() {
   RegisterForm("frmPesq_Modelos_Receita", []() -> TForm& { return frmPesq_Modelos_Receita(); });
   RegistraTela("frmPesq_Modelos_Receita", [](TPedidoTela& p) {
     TfrmPesq_Modelos_Receita& f = frmPesq_Modelos_Receita();
-    f.vCD_MEDICO = Texto(p, "CD_MEDICO");
+    f.vCD_MEDICO = TextoTelasDocumentos(p, "CD_MEDICO");
     Devolve(p, MostraTela(f, p), f.cdsLista);
   });
   // The patient's history (the Tag, or NMATRICULA) and continuous-use list; the
@@ -166,7 +166,7 @@ void RegistraTelasDocumentos() {
     f.NFICHA = p.Valor("NFICHA").IsNull() ? 0 : p.Valor("NFICHA").AsInt();
     f.OBSERVACAO = false;
     if (Variant o = p.Valor("OBSERVACAO"); !o.IsNull())
-      f.OBSERVACAO = o.IsText() ? Texto(p, "OBSERVACAO") == "S" : o.AsBool();
+      f.OBSERVACAO = o.IsText() ? TextoTelasDocumentos(p, "OBSERVACAO") == "S" : o.AsBool();
     f.DATA = 0;
     if (Variant d = p.Valor("DATA"); !d.IsNull()) {
       f.DATA = d.AsDateTime();
@@ -186,30 +186,30 @@ void RegistraTelasDocumentos() {
   RegisterForm("frmReceita_Modelo", []() -> TForm& { return frmReceita_Modelo(); });
   RegistraTela("frmReceita_Modelo", [](TPedidoTela& p) {
     TfrmReceita_Modelo& f = frmReceita_Modelo();
-    f.vCD_MEDICO = Texto(p, "CD_MEDICO");
-    f.vCD_RECEITA_MODELO = Texto(p, "CD_RECEITA_MODELO");
+    f.vCD_MEDICO = TextoTelasDocumentos(p, "CD_MEDICO");
+    f.vCD_RECEITA_MODELO = TextoTelasDocumentos(p, "CD_RECEITA_MODELO");
     MostraTela(f, p);
   });
   // In: TIPO ("F" stock products, "O" other medicines). Out: the chosen row.
   RegisterForm("frmPesq_Produto_Receita", []() -> TForm& { return frmPesq_Produto_Receita(); });
   RegistraTela("frmPesq_Produto_Receita", [](TPedidoTela& p) {
     TfrmPesq_Produto_Receita& f = frmPesq_Produto_Receita();
-    f.vTipo = Texto(p, "TIPO");
+    f.vTipo = TextoTelasDocumentos(p, "TIPO");
     Devolve(p, MostraTela(f, p), f.cdsLista);
   });
   // In: SOMENTE_ATIVOS ("T"; kept from the last caller when not given). Out: the chosen row.
   RegisterForm("frmPesq_Produto_Generica", []() -> TForm& { return frmPesq_Produto_Generica(); });
   RegistraTela("frmPesq_Produto_Generica", [](TPedidoTela& p) {
     TfrmPesq_Produto_Generica& f = frmPesq_Produto_Generica();
-    if (!p.Valor("SOMENTE_ATIVOS").IsNull()) f.vSomenteAtivos = Texto(p, "SOMENTE_ATIVOS");
+    if (!p.Valor("SOMENTE_ATIVOS").IsNull()) f.vSomenteAtivos = TextoTelasDocumentos(p, "SOMENTE_ATIVOS");
     Devolve(p, MostraTela(f, p), f.cdsPesquisa);
   });
   // The print of a prescription of the session's unit. In: ANO, RECEITA,
   // DIRETO_IMPRESSORA.
   RegistraTela("dmiReceita", [](TPedidoTela& p) {
     TdmiReceita& m = dmiReceita();
-    m.Ano = Texto(p, "ANO");
-    m.Receita = Texto(p, "RECEITA");
+    m.Ano = TextoTelasDocumentos(p, "ANO");
+    m.Receita = TextoTelasDocumentos(p, "RECEITA");
     m.DiretoImpressora = DiretoImpressora(p);
     p.Resultado.ModalResult = mrOk;
     m.Imprimir();
@@ -221,14 +221,14 @@ void RegistraTelasDocumentos() {
     TdmiPrescricao& m = dmiPrescricao();
     const Variant ficha = p.Valor("FICHA");
     m.Ficha = ficha.IsNull() ? 0 : ficha.AsInt();
-    m.Filtro = Texto(p, "FILTRO");
+    m.Filtro = TextoTelasDocumentos(p, "FILTRO");
     m.DiretoImpressora = DiretoImpressora(p);
     p.Resultado.ModalResult = mrOk;
     if (p.Tag != 2) return m.Imprimir();
     m.Carrega();
     m.relPrescricao.CarregaTemplateOriginal();
     CarregaLayoutPadrao(m.relPrescricao, "VEL_PRESCRICAO");
-    AbreGerenciadorLayout(m, "VEL_PRESCRICAO", p.Valor("TITULO").IsNull() ? "Prescrição" : Texto(p, "TITULO"),
+    AbreGerenciadorLayout(m, "VEL_PRESCRICAO", p.Valor("TITULO").IsNull() ? "Prescrição" : TextoTelasDocumentos(p, "TITULO"),
                           m.relPrescricao, m.relPrescricao);
   });
 }

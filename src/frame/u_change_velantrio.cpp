@@ -26,7 +26,7 @@ namespace vel {
 namespace {
 
 // Table, key, columns read, receiving fields, message, key type ("I" a number), grid ("S").
-constexpr TRegraLookup kRegras[] = {
+constexpr TRegraLookup kRegrasChangeVelantrio[] = {
     {"CD_VACINA_DOSE_OnChange", "CADVACINA", "CD_VACINA", "DE_VACINA,QTD_DOSES", "DE_VACINA,QTD_DOSES",
      "Código da vacina não encontrado!", "I", "N"},
     {"NMATRICULA_OnChange", "CADSOCIAL", "NMATRICULA", "NOME,NOME,NOME,DATANASCIMENTO,SEXO,NCARTAO,ALERTA",
@@ -200,8 +200,8 @@ constexpr TRegraLookup kRegras[] = {
      "N"},
 };
 
-consteval const TRegraLookup& Linha(std::string_view nome) {
-  for (const TRegraLookup& r : kRegras)
+consteval const TRegraLookup& LinhaChangeVelantrio(std::string_view nome) {
+  for (const TRegraLookup& r : kRegrasChangeVelantrio)
     if (r.Nome == nome) return r;
   throw "regra sem linha na tabela";
 }
@@ -209,7 +209,7 @@ consteval const TRegraLookup& Linha(std::string_view nome) {
 }  // namespace
 
 #define REGRA_LOOKUP(nome) \
-  void TChange_velantrio::nome(TField& Sender) { ValidaCampoLookup(Linha(#nome), Sender); }
+  void TChange_velantrio::nome(TField& Sender) { ValidaCampoLookup(LinhaChangeVelantrio(#nome), Sender); }
 
 REGRA_LOOKUP(CD_VACINA_DOSE_OnChange)
 REGRA_LOOKUP(NMATRICULA_OnChange)
@@ -283,7 +283,7 @@ REGRA_LOOKUP(CD_DESTINO_SAMU_OnChange)
 
 #undef REGRA_LOOKUP
 
-std::span<const TRegraLookup> TChange_velantrio::Regras() { return kRegras; }
+std::span<const TRegraLookup> TChange_velantrio::Regras() { return kRegrasChangeVelantrio; }
 
 TRegraCampo TChange_velantrio::Regra(std::string_view nome) {
   static const std::map<std::string_view, TRegraCampo> regras = {
@@ -393,7 +393,7 @@ namespace {
 
 TClientDataSet* DatasetVel(std::string_view nome) { return dmVel().Find<TClientDataSet>(nome); }
 
-void Limpa(TDataSet& ds, std::initializer_list<const char*> nomes) {
+void LimpaChangeVelantrio(TDataSet& ds, std::initializer_list<const char*> nomes) {
   for (const char* n : nomes)
     if (TField* f = ds.FindField(n)) f->Clear();
 }
@@ -433,7 +433,7 @@ void Verifica_Servico_Classificacao(TField& Sender) {
     SeHouver(ds, "CD_SERVICO", Variant(escolhido->first));
     SeHouver(ds, "CD_CLASS", Variant(escolhido->second));
   } else {
-    Limpa(ds, {"CD_SERVICO", "CD_CLASS"});
+    LimpaChangeVelantrio(ds, {"CD_SERVICO", "CD_CLASS"});
   }
 }
 
@@ -651,7 +651,7 @@ void HistoricoRetirada(TDataSet& item) {
   TClientDataSet& h = d.cdsGet_Values;
   if (h.IsEmpty()) {
     h.Close();
-    Limpa(item, {"HDT_ULT_RETIRADA", "HPOSOLOGIA", "HQUANTIDADE", "HDOSE_DIARIA", "HDIAS", "HDATA_LIBERAR"});
+    LimpaChangeVelantrio(item, {"HDT_ULT_RETIRADA", "HPOSOLOGIA", "HQUANTIDADE", "HDOSE_DIARIA", "HDIAS", "HDATA_LIBERAR"});
     return;
   }
   Variant data = h.FieldByName("DATAS").Value(), posologia = h.FieldByName("POSOLOGIA").Value(),
@@ -699,7 +699,7 @@ std::function<void(TDataSet&)> TChange_velantrio::AvisoEncaminhamentoBloqueado =
 // --- Procedure rules ---------------------------------------------------------------
 
 void TChange_velantrio::CD_PROCED_OnChange(TField& Sender) {
-  ValidaCampoLookup(Linha("CD_PROCED_OnChange"), Sender);
+  ValidaCampoLookup(LinhaChangeVelantrio("CD_PROCED_OnChange"), Sender);
   if (Sender.IsNull()) return;
   TDataSet& ds = Sender.DataSet();
   if (ds.FindField("CD_CLASS")) Verifica_Servico_Classificacao(Sender);
@@ -708,7 +708,7 @@ void TChange_velantrio::CD_PROCED_OnChange(TField& Sender) {
 }
 
 void TChange_velantrio::CD_PROCED_RAAS_OnChange(TField& Sender) {
-  ValidaCampoLookup(Linha("CD_PROCED_RAAS_OnChange"), Sender);
+  ValidaCampoLookup(LinhaChangeVelantrio("CD_PROCED_RAAS_OnChange"), Sender);
   if (Sender.IsNull()) return;
   TDataSet& ds = Sender.DataSet();
   if (ds.FindField("CD_CLASS")) Verifica_Servico_Classificacao(Sender);
@@ -717,14 +717,14 @@ void TChange_velantrio::CD_PROCED_RAAS_OnChange(TField& Sender) {
 }
 
 void TChange_velantrio::ID_PROCED_OnChange(TField& Sender) {
-  ValidaCampoLookup(Linha("ID_PROCED_OnChange"), Sender);
+  ValidaCampoLookup(LinhaChangeVelantrio("ID_PROCED_OnChange"), Sender);
   TDataSet& ds = Sender.DataSet();
   TField* sus = ds.FindField("COD_SUS");
   if (sus && !sus->IsNull()) ds.FieldByName("CD_PROCED").SetAsString(sus->AsString());
 }
 
 void TChange_velantrio::ID_PROCED_POS_OnChange(TField& Sender) {
-  ValidaCampoLookup(Linha("ID_PROCED_POS_OnChange"), Sender);
+  ValidaCampoLookup(LinhaChangeVelantrio("ID_PROCED_POS_OnChange"), Sender);
   TClientDataSet& v = dm().cdsGet_Values;
   v.Close();
   v.SetCommandText("SELECT COD_AMB_CADPROCED FROM PROCED_AMB WHERE ID_PROCED = :ID_PROCED");
@@ -752,24 +752,24 @@ void TChange_velantrio::CD_SERV_CLASS_OnChange(TField& Sender) {
     if (achou) {
       SeHouver(ds, "DE_CLASS", de);
     } else {
-      Limpa(ds, {"DE_CLASS"});
+      LimpaChangeVelantrio(ds, {"DE_CLASS"});
       Mensagem("Código do Serviço/Classificação inválido!", 2);
     }
     return;
   }
-  Limpa(ds, {"DE_CLASS"});
+  LimpaChangeVelantrio(ds, {"DE_CLASS"});
   if (!classe.IsNull() && Trim(classe.AsString()).empty()) classe.Clear();
 }
 
 void TChange_velantrio::CD_BAIRRO_OnChange(TField& Sender) {
   if (CompletaCodigoBairro(Sender)) return;
-  ValidaCampoLookup(Linha("CD_BAIRRO_OnChange"), Sender);
+  ValidaCampoLookup(LinhaChangeVelantrio("CD_BAIRRO_OnChange"), Sender);
 }
 
 // --- Professional rules ------------------------------------------------------------
 
 void TChange_velantrio::CD_MEDICO_OnChange(TField& Sender) {
-  ValidaCampoLookup(Linha("CD_MEDICO_OnChange"), Sender);
+  ValidaCampoLookup(LinhaChangeVelantrio("CD_MEDICO_OnChange"), Sender);
   if (Sender.IsNull() || Sender.AsString().empty()) return;
   TClientDataSet& v = dm().cdsGet_Values;
   v.Close();
@@ -788,20 +788,20 @@ void TChange_velantrio::CD_MEDICO_OnChange(TField& Sender) {
 }
 
 void TChange_velantrio::CD_MEDICO_UNIDADE_OnChange(TField& Sender) {
-  ValidaCampoLookup(Linha("CD_MEDICO_UNIDADE_OnChange"), Sender);
+  ValidaCampoLookup(LinhaChangeVelantrio("CD_MEDICO_UNIDADE_OnChange"), Sender);
   if (Sender.IsNull() || !ConfereProfissional(Sender, UnidadeDaSessao())) return;
   Variant espec = PropoeEspecialidade(Sender, UnidadeDaSessao(), dm().cdsGet_Data);
   PreencheProcedimentosPadrao(Sender, espec);
 }
 
 void TChange_velantrio::cdsPasAcoCD_MEDICO_UNIDADE_OnChange(TField& Sender) {
-  ValidaCampoLookup(Linha("cdsPasAcoCD_MEDICO_UNIDADE_OnChange"), Sender);
+  ValidaCampoLookup(LinhaChangeVelantrio("cdsPasAcoCD_MEDICO_UNIDADE_OnChange"), Sender);
   if (Sender.IsNull() || !ConfereProfissional(Sender, UnidadeDaSessao())) return;
   PropoeEspecialidade(Sender, UnidadeDaSessao(), dm().cdsGet_Values);
 }
 
 void TChange_velantrio::CD_MEDICO_UNIDADE_FA_OnChange(TField& Sender) {
-  ValidaCampoLookup(Linha("CD_MEDICO_UNIDADE_FA_OnChange"), Sender);
+  ValidaCampoLookup(LinhaChangeVelantrio("CD_MEDICO_UNIDADE_FA_OnChange"), Sender);
   if (Sender.IsNull()) return;
   // The encounter's own unit: an encounter of another unit takes that unit's staff.
   TField* u = Sender.DataSet().FindField("CD_UNIDADE");
@@ -811,17 +811,17 @@ void TChange_velantrio::CD_MEDICO_UNIDADE_FA_OnChange(TField& Sender) {
 }
 
 void TChange_velantrio::CD_MEDICO_COMP_OnChange(TField& Sender) {
-  ValidaCampoLookup(Linha("CD_MEDICO_COMP_OnChange"), Sender);
+  ValidaCampoLookup(LinhaChangeVelantrio("CD_MEDICO_COMP_OnChange"), Sender);
   if (!Sender.IsNull()) ConfereProfissional(Sender, UnidadeDaSessao());
 }
 
 void TChange_velantrio::CD_MEDICO_GENERICO_OnChange(TField& Sender) {
-  ValidaCampoLookup(Linha("CD_MEDICO_GENERICO_OnChange"), Sender);
+  ValidaCampoLookup(LinhaChangeVelantrio("CD_MEDICO_GENERICO_OnChange"), Sender);
   if (!Sender.IsNull()) ConfereProfissional(Sender, UnidadeDaSessao());
 }
 
 void TChange_velantrio::CD_MEDICO_COLETIVA_OnChange(TField& Sender) {
-  ValidaCampoLookup(Linha("CD_MEDICO_COLETIVA_OnChange"), Sender);
+  ValidaCampoLookup(LinhaChangeVelantrio("CD_MEDICO_COLETIVA_OnChange"), Sender);
   if (Sender.IsNull()) return;
   TClientDataSet& v = dm().cdsGet_Values;
   v.Close();
@@ -843,31 +843,31 @@ void TChange_velantrio::CD_MEDICO_COLETIVA_OnChange(TField& Sender) {
 // --- Patient rules -----------------------------------------------------------------
 
 void TChange_velantrio::cdsProdNMATRICULA_OnChange(TField& Sender) {
-  ValidaCampoLookup(Linha("cdsProdNMATRICULA_OnChange"), Sender);
+  ValidaCampoLookup(LinhaChangeVelantrio("cdsProdNMATRICULA_OnChange"), Sender);
   Idade(Sender);
 }
 
 void TChange_velantrio::cdsSADTNMATRICULA_OnChange(TField& Sender) {
-  ValidaCampoLookup(Linha("cdsSADTNMATRICULA_OnChange"), Sender);
+  ValidaCampoLookup(LinhaChangeVelantrio("cdsSADTNMATRICULA_OnChange"), Sender);
   Idade(Sender);
 }
 
 void TChange_velantrio::CarregaPacienteSessao(TField& NMATRICULA) { CarregaPaciente(NMATRICULA); }
 
 void TChange_velantrio::cdsFicAteNMATRICULA_OnChange(TField& Sender) {
-  ValidaCampoLookup(Linha("cdsFicAteNMATRICULA_OnChange"), Sender);
+  ValidaCampoLookup(LinhaChangeVelantrio("cdsFicAteNMATRICULA_OnChange"), Sender);
   Idade(Sender);
   CarregaPaciente(Sender);
 }
 
 void TChange_velantrio::cdsAgeConNMATRICULA_OnChange(TField& Sender) {
-  ValidaCampoLookup(Linha("cdsAgeConNMATRICULA_OnChange"), Sender);
+  ValidaCampoLookup(LinhaChangeVelantrio("cdsAgeConNMATRICULA_OnChange"), Sender);
   CarregaPaciente(Sender);
   ConfereMunicipio(Sender, "cdsAgeCon");
 }
 
 void TChange_velantrio::cdsAgeExaNMATRICULA_OnChange(TField& Sender) {
-  ValidaCampoLookup(Linha("cdsAgeExaNMATRICULA_OnChange"), Sender);
+  ValidaCampoLookup(LinhaChangeVelantrio("cdsAgeExaNMATRICULA_OnChange"), Sender);
   CarregaPaciente(Sender);
   ConfereMunicipio(Sender, "cdsAgeExa");
 }
@@ -910,7 +910,7 @@ void TChange_velantrio::CD_ENCAM_VIGENCIA_OnChange(TField& Sender) {
   TClientDataSet& ultima = d.cdsRetorno;
   if (ultima.IsEmpty()) {
     ultima.Close();
-    Limpa(enc, {"ULTIMA_GUIA", "ULTIMA_DATA", "ULTIMA_STATUS", "PROXIMA_DATA"});
+    LimpaChangeVelantrio(enc, {"ULTIMA_GUIA", "ULTIMA_DATA", "ULTIMA_STATUS", "PROXIMA_DATA"});
     return;
   }
   Variant guia = ultima.FieldByName("ID_GUIA_ENCA").Value(), data = ultima.FieldByName("DT_GUIA_ENCA").Value(),
@@ -933,9 +933,9 @@ void TChange_velantrio::CD_ENCAM_VIGENCIA_OnChange(TField& Sender) {
 
 void TChange_velantrio::CADPRO_ROnChange(TField& Sender) {
   if (Sender.IsNull()) return;
-  ValidaCampoLookup(Linha("CADPRO_ROnChange"), Sender);
+  ValidaCampoLookup(LinhaChangeVelantrio("CADPRO_ROnChange"), Sender);
   TDataSet& item = Sender.DataSet();
-  Limpa(item, {"CD_MEDICAMENTO"});
+  LimpaChangeVelantrio(item, {"CD_MEDICAMENTO"});
   Produto p = ProdutoComEstoque(Sender, dm().cdsGet_Data);
   EscreveProduto(item, p);
   SeHouver(item, "VLR_UNITARIO", p.preco);
@@ -945,26 +945,26 @@ void TChange_velantrio::CADPRO_ROnChange(TField& Sender) {
 void TChange_velantrio::CADPRO_FOnChange(TField& Sender) {
   if (Sender.IsNull()) return;
   TDataSet& item = Sender.DataSet();
-  Limpa(item, {"CD_MEDICAMENTO"});
+  LimpaChangeVelantrio(item, {"CD_MEDICAMENTO"});
   EscreveProduto(item, ProdutoComEstoque(Sender, dm().cdsGet_Values));
 }
 
 void TChange_velantrio::CD_MEDICAMENTO_MOnChange(TField& Sender) {
   if (Sender.IsNull()) return;
-  Limpa(Sender.DataSet(), {"CADPRO"});
-  ValidaCampoLookup(Linha("CD_MEDICAMENTO_MOnChange"), Sender);
+  LimpaChangeVelantrio(Sender.DataSet(), {"CADPRO"});
+  ValidaCampoLookup(LinhaChangeVelantrio("CD_MEDICAMENTO_MOnChange"), Sender);
 }
 
 void TChange_velantrio::CD_MEDICAMENTO_ROnChange(TField& Sender) {
   if (Sender.IsNull()) return;
-  Limpa(Sender.DataSet(), {"CADPRO"});
-  ValidaCampoLookup(Linha("CD_MEDICAMENTO_ROnChange"), Sender);
+  LimpaChangeVelantrio(Sender.DataSet(), {"CADPRO"});
+  ValidaCampoLookup(LinhaChangeVelantrio("CD_MEDICAMENTO_ROnChange"), Sender);
 }
 
 void TChange_velantrio::CD_MEDICAMENTO_FOnChange(TField& Sender) {
   if (Sender.IsNull()) return;
-  Limpa(Sender.DataSet(), {"CADPRO"});
-  ValidaCampoLookup(Linha("CD_MEDICAMENTO_FOnChange"), Sender);
+  LimpaChangeVelantrio(Sender.DataSet(), {"CADPRO"});
+  ValidaCampoLookup(LinhaChangeVelantrio("CD_MEDICAMENTO_FOnChange"), Sender);
 }
 
 void TChange_velantrio::CADPRO_USO_OnChange(TField& Sender) { TChange_principal::CADPRO_USO_OnChange(Sender); }

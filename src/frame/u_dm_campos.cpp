@@ -25,7 +25,7 @@ using namespace cadastros;
 namespace {
 
 // The field as the delta had it before (old values) or has it now.
-TCampoCustomizado Campo(TClientDataSet& delta, bool novo) {
+TCampoCustomizado CampoCampos(TClientDataSet& delta, bool novo) {
   auto valor = [&](const char* c) {
     TField& f = delta.FieldByName(c);
     return novo ? ValorNovoTexto(f) : ValorAntigoTexto(f);
@@ -110,8 +110,8 @@ void Tdm::LigaCamposQuestionarios() {
 
 void Tdm::CampoCustomizadoDepois(TClientDataSet& delta, TUpdateKind kind) {
   std::optional<TCampoCustomizado> antes, depois;
-  if (kind != ukInsert) antes = Campo(delta, false);
-  if (kind != ukDelete) depois = Campo(delta, true);
+  if (kind != ukInsert) antes = CampoCampos(delta, false);
+  if (kind != ukDelete) depois = CampoCampos(delta, true);
   // In the save: a refused or failed change of the column fails the field's save.
   for (const std::string& ddl : DDLCampoCustomizado(antes, depois)) Conexao.ExecuteDirect(ddl);
 }

@@ -37,7 +37,7 @@ namespace {
 
 constexpr const char* kSemPaciente = "Grave o paciente junto com os seus dados complementares.";
 
-void Idade(TDataSet& ds) {
+void IdadePacientes(TDataSet& ds) {
   TField* nasc = ds.FindField("DATANASCIMENTO");
   std::string texto = nasc && !nasc->IsNull() ? FormatDateTime("dd/mm/yyyy", nasc->AsDateTime()) : std::string();
   ds.FieldByName("IDADE").SetAsString(texto.empty() ? std::string()
@@ -110,7 +110,7 @@ void Tdm::LigaPacientes() {
     if (int u = UnidadeAtual(); u > 0) ds.FieldByName("CD_UNIDADE_ALTEROU").SetAsInteger(u);
   };
   cdsPaciente.AfterEdit = depoisEditar;
-  cdsPaciente.OnCalcFields = Idade;
+  cdsPaciente.OnCalcFields = IdadePacientes;
   cdsPaciente.BeforePost = [this](TDataSet& ds) {
     ValidaPSFPaciente(ds);
     TField& origem = ds.FieldByName("CD_UNIDADE_ORIGEM");
@@ -167,7 +167,7 @@ void Tdm::LigaPacientes() {
     ds.FieldByName("FLG_FLUTUANTE").SetAsString("T");
   };
   cdsFlutuante.AfterEdit = depoisEditar;
-  cdsFlutuante.OnCalcFields = Idade;
+  cdsFlutuante.OnCalcFields = IdadePacientes;
   cdsFlutuante.BeforePost = [](TDataSet& ds) {
     if (ds.State() == dsEdit) {
       ds.FieldByName("DT_ALTEROU").SetAsDateTime(Date());

@@ -60,7 +60,7 @@ void MarcaUsuario(TDataSet& ds, const char* campo) {
   if (TField* f = ds.FindField(campo)) f->SetAsInteger(static_cast<int>(codigo));
 }
 
-Variant Antigo(TClientDataSet& delta, const char* campo) { return delta.FieldByName(campo).OldValue(); }
+Variant AntigoVelantrioAgenda(TClientDataSet& delta, const char* campo) { return delta.FieldByName(campo).OldValue(); }
 
 // One value of a query in the save's transaction (null without a row).
 Variant Valor(const std::string& sql, const TParams& p) {
@@ -104,7 +104,7 @@ struct TLugar {
 };
 
 TLugar Lugar(const TTipoAgenda& t, TClientDataSet& delta, bool antigo) {
-  auto v = [&](const char* c) { return antigo ? Antigo(delta, c) : Atual(delta, c); };
+  auto v = [&](const char* c) { return antigo ? AntigoVelantrioAgenda(delta, c) : Atual(delta, c); };
   TLugar l;
   for (const char* c : t.bloco) l.bloco.push_back(v(c));
   l.data = v(t.data);
@@ -239,13 +239,13 @@ void SegueOrigem(TClientDataSet& delta, TUpdateKind kind) {
     return;
   }
   if (kind == ukDelete) {
-    Variant guia = Antigo(delta, "ID_GUIA_ENCA"), espera = Antigo(delta, "ID_ESPERA");
+    Variant guia = AntigoVelantrioAgenda(delta, "ID_GUIA_ENCA"), espera = AntigoVelantrioAgenda(delta, "ID_ESPERA");
     if (!Vazio(guia)) LimpaGuia(guia);
     else if (!Vazio(espera)) MarcaEspera(espera, false);
     return;
   }
   if (Mudou(delta, "ID_GUIA_ENCA")) {
-    Variant antiga = Antigo(delta, "ID_GUIA_ENCA"), nova = Atual(delta, "ID_GUIA_ENCA");
+    Variant antiga = AntigoVelantrioAgenda(delta, "ID_GUIA_ENCA"), nova = Atual(delta, "ID_GUIA_ENCA");
     if (!Vazio(antiga)) LimpaGuia(antiga);
     if (!Vazio(nova)) MarcaGuia(nova, delta, "DATARETORNO");
   } else if (Mudou(delta, "DATARETORNO") || Mudou(delta, "HORA") || Mudou(delta, "CD_MEDICO")) {
@@ -558,11 +558,11 @@ void TdmVel::LigaAgenda() {
       std::string dentro;
       for (const char* c : t.bloco) {
         dentro += std::string(" AND ") + c + " = :" + c;
-        p.CreateParam(c).SetValue(Antigo(delta, c));
+        p.CreateParam(c).SetValue(AntigoVelantrioAgenda(delta, c));
       }
-      p.CreateParam("DATA").SetValue(Antigo(delta, "DATA"));
-      p.CreateParam("HR_INI").SetValue(Antigo(delta, "HR_INI"));
-      p.CreateParam("HR_FIM").SetValue(Antigo(delta, "HR_FIM"));
+      p.CreateParam("DATA").SetValue(AntigoVelantrioAgenda(delta, "DATA"));
+      p.CreateParam("HR_INI").SetValue(AntigoVelantrioAgenda(delta, "HR_INI"));
+      p.CreateParam("HR_FIM").SetValue(AntigoVelantrioAgenda(delta, "HR_FIM"));
       Variant n = Valor(std::string("SELECT COUNT(*) FROM ") + t.tabela + " WHERE " + t.data + " = :DATA" + dentro +
                             " AND HORA BETWEEN :HR_INI AND :HR_FIM",
                         p);
@@ -573,7 +573,7 @@ void TdmVel::LigaAgenda() {
   dspFeriado.AfterUpdateRecord = [](TDataSetProvider&, TClientDataSet&, TClientDataSet& delta, TUpdateKind kind) {
     dm().Log(uMM().US_LOGIN, "FERIADO", delta, kind);
     TParams p;
-    p.CreateParam("ANTIGA").SetValue(Antigo(delta, "DT_FERIADO"));
+    p.CreateParam("ANTIGA").SetValue(AntigoVelantrioAgenda(delta, "DT_FERIADO"));
     if (kind == ukDelete) {
       ExecutaSQLComErro("DELETE FROM FERIADO_EXCESSAO WHERE DT_FERIADO = :ANTIGA", p);
     } else if (kind == ukModify && Mudou(delta, "DT_FERIADO")) {

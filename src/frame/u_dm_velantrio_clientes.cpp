@@ -29,15 +29,15 @@ namespace {
 
 using namespace regras_vel;
 
-void Define(TDataSet& ds, const char* campo, const Variant& v) {
+void DefineVelantrioClientes(TDataSet& ds, const char* campo, const Variant& v) {
   if (TField* f = ds.FindField(campo)) f->SetValue(v);
 }
 
 // The sheet key of the current row of a sheet dataset, when it is open.
 void ChaveDaFicha(TDataSet& ds, TClientDataSet& ficha) {
   if (!ficha.Active() || ficha.IsEmpty()) return;
-  Define(ds, "CD_UNIDADE", ficha.FieldByName("CD_UNIDADE").Value());
-  Define(ds, "NFICHA", ficha.FieldByName("NFICHA").Value());
+  DefineVelantrioClientes(ds, "CD_UNIDADE", ficha.FieldByName("CD_UNIDADE").Value());
+  DefineVelantrioClientes(ds, "NFICHA", ficha.FieldByName("NFICHA").Value());
 }
 
 // A blank code row is dropped, not refused.
@@ -110,15 +110,15 @@ void TdmVel::LigaClientes() {
   cdsFAEvo.OnNewRecord = [this](TDataSet& ds) {
     cdsFAEvo.Tag += 1;
     ds.FieldByName("CD_ITEM").SetAsInteger(cdsFAEvo.Tag);
-    if (!uMM().US_CODIGO.empty()) Define(ds, "CD_USUARIO", uMM().US_CODIGO);
-    Define(ds, "NOMECOMPLETO", uMM().US_NOME);
+    if (!uMM().US_CODIGO.empty()) DefineVelantrioClientes(ds, "CD_USUARIO", uMM().US_CODIGO);
+    DefineVelantrioClientes(ds, "NOMECOMPLETO", uMM().US_NOME);
     TClientDataSet& v = dm().cdsGet_Values;
     v.Close();
     v.SetCommandText("SELECT CURRENT_TIMESTAMP AS HORA FROM RDB$DATABASE");
     v.Open();
     Variant hora = v.FieldByName("HORA").Value();
     v.Close();
-    Define(ds, "DATA", hora);
+    DefineVelantrioClientes(ds, "DATA", hora);
   };
   cdsFAEvo.BeforePost = [](TDataSet& ds) {
     if (TField* f = ds.FindField("CD_ITEM"); f && f->IsNull()) f->SetAsInteger(0);
@@ -188,7 +188,7 @@ void TdmVel::LigaClientes() {
   };
   cdsAcomp.OnNewRecord = [](TDataSet& ds) {
     TClientDataSet& ua = dm().cdsUA;
-    if (ua.Active() && !ua.IsEmpty()) Define(ds, "CD_UNIDADE", ua.FieldByName("CD_UNIDADE").Value());
+    if (ua.Active() && !ua.IsEmpty()) DefineVelantrioClientes(ds, "CD_UNIDADE", ua.FieldByName("CD_UNIDADE").Value());
   };
 
   // Registers whose new rows carry the placeholder key 0 for their provider.
@@ -202,25 +202,25 @@ void TdmVel::LigaClientes() {
                             {&cdsRaca, "CD_RACA"},
                             {&cdsTurnos, "CD_TURNO"}}) {
     const char* c = campo;
-    cds->OnNewRecord = [c](TDataSet& ds) { Define(ds, c, 0); };
+    cds->OnNewRecord = [c](TDataSet& ds) { DefineVelantrioClientes(ds, c, 0); };
   }
   // HIPERDIA: exam codes in two digits; the sheet's data takes the triage view's sheet.
-  cdsHdExa.OnNewRecord = [](TDataSet& ds) { Define(ds, "CD_EXA_HIPERDIA", 0); };
+  cdsHdExa.OnNewRecord = [](TDataSet& ds) { DefineVelantrioClientes(ds, "CD_EXA_HIPERDIA", 0); };
   cdsHdExa.BeforePost = [](TDataSet& ds) {
     TField& f = ds.FieldByName("CD_EXA_HIPERDIA");
     char buf[16];
     std::snprintf(buf, sizeof buf, "%02d", std::atoi(Trim(f.AsString()).c_str()));
     f.SetAsString(buf);
   };
-  cdsHdMed.OnNewRecord = [](TDataSet& ds) { Define(ds, "CD_MED_HIPERDIA", 0); };
+  cdsHdMed.OnNewRecord = [](TDataSet& ds) { DefineVelantrioClientes(ds, "CD_MED_HIPERDIA", 0); };
   cdsHiperdia.OnNewRecord = [this](TDataSet& ds) {
     if (cdsTri.Active()) ChaveDaFicha(ds, cdsTri);
   };
 
   cdsFunc.AfterOpen = [](TDataSet& ds) { LigaRegra(ds, "CD_MUNICIPIO", &TChange_velantrio::CD_MUNICIPIO_OnChange); };
   cdsFunc.OnNewRecord = [](TDataSet& ds) {
-    Define(ds, "CD_FUNC", 0);
-    Define(ds, "FLG_ATIVO", "S");
+    DefineVelantrioClientes(ds, "CD_FUNC", 0);
+    DefineVelantrioClientes(ds, "FLG_ATIVO", "S");
   };
 }
 

@@ -29,7 +29,7 @@ constexpr TRegraLookup kLocal{
     "CD_LOCAL_EXA", "TELEFONES_UTEIS", "CONT", "LUGAR", "LOCAL_NOME", "Código da localidade não encontrado!", "I", ""};
 constexpr TRegraLookup kProcedimento{
     "CD_PROCED_EXA", "CADPROCED", "CD_PROCED", "NOME", "PROCED", "Código do procedimento não encontrado!", "S", ""};
-constexpr TRegraLookup kServico{
+constexpr TRegraLookup kServicoVelantrioExames{
     "CD_SERVICO_EXA", "CADSERVICO", "CD_SERVICO", "DE_SERVICO", "DE_SERVICO", "Código do serviço não encontrado!", "I", ""};
 constexpr TRegraLookup kProfissional{
     "CD_MEDICO_EXA", "CADMEDICO", "CD_MEDICO", "NOME", "MEDICO", "Código do profissional não encontrado!", "S", ""};
@@ -64,8 +64,10 @@ void TdmVel::LigaDocumentos() {
   cdsExaRea.BeforeOpen = [](TDataSet& ds) {
     TClasse_Base::AddFields(ds);
     TExames_realizados.SetFieldsProperties(ds);
-    const std::pair<const char*, const TRegraLookup*> regras[] = {
-        {"CD_LOCAL", &kLocal}, {"CD_PROCED", &kProcedimento}, {"CD_SERVICO", &kServico}, {"CD_MEDICO", &kProfissional}};
+    const std::pair<const char*, const TRegraLookup*> regras[] = {{"CD_LOCAL", &kLocal},
+                                                                  {"CD_PROCED", &kProcedimento},
+                                                                  {"CD_SERVICO", &kServicoVelantrioExames},
+                                                                  {"CD_MEDICO", &kProfissional}};
     for (auto [campo, r] : regras)
       if (TField* f = ds.FindField(campo)) f->OnChange = [r](TField& c) { ValidaCampoLookup(*r, c); };
   };

@@ -30,7 +30,7 @@ namespace {
 
 using namespace regras_vel;
 
-bool Vazio(const Variant& v) { return v.IsNull() || Trim(v.AsString()).empty(); }
+bool VazioVelantrioFicha(const Variant& v) { return v.IsNull() || Trim(v.AsString()).empty(); }
 
 // One value of the municipal settings row (empty when it has none).
 std::string Configuracao(const char* campo) {
@@ -220,11 +220,11 @@ void TdmVel::LigaRegrasFicha() {
   dspFicAte.AfterUpdateRecord = [this](TDataSetProvider&, TClientDataSet& source, TClientDataSet& delta, TUpdateKind kind) {
     if (kind == ukInsert) {
       const Variant agenda = Atual(delta, "AGENDA"), agendaEx = Atual(delta, "AGENDAEX");
-      const char* tabela = !Vazio(agenda) ? "AGENDA" : !Vazio(agendaEx) ? "AGENDASERV" : nullptr;
+      const char* tabela = !VazioVelantrioFicha(agenda) ? "AGENDA" : !VazioVelantrioFicha(agendaEx) ? "AGENDASERV" : nullptr;
       if (tabela) {
         TParams p;
         p.CreateParam("NFICHA").SetValue(Atual(delta, "NFICHA"));
-        p.CreateParam("CD_AGENDA").SetValue(!Vazio(agenda) ? agenda : agendaEx);
+        p.CreateParam("CD_AGENDA").SetValue(!VazioVelantrioFicha(agenda) ? agenda : agendaEx);
         ExecutaSQLComErro(
             std::string("UPDATE ") + tabela + " SET FLG_REALIZOU = 'S', NFICHA = :NFICHA WHERE CD_AGENDA = :CD_AGENDA", p);
       }

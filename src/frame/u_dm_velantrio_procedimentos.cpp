@@ -25,7 +25,7 @@ namespace {
 
 using namespace regras_vel;
 
-std::string Texto(TDataSet& ds, const char* campo) {
+std::string TextoVelantrioProcedimentos(TDataSet& ds, const char* campo) {
   TField* f = ds.FindField(campo);
   return f && !f->IsNull() ? f->AsString() : std::string();
 }
@@ -46,11 +46,16 @@ void AbreProcedimentos(TDataSet& ds, bool completo) {
 // The national rules and the service pair of a row, against its sheet's header.
 bool ValidaProcedimento(TdmVel& vel, TDataSet& linha, TDataSet& ficha) {
   TdmVel::TValidacaoProcedimento& v = *vel.Validacao;
-  const std::string cid = Trim(Texto(linha, "CD_CID"));
-  if (!v.Validar_Procedimento(Texto(ficha, "CD_CBO"), Texto(linha, "CD_PROCED"), Texto(ficha, "IDADE"), Texto(ficha, "SEXO"),
-                              Texto(ficha, "CNS_MEDICO"), cid, Texto(ficha, "CD_CARATER_ATEND"), Texto(ficha, "NMATRICULA")))
+  const std::string cid = Trim(TextoVelantrioProcedimentos(linha, "CD_CID"));
+  if (!v.Validar_Procedimento(TextoVelantrioProcedimentos(ficha, "CD_CBO"), TextoVelantrioProcedimentos(linha, "CD_PROCED"),
+                              TextoVelantrioProcedimentos(ficha, "IDADE"), TextoVelantrioProcedimentos(ficha, "SEXO"),
+                              TextoVelantrioProcedimentos(ficha, "CNS_MEDICO"), cid,
+                              TextoVelantrioProcedimentos(ficha, "CD_CARATER_ATEND"),
+                              TextoVelantrioProcedimentos(ficha, "NMATRICULA")))
     return false;
-  return v.Validar_Proc_Serv_Class(Texto(linha, "CD_PROCED"), Texto(linha, "CD_SERVICO"), Texto(linha, "CD_CLASS"));
+  return v.Validar_Proc_Serv_Class(TextoVelantrioProcedimentos(linha, "CD_PROCED"),
+                                   TextoVelantrioProcedimentos(linha, "CD_SERVICO"),
+                                   TextoVelantrioProcedimentos(linha, "CD_CLASS"));
 }
 
 // CIDFICHA lists the diagnoses the sheet's procedures carry. A diagnosis leaves it
@@ -154,7 +159,7 @@ void TdmVel::LigaProcedimentos() {
   cdsProFic.BeforePost = [this](TDataSet& ds) {
     if (cdsProFic.Tag != 0) return;
     if (!ValidaProcedimento(*this, ds, cdsPos)) throw EAbort();
-    if (Texto(ds, "FLG_RAAS") == "S" && !Validacao->Validar_Proc_RAAS(cdsPos)) throw EAbort();
+    if (TextoVelantrioProcedimentos(ds, "FLG_RAAS") == "S" && !Validacao->Validar_Proc_RAAS(cdsPos)) throw EAbort();
   };
   cdsProSAMU.BeforePost = [this](TDataSet& ds) {
     if (cdsProSAMU.Tag == 0 && !ValidaProcedimento(*this, ds, cdsSAMU)) throw EAbort();

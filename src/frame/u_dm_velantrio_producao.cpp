@@ -24,7 +24,7 @@ namespace {
 
 using namespace regras_vel;
 
-std::string Texto(TDataSet* ds, const char* campo) {
+std::string TextoVelantrioProducao(TDataSet* ds, const char* campo) {
   TField* f = ds ? ds->FindField(campo) : nullptr;
   return f && !f->IsNull() ? Trim(f->AsString()) : std::string();
 }
@@ -114,28 +114,34 @@ void TdmVel::LigaRegrasProducao(TClientDataSet& cds, std::function<TOrigemProduc
   };
   // Every posted row is checked, the first of the sheet too.
   cds.BeforePost = [this, Politica, LimitaQuantidade](TDataSet& ds) {
-    const std::string medico = Texto(&ds, "CD_MEDICO");
+    const std::string medico = TextoVelantrioProducao(&ds, "CD_MEDICO");
     if (medico.empty()) Recusa("Informe o profissional responsável pelo procecimento!");
     const std::string logado = Trim(uMM().Us_Usuario_medico);
     if (!logado.empty() && medico != logado && vLimitarLogado)
       Recusa("Não é permitido lançar procedimentos para um profissional diferente do seu!");
-    if (Texto(&ds, "CD_ESPEC").empty()) Recusa("Informe a especialidade do responsável!");
-    const std::string proced = Texto(&ds, "CD_PROCED");
+    if (TextoVelantrioProducao(&ds, "CD_ESPEC").empty()) Recusa("Informe a especialidade do responsável!");
+    const std::string proced = TextoVelantrioProducao(&ds, "CD_PROCED");
     if (proced.empty()) Recusa("Informe o procedimento realizado!");
     TField& qtd = ds.FieldByName("QTD");
     if (LimitaQuantidade && !qtd.IsNull() && qtd.AsInteger() > 9999) Recusa("A quantidade informada não é permitida!");
-    if (vValidarLotacao && !dm().Validar_Lotacao(Texto(&ds, "CD_UNIDADE"), medico, Texto(&ds, "CD_ESPEC"))) throw EAbort();
+    if (vValidarLotacao &&
+        !dm().Validar_Lotacao(TextoVelantrioProducao(&ds, "CD_UNIDADE"), medico, TextoVelantrioProducao(&ds, "CD_ESPEC")))
+      throw EAbort();
     if (Validacao->Validar_Proc_Registro(proced, "AA"))
       Recusa("Este tipo de procedimento (PSI) só pode ser lançado para o profissional da ficha!");
     TField& valor = ds.FieldByName("VALOR");
     if (valor.IsNull() || Trim(valor.AsString()).empty()) valor.SetAsFloat(0);
     // The national rules against the owner's own sheet.
     TClientDataSet* ficha = Politica().ficha;
-    if (!Validacao->Validar_Procedimento(Texto(&ds, "CD_CBO"), proced, Texto(ficha, "IDADE"), Texto(ficha, "SEXO"),
-                                         Texto(&ds, "CNS_MEDICO"), Texto(&ds, "CD_CID"), Texto(ficha, "CD_CARATER_ATEND"),
-                                         Texto(ficha, "NMATRICULA")))
+    if (!Validacao->Validar_Procedimento(TextoVelantrioProducao(&ds, "CD_CBO"), proced,
+                                         TextoVelantrioProducao(ficha, "IDADE"), TextoVelantrioProducao(ficha, "SEXO"),
+                                         TextoVelantrioProducao(&ds, "CNS_MEDICO"), TextoVelantrioProducao(&ds, "CD_CID"),
+                                         TextoVelantrioProducao(ficha, "CD_CARATER_ATEND"),
+                                         TextoVelantrioProducao(ficha, "NMATRICULA")))
       throw EAbort();
-    if (!Validacao->Validar_Proc_Serv_Class(proced, Texto(&ds, "CD_SERVICO"), Texto(&ds, "CD_CLASS"))) throw EAbort();
+    if (!Validacao->Validar_Proc_Serv_Class(proced, TextoVelantrioProducao(&ds, "CD_SERVICO"),
+                                            TextoVelantrioProducao(&ds, "CD_CLASS")))
+      throw EAbort();
   };
 }
 

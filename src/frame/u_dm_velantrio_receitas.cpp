@@ -32,7 +32,7 @@ namespace {
 
 using namespace regras_vel;
 
-void Define(TDataSet& ds, const char* campo, const Variant& v) {
+void DefineVelantrioReceitas(TDataSet& ds, const char* campo, const Variant& v) {
   if (TField* f = ds.FindField(campo)) f->SetValue(v);
 }
 
@@ -90,11 +90,12 @@ void TdmVel::LigaItensReceita(TClientDataSet& itens) {
   itens.BeforeInsert = [cds](TDataSet& ds) { cds->Tag = std::max(cds->Tag, MaiorItem(ds)); };
   itens.OnNewRecord = [this, cds](TDataSet& ds) {
     if (TemRegistro(cdsRec))
-      for (const char* c : {"CD_UNIDADE", "ANO_RECEITA", "CD_RECEITA"}) Define(ds, c, cdsRec.FieldByName(c).Value());
+      for (const char* c : {"CD_UNIDADE", "ANO_RECEITA", "CD_RECEITA"})
+        DefineVelantrioReceitas(ds, c, cdsRec.FieldByName(c).Value());
     cds->Tag = cds->Tag + 1;
-    Define(ds, "CD_ITEM", cds->Tag);
-    Define(ds, "CD_AGRUP", cds->Tag);
-    Define(ds, "QTD", 1);
+    DefineVelantrioReceitas(ds, "CD_ITEM", cds->Tag);
+    DefineVelantrioReceitas(ds, "CD_AGRUP", cds->Tag);
+    DefineVelantrioReceitas(ds, "QTD", 1);
   };
   itens.BeforePost = [](TDataSet& ds) {
     if (QuantidadeInteira(ds) == 0) {
@@ -129,9 +130,10 @@ void TdmVel::LigaItensModelo(TClientDataSet& itens) {
   itens.BeforeCancel = baixa;
   itens.BeforeDelete = baixa;
   itens.OnNewRecord = [this, cds](TDataSet& ds) {
-    if (TemRegistro(cdsMRec)) Define(ds, "CD_RECEITA_MODELO", cdsMRec.FieldByName("CD_RECEITA_MODELO").Value());
+    if (TemRegistro(cdsMRec))
+      DefineVelantrioReceitas(ds, "CD_RECEITA_MODELO", cdsMRec.FieldByName("CD_RECEITA_MODELO").Value());
     cds->Tag = cds->Tag + 1;
-    Define(ds, "CD_ITEM", cds->Tag);
+    DefineVelantrioReceitas(ds, "CD_ITEM", cds->Tag);
   };
 }
 
@@ -176,15 +178,15 @@ void TdmVel::LigaReceitas() {
       if (!f.IsEmpty()) {
         if (!f.FieldByName("DATA").IsNull()) ano = DecodeDate(f.FieldByName("DATA").AsDateTime()).year;
         for (const char* c : {"NMATRICULA", "NOME", "CD_MEDICO", "MEDICO", "TIPCODIGO", "DATA"})
-          Define(ds, c, f.FieldByName(c).Value());
+          DefineVelantrioReceitas(ds, c, f.FieldByName(c).Value());
       }
       f.Close();
     }
-    Define(ds, "CD_UNIDADE", unidade);
-    Define(ds, "ANO_RECEITA", ano);
-    Define(ds, "CD_RECEITA", 0);
-    Define(ds, "NFICHA", ficha);
-    Define(ds, "CODIGO_RECEITA", "0000000-0000-0");
+    DefineVelantrioReceitas(ds, "CD_UNIDADE", unidade);
+    DefineVelantrioReceitas(ds, "ANO_RECEITA", ano);
+    DefineVelantrioReceitas(ds, "CD_RECEITA", 0);
+    DefineVelantrioReceitas(ds, "NFICHA", ficha);
+    DefineVelantrioReceitas(ds, "CODIGO_RECEITA", "0000000-0000-0");
   };
   dspRec.BeforeUpdateRecord = [this](TDataSetProvider& dsp, TClientDataSet&, TClientDataSet& delta, TUpdateKind kind,
                                      bool&) {
@@ -234,12 +236,12 @@ void TdmVel::LigaReceitas() {
   cdsFARec.BeforeDelete = baixa;
   cdsFARec.OnNewRecord = [this](TDataSet& ds) {
     if (cdsPos.Active() && !cdsPos.IsEmpty()) {
-      Define(ds, "CD_UNIDADE", cdsPos.FieldByName("CD_UNIDADE").Value());
-      Define(ds, "NFICHA", cdsPos.FieldByName("NFICHA").Value());
+      DefineVelantrioReceitas(ds, "CD_UNIDADE", cdsPos.FieldByName("CD_UNIDADE").Value());
+      DefineVelantrioReceitas(ds, "NFICHA", cdsPos.FieldByName("NFICHA").Value());
     }
     cdsFARec.Tag = cdsFARec.Tag + 1;
-    Define(ds, "CD_ITEM", cdsFARec.Tag);
-    Define(ds, "CD_AGRUP", 0);
+    DefineVelantrioReceitas(ds, "CD_ITEM", cdsFARec.Tag);
+    DefineVelantrioReceitas(ds, "CD_AGRUP", 0);
   };
   cdsFARec.BeforePost = [](TDataSet& ds) {
     if (QuantidadeInteira(ds) == 0) {
@@ -259,7 +261,7 @@ void TdmVel::LigaReceitas() {
     TClasse_Base::AddFields(ds);
     TReceita_modelo.SetFieldsProperties(ds);
   };
-  cdsMRec.OnNewRecord = [](TDataSet& ds) { Define(ds, "CD_RECEITA_MODELO", 0); };
+  cdsMRec.OnNewRecord = [](TDataSet& ds) { DefineVelantrioReceitas(ds, "CD_RECEITA_MODELO", 0); };
   LigaItensModelo(cdsItMRec);
 
   // --- Prescriptions for administration in the unit ---
@@ -273,14 +275,14 @@ void TdmVel::LigaReceitas() {
   };
   cdsFAPre.OnNewRecord = [](TDataSet& ds) {
     const TDateTime hoje = Date(), agora = Time();
-    Define(ds, "ID_PRESCRICAO", 0);
-    Define(ds, "DT_PRESCRICAO", Variant::FromDateTime(hoje));
-    Define(ds, "DT_INICIO", Variant::FromDateTime(hoje));
-    Define(ds, "HR_PRESCRICAO", Variant::FromDateTime(agora));
-    Define(ds, "HR_INICIO", Variant::FromDateTime(agora));
-    Define(ds, "QUAN_DOSE", 1);
-    Define(ds, "REPETIR", 1);
-    Define(ds, "TIPO_INTERVALO", "H");
+    DefineVelantrioReceitas(ds, "ID_PRESCRICAO", 0);
+    DefineVelantrioReceitas(ds, "DT_PRESCRICAO", Variant::FromDateTime(hoje));
+    DefineVelantrioReceitas(ds, "DT_INICIO", Variant::FromDateTime(hoje));
+    DefineVelantrioReceitas(ds, "HR_PRESCRICAO", Variant::FromDateTime(agora));
+    DefineVelantrioReceitas(ds, "HR_INICIO", Variant::FromDateTime(agora));
+    DefineVelantrioReceitas(ds, "QUAN_DOSE", 1);
+    DefineVelantrioReceitas(ds, "REPETIR", 1);
+    DefineVelantrioReceitas(ds, "TIPO_INTERVALO", "H");
   };
   // The editors keep a blank row after each generated item: it is dropped, not posted.
   cdsFAPre.BeforePost = [](TDataSet& ds) {
@@ -372,8 +374,8 @@ void TdmVel::LigaReceitas() {
     TCadest_outros.SetFieldsProperties(ds);
   };
   cdsOutMed.OnNewRecord = [](TDataSet& ds) {
-    Define(ds, "CD_MEDICAMENTO", 0);
-    Define(ds, "FLG_ATIVO", "S");
+    DefineVelantrioReceitas(ds, "CD_MEDICAMENTO", 0);
+    DefineVelantrioReceitas(ds, "FLG_ATIVO", "S");
   };
   dspOutMed.BeforeUpdateRecord = [](TDataSetProvider&, TClientDataSet&, TClientDataSet& delta, TUpdateKind kind, bool&) {
     TCadest_outros.SetProviderFlags(delta);

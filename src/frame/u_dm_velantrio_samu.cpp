@@ -20,7 +20,7 @@ namespace {
 
 using namespace regras_vel;
 
-int Inteiro(TDataSet& ds, const char* campo) {
+int InteiroVelantrioSamu(TDataSet& ds, const char* campo) {
   TField* f = ds.FindField(campo);
   if (!f || f->IsNull()) return 0;
   try {
@@ -72,7 +72,7 @@ void TdmVel::LigaSAMU() {
     LigaRegra(ds, "CD_DESTINO", &TChange_velantrio::CD_DESTINO_SAMU_OnChange);
   };
   cdsFicSAMU.OnCalcFields = [](TDataSet& ds) {
-    const int km = Inteiro(ds, "KM_CHEGADA") - Inteiro(ds, "KM_SAIDA");
+    const int km = InteiroVelantrioSamu(ds, "KM_CHEGADA") - InteiroVelantrioSamu(ds, "KM_SAIDA");
     ds.FieldByName("KM_RODADO").SetAsInteger(km < 0 ? 0 : km);
   };
   cdsFicSAMU.OnNewRecord = [](TDataSet& ds) {

@@ -46,7 +46,7 @@ void AbreVisao(TDataSet& ds, bool triagem) {
   LigaRegra(ds, "CD_ESPEC_TRIAGEM", &TChange_velantrio::CD_ESPEC_TRIAGEM_OnChange);
 }
 
-std::string ChaveFicha(TDataSet& ds) {
+std::string ChaveFichaVelantrioTriagem(TDataSet& ds) {
   TField* u = ds.FindField("CD_UNIDADE");
   TField* n = ds.FindField("NFICHA");
   return (u ? u->AsString() : std::string()) + "/" + (n ? n->AsString() : std::string());
@@ -73,7 +73,7 @@ void CalculaVisao(TdmVel& vel, TDataSet& ds, std::set<std::string>& avisadas, co
     ds.FieldByName("FAIXAETARIA").SetAsString(vel.FaixaEtaria(anos));
     ds.FieldByName("IDADE2").SetAsString(IdadeDetalhada(data->AsString(), nascimento->AsString()));
   } catch (const std::exception&) {
-    if (avisadas.insert(ChaveFicha(ds)).second) Mensagem(aviso, 2);
+    if (avisadas.insert(ChaveFichaVelantrioTriagem(ds)).second) Mensagem(aviso, 2);
   }
 }
 

@@ -49,7 +49,7 @@ struct TConsulta {
 };
 
 // A whole number from a text column; anything else counts as 0.
-int Inteiro(TField& f) {
+int InteiroVelantrioVacinas(TField& f) {
   if (f.IsNull()) return 0;
   const std::string t = Trim(f.AsString());
   char* fim = nullptr;
@@ -57,14 +57,14 @@ int Inteiro(TField& f) {
   return (t.empty() || *fim != '\0') ? 0 : static_cast<int>(n);
 }
 
-Variant Texto(int n) { return Variant(std::to_string(n)); }
+Variant TextoVelantrioVacinas(int n) { return Variant(std::to_string(n)); }
 
 // The scheduled rows of the patient's vaccine and dose other than the one kept.
 void ApagaAgendadas(const Variant& paciente, const Variant& vacina, int dose, int mantida) {
   TParams p;
   p.CreateParam("NMATRICULA").SetValue(paciente);
   p.CreateParam("CD_VACINA").SetValue(vacina);
-  p.CreateParam("DOSE").SetValue(Texto(dose));
+  p.CreateParam("DOSE").SetValue(TextoVelantrioVacinas(dose));
   p.CreateParam("ID_VACINA").SetAsInteger(mantida);
   ExecutaSQLComErro(
       "DELETE FROM VACINA WHERE NMATRICULA = :NMATRICULA AND CD_VACINA = :CD_VACINA AND DOSE = :DOSE AND ID_VACINA <> "
@@ -86,9 +86,9 @@ void RegistraDose(TClientDataSet& delta) {
   // A national vaccine or dose the module does not map: the record is left alone.
   if (!c.Abre()) return;
   TSQLQuery& q = c.q;
-  const int dose = Inteiro(q.FieldByName("DOSE"));
-  const int doses = Inteiro(q.FieldByName("QTD_DOSES"));
-  const int intervalo = Inteiro(q.FieldByName("INTERVALO"));
+  const int dose = InteiroVelantrioVacinas(q.FieldByName("DOSE"));
+  const int doses = InteiroVelantrioVacinas(q.FieldByName("QTD_DOSES"));
+  const int intervalo = InteiroVelantrioVacinas(q.FieldByName("INTERVALO"));
   const Variant unidade = q.FieldByName("CD_UNIDADE").Value(), ficha = q.FieldByName("NFICHA").Value();
   const Variant vacina = q.FieldByName("CD_VACINA").Value(), paciente = q.FieldByName("NMATRICULA").Value();
   const Variant grupo = q.FieldByName("CD_GRUPO").Value(), lote = q.FieldByName("DE_LOTE").Value();
@@ -110,7 +110,7 @@ void RegistraDose(TClientDataSet& delta) {
     if (semData) p.CreateParam("DATA").Clear();
     else p.CreateParam("DATA").SetAsDate(quando);
     p.CreateParam("CD_VACINA").SetValue(vacina);
-    p.CreateParam("DOSE").SetValue(Texto(numero));
+    p.CreateParam("DOSE").SetValue(TextoVelantrioVacinas(numero));
     if (aplicada) p.CreateParam("LOTE").SetValue(lote);
     else p.CreateParam("LOTE").Clear();
     if (aplicada) p.CreateParam("CD_MEDICO").SetValue(medico);

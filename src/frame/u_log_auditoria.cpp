@@ -20,7 +20,7 @@ bool ColunaSecreta(std::string_view campo) {
 namespace {
 constexpr const char* kMascara = "******";
 
-std::string Texto(const TField& f, const Variant& v) {
+std::string TextoLogAuditoria(const TField& f, const Variant& v) {
   if (ColunaSecreta(f.FieldName())) return v.IsNull() ? ValorCampoTexto(f.DataType(), v) : kMascara;
   std::string t = ValorCampoTexto(f.DataType(), v);
   // Bytes of a picture or a file are no text: the log column would refuse them.
@@ -28,7 +28,7 @@ std::string Texto(const TField& f, const Variant& v) {
   return t;
 }
 
-bool Vazio(const Variant& v) { return v.IsNull() || (v.IsText() && v.View().empty()); }
+bool VazioLogAuditoria(const Variant& v) { return v.IsNull() || (v.IsText() && v.View().empty()); }
 }  // namespace
 
 TRegistroLog MontaLogRegistro(const std::string& tabela, TDataSet& delta, TUpdateKind kind,
@@ -46,7 +46,7 @@ TRegistroLog MontaLogRegistro(const std::string& tabela, TDataSet& delta, TUpdat
       key = "Old PK:";
       for (const std::string& c : *chave) {
         TField& f = delta.FieldByName(c);
-        key += " " + c + "=" + Texto(f, f.OldValue());
+        key += " " + c + "=" + TextoLogAuditoria(f, f.OldValue());
       }
     }
     if (kind == ukModify || kind == ukInsert) {
@@ -57,7 +57,7 @@ TRegistroLog MontaLogRegistro(const std::string& tabela, TDataSet& delta, TUpdat
         for (const std::string& c : *chave) {
           TField& f = delta.FieldByName(c);
           Variant v = f.NewValue();
-          key += " " + c + "=" + Texto(f, v.IsEmpty() ? f.OldValue() : v);
+          key += " " + c + "=" + TextoLogAuditoria(f, v.IsEmpty() ? f.OldValue() : v);
         }
       }
     }
@@ -87,19 +87,19 @@ TRegistroLog MontaLogRegistro(const std::string& tabela, TDataSet& delta, TUpdat
     switch (kind) {
       case ukInsert: {
         Variant v = f->NewValue();
-        if (!v.IsEmpty() && !Vazio(v)) lines.push_back(name + "=" + Texto(*f, v));
+        if (!v.IsEmpty() && !VazioLogAuditoria(v)) lines.push_back(name + "=" + TextoLogAuditoria(*f, v));
         break;
       }
       case ukDelete: {
         Variant v = f->OldValue();
-        if (!v.IsEmpty() && !Vazio(v)) lines.push_back(name + "=" + Texto(*f, v));
+        if (!v.IsEmpty() && !VazioLogAuditoria(v)) lines.push_back(name + "=" + TextoLogAuditoria(*f, v));
         break;
       }
       case ukModify: {
         Variant v = f->NewValue();
         if (v.IsEmpty()) break;
-        std::string old = Texto(*f, f->OldValue());
-        if (!Vazio(v)) lines.push_back(name + " -> Old=" + old + " -> New=" + Texto(*f, v));
+        std::string old = TextoLogAuditoria(*f, f->OldValue());
+        if (!VazioLogAuditoria(v)) lines.push_back(name + " -> Old=" + old + " -> New=" + TextoLogAuditoria(*f, v));
         else lines.push_back(name + " -> Old=" + old + " -> New=Apagou");
         break;
       }

@@ -15,7 +15,7 @@ namespace vel {
 
 namespace {
 
-std::string Texto(const TPedidoTela& p, const char* nome) {
+std::string TextoTelasPesquisas(const TPedidoTela& p, const char* nome) {
   Variant v = p.Valor(nome);
   return v.IsNull() ? std::string() : v.AsString();
 }
@@ -31,30 +31,30 @@ void Mostra(TForm& f, TPedidoTela& p, TClientDataSet& lista) {
 void RegistraTelasPesquisas() {
   RegistraTela("frmPesq_Profissional", [](TPedidoTela& p) {
     TfrmPesq_Profissional& f = frmPesq_Profissional();
-    f.Unidade = Texto(p, "UNIDADE");
-    f.Especialidade = Texto(p, "ESPECIALIDADE");
+    f.Unidade = TextoTelasPesquisas(p, "UNIDADE");
+    f.Especialidade = TextoTelasPesquisas(p, "ESPECIALIDADE");
     Mostra(f, p, f.cdsPesquisa);
   });
   RegistraTela("frmPesq_Procedimento_SUS", [](TPedidoTela& p) {
     TfrmPesq_Procedimento_SUS& f = frmPesq_Procedimento_SUS();
-    f.CBO = Texto(p, "CBO");
-    f.Origem = Texto(p, "ORIGEM");
-    f.Hospitalar = Texto(p, "HOSPITALAR");
-    f.Odonto_Tipo = Texto(p, "ODONTO_TIPO");
+    f.CBO = TextoTelasPesquisas(p, "CBO");
+    f.Origem = TextoTelasPesquisas(p, "ORIGEM");
+    f.Hospitalar = TextoTelasPesquisas(p, "HOSPITALAR");
+    f.Odonto_Tipo = TextoTelasPesquisas(p, "ODONTO_TIPO");
     Mostra(f, p, f.cdsPesquisa);
   });
   RegistraTela("frmPesq_Servico_Classificacao", [](TPedidoTela& p) {
     TfrmPesq_Servico_Classificacao& f = frmPesq_Servico_Classificacao();
-    f.Servico = Texto(p, "SERVICO");
-    f.Procedimento = Texto(p, "PROCEDIMENTO");
-    f.Especialidade = Texto(p, "ESPECIALIDADE");
+    f.Servico = TextoTelasPesquisas(p, "SERVICO");
+    f.Procedimento = TextoTelasPesquisas(p, "PROCEDIMENTO");
+    f.Especialidade = TextoTelasPesquisas(p, "ESPECIALIDADE");
     Mostra(f, p, f.cdsPesquisa);
   });
   RegistraTela("frmPesq_CID", [](TPedidoTela& p) {
     TfrmPesq_CID& f = frmPesq_CID();
-    f.Procedimento = Texto(p, "PROCEDIMENTO");
-    f.Sexo = Texto(p, "SEXO");
-    std::string sala = Texto(p, "CONSULTORIO");
+    f.Procedimento = TextoTelasPesquisas(p, "PROCEDIMENTO");
+    f.Sexo = TextoTelasPesquisas(p, "SEXO");
+    std::string sala = TextoTelasPesquisas(p, "CONSULTORIO");
     if (sala == "O") f.Consultorio = coOdonto;
     else if (sala == "F") f.Consultorio = coOftalmo;
     else if (sala == "C") f.Consultorio = coClinica;
@@ -62,20 +62,20 @@ void RegistraTelasPesquisas() {
   });
   RegistraTela("frmPesq_Lotacao", [](TPedidoTela& p) {
     TfrmPesq_Lotacao& f = frmPesq_Lotacao();
-    f.Unidade = Texto(p, "UNIDADE");
-    f.Especialidade = Texto(p, "ESPECIALIDADE");
+    f.Unidade = TextoTelasPesquisas(p, "UNIDADE");
+    f.Especialidade = TextoTelasPesquisas(p, "ESPECIALIDADE");
     Mostra(f, p, f.cdsPesquisa);
   });
   RegistraTela("frmPesq_Procedimento_Geral", [](TPedidoTela& p) {
     TfrmPesq_Procedimento_Geral& f = frmPesq_Procedimento_Geral();
-    f.Tabela = Texto(p, "TABELA");
-    f.Modalidade = Texto(p, "MODALIDADE");
-    f.Procedimento_OPM = Texto(p, "PROCEDIMENTO_OPM");
+    f.Tabela = TextoTelasPesquisas(p, "TABELA");
+    f.Modalidade = TextoTelasPesquisas(p, "MODALIDADE");
+    f.Procedimento_OPM = TextoTelasPesquisas(p, "PROCEDIMENTO_OPM");
     Mostra(f, p, f.cdsLista);
   });
   RegistraTela("frmPesq_Profissional_Generica", [](TPedidoTela& p) {
     TfrmPesq_Profissional_Generica& f = frmPesq_Profissional_Generica();
-    f.Unidade = Texto(p, "UNIDADE");
+    f.Unidade = TextoTelasPesquisas(p, "UNIDADE");
     Mostra(f, p, f.cdsPesquisa);
   });
 }

@@ -10,6 +10,7 @@
 #include "frame/u_dm.h"
 #include "messaging/u_aplicativo_cidadao.h"
 #include "messaging/u_credenciais.h"
+#include "messaging/u_kavrendo_json.h"
 #include "model/u_classe_notificacao.h"
 #include "platform/core/datetime.h"
 #include "platform/core/settings.h"
@@ -25,8 +26,8 @@ TdmNotifica& dmNotifica() { return SessionInstance<TdmNotifica>(); }
 namespace {
 
 using R = TResultadoNotificacao;
-using json = nlohmann::json;
-using ojson = nlohmann::ordered_json;
+using kavrendo::json;
+using kavrendo::ojson;
 
 constexpr char kSemBiblioteca[] =
     "Não foi possível carregar a DLL Pelvorin.dll!\r\rEntre em contato com o seu representante!";
@@ -107,7 +108,7 @@ bool Sucesso(const json& j) {
   return false;
 }
 
-std::string Texto(const json& v) {
+std::string TextoNotificacao(const json& v) {
   if (v.is_string()) return v.get<std::string>();
   if (v.is_null()) return {};
   return v.dump();
@@ -395,7 +396,7 @@ TResultadoNotificacao TdmNotifica::EnviaSMS_Comtele(const std::string& Numero, c
   }
   Retorno("OK");
   if (j.contains("Object") && j["Object"].is_object() && j["Object"].contains("requestUniqueId"))
-    Poe("ID_RETORNO", Limita(Texto(j["Object"]["requestUniqueId"]), 100));
+    Poe("ID_RETORNO", Limita(TextoNotificacao(j["Object"]["requestUniqueId"]), 100));
   return R::Enviado;
 }
 
@@ -418,11 +419,11 @@ TResultadoNotificacao TdmNotifica::EnviaWhatsApp_Zenvia(const std::string& Numer
   json j = json::parse(r.body, nullptr, false);
   if (r.status == 200) {
     Retorno("OK");
-    if (!j.is_discarded() && j.is_object() && j.contains("id")) Poe("ID_RETORNO", Limita(Texto(j["id"]), 100));
+    if (!j.is_discarded() && j.is_object() && j.contains("id")) Poe("ID_RETORNO", Limita(TextoNotificacao(j["id"]), 100));
     return R::Enviado;
   }
   std::string m;
-  if (!j.is_discarded() && j.is_object() && j.contains("message")) m = Texto(j["message"]);
+  if (!j.is_discarded() && j.is_object() && j.contains("message")) m = TextoNotificacao(j["message"]);
   Poe("DE_RETORNO", Limita("ENVIO FALHOU - ERRO (" + m + ")", 50));
   return r.status >= 500 || j.is_discarded() ? R::Falhou : R::Recusado;
 }
@@ -513,7 +514,7 @@ void TdmNotifica::ConsultaSMS_Comtele(const std::string&) {
     std::string m;
     if (j.contains("Object") && j["Object"].is_array() && !j["Object"].empty() && j["Object"][0].is_object() &&
         j["Object"][0].contains("SystemMessage"))
-      m = Texto(j["Object"][0]["SystemMessage"]);
+      m = TextoNotificacao(j["Object"][0]["SystemMessage"]);
     Informa(Utf8Upper(Trim(m)));
   } else if (sucesso) {
     Informa("Mensagem enviada com sucesso!");

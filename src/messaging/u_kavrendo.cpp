@@ -30,7 +30,7 @@ std::string ToJSON(const TKavrendoTramite& t) {
 namespace {
 
 // Values that go into the service's filter language, where "," and ";" add conditions.
-void ValidaDocumento(const std::string& d) {
+void ValidaDocumentoKavrendo(const std::string& d) {
   if (d.empty() || d.find_first_not_of("0123456789") != std::string::npos)
     throw Exception("Documento inválido para a pesquisa no serviço de documentos: informe apenas números.");
 }
@@ -108,7 +108,7 @@ class TCliente final : public IKavrendoContract {
   }
 
   std::optional<TKavrendoPessoa> BuscarPessoa(const std::string& documento) override {
-    ValidaDocumento(documento);
+    ValidaDocumentoKavrendo(documento);
     auto r = Pedido("/api/auth/anonymous");
     if (!r->Get()) return std::nullopt;
     r->SetResource("/api/fluxo/pessoas").AddParam("fields", "documento_pes,eq," + documento);

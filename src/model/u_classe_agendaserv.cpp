@@ -28,7 +28,7 @@ constexpr std::string_view kSemFlag[] = {"NOMEFANTASIA",   "PACIENTE",   "CNS", 
                                          "DE_PREPARO"};
 
 // The columns of the service duplicate warnings.
-constexpr const char* kAviso =
+constexpr const char* kAvisoAgendaserv =
     "SELECT A.DATAEXAME, A.HORA, A.FLG_REALIZOU, U.NOMEFANTASIA, M.NOME AS MEDICO, S.DE_SERVICO AS SERVICO "
     "FROM AGENDASERV A LEFT JOIN CADUNI U ON U.CD_UNIDADE = A.CD_UNIDADE "
     "LEFT JOIN CADMEDICO M ON M.CD_MEDICO = A.CD_MEDICO LEFT JOIN CADSERVICO S ON S.CD_SERVICO = A.CD_SERVICO WHERE ";
@@ -61,11 +61,11 @@ std::string TAgendaServ_T::Get_SQL(int TipoSQL) const {
              "LEFT JOIN CADUNI U ON U.CD_UNIDADE = A.CD_UNIDADE LEFT JOIN CADMEDICO M ON M.CD_MEDICO = A.CD_MEDICO "
              "WHERE NMATRICULA = :NMATRICULA ORDER BY DATAEXAME DESC ";
     case 4:
-      return std::string(kAviso) +
+      return std::string(kAvisoAgendaserv) +
              "(A.DATAEXAME = :DATAEXAME)  AND (A.NMATRICULA = :NMATRICULA) AND (A.CD_SERVICO = :CD_SERVICO) "
              "ORDER BY A.HORA";
     case 5:
-      return std::string(kAviso) +
+      return std::string(kAvisoAgendaserv) +
              "(A.DATAEXAME > CURRENT_DATE) AND (A.NMATRICULA = :NMATRICULA) AND (A.CD_SERVICO = :CD_SERVICO) "
              "ORDER BY A.DATAEXAME, A.HORA";
     default: return {};

@@ -15,7 +15,7 @@ constexpr TCampo kCampos[] = {
 };
 constexpr std::string_view kChave[] = {"CD_UNIDADE", "CD_MEDICO", "CD_SERVICO", "DATA", "HR_INI"};
 constexpr std::string_view kSemFlag[] = {"NOMEFANTASIA", "NOME", "DE_SERVICO"};
-constexpr const char* kDoBloco =
+constexpr const char* kDoBlocoAgendaservVagas =
     "SELECT AV.DATA FROM AGENDASERV_VAGAS AV WHERE (AV.CD_UNIDADE = :CD_UNIDADE) AND (AV.CD_MEDICO = :CD_MEDICO) "
     "AND (AV.CD_SERVICO = :CD_SERVICO) AND (AV.DATA BETWEEN :DATA1 AND :DATA2) AND ";
 }  // namespace
@@ -39,13 +39,13 @@ std::string TAgendaServ_vagas_T::Get_SQL(int TipoSQL) const {
       return base +
              " WHERE AV.CD_UNIDADE = :CD_UNIDADE AND AV.CD_MEDICO = :CD_MEDICO AND AV.CD_SERVICO = :CD_SERVICO "
              "AND AV.DATA = :DATA AND AV.HR_INI = :HR_INI";
-    case 3: return std::string(kDoBloco) + "(:HORA BETWEEN AV.HR_INI AND AV.HR_FIM) GROUP BY AV.DATA";
+    case 3: return std::string(kDoBlocoAgendaservVagas) + "(:HORA BETWEEN AV.HR_INI AND AV.HR_FIM) GROUP BY AV.DATA";
     case 4: return "SELECT DISTINCT HR_INI, HR_FIM" + doServico + "AND (DATA = :DATA) ORDER BY HR_INI";
     case 5:
       return "SELECT QTD_VAGAS, QTD_AGENDADA" + doServico + "AND (DATA = :DATA) AND HR_INI <= :HORA AND HR_FIM >= :HORA";
     case 6: return "SELECT DISTINCT HR_INI, HR_FIM" + doServico + "AND (DATA BETWEEN :DATA1 AND :DATA2) ORDER BY HR_INI";
-    case 7: return std::string(kDoBloco) + "(AV.HR_INI BETWEEN :HORA1 AND :HORA2) GROUP BY AV.DATA";
-    case 8: return std::string(kDoBloco) + "(AV.HR_FIM BETWEEN :HORA1 AND :HORA2) GROUP BY AV.DATA";
+    case 7: return std::string(kDoBlocoAgendaservVagas) + "(AV.HR_INI BETWEEN :HORA1 AND :HORA2) GROUP BY AV.DATA";
+    case 8: return std::string(kDoBlocoAgendaservVagas) + "(AV.HR_FIM BETWEEN :HORA1 AND :HORA2) GROUP BY AV.DATA";
     default: return {};
   }
 }

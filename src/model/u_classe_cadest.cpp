@@ -57,7 +57,7 @@ const std::string kNomes =
     "LEFT JOIN APLICACAO_MEDICACAO AP ON AP.CD_APLICACAO = C.CD_APLICACAO " +
     kBrasindice;
 
-std::string Base() {
+std::string BaseCadest() {
   return "SELECT C.*, " + kEstoque +
          ", G.NOME AS NOME_GRUPO, SG.NOME AS SUBGRUPO_NOME, L.NOME AS LABORATORIO, CL.DE_CLASSIF, U.UNIDADE, "
          "PS.DE_PSICO, FR.DE_FRACAO, B.DE_MEDI, B.VALOR_UNT, B.CD_TISS, B.CD_TUSS, CT.DE_CATMAT, CT.FLG_TIPO, "
@@ -101,12 +101,12 @@ TNomes TCadest_T::SemFlagSeHouver() const { return kSemFlagSeHouver; }
 
 std::string TCadest_T::Get_SQL(int TipoSQL) const {
   auto tiss = [&](const char* cond, char tipo) {
-    return Base() + " WHERE" + cond + "AND C.FLG_ATIVO = 'T' AND C.TIPOPRO = '" + std::string(1, tipo) + "'";
+    return BaseCadest() + " WHERE" + cond + "AND C.FLG_ATIVO = 'T' AND C.TIPOPRO = '" + std::string(1, tipo) + "'";
   };
   switch (TipoSQL) {
-    case 0: return Base();
-    case 1: return Base() + " WHERE C.CADPRO IS NULL";
-    case 2: return Base() + " WHERE C.CADPRO = :CADPRO";
+    case 0: return BaseCadest();
+    case 1: return BaseCadest() + " WHERE C.CADPRO IS NULL";
+    case 2: return BaseCadest() + " WHERE C.CADPRO = :CADPRO";
     case 3:
       return "SELECT C.DISC1, C.UNID1, C.TIPOPRO, C.FLG_ATIVO, C.FLG_DOSE_DIARIA, C.FLG_DOCUM, C.FLG_LABORATORIO, "
              "C.FLG_MANIPULADO, C.CD_CAPSULA, C.CD_APLICACAO, C.QTD_MIN_SAIDA, C.QTD_MAX_SAIDA, E.VAUN1 AS PRECO, "
@@ -134,12 +134,12 @@ std::string TCadest_T::Get_SQL(int TipoSQL) const {
       return "SELECT C.ID, C.CADPRO, C.DISC1, C.UNID1, C.FLG_ATIVO, C.TIPOPRO, E.QUAN3, E.VAUN1, E.VATO4, C.BRASINDICE, "
              "B.VALOR_UNT FROM CADEST C INNER JOIN ESTOQUE E ON E.CD_UNIDADE = :CD_UNIDADE AND E.CADPRO = C.CADPRO " +
              kBrasindice + "WHERE C.CADPRO = :CADPRO";
-    case 13: return Base() + " WHERE C.FLG_ATIVO = 'T'";
+    case 13: return BaseCadest() + " WHERE C.FLG_ATIVO = 'T'";
     case 14: return tiss(kComTiss, 'P');
     case 15: return tiss(kSemTiss, 'P');
     case 16: return tiss(kComTiss, 'M');
     case 17: return tiss(kSemTiss, 'M');
-    case 18: return Base() + " WHERE C.CADPRO_COMPRAS = :CADPRO_COMPRAS";
+    case 18: return BaseCadest() + " WHERE C.CADPRO_COMPRAS = :CADPRO_COMPRAS";
     case 19: return Completo(true);
     case 20:
       return "SELECT CADPRO, GRUPO, SUBGRUPO, CODIGO, DISC1, UNID1, TIPOPRO, APDOS, DISCR1, NOMEDOSAL, ID, QTDETQ, "

@@ -6,14 +6,14 @@ namespace vel {
 
 namespace {
 
-constexpr std::string_view kData = "!99/99/9999;1;_";
+constexpr std::string_view kDataCadsocial = "!99/99/9999;1;_";
 constexpr std::string_view kFone = "!\\(99\\)#9999-9999;1;_";
 
 constexpr TCampo kCampos[] = {
     {.campo = "NMATRICULA", .rotulo = "Matrícula", .obrigatorio = true},
     {.campo = "NCARTAO", .rotulo = "Nº CNS", .tamanho = 15},
-    {.campo = "DATANASCIMENTO", .rotulo = "Data Nascimento", .mascara = kData},
-    {.campo = "DATAMATRICULA", .rotulo = "Data Cadastro", .mascara = kData},
+    {.campo = "DATANASCIMENTO", .rotulo = "Data Nascimento", .mascara = kDataCadsocial},
+    {.campo = "DATAMATRICULA", .rotulo = "Data Cadastro", .mascara = kDataCadsocial},
     {.campo = "NOME", .rotulo = "Nome", .tamanho = 70},
     {.campo = "SEXO", .rotulo = "Sexo", .tamanho = 1},
     {.campo = "CD_RACA", .rotulo = "Cód.Raça/Cor", .tamanho = 2},
@@ -28,7 +28,7 @@ constexpr TCampo kCampos[] = {
     {.campo = "FREQESCOLA", .rotulo = "Frequenta Escola", .tamanho = 1},
     {.campo = "MUNNASCTO", .rotulo = "Naturalidade", .tamanho = 7},
     {.campo = "OBITO", .rotulo = "Óbito", .tamanho = 1},
-    {.campo = "DTOBITO", .rotulo = "Data óbito", .mascara = kData},
+    {.campo = "DTOBITO", .rotulo = "Data óbito", .mascara = kDataCadsocial},
     {.campo = "CERTOBITO", .rotulo = "Certidão de Óbito", .tamanho = 40},
     {.campo = "USOMUN", .rotulo = "Uso Municipal", .tamanho = 100},
     {.campo = "SEGMENTO", .rotulo = "Segmento", .tamanho = 2},
@@ -48,8 +48,8 @@ constexpr TCampo kCampos[] = {
     {.campo = "PIS", .rotulo = "PIS", .tamanho = 11},
     {.campo = "CPF", .rotulo = "CPF", .mascara = "!999.999.999-99;1;_", .tamanho = 14},
     {.campo = "CD_NACIONALIDADE", .rotulo = "Cód.Nacionalidade", .tamanho = 3},
-    {.campo = "DTCHEGADABRASIL", .rotulo = "Data Chegada ao Brasil", .mascara = kData},
-    {.campo = "DTNATURALIZACAO", .rotulo = "Data Naturalização", .mascara = kData},
+    {.campo = "DTCHEGADABRASIL", .rotulo = "Data Chegada ao Brasil", .mascara = kDataCadsocial},
+    {.campo = "DTNATURALIZACAO", .rotulo = "Data Naturalização", .mascara = kDataCadsocial},
     {.campo = "PORTNATURA", .rotulo = "Portaria Naturalização", .tamanho = 16},
     {.campo = "TIPOCERTIDAO", .rotulo = "Tipo Certidão", .tamanho = 1},
     {.campo = "NCERTIDAO", .rotulo = "Nº Certidão", .tamanho = 40},
@@ -57,17 +57,17 @@ constexpr TCampo kCampos[] = {
     {.campo = "LIVRO", .rotulo = "Livro", .tamanho = 8},
     {.campo = "FOLHA", .rotulo = "Folha", .tamanho = 4},
     {.campo = "TERMO", .rotulo = "Termo", .tamanho = 8},
-    {.campo = "DTEMCERTIDAO", .rotulo = "Data Emissão Certidão", .mascara = kData},
+    {.campo = "DTEMCERTIDAO", .rotulo = "Data Emissão Certidão", .mascara = kDataCadsocial},
     {.campo = "DISTCERTNASCIMENTO", .rotulo = "Distrito Certidão", .tamanho = 30},
     {.campo = "COCERTNASCIMENTO", .rotulo = "Comarca Certidão", .tamanho = 30},
     {.campo = "RG", .rotulo = "RG", .tamanho = 15},
     {.campo = "CD_TIPOIDENT", .rotulo = "Cód.Tipo Identidade", .tamanho = 2},
     {.campo = "UFRG", .rotulo = "UF RG", .tamanho = 2},
-    {.campo = "DTEMRG", .rotulo = "Data Emissão RG", .mascara = kData},
+    {.campo = "DTEMRG", .rotulo = "Data Emissão RG", .mascara = kDataCadsocial},
     {.campo = "CARTTRABALHO", .rotulo = "Carteira de Trabalho", .tamanho = 7},
     {.campo = "SERIE", .rotulo = "Série", .tamanho = 5},
     {.campo = "UFCARTEIRA", .rotulo = "UF Carteira", .tamanho = 2},
-    {.campo = "DTEMCARTEIRA", .rotulo = "Data Emissão Carteira", .mascara = kData},
+    {.campo = "DTEMCARTEIRA", .rotulo = "Data Emissão Carteira", .mascara = kDataCadsocial},
     {.campo = "TITULOELEITOR", .rotulo = "Título Eleitor", .tamanho = 13},
     {.campo = "ZONA", .rotulo = "Zona", .tamanho = 4},
     {.campo = "SECAO", .rotulo = "Seção", .tamanho = 4},
@@ -87,8 +87,8 @@ constexpr TCampo kCampos[] = {
     {.campo = "HANSENIASE", .rotulo = "Hanseníase"},
     {.campo = "TUBERCULOSE", .rotulo = "Tuberculose"},
     {.campo = "CD_UNIDADE_ORIGEM", .rotulo = "Cód.Unidade Origem"},
-    {.campo = "DT_ALTEROU", .rotulo = "Data Alteração cadastral", .mascara = kData},
-    {.campo = "LEITE_DT_INSCR", .rotulo = "Data Inscrição Prog.Leite", .mascara = kData},
+    {.campo = "DT_ALTEROU", .rotulo = "Data Alteração cadastral", .mascara = kDataCadsocial},
+    {.campo = "LEITE_DT_INSCR", .rotulo = "Data Inscrição Prog.Leite", .mascara = kDataCadsocial},
     {.campo = "LEITE_PESO", .rotulo = "Peso Prog.Leite"},
     {.campo = "LEITE_GRUPO", .rotulo = "Grupo Prog.Leite", .tamanho = 2},
     {.campo = "NR_ORDEM", .rotulo = "Nº Ordem Prog.Leite"},
@@ -100,13 +100,13 @@ constexpr TCampo kCampos[] = {
     {.campo = "EMPRESA_FONE", .rotulo = "Telefone Empresa", .tamanho = 20},
     {.campo = "CONJUGE", .rotulo = "Cônjuge", .tamanho = 40},
     {.campo = "SANGUE", .rotulo = "Tipo Sanguíneo", .tamanho = 3},
-    {.campo = "CONV_CARTEIRA_VALIDADE", .rotulo = "Validade Carteira Convênio", .mascara = kData},
+    {.campo = "CONV_CARTEIRA_VALIDADE", .rotulo = "Validade Carteira Convênio", .mascara = kDataCadsocial},
     {.campo = "CONV_CARTEIRA", .rotulo = "Carteira Convênio", .tamanho = 20},
-    {.campo = "CONV_CARTEIRA_ADM", .rotulo = "Admissão Convênio", .mascara = kData},
+    {.campo = "CONV_CARTEIRA_ADM", .rotulo = "Admissão Convênio", .mascara = kDataCadsocial},
     {.campo = "NOME_FONETICO", .rotulo = "Nome Fonético", .tamanho = 70},
     {.campo = "GESTANTE", .rotulo = "Gestante", .tamanho = 1},
-    {.campo = "DTCHEGADA", .rotulo = "Chegada no Município", .mascara = kData},
-    {.campo = "DTMUDANCA", .rotulo = "Saída do Município", .mascara = kData},
+    {.campo = "DTCHEGADA", .rotulo = "Chegada no Município", .mascara = kDataCadsocial},
+    {.campo = "DTMUDANCA", .rotulo = "Saída do Município", .mascara = kDataCadsocial},
 };
 
 constexpr std::string_view kChave[] = {"NMATRICULA"};

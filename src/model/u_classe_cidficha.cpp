@@ -14,7 +14,7 @@ constexpr TCampo kCampos[] = {
 constexpr std::string_view kChave[] = {"CD_UNIDADE", "NFICHA", "CD_CID"};
 constexpr std::string_view kSemFlag[] = {"DESCRICAO"};
 
-const std::string kBase = "SELECT F.*, C.DESCRICAO FROM CIDFICHA F LEFT JOIN CID C ON C.CD_CID=F.CD_CID ";
+const std::string kBaseCidficha = "SELECT F.*, C.DESCRICAO FROM CIDFICHA F LEFT JOIN CID C ON C.CD_CID=F.CD_CID ";
 
 std::string Tipo(std::string_view t) { return "CAST('" + std::string(t) + "' AS VARCHAR(5)) AS TIPO"; }
 
@@ -66,9 +66,9 @@ TNomes TCidficha_T::SemFlag() const { return kSemFlag; }
 std::string TCidficha_T::Get_SQL(int TipoSQL) const {
   switch (TipoSQL) {
     case 0:
-    case 9: return kBase;
-    case 1: return kBase + "WHERE F.NFICHA IS NULL";
-    case 2: return kBase + "WHERE F.CD_UNIDADE = :CD_UNIDADE AND F.NFICHA = :NFICHA";
+    case 9: return kBaseCidficha;
+    case 1: return kBaseCidficha + "WHERE F.NFICHA IS NULL";
+    case 2: return kBaseCidficha + "WHERE F.CD_UNIDADE = :CD_UNIDADE AND F.NFICHA = :NFICHA";
     case 3:
       return "SELECT F.NFICHA, F.DATA, C.CD_CID, D.DESCRICAO FROM CIDFICHA C "
              "INNER JOIN FICHAATENDIMENTO F ON F.CD_UNIDADE = C.CD_UNIDADE AND F.NFICHA = C.NFICHA "
@@ -76,7 +76,7 @@ std::string TCidficha_T::Get_SQL(int TipoSQL) const {
              "WHERE F.NMATRICULA = :NMATRICULA ORDER BY F.DATA DESC";
     case 4: return Historico(false);
     case 5:
-      return kBase +
+      return kBaseCidficha +
              "WHERE F.CD_UNIDADE = :CD_UNIDADE AND F.NFICHA = :NFICHA AND NOT EXISTS(SELECT CD_CID FROM PROCEDFICHA "
              "WHERE CD_UNIDADE=F.CD_UNIDADE AND NFICHA=F.NFICHA AND CD_CID=F.CD_CID)";
     case 6: return Historico(true);

@@ -22,7 +22,7 @@ constexpr std::string_view kSemFlag[] = {
 // request's destination.
 constexpr std::string_view kLugar = "CASE WHEN A.CD_UNIDADE IS NULL THEN L.LUGAR ELSE U.NOMEFANTASIA END AS LUGAR";
 
-std::string Base() {
+std::string BaseEncaProced() {
   return "SELECT P.*, S.CD_PROCED, S.VALOR, S.DIAS_VIGENCIA, S.FLG_ATIVO, S.DE_SERVICO AS EXAME, "
          "S.CD_PROCED AS CD_PROCED_BPA, "
          "CASE WHEN EPC.REDUZIDO IS NOT NULL THEN EPC.REDUZIDO ELSE S.DE_SERVICO END AS REDUZIDO, " +
@@ -70,11 +70,11 @@ TNomes TEnca_proced_T::SemFlag() const { return kSemFlag; }
 std::string TEnca_proced_T::Get_SQL(int TipoSQL) const {
   switch (TipoSQL) {
     case 0:
-    case 9: return Base();
-    case 1: return Base() + " WHERE P.ID_GUIA_ENCA IS NULL";
-    case 2: return Base() + " WHERE P.ID_GUIA_ENCA = :ID_GUIA_ENCA";
+    case 9: return BaseEncaProced();
+    case 1: return BaseEncaProced() + " WHERE P.ID_GUIA_ENCA IS NULL";
+    case 2: return BaseEncaProced() + " WHERE P.ID_GUIA_ENCA = :ID_GUIA_ENCA";
     case 4: return DoPaciente("");
-    case 7: return Base() + " WHERE P.ID_GUIA_ENCA = :ID_GUIA_ENCA ORDER BY E.CD_DESTINO, P.CD_SERVICO";
+    case 7: return BaseEncaProced() + " WHERE P.ID_GUIA_ENCA = :ID_GUIA_ENCA ORDER BY E.CD_DESTINO, P.CD_SERVICO";
     case 8: return DoPaciente("E");
     case 10: return DoPaciente("S");
     default: return {};

@@ -3,12 +3,16 @@
 namespace vel {
 
 namespace {
-constexpr const char* kData = "!99/99/9999;1;_";
+constexpr const char* kDataEncaminhamento = "!99/99/9999;1;_";
 constexpr TCampo kCampos[] = {
-    {.campo = "ID_GUIA_ENCA", .obrigatorio = true}, {.campo = "DT_GUIA_ENCA", .mascara = kData},
-    {.campo = "DATA_AGENDADA", .mascara = kData},   {.campo = "HORA_AGENDADA", .mascara = "!99:99;1;_"},
-    {.campo = "CD_MEDICO", .tamanho = 7},           {.campo = "MEDICO_AGENDADO", .tamanho = 40},
-    {.campo = "PONTO_REFERENCIA", .tamanho = 60},   {.campo = "ACOMPANHANTE", .tamanho = 60},
+    {.campo = "ID_GUIA_ENCA", .obrigatorio = true},
+    {.campo = "DT_GUIA_ENCA", .mascara = kDataEncaminhamento},
+    {.campo = "DATA_AGENDADA", .mascara = kDataEncaminhamento},
+    {.campo = "HORA_AGENDADA", .mascara = "!99:99;1;_"},
+    {.campo = "CD_MEDICO", .tamanho = 7},
+    {.campo = "MEDICO_AGENDADO", .tamanho = 40},
+    {.campo = "PONTO_REFERENCIA", .tamanho = 60},
+    {.campo = "ACOMPANHANTE", .tamanho = 60},
     {.campo = "HIPOTESE", .tamanho = 200},
 };
 constexpr std::string_view kChave[] = {"ID_GUIA_ENCA"};
@@ -19,7 +23,7 @@ constexpr std::string_view kSemFlag[] = {"NOME", "DATANASCIMENTO", "NCARTAO", "C
                                          "ENDERECO", "NUMERO", "COMPLEMENTO", "BAIRRO", "SEXO", "MAE", "MEDICO_CONSELHO",
                                          "MEDICO_REGISTRO", "MEDICO_CONSELHO_UF", "USUARIO_NOME", "NOMECOMPLETO"};
 
-constexpr std::string_view kBase =
+constexpr std::string_view kBaseEncaminhamento =
     "SELECT E.*, P.NOME, P.DATANASCIMENTO, P.NCARTAO, P.CELULAR, P.FONE, U.NOMEFANTASIA, M.NOME AS MEDICO, "
     "T.DESCRICAO, T.LAYOUT, ST.DE_ENCA_STATUS, V.DE_ENCA_TIPO_VAGA, CB.DE_CBO, L.LUGAR, US.NOME AS USUARIO";
 constexpr std::string_view kJuncoes =
@@ -67,7 +71,7 @@ TNomes TEncaminhamento_T::Chave() const { return kChave; }
 TNomes TEncaminhamento_T::SemFlag() const { return kSemFlag; }
 
 std::string TEncaminhamento_T::Get_SQL(int TipoSQL) const {
-  const std::string base = std::string(kBase) + " FROM ENCAMINHAMENTO E" + std::string(kJuncoes);
+  const std::string base = std::string(kBaseEncaminhamento) + " FROM ENCAMINHAMENTO E" + std::string(kJuncoes);
   switch (TipoSQL) {
     case 0:
     case 9: return base;
@@ -76,7 +80,7 @@ std::string TEncaminhamento_T::Get_SQL(int TipoSQL) const {
     case 3: return PorServico(true);
     case 4: return PorServico(false);
     case 12:
-      return std::string(kBase) +
+      return std::string(kBaseEncaminhamento) +
              ", EB.*, US.NOMECOMPLETO AS USUARIO_NOME, US.NOMECOMPLETO, P.ENDERECO, P.NUMERO, P.COMPLEMENTO, "
              "RG.DESCRICAO AS BAIRRO, P.SEXO, P.MAE, M.TIPCODIGO AS MEDICO_CONSELHO, M.NUMEROCR AS MEDICO_REGISTRO, "
              "M.UFCR AS MEDICO_CONSELHO_UF FROM ENCAMINHAMENTO E"

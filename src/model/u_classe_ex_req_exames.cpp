@@ -15,7 +15,7 @@ constexpr std::string_view kSemFlag[] = {
     "NM_GRUPOEXA",   "NM_SUBGRUPOEXA", "EXAME",       "EXAME_IT",      "DE_ABREVIACAO",  "CD_MICROBIO", "CD_TIPO_RESULTADO",
     "LIMITE_MAXIMO", "TEXTO_LIM_MAX",  "FLAG_ORDIMP", "FLAG_IMPOBSER", "CD_LAB_EXTERNO", "DIAS2"};
 
-std::string Base() {
+std::string BaseExReqExames() {
   return "SELECT E.*, G.NM_GRUPOEXA, SG.NM_SUBGRUPOEXA, EI.EXAME, X.EXAME AS EXAME_IT, UM.DE_ABREVIACAO, X.CD_MICROBIO, "
          "X.CD_TIPO_RESULTADO, X.LIMITE_MAXIMO, X.TEXTO_LIM_MAX, X.FLAG_ORDIMP, X.FLAG_IMPOBSER, X.OBSER AS OBSER_EXAME, "
          "IT.CD_LAB_EXTERNO, CAST(NULL AS INTEGER) AS DIAS2 FROM EX_REQ_EXAMES E "
@@ -71,11 +71,11 @@ std::string TEx_req_exames_T::Get_SQL(int TipoSQL) const {
   const std::string todos = "AND ((IT.FLAG_SITUACAO IN ('P', 'I')) OR (CAST(:TODOS AS CHAR(1)) = 'S')) ";
   switch (TipoSQL) {
     case 0:
-    case 9: return Base();
-    case 1: return Base() + "WHERE E.CD_UNIDADE IS NULL";
-    case 2: return Base() + kDoExame;
+    case 9: return BaseExReqExames();
+    case 1: return BaseExReqExames() + "WHERE E.CD_UNIDADE IS NULL";
+    case 2: return BaseExReqExames() + kDoExame;
     case 3:
-    case 6: return Base() + kDoExame + kOrdem;
+    case 6: return BaseExReqExames() + kDoExame + kOrdem;
     case 4: return Relatorio(200) + todos + kOrdemRelatorio;
     case 5: return Relatorio(200) + todos + kGrupo + kOrdemGrupoDesc;
     case 7: return Relatorio(200) + kFeitos + kGrupo + kOrdemGrupoDesc;

@@ -29,16 +29,16 @@ constexpr const char* kJuncoes =
     "LEFT JOIN EX_SUBGRUPOEXA SG ON SG.CD_SUBGRUPOEXA = X.CD_SUBGRUPOEXA "
     "LEFT JOIN EX_UNIDADE_MEDIDA UM ON UM.CD_UNID_MEDIDA = X.CD_UNID_MEDIDA ";
 
-std::string Base(const char* exame) {
+std::string BaseExReqResul(const char* exame) {
   return std::string("SELECT E.*, G.NM_GRUPOEXA, SG.NM_SUBGRUPOEXA, ") + exame +
          " AS EXAME, EI.FLAG_LEUCOGRAMA, X.EXAME AS EXAME_IT, UM.DE_ABREVIACAO, X.CD_MICROBIO, X.CD_TIPO_RESULTADO, "
          "X.LIMITE_MAXIMO, X.TEXTO_LIM_MAX, X.FLAG_ORDIMP, X.FLAG_IMPOBSER, X.OBSER " +
          kJuncoes;
 }
-constexpr const char* kDoExame =
+constexpr const char* kDoExameExReqResul =
     "WHERE (E.CD_UNIDADE = :CD_UNIDADE) AND (E.NR_REQUI = :NR_REQUI) AND ((IT.CD_EXAME = :CD_EXAME) OR "
     "(COALESCE(X.CD_GRUPOEXA, 0) = :CD_GRUPOEXA)) ";
-constexpr const char* kOrdem = "ORDER BY X.CD_GRUPOEXA, X.CD_SUBGRUPOEXA, X.FLAG_ORDIMP, E.CD_ITEM";
+constexpr const char* kOrdemExReqResul = "ORDER BY X.CD_GRUPOEXA, X.CD_SUBGRUPOEXA, X.FLAG_ORDIMP, E.CD_ITEM";
 }  // namespace
 
 TCampos TEx_req_resul_T::Campos() const { return kCampos; }
@@ -48,18 +48,18 @@ TNomes TEx_req_resul_T::SemFlag() const { return kSemFlag; }
 std::string TEx_req_resul_T::Get_SQL(int TipoSQL) const {
   switch (TipoSQL) {
     case 0:
-    case 9: return Base("EI.EXAME");
-    case 1: return Base("EI.EXAME") + "WHERE E.CD_UNIDADE IS NULL";
-    case 2: return Base("EI.EXAME") + kDoExame;
+    case 9: return BaseExReqResul("EI.EXAME");
+    case 1: return BaseExReqResul("EI.EXAME") + "WHERE E.CD_UNIDADE IS NULL";
+    case 2: return BaseExReqResul("EI.EXAME") + kDoExameExReqResul;
     case 3:
-    case 4: return Base("EI.EXAME") + kDoExame + kOrdem;
-    case 5: return Base("EI.EXAME") + kDoExame + kOrdem;
+    case 4: return BaseExReqResul("EI.EXAME") + kDoExameExReqResul + kOrdemExReqResul;
+    case 5: return BaseExReqResul("EI.EXAME") + kDoExameExReqResul + kOrdemExReqResul;
     case 6:
       return std::string(
                  "SELECT E.CD_UNIDADE, E.NR_REQUI, E.CD_ITEM, E.CD_EXAME, E.CD_RESUL, E.DE_RESULTADO, "
                  "G.NM_GRUPOEXA, SG.NM_SUBGRUPOEXA, EI.EXAME, X.EXAME AS EXAME_IT, UM.DE_ABREVIACAO ") +
-             kJuncoes + kDoExame + kOrdem;
-    case 13: return Base("EI.EXAME") + kDoExame + "AND (IT.CD_LAB_EXTERNO IS NULL) " + kOrdem;
+             kJuncoes + kDoExameExReqResul + kOrdemExReqResul;
+    case 13: return BaseExReqResul("EI.EXAME") + kDoExameExReqResul + "AND (IT.CD_LAB_EXTERNO IS NULL) " + kOrdemExReqResul;
     default: return {};
   }
 }

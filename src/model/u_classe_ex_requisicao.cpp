@@ -40,7 +40,7 @@ constexpr const char* kItens =
     "INNER JOIN EX_REQ_ITENS IT ON IT.CD_UNIDADE = R.CD_UNIDADE AND IT.NR_REQUI = R.NR_REQUI "
     "INNER JOIN EXAMES E ON E.CD_EXAME = IT.CD_EXAME + 0 ";
 
-std::string Base() {
+std::string BaseExRequisicao() {
   return std::string("SELECT R.*, U.NOMEFANTASIA, ") + kNome + ", " + kNascimento +
          ", P.SEXO, P.FLG_FLUTUANTE, M.NOME AS MEDICO, EP.NM_PROF, C.NOME AS CONVENIO, I.CD_INTERNACAO, I.CD_CLINICA, "
          "PF.USOMUN AS PRONTUARIO_FISICO, "
@@ -123,7 +123,7 @@ std::string Procedimentos() {
          "GROUP BY E.CD_PROCED, E.CD_ESPEC";
 }
 
-constexpr const char* kFeitos = "(IT.FLAG_SITUACAO IN ('P', 'I')) AND (E.CD_PROCED IS NOT NULL)";
+constexpr const char* kFeitosExRequisicao = "(IT.FLAG_SITUACAO IN ('P', 'I')) AND (E.CD_PROCED IS NOT NULL)";
 
 // Billing lines of a requisition's done items, one per procedure, service, class and
 // professional (the laboratory's responsible professional as a professional of the
@@ -132,7 +132,7 @@ std::string Faturamento() {
   return std::string(
              "SELECT E.CD_PROCED, E.CD_ESPEC, E.CD_SERVICO, E.CD_CLASS, COALESCE(P.CD_MEDICO, R.CD_MEDICO) AS "
              "CD_MEDICO, SUM(COALESCE(E.QTD_PROCED_BPA, 1)) AS QTD FROM EX_REQUISICAO R ") +
-         kItens + "LEFT JOIN EX_PROFISSIONAIS P ON P.CD_PROF = R.CD_PROF " + kChaveReq + "AND " + kFeitos +
+         kItens + "LEFT JOIN EX_PROFISSIONAIS P ON P.CD_PROF = R.CD_PROF " + kChaveReq + "AND " + kFeitosExRequisicao +
          " GROUP BY 1, 2, 3, 4, 5";
 }
 
@@ -147,7 +147,7 @@ std::string FaturamentoProducao() {
          "(SELECT FIRST 1 PC.CD_CID FROM PC WHERE PC.CD_PROCED = E.CD_PROCED ORDER BY PC.CD_CID) AS CD_CID, "
          "R.CD_CONVENIO, IT.ID_CRONOGRAMA, SUM(COALESCE(E.QTD_PROCED_BPA, 1)) AS QTD FROM EX_REQUISICAO R " +
          kItens + "LEFT JOIN EX_PROFISSIONAIS P ON P.CD_PROF = R.CD_PROF LEFT JOIN CADMEDICO M ON M.CD_MEDICO = " + medico +
-         " " + kChaveReq + "AND " + kFeitos + " GROUP BY 1, 2, 3, 4, 5, 6, 7, 8 ORDER BY 1";
+         " " + kChaveReq + "AND " + kFeitosExRequisicao + " GROUP BY 1, 2, 3, 4, 5, 6, 7, 8 ORDER BY 1";
 }
 
 // A unit's requisition items of a day for an outside analyser: those whose exam has
@@ -175,7 +175,7 @@ std::string FaturamentoInternacao() {
          "LEFT JOIN EX_PROFISSIONAIS P ON P.CD_PROF = R.CD_PROF LEFT JOIN CONVENIOS C ON C.CD_CONVENIO = "
          "R.CD_CONVENIO LEFT JOIN PROCEDIMENTO PR ON PR.CD_UNIFICADA = E.CD_PROCED AND PR.CD_TABELA = C.CD_TAB_SADT "
          "WHERE (R.ID_INTERNACAO = :ID_INTERNACAO) AND " +
-         kFeitos + " ORDER BY R.DT_REQUER, R.HORA_REQUER, R.NR_REQUI, IT.CD_ITEM";
+         kFeitosExRequisicao + " ORDER BY R.DT_REQUER, R.HORA_REQUER, R.NR_REQUI, IT.CD_ITEM";
 }
 
 // The requesting professional as the bills name him.
@@ -192,10 +192,10 @@ TNomes TEx_requisicao_T::SemFlag() const { return kSemFlag; }
 std::string TEx_requisicao_T::Get_SQL(int TipoSQL) const {
   switch (TipoSQL) {
     case 0:
-    case 9: return Base();
-    case 1: return Base() + "WHERE R.CD_UNIDADE IS NULL";
-    case 2: return Base() + kChaveReq;
-    case 3: return Base() + "WHERE (R.ID_GUIA_ENCA = :ID_GUIA_ENCA)";
+    case 9: return BaseExRequisicao();
+    case 1: return BaseExRequisicao() + "WHERE R.CD_UNIDADE IS NULL";
+    case 2: return BaseExRequisicao() + kChaveReq;
+    case 3: return BaseExRequisicao() + "WHERE (R.ID_GUIA_ENCA = :ID_GUIA_ENCA)";
     case 4: return Impressao(false);
     case 5:
       return std::string(
@@ -242,7 +242,7 @@ std::string TEx_requisicao_T::Get_SQL(int TipoSQL) const {
     case 25: return Procedimentos();
     case 19: return ItensDoDia("LABMAX", true);
     case 20: return ItensDoDia(nullptr, false);
-    case 21: return Base() + "WHERE (R.ID_INTERNACAO = :ID_INTERNACAO)";
+    case 21: return BaseExRequisicao() + "WHERE (R.ID_INTERNACAO = :ID_INTERNACAO)";
     case 22:
     case 23:
       return std::string(

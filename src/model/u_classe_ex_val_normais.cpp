@@ -13,7 +13,7 @@ constexpr TCampo kCampos[] = {
     {.campo = "TIPO_IDADE", .rotulo = "TIPO_IDADE"},
 };
 constexpr std::string_view kChave[] = {"ID_VAL_NORMAL"};
-constexpr const char* kBase = "SELECT * FROM EX_VAL_NORMAIS ";
+constexpr const char* kBaseExValNormais = "SELECT * FROM EX_VAL_NORMAIS ";
 // A change after the date: the row then read as its history row says.
 constexpr const char* kMudouDepois = "(H.H_CD_EXAME = :CD_EXAME) AND (H.DATA > :DATA)";
 }  // namespace
@@ -24,10 +24,10 @@ TNomes TEx_val_normais_T::Chave() const { return kChave; }
 std::string TEx_val_normais_T::Get_SQL(int TipoSQL) const {
   switch (TipoSQL) {
     case 0:
-    case 9: return kBase;
-    case 1: return std::string(kBase) + "WHERE ID_VAL_NORMAL IS NULL";
-    case 2: return std::string(kBase) + "WHERE ID_VAL_NORMAL = :ID_VAL_NORMAL";
-    case 3: return std::string(kBase) + "WHERE CD_EXAME = :CD_EXAME";
+    case 9: return kBaseExValNormais;
+    case 1: return std::string(kBaseExValNormais) + "WHERE ID_VAL_NORMAL IS NULL";
+    case 2: return std::string(kBaseExValNormais) + "WHERE ID_VAL_NORMAL = :ID_VAL_NORMAL";
+    case 3: return std::string(kBaseExValNormais) + "WHERE CD_EXAME = :CD_EXAME";
     case 4:
       return "SELECT V.* FROM EX_VAL_NORMAIS V INNER JOIN EX_ITENS I ON I.CD_ITEM_EXAME = V.CD_EXAME "
              "WHERE I.CD_EXAME = :CD_EXAME";

@@ -16,7 +16,7 @@ constexpr TCampo kCampos[] = {
 constexpr std::string_view kChave[] = {"ID"};
 constexpr std::string_view kSemFlag[] = {"PACIENTE", "TIPO_EXAME", "PROCED", "LOCAL_NOME", "MEDICO", "DE_SERVICO"};
 
-constexpr std::string_view kBase =
+constexpr std::string_view kBaseExamesRealizados =
     "SELECT R.*, P.NOME AS PACIENTE, E.EXAME AS TIPO_EXAME, PR.NOME AS PROCED, T.LUGAR AS LOCAL_NOME, "
     "M.NOME AS MEDICO, S.DE_SERVICO FROM EXAMES_REALIZADOS R LEFT JOIN CADSOCIAL P ON P.NMATRICULA = R.NMATRICULA "
     "LEFT JOIN EXAMES E ON E.CD_EXAME = R.CD_EXAME LEFT JOIN CADPROCED PR ON PR.CD_PROCED = R.CD_PROCED "
@@ -38,7 +38,7 @@ TNomes TExames_realizados_T::Chave() const { return kChave; }
 TNomes TExames_realizados_T::SemFlag() const { return kSemFlag; }
 
 std::string TExames_realizados_T::Get_SQL(int TipoSQL) const {
-  const std::string base(kBase);
+  const std::string base(kBaseExamesRealizados);
   const std::string ficha = " WHERE R.CD_UNIDADE = :CD_UNIDADE AND R.NFICHA = :NFICHA";
   switch (TipoSQL) {
     case 0:

@@ -10,7 +10,7 @@ constexpr TCampo kCampos[] = {
 constexpr std::string_view kChave[] = {"DT_FERIADO"};
 // The register list: every holiday with its number of exceptions, the newest first
 // (the every-year ones, dated 9999, come first).
-constexpr const char* kLista =
+constexpr const char* kListaFeriado =
     "SELECT F.*, (SELECT COUNT(*) FROM FERIADO_EXCESSAO WHERE DT_FERIADO = F.DT_FERIADO) AS EXCESSOES FROM FERIADO F ";
 }  // namespace
 
@@ -37,9 +37,9 @@ std::string TFeriado_T::Get_SQL(int TipoSQL) const {
              "EXTRACT(DAY FROM CAST(:DT_FERIADO AS DATE)) AND EXTRACT(MONTH FROM F.DT_FERIADO) = EXTRACT(MONTH FROM "
              "CAST(:DT_FERIADO AS DATE)) AND EXTRACT(YEAR FROM F.DT_FERIADO) = 9999 ))" +
              semExcecao;
-    case 7: return std::string(kLista) + "ORDER BY F.DT_FERIADO DESC ";
-    case 8: return std::string(kLista) + "WHERE F.DE_FERIADO LIKE :DE_FERIADO ORDER BY F.DT_FERIADO DESC ";
-    case 10: return std::string(kLista) + "WHERE F.DT_FERIADO = :DT_FERIADO ORDER BY F.DT_FERIADO DESC ";
+    case 7: return std::string(kListaFeriado) + "ORDER BY F.DT_FERIADO DESC ";
+    case 8: return std::string(kListaFeriado) + "WHERE F.DE_FERIADO LIKE :DE_FERIADO ORDER BY F.DT_FERIADO DESC ";
+    case 10: return std::string(kListaFeriado) + "WHERE F.DT_FERIADO = :DT_FERIADO ORDER BY F.DT_FERIADO DESC ";
     default: return {};
   }
 }

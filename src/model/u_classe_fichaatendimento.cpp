@@ -6,14 +6,14 @@ namespace vel {
 
 namespace {
 
-constexpr std::string_view kData = "!99/99/9999;1;_";
-constexpr std::string_view kHora = "!99:99;1;_";
+constexpr std::string_view kDataFichaatendimento = "!99/99/9999;1;_";
+constexpr std::string_view kHoraFichaatendimento = "!99:99;1;_";
 
 constexpr TCampo kCampos[] = {
     {.campo = "CD_UNIDADE", .rotulo = "CD_UNIDADE", .obrigatorio = true},
     {.campo = "NFICHA", .rotulo = "NFICHA", .obrigatorio = true},
-    {.campo = "DATA", .rotulo = "DATA", .mascara = kData},
-    {.campo = "HORA", .rotulo = "HORA", .mascara = kHora, .obrigatorio = true},
+    {.campo = "DATA", .rotulo = "DATA", .mascara = kDataFichaatendimento},
+    {.campo = "HORA", .rotulo = "HORA", .mascara = kHoraFichaatendimento, .obrigatorio = true},
     {.campo = "CD_TIPOFICHA", .rotulo = "CD_TIPOFICHA", .tamanho = 3, .obrigatorio = true},
     {.campo = "CD_TIPO_ATEND", .rotulo = "CD_TIPO_ATEND", .tamanho = 3},
     {.campo = "NMATRICULA", .rotulo = "NMATRICULA", .obrigatorio = true},
@@ -31,13 +31,13 @@ constexpr TCampo kCampos[] = {
     {.campo = "RECEITA", .rotulo = "RECEITA"},
     {.campo = "IDADE", .rotulo = "IDADE"},
     {.campo = "CD_CARATER_ATEND", .rotulo = "CD_CARATER_ATEND", .tamanho = 2},
-    {.campo = "DT_ALTA", .rotulo = "DT_ALTA", .mascara = kData},
-    {.campo = "HR_ALTA", .rotulo = "HR_ALTA", .mascara = kHora},
+    {.campo = "DT_ALTA", .rotulo = "DT_ALTA", .mascara = kDataFichaatendimento},
+    {.campo = "HR_ALTA", .rotulo = "HR_ALTA", .mascara = kHoraFichaatendimento},
     {.campo = "FLG_TRIAGEM", .rotulo = "TRIAGEM", .tamanho = 1},
     {.campo = "FLG_CONSULTORIO", .rotulo = "FLG_CONSULTORIO", .tamanho = 1},
-    {.campo = "DT_ADMISSAO_RAAS", .rotulo = "DT_ADMISSAO_RAAS", .mascara = kData},
-    {.campo = "DT_CONCLUSAO_RAAS", .rotulo = "DT_CONCLUSAO_RAAS", .mascara = kData},
-    {.campo = "DT_ULTIMA_MENSTRUACAO", .rotulo = "DT_ULTIMA_MENSTRUACAO", .mascara = kData},
+    {.campo = "DT_ADMISSAO_RAAS", .rotulo = "DT_ADMISSAO_RAAS", .mascara = kDataFichaatendimento},
+    {.campo = "DT_CONCLUSAO_RAAS", .rotulo = "DT_CONCLUSAO_RAAS", .mascara = kDataFichaatendimento},
+    {.campo = "DT_ULTIMA_MENSTRUACAO", .rotulo = "DT_ULTIMA_MENSTRUACAO", .mascara = kDataFichaatendimento},
     {.campo = "FLG_RAAS", .rotulo = "FLG_RAAS", .tamanho = 1},
 };
 
@@ -163,7 +163,8 @@ const std::string kJuncoesBase =
     "LEFT JOIN CADCIAP C1 ON C1.CD_CIAP = F.CD_CIAP_S "
     "LEFT JOIN USUARIOS US ON US.CODIGO = F.CD_USUARIO ";
 
-const std::string kBase = "SELECT F.*, " + Trocar(ColunasBase(false), "@PROFISSIONAL_PROCED@", "") + kJuncoesBase;
+const std::string kBaseFichaatendimento =
+    "SELECT F.*, " + Trocar(ColunasBase(false), "@PROFISSIONAL_PROCED@", "") + kJuncoesBase;
 
 const std::string kOrdemPaciente = "ORDER BY F.DATA DESC, F.NFICHA DESC ";
 
@@ -242,7 +243,7 @@ std::string Anteriores(bool mesmaEspec, bool mesmoMedico) {
 
 // ---------------------------------------------------------------- attendance histories
 
-struct Historico {
+struct HistoricoFichaatendimento {
   bool faltas = false;           // the FA part keeps the absences
   bool motivoFalta = false;      // MOTIVO_FALTA from the reasons table (else a typed null)
   bool ocultaRestritas = false;  // restricted specialties left out of FA, SADT and PROD
@@ -258,12 +259,12 @@ std::string Espec(const std::string& alias, const std::string& coluna, bool ocul
   return "LEFT JOIN ESPECIALIDADES E ON E.CD_ESPEC = " + alias + "." + coluna + " ";
 }
 
-std::string Tipo(std::string_view t) { return "CAST('" + std::string(t) + "' AS VARCHAR(5)) AS TIPO"; }
+std::string TipoFichaatendimento(std::string_view t) { return "CAST('" + std::string(t) + "' AS VARCHAR(5)) AS TIPO"; }
 
 const std::string kMotivoNulo = "CAST(NULL AS VARCHAR(60)) AS MOTIVO_FALTA";
 
-std::string ParteFA(const Historico& h) {
-  std::string s = "SELECT " + Tipo("FA") + ", ";
+std::string ParteFA(const HistoricoFichaatendimento& h) {
+  std::string s = "SELECT " + TipoFichaatendimento("FA") + ", ";
   if (h.posconsulta) s += "F.POSCONSULTA, ";
   s += "F.CD_UNIDADE, F.NFICHA, F.DATA, F.CD_ESPEC, E.ESPECIFICACAO AS ESPECIALIDADE, F.CD_MEDICO, M.NOME AS MEDICO, "
        "U.NOMEFANTASIA AS UNIDADE, F.CD_MOTIVO_FALTA, CO.NOME AS CONVENIO, ";
@@ -280,8 +281,8 @@ std::string ParteFA(const Historico& h) {
   return s;
 }
 
-std::string ParteSADT(const Historico& h, std::string_view tipo) {
-  std::string s = "SELECT " + Tipo(tipo) + ", ";
+std::string ParteSADT(const HistoricoFichaatendimento& h, std::string_view tipo) {
+  std::string s = "SELECT " + TipoFichaatendimento(tipo) + ", ";
   if (h.posconsulta) s += "CAST('S' AS CHAR(1)), ";
   s += "S.CD_UNIDADE, S.NFICHA, S.DATA, S.CD_ESPEC, E.ESPECIFICACAO, S.CD_MEDICO, M.NOME, U.NOMEFANTASIA, "
        "CAST(NULL AS INTEGER), CO.NOME, CAST(NULL AS VARCHAR(60))";
@@ -295,8 +296,8 @@ std::string ParteSADT(const Historico& h, std::string_view tipo) {
   return s;
 }
 
-std::string ParteProd(const Historico& h) {
-  std::string s = "SELECT " + Tipo("PROD") + ", ";
+std::string ParteProd(const HistoricoFichaatendimento& h) {
+  std::string s = "SELECT " + TipoFichaatendimento("PROD") + ", ";
   if (h.posconsulta) s += "CAST('S' AS CHAR(1)), ";
   s += "P.CD_UNIDADE, P.NPRODUCAO, P.DATA, P.CD_ESPEC, E.ESPECIFICACAO, P.CD_MEDICO, M.NOME, U.NOMEFANTASIA, "
        "CAST(NULL AS INTEGER), CAST(NULL AS VARCHAR(30)), CAST(NULL AS VARCHAR(60))";
@@ -310,7 +311,7 @@ std::string ParteProd(const Historico& h) {
 }
 
 std::string ParteInter() {
-  return "SELECT " + Tipo("INTER") +
+  return "SELECT " + TipoFichaatendimento("INTER") +
          ", I.CD_UNIDADE, I.CD_INTERNACAO, I.DT_INTERNA, CAST(I.CD_CLINICA AS VARCHAR(3)), CL.DE_CLINICA, "
          "I.CD_MEDICO_RESPONSAVEL, M.NOME, U.NOMEFANTASIA, CAST(NULL AS INTEGER), CO.NOME, CAST(NULL AS VARCHAR(60)) "
          "FROM INTERNACAO I "
@@ -322,7 +323,7 @@ std::string ParteInter() {
 }
 
 std::string Faltas(bool comConduta) {
-  std::string s = "SELECT " + Tipo("FA") +
+  std::string s = "SELECT " + TipoFichaatendimento("FA") +
                   ", F.CD_UNIDADE, F.NFICHA, F.DATA, F.CD_ESPEC, E.ESPECIFICACAO AS ESPECIALIDADE, F.CD_MEDICO, "
                   "M.NOME AS MEDICO, U.NOMEFANTASIA AS UNIDADE, ";
   if (comConduta)
@@ -345,7 +346,7 @@ const std::string kAtendidas =
     sql::PortaoEspecTodas("F.CD_ESPEC") + " ";
 
 std::string Atendidas() {
-  return "SELECT " + Tipo("FA") + ", F.CD_UNIDADE, F.NFICHA, F.NMATRICULA, CS.DATANASCIMENTO, " +
+  return "SELECT " + TipoFichaatendimento("FA") + ", F.CD_UNIDADE, F.NFICHA, F.NMATRICULA, CS.DATANASCIMENTO, " +
          sql::IdadeAnos("CS.DATANASCIMENTO", "F.DATA") +
          " AS IDADE, F.DATA, F.HORA, TCA.DE_CARATER_ATEND, F.CD_ESPEC, E.ESPECIFICACAO AS ESPECIALIDADE, F.CD_MEDICO, "
          "M.NOME AS MEDICO, U.NOMEFANTASIA AS UNIDADE, F.CD_MOTIVO_FALTA, CO.NOME AS CONVENIO, "
@@ -363,7 +364,7 @@ std::string Atendidas() {
 }
 
 std::string PrimeirasAtendidas() {
-  return "SELECT FIRST :PRIMEIRAS " + Tipo("FA") +
+  return "SELECT FIRST :PRIMEIRAS " + TipoFichaatendimento("FA") +
          ", F.CD_UNIDADE, F.NFICHA, F.DATA, F.HORA, F.*, E.ESPECIFICACAO AS ESPECIALIDADE, M.NOME AS MEDICO, "
          "M.TIPCODIGO, M.CNS AS CNS_MEDICO, M.CPF AS CPF_MEDICO, M.NUMEROCR AS CR_MEDICO, U.NOMEFANTASIA AS UNIDADE, "
          "CO.NOME AS CONVENIO, MF.DE_MOTIVO_FALTA AS MOTIVO_FALTA, TCA.DE_CARATER_ATEND, CAST(0 AS INTEGER) AS PDF "
@@ -379,7 +380,7 @@ std::string PrimeirasAtendidas() {
 
 // ---------------------------------------------------------------- procedures across sources
 
-std::string Procedimentos(bool comEspec) {
+std::string ProcedimentosFichaatendimento(bool comEspec) {
   auto esp = [&](const std::string& a) {
     return comEspec ? a + ".CD_ESPEC, E.ESPECIFICACAO AS ESPECIALIDADE, " : std::string();
   };
@@ -437,7 +438,7 @@ std::string Procedimentos(bool comEspec) {
 
 // The columns of the printed sheet (18, 102); the short form (26) leaves the eye
 // exam, a few patient columns, the complementary professional and the CIAP codes out.
-std::string Impressao(bool completo) {
+std::string ImpressaoFichaatendimento(bool completo) {
   std::string s = "SELECT F.*, FE.*, ";
   if (completo) s += "FO.*, ";
   s += "PNG.*, U.NOMEFANTASIA, U.CGC, U.GESTOR, U.DIR, U.CD_MUNICIPIO, MU.MUNICIPIO, MU.UF, TF.TIPOFICHA, "
@@ -636,10 +637,10 @@ TNomes TFichaatendimento_T::SemFlag() const { return kSemFlag; }
 
 std::string TFichaatendimento_T::Get_SQL(int TipoSQL) const {
   switch (TipoSQL) {
-    case 0: return kBase;
-    case 1: return kBase + "WHERE (F.CD_UNIDADE = -1) AND (F.NFICHA = -1)";
-    case 2: return kBase + "WHERE (F.CD_UNIDADE = :CD_UNIDADE) AND (F.NFICHA = :NFICHA)";
-    case 3: return kBase + "WHERE (F.NMATRICULA = :NMATRICULA) " + kOrdemPaciente;
+    case 0: return kBaseFichaatendimento;
+    case 1: return kBaseFichaatendimento + "WHERE (F.CD_UNIDADE = -1) AND (F.NFICHA = -1)";
+    case 2: return kBaseFichaatendimento + "WHERE (F.CD_UNIDADE = :CD_UNIDADE) AND (F.NFICHA = :NFICHA)";
+    case 3: return kBaseFichaatendimento + "WHERE (F.NMATRICULA = :NMATRICULA) " + kOrdemPaciente;
     case 4: return Anteriores(false, false);
     case 5:
       return "SELECT F.CD_ESPEC, E.ESPECIFICACAO, COUNT(*) AS QTD FROM FICHAATENDIMENTO F "
@@ -652,7 +653,8 @@ std::string TFichaatendimento_T::Get_SQL(int TipoSQL) const {
     case 8: return ListaBusca();
     case 9: return ConsultasConcluidas();
     case 10: return kAnterioresColunas + "FROM FICHAATENDIMENTO F " + kAnterioresJuncoes + "WHERE (F.CD_UNIDADE = -1)";
-    case 11: return kBase + " WHERE (F.FLG_HIPERDIA = 'S') AND (F.NMATRICULA = :NMATRICULA) " + kOrdemPaciente;
+    case 11:
+      return kBaseFichaatendimento + " WHERE (F.FLG_HIPERDIA = 'S') AND (F.NMATRICULA = :NMATRICULA) " + kOrdemPaciente;
     case 12:
       return "SELECT FIRST(1) F.*, U.NOMEFANTASIA, M.NOME AS MEDICO, P.NOME AS PACIENTE, E.ESPECIFICACAO AS ESPECIALIDADE "
              "FROM FICHAATENDIMENTO F "
@@ -663,23 +665,23 @@ std::string TFichaatendimento_T::Get_SQL(int TipoSQL) const {
              "WHERE (F.NMATRICULA = :NMATRICULA) ORDER BY F.DATA DESC, F.HORA DESC, F.NFICHA DESC ";
     case 13: return Receitas();
     case 14: {
-      Historico h{.ocultaRestritas = true};
+      HistoricoFichaatendimento h{.ocultaRestritas = true};
       return Uniao({ParteFA(h), ParteSADT(h, "OUTRO"), ParteProd(h), ParteInter()}, "ORDER BY 4 DESC");
     }
-    case 15: return Procedimentos(false);
+    case 15: return ProcedimentosFichaatendimento(false);
     case 16:
       return "SELECT FIRST 1 * FROM FICHAATENDIMENTO WHERE (FLG_TRIAGEM = 'S') AND (NMATRICULA = :NMATRICULA) "
              "AND (DATA <= :DATA) AND NOT (CD_UNIDADE = :CD_UNIDADE AND NFICHA = :NFICHA) ORDER BY DATA DESC, HORA DESC ";
     case 17: return Faltas(false);
-    case 18: return Impressao(true) + "WHERE (F.CD_UNIDADE = :CD_UNIDADE) AND (F.NFICHA = :NFICHA )";
+    case 18: return ImpressaoFichaatendimento(true) + "WHERE (F.CD_UNIDADE = :CD_UNIDADE) AND (F.NFICHA = :NFICHA )";
     case 19: return kCurta + "WHERE (F.NMATRICULA = :NMATRICULA) " + kOrdemPaciente;
     case 20: return FichaComProcedimentos();
     case 21: return FichaDoDia();
     case 22: {
-      Historico h{.motivoFalta = true, .portao = true};
+      HistoricoFichaatendimento h{.motivoFalta = true, .portao = true};
       return Uniao({ParteFA(h), ParteSADT(h, "OUTRO"), ParteProd(h)}, "ORDER BY 4 DESC");
     }
-    case 23: return Procedimentos(true);
+    case 23: return ProcedimentosFichaatendimento(true);
     case 24: return Anteriores(true, false);
     case 25:
       return kCurta +
@@ -687,14 +689,14 @@ std::string TFichaatendimento_T::Get_SQL(int TipoSQL) const {
              "(F.ESTATURA IS NOT NULL) OR (F.GLICEMIA_CAPILAR IS NOT NULL)) AND " +
              sql::PortaoEspec("F.CD_ESPEC") + " " + kOrdemPaciente;
     case 26:
-      return Impressao(false) +
+      return ImpressaoFichaatendimento(false) +
              "WHERE (F.CD_UNIDADE = :CD_UNIDADE) AND (F.NMATRICULA = :NMATRICULA) AND (F.DATA BETWEEN :DATA1 AND :DATA2)";
     case 27: {
-      Historico h{.faltas = true, .motivoFalta = true};
+      HistoricoFichaatendimento h{.faltas = true, .motivoFalta = true};
       return Uniao({ParteFA(h), ParteSADT(h, "OUTRO"), ParteProd(h), ParteInter()}, "ORDER BY 4 DESC");
     }
     case 28: {
-      Historico h{.motivoFalta = true, .portao = true};
+      HistoricoFichaatendimento h{.motivoFalta = true, .portao = true};
       return ParteFA(h) + " ORDER BY 4 DESC";
     }
     case 29: return FichasApac();
@@ -709,7 +711,7 @@ std::string TFichaatendimento_T::Get_SQL(int TipoSQL) const {
     case 37: return "SELECT NFICHA FROM FICHAATENDIMENTO WHERE CD_UNIDADE = :CD_UNIDADE AND NFICHA_ANTERIOR = :NFICHA ";
     case 44: return Anteriores(true, true);
     case 45: {
-      Historico h{.ocultaSoFichas = true, .posconsulta = true};
+      HistoricoFichaatendimento h{.ocultaSoFichas = true, .posconsulta = true};
       return Uniao({ParteFA(h), ParteSADT(h, "OUTRO"), ParteProd(h)}, "ORDER BY 5 DESC");
     }
     case 46:
@@ -721,7 +723,9 @@ std::string TFichaatendimento_T::Get_SQL(int TipoSQL) const {
     case 48: return CodigosConvenio(false);
     case 99: return Atendidas();
     case 101: return PrimeirasAtendidas();
-    case 102: return Impressao(true) + "WHERE (F.NMATRICULA = :NMATRICULA) AND (F.DATA < :DATA) ORDER BY F.DATA DESC";
+    case 102:
+      return ImpressaoFichaatendimento(true) +
+             "WHERE (F.NMATRICULA = :NMATRICULA) AND (F.DATA < :DATA) ORDER BY F.DATA DESC";
     default: return {};
   }
 }

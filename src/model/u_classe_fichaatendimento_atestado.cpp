@@ -25,13 +25,14 @@ constexpr std::string_view kSemFlagSeHouver[] = {"DE_TIPO",         "DE_DETALHE"
                                                  "MEDICO_REGISTRO", "MEDICO_CONSELHO_UF", "UNIDADE", "CID",
                                                  "CD_ESPEC",        "ESPECIALIDADE"};
 
-const std::string kBase =
+const std::string kBaseFichaatendimentoAtestado =
     "SELECT A.*, M.NOME AS MEDICO, C.DESCRICAO AS DE_CID FROM FICHAATENDIMENTO_ATESTADO A "
     "LEFT JOIN FICHAATENDIMENTO FA ON FA.CD_UNIDADE = A.CD_UNIDADE AND FA.NFICHA = A.NFICHA "
     "LEFT JOIN CADMEDICO M ON M.CD_MEDICO = COALESCE(A.CD_MEDICO, FA.CD_MEDICO) "
     "LEFT JOIN CID C ON C.CD_CID = A.CD_CID ";
 
-const std::string kUm = " WHERE A.CD_UNIDADE = :CD_UNIDADE AND A.NFICHA = :NFICHA AND A.CD_ATESTADO = :CD_ATESTADO ";
+const std::string kUmFichaatendimentoAtestado =
+    " WHERE A.CD_UNIDADE = :CD_UNIDADE AND A.NFICHA = :NFICHA AND A.CD_ATESTADO = :CD_ATESTADO ";
 
 // The list of a sheet. The grid's "Data" and "Médico" read the sheet's date and
 // the issuer's name, which the kind's own columns do not give.
@@ -49,7 +50,7 @@ std::string ListaDaFicha() {
 
 // The patient's certificates over every unit, newest sheet first; the professional
 // is the sheet's (history) or the certificate's own first (clinical history frame).
-std::string DoPaciente(bool proprioPrimeiro) {
+std::string DoPacienteFichaatendimentoAtestado(bool proprioPrimeiro) {
   const std::string medico = proprioPrimeiro ? "COALESCE(FA.CD_MEDICO, F.CD_MEDICO)" : "F.CD_MEDICO";
   return "SELECT FA.CD_UNIDADE, FA.NFICHA, FA.CD_ATESTADO, FA.FLG_TIPO, FA.CD_CID, FA.HR_INICIO, FA.HR_FIM, FA.QT_DIAS, "
          "FA.NM_ACOMPANHANTE, FA.DE_TITULO, FA.DE_TEXTO, FA.DE_COMPLEMENTO, FA.FLG_IMPRIMIU, F.DATA, "
@@ -77,20 +78,20 @@ TNomes TFichaatendimento_atestado_T::SemFlagSeHouver() const { return kSemFlagSe
 std::string TFichaatendimento_atestado_T::Get_SQL(int TipoSQL) const {
   switch (TipoSQL) {
     case 0:
-    case 9: return kBase;
-    case 1: return kBase + " WHERE A.CD_UNIDADE IS NULL";
-    case 2: return kBase + kUm;
+    case 9: return kBaseFichaatendimentoAtestado;
+    case 1: return kBaseFichaatendimentoAtestado + " WHERE A.CD_UNIDADE IS NULL";
+    case 2: return kBaseFichaatendimentoAtestado + kUmFichaatendimentoAtestado;
     case 3: return ListaDaFicha();
-    case 4: return DoPaciente(false);
-    case 5: return DoPaciente(true);
+    case 4: return DoPacienteFichaatendimentoAtestado(false);
+    case 5: return DoPacienteFichaatendimentoAtestado(true);
     case 6:
       return "SELECT A.*, M.NOME AS MEDICO, C.DESCRICAO AS DE_CID, M.TIPCODIGO AS MEDICO_CONSELHO, "
              "M.NUMEROCR AS MEDICO_REGISTRO, M.UFCR AS MEDICO_CONSELHO_UF FROM FICHAATENDIMENTO_ATESTADO A "
              "LEFT JOIN FICHAATENDIMENTO FA ON FA.CD_UNIDADE = A.CD_UNIDADE AND FA.NFICHA = A.NFICHA "
              "LEFT JOIN CADMEDICO M ON M.CD_MEDICO = COALESCE(A.CD_MEDICO, FA.CD_MEDICO) "
              "LEFT JOIN CID C ON C.CD_CID = A.CD_CID " +
-             kUm;
-    case 7: return kBase + " WHERE (A.CD_UNIDADE = :CD_UNIDADE) AND (A.NFICHA = :NFICHA) ";
+             kUmFichaatendimentoAtestado;
+    case 7: return kBaseFichaatendimentoAtestado + " WHERE (A.CD_UNIDADE = :CD_UNIDADE) AND (A.NFICHA = :NFICHA) ";
     default: return {};
   }
 }

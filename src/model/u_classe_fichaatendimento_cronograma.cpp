@@ -3,14 +3,14 @@
 namespace vel {
 
 namespace {
-constexpr std::string_view kData = "!99/99/9999;1;_";
-constexpr std::string_view kHora = "!99:99;1;_";
+constexpr std::string_view kDataFichaatendimentoCronograma = "!99/99/9999;1;_";
+constexpr std::string_view kHoraFichaatendimentoCronograma = "!99:99;1;_";
 constexpr TCampo kCampos[] = {
     {.campo = "ID_CRONOGRAMA", .obrigatorio = true},
     {.campo = "ID_PRESCRICAO", .obrigatorio = true},
     {.campo = "ID_PRESCRICAO_GRUPO"},
-    {.campo = "DATA", .mascara = kData, .obrigatorio = true},
-    {.campo = "HORA", .mascara = kHora, .obrigatorio = true},
+    {.campo = "DATA", .mascara = kDataFichaatendimentoCronograma, .obrigatorio = true},
+    {.campo = "HORA", .mascara = kHoraFichaatendimentoCronograma, .obrigatorio = true},
     {.campo = "CADPRO", .tamanho = 11},
     {.campo = "CD_SERVICO"},
     {.campo = "QUAN_DOSE"},
@@ -20,13 +20,13 @@ constexpr TCampo kCampos[] = {
     {.campo = "FLG_CONDICIONAL"},
     {.campo = "CONDICAO", .tamanho = 200},
     {.campo = "FLG_OK", .tamanho = 1},
-    {.campo = "DATA_OK", .mascara = kData},
-    {.campo = "HORA_OK", .mascara = kHora},
+    {.campo = "DATA_OK", .mascara = kDataFichaatendimentoCronograma},
+    {.campo = "HORA_OK", .mascara = kHoraFichaatendimentoCronograma},
     {.campo = "CD_MEDICO_OK", .tamanho = 7},
     {.campo = "CD_ESPEC_OK"},
     {.campo = "OBSERVACAO_OK", .tamanho = 512},
-    {.campo = "DATA_SUSP", .mascara = kData},
-    {.campo = "HORA_SUSP", .mascara = kHora},
+    {.campo = "DATA_SUSP", .mascara = kDataFichaatendimentoCronograma},
+    {.campo = "HORA_SUSP", .mascara = kHoraFichaatendimentoCronograma},
     {.campo = "CD_MEDICO_SUSP", .tamanho = 7},
     {.campo = "OBSERVACAO_SUSP", .tamanho = 512},
     {.campo = "DESCRICAO", .tamanho = 100},
@@ -143,15 +143,17 @@ std::string TabelasDia(bool coalesceAplicacao, const char* produto = "LEFT", con
 
 constexpr std::string_view kFicha = " WHERE FP.CD_UNIDADE = :CD_UNIDADE AND FP.NFICHA = :NFICHA ";
 constexpr std::string_view kDia = " WHERE FP.CD_UNIDADE = :CD_UNIDADE AND FC.DATA = :DATA ";
-constexpr std::string_view kOrdem = " ORDER BY FC.DATA, FC.HORA";
+constexpr std::string_view kOrdemFichaatendimentoCronograma = " ORDER BY FC.DATA, FC.HORA";
 constexpr std::string_view kSemCondicional = " AND (COALESCE(FC.FLG_CONDICIONAL, 'N') <> 'S') ";
 
-std::string Base() { return "SELECT " + ConjuntoA() + ", S.CD_LABO, S.CD_RAIOX" + std::string(kProducao) + Tabelas(true); }
+std::string BaseFichaatendimentoCronograma() {
+  return "SELECT " + ConjuntoA() + ", S.CD_LABO, S.CD_RAIOX" + std::string(kProducao) + Tabelas(true);
+}
 
 // The monitor's day (kinds 7, 10, 11).
 std::string DiaMonitor(std::string_view filtro) {
   return "SELECT " + ConjuntoA() + ConjuntoB() + std::string(kPrevisto) + TabelasDia(false) + std::string(kDia) +
-         std::string(kSemCondicional) + std::string(filtro) + std::string(kOrdem);
+         std::string(kSemCondicional) + std::string(filtro) + std::string(kOrdemFichaatendimentoCronograma);
 }
 
 // The observation list's day (kinds 23, 24, 25).
@@ -160,13 +162,13 @@ std::string DiaObservacao(const char* produto, const char* servico) {
   // before the doses instead of after them).
   return "SELECT " + ConjuntoA() + ConjuntoB() + ", C.ESUS_APELIDO AS NOME_SOCIAL" +
          TabelasDia(true, produto, servico, "INNER") + std::string(kDia) + " AND (F.FLG_OBSERVACAO = 'S') " +
-         std::string(kSemCondicional) + std::string(kOrdem);
+         std::string(kSemCondicional) + std::string(kOrdemFichaatendimentoCronograma);
 }
 
 // A sheet by moment (kinds 4, 9, 17, 18).
 std::string FichaPorMomento(const char* produto, const char* servico) {
   return "SELECT " + ConjuntoA() + std::string(kPrevisto) + ", S.CD_LABO, S.CD_RAIOX" + std::string(kProducao) +
-         Tabelas(false, produto, servico) + std::string(kFicha) + std::string(kOrdem);
+         Tabelas(false, produto, servico) + std::string(kFicha) + std::string(kOrdemFichaatendimentoCronograma);
 }
 
 // The repeat browser's columns (kinds 30 to 34).
@@ -191,7 +193,7 @@ constexpr std::string_view kRecentes = " ORDER BY FC.DATA DESC, FC.HORA DESC";
 
 // The history of a sheet (3) or of a unit's day (6): one heading per prescription, then
 // its rows. A heading shows the group's earliest moment of prescription.
-std::string Historico(bool dia) {
+std::string HistoricoFichaatendimentoCronograma(bool dia) {
   const std::string grupo = "COALESCE(FP.ID_PRESCRICAO_GRUPO, FP.ID_PRESCRICAO)";
   const std::string inicio =
       "(SELECT MIN(G.DT_PRESCRICAO + COALESCE(G.HR_PRESCRICAO, TIME '00:00:00')) FROM FICHAATENDIMENTO_PRESCRICAO G "
@@ -246,7 +248,7 @@ std::string DiaEstoque(bool internacao) {
            "F.NMATRICULA, CAST('N' AS CHAR(1)) AS FLG_SEL, " +
            requisicao("NUMERO", "ID_CRONOGRAMA = FC.ID_CRONOGRAMA") + " AS REQ_NUMERO, " +
            requisicao("HORAS", "ID_CRONOGRAMA = FC.ID_CRONOGRAMA") + " AS REQ_HORA" + Tabelas(false, "INNER") +
-           std::string(kDia) + std::string(kOrdem);
+           std::string(kDia) + std::string(kOrdemFichaatendimentoCronograma);
   const std::string colunas =
       "DATA, HORA, ID_PRESCRICAO, CADPRO, QUAN_DOSE, UNIDADE, CD_APLICACAO, FLG_OK, DATA_OK, HORA_OK, CD_MEDICO_OK, "
       "OBSERVACAO_OK, DATA_SUSP, HORA_SUSP, CD_MEDICO_SUSP, OBSERVACAO_SUSP, ID_CRONOGRAMA";
@@ -339,17 +341,17 @@ TNomes TFichaatendimento_cronograma_T::SemFlagSeHouver() const { return kSemFlag
 
 std::string TFichaatendimento_cronograma_T::Get_SQL(int TipoSQL) const {
   switch (TipoSQL) {
-    case 0: return Base();
-    case 1: return Base() + " WHERE FC.ID_PRESCRICAO IS NULL";
-    case 2: return Base() + " WHERE FC.ID_PRESCRICAO = :ID_PRESCRICAO";
-    case 3: return Historico(false);
+    case 0: return BaseFichaatendimentoCronograma();
+    case 1: return BaseFichaatendimentoCronograma() + " WHERE FC.ID_PRESCRICAO IS NULL";
+    case 2: return BaseFichaatendimentoCronograma() + " WHERE FC.ID_PRESCRICAO = :ID_PRESCRICAO";
+    case 3: return HistoricoFichaatendimentoCronograma(false);
     case 4:
     case 9: return FichaPorMomento("LEFT", "LEFT");
     case 5:
-      return Base() +
+      return BaseFichaatendimentoCronograma() +
              " WHERE FC.ID_PRESCRICAO = :ID_PRESCRICAO AND FC.DATA = :DATA AND FC.HORA = :HORA AND FC.ID_CRONOGRAMA = "
              ":ID_CRONOGRAMA";
-    case 6: return Historico(true);
+    case 6: return HistoricoFichaatendimentoCronograma(true);
     case 7: return DiaMonitor("");
     case 8: return DiaEstoque(false);
     case 10: return DiaMonitor(" AND (FC.CADPRO IS NOT NULL) ");
@@ -371,22 +373,25 @@ std::string TFichaatendimento_cronograma_T::Get_SQL(int TipoSQL) const {
     case 16: return Periodo(true);
     case 17: return FichaPorMomento("INNER", "LEFT");
     case 18: return FichaPorMomento("LEFT", "INNER");
-    case 19: return Base() + " WHERE COALESCE(FC.ID_PRESCRICAO_GRUPO, FC.ID_PRESCRICAO) = :ID_PRESCRICAO";
-    case 20: return Base() + std::string(kDia) + " AND (F.DT_ALTA IS NULL) " + std::string(kOrdem);
+    case 19:
+      return BaseFichaatendimentoCronograma() + " WHERE COALESCE(FC.ID_PRESCRICAO_GRUPO, FC.ID_PRESCRICAO) = :ID_PRESCRICAO";
+    case 20:
+      return BaseFichaatendimentoCronograma() + std::string(kDia) + " AND (F.DT_ALTA IS NULL) " +
+             std::string(kOrdemFichaatendimentoCronograma);
     case 23: return DiaObservacao("LEFT", "LEFT");
     case 24: return DiaObservacao("LEFT", "INNER");
     case 25: return DiaObservacao("INNER", "LEFT");
     case 26:
       return "SELECT " + ConjuntoA() + ConjuntoB() + std::string(kPrevisto) +
              ", C.ESUS_APELIDO AS NOME_SOCIAL, F.FLG_OBSERVACAO" + TabelasDia(true) + std::string(kDia) +
-             " AND (COALESCE(F.FLG_OBSERVACAO, 'N') = 'N') " + std::string(kOrdem);
+             " AND (COALESCE(F.FLG_OBSERVACAO, 'N') = 'N') " + std::string(kOrdemFichaatendimentoCronograma);
     case 27:
       return "SELECT " + ConjuntoA() + std::string(kPrevisto) + ", S.CD_LABO, S.CD_RAIOX" + std::string(kProducao) +
              ", COALESCE(S.CD_PROCED, P.CD_PROCED) AS CD_PROCED, F.NMATRICULA, C.ESUS_APELIDO AS NOME_SOCIAL, "
              "S.CD_ESPEC, S.BPA_SERVICO, S.BPA_CLASS, R.COR_GRID, CAST('N' AS CHAR(1)) AS FLG_SEL, "
              "(SELECT FIRST 1 PR.NOME FROM PRODUCAO PD INNER JOIN CADPROCED PR ON PR.CD_PROCED = PD.CD_PROCED "
              "WHERE PD.ID_CRONOGRAMA = FC.ID_CRONOGRAMA) AS DE_PROCED_FAT, FP.NFICHA" +
-             Tabelas(true) + std::string(kFicha) + std::string(kOrdem);
+             Tabelas(true) + std::string(kFicha) + std::string(kOrdemFichaatendimentoCronograma);
     case 30: return Repeticao("", std::string(kFicha) + std::string(k27Horas), "");
     case 31: return Repeticao("", std::string(kFicha) + std::string(kSemana), kRecentes);
     case 32: return Repeticao("", std::string(kPaciente) + std::string(k27Horas), "");

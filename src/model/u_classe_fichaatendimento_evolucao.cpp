@@ -39,7 +39,7 @@ const std::string kJuncoes =
 const std::string kDaFicha = "WHERE FE.CD_UNIDADE = :CD_UNIDADE AND FE.NFICHA = :NFICHA";
 const std::string kNotas = " AND FE.FLG_ANOTACAO = 'S'";
 const std::string kEvolucoes = " AND COALESCE(FE.FLG_ANOTACAO, 'N') = 'N'";
-const std::string kRecentes = " ORDER BY FE.DATA DESC, FE.CD_ITEM DESC";
+const std::string kRecentesFichaatendimentoEvolucao = " ORDER BY FE.DATA DESC, FE.CD_ITEM DESC";
 const std::string kCronologica = " ORDER BY FE.DATA, FE.CD_ITEM";
 }  // namespace
 
@@ -55,11 +55,11 @@ std::string TFichaatendimento_evolucao_T::Get_SQL(int TipoSQL) const {
     case 0:
     case 9: return base;
     case 1: return base + "WHERE FE.CD_UNIDADE IS NULL";
-    case 2: return base + kDaFicha + kRecentes;
+    case 2: return base + kDaFicha + kRecentesFichaatendimentoEvolucao;
     case 3: return base + kDaFicha + " AND FE.CD_ITEM = :CD_ITEM";
     case 4: return impressao + kCronologica;
-    case 7: return base + kDaFicha + kNotas + kRecentes;
-    case 8: return base + kDaFicha + kEvolucoes + kRecentes;
+    case 7: return base + kDaFicha + kNotas + kRecentesFichaatendimentoEvolucao;
+    case 8: return base + kDaFicha + kEvolucoes + kRecentesFichaatendimentoEvolucao;
     case 10: return impressao + kNotas + kCronologica;
     case 11: return impressao + kEvolucoes + kCronologica;
     // The evolutions of a patient's sheets, in date order.

@@ -3,8 +3,8 @@
 namespace vel {
 
 namespace {
-constexpr std::string_view kData = "!99/99/9999;1;_";
-constexpr std::string_view kHora = "!99:99;1;_";
+constexpr std::string_view kDataFichaatendimentoPrescricao = "!99/99/9999;1;_";
+constexpr std::string_view kHoraFichaatendimentoPrescricao = "!99:99;1;_";
 constexpr TCampo kCampos[] = {
     {.campo = "ID_PRESCRICAO", .obrigatorio = true},
     {.campo = "ID_PRESCRICAO_GRUPO"},
@@ -16,22 +16,22 @@ constexpr TCampo kCampos[] = {
     {.campo = "QUAN_DOSE"},
     {.campo = "UNIDADE", .tamanho = 10},
     {.campo = "CD_APLICACAO"},
-    {.campo = "DT_INICIO", .mascara = kData},
-    {.campo = "HR_INICIO", .mascara = kHora},
+    {.campo = "DT_INICIO", .mascara = kDataFichaatendimentoPrescricao},
+    {.campo = "HR_INICIO", .mascara = kHoraFichaatendimentoPrescricao},
     {.campo = "REPETIR"},
     {.campo = "INTERVALO"},
     {.campo = "TIPO_INTERVALO", .tamanho = 1},
     {.campo = "CD_MEDICO", .tamanho = 7},
     {.campo = "OBSERVACAO"},
-    {.campo = "DT_PRESCRICAO", .mascara = kData},
-    {.campo = "HR_PRESCRICAO", .mascara = kHora},
+    {.campo = "DT_PRESCRICAO", .mascara = kDataFichaatendimentoPrescricao},
+    {.campo = "HR_PRESCRICAO", .mascara = kHoraFichaatendimentoPrescricao},
 };
 constexpr std::string_view kChave[] = {"ID_PRESCRICAO"};
 constexpr std::string_view kSemFlag[] = {"DISC1", "UNID1", "DE_SERVICO", "MEDICO"};
 constexpr std::string_view kSemFlagSeHouver[] = {"MEDICO_CONSELHO", "MEDICO_CONSELHO_NUMERO", "DE_APLICACAO", "CD_CONVENIO",
                                                  "NMATRICULA"};
 
-constexpr std::string_view kBase =
+constexpr std::string_view kBaseFichaatendimentoPrescricao =
     "SELECT FP.*, P.DISC1, P.UNID1, S.DE_SERVICO, M.NOME AS MEDICO, M.TIPCODIGO AS MEDICO_CONSELHO, "
     "M.NUMEROCR AS MEDICO_CONSELHO_NUMERO, A.DE_APLICACAO FROM FICHAATENDIMENTO_PRESCRICAO FP "
     "LEFT JOIN CADEST P ON P.CADPRO = FP.CADPRO LEFT JOIN CADMEDICO M ON M.CD_MEDICO = FP.CD_MEDICO "
@@ -45,7 +45,7 @@ TNomes TFichaatendimento_prescricao_T::SemFlag() const { return kSemFlag; }
 TNomes TFichaatendimento_prescricao_T::SemFlagSeHouver() const { return kSemFlagSeHouver; }
 
 std::string TFichaatendimento_prescricao_T::Get_SQL(int TipoSQL) const {
-  const std::string base(kBase);
+  const std::string base(kBaseFichaatendimentoPrescricao);
   switch (TipoSQL) {
     case 0:
     case 9: return base;

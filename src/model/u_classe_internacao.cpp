@@ -414,7 +414,7 @@ std::string Conta() {
 
 // The billing rows of a month; with the infection-control rows (every unit) or the
 // account's request guide (the unit's).
-std::string Faturamento(bool cih) {
+std::string FaturamentoDaInternacao(bool cih) {
   std::string s = cih ? "SELECT DISTINCT " : "SELECT ";
   s += "UN.CNES, PA.NOME, PA.ENDERECO, PA.NUMERO, PA.COMPLEMENTO, MU.MUNICIPIO, MU.UF, PA.CEP, PA.DATANASCIMENTO, "
        "PA.SEXO, PA.NCARTAO, PR.CD_PROCED, PR.DE_PROCED, I.CD_CID_PRINC, I.CD_CID_SEC, I.DT_INTERNA, I.DT_SAIDA, "
@@ -493,7 +493,7 @@ std::string TInternacao_T::Get_SQL(int TipoSQL) const {
       return "SELECT COUNT(ID_INTERNACAO) AS QTD FROM INTERNACAO WHERE CD_UNIDADE = :CD_UNIDADE "
              "AND APRESENTACAO = :APRESENTACAO AND AIH IS NOT NULL AND AIH <> '' ";
     case 14: return Conta() + "AND I.AIH LIKE :AIH ";
-    case 15: return Faturamento(false);
+    case 15: return FaturamentoDaInternacao(false);
     case 16:
       return "SELECT I.CD_UNIDADE, I.ID_INTERNACAO, I.NMATRICULA, I.CD_CONVENIO, I.CD_CLINICA, I.CD_MEDICO_RESPONSAVEL, "
              "I.CD_LEITO, PA.NOME FROM INTERNACAO I LEFT JOIN CADSOCIAL PA ON PA.NMATRICULA = I.NMATRICULA "
@@ -503,7 +503,7 @@ std::string TInternacao_T::Get_SQL(int TipoSQL) const {
       return "SELECT CD_INTERNACAO FROM INTERNACAO WHERE (NMATRICULA = :NMATRICULA) AND ((DT_SAIDA IS NULL) "
              "OR ((DT_INTERNA <= :DATA1) AND (DT_SAIDA >= :DATA2))) ";
     case 19: return Conta() + "AND I.CD_INTERNACAO = :CD_INTERNACAO ";
-    case 20: return Faturamento(true);
+    case 20: return FaturamentoDaInternacao(true);
     case 21: return BaseA() + "WHERE I.CD_INTERNACAO = :CD_INTERNACAO ";
     case 22:
       return std::string("SELECT I.*, ") + std::string(kDias) +

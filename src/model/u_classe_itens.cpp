@@ -55,7 +55,7 @@ constexpr std::string_view kSemFlagSeHouver[] = {"DISC1",
 const std::string kMovimento =
     " INNER JOIN REQUISICAO R ON R.CD_UNIDADE = I.CD_UNIDADE AND R.ANO = I.ANO AND R.NUMERO = I.NUMERO ";
 
-std::string Base() {
+std::string BaseItens() {
   return "SELECT I.*, P.DISC1, P.UNID1, P.TIPOPRO, P.FLG_DOSE_DIARIA, P.FLG_LABORATORIO, P.QTD_MIN_SAIDA, "
          "P.QTD_MAX_SAIDA, P.FLG_DOCUM, E.QUAN3, E.VATO3, E.VATO4, CL.LUGAR, RC.DE_RECURSO, CI.DESCRICAO, "
          "F.NOME AS DE_LAB, CAST(NULL AS DATE) AS DT_ULT_RETIRADA, CAST(NULL AS SMALLINT) AS DIAS, "
@@ -110,9 +110,9 @@ TNomes TItens_T::SemFlagSeHouver() const { return kSemFlagSeHouver; }
 std::string TItens_T::Get_SQL(int TipoSQL) const {
   switch (TipoSQL) {
     case 0:
-    case 9: return Base();
-    case 1: return Base() + " WHERE I.CD_UNIDADE IS NULL";
-    case 2: return Base() + " WHERE I.CD_UNIDADE = :CD_UNIDADE AND I.ANO = :ANO AND I.NUMERO = :NUMERO ORDER BY I.ITEM";
+    case 9: return BaseItens();
+    case 1: return BaseItens() + " WHERE I.CD_UNIDADE IS NULL";
+    case 2: return BaseItens() + " WHERE I.CD_UNIDADE = :CD_UNIDADE AND I.ANO = :ANO AND I.NUMERO = :NUMERO ORDER BY I.ITEM";
     case 3:
       return "SELECT R.DATAS, R.HORAS, R.OBSERVACAO, I.CD_UNIDADE, I.CADPRO, I.QUAN_PRESCRITA, I.QUAN2, I.POSOLOGIA, "
              "I.LOTE, I.VALIDADE, I.DOSE_DIARIA, P.DISC1, P.UNID1, PA.NOME AS NOME_PACIENTE, PA.DATANASCIMENTO, PA.CPF, "

@@ -3,18 +3,18 @@
 namespace vel {
 
 namespace {
-constexpr char kData[] = "!99/99/9999;1;_";
-constexpr char kHora[] = "!99:99;1;_";
+constexpr char kDataNotificacao[] = "!99/99/9999;1;_";
+constexpr char kHoraNotificacao[] = "!99:99;1;_";
 constexpr TCampo kCampos[] = {
     {.campo = "CD_NOTIFICACAO", .obrigatorio = true},
     {.campo = "FLG_TIPO_ENVIO", .tamanho = 1},
-    {.campo = "DT_ENVIO", .mascara = kData},
-    {.campo = "HR_ENVIO", .mascara = kHora},
+    {.campo = "DT_ENVIO", .mascara = kDataNotificacao},
+    {.campo = "HR_ENVIO", .mascara = kHoraNotificacao},
     {.campo = "FLG_ORIGEM", .tamanho = 2},
     {.campo = "DE_PARAMETRO", .tamanho = 20},
     {.campo = "DE_NOTIFICACAO", .tamanho = 256},
-    {.campo = "DT_RETORNO", .mascara = kData},
-    {.campo = "HR_RETORNO", .mascara = kHora},
+    {.campo = "DT_RETORNO", .mascara = kDataNotificacao},
+    {.campo = "HR_RETORNO", .mascara = kHoraNotificacao},
     {.campo = "DE_RETORNO", .tamanho = 50},
     {.campo = "ID_RETORNO", .tamanho = 100},
     {.campo = "DE_PROTOCOLO"},

@@ -15,7 +15,7 @@ constexpr TCampo kCampos[] = {
 constexpr std::string_view kChave[] = {"NFICHA", "CD_UNIDADE", "CD_PROCED"};
 constexpr std::string_view kSemFlag[] = {"DE_PROCED"};
 
-const std::string kBase =
+const std::string kBaseProcedesus =
     "SELECT PE.*, PR.NOME AS DE_PROCED FROM PROCEDESUS PE LEFT JOIN CADPROCED PR ON PR.CD_PROCED=PE.CD_PROCED ";
 
 }  // namespace
@@ -27,9 +27,9 @@ TNomes TProcedesus_T::SemFlag() const { return kSemFlag; }
 std::string TProcedesus_T::Get_SQL(int TipoSQL) const {
   switch (TipoSQL) {
     case 0:
-    case 9: return kBase;
-    case 1: return kBase + " WHERE PE.CD_UNIDADE = -1 AND PE.NFICHA = -1";
-    case 2: return kBase + " WHERE PE.CD_UNIDADE = :CD_UNIDADE AND PE.NFICHA = :NFICHA";
+    case 9: return kBaseProcedesus;
+    case 1: return kBaseProcedesus + " WHERE PE.CD_UNIDADE = -1 AND PE.NFICHA = -1";
+    case 2: return kBaseProcedesus + " WHERE PE.CD_UNIDADE = :CD_UNIDADE AND PE.NFICHA = :NFICHA";
     default: return {};
   }
 }

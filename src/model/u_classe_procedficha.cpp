@@ -20,7 +20,7 @@ constexpr TCampo kCampos[] = {
 constexpr std::string_view kChave[] = {"CD_UNIDADE", "CODIGO", "NFICHA"};
 constexpr std::string_view kSemFlag[] = {"PROCED", "DE_PROCED", "COD_SUS", "DE_CLASS", "DESCRICAO", "FLG_RAAS"};
 
-const std::string kBase =
+const std::string kBaseProcedficha =
     "SELECT F.*, P.NOME AS PROCED, C.DESCRICAO, PR.DE_PROCED, PR.CD_PROCED AS COD_SUS, SC.DE_CLASS, "
     "CASE WHEN EXISTS (SELECT * FROM PR WHERE CD_PROCED = F.CD_PROCED AND CD_REGISTRO = 'AA') THEN 'S' ELSE 'N' END "
     "AS FLG_RAAS FROM PROCEDFICHA F "
@@ -29,7 +29,7 @@ const std::string kBase =
     "LEFT JOIN PROCEDIMENTO PR ON PR.ID_PROCED = F.ID_PROCED "
     "LEFT JOIN TU_SERV_CLASS SC ON SC.CD_SERVICO = F.CD_SERVICO AND SC.CD_CLASS = F.CD_CLASS ";
 
-const std::string kDaFicha = kBase + "WHERE (F.CD_UNIDADE = :CD_UNIDADE) AND (F.NFICHA = :NFICHA) ";
+const std::string kDaFichaProcedficha = kBaseProcedficha + "WHERE (F.CD_UNIDADE = :CD_UNIDADE) AND (F.NFICHA = :NFICHA) ";
 
 std::string ComPaciente(bool doPaciente, bool tambemSemProcedimento) {
   std::string s = "SELECT PF.*, F.NMATRICULA, PF.CD_PROCED, P.NOME AS PROCED FROM PROCEDFICHA PF ";
@@ -87,7 +87,7 @@ std::string Contagem(std::string_view registros, bool raas) {
          sql::Registro("PFI.CD_PROCED", registros) + (raas ? " AND (F.FLG_RAAS = 'S')" : "") + " GROUP BY 1, 2, 3";
 }
 
-std::string BpaConsolidado() {
+std::string BpaConsolidadoProcedficha() {
   return "SELECT " + kCodigoFaturado +
          " AS CD_PROCED, COALESCE(CP2.VALIDA_IDADE, CP.VALIDA_IDADE) AS VALIDA_IDADE, E.CD_CBO, F.IDADE, "
          "COUNT(*) AS QTD " +
@@ -107,7 +107,7 @@ std::string Posicoes(int n) {
   return s;
 }
 
-std::string BpaIndividual() {
+std::string BpaIndividualProcedficha() {
   return "SELECT PFI.CD_UNIDADE, PFI.NFICHA, F.DATA, F.CD_MEDICO, M.CNS AS CNS_MEDICO, F.NMATRICULA, P.NOME, P.SEXO, "
          "CASE WHEN COALESCE(P.NCARTAO, '') = '' THEN NULL ELSE P.NCARTAO END AS NCARTAO, "
          "CASE WHEN COALESCE(P.NCARTAO, '') = '' THEN P.CPF ELSE NULL END AS CPF, P.CD_MUNICIPIO, P.CD_RACA, "
@@ -176,9 +176,9 @@ TNomes TProcedficha_T::SemFlag() const { return kSemFlag; }
 std::string TProcedficha_T::Get_SQL(int TipoSQL) const {
   switch (TipoSQL) {
     case 0:
-    case 9: return kBase;
-    case 1: return kBase + "WHERE F.NFICHA IS NULL";
-    case 2: return kDaFicha + "AND (F.ID_PROCED IS NULL)";
+    case 9: return kBaseProcedficha;
+    case 1: return kBaseProcedficha + "WHERE F.NFICHA IS NULL";
+    case 2: return kDaFichaProcedficha + "AND (F.ID_PROCED IS NULL)";
     case 3: return ComPaciente(true, false);
     case 4: return ComPaciente(false, false);
     case 5:
@@ -201,19 +201,19 @@ std::string TProcedficha_T::Get_SQL(int TipoSQL) const {
              "LEFT JOIN CADPROCED P ON P.CD_PROCED = PF.CD_PROCED "
              "WHERE (PF.CD_UNIDADE = :CD_UNIDADE) AND (PF.NFICHA = :NFICHA)";
     case 8: return ComPaciente(false, true);
-    case 10: return kDaFicha + "AND (F.CD_DENTE IS NOT NULL)";
-    case 11: return kDaFicha + "AND (F.CD_SEXTANTE IS NOT NULL)";
-    case 12: return kDaFicha + "AND (F.CD_ARCADA IS NOT NULL)";
+    case 10: return kDaFichaProcedficha + "AND (F.CD_DENTE IS NOT NULL)";
+    case 11: return kDaFichaProcedficha + "AND (F.CD_SEXTANTE IS NOT NULL)";
+    case 12: return kDaFichaProcedficha + "AND (F.CD_ARCADA IS NOT NULL)";
     case 13: return HistoricoDental(false);
     case 14: return HistoricoDental(true);
-    case 15: return kDaFicha + "AND (F.FLG_BOCA = 'S')";
+    case 15: return kDaFichaProcedficha + "AND (F.FLG_BOCA = 'S')";
     case 16:
       return "SELECT * FROM PROCEDFICHA PF WHERE (PF.CD_UNIDADE = :CD_UNIDADE) AND (PF.NFICHA = :NFICHA) AND "
              "EXISTS (SELECT * FROM PR WHERE CD_PROCED = PF.CD_PROCED AND CD_REGISTRO = '02')";
-    case 17: return kDaFicha + "AND (F.ID_PROCED IS NOT NULL)";
+    case 17: return kDaFichaProcedficha + "AND (F.ID_PROCED IS NOT NULL)";
     case 18: return Contagem("'01', '02', '03', 'BB', 'CC', 'DD'", false);
-    case 19: return BpaConsolidado();
-    case 20: return BpaIndividual();
+    case 19: return BpaConsolidadoProcedficha();
+    case 20: return BpaIndividualProcedficha();
     case 21: return Contagem("'AA'", true);
     case 22: return RegistrosRaas();
     case 23:

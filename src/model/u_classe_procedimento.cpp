@@ -17,7 +17,7 @@ constexpr std::string_view kChave[] = {"ID_PROCED"};
 constexpr std::string_view kSemFlag[] = {"DE_TABELA", "CD_TISS_TABELA", "DE_GRUPO_LANCTO", "VALOR_PORTE"};
 
 // A: the plain list.
-constexpr std::string_view kLista =
+constexpr std::string_view kListaProcedimento =
     "SELECT P.*, T.DE_TABELA, T.CD_TISS_TABELA, G.DE_GRUPO_LANCTO, PO.VALOR_PORTE FROM PROCEDIMENTO P "
     "LEFT JOIN TABELAS T ON T.CD_TABELA = P.CD_TABELA "
     "LEFT JOIN GRUPO_LANCTO G ON G.CD_GRUPO_LANCTO = P.CD_GRUPO_LANCTO "
@@ -65,7 +65,7 @@ TNomes TProcedimento_T::Chave() const { return kChave; }
 TNomes TProcedimento_T::SemFlag() const { return kSemFlag; }
 
 std::string TProcedimento_T::Get_SQL(int TipoSQL) const {
-  const std::string a(kLista), b(kAmb), c(kCbhpm), d(kTabUnif);
+  const std::string a(kListaProcedimento), b(kAmb), c(kCbhpm), d(kTabUnif);
   switch (TipoSQL) {
     case 0:
     case 9: return a;

@@ -30,7 +30,7 @@ constexpr std::string_view kSemFlag[] = {"MEDICO",     "ESPECIFICACAO", "DESCRIC
                                          "CNS_MEDICO", "CD_CBO",        "PACIENTE",  "DATANASCIMENTO", "DE_CARATER_ATEND",
                                          "DE_CLASS",   "FLG_FLUTUANTE", "NCARTAO",   "HORA_OK"};
 
-std::string Base(bool registro, bool generico) {
+std::string BaseProducao(bool registro, bool generico) {
   std::string s =
       "SELECT D.*, P.NOME AS PROCED, E.ESPECIFICACAO, E.CD_CBO, CD.DESCRICAO, F.DESCRICAO, M.NOME AS MEDICO, "
       "M.CNS AS CNS_MEDICO, ";
@@ -50,15 +50,15 @@ std::string Base(bool registro, bool generico) {
          "LEFT JOIN FICHAATENDIMENTO_CRONOGRAMA FC ON FC.ID_CRONOGRAMA = D.ID_CRONOGRAMA ";
 }
 
-const std::string kBase = Base(true, false);
-const std::string kDaFicha = kBase + "WHERE (D.CD_UNIDADE = :CD_UNIDADE) AND (D.NFICHA = :NFICHA)";
+const std::string kBaseProducao = BaseProducao(true, false);
+const std::string kDaFichaProducao = kBaseProducao + "WHERE (D.CD_UNIDADE = :CD_UNIDADE) AND (D.NFICHA = :NFICHA)";
 const std::string kUmaProducao = "WHERE (D.CD_UNIDADE = :CD_UNIDADE) AND (D.NPRODUCAO = :NPRODUCAO)";
 
-const std::string kCodigoFaturado = "COALESCE(CP.CD_BPA, P.CD_PROCED)";
+const std::string kCodigoFaturadoProducao = "COALESCE(CP.CD_BPA, P.CD_PROCED)";
 // Without a sheet there is no health plan: such production is billed to the SUS.
-const std::string kSemConvenio = "(COALESCE(C.TIPO_CIH, '0') = '0')";
+const std::string kSemConvenioProducao = "(COALESCE(C.TIPO_CIH, '0') = '0')";
 
-std::string Contagem() {
+std::string ContagemProducao() {
   return "SELECT P.CD_PROCED, E.CD_CBO, P.IDADE, SUM(COALESCE(P.QTD, 1)) AS QTD FROM PRODUCAO P "
          "INNER JOIN ESPECIALIDADES E ON E.CD_ESPEC = P.CD_ESPEC "
          "INNER JOIN CADPROCED CP ON CP.CD_PROCED = P.CD_PROCED "
@@ -66,8 +66,8 @@ std::string Contagem() {
          sql::Registro("P.CD_PROCED", "'01', '02', '03', 'BB', 'CC', 'DD'") + " GROUP BY 1, 2, 3";
 }
 
-std::string BpaConsolidado() {
-  return "SELECT " + kCodigoFaturado +
+std::string BpaConsolidadoProducao() {
+  return "SELECT " + kCodigoFaturadoProducao +
          " AS CD_PROCED, COALESCE(CP2.VALIDA_IDADE, CP.VALIDA_IDADE) AS VALIDA_IDADE, E.CD_CBO, "
          "COALESCE(P.IDADE, F.IDADE) AS IDADE, SUM(COALESCE(P.QTD, 1)) AS QTD FROM PRODUCAO P "
          "INNER JOIN ESPECIALIDADES E ON E.CD_ESPEC = P.CD_ESPEC "
@@ -76,11 +76,11 @@ std::string BpaConsolidado() {
          "LEFT JOIN CADPROCED CP ON CP.CD_PROCED = P.CD_PROCED "
          "LEFT JOIN CADPROCED CP2 ON CP2.CD_PROCED = CP.CD_BPA "
          "WHERE (P.CD_UNIDADE = :CD_UNIDADE) AND (P.DATA BETWEEN :DATA1 AND :DATA2) AND " +
-         kSemConvenio + " AND (E.CD_CBO IS NOT NULL) AND " + sql::BpaConsolidado(kCodigoFaturado, "P.CD_UNIDADE") +
-         " GROUP BY 1, 2, 3, 4";
+         kSemConvenioProducao + " AND (E.CD_CBO IS NOT NULL) AND " +
+         sql::BpaConsolidado(kCodigoFaturadoProducao, "P.CD_UNIDADE") + " GROUP BY 1, 2, 3, 4";
 }
 
-std::string BpaIndividual() {
+std::string BpaIndividualProducao() {
   const std::string codigo = "COALESCE(CP.CD_BPA, PD.CD_PROCED)";
   return "SELECT PD.CD_UNIDADE, PD.NPRODUCAO AS NFICHA, PD.DATA, PD.CD_MEDICO, M.CNS AS CNS_MEDICO, PD.NMATRICULA, "
          "PA.NOME, PA.SEXO, CASE WHEN COALESCE(PA.NCARTAO, '') = '' THEN NULL ELSE PA.NCARTAO END AS NCARTAO, "
@@ -102,7 +102,7 @@ std::string BpaIndividual() {
          "LEFT JOIN RUAS L ON L.CD_LOGRADOURO = PA.CD_LOGRADOURO "
          "LEFT JOIN REGIAO B ON B.CD_BAIRRO = PA.CD_BAIRRO "
          "WHERE (PD.CD_UNIDADE = :CD_UNIDADE) AND (PD.DATA BETWEEN :DATA1 AND :DATA2) AND " +
-         kSemConvenio + " AND (E.CD_CBO IS NOT NULL) AND (COALESCE(M.CNS, '') <> '') AND " +
+         kSemConvenioProducao + " AND (E.CD_CBO IS NOT NULL) AND (COALESCE(M.CNS, '') <> '') AND " +
          sql::BpaIndividual(codigo, "PD.CD_UNIDADE");
 }
 
@@ -115,23 +115,23 @@ TNomes TProducao_T::SemFlag() const { return kSemFlag; }
 std::string TProducao_T::Get_SQL(int TipoSQL) const {
   switch (TipoSQL) {
     case 0:
-    case 9: return kBase;
-    case 1: return kBase + "WHERE (D.CD_UNIDADE = -1)";
-    case 2: return kDaFicha;
-    case 3: return kBase + kUmaProducao;
-    case 4: return kBase + "WHERE (D.CD_VIAGEM = :CD_VIAGEM)";
+    case 9: return kBaseProducao;
+    case 1: return kBaseProducao + "WHERE (D.CD_UNIDADE = -1)";
+    case 2: return kDaFichaProducao;
+    case 3: return kBaseProducao + kUmaProducao;
+    case 4: return kBaseProducao + "WHERE (D.CD_VIAGEM = :CD_VIAGEM)";
     case 5:
       return "SELECT PR.*, P.NOME AS PROCEDIMENTO, C.DESCRICAO AS CID FROM PRODUCAO PR "
              "LEFT JOIN CADPROCED P ON P.CD_PROCED = PR.CD_PROCED LEFT JOIN CID C ON C.CD_CID = PR.CD_CID "
              "WHERE CD_UNIDADE = :CD_UNIDADE AND NPRODUCAO = :NFICHA";
-    case 6: return kBase + "WHERE (D.CD_UNIDADE = :CD_UNIDADE) AND (D.NCOLETIVA = :NCOLETIVA)";
-    case 7: return Base(false, false) + "WHERE D.CD_UNIDADE = :CD_UNIDADE AND D.NFICHA = :NFICHA";
-    case 8: return kDaFicha + " AND (D.FLG_ORIGEM = 'P')";
-    case 10: return kDaFicha + " AND (D.CD_EVOLUCAO = :CD_EVOLUCAO)";
-    case 11: return Contagem();
-    case 12: return BpaConsolidado();
-    case 13: return BpaIndividual();
-    case 14: return Base(true, true) + kUmaProducao;
+    case 6: return kBaseProducao + "WHERE (D.CD_UNIDADE = :CD_UNIDADE) AND (D.NCOLETIVA = :NCOLETIVA)";
+    case 7: return BaseProducao(false, false) + "WHERE D.CD_UNIDADE = :CD_UNIDADE AND D.NFICHA = :NFICHA";
+    case 8: return kDaFichaProducao + " AND (D.FLG_ORIGEM = 'P')";
+    case 10: return kDaFichaProducao + " AND (D.CD_EVOLUCAO = :CD_EVOLUCAO)";
+    case 11: return ContagemProducao();
+    case 12: return BpaConsolidadoProducao();
+    case 13: return BpaIndividualProducao();
+    case 14: return BaseProducao(true, true) + kUmaProducao;
     default: return {};
   }
 }

@@ -34,7 +34,7 @@ const std::string kJuncoes =
     "LEFT JOIN CADUNI U ON U.CD_UNIDADE = H.CD_UNIDADE_ALTEROU "
     "LEFT JOIN USUARIOS US ON US.CODIGO = H.CD_USUARIO ";
 
-std::string Base() {
+std::string BasePsfHistorico() {
   return "SELECT " + Colunas("P") + "FROM PSF_HISTORICO H LEFT JOIN CADSOCIAL P ON P.NMATRICULA = H.NMATRICULA " + kJuncoes +
          "LEFT JOIN REGIAO BA ON BA.CD_BAIRRO = P.CD_BAIRRO ";
 }
@@ -48,9 +48,9 @@ TNomes TPsf_historico_T::SemFlag() const { return kSemFlag; }
 std::string TPsf_historico_T::Get_SQL(int TipoSQL) const {
   switch (TipoSQL) {
     case 0:
-    case 9: return Base();
-    case 1: return Base() + "WHERE H.ID_PSF_HISTORICO = 0";
-    case 2: return Base() + "WHERE H.ID_PSF_HISTORICO = :ID_PSF_HISTORICO";
+    case 9: return BasePsfHistorico();
+    case 1: return BasePsfHistorico() + "WHERE H.ID_PSF_HISTORICO = 0";
+    case 2: return BasePsfHistorico() + "WHERE H.ID_PSF_HISTORICO = :ID_PSF_HISTORICO";
     case 3:
       return "SELECT " + Colunas("P") + "FROM CADSOCIAL P LEFT JOIN PSF_HISTORICO H ON H.NMATRICULA = P.NMATRICULA " +
              kJuncoes + "LEFT JOIN REGIAO BA ON BA.CD_BAIRRO = P.CD_BAIRRO WHERE P.NMATRICULA = :NMATRICULA";

@@ -11,12 +11,12 @@ constexpr TCampo kCampos[] = {
     {.campo = "DE_QUARTO", .rotulo = "Descrição Quarto", .tamanho = 40},
 };
 constexpr std::string_view kChave[] = {"CD_QUARTO"};
-constexpr std::string_view kJuntadas[] = {"DE_SETOR", "SETOR_COR_GRID", "DE_CATEGORIA"};
+constexpr std::string_view kJuntadasQuartoApto[] = {"DE_SETOR", "SETOR_COR_GRID", "DE_CATEGORIA"};
 }  // namespace
 
 TCampos TQuarto_apto_T::Campos() const { return kCampos; }
 TNomes TQuarto_apto_T::Chave() const { return kChave; }
-TNomes TQuarto_apto_T::SemFlagSeHouver() const { return kJuntadas; }
+TNomes TQuarto_apto_T::SemFlagSeHouver() const { return kJuntadasQuartoApto; }
 
 std::string TQuarto_apto_T::Get_SQL(int TipoSQL) const {
   const std::string base =

@@ -3,22 +3,18 @@
 namespace vel {
 
 namespace {
-constexpr char kData[] = "!99/99/9999;1;_";
-constexpr char kHora[] = "!99:99;1;_";
+constexpr char kDataRecado[] = "!99/99/9999;1;_";
+constexpr char kHoraRecado[] = "!99:99;1;_";
 constexpr TCampo kCampos[] = {
-    {.campo = "ID_RECADO", .obrigatorio = true},
-    {.campo = "DATA", .mascara = kData},
-    {.campo = "HORA", .mascara = kHora},
-    {.campo = "FLG_LIDO", .tamanho = 1},
-    {.campo = "DATA_LEITURA", .mascara = kData},
-    {.campo = "HORA_LEITURA", .mascara = kHora},
-    {.campo = "FLG_EXCLUIDO_ORIGEM", .tamanho = 1},
-    {.campo = "FLG_EXCLUIDO_DESTINO", .tamanho = 1},
+    {.campo = "ID_RECADO", .obrigatorio = true},       {.campo = "DATA", .mascara = kDataRecado},
+    {.campo = "HORA", .mascara = kHoraRecado},         {.campo = "FLG_LIDO", .tamanho = 1},
+    {.campo = "DATA_LEITURA", .mascara = kDataRecado}, {.campo = "HORA_LEITURA", .mascara = kHoraRecado},
+    {.campo = "FLG_EXCLUIDO_ORIGEM", .tamanho = 1},    {.campo = "FLG_EXCLUIDO_DESTINO", .tamanho = 1},
 };
 constexpr std::string_view kChave[] = {"ID_RECADO"};
 constexpr std::string_view kSemFlag[] = {"USUARIO_ORIGEM", "USUARIO_DESTINO"};
 
-constexpr char kOrdem[] = "ORDER BY R.DATA DESC, R.HORA DESC";
+constexpr char kOrdemRecado[] = "ORDER BY R.DATA DESC, R.HORA DESC";
 constexpr char kDestino[] = " WHERE (R.CD_USUARIO_DESTINO = :USUARIO_DESTINO) ";
 constexpr char kNaoExcluidoDestino[] = "AND (R.FLG_EXCLUIDO_DESTINO <> 'S') ";
 }  // namespace
@@ -37,9 +33,10 @@ std::string TRecado_T::Get_SQL(int TipoSQL) const {
     case 9: return base;
     case 1: return base + " WHERE R.ID_RECADO IS NULL";
     case 2: return base + " WHERE R.ID_RECADO = :ID_RECADO ";
-    case 3: return base + kDestino + "AND (R.FLG_LIDO = 'N') " + kNaoExcluidoDestino + kOrdem;
-    case 4: return base + kDestino + kNaoExcluidoDestino + kOrdem;
-    case 5: return base + " WHERE (R.CD_USUARIO_ORIGEM = :USUARIO_ORIGEM) AND (R.FLG_EXCLUIDO_ORIGEM <> 'S') " + kOrdem;
+    case 3: return base + kDestino + "AND (R.FLG_LIDO = 'N') " + kNaoExcluidoDestino + kOrdemRecado;
+    case 4: return base + kDestino + kNaoExcluidoDestino + kOrdemRecado;
+    case 5:
+      return base + " WHERE (R.CD_USUARIO_ORIGEM = :USUARIO_ORIGEM) AND (R.FLG_EXCLUIDO_ORIGEM <> 'S') " + kOrdemRecado;
     case 6:
       return "SELECT COUNT(*) FROM RECADO WHERE (CD_USUARIO_DESTINO = :USUARIO_DESTINO) AND (FLG_LIDO = 'N') "
              "AND (FLG_EXCLUIDO_DESTINO <> 'S') ";

@@ -90,7 +90,7 @@ std::string Idade(const std::string& referencia) {
          nasc + ") THEN 1 ELSE 0 END AS INTEGER) AS IDADE";
 }
 
-const std::string kPaciente =
+const std::string kPacienteReceita =
     "P.NOME, P.ENDERECO, P.NUMERO, P.RG, P.UFRG, P.DTEMRG, P.SEGMENTO, P.AREA, P.MICROAREA, P.FAMILIA, P.CPF, "
     "P.NCARTAO, P.FONE, P.CELULAR, P.MAE, P.DATANASCIMENTO, P.SEXO";
 const std::string kJuncoesPaciente =
@@ -105,7 +105,7 @@ const std::string kJuncoesPaciente =
 std::string BaseFicha(const std::string& data, const std::string& paciente, const std::string& medico,
                       const std::string& juncaoFicha) {
   return "SELECT " + kColunas + ", " + data + " AS DATA, " + paciente + " AS NMATRICULAF, " + medico + " AS CD_MEDICO, " +
-         kPaciente +
+         kPacienteReceita +
          ", P.CEP, P.ATIVO, P.ESUS_APELIDO AS NOME_SOCIAL, ES.ESPECIFICACAO AS ESPECIALIDADE, RU.CD_TIPOLOGR, "
          "TL.TIPO AS TIPOLOGR, TI.TIPO AS OREMRG, MU.MUNICIPIO, MU.UF, DF.NOME AS FORNECEDOR, RG.DESCRICAO AS BAIRRO, "
          "DF.TELEF AS FORNECEDOR_FONE, PC.USOMUN AS PRONTUARIO_FISICO, DF.INSMF AS FORNECEDOR_CNPJ, "
@@ -126,7 +126,7 @@ std::string BaseFicha(const std::string& data, const std::string& paciente, cons
          "LEFT JOIN ESPECIALIDADES ES ON ES.CD_ESPEC = F.CD_ESPEC ";
 }
 
-std::string BaseA() {
+std::string BaseAReceita() {
   return BaseFicha("F.DATA", "F.NMATRICULA", "F.CD_MEDICO",
                    "LEFT JOIN FICHAATENDIMENTO F ON F.CD_UNIDADE = R.CD_UNIDADE AND F.NFICHA = R.NFICHA ");
 }
@@ -139,9 +139,9 @@ std::string BaseInternacao() {
 }
 
 // Prescriptions without a sheet: the patient and the professional of the row.
-std::string BaseB() {
+std::string BaseBReceita() {
   return "SELECT " + kColunas + ", R.DT_RECEITA AS DATA, R.NMATRICULA AS NMATRICULAF, R.CD_MEDICO_AVULSA AS CD_MEDICO, " +
-         kPaciente +
+         kPacienteReceita +
          ", P.ATIVO, P.ESUS_APELIDO AS NOME_SOCIAL, CAST(NULL AS VARCHAR(60)) AS ESPECIALIDADE, TI.TIPO AS OREMRG, "
          "MU.MUNICIPIO, DF.NOME AS FORNECEDOR, RG.DESCRICAO AS BAIRRO, DF.TELEF AS FORNECEDOR_FONE, "
          "DF.INSMF AS FORNECEDOR_CNPJ, M.NOME AS MEDICO, M.TIPCODIGO, M.NUMEROCR, M.UFCR, M.CNS AS CNS_MEDICO, "
@@ -156,13 +156,13 @@ std::string BaseB() {
 
 const std::string kChaveReceita =
     "R.CD_UNIDADE = :CD_UNIDADE AND R.ANO_RECEITA = :ANO_RECEITA AND R.CD_RECEITA = :CD_RECEITA";
-const std::string kItens =
+const std::string kItensReceita =
     " INNER JOIN RECEITA_ITEM I ON I.CD_UNIDADE = R.CD_UNIDADE AND I.ANO_RECEITA = R.ANO_RECEITA "
     "AND I.CD_RECEITA = R.CD_RECEITA ";
 
 // The patient's latest earlier prescription of one product (column of RECEITA_ITEM).
 std::string Anterior(const std::string& coluna) {
-  return "SELECT FIRST 1 R.DT_RECEITA, I.POSOLOGIA, U.NOMEFANTASIA, SUM(I.QTD) AS QTD FROM RECEITA R" + kItens +
+  return "SELECT FIRST 1 R.DT_RECEITA, I.POSOLOGIA, U.NOMEFANTASIA, SUM(I.QTD) AS QTD FROM RECEITA R" + kItensReceita +
          "LEFT JOIN CADUNI U ON U.CD_UNIDADE = I.CD_UNIDADE "
          "WHERE R.NMATRICULA = :NMATRICULA AND I." +
          coluna + " = :" + coluna +
@@ -179,16 +179,16 @@ TNomes TReceita_T::SemFlagSeHouver() const { return kSemFlagSeHouver; }
 std::string TReceita_T::Get_SQL(int TipoSQL) const {
   switch (TipoSQL) {
     case 0:
-    case 9: return BaseA();
-    case 1: return BaseA() + " WHERE (R.CD_RECEITA IS NULL) ";
-    case 2: return BaseA() + " WHERE R.CD_UNIDADE = :CD_UNIDADE AND R.NFICHA = :NFICHA ORDER BY R.CD_RECEITA";
-    case 3: return BaseA() + " WHERE " + kChaveReceita;
+    case 9: return BaseAReceita();
+    case 1: return BaseAReceita() + " WHERE (R.CD_RECEITA IS NULL) ";
+    case 2: return BaseAReceita() + " WHERE R.CD_UNIDADE = :CD_UNIDADE AND R.NFICHA = :NFICHA ORDER BY R.CD_RECEITA";
+    case 3: return BaseAReceita() + " WHERE " + kChaveReceita;
     case 4: return Anterior("CADPRO");
     case 5:
       return "SELECT I.CD_UNIDADE, I.ANO_RECEITA, I.CD_RECEITA, I.CD_ITEM, I.QTD, I.POSOLOGIA, "
              "CASE WHEN I.CADPRO IS NOT NULL THEN P.DISC1 ELSE O.DISC1 END AS MEDICAMENTO, "
              "CASE WHEN I.CADPRO IS NOT NULL THEN P.UNID1 ELSE O.UNID1 END AS UNIDADE FROM RECEITA R" +
-             kItens +
+             kItensReceita +
              "LEFT JOIN CADEST P ON P.CADPRO = I.CADPRO "
              "LEFT JOIN CADEST_OUTROS O ON O.CD_MEDICAMENTO = I.CD_MEDICAMENTO "
              "WHERE R.CD_UNIDADE = :CD_UNIDADE AND R.NFICHA = :NFICHA ORDER BY I.CD_RECEITA, I.CD_ITEM";
@@ -197,7 +197,7 @@ std::string TReceita_T::Get_SQL(int TipoSQL) const {
              ", I.QTD, I.POSOLOGIA, COALESCE(P.DISC1, O.DISC1) AS MEDICAMENTO, COALESCE(P.UNID1, O.UNID1) AS UNIDADE "
              "FROM RECEITA R "
              "INNER JOIN FICHAATENDIMENTO F ON F.CD_UNIDADE = R.CD_UNIDADE AND F.NFICHA = R.NFICHA" +
-             kItens +
+             kItensReceita +
              "LEFT JOIN RELATORIO RL ON RL.NOME = R.LAYOUT "
              "LEFT JOIN CADEST P ON P.CADPRO = I.CADPRO "
              "LEFT JOIN CADEST_OUTROS O ON O.CD_MEDICAMENTO = I.CD_MEDICAMENTO "
@@ -219,10 +219,10 @@ std::string TReceita_T::Get_SQL(int TipoSQL) const {
              "LEFT JOIN CADSOCIAL P ON P.NMATRICULA = COALESCE(F.NMATRICULA, R.NMATRICULA) "
              "LEFT JOIN CADMEDICO M ON M.CD_MEDICO = COALESCE(F.CD_MEDICO, R.CD_MEDICO_AVULSA) ";
     case 10:
-    case 19: return BaseB();
-    case 11: return BaseB() + " AND (R.CD_RECEITA IS NULL) ";
-    case 12: return BaseB() + " AND R.NMATRICULA = :NMATRICULA ORDER BY R.DT_RECEITA DESC";
-    case 13: return BaseB() + " AND " + kChaveReceita;
+    case 19: return BaseBReceita();
+    case 11: return BaseBReceita() + " AND (R.CD_RECEITA IS NULL) ";
+    case 12: return BaseBReceita() + " AND R.NMATRICULA = :NMATRICULA ORDER BY R.DT_RECEITA DESC";
+    case 13: return BaseBReceita() + " AND " + kChaveReceita;
     case 14:
       return "SELECT " + kColunas +
              ", U.NOMEFANTASIA, COALESCE(MA.NOME, M.NOME) AS MEDICO FROM RECEITA R "
@@ -233,7 +233,7 @@ std::string TReceita_T::Get_SQL(int TipoSQL) const {
              "WHERE COALESCE(F.NMATRICULA, R.NMATRICULA) = :NMATRICULA AND EXISTS (SELECT 1 FROM RECEITA_ITEM I "
              "WHERE I.CD_UNIDADE = R.CD_UNIDADE AND I.ANO_RECEITA = R.ANO_RECEITA AND I.CD_RECEITA = R.CD_RECEITA) "
              "ORDER BY COALESCE(R.DT_RECEITA, F.DATA) DESC";
-    case 15: return BaseA() + " WHERE R.CD_UNIDADE = :CD_UNIDADE AND R.ID_INTERNACAO = :ID_INTERNACAO";
+    case 15: return BaseAReceita() + " WHERE R.CD_UNIDADE = :CD_UNIDADE AND R.ID_INTERNACAO = :ID_INTERNACAO";
     case 16: return BaseInternacao() + " WHERE R.ID_INTERNACAO = :ID_INTERNACAO";
     case 17:
       return "SELECT R.*, I.CD_ITEM, I.CADPRO, I.CD_MEDICAMENTO, I.QTD, I.POSOLOGIA, I.CD_APLICACAO, I.CD_AGRUP, "
@@ -242,7 +242,7 @@ std::string TReceita_T::Get_SQL(int TipoSQL) const {
              "P.DISC1 AS MEDICAMENTO, P.UNID1 AS UNIDADE, "
              "CASE WHEN I.FLG_CONTINUO IS NOT NULL THEN I.FLG_CONTINUO  WHEN PC.CD_ITEM IS NOT NULL THEN 'S' ELSE 'N' "
              "END AS FLG_CONTINUO FROM RECEITA R" +
-             kItens +
+             kItensReceita +
              "LEFT JOIN FICHAATENDIMENTO F ON F.CD_UNIDADE = R.CD_UNIDADE AND F.NFICHA = R.NFICHA "
              "LEFT JOIN APLICACAO_MEDICACAO A ON A.CD_APLICACAO = I.CD_APLICACAO "
              "LEFT JOIN CADEST P ON P.CADPRO = I.CADPRO "

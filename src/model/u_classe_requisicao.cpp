@@ -5,20 +5,20 @@
 namespace vel {
 
 namespace {
-constexpr const char* kData = "!99/99/9999;1;_";
-constexpr const char* kHora = "!99:99:99;1;_";
+constexpr const char* kDataRequisicao = "!99/99/9999;1;_";
+constexpr const char* kHoraRequisicao = "!99:99:99;1;_";
 constexpr TCampo kCampos[] = {
     {.campo = "CD_UNIDADE", .rotulo = "Cód.Unidade", .obrigatorio = true},
     {.campo = "ANO", .rotulo = "Ano", .tamanho = 4, .obrigatorio = true},
     {.campo = "NUMERO", .rotulo = "Número", .tamanho = 7, .obrigatorio = true},
     {.campo = "NMATRICULA", .rotulo = "Nº Matr.Paciente"},
     {.campo = "CODIF", .rotulo = "Cód.Fornecedor"},
-    {.campo = "DATAE", .rotulo = "Data Entrada", .mascara = kData},
-    {.campo = "HORAE", .rotulo = "Hora Entrada", .mascara = kHora},
-    {.campo = "DATAS", .rotulo = "Data Saída", .mascara = kData},
-    {.campo = "HORAS", .rotulo = "Hora Saída", .mascara = kHora},
+    {.campo = "DATAE", .rotulo = "Data Entrada", .mascara = kDataRequisicao},
+    {.campo = "HORAE", .rotulo = "Hora Entrada", .mascara = kHoraRequisicao},
+    {.campo = "DATAS", .rotulo = "Data Saída", .mascara = kDataRequisicao},
+    {.campo = "HORAS", .rotulo = "Hora Saída", .mascara = kHoraRequisicao},
     {.campo = "DOCUM", .rotulo = "Documento", .tamanho = 12},
-    {.campo = "DT_DOCUM", .rotulo = "Data NF", .mascara = kData},
+    {.campo = "DT_DOCUM", .rotulo = "Data NF", .mascara = kDataRequisicao},
     {.campo = "RESPONSAVEL", .rotulo = "Responsável", .tamanho = 50},
     {.campo = "ENTR", .rotulo = "Entrada"},
     {.campo = "SAID", .rotulo = "Saída"},
@@ -44,7 +44,7 @@ std::string Nome(const char* coluna, const char* nome) {
          " IS NULL THEN T.DE_TIPO_LANCTO ELSE " + nome + " END";
 }
 
-std::string Base() {
+std::string BaseRequisicao() {
   return "SELECT R.*, M.NOME AS MEDICO, T.DE_TIPO_LANCTO, T.FLAG_TIPO, T.FLAG_PACIENTE, T.FLAG_INTERNACAO, "
          "T.FLAG_FORNECEDOR, T.FLAG_PROCESSO, T.FLAG_MEDICO, T.FLAG_FA, T.FLAG_ATIVO, T.FLAG_EMPENHO, I.CD_INTERNACAO, "
          "US.NOME AS USUARIO, PA.CD_MUNICIPIO, PA.ALERTA, PA.FLG_FLUTUANTE, PA.NCARTAO, UM.NOMEFANTASIA, " +
@@ -59,7 +59,7 @@ std::string Base() {
          "LEFT JOIN DESFOR F ON F.CODIF = R.CODIF ";
 }
 
-std::string Impressao() {
+std::string ImpressaoRequisicao() {
   return "SELECT R.*, R.NUMERO||'/'||R.ANO AS REQUI, F.NOME, F.ENDER, F.INSMF, F.CEPCI, T.DE_TIPO_LANCTO, "
          "PA.NOME AS PACIENTE, PA.SEXO, PA.DATANASCIMENTO, PA.MAE, PA.NCARTAO AS CNS, PA.ENDERECO, PA.NUMERO AS NUMERO_END, "
          "PA.CEP, PA.CPF, PA.RG, PA.CELULAR, PA.FONE, RG.DESCRICAO AS BAIRRO, "
@@ -98,9 +98,9 @@ TNomes TRequisicao_T::SemFlagSeHouver() const { return kSemFlagSeHouver; }
 std::string TRequisicao_T::Get_SQL(int TipoSQL) const {
   switch (TipoSQL) {
     case 0:
-    case 9: return Base();
-    case 1: return Base() + " WHERE (R.CD_UNIDADE IS NULL)";
-    case 2: return Base() + " WHERE R.CD_UNIDADE = :CD_UNIDADE AND R.ANO = :ANO AND R.NUMERO = :NUMERO";
+    case 9: return BaseRequisicao();
+    case 1: return BaseRequisicao() + " WHERE (R.CD_UNIDADE IS NULL)";
+    case 2: return BaseRequisicao() + " WHERE R.CD_UNIDADE = :CD_UNIDADE AND R.ANO = :ANO AND R.NUMERO = :NUMERO";
     case 3:
       return "SELECT FIRST 1 R.DATAS, I.POSOLOGIA, U.NOMEFANTASIA, SUM(I.QUAN2) AS QUAN2, "
              "AVG(I.DOSE_DIARIA) AS DOSE_DIARIA FROM REQUISICAO R "
@@ -109,9 +109,9 @@ std::string TRequisicao_T::Get_SQL(int TipoSQL) const {
              "WHERE (R.NMATRICULA = :NMATRICULA) AND (I.CADPRO = :CADPRO) AND (R.DATAS <= :DATAS) "
              "AND (R.NUMERO <> :NUMERO) AND (I.QUAN2 > 0) GROUP BY R.DATAS, I.POSOLOGIA, U.NOMEFANTASIA "
              "ORDER BY R.DATAS DESC";
-    case 4: return Impressao();
-    case 5: return Base() + " WHERE R.CD_UNIDADE = :CD_UNIDADE AND R.REQUISICAO = :REQUISICAO";
-    case 6: return Base() + " WHERE R.CD_UNIDADE = :CD_UNIDADE AND R.REQUI_COMPRAS = :REQUI_COMPRAS";
+    case 4: return ImpressaoRequisicao();
+    case 5: return BaseRequisicao() + " WHERE R.CD_UNIDADE = :CD_UNIDADE AND R.REQUISICAO = :REQUISICAO";
+    case 6: return BaseRequisicao() + " WHERE R.CD_UNIDADE = :CD_UNIDADE AND R.REQUI_COMPRAS = :REQUI_COMPRAS";
     case 7:
       return "SELECT R.NUMERO FROM REQUISICAO R WHERE R.CD_UNIDADE_RECEITA = :CD_UNIDADE_RECEITA "
              "AND R.ANO_RECEITA = :ANO_RECEITA AND R.CD_RECEITA = :CD_RECEITA";
@@ -124,9 +124,9 @@ std::string TRequisicao_T::Get_SQL(int TipoSQL) const {
              "LEFT JOIN TIPO_LANCTO_FAR T ON T.CD_TIPO_LANCTO = R.CD_TIPO_LANCTO "
              "LEFT JOIN DESFOR F ON F.CODIF = R.CODIF "
              "LEFT JOIN CADSOCIAL P ON P.NMATRICULA = R.NMATRICULA ";
-    case 11: return Base() + " WHERE R.CD_UNIDADE = :CD_UNIDADE AND R.REQUI_NFE = :REQUI_NFE";
-    case 12: return Base() + " WHERE R.REQUI_COMPRAS = :REQUI_COMPRAS";
-    case 13: return Base() + " WHERE R.REQUI_NFE = :REQUI_NFE";
+    case 11: return BaseRequisicao() + " WHERE R.CD_UNIDADE = :CD_UNIDADE AND R.REQUI_NFE = :REQUI_NFE";
+    case 12: return BaseRequisicao() + " WHERE R.REQUI_COMPRAS = :REQUI_COMPRAS";
+    case 13: return BaseRequisicao() + " WHERE R.REQUI_NFE = :REQUI_NFE";
     default: return {};
   }
 }

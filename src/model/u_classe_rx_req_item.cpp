@@ -21,7 +21,7 @@ constexpr std::string_view kChave[] = {"CD_UNIDADE", "RX_REQ_NUMERO", "CD_RX_ITE
 constexpr std::string_view kSemFlag[] = {"DE_RX_EXAME", "OBS_RX_EXAME", "CD_LAUDO_MODELO", "FLG_STATUS_PADRAO",
                                          "RX_RESUL_PADRAO"};
 constexpr const char* kExame = "X.DE_RX_EXAME, X.OBS_RX_EXAME, X.CD_LAUDO_MODELO, X.FLG_STATUS_PADRAO, X.RX_RESUL_PADRAO";
-constexpr const char* kBase = "FROM RX_REQ_ITEM I LEFT JOIN RX_EXAME X ON X.CD_RX_EXAME = I.CD_RX_EXAME ";
+constexpr const char* kBaseRxReqItem = "FROM RX_REQ_ITEM I LEFT JOIN RX_EXAME X ON X.CD_RX_EXAME = I.CD_RX_EXAME ";
 }  // namespace
 
 TCampos TRx_req_item_T::Campos() const { return kCampos; }
@@ -29,7 +29,7 @@ TNomes TRx_req_item_T::Chave() const { return kChave; }
 TNomes TRx_req_item_T::SemFlag() const { return kSemFlag; }
 
 std::string TRx_req_item_T::Get_SQL(int TipoSQL) const {
-  const std::string base = std::string("SELECT I.*, ") + kExame + " " + kBase;
+  const std::string base = std::string("SELECT I.*, ") + kExame + " " + kBaseRxReqItem;
   switch (TipoSQL) {
     case 0:
     case 9: return base;
@@ -40,7 +40,7 @@ std::string TRx_req_item_T::Get_SQL(int TipoSQL) const {
              ", R.DT_REQ, R.HR_REQ, R.DT_ENTREGA, R.NMATRICULA, R.CD_SETOR_RX, R.CD_RX_PROF, R.FLG_CHAMOU_PAINEL, "
              "P.NOME, P.DATANASCIMENTO, P.SEXO, P.CPF, P.NCARTAO, P.FONE, P.FONE2, P.CELULAR, MU.MUNICIPIO, "
              "M.NOME AS SOLICITANTE, R.CD_CONVENIO, C.NOME AS CONVENIO " +
-             kBase +
+             kBaseRxReqItem +
              "INNER JOIN RX_REQUISICAO R ON R.CD_UNIDADE = I.CD_UNIDADE AND R.RX_REQ_NUMERO = I.RX_REQ_NUMERO "
              "LEFT JOIN CADSOCIAL P ON P.NMATRICULA = R.NMATRICULA LEFT JOIN CADMUN MU ON MU.CD_MUNICIPIO = "
              "P.CD_MUNICIPIO LEFT JOIN CADMEDICO M ON M.CD_MEDICO = R.CD_MEDICO_SOLIC LEFT JOIN CONVENIOS C ON "

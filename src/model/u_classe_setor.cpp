@@ -10,12 +10,12 @@ constexpr TCampo kCampos[] = {
     {.campo = "SETOR_COR_GRID", .rotulo = "Cor Grid", .tamanho = 20},
 };
 constexpr std::string_view kChave[] = {"CD_UNIDADE", "CD_SETOR"};
-constexpr std::string_view kJuntadas[] = {"NOMEFANTASIA"};
+constexpr std::string_view kJuntadasSetor[] = {"NOMEFANTASIA"};
 }  // namespace
 
 TCampos TSetor_T::Campos() const { return kCampos; }
 TNomes TSetor_T::Chave() const { return kChave; }
-TNomes TSetor_T::SemFlagSeHouver() const { return kJuntadas; }
+TNomes TSetor_T::SemFlagSeHouver() const { return kJuntadasSetor; }
 
 std::string TSetor_T::Get_SQL(int TipoSQL) const {
   const std::string base = "SELECT S.*, U.NOMEFANTASIA FROM SETOR S LEFT JOIN CADUNI U ON U.CD_UNIDADE = S.CD_UNIDADE ";

@@ -3,14 +3,14 @@
 namespace vel {
 
 namespace {
-constexpr std::string_view kData = "!99/99/9999;1;_";
+constexpr std::string_view kDataSpnGestacao = "!99/99/9999;1;_";
 constexpr TCampo kCampos[] = {
     {.campo = "CD_GESTACAO", .tamanho = 12, .obrigatorio = true},
     {.campo = "NMATRICULA"},
     {.campo = "FLG_SITUACAO", .tamanho = 1},
-    {.campo = "DT_ULTIMA_MENSTRUACAO", .mascara = kData},
-    {.campo = "DT_PREV_PARTO", .mascara = kData},
-    {.campo = "DT_PRIMEIRA_CONSULTA", .mascara = kData},
+    {.campo = "DT_ULTIMA_MENSTRUACAO", .mascara = kDataSpnGestacao},
+    {.campo = "DT_PREV_PARTO", .mascara = kDataSpnGestacao},
+    {.campo = "DT_PRIMEIRA_CONSULTA", .mascara = kDataSpnGestacao},
     {.campo = "CD_MEDICO_CONSULTA"},
     {.campo = "CD_ESPEC_CONSULTA"},
     {.campo = "CD_UNIDADE_ORIGEM"},
@@ -21,7 +21,7 @@ constexpr TCampo kCampos[] = {
     {.campo = "QTD_PARTOS"},
     {.campo = "FLG_PLANEJADA", .tamanho = 1},
     {.campo = "OBSERVACAO"},
-    {.campo = "DT_INTERRUPCAO", .mascara = kData},
+    {.campo = "DT_INTERRUPCAO", .mascara = kDataSpnGestacao},
     {.campo = "FLG_MOTIVO_INTERRUPCAO", .tamanho = 2},
     {.campo = "CD_MEDICO_INTERRUPCAO", .tamanho = 7},
     {.campo = "CD_ESPEC_INTERRUPCAO", .tamanho = 3},

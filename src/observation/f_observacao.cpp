@@ -146,9 +146,9 @@ constexpr const char* kListaTemplate = R"({"format": "velantrio-report", "versio
   }
 })";
 
-bool Editando(const TDataSet& d) { return d.State() == dsInsert || d.State() == dsEdit; }
+bool EditandoObservacao(const TDataSet& d) { return d.State() == dsInsert || d.State() == dsEdit; }
 
-std::string Txt(const TDataSet& d, const char* campo) {
+std::string TxtObservacao(const TDataSet& d, const char* campo) {
   const TField* f = d.Active() ? d.FindField(campo) : nullptr;
   return f && !f->IsNull() ? Trim(f->AsString()) : std::string();
 }
@@ -198,10 +198,10 @@ TfrmObservacao::TfrmObservacao(TComponent* owner) : TForm(owner, "frmObservacao"
   };
   cdsLista.AfterScroll = [this](TDataSet&) { CarregaLinha(); };
   dbgLista.OnDrawColumnCell = [this](TDBGrid&, int, TColumn&, TCellAttribs& a) {
-    if (auto c = CorDoTexto(Txt(cdsLista, "COR_GRID"))) {
+    if (auto c = CorDoTexto(TxtObservacao(cdsLista, "COR_GRID"))) {
       a.Color = *c;
       a.FontColor = clBlack;
-    } else if (!Txt(cdsLista, "CD_MOTIVO_FALTA").empty()) {
+    } else if (!TxtObservacao(cdsLista, "CD_MOTIVO_FALTA").empty()) {
       a.FontColor = clGray;
     }
   };
@@ -281,14 +281,14 @@ TfrmObservacao::TfrmObservacao(TComponent* owner) : TForm(owner, "frmObservacao"
   };
   sbAcomp_Incluir.OnClick = [this](TComponent&) {
     TClientDataSet& a = dmVel().cdsFicAco;
-    if (!a.Active() || !Editando(dmVel().cdsFicAte)) return;
-    if (Editando(a)) a.Post();
+    if (!a.Active() || !EditandoObservacao(dmVel().cdsFicAte)) return;
+    if (EditandoObservacao(a)) a.Post();
     a.Append();
     dbeNM_ACOMPANHANTE.SetFocus();
   };
   sbAcomp_Excluir.OnClick = [this](TComponent&) {
     TClientDataSet& a = dmVel().cdsFicAco;
-    if (!a.Active() || !Editando(dmVel().cdsFicAte)) return;
+    if (!a.Active() || !EditandoObservacao(dmVel().cdsFicAte)) return;
     if (a.State() == dsInsert) a.Cancel();
     else if (!a.IsEmpty()) a.Delete();
   };
@@ -324,7 +324,7 @@ TfrmObservacao::TfrmObservacao(TComponent* owner) : TForm(owner, "frmObservacao"
   btnImprimir.SetMenuOnClick(true);
   btnImprimir.AddItem("FA Preenchida", [this](TComponent&) {
     if (!TemLinha()) return Mensagem("Primeiro localize a ficha de atendimento!", 2);
-    if (Txt(cdsLista, "FLG_CONSULTORIO") != "S")
+    if (TxtObservacao(cdsLista, "FLG_CONSULTORIO") != "S")
       return Mensagem("Essa ficha de atendimento só pode ser impressa pela tela de Consultório!", 2);
     TPedidoTela p{"", "dmiFAPreenchida", 0};
     p.Com("Ficha", cdsLista.FieldByName("NFICHA").Value()).Com("DiretoImpressora", Variant(true));
@@ -363,7 +363,7 @@ TfrmObservacao::TfrmObservacao(TComponent* owner) : TForm(owner, "frmObservacao"
     AbreTela(p.Com("edPaciente", f.FieldByName("NMATRICULA").Value()), "Anexos do Paciente");
   });
   OnKeyDown = [this](TComponent&, int& Key, TShiftState) {
-    if (Key == vk::Insert && Editando(dmVel().cdsFicAte)) {
+    if (Key == vk::Insert && EditandoObservacao(dmVel().cdsFicAte)) {
       Key = 0;
       sbAcomp_Incluir.Click();
     }
@@ -461,18 +461,20 @@ void TfrmObservacao::CarregaFicha(const Variant& Numero) {
   horaAltaCarregada_ = v.cdsFicAte.IsEmpty() ? Variant() : v.cdsFicAte.FieldByName("HR_ALTA").Value();
   TClientDataSet& f = v.cdsFicAte;
   lblStatus.SetCaption(f.IsEmpty() ? std::string()
-                                   : "Ficha: " + Txt(f, "NFICHA") + "   Data: " + Txt(f, "DATA") +
-                                         "   Hora: " + Txt(f, "HORA") + "   Tipo de Ficha: " + Txt(f, "TIPOFICHA"));
-  lblPacienteLinha.SetCaption(f.IsEmpty() ? std::string()
-                                          : "Paciente: " + Txt(f, "PACIENTE") + "   Idade: " + Txt(f, "IDADE") +
-                                                "   Profissional: " + Txt(f, "MEDICO") +
-                                                "   Especialidade: " + Txt(f, "ESPECIFICACAO"));
+                                   : "Ficha: " + TxtObservacao(f, "NFICHA") + "   Data: " + TxtObservacao(f, "DATA") +
+                                         "   Hora: " + TxtObservacao(f, "HORA") +
+                                         "   Tipo de Ficha: " + TxtObservacao(f, "TIPOFICHA"));
+  lblPacienteLinha.SetCaption(f.IsEmpty()
+                                  ? std::string()
+                                  : "Paciente: " + TxtObservacao(f, "PACIENTE") + "   Idade: " + TxtObservacao(f, "IDADE") +
+                                        "   Profissional: " + TxtObservacao(f, "MEDICO") +
+                                        "   Especialidade: " + TxtObservacao(f, "ESPECIFICACAO"));
 }
 
 void TfrmObservacao::CarregaLinha() {
   if (!TemLinha()) return;
   ContadorRegistros(cdsLista, lblRegistro);
-  if (Editando(dmVel().cdsFicAte)) return;
+  if (EditandoObservacao(dmVel().cdsFicAte)) return;
   CarregaFicha(cdsLista.FieldByName("NFICHA").Value());
 }
 
@@ -514,7 +516,7 @@ void TfrmObservacao::Edita() {
   ModoEdicao(*this);
   btnAlta.SetEnabled(false);
   lblRegistro.SetVisible(false);
-  const bool consultorio = Txt(dmVel().cdsFicAte, "FLG_CONSULTORIO") == "S";
+  const bool consultorio = TxtObservacao(dmVel().cdsFicAte, "FLG_CONSULTORIO") == "S";
   dbmDESCEXCLI.SetReadOnly(!consultorio);
   dbmCONDUTA.SetReadOnly(!consultorio);
   dbeDE_LEITO.SetReadOnly(true);
@@ -553,7 +555,7 @@ void TfrmObservacao::btnSalvarClick() {
   salvou_ = false;
   TdmVel& v = dmVel();
   TClientDataSet& f = v.cdsFicAte;
-  if (!f.Active() || !Editando(f)) return;
+  if (!f.Active() || !EditandoObservacao(f)) return;
   if (Trim(dbeCD_LEITO.Text()).empty()) {
     Mensagem("Informe o leito do paciente em observação!", 0);
     dbeCD_LEITO.SetFocus();
@@ -582,7 +584,7 @@ void TfrmObservacao::btnSalvarClick() {
   }
   const Variant leito = f.FieldByName("CD_LEITO").Value();
   Tdm& d = dm();
-  if (!MesmoValor(leito, leitoCarregado_) && Txt(d.cdsUA, "FLG_BLOQUEIA_LEITO_INTER") == "S") {
+  if (!MesmoValor(leito, leitoCarregado_) && TxtObservacao(d.cdsUA, "FLG_BLOQUEIA_LEITO_INTER") == "S") {
     std::string situacao;
     if (!LeitoAdmiteInternacao(leito, situacao)) {
       Mensagem("Este leito não está em situação que permite Internação no momento!\r\rSituação Atual: " + situacao, 2);
@@ -591,13 +593,13 @@ void TfrmObservacao::btnSalvarClick() {
   }
   try {
     f.Post();
-    if (Editando(v.cdsFicAco)) v.cdsFicAco.Post();
+    if (EditandoObservacao(v.cdsFicAco)) v.cdsFicAco.Post();
   } catch (const EAbort&) {
     return;
   }
   std::vector<TClientDataSet*> gravar = {&f, &v.cdsFicAco};
   if (f.ChangeCount() > 0 || v.cdsFicAco.ChangeCount() > 0) {
-    const std::string apos = Txt(d.cdsUA, alta.IsNull() ? "CD_LEITO_SITU_APOS_INTER" : "CD_LEITO_SITU_APOS_ALTA");
+    const std::string apos = TxtObservacao(d.cdsUA, alta.IsNull() ? "CD_LEITO_SITU_APOS_INTER" : "CD_LEITO_SITU_APOS_ALTA");
     if (!apos.empty() && !leito.IsNull()) {
       Abre(v.cdsLei, TLeito.Get_SQL(2), {{"CD_LEITO", leito}});
       if (!v.cdsLei.IsEmpty()) {
@@ -619,7 +621,7 @@ void TfrmObservacao::btnSalvarClick() {
     v.cdsLei.Close();
     if (erros > 0) {
       // The sheet goes back to edit with what was typed.
-      if (!Editando(f)) f.Edit();
+      if (!EditandoObservacao(f)) f.Edit();
       return;
     }
   }
@@ -661,8 +663,8 @@ void TfrmObservacao::btnCancelarClick() {
 
 void TfrmObservacao::Fecha() {
   TdmVel& v = dmVel();
-  if (v.cdsFicAco.Active() && Editando(v.cdsFicAco)) v.cdsFicAco.Cancel();
-  if (v.cdsFicAte.Active() && Editando(v.cdsFicAte)) v.cdsFicAte.Cancel();
+  if (v.cdsFicAco.Active() && EditandoObservacao(v.cdsFicAco)) v.cdsFicAco.Cancel();
+  if (v.cdsFicAte.Active() && EditandoObservacao(v.cdsFicAte)) v.cdsFicAte.Cancel();
   v.cdsFicAte.Close();
   v.cdsFicAco.Close();
 }
@@ -686,7 +688,7 @@ void TfrmObservacao::btnEstornarClick() {
     erros = 1;
   }
   if (erros > 0) {
-    if (Editando(f)) f.Cancel();
+    if (EditandoObservacao(f)) f.Cancel();
     Mensagem("Impossível estornar lançamento!", 0);
     return;
   }
@@ -702,7 +704,7 @@ void TfrmObservacao::BuscaLeito() {
   TPedidoTela p{"", "frmPesq_Leito", 0};
   p.Com("vUnidade", Variant(Unidade())).Com("vSetor", Variant(Trim(edSetor.Text())));
   TResultadoTela r = AbreTela(std::move(p), "Pesquisa de Leitos");
-  if (r.ModalResult != mrOk || r.Valor("CD_LEITO").IsNull() || !Editando(f)) return;
+  if (r.ModalResult != mrOk || r.Valor("CD_LEITO").IsNull() || !EditandoObservacao(f)) return;
   f.FieldByName("CD_LEITO").SetValue(r.Valor("CD_LEITO"));
   btnSalvar.SetFocus();
 }

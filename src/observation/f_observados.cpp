@@ -213,7 +213,7 @@ std::string Selecao() {
          "LEFT JOIN SETOR S ON Q.CD_SETOR = S.CD_SETOR AND S.CD_UNIDADE = F.CD_UNIDADE ";
 }
 
-std::string Txt(TDataSet& ds, const char* campo) {
+std::string TxtObservados(TDataSet& ds, const char* campo) {
   TField* f = ds.Active() ? ds.FindField(campo) : nullptr;
   return f && !f->IsNull() ? Trim(f->AsString()) : std::string();
 }
@@ -316,8 +316,8 @@ TfrmObservados::TfrmObservados(TComponent* owner) : TForm(owner, "frmObservados"
   dbgAltas.SetDataSource(&dsAlta);
   AddColumns(dbgAltas, kColunasAltas);
   auto cores = [](TDataSet& ds, TCellAttribs& a) {
-    std::string cor = Txt(ds, "COR_GRID");
-    if (cor.empty()) cor = Txt(ds, "SETOR_COR_GRID");
+    std::string cor = TxtObservados(ds, "COR_GRID");
+    if (cor.empty()) cor = TxtObservados(ds, "SETOR_COR_GRID");
     if (auto c = CorDoTexto(cor)) {
       a.Color = *c;
       a.FontColor = clBlack;
@@ -332,7 +332,7 @@ TfrmObservados::TfrmObservados(TComponent* owner) : TForm(owner, "frmObservados"
   dbgGeral.SetDataSource(&dsCrono);
   AddColumns(dbgGeral, kColunasHistorico);
   cdsCrono.OnFilterRecord = [this](TClientDataSet& ds, bool& aceita) {
-    const bool pendente = Txt(ds, "FLG_OK").empty();
+    const bool pendente = TxtObservados(ds, "FLG_OK").empty();
     aceita = pgcPrescricao.ActivePage() == &tsPresc_Historico ? !pendente : pendente;
   };
   cdsCrono.AfterScroll = [this](TDataSet&) { Paineis(); };
@@ -341,16 +341,16 @@ TfrmObservados::TfrmObservados(TComponent* owner) : TForm(owner, "frmObservados"
     if (!f) return;
     TDataSet& ds = f->DataSet();
     a.FontColor = clBlack;
-    a.Color = Txt(ds, "CADPRO").empty() ? TColor(clMoneyGreen) : TColor(0xE1FFFF);
+    a.Color = TxtObservados(ds, "CADPRO").empty() ? TColor(clMoneyGreen) : TColor(0xE1FFFF);
     if (c.FieldName == "FLG_OK") {
-      const std::string ok = Txt(ds, "FLG_OK");
+      const std::string ok = TxtObservados(ds, "FLG_OK");
       a.ImageUrl = ok == "S" ? kImgSim : ok == "X" ? kImgNao : kImgAgendamento;
       a.Text = std::string();
     } else if (c.FieldName == "NPRODUCAO") {
-      a.ImageUrl = Txt(ds, "NPRODUCAO").empty() ? kImgNao : kImgSim;
+      a.ImageUrl = TxtObservados(ds, "NPRODUCAO").empty() ? kImgNao : kImgSim;
       a.Text = std::string();
     } else if (c.FieldName == "COR_GRID") {
-      if (auto cor = CorDoTexto(Txt(ds, "COR_GRID"))) {
+      if (auto cor = CorDoTexto(TxtObservados(ds, "COR_GRID"))) {
         a.Color = *cor;
         a.FontColor = *cor;
       }
@@ -359,7 +359,7 @@ TfrmObservados::TfrmObservados(TComponent* owner) : TForm(owner, "frmObservados"
   dbgPRESCRICAO.OnDrawColumnCell = desenha;
   dbgGeral.OnDrawColumnCell = desenha;
   auto evolucao = [this](TComponent&) {
-    const std::string ficha = Txt(cdsCrono, "NFICHA");
+    const std::string ficha = TxtObservados(cdsCrono, "NFICHA");
     if (ficha.empty()) {
       Mensagem("Primeiro localize uma prescrição!", 2);
       return;
@@ -389,7 +389,7 @@ TfrmObservados::TfrmObservados(TComponent* owner) : TForm(owner, "frmObservados"
   btnImprimir.OnClick = [this](TComponent&) {
     if (!ExigePaciente()) return;
     TPedidoTela p{"", "dmiFichaPreenchida", 0};
-    p.Com("Ficha", Variant(Txt(cdsLista, "NFICHA"))).Com("DiretoImpressora", Variant(false));
+    p.Com("Ficha", Variant(TxtObservados(cdsLista, "NFICHA"))).Com("DiretoImpressora", Variant(false));
     AbreTela(std::move(p), "Ficha Preenchida");
   };
   btnapaga.OnClick = [this](TComponent&) { btnapagaClick(); };
@@ -456,7 +456,7 @@ void TfrmObservados::UniFormShow() {
     TClientDataSet m(nullptr);
     CopiaConsulta(m, TCadmedico.Get_SQL(2), {{"CD_MEDICO", Variant(Trim(edMedico.Text()))}});
     if (Aberto(m)) {
-      lblMEDICO_NOME.SetCaption(Txt(m, "NOME"));
+      lblMEDICO_NOME.SetCaption(TxtObservados(m, "NOME"));
       pnMedico.SetVisible(true);
     }
   }
@@ -507,7 +507,7 @@ void TfrmObservados::AtualizarCronograma() {
 }
 
 void TfrmObservados::Paineis() {
-  const std::string ok = Txt(cdsCrono, "FLG_OK");
+  const std::string ok = TxtObservados(cdsCrono, "FLG_OK");
   pnConfirmacao.SetVisible(ok == "S");
   pnSuspensao.SetVisible(ok == "X");
   pnDetalhe.SetVisible(Aberto(cdsCrono));
@@ -557,7 +557,7 @@ void TfrmObservados::btnPrescricaoClick() {
 
 void TfrmObservados::btnExtensaoClick() {
   if (!ExigePaciente()) return;
-  if (Txt(cdsLista, "POSCONSULTA") != "S") {
+  if (TxtObservados(cdsLista, "POSCONSULTA") != "S") {
     Mensagem("A consulta ainda não foi lançada!", 2);
     return;
   }
@@ -581,7 +581,7 @@ void TfrmObservados::btnSuspenderClick() { Monitor(3); }
 // The production the dose billed and the dose's own row go in one save: either the
 // dose is back in the schedule without its production, or nothing changed.
 void TfrmObservados::Estorna() {
-  if (!Aberto(cdsCrono) || Txt(cdsCrono, "FLG_OK").empty()) return;
+  if (!Aberto(cdsCrono) || TxtObservados(cdsCrono, "FLG_OK").empty()) return;
   if (MensagemConfirmacao("Esta prescrição já foi confirmada ou suspensa anteriormente. \r\rDeseja realmente estorná-la?",
                           mtConfirmation, mbYesNo) != mrYes)
     return;
@@ -619,7 +619,7 @@ void TfrmObservados::btnAltaClick() {
   // A blocked user's button is disabled; a click that gets here anyway is refused.
   if (AltaBloqueada()) return;
   if (!ExigePaciente()) return;
-  if (!Txt(cdsLista, "DT_ALTA").empty()) {
+  if (!TxtObservados(cdsLista, "DT_ALTA").empty()) {
     Mensagem("Já foi lançada a Alta desse paciente anteriormente!", 2);
     return;
   }

@@ -119,7 +119,7 @@ const TCampoFlutuante kCampos[] = {
     {'M', "ALERTA", "Observações", 940},
 };
 
-bool Editando(const TDataSet& ds) { return ds.State() == dsInsert || ds.State() == dsEdit; }
+bool EditandoPacienteFlutuante(const TDataSet& ds) { return ds.State() == dsInsert || ds.State() == dsEdit; }
 
 std::string Texto(TDataSet& ds, const char* campo) {
   TField* f = ds.FindField(campo);
@@ -347,13 +347,13 @@ void TfrmPaciente_Flutuante::CriaCampos() {
   sai("dbeNCARTAO", [this] {
     TClientDataSet& f = dm().cdsFlutuante;
     std::string cns = SomenteNumeros(Texto(f, "NCARTAO"));
-    if (Editando(f) && !cns.empty() && !ValidaCNS(cns, true)) FocaCampo("dbeNCARTAO");
+    if (EditandoPacienteFlutuante(f) && !cns.empty() && !ValidaCNS(cns, true)) FocaCampo("dbeNCARTAO");
   });
   for (const char* fone : {"CELULAR", "FONE"})
     sai((std::string("dbe") + fone).c_str(), [fone] {
       TClientDataSet& f = dm().cdsFlutuante;
       const size_t n = SomenteNumeros(Texto(f, fone)).size();
-      if (Editando(f) && n >= 1 && n <= 7) f.FieldByName(fone).Clear();
+      if (EditandoPacienteFlutuante(f) && n >= 1 && n <= 7) f.FieldByName(fone).Clear();
     });
 }
 
@@ -449,7 +449,7 @@ bool TfrmPaciente_Flutuante::Pesquisa() {
 
 void TfrmPaciente_Flutuante::Carrega() {
   Tdm& d = dm();
-  if (!cdsLista.Active() || cdsLista.IsEmpty() || Editando(d.cdsFlutuante)) return;
+  if (!cdsLista.Active() || cdsLista.IsEmpty() || EditandoPacienteFlutuante(d.cdsFlutuante)) return;
   ContadorRegistros(cdsLista, lblRegistro);
   d.cdsFlutuante.Close();
   d.cdsFlutuante.SetCommandText(TCadsocial.Get_SQL(2));
@@ -540,7 +540,7 @@ void TfrmPaciente_Flutuante::btnExcluirClick() {
 
 void TfrmPaciente_Flutuante::btnSalvarClick() {
   TClientDataSet& f = dm().cdsFlutuante;
-  if (!f.Active() || !Editando(f)) return;
+  if (!f.Active() || !EditandoPacienteFlutuante(f)) return;
   struct {
     const char *campo, *controle, *mensagem;
   } obrigatorios[] = {
@@ -568,7 +568,7 @@ void TfrmPaciente_Flutuante::btnSalvarClick() {
     return;
   }
   if (GravaDados({&f}) != 0) {
-    if (!Editando(f)) f.Edit();
+    if (!EditandoPacienteFlutuante(f)) f.Edit();
     return;
   }
   ModoConsulta(*this);
@@ -646,7 +646,7 @@ void TfrmPaciente_Flutuante::AbreMenu(const std::string& entrada) {
 
 void TfrmPaciente_Flutuante::Busca(const std::string& campo) {
   TClientDataSet& f = dm().cdsFlutuante;
-  if (!f.Active() || !Editando(f)) return;
+  if (!f.Active() || !EditandoPacienteFlutuante(f)) return;
   if (campo == "CD_MUNICIPIO") {
     PesquisaCampoNovo("Municípios", "CADMUN", "CD_MUNICIPIO", "MUNICIPIO", f.FieldByName("CD_MUNICIPIO"), "frmMunicipios");
     return;
@@ -656,14 +656,14 @@ void TfrmPaciente_Flutuante::Busca(const std::string& campo) {
   TResultadoTela r = AbreTela({"", rua ? "frmPesq_Logradouro" : "frmPesq_Bairro", 0},
                               rua ? "Localizando Logradouros" : "Localizando Bairros");
   if (r.ModalResult != 1 || r.Valor(campo).IsNull()) return;
-  if (!Editando(f)) f.Edit();
+  if (!EditandoPacienteFlutuante(f)) f.Edit();
   f.FieldByName(campo).SetValue(r.Valor(campo));
   if (rua) dbeCD_LOGRADOUROExit();
 }
 
 void TfrmPaciente_Flutuante::dbeNOMEExit() {
   TClientDataSet& f = dm().cdsFlutuante;
-  if (!Editando(f)) return;
+  if (!EditandoPacienteFlutuante(f)) return;
   const std::string nome = Texto(f, "NOME");
   if (nome.empty()) return;
   if (nome != f.FieldByName("NOME").AsString()) f.FieldByName("NOME").SetAsString(nome);
@@ -674,7 +674,7 @@ void TfrmPaciente_Flutuante::dbeNOMEExit() {
 
 void TfrmPaciente_Flutuante::dbdDATANASCIMENTOExit() {
   TClientDataSet& f = dm().cdsFlutuante;
-  if (!Editando(f) || f.FieldByName("DATANASCIMENTO").IsNull()) return;
+  if (!EditandoPacienteFlutuante(f) || f.FieldByName("DATANASCIMENTO").IsNull()) return;
   const TDateTime nasc = f.FieldByName("DATANASCIMENTO").AsDateTime();
   const int idade = CalculaIdade(DateToStr(Date()), DateToStr(nasc));
   if (static_cast<int>(nasc) > static_cast<int>(Date()) || idade < 0 || idade > 100) {
@@ -712,7 +712,7 @@ void TfrmPaciente_Flutuante::dbeMAEExit() {
 void TfrmPaciente_Flutuante::dbeCD_LOGRADOUROExit() {
   Tdm& d = dm();
   TClientDataSet& f = d.cdsFlutuante;
-  if (!Editando(f)) return;
+  if (!EditandoPacienteFlutuante(f)) return;
   const std::string codigo = Texto(f, "CD_LOGRADOURO");
   if (codigo.empty()) return;
   vNumInicial = 0;
@@ -751,7 +751,7 @@ void TfrmPaciente_Flutuante::dbeCD_LOGRADOUROExit() {
 
 void TfrmPaciente_Flutuante::dbeNUMEROExit() {
   TClientDataSet& f = dm().cdsFlutuante;
-  if (!Editando(f) || vNumInicial <= 0) return;
+  if (!EditandoPacienteFlutuante(f) || vNumInicial <= 0) return;
   int64_t n = 0;
   if (!TryStrToInt64(Texto(f, "NUMERO"), n) || (n >= vNumInicial && n <= vNumFinal)) return;
   Mensagem("Número está fora da faixa permitida para esse logradouro!\r\rFaixa: " + std::to_string(vNumInicial) + " à " +
@@ -764,9 +764,9 @@ void TfrmPaciente_Flutuante::dbeNUMEROExit() {
 // certificate is on record; the chosen person is copied into the record.
 void TfrmPaciente_Flutuante::ConsultaCadastroNacional() {
   TClientDataSet& f = dm().cdsFlutuante;
-  if (!f.Active() || !Editando(f)) return;
+  if (!f.Active() || !EditandoPacienteFlutuante(f)) return;
   TResultadoTela r = AbreConsultaCadsus(f, false);
-  if (r.ModalResult == 1 && !r.Valores.empty() && Editando(f)) ImportaCadsus(f, r.Valores, lblBairro);
+  if (r.ModalResult == 1 && !r.Valores.empty() && EditandoPacienteFlutuante(f)) ImportaCadsus(f, r.Valores, lblBairro);
 }
 
 // A new floating number, drawn from the counter so that no later patient gets it too.
@@ -776,7 +776,7 @@ void TfrmPaciente_Flutuante::GeraMatricula() {
   if (MensagemConfirmacao("Deseja atualizar número do prontuário do paciente?", mtConfirmation, mbYesNo) != mrYes) return;
   try {
     const int n = GeraID("CADSOCIAL2") + 1000000;
-    if (!Editando(f)) f.Edit();
+    if (!EditandoPacienteFlutuante(f)) f.Edit();
     f.FieldByName("NMATRICULA").SetAsInteger(n);
   } catch (const EAbort&) {
     throw;

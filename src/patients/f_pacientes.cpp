@@ -340,9 +340,9 @@ std::vector<std::string> Divide(std::string_view texto) {
   return r;
 }
 
-bool Editando(const TDataSet& ds) { return ds.State() == dsInsert || ds.State() == dsEdit; }
+bool EditandoPacientes(const TDataSet& ds) { return ds.State() == dsInsert || ds.State() == dsEdit; }
 
-std::string Texto(TDataSet& ds, const char* campo) {
+std::string TextoPacientes(TDataSet& ds, const char* campo) {
   TField* f = ds.FindField(campo);
   return f && !f->IsNull() ? Trim(f->AsString()) : std::string();
 }
@@ -419,7 +419,7 @@ void PosicionaFoto(TImage& img, const int (&caixa)[4], const std::string& bytes,
 constexpr int kCaixaFoto1[4] = {10, 10, 320, 240};
 constexpr int kCaixaFoto2[4] = {350, 10, 150, 200};
 
-int UnidadeAtual() {
+int UnidadeAtualPacientes() {
   TClientDataSet& ua = dm().cdsUA;
   return ua.Active() && !ua.IsEmpty() ? ua.FieldByName("CD_UNIDADE").AsInteger() : 0;
 }
@@ -757,7 +757,7 @@ void TfrmPaciente::CriaBotaoBusca(const std::string& campo, TControl& edit) {
 void TfrmPaciente::Busca(const std::string& campo) {
   Tdm& d = dm();
   TClientDataSet& p = d.cdsPaciente;
-  if (!p.Active() || !Editando(p)) return;
+  if (!p.Active() || !EditandoPacientes(p)) return;
   if (auto* e = Find<TControl>("dbe" + campo)) e->SetFocus();
   if (campo == "NOME") {
     ConsultaCadastroNacional();
@@ -782,7 +782,7 @@ void TfrmPaciente::Busca(const std::string& campo) {
   } else if (campo == "CD_BAIRRO") {
     TResultadoTela r = AbreTela({"", "frmPesq_Bairro", 0}, "Localizando Bairros");
     if (r.ModalResult == 1 && !r.Valor("CD_BAIRRO").IsNull()) {
-      if (!Editando(p)) p.Edit();
+      if (!EditandoPacientes(p)) p.Edit();
       p.FieldByName("CD_BAIRRO").SetValue(r.Valor("CD_BAIRRO"));
       lblBairro.SetCaption({});
     }
@@ -793,7 +793,7 @@ void TfrmPaciente::Busca(const std::string& campo) {
     pedido.Com("NOVO", Variant(d.VerificaPermissaoBotao("acCadLogradouro", static_cast<int>(usuario), "INC")));
     TResultadoTela r = AbreTela(std::move(pedido), "Localizando Logradouros");
     if (r.ModalResult == 1 && !r.Valor("CD_LOGRADOURO").IsNull()) {
-      if (!Editando(p)) p.Edit();
+      if (!EditandoPacientes(p)) p.Edit();
       p.FieldByName("CD_LOGRADOURO").SetValue(r.Valor("CD_LOGRADOURO"));
       dbeCD_LOGRADOUROExit();
     }
@@ -811,9 +811,9 @@ void TfrmPaciente::CarregaProfissao() {
   d.cdsGet_Values.Params.ParamByName("CD_CBO").SetAsString(codigo);
   d.cdsGet_Values.Open();
   if (!d.cdsGet_Values.IsEmpty()) {
-    if (!Editando(p)) p.Edit();
-    p.FieldByName("CD_CBO_PROFISSAO").SetAsString(Texto(d.cdsGet_Values, "CD_CBO"));
-    p.FieldByName("PROFISSAO").SetAsString(Texto(d.cdsGet_Values, "DE_CBO"));
+    if (!EditandoPacientes(p)) p.Edit();
+    p.FieldByName("CD_CBO_PROFISSAO").SetAsString(TextoPacientes(d.cdsGet_Values, "CD_CBO"));
+    p.FieldByName("PROFISSAO").SetAsString(TextoPacientes(d.cdsGet_Values, "DE_CBO"));
   }
   d.cdsGet_Values.Close();
 }
@@ -826,7 +826,7 @@ void TfrmPaciente::CarregaPlanos() {
 
 namespace {
 
-std::string PrimeiroNome(const std::string& nome) {
+std::string PrimeiroNomePacientes(const std::string& nome) {
   std::string t = Trim(nome);
   size_t b = t.find(' ');
   return b == std::string::npos ? t : t.substr(0, b);
@@ -849,7 +849,7 @@ void TfrmPaciente::ProcuraDuplicados(const std::string& sql, const std::vector<s
     g.Open();
     for (g.First(); !g.Eof(); g.Next()) {
       if (primeiro == 0) primeiro = g.FieldByName("NMATRICULA").AsInteger();
-      soFlutuantes = soFlutuantes && Texto(g, "FLG_FLUTUANTE") == "T";
+      soFlutuantes = soFlutuantes && TextoPacientes(g, "FLG_FLUTUANTE") == "T";
     }
     g.Close();
   } catch (const EAbort&) {
@@ -891,8 +891,8 @@ void TfrmPaciente::ProcuraDuplicados(const std::string& sql, const std::vector<s
 
 void TfrmPaciente::dbeNOMEExit() {
   TClientDataSet& p = dm().cdsPaciente;
-  if (!p.Active() || !Editando(p)) return;
-  std::string nome = Texto(p, "NOME");
+  if (!p.Active() || !EditandoPacientes(p)) return;
+  std::string nome = TextoPacientes(p, "NOME");
   if (nome.empty()) return;
   if (vAceita_Acentos == "N") nome = RemoveAcentos(nome);
   if (nome != p.FieldByName("NOME").AsString()) p.FieldByName("NOME").SetAsString(nome);
@@ -904,7 +904,7 @@ void TfrmPaciente::dbeNOMEExit() {
 
 void TfrmPaciente::dbdDATANASCIMENTOExit() {
   TClientDataSet& p = dm().cdsPaciente;
-  if (!p.Active() || !Editando(p) || p.FieldByName("DATANASCIMENTO").IsNull()) return;
+  if (!p.Active() || !EditandoPacientes(p) || p.FieldByName("DATANASCIMENTO").IsNull()) return;
   TDateTime nasc = p.FieldByName("DATANASCIMENTO").AsDateTime();
   int idade = CalculaIdade(DateToStr(Date()), DateToStr(nasc));
   if (nasc > Date() || idade < 0 || idade > 100) {
@@ -912,11 +912,11 @@ void TfrmPaciente::dbdDATANASCIMENTOExit() {
     return;
   }
   if (p.State() != dsInsert) return;
-  std::string nome = Texto(p, "NOME");
+  std::string nome = TextoPacientes(p, "NOME");
   if (nome.empty()) return;
   ProcuraDuplicados(TCadsocial.Get_SQL(0) + " WHERE " + sql::LikePrefixo("P.NOME_FONETICO", "NOME_FONETICO") +
                         " AND CAST(P.DATANASCIMENTO AS DATE) = :DATANASCIMENTO",
-                    {{"NOME_FONETICO", Variant(GeraFonetica(PrimeiroNome(nome) + "%", true))},
+                    {{"NOME_FONETICO", Variant(GeraFonetica(PrimeiroNomePacientes(nome) + "%", true))},
                      {"DATANASCIMENTO", Variant::FromDate(nasc)}},
                     "Já existe(m) paciente(s) cadastrada(s) com nome parecido e o mesmo nascimento, deseja visualizar?",
                     "Paciente(s) encontrado(s) com nome parecido e a mesma data de nascimento", false);
@@ -925,21 +925,21 @@ void TfrmPaciente::dbdDATANASCIMENTOExit() {
 void TfrmPaciente::dbeMAEExit() {
   TClientDataSet& p = dm().cdsPaciente;
   if (!p.Active() || p.State() != dsInsert) return;
-  std::string nome = Texto(p, "NOME"), mae = Texto(p, "MAE");
+  std::string nome = TextoPacientes(p, "NOME"), mae = TextoPacientes(p, "MAE");
   if (nome.empty() || mae.empty() || p.FieldByName("DATANASCIMENTO").IsNull()) return;
   ProcuraDuplicados(TCadsocial.Get_SQL(0) + " WHERE " + sql::LikePrefixo("P.NOME_FONETICO", "NOME_FONETICO") +
                         " AND CAST(P.DATANASCIMENTO AS DATE) = :DATANASCIMENTO AND P.MAE STARTING WITH :MAE",
-                    {{"NOME_FONETICO", Variant(GeraFonetica(PrimeiroNome(nome) + "%", true))},
+                    {{"NOME_FONETICO", Variant(GeraFonetica(PrimeiroNomePacientes(nome) + "%", true))},
                      {"DATANASCIMENTO", Variant::FromDate(p.FieldByName("DATANASCIMENTO").AsDateTime())},
-                     {"MAE", Variant(PrimeiroNome(mae))}},
+                     {"MAE", Variant(PrimeiroNomePacientes(mae))}},
                     "Já existe(m) paciente(s) cadastrada(s) com características muito parecidas, deseja visualizar?",
                     "Paciente(s) encontrado(s) com as mesmas características (1º Nome, 1º Nome da Mãe e Nascimento)", false);
 }
 
 void TfrmPaciente::dbeCPFExit(bool documentacao) {
   TClientDataSet& p = dm().cdsPaciente;
-  if (!p.Active() || !Editando(p)) return;
-  std::string cpf = Texto(p, "CPF");
+  if (!p.Active() || !EditandoPacientes(p)) return;
+  std::string cpf = TextoPacientes(p, "CPF");
   if (SomenteNumeros(cpf).empty()) return;  // the empty mask
   if (!ValidaCPF(SomenteNumeros(cpf))) {
     Mensagem("CPF inválido! Verifique.", 1);
@@ -957,8 +957,8 @@ void TfrmPaciente::dbeCPFExit(bool documentacao) {
 
 void TfrmPaciente::dbeNCARTAOExit() {
   TClientDataSet& p = dm().cdsPaciente;
-  if (!p.Active() || !Editando(p)) return;
-  std::string cartao = SomenteNumeros(Texto(p, "NCARTAO"));
+  if (!p.Active() || !EditandoPacientes(p)) return;
+  std::string cartao = SomenteNumeros(TextoPacientes(p, "NCARTAO"));
   if (cartao.empty()) return;
   if (!ValidaCNS(cartao, true)) {
     if (auto* e = Find<TControl>("dbeNCARTAO")) e->SetFocus();
@@ -992,9 +992,9 @@ void TfrmPaciente::UniFormShow() {
   d.cdsGet_Values.Close();
   d.cdsGet_Values.SetCommandText(TDadosMunicipios.Get_SQL(1));
   d.cdsGet_Values.Open();
-  vAceita_Acentos = Texto(d.cdsGet_Values, "FLG_CADSOCIAL_ACENTOS");
-  vProntuario = Texto(d.cdsGet_Values, "FLG_PRONT_FISICO");
-  vSetor = Texto(d.cdsGet_Values, "FLG_LIBERA_SETOR");
+  vAceita_Acentos = TextoPacientes(d.cdsGet_Values, "FLG_CADSOCIAL_ACENTOS");
+  vProntuario = TextoPacientes(d.cdsGet_Values, "FLG_PRONT_FISICO");
+  vSetor = TextoPacientes(d.cdsGet_Values, "FLG_LIBERA_SETOR");
   d.cdsGet_Values.Close();
   for (const char* c : {"dbeSEGMENTO", "dbeAREA", "dbeMICROAREA", "dbeFAMILIA"})
     if (auto* e = Find<TControl>(c)) e->Tag = vSetor == "S" ? 0 : 1;
@@ -1145,7 +1145,7 @@ void TfrmPaciente::MostraPaginaNavegacao() { pnNavegar.SetVisible(cdsLista.Activ
 void TfrmPaciente::cdsListaAfterScroll() {
   if (carregando_) return;
   Tdm& d = dm();
-  if (Editando(d.cdsPaciente) && Tag != 2) return;
+  if (EditandoPacientes(d.cdsPaciente) && Tag != 2) return;
   CarregaPaciente(true);
 }
 
@@ -1164,11 +1164,11 @@ void TfrmPaciente::CarregaPaciente(bool completo) {
   Variant nmat = cdsLista.FieldByName("NMATRICULA").Value();
   Abre(d.cdsPaciente, TCadsocial.Get_SQL(2), {{"NMATRICULA", nmat}});
   if (completo) {
-    std::string area = Texto(d.cdsPaciente, "AREA");
+    std::string area = TextoPacientes(d.cdsPaciente, "AREA");
     d.cdsValidaPSF.Close();
     if (!area.empty())
       Copia(d.cdsValidaPSF, TCaduni_psf.Get_SQL(3),
-            {{"SEGMENTO", Variant(Texto(d.cdsPaciente, "SEGMENTO"))}, {"AREA", Variant(area)}});
+            {{"SEGMENTO", Variant(TextoPacientes(d.cdsPaciente, "SEGMENTO"))}, {"AREA", Variant(area)}});
   }
   Abre(d.cdsPacUso, TCadsocial_continuo.Get_SQL(2), {{"NMATRICULA", nmat}});
   if (completo) {
@@ -1192,7 +1192,9 @@ void TfrmPaciente::CarregaPaciente(bool completo) {
     std::ofstream(std::filesystem::path(s.CacheFolder()) / nome, std::ios::binary) << bytes;
     img->SetUrl(s.CacheUrl(nome));
     // Cancelling reloads the picture without its display settings.
-    if (completo) PosicionaFoto(*img, *caixa, bytes, Texto(d.cdsPacFot, centro) == "S", Texto(d.cdsPacFot, ajuste) == "S");
+    if (completo)
+      PosicionaFoto(*img, *caixa, bytes, TextoPacientes(d.cdsPacFot, centro) == "S",
+                    TextoPacientes(d.cdsPacFot, ajuste) == "S");
   }
   Abre(d.cdsPacUni, TCadsocial_caduni.Get_SQL(3), {{"NMATRICULA", nmat}, {"CD_UNIDADE", Variant(UnidadeCadastro())}});
   Copia(l.cdsLisProntPacExc, TCadsocial_historico.Get_SQL(2), {{"NMATRICULA", nmat}});
@@ -1207,7 +1209,7 @@ void TfrmPaciente::AjustaPlano() {
   lblPlano.SetVisible(tem);
   if (auto* e = Find<TControl>("dbeCONVENIO")) e->SetWidth(tem ? 165 : 344);
   TClientDataSet& p = dm().cdsPaciente;
-  if (!tem && Editando(p)) p.FieldByName("CD_PLANO").Clear();
+  if (!tem && EditandoPacientes(p)) p.FieldByName("CD_PLANO").Clear();
 }
 
 void TfrmPaciente::btnIncluirClick() {
@@ -1238,7 +1240,7 @@ void TfrmPaciente::btnIncluirClick() {
     if (vProntuario == "I") {
       try {
         d.cdsPacUni.FieldByName("USOMUN").SetAsString(
-            std::to_string(GeraID("PRONTUARIO-" + std::to_string(UnidadeAtual()))));
+            std::to_string(GeraID("PRONTUARIO-" + std::to_string(UnidadeAtualPacientes()))));
       } catch (const std::exception&) {
       }
     }
@@ -1289,18 +1291,19 @@ void TfrmPaciente::btnAlterarClick() {
     int64_t usuario = 0;
     if (TryStrToInt64(Trim(uMM().US_CODIGO), usuario) && usuario > 0)
       p.FieldByName("USUARIO_ALTEROU").SetAsInteger(static_cast<int>(usuario));
-    if (int u = UnidadeAtual(); u > 0) {
+    if (int u = UnidadeAtualPacientes(); u > 0) {
       p.FieldByName("CD_UNIDADE_ALTEROU").SetAsInteger(u);
       if (p.FieldByName("CD_UNIDADE_ORIGEM").IsNull()) p.FieldByName("CD_UNIDADE_ORIGEM").SetAsInteger(u);
     }
     TClientDataSet& psf = d.cdsValidaPSF;
-    if (!Texto(p, "AREA").empty() && psf.Active() && !psf.IsEmpty()) {
+    if (!TextoPacientes(p, "AREA").empty() && psf.Active() && !psf.IsEmpty()) {
       psf.First();
-      bool avisa = Texto(psf, "FLG_AVISO_PSF") == "S";
+      bool avisa = TextoPacientes(psf, "FLG_AVISO_PSF") == "S";
       bool daUnidade = false;
       for (psf.First(); !psf.Eof(); psf.Next())
-        daUnidade = daUnidade || (psf.FieldByName("CD_UNIDADE").AsInteger() == UnidadeAtual() &&
-                                  Texto(psf, "SEGMENTO") == Texto(p, "SEGMENTO") && Texto(psf, "AREA") == Texto(p, "AREA"));
+        daUnidade = daUnidade || (psf.FieldByName("CD_UNIDADE").AsInteger() == UnidadeAtualPacientes() &&
+                                  TextoPacientes(psf, "SEGMENTO") == TextoPacientes(p, "SEGMENTO") &&
+                                  TextoPacientes(psf, "AREA") == TextoPacientes(p, "AREA"));
       if (avisa && !daUnidade &&
           MensagemConfirmacao("Este paciente não faz parte do setor de responsabilidade desta Unidade!\rDeseja realmente "
                               "continuar?",
@@ -1373,7 +1376,8 @@ void TfrmPaciente::btnExcluirClick() {
     Mensagem("Nenhum registro foi selecionado!", 2);
     return;
   }
-  if (MensagemConfirmacao("Deseja excluir o paciente " + Texto(p, "NOME") + " ?", mtConfirmation, mbYesNo) != mrYes) return;
+  if (MensagemConfirmacao("Deseja excluir o paciente " + TextoPacientes(p, "NOME") + " ?", mtConfirmation, mbYesNo) != mrYes)
+    return;
   int erros = 1;
   try {
     Variant nmat = p.FieldByName("NMATRICULA").Value();
@@ -1412,7 +1416,7 @@ bool TfrmPaciente::ValidaConvenio() {
   TClientDataSet& p = d.cdsPaciente;
   d.cdsGet_Values.Close();
   d.cdsGet_Values.SetCommandText(TConvenios.Get_SQL(2));
-  d.cdsGet_Values.Params.ParamByName("CD_CONVENIO").SetAsString(Texto(p, "CD_CONVENIO"));
+  d.cdsGet_Values.Params.ParamByName("CD_CONVENIO").SetAsString(TextoPacientes(p, "CD_CONVENIO"));
   d.cdsGet_Values.Open();
   struct Regra {
     const char* Flag;
@@ -1421,9 +1425,9 @@ bool TfrmPaciente::ValidaConvenio() {
     const char* Controle;
   };
   const Regra regras[] = {
-      {"FLG_EXIGE_PLANO_PAC", Texto(p, "CD_PLANO").empty(), "O plano é obrigatório para o convênio informado!",
+      {"FLG_EXIGE_PLANO_PAC", TextoPacientes(p, "CD_PLANO").empty(), "O plano é obrigatório para o convênio informado!",
        "dbcCD_PLANO"},
-      {"FLG_EXIGE_CARTEIRA_PAC", Texto(p, "CONV_CARTEIRA").empty(),
+      {"FLG_EXIGE_CARTEIRA_PAC", TextoPacientes(p, "CONV_CARTEIRA").empty(),
        "O número da carteira é obrigatório para o convênio informado!", "dbeCONV_CARTEIRA"},
       {"FLG_EXIGE_VALIDADE_PAC", p.FieldByName("CONV_CARTEIRA_VALIDADE").IsNull(),
        "A validade da carteira é obrigatória para o convênio informado!", "dbdCONV_CARTEIRA_VALIDADE"},
@@ -1433,7 +1437,7 @@ bool TfrmPaciente::ValidaConvenio() {
   const Regra* falhou = nullptr;
   if (!d.cdsGet_Values.IsEmpty())
     for (const Regra& r : regras)
-      if (Texto(d.cdsGet_Values, r.Flag) == "T" && r.Falta) {
+      if (TextoPacientes(d.cdsGet_Values, r.Flag) == "T" && r.Falta) {
         falhou = &r;
         break;
       }
@@ -1449,7 +1453,7 @@ void TfrmPaciente::btnSalvarClick() {
   TClientDataSet& p = d.cdsPaciente;
   if (!p.Active()) return;
   // A save whose pictures failed is pressed again with the patient already stored.
-  if (Editando(p) && !ValidaEPosta()) return;
+  if (EditandoPacientes(p) && !ValidaEPosta()) return;
   SalvaPendentes();
 }
 
@@ -1459,25 +1463,25 @@ bool TfrmPaciente::ValidaEPosta() {
   // 1. Mandatory and recommended fields of the municipality.
   if (!ValidaObrigatoriosPaciente(p, "FLG_PACIENTE")) return false;
   // 2. and 3. Plan and health-plan requirements.
-  if (Texto(p, "CD_PLANO").empty() && dbcCD_PLANO.Visible()) {
+  if (TextoPacientes(p, "CD_PLANO").empty() && dbcCD_PLANO.Visible()) {
     Mensagem("O plano é obrigatório!", 0);
     FocaCampo(tsDadosPessoais, "dbcCD_PLANO");
     return false;
   }
-  if (!Texto(p, "CD_CONVENIO").empty() && !ValidaConvenio()) return false;
+  if (!TextoPacientes(p, "CD_CONVENIO").empty() && !ValidaConvenio()) return false;
   // 4. and 5. Stamps.
-  if (Texto(p, "CD_TIPOIDENT").empty()) p.FieldByName("CD_TIPOIDENT").Clear();
+  if (TextoPacientes(p, "CD_TIPOIDENT").empty()) p.FieldByName("CD_TIPOIDENT").Clear();
   if (p.State() == dsEdit) {
     int64_t usuario = 0;
     if (TryStrToInt64(Trim(uMM().US_CODIGO), usuario) && usuario > 0)
       p.FieldByName("USUARIO_ALTEROU").SetAsInteger(static_cast<int>(usuario));
-    if (int u = UnidadeAtual(); u > 0) p.FieldByName("CD_UNIDADE_ALTEROU").SetAsInteger(u);
+    if (int u = UnidadeAtualPacientes(); u > 0) p.FieldByName("CD_UNIDADE_ALTEROU").SetAsInteger(u);
   } else {
     p.FieldByName("CD_UNIDADE_ORIGEM").SetAsInteger(UnidadeCadastro());
   }
-  if (Texto(p, "CD_PLANO").empty() || !dbcCD_PLANO.Visible()) p.FieldByName("CD_PLANO").Clear();
+  if (TextoPacientes(p, "CD_PLANO").empty() || !dbcCD_PLANO.Visible()) p.FieldByName("CD_PLANO").Clear();
   // 6. A patient no longer active leaves the household position.
-  std::string situacao = Texto(p, "ESUS_SITUACAO");
+  std::string situacao = TextoPacientes(p, "ESUS_SITUACAO");
   if (!situacao.empty() && situacao != "S") {
     if (situacao == "M" &&
         DataVazia(p.FieldByName("DTMUDANCA").IsNull() ? std::string() : p.FieldByName("DTMUDANCA").AsString())) {
@@ -1492,7 +1496,7 @@ bool TfrmPaciente::ValidaEPosta() {
       return false;
     }
     for (const char* c : {"SEGMENTO", "AREA", "MICROAREA", "FAMILIA"}) {
-      std::string v = Texto(p, c);
+      std::string v = TextoPacientes(p, c);
       if (v.empty()) continue;
       p.FieldByName(std::string(c) + "_EXC").SetAsString(v);
       p.FieldByName(c).Clear();
@@ -1512,14 +1516,15 @@ void TfrmPaciente::SalvaPendentes() {
   TClientDataSet& p = d.cdsPaciente;
   // 8. The physical record at the registration unit: a link without a number is not kept.
   TClientDataSet& uni = d.cdsPacUni;
-  if (Editando(uni)) {
-    if (Texto(uni, "USOMUN").empty() && vProntuario == "S") {
+  if (EditandoPacientes(uni)) {
+    if (TextoPacientes(uni, "USOMUN").empty() && vProntuario == "S") {
       try {
-        uni.FieldByName("USOMUN").SetAsString(std::to_string(GeraID("PRONTUARIO-" + std::to_string(UnidadeAtual()))));
+        uni.FieldByName("USOMUN").SetAsString(
+            std::to_string(GeraID("PRONTUARIO-" + std::to_string(UnidadeAtualPacientes()))));
         uni.Post();
       } catch (const std::exception&) {
       }
-    } else if (!Texto(uni, "USOMUN").empty()) {
+    } else if (!TextoPacientes(uni, "USOMUN").empty()) {
       uni.Post();
     } else {
       uni.Cancel();
@@ -1527,13 +1532,13 @@ void TfrmPaciente::SalvaPendentes() {
   }
   // 9. The continuous-use item being edited.
   TClientDataSet& uso = d.cdsPacUso;
-  if (Editando(uso)) {
-    if (!Texto(uso, "CADPRO").empty() || !Texto(uso, "CD_MEDICAMENTO").empty()) uso.Post();
+  if (EditandoPacientes(uso)) {
+    if (!TextoPacientes(uso, "CADPRO").empty() || !TextoPacientes(uso, "CD_MEDICAMENTO").empty()) uso.Post();
     else uso.Cancel();
   }
   // 10. The pictures; a set without any picture keeps no row.
   TClientDataSet& fot = d.cdsPacFot;
-  if (Editando(fot)) fot.Post();
+  if (EditandoPacientes(fot)) fot.Post();
   if (fot.Active() && !fot.IsEmpty()) {
     auto vazia = [&](const char* c) {
       TField& f = fot.FieldByName(c);
@@ -1564,16 +1569,16 @@ void TfrmPaciente::SalvaPendentes() {
   // 13. Done.
   lembraEndereco_ = chRepetir.Visible() && chRepetir.Checked();
   if (lembraEndereco_) {
-    Paci_Endereco = Texto(p, "ENDERECO");
-    Paci_Logradouro = Texto(p, "CD_LOGRADOURO");
-    Paci_Numero = Texto(p, "NUMERO");
-    Paci_Bairro = Texto(p, "CD_BAIRRO");
-    Paci_Municipio = Texto(p, "CD_MUNICIPIO");
+    Paci_Endereco = TextoPacientes(p, "ENDERECO");
+    Paci_Logradouro = TextoPacientes(p, "CD_LOGRADOURO");
+    Paci_Numero = TextoPacientes(p, "NUMERO");
+    Paci_Bairro = TextoPacientes(p, "CD_BAIRRO");
+    Paci_Municipio = TextoPacientes(p, "CD_MUNICIPIO");
   } else {
     Paci_Endereco = Paci_Logradouro = Paci_Numero = Paci_Bairro = Paci_Municipio = {};
   }
   ModoConsulta(*this);
-  std::string nome = Texto(p, "NOME");
+  std::string nome = TextoPacientes(p, "NOME");
   Variant nmat = p.FieldByName("NMATRICULA").Value();
   if (!cdsLista.Active() || cdsLista.IsEmpty()) {
     carregando_ = true;
@@ -1602,7 +1607,7 @@ void TfrmPaciente::Navega(int para) {
 }
 
 void TfrmPaciente::dbgListaDrawColumnCell(int, TColumn&, TCellAttribs& a) {
-  auto v = [&](const char* c) { return Texto(cdsLista, c); };
+  auto v = [&](const char* c) { return TextoPacientes(cdsLista, c); };
   if (v("OBITO") == "T") {
     a.Color = clRed;
     a.FontColor = clWhite;
@@ -1662,15 +1667,16 @@ void TfrmPaciente::AbreMenu(const std::string& entrada) {
   else if (entrada == "Carteirinha") faixa("frmRel_Paciente_Carteirinha", "Carteirinha");
   else if (entrada == "Etiqueta") faixa("frmRel_Paciente_Etiqueta", "Etiqueta");
   else if (entrada == "Ficha Familiar") {
-    if (Texto(cdsLista, "MICROAREA").empty() || Texto(cdsLista, "FAMILIA").empty()) {
+    if (TextoPacientes(cdsLista, "MICROAREA").empty() || TextoPacientes(cdsLista, "FAMILIA").empty()) {
       Mensagem("O paciente selecionado não está vinculado à uma Microárea/Família!", 2);
       return;
     }
     TPedidoTela p{"", "frmRel_Ficha_Familiar", 0};
     p.Com("edPaciente_De", nmat).Com("edPaciente_Ate", nmat).Com("edNomePaciente_De", nome);
-    p.Com("edNomePaciente_Ate", nome).Com("edSegmento", Variant(Texto(cdsLista, "SEGMENTO")));
-    p.Com("edArea", Variant(Texto(cdsLista, "AREA"))).Com("edMicroArea", Variant(Texto(cdsLista, "MICROAREA")));
-    p.Com("edFamilia", Variant(Texto(cdsLista, "FAMILIA"))).Com("GruposPacienteDesabilitados", Variant(true));
+    p.Com("edNomePaciente_Ate", nome).Com("edSegmento", Variant(TextoPacientes(cdsLista, "SEGMENTO")));
+    p.Com("edArea", Variant(TextoPacientes(cdsLista, "AREA")))
+        .Com("edMicroArea", Variant(TextoPacientes(cdsLista, "MICROAREA")));
+    p.Com("edFamilia", Variant(TextoPacientes(cdsLista, "FAMILIA"))).Com("GruposPacienteDesabilitados", Variant(true));
     AbreTela(std::move(p), "Ficha Familiar");
   } else if (entrada == "Atendimentos" || entrada == "Medicamentos") {
     TPedidoTela p{"", entrada == "Atendimentos" ? "frmPaciente_Historico_Fichas" : "frmPaciente_Historico_Produtos", 0};

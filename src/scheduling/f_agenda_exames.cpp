@@ -27,7 +27,7 @@ TfrmAgenda_Exames& frmAgenda_Exames() { return SessionInstance<TfrmAgenda_Exames
 
 namespace {
 
-constexpr const char* kSecao = "AGENDA_EXAME";
+constexpr const char* kSecaoAgendaExames = "AGENDA_EXAME";
 
 const TLayoutRow kLayout[] = {
     {.Name = "frmAgenda_Exames", .Bounds = {0, 0, 1000, 640}, .Caption = ".: Agenda de Serviços"},
@@ -87,19 +87,19 @@ const TColumnRow kColunas[] = {
     {.Field = "HR_FIM", .Title = "Hora Fim", .Width = 90},
 };
 
-int Inteiro(const std::string& t) {
+int InteiroAgendaExames(const std::string& t) {
   int64_t n = 0;
   return TryStrToInt64(Trim(t), n) && n > 0 && n < 2147483647 ? static_cast<int>(n) : 0;
 }
 
-int UsuarioSessao() {
+int UsuarioSessaoAgendaExames() {
   int64_t u = 0;
   return TryStrToInt64(Trim(uMM().US_CODIGO), u) ? static_cast<int>(u) : 0;
 }
 
-std::string Hms(TDateTime t) { return FormatDateTime("hh:nn:ss", t); }
+std::string HmsAgendaExames(TDateTime t) { return FormatDateTime("hh:nn:ss", t); }
 
-bool LeHoraDigitada(const std::string& t, TDateTime& out) {
+bool LeHoraDigitadaAgendaExames(const std::string& t, TDateTime& out) {
   if (t.size() != 5 || t[2] != ':') return false;
   for (int i : {0, 1, 3, 4})
     if (t[i] < '0' || t[i] > '9') return false;
@@ -239,12 +239,12 @@ TfrmAgenda_Exames::TfrmAgenda_Exames(TComponent* owner) : TForm(owner, "frmAgend
   cdpAgenda.OnEventClick = [this](TCalendarPanel&, const TCalendarEvent& e) { AbreAgenda(e.StartDate); };
 }
 
-int TfrmAgenda_Exames::Unidade() const { return Inteiro(meCD_UNIDADE.Text()); }
-int TfrmAgenda_Exames::Servico() const { return Inteiro(meCD_SERVICO.Text()); }
+int TfrmAgenda_Exames::Unidade() const { return InteiroAgendaExames(meCD_UNIDADE.Text()); }
+int TfrmAgenda_Exames::Servico() const { return InteiroAgendaExames(meCD_SERVICO.Text()); }
 
 void TfrmAgenda_Exames::UniFormShow() {
   Tdm& d = dm();
-  d.CarregaPreferencias(UsuarioSessao(), kSecao);
+  d.CarregaPreferencias(UsuarioSessaoAgendaExames(), kSecaoAgendaExames);
   parMostrarHistorico = UpperCase(d.GetPreferencia("MOSTRAR_HISTORICO", "FALSE")) == "TRUE";
   parAtualizarCadastro = UpperCase(d.GetPreferencia("ATUALIZA_PACIENTE", "FALSE")) == "TRUE";
   parDias = d.GetPreferencia("DIAS", "");
@@ -347,7 +347,7 @@ void TfrmAgenda_Exames::meNMATRICULAExit() {
   if (texto.empty()) return;
   Tdm& d = dm();
   d.cdsPaciente.Close();
-  if (const int paciente = Inteiro(texto))
+  if (const int paciente = InteiroAgendaExames(texto))
     d.cdsGet_Data.OpenSetDataTo(TCadsocial.Get_SQL(2),
                                 std::vector<std::pair<std::string, Variant>>{{"NMATRICULA", Variant(paciente)}},
                                 d.cdsPaciente);
@@ -365,8 +365,8 @@ void TfrmAgenda_Exames::meNMATRICULAExit() {
   }
   if (parAtualizarCadastro) {
     TField& alterou = d.cdsPaciente.FieldByName("DT_ALTEROU");
-    const bool recente =
-        !Trim(parDias).empty() && !alterou.IsNull() && Date() - std::floor(alterou.AsDateTime()) <= Inteiro(parDias);
+    const bool recente = !Trim(parDias).empty() && !alterou.IsNull() &&
+                         Date() - std::floor(alterou.AsDateTime()) <= InteiroAgendaExames(parDias);
     if (!recente) {
       const bool flutuante = Trim(d.cdsPaciente.FieldByName("FLG_FLUTUANTE").AsString()) == "T";
       TPedidoTela p{"", flutuante ? "frmPaciente_Flutuante" : "frmPaciente", 2};
@@ -385,7 +385,7 @@ void TfrmAgenda_Exames::meID_GUIAExit() {
   Tdm& d = dm();
   bool achou = false;
   std::string paciente, medico;
-  if (const int guia = Inteiro(texto)) {
+  if (const int guia = InteiroAgendaExames(texto)) {
     d.cdsGet_Values.Close();
     d.cdsGet_Values.SetCommandText("SELECT NMATRICULA, CD_MEDICO FROM ENCAMINHAMENTO WHERE ID_GUIA_ENCA = :ID_GUIA_ENCA");
     d.cdsGet_Values.Params.ParamByName("ID_GUIA_ENCA").SetAsInteger(guia);
@@ -453,7 +453,7 @@ void TfrmAgenda_Exames::btnSalvarClick() {
     btnCancelar.SetFocus();
     return;
   }
-  const int paciente = Inteiro(meNMATRICULA.Text());
+  const int paciente = InteiroAgendaExames(meNMATRICULA.Text());
   if (Trim(meNMATRICULA.Text()).empty() || paciente == 0 || Trim(meNOME.Text()).empty()) {
     Mensagem("Informe o paciente!", 2);
     meNMATRICULA.SetFocus();
@@ -474,15 +474,17 @@ void TfrmAgenda_Exames::btnSalvarClick() {
     const std::string dia = cdsLista.FieldByName("DIA_SEMANA").AsString() + " " + FormatDateTime("dd/mm/yyyy", data);
     TDateTime h = ini;
     if (comHora) {
-      if (!LeHoraDigitada(hora, h) || h < TimeOf(ini) - 1e-9 || h > TimeOf(fim) + 1e-9) {
+      if (!LeHoraDigitadaAgendaExames(hora, h) || h < TimeOf(ini) - 1e-9 || h > TimeOf(fim) + 1e-9) {
         a.Close();
-        Mensagem("Hora inválida para a vaga selecionada!\r\rDeve ser entre " + Hms(ini) + " e " + Hms(fim), 2);
+        Mensagem("Hora inválida para a vaga selecionada!\r\rDeve ser entre " + HmsAgendaExames(ini) + " e " +
+                     HmsAgendaExames(fim),
+                 2);
         meHORA.SetFocus();
         return;
       }
       confirma += "\r\rPara: " + dia + " às " + hora;
     } else {
-      confirma += "\r\r para: " + dia + " às " + Hms(ini);
+      confirma += "\r\r para: " + dia + " às " + HmsAgendaExames(ini);
     }
     if (!v.Verifica_Agenda_Procedimento_Paciente(cdsLista.FieldByName("CD_UNIDADE").AsInteger(), paciente,
                                                  std::to_string(Servico()), data, "A", "A")) {
@@ -498,7 +500,7 @@ void TfrmAgenda_Exames::btnSalvarClick() {
     a.FieldByName("CD_SERVICO").SetValue(cdsLista.FieldByName("CD_SERVICO").Value());
     a.FieldByName("NMATRICULA").SetAsInteger(paciente);
     // The request the booking came from stays with the appointment.
-    if (const int guia = Inteiro(meID_GUIA.Text())) a.FieldByName("ID_GUIA_ENCA").SetAsInteger(guia);
+    if (const int guia = InteiroAgendaExames(meID_GUIA.Text())) a.FieldByName("ID_GUIA_ENCA").SetAsInteger(guia);
     if (!Trim(meOBS.Text()).empty()) a.FieldByName("OBSER").SetAsString(Trim(meOBS.Text()));
     try {
       a.Post();

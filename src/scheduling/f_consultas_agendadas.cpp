@@ -32,7 +32,7 @@ TfrmConsultas_Agendadas& frmConsultas_Agendadas() { return SessionInstance<TfrmC
 
 namespace {
 
-constexpr const char* kSecao = "AGENDA_CONSULTA";
+constexpr const char* kSecaoConsultasAgendadas = "AGENDA_CONSULTA";
 constexpr const char* kMensagemPadrao =
     "[PACIENTE], consulta marcada para [DATA_AGENDADA] as [HORA_AGENDADA] em [UNIDADE] com [MEDICO_AGENDADO] - "
     "[ESPECIALIDADE]";
@@ -145,12 +145,12 @@ const TPreferenciaCaixa kCaixasUsuario[] = {
     {"MOSTRAR_FICHA", &TfrmConsultas_Agendadas::cbMostrar_Ficha},
 };
 
-int Inteiro(const std::string& t) {
+int InteiroConsultasAgendadas(const std::string& t) {
   int64_t n = 0;
   return TryStrToInt64(Trim(t), n) && n > 0 && n < 2147483647 ? static_cast<int>(n) : 0;
 }
 
-int UsuarioSessao() {
+int UsuarioSessaoConsultasAgendadas() {
   int64_t u = 0;
   return TryStrToInt64(Trim(uMM().US_CODIGO), u) ? static_cast<int>(u) : 0;
 }
@@ -249,10 +249,10 @@ bool TfrmConsultas_Agendadas::DataDoDia(TDateTime& Data) const {
 
 TFiltroAgenda TfrmConsultas_Agendadas::Filtro() const {
   TFiltroAgenda f;
-  f.Unidade = Inteiro(edCd_Unidade.Text());
+  f.Unidade = InteiroConsultasAgendadas(edCd_Unidade.Text());
   f.Medico = Trim(edCd_Medico.Text());
   f.Especialidade = Trim(edCd_Espec.Text());
-  f.TipoVaga = Inteiro(edCd_Tipo_vaga.Text());
+  f.TipoVaga = InteiroConsultasAgendadas(edCd_Tipo_vaga.Text());
   const std::string faixa = Trim(cbHora.Text());
   if (!cbHora.Items().empty() && faixa != "Todos" && faixa.size() == 11 && faixa[5] == '-') {
     f.HoraIni = faixa.substr(0, 5);
@@ -273,7 +273,7 @@ void TfrmConsultas_Agendadas::UniFormShow() {
   ModoConsulta(*this);
 
   // The shared channels and message, then the user's own options.
-  d.CarregaPreferencias(0, kSecao);
+  d.CarregaPreferencias(0, kSecaoConsultasAgendadas);
   SMSLido = UpperCase(d.GetPreferencia("ENVIAR_SMS", "TRUE"));
   WhatsLido = UpperCase(d.GetPreferencia("ENVIAR_WHATS", "FALSE"));
   AplicativoLido = UpperCase(d.GetPreferencia("ENVIAR_APLICATIVO", "FALSE"));
@@ -283,8 +283,8 @@ void TfrmConsultas_Agendadas::UniFormShow() {
   chAplicativo.SetChecked(AplicativoLido == "TRUE");
   mmMensagem.SetText(MensagemLida);
   d.FechaPreferencias();
-  const int usuario = UsuarioSessao();
-  d.CarregaPreferencias(usuario, kSecao);
+  const int usuario = UsuarioSessaoConsultasAgendadas();
+  d.CarregaPreferencias(usuario, kSecaoConsultasAgendadas);
   for (const auto& p : kCaixasUsuario) {
     const std::string v = d.GetPreferencia(p.chave, "FALSE");
     (this->*p.caixa).SetChecked((p.caixa == &TfrmConsultas_Agendadas::cbMostrar_Ficha ? UpperCase(v) : v) == "TRUE");
@@ -338,20 +338,20 @@ void TfrmConsultas_Agendadas::UniFormClose() {
   // The shared channels and message only when changed, and only by who may change the agenda.
   const std::string sms = chSMS.Checked() ? "TRUE" : "FALSE", whats = chWhatsapp.Checked() ? "TRUE" : "FALSE",
                     app = chAplicativo.Checked() ? "TRUE" : "FALSE", msg = mmMensagem.Text();
-  const int usuario = UsuarioSessao();
+  const int usuario = UsuarioSessaoConsultasAgendadas();
   if ((sms != SMSLido || whats != WhatsLido || app != AplicativoLido || msg != MensagemLida) &&
       d.VerificaPermissaoBotao("Age_Agenda_Consulta", usuario, "ALT")) {
-    d.CarregaPreferencias(0, kSecao);
-    d.SetPreferencia("ENVIAR_SMS", sms, kSecao, 0);
-    d.SetPreferencia("ENVIAR_APLICATIVO", app, kSecao, 0);
-    d.SetPreferencia("ENVIAR_WHATS", whats, kSecao, 0);
-    d.SetPreferencia("MENSAGEM", msg, kSecao, 0);
+    d.CarregaPreferencias(0, kSecaoConsultasAgendadas);
+    d.SetPreferencia("ENVIAR_SMS", sms, kSecaoConsultasAgendadas, 0);
+    d.SetPreferencia("ENVIAR_APLICATIVO", app, kSecaoConsultasAgendadas, 0);
+    d.SetPreferencia("ENVIAR_WHATS", whats, kSecaoConsultasAgendadas, 0);
+    d.SetPreferencia("MENSAGEM", msg, kSecaoConsultasAgendadas, 0);
     d.GravaPreferencias();
   }
-  d.CarregaPreferencias(usuario, kSecao);
+  d.CarregaPreferencias(usuario, kSecaoConsultasAgendadas);
   for (const auto& p : kCaixasUsuario)
-    d.SetPreferencia(p.chave, (this->*p.caixa).Checked() ? "TRUE" : "FALSE", kSecao, usuario);
-  d.SetPreferencia("DIAS", Trim(edDias.Text()), kSecao, usuario);
+    d.SetPreferencia(p.chave, (this->*p.caixa).Checked() ? "TRUE" : "FALSE", kSecaoConsultasAgendadas, usuario);
+  d.SetPreferencia("DIAS", Trim(edDias.Text()), kSecaoConsultasAgendadas, usuario);
   d.GravaPreferencias();
   cdsLista.Close();
   cdsVagas.Close();
@@ -470,7 +470,8 @@ void TfrmConsultas_Agendadas::MostraParametros(bool Mostra) {
   ModoConsulta(*this);
   mmMensagem.SetText(texto);
   mmMensagem.SetReadOnly(false);
-  btnGeraFA.SetEnabled(!dm().VerificaPermissaoBotao("Vel_Bloquear_Gera_FA_Agenda", UsuarioSessao(), "BLQ"));
+  btnGeraFA.SetEnabled(
+      !dm().VerificaPermissaoBotao("Vel_Bloquear_Gera_FA_Agenda", UsuarioSessaoConsultasAgendadas(), "BLQ"));
   pnNavegacao.SetVisible(ListaComLinhas());
 }
 
@@ -573,7 +574,7 @@ void TfrmConsultas_Agendadas::btnExcluirClick() {
     // The sheet of each appointment: a billed one stays, any other goes with it.
     std::vector<std::pair<int, int>> fichas;  // unit, sheet
     for (a.First(); !a.Eof(); a.Next()) {
-      const int nficha = Inteiro(Texto(a.FieldByName("NFICHA").Value()));
+      const int nficha = InteiroConsultasAgendadas(Texto(a.FieldByName("NFICHA").Value()));
       if (!nficha) continue;
       const int unidade = a.FieldByName("CD_UNIDADE").AsInteger();
       fa.Close();

@@ -22,12 +22,12 @@ namespace vel {
 
 namespace {
 
-std::string Valor(TDataSet& ds, const char* campo) {
+std::string ValorConsultasAgendadasFichas(TDataSet& ds, const char* campo) {
   TField* f = ds.FindField(campo);
   return f && !f->IsNull() ? Trim(f->AsString()) : std::string();
 }
 
-int Inteiro(const std::string& t) {
+int InteiroConsultasAgendadasFichas(const std::string& t) {
   int64_t n = 0;
   return TryStrToInt64(Trim(t), n) && n > 0 && n < 2147483647 ? static_cast<int>(n) : 0;
 }
@@ -48,7 +48,7 @@ void TfrmConsultas_Agendadas::PreencheFicha(TClientDataSet& Ficha, const std::st
   poe("CD_UNIDADE", de("CD_UNIDADE"));
   poe("DATA", de("DATARETORNO"));
   poe("HORA", de("HORA"));
-  std::string tipoFicha = Valor(o, DaLista ? "CD_TIPO_FICHA" : "CD_TIPOFICHA");
+  std::string tipoFicha = ValorConsultasAgendadasFichas(o, DaLista ? "CD_TIPO_FICHA" : "CD_TIPOFICHA");
   poe("CD_TIPOFICHA", Variant(tipoFicha.empty() ? std::string("001") : tipoFicha));
   poe("CD_TIPO_ATEND", Variant(TipoAtend.empty() ? std::string("000") : TipoAtend));
   poe("NMATRICULA", de("NMATRICULA"));
@@ -86,7 +86,7 @@ bool TfrmConsultas_Agendadas::CriaFichaDaLinha(const std::string& TipoAtend) {
     TClientDataSet& r = dm().cdsRetorno;
     r.Close();
     r.SetData(volta);
-    const std::string numero = r.IsEmpty() ? std::string() : Valor(r, "NFICHA");
+    const std::string numero = r.IsEmpty() ? std::string() : ValorConsultasAgendadasFichas(r, "NFICHA");
     r.Close();
     if (!numero.empty()) Fichas.push_back(numero);
     return true;
@@ -109,7 +109,8 @@ void TfrmConsultas_Agendadas::ImprimeFichas() {
   d.cdsGet_Values.Close();
   d.cdsGet_Values.SetCommandText(TDadosMunicipios.Get_SQL(1));
   d.cdsGet_Values.Open();
-  const std::string faImp = d.cdsGet_Values.IsEmpty() ? std::string() : Valor(d.cdsGet_Values, "FA_IMP");
+  const std::string faImp =
+      d.cdsGet_Values.IsEmpty() ? std::string() : ValorConsultasAgendadasFichas(d.cdsGet_Values, "FA_IMP");
   d.cdsGet_Values.Close();
   if (faImp == "2") return;
   std::string lista;
@@ -119,7 +120,7 @@ void TfrmConsultas_Agendadas::ImprimeFichas() {
 }
 
 void TfrmConsultas_Agendadas::btnGeraFAClick() {
-  if (dm().VerificaPermissaoBotao("Vel_Bloquear_Gera_FA_Agenda", Inteiro(uMM().US_CODIGO), "BLQ")) {
+  if (dm().VerificaPermissaoBotao("Vel_Bloquear_Gera_FA_Agenda", InteiroConsultasAgendadasFichas(uMM().US_CODIGO), "BLQ")) {
     Mensagem("Usuário sem permissão para gerar Fichas de Atendimento pela agenda!", 0);
     return;
   }
@@ -135,11 +136,11 @@ void TfrmConsultas_Agendadas::btnGeraFAClick() {
     const int total = cdsLista.RecordCount();
     for (int i = 1; i <= total; ++i) {
       cdsLista.SetRecNo(i);
-      const std::string realizou = Valor(cdsLista, "FLG_REALIZOU");
+      const std::string realizou = ValorConsultasAgendadasFichas(cdsLista, "FLG_REALIZOU");
       if (!realizou.empty() && realizou != "S") continue;
-      const std::string nficha = Valor(cdsLista, "NFICHA");
-      if (Inteiro(nficha) == 0) {
-        if (CriaFichaDaLinha(Valor(cdsLista, "CD_TIPO_ATEND"))) ++geradas;
+      const std::string nficha = ValorConsultasAgendadasFichas(cdsLista, "NFICHA");
+      if (InteiroConsultasAgendadasFichas(nficha) == 0) {
+        if (CriaFichaDaLinha(ValorConsultasAgendadasFichas(cdsLista, "CD_TIPO_ATEND"))) ++geradas;
         else {
           ++falhas;
           break;
@@ -167,19 +168,20 @@ void TfrmConsultas_Agendadas::GerarFAdesteAgendamento() {
   if (MensagemConfirmacao("Deseja realmente gerar/imprimir Ficha de Atendimento para o paciente selecionado?",
                           TMsgDlgType::mtConfirmation, mbYesNo) != mrYes)
     return;
-  if (Valor(cdsLista, "FLG_REALIZOU") == "N" &&
+  if (ValorConsultasAgendadasFichas(cdsLista, "FLG_REALIZOU") == "N" &&
       MensagemConfirmacao("Já foi informado que este paciente \"Não Compareceu\" à consulta. \rDeseja gerar uma Ficha "
                           "de Atendimento mesmo assim?",
                           TMsgDlgType::mtConfirmation, mbYesNo) != mrYes)
     return;
   Fichas.clear();
   bool falhou = false;
-  const std::string nficha = Valor(cdsLista, "NFICHA");
-  if (Inteiro(nficha) == 0) {
-    std::string tipo = Valor(cdsLista, "CD_TIPO_ATEND");
+  const std::string nficha = ValorConsultasAgendadasFichas(cdsLista, "NFICHA");
+  if (InteiroConsultasAgendadasFichas(nficha) == 0) {
+    std::string tipo = ValorConsultasAgendadasFichas(cdsLista, "CD_TIPO_ATEND");
     if (tipo.empty() || tipo == "000")
-      tipo = dmVel().Consulta_Retorno(cdsLista.FieldByName("NMATRICULA").AsInteger(), Valor(cdsLista, "CD_MEDICO"),
-                                      Valor(cdsLista, "CD_ESPEC"), cdsLista.FieldByName("DATARETORNO").AsDateTime());
+      tipo = dmVel().Consulta_Retorno(
+          cdsLista.FieldByName("NMATRICULA").AsInteger(), ValorConsultasAgendadasFichas(cdsLista, "CD_MEDICO"),
+          ValorConsultasAgendadasFichas(cdsLista, "CD_ESPEC"), cdsLista.FieldByName("DATARETORNO").AsDateTime());
     TClientDataSet& fa = dmVel().cdsFicAte;
     fa.Tag = 9;
     falhou = !CriaFichaDaLinha(tipo);
@@ -202,14 +204,15 @@ void TfrmConsultas_Agendadas::EnviaLinha(int& Enviados, int& Falhas) {
   TdmNotifica& n = dmNotifica();
   Tdm& d = dm();
   TDadosAviso dados;
-  dados.Paciente = Valor(cdsLista, "PACIENTE");
-  dados.Unidade = d.cdsUA.Active() && !d.cdsUA.IsEmpty() ? Valor(d.cdsUA, "NOMEFANTASIA") : std::string();
+  dados.Paciente = ValorConsultasAgendadasFichas(cdsLista, "PACIENTE");
+  dados.Unidade =
+      d.cdsUA.Active() && !d.cdsUA.IsEmpty() ? ValorConsultasAgendadasFichas(d.cdsUA, "NOMEFANTASIA") : std::string();
   dados.Data = cdsLista.FieldByName("DATARETORNO").IsNull() ? std::string()
                                                             : DateToStr(cdsLista.FieldByName("DATARETORNO").AsDateTime());
   dados.Hora = cdsLista.FieldByName("HORA").IsNull() ? std::string()
                                                      : FormatDateTime("hh:nn:ss", cdsLista.FieldByName("HORA").AsDateTime());
-  dados.Medico = Valor(cdsLista, "MEDICO");
-  dados.Especialidade = Valor(cdsLista, "ESPECIFICACAO");
+  dados.Medico = ValorConsultasAgendadasFichas(cdsLista, "MEDICO");
+  dados.Especialidade = ValorConsultasAgendadasFichas(cdsLista, "ESPECIFICACAO");
   const std::string mensagem = MontaMensagem(mmMensagem.Text(), dados);
   std::string sms, whats, app;
   auto conta = [&] {
@@ -217,15 +220,16 @@ void TfrmConsultas_Agendadas::EnviaLinha(int& Enviados, int& Falhas) {
     else if (n.UltimoResultado != TResultadoNotificacao::Nenhum) ++Falhas;
   };
   if (chSMS.Checked() && n.RequisitosSMS()) {
-    sms = n.EnviaSMS("AC", Valor(cdsLista, "CELULAR"), mensagem);
+    sms = n.EnviaSMS("AC", ValorConsultasAgendadasFichas(cdsLista, "CELULAR"), mensagem);
     conta();
   }
   if (chWhatsapp.Checked() && n.RequisitosWhatsApp()) {
-    whats = n.EnviaWhatsApp("AC", Valor(cdsLista, "CELULAR"), mensagem);
+    whats = n.EnviaWhatsApp("AC", ValorConsultasAgendadasFichas(cdsLista, "CELULAR"), mensagem);
     conta();
   }
   if (chAplicativo.Checked()) {
-    app = n.EnviaAplicativo("AC", Valor(cdsLista, "CPF"), Valor(cdsLista, "NCARTAO"), mensagem);
+    app = n.EnviaAplicativo("AC", ValorConsultasAgendadasFichas(cdsLista, "CPF"),
+                            ValorConsultasAgendadasFichas(cdsLista, "NCARTAO"), mensagem);
     conta();
   }
   if (sms.empty() && whats.empty() && app.empty()) return;
@@ -294,9 +298,11 @@ void TfrmConsultas_Agendadas::EnviaTodos() {
 
 void TfrmConsultas_Agendadas::ConsultaLinha() {
   TdmNotifica& n = dmNotifica();
-  if (const std::string k = Valor(cdsLista, "CD_NOTIFICACAO_SMS"); !k.empty()) n.ConsultaSMS(k);
-  else if (const std::string w = Valor(cdsLista, "CD_NOTIFICACAO_WHATS"); !w.empty()) n.ConsultaWhatsApp(w);
-  else if (const std::string p = Valor(cdsLista, "CD_NOTIFICACAO_APLICATIVO"); !p.empty()) n.ConsultaAplicativo(p);
+  if (const std::string k = ValorConsultasAgendadasFichas(cdsLista, "CD_NOTIFICACAO_SMS"); !k.empty()) n.ConsultaSMS(k);
+  else if (const std::string w = ValorConsultasAgendadasFichas(cdsLista, "CD_NOTIFICACAO_WHATS"); !w.empty())
+    n.ConsultaWhatsApp(w);
+  else if (const std::string p = ValorConsultasAgendadasFichas(cdsLista, "CD_NOTIFICACAO_APLICATIVO"); !p.empty())
+    n.ConsultaAplicativo(p);
 }
 
 void TfrmConsultas_Agendadas::ConsultaSelecionado() {

@@ -45,7 +45,7 @@ const TColumnRow kColunas[] = {
     {.Field = "HR_FIM", .Title = "Hora Fim", .Width = 90},
 };
 
-int Inteiro(const std::string& t) {
+int InteiroConsultasReagendar(const std::string& t) {
   int64_t n = 0;
   return TryStrToInt64(Trim(t), n) && n > 0 && n < 2147483647 ? static_cast<int>(n) : 0;
 }
@@ -118,7 +118,7 @@ void TfrmConsultas_Reagendar::PesquisaVagas() {
   f.Unidade = d.cdsUA.Active() && !d.cdsUA.IsEmpty() ? d.cdsUA.FieldByName("CD_UNIDADE").AsInteger() : 0;
   f.Medico = Trim(CD_MEDICO);
   f.Especialidade = Trim(CD_ESPEC);
-  f.TipoVaga = Inteiro(CD_TIPO_VAGA);
+  f.TipoVaga = InteiroConsultasReagendar(CD_TIPO_VAGA);
   const TConsultaLivres q = MontaVagasLivres(f, Date());
   std::vector<std::pair<std::string, Variant>> params;
   for (const TParam& p : q.Params) params.emplace_back(p.Name, p.Value);

@@ -33,7 +33,7 @@ TfrmExames_Agendados& frmExames_Agendados() { return SessionInstance<TfrmExames_
 
 namespace {
 
-constexpr const char* kSecao = "AGENDA_EXAME";
+constexpr const char* kSecaoExamesAgendados = "AGENDA_EXAME";
 
 const TLayoutRow kLayout[] = {
     {.Name = "frmExames_Agendados", .Bounds = {0, 0, 1100, 640}, .Caption = ".: Agendamento de Serviços"},
@@ -116,22 +116,22 @@ const TColumnRow kColunas[] = {
     {.Field = "OBSER", .Title = "Descrição Detalhada do Exame", .Width = 0},
 };
 
-int Inteiro(const std::string& t) {
+int InteiroExamesAgendados(const std::string& t) {
   int64_t n = 0;
   return TryStrToInt64(Trim(t), n) && n > 0 && n < 2147483647 ? static_cast<int>(n) : 0;
 }
 
-int UsuarioSessao() { return Inteiro(uMM().US_CODIGO); }
+int UsuarioSessaoExamesAgendados() { return InteiroExamesAgendados(uMM().US_CODIGO); }
 
-std::string Valor(TDataSet& ds, const char* campo) {
+std::string ValorExamesAgendados(TDataSet& ds, const char* campo) {
   TField* f = ds.FindField(campo);
   return f && !f->IsNull() ? Trim(f->AsString()) : std::string();
 }
 
-bool Editando(TDataSet& a) { return a.State() == dsInsert || a.State() == dsEdit; }
+bool EditandoExamesAgendados(TDataSet& a) { return a.State() == dsInsert || a.State() == dsEdit; }
 
-std::vector<std::string> LugarDe(TDataSet& a) {
-  return {Valor(a, "CD_UNIDADE"), Valor(a, "CD_MEDICO"), Valor(a, "CD_SERVICO"),
+std::vector<std::string> LugarDeExamesAgendados(TDataSet& a) {
+  return {ValorExamesAgendados(a, "CD_UNIDADE"), ValorExamesAgendados(a, "CD_MEDICO"), ValorExamesAgendados(a, "CD_SERVICO"),
           a.FieldByName("DATAEXAME").IsNull() ? std::string()
                                               : FormatDateTime("yyyy-mm-dd", a.FieldByName("DATAEXAME").AsDateTime()),
           a.FieldByName("HORA").IsNull() ? std::string() : FormatDateTime("hh:nn:ss", a.FieldByName("HORA").AsDateTime())};
@@ -252,13 +252,13 @@ TfrmExames_Agendados::TfrmExames_Agendados(TComponent* owner) : TForm(owner, "fr
   dblHORA.OnChange = [this](TComponent&) {
     TClientDataSet& a = dmVel().cdsAgeExa;
     const int i = dblHORA.ItemIndex();
-    if (!Editando(a) || !cdsVagas.Active() || i < 0) return;
+    if (!EditandoExamesAgendados(a) || !cdsVagas.Active() || i < 0) return;
     cdsVagas.SetRecNo(i + 1);
     a.FieldByName("HORA").SetValue(Variant::FromTime(TimeOf(cdsVagas.FieldByName("HR_INI").AsDateTime())));
   };
   dbeNMATRICULA.OnExit = [this](TComponent&) {
     TClientDataSet& a = dmVel().cdsAgeExa;
-    if (!Editando(a) || a.FieldByName("NMATRICULA").IsNull()) return;
+    if (!EditandoExamesAgendados(a) || a.FieldByName("NMATRICULA").IsNull()) return;
     Tdm& d = dm();
     d.cdsPaciente.Close();
     d.cdsGet_Data.OpenSetDataTo(
@@ -269,13 +269,14 @@ TfrmExames_Agendados::TfrmExames_Agendados(TComponent* owner) : TForm(owner, "fr
       if (TField* f = a.FindField(c)) f->SetValue(d.cdsPaciente.FieldByName(c).Value());
     if (cbHistorico.Checked()) {
       TPedidoTela p{"", "frmMostra_Paciente_Exame", 0};
-      AbreTela(p.Com("NMATRICULA", a.FieldByName("NMATRICULA").Value()).Com("NOME", Variant(Valor(a, "PACIENTE"))),
-               "Procura Paciente na Agenda de Exames");
+      AbreTela(
+          p.Com("NMATRICULA", a.FieldByName("NMATRICULA").Value()).Com("NOME", Variant(ValorExamesAgendados(a, "PACIENTE"))),
+          "Procura Paciente na Agenda de Exames");
     }
   };
   btnBusca_Paciente.OnClick = [this](TComponent&) {
     TClientDataSet& a = dmVel().cdsAgeExa;
-    if (!Editando(a)) return;
+    if (!EditandoExamesAgendados(a)) return;
     TResultadoTela r = AbreTela({"", "frmPesq_Paciente", 0}, "Pesquisa de Pacientes");
     if (r.ModalResult == mrOk && !r.Valor("NMATRICULA").IsNull()) {
       a.FieldByName("NMATRICULA").SetValue(r.Valor("NMATRICULA"));
@@ -284,7 +285,7 @@ TfrmExames_Agendados::TfrmExames_Agendados(TComponent* owner) : TForm(owner, "fr
   };
   btnBusca_Medico.OnClick = [this](TComponent&) {
     TClientDataSet& a = dmVel().cdsAgeExa;
-    if (!Editando(a)) return;
+    if (!EditandoExamesAgendados(a)) return;
     TfrmPesq_Profissional& p = frmPesq_Profissional();
     p.Unidade = "A";
     if (p.ShowModal() == mrOk && p.cdsPesquisa.Active() && !p.cdsPesquisa.IsEmpty())
@@ -292,7 +293,7 @@ TfrmExames_Agendados::TfrmExames_Agendados(TComponent* owner) : TForm(owner, "fr
   };
   btnBusca_Servico.OnClick = [this](TComponent&) {
     TClientDataSet& a = dmVel().cdsAgeExa;
-    if (!Editando(a)) return;
+    if (!EditandoExamesAgendados(a)) return;
     PesquisaCampoNovo("Tipos de Serviços", "CADSERVICO", "CD_SERVICO", "DE_SERVICO", a.FieldByName("CD_SERVICO"),
                       "frmServicos");
   };
@@ -300,7 +301,7 @@ TfrmExames_Agendados::TfrmExames_Agendados(TComponent* owner) : TForm(owner, "fr
 
 void TfrmExames_Agendados::UniFormShow() {
   Tdm& d = dm();
-  d.CarregaPreferencias(UsuarioSessao(), kSecao);
+  d.CarregaPreferencias(UsuarioSessaoExamesAgendados(), kSecaoExamesAgendados);
   cbHistorico.SetChecked(UpperCase(d.GetPreferencia("MOSTRAR_HISTORICO", "FALSE")) == "TRUE");
   cbAtualizar_Cadastro.SetChecked(UpperCase(d.GetPreferencia("ATUALIZA_PACIENTE", "FALSE")) == "TRUE");
   d.FechaPreferencias();
@@ -316,12 +317,14 @@ void TfrmExames_Agendados::UniFormShow() {
 
 void TfrmExames_Agendados::UniFormClose() {
   Tdm& d = dm();
-  d.CarregaPreferencias(UsuarioSessao(), kSecao);
-  d.SetPreferencia("MOSTRAR_HISTORICO", cbHistorico.Checked() ? "TRUE" : "FALSE", kSecao, UsuarioSessao());
-  d.SetPreferencia("ATUALIZA_PACIENTE", cbAtualizar_Cadastro.Checked() ? "TRUE" : "FALSE", kSecao, UsuarioSessao());
+  d.CarregaPreferencias(UsuarioSessaoExamesAgendados(), kSecaoExamesAgendados);
+  d.SetPreferencia("MOSTRAR_HISTORICO", cbHistorico.Checked() ? "TRUE" : "FALSE", kSecaoExamesAgendados,
+                   UsuarioSessaoExamesAgendados());
+  d.SetPreferencia("ATUALIZA_PACIENTE", cbAtualizar_Cadastro.Checked() ? "TRUE" : "FALSE", kSecaoExamesAgendados,
+                   UsuarioSessaoExamesAgendados());
   d.GravaPreferencias();
   TClientDataSet& a = dmVel().cdsAgeExa;
-  if (Editando(a)) a.Cancel();
+  if (EditandoExamesAgendados(a)) a.Cancel();
   a.Close();
   cdsLista.Close();
 }
@@ -330,7 +333,7 @@ void TfrmExames_Agendados::CarregaHorarios() {
   CarregandoHoras = true;
   std::vector<std::string> itens{"Todos"};
   TDateTime dia = 0;
-  const int unidade = Inteiro(edCd_Unidade.Text()), servico = Inteiro(edCd_servico.Text());
+  const int unidade = InteiroExamesAgendados(edCd_Unidade.Text()), servico = InteiroExamesAgendados(edCd_servico.Text());
   const std::string medico = Trim(edCd_Medico.Text());
   bool vazio = false;
   if (unidade && servico && !medico.empty() && TryStrToDate(Trim(edData.Text()), dia)) {
@@ -371,7 +374,7 @@ void TfrmExames_Agendados::AtualizaLista() {
       "LEFT JOIN CADSERVICO S ON S.CD_SERVICO = A.CD_SERVICO LEFT JOIN USUARIOS UI ON UI.CODIGO = A.CD_USUARIO_INC "
       "LEFT JOIN USUARIOS UA ON UA.CODIGO = A.CD_USUARIO_ALT WHERE (A.DATAEXAME = :DATAEXAME) ";
   std::vector<std::pair<std::string, Variant>> p{{"DATAEXAME", Variant::FromDate(std::floor(dia))}};
-  if (const int u = Inteiro(edCd_Unidade.Text())) {
+  if (const int u = InteiroExamesAgendados(edCd_Unidade.Text())) {
     sql += "AND (A.CD_UNIDADE = :CD_UNIDADE) ";
     p.emplace_back("CD_UNIDADE", Variant(u));
   }
@@ -379,7 +382,7 @@ void TfrmExames_Agendados::AtualizaLista() {
     sql += "AND (A.CD_MEDICO = :CD_MEDICO) ";
     p.emplace_back("CD_MEDICO", Variant(Trim(edCd_Medico.Text())));
   }
-  if (const int s = Inteiro(edCd_servico.Text())) {
+  if (const int s = InteiroExamesAgendados(edCd_servico.Text())) {
     sql += "AND (A.CD_SERVICO = :CD_SERVICO) ";
     p.emplace_back("CD_SERVICO", Variant(s));
   }
@@ -420,7 +423,7 @@ void TfrmExames_Agendados::LinhaMudou() {
     lblRegistro.SetCaption("0/0");
     return;
   }
-  if (Editando(dmVel().cdsAgeExa)) return;
+  if (EditandoExamesAgendados(dmVel().cdsAgeExa)) return;
   ContadorRegistros(cdsLista, lblRegistro);
   Carrega(cdsLista.FieldByName("CD_AGENDA").Value());
 }
@@ -433,10 +436,11 @@ void TfrmExames_Agendados::CarregaVagas() {
                         "(AV.CD_MEDICO = :CD_MEDICO) AND (AV.CD_SERVICO = :CD_SERVICO) AND (AV.DATA = :DATA) AND "
                         "(AV.QTD_VAGAS > COALESCE(AV.QTD_AGENDADA, 0)) ") +
                     kBlocoLivre;
-  std::vector<std::pair<std::string, Variant>> p{{"CD_UNIDADE", Variant(Inteiro(edCd_Unidade.Text()))},
-                                                 {"CD_MEDICO", Variant(Valor(a, "CD_MEDICO"))},
-                                                 {"CD_SERVICO", Variant(Inteiro(Valor(a, "CD_SERVICO")))},
-                                                 {"DATA", Variant::FromDate(std::floor(dia))}};
+  std::vector<std::pair<std::string, Variant>> p{
+      {"CD_UNIDADE", Variant(InteiroExamesAgendados(edCd_Unidade.Text()))},
+      {"CD_MEDICO", Variant(ValorExamesAgendados(a, "CD_MEDICO"))},
+      {"CD_SERVICO", Variant(InteiroExamesAgendados(ValorExamesAgendados(a, "CD_SERVICO")))},
+      {"DATA", Variant::FromDate(std::floor(dia))}};
   TDateTime ini = 0, fim = 0;
   if (Faixa(Trim(cbHora.Text()), ini, fim)) {
     sql += "AND (AV.HR_INI = :HR_INI) AND (AV.HR_FIM = :HR_FIM) ";
@@ -465,10 +469,10 @@ void TfrmExames_Agendados::btnIncluirClick() {
     a.SetCommandText(TAgendaServ.Get_SQL(1));
     a.Open();
     a.Append();
-    if (const int u = Inteiro(edCd_Unidade.Text())) a.FieldByName("CD_UNIDADE").SetAsInteger(u);
+    if (const int u = InteiroExamesAgendados(edCd_Unidade.Text())) a.FieldByName("CD_UNIDADE").SetAsInteger(u);
     a.FieldByName("DATAEXAME").SetValue(Variant::FromDate(std::floor(dia)));
     if (!Trim(edCd_Medico.Text()).empty()) a.FieldByName("CD_MEDICO").SetAsString(Trim(edCd_Medico.Text()));
-    if (const int s = Inteiro(edCd_servico.Text())) a.FieldByName("CD_SERVICO").SetAsInteger(s);
+    if (const int s = InteiroExamesAgendados(edCd_servico.Text())) a.FieldByName("CD_SERVICO").SetAsInteger(s);
     CarregaVagas();
     ModoEdicao(*this);
     pnNavegacao.SetVisible(false);
@@ -488,7 +492,7 @@ void TfrmExames_Agendados::btnAlterarClick() {
     return;
   }
   try {
-    LugarAntes = LugarDe(a);
+    LugarAntes = LugarDeExamesAgendados(a);
     a.Edit();
     ModoEdicao(*this);
     pnNavegacao.SetVisible(false);
@@ -516,10 +520,10 @@ bool TfrmExames_Agendados::Verifica() {
     return recusa("Informe a hora do agendamento!", 0,
                   dbeHORA.Visible() ? static_cast<TControl&>(dbeHORA) : static_cast<TControl&>(dblHORA));
   if (a.FieldByName("NMATRICULA").IsNull()) return recusa("Informe o paciente agendado!", 0, dbeNMATRICULA);
-  if (Valor(a, "CD_MEDICO").empty()) return recusa("Informe o profissional!", 0, dbeCD_MEDICO);
-  if (Valor(a, "CD_SERVICO").empty()) return recusa("Informe o serviço!", 0, dbeCD_SERVICO);
+  if (ValorExamesAgendados(a, "CD_MEDICO").empty()) return recusa("Informe o profissional!", 0, dbeCD_MEDICO);
+  if (ValorExamesAgendados(a, "CD_SERVICO").empty()) return recusa("Informe o serviço!", 0, dbeCD_SERVICO);
   const bool novo = a.State() == dsInsert;
-  const std::vector<std::string> agora = LugarDe(a);
+  const std::vector<std::string> agora = LugarDeExamesAgendados(a);
   // The date rule and the place checks only when the date or the time change.
   const bool mudou = novo || agora != LugarAntes;
   const TDateTime data = std::floor(a.FieldByName("DATAEXAME").AsDateTime());
@@ -543,8 +547,8 @@ bool TfrmExames_Agendados::Verifica() {
         "(CD_MEDICO = :CD_MEDICO) AND (CD_SERVICO = :CD_SERVICO) AND (DATA = :DATA) AND HR_INI <= :HORA AND "
         "HR_FIM >= :HORA",
         {{"CD_UNIDADE", Variant(unidade)},
-         {"CD_MEDICO", Variant(Valor(a, "CD_MEDICO"))},
-         {"CD_SERVICO", Variant(Inteiro(Valor(a, "CD_SERVICO")))},
+         {"CD_MEDICO", Variant(ValorExamesAgendados(a, "CD_MEDICO"))},
+         {"CD_SERVICO", Variant(InteiroExamesAgendados(ValorExamesAgendados(a, "CD_SERVICO")))},
          {"DATA", Variant::FromDate(data)},
          {"HORA", Variant::FromTime(hora)}});
     bool vaga = false;
@@ -563,7 +567,7 @@ bool TfrmExames_Agendados::Verifica() {
     d.cdsGet_Values.Close();
     if (!vaga) return recusa("Não existe vaga disponível para este dia!", 1, dbeDATAEXAME);
     consulta(TAusencia_prof.Get_SQL(4), {{"CD_UNIDADE", Variant(unidade)},
-                                         {"CD_MEDICO", Variant(Valor(a, "CD_MEDICO"))},
+                                         {"CD_MEDICO", Variant(ValorExamesAgendados(a, "CD_MEDICO"))},
                                          {"DATA", Variant::FromDate(data)},
                                          {"HORA", Variant::FromTime(hora)}});
     const bool ausente = !d.cdsGet_Values.IsEmpty();
@@ -571,7 +575,7 @@ bool TfrmExames_Agendados::Verifica() {
     if (ausente) return recusa("Não é possível agendar a vaga porque o profissional estará ausente!", 1, dbeDATAEXAME);
   }
   if (novo && !dmVel().Verifica_Agenda_Procedimento_Paciente(unidade, a.FieldByName("NMATRICULA").AsInteger(),
-                                                             Valor(a, "CD_SERVICO"), data, "A", "A"))
+                                                             ValorExamesAgendados(a, "CD_SERVICO"), data, "A", "A"))
     return false;
   return true;
 }
@@ -579,9 +583,9 @@ bool TfrmExames_Agendados::Verifica() {
 void TfrmExames_Agendados::btnSalvarClick() {
   TdmVel& v = dmVel();
   TClientDataSet& a = v.cdsAgeExa;
-  if (!Editando(a) || !Verifica()) return;
+  if (!EditandoExamesAgendados(a) || !Verifica()) return;
   const bool novo = a.State() == dsInsert;
-  const std::string servico = Valor(a, "DE_SERVICO");
+  const std::string servico = ValorExamesAgendados(a, "DE_SERVICO");
   try {
     a.Post();
   } catch (const EAbort&) {
@@ -598,7 +602,7 @@ void TfrmExames_Agendados::btnSalvarClick() {
   AtualizaLista();
   if (ListaComLinhas())
     for (cdsLista.First(); !cdsLista.Eof(); cdsLista.Next())
-      if (Valor(cdsLista, "DE_SERVICO") == servico) break;
+      if (ValorExamesAgendados(cdsLista, "DE_SERVICO") == servico) break;
   if (MensagemConfirmacao("Deseja imprimir aviso do agendamento para o paciente?", TMsgDlgType::mtConfirmation, mbYesNo) ==
       mrYes) {
     TdmComprovante_Procedimento& r = dmComprovante_Procedimento();
@@ -610,7 +614,7 @@ void TfrmExames_Agendados::btnSalvarClick() {
 
 void TfrmExames_Agendados::btnCancelarClick() {
   TClientDataSet& a = dmVel().cdsAgeExa;
-  if (Editando(a)) a.Cancel();
+  if (EditandoExamesAgendados(a)) a.Cancel();
   a.Close();
   pgcPrincipal.SetActivePage(pgcPrincipal.ActivePage() == &tsParametros ? &tsVisualizar : &tsCadastro);
   ModoConsulta(*this);
@@ -646,8 +650,8 @@ void TfrmExames_Agendados::btnFaturarClick() {
   TClientDataSet &s = v.cdsSADT, &p = v.cdsProSADT, &a = v.cdsAgeExa;
   std::vector<std::pair<Variant, std::string>> linhas;  // appointment, procedure
   for (cdsLista.First(); !cdsLista.Eof(); cdsLista.Next())
-    if (Valor(cdsLista, "FLG_FATUROU") != "S")
-      linhas.emplace_back(cdsLista.FieldByName("CD_AGENDA").Value(), Valor(cdsLista, "CD_PROCED"));
+    if (ValorExamesAgendados(cdsLista, "FLG_FATUROU") != "S")
+      linhas.emplace_back(cdsLista.FieldByName("CD_AGENDA").Value(), ValorExamesAgendados(cdsLista, "CD_PROCED"));
   int faturados = 0, recusados = 0;
   for (const auto& [chave, proced] : linhas) {
     try {
@@ -693,7 +697,7 @@ void TfrmExames_Agendados::btnFaturarClick() {
       a.Post();
     } catch (const std::exception& e) {
       for (TClientDataSet* x : {&s, &p, &a})
-        if (Editando(*x)) x->Cancel();
+        if (EditandoExamesAgendados(*x)) x->Cancel();
       s.Close();
       p.Close();
       a.Close();

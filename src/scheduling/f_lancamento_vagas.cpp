@@ -49,7 +49,7 @@ int MinutosCampo(TField& f) {
 Variant Hora(int m) { return Variant::FromTime(EncodeTime(m / 60, m % 60, 0)); }
 
 // The session's user, whose rights the server checks.
-int UsuarioSessao() {
+int UsuarioSessaoLancamentoVagas() {
   int64_t u = 0;
   return TryStrToInt64(Trim(uMM().US_CODIGO), u) ? static_cast<int>(u) : 0;
 }
@@ -437,7 +437,7 @@ TBlocoVagas TTelaLancamentoVagas::BlocoPedido(int Tipo) {
   return b;
 }
 
-int TTelaLancamentoVagas::UsuarioDaSessao() { return UsuarioSessao(); }
+int TTelaLancamentoVagas::UsuarioDaSessao() { return UsuarioSessaoLancamentoVagas(); }
 
 // --- change of a block ---
 

@@ -17,17 +17,17 @@ TfrmLancamento_Vagas_Exame& frmLancamento_Vagas_Exame() { return SessionInstance
 
 namespace {
 
-const TNomesLancamento kNomes{.form = "frmLancamento_Vagas_Exame",
-                              .hora = "edHORA_INI",
-                              .codigo = "CD_SERVICO",
-                              .pesqUnidade = "sbBusca_Unidade",
-                              .pesqMedico = "sbBusca_Profissional",
-                              .pesqCodigo = "sbBusca_Servico",
-                              .buscaMedico = "btnBusca_Profissional",
-                              .buscaCodigo = "btnBusca_Servico",
-                              .buscaMedico1 = "btnBusca_Profissional1",
-                              .buscaCodigo1 = "btnBusca_Servico1",
-                              .descricao = "DE_SERVICO"};
+const TNomesLancamento kNomesLancamentoVagasExame{.form = "frmLancamento_Vagas_Exame",
+                                                  .hora = "edHORA_INI",
+                                                  .codigo = "CD_SERVICO",
+                                                  .pesqUnidade = "sbBusca_Unidade",
+                                                  .pesqMedico = "sbBusca_Profissional",
+                                                  .pesqCodigo = "sbBusca_Servico",
+                                                  .buscaMedico = "btnBusca_Profissional",
+                                                  .buscaCodigo = "btnBusca_Servico",
+                                                  .buscaMedico1 = "btnBusca_Profissional1",
+                                                  .buscaCodigo1 = "btnBusca_Servico1",
+                                                  .descricao = "DE_SERVICO"};
 
 const TLayoutRow kLayout[] = {
     {.Name = "frmLancamento_Vagas_Exame", .Caption = ".: Vagas para Agendamento de Serviços"},
@@ -51,7 +51,8 @@ const TColumnRow kColunas[] = {
 }  // namespace
 
 TfrmLancamento_Vagas_Exame::TfrmLancamento_Vagas_Exame(TComponent* owner)
-    : TForm(owner, "frmLancamento_Vagas_Exame"), TTelaLancamentoVagas(static_cast<TForm&>(*this), true, kNomes) {
+    : TForm(owner, "frmLancamento_Vagas_Exame"),
+      TTelaLancamentoVagas(static_cast<TForm&>(*this), true, kNomesLancamentoVagasExame) {
   ApplyLayout(*this, kLayout);
   AddColumns(dbgLista, kColunas);
   btnParametros.OnClick = [this](TComponent&) { btnParametrosClick(); };

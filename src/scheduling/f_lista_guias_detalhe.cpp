@@ -72,8 +72,8 @@ const TLayoutRow kLayout[] = {
     {.Name = "dbgHist", .Parent = "tsSituacao", .Bounds = {10, 78, 820, 400}},
 };
 
-const TColumnRow kServicos[] = {{.Field = "PROCEDIMENTO", .Title = "Procedimento", .Width = 780}};
-const TColumnRow kHistorico[] = {
+const TColumnRow kServicosListaGuiasDetalhe[] = {{.Field = "PROCEDIMENTO", .Title = "Procedimento", .Width = 780}};
+const TColumnRow kHistoricoListaGuiasDetalhe[] = {
     {.Field = "DT_HISTORICO", .Title = "Data", .Width = 90},
     {.Field = "HORA_HISTORICO", .Title = "Hora", .Width = 60},
     {.Field = "COMENTARIO", .Title = "Histórico", .Width = 500},
@@ -104,7 +104,7 @@ const std::vector<TCriterio>& Criterios() {
 }
 
 // A criterion's stored value, 1 to 3; 0 when unset or out of the scale.
-int Valor(TDataSet& ds, const char* campo) {
+int ValorListaGuiasDetalhe(TDataSet& ds, const char* campo) {
   TField* f = ds.FindField(campo);
   if (!f || f->IsNull()) return 0;
   int64_t n = 0;
@@ -117,7 +117,7 @@ int Valor(TDataSet& ds, const char* campo) {
 int PontuacaoRegulatoria(TDataSet& Guia) {
   if (!Guia.Active() || Guia.IsEmpty()) return 0;
   int total = 0;
-  for (const TCriterio& c : Criterios()) total += Valor(Guia, c.campo);
+  for (const TCriterio& c : Criterios()) total += ValorListaGuiasDetalhe(Guia, c.campo);
   return total;
 }
 
@@ -170,10 +170,10 @@ TfrmLista_Guias_Detalhe::TfrmLista_Guias_Detalhe(TComponent* owner) : TForm(owne
   }
   dbgProc.SetDataSource(&dsProc);
   dbgProc.SetReadOnly(true);
-  AddColumns(dbgProc, kServicos);
+  AddColumns(dbgProc, kServicosListaGuiasDetalhe);
   dbgHist.SetDataSource(&dsHist);
   dbgHist.SetReadOnly(true);
-  AddColumns(dbgHist, kHistorico);
+  AddColumns(dbgHist, kHistoricoListaGuiasDetalhe);
   OnShow = [this](TForm&) { Carrega(); };
   OnDestroy = [this](TForm&) {
     for (TClientDataSet* c : {&cdsGuia, &cdsProc, &cdsHist}) c->Close();
@@ -196,7 +196,7 @@ void TfrmLista_Guias_Detalhe::Carrega() {
       chave, cdsProc);
   d.cdsGet_Data.OpenSetDataTo(TEnca_historico.Get_SQL(3), chave, cdsHist);
   cdsProc.First();
-  for (const TCriterio& c : Criterios()) (this->*c.grupo).SetItemIndex(Valor(cdsGuia, c.campo) - 1);
+  for (const TCriterio& c : Criterios()) (this->*c.grupo).SetItemIndex(ValorListaGuiasDetalhe(cdsGuia, c.campo) - 1);
   lblPontuacao.SetCaption(std::to_string(PontuacaoRegulatoria(cdsGuia)));
   pgcDetalhe.SetActivePage(&tsGeral);
 }

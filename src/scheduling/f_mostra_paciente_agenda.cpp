@@ -37,7 +37,7 @@ const TLayoutRow kBase[] = {
     {.Name = "dbgAgendamento", .Align = alClient},
 };
 
-int Inteiro(const std::string& t) {
+int InteiroMostraPacienteAgenda(const std::string& t) {
   int64_t n = 0;
   return TryStrToInt64(Trim(t), n) && n > 0 && n < 2147483647 ? static_cast<int>(n) : 0;
 }
@@ -90,7 +90,7 @@ void TMostraPacienteAgenda::edPacienteExit() {
   if (t.empty()) return;
   Tdm& d = dm();
   bool achou = false;
-  if (const int p = Inteiro(t)) {
+  if (const int p = InteiroMostraPacienteAgenda(t)) {
     d.cdsGet_Values.Close();
     d.cdsGet_Values.SetCommandText("SELECT NOME FROM CADSOCIAL WHERE NMATRICULA = :NMATRICULA");
     d.cdsGet_Values.Params.ParamByName("NMATRICULA").SetAsInteger(p);
@@ -112,7 +112,7 @@ void TMostraPacienteAgenda::btnPesquisaClick() {
     edPaciente.SetFocus();
     return;
   }
-  const int paciente = Inteiro(edPaciente.Text());
+  const int paciente = InteiroMostraPacienteAgenda(edPaciente.Text());
   if (!paciente) {
     Mensagem("Código de paciente inválido!", 1);
     edPaciente.SetFocus();
@@ -225,12 +225,13 @@ void TfrmMostra_Paciente_Consulta::AposPesquisa() {
   cdsProcuraEnc.Close();
   dm().cdsGet_Data.OpenSetDataTo(
       TEncaminhamento.Get_SQL(cbOrdem.ItemIndex() == 0 ? 4 : 3),
-      std::vector<std::pair<std::string, Variant>>{{"NMATRICULA", Variant(Inteiro(edPaciente.Text()))}}, cdsProcuraEnc);
+      std::vector<std::pair<std::string, Variant>>{{"NMATRICULA", Variant(InteiroMostraPacienteAgenda(edPaciente.Text()))}},
+      cdsProcuraEnc);
 }
 
 // The delete right of the consultation agenda, read again at each use.
 bool TfrmMostra_Paciente_Consulta::PodeExcluir() {
-  const int usuario = Inteiro(uMM().US_CODIGO);
+  const int usuario = InteiroMostraPacienteAgenda(uMM().US_CODIGO);
   return usuario <= 0 || dm().VerificaPermissaoBotao("Age_Agenda_Consulta", usuario, "EXC");
 }
 

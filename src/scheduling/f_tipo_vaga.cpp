@@ -46,7 +46,7 @@ const TColumnRow kColunas[] = {
     {.Field = "NOMEFANTASIA", .Title = " Unidade Destinada", .Width = 200},
 };
 
-void Liga(TDBControl<TEdit>& e, TDataSource& ds, const char* campo) {
+void LigaTipoVaga(TDBControl<TEdit>& e, TDataSource& ds, const char* campo) {
   e.SetDataSource(&ds);
   e.SetDataField(campo);
 }
@@ -56,11 +56,11 @@ void Liga(TDBControl<TEdit>& e, TDataSource& ds, const char* campo) {
 TfrmTipo_Vaga::TfrmTipo_Vaga(TComponent* owner) : TForm(owner, "frmTipo_Vaga"), TTelaCadastro(static_cast<TForm&>(*this)) {
   ApplyLayout(*this, kLayout);
   AddColumns(dbgLista, kColunas);
-  Liga(dbeDE_TIPO_VAGA, dsCadastro, "DE_TIPO_VAGA");
-  Liga(dbeCD_TIPO_ATEND, dsCadastro, "CD_TIPO_ATEND");
-  Liga(dbeDE_TIPO_ATEND, dsCadastro, "DE_TIPO_ATEND");
-  Liga(dbeCD_UNIDADE, dsCadastro, "CD_UNIDADE");
-  Liga(dbeNOMEFANTASIA, dsCadastro, "NOMEFANTASIA");
+  LigaTipoVaga(dbeDE_TIPO_VAGA, dsCadastro, "DE_TIPO_VAGA");
+  LigaTipoVaga(dbeCD_TIPO_ATEND, dsCadastro, "CD_TIPO_ATEND");
+  LigaTipoVaga(dbeDE_TIPO_ATEND, dsCadastro, "DE_TIPO_ATEND");
+  LigaTipoVaga(dbeCD_UNIDADE, dsCadastro, "CD_UNIDADE");
+  LigaTipoVaga(dbeNOMEFANTASIA, dsCadastro, "NOMEFANTASIA");
   dbmOBSERVACAO.SetDataSource(&dsCadastro);
   dbmOBSERVACAO.SetDataField("OBSERVACAO");
   dbxFLG_WEB.SetDataSource(&dsCadastro);

@@ -14,7 +14,7 @@ namespace vel {
 
 namespace {
 
-Variant Hora(int minutos) { return Variant::FromTime(EncodeTime(minutos / 60, minutos % 60, 0)); }
+Variant HoraLancamentoVagas(int minutos) { return Variant::FromTime(EncodeTime(minutos / 60, minutos % 60, 0)); }
 
 bool LeData(const std::string& texto, TDateTime& d) {
   const std::string t = Trim(texto);
@@ -124,10 +124,10 @@ int ConflitoVagas(const TBlocoVagas& b, const TPedidoVagas& p) {
     q.ParamByName("DATA1").SetValue(Variant::FromDate(p.Inicio));
     q.ParamByName("DATA2").SetValue(Variant::FromDate(p.Fim));
     if (c.hora2 < 0) {
-      q.ParamByName("HORA").SetValue(Hora(c.hora));
+      q.ParamByName("HORA").SetValue(HoraLancamentoVagas(c.hora));
     } else {
-      q.ParamByName("HORA1").SetValue(Hora(c.hora));
-      q.ParamByName("HORA2").SetValue(Hora(c.hora2));
+      q.ParamByName("HORA1").SetValue(HoraLancamentoVagas(c.hora));
+      q.ParamByName("HORA2").SetValue(HoraLancamentoVagas(c.hora2));
     }
     q.Open();
     bool achou = false;
@@ -149,10 +149,10 @@ int ConflitoVagaMovida(const TBlocoVagas& b, TDateTime Data, int HrIni, int HrFi
            "HR_INI = :HR_ANTIGA)");
   ParamsBloco(q, b);
   q.ParamByName("DATA").SetValue(Variant::FromDate(Data));
-  q.ParamByName("INICIO").SetValue(Hora(HrIni));
-  q.ParamByName("FIM").SetValue(Hora(HrFim));
+  q.ParamByName("INICIO").SetValue(HoraLancamentoVagas(HrIni));
+  q.ParamByName("FIM").SetValue(HoraLancamentoVagas(HrFim));
   q.ParamByName("DATA_ANTIGA").SetValue(Variant::FromDate(DataAntiga));
-  q.ParamByName("HR_ANTIGA").SetValue(Hora(HrIniAntiga));
+  q.ParamByName("HR_ANTIGA").SetValue(HoraLancamentoVagas(HrIniAntiga));
   q.Open();
   int r = 0;
   for (; !q.Eof() && r == 0; q.Next()) {

@@ -54,15 +54,15 @@ const std::string fbNulo = "validation error for column \"CADSOCIAL\".\"NOME\", 
 const std::string fbTruncado =
     "arithmetic exception, numeric overflow, or string truncation\nstring right truncation\nexpected length 10, actual 12";
 
-using Fabrica = std::function<std::unique_ptr<std::exception>()>;
+using FabricaTrataErro = std::function<std::unique_ptr<std::exception>()>;
 template <class E, class... A>
-Fabrica Faz(A... a) {
+FabricaTrataErro Faz(A... a) {
   return [=] { return std::make_unique<E>(a...); };
 }
 
 struct CasoExcecao {
   const char* nome;
-  Fabrica erro;
+  FabricaTrataErro erro;
   std::optional<TMensagemErro> msg;
 };
 

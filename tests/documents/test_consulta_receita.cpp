@@ -23,18 +23,18 @@ using namespace vel::test;
 
 namespace {
 
-int Logs(const Modulo& m, const std::string& tabela) {
+int LogsConsultaReceita(const Modulo& m, const std::string& tabela) {
   return std::stoi(Coluna(m.dbs.log, "SELECT COUNT(*) FROM LOG WHERE TABELA = '" + tabela + "'").front());
 }
 
 // The consultation screen's part: the sheet under consultation and the editor
 // opened on it (Tag 1 include; Tag 2 change of the prescription given).
-struct Consulta {
+struct ConsultaConsultaReceita {
   Modulo m;
   std::unique_ptr<TestClient> c = SessaoNaUnidade(m);
   std::string u;
   static constexpr int kFicha = 9801;
-  Consulta() {
+  ConsultaConsultaReceita() {
     c->Run([&] { u = dm().cdsUA.FieldByName("CD_UNIDADE").AsString(); });
     Executa(m.dbs.main,
             "INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, DATA, HORA, NMATRICULA, CD_ESPEC, CD_MEDICO) "
@@ -77,7 +77,7 @@ struct Consulta {
 }  // namespace
 
 TEST(ConsultaReceita, IncludeWithSearchModelsTwiceAndATypedItemSavesInOneTransaction) {
-  Consulta k;
+  ConsultaConsultaReceita k;
   k.Abre(1);
   TestClient& c = *k.c;
   ASSERT_EQ(c.TopForm(), "frmConsulta_Receita");
@@ -123,12 +123,12 @@ TEST(ConsultaReceita, IncludeWithSearchModelsTwiceAndATypedItemSavesInOneTransac
                  "RECEITA_ITEM WHERE CD_RECEITA = " +
                  numero + " AND ANO_RECEITA = 2025 ORDER BY CD_ITEM)"),
             "1:001.004.001:60,2:001.001.001:1,3:2:30,4:001.002.001:20");
-  EXPECT_EQ(Logs(k.m, "RECEITA"), 1);
-  EXPECT_EQ(Logs(k.m, "RECEITA_ITEM"), 4);
+  EXPECT_EQ(LogsConsultaReceita(k.m, "RECEITA"), 1);
+  EXPECT_EQ(LogsConsultaReceita(k.m, "RECEITA_ITEM"), 4);
 }
 
 TEST(ConsultaReceita, AFailedSaveKeepsTheEditorOpenAndWritesNothing) {
-  Consulta k;
+  ConsultaConsultaReceita k;
   // The unit's counter of 2025 gives a number that already exists.
   Executa(k.m.dbs.main,
           "INSERT INTO RECEITA (CD_UNIDADE, ANO_RECEITA, CD_RECEITA, NMATRICULA) VALUES (" + k.u + ", 2025, 41, 1)");
@@ -144,7 +144,7 @@ TEST(ConsultaReceita, AFailedSaveKeepsTheEditorOpenAndWritesNothing) {
   EXPECT_EQ(c.TopForm(), "frmConsulta_Receita");
   EXPECT_EQ(k.Um("SELECT COUNT(*) FROM RECEITA WHERE NFICHA = 9801"), "0");
   EXPECT_EQ(k.Um("SELECT COUNT(*) FROM RECEITA_ITEM WHERE CD_RECEITA = 41"), "0");
-  EXPECT_EQ(Logs(k.m, "RECEITA"), 0);
+  EXPECT_EQ(LogsConsultaReceita(k.m, "RECEITA"), 0);
   // Cancelar drops everything.
   c.Click("btnCancelar");
   EXPECT_NE(c.TopForm(), "frmConsulta_Receita");
@@ -152,7 +152,7 @@ TEST(ConsultaReceita, AFailedSaveKeepsTheEditorOpenAndWritesNothing) {
 }
 
 TEST(ConsultaReceita, AnEmptyIncludeLeavesNoHeaderAndAChangeKeepsItsItems) {
-  Consulta k;
+  ConsultaConsultaReceita k;
   TestClient& c = *k.c;
   k.Abre(1);
   c.Click("btnSalvar");
@@ -191,7 +191,7 @@ TEST(ConsultaReceita, DefaultLayoutOfTheInclude) {
       {"several, one marked", {"REC1:A RECEITA:N", "REC2:B RECEITA:S", "REC3:C RECEITA:N"}, "REC2"},
   };
   for (const Caso& k : casos) {
-    Consulta s;
+    ConsultaConsultaReceita s;
     Executa(s.m.dbs.main, "DELETE FROM RELATORIO WHERE ORIGEM = 'RECEITAS'");
     for (const std::string& l : k.layouts) {
       const size_t a = l.find(':'), b = l.rfind(':');
@@ -236,7 +236,7 @@ TEST(ConsultaReceita, ModelSearchOwnerFilterAndPublicModelsAreNotChanged) {
 }
 
 TEST(ConsultaReceita, HistoryRepeatsTheShownPrescriptionAndContinuousUseAddsEachOnce) {
-  Consulta k;
+  ConsultaConsultaReceita k;
   TestClient& c = *k.c;
   Executa(k.m.dbs.main,
           "INSERT INTO RECEITA (CD_UNIDADE, ANO_RECEITA, CD_RECEITA, NMATRICULA, DT_RECEITA, LAYOUT, RECEITA) "
@@ -304,7 +304,7 @@ TEST(ConsultaReceita, HistoryRepeatsTheShownPrescriptionAndContinuousUseAddsEach
 }
 
 TEST(ConsultaReceita, ModelRegisterFromTheSearchOwnAndPublicModels) {
-  Consulta k;
+  ConsultaConsultaReceita k;
   TestClient& c = *k.c;
   k.Abre(1);
   c.Run([] { frmConsulta_Receita().ModelosClick(); });

@@ -21,7 +21,7 @@ using namespace vel::test;
 
 namespace {
 
-std::string Texto(const std::string& pdf) {
+std::string TextoImpressaoReceita(const std::string& pdf) {
   std::string saida;
   std::unique_ptr<FILE, int (*)(FILE*)> p(popen(("pdftotext -layout '" + pdf + "' -").c_str(), "r"), pclose);
   char buf[4096];
@@ -30,13 +30,13 @@ std::string Texto(const std::string& pdf) {
   return saida;
 }
 
-struct Impressao {
+struct ImpressaoImpressaoReceita {
   Modulo m;
   std::unique_ptr<TestClient> c = SessaoNaUnidade(m);
   std::string u;
   std::filesystem::path pasta = std::filesystem::path(m.dbs.dir) / "PDF";
   TestClock relogio{EncodeDate(2025, 3, 21) + EncodeTime(14, 30, 5)};
-  Impressao() {
+  ImpressaoImpressaoReceita() {
     Settings::Process().Set("Relatorios", "PastaPdf", pasta.string());
     c->Run([&] { u = dm().cdsUA.FieldByName("CD_UNIDADE").AsString(); });
     Executa(m.dbs.main,
@@ -54,7 +54,7 @@ struct Impressao {
             "VALUES (" +
                 u + ", 2025, 15, 1, '001.001.001', 60, '1 COMPRIMIDO A CADA 12 HORAS', 1)");
   }
-  ~Impressao() { Settings::Process().Set("Relatorios", "PastaPdf", ""); }
+  ~ImpressaoImpressaoReceita() { Settings::Process().Set("Relatorios", "PastaPdf", ""); }
   std::string Gera(const std::string& chave) {
     std::string r;
     c->Run([&] { r = dmiReceita().GerarPDF(chave); });
@@ -65,11 +65,11 @@ struct Impressao {
 }  // namespace
 
 TEST(ImpressaoReceita, PdfReadsAsTheBuiltInDesignAndItsRowIsKeptOnce) {
-  Impressao k;
+  ImpressaoImpressaoReceita k;
   const std::string arquivo = k.Gera("2025-15");
   EXPECT_EQ(std::filesystem::path(arquivo).filename().string(), "RECEITA_" + k.u + "-2025-15.pdf");
   ASSERT_TRUE(std::filesystem::exists(arquivo)) << arquivo;
-  const std::string t = Texto(arquivo);
+  const std::string t = TextoImpressaoReceita(arquivo);
   const std::string unidade = Um(k.m.dbs, "SELECT NOMEFANTASIA FROM CADUNI WHERE CD_UNIDADE = " + k.u);
   const std::vector<std::string> textos = {"RECEITA Nº",
                                            k.u + "-2025-15",
@@ -98,7 +98,7 @@ TEST(ImpressaoReceita, PdfReadsAsTheBuiltInDesignAndItsRowIsKeptOnce) {
 }
 
 TEST(ImpressaoReceita, UserZeroIsStoredAsMinus107AndASignedPdfIsLeftAlone) {
-  Impressao k;
+  ImpressaoImpressaoReceita k;
   k.c->Run([] { uMM().US_CODIGO = "0"; });
   ASSERT_NE(k.Gera("2025-15"), "");
   EXPECT_EQ(Um(k.m.dbs, "SELECT CD_USUARIO FROM RECEITA_PDF WHERE CD_RECEITA = 15"), "-107");
@@ -113,7 +113,7 @@ TEST(ImpressaoReceita, UserZeroIsStoredAsMinus107AndASignedPdfIsLeftAlone) {
 }
 
 TEST(ImpressaoReceita, WithoutALayoutNothingIsPrinted) {
-  Impressao k;
+  ImpressaoImpressaoReceita k;
   Executa(k.m.dbs.main, "UPDATE RECEITA SET LAYOUT = NULL WHERE CD_RECEITA = 15");
   k.c->Run([] {
     TdmiReceita& d = dmiReceita();

@@ -7,7 +7,7 @@ using namespace vel;
 
 namespace {
 
-struct Caso {
+struct CasoPosologia {
   const char* nome;
   TEsquemaPosologia e;
   const char* texto;
@@ -40,7 +40,7 @@ TEsquemaPosologia Continuo(TEsquemaPosologia e) {
 }  // namespace
 
 TEST(Posologia, TextAndQuantityOfEachScheme) {
-  const Caso casos[] = {
+  const CasoPosologia casos[] = {
       {"interval", Intervalo("1", "COMPRIMIDO", "08", "7", 'D'), "1 comprimido a cada 8 horas durante 7 dia(s)", 21},
       {"blank unit", Intervalo("2", " ", "12", "2", 'S'), "2 unidade a cada 12 horas durante 2 semana(s)", 56},
       // No interval chosen: the text stops after " a cada " and a day counts 24 doses.
@@ -70,7 +70,7 @@ TEST(Posologia, TextAndQuantityOfEachScheme) {
       {"dose with words", Intervalo("20 gotas", "FR", "06", "1", 'D'), "20 gotas fr a cada 6 horas durante 1 dia(s)", 80},
       {"empty dose", Intervalo("", "CP", "08", "1", 'D'), " cp a cada 8 horas durante 1 dia(s)", 3},
   };
-  for (const Caso& c : casos) {
+  for (const CasoPosologia& c : casos) {
     TPosologiaMontada r = MontaPosologia(c.e);
     EXPECT_EQ(r.Texto, c.texto) << c.nome;
     EXPECT_EQ(r.Quantidade, c.quantidade) << c.nome;

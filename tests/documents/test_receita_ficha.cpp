@@ -16,11 +16,11 @@ using namespace vel::test;
 
 namespace {
 
-struct Ficha {
+struct FichaReceitaFicha {
   Modulo m;
   std::unique_ptr<TestClient> c = SessaoNaUnidade(m);
   std::string u;
-  Ficha() {
+  FichaReceitaFicha() {
     c->Run([&] { u = dm().cdsUA.FieldByName("CD_UNIDADE").AsString(); });
     Executa(m.dbs.main,
             "INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, DATA, HORA, NMATRICULA, CD_ESPEC, CD_MEDICO) "
@@ -41,7 +41,7 @@ struct Ficha {
 }  // namespace
 
 TEST(ReceitaFicha, EmptySheetIncludeWithTheOnlyLayoutAndDelete) {
-  Ficha k;
+  FichaReceitaFicha k;
   Executa(k.m.dbs.main, "DELETE FROM RELATORIO WHERE ORIGEM = 'RECEITAS'");
   Executa(k.m.dbs.main,
           "INSERT INTO RELATORIO (NOME, DESCRICAO, ORIGEM, FLG_PADRAO) VALUES ('REC1', 'RECEITA SIMPLES', 'RECEITAS', 'N')");
@@ -82,7 +82,7 @@ TEST(ReceitaFicha, EmptySheetIncludeWithTheOnlyLayoutAndDelete) {
 }
 
 TEST(ReceitaFicha, FromObservationTheUsersProfessionalAndPrintingWithoutLayout) {
-  Ficha k;
+  FichaReceitaFicha k;
   Executa(k.m.dbs.main, "DELETE FROM RELATORIO WHERE ORIGEM = 'RECEITAS'");
   Executa(k.m.dbs.main, "UPDATE USUARIOS SET CD_MEDICO = '0000001' WHERE CODIGO = 1");
   k.Abre(true);

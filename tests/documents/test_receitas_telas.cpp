@@ -26,7 +26,7 @@ using namespace vel::test;
 
 namespace {
 
-int Logs(const Modulo& m, const std::string& tabela) {
+int LogsReceitasTelas(const Modulo& m, const std::string& tabela) {
   return std::stoi(Coluna(m.dbs.log, "SELECT COUNT(*) FROM LOG WHERE TABELA = '" + tabela + "'").front());
 }
 
@@ -99,7 +99,7 @@ TEST(Posologias, RegisterFromTheMenuRefusesABlankTextAndNumbersNewRows) {
   const std::string codigo = Um(m.dbs, "SELECT CD_POSOLOGIA FROM POSOLOGIA WHERE DE_POSOLOGIA = '2 COMPRIMIDOS AO DEITAR'");
   EXPECT_NE(codigo, "<nada>");
   EXPECT_NE(codigo, "0");
-  EXPECT_EQ(Logs(m, "POSOLOGIA"), 1);
+  EXPECT_EQ(LogsReceitasTelas(m, "POSOLOGIA"), 1);
   // The search matches anywhere in the text.
   c->Type("edPesquisa", "deitar");
   c->Click("btnPesquisa");
@@ -142,7 +142,7 @@ TEST(OutrosMedicamentos, NewOnesStartActiveAndBadInputSavesNothing) {
          "SELECT UNID1 || '|' || FLG_ATIVO || '|' || CD_APLICACAO FROM CADEST_OUTROS WHERE DISC1 = 'LORATADINA 10 MG'"),
       "CP|S|1");
   EXPECT_NE(Um(m.dbs, "SELECT CD_MEDICAMENTO FROM CADEST_OUTROS WHERE DISC1 = 'LORATADINA 10 MG'"), "0");
-  EXPECT_EQ(Logs(m, "CADEST_OUTROS"), 1);
+  EXPECT_EQ(LogsReceitasTelas(m, "CADEST_OUTROS"), 1);
 }
 
 TEST(OutrosMedicamentos, MergeMovesEveryReferenceThenDeletesInOneSave) {
@@ -176,8 +176,8 @@ TEST(OutrosMedicamentos, MergeMovesEveryReferenceThenDeletesInOneSave) {
                "SELECT LIST(NMATRICULA || ':' || CD_ITEM, ',') FROM (SELECT NMATRICULA, CD_ITEM FROM CADSOCIAL_CONTINUO "
                "WHERE CD_MEDICAMENTO = 902 ORDER BY NMATRICULA)"),
             "1:902,2:902");
-  EXPECT_EQ(Logs(m, "RECEITA_ITEM"), 2);
-  EXPECT_EQ(Logs(m, "CADEST_OUTROS"), 1);
+  EXPECT_EQ(LogsReceitasTelas(m, "RECEITA_ITEM"), 2);
+  EXPECT_EQ(LogsReceitasTelas(m, "CADEST_OUTROS"), 1);
   EXPECT_EQ(c->RowCount("dbgLista"), 1);
 }
 
@@ -187,14 +187,14 @@ TEST(OutrosMedicamentos, AMergeThatFailsMidwayLeavesEverythingAsItWas) {
   // The sheet's medicines refuse the kept one: the third table of the save fails.
   Executa(m.dbs.main, "ALTER TABLE FICHAATENDIMENTO_RECEITA ADD CONSTRAINT CK_TESTE_UNIFICA CHECK (CD_MEDICAMENTO <> 902)");
   const std::string inicio = Situacao(m);
-  const int logs = Logs(m, "RECEITA_ITEM");
+  const int logs = LogsReceitasTelas(m, "RECEITA_ITEM");
   auto c = AbreMenu(m, "Cad_Outros_Medicamentos", "frmOutros_Medicamentos");
   Unifica(*c);
   for (const std::string& msg : c->Messages()) EXPECT_EQ(msg.find("Unificação realizada com sucesso!"), std::string::npos);
   FechaMensagens(*c);
   EXPECT_EQ(Situacao(m), inicio);
-  EXPECT_EQ(Logs(m, "RECEITA_ITEM"), logs);
-  EXPECT_EQ(Logs(m, "CADEST_OUTROS"), 0);
+  EXPECT_EQ(LogsReceitasTelas(m, "RECEITA_ITEM"), logs);
+  EXPECT_EQ(LogsReceitasTelas(m, "CADEST_OUTROS"), 0);
 }
 
 TEST(OutrosMedicamentos, MergeNeedsTheDeleteRight) {
@@ -280,8 +280,8 @@ TEST(ReceitaDados, HeaderAndItemsNumberedInOneSavePerUnitAndYear) {
             "1:1234,2:1234,5:1234");
   EXPECT_EQ(Um(m.dbs, "SELECT DISC1 FROM RECEITA_ITEM I JOIN CADEST P ON P.CADPRO = I.CADPRO WHERE I.CD_RECEITA = 1234"),
             "LOSARTANA POTÁSSICA 50 MG");
-  EXPECT_EQ(Logs(m, "RECEITA"), 1);
-  EXPECT_EQ(Logs(m, "RECEITA_ITEM"), 3);
+  EXPECT_EQ(LogsReceitasTelas(m, "RECEITA"), 1);
+  EXPECT_EQ(LogsReceitasTelas(m, "RECEITA_ITEM"), 3);
   // Another year of the same unit numbers from its own counter.
   EXPECT_EQ(Um(m.dbs, "SELECT ID FROM PK WHERE TABELA = '" + contador + "'"), "1234");
   EXPECT_EQ(Um(m.dbs, outroAno), antes);

@@ -53,8 +53,8 @@ void NovoPacienteCompleto(Tdm& d, const std::string& nome) {
 }
 
 // Unit 2 registers in series 7 (from 700001) and USOMUN takes the new code.
-struct Sessao : test::SessaoCadastros {
-  Sessao()
+struct SessaoDmCadastros : test::SessaoCadastros {
+  SessaoDmCadastros()
       : SessaoCadastros({"UPDATE CADUNI SET CD_UNIDADE_CADASTRO = 7 WHERE CD_UNIDADE = 2",
                          "INSERT INTO PK (TABELA, ID) VALUES ('CADSOCIAL-7', 700000)",
                          "UPDATE DADOSMUNICIPIOS SET FLG_REPLICA_USOMUN = 'S'"}) {}
@@ -64,7 +64,7 @@ struct Sessao : test::SessaoCadastros {
 }  // namespace
 
 TEST(DmCadastros, NewPatientWithPhotoUnitAndContinuousUseShareOneCodeAndTheirAuditRows) {
-  Sessao s;
+  SessaoDmCadastros s;
   test::Mensagens msgs;
   s.Run([&] {
     Tdm& d = dm();
@@ -93,7 +93,7 @@ TEST(DmCadastros, APatientSaveThatFailsOnEitherDatabaseLeavesBothAsTheyWere) {
   bool falhou = false, gravou = false;
   for (bool fotos : {true, false}) {
     for (int passo = 1; passo <= 8; ++passo) {
-      Sessao s;
+      SessaoDmCadastros s;
       test::Mensagens msgs;
       const std::string alvo = fotos ? s.m.dbs.fotos : s.m.dbs.main;
       int erros = -1;
@@ -135,7 +135,7 @@ TEST(DmCadastros, APatientSaveThatFailsOnEitherDatabaseLeavesBothAsTheyWere) {
 }
 
 TEST(DmCadastros, PatientCodeSeriesHistoryHouseholdAndFloatingPatients) {
-  Sessao s;
+  SessaoDmCadastros s;
   test::Mensagens msgs;
   // The demo's floating patients hold the counter already.
   test::Executa(s.m.dbs.main, "UPDATE OR INSERT INTO PK (TABELA, ID) VALUES ('CADSOCIAL2', 41) MATCHING (TABELA)");
@@ -220,7 +220,7 @@ TEST(DmCadastros, PatientCodeSeriesHistoryHouseholdAndFloatingPatients) {
 }
 
 TEST(DmCadastros, TwoNewAttachmentsInOneSaveKeepTheirOwnImages) {
-  Sessao s;
+  SessaoDmCadastros s;
   test::Mensagens msgs;
   s.Run([&] {
     Tdm& d = dm();
@@ -260,7 +260,7 @@ TEST(DmCadastros, TwoNewAttachmentsInOneSaveKeepTheirOwnImages) {
 }
 
 TEST(DmCadastros, NewUserWithPermissionsAndUnitsOfTheSameSave) {
-  Sessao s;
+  SessaoDmCadastros s;
   test::Mensagens msgs;
   s.Run([&] {
     Tdm& d = dm();
@@ -301,7 +301,7 @@ TEST(DmCadastros, NewUserWithPermissionsAndUnitsOfTheSameSave) {
 }
 
 TEST(DmCadastros, PostingRules) {
-  Sessao s;
+  SessaoDmCadastros s;
   test::Executa(s.m.dbs.main, "INSERT INTO CADUNI_PSF (CD_UNIDADE, SEGMENTO, AREA) VALUES (1, '01', '0007')");
   struct Caso {
     const char* medico;
@@ -439,7 +439,7 @@ TEST(DmCadastros, EveryRegisterProviderNamesItsTableAndOpensItsEmptyStructure) {
       {"Chamadas", "CHAMADAS", P, upWhereKeyOnly, false},
       {"Android", "ARQUIVOS_ANDROID", 0, upWhereAll, false},
   };
-  Sessao s;
+  SessaoDmCadastros s;
   s.Run([&] {
     Tdm& d = dm();
     for (const Esperado& e : esperados) {
@@ -463,7 +463,7 @@ TEST(DmCadastros, EveryRegisterProviderNamesItsTableAndOpensItsEmptyStructure) {
 }
 
 TEST(DmCadastros, CallHistoryRecordsOneCallWithTheLocalDateAndTime) {
-  Sessao s;
+  SessaoDmCadastros s;
   SetTestClock(EncodeDate(2026, 12, 15) + EncodeTime(9, 41, 5, 0));
   s.Run([&] { dm().Atualiza_Historico_Chamadas(1, 7, 0, "T", "N"); });
   ClearTestClock();
@@ -475,7 +475,7 @@ TEST(DmCadastros, CallHistoryRecordsOneCallWithTheLocalDateAndTime) {
 }
 
 TEST(DmCadastros, SupplierWithANegativeCodeAndAQuestionnaireThatCarriesItsOwn) {
-  Sessao s;
+  SessaoDmCadastros s;
   test::Mensagens msgs;
   s.Run([&] {
     Tdm& d = dm();

@@ -26,15 +26,15 @@ namespace {
 
 using test::AbreCom;
 using test::Coluna;
-using Sessao = test::SessaoUnidade;
+using SessaoDmVelantrioAuxiliares = test::SessaoUnidade;
 
 TClientDataSet& Cds(const char* nome) { return *dynamic_cast<TClientDataSet*>(dmVel().FindComponent(nome)); }
 
 }  // namespace
 
 TEST(AuxiliaresDmVel, NewRowsStartWithTheirDefaults) {
-  Sessao s({"UPDATE OR INSERT INTO PK (TABELA, ID) VALUES ('AGENDATRANSP', 70) MATCHING (TABELA)",
-            "INSERT INTO TIPOENCA (CD_ENCAM, DESCRICAO) VALUES (44, 'ORTOPEDIA')"});
+  SessaoDmVelantrioAuxiliares s({"UPDATE OR INSERT INTO PK (TABELA, ID) VALUES ('AGENDATRANSP', 70) MATCHING (TABELA)",
+                                 "INSERT INTO TIPOENCA (CD_ENCAM, DESCRICAO) VALUES (44, 'ORTOPEDIA')"});
   TestClock relogio(EncodeDate(2025, 3, 10) + EncodeTime(9, 30, 0));
   bool completo = false;
   s.c->Run([&] {
@@ -97,7 +97,7 @@ TEST(AuxiliaresDmVel, NewRowsStartWithTheirDefaults) {
 }
 
 TEST(AuxiliaresDmVel, OpenedRegistersLookUpTheirCodes) {
-  Sessao s;
+  SessaoDmVelantrioAuxiliares s;
   test::Mensagens msgs;
   bool completo = false;
   s.c->Run([&] {
@@ -147,7 +147,7 @@ TEST(AuxiliaresDmVel, OpenedRegistersLookUpTheirCodes) {
 }
 
 TEST(AuxiliaresDmVel, TransportBookingsKeepTheirNumberThroughTheSave) {
-  Sessao s({"UPDATE OR INSERT INTO PK (TABELA, ID) VALUES ('AGENDATRANSP', 500) MATCHING (TABELA)"});
+  SessaoDmVelantrioAuxiliares s({"UPDATE OR INSERT INTO PK (TABELA, ID) VALUES ('AGENDATRANSP', 500) MATCHING (TABELA)"});
   TestClock relogio(EncodeDate(2025, 3, 10) + EncodeTime(9, 30, 0));
   bool completo = false;
   s.c->Run([&] {

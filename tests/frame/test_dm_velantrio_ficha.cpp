@@ -23,7 +23,7 @@ namespace {
 using test::Coluna;
 using test::Mensagens;
 
-struct Sessao : test::SessaoUnidade {
+struct SessaoDmVelantrioFicha : test::SessaoUnidade {
   using SessaoUnidade::SessaoUnidade;
   std::vector<std::string> Log(const std::string& acao) {
     return Coluna(m.dbs.log, "SELECT LOG FROM LOG WHERE TABELA = 'FICHAATENDIMENTO' AND ACAO = '" + acao + "' ORDER BY ID");
@@ -54,13 +54,14 @@ int Salva(TClientDataSet& f) {
 }  // namespace
 
 TEST(FichaAtendimento, NewSheetsAreNumberedPerUnitAndAFailedNumberStoresNothing) {
-  Sessao s({"INSERT INTO CADUNI (CD_UNIDADE, NOMEFANTASIA) VALUES (1234, 'UBS TESTE')",
-            "INSERT INTO PK (TABELA, ID) VALUES ('FA-0001234', 57)", "CREATE EXCEPTION SEM_NUMERO 'contador bloqueado'",
-            "INSERT INTO CADUNI (CD_UNIDADE, NOMEFANTASIA) VALUES (4321, 'UBS BLOQUEADA')",
-            "INSERT INTO UNIDADE_PROF_ESPEC (CD_UNIDADE, CD_MEDICO, CD_ESPEC) VALUES (1234, '0000001', '001')",
-            "INSERT INTO UNIDADE_PROF_ESPEC (CD_UNIDADE, CD_MEDICO, CD_ESPEC) VALUES (4321, '0000001', '001')",
-            "CREATE TRIGGER PK_BLOQUEIO FOR PK BEFORE INSERT OR UPDATE AS BEGIN "
-            "IF (NEW.TABELA = 'FA-0004321') THEN EXCEPTION SEM_NUMERO; END"});
+  SessaoDmVelantrioFicha s(
+      {"INSERT INTO CADUNI (CD_UNIDADE, NOMEFANTASIA) VALUES (1234, 'UBS TESTE')",
+       "INSERT INTO PK (TABELA, ID) VALUES ('FA-0001234', 57)", "CREATE EXCEPTION SEM_NUMERO 'contador bloqueado'",
+       "INSERT INTO CADUNI (CD_UNIDADE, NOMEFANTASIA) VALUES (4321, 'UBS BLOQUEADA')",
+       "INSERT INTO UNIDADE_PROF_ESPEC (CD_UNIDADE, CD_MEDICO, CD_ESPEC) VALUES (1234, '0000001', '001')",
+       "INSERT INTO UNIDADE_PROF_ESPEC (CD_UNIDADE, CD_MEDICO, CD_ESPEC) VALUES (4321, '0000001', '001')",
+       "CREATE TRIGGER PK_BLOQUEIO FOR PK BEFORE INSERT OR UPDATE AS BEGIN "
+       "IF (NEW.TABELA = 'FA-0004321') THEN EXCEPTION SEM_NUMERO; END"});
   Mensagens msgs;
   bool completo = false;
   s.c->Run([&] {
@@ -115,7 +116,8 @@ TEST(FichaAtendimento, OrderParameterByTheMunicipalSetting) {
 }
 
 TEST(FichaAtendimento, AttendanceOrdersCountPerSpecialtyOrPerProfessional) {
-  Sessao s({"INSERT INTO UNIDADE_PROF_ESPEC (CD_UNIDADE, CD_MEDICO, CD_ESPEC) VALUES (2, '0000001', '002')"});
+  SessaoDmVelantrioFicha s(
+      {"INSERT INTO UNIDADE_PROF_ESPEC (CD_UNIDADE, CD_MEDICO, CD_ESPEC) VALUES (2, '0000001', '002')"});
   bool completo = false;
   s.c->Run([&] {
     struct Caso {
@@ -143,7 +145,7 @@ TEST(FichaAtendimento, AttendanceOrdersCountPerSpecialtyOrPerProfessional) {
 }
 
 TEST(FichaAtendimento, AttendanceTimeByTheAppointmentMarkAndTheSetting) {
-  Sessao s;
+  SessaoDmVelantrioFicha s;
   bool completo = false;
   s.c->Run([&] {
     struct Caso {
@@ -180,7 +182,7 @@ TEST(FichaAtendimento, AttendanceTimeByTheAppointmentMarkAndTheSetting) {
 }
 
 TEST(FichaAtendimento, AppointmentsRealisedAndFreedProductionFollowsAndSideEffectsFailTheSave) {
-  Sessao s(
+  SessaoDmVelantrioFicha s(
       {"INSERT INTO AGENDA (CD_AGENDA, CD_UNIDADE, DATARETORNO, NMATRICULA, CD_MEDICO, CD_ESPEC) "
        "VALUES (900, 2, '2025-04-01', 3, '0000001', '001')",
        "INSERT INTO AGENDASERV (CD_AGENDA, CD_UNIDADE, DATAEXAME, NMATRICULA) VALUES (901, 2, '2025-04-01', 3)",
@@ -242,9 +244,9 @@ TEST(FichaAtendimento, AppointmentsRealisedAndFreedProductionFollowsAndSideEffec
 }
 
 TEST(FichaAtendimento, RefusedPostsStayAsTypedAndWriteNothing) {
-  Sessao s({"UPDATE CADSOCIAL SET ATIVO = 'F' WHERE NMATRICULA = 5",
-            "INSERT INTO CBPA (ANO, MES, DT_INI, DT_FIM) VALUES (2024, 3, '2024-03-01', '2024-03-31')",
-            "INSERT INTO FATURA_BPA_TU (ANO, MES, CD_UNIDADE) VALUES (2024, 3, 2)"});
+  SessaoDmVelantrioFicha s({"UPDATE CADSOCIAL SET ATIVO = 'F' WHERE NMATRICULA = 5",
+                            "INSERT INTO CBPA (ANO, MES, DT_INI, DT_FIM) VALUES (2024, 3, '2024-03-01', '2024-03-31')",
+                            "INSERT INTO FATURA_BPA_TU (ANO, MES, CD_UNIDADE) VALUES (2024, 3, 2)"});
   Mensagens msgs;
   bool completo = false;
   s.c->Run([&] {

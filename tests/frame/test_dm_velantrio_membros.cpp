@@ -27,9 +27,9 @@ namespace {
 
 using test::Coluna;
 
-using Sessao = test::SessaoUnidade;
+using SessaoDmVelantrioMembros = test::SessaoUnidade;
 
-TClientDataSet& Abre(const char* nome, const std::string& sql) {
+TClientDataSet& AbreDmVelantrioMembros(const char* nome, const std::string& sql) {
   auto* cds = dynamic_cast<TClientDataSet*>(dmVel().FindComponent(nome));
   cds->Close();
   cds->SetCommandText(sql);
@@ -40,10 +40,10 @@ TClientDataSet& Abre(const char* nome, const std::string& sql) {
 }  // namespace
 
 TEST(MembrosDmVel, EachProviderNumbersNewRowsByItsRule) {
-  Sessao s({"UPDATE OR INSERT INTO PK (TABELA, ID) VALUES ('TIPO_VAGA', 20) MATCHING (TABELA)",
-            "UPDATE OR INSERT INTO PK (TABELA, ID) VALUES ('CADFUNC', 30) MATCHING (TABELA)",
-            "UPDATE OR INSERT INTO PK (TABELA, ID) VALUES ('CADSERVICO', 40) MATCHING (TABELA)",
-            "UPDATE OR INSERT INTO PK (TABELA, ID) VALUES ('TIPOENCA', 60) MATCHING (TABELA)"});
+  SessaoDmVelantrioMembros s({"UPDATE OR INSERT INTO PK (TABELA, ID) VALUES ('TIPO_VAGA', 20) MATCHING (TABELA)",
+                              "UPDATE OR INSERT INTO PK (TABELA, ID) VALUES ('CADFUNC', 30) MATCHING (TABELA)",
+                              "UPDATE OR INSERT INTO PK (TABELA, ID) VALUES ('CADSERVICO', 40) MATCHING (TABELA)",
+                              "UPDATE OR INSERT INTO PK (TABELA, ID) VALUES ('TIPOENCA', 60) MATCHING (TABELA)"});
   bool completo = false;
   s.c->Run([&] {
     TdmVel& v = dmVel();
@@ -72,8 +72,8 @@ TEST(MembrosDmVel, EachProviderNumbersNewRowsByItsRule) {
     int n = 0;
     for (const Caso& k : casos) {
       const std::string desc = "TESTE " + std::to_string(++n);
-      TClientDataSet& cds =
-          Abre(k.cds, k.sql ? std::string(k.sql) : std::string("SELECT * FROM ") + k.tabela + " WHERE 1 = 0");
+      TClientDataSet& cds = AbreDmVelantrioMembros(
+          k.cds, k.sql ? std::string(k.sql) : std::string("SELECT * FROM ") + k.tabela + " WHERE 1 = 0");
       cds.Append();
       cds.FieldByName(k.chave).SetAsString(k.dado);
       cds.FieldByName(k.descricao).SetAsString(desc);
@@ -89,7 +89,7 @@ TEST(MembrosDmVel, EachProviderNumbersNewRowsByItsRule) {
       }
     }
     // A modification writes no key and moves no Tag.
-    TClientDataSet& servico = Abre("cdsServico", TCadservico.Get_SQL(1) + " OR S.CD_SERVICO = 50");
+    TClientDataSet& servico = AbreDmVelantrioMembros("cdsServico", TCadservico.Get_SQL(1) + " OR S.CD_SERVICO = 50");
     servico.Edit();
     servico.FieldByName("DE_SERVICO").SetAsString("ALTERADO");
     ASSERT_EQ((servico.Post(), GravaDados({&servico})), 0);
@@ -97,7 +97,7 @@ TEST(MembrosDmVel, EachProviderNumbersNewRowsByItsRule) {
     EXPECT_EQ(v.dspServico.Tag, 41);
 
     // Sheet types name their layouts after the code on insert only.
-    TClientDataSet& tipo = Abre("cdsTipFicha", "SELECT * FROM TIPOFICHA WHERE 1 = 0");
+    TClientDataSet& tipo = AbreDmVelantrioMembros("cdsTipFicha", "SELECT * FROM TIPOFICHA WHERE 1 = 0");
     tipo.Append();
     tipo.FieldByName("CD_TIPOFICHA").SetAsString("12");
     tipo.FieldByName("TIPOFICHA").SetAsString("PRÉ-HOSPITALAR");
@@ -111,13 +111,13 @@ TEST(MembrosDmVel, EachProviderNumbersNewRowsByItsRule) {
 }
 
 TEST(MembrosDmVel, ChildRowsTakeOnlyTheKeyOfTheirParentInTheSameSave) {
-  Sessao s({"UPDATE OR INSERT INTO PK (TABELA, ID) VALUES ('FICHAACOMP', 100) MATCHING (TABELA)"});
+  SessaoDmVelantrioMembros s({"UPDATE OR INSERT INTO PK (TABELA, ID) VALUES ('FICHAACOMP', 100) MATCHING (TABELA)"});
   test::Mensagens msgs;
   bool completo = false;
   s.c->Run([&] {
     TdmVel& v = dmVel();
-    TClientDataSet& ficha = Abre("cdsFicAte", TFichaatendimento.Get_SQL(1));
-    TClientDataSet& acomp = Abre("cdsFicAco", "SELECT * FROM FICHAACOMP WHERE 1 = 0");
+    TClientDataSet& ficha = AbreDmVelantrioMembros("cdsFicAte", TFichaatendimento.Get_SQL(1));
+    TClientDataSet& acomp = AbreDmVelantrioMembros("cdsFicAco", "SELECT * FROM FICHAACOMP WHERE 1 = 0");
     ficha.Append();
     ficha.FieldByName("NMATRICULA").SetAsInteger(3);
     ficha.FieldByName("CD_TIPOFICHA").SetAsString("001");
@@ -154,7 +154,7 @@ TEST(MembrosDmVel, ChildRowsTakeOnlyTheKeyOfTheirParentInTheSameSave) {
     EXPECT_EQ(v.dspFicAte.Tag, 9);  // the screens still read the last sheet there
 
     // The schedule takes its prescription from the prescription save only.
-    TClientDataSet& cron = Abre("cdsPreCro", TFichaatendimento_cronograma.Get_SQL(1));
+    TClientDataSet& cron = AbreDmVelantrioMembros("cdsPreCro", TFichaatendimento_cronograma.Get_SQL(1));
     cron.Append();
     cron.FieldByName("ID_CRONOGRAMA").SetAsInteger(0);
     cron.FieldByName("ID_PRESCRICAO").SetAsInteger(0);
@@ -175,12 +175,12 @@ TEST(MembrosDmVel, ChildRowsTakeOnlyTheKeyOfTheirParentInTheSameSave) {
 }
 
 TEST(MembrosDmVel, PregnanciesArePrefixedNumberedAndMarkThePatient) {
-  Sessao s({"UPDATE OR INSERT INTO PK (TABELA, ID) VALUES ('SPN_GESTACAO', 6) MATCHING (TABELA)",
-            "UPDATE CADSOCIAL SET GESTANTE = 'F' WHERE NMATRICULA = 16"});
+  SessaoDmVelantrioMembros s({"UPDATE OR INSERT INTO PK (TABELA, ID) VALUES ('SPN_GESTACAO', 6) MATCHING (TABELA)",
+                              "UPDATE CADSOCIAL SET GESTANTE = 'F' WHERE NMATRICULA = 16"});
   TestClock relogio(EncodeDate(2025, 6, 1));
   bool completo = false;
   s.c->Run([&] {
-    TClientDataSet& g = Abre("cdsGestacao", TSpn_gestacao.Get_SQL(1));
+    TClientDataSet& g = AbreDmVelantrioMembros("cdsGestacao", TSpn_gestacao.Get_SQL(1));
     g.Append();
     EXPECT_EQ(g.FieldByName("CD_GESTACAO").AsString(), "3125");  // municipality 3199999, 2025
     g.FieldByName("NMATRICULA").SetAsInteger(16);
@@ -198,9 +198,9 @@ TEST(MembrosDmVel, PregnanciesArePrefixedNumberedAndMarkThePatient) {
 }
 
 TEST(MembrosDmVel, ParentsHandTheirKeysToTheItemsOfTheSameSave) {
-  Sessao s({"UPDATE OR INSERT INTO PK (TABELA, ID) VALUES ('AGRAVO', 80) MATCHING (TABELA)",
-            "UPDATE OR INSERT INTO PK (TABELA, ID) VALUES ('SADT-0000002', 30) MATCHING (TABELA)",
-            "UPDATE OR INSERT INTO PK (TABELA, ID) VALUES ('PROCEDSADT', 90) MATCHING (TABELA)"});
+  SessaoDmVelantrioMembros s({"UPDATE OR INSERT INTO PK (TABELA, ID) VALUES ('AGRAVO', 80) MATCHING (TABELA)",
+                              "UPDATE OR INSERT INTO PK (TABELA, ID) VALUES ('SADT-0000002', 30) MATCHING (TABELA)",
+                              "UPDATE OR INSERT INTO PK (TABELA, ID) VALUES ('PROCEDSADT', 90) MATCHING (TABELA)"});
   bool completo = false;
   s.c->Run([&] {
     TdmVel& v = dmVel();
@@ -258,14 +258,14 @@ TEST(MembrosDmVel, ParentsHandTheirKeysToTheItemsOfTheSameSave) {
     EXPECT_EQ(s.Um("SELECT CODIGO FROM PROCEDSADT WHERE CD_PROCED = '0301010064' AND NFICHA = 31"), "91");
 
     // HIPERDIA: exam codes in two digits; the sheet's data takes no key while triage is closed.
-    TClientDataSet& exame = Abre("cdsHdExa", "SELECT * FROM EXA_HIPERDIA WHERE 1 = 0");
+    TClientDataSet& exame = AbreDmVelantrioMembros("cdsHdExa", "SELECT * FROM EXA_HIPERDIA WHERE 1 = 0");
     exame.Append();
     exame.FieldByName("CD_EXA_HIPERDIA").SetAsString("7");
     exame.Post();
     EXPECT_EQ(exame.FieldByName("CD_EXA_HIPERDIA").AsString(), "07");
     exame.CancelUpdates();
     v.cdsTri.Close();
-    TClientDataSet& hiper = Abre("cdsHiperdia", "SELECT * FROM FICHAATENDIMENTO_HIPERDIA WHERE 1 = 0");
+    TClientDataSet& hiper = AbreDmVelantrioMembros("cdsHiperdia", "SELECT * FROM FICHAATENDIMENTO_HIPERDIA WHERE 1 = 0");
     hiper.Append();
     EXPECT_TRUE(hiper.FieldByName("NFICHA").IsNull());
     hiper.Cancel();
@@ -275,11 +275,11 @@ TEST(MembrosDmVel, ParentsHandTheirKeysToTheItemsOfTheSameSave) {
 }
 
 TEST(MembrosDmVel, ExamRequestsCountPerUnitUnderSevenDigits) {
-  Sessao s({"UPDATE OR INSERT INTO PK (TABELA, ID) VALUES ('SADT-0000001', 40) MATCHING (TABELA)",
-            "UPDATE OR INSERT INTO PK (TABELA, ID) VALUES ('SADT-0000012', 5) MATCHING (TABELA)"});
+  SessaoDmVelantrioMembros s({"UPDATE OR INSERT INTO PK (TABELA, ID) VALUES ('SADT-0000001', 40) MATCHING (TABELA)",
+                              "UPDATE OR INSERT INTO PK (TABELA, ID) VALUES ('SADT-0000012', 5) MATCHING (TABELA)"});
   bool completo = false;
   s.c->Run([&] {
-    TClientDataSet& sadt = Abre("cdsSADT", "SELECT * FROM SADT WHERE 1 = 0");
+    TClientDataSet& sadt = AbreDmVelantrioMembros("cdsSADT", "SELECT * FROM SADT WHERE 1 = 0");
     for (int unidade : {1, 12, 1}) {
       sadt.Append();
       sadt.FieldByName("CD_UNIDADE").SetAsInteger(unidade);

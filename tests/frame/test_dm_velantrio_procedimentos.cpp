@@ -23,7 +23,7 @@ namespace {
 
 using test::Coluna;
 
-struct Sessao : test::SessaoUnidade {
+struct SessaoDmVelantrioProcedimentos : test::SessaoUnidade {
   using SessaoUnidade::SessaoUnidade;
   std::vector<std::string> Cids(int nficha) {
     return Coluna(m.dbs.main, "SELECT CD_CID FROM CIDFICHA WHERE CD_UNIDADE = 2 AND NFICHA = " + std::to_string(nficha) +
@@ -42,7 +42,7 @@ struct Regras : TdmVel::TValidacaoProcedimento {
   }
 };
 
-TClientDataSet& Abre(TClientDataSet& cds, const std::string& sql) { return test::AbreCom(cds, sql); }
+TClientDataSet& AbreDmVelantrioProcedimentos(TClientDataSet& cds, const std::string& sql) { return test::AbreCom(cds, sql); }
 
 // The pre-hospital providers read their own query's text.
 TClientDataSet& AbreQuery(TClientDataSet& cds, TSQLQuery& query, const std::string& sql) {
@@ -55,16 +55,17 @@ TClientDataSet& AbreQuery(TClientDataSet& cds, TSQLQuery& query, const std::stri
 }  // namespace
 
 TEST(ProcedimentosFicha, TheDiagnosisListFollowsTheProceduresOfTheSheet) {
-  Sessao s({"INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, DATA, NMATRICULA) VALUES (2, 201, '2025-05-09', 7)",
-            "UPDATE OR INSERT INTO PK (TABELA, ID) VALUES ('PROCEDFICHA', 40) MATCHING (TABELA)"});
+  SessaoDmVelantrioProcedimentos s(
+      {"INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, DATA, NMATRICULA) VALUES (2, 201, '2025-05-09', 7)",
+       "UPDATE OR INSERT INTO PK (TABELA, ID) VALUES ('PROCEDFICHA', 40) MATCHING (TABELA)"});
   bool completo = false;
   s.c->Run([&] {
     TdmVel& v = dmVel();
     auto regras = std::make_unique<Regras>();
     Regras& r = *regras;
     v.Validacao = std::move(regras);
-    Abre(v.cdsPos, TFichaatendimento.Get_SQL(0) + "WHERE F.CD_UNIDADE = 2 AND F.NFICHA = 201");
-    TClientDataSet& p = Abre(v.cdsProFic, TProcedficha.Get_SQL(1));
+    AbreDmVelantrioProcedimentos(v.cdsPos, TFichaatendimento.Get_SQL(0) + "WHERE F.CD_UNIDADE = 2 AND F.NFICHA = 201");
+    TClientDataSet& p = AbreDmVelantrioProcedimentos(v.cdsProFic, TProcedficha.Get_SQL(1));
     auto novo = [&](const char* cid) {
       p.Append();
       EXPECT_EQ(p.FieldByName("NFICHA").AsInteger(), 201);
@@ -124,10 +125,11 @@ TEST(ProcedimentosFicha, TheDiagnosisListFollowsTheProceduresOfTheSheet) {
 }
 
 TEST(ProcedimentosFicha, PreHospitalSaveNumbersTheSheetAndItsRows) {
-  Sessao s({"INSERT INTO CADUNI (CD_UNIDADE, NOMEFANTASIA) VALUES (1234, 'SAMU REGIONAL')",
-            "INSERT INTO UNIDADE_PROF_ESPEC (CD_UNIDADE, CD_MEDICO, CD_ESPEC) VALUES (1234, '0000001', '001')",
-            "INSERT INTO PK (TABELA, ID) VALUES ('FA-0001234', 57)",
-            "INSERT INTO VEIC (CD_VEICULO, DESCRICAO, LOTACAO) VALUES ('U01', 'USA 01', 3)"});
+  SessaoDmVelantrioProcedimentos s(
+      {"INSERT INTO CADUNI (CD_UNIDADE, NOMEFANTASIA) VALUES (1234, 'SAMU REGIONAL')",
+       "INSERT INTO UNIDADE_PROF_ESPEC (CD_UNIDADE, CD_MEDICO, CD_ESPEC) VALUES (1234, '0000001', '001')",
+       "INSERT INTO PK (TABELA, ID) VALUES ('FA-0001234', 57)",
+       "INSERT INTO VEIC (CD_VEICULO, DESCRICAO, LOTACAO) VALUES ('U01', 'USA 01', 3)"});
   test::Mensagens msgs;
   bool completo = false;
   s.c->Run([&] {
@@ -140,7 +142,7 @@ TEST(ProcedimentosFicha, PreHospitalSaveNumbersTheSheetAndItsRows) {
     for (Caso k : {Caso{0, 58}, Caso{12, 12}}) {
       TClientDataSet& ficha = AbreQuery(v.cdsSAMU, v.sqlSAMU, TFichaatendimento.Get_SQL(1));
       TClientDataSet& proced = AbreQuery(v.cdsProSAMU, v.sqlProSAMU, TProcedficha.Get_SQL(1));
-      TClientDataSet& comp = Abre(v.cdsFicSAMU, TFichaatendimento_samu.Get_SQL(1));
+      TClientDataSet& comp = AbreDmVelantrioProcedimentos(v.cdsFicSAMU, TFichaatendimento_samu.Get_SQL(1));
       ficha.Append();
       ficha.FieldByName("NMATRICULA").SetAsInteger(3);
       ficha.FieldByName("CD_TIPOFICHA").SetAsString("001");

@@ -21,7 +21,7 @@ namespace {
 
 using test::Coluna;
 
-struct Regras : TdmVel::TValidacaoProcedimento {
+struct RegrasDmVelantrioProducao : TdmVel::TValidacaoProcedimento {
   int chamadas = 0;
   std::string sexo;  // of the sheet the last check read
   bool Validar_Procedimento(const std::string&, const std::string&, const std::string&, const std::string& Sexo,
@@ -45,8 +45,8 @@ TEST(ProducaoFicha, EachOwnerTakesItsOwnSheetAndEveryRowIsChecked) {
   bool completo = false;
   s.c->Run([&] {
     TdmVel& v = dmVel();
-    auto regras = std::make_unique<Regras>();
-    Regras& r = *regras;
+    auto regras = std::make_unique<RegrasDmVelantrioProducao>();
+    RegrasDmVelantrioProducao& r = *regras;
     v.Validacao = std::move(regras);
     test::AbreCom(v.cdsTri, Fichas(1));  // another screen's triage, left open
     test::AbreCom(v.cdsPos, Fichas(2));

@@ -26,18 +26,18 @@ namespace {
 using test::Coluna;
 using test::Mensagens;
 
-using Sessao = test::SessaoUnidade;
+using SessaoDmVelantrioVisoes = test::SessaoUnidade;
 
-TClientDataSet& Abre(TClientDataSet& cds, const std::string& sql) { return test::AbreCom(cds, sql); }
+TClientDataSet& AbreDmVelantrioVisoes(TClientDataSet& cds, const std::string& sql) { return test::AbreCom(cds, sql); }
 
-std::string Fichas() {
+std::string FichasDmVelantrioVisoes() {
   return TFichaatendimento.Get_SQL(0) + "WHERE F.CD_UNIDADE = 2 AND F.NFICHA BETWEEN 200 AND 299 ORDER BY F.NFICHA";
 }
 
 }  // namespace
 
 TEST(VisoesFicha, AgeBandDetailedAgeAndBodyMassClass) {
-  Sessao s(
+  SessaoDmVelantrioVisoes s(
       {"DELETE FROM FAIXAET", "INSERT INTO FAIXAET (CD_FXETA, DESCRICAO, DE, ATE) VALUES ('A', '0 A 4', 0, 5)",
        "INSERT INTO FAIXAET (CD_FXETA, DESCRICAO, DE, ATE) VALUES ('B', '5 A 9', 5, 10)",
        "INSERT INTO FAIXAET (CD_FXETA, DESCRICAO, DE, ATE) VALUES ('C', '40 A 44', 40, 45)",
@@ -53,7 +53,7 @@ TEST(VisoesFicha, AgeBandDetailedAgeAndBodyMassClass) {
   s.c->Run([&] {
     TdmVel& v = dmVel();
     for (TClientDataSet* visao : {&v.cdsTri, &v.cdsPos}) {
-      Abre(*visao, Fichas());
+      AbreDmVelantrioVisoes(*visao, FichasDmVelantrioVisoes());
       std::vector<std::string> faixas, idades;
       for (visao->First(); !visao->Eof(); visao->Next()) {
         faixas.push_back(visao->FieldByName("FAIXAETARIA").AsString());
@@ -82,13 +82,13 @@ TEST(VisoesFicha, AgeBandDetailedAgeAndBodyMassClass) {
 }
 
 TEST(VisoesFicha, TriageMarksTheSheetAndAsksForItsRequiredFields) {
-  Sessao s(
+  SessaoDmVelantrioVisoes s(
       {"INSERT INTO CAMPOS_OBRIGATORIOS (TABELA, CAMPO, DESCRICAO) VALUES ('TRIAGEM', 'PESO', 'Peso do paciente')",
        "INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, DATA, NMATRICULA, FLG_TRIAGEM) VALUES (2, 201, '2025-05-09', 7, 'N')"});
   Mensagens msgs;
   bool completo = false;
   s.c->Run([&] {
-    TClientDataSet& tri = Abre(dmVel().cdsTri, Fichas());
+    TClientDataSet& tri = AbreDmVelantrioVisoes(dmVel().cdsTri, FichasDmVelantrioVisoes());
     tri.Edit();
     EXPECT_EQ(tri.FieldByName("FLG_TRIAGEM").AsString(), "S");
     EXPECT_THROW(tri.Post(), EAbort);
@@ -105,18 +105,19 @@ TEST(VisoesFicha, TriageMarksTheSheetAndAsksForItsRequiredFields) {
 }
 
 TEST(VisoesFicha, DetailRowsTakeTheirSheetAndDefaults) {
-  Sessao s({"INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, DATA, NMATRICULA) VALUES (2, 201, '2025-05-09', 7)",
-            "INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, DATA, NMATRICULA) VALUES (2, 202, '2025-05-09', 7)",
-            "INSERT INTO FICHAATENDIMENTO_EVOLUCAO (CD_UNIDADE, NFICHA, CD_ITEM) VALUES (2, 201, 1)",
-            "INSERT INTO FICHAATENDIMENTO_EVOLUCAO (CD_UNIDADE, NFICHA, CD_ITEM) VALUES (2, 201, 5)"});
+  SessaoDmVelantrioVisoes s(
+      {"INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, DATA, NMATRICULA) VALUES (2, 201, '2025-05-09', 7)",
+       "INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, DATA, NMATRICULA) VALUES (2, 202, '2025-05-09', 7)",
+       "INSERT INTO FICHAATENDIMENTO_EVOLUCAO (CD_UNIDADE, NFICHA, CD_ITEM) VALUES (2, 201, 1)",
+       "INSERT INTO FICHAATENDIMENTO_EVOLUCAO (CD_UNIDADE, NFICHA, CD_ITEM) VALUES (2, 201, 5)"});
   Mensagens msgs;
   bool completo = false;
   s.c->Run([&] {
     TdmVel& v = dmVel();
-    Abre(v.cdsPos, Fichas());  // sheet 201 current
+    AbreDmVelantrioVisoes(v.cdsPos, FichasDmVelantrioVisoes());  // sheet 201 current
 
     // Diagnoses and CIAP codes of the consultation's sheet; a blank row is dropped.
-    TClientDataSet& cid = Abre(v.cdsCIDFic, TCidficha.Get_SQL(1));
+    TClientDataSet& cid = AbreDmVelantrioVisoes(v.cdsCIDFic, TCidficha.Get_SQL(1));
     cid.Append();
     EXPECT_EQ(cid.FieldByName("NFICHA").AsString(), "201");
     EXPECT_THROW(cid.Post(), EAbort);
@@ -125,7 +126,7 @@ TEST(VisoesFicha, DetailRowsTakeTheirSheetAndDefaults) {
     cid.Append();
     cid.FieldByName("CD_CID").SetAsString("I10");
     cid.Post();
-    TClientDataSet& ciap = Abre(v.cdsCIAPFic, TCiapficha.Get_SQL(1));
+    TClientDataSet& ciap = AbreDmVelantrioVisoes(v.cdsCIAPFic, TCiapficha.Get_SQL(1));
     ciap.Append();
     ciap.FieldByName("CD_CIAP").SetAsInteger(2);
     ciap.Post();
@@ -165,8 +166,8 @@ TEST(VisoesFicha, DetailRowsTakeTheirSheetAndDefaults) {
 
     // Companions of the register's sheet: temporary keys, and documents checked by
     // their length.
-    Abre(v.cdsFicAte, Fichas());
-    TClientDataSet& acomp = Abre(v.cdsFicAco, "SELECT * FROM FICHAACOMP WHERE 1 = 0");
+    AbreDmVelantrioVisoes(v.cdsFicAte, FichasDmVelantrioVisoes());
+    TClientDataSet& acomp = AbreDmVelantrioVisoes(v.cdsFicAco, "SELECT * FROM FICHAACOMP WHERE 1 = 0");
     struct Caso {
       const char* documento;
       bool aceito;

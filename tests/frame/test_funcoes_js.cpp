@@ -58,7 +58,7 @@ class TfrmTeste : public TForm {
 };
 TfrmTeste& frmTeste() { return SessionInstance<TfrmTeste>(); }
 
-std::unique_ptr<TestClient> Sessao(test::Modulo& m) {
+std::unique_ptr<TestClient> SessaoFuncoesJs(test::Modulo& m) {
   auto c = m.Abre(2);
   c->Click("btnok");
   return c;
@@ -68,7 +68,7 @@ std::unique_ptr<TestClient> Sessao(test::Modulo& m) {
 
 TEST(FuncoesJS, ConfiguraFormularioStylesButtonsAndPreparesTheScreen) {
   test::Modulo m;
-  auto c = Sessao(m);
+  auto c = SessaoFuncoesJs(m);
   c->Run([] {
     TfrmTeste& f = frmTeste();
     f.btnLupa.SetGlyph("imgs/icons16/13.svg");
@@ -87,7 +87,7 @@ TEST(FuncoesJS, ConfiguraFormularioStylesButtonsAndPreparesTheScreen) {
 
 TEST(FuncoesJS, ProgressCountsAgainstTheKeptTotal) {
   test::Modulo m;
-  auto c = Sessao(m);
+  auto c = SessaoFuncoesJs(m);
   c->Run([] {
     struct Passo {
       bool mostra;
@@ -112,7 +112,7 @@ TEST(FuncoesJS, ProgressCountsAgainstTheKeptTotal) {
 
 TEST(FuncoesJS, ToastsOfTheFourKindsKeepTheirTextAsText) {
   test::Modulo m;
-  auto c = Sessao(m);
+  auto c = SessaoFuncoesJs(m);
   c->Run([] {
     for (int tipo : {0, 1, 2, 3, 9}) MensagemHumane("Paciente \"<b>Ana</b>\" salvo", tipo, 2000);
     humane::info("só informação");
@@ -126,7 +126,7 @@ TEST(FuncoesJS, ToastsOfTheFourKindsKeepTheirTextAsText) {
 
 TEST(FuncoesJS, FieldErrorMarkerIsShownAndCleared) {
   test::Modulo m;
-  auto c = Sessao(m);
+  auto c = SessaoFuncoesJs(m);
   c->Run([] { frmTeste().Show(); });
   c->Run([] { MostraErroCampo("edNome", "Informe o nome <i>completo</i>", &frmTeste().edNome); });
   EXPECT_EQ(c->Get("frmTeste.edNome").props.value("err", ""), "Informe o nome <i>completo</i>");
@@ -136,7 +136,7 @@ TEST(FuncoesJS, FieldErrorMarkerIsShownAndCleared) {
 
 TEST(FuncoesJS, RunTimeDialogReturnsTheResultOfItsButtonKinds) {
   test::Modulo m;
-  auto c = Sessao(m);
+  auto c = SessaoFuncoesJs(m);
   struct Caso {
     const char* botao;
     int resultado;
@@ -169,7 +169,7 @@ TEST(FuncoesJS, RunTimeDialogReturnsTheResultOfItsButtonKinds) {
 
 TEST(FuncoesJS, MarundelComboShowsItemsAndStoresTheirValues) {
   test::Modulo m;
-  auto c = Sessao(m);
+  auto c = SessaoFuncoesJs(m);
   c->Run([] {
     TfrmTeste& f = frmTeste();
     f.cboSexo.AddItems("Sim", "S");
@@ -209,7 +209,7 @@ TEST(FuncoesJS, MarundelComboShowsItemsAndStoresTheirValues) {
 
 TEST(FuncoesJS, ReadOnlyListsRefuseEdits) {
   test::Modulo m;
-  auto c = Sessao(m);
+  auto c = SessaoFuncoesJs(m);
   c->Run([] {
     TdmLista& l = dmLista();
     l.cdsLisRaca.FieldDefs = l.cdsLisPerf.FieldDefs;
@@ -274,7 +274,7 @@ TfrmClasses& frmClasses() { return SessionInstance<TfrmClasses>(); }
 
 TEST(FuncoesJS, SetTextoJSAndSetFocusJSByControlClass) {
   test::Modulo m;
-  auto c = Sessao(m);
+  auto c = SessaoFuncoesJs(m);
   c->Run([] {
     TfrmClasses& f = frmClasses();
     f.cds.CreateDataSet();
@@ -320,7 +320,7 @@ TEST(FuncoesJS, SetTextoJSAndSetFocusJSByControlClass) {
 
 TEST(FuncoesJS, ConfiguraFormularioByKindOfComponent) {
   test::Modulo m;
-  auto c = Sessao(m);
+  auto c = SessaoFuncoesJs(m);
   c->Run([] {
     TfrmClasses& f = frmClasses();
     f.cds.CreateDataSet();

@@ -35,7 +35,7 @@ struct Telas {
 };
 
 // A session of the demo user at a unit, the message boxes closed as they come.
-std::unique_ptr<TestClient> Abre(test::Modulo& m, int usuario, int unidade) {
+std::unique_ptr<TestClient> AbreMainForm(test::Modulo& m, int usuario, int unidade) {
   auto c = m.Abre(usuario);
   if (c->IsShown("frmEscolhe_Unidade")) {
     for (int i = 0; i < c->RowCount("dbgUnidades"); ++i)
@@ -46,7 +46,7 @@ std::unique_ptr<TestClient> Abre(test::Modulo& m, int usuario, int unidade) {
 }
 
 // The message boxes the call opened, closed.
-std::vector<std::string> Mensagens(TestClient& c, const std::function<void()>& f) {
+std::vector<std::string> MensagensMainForm(TestClient& c, const std::function<void()>& f) {
   size_t antes = c.Messages().size();
   f();
   while (c.HasMessage()) c.Answer(mrOk);
@@ -113,7 +113,7 @@ TEST(MainForm, EveryActionHasItsPermissionKeyAndEveryMenuItemItsAction) {
 
 TEST(MainForm, StartShowsTheUserTheUnitAndOnlyThePermittedMenus) {
   test::Modulo m;
-  auto c = Abre(m, 2, 1);
+  auto c = AbreMainForm(m, 2, 1);
   ASSERT_FALSE(c->Ended()) << c->EndMessage();
   EXPECT_EQ(c->Text("MainForm"), "Quvo - Módulo Velantrio");
   EXPECT_EQ(c->Text("lblUsuario"), "Usuário: MARINA ALVES PEREIRA");
@@ -164,7 +164,7 @@ TEST(MainForm, StartShowsTheUserTheUnitAndOnlyThePermittedMenus) {
 TEST(MainForm, TheBlocksMenuIsHiddenAndTheRndsItemsFollowTheMunicipality) {
   test::Modulo m;
   {
-    auto c = Abre(m, 1, 1);  // the administrator sees every menu
+    auto c = AbreMainForm(m, 1, 1);  // the administrator sees every menu
     const Json& menu = c->Get("pmnTopo").props["nodes"];
     EXPECT_EQ(Textos(menu).size(), 10u);
     EXPECT_EQ(No(menu, "10. Bloqueios Diversos"), nullptr);
@@ -185,14 +185,14 @@ TEST(MainForm, TheBlocksMenuIsHiddenAndTheRndsItemsFollowTheMunicipality) {
   }
   test::Executa(m.dbs.main, "UPDATE DADOSMUNICIPIOS SET FLG_ESUS_VACINACAO = 'R'");
   {
-    auto c = Abre(m, 1, 1);
+    auto c = AbreMainForm(m, 1, 1);
     const Json& menu = c->Get("pmnTopo").props["nodes"];
     EXPECT_NE(No(menu, "04.08.02. Exportar Vacinas (RNDS)"), nullptr);
     EXPECT_NE(No(menu, "04.08.03. Exportar Vacinas Campanha (RNDS)"), nullptr);
   }
   test::Executa(m.dbs.main, "UPDATE DADOSMUNICIPIOS SET FLG_ESUS_VACINACAO = NULL");
   {
-    auto c = Abre(m, 1, 1);
+    auto c = AbreMainForm(m, 1, 1);
     EXPECT_EQ(No(c->Get("pmnTopo").props["nodes"], "04.08.02. Exportar Vacinas (RNDS)"), nullptr);
   }
 }
@@ -203,7 +203,7 @@ TEST(MainForm, TheEmblemIsDrawnFromTheStartsReadAndAUnitChangeRereadsTheRndsSwit
   test::Modulo m;
   const std::string png("\x89PNG\r\n\x1a\n\0\x01", 10);
   test::Executa(m.dbs.main, "UPDATE DADOSMUNICIPIOS SET BRASAO = x'89504E470D0A1A0A0001'");
-  auto c = Abre(m, 1, 1);
+  auto c = AbreMainForm(m, 1, 1);
   std::string url, arquivo;
   c->Run([&] {
     url = Session::Current().CacheUrl("brasao.png");
@@ -228,7 +228,7 @@ TEST(MainForm, TheEmblemIsDrawnFromTheStartsReadAndAUnitChangeRereadsTheRndsSwit
 
 TEST(MainForm, SideMenuIsBuiltFromTheVisibleActions) {
   test::Modulo m;
-  auto c = Abre(m, 1, 1);
+  auto c = AbreMainForm(m, 1, 1);
   auto lateral = [&](std::vector<std::string> visiveis) {
     c->Run([&] {
       TMainForm& f = MainForm();
@@ -254,9 +254,9 @@ TEST(MainForm, MenusRunTheirActionsAndUnregisteredScreensSaySo) {
   test::Executa(
       m.dbs.main,
       "INSERT INTO PERMISSAO (CODIGO, OPCAO, MODULO, INC, ALT, EXC) VALUES (2, 'Ate_Producao_Diaria', 'VEL', 'S', 'S', 'N')");
-  auto c = Abre(m, 2, 1);
+  auto c = AbreMainForm(m, 2, 1);
   // Not registered yet: one clear message, nothing opens.
-  auto msgs = Mensagens(*c, [&] { c->ClickNode("pmnTopo", "03.13. Produção Diária"); });
+  auto msgs = MensagensMainForm(*c, [&] { c->ClickNode("pmnTopo", "03.13. Produção Diária"); });
   EXPECT_EQ(msgs, (std::vector<std::string>{"A tela \"Produção Diária\" ainda não está disponível nesta versão."}));
 
   Telas t({"Ate_Recepcao", "Ate_Acolhimento", "Exp_ESUS_21Fichas"});
@@ -288,10 +288,10 @@ TEST(MainForm, ActionsWithRulesOfTheirOwn) {
   test::Modulo m;
   Telas t({"Cad_Consultorio", "Ate_Locais_Vagas", "Cad_Pacientes_Familia", "ESUS_Cadastros", "Ate_Guia_Encaminhamento",
            "Enc_Guias", "Enc_Solicitacoes", "A_Usuario", "acUsuarios_Vel", "acPerfil_Vel", "Exp_ESUS_21Fichas"});
-  auto c = Abre(m, 1, 1);  // the administrator may run them all
+  auto c = AbreMainForm(m, 1, 1);  // the administrator may run them all
   c->Run([] { uMM().Us_Usuario_medico = "0000001"; });
   auto executa = [&](const char* acao) {
-    return Mensagens(*c, [&] { c->Run([&] { MainForm().aclMenu.Find(acao)->Execute(); }); });
+    return MensagensMainForm(*c, [&] { c->Run([&] { MainForm().aclMenu.Find(acao)->Execute(); }); });
   };
 
   // The consulting room needs a linked professional.
@@ -422,8 +422,8 @@ TEST(MainForm, CallPanelOpensTheSuitesPanelBesideTheModule) {
             "window.open(\"/painel/?user=x%22%29%3Balert%281%29%3B%2F%2F\")");
 
   test::Modulo m;
-  auto c = Abre(m, 1, 1);
-  auto msgs = Mensagens(*c, [&] { c->Run([] { MainForm().aclMenu.Find("Ate_Painel_Chamada")->Execute(); }); });
+  auto c = AbreMainForm(m, 1, 1);
+  auto msgs = MensagensMainForm(*c, [&] { c->Run([] { MainForm().aclMenu.Find("Ate_Painel_Chamada")->Execute(); }); });
   EXPECT_EQ(msgs, (std::vector<std::string>{"Para usar esse controle, habilite em \nCadastros>Informações da Entidade na "
                                             "aba \nParâmetros de Configuração>Gerais na opção \nControle de Chamadas "
                                             "(Painel) "}));
@@ -437,7 +437,7 @@ TEST(MainForm, CallPanelOpensTheSuitesPanelBesideTheModule) {
 
 TEST(MainForm, ExitEndsTheSessionAndWritesTheLogoutRow) {
   test::Modulo m;
-  auto c = Abre(m, 2, 1);
+  auto c = AbreMainForm(m, 2, 1);
   c->Click("UniBitBtnSair");
   EXPECT_TRUE(c->Ended());
   EXPECT_EQ(c->EndMessage(), "Sessão da Web encerrada.");

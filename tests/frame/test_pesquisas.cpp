@@ -131,7 +131,7 @@ TEST(PesquisaSimples, SqlTextRoutinesAndTheSearchAsATableOfCases) {
 
 namespace {
 
-std::unique_ptr<TestClient> Sessao(test::Modulo& m) {
+std::unique_ptr<TestClient> SessaoPesquisas(test::Modulo& m) {
   auto c = m.Abre(2);
   c->SelectRow("dbgUnidades", 1);  // UBS CENTRO (1)
   c->DblClick("dbgUnidades");
@@ -142,7 +142,7 @@ std::unique_ptr<TestClient> Sessao(test::Modulo& m) {
 
 TEST(PesquisaSimples, AFieldSearchRoundTripKeepsTheMatchModeOfItsTable) {
   test::Modulo m;
-  auto c = Sessao(m);
+  auto c = SessaoPesquisas(m);
   c->Run([] { PesquisaCampo("CID", "CID", "CD_CID", "DESCRICAO", Destino().FieldByName("CODIGO")); });
   ASSERT_EQ(c->TopForm(), "frmPesquisa_Simples");
   EXPECT_EQ(c->Text("frmPesquisa_Simples"), ".: Pesquisando CID");
@@ -202,7 +202,7 @@ TEST(PesquisaSimples, NovoOpensTheRegisterWithTag10AndSearchesAgain) {
     test::Executa(m.dbs.main, "INSERT INTO CID (CD_CID, DESCRICAO, FLG_ATIVO) VALUES ('X99', 'DOENÇA NOVA', 'S')");
     p.Resultado.ModalResult = mrOk;
   });
-  auto c = Sessao(m);
+  auto c = SessaoPesquisas(m);
   c->Run([] {
     PesquisaCampoNovo("CID", "CID", "CD_CID", "DESCRICAO", Destino().FieldByName("CODIGO"), "frmCadastroTesteCID");
   });
@@ -225,7 +225,7 @@ TEST(PesquisaSimples, ASearchFromTheNovoFormGetsADialogOfItsOwn) {
     TClientDataSet& d = Destino();
     PesquisaCampo("Especialidade", "ESPECIALIDADES", "CD_ESPEC", "ESPECIFICACAO", d.FieldByName("CODIGO"));
   });
-  auto c = Sessao(m);
+  auto c = SessaoPesquisas(m);
   c->Run([] {
     PesquisaCampoNovo("CID", "CID", "CD_CID", "DESCRICAO", Destino().FieldByName("CODIGO"), "frmCadastroTesteAninhado");
   });
@@ -248,7 +248,7 @@ TEST(PesquisaSimples, ASearchFromTheNovoFormGetsADialogOfItsOwn) {
 
 TEST(PesqLista, FixedListSplitsAtTheFirstSemicolon) {
   test::Modulo m;
-  auto c = Sessao(m);
+  auto c = SessaoPesquisas(m);
   c->Run([] { PesquisaLista(".: Tipo", {}, Destino().FieldByName("CODIGO")); });
   EXPECT_EQ(c->RowCount("dbgLista"), 0);
   EXPECT_FALSE(c->Enabled("btnok"));
@@ -296,7 +296,7 @@ TEST(FiltroAvancado, LinesFromTheColumnsTypesWithEveryValueQuoted) {
 
 TEST(FiltroAvancado, OffersTheTablesRealColumnsAndRefusesTextOperatorsOnNumbers) {
   test::Modulo m;
-  auto c = Sessao(m);
+  auto c = SessaoPesquisas(m);
   c->Run([] {
     frmFiltro_Avancado().Tabela = "CADSOCIAL";
     frmFiltro_Avancado().ShowModal();
@@ -342,7 +342,7 @@ std::vector<std::string> Coluna(TClientDataSet& cds, const char* campo) {
 
 TEST(Pickers, ProfessionalsByUnitFieldModeAndActivity) {
   test::Modulo m;
-  auto c = Sessao(m);
+  auto c = SessaoPesquisas(m);
   struct Caso {
     const char* unidade;
     int campo, opcao, filtro;
@@ -385,7 +385,7 @@ TEST(Pickers, ProfessionalsByUnitFieldModeAndActivity) {
 
 TEST(Pickers, ProfessionalWithASpecialtyFiltersAtOnceAndRemembersItsCombos) {
   test::Modulo m;
-  auto c = Sessao(m);
+  auto c = SessaoPesquisas(m);
   c->Run([] {
     TfrmPesq_Profissional& f = frmPesq_Profissional();
     f.Unidade = "A";
@@ -429,7 +429,7 @@ TEST(Pickers, SusProceduresCidsAndPostings) {
       "INSERT INTO CADPROCED (CD_PROCED, NOME, ATIVO, TIPO_TABELA) VALUES ('0303010010', 'INTERNAÇÃO Y', 'S', 'UNIFICADA')");
   test::Executa(m.dbs.main, "INSERT INTO PM (CD_PROCED, CD_MODALIDADE) VALUES ('0303010010', '02')");
   const std::vector<std::string> antes = Coluna(m.dbs.main, "SELECT COUNT(*) FROM CID");
-  auto c = Sessao(m);
+  auto c = SessaoPesquisas(m);
   c->Run([] {
     TfrmPesq_Procedimento_SUS& p = frmPesq_Procedimento_SUS();
     p.Pesquisa();
@@ -494,7 +494,7 @@ TEST(Pickers, SusProceduresCidsAndPostings) {
 
 TEST(Pickers, ARoundTripByNameGivesBackTheChosenRow) {
   test::Modulo m;
-  auto c = Sessao(m);
+  auto c = SessaoPesquisas(m);
   TResultadoTela r;
   c->Run([&] { r = AbreTela(TPedidoTela{"", "frmPesq_CID", 0}.Com("SEXO", "f").Com("PROCEDIMENTO", "")); });
   ASSERT_EQ(c->TopForm(), "frmPesq_CID");

@@ -18,7 +18,7 @@ using namespace vel;
 namespace {
 
 // A session of the administrator (several units) at unit 1.
-std::unique_ptr<TestClient> Abre(test::Modulo& m) {
+std::unique_ptr<TestClient> AbreRegistroTelas(test::Modulo& m) {
   auto c = m.Abre(1);
   if (c->IsShown("frmEscolhe_Unidade")) {
     for (int i = 0; i < c->RowCount("dbgUnidades"); ++i)
@@ -32,7 +32,7 @@ std::unique_ptr<TestClient> Abre(test::Modulo& m) {
 
 TEST(RegistroTelas, AScreenTakesTagAndValuesAndGivesBackTheChoiceAndModalResult) {
   test::Modulo m;
-  auto c = Abre(m);
+  auto c = AbreRegistroTelas(m);
   ASSERT_FALSE(c->IsShown("frmEscolhe_Unidade"));
 
   TResultadoTela r;
@@ -91,7 +91,7 @@ TEST(RegistroTelas, AScreenTakesTagAndValuesAndGivesBackTheChoiceAndModalResult)
 
 TEST(RegistroTelas, AnOpenerUnderAnActionsNameComesBeforeTheFormsOne) {
   test::Modulo m;
-  auto c = Abre(m);
+  auto c = AbreRegistroTelas(m);
   std::vector<std::string> abertos;
   RegistraTela("Acao_Teste", [&](TPedidoTela& p) {
     abertos.push_back("acao");
@@ -117,7 +117,7 @@ TEST(RegistroTelas, AnOpenerUnderAnActionsNameComesBeforeTheFormsOne) {
 
 TEST(RegistroTelas, EveryListedFormBuilds) {
   test::Modulo m;
-  auto c = Abre(m);
+  auto c = AbreRegistroTelas(m);
   auto forms = RegisteredForms();
   std::vector<std::string> nomes;
   for (auto& [nome, constroi] : forms) {

@@ -60,10 +60,10 @@ std::string Txt(TClientDataSet& cds, const char* n) {
 }
 
 // A session at UBS CENTRO (unit 1).
-struct Sessao {
+struct SessaoRegrasCampo {
   test::Modulo m;
   std::unique_ptr<TestClient> c;
-  explicit Sessao(std::initializer_list<const char*> fixture = {}) {
+  explicit SessaoRegrasCampo(std::initializer_list<const char*> fixture = {}) {
     for (const char* sql : fixture) test::Executa(m.dbs.main, sql);
     c = m.Abre(2);
     for (int r = 0; r < c->RowCount("dbgUnidades"); ++r)
@@ -79,7 +79,7 @@ struct Sessao {
 // code the register holds fills them by position. The rows' names must exist in
 // the schema, or the query fails.
 TEST(RegrasCampo, EveryLookupRowAgainstItsRegister) {
-  Sessao s;
+  SessaoRegrasCampo s;
   Mensagens msgs;
   s.c->Run([&] {
     std::vector<std::pair<const TRegraLookup*, TRegraCampo>> linhas;
@@ -175,7 +175,7 @@ TEST(RegrasCampo, EveryLookupRowAgainstItsRegister) {
 // Each plain rule runs its own row: attached to the field, a missing code gives
 // that row's message.
 TEST(RegrasCampo, RulesAttachedToFieldsRunTheirRows) {
-  Sessao s;
+  SessaoRegrasCampo s;
   Mensagens msgs;
   s.c->Run([&] {
     auto cds = Registro(nullptr, "cdsFicha",
@@ -202,7 +202,7 @@ TEST(RegrasCampo, RulesAttachedToFieldsRunTheirRows) {
 // name and municipality, whose rule fills the municipality's name and state: each
 // rule runs inside the one before it, on the same validation dataset.
 TEST(RegrasCampo, ChainedRulesAndThePaddedDistrict) {
-  Sessao s(
+  SessaoRegrasCampo s(
       {"INSERT INTO RUAS (CD_LOGRADOURO, NOME, CD_BAIRRO, CD_MUNICIPIO) VALUES (77, 'RUA DO TESTE', '1', "
        "'3199999')"});
   Mensagens msgs;
@@ -241,7 +241,7 @@ TEST(RegrasCampo, ChainedRulesAndThePaddedDistrict) {
 
 // A field whose Origin names a grid refreshes it; a form that is not open is left alone.
 TEST(RegrasCampo, GridReferenceOfTheField) {
-  Sessao s;
+  SessaoRegrasCampo s;
   s.c->Run([&] {
     TComponent& raiz = Session::Current().Root();
     TForm& form = raiz.Create<TForm>("frmRegrasTeste");
@@ -262,7 +262,7 @@ TEST(RegrasCampo, GridReferenceOfTheField) {
 }
 
 TEST(RegrasCampo, CodeCheckOfPlainEdits) {
-  Sessao s;
+  SessaoRegrasCampo s;
   Mensagens msgs;
   s.c->Run([&] {
     TComponent& raiz = Session::Current().Root();
@@ -317,7 +317,7 @@ TEST(RegrasCampo, OldAndNewValues) {
 // production rows, the first in the row being inserted; the fill runs only on an
 // inserted row with the medication schedules closed and the Tag below 2.
 TEST(RegrasCampo, DefaultProceduresOfThePosting) {
-  Sessao s(
+  SessaoRegrasCampo s(
       {"INSERT INTO MEDICO_PROCED (CD_UNIDADE, CD_MEDICO, CD_ESPEC, CD_PROCED) VALUES (1, '0000002', '002', '0301010064')",
        "INSERT INTO MEDICO_PROCED (CD_UNIDADE, CD_MEDICO, CD_ESPEC, CD_PROCED) VALUES (1, '0000002', '002', '0301010030')",
        "INSERT INTO MEDICO_PROCED (CD_UNIDADE, CD_MEDICO, CD_ESPEC, CD_PROCED) VALUES (1, '0000002', '002', '0301100039')"});
@@ -370,7 +370,7 @@ TEST(RegrasCampo, DefaultProceduresOfThePosting) {
 }
 
 TEST(RegrasCampo, ProfessionalMustBeActiveAndOfTheUnit) {
-  Sessao s({"UPDATE CADMEDICO SET FLG_ATIVO = 'F' WHERE CD_MEDICO = '0000001'"});
+  SessaoRegrasCampo s({"UPDATE CADMEDICO SET FLG_ATIVO = 'F' WHERE CD_MEDICO = '0000001'"});
   Mensagens msgs;
   const std::string inativo = "Este Profissional está inativo!\rNão é permitido realizar lançamentos para ele!";
   const std::string fora =
@@ -402,7 +402,7 @@ TEST(RegrasCampo, ProfessionalMustBeActiveAndOfTheUnit) {
 }
 
 TEST(RegrasCampo, AgeAtTheDateOfTheEntry) {
-  Sessao s({"UPDATE CADSOCIAL SET DATANASCIMENTO = '2000-05-10' WHERE NMATRICULA = 1"});
+  SessaoRegrasCampo s({"UPDATE CADSOCIAL SET DATANASCIMENTO = '2000-05-10' WHERE NMATRICULA = 1"});
   Mensagens msgs;
   s.c->Run([&] {
     auto cds = Registro(nullptr, "cdsProd",
@@ -425,7 +425,7 @@ TEST(RegrasCampo, AgeAtTheDateOfTheEntry) {
 // With the restriction on, a patient of another municipality is refused: the code
 // is emptied with what its lookup filled, so the booking cannot keep it.
 TEST(RegrasCampo, BookingsRestrictedToTheMunicipality) {
-  Sessao s({"UPDATE CADSOCIAL SET CD_MUNICIPIO = '3106200' WHERE NMATRICULA = 2"});
+  SessaoRegrasCampo s({"UPDATE CADSOCIAL SET CD_MUNICIPIO = '3106200' WHERE NMATRICULA = 2"});
   Mensagens msgs;
   s.c->Run([&] {
     auto age = Registro(&dmVel(), "cdsAgeCon",
@@ -452,7 +452,7 @@ TEST(RegrasCampo, BookingsRestrictedToTheMunicipality) {
 // A referral type with a validity warns when the patient's last guide of that type
 // is more recent than the validity; the guide goes on either way.
 TEST(RegrasCampo, ReferralTypeValidity) {
-  Sessao s(
+  SessaoRegrasCampo s(
       {"INSERT INTO TIPOENCA (CD_ENCAM, DESCRICAO, LAYOUT, FLAG_EXIGE_HIPOTESE, VIGENCIA, CD_TIPOENCA_GRUPO) "
        "VALUES (50, 'CARDIOLOGIA', 'GUIA', 'S', 30, 1)",
        "INSERT INTO TIPOENCA (CD_ENCAM, DESCRICAO, VIGENCIA) VALUES (51, 'RAIO X', 0)",
@@ -513,7 +513,7 @@ TEST(RegrasCampo, ReferralTypeValidity) {
 // The stock product of a prescription item brings its data, the unit's price and
 // the patient's last withdrawal with the day a new one is due.
 TEST(RegrasCampo, MedicationReleaseDate) {
-  Sessao s(
+  SessaoRegrasCampo s(
       {"INSERT INTO CADEST (CADPRO, DISC1, UNID1, FLG_ATIVO, CD_APLICACAO) VALUES ('0000201', 'LOSARTANA 50 MG', 'CP', 'T', 1)",
        "INSERT INTO ESTOQUE (CD_UNIDADE, CADPRO, VAUNVEN) VALUES (1, '0000201', 0.35)",
        "INSERT INTO REQUISICAO (CD_UNIDADE, NR_REQUI, NMATRICULA, ANO, NUMERO, DATAS) VALUES (1, 'R1', 1, 2024, '0000011', '2024-03-01')",
@@ -572,7 +572,7 @@ TEST(RegrasCampo, MedicationReleaseDate) {
 }
 
 TEST(RegrasCampo, BodyMassIndexTotalsAndFuel) {
-  Sessao s;
+  SessaoRegrasCampo s;
   Mensagens msgs;
   s.c->Run([&] {
     auto tri = Registro(nullptr, "cdsTriagem", {Real("PESO"), Real("ESTATURA"), Texto("IMC", 10), Texto("MSG_IMC", 20)});
@@ -631,7 +631,7 @@ TEST(RegrasCampo, BodyMassIndexTotalsAndFuel) {
 }
 
 TEST(RegrasCampo, FixersOnTheirFields) {
-  Sessao s;
+  SessaoRegrasCampo s;
   Mensagens msgs;
   s.c->Run([&] {
     auto cds = Registro(nullptr, "cdsPaciente",
@@ -669,7 +669,7 @@ TEST(RegrasCampo, FixersOnTheirFields) {
 }
 
 TEST(RegrasCampo, RequiredFieldsAndInactivePatients) {
-  Sessao s(
+  SessaoRegrasCampo s(
       {"INSERT INTO CAMPOS_OBRIGATORIOS (TABELA, CAMPO, DESCRICAO) VALUES ('ENCAMINHAMENTO', 'CD_CID', 'Hipótese diagnóstica')",
        "INSERT INTO CAMPOS_OBRIGATORIOS (TABELA, CAMPO, DESCRICAO) VALUES ('ENCAMINHAMENTO', 'NAO_HA', 'Campo de outra tela')",
        "INSERT INTO CADSOCIAL_OBRIGATORIOS (CAMPO, DESCRICAO, FLG_PACIENTE) VALUES ('CPF', 'CPF', 'X')",
@@ -737,7 +737,7 @@ TEST(RegrasCampo, RequiredFieldsAndInactivePatients) {
 // A failed lookup gives the focus back to the code's control, unless the field is
 // edited in a grid.
 TEST(RegrasCampo, FocusAfterAFailedLookup) {
-  Sessao s;
+  SessaoRegrasCampo s;
   Mensagens msgs;
   struct Tela {
     TForm form{&Session::Current().Root(), "frmFocoTeste"};
@@ -783,9 +783,9 @@ TEST(RegrasCampo, FocusAfterAFailedLookup) {
 // The procedure rule brings the procedure's only service classification from PSRV
 // and marks the group and the RAAS flag; the classification rule checks the pair.
 TEST(RegrasCampo, ProcedureServiceClassificationAndHealthPlans) {
-  Sessao s({"INSERT INTO PSRV (CD_PROCED, CD_SERVICO, CD_CLASS) VALUES ('0301010064', '159', '001')",
-            "INSERT INTO PR (CD_PROCED, CD_REGISTRO) VALUES ('0301010064', 'AA')",
-            "INSERT INTO PLANOS (CD_CONVENIO, CD_PLANO, DE_PLANO) VALUES (1, 'UNICO', 'PLANO ÚNICO')"});
+  SessaoRegrasCampo s({"INSERT INTO PSRV (CD_PROCED, CD_SERVICO, CD_CLASS) VALUES ('0301010064', '159', '001')",
+                       "INSERT INTO PR (CD_PROCED, CD_REGISTRO) VALUES ('0301010064', 'AA')",
+                       "INSERT INTO PLANOS (CD_CONVENIO, CD_PLANO, DE_PLANO) VALUES (1, 'UNICO', 'PLANO ÚNICO')"});
   Mensagens msgs;
   s.c->Run([&] {
     auto pro = Registro(nullptr, "cdsProFic",

@@ -19,7 +19,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct Modulo : ::testing::Test {
+struct ModuloServerModule : ::testing::Test {
   fs::path dir = fs::path(::testing::TempDir()) / ("vel_server_module_" + std::to_string(getpid()));
   TUniServerModule& m = UniServerModule();
   void SetUp() override {
@@ -43,7 +43,7 @@ struct Modulo : ::testing::Test {
   void Config(const std::string& texto) { std::ofstream(dir / "files" / "Config.ini") << texto; }
 };
 
-TEST_F(Modulo, CallPanelScriptOpensTheConfiguredSocket) {
+TEST_F(ModuloServerModule, CallPanelScriptOpensTheConfiguredSocket) {
   for (auto [painel, esperado] :
        std::vector<std::pair<std::string, std::string>>{{"", NomeComputador() + ":5414"},
                                                         {"painel.saude.local:9000", "painel.saude.local:9000"},
@@ -75,7 +75,7 @@ TEST_F(Modulo, CallPanelScriptOpensTheConfiguredSocket) {
   }
 }
 
-TEST_F(Modulo, FolderResolverOfTheDeveloperMode) {
+TEST_F(ModuloServerModule, FolderResolverOfTheDeveloperMode) {
   for (auto [ini, esperado] : std::vector<std::pair<std::string, std::string>>{
            {"[Conexao]\nDataBase=srvbd:C:\\Marundel\\Quvo\\DADOS\\PXR.FDB\n", "srvbd:C:\\Marundel\\Quvo\\DADOS\\"},
            {"[Conexao]\nDataBase=srvbd:/opt/quvo/dados/pxr.fdb\nSO_Servidor=WINDOWS\n", "srvbd:/opt/quvo/DADOS/"},
@@ -90,7 +90,7 @@ TEST_F(Modulo, FolderResolverOfTheDeveloperMode) {
   EXPECT_EQ(PastaBaseSistema(), (dir / "files").string() + "/");
 }
 
-TEST_F(Modulo, StartSetsTheBrazilianFormatsForTheWholeProcess) {
+TEST_F(ModuloServerModule, StartSetsTheBrazilianFormatsForTheWholeProcess) {
   TApplication app;
   m.UniGUIServerModuleCreate(app);
   EXPECT_EQ(FormatFloat("#,##0.00", 1234.5), "1.234,50");
@@ -107,7 +107,7 @@ TEST_F(Modulo, StartSetsTheBrazilianFormatsForTheWholeProcess) {
   EXPECT_EQ(FormatSettings().CurrencyDecimals, 2);
 }
 
-TEST_F(Modulo, VersionStampIsTheStartTimeToTheSecond) {
+TEST_F(ModuloServerModule, VersionStampIsTheStartTimeToTheSecond) {
   TDateTime t = EncodeDate(2024, 3, 15) + EncodeTime(9, 5, 7, 100);
   EXPECT_EQ(TUniServerModule::CarimboVersao(t), "1503090507");
   EXPECT_EQ(TUniServerModule::CarimboVersao(t + EncodeTime(0, 0, 0, 800)), "1503090507");  // the same second
@@ -124,7 +124,7 @@ TEST_F(Modulo, VersionStampIsTheStartTimeToTheSecond) {
   EXPECT_EQ(app.CustomFiles.back(), "js/WSPainel.js");
 }
 
-TEST_F(Modulo, ErrorPagesAndRequestTimeOut) {
+TEST_F(ModuloServerModule, ErrorPagesAndRequestTimeOut) {
   TApplication app;
   m.UniGUIServerModuleCreate(app);
   EXPECT_EQ(app.RequestTimeoutMs, 30000);

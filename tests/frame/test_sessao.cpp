@@ -29,7 +29,7 @@ using namespace vel;
 
 namespace {
 
-int Conta(const std::string& db, const std::string& sql) {
+int ContaSessao(const std::string& db, const std::string& sql) {
   TSQLConnection c;
   c.DatabaseName = db;
   TSQLQuery q(nullptr, "q");
@@ -123,7 +123,7 @@ struct Restaura {
   }
 };
 
-std::string Registro(const std::string& banco, const std::string& log, const std::string& fotos) {
+std::string RegistroSessao(const std::string& banco, const std::string& log, const std::string& fotos) {
   return MontaParametroUser({{"CODIGO", "2"},
                              {"NOME", "marina.pereira"},
                              {"NOMECOMPLETO", "MARINA ALVES PEREIRA"},
@@ -175,7 +175,7 @@ TEST(Sessao, ForgedStartRecordsOpenOnlyTheConfiguredDatabasesInTheirRoles) {
       {"a link to the main file", pasta + "/atalho.fdb", m.dbs.log, m.dbs.fotos, true},
   };
   for (const Caso& k : casos) {
-    auto c = m.AbreCom({{"user", Registro(k.banco, k.log, k.fotos)}});
+    auto c = m.AbreCom({{"user", RegistroSessao(k.banco, k.log, k.fotos)}});
     if (!k.aceito) {
       EXPECT_TRUE(c->Ended()) << k.nome;
       EXPECT_EQ(c->EndMessage(), recusa) << k.nome;
@@ -240,7 +240,7 @@ TEST(Sessao, AMissingDatabaseIsReportedWithoutItsPath) {
   Settings::Process().Set("Banco", "Permitidos", ausente);
   const std::string log = (m.dbs.dir / "servidor.log").string();
   DefineArquivoLogServidor(log);
-  auto c = m.AbreCom({{"user", Registro(ausente, m.dbs.log, m.dbs.fotos)}});
+  auto c = m.AbreCom({{"user", RegistroSessao(ausente, m.dbs.log, m.dbs.fotos)}});
   DefineArquivoLogServidor("");
   ASSERT_FALSE(c->Messages().empty());
   for (const std::string& msg : c->Messages()) {
@@ -351,7 +351,7 @@ TEST(Sessao, RoutinesOfTheSessionDataModule) {
     std::string codigo = d.RetornaBairro("Jardim das Acácias", "3199999", true);
     EXPECT_TRUE(std::regex_match(codigo, std::regex("[0-9]{5}"))) << codigo;
     EXPECT_EQ(d.RetornaBairro("Jardim das Acácias", "3199999", false), codigo);
-    EXPECT_EQ(Conta(m.dbs.log, "SELECT COUNT(*) FROM LOG WHERE TABELA = 'REGIAO' AND ACAO = 'INCLUIU'"), 1);
+    EXPECT_EQ(ContaSessao(m.dbs.log, "SELECT COUNT(*) FROM LOG WHERE TABELA = 'REGIAO' AND ACAO = 'INCLUIU'"), 1);
   });
 }
 
@@ -375,12 +375,12 @@ TEST(Sessao, SavingRestoresEverythingOnFailureAndAuditsOnlyCommittedRows) {
     d.cdsAux.FieldByName("CD_BAIRRO").SetAsString(novo);  // the same key: fails after the first applied
     d.cdsAux.FieldByName("DESCRICAO").SetAsString("Duplicado");
     d.cdsAux.Post();
-    int logs0 = Conta(m.dbs.log, "SELECT COUNT(*) FROM LOG");
+    int logs0 = ContaSessao(m.dbs.log, "SELECT COUNT(*) FROM LOG");
     EXPECT_GT(GravaDados({&d.cdsBairro, &d.cdsAux}), 0);
-    EXPECT_EQ(Conta(m.dbs.main, "SELECT COUNT(*) FROM REGIAO WHERE DESCRICAO IN ('Vila Nova', 'Duplicado')"), 0);
+    EXPECT_EQ(ContaSessao(m.dbs.main, "SELECT COUNT(*) FROM REGIAO WHERE DESCRICAO IN ('Vila Nova', 'Duplicado')"), 0);
     EXPECT_EQ(d.cdsBairro.ChangeCount(), 1);  // the screen keeps the pending change
     EXPECT_EQ(d.cdsAux.ChangeCount(), 1);
-    EXPECT_EQ(Conta(m.dbs.log, "SELECT COUNT(*) FROM LOG"), logs0);  // no audit row of the undone save
+    EXPECT_EQ(ContaSessao(m.dbs.log, "SELECT COUNT(*) FROM LOG"), logs0);  // no audit row of the undone save
     EXPECT_EQ(uMM().TD, nullptr);
     EXPECT_FALSE(d.Conexao.InTransaction());
 
@@ -403,10 +403,10 @@ TEST(Sessao, SavingRestoresEverythingOnFailureAndAuditsOnlyCommittedRows) {
     EXPECT_EQ(GravaDados({&d.cdsBairro}), 0);
     d.dspBairro.AfterUpdateRecord = antes;
     EXPECT_GT(interno, 0);
-    EXPECT_EQ(Conta(m.dbs.main, "SELECT COUNT(*) FROM REGIAO WHERE DESCRICAO = 'Vila Nova'"), 1);
-    EXPECT_EQ(Conta(m.dbs.main, "SELECT COUNT(*) FROM REGIAO WHERE DESCRICAO LIKE 'Interno%'"), 0);
+    EXPECT_EQ(ContaSessao(m.dbs.main, "SELECT COUNT(*) FROM REGIAO WHERE DESCRICAO = 'Vila Nova'"), 1);
+    EXPECT_EQ(ContaSessao(m.dbs.main, "SELECT COUNT(*) FROM REGIAO WHERE DESCRICAO LIKE 'Interno%'"), 0);
     EXPECT_EQ(d.cdsAux.ChangeCount(), 2);
-    EXPECT_EQ(Conta(m.dbs.log, "SELECT COUNT(*) FROM LOG WHERE TABELA = 'REGIAO'"), 1);
+    EXPECT_EQ(ContaSessao(m.dbs.log, "SELECT COUNT(*) FROM LOG WHERE TABELA = 'REGIAO'"), 1);
 
     // GravaDadosRetorno hands back the key the provider generated.
     d.ExecutarComando("CREATE TABLE NOTA (ID INTEGER NOT NULL PRIMARY KEY, TEXTO VARCHAR(20))");

@@ -65,6 +65,6 @@ inline std::vector<std::string> Coluna(TClientDataSet& cds, const std::string& c
   return out;
 }
 
-using Linhas = std::vector<std::string>;
+using ListaTextos = std::vector<std::string>;
 
 }  // namespace vel::test

@@ -15,7 +15,7 @@
 
 using namespace vel;
 using test::Coluna;
-using test::Linhas;
+using test::ListaTextos;
 
 namespace {
 
@@ -41,7 +41,7 @@ class Catalogos : public ::testing::Test {
   void Rel(const std::string& tabela, const std::string& codigo, const std::string& coluna, const std::string& valor) {
     dm->Executa("INSERT INTO " + tabela + " (CD_PROCED, " + coluna + ") VALUES ('" + codigo + "', '" + valor + "')");
   }
-  Linhas Ordenada(Linhas l) {
+  ListaTextos Ordenada(ListaTextos l) {
     std::sort(l.begin(), l.end());
     return l;
   }
@@ -54,9 +54,9 @@ class Catalogos : public ::testing::Test {
 TEST_F(Catalogos, ACodeInTwoTablesGivesTwoProcedures) {
   auto cds = dm->Abre(TProcedimento.Get_SQL(3), {{"CD_PROCED", "10101012"}});
   cds->SetIndexFieldNames("ID_PROCED");
-  EXPECT_EQ(Coluna(*cds, "CD_TABELA"), (Linhas{"TUSS", "CBHPM"}));
-  EXPECT_EQ(Coluna(*cds, "CD_TISS_TABELA"), (Linhas{"22", "06"}));
-  EXPECT_EQ(Coluna(*cds, "DE_GRUPO_LANCTO"), Linhas(2, "HONORÁRIOS MÉDICOS"));
+  EXPECT_EQ(Coluna(*cds, "CD_TABELA"), (ListaTextos{"TUSS", "CBHPM"}));
+  EXPECT_EQ(Coluna(*cds, "CD_TISS_TABELA"), (ListaTextos{"22", "06"}));
+  EXPECT_EQ(Coluna(*cds, "DE_GRUPO_LANCTO"), ListaTextos(2, "HONORÁRIOS MÉDICOS"));
 }
 
 // Variant 5 folds the operational cost into the first CH and zeroes the first
@@ -77,7 +77,7 @@ TEST_F(Catalogos, AmbValuesFoldTheOperationalCost) {
     ASSERT_EQ(cds->RecordCount(), 1) << c.id;
     EXPECT_DOUBLE_EQ(cds->FieldByName("CH").AsFloat(), c.ch) << c.id;
     EXPECT_EQ(cds->FieldByName("CUSTOOPER").AsString(), "0") << c.id;
-    EXPECT_EQ(Coluna(*cds, "CUSTOOPER_1"), (Linhas{c.guardado})) << c.id;
+    EXPECT_EQ(Coluna(*cds, "CUSTOOPER_1"), (ListaTextos{c.guardado})) << c.id;
   }
 }
 
@@ -116,21 +116,21 @@ TEST_F(Catalogos, CbhpmValuesFallBackColumnByColumn) {
     ASSERT_EQ(cds->RecordCount(), 1) << c.id;
     EXPECT_EQ(cds->FieldByName("COD_AMB").AsString(), c.cod_amb) << c.id;
     EXPECT_DOUBLE_EQ(cds->FieldByName("CH_AMB").AsFloat(), c.ch) << c.id;
-    EXPECT_EQ(Coluna(*cds, "NROAUX_AMB"), (Linhas{c.nroaux})) << c.id;
-    EXPECT_EQ(Coluna(*cds, "PORTEANEST_AMB"), (Linhas{c.porteanest})) << c.id;
-    EXPECT_EQ(Coluna(*cds, "FILME"), (Linhas{c.filme})) << c.id;
+    EXPECT_EQ(Coluna(*cds, "NROAUX_AMB"), (ListaTextos{c.nroaux})) << c.id;
+    EXPECT_EQ(Coluna(*cds, "PORTEANEST_AMB"), (ListaTextos{c.porteanest})) << c.id;
+    EXPECT_EQ(Coluna(*cds, "FILME"), (ListaTextos{c.filme})) << c.id;
   }
   auto porCodigo = dm->Abre(TProcedimento.Get_SQL(12), {{"CD_PROCED", "30101018"}});
-  EXPECT_EQ(Coluna(*porCodigo, "ID_PROCED"), (Linhas{"20"}));
+  EXPECT_EQ(Coluna(*porCodigo, "ID_PROCED"), (ListaTextos{"20"}));
 }
 
 TEST_F(Catalogos, TableProceduresWithTheSusAndUnitValues) {
   dm->Executa("INSERT INTO CADPROCED_CADUNI (CD_PROCED, CD_UNIDADE, VALOR_UNI) VALUES ('0301010064', 2, 15)");
   for (auto [unidade, valor] : {std::pair{2, "15"}, std::pair{1, "<null>"}}) {
     auto cds = dm->Abre(TProcedimento.Get_SQL(15), {{"CD_UNIDADE", unidade}, {"CD_TABELA", "UNIFICADA"}});
-    EXPECT_EQ(Coluna(*cds, "CD_PROCED"), (Linhas{"0301010064"}));
-    EXPECT_EQ(Coluna(*cds, "VALOR_PAR"), (Linhas{"80"}));
-    EXPECT_EQ(Coluna(*cds, "VALOR_UNI"), (Linhas{valor})) << unidade;
+    EXPECT_EQ(Coluna(*cds, "CD_PROCED"), (ListaTextos{"0301010064"}));
+    EXPECT_EQ(Coluna(*cds, "VALOR_PAR"), (ListaTextos{"80"}));
+    EXPECT_EQ(Coluna(*cds, "VALOR_UNI"), (ListaTextos{valor})) << unidade;
   }
 }
 
@@ -139,7 +139,7 @@ TEST_F(Catalogos, SusRuleQueries) {
   Sus("02040301531");  // eleven
   Sus("0301019999");
   auto diag = dm->Abre(TCadproced.Get_SQL(13));
-  EXPECT_EQ(Ordenada(Coluna(*diag, "CD_PROCED")), (Linhas{"0202010473", "0202020380", "0204030153", "0214010015"}));
+  EXPECT_EQ(Ordenada(Coluna(*diag, "CD_PROCED")), (ListaTextos{"0202010473", "0202020380", "0204030153", "0214010015"}));
 
   // Instrument '02' counts only with some modality.
   Rel("PR", "0301019999", "CD_REGISTRO", "02");
@@ -150,18 +150,18 @@ TEST_F(Catalogos, SusRuleQueries) {
   Sus("0303019998");
   Rel("PM", "0303019998", "CD_MODALIDADE", "03");
   Rel("PR", "0303019998", "CD_REGISTRO", "02");
-  EXPECT_EQ(Coluna(*dm->Abre(TCadproced.Get_SQL(10), {{"CD_PROCED", "0301010064"}}), "CD_REGISTRO"), (Linhas{"02"}));
+  EXPECT_EQ(Coluna(*dm->Abre(TCadproced.Get_SQL(10), {{"CD_PROCED", "0301010064"}}), "CD_REGISTRO"), (ListaTextos{"02"}));
   EXPECT_EQ(dm->Abre(TCadproced.Get_SQL(10), {{"CD_PROCED", "0303019998"}})->RecordCount(), 0);
 
   // Compatible diagnoses: one empty row when there is none.
   EXPECT_EQ(Ordenada(Coluna(*dm->Abre(TCadproced.Get_SQL(5), {{"CD_PROCED", "0301010064"}}), "CD_CID")),
-            (Linhas{"E11.9", "I10"}));
-  EXPECT_EQ(Coluna(*dm->Abre(TCadproced.Get_SQL(5), {{"CD_PROCED", "0301100039"}}), "CD_CID"), (Linhas{"<null>"}));
+            (ListaTextos{"E11.9", "I10"}));
+  EXPECT_EQ(Coluna(*dm->Abre(TCadproced.Get_SQL(5), {{"CD_PROCED", "0301100039"}}), "CD_CID"), (ListaTextos{"<null>"}));
 
   // Occupation and provider type.
   EXPECT_EQ(Ordenada(Coluna(*dm->Abre(TCadproced.Get_SQL(7), {{"CD_CBO", "223505"}}), "CD_PROCED")),
-            (Linhas{"0214010015", "0301010030", "0301060118", "0301100039"}));
-  EXPECT_EQ(Coluna(*dm->Abre(TCadproced.Get_SQL(9), {{"CD_PROCED", "0301010064"}}), "CD_TIPOPREST"), (Linhas{"1"}));
+            (ListaTextos{"0214010015", "0301010030", "0301060118", "0301100039"}));
+  EXPECT_EQ(Coluna(*dm->Abre(TCadproced.Get_SQL(9), {{"CD_PROCED", "0301010064"}}), "CD_TIPOPREST"), (ListaTextos{"1"}));
 }
 
 // Variant 12 takes a procedure without ATIVO for inactive; variant 8 returns the flag.
@@ -170,7 +170,7 @@ TEST_F(Catalogos, OnlyAnActiveFlagSMakesAProcedureActive) {
   Sus("0301019996", "'N'");
   for (auto [codigo, linhas] : {std::pair{"0301010064", 1}, std::pair{"0301019997", 0}, std::pair{"0301019996", 0}})
     EXPECT_EQ(dm->Abre(TCadproced.Get_SQL(12), {{"CD_PROCED", codigo}})->RecordCount(), linhas) << codigo;
-  EXPECT_EQ(Coluna(*dm->Abre(TCadproced.Get_SQL(8), {{"CD_PROCED", "0301019997"}}), "ATIVO"), (Linhas{"<null>"}));
+  EXPECT_EQ(Coluna(*dm->Abre(TCadproced.Get_SQL(8), {{"CD_PROCED", "0301019997"}}), "ATIVO"), (ListaTextos{"<null>"}));
 }
 
 // The modality condition of variant 11 sits in the join: every medication procedure
@@ -184,22 +184,23 @@ TEST_F(Catalogos, MedicationProceduresOncePerOutpatientModality) {
   Rel("PM", "0604030030", "CD_MODALIDADE", "02");
   auto cds = dm->Abre(TCadproced.Get_SQL(11));
   // The demo's own medicines aside.
-  Linhas lidas;
+  ListaTextos lidas;
   for (const std::string& c : Ordenada(Coluna(*cds, "CD_PROCED")))
     if (c.starts_with("060401") || c.starts_with("060402") || c.starts_with("060403")) lidas.push_back(c);
-  EXPECT_EQ(lidas, (Linhas{"0604010010", "0604010010", "0604020020", "0604030030"}));
+  EXPECT_EQ(lidas, (ListaTextos{"0604010010", "0604010010", "0604020020", "0604030030"}));
 }
 
 TEST_F(Catalogos, PriceTablesKeptByTheSystemOrByTheUsers) {
   dm->Executa("INSERT INTO TABELAS (CD_TABELA, DE_TABELA) VALUES ('PROPRIA2', 'TABELA PRÓPRIA SEM MARCA')");
-  EXPECT_EQ(Ordenada(Coluna(*dm->Abre(TTabelas.Get_SQL(3)), "CD_TABELA")), (Linhas{"AMB92", "CBHPM", "TUSS", "UNIFICADA"}));
-  EXPECT_EQ(Ordenada(Coluna(*dm->Abre(TTabelas.Get_SQL(4)), "CD_TABELA")), (Linhas{"PROPRIA2", "PSM"}));
+  EXPECT_EQ(Ordenada(Coluna(*dm->Abre(TTabelas.Get_SQL(3)), "CD_TABELA")),
+            (ListaTextos{"AMB92", "CBHPM", "TUSS", "UNIFICADA"}));
+  EXPECT_EQ(Ordenada(Coluna(*dm->Abre(TTabelas.Get_SQL(4)), "CD_TABELA")), (ListaTextos{"PROPRIA2", "PSM"}));
 }
 
 TEST_F(Catalogos, ClassificationsNeedTheirService) {
   dm->Executa("INSERT INTO TU_SERV_CLASS (CD_SERVICO, CD_CLASS, DE_CLASS) VALUES ('999', '001', 'SEM SERVIÇO')");
   auto ok = dm->Abre(TTu_serv_class.Get_SQL(2), {{"CD_SERVICO", "145"}, {"CD_CLASS", "001"}});
-  EXPECT_EQ(Coluna(*ok, "DE_SERVICO"), (Linhas{"SERVIÇO DE DIAGNÓSTICO POR LABORATÓRIO CLÍNICO"}));
+  EXPECT_EQ(Coluna(*ok, "DE_SERVICO"), (ListaTextos{"SERVIÇO DE DIAGNÓSTICO POR LABORATÓRIO CLÍNICO"}));
   EXPECT_EQ(dm->Abre(TTu_serv_class.Get_SQL(2), {{"CD_SERVICO", "999"}, {"CD_CLASS", "001"}})->RecordCount(), 0);
   EXPECT_EQ(dm->Abre(TTu_serv_class.Get_SQL(3), {{"CD_SERVICO", "999"}})->RecordCount(), 0);
 }
@@ -208,18 +209,18 @@ TEST_F(Catalogos, ServicesActiveUntickedAndWithTheirNames) {
   dm->Executa("INSERT INTO CADSERVICO (CD_SERVICO, DE_SERVICO, FLG_ATIVO) VALUES (4, 'ELETROCARDIOGRAMA', NULL)");
   dm->Executa("INSERT INTO CADSERVICO (CD_SERVICO, DE_SERVICO, FLG_ATIVO) VALUES (5, 'ANTIGO EXAME', 'N')");
   // Only 'S' is active: an empty flag counts as inactive.
-  EXPECT_EQ(Ordenada(Coluna(*dm->Abre(TCadservico.Get_SQL(8)), "CD_SERVICO")), (Linhas{"1", "2", "3"}));
+  EXPECT_EQ(Ordenada(Coluna(*dm->Abre(TCadservico.Get_SQL(8)), "CD_SERVICO")), (ListaTextos{"1", "2", "3"}));
   auto todos = dm->Abre(TCadservico.Get_SQL(5));
-  EXPECT_EQ(Coluna(*todos, "DE_SERVICO"), (Linhas{"ANTIGO EXAME", "ELETROCARDIOGRAMA", "GLICEMIA DE JEJUM",
-                                                  "HEMOGRAMA COMPLETO", "RADIOGRAFIA DE TÓRAX (PA E PERFIL)"}));
-  EXPECT_EQ(Coluna(*todos, "FLG_OK"), Linhas(5, "N"));
+  EXPECT_EQ(Coluna(*todos, "DE_SERVICO"), (ListaTextos{"ANTIGO EXAME", "ELETROCARDIOGRAMA", "GLICEMIA DE JEJUM",
+                                                       "HEMOGRAMA COMPLETO", "RADIOGRAFIA DE TÓRAX (PA E PERFIL)"}));
+  EXPECT_EQ(Coluna(*todos, "FLG_OK"), ListaTextos(5, "N"));
 
   auto hemo = dm->Abre(TCadservico.Get_SQL(2), {{"CD_SERVICO", 1}});
   EXPECT_EQ(hemo->FieldByName("DE_PROCED").AsString(), "HEMOGRAMA COMPLETO");
   EXPECT_EQ(hemo->FieldByName("DE_LABO").AsString(), "HEMOGRAMA");
   EXPECT_EQ(hemo->FieldByName("DE_CLASS").AsString(), "EXAMES HEMATOLÓGICOS E HEMOSTASIA");
   EXPECT_EQ(hemo->FieldByName("DE_GRUPO_SERVICO").AsString(), "LABORATÓRIO");
-  EXPECT_EQ(Coluna(*dm->Abre(TCadservico.Get_SQL(4), {{"CD_RAIOX", 1}}), "DE_RAIOX"), (Linhas{"RX TÓRAX PA E PERFIL"}));
+  EXPECT_EQ(Coluna(*dm->Abre(TCadservico.Get_SQL(4), {{"CD_RAIOX", 1}}), "DE_RAIOX"), (ListaTextos{"RX TÓRAX PA E PERFIL"}));
 
   // The items of a service with one performed exam's results.
   dm->Executa(
@@ -228,6 +229,7 @@ TEST_F(Catalogos, ServicesActiveUntickedAndWithTheirNames) {
       "INSERT INTO EXAMES_REALIZADOS_RESULTADOS (ID, CD_SERVICO, CD_ITEM, RESULTADO) VALUES (78, 1, 1, 'OUTRO EXAME')");
   auto itens = dm->Abre(TCadservico_itens.Get_SQL(3), {{"ID", 77}, {"CD_SERVICO", 1}});
   itens->SetIndexFieldNames("CD_ITEM");
-  EXPECT_EQ(Coluna(*itens, "ID"), Linhas(3, "77"));
-  EXPECT_EQ(Coluna(*itens, itens->Field(itens->FieldCount() - 1).FieldName()), (Linhas{"<null>", "13,5 g/dL", "<null>"}));
+  EXPECT_EQ(Coluna(*itens, "ID"), ListaTextos(3, "77"));
+  EXPECT_EQ(Coluna(*itens, itens->Field(itens->FieldCount() - 1).FieldName()),
+            (ListaTextos{"<null>", "13,5 g/dL", "<null>"}));
 }

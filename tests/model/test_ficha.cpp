@@ -19,7 +19,7 @@ using V = std::vector<std::string>;
 // Lucas's sheet 3 of unit 2 has a procedure on tooth 11, one on sextant 2 and one
 // on the whole mouth; the fixture adds one on the upper arch, a health-plan
 // procedure on sheet 1, a discharged observation and production of a trip.
-const char* kFixture = R"(
+const char* kFixtureFicha = R"(
 INSERT INTO PROCEDFICHA (CD_UNIDADE, NFICHA, CODIGO, CD_PROCED, CD_ARCADA) VALUES (2, 3, 100, '0101020058', 1);
 INSERT INTO PROCEDFICHA (CD_UNIDADE, NFICHA, CODIGO, CD_PROCED, ID_PROCED) VALUES (2, 1, 101, '0301010064', 2);
 INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, DATA, HORA, NMATRICULA, CD_ESPEC, CD_MEDICO, FLG_OBSERVACAO, DT_ALTA)
@@ -32,7 +32,7 @@ INSERT INTO PRODUCAO (CD_UNIDADE, NPRODUCAO, DATA, CD_PROCED, CD_ESPEC, CD_VIAGE
 
 class Ficha : public ::testing::Test {
  protected:
-  void SetUp() override { dm.Executar(kFixture); }
+  void SetUp() override { dm.Executar(kFixtureFicha); }
   V Ler(const TClasse_Base& c, int tipo, const Parametros& ps, const std::vector<std::string>& colunas,
         bool ordenar = false) {
     auto cds = Abrir(dm, c.Get_SQL(tipo), ps);

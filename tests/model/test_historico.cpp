@@ -17,7 +17,7 @@ using V = std::vector<std::string>;
 // Patient 70, born 1990-02-15, seen at both units by two professionals. The current
 // sheet is 910 of unit 1; unit 2 has a sheet with the same number. Specialty 093
 // is restricted; 001 sees 001 and 002, 002 sees only 002 (demo grants).
-const char* kFixture = R"(
+const char* kFixtureHistorico = R"(
 INSERT INTO ESPECIALIDADES (CD_ESPEC, ESPECIFICACAO, CD_CBO, FLG_RESTRITA) VALUES ('093', 'PSICOLOGIA', '251510', 'S');
 INSERT INTO CADMEDICO (CD_MEDICO, NOME, CNS, FLG_ATIVO) VALUES ('0000092', 'PAULO MENDES', '700500000000001', 'T');
 INSERT INTO CADSOCIAL (NMATRICULA, NOME, NOME_FONETICO, SEXO, DATANASCIMENTO) VALUES (70, 'HELENA PRADO', 'ELENAPRADO', 'F', '1990-02-15');
@@ -73,7 +73,7 @@ INSERT INTO REQUISICAO (CD_UNIDADE, NR_REQUI, CD_UNIDADE_FA, NFICHA, NMATRICULA)
 
 class Historico : public ::testing::Test {
  protected:
-  void SetUp() override { dm.Executar(kFixture); }
+  void SetUp() override { dm.Executar(kFixtureHistorico); }
   V Ler(const TClasse_Base& c, int tipo, const Parametros& ps, const std::vector<std::string>& colunas) {
     auto cds = Abrir(dm, c.Get_SQL(tipo), ps);
     return Linhas(*cds, colunas);

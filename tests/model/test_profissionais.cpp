@@ -13,7 +13,7 @@
 
 using namespace vel;
 using test::Coluna;
-using test::Linhas;
+using test::ListaTextos;
 
 namespace {
 
@@ -46,26 +46,26 @@ TEST_F(Profissionais, CodeRangeGivesOneRowPerPostingAndOneWithout) {
   Lotacao(2, "0000010", "001");
   Lotacao(2, "0000010", "003");
   auto cds = dm->Abre(TCadmedico.Get_SQL(7), {{"CD_MEDICO1", "0000010"}, {"CD_MEDICO2", "0000011"}});
-  EXPECT_EQ(Coluna(*cds, "CD_MEDICO"), (Linhas{"0000010", "0000010", "0000010", "0000011"}));
+  EXPECT_EQ(Coluna(*cds, "CD_MEDICO"), (ListaTextos{"0000010", "0000010", "0000010", "0000011"}));
   cds->Last();
   EXPECT_TRUE(cds->FieldByName("LOTACAO_UNIDADE").IsNull());
   EXPECT_TRUE(cds->FieldByName("LOTACAO_ESPECIALIDADE").IsNull());
   cds->First();
   cds->SetIndexFieldNames("LOTACAO_UNIDADE;LOTACAO_ESPECIALIDADE");
   EXPECT_EQ(Coluna(*cds, "LOTACAO_ESPECIALIDADE"),
-            (Linhas{"<null>", "CLÍNICO GERAL", "MEDICINA DE FAMÍLIA", "CLÍNICO GERAL"}));
+            (ListaTextos{"<null>", "CLÍNICO GERAL", "MEDICINA DE FAMÍLIA", "CLÍNICO GERAL"}));
 
   // The contract's specialty comes from CARGO, not from the postings.
   auto marina = dm->Abre(TCadmedico.Get_SQL(7), {{"CD_MEDICO1", "0000001"}, {"CD_MEDICO2", "0000001"}});
-  EXPECT_EQ(Coluna(*marina, "CONTRATO_ESPECIALIDADE"), Linhas(2, "CLÍNICO GERAL"));
-  EXPECT_EQ(Coluna(*marina, "CONTRATO_CBO"), Linhas(2, "MÉDICO CLÍNICO"));
+  EXPECT_EQ(Coluna(*marina, "CONTRATO_ESPECIALIDADE"), ListaTextos(2, "CLÍNICO GERAL"));
+  EXPECT_EQ(Coluna(*marina, "CONTRATO_CBO"), ListaTextos(2, "MÉDICO CLÍNICO"));
 }
 
 TEST_F(Profissionais, CpfOfOneAndCnsOfAnotherGiveBothHighestCodeFirst) {
   auto cds = dm->Abre(TCadmedico.Get_SQL(3), {{"CPF", "494.544.373-48"}, {"CNS", "737215901092815"}});
-  EXPECT_EQ(Coluna(*cds, "CD_MEDICO"), (Linhas{"0000002", "0000001"}));
-  EXPECT_EQ(Coluna(*cds, "ESPECIFICACAO"), (Linhas{"ENFERMAGEM", "CLÍNICO GERAL"}));
-  EXPECT_EQ(Coluna(*cds, "DE_CBO"), (Linhas{"ENFERMEIRO", "MÉDICO CLÍNICO"}));
+  EXPECT_EQ(Coluna(*cds, "CD_MEDICO"), (ListaTextos{"0000002", "0000001"}));
+  EXPECT_EQ(Coluna(*cds, "ESPECIFICACAO"), (ListaTextos{"ENFERMAGEM", "CLÍNICO GERAL"}));
+  EXPECT_EQ(Coluna(*cds, "DE_CBO"), (ListaTextos{"ENFERMEIRO", "MÉDICO CLÍNICO"}));
 }
 
 // Colleagues at unit 2 of the general practitioner 0000001: the family doctor (two
@@ -75,14 +75,14 @@ TEST_F(Profissionais, ColleaguesOfAUnitTakeAnEmptyActiveFlagAsActive) {
   Lotacao(2, "0000012", "002");
   Lotacao(2, "0000005", "001");  // 'F': left the service
   auto cds = dm->Abre(TUnidade_prof_espec.Get_SQL(13), {{"CD_UNIDADE", 2}, {"CD_MEDICO", "0000001"}});
-  EXPECT_EQ(Coluna(*cds, "CD_MEDICO"), (Linhas{"0000002", "0000012", "0000003", "0000003", "0000004"}));
+  EXPECT_EQ(Coluna(*cds, "CD_MEDICO"), (ListaTextos{"0000002", "0000012", "0000003", "0000003", "0000004"}));
   EXPECT_EQ(cds->FieldByName("NOME").AsString(), "JOSÉ ROBERTO NUNES - ENFERMAGEM");
 
   // The colleague list of the triage screen has no active rule and one row each.
   dm->Executa("INSERT INTO UNIDADE_PROF (CD_UNIDADE, CD_MEDICO) VALUES (2, '0000005')");
   auto triagem = dm->Abre(TUnidade_prof.Get_SQL(5), {{"CD_UNIDADE", 2}, {"CD_MEDICO", "0000001"}});
   triagem->SetIndexFieldNames("CD_MEDICO");
-  EXPECT_EQ(Coluna(*triagem, "CD_MEDICO"), (Linhas{"0000002", "0000003", "0000004", "0000005"}));
+  EXPECT_EQ(Coluna(*triagem, "CD_MEDICO"), (ListaTextos{"0000002", "0000003", "0000004", "0000005"}));
 }
 
 TEST_F(Profissionais, SharedAreaAndMicroareaCompareProfessionalsNotUnits) {
@@ -93,9 +93,9 @@ TEST_F(Profissionais, SharedAreaAndMicroareaCompareProfessionalsNotUnits) {
   Lotacao(2, "0000003", "004", "'0009'", "'05'");
   auto cds = dm->Abre(TUnidade_prof_espec.Get_SQL(11));
   cds->SetIndexFieldNames("CD_MEDICO");
-  EXPECT_EQ(Coluna(*cds, "CD_MEDICO"), (Linhas{"0000002", "0000003"}));
-  EXPECT_EQ(Coluna(*cds, "CD_UNIDADE"), (Linhas{"1", "2"}));
-  EXPECT_EQ(Coluna(*cds, "NOME"), (Linhas{"JOSÉ ROBERTO NUNES", "PAULO HENRIQUE CASTRO"}));
+  EXPECT_EQ(Coluna(*cds, "CD_MEDICO"), (ListaTextos{"0000002", "0000003"}));
+  EXPECT_EQ(Coluna(*cds, "CD_UNIDADE"), (ListaTextos{"1", "2"}));
+  EXPECT_EQ(Coluna(*cds, "NOME"), (ListaTextos{"JOSÉ ROBERTO NUNES", "PAULO HENRIQUE CASTRO"}));
 }
 
 TEST_F(Profissionais, PostingsOutsideTheirUnitsAreas) {
@@ -104,9 +104,9 @@ TEST_F(Profissionais, PostingsOutsideTheirUnitsAreas) {
   Lotacao(1, "0000003", "002", "'0009'");
   auto cds = dm->Abre(TUnidade_prof_espec.Get_SQL(12));
   cds->SetIndexFieldNames("AREA_UP");
-  EXPECT_EQ(Coluna(*cds, "CD_MEDICO"), (Linhas{"0000002", "0000002"}));
-  EXPECT_EQ(Coluna(*cds, "AREA"), (Linhas{"0009", "0009"}));
-  EXPECT_EQ(Coluna(*cds, "AREA_UP"), (Linhas{"0001", "0002"}));
+  EXPECT_EQ(Coluna(*cds, "CD_MEDICO"), (ListaTextos{"0000002", "0000002"}));
+  EXPECT_EQ(Coluna(*cds, "AREA"), (ListaTextos{"0009", "0009"}));
+  EXPECT_EQ(Coluna(*cds, "AREA_UP"), (ListaTextos{"0001", "0002"}));
 }
 
 TEST_F(Profissionais, PostingProceduresWithAndWithoutPlanEquivalents) {
@@ -115,10 +115,10 @@ TEST_F(Profissionais, PostingProceduresWithAndWithoutPlanEquivalents) {
       "INSERT INTO MEDICO_PROCED (CD_UNIDADE, CD_MEDICO, CD_ESPEC, CD_PROCED) VALUES (2, '0000001', '001', '0301100039')");
   auto p3 = dm->Abre(TMedico_proced.Get_SQL(3), {{"CD_UNIDADE", 2}, {"CD_MEDICO", "0000001"}, {"CD_ESPEC", "001"}});
   p3->SetIndexFieldNames("CD_PROCED");
-  EXPECT_EQ(Coluna(*p3, "CD_PROCED"), (Linhas{"0301010064", "0301100039"}));
-  EXPECT_EQ(Coluna(*p3, "FLG_OK"), (Linhas{"S", "S"}));
-  EXPECT_EQ(Coluna(*p3, "NOME"), (Linhas{"CONSULTA MÉDICA EM ATENÇÃO BÁSICA", "AFERIÇÃO DE PRESSÃO ARTERIAL"}));
-  EXPECT_EQ(Coluna(*p3, "DE_CLASS"), (Linhas{"ATENÇÃO BÁSICA - EQUIPE DE SAÚDE DA FAMÍLIA", "<null>"}));
+  EXPECT_EQ(Coluna(*p3, "CD_PROCED"), (ListaTextos{"0301010064", "0301100039"}));
+  EXPECT_EQ(Coluna(*p3, "FLG_OK"), (ListaTextos{"S", "S"}));
+  EXPECT_EQ(Coluna(*p3, "NOME"), (ListaTextos{"CONSULTA MÉDICA EM ATENÇÃO BÁSICA", "AFERIÇÃO DE PRESSÃO ARTERIAL"}));
+  EXPECT_EQ(Coluna(*p3, "DE_CLASS"), (ListaTextos{"ATENÇÃO BÁSICA - EQUIPE DE SAÚDE DA FAMÍLIA", "<null>"}));
 
   auto p4 = dm->Abre(TMedico_proced.Get_SQL(4), {{"CD_UNIDADE", 2}, {"CD_MEDICO", "0000001"}, {"CD_ESPEC", "001"}});
   ASSERT_GT(p4->RecordCount(), 0);
@@ -255,8 +255,8 @@ TEST_F(Profissionais, SavingAProfessionalWithAPostingThroughProviders) {
   EXPECT_EQ(lido->FieldByName("NOME").AsString(), "HELENA PRADO VIEIRA");
   EXPECT_EQ(lido->FieldByName("ESPECIFICACAO").AsString(), "ENFERMAGEM");
   auto postos = dm->Abre(TUnidade_prof_espec.Get_SQL(3), {{"CD_UNIDADE", 2}, {"CD_MEDICO", "0000020"}});
-  EXPECT_EQ(Coluna(*postos, "ESPECIFICACAO"), (Linhas{"ENFERMAGEM"}));
-  EXPECT_EQ(Coluna(*postos, "AREA"), (Linhas{"0002"}));
+  EXPECT_EQ(Coluna(*postos, "ESPECIFICACAO"), (ListaTextos{"ENFERMAGEM"}));
+  EXPECT_EQ(Coluna(*postos, "AREA"), (ListaTextos{"0002"}));
   EXPECT_EQ(dm->Abre(TUnidade_prof.Get_SQL(3), {{"CD_MEDICO", "0000020"}, {"CD_UNIDADE", 2}})->RecordCount(), 1);
   // The posting check finds the new posting.
   EXPECT_EQ(dm->Abre(TUnidade_prof_espec.Get_SQL(6), {{"CD_UNIDADE", 2}, {"CD_MEDICO", "0000020"}, {"CD_ESPEC", "002"}})

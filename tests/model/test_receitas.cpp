@@ -21,7 +21,7 @@ using V = std::vector<std::string>;
 // his birthday) and 972 on 11 March 2024. Prescriptions 1/2024/501 (sheet 971, two
 // items, dispensed), 1/2024/502 (sheet 972, responsible professional 0000092, no
 // items) and 1/2024/503 (no sheet, one item of an other medicine).
-const char* kFixture = R"(
+const char* kFixtureReceitas = R"(
 INSERT INTO CADMEDICO (CD_MEDICO, NOME, TIPCODIGO, NUMEROCR, CNS, FLG_ATIVO) VALUES ('0000092', 'PAULO MENDES', 'CRM', '4455', '700500000000001', 'T');
 INSERT INTO CADSOCIAL (NMATRICULA, NOME, NOME_FONETICO, SEXO, DATANASCIMENTO) VALUES (71, 'RAFAEL COSTA', 'RAFAELCOSTA', 'M', '1990-03-11');
 INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, DATA, HORA, NMATRICULA, CD_ESPEC, CD_MEDICO) VALUES (1, 971, '2024-03-10', '08:00', 71, '001', '0000001');
@@ -54,7 +54,7 @@ INSERT INTO CADSOCIAL_CONTINUO (NMATRICULA, CD_ITEM, CADPRO) VALUES (71, '901000
 
 class Receitas : public ::testing::Test {
  protected:
-  void SetUp() override { dm.Executar(kFixture); }
+  void SetUp() override { dm.Executar(kFixtureReceitas); }
   V Ler(const TClasse_Base& c, int tipo, const Parametros& ps, const std::vector<std::string>& colunas) {
     auto cds = Abrir(dm, c.Get_SQL(tipo), ps);
     return Linhas(*cds, colunas);

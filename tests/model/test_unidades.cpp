@@ -10,7 +10,7 @@
 
 using namespace vel;
 using test::Coluna;
-using test::Linhas;
+using test::ListaTextos;
 
 namespace {
 
@@ -42,7 +42,7 @@ TEST_F(Unidades, ActiveListsTreatAnEmptyFlagDifferentlyAndCnesMustExceed9999) {
 
   struct Caso {
     int variante;
-    Linhas unidades;  // CD_UNIDADE in the order returned (sorted here where the text has no order)
+    ListaTextos unidades;  // CD_UNIDADE in the order returned (sorted here where the text has no order)
     bool ordenar;
   };
   const Caso casos[] = {
@@ -53,25 +53,25 @@ TEST_F(Unidades, ActiveListsTreatAnEmptyFlagDifferentlyAndCnesMustExceed9999) {
   };
   for (const Caso& c : casos) {
     auto cds = dm->Abre(TCaduni.Get_SQL(c.variante));
-    Linhas got = Coluna(*cds, "CD_UNIDADE");
+    ListaTextos got = Coluna(*cds, "CD_UNIDADE");
     if (c.ordenar) std::sort(got.begin(), got.end());
     EXPECT_EQ(got, c.unidades) << "variante " << c.variante;
     if (c.variante >= 10) {
-      EXPECT_EQ(Coluna(*cds, "CHK"), Linhas(got.size(), "S")) << c.variante;
+      EXPECT_EQ(Coluna(*cds, "CHK"), ListaTextos(got.size(), "S")) << c.variante;
     }
   }
   // The units of user 2, active only (the empty flag counts as inactive), by name.
   auto minhas = dm->Abre(TCaduni.Get_SQL(8), {{"CODIGO", 2}});
-  EXPECT_EQ(Coluna(*minhas, "CD_UNIDADE"), (Linhas{"2", "11", "1"}));
+  EXPECT_EQ(Coluna(*minhas, "CD_UNIDADE"), (ListaTextos{"2", "11", "1"}));
 }
 
 TEST_F(Unidades, OneValueFindsAUnitByCodeAndAnotherByCnesHighestCodeFirst) {
   // Unit 1 has CNES 2765432; a unit whose code is that number.
   Unidade(2765432, "UNIDADE DE CÓDIGO LONGO", "5555555", "'S'");
   auto cds = dm->Abre(TCaduni.Get_SQL(3), {{"CNES", 2765432}});
-  EXPECT_EQ(Coluna(*cds, "CD_UNIDADE"), (Linhas{"2765432", "1"}));
+  EXPECT_EQ(Coluna(*cds, "CD_UNIDADE"), (ListaTextos{"2765432", "1"}));
   auto porCnes = dm->Abre(TCaduni.Get_SQL(11), {{"CNES", 2765432}});
-  EXPECT_EQ(Coluna(*porCnes, "CD_UNIDADE"), (Linhas{"1"}));
+  EXPECT_EQ(Coluna(*porCnes, "CD_UNIDADE"), (ListaTextos{"1"}));
 }
 
 TEST_F(Unidades, BaseQueryBringsTheLookedUpNames) {
@@ -105,7 +105,7 @@ TEST_F(Unidades, PrintListJoinsAddressTextsAndOrdersByRequisitions) {
     dm->Executa("INSERT INTO EX_REQUISICAO (NR_REQUI, CD_UNIDADE) VALUES ('" + std::to_string(i) + "', 2)");
   dm->Executa("INSERT INTO EX_REQUISICAO (NR_REQUI, CD_UNIDADE) VALUES ('4', 1)");
   auto cds = dm->Abre(TCaduni.Get_SQL(5));
-  EXPECT_EQ(Coluna(*cds, "CD_UNIDADE"), (Linhas{"2", "1"}));
+  EXPECT_EQ(Coluna(*cds, "CD_UNIDADE"), (ListaTextos{"2", "1"}));
   EXPECT_EQ(cds->FieldByName("ENDERECO").AsString(), "AVENIDA DAS PALMEIRAS 455");
   EXPECT_EQ(cds->FieldByName("BAIRRO").AsString(), "VILA NOVA   CEP: 39990-140");
   EXPECT_EQ(cds->FieldByName("TELEFONE").AsString(), "(038)3521-1450");
@@ -116,17 +116,17 @@ TEST_F(Unidades, FamilyHealthAreasClaimedByTwoUnitsAndTheirWarnings) {
   dm->Executa("INSERT INTO CADUNI_PSF (CD_UNIDADE, SEGMENTO, AREA) VALUES (1, '01', '0001')");
   auto cobrem = dm->Abre(TCaduni_psf.Get_SQL(3), {{"SEGMENTO", "01"}, {"AREA", "0001"}});
   cobrem->SetIndexFieldNames("CD_UNIDADE");
-  EXPECT_EQ(Coluna(*cobrem, "CD_UNIDADE"), (Linhas{"1", "2"}));
-  EXPECT_EQ(Coluna(*cobrem, "FLG_AVISO_PSF"), (Linhas{"N", "S"}));
+  EXPECT_EQ(Coluna(*cobrem, "CD_UNIDADE"), (ListaTextos{"1", "2"}));
+  EXPECT_EQ(Coluna(*cobrem, "FLG_AVISO_PSF"), (ListaTextos{"N", "S"}));
   // Area 0002 is the family-health unit's alone.
   auto repetidas = dm->Abre(TCaduni_psf.Get_SQL(4));
-  EXPECT_EQ(Coluna(*repetidas, "NOMEFANTASIA"), (Linhas{"ESF VILA NOVA", "UBS CENTRO"}));
-  EXPECT_EQ(Coluna(*repetidas, "AREA"), (Linhas{"0001", "0001"}));
+  EXPECT_EQ(Coluna(*repetidas, "NOMEFANTASIA"), (ListaTextos{"ESF VILA NOVA", "UBS CENTRO"}));
+  EXPECT_EQ(Coluna(*repetidas, "AREA"), (ListaTextos{"0001", "0001"}));
 
   auto servicos = dm->Abre(TCaduni_serv_class.Get_SQL(4), {{"CD_UNIDADE", 1}, {"CD_SERVICO", "145"}});
   servicos->SetIndexFieldNames("CD_CLASS");
-  EXPECT_EQ(Coluna(*servicos, "DE_CLASS"), (Linhas{"EXAMES BIOQUÍMICOS", "EXAMES HEMATOLÓGICOS E HEMOSTASIA"}));
-  EXPECT_EQ(Coluna(*servicos, "DE_SERVICO"), Linhas(2, "SERVIÇO DE DIAGNÓSTICO POR LABORATÓRIO CLÍNICO"));
+  EXPECT_EQ(Coluna(*servicos, "DE_CLASS"), (ListaTextos{"EXAMES BIOQUÍMICOS", "EXAMES HEMATOLÓGICOS E HEMOSTASIA"}));
+  EXPECT_EQ(Coluna(*servicos, "DE_SERVICO"), ListaTextos(2, "SERVIÇO DE DIAGNÓSTICO POR LABORATÓRIO CLÍNICO"));
 }
 
 TEST_F(Unidades, FieldPropertiesRefuseAUnitWithoutCnesOrEmergencyShare) {
@@ -205,8 +205,8 @@ TEST_F(Unidades, SavingAUnitAndItsAreasThroughProviders) {
   ASSERT_EQ(uni.cds.ApplyUpdates(0), 0);
 
   auto lida = dm->Abre(TCaduni_psf.Get_SQL(2), {{"CD_UNIDADE", 30}});
-  EXPECT_EQ(Coluna(*lida, "NOMEFANTASIA"), (Linhas{"ESF SÃO JOÃO BATISTA"}));
-  EXPECT_EQ(Coluna(*lida, "AREA"), (Linhas{"0003"}));
+  EXPECT_EQ(Coluna(*lida, "NOMEFANTASIA"), (ListaTextos{"ESF SÃO JOÃO BATISTA"}));
+  EXPECT_EQ(Coluna(*lida, "AREA"), (ListaTextos{"0003"}));
   auto municipio = dm->Abre("SELECT MUNICIPIO FROM CADMUN WHERE CD_MUNICIPIO = '3199999'");
   EXPECT_EQ(municipio->FieldByName("MUNICIPIO").AsString(), "SERRA DO VALE");
 

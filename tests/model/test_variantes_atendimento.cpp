@@ -16,7 +16,7 @@ using namespace vel::test;
 
 namespace {
 
-struct Classe {
+struct ClasseVariantesAtendimento {
   const char* nome;
   const TClasse_Base* classe;
   std::vector<int> variantes;   // the numbers that have a text
@@ -31,8 +31,8 @@ std::vector<int> Faixa(std::initializer_list<std::pair<int, int>> faixas) {
   return v;
 }
 
-const std::vector<Classe>& Classes() {
-  static const std::vector<Classe> c = {
+const std::vector<ClasseVariantesAtendimento>& ClassesVariantesAtendimento() {
+  static const std::vector<ClasseVariantesAtendimento> c = {
       {"TCadsocial", &TCadsocial, Faixa({{0, 27}}), {}, {0, 1, 2, 3, 4, 6, 7, 8, 11, 12, 13, 21, 22}},
       {"TFichaatendimento",
        &TFichaatendimento,
@@ -60,7 +60,7 @@ TEST(Variantes, EveryTextRunsAndUnknownNumbersAreEmpty) {
   auto dbs = FreshDatabases();
   Leitura dm(dbs.main);
   int rodados = 0;
-  for (const Classe& c : Classes()) {
+  for (const ClasseVariantesAtendimento& c : ClassesVariantesAtendimento()) {
     for (int tipo = -1; tipo <= 110; ++tipo) {
       std::string sql = c.classe->Get_SQL(tipo);
       bool tem = std::find(c.variantes.begin(), c.variantes.end(), tipo) != c.variantes.end();
@@ -78,7 +78,7 @@ TEST(Variantes, EveryTextRunsAndUnknownNumbersAreEmpty) {
 TEST(Variantes, ProviderFlagsFitTheBaseColumnsAndJoinedColumnsAreNeverWritten) {
   auto dbs = FreshDatabases();
   Leitura dm(dbs.main);
-  for (const Classe& c : Classes()) {
+  for (const ClasseVariantesAtendimento& c : ClassesVariantesAtendimento()) {
     for (int tipo : c.comFlags) {
       auto cds = AbrirSemValores(dm, c.classe->Get_SQL(tipo));
       EXPECT_NO_THROW(c.classe->SetFieldsProperties(*cds)) << c.nome << " " << tipo;

@@ -19,7 +19,7 @@ using namespace vel;
 
 namespace {
 
-std::string Ficha(int nficha, const char* data, const char* extra_col = "", const char* extra_val = "") {
+std::string FichaObservados(int nficha, const char* data, const char* extra_col = "", const char* extra_val = "") {
   return std::string(
              "INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, DATA, HORA, NMATRICULA, CD_TIPOFICHA, CD_MEDICO, "
              "CD_ESPEC, FLG_OBSERVACAO") +
@@ -29,7 +29,7 @@ std::string Ficha(int nficha, const char* data, const char* extra_col = "", cons
 
 // A dose of sheet 60 confirmed this morning with its production row.
 const std::vector<std::string> kDoseConfirmada = {
-    Ficha(60, "2025-03-12"),
+    FichaObservados(60, "2025-03-12"),
     "INSERT INTO FICHAATENDIMENTO_PRESCRICAO (ID_PRESCRICAO, CD_UNIDADE, NFICHA, FLG_TIPO, CADPRO, QUAN_DOSE, DT_INICIO, "
     "HR_INICIO, REPETIR, TIPO_INTERVALO, CD_MEDICO) VALUES (600, 1, 60, 'M', '001.002.001', 1, '2025-03-12', '08:00', 1, "
     "'H', '0000001')",
@@ -39,11 +39,11 @@ const std::vector<std::string> kDoseConfirmada = {
     "INSERT INTO PRODUCAO (CD_UNIDADE, NPRODUCAO, NFICHA, CD_MEDICO, CD_ESPEC, CD_PROCED, QTD, ID_CRONOGRAMA, FLG_ORIGEM) "
     "VALUES (1, 600, 60, '0000002', '002', '0301100039', 1, 600, 'M')"};
 
-struct Sessao {
+struct SessaoObservados {
   TestClock relogio{EncodeDate(2025, 3, 12) + EncodeTime(10, 0, 0)};
   test::Modulo m;
   std::unique_ptr<TestClient> c;
-  explicit Sessao(const std::vector<std::string>& antes = {}, int usuario = 1) {
+  explicit SessaoObservados(const std::vector<std::string>& antes = {}, int usuario = 1) {
     for (const std::string& sql : antes) test::Executa(m.dbs.main, sql);
     c = m.Abre(usuario);
     if (c->TopForm() == "frmEscolhe_Unidade") {
@@ -84,8 +84,9 @@ TEST(Observados, TimeInTheUnit) {
 
 // Sheets opened ten days before the chosen day or later are listed until discharged.
 TEST(Observados, TheStaysOfTheLastTenDays) {
-  Sessao s({"UPDATE FICHAATENDIMENTO SET FLG_OBSERVACAO = 'N'", Ficha(61, "2025-03-02"), Ficha(62, "2025-03-01"),
-            Ficha(63, "2025-03-12"), Ficha(64, "2025-03-11", ", DT_ALTA", ", '2025-03-12'")});
+  SessaoObservados s({"UPDATE FICHAATENDIMENTO SET FLG_OBSERVACAO = 'N'", FichaObservados(61, "2025-03-02"),
+                      FichaObservados(62, "2025-03-01"), FichaObservados(63, "2025-03-12"),
+                      FichaObservados(64, "2025-03-11", ", DT_ALTA", ", '2025-03-12'")});
   TestClient& c = *s.c;
   ASSERT_EQ(c.TopForm(), "frmObservados");
   EXPECT_EQ(c.Text("frmObservados"), ".: Monitoramento de Observação");
@@ -106,7 +107,7 @@ TEST(Observados, RevertTakesTheProductionInTheSameSave) {
       antes.push_back(
           "CREATE TRIGGER T_RECUSA FOR FICHAATENDIMENTO_CRONOGRAMA BEFORE UPDATE AS BEGIN EXCEPTION E_RECUSA; END");
     }
-    Sessao s(antes);
+    SessaoObservados s(antes);
     TestClient& c = *s.c;
     c.Click("btnResolvidas");
     ASSERT_EQ(c.RowCount("dbgGeral"), 1);
@@ -124,7 +125,7 @@ TEST(Observados, RevertTakesTheProductionInTheSameSave) {
 }
 
 TEST(Observados, TheRefreshGoesOnAfterThePrescriptionEditor) {
-  Sessao s(kDoseConfirmada);
+  SessaoObservados s(kDoseConfirmada);
   TestClient& c = *s.c;
   auto ligado = [&] {
     bool e = false;
@@ -141,10 +142,10 @@ TEST(Observados, TheRefreshGoesOnAfterThePrescriptionEditor) {
 }
 
 TEST(Observados, ABlockedUserCannotDischarge) {
-  Sessao s({Ficha(65, "2025-03-12"),
-            "INSERT INTO PERMISSAO (CODIGO, OPCAO, MODULO, INC, ALT, EXC) "
-            "VALUES (2, 'Vel_Bloquear_Alta_Observacao', 'VEL', 'S', 'S', 'S')"},
-           2);
+  SessaoObservados s({FichaObservados(65, "2025-03-12"),
+                      "INSERT INTO PERMISSAO (CODIGO, OPCAO, MODULO, INC, ALT, EXC) "
+                      "VALUES (2, 'Vel_Bloquear_Alta_Observacao', 'VEL', 'S', 'S', 'S')"},
+                     2);
   TestClient& c = *s.c;
   ASSERT_EQ(c.TopForm(), "frmObservados");
   EXPECT_FALSE(c.Enabled("btnAlta"));
@@ -159,7 +160,7 @@ TEST(Observados, ABlockedUserCannotDischarge) {
 // The chosen stay's filled sheet goes to the viewer, whatever the session's last
 // print asked for.
 TEST(Observados, ThePrintShowsTheSheetInTheViewer) {
-  Sessao s({"UPDATE FICHAATENDIMENTO SET FLG_OBSERVACAO = 'N'", Ficha(66, "2025-03-12")});
+  SessaoObservados s({"UPDATE FICHAATENDIMENTO SET FLG_OBSERVACAO = 'N'", FichaObservados(66, "2025-03-12")});
   TestClient& c = *s.c;
   c.Run([] { dmiFichaPreenchida().DiretoImpressora = true; });
   ASSERT_EQ(c.RowCount("dbgLista"), 1);

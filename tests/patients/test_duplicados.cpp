@@ -15,7 +15,7 @@ using test::Um;
 namespace {
 
 // A floating patient with a CPF and a card no one else has.
-std::vector<std::string> Fixture() {
+std::vector<std::string> FixtureDuplicados() {
   return {
       "INSERT INTO CADSOCIAL (NMATRICULA, NOME, NOME_FONETICO, CPF, NCARTAO, MAE, FONE, ENDERECO, FLG_FLUTUANTE, "
       "ATIVO, DATAMATRICULA, NMATRICULA_ANT) VALUES (1000901, 'ROSALVO VIAJANTE', '" +
@@ -24,8 +24,8 @@ std::vector<std::string> Fixture() {
       "'2020-01-01', 77)"};
 }
 
-struct Sessao : test::SessaoPacientes {
-  Sessao() : SessaoPacientes(Fixture()) { AbreTela(); }
+struct SessaoDuplicados : test::SessaoPacientes {
+  SessaoDuplicados() : SessaoPacientes(FixtureDuplicados()) { AbreTela(); }
   void Sai(const char* edit, const std::string& texto) {
     c->Type(edit, texto);
     c->Post(edit, "exit", Json::object());
@@ -42,7 +42,7 @@ struct Sessao : test::SessaoPacientes {
 }  // namespace
 
 TEST(Duplicados, EachEditAsksInItsStateAndShowsTheFoundPatients) {
-  Sessao s;
+  SessaoDuplicados s;
   TestClient& c = *s.c;
   TestClock relogio(EncodeDate(2026, 1, 10));
   const std::string daniel = "DANIEL GABRIEL MENDES FREITAS";  // 101 of the demo, born 27/01/1996
@@ -113,7 +113,7 @@ TEST(Duplicados, EachEditAsksInItsStateAndShowsTheFoundPatients) {
 }
 
 TEST(Duplicados, ARegisteredCpfOrCardEndsTheIncludeOrEditAndShowsThatPatient) {
-  Sessao s;
+  SessaoDuplicados s;
   TestClient& c = *s.c;
   // Include: the CPF of patient 101, answered No; the include ends all the same.
   s.Inclui();
@@ -151,7 +151,7 @@ TEST(Duplicados, ARegisteredCpfOrCardEndsTheIncludeOrEditAndShowsThatPatient) {
 }
 
 TEST(Duplicados, ACpfOfAFloatingPatientKeepsTheIncludeAndImportsItsData) {
-  Sessao s;
+  SessaoDuplicados s;
   TestClient& c = *s.c;
   s.Inclui();
   s.Sai("dbeNOME", "ROSALVO");

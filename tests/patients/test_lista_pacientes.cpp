@@ -14,7 +14,7 @@ namespace {
 
 // A namesake whose stored key differs from its name, a patient without a key, a
 // floating patient and a patient of the Vila Nova family 02/0007.
-std::vector<std::string> Fixture() {
+std::vector<std::string> FixtureListaPacientes() {
   return {
       "INSERT INTO CADSOCIAL (NMATRICULA, NOME, NOME_FONETICO, DATANASCIMENTO, MAE, FLG_FLUTUANTE, ATIVO) "
       "VALUES (901, 'ZENAIDE PRATES', '" +
@@ -38,7 +38,7 @@ struct Caso {
 }  // namespace
 
 TEST(ListaPacientes, FiltersGiveTheirRowsAndStopOnBadInput) {
-  test::SessaoPacientes s(Fixture());
+  test::SessaoPacientes s(FixtureListaPacientes());
   TestClock relogio(EncodeDate(2026, 1, 10));
   const Caso casos[] = {
       // A code ignores every other filter, floating or not only by the Tag.

@@ -12,8 +12,8 @@ using test::Um;
 
 namespace {
 
-struct Sessao : test::SessaoPacientes {
-  Sessao()
+struct SessaoPacienteFlutuante : test::SessaoPacientes {
+  SessaoPacienteFlutuante()
       : SessaoPacientes({"INSERT INTO CADSOCIAL_OBRIGATORIOS (CAMPO, DESCRICAO, FLG_PACIENTE, FLG_ESUS, FLG_FLUTUANTE) "
                          "VALUES ('CD_MUNICIPIO', 'Município', 'N', 'N', 'S')",
                          "UPDATE OR INSERT INTO PK (TABELA, ID) VALUES ('CADSOCIAL2', 40) MATCHING (TABELA)",
@@ -31,7 +31,7 @@ struct Sessao : test::SessaoPacientes {
 }  // namespace
 
 TEST(PacienteFlutuante, MenuSearchAndTheSaveChecksInOrder) {
-  Sessao s;
+  SessaoPacienteFlutuante s;
   TestClient& c = *s.c;
   s.Abre();
   ASSERT_EQ(c.TopForm(), "frmPaciente_Flutuante");
@@ -98,7 +98,7 @@ TEST(PacienteFlutuante, MenuSearchAndTheSaveChecksInOrder) {
 }
 
 TEST(PacienteFlutuante, ATag3RecordOfTheFullRegisterIsSavedFloatingAndCloses) {
-  Sessao s;
+  SessaoPacienteFlutuante s;
   TestClient& c = *s.c;
   // A patient of the full register, shown in mode 3.
   int resultado = -1;

@@ -14,7 +14,7 @@ using test::Um;
 namespace {
 
 // A street of the postal service with a number range, and one of the register.
-std::vector<std::string> Fixture() {
+std::vector<std::string> FixturePacienteRegras() {
   return {
       "INSERT INTO RUAS (CD_LOGRADOURO, NOME, CD_TIPOLOGR, CD_BAIRRO, CD_MUNICIPIO, CEP, NR_INI, NR_FIM, FLG_SIGEP) "
       "VALUES (90001, 'RUA DOS CORREIOS', 81, '00003', '3199999', '39990-777', 100, 500, 'C')",
@@ -22,8 +22,8 @@ std::vector<std::string> Fixture() {
       "UPDATE DADOSMUNICIPIOS SET FLG_PRONT_FISICO = 'N'"};
 }
 
-struct Sessao : test::SessaoPacientes {
-  Sessao() : SessaoPacientes(Fixture()) {
+struct SessaoPacienteRegras : test::SessaoPacientes {
+  SessaoPacienteRegras() : SessaoPacientes(FixturePacienteRegras()) {
     AbreTela();
     c->Click("btnIncluir");
   }
@@ -45,7 +45,7 @@ struct Sessao : test::SessaoPacientes {
 }  // namespace
 
 TEST(PacienteRegras, SituationAndNationalityKeepTheirColumnsInStep) {
-  Sessao s;
+  SessaoPacienteRegras s;
   TestClient& c = *s.c;
   TestClock relogio(EncodeDate(2026, 1, 10));
   // At include: "ATIVO", with neither the death nor the moving date open.
@@ -124,7 +124,7 @@ TEST(PacienteRegras, SituationAndNationalityKeepTheirColumnsInStep) {
 }
 
 TEST(PacienteRegras, TypedFieldsAreCheckedAndFormed) {
-  Sessao s;
+  SessaoPacienteRegras s;
   TestClient& c = *s.c;
   // Phones of one to seven digits are cleared; eight stay.
   s.Sai("dbeFONE", "3333444");
@@ -170,7 +170,7 @@ TEST(PacienteRegras, TypedFieldsAreCheckedAndFormed) {
 }
 
 TEST(PacienteRegras, StreetFillsTheAddressAndChecksTheNumber) {
-  Sessao s;
+  SessaoPacienteRegras s;
   TestClient& c = *s.c;
   // An unknown code: the message, and the street search over it, closed without a choice.
   s.Sai("dbeCD_LOGRADOURO", "99999999");
@@ -214,7 +214,7 @@ TEST(PacienteRegras, StreetFillsTheAddressAndChecksTheNumber) {
 // The lookup in the national registry with stand-in dialogs: the variant by the
 // institution's certificate, what the dialog receives, and the import.
 TEST(PacienteRegras, NationalRegistryVariantAndImport) {
-  Sessao s;
+  SessaoPacienteRegras s;
   TestClient& c = *s.c;
   TestClock relogio(EncodeDate(2026, 1, 10));
   // Questions are answered No, messages closed.

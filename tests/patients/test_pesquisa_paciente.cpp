@@ -27,7 +27,7 @@ std::string Insere(int n, const std::string& nome, const std::string& resto_colu
 }
 
 // Patients numbered from 901, so that the demo's own rows can be told apart.
-std::vector<std::string> Fixture() {
+std::vector<std::string> FixturePesquisaPaciente() {
   return {
       Insere(901, "MARIA DAS DORES QUIXABA",
              ", MAE, PAI, ESUS_APELIDO, FONE, CPF, RG, NCARTAO, USOMUN, ENDERECO, AREA, MICROAREA, FAMILIA, "
@@ -49,7 +49,7 @@ std::vector<std::string> Fixture() {
 }  // namespace
 
 TEST(PesquisaPaciente, EachFieldAndModeFindsItsPatients) {
-  test::SessaoPacientes s(Fixture());
+  test::SessaoPacientes s(FixturePesquisaPaciente());
   using R = TPesquisaPaciente;
   struct Caso {
     int campo, opcao;
@@ -115,7 +115,7 @@ TEST(PesquisaPaciente, EachFieldAndModeFindsItsPatients) {
 }
 
 TEST(PesquisaPaciente, CallersSetTheButtonsAndReadTheChosenRow) {
-  test::SessaoPacientes s(Fixture());
+  test::SessaoPacientes s(FixturePesquisaPaciente());
   TestClient& c = *s.c;
   TResultadoTela r;
   // The dialog suspends the event: the body is copied into it.
@@ -231,7 +231,7 @@ struct Leitor : TLeitorDigital {
 }  // namespace
 
 TEST(PesquisaPaciente, FingerprintIdentificationStepsWithAStandInReader) {
-  std::vector<std::string> f = Fixture();
+  std::vector<std::string> f = FixturePesquisaPaciente();
   f.push_back("INSERT INTO DIGITAL (ID_DIGITAL, NMATRICULA, DIGITAL1) VALUES (1, 901, 'DEDO-901')");
   f.push_back("INSERT INTO DIGITAL (ID_DIGITAL, NMATRICULA, DIGITAL1) VALUES (2, 903, 'DEDO-903')");  // inactive
   f.push_back("INSERT INTO DIGITAL (ID_DIGITAL, NMATRICULA, DIGITAL1) VALUES (3, 999999, 'DEDO-FANTASMA')");

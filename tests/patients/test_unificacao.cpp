@@ -112,7 +112,7 @@ std::vector<Tabela> Tabelas() {
   };
 }
 
-std::vector<std::string> Fixture() {
+std::vector<std::string> FixtureUnificacao() {
   std::vector<std::string> f = {
       "INSERT INTO CADSOCIAL (NMATRICULA, NOME, NOME_FONETICO, NCARTAO, CPF, RG, SEGMENTO, AREA, MICROAREA, FAMILIA, "
       "ESTADO_CIVIL, ATIVO) VALUES (" +
@@ -129,8 +129,8 @@ std::vector<std::string> Fixture() {
   return f;
 }
 
-struct Sessao : test::SessaoPacientes {
-  Sessao() : SessaoPacientes(Fixture()) {}
+struct SessaoUnificacao : test::SessaoPacientes {
+  SessaoUnificacao() : SessaoPacientes(FixtureUnificacao()) {}
   void Abre() {
     c->Run([] { vel::AbreTela({"", "frmUnifica_Pacientes", 0}); });
   }
@@ -148,7 +148,7 @@ struct Sessao : test::SessaoPacientes {
 }  // namespace
 
 TEST(Unificacao, ConfirmMovesEverythingInOneTransaction) {
-  Sessao s;
+  SessaoUnificacao s;
   TestClient& c = *s.c;
   s.Abre();
   ASSERT_EQ(c.TopForm(), "frmUnifica_Pacientes");

@@ -86,7 +86,7 @@ Ficha NovaFicha(test::Modulo& m, TestClient& c, const char* extra = "") {
   return f;
 }
 
-void Abre(TestClient& c, const char* tela, const Ficha& f, int tag = 0) {
+void AbreEvolucaoFicha(TestClient& c, const char* tela, const Ficha& f, int tag = 0) {
   c.Run([&] {
     TPedidoTela p{"", tela, tag};
     AbreTela(p.Com("NFICHA", Variant(std::stoi(f.n))), "Evolução");
@@ -106,7 +106,7 @@ TEST(Evolucao, EntryChecksInOrderThenSavesWithItsProcedures) {
   auto c = test::SessaoNaUnidade(m);
   ASSERT_FALSE(c->Ended()) << c->EndMessage();
   const Ficha f = NovaFicha(m, *c);
-  Abre(*c, "frmEvolucao_Ficha", f);
+  AbreEvolucaoFicha(*c, "frmEvolucao_Ficha", f);
   ASSERT_EQ(c->TopForm(), "frmEvolucao_Ficha");
   EXPECT_EQ(c->Text("frmEvolucao_Ficha"), ".: Evolução Clínica");
   EXPECT_EQ(c->RowCount("dbgLista"), 0);
@@ -172,7 +172,7 @@ TEST(Evolucao, TwoUsersOnOneSheetBothKeepTheirEntries) {
   ASSERT_FALSE(a->Ended() || b->Ended());
   const Ficha f = NovaFicha(m, *a);
   for (TestClient* c : {a.get(), b.get()}) {
-    Abre(*c, "frmEvolucao_Ficha", f);
+    AbreEvolucaoFicha(*c, "frmEvolucao_Ficha", f);
     Comeca(*c);
     c->Type("dbeGLICEMIA_CAPILAR", "150");
     c->Post("dbeGLICEMIA_CAPILAR", "exit", Json::object());
@@ -201,7 +201,7 @@ TEST(Evolucao, DischargedSheetRefusesAndDeathDischargesOnlyFromEvolutions) {
   const std::string chave = " WHERE CD_UNIDADE = " + f.u + " AND NFICHA = " + f.n;
   // A note of death: the register is offered, the sheet stays in observation.
   for (const char* tela : {"frmAnotacao_Ficha", "frmEvolucao_Ficha"}) {
-    Abre(*c, tela, f, 10);
+    AbreEvolucaoFicha(*c, tela, f, 10);
     ASSERT_EQ(c->TopForm(), tela);
     Comeca(*c);
     c->Type("dbmEVOLUCAO", "Constatado o óbito.");
@@ -226,7 +226,7 @@ TEST(Evolucao, DischargedSheetRefusesAndDeathDischargesOnlyFromEvolutions) {
             "S,N");
   // Discharged now: no more entries of either kind.
   for (const char* tela : {"frmEvolucao_Ficha", "frmAnotacao_Ficha"}) {
-    Abre(*c, tela, f);
+    AbreEvolucaoFicha(*c, tela, f);
     c->Click("btnInserir");
     EXPECT_EQ(c->MessageText(),
               std::string("Este paciente já teve alta. Não será possível lançar ") +

@@ -70,12 +70,12 @@ TEST(Hiperdia, RegisterKeepsCodesInUseAndStoresNewOnesInTwoDigits) {
 }
 
 // The unit of the session and a sheet of it with a patient and no HIPERDIA rows.
-struct Ficha {
+struct FichaHiperdia {
   int unidade = 0;
   std::string nficha, matricula;
 };
-Ficha FichaSemHiperdia(test::Modulo& m, TestClient& c) {
-  Ficha f;
+FichaHiperdia FichaSemHiperdia(test::Modulo& m, TestClient& c) {
+  FichaHiperdia f;
   c.Run([&] { f.unidade = dm().cdsUA.FieldByName("CD_UNIDADE").AsInteger(); });
   const std::string u = std::to_string(f.unidade);
   f.nficha =
@@ -88,7 +88,7 @@ Ficha FichaSemHiperdia(test::Modulo& m, TestClient& c) {
   return f;
 }
 
-void AbreLancamento(TestClient& c, const Ficha& f) {
+void AbreLancamento(TestClient& c, const FichaHiperdia& f) {
   c.Run([&] {
     TPedidoTela p{"", "frmHiperdia", 20};
     AbreTela(p.Com("NFICHA", Variant(f.nficha)), "Hiperdia");
@@ -99,7 +99,7 @@ TEST(Hiperdia, EntryChecksThenSavesTheSheetPatientAndChecklistsInOneTransaction)
   test::Modulo m;
   auto c = test::SessaoNaUnidade(m);
   ASSERT_FALSE(c->Ended()) << c->EndMessage();
-  const Ficha f = FichaSemHiperdia(m, *c);
+  const FichaHiperdia f = FichaSemHiperdia(m, *c);
   ASSERT_NE(f.nficha, "<nada>");
   const std::string chave = " WHERE CD_UNIDADE = " + std::to_string(f.unidade) + " AND NFICHA = " + f.nficha;
   test::Executa(m.dbs.main,
@@ -198,7 +198,7 @@ TEST(Hiperdia, AFailureInTheLastRowsLeavesEverythingAsItWasAndTheEntryOpen) {
   test::Modulo m;
   auto c = test::SessaoNaUnidade(m);
   ASSERT_FALSE(c->Ended()) << c->EndMessage();
-  const Ficha f = FichaSemHiperdia(m, *c);
+  const FichaHiperdia f = FichaSemHiperdia(m, *c);
   const std::string chave = " WHERE CD_UNIDADE = " + std::to_string(f.unidade) + " AND NFICHA = " + f.nficha;
   const std::string paciente = "SELECT COALESCE(HIPERTENSO, '-') FROM CADSOCIAL WHERE NMATRICULA = " + f.matricula;
   test::Executa(m.dbs.main, "UPDATE CADSOCIAL SET HIPERTENSO = 'F' WHERE NMATRICULA = " + f.matricula);

@@ -33,11 +33,11 @@ const char* kTextoRisco = "RISCO DE QUEDA\nAVALIAÇÃO NA ADMISSÃO\nGRAU DE RIS
 const char* kTabagismo = "TABAGISMO\nFUMANTE: S\nCIGARROS POR DIA: ";
 const char* kOrientar = "\nOrientar sobre o programa de cessação";
 
-struct Tela {
+struct TelaQuestionarioObs {
   TestClock relogio{EncodeDate(2025, 3, 12) + EncodeTime(10, 0, 0)};
   test::Modulo m;
   std::unique_ptr<TestClient> c;
-  explicit Tela(const std::vector<std::string>& antes = {}) {
+  explicit TelaQuestionarioObs(const std::vector<std::string>& antes = {}) {
     for (const std::string& sql : antes) test::Executa(m.dbs.main, sql);
     c = m.Abre(1);
     if (c->TopForm() == "frmEscolhe_Unidade") {
@@ -63,7 +63,7 @@ struct Tela {
   }
 };
 
-std::string Ficha(int nficha, const char* espec) {
+std::string FichaQuestionarioObs(int nficha, const char* espec) {
   return "INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, DATA, HORA, NMATRICULA, CD_TIPOFICHA, CD_MEDICO, CD_ESPEC, "
          "FLG_OBSERVACAO) VALUES (1, " +
          std::to_string(nficha) + ", '2025-03-12', '08:00', 5, '001', '0000001', '" + espec + "', 'S')";
@@ -76,7 +76,7 @@ std::string Ficha(int nficha, const char* espec) {
 // smoking answered again through the drawn controls; the fall risk cleared with its
 // count, smoking's answers kept.
 TEST(QuestionarioObs, AnswerAndClearOnTheObservedSheet) {
-  Tela t(kRiscoDeQueda);
+  TelaQuestionarioObs t(kRiscoDeQueda);
   TestClient& c = *t.c;
   t.Abre(30);
   ASSERT_EQ(c.TopForm(), "frmQuestionario_obs");
@@ -128,9 +128,9 @@ TEST(QuestionarioObs, AnswerAndClearOnTheObservedSheet) {
 // A specialty without questionnaires lists none and offers neither print nor
 // clearing; a sheet without an answer row has only its count reset.
 TEST(QuestionarioObs, NoQuestionnairesAndACountWithoutAnswers) {
-  Tela t({Ficha(70, "002"), Ficha(71, "001"),
-          "INSERT INTO FICHAATENDIMENTO_QUESTIONARIO (CD_UNIDADE, NFICHA, CD_QUESTIONARIO, QTD_RESPOSTAS) "
-          "VALUES (1, 71, 1, 3)"});
+  TelaQuestionarioObs t({FichaQuestionarioObs(70, "002"), FichaQuestionarioObs(71, "001"),
+                         "INSERT INTO FICHAATENDIMENTO_QUESTIONARIO (CD_UNIDADE, NFICHA, CD_QUESTIONARIO, QTD_RESPOSTAS) "
+                         "VALUES (1, 71, 1, 3)"});
   TestClient& c = *t.c;
   t.Abre(70);
   ASSERT_EQ(c.TopForm(), "frmQuestionario_obs");
@@ -153,7 +153,7 @@ TEST(QuestionarioObs, NoQuestionnairesAndACountWithoutAnswers) {
 
 // The observation monitor's "Questionário" opens the screen on the chosen stay.
 TEST(QuestionarioObs, TheMonitorOpensItForTheChosenStay) {
-  Tela t({"UPDATE FICHAATENDIMENTO SET FLG_OBSERVACAO = 'N'", Ficha(72, "001")});
+  TelaQuestionarioObs t({"UPDATE FICHAATENDIMENTO SET FLG_OBSERVACAO = 'N'", FichaQuestionarioObs(72, "001")});
   TestClient& c = *t.c;
   c.Run([] { AbreTela(TPedidoTela{"", "frmObservados", 0}); });
   ASSERT_EQ(c.TopForm(), "frmObservados");

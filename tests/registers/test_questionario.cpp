@@ -22,7 +22,7 @@ using namespace vel;
 
 namespace {
 
-std::string Coluna(const test::Databases& dbs, const char* campo) {
+std::string ColunaQuestionario(const test::Databases& dbs, const char* campo) {
   return test::Um(dbs, std::string("SELECT COUNT(*) FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = "
                                    "'FICHAATENDIMENTO_CUSTOMIZADO' AND TRIM(RDB$FIELD_NAME) = '") +
                            campo + "'");
@@ -70,7 +70,7 @@ std::string Adulterado(const std::string& arquivo, const std::filesystem::path& 
   return out.str();
 }
 
-void Abre(TestClient& c) {
+void AbreQuestionario(TestClient& c) {
   c.Run([] { MainForm().aclMenu.Find("Cad_Questionarios")->Execute(); });
 }
 
@@ -97,7 +97,7 @@ TEST(Questionarios, InsertOrderDeleteExportAndImport) {
   auto c = test::SessaoNaUnidade(m);
   ASSERT_FALSE(c->Ended()) << c->EndMessage();
   const test::Databases& db = m.dbs;
-  Abre(*c);
+  AbreQuestionario(*c);
   ASSERT_EQ(c->TopForm(), "frmQuestionario");
   EXPECT_EQ(c->Text("frmQuestionario"), ".: Cadastro de Questionários");
   c->Click("btnPesquisa");
@@ -168,8 +168,8 @@ TEST(Questionarios, InsertOrderDeleteExportAndImport) {
   EXPECT_FALSE(c->HasMessage()) << c->MessageText();
   EXPECT_EQ(test::Um(db, "SELECT COUNT(*) FROM QUESTIONARIO WHERE CD_QUESTIONARIO = 1"), "0");
   EXPECT_EQ(test::Um(db, "SELECT COUNT(*) FROM CAMPO_CUSTOMIZADO WHERE CD_QUESTIONARIO = 1"), "0");
-  EXPECT_EQ(Coluna(db, "CTM_FUMANTE"), "0");
-  EXPECT_EQ(Coluna(db, "CTM_CIGARROS"), "0");
+  EXPECT_EQ(ColunaQuestionario(db, "CTM_FUMANTE"), "0");
+  EXPECT_EQ(ColunaQuestionario(db, "CTM_CIGARROS"), "0");
 
   // Import: a name that is no questionnaire's is refused; the exported archive
   // comes back as a new questionnaire with new codes and its columns.
@@ -202,7 +202,7 @@ TEST(Questionarios, InsertOrderDeleteExportAndImport) {
     test::FechaMensagens(*c);
     EXPECT_EQ(c->Text("mmErros").find("sucesso"), std::string::npos) << para << ": " << c->Text("mmErros");
     EXPECT_EQ(test::Um(db, "SELECT COUNT(*) FROM QUESTIONARIO WHERE DE_QUESTIONARIO = 'TABAGISMO'"), "0") << para;
-    EXPECT_EQ(Coluna(db, "CTM_FUMANTE"), "0") << para;
+    EXPECT_EQ(ColunaQuestionario(db, "CTM_FUMANTE"), "0") << para;
     EXPECT_EQ(test::Um(db, "SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = 'CADSOCIAL'"), "1");
   }
   std::filesystem::remove_all(tmp);
@@ -215,8 +215,8 @@ TEST(Questionarios, InsertOrderDeleteExportAndImport) {
   const std::string novo = test::Um(db, "SELECT CD_QUESTIONARIO FROM QUESTIONARIO WHERE DE_QUESTIONARIO = 'TABAGISMO'");
   EXPECT_GT(std::stoi(novo), 2);
   EXPECT_EQ(test::Um(db, "SELECT COUNT(*) FROM CAMPO_CUSTOMIZADO WHERE CD_QUESTIONARIO = " + novo), "3");
-  EXPECT_EQ(Coluna(db, "CTM_FUMANTE"), "1");
-  EXPECT_EQ(Coluna(db, "CTM_CIGARROS"), "1");
+  EXPECT_EQ(ColunaQuestionario(db, "CTM_FUMANTE"), "1");
+  EXPECT_EQ(ColunaQuestionario(db, "CTM_CIGARROS"), "1");
   bool importacao = true;
   c->Run([&] { importacao = frmQuestionario().tsImportacao.TabVisible(); });
   EXPECT_FALSE(importacao);
@@ -230,7 +230,7 @@ TEST(Questionarios, ButtonsFollowTheRightsOfTheAction) {
                 "VALUES (1, 'Cad_Questionarios', 'VEL', 'N', 'N', 'N')");
   auto c = test::SessaoNaUnidade(m);
   ASSERT_FALSE(c->Ended()) << c->EndMessage();
-  Abre(*c);
+  AbreQuestionario(*c);
   ASSERT_EQ(c->TopForm(), "frmQuestionario");
   for (const char* b : {"btnIncluir", "btnAlterar", "btnExcluir", "btnCustomizar"}) EXPECT_FALSE(c->Visible(b)) << b;
   // The server refuses a hidden button's click and a disabled item.

@@ -16,14 +16,14 @@ using namespace vel;
 
 namespace {
 
-std::string Um(test::Modulo& m, const std::string& sql) { return test::Um(m.dbs, sql); }
+std::string UmAgendaExames(test::Modulo& m, const std::string& sql) { return test::Um(m.dbs, sql); }
 
-void Digita(TestClient& c, const char* edit, const std::string& texto) {
+void DigitaAgendaExames(TestClient& c, const char* edit, const std::string& texto) {
   c.Type(edit, texto);
   c.Post(edit, "exit", Json::object());
 }
 
-std::vector<std::string> EventosDe(TestClient& c, const std::string& iso) {
+std::vector<std::string> EventosDeAgendaExames(TestClient& c, const std::string& iso) {
   std::vector<std::string> r;
   for (const auto& e : c.Get("cdpAgenda").props["events"])
     if (e["s"] == iso) r.push_back(std::to_string(e["c"].get<int>()) + ":" + e["t"].get<std::string>());
@@ -36,9 +36,9 @@ std::unique_ptr<TestClient> NaAgenda(test::Modulo& m) {
   EXPECT_FALSE(c->Ended()) << c->EndMessage();
   c->Run([] { MainForm().aclMenu.Find("Age_Agenda_Exame")->Execute(); });
   EXPECT_EQ(c->TopForm(), "frmAgenda_Exames");
-  Digita(*c, "meCD_UNIDADE", "2");
-  Digita(*c, "meCD_SERVICO", "1");
-  Digita(*c, "meCD_MEDICO", "0000002");
+  DigitaAgendaExames(*c, "meCD_UNIDADE", "2");
+  DigitaAgendaExames(*c, "meCD_SERVICO", "1");
+  DigitaAgendaExames(*c, "meCD_MEDICO", "0000002");
   return c;
 }
 
@@ -61,14 +61,14 @@ TEST(AgendaExames, MonthEventsAndTheDayOpenedWithTheFilters) {
   auto c = NaAgenda(m);
   EXPECT_EQ(c->Text("frmAgenda_Exames"), ".: Agenda de Serviços");
   c->Click("btnAgenda");
-  EXPECT_EQ(EventosDe(*c, "2026-12-17"), (std::vector<std::string>{"3:Vag: 10  Agend: 3", "4:Disponível: 7"}));
-  EXPECT_EQ(EventosDe(*c, "2026-12-25"), std::vector<std::string>{"1:FERIADO"});
-  EXPECT_EQ(EventosDe(*c, "2026-12-20"), std::vector<std::string>{"2:Não Atende"});
+  EXPECT_EQ(EventosDeAgendaExames(*c, "2026-12-17"), (std::vector<std::string>{"3:Vag: 10  Agend: 3", "4:Disponível: 7"}));
+  EXPECT_EQ(EventosDeAgendaExames(*c, "2026-12-25"), std::vector<std::string>{"1:FERIADO"});
+  EXPECT_EQ(EventosDeAgendaExames(*c, "2026-12-20"), std::vector<std::string>{"2:Não Atende"});
   c->Post("cdpAgenda", "day", {{"v", "2026-12-25"}});
   c->Post("cdpAgenda", "day", {{"v", "2026-12-17"}});
   EXPECT_EQ(abertos, std::vector<std::string>{"2026-12-17 1"});
   // Without a service nothing is offered.
-  Digita(*c, "meCD_SERVICO", "");
+  DigitaAgendaExames(*c, "meCD_SERVICO", "");
   c->Click("btnMarcarConsulta");
   EXPECT_EQ(c->MessageText(), "Informe o serviço!");
 }
@@ -83,14 +83,14 @@ TEST(AgendaExames, BookingWithTheTimeRuleTheRequestAndAFailingBatch) {
   EXPECT_EQ(c->Cell("dbgVagas", 0, "DATA"), "17/12/2026");
 
   // A typed time outside the vacancy: nothing stored.
-  const std::string antes = Um(m, "SELECT COUNT(*) FROM AGENDASERV");
-  Digita(*c, "meNMATRICULA", "82");
+  const std::string antes = UmAgendaExames(m, "SELECT COUNT(*) FROM AGENDASERV");
+  DigitaAgendaExames(*c, "meNMATRICULA", "82");
   c->Type("meHORA", "10:30");
   c->SelectRow("dbgVagas", Linha(*c, "18/12/2026 07:00"));
   c->Click("btnSalvar");
   EXPECT_EQ(c->MessageText(), "Hora inválida para a vaga selecionada!\n\nDeve ser entre 07:00:00 e 09:00:00");
   c->Answer(mrOk);
-  EXPECT_EQ(Um(m, "SELECT COUNT(*) FROM AGENDASERV"), antes);
+  EXPECT_EQ(UmAgendaExames(m, "SELECT COUNT(*) FROM AGENDASERV"), antes);
 
   // From a request: its patient, and the request stays in the appointment.
   c->Type("meHORA", "08:15");
@@ -107,10 +107,11 @@ TEST(AgendaExames, BookingWithTheTimeRuleTheRequestAndAFailingBatch) {
   c->Click("btnSalvar");
   EXPECT_EQ(c->MessageText(), "Agendamento realizado com sucesso!");
   test::FechaMensagens(*c);
-  EXPECT_EQ(Um(m,
-               "SELECT ID_GUIA_ENCA || '|' || HORA || '|' || FLG_REALIZOU FROM AGENDASERV WHERE NMATRICULA = 12 AND "
-               "DATAEXAME = '2026-12-18'"),
-            "2|08:15:00.0000|N");
+  EXPECT_EQ(
+      UmAgendaExames(m,
+                     "SELECT ID_GUIA_ENCA || '|' || HORA || '|' || FLG_REALIZOU FROM AGENDASERV WHERE NMATRICULA = 12 AND "
+                     "DATAEXAME = '2026-12-18'"),
+      "2|08:15:00.0000|N");
   EXPECT_EQ(std::stoi(test::Coluna(m.dbs.log, "SELECT COUNT(*) FROM LOG WHERE TABELA = 'AGENDASERV'").front()), 1);
 
   // A batch of three whose second is refused by the conflict check: nothing stored.
@@ -119,11 +120,11 @@ TEST(AgendaExames, BookingWithTheTimeRuleTheRequestAndAFailingBatch) {
                 "FLG_REALIZOU) VALUES (990, 1, '2026-12-28', '10:00', 82, 1, '0000001', 'N')");
   RegistraTela("frmMostra_Agenda_Procedimento_Paciente", [](TPedidoTela& p) { p.Resultado.ModalResult = mrCancel; });
   c->Click("btnMarcarConsulta");
-  Digita(*c, "meNMATRICULA", "82");
+  DigitaAgendaExames(*c, "meNMATRICULA", "82");
   c->Type("meHORA", "");
   c->SelectRows("dbgVagas", {Linha(*c, "24/12/2026"), Linha(*c, "28/12/2026"), Linha(*c, "29/12/2026")});
-  const std::string depois = Um(m, "SELECT COUNT(*) FROM AGENDASERV");
+  const std::string depois = UmAgendaExames(m, "SELECT COUNT(*) FROM AGENDASERV");
   c->Click("btnSalvar");
   test::FechaMensagens(*c);
-  EXPECT_EQ(Um(m, "SELECT COUNT(*) FROM AGENDASERV"), depois);
+  EXPECT_EQ(UmAgendaExames(m, "SELECT COUNT(*) FROM AGENDASERV"), depois);
 }

@@ -37,7 +37,7 @@ namespace {
 
 constexpr char kChave[] = "8f1c2a0e5b7d4c3f9a1e6b2d0c4f8a7e3b5d9c1f2e6a0b4d8c7f3e1a5b9d2c60";
 
-void Digita(TestClient& c, const char* edit, const std::string& texto) {
+void DigitaAvisosConsultas(TestClient& c, const char* edit, const std::string& texto) {
   c.Type(edit, texto);
   c.Post(edit, "exit", Json::object());
 }
@@ -80,10 +80,10 @@ TEST(AvisosConsultas, SendsKeepTheKeysAndStatusAsksTheFirstChannel) {
   Configura(*c, "WHATSAPP", "PalavraChave", "clinica", false);
   Configura(*c, "WHATSAPP", "Token", "tok", true);
   c->Run([] { MainForm().aclMenu.Find("Age_Agenda_Consulta")->Execute(); });
-  Digita(*c, "meCD_UNIDADE", "2");
-  Digita(*c, "meCD_MEDICO", "0000001");
-  Digita(*c, "meCD_ESPEC", "001");
-  Digita(*c, "meCD_TIPO_VAGA", "1");
+  DigitaAvisosConsultas(*c, "meCD_UNIDADE", "2");
+  DigitaAvisosConsultas(*c, "meCD_MEDICO", "0000001");
+  DigitaAvisosConsultas(*c, "meCD_ESPEC", "001");
+  DigitaAvisosConsultas(*c, "meCD_TIPO_VAGA", "1");
   c->Click("btnAgenda");
   c->Post("cdpAgenda", "day", {{"v", "2026-12-17"}});
   ASSERT_EQ(c->TopForm(), "frmConsultas_Agendadas");

@@ -42,7 +42,7 @@ std::string PdfAberto(TestClient& c) {
   return arquivo.empty() ? std::string() : Comando("pdftotext -layout '" + arquivo + "' - 2>/dev/null");
 }
 
-void Digita(TestClient& c, const char* edit, const std::string& texto) {
+void DigitaComprovanteAgenda(TestClient& c, const char* edit, const std::string& texto) {
   c.Type(edit, texto);
   c.Post(edit, "exit", Json::object());
 }
@@ -80,10 +80,10 @@ TEST(ComprovanteAgenda, BuiltInDesignThenTheStoredLayoutThenTheBuiltInAgain) {
   test::Modulo m;
   auto c = test::SessaoNaUnidade(m);
   c->Run([] { MainForm().aclMenu.Find("Age_Agenda_Consulta")->Execute(); });
-  Digita(*c, "meCD_UNIDADE", "2");
-  Digita(*c, "meCD_MEDICO", "0000001");
-  Digita(*c, "meCD_ESPEC", "001");
-  Digita(*c, "meCD_TIPO_VAGA", "1");
+  DigitaComprovanteAgenda(*c, "meCD_UNIDADE", "2");
+  DigitaComprovanteAgenda(*c, "meCD_MEDICO", "0000001");
+  DigitaComprovanteAgenda(*c, "meCD_ESPEC", "001");
+  DigitaComprovanteAgenda(*c, "meCD_TIPO_VAGA", "1");
   c->Click("btnAgenda");
   c->Post("cdpAgenda", "day", {{"v", "2026-12-17"}});
   ASSERT_EQ(c->TopForm(), "frmConsultas_Agendadas");
@@ -124,11 +124,11 @@ TEST(ComprovanteAgenda, TheBookingPagesReceiptCarriesTheAppointmentsUnit) {
   std::string sessao;
   c->Run([&] { sessao = dm().cdsUA.FieldByName("NOMEFANTASIA").AsString(); });
   c->Run([] { MainForm().aclMenu.Find("Age_Agenda_Consulta")->Execute(); });
-  Digita(*c, "meCD_UNIDADE", "2");
-  Digita(*c, "meCD_MEDICO", "0000001");
-  Digita(*c, "meCD_TIPO_VAGA", "1");
+  DigitaComprovanteAgenda(*c, "meCD_UNIDADE", "2");
+  DigitaComprovanteAgenda(*c, "meCD_MEDICO", "0000001");
+  DigitaComprovanteAgenda(*c, "meCD_TIPO_VAGA", "1");
   c->Click("btnMarcarConsulta");
-  Digita(*c, "meNMATRICULA", "82");
+  DigitaComprovanteAgenda(*c, "meNMATRICULA", "82");
   int linha = -1;
   for (int i = 0; i < c->RowCount("dbgVagas") && linha < 0; ++i)
     if (c->Cell("dbgVagas", i, "DATA") == "22/12/2026" && c->Cell("dbgVagas", i, "HR_INI").rfind("07:00", 0) == 0) linha = i;

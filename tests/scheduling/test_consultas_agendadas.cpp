@@ -16,9 +16,9 @@ using namespace vel;
 
 namespace {
 
-std::string Um(test::Modulo& m, const std::string& sql) { return test::Um(m.dbs, sql); }
+std::string UmConsultasAgendadas(test::Modulo& m, const std::string& sql) { return test::Um(m.dbs, sql); }
 
-void Digita(TestClient& c, const char* edit, const std::string& texto) {
+void DigitaConsultasAgendadas(TestClient& c, const char* edit, const std::string& texto) {
   c.Type(edit, texto);
   c.Post(edit, "exit", Json::object());
 }
@@ -29,24 +29,24 @@ std::unique_ptr<TestClient> NoDia(test::Modulo& m, const char* dia = "2026-12-17
   auto c = test::SessaoNaUnidade(m);
   EXPECT_FALSE(c->Ended()) << c->EndMessage();
   c->Run([] { MainForm().aclMenu.Find("Age_Agenda_Consulta")->Execute(); });
-  Digita(*c, "meCD_UNIDADE", "2");
-  Digita(*c, "meCD_MEDICO", "0000001");
-  Digita(*c, "meCD_ESPEC", "001");
-  if (comTipo) Digita(*c, "meCD_TIPO_VAGA", "1");
+  DigitaConsultasAgendadas(*c, "meCD_UNIDADE", "2");
+  DigitaConsultasAgendadas(*c, "meCD_MEDICO", "0000001");
+  DigitaConsultasAgendadas(*c, "meCD_ESPEC", "001");
+  if (comTipo) DigitaConsultasAgendadas(*c, "meCD_TIPO_VAGA", "1");
   c->Click("btnAgenda");
   c->Post("cdpAgenda", "day", {{"v", dia}});
   EXPECT_EQ(c->TopForm(), "frmConsultas_Agendadas");
   return c;
 }
 
-std::vector<std::string> Coluna(TestClient& c, const char* campo) {
+std::vector<std::string> ColunaConsultasAgendadas(TestClient& c, const char* campo) {
   std::vector<std::string> r;
   for (int i = 0; i < c.RowCount("dbgLista"); ++i) r.push_back(c.Cell("dbgLista", i, campo));
   return r;
 }
 
 int LinhaDe(TestClient& c, const std::string& agenda) {
-  auto v = Coluna(c, "CD_AGENDA");
+  auto v = ColunaConsultasAgendadas(c, "CD_AGENDA");
   for (size_t i = 0; i < v.size(); ++i)
     if (v[i] == agenda) return static_cast<int>(i);
   ADD_FAILURE() << "no appointment " << agenda;
@@ -64,7 +64,7 @@ TEST(ConsultasAgendadas, DayListByHourBlockWithColoursAndDayMoves) {
   EXPECT_EQ(c->Text("frmConsultas_Agendadas"), ".: Agendamento de Consultas");
   EXPECT_EQ(c->Text("edData"), "17/12/2026");
   EXPECT_EQ(c->Items("cbHora"), (std::vector<std::string>{"Todos", "07:00-11:00", "13:00-17:00"}));
-  EXPECT_EQ(Coluna(*c, "CD_AGENDA"), (std::vector<std::string>{"36", "37", "39", "40"}));
+  EXPECT_EQ(ColunaConsultasAgendadas(*c, "CD_AGENDA"), (std::vector<std::string>{"36", "37", "39", "40"}));
   // With the four filters set their columns are hidden.
   std::vector<std::string> ocultas;
   for (const auto& col : c->Get("dbgLista").props["cols"])
@@ -72,9 +72,9 @@ TEST(ConsultasAgendadas, DayListByHourBlockWithColoursAndDayMoves) {
   EXPECT_EQ(ocultas, (std::vector<std::string>{"DE_TIPO_VAGA", "NOMEFANTASIA", "MEDICO", "ESPECIFICACAO"}));
   EXPECT_EQ(c->CellRaw("dbgLista", LinhaDe(*c, "37"), 1).value("fc", 0), 0);
   c->Choose("cbHora", "13:00-17:00");
-  EXPECT_EQ(Coluna(*c, "CD_AGENDA"), (std::vector<std::string>{"39", "40"}));
+  EXPECT_EQ(ColunaConsultasAgendadas(*c, "CD_AGENDA"), (std::vector<std::string>{"39", "40"}));
   c->Choose("cbHora", "Todos");
-  EXPECT_EQ(Coluna(*c, "CD_AGENDA").size(), 4u);
+  EXPECT_EQ(ColunaConsultasAgendadas(*c, "CD_AGENDA").size(), 4u);
   EXPECT_EQ(c->Text("lblRegistro"), "1/4");
 
   c->Click("btnProximo_Data");
@@ -110,10 +110,10 @@ TEST(ConsultasAgendadas, MarksLeaveAuditRowsAndRefuseRowsWithASheet) {
   c->SelectRow("dbgLista", LinhaDe(*c, "36"));
   Menu(*c, "pmnGrid", 0);  // attended
   EXPECT_FALSE(c->HasMessage()) << c->MessageText();
-  EXPECT_EQ(Um(m, "SELECT FLG_REALIZOU FROM AGENDA WHERE CD_AGENDA = 36"), "S");
+  EXPECT_EQ(UmConsultasAgendadas(m, "SELECT FLG_REALIZOU FROM AGENDA WHERE CD_AGENDA = 36"), "S");
   c->SelectRow("dbgLista", LinhaDe(*c, "37"));
   Menu(*c, "pmnGrid", 2);  // missed
-  EXPECT_EQ(Um(m, "SELECT FLG_REALIZOU FROM AGENDA WHERE CD_AGENDA = 37"), "N");
+  EXPECT_EQ(UmConsultasAgendadas(m, "SELECT FLG_REALIZOU FROM AGENDA WHERE CD_AGENDA = 37"), "N");
   EXPECT_EQ(LogsAgenda(m), antes + 2);
   // A missed appointment is drawn red.
   EXPECT_EQ(c->CellRaw("dbgLista", LinhaDe(*c, "37"), 4).value("fg", ""), ColorToCss(clRed));
@@ -125,10 +125,10 @@ TEST(ConsultasAgendadas, MarksLeaveAuditRowsAndRefuseRowsWithASheet) {
   ASSERT_TRUE(c->HasMessage());
   EXPECT_EQ(c->MessageText(), "Processo realizado com sucesso!");
   c->Answer(mrOk);
-  const std::string ficha = Um(m, "SELECT NFICHA FROM AGENDA WHERE CD_AGENDA = 40");
+  const std::string ficha = UmConsultasAgendadas(m, "SELECT NFICHA FROM AGENDA WHERE CD_AGENDA = 40");
   ASSERT_NE(ficha, "<nada>");
-  EXPECT_EQ(Um(m, "SELECT FLG_REALIZOU FROM AGENDA WHERE CD_AGENDA = 40"), "S");
-  EXPECT_EQ(Um(m, "SELECT HORA FROM FICHAATENDIMENTO WHERE AGENDA = 40"), "13:30:00");
+  EXPECT_EQ(UmConsultasAgendadas(m, "SELECT FLG_REALIZOU FROM AGENDA WHERE CD_AGENDA = 40"), "S");
+  EXPECT_EQ(UmConsultasAgendadas(m, "SELECT HORA FROM FICHAATENDIMENTO WHERE AGENDA = 40"), "13:30:00");
   EXPECT_EQ(c->Cell("dbgLista", LinhaDe(*c, "40"), "FLG_FA"), "S");
   // Changing, moving or marking it absent is refused while it has its sheet.
   c->SelectRow("dbgLista", LinhaDe(*c, "40"));
@@ -172,12 +172,12 @@ TEST(ConsultasAgendadas, GenerateSheetsSkipsMissedRowsAndReprintsOnRequest) {
   ASSERT_TRUE(c->HasMessage());
   EXPECT_EQ(c->MessageText(), "Processo realizado com sucesso!");
   c->Answer(mrOk);
-  EXPECT_EQ(Um(m, "SELECT COUNT(*) FROM FICHAATENDIMENTO WHERE AGENDA IN (36, 39, 40)"), "3");
-  EXPECT_EQ(Um(m, "SELECT COUNT(*) FROM FICHAATENDIMENTO WHERE AGENDA = 37"), "0");  // missed: skipped
+  EXPECT_EQ(UmConsultasAgendadas(m, "SELECT COUNT(*) FROM FICHAATENDIMENTO WHERE AGENDA IN (36, 39, 40)"), "3");
+  EXPECT_EQ(UmConsultasAgendadas(m, "SELECT COUNT(*) FROM FICHAATENDIMENTO WHERE AGENDA = 37"), "0");  // missed: skipped
   ASSERT_EQ(impressas.size(), 1u);
   EXPECT_EQ(std::count(impressas[0].begin(), impressas[0].end(), ','), 2);
   // The vacancy type's attendance type goes into the sheet.
-  EXPECT_EQ(Um(m, "SELECT CD_TIPO_ATEND FROM FICHAATENDIMENTO WHERE AGENDA = 36"), "002");
+  EXPECT_EQ(UmConsultasAgendadas(m, "SELECT CD_TIPO_ATEND FROM FICHAATENDIMENTO WHERE AGENDA = 36"), "002");
 
   // Again: nothing left to make, nothing to print ...
   c->AnswerNext(mrYes);
@@ -194,7 +194,7 @@ TEST(ConsultasAgendadas, GenerateSheetsSkipsMissedRowsAndReprintsOnRequest) {
   c->Answer(mrOk);
   ASSERT_EQ(impressas.size(), 2u);
   EXPECT_EQ(impressas[1], impressas[0]);
-  EXPECT_EQ(Um(m, "SELECT COUNT(*) FROM FICHAATENDIMENTO WHERE AGENDA IN (36, 37, 39, 40)"), "3");
+  EXPECT_EQ(UmConsultasAgendadas(m, "SELECT COUNT(*) FROM FICHAATENDIMENTO WHERE AGENDA IN (36, 37, 39, 40)"), "3");
 
   // With FA_IMP "2" sheets are made but not printed.
   test::Executa(m.dbs.main, "UPDATE FICHAATENDIMENTO SET AGENDA = NULL WHERE AGENDA = 36");
@@ -207,7 +207,7 @@ TEST(ConsultasAgendadas, GenerateSheetsSkipsMissedRowsAndReprintsOnRequest) {
   EXPECT_EQ(c->MessageText(), "Processo realizado com sucesso!");
   c->Answer(mrOk);
   EXPECT_EQ(impressas.size(), 2u);
-  EXPECT_EQ(Um(m, "SELECT COUNT(*) FROM FICHAATENDIMENTO WHERE AGENDA = 36"), "1");
+  EXPECT_EQ(UmConsultasAgendadas(m, "SELECT COUNT(*) FROM FICHAATENDIMENTO WHERE AGENDA = 36"), "1");
 }
 
 TEST(ConsultasAgendadas, BlockingOptionStopsGenerateSheets) {
@@ -312,13 +312,13 @@ TEST(ConsultasAgendadas, SaveChainAsATableOfCases) {
     test::Executa(m.dbs.main, "UPDATE DADOSMUNICIPIOS SET FLAG_AGENDA_TIPO_HORA = '0', FLAG_AGENDA_FA = 'N'");
     for (const std::string& sql : caso.preparo) test::Executa(m.dbs.main, sql);
     auto c = NoDia(m);
-    const std::string antes = Um(m, "SELECT COUNT(*) FROM AGENDA");
+    const std::string antes = UmConsultasAgendadas(m, "SELECT COUNT(*) FROM AGENDA");
     if (caso.altera) {
       c->SelectRow("dbgLista", LinhaDe(*c, "36"));
       c->Click("btnAlterar");
     } else {
       c->Click("btnIncluir");
-      Digita(*c, "dbeNMATRICULA", "82");
+      DigitaConsultasAgendadas(*c, "dbeNMATRICULA", "82");
     }
     ASSERT_FALSE(c->HasMessage()) << c->MessageText();
     if (*caso.data) c->Type("dbeDATARETORNO", caso.data);
@@ -330,11 +330,13 @@ TEST(ConsultasAgendadas, SaveChainAsATableOfCases) {
     EXPECT_EQ(c->MessageText(), caso.mensagem);
     test::FechaMensagens(*c);
     if (caso.altera) {
-      const std::string hora = Um(m, "SELECT HORA FROM AGENDA WHERE CD_AGENDA = 36");
+      const std::string hora = UmConsultasAgendadas(m, "SELECT HORA FROM AGENDA WHERE CD_AGENDA = 36");
       if (*caso.hora) EXPECT_EQ(hora == std::string(caso.hora) + ":00", caso.gravou) << hora;
-      if (caso.observacao) EXPECT_EQ(Um(m, "SELECT OBS FROM AGENDA WHERE CD_AGENDA = 36") == caso.observacao, caso.gravou);
+      if (caso.observacao)
+        EXPECT_EQ(UmConsultasAgendadas(m, "SELECT OBS FROM AGENDA WHERE CD_AGENDA = 36") == caso.observacao, caso.gravou);
     } else {
-      EXPECT_EQ(Um(m, "SELECT COUNT(*) FROM AGENDA"), caso.gravou ? std::to_string(std::stoi(antes) + 1) : antes);
+      EXPECT_EQ(UmConsultasAgendadas(m, "SELECT COUNT(*) FROM AGENDA"),
+                caso.gravou ? std::to_string(std::stoi(antes) + 1) : antes);
     }
     // A refusal keeps the appointment in edit as typed.
     if (!caso.gravou) EXPECT_TRUE(c->Enabled("btnSalvar"));
@@ -370,7 +372,7 @@ TEST(ConsultasAgendadas, DeletingASeriesTakesWhatWasAnnouncedInOneSave) {
   TestClock relogio(EncodeDate(2026, 12, 17) + EncodeTime(9, 0, 0));
   test::Modulo m;
   auto c = ComSerie(m);
-  const std::string fichaFaturada = Um(m, "SELECT NFICHA FROM FICHAATENDIMENTO WHERE AGENDA = 902");
+  const std::string fichaFaturada = UmConsultasAgendadas(m, "SELECT NFICHA FROM FICHAATENDIMENTO WHERE AGENDA = 902");
   c->SelectRow("dbgLista", LinhaDe(*c, "901"));
   for (int i = 0; i < 4; ++i) c->AnswerNext(mrYes);  // delete, the series, the sheet, the billed sheet kept
   c->Click("btnExcluir");
@@ -379,10 +381,10 @@ TEST(ConsultasAgendadas, DeletingASeriesTakesWhatWasAnnouncedInOneSave) {
   EXPECT_EQ(perguntas[1], "Existem mais 2 agendamentos posteriores para o mesmo paciente!\n\nDeseja também excluí-los?");
   EXPECT_NE(perguntas[2].find("também SERÁ excluída"), std::string::npos);
   EXPECT_NE(perguntas[3].find("NÃO será excluída"), std::string::npos);
-  EXPECT_EQ(Um(m, "SELECT COUNT(*) FROM AGENDA WHERE CD_AGENDA IN (901, 902, 903)"), "0");
-  EXPECT_EQ(Um(m, "SELECT COUNT(*) FROM FICHAATENDIMENTO WHERE AGENDA = 901"), "0");
-  EXPECT_EQ(Um(m, "SELECT COUNT(*) FROM FICHAATENDIMENTO WHERE NFICHA = " + fichaFaturada), "1");
-  EXPECT_EQ(Coluna(*c, "CD_AGENDA"), (std::vector<std::string>{"36", "37", "39", "40"}));
+  EXPECT_EQ(UmConsultasAgendadas(m, "SELECT COUNT(*) FROM AGENDA WHERE CD_AGENDA IN (901, 902, 903)"), "0");
+  EXPECT_EQ(UmConsultasAgendadas(m, "SELECT COUNT(*) FROM FICHAATENDIMENTO WHERE AGENDA = 901"), "0");
+  EXPECT_EQ(UmConsultasAgendadas(m, "SELECT COUNT(*) FROM FICHAATENDIMENTO WHERE NFICHA = " + fichaFaturada), "1");
+  EXPECT_EQ(ColunaConsultasAgendadas(*c, "CD_AGENDA"), (std::vector<std::string>{"36", "37", "39", "40"}));
 }
 
 TEST(ConsultasAgendadas, ASeriesDeletionThatFailsLeavesEverything) {
@@ -397,9 +399,9 @@ TEST(ConsultasAgendadas, ASeriesDeletionThatFailsLeavesEverything) {
   for (int i = 0; i < 4; ++i) c->AnswerNext(mrYes);
   c->Click("btnExcluir");
   test::FechaMensagens(*c);
-  EXPECT_EQ(Um(m, "SELECT COUNT(*) FROM AGENDA WHERE CD_AGENDA IN (901, 902, 903)"), "3");
-  EXPECT_EQ(Um(m, "SELECT COUNT(*) FROM FICHAATENDIMENTO WHERE AGENDA IN (901, 902)"), "2");
-  EXPECT_EQ(Um(m, "SELECT FLG_REALIZOU FROM AGENDA WHERE CD_AGENDA = 901"), "S");
+  EXPECT_EQ(UmConsultasAgendadas(m, "SELECT COUNT(*) FROM AGENDA WHERE CD_AGENDA IN (901, 902, 903)"), "3");
+  EXPECT_EQ(UmConsultasAgendadas(m, "SELECT COUNT(*) FROM FICHAATENDIMENTO WHERE AGENDA IN (901, 902)"), "2");
+  EXPECT_EQ(UmConsultasAgendadas(m, "SELECT FLG_REALIZOU FROM AGENDA WHERE CD_AGENDA = 901"), "S");
 
   // The last of a series asks no series question and deletes only itself.
   c->SelectRow("dbgLista", LinhaDe(*c, "37"));
@@ -407,7 +409,7 @@ TEST(ConsultasAgendadas, ASeriesDeletionThatFailsLeavesEverything) {
   c->Click("btnExcluir");
   EXPECT_FALSE(c->HasMessage()) << c->MessageText();
   EXPECT_EQ(c->Messages().back(), "Deseja excluir este agendamento?");
-  EXPECT_EQ(Um(m, "SELECT COUNT(*) FROM AGENDA WHERE CD_AGENDA = 37"), "0");
+  EXPECT_EQ(UmConsultasAgendadas(m, "SELECT COUNT(*) FROM AGENDA WHERE CD_AGENDA = 37"), "0");
 }
 
 TEST(ConsultasAgendadas, HourListOfTheDayAndTheSheetSavedWithTheAppointment) {
@@ -417,16 +419,16 @@ TEST(ConsultasAgendadas, HourListOfTheDayAndTheSheetSavedWithTheAppointment) {
   c->Click("btnIncluir");
   EXPECT_FALSE(c->Visible("dbeHORA"));
   EXPECT_EQ(c->Items("dblHORA"), (std::vector<std::string>{"07:00", "13:00"}));
-  Digita(*c, "dbeNMATRICULA", "82");
+  DigitaConsultasAgendadas(*c, "dbeNMATRICULA", "82");
   c->Choose("dblHORA", "13:00");
   c->AnswerNext(mrNo);
   c->Click("btnSalvar");
   EXPECT_EQ(c->MessageText(), "Registro salvo com sucesso!");
   test::FechaMensagens(*c);
-  const std::string chave =
-      Um(m, "SELECT CD_AGENDA FROM AGENDA WHERE NMATRICULA = 82 AND DATARETORNO = '2026-12-17' AND HORA = '13:00'");
+  const std::string chave = UmConsultasAgendadas(
+      m, "SELECT CD_AGENDA FROM AGENDA WHERE NMATRICULA = 82 AND DATARETORNO = '2026-12-17' AND HORA = '13:00'");
   ASSERT_NE(chave, "<nada>");
-  EXPECT_EQ(Um(m, "SELECT COUNT(*) FROM FICHAATENDIMENTO WHERE AGENDA = " + chave), "1");
-  EXPECT_EQ(Um(m, "SELECT FLG_REALIZOU FROM AGENDA WHERE CD_AGENDA = " + chave), "S");
-  EXPECT_EQ(Coluna(*c, "CD_AGENDA").back(), chave);
+  EXPECT_EQ(UmConsultasAgendadas(m, "SELECT COUNT(*) FROM FICHAATENDIMENTO WHERE AGENDA = " + chave), "1");
+  EXPECT_EQ(UmConsultasAgendadas(m, "SELECT FLG_REALIZOU FROM AGENDA WHERE CD_AGENDA = " + chave), "S");
+  EXPECT_EQ(ColunaConsultasAgendadas(*c, "CD_AGENDA").back(), chave);
 }

@@ -14,20 +14,20 @@ using namespace vel;
 
 namespace {
 
-std::string Um(test::Modulo& m, const std::string& sql) { return test::Um(m.dbs, sql); }
+std::string UmExamesAgendados(test::Modulo& m, const std::string& sql) { return test::Um(m.dbs, sql); }
 
-void Digita(TestClient& c, const char* edit, const std::string& texto) {
+void DigitaExamesAgendados(TestClient& c, const char* edit, const std::string& texto) {
   c.Type(edit, texto);
   c.Post(edit, "exit", Json::object());
 }
 
 // The 17th of the demo's service 1 with professional 2 at unit 2 (appointments 17 to 19).
-std::unique_ptr<TestClient> NoDia(test::Modulo& m, const char* dia = "2026-12-17") {
+std::unique_ptr<TestClient> NoDiaExamesAgendados(test::Modulo& m, const char* dia = "2026-12-17") {
   auto c = test::SessaoNaUnidade(m);
   c->Run([] { MainForm().aclMenu.Find("Age_Agenda_Exame")->Execute(); });
-  Digita(*c, "meCD_UNIDADE", "2");
-  Digita(*c, "meCD_SERVICO", "1");
-  Digita(*c, "meCD_MEDICO", "0000002");
+  DigitaExamesAgendados(*c, "meCD_UNIDADE", "2");
+  DigitaExamesAgendados(*c, "meCD_SERVICO", "1");
+  DigitaExamesAgendados(*c, "meCD_MEDICO", "0000002");
   c->Click("btnAgenda");
   c->Post("cdpAgenda", "day", {{"v", dia}});
   EXPECT_EQ(c->TopForm(), "frmExames_Agendados");
@@ -35,8 +35,8 @@ std::unique_ptr<TestClient> NoDia(test::Modulo& m, const char* dia = "2026-12-17
 }
 
 // The row of an appointment, by its patient (one per patient in these days).
-int LinhaDe(test::Modulo& m, TestClient& c, const std::string& agenda) {
-  const std::string paciente = Um(m, "SELECT NMATRICULA FROM AGENDASERV WHERE CD_AGENDA = " + agenda);
+int LinhaDeExamesAgendados(test::Modulo& m, TestClient& c, const std::string& agenda) {
+  const std::string paciente = UmExamesAgendados(m, "SELECT NMATRICULA FROM AGENDASERV WHERE CD_AGENDA = " + agenda);
   for (int i = 0; i < c.RowCount("dbgLista"); ++i)
     if (c.Cell("dbgLista", i, "NMATRICULA") == paciente) return i;
   ADD_FAILURE() << "no appointment " << agenda;
@@ -90,14 +90,14 @@ TEST(ExamesAgendados, SaveRulesAsATable) {
     test::Modulo m;
     test::Executa(m.dbs.main, "UPDATE DADOSMUNICIPIOS SET FLAG_AGENDA_TIPO_HORA = '1'");
     for (const std::string& sql : caso.preparo) test::Executa(m.dbs.main, sql);
-    auto c = NoDia(m, caso.dia);
+    auto c = NoDiaExamesAgendados(m, caso.dia);
     if (caso.agenda) {
-      c->SelectRow("dbgLista", LinhaDe(m, *c, caso.agenda));
+      c->SelectRow("dbgLista", LinhaDeExamesAgendados(m, *c, caso.agenda));
       c->Click("btnAlterar");
       if (caso.compareceu) c->Check("dbxFLG_REALIZOU", !c->Checked("dbxFLG_REALIZOU"));
     } else {
       c->Click("btnIncluir");
-      Digita(*c, "dbeNMATRICULA", "82");
+      DigitaExamesAgendados(*c, "dbeNMATRICULA", "82");
     }
     ASSERT_FALSE(c->HasMessage()) << c->MessageText();
     if (*caso.hora) c->Type("dbeHORA", caso.hora);
@@ -121,44 +121,46 @@ TEST(ExamesAgendados, BillingMarksAttendanceInTheRequestsSaveAndReusesARequest) 
   test::Executa(m.dbs.main,
                 "INSERT INTO SADT (CD_UNIDADE, NFICHA, DATA, NMATRICULA, CD_MEDICO, CD_AGENDASERV) VALUES (2, 9001, "
                 "'2026-12-17', 108, '0000002', 18)");
-  auto c = NoDia(m);
+  auto c = NoDiaExamesAgendados(m);
   test::Executa(m.dbs.main,
                 "INSERT INTO SADT (CD_UNIDADE, NFICHA, DATA, NMATRICULA, CD_MEDICO, CD_AGENDASERV) VALUES (2, 9002, "
                 "'2026-12-17', 113, '0000002', 19)");
   test::Executa(m.dbs.main,
                 "INSERT INTO PROCEDSADT (CODIGO, CD_UNIDADE, NFICHA, CD_PROCED, QTD) VALUES (99001, 2, 9002, "
                 "'0202010473', 2)");
-  EXPECT_EQ(c->Cell("dbgLista", LinhaDe(m, *c, "18"), "FLG_FATUROU"), "S");
+  EXPECT_EQ(c->Cell("dbgLista", LinhaDeExamesAgendados(m, *c, "18"), "FLG_FATUROU"), "S");
   const int logs = Logs(m, "AGENDASERV");
   c->Click("btnFaturar");
   EXPECT_FALSE(c->HasMessage()) << c->MessageText();
   // The new request of 17 with its procedure, and 17 attended with an audit row.
-  EXPECT_EQ(Um(m, "SELECT COUNT(*) FROM SADT WHERE CD_AGENDASERV = 17"), "1");
-  EXPECT_EQ(Um(m,
-               "SELECT P.CD_PROCED || '|' || P.QTD FROM PROCEDSADT P JOIN SADT S ON S.CD_UNIDADE = P.CD_UNIDADE AND "
-               "S.NFICHA = P.NFICHA WHERE S.CD_AGENDASERV = 17"),
+  EXPECT_EQ(UmExamesAgendados(m, "SELECT COUNT(*) FROM SADT WHERE CD_AGENDASERV = 17"), "1");
+  EXPECT_EQ(UmExamesAgendados(
+                m,
+                "SELECT P.CD_PROCED || '|' || P.QTD FROM PROCEDSADT P JOIN SADT S ON S.CD_UNIDADE = P.CD_UNIDADE AND "
+                "S.NFICHA = P.NFICHA WHERE S.CD_AGENDASERV = 17"),
             "0202020380|1");
-  EXPECT_EQ(Um(m, "SELECT FLG_REALIZOU FROM AGENDASERV WHERE CD_AGENDA = 17"), "S");
+  EXPECT_EQ(UmExamesAgendados(m, "SELECT FLG_REALIZOU FROM AGENDASERV WHERE CD_AGENDA = 17"), "S");
   // The billed one is skipped; the one with a request keeps it, with the service's procedure only.
-  EXPECT_EQ(Um(m, "SELECT FLG_REALIZOU FROM AGENDASERV WHERE CD_AGENDA = 18"), "N");
-  EXPECT_EQ(Um(m, "SELECT COUNT(*) FROM SADT WHERE CD_AGENDASERV = 19"), "1");
-  EXPECT_EQ(Um(m, "SELECT LIST(CD_PROCED) FROM PROCEDSADT WHERE CD_UNIDADE = 2 AND NFICHA = 9002"), "0202020380");
+  EXPECT_EQ(UmExamesAgendados(m, "SELECT FLG_REALIZOU FROM AGENDASERV WHERE CD_AGENDA = 18"), "N");
+  EXPECT_EQ(UmExamesAgendados(m, "SELECT COUNT(*) FROM SADT WHERE CD_AGENDASERV = 19"), "1");
+  EXPECT_EQ(UmExamesAgendados(m, "SELECT LIST(CD_PROCED) FROM PROCEDSADT WHERE CD_UNIDADE = 2 AND NFICHA = 9002"),
+            "0202020380");
   EXPECT_EQ(Logs(m, "AGENDASERV"), logs + 2);
-  EXPECT_EQ(c->Cell("dbgLista", LinhaDe(m, *c, "17"), "FLG_FATUROU"), "S");
+  EXPECT_EQ(c->Cell("dbgLista", LinhaDeExamesAgendados(m, *c, "17"), "FLG_FATUROU"), "S");
 }
 
 TEST(ExamesAgendados, ARefusedRequestLeavesItsAppointmentUntouched) {
   TestClock relogio(EncodeDate(2026, 12, 17) + EncodeTime(9, 0, 0));
   test::Modulo m;
-  auto c = NoDia(m);
+  auto c = NoDiaExamesAgendados(m);
   test::Executa(m.dbs.main, "CREATE EXCEPTION E_SADT_PRESA 'Requisição recusada'");
   test::Executa(m.dbs.main,
                 "CREATE TRIGGER T_SADT_PRESA FOR SADT BEFORE INSERT AS BEGIN IF (NEW.CD_AGENDASERV = 18) THEN "
                 "EXCEPTION E_SADT_PRESA; END");
   c->Click("btnFaturar");
   test::FechaMensagens(*c);
-  EXPECT_EQ(Um(m, "SELECT FLG_REALIZOU FROM AGENDASERV WHERE CD_AGENDA = 18"), "N");
-  EXPECT_EQ(Um(m, "SELECT COUNT(*) FROM SADT WHERE CD_AGENDASERV = 18"), "0");
+  EXPECT_EQ(UmExamesAgendados(m, "SELECT FLG_REALIZOU FROM AGENDASERV WHERE CD_AGENDA = 18"), "N");
+  EXPECT_EQ(UmExamesAgendados(m, "SELECT COUNT(*) FROM SADT WHERE CD_AGENDASERV = 18"), "0");
   // The others were billed all the same.
-  EXPECT_EQ(Um(m, "SELECT COUNT(*) FROM SADT WHERE CD_AGENDASERV IN (17, 19)"), "2");
+  EXPECT_EQ(UmExamesAgendados(m, "SELECT COUNT(*) FROM SADT WHERE CD_AGENDASERV IN (17, 19)"), "2");
 }

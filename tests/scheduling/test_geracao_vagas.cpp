@@ -13,7 +13,7 @@ using namespace vel;
 namespace {
 
 int H(int h, int m) { return h * 60 + m; }
-TDateTime D(int dia) { return EncodeDate(2031, 5, dia); }  // 12 May 2031 is a Monday
+TDateTime DGeracaoVagas(int dia) { return EncodeDate(2031, 5, dia); }  // 12 May 2031 is a Monday
 
 std::string Hora(int m) {
   char b[8];
@@ -33,8 +33,8 @@ std::vector<std::string> Texto(const std::vector<TVagaGerada>& v) {
 TPedidoVagas Pedido(int de, int ate, int hi, int hf, std::vector<int> dias, std::vector<std::pair<int, int>> tipos,
                     int intervalo = 0, bool servico = false) {
   TPedidoVagas p;
-  p.Inicio = D(de);
-  p.Fim = D(ate);
+  p.Inicio = DGeracaoVagas(de);
+  p.Fim = DGeracaoVagas(ate);
   p.HrInicio = hi;
   p.HrFim = hf;
   for (int d : dias) p.Dias[d] = true;
@@ -61,7 +61,7 @@ TEST(GeracaoVagas, RequestsGiveTheirRows) {
        {"12 1 08:00-08:14 1", "12 1 08:15-08:29 1", "12 1 08:30-08:44 1", "12 1 08:45-08:59 1"}},
       {"ausencia 08:20-08:40 tira duas vagas",
        Pedido(12, 12, H(8, 0), H(9, 0), {seg}, {{1, 4}}, 15),
-       {{D(12), D(12), H(8, 20), H(8, 40)}},
+       {{DGeracaoVagas(12), DGeracaoVagas(12), H(8, 20), H(8, 40)}},
        {"12 1 08:00-08:14 1", "12 1 08:45-08:59 1"}},
       {"tipos com 3 e 2 vagas",
        Pedido(12, 13, H(8, 0), H(12, 0), {seg, ter}, {{1, 3}, {2, 2}, {3, 0}}),
@@ -78,23 +78,24 @@ TEST(GeracaoVagas, RequestsGiveTheirRows) {
       {"nenhum dia marcado no periodo", Pedido(12, 12, H(8, 0), H(9, 0), {ter}, {{1, 5}}), {}, {}},
       {"ausencia depois do inicio nao pula",
        Pedido(12, 12, H(8, 0), H(12, 0), {seg}, {{1, 5}}),
-       {{D(12), D(12), H(10, 0), H(11, 0)}},
+       {{DGeracaoVagas(12), DGeracaoVagas(12), H(10, 0), H(11, 0)}},
        {"12 1 08:00-12:00 5"}},
       {"ausencia sobre o inicio pula o dia",
        Pedido(12, 13, H(8, 0), H(12, 0), {seg, ter}, {{1, 5}}),
-       {{D(13), D(13), H(10, 0), H(11, 0)}, {D(12), D(12), H(7, 0), H(9, 0)}},
+       {{DGeracaoVagas(13), DGeracaoVagas(13), H(10, 0), H(11, 0)},
+        {DGeracaoVagas(12), DGeracaoVagas(12), H(7, 0), H(9, 0)}},
        {"13 1 08:00-12:00 5"}},
       {"ausencia maior que o periodo",
        Pedido(12, 13, H(8, 0), H(12, 0), {seg, ter}, {{1, 5}}),
-       {{D(1), D(31), H(8, 0), H(8, 0)}},
+       {{DGeracaoVagas(1), DGeracaoVagas(31), H(8, 0), H(8, 0)}},
        {}},
       {"servico: ausencia cobrindo o horario",
        Pedido(12, 13, H(8, 0), H(12, 0), {seg, ter}, {{0, 6}}, 0, true),
-       {{D(13), D(20), H(7, 0), H(13, 0)}},
+       {{DGeracaoVagas(13), DGeracaoVagas(20), H(7, 0), H(13, 0)}},
        {"12 0 08:00-12:00 6"}},
       {"servico: ausencia no fim",
        Pedido(12, 12, H(8, 0), H(12, 0), {seg}, {{0, 6}}, 0, true),
-       {{D(12), D(12), H(11, 0), H(13, 0)}},
+       {{DGeracaoVagas(12), DGeracaoVagas(12), H(11, 0), H(13, 0)}},
        {}},
       {"servico com intervalo, sem teste de vagas",
        Pedido(12, 12, H(8, 0), H(8, 30), {seg}, {{0, 2}}, 20, true),

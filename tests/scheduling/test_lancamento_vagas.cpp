@@ -17,7 +17,7 @@ using namespace vel;
 
 namespace {
 
-std::string Um(test::Modulo& m, const std::string& sql) { return test::Um(m.dbs, sql); }
+std::string UmLancamentoVagas(test::Modulo& m, const std::string& sql) { return test::Um(m.dbs, sql); }
 
 // The type grid's row of a type gets a quantity.
 void Quantidade(TestClient& c, const std::string& tipo, const std::string& qtd) {
@@ -104,7 +104,7 @@ TEST(LancamentoVagas, BadRequestsAreRefusedAsTyped) {
     EXPECT_EQ(c->Text("meDT_FIM"), k.p.ate);  // the request stays as typed
     c->Click("btnCancelar");
   }
-  EXPECT_EQ(Um(m, "SELECT COUNT(*) FROM AGENDA_VAGAS WHERE DATA >= '2031-01-01'"), "0");
+  EXPECT_EQ(UmLancamentoVagas(m, "SELECT COUNT(*) FROM AGENDA_VAGAS WHERE DATA >= '2031-01-01'"), "0");
 }
 
 TEST(LancamentoVagas, PostListChangeDeleteAndRecount) {
@@ -124,15 +124,15 @@ TEST(LancamentoVagas, PostListChangeDeleteAndRecount) {
   c->Click("btnSalvar");
   EXPECT_EQ(c->MessageText(), "Registro salvo com sucesso!");
   test::FechaMensagens(*c);
-  EXPECT_EQ(Um(m,
-               "SELECT COUNT(*) || '|' || SUM(QTD_VAGAS) || '|' || MIN(HR_INI) || '|' || MAX(HR_FIM) FROM "
-               "AGENDA_VAGAS WHERE DATA BETWEEN '2031-05-12' AND '2031-05-16'"),
+  EXPECT_EQ(UmLancamentoVagas(m,
+                              "SELECT COUNT(*) || '|' || SUM(QTD_VAGAS) || '|' || MIN(HR_INI) || '|' || MAX(HR_FIM) FROM "
+                              "AGENDA_VAGAS WHERE DATA BETWEEN '2031-05-12' AND '2031-05-16'"),
             "4|10|08:00:00.0000|12:00:00.0000");
   EXPECT_EQ(
       std::stoi(
           test::Coluna(m.dbs.log, "SELECT COUNT(*) FROM LOG WHERE TABELA = 'AGENDA_VAGAS' AND ACAO = 'INCLUIU'").front()),
       4);
-  EXPECT_NE(Um(m, "SELECT MIN(CD_USUARIO_INC) FROM AGENDA_VAGAS WHERE DATA = '2031-05-12'"), "");
+  EXPECT_NE(UmLancamentoVagas(m, "SELECT MIN(CD_USUARIO_INC) FROM AGENDA_VAGAS WHERE DATA = '2031-05-12'"), "");
   // The list shows the posted period.
   EXPECT_EQ(c->Text("edDT_INICIO"), "12/05/2031");
   EXPECT_EQ(c->RowCount("dbgLista"), 4);
@@ -158,7 +158,8 @@ TEST(LancamentoVagas, PostListChangeDeleteAndRecount) {
   c->Click("btnSalvar");
   EXPECT_EQ(c->MessageText(), "Registro salvo com sucesso!");
   test::FechaMensagens(*c);
-  EXPECT_EQ(Um(m, "SELECT COUNT(*) || '|' || MAX(HR_FIM) FROM AGENDA_VAGAS WHERE DATA = '2031-05-14'"), "4|07:59:00.0000");
+  EXPECT_EQ(UmLancamentoVagas(m, "SELECT COUNT(*) || '|' || MAX(HR_FIM) FROM AGENDA_VAGAS WHERE DATA = '2031-05-14'"),
+            "4|07:59:00.0000");
   c->Click("btnIncluir");
   Preenche(*c, {.hi = "07:50", .hf = "07:55", .dias = {"cbQua"}});
   Quantidade(*c, "CONSULTA", "1");
@@ -184,8 +185,10 @@ TEST(LancamentoVagas, PostListChangeDeleteAndRecount) {
   c->Click("btnAtualizar");
   EXPECT_EQ(c->MessageText(), "Atualização realizada com sucesso!");
   test::FechaMensagens(*c);
-  EXPECT_EQ(Um(m, "SELECT QTD_AGENDADA FROM AGENDA_VAGAS WHERE DATA = '2031-05-12' AND CD_TIPO_VAGA = 1"), "1");
-  EXPECT_EQ(Um(m, "SELECT QTD_AGENDADA FROM AGENDA_VAGAS WHERE DATA = '2031-05-12' AND CD_TIPO_VAGA = 2"), "0");
+  EXPECT_EQ(UmLancamentoVagas(m, "SELECT QTD_AGENDADA FROM AGENDA_VAGAS WHERE DATA = '2031-05-12' AND CD_TIPO_VAGA = 1"),
+            "1");
+  EXPECT_EQ(UmLancamentoVagas(m, "SELECT QTD_AGENDADA FROM AGENDA_VAGAS WHERE DATA = '2031-05-12' AND CD_TIPO_VAGA = 2"),
+            "0");
 
   // Alterar: a quantity below the booked one is refused; the booked one is accepted.
   int linha = -1;
@@ -203,7 +206,7 @@ TEST(LancamentoVagas, PostListChangeDeleteAndRecount) {
   c->Click("btnSalvar");
   EXPECT_EQ(c->MessageText(), "Registro salvo com sucesso!");
   test::FechaMensagens(*c);
-  EXPECT_EQ(Um(m, "SELECT QTD_VAGAS FROM AGENDA_VAGAS WHERE DATA = '2031-05-12' AND CD_TIPO_VAGA = 1"), "1");
+  EXPECT_EQ(UmLancamentoVagas(m, "SELECT QTD_VAGAS FROM AGENDA_VAGAS WHERE DATA = '2031-05-12' AND CD_TIPO_VAGA = 1"), "1");
 
   // Excluir on the booked block does nothing and says nothing.
   for (int r = 0; r < c->RowCount("dbgLista"); ++r)
@@ -211,7 +214,7 @@ TEST(LancamentoVagas, PostListChangeDeleteAndRecount) {
   c->AnswerNext(mrYes);
   c->Click("btnExcluir");
   EXPECT_FALSE(c->HasMessage());
-  EXPECT_EQ(Um(m, "SELECT COUNT(*) FROM AGENDA_VAGAS WHERE DATA = '2031-05-12'"), "2");
+  EXPECT_EQ(UmLancamentoVagas(m, "SELECT COUNT(*) FROM AGENDA_VAGAS WHERE DATA = '2031-05-12'"), "2");
   // "Excluir Todos" over every weekday of the week: the booked block stays.
   for (const char* d : {"chDom", "chSeg", "chTer", "chQua", "chQui", "chSex", "chSab"}) c->Check(d, true);
   c->Click("btnPesquisa");
@@ -221,7 +224,7 @@ TEST(LancamentoVagas, PostListChangeDeleteAndRecount) {
   c->Click("btnExcluir");
   EXPECT_EQ(c->MessageText(), "Exclusão concluída. 1 vaga(s) não foram excluídas por terem agendamentos ou por erro.");
   test::FechaMensagens(*c);
-  EXPECT_EQ(Um(m, "SELECT COUNT(*) FROM AGENDA_VAGAS WHERE DATA BETWEEN '2031-05-12' AND '2031-05-16'"), "1");
+  EXPECT_EQ(UmLancamentoVagas(m, "SELECT COUNT(*) FROM AGENDA_VAGAS WHERE DATA BETWEEN '2031-05-12' AND '2031-05-16'"), "1");
   EXPECT_EQ(c->RowCount("dbgLista"), 1);
 }
 
@@ -248,10 +251,11 @@ TEST(LancamentoVagas, ServicePostingMovePreparationAndPermissions) {
   c->Click("btnSalvar");
   EXPECT_EQ(c->Messages().back(), "Lançamento Efetuado com Sucesso!");
   test::FechaMensagens(*c);
-  EXPECT_EQ(Um(m,
-               "SELECT COUNT(*) || '|' || SUM(QTD_VAGAS) || '|' || SUM(QTD_AGENDADA) FROM AGENDASERV_VAGAS WHERE "
-               "DATA BETWEEN '2031-05-12' AND '2031-05-13'"),
-            "2|10|0");
+  EXPECT_EQ(
+      UmLancamentoVagas(m,
+                        "SELECT COUNT(*) || '|' || SUM(QTD_VAGAS) || '|' || SUM(QTD_AGENDADA) FROM AGENDASERV_VAGAS WHERE "
+                        "DATA BETWEEN '2031-05-12' AND '2031-05-13'"),
+      "2|10|0");
   // The quantity stays for the next request.
   c->Click("btnIncluir");
   EXPECT_EQ(c->Text("meQUANTIDADE"), "5");
@@ -281,7 +285,7 @@ TEST(LancamentoVagas, ServicePostingMovePreparationAndPermissions) {
   c->Click("btnSalvar");
   EXPECT_EQ(c->MessageText(), "Registro salvo com sucesso!");
   test::FechaMensagens(*c);
-  EXPECT_EQ(Um(m, "SELECT COUNT(*) FROM AGENDASERV_VAGAS WHERE DATA = '2031-05-13'"), "2");
+  EXPECT_EQ(UmLancamentoVagas(m, "SELECT COUNT(*) FROM AGENDASERV_VAGAS WHERE DATA = '2031-05-13'"), "2");
 
   // "Preparo": a text creates the unit's row; an empty text removes it.
   c->SelectRow("dbgLista", 0);
@@ -289,11 +293,12 @@ TEST(LancamentoVagas, ServicePostingMovePreparationAndPermissions) {
   ASSERT_EQ(c->TopForm(), "frmPreparo_Exame");
   c->Type("dbmDE_PREPARO", "Jejum de 8 horas.");
   c->Click("btnOk");
-  EXPECT_EQ(Um(m, "SELECT DE_PREPARO FROM AGENDASERV_PREPARO WHERE CD_UNIDADE = 2 AND CD_SERVICO = 1"), "Jejum de 8 horas.");
+  EXPECT_EQ(UmLancamentoVagas(m, "SELECT DE_PREPARO FROM AGENDASERV_PREPARO WHERE CD_UNIDADE = 2 AND CD_SERVICO = 1"),
+            "Jejum de 8 horas.");
   c->Click("btnParametros");
   c->Type("dbmDE_PREPARO", "  ");
   c->Click("btnOk");
-  EXPECT_EQ(Um(m, "SELECT COUNT(*) FROM AGENDASERV_PREPARO WHERE CD_UNIDADE = 2 AND CD_SERVICO = 1"), "0");
+  EXPECT_EQ(UmLancamentoVagas(m, "SELECT COUNT(*) FROM AGENDASERV_PREPARO WHERE CD_UNIDADE = 2 AND CD_SERVICO = 1"), "0");
 }
 
 // "Excluir Todos" and "Preparo" ask the server for the rights of the screen's
@@ -322,7 +327,7 @@ TEST(LancamentoVagas, DeleteAllAndPreparationNeedTheirRights) {
   c->Type("edDT_FIM", "18/12/2026");
   c->Click("btnPesquisa");
   ASSERT_GT(c->RowCount("dbgLista"), 0);
-  const std::string antes = Um(m, "SELECT COUNT(*) FROM AGENDA_VAGAS");
+  const std::string antes = UmLancamentoVagas(m, "SELECT COUNT(*) FROM AGENDA_VAGAS");
   c->Run([] {
     TfrmLancamento_Vagas_Consulta& f = frmLancamento_Vagas_Consulta();
     f.cbExcluirTodos.SetChecked(true);
@@ -330,7 +335,7 @@ TEST(LancamentoVagas, DeleteAllAndPreparationNeedTheirRights) {
   });
   EXPECT_EQ(c->MessageText(), "Você não possui permissão para excluir os lançamentos!");
   test::FechaMensagens(*c);
-  EXPECT_EQ(Um(m, "SELECT COUNT(*) FROM AGENDA_VAGAS"), antes);
+  EXPECT_EQ(UmLancamentoVagas(m, "SELECT COUNT(*) FROM AGENDA_VAGAS"), antes);
   c->Click("btnAtualizar");
   EXPECT_EQ(c->MessageText(), "Atualização realizada com sucesso!");
   test::FechaMensagens(*c);

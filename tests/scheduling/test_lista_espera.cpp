@@ -15,7 +15,7 @@ using namespace vel;
 
 namespace {
 
-void Digita(TestClient& c, const char* edit, const std::string& texto) {
+void DigitaListaEspera(TestClient& c, const char* edit, const std::string& texto) {
   c.Type(edit, texto);
   c.Post(edit, "exit", Json::object());
 }
@@ -43,11 +43,11 @@ TEST(ListaEspera, OpenEntriesOnlyByTheFiltersAndFromTheAgenda) {
   test::Executa(m.dbs.main, "DELETE FROM UNIDADE_PROF_ESPEC WHERE CD_MEDICO = '0000004'");
   test::Executa(m.dbs.main, "INSERT INTO UNIDADE_PROF_ESPEC (CD_UNIDADE, CD_MEDICO, CD_ESPEC) VALUES (" +
                                 std::to_string(unidade) + ", '0000004', '002')");
-  Digita(*c, "edCd_Medico", "0000004");
+  DigitaListaEspera(*c, "edCd_Medico", "0000004");
   EXPECT_EQ(c->Text("edCd_Espec"), "002");
-  Digita(*c, "edCd_Medico", "");
-  Digita(*c, "edCd_Espec", "");
-  Digita(*c, "edCd_Espec", "1");
+  DigitaListaEspera(*c, "edCd_Medico", "");
+  DigitaListaEspera(*c, "edCd_Espec", "");
+  DigitaListaEspera(*c, "edCd_Espec", "1");
   EXPECT_EQ(c->Text("edCd_Espec"), "001");
   c->Click("btnPesquisa");
   EXPECT_EQ(std::to_string(c->RowCount("dbgLista")),
@@ -56,8 +56,8 @@ TEST(ListaEspera, OpenEntriesOnlyByTheFiltersAndFromTheAgenda) {
 
   // "Espera" of the agenda opens it with the agenda's filters, listed at once.
   c->Run([] { MainForm().aclMenu.Find("Age_Agenda_Consulta")->Execute(); });
-  Digita(*c, "meCD_UNIDADE", "2");
-  Digita(*c, "meCD_ESPEC", "003");
+  DigitaListaEspera(*c, "meCD_UNIDADE", "2");
+  DigitaListaEspera(*c, "meCD_ESPEC", "003");
   c->Click("btnListaEspera");
   ASSERT_EQ(c->TopForm(), "frmLista_Espera");
   EXPECT_EQ(c->Text("edCd_Espec"), "003");
@@ -101,11 +101,11 @@ TEST(ListaEspera, DuplicateRuleAsATable) {
       c->Type("dbmOBSER", "AGUARDA DESDE DEZEMBRO");
     } else {
       c->Click("btnIncluir");
-      Digita(*c, "dbeNMATRICULA", "3");
-      Digita(*c, "dbeCD_MEDICO", caso.medico);
+      DigitaListaEspera(*c, "dbeNMATRICULA", "3");
+      DigitaListaEspera(*c, "dbeCD_MEDICO", caso.medico);
       // A professional posted in several specialties asks for one: the case's is typed instead.
       if (c->TopForm() == "frmEspecialidade_Profissional") c->Click("frmEspecialidade_Profissional.btncancel");
-      Digita(*c, "dbeCD_ESPEC", caso.espec);
+      DigitaListaEspera(*c, "dbeCD_ESPEC", caso.espec);
     }
     test::FechaMensagens(*c);
     c->Click("btnSalvar");

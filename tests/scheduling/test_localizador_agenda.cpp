@@ -20,7 +20,7 @@ using namespace vel;
 
 namespace {
 
-void Digita(TestClient& c, const char* edit, const std::string& texto) {
+void DigitaLocalizadorAgenda(TestClient& c, const char* edit, const std::string& texto) {
   c.Type(edit, texto);
   c.Post(edit, "exit", Json::object());
 }
@@ -38,10 +38,10 @@ TEST(LocalizadorAgenda, ConsultationsMarkedWithF8AreDeletedWithF5AndARowMovesThe
                 "HORA) VALUES (951, 2, '0000001', '001', 1, 114, '2026-11-05', '07:00')");
   auto c = test::SessaoNaUnidade(m);
   c->Run([] { MainForm().aclMenu.Find("Age_Agenda_Consulta")->Execute(); });
-  Digita(*c, "meCD_UNIDADE", "2");
+  DigitaLocalizadorAgenda(*c, "meCD_UNIDADE", "2");
   c->Key("frmAgenda_Consultas", vk::F1 + 2);  // F3
   ASSERT_EQ(c->TopForm(), "frmMostra_Paciente_Consulta");
-  Digita(*c, "edPaciente", "114");
+  DigitaLocalizadorAgenda(*c, "edPaciente", "114");
   c->Click("btnPesquisa");
   // Future ones only, today included, newest first.
   ASSERT_EQ(c->RowCount("dbgAgendamento"), 3);  // the 17th, the 28th and January's
@@ -89,7 +89,7 @@ TEST(LocalizadorAgenda, F5KeepsAppointmentsWithTheirSheetAndSaysWhichAndBothKeys
   c->Run([] { MainForm().aclMenu.Find("Age_Agenda_Consulta")->Execute(); });
   c->Key("frmAgenda_Consultas", vk::F1 + 2);  // F3
   ASSERT_EQ(c->TopForm(), "frmMostra_Paciente_Consulta");
-  Digita(*c, "edPaciente", "114");
+  DigitaLocalizadorAgenda(*c, "edPaciente", "114");
   c->Click("btnPesquisa");
   auto linha = [&](const char* hora) {
     for (int i = 0; i < c->RowCount("dbgAgendamento"); ++i)
@@ -135,7 +135,7 @@ TEST(LocalizadorAgenda, ServiceAppointmentsPastAndFuture) {
   c->Click("btnPesquisa");
   EXPECT_EQ(c->MessageText(), "Informe o código do paciente!");
   c->Answer(mrOk);
-  Digita(*c, "edPaciente", "121");
+  DigitaLocalizadorAgenda(*c, "edPaciente", "121");
   c->Click("btnPesquisa");
   EXPECT_EQ(c->RowCount("dbgAgendamento"),
             std::stoi(test::Um(m.dbs, "SELECT COUNT(*) FROM AGENDASERV WHERE NMATRICULA = 121")));
@@ -148,10 +148,10 @@ TEST(LocalizadorAgenda, RequestPickerLeavesOutRequestsAnyAppointmentHolds) {
   test::Executa(m.dbs.main, "UPDATE DADOSMUNICIPIOS SET FLAG_AGENDA_TIPO_HORA = '0', FLAG_AGENDA_FA = 'N'");
   auto c = test::SessaoNaUnidade(m);
   c->Run([] { MainForm().aclMenu.Find("Age_Agenda_Consulta")->Execute(); });
-  Digita(*c, "meCD_UNIDADE", "2");
-  Digita(*c, "meCD_MEDICO", "0000001");
-  Digita(*c, "meCD_ESPEC", "001");
-  Digita(*c, "meCD_TIPO_VAGA", "1");
+  DigitaLocalizadorAgenda(*c, "meCD_UNIDADE", "2");
+  DigitaLocalizadorAgenda(*c, "meCD_MEDICO", "0000001");
+  DigitaLocalizadorAgenda(*c, "meCD_ESPEC", "001");
+  DigitaLocalizadorAgenda(*c, "meCD_TIPO_VAGA", "1");
   c->Click("btnAgenda");
   c->Post("cdpAgenda", "day", {{"v", "2026-12-21"}});
   ASSERT_EQ(c->TopForm(), "frmConsultas_Agendadas");
@@ -240,7 +240,7 @@ std::vector<std::string> Listadas(TestClient& c) {
   return r;
 }
 
-int Linha(TestClient& c, const std::string& chave) {
+int LinhaLocalizadorAgenda(TestClient& c, const std::string& chave) {
   for (int i = 0; i < c.RowCount("dbgLista"); ++i)
     if (c.Cell("dbgLista", i, "ID_GUIA_ENCA") == chave) return i;
   return -1;
@@ -290,14 +290,14 @@ TEST(LocalizadorAgenda, RequestPickerFiltersShowsTheRequestedServicesAndTheDetai
   c->Type("edDATA_ATE", "17/12/2026");
   c->Type("edCD_TIPO_VAGA", "");
   c->Click("btnPesquisa");
-  ASSERT_GE(Linha(*c, "9001"), 0);
-  c->SelectRow("dbgLista", Linha(*c, "9001"));
-  EXPECT_EQ(c->Cell("dbgLista", Linha(*c, "9001"), "DE_ENCA_TIPO_VAGA"), "PRIORITÁRIA");
+  ASSERT_GE(LinhaLocalizadorAgenda(*c, "9001"), 0);
+  c->SelectRow("dbgLista", LinhaLocalizadorAgenda(*c, "9001"));
+  EXPECT_EQ(c->Cell("dbgLista", LinhaLocalizadorAgenda(*c, "9001"), "DE_ENCA_TIPO_VAGA"), "PRIORITÁRIA");
   ASSERT_TRUE(c->Visible("pnDetalhe"));
   ASSERT_EQ(c->RowCount("dbgDet"), 2);
   EXPECT_EQ(c->Cell("dbgDet", 0, "PROCEDIMENTO"), "HEMOGRAMA COMPLETO");
   EXPECT_EQ(c->Cell("dbgDet", 1, "PROCEDIMENTO"), "GLICEMIA DE JEJUM");
-  c->SelectRow("dbgLista", Linha(*c, "9002"));
+  c->SelectRow("dbgLista", LinhaLocalizadorAgenda(*c, "9002"));
   EXPECT_FALSE(c->Visible("pnDetalhe"));
 
   // An unknown vacancy type is cleared with its message.
@@ -324,7 +324,7 @@ TEST(LocalizadorAgenda, RequestPickerFiltersShowsTheRequestedServicesAndTheDetai
       {"9002", nome3.c_str(), "ELETIVA", "3", 0, "Seguimento"},
   };
   for (const Detalhe& d : detalhes) {
-    c->SelectRow("dbgLista", Linha(*c, d.chave));
+    c->SelectRow("dbgLista", LinhaLocalizadorAgenda(*c, d.chave));
     c->DblClick("dbgLista");
     ASSERT_EQ(c->TopForm(), "frmLista_Guias_Detalhe") << d.chave;
     EXPECT_EQ(c->Text("dbeID_GUIA_ENCA"), d.chave);
@@ -440,14 +440,14 @@ TEST(LocalizadorAgenda, ARequestImportedOnTheBookingPageIsMarkedByTheBooking) {
   test::Executa(m.dbs.main, "UPDATE DADOSMUNICIPIOS SET FLAG_AGENDA_TIPO_HORA = '0', FLAG_AGENDA_FA = 'N'");
   auto c = test::SessaoNaUnidade(m);
   c->Run([] { MainForm().aclMenu.Find("Age_Agenda_Consulta")->Execute(); });
-  Digita(*c, "meCD_UNIDADE", "2");
-  Digita(*c, "meCD_MEDICO", "0000001");
-  Digita(*c, "meCD_TIPO_VAGA", "1");
+  DigitaLocalizadorAgenda(*c, "meCD_UNIDADE", "2");
+  DigitaLocalizadorAgenda(*c, "meCD_MEDICO", "0000001");
+  DigitaLocalizadorAgenda(*c, "meCD_TIPO_VAGA", "1");
   c->Click("btnMarcarConsulta");
   auto importa = [&] {
     c->Post("btnImportar", "item", {{"i", 0}});
     ASSERT_EQ(c->TopForm(), "frmImporta_Guias");
-    const int l = Linha(*c, "9001");
+    const int l = LinhaLocalizadorAgenda(*c, "9001");
     ASSERT_GE(l, 0);
     c->SelectRow("dbgLista", l);
     c->Click("btnAgendar");

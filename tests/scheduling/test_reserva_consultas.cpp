@@ -14,9 +14,9 @@ using namespace vel;
 
 namespace {
 
-std::string Um(test::Modulo& m, const std::string& sql) { return test::Um(m.dbs, sql); }
+std::string UmReservaConsultas(test::Modulo& m, const std::string& sql) { return test::Um(m.dbs, sql); }
 
-void Digita(TestClient& c, const char* edit, const char* texto) {
+void DigitaReservaConsultas(TestClient& c, const char* edit, const char* texto) {
   c.Type(edit, texto);
   c.Post(edit, "exit", Json::object());
 }
@@ -28,9 +28,9 @@ std::unique_ptr<TestClient> NaReserva(test::Modulo& m) {
   EXPECT_FALSE(c->Ended()) << c->EndMessage();
   c->Run([] { MainForm().aclMenu.Find("Age_Agenda_Consulta")->Execute(); });
   EXPECT_EQ(c->TopForm(), "frmAgenda_Consultas");
-  Digita(*c, "meCD_UNIDADE", "2");
-  Digita(*c, "meCD_MEDICO", "0000001");
-  Digita(*c, "meCD_TIPO_VAGA", "1");
+  DigitaReservaConsultas(*c, "meCD_UNIDADE", "2");
+  DigitaReservaConsultas(*c, "meCD_MEDICO", "0000001");
+  DigitaReservaConsultas(*c, "meCD_TIPO_VAGA", "1");
   c->Click("btnMarcarConsulta");
   return c;
 }
@@ -43,7 +43,7 @@ std::vector<std::string> Vagas(TestClient& c) {
   return r;
 }
 
-int Linha(TestClient& c, const std::string& vaga) {
+int LinhaReservaConsultas(TestClient& c, const std::string& vaga) {
   auto v = Vagas(c);
   for (size_t i = 0; i < v.size(); ++i)
     if (v[i].rfind(vaga, 0) == 0) return static_cast<int>(i);
@@ -103,7 +103,7 @@ TEST(ReservaConsultas, FreeVacanciesLeaveOutThePastHolidaysAbsencesAndFullBlocks
                   "INSERT INTO AGENDA_VAGAS (CD_UNIDADE, CD_MEDICO, CD_ESPEC, CD_TIPO_VAGA, DATA, HR_INI, "
                   "HR_FIM, QTD_VAGAS, QTD_AGENDADA) VALUES (2, '0000001', '001', 1, DATEADD(" +
                       std::to_string(d) + " DAY TO DATE '2027-03-01'), '18:00', '19:00', 2, 0)");
-  Digita(*c, "meCD_TIPO_VAGA", "1");
+  DigitaReservaConsultas(*c, "meCD_TIPO_VAGA", "1");
   c->Choose("cbHorario", "13:00-17:00");
   c->Click("btnMarcarConsulta");
   for (const auto& s : Vagas(*c)) EXPECT_NE(s.find("13:00:00"), std::string::npos) << s;
@@ -117,25 +117,26 @@ TEST(ReservaConsultas, OneVacancyIsBookedWithItsCountAndAuditRow) {
   TestClock relogio(EncodeDate(2026, 12, 17) + EncodeTime(9, 0, 0));
   test::Modulo m;
   Classica(m);
-  ASSERT_EQ(Um(m, "SELECT COUNT(*) FROM AGENDA WHERE NMATRICULA = 82"), "0");
-  const std::string antes = Um(m,
-                               "SELECT QTD_AGENDADA FROM AGENDA_VAGAS WHERE CD_UNIDADE = 2 AND CD_MEDICO = "
-                               "'0000001' AND CD_TIPO_VAGA = 1 AND DATA = '2026-12-22' AND HR_INI = '07:00'");
+  ASSERT_EQ(UmReservaConsultas(m, "SELECT COUNT(*) FROM AGENDA WHERE NMATRICULA = 82"), "0");
+  const std::string antes =
+      UmReservaConsultas(m,
+                         "SELECT QTD_AGENDADA FROM AGENDA_VAGAS WHERE CD_UNIDADE = 2 AND CD_MEDICO = "
+                         "'0000001' AND CD_TIPO_VAGA = 1 AND DATA = '2026-12-22' AND HR_INI = '07:00'");
   auto c = NaReserva(m);
   // Bad input first: no patient, an unknown patient.
   c->Click("btnSalvar");
   EXPECT_EQ(c->MessageText(), "Informe o paciente!");
   c->Answer(mrOk);
-  Digita(*c, "meNMATRICULA", "999999");
+  DigitaReservaConsultas(*c, "meNMATRICULA", "999999");
   EXPECT_EQ(c->MessageText(), "Código de paciente inválido!");
   c->Answer(mrOk);
-  Digita(*c, "meNMATRICULA", kPaciente);
+  DigitaReservaConsultas(*c, "meNMATRICULA", kPaciente);
   EXPECT_EQ(c->Text("meNOME"), "CLEBER SOUZA TAVARES");
   EXPECT_FALSE(c->Visible("cbGestante"));
-  Digita(*c, "meCD_SOLICITANTE", "0000002");
+  DigitaReservaConsultas(*c, "meCD_SOLICITANTE", "0000002");
   EXPECT_FALSE(c->Text("meDE_SOLICITANTE").empty());
   c->Type("meOBS", "  TRAZER EXAMES  ");
-  c->SelectRow("dbgVagas", Linha(*c, "22/12/2026 07:00"));
+  c->SelectRow("dbgVagas", LinhaReservaConsultas(*c, "22/12/2026 07:00"));
   c->AnswerNext(mrYes);
   c->Key("dbgVagas", vk::Return);
 
@@ -145,14 +146,15 @@ TEST(ReservaConsultas, OneVacancyIsBookedWithItsCountAndAuditRow) {
   SemAviso(*c);
   EXPECT_EQ(c->MessageText(), "Agendamento realizado com sucesso!");
   c->Answer(mrOk);
-  EXPECT_EQ(Um(m,
-               "SELECT CD_UNIDADE || '|' || DATARETORNO || '|' || SUBSTRING(CAST(HORA AS VARCHAR(13)) FROM 1 FOR 5) "
-               "|| '|' || CD_ESPEC || '|' || CD_TIPO_VAGA || '|' || CD_MEDICO_SOLICITANTE || '|' || OBS || '|' || "
-               "CD_USUARIO_INC FROM AGENDA WHERE NMATRICULA = 82"),
+  EXPECT_EQ(UmReservaConsultas(
+                m,
+                "SELECT CD_UNIDADE || '|' || DATARETORNO || '|' || SUBSTRING(CAST(HORA AS VARCHAR(13)) FROM 1 FOR 5) "
+                "|| '|' || CD_ESPEC || '|' || CD_TIPO_VAGA || '|' || CD_MEDICO_SOLICITANTE || '|' || OBS || '|' || "
+                "CD_USUARIO_INC FROM AGENDA WHERE NMATRICULA = 82"),
             "2|2026-12-22|07:00|001|1|0000002|TRAZER EXAMES|1");
-  EXPECT_EQ(Um(m,
-               "SELECT QTD_AGENDADA FROM AGENDA_VAGAS WHERE CD_UNIDADE = 2 AND CD_MEDICO = '0000001' AND "
-               "CD_TIPO_VAGA = 1 AND DATA = '2026-12-22' AND HR_INI = '07:00'"),
+  EXPECT_EQ(UmReservaConsultas(m,
+                               "SELECT QTD_AGENDADA FROM AGENDA_VAGAS WHERE CD_UNIDADE = 2 AND CD_MEDICO = '0000001' AND "
+                               "CD_TIPO_VAGA = 1 AND DATA = '2026-12-22' AND HR_INI = '07:00'"),
             std::to_string(std::stoi(antes) + 1));
   EXPECT_EQ(test::Coluna(m.dbs.log, "SELECT COUNT(*) FROM LOG WHERE TABELA = 'AGENDA'").front() != "0", true);
   EXPECT_TRUE(c->Enabled("btnAgenda"));  // back on the calendar
@@ -164,8 +166,9 @@ TEST(ReservaConsultas, BatchOnThreeDaysWithTheirSheetsInOneSave) {
   Classica(m);
   test::Executa(m.dbs.main, "UPDATE DADOSMUNICIPIOS SET FLAG_AGENDA_FA = 'S'");
   auto c = NaReserva(m);
-  Digita(*c, "meNMATRICULA", kPaciente);
-  c->SelectRows("dbgVagas", {Linha(*c, "22/12/2026 07:00"), Linha(*c, "23/12/2026 13:00"), Linha(*c, "28/12/2026 07:00")});
+  DigitaReservaConsultas(*c, "meNMATRICULA", kPaciente);
+  c->SelectRows("dbgVagas", {LinhaReservaConsultas(*c, "22/12/2026 07:00"), LinhaReservaConsultas(*c, "23/12/2026 13:00"),
+                             LinhaReservaConsultas(*c, "28/12/2026 07:00")});
   c->AnswerNext(mrYes);
   c->Click("btnSalvar");
   SemAviso(*c);
@@ -175,14 +178,15 @@ TEST(ReservaConsultas, BatchOnThreeDaysWithTheirSheetsInOneSave) {
   EXPECT_NE(confirma.find("QUA 23/12/2026 às 13:00:00"), std::string::npos) << confirma;
   EXPECT_NE(confirma.find("SEG 28/12/2026 às 07:00:00"), std::string::npos) << confirma;
   c->Answer(mrOk);
-  EXPECT_EQ(Um(m, "SELECT COUNT(*) FROM AGENDA WHERE NMATRICULA = 82"), "3");
+  EXPECT_EQ(UmReservaConsultas(m, "SELECT COUNT(*) FROM AGENDA WHERE NMATRICULA = 82"), "3");
   // Each sheet points to its own appointment, which it marks as attended.
-  EXPECT_EQ(Um(m,
-               "SELECT COUNT(*) FROM AGENDA A JOIN FICHAATENDIMENTO F ON F.AGENDA = A.CD_AGENDA AND F.NFICHA = "
-               "A.NFICHA AND F.DATA = A.DATARETORNO AND F.HORA = A.HORA WHERE A.NMATRICULA = 82 AND "
-               "A.FLG_REALIZOU = 'S' AND F.CD_CARATER_ATEND = '01'"),
-            "3");
-  EXPECT_EQ(Um(m, "SELECT COUNT(*) FROM FICHAATENDIMENTO WHERE NMATRICULA = 82"), "3");
+  EXPECT_EQ(
+      UmReservaConsultas(m,
+                         "SELECT COUNT(*) FROM AGENDA A JOIN FICHAATENDIMENTO F ON F.AGENDA = A.CD_AGENDA AND F.NFICHA = "
+                         "A.NFICHA AND F.DATA = A.DATARETORNO AND F.HORA = A.HORA WHERE A.NMATRICULA = 82 AND "
+                         "A.FLG_REALIZOU = 'S' AND F.CD_CARATER_ATEND = '01'"),
+      "3");
+  EXPECT_EQ(UmReservaConsultas(m, "SELECT COUNT(*) FROM FICHAATENDIMENTO WHERE NMATRICULA = 82"), "3");
 }
 
 // A batch is one transaction: a day filled meanwhile, or a sheet the rules refuse,
@@ -194,11 +198,12 @@ TEST(ReservaConsultas, ABatchWithADayFilledMeanwhileOrARefusedSheetStoresNothing
   const std::string contagens =
       "SELECT LIST(QTD_AGENDADA) FROM AGENDA_VAGAS WHERE CD_UNIDADE = 2 AND CD_MEDICO = '0000001' AND "
       "CD_TIPO_VAGA = 1 AND DATA IN ('2026-12-22', '2026-12-23', '2026-12-28')";
-  const std::string antes = Um(m, contagens);
+  const std::string antes = UmReservaConsultas(m, contagens);
   {
     auto c = NaReserva(m);
-    Digita(*c, "meNMATRICULA", kPaciente);
-    c->SelectRows("dbgVagas", {Linha(*c, "22/12/2026 07:00"), Linha(*c, "23/12/2026 13:00"), Linha(*c, "28/12/2026 07:00")});
+    DigitaReservaConsultas(*c, "meNMATRICULA", kPaciente);
+    c->SelectRows("dbgVagas", {LinhaReservaConsultas(*c, "22/12/2026 07:00"), LinhaReservaConsultas(*c, "23/12/2026 13:00"),
+                               LinhaReservaConsultas(*c, "28/12/2026 07:00")});
     // Another desk takes the last places of the 23rd.
     test::Executa(m.dbs.main,
                   "UPDATE AGENDA_VAGAS SET QTD_VAGAS = QTD_AGENDADA WHERE CD_UNIDADE = 2 AND CD_MEDICO = '0000001' "
@@ -208,8 +213,8 @@ TEST(ReservaConsultas, ABatchWithADayFilledMeanwhileOrARefusedSheetStoresNothing
     EXPECT_EQ(c->MessageText(), "Foram esgotadas as vagas para o dia selecionado!\n\nA operação será cancelada!");
     c->Answer(mrOk);
     EXPECT_FALSE(c->HasMessage());
-    EXPECT_EQ(Um(m, "SELECT COUNT(*) FROM AGENDA WHERE NMATRICULA = 82"), "0");
-    EXPECT_EQ(Um(m, contagens), antes);
+    EXPECT_EQ(UmReservaConsultas(m, "SELECT COUNT(*) FROM AGENDA WHERE NMATRICULA = 82"), "0");
+    EXPECT_EQ(UmReservaConsultas(m, contagens), antes);
     EXPECT_FALSE(c->Enabled("btnAgenda"));  // still on the page, its patient kept
     EXPECT_EQ(c->Text("meNOME"), "CLEBER SOUZA TAVARES");
     for (const auto& v : Vagas(*c)) EXPECT_NE(v.rfind("23/12/2026", 0), 0u) << v;
@@ -219,8 +224,8 @@ TEST(ReservaConsultas, ABatchWithADayFilledMeanwhileOrARefusedSheetStoresNothing
   // specialty, so the sheets are refused and the appointments go with them.
   test::Executa(m.dbs.main, "UPDATE DADOSMUNICIPIOS SET FLAG_AGENDA_FA = 'S', FLG_VALIDAR_LOTACAO = 'S'");
   auto c = NaReserva(m);
-  Digita(*c, "meNMATRICULA", kPaciente);
-  c->SelectRows("dbgVagas", {Linha(*c, "22/12/2026 07:00"), Linha(*c, "28/12/2026 07:00")});
+  DigitaReservaConsultas(*c, "meNMATRICULA", kPaciente);
+  c->SelectRows("dbgVagas", {LinhaReservaConsultas(*c, "22/12/2026 07:00"), LinhaReservaConsultas(*c, "28/12/2026 07:00")});
   test::Executa(m.dbs.main,
                 "DELETE FROM UNIDADE_PROF_ESPEC WHERE CD_UNIDADE = 2 AND CD_MEDICO = '0000001' AND CD_ESPEC = '001'");
   c->AnswerNext(mrYes);
@@ -228,9 +233,9 @@ TEST(ReservaConsultas, ABatchWithADayFilledMeanwhileOrARefusedSheetStoresNothing
   EXPECT_EQ(c->MessageText(), "Profissional não está habilitado para esta ESPECIALIDADE! \n\nA operação será cancelada!");
   c->Answer(mrOk);
   EXPECT_FALSE(c->HasMessage());
-  EXPECT_EQ(Um(m, "SELECT COUNT(*) FROM AGENDA WHERE NMATRICULA = 82"), "0");
-  EXPECT_EQ(Um(m, "SELECT COUNT(*) FROM FICHAATENDIMENTO WHERE NMATRICULA = 82"), "0");
-  EXPECT_EQ(Um(m, contagens), antes);
+  EXPECT_EQ(UmReservaConsultas(m, "SELECT COUNT(*) FROM AGENDA WHERE NMATRICULA = 82"), "0");
+  EXPECT_EQ(UmReservaConsultas(m, "SELECT COUNT(*) FROM FICHAATENDIMENTO WHERE NMATRICULA = 82"), "0");
+  EXPECT_EQ(UmReservaConsultas(m, contagens), antes);
   EXPECT_FALSE(c->Enabled("btnAgenda"));
   EXPECT_EQ(c->RowCount("dbgVagas") > 0, true);
   // The appointment's mark on the sheets is not left for the session's next sheet.
@@ -259,12 +264,12 @@ TEST(ReservaConsultas, TheServerChecksTheRightsWhateverThePageStillShows) {
   EXPECT_EQ(c->TopForm(), "frmAgenda_Consultas");
   // Without INC any more: the save is refused and nothing is stored.
   test::Executa(m.dbs.main, "UPDATE PERMISSAO SET INC = 'N' WHERE CODIGO = 1 AND OPCAO = 'Age_Agenda_Consulta'");
-  Digita(*c, "meNMATRICULA", kPaciente);
-  c->SelectRow("dbgVagas", Linha(*c, "22/12/2026 07:00"));
+  DigitaReservaConsultas(*c, "meNMATRICULA", kPaciente);
+  c->SelectRow("dbgVagas", LinhaReservaConsultas(*c, "22/12/2026 07:00"));
   c->Click("btnSalvar");
   EXPECT_EQ(c->MessageText(), "Usuário sem permissão para agendar consultas!");
   c->Answer(mrOk);
-  EXPECT_EQ(Um(m, "SELECT COUNT(*) FROM AGENDA WHERE NMATRICULA = 82"), "0");
+  EXPECT_EQ(UmReservaConsultas(m, "SELECT COUNT(*) FROM AGENDA WHERE NMATRICULA = 82"), "0");
 }
 
 // The pregnancy choice is offered to women of 10 to 55 whole years of 365.25 days.
@@ -287,7 +292,7 @@ TEST(ReservaConsultas, PregnancyChoiceForWomenOfTenToFiftyFive) {
   for (const Caso& k : casos) {
     test::Executa(m.dbs.main, std::string("UPDATE CADSOCIAL SET SEXO = '") + k.sexo + "', DATANASCIMENTO = '" +
                                   k.nascimento + "', GESTANTE = '" + k.gestante + "' WHERE NMATRICULA = 82");
-    Digita(*c, "meNMATRICULA", kPaciente);
+    DigitaReservaConsultas(*c, "meNMATRICULA", kPaciente);
     EXPECT_EQ(c->Visible("cbGestante"), k.mostra) << k.nascimento;
     EXPECT_EQ(c->Text("cbGestante"), k.texto) << k.nascimento;
   }
@@ -302,7 +307,7 @@ TEST(ReservaConsultas, AgendarRefusesMissingOrInvalidFiltersAndTheCalendarStays)
   Classica(m);
   auto c = test::SessaoNaUnidade(m, "1");
   c->Run([] { MainForm().aclMenu.Find("Age_Agenda_Consulta")->Execute(); });
-  Digita(*c, "meCD_UNIDADE", "2");
+  DigitaReservaConsultas(*c, "meCD_UNIDADE", "2");
   c->Click("btnAgenda");
   struct Caso {
     const char *unidade, *medico, *espec, *tipo, *mensagem;
@@ -318,22 +323,22 @@ TEST(ReservaConsultas, AgendarRefusesMissingOrInvalidFiltersAndTheCalendarStays)
     c->Type("meCD_UNIDADE", k.unidade);
     c->Type("meCD_MEDICO", k.medico);
     c->Type("meCD_ESPEC", k.espec);
-    Digita(*c, "meCD_TIPO_VAGA", k.tipo);
+    DigitaReservaConsultas(*c, "meCD_TIPO_VAGA", k.tipo);
     c->Key("frmAgenda_Consultas", vk::F1 + 4);  // F5
     EXPECT_EQ(c->MessageText(), k.mensagem) << k.tipo;
     test::FechaMensagens(*c);
     EXPECT_TRUE(c->Enabled("btnAgenda")) << k.mensagem;  // not on the booking page
   }
   // No block of the type for the professional: the page opens empty and books nothing.
-  Digita(*c, "meCD_TIPO_VAGA", "3");
+  DigitaReservaConsultas(*c, "meCD_TIPO_VAGA", "3");
   c->Click("btnMarcarConsulta");
   ASSERT_FALSE(c->Enabled("btnAgenda"));
   EXPECT_EQ(c->RowCount("dbgVagas"), 0);
-  Digita(*c, "meNMATRICULA", kPaciente);
+  DigitaReservaConsultas(*c, "meNMATRICULA", kPaciente);
   c->Click("btnSalvar");
   EXPECT_EQ(c->MessageText(), "Não existe vaga disponível!");
   test::FechaMensagens(*c);
-  EXPECT_EQ(Um(m, "SELECT COUNT(*) FROM AGENDA WHERE NMATRICULA = 82"), "0");
+  EXPECT_EQ(UmReservaConsultas(m, "SELECT COUNT(*) FROM AGENDA WHERE NMATRICULA = 82"), "0");
 }
 
 TEST(ReservaConsultas, TimeRulesAndTheSpecialtysSex) {
@@ -351,23 +356,25 @@ TEST(ReservaConsultas, TimeRulesAndTheSpecialtysSex) {
   {
     auto c = NaReserva(m);
     EXPECT_FALSE(c->Visible("meHORA"));
-    Digita(*c, "meNMATRICULA", kPaciente);
-    c->SelectRow("dbgVagas", Linha(*c, "29/12/2026 07:00"));
+    DigitaReservaConsultas(*c, "meNMATRICULA", kPaciente);
+    c->SelectRow("dbgVagas", LinhaReservaConsultas(*c, "29/12/2026 07:00"));
     c->AnswerNext(mrYes);
     c->Click("btnSalvar");
     EXPECT_NE(c->Messages()[c->Messages().size() - 2].find("\n\nPara: TER 29/12/2026 às 08:45"), std::string::npos);
     SemAviso(*c);
     EXPECT_EQ(c->MessageText(), "Agendamento realizado com sucesso!");
   }
-  EXPECT_EQ(Um(m, "SELECT SUBSTRING(CAST(HORA AS VARCHAR(13)) FROM 1 FOR 5) FROM AGENDA WHERE NMATRICULA = 82"), "08:45");
+  EXPECT_EQ(
+      UmReservaConsultas(m, "SELECT SUBSTRING(CAST(HORA AS VARCHAR(13)) FROM 1 FOR 5) FROM AGENDA WHERE NMATRICULA = 82"),
+      "08:45");
 
   // A typed time outside the block stops before the question.
   test::Executa(m.dbs.main, "UPDATE DADOSMUNICIPIOS SET FLAG_AGENDA_TIPO_HORA = '1'");
   {
     auto c = NaReserva(m);
     EXPECT_TRUE(c->Visible("meHORA"));
-    Digita(*c, "meNMATRICULA", "85");
-    c->SelectRow("dbgVagas", Linha(*c, "30/12/2026 07:00"));
+    DigitaReservaConsultas(*c, "meNMATRICULA", "85");
+    c->SelectRow("dbgVagas", LinhaReservaConsultas(*c, "30/12/2026 07:00"));
     c->Type("meHORA", "12:00");
     const size_t vistas = c->Messages().size();
     c->Click("btnSalvar");
@@ -375,17 +382,17 @@ TEST(ReservaConsultas, TimeRulesAndTheSpecialtysSex) {
     EXPECT_EQ(c->Messages().size(), vistas + 1);  // no confirmation
     c->Answer(mrOk);
   }
-  EXPECT_EQ(Um(m, "SELECT COUNT(*) FROM AGENDA WHERE NMATRICULA = 85"), "0");
+  EXPECT_EQ(UmReservaConsultas(m, "SELECT COUNT(*) FROM AGENDA WHERE NMATRICULA = 85"), "0");
 
   // A specialty for women refuses a man.
   test::Executa(m.dbs.main, "UPDATE ESPECIALIDADES SET SEXO = 'F' WHERE CD_ESPEC = '001'");
   auto c = NaReserva(m);
-  Digita(*c, "meNMATRICULA", kPaciente);
+  DigitaReservaConsultas(*c, "meNMATRICULA", kPaciente);
   c->Click("btnSalvar");
   EXPECT_EQ(c->MessageText(), "Sexo incompatível com a especialidade da ficha!\n\nSexo do paciente: M\nExigido: F");
   c->Answer(mrOk);
   EXPECT_TRUE(c->Visible("dbgVagas"));
-  EXPECT_EQ(Um(m, "SELECT COUNT(*) FROM AGENDA WHERE NMATRICULA = 82"), "1");
+  EXPECT_EQ(UmReservaConsultas(m, "SELECT COUNT(*) FROM AGENDA WHERE NMATRICULA = 82"), "1");
 }
 
 TEST(ReservaConsultas, TwoSessionsOnTheLastPlaceOneIsRefusedAndItsPageStays) {
@@ -403,10 +410,10 @@ TEST(ReservaConsultas, TwoSessionsOnTheLastPlaceOneIsRefusedAndItsPageStays) {
   test::Executa(m.dbs.main, "UPDATE AGENDA_VAGAS SET QTD_VAGAS = QTD_AGENDADA + 1" + onde);
   auto a = NaReserva(m);
   auto b = NaReserva(m);
-  Digita(*a, "meNMATRICULA", kPaciente);
-  Digita(*b, "meNMATRICULA", "85");
-  a->SelectRow("dbgVagas", Linha(*a, "30/12/2026 07:00"));
-  b->SelectRow("dbgVagas", Linha(*b, "30/12/2026 07:00"));
+  DigitaReservaConsultas(*a, "meNMATRICULA", kPaciente);
+  DigitaReservaConsultas(*b, "meNMATRICULA", "85");
+  a->SelectRow("dbgVagas", LinhaReservaConsultas(*a, "30/12/2026 07:00"));
+  b->SelectRow("dbgVagas", LinhaReservaConsultas(*b, "30/12/2026 07:00"));
   a->AnswerNext(mrYes);
   a->Click("btnSalvar");
   SemAviso(*a);
@@ -419,8 +426,8 @@ TEST(ReservaConsultas, TwoSessionsOnTheLastPlaceOneIsRefusedAndItsPageStays) {
   EXPECT_FALSE(b->Enabled("btnAgenda"));
   EXPECT_EQ(b->Text("meNOME"), "RAIMUNDO NONATO VASCONCELOS");
   for (const auto& v : Vagas(*b)) EXPECT_NE(v, "30/12/2026 07:00:00");
-  EXPECT_EQ(Um(m, "SELECT COUNT(*) FROM AGENDA WHERE NMATRICULA IN (82, 85)"), "1");
-  EXPECT_EQ(Um(m, std::string("SELECT QTD_VAGAS - QTD_AGENDADA") + bloco), "0");
+  EXPECT_EQ(UmReservaConsultas(m, "SELECT COUNT(*) FROM AGENDA WHERE NMATRICULA IN (82, 85)"), "1");
+  EXPECT_EQ(UmReservaConsultas(m, std::string("SELECT QTD_VAGAS - QTD_AGENDADA") + bloco), "0");
 }
 
 TEST(ReservaConsultas, WaitingListImportBooksTheEntryAndLeavesThePicker) {
@@ -449,7 +456,7 @@ TEST(ReservaConsultas, WaitingListImportBooksTheEntryAndLeavesThePicker) {
   EXPECT_FALSE(c->Enabled("meNMATRICULA"));
   EXPECT_TRUE(c->Visible("btnDesfazer"));
   EXPECT_FALSE(c->Visible("btnImportar"));
-  c->SelectRow("dbgVagas", Linha(*c, "22/12/2026 13:00"));
+  c->SelectRow("dbgVagas", LinhaReservaConsultas(*c, "22/12/2026 13:00"));
   c->AnswerNext(mrYes);
   c->Click("btnSalvar");
   while (c->HasMessage() && c->MessageText() != "Agendamento realizado com sucesso!") {
@@ -459,8 +466,8 @@ TEST(ReservaConsultas, WaitingListImportBooksTheEntryAndLeavesThePicker) {
   SemAviso(*c);
   EXPECT_EQ(c->MessageText(), "Agendamento realizado com sucesso!");
   c->Answer(mrOk);
-  EXPECT_EQ(Um(m, "SELECT COALESCE(FLG_AGENDOU, '-') FROM ESPERA WHERE ID_ESPERA = 5"), "S");
-  EXPECT_EQ(Um(m, "SELECT COUNT(*) FROM AGENDA WHERE ID_ESPERA = 5 AND DATARETORNO = '2026-12-22'"), "1");
+  EXPECT_EQ(UmReservaConsultas(m, "SELECT COALESCE(FLG_AGENDOU, '-') FROM ESPERA WHERE ID_ESPERA = 5"), "S");
+  EXPECT_EQ(UmReservaConsultas(m, "SELECT COUNT(*) FROM AGENDA WHERE ID_ESPERA = 5 AND DATARETORNO = '2026-12-22'"), "1");
   // The entry is no longer offered; "Desfazer" frees the patient again.
   c->Click("btnMarcarConsulta");
   c->Post("btnImportar", "item", {{"i", 2}});
@@ -475,7 +482,7 @@ TEST(ReservaConsultas, BatchCountSelectsFromTheFirstOrTheCurrentRowAndCancelarSe
   test::Modulo m;
   Classica(m);
   auto c = NaReserva(m);
-  Digita(*c, "meNMATRICULA", kPaciente);
+  DigitaReservaConsultas(*c, "meNMATRICULA", kPaciente);
   // "Cancelar" after typing a count selects nothing.
   c->Post("btnSelecionar_vagas_lote", "item", {{"i", 0}});
   ASSERT_EQ(c->TopForm(), "frmInputLote");
@@ -498,5 +505,5 @@ TEST(ReservaConsultas, BatchCountSelectsFromTheFirstOrTheCurrentRowAndCancelarSe
   c->Click("btnSalvar");
   SemAviso(*c);
   EXPECT_EQ(c->MessageText(), "Agendamento realizado com sucesso!");
-  EXPECT_EQ(Um(m, "SELECT COUNT(*) FROM AGENDA WHERE NMATRICULA = 82"), "3");
+  EXPECT_EQ(UmReservaConsultas(m, "SELECT COUNT(*) FROM AGENDA WHERE NMATRICULA = 82"), "3");
 }

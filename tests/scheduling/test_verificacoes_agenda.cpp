@@ -36,8 +36,8 @@ const std::initializer_list<const char*> kFixture = {
     " FLG_REALIZOU) VALUES (9005, 2, '0000001', '001', 1, 4, '2031-04-02', '08:00', 'N')",
 };
 
-struct Sessao : test::SessaoUnidade {
-  Sessao() : SessaoUnidade(kFixture) {}
+struct SessaoVerificacoesAgenda : test::SessaoUnidade {
+  SessaoVerificacoesAgenda() : SessaoUnidade(kFixture) {}
   // Starts a check in the session; it stops at its first dialog.
   void Verifica(const char* dup, const char* fut, const char* falta, int paciente = 3) {
     c->Run([this, dup, fut, falta, paciente] {
@@ -52,7 +52,7 @@ constexpr const char* kDialogo = "frmMostra_Agenda_Paciente";
 }  // namespace
 
 TEST(VerificaAgenda, SkippedChecksCancelAndContinue) {
-  Sessao s;
+  SessaoVerificacoesAgenda s;
   // Same day skipped: only the future appointment warns; "Cancelar" ends with false.
   s.resultado = -1;
   s.Verifica("I", "A", "I");
@@ -100,7 +100,7 @@ TEST(VerificaAgenda, SkippedChecksCancelAndContinue) {
 }
 
 TEST(VerificaAgenda, BlockingCheckNeedsTheReleasePassword) {
-  Sessao s;
+  SessaoVerificacoesAgenda s;
   // Without a password 'B' only warns.
   s.Verifica("B", "I", "I");
   ASSERT_EQ(s.c->TopForm(), kDialogo);
@@ -144,7 +144,7 @@ TEST(VerificaAgenda, BlockingCheckNeedsTheReleasePassword) {
 }
 
 TEST(VerificaAgenda, ServiceChecksWarnOfTheSameDayAtAnyUnitAndTheFuture) {
-  Sessao s;
+  SessaoVerificacoesAgenda s;
   Executa(s.m.dbs.main,
           "INSERT INTO AGENDASERV (CD_AGENDA, CD_UNIDADE, NMATRICULA, CD_SERVICO, DATAEXAME, HORA, FLG_REALIZOU) "
           "VALUES (9100, 1, 3, 1, '2031-05-12', '08:00', 'S')");
@@ -162,7 +162,7 @@ TEST(VerificaAgenda, ServiceChecksWarnOfTheSameDayAtAnyUnitAndTheFuture) {
 // The return classification: which earlier attendances count, from when, and
 // whether only a first visit makes a return.
 TEST(VerificaAgenda, ReturnClassificationByTheMunicipalRules) {
-  Sessao s;
+  SessaoVerificacoesAgenda s;
   struct Caso {
     const char* nome;
     const char* r1;

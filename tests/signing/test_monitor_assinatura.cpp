@@ -29,7 +29,7 @@ using namespace vel::test;
 
 namespace {
 
-std::string Hex(const std::string& b) {
+std::string HexMonitorAssinatura(const std::string& b) {
   static const char* k = "0123456789ABCDEF";
   std::string r;
   for (unsigned char c : b) {
@@ -60,7 +60,8 @@ struct Monitor {
             "VALUES (" +
                 u + ", 9401, '" + hoje + "', '09:00', 1, '001', '0000001', 'S')");
     Executa(m.dbs.main, "INSERT INTO FICHAATENDIMENTO_PDF (CD_UNIDADE, NFICHA, CD_USUARIO, DATA, PDF_ARQUIVO) VALUES (" + u +
-                            ", 9401, 1, '" + hoje + "', x'" + Hex(ac.Roda("cat /dev/null") + PdfFicha()) + "')");
+                            ", 9401, 1, '" + hoje + "', x'" + HexMonitorAssinatura(ac.Roda("cat /dev/null") + PdfFicha()) +
+                            "')");
     for (int r : {31, 32})
       Executa(m.dbs.main,
               "INSERT INTO RECEITA (CD_UNIDADE, ANO_RECEITA, CD_RECEITA, NFICHA, NMATRICULA, DT_RECEITA, RECEITA) "
@@ -78,7 +79,8 @@ struct Monitor {
     Executa(m.dbs.main,
             "INSERT INTO USUARIO_CERTIFICADO (CD_USUARIO, CR_TIPO, CR_ID, CR_VENCIMENTO, CR_NOME_RAZAO, "
             "CR_CPF_CNPJ, CR_ARQUIVO) VALUES (1, '0', '" +
-                id + "', '" + vencimento + "', 'MARINA ALVES PEREIRA', '12345678909', x'" + Hex(pfx) + "')");
+                id + "', '" + vencimento + "', 'MARINA ALVES PEREIRA', '12345678909', x'" + HexMonitorAssinatura(pfx) +
+                "')");
   }
   static std::string PdfFicha() {
     // A one-page PDF: the sheet's stored print.

@@ -122,15 +122,15 @@ const TColumnRow kColunasProducao[] = {
     {.Field = "JUSTIFICATIVA", .Title = "Observação", .Width = 200},
 };
 
-std::string Txt(TDataSet& ds, const char* campo) {
+std::string TxtExtensao(TDataSet& ds, const char* campo) {
   TField* f = ds.Active() ? ds.FindField(campo) : nullptr;
   return f && !f->IsNull() ? Trim(f->AsString()) : std::string();
 }
-bool Aberto(const TDataSet& ds) { return ds.Active() && !ds.IsEmpty(); }
+bool AbertoExtensao(const TDataSet& ds) { return ds.Active() && !ds.IsEmpty(); }
 bool EmEdicaoDs(const TDataSet& ds) { return ds.Active() && (ds.State() == dsEdit || ds.State() == dsInsert); }
-int UnidadeAtual() {
+int UnidadeAtualExtensao() {
   TClientDataSet& ua = dm().cdsUA;
-  return Aberto(ua) ? ua.FieldByName("CD_UNIDADE").AsInteger() : 0;
+  return AbertoExtensao(ua) ? ua.FieldByName("CD_UNIDADE").AsInteger() : 0;
 }
 
 }  // namespace
@@ -183,19 +183,19 @@ TfrmExtensao::TfrmExtensao(TComponent* owner) : TForm(owner, "frmExtensao") {
   dbgLista.SetOptions(dgTitles | dgRowSelect | dgTitleClick | dgColumnResize | dgRowLines);
   AddColumns(dbgLista, kColunasLista);
   dbgLista.OnDrawColumnCell = [this](TDBGrid&, int, TColumn& col, TCellAttribs& a) {
-    if (auto c = CorDoTexto(Txt(cdsLista, "COR_GRID"))) {
+    if (auto c = CorDoTexto(TxtExtensao(cdsLista, "COR_GRID"))) {
       a.Color = *c;
       a.FontColor = clBlack;
-    } else if (!Txt(cdsLista, "CD_MOTIVO_FALTA").empty()) {
+    } else if (!TxtExtensao(cdsLista, "CD_MOTIVO_FALTA").empty()) {
       a.FontColor = clGray;
     }
     if (col.FieldName == "FLG_EXTENSAO" || col.FieldName == "POSCONSULTA") {
-      a.ImageUrl = Txt(cdsLista, col.FieldName.c_str()) == "S" ? kImgSim : kImgNao;
+      a.ImageUrl = TxtExtensao(cdsLista, col.FieldName.c_str()) == "S" ? kImgSim : kImgNao;
       a.Text = std::string();
     }
   };
   dbgLista.OnDblClick = [this](TComponent&) {
-    if (Aberto(cdsLista)) btnLancamentosClick();
+    if (AbertoExtensao(cdsLista)) btnLancamentosClick();
   };
   cdsLista.AfterScroll = [this](TDataSet&) {
     if (!carregando_) cdsListaAfterScroll();
@@ -264,7 +264,7 @@ void TfrmExtensao::UniFormShow() {
   d.cdsGet_Values.Close();
   d.cdsGet_Values.SetCommandText(TDadosMunicipios.Get_SQL(1));
   d.cdsGet_Values.Open();
-  Permite_Imprimir = Txt(d.cdsGet_Values, "FLG_FAP_FORA_CONSULTORIO") == "S";
+  Permite_Imprimir = TxtExtensao(d.cdsGet_Values, "FLG_FAP_FORA_CONSULTORIO") == "S";
   d.cdsGet_Values.Close();
   if (Tag == 0) {
     edData1.SetText(FormatDateTime("dd/mm/yyyy", Date()));
@@ -282,7 +282,7 @@ void TfrmExtensao::UniFormShow() {
 void TfrmExtensao::btnPesquisaClick() {
   const int posicao = GuardaPosicao(cdsLista);
   TFiltroPosConsulta f;
-  f.Unidade = UnidadeAtual();
+  f.Unidade = UnidadeAtualExtensao();
   f.Ficha = Trim(edNFicha.Text());
   if (!f.Ficha.empty()) {
     int64_t n = 0;
@@ -322,13 +322,13 @@ void TfrmExtensao::btnPesquisaClick() {
   cdsListaAfterScroll();
 }
 
-void TfrmExtensao::Navegacao() { pnNavegar.SetVisible(Aberto(cdsLista)); }
+void TfrmExtensao::Navegacao() { pnNavegar.SetVisible(AbertoExtensao(cdsLista)); }
 
 // The full record (new rows take its data and origin 'P'), the view and its
 // extension rows.
 void TfrmExtensao::AbreFicha() {
   TdmVel& v = dmVel();
-  const Variant u(UnidadeAtual()), n = cdsLista.FieldByName("NFICHA").Value();
+  const Variant u(UnidadeAtualExtensao()), n = cdsLista.FieldByName("NFICHA").Value();
   AbreConsulta(v.cdsRet, TFichaatendimento.Get_SQL(18), {{"CD_UNIDADE", u}, {"NFICHA", n}});
   AbreConsulta(v.cdsPos, TFichaatendimento.Get_SQL(2), {{"CD_UNIDADE", u}, {"NFICHA", n}});
   v.OrigemEnf = 'P';
@@ -344,7 +344,7 @@ void TfrmExtensao::FechaFicha() {
 }
 
 void TfrmExtensao::cdsListaAfterScroll() {
-  if (!Aberto(cdsLista)) {
+  if (!AbertoExtensao(cdsLista)) {
     lblRegistro.SetCaption("0/0");
     return;
   }
@@ -353,12 +353,12 @@ void TfrmExtensao::cdsListaAfterScroll() {
 }
 
 void TfrmExtensao::btnLancamentosClick() {
-  if (!Aberto(cdsLista)) {
+  if (!AbertoExtensao(cdsLista)) {
     Mensagem("Nenhum registro foi selecionado!", 2);
     return;
   }
   try {
-    if (!Aberto(dmVel().cdsPos)) AbreFicha();
+    if (!AbertoExtensao(dmVel().cdsPos)) AbreFicha();
     dmVel().cdsPos.Edit();
     ModoEdicao(*this);
     dbgProducao.SetReadOnly(false);
@@ -384,7 +384,7 @@ void TfrmExtensao::btnSalvarClick() {
   if (!enf.IsEmpty()) {
     pos.FieldByName("FLG_EXTENSAO").SetAsString("S");
   } else {
-    if (Txt(pos, "CONDUTA_EXTENSAO").empty()) pos.FieldByName("FLG_EXTENSAO").Clear();
+    if (TxtExtensao(pos, "CONDUTA_EXTENSAO").empty()) pos.FieldByName("FLG_EXTENSAO").Clear();
     else pos.FieldByName("FLG_EXTENSAO").SetAsString("S");
     if (MensagemConfirmacao("Não foi lançado nenhum procedimento. Deseja continuar mesmo assim?", mtConfirmation, mbYesNo) !=
         mrYes) {
@@ -403,7 +403,7 @@ void TfrmExtensao::btnSalvarClick() {
   }
   if (erros > 0) {
     // Nothing was written: the entry stays open with what was typed.
-    if (Aberto(pos) && !Editando()) pos.Edit();
+    if (AbertoExtensao(pos) && !Editando()) pos.Edit();
     return;
   }
   ModoConsulta(*this);
@@ -429,16 +429,16 @@ void TfrmExtensao::btnCancelarClick() {
   dbgProducao.SetReadOnly(true);
   pgcPrincipal.SetActivePage(&tsVisualizar);
   Navegacao();
-  if (Aberto(cdsLista)) AbreFicha();
+  if (AbertoExtensao(cdsLista)) AbreFicha();
 }
 
 void TfrmExtensao::btnExcluirClick() {
   if (Editando()) return;
-  if (!Aberto(cdsLista)) {
+  if (!AbertoExtensao(cdsLista)) {
     Mensagem("Nenhum registro foi selecionado!", 2);
     return;
   }
-  if (Txt(cdsLista, "FLG_EXTENSAO") != "S") {
+  if (TxtExtensao(cdsLista, "FLG_EXTENSAO") != "S") {
     Mensagem("Primeiro localize uma ficha de atendimento com lançamentos!", 2);
     return;
   }
@@ -467,21 +467,21 @@ void TfrmExtensao::btnExcluirClick() {
 }
 
 void TfrmExtensao::btnImprimirClick() {
-  if (!Aberto(cdsLista)) {
+  if (!AbertoExtensao(cdsLista)) {
     Mensagem("Primeiro localize a ficha de atendimento!", 2);
     return;
   }
-  if (Txt(cdsLista, "FLG_CONSULTORIO") != "S" && !Permite_Imprimir) {
+  if (TxtExtensao(cdsLista, "FLG_CONSULTORIO") != "S" && !Permite_Imprimir) {
     Mensagem("Essa ficha de atendimento só pode ser impressa pela tela de Consultório!", 2);
     return;
   }
   TPedidoTela p{"", "dmiFichaPreenchida", 0};
-  p.Com("Ficha", Variant(Txt(cdsLista, "NFICHA"))).Com("DiretoImpressora", Variant(true));
+  p.Com("Ficha", Variant(TxtExtensao(cdsLista, "NFICHA"))).Com("DiretoImpressora", Variant(true));
   AbreTela(std::move(p), "Ficha Preenchida");
 }
 
 void TfrmExtensao::Navega(int Para) {
-  if (!Aberto(cdsLista) || Editando()) return;
+  if (!AbertoExtensao(cdsLista) || Editando()) return;
   switch (Para) {
     case 0: cdsLista.First(); break;
     case 1: cdsLista.Prior(); break;

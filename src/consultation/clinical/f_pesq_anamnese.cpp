@@ -42,7 +42,7 @@ const TColumnRow kColunas[] = {
     {.Field = "NOMEFANTASIA", .Title = "Unidade", .Width = 300},
 };
 
-bool Aberto(const TClientDataSet& ds) { return ds.Active() && !ds.IsEmpty(); }
+bool AbertoPesqAnamnese(const TClientDataSet& ds) { return ds.Active() && !ds.IsEmpty(); }
 
 }  // namespace
 
@@ -64,16 +64,16 @@ TfrmPesq_Anamnese::TfrmPesq_Anamnese(TComponent* owner) : TForm(owner, "frmPesq_
   dbmDESCEXCLI.SetDataField("DESCEXCLI");
   dsLista.OnDataChange = [this](TDataSource&, TField*) { LeModelo(); };
   btnPrimeiro.OnClick = [this](TComponent&) {
-    if (Aberto(cdsLista)) cdsLista.First();
+    if (AbertoPesqAnamnese(cdsLista)) cdsLista.First();
   };
   btnAnterior.OnClick = [this](TComponent&) {
-    if (Aberto(cdsLista)) cdsLista.Prior();
+    if (AbertoPesqAnamnese(cdsLista)) cdsLista.Prior();
   };
   btnProximo.OnClick = [this](TComponent&) {
-    if (Aberto(cdsLista)) cdsLista.Next();
+    if (AbertoPesqAnamnese(cdsLista)) cdsLista.Next();
   };
   btnUltimo.OnClick = [this](TComponent&) {
-    if (Aberto(cdsLista)) cdsLista.Last();
+    if (AbertoPesqAnamnese(cdsLista)) cdsLista.Last();
   };
   btnAlterar.OnClick = [this](TComponent&) { Alterar(); };
   btnSalvar.OnClick = [this](TComponent&) { Salvar(); };
@@ -86,7 +86,7 @@ TfrmPesq_Anamnese::~TfrmPesq_Anamnese() { dsLista.OnDataChange = nullptr; }
 
 void TfrmPesq_Anamnese::UniFormShow() {
   pgcPrincipal.SetActivePage(&tsVisualizar);
-  const int atual = Aberto(cdsLista) ? cdsLista.RecNo() : 0;
+  const int atual = AbertoPesqAnamnese(cdsLista) ? cdsLista.RecNo() : 0;
   Tdm& d = dm();
   d.cdsGet_Data.Close();
   d.cdsGet_Data.SetCommandText(TUnidade_prof_espec.Get_SQL(4));
@@ -95,7 +95,7 @@ void TfrmPesq_Anamnese::UniFormShow() {
   d.cdsGet_Data.OpenSetDataTo(cdsLista);
   d.cdsGet_Data.Close();
   if (atual > 0 && atual <= cdsLista.RecordCount()) cdsLista.SetRecNo(atual);
-  pnNavegacao.SetVisible(Aberto(cdsLista));
+  pnNavegacao.SetVisible(AbertoPesqAnamnese(cdsLista));
   ModoConsulta();
   LeModelo();
 }
@@ -109,7 +109,7 @@ void TfrmPesq_Anamnese::ModoConsulta() {
 // The current posting's row, with its template.
 void TfrmPesq_Anamnese::LeModelo() {
   TClientDataSet& prof = dmVel().cdsProfEsp;
-  if (!Aberto(cdsLista)) {
+  if (!AbertoPesqAnamnese(cdsLista)) {
     lblRegistro.SetCaption("0/0");
     prof.Close();
     return;
@@ -126,7 +126,7 @@ void TfrmPesq_Anamnese::LeModelo() {
 
 void TfrmPesq_Anamnese::Alterar() {
   TClientDataSet& prof = dmVel().cdsProfEsp;
-  if (!Aberto(prof)) {
+  if (!AbertoPesqAnamnese(prof)) {
     Mensagem("Nenhum registro foi selecionado!", 2);
     return;
   }
@@ -170,7 +170,7 @@ void TfrmPesq_Anamnese::Cancelar() {
   pgcPrincipal.SetActivePage(&tsCadastro);
   ModoConsulta();
   if (cdsLista.Active()) {
-    pnNavegacao.SetVisible(Aberto(cdsLista));
+    pnNavegacao.SetVisible(AbertoPesqAnamnese(cdsLista));
     LeModelo();
   } else {
     pnNavegacao.SetVisible(false);

@@ -51,8 +51,8 @@ TfrmPos_Consulta& frmPos_Consulta() { return SessionInstance<TfrmPos_Consulta>()
 
 namespace {
 
-constexpr const char* kImgSim = "imgs/fichas/checked.svg";
-constexpr const char* kImgNao = "imgs/fichas/unchecked.svg";
+constexpr const char* kImgSimPosConsulta = "imgs/fichas/checked.svg";
+constexpr const char* kImgNaoPosConsulta = "imgs/fichas/unchecked.svg";
 
 const TLayoutRow kLayout[] = {
     {.Name = "frmPos_Consulta", .Bounds = {0, 0, 1180, 680}, .Caption = ".: Lançamento de Pós Consulta [F.A.'s]"},
@@ -203,7 +203,7 @@ const TLayoutRow kLayout[] = {
     {.Name = "dbeIDADE_GESTACIONAL", .Parent = "pnTriagem", .Bounds = {638, 98, 80, 46}},
 };
 
-const TColumnRow kColunasLista[] = {
+const TColumnRow kColunasListaPosConsulta[] = {
     {.Field = "POSCONSULTA", .Title = "Ok", .Width = 34},
     {.Field = "FLG_ESUS", .Title = "ESUS", .Width = 40},
     {.Field = "FLG_RAAS", .Title = "RAAS", .Width = 40},
@@ -224,7 +224,7 @@ const TColumnRow kColunasLista[] = {
     {.Field = "TIPOFICHA", .Title = "Tipo de Ficha", .Width = 160},
 };
 
-const TColumnRow kColunasProc[] = {
+const TColumnRow kColunasProcPosConsulta[] = {
     {.Field = "CD_DENTE", .Title = "Dente", .Width = 50},
     {.Field = "CD_PROCED", .Title = "Procedimento", .Width = 100},
     {.Field = "PROCED", .Title = "Descrição", .Width = 300},
@@ -235,7 +235,7 @@ const TColumnRow kColunasProc[] = {
     {.Field = "DE_CLASS", .Title = "Descrição", .Width = 200},
 };
 
-const TColumnRow kColunasConv[] = {
+const TColumnRow kColunasConvPosConsulta[] = {
     {.Field = "ID_PROCED", .Title = "Procedimento", .Width = 90},
     {.Field = "COD_SUS", .Title = "Código", .Width = 90},
     {.Field = "DE_PROCED", .Title = "Descrição", .Width = 260},
@@ -259,7 +259,7 @@ const TColumnRow kColunasOutros[] = {
     {.Field = "DE_CLASS", .Title = "Descrição", .Width = 180},
 };
 
-constexpr const char* kSqlPadraoConvenio =
+constexpr const char* kSqlPadraoConvenioPosConsulta =
     "SELECT MPC.CD_PROCED, MPC.ID_PROCED, PH.HR_INI, PH.HR_FIM, "
     "CASE WHEN PH.ID_PROCED IS NULL THEN 'S' ELSE PH.FLG_FERIADO END AS FLG_FERIADO, "
     "CASE WHEN PH.ID_PROCED IS NULL THEN 'S' ELSE PH.FLG_DOMINGO END AS FLG_DOMINGO "
@@ -271,31 +271,31 @@ constexpr const char* kSqlPadraoConvenio =
 constexpr const char* kCompetenciaFechada =
     "A competência a qual a data deste lançamento pertence já foi fechada anteriormente.\r";
 
-std::string Txt(TDataSet& ds, const char* campo) {
+std::string TxtPosConsulta(TDataSet& ds, const char* campo) {
   TField* f = ds.Active() ? ds.FindField(campo) : nullptr;
   return f && !f->IsNull() ? Trim(f->AsString()) : std::string();
 }
-bool Aberto(const TDataSet& ds) { return ds.Active() && !ds.IsEmpty(); }
-bool Editando(const TDataSet& ds) { return ds.Active() && (ds.State() == dsEdit || ds.State() == dsInsert); }
+bool AbertoPosConsulta(const TDataSet& ds) { return ds.Active() && !ds.IsEmpty(); }
+bool EditandoPosConsulta(const TDataSet& ds) { return ds.Active() && (ds.State() == dsEdit || ds.State() == dsInsert); }
 void Posta(TClientDataSet& ds) {
-  if (Editando(ds)) ds.Post();
+  if (EditandoPosConsulta(ds)) ds.Post();
 }
 double Numero(TDataSet& ds, const char* campo) {
   TField* f = ds.Active() ? ds.FindField(campo) : nullptr;
   return f && !f->IsNull() ? f->AsFloat() : 0;
 }
 
-int UnidadeAtual() {
+int UnidadeAtualPosConsulta() {
   TClientDataSet& ua = dm().cdsUA;
-  return Aberto(ua) ? ua.FieldByName("CD_UNIDADE").AsInteger() : 0;
+  return AbertoPosConsulta(ua) ? ua.FieldByName("CD_UNIDADE").AsInteger() : 0;
 }
-int UsuarioCodigo() {
+int UsuarioCodigoPosConsulta() {
   int64_t u = 0;
   TryStrToInt64(Trim(uMM().US_CODIGO), u);
   return static_cast<int>(u);
 }
 
-bool Feriado(TDateTime dia) {
+bool FeriadoPosConsulta(TDateTime dia) {
   TClientDataSet& v = dm().cdsGet_Values;
   v.Close();
   v.SetCommandText("SELECT COUNT(*) FROM FERIADO WHERE DT_FERIADO = :DIA OR DT_FERIADO = :DIA_ANUAL");
@@ -328,7 +328,7 @@ bool ProfissionalGenerico(const std::string& medico) {
   v.SetCommandText("SELECT FLG_GENERICO FROM CADMEDICO WHERE CD_MEDICO = :CD_MEDICO");
   v.Params.ParamByName("CD_MEDICO").SetAsString(medico);
   v.Open();
-  const bool g = Txt(v, "FLG_GENERICO") == "S";
+  const bool g = TxtPosConsulta(v, "FLG_GENERICO") == "S";
   v.Close();
   return g;
 }
@@ -443,8 +443,8 @@ TfrmPos_Consulta::TfrmPos_Consulta(TComponent* owner) : TForm(owner, "frmPos_Con
   dblRisco.SetStyle(csDropDownList);
   dblRisco.OnChange = [this](TComponent&) {
     TClientDataSet& r = dmLista().cdsLisRis;
-    const std::string cor = Aberto(r) && r.Locate("CD_RISCO", dmVel().cdsPos.FieldByName("CD_RISCO").Value())
-                                ? Txt(r, "COR_GRID")
+    const std::string cor = AbertoPosConsulta(r) && r.Locate("CD_RISCO", dmVel().cdsPos.FieldByName("CD_RISCO").Value())
+                                ? TxtPosConsulta(r, "COR_GRID")
                                 : std::string();
     if (auto c = CorDoTexto(cor)) dblRisco.SetColor(*c);
     else dblRisco.SetColor(clWhite);
@@ -488,18 +488,18 @@ TfrmPos_Consulta::TfrmPos_Consulta(TComponent* owner) : TForm(owner, "frmPos_Con
   dbgLista.SetDataSource(&dsLista);
   dbgLista.SetReadOnly(true);
   dbgLista.SetOptions(dgTitles | dgRowSelect | dgTitleClick | dgColumnResize | dgRowLines);
-  AddColumns(dbgLista, kColunasLista);
+  AddColumns(dbgLista, kColunasListaPosConsulta);
   dbgLista.OnDrawColumnCell = [this](TDBGrid&, int, TColumn& col, TCellAttribs& a) {
-    if (auto c = CorDoTexto(Txt(cdsLista, "COR_GRID"))) {
+    if (auto c = CorDoTexto(TxtPosConsulta(cdsLista, "COR_GRID"))) {
       a.Color = *c;
       a.FontColor = clBlack;
-    } else if (!Txt(cdsLista, "CD_MOTIVO_FALTA").empty()) {
+    } else if (!TxtPosConsulta(cdsLista, "CD_MOTIVO_FALTA").empty()) {
       a.FontColor = clGray;
     }
     const std::string& f = col.FieldName;
     if (f == "POSCONSULTA" || f == "FLG_HIPERDIA" || f == "FLG_RAAS" || f == "FLG_SPN" || f == "FLG_ESUS") {
-      const std::string valor = Txt(cdsLista, f.c_str());
-      a.ImageUrl = valor == "S" || (f == "FLG_ESUS" && valor == "T") ? kImgSim : kImgNao;
+      const std::string valor = TxtPosConsulta(cdsLista, f.c_str());
+      a.ImageUrl = valor == "S" || (f == "FLG_ESUS" && valor == "T") ? kImgSimPosConsulta : kImgNaoPosConsulta;
       a.Text = std::string();
     }
   };
@@ -513,7 +513,7 @@ TfrmPos_Consulta::TfrmPos_Consulta(TComponent* owner) : TForm(owner, "frmPos_Con
     cdsListaAfterScroll();
   };
   dbgLista.OnDblClick = [this](TComponent&) {
-    if (Aberto(cdsLista)) btnLancamentosClick();
+    if (AbertoPosConsulta(cdsLista)) btnLancamentosClick();
   };
   cdsLista.AfterScroll = [this](TDataSet&) {
     if (!carregando_) cdsListaAfterScroll();
@@ -528,9 +528,9 @@ TfrmPos_Consulta::TfrmPos_Consulta(TComponent* owner) : TForm(owner, "frmPos_Con
     ConfiguraEventosGrid(*g);
   }
   dbgProcedimentos_Profissional.SetDataSource(&dsProFic);
-  AddColumns(dbgProcedimentos_Profissional, kColunasProc);
+  AddColumns(dbgProcedimentos_Profissional, kColunasProcPosConsulta);
   dbgProcedimentos_Convenio.SetDataSource(&dsProConv);
-  AddColumns(dbgProcedimentos_Convenio, kColunasConv);
+  AddColumns(dbgProcedimentos_Convenio, kColunasConvPosConsulta);
   dbgProcedimentos_Outros.SetDataSource(&dsEnf);
   AddColumns(dbgProcedimentos_Outros, kColunasOutros);
   for (TDBGrid* g : {&dbgProcedimentos_Profissional, &dbgProcedimentos_Convenio, &dbgProcedimentos_Outros})
@@ -550,14 +550,14 @@ TfrmPos_Consulta::TfrmPos_Consulta(TComponent* owner) : TForm(owner, "frmPos_Con
   sbProc_Duplicar.OnClick = [this](TComponent&) { ProcDuplicar(); };
   sbProc_Dente.OnClick = [this](TComponent&) { ProcDente(); };
   sbProc_Excluir.OnClick = [this](TComponent&) {
-    if (Editando() && Aberto(dmVel().cdsProFic)) dmVel().cdsProFic.Delete();
+    if (Editando() && AbertoPosConsulta(dmVel().cdsProFic)) dmVel().cdsProFic.Delete();
   };
   sbConv_Incluir.OnClick = [this](TComponent&) { ProcIncluir(cdsProConv, false); };
   sbConv_Proc.OnClick = [this](TComponent&) { ProcPesquisa(cdsProConv, false); };
   sbConv_CID.OnClick = [this](TComponent&) { ProcCID(cdsProConv, false); };
   sbConv_ProcSUS.OnClick = [this](TComponent&) { ProcPesquisa(cdsProConv, true); };
   sbConv_Excluir.OnClick = [this](TComponent&) {
-    if (Editando() && Aberto(cdsProConv)) {
+    if (Editando() && AbertoPosConsulta(cdsProConv)) {
       cdsProConv.Delete();
       dbgProcedimentos_Convenio.Refresh();
     }
@@ -583,7 +583,7 @@ TfrmPos_Consulta::TfrmPos_Consulta(TComponent* owner) : TForm(owner, "frmPos_Con
     PesquisaCampo("CIAP", "CADCIAP", "CD_SIA", "DE_CIAP", dmVel().cdsPos.FieldByName("CD_SIA_S"));
   };
   btnBusca_Espec.OnClick = [this](TComponent&) {
-    if (!Aberto(dmVel().cdsPos)) return;
+    if (!AbertoPosConsulta(dmVel().cdsPos)) return;
     if (!Editando()) dmVel().cdsPos.Edit();
     PesquisaCampo("Especialidades", "ESPECIALIDADES", "CD_ESPEC", "ESPECIFICACAO",
                   dmVel().cdsPos.FieldByName("CD_ESPEC_TRIAGEM"));
@@ -592,7 +592,7 @@ TfrmPos_Consulta::TfrmPos_Consulta(TComponent* owner) : TForm(owner, "frmPos_Con
   btnBusca_Medico.OnClick = [this](TComponent&) { PesquisaProfissional(false); };
   btnBusca_Gestacao.OnClick = [this](TComponent&) {
     TClientDataSet& pos = dmVel().cdsPos;
-    if (!Aberto(pos)) return;
+    if (!AbertoPosConsulta(pos)) return;
     TPedidoTela p{"", "frmPesq_Gestacao", static_cast<int>(Numero(pos, "NMATRICULA"))};
     TResultadoTela r = AbreTela(p, "Pesquisa de Gestações");
     if (r.ModalResult != mrOk || !Editando() || r.Valor("CD_GESTACAO").IsNull()) return;
@@ -628,7 +628,7 @@ TfrmPos_Consulta::TfrmPos_Consulta(TComponent* owner) : TForm(owner, "frmPos_Con
   btnPesquisa_Paciente.OnClick = [this](TComponent&) {
     TPedidoTela p{"", "frmPesq_Paciente", 0};
     Tdm& d = dm();
-    const int u = UsuarioCodigo();
+    const int u = UsuarioCodigoPosConsulta();
     p.Com("btnNovo.Enabled", Variant(d.VerificaPermissaoBotao("Cad_Pacientes", u, "INC")));
     p.Com("btnNovoFlutuante.Enabled", Variant(d.VerificaPermissaoBotao("Cad_Pacientes_Flutuante", u, "INC")));
     p.Com("btnFichaCadastral.Enabled", Variant(d.VerificaPermissaoBotao("Cad_Pacientes", u, "ALT")));
@@ -669,7 +669,7 @@ TfrmPos_Consulta::TfrmPos_Consulta(TComponent* owner) : TForm(owner, "frmPos_Con
     AbreTela(p.Com("LAYOUT", Variant("FA_PREENCHIDA")), "Relação Simples");
   };
   btnReceita.OnClick = [this](TComponent&) {
-    if (pgcPrincipal.ActivePage() != &tsVisualizar || !Aberto(cdsLista)) {
+    if (pgcPrincipal.ActivePage() != &tsVisualizar || !AbertoPosConsulta(cdsLista)) {
       Mensagem("Primeiro localize uma ficha de atendimento!", 2);
       return;
     }
@@ -680,7 +680,7 @@ TfrmPos_Consulta::TfrmPos_Consulta(TComponent* owner) : TForm(owner, "frmPos_Con
   btnComplementos.AddItem("Hiperdia", [this](TComponent&) { AbreComplemento("frmHiperdia", "Hiperdia", "NFICHA"); });
   btnComplementos.AddItem("SisPreNatal", [this](TComponent&) {
     if (!ExigeLinha("Primeiro localize uma ficha de atendimento!", true)) return;
-    if (Txt(cdsLista, "FLG_GESTANTE") != "S") {
+    if (TxtPosConsulta(cdsLista, "FLG_GESTANTE") != "S") {
       Mensagem(
           "O paciente deste atendimento não foi marcado como gestante na abertura! Caso realmente esteja gestante, "
           "favor conferir na ficha gerada.",
@@ -692,7 +692,7 @@ TfrmPos_Consulta::TfrmPos_Consulta(TComponent* owner) : TForm(owner, "frmPos_Con
   btnComplementos.AddItem("APAC", [this](TComponent&) { AbreComplemento("frmAPAC", "APAC", "NFICHA"); });
   btnComplementos.AddItem("Notificação", [this](TComponent&) {
     if (!ExigeLinha("Primeiro localize uma ficha de atendimento!", true)) return;
-    if (Txt(cdsLista, "POSCONSULTA") != "S") {
+    if (TxtPosConsulta(cdsLista, "POSCONSULTA") != "S") {
       Mensagem("Primeiro lance a Pós Consulta!", 2);
       return;
     }
@@ -706,7 +706,7 @@ TfrmPos_Consulta::TfrmPos_Consulta(TComponent* owner) : TForm(owner, "frmPos_Con
     dmVel().cdsPos.Edit();
     TPedidoTela p{"", "frmConsulta_Documento", 0};
     AbreTela(p.Com("NFICHA", cdsLista.FieldByName("NFICHA").Value()), "Documentos");
-    if (::vel::Editando(dmVel().cdsPos)) dmVel().cdsPos.Cancel();
+    if (::vel::EditandoPosConsulta(dmVel().cdsPos)) dmVel().cdsPos.Cancel();
   });
   btnSair.OnClick = [this](TComponent&) { Close(); };
   btnPrimeiro.OnClick = [this](TComponent&) { Navega(0); };
@@ -717,7 +717,7 @@ TfrmPos_Consulta::TfrmPos_Consulta(TComponent* owner) : TForm(owner, "frmPos_Con
   OnClose = [](TForm&, TCloseAction& a) {
     TdmVel& v = dmVel();
     for (TClientDataSet* c : {&v.cdsPos, &v.cdsProFic, &v.cdsCIDFic, &v.cdsEnf}) {
-      if (::vel::Editando(*c)) c->Cancel();
+      if (::vel::EditandoPosConsulta(*c)) c->Cancel();
       c->Close();
     }
     v.cdsFicAte.Close();
@@ -730,12 +730,12 @@ TfrmPos_Consulta::~TfrmPos_Consulta() {
   dmVel().OrigemEnf = 'C';
 }
 
-bool TfrmPos_Consulta::Editando() const { return ::vel::Editando(dmVel().cdsPos); }
+bool TfrmPos_Consulta::Editando() const { return ::vel::EditandoPosConsulta(dmVel().cdsPos); }
 bool TfrmPos_Consulta::Convenio() const {
   TClientDataSet& p = dmVel().cdsPos;
-  return Aberto(p) && Numero(p, "TIPO_CIH") > 0;
+  return AbertoPosConsulta(p) && Numero(p, "TIPO_CIH") > 0;
 }
-bool TfrmPos_Consulta::Generico() const { return Txt(dmVel().cdsPos, "FLG_GENERICO") == "S"; }
+bool TfrmPos_Consulta::Generico() const { return TxtPosConsulta(dmVel().cdsPos, "FLG_GENERICO") == "S"; }
 
 void TfrmPos_Consulta::UniFormShow() {
   Tdm& d = dm();
@@ -752,12 +752,12 @@ void TfrmPos_Consulta::UniFormShow() {
   d.cdsGet_Values.Close();
   d.cdsGet_Values.SetCommandText(TDadosMunicipios.Get_SQL(1));
   d.cdsGet_Values.Open();
-  Bloquear_CNS = Txt(d.cdsGet_Values, "FLG_CNS_BPI") == "S";
-  Permite_Imprimir = Txt(d.cdsGet_Values, "FLG_FAP_FORA_CONSULTORIO") == "S";
+  Bloquear_CNS = TxtPosConsulta(d.cdsGet_Values, "FLG_CNS_BPI") == "S";
+  Permite_Imprimir = TxtPosConsulta(d.cdsGet_Values, "FLG_FAP_FORA_CONSULTORIO") == "S";
   d.cdsGet_Values.Close();
 
   // The unit's billing settings, stored under the unit's code.
-  d.CarregaPreferencias(UnidadeAtual(), "FAT_ACOLHIMENTO");
+  d.CarregaPreferencias(UnidadeAtualPosConsulta(), "FAT_ACOLHIMENTO");
   vFat_Sinais = Utf8Upper(d.GetPreferencia("Sinais_Vitais", "TRUE")) == "TRUE";
   vFat_APS = Utf8Upper(d.GetPreferencia("Sinais_APS", "TRUE")) == "TRUE";
   vProc_Escuta = Trim(d.GetPreferencia("Proc_Escuta", "0301040079"));
@@ -810,7 +810,7 @@ void TfrmPos_Consulta::UniFormShow() {
 void TfrmPos_Consulta::btnPesquisaClick() {
   const int posicao = GuardaPosicao(cdsLista);
   TFiltroPosConsulta f;
-  f.Unidade = UnidadeAtual();
+  f.Unidade = UnidadeAtualPosConsulta();
   f.Ficha = Trim(edNFicha.Text());
   f.Medico = Trim(edMedico.Text());
   if (!f.Ficha.empty()) {
@@ -858,17 +858,17 @@ void TfrmPos_Consulta::btnPesquisaClick() {
   RestauraPosicao(cdsLista, posicao);
   carregando_ = false;
   if (Tag != 1 && pgcPrincipal.ActivePage() == &tsVisualizar) dbgLista.SetFocus();
-  pnNavegar.SetVisible(Aberto(cdsLista));
+  pnNavegar.SetVisible(AbertoPosConsulta(cdsLista));
   cdsListaAfterScroll();
 }
 
 void TfrmPos_Consulta::LeFicha() {
   AbreConsulta(dmVel().cdsPos, TFichaatendimento.Get_SQL(2),
-               {{"CD_UNIDADE", Variant(UnidadeAtual())}, {"NFICHA", cdsLista.FieldByName("NFICHA").Value()}});
+               {{"CD_UNIDADE", Variant(UnidadeAtualPosConsulta())}, {"NFICHA", cdsLista.FieldByName("NFICHA").Value()}});
 }
 
 void TfrmPos_Consulta::cdsListaAfterScroll() {
-  if (!Aberto(cdsLista)) {
+  if (!AbertoPosConsulta(cdsLista)) {
     lblRegistro.SetCaption("0/0");
     return;
   }
@@ -883,14 +883,14 @@ void TfrmPos_Consulta::cdsListaAfterScroll() {
     pgcCadastro.SetActivePage(&tsFaturamento);
     pgcFaturamento.SetActivePage(&tsProcProfissional);
   }
-  tsTriagem.SetTabVisible(Txt(dmVel().cdsPos, "FLG_CONSULTORIO") != "S");
+  tsTriagem.SetTabVisible(TxtPosConsulta(dmVel().cdsPos, "FLG_CONSULTORIO") != "S");
   pnPedeProfissional.SetVisible(Generico());
   Abrir_Lancamentos(false);
 }
 
 void TfrmPos_Consulta::Abrir_Lancamentos(bool Padrao) {
   TdmVel& v = dmVel();
-  const Variant u(UnidadeAtual()), n = cdsLista.FieldByName("NFICHA").Value();
+  const Variant u(UnidadeAtualPosConsulta()), n = cdsLista.FieldByName("NFICHA").Value();
   AbreConsulta(v.cdsProFic, TProcedficha.Get_SQL(2), {{"CD_UNIDADE", u}, {"NFICHA", n}});
   cdsProConv.SetProvider(&v.dspProConv);
   AbreConsulta(cdsProConv, TProcedficha.Get_SQL(17), {{"CD_UNIDADE", u}, {"NFICHA", n}});
@@ -899,7 +899,7 @@ void TfrmPos_Consulta::Abrir_Lancamentos(bool Padrao) {
   // The entry's production rows record no origin of their own.
   v.OrigemEnf = ' ';
   AbreConsulta(v.cdsEnf, TProducao.Get_SQL(2), {{"CD_UNIDADE", u}, {"NFICHA", n}});
-  lblConvenio.SetCaption("Convênio: " + Txt(v.cdsPos, "CONVENIO"));
+  lblConvenio.SetCaption("Convênio: " + TxtPosConsulta(v.cdsPos, "CONVENIO"));
 }
 
 void TfrmPos_Consulta::Lancar_Procedimentos_Padrao() {
@@ -908,36 +908,36 @@ void TfrmPos_Consulta::Lancar_Procedimentos_Padrao() {
   if (!Convenio()) {
     TClientDataSet& pro = v.cdsProFic;
     if (!pro.IsEmpty()) return;
-    if (!Txt(cdsLista, "CD_AGENDA").empty()) {
+    if (!TxtPosConsulta(cdsLista, "CD_AGENDA").empty()) {
       // A service appointment: one open row with its service, completed by the user.
       TClientDataSet agenda(nullptr);
       CopiaConsulta(agenda, TAgendaServ.Get_SQL(2), {{"CD_AGENDA", cdsLista.FieldByName("CD_AGENDA").Value()}});
-      if (Aberto(agenda)) {
+      if (AbertoPosConsulta(agenda)) {
         pro.Append();
-        pro.FieldByName("CD_SERVICO").SetAsString(Txt(agenda, "CD_SERVICO"));
+        pro.FieldByName("CD_SERVICO").SetAsString(TxtPosConsulta(agenda, "CD_SERVICO"));
         return;
       }
     }
     TClientDataSet& pad = v.cdsProcPad;
     CopiaConsulta(pad, TMedico_proced.Get_SQL(3),
-                  {{"CD_UNIDADE", Variant(UnidadeAtual())},
+                  {{"CD_UNIDADE", Variant(UnidadeAtualPosConsulta())},
                    {"CD_MEDICO", pos.FieldByName("CD_MEDICO").Value()},
                    {"CD_ESPEC", pos.FieldByName("CD_ESPEC").Value()}});
-    if (!Aberto(pad)) return;
-    if (pad.RecordCount() > 1 && Txt(pad, "FLG_ESCOLHER_PROC_PAD") == "S") {
+    if (!AbertoPosConsulta(pad)) return;
+    if (pad.RecordCount() > 1 && TxtPosConsulta(pad, "FLG_ESCOLHER_PROC_PAD") == "S") {
       TPedidoTela p{"", "frmAtribui_Procedimento_Padrao", 0};
       AbreTela(p, "Procedimentos Padrão");
     }
     pro.Tag = 1;
     for (pad.First(); !pad.Eof(); pad.Next()) {
-      if (Txt(pad, "FLG_OK") != "S") continue;
+      if (TxtPosConsulta(pad, "FLG_OK") != "S") continue;
       try {
         pro.Append();
         for (const char* c : {"CD_PROCED", "CD_SERVICO", "CD_CLASS"})
           pro.FieldByName(c).SetValue(pad.FieldByName(c).Value());
         pro.Post();
       } catch (const std::exception&) {
-        if (::vel::Editando(pro)) pro.Cancel();
+        if (::vel::EditandoPosConsulta(pro)) pro.Cancel();
       }
     }
     pro.Tag = 0;
@@ -946,22 +946,22 @@ void TfrmPos_Consulta::Lancar_Procedimentos_Padrao() {
   }
   if (!cdsProConv.IsEmpty()) return;
   TClientDataSet pad(nullptr);
-  CopiaConsulta(pad, kSqlPadraoConvenio,
+  CopiaConsulta(pad, kSqlPadraoConvenioPosConsulta,
                 {{"CD_MEDICO", pos.FieldByName("CD_MEDICO").Value()},
                  {"CD_CONVENIO", pos.FieldByName("CD_CONVENIO").Value()},
-                 {"CD_UNIDADE", Variant(UnidadeAtual())},
+                 {"CD_UNIDADE", Variant(UnidadeAtualPosConsulta())},
                  {"CD_ESPEC", pos.FieldByName("CD_ESPEC").Value()}});
-  if (!Aberto(pad)) return;
+  if (!AbertoPosConsulta(pad)) return;
   const TDateTime dia = pos.FieldByName("DATA").AsDateTime();
-  const bool feriado = Feriado(dia), domingo = DayOfWeek(dia) == 1;
+  const bool feriado = FeriadoPosConsulta(dia), domingo = DayOfWeek(dia) == 1;
   const TDateTime hora = pos.FieldByName("HORA").IsNull() ? 0 : pos.FieldByName("HORA").AsDateTime();
   cdsProConv.Tag = 1;
   for (pad.First(); !pad.Eof(); pad.Next()) {
     TRegraHorario r;
     if (!pad.FieldByName("HR_INI").IsNull()) r.Inicio = pad.FieldByName("HR_INI").AsDateTime();
     if (!pad.FieldByName("HR_FIM").IsNull()) r.Fim = pad.FieldByName("HR_FIM").AsDateTime();
-    r.Feriado = Txt(pad, "FLG_FERIADO") == "S";
-    r.Domingo = Txt(pad, "FLG_DOMINGO") == "S";
+    r.Feriado = TxtPosConsulta(pad, "FLG_FERIADO") == "S";
+    r.Domingo = TxtPosConsulta(pad, "FLG_DOMINGO") == "S";
     if (!ProcedimentoNoHorario(r, feriado, domingo, hora)) continue;
     try {
       cdsProConv.Append();
@@ -969,61 +969,63 @@ void TfrmPos_Consulta::Lancar_Procedimentos_Padrao() {
       cdsProConv.FieldByName("ID_PROCED").SetValue(pad.FieldByName("ID_PROCED").Value());
       cdsProConv.Post();
     } catch (const std::exception&) {
-      if (::vel::Editando(cdsProConv)) cdsProConv.Cancel();
+      if (::vel::EditandoPosConsulta(cdsProConv)) cdsProConv.Cancel();
     }
   }
   cdsProConv.Tag = 0;
 }
 
 void TfrmPos_Consulta::btnLancamentosClick() {
-  if (!Aberto(cdsLista)) {
+  if (!AbertoPosConsulta(cdsLista)) {
     Mensagem("Primeiro localize uma ficha de atendimento!", 2);
     return;
   }
   const std::string filtro = Trim(edNFicha.Text());
-  if (!filtro.empty() && filtro != Txt(cdsLista, "NFICHA") && !chProxima.Checked()) {
+  if (!filtro.empty() && filtro != TxtPosConsulta(cdsLista, "NFICHA") && !chProxima.Checked()) {
     edData1.SetFocus();
     return;
   }
-  if (!Txt(cdsLista, "CD_MOTIVO_FALTA").empty()) {
+  if (!TxtPosConsulta(cdsLista, "CD_MOTIVO_FALTA").empty()) {
     btnFaltaClick();
     return;
   }
   TdmVel& v = dmVel();
-  if (Txt(cdsLista, "FLG_CONSULTORIO") == "S") {
+  if (TxtPosConsulta(cdsLista, "FLG_CONSULTORIO") == "S") {
     Mensagem("Essa ficha de atendimento foi Concluída via Consultório e não pode ser alterada!", 2);
     return;
   }
   const TDateTime data = cdsLista.FieldByName("DATA").AsDateTime();
   const bool fechada =
-      v.vBloquearCompFechada && dm().Verifica_Competencia_Fechada(std::to_string(UnidadeAtual()), DataSQL(data));
+      v.vBloquearCompFechada && dm().Verifica_Competencia_Fechada(std::to_string(UnidadeAtualPosConsulta()), DataSQL(data));
   if (fechada) Mensagem(std::string(kCompetenciaFechada) + "Esse atendimento não poderá ser alterado!", 2);
   try {
     TClientDataSet& pos = v.cdsPos;
     if (Tag == 0) {
       LeFicha();
-      const bool gestante = MostraGestante(
-          Txt(pos, "SEXO"), pos.FieldByName("DATANASCIMENTO").IsNull() ? 0 : pos.FieldByName("DATANASCIMENTO").AsDateTime(),
-          pos.FieldByName("DATA").AsDateTime());
-      pnTriagem.SetHeight(Txt(pos, "FLG_GESTANTE") == "S" ? 247 : 147);
+      const bool gestante =
+          MostraGestante(TxtPosConsulta(pos, "SEXO"),
+                         pos.FieldByName("DATANASCIMENTO").IsNull() ? 0 : pos.FieldByName("DATANASCIMENTO").AsDateTime(),
+                         pos.FieldByName("DATA").AsDateTime());
+      pnTriagem.SetHeight(TxtPosConsulta(pos, "FLG_GESTANTE") == "S" ? 247 : 147);
       dbcGESTANTE.SetVisible(gestante);
     }
     cdsConv.Close();
-    if (Txt(pos, "CD_CONVENIO").empty()) CopiaConsulta(cdsConv, TConvenios.Get_SQL(1), {});
+    if (TxtPosConsulta(pos, "CD_CONVENIO").empty()) CopiaConsulta(cdsConv, TConvenios.Get_SQL(1), {});
     else CopiaConsulta(cdsConv, TConvenios.Get_SQL(2), {{"CD_CONVENIO", pos.FieldByName("CD_CONVENIO").Value()}});
-    if (TColumn* c = dbgProcedimentos_Profissional.ColumnByField("CD_DENTE")) c->Visible = Txt(pos, "CD_TIPOFICHA") == "002";
+    if (TColumn* c = dbgProcedimentos_Profissional.ColumnByField("CD_DENTE"))
+      c->Visible = TxtPosConsulta(pos, "CD_TIPOFICHA") == "002";
     dbmDESCEXCLI.SetVisible(true);
     pnPedeProfissional.SetVisible(Generico());
     Abrir_Lancamentos(true);
     pos.Edit();
     if (Generico()) pos.FieldByName("CD_MEDICO").Clear();
     ModoEdicao(*this);
-    pnTriagem.SetEnabled(Txt(pos, "FLG_TRIAGEM") != "S");
+    pnTriagem.SetEnabled(TxtPosConsulta(pos, "FLG_TRIAGEM") != "S");
     for (TDBGrid* g : {&dbgProcedimentos_Profissional, &dbgProcedimentos_Convenio, &dbgProcedimentos_Outros})
       g->SetReadOnly(false);
     pnNavegar.SetVisible(false);
-    lblCadastro.SetHint("Cadastrado em " + Txt(pos, "DT_CADASTRO") + " às " + Txt(pos, "HR_CADASTRO") + " por " +
-                        Txt(pos, "USUARIO"));
+    lblCadastro.SetHint("Cadastrado em " + TxtPosConsulta(pos, "DT_CADASTRO") + " às " + TxtPosConsulta(pos, "HR_CADASTRO") +
+                        " por " + TxtPosConsulta(pos, "USUARIO"));
     pgcPrincipal.SetActivePage(&tsCadastro);
     if (Convenio()) {
       pgcCadastro.SetActivePage(&tsConvenio);
@@ -1048,7 +1050,7 @@ void TfrmPos_Consulta::Automaticos(TGatilhoProducao Gatilho) {
   TClientDataSet& pos = v.cdsPos;
   TClientDataSet& enf = v.cdsEnf;
   if (!enf.Active()) return;
-  auto cheio = [&](const char* c) { return !Txt(pos, c).empty(); };
+  auto cheio = [&](const char* c) { return !TxtPosConsulta(pos, c).empty(); };
   TSinaisTriagem s;
   s.peso = cheio("PESO");
   s.altura = cheio("ESTATURA");
@@ -1056,8 +1058,8 @@ void TfrmPos_Consulta::Automaticos(TGatilhoProducao Gatilho) {
   s.pressao1 = cheio("PRESSAO1");
   s.pressao2 = cheio("PRESSAO2");
   s.glicemia = cheio("GLICEMIA_CAPILAR");
-  s.profissional = Txt(pos, "CD_MEDICO_TRIAGEM");
-  s.especialidade = Txt(pos, "CD_ESPEC_TRIAGEM");
+  s.profissional = TxtPosConsulta(pos, "CD_MEDICO_TRIAGEM");
+  s.especialidade = TxtPosConsulta(pos, "CD_ESPEC_TRIAGEM");
   s.tipoCih = static_cast<int>(Numero(pos, "TIPO_CIH"));
   TParametrosProducao p;
   p.Sinais = vFat_Sinais;
@@ -1068,7 +1070,8 @@ void TfrmPos_Consulta::Automaticos(TGatilhoProducao Gatilho) {
   p.LancaClassificacao = false;
   Posta(enf);
   std::vector<std::string> existentes;
-  for (int i = 0; i < enf.RecordCount(); ++i) enf.WithRecord(i, [&] { existentes.push_back(Txt(enf, "CD_PROCED")); });
+  for (int i = 0; i < enf.RecordCount(); ++i)
+    enf.WithRecord(i, [&] { existentes.push_back(TxtPosConsulta(enf, "CD_PROCED")); });
   for (const TLinhaAutomatica& l : ProcedimentosAutomaticos(Gatilho, s, p, existentes)) {
     // The counter at 2 keeps the defaults out of this row.
     enf.Tag = 2;
@@ -1088,15 +1091,17 @@ void TfrmPos_Consulta::Automaticos(TGatilhoProducao Gatilho) {
 
 void TfrmPos_Consulta::ProfissionalTriagem() {
   TClientDataSet& pos = dmVel().cdsPos;
-  if (!Editando() || Txt(pos, "CD_MEDICO_TRIAGEM").empty() || !Txt(pos, "CD_ESPEC_TRIAGEM").empty()) return;
+  if (!Editando() || TxtPosConsulta(pos, "CD_MEDICO_TRIAGEM").empty() || !TxtPosConsulta(pos, "CD_ESPEC_TRIAGEM").empty())
+    return;
   TClientDataSet lot(nullptr);
-  CopiaConsulta(lot, TUnidade_prof_espec.Get_SQL(3),
-                {{"CD_UNIDADE", Variant(UnidadeAtual())}, {"CD_MEDICO", pos.FieldByName("CD_MEDICO_TRIAGEM").Value()}});
+  CopiaConsulta(
+      lot, TUnidade_prof_espec.Get_SQL(3),
+      {{"CD_UNIDADE", Variant(UnidadeAtualPosConsulta())}, {"CD_MEDICO", pos.FieldByName("CD_MEDICO_TRIAGEM").Value()}});
   if (lot.RecordCount() == 1) {
     pos.FieldByName("CD_ESPEC_TRIAGEM").SetValue(lot.FieldByName("CD_ESPEC").Value());
   } else if (lot.RecordCount() > 1) {
     TPedidoTela p{"", "frmEspecialidade_Profissional", 0};
-    p.Com("CD_MEDICO", pos.FieldByName("CD_MEDICO_TRIAGEM").Value()).Com("CD_UNIDADE", Variant(UnidadeAtual()));
+    p.Com("CD_MEDICO", pos.FieldByName("CD_MEDICO_TRIAGEM").Value()).Com("CD_UNIDADE", Variant(UnidadeAtualPosConsulta()));
     TResultadoTela r = AbreTela(p, "Especialidades do Profissional");
     if (r.ModalResult == mrOk && !r.Valor("CD_ESPEC").IsNull())
       pos.FieldByName("CD_ESPEC_TRIAGEM").SetValue(r.Valor("CD_ESPEC"));
@@ -1121,11 +1126,11 @@ void TfrmPos_Consulta::PesquisaProfissional(bool Triagem) {
 
 void TfrmPos_Consulta::MostraRAAS() {
   TdmVel& v = dmVel();
-  const bool raas = Aberto(v.cdsProFic) && Txt(v.cdsProFic, "FLG_RAAS") == "S";
+  const bool raas = AbertoPosConsulta(v.cdsProFic) && TxtPosConsulta(v.cdsProFic, "FLG_RAAS") == "S";
   if (raas == raasVisivel_) return;
   raasVisivel_ = raas;
   pnRAAS.SetVisible(raas);
-  if (!raas || !Aberto(v.cdsPos)) return;
+  if (!raas || !AbertoPosConsulta(v.cdsPos)) return;
   TClientDataSet& pos = v.cdsPos;
   if (!Editando()) pos.Edit();
   if (pos.FieldByName("DT_ADMISSAO_RAAS").IsNull()) {
@@ -1138,15 +1143,15 @@ void TfrmPos_Consulta::MostraRAAS() {
     g.Close();
     pos.FieldByName("DT_ADMISSAO_RAAS").SetValue(ultima.IsNull() ? pos.FieldByName("DATA").Value() : ultima);
   }
-  if (Txt(pos, "FLG_LOCAL_RAAS").empty()) pos.FieldByName("FLG_LOCAL_RAAS").SetAsString("C");
-  cbLocalRAAS.SetItemIndex(Txt(pos, "FLG_LOCAL_RAAS") == "T" ? 1 : 0);
+  if (TxtPosConsulta(pos, "FLG_LOCAL_RAAS").empty()) pos.FieldByName("FLG_LOCAL_RAAS").SetAsString("C");
+  cbLocalRAAS.SetItemIndex(TxtPosConsulta(pos, "FLG_LOCAL_RAAS") == "T" ? 1 : 0);
   DescricoesRAAS();
 }
 
 void TfrmPos_Consulta::DescricoesRAAS() {
   TClientDataSet& pos = dmVel().cdsPos;
-  edDE_ORIGEM_RAAS.SetText(DescricaoOrigemRAAS(Txt(pos, "CD_ORIGEM_RAAS")));
-  edDE_DESTINO_RAAS.SetText(DescricaoDestinoRAAS(Txt(pos, "CD_DESTINO_RAAS")));
+  edDE_ORIGEM_RAAS.SetText(DescricaoOrigemRAAS(TxtPosConsulta(pos, "CD_ORIGEM_RAAS")));
+  edDE_DESTINO_RAAS.SetText(DescricaoDestinoRAAS(TxtPosConsulta(pos, "CD_DESTINO_RAAS")));
 }
 
 void TfrmPos_Consulta::ProcIncluir(TClientDataSet& cds, bool Sus) {
@@ -1158,39 +1163,41 @@ void TfrmPos_Consulta::ProcIncluir(TClientDataSet& cds, bool Sus) {
 
 void TfrmPos_Consulta::ProcPesquisa(TClientDataSet& cds, bool Sus) {
   if (!Editando() || !cds.Active()) return;
-  if (!::vel::Editando(cds)) {
+  if (!::vel::EditandoPosConsulta(cds)) {
     if (cds.IsEmpty()) cds.Append();
     else cds.Edit();
   }
   if (Sus) {
     TPedidoTela p{"", "frmPesq_Procedimento_SUS", 0};
-    p.Com("CBO", Variant(Txt(dmVel().cdsPos, "CD_CBO")));
+    p.Com("CBO", Variant(TxtPosConsulta(dmVel().cdsPos, "CD_CBO")));
     TResultadoTela r = AbreTela(p, "Procedimentos");
     if (r.ModalResult == mrOk && !r.Valor("CD_PROCED").IsNull())
       cds.FieldByName("CD_PROCED").SetAsString(r.Valor("CD_PROCED").AsString());
     return;
   }
   TPedidoTela p{"", "frmPesq_Procedimento_Geral", 0};
-  p.Com("TABELA", Variant(Txt(cdsConv, "CD_TAB_PROF"))).Com("MODALIDADE", Variant("A"));
+  p.Com("TABELA", Variant(TxtPosConsulta(cdsConv, "CD_TAB_PROF"))).Com("MODALIDADE", Variant("A"));
   TResultadoTela r = AbreTela(p, "Procedimentos");
   if (r.ModalResult == mrOk && !r.Valor("ID_PROCED").IsNull()) cds.FieldByName("ID_PROCED").SetValue(r.Valor("ID_PROCED"));
 }
 
 void TfrmPos_Consulta::ProcCID(TClientDataSet& cds, bool) {
-  if (!Editando() || !Aberto(cds)) return;
-  if (!::vel::Editando(cds)) cds.Edit();
+  if (!Editando() || !AbertoPosConsulta(cds)) return;
+  if (!::vel::EditandoPosConsulta(cds)) cds.Edit();
   TfrmPesq_CID& p = frmPesq_CID();
-  p.Procedimento = Txt(cds, "CD_PROCED");
-  p.Sexo = Txt(dmVel().cdsPos, "SEXO");
-  if (p.ShowModal() == mrOk && Aberto(p.cdsPesquisa)) cds.FieldByName("CD_CID").SetAsString(Txt(p.cdsPesquisa, "CD_CID"));
+  p.Procedimento = TxtPosConsulta(cds, "CD_PROCED");
+  p.Sexo = TxtPosConsulta(dmVel().cdsPos, "SEXO");
+  if (p.ShowModal() == mrOk && AbertoPosConsulta(p.cdsPesquisa))
+    cds.FieldByName("CD_CID").SetAsString(TxtPosConsulta(p.cdsPesquisa, "CD_CID"));
 }
 
 void TfrmPos_Consulta::ProcServClassif() {
   TClientDataSet& pro = dmVel().cdsProFic;
-  if (!Editando() || !Aberto(pro)) return;
-  if (!::vel::Editando(pro)) pro.Edit();
+  if (!Editando() || !AbertoPosConsulta(pro)) return;
+  if (!::vel::EditandoPosConsulta(pro)) pro.Edit();
   TPedidoTela p{"", "frmPesq_Servico_Classificacao", 0};
-  p.Com("SERVICO", Variant(Txt(pro, "CD_SERVICO"))).Com("PROCEDIMENTO", Variant(Txt(pro, "CD_PROCED")));
+  p.Com("SERVICO", Variant(TxtPosConsulta(pro, "CD_SERVICO")))
+      .Com("PROCEDIMENTO", Variant(TxtPosConsulta(pro, "CD_PROCED")));
   TResultadoTela r = AbreTela(p, "Serviço/Classificação");
   if (r.ModalResult != mrOk) return;
   pro.FieldByName("CD_CLASS").Clear();
@@ -1200,11 +1207,11 @@ void TfrmPos_Consulta::ProcServClassif() {
 
 void TfrmPos_Consulta::ProcDuplicar() {
   TClientDataSet& pro = dmVel().cdsProFic;
-  if (!Editando() || !Aberto(pro)) return;
+  if (!Editando() || !AbertoPosConsulta(pro)) return;
   Posta(pro);
   std::vector<std::pair<const char*, std::string>> copia;
   for (const char* c : {"CD_DENTE", "CD_PROCED", "CD_CID", "CD_SERVICO", "CD_CLASS"})
-    if (!Txt(pro, c).empty()) copia.emplace_back(c, Txt(pro, c));
+    if (!TxtPosConsulta(pro, c).empty()) copia.emplace_back(c, TxtPosConsulta(pro, c));
   pro.Append();
   for (const auto& [c, valor] : copia) pro.FieldByName(c).SetAsString(valor);
   pro.Post();
@@ -1212,8 +1219,8 @@ void TfrmPos_Consulta::ProcDuplicar() {
 
 void TfrmPos_Consulta::ProcDente() {
   TClientDataSet& pro = dmVel().cdsProFic;
-  if (!Editando() || !Aberto(pro)) return;
-  if (!::vel::Editando(pro)) pro.Edit();
+  if (!Editando() || !AbertoPosConsulta(pro)) return;
+  if (!::vel::EditandoPosConsulta(pro)) pro.Edit();
   PesquisaCampo("Dente", "CADDENTE", "CD_DENTE", "DE_DENTE", pro.FieldByName("CD_DENTE"));
 }
 
@@ -1228,15 +1235,15 @@ void TfrmPos_Consulta::ProcTecla(int& Key) {
     case 0x70 + 8: ProcDente(); break;
     case vk::Insert: ProcIncluir(pro, true); break;
     case vk::Delete:
-      if (Aberto(pro)) pro.Delete();
+      if (AbertoPosConsulta(pro)) pro.Delete();
       break;
     case vk::Down:
-      if (::vel::Editando(pro)) pro.Post();
+      if (::vel::EditandoPosConsulta(pro)) pro.Post();
       else if (pro.RecNo() == pro.RecordCount()) pro.Append();
       else return;
       break;
     case vk::Up:
-      if (::vel::Editando(pro)) pro.Post();
+      if (::vel::EditandoPosConsulta(pro)) pro.Post();
       else return;
       break;
     default: return;
@@ -1252,18 +1259,18 @@ void TfrmPos_Consulta::ConvTecla(int& Key) {
     case 0x70 + 6: ProcPesquisa(cdsProConv, true); break;
     case vk::Insert: ProcIncluir(cdsProConv, false); break;
     case vk::Delete:
-      if (Aberto(cdsProConv)) {
+      if (AbertoPosConsulta(cdsProConv)) {
         cdsProConv.Delete();
         dbgProcedimentos_Convenio.Refresh();
       }
       break;
     case vk::Down:
-      if (::vel::Editando(cdsProConv)) cdsProConv.Post();
+      if (::vel::EditandoPosConsulta(cdsProConv)) cdsProConv.Post();
       else if (cdsProConv.RecNo() == cdsProConv.RecordCount()) cdsProConv.Append();
       else return;
       break;
     case vk::Up:
-      if (::vel::Editando(cdsProConv)) cdsProConv.Post();
+      if (::vel::EditandoPosConsulta(cdsProConv)) cdsProConv.Post();
       else return;
       break;
     default: return;
@@ -1276,12 +1283,12 @@ void TfrmPos_Consulta::btnSalvarClick() {
   TdmVel& v = dmVel();
   TClientDataSet& pos = v.cdsPos;
   if (pnPedeProfissional.Visible()) {
-    if (Txt(pos, "CD_MEDICO").empty()) {
+    if (TxtPosConsulta(pos, "CD_MEDICO").empty()) {
       Mensagem("Informe o profissional que realizou o atendimento!", 0);
       dbeCD_MEDICO.SetFocus();
       return;
     }
-    if (ProfissionalGenerico(Txt(pos, "CD_MEDICO"))) {
+    if (ProfissionalGenerico(TxtPosConsulta(pos, "CD_MEDICO"))) {
       Mensagem("O profissional não pode ser um genérico! Verifique.", 0);
       return;
     }
@@ -1318,16 +1325,16 @@ void TfrmPos_Consulta::btnSalvarClick() {
         pro.Edit();
         pro.Post();
       }
-      if (Bloquear_CNS && Txt(pos, "NCARTAO").empty())
+      if (Bloquear_CNS && TxtPosConsulta(pos, "NCARTAO").empty())
         for (pro.First(); !pro.Eof(); pro.Next())
-          if (DoRegistro(Txt(pro, "CD_PROCED"), "02")) {
+          if (DoRegistro(TxtPosConsulta(pro, "CD_PROCED"), "02")) {
             Mensagem("Não foi informado o cartão SUS no cadastro do paciente!", 0);
             pos.Edit();
             return;
           }
     }
   } catch (const std::exception&) {
-    if (Aberto(pos) && !Editando()) pos.Edit();
+    if (AbertoPosConsulta(pos) && !Editando()) pos.Edit();
     return;
   }
   if (!Gravar_Lancamentos('M')) {
@@ -1353,7 +1360,7 @@ void TfrmPos_Consulta::btnSalvarClick() {
     btnCancelarClick();
     return;
   }
-  if (chProxima.Checked() && Aberto(cdsLista) && cdsLista.RecNo() < cdsLista.RecordCount()) {
+  if (chProxima.Checked() && AbertoPosConsulta(cdsLista) && cdsLista.RecNo() < cdsLista.RecordCount()) {
     ModoConsulta(*this);
     cdsLista.Next();
     btnLancamentosClick();
@@ -1392,7 +1399,7 @@ bool TfrmPos_Consulta::Gravar_Lancamentos(char Modo) {
     AbreConsulta(
         cdsMarcas, "SELECT * FROM HISTORICO_ESUS WHERE CD_UNIDADE = :CD_UNIDADE AND NFICHA = :NFICHA",
         {{"CD_UNIDADE", v.cdsPos.FieldByName("CD_UNIDADE").Value()}, {"NFICHA", v.cdsPos.FieldByName("NFICHA").Value()}});
-    if (Aberto(cdsMarcas)) {
+    if (AbertoPosConsulta(cdsMarcas)) {
       cdsMarcas.Edit();
       for (const char* c : {"DATA1", "HORA1", "DATA2", "HORA2", "DATA3", "HORA3"}) cdsMarcas.FieldByName(c).Clear();
       cdsMarcas.Post();
@@ -1417,7 +1424,7 @@ void TfrmPos_Consulta::btnCancelarClick() {
   }
   TdmVel& v = dmVel();
   for (TClientDataSet* c : {&v.cdsPos, &v.cdsProFic, &cdsProConv, &v.cdsCIDFic, &v.cdsEnf}) {
-    if (::vel::Editando(*c)) c->Cancel();
+    if (::vel::EditandoPosConsulta(*c)) c->Cancel();
     c->Close();
   }
   ModoConsulta(*this);
@@ -1426,25 +1433,25 @@ void TfrmPos_Consulta::btnCancelarClick() {
   raasVisivel_ = false;
   pnRAAS.SetVisible(false);
   btnLancamentos.SetEnabled(true);
-  pnNavegar.SetVisible(Aberto(cdsLista));
-  if (Aberto(cdsLista)) cdsListaAfterScroll();
+  pnNavegar.SetVisible(AbertoPosConsulta(cdsLista));
+  if (AbertoPosConsulta(cdsLista)) cdsListaAfterScroll();
   if (chProxima.Checked()) btnPesquisaClick();
 }
 
 void TfrmPos_Consulta::btnEstornarClick() {
   if (pgcPrincipal.ActivePage() != &tsVisualizar || Editando()) return;
-  if (!Aberto(cdsLista) || Txt(cdsLista, "POSCONSULTA") != "S") {
+  if (!AbertoPosConsulta(cdsLista) || TxtPosConsulta(cdsLista, "POSCONSULTA") != "S") {
     Mensagem("Impossível estornar lançamentos!", 0);
     return;
   }
-  if (Txt(cdsLista, "FLG_CONSULTORIO") == "S") {
+  if (TxtPosConsulta(cdsLista, "FLG_CONSULTORIO") == "S") {
     Mensagem("Essa ficha de atendimento foi Concluída via Consultório e não pode ser estornada!", 2);
     return;
   }
   if (MensagemConfirmacao("Deseja estornar os lançamentos desta ficha de atendimento?", mtConfirmation, mbYesNo) != mrYes)
     return;
   TdmVel& v = dmVel();
-  if (v.vBloquearCompFechada && dm().Verifica_Competencia_Fechada(std::to_string(UnidadeAtual()),
+  if (v.vBloquearCompFechada && dm().Verifica_Competencia_Fechada(std::to_string(UnidadeAtualPosConsulta()),
                                                                   DataSQL(cdsLista.FieldByName("DATA").AsDateTime()))) {
     Mensagem(std::string(kCompetenciaFechada) + "Esse atendimento não pode ser estornado!", 1);
     return;
@@ -1472,7 +1479,7 @@ void TfrmPos_Consulta::btnEstornarClick() {
 }
 
 bool TfrmPos_Consulta::ExigeLinha(const char* Texto, bool NaLista) {
-  if ((NaLista && pgcPrincipal.ActivePage() != &tsVisualizar) || !Aberto(cdsLista)) {
+  if ((NaLista && pgcPrincipal.ActivePage() != &tsVisualizar) || !AbertoPosConsulta(cdsLista)) {
     Mensagem(Texto, 2);
     return false;
   }
@@ -1489,11 +1496,11 @@ void TfrmPos_Consulta::AbreComplemento(const char* Tela, const char* Titulo, con
 }
 
 void TfrmPos_Consulta::btnFaltaClick() {
-  if (!Aberto(cdsLista)) {
+  if (!AbertoPosConsulta(cdsLista)) {
     Mensagem("Selecione primeiramente uma ficha de atendimento!", 2);
     return;
   }
-  if (Txt(cdsLista, "POSCONSULTA") == "S" && Txt(cdsLista, "CD_MOTIVO_FALTA").empty()) {
+  if (TxtPosConsulta(cdsLista, "POSCONSULTA") == "S" && TxtPosConsulta(cdsLista, "CD_MOTIVO_FALTA").empty()) {
     Mensagem(
         "Já foi lançada a Produção para esta ficha!\rCaso realmente o paciente tenha faltado, será necessário estornar a "
         "Produção!",
@@ -1506,7 +1513,7 @@ void TfrmPos_Consulta::btnFaltaClick() {
 }
 
 void TfrmPos_Consulta::btnESUSClick() {
-  if (!Aberto(cdsLista)) {
+  if (!AbertoPosConsulta(cdsLista)) {
     Mensagem("Primeiro localize a ficha de atendimento!", 2);
     return;
   }
@@ -1517,21 +1524,21 @@ void TfrmPos_Consulta::btnESUSClick() {
 }
 
 void TfrmPos_Consulta::btnImprimirClick() {
-  if (!Aberto(cdsLista)) {
+  if (!AbertoPosConsulta(cdsLista)) {
     Mensagem("Não há nada para imprimir!", 0);
     return;
   }
-  if (Txt(cdsLista, "FLG_CONSULTORIO") != "S" && !Permite_Imprimir) {
+  if (TxtPosConsulta(cdsLista, "FLG_CONSULTORIO") != "S" && !Permite_Imprimir) {
     Mensagem("Essa ficha de atendimento só pode ser impressa pela tela de Consultório!", 2);
     return;
   }
   TPedidoTela p{"", "dmiFichaPreenchida", 0};
-  p.Com("Ficha", Variant(Txt(cdsLista, "NFICHA"))).Com("DiretoImpressora", Variant(false));
+  p.Com("Ficha", Variant(TxtPosConsulta(cdsLista, "NFICHA"))).Com("DiretoImpressora", Variant(false));
   AbreTela(std::move(p), "Ficha Preenchida");
 }
 
 void TfrmPos_Consulta::Navega(int Para) {
-  if (!Aberto(cdsLista)) return;
+  if (!AbertoPosConsulta(cdsLista)) return;
   switch (Para) {
     case 0: cdsLista.First(); break;
     case 1: cdsLista.Prior(); break;

@@ -56,7 +56,9 @@ constexpr TCampoFrame kGestacao[] = {
     {"PROTEINURIA", "Proteinúria", 90},
 };
 
-bool EmEdicao(const TClientDataSet& ds) { return ds.Active() && (ds.State() == dsEdit || ds.State() == dsInsert); }
+bool EmEdicaoFrConsultaClinicaTriagem(const TClientDataSet& ds) {
+  return ds.Active() && (ds.State() == dsEdit || ds.State() == dsInsert);
+}
 std::string Txt(TDataSet& ds, const char* c) {
   TField* f = ds.Active() ? ds.FindField(c) : nullptr;
   return f && !f->IsNull() ? Trim(f->AsString()) : std::string();
@@ -177,7 +179,7 @@ TfraConsulta_Clinica_Triagem::TfraConsulta_Clinica_Triagem(TComponent* owner, st
   btnBusca_Gestacao.OnClick = [this](TComponent&) { PesquisaGestacao(); };
   btnBusca_Medico.OnClick = [this](TComponent&) {
     TClientDataSet& t = dmVel().cdsTri;
-    if (!EmEdicao(t) || dbeCD_MEDICO_TRIAGEM.ReadOnly()) return;
+    if (!EmEdicaoFrConsultaClinicaTriagem(t) || dbeCD_MEDICO_TRIAGEM.ReadOnly()) return;
     const bool lotacao = dmVel().vValidarLotacao;
     TPedidoTela p{"", lotacao ? "frmPesq_Lotacao" : "frmPesq_Profissional", 0};
     TResultadoTela r = AbreTela(p.Com("UNIDADE", Variant("A")), "Pesquisa de Profissionais");
@@ -191,7 +193,7 @@ TfraConsulta_Clinica_Triagem::TfraConsulta_Clinica_Triagem(TComponent* owner, st
   btnBusca_Espec.OnClick = [this](TComponent&) {
     TClientDataSet& t = dmVel().cdsTri;
     if (!t.Active()) return;
-    if (!EmEdicao(t)) t.Edit();
+    if (!EmEdicaoFrConsultaClinicaTriagem(t)) t.Edit();
     PesquisaCampo("Especialidades", "ESPECIALIDADES", "CD_ESPEC", "ESPECIFICACAO", t.FieldByName("CD_ESPEC_TRIAGEM"));
     Edit("PESO")->SetFocus();
   };
@@ -203,7 +205,7 @@ TfraConsulta_Clinica_Triagem::TfraConsulta_Clinica_Triagem(TComponent* owner, st
     for (const char* c : {"DATANASCIMENTO", "PESO", "ESTATURA", "IMC", "SEXO"}) p.Com(c, t.FieldByName(c).Value());
     TResultadoTela r = AbreTela(p, "Gráfico de Crescimento");
     if (r.ModalResult != mrOk) return;
-    if (!EmEdicao(t)) t.Edit();
+    if (!EmEdicaoFrConsultaClinicaTriagem(t)) t.Edit();
     if (!r.Valor("PESO").IsNull()) t.FieldByName("PESO").SetText(r.Valor("PESO").AsString());
     if (!r.Valor("ESTATURA").IsNull()) t.FieldByName("ESTATURA").SetText(r.Valor("ESTATURA").AsString());
   };
@@ -248,7 +250,7 @@ void TfraConsulta_Clinica_Triagem::Sai(TSaidaTriagem saida) {
   TdmVel& v = dmVel();
   TClientDataSet& t = v.cdsTri;
   TClientDataSet& enf = v.cdsEnf;
-  if (!EmEdicao(t) || !enf.Active()) return;
+  if (!EmEdicaoFrConsultaClinicaTriagem(t) || !enf.Active()) return;
   auto tem = [&](const char* c) { return !Txt(t, c).empty(); };
   TSinaisTriagemConsulta s;
   s.Profissional = !Trim(dbeCD_MEDICO_TRIAGEM.Text()).empty();
@@ -273,7 +275,7 @@ void TfraConsulta_Clinica_Triagem::Sai(TSaidaTriagem saida) {
     s.EscutaExiste = !g.IsEmpty() && !Trim(g.FieldByName("NOME").AsString()).empty();
     g.Close();
   }
-  if (EmEdicao(enf)) enf.Post();
+  if (EmEdicaoFrConsultaClinicaTriagem(enf)) enf.Post();
   std::vector<std::string> existentes;
   for (int i = 0; i < enf.RecordCount(); ++i) enf.WithRecord(i, [&] { existentes.push_back(Txt(enf, "CD_PROCED")); });
   for (const TLinhaTriagem& l : ProcedimentosDaTriagem(saida, s, existentes)) {
@@ -296,7 +298,9 @@ void TfraConsulta_Clinica_Triagem::Sai(TSaidaTriagem saida) {
 void TfraConsulta_Clinica_Triagem::ProfissionalSaiu() {
   try {
     TClientDataSet& t = dmVel().cdsTri;
-    if (!EmEdicao(t) || Trim(dbeCD_MEDICO_TRIAGEM.Text()).empty() || !Trim(dbeCD_ESPEC_TRIAGEM.Text()).empty()) return;
+    if (!EmEdicaoFrConsultaClinicaTriagem(t) || Trim(dbeCD_MEDICO_TRIAGEM.Text()).empty() ||
+        !Trim(dbeCD_ESPEC_TRIAGEM.Text()).empty())
+      return;
     TdmVel& v = dmVel();
     TUniClientDataSet& g = dm().cdsGet_Data;
     g.Close();
@@ -328,7 +332,7 @@ void TfraConsulta_Clinica_Triagem::PesquisaGestacao() {
   dbeCD_GESTACAO.SetFocus();
   TPedidoTela p{"", "frmPesq_Gestacao", NMatricula};
   TResultadoTela r = AbreTela(p, "Localizando Gestação/Gestante");
-  if (r.ModalResult != mrOk || !EmEdicao(t) || r.Valor("CD_GESTACAO").IsNull()) return;
+  if (r.ModalResult != mrOk || !EmEdicaoFrConsultaClinicaTriagem(t) || r.Valor("CD_GESTACAO").IsNull()) return;
   t.FieldByName("CD_GESTACAO").SetValue(r.Valor("CD_GESTACAO"));
   if (const Variant dum = r.Valor("DT_ULTIMA_MENSTRUACAO"); !dum.IsNull())
     t.FieldByName("IDADE_GESTACIONAL").SetAsInteger(SemanasGestacao(dum.AsDateTime(), Data));

@@ -188,7 +188,7 @@ std::string Descricao(const std::string& codigo, TItensRAAS itens) {
   return "INVÁLIDO!";
 }
 
-std::vector<std::string> Lista(TItensRAAS itens) {
+std::vector<std::string> ListaRegrasConsulta(TItensRAAS itens) {
   std::vector<std::string> r;
   for (auto [c, d] : itens) r.push_back(std::string(c) + ";" + d);
   return r;
@@ -197,7 +197,7 @@ std::vector<std::string> Lista(TItensRAAS itens) {
 
 std::string DescricaoOrigemRAAS(const std::string& Codigo) { return Descricao(Codigo, kOrigemRAAS); }
 std::string DescricaoDestinoRAAS(const std::string& Codigo) { return Descricao(Codigo, kDestinoRAAS); }
-std::vector<std::string> ListaOrigemRAAS() { return Lista(kOrigemRAAS); }
-std::vector<std::string> ListaDestinoRAAS() { return Lista(kDestinoRAAS); }
+std::vector<std::string> ListaOrigemRAAS() { return ListaRegrasConsulta(kOrigemRAAS); }
+std::vector<std::string> ListaDestinoRAAS() { return ListaRegrasConsulta(kDestinoRAAS); }
 
 }  // namespace vel

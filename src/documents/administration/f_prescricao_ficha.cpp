@@ -187,7 +187,7 @@ void Abre(TClientDataSet& cds, const std::string& sql, const Variant& unidade, c
 }
 
 // A list of the form's own, read through the session's reading dataset.
-void AbreLista(TClientDataSet& cds, const std::string& sql, const Variant& unidade, const Variant& ficha) {
+void AbreListaPrescricaoFicha(TClientDataSet& cds, const std::string& sql, const Variant& unidade, const Variant& ficha) {
   Tdm& d = dm();
   d.cdsGet_Data.Close();
   d.cdsGet_Data.SetCommandText(sql);
@@ -430,8 +430,8 @@ void TfrmPrescricao::Carrega() {
   }
   cdsLisCron.SetFiltered(false);
   Abre(v.cdsFAPre, TFichaatendimento_prescricao.Get_SQL(3), unidade, ficha);
-  AbreLista(cdsLisPres, TFichaatendimento_cronograma.Get_SQL(3), unidade, ficha);
-  AbreLista(cdsLisCron, TFichaatendimento_cronograma.Get_SQL(27), unidade, ficha);
+  AbreListaPrescricaoFicha(cdsLisPres, TFichaatendimento_cronograma.Get_SQL(3), unidade, ficha);
+  AbreListaPrescricaoFicha(cdsLisCron, TFichaatendimento_cronograma.Get_SQL(27), unidade, ficha);
   btnInserir.SetEnabled(true);
   btnImprimir.SetEnabled(Tag == 0);
   cdsLisCron.Tag = 0;

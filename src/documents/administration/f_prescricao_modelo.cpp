@@ -16,7 +16,7 @@ TfrmPrescricao_Modelo& frmPrescricao_Modelo() { return SessionInstance<TfrmPresc
 
 namespace {
 
-const TFamiliaCadastroModelo kFamilia{
+const TFamiliaCadastroModelo kFamiliaPrescricaoModelo{
     .Chave = "CD_PRESCRICAO_MODELO",
     .Descricao = "DE_PRESCRICAO_MODELO",
     .Modelo = &TPrescricao_modelo,
@@ -67,7 +67,7 @@ const TColumnRow kColunas[] = {
     {.Field = "DE_PRESCRICAO_MODELO", .Title = "Descrição", .Width = 520},
 };
 
-const TColumnRow kItens[] = {
+const TColumnRow kItensPrescricaoModelo[] = {
     {.Field = "CD_PRESCRICAO_ITEM", .Title = "Item", .Width = 0, .Visible = false},
     {.Field = "CADPRO", .Title = "Produto", .Width = 90},
     {.Field = "CD_SERVICO", .Title = "Serviço", .Width = 55},
@@ -82,11 +82,12 @@ const TColumnRow kItens[] = {
 
 }  // namespace
 
-TfrmPrescricao_Modelo::TfrmPrescricao_Modelo(TComponent* owner) : TCadastroModelo(owner, "frmPrescricao_Modelo", kFamilia) {
+TfrmPrescricao_Modelo::TfrmPrescricao_Modelo(TComponent* owner)
+    : TCadastroModelo(owner, "frmPrescricao_Modelo", kFamiliaPrescricaoModelo) {
   ApplyLayout(*this, kLayout);
   AddColumns(dbgLista, kColunas);
   Liga();
-  AddColumns(dbgItens, kItens);
+  AddColumns(dbgItens, kItensPrescricaoModelo);
   for (auto [e, campo] : {std::pair<TDBEdit*, const char*>{&dbeQUANTIDADE, "QUANTIDADE"},
                           {&dbeREPETIR, "REPETIR"},
                           {&dbeREPETIR_INTERVALO, "REPETIR_INTERVALO"},

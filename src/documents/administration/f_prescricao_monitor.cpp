@@ -134,7 +134,7 @@ const TColumnRow kProducao[] = {
     {.Field = "CD_CLASS", .Title = "Classif.", .Width = 60},
 };
 
-const TColumnRow kHistorico[] = {
+const TColumnRow kHistoricoPrescricaoMonitor[] = {
     {.Field = "FLG_OK", .Title = "Ok", .Width = 34},
     {.Field = "DATA", .Title = "Previsão", .Width = 84},
     {.Field = "HORA", .Title = " ", .Width = 70},
@@ -155,7 +155,7 @@ const TColumnRow kHistorico[] = {
 
 constexpr const char* kSecao = "MONITOR_PRESCRICAO_A";
 
-constexpr std::string_view kTemplate =
+constexpr std::string_view kTemplatePrescricaoMonitor =
     R"({"format": "velantrio-report", "version": 1, "name": "repCrono", "title": "Relação de Prescrição Médica",
   "page": {"paper": "Letter", "orientation": "landscape", "margins": 6.35},
   "font": {"family": "DejaVu Sans", "size": 8},
@@ -190,7 +190,7 @@ constexpr std::string_view kTemplate =
   }
 })";
 
-std::string Texto(TDataSet& ds, const char* campo) {
+std::string TextoPrescricaoMonitor(TDataSet& ds, const char* campo) {
   TField* f = ds.FindField(campo);
   return f && !f->IsNull() ? Trim(f->AsString()) : std::string();
 }
@@ -207,7 +207,7 @@ TfrmMonitor_Prescricao::TfrmMonitor_Prescricao(TComponent* owner) : TForm(owner,
   dsCrono.SetDataSet(&cdsCronoM);
   dsPreCro.SetDataSet(&dmVel().cdsPreCro);
   AddColumns(dbgPRESCRICAO, kPendentes);
-  AddColumns(dbgGeral, kHistorico);
+  AddColumns(dbgGeral, kHistoricoPrescricaoMonitor);
   for (TDBGrid* g : {&dbgPRESCRICAO, &dbgGeral}) {
     g->SetDataSource(&dsCrono);
     g->SetReadOnly(true);
@@ -239,11 +239,13 @@ TfrmMonitor_Prescricao::TfrmMonitor_Prescricao(TComponent* owner) : TForm(owner,
   btnAgrupar.AddItem(" Por Paciente", [this](TComponent&) { Agrupa(true); });
   // The list follows its page, the patient filter and the group.
   cdsCronoM.OnFilterRecord = [this](TClientDataSet& ds, bool& accept) {
-    const bool pendente = Texto(ds, "FLG_OK").empty();
+    const bool pendente = TextoPrescricaoMonitor(ds, "FLG_OK").empty();
     accept = pgcVisualizar.ActivePage() == &tsPrescGeral ? !pendente : pendente;
-    if (accept && filtroGrupo_ >= 0) accept = Texto(ds, "ID_PRESCRICAO_GRUPO") == std::to_string(filtroGrupo_);
-    if (accept && filtroPaciente_ >= 0) accept = Texto(ds, "NMATRICULA") == std::to_string(filtroPaciente_);
-    if (accept && !filtroNome_.empty()) accept = Utf8Upper(Texto(ds, "PACIENTE")).rfind(filtroNome_, 0) == 0;
+    if (accept && filtroGrupo_ >= 0)
+      accept = TextoPrescricaoMonitor(ds, "ID_PRESCRICAO_GRUPO") == std::to_string(filtroGrupo_);
+    if (accept && filtroPaciente_ >= 0) accept = TextoPrescricaoMonitor(ds, "NMATRICULA") == std::to_string(filtroPaciente_);
+    if (accept && !filtroNome_.empty())
+      accept = Utf8Upper(TextoPrescricaoMonitor(ds, "PACIENTE")).rfind(filtroNome_, 0) == 0;
   };
   cdsCronoM.AfterScroll = [this](TDataSet&) { AtualizaDose(); };
   auto desenha = [](TDBGrid&, int, TColumn& Column, TCellAttribs& Attribs) {
@@ -251,17 +253,20 @@ TfrmMonitor_Prescricao::TfrmMonitor_Prescricao(TComponent* owner) : TForm(owner,
     if (!f) return;
     TDataSet& ds = f->DataSet();
     Attribs.FontColor = clBlack;
-    Attribs.Color = Texto(ds, "CADPRO").empty() ? TColor(clMoneyGreen) : TColor(0xE1FFFF);
+    Attribs.Color = TextoPrescricaoMonitor(ds, "CADPRO").empty() ? TColor(clMoneyGreen) : TColor(0xE1FFFF);
     if (Column.FieldName == "FLG_OK") {
-      const std::string ok = Texto(ds, "FLG_OK");
-      Attribs.Text = Texto(ds, "FLG_CONDICIONAL") == "S" && ok.empty() ? "?" : ok == "S" ? "☑" : ok == "X" ? "☒" : "◷";
+      const std::string ok = TextoPrescricaoMonitor(ds, "FLG_OK");
+      Attribs.Text = TextoPrescricaoMonitor(ds, "FLG_CONDICIONAL") == "S" && ok.empty() ? "?"
+                     : ok == "S"                                                        ? "☑"
+                     : ok == "X"                                                        ? "☒"
+                                                                                        : "◷";
     } else if (Column.FieldName == "FLG_SEL") {
-      Attribs.Text = Texto(ds, "FLG_SEL") == "S" ? "☑" : "☐";
+      Attribs.Text = TextoPrescricaoMonitor(ds, "FLG_SEL") == "S" ? "☑" : "☐";
     } else if (Column.FieldName == "NPRODUCAO") {
-      Attribs.Text = Texto(ds, "NPRODUCAO").empty() ? "☐" : "☑";
+      Attribs.Text = TextoPrescricaoMonitor(ds, "NPRODUCAO").empty() ? "☐" : "☑";
     } else if (Column.FieldName == "COR_GRID") {
       // The sheet's risk colour, as the colour parser reads it.
-      const std::string cor = Texto(ds, "COR_GRID");
+      const std::string cor = TextoPrescricaoMonitor(ds, "COR_GRID");
       if (std::optional<TColor> c = CorDoTexto(cor)) {
         Attribs.Color = *c;
         Attribs.FontColor = *c;
@@ -272,7 +277,7 @@ TfrmMonitor_Prescricao::TfrmMonitor_Prescricao(TComponent* owner) : TForm(owner,
   dbgGeral.OnDrawColumnCell = desenha;
   // A double click on either page shows the evolutions of the dose's sheet.
   auto evolucao = [this](TComponent&) {
-    const std::string ficha = cdsCronoM.Active() && !cdsCronoM.IsEmpty() ? Texto(cdsCronoM, "NFICHA") : "";
+    const std::string ficha = cdsCronoM.Active() && !cdsCronoM.IsEmpty() ? TextoPrescricaoMonitor(cdsCronoM, "NFICHA") : "";
     if (ficha.empty()) {
       Mensagem("Primeiro localize uma prescrição!", 2);
       return;
@@ -338,7 +343,7 @@ TfrmMonitor_Prescricao::TfrmMonitor_Prescricao(TComponent* owner) : TForm(owner,
   ppCab_ = std::make_unique<report::DataSetPipeline>("Cab", dm().cdsUA);
   repCrono.AddPipeline(*ppCrono_);
   repCrono.AddPipeline(*ppCab_);
-  repCrono.SetTemplateOriginal(kTemplate);
+  repCrono.SetTemplateOriginal(kTemplatePrescricaoMonitor);
   // Billing: the shared production rules with the dose and its sheet as the owner
   // ('M'), the shared production grid, F8 producing the rows again.
   dmVel().LigaRegrasProducao(
@@ -350,7 +355,8 @@ TfrmMonitor_Prescricao::TfrmMonitor_Prescricao(TComponent* owner) : TForm(owner,
   cdsEnf.SetProvider(&dmVel().dspEnf);
   // A row inserted by hand takes the dose's patient, sheet and billing data.
   cdsEnf.AfterInsert = [this](TDataSet& ds) {
-    if (faturando_ || !cdsCronoM.Active() || cdsCronoM.IsEmpty() || !Texto(ds, "NMATRICULA").empty()) return;
+    if (faturando_ || !cdsCronoM.Active() || cdsCronoM.IsEmpty() || !TextoPrescricaoMonitor(ds, "NMATRICULA").empty())
+      return;
     PreencheProducao(ds, cdsCronoM);
   };
   dsEnf.SetDataSet(&cdsEnf);
@@ -396,11 +402,11 @@ void TfrmMonitor_Prescricao::CopiaLista() {
   const int grupo = filtroGrupo_, paciente = filtroPaciente_;
   const std::string nome = filtroNome_;
   cdsImp.OnFilterRecord = [=](TClientDataSet& ds, bool& accept) {
-    const bool pendente = Texto(ds, "FLG_OK").empty();
+    const bool pendente = TextoPrescricaoMonitor(ds, "FLG_OK").empty();
     accept = historico ? !pendente : pendente;
-    if (accept && grupo >= 0) accept = Texto(ds, "ID_PRESCRICAO_GRUPO") == std::to_string(grupo);
-    if (accept && paciente >= 0) accept = Texto(ds, "NMATRICULA") == std::to_string(paciente);
-    if (accept && !nome.empty()) accept = Utf8Upper(Texto(ds, "PACIENTE")).rfind(nome, 0) == 0;
+    if (accept && grupo >= 0) accept = TextoPrescricaoMonitor(ds, "ID_PRESCRICAO_GRUPO") == std::to_string(grupo);
+    if (accept && paciente >= 0) accept = TextoPrescricaoMonitor(ds, "NMATRICULA") == std::to_string(paciente);
+    if (accept && !nome.empty()) accept = Utf8Upper(TextoPrescricaoMonitor(ds, "PACIENTE")).rfind(nome, 0) == 0;
   };
   cdsImp.SetFiltered(true);
 }
@@ -514,17 +520,19 @@ void TfrmMonitor_Prescricao::AtualizaDose() {
     return;
   }
   TClientDataSet& l = cdsCronoM;
-  lblDose.SetCaption("Horário: " + Texto(l, "HORA") + "   Paciente: " + Texto(l, "PACIENTE") +
-                     "   Leito: " + Texto(l, "CD_LEITO") + "   Profissional que prescreveu: " + Texto(l, "MEDICO") +
-                     "\nMedicamento/Serviço: " + Texto(l, "DISC1") + "   Quantidade: " + Texto(l, "QUAN_DOSE") + " " +
-                     Texto(l, "UNID1") + "   " + Texto(l, "OBSERVACAO"));
-  const std::string ok = Texto(l, "FLG_OK");
-  lblSituacao.SetCaption(
-      ok == "S" ? "Paciente: " + Texto(l, "PACIENTE") + "   Relato do Profissional: " + Texto(l, "OBSERVACAO_OK") +
-                      "   Profissional que confirmou: " + Texto(l, "MEDICO_OK")
-      : ok == "X" ? "Paciente: " + Texto(l, "PACIENTE") + "   Profissional que suspendeu: " + Texto(l, "MEDICO_SUSP") +
-                        "   Profissional que prescreveu: " + Texto(l, "MEDICO")
-                  : std::string());
+  lblDose.SetCaption("Horário: " + TextoPrescricaoMonitor(l, "HORA") + "   Paciente: " +
+                     TextoPrescricaoMonitor(l, "PACIENTE") + "   Leito: " + TextoPrescricaoMonitor(l, "CD_LEITO") +
+                     "   Profissional que prescreveu: " + TextoPrescricaoMonitor(l, "MEDICO") + "\nMedicamento/Serviço: " +
+                     TextoPrescricaoMonitor(l, "DISC1") + "   Quantidade: " + TextoPrescricaoMonitor(l, "QUAN_DOSE") + " " +
+                     TextoPrescricaoMonitor(l, "UNID1") + "   " + TextoPrescricaoMonitor(l, "OBSERVACAO"));
+  const std::string ok = TextoPrescricaoMonitor(l, "FLG_OK");
+  lblSituacao.SetCaption(ok == "S" ? "Paciente: " + TextoPrescricaoMonitor(l, "PACIENTE") +
+                                         "   Relato do Profissional: " + TextoPrescricaoMonitor(l, "OBSERVACAO_OK") +
+                                         "   Profissional que confirmou: " + TextoPrescricaoMonitor(l, "MEDICO_OK")
+                         : ok == "X" ? "Paciente: " + TextoPrescricaoMonitor(l, "PACIENTE") +
+                                           "   Profissional que suspendeu: " + TextoPrescricaoMonitor(l, "MEDICO_SUSP") +
+                                           "   Profissional que prescreveu: " + TextoPrescricaoMonitor(l, "MEDICO")
+                                     : std::string());
 }
 
 void TfrmMonitor_Prescricao::Filtra(bool) {
@@ -547,13 +555,13 @@ void TfrmMonitor_Prescricao::Marca() {
 // Every pending, non-conditional dose of the current row's prescription group or patient marked.
 void TfrmMonitor_Prescricao::Agrupa(bool PorPaciente) {
   if (!cdsCronoM.Active() || cdsCronoM.IsEmpty()) return;
-  const std::string chave = Texto(cdsCronoM, PorPaciente ? "NMATRICULA" : "ID_PRESCRICAO_GRUPO");
+  const std::string chave = TextoPrescricaoMonitor(cdsCronoM, PorPaciente ? "NMATRICULA" : "ID_PRESCRICAO_GRUPO");
   if (chave.empty()) return;
   (PorPaciente ? filtroPaciente_ : filtroGrupo_) = StrToInt(chave);
   Filtra(true);
   cdsCronoM.DisableControls();
   for (cdsCronoM.First(); !cdsCronoM.Eof(); cdsCronoM.Next()) {
-    if (Texto(cdsCronoM, "FLG_CONDICIONAL") == "S") continue;
+    if (TextoPrescricaoMonitor(cdsCronoM, "FLG_CONDICIONAL") == "S") continue;
     cdsCronoM.Edit();
     cdsCronoM.FieldByName("FLG_SEL").SetAsString("S");
     cdsCronoM.Post();
@@ -599,7 +607,7 @@ void TfrmMonitor_Prescricao::btnPainelClick() {
   }
   const int unidade = cdsCronoM.FieldByName("CD_UNIDADE").AsInteger();
   const int ficha = cdsCronoM.FieldByName("NFICHA").AsInteger();
-  painel_.Envia(MensagemChamada(unidade, ficha, "-4"), "Último chamado : " + Texto(cdsCronoM, "PACIENTE"),
+  painel_.Envia(MensagemChamada(unidade, ficha, "-4"), "Último chamado : " + TextoPrescricaoMonitor(cdsCronoM, "PACIENTE"),
                 "Este chamado não foi mostrado no painel! Tente novamente..");
 }
 
@@ -627,18 +635,18 @@ void TfrmMonitor_Prescricao::btnConfirmarClick() {
     return;
   }
   if (Agrupado()) {
-    for (l.First(); !l.Eof() && Texto(l, "FLG_SEL") != "S"; l.Next()) {
+    for (l.First(); !l.Eof() && TextoPrescricaoMonitor(l, "FLG_SEL") != "S"; l.Next()) {
     }
     if (l.Eof()) {
       MensagemIcone("Nenhuma prescrição encontrada!", mtInformation);
       return;
     }
   }
-  if (Texto(l, "FLG_OK") == "S") {
+  if (TextoPrescricaoMonitor(l, "FLG_OK") == "S") {
     MensagemIcone("Esta prescrição já foi confirmada anteriormente!", mtError);
     return;
   }
-  if (Texto(l, "FLG_OK") == "X") {
+  if (TextoPrescricaoMonitor(l, "FLG_OK") == "X") {
     MensagemIcone("Esta prescrição foi suspensa anteriormente!", mtError);
     return;
   }
@@ -654,7 +662,7 @@ void TfrmMonitor_Prescricao::btnConfirmarClick() {
   const std::string medico = Trim(uMM().Us_Usuario_medico);
   if (!medico.empty()) c.FieldByName("CD_MEDICO_OK").SetAsString(medico);
   suspendendo_ = false;
-  lblDoseTrabalhada.SetCaption(Texto(l, "DISC1") + " - " + Texto(l, "PACIENTE"));
+  lblDoseTrabalhada.SetCaption(TextoPrescricaoMonitor(l, "DISC1") + " - " + TextoPrescricaoMonitor(l, "PACIENTE"));
   MostraPagina(&tsConfirmar);
   dbeHORA_OK.SetFocus();
 }
@@ -667,18 +675,18 @@ void TfrmMonitor_Prescricao::btnSuspenderClick() {
     return;
   }
   if (Agrupado()) {
-    for (l.First(); !l.Eof() && Texto(l, "FLG_SEL") != "S"; l.Next()) {
+    for (l.First(); !l.Eof() && TextoPrescricaoMonitor(l, "FLG_SEL") != "S"; l.Next()) {
     }
     if (l.Eof()) {
       MensagemIcone("Nenhuma prescrição encontrada!", mtInformation);
       return;
     }
   }
-  if (!Agrupado() && Texto(l, "FLG_OK") == "S") {
+  if (!Agrupado() && TextoPrescricaoMonitor(l, "FLG_OK") == "S") {
     MensagemIcone("Esta prescrição já foi confirmada anteriormente!", mtError);
     return;
   }
-  if (!Agrupado() && Texto(l, "FLG_OK") == "X") {
+  if (!Agrupado() && TextoPrescricaoMonitor(l, "FLG_OK") == "X") {
     MensagemIcone("Esta prescrição já foi suspensa anteriormente!", mtError);
     return;
   }
@@ -701,17 +709,17 @@ void TfrmMonitor_Prescricao::btnSuspenderClick() {
 void TfrmMonitor_Prescricao::btnSalvarClick() {
   TClientDataSet& c = dmVel().cdsPreCro;
   if (!c.Active() || pgcPrincipal.ActivePage() == &tsVisualizar) return;
-  if (suspendendo_ && Texto(c, "CD_MEDICO_SUSP").empty()) {
+  if (suspendendo_ && TextoPrescricaoMonitor(c, "CD_MEDICO_SUSP").empty()) {
     MensagemIcone("Informe o profissional responsável pela suspensão!", mtInformation);
     dbeCD_MEDICO_SUSP.SetFocus();
     return;
   }
-  if (suspendendo_ && Texto(c, "OBSERVACAO_SUSP").empty()) {
+  if (suspendendo_ && TextoPrescricaoMonitor(c, "OBSERVACAO_SUSP").empty()) {
     MensagemIcone("Informe o motivo da suspensão!", mtInformation);
     dbmOBSERVACAO_SUSP.SetFocus();
     return;
   }
-  if (!suspendendo_ && Texto(c, "CD_MEDICO_OK").empty()) {
+  if (!suspendendo_ && TextoPrescricaoMonitor(c, "CD_MEDICO_OK").empty()) {
     MensagemIcone("Informe o profissional responsável pela confirmação!", mtInformation);
     dbeCD_MEDICO_OK.SetFocus();
     return;
@@ -730,7 +738,8 @@ void TfrmMonitor_Prescricao::btnSalvarClick() {
       return;
     }
   }
-  if (c.State() == dsEdit && Texto(c, "FLG_OK").empty()) c.FieldByName("FLG_OK").SetAsString(suspendendo_ ? "X" : "S");
+  if (c.State() == dsEdit && TextoPrescricaoMonitor(c, "FLG_OK").empty())
+    c.FieldByName("FLG_OK").SetAsString(suspendendo_ ? "X" : "S");
   const char* const campos[] = {"FLG_OK",    "DATA_OK",   "HORA_OK",        "CD_MEDICO_OK",   "OBSERVACAO_OK",
                                 "DATA_SUSP", "HORA_SUSP", "CD_MEDICO_SUSP", "OBSERVACAO_SUSP"};
   std::vector<Variant> valores;
@@ -741,11 +750,12 @@ void TfrmMonitor_Prescricao::btnSalvarClick() {
     std::set<std::string> marcadas;
     for (int i = 0; i < cdsCronoM.RecordCount(); ++i)
       cdsCronoM.WithRecord(i, [&] {
-        if (Texto(cdsCronoM, "FLG_SEL") == "S") marcadas.insert(Texto(cdsCronoM, "ID_CRONOGRAMA"));
+        if (TextoPrescricaoMonitor(cdsCronoM, "FLG_SEL") == "S")
+          marcadas.insert(TextoPrescricaoMonitor(cdsCronoM, "ID_CRONOGRAMA"));
       });
     marcadas.erase(primeiro.AsString());
     for (const std::string& id : marcadas) {
-      if (!c.Locate("ID_CRONOGRAMA", Variant(StrToInt(id))) || !Texto(c, "FLG_OK").empty()) continue;
+      if (!c.Locate("ID_CRONOGRAMA", Variant(StrToInt(id))) || !TextoPrescricaoMonitor(c, "FLG_OK").empty()) continue;
       c.Edit();
       for (size_t i = 0; i < std::size(campos); ++i)
         if (std::string(campos[i]) != "CD_ESPEC_OK") c.FieldByName(campos[i]).SetValue(valores[i]);
@@ -803,9 +813,9 @@ void TfrmMonitor_Prescricao::LeFicha(TClientDataSet& l) {
   le(TFichaatendimento.Get_SQL(2), cdsFicha);
   procFicha_.clear();
   le(TProducao.Get_SQL(2), d.cdsGet_Values);
-  for (TClientDataSet& p = d.cdsGet_Values; !p.Eof(); p.Next()) procFicha_.insert(Texto(p, "CD_PROCED"));
+  for (TClientDataSet& p = d.cdsGet_Values; !p.Eof(); p.Next()) procFicha_.insert(TextoPrescricaoMonitor(p, "CD_PROCED"));
   d.cdsGet_Values.Close();
-  const int tipoCih = cdsFicha.IsEmpty() ? 0 : StrToIntSeguro(Texto(cdsFicha, "TIPO_CIH"));
+  const int tipoCih = cdsFicha.IsEmpty() ? 0 : StrToIntSeguro(TextoPrescricaoMonitor(cdsFicha, "TIPO_CIH"));
   fatAplica_ = !cdsFicha.IsEmpty() && fat_.Aplica(tipoCih);
   faturado_ = false;
   cdsEnf.Close();
@@ -826,7 +836,7 @@ void TfrmMonitor_Prescricao::PreencheProducao(TDataSet& p, TClientDataSet& l) {
   poe("CADPRO", l.FieldByName("CADPRO").Value());
   if (l.FindField("DATA")) poe("DATA", l.FieldByName("DATA").Value());
   if (c.Active() && !c.IsEmpty()) {
-    const std::string medico = Texto(c, "CD_MEDICO_OK");
+    const std::string medico = TextoPrescricaoMonitor(c, "CD_MEDICO_OK");
     if (!medico.empty()) poe("CD_MEDICO", Variant(medico));
   }
 }
@@ -837,32 +847,34 @@ bool TfrmMonitor_Prescricao::Fatura() {
   TdmVel& v = dmVel();
   TClientDataSet& c = v.cdsPreCro;
   if (!fatAplica_ || suspendendo_ || !cdsEnf.Active() || !c.Active() || c.IsEmpty()) return true;
-  const std::string medico = Texto(c, "CD_MEDICO_OK");
+  const std::string medico = TextoPrescricaoMonitor(c, "CD_MEDICO_OK");
   if (medico.empty()) return true;
   bool aceitas = true;
   faturado_ = true;
   if (c.State() == dsBrowse) c.Edit();
-  if (Texto(c, "CD_ESPEC_OK").empty()) {
+  if (TextoPrescricaoMonitor(c, "CD_ESPEC_OK").empty()) {
     EspecialidadeDoProfissional(dm().cdsGet_Data, v.cdsMedEsp, dm().cdsUA.FieldByName("CD_UNIDADE").AsInteger(), medico,
                                 c.FieldByName("CD_ESPEC_OK"), Variant::Null(),
                                 [](TClientDataSet&) { return frmEspecialidade_Profissional().ShowModal() == mrOk; });
     v.cdsMedEsp.Close();
   }
-  if (Texto(c, "CD_ESPEC_OK").empty() && !fat_.EspecPadrao.empty())
+  if (TextoPrescricaoMonitor(c, "CD_ESPEC_OK").empty() && !fat_.EspecPadrao.empty())
     c.FieldByName("CD_ESPEC_OK").SetAsString(fat_.EspecPadrao);
   if (cdsEnf.State() == dsEdit || cdsEnf.State() == dsInsert) cdsEnf.Cancel();
   TClientDataSet& l = cdsCronoM;
   auto trata = [&] {
-    const std::string especOk = Texto(c, "CD_ESPEC_OK");
+    const std::string especOk = TextoPrescricaoMonitor(c, "CD_ESPEC_OK");
     const TFaturamentoDose f =
-        FaturamentoDose(fat_, Texto(l, "CADPRO"), Texto(l, "CD_PROCED"), Texto(l, "CD_ESPEC"), especOk);
+        FaturamentoDose(fat_, TextoPrescricaoMonitor(l, "CADPRO"), TextoPrescricaoMonitor(l, "CD_PROCED"),
+                        TextoPrescricaoMonitor(l, "CD_ESPEC"), especOk);
     if (especOk.empty() && !f.Especialidade.empty()) c.FieldByName("CD_ESPEC_OK").SetAsString(f.Especialidade);
     const Variant id = l.FieldByName("ID_CRONOGRAMA").Value();
     // The procedures billed for the other doses of this confirmation.
     std::set<std::string> doAto;
     for (int i = 0; i < cdsEnf.RecordCount(); ++i)
       cdsEnf.WithRecord(i, [&] {
-        if (Texto(cdsEnf, "ID_CRONOGRAMA") != id.AsString()) doAto.insert(Texto(cdsEnf, "CD_PROCED"));
+        if (TextoPrescricaoMonitor(cdsEnf, "ID_CRONOGRAMA") != id.AsString())
+          doAto.insert(TextoPrescricaoMonitor(cdsEnf, "CD_PROCED"));
       });
     if (!FaturaProcedimento(fat_, f.Procedimento, procFicha_, doAto)) return;
     faturando_ = true;
@@ -875,8 +887,8 @@ bool TfrmMonitor_Prescricao::Fatura() {
       cdsEnf.FieldByName("CD_PROCED").SetAsString(f.Procedimento);
       // The service's own classification where the schedule names one; else the procedure's.
       for (auto [de, para] : {std::pair{"BPA_SERVICO", "CD_SERVICO"}, std::pair{"BPA_CLASS", "CD_CLASS"}})
-        if (!Texto(l, de).empty()) cdsEnf.FieldByName(para).SetAsString(Texto(l, de));
-      cdsEnf.FieldByName("DE_CLASS").SetAsString(Texto(l, "DISC1"));
+        if (!TextoPrescricaoMonitor(l, de).empty()) cdsEnf.FieldByName(para).SetAsString(TextoPrescricaoMonitor(l, de));
+      cdsEnf.FieldByName("DE_CLASS").SetAsString(TextoPrescricaoMonitor(l, "DISC1"));
       cdsEnf.Post();
     } catch (const EAbort&) {
       if (cdsEnf.State() == dsEdit || cdsEnf.State() == dsInsert) cdsEnf.Cancel();
@@ -894,14 +906,14 @@ bool TfrmMonitor_Prescricao::Fatura() {
   }
   for (int i = 0; i < l.RecordCount(); ++i)
     l.WithRecord(i, [&] {
-      if (Texto(l, "FLG_SEL") == "S") trata();
+      if (TextoPrescricaoMonitor(l, "FLG_SEL") == "S") trata();
     });
   return aceitas;
 }
 
 void TfrmMonitor_Prescricao::Estorna() {
   TClientDataSet& l = cdsCronoM;
-  if (!l.Active() || l.IsEmpty() || Texto(l, "FLG_OK").empty()) return;
+  if (!l.Active() || l.IsEmpty() || TextoPrescricaoMonitor(l, "FLG_OK").empty()) return;
   // Reversing can delete billed production: the right to delete of the action is checked here.
   const std::string usuario = Trim(uMM().US_CODIGO);
   if (!dm().VerificaPermissaoBotao("Ate_Prescricao", usuario.empty() ? 0 : StrToInt(usuario), "EXC")) {
@@ -926,12 +938,13 @@ void TfrmMonitor_Prescricao::btnSairClick() {
     std::string texto = "Prescreveu: \r";
     cdsCronoM.SetFiltered(false);
     for (cdsCronoM.First(); !cdsCronoM.Eof(); cdsCronoM.Next())
-      texto += Texto(cdsCronoM, "DISC1") + " - " + Texto(cdsCronoM, "QUAN_DOSE") + " " + Texto(cdsCronoM, "UNIDADE") + "\r";
+      texto += TextoPrescricaoMonitor(cdsCronoM, "DISC1") + " - " + TextoPrescricaoMonitor(cdsCronoM, "QUAN_DOSE") + " " +
+               TextoPrescricaoMonitor(cdsCronoM, "UNIDADE") + "\r";
     if (v.cdsPos.Active() && !v.cdsPos.IsEmpty() &&
         MensagemConfirmacao("Deseja acrescentar: \r\r" + texto + "\r" + " à Conduta Médica?", mtConfirmation, mbYesNo) ==
             mrYes) {
       if (v.cdsPos.State() != dsEdit && v.cdsPos.State() != dsInsert) v.cdsPos.Edit();
-      const std::string antes = Texto(v.cdsPos, "CONDUTA");
+      const std::string antes = TextoPrescricaoMonitor(v.cdsPos, "CONDUTA");
       v.cdsPos.FieldByName("CONDUTA").SetAsString(antes.empty() ? texto : antes + "\r" + texto);
     }
   }

@@ -54,7 +54,7 @@ const TColumnRow kColunas[] = {
     {.Field = "UNID1", .Title = " ", .Width = 60},
 };
 
-Variant ValorFicha(const char* campo) {
+Variant ValorFichaRepetirPrescricaoAnterior(const char* campo) {
   TClientDataSet& pos = dmVel().cdsPos;
   if (!pos.Active() || pos.IsEmpty()) return Variant::Null();
   TField* f = pos.FindField(campo);
@@ -140,10 +140,10 @@ void TfrmRepetir_Prescricao::Abre(int TipoSQL) {
   d.cdsGet_Data.Close();
   d.cdsGet_Data.SetCommandText(TFichaatendimento_cronograma.Get_SQL(TipoSQL));
   if (TipoSQL <= 31) {
-    d.cdsGet_Data.Params.ParamByName("CD_UNIDADE").SetValue(ValorFicha("CD_UNIDADE"));
-    d.cdsGet_Data.Params.ParamByName("NFICHA").SetValue(ValorFicha("NFICHA"));
+    d.cdsGet_Data.Params.ParamByName("CD_UNIDADE").SetValue(ValorFichaRepetirPrescricaoAnterior("CD_UNIDADE"));
+    d.cdsGet_Data.Params.ParamByName("NFICHA").SetValue(ValorFichaRepetirPrescricaoAnterior("NFICHA"));
   } else {
-    const Variant m = ValorFicha("NMATRICULA");
+    const Variant m = ValorFichaRepetirPrescricaoAnterior("NMATRICULA");
     d.cdsGet_Data.Params.ParamByName("NMATRICULA").SetAsInteger(m.IsNull() ? 0 : m.AsInt());
   }
   if (TipoSQL != 34) d.cdsGet_Data.Params.ParamByName("MOMENTO").SetValue(Variant::FromDateTime(Now()));
@@ -188,8 +188,8 @@ void TfrmRepetir_Prescricao::btnPesquisaClick() {
   Tdm& d = dm();
   d.cdsGet_Data.Close();
   d.cdsGet_Data.SetCommandText(CronogramaRepeticaoFicha(p.SQL));
-  d.cdsGet_Data.Params.ParamByName("CD_UNIDADE").SetValue(ValorFicha("CD_UNIDADE"));
-  d.cdsGet_Data.Params.ParamByName("NFICHA").SetValue(ValorFicha("NFICHA"));
+  d.cdsGet_Data.Params.ParamByName("CD_UNIDADE").SetValue(ValorFichaRepetirPrescricaoAnterior("CD_UNIDADE"));
+  d.cdsGet_Data.Params.ParamByName("NFICHA").SetValue(ValorFichaRepetirPrescricaoAnterior("NFICHA"));
   d.cdsGet_Data.Params.ParamByName("FLG_TIPO").SetAsString(Tipo);
   for (const auto& [nome, valor] : p.Parametros) d.cdsGet_Data.Params.ParamByName(nome).SetValue(valor);
   d.cdsGet_Data.OpenSetDataTo(cdsAnterior);
@@ -246,8 +246,8 @@ void TfrmRepetir_Prescricao::btnRepetirClick() {
       p.Append();
       p.FieldByName("ID_PRESCRICAO_GRUPO").SetAsInteger(grupo);
       p.FieldByName("ID_PRESCRICAO").SetAsInteger(chave);
-      p.FieldByName("CD_UNIDADE").SetValue(ValorFicha("CD_UNIDADE"));
-      p.FieldByName("NFICHA").SetValue(ValorFicha("NFICHA"));
+      p.FieldByName("CD_UNIDADE").SetValue(ValorFichaRepetirPrescricaoAnterior("CD_UNIDADE"));
+      p.FieldByName("NFICHA").SetValue(ValorFichaRepetirPrescricaoAnterior("NFICHA"));
       Copia(p, "FLG_TIPO", a, "FLG_TIPO");
       p.FieldByName("DT_PRESCRICAO").SetAsDateTime(hoje);
       p.FieldByName("DT_INICIO").SetAsDateTime(hoje);

@@ -38,7 +38,7 @@ std::string DaFicha(const char* campo) {
   return f && !f->IsNull() ? f->AsString() : std::string();
 }
 
-bool Editando(TDataSet& ds) { return ds.Active() && (ds.State() == dsEdit || ds.State() == dsInsert); }
+bool EditandoConsultaAtestado(TDataSet& ds) { return ds.Active() && (ds.State() == dsEdit || ds.State() == dsInsert); }
 
 }  // namespace
 
@@ -51,7 +51,7 @@ TfrmConsulta_Atestado::TfrmConsulta_Atestado(TComponent* owner) : TForm(owner, "
   btnSalvar.OnClick = [this](TComponent&) { btnSalvarClick(); };
   btnCancelar.OnClick = [this](TComponent&) {
     TClientDataSet& a = dmVel().cdsFAAte;
-    if (Editando(a)) a.Cancel();
+    if (EditandoConsultaAtestado(a)) a.Cancel();
     a.Close();
     SetModalResult(mrCancel);
   };
@@ -79,7 +79,7 @@ bool TfrmConsulta_Atestado::SalvarAtestado() { return GravaDados({&dmVel().cdsFA
 void TfrmConsulta_Atestado::btnSalvarClick() {
   TClientDataSet& a = dmVel().cdsFAAte;
   if (!a.Active()) return;
-  if (Editando(a)) {
+  if (EditandoConsultaAtestado(a)) {
     if (Trim(a.FieldByName("DE_TEXTO").AsString()).empty()) Edicao.GeraTexto();
     try {
       a.Post();

@@ -75,8 +75,10 @@ const TColumnRow kLista[] = {
     {.Field = "MEDICO", .Title = "Médico", .Width = 420},
 };
 
-bool Editando(TDataSet& ds) { return ds.Active() && (ds.State() == dsEdit || ds.State() == dsInsert); }
-bool TemLinhas(TDataSet& ds) { return ds.Active() && !ds.IsEmpty(); }
+bool EditandoFichaAtendimentoAtestado(TDataSet& ds) {
+  return ds.Active() && (ds.State() == dsEdit || ds.State() == dsInsert);
+}
+bool TemLinhasFichaAtendimentoAtestado(TDataSet& ds) { return ds.Active() && !ds.IsEmpty(); }
 // A current record, also one being inserted into an empty set.
 bool TemRegistro(TDataSet& ds) { return ds.Active() && (ds.State() == dsInsert || !ds.IsEmpty()); }
 
@@ -123,7 +125,7 @@ TfrmFicha_Atendimento_Atestado::TfrmFicha_Atendimento_Atestado(TComponent* owner
   btnImprimir.OnClick = [this](TComponent&) { btnImprimirClick(); };
   btnLayout.OnClick = [this](TComponent&) { btnLayoutClick(); };
   auto anda = [this](void (TDataSet::*passo)()) {
-    if (TemLinhas(cdsLista)) (cdsLista.*passo)();
+    if (TemLinhasFichaAtendimentoAtestado(cdsLista)) (cdsLista.*passo)();
   };
   btnPrimeiro.OnClick = [anda](TComponent&) { anda(&TDataSet::First); };
   btnAnterior.OnClick = [anda](TComponent&) { anda(&TDataSet::Prior); };
@@ -132,7 +134,7 @@ TfrmFicha_Atendimento_Atestado::TfrmFicha_Atendimento_Atestado(TComponent* owner
   OnShow = [this](TForm&) { UniFormShow(); };
   OnCloseQuery = [this](TForm&, bool& CanClose) {
     TClientDataSet& a = dmVel().cdsFAAte;
-    if (Editando(a)) {
+    if (EditandoFichaAtendimentoAtestado(a)) {
       MensagemIcone("Confirme ou cancele a operação antes de fechar!", mtInformation);
       pgcPrincipal.SetActivePage(&tsDetalhe);
       CanClose = false;
@@ -177,8 +179,8 @@ void TfrmFicha_Atendimento_Atestado::AbreLista() {
   d.cdsGet_Data.Close();
   d.cdsGet_Data.SetCommandText(TFichaatendimento_atestado.Get_SQL(3));
   d.cdsGet_Data.Params.ParamByName("CD_UNIDADE")
-      .SetValue(TemLinhas(cdsFicha) ? cdsFicha.FieldByName("CD_UNIDADE").Value()
-                                    : d.cdsUA.FieldByName("CD_UNIDADE").Value());
+      .SetValue(TemLinhasFichaAtendimentoAtestado(cdsFicha) ? cdsFicha.FieldByName("CD_UNIDADE").Value()
+                                                            : d.cdsUA.FieldByName("CD_UNIDADE").Value());
   d.cdsGet_Data.Params.ParamByName("NFICHA").SetAsInteger(NFICHA);
   cdsLista.Close();
   d.cdsGet_Data.OpenSetDataTo(cdsLista);
@@ -187,8 +189,9 @@ void TfrmFicha_Atendimento_Atestado::AbreLista() {
 }
 
 void TfrmFicha_Atendimento_Atestado::MostraPosicao() {
-  lblRegistro.SetCaption(
-      TemLinhas(cdsLista) ? std::to_string(cdsLista.RecNo()) + "/" + std::to_string(cdsLista.RecordCount()) : "0/0");
+  lblRegistro.SetCaption(TemLinhasFichaAtendimentoAtestado(cdsLista)
+                             ? std::to_string(cdsLista.RecNo()) + "/" + std::to_string(cdsLista.RecordCount())
+                             : "0/0");
 }
 
 void TfrmFicha_Atendimento_Atestado::btnIncluirClick() {
@@ -231,7 +234,7 @@ void TfrmFicha_Atendimento_Atestado::NomeDoMedico() {
     MensagemIcone("MÉDICO não encontrado!", mtInformation);
     return;
   }
-  if (Editando(a)) a.FieldByName("MEDICO").SetAsString(nome);
+  if (EditandoFichaAtendimentoAtestado(a)) a.FieldByName("MEDICO").SetAsString(nome);
 }
 
 void TfrmFicha_Atendimento_Atestado::dbeCD_MEDICOExit() { NomeDoMedico(); }
@@ -243,7 +246,7 @@ void TfrmFicha_Atendimento_Atestado::btnBusca_MedicoClick() {
   EditaRegistro(a);
   TfrmPesq_Profissional& f = frmPesq_Profissional();
   f.Unidade = "T";
-  if (f.ShowModal() != mrOk || !TemLinhas(f.cdsPesquisa)) return;
+  if (f.ShowModal() != mrOk || !TemLinhasFichaAtendimentoAtestado(f.cdsPesquisa)) return;
   a.FieldByName("CD_MEDICO").SetValue(f.cdsPesquisa.FieldByName("CD_MEDICO").Value());
   a.FieldByName("MEDICO").SetValue(f.cdsPesquisa.FieldByName("NOME").Value());
 }
@@ -259,7 +262,7 @@ void TfrmFicha_Atendimento_Atestado::btnModelosClick() {
   TClientDataSet& a = dmVel().cdsFAAte;
   if (!a.Active()) return;
   TfrmAtestado_Modelo& f = frmAtestado_Modelo();
-  if (f.ShowModal() != mrOk || !TemLinhas(f.cdsAteMod)) return;
+  if (f.ShowModal() != mrOk || !TemLinhasFichaAtendimentoAtestado(f.cdsAteMod)) return;
   EditaRegistro(a);
   const std::string titulo = Trim(f.cdsAteMod.FieldByName("DE_TITULO").AsString());
   if (!titulo.empty()) a.FieldByName("DE_TITULO").SetAsString(titulo);
@@ -271,7 +274,7 @@ void TfrmFicha_Atendimento_Atestado::btnModelosClick() {
 void TfrmFicha_Atendimento_Atestado::btnSalvarClick() {
   TClientDataSet& a = dmVel().cdsFAAte;
   if (!a.Active()) return;
-  if (Editando(a)) {
+  if (EditandoFichaAtendimentoAtestado(a)) {
     if (Trim(a.FieldByName("DE_TEXTO").AsString()).empty()) Edicao.GeraTexto();
     try {
       a.Post();
@@ -295,14 +298,14 @@ void TfrmFicha_Atendimento_Atestado::btnSalvarClick() {
 
 void TfrmFicha_Atendimento_Atestado::btnCancelarClick() {
   TClientDataSet& a = dmVel().cdsFAAte;
-  if (Editando(a)) a.Cancel();
+  if (EditandoFichaAtendimentoAtestado(a)) a.Cancel();
   a.Close();
   pgcPrincipal.SetActivePage(&tsLista);
   if (Tag != 0) SetModalResult(mrCancel);
 }
 
 void TfrmFicha_Atendimento_Atestado::btnExcluirClick() {
-  if (!TemLinhas(cdsLista)) return;
+  if (!TemLinhasFichaAtendimentoAtestado(cdsLista)) return;
   if (MensagemConfirmacao("Deseja realmente excluir este atestado?", mtConfirmation, mbYesNo) != mrYes) return;
   try {
     TClientDataSet& a = dmVel().cdsFAAte;
@@ -322,7 +325,7 @@ void TfrmFicha_Atendimento_Atestado::btnExcluirClick() {
 }
 
 void TfrmFicha_Atendimento_Atestado::btnImprimirClick() {
-  if (!TemLinhas(cdsLista)) return;
+  if (!TemLinhasFichaAtendimentoAtestado(cdsLista)) return;
   try {
     TdmiAtestado& m = dmiAtestado();
     m.Ficha = cdsLista.FieldByName("NFICHA").AsString();
@@ -341,7 +344,8 @@ void TfrmFicha_Atendimento_Atestado::btnLayoutClick() {
   TdmiAtestado& m = dmiAtestado();
   // The designer sees the fields of the certificate and of the sheet of the list.
   m.Ficha = std::to_string(NFICHA);
-  m.Atestado = TemLinhas(cdsLista) ? cdsLista.FieldByName("CD_ATESTADO").AsString() : std::string("0");
+  m.Atestado =
+      TemLinhasFichaAtendimentoAtestado(cdsLista) ? cdsLista.FieldByName("CD_ATESTADO").AsString() : std::string("0");
   m.Prepara();
   AbreGerenciadorLayout(*this, "VEL_ATESTADO", "FichaAtestado", m.relAtestado, m.relAtestado);
 }

@@ -12,7 +12,7 @@ bool Feminino(std::string_view Sexo) { return Sexo == "F"; }
 
 std::string Hora(const std::string& h) { return h.empty() ? "00:00" : h; }
 
-std::string Texto(TDataSet& ds, const char* campo) {
+std::string TextoTextoAtestado(TDataSet& ds, const char* campo) {
   TField* f = ds.FindField(campo);
   return f && !f->IsNull() ? f->AsString() : std::string();
 }
@@ -75,28 +75,29 @@ const char* FlagTipo(int Indice) {
   }
 }
 
-std::string AplicaTagsModelo(std::string Texto, const TPacienteAtestado& p, std::string_view Unidade) {
-  Troca(Texto, "[DATA]", p.Data);
-  Troca(Texto, "[PACIENTE]", p.Paciente);
-  Troca(Texto, "[SEXO]", p.Sexo);
-  Troca(Texto, "[CNS]", p.Cns);
-  Troca(Texto, "[UNIDADE]", Unidade);
-  return Texto;
+std::string AplicaTagsModelo(std::string TextoTextoAtestado, const TPacienteAtestado& p, std::string_view Unidade) {
+  Troca(TextoTextoAtestado, "[DATA]", p.Data);
+  Troca(TextoTextoAtestado, "[PACIENTE]", p.Paciente);
+  Troca(TextoTextoAtestado, "[SEXO]", p.Sexo);
+  Troca(TextoTextoAtestado, "[CNS]", p.Cns);
+  Troca(TextoTextoAtestado, "[UNIDADE]", Unidade);
+  return TextoTextoAtestado;
 }
 
 TPacienteAtestado PacienteDe(TDataSet& Ficha) {
   TPacienteAtestado p;
   if (!Ficha.Active() || Ficha.IsEmpty()) return p;
-  p.Paciente = Texto(Ficha, "PACIENTE");
-  if (p.Paciente.empty()) p.Paciente = Texto(Ficha, "NOME");
-  p.Sexo = Texto(Ficha, "SEXO");
-  p.Cns = Texto(Ficha, "NCARTAO");
+  p.Paciente = TextoTextoAtestado(Ficha, "PACIENTE");
+  if (p.Paciente.empty()) p.Paciente = TextoTextoAtestado(Ficha, "NOME");
+  p.Sexo = TextoTextoAtestado(Ficha, "SEXO");
+  p.Cns = TextoTextoAtestado(Ficha, "NCARTAO");
   if (TField* f = Ficha.FindField("DATA"); f && !f->IsNull()) p.Data = FormatDateTime("dd/mm/yyyy", f->AsDateTime());
   return p;
 }
 
 TDadosAtestado DadosDe(TDataSet& a) {
-  return {HoraDe(a, "HR_INICIO"), HoraDe(a, "HR_FIM"), Texto(a, "QT_DIAS"), Texto(a, "NM_ACOMPANHANTE")};
+  return {HoraDe(a, "HR_INICIO"), HoraDe(a, "HR_FIM"), TextoTextoAtestado(a, "QT_DIAS"),
+          TextoTextoAtestado(a, "NM_ACOMPANHANTE")};
 }
 
 void LimpaOutrosTipos(TDataSet& a, int Indice, const Variant& HoraFicha) {

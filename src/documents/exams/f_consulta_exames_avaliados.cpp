@@ -47,19 +47,21 @@ const TLayoutRow kLayout[] = {
     {.Name = "btnSalvar", .Parent = "pnBotoes", .Bounds = {650, 8, 90, 28}, .ScreenMask = "Salvando..."},
 };
 
-Variant ValorFicha(const char* campo) {
+Variant ValorFichaConsultaExamesAvaliados(const char* campo) {
   TClientDataSet& pos = dmVel().cdsPos;
   if (!pos.Active() || pos.IsEmpty()) return Variant::Null();
   TField* f = pos.FindField(campo);
   return f ? f->Value() : Variant::Null();
 }
 
-std::string TextoFicha(const char* campo) {
-  const Variant v = ValorFicha(campo);
+std::string TextoFichaConsultaExamesAvaliados(const char* campo) {
+  const Variant v = ValorFichaConsultaExamesAvaliados(campo);
   return v.IsNull() ? std::string() : v.AsString();
 }
 
-bool Editando(const TDataSet& ds) { return ds.Active() && (ds.State() == dsEdit || ds.State() == dsInsert); }
+bool EditandoConsultaExamesAvaliados(const TDataSet& ds) {
+  return ds.Active() && (ds.State() == dsEdit || ds.State() == dsInsert);
+}
 
 }  // namespace
 
@@ -102,14 +104,14 @@ TfrmConsulta_Exames_Avaliados::TfrmConsulta_Exames_Avaliados(TComponent* owner)
   dbeCD_SERVICO.OnExit = [this](TComponent&) { dbeCD_SERVICOExit(); };
   btnServico.OnClick = [this](TComponent&) {
     TClientDataSet& r = dmVel().cdsExaRea;
-    if (!Editando(r)) r.Edit();
+    if (!EditandoConsultaExamesAvaliados(r)) r.Edit();
     PesquisaCampoFiltro("Exames", "CADSERVICO", "CD_SERVICO", "DE_SERVICO", "(FLG_ATIVO = 'S')",
                         r.FieldByName("CD_SERVICO"));
     dbeCD_SERVICOExit();
   };
   btnLocal.OnClick = [](TComponent&) {
     TClientDataSet& r = dmVel().cdsExaRea;
-    if (!Editando(r)) r.Edit();
+    if (!EditandoConsultaExamesAvaliados(r)) r.Edit();
     PesquisaCampo("Telefones Uteis", "TELEFONES_UTEIS", "CONT", "LUGAR", r.FieldByName("CD_LOCAL"));
   };
   btnSalvar.OnClick = [this](TComponent&) { btnSalvarClick(); };
@@ -119,12 +121,14 @@ TfrmConsulta_Exames_Avaliados::TfrmConsulta_Exames_Avaliados(TComponent* owner)
 
 void TfrmConsulta_Exames_Avaliados::FormShow() {
   ConfiguraFormulario(*this);
-  std::string abertura = TextoFicha("DATA");
-  if (Variant h = ValorFicha("HORA"); !h.IsNull()) abertura += " " + FormatDateTime("hh:nn", h.AsDateTime());
-  lblFicha.SetCaption(".: Ficha: " + TextoFicha("NFICHA") + "   Abertura: " + abertura);
-  lblConvenio.SetCaption("Convênio: " + TextoFicha("CONVENIO"));
-  std::string paciente = TextoFicha("PACIENTE");
-  if (!TextoFicha("IDADE").empty()) paciente += "  (" + TextoFicha("IDADE") + " anos)";
+  std::string abertura = TextoFichaConsultaExamesAvaliados("DATA");
+  if (Variant h = ValorFichaConsultaExamesAvaliados("HORA"); !h.IsNull())
+    abertura += " " + FormatDateTime("hh:nn", h.AsDateTime());
+  lblFicha.SetCaption(".: Ficha: " + TextoFichaConsultaExamesAvaliados("NFICHA") + "   Abertura: " + abertura);
+  lblConvenio.SetCaption("Convênio: " + TextoFichaConsultaExamesAvaliados("CONVENIO"));
+  std::string paciente = TextoFichaConsultaExamesAvaliados("PACIENTE");
+  if (!TextoFichaConsultaExamesAvaliados("IDADE").empty())
+    paciente += "  (" + TextoFichaConsultaExamesAvaliados("IDADE") + " anos)";
   lblPaciente.SetCaption(paciente);
   cdsResultado.Close();
   TClientDataSet& r = dmVel().cdsExaRea;
@@ -153,8 +157,8 @@ void TfrmConsulta_Exames_Avaliados::btnSalvarClick() {
     return;
   }
   try {
-    if (Editando(cdsResultado)) cdsResultado.Post();
-    if (Editando(r)) r.Post();
+    if (EditandoConsultaExamesAvaliados(cdsResultado)) cdsResultado.Post();
+    if (EditandoConsultaExamesAvaliados(r)) r.Post();
   } catch (const EAbort&) {
     return;
   } catch (const std::exception& e) {
@@ -170,7 +174,7 @@ void TfrmConsulta_Exames_Avaliados::btnSalvarClick() {
 
 void TfrmConsulta_Exames_Avaliados::btnCancelarClick() {
   TClientDataSet& r = dmVel().cdsExaRea;
-  if (Editando(r)) r.Cancel();
+  if (EditandoConsultaExamesAvaliados(r)) r.Cancel();
   r.Close();
   dmVel().cdsExaRes.Close();
   cdsResultado.Close();

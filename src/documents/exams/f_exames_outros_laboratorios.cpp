@@ -21,7 +21,7 @@ TfrmExames_Realizados& frmExames_Realizados() { return SessionInstance<TfrmExame
 
 namespace {
 
-constexpr const char* kSecao = "EXAMES_REALIZADOS";
+constexpr const char* kSecaoExamesOutrosLaboratorios = "EXAMES_REALIZADOS";
 
 const TLayoutRow kLayout[] = {
     {.Name = "frmExames_Realizados",
@@ -155,8 +155,8 @@ TfrmExames_Realizados::TfrmExames_Realizados(TComponent* owner)
   chkRepetir.OnClick = [this](TComponent&) {
     Tdm& d = dm();
     const int usuario = UsuarioPesquisa();
-    d.CarregaPreferencias(usuario, kSecao);
-    d.SetPreferencia("REPETIR_ULTIMO", chkRepetir.Checked() ? "TRUE" : "FALSE", kSecao, usuario);
+    d.CarregaPreferencias(usuario, kSecaoExamesOutrosLaboratorios);
+    d.SetPreferencia("REPETIR_ULTIMO", chkRepetir.Checked() ? "TRUE" : "FALSE", kSecaoExamesOutrosLaboratorios, usuario);
     d.GravaPreferencias();
   };
 }
@@ -177,7 +177,7 @@ TTextosCadastro TfrmExames_Realizados::Textos() const {
 
 void TfrmExames_Realizados::AoMostrar() {
   Tdm& d = dm();
-  d.CarregaPreferencias(UsuarioPesquisa(), kSecao);
+  d.CarregaPreferencias(UsuarioPesquisa(), kSecaoExamesOutrosLaboratorios);
   chkRepetir.SetChecked(d.GetPreferencia("REPETIR_ULTIMO", "FALSE") == "TRUE");
   d.FechaPreferencias();
   const TDateTime hoje = Date();

@@ -108,14 +108,14 @@ constexpr TRegraLookup kCID1{"CID_1_AC", "CID", "CD_CID", "DESCRICAO", "DESC_CID
 constexpr TRegraLookup kCID2{"CID_2_AC", "CID", "CD_CID", "DESCRICAO", "DESC_CID2", "Código do CID não encontrado!",
                              "S",        "S"};
 
-Variant ValorFicha(const char* campo) {
+Variant ValorFichaConsultaLme(const char* campo) {
   TClientDataSet& pos = dmVel().cdsPos;
   if (!pos.Active() || pos.IsEmpty()) return Variant::Null();
   TField* f = pos.FindField(campo);
   return f ? f->Value() : Variant::Null();
 }
 
-bool Editando(const TDataSet& ds) { return ds.Active() && (ds.State() == dsEdit || ds.State() == dsInsert); }
+bool EditandoConsultaLme(const TDataSet& ds) { return ds.Active() && (ds.State() == dsEdit || ds.State() == dsInsert); }
 
 }  // namespace
 
@@ -264,25 +264,26 @@ void TfrmConsulta_LME::UniFormShow() {
   d.cdsGet_Data.Close();
   l.cdsLisAC.SetIndexFieldNames("NOME");
   TClientDataSet& ac = v.cdsAC;
-  lblFicha.SetCaption(".: Ficha: " + ValorFicha("NFICHA").AsString() + "  Abertura: " + ValorFicha("DATA").AsString());
-  lblPaciente.SetCaption(ValorFicha("PACIENTE").IsNull() ? ValorFicha("NOME").AsString()
-                                                         : ValorFicha("PACIENTE").AsString());
+  lblFicha.SetCaption(".: Ficha: " + ValorFichaConsultaLme("NFICHA").AsString() +
+                      "  Abertura: " + ValorFichaConsultaLme("DATA").AsString());
+  lblPaciente.SetCaption(ValorFichaConsultaLme("PACIENTE").IsNull() ? ValorFichaConsultaLme("NOME").AsString()
+                                                                    : ValorFichaConsultaLme("PACIENTE").AsString());
   if (Tag == 1) {
     ac.Append();
-    const Variant data = ValorFicha("DATA");
+    const Variant data = ValorFichaConsultaLme("DATA");
     ac.FieldByName("DATA").SetValue(data);
     ac.FieldByName("DT_INICIO").SetValue(data);
     if (!data.IsNull()) ac.FieldByName("DT_FIM").SetAsDateTime(lme::FimVigencia(data.AsDateTime(), "3"));
-    ac.FieldByName("CD_UNI_SOL").SetValue(ValorFicha("CD_UNIDADE"));
-    ac.FieldByName("NFICHA").SetValue(ValorFicha("NFICHA"));
-    ac.FieldByName("NMATRICULA").SetValue(ValorFicha("NMATRICULA"));
-    ac.FieldByName("CD_MEDICO").SetValue(ValorFicha("CD_MEDICO"));
-    ac.FieldByName("CD_MEDICO_PREENCHEU").SetValue(ValorFicha("CD_MEDICO"));
-    ac.FieldByName("CD_ESPEC").SetValue(ValorFicha("CD_ESPEC"));
+    ac.FieldByName("CD_UNI_SOL").SetValue(ValorFichaConsultaLme("CD_UNIDADE"));
+    ac.FieldByName("NFICHA").SetValue(ValorFichaConsultaLme("NFICHA"));
+    ac.FieldByName("NMATRICULA").SetValue(ValorFichaConsultaLme("NMATRICULA"));
+    ac.FieldByName("CD_MEDICO").SetValue(ValorFichaConsultaLme("CD_MEDICO"));
+    ac.FieldByName("CD_MEDICO_PREENCHEU").SetValue(ValorFichaConsultaLme("CD_MEDICO"));
+    ac.FieldByName("CD_ESPEC").SetValue(ValorFichaConsultaLme("CD_ESPEC"));
     ac.FieldByName("FLG_CAPAZ").SetAsString("N");
     // Weight and height as the form prints them: whole numbers when they are.
     for (auto [destino, origem] : {std::pair<const char*, const char*>{"PESO", "PESO"}, {"ALTURA", "ESTATURA"}}) {
-      const Variant x = ValorFicha(origem);
+      const Variant x = ValorFichaConsultaLme(origem);
       if (x.IsNull()) continue;
       std::string t = x.AsString();
       if (t.find_first_of(".,") != std::string::npos) {
@@ -340,7 +341,7 @@ void TfrmConsulta_LME::dbeDT_INICIO_LMEExit() {
 
 void TfrmConsulta_LME::dbxFLG_CAPAZ_LMEClick() {
   TClientDataSet& ac = dmVel().cdsAC;
-  if (!Editando(ac)) return;
+  if (!EditandoConsultaLme(ac)) return;
   const bool incapaz = dbxFLG_CAPAZ_LME.Checked();
   dbeRESPONSAVEL.SetEnabled(incapaz);
   if (!incapaz) ac.FieldByName("RESPONSAVEL").Clear();
@@ -384,7 +385,7 @@ void TfrmConsulta_LME::btnCIDClick(int Qual) {
   if (!cdsACIt.Active() || (cdsACIt.State() == dsBrowse && cdsACIt.IsEmpty())) return;
   TPedidoTela p{"", "frmPesq_CID", 0};
   p.Com("PROCEDIMENTO", Trim(cdsACIt.FieldByName("CD_PROCED").AsString()));
-  p.Com("SEXO", ValorFicha("SEXO").IsNull() ? Variant(std::string()) : ValorFicha("SEXO"));
+  p.Com("SEXO", ValorFichaConsultaLme("SEXO").IsNull() ? Variant(std::string()) : ValorFichaConsultaLme("SEXO"));
   TResultadoTela r = AbreTela(p);
   if (r.ModalResult != mrOk || r.Valor("CD_CID").IsNull()) return;
   EditaRegistro(cdsACIt);
@@ -416,7 +417,7 @@ void TfrmConsulta_LME::dbgItensKeyDown(int& Key) {
       if (cdsACIt.Active() && !cdsACIt.IsEmpty()) btnExcluirClick();
       break;
     case vk::Down: {
-      const bool editando = Editando(cdsACIt);
+      const bool editando = EditandoConsultaLme(cdsACIt);
       if (editando && !PostaItem()) break;
       if (!editando && cdsACIt.Active() && !cdsACIt.IsEmpty() && cdsACIt.RecNo() == cdsACIt.RecordCount()) {
         Key = 0;
@@ -425,7 +426,7 @@ void TfrmConsulta_LME::dbgItensKeyDown(int& Key) {
       break;
     }
     case vk::Up:
-      if (Editando(cdsACIt)) PostaItem();
+      if (EditandoConsultaLme(cdsACIt)) PostaItem();
       break;
     default: break;
   }
@@ -433,7 +434,7 @@ void TfrmConsulta_LME::dbgItensKeyDown(int& Key) {
 
 // Posts the item being edited; false (the item kept in edit) when refused.
 bool TfrmConsulta_LME::PostaItem() {
-  if (!Editando(cdsACIt)) return true;
+  if (!EditandoConsultaLme(cdsACIt)) return true;
   try {
     cdsACIt.Post();
     return true;
@@ -454,7 +455,7 @@ void TfrmConsulta_LME::btnSalvarClick() {
     cdsACIt.Cancel();
   if (!PostaItem()) return;
   try {
-    if (Editando(ac)) ac.Post();
+    if (EditandoConsultaLme(ac)) ac.Post();
   } catch (const EAbort&) {
     return;
   } catch (const std::exception& e) {

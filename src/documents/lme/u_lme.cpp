@@ -8,7 +8,7 @@ namespace vel::lme {
 
 namespace {
 
-std::string Caixa(bool marcada) { return marcada ? "[x ] " : "[  ] "; }
+std::string CaixaLme(bool marcada) { return marcada ? "[x ] " : "[  ] "; }
 
 // Upper case without accents, for comparing register names.
 std::string Chave(std::string_view nome) {
@@ -27,12 +27,12 @@ TDateTime FimVigencia(TDateTime Inicio, std::string_view Vigencia) {
 
 TMarcasTratamento MarcaTratamentos(std::string_view Tratamentos) {
   const bool fez = !Trim(std::string(Tratamentos)).empty();
-  return {Caixa(fez) + "SIM. Relatar:", Caixa(!fez) + "NÃO "};
+  return {CaixaLme(fez) + "SIM. Relatar:", CaixaLme(!fez) + "NÃO "};
 }
 
 std::string MarcaCapacidade(std::string_view FlgCapaz) {
   const bool incapaz = Utf8Upper(Trim(std::string(FlgCapaz))) == "S";
-  return Caixa(!incapaz) + "Não   " + Caixa(incapaz) + "Sim.";
+  return CaixaLme(!incapaz) + "Não   " + CaixaLme(incapaz) + "Sim.";
 }
 
 TMarcaDocumento MarcaDocumento(std::string_view Cns, std::string_view Cpf) {
@@ -75,7 +75,7 @@ int CaixaRaca(std::string_view NomeRaca, std::string_view CdRaca) {
   }
 }
 
-std::string CaixaTexto(int Caixa, bool Marcada) { return lme::Caixa(Marcada) + kCaixasRaca[Caixa]; }
+std::string CaixaTexto(int Caixa, bool Marcada) { return lme::CaixaLme(Marcada) + kCaixasRaca[Caixa]; }
 
 std::string Quantidade(double Valor) { return FormatFloat("#,0.####", Valor); }
 

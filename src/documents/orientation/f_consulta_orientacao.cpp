@@ -40,19 +40,21 @@ const TLayoutRow kLayout[] = {
     {.Name = "btnSalvar", .Parent = "pnBotoes", .Bounds = {650, 8, 90, 28}, .ScreenMask = "Salvando..."},
 };
 
-Variant ValorFicha(const char* campo) {
+Variant ValorFichaConsultaOrientacao(const char* campo) {
   TClientDataSet& pos = dmVel().cdsPos;
   if (!pos.Active() || pos.IsEmpty()) return Variant::Null();
   TField* f = pos.FindField(campo);
   return f ? f->Value() : Variant::Null();
 }
 
-std::string TextoFicha(const char* campo) {
-  const Variant v = ValorFicha(campo);
+std::string TextoFichaConsultaOrientacao(const char* campo) {
+  const Variant v = ValorFichaConsultaOrientacao(campo);
   return v.IsNull() ? std::string() : v.AsString();
 }
 
-bool Editando(const TDataSet& ds) { return ds.Active() && (ds.State() == dsEdit || ds.State() == dsInsert); }
+bool EditandoConsultaOrientacao(const TDataSet& ds) {
+  return ds.Active() && (ds.State() == dsEdit || ds.State() == dsInsert);
+}
 
 }  // namespace
 
@@ -75,11 +77,13 @@ TfrmConsulta_Orientacao::TfrmConsulta_Orientacao(TComponent* owner) : TForm(owne
 
 void TfrmConsulta_Orientacao::FormShow() {
   ConfiguraFormulario(*this);
-  std::string abertura = TextoFicha("DATA");
-  if (Variant h = ValorFicha("HORA"); !h.IsNull()) abertura += " " + FormatDateTime("hh:nn", h.AsDateTime());
-  lblFicha.SetCaption(".: Ficha: " + TextoFicha("NFICHA") + "   Abertura: " + abertura);
-  lblConvenio.SetCaption("Convênio: " + TextoFicha("CONVENIO"));
-  lblPaciente.SetCaption(TextoFicha("PACIENTE").empty() ? TextoFicha("NOME") : TextoFicha("PACIENTE"));
+  std::string abertura = TextoFichaConsultaOrientacao("DATA");
+  if (Variant h = ValorFichaConsultaOrientacao("HORA"); !h.IsNull())
+    abertura += " " + FormatDateTime("hh:nn", h.AsDateTime());
+  lblFicha.SetCaption(".: Ficha: " + TextoFichaConsultaOrientacao("NFICHA") + "   Abertura: " + abertura);
+  lblConvenio.SetCaption("Convênio: " + TextoFichaConsultaOrientacao("CONVENIO"));
+  lblPaciente.SetCaption(TextoFichaConsultaOrientacao("PACIENTE").empty() ? TextoFichaConsultaOrientacao("NOME")
+                                                                          : TextoFichaConsultaOrientacao("PACIENTE"));
   TClientDataSet& ori = dmVel().cdsFAOri;
   if (Tag == 1) ori.Append();
   else if (Tag == 2 && !ori.IsEmpty()) ori.Edit();
@@ -108,9 +112,9 @@ bool TfrmConsulta_Orientacao::btnModelosClick() {
 void TfrmConsulta_Orientacao::btnSalvarClick() {
   TClientDataSet& ori = dmVel().cdsFAOri;
   if (!ori.Active()) return;
-  if (Editando(ori) && Trim(ori.FieldByName("DE_TEXTO").AsString()).empty()) btnModelosClick();
+  if (EditandoConsultaOrientacao(ori) && Trim(ori.FieldByName("DE_TEXTO").AsString()).empty()) btnModelosClick();
   try {
-    if (Editando(ori)) ori.Post();
+    if (EditandoConsultaOrientacao(ori)) ori.Post();
   } catch (const EAbort&) {
     return;
   } catch (const std::exception& e) {
@@ -128,7 +132,7 @@ void TfrmConsulta_Orientacao::btnSalvarClick() {
 
 void TfrmConsulta_Orientacao::btnCancelarClick() {
   TClientDataSet& ori = dmVel().cdsFAOri;
-  if (Editando(ori)) ori.Cancel();
+  if (EditandoConsultaOrientacao(ori)) ori.Cancel();
   ori.Close();
   SetModalResult(mrCancel);
 }
@@ -136,7 +140,7 @@ void TfrmConsulta_Orientacao::btnCancelarClick() {
 // The repeated title and text go into the record, and the memo shows them.
 void TfrmConsulta_Orientacao::HistoricoClick() {
   TfrmRepetir_Orientacao& h = frmRepetir_Orientacao();
-  h.Tag = ValorFicha("NMATRICULA").IsNull() ? 0 : ValorFicha("NMATRICULA").AsInt();
+  h.Tag = ValorFichaConsultaOrientacao("NMATRICULA").IsNull() ? 0 : ValorFichaConsultaOrientacao("NMATRICULA").AsInt();
   h.ShowModal();
 }
 

@@ -39,7 +39,7 @@ const TLayoutRow kLayout[] = {
     {.Name = "btnSair", .Parent = "pnBotoes", .Bounds = {608, 8, 90, 28}, .ModalResult = mrOk},
 };
 
-bool Editando(const TDataSet& ds) { return ds.Active() && (ds.State() == dsEdit || ds.State() == dsInsert); }
+bool EditandoOrientacaoModelo(const TDataSet& ds) { return ds.Active() && (ds.State() == dsEdit || ds.State() == dsInsert); }
 
 }  // namespace
 
@@ -71,7 +71,7 @@ TfrmOrientacao_Modelo::TfrmOrientacao_Modelo(TComponent* owner) : TForm(owner, "
   btnSalvar.OnClick = [this](TComponent&) { btnSalvarClick(); };
   btnCancelar.OnClick = [this](TComponent&) { btnCancelarClick(); };
   OnKeyDown = [this](TComponent&, int& Key, TShiftState) {
-    if (!Editando(cdsOrtMod)) Navegador.Tecla(Key);
+    if (!EditandoOrientacaoModelo(cdsOrtMod)) Navegador.Tecla(Key);
   };
   OnShow = [this](TForm&) { FormShow(); };
 }
@@ -168,7 +168,7 @@ bool TfrmOrientacao_Modelo::Grava() {
 void TfrmOrientacao_Modelo::btnSalvarClick() {
   int linha = 0;
   try {
-    if (Editando(cdsOrtMod)) cdsOrtMod.Post();
+    if (EditandoOrientacaoModelo(cdsOrtMod)) cdsOrtMod.Post();
     linha = cdsOrtMod.RecNo();
   } catch (const EAbort&) {
     return;
@@ -188,7 +188,7 @@ void TfrmOrientacao_Modelo::btnSalvarClick() {
 }
 
 void TfrmOrientacao_Modelo::btnCancelarClick() {
-  if (Editando(cdsOrtMod)) cdsOrtMod.Cancel();
+  if (EditandoOrientacaoModelo(cdsOrtMod)) cdsOrtMod.Cancel();
   cdsOrtMod.CancelUpdates();
   ModoConsulta();
 }

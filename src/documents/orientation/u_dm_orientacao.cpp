@@ -19,7 +19,7 @@ TdmiOrientacao& dmiOrientacao() { return SessionInstance<TdmiOrientacao>(); }
 
 namespace {
 
-constexpr std::string_view kTemplate =
+constexpr std::string_view kTemplateOrientacao =
     R"({"format": "velantrio-report", "version": 1, "name": "relOrientacao", "title": "Orientações",
   "page": {"paper": "Letter", "orientation": "portrait", "margins": 10},
   "font": {"family": "DejaVu Sans", "size": 10},
@@ -72,7 +72,7 @@ constexpr std::string_view kTemplate =
 
 }  // namespace
 
-std::string_view TdmiOrientacao::TemplateOrientacao() { return kTemplate; }
+std::string_view TdmiOrientacao::TemplateOrientacao() { return kTemplateOrientacao; }
 
 TdmiOrientacao::TdmiOrientacao(TComponent* owner) : TDataModule(owner, "dmiOrientacao") {
   cdsFicAte.BeforeOpen = [](TDataSet& ds) {
@@ -91,7 +91,7 @@ TdmiOrientacao::TdmiOrientacao(TComponent* owner) : TDataModule(owner, "dmiOrien
   ppESUS_ = std::make_unique<report::DataSetPipeline>("ESUS", cdsESUS);
   ppCab_ = std::make_unique<report::DataSetPipeline>("Cab", dm().cdsUA);
   for (auto* p : {ppFicha_.get(), ppOrientacao_.get(), ppESUS_.get(), ppCab_.get()}) relOrientacao.AddPipeline(*p);
-  relOrientacao.SetTemplateOriginal(kTemplate);
+  relOrientacao.SetTemplateOriginal(kTemplateOrientacao);
 }
 
 TdmiOrientacao::~TdmiOrientacao() {

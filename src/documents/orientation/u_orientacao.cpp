@@ -20,36 +20,36 @@ std::string HoraMinuto(TDataSet& ds, const char* campo) {
   return FormatDateTime("hh:nn", f->AsDateTime());
 }
 
-std::string Texto(TDataSet& ds, const char* campo) {
+std::string TextoOrientacao(TDataSet& ds, const char* campo) {
   TField* f = ds.FindField(campo);
   return f && !f->IsNull() ? f->AsString() : std::string();
 }
 
 }  // namespace
 
-std::string AplicaTags(std::string Texto, const TDadosTags& d) {
-  Troca(Texto, "[DATA]", d.Data);
-  Troca(Texto, "[HORA]", d.Hora);
-  Troca(Texto, "[PACIENTE]", d.Paciente);
-  Troca(Texto, "[SEXO]", d.Sexo);
-  Troca(Texto, "[CNS]", d.Cns);
-  Troca(Texto, "[CPF]", d.Cpf);
-  Troca(Texto, "[UNIDADE]", d.Unidade);
-  Troca(Texto, "[ABERTURA]", d.Abertura);
-  Troca(Texto, "[CONCLUSAO]", d.Conclusao);
-  Troca(Texto, "[AGORA]", d.Agora);
-  Troca(Texto, "[HOJE]", d.Hoje);
-  return Texto;
+std::string AplicaTags(std::string TextoOrientacao, const TDadosTags& d) {
+  Troca(TextoOrientacao, "[DATA]", d.Data);
+  Troca(TextoOrientacao, "[HORA]", d.Hora);
+  Troca(TextoOrientacao, "[PACIENTE]", d.Paciente);
+  Troca(TextoOrientacao, "[SEXO]", d.Sexo);
+  Troca(TextoOrientacao, "[CNS]", d.Cns);
+  Troca(TextoOrientacao, "[CPF]", d.Cpf);
+  Troca(TextoOrientacao, "[UNIDADE]", d.Unidade);
+  Troca(TextoOrientacao, "[ABERTURA]", d.Abertura);
+  Troca(TextoOrientacao, "[CONCLUSAO]", d.Conclusao);
+  Troca(TextoOrientacao, "[AGORA]", d.Agora);
+  Troca(TextoOrientacao, "[HOJE]", d.Hoje);
+  return TextoOrientacao;
 }
 
 TDadosTags DadosDaFicha(TDataSet& f, const std::string& Unidade, TDateTime Agora) {
   TDadosTags d;
   if (TField* data = f.FindField("DATA"); data && !data->IsNull()) d.Data = FormatDateTime("dd/mm/yyyy", data->AsDateTime());
   d.Hora = HoraMinuto(f, "HORA");
-  d.Paciente = Texto(f, "PACIENTE");
-  d.Sexo = Texto(f, "SEXO");
-  d.Cns = Texto(f, "NCARTAO");
-  d.Cpf = Texto(f, "CPF");
+  d.Paciente = TextoOrientacao(f, "PACIENTE");
+  d.Sexo = TextoOrientacao(f, "SEXO");
+  d.Cns = TextoOrientacao(f, "NCARTAO");
+  d.Cpf = TextoOrientacao(f, "CPF");
   d.Unidade = Unidade;
   d.Abertura = HoraMinuto(f, "HR_ABRIU_CONSULTA");
   d.Conclusao = HoraMinuto(f, "HR_CONCLUIU_CONSULTA");  // empty before the consultation is concluded

@@ -20,7 +20,7 @@ Variant Valor(const TPedidoTela& p, const char* nome, const char* outro) {
 // In: Ficha (the sheet's number), and when given Layout and DiretoImpressora; they
 // stay for the next print of the session, as the module's fields do. Tag 1 makes
 // the PDF (out: ARQUIVO), Tag 2 opens the layout manager (TITULO), any other prints.
-void Abre(TPedidoTela& p) {
+void AbreTelasFichaPreenchida(TPedidoTela& p) {
   TdmiFichaPreenchida& m = dmiFichaPreenchida();
   const Variant ficha = Valor(p, "Ficha", "FICHA");
   if (!ficha.IsNull()) {
@@ -52,8 +52,8 @@ void Abre(TPedidoTela& p) {
 }  // namespace
 
 void RegistraTelasFichaPreenchida() {
-  RegistraTela("dmiFAPreenchida", Abre);
-  RegistraTela("dmiFichaPreenchida", Abre);
+  RegistraTela("dmiFAPreenchida", AbreTelasFichaPreenchida);
+  RegistraTela("dmiFichaPreenchida", AbreTelasFichaPreenchida);
   Thread_Gerar_PDF::DefineModulo([]() -> IFichaPreenchidaPdf* {
     Session* s = Session::CurrentOrNull();
     return s ? s->ExistingInstance<TdmiFichaPreenchida>() : nullptr;

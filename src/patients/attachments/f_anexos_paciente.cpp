@@ -80,7 +80,7 @@ std::string Texto(const TDataSet& ds, const char* campo) {
   return f && !f->IsNull() ? Trim(f->AsString()) : std::string();
 }
 
-bool EmEdicao(const TDataSet& ds) { return ds.Active() && (ds.State() == dsEdit || ds.State() == dsInsert); }
+bool EmEdicaoAnexosPaciente(const TDataSet& ds) { return ds.Active() && (ds.State() == dsEdit || ds.State() == dsInsert); }
 
 void Abre(TClientDataSet& cds, const std::string& sql, const char* param = nullptr, const Variant& valor = {}) {
   cds.Close();
@@ -275,7 +275,7 @@ void TfrmAnexos_Paciente::ArquivoCarregado(const std::string& Nome, const std::s
   Tdm& d = dm();
   TClientDataSet& doc = d.cdsAnexo;
   TClientDataSet& arq = d.cdsImagem;
-  if (!EmEdicao(doc)) return;
+  if (!EmEdicaoAnexosPaciente(doc)) return;
   pgcArquivo.SetActivePage(&tsImagem);
   _ArquivoUpload.clear();
   const TTipoArquivoAnexo tipo = CarregaArquivoAnexo(doc, arq, Nome, Caminho);
@@ -344,7 +344,7 @@ void TfrmAnexos_Paciente::btnLimparClick() {
   TClientDataSet& arq = d.cdsImagem;
   // The file is emptied whatever state its row is in.
   if (arq.Active() && !arq.IsEmpty()) {
-    if (!EmEdicao(arq)) arq.Edit();
+    if (!EmEdicaoAnexosPaciente(arq)) arq.Edit();
     arq.FieldByName("ANEXO").Clear();
     arq.Post();
   }
@@ -356,13 +356,13 @@ void TfrmAnexos_Paciente::btnSalvarClick() {
   Tdm& d = dm();
   TClientDataSet& doc = d.cdsAnexo;
   TClientDataSet& arq = d.cdsImagem;
-  if (EmEdicao(doc) && Texto(doc, "ID_TIPO_ANEXO").empty()) {
+  if (EmEdicaoAnexosPaciente(doc) && Texto(doc, "ID_TIPO_ANEXO").empty()) {
     Mensagem("Informe o tipo do documento anexo!", 2);
     dblID_TIPO_ANEXO.SetFocus();
     return;
   }
-  if (EmEdicao(doc)) doc.Post();
-  if (EmEdicao(arq)) arq.Post();
+  if (EmEdicaoAnexosPaciente(doc)) doc.Post();
+  if (EmEdicaoAnexosPaciente(arq)) arq.Post();
   // A document without a file keeps no file row.
   if (arq.Active() && !arq.IsEmpty() && arq.FieldByName("ANEXO").IsNull()) arq.Delete();
   if (GravaDados({&doc, &arq}) != 0) {
@@ -378,7 +378,7 @@ void TfrmAnexos_Paciente::btnSalvarClick() {
 
 void TfrmAnexos_Paciente::btnCancelarClick() {
   Tdm& d = dm();
-  if (EmEdicao(d.cdsAnexo)) d.cdsAnexo.Cancel();
+  if (EmEdicaoAnexosPaciente(d.cdsAnexo)) d.cdsAnexo.Cancel();
   d.cdsAnexo.Close();
   d.cdsImagem.Close();
   pgcPrincipal.SetActivePage(&tsCadastro);

@@ -43,7 +43,7 @@ pugi::xml_node Filho(pugi::xml_node pai, const char* nome,
   return n;
 }
 
-void Texto(pugi::xml_node pai, const char* nome, const std::string& texto) {
+void TextoMensagemCadsus(pugi::xml_node pai, const char* nome, const std::string& texto) {
   pai.append_child(nome).text().set(Limpo(texto).c_str());
 }
 
@@ -70,7 +70,7 @@ void Parametros(pugi::xml_node lista, TVarianteCadsus v, const TFiltroCadsus& f)
     pugi::xml_node p = Filho(lista, "livingSubjectId");
     pugi::xml_node val = Filho(p, "value", {{"root", raiz}});
     val.append_attribute("extension") = numero.c_str();
-    Texto(p, "semanticsText", "LivingSubject.id");
+    TextoMensagemCadsus(p, "semanticsText", "LivingSubject.id");
   };
   if (!cpf.empty()) {
     id(kRaizCPF, cpf.size() == 10 ? "0" + cpf : cpf);
@@ -87,19 +87,19 @@ void Parametros(pugi::xml_node lista, TVarianteCadsus v, const TFiltroCadsus& f)
     Comentario(lista, v, "Data de nascimento");
     pugi::xml_node p = Filho(lista, "livingSubjectBirthTime");
     Filho(p, "value").append_attribute("value") = DataCadsus(f.Nascimento, v).c_str();
-    Texto(p, "semanticsText", "LivingSubject.birthTime");
+    TextoMensagemCadsus(p, "semanticsText", "LivingSubject.birthTime");
   }
   if (temNome) {
     Comentario(lista, v, "Nome");
     pugi::xml_node p = Filho(lista, "livingSubjectName");
-    Texto(Filho(p, "value", {{"use", "L"}}), "given", nome(f.Nome));
-    Texto(p, "semanticsText", "LivingSubject.Given");
+    TextoMensagemCadsus(Filho(p, "value", {{"use", "L"}}), "given", nome(f.Nome));
+    TextoMensagemCadsus(p, "semanticsText", "LivingSubject.Given");
   }
   if (temMae) {
     Comentario(lista, v, "Nome da Mãe");
     pugi::xml_node p = Filho(lista, "mothersMaidenName");
-    Texto(Filho(p, "value", {{"use", "L"}}), "family", nome(f.NomeMae));
-    Texto(p, "semanticsText", "Person.MothersName");
+    TextoMensagemCadsus(Filho(p, "value", {{"use", "L"}}), "family", nome(f.NomeMae));
+    TextoMensagemCadsus(p, "semanticsText", "Person.MothersName");
   }
 }
 
@@ -120,7 +120,7 @@ pugi::xml_node MontarEnvelope(pugi::xml_document& doc, TVarianteCadsus v, const 
         Filho(seg, "wsse:UsernameToken",
               {{"wsu:Id", "Ui-2867985680189930-322929218e8r7380-6"},
                {"xmlns:wsu", "http://docs.oasis-open.org/wss/2004/01/oasis-200401-wss-wssecurity-utility-1.0.xsd"}});
-    Texto(tok, "wsse:Username", usuario);
+    TextoMensagemCadsus(tok, "wsse:Username", usuario);
     pugi::xml_node s = tok.append_child("wsse:Password");
     s.append_attribute("Type") =
         "http://docs.oasis-open.org/wss/2004/01/oasis-200401-wss-username-token-profile-1.0#PasswordText";
@@ -143,7 +143,7 @@ pugi::xml_node MontarEnvelope(pugi::xml_document& doc, TVarianteCadsus v, const 
   pugi::xml_node disp =
       Filho(Filho(q, "sender", {{"typeCode", "SND"}}), "device", {{"classCode", "DEV"}, {"determinerCode", "INSTANCE"}});
   Filho(disp, "id", {{"root", "2.16.840.1.113883.3.72.6.2"}});
-  Texto(disp, "name", "CADSUS");
+  TextoMensagemCadsus(disp, "name", "CADSUS");
   pugi::xml_node ato = Filho(q, "controlActProcess", {{"classCode", "CACT"}, {"moodCode", "EVN"}});
   Filho(ato, "code", {{"code", "PRPA_TE201305UV02"}, {"codeSystem", kRaizInteracao}});
   pugi::xml_node qp = Filho(ato, "queryByParameter");

@@ -14,7 +14,7 @@ namespace {
 // In: Alterando (the caller's record is being edited), edNome, edNascimento
 // ("dd/mm/yyyy") and edCNS. Out: on 1 with a person found, every field of the
 // chosen row of cdsLista and ATUALIZAR_ENDERECO ("S" or "N").
-void Abre(TfrmPesq_Paciente_CNS& f, TPedidoTela& p) {
+void AbreTelasCadsus(TfrmPesq_Paciente_CNS& f, TPedidoTela& p) {
   Variant v = p.Valor("Alterando");
   f.Alterando = !v.IsNull() && v.AsBool();
   if (Variant n = p.Valor("edNome"); !n.IsNull()) f.edNome.SetText(n.AsString());
@@ -35,9 +35,10 @@ void Abre(TfrmPesq_Paciente_CNS& f, TPedidoTela& p) {
 
 void RegistraTelasCadsus() {
   RegisterForm("frmPesq_Paciente_CNS", []() -> TForm& { return frmPesq_Paciente_CNS(); });
-  RegistraTela("frmPesq_Paciente_CNS", [](TPedidoTela& p) { Abre(frmPesq_Paciente_CNS(), p); });
+  RegistraTela("frmPesq_Paciente_CNS", [](TPedidoTela& p) { AbreTelasCadsus(frmPesq_Paciente_CNS(), p); });
   RegisterForm("frmPesq_Paciente_CNS_Certificado", []() -> TForm& { return frmPesq_Paciente_CNS_Certificado(); });
-  RegistraTela("frmPesq_Paciente_CNS_Certificado", [](TPedidoTela& p) { Abre(frmPesq_Paciente_CNS_Certificado(), p); });
+  RegistraTela("frmPesq_Paciente_CNS_Certificado",
+               [](TPedidoTela& p) { AbreTelasCadsus(frmPesq_Paciente_CNS_Certificado(), p); });
 }
 
 }  // namespace vel

@@ -46,7 +46,7 @@ const TColumnRow kColunas[] = {
     {.Field = "OBSERVACAO", .Title = "Observação", .Width = 150},
 };
 
-std::string Template() {
+std::string TemplatePacienteHistoricoProdutos() {
   return R"({"format": "velantrio-report", "version": 1, "name": "repHistorico", "title": "Histórico de Medicamentos Retirados",
   "page": {"paper": "A4", "orientation": "portrait", "margins": {"top": 10, "right": 10, "bottom": 10, "left": 12}},
   "font": {"family": "DejaVu Sans", "size": 8},
@@ -113,7 +113,7 @@ TfrmPaciente_Historico_Produtos::TfrmPaciente_Historico_Produtos(TComponent* own
   Tdm& d = dm();
   repHistorico.AddPipeline(d.ppLista);
   repHistorico.AddPipeline(d.ppCabUni);
-  repHistorico.SetTemplateOriginal(Template());
+  repHistorico.SetTemplateOriginal(TemplatePacienteHistoricoProdutos());
 }
 
 std::string TfrmPaciente_Historico_Produtos::Proxima(TDateTime datas, double quantidade, const std::string& doseDiaria) {

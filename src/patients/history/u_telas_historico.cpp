@@ -18,7 +18,7 @@ std::string TextoDe(const TPedidoTela& p, std::string_view nome) {
 }
 
 // The patient fields of the appointment, attendance and medication histories.
-void Paciente(TfrmHistorico_Paciente_Base& f, const TPedidoTela& p) {
+void PacienteTelasHistorico(TfrmHistorico_Paciente_Base& f, const TPedidoTela& p) {
   f.edPaciente.SetText(TextoDe(p, "edPaciente"));
   f.edNome.SetText(TextoDe(p, "edNome"));
   const Variant nasc = p.Valor("edNascimento");
@@ -34,19 +34,19 @@ void RegistraTelasHistorico() {
   RegisterForm("frmPaciente_Historico_Agendamento", []() -> TForm& { return frmPaciente_Historico_Agendamento(); });
   RegistraTela("frmPaciente_Historico_Agendamento", [](TPedidoTela& p) {
     TfrmPaciente_Historico_Agendamento& f = frmPaciente_Historico_Agendamento();
-    Paciente(f, p);
+    PacienteTelasHistorico(f, p);
     MostraTela(f, p);
   });
   RegisterForm("frmPaciente_Historico_Fichas", []() -> TForm& { return frmPaciente_Historico_Fichas(); });
   RegistraTela("frmPaciente_Historico_Fichas", [](TPedidoTela& p) {
     TfrmPaciente_Historico_Fichas& f = frmPaciente_Historico_Fichas();
-    Paciente(f, p);
+    PacienteTelasHistorico(f, p);
     MostraTela(f, p);
   });
   RegisterForm("frmPaciente_Historico_Produtos", []() -> TForm& { return frmPaciente_Historico_Produtos(); });
   RegistraTela("frmPaciente_Historico_Produtos", [](TPedidoTela& p) {
     TfrmPaciente_Historico_Produtos& f = frmPaciente_Historico_Produtos();
-    Paciente(f, p);
+    PacienteTelasHistorico(f, p);
     MostraTela(f, p);
   });
   // In: vNmatricula (a patient) or vSegmento, vArea, vMicroArea, vFamilia (a household).

@@ -261,12 +261,12 @@ constexpr std::string_view kPerguntasEVFam[] = {
 
 constexpr const char* kChave[] = {"SEGMENTO", "AREA", "MICROAREA", "FAMILIA"};
 
-std::string Texto(const TDataSet& ds, const char* campo) {
+std::string TextoDomicilio(const TDataSet& ds, const char* campo) {
   const TField* f = ds.FindField(campo);
   return f && !f->IsNull() ? Trim(f->AsString()) : std::string();
 }
 
-int UnidadeAtual() {
+int UnidadeAtualDomicilio() {
   TClientDataSet& ua = dm().cdsUA;
   return ua.Active() && !ua.IsEmpty() ? ua.FieldByName("CD_UNIDADE").AsInteger() : 0;
 }
@@ -276,7 +276,7 @@ int UsuarioAtual() {
   return TryStrToInt64(Trim(uMM().US_CODIGO), u) ? static_cast<int>(u) : 0;
 }
 
-void Abre(TClientDataSet& cds, const std::string& sql, const TParams& params) {
+void AbreDomicilio(TClientDataSet& cds, const std::string& sql, const TParams& params) {
   cds.Close();
   cds.SetCommandText(sql);
   for (const TParam& p : params) cds.Params.ParamByName(p.Name).SetValue(p.Value);
@@ -306,13 +306,13 @@ void Copia(TClientDataSet& destino, const std::string& sql, const TParams& param
 // Whether a DOMICILIO row has the key.
 bool FamiliaExiste(const std::string& seg, const std::string& area, const std::string& micro, const std::string& fam) {
   TClientDataSet& v = dm().cdsGet_Values;
-  Abre(v, TDomicilio.Get_SQL(2), ParamsChave(seg, area, micro, fam));
+  AbreDomicilio(v, TDomicilio.Get_SQL(2), ParamsChave(seg, area, micro, fam));
   bool existe = !v.IsEmpty();
   v.Close();
   return existe;
 }
 
-bool EmEdicao(const TDataSet& ds) { return ds.Active() && (ds.State() == dsEdit || ds.State() == dsInsert); }
+bool EmEdicaoDomicilio(const TDataSet& ds) { return ds.Active() && (ds.State() == dsEdit || ds.State() == dsInsert); }
 
 }  // namespace
 
@@ -376,10 +376,10 @@ TfrmDomicilio::TfrmDomicilio(TComponent* owner) : TForm(owner, "frmDomicilio") {
   dbgMembros.SetOptions(dgTitles | dgRowSelect | dgColumnResize | dgRowLines);
   AddColumns(dbgMembros, kColunasMembros);
   dbgMembros.OnDrawColumnCell = [this](TDBGrid&, int, TColumn&, TCellAttribs& a) {
-    if (Texto(cdsMembros, "EXCLUIR") == "S") {
+    if (TextoDomicilio(cdsMembros, "EXCLUIR") == "S") {
       a.Color = clRed;
       a.FontColor = clBlack;
-    } else if (Texto(cdsMembros, "ESUS_RESP_FAMILIA") == "S") {
+    } else if (TextoDomicilio(cdsMembros, "ESUS_RESP_FAMILIA") == "S") {
       a.Color = clTeal;
       a.FontColor = clWhite;
     }
@@ -524,12 +524,12 @@ void TfrmDomicilio::UniFormShow() {
     return;
   }
   TParams p;
-  p.CreateParam("CD_UNIDADE").SetAsInteger(UnidadeAtual());
+  p.CreateParam("CD_UNIDADE").SetAsInteger(UnidadeAtualDomicilio());
   TClientDataSet& v = dm().cdsGet_Values;
-  Abre(v, TCaduni_psf.Get_SQL(2), p);
+  AbreDomicilio(v, TCaduni_psf.Get_SQL(2), p);
   if (!v.IsEmpty()) {
-    edSegmento.SetText(Texto(v, "SEGMENTO"));
-    edArea.SetText(Texto(v, "AREA"));
+    edSegmento.SetText(TextoDomicilio(v, "SEGMENTO"));
+    edArea.SetText(TextoDomicilio(v, "AREA"));
   }
   v.Close();
   Estado(false);
@@ -547,7 +547,7 @@ void TfrmDomicilio::Estado(bool edicao) {
   if (edicao) pnNavegar.SetVisible(false);
 }
 
-bool TfrmDomicilio::Editando() const { return EmEdicao(dm().cdsFamilia); }
+bool TfrmDomicilio::Editando() const { return EmEdicaoDomicilio(dm().cdsFamilia); }
 
 void TfrmDomicilio::MostraNavegador() { pnNavegar.SetVisible(cdsLista.Active() && !cdsLista.IsEmpty()); }
 
@@ -558,7 +558,7 @@ void TfrmDomicilio::ChaveExit(TCustomEdit& edit, int digitos, bool aceitaFA, TFi
   if (!v) {
     Mensagem("Código inválido", 2);
     if (campo) {
-      if (EmEdicao(campo->DataSet())) campo->Clear();
+      if (EmEdicaoDomicilio(campo->DataSet())) campo->Clear();
     } else {
       edit.SetText({});
     }
@@ -566,7 +566,7 @@ void TfrmDomicilio::ChaveExit(TCustomEdit& edit, int digitos, bool aceitaFA, TFi
     return;
   }
   if (campo) {
-    if (EmEdicao(campo->DataSet()) && campo->AsString() != *v) campo->SetAsString(*v);
+    if (EmEdicaoDomicilio(campo->DataSet()) && campo->AsString() != *v) campo->SetAsString(*v);
   } else if (edit.Text() != *v) {
     edit.SetText(*v);
   }
@@ -617,8 +617,8 @@ void TfrmDomicilio::btnPesquisaClick() {
 void TfrmDomicilio::cdsListaAfterScroll() {
   if (carregando_ || !cdsLista.Active() || cdsLista.IsEmpty()) return;
   ContadorRegistros(cdsLista, lblRegistro);
-  const std::string seg = Texto(cdsLista, "SEGMENTO"), area = Texto(cdsLista, "AREA"), micro = Texto(cdsLista, "MICROAREA"),
-                    fam = Texto(cdsLista, "FAMILIA");
+  const std::string seg = TextoDomicilio(cdsLista, "SEGMENTO"), area = TextoDomicilio(cdsLista, "AREA"),
+                    micro = TextoDomicilio(cdsLista, "MICROAREA"), fam = TextoDomicilio(cdsLista, "FAMILIA");
   AbreFamilia(seg, area, micro, fam);
   AbreMembros(seg, area, micro, fam);
   MostraEVFam();
@@ -627,7 +627,7 @@ void TfrmDomicilio::cdsListaAfterScroll() {
 
 void TfrmDomicilio::AbreFamilia(const std::string& seg, const std::string& area, const std::string& micro,
                                 const std::string& fam) {
-  Abre(dm().cdsFamilia, TDomicilio.Get_SQL(2), ParamsChave(seg, area, micro, fam));
+  AbreDomicilio(dm().cdsFamilia, TDomicilio.Get_SQL(2), ParamsChave(seg, area, micro, fam));
 }
 
 void TfrmDomicilio::AbreMembros(const std::string& seg, const std::string& area, const std::string& micro,
@@ -692,7 +692,7 @@ bool TfrmDomicilio::Recusa(const std::string& texto, TTabSheet& aba, TControl& c
 void TfrmDomicilio::btnIncluirClick() {
   try {
     TClientDataSet& f = dm().cdsFamilia;
-    Abre(f, TDomicilio.Get_SQL(1), {});
+    AbreDomicilio(f, TDomicilio.Get_SQL(1), {});
     AbreMembros("XX", "XXXX", "XX", "XXXX");
     PreparaEVFam();
     f.Append();
@@ -719,7 +719,7 @@ void TfrmDomicilio::btnAlterarClick() {
   }
   try {
     f.Edit();
-    if (Texto(f, "FLG_VULNERABILIDADE").empty()) PreparaEVFam();
+    if (TextoDomicilio(f, "FLG_VULNERABILIDADE").empty()) PreparaEVFam();
     else RecontaEVFam();
     Estado(true);
     pgcPrincipal.SetActivePage(&tsCadastro);
@@ -741,10 +741,10 @@ void TfrmDomicilio::btnRemanejarClick() {
   }
   try {
     f.Edit();
-    edSegmentoNovo.SetText(Texto(f, "SEGMENTO"));
-    edAreaNovo.SetText(Texto(f, "AREA"));
-    edMicroAreaNovo.SetText(Texto(f, "MICROAREA"));
-    edFamiliaNovo.SetText(Texto(f, "FAMILIA"));
+    edSegmentoNovo.SetText(TextoDomicilio(f, "SEGMENTO"));
+    edAreaNovo.SetText(TextoDomicilio(f, "AREA"));
+    edMicroAreaNovo.SetText(TextoDomicilio(f, "MICROAREA"));
+    edFamiliaNovo.SetText(TextoDomicilio(f, "FAMILIA"));
     tsRemanejamento.SetTabVisible(true);
     pgcPrincipal.SetActivePage(&tsRemanejamento);
     tsCadastro.SetTabVisible(false);
@@ -760,7 +760,7 @@ void TfrmDomicilio::btnRemanejarClick() {
 void TfrmDomicilio::btnCancelarClick() {
   const bool remanejando = pgcPrincipal.ActivePage() == &tsRemanejamento;
   TClientDataSet& f = dm().cdsFamilia;
-  if (EmEdicao(f)) f.Cancel();
+  if (EmEdicaoDomicilio(f)) f.Cancel();
   f.Close();
   cdsMembros.Close();
   if (remanejando) {
@@ -785,7 +785,7 @@ void TfrmDomicilio::btnCancelarClick() {
 void TfrmDomicilio::dbeCD_LOGRADOUROExit() {
   TClientDataSet& f = dm().cdsFamilia;
   if (!f.Active()) return;
-  const std::string codigo = Texto(f, "CD_LOGRADOURO");
+  const std::string codigo = TextoDomicilio(f, "CD_LOGRADOURO");
   if (codigo.empty()) return;
   TClientDataSet& v = dm().cdsGet_Values;
   TParams p;
@@ -806,12 +806,12 @@ void TfrmDomicilio::dbeCD_LOGRADOUROExit() {
     btnBusca_LogradouroClick();
     return;
   }
-  if (!EmEdicao(f)) f.Edit();
-  if (const std::string nome = Texto(v, "NOME"); !nome.empty()) f.FieldByName("ENDERECO").SetAsString(nome);
+  if (!EmEdicaoDomicilio(f)) f.Edit();
+  if (const std::string nome = TextoDomicilio(v, "NOME"); !nome.empty()) f.FieldByName("ENDERECO").SetAsString(nome);
   for (const char* c : {"CD_BAIRRO", "BAIRRO", "CEP", "CD_MUNICIPIO", "MUNICIPIO", "UF"})
-    if (const std::string t = Texto(v, c); !t.empty()) f.FieldByName(c).SetAsString(t);
-  Numero_Inicio = Texto(v, "NR_INI").empty() ? 0 : v.FieldByName("NR_INI").AsInteger();
-  Numero_Fim = Texto(v, "NR_FIM").empty() ? 99999 : v.FieldByName("NR_FIM").AsInteger();
+    if (const std::string t = TextoDomicilio(v, c); !t.empty()) f.FieldByName(c).SetAsString(t);
+  Numero_Inicio = TextoDomicilio(v, "NR_INI").empty() ? 0 : v.FieldByName("NR_INI").AsInteger();
+  Numero_Fim = TextoDomicilio(v, "NR_FIM").empty() ? 99999 : v.FieldByName("NR_FIM").AsInteger();
   v.Close();
   // A code of eight characters is a postal code.
   if (codigo.size() == 8) f.FieldByName("CEP").SetAsString(codigo.substr(0, 5) + "-" + codigo.substr(5, 3));
@@ -821,7 +821,7 @@ void TfrmDomicilio::dbeNUMEROExit() {
   TClientDataSet& f = dm().cdsFamilia;
   if (!f.Active() || Numero_Inicio <= 0) return;
   int64_t n = 0;
-  if (!TryStrToInt64(Texto(f, "NUMERO"), n)) return;
+  if (!TryStrToInt64(TextoDomicilio(f, "NUMERO"), n)) return;
   if (n < Numero_Inicio || n > Numero_Fim) {
     Mensagem("Número está fora da faixa permitida para esse logradouro!\r\rFaixa: " + std::to_string(Numero_Inicio) + " à " +
                  std::to_string(Numero_Fim),
@@ -835,7 +835,7 @@ void TfrmDomicilio::btnBusca_LogradouroClick() {
   TResultadoTela r = AbreTela(TPedidoTela{"", "frmPesq_Logradouro", 0}, "Pesquisa de Logradouros");
   TClientDataSet& f = dm().cdsFamilia;
   if (r.ModalResult == 1 && !r.Valor("CD_LOGRADOURO").IsNull() && f.Active()) {
-    if (!EmEdicao(f)) f.Edit();
+    if (!EmEdicaoDomicilio(f)) f.Edit();
     f.FieldByName("CD_LOGRADOURO").SetValue(r.Valor("CD_LOGRADOURO"));
     dbeCD_LOGRADOUROExit();
   }
@@ -846,7 +846,7 @@ void TfrmDomicilio::btnBusca_BairroClick() {
   TResultadoTela r = AbreTela(TPedidoTela{"", "frmPesq_Bairro", 0}, "Pesquisa de Bairros");
   TClientDataSet& f = dm().cdsFamilia;
   if (r.ModalResult == 1 && !r.Valor("CD_BAIRRO").IsNull() && f.Active()) {
-    if (!EmEdicao(f)) f.Edit();
+    if (!EmEdicaoDomicilio(f)) f.Edit();
     f.FieldByName("CD_BAIRRO").SetValue(r.Valor("CD_BAIRRO"));
   }
   dbeCEP.SetFocus();
@@ -861,20 +861,21 @@ void TfrmDomicilio::btnBusca_MunicipioClick() {
 
 void TfrmDomicilio::dbcTP_LOCALIZACAOChange() {
   TClientDataSet& f = dm().cdsFamilia;
-  const std::string loc = Texto(f, "TP_LOCALIZACAO");
+  const std::string loc = TextoDomicilio(f, "TP_LOCALIZACAO");
   const bool rural = loc == "84";
   dbcTP_POSSE_TERRA.SetEnabled(rural);
   dbcST_MORADIA.SetEnabled(!rural);
-  if (!EmEdicao(f)) return;
+  if (!EmEdicaoDomicilio(f)) return;
   if (loc == "83") f.FieldByName("TP_POSSE_TERRA").SetAsString("Não se aplica");
   else f.FieldByName("ST_MORADIA").Clear();
 }
 
 void TfrmDomicilio::dbeQT_GATOSChange() {
   TClientDataSet& f = dm().cdsFamilia;
-  if (!EmEdicao(f)) return;
+  if (!EmEdicaoDomicilio(f)) return;
   std::vector<std::string> textos;
-  for (const char* c : {"QT_GATOS", "QT_CACHORROS", "QT_PASSAROS", "QT_CRIACAO", "QT_OUTROS"}) textos.push_back(Texto(f, c));
+  for (const char* c : {"QT_GATOS", "QT_CACHORROS", "QT_PASSAROS", "QT_CRIACAO", "QT_OUTROS"})
+    textos.push_back(TextoDomicilio(f, c));
   f.FieldByName("QT_ANIMAIS").SetAsInteger(SomaAnimais(textos));
 }
 
@@ -904,7 +905,7 @@ void TfrmDomicilio::sbMembros_IncluirClick() {
   TParams p;
   p.CreateParam("NMATRICULA").SetValue(escolhido);
   TClientDataSet& v = d.cdsGet_Values;
-  Abre(v, TCadsocial.Get_SQL(2), p);
+  AbreDomicilio(v, TCadsocial.Get_SQL(2), p);
   if (v.IsEmpty()) {
     v.Close();
     return;
@@ -919,14 +920,14 @@ void TfrmDomicilio::sbMembros_IncluirClick() {
   // The household's blank address parts come from the patient.
   TClientDataSet& f = d.cdsFamilia;
   for (const char* c : {"CD_LOGRADOURO", "ENDERECO", "NUMERO", "COMPLEMENTO", "CEP", "CD_BAIRRO", "CD_MUNICIPIO", "FONE"})
-    if (Texto(f, c).empty() && !Texto(v, c).empty()) f.FieldByName(c).SetValue(v.FieldByName(c).Value());
+    if (TextoDomicilio(f, c).empty() && !TextoDomicilio(v, c).empty()) f.FieldByName(c).SetValue(v.FieldByName(c).Value());
   v.Close();
   ContaMembros();
 }
 
 void TfrmDomicilio::sbMembros_ExcluirClick() {
   if (!Editando() || !cdsMembros.Active() || cdsMembros.IsEmpty()) return;
-  const bool excluir = Texto(cdsMembros, "EXCLUIR") == "N";
+  const bool excluir = TextoDomicilio(cdsMembros, "EXCLUIR") == "N";
   cdsMembros.Edit();
   cdsMembros.FieldByName("EXCLUIR").SetAsString(excluir ? "S" : "N");
   cdsMembros.FieldByName("CONTAR").SetAsInteger(excluir ? 0 : 1);
@@ -938,12 +939,12 @@ void TfrmDomicilio::sbMembros_ExcluirClick() {
 void TfrmDomicilio::sbMembros_RespClick() {
   if (!Editando() || !cdsMembros.Active() || cdsMembros.IsEmpty()) return;
   const int escolhido = cdsMembros.RecNo();
-  const bool marca = Texto(cdsMembros, "ESUS_RESP_FAMILIA") != "S";
+  const bool marca = TextoDomicilio(cdsMembros, "ESUS_RESP_FAMILIA") != "S";
   cdsMembros.DisableControls();
   for (cdsMembros.First(); !cdsMembros.Eof(); cdsMembros.Next()) {
     const bool este = cdsMembros.RecNo() == escolhido;
     const std::string flag = este ? (marca ? "S" : "N") : "N";
-    if (Texto(cdsMembros, "ESUS_RESP_FAMILIA") == flag) continue;
+    if (TextoDomicilio(cdsMembros, "ESUS_RESP_FAMILIA") == flag) continue;
     cdsMembros.Edit();
     cdsMembros.FieldByName("ESUS_RESP_FAMILIA").SetAsString(flag);
     cdsMembros.Post();
@@ -968,8 +969,8 @@ bool TfrmDomicilio::GravaFamilia() {
   Tdm& d = dm();
   TClientDataSet& f = d.cdsFamilia;
   TClientDataSet& pac = d.cdsPaciente;
-  const std::string seg = Texto(f, "SEGMENTO"), area = Texto(f, "AREA"), micro = Texto(f, "MICROAREA"),
-                    fam = Texto(f, "FAMILIA");
+  const std::string seg = TextoDomicilio(f, "SEGMENTO"), area = TextoDomicilio(f, "AREA"),
+                    micro = TextoDomicilio(f, "MICROAREA"), fam = TextoDomicilio(f, "FAMILIA");
   // Every member's patient record, read at once into the session's patient dataset.
   std::vector<int> matriculas;
   for (cdsMembros.First(); !cdsMembros.Eof(); cdsMembros.Next())
@@ -983,7 +984,7 @@ bool TfrmDomicilio::GravaFamilia() {
   }
   sql += matriculas.empty() ? "NULL)" : ")";
   pac.Close();
-  Abre(pac, sql, p);
+  AbreDomicilio(pac, sql, p);
 
   // The responsible member: the first kept member marked, or a patient of the key
   // outside the list who is marked.
@@ -991,7 +992,7 @@ bool TfrmDomicilio::GravaFamilia() {
   std::set<int> listados(matriculas.begin(), matriculas.end());
 
   const int usuario = UsuarioAtual();
-  const int unidade = UnidadeAtual();
+  const int unidade = UnidadeAtualDomicilio();
   const int total = static_cast<int>(matriculas.size());
   int n = 0;
   cdsMembros.DisableControls();
@@ -1003,14 +1004,14 @@ bool TfrmDomicilio::GravaFamilia() {
       const int nmat = cdsMembros.FieldByName("NMATRICULA").AsInteger();
       if (!pac.Locate("NMATRICULA", Variant(nmat))) continue;  // a member whose record is gone is skipped
       pac.Edit();
-      if (Texto(cdsMembros, "EXCLUIR") != "S") {
+      if (TextoDomicilio(cdsMembros, "EXCLUIR") != "S") {
         for (const char* c : {"SEGMENTO_EXC", "AREA_EXC", "MICROAREA_EXC", "FAMILIA_EXC"}) pac.FieldByName(c).Clear();
         for (const char* c : {"SEGMENTO", "AREA", "MICROAREA", "FAMILIA", "CD_LOGRADOURO", "ENDERECO", "NUMERO", "CD_BAIRRO",
                               "CD_MUNICIPIO"})
           pac.FieldByName(c).SetValue(f.FieldByName(c).Value());
         for (const char* c : {"FONE", "CEP"})
-          if (!Texto(f, c).empty()) pac.FieldByName(c).SetValue(f.FieldByName(c).Value());
-        const std::string resp = Texto(cdsMembros, "ESUS_RESP_FAMILIA");
+          if (!TextoDomicilio(f, c).empty()) pac.FieldByName(c).SetValue(f.FieldByName(c).Value());
+        const std::string resp = TextoDomicilio(cdsMembros, "ESUS_RESP_FAMILIA");
         pac.FieldByName("ESUS_RESP_FAMILIA").SetAsString(resp.empty() ? "N" : resp);
         pac.FieldByName("ESUS_SITUACAO").SetAsString("S");
         pac.FieldByName("ATIVO").SetAsString("T");
@@ -1034,7 +1035,7 @@ bool TfrmDomicilio::GravaFamilia() {
     }
   } catch (...) {
     cdsMembros.EnableControls();
-    if (EmEdicao(pac)) pac.Cancel();
+    if (EmEdicaoDomicilio(pac)) pac.Cancel();
     pac.Close();
     Session::Current().HideMask();
     throw;
@@ -1043,10 +1044,10 @@ bool TfrmDomicilio::GravaFamilia() {
   {
     TClientDataSet& v = d.cdsGet_Values;
     TParams k = ParamsChave(seg, area, micro, fam);
-    Abre(v,
-         "SELECT NMATRICULA FROM CADSOCIAL WHERE SEGMENTO = :SEGMENTO AND AREA = :AREA AND MICROAREA = :MICROAREA "
-         "AND FAMILIA = :FAMILIA AND ESUS_RESP_FAMILIA = 'S' ORDER BY NMATRICULA",
-         k);
+    AbreDomicilio(v,
+                  "SELECT NMATRICULA FROM CADSOCIAL WHERE SEGMENTO = :SEGMENTO AND AREA = :AREA AND MICROAREA = :MICROAREA "
+                  "AND FAMILIA = :FAMILIA AND ESUS_RESP_FAMILIA = 'S' ORDER BY NMATRICULA",
+                  k);
     for (; !v.Eof(); v.Next()) {
       const int nmat = v.FieldByName("NMATRICULA").AsInteger();
       if (listados.count(nmat)) continue;  // a listed member counts as the list says
@@ -1083,20 +1084,20 @@ bool TfrmDomicilio::GravaFamilia() {
 void TfrmDomicilio::btnSalvarClick() {
   Tdm& d = dm();
   TClientDataSet& f = d.cdsFamilia;
-  if (!EmEdicao(f)) return;
+  if (!EmEdicaoDomicilio(f)) return;
   const bool remanejando = pgcPrincipal.ActivePage() == &tsRemanejamento;
   // 1. The key.
   for (auto [campo, texto, edit] : {std::tuple{"SEGMENTO", "O segmento é obrigatório!", &dbeSEGMENTO},
                                     {"AREA", "A área é obrigatória!", &dbeAREA},
                                     {"MICROAREA", "A microárea é obrigatória!", &dbeMICROAREA},
                                     {"FAMILIA", "A família é obrigatória!", &dbeFAMILIA}})
-    if (Texto(f, campo).empty()) {
+    if (TextoDomicilio(f, campo).empty()) {
       Recusa(texto, tsFamilia, *edit);
       return;
     }
   // 2. A new key that exists.
-  if (f.State() == dsInsert &&
-      FamiliaExiste(Texto(f, "SEGMENTO"), Texto(f, "AREA"), Texto(f, "MICROAREA"), Texto(f, "FAMILIA"))) {
+  if (f.State() == dsInsert && FamiliaExiste(TextoDomicilio(f, "SEGMENTO"), TextoDomicilio(f, "AREA"),
+                                             TextoDomicilio(f, "MICROAREA"), TextoDomicilio(f, "FAMILIA"))) {
     Recusa("Já existe uma família com o mesmo código!\rVerifique.", tsFamilia, dbeFAMILIA);
     return;
   }
@@ -1105,7 +1106,7 @@ void TfrmDomicilio::btnSalvarClick() {
                                     {"NUMERO", "O número do endereço é obrigatório!", &dbeNUMERO},
                                     {"CD_BAIRRO", "O bairro é obrigatório!", &dbeCD_BAIRRO},
                                     {"CD_MUNICIPIO", "O município é obrigatório!", &dbeCD_MUNICIPIO}})
-    if (Texto(f, campo).empty()) {
+    if (TextoDomicilio(f, campo).empty()) {
       Recusa(texto, tsFamilia, *edit);
       return;
     }
@@ -1129,7 +1130,8 @@ void TfrmDomicilio::btnSalvarClick() {
       }
     const std::string ns = Trim(edSegmentoNovo.Text()), na = Trim(edAreaNovo.Text()), nm = Trim(edMicroAreaNovo.Text()),
                       nf = Trim(edFamiliaNovo.Text());
-    if (ns == Texto(f, "SEGMENTO") && na == Texto(f, "AREA") && nm == Texto(f, "MICROAREA") && nf == Texto(f, "FAMILIA")) {
+    if (ns == TextoDomicilio(f, "SEGMENTO") && na == TextoDomicilio(f, "AREA") && nm == TextoDomicilio(f, "MICROAREA") &&
+        nf == TextoDomicilio(f, "FAMILIA")) {
       Mensagem("Os campos Segmento, Area, Microarea e Família de destino não podem ser iguais aos de origem!\rVerifique.",
                0);
       edSegmentoNovo.SetFocus();
@@ -1162,8 +1164,8 @@ void TfrmDomicilio::btnSalvarClick() {
     f.Edit();
     return;
   }
-  const std::string seg = Texto(f, "SEGMENTO"), area = Texto(f, "AREA"), micro = Texto(f, "MICROAREA"),
-                    fam = Texto(f, "FAMILIA");
+  const std::string seg = TextoDomicilio(f, "SEGMENTO"), area = TextoDomicilio(f, "AREA"),
+                    micro = TextoDomicilio(f, "MICROAREA"), fam = TextoDomicilio(f, "FAMILIA");
   Mensagem("Alterações Salvas com sucesso!", 2);
   Estado(false);
   if (remanejando) RestauraAbas();
@@ -1208,8 +1210,8 @@ void TfrmDomicilio::btnExcluirClick() {
       p.CreateParam(nome).SetAsInteger(matriculas[i]);
     }
     sql += matriculas.empty() ? "NULL)" : ")";
-    Abre(pac, sql, p);
-    const std::string endereco = EnderecoAtualizar(Texto(f, "ENDERECO"), Texto(f, "NUMERO"));
+    AbreDomicilio(pac, sql, p);
+    const std::string endereco = EnderecoAtualizar(TextoDomicilio(f, "ENDERECO"), TextoDomicilio(f, "NUMERO"));
     for (pac.First(); !pac.Eof(); pac.Next()) {
       pac.Edit();
       for (const char* c : {"SEGMENTO", "AREA", "MICROAREA", "FAMILIA", "CD_LOGRADOURO", "NUMERO", "CD_BAIRRO", "FONE",
@@ -1278,28 +1280,29 @@ void TfrmDomicilio::btnLayoutClick() {
 void TfrmDomicilio::ClasseHabitanteComodo() {
   TClientDataSet& f = dm().cdsFamilia;
   if (!f.Active() || f.IsEmpty()) return;
-  const std::string fator = FatorHabitanteComodo(ContaTexto(Texto(f, "QT_HABITANTES")), ContaTexto(Texto(f, "QT_COMODOS")));
-  if (!fator.empty() && EmEdicao(f) && Texto(f, "FLG_DOM_PAC_COMODO") != fator)
+  const std::string fator =
+      FatorHabitanteComodo(ContaTexto(TextoDomicilio(f, "QT_HABITANTES")), ContaTexto(TextoDomicilio(f, "QT_COMODOS")));
+  if (!fator.empty() && EmEdicaoDomicilio(f) && TextoDomicilio(f, "FLG_DOM_PAC_COMODO") != fator)
     f.FieldByName("FLG_DOM_PAC_COMODO").SetAsString(fator);
   dbrFLG_DOM_PAC_COMODOChange();
 }
 
 void TfrmDomicilio::dbrFLG_DOM_PAC_COMODOChange() {
-  const std::string t = TextoCombo("FLG_DOM_PAC_COMODO", Texto(dm().cdsFamilia, "FLG_DOM_PAC_COMODO"));
+  const std::string t = TextoCombo("FLG_DOM_PAC_COMODO", TextoDomicilio(dm().cdsFamilia, "FLG_DOM_PAC_COMODO"));
   lblFator.SetCaption(t.empty() ? "Indefinido" : t);
 }
 
 void TfrmDomicilio::dbsQT_PAC_ACAMADOChange() {
   TClientDataSet& f = dm().cdsFamilia;
   if (!f.Active()) return;
-  if (f.IsEmpty() && !EmEdicao(f)) {
+  if (f.IsEmpty() && !EmEdicaoDomicilio(f)) {
     lblScore.SetCaption("0");
     lblRisco.SetCaption("Nenhum");
     lblFator.SetCaption("Indefinido");
     return;
   }
   // The inhabitants and their class first: the score reads the class as it stands.
-  if (EmEdicao(f)) {
+  if (EmEdicaoDomicilio(f)) {
     if (cdsMembros.Active()) {
       const int qtd = QTD();
       if (f.FieldByName("QT_HABITANTES").IsNull() || f.FieldByName("QT_HABITANTES").AsInteger() != qtd)
@@ -1311,17 +1314,19 @@ void TfrmDomicilio::dbsQT_PAC_ACAMADOChange() {
   }
   std::array<int, kQtdContagens> contagens{};
   for (int i = 0; i < kQtdContagens; ++i)
-    contagens[static_cast<size_t>(i)] = ContaTexto(Texto(f, std::string(Contagens()[i].Campo).c_str()));
-  const int score = ScoreCoelho(contagens, Texto(f, "FLG_DOM_SAN_RUIM") == "S", Texto(f, "FLG_DOM_PAC_COMODO"));
+    contagens[static_cast<size_t>(i)] = ContaTexto(TextoDomicilio(f, std::string(Contagens()[i].Campo).c_str()));
+  const int score =
+      ScoreCoelho(contagens, TextoDomicilio(f, "FLG_DOM_SAN_RUIM") == "S", TextoDomicilio(f, "FLG_DOM_PAC_COMODO"));
   lblScore.SetCaption(std::to_string(score));
   lblRisco.SetCaption(ClasseCoelho(score));
-  if (EmEdicao(f) && Texto(f, "FLG_RISCO") != FlagRisco(score)) f.FieldByName("FLG_RISCO").SetAsString(FlagRisco(score));
+  if (EmEdicaoDomicilio(f) && TextoDomicilio(f, "FLG_RISCO") != FlagRisco(score))
+    f.FieldByName("FLG_RISCO").SetAsString(FlagRisco(score));
 }
 
 void TfrmDomicilio::btnAtualizarClick() {
   Tdm& d = dm();
   TClientDataSet& f = d.cdsFamilia;
-  if (!f.Active() || (f.IsEmpty() && !EmEdicao(f))) {
+  if (!f.Active() || (f.IsEmpty() && !EmEdicaoDomicilio(f))) {
     Mensagem("Nenhum registro foi selecionado!", 2);
     return;
   }
@@ -1329,7 +1334,7 @@ void TfrmDomicilio::btnAtualizarClick() {
                                     {"NUMERO", "O número do endereço é obrigatório!", &dbeNUMERO},
                                     {"CD_BAIRRO", "O bairro é obrigatório!", &dbeCD_BAIRRO},
                                     {"CD_MUNICIPIO", "O município é obrigatório!", &dbeCD_MUNICIPIO}})
-    if (Texto(f, campo).empty()) {
+    if (TextoDomicilio(f, campo).empty()) {
       Recusa(texto, tsFamilia, *edit);
       return;
     }
@@ -1338,16 +1343,16 @@ void TfrmDomicilio::btnAtualizarClick() {
     return;
   }
   for (const char* c : kChave)
-    if (Texto(f, c).empty()) {
+    if (TextoDomicilio(f, c).empty()) {
       Recusa("A família é obrigatória!", tsFamilia, dbeFAMILIA);
       return;
     }
-  if (f.State() == dsInsert &&
-      FamiliaExiste(Texto(f, "SEGMENTO"), Texto(f, "AREA"), Texto(f, "MICROAREA"), Texto(f, "FAMILIA"))) {
+  if (f.State() == dsInsert && FamiliaExiste(TextoDomicilio(f, "SEGMENTO"), TextoDomicilio(f, "AREA"),
+                                             TextoDomicilio(f, "MICROAREA"), TextoDomicilio(f, "FAMILIA"))) {
     Recusa("Já existe uma família com o mesmo código!\rVerifique.", tsFamilia, dbeFAMILIA);
     return;
   }
-  const bool estavaEditando = EmEdicao(f);
+  const bool estavaEditando = EmEdicaoDomicilio(f);
   if (!estavaEditando) f.Edit();
   f.FieldByName("DT_ATUALIZACAO").SetAsDateTime(Date());
   f.Post();
@@ -1364,19 +1369,19 @@ void TfrmDomicilio::btnAtualizarClick() {
     f.Edit();
     return;
   }
-  const std::string seg = Texto(f, "SEGMENTO"), area = Texto(f, "AREA"), micro = Texto(f, "MICROAREA"),
-                    fam = Texto(f, "FAMILIA");
+  const std::string seg = TextoDomicilio(f, "SEGMENTO"), area = TextoDomicilio(f, "AREA"),
+                    micro = TextoDomicilio(f, "MICROAREA"), fam = TextoDomicilio(f, "FAMILIA");
   edSegmento.SetText(seg);
   edArea.SetText(area);
   edMicroArea.SetText(micro);
   edFamilia.SetText(fam);
   btnPesquisaClick();
-  if (!EmEdicao(f)) f.Edit();
+  if (!EmEdicaoDomicilio(f)) f.Edit();
   if (!Editando() || pgcPrincipal.ActivePage() != &tsCadastro) Estado(true);
   for (TDBEdit* e : {&dbeSEGMENTO, &dbeAREA, &dbeMICROAREA, &dbeFAMILIA}) e->SetEnabled(false);
   // The eleven counts in one query over the household's key, on the session's date.
   TClientDataSet& v = d.cdsGet_Values;
-  Abre(v, SQLContagens(), ParametrosContagens(seg, area, micro, fam, Date()));
+  AbreDomicilio(v, SQLContagens(), ParametrosContagens(seg, area, micro, fam, Date()));
   for (const TContagem& c : Contagens()) {
     const std::string campo(c.Campo);
     f.FieldByName(campo).SetAsInteger(v.FieldByName(campo).IsNull() ? 0 : v.FieldByName(campo).AsInteger());
@@ -1400,14 +1405,15 @@ void TfrmDomicilio::MostraEVFam() {
   TClientDataSet& f = dm().cdsFamilia;
   Verificando = true;
   for (size_t i = 0; i < dbrEVFam.size(); ++i) {
-    const std::string v = f.Active() && !f.IsEmpty() ? Texto(f, std::string(CamposEVFam()[i]).c_str()) : std::string();
+    const std::string v =
+        f.Active() && !f.IsEmpty() ? TextoDomicilio(f, std::string(CamposEVFam()[i]).c_str()) : std::string();
     dbrEVFam[i]->SetItemIndex(v == "S" ? 0 : v == "N" ? 1 : -1);
   }
   Verificando = false;
-  if (f.Active() && !f.IsEmpty() && !EmEdicao(f)) {
-    const std::string flag = Texto(f, "FLG_VULNERABILIDADE");
+  if (f.Active() && !f.IsEmpty() && !EmEdicaoDomicilio(f)) {
+    const std::string flag = TextoDomicilio(f, "FLG_VULNERABILIDADE");
     int sim = 0;
-    for (std::string_view c : CamposEVFam()) sim += Texto(f, std::string(c).c_str()) == "S";
+    for (std::string_view c : CamposEVFam()) sim += TextoDomicilio(f, std::string(c).c_str()) == "S";
     if (flag.empty()) {
       lblScoreEVFAM.SetCaption("-");
       lblRiscoEVFam.SetCaption("Nenhuma ");
@@ -1427,7 +1433,7 @@ bool TfrmDomicilio::RecontaEVFam() {
   bool completo = true;
   for (TRadioGroup* g : dbrEVFam) {
     if (g->Tag < 1 || g->Tag > 14) continue;
-    const std::string v = Texto(f, std::string(CamposEVFam()[static_cast<size_t>(g->Tag - 1)]).c_str());
+    const std::string v = TextoDomicilio(f, std::string(CamposEVFam()[static_cast<size_t>(g->Tag - 1)]).c_str());
     if (v != "S" && v != "N") {
       Mensagem("Faltou responder à pergunta " + std::to_string(g->Tag) + "!", 2);
       completo = false;
@@ -1446,12 +1452,12 @@ void TfrmDomicilio::ClassificaEVFam() {
   lblScoreEVFAM.SetCaption(std::to_string(Contador));
   lblRiscoEVFam.SetCaption(std::string(c.Texto));
   TClientDataSet& f = dm().cdsFamilia;
-  if (EmEdicao(f)) f.FieldByName("FLG_VULNERABILIDADE").SetAsString(std::string(c.Flag));
+  if (EmEdicaoDomicilio(f)) f.FieldByName("FLG_VULNERABILIDADE").SetAsString(std::string(c.Flag));
 }
 
 void TfrmDomicilio::dbrFLG_PAC_DIF_FINANCEIRAClick(TRadioGroup& grupo) {
   TClientDataSet& f = dm().cdsFamilia;
-  if (Verificando || !EmEdicao(f) || grupo.Tag < 1 || grupo.Tag > 14) return;
+  if (Verificando || !EmEdicaoDomicilio(f) || grupo.Tag < 1 || grupo.Tag > 14) return;
   TField& campo = f.FieldByName(std::string(CamposEVFam()[static_cast<size_t>(grupo.Tag - 1)]));
   const bool eraSim = Trim(campo.AsString()) == "S";
   const int i = grupo.ItemIndex();

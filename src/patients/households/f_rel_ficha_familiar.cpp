@@ -39,7 +39,7 @@ const TLayoutRow kLayout[] = {
     {.Name = "btnCancelar", .Parent = "pnBotoes", .Bounds = {408, 7, 90, 28}, .ModalResult = mrCancel},
 };
 
-std::string Texto(const TDataSet& ds, const char* campo) {
+std::string TextoRelFichaFamiliar(const TDataSet& ds, const char* campo) {
   const TField* f = ds.FindField(campo);
   return f && !f->IsNull() ? Trim(f->AsString()) : std::string();
 }
@@ -165,7 +165,7 @@ void TfrmRel_Ficha_Familiar::ValidaPaciente(TEdit& codigo, TEdit& nome) {
     v.Params.ParamByName("NMATRICULA").SetAsInteger(static_cast<int>(n));
     v.Open();
     achou = !v.IsEmpty();
-    if (achou) nome.SetText(Texto(v, "NOME"));
+    if (achou) nome.SetText(TextoRelFichaFamiliar(v, "NOME"));
     v.Close();
   }
   if (!achou) {

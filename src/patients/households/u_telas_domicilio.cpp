@@ -9,7 +9,7 @@ namespace vel {
 
 namespace {
 
-std::string TextoDe(const TPedidoTela& p, std::string_view nome) {
+std::string TextoDeTelasDomicilio(const TPedidoTela& p, std::string_view nome) {
   Variant v = p.Valor(nome);
   return v.IsNull() ? std::string() : v.AsString();
 }
@@ -25,7 +25,7 @@ void RegistraTelasDomicilio() {
                               {&f.edArea, "edArea"},
                               {&f.edMicroArea, "edMicroArea"},
                               {&f.edFamilia, "edFamilia"}})
-      if (std::string v = TextoDe(p, nome); !v.empty()) edit->SetText(v);
+      if (std::string v = TextoDeTelasDomicilio(p, nome); !v.empty()) edit->SetText(v);
     MostraTela(f, p);
   });
   // In: edPaciente_De, edNomePaciente_De, edPaciente_Ate, edNomePaciente_Ate, the
@@ -42,7 +42,7 @@ void RegistraTelasDomicilio() {
                               {&f.edArea, "edArea"},
                               {&f.edMicroArea, "edMicroArea"},
                               {&f.edFamilia, "edFamilia"}})
-      edit->SetText(TextoDe(p, nome));
+      edit->SetText(TextoDeTelasDomicilio(p, nome));
     const Variant desabilita = p.Valor("GruposPacienteDesabilitados");
     const bool des = !desabilita.IsNull() && desabilita.AsBool();
     f.gbPacienteDe.SetEnabled(!des);

@@ -51,7 +51,7 @@ int Usuario() {
   return TryStrToInt64(Trim(uMM().US_CODIGO), n) ? static_cast<int>(n) : 0;
 }
 
-std::string Texto(TDataSet& ds, const char* campo) {
+std::string TextoPesqPaciente(TDataSet& ds, const char* campo) {
   TField* f = ds.FindField(campo);
   return f && !f->IsNull() ? Trim(f->AsString()) : std::string();
 }
@@ -97,7 +97,7 @@ TfrmPesq_Paciente::TfrmPesq_Paciente(TComponent* owner) : TfrmPesquisa_Base(owne
            {"NOMEFANTASIA", "Unidade de Origem", 200}});
   dbgLista.OnDrawColumnCell = [this](TDBGrid&, int, TColumn& Column, TCellAttribs& a) {
     if (cdsLista.Tag == 1) return;
-    auto v = [&](const char* c) { return Texto(cdsLista, c); };
+    auto v = [&](const char* c) { return TextoPesqPaciente(cdsLista, c); };
     if (v("OBITO") == "T") {
       a.Color = 0x0000FF;  // #FF0000
       a.FontColor = clWhite;
@@ -239,7 +239,7 @@ void TfrmPesq_Paciente::btnNovoFlutuanteClick() {
 void TfrmPesq_Paciente::btnFichaCadastralClick() {
   if (!cdsLista.Active() || cdsLista.IsEmpty()) return;
   Ocupado(true);
-  const bool flutuante = Texto(cdsLista, "FLG_FLUTUANTE") == "T";
+  const bool flutuante = TextoPesqPaciente(cdsLista, "FLG_FLUTUANTE") == "T";
   TPedidoTela p{"", flutuante ? "frmPaciente_Flutuante" : "frmPaciente", 2};
   p.Com("NMATRICULA", cdsLista.FieldByName("NMATRICULA").Value());
   AbreTela(std::move(p), flutuante ? "Cadastro de População Flutuante" : ".: Cadastro de Pacientes");
@@ -292,7 +292,7 @@ void TfrmPesq_Paciente::sbDigitalClick() {
   d.cdsGet_Values.SetCommandText("SELECT NMATRICULA, DIGITAL1 FROM DIGITAL");
   d.cdsGet_Values.Open();
   for (d.cdsGet_Values.First(); !d.cdsGet_Values.Eof(); d.cdsGet_Values.Next()) {
-    std::string modelo = Texto(d.cdsGet_Values, "DIGITAL1");
+    std::string modelo = TextoPesqPaciente(d.cdsGet_Values, "DIGITAL1");
     if (modelo.empty()) continue;
     if (!leitor->AdicionaModelo(modelo, d.cdsGet_Values.FieldByName("NMATRICULA").AsInteger()))
       Mensagem("Erro ao ler dados", 1);

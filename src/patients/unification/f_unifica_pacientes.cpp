@@ -82,7 +82,7 @@ const char* const kCamposCompletados[] = {"NCARTAO",   "CPF",          "RG",    
                                           "UFRG",      "CD_TIPOIDENT", "MUNNASCTO", "TIPOCERTIDAO", "NCERTIDAO",
                                           "LIVRO",     "FOLHA",        "TERMO",     "DTEMCERTIDAO"};
 
-std::string Texto(TDataSet& ds, const char* campo) {
+std::string TextoUnificaPacientes(TDataSet& ds, const char* campo) {
   TField* f = ds.FindField(campo);
   return f && !f->IsNull() ? Trim(f->AsString()) : std::string();
 }
@@ -223,7 +223,7 @@ void TfrmUnifica_Pacientes::PesquisaNumero(bool origem) {
 void TfrmUnifica_Pacientes::CompletaCampo(const char* campo, int digitos) {
   TClientDataSet& p = dm().cdsPaciente;
   if (!p.Active()) return;
-  std::string t = Texto(p, campo);
+  std::string t = TextoUnificaPacientes(p, campo);
   if (t.empty()) return;
   if (!CompletaTerritorio(t, digitos, std::string(campo) == "MICROAREA")) {
     Mensagem("Código inválido", 2);
@@ -275,10 +275,10 @@ void TfrmUnifica_Pacientes::btnConfirmarClick() {
   Tdm& d = dm();
   TClientDataSet& p = d.cdsPaciente;
   // Both records as the numbers now say (a number typed without leaving its edit).
-  if (!cdsDe.Active() || Texto(cdsDe, "NMATRICULA") != de) {
+  if (!cdsDe.Active() || TextoUnificaPacientes(cdsDe, "NMATRICULA") != de) {
     if (!CarregaRegistro(true)) return;
   }
-  if (!p.Active() || Texto(p, "NMATRICULA") != para) {
+  if (!p.Active() || TextoUnificaPacientes(p, "NMATRICULA") != para) {
     if (!CarregaRegistro(false)) return;
   }
   if (MensagemConfirmacao("Deseja realmente unificar os registros informados?", mtConfirmation, mbYesNo) == mrYes) {
@@ -294,11 +294,12 @@ void TfrmUnifica_Pacientes::btnConfirmarClick() {
       for (const char* c : kCamposCompletados) {
         TField* f = p.FindField(c);
         TField* origem = cdsDe.FindField(c);
-        if (f && origem && Texto(p, c).empty() && !Texto(cdsDe, c).empty()) f->SetValue(origem->Value());
+        if (f && origem && TextoUnificaPacientes(p, c).empty() && !TextoUnificaPacientes(cdsDe, c).empty())
+          f->SetValue(origem->Value());
       }
       p.FieldByName("FLG_REVISAO").SetAsString("*");
       p.FieldByName("NMATRICULA_ANT").SetAsInteger(removido);
-      p.FieldByName("NOME_UNIFICOU").SetAsString(Texto(cdsDe, "NOME"));
+      p.FieldByName("NOME_UNIFICOU").SetAsString(TextoUnificaPacientes(cdsDe, "NOME"));
       p.FieldByName("DT_ALTEROU").SetValue(Variant::FromDate(Date()));
       p.Post();
       // The moves, the carry-over, both deletes and the kept record: one transaction.

@@ -19,7 +19,7 @@ struct Texts {
   std::unordered_set<std::string, Hash, std::equal_to<>> set;
 };
 
-Texts& Process() {
+Texts& ProcessSharedText() {
   static Texts* t = new Texts;  // never freed: field definitions of static objects may outlive exit's destructors
   return *t;
 }
@@ -28,7 +28,7 @@ Texts& Process() {
 
 const std::string* TSharedText::Keep(std::string_view s) {
   if (s.empty()) return nullptr;
-  Texts& t = Process();
+  Texts& t = ProcessSharedText();
   std::lock_guard lock(t.mu);
   auto it = t.set.find(s);
   if (it == t.set.end()) it = t.set.emplace(s).first;

@@ -136,7 +136,7 @@ std::string NomeArquivo(const std::string& n) {
   return r;
 }
 
-void GlobalInit() {
+void GlobalInitSmtpClient() {
   static std::once_flag once;
   std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
@@ -270,7 +270,7 @@ void EnviaEmail(const ContaSmtp& conta, const Email& email) {
       "=_vel_" + Base64(std::string_view(reinterpret_cast<const char*>(aleatorio), sizeof aleatorio));
   const std::string texto = MontaMensagem(email, DataRfc5322(), fronteira);
 
-  GlobalInit();
+  GlobalInitSmtpClient();
   std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> c(curl_easy_init(), curl_easy_cleanup);
   if (!c) throw ESmtpError("Não foi possível iniciar o envio de email.");
   curl_slist* rcpt = curl_slist_append(nullptr, ("<" + email.Destinatario + ">").c_str());

@@ -20,7 +20,7 @@ namespace {
 
 void SetColor(cairo_t* cr, Color c) { cairo_set_source_rgb(cr, c.r / 255.0, c.g / 255.0, c.b / 255.0); }
 
-struct Painter {
+struct ChartPainter {
   cairo_t* cr;
   TextEngine& te;
   Font font;
@@ -50,7 +50,7 @@ double NiceStep(double range, int ticks) {
   return nice * mag;
 }
 
-void Axes(Painter& p, const ChartData& d, double x, double y, double w, double h) {
+void Axes(ChartPainter& p, const ChartData& d, double x, double y, double w, double h) {
   cairo_t* cr = p.cr;
   Font small = p.font;
   small.size = std::max(5.0, p.font.size - 1);
@@ -147,7 +147,7 @@ void Axes(Painter& p, const ChartData& d, double x, double y, double w, double h
   }
 }
 
-void Pie(Painter& p, const ChartData& d, double x, double y, double w, double h) {
+void Pie(ChartPainter& p, const ChartData& d, double x, double y, double w, double h) {
   cairo_t* cr = p.cr;
   if (d.series.empty()) return;
   const auto& vals = d.series[0].values;
@@ -208,7 +208,7 @@ void DrawChart(cairo_t* cr, const ChartData& d, double x, double y, double w, do
   cairo_save(cr);
   cairo_rectangle(cr, x, y, w, h);
   cairo_clip(cr);
-  Painter p{cr, text, font, fs};
+  ChartPainter p{cr, text, font, fs};
   if (!d.title.empty()) {
     Font tf = font;
     tf.bold = true;

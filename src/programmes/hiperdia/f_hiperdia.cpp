@@ -133,7 +133,7 @@ const std::pair<const char*, const char*> kRiscos[] = {
 
 bool Aberto(const TClientDataSet& ds) { return ds.Active() && !ds.IsEmpty(); }
 bool Editavel(const TClientDataSet& ds) { return ds.Active() && (ds.State() == dsEdit || ds.State() == dsInsert); }
-std::string Txt(TDataSet& ds, const char* c) {
+std::string TxtHiperdia(TDataSet& ds, const char* c) {
   TField* f = ds.FindField(c);
   return f ? Trim(f->AsString()) : std::string();
 }
@@ -161,7 +161,7 @@ void MostraValor(TComboBox& cb, const std::pair<const char*, const char*> (&iten
     if (valor == itens[i].second) cb.SetItemIndex(static_cast<int>(i));
 }
 template <size_t N>
-Variant ValorEscolhido(TComboBox& cb, const std::pair<const char*, const char*> (&itens)[N]) {
+Variant ValorEscolhidoHiperdia(TComboBox& cb, const std::pair<const char*, const char*> (&itens)[N]) {
   int i = cb.ItemIndex();
   return i >= 0 && i < static_cast<int>(N) ? Variant(std::string(itens[i].second)) : Variant::Null();
 }
@@ -188,7 +188,8 @@ TfrmHiperdia::TfrmHiperdia(TComponent* owner) : TForm(owner, "frmHiperdia") {
   dbgLista.OnTitleClick = [this](TColumn& c) { cdsLista.SetIndexFieldNames(c.FieldName); };
   dbgLista.OnDrawColumnCell = [this](TDBGrid&, int, TColumn& c, TCellAttribs& a) {
     if (c.FieldName != "FLG_HIPERDIA") return;
-    a.ImageUrl = Txt(cdsLista, "FLG_HIPERDIA") == "S" ? "imgs/relatorios/checked.svg" : "imgs/relatorios/unchecked.svg";
+    a.ImageUrl =
+        TxtHiperdia(cdsLista, "FLG_HIPERDIA") == "S" ? "imgs/relatorios/checked.svg" : "imgs/relatorios/unchecked.svg";
     a.Text = std::string();
   };
   dbgLista.OnDblClick = [this](TComponent&) {
@@ -214,7 +215,7 @@ TfrmHiperdia::TfrmHiperdia(TComponent* owner) : TForm(owner, "frmHiperdia") {
   PoeLista(cbGLICEMIA_TIPO, kTiposGlicemia);
   cbGLICEMIA_TIPO.OnChange = [this](TComponent&) {
     TClientDataSet& t = dmVel().cdsTri;
-    if (Editavel(t)) t.FieldByName("GLICEMIA_TIPO").SetValue(ValorEscolhido(cbGLICEMIA_TIPO, kTiposGlicemia));
+    if (Editavel(t)) t.FieldByName("GLICEMIA_TIPO").SetValue(ValorEscolhidoHiperdia(cbGLICEMIA_TIPO, kTiposGlicemia));
   };
 
   dsPaciente.SetDataSet(&dm().cdsPaciente);
@@ -232,7 +233,7 @@ TfrmHiperdia::TfrmHiperdia(TComponent* owner) : TForm(owner, "frmHiperdia") {
     TClientDataSet& p = dm().cdsPaciente;
     if (!Editando() || !Aberto(p)) return;
     if (p.State() == dsBrowse) p.Edit();
-    p.FieldByName("RISCO_HIPERDIA").SetValue(ValorEscolhido(cbRISCO_HIPERDIA, kRiscos));
+    p.FieldByName("RISCO_HIPERDIA").SetValue(ValorEscolhidoHiperdia(cbRISCO_HIPERDIA, kRiscos));
   };
 
   dsHiperdia.SetDataSet(&v.cdsHiperdia);
@@ -416,12 +417,13 @@ void TfrmHiperdia::CarregaFicha() {
   RefazMedicamentos();
   RefazExames();
   TClientDataSet& t = v.cdsTri;
-  lblFicha.SetCaption("Ficha: " + Txt(t, "NFICHA") + "    Data: " + Txt(cdsLista, "DATA") +
-                      "    Hora: " + Txt(cdsLista, "HORA") + "    Tipo de Ficha: " + Txt(t, "TIPOFICHA"));
-  lblPacienteFicha.SetCaption("Paciente: " + Txt(cdsLista, "NOME") + "    Idade: " + Txt(t, "IDADE") + "    Profissional: " +
-                              Txt(cdsLista, "MEDICO") + "    Especialidade: " + Txt(t, "ESPECIFICACAO"));
-  MostraValor(cbGLICEMIA_TIPO, kTiposGlicemia, Txt(t, "GLICEMIA_TIPO"));
-  MostraValor(cbRISCO_HIPERDIA, kRiscos, Aberto(p) ? Txt(p, "RISCO_HIPERDIA") : std::string());
+  lblFicha.SetCaption("Ficha: " + TxtHiperdia(t, "NFICHA") + "    Data: " + TxtHiperdia(cdsLista, "DATA") +
+                      "    Hora: " + TxtHiperdia(cdsLista, "HORA") + "    Tipo de Ficha: " + TxtHiperdia(t, "TIPOFICHA"));
+  lblPacienteFicha.SetCaption("Paciente: " + TxtHiperdia(cdsLista, "NOME") + "    Idade: " + TxtHiperdia(t, "IDADE") +
+                              "    Profissional: " + TxtHiperdia(cdsLista, "MEDICO") +
+                              "    Especialidade: " + TxtHiperdia(t, "ESPECIFICACAO"));
+  MostraValor(cbGLICEMIA_TIPO, kTiposGlicemia, TxtHiperdia(t, "GLICEMIA_TIPO"));
+  MostraValor(cbRISCO_HIPERDIA, kRiscos, Aberto(p) ? TxtHiperdia(p, "RISCO_HIPERDIA") : std::string());
 }
 
 // The checklist from the register, with the sheet's stored rows laid over it (each
@@ -499,7 +501,7 @@ void TfrmHiperdia::Lancamentos() {
   }
   try {
     t.Edit();
-    if (Txt(t, "FLG_HIPERDIA") != "S") {
+    if (TxtHiperdia(t, "FLG_HIPERDIA") != "S") {
       t.FieldByName("GLICEMIA_TIPO").SetAsString("J");
       MostraValor(cbGLICEMIA_TIPO, kTiposGlicemia, "J");
     }

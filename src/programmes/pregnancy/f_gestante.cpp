@@ -152,9 +152,9 @@ constexpr TValorLista kMotivos[] = {{"Aborto", "01"},
                                     {"Óbito", "04"},
                                     {"Outros Motivos (Preencher Observação)", "99"}};
 
-bool Editavel(const TClientDataSet& ds) { return ds.Active() && (ds.State() == dsEdit || ds.State() == dsInsert); }
-bool Aberto(const TClientDataSet& ds) { return ds.Active() && !ds.IsEmpty(); }
-std::string Txt(TDataSet& ds, const char* c) {
+bool EditavelGestante(const TClientDataSet& ds) { return ds.Active() && (ds.State() == dsEdit || ds.State() == dsInsert); }
+bool AbertoGestante(const TClientDataSet& ds) { return ds.Active() && !ds.IsEmpty(); }
+std::string TxtGestante(TDataSet& ds, const char* c) {
   TField* f = ds.Active() ? ds.FindField(c) : nullptr;
   return f ? Trim(f->AsString()) : std::string();
 }
@@ -310,7 +310,7 @@ TfrmPaciente_Gestante::TfrmPaciente_Gestante(TComponent* owner)
   dbeCD_GESTACAO.OnExit = [this](TComponent&) { SaiCodigo(); };
   dbeQTD_NORMAIS.OnExit = [this](TComponent&) {
     TClientDataSet& c = dmVel().cdsGestacao;
-    if (!Editavel(c)) return;
+    if (!EditavelGestante(c)) return;
     c.FieldByName("QTD_PARTOS")
         .SetAsInteger(c.FieldByName("QTD_NORMAIS").AsInteger() + c.FieldByName("QTD_CESAREAS").AsInteger());
   };
@@ -494,7 +494,7 @@ void TfrmPaciente_Gestante::AbreSomenteInclusao() {
     return;
   }
   btnPesquisaClick();
-  if (!Aberto(cdsLista)) {
+  if (!AbertoGestante(cdsLista)) {
     Mensagem("Nenhum registro foi selecionado!", 2);
     return;
   }
@@ -503,7 +503,7 @@ void TfrmPaciente_Gestante::AbreSomenteInclusao() {
 }
 
 void TfrmPaciente_Gestante::MostraPaginas() {
-  const std::string s = Txt(dmVel().cdsGestacao, "FLG_SITUACAO");
+  const std::string s = TxtGestante(dmVel().cdsGestacao, "FLG_SITUACAO");
   tsInterrupcao.SetTabVisible(s == "I");
   tsConclusao.SetTabVisible(s == "C");
   pgcDados.SetActivePage(&tsGestacao);
@@ -511,7 +511,7 @@ void TfrmPaciente_Gestante::MostraPaginas() {
 
 void TfrmPaciente_Gestante::AposRolar() {
   cbFLG_SITUACAO.SetVisible(true);
-  if (!Aberto(cdsLista)) return;
+  if (!AbertoGestante(cdsLista)) return;
   AbrePaciente(cdsLista.FieldByName("NMATRICULA").Value());
   MostraPaginas();
 }
@@ -549,7 +549,7 @@ bool TfrmPaciente_Gestante::PacienteFeminino(const Variant& matricula) {
   d.cdsGet_Data.Params.ParamByName("NMATRICULA").SetValue(matricula);
   d.cdsGet_Data.Open();
   const bool achou = !d.cdsGet_Data.IsEmpty();
-  const std::string sexo = achou ? Txt(d.cdsGet_Data, "SEXO") : std::string();
+  const std::string sexo = achou ? TxtGestante(d.cdsGet_Data, "SEXO") : std::string();
   d.cdsGet_Data.Close();
   if (!achou) {
     Mensagem("Código de Paciente Inválido!", 0);
@@ -564,7 +564,7 @@ bool TfrmPaciente_Gestante::PacienteFeminino(const Variant& matricula) {
 
 void TfrmPaciente_Gestante::ConferePaciente() {
   TClientDataSet& g = dmVel().cdsGestacao;
-  if (!Editavel(g)) return;
+  if (!EditavelGestante(g)) return;
   const std::string texto = Trim(dbeNMATRICULA.Text());
   if (texto.empty()) return;
   int64_t n = 0;
@@ -579,7 +579,7 @@ void TfrmPaciente_Gestante::ConferePaciente() {
 
 void TfrmPaciente_Gestante::SaiDum() {
   TClientDataSet& g = dmVel().cdsGestacao;
-  if (!Editavel(g) || g.FieldByName("DT_ULTIMA_MENSTRUACAO").IsNull()) return;
+  if (!EditavelGestante(g) || g.FieldByName("DT_ULTIMA_MENSTRUACAO").IsNull()) return;
   const double dum = g.FieldByName("DT_ULTIMA_MENSTRUACAO").AsDateTime();
   if (Vazia(dum)) return;
   if (g.FieldByName("DT_PREV_PARTO").IsNull() || Vazia(g.FieldByName("DT_PREV_PARTO").AsDateTime()))
@@ -593,9 +593,9 @@ void TfrmPaciente_Gestante::SaiDum() {
       "AND DT_ULTIMA_MENSTRUACAO IS NOT NULL");
   d.cdsGet_Data.Params.ParamByName("NMATRICULA").SetValue(g.FieldByName("NMATRICULA").Value());
   d.cdsGet_Data.Open();
-  const std::string outra = d.cdsGet_Data.IsEmpty() ? std::string() : Txt(d.cdsGet_Data, "CD_GESTACAO");
+  const std::string outra = d.cdsGet_Data.IsEmpty() ? std::string() : TxtGestante(d.cdsGet_Data, "CD_GESTACAO");
   d.cdsGet_Data.Close();
-  if (outra.empty() || outra == Txt(g, "CD_GESTACAO")) return;
+  if (outra.empty() || outra == TxtGestante(g, "CD_GESTACAO")) return;
   // Waits for its OK: the search comes after it.
   MensagemConfirmacao("Já existe(m) gestação(ões) gravada(s) para essa paciente!", mtInformation, mbOK);
   TPedidoTela p{"", "frmPesq_Gestacao", g.FieldByName("NMATRICULA").AsInteger()};
@@ -620,7 +620,7 @@ void TfrmPaciente_Gestante::SaiDum() {
 // the save, where the sequence moves up to it; the key stays prefix + sequence.
 void TfrmPaciente_Gestante::SaiCodigo() {
   TClientDataSet& g = dmVel().cdsGestacao;
-  if (!Editavel(g) || g.State() != dsInsert) return;
+  if (!EditavelGestante(g) || g.State() != dsInsert) return;
   const std::string texto = Trim(dbeCD_GESTACAO.Text());
   std::string prefixo;
   {
@@ -645,27 +645,27 @@ void TfrmPaciente_Gestante::SaiCodigo() {
 
 void TfrmPaciente_Gestante::SaiProfissional(const char* campoMedico, const char* campoEspec) {
   TClientDataSet& g = dmVel().cdsGestacao;
-  if (!Editavel(g) || g.State() != dsInsert || Txt(g, campoMedico).empty()) return;
+  if (!EditavelGestante(g) || g.State() != dsInsert || TxtGestante(g, campoMedico).empty()) return;
   TdmVel& v = dmVel();
   TUniClientDataSet& q = dm().cdsGet_Data;
   q.Close();
   q.SetCommandText(TUnidade_prof_espec.Get_SQL(3));
   for (TParam& p : q.Params) p.Clear();
   if (TParam* u = q.Params.FindParam("CD_UNIDADE")) u->SetAsInteger(UnidadeAtualSessao());
-  if (TParam* m = q.Params.FindParam("CD_MEDICO")) m->SetAsString(Txt(g, campoMedico));
+  if (TParam* m = q.Params.FindParam("CD_MEDICO")) m->SetAsString(TxtGestante(g, campoMedico));
   v.cdsMedEsp.Close();
   q.OpenSetDataTo(v.cdsMedEsp);
   q.Close();
   if (v.cdsMedEsp.RecordCount() == 1) {
-    g.FieldByName(campoEspec).SetAsString(Txt(v.cdsMedEsp, "CD_ESPEC"));
-  } else if (v.cdsMedEsp.RecordCount() > 1 && EscolheEspecialidade(v.cdsMedEsp) && Aberto(v.cdsMedEsp)) {
-    g.FieldByName(campoEspec).SetAsString(Txt(v.cdsMedEsp, "CD_ESPEC"));
+    g.FieldByName(campoEspec).SetAsString(TxtGestante(v.cdsMedEsp, "CD_ESPEC"));
+  } else if (v.cdsMedEsp.RecordCount() > 1 && EscolheEspecialidade(v.cdsMedEsp) && AbertoGestante(v.cdsMedEsp)) {
+    g.FieldByName(campoEspec).SetAsString(TxtGestante(v.cdsMedEsp, "CD_ESPEC"));
   }
 }
 
 void TfrmPaciente_Gestante::PesquisaProfissional(const char* campoMedico, const char* campoEspec) {
   TClientDataSet& g = dmVel().cdsGestacao;
-  if (!Editavel(g)) return;
+  if (!EditavelGestante(g)) return;
   if (dmVel().vValidarLotacao) {
     TPedidoTela p{"", "frmPesq_Lotacao", 0};
     TResultadoTela r = AbreTela(p.Com("UNIDADE", Variant("A")), "Pesquisa de Lotações");
@@ -684,13 +684,13 @@ void TfrmPaciente_Gestante::VisualizaPaciente() {
   TClientDataSet& p = dm().cdsPaciente;
   if (!p.Active() || p.IsEmpty()) return;
   const Variant codigo = p.FieldByName("NMATRICULA").Value();
-  const bool flutuante = Txt(p, "FLG_FLUTUANTE") == "T";
-  if (Editavel(p)) p.Cancel();
+  const bool flutuante = TxtGestante(p, "FLG_FLUTUANTE") == "T";
+  if (EditavelGestante(p)) p.Cancel();
   p.Close();
   TPedidoTela pedido{"", flutuante ? "frmPaciente_Flutuante" : "frmPaciente", 2};
   AbreTela(pedido.Com("NMATRICULA", codigo), "Cadastro de Pacientes");
   TClientDataSet& g = dmVel().cdsGestacao;
-  if (Editavel(g)) {
+  if (EditavelGestante(g)) {
     g.FieldByName("NMATRICULA").Clear();
     g.FieldByName("NMATRICULA").SetValue(codigo);
   } else {
@@ -702,12 +702,12 @@ void TfrmPaciente_Gestante::VisualizaPaciente() {
 // Checks 6 and 7: the patient's own record.
 bool TfrmPaciente_Gestante::VerificaPaciente() {
   TClientDataSet& p = dm().cdsPaciente;
-  if (!Aberto(p)) return true;
-  if (Txt(p, "FLG_FLUTUANTE") == "T") {
-    if (Txt(p, "NOME").empty()) return Falha("O nome do paciente é obrigatório!", &dbeNMATRICULA);
+  if (!AbertoGestante(p)) return true;
+  if (TxtGestante(p, "FLG_FLUTUANTE") == "T") {
+    if (TxtGestante(p, "NOME").empty()) return Falha("O nome do paciente é obrigatório!", &dbeNMATRICULA);
     if (p.FieldByName("DATANASCIMENTO").IsNull())
       return Falha("A data de nascimento do paciente é obrigatória!", &dbeNMATRICULA);
-    if (Txt(p, "NCARTAO").empty() &&
+    if (TxtGestante(p, "NCARTAO").empty() &&
         MensagemConfirmacao(
             "O cartão SUS do paciente não foi informado!\rÉ aconselhável que informe!\rDeseja informar agora?",
             mtConfirmation, mbYesNo) == mrYes) {
@@ -717,7 +717,7 @@ bool TfrmPaciente_Gestante::VerificaPaciente() {
   } else if (!ValidaObrigatoriosPaciente(p, "FLG_PACIENTE")) {
     return false;
   }
-  if (Editavel(p)) {
+  if (EditavelGestante(p)) {
     const int usuario = std::atoi(uMM().US_CODIGO.c_str());
     if (usuario > 0) p.FieldByName("USUARIO_ALTEROU").SetAsInteger(usuario);
     p.FieldByName("CD_UNIDADE_ALTEROU").SetAsInteger(UnidadeAtualSessao());
@@ -728,22 +728,22 @@ bool TfrmPaciente_Gestante::VerificaPaciente() {
 
 bool TfrmPaciente_Gestante::Verifica() {
   TClientDataSet& g = dmVel().cdsGestacao;
-  if (!Editavel(g)) return false;
+  if (!EditavelGestante(g)) return false;
   const bool interrupcao = tsInterrupcao.TabVisible() && pgcDados.ActivePage() == &tsInterrupcao;
   const bool conclusao = tsConclusao.TabVisible() && pgcDados.ActivePage() == &tsConclusao;
   TVerificaGestacao v;
   v.PaginaGeral = pgcDados.ActivePage() == &tsGestacao;
-  v.PaginaInterrupcao = interrupcao || (tsInterrupcao.TabVisible() && Txt(g, "FLG_SITUACAO") == "I");
-  v.PaginaConclusao = conclusao || (tsConclusao.TabVisible() && Txt(g, "FLG_SITUACAO") == "C");
-  v.Paciente = Txt(g, "NMATRICULA");
+  v.PaginaInterrupcao = interrupcao || (tsInterrupcao.TabVisible() && TxtGestante(g, "FLG_SITUACAO") == "I");
+  v.PaginaConclusao = conclusao || (tsConclusao.TabVisible() && TxtGestante(g, "FLG_SITUACAO") == "C");
+  v.Paciente = TxtGestante(g, "NMATRICULA");
   v.Nascimento = DataDe(g, "DATANASCIMENTO");
   v.Hoje = Date();
   v.Dum = DataDe(g, "DT_ULTIMA_MENSTRUACAO");
   v.PrimeiraConsulta = DataDe(g, "DT_PRIMEIRA_CONSULTA");
-  v.EspecialidadeConsulta = Txt(g, "CD_ESPEC_CONSULTA");
+  v.EspecialidadeConsulta = TxtGestante(g, "CD_ESPEC_CONSULTA");
   v.Interrupcao = DataDe(g, "DT_INTERRUPCAO");
-  v.Motivo = Txt(g, "FLG_MOTIVO_INTERRUPCAO");
-  v.Observacao = Txt(g, "OBSERVACAO");
+  v.Motivo = TxtGestante(g, "FLG_MOTIVO_INTERRUPCAO");
+  v.Observacao = TxtGestante(g, "OBSERVACAO");
   v.Conclusao = DataDe(g, "DT_CONCLUSAO");
   v.Parto = DataDe(g, "DT_PARTO");
   v.Vivos = g.FieldByName("QTD_VIVOS").AsInteger();
@@ -796,8 +796,8 @@ bool TfrmPaciente_Gestante::Exclui(std::vector<TClientDataSet*>& Gravar) {
 // Interromper and Concluir start from an active pregnancy only.
 bool TfrmPaciente_Gestante::Ativa() {
   TClientDataSet& g = dmVel().cdsGestacao;
-  if (!Aberto(g)) return false;
-  const std::string s = Txt(g, "FLG_SITUACAO");
+  if (!AbertoGestante(g)) return false;
+  const std::string s = TxtGestante(g, "FLG_SITUACAO");
   if (s == "I") {
     Mensagem("Esta gestação já foi interrompida!", 2);
     return false;
@@ -862,7 +862,7 @@ void TfrmPaciente_Gestante::Concluir() {
 }
 
 void TfrmPaciente_Gestante::Acompanhar() {
-  if (!Aberto(cdsLista)) return;
+  if (!AbertoGestante(cdsLista)) return;
   TPedidoTela p{"", "frmSisPreNatal", 20};
   AbreTela(p.Com("CD_GESTACAO", cdsLista.FieldByName("CD_GESTACAO").Value()), "SisPreNatal");
   btnPesquisaClick();

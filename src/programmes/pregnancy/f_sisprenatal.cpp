@@ -117,18 +117,20 @@ const TColumnRow kColunas[] = {
 };
 
 constexpr TValorLista kTipos[] = {{"Pré-Natal", "1"}, {"Parto", "3"}, {"Puerperal", "5"}};
-constexpr TValorLista kRiscos[] = {{"Não Informado", "00"}, {"Baixo", "20"}, {"Alto", "90"}, {"Ignorado", "99"}};
+constexpr TValorLista kRiscosSisprenatal[] = {{"Não Informado", "00"}, {"Baixo", "20"}, {"Alto", "90"}, {"Ignorado", "99"}};
 constexpr TValorLista kPartos[] = {
     {"Não Informado", "00"}, {"Domiciliar", "20"}, {"Normal", "30"}, {"Cesariano", "40"}, {"Ignorado", "99"}};
 constexpr TValorLista kTetanica[] = {{"1ª Dose", "1"}, {"2ª Dose", "2"}, {"Reforço", "3"}, {"Imune", "4"}};
 
-bool Aberto(const TClientDataSet& ds) { return ds.Active() && !ds.IsEmpty(); }
-bool Editavel(const TClientDataSet& ds) { return ds.Active() && (ds.State() == dsEdit || ds.State() == dsInsert); }
-std::string Txt(TDataSet& ds, const char* c) {
+bool AbertoSisprenatal(const TClientDataSet& ds) { return ds.Active() && !ds.IsEmpty(); }
+bool EditavelSisprenatal(const TClientDataSet& ds) {
+  return ds.Active() && (ds.State() == dsEdit || ds.State() == dsInsert);
+}
+std::string TxtSisprenatal(TDataSet& ds, const char* c) {
   TField* f = ds.Active() ? ds.FindField(c) : nullptr;
   return f ? Trim(f->AsString()) : std::string();
 }
-void Abre(TClientDataSet& cds, const std::string& sql, const Variant& unidade, const Variant& ficha) {
+void AbreSisprenatal(TClientDataSet& cds, const std::string& sql, const Variant& unidade, const Variant& ficha) {
   cds.Close();
   cds.SetCommandText(sql);
   cds.Params.ParamByName("CD_UNIDADE").SetValue(unidade);
@@ -154,11 +156,12 @@ TfrmSisPreNatal::TfrmSisPreNatal(TComponent* owner) : TForm(owner, "frmSisPreNat
   dbgLista.OnTitleClick = [this](TColumn& c) { cdsLista.SetIndexFieldNames(c.FieldName); };
   dbgLista.OnDrawColumnCell = [this](TDBGrid&, int, TColumn& c, TCellAttribs& a) {
     if (c.FieldName != "FLG_SPN") return;
-    a.ImageUrl = Txt(cdsLista, "FLG_SPN") == "S" ? "imgs/relatorios/checked.svg" : "imgs/relatorios/unchecked.svg";
+    a.ImageUrl =
+        TxtSisprenatal(cdsLista, "FLG_SPN") == "S" ? "imgs/relatorios/checked.svg" : "imgs/relatorios/unchecked.svg";
     a.Text = std::string();
   };
   dbgLista.OnDblClick = [this](TComponent&) {
-    if (Aberto(cdsLista)) pgcPrincipal.SetActivePage(&tsCadastro);
+    if (AbertoSisprenatal(cdsLista)) pgcPrincipal.SetActivePage(&tsCadastro);
   };
   dsLista.OnDataChange = [this](TDataSource&, TField*) {
     if (!carregando_) CarregaFicha();
@@ -182,7 +185,7 @@ TfrmSisPreNatal::TfrmSisPreNatal(TComponent* owner) : TForm(owner, "frmSisPreNat
   }
   TClientDataSet& a = v.cdsAcomp;
   LigaValores(cbFLG_TIPO_CONSULTA, kTipos, a, "FLG_TIPO_CONSULTA");
-  LigaValores(cbFLG_RISCO, kRiscos, a, "FLG_RISCO");
+  LigaValores(cbFLG_RISCO, kRiscosSisprenatal, a, "FLG_RISCO");
   LigaValores(cbFLG_TIPO_PARTO, kPartos, a, "FLG_TIPO_PARTO");
   LigaValores(cbFLG_ANTI_TETANICA, kTetanica, a, "FLG_ANTI_TETANICA");
   auto tipo = cbFLG_TIPO_CONSULTA.OnChange;
@@ -194,7 +197,7 @@ TfrmSisPreNatal::TfrmSisPreNatal(TComponent* owner) : TForm(owner, "frmSisPreNat
     TClientDataSet& c = dmVel().cdsAcomp;
     const std::string n = f ? f->FieldName() : std::string();
     if (n.empty() || n == "FLG_TIPO_CONSULTA") AtualizaValores(cbFLG_TIPO_CONSULTA, kTipos, c, "FLG_TIPO_CONSULTA");
-    if (n.empty() || n == "FLG_RISCO") AtualizaValores(cbFLG_RISCO, kRiscos, c, "FLG_RISCO");
+    if (n.empty() || n == "FLG_RISCO") AtualizaValores(cbFLG_RISCO, kRiscosSisprenatal, c, "FLG_RISCO");
     if (n.empty() || n == "FLG_TIPO_PARTO") AtualizaValores(cbFLG_TIPO_PARTO, kPartos, c, "FLG_TIPO_PARTO");
     if (n.empty() || n == "FLG_ANTI_TETANICA") AtualizaValores(cbFLG_ANTI_TETANICA, kTetanica, c, "FLG_ANTI_TETANICA");
   };
@@ -234,18 +237,18 @@ TfrmSisPreNatal::TfrmSisPreNatal(TComponent* owner) : TForm(owner, "frmSisPreNat
     btnPesquisa.SetFocus();
   };
   btnBuscaGestacao.OnClick = [this](TComponent&) {
-    if (!Aberto(cdsLista)) return;
+    if (!AbertoSisprenatal(cdsLista)) return;
     TPedidoTela p{"", "frmPesq_Gestacao", cdsLista.FieldByName("NMATRICULA").AsInteger()};
     TResultadoTela r = AbreTela(p, "Localizando Gestação/Gestante");
     TClientDataSet& c = dmVel().cdsAcomp;
-    if (r.ModalResult == mrOk && !r.Valor("CD_GESTACAO").IsNull() && Editavel(c))
+    if (r.ModalResult == mrOk && !r.Valor("CD_GESTACAO").IsNull() && EditavelSisprenatal(c))
       c.FieldByName("CD_GESTACAO").SetValue(r.Valor("CD_GESTACAO"));
   };
   OnShow = Handler(this, &TfrmSisPreNatal::UniFormShow);
   OnClose = [](TForm&, TCloseAction&) {
     TdmVel& d = dmVel();
     for (TClientDataSet* c : {&d.cdsPos, &d.cdsAcomp, &d.cdsProFic}) {
-      if (Editavel(*c)) c->Cancel();
+      if (EditavelSisprenatal(*c)) c->Cancel();
       c->Close();
     }
   };
@@ -257,7 +260,9 @@ TfrmSisPreNatal::~TfrmSisPreNatal() {
   dsAcomp.OnDataChange = nullptr;
 }
 
-bool TfrmSisPreNatal::Editando() const { return Editavel(dmVel().cdsAcomp) || Editavel(dmVel().cdsPos); }
+bool TfrmSisPreNatal::Editando() const {
+  return EditavelSisprenatal(dmVel().cdsAcomp) || EditavelSisprenatal(dmVel().cdsPos);
+}
 
 void TfrmSisPreNatal::UniFormShow() {
   AplicaPermissaoBotoes(*this, "Ate_SisPreNatal");
@@ -338,7 +343,7 @@ void TfrmSisPreNatal::Pesquisa() {
   carregando_ = false;
   RestauraPosicao(cdsLista, posicao);
   if (pgcPrincipal.ActivePage() == &tsVisualizar) dbgLista.SetFocus();
-  pnNavegar.SetVisible(Aberto(cdsLista));
+  pnNavegar.SetVisible(AbertoSisprenatal(cdsLista));
   CarregaFicha();
 }
 
@@ -346,21 +351,23 @@ void TfrmSisPreNatal::CarregaFicha() {
   Navegador.Atualiza();
   if (Editando()) return;
   TdmVel& v = dmVel();
-  if (!Aberto(cdsLista)) {
+  if (!AbertoSisprenatal(cdsLista)) {
     for (TClientDataSet* c : {&v.cdsPos, &v.cdsAcomp, &v.cdsProFic}) c->Close();
     lblFichaCab.SetCaption({});
     lblPacienteCab.SetCaption({});
     return;
   }
   const Variant u = Variant(UnidadeAtualSessao()), n = cdsLista.FieldByName("NFICHA").Value();
-  Abre(v.cdsAcomp, TSpn_acompanhamento.Get_SQL(4), u, n);
-  Abre(v.cdsPos, TFichaatendimento.Get_SQL(2), u, n);
-  Abre(v.cdsProFic, TProcedficha.Get_SQL(2), u, n);
+  AbreSisprenatal(v.cdsAcomp, TSpn_acompanhamento.Get_SQL(4), u, n);
+  AbreSisprenatal(v.cdsPos, TFichaatendimento.Get_SQL(2), u, n);
+  AbreSisprenatal(v.cdsProFic, TProcedficha.Get_SQL(2), u, n);
   TClientDataSet& p = v.cdsPos;
-  lblFichaCab.SetCaption("Ficha: " + Txt(p, "NFICHA") + "    Data: " + Txt(cdsLista, "DATA") +
-                         "    Hora: " + Txt(cdsLista, "HORA") + "    Tipo de Ficha: " + Txt(p, "TIPOFICHA"));
-  lblPacienteCab.SetCaption("Paciente: " + Txt(p, "PACIENTE") + "    Profissional: " + Txt(p, "MEDICO") +
-                            "    Especialidade: " + Txt(p, "ESPECIFICACAO") + "    Idade: " + Txt(p, "IDADE"));
+  lblFichaCab.SetCaption("Ficha: " + TxtSisprenatal(p, "NFICHA") + "    Data: " + TxtSisprenatal(cdsLista, "DATA") +
+                         "    Hora: " + TxtSisprenatal(cdsLista, "HORA") +
+                         "    Tipo de Ficha: " + TxtSisprenatal(p, "TIPOFICHA"));
+  lblPacienteCab.SetCaption(
+      "Paciente: " + TxtSisprenatal(p, "PACIENTE") + "    Profissional: " + TxtSisprenatal(p, "MEDICO") +
+      "    Especialidade: " + TxtSisprenatal(p, "ESPECIFICACAO") + "    Idade: " + TxtSisprenatal(p, "IDADE"));
   TipoConsulta();
 }
 
@@ -376,7 +383,7 @@ void TfrmSisPreNatal::TipoConsulta() {
 
 void TfrmSisPreNatal::Lancamentos() {
   TdmVel& v = dmVel();
-  if (!Aberto(cdsLista) || !Aberto(v.cdsPos)) {
+  if (!AbertoSisprenatal(cdsLista) || !AbertoSisprenatal(v.cdsPos)) {
     Mensagem("Primeiro localize a ficha de atendimento!", 2);
     return;
   }
@@ -389,7 +396,8 @@ void TfrmSisPreNatal::Lancamentos() {
       a.FieldByName("CD_UNIDADE").SetAsInteger(UnidadeAtualSessao());
       for (const char* c : {"NFICHA", "CD_MEDICO", "CD_ESPEC", "DATA"})
         a.FieldByName(c).SetValue(cdsLista.FieldByName(c).Value());
-      if (!Txt(cdsLista, "CD_GESTACAO").empty()) a.FieldByName("CD_GESTACAO").SetAsString(Txt(cdsLista, "CD_GESTACAO"));
+      if (!TxtSisprenatal(cdsLista, "CD_GESTACAO").empty())
+        a.FieldByName("CD_GESTACAO").SetAsString(TxtSisprenatal(cdsLista, "CD_GESTACAO"));
     }
     v.cdsPos.Edit();
   } catch (const EAbort&) {
@@ -412,23 +420,23 @@ void TfrmSisPreNatal::Salvar() {
   TClientDataSet& p = v.cdsPos;
   TClientDataSet& pro = v.cdsProFic;
   if (!Editando()) return;
-  if (Editavel(a)) {
-    if (Txt(a, "CD_GESTACAO").empty()) {
+  if (EditavelSisprenatal(a)) {
+    if (TxtSisprenatal(a, "CD_GESTACAO").empty()) {
       Mensagem("Informe o código da gestante!", 0);
       dbeCD_GESTACAO.SetFocus();
       return;
     }
-    if (Txt(a, "FLG_TIPO_CONSULTA").empty()) {
+    if (TxtSisprenatal(a, "FLG_TIPO_CONSULTA").empty()) {
       Mensagem("Informe o tipo de consulta!", 0);
       cbFLG_TIPO_CONSULTA.SetFocus();
       return;
     }
   }
-  const std::string tipo = Txt(a, "FLG_TIPO_CONSULTA");
-  const std::string gestacao = Txt(a, "CD_GESTACAO");
+  const std::string tipo = TxtSisprenatal(a, "FLG_TIPO_CONSULTA");
+  const std::string gestacao = TxtSisprenatal(a, "CD_GESTACAO");
   try {
-    if (Editavel(a)) a.Post();
-    if (!Editavel(p)) p.Edit();
+    if (EditavelSisprenatal(a)) a.Post();
+    if (!EditavelSisprenatal(p)) p.Edit();
     if (!gestacao.empty()) p.FieldByName("CD_GESTACAO").SetAsString(gestacao);
     p.FieldByName("FLG_SPN").SetAsString("S");
     p.Post();
@@ -436,7 +444,7 @@ void TfrmSisPreNatal::Salvar() {
     throw;
   } catch (const std::exception& e) {
     Mensagem(e.what(), 0);
-    if (!Editavel(a) && a.Active()) a.Edit();
+    if (!EditavelSisprenatal(a) && a.Active()) a.Edit();
     return;
   }
   // The consultation's procedure, when the sheet lacks it; refused by its rules,
@@ -451,14 +459,14 @@ void TfrmSisPreNatal::Salvar() {
         pro.FieldByName("CD_PROCED").SetAsString(proc);
         pro.Post();
       } catch (const std::exception&) {
-        if (Editavel(pro)) pro.Cancel();
+        if (EditavelSisprenatal(pro)) pro.Cancel();
       }
     }
   }
   if (GravaDados({&p, &pro, &a}) > 0) {
     // Everything as it was before the save: the entry stays for a retry.
-    if (!Editavel(a) && a.Active()) a.Edit();
-    if (!Editavel(p) && p.Active()) p.Edit();
+    if (!EditavelSisprenatal(a) && a.Active()) a.Edit();
+    if (!EditavelSisprenatal(p) && p.Active()) p.Edit();
     return;
   }
   if (tipo > "1" && !gestacao.empty() &&
@@ -468,7 +476,7 @@ void TfrmSisPreNatal::Salvar() {
   }
   ModoConsulta(*this);
   TipoConsulta();
-  if (!Aberto(cdsLista)) edGestacao.SetText(gestacao);
+  if (!AbertoSisprenatal(cdsLista)) edGestacao.SetText(gestacao);
   Mensagem("Registro salvo com sucesso!", 2);
   if (Tag != 0) {
     SetModalResult(mrOk);
@@ -477,20 +485,20 @@ void TfrmSisPreNatal::Salvar() {
   }
   const Variant ficha = cdsLista.Active() ? cdsLista.FieldByName("NFICHA").Value() : Variant();
   Pesquisa();
-  if (Aberto(cdsLista) && !ficha.IsNull()) cdsLista.Locate("NFICHA", ficha);
+  if (AbertoSisprenatal(cdsLista) && !ficha.IsNull()) cdsLista.Locate("NFICHA", ficha);
 }
 
 void TfrmSisPreNatal::Cancelar() {
   TdmVel& v = dmVel();
   for (TClientDataSet* c : {&v.cdsAcomp, &v.cdsPos, &v.cdsProFic})
-    if (Editavel(*c)) c->Cancel();
+    if (EditavelSisprenatal(*c)) c->Cancel();
   if (Tag != 0) {
     Close();
     return;
   }
   pgcPrincipal.SetActivePage(&tsCadastro);
   ModoConsulta(*this);
-  pnNavegar.SetVisible(Aberto(cdsLista));
+  pnNavegar.SetVisible(AbertoSisprenatal(cdsLista));
   CarregaFicha();
 }
 

@@ -48,7 +48,7 @@ const std::string kContagem =
     "UPDATE OR INSERT INTO FICHAATENDIMENTO_QUESTIONARIO (CD_UNIDADE, NFICHA, CD_QUESTIONARIO, QTD_RESPOSTAS) "
     "VALUES (:CD_UNIDADE, :NFICHA, :CD_QUESTIONARIO, :QTD_RESPOSTAS) MATCHING (CD_UNIDADE, NFICHA, CD_QUESTIONARIO)";
 
-std::string Txt(const TDataSet& ds, const char* c) {
+std::string TxtConsultaQuestionario(const TDataSet& ds, const char* c) {
   TField* f = const_cast<TDataSet&>(ds).FindField(c);
   return f && !f->IsNull() ? Trim(f->AsString()) : std::string();
 }
@@ -111,11 +111,11 @@ void TfrmConsulta_Questionario::Cabecalho() {
     lblPaciente.SetCaption({});
     return;
   }
-  std::string convenio = Txt(*f, "CONVENIO");
+  std::string convenio = TxtConsultaQuestionario(*f, "CONVENIO");
   if (convenio.empty()) convenio = "SUS";
-  lblFicha.SetCaption("Ficha: " + Txt(*f, "NFICHA") + "   Data: " + Txt(*f, "DATA") + "   Hora: " + Txt(*f, "HORA") +
-                      "   Convênio: " + convenio);
-  lblPaciente.SetCaption("Paciente: " + Txt(*f, "PACIENTE"));
+  lblFicha.SetCaption("Ficha: " + TxtConsultaQuestionario(*f, "NFICHA") + "   Data: " + TxtConsultaQuestionario(*f, "DATA") +
+                      "   Hora: " + TxtConsultaQuestionario(*f, "HORA") + "   Convênio: " + convenio);
+  lblPaciente.SetCaption("Paciente: " + TxtConsultaQuestionario(*f, "PACIENTE"));
 }
 
 // Every control of the questionnaire, from its layout text; a text whose place,
@@ -133,7 +133,7 @@ void TfrmConsulta_Questionario::DesenhaControles() {
     try {
       c = LePropriedades(desenho.FieldByName("PROPRIEDADES").AsString());
     } catch (const std::exception&) {
-      falhas.push_back(Txt(desenho, "CAMPO"));
+      falhas.push_back(TxtConsultaQuestionario(desenho, "CAMPO"));
       continue;
     }
     if (c.Tipo == TTipoDesenho::Nenhum) continue;
@@ -175,8 +175,10 @@ void TfrmConsulta_Questionario::MostraValores() {
     auto* e = dynamic_cast<TDBEditDesenho*>(c);
     if (!e || c->Tag != 900) continue;
     for (campos.First(); !campos.Eof(); campos.Next()) {
-      if (!SameText(Txt(campos, "CAMPO"), e->DataField()) || Txt(campos, "FLAG_APRESENTACAO") != "E") continue;
-      const std::string tipo = Txt(campos, "FLAG_TIPO");
+      if (!SameText(TxtConsultaQuestionario(campos, "CAMPO"), e->DataField()) ||
+          TxtConsultaQuestionario(campos, "FLAG_APRESENTACAO") != "E")
+        continue;
+      const std::string tipo = TxtConsultaQuestionario(campos, "FLAG_TIPO");
       if (tipo == "D") e->SetEditMask("99/99/9999");
       else if (tipo == "T") e->SetEditMask("99:99");
     }
@@ -197,7 +199,7 @@ void TfrmConsulta_Questionario::Salvar() {
                                                               {"CD_QUESTIONARIO", Variant(Tag)}};
     dm().cdsGet_Data.OpenSetDataTo(TCampo_customizado.Get_SQL(7), params, cdsCampos);
     std::vector<std::string> nomes;
-    for (cdsCampos.First(); !cdsCampos.Eof(); cdsCampos.Next()) nomes.push_back(Txt(cdsCampos, "CAMPO"));
+    for (cdsCampos.First(); !cdsCampos.Eof(); cdsCampos.Next()) nomes.push_back(TxtConsultaQuestionario(cdsCampos, "CAMPO"));
     cdsCampos.Close();
     contagem.CreateParam("CD_UNIDADE").SetValue(r.FieldByName("CD_UNIDADE").Value());
     contagem.CreateParam("NFICHA").SetValue(r.FieldByName("NFICHA").Value());

@@ -51,7 +51,7 @@ const TColumnRow kColunas[] = {
     {.Field = "DE_QUESTIONARIO", .Title = "Descrição", .Width = 250},
 };
 
-bool Aberto(const TDataSet& ds) { return ds.Active() && !ds.IsEmpty(); }
+bool AbertoQuestionarioObs(const TDataSet& ds) { return ds.Active() && !ds.IsEmpty(); }
 
 }  // namespace
 
@@ -92,7 +92,7 @@ void TfrmQuestionario_obs::UniFormShow() {
   pnNavegar.SetVisible(false);
   CopiaConsulta(cdsFicAte, TFichaatendimento.Get_SQL(2),
                 {{"CD_UNIDADE", Variant(UnidadeAtualSessao())}, {"NFICHA", Variant(NFICHA)}});
-  if (Aberto(cdsFicAte)) {
+  if (AbertoQuestionarioObs(cdsFicAte)) {
     auto t = [this](const char* c) { return TextoCampo(cdsFicAte, c); };
     lblFicha.SetCaption("Ficha: " + t("NFICHA") + "   Data: " + t("DATA") + "   Hora: " + t("HORA"));
     lblPaciente.SetCaption("Paciente: " + t("PACIENTE") + (t("IDADE").empty() ? "" : "   Idade: " + t("IDADE")));
@@ -108,14 +108,14 @@ void TfrmQuestionario_obs::UniFormShow() {
 // The sheet's FLG_FA questionnaires with their answer counts, and the answers text.
 void TfrmQuestionario_obs::CarregaLista() {
   Variant atual;
-  if (Aberto(cdsQuestionarios)) atual = cdsQuestionarios.FieldByName("CD_QUESTIONARIO").Value();
+  if (AbertoQuestionarioObs(cdsQuestionarios)) atual = cdsQuestionarios.FieldByName("CD_QUESTIONARIO").Value();
   int64_t espec = 0;
   const std::string especialidade = TextoCampo(cdsFicAte, "CD_ESPEC");
   TryStrToInt64(especialidade, espec);
   CopiaConsulta(cdsQuestionarios, SQLQuestionarios(TOrigemQuestionario::Observacao),
                 {{"CD_UNIDADE", Variant(UnidadeAtualSessao())}, {"NFICHA", Variant(NFICHA)}, {"CD_ESPEC", Variant(espec)}});
   if (!atual.IsNull()) cdsQuestionarios.Locate("CD_QUESTIONARIO", atual);
-  const bool tem = Aberto(cdsQuestionarios);
+  const bool tem = AbertoQuestionarioObs(cdsQuestionarios);
   btnImprimir.SetEnabled(tem);
   btnExcluir.SetEnabled(tem);
   mmQuestionarioAuto.SetText({});
@@ -125,7 +125,7 @@ void TfrmQuestionario_obs::CarregaLista() {
 }
 
 void TfrmQuestionario_obs::Responder() {
-  if (!Aberto(cdsQuestionarios)) return;
+  if (!AbertoQuestionarioObs(cdsQuestionarios)) return;
   try {
     TPedidoTela p{"", "frmConsulta_Questionario",
                   static_cast<int>(cdsQuestionarios.FieldByName("CD_QUESTIONARIO").AsInteger())};
@@ -143,7 +143,7 @@ void TfrmQuestionario_obs::Responder() {
 }
 
 void TfrmQuestionario_obs::Imprimir() {
-  if (!Aberto(cdsQuestionarios)) return;
+  if (!AbertoQuestionarioObs(cdsQuestionarios)) return;
   const std::string layout = TextoCampo(cdsQuestionarios, "LAYOUT");
   if (layout.empty()) {
     Mensagem(MensagemQuestionarioSemLayout(TextoCampo(cdsQuestionarios, "DE_QUESTIONARIO")), 0);
@@ -157,14 +157,14 @@ void TfrmQuestionario_obs::Imprimir() {
 // Clears the answers and the count of the selected questionnaire in one save
 // (a sheet without answers only has its count reset).
 void TfrmQuestionario_obs::ExcluirRespostas() {
-  if (!Aberto(cdsQuestionarios)) return;
+  if (!AbertoQuestionarioObs(cdsQuestionarios)) return;
   ExcluiRespostasQuestionario(Variant(UnidadeAtualSessao()), Variant(NFICHA),
                               cdsQuestionarios.FieldByName("CD_QUESTIONARIO").Value());
   CarregaLista();
 }
 
 void TfrmQuestionario_obs::Navega(int Para) {
-  if (!Aberto(cdsQuestionarios)) return;
+  if (!AbertoQuestionarioObs(cdsQuestionarios)) return;
   switch (Para) {
     case 0: cdsQuestionarios.First(); break;
     case 1: cdsQuestionarios.Prior(); break;

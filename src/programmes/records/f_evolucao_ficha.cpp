@@ -126,9 +126,11 @@ const TColumnRow kColunasProducao[] = {
 constexpr const char* kAltaEvolucao = "Este paciente já teve alta. Não será possível lançar sua evolução clínica!";
 constexpr const char* kAltaAnotacao = "Este paciente já teve alta. Não será possível lançar Anotações de Enfermagem!";
 
-bool Aberto(const TClientDataSet& ds) { return ds.Active() && !ds.IsEmpty(); }
-bool Editavel(const TClientDataSet& ds) { return ds.Active() && (ds.State() == dsEdit || ds.State() == dsInsert); }
-std::string Txt(TDataSet& ds, const char* c) {
+bool AbertoEvolucaoFicha(const TClientDataSet& ds) { return ds.Active() && !ds.IsEmpty(); }
+bool EditavelEvolucaoFicha(const TClientDataSet& ds) {
+  return ds.Active() && (ds.State() == dsEdit || ds.State() == dsInsert);
+}
+std::string TxtEvolucaoFicha(TDataSet& ds, const char* c) {
   TField* f = ds.FindField(c);
   return f && !f->IsNull() ? Trim(f->AsString()) : std::string();
 }
@@ -136,7 +138,8 @@ int UnidadeAtual() {
   TClientDataSet& ua = dm().cdsUA;
   return ua.Active() && !ua.IsEmpty() ? ua.FieldByName("CD_UNIDADE").AsInteger() : 0;
 }
-void Abre(TClientDataSet& cds, const std::string& sql, std::initializer_list<std::pair<const char*, Variant>> params) {
+void AbreEvolucaoFicha(TClientDataSet& cds, const std::string& sql,
+                       std::initializer_list<std::pair<const char*, Variant>> params) {
   cds.Close();
   cds.SetCommandText(sql);
   for (TParam& p : cds.Params) p.Clear();
@@ -148,10 +151,11 @@ void Abre(TClientDataSet& cds, const std::string& sql, std::initializer_list<std
 void AbreProducao(TClientDataSet& enf, const std::string& sql,
                   std::initializer_list<std::pair<const char*, Variant>> params) {
   dmVel().OrigemEnf = 'E';
-  Abre(enf, sql, params);
+  AbreEvolucaoFicha(enf, sql, params);
   if (TField* f = enf.FindField("CD_MEDICO")) f->OnChange = &TChange_velantrio::CD_MEDICO_SIMPLES_OnChange;
 }
-void Copia(TClientDataSet& destino, const std::string& sql, std::vector<std::pair<std::string, Variant>> params) {
+void CopiaEvolucaoFicha(TClientDataSet& destino, const std::string& sql,
+                        std::vector<std::pair<std::string, Variant>> params) {
   destino.Close();
   dm().cdsGet_Data.OpenSetDataTo(sql, params, destino);
 }
@@ -295,10 +299,10 @@ TfrmLancamento_Ficha<Anotacao>::TfrmLancamento_Ficha(TComponent* owner)
   dbgLista.OnDrawColumnCell = [this](TDBGrid&, int, TColumn& c, TCellAttribs& a) {
     if (c.FieldName != "DE_SITUACAO") return;
     a.Bold = true;
-    a.FontColor = !Anotacao && Txt(cdsLista, "FLG_ANOTACAO") == "S" ? clNavy : clRed;
+    a.FontColor = !Anotacao && TxtEvolucaoFicha(cdsLista, "FLG_ANOTACAO") == "S" ? clNavy : clRed;
   };
   dbgLista.OnDblClick = [this](TComponent&) {
-    if (Aberto(cdsLista)) pgcPrincipal.SetActivePage(&tsCadastro);
+    if (AbertoEvolucaoFicha(cdsLista)) pgcPrincipal.SetActivePage(&tsCadastro);
   };
   dsLista.OnDataChange = [this](TDataSource&, TField*) {
     if (!carregando_) CarregaLancamento();
@@ -339,13 +343,13 @@ TfrmLancamento_Ficha<Anotacao>::~TfrmLancamento_Ficha() {
 
 template <bool Anotacao>
 bool TfrmLancamento_Ficha<Anotacao>::Editando() const {
-  return Editavel(dmVel().cdsFAEvo);
+  return EditavelEvolucaoFicha(dmVel().cdsFAEvo);
 }
 
 template <bool Anotacao>
 int TfrmLancamento_Ficha<Anotacao>::TipoCih() const {
   TClientDataSet& pos = dmVel().cdsPos;
-  if (!Aberto(pos) || !pos.FindField("TIPO_CIH") || pos.FieldByName("TIPO_CIH").IsNull()) return 0;
+  if (!AbertoEvolucaoFicha(pos) || !pos.FindField("TIPO_CIH") || pos.FieldByName("TIPO_CIH").IsNull()) return 0;
   return pos.FieldByName("TIPO_CIH").AsInteger();
 }
 
@@ -360,13 +364,16 @@ void TfrmLancamento_Ficha<Anotacao>::UniFormShow() {
   btnInserir.SetEnabled(true);
   Faturamento = CarregaFaturamentoEvolucao(UnidadeAtual());
   btnImprimir.SetEnabled(Tag == 0);
-  Copia(cdsFicAte, TFichaatendimento.Get_SQL(18), {{"CD_UNIDADE", Variant(UnidadeAtual())}, {"NFICHA", Variant(NFICHA)}});
-  lblCabecalho.SetCaption("Ficha: " + Txt(cdsFicAte, "NFICHA") + "    Data: " + Txt(cdsFicAte, "DATA") +
-                          "    Hora: " + Txt(cdsFicAte, "HORA") + "    Tipo de Ficha: " + Txt(cdsFicAte, "TIPOFICHA"));
-  lblCabecalho2.SetCaption("Paciente: " + Txt(cdsFicAte, "PACIENTE") + "    Profissional: " + Txt(cdsFicAte, "MEDICO") +
-                           "    Especialidade: " + Txt(cdsFicAte, "ESPECIFICACAO") +
-                           "    Idade: " + Txt(cdsFicAte, "IDADE"));
-  Copia(cdsLisSit, TEvolucao_situacao.Get_SQL(4), {});
+  CopiaEvolucaoFicha(cdsFicAte, TFichaatendimento.Get_SQL(18),
+                     {{"CD_UNIDADE", Variant(UnidadeAtual())}, {"NFICHA", Variant(NFICHA)}});
+  lblCabecalho.SetCaption(
+      "Ficha: " + TxtEvolucaoFicha(cdsFicAte, "NFICHA") + "    Data: " + TxtEvolucaoFicha(cdsFicAte, "DATA") +
+      "    Hora: " + TxtEvolucaoFicha(cdsFicAte, "HORA") + "    Tipo de Ficha: " + TxtEvolucaoFicha(cdsFicAte, "TIPOFICHA"));
+  lblCabecalho2.SetCaption("Paciente: " + TxtEvolucaoFicha(cdsFicAte, "PACIENTE") +
+                           "    Profissional: " + TxtEvolucaoFicha(cdsFicAte, "MEDICO") +
+                           "    Especialidade: " + TxtEvolucaoFicha(cdsFicAte, "ESPECIFICACAO") +
+                           "    Idade: " + TxtEvolucaoFicha(cdsFicAte, "IDADE"));
+  CopiaEvolucaoFicha(cdsLisSit, TEvolucao_situacao.Get_SQL(4), {});
   LeLista();
   if (cdsLista.IsEmpty() && Tag == 1) {
     tsVisualizar.SetTabVisible(false);
@@ -381,7 +388,7 @@ template <bool Anotacao>
 void TfrmLancamento_Ficha<Anotacao>::UniFormClose() {
   TdmVel& v = dmVel();
   for (TClientDataSet* c : {&v.cdsPos, &v.cdsFAEvo, &v.cdsEnf, &cdsAuxProd}) {
-    if (Editavel(*c)) c->Cancel();
+    if (EditavelEvolucaoFicha(*c)) c->Cancel();
     c->Close();
   }
   cdsLista.Close();
@@ -391,8 +398,8 @@ template <bool Anotacao>
 void TfrmLancamento_Ficha<Anotacao>::LeLista() {
   const int tipo = Anotacao ? 7 : (chAnotacoes.Checked() ? 2 : 8);
   carregando_ = true;
-  Copia(cdsLista, TFichaatendimento_evolucao.Get_SQL(tipo),
-        {{"CD_UNIDADE", Variant(UnidadeAtual())}, {"NFICHA", Variant(NFICHA)}});
+  CopiaEvolucaoFicha(cdsLista, TFichaatendimento_evolucao.Get_SQL(tipo),
+                     {{"CD_UNIDADE", Variant(UnidadeAtual())}, {"NFICHA", Variant(NFICHA)}});
   CriaIndicesOrdenacao(cdsLista);
   cdsLista.First();
   carregando_ = false;
@@ -405,14 +412,14 @@ void TfrmLancamento_Ficha<Anotacao>::CarregaLancamento() {
   Navegador.Atualiza();
   if (Editando()) return;
   TdmVel& v = dmVel();
-  if (!Aberto(cdsLista)) {
+  if (!AbertoEvolucaoFicha(cdsLista)) {
     v.cdsFAEvo.Close();
     v.cdsEnf.Close();
     return;
   }
   const Variant u = cdsLista.FieldByName("CD_UNIDADE").Value(), n = cdsLista.FieldByName("NFICHA").Value();
-  Abre(v.cdsFAEvo, TFichaatendimento_evolucao.Get_SQL(3),
-       {{"CD_UNIDADE", u}, {"NFICHA", n}, {"CD_ITEM", cdsLista.FieldByName("CD_ITEM").Value()}});
+  AbreEvolucaoFicha(v.cdsFAEvo, TFichaatendimento_evolucao.Get_SQL(3),
+                    {{"CD_UNIDADE", u}, {"NFICHA", n}, {"CD_ITEM", cdsLista.FieldByName("CD_ITEM").Value()}});
   AbreProducao(v.cdsEnf, TProducao.Get_SQL(10),
                {{"CD_UNIDADE", u}, {"NFICHA", n}, {"CD_EVOLUCAO", cdsLista.FieldByName("CD_ITEM").Value()}});
 }
@@ -427,7 +434,7 @@ void TfrmLancamento_Ficha<Anotacao>::Inserir() {
   TdmVel& v = dmVel();
   TClientDataSet& evo = v.cdsFAEvo;
   try {
-    if (!evo.Active()) Abre(evo, TFichaatendimento_evolucao.Get_SQL(1), {});
+    if (!evo.Active()) AbreEvolucaoFicha(evo, TFichaatendimento_evolucao.Get_SQL(1), {});
     const Variant u = cdsFicAte.FieldByName("CD_UNIDADE").Value(), n = cdsFicAte.FieldByName("NFICHA").Value();
     evo.Append();
     evo.FieldByName("CD_UNIDADE").SetValue(u);
@@ -435,9 +442,9 @@ void TfrmLancamento_Ficha<Anotacao>::Inserir() {
     evo.FieldByName("FLG_ANOTACAO").SetAsString(Anotacao ? "S" : "N");
     pgcPrincipal.SetActivePage(&tsCadastro);
     pgcCadastro.SetActivePage(&tsEvolucao);
-    Abre(v.cdsPos, TFichaatendimento.Get_SQL(2), {{"CD_UNIDADE", u}, {"NFICHA", n}});
+    AbreEvolucaoFicha(v.cdsPos, TFichaatendimento.Get_SQL(2), {{"CD_UNIDADE", u}, {"NFICHA", n}});
     AbreProducao(v.cdsEnf, TProducao.Get_SQL(1), {});
-    if (!Anotacao) Copia(cdsAuxProd, TProducao.Get_SQL(2), {{"CD_UNIDADE", u}, {"NFICHA", n}});
+    if (!Anotacao) CopiaEvolucaoFicha(cdsAuxProd, TProducao.Get_SQL(2), {{"CD_UNIDADE", u}, {"NFICHA", n}});
     ModoEdicao(*this);
     const std::string logado = Trim(uMM().Us_Usuario_medico);
     const bool vinculado = !logado.empty();
@@ -455,7 +462,7 @@ void TfrmLancamento_Ficha<Anotacao>::Inserir() {
     if (vinculado) dbeCD_ESPEC.SetFocus();
     else dbeCD_MEDICO.SetFocus();
   } catch (const Exception&) {
-    if (Editavel(evo)) evo.Cancel();
+    if (EditavelEvolucaoFicha(evo)) evo.Cancel();
     Mensagem("Impossível incluir registro!", 0);
   }
 }
@@ -467,14 +474,14 @@ void TfrmLancamento_Ficha<Anotacao>::ProfissionalSaiu() {
   if (!Editando()) return;
   TdmVel& v = dmVel();
   TClientDataSet& evo = v.cdsFAEvo;
-  if (Txt(evo, "CD_MEDICO").empty() || !Trim(dbeCD_ESPEC.Text()).empty()) return;
-  const std::string anterior = Txt(evo, "CD_ESPEC");
-  Copia(v.cdsMedEsp, TUnidade_prof_espec.Get_SQL(3),
-        {{"CD_UNIDADE", Variant(UnidadeAtual())}, {"CD_MEDICO", Variant(Txt(evo, "CD_MEDICO"))}});
+  if (TxtEvolucaoFicha(evo, "CD_MEDICO").empty() || !Trim(dbeCD_ESPEC.Text()).empty()) return;
+  const std::string anterior = TxtEvolucaoFicha(evo, "CD_ESPEC");
+  CopiaEvolucaoFicha(v.cdsMedEsp, TUnidade_prof_espec.Get_SQL(3),
+                     {{"CD_UNIDADE", Variant(UnidadeAtual())}, {"CD_MEDICO", Variant(TxtEvolucaoFicha(evo, "CD_MEDICO"))}});
   std::string espec = anterior;
-  if (v.cdsMedEsp.RecordCount() == 1) espec = Txt(v.cdsMedEsp, "CD_ESPEC");
-  else if (v.cdsMedEsp.RecordCount() > 1 && EscolheEspecialidade(v.cdsMedEsp) && Aberto(v.cdsMedEsp))
-    espec = Txt(v.cdsMedEsp, "CD_ESPEC");
+  if (v.cdsMedEsp.RecordCount() == 1) espec = TxtEvolucaoFicha(v.cdsMedEsp, "CD_ESPEC");
+  else if (v.cdsMedEsp.RecordCount() > 1 && EscolheEspecialidade(v.cdsMedEsp) && AbertoEvolucaoFicha(v.cdsMedEsp))
+    espec = TxtEvolucaoFicha(v.cdsMedEsp, "CD_ESPEC");
   v.cdsMedEsp.Close();
   if (espec.empty()) evo.FieldByName("CD_ESPEC").Clear();
   else if (espec != anterior) evo.FieldByName("CD_ESPEC").SetAsString(espec);
@@ -506,7 +513,7 @@ void TfrmLancamento_Ficha<Anotacao>::Automatico(TCampoVital campo) {
   s.pressao1 = !Trim(dbePRESSAO1.Text()).empty();
   s.pressao2 = !Trim(dbePRESSAO2.Text()).empty();
   s.tipoCih = TipoCih();
-  if (Editavel(enf)) {
+  if (EditavelEvolucaoFicha(enf)) {
     try {
       enf.Post();
     } catch (const Exception&) {
@@ -517,23 +524,24 @@ void TfrmLancamento_Ficha<Anotacao>::Automatico(TCampoVital campo) {
   std::vector<std::string> existentes;
   if (!Anotacao && cdsAuxProd.Active())
     for (int i = 0; i < cdsAuxProd.RecordCount(); ++i)
-      cdsAuxProd.WithRecord(i, [&] { existentes.push_back(Txt(cdsAuxProd, "CD_PROCED")); });
-  for (int i = 0; i < enf.RecordCount(); ++i) enf.WithRecord(i, [&] { existentes.push_back(Txt(enf, "CD_PROCED")); });
+      cdsAuxProd.WithRecord(i, [&] { existentes.push_back(TxtEvolucaoFicha(cdsAuxProd, "CD_PROCED")); });
+  for (int i = 0; i < enf.RecordCount(); ++i)
+    enf.WithRecord(i, [&] { existentes.push_back(TxtEvolucaoFicha(enf, "CD_PROCED")); });
   const std::string proced = ProcedimentoAutomatico(campo, s, Faturamento, existentes);
   if (proced.empty()) return;
   TClientDataSet& pos = v.cdsPos;
   enf.Append();
   try {
     for (const char* c : {"CD_UNIDADE", "NFICHA", "NMATRICULA"})
-      if (Aberto(pos)) enf.FieldByName(c).SetValue(pos.FieldByName(c).Value());
+      if (AbertoEvolucaoFicha(pos)) enf.FieldByName(c).SetValue(pos.FieldByName(c).Value());
     enf.FieldByName("CD_MEDICO").SetAsString(s.profissional);
     enf.FieldByName("CD_EVOLUCAO").SetValue(evo.FieldByName("CD_ITEM").Value());
-    const std::string espec = Txt(evo, "CD_ESPEC");
+    const std::string espec = TxtEvolucaoFicha(evo, "CD_ESPEC");
     enf.FieldByName("CD_ESPEC").SetAsString(espec.empty() ? Faturamento.EspecPadrao : espec);
     enf.FieldByName("CD_PROCED").SetAsString(proced);
     enf.Post();
   } catch (const Exception&) {
-    if (Editavel(enf)) enf.Cancel();
+    if (EditavelEvolucaoFicha(enf)) enf.Cancel();
   }
 }
 
@@ -549,10 +557,13 @@ void TfrmLancamento_Ficha<Anotacao>::Salvar() {
     pgcCadastro.SetActivePage(&tsEvolucao);
     campo.SetFocus();
   };
-  if (Txt(evo, "CD_MEDICO").empty()) return falha("Informe o profissional responsável pelo lançamento!", dbeCD_MEDICO);
-  if (Txt(evo, "EVOLUCAO").empty()) return falha("Informe o conteúdo da Evolução antes de confirmar!", dbmEVOLUCAO);
-  if (Txt(evo, "CD_SITUACAO").empty()) return falha("Informe a situação do Paciente antes de confirmar!", dblCD_SITUACAO);
-  if (Editavel(enf)) {
+  if (TxtEvolucaoFicha(evo, "CD_MEDICO").empty())
+    return falha("Informe o profissional responsável pelo lançamento!", dbeCD_MEDICO);
+  if (TxtEvolucaoFicha(evo, "EVOLUCAO").empty())
+    return falha("Informe o conteúdo da Evolução antes de confirmar!", dbmEVOLUCAO);
+  if (TxtEvolucaoFicha(evo, "CD_SITUACAO").empty())
+    return falha("Informe a situação do Paciente antes de confirmar!", dblCD_SITUACAO);
+  if (EditavelEvolucaoFicha(enf)) {
     try {
       enf.Post();
     } catch (const Exception&) {
@@ -562,13 +573,14 @@ void TfrmLancamento_Ficha<Anotacao>::Salvar() {
   evo.Post();
   std::string situacao;
   if (cdsLisSit.Active() && cdsLisSit.Locate("CD_SITUACAO", evo.FieldByName("CD_SITUACAO").Value()))
-    situacao = Txt(cdsLisSit, "DE_SITUACAO");
+    situacao = TxtEvolucaoFicha(cdsLisSit, "DE_SITUACAO");
   const TSeguimentoObito obito =
-      SeguimentoObito(Anotacao, SituacaoObito(situacao), Txt(cdsFicAte, "FLG_FLUTUANTE"), Txt(cdsFicAte, "FLG_OBSERVACAO"));
+      SeguimentoObito(Anotacao, SituacaoObito(situacao), TxtEvolucaoFicha(cdsFicAte, "FLG_FLUTUANTE"),
+                      TxtEvolucaoFicha(cdsFicAte, "FLG_OBSERVACAO"));
   // The discharge after a death goes with the entry, in its transaction.
   std::vector<TClientDataSet*> grava{&evo, &enf};
   TClientDataSet& pos = v.cdsPos;
-  if (obito.daAlta && Aberto(pos)) {
+  if (obito.daAlta && AbertoEvolucaoFicha(pos)) {
     pos.Edit();
     pos.FieldByName("FLG_OBSERVACAO").SetAsString("");
     pos.FieldByName("DT_ALTA").SetAsDateTime(Date());
@@ -576,7 +588,7 @@ void TfrmLancamento_Ficha<Anotacao>::Salvar() {
     grava.push_back(&pos);
   }
   if (GravaDados(grava) > 0) {
-    if (Aberto(pos) && pos.ChangeCount() > 0) pos.CancelUpdates();
+    if (AbertoEvolucaoFicha(pos) && pos.ChangeCount() > 0) pos.CancelUpdates();
     evo.Edit();  // the entry stays as typed for another try
     return;
   }
@@ -596,7 +608,8 @@ void TfrmLancamento_Ficha<Anotacao>::Salvar() {
     return;
   }
   if (obito.daAlta)
-    Copia(cdsFicAte, TFichaatendimento.Get_SQL(18), {{"CD_UNIDADE", Variant(UnidadeAtual())}, {"NFICHA", Variant(NFICHA)}});
+    CopiaEvolucaoFicha(cdsFicAte, TFichaatendimento.Get_SQL(18),
+                       {{"CD_UNIDADE", Variant(UnidadeAtual())}, {"NFICHA", Variant(NFICHA)}});
   tsVisualizar.SetTabVisible(true);
   tsEvolucao.SetTabVisible(true);
   tsProcedimentos.SetTabVisible(true);
@@ -607,9 +620,9 @@ void TfrmLancamento_Ficha<Anotacao>::Salvar() {
 template <bool Anotacao>
 void TfrmLancamento_Ficha<Anotacao>::Cancelar() {
   TdmVel& v = dmVel();
-  if (Editavel(v.cdsEnf)) v.cdsEnf.Cancel();
+  if (EditavelEvolucaoFicha(v.cdsEnf)) v.cdsEnf.Cancel();
   v.cdsEnf.Close();
-  if (Editavel(v.cdsFAEvo)) v.cdsFAEvo.Cancel();
+  if (EditavelEvolucaoFicha(v.cdsFAEvo)) v.cdsFAEvo.Cancel();
   v.cdsFAEvo.Close();
   pgcPrincipal.SetActivePage(&tsCadastro);
   ModoConsulta(*this);
@@ -617,16 +630,16 @@ void TfrmLancamento_Ficha<Anotacao>::Cancelar() {
   tsVisualizar.SetTabVisible(true);
   tsEvolucao.SetTabVisible(true);
   tsProcedimentos.SetTabVisible(true);
-  Navegador.SetVisible(Aberto(cdsLista));
+  Navegador.SetVisible(AbertoEvolucaoFicha(cdsLista));
   CarregaLancamento();
 }
 
 template <bool Anotacao>
 void TfrmLancamento_Ficha<Anotacao>::Imprimir() {
-  if (!Aberto(cdsLista)) return;
+  if (!AbertoEvolucaoFicha(cdsLista)) return;
   try {
     const int tipo = Anotacao ? 10 : (chAnotacoes.Checked() ? 4 : 11);
-    Copia(
+    CopiaEvolucaoFicha(
         cdsEvolucao, TFichaatendimento_evolucao.Get_SQL(tipo),
         {{"CD_UNIDADE", cdsFicAte.FieldByName("CD_UNIDADE").Value()}, {"NFICHA", cdsFicAte.FieldByName("NFICHA").Value()}});
     if (!CarregaLayoutPadrao(repEvolucao, Anotacao ? "FA_ANOTACAO" : "FA_EVOLUCAO")) repEvolucao.CarregaTemplateOriginal();
@@ -645,8 +658,8 @@ void TfrmLancamento_Ficha<Anotacao>::Layout() {
   d.cdsLista.Close();
   if (cdsLista.Active()) d.cdsLista.SetData(cdsLista.Data());
   const int tipo = Anotacao ? 10 : (chAnotacoes.Checked() ? 4 : 11);
-  Copia(cdsEvolucao, TFichaatendimento_evolucao.Get_SQL(tipo),
-        {{"CD_UNIDADE", Variant(UnidadeAtual())}, {"NFICHA", Variant(NFICHA)}});
+  CopiaEvolucaoFicha(cdsEvolucao, TFichaatendimento_evolucao.Get_SQL(tipo),
+                     {{"CD_UNIDADE", Variant(UnidadeAtual())}, {"NFICHA", Variant(NFICHA)}});
   AbreGerenciadorLayout(*this, Anotacao ? "FA_ANOTACAO" : "FA_EVOLUCAO", "Relatório de Evolução Clínica", repEvolucao,
                         repEvolucao);
   cdsEvolucao.Close();

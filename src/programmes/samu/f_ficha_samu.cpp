@@ -236,8 +236,8 @@ struct TItem {
   const char *texto, *valor;
 };
 const TItem kSimNao[] = {{"Não", "N"}, {"Sim", "S"}};
-const TItem kRiscos[] = {{"Verde", "V"}, {"Amarelo", "A"}, {"Vermelho", "M"},
-                         {"Cinza", "C"}, {"Azul", "Z"},    {"Laranja", "L"}};
+const TItem kRiscosFichaSamu[] = {{"Verde", "V"}, {"Amarelo", "A"}, {"Vermelho", "M"},
+                                  {"Cinza", "C"}, {"Azul", "Z"},    {"Laranja", "L"}};
 const TItem kLocais[] = {
     {"Via Pública", "VP"}, {"Espaço Público", "EP"}, {"Residência", "RS"}, {"Rodovia", "RD"}, {"Outro", "O"}};
 const TItem kStatus[] = {{"Ativo", "A"}, {"Cancelado", "C"}, {"Chamado Falso", "F"}};
@@ -249,14 +249,14 @@ void Itens(TUniMarundelDBComboBox& cb, const TItem (&itens)[N]) {
   for (const TItem& i : itens) cb.AddItems(i.texto, i.valor);
 }
 
-bool Aberto(const TDataSet& ds) { return ds.Active() && !ds.IsEmpty(); }
-bool Editavel(const TDataSet& ds) { return ds.Active() && (ds.State() == dsEdit || ds.State() == dsInsert); }
-std::string Txt(TDataSet& ds, const char* c) {
+bool AbertoFichaSamu(const TDataSet& ds) { return ds.Active() && !ds.IsEmpty(); }
+bool EditavelFichaSamu(const TDataSet& ds) { return ds.Active() && (ds.State() == dsEdit || ds.State() == dsInsert); }
+std::string TxtFichaSamu(TDataSet& ds, const char* c) {
   TField* f = ds.FindField(c);
   return f && !f->IsNull() ? Trim(f->AsString()) : std::string();
 }
 using TParametros = std::vector<std::pair<std::string, Variant>>;
-void Copia(TClientDataSet& destino, const std::string& sql, const TParametros& params = {}) {
+void CopiaFichaSamu(TClientDataSet& destino, const std::string& sql, const TParametros& params = {}) {
   destino.Close();
   dm().cdsGet_Data.OpenSetDataTo(sql, params, destino);
 }
@@ -275,7 +275,7 @@ void AbrePeloTexto(TClientDataSet& cds, const std::string& sql, const TParametro
   for (auto& [n, v] : params) cds.Params.ParamByName(n).SetValue(v);
   cds.Open();
 }
-int UnidadeAtual() { return UnidadeAtualSessao(); }
+int UnidadeAtualFichaSamu() { return UnidadeAtualSessao(); }
 // A time filter counts when typed and not midnight.
 bool HoraDada(const std::string& t, TDateTime& hora) {
   const std::string s = Trim(t);
@@ -329,12 +329,12 @@ TfrmSAMU::TfrmSAMU(TComponent* owner) : TForm(owner, "frmSAMU") {
     if (cdsLista.Active()) OrdenaColuna(cdsLista, c.FieldName, true);
   };
   dbgLista.OnDblClick = [this](TComponent&) {
-    if (Aberto(cdsLista)) pgcPrincipal.SetActivePage(&tsCadastro);
+    if (AbertoFichaSamu(cdsLista)) pgcPrincipal.SetActivePage(&tsCadastro);
   };
   dsLista.OnDataChange = [this](TDataSource&, TField*) {
     Navegador.Atualiza();
-    btnAlterar.SetEnabled(Aberto(cdsLista));
-    btnExcluir.SetEnabled(Aberto(cdsLista));
+    btnAlterar.SetEnabled(AbertoFichaSamu(cdsLista));
+    btnExcluir.SetEnabled(AbertoFichaSamu(cdsLista));
   };
 
   edHora1.SetEditMask("99:99");
@@ -401,7 +401,7 @@ TfrmSAMU::TfrmSAMU(TComponent* owner) : TForm(owner, "frmSAMU") {
   liga(dbcFLG_ORIGEM, dsFicSAMU, "FLG_ORIGEM");
   liga(dbcFLG_STATUS, dsFicSAMU, "FLG_STATUS");
   Itens(dbcFLG_COMPARTILHADO, kSimNao);
-  Itens(dbcFLG_RISCO, kRiscos);
+  Itens(dbcFLG_RISCO, kRiscosFichaSamu);
   Itens(dbcFLG_LOCAL, kLocais);
   Itens(dbcFLG_ORIGEM, kOrigens);
   Itens(dbcFLG_STATUS, kStatus);
@@ -452,28 +452,28 @@ TfrmSAMU::TfrmSAMU(TComponent* owner) : TForm(owner, "frmSAMU") {
   // Search buttons of the sheet.
   TClientDataSet& samu = v.cdsSAMU;
   btnBuscaTipoFicha.OnClick = [this, &samu](TComponent&) {
-    if (!Editavel(samu)) return;
+    if (!EditavelFichaSamu(samu)) return;
     PesquisaCampo("Tipo Ficha", "TIPOFICHA", "CD_TIPOFICHA", "TIPOFICHA", samu.FieldByName("CD_TIPOFICHA"));
     NormalizaCodigo("CD_TIPOFICHA", "000", dblTIPOFICHA, "Código inválido para tipo de ficha !", dbeCD_TIPOFICHA);
   };
   btnBuscaPaciente.OnClick = [&samu](TComponent&) {
-    if (!Editavel(samu)) return;
+    if (!EditavelFichaSamu(samu)) return;
     TResultadoTela r = AbreTela(TPedidoTela{"", "frmPesq_Paciente", 0}, "Pesquisa de Pacientes");
     if (r.ModalResult == mrOk && !r.Valor("NMATRICULA").IsNull())
       samu.FieldByName("NMATRICULA").SetAsString(r.Valor("NMATRICULA").AsString());
   };
   btnCadastroPaciente.OnClick = [&samu](TComponent&) {
-    const std::string nmat = Txt(samu, "NMATRICULA");
+    const std::string nmat = TxtFichaSamu(samu, "NMATRICULA");
     if (nmat.empty()) return;
     TClientDataSet c(nullptr);
-    Copia(c, "SELECT FLG_FLUTUANTE FROM CADSOCIAL WHERE NMATRICULA = :NMATRICULA", {{"NMATRICULA", Variant(nmat)}});
-    const bool flutuante = Txt(c, "FLG_FLUTUANTE") == "T";
+    CopiaFichaSamu(c, "SELECT FLG_FLUTUANTE FROM CADSOCIAL WHERE NMATRICULA = :NMATRICULA", {{"NMATRICULA", Variant(nmat)}});
+    const bool flutuante = TxtFichaSamu(c, "FLG_FLUTUANTE") == "T";
     TPedidoTela p{"", flutuante ? "frmPaciente_Flutuante" : "frmPaciente", 2};
     AbreTela(p.Com("edPaciente", Variant(nmat)).Com("NMATRICULA", Variant(nmat)), "Cadastro de Pacientes");
-    if (Editavel(samu)) samu.FieldByName("NMATRICULA").SetAsString(nmat);
+    if (EditavelFichaSamu(samu)) samu.FieldByName("NMATRICULA").SetAsString(nmat);
   };
   btnBuscaMedico.OnClick = [this, &samu](TComponent&) {
-    if (!Editavel(samu) || ProfissionalTravado()) return;
+    if (!EditavelFichaSamu(samu) || ProfissionalTravado()) return;
     if (dmVel().vValidarLotacao) {
       TPedidoTela p{"", "frmPesq_Lotacao", 0};
       TResultadoTela r = AbreTela(p.Com("UNIDADE", Variant("A")), "Lotações");
@@ -489,27 +489,27 @@ TfrmSAMU::TfrmSAMU(TComponent* owner) : TForm(owner, "frmSAMU") {
     EspecialidadeDoProfissional();
   };
   btnBuscaEspec.OnClick = [this, &samu](TComponent&) {
-    if (!Editavel(samu)) return;
+    if (!EditavelFichaSamu(samu)) return;
     PesquisaCampoNovo("Especialidade", "ESPECIALIDADES", "CD_ESPEC", "ESPECIFICACAO", samu.FieldByName("CD_ESPEC"),
                       "TfrmEspecialidades");
     ProcedimentosPadrao();
   };
   btnBuscaMedicoComp.OnClick = [&samu](TComponent&) {
-    if (!Editavel(samu)) return;
+    if (!EditavelFichaSamu(samu)) return;
     TPedidoTela p{"", "frmPesq_Profissional", 0};
     TResultadoTela r = AbreTela(p.Com("UNIDADE", Variant("A")), "Pesquisa de Profissionais");
     if (r.ModalResult == mrOk && !r.Valor("CD_MEDICO").IsNull())
       samu.FieldByName("CD_MEDICO_COMP").SetAsString(r.Valor("CD_MEDICO").AsString());
   };
   btnBuscaCarater.OnClick = [&samu](TComponent&) {
-    if (!Editavel(samu)) return;
+    if (!EditavelFichaSamu(samu)) return;
     PesquisaCampo("Caráter de Atendimento", "TU_CARATER_ATENDIMENTO", "CD_CARATER_ATEND", "DE_CARATER_ATEND",
                   samu.FieldByName("CD_CARATER_ATEND"));
   };
   TClientDataSet& fic = v.cdsFicSAMU;
   auto editaViagem = [&fic]() -> bool {
     if (!fic.Active()) return false;
-    if (!Editavel(fic)) {
+    if (!EditavelFichaSamu(fic)) {
       if (fic.IsEmpty()) fic.Append();
       else fic.Edit();
     }
@@ -539,19 +539,19 @@ TfrmSAMU::TfrmSAMU(TComponent* owner) : TForm(owner, "frmSAMU") {
   TClientDataSet& pro = v.cdsProSAMU;
   auto editaProc = [this, &pro]() -> bool {
     if (!pro.Active() || !EmEdicao() || pro.IsEmpty()) return false;
-    if (!Editavel(pro)) pro.Edit();
+    if (!EditavelFichaSamu(pro)) pro.Edit();
     return true;
   };
   btnProcIncluir.OnClick = [this, &pro](TComponent&) {
     if (!pro.Active() || !EmEdicao()) return;
-    if (Editavel(pro)) pro.Post();
+    if (EditavelFichaSamu(pro)) pro.Post();
     pro.Append();
     dbgProcedimentos.SetFocus();
   };
   btnProcProcedimento.OnClick = [this, &pro, &samu, editaProc](TComponent&) {
     if (!editaProc()) return;
     TPedidoTela p{"", "frmPesq_Procedimento_SUS", 0};
-    TResultadoTela r = AbreTela(p.Com("CBO", Variant(Txt(samu, "CD_CBO"))), "Pesquisa de Procedimentos");
+    TResultadoTela r = AbreTela(p.Com("CBO", Variant(TxtFichaSamu(samu, "CD_CBO"))), "Pesquisa de Procedimentos");
     if (r.ModalResult == mrOk && !r.Valor("CD_PROCED").IsNull()) {
       pro.FieldByName("CD_PROCED").SetAsString(r.Valor("CD_PROCED").AsString());
       if (!r.Valor("NOME").IsNull()) pro.FieldByName("PROCED").SetAsString(r.Valor("NOME").AsString());
@@ -561,7 +561,7 @@ TfrmSAMU::TfrmSAMU(TComponent* owner) : TForm(owner, "frmSAMU") {
   auto cid = [this, &pro, &samu, editaProc](const char* campo) {
     if (!editaProc()) return;
     TPedidoTela p{"", "frmPesq_CID", 0};
-    p.Com("PROCEDIMENTO", Variant(Txt(pro, "CD_PROCED"))).Com("SEXO", Variant(Txt(samu, "SEXO")));
+    p.Com("PROCEDIMENTO", Variant(TxtFichaSamu(pro, "CD_PROCED"))).Com("SEXO", Variant(TxtFichaSamu(samu, "SEXO")));
     TResultadoTela r = AbreTela(p, "Localizando CIDs");
     if (r.ModalResult == mrOk && !r.Valor("CD_CID").IsNull())
       pro.FieldByName(campo).SetAsString(r.Valor("CD_CID").AsString());
@@ -572,12 +572,12 @@ TfrmSAMU::TfrmSAMU(TComponent* owner) : TForm(owner, "frmSAMU") {
   btnProcServico.OnClick = [this, &pro, &samu](TComponent&) {
     if (!pro.Active() || pro.IsEmpty() || !EmEdicao()) return;
     TPedidoTela p{"", "frmPesq_Servico_Classificacao", 0};
-    p.Com("SERVICO", Variant(Txt(pro, "CD_SERVICO")))
-        .Com("PROCEDIMENTO", Variant(Txt(pro, "CD_PROCED")))
-        .Com("ESPECIALIDADE", Variant(Txt(samu, "CD_ESPEC")));
+    p.Com("SERVICO", Variant(TxtFichaSamu(pro, "CD_SERVICO")))
+        .Com("PROCEDIMENTO", Variant(TxtFichaSamu(pro, "CD_PROCED")))
+        .Com("ESPECIALIDADE", Variant(TxtFichaSamu(samu, "CD_ESPEC")));
     TResultadoTela r = AbreTela(p, "Serviço/Classificação");
     if (r.ModalResult == mrOk) {
-      if (!Editavel(pro)) pro.Edit();
+      if (!EditavelFichaSamu(pro)) pro.Edit();
       pro.FieldByName("CD_CLASS").Clear();
       if (!r.Valor("CD_SERVICO").IsNull()) pro.FieldByName("CD_SERVICO").SetAsString(r.Valor("CD_SERVICO").AsString());
       if (!r.Valor("CD_CLASS").IsNull()) pro.FieldByName("CD_CLASS").SetAsString(r.Valor("CD_CLASS").AsString());
@@ -586,7 +586,7 @@ TfrmSAMU::TfrmSAMU(TComponent* owner) : TForm(owner, "frmSAMU") {
   };
   btnProcExcluir.OnClick = [this, &pro](TComponent&) {
     if (!pro.Active() || pro.IsEmpty() || !EmEdicao()) return;
-    if (Editavel(pro)) pro.Cancel();
+    if (EditavelFichaSamu(pro)) pro.Cancel();
     if (!pro.IsEmpty()) pro.Delete();
     dbgProcedimentos.SetFocus();
   };
@@ -612,7 +612,8 @@ TfrmSAMU::TfrmSAMU(TComponent* owner) : TForm(owner, "frmSAMU") {
   AddColumns(dbgQuest, kColunasQuest);
   dbgQuest.OnDrawColumnCell = [this](TDBGrid&, int, TColumn& c, TCellAttribs& a) {
     if (c.FieldName != "QT_RESPOSTAS") return;
-    a.ImageUrl = Txt(cdsQuest, "QT_RESPOSTAS") == "0" ? "imgs/relatorios/unchecked.svg" : "imgs/relatorios/checked.svg";
+    a.ImageUrl =
+        TxtFichaSamu(cdsQuest, "QT_RESPOSTAS") == "0" ? "imgs/relatorios/unchecked.svg" : "imgs/relatorios/checked.svg";
     a.Text = std::string();
   };
   dbgQuest.OnDblClick = [this](TComponent&) { Responder(); };
@@ -673,10 +674,10 @@ void TfrmSAMU::UniFormShow() {
   ConfiguraFormulario(*this);
   Navegador.SetVisible(false);
   v.cdsProSAMU.Tag = 0;
-  Copia(cdsLisTip, "SELECT * FROM TIPOFICHA");
-  Copia(cdsLisEsp, TEspecialidades.Get_SQL(0));
-  Copia(cdsLisCar, TTu_carater_atendimento.Get_SQL(0));
-  dm().CarregaPreferencias(UnidadeAtual(), "FAT_SAMU");
+  CopiaFichaSamu(cdsLisTip, "SELECT * FROM TIPOFICHA");
+  CopiaFichaSamu(cdsLisEsp, TEspecialidades.Get_SQL(0));
+  CopiaFichaSamu(cdsLisCar, TTu_carater_atendimento.Get_SQL(0));
+  dm().CarregaPreferencias(UnidadeAtualFichaSamu(), "FAT_SAMU");
   vFat_Sinais = dm().GetPreferencia("Sinais_Vitais", "TRUE") == "TRUE";
   ModoConsulta(*this);
   edData1.SetDate(Date());
@@ -706,7 +707,7 @@ void TfrmSAMU::UniFormShow() {
 
 void TfrmSAMU::Pesquisa() {
   TFiltros f;
-  TParametros params{{"CD_UNIDADE", Variant(UnidadeAtual())}};
+  TParametros params{{"CD_UNIDADE", Variant(UnidadeAtualFichaSamu())}};
   int64_t ficha = 0;
   const std::string textoFicha = Trim(edFicha.Text());
   if (!textoFicha.empty()) {
@@ -751,18 +752,18 @@ void TfrmSAMU::Pesquisa() {
     }
   }
   const int pos = GuardaPosicao(cdsLista);
-  Copia(cdsLista, SQLLista(f), params);
+  CopiaFichaSamu(cdsLista, SQLLista(f), params);
   RestauraPosicao(cdsLista, pos);
-  Navegador.SetVisible(Aberto(cdsLista));
+  Navegador.SetVisible(AbertoFichaSamu(cdsLista));
   Navegador.Atualiza();
-  btnAlterar.SetEnabled(Aberto(cdsLista));
-  btnExcluir.SetEnabled(Aberto(cdsLista));
+  btnAlterar.SetEnabled(AbertoFichaSamu(cdsLista));
+  btnExcluir.SetEnabled(AbertoFichaSamu(cdsLista));
   dbgLista.SetFocus();
 }
 
 void TfrmSAMU::AbreFicha(const Variant& NFicha) {
   TdmVel& v = dmVel();
-  const TParametros chave{{"CD_UNIDADE", Variant(UnidadeAtual())}, {"NFICHA", NFicha}};
+  const TParametros chave{{"CD_UNIDADE", Variant(UnidadeAtualFichaSamu())}, {"NFICHA", NFicha}};
   AbrePelaQuery(v.cdsSAMU, v.sqlSAMU, TFichaatendimento.Get_SQL(2), chave);
   AbrePeloTexto(v.cdsFicSAMU, TFichaatendimento_samu.Get_SQL(2), chave);
   AbrePelaQuery(v.cdsProSAMU, v.sqlProSAMU, TProcedficha.Get_SQL(2), chave);
@@ -798,12 +799,12 @@ void TfrmSAMU::Inserir() {
 }
 
 void TfrmSAMU::Alterar() {
-  if (!Aberto(cdsLista)) return;
+  if (!AbertoFichaSamu(cdsLista)) return;
   TdmVel& v = dmVel();
   try {
     btnSalvar.SetEnabled(true);
     const std::string data = cdsLista.FieldByName("DATA").AsString();
-    if (v.vBloquearCompFechada && dm().Verifica_Competencia_Fechada(Txt(cdsLista, "CD_UNIDADE"), data)) {
+    if (v.vBloquearCompFechada && dm().Verifica_Competencia_Fechada(TxtFichaSamu(cdsLista, "CD_UNIDADE"), data)) {
       Mensagem(
           "A competência a qual a data deste lançamento pertence já foi fechada anteriormente.\r"
           "Esse lançamento não poderá ser alterado!",
@@ -841,7 +842,7 @@ void TfrmSAMU::Alterar() {
 }
 
 void TfrmSAMU::LayoutCompartilhado() {
-  const bool compartilhado = Txt(dmVel().cdsSAMU, "FLG_COMPARTILHADO") == "S";
+  const bool compartilhado = TxtFichaSamu(dmVel().cdsSAMU, "FLG_COMPARTILHADO") == "S";
   pnSegundo.SetVisible(compartilhado);
   pnChamado.SetTop(compartilhado ? 271 : 224);
 }
@@ -849,8 +850,8 @@ void TfrmSAMU::LayoutCompartilhado() {
 void TfrmSAMU::NormalizaCodigo(const char* Campo, const char* Formato, TDBLookupComboBox& Lookup, const char* Texto,
                                TDBEdit& Edit) {
   TClientDataSet& s = dmVel().cdsSAMU;
-  if (!Editavel(s)) return;
-  const std::string codigo = Txt(s, Campo);
+  if (!EditavelFichaSamu(s)) return;
+  const std::string codigo = TxtFichaSamu(s, Campo);
   if (codigo.empty()) return;
   int64_t n = 0;
   std::string normal;
@@ -866,10 +867,10 @@ void TfrmSAMU::NormalizaCodigo(const char* Campo, const char* Formato, TDBLookup
 void TfrmSAMU::EspecialidadeDoProfissional() {
   TdmVel& v = dmVel();
   TClientDataSet& s = v.cdsSAMU;
-  if (!Editavel(s) || Txt(s, "CD_MEDICO").empty()) return;
+  if (!EditavelFichaSamu(s) || TxtFichaSamu(s, "CD_MEDICO").empty()) return;
   const Variant antes = s.FieldByName("CD_ESPEC").Value();
-  Copia(v.cdsMedEsp, TUnidade_prof_espec.Get_SQL(3),
-        {{"CD_UNIDADE", Variant(UnidadeAtual())}, {"CD_MEDICO", s.FieldByName("CD_MEDICO").Value()}});
+  CopiaFichaSamu(v.cdsMedEsp, TUnidade_prof_espec.Get_SQL(3),
+                 {{"CD_UNIDADE", Variant(UnidadeAtualFichaSamu())}, {"CD_MEDICO", s.FieldByName("CD_MEDICO").Value()}});
   if (v.cdsMedEsp.RecordCount() == 1) {
     s.FieldByName("CD_ESPEC").SetValue(v.cdsMedEsp.FieldByName("CD_ESPEC").Value());
   } else if (v.cdsMedEsp.RecordCount() > 1) {
@@ -887,12 +888,12 @@ void TfrmSAMU::ProcedimentosPadrao() {
   TdmVel& v = dmVel();
   TClientDataSet& s = v.cdsSAMU;
   TClientDataSet& pro = v.cdsProSAMU;
-  if (!Editavel(s) || !pro.Active() || !pro.IsEmpty()) return;
-  if (Txt(s, "CD_MEDICO").empty() || Txt(s, "CD_ESPEC").empty()) return;
-  Copia(cdsProPad, TMedico_proced.Get_SQL(3),
-        {{"CD_UNIDADE", Variant(UnidadeAtual())},
-         {"CD_MEDICO", s.FieldByName("CD_MEDICO").Value()},
-         {"CD_ESPEC", s.FieldByName("CD_ESPEC").Value()}});
+  if (!EditavelFichaSamu(s) || !pro.Active() || !pro.IsEmpty()) return;
+  if (TxtFichaSamu(s, "CD_MEDICO").empty() || TxtFichaSamu(s, "CD_ESPEC").empty()) return;
+  CopiaFichaSamu(cdsProPad, TMedico_proced.Get_SQL(3),
+                 {{"CD_UNIDADE", Variant(UnidadeAtualFichaSamu())},
+                  {"CD_MEDICO", s.FieldByName("CD_MEDICO").Value()},
+                  {"CD_ESPEC", s.FieldByName("CD_ESPEC").Value()}});
   pro.Tag = 1;
   for (cdsProPad.First(); !cdsProPad.Eof(); cdsProPad.Next()) {
     try {
@@ -902,7 +903,7 @@ void TfrmSAMU::ProcedimentosPadrao() {
       pro.FieldByName("CD_CLASS").SetValue(cdsProPad.FieldByName("CD_CLASS").Value());
       pro.Post();
     } catch (const std::exception&) {
-      if (Editavel(pro)) pro.Cancel();
+      if (EditavelFichaSamu(pro)) pro.Cancel();
     }
   }
   pro.Tag = 0;
@@ -921,37 +922,37 @@ void TfrmSAMU::Salvar() {
     dbeDATA.SetFocus();
     return;
   }
-  if (Txt(s, "CD_MEDICO").empty()) {
+  if (TxtFichaSamu(s, "CD_MEDICO").empty()) {
     Mensagem("O profissional é obrigatório !", 2);
     dbeCD_MEDICO.SetFocus();
     return;
   }
-  if (Txt(s, "CD_ESPEC").empty()) {
+  if (TxtFichaSamu(s, "CD_ESPEC").empty()) {
     Mensagem("A especialidade é obrigatória !", 2);
     dbeCD_ESPEC.SetFocus();
     return;
   }
-  if (Editavel(pro)) pro.Post();
+  if (EditavelFichaSamu(pro)) pro.Post();
   if (pro.IsEmpty()) {
     Mensagem("É obrigatório o lançamento de pelo menos 1 PROCEDIMENTO !", 2);
     pgcCadastro.SetActivePage(&tsProcedimentos);
     dbgProcedimentos.SetFocus();
     return;
   }
-  if (Editavel(s)) {
-    if (Txt(s, "CD_TIPO_ATEND").empty()) s.FieldByName("CD_TIPO_ATEND").SetAsString("000");
+  if (EditavelFichaSamu(s)) {
+    if (TxtFichaSamu(s, "CD_TIPO_ATEND").empty()) s.FieldByName("CD_TIPO_ATEND").SetAsString("000");
     s.FieldByName("FLG_SAMU").SetAsString("S");
   }
-  if (Editavel(s)) s.Post();
+  if (EditavelFichaSamu(s)) s.Post();
   // A trip row nobody typed into is not stored.
   if (fic.Active() && fic.State() == dsInsert) {
     bool vazio = true;
     for (const char* c : {"CD_VEICULO", "CD_MOTORISTA", "CD_DESTINO", "KM_SAIDA", "KM_CHEGADA", "FLG_LOCAL", "FLG_RISCO",
                           "FLG_STATUS", "FLG_ORIGEM"})
-      if (!Txt(fic, c).empty()) vazio = false;
+      if (!TxtFichaSamu(fic, c).empty()) vazio = false;
     if (vazio) fic.Cancel();
   }
-  if (Editavel(fic)) fic.Post();
+  if (EditavelFichaSamu(fic)) fic.Post();
   int erros = 0;
   TDataPacket volta;
   try {
@@ -989,11 +990,11 @@ void TfrmSAMU::Salvar() {
 }
 
 void TfrmSAMU::Excluir() {
-  if (!Aberto(cdsLista)) return;
+  if (!AbertoFichaSamu(cdsLista)) return;
   if (MensagemConfirmacao("Deseja realmente excluir este lançamento?", mtConfirmation, mbYesNo) != mrYes) return;
   TdmVel& v = dmVel();
   if (v.vBloquearCompFechada &&
-      dm().Verifica_Competencia_Fechada(Txt(cdsLista, "CD_UNIDADE"), cdsLista.FieldByName("DATA").AsString())) {
+      dm().Verifica_Competencia_Fechada(TxtFichaSamu(cdsLista, "CD_UNIDADE"), cdsLista.FieldByName("DATA").AsString())) {
     Mensagem(
         "A competência a qual a data deste lançamento pertence já foi fechada anteriormente.\r"
         "Esse lançamento não pode ser excluído!",
@@ -1032,7 +1033,7 @@ void TfrmSAMU::Cancelar() {
   }
   ModoConsulta(*this);
   btnSalvar.SetEnabled(false);
-  Navegador.SetVisible(Aberto(cdsLista));
+  Navegador.SetVisible(AbertoFichaSamu(cdsLista));
 }
 
 void TfrmSAMU::ImprimeFicha(const Variant& NFicha, const std::string& Layout) {
@@ -1044,11 +1045,11 @@ void TfrmSAMU::ImprimeFicha(const Variant& NFicha, const std::string& Layout) {
 
 void TfrmSAMU::Imprimir() {
   if (pgcPrincipal.ActivePage() != &tsVisualizar) return;
-  if (!Aberto(cdsLista)) {
+  if (!AbertoFichaSamu(cdsLista)) {
     Mensagem("Primeiro localize uma ficha de atendimento!", 2);
     return;
   }
-  if (Txt(cdsLista, "FLG_CONSULTORIO") == "S") {
+  if (TxtFichaSamu(cdsLista, "FLG_CONSULTORIO") == "S") {
     Mensagem("Essa ficha de atendimento só pode ser impressa pela tela de Consultório!", 2);
     return;
   }
@@ -1059,21 +1060,22 @@ void TfrmSAMU::Imprimir() {
 
 void TfrmSAMU::AtualizaComplemento() {
   TClientDataSet& s = dmVel().cdsSAMU;
-  if (!Aberto(s)) return;
+  if (!AbertoFichaSamu(s)) return;
   int64_t espec = 0;
-  TryStrToInt64(Txt(s, "CD_ESPEC"), espec);
+  TryStrToInt64(TxtFichaSamu(s, "CD_ESPEC"), espec);
   Variant atual;
-  if (Aberto(cdsQuest)) atual = cdsQuest.FieldByName("CD_QUESTIONARIO").Value();
-  Copia(
-      cdsQuest, SQLQuestionarios(TOrigemQuestionario::SAMU),
-      {{"CD_UNIDADE", Variant(UnidadeAtual())}, {"NFICHA", s.FieldByName("NFICHA").Value()}, {"CD_ESPEC", Variant(espec)}});
+  if (AbertoFichaSamu(cdsQuest)) atual = cdsQuest.FieldByName("CD_QUESTIONARIO").Value();
+  CopiaFichaSamu(cdsQuest, SQLQuestionarios(TOrigemQuestionario::SAMU),
+                 {{"CD_UNIDADE", Variant(UnidadeAtualFichaSamu())},
+                  {"NFICHA", s.FieldByName("NFICHA").Value()},
+                  {"CD_ESPEC", Variant(espec)}});
   if (!atual.IsNull()) cdsQuest.Locate("CD_QUESTIONARIO", atual);
   const bool oferece = !cdsQuest.IsEmpty();
   tsComplemento.SetTabVisible(oferece);
   mmResumo.SetText({});
   if (oferece)
-    mmResumo.SetText(MontaResumoQuestionarios(TOrigemQuestionario::SAMU, Variant(UnidadeAtual()),
-                                              s.FieldByName("NFICHA").Value(), Txt(s, "CD_ESPEC")));
+    mmResumo.SetText(MontaResumoQuestionarios(TOrigemQuestionario::SAMU, Variant(UnidadeAtualFichaSamu()),
+                                              s.FieldByName("NFICHA").Value(), TxtFichaSamu(s, "CD_ESPEC")));
   // Clearing and printing act on the questionnaire selected.
   btnExcluirRespostas.SetEnabled(oferece);
   btnImprimirRespostas.SetEnabled(oferece);
@@ -1081,15 +1083,16 @@ void TfrmSAMU::AtualizaComplemento() {
 
 void TfrmSAMU::Responder() {
   TdmVel& v = dmVel();
-  if (!Aberto(cdsQuest) || !Aberto(v.cdsSAMU)) return;
+  if (!AbertoFichaSamu(cdsQuest) || !AbertoFichaSamu(v.cdsSAMU)) return;
   try {
     const Variant nficha = v.cdsSAMU.FieldByName("NFICHA").Value();
     if (!v.cdsPos.Active()) {
-      Copia(v.cdsPos, TFichaatendimento.Get_SQL(2), {{"CD_UNIDADE", Variant(UnidadeAtual())}, {"NFICHA", nficha}});
+      CopiaFichaSamu(v.cdsPos, TFichaatendimento.Get_SQL(2),
+                     {{"CD_UNIDADE", Variant(UnidadeAtualFichaSamu())}, {"NFICHA", nficha}});
     }
     TPedidoTela p{"", "frmConsulta_Questionario", static_cast<int>(cdsQuest.FieldByName("CD_QUESTIONARIO").AsInteger())};
     p.Com("Caption", Variant(Caption()))
-        .Com("lblDescricao", Variant(Txt(cdsQuest, "DE_QUESTIONARIO")))
+        .Com("lblDescricao", Variant(TxtFichaSamu(cdsQuest, "DE_QUESTIONARIO")))
         .Com("N_FICHA", Variant(nficha.AsString()));
     AbreTela(p, "Questionário");
     AtualizaComplemento();
@@ -1103,18 +1106,18 @@ void TfrmSAMU::Responder() {
 
 void TfrmSAMU::ExcluirRespostas() {
   TClientDataSet& s = dmVel().cdsSAMU;
-  if (!Aberto(cdsQuest) || !Aberto(s)) return;
-  ExcluiRespostasQuestionario(Variant(UnidadeAtual()), s.FieldByName("NFICHA").Value(),
+  if (!AbertoFichaSamu(cdsQuest) || !AbertoFichaSamu(s)) return;
+  ExcluiRespostasQuestionario(Variant(UnidadeAtualFichaSamu()), s.FieldByName("NFICHA").Value(),
                               cdsQuest.FieldByName("CD_QUESTIONARIO").Value());
   AtualizaComplemento();
 }
 
 void TfrmSAMU::ImprimirRespostas() {
   TClientDataSet& s = dmVel().cdsSAMU;
-  if (!Aberto(cdsQuest) || !Aberto(s)) return;
-  const std::string layout = Txt(cdsQuest, "LAYOUT");
+  if (!AbertoFichaSamu(cdsQuest) || !AbertoFichaSamu(s)) return;
+  const std::string layout = TxtFichaSamu(cdsQuest, "LAYOUT");
   if (layout.empty()) {
-    Mensagem(MensagemQuestionarioSemLayout(Txt(cdsQuest, "DE_QUESTIONARIO")), 0);
+    Mensagem(MensagemQuestionarioSemLayout(TxtFichaSamu(cdsQuest, "DE_QUESTIONARIO")), 0);
     return;
   }
   ImprimeFicha(s.FieldByName("NFICHA").Value(), layout);

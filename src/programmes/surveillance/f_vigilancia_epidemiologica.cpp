@@ -127,36 +127,38 @@ const TColumnRow kColunas[] = {
 };
 
 using TItens = std::initializer_list<std::pair<const char*, const char*>>;
-const TItens kTipos = {{"NOTIFICAÇÃO", "NT"}, {"VISITA", "VS"}};
-const TItens kLocais = {{"UNIDADE MÓVEL", "02"},
-                        {"RUA", "03"},
-                        {"DOMICÍLIO", "04"},
-                        {"ESCOLA / CRECHE", "05"},
-                        {"COMÉRCIO", "06"},
-                        {"POLO (ACADEMIA DA SAÚDE)", "07"},
-                        {"INSTITUIÇÃO / ABRIGO", "08"},
-                        {"UNIDADE PRISIONAL OU CONGÊNERES", "09"},
-                        {"UNIDADE SOCIOEDUCATIVA", "10"},
-                        {"HOSPITAL", "11"},
-                        {"UNIDADE DE PRONTO ATENDIMENTO", "12"},
-                        {"CACON / UNACON", "13"},
-                        {"HOSPITAL SOS URGÊNCIA / EMERGÊNCIA", "14"},
-                        {"HOSPITAL SOS DEMAIS SETORES", "15"}};
+const TItens kTiposVigilanciaEpidemiologica = {{"NOTIFICAÇÃO", "NT"}, {"VISITA", "VS"}};
+const TItens kLocaisVigilanciaEpidemiologica = {{"UNIDADE MÓVEL", "02"},
+                                                {"RUA", "03"},
+                                                {"DOMICÍLIO", "04"},
+                                                {"ESCOLA / CRECHE", "05"},
+                                                {"COMÉRCIO", "06"},
+                                                {"POLO (ACADEMIA DA SAÚDE)", "07"},
+                                                {"INSTITUIÇÃO / ABRIGO", "08"},
+                                                {"UNIDADE PRISIONAL OU CONGÊNERES", "09"},
+                                                {"UNIDADE SOCIOEDUCATIVA", "10"},
+                                                {"HOSPITAL", "11"},
+                                                {"UNIDADE DE PRONTO ATENDIMENTO", "12"},
+                                                {"CACON / UNACON", "13"},
+                                                {"HOSPITAL SOS URGÊNCIA / EMERGÊNCIA", "14"},
+                                                {"HOSPITAL SOS DEMAIS SETORES", "15"}};
 const TItens kResultados = {{"Positivo", "PS"}, {"Negativo", "NG"}, {"Inconclusivo", "IC"}, {"Não Realizado", "NR"}};
 const TItens kPeriodos = {{"Dias", "D"}, {"Meses", "M"}, {"Anos", "A"}};
 
-void Itens(TUniMarundelDBComboBox& cb, TItens itens) {
+void ItensVigilanciaEpidemiologica(TUniMarundelDBComboBox& cb, TItens itens) {
   cb.SetStyle(csDropDownList);
   for (auto& [t, v] : itens) cb.AddItems(t, v);
 }
 
-bool Aberto(const TClientDataSet& ds) { return ds.Active() && !ds.IsEmpty(); }
-bool Editavel(const TClientDataSet& ds) { return ds.Active() && (ds.State() == dsEdit || ds.State() == dsInsert); }
-std::string Txt(TDataSet& ds, const char* c) {
+bool AbertoVigilanciaEpidemiologica(const TClientDataSet& ds) { return ds.Active() && !ds.IsEmpty(); }
+bool EditavelVigilanciaEpidemiologica(const TClientDataSet& ds) {
+  return ds.Active() && (ds.State() == dsEdit || ds.State() == dsInsert);
+}
+std::string TxtVigilanciaEpidemiologica(TDataSet& ds, const char* c) {
   TField* f = ds.FindField(c);
   return f && !f->IsNull() ? Trim(f->AsString()) : std::string();
 }
-int UnidadeAtual() {
+int UnidadeAtualVigilanciaEpidemiologica() {
   TClientDataSet& ua = dm().cdsUA;
   return ua.Active() && !ua.IsEmpty() ? ua.FieldByName("CD_UNIDADE").AsInteger() : 0;
 }
@@ -328,7 +330,7 @@ TfrmVigilancia_Epidemiologica::TfrmVigilancia_Epidemiologica(TComponent* owner)
   AddColumns(dbgLista, kColunas);
   dbgLista.OnTitleClick = [this](TColumn& c) { cdsLista.SetIndexFieldNames(c.FieldName); };
   dbgLista.OnDblClick = [this](TComponent&) {
-    if (Aberto(cdsLista)) pgcPrincipal.SetActivePage(&tsCadastro);
+    if (AbertoVigilanciaEpidemiologica(cdsLista)) pgcPrincipal.SetActivePage(&tsCadastro);
   };
   dsLista.OnDataChange = [this](TDataSource&, TField*) {
     if (!carregando_) CarregaEntrada();
@@ -373,10 +375,10 @@ TfrmVigilancia_Epidemiologica::TfrmVigilancia_Epidemiologica(TComponent* owner)
     cb->SetDataSource(&dsVigEpid);
     cb->SetDataField(c);
   }
-  Itens(cbTIPO_LANCTO, kTipos);
-  Itens(cbCD_LOCAL, kLocais);
-  Itens(cbFLG_RESULTADO, kResultados);
-  Itens(cbFLG_TEMPO_TIPO, kPeriodos);
+  ItensVigilanciaEpidemiologica(cbTIPO_LANCTO, kTiposVigilanciaEpidemiologica);
+  ItensVigilanciaEpidemiologica(cbCD_LOCAL, kLocaisVigilanciaEpidemiologica);
+  ItensVigilanciaEpidemiologica(cbFLG_RESULTADO, kResultados);
+  ItensVigilanciaEpidemiologica(cbFLG_TEMPO_TIPO, kPeriodos);
   cbTIPO_LANCTO.OnChange = [this](TComponent&) { AjustaTipo(); };
   dbkFLG_TEVE_ANTERIORMENTE.SetDataSource(&dsVigEpid);
   dbkFLG_TEVE_ANTERIORMENTE.SetDataField("FLG_TEVE_ANTERIORMENTE");
@@ -468,7 +470,7 @@ TfrmVigilancia_Epidemiologica::TfrmVigilancia_Epidemiologica(TComponent* owner)
   OnShow = Handler(this, &TfrmVigilancia_Epidemiologica::UniFormShow);
   OnClose = [](TForm&, TCloseAction&) {
     TClientDataSet& e = dmVel().cdsVigEpid;
-    if (Editavel(e)) e.Cancel();
+    if (EditavelVigilanciaEpidemiologica(e)) e.Cancel();
     e.Close();
   };
 }
@@ -478,7 +480,7 @@ TfrmVigilancia_Epidemiologica::~TfrmVigilancia_Epidemiologica() {
   dsLista.OnDataChange = nullptr;
 }
 
-bool TfrmVigilancia_Epidemiologica::Editando() const { return Editavel(dmVel().cdsVigEpid); }
+bool TfrmVigilancia_Epidemiologica::Editando() const { return EditavelVigilanciaEpidemiologica(dmVel().cdsVigEpid); }
 
 void TfrmVigilancia_Epidemiologica::UniFormShow() {
   repRel.CarregaTemplateOriginal();
@@ -500,8 +502,8 @@ void TfrmVigilancia_Epidemiologica::UniFormShow() {
     edFicha.SetText(std::to_string(Tag));
     Pesquisar();
     tsLista.SetTabVisible(false);
-    if (Aberto(cdsLista) && btnAlterar.Visible()) Alterar();
-    else if (!Aberto(cdsLista)) Inserir();
+    if (AbertoVigilanciaEpidemiologica(cdsLista) && btnAlterar.Visible()) Alterar();
+    else if (!AbertoVigilanciaEpidemiologica(cdsLista)) Inserir();
   } else if (!logado.empty()) {
     Pesquisar();
   }
@@ -509,7 +511,7 @@ void TfrmVigilancia_Epidemiologica::UniFormShow() {
 
 void TfrmVigilancia_Epidemiologica::Pesquisar() {
   TFiltrosVigilancia f;
-  f.unidade = UnidadeAtual();
+  f.unidade = UnidadeAtualVigilanciaEpidemiologica();
   int64_t n = 0;
   auto numero = [&](TEdit& ed, std::optional<int64_t>& alvo, const char* msg) {
     const std::string t = Trim(ed.Text());
@@ -535,7 +537,7 @@ void TfrmVigilancia_Epidemiologica::Pesquisar() {
   f.cid = edCID.Text();
   f.medico = edMedico.Text();
   Variant atual;
-  if (Aberto(cdsLista)) atual = cdsLista.FieldByName("ID_VIG_EPIDEMIOLOGICA").Value();
+  if (AbertoVigilanciaEpidemiologica(cdsLista)) atual = cdsLista.FieldByName("ID_VIG_EPIDEMIOLOGICA").Value();
   const TConsultaVigilancia q = Pesquisa(f);
   carregando_ = true;
   cdsLista.Close();
@@ -543,7 +545,7 @@ void TfrmVigilancia_Epidemiologica::Pesquisar() {
   cdsLista.First();
   if (!atual.IsNull()) cdsLista.Locate("ID_VIG_EPIDEMIOLOGICA", atual);
   carregando_ = false;
-  Navegador.SetVisible(Aberto(cdsLista));
+  Navegador.SetVisible(AbertoVigilanciaEpidemiologica(cdsLista));
   CarregaEntrada();
   if (pgcPrincipal.ActivePage() == &tsLista) dbgLista.SetFocus();
 }
@@ -553,14 +555,14 @@ void TfrmVigilancia_Epidemiologica::CarregaEntrada() {
   if (Editando()) return;
   TClientDataSet& e = dmVel().cdsVigEpid;
   e.Close();
-  if (!Aberto(cdsLista)) {
+  if (!AbertoVigilanciaEpidemiologica(cdsLista)) {
     lblFichaDetalhe.SetCaption({});
     return;
   }
   e.SetCommandText(TVig_epidemiologica.Get_SQL(2));
   e.Params.ParamByName("ID_VIG_EPIDEMIOLOGICA").SetValue(cdsLista.FieldByName("ID_VIG_EPIDEMIOLOGICA").Value());
   e.Open();
-  pnPeriodo.SetVisible(Txt(e, "FLG_TEVE_ANTERIORMENTE") == "S");
+  pnPeriodo.SetVisible(TxtVigilanciaEpidemiologica(e, "FLG_TEVE_ANTERIORMENTE") == "S");
   AjustaTipo();
   TravaFicha();
 }
@@ -568,19 +570,21 @@ void TfrmVigilancia_Epidemiologica::CarregaEntrada() {
 // A visit shows the place and the address; a notification its SINAM number.
 void TfrmVigilancia_Epidemiologica::AjustaTipo() {
   TClientDataSet& e = dmVel().cdsVigEpid;
-  const bool visita = e.Active() && Txt(e, "TIPO_LANCTO") == "VS";
+  const bool visita = e.Active() && TxtVigilanciaEpidemiologica(e, "TIPO_LANCTO") == "VS";
   lblLocal.SetVisible(visita);
   cbCD_LOCAL.SetVisible(visita);
   pnEndereco.SetVisible(visita);
   lblSinam.SetVisible(!visita);
   dbeCD_SINAM.SetVisible(!visita);
-  Txt(e, "NFICHA").empty() ? lblFichaDetalhe.SetCaption({}) : lblFichaDetalhe.SetCaption("Ficha: " + Txt(e, "NFICHA"));
+  TxtVigilanciaEpidemiologica(e, "NFICHA").empty()
+      ? lblFichaDetalhe.SetCaption({})
+      : lblFichaDetalhe.SetCaption("Ficha: " + TxtVigilanciaEpidemiologica(e, "NFICHA"));
 }
 
 // An entry of an encounter keeps the encounter's type, patient and CID.
 void TfrmVigilancia_Epidemiologica::TravaFicha() {
   TClientDataSet& e = dmVel().cdsVigEpid;
-  const bool travado = e.Active() && !Txt(e, "NFICHA").empty();
+  const bool travado = e.Active() && !TxtVigilanciaEpidemiologica(e, "NFICHA").empty();
   for (TControl* c :
        std::initializer_list<TControl*>{&cbTIPO_LANCTO, &dbeNMATRICULA, &btnBuscaPaciente, &dbeCD_CID, &btnBuscaCID}) {
     c->SetEnabled(!travado && Editando());
@@ -596,7 +600,7 @@ void TfrmVigilancia_Epidemiologica::Inserir() {
     e.Open();
     e.Append();
     e.FieldByName("DATA_LANCTO").SetAsDateTime(Date());
-    e.FieldByName("CD_UNIDADE").SetAsInteger(UnidadeAtual());
+    e.FieldByName("CD_UNIDADE").SetAsInteger(UnidadeAtualVigilanciaEpidemiologica());
     e.FieldByName("TIPO_LANCTO").SetAsString("NT");
     const std::string logado = Trim(uMM().Us_Usuario_medico);
     if (!logado.empty()) e.FieldByName("CD_MEDICO").SetAsString(logado);
@@ -612,7 +616,7 @@ void TfrmVigilancia_Epidemiologica::Inserir() {
           "SELECT A.CD_UNIDADE, A.NFICHA, A.NMATRICULA, A.DATA, (SELECT FIRST 1 CD_CID FROM CIDFICHA WHERE "
           "CD_UNIDADE = A.CD_UNIDADE AND NFICHA = A.NFICHA) AS CD_CID FROM FICHAATENDIMENTO A WHERE A.CD_UNIDADE = "
           ":CD_UNIDADE AND A.NFICHA = :NFICHA");
-      g.Params.ParamByName("CD_UNIDADE").SetAsInteger(UnidadeAtual());
+      g.Params.ParamByName("CD_UNIDADE").SetAsInteger(UnidadeAtualVigilanciaEpidemiologica());
       g.Params.ParamByName("NFICHA").SetAsInteger(Tag);
       g.Open();
       if (!g.IsEmpty()) {
@@ -627,14 +631,14 @@ void TfrmVigilancia_Epidemiologica::Inserir() {
     TravaFicha();
     dbeDATA_LANCTO.SetFocus();
   } catch (const Exception&) {
-    if (Editavel(e)) e.Cancel();
+    if (EditavelVigilanciaEpidemiologica(e)) e.Cancel();
     Mensagem("Impossível incluir registro!", 0);
   }
 }
 
 void TfrmVigilancia_Epidemiologica::Alterar() {
   TClientDataSet& e = dmVel().cdsVigEpid;
-  if (!Aberto(e)) {
+  if (!AbertoVigilanciaEpidemiologica(e)) {
     Mensagem("Nenhum registro foi selecionado!", 2);
     return;
   }
@@ -644,7 +648,7 @@ void TfrmVigilancia_Epidemiologica::Alterar() {
     AjustaTipo();
     Navegador.SetVisible(false);
     pgcPrincipal.SetActivePage(&tsCadastro);
-    pnPeriodo.SetVisible(Txt(e, "FLG_TEVE_ANTERIORMENTE") == "S");
+    pnPeriodo.SetVisible(TxtVigilanciaEpidemiologica(e, "FLG_TEVE_ANTERIORMENTE") == "S");
     TravaFicha();
     dbeDATA_LANCTO.SetFocus();
   } catch (const Exception&) {
@@ -655,7 +659,9 @@ void TfrmVigilancia_Epidemiologica::Alterar() {
 void TfrmVigilancia_Epidemiologica::Salvar() {
   TClientDataSet& e = dmVel().cdsVigEpid;
   if (!Editando()) return;
-  const std::string erro = Verifica(Txt(e, "NMATRICULA"), Txt(e, "TIPO_LANCTO"), Txt(e, "CD_LOCAL"), Txt(e, "CD_CID"));
+  const std::string erro =
+      Verifica(TxtVigilanciaEpidemiologica(e, "NMATRICULA"), TxtVigilanciaEpidemiologica(e, "TIPO_LANCTO"),
+               TxtVigilanciaEpidemiologica(e, "CD_LOCAL"), TxtVigilanciaEpidemiologica(e, "CD_CID"));
   if (!erro.empty()) {
     Mensagem(erro, 0);
     if (erro == "O paciente é obrigatório!") dbeNMATRICULA.SetFocus();
@@ -663,7 +669,7 @@ void TfrmVigilancia_Epidemiologica::Salvar() {
     else cbCD_LOCAL.SetFocus();
     return;
   }
-  if (Txt(e, "TIPO_LANCTO") != "VS") e.FieldByName("CD_LOCAL").Clear();
+  if (TxtVigilanciaEpidemiologica(e, "TIPO_LANCTO") != "VS") e.FieldByName("CD_LOCAL").Clear();
   e.Post();
   TDataPacket salvo = GravaDadosRetorno({&e}, true);
   if (salvo.IsEmpty()) {
@@ -677,7 +683,7 @@ void TfrmVigilancia_Epidemiologica::Salvar() {
     if (!r.IsEmpty()) id = r.FieldByName("ID_VIG_EPIDEMIOLOGICA").Value();
   }
   ModoConsulta(*this);
-  if (!Aberto(cdsLista) && !id.IsNull()) edRegistro.SetText(id.AsString());
+  if (!AbertoVigilanciaEpidemiologica(cdsLista) && !id.IsNull()) edRegistro.SetText(id.AsString());
   Mensagem("Registro salvo com sucesso!", 2);
   if (Tag > 0) {
     SetModalResult(mrOk);
@@ -691,12 +697,12 @@ void TfrmVigilancia_Epidemiologica::Salvar() {
 
 void TfrmVigilancia_Epidemiologica::Excluir() {
   TClientDataSet& e = dmVel().cdsVigEpid;
-  if (!Aberto(e) || Editando()) {
+  if (!AbertoVigilanciaEpidemiologica(e) || Editando()) {
     Mensagem("Nenhum registro foi selecionado!", 2);
     return;
   }
-  if (MensagemConfirmacao("Deseja excluir o registro nº " + Txt(e, "ID_VIG_EPIDEMIOLOGICA") + " ?", mtConfirmation,
-                          mbYesNo) != mrYes)
+  if (MensagemConfirmacao("Deseja excluir o registro nº " + TxtVigilanciaEpidemiologica(e, "ID_VIG_EPIDEMIOLOGICA") + " ?",
+                          mtConfirmation, mbYesNo) != mrYes)
     return;
   try {
     e.Delete();
@@ -713,7 +719,7 @@ void TfrmVigilancia_Epidemiologica::Excluir() {
 
 void TfrmVigilancia_Epidemiologica::Cancelar() {
   TClientDataSet& e = dmVel().cdsVigEpid;
-  if (Editavel(e)) e.Cancel();
+  if (EditavelVigilanciaEpidemiologica(e)) e.Cancel();
   if (Tag > 0) {
     Close();
     return;
@@ -721,12 +727,12 @@ void TfrmVigilancia_Epidemiologica::Cancelar() {
   e.Close();
   pgcPrincipal.SetActivePage(&tsCadastro);
   ModoConsulta(*this);
-  Navegador.SetVisible(Aberto(cdsLista));
+  Navegador.SetVisible(AbertoVigilanciaEpidemiologica(cdsLista));
   CarregaEntrada();
 }
 
 void TfrmVigilancia_Epidemiologica::Imprimir() {
-  if (!Aberto(cdsLista)) return Mensagem("Não há nada para imprimir!", 0);
+  if (!AbertoVigilanciaEpidemiologica(cdsLista)) return Mensagem("Não há nada para imprimir!", 0);
   try {
     Tdm& d = dm();
     d.cdsLista.Close();
@@ -740,7 +746,7 @@ void TfrmVigilancia_Epidemiologica::Imprimir() {
 }
 
 void TfrmVigilancia_Epidemiologica::ImprimirFicha() {
-  if (!Aberto(cdsLista)) return Mensagem("Nenhum registro foi selecionado!", 2);
+  if (!AbertoVigilanciaEpidemiologica(cdsLista)) return Mensagem("Nenhum registro foi selecionado!", 2);
   try {
     cdsFicha.Close();
     const std::vector<std::pair<std::string, Variant>> p{

@@ -89,7 +89,7 @@ const TColumnRow kColunas[] = {
     {.Field = "SITUACAO", .Title = "Situação", .Width = 180},
 };
 
-int UnidadeAtual() {
+int UnidadeAtualResumoFa() {
   TClientDataSet& ua = dm().cdsUA;
   return ua.Active() && !ua.IsEmpty() ? ua.FieldByName("CD_UNIDADE").AsInteger() : 0;
 }
@@ -155,7 +155,7 @@ void TfrmResumo_FA::UniFormShow() {
 void TfrmResumo_FA::Carregar_Situacao(const std::string& Codigo) {
   TDateTime dia = mcData.Date() > 0 ? mcData.Date() : Date();
   std::string rotulo = lblFiltro.Caption();
-  const TConsultaRecepcao c = ConsultaResumo(UnidadeAtual(), dia, cbTurno.Text(), Codigo, rotulo);
+  const TConsultaRecepcao c = ConsultaResumo(UnidadeAtualResumoFa(), dia, cbTurno.Text(), Codigo, rotulo);
   lblFiltro.SetCaption(rotulo);
   TUniClientDataSet& g = dm().cdsGet_Data;
   cdsEspera.Close();

@@ -273,7 +273,8 @@ void Abre(TClientDataSet& cds, const std::string& sql, std::initializer_list<std
 }
 
 // A read-only copy in a form's dataset.
-void Copia(TClientDataSet& destino, const std::string& sql, std::initializer_list<std::pair<const char*, Variant>> params) {
+void CopiaConsultaTriagem(TClientDataSet& destino, const std::string& sql,
+                          std::initializer_list<std::pair<const char*, Variant>> params) {
   TUniClientDataSet& g = dm().cdsGet_Data;
   destino.Close();
   g.Close();
@@ -457,7 +458,7 @@ TfrmConsulta_Triagem::TfrmConsulta_Triagem(TComponent* owner) : TForm(owner, "fr
     TPedidoTela p{"", "frmPaciente", 2};
     p.Com("NMATRICULA", t.FieldByName("NMATRICULA").Value());
     AbreTela(p, "Cadastro de Pacientes");
-    Copia(cdsFatores, TCadsocial.Get_SQL(26), {{"NMATRICULA", t.FieldByName("NMATRICULA").Value()}});
+    CopiaConsultaTriagem(cdsFatores, TCadsocial.Get_SQL(26), {{"NMATRICULA", t.FieldByName("NMATRICULA").Value()}});
     MostraFatores();
   };
 
@@ -858,11 +859,12 @@ void TfrmConsulta_Triagem::CarregaAcolhimento() {
     {
       TClientDataSet& med = dmLista().cdsLisMed;
       med.Close();
-      Copia(med, TUnidade_prof.Get_SQL(5), {{"CD_UNIDADE", u}, {"CD_MEDICO", Variant(Txt(t, "CD_MEDICO"))}});
+      CopiaConsultaTriagem(med, TUnidade_prof.Get_SQL(5), {{"CD_UNIDADE", u}, {"CD_MEDICO", Variant(Txt(t, "CD_MEDICO"))}});
     }
     const Variant matricula = t.FieldByName("NMATRICULA").Value();
-    Copia(cdsAnterior, TFichaatendimento.Get_SQL(16),
-          {{"NMATRICULA", matricula}, {"DATA", t.FieldByName("DATA").Value()}, {"CD_UNIDADE", u}, {"NFICHA", n}});
+    CopiaConsultaTriagem(
+        cdsAnterior, TFichaatendimento.Get_SQL(16),
+        {{"NMATRICULA", matricula}, {"DATA", t.FieldByName("DATA").Value()}, {"CD_UNIDADE", u}, {"NFICHA", n}});
     Abre(v.cdsPos, TFichaatendimento.Get_SQL(2), {{"CD_UNIDADE", u}, {"NFICHA", n}});
     Abre(v.cdsProFic, TProcedficha.Get_SQL(2), {{"CD_UNIDADE", u}, {"NFICHA", n}});
     v.OrigemEnf = 'T';
@@ -870,7 +872,7 @@ void TfrmConsulta_Triagem::CarregaAcolhimento() {
     Abre(v.cdsFAVac, TFichaatendimento_vacina.Get_SQL(2), {{"CD_UNIDADE", u}, {"NFICHA", n}});
     Abre(v.cdsCIDFic, TCidficha.Get_SQL(5), {{"CD_UNIDADE", u}, {"NFICHA", n}});
     Abre(v.cdsCIAPFic, TCiapficha.Get_SQL(2), {{"CD_UNIDADE", u}, {"NFICHA", n}});
-    Copia(cdsFatores, TCadsocial.Get_SQL(26), {{"NMATRICULA", matricula}});
+    CopiaConsultaTriagem(cdsFatores, TCadsocial.Get_SQL(26), {{"NMATRICULA", matricula}});
     cdsHistorico.Close();
 
     // Earlier concluded sheets of an allowed specialty: the history buttons.
@@ -1560,7 +1562,7 @@ void TfrmConsulta_Triagem::ExcluirFA() {
     for (const TExclusao& e : ordem) e.cds->Close();
   };
   try {
-    Copia(cdsExcFicha, TFichaatendimento.Get_SQL(2), {{"CD_UNIDADE", u}, {"NFICHA", n}});
+    CopiaConsultaTriagem(cdsExcFicha, TFichaatendimento.Get_SQL(2), {{"CD_UNIDADE", u}, {"NFICHA", n}});
     if (cdsExcFicha.IsEmpty()) {
       cdsExcFicha.Close();
       Mensagem("Selecione primeiramente uma ficha de atendimento!", 2);
@@ -1585,7 +1587,7 @@ void TfrmConsulta_Triagem::ExcluirFA() {
   std::vector<TClientDataSet*> lista;
   try {
     for (const TExclusao& e : ordem) {
-      if (e.cds != &cdsExcFicha) Copia(*e.cds, e.sql, {{"CD_UNIDADE", u}, {"NFICHA", n}});
+      if (e.cds != &cdsExcFicha) CopiaConsultaTriagem(*e.cds, e.sql, {{"CD_UNIDADE", u}, {"NFICHA", n}});
       e.cds->SetProvider(e.dsp);
     }
     if (!cdsExcProFic.IsEmpty() &&
@@ -1628,8 +1630,8 @@ void TfrmConsulta_Triagem::CarregaQuestionarios() {
   TryStrToInt64(Txt(t, "CD_ESPEC"), espec);
   Variant atual;
   if (Aberto(cdsXQuestionarios)) atual = cdsXQuestionarios.FieldByName("CD_QUESTIONARIO").Value();
-  Copia(cdsXQuestionarios, SQLQuestionarios(TOrigemQuestionario::Triagem),
-        {{"CD_UNIDADE", Variant(UnidadeAtual())}, {"NFICHA", Variant(NFICHA)}, {"CD_ESPEC", Variant(espec)}});
+  CopiaConsultaTriagem(cdsXQuestionarios, SQLQuestionarios(TOrigemQuestionario::Triagem),
+                       {{"CD_UNIDADE", Variant(UnidadeAtual())}, {"NFICHA", Variant(NFICHA)}, {"CD_ESPEC", Variant(espec)}});
   if (!atual.IsNull()) cdsXQuestionarios.Locate("CD_QUESTIONARIO", atual);
   pnQuestionarios.SetVisible(!cdsXQuestionarios.IsEmpty());
   if (!cdsXQuestionarios.IsEmpty()) ResumoQuestionarios();

@@ -7,7 +7,7 @@ namespace vel {
 
 namespace {
 
-constexpr const char* kOrdens[] = {
+constexpr const char* kOrdensConsultaAcolhimento[] = {
     " ORDER BY F.NFICHA",
     " ORDER BY F.HORA",
     " ORDER BY F.IDADE DESC, F.NFICHA",
@@ -22,7 +22,7 @@ constexpr const char* kOrdens[] = {
     " ORDER BY T.TIPOFICHA, F.CD_TIPOFICHA",
 };
 
-bool Hora(const std::string& t, TDateTime& out) {
+bool HoraConsultaAcolhimento(const std::string& t, TDateTime& out) {
   int64_t h = 0, m = 0;
   if (t.size() != 5 || t[2] != ':' || !TryStrToInt64(t.substr(0, 2), h) || !TryStrToInt64(t.substr(3, 2), m) || h < 0 ||
       h > 23 || m < 0 || m > 59)
@@ -44,7 +44,8 @@ TConsultaRecepcao ConsultaAcolhimento(const TFiltroAcolhimento& f, TConsultaRece
     w.Params.emplace_back("CD_MEDICO", Variant(Trim(f.Medico)));
   }
   TDateTime ini = 0, fim = 0;
-  if (f.Turno.size() >= 11 && f.Turno[5] == '-' && Hora(f.Turno.substr(0, 5), ini) && Hora(f.Turno.substr(6, 5), fim)) {
+  if (f.Turno.size() >= 11 && f.Turno[5] == '-' && HoraConsultaAcolhimento(f.Turno.substr(0, 5), ini) &&
+      HoraConsultaAcolhimento(f.Turno.substr(6, 5), fim)) {
     w.Sql += "  AND (F.HORA BETWEEN :HORA_INI AND :HORA_FIM) ";
     w.Params.emplace_back("HORA_INI", HoraParam(ini));
     w.Params.emplace_back("HORA_FIM", HoraParam(fim + EncodeTime(0, 0, 59)));
@@ -78,8 +79,8 @@ TConsultaRecepcao ConsultaAcolhimento(const TFiltroAcolhimento& f, TConsultaRece
       w.Sql;
   c.Params = w.Params;
   c.Params.emplace_back("UNIDADE_PRONTUARIO", Variant(f.Unidade));
-  const int n = static_cast<int>(std::size(kOrdens));
-  c.Sql += kOrdens[f.Ordem >= 0 && f.Ordem < n ? f.Ordem : 0];
+  const int n = static_cast<int>(std::size(kOrdensConsultaAcolhimento));
+  c.Sql += kOrdensConsultaAcolhimento[f.Ordem >= 0 && f.Ordem < n ? f.Ordem : 0];
   return c;
 }
 

@@ -92,16 +92,16 @@ const TColumnRow kColunas[] = {
     {.Field = "DE_RISCO", .Title = "Risco", .Width = 110},
 };
 
-std::string Texto(TDataSet& ds, const char* campo) {
+std::string TextoFaltaFicha(TDataSet& ds, const char* campo) {
   TField* f = ds.Active() ? ds.FindField(campo) : nullptr;
   return f && !f->IsNull() ? Trim(f->AsString()) : std::string();
 }
 
-bool Aberto(const TDataSet& ds) { return ds.Active() && !ds.IsEmpty(); }
+bool AbertoFaltaFicha(const TDataSet& ds) { return ds.Active() && !ds.IsEmpty(); }
 
-int UnidadeAtual() {
+int UnidadeAtualFaltaFicha() {
   TClientDataSet& ua = dm().cdsUA;
-  return Aberto(ua) ? ua.FieldByName("CD_UNIDADE").AsInteger() : 0;
+  return AbertoFaltaFicha(ua) ? ua.FieldByName("CD_UNIDADE").AsInteger() : 0;
 }
 
 // Procedures or production keep the sheet processed: its post-consultation mark stays.
@@ -182,7 +182,7 @@ TfrmFalta_Ficha::TfrmFalta_Ficha(TComponent* owner) : TForm(owner, "frmFalta_Fic
   dbgLista.SetOptions(dgTitles | dgRowSelect | dgTitleClick | dgColumnResize | dgRowLines);
   AddColumns(dbgLista, kColunas);
   dbgLista.OnDrawColumnCell = [this](TDBGrid&, int, TColumn&, TCellAttribs& a) {
-    if (auto c = CorDoTexto(Texto(cdsLista, "COR_GRID"))) {
+    if (auto c = CorDoTexto(TextoFaltaFicha(cdsLista, "COR_GRID"))) {
       a.Color = *c;
       a.FontColor = clBlack;
     }
@@ -196,7 +196,7 @@ TfrmFalta_Ficha::TfrmFalta_Ficha(TComponent* owner) : TForm(owner, "frmFalta_Fic
     carregando_ = false;
   };
   dbgLista.OnDblClick = [this](TComponent&) {
-    if (Aberto(cdsLista)) pgcPrincipal.SetActivePage(&tsCadastro);
+    if (AbertoFaltaFicha(cdsLista)) pgcPrincipal.SetActivePage(&tsCadastro);
   };
   cdsLista.AfterScroll = [this](TDataSet&) { cdsListaAfterScroll(); };
   repFaltas.AddPipeline(dm().ppLista);
@@ -268,7 +268,7 @@ void TfrmFalta_Ficha::UniFormShow() {
   d.cdsGet_Values.Close();
   d.cdsGet_Values.SetCommandText(TDadosMunicipios.Get_SQL(1));
   d.cdsGet_Values.Open();
-  ExcluirAgendamento = Texto(d.cdsGet_Values, "FLG_EXCLUIR_AGENDA_FALTA_FICHA") == "S";
+  ExcluirAgendamento = TextoFaltaFicha(d.cdsGet_Values, "FLG_EXCLUIR_AGENDA_FALTA_FICHA") == "S";
   d.cdsGet_Values.Close();
   TUniClientDataSet& g = d.cdsGet_Data;
   g.Close();
@@ -281,7 +281,7 @@ void TfrmFalta_Ficha::UniFormShow() {
     edData2.SetText(FormatDateTime("dd/mm/yyyy", Date()));
   }
   if (!btnPesquisaClick() || numero.empty()) return;
-  if (Aberto(cdsLista)) {
+  if (AbertoFaltaFicha(cdsLista)) {
     if (Tag != 0) btnIncluirClick();
     else btnAlterarClick();
   }
@@ -294,7 +294,7 @@ bool TfrmFalta_Ficha::btnPesquisaClick() {
       "LEFT JOIN CADMEDICO M ON M.CD_MEDICO = F.CD_MEDICO LEFT JOIN RISCO R ON R.CD_RISCO = F.CD_RISCO "
       "LEFT JOIN FICHAATENDIMENTO_MOTIVO_FALTA MF ON MF.CD_MOTIVO_FALTA = F.CD_MOTIVO_FALTA "
       "WHERE (F.CD_UNIDADE = :CD_UNIDADE) ";
-  std::vector<std::pair<std::string, Variant>> ps{{"CD_UNIDADE", Variant(UnidadeAtual())}};
+  std::vector<std::pair<std::string, Variant>> ps{{"CD_UNIDADE", Variant(UnidadeAtualFaltaFicha())}};
   int64_t n = 0;
   const std::string ficha = Trim(edNFicha.Text());
   if (!ficha.empty()) {
@@ -349,8 +349,8 @@ bool TfrmFalta_Ficha::btnPesquisaClick() {
   CriaIndicesOrdenacao(cdsLista);
   RestauraPosicao(cdsLista, posicao);
   carregando_ = false;
-  pnNavegar.SetVisible(Aberto(cdsLista));
-  if (Aberto(cdsLista)) cdsListaAfterScroll();
+  pnNavegar.SetVisible(AbertoFaltaFicha(cdsLista));
+  if (AbertoFaltaFicha(cdsLista)) cdsListaAfterScroll();
   else {
     dmVel().cdsFicAte.Close();
     ContadorRegistros(cdsLista, lblRegistro);
@@ -363,13 +363,13 @@ void TfrmFalta_Ficha::AbreFicha(const Variant& NFicha) {
   f.Close();
   RestauraProvedor(f);
   f.SetCommandText(TFichaatendimento.Get_SQL(2));
-  f.Params.ParamByName("CD_UNIDADE").SetValue(Variant(UnidadeAtual()));
+  f.Params.ParamByName("CD_UNIDADE").SetValue(Variant(UnidadeAtualFaltaFicha()));
   f.Params.ParamByName("NFICHA").SetValue(NFicha);
   f.Open();
 }
 
 void TfrmFalta_Ficha::cdsListaAfterScroll() {
-  if (carregando_ || !Aberto(cdsLista)) return;
+  if (carregando_ || !AbertoFaltaFicha(cdsLista)) return;
   TClientDataSet& f = dmVel().cdsFicAte;
   if (f.Active() && (f.State() == dsEdit || f.State() == dsInsert)) return;
   btnDesfazer.SetVisible(false);
@@ -378,7 +378,7 @@ void TfrmFalta_Ficha::cdsListaAfterScroll() {
 }
 
 void TfrmFalta_Ficha::Navega(int para) {
-  if (!Aberto(cdsLista)) return;
+  if (!AbertoFaltaFicha(cdsLista)) return;
   switch (para) {
     case 0: cdsLista.First(); break;
     case 1: cdsLista.Prior(); break;
@@ -396,7 +396,7 @@ void TfrmFalta_Ficha::btnIncluirClick() {
   } else {
     // The chosen number is loaded in the working unit: only its sheets are offered.
     TPedidoTela p{"", "frmPesq_FichaAtendimento", 2};
-    p.Com("vUnidade", Variant(UnidadeAtual())).Com("chObservacao", Variant(false));
+    p.Com("vUnidade", Variant(UnidadeAtualFaltaFicha())).Com("chObservacao", Variant(false));
     TResultadoTela r = AbreTela(p, "Pesquisa de Fichas de Atendimento");
     if (r.ModalResult == mrOk) numero = r.Valor("NFICHA");
   }
@@ -404,12 +404,12 @@ void TfrmFalta_Ficha::btnIncluirClick() {
   try {
     AbreFicha(numero);
     TClientDataSet& f = dmVel().cdsFicAte;
-    if (!Aberto(f)) {
+    if (!AbertoFaltaFicha(f)) {
       Mensagem("Ficha não encontrada!", 2);
       return;
     }
     // The production check applies however the screen was opened.
-    if (!PodeLancarFalta(Texto(f, "POSCONSULTA"), Texto(f, "CD_MOTIVO_FALTA"))) {
+    if (!PodeLancarFalta(TextoFaltaFicha(f, "POSCONSULTA"), TextoFaltaFicha(f, "CD_MOTIVO_FALTA"))) {
       Mensagem(kProducaoLancada, 2);
       return;
     }
@@ -429,16 +429,16 @@ void TfrmFalta_Ficha::btnIncluirClick() {
 void TfrmFalta_Ficha::btnAlterarClick() {
   if (!PodeAgir(btnAlterar)) return;
   TClientDataSet& f = dmVel().cdsFicAte;
-  if (!Aberto(f)) {
+  if (!AbertoFaltaFicha(f)) {
     Mensagem("Nenhum registro foi selecionado!", 2);
     return;
   }
-  if (!PodeLancarFalta(Texto(f, "POSCONSULTA"), Texto(f, "CD_MOTIVO_FALTA"))) {
+  if (!PodeLancarFalta(TextoFaltaFicha(f, "POSCONSULTA"), TextoFaltaFicha(f, "CD_MOTIVO_FALTA"))) {
     Mensagem(kProducaoLancada, 2);
     return;
   }
   f.Edit();
-  btnDesfazer.SetVisible(!Texto(f, "CD_MOTIVO_FALTA").empty());
+  btnDesfazer.SetVisible(!TextoFaltaFicha(f, "CD_MOTIVO_FALTA").empty());
   ModoEdicao(*this);
   pnNavegar.SetVisible(false);
   pgcPrincipal.SetActivePage(&tsCadastro);
@@ -450,7 +450,7 @@ void TfrmFalta_Ficha::btnAlterarClick() {
 bool TfrmFalta_Ficha::Grava(bool Estorno) {
   TdmVel& v = dmVel();
   TClientDataSet& f = v.cdsFicAte;
-  if (!Estorno && Texto(f, "CD_MOTIVO_FALTA").empty()) {
+  if (!Estorno && TextoFaltaFicha(f, "CD_MOTIVO_FALTA").empty()) {
     Mensagem("Informe o motivo da falta!", 2);
     dblCD_MOTIVO_FALTA.SetFocus();
     return false;
@@ -505,7 +505,7 @@ void TfrmFalta_Ficha::btnSalvarClick() {
   estornando_ = false;
   ModoConsulta(*this);
   btnDesfazer.SetVisible(false);
-  if (!Aberto(cdsLista)) edNFicha.SetText(nficha.AsString());
+  if (!AbertoFaltaFicha(cdsLista)) edNFicha.SetText(nficha.AsString());
   Mensagem("Registro salvo com sucesso!", 2);
   // Opened for one sheet: it closes only after a successful save.
   if (Tag != 0) {
@@ -513,7 +513,7 @@ void TfrmFalta_Ficha::btnSalvarClick() {
     Close();
     return;
   }
-  if (btnPesquisaClick() && Aberto(cdsLista)) cdsLista.Locate("NFICHA", nficha);
+  if (btnPesquisaClick() && AbertoFaltaFicha(cdsLista)) cdsLista.Locate("NFICHA", nficha);
 }
 
 void TfrmFalta_Ficha::btnCancelarClick() {
@@ -529,8 +529,8 @@ void TfrmFalta_Ficha::btnCancelarClick() {
   ModoConsulta(*this);
   btnDesfazer.SetVisible(false);
   if (cdsLista.Active()) {
-    pnNavegar.SetVisible(Aberto(cdsLista));
-    if (Aberto(cdsLista)) cdsListaAfterScroll();
+    pnNavegar.SetVisible(AbertoFaltaFicha(cdsLista));
+    if (AbertoFaltaFicha(cdsLista)) cdsListaAfterScroll();
   }
 }
 
@@ -546,12 +546,12 @@ void TfrmFalta_Ficha::btnDesfazerClick() {
 void TfrmFalta_Ficha::btnExcluirClick() {
   if (!PodeAgir(btnExcluir)) return;
   TClientDataSet& f = dmVel().cdsFicAte;
-  if (!Aberto(f) || !Aberto(cdsLista)) {
+  if (!AbertoFaltaFicha(f) || !AbertoFaltaFicha(cdsLista)) {
     Mensagem("Nenhum registro foi selecionado!", 2);
     return;
   }
   if (MensagemConfirmacao("Deseja estornar esta falta?", mtConfirmation, mbYesNo) != mrYes) return;
-  if (!PodeLancarFalta(Texto(cdsLista, "POSCONSULTA"), Texto(cdsLista, "CD_MOTIVO_FALTA"))) {
+  if (!PodeLancarFalta(TextoFaltaFicha(cdsLista, "POSCONSULTA"), TextoFaltaFicha(cdsLista, "CD_MOTIVO_FALTA"))) {
     Mensagem(kProducaoLancada, 2);
     return;
   }
@@ -567,7 +567,7 @@ void TfrmFalta_Ficha::btnExcluirClick() {
 }
 
 void TfrmFalta_Ficha::btnImprimirClick() {
-  if (!Aberto(cdsLista)) {
+  if (!AbertoFaltaFicha(cdsLista)) {
     Mensagem("Não há nada para imprimir!", 0);
     return;
   }

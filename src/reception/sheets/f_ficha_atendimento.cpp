@@ -56,7 +56,7 @@ TfrmFicha_Atendimento& frmFicha_Atendimento() { return SessionInstance<TfrmFicha
 
 namespace {
 
-constexpr const char* kSecao = "FICHA_ATENDIMENTO";
+constexpr const char* kSecaoFichaAtendimento = "FICHA_ATENDIMENTO";
 constexpr const char* kNaoSeAplica = "NÃO SE APLICA";
 constexpr TColor kLinhaPar = 15262944;  // the alternate rows (224, 228, 232)
 // The "Pós" column: a ticked box once the post-consultation was made.
@@ -263,23 +263,23 @@ const TColumnRow kColunas[] = {
     {.Field = "USUARIO", .Title = "Usuário ", .Width = 150},
 };
 
-std::string Texto(TDataSet& ds, const char* campo) {
+std::string TextoFichaAtendimento(TDataSet& ds, const char* campo) {
   TField* f = ds.Active() ? ds.FindField(campo) : nullptr;
   return f && !f->IsNull() ? Trim(f->AsString()) : std::string();
 }
 
-bool Aberto(const TDataSet& ds) { return ds.Active() && !ds.IsEmpty(); }
+bool AbertoFichaAtendimento(const TDataSet& ds) { return ds.Active() && !ds.IsEmpty(); }
 
 bool EmEdicao(const TDataSet& ds) { return ds.Active() && (ds.State() == dsInsert || ds.State() == dsEdit); }
 
-int UnidadeAtual() {
+int UnidadeAtualFichaAtendimento() {
   TClientDataSet& ua = dm().cdsUA;
-  return Aberto(ua) ? ua.FieldByName("CD_UNIDADE").AsInteger() : 0;
+  return AbertoFichaAtendimento(ua) ? ua.FieldByName("CD_UNIDADE").AsInteger() : 0;
 }
 
 // A query of the generic dataset copied into a dataset of the screen or the lists module.
-void Copia(TClientDataSet& destino, const std::string& sql,
-           std::initializer_list<std::pair<const char*, Variant>> params = {}) {
+void CopiaFichaAtendimento(TClientDataSet& destino, const std::string& sql,
+                           std::initializer_list<std::pair<const char*, Variant>> params = {}) {
   TUniClientDataSet& g = dm().cdsGet_Data;
   destino.Close();
   g.Close();
@@ -296,14 +296,15 @@ void Copia(TClientDataSet& destino, const std::string& sql,
 
 // A dataset whose data was copied in (OpenSetDataTo) lost its provider: it finds
 // it again by name (cdsX -> dspX) before it opens by itself.
-void RestauraProvedor(TClientDataSet& cds) {
+void RestauraProvedorFichaAtendimento(TClientDataSet& cds) {
   if (!cds.ProviderName.empty() || !cds.Owner() || cds.Name().rfind("cds", 0) != 0) return;
   if (TComponent* c = cds.Owner()->FindComponent("dsp" + cds.Name().substr(3))) cds.ProviderName = c->Name();
 }
 
-void Abre(TClientDataSet& cds, const std::string& sql, std::initializer_list<std::pair<const char*, Variant>> params = {}) {
+void AbreFichaAtendimento(TClientDataSet& cds, const std::string& sql,
+                          std::initializer_list<std::pair<const char*, Variant>> params = {}) {
   cds.Close();
-  RestauraProvedor(cds);
+  RestauraProvedorFichaAtendimento(cds);
   cds.SetCommandText(sql);
   for (auto& [n, v] : params) cds.Params.ParamByName(n).SetValue(v);
   cds.Open();
@@ -317,7 +318,7 @@ std::optional<int> Inteiro(const std::string& texto) {
 
 // The row of the list whose key field holds the value (the list positioned on it).
 bool Posiciona(TClientDataSet& lista, const char* campo, const std::string& valor) {
-  if (!Aberto(lista) || valor.empty()) return false;
+  if (!AbertoFichaAtendimento(lista) || valor.empty()) return false;
   return lista.Locate(campo, Variant(valor));
 }
 
@@ -458,7 +459,7 @@ TfrmFicha_Atendimento::TfrmFicha_Atendimento(TComponent* owner) : TForm(owner, "
   };
   dbgLista.OnTitleClick = Handler(this, &TfrmFicha_Atendimento::dbgListaTitleClick);
   dbgLista.OnDblClick = [this](TComponent&) {
-    if (Aberto(cdsLista)) pgcPrincipal.SetActivePage(&tsCadastro);
+    if (AbertoFichaAtendimento(cdsLista)) pgcPrincipal.SetActivePage(&tsCadastro);
   };
   cdsLista.AfterScroll = [this](TDataSet&) { cdsListaAfterScroll(); };
 
@@ -577,7 +578,8 @@ void TfrmFicha_Atendimento::UniFormShow() {
   const int usuario = UsuarioCodigo();
   bool receita = true;
   if (usuario != 0) {
-    Copia(d.cdsRetorno, TPermissao.Get_SQL(7), {{"OPCAO", Variant("VEL_BLOQUEAR_RECEITA")}, {"CODIGO", Variant(usuario)}});
+    CopiaFichaAtendimento(d.cdsRetorno, TPermissao.Get_SQL(7),
+                          {{"OPCAO", Variant("VEL_BLOQUEAR_RECEITA")}, {"CODIGO", Variant(usuario)}});
     receita = d.cdsRetorno.IsEmpty();
     d.cdsRetorno.Close();
     const bool nome = d.VerificaPermissaoBotao("Cad_Pacientes", usuario, "ALT");
@@ -591,11 +593,11 @@ void TfrmFicha_Atendimento::UniFormShow() {
   CarregaPreferencias();
   CarregaListas();
   // The municipal switches.
-  Copia(d.cdsRetorno, TDadosMunicipios.Get_SQL(1));
-  ObrigaTA = Texto(d.cdsRetorno, "FLG_OBRIGA_TIPOATEND_FA") == "S";
-  ObrigaGestante = Texto(d.cdsRetorno, "FLG_BLOQUEAR_GESTANTE") == "S";
-  Bloqueia_Hora_FA = Texto(d.cdsRetorno, "FLG_BLOQUEAR_HORA_FA") == "S";
-  const std::string faImp = Texto(d.cdsRetorno, "FA_IMP");
+  CopiaFichaAtendimento(d.cdsRetorno, TDadosMunicipios.Get_SQL(1));
+  ObrigaTA = TextoFichaAtendimento(d.cdsRetorno, "FLG_OBRIGA_TIPOATEND_FA") == "S";
+  ObrigaGestante = TextoFichaAtendimento(d.cdsRetorno, "FLG_BLOQUEAR_GESTANTE") == "S";
+  Bloqueia_Hora_FA = TextoFichaAtendimento(d.cdsRetorno, "FLG_BLOQUEAR_HORA_FA") == "S";
+  const std::string faImp = TextoFichaAtendimento(d.cdsRetorno, "FA_IMP");
   ImprimeFA = faImp != "2";
   const bool internaNula =
       d.cdsRetorno.FindField("CD_UNIDADE_INTERNA") == nullptr || d.cdsRetorno.FieldByName("CD_UNIDADE_INTERNA").IsNull();
@@ -606,7 +608,7 @@ void TfrmFicha_Atendimento::UniFormShow() {
   }
   for (TControl* c : {static_cast<TControl*>(&dbeDATA), static_cast<TControl*>(&dbeHORA)}) c->Tag = Bloqueia_Hora_FA ? 1 : 0;
   // The plan panel only where the unit attends health plans and the municipality has an internal unit.
-  const bool convenio = !internaNula && Texto(d.cdsUA, "FLG_ATENDE_CONVENIO") == "S";
+  const bool convenio = !internaNula && TextoFichaAtendimento(d.cdsUA, "FLG_ATENDE_CONVENIO") == "S";
   pnConvenio.SetVisible(convenio);
   Recuo = convenio ? 0 : -47;
   pnProfissional.SetTop(Recuo + 228);
@@ -627,7 +629,7 @@ void TfrmFicha_Atendimento::UniFormShow() {
   edNFicha.SetFocus();
   (void)l;
   if (Tag == 9) {
-    if (btnPesquisaClick() && Aberto(cdsLista)) btnAlterarClick();
+    if (btnPesquisaClick() && AbertoFichaAtendimento(cdsLista)) btnAlterarClick();
   } else if (Tag > 0) {
     tsVisualizar.SetTabVisible(false);
     btnIncluirClick();
@@ -659,18 +661,18 @@ void TfrmFicha_Atendimento::MontaMenus(bool Receita, bool Pos, bool Guia) {
 
 void TfrmFicha_Atendimento::CarregaListas() {
   TdmLista& l = dmLista();
-  Copia(l.cdsLisEsp, TEspecialidades.Get_SQL(0));
-  Copia(l.cdsLisTip, TTipoficha.Get_SQL(0));
-  Copia(l.cdsLisAte, TTu_tipo_atendimento.Get_SQL(0));
-  Copia(l.cdsLisCar, TTu_carater_atendimento.Get_SQL(0));
-  Copia(l.cdsLisConv, TConvenios.Get_SQL(0));
-  Copia(l.cdsLisFalta, TFichaatendimento_motivo_falta.Get_SQL(0));
-  if (!dm().cdsPacFields.Active()) Copia(dm().cdsPacFields, TCadsocial_obrigatorios.Get_SQL(0));
+  CopiaFichaAtendimento(l.cdsLisEsp, TEspecialidades.Get_SQL(0));
+  CopiaFichaAtendimento(l.cdsLisTip, TTipoficha.Get_SQL(0));
+  CopiaFichaAtendimento(l.cdsLisAte, TTu_tipo_atendimento.Get_SQL(0));
+  CopiaFichaAtendimento(l.cdsLisCar, TTu_carater_atendimento.Get_SQL(0));
+  CopiaFichaAtendimento(l.cdsLisConv, TConvenios.Get_SQL(0));
+  CopiaFichaAtendimento(l.cdsLisFalta, TFichaatendimento_motivo_falta.Get_SQL(0));
+  if (!dm().cdsPacFields.Active()) CopiaFichaAtendimento(dm().cdsPacFields, TCadsocial_obrigatorios.Get_SQL(0));
 }
 
 void TfrmFicha_Atendimento::CarregaPreferencias() {
   Tdm& d = dm();
-  d.CarregaPreferencias(UsuarioCodigo(), kSecao);
+  d.CarregaPreferencias(UsuarioCodigo(), kSecaoFichaAtendimento);
   auto b = [&](const char* chave) { return d.GetPreferencia(chave, "FALSE") == "TRUE"; };
   cbMostrar_Ultima.SetChecked(b("MOSTRAR_ULTIMA"));
   cbAtualizar_Cadastro.SetChecked(b("ATUALIZA_PACIENTE"));
@@ -692,11 +694,13 @@ void TfrmFicha_Atendimento::CarregaPreferencias() {
 void TfrmFicha_Atendimento::GravaPreferencias() {
   Tdm& d = dm();
   const int u = UsuarioCodigo();
-  d.CarregaPreferencias(u, kSecao);
-  auto b = [&](const char* chave, const TCheckBox& c) { d.SetPreferencia(chave, BoolParaTexto(c.Checked()), kSecao, u); };
+  d.CarregaPreferencias(u, kSecaoFichaAtendimento);
+  auto b = [&](const char* chave, const TCheckBox& c) {
+    d.SetPreferencia(chave, BoolParaTexto(c.Checked()), kSecaoFichaAtendimento, u);
+  };
   b("MOSTRAR_ULTIMA", cbMostrar_Ultima);
   b("ATUALIZA_PACIENTE", cbAtualizar_Cadastro);
-  d.SetPreferencia("DIAS", Trim(edDias.Text()), kSecao, u);
+  d.SetPreferencia("DIAS", Trim(edDias.Text()), kSecaoFichaAtendimento, u);
   b("MOSTRAR_HISTORICO", cbMostrar_Historico);
   b("MOSTRAR_FALTAS", cbMostrar_Faltas);
   b("LANCAR_TRIAGEM", cbLancar_Triagem);
@@ -704,9 +708,10 @@ void TfrmFicha_Atendimento::GravaPreferencias() {
   b("LANCAR_POS", cbLancar_Pos);
   b("IMPRIME_DIRETO", cbImprimir_Direto);
   // The choice forced by the municipality is not the user's: his own stays stored.
-  if (ImprimeFA) d.SetPreferencia("OPCAO_IMPRIMIR", std::to_string(std::max(0, cbImprimir.ItemIndex())), kSecao, u);
+  if (ImprimeFA)
+    d.SetPreferencia("OPCAO_IMPRIMIR", std::to_string(std::max(0, cbImprimir.ItemIndex())), kSecaoFichaAtendimento, u);
   b("REPETIR_ULTIMO", cbRepetir_Ultimo);
-  d.SetPreferencia("ORDEM_GRID", std::to_string(std::max(0, cbOrdem.ItemIndex())), kSecao, u);
+  d.SetPreferencia("ORDEM_GRID", std::to_string(std::max(0, cbOrdem.ItemIndex())), kSecaoFichaAtendimento, u);
   d.GravaPreferencias();
   d.FechaPreferencias();
 }
@@ -744,7 +749,7 @@ void TfrmFicha_Atendimento::edData1Exit() {
 
 bool TfrmFicha_Atendimento::btnPesquisaClick() {
   TFiltroFichas f;
-  f.Unidade = UnidadeAtual();
+  f.Unidade = UnidadeAtualFichaAtendimento();
   f.Ficha = edNFicha.Text();
   f.Data1 = edData1.Text();
   f.Data2 = edData2.Text();
@@ -802,30 +807,31 @@ bool TfrmFicha_Atendimento::btnPesquisaClick() {
   return true;
 }
 
-void TfrmFicha_Atendimento::MostraNavegacao() { pnNavegar.SetVisible(Aberto(cdsLista)); }
+void TfrmFicha_Atendimento::MostraNavegacao() { pnNavegar.SetVisible(AbertoFichaAtendimento(cdsLista)); }
 
 void TfrmFicha_Atendimento::CarregaFicha(const Variant& Unidade, const Variant& NFicha) {
   TdmVel& v = dmVel();
-  Abre(v.cdsFicAte, TFichaatendimento.Get_SQL(2), {{"CD_UNIDADE", Unidade}, {"NFICHA", NFicha}});
+  AbreFichaAtendimento(v.cdsFicAte, TFichaatendimento.Get_SQL(2), {{"CD_UNIDADE", Unidade}, {"NFICHA", NFicha}});
   TClientDataSet& p = dm().cdsPaciente;
-  if (Aberto(v.cdsFicAte)) Abre(p, TCadsocial.Get_SQL(2), {{"NMATRICULA", v.cdsFicAte.FieldByName("NMATRICULA").Value()}});
+  if (AbertoFichaAtendimento(v.cdsFicAte))
+    AbreFichaAtendimento(p, TCadsocial.Get_SQL(2), {{"NMATRICULA", v.cdsFicAte.FieldByName("NMATRICULA").Value()}});
   else p.Close();
   AjustaGestante(false);
   AjustaCompartilhado();
-  const std::string alerta = Texto(p, "ALERTA");
+  const std::string alerta = TextoFichaAtendimento(p, "ALERTA");
   lblAlerta.SetCaption(alerta);
   lblAlerta.SetVisible(!alerta.empty());
 }
 
 void TfrmFicha_Atendimento::cdsListaAfterScroll() {
-  if (carregando_ || !Aberto(cdsLista)) return;
+  if (carregando_ || !AbertoFichaAtendimento(cdsLista)) return;
   if (Editando()) return;
   ContadorRegistros(cdsLista, lblRegistro);
-  CarregaFicha(Variant(UnidadeAtual()), cdsLista.FieldByName("NFICHA").Value());
+  CarregaFicha(Variant(UnidadeAtualFichaAtendimento()), cdsLista.FieldByName("NFICHA").Value());
 }
 
 void TfrmFicha_Atendimento::Navega(int para) {
-  if (!Aberto(cdsLista)) return;
+  if (!AbertoFichaAtendimento(cdsLista)) return;
   switch (para) {
     case 0: cdsLista.First(); break;
     case 1: cdsLista.Prior(); break;
@@ -838,16 +844,16 @@ void TfrmFicha_Atendimento::dbgListaDrawColumnCell(int Row, TColumn& Column, TCe
   // Odd record numbers white, even ones grey-blue.
   a.Color = Row % 2 == 0 ? clWhite : kLinhaPar;
   a.FontColor = clBlack;
-  const std::string cor = Texto(cdsLista, "COR_GRID");
+  const std::string cor = TextoFichaAtendimento(cdsLista, "COR_GRID");
   if (!cor.empty()) {
     if (auto c = CorDoTexto(cor)) a.Color = *c;
-  } else if (!Texto(cdsLista, "CD_MOTIVO_FALTA").empty()) {
+  } else if (!TextoFichaAtendimento(cdsLista, "CD_MOTIVO_FALTA").empty()) {
     a.FontColor = clGray;
   }
   if (Column.FieldName == "POSCONSULTA") {
     a.FontColor = a.Color;
     a.Text = std::string();
-    a.ImageUrl = Texto(cdsLista, "POSCONSULTA") == "S" ? kImgFeita : kImgAberta;
+    a.ImageUrl = TextoFichaAtendimento(cdsLista, "POSCONSULTA") == "S" ? kImgFeita : kImgAberta;
   }
 }
 
@@ -913,7 +919,7 @@ void TfrmFicha_Atendimento::btnSalvar_ParametrosClick() {
 // ---------------------------------------------------------------- menus
 
 void TfrmFicha_Atendimento::mnFicha_AtendimentoClick() {
-  if (!Aberto(dmVel().cdsFicAte)) {
+  if (!AbertoFichaAtendimento(dmVel().cdsFicAte)) {
     Mensagem("Nenhum registro foi selecionado!", 2);
     return;
   }
@@ -923,7 +929,7 @@ void TfrmFicha_Atendimento::mnFicha_AtendimentoClick() {
 
 void TfrmFicha_Atendimento::EtiquetadoAtendimento1Click() {
   TPedidoTela p{"", "frmRel_Etiqueta_Ficha", 0};
-  if (Aberto(cdsLista)) {
+  if (AbertoFichaAtendimento(cdsLista)) {
     const Variant n = cdsLista.FieldByName("NFICHA").Value(), nome = cdsLista.FieldByName("NOME").Value();
     p.Com("edFichaDe", n).Com("edFichaAte", n).Com("deFichaDe", nome).Com("deFichaAte", nome);
   }
@@ -939,7 +945,7 @@ void TfrmFicha_Atendimento::mnPlanilhaClick() {
 
 void TfrmFicha_Atendimento::mnPacienteClick(const char* Tela, const char* Titulo) {
   TPedidoTela p{"", Tela, 0};
-  if (Aberto(cdsLista)) {
+  if (AbertoFichaAtendimento(cdsLista)) {
     const Variant n = cdsLista.FieldByName("NMATRICULA").Value(), nome = cdsLista.FieldByName("NOME").Value();
     p.Com("edPacienteDe", n).Com("edPacienteAte", n).Com("dePacienteDe", nome).Com("dePacienteAte", nome);
   }
@@ -949,13 +955,14 @@ void TfrmFicha_Atendimento::mnPacienteClick(const char* Tela, const char* Titulo
 void TfrmFicha_Atendimento::mnPosConsultaClick() {
   // A handler a key could reach checks the permission again.
   if (!menuPos_) return;
-  if (!Aberto(cdsLista)) {
+  if (!AbertoFichaAtendimento(cdsLista)) {
     Mensagem("Selecione primeiramente uma ficha de atendimento!", 2);
     return;
   }
   const Variant n = cdsLista.FieldByName("NFICHA").Value();
   const int posicao = GuardaPosicao(cdsLista);
-  Abre(dmVel().cdsPos, TFichaatendimento.Get_SQL(2), {{"CD_UNIDADE", Variant(UnidadeAtual())}, {"NFICHA", n}});
+  AbreFichaAtendimento(dmVel().cdsPos, TFichaatendimento.Get_SQL(2),
+                       {{"CD_UNIDADE", Variant(UnidadeAtualFichaAtendimento())}, {"NFICHA", n}});
   TPedidoTela p{"", "frmPos_Consulta", 1};
   p.Com("edNFicha", n);
   AbreTela(std::move(p), "Pós Consulta");
@@ -965,7 +972,7 @@ void TfrmFicha_Atendimento::mnPosConsultaClick() {
 
 void TfrmFicha_Atendimento::mnReceitaClick() {
   if (!menuReceita_) return;
-  if (!Aberto(cdsLista)) {
+  if (!AbertoFichaAtendimento(cdsLista)) {
     Mensagem("Primeiro localize uma ficha de atendimento!", 2);
     return;
   }
@@ -976,7 +983,7 @@ void TfrmFicha_Atendimento::mnReceitaClick() {
 
 void TfrmFicha_Atendimento::mnGuiaSADTClick() {
   if (!menuGuia_) return;
-  if (!Aberto(cdsLista)) {
+  if (!AbertoFichaAtendimento(cdsLista)) {
     Mensagem("Primeiro localize uma ficha de atendimento!", 2);
     return;
   }
@@ -1023,9 +1030,10 @@ void TfrmFicha_Atendimento::AjustaGestante(bool Novo) {
   TClientDataSet& f = dmVel().cdsFicAte;
   TClientDataSet& p = dm().cdsPaciente;
   bool mostra = false;
-  if (f.Active() && Aberto(p) && !p.FieldByName("DATANASCIMENTO").IsNull() && !f.FieldByName("DATA").IsNull())
-    mostra =
-        PerguntaGestante(Texto(p, "SEXO"), p.FieldByName("DATANASCIMENTO").AsDateTime(), f.FieldByName("DATA").AsDateTime());
+  if (f.Active() && AbertoFichaAtendimento(p) && !p.FieldByName("DATANASCIMENTO").IsNull() &&
+      !f.FieldByName("DATA").IsNull())
+    mostra = PerguntaGestante(TextoFichaAtendimento(p, "SEXO"), p.FieldByName("DATANASCIMENTO").AsDateTime(),
+                              f.FieldByName("DATA").AsDateTime());
   if (!mostra) {
     if (EmEdicao(f) && !f.FieldByName("FLG_GESTANTE").IsNull()) f.FieldByName("FLG_GESTANTE").Clear();
     dbcFLG_GESTANTE.SetItems({kNaoSeAplica});
@@ -1037,9 +1045,9 @@ void TfrmFicha_Atendimento::AjustaGestante(bool Novo) {
   dbcFLG_GESTANTE.Tag = 0;
   if (Novo && EmEdicao(f)) {
     if (ObrigaGestante) f.FieldByName("FLG_GESTANTE").Clear();
-    else f.FieldByName("FLG_GESTANTE").SetAsString(Texto(p, "GESTANTE") == "T" ? "S" : "N");
+    else f.FieldByName("FLG_GESTANTE").SetAsString(TextoFichaAtendimento(p, "GESTANTE") == "T" ? "S" : "N");
   }
-  const std::string g = Texto(f, "FLG_GESTANTE");
+  const std::string g = TextoFichaAtendimento(f, "FLG_GESTANTE");
   dbcFLG_GESTANTE.SetItemIndex(g == "S" ? 0 : g == "N" ? 1 : -1);
   if (g.empty()) dbcFLG_GESTANTE.SetText({});
 }
@@ -1049,7 +1057,8 @@ void TfrmFicha_Atendimento::AjustaCompartilhado() {
   TClientDataSet& f = dmVel().cdsFicAte;
   TClientDataSet& tipos = dmLista().cdsLisTip;
   std::string esus;
-  if (Posiciona(tipos, "CD_TIPOFICHA", Texto(f, "CD_TIPOFICHA"))) esus = Texto(tipos, "FLG_FICHA_ESUS");
+  if (Posiciona(tipos, "CD_TIPOFICHA", TextoFichaAtendimento(f, "CD_TIPOFICHA")))
+    esus = TextoFichaAtendimento(tipos, "FLG_FICHA_ESUS");
   const bool pergunta = esus == "AI" || esus == "AIS" || esus == "AIT" || esus == "AOI" || esus == "AD";
   if (!pergunta) {
     dbcFLG_COMPARTILHADO.SetItems({kNaoSeAplica});
@@ -1059,7 +1068,7 @@ void TfrmFicha_Atendimento::AjustaCompartilhado() {
   } else {
     dbcFLG_COMPARTILHADO.SetItems({"Não", "Sim"});
     dbcFLG_COMPARTILHADO.Tag = 0;
-    const bool sim = Texto(f, "FLG_COMPARTILHADO") == "S";
+    const bool sim = TextoFichaAtendimento(f, "FLG_COMPARTILHADO") == "S";
     dbcFLG_COMPARTILHADO.SetItemIndex(sim ? 1 : 0);
     pnSegundo.SetVisible(sim);
   }
@@ -1073,7 +1082,7 @@ void TfrmFicha_Atendimento::btnIncluirClick() {
   Tdm& d = dm();
   try {
     d.cdsPaciente.Close();
-    Abre(v.cdsFicAte, TFichaatendimento.Get_SQL(1));
+    AbreFichaAtendimento(v.cdsFicAte, TFichaatendimento.Get_SQL(1));
     v.cdsFicAte.Append();
     TClientDataSet& f = v.cdsFicAte;
     const std::string medico = Trim(uMM().Us_Usuario_medico);
@@ -1163,7 +1172,7 @@ void TfrmFicha_Atendimento::PresetDoChamador() {
     poe("CD_CONVENIO", "CD_CONVENIO");
     dbeCD_MEDICO.Tag = 0;
     btnBusca_Medico.Tag = 0;
-  } else if (Tag == 4 && Aberto(v.cdsTri)) {
+  } else if (Tag == 4 && AbertoFichaAtendimento(v.cdsTri)) {
     copia(v.cdsTri, "NMATRICULA", "NMATRICULA");
     copia(v.cdsTri, "CD_MEDICO_SEQ", "CD_MEDICO");
     copia(v.cdsTri, "NFICHA", "NFICHA_ANTERIOR");
@@ -1171,7 +1180,7 @@ void TfrmFicha_Atendimento::PresetDoChamador() {
     copia(v.cdsTri, "CD_CONVENIO", "CD_CONVENIO");
     dbeDATA.Tag = dbeHORA.Tag = dbeNMATRICULA.Tag = dbeCD_MEDICO.Tag = dbeCD_ESPEC.Tag = 1;
     trava({&pnConvenio, &btnBusca_Paciente, &btnBusca_Medico, &btnBusca_Espec, &dblCD_ESPEC});
-  } else if (Tag == 10 && Aberto(v.cdsPos)) {
+  } else if (Tag == 10 && AbertoFichaAtendimento(v.cdsPos)) {
     copia(v.cdsPos, "NMATRICULA", "NMATRICULA");
     copia(v.cdsPos, "CD_MEDICO_SEQ", "CD_MEDICO");
     if (!Trim(edEspec.Text()).empty()) f.FieldByName("CD_ESPEC").SetAsString(Trim(edEspec.Text()));
@@ -1186,7 +1195,7 @@ void TfrmFicha_Atendimento::PresetDoChamador() {
 }
 
 void TfrmFicha_Atendimento::dbeCD_TIPOFICHAExit() {
-  if (!Editando() || Texto(dmVel().cdsFicAte, "CD_TIPOFICHA").empty()) return;
+  if (!Editando() || TextoFichaAtendimento(dmVel().cdsFicAte, "CD_TIPOFICHA").empty()) return;
   AjustaCompartilhado();
   dbeNMATRICULA.SetFocus();
 }
@@ -1194,7 +1203,7 @@ void TfrmFicha_Atendimento::dbeCD_TIPOFICHAExit() {
 void TfrmFicha_Atendimento::dbeNMATRICULAExit() {
   TClientDataSet& f = dmVel().cdsFicAte;
   Tdm& d = dm();
-  if (!Editando() || Texto(f, "NMATRICULA").empty()) return;
+  if (!Editando() || TextoFichaAtendimento(f, "NMATRICULA").empty()) return;
   const bool novo = f.State() == dsInsert;
   const Variant nmat = f.FieldByName("NMATRICULA").Value();
   if (novo) {
@@ -1208,7 +1217,7 @@ void TfrmFicha_Atendimento::dbeNMATRICULAExit() {
       pedido.Tela = "frmFichas_Paciente";
       AbreTela(pedido, "Histórico de Atendimentos por paciente");
     } else if (cbMostrar_Ultima.Checked()) {
-      Copia(d.cdsRetorno, TFichaatendimento.Get_SQL(12), {{"NMATRICULA", nmat}});
+      CopiaFichaAtendimento(d.cdsRetorno, TFichaatendimento.Get_SQL(12), {{"NMATRICULA", nmat}});
       const bool tem = !d.cdsRetorno.IsEmpty();
       d.cdsRetorno.Close();
       if (tem) {
@@ -1216,7 +1225,7 @@ void TfrmFicha_Atendimento::dbeNMATRICULAExit() {
         AbreTela(pedido, "Último Atendimento");
       }
     }
-    if (cbAtualizar_Cadastro.Checked() && Aberto(d.cdsPaciente)) {
+    if (cbAtualizar_Cadastro.Checked() && AbertoFichaAtendimento(d.cdsPaciente)) {
       const std::string dias = Trim(edDias.Text());
       bool abre = dias.empty();
       if (!abre) {
@@ -1225,11 +1234,11 @@ void TfrmFicha_Atendimento::dbeNMATRICULAExit() {
       }
       if (abre) AbreCadastroPaciente();
     }
-    if (Texto(d.cdsUA, "FLG_ATENDE_CONVENIO") == "S" && Aberto(d.cdsPaciente))
+    if (TextoFichaAtendimento(d.cdsUA, "FLG_ATENDE_CONVENIO") == "S" && AbertoFichaAtendimento(d.cdsPaciente))
       f.FieldByName("CD_CONVENIO").SetValue(d.cdsPaciente.FieldByName("CD_CONVENIO").Value());
   }
   AjustaGestante(true);
-  const std::string alerta = Texto(d.cdsPaciente, "ALERTA");
+  const std::string alerta = TextoFichaAtendimento(d.cdsPaciente, "ALERTA");
   lblAlerta.SetCaption(alerta);
   lblAlerta.SetVisible(!alerta.empty());
   if (pnConvenio.Visible()) dbeCD_CONVENIO.SetFocus();
@@ -1241,7 +1250,7 @@ void TfrmFicha_Atendimento::AbreCadastroPaciente() {
   Tdm& d = dm();
   TClientDataSet& f = dmVel().cdsFicAte;
   const Variant nmat = f.FieldByName("NMATRICULA").Value();
-  const bool flutuante = Texto(d.cdsPaciente, "FLG_FLUTUANTE") == "T";
+  const bool flutuante = TextoFichaAtendimento(d.cdsPaciente, "FLG_FLUTUANTE") == "T";
   if (EmEdicao(d.cdsPaciente)) d.cdsPaciente.Cancel();
   d.cdsPaciente.Close();
   TPedidoTela p{"", flutuante ? "frmPaciente_Flutuante" : "frmPaciente", 2};
@@ -1252,7 +1261,7 @@ void TfrmFicha_Atendimento::AbreCadastroPaciente() {
 
 void TfrmFicha_Atendimento::dbeDATANASCIMENTOExit() {
   TClientDataSet& p = dm().cdsPaciente;
-  if (!Aberto(p) || p.FieldByName("DATANASCIMENTO").IsNull()) return;
+  if (!AbertoFichaAtendimento(p) || p.FieldByName("DATANASCIMENTO").IsNull()) return;
   const int idade = CalculaIdade(FormatDateTime("dd/mm/yyyy", Date()), p.FieldByName("DATANASCIMENTO").AsString());
   if (idade < 0 || idade > 100) {
     Mensagem("Verifique a data de nascimento do paciente! Idade: " + std::to_string(idade) + " anos", 2);
@@ -1264,14 +1273,16 @@ void TfrmFicha_Atendimento::dbeDATANASCIMENTOExit() {
 void TfrmFicha_Atendimento::dbeCD_MEDICOExit() {
   TdmVel& v = dmVel();
   TClientDataSet& f = v.cdsFicAte;
-  if (!Editando() || Texto(f, "CD_MEDICO").empty()) return;
-  const std::string espec = Texto(f, "CD_ESPEC");
-  Copia(v.cdsMedEsp, TUnidade_prof_espec.Get_SQL(3),
-        {{"CD_UNIDADE", Variant(UnidadeAtual())}, {"CD_MEDICO", Variant(Texto(f, "CD_MEDICO"))}});
+  if (!Editando() || TextoFichaAtendimento(f, "CD_MEDICO").empty()) return;
+  const std::string espec = TextoFichaAtendimento(f, "CD_ESPEC");
+  CopiaFichaAtendimento(v.cdsMedEsp, TUnidade_prof_espec.Get_SQL(3),
+                        {{"CD_UNIDADE", Variant(UnidadeAtualFichaAtendimento())},
+                         {"CD_MEDICO", Variant(TextoFichaAtendimento(f, "CD_MEDICO"))}});
   std::string escolhida = espec;
-  if (v.cdsMedEsp.RecordCount() == 1) escolhida = Texto(v.cdsMedEsp, "CD_ESPEC");
-  else if (v.cdsMedEsp.RecordCount() > 1 && EscolheEspecialidade(v.cdsMedEsp)) escolhida = Texto(v.cdsMedEsp, "CD_ESPEC");
-  if (escolhida != Texto(f, "CD_ESPEC")) {
+  if (v.cdsMedEsp.RecordCount() == 1) escolhida = TextoFichaAtendimento(v.cdsMedEsp, "CD_ESPEC");
+  else if (v.cdsMedEsp.RecordCount() > 1 && EscolheEspecialidade(v.cdsMedEsp))
+    escolhida = TextoFichaAtendimento(v.cdsMedEsp, "CD_ESPEC");
+  if (escolhida != TextoFichaAtendimento(f, "CD_ESPEC")) {
     if (escolhida.empty()) f.FieldByName("CD_ESPEC").Clear();
     else f.FieldByName("CD_ESPEC").SetAsString(escolhida);
   }
@@ -1280,7 +1291,7 @@ void TfrmFicha_Atendimento::dbeCD_MEDICOExit() {
 void TfrmFicha_Atendimento::dbeCD_ESPECExit() {
   TdmVel& v = dmVel();
   TClientDataSet& f = v.cdsFicAte;
-  const std::string espec = Texto(f, "CD_ESPEC");
+  const std::string espec = TextoFichaAtendimento(f, "CD_ESPEC");
   if (!Editando() || espec.empty()) return;
   TClientDataSet& lista = dmLista().cdsLisEsp;
   if (!Posiciona(lista, "CD_ESPEC", espec)) {
@@ -1291,12 +1302,13 @@ void TfrmFicha_Atendimento::dbeCD_ESPECExit() {
   }
   if (espec == "030") {
     f.FieldByName("CD_TIPO_ATEND").SetAsString("000");
-  } else if (!f.FieldByName("DATA").IsNull() && !Texto(f, "NMATRICULA").empty() && !Texto(f, "CD_MEDICO").empty()) {
-    const std::string r =
-        ConsultaRetorno(Texto(f, "NMATRICULA"), Texto(f, "CD_MEDICO"), f.FieldByName("DATA").AsDateTime(), espec);
+  } else if (!f.FieldByName("DATA").IsNull() && !TextoFichaAtendimento(f, "NMATRICULA").empty() &&
+             !TextoFichaAtendimento(f, "CD_MEDICO").empty()) {
+    const std::string r = ConsultaRetorno(TextoFichaAtendimento(f, "NMATRICULA"), TextoFichaAtendimento(f, "CD_MEDICO"),
+                                          f.FieldByName("DATA").AsDateTime(), espec);
     if (r == "002" || r == "003") f.FieldByName("CD_TIPO_ATEND").SetAsString(r);
   }
-  const std::string tipo = Texto(lista, "CD_TIPOFICHA");
+  const std::string tipo = TextoFichaAtendimento(lista, "CD_TIPOFICHA");
   if (!tipo.empty()) {
     f.FieldByName("CD_TIPOFICHA").SetAsString(tipo);
     AjustaCompartilhado();
@@ -1314,7 +1326,7 @@ std::string TfrmFicha_Atendimento::ConsultaRetorno(const std::string& Paciente_,
 
 void TfrmFicha_Atendimento::dbeCodigoListaExit(TDBEdit& Edit, TClientDataSet& Lista, const char* Campo, const char* Msg) {
   TClientDataSet& f = dmVel().cdsFicAte;
-  const std::string codigo = Texto(f, Campo);
+  const std::string codigo = TextoFichaAtendimento(f, Campo);
   if (!Editando() || codigo.empty()) return;
   if (Posiciona(Lista, Campo, codigo)) return;
   Mensagem(Msg, 2);
@@ -1363,7 +1375,7 @@ void TfrmFicha_Atendimento::btnBusca_MedicoClick(const char* Campo) {
 }
 
 void TfrmFicha_Atendimento::btnBusca_DadosPacienteClick() {
-  if (!Aberto(dm().cdsPaciente)) return;
+  if (!AbertoFichaAtendimento(dm().cdsPaciente)) return;
   AbreCadastroPaciente();
   dbeNMATRICULA.SetFocus();
 }
@@ -1381,11 +1393,12 @@ void TfrmFicha_Atendimento::btnBusca_AcompanhantesClick() {
       }
     }
     if (!SalvarFicha("")) return;
-    Abre(f, TFichaatendimento.Get_SQL(2), {{"CD_UNIDADE", Variant(UnidadeAtual())}, {"NFICHA", Variant(NFICHA)}});
+    AbreFichaAtendimento(f, TFichaatendimento.Get_SQL(2),
+                         {{"CD_UNIDADE", Variant(UnidadeAtualFichaAtendimento())}, {"NFICHA", Variant(NFICHA)}});
     f.Edit();
   }
-  Abre(v.cdsFicAco, TFichaacomp.Get_SQL(3),
-       {{"CD_UNIDADE", f.FieldByName("CD_UNIDADE").Value()}, {"NFICHA", f.FieldByName("NFICHA").Value()}});
+  AbreFichaAtendimento(v.cdsFicAco, TFichaacomp.Get_SQL(3),
+                       {{"CD_UNIDADE", f.FieldByName("CD_UNIDADE").Value()}, {"NFICHA", f.FieldByName("NFICHA").Value()}});
   AbreTela({"", "frmAcompanhantes", 1}, "Acompanhantes");
 }
 
@@ -1395,55 +1408,59 @@ TDadosFicha TfrmFicha_Atendimento::DadosFicha() {
   TClientDataSet& p = d.cdsPaciente;
   TdmLista& l = dmLista();
   TDadosFicha x;
-  x.Tipo = Texto(f, "CD_TIPOFICHA");
-  x.Paciente = Texto(f, "NMATRICULA");
-  x.Profissional = Texto(f, "CD_MEDICO");
-  x.Especialidade = Texto(f, "CD_ESPEC");
-  x.TipoAtend = Texto(f, "CD_TIPO_ATEND");
-  x.Carater = Texto(f, "CD_CARATER_ATEND");
+  x.Tipo = TextoFichaAtendimento(f, "CD_TIPOFICHA");
+  x.Paciente = TextoFichaAtendimento(f, "NMATRICULA");
+  x.Profissional = TextoFichaAtendimento(f, "CD_MEDICO");
+  x.Especialidade = TextoFichaAtendimento(f, "CD_ESPEC");
+  x.TipoAtend = TextoFichaAtendimento(f, "CD_TIPO_ATEND");
+  x.Carater = TextoFichaAtendimento(f, "CD_CARATER_ATEND");
   x.ObrigaTA = ObrigaTA;
   x.PainelConvenio = pnConvenio.Visible();
-  x.ConvenioPaciente = Texto(p, "CD_CONVENIO");
-  x.ConvenioFicha = Texto(f, "CD_CONVENIO");
-  x.ExportaESUS = Texto(d.cdsUA, "FLG_EXPORTA_ESUS_CDS") == "S";
-  if (Posiciona(l.cdsLisTip, "CD_TIPOFICHA", x.Tipo)) x.TipoESUS = Texto(l.cdsLisTip, "FLG_FICHA_ESUS");
+  x.ConvenioPaciente = TextoFichaAtendimento(p, "CD_CONVENIO");
+  x.ConvenioFicha = TextoFichaAtendimento(f, "CD_CONVENIO");
+  x.ExportaESUS = TextoFichaAtendimento(d.cdsUA, "FLG_EXPORTA_ESUS_CDS") == "S";
+  if (Posiciona(l.cdsLisTip, "CD_TIPOFICHA", x.Tipo)) x.TipoESUS = TextoFichaAtendimento(l.cdsLisTip, "FLG_FICHA_ESUS");
   if (Posiciona(l.cdsLisEsp, "CD_ESPEC", x.Especialidade)) {
-    x.Cbo = Texto(l.cdsLisEsp, "CD_CBO");
-    x.SexoEspecialidade = Texto(l.cdsLisEsp, "SEXO");
-    x.IdadeDe = Inteiro(Texto(l.cdsLisEsp, "IDADE_DE"));
-    x.IdadeAte = Inteiro(Texto(l.cdsLisEsp, "IDADE_ATE"));
+    x.Cbo = TextoFichaAtendimento(l.cdsLisEsp, "CD_CBO");
+    x.SexoEspecialidade = TextoFichaAtendimento(l.cdsLisEsp, "SEXO");
+    x.IdadeDe = Inteiro(TextoFichaAtendimento(l.cdsLisEsp, "IDADE_DE"));
+    x.IdadeAte = Inteiro(TextoFichaAtendimento(l.cdsLisEsp, "IDADE_ATE"));
   }
-  x.Flutuante = Texto(p, "FLG_FLUTUANTE") == "T";
+  x.Flutuante = TextoFichaAtendimento(p, "FLG_FLUTUANTE") == "T";
   x.NomeTela = dbePACIENTE.Text();
-  x.NomeRegistro = Texto(p, "NOME");
-  x.Nascimento = Aberto(p) && !p.FieldByName("DATANASCIMENTO").IsNull() ? p.FieldByName("DATANASCIMENTO").AsString() : "";
-  x.Cartao = Texto(p, "NCARTAO");
+  x.NomeRegistro = TextoFichaAtendimento(p, "NOME");
+  x.Nascimento = AbertoFichaAtendimento(p) && !p.FieldByName("DATANASCIMENTO").IsNull()
+                     ? p.FieldByName("DATANASCIMENTO").AsString()
+                     : "";
+  x.Cartao = TextoFichaAtendimento(p, "NCARTAO");
   // The family-health areas that cover the patient's segment and area.
-  const std::string area = Texto(p, "AREA");
+  const std::string area = TextoFichaAtendimento(p, "AREA");
   if (!area.empty()) {
-    Copia(d.cdsValidaPSF, TCaduni_psf.Get_SQL(3), {{"SEGMENTO", Variant(Texto(p, "SEGMENTO"))}, {"AREA", Variant(area)}});
+    CopiaFichaAtendimento(d.cdsValidaPSF, TCaduni_psf.Get_SQL(3),
+                          {{"SEGMENTO", Variant(TextoFichaAtendimento(p, "SEGMENTO"))}, {"AREA", Variant(area)}});
     TClientDataSet& psf = d.cdsValidaPSF;
     if (!psf.IsEmpty()) {
       psf.First();
-      const bool avisa = Texto(psf, "FLG_AVISO_PSF") == "S";
+      const bool avisa = TextoFichaAtendimento(psf, "FLG_AVISO_PSF") == "S";
       bool daUnidade = false;
       for (psf.First(); !psf.Eof(); psf.Next())
-        daUnidade = daUnidade || (psf.FieldByName("CD_UNIDADE").AsInteger() == UnidadeAtual() &&
-                                  Texto(psf, "SEGMENTO") == Texto(p, "SEGMENTO") && Texto(psf, "AREA") == area);
+        daUnidade = daUnidade || (psf.FieldByName("CD_UNIDADE").AsInteger() == UnidadeAtualFichaAtendimento() &&
+                                  TextoFichaAtendimento(psf, "SEGMENTO") == TextoFichaAtendimento(p, "SEGMENTO") &&
+                                  TextoFichaAtendimento(psf, "AREA") == area);
       x.ForaDaArea = avisa && !daUnidade;
     }
     psf.Close();
   }
-  x.SexoPaciente = Texto(p, "SEXO");
-  if (Aberto(p) && !p.FieldByName("DATANASCIMENTO").IsNull() && !f.FieldByName("DATA").IsNull()) {
+  x.SexoPaciente = TextoFichaAtendimento(p, "SEXO");
+  if (AbertoFichaAtendimento(p) && !p.FieldByName("DATANASCIMENTO").IsNull() && !f.FieldByName("DATA").IsNull()) {
     try {
       x.IdadePaciente = CalculaIdade(f.FieldByName("DATA").AsString(), p.FieldByName("DATANASCIMENTO").AsString());
     } catch (const std::exception&) {
     }
   }
   x.PerguntaGestante = dbcFLG_GESTANTE.Tag == 0;
-  x.Gestante = Texto(f, "FLG_GESTANTE");
-  x.NomePaciente = Texto(p, "NOME");
+  x.Gestante = TextoFichaAtendimento(f, "FLG_GESTANTE");
+  x.NomePaciente = TextoFichaAtendimento(p, "NOME");
   return x;
 }
 
@@ -1456,7 +1473,7 @@ void TfrmFicha_Atendimento::btnSalvarClick() {
   // 1 to 8: the checks, in order.
   const TDadosFicha dados = DadosFicha();
   for (int passo = 1; passo <= kPassosSalvarFicha; ++passo) {
-    if (passo == 4 && !dados.Flutuante && Aberto(d.cdsPaciente)) {
+    if (passo == 4 && !dados.Flutuante && AbertoFichaAtendimento(d.cdsPaciente)) {
       if (!ValidaObrigatoriosPaciente(d.cdsPaciente, "FLG_PACIENTE")) return;
       continue;
     }
@@ -1477,12 +1494,12 @@ void TfrmFicha_Atendimento::btnSalvarClick() {
       return;
     }
   }
-  if (!ObrigaTA && Texto(f, "CD_TIPO_ATEND").empty() && EmEdicao(f)) f.FieldByName("CD_TIPO_ATEND").Clear();
+  if (!ObrigaTA && TextoFichaAtendimento(f, "CD_TIPO_ATEND").empty() && EmEdicao(f)) f.FieldByName("CD_TIPO_ATEND").Clear();
   // 9. The patient row, stamped with who changed it and where.
   TClientDataSet& p = d.cdsPaciente;
   if (EmEdicao(p)) {
     if (UsuarioCodigo() > 0) p.FieldByName("USUARIO_ALTEROU").SetAsInteger(UsuarioCodigo());
-    if (UnidadeAtual() > 0) p.FieldByName("CD_UNIDADE_ALTEROU").SetAsInteger(UnidadeAtual());
+    if (UnidadeAtualFichaAtendimento() > 0) p.FieldByName("CD_UNIDADE_ALTEROU").SetAsInteger(UnidadeAtualFichaAtendimento());
     p.Post();
   }
   // 10. The sheet row; a locked time takes the server's clock.
@@ -1534,7 +1551,8 @@ bool TfrmFicha_Atendimento::SalvarFicha(const std::string& Modo) {
   if (erros > 0) return false;
   d.cdsRetorno.Close();
   d.cdsRetorno.SetData(dados);
-  if (Aberto(d.cdsRetorno) && d.cdsRetorno.FindField("NFICHA")) NFICHA = d.cdsRetorno.FieldByName("NFICHA").AsInteger();
+  if (AbertoFichaAtendimento(d.cdsRetorno) && d.cdsRetorno.FindField("NFICHA"))
+    NFICHA = d.cdsRetorno.FieldByName("NFICHA").AsInteger();
   d.cdsRetorno.Close();
   return true;
 }
@@ -1547,24 +1565,27 @@ void TfrmFicha_Atendimento::FichasFamiliares() {
   Tdm& d = dm();
   TClientDataSet& f = v.cdsFicAte;
   TClientDataSet& p = d.cdsPaciente;
-  const std::string area = Texto(p, "AREA");
+  const std::string area = TextoFichaAtendimento(p, "AREA");
   if (area.empty()) return;
   TdmLista& l = dmLista();
-  if (!Posiciona(l.cdsLisTip, "CD_TIPOFICHA", Texto(f, "CD_TIPOFICHA")) || Texto(l.cdsLisTip, "FLG_FICHA_FAMILIAR") != "S")
+  if (!Posiciona(l.cdsLisTip, "CD_TIPOFICHA", TextoFichaAtendimento(f, "CD_TIPOFICHA")) ||
+      TextoFichaAtendimento(l.cdsLisTip, "FLG_FICHA_FAMILIAR") != "S")
     return;
-  Copia(d.cdsRetorno,
-        "SELECT NMATRICULA, NOME, ATIVO, OBITO FROM CADSOCIAL WHERE SEGMENTO = :SEGMENTO AND AREA = :AREA "
-        "AND MICROAREA = :MICROAREA AND FAMILIA = :FAMILIA AND NMATRICULA <> :NMATRICULA ORDER BY NMATRICULA",
-        {{"SEGMENTO", Variant(Texto(p, "SEGMENTO"))},
-         {"AREA", Variant(area)},
-         {"MICROAREA", Variant(Texto(p, "MICROAREA"))},
-         {"FAMILIA", Variant(Texto(p, "FAMILIA"))},
-         {"NMATRICULA", p.FieldByName("NMATRICULA").Value()}});
+  CopiaFichaAtendimento(
+      d.cdsRetorno,
+      "SELECT NMATRICULA, NOME, ATIVO, OBITO FROM CADSOCIAL WHERE SEGMENTO = :SEGMENTO AND AREA = :AREA "
+      "AND MICROAREA = :MICROAREA AND FAMILIA = :FAMILIA AND NMATRICULA <> :NMATRICULA ORDER BY NMATRICULA",
+      {{"SEGMENTO", Variant(TextoFichaAtendimento(p, "SEGMENTO"))},
+       {"AREA", Variant(area)},
+       {"MICROAREA", Variant(TextoFichaAtendimento(p, "MICROAREA"))},
+       {"FAMILIA", Variant(TextoFichaAtendimento(p, "FAMILIA"))},
+       {"NMATRICULA", p.FieldByName("NMATRICULA").Value()}});
   std::vector<Variant> membros;
   std::string recusados;
   for (d.cdsRetorno.First(); !d.cdsRetorno.Eof(); d.cdsRetorno.Next()) {
-    const bool fora = UpperCase(Texto(d.cdsRetorno, "ATIVO")) == "F" || UpperCase(Texto(d.cdsRetorno, "OBITO")) == "T";
-    if (fora) recusados += "\r" + Texto(d.cdsRetorno, "NOME");
+    const bool fora = UpperCase(TextoFichaAtendimento(d.cdsRetorno, "ATIVO")) == "F" ||
+                      UpperCase(TextoFichaAtendimento(d.cdsRetorno, "OBITO")) == "T";
+    if (fora) recusados += "\r" + TextoFichaAtendimento(d.cdsRetorno, "NOME");
     else membros.push_back(d.cdsRetorno.FieldByName("NMATRICULA").Value());
   }
   const int total = d.cdsRetorno.RecordCount();
@@ -1580,8 +1601,8 @@ void TfrmFicha_Atendimento::FichasFamiliares() {
   const Variant data = f.FieldByName("DATA").Value(), hora = f.FieldByName("HORA").Value();
   const Variant tipo = f.FieldByName("CD_TIPOFICHA").Value(), medico = f.FieldByName("CD_MEDICO").Value();
   const Variant espec = f.FieldByName("CD_ESPEC").Value(), carater = f.FieldByName("CD_CARATER_ATEND").Value();
-  const std::string tipoAtend = Texto(f, "CD_TIPO_ATEND");
-  Abre(f, TFichaatendimento.Get_SQL(1));
+  const std::string tipoAtend = TextoFichaAtendimento(f, "CD_TIPO_ATEND");
+  AbreFichaAtendimento(f, TFichaatendimento.Get_SQL(1));
   // The members' sheets keep the first sheet's time.
   const int tagAntes = f.Tag;
   f.Tag = 9;
@@ -1626,17 +1647,17 @@ void TfrmFicha_Atendimento::AposSalvar() {
   // 12. Family sheets.
   FichasFamiliares();
   // 13. Remembered values.
-  if (cbRepetir_Ultimo.Checked() && Aberto(f)) {
-    Cd_TipoFicha = Texto(f, "CD_TIPOFICHA");
-    NMatricula = StrToIntSeguro(Texto(f, "NMATRICULA"));
-    Paciente = Texto(f, "PACIENTE");
-    Cd_Medico = Texto(f, "CD_MEDICO");
-    Medico = Texto(f, "MEDICO");
-    Cd_Espec = Texto(f, "CD_ESPEC");
-    Cd_Carater_Atend = Texto(f, "CD_CARATER_ATEND");
-    Cd_Tipo_Atend = Texto(f, "CD_TIPO_ATEND");
-    Sexo = Texto(f, "SEXO");
-    Idade = StrToIntSeguro(Texto(f, "IDADE"));
+  if (cbRepetir_Ultimo.Checked() && AbertoFichaAtendimento(f)) {
+    Cd_TipoFicha = TextoFichaAtendimento(f, "CD_TIPOFICHA");
+    NMatricula = StrToIntSeguro(TextoFichaAtendimento(f, "NMATRICULA"));
+    Paciente = TextoFichaAtendimento(f, "PACIENTE");
+    Cd_Medico = TextoFichaAtendimento(f, "CD_MEDICO");
+    Medico = TextoFichaAtendimento(f, "MEDICO");
+    Cd_Espec = TextoFichaAtendimento(f, "CD_ESPEC");
+    Cd_Carater_Atend = TextoFichaAtendimento(f, "CD_CARATER_ATEND");
+    Cd_Tipo_Atend = TextoFichaAtendimento(f, "CD_TIPO_ATEND");
+    Sexo = TextoFichaAtendimento(f, "SEXO");
+    Idade = StrToIntSeguro(TextoFichaAtendimento(f, "IDADE"));
   } else {
     Cd_TipoFicha = Paciente = Cd_Medico = Medico = Cd_Espec = Cd_Carater_Atend = Cd_Tipo_Atend = Sexo = {};
     NMatricula = Idade = 0;
@@ -1653,7 +1674,8 @@ void TfrmFicha_Atendimento::AposSalvar() {
                                          {&cbLancar_Pos, &v.cdsPos, "frmPos_Consulta", "Pós Consulta"},
                                          {&cbLancar_ESUS, &v.cdsPos, "frmESUS_Atendimento", "Atendimento e-SUS"}}) {
     if (!caixa->Checked()) continue;
-    Abre(*ds, TFichaatendimento.Get_SQL(2), {{"CD_UNIDADE", Variant(UnidadeAtual())}, {"NFICHA", chave}});
+    AbreFichaAtendimento(*ds, TFichaatendimento.Get_SQL(2),
+                         {{"CD_UNIDADE", Variant(UnidadeAtualFichaAtendimento())}, {"NFICHA", chave}});
     TPedidoTela p{"", tela, 1};
     p.Com("edNFicha", chave);
     AbreTela(std::move(p), titulo);
@@ -1665,7 +1687,7 @@ void TfrmFicha_Atendimento::AposSalvar() {
       Imprime(NFICHA, true);
     } else if (escolha == 0) {
       ModoConsulta(*this);
-      if (!Aberto(cdsLista)) edNFicha.SetText(std::to_string(NFICHA));
+      if (!AbertoFichaAtendimento(cdsLista)) edNFicha.SetText(std::to_string(NFICHA));
       if (Tag == 0) {
         pgcPrincipal.SetActivePage(&tsVisualizar);
         if (btnPesquisaClick()) LocalizaFicha(NFICHA);
@@ -1675,7 +1697,7 @@ void TfrmFicha_Atendimento::AposSalvar() {
   }
   // 16. and 17.
   ModoConsulta(*this);
-  if (!Aberto(cdsLista)) edNFicha.SetText(std::to_string(NFICHA));
+  if (!AbertoFichaAtendimento(cdsLista)) edNFicha.SetText(std::to_string(NFICHA));
   if (Tag != 0) {
     FichaGerada = NFICHA;
     SetModalResult(mrOk);
@@ -1706,7 +1728,7 @@ void TfrmFicha_Atendimento::VoltaEdicao() {
 }
 
 void TfrmFicha_Atendimento::LocalizaFicha(int NFicha) {
-  if (Aberto(cdsLista)) cdsLista.Locate("NFICHA", Variant(NFicha));
+  if (AbertoFichaAtendimento(cdsLista)) cdsLista.Locate("NFICHA", Variant(NFicha));
 }
 
 // ---------------------------------------------------------------- alter, cancel
@@ -1714,19 +1736,19 @@ void TfrmFicha_Atendimento::LocalizaFicha(int NFicha) {
 // A sheet counts as concluded once the consulting room or the post-consultation
 // entry closed it.
 bool TfrmFicha_Atendimento::Concluida(TDataSet& ds) {
-  return Texto(ds, "FLG_CONSULTORIO") == "S" || Texto(ds, "POSCONSULTA") == "S";
+  return TextoFichaAtendimento(ds, "FLG_CONSULTORIO") == "S" || TextoFichaAtendimento(ds, "POSCONSULTA") == "S";
 }
 
 bool TfrmFicha_Atendimento::CompetenciaFechada(TDataSet& ds) {
   if (!dmVel().vBloquearCompFechada || ds.FieldByName("DATA").IsNull()) return false;
-  return dm().Verifica_Competencia_Fechada(Texto(ds, "CD_UNIDADE"), ds.FieldByName("DATA").AsString());
+  return dm().Verifica_Competencia_Fechada(TextoFichaAtendimento(ds, "CD_UNIDADE"), ds.FieldByName("DATA").AsString());
 }
 
 void TfrmFicha_Atendimento::btnAlterarClick() {
   // Hidden or disabled buttons are not the only guard: the permission is checked again.
   if (!btnAlterar.Enabled() || !btnAlterar.Visible()) return;
   TClientDataSet& f = dmVel().cdsFicAte;
-  if (!Aberto(f)) {
+  if (!AbertoFichaAtendimento(f)) {
     Mensagem("Nenhum registro foi selecionado!", 2);
     return;
   }
@@ -1754,7 +1776,7 @@ void TfrmFicha_Atendimento::btnAlterarClick() {
     hint += " às " + (f.FieldByName("HR_CADASTRO").IsNull()
                           ? std::string()
                           : FormatDateTime("hh:nn:ss", f.FieldByName("HR_CADASTRO").AsDateTime()));
-    hint += " por " + Texto(f, "USUARIO");
+    hint += " por " + TextoFichaAtendimento(f, "USUARIO");
     imgInfo.SetHint(hint);
     imgInfo.SetVisible(true);
     AjustaCompartilhado();
@@ -1772,14 +1794,14 @@ void TfrmFicha_Atendimento::btnAlterarClick() {
 
 void TfrmFicha_Atendimento::btnDuplicarClick() {
   if (!btnIncluir.Enabled() || !btnIncluir.Visible()) return;
-  if (!Aberto(cdsLista)) {
+  if (!AbertoFichaAtendimento(cdsLista)) {
     Mensagem("Selecione primeiramente uma ficha de atendimento!", 2);
     return;
   }
   TdmVel& v = dmVel();
   try {
     dm().cdsPaciente.Close();
-    Abre(v.cdsFicAte, TFichaatendimento.Get_SQL(1));
+    AbreFichaAtendimento(v.cdsFicAte, TFichaatendimento.Get_SQL(1));
     TClientDataSet& f = v.cdsFicAte;
     f.Append();
     // Only the listed fields: no appointment, flags or numbers.
@@ -1816,7 +1838,7 @@ void TfrmFicha_Atendimento::btnDuplicarClick() {
 void TfrmFicha_Atendimento::CarregaDependentes(const Variant& Unidade, const Variant& NFicha) {
   TdmVel& v = dmVel();
   auto abre = [&](TClientDataSet& cds, const std::string& sql) {
-    Abre(cds, sql, {{"CD_UNIDADE", Unidade}, {"NFICHA", NFicha}});
+    AbreFichaAtendimento(cds, sql, {{"CD_UNIDADE", Unidade}, {"NFICHA", NFicha}});
   };
   // The e-SUS complement and its procedures go by the sheet provider's own statements.
   v.cdsESUS.Close();
@@ -1824,7 +1846,7 @@ void TfrmFicha_Atendimento::CarregaDependentes(const Variant& Unidade, const Var
   // Every procedure of the sheet, of both procedure tables.
   abre(v.cdsProFic, TProcedficha.Get_SQL(0) + "WHERE (F.CD_UNIDADE = :CD_UNIDADE) AND (F.NFICHA = :NFICHA)");
   abre(v.cdsCIDFic, TCidficha.Get_SQL(2));
-  Copia(cdsEnf, TProducao.Get_SQL(2), {{"CD_UNIDADE", Unidade}, {"NFICHA", NFicha}});
+  CopiaFichaAtendimento(cdsEnf, TProducao.Get_SQL(2), {{"CD_UNIDADE", Unidade}, {"NFICHA", NFicha}});
   cdsEnf.SetProvider(&v.dspEnf);
   abre(v.cdsFicAco, TFichaacomp.Get_SQL(3));
   abre(v.cdsCIAPFic, TCiapficha.Get_SQL(2));
@@ -1839,7 +1861,7 @@ void TfrmFicha_Atendimento::btnExcluirClick() {
   if (!btnExcluir.Enabled() || !btnExcluir.Visible()) return;
   TdmVel& v = dmVel();
   TClientDataSet& f = v.cdsFicAte;
-  if (!Aberto(f) || !Aberto(cdsLista)) {
+  if (!AbertoFichaAtendimento(f) || !AbertoFichaAtendimento(cdsLista)) {
     Mensagem("Nenhum registro foi selecionado!", 2);
     return;
   }
@@ -1852,8 +1874,9 @@ void TfrmFicha_Atendimento::btnExcluirClick() {
   if (MensagemConfirmacao("Deseja excluir a ficha de atendimento nº " + nficha.AsString() + " ?", mtConfirmation, mbYesNo) !=
       mrYes)
     return;
-  Copia(dm().cdsRetorno, "SELECT COUNT(*) AS QTD FROM PROCEDFICHA WHERE CD_UNIDADE = :CD_UNIDADE AND NFICHA = :NFICHA",
-        {{"CD_UNIDADE", unidade}, {"NFICHA", nficha}});
+  CopiaFichaAtendimento(dm().cdsRetorno,
+                        "SELECT COUNT(*) AS QTD FROM PROCEDFICHA WHERE CD_UNIDADE = :CD_UNIDADE AND NFICHA = :NFICHA",
+                        {{"CD_UNIDADE", unidade}, {"NFICHA", nficha}});
   const bool procedimentos = dm().cdsRetorno.FieldByName("QTD").AsInteger() > 0;
   dm().cdsRetorno.Close();
   if (procedimentos &&
@@ -1891,11 +1914,11 @@ void TfrmFicha_Atendimento::btnExcluirClick() {
 }
 
 void TfrmFicha_Atendimento::btnFaltaClick() {
-  if (!Aberto(cdsLista)) {
+  if (!AbertoFichaAtendimento(cdsLista)) {
     Mensagem("Selecione primeiramente uma ficha de atendimento!", 2);
     return;
   }
-  if (!PodeLancarFalta(Texto(cdsLista, "POSCONSULTA"), Texto(cdsLista, "CD_MOTIVO_FALTA"))) {
+  if (!PodeLancarFalta(TextoFichaAtendimento(cdsLista, "POSCONSULTA"), TextoFichaAtendimento(cdsLista, "CD_MOTIVO_FALTA"))) {
     Mensagem(
         "Já foi lançada a Produção para esta ficha!\rCaso realmente o paciente tenha faltado, será necessário "
         "estornar a Produção!",
@@ -1925,7 +1948,7 @@ void TfrmFicha_Atendimento::btnCancelarClick() {
   ModoConsulta(*this);
   if (cdsLista.Active()) {
     MostraNavegacao();
-    if (Aberto(cdsLista)) cdsListaAfterScroll();
+    if (AbertoFichaAtendimento(cdsLista)) cdsListaAfterScroll();
   } else {
     pnNavegar.SetVisible(false);
   }

@@ -16,8 +16,8 @@ TfrmHistorico_Chamadas& frmHistorico_Chamadas() { return SessionInstance<TfrmHis
 
 namespace {
 
-constexpr const char* kImgSim = "imgs/fichas/checked.svg";
-constexpr const char* kImgNao = "imgs/fichas/unchecked.svg";
+constexpr const char* kImgSimHistoricoChamadas = "imgs/fichas/checked.svg";
+constexpr const char* kImgNaoHistoricoChamadas = "imgs/fichas/unchecked.svg";
 constexpr TColor kNavy = 0x800000, kTeal = 0x808000;
 
 const TLayoutRow kLayout[] = {
@@ -38,7 +38,7 @@ const TColumnRow kColunas[] = {
     {.Field = "FLG_MOSTROU", .Title = "Mostrou", .Width = 80, .Alignment = taCenter},
 };
 
-int UnidadeAtual() {
+int UnidadeAtualHistoricoChamadas() {
   TClientDataSet& ua = dm().cdsUA;
   return ua.Active() && !ua.IsEmpty() ? ua.FieldByName("CD_UNIDADE").AsInteger() : 0;
 }
@@ -119,7 +119,7 @@ TfrmHistorico_Chamadas::TfrmHistorico_Chamadas(TComponent* owner)
     a.Color = clWhite;
     a.FontColor = origem == "C" ? kNavy : origem == "T" ? kTeal : clBlack;
     if (col.FieldName == "FLG_MOSTROU") {
-      a.ImageUrl = Txt(cdsHistorico, "FLG_MOSTROU") == "S" ? kImgSim : kImgNao;
+      a.ImageUrl = Txt(cdsHistorico, "FLG_MOSTROU") == "S" ? kImgSimHistoricoChamadas : kImgNaoHistoricoChamadas;
       a.Text = std::string();
     }
   };
@@ -148,7 +148,7 @@ void TfrmHistorico_Chamadas::FormShow() {
   if (!TryStrToInt64(Trim(NFICHA), n)) n = -1;
   d.cdsGet_Data.Close();
   d.cdsGet_Data.SetCommandText(SQLHistoricoChamadas());
-  d.cdsGet_Data.Params.ParamByName("CD_UNIDADE").SetAsInteger(UnidadeAtual());
+  d.cdsGet_Data.Params.ParamByName("CD_UNIDADE").SetAsInteger(UnidadeAtualHistoricoChamadas());
   d.cdsGet_Data.Params.ParamByName("NFICHA").SetValue(Variant(n));
   cdsHistorico.Close();
   d.cdsGet_Data.OpenSetDataTo(cdsHistorico);

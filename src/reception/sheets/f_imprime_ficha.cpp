@@ -13,7 +13,7 @@ TfrmImprime_Ficha& frmImprime_Ficha() { return SessionInstance<TfrmImprime_Ficha
 
 namespace {
 
-constexpr const char* kSecao = "FICHA_ATENDIMENTO";
+constexpr const char* kSecaoImprimeFicha = "FICHA_ATENDIMENTO";
 
 const TLayoutRow kLayout[] = {
     {.Name = "frmImprime_Ficha", .Bounds = {0, 0, 420, 160}, .Caption = ".: Impressão de Fichas de Atendimento"},
@@ -32,7 +32,7 @@ TfrmImprime_Ficha::TfrmImprime_Ficha(TComponent* owner) : TForm(owner, "frmImpri
   btnImprimir.OnClick = [this](TComponent&) { btnImprimirClick(); };
   OnShow = [this](TForm&) {
     Tdm& d = dm();
-    d.CarregaPreferencias(UsuarioPesquisa(), kSecao);
+    d.CarregaPreferencias(UsuarioPesquisa(), kSecaoImprimeFicha);
     chDireto.SetChecked(d.GetPreferencia("IMPRIME_DIRETO", "FALSE") == "TRUE");
     d.FechaPreferencias();
     btnImprimir.SetFocus();
@@ -40,8 +40,8 @@ TfrmImprime_Ficha::TfrmImprime_Ficha(TComponent* owner) : TForm(owner, "frmImpri
   OnClose = [this](TForm&, TCloseAction& a) {
     try {
       Tdm& d = dm();
-      d.CarregaPreferencias(UsuarioPesquisa(), kSecao);
-      d.SetPreferencia("IMPRIME_DIRETO", BoolParaTexto(chDireto.Checked()), kSecao, UsuarioPesquisa());
+      d.CarregaPreferencias(UsuarioPesquisa(), kSecaoImprimeFicha);
+      d.SetPreferencia("IMPRIME_DIRETO", BoolParaTexto(chDireto.Checked()), kSecaoImprimeFicha, UsuarioPesquisa());
       d.GravaPreferencias();
       d.FechaPreferencias();
     } catch (const std::exception&) {

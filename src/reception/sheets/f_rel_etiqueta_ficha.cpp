@@ -19,7 +19,7 @@ TfrmRel_Etiqueta_Ficha& frmRel_Etiqueta_Ficha() { return SessionInstance<TfrmRel
 
 namespace {
 
-constexpr const char* kSecao = "RETIQUETA_FICHA";
+constexpr const char* kSecaoRelEtiquetaFicha = "RETIQUETA_FICHA";
 
 const TLayoutRow kLayout[] = {
     {.Name = "frmRel_Etiqueta_Ficha",
@@ -38,7 +38,7 @@ const TLayoutRow kLayout[] = {
     {.Name = "btnCancelar", .Parent = "pnBotoes", .Bounds = {500, 7, 95, 28}, .ModalResult = mrCancel},
 };
 
-int UnidadeAtual() {
+int UnidadeAtualRelEtiquetaFicha() {
   TClientDataSet& ua = dm().cdsUA;
   return ua.Active() && !ua.IsEmpty() ? ua.FieldByName("CD_UNIDADE").AsInteger() : 0;
 }
@@ -95,7 +95,7 @@ TfrmRel_Etiqueta_Ficha::TfrmRel_Etiqueta_Ficha(TComponent* owner) : TForm(owner,
   });
   OnShow = [this](TForm&) {
     Tdm& d = dm();
-    d.CarregaPreferencias(UsuarioCodigo(), kSecao);
+    d.CarregaPreferencias(UsuarioCodigo(), kSecaoRelEtiquetaFicha);
     chDireto.SetChecked(d.GetPreferencia("IMPRIMIR_DIRETO", "FALSE") == "TRUE");
     d.FechaPreferencias();
     btnImprimir.SetFocus();
@@ -103,8 +103,8 @@ TfrmRel_Etiqueta_Ficha::TfrmRel_Etiqueta_Ficha(TComponent* owner) : TForm(owner,
   OnClose = [this](TForm&, TCloseAction& a) {
     try {
       Tdm& d = dm();
-      d.CarregaPreferencias(UsuarioCodigo(), kSecao);
-      d.SetPreferencia("IMPRIMIR_DIRETO", BoolParaTexto(chDireto.Checked()), kSecao, UsuarioCodigo());
+      d.CarregaPreferencias(UsuarioCodigo(), kSecaoRelEtiquetaFicha);
+      d.SetPreferencia("IMPRIMIR_DIRETO", BoolParaTexto(chDireto.Checked()), kSecaoRelEtiquetaFicha, UsuarioCodigo());
       d.GravaPreferencias();
       d.FechaPreferencias();
     } catch (const std::exception&) {
@@ -128,7 +128,7 @@ bool TfrmRel_Etiqueta_Ficha::ConfereFicha(TEdit& Numero, TEdit& Nome) {
     v.SetCommandText(
         "SELECT P.NOME FROM FICHAATENDIMENTO F LEFT JOIN CADSOCIAL P ON P.NMATRICULA = F.NMATRICULA "
         "WHERE F.CD_UNIDADE = :CD_UNIDADE AND F.NFICHA = :NFICHA");
-    v.Params.ParamByName("CD_UNIDADE").SetAsInteger(UnidadeAtual());
+    v.Params.ParamByName("CD_UNIDADE").SetAsInteger(UnidadeAtualRelEtiquetaFicha());
     v.Params.ParamByName("NFICHA").SetValue(Variant(n));
     v.Open();
     const bool achou = !v.IsEmpty();
@@ -147,7 +147,7 @@ bool TfrmRel_Etiqueta_Ficha::ConfereFicha(TEdit& Numero, TEdit& Nome) {
 
 void TfrmRel_Etiqueta_Ficha::BuscaFicha(TEdit& Numero, TEdit& Nome) {
   TPedidoTela p{"", "frmPesq_FichaAtendimento", 2};
-  p.Com("vUnidade", Variant(UnidadeAtual())).Com("chObservacao", Variant(false));
+  p.Com("vUnidade", Variant(UnidadeAtualRelEtiquetaFicha())).Com("chObservacao", Variant(false));
   TResultadoTela r = AbreTela(p, "Pesquisa de Fichas de Atendimento");
   if (r.ModalResult == mrOk && !r.Valor("NFICHA").IsNull()) {
     Numero.SetText(r.Valor("NFICHA").AsString());
@@ -193,7 +193,7 @@ bool TfrmRel_Etiqueta_Ficha::AbreEtiquetas() {
   Tdm& d = dm();
   d.cdsGet_Data.Close();
   d.cdsGet_Data.SetCommandText(kEtiquetas);
-  d.cdsGet_Data.Params.ParamByName("CD_UNIDADE").SetAsInteger(UnidadeAtual());
+  d.cdsGet_Data.Params.ParamByName("CD_UNIDADE").SetAsInteger(UnidadeAtualRelEtiquetaFicha());
   d.cdsGet_Data.Params.ParamByName("NFICHA1").SetValue(Variant(de));
   d.cdsGet_Data.Params.ParamByName("NFICHA2").SetValue(Variant(ate));
   cdsRel.Close();

@@ -27,7 +27,7 @@ const TLayoutRow kLayout[] = {
     {.Name = "lblEspecialidadeValor", .Parent = "pnDados", .Bounds = {116, 116, 340, 17}},
 };
 
-std::string Txt(TDataSet& d, const char* campo) {
+std::string TxtUltimaConsulta(TDataSet& d, const char* campo) {
   TField* f = d.Active() ? d.FindField(campo) : nullptr;
   return f && !f->IsNull() ? f->AsString() : std::string();
 }
@@ -51,9 +51,9 @@ TfrmUltima_Consulta::TfrmUltima_Consulta(TComponent* owner) : TForm(owner, "frmU
   OnShow = [this](TForm&) {
     TField* data = cdsFicha.Active() ? cdsFicha.FindField("DATA") : nullptr;
     lblDataValor.SetCaption(data && !data->IsNull() ? DateToStr(data->AsDateTime()) : std::string());
-    lblUnidadeValor.SetCaption(Txt(cdsFicha, "NOMEFANTASIA"));
-    lblMedicoValor.SetCaption(Txt(cdsFicha, "MEDICO"));
-    lblEspecialidadeValor.SetCaption(Txt(cdsFicha, "ESPECIALIDADE"));
+    lblUnidadeValor.SetCaption(TxtUltimaConsulta(cdsFicha, "NOMEFANTASIA"));
+    lblMedicoValor.SetCaption(TxtUltimaConsulta(cdsFicha, "MEDICO"));
+    lblEspecialidadeValor.SetCaption(TxtUltimaConsulta(cdsFicha, "ESPECIALIDADE"));
     btnOk.SetFocus();
   };
   OnClose = [](TForm&, TCloseAction& a) { a = caFree; };

@@ -87,12 +87,12 @@ std::string CondicaoFichas(size_t n) {
   return s + "))";
 }
 
-int UnidadeAtual() {
+int UnidadeAtualDmiFichaAtendimento() {
   TClientDataSet& ua = dm().cdsUA;
   return ua.Active() && !ua.IsEmpty() ? ua.FieldByName("CD_UNIDADE").AsInteger() : 0;
 }
 
-std::string Txt(TDataSet& d, const char* campo) {
+std::string TxtDmiFichaAtendimento(TDataSet& d, const char* campo) {
   TField* f = d.Active() ? d.FindField(campo) : nullptr;
   return f && !f->IsNull() ? Trim(f->AsString()) : std::string();
 }
@@ -179,7 +179,7 @@ void TdmiFichaAtendimento::AbreFichas(const std::vector<int64_t>& Numeros) {
   Tdm& d = dm();
   d.cdsGet_Data.Close();
   d.cdsGet_Data.SetCommandText(std::string(kImpressao) + CondicaoFichas(Numeros.size()) + " ORDER BY F.NFICHA");
-  d.cdsGet_Data.Params.ParamByName("CD_UNIDADE").SetAsInteger(UnidadeAtual());
+  d.cdsGet_Data.Params.ParamByName("CD_UNIDADE").SetAsInteger(UnidadeAtualDmiFichaAtendimento());
   for (size_t i = 0; i < Numeros.size(); ++i)
     d.cdsGet_Data.Params.ParamByName("N" + std::to_string(i)).SetValue(Variant(Numeros[i]));
   cdsFicAte.Close();
@@ -249,7 +249,7 @@ bool TdmiFichaAtendimento::Imprimir() {
     return false;
   }
   if (numeros.empty()) return false;
-  const int unidade = UnidadeAtual();
+  const int unidade = UnidadeAtualDmiFichaAtendimento();
   if (dmVel().vAtualizaHoraImpFA) {
     // The hour of the print; a failure never stops the print.
     TParams p;
@@ -276,9 +276,10 @@ bool TdmiFichaAtendimento::Imprimir() {
     Mensagem("Não há dados para impressão!", 2);
     return false;
   }
-  const std::string layout = Txt(cdsFicAte, "LAYOUT_COMUM");
+  const std::string layout = TxtDmiFichaAtendimento(cdsFicAte, "LAYOUT_COMUM");
   if (layout.empty()) {
-    MensagemIcone("Não foi configurado um modelo de impressão para o tipo de ficha: \r\r\"" + Txt(cdsFicAte, "TIPOFICHA") +
+    MensagemIcone("Não foi configurado um modelo de impressão para o tipo de ficha: \r\r\"" +
+                      TxtDmiFichaAtendimento(cdsFicAte, "TIPOFICHA") +
                       "\"\r\rConfigure em Cadastros>Tabelas SIA-SUS>Tipos de Ficha\r\rEssa ficha não será impressa!",
                   mtInformation);
     return false;

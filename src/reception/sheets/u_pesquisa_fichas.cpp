@@ -25,7 +25,7 @@ constexpr const char* kSelect =
     "LEFT JOIN USUARIOS U ON U.CODIGO = F.CD_USUARIO "
     "WHERE (F.CD_UNIDADE = :CD_UNIDADE) ";
 
-constexpr const char* kOrdens[] = {
+constexpr const char* kOrdensPesquisaFichas[] = {
     " ORDER BY F.DATA, F.NFICHA DESC", " ORDER BY F.DATA, F.NFICHA", " ORDER BY F.DATA, F.HORA DESC",
     " ORDER BY F.DATA, F.HORA",        " ORDER BY P.NOME",           " ORDER BY R.PRIORIDADE",
 };
@@ -104,7 +104,7 @@ TConsultaFichas MontaPesquisaFichas(const TFiltroFichas& f) {
     c.Parametros.emplace_back(param, v);
   }
   const int ordem = f.Ordem >= 0 && f.Ordem < 6 ? f.Ordem : 0;
-  c.SQL += kOrdens[ordem];
+  c.SQL += kOrdensPesquisaFichas[ordem];
   return c;
 }
 

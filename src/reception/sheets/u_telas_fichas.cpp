@@ -24,7 +24,7 @@ namespace vel {
 
 namespace {
 
-void Abre(TClientDataSet& cds, const std::string& sql, const Variant& unidade, const Variant& ficha) {
+void AbreTelasFichas(TClientDataSet& cds, const std::string& sql, const Variant& unidade, const Variant& ficha) {
   cds.Close();
   cds.SetCommandText(sql);
   cds.Params.ParamByName("CD_UNIDADE").SetValue(unidade);
@@ -81,8 +81,8 @@ void RegistraTelasFichas() {
     const Variant u = p.Valor("CD_UNIDADE"), n = p.Valor("NFICHA");
     if (!u.IsNull() && !n.IsNull()) {
       TdmVel& v = dmVel();
-      Abre(v.cdsFicAte, TFichaatendimento.Get_SQL(2), u, n);
-      Abre(v.cdsFicAco, TFichaacomp.Get_SQL(3), u, n);
+      AbreTelasFichas(v.cdsFicAte, TFichaatendimento.Get_SQL(2), u, n);
+      AbreTelasFichas(v.cdsFicAco, TFichaacomp.Get_SQL(3), u, n);
     }
     MostraTela(frmAcompanhantes(), p);
   });

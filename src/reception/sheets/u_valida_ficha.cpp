@@ -10,7 +10,7 @@ namespace {
 
 bool Vazio(const std::string& s) { return Trim(s).empty(); }
 
-TAvisoFicha Recusa(std::string texto, int icone, std::string foco) {
+TAvisoFicha RecusaValidaFicha(std::string texto, int icone, std::string foco) {
   return {TAvisoFicha::Recusa, std::move(texto), icone, std::move(foco)};
 }
 
@@ -19,12 +19,13 @@ TAvisoFicha Recusa(std::string texto, int icone, std::string foco) {
 std::optional<TAvisoFicha> ConfereSalvarFicha(const TDadosFicha& d, int passo) {
   switch (passo) {
     case 1:
-      if (Vazio(d.Tipo)) return Recusa("O tipo da ficha é obrigatório!", 2, "dbeCD_TIPOFICHA");
-      if (Vazio(d.Paciente)) return Recusa("O paciente é obrigatório!", 2, "dbeNMATRICULA");
-      if (Vazio(d.Profissional)) return Recusa("O profissional é obrigatório!", 2, "dbeCD_MEDICO");
-      if (Vazio(d.Especialidade)) return Recusa("A especialidade é obrigatória!", 2, "dbeCD_ESPEC");
-      if (d.ObrigaTA && Vazio(d.TipoAtend)) return Recusa("O tipo de atendimento é obrigatório!", 2, "dbeCD_TIPO_ATEND");
-      if (Vazio(d.Carater)) return Recusa("O caráter do atendimento é obrigatório !", 2, "dbeCD_CARATER_ATEND");
+      if (Vazio(d.Tipo)) return RecusaValidaFicha("O tipo da ficha é obrigatório!", 2, "dbeCD_TIPOFICHA");
+      if (Vazio(d.Paciente)) return RecusaValidaFicha("O paciente é obrigatório!", 2, "dbeNMATRICULA");
+      if (Vazio(d.Profissional)) return RecusaValidaFicha("O profissional é obrigatório!", 2, "dbeCD_MEDICO");
+      if (Vazio(d.Especialidade)) return RecusaValidaFicha("A especialidade é obrigatória!", 2, "dbeCD_ESPEC");
+      if (d.ObrigaTA && Vazio(d.TipoAtend))
+        return RecusaValidaFicha("O tipo de atendimento é obrigatório!", 2, "dbeCD_TIPO_ATEND");
+      if (Vazio(d.Carater)) return RecusaValidaFicha("O caráter do atendimento é obrigatório !", 2, "dbeCD_CARATER_ATEND");
       return std::nullopt;
     case 2:
       if (d.PainelConvenio && !Vazio(d.ConvenioPaciente) && Trim(d.ConvenioPaciente) != Trim(d.ConvenioFicha))
@@ -34,15 +35,16 @@ std::optional<TAvisoFicha> ConfereSalvarFicha(const TDadosFicha& d, int passo) {
       return std::nullopt;
     case 3:
       if (d.ExportaESUS && !CBO_Compativel_Ficha_ESUS(d.Cbo, Trim(d.TipoESUS)))
-        return Recusa("A \"Especialidade\" informada não é compatível com a\r\"" + Titulo_Ficha_ESUS(Trim(d.TipoESUS)) +
-                          "\" \rdo ESUS!",
-                      2, "dbeCD_ESPEC");
+        return RecusaValidaFicha("A \"Especialidade\" informada não é compatível com a\r\"" +
+                                     Titulo_Ficha_ESUS(Trim(d.TipoESUS)) + "\" \rdo ESUS!",
+                                 2, "dbeCD_ESPEC");
       return std::nullopt;
     case 4:
       if (!d.Flutuante) return std::nullopt;
-      if (Vazio(d.NomeTela) || Vazio(d.NomeRegistro)) return Recusa("O nome do paciente é obrigatório!", 0, "dbePACIENTE");
+      if (Vazio(d.NomeTela) || Vazio(d.NomeRegistro))
+        return RecusaValidaFicha("O nome do paciente é obrigatório!", 0, "dbePACIENTE");
       if (DataVazia(Trim(d.Nascimento)))
-        return Recusa("A data de nascimento do paciente é obrigatória!", 0, "dbeDATANASCIMENTO");
+        return RecusaValidaFicha("A data de nascimento do paciente é obrigatória!", 0, "dbeDATANASCIMENTO");
       if (Vazio(d.Cartao))
         return TAvisoFicha{
             TAvisoFicha::PerguntaCadastro,
@@ -59,7 +61,7 @@ std::optional<TAvisoFicha> ConfereSalvarFicha(const TDadosFicha& d, int passo) {
     case 6: {
       const std::string exigido = Trim(d.SexoEspecialidade), sexo = Trim(d.SexoPaciente);
       if ((exigido == "M" || exigido == "F") && exigido != sexo)
-        return Recusa(
+        return RecusaValidaFicha(
             "Sexo incompatível com a especialidade da ficha!\r\rSexo do paciente: " + sexo + "\rExigido: " + exigido, 0,
             "dbeCD_ESPEC");
       return std::nullopt;
@@ -70,15 +72,15 @@ std::optional<TAvisoFicha> ConfereSalvarFicha(const TDadosFicha& d, int passo) {
       const std::string abre =
           "Idade incompatível com a especialidade da ficha!\r\rIdade do paciente: " + std::to_string(idade);
       if (d.IdadeDe && idade < *d.IdadeDe)
-        return Recusa(abre + "\rIdade mínima exigida: " + std::to_string(*d.IdadeDe), 0, "dbeCD_ESPEC");
+        return RecusaValidaFicha(abre + "\rIdade mínima exigida: " + std::to_string(*d.IdadeDe), 0, "dbeCD_ESPEC");
       if (d.IdadeAte && idade > *d.IdadeAte)
-        return Recusa(abre + "\rIdade máxima permitida: " + std::to_string(*d.IdadeAte), 0, "dbeCD_ESPEC");
+        return RecusaValidaFicha(abre + "\rIdade máxima permitida: " + std::to_string(*d.IdadeAte), 0, "dbeCD_ESPEC");
       return std::nullopt;
     }
     case 8:
       if (d.PerguntaGestante && Vazio(d.Gestante))
-        return Recusa("Informe se a paciente " + Trim(d.NomePaciente) + " \"está\" ou \"não\" gestante!", 0,
-                      "dbcFLG_GESTANTE");
+        return RecusaValidaFicha("Informe se a paciente " + Trim(d.NomePaciente) + " \"está\" ou \"não\" gestante!", 0,
+                                 "dbcFLG_GESTANTE");
       return std::nullopt;
     default: return std::nullopt;
   }

@@ -223,8 +223,8 @@ const TColumnRow kColunasProducao[] = {
 
 constexpr const char* kCheckColunas[] = {"FLG_TRIAGEM", "FLG_ESUS", "POSCONSULTA", "FLG_HIPERDIA", "FLG_SPN"};
 
-bool Aberto(const TClientDataSet& ds) { return ds.Active() && !ds.IsEmpty(); }
-std::string Txt(TDataSet& ds, const char* c) {
+bool AbertoTriagem(const TClientDataSet& ds) { return ds.Active() && !ds.IsEmpty(); }
+std::string TxtTriagem(TDataSet& ds, const char* c) {
   TField* f = ds.FindField(c);
   return f ? Trim(f->AsString()) : std::string();
 }
@@ -237,7 +237,8 @@ double Numero(TDataSet& ds, const char* c) {
   return f && !f->IsNull() ? f->AsFloat() : 0;
 }
 
-void Abre(TClientDataSet& cds, const std::string& sql, std::initializer_list<std::pair<const char*, Variant>> params) {
+void AbreTriagem(TClientDataSet& cds, const std::string& sql,
+                 std::initializer_list<std::pair<const char*, Variant>> params) {
   cds.Close();
   cds.SetCommandText(sql);
   for (auto& [n, v] : params) cds.Params.ParamByName(n).SetValue(v);
@@ -250,9 +251,9 @@ int UsuarioCodigoSessao() {
   return static_cast<int>(u);
 }
 
-int UnidadeAtual() {
+int UnidadeAtualTriagem() {
   TClientDataSet& ua = dm().cdsUA;
-  return Aberto(ua) ? ua.FieldByName("CD_UNIDADE").AsInteger() : 0;
+  return AbertoTriagem(ua) ? ua.FieldByName("CD_UNIDADE").AsInteger() : 0;
 }
 
 bool ProcedimentoExiste(const std::string& codigo, bool comNome) {
@@ -300,12 +301,12 @@ TfrmTriagem::TfrmTriagem(TComponent* owner) : TForm(owner, "frmTriagem") {
     if (std::optional<TColor> cor = CorDoTexto(cdsLista.FieldByName("COR_GRID").AsString())) {
       a.Color = *cor;
       a.FontColor = clBlack;
-    } else if (!Txt(cdsLista, "CD_MOTIVO_FALTA").empty()) {
+    } else if (!TxtTriagem(cdsLista, "CD_MOTIVO_FALTA").empty()) {
       a.FontColor = clGray;
     }
     for (const char* k : kCheckColunas)
       if (c.FieldName == k) {
-        a.ImageUrl = Txt(cdsLista, k) == "S" ? "imgs/relatorios/checked.svg" : "imgs/relatorios/unchecked.svg";
+        a.ImageUrl = TxtTriagem(cdsLista, k) == "S" ? "imgs/relatorios/checked.svg" : "imgs/relatorios/unchecked.svg";
         a.Text = std::string();
       }
   };
@@ -476,7 +477,7 @@ TfrmTriagem::TfrmTriagem(TComponent* owner) : TForm(owner, "frmTriagem") {
       Mensagem("Primeiro localize a ficha de atendimento!", 2);
       return;
     }
-    if (Txt(cdsLista, "POSCONSULTA") == "S" && Txt(cdsLista, "CD_MOTIVO_FALTA").empty()) {
+    if (TxtTriagem(cdsLista, "POSCONSULTA") == "S" && TxtTriagem(cdsLista, "CD_MOTIVO_FALTA").empty()) {
       Mensagem(
           "Já foi lançada a Produção para esta ficha!\rCaso realmente o paciente tenha faltado, será necessário "
           "estornar a Produção!",
@@ -512,7 +513,7 @@ TfrmTriagem::TfrmTriagem(TComponent* owner) : TForm(owner, "frmTriagem") {
       Mensagem("Primeiro localize a ficha de atendimento!", 2);
       return;
     }
-    if (Txt(cdsLista, "FLG_CONSULTORIO") == "S" && !permiteImprimir_) {
+    if (TxtTriagem(cdsLista, "FLG_CONSULTORIO") == "S" && !permiteImprimir_) {
       Mensagem("Essa ficha de atendimento só pode ser impressa pela tela de Consultório!", 2);
       return;
     }
@@ -523,7 +524,7 @@ TfrmTriagem::TfrmTriagem(TComponent* owner) : TForm(owner, "frmTriagem") {
   // "APAC" has no behaviour of its own: it is not offered.
   btnComplementos.SetMenuOnClick(true);
   btnComplementos.AddItem("SisPreNatal", [this](TComponent&) {
-    if (!FichaAtual().empty() && Txt(cdsLista, "FLG_GESTANTE") != "S") {
+    if (!FichaAtual().empty() && TxtTriagem(cdsLista, "FLG_GESTANTE") != "S") {
       Mensagem(
           "O paciente deste atendimento não foi marcado como gestante na abertura! Caso realmente esteja gestante, "
           "favor conferir na ficha gerada.",
@@ -566,7 +567,7 @@ TfrmTriagem::TfrmTriagem(TComponent* owner) : TForm(owner, "frmTriagem") {
 
 std::string TfrmTriagem::FichaAtual() const {
   auto& l = const_cast<TClientDataSet&>(cdsLista);
-  return Aberto(l) ? Txt(l, "NFICHA") : std::string();
+  return AbertoTriagem(l) ? TxtTriagem(l, "NFICHA") : std::string();
 }
 
 void TfrmTriagem::AbreComplemento(const char* tela, const char* titulo, int tag) {
@@ -621,7 +622,7 @@ void TfrmTriagem::UniFormShow() {
   cbOrdem.SetItemIndex(ordem >= 0 && ordem < 6 ? ordem : 0);
   d.FechaPreferencias();
   // The unit's billing defaults.
-  d.CarregaPreferencias(UnidadeAtual(), "FAT_ACOLHIMENTO");
+  d.CarregaPreferencias(UnidadeAtualTriagem(), "FAT_ACOLHIMENTO");
   auto pref = [&](const char* op, const char* padrao) { return Trim(d.GetPreferencia(op, padrao)); };
   Parametros.Sinais = Utf8Upper(pref("Sinais_Vitais", "TRUE")) == "TRUE";
   const bool aps = Utf8Upper(pref("Sinais_APS", "TRUE")) == "TRUE";
@@ -648,8 +649,8 @@ void TfrmTriagem::UniFormShow() {
   d.cdsGet_Data.Close();
   d.cdsGet_Data.SetCommandText(TDadosMunicipios.Get_SQL(1));
   d.cdsGet_Data.Open();
-  permiteImprimir_ = !d.cdsGet_Data.IsEmpty() && Txt(d.cdsGet_Data, "FLG_FAP_FORA_CONSULTORIO") == "S";
-  permiteAbrirConfirmada_ = !d.cdsGet_Data.IsEmpty() && Txt(d.cdsGet_Data, "FLG_TRIAGEM_APOS_CONSULTA") == "S";
+  permiteImprimir_ = !d.cdsGet_Data.IsEmpty() && TxtTriagem(d.cdsGet_Data, "FLG_FAP_FORA_CONSULTORIO") == "S";
+  permiteAbrirConfirmada_ = !d.cdsGet_Data.IsEmpty() && TxtTriagem(d.cdsGet_Data, "FLG_TRIAGEM_APOS_CONSULTA") == "S";
   d.cdsGet_Data.Close();
   const bool vinculado = !Trim(uMM().Us_Usuario_medico).empty();
   dbeCD_MEDICO_TRIAGEM.SetReadOnly(vinculado);
@@ -695,7 +696,7 @@ void TfrmTriagem::UniFormClose() {
 
 void TfrmTriagem::Pesquisa() {
   TFiltrosTriagem f;
-  f.unidade = UnidadeAtual();
+  f.unidade = UnidadeAtualTriagem();
   int64_t n = 0;
   const std::string ficha = Trim(edNFicha.Text());
   if (!ficha.empty()) {
@@ -741,11 +742,11 @@ void TfrmTriagem::Pesquisa() {
       Mensagem(e.Message(), 1);
       return;
     }
-    f.situacao = static_cast<TSituacaoFicha>(std::max(0, cbSituacao.ItemIndex()));
+    f.situacao = static_cast<TSituacaoTriagem>(std::max(0, cbSituacao.ItemIndex()));
     f.ordem = static_cast<TOrdemTriagem>(std::max(0, cbOrdem.ItemIndex()));
   }
   Variant atual;
-  if (Aberto(cdsLista)) atual = cdsLista.FieldByName("NFICHA").Value();
+  if (AbertoTriagem(cdsLista)) atual = cdsLista.FieldByName("NFICHA").Value();
   TConsultaTriagem q = MontaPesquisaTriagem(f);
   cdsLista.Close();
   dm().cdsGet_Data.OpenSetDataTo(q.sql, q.params, cdsLista);
@@ -756,28 +757,29 @@ void TfrmTriagem::Pesquisa() {
 }
 
 void TfrmTriagem::AtualizaPosicao() {
-  lblRegistro.SetCaption(Aberto(cdsLista) ? std::to_string(cdsLista.RecNo()) + "/" + std::to_string(cdsLista.RecordCount())
-                                          : "0/0");
+  lblRegistro.SetCaption(
+      AbertoTriagem(cdsLista) ? std::to_string(cdsLista.RecNo()) + "/" + std::to_string(cdsLista.RecordCount()) : "0/0");
 }
 
 void TfrmTriagem::CarregaFicha() {
   AtualizaPosicao();
   if (Editando()) return;
   TdmVel& v = dmVel();
-  if (!Aberto(cdsLista)) {
+  if (!AbertoTriagem(cdsLista)) {
     for (TClientDataSet* c : {&v.cdsTri, &v.cdsPos, &v.cdsEnf}) c->Close();
     lbFichaInfo.SetCaption({});
     return;
   }
   const Variant u = cdsLista.FieldByName("CD_UNIDADE").Value(), n = cdsLista.FieldByName("NFICHA").Value();
-  Abre(v.cdsTri, TFichaatendimento.Get_SQL(2), {{"CD_UNIDADE", u}, {"NFICHA", n}});
-  Abre(v.cdsPos, TFichaatendimento.Get_SQL(2), {{"CD_UNIDADE", u}, {"NFICHA", n}});
+  AbreTriagem(v.cdsTri, TFichaatendimento.Get_SQL(2), {{"CD_UNIDADE", u}, {"NFICHA", n}});
+  AbreTriagem(v.cdsPos, TFichaatendimento.Get_SQL(2), {{"CD_UNIDADE", u}, {"NFICHA", n}});
   v.OrigemEnf = 'T';
-  Abre(v.cdsEnf, TProducao.Get_SQL(2), {{"CD_UNIDADE", u}, {"NFICHA", n}});
+  AbreTriagem(v.cdsEnf, TProducao.Get_SQL(2), {{"CD_UNIDADE", u}, {"NFICHA", n}});
   TClientDataSet& t = v.cdsTri;
-  lbFichaInfo.SetCaption("Ficha: " + Txt(t, "NFICHA") + "    Data: " + Txt(cdsLista, "DATA") +
-                         "    Hora: " + Txt(t, "HORA") + "    Paciente: " + Txt(cdsLista, "NOME") +
-                         "    Idade: " + Txt(t, "IDADE") + "    Abertura da Triagem: " + Txt(t, "HR_ABRIU_TRIAGEM"));
+  lbFichaInfo.SetCaption("Ficha: " + TxtTriagem(t, "NFICHA") + "    Data: " + TxtTriagem(cdsLista, "DATA") +
+                         "    Hora: " + TxtTriagem(t, "HORA") + "    Paciente: " + TxtTriagem(cdsLista, "NOME") +
+                         "    Idade: " + TxtTriagem(t, "IDADE") +
+                         "    Abertura da Triagem: " + TxtTriagem(t, "HR_ABRIU_TRIAGEM"));
   GestanteVisivel();
   ColoreRisco();
 }
@@ -786,7 +788,8 @@ void TfrmTriagem::CarregaFicha() {
 void TfrmTriagem::GestanteVisivel() {
   TClientDataSet& t = dmVel().cdsTri;
   bool pode = false;
-  if (Aberto(t) && Aberto(cdsLista) && Txt(t, "SEXO") == "F" && !cdsLista.FieldByName("DATANASCIMENTO").IsNull()) {
+  if (AbertoTriagem(t) && AbertoTriagem(cdsLista) && TxtTriagem(t, "SEXO") == "F" &&
+      !cdsLista.FieldByName("DATANASCIMENTO").IsNull()) {
     const double anos =
         (DateOf(cdsLista.FieldByName("DATA").AsDateTime()) - DateOf(cdsLista.FieldByName("DATANASCIMENTO").AsDateTime())) /
         365.25;
@@ -795,12 +798,12 @@ void TfrmTriagem::GestanteVisivel() {
   }
   dbcFLG_GESTANTE.SetVisible(pode);
   edNaoGestante.SetVisible(!pode);
-  pnGestacao.SetVisible(pode && Aberto(t) && Txt(t, "FLG_GESTANTE") == "S");
+  pnGestacao.SetVisible(pode && AbertoTriagem(t) && TxtTriagem(t, "FLG_GESTANTE") == "S");
 }
 
 // The pregnancy of the patient: its code and the whole weeks since the last period.
 void TfrmTriagem::PesquisaGestacao() {
-  if (!Editando() || !Aberto(cdsLista)) return;
+  if (!Editando() || !AbertoTriagem(cdsLista)) return;
   TClientDataSet& t = dmVel().cdsTri;
   TPedidoTela p{"", "frmPesq_Gestacao", static_cast<int>(cdsLista.FieldByName("NMATRICULA").AsInteger())};
   TResultadoTela r = AbreTela(p, "Localizando Gestação/Gestante");
@@ -822,16 +825,16 @@ void TfrmTriagem::ProfissionalSaiu() {
   g.Close();
   g.SetCommandText(TUnidade_prof_espec.Get_SQL(3));
   for (TParam& p : g.Params) p.Clear();
-  if (TParam* u = g.Params.FindParam("CD_UNIDADE")) u->SetAsInteger(UnidadeAtual());
-  if (TParam* m = g.Params.FindParam("CD_MEDICO")) m->SetAsString(Txt(t, "CD_MEDICO_TRIAGEM"));
+  if (TParam* u = g.Params.FindParam("CD_UNIDADE")) u->SetAsInteger(UnidadeAtualTriagem());
+  if (TParam* m = g.Params.FindParam("CD_MEDICO")) m->SetAsString(TxtTriagem(t, "CD_MEDICO_TRIAGEM"));
   v.cdsMedEsp.Close();
   g.OpenSetDataTo(v.cdsMedEsp);
   g.Close();
   if (v.cdsMedEsp.RecordCount() == 1) {
-    t.FieldByName("CD_ESPEC_TRIAGEM").SetAsString(Txt(v.cdsMedEsp, "CD_ESPEC"));
+    t.FieldByName("CD_ESPEC_TRIAGEM").SetAsString(TxtTriagem(v.cdsMedEsp, "CD_ESPEC"));
   } else if (v.cdsMedEsp.RecordCount() > 1) {
-    if (EscolheEspecialidade(v.cdsMedEsp) && Aberto(v.cdsMedEsp))
-      t.FieldByName("CD_ESPEC_TRIAGEM").SetAsString(Txt(v.cdsMedEsp, "CD_ESPEC"));
+    if (EscolheEspecialidade(v.cdsMedEsp) && AbertoTriagem(v.cdsMedEsp))
+      t.FieldByName("CD_ESPEC_TRIAGEM").SetAsString(TxtTriagem(v.cdsMedEsp, "CD_ESPEC"));
   }
   if (Preenchido(t, "CD_ESPEC_TRIAGEM")) AutomaticosDe(TGatilhoProducao::Especialidade);
 }
@@ -840,7 +843,8 @@ void TfrmTriagem::ColoreRisco() {
   TClientDataSet& t = dmVel().cdsTri;
   TClientDataSet& ris = dmLista().cdsLisRis;
   std::optional<TColor> cor;
-  if (Aberto(t) && Preenchido(t, "CD_RISCO") && ris.Active() && ris.Locate("CD_RISCO", t.FieldByName("CD_RISCO").Value()))
+  if (AbertoTriagem(t) && Preenchido(t, "CD_RISCO") && ris.Active() &&
+      ris.Locate("CD_RISCO", t.FieldByName("CD_RISCO").Value()))
     cor = CorDoTexto(ris.FieldByName("COR_GRID").AsString());
   dblCD_RISCO.SetColor(cor ? *cor : clWhite);
 }
@@ -848,18 +852,19 @@ void TfrmTriagem::ColoreRisco() {
 void TfrmTriagem::Lancamentos() {
   TdmVel& v = dmVel();
   TClientDataSet& t = v.cdsTri;
-  if (!Aberto(t) || !Aberto(cdsLista)) {
+  if (!AbertoTriagem(t) || !AbertoTriagem(cdsLista)) {
     Mensagem("Nenhum registro foi selecionado!", 2);
     return;
   }
-  if (Txt(cdsLista, "POSCONSULTA") == "S" && !Txt(cdsLista, "CD_MOTIVO_FALTA").empty()) {
+  if (TxtTriagem(cdsLista, "POSCONSULTA") == "S" && !TxtTriagem(cdsLista, "CD_MOTIVO_FALTA").empty()) {
     Mensagem(
         "Já foi lançada Falta para este paciente. Caso o paciente NÃO tenha faltado, corrija pela tela de Pós "
         "Consulta!",
         0);
     return;
   }
-  if (!permiteAbrirConfirmada_ && (Txt(cdsLista, "FLG_CONSULTORIO") == "S" || Txt(cdsLista, "POSCONSULTA") == "S") &&
+  if (!permiteAbrirConfirmada_ &&
+      (TxtTriagem(cdsLista, "FLG_CONSULTORIO") == "S" || TxtTriagem(cdsLista, "POSCONSULTA") == "S") &&
       UsuarioCodigoSessao() > 0) {
     Mensagem("Essa ficha de atendimento já foi Concluída e não pode ser alterada!", 2);
     return;
@@ -903,12 +908,12 @@ void TfrmTriagem::AutomaticosDe(TGatilhoProducao gatilho) {
   s.pressao2 = Preenchido(t, "PRESSAO2");
   s.glicemia = Preenchido(t, "GLICEMIA_CAPILAR");
   s.risco = Preenchido(t, "CD_RISCO");
-  s.profissional = Txt(t, "CD_MEDICO_TRIAGEM");
-  s.especialidade = Txt(t, "CD_ESPEC_TRIAGEM");
+  s.profissional = TxtTriagem(t, "CD_MEDICO_TRIAGEM");
+  s.especialidade = TxtTriagem(t, "CD_ESPEC_TRIAGEM");
   s.tipoCih = t.FindField("TIPO_CIH") ? static_cast<int>(Numero(t, "TIPO_CIH")) : 0;
   if (enf.State() == dsEdit || enf.State() == dsInsert) enf.Post();
   std::vector<std::string> existentes;
-  for (int i = 0; i < enf.RecordCount(); ++i) enf.WithRecord(i, [&] { existentes.push_back(Txt(enf, "CD_PROCED")); });
+  for (int i = 0; i < enf.RecordCount(); ++i) enf.WithRecord(i, [&] { existentes.push_back(TxtTriagem(enf, "CD_PROCED")); });
   for (const TLinhaAutomatica& l : ProcedimentosAutomaticos(gatilho, s, Parametros, existentes)) {
     // The counter at 2 keeps the professional's default procedures out of this row.
     enf.Tag = 2;
@@ -940,10 +945,10 @@ void TfrmTriagem::Salvar() {
   AutomaticosDe(TGatilhoProducao::Salvar);
   if (enf.State() == dsEdit || enf.State() == dsInsert) return;  // a refused row is on screen
   t.FieldByName("HR_CONCLUIU_TRIAGEM").SetAsDateTime(Time());
-  if (!Preenchido(t, "CD_MEDICO_POS")) t.FieldByName("CD_MEDICO_POS").SetAsString(Txt(t, "CD_MEDICO_TRIAGEM"));
-  if (Aberto(cdsLista) && Txt(cdsLista, "FLG_GENERICO") == "S" && Txt(t, "POSCONSULTA") == "S") {
-    t.FieldByName("CD_MEDICO").SetAsString(Txt(t, "CD_MEDICO_TRIAGEM"));
-    if (Preenchido(t, "CD_ESPEC_TRIAGEM")) t.FieldByName("CD_ESPEC").SetAsString(Txt(t, "CD_ESPEC_TRIAGEM"));
+  if (!Preenchido(t, "CD_MEDICO_POS")) t.FieldByName("CD_MEDICO_POS").SetAsString(TxtTriagem(t, "CD_MEDICO_TRIAGEM"));
+  if (AbertoTriagem(cdsLista) && TxtTriagem(cdsLista, "FLG_GENERICO") == "S" && TxtTriagem(t, "POSCONSULTA") == "S") {
+    t.FieldByName("CD_MEDICO").SetAsString(TxtTriagem(t, "CD_MEDICO_TRIAGEM"));
+    if (Preenchido(t, "CD_ESPEC_TRIAGEM")) t.FieldByName("CD_ESPEC").SetAsString(TxtTriagem(t, "CD_ESPEC_TRIAGEM"));
   }
   t.Post();  // the required triage fields may stop here with their message
   const bool hiperdia = AlertaHiperdia(Numero(t, "PRESSAO1"), Numero(t, "GLICEMIA_CAPILAR"));
@@ -954,8 +959,8 @@ void TfrmTriagem::Salvar() {
     dbgProducao.SetFocus();
     return;
   }
-  const std::string nficha = Txt(t, "NFICHA");
-  const std::string matricula = Txt(t, "NMATRICULA");
+  const std::string nficha = TxtTriagem(t, "NFICHA");
+  const std::string matricula = TxtTriagem(t, "NMATRICULA");
   const Variant alerta = t.FindField("ALERTA") ? t.FieldByName("ALERTA").Value() : Variant();
   // A failed save keeps the entry as typed, with the error shown by the save.
   if (GravaDados({&t, &enf}) > 0) {

@@ -55,11 +55,11 @@ TConsultaTriagem MontaPesquisaTriagem(const TFiltrosTriagem& f) {
   if (f.horaDe) cond("F.HORA >= :HORA_DE", "HORA_DE", Variant::FromDateTime(*f.horaDe));
   if (f.horaAte) cond("F.HORA <= :HORA_ATE", "HORA_ATE", Variant::FromDateTime(*f.horaAte));
   switch (f.situacao) {
-    case TSituacaoFicha::Todas: break;
-    case TSituacaoFicha::Abertas: r.sql += " AND (F.POSCONSULTA IS NULL OR F.POSCONSULTA = 'N')"; break;
-    case TSituacaoFicha::Triadas: r.sql += " AND F.FLG_TRIAGEM = 'S'"; break;
-    case TSituacaoFicha::Concluidas: r.sql += " AND F.POSCONSULTA = 'S'"; break;
-    case TSituacaoFicha::Faltas: r.sql += " AND F.CD_MOTIVO_FALTA IS NOT NULL"; break;
+    case TSituacaoTriagem::Todas: break;
+    case TSituacaoTriagem::Abertas: r.sql += " AND (F.POSCONSULTA IS NULL OR F.POSCONSULTA = 'N')"; break;
+    case TSituacaoTriagem::Triadas: r.sql += " AND F.FLG_TRIAGEM = 'S'"; break;
+    case TSituacaoTriagem::Concluidas: r.sql += " AND F.POSCONSULTA = 'S'"; break;
+    case TSituacaoTriagem::Faltas: r.sql += " AND F.CD_MOTIVO_FALTA IS NOT NULL"; break;
   }
   switch (f.ordem) {
     case TOrdemTriagem::FichaDecrescente: r.sql += " ORDER BY F.DATA, F.NFICHA DESC"; break;

@@ -13,7 +13,7 @@
 
 namespace vel {
 
-enum class TSituacaoFicha { Todas, Abertas, Triadas, Concluidas, Faltas };
+enum class TSituacaoTriagem { Todas, Abertas, Triadas, Concluidas, Faltas };
 // "Ordem das Fichas Listadas", by its index.
 enum class TOrdemTriagem { FichaDecrescente, FichaCrescente, HorarioDecrescente, HorarioCrescente, Nome, Risco };
 
@@ -25,7 +25,7 @@ struct TFiltrosTriagem {
   std::string medico, especialidade, tipoFicha, carater;
   std::optional<int64_t> convenio;
   std::optional<TDateTime> horaDe, horaAte;
-  TSituacaoFicha situacao = TSituacaoFicha::Todas;
+  TSituacaoTriagem situacao = TSituacaoTriagem::Todas;
   TOrdemTriagem ordem = TOrdemTriagem::FichaDecrescente;
 };
 

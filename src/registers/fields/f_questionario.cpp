@@ -28,7 +28,7 @@ TfrmQuestionario& frmQuestionario() { return SessionInstance<TfrmQuestionario>()
 
 namespace {
 
-constexpr const char* kOrigem = "FICHAATENDIMENTO_CUSTOMIZADO";
+constexpr const char* kOrigemQuestionario = "FICHAATENDIMENTO_CUSTOMIZADO";
 
 const TLayoutRow kLayout[] = {
     {.Name = "frmQuestionario", .Height = 560, .Width = 720, .Caption = ".: Cadastro de Questionários"},
@@ -76,7 +76,8 @@ const TColumnRow kColunasCampos[] = {
     {.Field = "ROTULO", .Title = "Descrição", .Width = 420},
 };
 
-void Abre(TClientDataSet& cds, const std::string& sql, std::initializer_list<std::pair<const char*, Variant>> params) {
+void AbreQuestionario(TClientDataSet& cds, const std::string& sql,
+                      std::initializer_list<std::pair<const char*, Variant>> params) {
   cds.Close();
   cds.SetCommandText(sql);
   for (const auto& [nome, valor] : params) cds.Params.ParamByName(nome).SetValue(valor);
@@ -184,13 +185,14 @@ void TfrmQuestionario::AoMostrar() {
 void TfrmQuestionario::CarregaCampos(const Variant& Questionario) {
   Tdm& d = dm();
   if (Questionario.IsNull()) {
-    Abre(d.cdsCampo, TCampo_customizado.Get_SQL(1), {{"ORIGEM", Variant(kOrigem)}});
-    Abre(d.cdsDesenho, TDesenho_campo_customizado.Get_SQL(1), {});
+    AbreQuestionario(d.cdsCampo, TCampo_customizado.Get_SQL(1), {{"ORIGEM", Variant(kOrigemQuestionario)}});
+    AbreQuestionario(d.cdsDesenho, TDesenho_campo_customizado.Get_SQL(1), {});
     return;
   }
-  Abre(d.cdsCampo, TCampo_customizado.Get_SQL(4), {{"ORIGEM", Variant(kOrigem)}, {"CD_QUESTIONARIO", Questionario}});
-  Abre(d.cdsDesenho, TDesenho_campo_customizado.Get_SQL(6),
-       {{"ORIGEM", Variant(kOrigem)}, {"CD_QUESTIONARIO", Questionario}});
+  AbreQuestionario(d.cdsCampo, TCampo_customizado.Get_SQL(4),
+                   {{"ORIGEM", Variant(kOrigemQuestionario)}, {"CD_QUESTIONARIO", Questionario}});
+  AbreQuestionario(d.cdsDesenho, TDesenho_campo_customizado.Get_SQL(6),
+                   {{"ORIGEM", Variant(kOrigemQuestionario)}, {"CD_QUESTIONARIO", Questionario}});
 }
 
 void TfrmQuestionario::AposRolar() {
@@ -234,13 +236,14 @@ std::string TfrmQuestionario::PerguntaExclusao() {
 bool TfrmQuestionario::Exclui(std::vector<TClientDataSet*>& Gravar) {
   Tdm& d = dm();
   const Variant codigo = cdsLista.FieldByName("CD_QUESTIONARIO").Value();
-  Abre(Cadastro(), TQuestionario.Get_SQL(2), {{"CD_QUESTIONARIO", codigo}});
-  Abre(d.cdsDesenho, TDesenho_campo_customizado.Get_SQL(7), {{"CD_QUESTIONARIO", codigo}});
+  AbreQuestionario(Cadastro(), TQuestionario.Get_SQL(2), {{"CD_QUESTIONARIO", codigo}});
+  AbreQuestionario(d.cdsDesenho, TDesenho_campo_customizado.Get_SQL(7), {{"CD_QUESTIONARIO", codigo}});
   if (!d.cdsDesenho.IsEmpty()) {
     Mensagem("Limpe e salve a tela do questionário, clicando no botão customizar, antes de excluir!", 2);
     return false;
   }
-  Abre(d.cdsCampo, TCampo_customizado.Get_SQL(4), {{"ORIGEM", Variant(kOrigem)}, {"CD_QUESTIONARIO", codigo}});
+  AbreQuestionario(d.cdsCampo, TCampo_customizado.Get_SQL(4),
+                   {{"ORIGEM", Variant(kOrigemQuestionario)}, {"CD_QUESTIONARIO", codigo}});
   // Answers: the sheets' answer counts, and any value in the questions' columns.
   d.cdsAux.Close();
   d.cdsAux.SetCommandText(
@@ -259,7 +262,7 @@ bool TfrmQuestionario::Exclui(std::vector<TClientDataSet*>& Gravar) {
   }
   if (!respondido && !colunas.empty()) {
     try {
-      d.cdsAux.SetCommandText(std::string("SELECT COUNT(*) AS QTDE FROM ") + kOrigem + " WHERE " + colunas);
+      d.cdsAux.SetCommandText(std::string("SELECT COUNT(*) AS QTDE FROM ") + kOrigemQuestionario + " WHERE " + colunas);
       d.cdsAux.Open();
       respondido = d.cdsAux.FieldByName("QTDE").AsInteger() > 0;
       d.cdsAux.Close();
@@ -293,7 +296,7 @@ void TfrmQuestionario::btnCustomizarClick() {
     return;
   }
   const Variant codigo = q.FieldByName("CD_QUESTIONARIO").Value();
-  AbreTela(TPedidoTela{"", "frmCustomizar", 0}.Com("ORIGEM", Variant(kOrigem)).Com("QUESTIONARIO", codigo),
+  AbreTela(TPedidoTela{"", "frmCustomizar", 0}.Com("ORIGEM", Variant(kOrigemQuestionario)).Com("QUESTIONARIO", codigo),
            "Customização de Formulário");
   CarregaCampos(codigo);
 }

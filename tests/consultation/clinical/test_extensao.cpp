@@ -21,14 +21,14 @@ using namespace vel;
 
 namespace {
 
-std::string Ficha(int nficha, const std::string& extra_col = "", const std::string& extra_val = "") {
+std::string FichaExtensao(int nficha, const std::string& extra_col = "", const std::string& extra_val = "") {
   return "INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, DATA, HORA, NMATRICULA, IDADE, CD_TIPOFICHA, "
          "CD_CARATER_ATEND, CD_ESPEC, CD_MEDICO, POSCONSULTA" +
          extra_col + ") VALUES (2, " + std::to_string(nficha) +
          ", '2025-03-12', '09:10', 4, 32, '001', '01', '001', '0000001', 'S'" + extra_val + ")";
 }
 
-std::string Producao(int nproducao, int nficha, const char* origem) {
+std::string ProducaoExtensao(int nproducao, int nficha, const char* origem) {
   return "INSERT INTO PRODUCAO (CD_UNIDADE, NPRODUCAO, NFICHA, CD_MEDICO, CD_ESPEC, CD_PROCED, QTD, FLG_ORIGEM) VALUES "
          "(2, " +
          std::to_string(nproducao) + ", " + std::to_string(nficha) + ", '0000001', '001', '0301100039', 1, " + origem + ")";
@@ -78,7 +78,8 @@ const char* const kMarca =
 }  // namespace
 
 TEST(Extensao, ListsProcessedSheetsWithoutAbsenceAndTheExtendedOnes) {
-  SessaoExt s({Ficha(980), Ficha(981, ", FLG_EXTENSAO", ", 'S'"), Ficha(982, ", CD_MOTIVO_FALTA", ", 1"), Ficha(983),
+  SessaoExt s({FichaExtensao(980), FichaExtensao(981, ", FLG_EXTENSAO", ", 'S'"),
+               FichaExtensao(982, ", CD_MOTIVO_FALTA", ", 1"), FichaExtensao(983),
                "UPDATE FICHAATENDIMENTO SET POSCONSULTA = 'N' WHERE CD_UNIDADE = 2 AND NFICHA = 983"});
   TestClient& c = *s.c;
   s.Menu();
@@ -112,7 +113,7 @@ TEST(Extensao, ListsProcessedSheetsWithoutAbsenceAndTheExtendedOnes) {
 // sheet's data and closes.
 TEST(Extensao, OpenedForOneSheetClosesOnlyAfterASuccessfulSave) {
   for (bool falha : {true, false}) {
-    std::vector<std::string> antes = {Ficha(984)};
+    std::vector<std::string> antes = {FichaExtensao(984)};
     if (falha) {
       antes.push_back("CREATE EXCEPTION E_RECUSA 'Produção bloqueada'");
       antes.push_back("CREATE TRIGGER T_RECUSA FOR PRODUCAO BEFORE INSERT AS BEGIN EXCEPTION E_RECUSA; END");
@@ -151,7 +152,7 @@ TEST(Extensao, OpenedForOneSheetClosesOnlyAfterASuccessfulSave) {
 // Only the text: the question first; "Não" stores nothing and keeps the entry,
 // "Sim" marks the sheet with the text.
 TEST(Extensao, TheTextAloneAsksAndThenMarksTheSheet) {
-  SessaoExt s({Ficha(985)});
+  SessaoExt s({FichaExtensao(985)});
   TestClient& c = *s.c;
   s.Menu();
   c.Type("edNFicha", "985");
@@ -182,8 +183,9 @@ TEST(Extensao, ReversalTakesOnlyTheExtensionRowsInOneTransaction) {
       "(SELECT COUNT(*) FROM PRODUCAO WHERE CD_UNIDADE = 2 AND NFICHA = 986 AND FLG_ORIGEM IS DISTINCT FROM 'P') "
       "FROM RDB$DATABASE";
   for (bool falha : {true, false}) {
-    std::vector<std::string> antes = {Ficha(986, ", FLG_EXTENSAO", ", 'S'"), Producao(9861, 986, "'P'"),
-                                      Producao(9862, 986, "'P'"), Producao(9863, 986, "'P'"), Producao(9864, 986, "NULL")};
+    std::vector<std::string> antes = {FichaExtensao(986, ", FLG_EXTENSAO", ", 'S'"), ProducaoExtensao(9861, 986, "'P'"),
+                                      ProducaoExtensao(9862, 986, "'P'"), ProducaoExtensao(9863, 986, "'P'"),
+                                      ProducaoExtensao(9864, 986, "NULL")};
     if (falha) {
       antes.push_back("CREATE EXCEPTION E_RECUSA 'Ficha bloqueada'");
       antes.push_back("CREATE TRIGGER T_RECUSA FOR FICHAATENDIMENTO BEFORE UPDATE AS BEGIN EXCEPTION E_RECUSA; END");
@@ -212,7 +214,7 @@ TEST(Extensao, ReversalTakesOnlyTheExtensionRowsInOneTransaction) {
 // A sheet of the consulting room prints straight to the printer; another one is
 // refused unless the municipality allows it.
 TEST(Extensao, ThePrintGoesToThePrinterForAConsultingRoomSheet) {
-  SessaoExt s({Ficha(987, ", FLG_CONSULTORIO", ", 'S'"), Ficha(988, ", FLG_CONSULTORIO", ", 'N'"),
+  SessaoExt s({FichaExtensao(987, ", FLG_CONSULTORIO", ", 'S'"), FichaExtensao(988, ", FLG_CONSULTORIO", ", 'N'"),
                "UPDATE DADOSMUNICIPIOS SET FLG_FAP_FORA_CONSULTORIO = 'N'"});
   TestClient& c = *s.c;
   s.Menu();

@@ -20,7 +20,7 @@ namespace {
 
 using H = TfraConsulta_Clinica_Historico;
 
-bool Contem(const std::string& t, const std::string& parte) { return t.find(parte) != std::string::npos; }
+bool ContemHistoricoConsulta(const std::string& t, const std::string& parte) { return t.find(parte) != std::string::npos; }
 
 // The file behind a session cache address.
 std::filesystem::path Arquivo(SessaoConsulta& s, const std::string& url) {
@@ -107,7 +107,7 @@ TEST(HistoricoConsulta, ConsultationHistoryListsAndAttachments) {
     EXPECT_FALSE(a.Locate("ID_CRONOGRAMA", Variant(11)));
   });
   c.ChooseTab("fmeHistorico_Consulta.pgcSinteticos", H::Atestados);
-  EXPECT_TRUE(Contem(c.Text("fmeHistorico_Consulta.dbmAtestadoDetalhes"), "MARIA DA CONCEIÇÃO SOUZA"));
+  EXPECT_TRUE(ContemHistoricoConsulta(c.Text("fmeHistorico_Consulta.dbmAtestadoDetalhes"), "MARIA DA CONCEIÇÃO SOUZA"));
   c.ChooseTab("fmeHistorico_Consulta.pgcSinteticos", H::Agendamentos);
   ASSERT_GE(c.RowCount("fmeHistorico_Consulta.dbgAgendamentos"), 1);
   EXPECT_EQ(c.Cell("fmeHistorico_Consulta.dbgAgendamentos", 0, "TIPO"), "Consulta");
@@ -124,7 +124,7 @@ TEST(HistoricoConsulta, ConsultationHistoryListsAndAttachments) {
   ASSERT_FALSE(url.empty());
   const std::filesystem::path pdf = Arquivo(s, url);
   EXPECT_EQ(pdf.filename().string().rfind("Anexo-", 0), 0u);
-  EXPECT_TRUE(Contem(TextoPdf(pdf.string()), "ELETROCARDIOGRAMA"));
+  EXPECT_TRUE(ContemHistoricoConsulta(TextoPdf(pdf.string()), "ELETROCARDIOGRAMA"));
   // The next one, an image: the PDF shown before is removed.
   c.Click("fmeHistorico_Consulta.btnProximo");
   EXPECT_EQ(c.Text("fmeHistorico_Consulta.lbAnexo"), "2/2");
@@ -209,8 +209,8 @@ TEST(HistoricoConsulta, LaboratoryResultsWithNormalValuesAndThePrint) {
   const std::string t = TextoPdf(pdf);
   for (const char* parte :
        {"MARIA DA CONCEIÇÃO SOUZA", "VALORES OBTIDOS", "HEMÁCIAS", "4,61", "4,0 a 5,4", "12,0 a 15,5", "Dra. Helena Prado"})
-    EXPECT_TRUE(Contem(t, parte)) << parte << "\n" << t;
-  EXPECT_FALSE(Contem(t, "4,5 a 6,1")) << t;
+    EXPECT_TRUE(ContemHistoricoConsulta(t, parte)) << parte << "\n" << t;
+  EXPECT_FALSE(ContemHistoricoConsulta(t, "4,5 a 6,1")) << t;
 }
 
 // The radiology tab: her X-ray request with the image attached to it, enlarged on

@@ -18,7 +18,7 @@ using namespace vel;
 
 namespace {
 
-std::string Ficha(int nficha, const std::string& extra_col = "", const std::string& extra_val = "") {
+std::string FichaPosConsulta(int nficha, const std::string& extra_col = "", const std::string& extra_val = "") {
   return "INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, DATA, HORA, NMATRICULA, IDADE, CD_TIPOFICHA, "
          "CD_CARATER_ATEND, CD_ESPEC, CD_MEDICO, POSCONSULTA" +
          extra_col + ") VALUES (2, " + std::to_string(nficha) +
@@ -35,7 +35,7 @@ struct SessaoPos : test::SessaoCadastros {
   TestClock relogio{EncodeDate(2025, 3, 12) + EncodeTime(10, 0, 0)};
   explicit SessaoPos(std::vector<std::string> antes = {})
       : SessaoCadastros([&] {
-          antes.insert(antes.begin(), {Ficha(970), kMarcas, kSemAPS});
+          antes.insert(antes.begin(), {FichaPosConsulta(970), kMarcas, kSemAPS});
           return antes;
         }()) {}
   // Opened by another screen for one sheet.
@@ -197,7 +197,7 @@ TEST(PosConsulta, TheSavesChecksInOrder) {
        "'MÉDICO PLANTONISTA', '001', 'T', 'S')",
        "INSERT INTO CADMEDICO (CD_MEDICO, NOME, CARGO, FLG_ATIVO, FLG_GENERICO) VALUES ('0000092', "
        "'ENFERMAGEM PLANTÃO', '002', 'T', 'S')",
-       Ficha(971), "UPDATE FICHAATENDIMENTO SET CD_MEDICO = '0000091' WHERE CD_UNIDADE = 2 AND NFICHA = 971"});
+       FichaPosConsulta(971), "UPDATE FICHAATENDIMENTO SET CD_MEDICO = '0000091' WHERE CD_UNIDADE = 2 AND NFICHA = 971"});
   TestClient& c = *s.c;
   s.Abre(971);
   ASSERT_TRUE(c.Visible("pnPedeProfissional"));
@@ -215,7 +215,7 @@ TEST(PosConsulta, TheSavesChecksInOrder) {
 
 TEST(PosConsulta, ReversalTakesEverythingBackInOneTransaction) {
   const std::vector<std::string> lancada = {
-      Ficha(972, ", FLG_ESUS, FLG_RAAS", ", 'S', 'S'"),
+      FichaPosConsulta(972, ", FLG_ESUS, FLG_RAAS", ", 'S', 'S'"),
       "UPDATE FICHAATENDIMENTO SET POSCONSULTA = 'S' WHERE CD_UNIDADE = 2 AND NFICHA = 972",
       "INSERT INTO PROCEDFICHA (CD_UNIDADE, NFICHA, CODIGO, CD_PROCED, CD_CID) VALUES (2, 972, 9721, '0301010064', 'I10')",
       "INSERT INTO CIDFICHA (CD_UNIDADE, NFICHA, CD_CID) VALUES (2, 972, 'I10')",

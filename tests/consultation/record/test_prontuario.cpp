@@ -21,7 +21,7 @@ namespace {
 
 using H = TfraConsulta_Clinica_Historico;
 
-bool Contem(const std::string& t, const std::string& parte) { return t.find(parte) != std::string::npos; }
+bool ContemProntuario(const std::string& t, const std::string& parte) { return t.find(parte) != std::string::npos; }
 
 void AbreProntuario(SessaoConsulta& s, const char* paciente) {
   s.c->Run([paciente] {
@@ -97,7 +97,7 @@ TEST(Prontuario, SyntheticAndAnalyticRecords) {
   const std::string sintetico = TextoPdf(s.Pdf());
   for (const char* parte :
        {"PRONTUÁRIO DE PACIENTE", "MARIA DA CONCEIÇÃO SOUZA", "ATENDIMENTOS", "HIPÓTESES DIAGNÓSTICAS", "I10", "0301010064"})
-    EXPECT_TRUE(Contem(sintetico, parte)) << parte << "\n" << sintetico;
+    EXPECT_TRUE(ContemProntuario(sintetico, parte)) << parte << "\n" << sintetico;
   // Each attendance once, with its procedure below it.
   size_t vezes = 0;
   for (size_t i = sintetico.find("2390"); i != std::string::npos; i = sintetico.find("2390", i + 1)) ++vezes;
@@ -117,7 +117,7 @@ TEST(Prontuario, SyntheticAndAnalyticRecords) {
   const std::string analitico = TextoPdf(s.Pdf());
   for (const char* parte : {"PRONTUÁRIO DE PACIENTE", "Hipertensão arterial sem controle.", "DOENÇAS",
                             "MEDICAMENTOS RECEITADOS", "LOSARTANA POTÁSSICA 50 MG"})
-    EXPECT_TRUE(Contem(analitico, parte)) << parte << "\n" << analitico;
+    EXPECT_TRUE(ContemProntuario(analitico, parte)) << parte << "\n" << analitico;
 }
 
 // The layout editor of the synthetic record opens with the sections' columns and no

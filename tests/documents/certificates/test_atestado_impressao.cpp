@@ -31,13 +31,13 @@ std::string Texto(const std::string& pdf) {
   return saida;
 }
 
-struct Impressao {
+struct ImpressaoAtestadoImpressao {
   Modulo m;
   std::unique_ptr<TestClient> c = SessaoNaUnidade(m);
   std::string u;
   std::filesystem::path pasta = std::filesystem::path(m.dbs.dir) / "PDF";
   TestClock relogio{EncodeDate(2025, 3, 21) + EncodeTime(14, 30, 5)};
-  Impressao() {
+  ImpressaoAtestadoImpressao() {
     Settings::Process().Set("Relatorios", "PastaPdf", pasta.string());
     c->Run([&] { u = dm().cdsUA.FieldByName("CD_UNIDADE").AsString(); });
     Executa(m.dbs.main,
@@ -52,7 +52,7 @@ struct Impressao {
                 ", 9501, 57, 'A', 'J06.9', 2, '0000004', 'Atesto, para os devidos fins, que o Sr. JOÃO BATISTA DOS SANTOS "
                 "deverá permanecer afastado por 2 dias.')");
   }
-  ~Impressao() { Settings::Process().Set("Relatorios", "PastaPdf", ""); }
+  ~ImpressaoAtestadoImpressao() { Settings::Process().Set("Relatorios", "PastaPdf", ""); }
   std::string Gera(const std::string& atestado) {
     std::string r;
     c->Run([&] {
@@ -68,7 +68,7 @@ struct Impressao {
 }  // namespace
 
 TEST(ImpressaoAtestado, PdfReadsAsTheCertificateAndItsRowIsKeptOnce) {
-  Impressao k;
+  ImpressaoAtestadoImpressao k;
   const std::string arquivo = k.Gera("57");
   EXPECT_EQ(std::filesystem::path(arquivo).filename().string(), "ATESTADO_" + k.u + "-9501-57.pdf");
   ASSERT_TRUE(std::filesystem::exists(arquivo)) << arquivo;
@@ -104,7 +104,7 @@ TEST(ImpressaoAtestado, PdfReadsAsTheCertificateAndItsRowIsKeptOnce) {
 }
 
 TEST(ImpressaoAtestado, UserZeroIsStoredAsMinus107AndASignedPdfIsLeftAlone) {
-  Impressao k;
+  ImpressaoAtestadoImpressao k;
   k.c->Run([] { uMM().US_CODIGO = "0"; });
   ASSERT_NE(k.Gera("57"), "");
   EXPECT_EQ(Um(k.m.dbs, "SELECT CD_USUARIO FROM ATESTADO_PDF WHERE CD_ATESTADO = 57"), "-107");
@@ -120,7 +120,7 @@ TEST(ImpressaoAtestado, UserZeroIsStoredAsMinus107AndASignedPdfIsLeftAlone) {
 }
 
 TEST(ImpressaoAtestado, AnotherUnitsCertificateIsNotFoundAndThePrintOpensTheViewer) {
-  Impressao k;
+  ImpressaoAtestadoImpressao k;
   EXPECT_EQ(k.Gera("999"), "");
   EXPECT_TRUE(k.c->HasMessage());
   FechaMensagens(*k.c);

@@ -41,8 +41,8 @@ std::string Saida(const std::string& comando) {
 }
 
 // Rows of a text of a class, one line each: the columns named, separated by '|'.
-std::vector<std::string> Linhas(const std::string& sql, std::initializer_list<std::pair<const char*, Variant>> ps,
-                                std::initializer_list<const char*> colunas) {
+std::vector<std::string> LinhasLaboratorio(const std::string& sql, std::initializer_list<std::pair<const char*, Variant>> ps,
+                                           std::initializer_list<const char*> colunas) {
   Tdm& d = dm();
   TClientDataSet cds(nullptr, "cdsLinhas");
   d.cdsGet_Data.Close();
@@ -110,7 +110,8 @@ TEST(Laboratorio, PatientListsRequisitionsAndNormalValues) {
   auto lista = [&](int tipo) {
     std::vector<std::string> r;
     c->Run([&] {
-      r = Linhas(TEx_requisicao.Get_SQL(tipo), {{"NMATRICULA", Variant(1)}}, {"CD_UNIDADE", "NR_REQUI", "CD_EXAME"});
+      r = LinhasLaboratorio(TEx_requisicao.Get_SQL(tipo), {{"NMATRICULA", Variant(1)}},
+                            {"CD_UNIDADE", "NR_REQUI", "CD_EXAME"});
     });
     return r;
   };
@@ -131,20 +132,20 @@ TEST(Laboratorio, PatientListsRequisitionsAndNormalValues) {
   EXPECT_EQ(lista(6).size(), 4u);
   EXPECT_EQ(lista(24).front().rfind("1|250310000101|", 0), 0u);
   std::vector<std::string> exames;
-  c->Run([&] { exames = Linhas(TEx_requisicao.Get_SQL(5), {{"NMATRICULA", Variant(1)}}, {"EXAME"}); });
+  c->Run([&] { exames = LinhasLaboratorio(TEx_requisicao.Get_SQL(5), {{"NMATRICULA", Variant(1)}}, {"EXAME"}); });
   EXPECT_EQ(std::count(exames.begin(), exames.end(), "ANTI-HIV 1 E 2"), 0);
   EXPECT_EQ(exames.size(), 3u);
 
   // A newborn's requisition: "RN DE " and the requisition date as birth date.
   Executa(m.dbs.main, "UPDATE EX_REQUISICAO SET FLG_RN = 'S' WHERE NR_REQUI = '250310000101'");
   c->Run([&] {
-    const auto r = Linhas(TEx_requisicao.Get_SQL(26),
-                          {{"CD_UNIDADE", Variant(1)},
-                           {"NR_REQUI", Variant("250310000101")},
-                           {"CD_EXAME", Variant(1)},
-                           {"CD_GRUPOEXA", Variant(1)},
-                           {"DT_REQUER", Variant::FromDate(EncodeDate(2025, 3, 10))}},
-                          {"NOME", "DATANASCIMENTO", "EXAME"});
+    const auto r = LinhasLaboratorio(TEx_requisicao.Get_SQL(26),
+                                     {{"CD_UNIDADE", Variant(1)},
+                                      {"NR_REQUI", Variant("250310000101")},
+                                      {"CD_EXAME", Variant(1)},
+                                      {"CD_GRUPOEXA", Variant(1)},
+                                      {"DT_REQUER", Variant::FromDate(EncodeDate(2025, 3, 10))}},
+                                     {"NOME", "DATANASCIMENTO", "EXAME"});
     ASSERT_EQ(r.size(), 1u);
     EXPECT_EQ(r[0].rfind("RN DE JOÃO BATISTA DOS SANTOS|", 0), 0u) << r[0];
     EXPECT_NE(r[0].find("10/03/2025"), std::string::npos) << r[0];
@@ -154,8 +155,8 @@ TEST(Laboratorio, PatientListsRequisitionsAndNormalValues) {
   auto normais = [&](TDateTime dia) {
     std::vector<std::string> r;
     c->Run([&] {
-      r = Linhas(TEx_val_normais.Get_SQL(5), {{"CD_EXAME", Variant(2)}, {"DATA", Variant::FromDateTime(dia)}},
-                 {"DE_VAL_NORMAL"});
+      r = LinhasLaboratorio(TEx_val_normais.Get_SQL(5), {{"CD_EXAME", Variant(2)}, {"DATA", Variant::FromDateTime(dia)}},
+                            {"DE_VAL_NORMAL"});
     });
     return r;
   };
@@ -164,12 +165,12 @@ TEST(Laboratorio, PatientListsRequisitionsAndNormalValues) {
 
   // Results merged by requisition exam, and an imaging status only N or R.
   c->Run([&] {
-    const auto r = Linhas(TEx_req_resul.Get_SQL(3),
-                          {{"CD_UNIDADE", Variant(1)},
-                           {"NR_REQUI", Variant("250310000101")},
-                           {"CD_EXAME", Variant(1)},
-                           {"CD_GRUPOEXA", Variant(-1)}},
-                          {"EXAME_IT", "DE_RESULTADO"});
+    const auto r = LinhasLaboratorio(TEx_req_resul.Get_SQL(3),
+                                     {{"CD_UNIDADE", Variant(1)},
+                                      {"NR_REQUI", Variant("250310000101")},
+                                      {"CD_EXAME", Variant(1)},
+                                      {"CD_GRUPOEXA", Variant(-1)}},
+                                     {"EXAME_IT", "DE_RESULTADO"});
     EXPECT_EQ(r, (std::vector<std::string>{"HEMÁCIAS|5,02", "HEMOGLOBINA|14,8", "NEUTRÓFILOS|58"}));
     TClientDataSet& g = dm().cdsGet_Data;
     g.Close();

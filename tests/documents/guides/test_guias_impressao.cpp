@@ -21,13 +21,13 @@ using namespace vel::test;
 
 namespace {
 
-struct Impressao {
+struct ImpressaoGuiasImpressao {
   Modulo m;
   std::unique_ptr<TestClient> c = SessaoNaUnidade(m);
   std::string u;
   std::filesystem::path pasta = std::filesystem::path(m.dbs.dir) / "PDF";
   TestClock relogio{EncodeDate(2025, 3, 21) + EncodeTime(14, 30, 5)};
-  Impressao() {
+  ImpressaoGuiasImpressao() {
     Settings::Process().Set("Relatorios", "PastaPdf", pasta.string());
     c->Run([&] { u = dm().cdsUA.FieldByName("CD_UNIDADE").AsString(); });
     Executa(m.dbs.main,
@@ -44,7 +44,7 @@ struct Impressao {
       Executa(m.dbs.main,
               std::string("INSERT INTO ENCA_PROCED (ID_GUIA_ENCA, ID_ITEM, CD_SERVICO) VALUES (9911, ") + item + ")");
   }
-  ~Impressao() { Settings::Process().Set("Relatorios", "PastaPdf", ""); }
+  ~ImpressaoGuiasImpressao() { Settings::Process().Set("Relatorios", "PastaPdf", ""); }
   // The file's name; empty when GerarPDF failed.
   std::string Gera() {
     std::string r;
@@ -60,7 +60,7 @@ struct Impressao {
 }  // namespace
 
 TEST(ImpressaoGuia, PdfReadsAsTheBuiltInGuideAndItsRowIsKeptOnce) {
-  Impressao k;
+  ImpressaoGuiasImpressao k;
   const std::string arquivo = k.Gera();
   EXPECT_EQ(std::filesystem::path(arquivo).filename().string(), "ENCAMINHA_" + k.u + "-9911.pdf");
   ASSERT_TRUE(std::filesystem::exists(arquivo)) << arquivo;
@@ -83,7 +83,7 @@ TEST(ImpressaoGuia, PdfReadsAsTheBuiltInGuideAndItsRowIsKeptOnce) {
 }
 
 TEST(ImpressaoGuia, UserZeroIsStoredAsMinus107AndASignedPdfIsLeftAlone) {
-  Impressao k;
+  ImpressaoGuiasImpressao k;
   k.c->Run([] { uMM().US_CODIGO = "0"; });
   ASSERT_NE(k.Gera(), "");
   EXPECT_EQ(Um(k.m.dbs, "SELECT CD_USUARIO FROM ENCAMINHAMENTO_PDF WHERE ID_GUIA_ENCA = 9911"), "-107");
@@ -98,7 +98,7 @@ TEST(ImpressaoGuia, UserZeroIsStoredAsMinus107AndASignedPdfIsLeftAlone) {
 }
 
 TEST(ImpressaoGuia, ATypeWithoutLayoutPrintsAndStoresNothing) {
-  Impressao k;
+  ImpressaoGuiasImpressao k;
   Executa(k.m.dbs.main, "DELETE FROM TIPOENCA_LAYOUT WHERE CD_ENCAM = 160");
   const std::string aviso =
       "Não foi configurado um modelo de impressão para o tipo de encaminhamento: CONSULTA EM CARDIOLOGIA";

@@ -21,18 +21,18 @@ using namespace vel::test;
 
 namespace {
 
-int Logs(const Modulo& m, const std::string& tabela) {
+int LogsConsultaLme(const Modulo& m, const std::string& tabela) {
   return std::stoi(Coluna(m.dbs.log, "SELECT COUNT(*) FROM LOG WHERE TABELA = '" + tabela + "'").front());
 }
 
 // The consultation screen's part: the sheet under consultation (Raimundo, 5) and
 // the editor opened on it.
-struct Consulta {
+struct ConsultaConsultaLme {
   Modulo m;
   std::unique_ptr<TestClient> c = SessaoNaUnidade(m);
   std::string u;
   static constexpr int kFicha = 9811;
-  Consulta() {
+  ConsultaConsultaLme() {
     c->Run([&] { u = dm().cdsUA.FieldByName("CD_UNIDADE").AsString(); });
     Executa(m.dbs.main,
             "INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, DATA, HORA, NMATRICULA, CD_ESPEC, CD_MEDICO, PESO, "
@@ -66,7 +66,7 @@ struct Consulta {
 }  // namespace
 
 TEST(ConsultaLME, ANewRequestWithItsMedicinesSavesInOneTransaction) {
-  Consulta k;
+  ConsultaConsultaLme k;
   const std::string numero = std::to_string(std::stoi(k.Um("SELECT ID FROM PK WHERE TABELA = 'AUTO_CUSTO'")) + 1);
   k.Abre(1);
   TestClient& c = *k.c;
@@ -140,12 +140,12 @@ TEST(ConsultaLME, ANewRequestWithItsMedicinesSavesInOneTransaction) {
                    "|| '|' || COALESCE(CID_2, '-') FROM AUTO_CUSTO_ITEM WHERE ID_AUTO_CUSTO = " +
                        numero + " ORDER BY ID_ITEM"),
             (std::vector<std::string>{"1|0604380046|2|M05.8|-", "2|0604380062|1500|-|-"}));
-  EXPECT_EQ(Logs(k.m, "AUTO_CUSTO"), 1);
-  EXPECT_EQ(Logs(k.m, "AUTO_CUSTO_ITEM"), 2);
+  EXPECT_EQ(LogsConsultaLme(k.m, "AUTO_CUSTO"), 1);
+  EXPECT_EQ(LogsConsultaLme(k.m, "AUTO_CUSTO_ITEM"), 2);
 }
 
 TEST(ConsultaLME, ItemsAddedToASavedRequestFollowItsNumbersAndTheFormTakesFive) {
-  Consulta k;
+  ConsultaConsultaLme k;
   // The demo's three-month request 1 holds items 1 and 2.
   k.Abre(2, 1);
   TestClient& c = *k.c;
@@ -174,7 +174,7 @@ TEST(ConsultaLME, ItemsAddedToASavedRequestFollowItsNumbersAndTheFormTakesFive) 
 }
 
 TEST(ConsultaLME, TheHistoryRepeatsEarlierRequestsWithoutDoublesOrTheLaterMonths) {
-  Consulta k;
+  ConsultaConsultaLme k;
   // A request without medicines is not in the history.
   Executa(k.m.dbs.main,
           "INSERT INTO AUTO_CUSTO (ID_AUTO_CUSTO, NMATRICULA, DATA, CD_UNI_SOL) VALUES (90, 5, '2025-03-15', 1)");
@@ -214,7 +214,7 @@ TEST(ConsultaLME, TheHistoryRepeatsEarlierRequestsWithoutDoublesOrTheLaterMonths
 }
 
 TEST(ConsultaLME, ASaveTheDatabaseRefusesKeepsTheEditorOpenWithItsData) {
-  Consulta k;
+  ConsultaConsultaLme k;
   // The counter gives a number that exists already.
   Executa(k.m.dbs.main, "UPDATE PK SET ID = 1 WHERE TABELA = 'AUTO_CUSTO'");
   k.Abre(1);
@@ -228,7 +228,7 @@ TEST(ConsultaLME, ASaveTheDatabaseRefusesKeepsTheEditorOpenWithItsData) {
   EXPECT_EQ(c.TopForm(), "frmConsulta_LME");
   EXPECT_EQ(c.Cell("dbgItens", 0, "QTD"), "30");
   EXPECT_EQ(k.Um("SELECT COUNT(*) FROM AUTO_CUSTO WHERE NFICHA = 9811"), "0");
-  EXPECT_EQ(Logs(k.m, "AUTO_CUSTO"), 0);
+  EXPECT_EQ(LogsConsultaLme(k.m, "AUTO_CUSTO"), 0);
   // An unknown name is cleared with its message.
   c.Run([] {
     TClientDataSet& i = frmConsulta_LME().cdsACIt;

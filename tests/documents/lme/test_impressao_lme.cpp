@@ -22,7 +22,7 @@ using namespace vel::test;
 
 namespace {
 
-std::string Texto(const std::string& pdf) {
+std::string TextoImpressaoLme(const std::string& pdf) {
   std::string saida;
   std::unique_ptr<FILE, int (*)(FILE*)> p(popen(("pdftotext -layout '" + pdf + "' -").c_str(), "r"), pclose);
   char buf[4096];
@@ -31,11 +31,11 @@ std::string Texto(const std::string& pdf) {
   return saida;
 }
 
-struct Impressao {
+struct ImpressaoImpressaoLme {
   Modulo m;
   std::unique_ptr<TestClient> c = SessaoNaUnidade(m);
   std::filesystem::path pasta = std::filesystem::path(m.dbs.dir);
-  Impressao() {
+  ImpressaoImpressaoLme() {
     Settings::Process().Set("Relatorios", "PastaImagens", std::string(test::SourceDir()) + "/files/imagens");
     // Raimundo with both documents and the register's race 03 PARDA.
     Executa(m.dbs.main,
@@ -43,7 +43,7 @@ struct Impressao {
             "FONE = '(038)3333-1234' WHERE NMATRICULA = 5");
     Executa(m.dbs.main, "UPDATE CADMEDICO SET CNS = NULL, CPF = NULL WHERE CD_MEDICO = '0000001'");
   }
-  ~Impressao() { Settings::Process().Set("Relatorios", "PastaImagens", ""); }
+  ~ImpressaoImpressaoLme() { Settings::Process().Set("Relatorios", "PastaImagens", ""); }
   // The PDF of the request and what the form's labels show.
   std::string Pdf(int codigo) {
     const std::string arquivo = (pasta / ("lme" + std::to_string(codigo) + ".pdf")).string();
@@ -56,7 +56,7 @@ struct Impressao {
     if (const char* guarda = std::getenv("VEL_PDF_TESTE"))
       std::filesystem::copy_file(arquivo, std::string(guarda) + "/lme" + std::to_string(codigo) + ".pdf",
                                  std::filesystem::copy_options::overwrite_existing);
-    return Texto(arquivo);
+    return TextoImpressaoLme(arquivo);
   }
 };
 
@@ -79,7 +79,7 @@ void Contem(const std::string& texto, const std::vector<std::string>& textos) {
 }  // namespace
 
 TEST(ImpressaoLME, TheThreeMonthFormReadsAsTheOfficialOne) {
-  Impressao k;
+  ImpressaoImpressaoLme k;
   const std::string t = k.Pdf(1);
   Contem(t, {"Sistema Único de Saúde",
              "Ministério da Saúde",
@@ -124,7 +124,7 @@ TEST(ImpressaoLME, TheThreeMonthFormReadsAsTheOfficialOne) {
 }
 
 TEST(ImpressaoLME, TheSixMonthFormWithFiveOfSevenMedicinesAndBrazilianQuantities) {
-  Impressao k;
+  ImpressaoImpressaoLme k;
   // Four more medicines in the demo's six-month request: the form has five rows.
   for (int i = 4; i <= 7; ++i)
     Executa(k.m.dbs.main, "INSERT INTO AUTO_CUSTO_ITEM (ID_AUTO_CUSTO, ID_ITEM, DE_MEDICAMENTO, QTD) VALUES (2, " +
@@ -141,7 +141,7 @@ TEST(ImpressaoLME, TheSixMonthFormWithFiveOfSevenMedicinesAndBrazilianQuantities
 }
 
 TEST(ImpressaoLME, RaceWithoutARegisterRowAndAStoredLayoutOfTheOrigin) {
-  Impressao k;
+  ImpressaoImpressaoLme k;
   Executa(k.m.dbs.main, "UPDATE CADSOCIAL SET CD_RACA = '7' WHERE NMATRICULA = 5");
   const std::string t = Compacta(k.Pdf(1));
   for (const char* r : {"Branca", "Preta", "Parda", "Amarela", "Indígena. Informar Etnia:", "Sem informação"})

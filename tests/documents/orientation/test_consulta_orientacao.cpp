@@ -27,17 +27,17 @@ using namespace vel::test;
 
 namespace {
 
-int Logs(const Modulo& m, const std::string& tabela) {
+int LogsConsultaOrientacao(const Modulo& m, const std::string& tabela) {
   return std::stoi(Coluna(m.dbs.log, "SELECT COUNT(*) FROM LOG WHERE TABELA = '" + tabela + "'").front());
 }
 
-struct Consulta {
+struct ConsultaConsultaOrientacao {
   Modulo m;
   std::unique_ptr<TestClient> c = SessaoNaUnidade(m);
   TestClock relogio{EncodeDate(2025, 3, 21) + EncodeTime(14, 30, 5)};
   std::string u, unidade;
   static constexpr int kFicha = 9821;
-  Consulta() {
+  ConsultaConsultaOrientacao() {
     c->Run([&] {
       u = dm().cdsUA.FieldByName("CD_UNIDADE").AsString();
       unidade = dm().cdsUA.FieldByName("NOMEFANTASIA").AsString();
@@ -70,7 +70,7 @@ struct Consulta {
   std::string Um(const std::string& sql) { return test::Um(m.dbs, sql); }
 };
 
-std::string Texto(const std::string& pdf) {
+std::string TextoConsultaOrientacao(const std::string& pdf) {
   std::string saida;
   std::unique_ptr<FILE, int (*)(FILE*)> p(popen(("pdftotext -layout '" + pdf + "' -").c_str(), "r"), pclose);
   char buf[4096];
@@ -82,7 +82,7 @@ std::string Texto(const std::string& pdf) {
 }  // namespace
 
 TEST(ConsultaOrientacao, AModelWithItsTagsAndTheClockSavedUnderTheSharedCounter) {
-  Consulta k;
+  ConsultaConsultaOrientacao k;
   const int numero = std::stoi(k.Um("SELECT ID FROM PK WHERE TABELA = 'ORIENTACAO_FA'")) + 1;
   k.Abre(1);
   TestClient& c = *k.c;
@@ -108,7 +108,7 @@ TEST(ConsultaOrientacao, AModelWithItsTagsAndTheClockSavedUnderTheSharedCounter)
   EXPECT_EQ(k.Um("SELECT CD_UNIDADE || '|' || CD_ORIENTACAO || '|' || DE_TITULO FROM FICHAATENDIMENTO_ORIENTACAO "
                  "WHERE NFICHA = 9821"),
             k.u + "|" + std::to_string(numero) + "|PREPARO PARA EXAME DE SANGUE");
-  EXPECT_EQ(Logs(k.m, "FICHAATENDIMENTO_ORIENTACAO"), 1);
+  EXPECT_EQ(LogsConsultaOrientacao(k.m, "FICHAATENDIMENTO_ORIENTACAO"), 1);
   // Changing it keeps its number.
   k.Abre(2, numero);
   ASSERT_EQ(c.TopForm(), "frmConsulta_Orientacao") << c.MessageText();
@@ -120,7 +120,7 @@ TEST(ConsultaOrientacao, AModelWithItsTagsAndTheClockSavedUnderTheSharedCounter)
 }
 
 TEST(ConsultaOrientacao, AnEmptyTextOpensTheModelsAndABlankModelTitleKeepsTheTyped) {
-  Consulta k;
+  ConsultaConsultaOrientacao k;
   k.Abre(1);
   TestClient& c = *k.c;
   c.Type("dbeDE_TITULO", "cuidados em casa");
@@ -145,7 +145,7 @@ TEST(ConsultaOrientacao, AnEmptyTextOpensTheModelsAndABlankModelTitleKeepsTheTyp
 }
 
 TEST(ConsultaOrientacao, AModelLongerThanTheOrientationIsRefusedAndTheTextKept) {
-  Consulta k;
+  ConsultaConsultaOrientacao k;
   Executa(k.m.dbs.main,
           "INSERT INTO ORIENTACAO_MODELO (CD_MODELO, DE_MODELO, DE_TITULO, DE_TEXTO) VALUES (9, "
           "'AAA LONGO', 'LONGO', '" +
@@ -162,7 +162,7 @@ TEST(ConsultaOrientacao, AModelLongerThanTheOrientationIsRefusedAndTheTextKept) 
 }
 
 TEST(ConsultaOrientacao, TheHistoryOfEveryUnitNewestFirstRepeatsIntoTheMemo) {
-  Consulta k;
+  ConsultaConsultaOrientacao k;
   // João (1) has sheets at the family-health unit: 1 (10/03) and 8 (12/03).
   Executa(k.m.dbs.main,
           "INSERT INTO FICHAATENDIMENTO_ORIENTACAO (CD_UNIDADE, NFICHA, CD_ORIENTACAO, DE_TITULO, DE_TEXTO) "
@@ -186,7 +186,7 @@ TEST(ConsultaOrientacao, TheHistoryOfEveryUnitNewestFirstRepeatsIntoTheMemo) {
 }
 
 TEST(ConsultaOrientacao, TheModelRegisterSavesAndAFailedSaveKeepsWhatWasTyped) {
-  Consulta k;
+  ConsultaConsultaOrientacao k;
   TestClient& c = *k.c;
   c.Run([] { AbreTela(TPedidoTela{"", "frmOrientacao_Modelo", 0}); });
   ASSERT_EQ(c.TopForm(), "frmOrientacao_Modelo");
@@ -207,7 +207,7 @@ TEST(ConsultaOrientacao, TheModelRegisterSavesAndAFailedSaveKeepsWhatWasTyped) {
   FechaMensagens(c);
   EXPECT_EQ(k.Um("SELECT CD_MODELO || '|' || DE_MODELO FROM ORIENTACAO_MODELO WHERE DE_MODELO = 'CURATIVO'"), "21|CURATIVO");
   EXPECT_EQ(c.Text("lblRegistro"), "1/4");
-  EXPECT_EQ(Logs(k.m, "ORIENTACAO_MODELO"), 1);
+  EXPECT_EQ(LogsConsultaOrientacao(k.m, "ORIENTACAO_MODELO"), 1);
   // Excluir asks first.
   c.AnswerNext(mrYes);
   c.Click("btnExcluir");
@@ -216,7 +216,7 @@ TEST(ConsultaOrientacao, TheModelRegisterSavesAndAFailedSaveKeepsWhatWasTyped) {
 }
 
 TEST(ConsultaOrientacao, ThePrintCarriesTheUnitTheTextAndBothSignatures) {
-  Consulta k;
+  ConsultaConsultaOrientacao k;
   const std::string arquivo = (std::filesystem::path(k.m.dbs.dir) / "orientacao.pdf").string();
   Executa(k.m.dbs.main,
           "INSERT INTO FICHAATENDIMENTO_ORIENTACAO (CD_UNIDADE, NFICHA, CD_ORIENTACAO, DE_TITULO, DE_TEXTO) "
@@ -231,7 +231,7 @@ TEST(ConsultaOrientacao, ThePrintCarriesTheUnitTheTextAndBothSignatures) {
   if (const char* guarda = std::getenv("VEL_PDF_TESTE"))
     std::filesystem::copy_file(arquivo, std::string(guarda) + "/orientacao.pdf",
                                std::filesystem::copy_options::overwrite_existing);
-  const std::string t = Texto(arquivo);
+  const std::string t = TextoConsultaOrientacao(arquivo);
   for (const std::string& s :
        {std::string("ORIENTAÇÕES"), std::string("UNIDADE:"), k.unidade, std::string("CGC......:"), std::string("GESTOR.:"),
         std::string("MUNICÍPIO:"), std::string("JOÃO BATISTA DOS SANTOS"), std::string("CUIDADOS COM A PRESSÃO"),

@@ -25,7 +25,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string Texto(const std::string& pdf) {
+std::string TextoFichaPreenchida(const std::string& pdf) {
   std::string saida;
   std::unique_ptr<FILE, int (*)(FILE*)> p(popen(("pdftotext -layout '" + pdf + "' -").c_str(), "r"), pclose);
   char buf[4096];
@@ -34,20 +34,20 @@ std::string Texto(const std::string& pdf) {
   return saida;
 }
 
-std::string Ler(const std::string& arquivo) {
+std::string LerFichaPreenchida(const std::string& arquivo) {
   std::ifstream in(arquivo, std::ios::binary);
   return std::string((std::istreambuf_iterator<char>(in)), {});
 }
 
 // Sheet 9601 of the session's unit: a patient, a professional with his council,
 // a diagnosis, a certificate and an evolution.
-struct Ficha {
+struct FichaFichaPreenchida {
   Modulo m;
   std::unique_ptr<TestClient> c = SessaoNaUnidade(m);
   std::string u;
   fs::path pasta = fs::path(m.dbs.dir) / "PDF";
   TestClock relogio{EncodeDate(2025, 3, 21) + EncodeTime(14, 30, 5)};
-  explicit Ficha(const std::string& tipo = "") {
+  explicit FichaFichaPreenchida(const std::string& tipo = "") {
     Settings::Process().Set("Relatorios", "PastaPdf", pasta.string());
     c->Run([&] { u = dm().cdsUA.FieldByName("CD_UNIDADE").AsString(); });
     std::string t = tipo;
@@ -68,7 +68,7 @@ struct Ficha {
             "INSERT INTO FICHAATENDIMENTO_EVOLUCAO (CD_UNIDADE, NFICHA, CD_ITEM, DATA, CD_MEDICO, EVOLUCAO) VALUES (" + u +
                 ", 9601, 1, '2025-03-20 09:30', '0000004', 'Orofaringe hiperemiada, sem placas.')");
   }
-  ~Ficha() { Settings::Process().Set("Relatorios", "PastaPdf", ""); }
+  ~FichaFichaPreenchida() { Settings::Process().Set("Relatorios", "PastaPdf", ""); }
   std::string Gera() {
     std::string r;
     c->Run([&] {
@@ -91,11 +91,11 @@ struct Ficha {
 }  // namespace
 
 TEST(FichaPreenchida, PdfReadsAsTheSheetAndItsRowIsKeptOnce) {
-  Ficha k;
+  FichaFichaPreenchida k;
   const std::string arquivo = k.Gera();
   EXPECT_EQ(fs::path(arquivo).filename().string(), "FICHA_" + k.u + "-9601.pdf");
   ASSERT_TRUE(fs::exists(arquivo)) << arquivo;
-  const std::string t = Texto(arquivo);
+  const std::string t = TextoFichaPreenchida(arquivo);
   const std::string unidade = Um(k.m.dbs, "SELECT NOMEFANTASIA FROM CADUNI WHERE CD_UNIDADE = " + k.u);
   const std::string paciente = Um(k.m.dbs, "SELECT NOME FROM CADSOCIAL WHERE NMATRICULA = 1");
   const std::string medico = Um(k.m.dbs, "SELECT NOME FROM CADMEDICO WHERE CD_MEDICO = '0000004'");
@@ -127,7 +127,7 @@ TEST(FichaPreenchida, PdfReadsAsTheSheetAndItsRowIsKeptOnce) {
                "SELECT COUNT(*) || '|' || MIN(DATA) || '|' || MIN(CD_USUARIO) FROM FICHAATENDIMENTO_PDF "
                "WHERE NFICHA = 9601"),
             "1|2025-03-22|1");
-  EXPECT_EQ(Ler(arquivo).rfind("%PDF-", 0), 0u);
+  EXPECT_EQ(LerFichaPreenchida(arquivo).rfind("%PDF-", 0), 0u);
   EXPECT_EQ(Coluna(k.m.dbs.log, "SELECT COUNT(*) FROM LOG WHERE TABELA = 'FICHAATENDIMENTO_PDF'").front(), "2");
   // User "0" is stored as -107; a signed sheet is never made again.
   k.c->Run([] { uMM().US_CODIGO = "0"; });
@@ -160,7 +160,7 @@ TEST(FichaPreenchida, StoredPdfShownOnlyOnceFinal) {
   };
   for (const Caso& caso : casos) {
     SCOPED_TRACE(caso.nome);
-    Ficha k;
+    FichaFichaPreenchida k;
     Executa(k.m.dbs.main, std::string("INSERT INTO FICHAATENDIMENTO_PDF (CD_UNIDADE, NFICHA, CD_USUARIO, DATA, "
                                       "PDF_ARQUIVO, PDF_CERTIFICADO) VALUES (") +
                               k.u + ", 9601, 1, '" + caso.data + "', '%PDF-guardado', " +
@@ -180,12 +180,12 @@ TEST(FichaPreenchida, StoredPdfShownOnlyOnceFinal) {
       continue;
     }
     EXPECT_EQ(fs::path(arquivo).filename().string(), "FICHA_" + k.u + caso.mostrado);
-    EXPECT_EQ(Ler(arquivo), caso.arquivoNaPasta ? "%PDF-na-pasta" : "%PDF-guardado");
+    EXPECT_EQ(LerFichaPreenchida(arquivo), caso.arquivoNaPasta ? "%PDF-na-pasta" : "%PDF-guardado");
   }
 }
 
 TEST(FichaPreenchida, LayoutRules) {
-  Ficha k("T9");
+  FichaFichaPreenchida k("T9");
   Executa(k.m.dbs.main, "INSERT INTO TIPOFICHA (CD_TIPOFICHA, TIPOFICHA) VALUES ('T9', 'SEM MODELO')");
   // Neither the type nor the caller names a layout: the message, nothing printed or stored.
   k.Imprime();
@@ -210,23 +210,23 @@ TEST(FichaPreenchida, LayoutRules) {
 }
 
 TEST(FichaPreenchida, AnUnknownLayoutPrintsTheBuiltInDesignNotTheLastOneLoaded) {
-  Ficha k;
+  FichaFichaPreenchida k;
   Executa(k.m.dbs.main,
           "INSERT INTO RELATORIO (NOME, DESCRICAO, ORIGEM, LAYOUT) VALUES ('FA_OUTRA', 'OUTRA', 'FA_PREENCHIDA', "
           "'{\"format\":\"velantrio-report\",\"version\":1,\"pipeline\":\"FichaAtendimento\",\"bands\":{\"detail\":"
           "{\"height\":10,\"items\":[{\"type\":\"label\",\"text\":\"MODELO OUTRO\",\"x\":0,\"y\":0,\"width\":60,"
           "\"height\":5}]}}}')");
   Executa(k.m.dbs.main, "UPDATE TIPOFICHA SET LAYOUT_PREENCHIDO = 'FA_OUTRA'");
-  EXPECT_NE(Texto(k.Gera()).find("MODELO OUTRO"), std::string::npos);
+  EXPECT_NE(TextoFichaPreenchida(k.Gera()).find("MODELO OUTRO"), std::string::npos);
   Executa(k.m.dbs.main, "UPDATE TIPOFICHA SET LAYOUT_PREENCHIDO = 'NAO_EXISTE'");
   Executa(k.m.dbs.main, "DELETE FROM FICHAATENDIMENTO_PDF");
-  const std::string t = Texto(k.Gera());
+  const std::string t = TextoFichaPreenchida(k.Gera());
   EXPECT_EQ(t.find("MODELO OUTRO"), std::string::npos) << t;
   EXPECT_NE(t.find("A) IDENTIFICAÇÃO DO PACIENTE"), std::string::npos) << t;
 }
 
 TEST(FichaPreenchida, AFailedRowSaveIsToldAndNoNameComesBack) {
-  Ficha k;
+  FichaFichaPreenchida k;
   Executa(k.m.dbs.main, "CREATE EXCEPTION E_SEM_PDF 'PDF recusado'");
   Executa(k.m.dbs.main, "CREATE TRIGGER T_SEM_PDF FOR FICHAATENDIMENTO_PDF BEFORE INSERT AS BEGIN EXCEPTION E_SEM_PDF; END");
   EXPECT_EQ(k.Gera(), "");
@@ -238,7 +238,7 @@ TEST(FichaPreenchida, AFailedRowSaveIsToldAndNoNameComesBack) {
 TEST(FichaPreenchida, TheSessionsEndStoresTheLastSheetsPdf) {
   for (bool gera : {true, false}) {
     SCOPED_TRACE(gera ? "FLG_GERA_PDF_FAP on" : "off");
-    Ficha k;
+    FichaFichaPreenchida k;
     k.c->Run([&] {
       dmVel().vGerarPdfFap = gera;
       dmiFichaPreenchida().Ficha = 9601;

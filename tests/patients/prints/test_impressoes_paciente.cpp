@@ -55,11 +55,11 @@ std::string Png(int w, int h) {
 }
 
 // User 1 (every menu) at the first unit.
-struct Sessao {
+struct SessaoImpressoesPaciente {
   TestClock relogio{EncodeDate(2025, 3, 12) + EncodeTime(10, 0, 0)};
   test::Modulo m;
   std::unique_ptr<TestClient> c;
-  explicit Sessao(const std::vector<std::string>& antes = {}) {
+  explicit SessaoImpressoesPaciente(const std::vector<std::string>& antes = {}) {
     for (const std::string& sql : antes) test::Executa(m.dbs.main, sql);
     c = test::SessaoNaUnidade(m);
   }
@@ -87,13 +87,13 @@ struct Sessao {
 
 std::string Texto(const std::string& pdf) { return Comando("pdftotext -layout '" + pdf + "' - 2>/dev/null"); }
 
-int Conta(const std::string& texto, const std::string& parte) {
+int ContaImpressoesPaciente(const std::string& texto, const std::string& parte) {
   int n = 0;
   for (size_t p = texto.find(parte); p != std::string::npos; p = texto.find(parte, p + 1)) ++n;
   return n;
 }
 
-std::string Nome(Sessao& s, int n) {
+std::string Nome(SessaoImpressoesPaciente& s, int n) {
   return Um(s.m.dbs.main, "SELECT NOME FROM CADSOCIAL WHERE NMATRICULA = " + std::to_string(n));
 }
 
@@ -113,7 +113,7 @@ std::vector<std::string> Imagens(const std::string& pdf) {
   return v;
 }
 
-void Abre(Sessao& s, const char* tela, int de, int ate) {
+void AbreImpressoesPaciente(SessaoImpressoesPaciente& s, const char* tela, int de, int ate) {
   s.c->Run([&] {
     AbreTela(TPedidoTela{"", tela, 0}
                  .Com("edPacienteDe", Variant(de))
@@ -126,7 +126,7 @@ void Abre(Sessao& s, const char* tela, int de, int ate) {
 }  // namespace
 
 TEST(ImpressoesPaciente, RegistrationSheetChecksItsRangeAndPrintsEachPatientsOwnPhoto) {
-  Sessao s;
+  SessaoImpressoesPaciente s;
   {
     test::Leitura f(s.m.dbs.fotos);
     TParams p;
@@ -173,10 +173,10 @@ TEST(ImpressoesPaciente, RegistrationSheetChecksItsRangeAndPrintsEachPatientsOwn
 }
 
 TEST(ImpressoesPaciente, LabelsCopiesBlankPositionsListOrderAndThePrintCount) {
-  Sessao s({"UPDATE CADSOCIAL SET NR_ORDEM = NULL WHERE NMATRICULA IN (3, 4, 5)",
-            "UPDATE CADSOCIAL SET NR_ORDEM = 2 WHERE NMATRICULA = 1"});
+  SessaoImpressoesPaciente s({"UPDATE CADSOCIAL SET NR_ORDEM = NULL WHERE NMATRICULA IN (3, 4, 5)",
+                              "UPDATE CADSOCIAL SET NR_ORDEM = 2 WHERE NMATRICULA = 1"});
   TestClient& c = *s.c;
-  Abre(s, "frmRel_Paciente_Etiqueta", 3, 3);
+  AbreImpressoesPaciente(s, "frmRel_Paciente_Etiqueta", 3, 3);
   ASSERT_EQ(c.TopForm(), "frmRel_Paciente_Etiqueta");
   s.Sai("edPacienteAte");
   EXPECT_EQ(c.Text("lblAviso"), "Ainda não foram impressas etiquetas para este paciente!");
@@ -197,9 +197,9 @@ TEST(ImpressoesPaciente, LabelsCopiesBlankPositionsListOrderAndThePrintCount) {
   std::string pdf = s.Pdf();
   ASSERT_FALSE(pdf.empty()) << s.Msg();
   std::string t = Comando("pdftotext -raw '" + pdf + "' - 2>/dev/null");
-  EXPECT_EQ(Conta(t, "Matrícula: 3"), 3) << t;
-  EXPECT_EQ(Conta(t, "Matrícula: 4"), 3) << t;
-  EXPECT_EQ(Conta(t, "Matrícula:"), 6) << t;  // the blank labels print no text
+  EXPECT_EQ(ContaImpressoesPaciente(t, "Matrícula: 3"), 3) << t;
+  EXPECT_EQ(ContaImpressoesPaciente(t, "Matrícula: 4"), 3) << t;
+  EXPECT_EQ(ContaImpressoesPaciente(t, "Matrícula:"), 6) << t;  // the blank labels print no text
   EXPECT_LT(t.rfind("Matrícula: 3"), t.find("Matrícula: 4"));
   // Labels flow down the first column of the built-in sheet: the fifth is its fifth row.
   const std::string bbox = Comando("pdftotext -bbox '" + pdf + "' - 2>/dev/null");
@@ -239,7 +239,7 @@ TEST(ImpressoesPaciente, LabelsCopiesBlankPositionsListOrderAndThePrintCount) {
 }
 
 TEST(ImpressoesPaciente, CardsCarryTheRecordNumberAsCode39AndTheListTab) {
-  Sessao s;
+  SessaoImpressoesPaciente s;
   TestClient& c = *s.c;
   c.Run([] { MainForm().aclMenu.Find("Rel_Carteirinha")->Execute(); });
   ASSERT_EQ(c.TopForm(), "frmRel_Paciente_Carteirinha");
@@ -266,9 +266,9 @@ TEST(ImpressoesPaciente, CardsCarryTheRecordNumberAsCode39AndTheListTab) {
 }
 
 TEST(ImpressoesPaciente, ThePatientScreensPrintMenuOpensTheRangeOfTheChosenPatient) {
-  Sessao s;
+  SessaoImpressoesPaciente s;
   TestClient& c = *s.c;
-  Abre(s, "frmRel_Paciente_Etiqueta", 2, 2);
+  AbreImpressoesPaciente(s, "frmRel_Paciente_Etiqueta", 2, 2);
   ASSERT_EQ(c.TopForm(), "frmRel_Paciente_Etiqueta");
   EXPECT_EQ(c.Text("edPacienteDe"), "2");
   EXPECT_EQ(c.Text("dePacienteAte"), Nome(s, 2));

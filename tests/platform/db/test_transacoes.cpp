@@ -14,7 +14,7 @@ using namespace vel;
 
 namespace {
 
-int Count(TSQLConnection& c, const std::string& sql) {
+int CountTransacoes(TSQLConnection& c, const std::string& sql) {
   TSQLQuery q(nullptr, "q");
   q.SQLConnection = &c;
   q.SetSQL(sql);
@@ -40,8 +40,8 @@ struct DuasBases : ::testing::Test {
     l.CreateParam("LOG").SetAsString("nota " + std::to_string(id));
     b.Execute("INSERT INTO LOG (USUARIO, ACAO, LOG) VALUES ('T', 'INCLUIU', :LOG)", l);
   }
-  int Notas() { return Count(a, "SELECT COUNT(*) FROM NOTA"); }
-  int Logs() { return Count(b, "SELECT COUNT(*) FROM LOG"); }
+  int Notas() { return CountTransacoes(a, "SELECT COUNT(*) FROM NOTA"); }
+  int Logs() { return CountTransacoes(b, "SELECT COUNT(*) FROM LOG"); }
 };
 
 }  // namespace
@@ -165,7 +165,7 @@ TEST_F(DuasBases, ReadsInABatchShareOneAttachmentAndOneTransaction) {
     insere(outra, 1);
     EXPECT_EQ(le(kNotas), 1);  // read committed, as before
     insere(a, 2);
-    EXPECT_EQ(Count(outra, kNotas), 2);  // committed at once
+    EXPECT_EQ(CountTransacoes(outra, kNotas), 2);  // committed at once
     {
       TReadBatch dentro(a);
       EXPECT_EQ(le(kTransacao), t);
@@ -216,8 +216,8 @@ TEST(ProviderQuoting, EmbeddedQuoteIsDoubled) {
   cds.FieldByName("TE\"XTO").SetAsString("dois");
   cds.Post();
   ASSERT_EQ(cds.ApplyUpdates(0), 0);
-  EXPECT_EQ(Count(c, "SELECT COUNT(*) FROM \"NO\"\"TA\" WHERE \"TE\"\"XTO\" = 'dois'"), 1);
+  EXPECT_EQ(CountTransacoes(c, "SELECT COUNT(*) FROM \"NO\"\"TA\" WHERE \"TE\"\"XTO\" = 'dois'"), 1);
   cds.Delete();
   ASSERT_EQ(cds.ApplyUpdates(0), 0);
-  EXPECT_EQ(Count(c, "SELECT COUNT(*) FROM \"NO\"\"TA\""), 0);
+  EXPECT_EQ(CountTransacoes(c, "SELECT COUNT(*) FROM \"NO\"\"TA\""), 0);
 }

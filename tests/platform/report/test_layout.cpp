@@ -16,7 +16,7 @@ using namespace vel::report::test;
 
 namespace {
 
-std::string Tpl(const std::string& rest) {
+std::string TplLayout(const std::string& rest) {
   return R"({"format": "velantrio-report", "version": 1, "name": "repTeste", "title": "Teste", )" + rest + "}";
 }
 
@@ -98,7 +98,7 @@ TEST(Memo, StretchesAndContinuesAcrossPagesWithoutLosingLines) {
   TClientDataSet cds;
   Fill(cds, {FieldDef("PACIENTE", ftString, 60), FieldDef("EVOLUCAO", ftMemo)}, {{"Joaquim Antônio", text}});
   Report rep;
-  rep.LoadTemplate(Tpl(R"("pipeline": "Ficha", "bands": {
+  rep.LoadTemplate(TplLayout(R"("pipeline": "Ficha", "bands": {
     "pageHeader": {"height": 8, "items": [{"type": "label", "text": "EVOLUÇÃO", "width": 190, "height": 6}]},
     "detail": {"height": 30, "items": [
       {"type": "text", "field": "PACIENTE", "x": 0, "y": 0, "width": 100, "height": 5},
@@ -142,7 +142,7 @@ TEST(Columns, DetailFlowsDownThenAcross) {
   for (int i = 1; i <= 30; ++i) rows.push_back({"Etiqueta " + std::to_string(i)});
   Fill(cds, {FieldDef("NOME", ftString, 40)}, rows);
   Report rep;
-  rep.LoadTemplate(Tpl(R"("page": {"paper": "Custom", "width": 120, "height": 100, "margins": 5, "columns": 2,
+  rep.LoadTemplate(TplLayout(R"("page": {"paper": "Custom", "width": 120, "height": 100, "margins": 5, "columns": 2,
                                    "columnSpacing": 10},
     "pipeline": "Etiquetas", "bands": {
       "columnHeader": {"height": 6, "items": [{"type": "label", "text": "Nome", "width": 40, "height": 5}]},
@@ -176,10 +176,10 @@ TEST(Groups, KeepTogetherMovesAGroupAndNewPageStartsEach) {
           {"Grupo " + std::to_string(g), "Linha " + std::to_string(g) + "." + std::to_string(i), g == 2 ? "S" : "N"});
   Fill(cds, {FieldDef("GRUPO", ftString, 20), FieldDef("LINHA", ftString, 20), FieldDef("NOVA", ftString, 1)}, rows);
   auto tpl = [](const char* option) {
-    return Tpl(std::string(R"("page": {"paper": "Custom", "width": 100, "height": 120, "margins": 5},
+    return TplLayout(std::string(R"("page": {"paper": "Custom", "width": 100, "height": 120, "margins": 5},
       "pipeline": "L", "bands": {"detail": {"height": 6, "items": [{"type": "text", "field": "LINHA", "width": 60, "height": 5}]}},
       "groups": [{"name": "grpG", "fields": "GRUPO", )") +
-               option + R"(,
+                     option + R"(,
         "header": {"height": 6, "items": [{"type": "text", "field": "GRUPO", "width": 60, "height": 5}]},
         "footer": {"height": 6, "items": [{"type": "label", "text": "Fim do grupo", "width": 60, "height": 5}]}}])");
   };
@@ -236,7 +236,7 @@ TEST(Hooks, VisibilityTextAndCalcFollowTheItemNames) {
        {{"Maria", "F", Variant::FromDate(EncodeDate(1990, 3, 15)), "S"},
         {"João", "M", Variant::FromDate(EncodeDate(1985, 7, 1)), "N"},
         {"Rita", "F", Variant::FromDate(EncodeDate(2001, 12, 24)), "N"}});
-  const std::string tpl = Tpl(R"("pipeline": "P", "bands": {
+  const std::string tpl = TplLayout(R"("pipeline": "P", "bands": {
     "detail": {"height": 6, "items": [
       {"type": "text", "name": "txtNome", "field": "NOME", "x": 0, "width": 40, "height": 5},
       {"type": "text", "name": "txtNasc", "field": "NASC", "format": "dd 'de' mmmm 'de' yyyy", "x": 45, "width": 60, "height": 5},
@@ -275,7 +275,7 @@ TEST(Regions, AFrameGrowsWithItsTextAndWhatIsBelowMovesDown) {
   TClientDataSet cds;
   Fill(cds, {FieldDef("OBS", ftMemo)}, {{std::string(400, 'x') + " fim do texto"}});
   Report rep;
-  rep.LoadTemplate(Tpl(R"("pipeline": "P", "bands": {"detail": {"height": 30, "items": [
+  rep.LoadTemplate(TplLayout(R"("pipeline": "P", "bands": {"detail": {"height": 30, "items": [
       {"type": "region", "name": "rgnObs", "x": 10, "y": 0, "width": 100, "height": 12, "pen": {"width": 0.5},
        "items": [{"type": "memo", "field": "OBS", "x": 2, "y": 2, "width": 96, "height": 5, "stretch": true}]},
       {"type": "label", "name": "lblAbaixo", "text": "Abaixo da região", "x": 10, "y": 14, "width": 80, "height": 5}]}})"));
@@ -298,7 +298,7 @@ TEST(BadInput, UnknownPipelinesAndFieldsAreListedAndNothingIsWritten) {
   TClientDataSet cds;
   Fill(cds, {FieldDef("NOME", ftString, 40)}, {{"A"}});
   Report rep;
-  rep.LoadTemplate(Tpl(R"("pipeline": "Lista", "bands": {
+  rep.LoadTemplate(TplLayout(R"("pipeline": "Lista", "bands": {
     "pageHeader": {"height": 6, "items": [{"type": "text", "name": "txtMun", "pipeline": "CabMunicipio",
                                            "field": "CLIENTE", "width": 50, "height": 5}]},
     "detail": {"height": 6, "items": [
@@ -325,7 +325,7 @@ TEST(BadInput, UnknownPipelinesAndFieldsAreListedAndNothingIsWritten) {
   closed.SetName("cdsFechado");
   DataSetPipeline pc("Lista", closed);
   Report rep2;
-  rep2.LoadTemplate(Tpl(R"("pipeline": "Lista", "bands": {"detail": {"height": 6}})"));
+  rep2.LoadTemplate(TplLayout(R"("pipeline": "Lista", "bands": {"detail": {"height": 6}})"));
   rep2.AddPipeline(pc);
   try {
     rep2.Render();
@@ -342,7 +342,7 @@ TEST(BadInput, MissingImagesAndFontsPrintWithAWarning) {
   std::filesystem::create_directories(tmp.Path() / "imagens");
   Report rep;
   rep.SetImageFolder((tmp.Path() / "imagens").string());
-  rep.LoadTemplate(Tpl(R"("bands": {"detail": {"height": 30, "items": [
+  rep.LoadTemplate(TplLayout(R"("bands": {"detail": {"height": 30, "items": [
       {"type": "image", "name": "imgLogo", "file": "logo.png", "width": 20, "height": 20},
       {"type": "image", "name": "imgFora", "file": "../../etc/passwd", "x": 25, "width": 20, "height": 20},
       {"type": "label", "name": "lblFonte", "text": "Texto na fonte que falta", "x": 50, "width": 100, "height": 6,
@@ -369,7 +369,7 @@ TEST(Formats, PortugueseTextAndBrazilianNumbersAndDates) {
          Variant::FromDateTime(EncodeDate(2026, 3, 7) + EncodeTime(14, 5, 0)), 1234567}});
   cds.FieldByName("QTD").Props.DisplayFormat = "#,0";
   Report rep;
-  rep.LoadTemplate(Tpl(R"("pipeline": "P", "bands": {"detail": {"height": 40, "items": [
+  rep.LoadTemplate(TplLayout(R"("pipeline": "P", "bands": {"detail": {"height": 40, "items": [
       {"type": "text", "field": "DESCRICAO", "y": 0, "width": 150, "height": 5},
       {"type": "text", "field": "VALOR", "format": "R$ #,0.00", "y": 6, "width": 60, "height": 5},
       {"type": "text", "field": "DATA", "y": 12, "width": 60, "height": 5},
@@ -397,7 +397,7 @@ TEST(Threads, TwoReportsRenderAtTheSameTime) {
     for (int i = 0; i < 300; ++i) rows.push_back({"Sessão " + std::to_string(id) + " linha " + std::to_string(i)});
     Fill(cds, {FieldDef("T", ftString, 40)}, rows);
     Report rep;
-    rep.LoadTemplate(Tpl(R"("pipeline": "P", "bands": {"detail": {"height": 5, "items": [
+    rep.LoadTemplate(TplLayout(R"("pipeline": "P", "bands": {"detail": {"height": 5, "items": [
         {"type": "text", "field": "T", "width": 100, "height": 5}]}})"));
     DataSetPipeline p("P", cds);
     rep.AddPipeline(p);
@@ -416,7 +416,7 @@ TEST(Threads, TwoReportsRenderAtTheSameTime) {
 
 TEST(TextBoxes, ClippingAutoSizeAlignmentAndUnderline) {
   Report rep;
-  rep.LoadTemplate(Tpl(R"("page": {"paper": "A4", "margins": 0}, "bands": {"detail": {"height": 100, "items": [
+  rep.LoadTemplate(TplLayout(R"("page": {"paper": "A4", "margins": 0}, "bands": {"detail": {"height": 100, "items": [
       {"type": "label", "text": "Texto comprido que não cabe", "x": 10, "y": 10, "width": 12, "height": 6},
       {"type": "label", "text": "Texto comprido que não cabe", "x": 10, "y": 20, "width": 12, "height": 6, "autoSize": true},
       {"type": "label", "text": "Centro", "x": 10, "y": 30, "width": 100, "height": 6, "align": "center"},

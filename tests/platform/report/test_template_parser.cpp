@@ -15,7 +15,7 @@ using namespace vel::report;
 
 namespace {
 
-std::string Tpl(const std::string& rest) {
+std::string TplTemplateParser(const std::string& rest) {
   return R"({"format": "velantrio-report", "version": 1, "name": "repTeste", )" + rest + "}";
 }
 
@@ -63,29 +63,32 @@ TEST(TemplateFormat, OurMalformedTemplatesSayWhere) {
       {"{\"format\": \"velantrio-report\",\n \"version\": 1,\n \"name\": \"x\" \"page\": {}}", "linha 3"},
       {R"({"format": "velantrio-report", "version": 2})", "versão 2"},
       {R"({"format": "velantrio-report"})", "falta a chave \"version\""},
-      {Tpl(R"("bands": {"detail": {"height": 5, "itens": []}})"), "chave desconhecida \"itens\""},
-      {Tpl(R"("bands": {"detail": {"height": "5"}})"), "modelo.bands.detail.height: deveria ser número"},
-      {Tpl(R"("bands": {"detail": {"height": 5, "items": [{"type": "text", "x": 0, "width": 10, "height": 4}]}})"),
+      {TplTemplateParser(R"("bands": {"detail": {"height": 5, "itens": []}})"), "chave desconhecida \"itens\""},
+      {TplTemplateParser(R"("bands": {"detail": {"height": "5"}})"), "modelo.bands.detail.height: deveria ser número"},
+      {TplTemplateParser(
+           R"("bands": {"detail": {"height": 5, "items": [{"type": "text", "x": 0, "width": 10, "height": 4}]}})"),
        "precisa de \"field\""},
-      {Tpl(R"("bands": {"detail": {"height": 5, "items": [{"type": "label", "text": "a", "width": 10}]}})"),
+      {TplTemplateParser(R"("bands": {"detail": {"height": 5, "items": [{"type": "label", "text": "a", "width": 10}]}})"),
        "items[0]: falta a chave \"height\""},
-      {Tpl(R"("bands": {"detail": {"height": 5, "items": [{"type": "gauge", "width": 1, "height": 1}]}})"),
+      {TplTemplateParser(R"("bands": {"detail": {"height": 5, "items": [{"type": "gauge", "width": 1, "height": 1}]}})"),
        "\"gauge\" não aceito"},
-      {Tpl(R"("bands": {"detail": {"height": 5, "items": [{"type": "label", "width": 1, "height": 1,
+      {TplTemplateParser(R"("bands": {"detail": {"height": 5, "items": [{"type": "label", "width": 1, "height": 1,
                                                             "font": {"color": "azul"}}]}})"),
        "cor \"azul\" inválida"},
-      {Tpl(R"("bands": {"title": {"height": 5, "items": [{"type": "label", "name": "lblA", "width": 1, "height": 1}]},
+      {TplTemplateParser(
+           R"("bands": {"title": {"height": 5, "items": [{"type": "label", "name": "lblA", "width": 1, "height": 1}]},
                         "detail": {"height": 5, "items": [{"type": "label", "name": "LBLA", "width": 1, "height": 1}]}})"),
        "o nome \"LBLA\" já é usado"},
-      {Tpl(R"("bands": {"detail": {"height": 5, "printWhen": {"field": "X", "equals": 1, "less": 2}}})"),
+      {TplTemplateParser(R"("bands": {"detail": {"height": 5, "printWhen": {"field": "X", "equals": 1, "less": 2}}})"),
        "exatamente um operador"},
-      {Tpl(R"("pipeline": "Lista", "bands": {"summary": {"height": 5, "items": [
+      {TplTemplateParser(R"("pipeline": "Lista", "bands": {"summary": {"height": 5, "items": [
              {"type": "variable", "calc": "sum", "field": "V", "reset": "group", "resetGroup": "grpNada",
               "width": 10, "height": 4}]}})"),
        "o grupo \"grpNada\""},
-      {Tpl(R"("bands": {"pageHeader": {"height": 200}, "pageFooter": {"height": 90}})"), "não deixam espaço"},
-      {Tpl(R"("page": {"paper": "Carta"})"), "papel \"Carta\" desconhecido"},
-      {Tpl(R"("bands": {"detail": {"height": 5, "items": [{"type": "region", "width": 50, "height": 10, "items": [
+      {TplTemplateParser(R"("bands": {"pageHeader": {"height": 200}, "pageFooter": {"height": 90}})"), "não deixam espaço"},
+      {TplTemplateParser(R"("page": {"paper": "Carta"})"), "papel \"Carta\" desconhecido"},
+      {TplTemplateParser(
+           R"("bands": {"detail": {"height": 5, "items": [{"type": "region", "width": 50, "height": 10, "items": [
              {"type": "subreport", "pipeline": "Itens", "width": 40}]}]}})"),
        "dentro de uma região"},
   };
@@ -98,7 +101,7 @@ TEST(TemplateFormat, OurMalformedTemplatesSayWhere) {
 }
 
 TEST(TemplateFormat, DefaultsInheritanceNamesAndResets) {
-  Template t = ParseTemplate(Tpl(R"(
+  Template t = ParseTemplate(TplTemplateParser(R"(
     "page": {"paper": "A4", "orientation": "landscape", "margins": 12, "columns": 2, "columnSpacing": 4},
     "font": {"family": "DejaVu Serif", "size": 10},
     "pipeline": "Lista",
@@ -134,9 +137,9 @@ TEST(TemplateFormat, DefaultsInheritanceNamesAndResets) {
 
 TEST(TemplateFormat, AFailedLoadKeepsTheTemplateTheReportHad) {
   Report rep;
-  rep.LoadTemplate(Tpl(R"("title": "Original")"));
+  rep.LoadTemplate(TplTemplateParser(R"("title": "Original")"));
   EXPECT_THROW(rep.LoadTemplate("\x01\x02 antigo"), EForeignTemplate);
-  EXPECT_THROW(rep.LoadTemplate(Tpl(R"("title": 5)")), ETemplateError);
+  EXPECT_THROW(rep.LoadTemplate(TplTemplateParser(R"("title": 5)")), ETemplateError);
   EXPECT_EQ(rep.GetTemplate().title, "Original");
   EXPECT_THROW(rep.LoadTemplateFile("/nao/existe.json"), ETemplateError);
 }
@@ -165,7 +168,8 @@ TEST(PrintWhen, ConditionsCompareAsTheDataExpects) {
       {R"({"not": {"field": "SEXO", "equals": "F"}})", false},
   };
   for (const Case& c : cases) {
-    Template t = ParseTemplate(Tpl(std::string(R"("bands": {"detail": {"height": 5, "printWhen": )") + c.cond + "}}"));
+    Template t =
+        ParseTemplate(TplTemplateParser(std::string(R"("bands": {"detail": {"height": 5, "printWhen": )") + c.cond + "}}"));
     EXPECT_EQ(EvalCondition(*t.body.detail->printWhen, read), c.want) << c.cond;
   }
 }

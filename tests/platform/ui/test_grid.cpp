@@ -4,9 +4,9 @@ namespace vel::test {
 namespace {
 
 // A grid of many rows on its own form.
-class TfrmLista : public TForm {
+class TfrmListaGrid : public TForm {
  public:
-  explicit TfrmLista(TComponent* owner) : TForm(owner, "frmLista") {
+  explicit TfrmListaGrid(TComponent* owner) : TForm(owner, "frmLista") {
     cds.FieldDefs = {FieldDef("CODIGO", ftInteger), FieldDef("NOME", ftString, 40)};
     cds.CreateDataSet();
     cds.DisableControls();
@@ -40,9 +40,9 @@ class TfrmLista : public TForm {
 
 TEST(Grid, RowsArriveByPagesAndFollowTheDataSet) {
   TestClient c(TestApp());
-  TfrmLista* f = nullptr;
+  TfrmListaGrid* f = nullptr;
   c.Run([&] {
-    f = &SessionInstance<TfrmLista>();
+    f = &SessionInstance<TfrmListaGrid>();
     f->Show();
   });
   EXPECT_EQ(c.RowCount("dbgLista"), 1000);

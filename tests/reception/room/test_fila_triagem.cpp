@@ -21,7 +21,7 @@ namespace {
 // Unit 2 on 02/04/2025, Dr. Marina's (0000001) sheets: waiting, triaged, aged 80,
 // concluded in the consulting room, a sequel, a discharged one, one of a type
 // triage does not see, and one of another professional.
-const std::vector<std::string> kDia = {
+const std::vector<std::string> kDiaFilaTriagem = {
     "UPDATE DADOSMUNICIPIOS SET FLG_USAR_PAINEL = 'S'",
     "INSERT INTO PERMISSAO (CODIGO, OPCAO, MODULO, INC, ALT, EXC) VALUES (2, 'Ate_Acolhimento', 'VEL', 'S', 'S', 'S')",
     "INSERT INTO TIPOFICHA (CD_TIPOFICHA, TIPOFICHA, FLG_MOSTRAR_TRIAGEM, FLG_FICHA_ESUS) VALUES ('991', 'SÓ RECEPÇÃO', "
@@ -49,22 +49,22 @@ const std::vector<std::string> kDia = {
     "POSCONSULTA) VALUES (2, 58, '2025-04-02', '08:20', 2, 30, '001', '0000002', 'N')",
 };
 
-struct SessaoAcolhimento : test::SessaoCadastros {
+struct SessaoAcolhimentoFilaTriagem : test::SessaoCadastros {
   TestClock relogio{EncodeDate(2025, 4, 2) + EncodeTime(10, 0, 0)};
   std::vector<TPedidoTela> pedidos;
-  explicit SessaoAcolhimento(std::vector<std::string> mais = {}) : SessaoCadastros(Junta(std::move(mais))) {
+  explicit SessaoAcolhimentoFilaTriagem(std::vector<std::string> mais = {}) : SessaoCadastros(Junta(std::move(mais))) {
     for (const char* t :
          {"frmTriagem", "frmConsulta_Triagem", "frmFalta_Ficha", "frmExtensao", "frmEvolucao_Ficha", "frmESUS_Atendimentos"})
       RegistraTela(t, [this](TPedidoTela& p) { pedidos.push_back(p); });
     c->Run([] { MainForm().aclMenu.Find("Ate_Acolhimento")->Execute(); });
   }
-  ~SessaoAcolhimento() {
+  ~SessaoAcolhimentoFilaTriagem() {
     for (const char* t :
          {"frmTriagem", "frmConsulta_Triagem", "frmFalta_Ficha", "frmExtensao", "frmEvolucao_Ficha", "frmESUS_Atendimentos"})
       RegistraTela(t, {});
   }
   static std::vector<std::string> Junta(std::vector<std::string> mais) {
-    std::vector<std::string> r = kDia;
+    std::vector<std::string> r = kDiaFilaTriagem;
     r.insert(r.end(), mais.begin(), mais.end());
     return r;
   }
@@ -108,7 +108,7 @@ struct SessaoAcolhimento : test::SessaoCadastros {
 }  // namespace
 
 TEST(FilaTriagem, ListHideItemsAndTheElderlyFirst) {
-  SessaoAcolhimento s;
+  SessaoAcolhimentoFilaTriagem s;
   TestClient& c = *s.c;
   ASSERT_EQ(c.TopForm(), "frmAcolhimento");
   EXPECT_EQ(c.Text("frmAcolhimento"), ".: Acolhimento");
@@ -141,7 +141,7 @@ TEST(FilaTriagem, ListHideItemsAndTheElderlyFirst) {
 }
 
 TEST(FilaTriagem, TriageCallSentOnceWithItsRoom) {
-  SessaoAcolhimento s;
+  SessaoAcolhimentoFilaTriagem s;
   TestClient& c = *s.c;
   struct Caso {
     const char *sala, *destino, *senha;
@@ -164,7 +164,7 @@ TEST(FilaTriagem, TriageCallSentOnceWithItsRoom) {
 // municipal switch, and never the absence; a user without one may do both.
 TEST(FilaTriagem, TriageAndAbsenceOfConcludedSheets) {
   for (bool apos : {false, true}) {
-    SessaoAcolhimento s(
+    SessaoAcolhimentoFilaTriagem s(
         {std::string("UPDATE DADOSMUNICIPIOS SET FLG_TRIAGEM_APOS_CONSULTA = '") + (apos ? "S" : "N") + "'"});
     TestClient& c = *s.c;
     s.Menu("pmnFiltros", "Ocultar Atendidos");
@@ -194,7 +194,7 @@ TEST(FilaTriagem, TriageAndAbsenceOfConcludedSheets) {
 }
 
 TEST(FilaTriagem, ComplementsRefuseWhatDoesNotApply) {
-  SessaoAcolhimento s;
+  SessaoAcolhimentoFilaTriagem s;
   TestClient& c = *s.c;
   s.Menu("pmnFiltros", "Ocultar Triados");
   s.Linha("51");

@@ -23,7 +23,7 @@ using test::Um;
 
 namespace {
 
-std::string Comando(const std::string& cmd) {
+std::string ComandoFichaImpressao(const std::string& cmd) {
   std::unique_ptr<FILE, int (*)(FILE*)> p(popen(cmd.c_str(), "r"), pclose);
   std::string out;
   char buf[4096];
@@ -40,7 +40,7 @@ std::string Pdf(TestClient& c) {
       if (auto* f = dynamic_cast<TfrmImpressao*>(x); f && f->Visible()) arquivo = f->Arquivo;
   });
   if (arquivo.empty()) return {};
-  std::string texto = Comando("pdftotext -layout '" + arquivo + "' - 2>/dev/null");
+  std::string texto = ComandoFichaImpressao("pdftotext -layout '" + arquivo + "' - 2>/dev/null");
   c.Click("frmImpressao.btnSair");
   return texto;
 }

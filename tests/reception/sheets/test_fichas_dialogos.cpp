@@ -18,7 +18,7 @@ using test::Um;
 
 namespace {
 
-std::string Comando(const std::string& cmd) {
+std::string ComandoFichasDialogos(const std::string& cmd) {
   std::unique_ptr<FILE, int (*)(FILE*)> p(popen(cmd.c_str(), "r"), pclose);
   std::string out;
   char buf[4096];
@@ -33,7 +33,7 @@ std::string PdfAberto(TestClient& c) {
     for (TComponent* x : Session::Current().Root().Components())
       if (auto* f = dynamic_cast<TfrmImpressao*>(x); f && f->Visible()) arquivo = f->Arquivo;
   });
-  return arquivo.empty() ? std::string() : Comando("pdftotext -layout '" + arquivo + "' - 2>/dev/null");
+  return arquivo.empty() ? std::string() : ComandoFichasDialogos("pdftotext -layout '" + arquivo + "' - 2>/dev/null");
 }
 
 std::string Ficha(int unidade, int nficha, const char* data, int paciente) {

@@ -71,28 +71,28 @@ TEST(PesquisaTriagem, FiltersSituationsAndOrdersAsATable) {
        [](TFiltrosTriagem& f) {
          f.ordem = TOrdemTriagem::Risco;
          f.periodo = {{EncodeDate(2030, 1, 15), EncodeDate(2030, 1, 15)}};
-         f.situacao = TSituacaoFicha::Abertas;
+         f.situacao = TSituacaoTriagem::Abertas;
        },
        {901, 902}},
       {"risco por prioridade",
        [](TFiltrosTriagem& f) {
          f.ordem = TOrdemTriagem::Risco;
-         f.situacao = TSituacaoFicha::Triadas;
+         f.situacao = TSituacaoTriagem::Triadas;
        },
        {903, 902, 905}},
       {"abertas",
        [](TFiltrosTriagem& f) {
-         f.situacao = TSituacaoFicha::Abertas;
+         f.situacao = TSituacaoTriagem::Abertas;
          f.ordem = TOrdemTriagem::FichaCrescente;
        },
        {901, 902, 905}},
       {"concluídas",
        [](TFiltrosTriagem& f) {
-         f.situacao = TSituacaoFicha::Concluidas;
+         f.situacao = TSituacaoTriagem::Concluidas;
          f.ordem = TOrdemTriagem::FichaCrescente;
        },
        {903, 904}},
-      {"faltas", [](TFiltrosTriagem& f) { f.situacao = TSituacaoFicha::Faltas; }, {904}},
+      {"faltas", [](TFiltrosTriagem& f) { f.situacao = TSituacaoTriagem::Faltas; }, {904}},
       {"paciente", [](TFiltrosTriagem& f) { f.paciente = 1; }, {902}},
       {"profissional", [](TFiltrosTriagem& f) { f.medico = "0000002"; }, {902}},
       {"especialidade", [](TFiltrosTriagem& f) { f.especialidade = "002"; }, {902}},
@@ -112,7 +112,7 @@ TEST(PesquisaTriagem, FiltersSituationsAndOrdersAsATable) {
          f.ficha = 905;
          f.periodo = {{EncodeDate(2031, 1, 1), EncodeDate(2031, 1, 1)}};
          f.medico = "0000002";
-         f.situacao = TSituacaoFicha::Faltas;
+         f.situacao = TSituacaoTriagem::Faltas;
        },
        {905}},
       {"número de outra unidade", [](TFiltrosTriagem& f) { f.ficha = 906; }, {}},

@@ -25,8 +25,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-int Linhas(const TClasse_Base& classe, int tipo, const std::vector<std::pair<std::string, Variant>>& ps,
-           int* campos = nullptr) {
+int LinhasPdfArmazenado(const TClasse_Base& classe, int tipo, const std::vector<std::pair<std::string, Variant>>& ps,
+                        int* campos = nullptr) {
   Tdm& d = dm();
   TClientDataSet cds(nullptr, "cdsTeste");
   d.cdsGet_Data.Close();
@@ -101,12 +101,12 @@ TEST(PdfArmazenado, FinalOnlyWhenStoredOnAnEarlierDayOrSigned) {
         {"guia por chave", TEncaminhamento_pdf, 2, guia(40), 1},
         {"guia por protocolo", TEncaminhamento_pdf, 5, {{"CD_PROTOCOLO", Variant("E-1")}}, 1},
     };
-    for (const Caso& k : casos) EXPECT_EQ(Linhas(k.classe, k.tipo, k.ps), k.linhas) << k.nome;
+    for (const Caso& k : casos) EXPECT_EQ(LinhasPdfArmazenado(k.classe, k.tipo, k.ps), k.linhas) << k.nome;
     for (const TClasse_Base* cl :
          {static_cast<const TClasse_Base*>(&TFichaatendimento_pdf), static_cast<const TClasse_Base*>(&TReceita_pdf),
           static_cast<const TClasse_Base*>(&TEncaminhamento_pdf)}) {
       int campos = 0;
-      EXPECT_EQ(Linhas(*cl, 1, {}, &campos), 0);
+      EXPECT_EQ(LinhasPdfArmazenado(*cl, 1, {}, &campos), 0);
       EXPECT_GE(campos, 7);
     }
     EXPECT_EQ(TEncaminhamento_pdf.Get_SQL(4), "");
