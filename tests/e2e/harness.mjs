@@ -62,7 +62,11 @@ export async function startServer(program, { pattern, env = {}, stop = 'kill', t
     }
     execFileSync('isql-fb', ['-user', 'SYSDBA', '-q', main], { input: sql + '\nCOMMIT;\n' });
   }
-  server = spawn(program, [], { cwd: ownRoot(), stdio: ['pipe', 'pipe', 'inherit'], env: { ...process.env, ...env } });
+  // The program's clock reads 10:00 of today when it starts, and runs on, so that
+  // the lists that open on the shift of the hour (morning) show the same rows at
+  // whatever time the test runs; a test may ask for another hour.
+  server = spawn(program, [], { cwd: ownRoot(), stdio: ['pipe', 'pipe', 'inherit'],
+                                env: { ...process.env, VEL_RELOGIO_TESTE: '10:00', ...env } });
   stopServer = stop === 'stdin' ? () => server.stdin.end() : () => server.kill('SIGTERM');
   return new Promise((resolve, reject) => {
     let out = '';

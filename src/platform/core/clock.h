@@ -19,6 +19,13 @@ void AdvanceTestClock(double days);  // also moves SteadyNow; works set or unset
 void ClearTestClock();               // back to the machine's clock
 bool TestClockSet();
 
+// A program under a browser test: VEL_RELOGIO_TESTE=HH:MM in its environment
+// moves its clock to that time of the day it starts, and lets it run from there,
+// so that what depends on the time of day (the shift a list opens with) does not
+// depend on when the test runs. The days by which `now` is moved for `hhmm`; 0
+// for an empty or impossible time.
+double TimeOfDayShift(TDateTime now, const char* hhmm);
+
 // Sets the test clock for a scope and clears it at the end.
 class TestClock {
  public:

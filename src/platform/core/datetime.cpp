@@ -3,6 +3,8 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <string>
 
@@ -108,11 +110,38 @@ TDateTime SystemNow() {
   return EncodeDate(tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday) + EncodeTime(tm.tm_hour, tm.tm_min, tm.tm_sec, ms);
 }
 
+bool HoraMinuto(const char* hhmm, int& h, int& m) {
+  char end = 0;
+  return hhmm && std::sscanf(hhmm, "%2d:%2d%c", &h, &m, &end) == 2 && IsValidTime(h, m, 0, 0);
+}
+
+// The shift of a program's clock that VEL_RELOGIO_TESTE asks for (clock.h),
+// taken at the first reading.
+double EnvironmentShift() {
+  static const double shift = [] {
+    const char* hhmm = std::getenv("VEL_RELOGIO_TESTE");
+    if (!hhmm || !*hhmm) return 0.0;
+    int h = 0, m = 0;
+    if (!HoraMinuto(hhmm, h, m)) {
+      std::fprintf(stderr, "VEL_RELOGIO_TESTE=%s: hora inválida (HH:MM); vale o relógio da máquina\n", hhmm);
+      return 0.0;
+    }
+    return TimeOfDayShift(SystemNow(), hhmm);
+  }();
+  return shift;
+}
+
 }  // namespace
+
+double TimeOfDayShift(TDateTime now, const char* hhmm) {
+  int h = 0, m = 0;
+  if (!HoraMinuto(hhmm, h, m)) return 0.0;
+  return DateOf(now) + EncodeTime(h, m, 0) - now;
+}
 
 TDateTime Now() {
   if (g_set.load(std::memory_order_acquire)) return g_at.load(std::memory_order_acquire);
-  return SystemNow();
+  return SystemNow() + EnvironmentShift();
 }
 
 std::chrono::steady_clock::time_point SteadyNow() {

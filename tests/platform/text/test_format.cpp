@@ -110,3 +110,30 @@ TEST(DateTime, TheTestClockDrivesNowDateTimeAndTheTimeOuts) {
   }
   EXPECT_FALSE(TestClockSet());
 }
+
+// The time of day a browser test's program runs at (VEL_RELOGIO_TESTE): the
+// shift lands on that minute of the same day, whatever the machine's time.
+TEST(DateTime, ATimeOfDayShiftLandsOnThatMinuteOfTheSameDay) {
+  const TDateTime dia = EncodeDate(2026, 12, 19);
+  struct Caso {
+    TDateTime agora;
+    const char* hora;
+    const char* lida;  // the shifted clock, or "" when the time is refused
+  } casos[] = {
+      {dia + EncodeTime(17, 5, 12, 345), "10:00", "19/12/2026 10:00:00"},
+      {dia + EncodeTime(23, 59, 59, 999), "10:00", "19/12/2026 10:00:00"},
+      {dia + EncodeTime(0, 0, 1), "23:59", "19/12/2026 23:59:00"},
+      {dia + EncodeTime(8, 0, 0), "7:5", "19/12/2026 07:05:00"},
+      {dia + EncodeTime(8, 0, 0), "24:00", ""},
+      {dia + EncodeTime(8, 0, 0), "10:00x", ""},
+      {dia + EncodeTime(8, 0, 0), "", ""},
+      {dia + EncodeTime(8, 0, 0), nullptr, ""},
+  };
+  for (const Caso& c : casos) {
+    double d = TimeOfDayShift(c.agora, c.hora);
+    if (*c.lida)
+      EXPECT_EQ(FormatDateTime("dd/mm/yyyy hh:nn:ss", c.agora + d), c.lida) << (c.hora ? c.hora : "null");
+    else
+      EXPECT_EQ(d, 0.0) << (c.hora ? c.hora : "null");
+  }
+}
