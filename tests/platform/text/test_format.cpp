@@ -131,9 +131,7 @@ TEST(DateTime, ATimeOfDayShiftLandsOnThatMinuteOfTheSameDay) {
   };
   for (const Caso& c : casos) {
     double d = TimeOfDayShift(c.agora, c.hora);
-    if (*c.lida)
-      EXPECT_EQ(FormatDateTime("dd/mm/yyyy hh:nn:ss", c.agora + d), c.lida) << (c.hora ? c.hora : "null");
-    else
-      EXPECT_EQ(d, 0.0) << (c.hora ? c.hora : "null");
+    if (*c.lida) EXPECT_EQ(FormatDateTime("dd/mm/yyyy hh:nn:ss", c.agora + d), c.lida) << (c.hora ? c.hora : "null");
+    else EXPECT_EQ(d, 0.0) << (c.hora ? c.hora : "null");
   }
 }
