@@ -234,7 +234,8 @@ class Channel : public WsConnection, public ChannelPoller::Watched {
         writing_ = true;
         asio::async_write(stream_, b, [self = Self()](beast::error_code ec, size_t) {
           self->writing_ = false;
-          if (ec) return self->Drop();
+          // Ended meanwhile: what was queued is gone, but for this frame.
+          if (ec || self->done_) return self->Drop();
           self->out_.pop_front();
           self->Flush();
         });
@@ -279,7 +280,10 @@ class Channel : public WsConnection, public ChannelPoller::Watched {
   void Drop() {
     if (done_) return;
     done_ = true;
-    out_.clear();
+    // A TLS write on its way still reads the first frame: it stays until the
+    // channel goes.
+    if (!kPlain && writing_ && !out_.empty()) out_.erase(out_.begin() + 1, out_.end());
+    else out_.clear();
     beast::error_code ignored;
     idle_.cancel();
     if constexpr (kPlain) {

@@ -676,6 +676,9 @@ class Frames {
   void Write(std::string_view bytes) {
     ASSERT_EQ(::send(fd_, bytes.data(), bytes.size(), MSG_NOSIGNAL), static_cast<ssize_t>(bytes.size()));
   }
+  // What the server reads of bytes before it closes the connection (a message
+  // too big ends it before its end).
+  void Offer(std::string_view bytes) { (void)::send(fd_, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
   // A frame as a browser writes it: masked (unless told), FIN as given.
   static std::string Frame(unsigned op, std::string_view payload, bool fin = true, bool masked = true) {
     std::string f;
@@ -811,7 +814,7 @@ TEST_F(ServerTest, TheChannelSpeaksWebSocketFrameByFrame) {
     Frames g(server_->Port(), request("13"));
     ASSERT_EQ(g.Head().substr(0, 12), "HTTP/1.1 101");
     g.Text();  // drawn again
-    g.Write(b.frame);
+    g.Offer(b.frame);
     auto [op, payload] = g.Read();
     EXPECT_EQ(op, 0x8);
     EXPECT_EQ(payload, std::string(b.code, 2));
