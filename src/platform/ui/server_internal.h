@@ -10,6 +10,7 @@
 #include <atomic>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/posix/stream_descriptor.hpp>
 #include <boost/asio/ssl/context.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/asio/strand.hpp>
@@ -114,6 +115,42 @@ void ChannelGone(const std::shared_ptr<SessionEntry>& e, const std::shared_ptr<W
 // The answer to the key of an upgrade request (Sec-WebSocket-Accept).
 std::string WebSocketAccept(std::string_view key);
 
+// The event channels of one socket thread over plain TCP, watched by a poller
+// of their own (server_ws_plain.cpp): each socket is put in it once, edge
+// triggered, and its reads need no word to the poller between messages (the
+// io_context's poller has a socket asked for again after each read, or read
+// once more to find nothing), while the poller itself waits in the io_context
+// once for all the sockets that are ready together. Used on its socket thread
+// only.
+class ChannelPoller {
+ public:
+  struct Watched {
+    virtual ~Watched() = default;
+    // Something to read, or the end of the connection.
+    virtual void Readable() = 0;
+    // Room to write, after WantWrite.
+    virtual void Writable() = 0;
+  };
+  explicit ChannelPoller(asio::io_context& io);
+  ~ChannelPoller();
+  ChannelPoller(const ChannelPoller&) = delete;
+  ChannelPoller& operator=(const ChannelPoller&) = delete;
+  // Watches fd for w, kept until Remove; its key, or 0 when the poller refused it.
+  uint64_t Add(int fd, std::shared_ptr<Watched> w);
+  // Whether w is told when there is room to write.
+  void WantWrite(int fd, uint64_t key, bool want);
+  // Before fd closes.
+  void Remove(int fd, uint64_t key);
+
+ private:
+  void Wait();
+  void Poll();
+  int ep_;
+  asio::posix::stream_descriptor wait_;
+  std::unordered_map<uint64_t, std::shared_ptr<Watched>> watched_;
+  uint64_t next_ = 0;
+};
+
 // One socket thread: its context, run by it alone (a connection stays on the
 // thread of its context, so its handlers need no strand), and how many
 // connections and event channels it serves.
@@ -121,6 +158,8 @@ struct IoThread {
   asio::io_context io{1};
   std::atomic<int> connections{0};
   std::atomic<int> channels{0};
+  // Goes before the context: the channels it holds are the context's.
+  ChannelPoller poller{io};
 };
 
 }  // namespace server_detail

@@ -2,9 +2,10 @@
 // the connection, plain TCP (tcp::socket) or TLS (TlsStream); server_ws_plain.cpp
 // and server_ws_tls.cpp instantiate it, and only they include this. Every
 // session's events go through here on the socket threads, so it does the least:
-// over plain TCP it reads when the socket says there is something to read (no
-// read that finds nothing after each message), takes every frame it got at
-// once, and writes a frame with one send.
+// it reads when the socket says there is something to read (no read that finds
+// nothing after each message), takes every frame it got at once, and over plain
+// TCP writes a frame with one send; a plain socket is watched by its socket
+// thread's ChannelPoller, without a word to a poller between messages.
 #pragma once
 
 #include <sys/socket.h>
@@ -58,7 +59,7 @@ constexpr uint16_t kCloseTooBig = 1009;
 }  // namespace ws
 
 template <class Stream>
-class Channel : public WsConnection {
+class Channel : public WsConnection, public ChannelPoller::Watched {
   static constexpr bool kPlain = std::is_same_v<Stream, tcp::socket>;
 
  public:
@@ -69,6 +70,7 @@ class Channel : public WsConnection {
     ++io_.channels;
   }
   ~Channel() override {
+    if (fd_ >= 0) ::close(fd_);
     --io_.channels;
     --io_.connections;
     --srv_.ws_open;
@@ -76,6 +78,40 @@ class Channel : public WsConnection {
   }
 
   auto get_executor() { return stream_.get_executor(); }
+
+  // Over plain TCP, before Accept: the connection's socket, outside the
+  // io_context (stream_ only lends its executor).
+  void Adopt(int fd) { fd_ = fd; }
+
+  // Over plain TCP, on the socket thread (ChannelPoller).
+  void Readable() override {
+    if (done_) return;
+    bool end = false;
+    for (;;) {
+      Room();
+      size_t room = in_.size() - in_end_;
+      ssize_t n = ::recv(fd_, in_.data() + in_end_, room, MSG_DONTWAIT);
+      if (n > 0) {
+        in_end_ += static_cast<size_t>(n);
+        if (static_cast<size_t>(n) < room) break;  // all there was
+        continue;
+      }
+      if (n == 0) {
+        end = true;
+        break;
+      }
+      if (errno == EINTR) continue;
+      if (errno == EAGAIN || errno == EWOULDBLOCK) break;
+      return Drop();
+    }
+    Got(end);
+  }
+  void Writable() override {
+    if (done_ || !writing_) return;
+    io_.poller.WantWrite(fd_, key_, false);
+    writing_ = false;
+    Flush();
+  }
 
   // On the socket thread: answers the upgrade, then reads.
   void Accept(const Request& req, std::shared_ptr<SessionEntry> entry, std::string refusal, std::string cid) {
@@ -126,6 +162,12 @@ class Channel : public WsConnection {
     if constexpr (kPlain) return stream_;
     else return beast::get_lowest_layer(stream_).socket();
   }
+  // Over plain TCP: the socket in the socket thread's poller (once), which
+  // holds the channel until Drop.
+  bool Watch() {
+    if (!key_ && fd_ >= 0) key_ = io_.poller.Add(fd_, Self());
+    return key_ != 0;
+  }
 
   // --- writing (socket thread) ---
 
@@ -172,16 +214,14 @@ class Channel : public WsConnection {
         msghdr m{};
         m.msg_iov = v;
         m.msg_iovlen = static_cast<size_t>(nv);
-        ssize_t n = ::sendmsg(stream_.native_handle(), &m, MSG_DONTWAIT | MSG_NOSIGNAL);
+        ssize_t n = ::sendmsg(fd_, &m, MSG_DONTWAIT | MSG_NOSIGNAL);
         if (n < 0) {
           if (errno == EINTR) continue;
           if (errno != EAGAIN && errno != EWOULDBLOCK) return Drop();
+          // Full: the poller says when there is room.
+          if (!Watch()) return Drop();
           writing_ = true;
-          stream_.async_wait(tcp::socket::wait_write, [self = Self()](beast::error_code ec) {
-            self->writing_ = false;
-            if (ec) return self->Drop();
-            self->Flush();
-          });
+          io_.poller.WantWrite(fd_, key_, true);
           return;
         }
         o.sent += static_cast<size_t>(n);
@@ -194,7 +234,8 @@ class Channel : public WsConnection {
         writing_ = true;
         asio::async_write(stream_, b, [self = Self()](beast::error_code ec, size_t) {
           self->writing_ = false;
-          if (ec) return self->Drop();
+          // Ended meanwhile: what was queued is gone, but for this frame.
+          if (ec || self->done_) return self->Drop();
           self->out_.pop_front();
           self->Flush();
         });
@@ -206,7 +247,7 @@ class Channel : public WsConnection {
       // frame (or the end of its side) ends the channel, or the wait does.
       shut_ = true;
       if (end_after_close_) return Drop();
-      if constexpr (kPlain) ::shutdown(stream_.native_handle(), SHUT_WR);
+      if constexpr (kPlain) ::shutdown(fd_, SHUT_WR);
       idle_.expires_after(ws::kCloseWait);
       idle_.async_wait([self = Self()](beast::error_code ec) {
         if (!ec) self->Drop();
@@ -239,10 +280,20 @@ class Channel : public WsConnection {
   void Drop() {
     if (done_) return;
     done_ = true;
-    out_.clear();
+    // A TLS write on its way still reads the first frame: it stays until the
+    // channel goes.
+    if (!kPlain && writing_ && !out_.empty()) out_.erase(out_.begin() + 1, out_.end());
+    else out_.clear();
     beast::error_code ignored;
     idle_.cancel();
-    Socket().close(ignored);
+    if constexpr (kPlain) {
+      if (key_) io_.poller.Remove(fd_, key_);
+      key_ = 0;
+      if (fd_ >= 0) ::close(fd_);
+      fd_ = -1;
+    } else {
+      Socket().close(ignored);
+    }
     if (entry_) ChannelGone(entry_, shared_from_this());
   }
 
@@ -259,13 +310,12 @@ class Channel : public WsConnection {
     if (in_.size() - in_end_ < ws::kChunk) in_.resize(std::max(in_.size() * 2, in_end_ + ws::kChunk));
   }
 
+  // Over plain TCP the socket is watched from the first read on (Readable);
+  // over TLS a read waits.
   void Read() {
     if (done_) return;
     if constexpr (kPlain) {
-      stream_.async_wait(tcp::socket::wait_read, [self = Self()](beast::error_code ec) {
-        if (ec) return self->Drop();
-        self->Readable();
-      });
+      if (!Watch()) Drop();
     } else {
       Room();
       stream_.async_read_some(asio::buffer(in_.data() + in_end_, in_.size() - in_end_),
@@ -275,30 +325,6 @@ class Channel : public WsConnection {
                                 self->Got(false);
                               });
     }
-  }
-
-  // The socket has something: all of it is read (a read shorter than its room
-  // took all there was).
-  void Readable() {
-    bool end = false;
-    for (;;) {
-      Room();
-      size_t room = in_.size() - in_end_;
-      ssize_t n = ::recv(stream_.native_handle(), in_.data() + in_end_, room, MSG_DONTWAIT);
-      if (n > 0) {
-        in_end_ += static_cast<size_t>(n);
-        if (static_cast<size_t>(n) < room) break;
-        continue;
-      }
-      if (n == 0) {
-        end = true;
-        break;
-      }
-      if (errno == EINTR) continue;
-      if (errno == EAGAIN || errno == EWOULDBLOCK) break;
-      return Drop();
-    }
-    Got(end);
   }
 
   void Got(bool end) {
@@ -427,6 +453,8 @@ class Channel : public WsConnection {
   Server::Impl& srv_;
   IoThread& io_;
   Stream stream_;
+  int fd_ = -1;       // plain TCP: the socket
+  uint64_t key_ = 0;  // and its key in the poller
   asio::steady_timer idle_;
   std::shared_ptr<SessionEntry> entry_;
   std::vector<char> in_ = std::vector<char>(ws::kChunk);

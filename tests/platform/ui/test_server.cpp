@@ -192,9 +192,15 @@ class ServerTest : public ::testing::Test {
     void Write(const std::string& s) { ws.write(asio::buffer(s)); }
   };
 
+  // receive_buffer: the client's socket buffer, when not 0 (a browser that
+  // reads slowly, or a slow network).
   std::unique_ptr<Ws> Connect(const std::string& cookie, const std::string& tag, const std::string& cid = "c1",
-                              std::string origin = "") {
+                              std::string origin = "", int receive_buffer = 0) {
     auto w = std::make_unique<Ws>();
+    if (receive_buffer) {
+      w->ws.next_layer().open(tcp::v4());
+      w->ws.next_layer().set_option(asio::socket_base::receive_buffer_size(receive_buffer));
+    }
     w->ws.next_layer().connect(
         tcp::endpoint(asio::ip::make_address("127.0.0.1"), static_cast<unsigned short>(server_->Port())));
     std::string host = "127.0.0.1:" + std::to_string(server_->Port());
@@ -308,6 +314,50 @@ TEST_F(ServerTest, JobsPostedToASessionRunOnItsStrandAndReachTheBrowser) {
   for (auto& op : msg["ops"])
     if (op.value("op", "") == "toast" && op.value("text", "") == "trabalho feito") achou = true;
   EXPECT_TRUE(achou) << msg.dump();
+}
+
+// Answers faster than the browser reads them fill the socket: the channel waits
+// for room and goes on, every message whole and in its order, and it keeps
+// reading events meanwhile.
+TEST_F(ServerTest, ASlowReaderGetsEveryMessageInOrder) {
+  Session* sessao = nullptr;
+  TestApp().OnSessionStart = [&](Session& s) { sessao = &s; };
+  Start();
+  auto [cookie, tag] = Page("?user=A");
+  auto w = Connect(cookie, tag, "c1", "", 64 * 1024);
+  ASSERT_EQ(w->status, 101);
+  Json first = Json::parse(w->Read());
+  TestApp().OnSessionStart = nullptr;
+  ASSERT_NE(sessao, nullptr);
+  uint32_t edit = 0;
+  for (auto& op : first["ops"])
+    if (op["props"].value("n", "") == "edNome") edit = op["id"];
+  ASSERT_NE(edit, 0u);
+  // 12 MiB of messages, more than the server's socket may hold with the browser's.
+  const int n = 48;
+  auto text = [](int i) { return std::to_string(i) + std::string(256 * 1024, static_cast<char>('a' + i % 26)); };
+  std::thread([&] {
+    for (int i = 0; i < n; ++i) sessao->Post([i, &text] { Session::Current().Toast(text(i)); });
+  }).join();
+  w->Write(Json({{"t", "ev"}, {"seq", 1}, {"c", edit}, {"e", "change"}, {"a", {{"v", "ana"}}}}).dump());
+  int next = 0;
+  bool answered = false;
+  while (next < n || !answered) {
+    std::string m = w->Read();
+    ASSERT_NE(m.substr(0, 1), "<") << m << " after " << next;
+    Json msg = Json::parse(m);
+    if (msg.contains("ack")) {
+      EXPECT_EQ(msg["ack"], 1);
+      EXPECT_EQ(msg["ops"][0]["props"]["v"], "ANA");
+      answered = true;
+    }
+    for (auto& op : msg["ops"])
+      if (op.value("op", "") == "toast") {
+        ASSERT_LT(next, n);
+        EXPECT_EQ(op.value("text", ""), text(next)) << next;
+        ++next;
+      }
+  }
 }
 
 TEST_F(ServerTest, ChannelRefusesOtherOriginsAndUnknownSessions) {
@@ -626,6 +676,9 @@ class Frames {
   void Write(std::string_view bytes) {
     ASSERT_EQ(::send(fd_, bytes.data(), bytes.size(), MSG_NOSIGNAL), static_cast<ssize_t>(bytes.size()));
   }
+  // What the server reads of bytes before it closes the connection (a message
+  // too big ends it before its end).
+  void Offer(std::string_view bytes) { (void)::send(fd_, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
   // A frame as a browser writes it: masked (unless told), FIN as given.
   static std::string Frame(unsigned op, std::string_view payload, bool fin = true, bool masked = true) {
     std::string f;
@@ -761,7 +814,7 @@ TEST_F(ServerTest, TheChannelSpeaksWebSocketFrameByFrame) {
     Frames g(server_->Port(), request("13"));
     ASSERT_EQ(g.Head().substr(0, 12), "HTTP/1.1 101");
     g.Text();  // drawn again
-    g.Write(b.frame);
+    g.Offer(b.frame);
     auto [op, payload] = g.Read();
     EXPECT_EQ(op, 0x8);
     EXPECT_EQ(payload, std::string(b.code, 2));
