@@ -2,7 +2,7 @@
 // other-medicine registers open from the main menu, a new medicine starts active
 // (its box says so in green), and two other medicines are merged from the list.
 // Usage: node receitas.e2e.mjs <velantrio program>
-import { expect, finish, openBrowser, startServer, tempDir, test } from './harness.mjs';
+import { expect, finish, openBrowser, settle, startServer, tempDir, test } from './harness.mjs';
 const url = await startServer(process.argv[2], { pattern: /Início \(usuário 1\): (\S+)/, env: { VEL_BANCO_PASTA: tempDir('x'), VEL_SERVIDOR_PORTA: '0' } });
 const { page } = await openBrowser({ width: 1300, height: 850 });
 await page.goto(url);
@@ -46,8 +46,13 @@ await test('other medicines', async () => {
   await page.locator('[data-name=MessageDlg]').first().waitFor();
   expect((await message()).includes('você precisa escolher dois medicamentos!'), 'the steps for one row');
   await page.locator('[data-name=MessageDlg] [data-name=btnOk]').click();
+  // The two rows are chosen once the box is gone and each click is answered, as a
+  // user sees them chosen before going on.
+  await settle(page);
   await cell(0, 1).click();
+  await settle(page);
   await cell(1, 1).click({ modifiers: ['Control'] });
+  await settle(page);
   await page.locator(`${f} [data-name=btnUnificar]`).click();
   await page.locator('[data-name=MessageDlg] [data-name=btnSim]').waitFor();
   expect((await message()).includes('2-OMEPRAZOL 20 MG com 1 referência(s)'), 'the question names the replaced one');
