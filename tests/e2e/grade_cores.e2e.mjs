@@ -37,6 +37,15 @@ await test('each row of the sheets of today shows its own colour', async () => {
   await page.locator(`${grid} .vel-cell[data-row="3"][data-col="1"]`).waitFor();
   // The rows come before the search's answer, which takes its mask off the screen.
   await settle(page);
+  // What closes as the search opens (the menu's overlay) may still lie over the
+  // first row for a moment on a busy machine; what the user reads is the row once
+  // it is gone (a cover that stays fails below).
+  await page.waitForFunction((s) => {
+    const span = document.querySelector(s);
+    const r = span?.getBoundingClientRect();
+    const hit = r && document.elementFromPoint(r.left + 2, r.top + r.height / 2);
+    return !!hit && span.parentElement.contains(hit);
+  }, `${grid} .vel-cell[data-row="0"][data-col="1"]`, { timeout: 10000 }).catch(() => {});
   // Today: 9 not urgent (aqua), 8 absent (grey text on the alternate row), 7 urgent (yellow).
   const rows = [await look(0, 1), await look(1, 1), await look(2, 1), await look(2, 3)];
   const seen = JSON.stringify(rows);
