@@ -128,15 +128,21 @@ void Props::Slot::operator=(bool v) const {
   *p_.text_ += v ? "true" : "false";
 }
 
+namespace {
+void AppendInteger(std::string& out, auto v) {
+  char buf[24];
+  auto r = std::to_chars(buf, buf + sizeof buf, v);
+  out.append(buf, r.ptr);
+}
+}  // namespace
+
 void Props::Slot::Int(int64_t v) const {
   if (p_.json_) {
     (*p_.json_)[std::string(key_)] = v;
     return;
   }
   Key();
-  char buf[24];
-  auto r = std::to_chars(buf, buf + sizeof buf, v);
-  p_.text_->append(buf, r.ptr);
+  AppendInteger(*p_.text_, v);
 }
 
 void Props::Slot::UInt(uint64_t v) const {
@@ -145,9 +151,7 @@ void Props::Slot::UInt(uint64_t v) const {
     return;
   }
   Key();
-  char buf[24];
-  auto r = std::to_chars(buf, buf + sizeof buf, v);
-  p_.text_->append(buf, r.ptr);
+  AppendInteger(*p_.text_, v);
 }
 
 void Props::Slot::operator=(double v) const { *this = Json(v); }
