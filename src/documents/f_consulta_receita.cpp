@@ -33,7 +33,7 @@ TfrmConsulta_Receita& frmConsulta_Receita() { return SessionInstance<TfrmConsult
 
 namespace {
 
-const TLayoutRow kLayout[] = {
+constexpr TLayoutRow kLayout[] = {
     {.Name = "frmConsulta_Receita", .Bounds = {0, 0, 900, 620}, .Caption = ".: Consultório - Receituário"},
     {.Name = "pnTitulo", .Align = alTop, .Height = 30, .Color = kVerde},
     {.Name = "lblFicha", .Parent = "pnTitulo", .Bounds = {8, 6, 420, 18}, .FontBold = true, .FontColor = clWhite},
@@ -82,7 +82,7 @@ const TLayoutRow kLayout[] = {
     {.Name = "btnSalvar", .Parent = "pnBotoes", .Bounds = {790, 8, 90, 28}},
 };
 
-const TColumnRow kColunas[] = {
+constexpr TColumnRow kColunas[] = {
     {.Field = "CD_ITEM", .Title = "Item", .Width = 45, .TitleAlignment = taRightJustify, .Alignment = taRightJustify},
     {.Field = "CD_AGRUP", .Title = "Agrup.", .Width = 0, .Visible = false},
     {.Field = "CADPRO", .Title = "Código", .Width = 95},

@@ -17,7 +17,7 @@ TfrmOutros_Medicamentos& frmOutros_Medicamentos() { return SessionInstance<TfrmO
 
 namespace {
 
-const TLayoutRow kLayout[] = {
+constexpr TLayoutRow kLayout[] = {
     {.Name = "frmOutros_Medicamentos", .Caption = ".: Cadastro de Outros Medicamentos"},
     {.Name = "lblPesquisa", .Parent = "pnFiltros", .Bounds = {8, 4, 200, 17}},
     {.Name = "edPesquisa", .Parent = "pnFiltros", .Bounds = {8, 22, 540, 24}, .Tag = 3},
@@ -39,7 +39,7 @@ const TLayoutRow kLayout[] = {
     {.Name = "dbcFLG_ATIVO", .Parent = "tsCadastro", .Bounds = {16, 190, 250, 22}, .FontBold = true},
 };
 
-const TColumnRow kColunas[] = {
+constexpr TColumnRow kColunas[] = {
     {.Field = "CD_MEDICAMENTO",
      .Title = "Código",
      .Width = 70,

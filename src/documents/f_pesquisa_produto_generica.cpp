@@ -17,7 +17,7 @@ TfrmPesq_Produto_Generica& frmPesq_Produto_Generica() { return SessionInstance<T
 
 namespace {
 
-const TLayoutRow kLayout[] = {
+constexpr TLayoutRow kLayout[] = {
     {.Name = "frmPesq_Produto_Generica", .Bounds = {0, 0, 820, 500}, .Caption = "Localizando Produtos/Medicamentos"},
     {.Name = "pnPesquisa", .Height = 82},
     {.Name = "lbConteudo",

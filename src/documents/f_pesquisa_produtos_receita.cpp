@@ -21,7 +21,7 @@ TfrmPesq_Produto_Receita& frmPesq_Produto_Receita() { return SessionInstance<Tfr
 
 namespace {
 
-const TLayoutRow kLayout[] = {
+constexpr TLayoutRow kLayout[] = {
     {.Name = "frmPesq_Produto_Receita", .Bounds = {0, 0, 760, 500}, .Caption = "Localizando Produtos"},
     {.Name = "pnPesquisa", .Height = 82},
     {.Name = "lbConteudo",

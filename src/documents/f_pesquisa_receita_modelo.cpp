@@ -9,7 +9,7 @@ TfrmPesq_Modelos_Receita& frmPesq_Modelos_Receita() { return SessionInstance<Tfr
 
 namespace {
 
-const TColumnRow kItensPesquisaReceitaModelo[] = {
+constexpr TColumnRow kItensPesquisaReceitaModelo[] = {
     {.Field = "DISC1", .Title = "Medicamento", .Width = 300},
     {.Field = "UNID1", .Title = "Unidade", .Width = 70},
     {.Field = "QTD", .Title = "Quantidade ", .Width = 80},
@@ -24,7 +24,7 @@ const TFamiliaModelos kFamiliaPesquisaReceitaModelo{.Tabela = "RECEITA_MODELO",
                                                     .TituloCadastro = "Cadastro de Modelos de Receita Médica",
                                                     .ColunasItens = kItensPesquisaReceitaModelo};
 
-const TLayoutRow kLayout[] = {
+constexpr TLayoutRow kLayout[] = {
     {.Name = "frmPesq_Modelos_Receita",
      .Bounds = {0, 0, 720, 560},
      .Caption = "Localizando Modelos de Receita de Medicamentos"},

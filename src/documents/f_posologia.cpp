@@ -13,7 +13,7 @@ TfrmPosologia& frmPosologia() { return SessionInstance<TfrmPosologia>(); }
 
 namespace {
 
-const TLayoutRow kLayout[] = {
+constexpr TLayoutRow kLayout[] = {
     {.Name = "frmPosologia", .Caption = ".: Cadastro de Posologias"},
     {.Name = "lblPesquisa", .Parent = "pnFiltros", .Bounds = {8, 4, 200, 17}},
     {.Name = "edPesquisa", .Parent = "pnFiltros", .Bounds = {8, 22, 540, 24}, .Tag = 3},
@@ -23,7 +23,7 @@ const TLayoutRow kLayout[] = {
     {.Name = "dbeDE_POSOLOGIA", .Parent = "tsCadastro", .Bounds = {16, 84, 620, 24}},
 };
 
-const TColumnRow kColunas[] = {
+constexpr TColumnRow kColunas[] = {
     {.Field = "CD_POSOLOGIA", .Title = "Código", .Width = 70, .TitleAlignment = taRightJustify, .Alignment = taRightJustify},
     {.Field = "DE_POSOLOGIA", .Title = "Descrição / Posologia", .Width = 540},
 };

@@ -32,7 +32,7 @@ TfrmReceita& frmReceita() { return SessionInstance<TfrmReceita>(); }
 
 namespace {
 
-const TLayoutRow kLayout[] = {
+constexpr TLayoutRow kLayout[] = {
     {.Name = "frmReceita", .Bounds = {0, 0, 900, 640}, .Caption = ".: Receita de Medicamentos"},
     {.Name = "pnTopo", .Align = alTop, .Height = 60},
     {.Name = "btnIncluir", .Parent = "pnTopo", .Bounds = {5, 5, 90, 28}},
@@ -100,13 +100,13 @@ const TLayoutRow kLayout[] = {
     {.Name = "dbeHDATA_LIBERAR", .Parent = "pnRetirada", .Bounds = {710, 2, 100, 24}, .Tag = 1},
 };
 
-const TColumnRow kLista[] = {
+constexpr TColumnRow kLista[] = {
     {.Field = "CODIGO_RECEITA", .Title = "Código", .Width = 140},
     {.Field = "DESCRICAO", .Title = "Tipo / Modelo de Impressão", .Width = 400},
     {.Field = "VALIDADE", .Title = "Validade", .Width = 120},
 };
 
-const TColumnRow kItensReceita[] = {
+constexpr TColumnRow kItensReceita[] = {
     {.Field = "CADPRO", .Title = "Medicamento", .Width = 95},
     {.Field = "DISC1", .Title = "Descrição", .Width = 250},
     {.Field = "UNID1", .Title = "Unidade", .Width = 55},

@@ -28,7 +28,7 @@ const TFamiliaCadastroModelo kFamiliaReceitaModelo{
                .Titulo = "Modelos de Receita Médica",
                .Colunas = {{"CD_RECEITA_MODELO", "Código", 25}, {"DE_RECEITA_MODELO", "Descrição", 160}}}};
 
-const TLayoutRow kLayout[] = {
+constexpr TLayoutRow kLayout[] = {
     {.Name = "frmReceita_Modelo", .Caption = ".: Cadastro de Modelos de Receita Médica"},
     {.Name = "lblPesquisa", .Parent = "pnFiltros", .Bounds = {8, 4, 200, 17}},
     {.Name = "edPesquisa", .Parent = "pnFiltros", .Bounds = {8, 22, 540, 24}, .Tag = 3},
@@ -50,7 +50,7 @@ const TLayoutRow kLayout[] = {
     {.Name = "dbeCD_APLICACAO", .Parent = "tsCadastro", .Bounds = {522, 316, 70, 24}},
 };
 
-const TColumnRow kColunas[] = {
+constexpr TColumnRow kColunas[] = {
     {.Field = "CD_RECEITA_MODELO",
      .Title = "Código",
      .Width = 70,
@@ -59,7 +59,7 @@ const TColumnRow kColunas[] = {
     {.Field = "DE_RECEITA_MODELO", .Title = "Descrição", .Width = 520},
 };
 
-const TColumnRow kItensReceitaModelo[] = {
+constexpr TColumnRow kItensReceitaModelo[] = {
     {.Field = "CD_ITEM", .Title = "Item", .Width = 0, .Visible = false},
     {.Field = "CADPRO", .Title = "Código", .Width = 0, .Visible = false},
     {.Field = "CD_MEDICAMENTO", .Title = "Med. Outros", .Width = 0, .Visible = false},

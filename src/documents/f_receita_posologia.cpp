@@ -18,7 +18,7 @@ TfrmReceita_Posologia& frmReceita_Posologia() { return SessionInstance<TfrmRecei
 
 namespace {
 
-const TLayoutRow kLayout[] = {
+constexpr TLayoutRow kLayout[] = {
     {.Name = "frmReceita_Posologia", .Bounds = {0, 0, 620, 380}, .Caption = ".: Assistente de Posologia"},
     {.Name = "lblMedicamento", .Bounds = {12, 10, 200, 17}},
     {.Name = "dbeDISC1", .Bounds = {12, 28, 460, 24}},

@@ -13,7 +13,7 @@ TfrmRepetir_Receita& frmRepetir_Receita() { return SessionInstance<TfrmRepetir_R
 
 namespace {
 
-const TLayoutRow kLayout[] = {
+constexpr TLayoutRow kLayout[] = {
     {.Name = "frmRepetir_Receita", .Bounds = {0, 0, 760, 520}, .Caption = ".: Histórico de Receitas do Paciente"},
     {.Name = "lblData", .Bounds = {10, 10, 100, 17}},
     {.Name = "dbeDT_RECEITA", .Bounds = {10, 28, 110, 24}},

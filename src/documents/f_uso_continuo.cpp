@@ -20,7 +20,7 @@ TfrmUso_Continuo& frmUso_Continuo() { return SessionInstance<TfrmUso_Continuo>()
 
 namespace {
 
-const TLayoutRow kLayout[] = {
+constexpr TLayoutRow kLayout[] = {
     {.Name = "frmUso_Continuo", .Bounds = {0, 0, 800, 540}, .Caption = " .: Medicação de Uso Contínuo do Paciente"},
     {.Name = "lblPaciente", .Bounds = {10, 8, 760, 20}, .FontBold = true, .FontSize = 11},
     {.Name = "pnBarra", .Bounds = {10, 34, 780, 32}},

@@ -14,7 +14,7 @@ TfrmEscolhe_Unidade& frmEscolhe_Unidade() { return SessionInstance<TfrmEscolhe_U
 
 namespace {
 
-const TLayoutRow kLayout[] = {
+constexpr TLayoutRow kLayout[] = {
     {.Name = "frmEscolhe_Unidade", .Bounds = {0, 0, 593, 367}, .Caption = ".: Escolha uma Unidade de Saúde"},
     {.Name = "pnLocalizar", .Align = alTop, .Height = 56},
     {.Name = "gbLocalizar", .Parent = "pnLocalizar", .Align = alClient},
@@ -26,7 +26,7 @@ const TLayoutRow kLayout[] = {
     {.Name = "dbgUnidades", .Align = alClient},
 };
 
-const TColumnRow kColunas[] = {
+constexpr TColumnRow kColunas[] = {
     {.Field = "CD_UNIDADE", .Title = "Código", .Width = 75, .TitleAlignment = taRightJustify},
     {.Field = "NOMEFANTASIA", .Title = "Nome", .Width = 400},
     {.Field = "CNES", .Title = "CNES", .Width = 70},

@@ -9,7 +9,7 @@ TfrmEspecialidade_Profissional& frmEspecialidade_Profissional() { return Session
 
 namespace {
 
-const TLayoutRow kLayout[] = {
+constexpr TLayoutRow kLayout[] = {
     {.Name = "frmEspecialidade_Profissional", .Bounds = {0, 0, 520, 300}, .Caption = ".: Especialidades do Profissional ."},
     {.Name = "pnBotoes", .Align = alBottom, .Height = 41},
     {.Name = "btnok", .Parent = "pnBotoes", .Bounds = {330, 8, 80, 26}, .ModalResult = mrOk},
@@ -17,7 +17,7 @@ const TLayoutRow kLayout[] = {
     {.Name = "dbgLista", .Align = alClient},
 };
 
-const TColumnRow kColunas[] = {
+constexpr TColumnRow kColunas[] = {
     {.Field = "CD_ESPEC", .Title = "Código", .Width = 70},
     {.Field = "ESPECIFICACAO", .Title = "Descrição", .Width = 330},
     {.Field = "CD_CBO", .Title = "CBO", .Width = 80},

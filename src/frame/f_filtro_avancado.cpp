@@ -18,7 +18,7 @@ TfrmFiltro_Avancado& frmFiltro_Avancado() { return SessionInstance<TfrmFiltro_Av
 
 namespace {
 
-const TLayoutRow kLayout[] = {
+constexpr TLayoutRow kLayout[] = {
     {.Name = "frmFiltro_Avancado", .Bounds = {0, 0, 720, 420}, .Caption = ".: Filtros Avançados"},
     {.Name = "pnTopo", .Align = alTop, .Height = 84},
     {.Name = "lbCondicao", .Parent = "pnTopo", .Bounds = {8, 4, 60, 17}},

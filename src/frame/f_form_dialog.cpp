@@ -48,7 +48,7 @@ std::vector<int> PosicoesBotoesDialogo(int n, int largura) {
 }
 
 namespace {
-const TLayoutRow kLayout[] = {
+constexpr TLayoutRow kLayout[] = {
     {.Name = "FormDialogRunTime", .Bounds = {0, 0, kLarguraPadrao, 240}, .Color = kCinza},
     {.Name = "imgIcone", .Bounds = {5, 10, 32, 32}},
     {.Name = "MemoFormDialog", .Bounds = {48, 20, 250, 145}, .FontBold = true, .Color = kCinza},

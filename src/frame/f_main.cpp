@@ -103,7 +103,7 @@ std::string ExtensaoImagem(std::string_view b) {
   return {};
 }
 
-const TLayoutRow kLayout[] = {
+constexpr TLayoutRow kLayout[] = {
     {.Name = "MainForm", .Caption = "Quvo - Módulo Velantrio"},
     // Header.
     {.Name = "pnCabecalho_Modulo", .Align = alTop, .Height = 41, .Color = kVerde},

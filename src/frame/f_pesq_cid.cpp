@@ -12,7 +12,7 @@ TfrmPesq_CID& frmPesq_CID() { return SessionInstance<TfrmPesq_CID>(); }
 
 namespace {
 
-const TLayoutRow kLayout[] = {
+constexpr TLayoutRow kLayout[] = {
     {.Name = "frmPesq_CID", .Bounds = {0, 0, 640, 460}, .Caption = "Localizando CIDs"},
     {.Name = "lbConteudo", .Parent = "pnPesquisa", .Caption = "Informe o conteúdo a ser pesquisado"},
     {.Name = "cmbCampo", .Parent = "pnPesquisa", .Bounds = {8, 24, 110, 24}, .Visible = true},

@@ -10,7 +10,7 @@ TfrmPesq_Lista& frmPesq_Lista() { return SessionInstance<TfrmPesq_Lista>(); }
 
 namespace {
 
-const TLayoutRow kLayout[] = {
+constexpr TLayoutRow kLayout[] = {
     {.Name = "frmPesq_Lista", .Bounds = {0, 0, 480, 380}, .Caption = "Pesquisa"},
     {.Name = "pnBotoes", .Align = alBottom, .Height = 41},
     {.Name = "pnRecNo", .Parent = "pnBotoes", .Bounds = {8, 12, 120, 17}},
@@ -19,7 +19,7 @@ const TLayoutRow kLayout[] = {
     {.Name = "dbgLista", .Align = alClient},
 };
 
-const TColumnRow kColunas[] = {
+constexpr TColumnRow kColunas[] = {
     {.Field = "CODIGO", .Title = "Código", .Width = 80},
     {.Field = "NOME", .Title = "Descrição", .Width = 360},
 };

@@ -12,7 +12,7 @@ TfrmPesq_Lotacao& frmPesq_Lotacao() { return SessionInstance<TfrmPesq_Lotacao>()
 
 namespace {
 
-const TLayoutRow kLayout[] = {
+constexpr TLayoutRow kLayout[] = {
     {.Name = "frmPesq_Lotacao", .Bounds = {0, 0, 800, 480}, .Caption = " .: Pesquisa Lotação"},
     {.Name = "pnPesquisa", .Height = 65},
     {.Name = "lbConteudo", .Parent = "pnPesquisa", .Caption = "Informe o conteúdo a ser pesquisado"},

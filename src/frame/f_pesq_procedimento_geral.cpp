@@ -14,7 +14,7 @@ TfrmPesq_Procedimento_Geral& frmPesq_Procedimento_Geral() { return SessionInstan
 
 namespace {
 
-const TLayoutRow kLayout[] = {
+constexpr TLayoutRow kLayout[] = {
     {.Name = "frmPesq_Procedimento_Geral", .Bounds = {0, 0, 760, 470}, .Caption = ".: Pesquisa Procedimento"},
     {.Name = "lbConteudo", .Parent = "pnPesquisa", .Caption = "Informe o conteúdo a ser pesquisado"},
     {.Name = "cmbCampo", .Parent = "pnPesquisa", .Bounds = {8, 24, 110, 24}, .Visible = true},

@@ -11,7 +11,7 @@ TfrmPesq_Procedimento_SUS& frmPesq_Procedimento_SUS() { return SessionInstance<T
 
 namespace {
 
-const TLayoutRow kLayout[] = {
+constexpr TLayoutRow kLayout[] = {
     {.Name = "frmPesq_Procedimento_SUS", .Bounds = {0, 0, 700, 440}, .Caption = "Localizando Procedimento SUS"},
     {.Name = "lbConteudo", .Parent = "pnPesquisa", .Caption = "Informe o conteúdo a ser pesquisado"},
     {.Name = "cmbCampo", .Parent = "pnPesquisa", .Bounds = {8, 24, 110, 24}, .Visible = true},

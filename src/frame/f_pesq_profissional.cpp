@@ -30,7 +30,7 @@ namespace {
 
 const char* const kEspecialidade = "Mostrar somente profissionais  cadastrados com a especialidade: ";
 
-const TLayoutRow kLayout[] = {
+constexpr TLayoutRow kLayout[] = {
     {.Name = "frmPesq_Profissional", .Bounds = {0, 0, 720, 470}, .Caption = "Localizando Profissional"},
     {.Name = "lbConteudo", .Parent = "pnPesquisa", .Caption = "Informe o conteúdo a ser pesquisado"},
     {.Name = "cmbCampo", .Parent = "pnPesquisa", .Bounds = {8, 24, 120, 24}, .Visible = true},

@@ -12,7 +12,7 @@ TfrmPesq_Profissional_Generica& frmPesq_Profissional_Generica() { return Session
 
 namespace {
 
-const TLayoutRow kLayout[] = {
+constexpr TLayoutRow kLayout[] = {
     {.Name = "frmPesq_Profissional_Generica", .Bounds = {0, 0, 720, 460}, .Caption = "Localizando Profissional"},
     {.Name = "lbConteudo", .Parent = "pnPesquisa", .Caption = "Informe o conteúdo a ser pesquisado"},
     {.Name = "btnok", .Parent = "pnBotoes", .Bounds = {520, 8, 80, 26}},

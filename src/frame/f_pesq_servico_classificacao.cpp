@@ -16,7 +16,7 @@ TfrmPesq_Servico_Classificacao& frmPesq_Servico_Classificacao() { return Session
 
 namespace {
 
-const TLayoutRow kLayout[] = {
+constexpr TLayoutRow kLayout[] = {
     {.Name = "frmPesq_Servico_Classificacao", .Bounds = {0, 0, 780, 460}, .Caption = "Localizando Serviço/Classificação"},
     {.Name = "lbConteudo", .Parent = "pnPesquisa", .Caption = "Informe o conteúdo a ser pesquisado"},
     {.Name = "cmbCampo", .Parent = "pnPesquisa", .Bounds = {8, 24, 120, 24}, .Visible = true},

@@ -13,7 +13,7 @@ namespace vel {
 
 namespace {
 
-const TLayoutRow kLayout[] = {
+constexpr TLayoutRow kLayout[] = {
     {.Name = "pnPesquisa", .Align = alTop, .Height = 56},
     {.Name = "lbConteudo", .Parent = "pnPesquisa", .Bounds = {8, 4, 300, 17}},
     {.Name = "cmbCampo", .Parent = "pnPesquisa", .Bounds = {8, 24, 120, 24}, .Visible = false},

@@ -25,7 +25,7 @@ namespace {
 constexpr int kL = 8, kC1 = 264, kC2 = 336;  // filter rows: check box, first and second control
 constexpr int Y(int i) { return 6 + i * 27; }
 
-const TLayoutRow kLayout[] = {
+constexpr TLayoutRow kLayout[] = {
     {.Name = "frmPaciente_Notificacao", .Bounds = {0, 0, 1180, 680}, .Caption = ".: Serviço de Mensageria"},
     {.Name = "pgcPrincipal", .Align = alClient},
     {.Name = "tsEnvio", .Parent = "pgcPrincipal"},
@@ -109,7 +109,7 @@ const TLayoutRow kLayout[] = {
     {.Name = "dbgHistorico", .Parent = "tsHistorico", .Align = alClient},
 };
 
-const TColumnRow kColunasLista[] = {
+constexpr TColumnRow kColunasLista[] = {
     {.Field = "NMATRICULA",
      .Title = "Matrícula",
      .Width = 80,
@@ -122,7 +122,7 @@ const TColumnRow kColunasLista[] = {
     {.Field = "CELULAR", .Title = "Celular", .Width = 110},
 };
 
-const TColumnRow kColunasHistorico[] = {
+constexpr TColumnRow kColunasHistorico[] = {
     {.Field = "FLG_TIPO_ENVIO", .Title = "Tipo", .Width = 40},
     {.Field = "DE_NOTIFICACAO", .Title = "Mensagem", .Width = 330},
     {.Field = "DT_ENVIO", .Title = "Enviada", .Width = 92},

@@ -15,7 +15,7 @@ TfrmNotificacao& frmNotificacao() { return SessionInstance<TfrmNotificacao>(); }
 
 namespace {
 
-const TLayoutRow kLayout[] = {
+constexpr TLayoutRow kLayout[] = {
     {.Name = "frmNotificacao", .Bounds = {0, 0, 420, 440}, .Caption = ".: Controle de Notificações"},
     {.Name = "gbSMS", .Bounds = {8, 6, 396, 186}},
     {.Name = "lbPlataforma", .Parent = "gbSMS", .Bounds = {12, 8, 120, 17}},

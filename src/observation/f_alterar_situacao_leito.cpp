@@ -27,7 +27,7 @@ TfrmAlterar_Situacao_Leito& frmAlterar_Situacao_Leito() { return SessionInstance
 
 namespace {
 
-const TLayoutRow kLayout[] = {
+constexpr TLayoutRow kLayout[] = {
     {.Name = "frmAlterar_Situacao_Leito", .Bounds = {0, 0, 760, 520}, .Caption = ".: Alterar Situação do Leito"},
     {.Name = "pnFerramentas", .Align = alTop, .Height = 40},
     {.Name = "btnAlterar", .Parent = "pnFerramentas", .Bounds = {5, 6, 90, 28}},
@@ -63,7 +63,7 @@ const TLayoutRow kLayout[] = {
     {.Name = "edDE_MOTIVO", .Parent = "tsCadastro", .Bounds = {132, 302, 300, 30}, .Tag = 1, .Visible = false},
 };
 
-const TColumnRow kColunas[] = {
+constexpr TColumnRow kColunas[] = {
     {.Field = "CD_LEITO", .Title = "Código", .Width = 70},
     {.Field = "DE_LEITO", .Title = "Descrição do Leito", .Width = 300},
     {.Field = "DE_LEITO_SITUACAO", .Title = "Situação Atual", .Width = 200},

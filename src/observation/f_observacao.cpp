@@ -31,7 +31,7 @@ TfrmObservacao& frmObservacao() { return SessionInstance<TfrmObservacao>(); }
 
 namespace {
 
-const TLayoutRow kLayout[] = {
+constexpr TLayoutRow kLayout[] = {
     {.Name = "frmObservacao", .Bounds = {0, 0, 1180, 660}, .Caption = ".: Pacientes em Observação"},
     {.Name = "pnFerramentas", .Align = alTop, .Height = 40},
     {.Name = "btnIncluir", .Parent = "pnFerramentas", .Bounds = {5, 6, 90, 28}},
@@ -86,7 +86,7 @@ const TLayoutRow kLayout[] = {
     {.Name = "sbAcomp_Excluir", .Parent = "pnAcompanhantes", .Bounds = {866, 166, 150, 28}, .Tag = 55},
 };
 
-const TColumnRow kColunas[] = {
+constexpr TColumnRow kColunas[] = {
     {.Field = "NFICHA", .Title = "Ficha", .Width = 60},
     {.Field = "DATA", .Title = "Entrada", .Width = 85},
     {.Field = "HORA", .Title = "Hora", .Width = 60},
@@ -102,7 +102,7 @@ const TColumnRow kColunas[] = {
     {.Field = "MUNICIPIO", .Title = "Município", .Width = 140},
 };
 
-const TColumnRow kColunasAcomp[] = {
+constexpr TColumnRow kColunasAcomp[] = {
     {.Field = "NM_ACOMPANHANTE", .Title = "Nome", .Width = 260},
     {.Field = "DS_PARENTESCO", .Title = "Parentesco", .Width = 130},
     {.Field = "FONE", .Title = "Telefone", .Width = 140},

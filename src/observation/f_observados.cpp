@@ -38,7 +38,7 @@ constexpr const char* kImgSim = "imgs/fichas/checked.svg";
 constexpr const char* kImgNao = "imgs/fichas/unchecked.svg";
 constexpr const char* kImgAgendamento = "imgs/fichas/agendamento.svg";
 
-const TLayoutRow kLayout[] = {
+constexpr TLayoutRow kLayout[] = {
     {.Name = "frmObservados", .Bounds = {0, 0, 1280, 720}, .Caption = ".: Monitoramento de Observação"},
     {.Name = "pnTopo", .Align = alTop, .Height = 40},
     {.Name = "btnImprimir", .Parent = "pnTopo", .Bounds = {4, 6, 70, 28}},
@@ -106,7 +106,7 @@ const TLayoutRow kLayout[] = {
     {.Name = "dbgGeral", .Parent = "tsPresc_Historico", .Align = alClient},
 };
 
-const TColumnRow kColunasLista[] = {
+constexpr TColumnRow kColunasLista[] = {
     {.Field = "NFICHA", .Title = "Ficha", .Width = 60, .TitleAlignment = taRightJustify, .Alignment = taRightJustify},
     {.Field = "CD_LEITO", .Title = "Leito", .Width = 50},
     {.Field = "DATA", .Title = "Entrada", .Width = 85},
@@ -127,7 +127,7 @@ const TColumnRow kColunasLista[] = {
     {.Field = "ESPERA", .Title = "Tempo", .Width = 80},
 };
 
-const TColumnRow kColunasAgendadas[] = {
+constexpr TColumnRow kColunasAgendadas[] = {
     {.Field = "FLG_OK", .Title = "OK", .Width = 34},
     {.Field = "COR_GRID", .Title = " ", .Width = 20},
     {.Field = "DATA", .Title = "Previsão", .Width = 85},
@@ -140,7 +140,7 @@ const TColumnRow kColunasAgendadas[] = {
     {.Field = "DATANASCIMENTO", .Title = "Nascimento", .Width = 85},
 };
 
-const TColumnRow kColunasHistorico[] = {
+constexpr TColumnRow kColunasHistorico[] = {
     {.Field = "FLG_OK", .Title = "Ok", .Width = 34},
     {.Field = "DATA", .Title = "Previsão", .Width = 85},
     {.Field = "HORA", .Title = "Hora", .Width = 60},
@@ -154,7 +154,7 @@ const TColumnRow kColunasHistorico[] = {
     {.Field = "DATANASCIMENTO", .Title = "Nascimento", .Width = 85},
 };
 
-const TColumnRow kColunasAltas[] = {
+constexpr TColumnRow kColunasAltas[] = {
     {.Field = "NFICHA", .Title = "Ficha", .Width = 60},
     {.Field = "DATA", .Title = "Entrada", .Width = 85},
     {.Field = "HORA", .Title = "Hora", .Width = 60},

@@ -17,7 +17,7 @@ TfrmPesq_Leito& frmPesq_Leito() { return SessionInstance<TfrmPesq_Leito>(); }
 
 namespace {
 
-const TLayoutRow kLayout[] = {
+constexpr TLayoutRow kLayout[] = {
     {.Name = "frmPesq_Leito", .Bounds = {0, 0, 720, 480}, .Caption = "Localizando Leito"},
     {.Name = "pnPesquisa", .Visible = false},
     {.Name = "pnListas", .Align = alTop, .Height = 60},

@@ -76,7 +76,7 @@ const char* const kColunasImportacao[] = {"NOME",
 
 namespace {
 
-const TLayoutRow kLayout[] = {
+constexpr TLayoutRow kLayout[] = {
     {.Name = "frmMostra_Pacientes_Encontrados",
      .Bounds = {0, 0, 900, 520},
      .Caption = ".: Paciente(s) encontrado(s) com as mesmas características (1º Nome, 1º Nome da Mãe e Nascimento)"},

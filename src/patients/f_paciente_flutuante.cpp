@@ -37,7 +37,7 @@ namespace {
 
 constexpr int kF3 = vk::F1 + 2;
 
-const TLayoutRow kLayout[] = {
+constexpr TLayoutRow kLayout[] = {
     {.Name = "frmPaciente_Flutuante", .Bounds = {0, 0, 980, 600}, .Caption = ".: Cadastro de População Flutuante"},
     {.Name = "pnTopo", .Align = alTop, .Height = 40},
     {.Name = "btnIncluir", .Parent = "pnTopo", .Bounds = {5, 6, 90, 28}},
@@ -72,7 +72,7 @@ const TLayoutRow kLayout[] = {
     {.Name = "dbgLista", .Parent = "tsVisualizar", .Align = alClient},
 };
 
-const TColumnRow kColunas[] = {
+constexpr TColumnRow kColunas[] = {
     {.Field = "NMATRICULA", .Title = "Código", .Width = 90},         {.Field = "NOME", .Title = "Nome", .Width = 320},
     {.Field = "DATANASCIMENTO", .Title = "Nascimento", .Width = 95}, {.Field = "RG", .Title = "RG", .Width = 110},
     {.Field = "ENDERECO", .Title = "Endereço", .Width = 250},        {.Field = "NUMERO", .Title = "Número", .Width = 70},

@@ -53,7 +53,7 @@ constexpr TColor kLaranja = 4227327;    // pregnant patients
 constexpr TColor kCeleste = 0xF0CAA6;   // moved away
 constexpr TColor kTitulo = 0x00808000;  // the teal title bar
 
-const TLayoutRow kLayout[] = {
+constexpr TLayoutRow kLayout[] = {
     {.Name = "frmPaciente", .Bounds = {0, 0, 1024, 640}, .Caption = ".: Cadastro de Pacientes"},
     {.Name = "pnTopo", .Align = alTop, .Height = 40},
     {.Name = "btnIncluir", .Parent = "pnTopo", .Bounds = {5, 6, 90, 28}},
@@ -118,7 +118,7 @@ const TLayoutRow kLayout[] = {
     {.Name = "dbgLista", .Parent = "tsVisualizar", .Align = alClient},
 };
 
-const TColumnRow kColunasLista[] = {
+constexpr TColumnRow kColunasLista[] = {
     {.Field = "NMATRICULA",
      .Title = "Matrícula",
      .Width = 75,
@@ -143,7 +143,7 @@ const TColumnRow kColunasLista[] = {
     {.Field = "CELULAR", .Title = "Celular", .Width = 100},
 };
 
-const TColumnRow kColunasUso[] = {
+constexpr TColumnRow kColunasUso[] = {
     {.Field = "CADPRO", .Title = "Produto", .Width = 90},
     {.Field = "CD_MEDICAMENTO", .Title = "Medicamento", .Width = 90},
     {.Field = "DISC1", .Title = "Descrição", .Width = 300},
@@ -151,13 +151,13 @@ const TColumnRow kColunasUso[] = {
     {.Field = "POSOLOGIA", .Title = "Posologia", .Width = 250},
 };
 
-const TColumnRow kColunasPront[] = {
+constexpr TColumnRow kColunasPront[] = {
     {.Field = "CD_UNIDADE", .Title = "Unidade", .Width = 70},
     {.Field = "NOMEFANTASIA", .Title = "Nome", .Width = 300},
     {.Field = "USOMUN", .Title = "Prontuário", .Width = 120},
 };
 
-const TColumnRow kColunasProntExc[] = {
+constexpr TColumnRow kColunasProntExc[] = {
     {.Field = "NMATRICULA_ANTERIOR", .Title = "Matrícula Anterior", .Width = 110},
     {.Field = "CD_UNIDADE", .Title = "Unidade", .Width = 70},
     {.Field = "NOMEFANTASIA", .Title = "Nome", .Width = 250},

@@ -12,7 +12,7 @@ TfrmAtribui_Sintoma& frmAtribui_Sintoma() { return SessionInstance<TfrmAtribui_S
 
 namespace {
 
-const TLayoutRow kLayout[] = {
+constexpr TLayoutRow kLayout[] = {
     {.Name = "frmAtribui_Sintoma", .Height = 440, .Width = 480, .Caption = ".: Selecionando Sintomas"},
     {.Name = "lblTitulo", .Align = alTop, .Height = 24},
     {.Name = "pnBotoes", .Align = alBottom, .Height = 42},
@@ -22,7 +22,7 @@ const TLayoutRow kLayout[] = {
     {.Name = "dbgSintomas", .Align = alClient},
 };
 
-const TColumnRow kColunas[] = {
+constexpr TColumnRow kColunas[] = {
     {.Field = "FLG_OK", .Title = " ", .Width = 40, .Alignment = taCenter},
     {.Field = "DE_SINTOMA", .Title = "Sintoma/Descrição", .Width = 300},
     {.Field = "CD_SINTOMA", .Title = "Cód./Ordem ", .Width = 80, .Alignment = taRightJustify},

@@ -21,7 +21,7 @@ namespace vel {
 
 namespace {
 
-const TLayoutRow kLayout[] = {
+constexpr TLayoutRow kLayout[] = {
     {.Name = "pnTopo", .Align = alTop, .Height = 38},
     {.Name = "btnIncluir", .Parent = "pnTopo", .Bounds = {5, 5, 90, 28}, .Tag = 0},
     {.Name = "btnAlterar", .Parent = "pnTopo", .Bounds = {98, 5, 90, 28}},

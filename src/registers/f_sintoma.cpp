@@ -13,7 +13,7 @@ TfrmSintoma& frmSintoma() { return SessionInstance<TfrmSintoma>(); }
 
 namespace {
 
-const TLayoutRow kLayout[] = {
+constexpr TLayoutRow kLayout[] = {
     {.Name = "frmSintoma", .Caption = ".: Cadastro de Sintomas"},
     {.Name = "lblPesquisa", .Parent = "pnFiltros", .Bounds = {8, 4, 200, 17}},
     {.Name = "edPesquisa", .Parent = "pnFiltros", .Bounds = {8, 22, 420, 24}, .Tag = 3},
@@ -23,7 +23,7 @@ const TLayoutRow kLayout[] = {
     {.Name = "dbeDE_SINTOMA", .Parent = "gbDados", .Bounds = {10, 22, 490, 24}},
 };
 
-const TColumnRow kColunas[] = {
+constexpr TColumnRow kColunas[] = {
     {.Field = "CD_SINTOMA", .Title = "Código", .Width = 70, .TitleAlignment = taRightJustify, .Alignment = taRightJustify},
     {.Field = "DE_SINTOMA", .Title = "Descrição", .Width = 480},
 };

@@ -28,7 +28,7 @@ namespace {
 
 constexpr const char* kSecao = "AGENDA_CONSULTA";
 
-const TLayoutRow kLayout[] = {
+constexpr TLayoutRow kLayout[] = {
     {.Name = "frmAgenda_Consultas", .Bounds = {0, 0, 1000, 640}, .Caption = ".: Agenda de Consultas"},
     {.Name = "pnFiltro", .Align = alTop, .Height = 112},
     {.Name = "lblUnidade", .Parent = "pnFiltro", .Bounds = {8, 8, 90, 17}},

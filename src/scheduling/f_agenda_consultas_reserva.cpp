@@ -30,7 +30,7 @@ namespace vel {
 
 namespace {
 
-const TLayoutRow kReserva[] = {
+constexpr TLayoutRow kReserva[] = {
     {.Name = "pnReserva", .Parent = "tsDetalhe", .Align = alTop, .Height = 168},
     {.Name = "lblLinks", .Parent = "pnReserva", .Bounds = {8, 10, 95, 17}},
     {.Name = "meID_GUIA", .Parent = "pnReserva", .Bounds = {105, 6, 70, 24}, .Hint = "Guia"},
@@ -69,7 +69,7 @@ const TLayoutRow kReserva[] = {
     {.Name = "dbgVagas", .Parent = "tsDetalhe", .Align = alClient},
 };
 
-const TColumnRow kColunas[] = {
+constexpr TColumnRow kColunas[] = {
     {.Field = "DIA_SEMANA", .Title = "Dia", .Width = 45},
     {.Field = "DATA", .Title = "Data", .Width = 100},
     {.Field = "QTD_VAGAS", .Title = "Vagas", .Width = 60, .Alignment = taRightJustify},

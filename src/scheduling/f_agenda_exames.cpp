@@ -29,7 +29,7 @@ namespace {
 
 constexpr const char* kSecaoAgendaExames = "AGENDA_EXAME";
 
-const TLayoutRow kLayout[] = {
+constexpr TLayoutRow kLayout[] = {
     {.Name = "frmAgenda_Exames", .Bounds = {0, 0, 1000, 640}, .Caption = ".: Agenda de Serviços"},
     {.Name = "pnFiltro", .Align = alTop, .Height = 86},
     {.Name = "lblUnidade", .Parent = "pnFiltro", .Bounds = {8, 8, 90, 17}},
@@ -77,7 +77,7 @@ const TLayoutRow kLayout[] = {
     {.Name = "dbgVagas", .Parent = "tsDetalhe", .Align = alClient},
 };
 
-const TColumnRow kColunas[] = {
+constexpr TColumnRow kColunas[] = {
     {.Field = "DIA_SEMANA", .Title = "Dia", .Width = 45},
     {.Field = "DATA", .Title = "Data", .Width = 100},
     {.Field = "QTD_VAGAS", .Title = "Total de Vagas", .Width = 100, .Alignment = taRightJustify},

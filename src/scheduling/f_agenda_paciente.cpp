@@ -13,7 +13,7 @@ TfrmMostra_Agenda_Paciente& frmMostra_Agenda_Paciente() { return SessionInstance
 
 namespace {
 
-const TLayoutRow kLayout[] = {
+constexpr TLayoutRow kLayout[] = {
     {.Name = "frmMostra_Agenda_Paciente", .Bounds = {0, 0, 640, 360}, .Caption = ".: Atenção"},
     {.Name = "pnMensagem", .Align = alTop, .Height = 48},
     {.Name = "lblMensagem", .Parent = "pnMensagem", .Bounds = {10, 8, 610, 34}},
@@ -29,7 +29,7 @@ const TLayoutRow kLayout[] = {
     {.Name = "dbgLista", .Align = alClient},
 };
 
-const TColumnRow kColunas[] = {
+constexpr TColumnRow kColunas[] = {
     {.Field = "DATARETORNO", .Title = "Data", .Width = 85},
     {.Field = "HORA", .Title = "Hora", .Width = 60},
     {.Field = "MEDICO", .Title = "Profissional", .Width = 200},

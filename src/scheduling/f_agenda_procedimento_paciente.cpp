@@ -14,7 +14,7 @@ TfrmMostra_Agenda_Procedimento_Paciente& frmMostra_Agenda_Procedimento_Paciente(
 
 namespace {
 
-const TLayoutRow kLayout[] = {
+constexpr TLayoutRow kLayout[] = {
     {.Name = "frmMostra_Agenda_Procedimento_Paciente", .Bounds = {0, 0, 640, 320}, .Caption = ".: Atenção"},
     {.Name = "pnMensagem", .Align = alTop, .Height = 48},
     {.Name = "lblMensagem", .Parent = "pnMensagem", .Bounds = {10, 8, 610, 34}},
@@ -24,7 +24,7 @@ const TLayoutRow kLayout[] = {
     {.Name = "dbgLista", .Align = alClient},
 };
 
-const TColumnRow kColunas[] = {
+constexpr TColumnRow kColunas[] = {
     {.Field = "DATAEXAME", .Title = "Data", .Width = 85},        {.Field = "HORA", .Title = "Hora", .Width = 60},
     {.Field = "MEDICO", .Title = "Profissional", .Width = 180},  {.Field = "SERVICO", .Title = "Procedimento", .Width = 160},
     {.Field = "NOMEFANTASIA", .Title = "Unidade", .Width = 140},

@@ -22,7 +22,7 @@ TfrmAusencia_Profissionais& frmAusencia_Profissionais() { return SessionInstance
 
 namespace {
 
-const TLayoutRow kLayout[] = {
+constexpr TLayoutRow kLayout[] = {
     {.Name = "frmAusencia_Profissionais", .Bounds = {0, 0, 820, 520}, .Caption = ".: Ausências de Profissionais"},
     {.Name = "pnFiltros", .Parent = "tsVisualizar", .Align = alTop, .Height = 104},
     {.Name = "lblInicio", .Parent = "pnFiltros", .Bounds = {8, 4, 200, 17}},
@@ -66,7 +66,7 @@ const TLayoutRow kLayout[] = {
     {.Name = "dbeSUBSTITUTO", .Parent = "gbDados", .Bounds = {114, 238, 330, 24}},
 };
 
-const TColumnRow kColunas[] = {
+constexpr TColumnRow kColunas[] = {
     {.Field = "NOME", .Title = "Profissional", .Width = 200},
     {.Field = "DT_INICIAL", .Title = "Ausente de", .Width = 85},
     {.Field = "HR_INICIAL", .Title = "Horário", .Width = 60},

@@ -37,7 +37,7 @@ constexpr const char* kMensagemPadrao =
     "[PACIENTE], consulta marcada para [DATA_AGENDADA] as [HORA_AGENDADA] em [UNIDADE] com [MEDICO_AGENDADO] - "
     "[ESPECIALIDADE]";
 
-const TLayoutRow kLayout[] = {
+constexpr TLayoutRow kLayout[] = {
     {.Name = "frmConsultas_Agendadas", .Bounds = {0, 0, 1100, 660}, .Caption = ".: Agendamento de Consultas"},
     {.Name = "pnBotoes", .Align = alTop, .Height = 42},
     {.Name = "btnIncluir", .Parent = "pnBotoes", .Bounds = {5, 6, 80, 30}},
@@ -105,7 +105,7 @@ const TLayoutRow kLayout[] = {
     {.Name = "btnSalvar_SMS", .Parent = "tsParametros", .Bounds = {24, 452, 100, 30}, .Tag = 88},
 };
 
-const TColumnRow kColunas[] = {
+constexpr TColumnRow kColunas[] = {
     {.Field = "FLG_FA", .Title = "FA", .Width = 35},
     {.Field = "HORA", .Title = "Hora", .Width = 80},
     {.Field = "DE_TIPO_VAGA", .Title = "Tipo", .Width = 110},

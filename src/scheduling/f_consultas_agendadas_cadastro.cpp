@@ -34,7 +34,7 @@ namespace vel {
 
 namespace {
 
-const TLayoutRow kCadastro[] = {
+constexpr TLayoutRow kCadastro[] = {
     {.Name = "pnCadastro", .Parent = "tsCadastro", .Align = alClient},
     {.Name = "lblDATARETORNO", .Parent = "pnCadastro", .Bounds = {16, 14, 160, 17}},
     {.Name = "dbeDATARETORNO", .Parent = "pnCadastro", .Bounds = {180, 10, 120, 24}},

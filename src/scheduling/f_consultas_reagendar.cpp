@@ -18,7 +18,7 @@ TfrmConsultas_Reagendar& frmConsultas_Reagendar() { return SessionInstance<TfrmC
 
 namespace {
 
-const TLayoutRow kLayout[] = {
+constexpr TLayoutRow kLayout[] = {
     {.Name = "frmConsultas_Reagendar", .Bounds = {0, 0, 760, 480}, .Caption = ".: Reagendamento de Consultas ::.. "},
     {.Name = "pnTopo", .Align = alTop, .Height = 40},
     {.Name = "lblPaciente", .Parent = "pnTopo", .Bounds = {8, 12, 60, 17}},
@@ -35,7 +35,7 @@ const TLayoutRow kLayout[] = {
     {.Name = "dbgVagas", .Align = alClient},
 };
 
-const TColumnRow kColunas[] = {
+constexpr TColumnRow kColunas[] = {
     {.Field = "DIA_SEMANA", .Title = "Dia", .Width = 45},
     {.Field = "DATA", .Title = " Data", .Width = 100},
     {.Field = "QTD_VAGAS", .Title = "Total de Vagas", .Width = 100, .Alignment = taRightJustify},

@@ -35,7 +35,7 @@ namespace {
 
 constexpr const char* kSecaoExamesAgendados = "AGENDA_EXAME";
 
-const TLayoutRow kLayout[] = {
+constexpr TLayoutRow kLayout[] = {
     {.Name = "frmExames_Agendados", .Bounds = {0, 0, 1100, 640}, .Caption = ".: Agendamento de Serviços"},
     {.Name = "pnBotoes", .Align = alTop, .Height = 42},
     {.Name = "btnIncluir", .Parent = "pnBotoes", .Bounds = {5, 6, 80, 30}},
@@ -98,7 +98,7 @@ const TLayoutRow kLayout[] = {
     {.Name = "btnSalvar_Parametros", .Parent = "tsParametros", .Bounds = {24, 90, 140, 30}, .Tag = 88},
 };
 
-const TColumnRow kColunas[] = {
+constexpr TColumnRow kColunas[] = {
     {.Field = "FLG_REALIZOU", .Title = " Ok", .Width = 40},
     {.Field = "FLG_FATUROU", .Title = "Fat.", .Width = 40},
     {.Field = "HORA", .Title = "Hora", .Width = 80},

@@ -21,7 +21,7 @@ namespace {
 
 constexpr int kF2 = vk::F1 + 1;
 
-const TLayoutRow kLayout[] = {
+constexpr TLayoutRow kLayout[] = {
     {.Name = "frmFeriados", .Caption = ".: Cadastro de Feriados"},
     {.Name = "btnExcecoes", .Parent = "pnTopo", .Bounds = {377, 5, 90, 28}},
     {.Name = "lblNome", .Parent = "pnFiltros", .Bounds = {8, 4, 200, 17}},
@@ -43,13 +43,13 @@ const TLayoutRow kLayout[] = {
     {.Name = "dbgExcessoes", .Parent = "gbExcecoes", .Align = alClient, .Tag = 9},
 };
 
-const TColumnRow kColunas[] = {
+constexpr TColumnRow kColunas[] = {
     {.Field = "DT_FERIADO", .Title = "Data", .Width = 100},
     {.Field = "DE_FERIADO", .Title = "Descrição", .Width = 380},
     {.Field = "EXCESSOES", .Title = "Exceções", .Width = 80, .TitleAlignment = taRightJustify, .Alignment = taRightJustify},
 };
 
-const TColumnRow kColunasExcecoes[] = {
+constexpr TColumnRow kColunasExcecoes[] = {
     {.Field = "CD_UNIDADE", .Title = "Unidade", .Width = 90, .TitleAlignment = taRightJustify, .Alignment = taRightJustify},
     {.Field = "NOMEFANTASIA", .Title = "Nome", .Width = 450},
 };

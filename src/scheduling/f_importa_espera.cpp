@@ -17,7 +17,7 @@ TfrmImporta_Espera& frmImporta_Espera() { return SessionInstance<TfrmImporta_Esp
 
 namespace {
 
-const TLayoutRow kLayout[] = {
+constexpr TLayoutRow kLayout[] = {
     {.Name = "frmImporta_Espera", .Bounds = {0, 0, 980, 560}, .Caption = ".: Lista de Pacientes aguardando Agendamento"},
     {.Name = "pnFiltro", .Align = alTop, .Height = 64},
     {.Name = "lblEntrada", .Parent = "pnFiltro", .Bounds = {8, 4, 200, 17}},
@@ -43,7 +43,7 @@ const TLayoutRow kLayout[] = {
     {.Name = "dbgLista", .Align = alClient},
 };
 
-const TColumnRow kColunas[] = {
+constexpr TColumnRow kColunas[] = {
     {.Field = "NMATRICULA", .Title = "Matrícula", .Width = 75},
     {.Field = "PACIENTE", .Title = "Paciente", .Width = 220},
     {.Field = "DT_LANCTO", .Title = "Entrada", .Width = 85},

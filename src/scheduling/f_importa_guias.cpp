@@ -20,7 +20,7 @@ TfrmImporta_Guias& frmImporta_Guias() { return SessionInstance<TfrmImporta_Guias
 
 namespace {
 
-const TLayoutRow kLayout[] = {
+constexpr TLayoutRow kLayout[] = {
     {.Name = "frmImporta_Guias", .Bounds = {0, 0, 980, 520}, .Caption = ".: Lista de Solicitações"},
     {.Name = "pnFiltro", .Align = alTop, .Height = 70},
     {.Name = "lblData", .Parent = "pnFiltro", .Bounds = {8, 10, 100, 17}},
@@ -49,7 +49,7 @@ const TLayoutRow kLayout[] = {
     {.Name = "dbgLista", .Align = alClient},
 };
 
-const TColumnRow kColunas[] = {
+constexpr TColumnRow kColunas[] = {
     {.Field = "ID_GUIA_ENCA", .Title = "Código", .Width = 70, .Alignment = taRightJustify},
     {.Field = "DT_GUIA_ENCA", .Title = "Data", .Width = 90},
     {.Field = "NOME", .Title = "Paciente", .Width = 240},
@@ -60,7 +60,7 @@ const TColumnRow kColunas[] = {
     {.Field = "NOMEFANTASIA", .Title = "Unidade Solicitante", .Width = 160},
 };
 
-const TColumnRow kServicos[] = {{.Field = "PROCEDIMENTO", .Title = "Procedimento", .Width = 600}};
+constexpr TColumnRow kServicos[] = {{.Field = "PROCEDIMENTO", .Title = "Procedimento", .Width = 600}};
 
 int InteiroImportaGuias(const std::string& t) {
   int64_t n = 0;

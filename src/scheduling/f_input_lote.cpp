@@ -10,7 +10,7 @@ namespace vel {
 TfrmInputLote& frmInputLote() { return SessionInstance<TfrmInputLote>(); }
 
 namespace {
-const TLayoutRow kLayout[] = {
+constexpr TLayoutRow kLayout[] = {
     {.Name = "frmInputLote", .Bounds = {0, 0, 330, 150}, .Caption = ".: Agendamento em lote"},
     {.Name = "lblAgeLote", .Bounds = {16, 14, 290, 17}},
     {.Name = "edAgeLote", .Bounds = {16, 36, 100, 26}},

@@ -30,7 +30,7 @@ const TNomesLancamento kNomes{.form = "frmLancamento_Vagas_Consulta",
                               .buscaCodigo1 = "btnBusca_Especialidade1",
                               .descricao = "ESPECIFICACAO"};
 
-const TLayoutRow kLayout[] = {
+constexpr TLayoutRow kLayout[] = {
     {.Name = "frmLancamento_Vagas_Consulta", .Caption = ".: Vagas para Agendamento de Consultas ::."},
     {.Name = "lblTipoFiltro", .Parent = "pnFiltros", .Bounds = {682, 4, 100, 17}},
     {.Name = "edCD_TIPO_VAGA", .Parent = "pnFiltros", .Bounds = {682, 22, 60, 24}, .Tag = 3},
@@ -45,7 +45,7 @@ const TLayoutRow kLayout[] = {
     {.Name = "edQTD_Grid", .Parent = "gbInclui", .Bounds = {540, 266, 80, 24}},
 };
 
-const TColumnRow kColunas[] = {
+constexpr TColumnRow kColunas[] = {
     {.Field = "DIA_SEMANA", .Title = "Dia", .Width = 50},
     {.Field = "DATA", .Title = "Data", .Width = 95},
     {.Field = "DE_TIPO_VAGA", .Title = "Tipo", .Width = 120},
@@ -60,7 +60,7 @@ const TColumnRow kColunas[] = {
     {.Field = "USUARIO_ALTEROU", .Title = "Alterada por", .Width = 85},
 };
 
-const TColumnRow kColunasTipo[] = {
+constexpr TColumnRow kColunasTipo[] = {
     {.Field = "DE_TIPO_VAGA", .Title = "Tipo", .Width = 250},
     {.Field = "QTD", .Title = "Qtde.", .Width = 80, .Alignment = taRightJustify},
 };

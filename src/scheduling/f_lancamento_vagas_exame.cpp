@@ -29,14 +29,14 @@ const TNomesLancamento kNomesLancamentoVagasExame{.form = "frmLancamento_Vagas_E
                                                   .buscaCodigo1 = "btnBusca_Servico1",
                                                   .descricao = "DE_SERVICO"};
 
-const TLayoutRow kLayout[] = {
+constexpr TLayoutRow kLayout[] = {
     {.Name = "frmLancamento_Vagas_Exame", .Caption = ".: Vagas para Agendamento de Serviços"},
     {.Name = "btnParametros", .Parent = "pnTopo", .Bounds = {580, 5, 90, 28}},
     {.Name = "lblmeQuantidade", .Parent = "gbInclui", .Bounds = {430, 150, 60, 17}},
     {.Name = "meQUANTIDADE", .Parent = "gbInclui", .Bounds = {430, 168, 60, 24}},
 };
 
-const TColumnRow kColunas[] = {
+constexpr TColumnRow kColunas[] = {
     {.Field = "DIA_SEMANA", .Title = "Dia", .Width = 50},
     {.Field = "DATA", .Title = "Data", .Width = 95},
     {.Field = "DE_SERVICO", .Title = "Serviço", .Width = 300},

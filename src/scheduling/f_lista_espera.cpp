@@ -26,7 +26,7 @@ TfrmLista_Espera& frmLista_Espera() { return SessionInstance<TfrmLista_Espera>()
 
 namespace {
 
-const TLayoutRow kLayout[] = {
+constexpr TLayoutRow kLayout[] = {
     {.Name = "frmLista_Espera", .Bounds = {0, 0, 1100, 640}, .Caption = ".: Lista de Espera"},
     {.Name = "pnBotoes", .Align = alTop, .Height = 42},
     {.Name = "btnIncluir", .Parent = "pnBotoes", .Bounds = {5, 6, 80, 30}},
@@ -103,7 +103,7 @@ const TLayoutRow kLayout[] = {
     {.Name = "dbgPacientesEspera", .Parent = "tsPesquisaPaciente", .Bounds = {8, 44, 1070, 480}, .Tag = 88},
 };
 
-const TColumnRow kLista[] = {
+constexpr TColumnRow kLista[] = {
     {.Field = "DT_LANCTO", .Title = "Entrada", .Width = 95},
     {.Field = "FLG_PRIORIDADE", .Title = "Prioridade", .Width = 80},
     {.Field = "DE_TIPO_VAGA", .Title = " Vaga", .Width = 100},
@@ -117,14 +117,14 @@ const TColumnRow kLista[] = {
     {.Field = "ENDERECO_COMPLETO", .Title = "Endereço", .Width = 200},
     {.Field = "BAIRRO", .Title = "Bairro", .Width = 120},
 };
-const TColumnRow kHistorico[] = {
+constexpr TColumnRow kHistorico[] = {
     {.Field = "FLG_PRIORIDADE", .Title = "Prioridade", .Width = 70},
     {.Field = "DT_LANCTO", .Title = "Entrada", .Width = 80},
     {.Field = "ESPECIFICACAO", .Title = "Especialidade", .Width = 100},
     {.Field = "MEDICO", .Title = "Profissional", .Width = 120},
     {.Field = "NOMEFANTASIA", .Title = "Unidade Solicitante", .Width = 120},
 };
-const TColumnRow kPaciente[] = {
+constexpr TColumnRow kPaciente[] = {
     {.Field = "FLG_PRIORIDADE", .Title = "Prioridade", .Width = 80},
     {.Field = "DT_LANCTO", .Title = "Entrada", .Width = 95},
     {.Field = "ESPECIFICACAO", .Title = "Especialidade", .Width = 150},

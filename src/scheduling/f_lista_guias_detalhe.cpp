@@ -16,7 +16,7 @@ TfrmLista_Guias_Detalhe& frmLista_Guias_Detalhe() { return SessionInstance<TfrmL
 
 namespace {
 
-const TLayoutRow kLayout[] = {
+constexpr TLayoutRow kLayout[] = {
     {.Name = "frmLista_Guias_Detalhe", .Bounds = {0, 0, 860, 600}, .Caption = ".: Detalhes da Solicitação"},
     {.Name = "pnBotoes", .Align = alBottom, .Height = 44},
     {.Name = "lblCodigo", .Parent = "pnBotoes", .Bounds = {10, 14, 50, 17}},
@@ -72,8 +72,8 @@ const TLayoutRow kLayout[] = {
     {.Name = "dbgHist", .Parent = "tsSituacao", .Bounds = {10, 78, 820, 400}},
 };
 
-const TColumnRow kServicosListaGuiasDetalhe[] = {{.Field = "PROCEDIMENTO", .Title = "Procedimento", .Width = 780}};
-const TColumnRow kHistoricoListaGuiasDetalhe[] = {
+constexpr TColumnRow kServicosListaGuiasDetalhe[] = {{.Field = "PROCEDIMENTO", .Title = "Procedimento", .Width = 780}};
+constexpr TColumnRow kHistoricoListaGuiasDetalhe[] = {
     {.Field = "DT_HISTORICO", .Title = "Data", .Width = 90},
     {.Field = "HORA_HISTORICO", .Title = "Hora", .Width = 60},
     {.Field = "COMENTARIO", .Title = "Histórico", .Width = 500},

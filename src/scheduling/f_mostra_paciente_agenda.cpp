@@ -25,7 +25,7 @@ TfrmMostra_Paciente_Exame& frmMostra_Paciente_Exame() { return SessionInstance<T
 
 namespace {
 
-const TLayoutRow kBase[] = {
+constexpr TLayoutRow kBase[] = {
     {.Name = "pnTopo", .Align = alTop, .Height = 70},
     {.Name = "lblPaciente", .Parent = "pnTopo", .Bounds = {8, 10, 60, 17}},
     {.Name = "edPaciente", .Parent = "pnTopo", .Bounds = {70, 6, 80, 24}},

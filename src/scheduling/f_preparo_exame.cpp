@@ -12,7 +12,7 @@ TfrmPreparo_Exame& frmPreparo_Exame() { return SessionInstance<TfrmPreparo_Exame
 
 namespace {
 
-const TLayoutRow kLayout[] = {
+constexpr TLayoutRow kLayout[] = {
     {.Name = "frmPreparo_Exame", .Bounds = {0, 0, 560, 330}, .Caption = ".: Preparo/Observações de Exames"},
     {.Name = "lblUnidade", .Bounds = {10, 8, 200, 17}},
     {.Name = "edUnidade", .Bounds = {10, 26, 520, 24}},

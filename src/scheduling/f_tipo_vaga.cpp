@@ -15,7 +15,7 @@ TfrmTipo_Vaga& frmTipo_Vaga() { return SessionInstance<TfrmTipo_Vaga>(); }
 
 namespace {
 
-const TLayoutRow kLayout[] = {
+constexpr TLayoutRow kLayout[] = {
     {.Name = "frmTipo_Vaga", .Caption = ".: Cadastro de Tipos de Vaga de Agendamento"},
     {.Name = "lblNome", .Parent = "pnFiltros", .Bounds = {8, 4, 200, 17}},
     {.Name = "edNome", .Parent = "pnFiltros", .Bounds = {8, 22, 420, 24}, .Tag = 3},
@@ -39,7 +39,7 @@ const TLayoutRow kLayout[] = {
     {.Name = "lblObsWeb", .Parent = "gbDados", .Bounds = {10, 296, 610, 17}},
 };
 
-const TColumnRow kColunas[] = {
+constexpr TColumnRow kColunas[] = {
     {.Field = "CD_TIPO_VAGA", .Title = "Código", .Width = 70, .TitleAlignment = taRightJustify, .Alignment = taRightJustify},
     {.Field = "DE_TIPO_VAGA", .Title = "Tipo de Vaga", .Width = 300},
     {.Field = "CD_TIPO_ATEND", .Title = "TA", .Width = 50},

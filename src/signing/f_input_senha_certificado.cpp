@@ -8,7 +8,7 @@ namespace vel {
 TfrmInputSenhaCertificado& frmInputSenhaCertificado() { return SessionInstance<TfrmInputSenhaCertificado>(); }
 
 namespace {
-const TLayoutRow kLayout[] = {
+constexpr TLayoutRow kLayout[] = {
     {.Name = "frmInputSenhaCertificado", .Bounds = {0, 0, 360, 150}, .Caption = ".: Senha do Certificado"},
     {.Name = "lblSenha", .Bounds = {12, 12, 330, 17}},
     {.Name = "edSenha", .Bounds = {12, 34, 330, 26}},

@@ -24,7 +24,7 @@ TfrmMonitor_Assinaturas& frmMonitor_Assinaturas() { return SessionInstance<TfrmM
 
 namespace {
 
-const TLayoutRow kLayout[] = {
+constexpr TLayoutRow kLayout[] = {
     {.Name = "frmMonitor_Assinaturas", .Bounds = {0, 0, 1000, 620}, .Caption = ".: Monitor de Assinaturas"},
     {.Name = "pgcPrincipal", .Align = alClient},
     {.Name = "pnFiltros", .Parent = "tsPrincipal", .Align = alTop, .Height = 58},
@@ -77,7 +77,7 @@ const TLayoutRow kLayout[] = {
     {.Name = "dbgLista", .Parent = "tsPrincipal", .Align = alClient},
 };
 
-const TColumnRow kColunas[] = {
+constexpr TColumnRow kColunas[] = {
     {.Field = "ASSINAR", .Title = "OK", .Width = 40},
     {.Field = "NFICHA", .Title = "Ficha", .Width = 70, .TitleAlignment = taRightJustify, .Alignment = taRightJustify},
     {.Field = "DATA", .Title = "Data", .Width = 90},

@@ -15,7 +15,7 @@ TfrmAtribui_Procedimento_Padrao& frmAtribui_Procedimento_Padrao() {
 
 namespace {
 
-const TLayoutRow kLayout[] = {
+constexpr TLayoutRow kLayout[] = {
     {.Name = "frmAtribui_Procedimento_Padrao",
      .Bounds = {0, 0, 820, 480},
      .Caption = ".: Selecionando Procedimentos entre os Padrões deste Profissional"},
@@ -31,7 +31,7 @@ const TLayoutRow kLayout[] = {
     {.Name = "dbgLista", .Align = alClient},
 };
 
-const TColumnRow kColunas[] = {
+constexpr TColumnRow kColunas[] = {
     {.Field = "FLG_OK", .Title = "...", .Width = 34},         {.Field = "CD_PROCED", .Title = "Código", .Width = 100},
     {.Field = "NOME", .Title = "Procedimento", .Width = 360}, {.Field = "CD_SERVICO", .Title = "Serv./", .Width = 60},
     {.Field = "CD_CLASS", .Title = "Classif.", .Width = 60},  {.Field = "DE_CLASS", .Title = "Descrição", .Width = 180},

@@ -19,11 +19,11 @@ namespace vel {
 
 namespace {
 
-const TColumnRow kColunasQuestionarios[] = {
+constexpr TColumnRow kColunasQuestionarios[] = {
     {.Field = "QT_RESPOSTAS", .Title = "Ok", .Width = 40, .TitleAlignment = taCenter, .Alignment = taCenter},
     {.Field = "DE_QUESTIONARIO", .Title = "Descrição", .Width = 400},
 };
-const TColumnRow kColunasExames[] = {
+constexpr TColumnRow kColunasExames[] = {
     {.Field = "ID", .Title = "Código", .Width = 80},
     {.Field = "DE_SERVICO", .Title = "Exame", .Width = 500},
 };

@@ -58,7 +58,7 @@ constexpr int kAltSubjetivo = 440, kAltObjetivo = 225, kAltAvaliacao = 410, kAlt
 constexpr int kAltMinimizada = 30;
 constexpr int kL = 1040;  // width of the column of sections
 
-const TLayoutRow kLayout[] = {
+constexpr TLayoutRow kLayout[] = {
     {.Name = "frmConsulta_Clinica_Teste", .Bounds = {0, 0, 1100, 700}, .Caption = ".: Consultório "},
     {.Name = "pnTopo", .Align = alTop, .Height = 40},
     {.Name = "lbPaciente", .Parent = "pnTopo", .Bounds = {8, 6, 480, 17}, .FontBold = true},
@@ -247,20 +247,20 @@ const TLayoutRow kLayout[] = {
     {.Name = "dbgProConv", .Parent = "tsFaturamento_Convenio", .Align = alClient},
 };
 
-const TColumnRow kColunasCID[] = {
+constexpr TColumnRow kColunasCID[] = {
     {.Field = "CD_CID", .Title = "F2 - CID", .Width = 90},
     {.Field = "DESCRICAO", .Title = "Descrição", .Width = 600},
 };
-const TColumnRow kColunasCIAP[] = {
+constexpr TColumnRow kColunasCIAP[] = {
     {.Field = "CD_SIA", .Title = "F2 - CIAP", .Width = 90},
     {.Field = "DE_CIAP", .Title = "Descrição", .Width = 600},
 };
-const TColumnRow kColunasProc[] = {
+constexpr TColumnRow kColunasProc[] = {
     {.Field = "CD_PROCED", .Title = "Procedimento", .Width = 110}, {.Field = "PROCED", .Title = "Descrição", .Width = 420},
     {.Field = "CD_CID", .Title = "[F4] - CID", .Width = 90},       {.Field = "CD_SERVICO", .Title = "Srv./", .Width = 70},
     {.Field = "CD_CLASS", .Title = "Class.", .Width = 70},         {.Field = "DE_CLASS", .Title = "Descrição", .Width = 260},
 };
-const TColumnRow kColunasConv[] = {
+constexpr TColumnRow kColunasConv[] = {
     {.Field = "ID_PROCED", .Title = "Procedimento", .Width = 90}, {.Field = "COD_SUS", .Title = "Código", .Width = 100},
     {.Field = "DE_PROCED", .Title = "Descrição", .Width = 320},   {.Field = "CD_CID", .Title = "CID", .Width = 80},
     {.Field = "DESCRICAO", .Title = "Descrição", .Width = 220},   {.Field = "CD_PROCED", .Title = "Proc. SUS", .Width = 100},

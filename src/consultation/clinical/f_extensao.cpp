@@ -34,7 +34,7 @@ namespace {
 constexpr const char* kImgSim = "imgs/fichas/checked.svg";
 constexpr const char* kImgNao = "imgs/fichas/unchecked.svg";
 
-const TLayoutRow kLayout[] = {
+constexpr TLayoutRow kLayout[] = {
     {.Name = "frmExtensao",
      .Bounds = {0, 0, 1100, 640},
      .Caption = ".: Extensão - Procedimentos realizados após o Atendimento"},
@@ -95,7 +95,7 @@ const TLayoutRow kLayout[] = {
     {.Name = "dbmCONDUTA_EXTENSAO", .Parent = "tsRelatos", .Bounds = {4, 160, 1060, 150}},
 };
 
-const TColumnRow kColunasLista[] = {
+constexpr TColumnRow kColunasLista[] = {
     {.Field = "FLG_EXTENSAO", .Title = "Ok", .Width = 34},
     {.Field = "POSCONSULTA", .Title = "Pós", .Width = 34},
     {.Field = "NFICHA", .Title = "Ficha", .Width = 70, .TitleAlignment = taRightJustify, .Alignment = taRightJustify},
@@ -108,7 +108,7 @@ const TColumnRow kColunasLista[] = {
     {.Field = "DATANASCIMENTO", .Title = "Data Nascimento", .Width = 110},
 };
 
-const TColumnRow kColunasProducao[] = {
+constexpr TColumnRow kColunasProducao[] = {
     {.Field = "CD_MEDICO", .Title = "Profissional", .Width = 80},
     {.Field = "MEDICO", .Title = "Nome", .Width = 200},
     {.Field = "CD_ESPEC", .Title = "Espec.", .Width = 50},

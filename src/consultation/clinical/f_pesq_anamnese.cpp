@@ -14,7 +14,7 @@ TfrmPesq_Anamnese& frmPesq_Anamnese() { return SessionInstance<TfrmPesq_Anamnese
 
 namespace {
 
-const TLayoutRow kLayout[] = {
+constexpr TLayoutRow kLayout[] = {
     {.Name = "frmPesq_Anamnese", .Bounds = {0, 0, 800, 560}, .Caption = ".: Pesquisa Modelos de Descrições de Atendimentos"},
     {.Name = "pnPesquisa", .Align = alBottom, .Height = 44},
     {.Name = "btnAlterar", .Parent = "pnPesquisa", .Bounds = {8, 8, 100, 28}},
@@ -36,7 +36,7 @@ const TLayoutRow kLayout[] = {
     {.Name = "dbmDESCEXCLI", .Parent = "tsCadastro", .Align = alClient},
 };
 
-const TColumnRow kColunas[] = {
+constexpr TColumnRow kColunas[] = {
     {.Field = "CD_ESPEC", .Title = "Código", .Width = 80},
     {.Field = "ESPECIFICACAO", .Title = "Descrição/Especificação", .Width = 340},
     {.Field = "NOMEFANTASIA", .Title = "Unidade", .Width = 300},

@@ -12,7 +12,7 @@ TfrmPesq_ExameClinico& frmPesq_ExameClinico() { return SessionInstance<TfrmPesq_
 
 namespace {
 
-const TLayoutRow kLayout[] = {
+constexpr TLayoutRow kLayout[] = {
     {.Name = "frmPesq_ExameClinico", .Bounds = {0, 0, 760, 560}, .Caption = "Pesquisa Modelos de Exame Clínico"},
     {.Name = "pnPesquisa", .Align = alTop, .Height = 40},
     {.Name = "edPesquisa", .Parent = "pnPesquisa", .Bounds = {8, 8, 420, 24}, .EmptyText = "Pesquisa Especialidade"},
@@ -24,7 +24,7 @@ const TLayoutRow kLayout[] = {
     {.Name = "dbgEspec", .Align = alClient},
 };
 
-const TColumnRow kColunas[] = {
+constexpr TColumnRow kColunas[] = {
     {.Field = "ESPECIFICACAO", .Title = "Especialidade", .Width = 420},
     {.Field = "CD_ESPEC", .Title = "Código", .Width = 80},
     {.Field = "CD_CBO", .Title = "CBO", .Width = 100},

@@ -54,7 +54,7 @@ namespace {
 constexpr const char* kImgSimPosConsulta = "imgs/fichas/checked.svg";
 constexpr const char* kImgNaoPosConsulta = "imgs/fichas/unchecked.svg";
 
-const TLayoutRow kLayout[] = {
+constexpr TLayoutRow kLayout[] = {
     {.Name = "frmPos_Consulta", .Bounds = {0, 0, 1180, 680}, .Caption = ".: Lançamento de Pós Consulta [F.A.'s]"},
     {.Name = "pnTopo", .Align = alTop, .Height = 40},
     {.Name = "btnLancamentos", .Parent = "pnTopo", .Bounds = {5, 6, 110, 28}},
@@ -203,7 +203,7 @@ const TLayoutRow kLayout[] = {
     {.Name = "dbeIDADE_GESTACIONAL", .Parent = "pnTriagem", .Bounds = {638, 98, 80, 46}},
 };
 
-const TColumnRow kColunasListaPosConsulta[] = {
+constexpr TColumnRow kColunasListaPosConsulta[] = {
     {.Field = "POSCONSULTA", .Title = "Ok", .Width = 34},
     {.Field = "FLG_ESUS", .Title = "ESUS", .Width = 40},
     {.Field = "FLG_RAAS", .Title = "RAAS", .Width = 40},
@@ -224,7 +224,7 @@ const TColumnRow kColunasListaPosConsulta[] = {
     {.Field = "TIPOFICHA", .Title = "Tipo de Ficha", .Width = 160},
 };
 
-const TColumnRow kColunasProcPosConsulta[] = {
+constexpr TColumnRow kColunasProcPosConsulta[] = {
     {.Field = "CD_DENTE", .Title = "Dente", .Width = 50},
     {.Field = "CD_PROCED", .Title = "Procedimento", .Width = 100},
     {.Field = "PROCED", .Title = "Descrição", .Width = 300},
@@ -235,7 +235,7 @@ const TColumnRow kColunasProcPosConsulta[] = {
     {.Field = "DE_CLASS", .Title = "Descrição", .Width = 200},
 };
 
-const TColumnRow kColunasConvPosConsulta[] = {
+constexpr TColumnRow kColunasConvPosConsulta[] = {
     {.Field = "ID_PROCED", .Title = "Procedimento", .Width = 90},
     {.Field = "COD_SUS", .Title = "Código", .Width = 90},
     {.Field = "DE_PROCED", .Title = "Descrição", .Width = 260},
@@ -245,7 +245,7 @@ const TColumnRow kColunasConvPosConsulta[] = {
     {.Field = "PROCED", .Title = "Descrição (vai pro CIHA)", .Width = 260},
 };
 
-const TColumnRow kColunasOutros[] = {
+constexpr TColumnRow kColunasOutros[] = {
     {.Field = "CD_MEDICO", .Title = "Profissional", .Width = 80},
     {.Field = "MEDICO", .Title = "Nome", .Width = 200},
     {.Field = "CD_ESPEC", .Title = "Espec.", .Width = 50},

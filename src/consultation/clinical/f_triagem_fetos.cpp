@@ -10,7 +10,7 @@ TfrmFetos& frmFetos() { return SessionInstance<TfrmFetos>(); }
 
 namespace {
 
-const TLayoutRow kLayout[] = {
+constexpr TLayoutRow kLayout[] = {
     {.Name = "frmFetos", .Bounds = {0, 0, 420, 380}, .Caption = ".: Medições Fetais"},
     {.Name = "pnBotoes", .Align = alBottom, .Height = 44},
     {.Name = "btnConfirmar", .Parent = "pnBotoes", .Bounds = {300, 8, 100, 28}, .ModalResult = mrOk},

@@ -33,40 +33,40 @@ namespace {
 
 using T = TTipoDocumento;
 
-const TColumnRow kColReceitas[] = {
+constexpr TColumnRow kColReceitas[] = {
     {.Field = "CODIGO_RECEITA", .Title = "Código", .Width = 110},
     {.Field = "DESCRICAO", .Title = "Tipo de Receita", .Width = 180},
     {.Field = "MEDICAMENTO", .Title = "Medicamento", .Width = 380},
     {.Field = "QTD", .Title = "Qtde.", .Width = 60},
     {.Field = "UNIDADE", .Title = "...", .Width = 60},
 };
-const TColumnRow kColPrescricoes[] = {
+constexpr TColumnRow kColPrescricoes[] = {
     {.Field = "ID_CRONOGRAMA", .Title = "Código", .Width = 80},
     {.Field = "DISC1", .Title = "Medicamento/Serviço", .Width = 380},
     {.Field = "QUAN_DOSE", .Title = "Dose", .Width = 60},
     {.Field = "UNIDADE", .Title = "...", .Width = 60},
     {.Field = "DE_APLICACAO", .Title = "Aplicação/Uso", .Width = 200},
 };
-const TColumnRow kColAtestados[] = {
+constexpr TColumnRow kColAtestados[] = {
     {.Field = "CD_ATESTADO", .Title = "Código", .Width = 80},
     {.Field = "DE_TIPO", .Title = "Tipo", .Width = 200},
     {.Field = "DE_DETALHE", .Title = "Detalhes", .Width = 400},
 };
-const TColumnRow kColSADTs[] = {
+constexpr TColumnRow kColSADTs[] = {
     {.Field = "ID_GUIA_ENCA", .Title = "Código", .Width = 80},
     {.Field = "DESCRICAO", .Title = "Tipo de Solicitação", .Width = 260},
     {.Field = "PROCEDIMENTO", .Title = "Procedimento", .Width = 380},
 };
-const TColumnRow kColGuias[] = {
+constexpr TColumnRow kColGuias[] = {
     {.Field = "ID_GUIA_ENCA", .Title = "Código", .Width = 80},
     {.Field = "DESCRICAO", .Title = "Tipo de Solicitação", .Width = 260},
     {.Field = "LUGAR", .Title = "Destino", .Width = 380},
 };
-const TColumnRow kColOrientacoes[] = {
+constexpr TColumnRow kColOrientacoes[] = {
     {.Field = "CD_ORIENTACAO", .Title = "Código", .Width = 80},
     {.Field = "DE_TITULO", .Title = "Título", .Width = 600},
 };
-const TColumnRow kColLMEs[] = {
+constexpr TColumnRow kColLMEs[] = {
     {.Field = "ID_AUTO_CUSTO", .Title = "Código", .Width = 80}, {.Field = "NOME", .Title = "Medicamento", .Width = 320},
     {.Field = "QTD", .Title = "1º Mês", .Width = 60},           {.Field = "QTD2", .Title = "2º Mês", .Width = 60},
     {.Field = "QTD3", .Title = "3º Mês", .Width = 60},          {.Field = "QTD4", .Title = "4º Mês", .Width = 60},

@@ -21,7 +21,7 @@ TfrmProntuario& frmProntuario() { return SessionInstance<TfrmProntuario>(); }
 
 namespace {
 
-const TLayoutRow kLayout[] = {
+constexpr TLayoutRow kLayout[] = {
     {.Name = "frmProntuario", .Bounds = {0, 0, 1200, 720}, .Caption = ".: Prontuário do Paciente"},
     {.Name = "pnPaciente", .Align = alTop, .Height = 56},
     {.Name = "lbPaciente", .Parent = "pnPaciente", .Bounds = {8, 4, 90, 17}},

@@ -41,7 +41,7 @@ constexpr const char* kFalta =
 constexpr const char* kNaoAtendido =
     "Este paciente ainda não foi atendido!\rSomente será possível assinar eletronicamente após atendimento.";
 
-const TLayoutRow kLayout[] = {
+constexpr TLayoutRow kLayout[] = {
     {.Name = "frmConsultorio", .Bounds = {0, 0, 1150, 680}, .Caption = ".: Consultório"},
     {.Name = "pnFiltro", .Align = alTop, .Height = 62},
     {.Name = "mcData", .Parent = "pnFiltro", .Bounds = {8, 2, 110, 56}},
@@ -101,7 +101,7 @@ const TLayoutRow kLayout[] = {
     {.Name = "dbgEspera", .Align = alClient},
 };
 
-const TColumnRow kColunas[] = {
+constexpr TColumnRow kColunas[] = {
     {.Field = "POSCONSULTA", .Title = "Atend.", .Width = 50},
     {.Field = "ORDEM_ATENDIMENTO", .Title = "Ord.", .Width = 40, .Alignment = taRightJustify},
     {.Field = "NFICHA", .Title = "Ficha", .Width = 60, .TitleAlignment = taRightJustify, .Alignment = taRightJustify},

@@ -15,7 +15,7 @@ TfrmAtribui_Servico& frmAtribui_Servico() { return SessionInstance<TfrmAtribui_S
 
 namespace {
 
-const TLayoutRow kLayout[] = {
+constexpr TLayoutRow kLayout[] = {
     {.Name = "frmAtribui_Servico",
      .Bounds = {0, 0, 700, 520},
      .Caption = ".: Selecionando Procedimentos Entre os Mais Comuns"},
@@ -31,7 +31,7 @@ const TLayoutRow kLayout[] = {
     {.Name = "btnCancelar", .Parent = "pnBotoes", .Bounds = {600, 8, 90, 28}, .ModalResult = mrCancel},
 };
 
-const TColumnRow kColunas[] = {
+constexpr TColumnRow kColunas[] = {
     {.Field = "FLG_OK", .Title = "...", .Width = 30},
     {.Field = "DE_SERVICO", .Title = "Descrição", .Width = 380},
     {.Field = "CD_PROCED", .Title = "Procedimento", .Width = 100},

@@ -31,7 +31,7 @@ TfrmConsulta_Prescricao& frmConsulta_Prescricao() { return SessionInstance<TfrmC
 
 namespace {
 
-const TLayoutRow kLayout[] = {
+constexpr TLayoutRow kLayout[] = {
     {.Name = "frmConsulta_Prescricao",
      .Bounds = {0, 0, 900, 640},
      .Caption = ".: Consultório - Prescrição de Medicamentos e/ou Serviços"},
@@ -102,7 +102,7 @@ const TLayoutRow kLayout[] = {
     {.Name = "btnCancelar", .Parent = "pnBotoes", .Bounds = {790, 8, 90, 28}},
 };
 
-const TColumnRow kColunas[] = {
+constexpr TColumnRow kColunas[] = {
     {.Field = "DATA", .Title = "Data", .Width = 90},
     {.Field = "HORA", .Title = "Horário", .Width = 80},
     {.Field = "DISC1", .Title = "Medicamento/Serviço/Procedimento", .Width = 330},

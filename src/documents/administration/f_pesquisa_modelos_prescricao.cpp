@@ -9,7 +9,7 @@ TfrmPesq_Modelos_Prescricao& frmPesq_Modelos_Prescricao() { return SessionInstan
 
 namespace {
 
-const TColumnRow kItens[] = {
+constexpr TColumnRow kItens[] = {
     {.Field = "DISC1", .Title = "Medicamento/Serviço", .Width = 260},
     {.Field = "UNID1", .Title = "Unidade", .Width = 60},
     {.Field = "QUANTIDADE", .Title = "Quantidade", .Width = 75},
@@ -28,7 +28,7 @@ const TFamiliaModelos kFamilia{.Tabela = "PRESCRICAO_MODELO",
                                .TituloCadastro = "Cadastro de Modelos de Prescrição Médica",
                                .ColunasItens = kItens};
 
-const TLayoutRow kLayout[] = {
+constexpr TLayoutRow kLayout[] = {
     {.Name = "frmPesq_Modelos_Prescricao",
      .Bounds = {0, 0, 760, 560},
      .Caption = " .: Pesquisa Modelos de Prescrição Médica"},

@@ -33,7 +33,7 @@ TfrmPrescricao& frmPrescricao() { return SessionInstance<TfrmPrescricao>(); }
 
 namespace {
 
-const TLayoutRow kLayout[] = {
+constexpr TLayoutRow kLayout[] = {
     {.Name = "frmPrescricao", .Bounds = {0, 0, 1000, 680}, .Caption = ".: Prescrição Médica"},
     {.Name = "pnBotoes", .Align = alTop, .Height = 40},
     {.Name = "btnInserir", .Parent = "pnBotoes", .Bounds = {4, 6, 70, 28}},
@@ -112,7 +112,7 @@ const TLayoutRow kLayout[] = {
     {.Name = "dbgCronograma", .Parent = "tsInsercao", .Bounds = {4, 258, 980, 240}},
 };
 
-const TColumnRow kAgendadas[] = {
+constexpr TColumnRow kAgendadas[] = {
     {.Field = "FLG_SEL", .Title = "   *", .Width = 30},
     {.Field = "FLG_OK", .Title = "   Ok", .Width = 36},
     {.Field = "DATA_PREV", .Title = "Previsão", .Width = 86},
@@ -129,7 +129,7 @@ const TColumnRow kAgendadas[] = {
     {.Field = "MEDICO", .Title = "Profissional que prescreveu", .Width = 180},
     {.Field = "ID_PRESCRICAO_GRUPO", .Title = "Grupo", .Width = 60},
 };
-const TColumnRow kTodas[] = {
+constexpr TColumnRow kTodas[] = {
     {.Field = "FLG_OK", .Title = "Ok", .Width = 36},
     {.Field = "DATA_PREV", .Title = "Previsão", .Width = 86},
     {.Field = "HORA_PREV", .Title = " ", .Width = 70},
@@ -145,7 +145,7 @@ const TColumnRow kTodas[] = {
     {.Field = "DATA_SUSP", .Title = "Suspenso", .Width = 86},
     {.Field = "HORA_SUSP", .Title = " ", .Width = 70},
 };
-const TColumnRow kHistorico[] = {
+constexpr TColumnRow kHistorico[] = {
     {.Field = "DT_PRESCRICAO", .Title = "Prescrição", .Width = 86},
     {.Field = "HR_PRESCRICAO", .Title = " ", .Width = 70},
     {.Field = "DESCRICAO", .Title = "Histórico", .Width = 280},
@@ -160,7 +160,7 @@ const TColumnRow kHistorico[] = {
     {.Field = "CONDICAO", .Title = "Condicional", .Width = 120},
     {.Field = "OBSERVACAO", .Title = " Observação", .Width = 140},
 };
-const TColumnRow kCronograma[] = {
+constexpr TColumnRow kCronograma[] = {
     {.Field = "DATA", .Title = "Horário", .Width = 90},
     {.Field = "HORA", .Title = " ", .Width = 80},
     {.Field = "DISC1", .Title = "Medicamento/Serviço/Procedimento", .Width = 360},

@@ -19,7 +19,7 @@ TfrmPrescricao_Imprimir& frmPrescricao_Imprimir() { return SessionInstance<TfrmP
 
 namespace {
 
-const TLayoutRow kLayout[] = {
+constexpr TLayoutRow kLayout[] = {
     {.Name = "frmPrescricao_Imprimir", .Bounds = {0, 0, 560, 300}, .Caption = ".: Relatório de Prescrição Médica"},
     {.Name = "lblPeriodo", .Bounds = {8, 8, 100, 17}},
     {.Name = "edData1", .Bounds = {8, 26, 120, 24}},

@@ -29,7 +29,7 @@ const TFamiliaCadastroModelo kFamiliaPrescricaoModelo{
                .Titulo = "Modelos de Prescrição Médica",
                .Colunas = {{"CD_PRESCRICAO_MODELO", "Código", 25}, {"DE_PRESCRICAO_MODELO", "Descrição", 160}}}};
 
-const TLayoutRow kLayout[] = {
+constexpr TLayoutRow kLayout[] = {
     {.Name = "frmPrescricao_Modelo", .Caption = ".: Cadastro de Modelos de Prescrição Médica"},
     {.Name = "lblPesquisa", .Parent = "pnFiltros", .Bounds = {8, 4, 200, 17}},
     {.Name = "edPesquisa", .Parent = "pnFiltros", .Bounds = {8, 22, 540, 24}, .Tag = 3},
@@ -58,7 +58,7 @@ const TLayoutRow kLayout[] = {
     {.Name = "dbeOBSERVACAO", .Parent = "tsCadastro", .Bounds = {352, 304, 396, 24}},
 };
 
-const TColumnRow kColunas[] = {
+constexpr TColumnRow kColunas[] = {
     {.Field = "CD_PRESCRICAO_MODELO",
      .Title = "Código",
      .Width = 70,
@@ -67,7 +67,7 @@ const TColumnRow kColunas[] = {
     {.Field = "DE_PRESCRICAO_MODELO", .Title = "Descrição", .Width = 520},
 };
 
-const TColumnRow kItensPrescricaoModelo[] = {
+constexpr TColumnRow kItensPrescricaoModelo[] = {
     {.Field = "CD_PRESCRICAO_ITEM", .Title = "Item", .Width = 0, .Visible = false},
     {.Field = "CADPRO", .Title = "Produto", .Width = 90},
     {.Field = "CD_SERVICO", .Title = "Serviço", .Width = 55},

@@ -36,7 +36,7 @@ TfrmMonitor_Prescricao& frmMonitor_Prescricao() { return SessionInstance<TfrmMon
 
 namespace {
 
-const TLayoutRow kLayout[] = {
+constexpr TLayoutRow kLayout[] = {
     {.Name = "frmMonitor_Prescricao", .Bounds = {0, 0, 1180, 700}, .Caption = ".: Monitor de Prescrições"},
     {.Name = "pnTopo", .Align = alTop, .Height = 40},
     {.Name = "btnConfirmar", .Parent = "pnTopo", .Bounds = {4, 6, 96, 28}},
@@ -102,7 +102,7 @@ const TLayoutRow kLayout[] = {
     {.Name = "dbmOBSERVACAO_SUSP", .Parent = "tsSuspender", .Bounds = {8, 100, 1000, 120}},
 };
 
-const TColumnRow kPendentes[] = {
+constexpr TColumnRow kPendentes[] = {
     {.Field = "FLG_SEL", .Title = "*", .Width = 28},
     {.Field = "FLG_OK", .Title = "OK", .Width = 34},
     {.Field = "COR_GRID", .Title = "_", .Width = 18},
@@ -123,7 +123,7 @@ const TColumnRow kPendentes[] = {
     {.Field = "NCARTAO", .Title = "CNS", .Width = 120},
     {.Field = "ID_PRESCRICAO_GRUPO", .Title = "Prescrição", .Width = 70},
 };
-const TColumnRow kProducao[] = {
+constexpr TColumnRow kProducao[] = {
     {.Field = "CD_MEDICO", .Title = "Profissional", .Width = 80},
     {.Field = "MEDICO", .Title = "Nome", .Width = 220},
     {.Field = "CD_ESPEC", .Title = "Espec.", .Width = 50},
@@ -134,7 +134,7 @@ const TColumnRow kProducao[] = {
     {.Field = "CD_CLASS", .Title = "Classif.", .Width = 60},
 };
 
-const TColumnRow kHistoricoPrescricaoMonitor[] = {
+constexpr TColumnRow kHistoricoPrescricaoMonitor[] = {
     {.Field = "FLG_OK", .Title = "Ok", .Width = 34},
     {.Field = "DATA", .Title = "Previsão", .Width = 84},
     {.Field = "HORA", .Title = " ", .Width = 70},

@@ -19,7 +19,7 @@ TfrmRepetir_Prescricao& frmRepetir_Prescricao() { return SessionInstance<TfrmRep
 
 namespace {
 
-const TLayoutRow kLayout[] = {
+constexpr TLayoutRow kLayout[] = {
     {.Name = "frmRepetir_Prescricao", .Bounds = {0, 0, 780, 560}, .Caption = " .: Histórico de Prescrições do Paciente"},
     {.Name = "pnTopo", .Align = alTop, .Height = 40},
     {.Name = "cbFiltro", .Parent = "pnTopo", .Bounds = {8, 8, 420, 24}},
@@ -45,7 +45,7 @@ const TLayoutRow kLayout[] = {
     {.Name = "dbgAnterior", .Align = alClient},
 };
 
-const TColumnRow kColunas[] = {
+constexpr TColumnRow kColunas[] = {
     {.Field = "FLG_REPETIR", .Title = "...", .Width = 30},
     {.Field = "DATA", .Title = "Data", .Width = 90},
     {.Field = "HORA", .Title = "Horário", .Width = 70},

@@ -13,7 +13,7 @@ TfrmServicos& frmServicos() { return SessionInstance<TfrmServicos>(); }
 
 namespace {
 
-const TLayoutRow kLayout[] = {
+constexpr TLayoutRow kLayout[] = {
     {.Name = "frmServicos", .Caption = ".: Cadastro de Serviços (Análise, Radiologia, etc...)"},
     {.Name = "lblPesquisa", .Parent = "pnFiltros", .Bounds = {8, 4, 200, 17}},
     {.Name = "edPesquisa", .Parent = "pnFiltros", .Bounds = {8, 22, 420, 24}, .Tag = 3},
@@ -26,7 +26,7 @@ const TLayoutRow kLayout[] = {
     {.Name = "chkFLG_ATIVO", .Parent = "tsCadastro", .Bounds = {232, 78, 100, 20}},
 };
 
-const TColumnRow kColunas[] = {
+constexpr TColumnRow kColunas[] = {
     {.Field = "CD_SERVICO", .Title = "Código", .Width = 70, .TitleAlignment = taRightJustify, .Alignment = taRightJustify},
     {.Field = "DE_SERVICO", .Title = "Descrição", .Width = 420},
     {.Field = "CD_PROCED", .Title = "Procedimento", .Width = 110},

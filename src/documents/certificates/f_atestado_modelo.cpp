@@ -18,7 +18,7 @@ TfrmAtestado_Modelo& frmAtestado_Modelo() { return SessionInstance<TfrmAtestado_
 
 namespace {
 
-const TLayoutRow kLayout[] = {
+constexpr TLayoutRow kLayout[] = {
     {.Name = "frmAtestado_Modelo", .Bounds = {0, 0, 820, 520}, .Caption = "Modelos de Atestado Livre"},
     {.Name = "pnBotoes", .Align = alTop, .Height = 38},
     {.Name = "btnIncluir", .Parent = "pnBotoes", .Bounds = {5, 5, 90, 28}},

@@ -17,7 +17,7 @@ TfrmConsulta_Atestado& frmConsulta_Atestado() { return SessionInstance<TfrmConsu
 
 namespace {
 
-const TLayoutRow kLayout[] = {
+constexpr TLayoutRow kLayout[] = {
     {.Name = "frmConsulta_Atestado", .Bounds = {0, 0, 780, 520}, .Caption = ".: Consultório - Atestados"},
     {.Name = "pnTitulo", .Align = alTop, .Height = 50, .Color = kVerde},
     {.Name = "lblFicha", .Parent = "pnTitulo", .Bounds = {8, 4, 200, 18}, .FontBold = true, .FontColor = clWhite},

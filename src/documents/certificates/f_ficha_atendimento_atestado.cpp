@@ -28,7 +28,7 @@ TfrmFicha_Atendimento_Atestado& frmFicha_Atendimento_Atestado() { return Session
 
 namespace {
 
-const TLayoutRow kLayout[] = {
+constexpr TLayoutRow kLayout[] = {
     {.Name = "frmFicha_Atendimento_Atestado", .Bounds = {0, 0, 800, 600}, .Caption = ".: Atestados"},
     {.Name = "pnRodape", .Align = alBottom, .Height = 42},
     {.Name = "pnNavegar", .Parent = "pnRodape", .Bounds = {5, 6, 260, 28}},
@@ -69,7 +69,7 @@ const TLayoutRow kLayout[] = {
     {.Name = "pnAtestado", .Parent = "tsDetalhe", .Bounds = {8, 74, 770, 380}},
 };
 
-const TColumnRow kLista[] = {
+constexpr TColumnRow kLista[] = {
     {.Field = "DATA", .Title = "Data", .Width = 100},
     {.Field = "DE_TIPO", .Title = "Tipo", .Width = 180},
     {.Field = "MEDICO", .Title = "Médico", .Width = 420},

@@ -14,7 +14,7 @@ TfrmRepetir_Atestado& frmRepetir_Atestado() { return SessionInstance<TfrmRepetir
 
 namespace {
 
-const TLayoutRow kLayout[] = {
+constexpr TLayoutRow kLayout[] = {
     {.Name = "frmRepetir_Atestado", .Bounds = {0, 0, 720, 470}, .Caption = ".: Histórico de Atestados do Paciente"},
     {.Name = "lblData", .Bounds = {10, 10, 100, 17}},
     {.Name = "dbeDATA", .Bounds = {10, 28, 100, 24}, .Tag = 1},

@@ -15,7 +15,7 @@ namespace vel {
 
 namespace {
 
-const TLayoutRow kLayout[] = {
+constexpr TLayoutRow kLayout[] = {
     {.Name = "lblCID", .Parent = "pnAtestado", .Bounds = {8, 4, 120, 17}},
     {.Name = "dbeCD_CID", .Parent = "pnAtestado", .Bounds = {8, 22, 80, 24}},
     {.Name = "btnPesquisa_CID", .Parent = "pnAtestado", .Bounds = {90, 22, 28, 24}},

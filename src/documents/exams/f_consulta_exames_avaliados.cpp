@@ -18,7 +18,7 @@ TfrmConsulta_Exames_Avaliados& frmConsulta_Exames_Avaliados() { return SessionIn
 
 namespace {
 
-const TLayoutRow kLayout[] = {
+constexpr TLayoutRow kLayout[] = {
     {.Name = "frmConsulta_Exames_Avaliados",
      .Bounds = {0, 0, 760, 560},
      .Caption = "Consultório - Avaliação de Exames Realizados"},

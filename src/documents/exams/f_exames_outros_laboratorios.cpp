@@ -23,7 +23,7 @@ namespace {
 
 constexpr const char* kSecaoExamesOutrosLaboratorios = "EXAMES_REALIZADOS";
 
-const TLayoutRow kLayout[] = {
+constexpr TLayoutRow kLayout[] = {
     {.Name = "frmExames_Realizados",
      .Bounds = {0, 0, 1000, 640},
      .Caption = "Registro de Serviços Realizados em outras Entidades"},
@@ -67,7 +67,7 @@ const TLayoutRow kLayout[] = {
     {.Name = "dbeRESULTADO_ITEM", .Parent = "tsCadastro", .Bounds = {630, 332, 330, 24}},
 };
 
-const TColumnRow kColunas[] = {
+constexpr TColumnRow kColunas[] = {
     {.Field = "ID", .Title = "Nº", .Width = 60, .TitleAlignment = taRightJustify, .Alignment = taRightJustify},
     {.Field = "DATA", .Title = "Data", .Width = 90},
     {.Field = "PACIENTE", .Title = "Paciente", .Width = 280},

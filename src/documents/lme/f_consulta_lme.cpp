@@ -28,7 +28,7 @@ TfrmConsulta_LME& frmConsulta_LME() { return SessionInstance<TfrmConsulta_LME>()
 
 namespace {
 
-const TLayoutRow kLayout[] = {
+constexpr TLayoutRow kLayout[] = {
     {.Name = "frmConsulta_LME", .Bounds = {0, 0, 920, 660}, .Caption = ".: Consultório - LMEs"},
     {.Name = "pnTitulo", .Align = alTop, .Height = 30, .Color = kVerde},
     {.Name = "lblFicha", .Parent = "pnTitulo", .Bounds = {8, 6, 420, 18}, .FontBold = true, .FontColor = clWhite},
@@ -86,7 +86,7 @@ const TLayoutRow kLayout[] = {
     {.Name = "btnSalvar", .Parent = "pnBotoes", .Bounds = {810, 8, 90, 28}, .ScreenMask = "Salvando..."},
 };
 
-const TColumnRow kColunas[] = {
+constexpr TColumnRow kColunas[] = {
     {.Field = "CD_PROCED", .Title = "F2 - Medicamento", .Width = 0, .Visible = false},
     {.Field = "NOME", .Title = "Descrição", .Width = 360},
     {.Field = "QTD", .Title = "1º mês", .Width = 60, .TitleAlignment = taRightJustify, .Alignment = taRightJustify},

@@ -10,7 +10,7 @@ TfrmPesq_Medicamento_AC& frmPesq_Medicamento_AC() { return SessionInstance<TfrmP
 
 namespace {
 
-const TLayoutRow kLayout[] = {
+constexpr TLayoutRow kLayout[] = {
     {.Name = "frmPesq_Medicamento_AC", .Bounds = {0, 0, 640, 470}, .Caption = "Localizando Medicamentos (Alto Custo)"},
     {.Name = "lbConteudo", .Parent = "pnPesquisa", .Caption = "Informe o nome do medicamento"},
     {.Name = "edConteudo", .Parent = "pnPesquisa", .Bounds = {8, 24, 300, 24}},

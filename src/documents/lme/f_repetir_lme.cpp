@@ -21,7 +21,7 @@ const char* const TfrmRepetir_LME::kSQLHistorico =
 
 namespace {
 
-const TLayoutRow kLayout[] = {
+constexpr TLayoutRow kLayout[] = {
     {.Name = "frmRepetir_LME", .Bounds = {0, 0, 820, 440}, .Caption = ".: Histórico de LMEs do Paciente"},
     {.Name = "lblData", .Bounds = {10, 10, 100, 17}},
     {.Name = "dbeDATA", .Bounds = {10, 28, 110, 24}},
@@ -35,7 +35,7 @@ const TLayoutRow kLayout[] = {
     {.Name = "btnRepetir", .Parent = "pnBotoes", .Bounds = {710, 8, 90, 28}},
 };
 
-const TColumnRow kColunas[] = {
+constexpr TColumnRow kColunas[] = {
     {.Field = "CD_PROCED", .Title = "Medicamento", .Width = 105},
     {.Field = "NOME", .Title = "Descrição", .Width = 260},
     {.Field = "QTD", .Title = "1º mês", .Width = 55, .TitleAlignment = taRightJustify, .Alignment = taRightJustify},

@@ -23,7 +23,7 @@ TfrmConsulta_Orientacao& frmConsulta_Orientacao() { return SessionInstance<TfrmC
 
 namespace {
 
-const TLayoutRow kLayout[] = {
+constexpr TLayoutRow kLayout[] = {
     {.Name = "frmConsulta_Orientacao", .Bounds = {0, 0, 760, 560}, .Caption = ".: Consultório - Orientação"},
     {.Name = "pnTitulo", .Align = alTop, .Height = 52, .Color = kVerde},
     {.Name = "lblFicha", .Parent = "pnTitulo", .Bounds = {8, 6, 460, 18}, .FontBold = true, .FontColor = clWhite},

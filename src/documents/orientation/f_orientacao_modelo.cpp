@@ -16,7 +16,7 @@ TfrmOrientacao_Modelo& frmOrientacao_Modelo() { return SessionInstance<TfrmOrien
 
 namespace {
 
-const TLayoutRow kLayout[] = {
+constexpr TLayoutRow kLayout[] = {
     {.Name = "frmOrientacao_Modelo", .Bounds = {0, 0, 720, 520}, .Caption = "Modelos de Orientação"},
     {.Name = "pnTopo", .Align = alTop, .Height = 40},
     {.Name = "btnInserir", .Parent = "pnTopo", .Bounds = {10, 6, 90, 28}},

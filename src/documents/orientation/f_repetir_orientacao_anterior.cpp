@@ -14,7 +14,7 @@ TfrmRepetir_Orientacao& frmRepetir_Orientacao() { return SessionInstance<TfrmRep
 
 namespace {
 
-const TLayoutRow kLayout[] = {
+constexpr TLayoutRow kLayout[] = {
     {.Name = "frmRepetir_Orientacao", .Bounds = {0, 0, 760, 500}, .Caption = ".: Histórico de Orientações do Paciente"},
     {.Name = "lblData", .Bounds = {10, 10, 100, 17}},
     {.Name = "dbeDATA", .Bounds = {10, 28, 110, 24}},

@@ -17,7 +17,7 @@ TfrmBairros& frmBairros() { return SessionInstance<TfrmBairros>(); }
 
 namespace {
 
-const TLayoutRow kLayout[] = {
+constexpr TLayoutRow kLayout[] = {
     {.Name = "frmBairros", .Caption = ".: Cadastro de Bairros"},
     {.Name = "lblNome", .Parent = "pnFiltros", .Bounds = {8, 4, 200, 17}},
     {.Name = "edNome", .Parent = "pnFiltros", .Bounds = {8, 22, 300, 24}, .Tag = 3},
@@ -34,7 +34,7 @@ const TLayoutRow kLayout[] = {
     {.Name = "dbeUF", .Parent = "tsCadastro", .Bounds = {422, 134, 44, 24}, .Tag = 1},
 };
 
-const TColumnRow kColunas[] = {
+constexpr TColumnRow kColunas[] = {
     {.Field = "CD_BAIRRO", .Title = "Código", .Width = 70},
     {.Field = "DESCRICAO", .Title = "Bairro", .Width = 300},
     {.Field = "MUNICIPIO", .Title = "Município", .Width = 200},

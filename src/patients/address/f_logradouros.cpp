@@ -23,7 +23,7 @@ TfrmLogradouros& frmLogradouros() { return SessionInstance<TfrmLogradouros>(); }
 
 namespace {
 
-const TLayoutRow kLayout[] = {
+constexpr TLayoutRow kLayout[] = {
     {.Name = "frmLogradouros", .Width = 760, .Caption = ".: Cadastro de Logradouros"},
     {.Name = "pnFiltros", .Parent = "tsVisualizar", .Height = 56},
     {.Name = "lblFCodigo", .Parent = "pnFiltros", .Bounds = {8, 4, 60, 17}},
@@ -68,7 +68,7 @@ const TLayoutRow kLayout[] = {
     {.Name = "dbeAREA", .Parent = "tsCadastro", .Bounds = {168, 230, 60, 24}},
 };
 
-const TColumnRow kColunas[] = {
+constexpr TColumnRow kColunas[] = {
     {.Field = "CD_LOGRADOURO", .Title = "Código", .Width = 75},
     {.Field = "TIPO", .Title = "Tipo", .Width = 70},
     {.Field = "NOME", .Title = "Nome", .Width = 220},

@@ -13,7 +13,7 @@ TfrmMunicipios& frmMunicipios() { return SessionInstance<TfrmMunicipios>(); }
 
 namespace {
 
-const TLayoutRow kLayout[] = {
+constexpr TLayoutRow kLayout[] = {
     {.Name = "frmMunicipios", .Caption = ".: Cadastro de Municípios"},
     {.Name = "lblNome", .Parent = "pnFiltros", .Bounds = {8, 4, 200, 17}},
     {.Name = "edNome", .Parent = "pnFiltros", .Bounds = {8, 22, 400, 24}, .Tag = 3},
@@ -27,7 +27,7 @@ const TLayoutRow kLayout[] = {
     {.Name = "dbeUF", .Parent = "tsCadastro", .Bounds = {424, 84, 50, 24}},
 };
 
-const TColumnRow kColunas[] = {
+constexpr TColumnRow kColunas[] = {
     {.Field = "CD_MUNICIPIO", .Title = "Código IBGE", .Width = 90},
     {.Field = "MUNICIPIO", .Title = "Município", .Width = 400},
     {.Field = "UF", .Title = "UF", .Width = 50},

@@ -12,7 +12,7 @@ TfrmPaises& frmPaises() { return SessionInstance<TfrmPaises>(); }
 
 namespace {
 
-const TLayoutRow kLayout[] = {
+constexpr TLayoutRow kLayout[] = {
     {.Name = "frmPaises", .Caption = ".: Cadastro de Países/Nacionalidades"},
     {.Name = "lblPesquisar", .Parent = "pnFiltros", .Bounds = {8, 4, 200, 17}},
     {.Name = "edPesquisar", .Parent = "pnFiltros", .Bounds = {8, 22, 120, 24}, .Tag = 3},
@@ -24,7 +24,7 @@ const TLayoutRow kLayout[] = {
     {.Name = "dbeDESCRICAO", .Parent = "tsCadastro", .Bounds = {16, 134, 400, 24}},
 };
 
-const TColumnRow kColunas[] = {
+constexpr TColumnRow kColunas[] = {
     {.Field = "CD_NACIONALIDADE", .Title = "Código", .Width = 70},
     {.Field = "PAIS", .Title = "País", .Width = 250},
     {.Field = "DESCRICAO", .Title = "Nacionalidade", .Width = 250},

@@ -9,7 +9,7 @@ namespace vel {
 TfrmPesq_Bairro& frmPesq_Bairro() { return SessionInstance<TfrmPesq_Bairro>(); }
 
 namespace {
-const TColumnRow kColunas[] = {
+constexpr TColumnRow kColunas[] = {
     {.Field = "CD_BAIRRO", .Title = "Código", .Width = 70},
     {.Field = "DESCRICAO", .Title = "Descrição", .Width = 300},
     {.Field = "MUNICIPIO", .Title = "Município", .Width = 200},

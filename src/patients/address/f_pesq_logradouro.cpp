@@ -9,7 +9,7 @@ namespace vel {
 TfrmPesq_Logradouro& frmPesq_Logradouro() { return SessionInstance<TfrmPesq_Logradouro>(); }
 
 namespace {
-const TColumnRow kColunas[] = {
+constexpr TColumnRow kColunas[] = {
     {.Field = "CD_LOGRADOURO", .Title = "Código", .Width = 75}, {.Field = "TIPO", .Title = "Tipo", .Width = 70},
     {.Field = "NOME", .Title = "Nome", .Width = 230},           {.Field = "BAIRRO", .Title = "Bairro", .Width = 140},
     {.Field = "MUNICIPIO", .Title = "Município", .Width = 110}, {.Field = "UF", .Title = "UF", .Width = 35},

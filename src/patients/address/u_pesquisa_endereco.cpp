@@ -19,7 +19,7 @@ int UsuarioDaSessao() {
   return TryStrToInt64(uMM().US_CODIGO, n) ? static_cast<int>(n) : 0;
 }
 
-const TLayoutRow kLayout[] = {
+constexpr TLayoutRow kLayout[] = {
     {.Name = "pnTopo", .Align = alTop, .Height = 60},
     {.Name = "lblConteudo", .Parent = "pnTopo", .Bounds = {8, 4, 300, 17}},
     {.Name = "cmbCampo", .Parent = "pnTopo", .Bounds = {8, 24, 130, 24}},

@@ -24,7 +24,7 @@ TfrmAnexar_Documento& frmAnexar_Documento() { return SessionInstance<TfrmAnexar_
 
 namespace {
 
-const TLayoutRow kLayout[] = {
+constexpr TLayoutRow kLayout[] = {
     {.Name = "frmAnexar_Documento", .Bounds = {0, 0, 720, 560}, .Caption = ".: Anexando documentos"},
     {.Name = "pnTopo", .Align = alTop, .Height = 38},
     {.Name = "btnImprimir", .Parent = "pnTopo", .Bounds = {5, 5, 150, 28}},

@@ -27,7 +27,7 @@ TfrmAnexos_Paciente& frmAnexos_Paciente() { return SessionInstance<TfrmAnexos_Pa
 
 namespace {
 
-const TLayoutRow kLayout[] = {
+constexpr TLayoutRow kLayout[] = {
     {.Name = "frmAnexos_Paciente", .Bounds = {0, 0, 900, 600}, .Caption = ".: Documentos em Anexo"},
     {.Name = "pnTopo", .Align = alTop, .Height = 40},
     {.Name = "btnIncluir", .Parent = "pnTopo", .Bounds = {5, 6, 90, 28}},
@@ -69,7 +69,7 @@ const TLayoutRow kLayout[] = {
     {.Name = "fmeAnexo", .Parent = "tsPDF", .Align = alClient},
 };
 
-const TColumnRow kColunas[] = {
+constexpr TColumnRow kColunas[] = {
     {.Field = "ID_ANEXO", .Title = "Código", .Width = 70, .TitleAlignment = taRightJustify, .Alignment = taRightJustify},
     {.Field = "DE_TIPO_ANEXO", .Title = "Tipo de Documento", .Width = 260},
     {.Field = "OBSERVACAO", .Title = "Observação", .Width = 480},

@@ -13,7 +13,7 @@ TfrmTipo_Anexo& frmTipo_Anexo() { return SessionInstance<TfrmTipo_Anexo>(); }
 
 namespace {
 
-const TLayoutRow kLayout[] = {
+constexpr TLayoutRow kLayout[] = {
     {.Name = "frmTipo_Anexo", .Caption = ".: Cadastro de Tipos de Documento Anexo"},
     {.Name = "lblNome", .Parent = "pnFiltros", .Bounds = {8, 4, 200, 17}},
     {.Name = "edNome", .Parent = "pnFiltros", .Bounds = {8, 22, 400, 24}, .Tag = 3},
@@ -22,7 +22,7 @@ const TLayoutRow kLayout[] = {
     {.Name = "dbeDE_TIPO_ANEXO", .Parent = "pnDados", .Bounds = {16, 42, 460, 24}},
 };
 
-const TColumnRow kColunas[] = {
+constexpr TColumnRow kColunas[] = {
     {.Field = "ID_TIPO_ANEXO",
      .Title = "Código",
      .Width = 70,

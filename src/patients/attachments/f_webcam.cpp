@@ -14,7 +14,7 @@ TfrmWebCam& frmWebCam() { return SessionInstance<TfrmWebCam>(); }
 
 namespace {
 
-const TLayoutRow kLayout[] = {
+constexpr TLayoutRow kLayout[] = {
     {.Name = "frmWebCam", .Bounds = {0, 0, 380, 410}, .Caption = " Capturar imagem usando WebCam"},
     {.Name = "pnBotoes", .Align = alBottom, .Height = 40},
     {.Name = "btnCancelar", .Parent = "pnBotoes", .Bounds = {256, 6, 90, 28}},

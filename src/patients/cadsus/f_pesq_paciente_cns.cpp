@@ -18,7 +18,7 @@ TfrmPesq_Paciente_CNS& frmPesq_Paciente_CNS() { return SessionInstance<TfrmPesq_
 
 namespace {
 
-const TLayoutRow kLayout[] = {
+constexpr TLayoutRow kLayout[] = {
     {.Name = "pnFiltros", .Align = alTop, .Height = 64},
     {.Name = "edNome", .Parent = "pnFiltros", .Bounds = {8, 4, 300, 56}},
     // Tag 2: the set-up keeps the caller's birth date.
@@ -35,7 +35,7 @@ const TLayoutRow kLayout[] = {
     {.Name = "dbgCNS", .Align = alClient},
 };
 
-const TColumnRow kColunas[] = {
+constexpr TColumnRow kColunas[] = {
     {.Field = "NOME", .Title = "Nome", .Width = 300},     {.Field = "SEXO", .Title = "Sexo", .Width = 50},
     {.Field = "CPF", .Title = "CPF", .Width = 120},       {.Field = "NASCIMENTO", .Title = "Nascimento", .Width = 100},
     {.Field = "FILIACAO1", .Title = "Mãe", .Width = 250}, {.Field = "FILIACAO2", .Title = "Pai", .Width = 250},

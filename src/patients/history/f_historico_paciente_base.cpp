@@ -14,7 +14,7 @@ namespace vel {
 
 namespace {
 
-const TLayoutRow kLayout[] = {
+constexpr TLayoutRow kLayout[] = {
     {.Name = "pnPaciente", .Align = alTop, .Height = 52},
     {.Name = "lblPaciente", .Parent = "pnPaciente", .Bounds = {8, 4, 90, 17}},
     {.Name = "edPaciente", .Parent = "pnPaciente", .Bounds = {8, 22, 90, 24}},

@@ -18,7 +18,7 @@ namespace {
 
 constexpr const char* kTela = "PACIENTE_AGENDA";
 
-const TLayoutRow kLayout[] = {
+constexpr TLayoutRow kLayout[] = {
     {.Name = "frmPaciente_Historico_Agendamento",
      .Bounds = {0, 0, 980, 560},
      .Caption = ".: Histórico de Agendamentos do Paciente"},
@@ -30,7 +30,7 @@ const TLayoutRow kLayout[] = {
     {.Name = "dbgAgenda", .Align = alClient},
 };
 
-const TColumnRow kColunasAgenda[] = {
+constexpr TColumnRow kColunasAgenda[] = {
     {.Field = "DIA_SEMANA", .Title = "Dia", .Width = 40},
     {.Field = "DATA", .Title = "Data", .Width = 80},
     {.Field = "HORA", .Title = "Hora", .Width = 50},
@@ -41,7 +41,7 @@ const TColumnRow kColunasAgenda[] = {
     {.Field = "OBS", .Title = "Observação", .Width = 200},
 };
 
-const TColumnRow kColunasEncaminhamento[] = {
+constexpr TColumnRow kColunasEncaminhamento[] = {
     {.Field = "DT_GUIA_ENCA", .Title = "Data Guia", .Width = 80},
     {.Field = "DESCRICAO", .Title = "Tipo Encaminhamento", .Width = 170},
     {.Field = "LUGAR", .Title = "Local", .Width = 140},

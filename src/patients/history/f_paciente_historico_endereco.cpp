@@ -13,7 +13,7 @@ TfrmPaciente_Historico_Endereco& frmPaciente_Historico_Endereco() {
 
 namespace {
 
-const TLayoutRow kLayout[] = {
+constexpr TLayoutRow kLayout[] = {
     {.Name = "frmPaciente_Historico_Endereco",
      .Bounds = {0, 0, 900, 470},
      .Caption = " .: Histórico de Endereços do Paciente"},
@@ -40,7 +40,7 @@ const TLayoutRow kLayout[] = {
     {.Name = "dbgHistorico", .Align = alClient},
 };
 
-const TColumnRow kColunas[] = {
+constexpr TColumnRow kColunas[] = {
     {.Field = "DATA_ALTERACAO", .Title = "Alteração", .Width = 80},
     {.Field = "HORA_ALTERACAO", .Title = "Hora", .Width = 50},
     {.Field = "NOME", .Title = "Paciente", .Width = 200},

@@ -17,7 +17,7 @@ TfrmPaciente_Historico_Fichas& frmPaciente_Historico_Fichas() { return SessionIn
 
 namespace {
 
-const TLayoutRow kLayout[] = {
+constexpr TLayoutRow kLayout[] = {
     {.Name = "frmPaciente_Historico_Fichas", .Bounds = {0, 0, 900, 520}, .Caption = ".: Histórico de Fichas por Paciente"},
     {.Name = "btnImprimir", .Parent = "pnBotoes", .Bounds = {8, 6, 90, 28}, .ScreenMask = "Aguarde..."},
     {.Name = "btnLayout", .Parent = "pnBotoes", .Bounds = {102, 6, 90, 28}},
@@ -25,7 +25,7 @@ const TLayoutRow kLayout[] = {
     {.Name = "dbgLista", .Align = alClient},
 };
 
-const TColumnRow kColunas[] = {
+constexpr TColumnRow kColunas[] = {
     {.Field = "TIPO", .Title = "Tipo", .Width = 50},
     {.Field = "DATA", .Title = "Data", .Width = 80},
     {.Field = "ESPECIALIDADE", .Title = "Especialidade", .Width = 160},

@@ -21,7 +21,7 @@ TfrmPaciente_Historico_Produtos& frmPaciente_Historico_Produtos() {
 
 namespace {
 
-const TLayoutRow kLayout[] = {
+constexpr TLayoutRow kLayout[] = {
     {.Name = "frmPaciente_Historico_Produtos",
      .Bounds = {0, 0, 1000, 540},
      .Caption = ".: Histórico dos Medicamentos Retirados por Paciente"},
@@ -31,7 +31,7 @@ const TLayoutRow kLayout[] = {
     {.Name = "dbgLista", .Align = alClient},
 };
 
-const TColumnRow kColunas[] = {
+constexpr TColumnRow kColunas[] = {
     {.Field = "DATAS", .Title = "Data", .Width = 80},
     {.Field = "DISC1", .Title = "Medicamento", .Width = 220},
     {.Field = "UNID1", .Title = "Unid.", .Width = 45},

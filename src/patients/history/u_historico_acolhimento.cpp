@@ -42,61 +42,61 @@ enum Aba {
   Anexos
 };
 
-const TColumnRow kOut[] = {{.Field = "DATA", .Title = "Data", .Width = 86},
-                           {.Field = "CD_PROCED", .Title = "Procedimento", .Width = 100},
-                           {.Field = "PROCEDIMENTO", .Title = "Descrição", .Width = 360},
-                           {.Field = "MEDICO", .Title = "Profissional", .Width = 220},
-                           {.Field = "NOMEFANTASIA", .Title = "Unidade", .Width = 200}};
-const TColumnRow kCID[] = {{.Field = "DATA", .Title = "Data", .Width = 86},
-                           {.Field = "CD_CID", .Title = "CID", .Width = 60},
-                           {.Field = "CID", .Title = "Doença", .Width = 320},
-                           {.Field = "MEDICO", .Title = "Profissional", .Width = 200},
-                           {.Field = "ESPECIALIDADE", .Title = "Especialidade", .Width = 160},
-                           {.Field = "UNIDADE", .Title = "Unidade", .Width = 180}};
-const TColumnRow kSV[] = {{.Field = "DATA", .Title = "Data", .Width = 86},
-                          {.Field = "PRESSAO1", .Title = "PS", .Width = 44},
-                          {.Field = "PRESSAO2", .Title = "PD", .Width = 44},
-                          {.Field = "GLICEMIA_CAPILAR", .Title = "Glicemia", .Width = 64},
-                          {.Field = "GLICEMIA_TIPO", .Title = "TG", .Width = 36},
-                          {.Field = "PESO", .Title = "Peso", .Width = 56},
-                          {.Field = "ESTATURA", .Title = "Altura", .Width = 56},
-                          {.Field = "IMC", .Title = "IMC", .Width = 56},
-                          {.Field = "BPM", .Title = "BPM", .Width = 44},
-                          {.Field = "RPM", .Title = "RPM", .Width = 44},
-                          {.Field = "MEDICO", .Title = "Profissional", .Width = 180},
-                          {.Field = "ESPECIFICACAO", .Title = "Especialidade", .Width = 150},
-                          {.Field = "NOMEFANTASIA", .Title = "Unidade", .Width = 160}};
-const TColumnRow kMed[] = {{.Field = "DATAS", .Title = "Data", .Width = 86},
-                           {.Field = "DISC1", .Title = "Medicamento", .Width = 320},
-                           {.Field = "UNID1", .Title = "Unid.", .Width = 50},
-                           {.Field = "QUAN2", .Title = "Quant.", .Width = 60},
-                           {.Field = "NOMEFANTASIA", .Title = "Local da Retirada", .Width = 200},
-                           {.Field = "LOTE", .Title = "Lote", .Width = 90},
-                           {.Field = "VALIDADE", .Title = "Validade", .Width = 86}};
-const TColumnRow kEnca[] = {{.Field = "DT_GUIA_ENCA", .Title = "Emissão", .Width = 86},
-                            {.Field = "TIPO_ENCAMINHAMENTO", .Title = "Tipo", .Width = 140},
-                            {.Field = "LUGAR", .Title = "Local", .Width = 160},
-                            {.Field = "DE_CBO", .Title = "Especialidade", .Width = 150},
-                            {.Field = "MEDICO_SOLICITANTE", .Title = "Profissional Solicitante", .Width = 180},
-                            {.Field = "DATA_AGENDADA", .Title = "Agendamento", .Width = 90},
-                            {.Field = "HORA_AGENDADA", .Title = "Horário", .Width = 60},
-                            {.Field = "MEDICO_AGENDADO", .Title = "Médico Agendado", .Width = 160},
-                            {.Field = "STATUS_GUIA", .Title = "Status", .Width = 100}};
-const TColumnRow kSADT[] = {{.Field = "DT_GUIA_ENCA", .Title = "Emissão", .Width = 86},
-                            {.Field = "TIPO_ENCAMINHAMENTO", .Title = "Tipo", .Width = 140},
-                            {.Field = "PROCEDIMENTO", .Title = "Procedimento", .Width = 220},
-                            {.Field = "LUGAR", .Title = "Local", .Width = 160},
-                            {.Field = "MEDICO_SOLICITANTE", .Title = "Profissional Solicitante", .Width = 180},
-                            {.Field = "DATA_AGENDADA", .Title = "Agendamento", .Width = 90},
-                            {.Field = "HORA_AGENDADA", .Title = "Horário", .Width = 60},
-                            {.Field = "MEDICO_AGENDADO", .Title = "Médico Agendado", .Width = 160},
-                            {.Field = "STATUS_GUIA", .Title = "Status", .Width = 100}};
-const TColumnRow kReqExa[] = {{.Field = "DT_REQUER", .Title = "Data", .Width = 86},
-                              {.Field = "EXAME", .Title = "Exame", .Width = 360}};
-const TColumnRow kRX[] = {{.Field = "DT_REQ", .Title = "Data", .Width = 86},
-                          {.Field = "DE_RX_EXAME", .Title = "Exame", .Width = 360}};
-const TColumnRow kDoc[] = {{.Field = "DE_TIPO_ANEXO", .Title = "Tipo", .Width = 200},
-                           {.Field = "OBSERVACAO", .Title = "Observação", .Width = 300}};
+constexpr TColumnRow kOut[] = {{.Field = "DATA", .Title = "Data", .Width = 86},
+                               {.Field = "CD_PROCED", .Title = "Procedimento", .Width = 100},
+                               {.Field = "PROCEDIMENTO", .Title = "Descrição", .Width = 360},
+                               {.Field = "MEDICO", .Title = "Profissional", .Width = 220},
+                               {.Field = "NOMEFANTASIA", .Title = "Unidade", .Width = 200}};
+constexpr TColumnRow kCID[] = {{.Field = "DATA", .Title = "Data", .Width = 86},
+                               {.Field = "CD_CID", .Title = "CID", .Width = 60},
+                               {.Field = "CID", .Title = "Doença", .Width = 320},
+                               {.Field = "MEDICO", .Title = "Profissional", .Width = 200},
+                               {.Field = "ESPECIALIDADE", .Title = "Especialidade", .Width = 160},
+                               {.Field = "UNIDADE", .Title = "Unidade", .Width = 180}};
+constexpr TColumnRow kSV[] = {{.Field = "DATA", .Title = "Data", .Width = 86},
+                              {.Field = "PRESSAO1", .Title = "PS", .Width = 44},
+                              {.Field = "PRESSAO2", .Title = "PD", .Width = 44},
+                              {.Field = "GLICEMIA_CAPILAR", .Title = "Glicemia", .Width = 64},
+                              {.Field = "GLICEMIA_TIPO", .Title = "TG", .Width = 36},
+                              {.Field = "PESO", .Title = "Peso", .Width = 56},
+                              {.Field = "ESTATURA", .Title = "Altura", .Width = 56},
+                              {.Field = "IMC", .Title = "IMC", .Width = 56},
+                              {.Field = "BPM", .Title = "BPM", .Width = 44},
+                              {.Field = "RPM", .Title = "RPM", .Width = 44},
+                              {.Field = "MEDICO", .Title = "Profissional", .Width = 180},
+                              {.Field = "ESPECIFICACAO", .Title = "Especialidade", .Width = 150},
+                              {.Field = "NOMEFANTASIA", .Title = "Unidade", .Width = 160}};
+constexpr TColumnRow kMed[] = {{.Field = "DATAS", .Title = "Data", .Width = 86},
+                               {.Field = "DISC1", .Title = "Medicamento", .Width = 320},
+                               {.Field = "UNID1", .Title = "Unid.", .Width = 50},
+                               {.Field = "QUAN2", .Title = "Quant.", .Width = 60},
+                               {.Field = "NOMEFANTASIA", .Title = "Local da Retirada", .Width = 200},
+                               {.Field = "LOTE", .Title = "Lote", .Width = 90},
+                               {.Field = "VALIDADE", .Title = "Validade", .Width = 86}};
+constexpr TColumnRow kEnca[] = {{.Field = "DT_GUIA_ENCA", .Title = "Emissão", .Width = 86},
+                                {.Field = "TIPO_ENCAMINHAMENTO", .Title = "Tipo", .Width = 140},
+                                {.Field = "LUGAR", .Title = "Local", .Width = 160},
+                                {.Field = "DE_CBO", .Title = "Especialidade", .Width = 150},
+                                {.Field = "MEDICO_SOLICITANTE", .Title = "Profissional Solicitante", .Width = 180},
+                                {.Field = "DATA_AGENDADA", .Title = "Agendamento", .Width = 90},
+                                {.Field = "HORA_AGENDADA", .Title = "Horário", .Width = 60},
+                                {.Field = "MEDICO_AGENDADO", .Title = "Médico Agendado", .Width = 160},
+                                {.Field = "STATUS_GUIA", .Title = "Status", .Width = 100}};
+constexpr TColumnRow kSADT[] = {{.Field = "DT_GUIA_ENCA", .Title = "Emissão", .Width = 86},
+                                {.Field = "TIPO_ENCAMINHAMENTO", .Title = "Tipo", .Width = 140},
+                                {.Field = "PROCEDIMENTO", .Title = "Procedimento", .Width = 220},
+                                {.Field = "LUGAR", .Title = "Local", .Width = 160},
+                                {.Field = "MEDICO_SOLICITANTE", .Title = "Profissional Solicitante", .Width = 180},
+                                {.Field = "DATA_AGENDADA", .Title = "Agendamento", .Width = 90},
+                                {.Field = "HORA_AGENDADA", .Title = "Horário", .Width = 60},
+                                {.Field = "MEDICO_AGENDADO", .Title = "Médico Agendado", .Width = 160},
+                                {.Field = "STATUS_GUIA", .Title = "Status", .Width = 100}};
+constexpr TColumnRow kReqExa[] = {{.Field = "DT_REQUER", .Title = "Data", .Width = 86},
+                                  {.Field = "EXAME", .Title = "Exame", .Width = 360}};
+constexpr TColumnRow kRX[] = {{.Field = "DT_REQ", .Title = "Data", .Width = 86},
+                              {.Field = "DE_RX_EXAME", .Title = "Exame", .Width = 360}};
+constexpr TColumnRow kDoc[] = {{.Field = "DE_TIPO_ANEXO", .Title = "Tipo", .Width = 200},
+                               {.Field = "OBSERVACAO", .Title = "Observação", .Width = 300}};
 
 }  // namespace
 

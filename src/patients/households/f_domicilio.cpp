@@ -35,7 +35,7 @@ namespace {
 
 constexpr int kF4 = vk::F1 + 3;
 
-const TLayoutRow kLayout[] = {
+constexpr TLayoutRow kLayout[] = {
     {.Name = "frmDomicilio", .Bounds = {0, 0, 900, 600}, .Caption = ".: Manutenção de Famílias"},
     {.Name = "pnTopo", .Align = alTop, .Height = 40},
     {.Name = "btnIncluir", .Parent = "pnTopo", .Bounds = {5, 6, 90, 28}},
@@ -208,7 +208,7 @@ const TLayoutRow kLayout[] = {
     {.Name = "edPacienteEscolhido", .Tag = 1, .Visible = false},
 };
 
-const TColumnRow kColunasLista[] = {
+constexpr TColumnRow kColunasLista[] = {
     {.Field = "SEGMENTO", .Title = "Segmento", .Width = 65},
     {.Field = "AREA", .Title = "Área", .Width = 50},
     {.Field = "MICROAREA", .Title = "Microárea", .Width = 70},
@@ -221,7 +221,7 @@ const TColumnRow kColunasLista[] = {
     {.Field = "MUNICIPIO", .Title = "Município", .Width = 120},
 };
 
-const TColumnRow kColunasMembros[] = {
+constexpr TColumnRow kColunasMembros[] = {
     {.Field = "NMATRICULA", .Title = "Matrícula", .Width = 80},
     {.Field = "NOME", .Title = "Nome", .Width = 300},
     {.Field = "ESUS_RESP_FAMILIA", .Title = "Resp", .Width = 45},

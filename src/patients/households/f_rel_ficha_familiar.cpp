@@ -19,7 +19,7 @@ TfrmRel_Ficha_Familiar& frmRel_Ficha_Familiar() { return SessionInstance<TfrmRel
 
 namespace {
 
-const TLayoutRow kLayout[] = {
+constexpr TLayoutRow kLayout[] = {
     {.Name = "frmRel_Ficha_Familiar", .Bounds = {0, 0, 520, 230}, .Caption = ".: Emissão de Ficha Familiar"},
     {.Name = "edSegmento", .Visible = false},
     {.Name = "edArea", .Visible = false},

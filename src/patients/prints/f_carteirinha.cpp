@@ -14,7 +14,7 @@ TfrmRel_Paciente_Carteirinha& frmRel_Paciente_Carteirinha() { return SessionInst
 
 namespace {
 
-const TLayoutRow kLayout[] = {
+constexpr TLayoutRow kLayout[] = {
     {.Name = "frmRel_Paciente_Carteirinha", .Caption = ".: Emissão de Carteirinhas"},
 };
 

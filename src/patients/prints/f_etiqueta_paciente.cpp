@@ -19,7 +19,7 @@ TfrmRel_Paciente_Etiqueta& frmRel_Paciente_Etiqueta() { return SessionInstance<T
 
 namespace {
 
-const TLayoutRow kLayout[] = {
+constexpr TLayoutRow kLayout[] = {
     {.Name = "frmRel_Paciente_Etiqueta", .Bounds = {0, 0, 570, 340}, .Caption = ".: Emissão de Etiquetas"},
     {.Name = "gbOpcoes", .Bounds = {8, 162, 544, 86}},
     {.Name = "lblOpcoes", .Parent = "gbOpcoes", .Bounds = {8, 2, 300, 17}, .FontBold = true},

@@ -32,7 +32,7 @@ void LigaFotoPaciente(TClientDataSet& Rel, std::map<int64_t, std::string>& Cache
 
 namespace {
 
-const TLayoutRow kLayout[] = {
+constexpr TLayoutRow kLayout[] = {
     {.Name = "frmRel_Paciente_Ficha_Cadastral", .Caption = ".: Emissão de Ficha Cadastral"},
 };
 

@@ -17,7 +17,7 @@ namespace vel {
 
 namespace {
 
-const TLayoutRow kLayout[] = {
+constexpr TLayoutRow kLayout[] = {
     {.Name = "pnBotoes", .Align = alBottom, .Height = 42},
     {.Name = "btnImprimir", .Parent = "pnBotoes", .Bounds = {250, 7, 95, 28}, .ScreenMask = "Aguarde..."},
     {.Name = "btnLayout", .Parent = "pnBotoes", .Bounds = {350, 7, 95, 28}},

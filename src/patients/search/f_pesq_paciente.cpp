@@ -21,7 +21,7 @@ namespace {
 constexpr const char* kIconeObito = "imgs/pacientes/obito.svg";
 constexpr const char* kIconeGestante = "imgs/pacientes/gestante.svg";
 
-const TLayoutRow kLayout[] = {
+constexpr TLayoutRow kLayout[] = {
     {.Name = "frmPesq_Paciente", .Bounds = {0, 0, 1000, 560}, .Caption = "Localizando Pacientes"},
     {.Name = "lbConteudo", .Parent = "pnPesquisa", .Caption = "Informe o conteúdo a ser pesquisado"},
     {.Name = "cmbCampo", .Parent = "pnPesquisa", .Bounds = {8, 24, 160, 24}, .Visible = true},

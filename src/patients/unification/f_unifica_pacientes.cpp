@@ -23,7 +23,7 @@ TfrmUnifica_Pacientes& frmUnifica_Pacientes() { return SessionInstance<TfrmUnifi
 
 namespace {
 
-const TLayoutRow kLayout[] = {
+constexpr TLayoutRow kLayout[] = {
     {.Name = "frmUnifica_Pacientes", .Bounds = {0, 0, 1010, 640}, .Caption = ".: Unificando Pacientes Duplicados ::.."},
     {.Name = "pnRodape", .Align = alBottom, .Height = 44},
     {.Name = "btnConfirmar", .Parent = "pnRodape", .Bounds = {8, 8, 100, 28}, .ScreenMask = "Aguarde..."},

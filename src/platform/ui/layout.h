@@ -2,7 +2,7 @@
 // member's name, applied in one call from the constructor, in place of a run of
 // SetParent/SetAlign/SetBounds/SetCaption lines per member:
 //
-//   const TLayoutRow kLayout[] = {
+//   constexpr TLayoutRow kLayout[] = {
 //       {.Name = "frmEscolhe_Unidade", .Bounds = {0, 0, 593, 367}, .Caption = ".: Escolha uma Unidade de Saúde"},
 //       {.Name = "pnBotoes", .Align = alBottom, .Height = 41},
 //       {.Name = "btnok", .Parent = "pnBotoes", .Bounds = {400, 8, 80, 26}, .ScreenMask = "Aguarde...",

@@ -22,7 +22,7 @@ TfrmCrescimento& frmCrescimento() { return SessionInstance<TfrmCrescimento>(); }
 
 namespace {
 
-const TLayoutRow kLayout[] = {
+constexpr TLayoutRow kLayout[] = {
     {.Name = "frmCrescimento", .Caption = ".: Grafico de Crescimento"},
     {.Name = "pnDados", .Align = alTop, .Height = 58},
     {.Name = "lblNascimento", .Parent = "pnDados", .Bounds = {8, 4, 100, 17}},

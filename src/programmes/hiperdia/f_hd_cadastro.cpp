@@ -45,7 +45,7 @@ const TRegistroHD kRegistros[2] = {
      "hd_medicamentos", "Relação de Medicamentos (Hiperdia)", "medicamento", "o", &TMed_hiperdia},
 };
 
-const TLayoutRow kLayout[] = {
+constexpr TLayoutRow kLayout[] = {
     {.Name = "lblPesquisa", .Parent = "pnFiltros", .Bounds = {8, 4, 200, 17}},
     {.Name = "edPesquisa", .Parent = "pnFiltros", .Bounds = {8, 22, 420, 24}, .Tag = 3},
     {.Name = "btnPesquisa", .Parent = "pnFiltros", .ScreenMask = "Carregando..."},

@@ -35,7 +35,7 @@ TfrmHiperdia& frmHiperdia() { return SessionInstance<TfrmHiperdia>(); }
 
 namespace {
 
-const TLayoutRow kLayout[] = {
+constexpr TLayoutRow kLayout[] = {
     {.Name = "frmHiperdia", .Caption = ".: Acompanhamento de Diabéticos e Hipertensos"},
     {.Name = "pnBotoes", .Align = alTop, .Height = 40},
     {.Name = "btnLancamentos", .Parent = "pnBotoes", .Bounds = {5, 6, 110, 28}},
@@ -102,7 +102,7 @@ const TLayoutRow kLayout[] = {
     {.Name = "dbgExames", .Parent = "gbExames", .Align = alClient, .Tag = 88},
 };
 
-const TColumnRow kColunas[] = {
+constexpr TColumnRow kColunas[] = {
     {.Field = "FLG_HIPERDIA", .Title = "Ok", .Width = 34},
     {.Field = "NFICHA", .Title = "Ficha", .Width = 70, .TitleAlignment = taRightJustify, .Alignment = taRightJustify},
     {.Field = "DATA", .Title = "Data", .Width = 90},
@@ -116,11 +116,11 @@ const TColumnRow kColunas[] = {
      .Alignment = taRightJustify},
     {.Field = "MEDICO", .Title = "Profissional", .Width = 240},
 };
-const TColumnRow kColunasMed[] = {
+constexpr TColumnRow kColunasMed[] = {
     {.Field = "DE_MED_HIPERDIA", .Title = "Medicamento", .Width = 300},
     {.Field = "DOSE", .Title = "Dose Diária", .Width = 100, .TitleAlignment = taRightJustify, .Alignment = taRightJustify},
 };
-const TColumnRow kColunasExa[] = {
+constexpr TColumnRow kColunasExa[] = {
     {.Field = "DE_EXA_HIPERDIA", .Title = "Exame", .Width = 250},
     {.Field = "DT_REALIZOU", .Title = "Realização", .Width = 100},
     {.Field = "RESULTADO", .Title = "Resultado", .Width = 180},

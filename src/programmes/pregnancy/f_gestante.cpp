@@ -36,7 +36,7 @@ TfrmPaciente_Gestante& frmPaciente_Gestante() { return SessionInstance<TfrmPacie
 
 namespace {
 
-const TLayoutRow kLayout[] = {
+constexpr TLayoutRow kLayout[] = {
     {.Name = "frmPaciente_Gestante", .Bounds = {0, 0, 900, 600}, .Caption = ".: Cadastro de Gestações"},
     {.Name = "btnInterromper", .Parent = "pnTopo", .Bounds = {377, 5, 100, 28}},
     {.Name = "btnConcluir", .Parent = "pnTopo", .Bounds = {480, 5, 90, 28}},
@@ -135,7 +135,7 @@ const TLayoutRow kLayout[] = {
     {.Name = "dbmOBSERVACAO_C", .Parent = "tsConclusao", .Bounds = {8, 68, 650, 80}},
 };
 
-const TColumnRow kColunas[] = {
+constexpr TColumnRow kColunas[] = {
     {.Field = "CD_GESTACAO", .Title = "Gestação", .Width = 90},
     {.Field = "SITUACAO", .Title = "Situação", .Width = 100},
     {.Field = "NOME", .Title = "Nome", .Width = 280},

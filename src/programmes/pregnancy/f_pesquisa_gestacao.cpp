@@ -13,7 +13,7 @@ TfrmPesq_Gestacao& frmPesq_Gestacao() { return SessionInstance<TfrmPesq_Gestacao
 
 namespace {
 
-const TLayoutRow kLayout[] = {
+constexpr TLayoutRow kLayout[] = {
     {.Name = "frmPesq_Gestacao", .Bounds = {0, 0, 640, 460}, .Caption = "Localizando Gestação/Gestante"},
     {.Name = "pnPesquisa", .Align = alTop, .Height = 56},
     {.Name = "lbConteudo", .Parent = "pnPesquisa", .Caption = "Informe o conteúdo a ser pesquisado"},

@@ -36,7 +36,7 @@ std::string ProcedimentoDaConsulta(const std::string& Tipo) {
 
 namespace {
 
-const TLayoutRow kLayout[] = {
+constexpr TLayoutRow kLayout[] = {
     {.Name = "frmSisPreNatal", .Bounds = {0, 0, 1000, 620}, .Caption = ".: Acompanhamento de Gestantes \"SisPreNatal\""},
     {.Name = "pnBotoes", .Align = alTop, .Height = 40},
     {.Name = "btnLancamentos", .Parent = "pnBotoes", .Bounds = {5, 6, 110, 28}},
@@ -100,7 +100,7 @@ const TLayoutRow kLayout[] = {
     {.Name = "dbmOBSERVACAO", .Parent = "tsCadastro", .Bounds = {8, 276, 800, 80}},
 };
 
-const TColumnRow kColunas[] = {
+constexpr TColumnRow kColunas[] = {
     {.Field = "FLG_SPN", .Title = "Ok", .Width = 34},
     {.Field = "NFICHA", .Title = "Ficha", .Width = 70, .TitleAlignment = taRightJustify, .Alignment = taRightJustify},
     {.Field = "DATA", .Title = "Data", .Width = 90},

@@ -31,7 +31,7 @@ namespace {
 
 constexpr const char* kOrigem = "FICHAATENDIMENTO_CUSTOMIZADO";
 
-const TLayoutRow kLayout[] = {
+constexpr TLayoutRow kLayout[] = {
     {.Name = "frmConsulta_Questionario", .Caption = ".: Consultório - Questionário"},
     {.Name = "pnCabecalho", .Align = alTop, .Height = 74},
     {.Name = "lblFicha", .Parent = "pnCabecalho", .Bounds = {10, 6, 900, 17}},

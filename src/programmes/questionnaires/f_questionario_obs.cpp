@@ -21,7 +21,7 @@ TfrmQuestionario_obs& frmQuestionario_obs() { return SessionInstance<TfrmQuestio
 
 namespace {
 
-const TLayoutRow kLayout[] = {
+constexpr TLayoutRow kLayout[] = {
     {.Name = "frmQuestionario_obs", .Bounds = {0, 0, 760, 560}, .Caption = ".: Questionários ::."},
     {.Name = "pnCabecalho", .Align = alTop, .Height = 70},
     {.Name = "lblFicha", .Parent = "pnCabecalho", .Bounds = {10, 6, 730, 17}},
@@ -46,7 +46,7 @@ const TLayoutRow kLayout[] = {
     {.Name = "mmQuestionarioAuto", .Align = alClient},
 };
 
-const TColumnRow kColunas[] = {
+constexpr TColumnRow kColunas[] = {
     {.Field = "QT_RESPOSTAS", .Title = "Ok", .Width = 30, .TitleAlignment = taCenter, .Alignment = taCenter},
     {.Field = "DE_QUESTIONARIO", .Title = "Descrição", .Width = 250},
 };

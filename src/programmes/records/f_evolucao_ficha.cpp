@@ -34,7 +34,7 @@ TfrmAnotacao_Ficha& frmAnotacao_Ficha() { return SessionInstance<TfrmAnotacao_Fi
 
 namespace {
 
-const TLayoutRow kLayout[] = {
+constexpr TLayoutRow kLayout[] = {
     {.Name = "pnTopo", .Align = alTop, .Height = 40},
     {.Name = "btnInserir", .Parent = "pnTopo", .Bounds = {5, 6, 90, 28}},
     {.Name = "btnImprimir", .Parent = "pnTopo", .Bounds = {99, 6, 90, 28}, .ScreenMask = "Gerando relatório..."},
@@ -108,14 +108,14 @@ const TLayoutRow kLayout[] = {
     {.Name = "dbgLista", .Parent = "tsVisualizar", .Bounds = {8, 70, 900, 360}, .Tag = 88},
 };
 
-const TColumnRow kColunasLista[] = {
+constexpr TColumnRow kColunasLista[] = {
     {.Field = "DATA", .Title = "Data", .Width = 140},
     {.Field = "NOMECOMPLETO", .Title = "Nome Completo", .Width = 220},
     {.Field = "DE_SITUACAO", .Title = "Situação", .Width = 160},
     {.Field = "MEDICO", .Title = "Médico", .Width = 220},
     {.Field = "ESPEC", .Title = "Especialidade", .Width = 160},
 };
-const TColumnRow kColunasProducao[] = {
+constexpr TColumnRow kColunasProducao[] = {
     {.Field = "CD_MEDICO", .Title = "Profissional", .Width = 90},
     {.Field = "MEDICO", .Title = "Nome", .Width = 250},
     {.Field = "CD_ESPEC", .Title = "Espec.", .Width = 60},

@@ -37,7 +37,7 @@ TfrmSAMU& frmSAMU() { return SessionInstance<TfrmSAMU>(); }
 
 namespace {
 
-const TLayoutRow kLayout[] = {
+constexpr TLayoutRow kLayout[] = {
     {.Name = "frmSAMU", .Caption = ".: Atendimento Sistematizado (SAMU)"},
     {.Name = "pnTopo", .Align = alTop, .Height = 40},
     {.Name = "btnInserir", .Parent = "pnTopo", .Bounds = {5, 6, 90, 28}},
@@ -189,7 +189,7 @@ const TLayoutRow kLayout[] = {
     {.Name = "mmResumo", .Parent = "tsComplemento", .Bounds = {10, 332, 680, 160}, .Tag = 1},
 };
 
-const TColumnRow kColunas[] = {
+constexpr TColumnRow kColunas[] = {
     {.Field = "NFICHA", .Title = "Ficha", .Width = 70, .TitleAlignment = taRightJustify, .Alignment = taRightJustify},
     {.Field = "DATA", .Title = "Data", .Width = 90},
     {.Field = "HORA", .Title = " Hora", .Width = 60},
@@ -215,7 +215,7 @@ const TColumnRow kColunas[] = {
     {.Field = "USUARIO", .Title = "Usuário", .Width = 120},
 };
 
-const TColumnRow kColunasProc[] = {
+constexpr TColumnRow kColunasProc[] = {
     {.Field = "CD_PROCED", .Title = " Proced.", .Width = 90},
     {.Field = "PROCED", .Title = "Descrição", .Width = 240},
     {.Field = "CD_CID", .Title = "CID", .Width = 55},
@@ -227,7 +227,7 @@ const TColumnRow kColunasProc[] = {
     {.Field = "DESCRICAO_SEC", .Title = " Descrição", .Width = 140},
 };
 
-const TColumnRow kColunasQuest[] = {
+constexpr TColumnRow kColunasQuest[] = {
     {.Field = "QT_RESPOSTAS", .Title = "  Ok", .Width = 40},
     {.Field = "DE_QUESTIONARIO", .Title = " Descrição             [ duplo clique para Preencher/Editar ]   ", .Width = 460},
 };

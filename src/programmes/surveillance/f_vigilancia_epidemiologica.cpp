@@ -26,7 +26,7 @@ TfrmVigilancia_Epidemiologica& frmVigilancia_Epidemiologica() { return SessionIn
 
 namespace {
 
-const TLayoutRow kLayout[] = {
+constexpr TLayoutRow kLayout[] = {
     {.Name = "frmVigilancia_Epidemiologica", .Bounds = {0, 0, 1000, 640}, .Caption = ".: Vigilância Epidemiológica"},
     {.Name = "pnBotoes", .Align = alTop, .Height = 40},
     {.Name = "btnInserir", .Parent = "pnBotoes", .Bounds = {5, 6, 80, 28}},
@@ -116,7 +116,7 @@ const TLayoutRow kLayout[] = {
     {.Name = "dbmDE_ATENDIMENTO", .Parent = "tsCadastro", .Bounds = {8, 326, 880, 160}},
 };
 
-const TColumnRow kColunas[] = {
+constexpr TColumnRow kColunas[] = {
     {.Field = "ID_VIG_EPIDEMIOLOGICA", .Title = "Registro", .Width = 80, .Alignment = taRightJustify},
     {.Field = "DATA_LANCTO", .Title = "Data", .Width = 90},
     {.Field = "DE_TIPO", .Title = "Tipo", .Width = 110},

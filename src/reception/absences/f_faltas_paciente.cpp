@@ -18,7 +18,7 @@ TfrmFaltas_Paciente& frmFaltas_Paciente() { return SessionInstance<TfrmFaltas_Pa
 
 namespace {
 
-const TLayoutRow kLayout[] = {
+constexpr TLayoutRow kLayout[] = {
     {.Name = "frmFaltas_Paciente",
      .Bounds = {0, 0, 760, 460},
      .Caption = ".: Histórico de Faltas por Paciente (Ficha de Atendimento)"},
@@ -33,7 +33,7 @@ const TLayoutRow kLayout[] = {
     {.Name = "dbgHistorico", .Align = alClient},
 };
 
-const TColumnRow kColunas[] = {
+constexpr TColumnRow kColunas[] = {
     {.Field = "TIPO", .Title = "Tipo", .Width = 0, .Visible = false},
     {.Field = "DATA", .Title = "Data", .Width = 80},
     {.Field = "MOTIVO_FALTA", .Title = "Motivo da Falta", .Width = 220},

@@ -15,7 +15,7 @@ TfrmTipo_Falta_Ficha& frmTipo_Falta_Ficha() { return SessionInstance<TfrmTipo_Fa
 
 namespace {
 
-const TLayoutRow kLayout[] = {
+constexpr TLayoutRow kLayout[] = {
     {.Name = "frmTipo_Falta_Ficha", .Caption = ".: Cadastro de Motivos para Falta em Atendimento"},
     {.Name = "lblNome", .Parent = "pnFiltros", .Bounds = {8, 4, 200, 17}},
     {.Name = "edNome", .Parent = "pnFiltros", .Bounds = {8, 22, 400, 24}, .Tag = 3},
@@ -26,7 +26,7 @@ const TLayoutRow kLayout[] = {
     {.Name = "dbeDE_MOTIVO_FALTA", .Parent = "tsCadastro", .Bounds = {16, 84, 400, 24}},
 };
 
-const TColumnRow kColunas[] = {
+constexpr TColumnRow kColunas[] = {
     {.Field = "CD_MOTIVO_FALTA",
      .Title = "Código",
      .Width = 70,

@@ -55,7 +55,7 @@ constexpr TColor kLinhaServico = 15262944;  // procedure rows (224, 228, 232)
 const char* const kOcultar[] = {"Ocultar Triados", "Ocultar Atendidos", "Ocultar Chamados", "Ocultar ESUS Lançado"};
 const char* const kPrefOcultar[] = {"OcultarTriados", "OcultarAtendidos", "OcultarChamados", "OcultarESUS"};
 
-const TLayoutRow kLayout[] = {
+constexpr TLayoutRow kLayout[] = {
     {.Name = "frmRecepcao", .Bounds = {0, 0, 1100, 640}, .Caption = ".: Recepção"},
     {.Name = "pnFiltro", .Align = alTop, .Height = 62},
     {.Name = "mcData", .Parent = "pnFiltro", .Bounds = {8, 2, 110, 56}},
@@ -146,7 +146,7 @@ const TLayoutRow kLayout[] = {
     {.Name = "dbgAgendados", .Parent = "tsAgendamento", .Align = alClient},
 };
 
-const TColumnRow kColunasEspera[] = {
+constexpr TColumnRow kColunasEspera[] = {
     {.Field = "FLG_TRIAGEM", .Title = "Triag.", .Width = 50},
     {.Field = "POSCONSULTA", .Title = "Atend.", .Width = 50},
     {.Field = "FLG_OBSERVACAO", .Title = "Obser.", .Width = 50},
@@ -159,7 +159,7 @@ const TColumnRow kColunasEspera[] = {
     {.Field = "USUARIO", .Title = "Usuário ", .Width = 120},
 };
 
-const TColumnRow kColunasAgenda[] = {
+constexpr TColumnRow kColunasAgenda[] = {
     {.Field = "FLG_REALIZOU", .Title = "FA", .Width = 40},
     {.Field = "HORA", .Title = "Horário", .Width = 80},
     {.Field = "DE_TIPO_VAGA", .Title = "Vaga", .Width = 120},

@@ -21,7 +21,7 @@ namespace {
 constexpr TColor kLaranja = 0x004080FF;     // (255, 128, 64)
 constexpr TColor kCinzaLinha = 0x00E0DED8;  // (216, 222, 224)
 
-const TLayoutRow kLayout[] = {
+constexpr TLayoutRow kLayout[] = {
     {.Name = "frmResumo_FA", .Bounds = {0, 0, 900, 600}, .Caption = ".: Atendimentos por Situação"},
     {.Name = "pnEsquerda", .Align = alLeft, .Width = 245},
     {.Name = "mcData", .Parent = "pnEsquerda", .Bounds = {10, 8, 225, 190}},
@@ -82,7 +82,7 @@ const TLayoutRow kLayout[] = {
     {.Name = "dbgEspera", .Align = alClient},
 };
 
-const TColumnRow kColunas[] = {
+constexpr TColumnRow kColunas[] = {
     {.Field = "NFICHA", .Title = "Ficha", .Width = 70, .TitleAlignment = taRightJustify, .Alignment = taRightJustify},
     {.Field = "HORA", .Title = "Hora", .Width = 80},
     {.Field = "NOME", .Title = "Nome do Paciente", .Width = 300},

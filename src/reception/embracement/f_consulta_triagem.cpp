@@ -49,7 +49,7 @@ constexpr int kTitulo = 28;
 constexpr int kAltSubjetivo = 262, kAltMedidas = 250, kAltGestacao = 390, kAltAvaliacao = 190, kAltPlano = 130,
               kAltFaturamento = 270;
 
-const TLayoutRow kLayout[] = {
+constexpr TLayoutRow kLayout[] = {
     {.Name = "frmConsulta_Triagem", .Bounds = {0, 0, 1180, 720}, .Caption = ".: Acolhimento"},
     {.Name = "pnTopo", .Align = alTop, .Height = 42},
     {.Name = "btnHistorico", .Parent = "pnTopo", .Bounds = {6, 6, 110, 30}, .ScreenMask = "Aguarde... Gerando arquivo!"},
@@ -177,7 +177,7 @@ const TLayoutRow kLayout[] = {
     {.Name = "dbgProducao", .Parent = "pnFaturamento", .Align = alClient},
 };
 
-const TColumnRow kColunasProducao[] = {
+constexpr TColumnRow kColunasProducao[] = {
     {.Field = "CD_MEDICO", .Title = "Profissional", .Width = 80},
     {.Field = "MEDICO", .Title = "Nome", .Width = 220},
     {.Field = "CD_ESPEC", .Title = "Espec.", .Width = 50},

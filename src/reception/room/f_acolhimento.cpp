@@ -42,7 +42,7 @@ const char* const kItens[] = {"Ocultar Triados", "Ocultar Atendidos", "Ocultar E
 const char* const kPrefItens[] = {"TRIADOS", "ATENDIDOS", "EXTENDIDOS", "OBSERVADOS", "MODO"};
 const char* const kPadraoItens[] = {"TRUE", "TRUE", "TRUE", "TRUE", "FALSE"};
 
-const TLayoutRow kLayout[] = {
+constexpr TLayoutRow kLayout[] = {
     {.Name = "frmAcolhimento", .Bounds = {0, 0, 1150, 680}, .Caption = ".: Acolhimento"},
     {.Name = "pnFiltro", .Align = alTop, .Height = 62},
     {.Name = "mcData", .Parent = "pnFiltro", .Bounds = {8, 2, 110, 56}},
@@ -99,7 +99,7 @@ const TLayoutRow kLayout[] = {
     {.Name = "dbgEspera", .Align = alClient},
 };
 
-const TColumnRow kColunas[] = {
+constexpr TColumnRow kColunas[] = {
     {.Field = "FLG_TRIAGEM", .Title = "Triag.", .Width = 45},
     {.Field = "POSCONSULTA", .Title = "Atend.", .Width = 45},
     {.Field = "FLG_ESUS", .Title = "ESUS", .Width = 45},

@@ -16,7 +16,7 @@ namespace {
 
 constexpr int kF8 = 119;
 
-const TLayoutRow kLayout[] = {
+constexpr TLayoutRow kLayout[] = {
     {.Name = "frmAcompanhantes", .Bounds = {0, 0, 700, 430}, .Caption = ".: Lançamento de Acompanhantes"},
     {.Name = "pnPaciente", .Align = alTop, .Height = 36},
     {.Name = "lblPaciente", .Parent = "pnPaciente", .Bounds = {8, 10, 70, 17}, .FontBold = true},
@@ -35,7 +35,7 @@ const TLayoutRow kLayout[] = {
     {.Name = "dbgAcompanhantes", .Align = alClient},
 };
 
-const TColumnRow kColunas[] = {
+constexpr TColumnRow kColunas[] = {
     {.Field = "NM_ACOMPANHANTE", .Title = "Nome", .Width = 260},
     {.Field = "DS_PARENTESCO", .Title = "Parentesco", .Width = 120},
     {.Field = "FONE", .Title = "Telefone", .Width = 120},

@@ -33,7 +33,7 @@ TfrmFalta_Ficha& frmFalta_Ficha() { return SessionInstance<TfrmFalta_Ficha>(); }
 
 namespace {
 
-const TLayoutRow kLayout[] = {
+constexpr TLayoutRow kLayout[] = {
     {.Name = "frmFalta_Ficha", .Bounds = {0, 0, 980, 600}, .Caption = ".: Pacientes Faltosos"},
     {.Name = "pnTopo", .Align = alTop, .Height = 40},
     {.Name = "btnIncluir", .Parent = "pnTopo", .Bounds = {5, 6, 90, 28}},
@@ -82,7 +82,7 @@ const TLayoutRow kLayout[] = {
     {.Name = "btnDesfazer", .Parent = "tsCadastro", .Bounds = {8, 392, 240, 30}, .Tag = 55, .Visible = false},
 };
 
-const TColumnRow kColunas[] = {
+constexpr TColumnRow kColunas[] = {
     {.Field = "NFICHA", .Title = "Ficha", .Width = 60, .TitleAlignment = taRightJustify, .Alignment = taRightJustify},
     {.Field = "DATA", .Title = "Data", .Width = 95},
     {.Field = "HORA", .Title = "Hora", .Width = 80},

@@ -64,7 +64,7 @@ constexpr const char* kImgFeita = "imgs/fichas/checked.svg";
 constexpr const char* kImgAberta = "imgs/fichas/unchecked.svg";
 constexpr const char* kImgInfo = "imgs/ui/info.svg";
 
-const TLayoutRow kLayout[] = {
+constexpr TLayoutRow kLayout[] = {
     {.Name = "frmFicha_Atendimento", .Bounds = {0, 0, 1024, 640}, .Caption = ".: Fichas de Atendimento"},
     {.Name = "pnTopo", .Align = alTop, .Height = 40},
     {.Name = "btnIncluir", .Parent = "pnTopo", .Bounds = {5, 6, 90, 28}},
@@ -238,7 +238,7 @@ const TLayoutRow kLayout[] = {
     {.Name = "btnSalvar_Parametros", .Parent = "tsParametros", .Bounds = {500, 250, 100, 30}, .Tag = 55},
 };
 
-const TColumnRow kColunas[] = {
+constexpr TColumnRow kColunas[] = {
     {.Field = "POSCONSULTA", .Title = "Pós", .Width = 40},
     {.Field = "NFICHA", .Title = "Ficha", .Width = 60, .TitleAlignment = taRightJustify, .Alignment = taRightJustify},
     {.Field = "DATA", .Title = "Data", .Width = 95},

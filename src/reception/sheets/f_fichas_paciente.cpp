@@ -19,7 +19,7 @@ TfrmFichas_Paciente& frmFichas_Paciente() { return SessionInstance<TfrmFichas_Pa
 
 namespace {
 
-const TLayoutRow kLayout[] = {
+constexpr TLayoutRow kLayout[] = {
     {.Name = "frmFichas_Paciente", .Bounds = {0, 0, 900, 520}, .Caption = ".: Histórico de Atendimentos por paciente"},
     {.Name = "pnPaciente", .Align = alTop, .Height = 64},
     {.Name = "edPaciente", .Parent = "pnPaciente", .Bounds = {8, 4, 100, 56}},
@@ -33,7 +33,7 @@ const TLayoutRow kLayout[] = {
     {.Name = "dbgFichas", .Align = alClient},
 };
 
-const TColumnRow kColunas[] = {
+constexpr TColumnRow kColunas[] = {
     {.Field = "TIPO", .Title = "Tipo", .Width = 55},
     {.Field = "DATA", .Title = "Data", .Width = 90},
     {.Field = "ESPECIALIDADE", .Title = "Especialidade", .Width = 160},

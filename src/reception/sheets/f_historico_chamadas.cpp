@@ -20,7 +20,7 @@ constexpr const char* kImgSimHistoricoChamadas = "imgs/fichas/checked.svg";
 constexpr const char* kImgNaoHistoricoChamadas = "imgs/fichas/unchecked.svg";
 constexpr TColor kNavy = 0x800000, kTeal = 0x808000;
 
-const TLayoutRow kLayout[] = {
+constexpr TLayoutRow kLayout[] = {
     {.Name = "frmHistorico_Chamadas", .Bounds = {0, 0, 600, 420}, .Caption = " .: Histórico de Chamadas"},
     {.Name = "pnCabecalho", .Align = alTop, .Height = 60},
     {.Name = "edFicha", .Parent = "pnCabecalho", .Bounds = {8, 2, 100, 52}},
@@ -31,7 +31,7 @@ const TLayoutRow kLayout[] = {
     {.Name = "dbgHistorico", .Align = alClient},
 };
 
-const TColumnRow kColunas[] = {
+constexpr TColumnRow kColunas[] = {
     {.Field = "DT_CHAMADA", .Title = "Data", .Width = 100},
     {.Field = "HR_CHAMADA", .Title = "Hora", .Width = 90},
     {.Field = "ORIGEM", .Title = "Origem", .Width = 160},

@@ -15,7 +15,7 @@ namespace {
 
 constexpr const char* kSecaoImprimeFicha = "FICHA_ATENDIMENTO";
 
-const TLayoutRow kLayout[] = {
+constexpr TLayoutRow kLayout[] = {
     {.Name = "frmImprime_Ficha", .Bounds = {0, 0, 420, 160}, .Caption = ".: Impressão de Fichas de Atendimento"},
     {.Name = "lblMensagem", .Bounds = {16, 16, 380, 20}, .FontBold = true},
     {.Name = "chDireto", .Bounds = {16, 50, 250, 22}},

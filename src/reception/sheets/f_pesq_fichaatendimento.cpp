@@ -16,7 +16,7 @@ TfrmPesq_FichaAtendimento& frmPesq_FichaAtendimento() { return SessionInstance<T
 
 namespace {
 
-const TLayoutRow kLayout[] = {
+constexpr TLayoutRow kLayout[] = {
     {.Name = "frmPesq_FichaAtendimento", .Bounds = {0, 0, 760, 520}, .Caption = "Localizando Ficha de Atendimento"},
     {.Name = "lbConteudo", .Parent = "pnPesquisa", .Caption = "Informe o conteúdo a ser pesquisado"},
     {.Name = "cmbCampo", .Parent = "pnPesquisa", .Bounds = {8, 24, 140, 24}, .Visible = true},

@@ -21,7 +21,7 @@ namespace {
 
 constexpr const char* kSecaoRelEtiquetaFicha = "RETIQUETA_FICHA";
 
-const TLayoutRow kLayout[] = {
+constexpr TLayoutRow kLayout[] = {
     {.Name = "frmRel_Etiqueta_Ficha",
      .Bounds = {0, 0, 620, 250},
      .Caption = ".: Emissão de Etiquetas por Ficha de Atendimento"},

@@ -11,7 +11,7 @@ TfrmUltima_Consulta& frmUltima_Consulta() { return SessionInstance<TfrmUltima_Co
 
 namespace {
 
-const TLayoutRow kLayout[] = {
+constexpr TLayoutRow kLayout[] = {
     {.Name = "frmUltima_Consulta", .Bounds = {0, 0, 480, 230}, .Caption = ".: Última Consulta"},
     {.Name = "pnBotoes", .Align = alBottom, .Height = 41},
     {.Name = "btnOk", .Parent = "pnBotoes", .Bounds = {380, 8, 80, 26}, .ModalResult = mrOk},

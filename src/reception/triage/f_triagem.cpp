@@ -34,7 +34,7 @@ TfrmTriagem& frmTriagem() { return SessionInstance<TfrmTriagem>(); }
 namespace {
 
 constexpr int kFx = 8;
-const TLayoutRow kLayout[] = {
+constexpr TLayoutRow kLayout[] = {
     {.Name = "frmTriagem", .Bounds = {0, 0, 1120, 660}, .Caption = ".: Triagem (Pré Atendimento)"},
     {.Name = "pnBotoes", .Align = alBottom, .Height = 44},
     {.Name = "btnLancamentos", .Parent = "pnBotoes", .Bounds = {8, 7, 110, 30}},
@@ -189,7 +189,7 @@ const TLayoutRow kLayout[] = {
     {.Name = "btnOkParametros", .Parent = "tsParametros", .Bounds = {8, 96, 90, 28}},
 };
 
-const TColumnRow kColunas[] = {
+constexpr TColumnRow kColunas[] = {
     {.Field = "FLG_TRIAGEM", .Title = "Ok", .Width = 34},
     {.Field = "FLG_ESUS", .Title = "ESUS", .Width = 40},
     {.Field = "POSCONSULTA", .Title = "Pós", .Width = 34},
@@ -210,7 +210,7 @@ const TColumnRow kColunas[] = {
     {.Field = "DE_RISCO", .Title = "Risco", .Width = 120},
 };
 
-const TColumnRow kColunasProducao[] = {
+constexpr TColumnRow kColunasProducao[] = {
     {.Field = "CD_MEDICO", .Title = "Profissional", .Width = 80},
     {.Field = "MEDICO", .Title = "Nome", .Width = 220},
     {.Field = "CD_ESPEC", .Title = "Espec.", .Width = 50},

@@ -19,7 +19,7 @@ TfrmCampo_Customizado& frmCampo_Customizado() { return SessionInstance<TfrmCampo
 
 namespace {
 
-const TLayoutRow kLayout[] = {
+constexpr TLayoutRow kLayout[] = {
     {.Name = "frmCampo_Customizado", .Height = 600, .Width = 700, .Caption = ".: Cadastro de Campos Customizados"},
     {.Name = "lblPesquisa", .Parent = "pnFiltros", .Bounds = {8, 4, 200, 17}},
     {.Name = "edPesquisa", .Parent = "pnFiltros", .Bounds = {8, 22, 420, 24}, .Tag = 3},
@@ -56,7 +56,7 @@ const TLayoutRow kLayout[] = {
     {.Name = "pnPrevia", .Parent = "tsCadastro", .Bounds = {12, 204, 664, 200}},
 };
 
-const TColumnRow kColunas[] = {
+constexpr TColumnRow kColunas[] = {
     {.Field = "FLAG_ORDEM", .Title = "Ordem", .Width = 60, .Alignment = taRightJustify},
     {.Field = "ROTULO", .Title = "Rótulo/Apresentação", .Width = 330},
     {.Field = "ORIGEM", .Title = "Origem", .Width = 200},

@@ -26,7 +26,7 @@ namespace {
 
 constexpr const char* kOrigem = "FICHAATENDIMENTO";
 
-const TLayoutRow kLayout[] = {
+constexpr TLayoutRow kLayout[] = {
     {.Name = "frmConsulta_Documento", .Height = 560, .Width = 860, .Caption = ".: Consultório"},
     {.Name = "gbInformacoes", .Bounds = {8, 8, 520, 472}},
     {.Name = "sbInformacoes", .Parent = "gbInformacoes", .Align = alClient},
@@ -39,7 +39,7 @@ const TLayoutRow kLayout[] = {
     {.Name = "btnCancelar", .Bounds = {754, 490, 90, 28}},
 };
 
-const TColumnRow kColunas[] = {
+constexpr TColumnRow kColunas[] = {
     {.Field = "FLG_IMP", .Title = " ", .Width = 40, .Alignment = taCenter},
     {.Field = "DESCRICAO", .Title = "Documento", .Width = 250},
 };

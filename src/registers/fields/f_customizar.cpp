@@ -24,7 +24,7 @@ namespace {
 
 constexpr int kDesenhado = 900;
 
-const TLayoutRow kLayout[] = {
+constexpr TLayoutRow kLayout[] = {
     {.Name = "frmCustomizar", .Caption = ".: Customização de Formulário"},
     {.Name = "pnBotoes", .Align = alTop, .Height = 40},
     {.Name = "btnCriar", .Parent = "pnBotoes", .Bounds = {6, 6, 110, 28}},
@@ -295,13 +295,13 @@ void TfrmCustomizar::btnSairClick() {
 // --- the field picker ---
 
 namespace {
-const TLayoutRow kLayoutEscolha[] = {
+constexpr TLayoutRow kLayoutEscolha[] = {
     {.Name = "frmEscolha_Campo", .Height = 440, .Width = 460, .Caption = ".: Campos Customizados Disponíveis"},
     {.Name = "lblDica", .Align = alTop, .Height = 22, .FontColor = clRed},
     {.Name = "btnCancelar", .Bounds = {350, 370, 90, 28}},
     {.Name = "dbgCampos", .Bounds = {8, 26, 432, 336}},
 };
-const TColumnRow kColunasEscolha[] = {
+constexpr TColumnRow kColunasEscolha[] = {
     {.Field = "ROTULO", .Title = "Rótulo/Apresentação do Campo", .Width = 330},
     {.Field = "TAMANHO", .Title = "Tamanho", .Width = 80, .Alignment = taRightJustify},
 };

@@ -15,7 +15,7 @@ TfrmCustomizar_Avancado& frmCustomizar_Avancado() { return SessionInstance<TfrmC
 
 namespace {
 
-const TLayoutRow kLayout[] = {
+constexpr TLayoutRow kLayout[] = {
     {.Name = "frmCustomizar_Avancado",
      .Height = 560,
      .Width = 900,
@@ -33,7 +33,7 @@ const TLayoutRow kLayout[] = {
     {.Name = "btnCancelar", .Bounds = {786, 488, 90, 28}},
 };
 
-const TColumnRow kColunas[] = {
+constexpr TColumnRow kColunas[] = {
     {.Field = "CAMPO", .Title = "Nome", .Width = 150},
     {.Field = "TAB_ORDER", .Title = "Seq.", .Width = 50, .Alignment = taRightJustify},
     {.Field = "HINT", .Title = "Detalhado", .Width = 200},

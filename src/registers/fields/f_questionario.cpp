@@ -30,7 +30,7 @@ namespace {
 
 constexpr const char* kOrigemQuestionario = "FICHAATENDIMENTO_CUSTOMIZADO";
 
-const TLayoutRow kLayout[] = {
+constexpr TLayoutRow kLayout[] = {
     {.Name = "frmQuestionario", .Height = 560, .Width = 720, .Caption = ".: Cadastro de Questionários"},
     {.Name = "btnCustomizar", .Parent = "pnTopo", .Bounds = {377, 5, 100, 28}},
     {.Name = "btnExpImp", .Parent = "pnTopo", .Bounds = {480, 5, 150, 28}},
@@ -60,7 +60,7 @@ const TLayoutRow kLayout[] = {
     {.Name = "mmErros", .Parent = "pnErros", .Align = alClient, .Tag = 1},
 };
 
-const TColumnRow kColunas[] = {
+constexpr TColumnRow kColunas[] = {
     {.Field = "CD_QUESTIONARIO",
      .Title = "Código",
      .Width = 70,
@@ -71,7 +71,7 @@ const TColumnRow kColunas[] = {
     {.Field = "QTD_ESPECIALIDADES", .Title = "Espec. Vinc.", .Width = 90, .Alignment = taRightJustify},
 };
 
-const TColumnRow kColunasCampos[] = {
+constexpr TColumnRow kColunasCampos[] = {
     {.Field = "FLAG_ORDEM", .Title = "Ordem", .Width = 70, .Alignment = taRightJustify},
     {.Field = "ROTULO", .Title = "Descrição", .Width = 420},
 };

@@ -31,7 +31,7 @@ struct Mascara {
 TfrmImpressao& frmImpressao() { return SessionInstance<TfrmImpressao>(); }
 
 namespace {
-const TLayoutRow kLayout[] = {
+constexpr TLayoutRow kLayout[] = {
     {.Name = "frmImpressao", .Caption = "Visualizar Relatório"},
     {.Name = "pnRodape", .Align = alBottom, .Height = 40, .Color = kCinza},
     {.Name = "btnSair", .Parent = "pnRodape", .Align = alRight, .Width = 90, .ModalResult = mrCancel},

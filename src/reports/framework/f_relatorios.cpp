@@ -138,7 +138,7 @@ std::string EnviaArquivo(int64_t limite, bool& recusado) {
   return caminho;
 }
 
-const TLayoutRow kLayout[] = {
+constexpr TLayoutRow kLayout[] = {
     {.Name = "frmRelatorios", .Bounds = {0, 0, 560, 420}, .Caption = ".: Gerenciador de Relatórios"},
     {.Name = "pnTopo", .Align = alTop, .Height = 40},
     {.Name = "btnPadrao", .Parent = "pnTopo", .Bounds = {8, 6, 90, 28}},
@@ -151,7 +151,7 @@ const TLayoutRow kLayout[] = {
     {.Name = "dbgModelos", .Align = alClient},
 };
 
-const TColumnRow kColunas[] = {
+constexpr TColumnRow kColunas[] = {
     {.Field = "DESCRICAO", .Title = "Descrição", .Width = 450},
     {.Field = "FLG_PADRAO", .Title = "Padrão", .Width = 70, .Alignment = taCenter},
 };
