@@ -1,19 +1,11 @@
 // Attachments in a real browser: a PDF uploaded on the attachment screen and shown
 // in the viewer, and a photo taken from the (fake) camera in the attach dialog.
 // Usage: node anexos.e2e.mjs <anexos_test_server program>
-import { chromium, expect, finish, startServer, tempDir, test } from './harness.mjs';
+import { expect, finish, openBrowser, startServer, test } from './harness.mjs';
 
 const url = await startServer(process.argv[2], { pattern: /URL (\S+)/, stop: 'stdin' });
-const context = await chromium.launchPersistentContext(tempDir('vel-chromium-'), {
-  executablePath: '/usr/bin/chromium',
-  headless: true,
-  args: ['--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
-         '--disable-background-networking', '--disable-component-update', '--disable-sync',
-         '--use-fake-device-for-media-stream', '--use-fake-ui-for-media-stream'],
-  viewport: { width: 1200, height: 800 },
-});
-const page = context.pages()[0] ?? (await context.newPage());
-page.setDefaultTimeout(60000);
+const { page } = await openBrowser();
+const shot = (n) => process.env.VEL_SHOTS && page.screenshot({ path: `${process.env.VEL_SHOTS}-${n}.png` });
 const msgBox = async () => {
   const label = page.locator('[data-name=MessageDlg] [data-name=lblMensagem]').first();
   await label.waitFor();
@@ -38,7 +30,7 @@ await test('a PDF uploaded on the attachment screen is saved and shown', async (
   await frm.locator('[data-name=btnSalvar]').click();
   const t = await msgBox();
   expect(t === 'Registro salvo com sucesso!', 'saved: ' + t);
-  await page.screenshot({ path: '/work/wt/shots/hC-anexos.png' });
+  await shot('anexos');
   await frm.locator('[data-name=btnSair]').click();
 });
 
@@ -51,15 +43,14 @@ await test('a photo from the camera goes into the attach dialog and is saved', a
   await dlg.locator('[data-name=btnWebCam]').click();
   await page.locator('#velWebCamFoto').waitFor();
   await page.waitForFunction(() => (document.getElementById('velWebCamVideo')?.readyState ?? 0) >= 2);
-  await page.screenshot({ path: '/work/wt/shots/hC-webcam.png' });
+  await shot('webcam');
   await page.locator('#velWebCamFoto').click();
   await page.waitForFunction(() => !document.querySelector('[data-name=frmWebCam]'));
   await page.waitForFunction(() => document.querySelector('[data-name=frmAnexar_Documento] [data-name=dbiANEXO] img')?.getAttribute('src')?.includes('Anexo-')
     || document.querySelector('[data-name=frmAnexar_Documento] [data-name=dbiANEXO]')?.outerHTML.includes('Anexo-'));
-  await page.screenshot({ path: '/work/wt/shots/hC-anexar.png' });
+  await shot('anexar');
   await dlg.locator('[data-name=btnSalvar]').click();
   await page.waitForFunction(() => document.querySelector('[data-name=lblResultado]')?.textContent === 'salvo');
 });
 
-await context.close();
 await finish();

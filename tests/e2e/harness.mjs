@@ -1,8 +1,8 @@
 // What every browser test shares: starting the program under test and reading
-// the address it prints, a headless chromium with a throw-away profile, the
+// the address it prints, a context of its own in the run's headless chromium, the
 // small test/expect runner and the clean-up at the end.
 import { execFileSync, spawn } from 'node:child_process';
-import { copyFileSync, cpSync, existsSync, mkdirSync, mkdtempSync, rmSync, symlinkSync } from 'node:fs';
+import { copyFileSync, cpSync, existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync, symlinkSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -10,10 +10,16 @@ import { createRequire } from 'node:module';
 
 const require = createRequire(process.env.VEL_NODE_MODULES + '/');
 export const { chromium } = require('playwright-core');
+export const chromiumPath = '/usr/bin/chromium';
+// The fake camera (and its permission granted) for the attachments' photo.
+export const browserArgs = ['--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
+                            '--disable-background-networking', '--disable-component-update', '--disable-sync',
+                            '--use-fake-device-for-media-stream', '--use-fake-ui-for-media-stream'];
 
 const temporaries = [];
 let server = null;
 let stopServer = null;
+let browser = null;
 let context = null;
 
 export function tempDir(prefix) {
@@ -90,18 +96,48 @@ export function startVelantrio(program) {
   });
 }
 
+// Where the browser of the ctest run `ctest` (a process id) says how to reach it.
+export function endpointFile(folder, ctest) {
+  return join(folder, `navegador-${ctest}.json`);
+}
+
+// The run's browser (the fixture e2e_navegador, tests/e2e/navegador.mjs: ctest is
+// the parent of both), or one of the test's own when there is none (a test run by hand).
+async function theBrowser() {
+  const file = process.env.VEL_E2E_NAVEGADOR && endpointFile(process.env.VEL_E2E_NAVEGADOR, process.ppid);
+  if (file && existsSync(file)) {
+    try {
+      return await chromium.connect(JSON.parse(readFileSync(file, 'utf8')).endpoint, { timeout: 30000 });
+    } catch (e) {
+      console.log('# the run\'s browser does not answer, starting one: ' + e.message.split('\n')[0]);
+    }
+  }
+  return chromium.launch({ executablePath: chromiumPath, headless: true, args: browserArgs });
+}
+
+// A page in a new context: cookies, storage and cache of its own, which no other
+// test running at once in the same browser sees.
 export async function openBrowser({ width = 1200, height = 800, downloads = false, timeoutMs = 60000 } = {}) {
-  context = await chromium.launchPersistentContext(tempDir('vel-chromium-'), {
-    executablePath: '/usr/bin/chromium',
-    headless: true,
-    acceptDownloads: downloads,
-    args: ['--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
-           '--disable-background-networking', '--disable-component-update', '--disable-sync'],
-    viewport: { width, height },
-  });
-  const page = context.pages()[0] ?? (await context.newPage());
+  browser ??= await theBrowser();
+  context = await browser.newContext({ acceptDownloads: downloads, viewport: { width, height } });
+  const page = await context.newPage();
   page.setDefaultTimeout(timeoutMs);
-  return { context, page };
+  return { browser, context, page };
+}
+
+// Another context in the same browser (another user's session); `finish` closes it
+// with the connection.
+export async function otherContext() {
+  browser ??= await theBrowser();
+  return browser.newContext();
+}
+
+// The bytes of a download: saved into a temporary folder first, since the file the
+// browser wrote is on its side of the connection.
+export async function downloaded(download) {
+  const file = join(tempDir('vel-download-'), 'arquivo');
+  await download.saveAs(file);
+  return readFileSync(file);
 }
 
 // Waits until the server has answered every event the page sent so far (a field's
@@ -200,10 +236,11 @@ export function expect(cond, what) {
   if (!cond) throw new Error('expected: ' + what);
 }
 
-// Closes the browser, ends the program, removes the temporary folders and
+// Closes the test's context and browser (or its connection to the run's), ends the program, removes the temporary folders and
 // exits with the tests' verdict.
 export async function finish() {
   if (context) await context.close();
+  if (browser) await browser.close();
   if (server && server.exitCode === null) {
     const ended = new Promise((r) => server.on('exit', r));
     stopServer();

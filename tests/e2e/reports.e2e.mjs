@@ -3,8 +3,7 @@
 // print mode that prints the PDF through the browser without showing the viewer,
 // and the send of the print to the document-flow service (a local stand-in).
 // Usage: node reports.e2e.mjs <reports_test_server program>
-import { readFileSync } from 'node:fs';
-import { chromium, expect, finish, openBrowser, startServer, test } from './harness.mjs';
+import { downloaded, expect, finish, openBrowser, otherContext, startServer, test } from './harness.mjs';
 
 const url = await startServer(process.argv[2], { pattern: /URL (\S+)/, stop: 'stdin' });
 const { page } = await openBrowser({ downloads: true });
@@ -24,8 +23,8 @@ await test('a print opens the viewer over the PDF of the session', async () => {
     return { status: res.status, type: res.headers.get('content-type'), head: String.fromCharCode(...b.slice(0, 5)) };
   }, src);
   expect(r.status === 200 && r.type.startsWith('application/pdf') && r.head === '%PDF-', JSON.stringify(r));
-  // Another browser (another session) cannot read it.
-  const other = await chromium.launch({ executablePath: '/usr/bin/chromium', headless: true, args: ['--no-sandbox'] });
+  // Another session (a context without this one's cookies) cannot read it.
+  const other = await otherContext();
   const op = await other.newPage();
   const res = await op.goto(new URL(src, url).href);
   expect(res.status() !== 200, 'other session reads the PDF: ' + res.status());
@@ -38,7 +37,7 @@ await test('the exports download with their true extensions', async () => {
     const [download] = await Promise.all([page.waitForEvent('download'), page.getByText(item, { exact: true }).click()]);
     const name = download.suggestedFilename();
     expect(name.startsWith('download-rpt_navegador-') && name.endsWith(ext), 'file name: ' + name);
-    const bytes = readFileSync(await download.path());
+    const bytes = await downloaded(download);
     if (ext === '.rtf') expect(bytes.toString('latin1').startsWith('{\\rtf1'), 'RTF content');
     else expect(bytes.slice(0, 2).toString() === 'PK', 'XLSX content');
   }

@@ -1,7 +1,6 @@
 // Browser tests of the UI layer: the test-only form of ui_test_server in
 // Debian's chromium, headless. Usage: node ui.e2e.mjs <server program>
-import { readFileSync } from 'node:fs';
-import { expect, finish, openBrowser, settle as answered, startServer, test } from './harness.mjs';
+import { downloaded, expect, finish, openBrowser, settle as answered, startServer, test } from './harness.mjs';
 
 const url = await startServer(process.argv[2], { pattern: /URL (\S+)/, stop: 'stdin', timeoutMs: 15000 });
 const { page } = await openBrowser({ downloads: true, timeoutMs: 15000 });
@@ -111,7 +110,7 @@ await test('message box shows its text as text and returns the answer', async ()
 await test('download of a file of the session', async () => {
   const [download] = await Promise.all([page.waitForEvent('download'), page.locator('[data-name=btnBaixar]').click()]);
   expect(download.suggestedFilename() === 'relatório.txt', 'file name: ' + download.suggestedFilename());
-  const text = readFileSync(await download.path(), 'utf8');
+  const text = (await downloaded(download)).toString('utf8');
   expect(text === 'Relatório de teste: 1.234,56\n', 'content: ' + text);
 });
 
