@@ -3,7 +3,7 @@
 // the change to the history page saves the sheet, "Concluir" closes the screen,
 // and the next opening shows what was stored.
 // Usage: node acolhimento.e2e.mjs <acolhimento_test_server program>
-import { expect, finish, openBrowser, startServer, test } from './harness.mjs';
+import { expect, finish, openBrowser, settle, startServer, test } from './harness.mjs';
 
 const url = await startServer(process.argv[2], { pattern: /URL (\S+)/, stop: 'stdin' });
 const { page } = await openBrowser({ width: 1280, height: 900 });
@@ -48,9 +48,12 @@ await test('a change of page saves the sheet and "Concluir" closes the screen', 
   await page.locator('[data-name=btnAcolhimento]').click();
   await frm.waitFor();
   await type('dbeCD_MEDICO_TRIAGEM', '0000001');
-  // The professional's name comes back once the server has taken the code.
+  // The professional's name comes back once the server has taken the code; the
+  // answer to leaving the field (the specialty, and where the focus goes) comes
+  // after it, and text typed before it could land in the field it focuses.
   await page.waitForFunction(() =>
     document.querySelector('[data-name=frmConsulta_Triagem] [data-name=dbeMEDICO_TRIAGEM] input')?.value);
+  await settle(page);
   await type('dbePESO', '61,5');
   await type('dbeESTATURA', '160');
   await shows('dbeIMC', '24,02');
