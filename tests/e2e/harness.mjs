@@ -2,11 +2,39 @@
 // the address it prints, a context of its own in the run's headless chromium, the
 // small test/expect runner and the clean-up at the end.
 import { execFileSync, spawn } from 'node:child_process';
-import { copyFileSync, cpSync, existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync, symlinkSync } from 'node:fs';
+import { copyFileSync, cpSync, existsSync, mkdirSync, mkdtempSync, readFileSync, renameSync, rmSync, symlinkSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
-import { join } from 'node:path';
+import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { createRequire } from 'node:module';
+import Module, { createRequire } from 'node:module';
+import vm from 'node:vm';
+
+// Node compiles playwright-core's bundles (7 MB) afresh in every test, half a second
+// of processor; V8's code for them is kept in the run's folder and taken back, when
+// V8 finds it made from the same text by the same version (else it compiles anew).
+function keepCompiledCode(folder) {
+  const compile = Module.prototype._compile;
+  Module.prototype._compile = function (content, filename) {
+    if (!/\/playwright-core\/lib\/\w+\.js$/.test(filename)) return compile.call(this, content, filename);
+    const file = join(folder, `codigo-${filename.split('/').pop()}-${content.length}.v8`);
+    const cached = existsSync(file) ? readFileSync(file) : undefined;
+    const script = new vm.Script(Module.wrap(content), {
+      filename, cachedData: cached, importModuleDynamically: vm.constants.USE_MAIN_CONTEXT_DEFAULT_LOADER });
+    if (!cached || script.cachedDataRejected)
+      process.once('exit', () => {
+        // Written whole under another name first: tests running at once read it.
+        const part = `${file}.${process.pid}`;
+        writeFileSync(part, script.createCachedData());
+        renameSync(part, file);
+      });
+    const require = createRequire(filename);
+    return script.runInThisContext().call(this.exports, this.exports, require, this, filename, dirname(filename));
+  };
+}
+if (process.env.VEL_E2E_NAVEGADOR) {
+  mkdirSync(process.env.VEL_E2E_NAVEGADOR, { recursive: true });
+  keepCompiledCode(process.env.VEL_E2E_NAVEGADOR);
+}
 
 const require = createRequire(process.env.VEL_NODE_MODULES + '/');
 export const { chromium } = require('playwright-core');
