@@ -23,9 +23,14 @@ function keepCompiledCode(folder) {
     if (!cached || script.cachedDataRejected)
       process.once('exit', () => {
         // Written whole under another name first: tests running at once read it.
+        // Without it the next test only compiles again.
         const part = `${file}.${process.pid}`;
-        writeFileSync(part, script.createCachedData());
-        renameSync(part, file);
+        try {
+          writeFileSync(part, script.createCachedData());
+          renameSync(part, file);
+        } catch {
+          rmSync(part, { force: true });
+        }
       });
     const require = createRequire(filename);
     return script.runInThisContext().call(this.exports, this.exports, require, this, filename, dirname(filename));
