@@ -169,6 +169,7 @@ class Session {
   void RunDeferred();
   // answer: the event's answer (carries its ack); else an update sent mid-handler.
   void Flush(bool answer = true);
+  // A control's properties after the opening brace of their object.
   static void WriteProps(const TControl& c, std::string& text);
   void Send(Json msg);
   void Refuse(uint64_t seq, const std::string& why);
