@@ -258,7 +258,8 @@ void Session::Guarded(const std::function<void()>& fn) {
 
 void Session::Run(std::function<void()> fn) {
   SessionScope scope(this);
-  auto fiber = std::make_unique<Fiber>([this, fn = std::move(fn)] { Guarded(fn); });
+  auto guard = [](void* self, const std::function<void()>& body) { static_cast<Session*>(self)->Guarded(body); };
+  auto fiber = std::make_unique<Fiber>(std::move(fn), guard, this);
   if (!fiber->Resume()) parked_.push_back(std::move(fiber));
   ResumeClosedModals();
 }
@@ -319,10 +320,15 @@ void Session::Deliver(std::string_view message) {
   ack_ = m->seq;
   answer_due_ = true;
   // Not on this stack: a handler parked in ShowModal returns after Deliver has,
-  // maybe on another thread.
-  auto known = std::make_shared<bool>(true);
-  Run([c, known, ev = m->event, args = std::move(m->args)] { *known = c->HandleEvent(ev, args); });
-  if (!*known) refused_ = "Evento desconhecido.";
+  // maybe on another thread. Whether the control knew the event is read only
+  // when its handler ended within Run: the event's number tells a parked
+  // handler's late end from this one's.
+  const uint64_t event = ++events_;
+  unknown_event_ = false;
+  Run([this, c, event, ev = std::move(m->event), args = std::move(m->args)] {
+    if (!c->HandleEvent(ev, args) && event == events_) unknown_event_ = true;
+  });
+  if (unknown_event_) refused_ = "Evento desconhecido.";
   RunDeferred();
   Flush();
   if (terminating_) End(terminate_message_);

@@ -201,6 +201,8 @@ class Session {
   std::string terminate_message_;
   std::string refused_;
   uint64_t ack_ = 0;
+  uint64_t events_ = 0;         // events delivered to a control
+  bool unknown_event_ = false;  // the last one's control did not know it
   bool answer_due_ = false;
   bool reset_ = false;
   unsigned z_ = 0;
