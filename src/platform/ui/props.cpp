@@ -56,7 +56,7 @@ void AppendJsonString(std::string& out, std::string_view v) {
     if (c < 0x20 || c >= 0x80 || c == '"' || c == '\\') break;
     ++i;
   }
-  if (i == v.size()) {  // the usual text: nothing to escape
+  if (i == v.size()) {     // the usual text: nothing to escape
     if (v.size() <= 62) {  // quoted in one piece
       char buf[64];
       buf[0] = '"';
