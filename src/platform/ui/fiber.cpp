@@ -130,6 +130,8 @@ inline void TsanSwitch(void*) {}
 
 struct Fiber::Impl {
   std::function<void()> body;
+  Wrap wrap = nullptr;
+  void* context = nullptr;
   void* stack_bottom = nullptr;
   const void* caller_bottom = nullptr;
   size_t caller_size = 0;
@@ -142,21 +144,33 @@ struct Fiber::Impl {
   bool started = false;
 };
 
-Fiber::Fiber(std::function<void()> body) : impl_(std::make_unique<Impl>()) {
+Fiber::Fiber(std::function<void()> body, Wrap wrap, void* context) {
+  static_assert(sizeof(Impl) <= kImplSize && alignof(Impl) <= 16);
+  impl_ = new (storage_) Impl;
   impl_->body = std::move(body);
+  impl_->wrap = wrap;
+  impl_->context = context;
   impl_->tsan = TsanCreate();
-  Impl* im = impl_.get();
+  Impl* im = impl_;
   PooledStack stack;
   stack.bottom = &impl_->stack_bottom;
-  impl_->self = ctx::fiber(std::allocator_arg, stack, [im](ctx::fiber&& caller) {
-    FinishSwitch(nullptr, &im->caller_bottom, &im->caller_size);
-    im->caller = std::move(caller);
-    im->body();  // callers catch everything but the forced unwind of a dropped fiber
-    im->finished = true;
-    StartSwitch(nullptr, im->caller_bottom, im->caller_size);
-    TsanSwitch(im->tsan_caller);
-    return std::move(im->caller);
-  });
+  try {
+    impl_->self = ctx::fiber(std::allocator_arg, stack, [im](ctx::fiber&& caller) {
+      FinishSwitch(nullptr, &im->caller_bottom, &im->caller_size);
+      im->caller = std::move(caller);
+      // Callers catch everything but the forced unwind of a dropped fiber.
+      if (im->wrap) im->wrap(im->context, im->body);
+      else im->body();
+      im->finished = true;
+      StartSwitch(nullptr, im->caller_bottom, im->caller_size);
+      TsanSwitch(im->tsan_caller);
+      return std::move(im->caller);
+    });
+  } catch (...) {
+    if (impl_->tsan) TsanDestroy(impl_->tsan);
+    impl_->~Impl();
+    throw;
+  }
 }
 
 // A fiber dropped while suspended is unwound by the library, on its own stack.
@@ -169,6 +183,7 @@ Fiber::~Fiber() {
     TsanSwitch(me);
   }
   if (impl_->tsan) TsanDestroy(impl_->tsan);
+  impl_->~Impl();
 }
 
 bool Fiber::Resume() {

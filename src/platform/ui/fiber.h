@@ -13,7 +13,12 @@ namespace vel {
 
 class Fiber {
  public:
-  explicit Fiber(std::function<void()> body);
+  // What runs the body inside the fiber, when given: `wrap(context, body)`
+  // (a session's guard against the handler's exceptions), without a second
+  // function object around the body.
+  using Wrap = void (*)(void* context, const std::function<void()>& body);
+
+  explicit Fiber(std::function<void()> body, Wrap wrap = nullptr, void* context = nullptr);
   ~Fiber();
   Fiber(const Fiber&) = delete;
   Fiber& operator=(const Fiber&) = delete;
@@ -31,7 +36,10 @@ class Fiber {
 
  private:
   struct Impl;
-  std::unique_ptr<Impl> impl_;
+  // The state lives in the fiber's own object: one allocation a fiber.
+  static constexpr size_t kImplSize = 192;
+  Impl* impl_;
+  alignas(16) unsigned char storage_[kImplSize];
 };
 
 }  // namespace vel

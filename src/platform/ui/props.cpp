@@ -1,6 +1,7 @@
 #include "platform/ui/props.h"
 
 #include <charconv>
+#include <cstring>
 
 #include "platform/ui/protocol.h"
 
@@ -55,7 +56,15 @@ void AppendJsonString(std::string& out, std::string_view v) {
     if (c < 0x20 || c >= 0x80 || c == '"' || c == '\\') break;
     ++i;
   }
-  if (i == v.size()) {  // the usual text: nothing to escape
+  if (i == v.size()) {     // the usual text: nothing to escape
+    if (v.size() <= 62) {  // quoted in one piece
+      char buf[64];
+      buf[0] = '"';
+      std::memcpy(buf + 1, v.data(), v.size());
+      buf[v.size() + 1] = '"';
+      out.append(buf, v.size() + 2);
+      return;
+    }
     out.reserve(at + v.size() + 2);
     out += '"';
     out += v;
@@ -104,10 +113,28 @@ void AppendJson(std::string& out, const Json& j) { Dump(out, j); }
 // Keys are the layer's own short names ("cap", "v"): written as they are.
 void Props::Slot::Key() const {
   std::string& t = *p_.text_;
-  if (t.back() != '{') t += ',';
-  t += '"';
-  t += key_;
-  t += "\":";
+  char buf[kShortKey + 4];
+  if (key_.size() > kShortKey) {
+    if (t.back() != '{') t += ',';
+    t += '"';
+    t += key_;
+    t += "\":";
+    return;
+  }
+  t.append(buf, KeyInto(buf));
+}
+
+// ,"key": (no comma after the object's brace) into buf, of kShortKey + 4 bytes
+// at least; the key no longer than kShortKey.
+size_t Props::Slot::KeyInto(char* buf) const {
+  size_t n = 0;
+  if (p_.text_->back() != '{') buf[n++] = ',';
+  buf[n++] = '"';
+  std::memcpy(buf + n, key_.data(), key_.size());
+  n += key_.size();
+  buf[n++] = '"';
+  buf[n++] = ':';
+  return n;
 }
 
 void Props::Slot::operator=(std::string_view v) const {
@@ -115,8 +142,41 @@ void Props::Slot::operator=(std::string_view v) const {
     (*p_.json_)[std::string(key_)] = std::string(v);
     return;
   }
+  // The usual short text with nothing to escape: key and value in one piece.
+  if (key_.size() <= kShortKey && v.size() <= 64) {
+    size_t i = 0;
+    while (i < v.size()) {
+      auto c = static_cast<unsigned char>(v[i]);
+      if (c < 0x20 || c >= 0x80 || c == '"' || c == '\\') break;
+      ++i;
+    }
+    if (i == v.size()) {
+      char buf[kShortKey + 4 + 66];
+      size_t n = KeyInto(buf);
+      buf[n++] = '"';
+      std::memcpy(buf + n, v.data(), v.size());
+      n += v.size();
+      buf[n++] = '"';
+      p_.text_->append(buf, n);
+      return;
+    }
+  }
   Key();
   AppendJsonString(*p_.text_, v);
+}
+
+// The key and a value's text in one piece.
+void Props::Slot::Pair(std::string_view value) const {
+  std::string& t = *p_.text_;
+  if (key_.size() > kShortKey || value.size() > 32) {
+    Key();
+    t += value;
+    return;
+  }
+  char buf[kShortKey + 4 + 32];
+  size_t n = KeyInto(buf);
+  std::memcpy(buf + n, value.data(), value.size());
+  t.append(buf, n + value.size());
 }
 
 void Props::Slot::operator=(bool v) const {
@@ -124,25 +184,17 @@ void Props::Slot::operator=(bool v) const {
     (*p_.json_)[std::string(key_)] = v;
     return;
   }
-  Key();
-  *p_.text_ += v ? "true" : "false";
+  Pair(v ? std::string_view("true") : std::string_view("false"));
 }
-
-namespace {
-void AppendInteger(std::string& out, auto v) {
-  char buf[24];
-  auto r = std::to_chars(buf, buf + sizeof buf, v);
-  out.append(buf, r.ptr);
-}
-}  // namespace
 
 void Props::Slot::Int(int64_t v) const {
   if (p_.json_) {
     (*p_.json_)[std::string(key_)] = v;
     return;
   }
-  Key();
-  AppendInteger(*p_.text_, v);
+  char buf[24];
+  auto r = std::to_chars(buf, buf + sizeof buf, v);
+  Pair(std::string_view(buf, static_cast<size_t>(r.ptr - buf)));
 }
 
 void Props::Slot::UInt(uint64_t v) const {
@@ -150,8 +202,9 @@ void Props::Slot::UInt(uint64_t v) const {
     (*p_.json_)[std::string(key_)] = v;
     return;
   }
-  Key();
-  AppendInteger(*p_.text_, v);
+  char buf[24];
+  auto r = std::to_chars(buf, buf + sizeof buf, v);
+  Pair(std::string_view(buf, static_cast<size_t>(r.ptr - buf)));
 }
 
 void Props::Slot::operator=(double v) const { *this = Json(v); }

@@ -78,6 +78,10 @@ class Props {
     void UInt(uint64_t v) const;
     // Text: the key and its colon, after a comma when the object has members.
     void Key() const;
+    static constexpr size_t kShortKey = 28;
+    size_t KeyInto(char* buf) const;
+    // Text: the key, then value as it is.
+    void Pair(std::string_view value) const;
     const Props& p_;
     std::string_view key_;
   };

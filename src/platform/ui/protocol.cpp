@@ -32,12 +32,12 @@ class FastReader {
     if (Eat('}')) return Tail();
     unsigned seen = 0;
     for (;;) {
-      std::string key;
-      if (!String(key)) return false;
+      std::string_view key;
+      if (!Text(key, key_scratch_)) return false;
       Ws();
       if (!Eat(':')) return false;
       Ws();
-      unsigned bit = key == "t" ? 1 : key == "seq" ? 2 : key == "c" ? 4 : key == "e" ? 8 : key == "a" ? 16 : 0;
+      unsigned bit = MemberBit(key);
       if (bit) {
         if (seen & bit) return false;  // repeated: the library's rule
         seen |= bit;
@@ -60,7 +60,7 @@ class FastReader {
           break;
         case 8:
           hasE = v.kind == Value::kString;
-          m.event = std::move(v.text);
+          m.event.assign(v.text.data(), v.text.size());
           break;
         default: break;
       }
@@ -77,7 +77,8 @@ class FastReader {
  private:
   struct Value {
     enum Kind { kString, kUnsigned, kSigned, kBool, kNull } kind = kNull;
-    std::string text;
+    std::string_view text;  // into the message, or into scratch when it had escapes
+    std::string scratch;
     uint64_t u = 0;
     int64_t i = 0;
     bool b = false;
@@ -103,24 +104,40 @@ class FastReader {
     return true;
   }
 
+  // The members the message's checks read: t, seq, c, e and a.
+  static unsigned MemberBit(std::string_view key) {
+    if (key.size() == 1) {
+      switch (key[0]) {
+        case 't': return 1;
+        case 'c': return 4;
+        case 'e': return 8;
+        case 'a': return 16;
+        default: return 0;
+      }
+    }
+    return key == std::string_view("seq") ? 2 : 0;
+  }
+
   // An object of plain values, into a JSON object.
   bool Object(Json& out) {
     if (!Eat('{')) return false;
     out = Json::object();
+    auto& members = out.get_ref<Json::object_t&>();
     Ws();
     if (Eat('}')) return true;
     for (;;) {
-      std::string key;
-      if (!String(key)) return false;
+      std::string_view key;
+      if (!Text(key, key_scratch_)) return false;
       Ws();
       if (!Eat(':')) return false;
       Ws();
       Value v;
       if (!Plain(v)) return false;
-      if (out.contains(key)) return false;
-      Json& slot = out[std::move(key)];
+      auto [at, added] = members.try_emplace(std::string(key));
+      if (!added) return false;  // repeated: the library's rule
+      Json& slot = at->second;
       switch (v.kind) {
-        case Value::kString: slot = std::move(v.text); break;
+        case Value::kString: slot = std::string(v.text); break;
         case Value::kUnsigned: slot = v.u; break;
         case Value::kSigned: slot = v.i; break;
         case Value::kBool: slot = v.b; break;
@@ -138,7 +155,7 @@ class FastReader {
     char c = *p_;
     if (c == '"') {
       v.kind = Value::kString;
-      return String(v.text);
+      return Text(v.text, v.scratch);
     }
     if (c == '-' || (c >= '0' && c <= '9')) return Integer(v);
     if (Word("true")) {
@@ -223,6 +240,26 @@ class FastReader {
     return n + 1;
   }
 
+  // A string: a view of the message when it is plain ASCII without escapes (the
+  // usual one), else decoded into scratch.
+  bool Text(std::string_view& out, std::string& scratch) {
+    if (p_ >= end_ || *p_ != '"') return false;
+    const char* start = p_ + 1;
+    const char* q = start;
+    while (q < end_ && *q != '"' && *q != '\\' && static_cast<unsigned char>(*q) >= 0x20 &&
+           static_cast<unsigned char>(*q) < 0x80)
+      ++q;
+    if (q < end_ && *q == '"') {
+      out = std::string_view(start, static_cast<size_t>(q - start));
+      p_ = q + 1;
+      return true;
+    }
+    scratch.clear();
+    if (!String(scratch)) return false;
+    out = scratch;
+    return true;
+  }
+
   bool String(std::string& out) {
     if (!Eat('"')) return false;
     for (;;) {
@@ -230,7 +267,7 @@ class FastReader {
       while (p_ < end_ && *p_ != '"' && *p_ != '\\' && static_cast<unsigned char>(*p_) >= 0x20 &&
              static_cast<unsigned char>(*p_) < 0x80)
         ++p_;
-      out.append(run, p_);
+      out.append(run, static_cast<size_t>(p_ - run));
       if (p_ >= end_) return false;
       auto c = static_cast<unsigned char>(*p_);
       if (c == '"') {
@@ -278,6 +315,7 @@ class FastReader {
   const char* p_;
   const char* end_;
   uint64_t c_ = 0;
+  std::string key_scratch_;  // a key that had escapes
 };
 
 // The checks of a message read, in the order the browser's errors are told.

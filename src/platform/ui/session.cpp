@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstring>
 #include <boost/context/fiber.hpp>
 #include <filesystem>
 #include <system_error>
@@ -257,7 +258,8 @@ void Session::Guarded(const std::function<void()>& fn) {
 
 void Session::Run(std::function<void()> fn) {
   SessionScope scope(this);
-  auto fiber = std::make_unique<Fiber>([this, fn = std::move(fn)] { Guarded(fn); });
+  auto guard = [](void* self, const std::function<void()>& body) { static_cast<Session*>(self)->Guarded(body); };
+  auto fiber = std::make_unique<Fiber>(std::move(fn), guard, this);
   if (!fiber->Resume()) parked_.push_back(std::move(fiber));
   ResumeClosedModals();
 }
@@ -318,10 +320,15 @@ void Session::Deliver(std::string_view message) {
   ack_ = m->seq;
   answer_due_ = true;
   // Not on this stack: a handler parked in ShowModal returns after Deliver has,
-  // maybe on another thread.
-  auto known = std::make_shared<bool>(true);
-  Run([c, known, ev = m->event, args = std::move(m->args)] { *known = c->HandleEvent(ev, args); });
-  if (!*known) refused_ = "Evento desconhecido.";
+  // maybe on another thread. Whether the control knew the event is read only
+  // when its handler ended within Run: the event's number tells a parked
+  // handler's late end from this one's.
+  const uint64_t event = ++events_;
+  unknown_event_ = false;
+  Run([this, c, event, ev = std::move(m->event), args = std::move(m->args)] {
+    if (!c->HandleEvent(ev, args) && event == events_) unknown_event_ = true;
+  });
+  if (unknown_event_) refused_ = "Evento desconhecido.";
   RunDeferred();
   Flush();
   if (terminating_) End(terminate_message_);
@@ -412,17 +419,23 @@ class AnswerText {
  public:
   explicit AnswerText(std::string& out)
       : out_(out), json_(nlohmann::detail::output_adapter<char>(out_), ' ', Json::error_handler_t::replace) {}
-  // Starts the next operation: {"op":"<op>","id":<id>
-  void Op(std::string_view op, uint32_t id) {
-    out_ += ops_++ ? ",{\"op\":\"" : "{\"op\":\"";
-    out_ += op;
-    out_ += "\",\"id\":";
-    Number(id);
+  // Starts the next operation: {"op":"<op>","id":<id><tail>, in one piece (op
+  // and tail are the layer's own short words).
+  void Op(std::string_view op, uint32_t id, std::string_view tail = {}) {
+    char buf[64];
+    size_t n = 0;
+    if (ops_++) buf[n++] = ',';
+    Put(buf, n, "{\"op\":\"");
+    Put(buf, n, op);
+    Put(buf, n, "\",\"id\":");
+    n = static_cast<size_t>(std::to_chars(buf + n, buf + sizeof buf, id).ptr - buf);
+    Put(buf, n, tail);
+    out_.append(buf, n);
   }
   void Number(uint64_t n) {
     char buf[24];
     auto r = std::to_chars(buf, buf + sizeof buf, n);
-    out_.append(buf, r.ptr);
+    out_.append(buf, static_cast<size_t>(r.ptr - buf));
   }
   void Key(std::string_view key) {
     out_ += ",\"";
@@ -439,6 +452,10 @@ class AnswerText {
   size_t Ops() const { return ops_; }
 
  private:
+  static void Put(char* buf, size_t& n, std::string_view s) {
+    std::memcpy(buf + n, s.data(), s.size());
+    n += s.size();
+  }
   std::string& out_;
   nlohmann::detail::serializer<Json> json_;
   size_t ops_ = 0;
@@ -450,10 +467,10 @@ thread_local size_t t_answer_room = 512;
 
 }  // namespace
 
-// {...}: what the control draws, written by itself into the answer's text, then
+// {...} after its brace, which the caller wrote with the operation's start:
+// what the control draws, written by itself into the answer's text, then
 // what a control made outside the layer adds as a JSON object.
 void Session::WriteProps(const TControl& c, std::string& text) {
-  text += '{';
   c.Render(Props::Into(text));
   Json extra;
   c.Render(extra);
@@ -478,11 +495,10 @@ void Session::Flush(bool answer) {
   }
   std::string text;
   text.reserve(t_answer_room);
-  text = "{\"t\":\"u\",\"ops\":[";
+  text.append("{\"t\":\"u\",\"ops\":[", 16);
   AnswerText out(text);
   auto set = [&out, &text](TControl* c) {
-    out.Op("set", c->id_);
-    out.Key("props");
+    out.Op("set", c->id_, ",\"props\":{");
     WriteProps(*c, text);
     out.End();
     c->dirty_ = false;
@@ -495,12 +511,11 @@ void Session::Flush(bool answer) {
         c->session_ = this;
         controls_[c->id_] = c;
       }
-      out.Op("new", c->id_);
-      out.Key("p");
+      out.Op("new", c->id_, ",\"p\":");
       out.Number(parent);
-      out.Key("t");
+      text += ",\"t\":";
       AppendJsonString(text, c->ClientType());
-      out.Key("props");
+      text.append(",\"props\":{", 10);
       WriteProps(*c, text);
       out.End();
       c->sent_ = true;

@@ -169,6 +169,7 @@ class Session {
   void RunDeferred();
   // answer: the event's answer (carries its ack); else an update sent mid-handler.
   void Flush(bool answer = true);
+  // A control's properties after the opening brace of their object.
   static void WriteProps(const TControl& c, std::string& text);
   void Send(Json msg);
   void Refuse(uint64_t seq, const std::string& why);
@@ -200,6 +201,8 @@ class Session {
   std::string terminate_message_;
   std::string refused_;
   uint64_t ack_ = 0;
+  uint64_t events_ = 0;         // events delivered to a control
+  bool unknown_event_ = false;  // the last one's control did not know it
   bool answer_due_ = false;
   bool reset_ = false;
   unsigned z_ = 0;

@@ -1,30 +1,17 @@
 #include "platform/ui/pagina.h"
 
-#include <utility>  // before Asio, which uses std::exchange
-
-#include <boost/asio.hpp>
-#include <boost/beast/core.hpp>
-#include <boost/beast/http.hpp>
-#include <boost/beast/websocket.hpp>
-#include <regex>
 #include <stdexcept>
+
+#include "support/soquete.h"
 
 namespace vel::test {
 
-namespace asio = boost::asio;
-namespace beast = boost::beast;
-namespace http = beast::http;
-namespace websocket = beast::websocket;
-using tcp = asio::ip::tcp;
-
 struct Pagina::Canal {
-  explicit Canal(int port) : port(port) {}
-  tcp::endpoint Endpoint() const { return {asio::ip::make_address("127.0.0.1"), static_cast<unsigned short>(port)}; }
+  explicit Canal(int port) : port(static_cast<unsigned short>(port)) {}
   std::string Host() const { return "127.0.0.1:" + std::to_string(port); }
 
-  int port;
-  asio::io_context io;
-  websocket::stream<tcp::socket> ws{io};
+  unsigned short port;
+  CanalWs ws;
 };
 
 Pagina::Pagina(int port) : canal_(std::make_unique<Canal>(port)) {}
@@ -35,25 +22,12 @@ void Pagina::Abrir(const std::string& query) {
   Canal& c = *canal_;
   std::string cookie, tag;
   {
-    beast::tcp_stream s(c.io);
-    s.connect(c.Endpoint());
-    http::request<http::empty_body> req{http::verb::get, "/" + query, 11};
-    req.set(http::field::host, c.Host());
-    http::write(s, req);
-    beast::flat_buffer buf;
-    http::response<http::string_body> res;
-    http::read(s, buf, res);
-    std::smatch m;
-    std::string sc(res[http::field::set_cookie]);
-    if (std::regex_search(sc, m, std::regex("VELSID=([0-9a-f]{32})"))) cookie = m[1];
-    if (std::regex_search(res.body(), m, std::regex("vel-tag\" content=\"([0-9a-f]+)\""))) tag = m[1];
+    MensagemHttp res = PedeHttp(c.port, "/" + query);
+    cookie = HexDepois(res.Cabecalho("Set-Cookie"), "VELSID=");
+    tag = HexDepois(res.corpo, "vel-tag\" content=\"");
   }
-  c.ws.next_layer().connect(c.Endpoint());
-  c.ws.set_option(websocket::stream_base::decorator([&](websocket::request_type& req) {
-    req.set(http::field::cookie, "VELSID=" + cookie);
-    req.set(http::field::origin, "http://" + c.Host());
-  }));
-  c.ws.handshake(c.Host(), "/ws?tag=" + tag + "&cid=c1");
+  c.ws = CanalWs::Conecta(c.port, "/ws?tag=" + tag + "&cid=c1",
+                          "Cookie: VELSID=" + cookie + "\r\nOrigin: http://" + c.Host() + "\r\n");
   // Drawn by the answer to the connection (it carries an ack); masks may come first.
   for (;;) {
     Json m = Ler();
@@ -65,7 +39,7 @@ void Pagina::Abrir(const std::string& query) {
 
 Json Pagina::Evento(const std::string& control, const std::string& event, Json args) {
   uint64_t seq = ++seq_;
-  canal_->ws.write(asio::buffer(Json({{"t", "ev"}, {"seq", seq}, {"c", Id(control)}, {"e", event}, {"a", args}}).dump()));
+  canal_->ws.Envia(Json({{"t", "ev"}, {"seq", seq}, {"c", Id(control)}, {"e", event}, {"a", args}}).dump());
   Json ops = Json::array();
   for (;;) {
     Json m = Ler();
@@ -94,24 +68,9 @@ std::string Pagina::Texto(const Json& ops, const std::string& name) const {
 }
 
 Json Pagina::Ler() {
-  Canal& c = *canal_;
-  beast::flat_buffer b;
-  bool done = false;
-  beast::error_code ec;
-  c.ws.async_read(b, [&](beast::error_code e, size_t) {
-    ec = e;
-    done = true;
-  });
-  c.io.restart();
-  c.io.run_for(std::chrono::seconds(20));
-  if (!done) {
-    c.ws.next_layer().cancel();
-    c.io.restart();
-    c.io.run();
-    return nullptr;
-  }
-  if (ec) return nullptr;
-  ultima_ = beast::buffers_to_string(b.data());
+  std::optional<std::string> m = canal_->ws.Recebe(20000);
+  if (!m) return nullptr;
+  ultima_ = std::move(*m);
   return Json::parse(ultima_);
 }
 

@@ -1,7 +1,7 @@
 // A browser page in a test, over real sockets: the page (cookie and tag), its
 // event channel, events sent and read up to their answers. Every read gives up
 // after 20 s, so a test using it stays bounded. Compiled once in pagina.cpp, so
-// that the tests using it do not compile the network library.
+// that the tests using it share one build of it.
 #pragma once
 
 #include <cstdint>

@@ -30,6 +30,22 @@ TEST(Modal, EventsForFormsBelowTheModalOneAreRefused) {
   EXPECT_EQ(Log(c), std::vector<std::string>{"resultado 2 inicial"});
 }
 
+// While a handler waits, each later event is told unknown by its own control
+// alone; the waiting handler ends inside a later event without touching it.
+TEST(Modal, EventsWhileAHandlerWaitsAreToldUnknownByTheirOwnControl) {
+  TestClient c(TestApp());
+  c.Click("btnAbrir");
+  auto unknown = c.TryPost("frmDialogo.edTexto", "explode", Json::object());
+  EXPECT_TRUE(unknown.refused);
+  EXPECT_EQ(unknown.message, "Evento desconhecido.");
+  auto ok = c.TryPost("frmDialogo.btnOk", "click", Json::object());
+  EXPECT_FALSE(ok.refused) << ok.message;
+  EXPECT_EQ(c.TopForm(), "frmPrincipal");
+  EXPECT_EQ(Log(c), std::vector<std::string>{"resultado 1 inicial"});
+  auto again = c.TryPost("frmPrincipal.lblResultado", "explode", Json::object());
+  EXPECT_EQ(again.message, "Evento desconhecido.");
+}
+
 TEST(Modal, NestedModalsReturnInnerFirst) {
   TestClient c(TestApp());
   c.Click("btnAbrir");

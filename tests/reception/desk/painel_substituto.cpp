@@ -7,13 +7,6 @@
 // refuses every socket, or "fecha_uma_vez" closes the first socket it accepts at
 // once (printed as "FECHADO"), so a test sees the socket opened again. It ends
 // when its input closes.
-#include <utility>
-
-#include <boost/asio.hpp>
-#include <boost/beast/core.hpp>
-#include <boost/beast/http.hpp>
-#include <boost/beast/websocket.hpp>
-
 #include <iostream>
 #include <memory>
 #include <mutex>
@@ -22,13 +15,12 @@
 #include <thread>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include "support/soquete.h"
 
-namespace asio = boost::asio;
-namespace beast = boost::beast;
-namespace http = beast::http;
-namespace websocket = beast::websocket;
-using tcp = asio::ip::tcp;
+using vel::test::Aceitador;
+using vel::test::CanalWs;
+using vel::test::MensagemHttp;
+using vel::test::Soquete;
 
 namespace {
 
@@ -47,83 +39,100 @@ s.onmessage = (e) => {
 };
 </script></body></html>)";
 
+// A JSON string of `s` (UTF-8 passes as it is).
+std::string TextoJson(const std::string& s) {
+  std::string r = "\"";
+  for (unsigned char ch : s) {
+    if (ch == '"' || ch == '\\') {
+      r += '\\';
+      r += static_cast<char>(ch);
+    } else if (ch < 0x20) {
+      char b[8];
+      std::snprintf(b, sizeof b, "\\u%04x", ch);
+      r += b;
+    } else {
+      r += static_cast<char>(ch);
+    }
+  }
+  return r + "\"";
+}
+
 struct Painel {
   std::string modo;
   std::mutex m;
   bool fechou = false;
   std::vector<std::string> quadros;
-  std::set<std::shared_ptr<websocket::stream<tcp::socket>>> sockets;
+  std::set<CanalWs*> canais;
 
-  void Repassa(const std::string& texto, const std::shared_ptr<websocket::stream<tcp::socket>>& de) {
+  void Repassa(const std::string& texto, CanalWs* de) {
     std::lock_guard<std::mutex> l(m);
     quadros.push_back(texto);
     std::cout << "QUADRO " << texto << std::endl;
     if (modo == "silencioso") return;
-    for (auto& s : sockets) {
-      if (s == de) continue;
-      beast::error_code ec;
-      s->text(true);
-      s->write(asio::buffer(texto), ec);
-    }
+    for (CanalWs* c : canais)
+      if (c != de) c->Envia(texto);
   }
 };
 
-void Atende(Painel& p, tcp::socket sock) {
-  beast::error_code ec;
-  beast::flat_buffer buf;
-  http::request<http::string_body> req;
-  http::read(sock, buf, req, ec);
-  if (ec) return;
-  if (websocket::is_upgrade(req)) {
+void Responde(Soquete& s, const std::string& status, const std::string& tipo, const std::string& corpo) {
+  s.Escreve("HTTP/1.1 " + status + "\r\nContent-Type: " + tipo + "\r\nContent-Length: " + std::to_string(corpo.size()) +
+            "\r\nConnection: close\r\n\r\n" + corpo);
+}
+
+void Atende(Painel& p, Soquete sock) {
+  std::string resto;
+  MensagemHttp req;
+  if (!vel::test::LeHttp(sock, resto, req, 20000)) return;
+  std::string upgrade = req.Cabecalho("Upgrade");
+  for (char& ch : upgrade) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+  if (upgrade == "websocket") {
     if (p.modo == "recusa") {
-      http::response<http::string_body> r{http::status::forbidden, req.version()};
-      r.body() = "recusado";
-      r.prepare_payload();
-      http::write(sock, r, ec);
+      Responde(sock, "403 Forbidden", "text/plain", "recusado");
       return;
     }
-    auto ws = std::make_shared<websocket::stream<tcp::socket>>(std::move(sock));
+    CanalWs ws;
     bool fecha = false;
     {
       // Listed before the peer learns it is open (the handshake's answer, under the
       // lock the relay takes): a frame sent right after a page saw its socket open
       // reaches that page.
       std::lock_guard<std::mutex> l(p.m);
-      ws->accept(req, ec);
-      if (ec) return;
+      ws = CanalWs::Aceita(std::move(sock), req);
       fecha = p.modo == "fecha_uma_vez" && !p.fechou;
       p.fechou = p.fechou || fecha;
-      if (!fecha) p.sockets.insert(ws);
+      if (!fecha) p.canais.insert(&ws);
     }
     if (fecha) {
-      ws->close(websocket::close_code::going_away, ec);
+      ws.Fecha(1001);  // going away
       std::cout << "FECHADO" << std::endl;
       return;
     }
     for (;;) {
-      beast::flat_buffer b;
-      ws->read(b, ec);
-      if (ec) break;
-      p.Repassa(beast::buffers_to_string(b.data()), ws);
+      bool expirou = false;
+      std::optional<std::string> texto = ws.Recebe(3600 * 1000, &expirou);
+      if (!texto) {
+        if (expirou) continue;
+        break;
+      }
+      p.Repassa(*texto, &ws);
     }
     std::lock_guard<std::mutex> l(p.m);
-    p.sockets.erase(ws);
+    p.canais.erase(&ws);
     return;
   }
-  http::response<http::string_body> r{http::status::ok, req.version()};
-  const std::string alvo(req.target());
+  const std::string alvo = req.Alvo();
   if (alvo.rfind("/quadros", 0) == 0) {
-    std::lock_guard<std::mutex> l(p.m);
-    r.set(http::field::content_type, "application/json");
-    r.body() = nlohmann::json(p.quadros).dump();
+    std::string lista = "[";
+    {
+      std::lock_guard<std::mutex> l(p.m);
+      for (size_t i = 0; i < p.quadros.size(); ++i) lista += (i ? "," : "") + TextoJson(p.quadros[i]);
+    }
+    Responde(sock, "200 OK", "application/json", lista + "]");
   } else if (alvo.rfind("/painel", 0) == 0) {
-    r.set(http::field::content_type, "text/html; charset=utf-8");
-    r.body() = kPagina;
+    Responde(sock, "200 OK", "text/html; charset=utf-8", kPagina);
   } else {
-    r.result(http::status::not_found);
+    Responde(sock, "404 Not Found", "text/plain", "");
   }
-  r.prepare_payload();
-  http::write(sock, r, ec);
 }
 
 }  // namespace
@@ -131,15 +140,12 @@ void Atende(Painel& p, tcp::socket sock) {
 int main(int argc, char** argv) {
   Painel p;
   p.modo = argc > 1 ? argv[1] : "";
-  asio::io_context io;
-  tcp::acceptor ac(io, tcp::endpoint(asio::ip::make_address("127.0.0.1"), 0));
-  std::cout << "PAINEL 127.0.0.1:" << ac.local_endpoint().port() << std::endl;
+  Aceitador ac;
+  std::cout << "PAINEL 127.0.0.1:" << ac.Porta() << std::endl;
   std::thread aceita([&] {
     for (;;) {
-      beast::error_code ec;
-      tcp::socket s(io);
-      ac.accept(s, ec);
-      if (ec) return;
+      Soquete s = ac.Aceita();
+      if (!s.Aberto()) return;
       std::thread([&p, s = std::move(s)]() mutable { Atende(p, std::move(s)); }).detach();
     }
   });
