@@ -59,6 +59,7 @@ if (mode === 'start') {
     if (ending) return;
     ending = true;
     rmSync(file, { force: true });
+    rmSync(file + '.log', { force: true });
     await server.close();
     process.exit(0);
   };
