@@ -219,32 +219,32 @@ CanalWs CanalWs::Aceita(Soquete s, const MensagemHttp& pedido) {
   return c;
 }
 
-bool CanalWs::EnviaQuadro(uint8_t op, std::string_view dados) {
+std::string QuadroWs(unsigned op, std::string_view dados, bool fim, bool mascarado, uint32_t chave) {
   std::string q;
   q.reserve(dados.size() + 14);
-  q += static_cast<char>(0x80 | op);
-  const uint8_t mascara = cliente_ ? 0x80 : 0;
+  q += static_cast<char>((fim ? 0x80 : 0) | op);
+  const uint8_t m = mascarado ? 0x80 : 0;
   if (dados.size() < 126) {
-    q += static_cast<char>(mascara | dados.size());
+    q += static_cast<char>(m | dados.size());
   } else if (dados.size() <= 0xFFFF) {
-    q += static_cast<char>(mascara | 126);
+    q += static_cast<char>(m | 126);
     q += static_cast<char>(dados.size() >> 8);
     q += static_cast<char>(dados.size() & 0xFF);
   } else {
-    q += static_cast<char>(mascara | 127);
+    q += static_cast<char>(m | 127);
     for (int i = 7; i >= 0; --i) q += static_cast<char>((static_cast<uint64_t>(dados.size()) >> (8 * i)) & 0xFF);
   }
-  if (!cliente_) {
-    q.append(dados);
-  } else {
-    static thread_local std::mt19937 gerador{std::random_device{}()};
-    const uint32_t m = gerador();
-    const char chave[4] = {static_cast<char>(m >> 24), static_cast<char>(m >> 16), static_cast<char>(m >> 8),
-                           static_cast<char>(m)};
-    q.append(chave, 4);
-    for (size_t i = 0; i < dados.size(); ++i) q += static_cast<char>(dados[i] ^ chave[i & 3]);
-  }
-  return s_.Escreve(q);
+  if (!mascarado) return q.append(dados);
+  const char k[4] = {static_cast<char>(chave >> 24), static_cast<char>(chave >> 16), static_cast<char>(chave >> 8),
+                     static_cast<char>(chave)};
+  q.append(k, 4);
+  for (size_t i = 0; i < dados.size(); ++i) q += static_cast<char>(dados[i] ^ k[i & 3]);
+  return q;
+}
+
+bool CanalWs::EnviaQuadro(uint8_t op, std::string_view dados) {
+  static thread_local std::mt19937 gerador{std::random_device{}()};
+  return s_.Escreve(QuadroWs(op, dados, true, cliente_, cliente_ ? static_cast<uint32_t>(gerador()) : 0));
 }
 
 bool CanalWs::Envia(std::string_view texto) { return EnviaQuadro(0x1, texto); }

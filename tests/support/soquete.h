@@ -82,6 +82,11 @@ MensagemHttp PedeHttp(unsigned short porta, const std::string& alvo, const std::
 // there is none): a session's cookie in Set-Cookie, its page's tag in the page.
 std::string HexDepois(std::string_view texto, std::string_view marca);
 
+// One WebSocket frame of `op` (0x1 text, 0x0 continuation, 0x8 close, 0x9 ping
+// ...): FIN as given, masked with `chave` as a client's are, or not as a server's.
+std::string QuadroWs(unsigned op, std::string_view dados, bool fim = true, bool mascarado = true,
+                     uint32_t chave = 0x12345678);
+
 // A WebSocket channel carrying text messages.
 class CanalWs {
  public:

@@ -24,6 +24,7 @@
 #include <thread>
 
 #include "fixture.h"
+#include "support/soquete.h"
 #include "platform/core/clock.h"
 #include "platform/core/settings.h"
 #include "platform/ui/server.h"
@@ -681,23 +682,7 @@ class Frames {
   void Offer(std::string_view bytes) { (void)::send(fd_, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
   // A frame as a browser writes it: masked (unless told), FIN as given.
   static std::string Frame(unsigned op, std::string_view payload, bool fin = true, bool masked = true) {
-    std::string f;
-    f += static_cast<char>((fin ? 0x80 : 0) | op);
-    unsigned char m = masked ? 0x80 : 0;
-    if (payload.size() < 126) {
-      f += static_cast<char>(m | payload.size());
-    } else if (payload.size() <= 0xFFFF) {
-      f += static_cast<char>(m | 126);
-      f += static_cast<char>(payload.size() >> 8);
-      f += static_cast<char>(payload.size() & 0xFF);
-    } else {
-      f += static_cast<char>(m | 127);
-      for (int i = 7; i >= 0; --i) f += static_cast<char>((static_cast<uint64_t>(payload.size()) >> (8 * i)) & 0xFF);
-    }
-    const char key[4] = {0x12, 0x34, 0x56, 0x78};
-    if (masked) f.append(key, 4);
-    for (size_t i = 0; i < payload.size(); ++i) f += masked ? static_cast<char>(payload[i] ^ key[i & 3]) : payload[i];
-    return f;
+    return QuadroWs(op, payload, fin, masked);
   }
   // The next frame from the server: its opcode and payload; opcode -1 when the
   // connection ended (or nothing came in five seconds).
