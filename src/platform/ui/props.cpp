@@ -60,7 +60,7 @@ void AppendJsonString(std::string& out, std::string_view v) {
     if (v.size() <= 62) {  // quoted in one piece
       char buf[64];
       buf[0] = '"';
-      std::memcpy(buf + 1, v.data(), v.size());
+      if (!v.empty()) std::memcpy(buf + 1, v.data(), v.size());
       buf[v.size() + 1] = '"';
       out.append(buf, v.size() + 2);
       return;
@@ -154,7 +154,7 @@ void Props::Slot::operator=(std::string_view v) const {
       char buf[kShortKey + 4 + 66];
       size_t n = KeyInto(buf);
       buf[n++] = '"';
-      std::memcpy(buf + n, v.data(), v.size());
+      if (!v.empty()) std::memcpy(buf + n, v.data(), v.size());
       n += v.size();
       buf[n++] = '"';
       p_.text_->append(buf, n);
@@ -175,7 +175,7 @@ void Props::Slot::Pair(std::string_view value) const {
   }
   char buf[kShortKey + 4 + 32];
   size_t n = KeyInto(buf);
-  std::memcpy(buf + n, value.data(), value.size());
+  if (!value.empty()) std::memcpy(buf + n, value.data(), value.size());
   t.append(buf, n + value.size());
 }
 

@@ -453,7 +453,8 @@ class AnswerText {
 
  private:
   static void Put(char* buf, size_t& n, std::string_view s) {
-    std::memcpy(buf + n, s.data(), s.size());
+    // An empty view may have no data at all, which memcpy must not be given.
+    if (!s.empty()) std::memcpy(buf + n, s.data(), s.size());
     n += s.size();
   }
   std::string& out_;
