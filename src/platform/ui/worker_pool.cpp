@@ -18,12 +18,17 @@
 namespace vel {
 
 namespace {
-// How far below the thread that made the pool (the socket threads) its workers
-// run: a socket thread with an event to read or an answer to send gets its core
-// before the next handler does, instead of waiting out the handler's time slice
-// (the kernel ticks every few milliseconds), which would hold back every session
-// of that socket thread.
-constexpr int kWorkerNice = 5;
+// Workers run at the niceness of the thread that made the pool (the socket
+// threads), as batch threads while no job is long: a worker woken for a job
+// waits for the socket thread on its core to sleep, or for the tick, instead of
+// preempting it, so a socket thread that reads and sends for many sessions is
+// not stopped for each job handed to a worker (a woken socket thread still takes
+// its core from a worker). With 200 sessions in a closed loop on 2 cores that
+// took the round trip's p99 from 5.3 to 3.6 ms and the server's CPU an event
+// from 22 to 19 us (workers a step below the socket threads, 5 nicer, waited for
+// the cores instead). While a long job runs, the workers are ordinary threads:
+// a batch worker would wait for the tick (milliseconds) behind the long job's
+// thread instead of preempting it.
 // How far a thread running a long job steps back, so that short events of
 // other sessions get a core first.
 constexpr int kTakenNice = 10;
@@ -40,6 +45,13 @@ struct SchedAttr {
   uint32_t priority;
   uint64_t runtime, deadline, period;
 };
+
+// A free worker's policy: batch, or ordinary while a long job runs; the
+// niceness stays (an ordinary user could not take back a higher one).
+void Place(int tid, bool batch) {
+  sched_param none{};
+  sched_setscheduler(tid, batch ? SCHED_BATCH : SCHED_OTHER, &none);
+}
 
 void StepBack(int tid) {
   // Never forward: a server started at a lower priority than this keeps it.
@@ -145,10 +157,18 @@ void WorkerPool::Spawn() {
   s.thread = std::thread([this, &s] { Work(&s); });
 }
 
+void WorkerPool::Batch(bool batch) {
+  if (batch == batch_) return;
+  batch_ = batch;
+  for (Slot& s : slots_)
+    if (!s.taken && !s.done && s.tid != 0) Place(s.tid, batch);
+}
+
 void WorkerPool::Take(Slot& s) {
   s.taken = true;
   --free_;
   StepBack(s.tid);
+  Batch(false);
   if (free_ < static_cast<size_t>(base_) && slots_.size() < max_threads_) Spawn();
 }
 
@@ -176,16 +196,12 @@ void WorkerPool::Push(Job job) {
 }
 
 void WorkerPool::Work(Slot* slot) {
-  {
-    errno = 0;
-    int nice = getpriority(PRIO_PROCESS, static_cast<id_t>(gettid()));  // the maker's, inherited
-    if (errno == 0) setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), std::min(19, nice + kWorkerNice));
-  }
   int fd = open("/proc/thread-self/stat", O_RDONLY | O_CLOEXEC);
   clockid_t clock = -1;
   if (pthread_getcpuclockid(pthread_self(), &clock) != 0) clock = -1;
   std::unique_lock lock(mu_);
   slot->tid = static_cast<int>(gettid());
+  if (batch_) Place(slot->tid, true);
   slot->stat_fd = fd;
   slot->cpu_clock = clock;
   for (;;) {
@@ -224,6 +240,8 @@ void WorkerPool::Reap() {
     leaving_.push_back(std::move(it->thread));
     it = slots_.erase(it);
   }
+  // The long jobs have ended: the workers go back to batch.
+  if (std::none_of(slots_.begin(), slots_.end(), [](const Slot& s) { return s.taken; })) Batch(true);
 }
 
 void WorkerPool::Watch() {

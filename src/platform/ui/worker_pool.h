@@ -1,7 +1,8 @@
 // WorkerPool: the threads that run sessions' handlers, apart from the threads
 // that read and write sockets. Only server.cpp includes it.
 //
-// Workers run a step below the thread that made the pool (the socket threads).
+// Workers run beside the thread that made the pool (the socket threads), as
+// batch threads while no job is long: woken for a job, they do not preempt it.
 // It keeps one worker per core free for short events: a worker whose job has run
 // longer than a few milliseconds (a report, a search) is counted as taken, a new
 // worker starts in its place, and the taken one lowers its priority and leaves
@@ -141,6 +142,7 @@ class WorkerPool : public boost::asio::execution_context {
   void Work(Slot* slot);
   void Watch();
   void Reap();  // with mu_ held: joins the threads that left
+  void Batch(bool batch);  // with mu_ held: the free workers' policy (see Place)
   // What the watcher read of a busy worker's thread: its job, CPU time (-1: not
   // known) and whether it sleeps in its job.
   struct Look {
@@ -175,6 +177,7 @@ class WorkerPool : public boost::asio::execution_context {
   size_t free_ = 0;  // threads not taken
   size_t idle_ = 0;
   bool stopping_ = false, stopped_ = false;
+  bool batch_ = true;  // free workers run as batch threads (no job is long)
   bool watcher_idle_ = false;
   // When the watcher looks again (max: only when told).
   Clock::time_point watch_at_ = Clock::time_point::max();
