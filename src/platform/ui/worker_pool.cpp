@@ -133,6 +133,8 @@ WorkerPool::WorkerPool(int workers, size_t max_threads, std::chrono::millisecond
     : base_(workers > 0 ? workers : std::max(2, UsableCores())),
       max_threads_(std::max<size_t>(max_threads, 1)),
       long_(long_after) {
+  int policy = sched_getscheduler(0);
+  ordinary_ = policy == SCHED_OTHER || policy == SCHED_BATCH;
   std::lock_guard lock(mu_);
   for (int i = 0; i < base_; ++i) Spawn();
   watcher_ = std::thread([this] { Watch(); });
@@ -158,7 +160,7 @@ void WorkerPool::Spawn() {
 }
 
 void WorkerPool::Batch(bool batch) {
-  if (batch == batch_) return;
+  if (!ordinary_ || batch == batch_) return;
   batch_ = batch;
   for (Slot& s : slots_)
     if (!s.taken && !s.done && s.tid != 0) Place(s.tid, batch);
@@ -201,7 +203,7 @@ void WorkerPool::Work(Slot* slot) {
   if (pthread_getcpuclockid(pthread_self(), &clock) != 0) clock = -1;
   std::unique_lock lock(mu_);
   slot->tid = static_cast<int>(gettid());
-  if (batch_) Place(slot->tid, true);
+  if (ordinary_ && batch_) Place(slot->tid, true);
   slot->stat_fd = fd;
   slot->cpu_clock = clock;
   for (;;) {

@@ -141,7 +141,7 @@ class WorkerPool : public boost::asio::execution_context {
   void Take(Slot& s);  // with mu_ held
   void Work(Slot* slot);
   void Watch();
-  void Reap();  // with mu_ held: joins the threads that left
+  void Reap();             // with mu_ held: joins the threads that left
   void Batch(bool batch);  // with mu_ held: the free workers' policy (see Place)
   // What the watcher read of a busy worker's thread: its job, CPU time (-1: not
   // known) and whether it sleeps in its job.
@@ -178,6 +178,8 @@ class WorkerPool : public boost::asio::execution_context {
   size_t idle_ = 0;
   bool stopping_ = false, stopped_ = false;
   bool batch_ = true;  // free workers run as batch threads (no job is long)
+  // Made by an ordinary thread: a real-time one's workers keep its policy.
+  bool ordinary_ = true;
   bool watcher_idle_ = false;
   // When the watcher looks again (max: only when told).
   Clock::time_point watch_at_ = Clock::time_point::max();

@@ -1,5 +1,6 @@
 // Many sessions at once over real sockets: modal dialogs resumed on whichever
 // worker runs the session's next event, long handlers beside short ones.
+#include <sched.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -351,6 +352,59 @@ TEST(WorkerPoolTest, ALongJobsThreadStepsBackWithAShortSlice) {
   if (antes.second != 0) {
     EXPECT_EQ(depois.second, 100'000u) << "slice before: " << antes.second;
   }
+  pool.Stop();
+}
+
+// The policy and niceness of the thread that runs a job pushed now.
+std::pair<int, int> PolicyOfAJob(WorkerPool& pool) {
+  std::mutex mu;
+  std::condition_variable cv;
+  std::pair<int, int> seen{-1, 0};
+  bool ran = false;
+  pool.Push(WorkerPool::Job([&] {
+    std::pair<int, int> p{sched_getscheduler(0), getpriority(PRIO_PROCESS, static_cast<id_t>(gettid()))};
+    std::lock_guard lock(mu);
+    seen = p;
+    ran = true;
+    cv.notify_all();
+  }));
+  std::unique_lock lock(mu);
+  cv.wait(lock, [&] { return ran; });
+  return seen;
+}
+
+// Free workers run as batch threads at the maker's niceness, so that one woken for
+// a job does not preempt a socket thread; while a long job runs they are ordinary
+// threads (a batch thread would wait for the tick behind the long job's thread),
+// and batch again once it has ended.
+TEST(WorkerPoolTest, FreeWorkersRunAsBatchThreadsUnlessAJobIsLong) {
+  const int own = sched_getscheduler(0);
+  if (own != SCHED_OTHER && own != SCHED_BATCH) GTEST_SKIP() << "run under a real-time policy: the pool keeps it";
+  const int nice = getpriority(PRIO_PROCESS, static_cast<id_t>(gettid()));
+  WorkerPool pool(1, 4);
+  EXPECT_EQ(PolicyOfAJob(pool), std::make_pair(int{SCHED_BATCH}, nice));
+
+  std::mutex mu;
+  std::condition_variable cv;
+  bool solta = false;
+  pool.Push(WorkerPool::Job([&] {
+    std::unique_lock lock(mu);
+    cv.wait(lock, [&] { return solta; });
+  }));
+  auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (pool.Taken() != 1 && std::chrono::steady_clock::now() < limite) std::this_thread::yield();
+  ASSERT_EQ(pool.Taken(), 1u);
+  EXPECT_EQ(PolicyOfAJob(pool), std::make_pair(int{SCHED_OTHER}, nice));
+  {
+    std::lock_guard lock(mu);
+    solta = true;
+    cv.notify_all();
+  }
+  // The long job's thread leaves, then the workers go back (the pool's watcher does it).
+  std::pair<int, int> depois;
+  do depois = PolicyOfAJob(pool);
+  while (depois.first != SCHED_BATCH && std::chrono::steady_clock::now() < limite + std::chrono::seconds(20));
+  EXPECT_EQ(depois, std::make_pair(int{SCHED_BATCH}, nice));
   pool.Stop();
 }
 
