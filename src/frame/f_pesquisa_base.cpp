@@ -41,7 +41,7 @@ std::string TCondicoes::Texto() const {
 
 int UsuarioPesquisa() { return std::atoi(uMM().US_CODIGO.c_str()); }
 
-TfrmPesquisa_Base::TfrmPesquisa_Base(TComponent* owner, std::string name) : TForm(owner, std::move(name)) {
+TfrmPesquisa_Base::TfrmPesquisa_Base(TComponent* owner, std::string_view name) : TForm(owner, name) {
   SetBorderStyle(bsDialog);
   SetBorderIcons(0);  // closed only by its buttons and keys
   SetBounds(0, 0, 600, 440);
@@ -69,6 +69,8 @@ TfrmPesquisa_Base::TfrmPesquisa_Base(TComponent* owner, std::string name) : TFor
   OnShow = [this](TForm&) { FormShow(); };
   OnClose = [this](TForm&, TCloseAction&) { FormClose(); };
 }
+
+TfrmPesquisa_Base::~TfrmPesquisa_Base() = default;
 
 std::string TfrmPesquisa_Base::Conteudo() const { return Trim(Utf8Upper(edConteudo.Text())); }
 

@@ -44,7 +44,8 @@ struct TCondicoes {
 
 class TfrmPesquisa_Base : public TForm {
  public:
-  TfrmPesquisa_Base(TComponent* owner, std::string name);
+  TfrmPesquisa_Base(TComponent* owner, std::string_view name);
+  ~TfrmPesquisa_Base() override;
 
   TPanel pnPesquisa{this, "pnPesquisa"};
   TLabel lbConteudo{this, "lbConteudo", "Descrição:"};

@@ -108,6 +108,8 @@ TTelaCadastro::TTelaCadastro(TForm& Tela) : tela_(Tela) {
   };
 }
 
+TTelaCadastro::~TTelaCadastro() = default;
+
 void TTelaCadastro::UniFormShow() {
   const TTextosCadastro t = Textos();
   dsCadastro.SetDataSet(&Cadastro());

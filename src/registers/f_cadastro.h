@@ -67,7 +67,7 @@ struct TComandoCadastro {
 class TTelaCadastro {
  public:
   explicit TTelaCadastro(TForm& Tela);
-  virtual ~TTelaCadastro() = default;
+  virtual ~TTelaCadastro();
   TTelaCadastro(const TTelaCadastro&) = delete;
   TTelaCadastro& operator=(const TTelaCadastro&) = delete;
 

@@ -287,6 +287,8 @@ TTelaLancamentoVagas::TTelaLancamentoVagas(TForm& Tela, bool Servico, const TNom
   tela_.OnShow = [this](TForm&) { UniFormShow(); };
 }
 
+TTelaLancamentoVagas::~TTelaLancamentoVagas() = default;
+
 bool TTelaLancamentoVagas::Falha(const std::string& Texto, TControl* Foco) {
   Mensagem(Texto, 2);
   if (Foco) Foco->SetFocus();

@@ -45,7 +45,7 @@ struct TNomesLancamento {
 class TTelaLancamentoVagas {
  public:
   TTelaLancamentoVagas(TForm& Tela, bool Servico, const TNomesLancamento& Nomes);
-  virtual ~TTelaLancamentoVagas() = default;
+  virtual ~TTelaLancamentoVagas();
   TTelaLancamentoVagas(const TTelaLancamentoVagas&) = delete;
   TTelaLancamentoVagas& operator=(const TTelaLancamentoVagas&) = delete;
 

@@ -22,7 +22,7 @@ std::string UpperAscii(std::string_view s) {
   return r;
 }
 
-TComponent::TComponent(TComponent* owner, std::string name) : owner_(owner), name_(std::move(name)) {
+TComponent::TComponent(TComponent* owner, std::string_view name) : owner_(owner), name_(name) {
   if (owner_) owner_->Insert(this);
 }
 

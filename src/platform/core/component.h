@@ -15,7 +15,7 @@ namespace vel {
 
 class TComponent {
  public:
-  explicit TComponent(TComponent* owner = nullptr, std::string name = {});
+  explicit TComponent(TComponent* owner = nullptr, std::string_view name = {});
   virtual ~TComponent();
   TComponent(const TComponent&) = delete;
   TComponent& operator=(const TComponent&) = delete;

@@ -48,7 +48,7 @@ std::string TClientDataSet::IndexName() const { return S().index_name_; }
 const std::string& TClientDataSet::Filter() const { return S().filter_text_; }
 const std::vector<TRecord*>& TCustomProvider::DeltaRecords(TClientDataSet& delta) { return delta.S().view_; }
 
-TClientDataSet::TClientDataSet(TComponent* owner, std::string name) : TDataSet(owner, std::move(name)) {}
+TClientDataSet::TClientDataSet(TComponent* owner, std::string_view name) : TDataSet(owner, name) {}
 
 TClientDataSet::~TClientDataSet() = default;
 

@@ -70,7 +70,7 @@ struct TIndexDef {
 
 class TClientDataSet : public TDataSet {
  public:
-  explicit TClientDataSet(TComponent* owner = nullptr, std::string name = {});
+  explicit TClientDataSet(TComponent* owner = nullptr, std::string_view name = {});
   ~TClientDataSet() override;
 
   // Provider link: by name among the owner's components, or directly.

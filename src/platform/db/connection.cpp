@@ -11,7 +11,7 @@ namespace vel {
 
 bool TTransaction::Active() const { return tr_ && tr_->Active(); }
 
-TSQLConnection::TSQLConnection(TComponent* owner, std::string name) : TComponent(owner, std::move(name)) {}
+TSQLConnection::TSQLConnection(TComponent* owner, std::string_view name) : TComponent(owner, name) {}
 
 TSQLConnection::~TSQLConnection() {
   try {

@@ -41,7 +41,7 @@ class TTransaction {
 
 class TSQLConnection : public TComponent {
  public:
-  explicit TSQLConnection(TComponent* owner = nullptr, std::string name = {});
+  explicit TSQLConnection(TComponent* owner = nullptr, std::string_view name = {});
   ~TSQLConnection() override;
 
   std::string DatabaseName;  // location

@@ -31,7 +31,7 @@ bool TDataLink::Active() const {
   return d && d->Active() && source_->Enabled;
 }
 
-TDataSource::TDataSource(TComponent* owner, std::string name) : TComponent(owner, std::move(name)) {}
+TDataSource::TDataSource(TComponent* owner, std::string_view name) : TComponent(owner, name) {}
 
 TDataSource::~TDataSource() {
   SetDataSet(nullptr);
@@ -99,7 +99,7 @@ const TDataSet::Body& TDataSet::B() const {
 const std::vector<TField*>& TDataSet::Fields() const { return B().fields_; }
 const TRecord& TDataSet::EditBuffer() const { return B().edit_; }
 
-TDataSet::TDataSet(TComponent* owner, std::string name) : TComponent(owner, std::move(name)) {}
+TDataSet::TDataSet(TComponent* owner, std::string_view name) : TComponent(owner, name) {}
 
 TDataSet::~TDataSet() {
   for (TDataSource* s : std::vector<TDataSource*>(sources_)) s->SetDataSet(nullptr);

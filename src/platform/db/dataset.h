@@ -114,7 +114,7 @@ class TDataLink {
 
 class TDataSource : public TComponent {
  public:
-  explicit TDataSource(TComponent* owner = nullptr, std::string name = {});
+  explicit TDataSource(TComponent* owner = nullptr, std::string_view name = {});
   ~TDataSource() override;
   TDataSet* DataSet() const { return dataset_; }
   void SetDataSet(TDataSet* ds);
@@ -141,7 +141,7 @@ class TDataSet : public TComponent {
   using EventSlot = TEvent<void(TDataSet&)>;
   using ErrorEventSlot = TEvent<void(TDataSet&, EDatabaseError&, TDataAction&)>;
 
-  explicit TDataSet(TComponent* owner = nullptr, std::string name = {});
+  explicit TDataSet(TComponent* owner = nullptr, std::string_view name = {});
   ~TDataSet() override;
 
   // Structure. FieldDefs describe the data; Fields are the field objects. Fields

@@ -67,7 +67,7 @@ void LinkTriplet(TSQLQuery& query, TDataSetProvider& provider, TClientDataSet* c
   if (client) client->ProviderName = provider.Name();
 }
 
-TDataSetProvider::TDataSetProvider(TComponent* owner, std::string name) : TCustomProvider(owner, std::move(name)) {}
+TDataSetProvider::TDataSetProvider(TComponent* owner, std::string_view name) : TCustomProvider(owner, name) {}
 
 void TDataSetProvider::PrepareQuery(TClientDataSet& client) {
   if (!DataSet) throw EDatabaseError(Name() + ": Missing DataSet property");

@@ -28,7 +28,7 @@ using enum TResolverResponse;
 
 class TDataSetProvider : public TCustomProvider {
  public:
-  explicit TDataSetProvider(TComponent* owner = nullptr, std::string name = {});
+  explicit TDataSetProvider(TComponent* owner = nullptr, std::string_view name = {});
 
   TSQLQuery* DataSet = nullptr;
   TProviderOptions Options = 0;

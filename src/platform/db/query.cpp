@@ -44,7 +44,7 @@ struct Use {
 };
 }  // namespace
 
-TSQLQuery::TSQLQuery(TComponent* owner, std::string name) : TDataSet(owner, std::move(name)) {}
+TSQLQuery::TSQLQuery(TComponent* owner, std::string_view name) : TDataSet(owner, name) {}
 
 TSQLQuery::~TSQLQuery() {
   cursor_.reset();

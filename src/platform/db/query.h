@@ -20,7 +20,7 @@ struct TSQLText;
 
 class TSQLQuery : public TDataSet {
  public:
-  explicit TSQLQuery(TComponent* owner = nullptr, std::string name = {});
+  explicit TSQLQuery(TComponent* owner = nullptr, std::string_view name = {});
   ~TSQLQuery() override;
 
   TSQLConnection* SQLConnection = nullptr;

@@ -13,6 +13,8 @@
 
 namespace vel::report {
 
+Report::~Report() = default;
+
 void Report::LoadTemplate(std::string_view text) {
   Template t = ParseTemplate(text);
   std::lock_guard lock(mu_);

@@ -34,6 +34,7 @@ struct ExportResult {
 class Report {
  public:
   Report() = default;
+  ~Report();
   Report(const Report&) = delete;
   Report& operator=(const Report&) = delete;
 

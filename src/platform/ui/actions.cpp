@@ -12,8 +12,8 @@ int TActionTable::IndexOf(std::string_view name) const {
   return it == index_.end() ? -1 : it->second;
 }
 
-TAction::TAction(TComponent* owner, std::string name, std::string caption, int tag)
-    : TComponent(owner, std::move(name)), caption_(std::move(caption)), own_caption_(true) {
+TAction::TAction(TComponent* owner, std::string_view name, std::string_view caption, int tag)
+    : TComponent(owner, name), caption_(caption), own_caption_(true) {
   Tag = tag;
 }
 

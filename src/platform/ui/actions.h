@@ -45,7 +45,7 @@ class TActionTable {
 
 class TAction : public TComponent {
  public:
-  explicit TAction(TComponent* owner, std::string name = {}, std::string caption = {}, int tag = 0);
+  explicit TAction(TComponent* owner, std::string_view name = {}, std::string_view caption = {}, int tag = 0);
   const std::string& Caption() const;
   void SetCaption(std::string c);
   bool Visible() const;

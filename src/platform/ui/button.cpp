@@ -6,11 +6,24 @@
 
 namespace vel {
 
-TButton::TButton(TComponent* owner, std::string name, std::string caption)
-    : TControl(owner, std::move(name)), caption_(std::move(caption)) {
+TButton::TButton(TComponent* owner, std::string_view name, std::string_view caption)
+    : TControl(owner, name), caption_(caption) {
   SetWidth(75);
   SetHeight(25);
 }
+
+TButton::~TButton() = default;
+TMenuButton::TMenuButton(TComponent* owner, std::string_view name, std::string_view caption)
+    : TButton(owner, name, caption) {}
+TMenuButton::~TMenuButton() = default;
+
+TSpeedButton::TSpeedButton(TComponent* owner, std::string_view name, std::string_view caption)
+    : TButton(owner, name, caption) {
+  SetTabStop(false);
+  SetBounds(0, 0, 23, 22);
+}
+
+TSpeedButton::~TSpeedButton() = default;
 
 void TButton::Click() {
   TForm* form = modal_result_ != mrNone ? ParentForm() : nullptr;

@@ -11,7 +11,8 @@ namespace vel {
 
 class TButton : public TControl {
  public:
-  explicit TButton(TComponent* owner, std::string name = {}, std::string caption = {});
+  explicit TButton(TComponent* owner, std::string_view name = {}, std::string_view caption = {});
+  ~TButton() override;
   const char* ClientType() const override { return "button"; }
   const std::string& Caption() const { return caption_; }
   void SetCaption(std::string c) {
@@ -77,7 +78,8 @@ class TMenuButton : public TButton {
     TNotifyEvent OnClick;
     bool Enabled = true;
   };
-  using TButton::TButton;
+  explicit TMenuButton(TComponent* owner, std::string_view name = {}, std::string_view caption = {});
+  ~TMenuButton() override;
   const char* ClientType() const override { return "menubutton"; }
   Item& AddItem(std::string caption, TNotifyEvent onClick = {});
   std::vector<Item>& Items() { return items_; }
@@ -99,11 +101,8 @@ class TMenuButton : public TButton {
 // A flat tool button: no tab stop, drawn with the colour of its face.
 class TSpeedButton : public TButton {
  public:
-  explicit TSpeedButton(TComponent* owner, std::string name = {}, std::string caption = {})
-      : TButton(owner, std::move(name), std::move(caption)) {
-    SetTabStop(false);
-    SetBounds(0, 0, 23, 22);
-  }
+  explicit TSpeedButton(TComponent* owner, std::string_view name = {}, std::string_view caption = {});
+  ~TSpeedButton() override;
 
  protected:
   void Render(Props p) const override;

@@ -14,7 +14,7 @@ TDateTime FirstOfMonth(TDateTime d) {
 }
 }  // namespace
 
-TCalendarPanel::TCalendarPanel(TComponent* owner, std::string name) : TControl(owner, std::move(name)) {
+TCalendarPanel::TCalendarPanel(TComponent* owner, std::string_view name) : TControl(owner, name) {
   SetBounds(0, 0, 700, 500);
   start_ = FirstOfMonth(Date());
 }

@@ -27,7 +27,7 @@ struct TCalendarCategory {
 
 class TCalendarPanel : public TControl {
  public:
-  explicit TCalendarPanel(TComponent* owner, std::string name = {});
+  explicit TCalendarPanel(TComponent* owner, std::string_view name = {});
   const char* ClientType() const override { return "calpanel"; }
 
   // The first day of the month shown. Setting any day shows its month.

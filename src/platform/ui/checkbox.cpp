@@ -3,11 +3,13 @@
 
 namespace vel {
 
-TCheckBox::TCheckBox(TComponent* owner, std::string name, std::string caption)
-    : TControl(owner, std::move(name)), caption_(std::move(caption)) {
+TCheckBox::TCheckBox(TComponent* owner, std::string_view name, std::string_view caption)
+    : TControl(owner, name), caption_(caption) {
   SetWidth(97);
   SetHeight(17);
 }
+
+TCheckBox::~TCheckBox() = default;
 
 void TCheckBox::UserChecked(bool c) {
   checked_ = c;
@@ -33,7 +35,7 @@ bool TCheckBox::HandleEvent(const std::string& event, const Json& args) {
   return TControl::HandleEvent(event, args);
 }
 
-TRadioGroup::TRadioGroup(TComponent* owner, std::string name) : TControl(owner, std::move(name)) {
+TRadioGroup::TRadioGroup(TComponent* owner, std::string_view name) : TControl(owner, name) {
   SetWidth(185);
   SetHeight(105);
 }

@@ -9,7 +9,8 @@ namespace vel {
 
 class TCheckBox : public TControl {
  public:
-  explicit TCheckBox(TComponent* owner, std::string name = {}, std::string caption = {});
+  explicit TCheckBox(TComponent* owner, std::string_view name = {}, std::string_view caption = {});
+  ~TCheckBox() override;
   const char* ClientType() const override { return "check"; }
   const std::string& Caption() const { return caption_; }
   void SetCaption(std::string c) {
@@ -46,7 +47,7 @@ class TCheckBox : public TControl {
 
 class TRadioGroup : public TControl {
  public:
-  explicit TRadioGroup(TComponent* owner, std::string name = {});
+  explicit TRadioGroup(TComponent* owner, std::string_view name = {});
   const char* ClientType() const override { return "radio"; }
   const std::string& Caption() const { return caption_; }
   void SetCaption(std::string c) {

@@ -7,10 +7,12 @@
 
 namespace vel {
 
-TComboBox::TComboBox(TComponent* owner, std::string name) : TControl(owner, std::move(name)) {
+TComboBox::TComboBox(TComponent* owner, std::string_view name) : TControl(owner, name) {
   SetWidth(145);
   SetHeight(22);
 }
+
+TComboBox::~TComboBox() = default;
 
 void TComboBox::SetItems(std::vector<std::string> items) {
   items_ = std::move(items);

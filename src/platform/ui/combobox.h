@@ -13,7 +13,8 @@ using enum TComboBoxStyle;
 
 class TComboBox : public TControl {
  public:
-  explicit TComboBox(TComponent* owner, std::string name = {});
+  explicit TComboBox(TComponent* owner, std::string_view name = {});
+  ~TComboBox() override;
   const char* ClientType() const override { return "combo"; }
   const std::vector<std::string>& Items() const { return items_; }
   void SetItems(std::vector<std::string> items);

@@ -17,7 +17,7 @@ std::string ColorToCss(TColor c) {
   return buf;
 }
 
-TControl::TControl(TComponent* owner, std::string name) : TComponent(owner, std::move(name)) {}
+TControl::TControl(TComponent* owner, std::string_view name) : TComponent(owner, name) {}
 
 TControl::~TControl() {
   if (session_) SessionAccess::ControlGone(*session_, this);

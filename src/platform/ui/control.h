@@ -24,7 +24,7 @@ class TForm;
 
 class TControl : public TComponent {
  public:
-  explicit TControl(TComponent* owner, std::string name = {});
+  explicit TControl(TComponent* owner, std::string_view name = {});
   ~TControl() override;
 
   // The kind the browser client draws ("edit", "grid" ...).

@@ -4,6 +4,8 @@
 
 namespace vel {
 
+TFieldDataLink::~TFieldDataLink() = default;
+
 TField* TFieldDataLink::Field() const {
   if (!Active() || FieldName.empty()) return nullptr;
   return DataSet()->FindField(FieldName);

@@ -14,6 +14,7 @@ namespace vel {
 class TFieldDataLink : public TDataLink {
  public:
   explicit TFieldDataLink(TControl& control) : control_(control) {}
+  ~TFieldDataLink() override;
   std::string FieldName;
   // The field, when the dataset is open and has it.
   TField* Field() const;
@@ -55,6 +56,7 @@ template <class Base>
 class TDBControl : public Base {
  public:
   using Base::Base;
+  ~TDBControl() override;
   TDataSource* DataSource() const { return link_.DataSource(); }
   void SetDataSource(TDataSource* ds) {
     link_.SetDataSource(ds);
@@ -71,5 +73,9 @@ class TDBControl : public Base {
   TFieldDataLink link_{*this};
   bool ReadOnlyNow() const override { return Base::ReadOnlyNow() || !link_.CanEdit(); }
 };
+
+// Compiled once for the controls of platform/ui/dbcontrols.h (declared there).
+template <class Base>
+TDBControl<Base>::~TDBControl() = default;
 
 }  // namespace vel

@@ -63,10 +63,12 @@ bool HmsToTime(std::string_view s, TDateTime& out) {
   return true;
 }
 
-TDateEdit::TDateEdit(TComponent* owner, std::string name) : TControl(owner, std::move(name)) {
+TDateEdit::TDateEdit(TComponent* owner, std::string_view name) : TControl(owner, name) {
   SetWidth(110);
   SetHeight(22);
 }
+
+TDateEdit::~TDateEdit() = default;
 
 void TDateEdit::SetDate(TDateTime d) {
   d = std::floor(d);
@@ -101,7 +103,7 @@ bool TDateEdit::HandleEvent(const std::string& event, const Json& args) {
   return TControl::HandleEvent(event, args);
 }
 
-TTimeEdit::TTimeEdit(TComponent* owner, std::string name) : TControl(owner, std::move(name)) {
+TTimeEdit::TTimeEdit(TComponent* owner, std::string_view name) : TControl(owner, name) {
   SetWidth(80);
   SetHeight(22);
 }

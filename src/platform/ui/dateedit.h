@@ -9,7 +9,8 @@ namespace vel {
 
 class TDateEdit : public TControl {
  public:
-  explicit TDateEdit(TComponent* owner, std::string name = {});
+  explicit TDateEdit(TComponent* owner, std::string_view name = {});
+  ~TDateEdit() override;
   const char* ClientType() const override { return "date"; }
   // 0 when empty.
   virtual TDateTime Date() const { return date_; }
@@ -42,7 +43,7 @@ class TDateEdit : public TControl {
 
 class TTimeEdit : public TControl {
  public:
-  explicit TTimeEdit(TComponent* owner, std::string name = {});
+  explicit TTimeEdit(TComponent* owner, std::string_view name = {});
   const char* ClientType() const override { return "time"; }
   // The time of day; empty is -1.
   TDateTime Time() const { return time_; }

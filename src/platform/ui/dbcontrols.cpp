@@ -6,6 +6,30 @@
 
 namespace vel {
 
+template class TDBControl<TEdit>;
+template class TDBControl<TMemo>;
+template class TDBControl<TNumberEdit>;
+template class TDBControl<TDateEdit>;
+template class TDBControl<TCheckBox>;
+template class TDBControl<TComboBox>;
+
+TDBEdit::TDBEdit(TComponent* owner, std::string_view name) : TDBControl(owner, name) {}
+TDBEdit::~TDBEdit() = default;
+TDBMemo::TDBMemo(TComponent* owner, std::string_view name) : TDBControl(owner, name) {}
+TDBMemo::~TDBMemo() = default;
+TDBNumberEdit::TDBNumberEdit(TComponent* owner, std::string_view name) : TDBControl(owner, name) {}
+TDBNumberEdit::~TDBNumberEdit() = default;
+TDBDateEdit::TDBDateEdit(TComponent* owner, std::string_view name) : TDBControl(owner, name) {}
+TDBDateEdit::~TDBDateEdit() = default;
+TDBCheckBox::TDBCheckBox(TComponent* owner, std::string_view name, std::string_view caption)
+    : TDBControl(owner, name, caption) {}
+TDBCheckBox::~TDBCheckBox() = default;
+TDBComboBox::TDBComboBox(TComponent* owner, std::string_view name) : TDBControl(owner, name) {}
+TDBComboBox::~TDBComboBox() = default;
+TDBLookupComboBox::TDBLookupComboBox(TComponent* owner, std::string_view name) : TDBControl(owner, name) {}
+TDBLookupComboBox::~TDBLookupComboBox() = default;
+TDBLookupComboBox::ListLink::~ListLink() = default;
+
 // --- TDBEdit ---
 
 std::string TDBEdit::Text() const {

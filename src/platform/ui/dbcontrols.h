@@ -12,9 +12,17 @@
 
 namespace vel {
 
+extern template class TDBControl<TEdit>;
+extern template class TDBControl<TMemo>;
+extern template class TDBControl<TNumberEdit>;
+extern template class TDBControl<TDateEdit>;
+extern template class TDBControl<TCheckBox>;
+extern template class TDBControl<TComboBox>;
+
 class TDBEdit : public TDBControl<TEdit> {
  public:
-  using TDBControl::TDBControl;
+  explicit TDBEdit(TComponent* owner, std::string_view name = {});
+  ~TDBEdit() override;
   const char* ClientType() const override { return "edit"; }
   std::string Text() const override;
   // Shows a text until the record moves or changes; the field is not written.
@@ -37,7 +45,8 @@ class TDBEdit : public TDBControl<TEdit> {
 
 class TDBMemo : public TDBControl<TMemo> {
  public:
-  using TDBControl::TDBControl;
+  explicit TDBMemo(TComponent* owner, std::string_view name = {});
+  ~TDBMemo() override;
   std::string Text() const override;
 
  protected:
@@ -46,7 +55,8 @@ class TDBMemo : public TDBControl<TMemo> {
 
 class TDBNumberEdit : public TDBControl<TNumberEdit> {
  public:
-  using TDBControl::TDBControl;
+  explicit TDBNumberEdit(TComponent* owner, std::string_view name = {});
+  ~TDBNumberEdit() override;
   std::string Text() const override;
 
  protected:
@@ -55,7 +65,8 @@ class TDBNumberEdit : public TDBControl<TNumberEdit> {
 
 class TDBDateEdit : public TDBControl<TDateEdit> {
  public:
-  using TDBControl::TDBControl;
+  explicit TDBDateEdit(TComponent* owner, std::string_view name = {});
+  ~TDBDateEdit() override;
   TDateTime Date() const override;
   // Shows an empty date until the record moves or changes; the field is not written.
   void ShowEmpty() {
@@ -69,7 +80,8 @@ class TDBDateEdit : public TDBControl<TDateEdit> {
 
 class TDBCheckBox : public TDBControl<TCheckBox> {
  public:
-  using TDBControl::TDBControl;
+  explicit TDBCheckBox(TComponent* owner, std::string_view name = {}, std::string_view caption = {});
+  ~TDBCheckBox() override;
   // Values stored for checked and unchecked in text fields ("S" / "N").
   std::string ValueChecked = "True", ValueUnchecked = "False";
   bool Checked() const override;
@@ -80,7 +92,8 @@ class TDBCheckBox : public TDBControl<TCheckBox> {
 
 class TDBComboBox : public TDBControl<TComboBox> {
  public:
-  using TDBControl::TDBControl;
+  explicit TDBComboBox(TComponent* owner, std::string_view name = {});
+  ~TDBComboBox() override;
   // Values stored for the items, one for each ("S" for "Sim"); empty: the item's text.
   std::vector<std::string> Values;
   std::string Text() const override;
@@ -93,7 +106,8 @@ class TDBComboBox : public TDBControl<TComboBox> {
 // and stores the chosen record's KeyField in the field.
 class TDBLookupComboBox : public TDBControl<TComboBox> {
  public:
-  using TDBControl::TDBControl;
+  explicit TDBLookupComboBox(TComponent* owner, std::string_view name = {});
+  ~TDBLookupComboBox() override;
   const char* ClientType() const override { return "lookup"; }
   TDataSource* ListSource() const { return list_link_.DataSource(); }
   void SetListSource(TDataSource* ds) {
@@ -110,6 +124,7 @@ class TDBLookupComboBox : public TDBControl<TComboBox> {
  private:
   struct ListLink : TDataLink {
     explicit ListLink(TControl& c) : control(c) {}
+    ~ListLink() override;
     TControl& control;
     void ActiveChanged() override { control.Changed(); }
     void DataSetChanged() override { control.Changed(); }

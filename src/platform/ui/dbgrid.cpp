@@ -20,7 +20,7 @@ int TColumn::Index() const {
   return -1;
 }
 
-TDBGrid::TDBGrid(TComponent* owner, std::string name) : TControl(owner, std::move(name)) { SetBounds(0, 0, 320, 120); }
+TDBGrid::TDBGrid(TComponent* owner, std::string_view name) : TControl(owner, name) { SetBounds(0, 0, 320, 120); }
 
 TDBGrid::~TDBGrid() = default;
 

@@ -68,7 +68,7 @@ using TGridOptions = uint16_t;
 
 class TDBGrid : public TControl {
  public:
-  explicit TDBGrid(TComponent* owner, std::string name = {});
+  explicit TDBGrid(TComponent* owner, std::string_view name = {});
   ~TDBGrid() override;
   const char* ClientType() const override { return "grid"; }
 

@@ -11,10 +11,20 @@
 
 namespace vel {
 
-TCustomEdit::TCustomEdit(TComponent* owner, std::string name) : TControl(owner, std::move(name)) {
+TCustomEdit::TCustomEdit(TComponent* owner, std::string_view name) : TControl(owner, name) {
   SetWidth(121);
   SetHeight(22);
 }
+
+TCustomEdit::~TCustomEdit() = default;
+TEdit::TEdit(TComponent* owner, std::string_view name) : TCustomEdit(owner, name) {}
+TEdit::~TEdit() = default;
+TNumberEdit::TNumberEdit(TComponent* owner, std::string_view name) : TCustomEdit(owner, name) {}
+TNumberEdit::~TNumberEdit() = default;
+
+TMemo::TMemo(TComponent* owner, std::string_view name) : TCustomEdit(owner, name) { SetHeight(89); }
+
+TMemo::~TMemo() = default;
 
 void TCustomEdit::SetText(std::string t) {
   if (t != text_) {

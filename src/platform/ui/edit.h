@@ -13,7 +13,8 @@ using enum TEditCharCase;
 
 class TCustomEdit : public TControl {
  public:
-  explicit TCustomEdit(TComponent* owner, std::string name = {});
+  explicit TCustomEdit(TComponent* owner, std::string_view name = {});
+  ~TCustomEdit() override;
   // What the control shows.
   virtual std::string Text() const { return text_; }
   virtual void SetText(std::string t);
@@ -73,7 +74,8 @@ class TCustomEdit : public TControl {
 
 class TEdit : public TCustomEdit {
  public:
-  using TCustomEdit::TCustomEdit;
+  explicit TEdit(TComponent* owner, std::string_view name = {});
+  ~TEdit() override;
   const char* ClientType() const override { return "edit"; }
   // "(99)9999-9999;0;_": see platform/text/mask.h. The browser guides the typing;
   // the text arrives here as the mask shows it and is stored stripped when the
@@ -109,7 +111,8 @@ class TEdit : public TCustomEdit {
 
 class TMemo : public TCustomEdit {
  public:
-  explicit TMemo(TComponent* owner, std::string name = {}) : TCustomEdit(owner, std::move(name)) { SetHeight(89); }
+  explicit TMemo(TComponent* owner, std::string_view name = {});
+  ~TMemo() override;
   const char* ClientType() const override { return "memo"; }
   // Lines joined with "\r\n" as the class library's memo does.
   std::vector<std::string> Lines() const;
@@ -118,7 +121,8 @@ class TMemo : public TCustomEdit {
 
 class TNumberEdit : public TCustomEdit {
  public:
-  using TCustomEdit::TCustomEdit;
+  explicit TNumberEdit(TComponent* owner, std::string_view name = {});
+  ~TNumberEdit() override;
   const char* ClientType() const override { return "number"; }
   // Nothing when empty.
   std::optional<double> Value() const { return value_; }

@@ -11,7 +11,7 @@
 
 namespace vel {
 
-TForm::TForm(TComponent* owner, std::string name) : TWinControl(owner, std::move(name)) {
+TForm::TForm(TComponent* owner, std::string_view name) : TWinControl(owner, name) {
   TControl::SetVisible(false);
   SetBounds(0, 0, 640, 480);
   if (Session* s = Session::CurrentOrNull()) {

@@ -25,7 +25,7 @@ using enum TCloseAction;
 
 class TForm : public TWinControl {
  public:
-  explicit TForm(TComponent* owner, std::string name = {});
+  explicit TForm(TComponent* owner, std::string_view name = {});
   ~TForm() override;
   const char* ClientType() const override { return "form"; }
 

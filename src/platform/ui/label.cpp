@@ -4,6 +4,13 @@
 
 namespace vel {
 
+TLabel::TLabel(TComponent* owner, std::string_view name, std::string_view caption)
+    : TControl(owner, name), caption_(caption) {
+  SetHeight(17);
+}
+
+TLabel::~TLabel() = default;
+
 void TLabel::Render(Props p) const {
   TControl::Render(p);
   p["cap"] = caption_;

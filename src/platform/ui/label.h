@@ -8,10 +8,8 @@ namespace vel {
 
 class TLabel : public TControl {
  public:
-  explicit TLabel(TComponent* owner, std::string name = {}, std::string caption = {})
-      : TControl(owner, std::move(name)), caption_(std::move(caption)) {
-    SetHeight(17);
-  }
+  explicit TLabel(TComponent* owner, std::string_view name = {}, std::string_view caption = {});
+  ~TLabel() override;
   const char* ClientType() const override { return "label"; }
   const std::string& Caption() const { return caption_; }
   void SetCaption(std::string c) {

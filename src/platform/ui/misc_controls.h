@@ -13,7 +13,7 @@ namespace vel {
 
 class TImage : public TControl {
  public:
-  explicit TImage(TComponent* owner, std::string name = {}) : TControl(owner, std::move(name)) { SetBounds(0, 0, 105, 105); }
+  explicit TImage(TComponent* owner, std::string_view name = {}) : TControl(owner, name) { SetBounds(0, 0, 105, 105); }
   const char* ClientType() const override { return "image"; }
   // A URL of the static folder or of the session's cache (Session::CacheUrl).
   const std::string& Url() const { return url_; }
@@ -44,7 +44,7 @@ class TImage : public TControl {
 
 class TTimer : public TControl {
  public:
-  explicit TTimer(TComponent* owner, std::string name = {}) : TControl(owner, std::move(name)) {}
+  explicit TTimer(TComponent* owner, std::string_view name = {}) : TControl(owner, name) {}
   const char* ClientType() const override { return "timer"; }
   int Interval() const { return interval_; }
   void SetInterval(int ms) {
@@ -65,7 +65,7 @@ class TTimer : public TControl {
 // HTML written by the system's code (not user text: that goes in labels).
 class THTMLFrame : public TControl {
  public:
-  explicit THTMLFrame(TComponent* owner, std::string name = {}) : TControl(owner, std::move(name)) {}
+  explicit THTMLFrame(TComponent* owner, std::string_view name = {}) : TControl(owner, name) {}
   const char* ClientType() const override { return "html"; }
   const std::string& HTML() const { return html_; }
   void SetHTML(std::string h) {
@@ -83,7 +83,7 @@ class THTMLFrame : public TControl {
 // A page inside the form (a PDF of the session's cache in the browser's viewer).
 class TURLFrame : public TControl {
  public:
-  explicit TURLFrame(TComponent* owner, std::string name = {}) : TControl(owner, std::move(name)) {}
+  explicit TURLFrame(TComponent* owner, std::string_view name = {}) : TControl(owner, name) {}
   const char* ClientType() const override { return "url"; }
   const std::string& URL() const { return url_; }
   void SetURL(std::string u) {
@@ -102,7 +102,7 @@ class TURLFrame : public TControl {
 //   ajaxRequest(window.MainForm.uniWebSocketMsg, "websocket_onmessage", {msg: data})
 class TEventReceiver : public TControl {
  public:
-  explicit TEventReceiver(TComponent* owner, std::string name = {}) : TControl(owner, std::move(name)) { SetVisible(false); }
+  explicit TEventReceiver(TComponent* owner, std::string_view name = {}) : TControl(owner, name) { SetVisible(false); }
   const char* ClientType() const override { return "receiver"; }
   std::function<void(TComponent& Sender, const std::string& EventName, const std::map<std::string, std::string>& Params)>
       OnAjaxEvent;
@@ -114,7 +114,7 @@ class TEventReceiver : public TControl {
 
 class TMonthCalendar : public TControl {
  public:
-  explicit TMonthCalendar(TComponent* owner, std::string name = {}) : TControl(owner, std::move(name)) {
+  explicit TMonthCalendar(TComponent* owner, std::string_view name = {}) : TControl(owner, name) {
     SetBounds(0, 0, 225, 190);
   }
   const char* ClientType() const override { return "calendar"; }
@@ -134,9 +134,7 @@ class TMonthCalendar : public TControl {
 // session's cache folder and OnCompleted gets its name and path there.
 class TFileUpload : public TControl {
  public:
-  explicit TFileUpload(TComponent* owner, std::string name = {}) : TControl(owner, std::move(name)) {
-    SetBounds(0, 0, 120, 25);
-  }
+  explicit TFileUpload(TComponent* owner, std::string_view name = {}) : TControl(owner, name) { SetBounds(0, 0, 120, 25); }
   const char* ClientType() const override { return "upload"; }
   const std::string& Caption() const { return caption_; }
   void SetCaption(std::string c) {
@@ -192,9 +190,7 @@ UploadAnswer ReceiveUpload(Session& s, uint32_t id, std::string_view fileName, s
 // the browser keeps the last one it understands.
 class TProgressBar : public TControl {
  public:
-  explicit TProgressBar(TComponent* owner, std::string name = {}) : TControl(owner, std::move(name)) {
-    SetBounds(0, 0, 150, 17);
-  }
+  explicit TProgressBar(TComponent* owner, std::string_view name = {}) : TControl(owner, name) { SetBounds(0, 0, 150, 17); }
   const char* ClientType() const override { return "progress"; }
   int Min() const { return min_; }
   int Max() const { return max_; }

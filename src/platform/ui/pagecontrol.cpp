@@ -4,6 +4,19 @@
 
 namespace vel {
 
+TTabSheet::TTabSheet(TComponent* owner, std::string_view name, std::string_view caption)
+    : TWinControl(owner, name), caption_(caption) {
+  SetAlign(alClient);
+}
+
+TTabSheet::~TTabSheet() = default;
+
+TPageControl::TPageControl(TComponent* owner, std::string_view name) : TWinControl(owner, name) {
+  SetBounds(0, 0, 289, 193);
+}
+
+TPageControl::~TPageControl() = default;
+
 TPageControl* TTabSheet::PageControl() const { return dynamic_cast<TPageControl*>(Parent()); }
 
 void TTabSheet::SetPageControl(TPageControl* pc) {

@@ -10,10 +10,8 @@ class TPageControl;
 
 class TTabSheet : public TWinControl {
  public:
-  explicit TTabSheet(TComponent* owner, std::string name = {}, std::string caption = {})
-      : TWinControl(owner, std::move(name)), caption_(std::move(caption)) {
-    SetAlign(alClient);
-  }
+  explicit TTabSheet(TComponent* owner, std::string_view name = {}, std::string_view caption = {});
+  ~TTabSheet() override;
   const char* ClientType() const override { return "tab"; }
   const std::string& Caption() const { return caption_; }
   void SetCaption(std::string c) {
@@ -36,9 +34,8 @@ class TTabSheet : public TWinControl {
 
 class TPageControl : public TWinControl {
  public:
-  explicit TPageControl(TComponent* owner, std::string name = {}) : TWinControl(owner, std::move(name)) {
-    SetBounds(0, 0, 289, 193);
-  }
+  explicit TPageControl(TComponent* owner, std::string_view name = {});
+  ~TPageControl() override;
   const char* ClientType() const override { return "pages"; }
   int PageCount() const;
   TTabSheet* Pages(int i) const;

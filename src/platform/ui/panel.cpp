@@ -4,6 +4,17 @@
 
 namespace vel {
 
+TPanel::TPanel(TComponent* owner, std::string_view name) : TWinControl(owner, name) { SetBounds(0, 0, 185, 41); }
+
+TPanel::~TPanel() = default;
+
+TGroupBox::TGroupBox(TComponent* owner, std::string_view name, std::string_view caption)
+    : TWinControl(owner, name), caption_(caption) {
+  SetBounds(0, 0, 185, 105);
+}
+
+TGroupBox::~TGroupBox() = default;
+
 void TPanel::Render(Props p) const {
   TWinControl::Render(p);
   if (!caption_.empty()) p["cap"] = caption_;

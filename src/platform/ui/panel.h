@@ -11,9 +11,8 @@ using enum TBevelKind;
 
 class TPanel : public TWinControl {
  public:
-  explicit TPanel(TComponent* owner, std::string name = {}) : TWinControl(owner, std::move(name)) {
-    SetBounds(0, 0, 185, 41);
-  }
+  explicit TPanel(TComponent* owner, std::string_view name = {});
+  ~TPanel() override;
   const char* ClientType() const override { return "panel"; }
   // Shown in the title bar of a collapsible panel, else in the middle.
   const std::string& Caption() const { return caption_; }
@@ -57,10 +56,8 @@ class TPanel : public TWinControl {
 
 class TGroupBox : public TWinControl {
  public:
-  explicit TGroupBox(TComponent* owner, std::string name = {}, std::string caption = {})
-      : TWinControl(owner, std::move(name)), caption_(std::move(caption)) {
-    SetBounds(0, 0, 185, 105);
-  }
+  explicit TGroupBox(TComponent* owner, std::string_view name = {}, std::string_view caption = {});
+  ~TGroupBox() override;
   const char* ClientType() const override { return "group"; }
   const std::string& Caption() const { return caption_; }
   void SetCaption(std::string c) {
@@ -77,7 +74,7 @@ class TGroupBox : public TWinControl {
 
 class TScrollBox : public TWinControl {
  public:
-  explicit TScrollBox(TComponent* owner, std::string name = {}) : TWinControl(owner, std::move(name)) {
+  explicit TScrollBox(TComponent* owner, std::string_view name = {}) : TWinControl(owner, name) {
     SetBounds(0, 0, 185, 185);
   }
   const char* ClientType() const override { return "scroll"; }

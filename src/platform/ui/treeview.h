@@ -67,17 +67,13 @@ class TMenuTree : public TControl {
 
 class TTreeView : public TMenuTree {
  public:
-  explicit TTreeView(TComponent* owner, std::string name = {}) : TMenuTree(owner, std::move(name)) {
-    SetBounds(0, 0, 200, 300);
-  }
+  explicit TTreeView(TComponent* owner, std::string_view name = {}) : TMenuTree(owner, name) { SetBounds(0, 0, 200, 300); }
   const char* ClientType() const override { return "tree"; }
 };
 
 class TMenuBar : public TMenuTree {
  public:
-  explicit TMenuBar(TComponent* owner, std::string name = {}) : TMenuTree(owner, std::move(name)) {
-    SetBounds(0, 0, 400, 30);
-  }
+  explicit TMenuBar(TComponent* owner, std::string_view name = {}) : TMenuTree(owner, name) { SetBounds(0, 0, 400, 30); }
   const char* ClientType() const override { return "menu"; }
 };
 

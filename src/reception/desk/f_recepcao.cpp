@@ -11,6 +11,7 @@
 #include "data/u_sessao_dados.h"
 #include "data/u_valida_campo.h"
 #include "data/utf8.h"
+#include "frame/f_pesq_profissional.h"
 #include "frame/u_dm.h"
 #include "frame/u_dm_velantrio.h"
 #include "frame/u_funcoes_js.h"
@@ -179,11 +180,6 @@ std::string Texto(TDataSet& ds, const char* campo) {
 }
 
 bool Aberto(const TDataSet& ds) { return ds.Active() && !ds.IsEmpty(); }
-
-int UnidadeAtual() {
-  TClientDataSet& ua = dm().cdsUA;
-  return Aberto(ua) ? ua.FieldByName("CD_UNIDADE").AsInteger() : 0;
-}
 
 int Usuario() {
   int64_t u = 0;
@@ -456,7 +452,7 @@ void TfrmRecepcao::UniFormClose() {
 
 TFiltroRecepcao TfrmRecepcao::Filtro() const {
   TFiltroRecepcao f;
-  f.Unidade = UnidadeAtual();
+  f.Unidade = UnidadeAtualSessao();
   TDateTime dia = 0;
   f.Data = TryStrToDate(Trim(mcData.Text()), dia) ? dia : Date();
   f.Medico = Trim(edMedico.Text());
@@ -650,7 +646,7 @@ bool TfrmRecepcao::PresencaRequisicao() {
       while (!pr.IsEmpty()) pr.Delete();
     } else {
       r.Append();
-      r.FieldByName("CD_UNIDADE").SetAsInteger(UnidadeAtual());
+      r.FieldByName("CD_UNIDADE").SetAsInteger(UnidadeAtualSessao());
       r.FieldByName("NFICHA").SetAsInteger(0);
       r.FieldByName("DATA").SetValue(cdsAgenda.FieldByName("DATA").Value());
       r.FieldByName("NMATRICULA").SetValue(cdsAgenda.FieldByName("NMATRICULA").Value());
@@ -779,7 +775,7 @@ void TfrmRecepcao::Acompanhantes1Click() {
 
 void TfrmRecepcao::MostraPaciente(const Variant& NMatricula) {
   if (NMatricula.IsNull()) return;
-  CarregaPacientePainel(NMatricula, UnidadeAtual(), cdsPaciente, cdsFoto, imgFoto);
+  CarregaPacientePainel(NMatricula, UnidadeAtualSessao(), cdsPaciente, cdsFoto, imgFoto);
   auto campo = [this](const char* c) { return Texto(cdsPaciente, c); };
   auto data = [this](const char* c) {
     TField* f = cdsPaciente.FindField(c);
@@ -846,7 +842,7 @@ void TfrmRecepcao::UniMenuItem1Click() { Chama(false); }
 void TfrmRecepcao::UniMenuItem2Click() { Chama(true); }
 
 void TfrmRecepcao::ChamarSenhaparaGuich1Click() {
-  const int unidade = UnidadeAtual();
+  const int unidade = UnidadeAtualSessao();
   int senha = 0;
   try {
     senha = GeraSenhaPainel(ParametroSenha(unidade, Date()));
@@ -870,7 +866,7 @@ void TfrmRecepcao::ChamarSenhaparaGuich1Click() {
 void TfrmRecepcao::mnpUltimaClick() {
   const std::string texto = Trim(InputTexto(".: Painel de senhas", "Informe a última senha:"));
   if (texto.empty()) return;
-  if (!DefineUltimaSenha(ParametroSenha(UnidadeAtual(), Date()), texto))
+  if (!DefineUltimaSenha(ParametroSenha(UnidadeAtualSessao(), Date()), texto))
     Mensagem("Informe um número de senha maior que zero!", 2);
 }
 
@@ -881,7 +877,7 @@ void TfrmRecepcao::btnAvisarClick() {
                           mtConfirmation, mbYesNo) != mrYes)
     return;
   try {
-    painel_.Envia(MensagemAviso(UnidadeAtual(), texto), "Último Aviso : " + texto,
+    painel_.Envia(MensagemAviso(UnidadeAtualSessao(), texto), "Último Aviso : " + texto,
                   "Este aviso não foi mostrado no painel! Tente novamente..");
   } catch (const std::exception&) {
     Mensagem("Este aviso não foi mostrado no painel! Tente novamente..", 1);

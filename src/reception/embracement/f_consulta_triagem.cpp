@@ -4,6 +4,7 @@
 #include "data/u_grava_dados.h"
 #include "data/u_mensagens.h"
 #include "data/utf8.h"
+#include "frame/f_pesq_profissional.h"
 #include "frame/f_especialidade_profissional.h"
 #include "frame/f_pesquisa_simples.h"
 #include "frame/u_dm.h"
@@ -256,15 +257,16 @@ std::vector<std::string> Separa(const char* itens) {
   return r;
 }
 
-bool Aberto(const TClientDataSet& ds) { return ds.Active() && !ds.IsEmpty(); }
-bool EmEdicao(const TClientDataSet& ds) { return ds.Active() && (ds.State() == dsEdit || ds.State() == dsInsert); }
+bool TemLinhas(const TClientDataSet& ds) { return ds.Active() && !ds.IsEmpty(); }
+bool EmEdicaoTriagem(const TClientDataSet& ds) { return ds.Active() && (ds.State() == dsEdit || ds.State() == dsInsert); }
 std::string Txt(TDataSet& ds, const char* c) {
   TField* f = ds.FindField(c);
   return f && !f->IsNull() ? Trim(f->AsString()) : std::string();
 }
 bool Preenchido(TDataSet& ds, const char* c) { return !Txt(ds, c).empty(); }
 
-void Abre(TClientDataSet& cds, const std::string& sql, std::initializer_list<std::pair<const char*, Variant>> params) {
+void AbreConsulta(TClientDataSet& cds, const std::string& sql,
+                  std::initializer_list<std::pair<const char*, Variant>> params) {
   cds.Close();
   cds.SetCommandText(sql);
   for (auto& [n, v] : params)
@@ -295,11 +297,6 @@ int UsuarioCodigoSessao() {
   int64_t u = 0;
   TryStrToInt64(Trim(uMM().US_CODIGO), u);
   return static_cast<int>(u);
-}
-
-int UnidadeAtual() {
-  TClientDataSet& ua = dm().cdsUA;
-  return Aberto(ua) ? ua.FieldByName("CD_UNIDADE").AsInteger() : 0;
 }
 
 bool ProcedimentoAtivo(const std::string& codigo) {
@@ -417,14 +414,14 @@ TfrmConsulta_Triagem::TfrmConsulta_Triagem(TComponent* owner) : TForm(owner, "fr
     b->btnLimpar.OnClick = [this, n](TComponent&) { LimpaBloco(n); };
     b->btnAnterior.OnClick = [this, n](TComponent&) {
       blocoHistorico_ = n;
-      if (Aberto(cdsHistorico) && !cdsHistorico.Bof()) {
+      if (TemLinhas(cdsHistorico) && !cdsHistorico.Bof()) {
         cdsHistorico.Prior();
         CopiaHistorico();
       }
     };
     b->btnProximo.OnClick = [this, n](TComponent&) {
       blocoHistorico_ = n;
-      if (Aberto(cdsHistorico) && cdsHistorico.RecNo() < cdsHistorico.RecordCount()) {
+      if (TemLinhas(cdsHistorico) && cdsHistorico.RecNo() < cdsHistorico.RecordCount()) {
         cdsHistorico.Next();
         CopiaHistorico();
       }
@@ -454,7 +451,7 @@ TfrmConsulta_Triagem::TfrmConsulta_Triagem(TComponent* owner) : TForm(owner, "fr
     if (auto* k = Find<TCheckBox>(std::string("chk") + col)) k->SetReadOnly(true);
   btnAtualizar.OnClick = [this](TComponent&) {
     TClientDataSet& t = dmVel().cdsTri;
-    if (!Aberto(t) || !Aberto(cdsFatores) || Txt(cdsFatores, "FLG_FLUTUANTE") == "T") return;
+    if (!TemLinhas(t) || !TemLinhas(cdsFatores) || Txt(cdsFatores, "FLG_FLUTUANTE") == "T") return;
     TPedidoTela p{"", "frmPaciente", 2};
     p.Com("NMATRICULA", t.FieldByName("NMATRICULA").Value());
     AbreTela(p, "Cadastro de Pacientes");
@@ -558,7 +555,7 @@ TfrmConsulta_Triagem::TfrmConsulta_Triagem(TComponent* owner) : TForm(owner, "fr
     TClientDataSet& t = dmVel().cdsTri;
     if (!t.Active()) return;
     const std::string s = dbcFLG_GESTANTE.Text();
-    if (!EmEdicao(t)) t.Edit();
+    if (!EmEdicaoTriagem(t)) t.Edit();
     if (s == "Sim") t.FieldByName("FLG_GESTANTE").SetAsString("S");
     else if (s == "Não") t.FieldByName("FLG_GESTANTE").SetAsString("N");
     else t.FieldByName("FLG_GESTANTE").Clear();
@@ -576,7 +573,7 @@ TfrmConsulta_Triagem::TfrmConsulta_Triagem(TComponent* owner) : TForm(owner, "fr
   if (auto* e = Find<TDBDateEdit>("dbeDT_ULTIMA_MENSTRUACAO"))
     e->OnExit = [this](TComponent&) {
       TClientDataSet& t = dmVel().cdsTri;
-      if (!EmEdicao(t) || Preenchido(t, "CD_GESTACAO") || t.FieldByName("DT_ULTIMA_MENSTRUACAO").IsNull()) return;
+      if (!EmEdicaoTriagem(t) || Preenchido(t, "CD_GESTACAO") || t.FieldByName("DT_ULTIMA_MENSTRUACAO").IsNull()) return;
       t.FieldByName("IDADE_GESTACIONAL")
           .SetAsInteger(
               SemanasGestacao(t.FieldByName("DT_ULTIMA_MENSTRUACAO").AsDateTime(), t.FieldByName("DATA").AsDateTime()));
@@ -593,16 +590,16 @@ TfrmConsulta_Triagem::TfrmConsulta_Triagem(TComponent* owner) : TForm(owner, "fr
       g.Open();
       const Variant dum = g.IsEmpty() ? Variant() : g.FieldByName("DT_ULTIMA_MENSTRUACAO").Value();
       g.Close();
-      if (dum.IsNull() || !EmEdicao(t)) return;
+      if (dum.IsNull() || !EmEdicaoTriagem(t)) return;
       t.FieldByName("DT_ULTIMA_MENSTRUACAO").SetAsDateTime(dum.AsDateTime());
       t.FieldByName("IDADE_GESTACIONAL").SetAsInteger(SemanasGestacao(dum.AsDateTime(), t.FieldByName("DATA").AsDateTime()));
     };
   btnPesqGestacao.OnClick = [this](TComponent&) {
     TClientDataSet& t = dmVel().cdsTri;
-    if (!Aberto(t)) return;
+    if (!TemLinhas(t)) return;
     TPedidoTela p{"", "frmPesq_Gestacao", static_cast<int>(t.FieldByName("NMATRICULA").AsInteger())};
     TResultadoTela r = AbreTela(p, "Localizando Gestação/Gestante");
-    if (r.ModalResult != mrOk || r.Valor("CD_GESTACAO").IsNull() || !EmEdicao(t)) return;
+    if (r.ModalResult != mrOk || r.Valor("CD_GESTACAO").IsNull() || !EmEdicaoTriagem(t)) return;
     t.FieldByName("CD_GESTACAO").SetValue(r.Valor("CD_GESTACAO"));
     const Variant dum = r.Valor("DT_ULTIMA_MENSTRUACAO");
     if (dum.IsNull()) return;
@@ -614,12 +611,12 @@ TfrmConsulta_Triagem::TfrmConsulta_Triagem(TComponent* owner) : TForm(owner, "fr
     if (auto* q = Find<TDBComboBox>("dbcQTD_FETO")) pos = std::max(0, q->ItemIndex());
     // The previous triage's values show beside the fields.
     TPedidoTela p{"", "frmFetos", pos};
-    if (Aberto(cdsAnterior)) p.Com("NFICHA_ANTERIOR", cdsAnterior.FieldByName("NFICHA").Value());
+    if (TemLinhas(cdsAnterior)) p.Com("NFICHA_ANTERIOR", cdsAnterior.FieldByName("NFICHA").Value());
     AbreTela(p, "Medições Fetais");
   };
   btnGrafico.OnClick = [this](TComponent&) {
     TClientDataSet& t = dmVel().cdsTri;
-    if (!Aberto(t)) return;
+    if (!TemLinhas(t)) return;
     TPedidoTela p{"", "frmCrescimento", 1};
     p.Com("Matricula", t.FieldByName("NMATRICULA").Value())
         .Com("NFICHA", Variant(NFICHA))
@@ -629,7 +626,7 @@ TfrmConsulta_Triagem::TfrmConsulta_Triagem(TComponent* owner) : TForm(owner, "fr
         .Com("IMC", Variant(Txt(t, "IMC")))
         .Com("SEXO", Variant(Txt(t, "SEXO") == "M" ? 0 : 1));
     TResultadoTela r = AbreTela(p, "Gráfico de Crescimento");
-    if (r.ModalResult == mrNone || !EmEdicao(t)) return;
+    if (r.ModalResult == mrNone || !EmEdicaoTriagem(t)) return;
     if (!r.Valor("PESO").IsNull()) t.FieldByName("PESO").SetAsString(r.Valor("PESO").AsString());
     if (!r.Valor("ESTATURA").IsNull()) t.FieldByName("ESTATURA").SetAsString(r.Valor("ESTATURA").AsString());
   };
@@ -747,7 +744,7 @@ TfrmConsulta_Triagem::TfrmConsulta_Triagem(TComponent* owner) : TForm(owner, "fr
   tmPainel.SetParent(this);
   btnPainel.OnClick = [this](TComponent&) {
     try {
-      const int unidade = UnidadeAtual();
+      const int unidade = UnidadeAtualSessao();
       if (!painel_.Registra(unidade, NFICHA, 0, "T", "HR_CHAMOU_TRIAGEM")) return;
       painel_.Envia(MensagemChamada(unidade, NFICHA, "-1"), "Último chamado : " + lbPaciente.Caption() + " - Triagem",
                     "Este chamado não foi mostrado no painel! Tente novamente.");
@@ -764,7 +761,7 @@ TfrmConsulta_Triagem::~TfrmConsulta_Triagem() = default;
 
 TBarraHistorico& TfrmConsulta_Triagem::Barra(int bloco) { return bloco == 1 ? Barra1 : bloco == 2 ? Barra2 : Barra3; }
 
-bool TfrmConsulta_Triagem::Editando() const { return EmEdicao(dmVel().cdsTri); }
+bool TfrmConsulta_Triagem::Editando() const { return EmEdicaoTriagem(dmVel().cdsTri); }
 
 void TfrmConsulta_Triagem::UniFormShow() {
   Tdm& d = dm();
@@ -793,7 +790,7 @@ void TfrmConsulta_Triagem::UniFormShow() {
     g.Close();
   }
   // The unit's billing defaults, shared by its users.
-  d.CarregaPreferencias(UnidadeAtual(), "FAT_ACOLHIMENTO");
+  d.CarregaPreferencias(UnidadeAtualSessao(), "FAT_ACOLHIMENTO");
   auto pref = [&](const char* op, const char* padrao) { return Trim(d.GetPreferencia(op, padrao)); };
   Parametros.Sinais = Utf8Upper(pref("Sinais_Vitais", "TRUE")) == "TRUE";
   Parametros.APS = Utf8Upper(pref("Sinais_APS", "TRUE")) == "TRUE" && existeAPS_;
@@ -839,7 +836,7 @@ void TfrmConsulta_Triagem::UniFormShow() {
 void TfrmConsulta_Triagem::UniFormClose() {
   TdmVel& v = dmVel();
   for (TClientDataSet* c : {&v.cdsTri, &v.cdsPos, &v.cdsEnf, &v.cdsProFic, &v.cdsFAVac, &v.cdsCIDFic, &v.cdsCIAPFic}) {
-    if (EmEdicao(*c)) c->Cancel();
+    if (EmEdicaoTriagem(*c)) c->Cancel();
     c->Close();
   }
   Tdm& d = dm();
@@ -852,9 +849,9 @@ void TfrmConsulta_Triagem::UniFormClose() {
 void TfrmConsulta_Triagem::CarregaAcolhimento() {
   TdmVel& v = dmVel();
   TClientDataSet& t = v.cdsTri;
-  const Variant u(UnidadeAtual()), n(NFICHA);
+  const Variant u(UnidadeAtualSessao()), n(NFICHA);
   try {
-    Abre(t, TFichaatendimento.Get_SQL(2), {{"CD_UNIDADE", u}, {"NFICHA", n}});
+    AbreConsulta(t, TFichaatendimento.Get_SQL(2), {{"CD_UNIDADE", u}, {"NFICHA", n}});
     if (t.IsEmpty()) throw Exception("Ficha de atendimento " + std::to_string(NFICHA) + " não encontrada nesta unidade!");
     {
       TClientDataSet& med = dmLista().cdsLisMed;
@@ -865,13 +862,13 @@ void TfrmConsulta_Triagem::CarregaAcolhimento() {
     CopiaConsultaTriagem(
         cdsAnterior, TFichaatendimento.Get_SQL(16),
         {{"NMATRICULA", matricula}, {"DATA", t.FieldByName("DATA").Value()}, {"CD_UNIDADE", u}, {"NFICHA", n}});
-    Abre(v.cdsPos, TFichaatendimento.Get_SQL(2), {{"CD_UNIDADE", u}, {"NFICHA", n}});
-    Abre(v.cdsProFic, TProcedficha.Get_SQL(2), {{"CD_UNIDADE", u}, {"NFICHA", n}});
+    AbreConsulta(v.cdsPos, TFichaatendimento.Get_SQL(2), {{"CD_UNIDADE", u}, {"NFICHA", n}});
+    AbreConsulta(v.cdsProFic, TProcedficha.Get_SQL(2), {{"CD_UNIDADE", u}, {"NFICHA", n}});
     v.OrigemEnf = 'T';
-    Abre(v.cdsEnf, TProducao.Get_SQL(2), {{"CD_UNIDADE", u}, {"NFICHA", n}});
-    Abre(v.cdsFAVac, TFichaatendimento_vacina.Get_SQL(2), {{"CD_UNIDADE", u}, {"NFICHA", n}});
-    Abre(v.cdsCIDFic, TCidficha.Get_SQL(5), {{"CD_UNIDADE", u}, {"NFICHA", n}});
-    Abre(v.cdsCIAPFic, TCiapficha.Get_SQL(2), {{"CD_UNIDADE", u}, {"NFICHA", n}});
+    AbreConsulta(v.cdsEnf, TProducao.Get_SQL(2), {{"CD_UNIDADE", u}, {"NFICHA", n}});
+    AbreConsulta(v.cdsFAVac, TFichaatendimento_vacina.Get_SQL(2), {{"CD_UNIDADE", u}, {"NFICHA", n}});
+    AbreConsulta(v.cdsCIDFic, TCidficha.Get_SQL(5), {{"CD_UNIDADE", u}, {"NFICHA", n}});
+    AbreConsulta(v.cdsCIAPFic, TCiapficha.Get_SQL(2), {{"CD_UNIDADE", u}, {"NFICHA", n}});
     CopiaConsultaTriagem(cdsFatores, TCadsocial.Get_SQL(26), {{"NMATRICULA", matricula}});
     cdsHistorico.Close();
 
@@ -948,7 +945,7 @@ void TfrmConsulta_Triagem::CarregaAcolhimento() {
   } catch (const std::exception& e) {
     // A half-loaded sheet is never saved: the error is told and the screen goes.
     for (TClientDataSet* c : {&t, &v.cdsPos, &v.cdsEnf}) {
-      if (EmEdicao(*c)) c->Cancel();
+      if (EmEdicaoTriagem(*c)) c->Cancel();
       c->Close();
     }
     Mensagem(std::string("Não foi possível carregar a ficha de atendimento!\r") + e.what(), 1);
@@ -962,7 +959,7 @@ void TfrmConsulta_Triagem::MostraFatores() {
   for (auto& [col, sim] : kFatores) {
     auto* k = Find<TCheckBox>(std::string("chk") + col);
     if (!k) continue;
-    const bool marcado = Aberto(cdsFatores) && Txt(cdsFatores, col) == sim;
+    const bool marcado = TemLinhas(cdsFatores) && Txt(cdsFatores, col) == sim;
     k->SetChecked(marcado);
     k->SetVisible(marcado);
     algum = algum || marcado;
@@ -990,7 +987,7 @@ void TfrmConsulta_Triagem::ColoreRisco() {
   TClientDataSet& t = dmVel().cdsTri;
   TClientDataSet& ris = dmLista().cdsLisRis;
   std::optional<TColor> cor;
-  if (Aberto(t) && Preenchido(t, "CD_RISCO") && ris.Active() && ris.Locate("CD_RISCO", t.FieldByName("CD_RISCO").Value()))
+  if (TemLinhas(t) && Preenchido(t, "CD_RISCO") && ris.Active() && ris.Locate("CD_RISCO", t.FieldByName("CD_RISCO").Value()))
     cor = CorDoTexto(ris.FieldByName("COR_GRID").AsString());
   dblCD_RISCO.SetColor(cor ? *cor : clWhite);
 }
@@ -1002,7 +999,7 @@ void TfrmConsulta_Triagem::ProcuraCIAP(const std::string& texto) {
   // A suggestion chosen: its code is the reason.
   for (size_t i = 0; i < codigosCIAP_.size() && i < cbCIAP.Items().size(); ++i)
     if (cbCIAP.Items()[i] == texto) {
-      if (!EmEdicao(t)) t.Edit();
+      if (!EmEdicaoTriagem(t)) t.Edit();
       t.FieldByName("CD_SIA_S").SetAsString(codigosCIAP_[i]);
       return;
     }
@@ -1034,7 +1031,7 @@ void TfrmConsulta_Triagem::ProfissionalSaiu() {
     g.Close();
     g.SetCommandText(TUnidade_prof_espec.Get_SQL(3));
     for (TParam& p : g.Params) p.Clear();
-    if (TParam* p = g.Params.FindParam("CD_UNIDADE")) p->SetAsInteger(UnidadeAtual());
+    if (TParam* p = g.Params.FindParam("CD_UNIDADE")) p->SetAsInteger(UnidadeAtualSessao());
     if (TParam* p = g.Params.FindParam("CD_MEDICO")) p->SetAsString(Txt(t, "CD_MEDICO_TRIAGEM"));
     v.cdsMedEsp.Close();
     g.OpenSetDataTo(v.cdsMedEsp);
@@ -1042,7 +1039,7 @@ void TfrmConsulta_Triagem::ProfissionalSaiu() {
     if (v.cdsMedEsp.RecordCount() == 1) {
       t.FieldByName("CD_ESPEC_TRIAGEM").SetAsString(Txt(v.cdsMedEsp, "CD_ESPEC"));
     } else if (v.cdsMedEsp.RecordCount() > 1) {
-      if (EscolheEspecialidade(v.cdsMedEsp) && Aberto(v.cdsMedEsp))
+      if (EscolheEspecialidade(v.cdsMedEsp) && TemLinhas(v.cdsMedEsp))
         t.FieldByName("CD_ESPEC_TRIAGEM").SetAsString(Txt(v.cdsMedEsp, "CD_ESPEC"));
     } else if (!antes.empty()) {
       t.FieldByName("CD_ESPEC_TRIAGEM").SetAsString(antes);
@@ -1111,7 +1108,7 @@ void TfrmConsulta_Triagem::AutomaticosDe(TGatilhoProducao gatilho) {
   s.profissional = Txt(t, "CD_MEDICO_TRIAGEM");
   s.especialidade = Txt(t, "CD_ESPEC_TRIAGEM");
   s.tipoCih = t.FieldByName("TIPO_CIH").IsNull() ? 0 : t.FieldByName("TIPO_CIH").AsInteger();
-  if (EmEdicao(enf)) enf.Post();
+  if (EmEdicaoTriagem(enf)) enf.Post();
   std::vector<std::string> existentes;
   for (int i = 0; i < enf.RecordCount(); ++i) enf.WithRecord(i, [&] { existentes.push_back(Txt(enf, "CD_PROCED")); });
   for (const TLinhaAutomatica& l : ProcedimentosAutomaticos(gatilho, s, Parametros, existentes)) {
@@ -1183,7 +1180,7 @@ bool TfrmConsulta_Triagem::GravaAcolhimento() {
   std::vector<TClientDataSet*> lista;
   for (TClientDataSet* c : {&v.cdsPos, &t, &v.cdsFAVac, &v.cdsProFic, &v.cdsEnf})
     if (c->Active()) {
-      if (EmEdicao(*c)) c->Post();
+      if (EmEdicaoTriagem(*c)) c->Post();
       lista.push_back(c);
     }
   const std::string alerta = t.Active() ? t.FieldByName("ALERTA").AsString() : std::string();
@@ -1206,7 +1203,7 @@ bool TfrmConsulta_Triagem::GravaAcolhimento() {
   if (!risco.empty() && !Trim(lblFichaSeq.Text()).empty()) {
     TParams p;
     p.CreateParam("CD_RISCO").SetAsString(risco);
-    p.CreateParam("CD_UNIDADE").SetAsInteger(UnidadeAtual());
+    p.CreateParam("CD_UNIDADE").SetAsInteger(UnidadeAtualSessao());
     p.CreateParam("NFICHA").SetAsInteger(NFICHA);
     ExecutaSQL(
         "UPDATE FICHAATENDIMENTO SET CD_RISCO = :CD_RISCO WHERE CD_UNIDADE = :CD_UNIDADE AND NFICHA_ANTERIOR = :NFICHA", p);
@@ -1218,14 +1215,14 @@ bool TfrmConsulta_Triagem::GravaAcolhimento() {
 // The sheet datasets again from the database after a save.
 void TfrmConsulta_Triagem::RecarregaFicha() {
   TdmVel& v = dmVel();
-  const Variant u(UnidadeAtual()), n(NFICHA);
-  Abre(v.cdsPos, TFichaatendimento.Get_SQL(2), {{"CD_UNIDADE", u}, {"NFICHA", n}});
-  Abre(v.cdsTri, TFichaatendimento.Get_SQL(2), {{"CD_UNIDADE", u}, {"NFICHA", n}});
-  Abre(v.cdsProFic, TProcedficha.Get_SQL(2), {{"CD_UNIDADE", u}, {"NFICHA", n}});
-  Abre(v.cdsCIAPFic, TCiapficha.Get_SQL(2), {{"CD_UNIDADE", u}, {"NFICHA", n}});
-  Abre(v.cdsFAVac, TFichaatendimento_vacina.Get_SQL(2), {{"CD_UNIDADE", u}, {"NFICHA", n}});
+  const Variant u(UnidadeAtualSessao()), n(NFICHA);
+  AbreConsulta(v.cdsPos, TFichaatendimento.Get_SQL(2), {{"CD_UNIDADE", u}, {"NFICHA", n}});
+  AbreConsulta(v.cdsTri, TFichaatendimento.Get_SQL(2), {{"CD_UNIDADE", u}, {"NFICHA", n}});
+  AbreConsulta(v.cdsProFic, TProcedficha.Get_SQL(2), {{"CD_UNIDADE", u}, {"NFICHA", n}});
+  AbreConsulta(v.cdsCIAPFic, TCiapficha.Get_SQL(2), {{"CD_UNIDADE", u}, {"NFICHA", n}});
+  AbreConsulta(v.cdsFAVac, TFichaatendimento_vacina.Get_SQL(2), {{"CD_UNIDADE", u}, {"NFICHA", n}});
   v.OrigemEnf = 'T';
-  Abre(v.cdsEnf, TProducao.Get_SQL(2), {{"CD_UNIDADE", u}, {"NFICHA", n}});
+  AbreConsulta(v.cdsEnf, TProducao.Get_SQL(2), {{"CD_UNIDADE", u}, {"NFICHA", n}});
 }
 
 void TfrmConsulta_Triagem::GravaAlerta() {
@@ -1278,17 +1275,17 @@ void TfrmConsulta_Triagem::Salvar() {
   TClientDataSet& t = v.cdsTri;
   if (!t.Active()) return;
   if (pgcPrincipal.ActivePage() == &tsESUS) {
-    if (EmEdicao(v.cdsPos)) v.cdsPos.Post();
+    if (EmEdicaoTriagem(v.cdsPos)) v.cdsPos.Post();
     if (v.cdsPos.ChangeCount() > 0) GravaAcolhimento();
     return;
   }
   if (!VerificaComuns()) return;
-  if (!EmEdicao(t)) t.Edit();
+  if (!EmEdicaoTriagem(t)) t.Edit();
   t.FieldByName("HR_CONCLUIU_TRIAGEM").SetAsDateTime(Time());
   RegraGenerico();
   t.Post();  // the required fields of "TRIAGEM" may stop here with their message
   NFICHA = t.FieldByName("NFICHA").AsInteger();
-  if (EmEdicao(v.cdsEnf)) v.cdsEnf.Post();
+  if (EmEdicaoTriagem(v.cdsEnf)) v.cdsEnf.Post();
   if (t.ChangeCount() > 0 || v.cdsEnf.ChangeCount() > 0) {
     if (!GravaAcolhimento()) {
       t.Edit();
@@ -1297,7 +1294,7 @@ void TfrmConsulta_Triagem::Salvar() {
   }
   GravaAlerta();
   try {
-    if (!EmEdicao(t)) t.Edit();
+    if (!EmEdicaoTriagem(t)) t.Edit();
   } catch (const std::exception&) {
   }
 }
@@ -1310,7 +1307,7 @@ void TfrmConsulta_Triagem::Concluir() {
       if (pgcPrincipal.ActivePage() != &tsConsulta) MostraPagina(&tsConsulta);
       return;
     }
-    if (!EmEdicao(t)) t.Edit();
+    if (!EmEdicaoTriagem(t)) t.Edit();
     t.FieldByName("HR_CONCLUIU_TRIAGEM").SetAsDateTime(Time());
     if (!Preenchido(t, "CD_MEDICO_POS") && pgcPrincipal.ActivePage() == &tsESUS && Preenchido(t, "CD_MEDICO_TRIAGEM")) {
       t.FieldByName("CD_MEDICO_POS").SetAsString(Txt(t, "CD_MEDICO_TRIAGEM"));
@@ -1323,7 +1320,7 @@ void TfrmConsulta_Triagem::Concluir() {
       return;  // a required field: its message was shown, the screen stays
     }
     NFICHA = t.FieldByName("NFICHA").AsInteger();
-    if (EmEdicao(v.cdsEnf)) {
+    if (EmEdicaoTriagem(v.cdsEnf)) {
       try {
         v.cdsEnf.Post();
       } catch (const std::exception&) {
@@ -1340,7 +1337,7 @@ void TfrmConsulta_Triagem::Concluir() {
     GravaAlerta();
   }
   for (TClientDataSet* c : {&t, &v.cdsPos, &v.cdsEnf}) {
-    if (EmEdicao(*c)) c->Cancel();
+    if (EmEdicaoTriagem(*c)) c->Cancel();
     c->Close();
   }
   SetModalResult(saindo_ ? mrCancel : mrOk);
@@ -1366,11 +1363,11 @@ void TfrmConsulta_Triagem::Imprimir() {
     dblCD_MEDICO_SEQ.SetFocus();
     return;
   }
-  if (!EmEdicao(t)) t.Edit();
+  if (!EmEdicaoTriagem(t)) t.Edit();
   t.FieldByName("HR_CONCLUIU_TRIAGEM").SetAsDateTime(Time());
   t.Post();
   NFICHA = t.FieldByName("NFICHA").AsInteger();
-  if (EmEdicao(v.cdsEnf)) v.cdsEnf.Post();
+  if (EmEdicaoTriagem(v.cdsEnf)) v.cdsEnf.Post();
   if (!GravaAcolhimento()) {
     t.Edit();
     return;
@@ -1381,7 +1378,7 @@ void TfrmConsulta_Triagem::Imprimir() {
       .Com("Layout", Variant(std::string()))
       .Com("DiretoImpressora", Variant(cbDireto_FA.Checked()));
   AbreTela(p, "FA Preenchida");
-  if (v.cdsTri.Active() && !EmEdicao(v.cdsTri)) v.cdsTri.Edit();
+  if (v.cdsTri.Active() && !EmEdicaoTriagem(v.cdsTri)) v.cdsTri.Edit();
 }
 
 // ---------------------------------------------------------------- history of the blocks
@@ -1414,7 +1411,7 @@ void TfrmConsulta_Triagem::GuardaBloco(int bloco) {
 void TfrmConsulta_Triagem::RestauraBloco(int bloco) {
   TClientDataSet& t = dmVel().cdsTri;
   if (!t.Active() || copias_[bloco].empty()) return;
-  if (!EmEdicao(t)) t.Edit();
+  if (!EmEdicaoTriagem(t)) t.Edit();
   const auto& cols = ColunasBloco(bloco);
   for (size_t i = 0; i < cols.size() && i < copias_[bloco].size(); ++i) {
     TField* f = t.FindField(cols[i]);
@@ -1433,7 +1430,7 @@ void TfrmConsulta_Triagem::RestauraBloco(int bloco) {
 void TfrmConsulta_Triagem::LimpaBloco(int bloco) {
   TClientDataSet& t = dmVel().cdsTri;
   if (!t.Active()) return;
-  if (!EmEdicao(t)) t.Edit();
+  if (!EmEdicaoTriagem(t)) t.Edit();
   const bool travado = !Trim(uMM().Us_Usuario_medico).empty();
   for (const std::string& c : ColunasLimpaBloco(bloco)) {
     if (c == "CD_MEDICO_TRIAGEM" && travado) continue;  // the logged professional stays
@@ -1456,7 +1453,7 @@ void TfrmConsulta_Triagem::AbreHistoricoBloco(int bloco) {
     g.SetCommandText(SQLHistoricoAcolhimento(meus));
     for (TParam& p : g.Params) p.Clear();
     g.Params.ParamByName("NMATRICULA").SetValue(t.FieldByName("NMATRICULA").Value());
-    g.Params.ParamByName("CD_UNIDADE").SetAsInteger(UnidadeAtual());
+    g.Params.ParamByName("CD_UNIDADE").SetAsInteger(UnidadeAtualSessao());
     g.Params.ParamByName("NFICHA").SetAsInteger(NFICHA);
     g.Params.ParamByName("CD_ESPEC").SetAsString(Txt(t, "CD_ESPEC"));
     if (meus) g.Params.ParamByName("CD_MEDICO").SetAsString(Txt(t, "CD_MEDICO"));
@@ -1475,12 +1472,12 @@ void TfrmConsulta_Triagem::AbreHistoricoBloco(int bloco) {
 }
 
 void TfrmConsulta_Triagem::MostraPosicao() {
-  const std::string pos = Aberto(cdsHistorico)
+  const std::string pos = TemLinhas(cdsHistorico)
                               ? std::to_string(cdsHistorico.RecNo()) + "/" + std::to_string(cdsHistorico.RecordCount())
                               : std::string("0/0");
   for (TBarraHistorico* b : {&Barra1, &Barra2, &Barra3}) {
     b->lbPosicao.SetCaption(pos);
-    b->lbData.SetCaption(Aberto(cdsHistorico) ? Txt(cdsHistorico, "DATA") : std::string());
+    b->lbData.SetCaption(TemLinhas(cdsHistorico) ? Txt(cdsHistorico, "DATA") : std::string());
   }
 }
 
@@ -1490,8 +1487,8 @@ void TfrmConsulta_Triagem::CopiaHistorico() {
   MostraPosicao();
   TClientDataSet& t = dmVel().cdsTri;
   const int bloco = blocoHistorico_;
-  if (!Aberto(cdsHistorico) || bloco < 1 || bloco > 3 || !t.Active()) return;
-  if (!EmEdicao(t)) t.Edit();
+  if (!TemLinhas(cdsHistorico) || bloco < 1 || bloco > 3 || !t.Active()) return;
+  if (!EmEdicaoTriagem(t)) t.Edit();
   const bool travado = !Trim(uMM().Us_Usuario_medico).empty();
   for (const std::string& c : ColunasBloco(bloco)) {
     if (c == "CD_MEDICO_TRIAGEM" && travado) continue;
@@ -1517,11 +1514,11 @@ void TfrmConsulta_Triagem::GerarFA() {
     return;
   }
   TdmVel& v = dmVel();
-  if (EmEdicao(v.cdsTri)) v.cdsTri.Post();
+  if (EmEdicaoTriagem(v.cdsTri)) v.cdsTri.Post();
   TPedidoTela p{"", "frmFicha_Atendimento", 4};
   TResultadoTela r = AbreTela(p, "Ficha de Atendimento");
   if (!r.Valor("FichaGerada").IsNull()) lblFichaSeq.SetText(r.Valor("FichaGerada").AsString());
-  if (v.cdsTri.Active() && !EmEdicao(v.cdsTri)) v.cdsTri.Edit();
+  if (v.cdsTri.Active() && !EmEdicaoTriagem(v.cdsTri)) v.cdsTri.Edit();
 }
 
 // The forwarded sheet and what hangs from it go in one transaction, read into
@@ -1533,7 +1530,7 @@ void TfrmConsulta_Triagem::ExcluirFA() {
     return;
   }
   TdmVel& v = dmVel();
-  const Variant u(UnidadeAtual());
+  const Variant u(UnidadeAtualSessao());
   Variant n;
   {
     int64_t x = 0;
@@ -1616,7 +1613,7 @@ void TfrmConsulta_Triagem::ExcluirFA() {
   GravaAlerta();
   TClientDataSet& t = v.cdsTri;
   if (t.Active()) {
-    if (!EmEdicao(t)) t.Edit();
+    if (!EmEdicaoTriagem(t)) t.Edit();
     t.FieldByName("CD_MEDICO_SEQ").Clear();
   }
   lblFichaSeq.SetText({});
@@ -1629,21 +1626,22 @@ void TfrmConsulta_Triagem::CarregaQuestionarios() {
   int64_t espec = 0;
   TryStrToInt64(Txt(t, "CD_ESPEC"), espec);
   Variant atual;
-  if (Aberto(cdsXQuestionarios)) atual = cdsXQuestionarios.FieldByName("CD_QUESTIONARIO").Value();
-  CopiaConsultaTriagem(cdsXQuestionarios, SQLQuestionarios(TOrigemQuestionario::Triagem),
-                       {{"CD_UNIDADE", Variant(UnidadeAtual())}, {"NFICHA", Variant(NFICHA)}, {"CD_ESPEC", Variant(espec)}});
+  if (TemLinhas(cdsXQuestionarios)) atual = cdsXQuestionarios.FieldByName("CD_QUESTIONARIO").Value();
+  CopiaConsultaTriagem(
+      cdsXQuestionarios, SQLQuestionarios(TOrigemQuestionario::Triagem),
+      {{"CD_UNIDADE", Variant(UnidadeAtualSessao())}, {"NFICHA", Variant(NFICHA)}, {"CD_ESPEC", Variant(espec)}});
   if (!atual.IsNull()) cdsXQuestionarios.Locate("CD_QUESTIONARIO", atual);
   pnQuestionarios.SetVisible(!cdsXQuestionarios.IsEmpty());
   if (!cdsXQuestionarios.IsEmpty()) ResumoQuestionarios();
 }
 
 void TfrmConsulta_Triagem::ResumoQuestionarios() {
-  mmResumo.SetText(MontaResumoQuestionarios(TOrigemQuestionario::Triagem, Variant(UnidadeAtual()), Variant(NFICHA),
+  mmResumo.SetText(MontaResumoQuestionarios(TOrigemQuestionario::Triagem, Variant(UnidadeAtualSessao()), Variant(NFICHA),
                                             Txt(dmVel().cdsTri, "CD_ESPEC")));
 }
 
 void TfrmConsulta_Triagem::ResponderQuestionario() {
-  if (!Aberto(cdsXQuestionarios)) return;
+  if (!TemLinhas(cdsXQuestionarios)) return;
   try {
     TPedidoTela p{"", "frmConsulta_Questionario",
                   static_cast<int>(cdsXQuestionarios.FieldByName("CD_QUESTIONARIO").AsInteger())};
@@ -1662,7 +1660,7 @@ void TfrmConsulta_Triagem::ResponderQuestionario() {
 }
 
 void TfrmConsulta_Triagem::ImprimirQuestionario() {
-  if (!Aberto(cdsXQuestionarios)) return;
+  if (!TemLinhas(cdsXQuestionarios)) return;
   const std::string layout = Txt(cdsXQuestionarios, "LAYOUT");
   if (layout.empty()) {
     Mensagem(MensagemQuestionarioSemLayout(Txt(cdsXQuestionarios, "DE_QUESTIONARIO")), 0);
@@ -1676,7 +1674,7 @@ void TfrmConsulta_Triagem::ImprimirQuestionario() {
 void TfrmConsulta_Triagem::CondutaQuestionario() {
   TClientDataSet& t = dmVel().cdsTri;
   if (!t.Active()) return;
-  if (!EmEdicao(t)) t.Edit();
+  if (!EmEdicaoTriagem(t)) t.Edit();
   TField& f = t.FieldByName("CONDUTA_TRIAGEM");
   f.SetAsString((f.IsNull() ? std::string() : f.AsString()) + "\r\n\r\n" + mmResumo.Text());
   dbmCONDUTA_TRIAGEM.SetFocus();
@@ -1684,8 +1682,8 @@ void TfrmConsulta_Triagem::CondutaQuestionario() {
 
 // The questionnaire's answers go and its count drops to zero in one transaction.
 void TfrmConsulta_Triagem::ExcluirRespostas() {
-  if (!Aberto(cdsXQuestionarios)) return;
-  if (!ExcluiRespostasQuestionario(Variant(UnidadeAtual()), Variant(NFICHA),
+  if (!TemLinhas(cdsXQuestionarios)) return;
+  if (!ExcluiRespostasQuestionario(Variant(UnidadeAtualSessao()), Variant(NFICHA),
                                    cdsXQuestionarios.FieldByName("CD_QUESTIONARIO").Value()))
     return;
   CarregaQuestionarios();

@@ -4,7 +4,9 @@
 
 namespace vel {
 
-TReport::TReport(TComponent* owner, std::string name) : TComponent(owner, std::move(name)) {}
+TReport::TReport(TComponent* owner, std::string_view name) : TComponent(owner, name) {}
+
+TReport::~TReport() = default;
 
 void TReport::SetTemplateOriginal(std::string_view text) {
   LoadTemplate(text);

@@ -19,7 +19,8 @@ namespace vel {
 
 class TReport : public TComponent, public report::Report {
  public:
-  explicit TReport(TComponent* owner = nullptr, std::string name = {});
+  explicit TReport(TComponent* owner = nullptr, std::string_view name = {});
+  ~TReport() override;
 
   // "Screen" (the default) shows the print in the viewer; "Printer" (any case)
   // opens the browser's print dialog at once.
