@@ -10,7 +10,6 @@
 
 #include <atomic>
 #include <filesystem>
-#include <regex>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -20,6 +19,7 @@
 #include "app/programa.h"
 #include "platform/ui/pagina.h"
 #include "support/test_databases.h"
+#include "support/expressao.h"
 
 extern char** environ;
 
@@ -88,9 +88,9 @@ class Programa {
     out_ = p[0];
     if (rc != 0) throw std::runtime_error("posix_spawn");
     std::string texto;
-    const std::regex link("Início \\(usuário 2\\): http://127\\.0\\.0\\.1:([0-9]+)/(\\?\\S+)\n");
-    std::smatch m;
-    while (!std::regex_search(texto, m, link)) {
+    const test::Expressao link("Início \\(usuário 2\\): http://127\\.0\\.0\\.1:([0-9]+)/(\\?\\S+)\n");
+    test::Achado m;
+    while (!(m = link.Procura(texto))) {
       pollfd pf{out_, POLLIN, 0};
       if (poll(&pf, 1, 120000) <= 0) throw std::runtime_error("o programa não iniciou:\n" + texto);
       char buf[4096];

@@ -1,31 +1,12 @@
 // The serving loop of the browser tests' servers: the application on a free port
 // with the client's files of the source tree; prints "URL <address>" and serves
-// until stdin closes.
+// until stdin closes. Compiled once, in servidor_teste.cpp (vel_test_servidor).
 #pragma once
 
-#include <iostream>
-#include <string>
-
 #include "platform/ui/application.h"
-#include "platform/ui/server.h"
-#include "support/pasta_fontes.h"
 
 namespace vel::test {
 
-inline int ServeAteFecharEntrada(TApplication& app) {
-  ServerSettings st;
-  st.Port = 0;
-  st.Threads = 2;
-  st.StaticFolder = std::string(test::SourceDir()) + "/web/static";
-  st.DistFolder = std::string(test::SourceDir()) + "/web/dist";
-  Server server(app, st);
-  server.Start();
-  std::cout << "URL " << server.Url() << std::endl;
-  std::string line;
-  while (std::getline(std::cin, line)) {
-  }
-  server.Stop();
-  return 0;
-}
+int ServeAteFecharEntrada(TApplication& app);
 
 }  // namespace vel::test

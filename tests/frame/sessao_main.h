@@ -1,82 +1,39 @@
 // Helpers of the main form's tests: statements and counts on the test databases
-// outside the session, and the audit rows of entering and leaving units.
+// outside the session, and the audit rows of entering and leaving units. Their
+// bodies are compiled once, in sessao_main.cpp (library vel_test_sessao).
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
+#include "platform/ui/testclient.h"
 #include "support/test_databases.h"
 #include "support_sessao/sessao.h"
 
 namespace vel::test {
 
-inline void Executa(const std::string& db, const std::string& sql) {
-  TSQLConnection c;
-  c.DatabaseName = db;
-  c.ExecuteDirect(sql);
-}
+void Executa(const std::string& db, const std::string& sql);
 
-inline std::vector<std::string> Coluna(const std::string& db, const std::string& sql) {
-  TSQLConnection c;
-  c.DatabaseName = db;
-  TSQLQuery q(nullptr, "q");
-  q.SQLConnection = &c;
-  q.SetSQL(sql);
-  q.Open();
-  std::vector<std::string> r;
-  for (; !q.Eof(); q.Next()) r.push_back(q.Field(0).AsString());
-  return r;
-}
+std::vector<std::string> Coluna(const std::string& db, const std::string& sql);
 
 // The texts of the unit audit rows ("ENTROU NO MÓDULO ...", "SAIU DO MÓDULO ..."), in order.
-inline std::vector<std::string> LinhasUnidade(const std::string& log) {
-  return Coluna(log,
-                "SELECT LOG FROM LOG WHERE ACAO = 'MSG' AND (LOG LIKE 'ENTROU NO M%' OR LOG LIKE 'SAIU DO M%') "
-                "ORDER BY ID");
-}
+std::vector<std::string> LinhasUnidade(const std::string& log);
 
 // A profile (10) with two rows, a user of that profile (4) who also keeps a
 // personal row, and a user (5) whose only rows belong to another module.
-inline void PreparaPerfis(const Databases& dbs) {
-  for (
-      const char* sql : {
-          "INSERT INTO USUARIOS (CODIGO, NOME, NOMECOMPLETO, FLG_PERFIL) VALUES (10, 'RECEPCAO', 'PERFIL RECEPÇÃO', 'S')",
-          "INSERT INTO USUARIOS (CODIGO, NOME, NOMECOMPLETO, DE_CARGO, FLG_PERFIL, CD_PERFIL) "
-          "VALUES (4, 'paulo', 'PAULO SOUZA', 'RECEPCIONISTA', 'N', 10)",
-          "INSERT INTO USUARIOS (CODIGO, NOME, NOMECOMPLETO, DE_CARGO, FLG_PERFIL) VALUES (5, 'rita', 'RITA', 'X', 'N')",
-          "INSERT INTO USUARIO_UNIDADE (CODIGO, CD_UNIDADE) VALUES (4, 1)",
-          "INSERT INTO USUARIO_UNIDADE (CODIGO, CD_UNIDADE) VALUES (5, 1)",
-          "INSERT INTO PERMISSAO (CODIGO, OPCAO, MODULO, INC, ALT, EXC) VALUES (10, 'Ate_Recepcao', 'VEL', 'S', 'N', 'N')",
-          "INSERT INTO PERMISSAO (CODIGO, OPCAO, MODULO, INC, ALT, EXC) VALUES (10, 'Vel_Bloquear_Receita', 'VEL', 'N', 'N', 'N')",
-          "INSERT INTO PERMISSAO (CODIGO, OPCAO, MODULO, INC, ALT, EXC) VALUES (10, 'Cad_Turnos', 'VEL', 'S', 'S', 'S')",
-          "INSERT INTO PERMISSAO (CODIGO, OPCAO, MODULO, INC, ALT, EXC) VALUES (5, 'Ate_Recepcao', 'FAR', 'N', 'N', 'N')",
-      })
-    Executa(dbs.main, sql);
-}
+void PreparaPerfis(const Databases& dbs);
 
 // The first value of a query on the main database ("<nada>" without rows).
-inline std::string Um(const Databases& dbs, const std::string& sql) {
-  auto v = Coluna(dbs.main, sql);
-  return v.empty() ? std::string("<nada>") : v.front();
-}
+std::string Um(const Databases& dbs, const std::string& sql);
 
 // A session of the demo's user 1 past the unit choice: at the unit of that code,
 // or at the first unit offered.
-inline std::unique_ptr<TestClient> SessaoNaUnidade(Modulo& m, const std::string& unidade = "") {
-  auto c = m.Abre(1);
-  if (!c->Ended() && c->TopForm() == "frmEscolhe_Unidade") {
-    for (int i = 0; !unidade.empty() && i < c->RowCount("dbgUnidades"); ++i)
-      if (c->Cell("dbgUnidades", i, "CD_UNIDADE") == unidade) c->SelectRow("dbgUnidades", i);
-    c->Click("btnok");
-  }
-  return c;
-}
+std::unique_ptr<TestClient> SessaoNaUnidade(Modulo& m, const std::string& unidade = "");
 
 // Closes the open message boxes with OK.
-inline void FechaMensagens(TestClient& c) {
-  while (c.HasMessage()) c.Answer(mrOk);
-}
+void FechaMensagens(TestClient& c);
 
 }  // namespace vel::test

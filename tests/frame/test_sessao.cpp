@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <regex>
 #include <thread>
 
 #include "data/u_gera_id.h"
@@ -24,6 +23,7 @@
 #include "platform/db/query.h"
 #include "platform/ui/session.h"
 #include "support_sessao/sessao.h"
+#include "support/expressao.h"
 
 using namespace vel;
 
@@ -349,7 +349,7 @@ TEST(Sessao, RoutinesOfTheSessionDataModule) {
 
     // A new district gets its five-digit code, is saved, and leaves its audit row.
     std::string codigo = d.RetornaBairro("Jardim das Acácias", "3199999", true);
-    EXPECT_TRUE(std::regex_match(codigo, std::regex("[0-9]{5}"))) << codigo;
+    EXPECT_TRUE(test::Casa(codigo, "[0-9]{5}")) << codigo;
     EXPECT_EQ(d.RetornaBairro("Jardim das Acácias", "3199999", false), codigo);
     EXPECT_EQ(ContaSessao(m.dbs.log, "SELECT COUNT(*) FROM LOG WHERE TABELA = 'REGIAO' AND ACAO = 'INCLUIU'"), 1);
   });
@@ -456,10 +456,10 @@ TEST(Sessao, LocalErrorFileTakesWholeLinesFromManySessions) {
   std::ifstream in(arquivo);
   std::string linha;
   int n = 0;
-  std::regex forma(R"(Data/Hora: \d\d/\d\d/\d{4} \d\d:\d\d:\d\d sessao \d linha \d+x{200})");
+  const test::Expressao forma(R"(Data/Hora: \d\d/\d\d/\d{4} \d\d:\d\d:\d\d sessao \d linha \d+x{200})");
   while (std::getline(in, linha)) {
     ++n;
-    EXPECT_TRUE(std::regex_match(linha, forma)) << linha.substr(0, 80);
+    EXPECT_TRUE(forma.Casa(linha)) << linha.substr(0, 80);
   }
   EXPECT_EQ(n, 400);
   std::filesystem::remove(arquivo);

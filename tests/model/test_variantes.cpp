@@ -4,7 +4,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <set>
 #include <vector>
 
@@ -39,6 +38,7 @@
 #include "sessao_teste.h"
 #include "support/test_databases.h"
 #include "support/pasta_fontes.h"
+#include "support/expressao.h"
 
 using namespace vel;
 
@@ -127,13 +127,12 @@ std::vector<TClasseRegistrada> Registradas() {
 // headers of src/), by name.
 std::set<std::string> DeclaradasNaArvore() {
   std::set<std::string> r;
-  const std::regex decl(R"(^inline constexpr (\w+)_T (\w+);)");
+  const test::Expressao decl(R"(^inline constexpr (\w+)_T (\w+);)");
   for (auto& e : std::filesystem::recursive_directory_iterator(std::filesystem::path(test::SourceDir()) / "src")) {
     if (e.path().extension() != ".h") continue;
     std::ifstream in(e.path());
-    std::smatch m;
     for (std::string linha; std::getline(in, linha);)
-      if (std::regex_search(linha, m, decl) && m[1] == m[2]) r.insert(m[2]);
+      if (auto m = decl.Procura(linha); m && m[1] == m[2]) r.insert(m[2]);
   }
   return r;
 }

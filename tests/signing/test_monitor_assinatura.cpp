@@ -8,7 +8,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <set>
 
 #include "frame/sessao_main.h"
@@ -23,6 +22,7 @@
 #include "signing/f_monitor_assinatura.h"
 #include "signing/u_dm_assinatura.h"
 #include "support_sessao/sessao.h"
+#include "support/expressao.h"
 
 using namespace vel;
 using namespace vel::test;
@@ -139,7 +139,7 @@ TEST(MonitorAssinatura, ARunSignsTheSheetItsPrescriptionsAndItsGuideOnceEach) {
   EXPECT_EQ(k.Um("SELECT COUNT(*) || '|' || MIN(SISTEMA) || '|' || LIST(DISTINCT ORIGEM) FROM DOCUMENTO_PROTOCOLO"),
             "4|QUVO_VEL|ENCAMINHAMENTO_PDF,FICHAATENDIMENTO_PDF,RECEITA_PDF");
   for (const std::string& p : Coluna(k.m.dbs.main, "SELECT CD_PROTOCOLO FROM DOCUMENTO_PROTOCOLO"))
-    EXPECT_TRUE(std::regex_match(p, std::regex("[0-9A-F]{16}"))) << p;
+    EXPECT_TRUE(Casa(p, "[0-9A-F]{16}")) << p;
   // Every stored PDF carries a protocol that DOCUMENTO_PROTOCOLO holds, and the thumbprint.
   EXPECT_EQ(k.Um("SELECT COUNT(*) FROM (SELECT CD_PROTOCOLO, PDF_CERTIFICADO FROM FICHAATENDIMENTO_PDF UNION ALL SELECT "
                  "CD_PROTOCOLO, PDF_CERTIFICADO FROM RECEITA_PDF UNION ALL SELECT CD_PROTOCOLO, PDF_CERTIFICADO FROM "
@@ -254,7 +254,7 @@ TEST(MonitorAssinatura, ProtocolsAreSixteenHexAndADrawnCodeInUseIsDrawnAgain) {
   std::set<std::string> vistos;
   for (int i = 0; i < 50; ++i) {
     const std::string p = TdmAssinatura::ProtocoloAleatorio();
-    EXPECT_TRUE(std::regex_match(p, std::regex("[0-9A-F]{16}"))) << p;
+    EXPECT_TRUE(Casa(p, "[0-9A-F]{16}")) << p;
     vistos.insert(p);
   }
   EXPECT_EQ(vistos.size(), 50u);

@@ -1,6 +1,7 @@
 // The generic read road of a session without the session: a connection, the
 // query, its provider and the client dataset, wired as the session data module
-// wires its cdsGet_Data; with helpers to set a fixture up and read rows.
+// wires its cdsGet_Data; with helpers to set a fixture up and read rows. Compiled
+// once, in leitura.cpp (library vel_test_leitura).
 #pragma once
 
 #include <initializer_list>
@@ -21,27 +22,18 @@ struct Leitura : TComponent {
   TSQLQuery sqlGet_Data{this, "sqlGet_Data"};
   TDataSetProvider dspGet_Data{this, "dspGet_Data"};
   TUniClientDataSet cdsGet_Data{this, "cdsGet_Data"};
-  explicit Leitura(const std::string& db) {
-    Conexao.DatabaseName = db;
-    LinkTriplet(sqlGet_Data, dspGet_Data, &cdsGet_Data, Conexao, poAllowCommandText | poPropagateChanges | poIncFieldProps);
-  }
+  explicit Leitura(const std::string& db);
+  ~Leitura() override;
 
   // A text read through cdsGet_Data into a dataset of its own; parameters not
   // given are sent as nulls.
   std::unique_ptr<TClientDataSet> Abre(const std::string& sql,
-                                       std::initializer_list<std::pair<const char*, Variant>> params = {}) {
-    cdsGet_Data.SetCommandText(sql);
-    for (TParam& p : cdsGet_Data.Params) p.Clear();
-    for (const auto& [nome, valor] : params) cdsGet_Data.Params.ParamByName(nome).SetValue(valor);
-    auto cds = std::make_unique<TClientDataSet>(this, "cdsTeste");
-    cdsGet_Data.OpenSetDataTo(*cds);
-    return cds;
-  }
+                                       std::initializer_list<std::pair<const char*, Variant>> params = {});
 
   // One statement.
-  void Executa(const std::string& sql) { Conexao.ExecuteDirect(sql); }
+  void Executa(const std::string& sql);
   // Fixture rows, as a script of statements separated by ';'.
-  void Executar(const std::string& script) { Conexao.ExecuteScript(script); }
+  void Executar(const std::string& script);
 };
 
 }  // namespace vel::test

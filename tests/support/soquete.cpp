@@ -4,10 +4,13 @@
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <openssl/evp.h>
+#include <openssl/ssl.h>
+#include <openssl/x509v3.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <chrono>
@@ -56,15 +59,19 @@ Soquete& Soquete::operator=(Soquete&& o) noexcept {
   if (this != &o) {
     Fecha();
     fd_ = o.fd_;
+    tls_ = o.tls_;
     o.fd_ = -1;
+    o.tls_ = nullptr;
   }
   return *this;
 }
 
-Soquete Soquete::Conecta(unsigned short porta) {
+Soquete Soquete::Conecta(unsigned short porta, int recepcao) {
   int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
   if (fd < 0) throw std::runtime_error(std::string("socket: ") + std::strerror(errno));
   Soquete s(fd);
+  // Before the connection, so that the window offered is already the small one.
+  if (recepcao > 0) ::setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &recepcao, sizeof recepcao);
   sockaddr_in a = Local(porta);
   if (::connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0)
     throw std::runtime_error("conexão a 127.0.0.1:" + std::to_string(porta) + ": " + std::strerror(errno));
@@ -73,7 +80,36 @@ Soquete Soquete::Conecta(unsigned short porta) {
   return s;
 }
 
+Soquete Soquete::ConectaTls(unsigned short porta, const std::string& ca, int minima, int maxima) {
+  Soquete s = Conecta(porta);
+  SSL_CTX* ctx = SSL_CTX_new(TLS_client_method());
+  if (!ctx) throw std::runtime_error("TLS: sem contexto");
+  // Versions under 1.2 are refused by the library's defaults before any server is.
+  if (minima < TLS1_2_VERSION) SSL_CTX_set_security_level(ctx, 0);
+  SSL_CTX_set_min_proto_version(ctx, minima);
+  SSL_CTX_set_max_proto_version(ctx, maxima);
+  SSL_CTX_set_verify(ctx, SSL_VERIFY_PEER, nullptr);
+  X509_VERIFY_PARAM_set1_ip_asc(SSL_CTX_get0_param(ctx), "127.0.0.1");
+  const bool carregado = SSL_CTX_load_verify_locations(ctx, ca.c_str(), nullptr) == 1;
+  SSL* ssl = carregado ? SSL_new(ctx) : nullptr;
+  SSL_CTX_free(ctx);  // the connection keeps its own reference
+  if (!ssl) throw std::runtime_error("TLS: certificado de " + ca + " não lido");
+  s.tls_ = ssl;
+  SSL_set_fd(ssl, s.fd_);
+  if (SSL_connect(ssl) != 1) throw std::runtime_error("TLS: handshake com 127.0.0.1:" + std::to_string(porta) + " falhou");
+  return s;
+}
+
 bool Soquete::Escreve(std::string_view dados) {
+  if (tls_) {
+    SSL* ssl = static_cast<SSL*>(tls_);
+    while (!dados.empty()) {
+      int n = SSL_write(ssl, dados.data(), static_cast<int>(std::min<size_t>(dados.size(), 1 << 20)));
+      if (n <= 0) return false;
+      dados.remove_prefix(static_cast<size_t>(n));
+    }
+    return true;
+  }
   while (!dados.empty()) {
     ssize_t n = ::send(fd_, dados.data(), dados.size(), MSG_NOSIGNAL);
     if (n < 0 && errno == EINTR) continue;
@@ -86,13 +122,31 @@ bool Soquete::Escreve(std::string_view dados) {
 bool Soquete::Le(std::string& saida, int ms) {
   expirou_ = false;
   if (fd_ < 0) return false;
-  pollfd p{fd_, POLLIN, 0};
-  int r;
-  do r = ::poll(&p, 1, ms);
-  while (r < 0 && errno == EINTR);
-  expirou_ = r == 0;
-  if (r <= 0) return false;
+  SSL* ssl = static_cast<SSL*>(tls_);
   char b[65536];
+  // What TLS already decrypted is read without a wait.
+  if (!ssl || SSL_pending(ssl) == 0) {
+    pollfd p{fd_, POLLIN, 0};
+    int r;
+    do r = ::poll(&p, 1, ms);
+    while (r < 0 && errno == EINTR);
+    expirou_ = r == 0;
+    if (r <= 0) return false;
+  }
+  if (ssl) {
+    // What arrived may be part of a record, or no data at all (a session
+    // ticket): the read waits for the rest no longer than the time given.
+    const int espera = ms > 0 ? ms : 1;
+    timeval tv{espera / 1000, static_cast<suseconds_t>(espera % 1000) * 1000};
+    ::setsockopt(fd_, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
+    int n = SSL_read(ssl, b, sizeof b);
+    if (n <= 0) {
+      expirou_ = SSL_get_error(ssl, n) == SSL_ERROR_WANT_READ;
+      return false;
+    }
+    saida.append(b, static_cast<size_t>(n));
+    return true;
+  }
   ssize_t n;
   do n = ::recv(fd_, b, sizeof b, 0);
   while (n < 0 && errno == EINTR);
@@ -102,10 +156,13 @@ bool Soquete::Le(std::string& saida, int ms) {
 }
 
 void Soquete::EncerraEscrita() {
+  if (tls_) SSL_shutdown(static_cast<SSL*>(tls_));
   if (fd_ >= 0) ::shutdown(fd_, SHUT_WR);
 }
 
 void Soquete::Fecha() {
+  if (tls_) SSL_free(static_cast<SSL*>(tls_));
+  tls_ = nullptr;
   if (fd_ >= 0) ::close(fd_);
   fd_ = -1;
 }
@@ -166,7 +223,10 @@ bool LeHttp(Soquete& s, std::string& resto, MensagemHttp& m, int ms, bool contin
   m.inicio = m.cabecalhos.substr(0, m.cabecalhos.find("\r\n"));
   resto.erase(0, cab + 4);
   const std::string cl = m.Cabecalho("Content-Length");
-  const size_t tamanho = cl.empty() ? 0 : std::stoul(cl);
+  // Answers of these have no body, whatever length they name.
+  const int st = m.inicio.rfind("HTTP/", 0) == 0 ? m.Status() : 0;
+  const bool semCorpo = (st >= 100 && st < 200) || st == 204 || st == 304;
+  const size_t tamanho = cl.empty() || semCorpo ? 0 : std::stoul(cl);
   if (continua && tamanho > resto.size() && m.Cabecalho("Expect") == "100-continue")
     s.Escreve("HTTP/1.1 100 Continue\r\n\r\n");
   while (resto.size() < tamanho)
@@ -195,9 +255,17 @@ std::string HexDepois(std::string_view texto, std::string_view marca) {
 }
 
 CanalWs CanalWs::Conecta(unsigned short porta, const std::string& alvo, const std::string& cabecalhos) {
+  MensagemHttp r;
+  CanalWs c = Abre(Soquete::Conecta(porta), porta, alvo, cabecalhos, &r);
+  if (!c.Aberto()) throw std::runtime_error("o servidor não abriu o canal: " + r.inicio);
+  return c;
+}
+
+CanalWs CanalWs::Abre(Soquete s, unsigned short porta, const std::string& alvo, const std::string& cabecalhos,
+                      MensagemHttp* resposta) {
   CanalWs c;
   c.cliente_ = true;
-  c.s_ = Soquete::Conecta(porta);
+  c.s_ = std::move(s);
   unsigned char k[16];
   std::random_device rd;
   for (auto& b : k) b = static_cast<unsigned char>(rd());
@@ -205,9 +273,10 @@ CanalWs CanalWs::Conecta(unsigned short porta, const std::string& alvo, const st
   c.s_.Escreve("GET " + alvo + " HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(porta) +
                "\r\nUpgrade: websocket\r\nConnection: Upgrade\r\nSec-WebSocket-Version: 13\r\nSec-WebSocket-Key: " + chave +
                "\r\n" + cabecalhos + "\r\n");
-  MensagemHttp r;
+  MensagemHttp local;
+  MensagemHttp& r = resposta ? *resposta : local;
   if (!LeHttp(c.s_, c.resto_, r, 20000) || r.Status() != 101 || r.Cabecalho("Sec-WebSocket-Accept") != Aceite(chave))
-    throw std::runtime_error("o servidor não abriu o canal: " + r.inicio);
+    c.s_.Fecha();
   return c;
 }
 

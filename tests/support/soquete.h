@@ -1,8 +1,9 @@
 // Plain blocking sockets on 127.0.0.1 for the tests' peers and clients, with
 // every wait bounded, HTTP/1.1 messages read whole, and WebSocket text channels
-// on both sides (a client's frames masked, a server's not). Written on the
-// system's sockets, compiled once in soquete.cpp: the network library the tests
-// used before took a large share of their build.
+// on both sides (a client's frames masked, a server's not); a client's socket may
+// speak TLS. Written on the system's sockets and OpenSSL, compiled once in
+// soquete.cpp: the network library the tests used before took a large share of
+// their build.
 #pragma once
 
 #include <cstdint>
@@ -16,16 +17,27 @@ class Soquete {
  public:
   Soquete() = default;
   explicit Soquete(int fd) : fd_(fd) {}
-  Soquete(Soquete&& o) noexcept : fd_(o.fd_) { o.fd_ = -1; }
+  Soquete(Soquete&& o) noexcept : fd_(o.fd_), tls_(o.tls_) {
+    o.fd_ = -1;
+    o.tls_ = nullptr;
+  }
   Soquete& operator=(Soquete&& o) noexcept;
   Soquete(const Soquete&) = delete;
   Soquete& operator=(const Soquete&) = delete;
   ~Soquete() { Fecha(); }
 
   // A connection to 127.0.0.1:porta (TCP_NODELAY on); throws when refused.
-  static Soquete Conecta(unsigned short porta);
+  // `recepcao`: the socket's receive buffer when not 0 (a client that reads
+  // slowly, or a slow network).
+  static Soquete Conecta(unsigned short porta, int recepcao = 0);
+  // A TLS connection to 127.0.0.1:porta whose certificate is verified against
+  // the PEM file `ca` and for the address 127.0.0.1; throws when the handshake
+  // fails. The versions offered go from `minima` to `maxima` (as on the wire:
+  // 0x0303 is TLS 1.2; 0 the newest); one under 1.2 only to see a server refuse it.
+  static Soquete ConectaTls(unsigned short porta, const std::string& ca, int minima = 0x0303, int maxima = 0);
 
   bool Aberto() const { return fd_ >= 0; }
+  bool Tls() const { return tls_ != nullptr; }
   int Fd() const { return fd_; }
   // Everything, or false (the peer gone).
   bool Escreve(std::string_view dados);
@@ -38,6 +50,7 @@ class Soquete {
 
  private:
   int fd_ = -1;
+  void* tls_ = nullptr;  // SSL, kept out of this header
   bool expirou_ = false;
 };
 
@@ -94,6 +107,11 @@ class CanalWs {
   // The client's side: the upgrade of `alvo` with the extra header lines given;
   // throws when the server does not switch.
   static CanalWs Conecta(unsigned short porta, const std::string& alvo, const std::string& cabecalhos = "");
+  // The same over a socket already connected to `porta` (with TLS, or its own
+  // options); the server's answer in `resposta` when given. A refused upgrade
+  // leaves the channel closed (Aberto() false) instead of throwing.
+  static CanalWs Abre(Soquete s, unsigned short porta, const std::string& alvo, const std::string& cabecalhos = "",
+                      MensagemHttp* resposta = nullptr);
   // The server's side of a socket whose upgrade request `pedido` was read.
   static CanalWs Aceita(Soquete s, const MensagemHttp& pedido);
 

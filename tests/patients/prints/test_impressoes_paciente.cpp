@@ -8,7 +8,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
-#include <regex>
 #include <sstream>
 
 #include "frame/f_main.h"
@@ -20,6 +19,7 @@
 #include "platform/ui/session.h"
 #include "reports/framework/f_impressao.h"
 #include "support/leitura.h"
+#include "support/expressao.h"
 
 using namespace vel;
 using test::Um;
@@ -203,10 +203,9 @@ TEST(ImpressoesPaciente, LabelsCopiesBlankPositionsListOrderAndThePrintCount) {
   EXPECT_LT(t.rfind("Matrícula: 3"), t.find("Matrícula: 4"));
   // Labels flow down the first column of the built-in sheet: the fifth is its fifth row.
   const std::string bbox = Comando("pdftotext -bbox '" + pdf + "' - 2>/dev/null");
-  std::smatch m;
   const std::string primeiro = Nome(s, 3).substr(0, Nome(s, 3).find(' '));
-  ASSERT_TRUE(std::regex_search(bbox, m, std::regex("xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\"[^>]*>" + primeiro + "<")))
-      << bbox.substr(0, 2000);
+  auto m = test::Procura(bbox, "xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\"[^>]*>" + primeiro + "<");
+  ASSERT_TRUE(m) << bbox.substr(0, 2000);
   EXPECT_NEAR(std::stod(m[1]) * 25.4 / 72, 3, 2);
   EXPECT_NEAR(std::stod(m[2]) * 25.4 / 72, 4 * 37.1 + 2, 2);
   // Counted once per patient, after the PDF.

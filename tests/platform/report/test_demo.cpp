@@ -2,9 +2,8 @@
 // municipality and the unit on every page, the body, "Página x de y".
 #include <gtest/gtest.h>
 
-#include <regex>
-
 #include "report_test_util.h"
+#include "support/expressao.h"
 
 using namespace vel::report::test;
 
@@ -23,7 +22,7 @@ TEST(Demo, PrintsTheSampleListAndItsExports) {
   }
   std::string first = PdfText(out, 1), last = PdfText(out, pages);
   EXPECT_NE(first.find("RELAÇÃO DE ATENDIMENTOS POR PROFISSIONAL"), std::string::npos);
-  EXPECT_TRUE(std::regex_search(first, std::regex("Profissional: +Dra\\. Mariana Gonçalves Ribeiro")));
+  EXPECT_TRUE(vel::test::Procura(first, "Profissional: +Dra\\. Mariana Gonçalves Ribeiro"));
   EXPECT_NE(last.find("TOTAL GERAL"), std::string::npos);
   EXPECT_NE(last.find("Atendimentos por especialidade"), std::string::npos);
   EXPECT_TRUE(std::filesystem::exists(tmp / "demo.rtf"));

@@ -2,8 +2,6 @@
 // each under its true extension.
 #include <gtest/gtest.h>
 
-#include <regex>
-
 #include "platform/report/dataset_pipeline.h"
 #include "platform/report/output_file.h"
 #include "platform/report/report.h"

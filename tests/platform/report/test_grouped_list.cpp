@@ -4,12 +4,12 @@
 
 #include <cmath>
 #include <map>
-#include <regex>
 
 #include "platform/report/dataset_pipeline.h"
 #include "platform/report/report.h"
 #include "platform/text/format.h"
 #include "report_test_util.h"
+#include "support/expressao.h"
 
 using namespace vel;
 using namespace vel::report;
@@ -48,7 +48,7 @@ struct ListData {
 };
 
 // "R$ 1.234,56" as a regular expression.
-std::string Money(double v) { return std::regex_replace(FormatFloat("R$ #,0.00", v), std::regex("[$.]"), "\\$&"); }
+std::string Money(double v) { return vel::test::Troca(FormatFloat("R$ #,0.00", v), "[$.]", "\\$&"); }
 
 }  // namespace
 
@@ -68,8 +68,8 @@ TEST(GroupedList, SumsPerGroupAndPageCountFooterAcrossPages) {
   ASSERT_GE(pages, 3);
   EXPECT_EQ(r.pages, pages);
   std::string info = PdfInfoText(r.path);
-  EXPECT_TRUE(std::regex_search(info, std::regex("Title: +Atendimentos por unidade\n"))) << info;
-  EXPECT_TRUE(std::regex_search(info, std::regex("Author: +Secretaria Municipal de Saúde\n"))) << info;
+  EXPECT_TRUE(vel::test::Procura(info, "Title: +Atendimentos por unidade\n")) << info;
+  EXPECT_TRUE(vel::test::Procura(info, "Author: +Secretaria Municipal de Saúde\n")) << info;
   EXPECT_NE(info.find("595.276 x 841.89 pts (A4)"), std::string::npos) << info;
 
   std::string all;
@@ -97,20 +97,17 @@ TEST(GroupedList, SumsPerGroupAndPageCountFooterAcrossPages) {
     ASSERT_NE(head, std::string::npos) << u;
     at = head;
     for (const char* p : {"Ana Conceição", "Bruno Araújo", "Célia Magalhães"}) {
-      std::regex line("Total do profissional:\\s+" + Money(d.byProf[std::string(u) + "|" + p]));
-      std::smatch m;
       std::string rest = all.substr(at);
-      ASSERT_TRUE(std::regex_search(rest, m, line)) << u << " " << p << " " << Money(d.byProf[std::string(u) + "|" + p]);
-      at += m.position(0) + m.length(0);
+      auto m = vel::test::Procura(rest, "Total do profissional:\\s+" + Money(d.byProf[std::string(u) + "|" + p]));
+      ASSERT_TRUE(m) << u << " " << p << " " << Money(d.byProf[std::string(u) + "|" + p]);
+      at += m.fim;
     }
-    std::regex unit("Total da unidade:\\s+60 atendimentos\\s+" + Money(d.byUnit[u]));
-    std::smatch m;
     std::string rest = all.substr(at);
-    ASSERT_TRUE(std::regex_search(rest, m, unit)) << u;
-    at += m.position(0) + m.length(0);
+    auto m = vel::test::Procura(rest, "Total da unidade:\\s+60 atendimentos\\s+" + Money(d.byUnit[u]));
+    ASSERT_TRUE(m) << u;
+    at += m.fim;
   }
-  std::regex grand("Total geral:\\s+" + Money(d.total));
-  EXPECT_TRUE(std::regex_search(all.substr(at), grand)) << Money(d.total);
+  EXPECT_TRUE(vel::test::Procura(all.substr(at), "Total geral:\\s+" + Money(d.total))) << Money(d.total);
   // The screen's dataset did not move while printing.
   EXPECT_EQ(d.lista.RecNo(), 1);
 }

@@ -7,12 +7,12 @@
 
 #include <cmath>
 #include <fstream>
-#include <regex>
 
 #include "platform/report/dataset_pipeline.h"
 #include "platform/report/errors.h"
 #include "platform/report/report.h"
 #include "report_test_util.h"
+#include "support/expressao.h"
 
 using namespace vel;
 using namespace vel::report;
@@ -145,7 +145,7 @@ TEST(Barcode, Code128EanAndQrReadBackFromThePage) {
   ASSERT_GE(runs.size(), 3u);
   EXPECT_NEAR(runs[0], runs[1], 2);
   EXPECT_NEAR(runs[1], runs[2], 2);
-  EXPECT_TRUE(std::regex_search(PdfText(pdf, 1), std::regex("7\\s*891234\\s*567895"))) << PdfText(pdf, 1);
+  EXPECT_TRUE(vel::test::Procura(PdfText(pdf, 1), "7\\s*891234\\s*567895")) << PdfText(pdf, 1);
 
   // QR: the finder pattern's row reads dark 1, light 1, dark 3, light 1, dark 1.
   int top = Px(80, dpi), left = Px(10, dpi);
@@ -228,7 +228,7 @@ TEST(Image, PngFileAndJpegBlobArePrintedAndTheJpegEmbeddedAsItIs) {
   rep.AddPipeline(p);
   ExportResult r = rep.ExportPdf(tmp / "img");
   EXPECT_TRUE(r.warnings.empty());
-  std::string list = test::Run("pdfimages -list '" + r.path + "'");
+  std::string list = report::test::Run("pdfimages -list '" + r.path + "'");
   EXPECT_EQ(Count(list, " rgb "), 2) << list;  // a null blob prints nothing
   EXPECT_EQ(Count(list, "jpeg"), 1) << list;
   // Where the JPEG is, the page is red.

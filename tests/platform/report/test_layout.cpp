@@ -2,13 +2,13 @@
 // continue on the next page, columns, group options, conditions, hooks.
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <thread>
 
 #include "platform/report/dataset_pipeline.h"
 #include "platform/report/errors.h"
 #include "platform/report/report.h"
 #include "report_test_util.h"
+#include "support/expressao.h"
 
 using namespace vel;
 using namespace vel::report;
@@ -51,11 +51,11 @@ TEST(SubReport, DetailRecordsFollowTheirMasterByKey) {
   rep.AddPipeline(pi);
   TempDir tmp;
   std::string t = AllText(Pdf(rep, tmp));
-  std::regex order(
+  const std::string order(
       "Maria das Dores[\\s\\S]*Medicamento[\\s\\S]*Losartana 50 mg\\s+30[\\s\\S]*Hidroclorotiazida[\\s\\S]*"
       "AAS 100 mg[\\s\\S]*Itens da receita:\\s+3[\\s\\S]*José Sem Receita[\\s\\S]*Ana Outra Unidade[\\s\\S]*"
       "Dipirona 500 mg\\s+10[\\s\\S]*Itens da receita:\\s+1");
-  EXPECT_TRUE(std::regex_search(t, order)) << t;
+  EXPECT_TRUE(vel::test::Procura(t, order)) << t;
   // A master without details prints no sub-report at all.
   EXPECT_EQ(Count(t, "Medicamento"), 2);
   EXPECT_EQ(Count(t, "Losartana"), 1);
@@ -86,7 +86,7 @@ TEST(SubReport, LongDetailContinuesOnTheNextPageWithItsHeader) {
   // The sub-report's column header is printed again where it continues.
   EXPECT_EQ(Count(p2, "Medicamento"), 2) << p2;
   EXPECT_NE(p2.find("Item número 80"), std::string::npos);
-  EXPECT_TRUE(std::regex_search(p2, std::regex("Itens da receita:\\s+80[\\s\\S]*Segundo Paciente")));
+  EXPECT_TRUE(vel::test::Procura(p2, "Itens da receita:\\s+80[\\s\\S]*Segundo Paciente"));
   for (int i = 1; i <= 80; ++i) EXPECT_EQ(Count(p1 + p2, "Item número " + std::to_string(i) + " "), 1) << i;
   EXPECT_NE(p2.find("Página 2 de 2"), std::string::npos);
 }
@@ -122,7 +122,7 @@ TEST(Memo, StretchesAndContinuesAcrossPagesWithoutLosingLines) {
     all += t;
   }
   // Every sentence once and in order, wherever the pages cut the text.
-  std::string flat = std::regex_replace(all, std::regex("\\s+"), " ");
+  std::string flat = vel::test::Troca(all, "\\s+", " ");
   size_t at = 0;
   for (int i = 1; i <= 140; ++i) {
     size_t next = flat.find("Frase " + std::to_string(i) + " da", at);
@@ -159,12 +159,12 @@ TEST(Columns, DetailFlowsDownThenAcross) {
   ASSERT_EQ(PdfPages(pdf), 3);
   EXPECT_NE(PdfText(pdf, 3).find("Total: 30"), std::string::npos);
   std::string p1 = PdfText(pdf, 1);
-  EXPECT_TRUE(std::regex_search(p1, std::regex("Nome +Nome\\s*\\n\\s*Etiqueta 1 +Etiqueta 11\\s*\\n"))) << p1;
-  EXPECT_TRUE(std::regex_search(p1, std::regex("Etiqueta 10 +Etiqueta 20"))) << p1;
+  EXPECT_TRUE(vel::test::Procura(p1, "Nome +Nome\\s*\\n\\s*Etiqueta 1 +Etiqueta 11\\s*\\n")) << p1;
+  EXPECT_TRUE(vel::test::Procura(p1, "Etiqueta 10 +Etiqueta 20")) << p1;
   // The last ten fill the first column of page 2 only.
   std::string p2 = PdfText(pdf, 2);
   EXPECT_EQ(Count(p2, "Nome"), 1) << p2;
-  EXPECT_TRUE(std::regex_search(p2, std::regex("Etiqueta 21\\s*\\n[\\s\\S]*Etiqueta 30\\s*$"))) << p2;
+  EXPECT_TRUE(vel::test::Procura(p2, "Etiqueta 21\\s*\\n[\\s\\S]*Etiqueta 30\\s*$")) << p2;
 }
 
 TEST(Groups, KeepTogetherMovesAGroupAndNewPageStartsEach) {
@@ -257,8 +257,8 @@ TEST(Hooks, VisibilityTextAndCalcFollowTheItemNames) {
   rep.LoadTemplate(tpl);
   TempDir tmp;
   std::string t = PdfText(Pdf(rep, tmp), 1);
-  EXPECT_TRUE(std::regex_search(t, std::regex("Maria +15 de março de 1990 +GESTANTE +Feminino"))) << t;
-  EXPECT_TRUE(std::regex_search(t, std::regex("João +01 de julho de 1985 +Masculino"))) << t;
+  EXPECT_TRUE(vel::test::Procura(t, "Maria +15 de março de 1990 +GESTANTE +Feminino")) << t;
+  EXPECT_TRUE(vel::test::Procura(t, "João +01 de julho de 1985 +Masculino")) << t;
   EXPECT_EQ(t.find("Rita"), std::string::npos);             // hidden by the band's hook
   EXPECT_NE(t.find("2 mulheres"), std::string::npos) << t;  // counted even so
   EXPECT_EQ(Count(t, "GESTANTE"), 1);
@@ -356,7 +356,7 @@ TEST(BadInput, MissingImagesAndFontsPrintWithAWarning) {
   EXPECT_NE(r.warnings[2].find("A fonte \"Fonte Que Nao Existe\" não está instalada; o relatório usa \"DejaVu Sans\""),
             std::string::npos)
       << r.warnings[2];
-  std::string fonts = test::Run("pdffonts '" + r.path + "'");
+  std::string fonts = report::test::Run("pdffonts '" + r.path + "'");
   EXPECT_NE(fonts.find("DejaVuSans-Bold"), std::string::npos) << fonts;
 }
 
@@ -386,7 +386,7 @@ TEST(Formats, PortugueseTextAndBrazilianNumbersAndDates) {
        {"Vacinação contra influenza — ação de saúde", "R$ 1.234.567,89", "07/03/2026 14:05:00", "sábado, 7 de março de 2026",
         "1.234.567", "Uso contínuo: tomar 1 comprimido", "após o almoço & jantar <sem álcool>"})
     EXPECT_NE(t.find(want), std::string::npos) << want << "\n" << t;
-  std::string fonts = test::Run("pdffonts '" + pdf + "'");
+  std::string fonts = report::test::Run("pdffonts '" + pdf + "'");
   EXPECT_NE(fonts.find("DejaVuSans-Bold"), std::string::npos) << fonts;  // the <b> run
 }
 

@@ -10,17 +10,11 @@
 #include <openssl/pem.h>
 #include <openssl/ssl.h>
 #include <openssl/x509.h>
+#include <openssl/x509v3.h>
 
-#include <boost/asio.hpp>
-#include <boost/asio/ssl.hpp>
-#include <boost/beast/ssl.hpp>
-#include <boost/beast/core.hpp>
-#include <boost/beast/http.hpp>
-#include <boost/beast/websocket.hpp>
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <regex>
 #include <thread>
 
 #include "fixture.h"
@@ -32,12 +26,17 @@
 namespace vel::test {
 namespace {
 
-namespace asio = boost::asio;
-namespace beast = boost::beast;
-namespace http = beast::http;
-namespace websocket = beast::websocket;
-using tcp = asio::ip::tcp;
 namespace fs = std::filesystem;
+
+// The session's cookie in a Set-Cookie value: 32 lower-case hexadecimal digits.
+std::string Sid(const std::string& setCookie) {
+  std::string h = HexDepois(setCookie, "VELSID=");
+  if (h.size() < 32) return "";
+  h.resize(32);
+  for (char c : h)
+    if (c >= 'A' && c <= 'F') return "";
+  return h;
+}
 
 struct Reply {
   int status = 0;
@@ -54,33 +53,27 @@ class ServerTest : public ::testing::Test {
     std::map<std::string, std::string> headers;  // lower-case names
   };
   Raw Send(const std::string& head, const std::string& body = {}) {
-    asio::io_context io;
-    beast::tcp_stream s(io);
-    s.connect(tcp::endpoint(asio::ip::make_address("127.0.0.1"), static_cast<unsigned short>(server_->Port())));
-    asio::write(s.socket(), asio::buffer(head));
-    if (!body.empty()) {
-      beast::error_code wec;
-      asio::write(s.socket(), asio::buffer(body), wec);  // the server may refuse before it has all
-    }
-    beast::flat_buffer buf;
-    http::response_parser<http::string_body> p;
-    p.body_limit(64 * 1024 * 1024);
-    bool done = false;
-    beast::error_code ec;
-    http::async_read(s, buf, p, [&](beast::error_code e, size_t) {
-      ec = e;
-      done = true;
-    });
-    io.run_for(std::chrono::seconds(5));
+    Soquete s = Soquete::Conecta(Porta());
+    s.Escreve(head);
+    if (!body.empty()) s.Escreve(body);  // the server may refuse before it has all
+    std::string resto;
+    MensagemHttp m;
     Raw r;
-    if (!done || (ec && !p.is_header_done())) return r;
-    auto& res = p.get();
-    r.status = static_cast<int>(res.result_int());
-    r.body = res.body();
-    for (auto& f : res) {
-      std::string n(f.name_string());
-      for (char& c : n) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-      r.headers[n] = std::string(f.value());
+    if (!LeHttp(s, resto, m, 5000) && m.inicio.empty()) return r;
+    r.status = m.Status();
+    r.body = m.corpo;
+    size_t i = m.cabecalhos.find("\r\n");
+    while (i != std::string::npos) {
+      size_t fim = m.cabecalhos.find("\r\n", i + 2);
+      std::string linha = m.cabecalhos.substr(i + 2, fim == std::string::npos ? std::string::npos : fim - i - 2);
+      size_t dp = linha.find(':');
+      if (dp != std::string::npos) {
+        std::string n = linha.substr(0, dp);
+        for (char& c : n) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        size_t v = linha.find_first_not_of(' ', dp + 1);
+        r.headers[n] = v == std::string::npos ? "" : linha.substr(v);
+      }
+      i = fim;
     }
     return r;
   }
@@ -116,81 +109,55 @@ class ServerTest : public ::testing::Test {
     fs::remove_all(root_, ec);
   }
 
+  unsigned short Porta() const { return static_cast<unsigned short>(server_->Port()); }
+  std::string Host() const { return "127.0.0.1:" + std::to_string(server_->Port()); }
+
   Reply Get(const std::string& target, const std::string& cookie = {}) {
-    asio::io_context io;
-    beast::tcp_stream s(io);
-    s.connect(tcp::endpoint(asio::ip::make_address("127.0.0.1"), static_cast<unsigned short>(server_->Port())));
-    http::request<http::empty_body> req{http::verb::get, target, 11};
-    req.set(http::field::host, "127.0.0.1:" + std::to_string(server_->Port()));
-    if (!cookie.empty()) req.set(http::field::cookie, "VELSID=" + cookie);
-    http::write(s, req);
-    beast::flat_buffer buf;
-    http::response<http::string_body> res;
-    beast::error_code ec;
-    http::read(s, buf, res, ec);
+    Soquete s = Soquete::Conecta(Porta());
+    s.Escreve("GET " + target + " HTTP/1.1\r\nHost: " + Host() + "\r\n" +
+              (cookie.empty() ? "" : "Cookie: VELSID=" + cookie + "\r\n") + "\r\n");
+    std::string resto;
+    MensagemHttp m;
+    LeHttp(s, resto, m, 20000);
     Reply r;
-    r.status = static_cast<int>(res.result_int());
-    r.body = res.body();
-    std::string sc(res[http::field::set_cookie]);
-    std::smatch m;
-    if (std::regex_search(sc, m, std::regex("VELSID=([0-9a-f]{32})"))) r.cookie = m[1];
+    r.status = m.Status();
+    r.body = m.corpo;
+    std::string sc = m.Cabecalho("Set-Cookie");
+    r.cookie = Sid(sc);
     if (!sc.empty()) last_set_cookie_ = sc;
     return r;
   }
 
   // The answer to an upgrade request, read as plain HTTP.
   Reply Upgrade(const std::string& cookie, const std::string& tag, const std::string& origin) {
-    asio::io_context io;
-    beast::tcp_stream s(io);
-    s.connect(tcp::endpoint(asio::ip::make_address("127.0.0.1"), static_cast<unsigned short>(server_->Port())));
-    http::request<http::empty_body> req{http::verb::get, "/ws?tag=" + tag + "&cid=x", 11};
-    req.set(http::field::host, "127.0.0.1:" + std::to_string(server_->Port()));
-    req.set(http::field::connection, "Upgrade");
-    req.set(http::field::upgrade, "websocket");
-    req.set(http::field::sec_websocket_key, "dGhlIHNhbXBsZSBub25jZQ==");
-    req.set(http::field::sec_websocket_version, "13");
-    req.set(http::field::cookie, "VELSID=" + cookie);
-    if (!origin.empty()) req.set(http::field::origin, origin);
-    http::write(s, req);
-    beast::flat_buffer buf;
-    http::response<http::string_body> res;
-    beast::error_code ec;
-    http::read(s, buf, res, ec);
-    return {static_cast<int>(res.result_int()), res.body(), {}};
+    Soquete s = Soquete::Conecta(Porta());
+    s.Escreve("GET /ws?tag=" + tag + "&cid=x HTTP/1.1\r\nHost: " + Host() +
+              "\r\nConnection: Upgrade\r\nUpgrade: websocket\r\nSec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\n"
+              "Sec-WebSocket-Version: 13\r\nCookie: VELSID=" +
+              cookie + "\r\n" + (origin.empty() ? "" : "Origin: " + origin + "\r\n") + "\r\n");
+    std::string resto;
+    MensagemHttp m;
+    LeHttp(s, resto, m, 20000);
+    return {m.Status(), m.corpo, {}};
   }
 
   // A started page: its cookie and tag.
   std::pair<std::string, std::string> Page(const std::string& query = "") {
     Reply r = Get("/" + query);
-    std::smatch m;
-    std::regex_search(r.body, m, std::regex("vel-tag\" content=\"([0-9a-f]+)\""));
-    return {r.cookie, m[1]};
+    return {r.cookie, HexDepois(r.body, "vel-tag\" content=\"")};
   }
 
   struct Ws {
-    asio::io_context io;
-    websocket::stream<tcp::socket> ws{io};
+    CanalWs ws;
     int status = 0;  // of a refused upgrade
     // The next message, or "<closed>"; gives up after five seconds.
     std::string Read() {
-      beast::flat_buffer b;
-      bool done = false;
-      beast::error_code ec;
-      ws.async_read(b, [&](beast::error_code e, size_t) {
-        ec = e;
-        done = true;
-      });
-      io.restart();
-      io.run_for(std::chrono::seconds(5));
-      if (!done) {
-        ws.next_layer().cancel();
-        io.restart();
-        io.run();
-        return "<timeout>";
-      }
-      return ec ? std::string("<closed>") : beast::buffers_to_string(b.data());
+      bool expirou = false;
+      auto m = ws.Recebe(5000, &expirou);
+      if (!m) return expirou ? "<timeout>" : "<closed>";
+      return *m;
     }
-    void Write(const std::string& s) { ws.write(asio::buffer(s)); }
+    void Write(const std::string& s) { ws.Envia(s); }
   };
 
   // receive_buffer: the client's socket buffer, when not 0 (a browser that
@@ -198,22 +165,13 @@ class ServerTest : public ::testing::Test {
   std::unique_ptr<Ws> Connect(const std::string& cookie, const std::string& tag, const std::string& cid = "c1",
                               std::string origin = "", int receive_buffer = 0) {
     auto w = std::make_unique<Ws>();
-    if (receive_buffer) {
-      w->ws.next_layer().open(tcp::v4());
-      w->ws.next_layer().set_option(asio::socket_base::receive_buffer_size(receive_buffer));
-    }
-    w->ws.next_layer().connect(
-        tcp::endpoint(asio::ip::make_address("127.0.0.1"), static_cast<unsigned short>(server_->Port())));
-    std::string host = "127.0.0.1:" + std::to_string(server_->Port());
-    if (origin.empty()) origin = "http://" + host;
-    w->ws.set_option(websocket::stream_base::decorator([&](websocket::request_type& req) {
-      if (!cookie.empty()) req.set(http::field::cookie, "VELSID=" + cookie);
-      if (origin != "-") req.set(http::field::origin, origin);
-    }));
-    websocket::response_type res;
-    beast::error_code ec;
-    w->ws.handshake(res, host, "/ws?tag=" + tag + "&cid=" + cid, ec);
-    w->status = ec ? static_cast<int>(res.result_int()) : 101;
+    if (origin.empty()) origin = "http://" + Host();
+    std::string headers =
+        (cookie.empty() ? "" : "Cookie: VELSID=" + cookie + "\r\n") + (origin == "-" ? "" : "Origin: " + origin + "\r\n");
+    MensagemHttp res;
+    w->ws =
+        CanalWs::Abre(Soquete::Conecta(Porta(), receive_buffer), Porta(), "/ws?tag=" + tag + "&cid=" + cid, headers, &res);
+    w->status = w->ws.Aberto() ? 101 : res.Status();
     return w;
   }
 
@@ -441,20 +399,10 @@ TEST_F(ServerTest, UploadReachesItsControlWithinTheSizeLimit) {
     if (op["props"].value("n", "") == "upAnexo") up = op["id"];
   ASSERT_NE(up, 0u);
   auto post = [&](const std::string& target, const std::string& name, const std::string& body, const std::string& c) {
-    asio::io_context io;
-    beast::tcp_stream s(io);
-    s.connect(tcp::endpoint(asio::ip::make_address("127.0.0.1"), static_cast<unsigned short>(server_->Port())));
-    http::request<http::string_body> req{http::verb::post, target, 11};
-    req.set(http::field::host, "127.0.0.1");
-    req.set(http::field::cookie, "VELSID=" + c);
-    req.set("X-File-Name", name);
-    req.body() = body;
-    req.prepare_payload();
-    http::write(s, req);
-    beast::flat_buffer buf;
-    http::response<http::string_body> res;
-    http::read(s, buf, res);
-    return std::make_pair(static_cast<int>(res.result_int()), res.body());
+    Raw r = Send("POST " + target + " HTTP/1.1\r\nHost: 127.0.0.1\r\nCookie: VELSID=" + c + "\r\nX-File-Name: " + name +
+                     "\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n",
+                 body);
+    return std::make_pair(r.status, r.body);
   };
   std::string id = std::to_string(up);
   EXPECT_EQ(post("/upload/" + id, "..%2F..%2Fexame%201.txt", "conteudo", cookie).first, 200);
@@ -823,10 +771,12 @@ TEST(ServerSettings, ReadFromTheIniAndTheEnvironment) {
   EXPECT_EQ(def.Port, 8080);
 }
 
-// A self-signed certificate for 127.0.0.1, made for the test.
+// A self-signed certificate for 127.0.0.1 (its alternative name, which the
+// client verifies), made for the test.
 void MakeCertificate(const std::string& cert, const std::string& key) {
   EVP_PKEY* pkey = EVP_EC_gen("P-256");
   X509* x = X509_new();
+  X509_set_version(x, 2);
   ASN1_INTEGER_set(X509_get_serialNumber(x), 1);
   X509_gmtime_adj(X509_getm_notBefore(x), 0);
   X509_gmtime_adj(X509_getm_notAfter(x), 3600);
@@ -834,6 +784,9 @@ void MakeCertificate(const std::string& cert, const std::string& key) {
   X509_NAME* name = X509_get_subject_name(x);
   X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1, 0);
   X509_set_issuer_name(x, name);
+  X509_EXTENSION* san = X509V3_EXT_conf_nid(nullptr, nullptr, NID_subject_alt_name, "IP:127.0.0.1");
+  X509_add_ext(x, san, -1);
+  X509_EXTENSION_free(san);
   X509_sign(x, pkey, EVP_sha256());
   FILE* f = std::fopen(key.c_str(), "w");
   PEM_write_PrivateKey(f, pkey, nullptr, nullptr, 0, nullptr, nullptr);
@@ -853,27 +806,21 @@ TEST_F(ServerTest, TlsServesTwelveAndLaterOnly) {
   st.KeyFile = key;
   Start(st);
   EXPECT_EQ(server_->Url().substr(0, 8), "https://");
+  auto get = [&](Soquete& s, const std::string& target) {
+    s.Escreve("GET " + target + " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+    std::string resto;
+    MensagemHttp m;
+    LeHttp(s, resto, m, 20000);
+    return m;
+  };
   auto attempt = [&](int maxVersion) {
-    asio::io_context io;
-    asio::ssl::context ctx(asio::ssl::context::tls_client);
-    ctx.load_verify_file(cert);
-    ctx.set_verify_mode(asio::ssl::verify_peer);
-    SSL_CTX_set_security_level(ctx.native_handle(), 0);
-    SSL_CTX_set_min_proto_version(ctx.native_handle(), TLS1_VERSION);
-    SSL_CTX_set_max_proto_version(ctx.native_handle(), maxVersion);
-    beast::ssl_stream<beast::tcp_stream> s(io, ctx);
-    beast::get_lowest_layer(s).connect(
-        tcp::endpoint(asio::ip::make_address("127.0.0.1"), static_cast<unsigned short>(server_->Port())));
-    beast::error_code ec;
-    s.handshake(asio::ssl::stream_base::client, ec);
-    if (ec) return std::string("handshake failed");
-    http::request<http::empty_body> req{http::verb::get, "/", 11};
-    req.set(http::field::host, "127.0.0.1");
-    http::write(s, req);
-    beast::flat_buffer buf;
-    http::response<http::string_body> res;
-    http::read(s, buf, res);
-    return std::string(res[http::field::set_cookie]);
+    Soquete s;
+    try {
+      s = Soquete::ConectaTls(Porta(), cert, TLS1_VERSION, maxVersion);
+    } catch (const std::exception&) {
+      return std::string("handshake failed");
+    }
+    return get(s, "/").Cabecalho("Set-Cookie");
   };
   std::string cookie = attempt(TLS1_3_VERSION);
   EXPECT_NE(cookie.find("; Secure"), std::string::npos) << cookie;
@@ -881,45 +828,21 @@ TEST_F(ServerTest, TlsServesTwelveAndLaterOnly) {
   EXPECT_EQ(attempt(TLS1_1_VERSION), "handshake failed");
 
   // The event channel over TLS: the page is drawn, and the probe answered.
-  asio::io_context io;
-  asio::ssl::context ctx(asio::ssl::context::tls_client);
-  ctx.load_verify_file(cert);
-  ctx.set_verify_mode(asio::ssl::verify_peer);
-  auto connect = [&](beast::ssl_stream<beast::tcp_stream>& s) {
-    beast::get_lowest_layer(s).connect(
-        tcp::endpoint(asio::ip::make_address("127.0.0.1"), static_cast<unsigned short>(server_->Port())));
-    s.handshake(asio::ssl::stream_base::client);
-  };
   std::string sid, tag;
   {
-    beast::ssl_stream<beast::tcp_stream> s(io, ctx);
-    connect(s);
-    http::request<http::empty_body> req{http::verb::get, "/?user=A", 11};
-    req.set(http::field::host, "127.0.0.1");
-    http::write(s, req);
-    beast::flat_buffer buf;
-    http::response<http::string_body> res;
-    http::read(s, buf, res);
-    std::smatch m;
-    std::string sc(res[http::field::set_cookie]);
-    if (std::regex_search(sc, m, std::regex("VELSID=([0-9a-f]{32})"))) sid = m[1];
-    if (std::regex_search(res.body(), m, std::regex("vel-tag\" content=\"([0-9a-f]+)\""))) tag = m[1];
+    Soquete s = Soquete::ConectaTls(Porta(), cert);
+    MensagemHttp page = get(s, "/?user=A");
+    sid = Sid(page.Cabecalho("Set-Cookie"));
+    tag = HexDepois(page.corpo, "vel-tag\" content=\"");
   }
-  websocket::stream<beast::ssl_stream<beast::tcp_stream>> ws(io, ctx);
-  connect(ws.next_layer());
-  std::string host = "127.0.0.1:" + std::to_string(server_->Port());
-  ws.set_option(websocket::stream_base::decorator([&](websocket::request_type& req) {
-    req.set(http::field::cookie, "VELSID=" + sid);
-    req.set(http::field::origin, "https://" + host);
-  }));
-  ws.handshake(host, "/ws?tag=" + tag + "&cid=c1");
-  beast::flat_buffer b;
-  ws.read(b);
-  EXPECT_TRUE(Json::parse(beast::buffers_to_string(b.data()))["reset"].get<bool>());
-  ws.write(asio::buffer(std::string(R"({"t":"ping"})")));
-  b.clear();
-  ws.read(b);
-  EXPECT_EQ(beast::buffers_to_string(b.data()), R"({"t":"pong"})");
+  CanalWs ws = CanalWs::Abre(Soquete::ConectaTls(Porta(), cert), Porta(), "/ws?tag=" + tag + "&cid=c1",
+                             "Cookie: VELSID=" + sid + "\r\nOrigin: https://" + Host() + "\r\n");
+  ASSERT_TRUE(ws.Aberto());
+  auto first = ws.Recebe(5000);
+  ASSERT_TRUE(first);
+  EXPECT_TRUE(Json::parse(*first)["reset"].get<bool>());
+  ws.Envia(R"({"t":"ping"})");
+  EXPECT_EQ(ws.Recebe(5000).value_or("<closed>"), R"({"t":"pong"})");
 }
 
 }  // namespace

@@ -1,0 +1,65 @@
+#include "frame/sessao_main.h"
+
+namespace vel::test {
+
+void Executa(const std::string& db, const std::string& sql) {
+  TSQLConnection c;
+  c.DatabaseName = db;
+  c.ExecuteDirect(sql);
+}
+
+std::vector<std::string> Coluna(const std::string& db, const std::string& sql) {
+  TSQLConnection c;
+  c.DatabaseName = db;
+  TSQLQuery q(nullptr, "q");
+  q.SQLConnection = &c;
+  q.SetSQL(sql);
+  q.Open();
+  std::vector<std::string> r;
+  for (; !q.Eof(); q.Next()) r.push_back(q.Field(0).AsString());
+  return r;
+}
+
+std::vector<std::string> LinhasUnidade(const std::string& log) {
+  return Coluna(log,
+                "SELECT LOG FROM LOG WHERE ACAO = 'MSG' AND (LOG LIKE 'ENTROU NO M%' OR LOG LIKE 'SAIU DO M%') "
+                "ORDER BY ID");
+}
+
+void PreparaPerfis(const Databases& dbs) {
+  for (
+      const char* sql : {
+          "INSERT INTO USUARIOS (CODIGO, NOME, NOMECOMPLETO, FLG_PERFIL) VALUES (10, 'RECEPCAO', 'PERFIL RECEPÇÃO', 'S')",
+          "INSERT INTO USUARIOS (CODIGO, NOME, NOMECOMPLETO, DE_CARGO, FLG_PERFIL, CD_PERFIL) "
+          "VALUES (4, 'paulo', 'PAULO SOUZA', 'RECEPCIONISTA', 'N', 10)",
+          "INSERT INTO USUARIOS (CODIGO, NOME, NOMECOMPLETO, DE_CARGO, FLG_PERFIL) VALUES (5, 'rita', 'RITA', 'X', 'N')",
+          "INSERT INTO USUARIO_UNIDADE (CODIGO, CD_UNIDADE) VALUES (4, 1)",
+          "INSERT INTO USUARIO_UNIDADE (CODIGO, CD_UNIDADE) VALUES (5, 1)",
+          "INSERT INTO PERMISSAO (CODIGO, OPCAO, MODULO, INC, ALT, EXC) VALUES (10, 'Ate_Recepcao', 'VEL', 'S', 'N', 'N')",
+          "INSERT INTO PERMISSAO (CODIGO, OPCAO, MODULO, INC, ALT, EXC) VALUES (10, 'Vel_Bloquear_Receita', 'VEL', 'N', 'N', 'N')",
+          "INSERT INTO PERMISSAO (CODIGO, OPCAO, MODULO, INC, ALT, EXC) VALUES (10, 'Cad_Turnos', 'VEL', 'S', 'S', 'S')",
+          "INSERT INTO PERMISSAO (CODIGO, OPCAO, MODULO, INC, ALT, EXC) VALUES (5, 'Ate_Recepcao', 'FAR', 'N', 'N', 'N')",
+      })
+    Executa(dbs.main, sql);
+}
+
+std::string Um(const Databases& dbs, const std::string& sql) {
+  auto v = Coluna(dbs.main, sql);
+  return v.empty() ? std::string("<nada>") : v.front();
+}
+
+std::unique_ptr<TestClient> SessaoNaUnidade(Modulo& m, const std::string& unidade) {
+  auto c = m.Abre(1);
+  if (!c->Ended() && c->TopForm() == "frmEscolhe_Unidade") {
+    for (int i = 0; !unidade.empty() && i < c->RowCount("dbgUnidades"); ++i)
+      if (c->Cell("dbgUnidades", i, "CD_UNIDADE") == unidade) c->SelectRow("dbgUnidades", i);
+    c->Click("btnok");
+  }
+  return c;
+}
+
+void FechaMensagens(TestClient& c) {
+  while (c.HasMessage()) c.Answer(mrOk);
+}
+
+}  // namespace vel::test
