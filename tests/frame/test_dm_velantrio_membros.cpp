@@ -15,6 +15,7 @@
 #include "model/u_classe_fichaatendimento.h"
 #include "model/u_classe_fichaatendimento_cronograma.h"
 #include "model/u_classe_procedsadt.h"
+#include "model/u_classe_sadt.h"
 #include "model/u_classe_spn_gestacao.h"
 #include "platform/core/clock.h"
 #include "platform/core/datetime.h"
@@ -227,7 +228,8 @@ TEST(MembrosDmVel, ParentsHandTheirKeysToTheItemsOfTheSameSave) {
       TClientDataSet pai(&v, std::string("cdsTestePai") + std::to_string(++n)), item(&v, "cdsTesteItem" + std::to_string(n));
       pai.SetProvider(k.pai);
       item.SetProvider(k.item);
-      pai.SetCommandText(std::string("SELECT * FROM ") + k.tabelaPai + " WHERE 1 = 0");
+      pai.SetCommandText(std::string(k.tabelaPai) == "SADT" ? TSadt.Get_SQL(1)
+                                                            : std::string("SELECT * FROM ") + k.tabelaPai + " WHERE 1 = 0");
       item.SetCommandText(std::string(k.tabelaItem) == "PROCEDSADT"
                               ? TProcedsadt.Get_SQL(1)
                               : std::string("SELECT * FROM ") + k.tabelaItem + " WHERE 1 = 0");
@@ -279,7 +281,11 @@ TEST(MembrosDmVel, ExamRequestsCountPerUnitUnderSevenDigits) {
                               "UPDATE OR INSERT INTO PK (TABELA, ID) VALUES ('SADT-0000012', 5) MATCHING (TABELA)"});
   bool completo = false;
   s.c->Run([&] {
-    TClientDataSet& sadt = AbreDmVelantrioMembros("cdsSADT", "SELECT * FROM SADT WHERE 1 = 0");
+    // The provider alone: the record's post checks are not what is counted here.
+    TClientDataSet sadt(&dmVel(), "cdsTesteSadt");
+    sadt.SetProvider(&dmVel().dspSADT);
+    sadt.SetCommandText(TSadt.Get_SQL(1));
+    sadt.Open();
     for (int unidade : {1, 12, 1}) {
       sadt.Append();
       sadt.FieldByName("CD_UNIDADE").SetAsInteger(unidade);
