@@ -6,8 +6,10 @@ namespace vel {
 
 namespace {
 constexpr TCampo kCampos[] = {
-    {.campo = "ANO", .tamanho = 4, .obrigatorio = true}, {.campo = "MES", .tamanho = 2, .obrigatorio = true},
-    {.campo = "CD_ENCA_TIPO_VAGA", .obrigatorio = true}, {.campo = "VLR_ESTIMADO"},
+    {.campo = "ANO", .tamanho = 4, .obrigatorio = true},
+    {.campo = "MES", .tamanho = 2, .obrigatorio = true},
+    {.campo = "CD_ENCA_TIPO_VAGA", .obrigatorio = true},
+    {.campo = "VLR_ESTIMADO"},
     {.campo = "VLR_ABERTO"},
 };
 constexpr std::string_view kChave[] = {"ANO", "MES", "CD_ENCA_TIPO_VAGA"};

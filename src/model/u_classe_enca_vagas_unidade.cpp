@@ -6,8 +6,10 @@ namespace vel {
 
 namespace {
 constexpr TCampo kCampos[] = {
-    {.campo = "ANO", .tamanho = 4, .obrigatorio = true}, {.campo = "MES", .tamanho = 2, .obrigatorio = true},
-    {.campo = "CD_UNIDADE", .obrigatorio = true},        {.campo = "QTD_VAGAS"},
+    {.campo = "ANO", .tamanho = 4, .obrigatorio = true},
+    {.campo = "MES", .tamanho = 2, .obrigatorio = true},
+    {.campo = "CD_UNIDADE", .obrigatorio = true},
+    {.campo = "QTD_VAGAS"},
     {.campo = "QTD_AGENDADA"},
 };
 constexpr std::string_view kChave[] = {"ANO", "MES", "CD_UNIDADE"};

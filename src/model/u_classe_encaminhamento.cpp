@@ -25,31 +25,96 @@ constexpr TCampo kCampos[] = {
 constexpr std::string_view kChave[] = {"ID_GUIA_ENCA"};
 // Every column the base query joins, in its order: read, never written. A dataset
 // saved through the referral provider must carry them all.
-constexpr std::string_view kSemFlag[] = {
-    "NOME",           "DATANASCIMENTO",      "PAI",                       "MAE",
-    "RG",             "NCARTAO",             "SEXO",                      "ESTADO_CIVIL",
-    "PROFISSAO",      "PAISORIGEM",          "CD_RACA",                   "CD_CONVENIO",
-    "ENDERECO",       "NUMERO",              "COMPLEMENTO",               "CD_BAIRRO",
-    "CEP",            "CPF",                 "DTEMRG",                    "UFRG",
-    "RELIGIAO",       "CELULAR",             "FONE",                      "FONE2",
-    "EMPRESA_FONE",   "NOME_SOCIAL",         "CONJUGE",                   "USOMUN",
-    "MICROAREA",      "FAMILIA",             "NCERTIDAO",                 "LIVRO",
-    "FOLHA",          "TERMO",               "RACA",                      "DE_ETNIA",
-    "BAIRRO",         "ORGAORG",             "USUARIO",                   "LAYOUT",
-    "DESCRICAO",      "FLAG_EXIGE_HIPOTESE", "FLG_TIPO",                  "MUNICIPIO_P",
-    "DE_TIPOESC",     "NOMEFANTASIA",        "CGC",                       "GESTOR",
-    "DIR",            "CNES",                "CD_MUNICIPIO",              "FONE_UNIDADE",
-    "ENDERECO_UNIDADE", "NUMERO_UNIDADE",    "BAIRRO_UNIDADE",            "MUNICIPIO",
-    "UF",             "MEDICO",              "TIPCODIGO",                 "CNS_MEDICO",
-    "CPF_MEDICO",     "CR_MEDICO",           "DE_ENCA_STATUS",            "COR_GRID",
-    "DE_ENCA_TIPO_VAGA", "DE_CBO",           "LUGAR",                     "CNES_ENTIDADE",
-    "ENDERECO_ENTIDADE", "MUNICIPIO_ENTIDADE", "BAIRRO_ENTIDADE",         "NUMERO_ENTIDADE",
-    "TIPO_LOGRADOURO", "ESPECIFICACAO",      "DE_ESPECIALIDADE_FA",       "CD_ESPECIALIDADE_CONTRATO",
-    "DE_ESPECIALIDADE_CONTRATO", "CD_CBO_CONTRATO", "DE_CBO_CONTRATO",    "DE_CID",
-    "PRONTUARIO_FISICO", "NATURALIDADE",     "MUNICIPIO_RESIDENCIA",      "SPN_ULT_MENSTRUACAO",
-    "SPN_PARTO",      "SPN_INTERRUPCAO",     "SPN_SITUACAO",              "SPN_SEMANAS"};
+constexpr std::string_view kSemFlag[] = {"NOME",
+                                         "DATANASCIMENTO",
+                                         "PAI",
+                                         "MAE",
+                                         "RG",
+                                         "NCARTAO",
+                                         "SEXO",
+                                         "ESTADO_CIVIL",
+                                         "PROFISSAO",
+                                         "PAISORIGEM",
+                                         "CD_RACA",
+                                         "CD_CONVENIO",
+                                         "ENDERECO",
+                                         "NUMERO",
+                                         "COMPLEMENTO",
+                                         "CD_BAIRRO",
+                                         "CEP",
+                                         "CPF",
+                                         "DTEMRG",
+                                         "UFRG",
+                                         "RELIGIAO",
+                                         "CELULAR",
+                                         "FONE",
+                                         "FONE2",
+                                         "EMPRESA_FONE",
+                                         "NOME_SOCIAL",
+                                         "CONJUGE",
+                                         "USOMUN",
+                                         "MICROAREA",
+                                         "FAMILIA",
+                                         "NCERTIDAO",
+                                         "LIVRO",
+                                         "FOLHA",
+                                         "TERMO",
+                                         "RACA",
+                                         "DE_ETNIA",
+                                         "BAIRRO",
+                                         "ORGAORG",
+                                         "USUARIO",
+                                         "LAYOUT",
+                                         "DESCRICAO",
+                                         "FLAG_EXIGE_HIPOTESE",
+                                         "FLG_TIPO",
+                                         "MUNICIPIO_P",
+                                         "DE_TIPOESC",
+                                         "NOMEFANTASIA",
+                                         "CGC",
+                                         "GESTOR",
+                                         "DIR",
+                                         "CNES",
+                                         "CD_MUNICIPIO",
+                                         "FONE_UNIDADE",
+                                         "ENDERECO_UNIDADE",
+                                         "NUMERO_UNIDADE",
+                                         "BAIRRO_UNIDADE",
+                                         "MUNICIPIO",
+                                         "UF",
+                                         "MEDICO",
+                                         "TIPCODIGO",
+                                         "CNS_MEDICO",
+                                         "CPF_MEDICO",
+                                         "CR_MEDICO",
+                                         "DE_ENCA_STATUS",
+                                         "COR_GRID",
+                                         "DE_ENCA_TIPO_VAGA",
+                                         "DE_CBO",
+                                         "LUGAR",
+                                         "CNES_ENTIDADE",
+                                         "ENDERECO_ENTIDADE",
+                                         "MUNICIPIO_ENTIDADE",
+                                         "BAIRRO_ENTIDADE",
+                                         "NUMERO_ENTIDADE",
+                                         "TIPO_LOGRADOURO",
+                                         "ESPECIFICACAO",
+                                         "DE_ESPECIALIDADE_FA",
+                                         "CD_ESPECIALIDADE_CONTRATO",
+                                         "DE_ESPECIALIDADE_CONTRATO",
+                                         "CD_CBO_CONTRATO",
+                                         "DE_CBO_CONTRATO",
+                                         "DE_CID",
+                                         "PRONTUARIO_FISICO",
+                                         "NATURALIDADE",
+                                         "MUNICIPIO_RESIDENCIA",
+                                         "SPN_ULT_MENSTRUACAO",
+                                         "SPN_PARTO",
+                                         "SPN_INTERRUPCAO",
+                                         "SPN_SITUACAO",
+                                         "SPN_SEMANAS"};
 // What only the print query brings besides them.
-constexpr std::string_view kSemFlagSeHouver[] = {"NACIONALIDADE", "USUARIO_NOME", "NOMECOMPLETO",
+constexpr std::string_view kSemFlagSeHouver[] = {"NACIONALIDADE",   "USUARIO_NOME",    "NOMECOMPLETO",
                                                  "MEDICO_CONSELHO", "MEDICO_REGISTRO", "MEDICO_CONSELHO_UF"};
 
 // The base query's select list after E.*, with or without the type's kind.
@@ -267,8 +332,7 @@ std::string TEncaminhamento_T::Get_SQL(int TipoSQL) const {
              "WHERE E.CD_UNIDADE = :CD_UNIDADE AND E.NFICHA = :NFICHA ";
     case 8: return Itens(false);
     case 10: return Lista();
-    case 11:
-      return Base() + " WHERE (T.FLG_TIPO='E') AND (E.CD_UNIDADE = :CD_UNIDADE) AND (E.NFICHA = :NFICHA) ";
+    case 11: return Base() + " WHERE (T.FLG_TIPO='E') AND (E.CD_UNIDADE = :CD_UNIDADE) AND (E.NFICHA = :NFICHA) ";
     case 12:
       // The print: the request with its texts, the patient's nationality and the
       // user's full name; the council columns of the built-in layout come along.
@@ -278,8 +342,7 @@ std::string TEncaminhamento_T::Get_SQL(int TipoSQL) const {
              "US.NOMECOMPLETO AS USUARIO_NOME, US.NOMECOMPLETO, M.TIPCODIGO AS MEDICO_CONSELHO, "
              "M.NUMEROCR AS MEDICO_REGISTRO, M.UFCR AS MEDICO_CONSELHO_UF" +
              JuncoesBase(true) + " WHERE E.ID_GUIA_ENCA = :ID_GUIA_ENCA";
-    case 13:
-      return Base() + " WHERE (T.FLG_TIPO='S') AND (E.CD_UNIDADE = :CD_UNIDADE) AND (E.NFICHA = :NFICHA) ";
+    case 13: return Base() + " WHERE (T.FLG_TIPO='S') AND (E.CD_UNIDADE = :CD_UNIDADE) AND (E.NFICHA = :NFICHA) ";
     case 14:
       return "SELECT FIRST 1 DT_GUIA_ENCA FROM ENCAMINHAMENTO WHERE (NMATRICULA = :NMATRICULA) ORDER BY "
              "DT_GUIA_ENCA DESC ";
@@ -324,8 +387,7 @@ std::string TEncaminhamento_T::Get_SQL(int TipoSQL) const {
       return "SELECT * FROM ENCAMINHAMENTO E LEFT JOIN ENCA_PROCED P ON P.ID_GUIA_ENCA = E.ID_GUIA_ENCA WHERE "
              "E.ID_GUIA_ENCA = :ID_GUIA_ENCA ";
     case 25: return Itens(true);
-    case 26:
-      return Base() + " WHERE (T.FLG_TIPO = 'S') AND (E.ID_INTERNACAO = :ID_INTERNACAO) ";
+    case 26: return Base() + " WHERE (T.FLG_TIPO = 'S') AND (E.ID_INTERNACAO = :ID_INTERNACAO) ";
     case 28:
       return "SELECT E.*, P.NOME, P.DATANASCIMENTO, P.PAI, P.MAE, P.RG, P.CPF, P.NCARTAO, P.SEXO, T.LAYOUT, "
              "T.DESCRICAO, U.NOMEFANTASIA, M.NOME AS MEDICO, M.TIPCODIGO, M.CNS AS CNS_MEDICO, M.CPF AS CPF_MEDICO, "
@@ -342,8 +404,7 @@ std::string TEncaminhamento_T::Get_SQL(int TipoSQL) const {
              " LEFT JOIN FICHAATENDIMENTO F ON F.CD_UNIDADE = E.CD_UNIDADE AND F.NFICHA = E.NFICHA"
              " LEFT JOIN CID C ON C.CD_CID = E.CD_CID "
              "WHERE E.ID_GUIA_ENCA = :ID_GUIA_ENCA";
-    case 29:
-      return Base() + " WHERE (T.FLG_TIPO = 'E') AND (E.ID_INTERNACAO = :ID_INTERNACAO) ";
+    case 29: return Base() + " WHERE (T.FLG_TIPO = 'E') AND (E.ID_INTERNACAO = :ID_INTERNACAO) ";
     case 30:
       return "SELECT E.*, COALESCE(T.FLG_TIPO_ESUS, 'XX') AS FLG_TIPO_ESUS, COALESCE(V.FLG_RISCO_ESUS, 'X') AS "
              "FLG_RISCO_ESUS FROM ENCAMINHAMENTO E"

@@ -1,15 +1,14 @@
 #include "model/u_classe_procedsadt.h"
 
+#include "model/u_sql_comum.h"
+
 namespace vel {
 
 namespace {
 constexpr TCampo kCampos[] = {
-    {.campo = "CODIGO", .obrigatorio = true},
-    {.campo = "CD_UNIDADE", .obrigatorio = true},
-    {.campo = "NFICHA", .obrigatorio = true},
-    {.campo = "CD_PROCED", .tamanho = 11, .obrigatorio = true},
-    {.campo = "CD_SERVICO", .tamanho = 3},
-    {.campo = "CD_CLASS", .tamanho = 3},
+    {.campo = "CODIGO", .obrigatorio = true}, {.campo = "CD_UNIDADE", .obrigatorio = true},
+    {.campo = "NFICHA", .obrigatorio = true}, {.campo = "CD_PROCED", .tamanho = 11, .obrigatorio = true},
+    {.campo = "CD_SERVICO", .tamanho = 3},    {.campo = "CD_CLASS", .tamanho = 3},
 };
 constexpr std::string_view kChave[] = {"CODIGO"};
 constexpr std::string_view kSemFlag[] = {"PROCED", "VALOR", "DESCRICAO", "DESCRICAO_SEC", "DE_CLASS"};
@@ -26,26 +25,10 @@ constexpr std::string_view kDoRegistro = " WHERE PS.CD_UNIDADE = :CD_UNIDADE AND
 // The code a procedure is billed under.
 constexpr std::string_view kCodigo = "COALESCE(CP.CD_BPA, PS.CD_PROCED)";
 
-// The conditions on a billing code's instrument, rules and the unit's habilitations.
-std::string Instrumento(std::string_view Lista) {
-  return "EXISTS (SELECT 1 FROM PR WHERE PR.CD_PROCED = " + std::string(kCodigo) + " AND PR.CD_REGISTRO IN (" +
-         std::string(Lista) + "))";
-}
-std::string Regra(std::string_view Codigo) {
-  return "EXISTS (SELECT 1 FROM PREG RG WHERE RG.CD_PROCED = " + std::string(kCodigo) + " AND RG.CD_REGRA = '" +
-         std::string(Codigo) + "')";
-}
-constexpr std::string_view kSemRegra = "NOT EXISTS (SELECT 1 FROM PREG RG WHERE RG.CD_PROCED = COALESCE(CP.CD_BPA, PS.CD_PROCED))";
-constexpr std::string_view kHabilitacaoMedia =
-    "EXISTS (SELECT 1 FROM CADUNI_HABILITACAO H WHERE H.CD_UNIDADE = PS.CD_UNIDADE AND H.CD_HABILITACAO IN "
-    "('0403', '0404', '0405'))";
-constexpr std::string_view kHabilitacaoAlta =
-    "EXISTS (SELECT 1 FROM CADUNI_HABILITACAO H WHERE H.CD_UNIDADE = PS.CD_UNIDADE AND (H.CD_HABILITACAO LIKE '02%' "
-    "OR H.CD_HABILITACAO LIKE '03%'))";
-
-// One part of the consolidated or individualised production: the unit's records
-// of a public plan and a specialty with a CBO, in the period.
-std::string Producao(bool Individual, const std::string& Condicao) {
+// The unit's records of a public plan and a specialty with a CBO in the period, in
+// the consolidated or the individualised production. The billing rules are one
+// condition, so a procedure that meets two of their branches is counted once.
+std::string Producao(bool Individual) {
   std::string s;
   if (Individual)
     s = "SELECT S.CD_UNIDADE, S.NFICHA, S.DATA, S.CD_MEDICO, M.CNS AS CNS_MEDICO, S.NMATRICULA, P.NOME, P.SEXO, "
@@ -76,26 +59,8 @@ std::string Producao(bool Individual, const std::string& Condicao) {
          "UP.CD_ESPEC = S.CD_ESPEC";
   s += " WHERE (PS.CD_UNIDADE = :CD_UNIDADE) AND (S.DATA BETWEEN :DATA1 AND :DATA2) AND "
        "(COALESCE(C.TIPO_CIH, '0') = '0') AND (COALESCE(TRIM(E.CD_CBO), '') <> '')";
-  if (Individual) s += " AND (COALESCE(TRIM(M.CNS), '') <> '')";
-  s += " AND " + Condicao;
-  if (!Individual) s += " GROUP BY 1, 2, 3, 4";
-  return s;
-}
-
-std::string Consolidada() {
-  const std::string bcd = Instrumento("'BB', 'CC', 'DD'");
-  return Producao(false, Instrumento("'01'")) + " UNION ALL " +
-         Producao(false, "(" + bcd + " AND " + std::string(kSemRegra) + ")") + " UNION ALL " +
-         Producao(false, "(" + bcd + " AND ((" + Regra("0001") + " AND NOT " + std::string(kHabilitacaoMedia) +
-                             ") OR (" + Regra("0004") + " AND NOT " + std::string(kHabilitacaoAlta) + ")))");
-}
-
-std::string Individualizada() {
-  const std::string bcd = Instrumento("'BB', 'CC', 'DD'");
-  return Producao(true, Instrumento("'02', '03'")) + " UNION ALL " +
-         Producao(true, "(" + bcd + " AND " + Regra("0001") + " AND " + std::string(kHabilitacaoMedia) + ")") +
-         " UNION ALL " +
-         Producao(true, "(" + bcd + " AND " + Regra("0004") + " AND " + std::string(kHabilitacaoAlta) + ")");
+  if (Individual) return s + " AND (COALESCE(TRIM(M.CNS), '') <> '') AND " + sql::BpaIndividual(kCodigo, "PS.CD_UNIDADE");
+  return s + " AND " + sql::BpaConsolidado(kCodigo, "PS.CD_UNIDADE") + " GROUP BY 1, 2, 3, 4";
 }
 }  // namespace
 
@@ -126,11 +91,11 @@ std::string TProcedsadt_T::Get_SQL(int TipoSQL) const {
       return "SELECT PS.CD_PROCED, E.CD_CBO, S.IDADE, COUNT(*) AS QTD FROM PROCEDSADT PS"
              " INNER JOIN SADT S ON S.CD_UNIDADE = PS.CD_UNIDADE AND S.NFICHA = PS.NFICHA"
              " LEFT JOIN ESPECIALIDADES E ON E.CD_ESPEC = S.CD_ESPEC "
-             "WHERE EXISTS (SELECT 1 FROM PR WHERE PR.CD_PROCED = PS.CD_PROCED AND PR.CD_REGISTRO IN ('01', '02', "
-             "'03', 'BB', 'CC', 'DD')) AND (PS.CD_UNIDADE = :CD_UNIDADE) AND (S.DATA BETWEEN :DATA1 AND :DATA2) "
-             "GROUP BY 1,2,3";
-    case 7: return Consolidada();
-    case 8: return Individualizada();
+             "WHERE " +
+             sql::Registro("PS.CD_PROCED", "'01', '02', '03', 'BB', 'CC', 'DD'") +
+             " AND (PS.CD_UNIDADE = :CD_UNIDADE) AND (S.DATA BETWEEN :DATA1 AND :DATA2) GROUP BY 1,2,3";
+    case 7: return Producao(false);
+    case 8: return Producao(true);
     case 10:
       return "SELECT I.*, P.NOME AS PROCED, P.VALOR, C.DESCRICAO, C2.DESCRICAO AS DESCRICAO_SEC, SC.DE_CLASS "
              "FROM SADT S"

@@ -17,9 +17,9 @@ constexpr TCampo kCampos[] = {
     {.campo = "CD_CARATER_ATEND", .tamanho = 2},
 };
 constexpr std::string_view kChave[] = {"CD_UNIDADE", "NFICHA"};
-constexpr std::string_view kSemFlag[] = {"NOMEFANTASIA", "PACIENTE", "DATANASCIMENTO", "SEXO",      "ESPECIFICACAO",
-                                         "FLG_FLUTUANTE", "DT_ALTEROU", "CD_CBO",       "MEDICO",    "TIPCODIGO",
-                                         "CNS_MEDICO",   "DE_CARATER_ATEND", "FLG_GENERICO"};
+constexpr std::string_view kSemFlag[] = {"NOMEFANTASIA",  "PACIENTE",         "DATANASCIMENTO", "SEXO",   "ESPECIFICACAO",
+                                         "FLG_FLUTUANTE", "DT_ALTEROU",       "CD_CBO",         "MEDICO", "TIPCODIGO",
+                                         "CNS_MEDICO",    "DE_CARATER_ATEND", "FLG_GENERICO"};
 
 // The base's select list; the generic-professional flag before or after the card
 // number, or left out with the patient's register marks.
@@ -95,8 +95,7 @@ std::string TSadt_T::Get_SQL(int TipoSQL) const {
              "WHERE S.CD_UNIDADE = :CD_UNIDADE AND S.NFICHA = :NFICHA ";
     case 7:
       return Base(TGenerico::Sem) + ", P.CD_PLANO, P.CPF, P.NCARTAO, P.CONV_CARTEIRA, CO.NOME AS CONVENIO, CO.TIPO_CIH" +
-             std::string(kJuncoes) + " LEFT JOIN CONVENIOS CO ON CO.CD_CONVENIO = S.CD_CONVENIO" +
-             std::string(kPorChave);
+             std::string(kJuncoes) + " LEFT JOIN CONVENIOS CO ON CO.CD_CONVENIO = S.CD_CONVENIO" + std::string(kPorChave);
     case 8:
       return "SELECT S.DATA, S.HORA, I.*, S.CD_CONVENIO, C.CD_TAB_SADT, PA.ID_PROCED, PR.CD_TABELA AS CD_TABELA_1, "
              "PR.ID_PROCED AS ID_PROCED_1, P2.CD_TABELA AS CD_TABELA_2, PA.ID_PROCED AS ID_PROCED_2, "
