@@ -416,7 +416,7 @@ TEST(MembrosDmVel, MonthlyQuotasStoreByKeyAndReferralsNeedTheirJoinedColumns) {
       cds.Open();
       for (const char* mes : {"11", "12"}) {
         cds.Append();
-        cds.FieldByName("ANO").SetAsString("2026");
+        cds.FieldByName("ANO").SetAsString("2031");
         cds.FieldByName("MES").SetAsString(mes);
         cds.FieldByName(k.chave).SetAsString("2");
         cds.FieldByName(k.campo).SetAsInteger(std::string(mes) == "11" ? 5 : 7);
@@ -452,13 +452,13 @@ TEST(MembrosDmVel, MonthlyQuotasStoreByKeyAndReferralsNeedTheirJoinedColumns) {
   });
   EXPECT_TRUE(completo) << "the steps stopped early";
   EXPECT_EQ(s.Um("SELECT LIST(MES || '=' || QTD_ESTIMADA, ' ') FROM (SELECT MES, QTD_ESTIMADA FROM ENCA_COTAS_UNIDADE "
-                 "WHERE ANO = '2026' AND CD_UNIDADE = 2 ORDER BY MES)"),
+                 "WHERE ANO = '2031' AND CD_UNIDADE = 2 ORDER BY MES)"),
             "11=9 12=7");
   EXPECT_EQ(s.Um("SELECT LIST(MES || '=' || CAST(VLR_ESTIMADO AS INTEGER), ' ') FROM (SELECT MES, VLR_ESTIMADO FROM "
-                 "ENCA_COTAS_VAGA WHERE ANO = '2026' ORDER BY MES)"),
+                 "ENCA_COTAS_VAGA WHERE ANO = '2031' ORDER BY MES)"),
             "11=9 12=7");
   EXPECT_EQ(s.Um("SELECT LIST(MES || '=' || QTD_VAGAS, ' ') FROM (SELECT MES, QTD_VAGAS FROM ENCA_VAGAS_UNIDADE "
-                 "WHERE ANO = '2026' ORDER BY MES)"),
+                 "WHERE ANO = '2031' ORDER BY MES)"),
             "11=9 12=7");
   EXPECT_EQ(s.Um("SELECT COUNT(*) FROM ENCAMINHAMENTO WHERE ID_GUIA_ENCA = 99901"), "0");
 }
