@@ -1424,9 +1424,12 @@ bool TfrmPaciente::ValidaConvenio() {
     const char* Mensagem;
     const char* Controle;
   };
+  // A health plan without plans cannot be given one: its plan requirement is moot.
+  TClientDataSet& planos = dmLista().cdsLisPlano;
+  const bool temPlanos = planos.Active() && !planos.IsEmpty();
   const Regra regras[] = {
-      {"FLG_EXIGE_PLANO_PAC", TextoPacientes(p, "CD_PLANO").empty(), "O plano é obrigatório para o convênio informado!",
-       "dbcCD_PLANO"},
+      {"FLG_EXIGE_PLANO_PAC", temPlanos && TextoPacientes(p, "CD_PLANO").empty(),
+       "O plano é obrigatório para o convênio informado!", "dbcCD_PLANO"},
       {"FLG_EXIGE_CARTEIRA_PAC", TextoPacientes(p, "CONV_CARTEIRA").empty(),
        "O número da carteira é obrigatório para o convênio informado!", "dbeCONV_CARTEIRA"},
       {"FLG_EXIGE_VALIDADE_PAC", p.FieldByName("CONV_CARTEIRA_VALIDADE").IsNull(),
