@@ -55,6 +55,45 @@ TEST(Permissoes, VerificaPermissaoBotaoByUserRowsProfileRowsAndBlocks) {
   });
 }
 
+TEST(Permissoes, OnlyThisModulesRowsCountAndTheUsersOwnRowComesFirst) {
+  test::Modulo m;
+  test::PreparaPerfis(m.dbs);
+  for (const char* sql : {
+           "INSERT INTO USUARIOS (CODIGO, NOME, NOMECOMPLETO, FLG_PERFIL) VALUES (6, 'ivo', 'IVO', 'N')",
+           "INSERT INTO PERMISSAO (CODIGO, OPCAO, MODULO, INC, ALT, EXC) VALUES (6, 'Cad_Turnos', 'VEL', 'S', 'S', 'S')",
+           // Another module's option of the same name grants nothing here.
+           "INSERT INTO PERMISSAO (CODIGO, OPCAO, MODULO, INC, ALT, EXC) VALUES (6, 'Ate_Recepcao', 'FAR', 'S', 'S', 'S')",
+           // Paulo's own row against his profile's (S, S, S).
+           "INSERT INTO PERMISSAO (CODIGO, OPCAO, MODULO, INC, ALT, EXC) VALUES (4, 'Cad_Turnos', 'VEL', 'N', 'S', 'N')",
+       })
+    test::Executa(m.dbs.main, sql);
+  auto c = m.Abre(2);
+  struct Caso {
+    const char* quem;
+    int usuario;
+    const char* opcao;
+    bool vis, inc, alt, exc, blq;
+  };
+  const Caso casos[] = {
+      {"só a linha de outro módulo", 6, "Ate_Recepcao", false, false, false, false, false},
+      {"linha do módulo", 6, "Cad_Turnos", true, true, true, true, true},
+      {"linha própria antes da do perfil", 4, "Cad_Turnos", true, false, true, false, true},
+      {"só a linha do perfil", 4, "Ate_Recepcao", true, true, false, false, true},
+      {"nenhuma linha no módulo", 5, "Ate_Recepcao", true, true, true, true, false},
+  };
+  c->Run([&] {
+    uMM().QUVO_MODULO = "VELANTRIO";
+    Tdm& d = dm();
+    for (const Caso& k : casos) {
+      EXPECT_EQ(d.VerificaPermissaoBotao(k.opcao, k.usuario, "VIS"), k.vis) << k.quem;
+      EXPECT_EQ(d.VerificaPermissaoBotao(k.opcao, k.usuario, "INC"), k.inc) << k.quem;
+      EXPECT_EQ(d.VerificaPermissaoBotao(k.opcao, k.usuario, "ALT"), k.alt) << k.quem;
+      EXPECT_EQ(d.VerificaPermissaoBotao(k.opcao, k.usuario, "EXC"), k.exc) << k.quem;
+      EXPECT_EQ(d.VerificaPermissaoBotao(k.opcao, k.usuario, "BLQ"), k.blq) << k.quem;
+    }
+  });
+}
+
 TEST(Permissoes, MenuActionsFollowTheRowsOfTheUserOrHisProfile) {
   test::Modulo m;
   test::PreparaPerfis(m.dbs);
