@@ -92,7 +92,9 @@ constexpr TLayoutRow kLayout[] = {
     {.Name = "btnIncluirUso", .Parent = "pnUsoContinuo", .Bounds = {5, 4, 150, 28}, .Tag = 55},
     {.Name = "btnMedicamentoUso", .Parent = "pnUsoContinuo", .Bounds = {159, 4, 160, 28}, .Tag = 55},
     {.Name = "btnExcluirUso", .Parent = "pnUsoContinuo", .Bounds = {323, 4, 150, 28}, .Tag = 55},
-    {.Name = "dbgPacUso", .Parent = "tsMedicamentos", .Align = alClient, .Tag = 9},
+    // Enabled in both states, so that browsing shows the items: only the edit state
+    // opens its cells (EstadoEdicao), and its keys follow.
+    {.Name = "dbgPacUso", .Parent = "tsMedicamentos", .Align = alClient, .Tag = 88},
     {.Name = "lblFoto1", .Parent = "tsFoto", .Bounds = {10, 6, 320, 17}, .FontBold = true},
     {.Name = "imgFoto1", .Parent = "tsFoto", .Bounds = {10, 26, 320, 240}},  // kCaixaFoto1
     {.Name = "uplFoto1", .Parent = "tsFoto", .Bounds = {10, 274, 100, 28}},
