@@ -20,44 +20,6 @@ using namespace vel;
 TEST(Permissoes, VerificaPermissaoBotaoByUserRowsProfileRowsAndBlocks) {
   test::Modulo m;
   test::PreparaPerfis(m.dbs);
-  auto c = m.Abre(2);
-  struct Caso {
-    const char* quem;
-    int usuario;
-    const char* opcao;
-    bool vis, inc, alt, exc, blq;
-  };
-  const Caso casos[] = {
-      {"usuário 0", 0, "Ate_Acolhimento", true, true, true, true, false},
-      {"sem linhas no módulo", 1, "Ate_Acolhimento", true, true, true, true, false},
-      {"linhas só de outro módulo", 5, "Ate_Recepcao", true, true, true, true, false},
-      {"linha própria", 2, "Cad_Pacientes", true, true, true, false, true},
-      {"linha própria, maiúsculas", 2, "CAD_PACIENTES", true, true, true, false, true},
-      {"sem linha da opção", 2, "Ate_Acolhimento", false, false, false, false, false},
-      {"linha do perfil", 4, "Ate_Recepcao", true, true, false, false, true},
-      {"bloqueio do perfil", 4, "Vel_Bloquear_Receita", true, false, false, false, true},
-      {"bloqueio que o perfil não tem", 4, "Vel_Bloquear_Historico", false, false, false, false, false},
-  };
-  c->Run([&] {
-    uMM().QUVO_MODULO = "VELANTRIO";
-    Tdm& d = dm();
-    for (const Caso& k : casos) {
-      EXPECT_EQ(d.VerificaPermissaoBotao(k.opcao, k.usuario, "VIS"), k.vis) << k.quem;
-      EXPECT_EQ(d.VerificaPermissaoBotao(k.opcao, k.usuario, "INC"), k.inc) << k.quem;
-      EXPECT_EQ(d.VerificaPermissaoBotao(k.opcao, k.usuario, "alt"), k.alt) << k.quem;
-      EXPECT_EQ(d.VerificaPermissaoBotao(k.opcao, k.usuario, "EXC"), k.exc) << k.quem;
-      EXPECT_EQ(d.VerificaPermissaoBotao(k.opcao, k.usuario, "BLQ"), k.blq) << k.quem;
-    }
-    // A kind that is no permission column is refused, whatever the rows say.
-    EXPECT_FALSE(d.VerificaPermissaoBotao("Cad_Pacientes", 2, "OPCAO"));
-    EXPECT_EQ(Tdm::ModuloDaSessao("Velantrio"), "VEL");
-    EXPECT_EQ(Tdm::ModuloDaSessao("OUTRO"), "");
-  });
-}
-
-TEST(Permissoes, OnlyThisModulesRowsCountAndTheUsersOwnRowComesFirst) {
-  test::Modulo m;
-  test::PreparaPerfis(m.dbs);
   for (const char* sql : {
            "INSERT INTO USUARIOS (CODIGO, NOME, NOMECOMPLETO, FLG_PERFIL) VALUES (6, 'ivo', 'IVO', 'N')",
            "INSERT INTO PERMISSAO (CODIGO, OPCAO, MODULO, INC, ALT, EXC) VALUES (6, 'Cad_Turnos', 'VEL', 'S', 'S', 'S')",
@@ -75,11 +37,18 @@ TEST(Permissoes, OnlyThisModulesRowsCountAndTheUsersOwnRowComesFirst) {
     bool vis, inc, alt, exc, blq;
   };
   const Caso casos[] = {
+      {"usuário 0", 0, "Ate_Acolhimento", true, true, true, true, false},
+      {"sem linhas no módulo", 1, "Ate_Acolhimento", true, true, true, true, false},
+      {"linhas só de outro módulo", 5, "Ate_Recepcao", true, true, true, true, false},
+      {"linha própria", 2, "Cad_Pacientes", true, true, true, false, true},
+      {"linha própria, maiúsculas", 2, "CAD_PACIENTES", true, true, true, false, true},
+      {"sem linha da opção", 2, "Ate_Acolhimento", false, false, false, false, false},
+      {"linha do perfil", 4, "Ate_Recepcao", true, true, false, false, true},
+      {"bloqueio do perfil", 4, "Vel_Bloquear_Receita", true, false, false, false, true},
+      {"bloqueio que o perfil não tem", 4, "Vel_Bloquear_Historico", false, false, false, false, false},
       {"só a linha de outro módulo", 6, "Ate_Recepcao", false, false, false, false, false},
       {"linha do módulo", 6, "Cad_Turnos", true, true, true, true, true},
       {"linha própria antes da do perfil", 4, "Cad_Turnos", true, false, true, false, true},
-      {"só a linha do perfil", 4, "Ate_Recepcao", true, true, false, false, true},
-      {"nenhuma linha no módulo", 5, "Ate_Recepcao", true, true, true, true, false},
   };
   c->Run([&] {
     uMM().QUVO_MODULO = "VELANTRIO";
@@ -87,10 +56,14 @@ TEST(Permissoes, OnlyThisModulesRowsCountAndTheUsersOwnRowComesFirst) {
     for (const Caso& k : casos) {
       EXPECT_EQ(d.VerificaPermissaoBotao(k.opcao, k.usuario, "VIS"), k.vis) << k.quem;
       EXPECT_EQ(d.VerificaPermissaoBotao(k.opcao, k.usuario, "INC"), k.inc) << k.quem;
-      EXPECT_EQ(d.VerificaPermissaoBotao(k.opcao, k.usuario, "ALT"), k.alt) << k.quem;
+      EXPECT_EQ(d.VerificaPermissaoBotao(k.opcao, k.usuario, "alt"), k.alt) << k.quem;
       EXPECT_EQ(d.VerificaPermissaoBotao(k.opcao, k.usuario, "EXC"), k.exc) << k.quem;
       EXPECT_EQ(d.VerificaPermissaoBotao(k.opcao, k.usuario, "BLQ"), k.blq) << k.quem;
     }
+    // A kind that is no permission column is refused, whatever the rows say.
+    EXPECT_FALSE(d.VerificaPermissaoBotao("Cad_Pacientes", 2, "OPCAO"));
+    EXPECT_EQ(Tdm::ModuloDaSessao("Velantrio"), "VEL");
+    EXPECT_EQ(Tdm::ModuloDaSessao("OUTRO"), "");
   });
 }
 

@@ -40,6 +40,12 @@ struct SessaoFamilias : test::SessaoPacientes {
     c->Run([] { vel::AbreTela(TPedidoTela{"Cad_Pacientes_Familia", "frmDomicilio", 0}); });
   }
   std::string Um(const std::string& sql) { return test::Um(m.dbs.main, sql); }
+  // Patient records cannot be updated while `condicao` holds in the update (NEW.x).
+  void RecusaPaciente(const std::string& condicao) {
+    test::Executa(m.dbs.main, "CREATE EXCEPTION E_TESTE_MEMBRO 'membro recusado'");
+    test::Executa(m.dbs.main, "CREATE TRIGGER T_TESTE_MEMBRO FOR CADSOCIAL BEFORE UPDATE AS BEGIN IF (" + condicao +
+                                  ") THEN EXCEPTION E_TESTE_MEMBRO; END");
+  }
   void Sai(const char* campo) { c->Post(campo, "exit", Json::object()); }
   // Lists the household of micro-area 03 of the demo.
   void Lista(const std::string& familia) {
@@ -124,10 +130,7 @@ TEST(DomicilioTela, AFaultAtTheThirdMemberLeavesHouseholdAndMembersAsTheyWere) {
   SessaoFamilias s;
   TestClient& c = *s.c;
   // The third member by name (JOSÉ HENRIQUE, 88) cannot be written.
-  test::Executa(s.m.dbs.main, "CREATE EXCEPTION E_TESTE_MEMBRO 'membro recusado'");
-  test::Executa(s.m.dbs.main,
-                "CREATE TRIGGER T_TESTE_MEMBRO FOR CADSOCIAL BEFORE UPDATE AS BEGIN "
-                "IF (NEW.NMATRICULA = 88) THEN EXCEPTION E_TESTE_MEMBRO; END");
+  s.RecusaPaciente("NEW.NMATRICULA = 88");
   s.AbreFamilias();
   s.Lista("0052");
   c.Click("btnAlterar");
@@ -333,10 +336,7 @@ TEST(DomicilioTela, AMoveIsComparedWithTheKeyItStartedFromAfterAFailedSave) {
   TestClient& c = *s.c;
   // The members cannot be written while TESTE_FALHA has a row.
   test::Executa(s.m.dbs.main, "CREATE TABLE TESTE_FALHA (ID INTEGER)");
-  test::Executa(s.m.dbs.main, "CREATE EXCEPTION E_TESTE_MOVE 'membro recusado'");
-  test::Executa(s.m.dbs.main,
-                "CREATE TRIGGER T_TESTE_MOVE FOR CADSOCIAL BEFORE UPDATE AS BEGIN "
-                "IF (EXISTS (SELECT 1 FROM TESTE_FALHA)) THEN EXCEPTION E_TESTE_MOVE; END");
+  s.RecusaPaciente("EXISTS (SELECT 1 FROM TESTE_FALHA)");
   s.AbreFamilias();
   s.Lista("0053");
   c.Click("btnRemanejar");
