@@ -9,6 +9,7 @@
 
 #include "frame/u_dm.h"
 #include "frame/u_registro_telas.h"
+#include "patients/attachments/u_arquivo_anexo.h"
 #include "patients/sessao_pacientes.h"
 #include "platform/ui/session.h"
 #include "platform/ui/types.h"
@@ -187,4 +188,23 @@ TEST(PacienteFotosUso, PicturesUploadedTakenAndRemovedGoWithTheSave) {
   c.Click("btnSalvar");
   EXPECT_EQ(s.Msg(), kSalvo);
   EXPECT_EQ(s.Fotos("SELECT COUNT(*) FROM FOTOS WHERE NMATRICULA = 1"), "0");
+}
+
+TEST(PacienteFotosUso, TheCameraDialogTakesItsPictureAsAnUpload) {
+  test::SessaoPacientes s;
+  TestClient& c = *s.c;
+  int resultado = -1;
+  c.Run([&] { resultado = AbreTela(TPedidoTela{"", "frmWebCam", 0}).ModalResult; });
+  ASSERT_EQ(c.TopForm(), "frmWebCam");
+  // Bytes that are no JPEG are refused and the dialog waits for another picture.
+  c.Upload("uplWebCam", "webcam.jpg", "GIF89a");
+  EXPECT_EQ(s.Msg(), "Não foi possível receber a imagem da câmera.");
+  EXPECT_EQ(c.TopForm(), "frmWebCam");
+  EXPECT_EQ(resultado, -1);
+  EXPECT_EQ(c.Upload("uplWebCam", "webcam.jpg", Jpeg('c')).status, 200);
+  EXPECT_EQ(resultado, 1);
+  EXPECT_NE(c.TopForm(), "frmWebCam");
+  std::string foto;
+  c.Run([&] { foto = LeArquivo((std::filesystem::path(Session::Current().CacheFolder()) / "webcam.jpg").string()); });
+  EXPECT_EQ(foto, Jpeg('c'));
 }
