@@ -42,8 +42,10 @@ std::string RecusaModoDesenvolvimento(const std::string& endereco) {
   if (inet_pton(AF_INET, e.c_str(), v4) == 1) local = v4[0] == 127;
   else if (inet_pton(AF_INET6, e.c_str(), v6) == 1) local = std::memcmp(v6, kUm6, 16) == 0;
   if (local) return {};
-  return "O modo de desenvolvimento só inicia com o servidor ouvindo apenas neste computador ([Servidor] Endereco "
-         "127.0.0.1); o endereço configurado é \"" + e + "\".";
+  const std::string texto =
+      "O modo de desenvolvimento só inicia com o servidor ouvindo apenas neste computador ([Servidor] Endereco "
+      "127.0.0.1); o endereço configurado é \"";
+  return texto + e + "\".";
 }
 
 TUniServerModule& UniServerModule() {

@@ -1306,8 +1306,7 @@ void TfrmPaciente::FotoCarregada(int n, const std::string& Nome, const std::stri
 void TfrmPaciente::btnWebcamClick(int n) {
   if (!EditandoPacientes(dm().cdsPaciente)) return;
   if (AbreTela(TPedidoTela{"", "frmWebCam", 0}, "WebCam").ModalResult != 1) return;
-  const std::string bytes =
-      LeArquivo((std::filesystem::path(Session::Current().CacheFolder()) / "webcam.jpg").string());
+  const std::string bytes = LeArquivo((std::filesystem::path(Session::Current().CacheFolder()) / "webcam.jpg").string());
   if (bytes.empty()) return;
   EditaFotos().FieldByName("FOTO" + std::to_string(n + 1)).SetAsString(bytes);
   MostraFoto(n);

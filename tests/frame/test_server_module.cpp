@@ -166,9 +166,17 @@ TEST_F(ModuloServerModule, TheDeveloperModeStartsOnlyOnTheLoopback) {
   const struct {
     const char* endereco;
     bool aceito;
-  } casos[] = {{"127.0.0.1", true}, {"127.1.2.3", true}, {"::1", true},      {"localhost", true},
-               {"0.0.0.0", false},  {"", false},         {"::", false},      {"192.168.0.10", false},
-               {"10.0.0.1", false}, {"::ffff:10.0.0.1", false}, {"servidor.local", false}};
+  } casos[] = {{"127.0.0.1", true},
+               {"127.1.2.3", true},
+               {"::1", true},
+               {"localhost", true},
+               {"0.0.0.0", false},
+               {"", false},
+               {"::", false},
+               {"192.168.0.10", false},
+               {"10.0.0.1", false},
+               {"::ffff:10.0.0.1", false},
+               {"servidor.local", false}};
   for (auto& k : casos) {
     DefineModoDesenvolvimento(false);
     EXPECT_EQ(RecusaModoDesenvolvimento(k.endereco), "") << k.endereco;

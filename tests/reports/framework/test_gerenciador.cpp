@@ -353,15 +353,14 @@ TEST(Gerenciador, EachChangeNeedsItsRightOnTheReportsMenuAction) {
     const char* direitos;  // INC, ALT, EXC of user 2's row; nullptr: no row
     bool permite;
   } casos[] = {
-      {"Padrão", "NSN", true},     {"Padrão", "SNS", false},   {"Original", "NSN", true}, {"Original", nullptr, false},
-      {"Renomear", "NSN", true},   {"Renomear", "SNS", false}, {"Novo", "SNN", true},     {"Novo", "NSS", false},
-      {"Copiar", "SNN", true},     {"Copiar", "NSS", false},   {"Excluir", "NNS", true},  {"Excluir", "SSN", false},
+      {"Padrão", "NSN", true},     {"Padrão", "SNS", false},     {"Original", "NSN", true}, {"Original", nullptr, false},
+      {"Renomear", "NSN", true},   {"Renomear", "SNS", false},   {"Novo", "SNN", true},     {"Novo", "NSS", false},
+      {"Copiar", "SNN", true},     {"Copiar", "NSS", false},     {"Excluir", "NNS", true},  {"Excluir", "SSN", false},
       {"Substituir", "NSN", true}, {"Substituir", "SNS", false}, {"Carregar", "SNN", true}, {"Carregar", "NSS", false},
   };
-  const std::map<std::string, std::string> verbo = {{"Padrão", "alterar"},   {"Original", "alterar"},
-                                                    {"Renomear", "alterar"}, {"Substituir", "alterar"},
-                                                    {"Novo", "incluir"},     {"Copiar", "incluir"},
-                                                    {"Carregar", "incluir"}, {"Excluir", "excluir"}};
+  const std::map<std::string, std::string> verbo = {
+      {"Padrão", "alterar"}, {"Original", "alterar"}, {"Renomear", "alterar"}, {"Substituir", "alterar"},
+      {"Novo", "incluir"},   {"Copiar", "incluir"},   {"Carregar", "incluir"}, {"Excluir", "excluir"}};
   for (const Caso& k : casos) {
     std::vector<std::string> antes;
     if (k.direitos) {
@@ -374,7 +373,8 @@ TEST(Gerenciador, EachChangeNeedsItsRightOnTheReportsMenuAction) {
     ASSERT_EQ(c.TopForm(), "frmRelatorios");
     c.SelectRow(kGrade, 1);
     const std::string oque = k.oque;
-    const std::string antesPadrao = g.Db("SELECT LIST(NOME || FLG_PADRAO, ',') FROM (SELECT NOME, FLG_PADRAO FROM RELATORIO ORDER BY NOME)");
+    const std::string antesPadrao =
+        g.Db("SELECT LIST(NOME || FLG_PADRAO, ',') FROM (SELECT NOME, FLG_PADRAO FROM RELATORIO ORDER BY NOME)");
     if (oque == "Padrão") c.Click("frmRelatorios.btnPadrao");
     else if (oque == "Original") c.Click("frmRelatorios.btnOriginal");
     else if (oque == "Substituir" || oque == "Carregar") {
@@ -410,8 +410,9 @@ TEST(Gerenciador, ACopyTakesANameNoOtherLayoutHas) {
   g.c->SelectRow(kGrade, 1);  // MODELO B
   g.Opcao("Copiar");
   g.Responde(" modelo c ");
-  EXPECT_EQ(g.Fecha(),
-            (std::vector<std::string>{"O nome escolhido ( modelo c ), já foi utilizado!, escolha outro nome para este modelo"}));
+  EXPECT_EQ(
+      g.Fecha(),
+      (std::vector<std::string>{"O nome escolhido ( modelo c ), já foi utilizado!, escolha outro nome para este modelo"}));
   EXPECT_EQ(g.UltimoAlerta(), "Operação cancelada!");
   EXPECT_EQ(g.Db("SELECT COUNT(*) FROM RELATORIO WHERE DESCRICAO = 'MODELO C'"), "1");
   EXPECT_EQ(g.Db("SELECT COUNT(*) FROM RELATORIO WHERE ORIGEM = 'LISTA'"), "3");
