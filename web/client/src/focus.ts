@@ -75,9 +75,7 @@ export function installFocus(forms: Comp[]) {
       const at = list.findIndex((x) => x === active || (active && x.contains(active)));
       // From the last stop (the first, backwards) or from outside: round to the other end.
       const wrap = at < 0 || (e.shiftKey ? at === 0 : at === list.length - 1);
-      // Inside a grid Tab moves among its own parts first.
-      if (!wrap || (at >= 0 && list[at].tagName === 'VAADIN-GRID' && !e.shiftKey && active !== list[at] &&
-                    !list[at].contains(active))) return;
+      if (!wrap) return;
       e.preventDefault();
       focusInto(modal.el, e.shiftKey && at >= 0);
     } else if (e.altKey && !e.ctrlKey && !e.metaKey && e.key.length === 1) {
