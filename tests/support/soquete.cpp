@@ -73,8 +73,7 @@ Soquete Soquete::Conecta(unsigned short porta, int recepcao, const char* origem)
   if (origem) {
     sockaddr_in de{};
     de.sin_family = AF_INET;
-    if (::inet_pton(AF_INET, origem, &de.sin_addr) != 1 ||
-        ::bind(fd, reinterpret_cast<sockaddr*>(&de), sizeof de) != 0)
+    if (::inet_pton(AF_INET, origem, &de.sin_addr) != 1 || ::bind(fd, reinterpret_cast<sockaddr*>(&de), sizeof de) != 0)
       throw std::runtime_error(std::string("origem ") + origem + ": " + std::strerror(errno));
   }
   // Before the connection, so that the window offered is already the small one.

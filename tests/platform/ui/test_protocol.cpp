@@ -170,7 +170,7 @@ TEST(Url, ClientAddressBelievesAForwardedOneOnlyFromALoopbackProxy) {
     const char* counted;
   } cases[] = {
       {"10.1.2.3", "", false, "10.1.2.3"},
-      {"10.1.2.3", "192.168.0.9", true, "10.1.2.3"},  // not from loopback: never believed
+      {"10.1.2.3", "192.168.0.9", true, "10.1.2.3"},     // not from loopback: never believed
       {"127.0.0.1", "192.168.0.9", false, "127.0.0.1"},  // no public address set
       {"127.0.0.1", "192.168.0.9", true, "192.168.0.9"},
       {"127.0.0.5", " 192.168.0.9 ", true, "192.168.0.9"},

@@ -113,9 +113,14 @@ class ServerTest : public ::testing::Test {
   std::string Host() const { return "127.0.0.1:" + std::to_string(server_->Port()); }
 
   Reply Get(const std::string& target, const std::string& cookie = {}) {
-    Soquete s = Soquete::Conecta(Porta());
-    s.Escreve("GET " + target + " HTTP/1.1\r\nHost: " + Host() + "\r\n" +
-              (cookie.empty() ? "" : "Cookie: VELSID=" + cookie + "\r\n") + "\r\n");
+    return GetFrom(nullptr, target, cookie.empty() ? "" : "Cookie: VELSID=" + cookie + "\r\n");
+  }
+
+  // GET (or HEAD) `target` from the local address `from` when given (another client
+  // to the server), with the extra header lines given.
+  Reply GetFrom(const char* from, const std::string& target, const std::string& headers = {}, const char* method = "GET") {
+    Soquete s = Soquete::Conecta(Porta(), 0, from);
+    s.Escreve(std::string(method) + " " + target + " HTTP/1.1\r\nHost: " + Host() + "\r\n" + headers + "\r\n");
     std::string resto;
     MensagemHttp m;
     LeHttp(s, resto, m, 20000);
@@ -125,22 +130,6 @@ class ServerTest : public ::testing::Test {
     std::string sc = m.Cabecalho("Set-Cookie");
     r.cookie = Sid(sc);
     if (!sc.empty()) last_set_cookie_ = sc;
-    return r;
-  }
-
-  // GET (or HEAD) `target` from the local address `from` (another client to the
-  // server), with the extra header lines given.
-  Reply GetFrom(const char* from, const std::string& target, const std::string& headers = {},
-                const char* method = "GET") {
-    Soquete s = Soquete::Conecta(Porta(), 0, from);
-    s.Escreve(std::string(method) + " " + target + " HTTP/1.1\r\nHost: " + Host() + "\r\n" + headers + "\r\n");
-    std::string resto;
-    MensagemHttp m;
-    LeHttp(s, resto, m, 20000);
-    Reply r;
-    r.status = m.Status();
-    r.body = m.corpo;
-    r.cookie = Sid(m.Cabecalho("Set-Cookie"));
     return r;
   }
 
