@@ -366,7 +366,7 @@ TfrmMonitor_Prescricao::TfrmMonitor_Prescricao(TComponent* owner) : TForm(owner,
   dbgProducao.OnDrawColumnCell = [](TDBGrid&, int, TColumn& c, TCellAttribs& a) {
     if (c.FieldName == "MEDICO" || c.FieldName == "PROCED" || c.FieldName == "DE_CLASS") a.Color = clBtnFace;
   };
-  grade_.Teclas = {vk::F1 + 6, vk::F1 + 3, vk::F1 + 1, vk::F1 + 10};
+  grade_.Teclas = {vk::F1 + 6, vk::F1 + 3, vk::F1 + 1, vk::F1 + 10, 0};
   grade_.IncluirPesquisaProfissional = false;
   grade_.Liga(dbgProducao, cdsEnf, {&btnIncluirFat, &btnProcedFat, &btnExcluirFat, &btnEspecFat, &btnProfFat, &btnServFat},
               [this] { return pgcPrincipal.ActivePage() == &tsConfirmar && cdsEnf.Active(); });
@@ -457,6 +457,7 @@ void TfrmMonitor_Prescricao::FormShow() {
 }
 
 void TfrmMonitor_Prescricao::FormClose() {
+  DescartaLista();
   Tdm& d = dm();
   const int usuario = UsuarioPesquisa();
   d.CarregaPreferencias(usuario, kSecao);
@@ -476,7 +477,8 @@ void TfrmMonitor_Prescricao::MostraPagina(TTabSheet* Pagina) {
 
 void TfrmMonitor_Prescricao::Atualiza() {
   tmAtualizar.SetEnabled(Tag == 0 && pgcPrincipal.ActivePage() == &tsVisualizar);
-  if (!Agrupado()) {
+  // A handed list is the caller's: the day is never read over it.
+  if (!Agrupado() && !listaEntregue_) {
     // The first checked filter decides the list.
     const int tipo = mniFiltro_Medicamentos.Checked()  ? 10
                      : mniFiltro_Servicos.Checked()    ? 11
@@ -500,7 +502,16 @@ void TfrmMonitor_Prescricao::Atualiza() {
   btnSuspender.SetEnabled(Tag == 0);
   if (ID_CRONOGRAMA > 0 && (Tag == 1 || Tag == 3)) {
     cdsCronoM.SetFiltered(false);
-    const bool achou = cdsCronoM.Locate("ID_CRONOGRAMA", Variant(ID_CRONOGRAMA));
+    bool achou;
+    if (listaEntregue_ && cdsCronoM.Tag == 1) {
+      // The handed list is grouped: its marked doses are confirmed or suspended together.
+      btnAgrupar.SetVisible(false);
+      btnDesagrupar.SetVisible(true);
+      dbgPRESCRICAO.Columns(0).Visible = true;
+      achou = cdsCronoM.Active() && !cdsCronoM.IsEmpty();
+    } else {
+      achou = cdsCronoM.Active() && cdsCronoM.Locate("ID_CRONOGRAMA", Variant(ID_CRONOGRAMA));
+    }
     ID_CRONOGRAMA = 0;
     if (achou) {
       if (Tag == 1) btnConfirmarClick();
@@ -615,7 +626,12 @@ void TfrmMonitor_Prescricao::btnPainelClick() {
 bool TfrmMonitor_Prescricao::LeDose(TClientDataSet& l) {
   TClientDataSet& c = dmVel().cdsPreCro;
   c.Close();
-  if (Agrupado()) {
+  if (Agrupado() && listaEntregue_) {
+    // The sheet's group may run over several days: every dose of the sheet.
+    c.SetCommandText(TFichaatendimento_cronograma.Get_SQL(0) + " WHERE FP.CD_UNIDADE = :CD_UNIDADE AND FP.NFICHA = :NFICHA");
+    c.Params.ParamByName("CD_UNIDADE").SetValue(dm().cdsUA.FieldByName("CD_UNIDADE").Value());
+    c.Params.ParamByName("NFICHA").SetValue(l.FieldByName("NFICHA").Value());
+  } else if (Agrupado()) {
     c.SetCommandText(TFichaatendimento_cronograma.Get_SQL(0) + " WHERE FP.CD_UNIDADE = :CD_UNIDADE AND FC.DATA = :DATA");
     c.Params.ParamByName("CD_UNIDADE").SetValue(dm().cdsUA.FieldByName("CD_UNIDADE").Value());
     c.Params.ParamByName("DATA").SetValue(Variant::FromDate(mcData.Date()));
@@ -934,7 +950,8 @@ void TfrmMonitor_Prescricao::Estorna() {
 
 void TfrmMonitor_Prescricao::btnSairClick() {
   TdmVel& v = dmVel();
-  if (Tag != 0 && cdsCronoM.Active() && !cdsCronoM.IsEmpty()) {
+  // Only a handed list is the sheet's own: the day's list holds other patients' doses.
+  if (Tag != 0 && listaEntregue_ && cdsCronoM.Active() && !cdsCronoM.IsEmpty()) {
     std::string texto = "Prescreveu: \r";
     cdsCronoM.SetFiltered(false);
     for (cdsCronoM.First(); !cdsCronoM.Eof(); cdsCronoM.Next())
@@ -950,7 +967,27 @@ void TfrmMonitor_Prescricao::btnSairClick() {
   }
   if (Tag == 0) v.cdsPos.Close();
   cdsCronoM.Close();
+  DescartaLista();
   SetModalResult(mrOk);
+}
+
+void TfrmMonitor_Prescricao::RecebeLista(TClientDataSet& Lista, int TagLista) {
+  const Variant atual = Lista.Active() && !Lista.IsEmpty() ? Lista.FieldByName("ID_CRONOGRAMA").Value() : Variant::Null();
+  cdsCronoM.SetFiltered(false);
+  cdsCronoM.Close();
+  cdsCronoM.SetIndexFieldNames("");
+  if (Lista.Active()) cdsCronoM.SetData(Lista.Data());
+  if (!atual.IsNull() && cdsCronoM.Active()) cdsCronoM.Locate("ID_CRONOGRAMA", atual);
+  cdsCronoM.Tag = TagLista;
+  listaEntregue_ = true;
+}
+
+void TfrmMonitor_Prescricao::DescartaLista() {
+  if (!listaEntregue_) return;
+  listaEntregue_ = false;
+  cdsCronoM.Tag = 0;
+  cdsCronoM.SetFiltered(false);
+  cdsCronoM.Close();
 }
 
 }  // namespace vel

@@ -128,6 +128,12 @@ class TfrmMonitor_Prescricao final : public TForm {
   TReport repCrono{this, "repCrono"};
 
   void Atualiza();
+  // The sheet's prescription form hands its own list (every row, with the marks):
+  // TagLista 0 the dose is found by ID_CRONOGRAMA, 1 the list is grouped, 2 its current
+  // row is the dose. The monitor then works on that list alone and never reads the day.
+  void RecebeLista(TClientDataSet& Lista, int TagLista);
+  void DescartaLista();
+  bool ListaEntregue() const { return listaEntregue_; }
   void btnConfirmarClick();
   void btnSuspenderClick();
   void btnSalvarClick();
@@ -161,6 +167,7 @@ class TfrmMonitor_Prescricao final : public TForm {
   std::string filtroNome_;
   int filtroGrupo_ = -1, filtroPaciente_ = -1;
   bool suspendendo_ = false;
+  bool listaEntregue_ = false;
   TChamadaPainel painel_{*this, ajPainel, tmPainel, lblUltimo};
   std::unique_ptr<report::DataSetPipeline> ppCrono_, ppCab_;
   void CopiaLista();
