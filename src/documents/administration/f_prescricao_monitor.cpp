@@ -29,6 +29,7 @@
 #include "reception/sheets/u_cores_ficha.h"
 #include "platform/text/encoding.h"
 #include "frame/f_pesquisa_base.h"
+#include "frame/f_pesquisa_simples.h"
 
 namespace vel {
 
@@ -71,15 +72,7 @@ constexpr TLayoutRow kLayout[] = {
     {.Name = "lblUltimo", .Parent = "tsVisualizar", .Bounds = {236, 534, 600, 17}, .FontBold = true},
     {.Name = "lblSituacao", .Parent = "tsVisualizar", .Bounds = {8, 560, 1070, 17}},
     {.Name = "lblDoseTrabalhada", .Parent = "tsConfirmar", .Bounds = {8, 8, 1000, 17}, .FontBold = true},
-    {.Name = "lblMedicoOk", .Parent = "tsConfirmacao", .Bounds = {8, 34, 200, 17}},
-    {.Name = "dbeCD_MEDICO_OK", .Parent = "tsConfirmacao", .Bounds = {8, 52, 90, 24}},
-    {.Name = "dbeMEDICO_OK", .Parent = "tsConfirmacao", .Bounds = {102, 52, 400, 24}},
-    {.Name = "lblDataOk", .Parent = "tsConfirmacao", .Bounds = {510, 34, 100, 17}},
-    {.Name = "dbeDATA_OK", .Parent = "tsConfirmacao", .Bounds = {510, 52, 100, 24}},
-    {.Name = "dbeHORA_OK", .Parent = "tsConfirmacao", .Bounds = {614, 52, 80, 24}},
     {.Name = "pgcConfirmar", .Parent = "tsConfirmar", .Bounds = {4, 30, 1160, 540}},
-    {.Name = "lblEspecOk", .Parent = "tsConfirmacao", .Bounds = {702, 34, 60, 17}},
-    {.Name = "dbeCD_ESPEC_OK", .Parent = "tsConfirmacao", .Bounds = {702, 52, 60, 24}},
     {.Name = "pnBotoesFat", .Parent = "tsFaturamento", .Align = alBottom, .Height = 62},
     {.Name = "btnIncluirFat", .Parent = "pnBotoesFat", .Bounds = {4, 4, 130, 26}},
     {.Name = "btnProcedFat", .Parent = "pnBotoesFat", .Bounds = {138, 4, 150, 26}},
@@ -90,16 +83,46 @@ constexpr TLayoutRow kLayout[] = {
     {.Name = "btnServFat", .Parent = "pnBotoesFat", .Bounds = {878, 4, 160, 26}},
     {.Name = "lblNotaFat", .Parent = "pnBotoesFat", .Bounds = {4, 38, 1100, 17}, .FontColor = clRed},
     {.Name = "dbgProducao", .Parent = "tsFaturamento", .Align = alClient},
-    {.Name = "lblRelatoOk", .Parent = "tsConfirmacao", .Bounds = {8, 82, 200, 17}},
-    {.Name = "dbmOBSERVACAO_OK", .Parent = "tsConfirmacao", .Bounds = {8, 100, 1000, 120}},
-    {.Name = "lblMedicoSusp", .Parent = "tsSuspender", .Bounds = {8, 34, 200, 17}},
-    {.Name = "dbeCD_MEDICO_SUSP", .Parent = "tsSuspender", .Bounds = {8, 52, 90, 24}},
-    {.Name = "dbeMEDICO_SUSP", .Parent = "tsSuspender", .Bounds = {102, 52, 400, 24}},
-    {.Name = "lblDataSusp", .Parent = "tsSuspender", .Bounds = {510, 34, 100, 17}},
-    {.Name = "dbeDATA_SUSP", .Parent = "tsSuspender", .Bounds = {510, 52, 100, 24}},
-    {.Name = "dbeHORA_SUSP", .Parent = "tsSuspender", .Bounds = {614, 52, 80, 24}},
-    {.Name = "lblMotivo", .Parent = "tsSuspender", .Bounds = {8, 82, 200, 17}},
-    {.Name = "dbmOBSERVACAO_SUSP", .Parent = "tsSuspender", .Bounds = {8, 100, 1000, 120}},
+    // The confirmation tab and the suspension page: the dose, the moment, the professional, the report.
+    {.Name = "lblMedicamentoOk", .Parent = "tsConfirmacao", .Bounds = {8, 8, 300, 17}},
+    {.Name = "dbeDISC1", .Parent = "tsConfirmacao", .Bounds = {8, 26, 420, 24}},
+    {.Name = "dbeUNID1", .Parent = "tsConfirmacao", .Bounds = {432, 26, 80, 24}},
+    {.Name = "lblQuantidadeOk", .Parent = "tsConfirmacao", .Bounds = {520, 8, 100, 17}},
+    {.Name = "dbeQUAN_DOSE", .Parent = "tsConfirmacao", .Bounds = {520, 26, 70, 24}},
+    {.Name = "dbeUNIDADE", .Parent = "tsConfirmacao", .Bounds = {594, 26, 60, 24}},
+    {.Name = "lblPrevisaoOk", .Parent = "tsConfirmacao", .Bounds = {662, 8, 100, 17}},
+    {.Name = "dbeDATA", .Parent = "tsConfirmacao", .Bounds = {662, 26, 100, 24}},
+    {.Name = "dbeHORA", .Parent = "tsConfirmacao", .Bounds = {766, 26, 80, 24}},
+    {.Name = "lblDataOk", .Parent = "tsConfirmacao", .Bounds = {8, 58, 190, 17}},
+    {.Name = "dbeDATA_OK", .Parent = "tsConfirmacao", .Bounds = {8, 76, 100, 24}},
+    {.Name = "dbeHORA_OK", .Parent = "tsConfirmacao", .Bounds = {112, 76, 80, 24}},
+    {.Name = "lblMedicoOk", .Parent = "tsConfirmacao", .Bounds = {200, 58, 250, 17}},
+    {.Name = "dbeCD_MEDICO_OK", .Parent = "tsConfirmacao", .Bounds = {200, 76, 90, 24}},
+    {.Name = "btnPesqMedicoOk", .Parent = "tsConfirmacao", .Bounds = {292, 76, 26, 24}},
+    {.Name = "dbeMEDICO_OK", .Parent = "tsConfirmacao", .Bounds = {322, 76, 380, 24}},
+    {.Name = "lblEspecOk", .Parent = "tsConfirmacao", .Bounds = {710, 58, 60, 17}},
+    {.Name = "dbeCD_ESPEC_OK", .Parent = "tsConfirmacao", .Bounds = {710, 76, 60, 24}},
+    {.Name = "btnPesqEspecOk", .Parent = "tsConfirmacao", .Bounds = {772, 76, 26, 24}},
+    {.Name = "lblRelatoOk", .Parent = "tsConfirmacao", .Bounds = {8, 108, 200, 17}},
+    {.Name = "dbmOBSERVACAO_OK", .Parent = "tsConfirmacao", .Bounds = {8, 126, 1000, 120}},
+    {.Name = "lblMedicamentoSusp", .Parent = "tsSuspender", .Bounds = {8, 8, 300, 17}},
+    {.Name = "dbeDISC1_SUSP", .Parent = "tsSuspender", .Bounds = {8, 26, 420, 24}},
+    {.Name = "dbeUNID1_SUSP", .Parent = "tsSuspender", .Bounds = {432, 26, 80, 24}},
+    {.Name = "lblQuantidadeSusp", .Parent = "tsSuspender", .Bounds = {520, 8, 100, 17}},
+    {.Name = "dbeQUAN_DOSE_SUSP", .Parent = "tsSuspender", .Bounds = {520, 26, 70, 24}},
+    {.Name = "dbeUNIDADE_SUSP", .Parent = "tsSuspender", .Bounds = {594, 26, 60, 24}},
+    {.Name = "lblPrevisaoSusp", .Parent = "tsSuspender", .Bounds = {662, 8, 100, 17}},
+    {.Name = "dbeDATA_SUSP_PREV", .Parent = "tsSuspender", .Bounds = {662, 26, 100, 24}},
+    {.Name = "dbeHORA_SUSP_PREV", .Parent = "tsSuspender", .Bounds = {766, 26, 80, 24}},
+    {.Name = "lblDataSusp", .Parent = "tsSuspender", .Bounds = {8, 58, 190, 17}},
+    {.Name = "dbeDATA_SUSP", .Parent = "tsSuspender", .Bounds = {8, 76, 100, 24}},
+    {.Name = "dbeHORA_SUSP", .Parent = "tsSuspender", .Bounds = {112, 76, 80, 24}},
+    {.Name = "lblMedicoSusp", .Parent = "tsSuspender", .Bounds = {200, 58, 250, 17}},
+    {.Name = "dbeCD_MEDICO_SUSP", .Parent = "tsSuspender", .Bounds = {200, 76, 90, 24}},
+    {.Name = "btnPesqMedicoSusp", .Parent = "tsSuspender", .Bounds = {292, 76, 26, 24}},
+    {.Name = "dbeMEDICO_SUSP", .Parent = "tsSuspender", .Bounds = {322, 76, 380, 24}},
+    {.Name = "lblMotivo", .Parent = "tsSuspender", .Bounds = {8, 108, 200, 17}},
+    {.Name = "dbmOBSERVACAO_SUSP", .Parent = "tsSuspender", .Bounds = {8, 126, 1000, 120}},
 };
 
 constexpr TColumnRow kPendentes[] = {
@@ -223,7 +246,51 @@ TfrmMonitor_Prescricao::TfrmMonitor_Prescricao(TComponent* owner) : TForm(owner,
     e->SetDataSource(&dsPreCro);
     e->SetDataField(campo);
   }
+  for (auto [e, campo] : {std::pair<TDBEdit*, const char*>{&dbeDISC1, "DISC1"},
+                          {&dbeUNID1, "UNID1"},
+                          {&dbeQUAN_DOSE, "QUAN_DOSE"},
+                          {&dbeUNIDADE, "UNIDADE"},
+                          {&dbeDATA, "DATA"},
+                          {&dbeHORA, "HORA"},
+                          {&dbeDISC1_SUSP, "DISC1"},
+                          {&dbeUNID1_SUSP, "UNID1"},
+                          {&dbeQUAN_DOSE_SUSP, "QUAN_DOSE"},
+                          {&dbeUNIDADE_SUSP, "UNIDADE"},
+                          {&dbeDATA_SUSP_PREV, "DATA"},
+                          {&dbeHORA_SUSP_PREV, "HORA"}}) {
+    e->SetDataSource(&dsPreCro);
+    e->SetDataField(campo);
+    e->SetReadOnly(true);
+  }
   for (TDBEdit* e : {&dbeMEDICO_OK, &dbeMEDICO_SUSP}) e->SetReadOnly(true);
+  for (TDBEdit* e : {&dbeHORA_OK, &dbeHORA_SUSP}) e->SetEditMask("99:99:99");
+  // The confirming professional: the unit's postings with the posting check (and their specialty).
+  btnPesqMedicoOk.OnClick = [this](TComponent&) {
+    TClientDataSet& c = dmVel().cdsPreCro;
+    if (!c.Active() || c.IsEmpty()) return;
+    if (c.State() == dsBrowse) c.Edit();
+    if (PesquisaProfissionalProducao(c.FieldByName("CD_MEDICO_OK"), &c.FieldByName("CD_ESPEC_OK")))
+      dbmOBSERVACAO_OK.SetFocus();
+  };
+  btnPesqEspecOk.OnClick = [this](TComponent&) {
+    TClientDataSet& c = dmVel().cdsPreCro;
+    if (!c.Active() || c.IsEmpty()) return;
+    if (c.State() == dsBrowse) c.Edit();
+    PesquisaCampoNovo("Especialidade", "ESPECIALIDADES", "CD_ESPEC", "ESPECIFICACAO", c.FieldByName("CD_ESPEC_OK"),
+                      "frmEspecialidades");
+  };
+  btnPesqMedicoSusp.OnClick = [this](TComponent&) {
+    TClientDataSet& c = dmVel().cdsPreCro;
+    if (!c.Active() || c.IsEmpty()) return;
+    if (c.State() == dsBrowse) c.Edit();
+    TPedidoTela p{"", "frmPesq_Profissional", 0};
+    p.Com("UNIDADE", Variant("A"));
+    TResultadoTela r = AbreTela(p, "Pesquisa de Profissionais");
+    if (r.ModalResult == mrOk && !r.Valor("CD_MEDICO").IsNull()) {
+      c.FieldByName("CD_MEDICO_SUSP").SetAsString(r.Valor("CD_MEDICO").AsString());
+      dbmOBSERVACAO_SUSP.SetFocus();
+    }
+  };
   dbeCD_ESPEC_OK.SetDataSource(&dsPreCro);
   dbeCD_ESPEC_OK.SetDataField("CD_ESPEC_OK");
   dbmOBSERVACAO_OK.SetDataSource(&dsPreCro);
@@ -901,9 +968,12 @@ bool TfrmMonitor_Prescricao::Fatura() {
       cdsEnf.FieldByName("CD_MEDICO").SetAsString(medico);
       cdsEnf.FieldByName("CD_ESPEC").SetAsString(f.Especialidade);
       cdsEnf.FieldByName("CD_PROCED").SetAsString(f.Procedimento);
-      // The service's own classification where the schedule names one; else the procedure's.
-      for (auto [de, para] : {std::pair{"BPA_SERVICO", "CD_SERVICO"}, std::pair{"BPA_CLASS", "CD_CLASS"}})
-        if (!TextoPrescricaoMonitor(l, de).empty()) cdsEnf.FieldByName(para).SetAsString(TextoPrescricaoMonitor(l, de));
+      // The service and classification are the prescribed service's billing ones.
+      for (auto [de, para] : {std::pair{"BPA_SERVICO", "CD_SERVICO"}, std::pair{"BPA_CLASS", "CD_CLASS"}}) {
+        const std::string v = TextoPrescricaoMonitor(l, de);
+        if (v.empty()) cdsEnf.FieldByName(para).Clear();
+        else cdsEnf.FieldByName(para).SetAsString(v);
+      }
       cdsEnf.FieldByName("DE_CLASS").SetAsString(TextoPrescricaoMonitor(l, "DISC1"));
       cdsEnf.Post();
     } catch (const EAbort&) {
