@@ -13,7 +13,7 @@ constexpr TCampo kCampos[] = {
 constexpr std::string_view kChave[] = {"CD_UNIDADE", "NR_REQUI", "CD_ITEM", "CD_EXAME"};
 constexpr std::string_view kSemFlag[] = {
     "NM_GRUPOEXA",   "NM_SUBGRUPOEXA", "EXAME",       "EXAME_IT",      "DE_ABREVIACAO",  "CD_MICROBIO", "CD_TIPO_RESULTADO",
-    "LIMITE_MAXIMO", "TEXTO_LIM_MAX",  "FLAG_ORDIMP", "FLAG_IMPOBSER", "CD_LAB_EXTERNO", "DIAS2", "EXAME_PRINCIPAL"};
+    "LIMITE_MAXIMO", "TEXTO_LIM_MAX",  "FLAG_ORDIMP", "FLAG_IMPOBSER", "CD_LAB_EXTERNO", "DIAS2",       "EXAME_PRINCIPAL"};
 
 // `extra`: columns after the base ones (", IT.CD_EXAME AS EXAME_PRINCIPAL").
 std::string BaseExReqExames(const char* extra = "") {
@@ -38,11 +38,12 @@ constexpr const char* kOrdem = "ORDER BY X.CD_GRUPOEXA, X.CD_SUBGRUPOEXA, X.FLAG
 // and unit, the item's release and the columns the caller fills. `resumido`: without
 // the bench, value, reserved texts, signature and releasing professional (one exam's rows).
 std::string Relatorio(int valoresNormais, bool resumido = false) {
-  return std::string("SELECT EX.*, E.CD_GRUPOEXA, E.CD_SUBGRUPOEXA, E.FLAG_ORDIMP, E.EXAME, E.FLAG_EXIBETIT AS EXIBE_EXAME, "
-                     "E.FLAG_IMPMETODO, E.FLAG_IMPRESULANT, E.FLAG_IMPMATERIAL, ") +
-         (resumido ? "" : "E.RESERVADO, E.VALOR, E.CD_BANCADA, ") +
-         "E.MAPA_TXT, G.NM_GRUPOEXA, G.EXIBE_GRUPO, " + (resumido ? "" : "G.GR_RESERVADO, ") +
-         "G.FLAG_NOVAPAGINA, SG.NM_SUBGRUPOEXA, SG.EXIBE_SUBGRU, " + (resumido ? "" : "SG.SG_RESERVADO, ") +
+  return std::string(
+             "SELECT EX.*, E.CD_GRUPOEXA, E.CD_SUBGRUPOEXA, E.FLAG_ORDIMP, E.EXAME, E.FLAG_EXIBETIT AS EXIBE_EXAME, "
+             "E.FLAG_IMPMETODO, E.FLAG_IMPRESULANT, E.FLAG_IMPMATERIAL, ") +
+         (resumido ? "" : "E.RESERVADO, E.VALOR, E.CD_BANCADA, ") + "E.MAPA_TXT, G.NM_GRUPOEXA, G.EXIBE_GRUPO, " +
+         (resumido ? "" : "G.GR_RESERVADO, ") + "G.FLAG_NOVAPAGINA, SG.NM_SUBGRUPOEXA, SG.EXIBE_SUBGRU, " +
+         (resumido ? "" : "SG.SG_RESERVADO, ") +
          "RS.CD_RESUL, RS.DE_RESULTADO, RS.DE_RESULTADO2, RS.FLAG_DESTACAR, RS.FLAG_NEGRITO, "
          "RS.FLAG_SUBLINHADO, UM.DE_ABREVIACAO, MT.DE_MATERIAL, ME.DE_METODO, IT.CD_PROF_LIBEROU, IT.DT_COLETA, " +
          (resumido ? "" : "PL.DE_ASSINATURA, ") + "CAST(NULL AS INTEGER) AS DIAS2, CAST('' AS VARCHAR(" +

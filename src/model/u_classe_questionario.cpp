@@ -25,7 +25,6 @@ std::string OferecidosNaFicha(const char* flag) {
          flag + " = 'S') AND (EQ.CD_ESPEC = :CD_ESPEC) ORDER BY Q.DE_QUESTIONARIO, Q.CD_QUESTIONARIO";
 }
 
-
 // A hospitalisation's questionnaires of the flag that its clinic offers, with the answer
 // count of `respostas` (INTER_QUESTIONARIO, or INTER_EVOLUCAO_QUESTIONARIO for one item).
 std::string OferecidosNaInternacao(const char* flag, const char* respostas, const char* item) {
@@ -33,8 +32,8 @@ std::string OferecidosNaInternacao(const char* flag, const char* respostas, cons
              "SELECT Q.CD_QUESTIONARIO, Q.DE_QUESTIONARIO, COALESCE(B.QTD_RESPOSTAS, 0) AS QT_RESPOSTAS "
              "FROM QUESTIONARIO Q INNER JOIN CLINICA_QUESTIONARIO CQ ON CQ.CD_QUESTIONARIO = Q.CD_QUESTIONARIO "
              "LEFT JOIN ") +
-         respostas + " B ON B.CD_QUESTIONARIO = Q.CD_QUESTIONARIO AND B.ID_INTERNACAO = :ID_INTERNACAO" + item +
-         " WHERE (" + flag + " = 'S') AND (CQ.CD_CLINICA = :CD_CLINICA) ORDER BY Q.DE_QUESTIONARIO, Q.CD_QUESTIONARIO";
+         respostas + " B ON B.CD_QUESTIONARIO = Q.CD_QUESTIONARIO AND B.ID_INTERNACAO = :ID_INTERNACAO" + item + " WHERE (" +
+         flag + " = 'S') AND (CQ.CD_CLINICA = :CD_CLINICA) ORDER BY Q.DE_QUESTIONARIO, Q.CD_QUESTIONARIO";
 }
 }  // namespace
 
@@ -74,7 +73,8 @@ std::string TQuestionario_T::Get_SQL(int TipoSQL) const {
              " FROM QUESTIONARIO Q WHERE Q.FLG_MODULO = 'H' AND Q.DE_QUESTIONARIO LIKE :DE_QUESTIONARIO"
              " ORDER BY Q.DE_QUESTIONARIO";
     case 14:
-      return "SELECT Q.*, " + hospitalares + " FROM QUESTIONARIO Q WHERE Q.FLG_MODULO = 'H' AND Q.CD_QUESTIONARIO = :CD_QUESTIONARIO";
+      return "SELECT Q.*, " + hospitalares +
+             " FROM QUESTIONARIO Q WHERE Q.FLG_MODULO = 'H' AND Q.CD_QUESTIONARIO = :CD_QUESTIONARIO";
     case 15: return OferecidosNaFicha("Q.FLG_SAMU");
     case 8:
       return "SELECT Q.*, " + contagens +

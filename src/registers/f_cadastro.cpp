@@ -382,11 +382,11 @@ std::string TTelaCadastro::TemplateLista() const {
     detalhe += buf;
     x += c.Largura;
   }
-  const std::string legenda =
-      t.Legenda.empty() ? std::string()
-                        : R"(,
+  const std::string legenda = t.Legenda.empty()
+                                  ? std::string()
+                                  : R"(,
       {"type": "label", "text": ")" + EscapaJson(t.Legenda) +
-                              R"(", "x": 0, "y": 5.5, "width": 188, "height": 4.5, "font": {"size": 7}})";
+                                        R"(", "x": 0, "y": 5.5, "width": 188, "height": 4.5, "font": {"size": 7}})";
   return R"({"format": "velantrio-report", "version": 1, "name": "repLista", "title": ")" + EscapaJson(t.Titulo) +
          R"(",
   "page": {"paper": "A4", "orientation": "portrait", "margins": {"top": 10, "right": 10, "bottom": 10, "left": 12}},

@@ -120,7 +120,8 @@ TEST(AuxiliaresDmVel, OpenedRegistersLookUpTheirCodes) {
         "SELECT M.*, T.DESCRICAO, T.VIGENCIA FROM ENCA_MODELO M LEFT JOIN TIPOENCA T ON T.CD_ENCAM = M.CD_ENCAM WHERE 1 = 0";
     const Caso casos[] = {
         {"cdsMEnc", modelos.c_str(), "CD_ENCAM", "160", "DESCRICAO", "CONSULTA EM CARDIOLOGIA", ""},
-        {"cdsMEnc", modelos.c_str(), "CD_ENCAM", "9999", "DESCRICAO", "", "Código do tipo de encaminhamento não encontrado!"},
+        {"cdsMEnc", modelos.c_str(), "CD_ENCAM", "9999", "DESCRICAO", "",
+         "Código do tipo de encaminhamento não encontrado!"},
         {"cdsServico", servicos.c_str(), "CD_GRUPO_SERVICO", "2", "DE_GRUPO_SERVICO", "DIAGNÓSTICO POR IMAGEM", ""},
         {"cdsServico", servicos.c_str(), "CD_GRUPO_SERVICO", "999", "DE_GRUPO_SERVICO", "",
          "Código do grupo não encontrado!"},

@@ -450,8 +450,9 @@ TEST(Gestacao, DeliveryFollowUpOffersToConcludeItsPregnancy) {
 
 // The list print carries the legend of the situation codes.
 TEST(Gestacao, TheListPrintCarriesTheSituationsLegend) {
-  Sessao s({DIREITOS, "INSERT INTO SPN_GESTACAO (CD_GESTACAO, NMATRICULA, FLG_SITUACAO, DT_ULTIMA_MENSTRUACAO) "
-                      "VALUES ('9003', 16, 'A', '2025-04-01')"});
+  Sessao s({DIREITOS,
+            "INSERT INTO SPN_GESTACAO (CD_GESTACAO, NMATRICULA, FLG_SITUACAO, DT_ULTIMA_MENSTRUACAO) "
+            "VALUES ('9003', 16, 'A', '2025-04-01')"});
   TestClient& c = *s.c;
   c.Run([] { AbreTela({"", "frmPaciente_Gestante", 0}, "Gestações"); });
   ASSERT_EQ(c.TopForm(), "frmPaciente_Gestante");

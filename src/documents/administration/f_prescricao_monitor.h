@@ -4,7 +4,9 @@
 // dose called on the panel; a dose (or the marked doses of a group) confirmed or
 // suspended in one save; a worked-off dose reversed (F8) by users with the right to
 // delete of "Ate_Prescricao". Tag 0 the list; Tag 1 confirms and Tag 3 suspends the dose
-// ID_CRONOGRAMA of the day in mcData, as the sheet's prescription form asks. Where the
+// ID_CRONOGRAMA: of the day in mcData (the observation screen), or of the list the
+// sheet's prescription form hands over (RecebeLista), conditional doses and groups
+// included. Where the
 // unit bills administered doses ("FAT_PRESCRICOES"), a confirmation produces one
 // production row per dose, saved with the doses.
 #pragma once

@@ -323,7 +323,10 @@ void TdmiHistorico::LeResultados(bool ParaImpressao) {
     return;
   }
   Le(cdsReqRes, TEx_req_resul.Get_SQL(2),
-     {{"CD_UNIDADE", unidade}, {"NR_REQUI", requisicao}, {"CD_EXAME", exame}, {"CD_GRUPOEXA", Variant(StrToIntSeguro(grupo))}});
+     {{"CD_UNIDADE", unidade},
+      {"NR_REQUI", requisicao},
+      {"CD_EXAME", exame},
+      {"CD_GRUPOEXA", Variant(StrToIntSeguro(grupo))}});
   if (!ParaImpressao) return;
   Le(cdsReqExaImp, TEx_requisicao.Get_SQL(26),
      {{"CD_UNIDADE", unidade},
@@ -334,7 +337,8 @@ void TdmiHistorico::LeResultados(bool ParaImpressao) {
   TClientDataSet& mun = dm().cdsGet_Values;
   mun.Close();
   dm().cdsGet_Data.OpenSetDataTo(TDadosMunicipios.Get_SQL(1), {}, mun);
-  const bool conferido = mun.FindField("FLG_SOMENTE_CONFERIDO") && Trim(mun.FieldByName("FLG_SOMENTE_CONFERIDO").AsString()) == "S";
+  const bool conferido =
+      mun.FindField("FLG_SOMENTE_CONFERIDO") && Trim(mun.FieldByName("FLG_SOMENTE_CONFERIDO").AsString()) == "S";
   mun.Close();
   Le(cdsReqResImp, TEx_req_exames.Get_SQL(18),
      {{"CD_UNIDADE", unidade},

@@ -447,13 +447,15 @@ TEST(MonitorPrescricao, TheConfirmationAndSuspensionPagesShowTheDoseAndSearchThe
     EXPECT_TRUE(c.ReadOnly(e)) << e;
   EXPECT_FALSE(c.ReadOnly("dbeCD_MEDICO_OK"));
   std::vector<std::string> rotulos;
-  for (const char* l : {"lblMedicamentoOk", "lblQuantidadeOk", "lblPrevisaoOk", "lblDataOk", "lblMedicoOk", "lblEspecOk",
-                        "lblRelatoOk"})
+  for (const char* l :
+       {"lblMedicamentoOk", "lblQuantidadeOk", "lblPrevisaoOk", "lblDataOk", "lblMedicoOk", "lblEspecOk", "lblRelatoOk"})
     rotulos.push_back(c.Text(l));
   EXPECT_EQ(rotulos, (std::vector<std::string>{"Medicamento/Serviço", "Quantidade", "Previsão", "Horário Confirmação",
-                                                "Profissional Administração", "Espec.", "Relato/Observação"}));
+                                               "Profissional Administração", "Espec.", "Relato/Observação"}));
   std::string mascaras;
-  c.Run([&] { mascaras = frmMonitor_Prescricao().dbeHORA_OK.EditMask() + "|" + frmMonitor_Prescricao().dbeHORA_SUSP.EditMask(); });
+  c.Run([&] {
+    mascaras = frmMonitor_Prescricao().dbeHORA_OK.EditMask() + "|" + frmMonitor_Prescricao().dbeHORA_SUSP.EditMask();
+  });
   EXPECT_EQ(mascaras, "99:99:99|99:99:99");
   for (bool lotacao : {false, true}) {
     c.Run([&] { dmVel().vValidarLotacao = lotacao; });

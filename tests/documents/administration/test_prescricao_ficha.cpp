@@ -183,9 +183,10 @@ int LinhaAgendada(TestClient& c, const std::string& hora) {
   return -1;
 }
 std::string EstadoDose(Ficha& k, int id) {
-  return k.Um("SELECT COALESCE(FLG_OK, '-') || '|' || COALESCE(CD_MEDICO_OK, '') || '|' || COALESCE(CD_MEDICO_SUSP, '') "
-              "FROM FICHAATENDIMENTO_CRONOGRAMA WHERE ID_CRONOGRAMA = " +
-              std::to_string(id));
+  return k.Um(
+      "SELECT COALESCE(FLG_OK, '-') || '|' || COALESCE(CD_MEDICO_OK, '') || '|' || COALESCE(CD_MEDICO_SUSP, '') "
+      "FROM FICHAATENDIMENTO_CRONOGRAMA WHERE ID_CRONOGRAMA = " +
+      std::to_string(id));
 }
 }  // namespace
 

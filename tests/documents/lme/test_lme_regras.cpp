@@ -51,8 +51,8 @@ TEST(LmeRegras, TheRaceBoxFollowsTheCode) {
     const char* codigo;
     int caixa;
   } casos[] = {
-      {"01", 0}, {"02", 1}, {"03", 3}, {"3", 3},  {"04", 2}, {"4", 2},  // the form's table: 3 Amarela, 4 Parda
-      {"05", 4}, {"", 5},   {"0", 5},  {"6", 5},  {"09", 5}, {"7", -1}, {"99", -1},
+      {"01", 0}, {"02", 1}, {"03", 3}, {"3", 3}, {"04", 2}, {"4", 2},  // the form's table: 3 Amarela, 4 Parda
+      {"05", 4}, {"", 5},   {"0", 5},  {"6", 5}, {"09", 5}, {"7", -1}, {"99", -1},
   };
   for (const auto& c : casos) EXPECT_EQ(lme::CaixaRaca(c.codigo), c.caixa) << c.codigo;
   EXPECT_EQ(lme::CaixaTexto(4, true), "[x ] Indígena. Informar Etnia:");
