@@ -134,5 +134,6 @@ TEST(HistoricoImpresso, AStoredLayoutReachesTheEncountersOtherRecordsAndTheAppoi
   EXPECT_EQ(texto.find("0301010072"), std::string::npos) << texto;  // another patient's encounter
   EXPECT_NE(texto.find("QUA"), std::string::npos) << texto;
   const std::string cliente = test::Um(m.dbs, "SELECT FIRST 1 CLIENTE FROM DADOSMUNICIPIOS");
-  if (!cliente.empty()) EXPECT_NE(texto.find(cliente.substr(0, 10)), std::string::npos) << texto;
+  ASSERT_FALSE(cliente.empty());
+  EXPECT_NE(texto.find(cliente), std::string::npos) << texto;
 }
