@@ -81,10 +81,8 @@ ALTER TABLE TELEFONES_UTEIS
   ADD FLG_MOSTRAR_RECIBO_CONSORCIO CHAR(1),
   ADD VLR_COTA_MENSAL              NUMERIC(15,2);
 
--- Referral models: their type and owner, and the items' service, place and CBO.
-ALTER TABLE ENCA_MODELO
-  ADD CD_ENCAM  INTEGER,
-  ADD CD_MEDICO VARCHAR(7);
+-- Referral models: their owner, and the items' service, place and CBO.
+ALTER TABLE ENCA_MODELO ADD CD_MEDICO VARCHAR(7);
 ALTER TABLE ENCA_MODELO_ITEM
   ADD CD_SERVICO INTEGER,
   ADD CONT       INTEGER,
