@@ -329,3 +329,293 @@ TEST(EncaminhamentosDmVel, DeleteTakesEverythingOfTheReferral) {
   EXPECT_EQ(Coluna(s.m.dbs.log, "SELECT LIST(TABELA, ' ') FROM (SELECT TABELA FROM LOG WHERE ACAO = 'EXCLUIU' ORDER BY ID)"),
             std::vector<std::string>{"ENCA_HISTORICO ENCA_PROCED ENCA_PROCED ENCAMINHAMENTO_BLOB ENCAMINHAMENTO"});
 }
+
+namespace {
+
+// Four referrals of the unit 2 requested on 02/05/2031 and scheduled on
+// 20/05/2031, of the vacancy type 91 and the destination 9201, one item of 10 each;
+// the month's counters hold them.
+#define FIXTURE_COTAS                                                                                                    \
+  FIXTURE_ENCAMINHAMENTOS, "UPDATE OR INSERT INTO PK (TABELA, ID) VALUES ('ENCAMINHAMENTO', 70000) MATCHING (TABELA)",  \
+      "INSERT INTO TELEFONES_UTEIS (CONT, LUGAR) VALUES (9201, 'CLINICA TESTE')",                                        \
+      "EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN WHILE (I <= 4) DO BEGIN INSERT INTO ENCAMINHAMENTO "             \
+      "(ID_GUIA_ENCA, NMATRICULA, CD_ENCAM, DT_GUIA_ENCA, DATA_AGENDADA, CD_UNIDADE, CD_ENCA_TIPO_VAGA, CD_DESTINO, " \
+      "HIPOTESE) VALUES (68000 + :I, 3, 9001, '2031-05-02', '2031-05-20', 2, '91', 9201, 'H'); INSERT INTO "          \
+      "ENCA_PROCED (ID_GUIA_ENCA, ID_ITEM, CD_SERVICO) VALUES (68000 + :I, 1, 9101); I = I + 1; END END",             \
+      "INSERT INTO ENCA_COTAS_UNIDADE (ANO, MES, CD_UNIDADE, QTD_ESTIMADA, QTD_ABERTA, QTD_AGENDADA, VLR_ESTIMADO, "   \
+      "VLR_ABERTO, VLR_AGENDADO) VALUES ('2031', '05', 2, 5, 4, 4, 100, 40, 40)",                                        \
+      "INSERT INTO ENCA_COTAS_VAGA (ANO, MES, CD_ENCA_TIPO_VAGA, VLR_ESTIMADO, VLR_ABERTO, VLR_AGENDADO) VALUES "      \
+      "('2031', '05', '91', 100, 40, 40)"
+
+// A new referral of the month with its schedule, vacancy type and destination.
+void NovaGuiaDoMes(std::initializer_list<int> servicos) {
+  NovaGuia(9001, "E", servicos, EncodeDate(2031, 5, 13));
+  TClientDataSet& e = dmVel().cdsEnc;
+  e.FieldByName("DATA_AGENDADA").SetAsDateTime(EncodeDate(2031, 5, 20));
+  e.FieldByName("CD_ENCA_TIPO_VAGA").SetAsString("91");
+  e.FieldByName("CD_DESTINO").SetAsInteger(9201);
+}
+
+// Posts the referral; the message it was refused with, empty when it was accepted.
+std::string Posta(test::Mensagens& msgs) {
+  TClientDataSet& e = dmVel().cdsEnc;
+  try {
+    e.Post();
+  } catch (const EAbort&) {
+  }
+  std::vector<std::string> m = msgs.Tira();
+  if (e.State() == dsBrowse) return m.empty() ? std::string() : "aceita com " + m.back();
+  e.Cancel();
+  return m.empty() ? std::string("recusada sem mensagem") : m.back();
+}
+
+void LimpaNovas(const test::SessaoUnidade& s) {
+  test::Executa(s.m.dbs.main, "DELETE FROM ENCA_PROCED WHERE ID_GUIA_ENCA > 70000");
+  test::Executa(s.m.dbs.main, "DELETE FROM ENCAMINHAMENTO WHERE ID_GUIA_ENCA > 70000");
+  test::Executa(s.m.dbs.main,
+                "UPDATE ENCA_COTAS_UNIDADE SET QTD_ESTIMADA = 5, QTD_ABERTA = 4, QTD_AGENDADA = 4, VLR_ESTIMADO = 100, "
+                "VLR_ABERTO = 40, VLR_AGENDADO = 40 WHERE ANO = '2031'");
+  test::Executa(s.m.dbs.main,
+                "UPDATE ENCA_COTAS_VAGA SET VLR_ESTIMADO = 100, VLR_ABERTO = 40, VLR_AGENDADO = 40 WHERE ANO = '2031'");
+}
+
+}  // namespace
+
+// Each kind with the month at 4 of 5 (or 40 of 100): the next referral fits, the
+// one after is refused, and a referral already counted is accepted when edited.
+TEST(CotasEncaminhamento, EachKindAcceptsUpToItsLimitAndCountsAnEditOnce) {
+  Sessao s({FIXTURE_COTAS});
+  TestClock relogio(EncodeDate(2031, 5, 13) + EncodeTime(10, 0, 0));
+  test::Mensagens msgs;
+  const std::string unidadeV = "O valor dessa solicitação estrapola a cota prevista para esta Unidade Solicitante na "
+                               "competência 05/2031! Verifique";
+  const std::string vaga = "O valor dessa solicitação estrapola a cota prevista para este tipo de vaga na competência "
+                           "05/2031! Verifique.";
+  struct Caso {
+    const char* tipo;
+    std::vector<int> cabe;  // the items of the referral that still fits
+    std::string recusa;
+  };
+  const Caso casos[] = {
+      {"Q", {}, "Não existem cotas suficientes para esta Unidade Solicitante para a competência 05/2031! Verifique"},
+      {"U", {}, "Não existem cotas suficientes para esta Unidade Solicitante para a competência 05/2031! Verifique."},
+      {"V", {9101, 9102, 9103}, unidadeV},  // 40 + 60: an exact fit
+      {"A", {9101, 9102, 9103}, unidadeV + "."},
+      {"T", {9101, 9102, 9103}, vaga},
+      {"G", {9101, 9102, 9103}, vaga},
+  };
+  for (const Caso& k : casos) {
+    SCOPED_TRACE(k.tipo);
+    LimpaNovas(s);
+    s.c->Run([&] {
+      dm().Cotas_Enca = k.tipo;
+      NovaGuiaDoMes({});
+      for (int sv : k.cabe) {
+        dmVel().cdsProEnc.Append();
+        dmVel().cdsProEnc.FieldByName("CD_SERVICO").SetAsInteger(sv);
+        dmVel().cdsProEnc.Post();
+      }
+      EXPECT_EQ(Posta(msgs), "");
+      ASSERT_EQ(Grava(), 0);
+      NovaGuiaDoMes({9101});
+      EXPECT_EQ(Posta(msgs), k.recusa);
+      // A counted referral, edited: its own share is not counted twice.
+      AbreGuia(68001);
+      dmVel().cdsEnc.Edit();
+      dmVel().cdsEnc.FieldByName("HIPOTESE").SetAsString("REVISTA");
+      EXPECT_EQ(Posta(msgs), "");
+    });
+  }
+  // No control, an estimate of 0 and a month without a row limit nothing.
+  struct Livre {
+    const char* tipo;
+    const char* sql;
+  };
+  for (Livre k : {Livre{"N", "UPDATE ENCA_COTAS_UNIDADE SET QTD_ESTIMADA = 1 WHERE ANO = '2031'"},
+                  Livre{"Q", "UPDATE ENCA_COTAS_UNIDADE SET QTD_ESTIMADA = 0 WHERE ANO = '2031'"},
+                  Livre{"V", "UPDATE ENCA_COTAS_UNIDADE SET VLR_ESTIMADO = 0 WHERE ANO = '2031'"},
+                  Livre{"T", "DELETE FROM ENCA_COTAS_VAGA WHERE ANO = '2031'"}}) {
+    SCOPED_TRACE(k.tipo);
+    LimpaNovas(s);
+    test::Executa(s.m.dbs.main, k.sql);
+    s.c->Run([&] {
+      dm().Cotas_Enca = k.tipo;
+      NovaGuiaDoMes({9101, 9102, 9103});
+      EXPECT_EQ(Posta(msgs), "");
+    });
+  }
+}
+
+// The counters of the months and keys a change touches are counted afresh in the
+// save; rows are never created; a recount that fails fails the save.
+TEST(CotasEncaminhamento, RecountsBothMonthsInTheSave) {
+  Sessao s({FIXTURE_COTAS,
+            "INSERT INTO ENCA_COTAS_UNIDADE (ANO, MES, CD_UNIDADE, QTD_ESTIMADA, QTD_ABERTA, QTD_AGENDADA, "
+            "VLR_ESTIMADO, VLR_ABERTO, VLR_AGENDADO) VALUES ('2031', '06', 2, 5, 0, 0, 100, 0, 0)",
+            "INSERT INTO ENCA_PROCED_VAGAS (ANO, MES, CONT, CD_SERVICO, CD_ENCA_TIPO_VAGA, QTD_VAGAS, QTD_AGENDADA) "
+            "VALUES ('2031', '05', 9201, 9102, '91', 1, 0)",
+            "INSERT INTO ENCA_VAGAS_UNIDADE (ANO, MES, CD_UNIDADE, QTD_VAGAS, QTD_AGENDADA) VALUES ('2031', '05', 2, 9, "
+            "0)"});
+  TestClock relogio(EncodeDate(2031, 5, 13) + EncodeTime(10, 0, 0));
+  test::Mensagens msgs;
+  auto mes = [&](const char* m) {
+    return s.Um(std::string("SELECT QTD_ABERTA || ':' || QTD_AGENDADA || ':' || CAST(VLR_ABERTO AS INTEGER) || ':' || "
+                            "CAST(VLR_AGENDADO AS INTEGER) FROM ENCA_COTAS_UNIDADE WHERE ANO = '2031' AND MES = '") +
+                m + "'");
+  };
+  s.c->Run([&] {
+    dm().Cotas_Enca = "D";
+    // A referral moved to June, its schedule to July (a month without a row).
+    AbreGuia(68001);
+    dmVel().cdsEnc.Edit();
+    dmVel().cdsEnc.FieldByName("DT_GUIA_ENCA").SetAsDateTime(EncodeDate(2031, 6, 3));
+    dmVel().cdsEnc.FieldByName("DATA_AGENDADA").SetAsDateTime(EncodeDate(2031, 7, 3));
+    dmVel().cdsEnc.Post();
+    ASSERT_EQ(Grava(), 0);
+  });
+  EXPECT_EQ(mes("05"), "3:3:30:30");
+  EXPECT_EQ(mes("06"), "1:0:10:0");
+  EXPECT_EQ(s.Um("SELECT COUNT(*) FROM ENCA_COTAS_UNIDADE WHERE ANO = '2031' AND MES = '07'"), "0");
+  EXPECT_EQ(s.Um("SELECT CAST(VLR_ABERTO AS INTEGER) || ':' || CAST(VLR_AGENDADO AS INTEGER) FROM ENCA_COTAS_VAGA WHERE ANO = '2031'"),
+            "30:30");
+  s.c->Run([&] {
+    // Items: the destination's vacancy of the service and the unit's scheduled items.
+    AbreGuia(68002);
+    dmVel().cdsProEnc.Append();
+    dmVel().cdsProEnc.FieldByName("CD_SERVICO").SetAsInteger(9102);
+    dmVel().cdsProEnc.Post();
+    ASSERT_EQ(GravaDados({&dmVel().cdsProEnc}), 0);
+    dmVel().cdsProEnc.Append();
+    dmVel().cdsProEnc.FieldByName("CD_SERVICO").SetAsInteger(9102);
+    EXPECT_THROW(dmVel().cdsProEnc.Post(), EAbort);
+    EXPECT_EQ(msgs.Tira(), std::vector<std::string>{"Não existem mais vagas para o serviço \"SERVICO B\" no tipo de vaga "
+                                                    "informado para a competência 05/2031! Verifique."});
+    dmVel().cdsProEnc.Cancel();
+  });
+  EXPECT_EQ(s.Um("SELECT QTD_AGENDADA FROM ENCA_PROCED_VAGAS WHERE ANO = '2031'"), "1");
+  EXPECT_EQ(s.Um("SELECT QTD_AGENDADA FROM ENCA_VAGAS_UNIDADE WHERE ANO = '2031'"), "4");
+  EXPECT_EQ(mes("05"), "3:3:50:50");
+  s.c->Run([&] {
+    // Deleting the item gives the vacancy back.
+    AbreGuia(68002);
+    dmVel().cdsProEnc.Last();
+    dmVel().cdsProEnc.Delete();
+    ASSERT_EQ(GravaDados({&dmVel().cdsProEnc}), 0);
+  });
+  EXPECT_EQ(s.Um("SELECT QTD_AGENDADA FROM ENCA_PROCED_VAGAS WHERE ANO = '2031'"), "0");
+  EXPECT_EQ(s.Um("SELECT QTD_AGENDADA FROM ENCA_VAGAS_UNIDADE WHERE ANO = '2031'"), "3");
+  EXPECT_EQ(mes("05"), "3:3:30:30");
+
+  // A counter statement that fails undoes the whole save.
+  test::Executa(s.m.dbs.main, "ALTER TABLE ENCA_COTAS_UNIDADE ADD CONSTRAINT CK_TESTE_COTA CHECK (QTD_ABERTA < 4)");
+  s.c->Run([&] {
+    dm().Cotas_Enca = "N";
+    NovaGuiaDoMes({9101});
+    dmVel().cdsEnc.Post();
+    EXPECT_NE(Grava(), 0);
+    EXPECT_EQ(dmVel().cdsEnc.ChangeCount(), 1);
+  });
+  EXPECT_EQ(s.Um("SELECT COUNT(*) FROM ENCAMINHAMENTO WHERE ID_GUIA_ENCA > 70000"), "0");
+  EXPECT_EQ(mes("05"), "3:3:30:30");
+}
+
+// Two users save referrals of one unit's month at once: both are stored and the
+// counters hold both.
+TEST(CotasEncaminhamento, TwoSessionsSavingInOneMonthBothStore) {
+  Sessao s({FIXTURE_COTAS});
+  TestClock relogio(EncodeDate(2031, 5, 13) + EncodeTime(10, 0, 0));
+  auto c2 = s.m.Abre(2);
+  for (int r = 0; r < c2->RowCount("dbgUnidades"); ++r)
+    if (c2->Cell("dbgUnidades", r, "NOMEFANTASIA") == "ESF VILA NOVA") c2->SelectRow("dbgUnidades", r);
+  c2->Click("btnok");
+  test::Mensagens msgs;
+  for (TestClient* c : {s.c.get(), c2.get()})
+    c->Run([&] {
+      dm().Cotas_Enca = "Q";
+      test::Executa(s.m.dbs.main, "UPDATE ENCA_COTAS_UNIDADE SET QTD_ESTIMADA = 20 WHERE ANO = '2031'");
+      NovaGuiaDoMes({9101, 9102});
+      dmVel().cdsEnc.Post();
+    });
+  for (int vez = 0; vez < 3; ++vez) {
+    std::latch juntos(2);
+    std::vector<int> falhas(2, -1);
+    std::vector<std::thread> ts;
+    int i = 0;
+    for (TestClient* c : {s.c.get(), c2.get()}) {
+      ts.emplace_back([&, c, i] {
+        c->Run([&] {
+          juntos.arrive_and_wait();
+          falhas[i] = Grava();
+          NovaGuiaDoMes({9101, 9102});
+          dmVel().cdsEnc.Post();
+        });
+      });
+      ++i;
+    }
+    for (auto& t : ts) t.join();
+    EXPECT_EQ(falhas, (std::vector<int>{0, 0})) << vez;
+  }
+  EXPECT_EQ(msgs.Tira(), std::vector<std::string>{});
+  EXPECT_EQ(s.Um("SELECT COUNT(*) FROM ENCAMINHAMENTO WHERE ID_GUIA_ENCA > 70000"), "6");
+  EXPECT_EQ(s.Um("SELECT QTD_ABERTA || ':' || QTD_AGENDADA || ':' || CAST(VLR_ABERTO AS INTEGER) FROM "
+                 "ENCA_COTAS_UNIDADE WHERE ANO = '2031' AND MES = '05'"),
+            "10:10:220");
+}
+
+// One save holds the month's counter row until the other save waits on it (new
+// referrals meet first on their key counter; a change of a stored referral does
+// not): the waiting save meets the conflict when the first commits, counts again
+// and stores.
+TEST(CotasEncaminhamento, AConflictOnACounterRowIsCountedAgain) {
+  Sessao s({FIXTURE_COTAS});
+  TestClock relogio(EncodeDate(2031, 5, 13) + EncodeTime(10, 0, 0));
+  auto c2 = s.m.Abre(2);
+  for (int r = 0; r < c2->RowCount("dbgUnidades"); ++r)
+    if (c2->Cell("dbgUnidades", r, "NOMEFANTASIA") == "ESF VILA NOVA") c2->SelectRow("dbgUnidades", r);
+  c2->Click("btnok");
+  s.c->Run([&] {
+    dm().Cotas_Enca = "N";
+    NovaGuiaDoMes({9101});
+    dmVel().cdsEnc.Post();
+  });
+  c2->Run([&] {
+    dm().Cotas_Enca = "N";
+    AbreGuia(68001);
+    dmVel().cdsEnc.Edit();
+    dmVel().cdsEnc.FieldByName("HIPOTESE").SetAsString("REVISTA");
+    dmVel().cdsEnc.Post();
+  });
+  std::latch segura(1);
+  bool esperou = false;
+  std::vector<int> falhas(2, -1);
+  std::thread primeiro([&] {
+    s.c->Run([&] {
+      TDataSetProvider& dsp = dmVel().dspEnc;
+      auto depois = dsp.AfterUpdateRecord;
+      dsp.AfterUpdateRecord = [&](TDataSetProvider& p, TClientDataSet& src, TClientDataSet& delta, TUpdateKind k) {
+        depois(p, src, delta, k);
+        segura.count_down();
+        // Until the other save waits on the row this one holds.
+        for (int i = 0; i < 20000 && !esperou; ++i)
+          esperou = test::Coluna(s.m.dbs.main,
+                                 "SELECT COUNT(*) FROM MON$STATEMENTS WHERE MON$STATE = 1 AND MON$SQL_TEXT STARTING "
+                                 "WITH 'UPDATE ENCA_COTAS_UNIDADE'")
+                        .front() != "0";
+      };
+      falhas[0] = Grava();
+      dsp.AfterUpdateRecord = depois;
+    });
+  });
+  std::thread segundo([&] {
+    segura.wait();
+    c2->Run([&] { falhas[1] = Grava(); });
+  });
+  primeiro.join();
+  segundo.join();
+  EXPECT_TRUE(esperou);
+  EXPECT_EQ(falhas, (std::vector<int>{0, 0}));
+  EXPECT_EQ(s.Um("SELECT QTD_ABERTA || ':' || CAST(VLR_ABERTO AS INTEGER) FROM ENCA_COTAS_UNIDADE WHERE ANO = '2031' "
+                 "AND MES = '05'"),
+            "5:50");
+  EXPECT_EQ(s.Um("SELECT HIPOTESE FROM ENCAMINHAMENTO WHERE ID_GUIA_ENCA = 68001"), "REVISTA");
+}
