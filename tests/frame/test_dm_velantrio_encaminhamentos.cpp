@@ -83,19 +83,19 @@ void NovaGuia(int tipo, const char* flg, std::initializer_list<int> servicos, TD
   }
 }
 
-int Grava() {
+int GravaGuia() {
   TdmVel& v = dmVel();
   return GravaDados({&v.cdsEnc, &v.cdsEncBlob, &v.cdsProEnc, &v.cdsEncHis});
 }
 
-struct Sessao : test::SessaoUnidade {
+struct SessaoEnc : test::SessaoUnidade {
   using test::SessaoUnidade::SessaoUnidade;
 };
 
 }  // namespace
 
 TEST(EncaminhamentosDmVel, OneSaveNumbersTheReferralItsTextsItemsAndHistory) {
-  Sessao s({FIXTURE_ENCAMINHAMENTOS, "UPDATE OR INSERT INTO PK (TABELA, ID) VALUES ('ENCAMINHAMENTO', 70000) MATCHING (TABELA)",
+  SessaoEnc s({FIXTURE_ENCAMINHAMENTOS, "UPDATE OR INSERT INTO PK (TABELA, ID) VALUES ('ENCAMINHAMENTO', 70000) MATCHING (TABELA)",
             "INSERT INTO ENCAMINHAMENTO (ID_GUIA_ENCA, NMATRICULA, CD_ENCAM, DT_GUIA_ENCA, CD_UNIDADE, HIPOTESE) VALUES "
             "(69001, 3, 9001, '2031-05-02', 2, 'DOR  NO PEITO')",
             "INSERT INTO ENCA_PROCED (ID_GUIA_ENCA, ID_ITEM, CD_SERVICO) VALUES (69001, 1, 9101)",
@@ -140,7 +140,7 @@ TEST(EncaminhamentosDmVel, OneSaveNumbersTheReferralItsTextsItemsAndHistory) {
     v.cdsEncHis.Append();
     EXPECT_EQ(v.cdsEncHis.FieldByName("ID_ENCA_HISTORICO").AsInteger(), -2);
     v.cdsEncHis.Post();
-    ASSERT_EQ(Grava(), 0);
+    ASSERT_EQ(GravaGuia(), 0);
 
     // Loaded items 1 to 3 are followed by 5; an edit cancelled on the newest item
     // gives nothing back.
@@ -189,7 +189,7 @@ TEST(EncaminhamentosDmVel, OneSaveNumbersTheReferralItsTextsItemsAndHistory) {
 }
 
 TEST(EncaminhamentosDmVel, InitialStatusFollowsTheKind) {
-  Sessao s({FIXTURE_ENCAMINHAMENTOS});
+  SessaoEnc s({FIXTURE_ENCAMINHAMENTOS});
   struct Caso {
     int tipo;
     const char* flg;
@@ -209,7 +209,7 @@ TEST(EncaminhamentosDmVel, InitialStatusFollowsTheKind) {
       NovaGuia(k.tipo, k.flg, {});
       if (*k.escolhido) dmVel().cdsEnc.FieldByName("ID_ENCA_STATUS").SetAsString(k.escolhido);
       dmVel().cdsEnc.Post();
-      ASSERT_EQ(Grava(), 0);
+      ASSERT_EQ(GravaGuia(), 0);
       id = dmVel().dspEnc.Tag;
     });
     EXPECT_EQ(s.Um("SELECT ID_ENCA_STATUS FROM ENCAMINHAMENTO WHERE ID_GUIA_ENCA = " + std::to_string(id)), k.gravado);
@@ -217,7 +217,7 @@ TEST(EncaminhamentosDmVel, InitialStatusFollowsTheKind) {
 }
 
 TEST(EncaminhamentosDmVel, BlockedReferralNeedsTheReleasePassword) {
-  Sessao s({FIXTURE_ENCAMINHAMENTOS});
+  SessaoEnc s({FIXTURE_ENCAMINHAMENTOS});
   TestClock relogio(EncodeDate(2031, 5, 13) + EncodeTime(10, 0, 0));
   test::Mensagens msgs;
   struct Caso {
@@ -261,7 +261,7 @@ TEST(EncaminhamentosDmVel, BlockedReferralNeedsTheReleasePassword) {
       EXPECT_EQ(m.empty() ? std::string() : m.back(), k.mensagem);
       EXPECT_EQ(dmVel().cdsEnc.State() == dsInsert, !k.grava);
       if (k.grava) {
-        EXPECT_EQ(Grava(), 0);
+        EXPECT_EQ(GravaGuia(), 0);
       } else {
         dmVel().cdsEnc.Cancel();
       }
@@ -273,7 +273,7 @@ TEST(EncaminhamentosDmVel, BlockedReferralNeedsTheReleasePassword) {
 }
 
 TEST(EncaminhamentosDmVel, PostChecksOfReferralsAndItems) {
-  Sessao s({FIXTURE_ENCAMINHAMENTOS});
+  SessaoEnc s({FIXTURE_ENCAMINHAMENTOS});
   TestClock relogio(EncodeDate(2031, 5, 13) + EncodeTime(10, 0, 0));
   test::Mensagens msgs;
   s.c->Run([&] {
@@ -311,7 +311,7 @@ TEST(EncaminhamentosDmVel, PostChecksOfReferralsAndItems) {
 // Deleting a referral takes its history, items and texts with it in one save, and
 // recounts the month it left.
 TEST(EncaminhamentosDmVel, DeleteTakesEverythingOfTheReferral) {
-  Sessao s({FIXTURE_ENCAMINHAMENTOS,
+  SessaoEnc s({FIXTURE_ENCAMINHAMENTOS,
             "INSERT INTO ENCAMINHAMENTO (ID_GUIA_ENCA, NMATRICULA, CD_ENCAM, DT_GUIA_ENCA, CD_UNIDADE, ID_ENCA_STATUS) "
             "VALUES (69001, 3, 9001, '2031-05-02', 2, 9011)",
             "INSERT INTO ENCAMINHAMENTO_BLOB (ID_GUIA_ENCA, SOLICITACAO) VALUES (69001, 'X')",
@@ -357,7 +357,7 @@ void NovaGuiaDoMes(std::initializer_list<int> servicos) {
 }
 
 // Posts the referral; the message it was refused with, empty when it was accepted.
-std::string Posta(test::Mensagens& msgs) {
+std::string PostaGuia(test::Mensagens& msgs) {
   TClientDataSet& e = dmVel().cdsEnc;
   try {
     e.Post();
@@ -384,7 +384,7 @@ void LimpaNovas(const test::SessaoUnidade& s) {
 // Each kind with the month at 4 of 5 (or 40 of 100): the next referral fits, the
 // one after is refused, and a referral already counted is accepted when edited.
 TEST(CotasEncaminhamento, EachKindAcceptsUpToItsLimitAndCountsAnEditOnce) {
-  Sessao s({FIXTURE_COTAS});
+  SessaoEnc s({FIXTURE_COTAS});
   TestClock relogio(EncodeDate(2031, 5, 13) + EncodeTime(10, 0, 0));
   test::Mensagens msgs;
   const std::string unidadeV = "O valor dessa solicitação estrapola a cota prevista para esta Unidade Solicitante na "
@@ -415,15 +415,15 @@ TEST(CotasEncaminhamento, EachKindAcceptsUpToItsLimitAndCountsAnEditOnce) {
         dmVel().cdsProEnc.FieldByName("CD_SERVICO").SetAsInteger(sv);
         dmVel().cdsProEnc.Post();
       }
-      EXPECT_EQ(Posta(msgs), "");
-      ASSERT_EQ(Grava(), 0);
+      EXPECT_EQ(PostaGuia(msgs), "");
+      ASSERT_EQ(GravaGuia(), 0);
       NovaGuiaDoMes({9101});
-      EXPECT_EQ(Posta(msgs), k.recusa);
+      EXPECT_EQ(PostaGuia(msgs), k.recusa);
       // A counted referral, edited: its own share is not counted twice.
       AbreGuia(68001);
       dmVel().cdsEnc.Edit();
       dmVel().cdsEnc.FieldByName("HIPOTESE").SetAsString("REVISTA");
-      EXPECT_EQ(Posta(msgs), "");
+      EXPECT_EQ(PostaGuia(msgs), "");
     });
   }
   // No control, an estimate of 0 and a month without a row limit nothing.
@@ -441,7 +441,7 @@ TEST(CotasEncaminhamento, EachKindAcceptsUpToItsLimitAndCountsAnEditOnce) {
     s.c->Run([&] {
       dm().Cotas_Enca = k.tipo;
       NovaGuiaDoMes({9101, 9102, 9103});
-      EXPECT_EQ(Posta(msgs), "");
+      EXPECT_EQ(PostaGuia(msgs), "");
     });
   }
 }
@@ -449,7 +449,7 @@ TEST(CotasEncaminhamento, EachKindAcceptsUpToItsLimitAndCountsAnEditOnce) {
 // The counters of the months and keys a change touches are counted afresh in the
 // save; rows are never created; a recount that fails fails the save.
 TEST(CotasEncaminhamento, RecountsBothMonthsInTheSave) {
-  Sessao s({FIXTURE_COTAS,
+  SessaoEnc s({FIXTURE_COTAS,
             "INSERT INTO ENCA_COTAS_UNIDADE (ANO, MES, CD_UNIDADE, QTD_ESTIMADA, QTD_ABERTA, QTD_AGENDADA, "
             "VLR_ESTIMADO, VLR_ABERTO, VLR_AGENDADO) VALUES ('2031', '06', 2, 5, 0, 0, 100, 0, 0)",
             "INSERT INTO ENCA_PROCED_VAGAS (ANO, MES, CONT, CD_SERVICO, CD_ENCA_TIPO_VAGA, QTD_VAGAS, QTD_AGENDADA) "
@@ -471,7 +471,7 @@ TEST(CotasEncaminhamento, RecountsBothMonthsInTheSave) {
     dmVel().cdsEnc.FieldByName("DT_GUIA_ENCA").SetAsDateTime(EncodeDate(2031, 6, 3));
     dmVel().cdsEnc.FieldByName("DATA_AGENDADA").SetAsDateTime(EncodeDate(2031, 7, 3));
     dmVel().cdsEnc.Post();
-    ASSERT_EQ(Grava(), 0);
+    ASSERT_EQ(GravaGuia(), 0);
   });
   EXPECT_EQ(mes("05"), "3:3:30:30");
   EXPECT_EQ(mes("06"), "1:0:10:0");
@@ -512,7 +512,7 @@ TEST(CotasEncaminhamento, RecountsBothMonthsInTheSave) {
     dm().Cotas_Enca = "N";
     NovaGuiaDoMes({9101});
     dmVel().cdsEnc.Post();
-    EXPECT_NE(Grava(), 0);
+    EXPECT_NE(GravaGuia(), 0);
     EXPECT_EQ(dmVel().cdsEnc.ChangeCount(), 1);
   });
   EXPECT_EQ(s.Um("SELECT COUNT(*) FROM ENCAMINHAMENTO WHERE ID_GUIA_ENCA > 70000"), "0");
@@ -522,7 +522,7 @@ TEST(CotasEncaminhamento, RecountsBothMonthsInTheSave) {
 // Two users save referrals of one unit's month at once: both are stored and the
 // counters hold both.
 TEST(CotasEncaminhamento, TwoSessionsSavingInOneMonthBothStore) {
-  Sessao s({FIXTURE_COTAS});
+  SessaoEnc s({FIXTURE_COTAS});
   TestClock relogio(EncodeDate(2031, 5, 13) + EncodeTime(10, 0, 0));
   auto c2 = s.m.Abre(2);
   for (int r = 0; r < c2->RowCount("dbgUnidades"); ++r)
@@ -545,7 +545,7 @@ TEST(CotasEncaminhamento, TwoSessionsSavingInOneMonthBothStore) {
       ts.emplace_back([&, c, i] {
         c->Run([&] {
           juntos.arrive_and_wait();
-          falhas[i] = Grava();
+          falhas[i] = GravaGuia();
           NovaGuiaDoMes({9101, 9102});
           dmVel().cdsEnc.Post();
         });
@@ -567,7 +567,7 @@ TEST(CotasEncaminhamento, TwoSessionsSavingInOneMonthBothStore) {
 // not): the waiting save meets the conflict when the first commits, counts again
 // and stores.
 TEST(CotasEncaminhamento, AConflictOnACounterRowIsCountedAgain) {
-  Sessao s({FIXTURE_COTAS});
+  SessaoEnc s({FIXTURE_COTAS});
   TestClock relogio(EncodeDate(2031, 5, 13) + EncodeTime(10, 0, 0));
   auto c2 = s.m.Abre(2);
   for (int r = 0; r < c2->RowCount("dbgUnidades"); ++r)
@@ -602,13 +602,13 @@ TEST(CotasEncaminhamento, AConflictOnACounterRowIsCountedAgain) {
                                  "WITH 'UPDATE ENCA_COTAS_UNIDADE'")
                         .front() != "0";
       };
-      falhas[0] = Grava();
+      falhas[0] = GravaGuia();
       dsp.AfterUpdateRecord = depois;
     });
   });
   std::thread segundo([&] {
     segura.wait();
-    c2->Run([&] { falhas[1] = Grava(); });
+    c2->Run([&] { falhas[1] = GravaGuia(); });
   });
   primeiro.join();
   segundo.join();
