@@ -14,6 +14,8 @@
 #include "platform/ui/actions.h"
 #include "platform/ui/session.h"
 #include "reports/framework/f_impressao.h"
+#include "reports/framework/f_relatorios.h"
+#include "scheduling/u_dm_comprovante_agendamento.h"
 #include "support_sessao/sessao.h"
 
 using namespace vel;
@@ -148,4 +150,35 @@ TEST(ComprovanteAgenda, TheBookingPagesReceiptCarriesTheAppointmentsUnit) {
   EXPECT_EQ(t.find(sessao), std::string::npos) << t;
   test::FechaMensagens(*c);
   EXPECT_EQ(test::Um(m.dbs, "SELECT COUNT(*) FROM AGENDA WHERE NMATRICULA = 82"), "1");
+}
+
+// "Layout do Comprovante" opens the layout manager of the receipt, on the receipt's
+// empty structure, and prints nothing.
+TEST(ComprovanteAgenda, LayoutOpensTheManagerOnTheEmptyReceipt) {
+  TestClock relogio(EncodeDate(2026, 12, 17) + EncodeTime(9, 0, 0));
+  test::Modulo m;
+  auto c = test::SessaoNaUnidade(m);
+  c->Run([] { MainForm().aclMenu.Find("Age_Agenda_Consulta")->Execute(); });
+  DigitaComprovanteAgenda(*c, "meCD_UNIDADE", "2");
+  DigitaComprovanteAgenda(*c, "meCD_MEDICO", "0000001");
+  DigitaComprovanteAgenda(*c, "meCD_ESPEC", "001");
+  DigitaComprovanteAgenda(*c, "meCD_TIPO_VAGA", "1");
+  c->Click("btnAgenda");
+  c->Post("cdpAgenda", "day", {{"v", "2026-12-17"}});
+  ASSERT_EQ(c->TopForm(), "frmConsultas_Agendadas");
+  c->Post("btnPlanilha", "item", {{"i", 3}});
+  ASSERT_EQ(c->TopForm(), "frmRelatorios");
+  c->Run([] {
+    TfrmRelatorios& f = frmRelatorios();
+    EXPECT_EQ(f._Origem, "AGECONS");
+    EXPECT_EQ(f._Nome, "Relatório de Agenda de Consultas");
+    TClientDataSet& r = dmiComprovante().cdsAgeCon;
+    EXPECT_TRUE(r.Active());
+    EXPECT_TRUE(r.IsEmpty());
+    EXPECT_NE(r.FindField("PACIENTE"), nullptr);
+  });
+  EXPECT_FALSE(c->HasMessage());
+  c->Click("frmRelatorios.btnSair");
+  EXPECT_EQ(c->TopForm(), "frmConsultas_Agendadas");
+  c->Run([] { EXPECT_FALSE(dmiComprovante().cdsAgeCon.Active()); });
 }
