@@ -304,8 +304,8 @@ void TfrmMonitor_Assinaturas::Pesquisa() {
   const std::string medico = Trim(edMedico.Text());
   const TDateTime hora1 = edHora1.Time(), hora2 = edHora2.Time();
   d.cdsGet_Data.Close();
-  d.cdsGet_Data.SetCommandText(ConsultaLista(ficha != 0, cbSituacao.ItemIndex() == 1, paciente != 0, !medico.empty(),
-                                             hora1 >= 0, hora2 >= 0));
+  d.cdsGet_Data.SetCommandText(
+      ConsultaLista(ficha != 0, cbSituacao.ItemIndex() == 1, paciente != 0, !medico.empty(), hora1 >= 0, hora2 >= 0));
   d.cdsGet_Data.Params.ParamByName("CD_UNIDADE").SetValue(d.cdsUA.FieldByName("CD_UNIDADE").Value());
   if (ficha != 0) {
     d.cdsGet_Data.Params.ParamByName("NFICHA").SetAsInteger(ficha);

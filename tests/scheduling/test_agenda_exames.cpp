@@ -97,8 +97,9 @@ TEST(AgendaExames, BookingWithTheTimeRuleTheRequestAndAFailingBatch) {
   test::Executa(m.dbs.main, "INSERT INTO ENCA_PROCED (ID_GUIA_ENCA, ID_ITEM, CD_SERVICO) VALUES (2, 1, 1)");
   test::Executa(m.dbs.main, "INSERT INTO ENCA_PROCED (ID_GUIA_ENCA, ID_ITEM, CD_SERVICO) VALUES (2, 2, 2)");
   const std::string servicos =
-      UmAgendaExames(m, "SELECT LIST(DE_SERVICO, ', ') FROM (SELECT DE_SERVICO FROM CADSERVICO WHERE CD_SERVICO IN (1, 2) "
-                        "ORDER BY CD_SERVICO)");
+      UmAgendaExames(m,
+                     "SELECT LIST(DE_SERVICO, ', ') FROM (SELECT DE_SERVICO FROM CADSERVICO WHERE CD_SERVICO IN (1, 2) "
+                     "ORDER BY CD_SERVICO)");
   c->Type("meHORA", "08:15");
   RegistraTela("frmImporta_Guias", [](TPedidoTela& p) {
     p.Resultado.ModalResult = mrOk;

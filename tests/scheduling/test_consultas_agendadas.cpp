@@ -463,15 +463,17 @@ TEST(ConsultasAgendadas, ReschedulingDialogOffersTheFreeBlocksAndWritesTheChosen
   c->Click("btnAgenda");
   c->Post("cdpAgenda", "day", {{"v", "2026-12-17"}});
   ASSERT_EQ(c->TopForm(), "frmConsultas_Agendadas");
-  const std::string agenda = UmConsultasAgendadas(
-      m, std::string("SELECT FIRST 1 CD_AGENDA FROM AGENDA WHERE ") + bloco +
-             " AND DATARETORNO = '2026-12-17' AND NFICHA IS NULL ORDER BY HORA, CD_AGENDA");
+  const std::string agenda =
+      UmConsultasAgendadas(m, std::string("SELECT FIRST 1 CD_AGENDA FROM AGENDA WHERE ") + bloco +
+                                  " AND DATARETORNO = '2026-12-17' AND NFICHA IS NULL ORDER BY HORA, CD_AGENDA");
   c->SelectRow("dbgLista", LinhaDe(*c, agenda));
   Menu(*c, "pmnGrid", 3);
   ASSERT_EQ(c->TopForm(), "frmConsultas_Reagendar");
   EXPECT_EQ(c->Text("edPaciente"),
-            UmConsultasAgendadas(m, "SELECT P.NOME FROM AGENDA A JOIN CADSOCIAL P ON P.NMATRICULA = A.NMATRICULA WHERE "
-                                    "A.CD_AGENDA = " + agenda));
+            UmConsultasAgendadas(m,
+                                 "SELECT P.NOME FROM AGENDA A JOIN CADSOCIAL P ON P.NMATRICULA = A.NMATRICULA WHERE "
+                                 "A.CD_AGENDA = " +
+                                     agenda));
   EXPECT_TRUE(c->Visible("meHORA"));  // the demo books at typed hours
   std::vector<std::string> blocos;
   for (int i = 0; i < c->RowCount("dbgVagas"); ++i)
@@ -486,8 +488,9 @@ TEST(ConsultasAgendadas, ReschedulingDialogOffersTheFreeBlocksAndWritesTheChosen
   EXPECT_FALSE(oferece("30/12/2026 07:00"));  // the absence's morning
   EXPECT_TRUE(oferece("30/12/2026 13:00"));
   for (const std::string& b : blocos) EXPECT_NE(b.substr(11), "17:00") << b;  // the downtown unit's evening blocks
-  EXPECT_NE(UmConsultasAgendadas(m, "SELECT COUNT(*) FROM AGENDA_VAGAS WHERE CD_UNIDADE = 1 AND CD_MEDICO = '0000001' "
-                                    "AND DATA >= '2026-12-17'"),
+  EXPECT_NE(UmConsultasAgendadas(m,
+                                 "SELECT COUNT(*) FROM AGENDA_VAGAS WHERE CD_UNIDADE = 1 AND CD_MEDICO = '0000001' "
+                                 "AND DATA >= '2026-12-17'"),
             "0");
 
   // The hour left blank: the block's start hour.

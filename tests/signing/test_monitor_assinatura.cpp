@@ -378,7 +378,8 @@ TEST(MonitorAssinatura, OpeningSearchesTheUsersProfessionalAndTheFiltersNarrowTh
   for (const char* f : {"9403, '14:00', '0000001'", "9404, '10:00', '0000002'"})
     Executa(k.m.dbs.main,
             "INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, HORA, CD_MEDICO, DATA, NMATRICULA, CD_ESPEC, POSCONSULTA) "
-            "VALUES (" + k.u + ", " + f + ", '" + hoje + "', 1, '001', 'S')");
+            "VALUES (" +
+                k.u + ", " + f + ", '" + hoje + "', 1, '001', 'S')");
   TestClient& c = *k.c;
   c.Run([] {
     uMM().Us_Usuario_medico = "0000001";
