@@ -25,7 +25,7 @@ TfrmMonitor_Assinaturas& frmMonitor_Assinaturas() { return SessionInstance<TfrmM
 namespace {
 
 constexpr TLayoutRow kLayout[] = {
-    {.Name = "frmMonitor_Assinaturas", .Bounds = {0, 0, 1010, 620}, .Caption = ".: Monitor de Assinaturas"},
+    {.Name = "frmMonitor_Assinaturas", .Bounds = {0, 0, 1040, 620}, .Caption = ".: Monitor de Assinaturas"},
     {.Name = "pgcPrincipal", .Align = alClient},
     {.Name = "pnFiltros", .Parent = "tsPrincipal", .Align = alTop, .Height = 58},
     {.Name = "lblNFicha", .Parent = "pnFiltros", .Bounds = {8, 4, 80, 17}},
@@ -43,7 +43,7 @@ constexpr TLayoutRow kLayout[] = {
     {.Name = "lblMEDICO_NOME", .Parent = "pnFiltros", .Bounds = {678, 4, 300, 17}},
     {.Name = "lblSituacao", .Parent = "pnFiltros", .Bounds = {678, 22, 60, 17}},
     {.Name = "cbSituacao", .Parent = "pnFiltros", .Bounds = {738, 22, 190, 26}},
-    {.Name = "btnPesquisa", .Parent = "pnFiltros", .Bounds = {934, 20, 60, 30}},
+    {.Name = "btnPesquisa", .Parent = "pnFiltros", .Bounds = {934, 20, 90, 30}},
     {.Name = "pnBotoes", .Parent = "tsPrincipal", .Align = alBottom, .Height = 44},
     {.Name = "lblRegistro", .Parent = "pnBotoes", .Bounds = {8, 14, 100, 17}},
     {.Name = "chImprimir", .Parent = "pnBotoes", .Bounds = {120, 12, 220, 22}, .Visible = false},
@@ -75,8 +75,8 @@ constexpr TLayoutRow kLayout[] = {
     {.Name = "btnVoltar", .Parent = "tsParametros", .Bounds = {746, 384, 90, 28}},
     {.Name = "pnErros", .Parent = "tsPrincipal", .Align = alBottom, .Height = 150, .Visible = false},
     {.Name = "lblErros", .Parent = "pnErros", .Bounds = {8, 4, 300, 17}, .FontBold = true},
-    {.Name = "btnOcultar", .Parent = "pnErros", .Bounds = {880, 2, 90, 24}},
-    {.Name = "mmErros", .Parent = "pnErros", .Bounds = {8, 28, 962, 116}},
+    {.Name = "btnOcultar", .Parent = "pnErros", .Bounds = {910, 2, 90, 24}},
+    {.Name = "mmErros", .Parent = "pnErros", .Bounds = {8, 28, 992, 116}},
     {.Name = "dbgLista", .Parent = "tsPrincipal", .Align = alClient},
 };
 

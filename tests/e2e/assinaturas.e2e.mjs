@@ -34,9 +34,18 @@ await test('the monitor opens from the consulting room', async () => {
   await page.locator(f, { hasText: '.: Monitor de Assinaturas' }).first().waitFor();
 });
 
-await test('the filters: a whole first date fills an empty second one, the hours narrow the list', async () => {
+await test('the filters: a date that does not exist is refused, a whole first date fills an empty second one, the hours narrow the list', async () => {
   const d1 = page.locator(`${f} [data-name=edData1] input`);
   const d2 = page.locator(`${f} [data-name=edData2] input`);
+  const antes = await d1.inputValue();
+  await d1.fill('');
+  await d1.pressSequentially('31022025');
+  await d1.press('Tab');
+  await message.waitFor();
+  expect((await message.textContent()).includes('Data inválida'), 'refused: ' + (await message.textContent()));
+  await page.locator('[data-name=MessageDlg] [data-name=btnOk]').last().click();
+  await page.waitForFunction((v) =>
+    document.querySelector('[data-name=frmMonitor_Assinaturas] [data-name=edData1] input')?.value === v, antes);
   await d2.fill('');
   await d2.press('Tab');
   await d1.fill('');
