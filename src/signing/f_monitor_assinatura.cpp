@@ -10,6 +10,7 @@
 #include "frame/u_mm.h"
 #include "frame/u_registro_telas.h"
 #include "messaging/u_credenciais.h"
+#include "model/u_classe_cadmedico.h"
 #include "platform/core/datetime.h"
 #include "platform/text/format.h"
 #include "platform/ui/layout.h"
@@ -218,13 +219,12 @@ void TfrmMonitor_Assinaturas::MedicoAlterado() {
   const std::string codigo = Trim(edMedico.Text());
   if (codigo.empty()) return;
   Tdm& d = dm();
-  d.cdsGet_Data.Close();
-  d.cdsGet_Data.SetCommandText("SELECT NOME FROM CADMEDICO WHERE CD_MEDICO = :CD_MEDICO");
-  d.cdsGet_Data.Params.ParamByName("CD_MEDICO").SetAsString(codigo);
-  d.cdsGet_Data.Open();
-  const bool achou = !d.cdsGet_Data.IsEmpty();
-  if (achou) lblMEDICO_NOME.SetCaption(Trim(d.cdsGet_Data.FieldByName("NOME").AsString()));
-  d.cdsGet_Data.Close();
+  TClientDataSet& m = d.cdsGet_Values;
+  d.cdsGet_Data.OpenSetDataTo(TCadmedico.Get_SQL(2),
+                              std::vector<std::pair<std::string, Variant>>{{"CD_MEDICO", Variant(codigo)}}, m);
+  const bool achou = !m.IsEmpty();
+  if (achou) lblMEDICO_NOME.SetCaption(Trim(m.FieldByName("NOME").AsString()));
+  m.Close();
   if (achou) Pesquisa();
 }
 

@@ -49,6 +49,19 @@ void DigitaComprovanteAgenda(TestClient& c, const char* edit, const std::string&
   c.Post(edit, "exit", Json::object());
 }
 
+// The day 17/12/2026 of the general practitioner at unit 2, from the agenda's calendar.
+std::unique_ptr<TestClient> NoDiaComprovanteAgenda(test::Modulo& m) {
+  auto c = test::SessaoNaUnidade(m);
+  c->Run([] { MainForm().aclMenu.Find("Age_Agenda_Consulta")->Execute(); });
+  DigitaComprovanteAgenda(*c, "meCD_UNIDADE", "2");
+  DigitaComprovanteAgenda(*c, "meCD_MEDICO", "0000001");
+  DigitaComprovanteAgenda(*c, "meCD_ESPEC", "001");
+  DigitaComprovanteAgenda(*c, "meCD_TIPO_VAGA", "1");
+  c->Click("btnAgenda");
+  c->Post("cdpAgenda", "day", {{"v", "2026-12-17"}});
+  return c;
+}
+
 // A stored layout of the receipt's name, the origin's default.
 void GravaLayoutPadrao(const std::string& db, const std::string& nome, const std::string& titulo) {
   TSQLConnection c;
@@ -80,14 +93,7 @@ std::string Recibo(TestClient& c) {
 TEST(ComprovanteAgenda, BuiltInDesignThenTheStoredLayoutThenTheBuiltInAgain) {
   TestClock relogio(EncodeDate(2026, 12, 17) + EncodeTime(9, 0, 0));
   test::Modulo m;
-  auto c = test::SessaoNaUnidade(m);
-  c->Run([] { MainForm().aclMenu.Find("Age_Agenda_Consulta")->Execute(); });
-  DigitaComprovanteAgenda(*c, "meCD_UNIDADE", "2");
-  DigitaComprovanteAgenda(*c, "meCD_MEDICO", "0000001");
-  DigitaComprovanteAgenda(*c, "meCD_ESPEC", "001");
-  DigitaComprovanteAgenda(*c, "meCD_TIPO_VAGA", "1");
-  c->Click("btnAgenda");
-  c->Post("cdpAgenda", "day", {{"v", "2026-12-17"}});
+  auto c = NoDiaComprovanteAgenda(m);
   ASSERT_EQ(c->TopForm(), "frmConsultas_Agendadas");
   const std::string paciente = test::Um(m.dbs, "SELECT NOME FROM CADSOCIAL WHERE NMATRICULA = 114");
   const std::string unidade = test::Um(m.dbs, "SELECT NOMEFANTASIA FROM CADUNI WHERE CD_UNIDADE = 2");
@@ -157,14 +163,7 @@ TEST(ComprovanteAgenda, TheBookingPagesReceiptCarriesTheAppointmentsUnit) {
 TEST(ComprovanteAgenda, LayoutOpensTheManagerOnTheEmptyReceipt) {
   TestClock relogio(EncodeDate(2026, 12, 17) + EncodeTime(9, 0, 0));
   test::Modulo m;
-  auto c = test::SessaoNaUnidade(m);
-  c->Run([] { MainForm().aclMenu.Find("Age_Agenda_Consulta")->Execute(); });
-  DigitaComprovanteAgenda(*c, "meCD_UNIDADE", "2");
-  DigitaComprovanteAgenda(*c, "meCD_MEDICO", "0000001");
-  DigitaComprovanteAgenda(*c, "meCD_ESPEC", "001");
-  DigitaComprovanteAgenda(*c, "meCD_TIPO_VAGA", "1");
-  c->Click("btnAgenda");
-  c->Post("cdpAgenda", "day", {{"v", "2026-12-17"}});
+  auto c = NoDiaComprovanteAgenda(m);
   ASSERT_EQ(c->TopForm(), "frmConsultas_Agendadas");
   c->Post("btnPlanilha", "item", {{"i", 3}});
   ASSERT_EQ(c->TopForm(), "frmRelatorios");

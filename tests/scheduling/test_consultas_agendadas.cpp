@@ -28,8 +28,9 @@ void DigitaConsultasAgendadas(TestClient& c, const char* edit, const std::string
 
 // The day of the general practitioner (unit 2, professional 1, specialty 001,
 // type 1) opened from the agenda's calendar.
-std::unique_ptr<TestClient> NoDia(test::Modulo& m, const char* dia = "2026-12-17", bool comTipo = true) {
-  auto c = test::SessaoNaUnidade(m);
+std::unique_ptr<TestClient> NoDia(test::Modulo& m, const char* dia = "2026-12-17", bool comTipo = true,
+                                  const std::string& unidadeDaSessao = "") {
+  auto c = test::SessaoNaUnidade(m, unidadeDaSessao);
   EXPECT_FALSE(c->Ended()) << c->EndMessage();
   c->Run([] { MainForm().aclMenu.Find("Age_Agenda_Consulta")->Execute(); });
   DigitaConsultasAgendadas(*c, "meCD_UNIDADE", "2");
@@ -454,14 +455,7 @@ TEST(ConsultasAgendadas, ReschedulingDialogOffersTheFreeBlocksAndWritesTheChosen
                 "INSERT INTO AUSENCIA_PROF (ID_AUSENCIA, CD_UNIDADE, CD_MEDICO, DT_INICIAL, DT_FINAL, HR_INICIAL, "
                 "HR_FINAL, FLAG_MOTIVO) VALUES (90, 2, '0000001', '2026-12-30', '2026-12-30', '07:00', '11:00', "
                 "'5 - Cursos/Reuniões')");
-  auto c = test::SessaoNaUnidade(m, "2");
-  c->Run([] { MainForm().aclMenu.Find("Age_Agenda_Consulta")->Execute(); });
-  DigitaConsultasAgendadas(*c, "meCD_UNIDADE", "2");
-  DigitaConsultasAgendadas(*c, "meCD_MEDICO", "0000001");
-  DigitaConsultasAgendadas(*c, "meCD_ESPEC", "001");
-  DigitaConsultasAgendadas(*c, "meCD_TIPO_VAGA", "1");
-  c->Click("btnAgenda");
-  c->Post("cdpAgenda", "day", {{"v", "2026-12-17"}});
+  auto c = NoDia(m, "2026-12-17", true, "2");  // the session at unit 2
   ASSERT_EQ(c->TopForm(), "frmConsultas_Agendadas");
   const std::string agenda =
       UmConsultasAgendadas(m, std::string("SELECT FIRST 1 CD_AGENDA FROM AGENDA WHERE ") + bloco +
