@@ -53,22 +53,21 @@ await test('the filters: a date that does not exist is refused, a whole first da
   await d1.press('Tab');
   await page.waitForFunction(() =>
     document.querySelector('[data-name=frmMonitor_Assinaturas] [data-name=edData2] input')?.value === '10/03/2025');
+  // The search from a first hour: the count of sheets listed.
   const hora = page.locator(`${f} [data-name=edHora1] input`);
-  await hora.fill('08:00');
-  await hora.press('Enter');
-  await hora.press('Tab');
-  await page.locator(`${f} [data-name=btnPesquisa]`).click();
-  await page.waitForFunction(() =>
-    document.querySelector('[data-name=frmMonitor_Assinaturas] [data-name=lblRegistro]')?.textContent.endsWith('/1'));
+  const desde = async (h, n) => {
+    await hora.fill(h);
+    await hora.press('Enter');
+    await hora.press('Tab');
+    await page.locator(`${f} [data-name=btnPesquisa]`).click();
+    await page.waitForFunction((fim) =>
+      document.querySelector('[data-name=frmMonitor_Assinaturas] [data-name=lblRegistro]')?.textContent.endsWith(fim), '/' + n);
+  };
+  await desde('08:00', 1);
   expect((await cell(0, 3).textContent()).startsWith('08:10'), 'the sheet after eight: ' + (await cell(0, 3).textContent()));
   // "OK" is a ticked box for a sheet of the run.
   expect((await cell(0, 0).locator('img').getAttribute('src')).endsWith('checked.svg'), 'a ticked box');
-  await hora.fill('');
-  await hora.press('Enter');
-  await hora.press('Tab');
-  await page.locator(`${f} [data-name=btnPesquisa]`).click();
-  await page.waitForFunction(() =>
-    document.querySelector('[data-name=frmMonitor_Assinaturas] [data-name=lblRegistro]')?.textContent.endsWith('/2'));
+  await desde('', 2);
 });
 
 await test('the waiting sheets of the day, one signed with the password', async () => {
