@@ -361,6 +361,13 @@ class TdmVel : public TDataModule {
   TSQLQuery sqlTipVig{this, "sqlTipVig"};
   TDataSetProvider dspTipVig{this, "dspTipVig"};
   TClientDataSet cdsTipVig{this, "cdsTipVig"};
+  // Monthly quotas and vacancies of the regulation: the screens hold the client datasets.
+  TSQLQuery sqlEncCotUni{this, "sqlEncCotUni"};
+  TDataSetProvider dspEncCotUni{this, "dspEncCotUni"};
+  TSQLQuery sqlEncCotVag{this, "sqlEncCotVag"};
+  TDataSetProvider dspEncCotVag{this, "dspEncCotVag"};
+  TSQLQuery sqlVagUni{this, "sqlVagUni"};
+  TDataSetProvider dspVagUni{this, "dspVagUni"};
   // Transport bookings; after a save dspAgeTra.Tag holds the last booking inserted.
   TSQLQuery sqlAgeTra{this, "sqlAgeTra"};
   TDataSetProvider dspAgeTra{this, "dspAgeTra"};
@@ -500,6 +507,7 @@ class TdmVel : public TDataModule {
   void LigaMembros();
   void LigaClientes();
   void LigaProcedimentos();
+  void LigaSADT();
   void LigaSAMU();
   void LigaProducao();
   void LigaCampos();
