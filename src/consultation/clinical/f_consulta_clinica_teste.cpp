@@ -1531,9 +1531,9 @@ void TfrmConsulta_Clinica_Teste::btnSalvarClick() {
   if (ErroCarga) return;
   TdmVel& v = dmVel();
   TClientDataSet& pos = v.cdsPos;
-  // An empty plan takes the summary of the documents.
-  CondutaAutomaticaSePlanoVazio();
   if (Editando()) {
+    // An empty plan takes the summary of the documents.
+    CondutaAutomaticaSePlanoVazio();
     const bool comProcedimento = (v.cdsProFic.Active() && !v.cdsProFic.IsEmpty()) || Aberto(cdsProConv);
     pos.FieldByName("POSCONSULTA").SetAsString(comProcedimento ? "S" : "N");
     pos.FieldByName("FLG_CONSULTORIO").SetAsString("S");
@@ -1590,7 +1590,8 @@ void TfrmConsulta_Clinica_Teste::btnConcluirClick() {
     // Procedures, texts and follow-up first; the diagnosis after the lists are posted.
     TFalhaConsulta f = VerificaConsulta(TAcaoConsulta::Concluir, e);
     if (f.Etapa != TEtapaConsulta::Observacao && Falhou(f)) return;
-    if (Editando() && Vazio(pos, "CD_MEDICO_POS") && !Trim(uMM().Us_Usuario_medico).empty()) {
+    if (Editando() && Vazio(pos, "CD_MEDICO_POS") && pgcConsulta.ActivePage() == &tsESUS &&
+        !Trim(uMM().Us_Usuario_medico).empty()) {
       pos.FieldByName("CD_MEDICO_POS").SetAsString(Trim(uMM().Us_Usuario_medico));
       pos.FieldByName("CD_ESPEC_POS").SetValue(pos.FieldByName("CD_ESPEC").Value());
     }
@@ -1654,8 +1655,23 @@ void TfrmConsulta_Clinica_Teste::btnSairClick() {
     Close();
     return;
   }
+  // A give-back whose save is refused leaves the consultation as it was: the rows
+  // deleted come back and "Faltou" is cleared, so that "Concluir" concludes.
+  TdmVel& v = dmVel();
+  std::vector<std::pair<TClientDataSet*, TDataPacket>> antes;
+  const bool editava = Editando();
+  for (TClientDataSet* c : {&v.cdsPos, &v.cdsProFic, &cdsProConv, &v.cdsCIDFic, &v.cdsCIAPFic}) {
+    if (!c->Active()) continue;
+    if (c != &v.cdsPos && EmEdicao(*c)) c->Cancel();  // as the give-back does
+    c->CheckBrowseMode();
+    antes.emplace_back(c, c->Data());
+  }
   chFaltou.SetChecked(true);
   btnConcluirClick();
+  if (ModalResult() == mrOk) return;
+  chFaltou.SetChecked(false);
+  for (auto& [c, dados] : antes) c->SetData(dados);
+  if (editava && Aberto(v.cdsPos) && !Editando()) v.cdsPos.Edit();
 }
 
 // --- The working tabs.

@@ -117,6 +117,36 @@ TEST(ConsultaClinica, SairGivesTheSheetBackToItsEarlierProfessional) {
   EXPECT_EQ(s.Um("SELECT COUNT(*) FROM CIDFICHA WHERE CD_UNIDADE = 2 AND NFICHA = 961"), "0");
 }
 
+// The give-back refused by the database: the screen stays as it was, "Faltou" is
+// cleared, and the next "Concluir" concludes the sheet with its rows.
+TEST(ConsultaClinica, ARefusedSairLeavesTheConsultationToConclude) {
+  SessaoConsulta s({Ficha(961, ", CD_MEDICO_ANTERIOR, POSCONSULTA, FLG_CONSULTORIO", ", '0000003', 'N', 'S'"),
+                    "INSERT INTO PROCEDFICHA (CD_UNIDADE, NFICHA, CODIGO, CD_PROCED, CD_CID) "
+                    "VALUES (2, 961, 9001, '0301010064', 'I10')",
+                    "INSERT INTO CIDFICHA (CD_UNIDADE, NFICHA, CD_CID) VALUES (2, 961, 'J06.9')",
+                    "CREATE EXCEPTION E_RECUSA 'Ficha bloqueada para devolução'",
+                    "CREATE TRIGGER T_RECUSA FOR FICHAATENDIMENTO BEFORE UPDATE AS BEGIN "
+                    "IF (NEW.FLG_CONSULTORIO = 'N') THEN EXCEPTION E_RECUSA; END"});
+  TestClient& c = *s.c;
+  s.Abre(961);
+  c.Click("btnSair");
+  EXPECT_EQ(s.Msg().rfind("Ocorreram Problemas", 0), 0u);
+  ASSERT_TRUE(c.IsShown("frmConsulta_Clinica_Teste"));
+  EXPECT_FALSE(c.Checked("chFaltou"));
+  EXPECT_EQ(c.RowCount("dbgProcedimentos"), 1);
+  EXPECT_EQ(s.Um("SELECT COUNT(*) FROM PROCEDFICHA WHERE CD_UNIDADE = 2 AND NFICHA = 961"), "1");
+  c.Type("dbmAVALIACAO", "Faringite viral.");
+  c.Click("btnConcluir");
+  s.Msg();
+  EXPECT_FALSE(c.IsShown("frmConsulta_Clinica_Teste"));
+  EXPECT_EQ(s.Um("SELECT CD_MEDICO || '|' || FLG_CONSULTORIO || '|' || POSCONSULTA || '|' || "
+                 "IIF(HR_CONCLUIU_CONSULTA IS NULL, '-', 'concluida') FROM FICHAATENDIMENTO "
+                 "WHERE CD_UNIDADE = 2 AND NFICHA = 961"),
+            "0000001|S|S|concluida");
+  EXPECT_EQ(s.Um("SELECT COUNT(*) FROM PROCEDFICHA WHERE CD_UNIDADE = 2 AND NFICHA = 961"), "1");
+  EXPECT_EQ(s.Um("SELECT COUNT(*) FROM CIDFICHA WHERE CD_UNIDADE = 2 AND NFICHA = 961"), "1");
+}
+
 // I10 listed and then typed on the procedure row: stored once, on the procedure,
 // whichever button saves.
 TEST(ConsultaClinica, ADiagnosisListedAndOnAProcedureIsStoredOnce) {
