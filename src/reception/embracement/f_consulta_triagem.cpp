@@ -15,7 +15,9 @@
 #include "model/u_classe_cadproced.h"
 #include "model/u_classe_cadsocial.h"
 #include "model/u_classe_ciapficha.h"
+#include "model/u_classe_exa_fa_hiperdia.h"
 #include "model/u_classe_fichaacomp.h"
+#include "model/u_classe_med_fa_hiperdia.h"
 #include "model/u_classe_procedesus.h"
 #include "model/u_classe_cidficha.h"
 #include "model/u_classe_fichaatendimento.h"
@@ -1547,6 +1549,8 @@ void TfrmConsulta_Triagem::ExcluirFA() {
   };
   // Children first, the sheet last.
   const std::vector<TExclusao> ordem = {
+      {&cdsExcExaHD, &v.dspExaHD, TExa_fa_hiperdia.Get_SQL(2)},
+      {&cdsExcMedHD, &v.dspMedHD, TMed_fa_hiperdia.Get_SQL(2)},
       {&cdsExcProcESUS, &v.dspProcESUS, TProcedesus.Get_SQL(2)},
       {&cdsExcESUS, &v.dspESUS, "SELECT * FROM FICHAATENDIMENTO_ESUS WHERE CD_UNIDADE = :CD_UNIDADE AND NFICHA = :NFICHA"},
       {&cdsExcFicAco, &v.dspFicAco, TFichaacomp.Get_SQL(3)},

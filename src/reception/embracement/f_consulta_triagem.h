@@ -197,6 +197,8 @@ class TfrmConsulta_Triagem : public TForm {
   TClientDataSet cdsFatores{this, "cdsFatores"};
   TClientDataSet cdsHistorico{this, "cdsHistorico"};
   // The forwarded sheet and its rows while it is deleted.
+  TClientDataSet cdsExcExaHD{this, "cdsExcExaHD"};
+  TClientDataSet cdsExcMedHD{this, "cdsExcMedHD"};
   TClientDataSet cdsExcProcESUS{this, "cdsExcProcESUS"};
   TClientDataSet cdsExcESUS{this, "cdsExcESUS"};
   TClientDataSet cdsExcFicAco{this, "cdsExcFicAco"};

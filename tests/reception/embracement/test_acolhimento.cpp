@@ -318,6 +318,12 @@ TEST(AcolhimentoTela, TheForwardedSheetAndItsDeletion) {
       "INSERT INTO PRODUCAO (CD_UNIDADE, NPRODUCAO, DATA, NMATRICULA, CD_PROCED, QTD, NFICHA) VALUES"
       " (2, 97101, '2025-03-12', 4, '0301100039', 1, 971)",
       "INSERT INTO FICHAACOMP (CD_FICHAACOMP, CD_UNIDADE, NFICHA, NM_ACOMPANHANTE) VALUES (97101, 2, 971, 'ANA')",
+      // The HIPERDIA rows have no foreign key to the sheet: the deletion names them.
+      "INSERT INTO EXA_FA_HIPERDIA (CD_UNIDADE, NFICHA, CD_EXA_HIPERDIA, FLG_REALIZOU) VALUES (2, 971, '01', 'S')",
+      "INSERT INTO MED_FA_HIPERDIA (CD_UNIDADE, NFICHA, CD_MED_HIPERDIA, DOSE_DIARIA) VALUES (2, 971, '01', 1)",
+      "INSERT INTO PROCEDESUS (CD_UNIDADE, NFICHA, CD_PROCED) VALUES (2, 971, '0301100039')",
+      "INSERT INTO FICHAATENDIMENTO_ESUS (CD_UNIDADE, NFICHA) VALUES (2, 971)",
+      "INSERT INTO CIDFICHA (CD_UNIDADE, NFICHA, CD_CID) VALUES (2, 971, 'J06.9')",
   });
   TestClient& c = *s.c;
   s.Abre();
@@ -352,7 +358,8 @@ TEST(AcolhimentoTela, TheForwardedSheetAndItsDeletion) {
   c.AnswerNext(mrYes);
   c.Click("btnExcluir_FA");
   s.Msg();
-  for (const char* t : {"FICHAATENDIMENTO", "PRODUCAO", "FICHAACOMP", "PROCEDFICHA"})
+  for (const char* t : {"EXA_FA_HIPERDIA", "MED_FA_HIPERDIA", "PROCEDESUS", "FICHAATENDIMENTO_ESUS", "FICHAACOMP",
+                        "PRODUCAO", "CIDFICHA", "PROCEDFICHA", "FICHAATENDIMENTO"})
     EXPECT_EQ(s.Db(std::string("SELECT COUNT(*) FROM ") + t + " WHERE CD_UNIDADE = 2 AND NFICHA = 971"), "0") << t;
   EXPECT_EQ(c.Text("lblFichaSeq"), "");
   c.Check("dbkFLG_SEQUENCIA", false);
