@@ -1580,13 +1580,13 @@ void TfrmFicha_Atendimento::FichasFamiliares() {
        {"MICROAREA", Variant(TextoFichaAtendimento(p, "MICROAREA"))},
        {"FAMILIA", Variant(TextoFichaAtendimento(p, "FAMILIA"))},
        {"NMATRICULA", p.FieldByName("NMATRICULA").Value()}});
-  std::vector<Variant> membros;
+  std::vector<std::pair<Variant, std::string>> membros;
   std::string recusados;
   for (d.cdsRetorno.First(); !d.cdsRetorno.Eof(); d.cdsRetorno.Next()) {
     const bool fora = UpperCase(TextoFichaAtendimento(d.cdsRetorno, "ATIVO")) == "F" ||
                       UpperCase(TextoFichaAtendimento(d.cdsRetorno, "OBITO")) == "T";
     if (fora) recusados += "\r" + TextoFichaAtendimento(d.cdsRetorno, "NOME");
-    else membros.push_back(d.cdsRetorno.FieldByName("NMATRICULA").Value());
+    else membros.emplace_back(d.cdsRetorno.FieldByName("NMATRICULA").Value(), TextoFichaAtendimento(d.cdsRetorno, "NOME"));
   }
   const int total = d.cdsRetorno.RecordCount();
   d.cdsRetorno.Close();
@@ -1606,8 +1606,10 @@ void TfrmFicha_Atendimento::FichasFamiliares() {
   // The members' sheets keep the first sheet's time.
   const int tagAntes = f.Tag;
   f.Tag = 9;
-  bool ok = true;
-  for (const Variant& m : membros) {
+  // A member the row checks refuse is left out (its check told why); the others go on.
+  std::string semFicha;
+  int postadas = 0;
+  for (const auto& [m, nome] : membros) {
     f.Append();
     f.FieldByName("DATA").SetValue(data);
     f.FieldByName("HORA").SetValue(hora);
@@ -1619,24 +1621,28 @@ void TfrmFicha_Atendimento::FichasFamiliares() {
     if (!tipoAtend.empty()) f.FieldByName("CD_TIPO_ATEND").SetAsString(tipoAtend);
     try {
       f.Post();
-    } catch (const EAbort&) {
-      f.Cancel();
-      ok = false;
-      break;
+      ++postadas;
+    } catch (const std::exception&) {
+      if (f.State() == dsInsert || f.State() == dsEdit) f.Cancel();
+      semFicha += "\r" + nome;
     }
   }
   if (EmEdicao(d.cdsPaciente)) d.cdsPaciente.Cancel();
   d.cdsPaciente.Close();
-  if (ok) {
-    TDataPacket r;
+  if (postadas > 0) {
     int erros = 0;
     try {
-      r = GravaDadosRetorno({&f}, true, &erros);
+      GravaDadosRetorno({&f}, true, &erros);
     } catch (const EAbort&) {
       erros = 1;
     }
-    (void)r;
+    if (erros > 0) {
+      // The database's refusal was told by the save; nothing of the members stays pending.
+      f.CancelUpdates();
+      Mensagem("Não foi possível gravar as FAs dos demais membros da família!", 0);
+    }
   }
+  if (!semFicha.empty()) Mensagem("Os seguintes membros não terão FA gerada:" + semFicha, 2);
   f.Tag = tagAntes;
   NFICHA = NFICHA_AUX;
 }
@@ -1672,7 +1678,7 @@ void TfrmFicha_Atendimento::AposSalvar() {
   };
   for (auto [caixa, ds, tela, titulo] : {Seguinte{&cbLancar_Triagem, &v.cdsTri, "frmTriagem", "Triagem"},
                                          {&cbLancar_Pos, &v.cdsPos, "frmPos_Consulta", "Pós Consulta"},
-                                         {&cbLancar_ESUS, &v.cdsPos, "frmESUS_Atendimento", "Atendimento e-SUS"}}) {
+                                         {&cbLancar_ESUS, &v.cdsPos, "frmESUS_Atendimentos", "Atendimento e-SUS"}}) {
     if (!caixa->Checked()) continue;
     AbreFichaAtendimento(*ds, TFichaatendimento.Get_SQL(2),
                          {{"CD_UNIDADE", Variant(UnidadeAtualFichaAtendimento())}, {"NFICHA", chave}});
