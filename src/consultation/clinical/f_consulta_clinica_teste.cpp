@@ -12,6 +12,7 @@
 #include "data/u_grava_dados.h"
 #include "data/u_mensagens.h"
 #include "data/utf8.h"
+#include "frame/f_pesq_lotacao.h"
 #include "frame/f_pesq_cid.h"
 #include "frame/f_pesq_lista.h"
 #include "frame/u_change_principal.h"
@@ -202,7 +203,8 @@ constexpr TLayoutRow kLayout[] = {
     {.Name = "dbxFLG_SEQUENCIA", .Parent = "gbDesfecho", .Bounds = {8, 52, 340, 20}},
     {.Name = "pnSequencia", .Parent = "gbDesfecho", .Bounds = {8, 76, kL - 40, 62}},
     {.Name = "lbProfSeq", .Parent = "pnSequencia", .Bounds = {0, 2, 200, 17}},
-    {.Name = "dblCD_MEDICO_SEQ", .Parent = "pnSequencia", .Bounds = {0, 20, 380, 24}},
+    {.Name = "dblCD_MEDICO_SEQ", .Parent = "pnSequencia", .Bounds = {0, 20, 350, 24}},
+    {.Name = "btnBusca_Profissional", .Parent = "pnSequencia", .Bounds = {352, 20, 28, 24}},
     {.Name = "btnGerar_FA", .Parent = "pnSequencia", .Bounds = {388, 18, 100, 28}},
     {.Name = "lbFAGerada", .Parent = "pnSequencia", .Bounds = {500, 2, 100, 17}},
     {.Name = "lblFichaSeq", .Parent = "pnSequencia", .Bounds = {500, 20, 100, 24}},
@@ -410,6 +412,13 @@ TfrmConsulta_Clinica_Teste::TfrmConsulta_Clinica_Teste(TComponent* owner) : TFor
   dblCD_MEDICO_SEQ.SetListSource(&dsLisMed);
   dblCD_MEDICO_SEQ.KeyField = "CD_MEDICO";
   dblCD_MEDICO_SEQ.ListField = "NOME";
+  btnBusca_Profissional.OnClick = [this](TComponent&) {
+    dblCD_MEDICO_SEQ.SetFocus();
+    TClientDataSet& pos = dmVel().cdsPos;
+    if (!Aberto(pos)) return;
+    if (!Editando()) pos.Edit();
+    PesquisaProfissionalOuLotacao(pos.FieldByName("CD_MEDICO_SEQ"));
+  };
   lblFichaSeq.SetReadOnly(true);
 
   // Risk factors: read-only marks, "S" or "T" when present.

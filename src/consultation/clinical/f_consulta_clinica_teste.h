@@ -192,6 +192,7 @@ class TfrmConsulta_Clinica_Teste final : public TForm {
   TPanel pnSequencia{this, "pnSequencia"};
   TLabel lbProfSeq{this, "lbProfSeq", "Profissional"};
   TDBLookupComboBox dblCD_MEDICO_SEQ{this, "dblCD_MEDICO_SEQ"};
+  TButton btnBusca_Profissional{this, "btnBusca_Profissional", "..."};
   TButton btnGerar_FA{this, "btnGerar_FA", "Gerar FA"};
   TLabel lbFAGerada{this, "lbFAGerada", "FA Gerada"};
   TEdit lblFichaSeq{this, "lblFichaSeq"};

@@ -147,6 +147,32 @@ TEST(ConsultaClinica, ARefusedSairLeavesTheConsultationToConclude) {
   EXPECT_EQ(s.Um("SELECT COUNT(*) FROM CIDFICHA WHERE CD_UNIDADE = 2 AND NFICHA = 961"), "1");
 }
 
+// The follow-up professional's search: the posting picker when the municipality
+// checks postings, the professional picker otherwise; the chosen one is the
+// sheet's CD_MEDICO_SEQ.
+TEST(ConsultaClinica, TheFollowUpProfessionalsSearch) {
+  for (bool lotacao : {false, true}) {
+    SCOPED_TRACE(lotacao);
+    SessaoConsulta s({Ficha(962, ", FLG_SEQUENCIA", ", 'S'")});
+    TestClient& c = *s.c;
+    s.Run([lotacao] { dmVel().vValidarLotacao = lotacao; });
+    s.Abre(962);
+    ASSERT_TRUE(c.Visible("btnBusca_Profissional"));
+    c.Click("btnBusca_Profissional");
+    const std::string d = lotacao ? "frmPesq_Lotacao" : "frmPesq_Profissional";
+    ASSERT_EQ(c.TopForm(), d);
+    c.Type(d + ".edConteudo", "JOSÉ ROBERTO");
+    c.Click(d + ".btnPesquisa");
+    ASSERT_GE(c.RowCount(d + ".dbgLista"), 1);
+    c.SelectRow(d + ".dbgLista", 0);
+    c.Click(d + ".btnok");
+    ASSERT_EQ(c.TopForm(), "frmConsulta_Clinica_Teste");
+    std::string seq;
+    s.Run([&] { seq = dmVel().cdsPos.FieldByName("CD_MEDICO_SEQ").AsString(); });
+    EXPECT_EQ(seq, "0000002");
+  }
+}
+
 // I10 listed and then typed on the procedure row: stored once, on the procedure,
 // whichever button saves.
 TEST(ConsultaClinica, ADiagnosisListedAndOnAProcedureIsStoredOnce) {
