@@ -1172,6 +1172,15 @@ void TfrmFicha_Atendimento::PresetDoChamador() {
     poe("CD_CONVENIO", "CD_CONVENIO");
     dbeCD_MEDICO.Tag = 0;
     btnBusca_Medico.Tag = 0;
+  } else if (Tag == 5 && Preset.count("CD_AGENDA")) {
+    // A patient arriving for a service appointment: the sheet realises it (its save
+    // marks the appointment and gives it the sheet's number), and is not given up.
+    for (auto [origem, destino] : {std::pair{"NMATRICULA", "NMATRICULA"}, {"CD_MEDICO", "CD_MEDICO"}, {"CD_AGENDA", "AGENDAEX"}}) {
+      auto i = Preset.find(origem);
+      if (i != Preset.end() && !i->second.IsNull() && !Trim(i->second.AsString()).empty())
+        f.FieldByName(destino).SetValue(i->second);
+    }
+    trava({&btnCancelar});
   } else if (Tag == 4 && AbertoFichaAtendimento(v.cdsTri)) {
     copia(v.cdsTri, "NMATRICULA", "NMATRICULA");
     copia(v.cdsTri, "CD_MEDICO_SEQ", "CD_MEDICO");
