@@ -173,6 +173,40 @@ TEST(ConsultaClinica, TheFollowUpProfessionalsSearch) {
   }
 }
 
+// The billing section's second page lists the other professionals' production of
+// the sheet (the triage's rows) and edits it with its keys; the save stores it.
+TEST(ConsultaClinica, OtherProfessionalsProductionPage) {
+  SessaoConsulta s({"INSERT INTO PRODUCAO (CD_UNIDADE, NPRODUCAO, DATA, NMATRICULA, CD_MEDICO, CD_ESPEC, CD_PROCED, QTD, "
+                    "NFICHA, FLG_ORIGEM) VALUES (2, 96001, '2025-03-12', 4, '0000004', '004', '0301100039', 1, 960, 'T')"});
+  TestClient& c = *s.c;
+  s.Abre(960);
+  EXPECT_EQ(c.Text("tsProcedimentos_Realizados"), "Procedimentos Realizados");
+  EXPECT_EQ(c.Text("tsOutros_Procedimentos"), "Outros Procedimentos (Triagem)");
+  c.ChooseTab("pgcFaturamento", 1);
+  ASSERT_EQ(c.RowCount("dbgProcedimentos_Outros"), 1);
+  EXPECT_EQ(c.Cell("dbgProcedimentos_Outros", 0, "CD_MEDICO"), "0000004");
+  EXPECT_EQ(c.Cell("dbgProcedimentos_Outros", 0, "CD_PROCED"), "0301100039");
+  // F2 opens the procedure picker on the row; F4 the CID picker.
+  c.Key("dbgProcedimentos_Outros", vk::F1 + 1);
+  EXPECT_EQ(c.TopForm(), "frmPesq_Procedimento_SUS");
+  c.Click("frmPesq_Procedimento_SUS.btncancel");
+  s.Msg();
+  c.Key("dbgProcedimentos_Outros", vk::F1 + 3);
+  EXPECT_EQ(c.TopForm(), "frmPesq_CID");
+  c.Click("frmPesq_CID.btncancel");
+  s.Msg();
+  s.Run([] {
+    if (dmVel().cdsEnf.State() == dsEdit) dmVel().cdsEnf.Cancel();
+  });
+  c.Key("dbgProcedimentos_Outros", vk::Delete);
+  EXPECT_EQ(c.RowCount("dbgProcedimentos_Outros"), 0);
+  s.Run([] { dmVel().cdsProFic.Edit(); dmVel().cdsProFic.FieldByName("CD_CID").SetAsString("I10"); dmVel().cdsProFic.Post(); });
+  c.Type("dbmAVALIACAO", "Faringite viral.");
+  c.Click("btnSalvar");
+  s.Msg();
+  EXPECT_EQ(s.Um("SELECT COUNT(*) FROM PRODUCAO WHERE CD_UNIDADE = 2 AND NFICHA = 960"), "0");
+}
+
 // I10 listed and then typed on the procedure row: stored once, on the procedure,
 // whichever button saves.
 TEST(ConsultaClinica, ADiagnosisListedAndOnAProcedureIsStoredOnce) {
