@@ -437,6 +437,39 @@ TEST(AcolhimentoTela, NoQuestionnaireOfTheSpecialtyNoSection) {
 }
 
 // Patient 80 of the demo has a picture and a PDF attached.
+// Ana's referral guides, exam requests, laboratory requisitions with the results of
+// the chosen one, X-ray items with their report, and her attachments with the one
+// linked through the X-ray request.
+TEST(AcolhimentoTela, TheHistoryPagesGuidesRequestsExamsAndXRays) {
+  SessaoAcolhimento s({"INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, DATA, HORA, NMATRICULA, IDADE, CD_TIPOFICHA,"
+                       " CD_CARATER_ATEND, CD_ESPEC, CD_MEDICO) VALUES (2, 963, '2025-03-12', '10:00', 6, 49, '001', '01',"
+                       " '001', '0000001')"});
+  TestClient& c = *s.c;
+  s.Abre(963);
+  s.Msg();
+  c.Click("btnHistorico");
+  s.Msg();
+  c.ChooseTab("pgcHistorico", 2);
+  const std::pair<int, const char*> abas[] = {{4, "dbgEnca"}, {5, "dbgSADT"}, {6, "dbgReqExa"}, {7, "dbgRX"}};
+  for (auto [aba, grade] : abas) {
+    c.ChooseTab("pgcSinteticos", aba);
+    EXPECT_GE(c.RowCount(grade), 1) << grade;
+  }
+  c.ChooseTab("pgcSinteticos", 6);
+  EXPECT_EQ(c.RowCount("dbgReqExa"), 3);
+  const int resultados = c.RowCount("dbgReqRes");
+  EXPECT_GE(resultados, 1);
+  c.ChooseTab("pgcSinteticos", 7);
+  EXPECT_EQ(c.RowCount("dbgRX"), 1);
+  c.ChooseTab("pgcSinteticos", 8);
+  // The X-ray request's image is listed among her documents, typed "RADIOLOGIA".
+  std::vector<std::string> tipos;
+  for (int i = 0; i < c.RowCount("dbgDoc"); ++i) tipos.push_back(c.Cell("dbgDoc", i, "DE_TIPO_ANEXO"));
+  EXPECT_EQ(tipos, (std::vector<std::string>{"RESULTADO DE EXAME", "RADIOLOGIA", "RESULTADO DE EXAME"}));
+  c.Click("btnTriagem");
+  c.Click("btnSair");
+}
+
 TEST(AcolhimentoTela, TheHistoryPageLoadsEachTabOnItsFirstShowing) {
   SessaoAcolhimento s(
       {"INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, DATA, HORA, NMATRICULA, IDADE, CD_TIPOFICHA,"
