@@ -1,6 +1,7 @@
 // The triage screen in a real browser on the embedded demo: opened from its menu
-// action, the morning's sheets listed, one triaged by the administrator, who works
-// as Dr. Marina (its blood pressure brings its procedure), and saved.
+// action, the morning's sheets listed, the patient's triage of a week ago shown
+// beside the fields, one sheet triaged by the administrator, who works as Dr.
+// Marina (its blood pressure brings its procedure), and saved.
 // Usage: node triagem.e2e.mjs <velantrio program>
 import { expect, finish, openBrowser, startServer, tempDir, test } from './harness.mjs';
 
@@ -31,6 +32,20 @@ await test('the menu action opens the list of the morning', async () => {
   const fichas = await page.$$eval('[data-name=frmTriagem] [data-name=dbgLista] .vel-cell[data-col="5"]', (cs) => cs.map((c) => c.textContent));
   expect(JSON.stringify(fichas) === JSON.stringify(['9', '8', '7', '6']), 'today, the last sheet first: ' + JSON.stringify(fichas));
   await shot('1-lista');
+});
+
+await test('the patient\'s earlier triage shows under each measurement', async () => {
+  await cell('dbgLista', 3, 5).dblclick();  // sheet 6, Maria's: her triage of a week ago
+  await page.waitForFunction(() =>
+    document.querySelector('[data-name=frmTriagem] [data-name=antPRESSAO1] input')?.value === '132');
+  const anterior = async (n) => page.locator(`[data-name=frmTriagem] [data-name=${n}] input`).first().inputValue();
+  const peso = await anterior('antPESO');
+  expect(peso.startsWith('68,4'), 'previous weight: ' + peso);
+  expect((await anterior('antPRESSAO2')) === '84', 'previous diastolic pressure');
+  expect((await anterior('antALERGIA')) === 'DIPIRONA', 'previous allergies');
+  await shot('1b-anterior');
+  await page.locator('[data-name=frmTriagem] [data-name=pgcPrincipal] vaadin-tab', { hasText: 'Lista' }).first().click();
+  await cell('dbgLista', 3, 5).waitFor();
 });
 
 await test('a sheet is triaged, its blood pressure brings the procedure, and it is saved', async () => {
