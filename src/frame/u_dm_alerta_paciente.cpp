@@ -12,16 +12,20 @@ namespace vel {
 
 TdmAlertaPaciente& dmAlertaPaciente() { return SessionInstance<TdmAlertaPaciente>(); }
 
-TdmAlertaPaciente::TdmAlertaPaciente(TComponent* owner) : TDataModule(owner, "dmAlertaPaciente") {
-  LinkTriplet(sqlAlerta, dspAlerta, &cdsAlerta, dm().Conexao, TdmVel::kOpcoesPadrao);
-  dspAlerta.OnGetTableName = [](TDataSetProvider&, TClientDataSet&, std::string& t) { t = "CADSOCIAL"; };
-  dspAlerta.BeforeUpdateRecord = [](TDataSetProvider&, TClientDataSet&, TClientDataSet& delta, TUpdateKind, bool&) {
+void LigaAlertaPaciente(TSQLQuery& sql, TDataSetProvider& dsp, TClientDataSet& cds) {
+  LinkTriplet(sql, dsp, &cds, dm().Conexao, TdmVel::kOpcoesPadrao);
+  dsp.OnGetTableName = [](TDataSetProvider&, TClientDataSet&, std::string& t) { t = "CADSOCIAL"; };
+  dsp.BeforeUpdateRecord = [](TDataSetProvider&, TClientDataSet&, TClientDataSet& delta, TUpdateKind, bool&) {
     for (TField* f : delta.Fields()) f->SetProviderFlags(pfInUpdate);
     delta.FieldByName("NMATRICULA").SetProviderFlags(pfInUpdate | pfInWhere | pfInKey);
   };
-  dspAlerta.AfterUpdateRecord = [](TDataSetProvider&, TClientDataSet&, TClientDataSet& delta, TUpdateKind kind) {
+  dsp.AfterUpdateRecord = [](TDataSetProvider&, TClientDataSet&, TClientDataSet& delta, TUpdateKind kind) {
     dm().Log(uMM().US_LOGIN, "CADSOCIAL", delta, kind);
   };
+}
+
+TdmAlertaPaciente::TdmAlertaPaciente(TComponent* owner) : TDataModule(owner, "dmAlertaPaciente") {
+  LigaAlertaPaciente(sqlAlerta, dspAlerta, cdsAlerta);
   // A refused alert is told like every other refused save.
   dm().AtribuiEventosProvider(*this);
   dm().AtribuiEventosCDS(*this);

@@ -26,4 +26,8 @@ class TdmAlertaPaciente : public TDataModule {
 
 TdmAlertaPaciente& dmAlertaPaciente();
 
+// Wires a triplet over the patient's alert columns (CADSOCIAL by NMATRICULA): every
+// column written, the key NMATRICULA, the audit row of each change.
+void LigaAlertaPaciente(TSQLQuery& sql, TDataSetProvider& dsp, TClientDataSet& cds);
+
 }  // namespace vel

@@ -8,6 +8,11 @@ import { expect, finish, openBrowser, startServer, tempDir, test } from './harne
 const link = await startServer(process.argv[2], {
   pattern: /Início \(usuário 1\): (\S+)/,
   env: { VEL_BANCO_PASTA: tempDir('vel-e2e-db-'), VEL_SERVIDOR_PORTA: '0' },
+  // A week-old triage of Maria (patient 6), concluded.
+  sql: "INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, DATA, HORA, NMATRICULA, IDADE, CD_TIPOFICHA, CD_TIPO_ATEND," +
+    ' CD_CARATER_ATEND, CD_ESPEC, CD_MEDICO, POSCONSULTA, FLG_TRIAGEM, FLG_CONSULTORIO, CD_MEDICO_TRIAGEM, CD_ESPEC_TRIAGEM,' +
+    ' PESO, ESTATURA, PRESSAO1, PRESSAO2, TEMPERATURA, ALERGIA) VALUES (1, 9201, CURRENT_DATE - 7, \'08:10\', 6, 50,' +
+    " '003', '003', '01', '001', '0000001', 'S', 'S', 'S', '0000001', '001', 68.4, 162, 132, 84, 36.8, 'DIPIRONA');",
 });
 const { page } = await openBrowser({ width: 2200, height: 900 });
 const shot = (n) => process.env.VEL_SHOTS && page.screenshot({ path: `${process.env.VEL_SHOTS}-${n}.png` });

@@ -1175,7 +1175,8 @@ void TfrmFicha_Atendimento::PresetDoChamador() {
   } else if (Tag == 5 && Preset.count("CD_AGENDA")) {
     // A patient arriving for a service appointment: the sheet realises it (its save
     // marks the appointment and gives it the sheet's number), and is not given up.
-    for (auto [origem, destino] : {std::pair{"NMATRICULA", "NMATRICULA"}, {"CD_MEDICO", "CD_MEDICO"}, {"CD_AGENDA", "AGENDAEX"}}) {
+    for (auto [origem, destino] :
+         {std::pair{"NMATRICULA", "NMATRICULA"}, {"CD_MEDICO", "CD_MEDICO"}, {"CD_AGENDA", "AGENDAEX"}}) {
       auto i = Preset.find(origem);
       if (i != Preset.end() && !i->second.IsNull() && !Trim(i->second.AsString()).empty())
         f.FieldByName(destino).SetValue(i->second);

@@ -224,10 +224,10 @@ constexpr TColumnRow kColunasProducao[] = {
     {.Field = "DE_CLASS", .Title = "Descrição", .Width = 160},
 };
 
-constexpr const char* kCamposAnteriores[] = {
-    "PESO",   "ESTATURA", "IMC", "TEMPERATURA",    "CINTURA",       "QUADRIL",       "PRESSAO1", "PRESSAO2",
-    "GLICEMIA_CAPILAR", "HEMOGLOBINA_GLIC", "SATURACAO", "BPM", "RPM", "PER_ENCEFALICO", "PER_TORAXICO", "DOR_10",
-    "ALERGIA"};
+constexpr const char* kCamposAnteriores[] = {"PESO",      "ESTATURA", "IMC",      "TEMPERATURA",      "CINTURA",
+                                             "QUADRIL",   "PRESSAO1", "PRESSAO2", "GLICEMIA_CAPILAR", "HEMOGLOBINA_GLIC",
+                                             "SATURACAO", "BPM",      "RPM",      "PER_ENCEFALICO",   "PER_TORAXICO",
+                                             "DOR_10",    "ALERGIA"};
 
 constexpr const char* kCheckColunas[] = {"FLG_TRIAGEM", "FLG_ESUS", "POSCONSULTA", "FLG_HIPERDIA", "FLG_SPN"};
 

@@ -99,10 +99,23 @@ TEST(ConsultaClinica, ARefusedSaveStoresNothingAndKeepsWhatWasTyped) {
   EXPECT_EQ(c.Text("dbmAVALIACAO"), "Faringite viral.");
 }
 
+namespace {
+
+// Sheet 961, taken over from professional 3, with a procedure (its diagnosis I10)
+// and a listed diagnosis.
+std::vector<std::string> FichaAssumida(std::vector<std::string> mais = {}) {
+  std::vector<std::string> r = {
+      Ficha(961, ", CD_MEDICO_ANTERIOR, POSCONSULTA, FLG_CONSULTORIO", ", '0000003', 'N', 'S'"),
+      "INSERT INTO PROCEDFICHA (CD_UNIDADE, NFICHA, CODIGO, CD_PROCED, CD_CID) VALUES (2, 961, 9001, '0301010064', 'I10')",
+      "INSERT INTO CIDFICHA (CD_UNIDADE, NFICHA, CD_CID) VALUES (2, 961, 'J06.9')"};
+  r.insert(r.end(), mais.begin(), mais.end());
+  return r;
+}
+
+}  // namespace
+
 TEST(ConsultaClinica, SairGivesTheSheetBackToItsEarlierProfessional) {
-  SessaoConsulta s({Ficha(961, ", CD_MEDICO_ANTERIOR, POSCONSULTA, FLG_CONSULTORIO", ", '0000003', 'N', 'S'"),
-                    "INSERT INTO PROCEDFICHA (CD_UNIDADE, NFICHA, CODIGO, CD_PROCED) VALUES (2, 961, 9001, '0301010064')",
-                    "INSERT INTO CIDFICHA (CD_UNIDADE, NFICHA, CD_CID) VALUES (2, 961, 'J06.9')"});
+  SessaoConsulta s(FichaAssumida());
   TestClient& c = *s.c;
   s.Abre(961);
   ASSERT_TRUE(c.Visible("btnSair"));
@@ -120,13 +133,9 @@ TEST(ConsultaClinica, SairGivesTheSheetBackToItsEarlierProfessional) {
 // The give-back refused by the database: the screen stays as it was, "Faltou" is
 // cleared, and the next "Concluir" concludes the sheet with its rows.
 TEST(ConsultaClinica, ARefusedSairLeavesTheConsultationToConclude) {
-  SessaoConsulta s({Ficha(961, ", CD_MEDICO_ANTERIOR, POSCONSULTA, FLG_CONSULTORIO", ", '0000003', 'N', 'S'"),
-                    "INSERT INTO PROCEDFICHA (CD_UNIDADE, NFICHA, CODIGO, CD_PROCED, CD_CID) "
-                    "VALUES (2, 961, 9001, '0301010064', 'I10')",
-                    "INSERT INTO CIDFICHA (CD_UNIDADE, NFICHA, CD_CID) VALUES (2, 961, 'J06.9')",
-                    "CREATE EXCEPTION E_RECUSA 'Ficha bloqueada para devolução'",
-                    "CREATE TRIGGER T_RECUSA FOR FICHAATENDIMENTO BEFORE UPDATE AS BEGIN "
-                    "IF (NEW.FLG_CONSULTORIO = 'N') THEN EXCEPTION E_RECUSA; END"});
+  SessaoConsulta s(FichaAssumida({"CREATE EXCEPTION E_RECUSA 'Ficha bloqueada para devolução'",
+                                  "CREATE TRIGGER T_RECUSA FOR FICHAATENDIMENTO BEFORE UPDATE AS BEGIN "
+                                  "IF (NEW.FLG_CONSULTORIO = 'N') THEN EXCEPTION E_RECUSA; END"}));
   TestClient& c = *s.c;
   s.Abre(961);
   c.Click("btnSair");
@@ -176,8 +185,9 @@ TEST(ConsultaClinica, TheFollowUpProfessionalsSearch) {
 // The billing section's second page lists the other professionals' production of
 // the sheet (the triage's rows) and edits it with its keys; the save stores it.
 TEST(ConsultaClinica, OtherProfessionalsProductionPage) {
-  SessaoConsulta s({"INSERT INTO PRODUCAO (CD_UNIDADE, NPRODUCAO, DATA, NMATRICULA, CD_MEDICO, CD_ESPEC, CD_PROCED, QTD, "
-                    "NFICHA, FLG_ORIGEM) VALUES (2, 96001, '2025-03-12', 4, '0000004', '004', '0301100039', 1, 960, 'T')"});
+  SessaoConsulta s(
+      {"INSERT INTO PRODUCAO (CD_UNIDADE, NPRODUCAO, DATA, NMATRICULA, CD_MEDICO, CD_ESPEC, CD_PROCED, QTD, "
+       "NFICHA, FLG_ORIGEM) VALUES (2, 96001, '2025-03-12', 4, '0000004', '004', '0301100039', 1, 960, 'T')"});
   TestClient& c = *s.c;
   s.Abre(960);
   EXPECT_EQ(c.Text("tsProcedimentos_Realizados"), "Procedimentos Realizados");
@@ -200,7 +210,11 @@ TEST(ConsultaClinica, OtherProfessionalsProductionPage) {
   });
   c.Key("dbgProcedimentos_Outros", vk::Delete);
   EXPECT_EQ(c.RowCount("dbgProcedimentos_Outros"), 0);
-  s.Run([] { dmVel().cdsProFic.Edit(); dmVel().cdsProFic.FieldByName("CD_CID").SetAsString("I10"); dmVel().cdsProFic.Post(); });
+  s.Run([] {
+    dmVel().cdsProFic.Edit();
+    dmVel().cdsProFic.FieldByName("CD_CID").SetAsString("I10");
+    dmVel().cdsProFic.Post();
+  });
   c.Type("dbmAVALIACAO", "Faringite viral.");
   c.Click("btnSalvar");
   s.Msg();

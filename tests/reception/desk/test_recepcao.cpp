@@ -431,13 +431,14 @@ TEST(Recepcao, PresenceWithASheetLinksTheAppointmentInTheSheetsSave) {
       const std::string t = c.MessageText();
       c.Answer(t.find("Deseja") != std::string::npos ? mrNo : mrOk);
     }
-    const std::string nficha = s.Banco(
-        "SELECT COALESCE(MAX(NFICHA), 0) FROM FICHAATENDIMENTO WHERE CD_UNIDADE = 2 AND NMATRICULA = 15");
+    const std::string nficha =
+        s.Banco("SELECT COALESCE(MAX(NFICHA), 0) FROM FICHAATENDIMENTO WHERE CD_UNIDADE = 2 AND NMATRICULA = 15");
     if (recusa) {
       EXPECT_TRUE(c.IsShown("frmFicha_Atendimento"));
       EXPECT_EQ(nficha, "0");
-      EXPECT_EQ(s.Banco("SELECT COALESCE(FLG_REALIZOU, '-') || '|' || COALESCE(NFICHA, 0) FROM AGENDASERV WHERE CD_AGENDA = 901"),
-                "-|0");
+      EXPECT_EQ(
+          s.Banco("SELECT COALESCE(FLG_REALIZOU, '-') || '|' || COALESCE(NFICHA, 0) FROM AGENDASERV WHERE CD_AGENDA = 901"),
+          "-|0");
     } else {
       ASSERT_NE(nficha, "0");
       EXPECT_EQ(s.Banco("SELECT FLG_REALIZOU || '|' || NFICHA FROM AGENDASERV WHERE CD_AGENDA = 901"), "S|" + nficha);

@@ -441,9 +441,10 @@ TEST(AcolhimentoTela, NoQuestionnaireOfTheSpecialtyNoSection) {
 // the chosen one, X-ray items with their report, and her attachments with the one
 // linked through the X-ray request.
 TEST(AcolhimentoTela, TheHistoryPagesGuidesRequestsExamsAndXRays) {
-  SessaoAcolhimento s({"INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, DATA, HORA, NMATRICULA, IDADE, CD_TIPOFICHA,"
-                       " CD_CARATER_ATEND, CD_ESPEC, CD_MEDICO) VALUES (2, 963, '2025-03-12', '10:00', 6, 49, '001', '01',"
-                       " '001', '0000001')"});
+  SessaoAcolhimento s(
+      {"INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, DATA, HORA, NMATRICULA, IDADE, CD_TIPOFICHA,"
+       " CD_CARATER_ATEND, CD_ESPEC, CD_MEDICO) VALUES (2, 963, '2025-03-12', '10:00', 6, 49, '001', '01',"
+       " '001', '0000001')"});
   TestClient& c = *s.c;
   s.Abre(963);
   s.Msg();

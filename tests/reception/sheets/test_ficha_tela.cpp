@@ -165,11 +165,10 @@ int Entrada(TestClient& c, const char* botao, const std::string& texto) {
 
 }  // namespace
 
-TEST(FichaTela, FamilySheetsForTheOtherMembersInOneSave) {
-  SessaoFichas s({"UPDATE PERMISSAO SET INC = 'S' WHERE CODIGO = 2 AND OPCAO = 'Ate_Ficha_Atendimento'",
-                  "UPDATE CADUNI SET FLG_EXPORTA_ESUS_CDS = 'N', FLG_AVISO_PSF = 'N'",
-                  // One member is inactive: left out and named.
-                  "UPDATE CADSOCIAL SET ATIVO = 'F' WHERE NMATRICULA = 9"});
+namespace {
+
+// A new sheet of the family type (004) for patient 6, of a family of four.
+void FichaFamiliar(SessaoFichas& s) {
   TestClient& c = *s.c;
   s.AbreTela();
   c.Click("btnIncluir");
@@ -181,6 +180,17 @@ TEST(FichaTela, FamilySheetsForTheOtherMembersInOneSave) {
   EXPECT_EQ(c.Text("dbeCD_TIPOFICHA"), "001");
   c.Type("dbeCD_TIPOFICHA", "004");
   s.Sai("dbeCD_TIPOFICHA");
+}
+
+}  // namespace
+
+TEST(FichaTela, FamilySheetsForTheOtherMembersInOneSave) {
+  SessaoFichas s({"UPDATE PERMISSAO SET INC = 'S' WHERE CODIGO = 2 AND OPCAO = 'Ate_Ficha_Atendimento'",
+                  "UPDATE CADUNI SET FLG_EXPORTA_ESUS_CDS = 'N', FLG_AVISO_PSF = 'N'",
+                  // One member is inactive: left out and named.
+                  "UPDATE CADSOCIAL SET ATIVO = 'F' WHERE NMATRICULA = 9"});
+  TestClient& c = *s.c;
+  FichaFamiliar(s);
   c.Click("btnSalvar");
   for (int i = 0; i < 5 && c.HasMessage(); ++i) {
     const std::string t = c.MessageText();
@@ -215,20 +225,12 @@ TEST(FichaTela, FamilySheetsGoOnWithoutARefusedMember) {
                                  "IF (NEW.NMATRICULA = 9) THEN EXCEPTION E_RECUSA; END"});
     SessaoFichas s(antes);
     TestClient& c = *s.c;
-    s.AbreTela();
-    c.Click("btnIncluir");
-    c.Type("dbeNMATRICULA", "6");
-    s.Sai("dbeNMATRICULA");
-    c.Type("dbeCD_ESPEC", "001");
-    s.Sai("dbeCD_ESPEC");
-    c.Type("dbeCD_TIPOFICHA", "004");
-    s.Sai("dbeCD_TIPOFICHA");
+    FichaFamiliar(s);
     c.Click("btnSalvar");
     for (int i = 0; i < 8 && c.HasMessage(); ++i) {
       const std::string t = c.MessageText();
       // Member 7 leaves the register while the question is on screen.
-      if (t.rfind("A família", 0) == 0)
-        test::Executa(s.m.dbs.main, "UPDATE CADSOCIAL SET ATIVO = 'F' WHERE NMATRICULA = 7");
+      if (t.rfind("A família", 0) == 0) test::Executa(s.m.dbs.main, "UPDATE CADSOCIAL SET ATIVO = 'F' WHERE NMATRICULA = 7");
       c.Answer(t.find("Deseja") != std::string::npos ? mrYes : mrOk);
     }
     std::vector<std::string> vistas = c.Messages();

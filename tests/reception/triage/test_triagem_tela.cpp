@@ -23,18 +23,20 @@ std::vector<std::string> operator+(std::vector<std::string> a, const std::vector
 struct SessaoTriagem : test::SessaoCadastros {
   TestClock relogio{EncodeDate(2025, 3, 12) + EncodeTime(10, 0, 0)};
   explicit SessaoTriagem(std::vector<std::string> antes = {})
-      : SessaoCadastros(std::vector<std::string>{
-            "INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, DATA, HORA, NMATRICULA, IDADE, CD_TIPOFICHA,"
-            " CD_CARATER_ATEND, CD_ESPEC, CD_MEDICO) VALUES (2, 950, '2025-03-12', '09:10', 4, 32, '001', '01', '001', '0000001')",
-            "INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, DATA, HORA, NMATRICULA, IDADE, CD_TIPOFICHA,"
-            " CD_CARATER_ATEND, CD_ESPEC, CD_MEDICO, POSCONSULTA, FLG_CONSULTORIO) VALUES"
-            " (2, 951, '2025-03-12', '09:20', 1, 66, '001', '01', '001', '0000001', 'S', 'S')",
-            "INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, DATA, HORA, NMATRICULA, IDADE, CD_TIPOFICHA,"
-            " CD_CARATER_ATEND, CD_ESPEC, CD_MEDICO, POSCONSULTA, CD_MOTIVO_FALTA) VALUES"
-            " (2, 952, '2025-03-12', '09:30', 5, 78, '001', '01', '001', '0000001', 'S', 1)",
-            "INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, DATA, HORA, NMATRICULA, IDADE, CD_TIPOFICHA,"
-            " CD_CARATER_ATEND, CD_ESPEC, CD_MEDICO) VALUES (2, 953, '2025-03-12', '09:40', 1, 66, '001', '01', '001', '0000001')",
-        } + antes) {
+      : SessaoCadastros(
+            std::vector<std::string>{
+                "INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, DATA, HORA, NMATRICULA, IDADE, CD_TIPOFICHA,"
+                " CD_CARATER_ATEND, CD_ESPEC, CD_MEDICO) VALUES (2, 950, '2025-03-12', '09:10', 4, 32, '001', '01', '001', '0000001')",
+                "INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, DATA, HORA, NMATRICULA, IDADE, CD_TIPOFICHA,"
+                " CD_CARATER_ATEND, CD_ESPEC, CD_MEDICO, POSCONSULTA, FLG_CONSULTORIO) VALUES"
+                " (2, 951, '2025-03-12', '09:20', 1, 66, '001', '01', '001', '0000001', 'S', 'S')",
+                "INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, DATA, HORA, NMATRICULA, IDADE, CD_TIPOFICHA,"
+                " CD_CARATER_ATEND, CD_ESPEC, CD_MEDICO, POSCONSULTA, CD_MOTIVO_FALTA) VALUES"
+                " (2, 952, '2025-03-12', '09:30', 5, 78, '001', '01', '001', '0000001', 'S', 1)",
+                "INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, DATA, HORA, NMATRICULA, IDADE, CD_TIPOFICHA,"
+                " CD_CARATER_ATEND, CD_ESPEC, CD_MEDICO) VALUES (2, 953, '2025-03-12', '09:40', 1, 66, '001', '01', '001', '0000001')",
+            } +
+            antes) {
     c->Run([] { frmTriagem().ShowModal(); });
   }
   std::string Msg() {
@@ -239,8 +241,9 @@ TEST(TriagemTela, TheAlertIsSavedWithTheTriage) {
     if (recusa) {
       EXPECT_EQ(msg.rfind("Ocorreram Problemas", 0), 0u) << msg;
       EXPECT_TRUE(c.Enabled("btnSalvar"));
-      EXPECT_EQ(test::Um(db, "SELECT COALESCE(CAST(TEMPERATURA AS VARCHAR(10)), '-') || COALESCE(FLG_TRIAGEM, '-') "
-                             "FROM FICHAATENDIMENTO WHERE CD_UNIDADE = 2 AND NFICHA = 953"),
+      EXPECT_EQ(test::Um(db,
+                         "SELECT COALESCE(CAST(TEMPERATURA AS VARCHAR(10)), '-') || COALESCE(FLG_TRIAGEM, '-') "
+                         "FROM FICHAATENDIMENTO WHERE CD_UNIDADE = 2 AND NFICHA = 953"),
                 "--");
       EXPECT_EQ(test::Um(db, "SELECT COALESCE(ALERTA, '-') FROM CADSOCIAL WHERE NMATRICULA = 1"), "-");
     } else {
