@@ -1,5 +1,7 @@
 #include "reception/sheets/f_ficha_atendimento.h"
 
+#include <exception>
+
 #include "data/u_campos_obrigatorios.h"
 #include "data/u_classe_campos_obrigatorios.h"
 #include "data/u_classe_base.h"
@@ -1907,6 +1909,7 @@ void TfrmFicha_Atendimento::btnExcluirClick() {
     return;
   }
   bool ok = false;
+  std::exception_ptr erro;
   try {
     CarregaDependentes(unidade, nficha);
     for (TClientDataSet* c : {&v.cdsProFic, &v.cdsCIDFic, &cdsEnf, &v.cdsFicAco, &v.cdsCIAPFic, &v.cdsFACus, &v.cdsMedHD,
@@ -1921,12 +1924,15 @@ void TfrmFicha_Atendimento::btnExcluirClick() {
     LogServidor(std::string("Exclusão da ficha ") + nficha.AsString() + ": " + e.what());
     Mensagem("Impossível excluir este registro!", 0);
     ok = false;
+    erro = std::current_exception();
   }
   for (TClientDataSet* c : {&v.cdsESUS, &cdsProcESUS, &v.cdsProFic, &v.cdsCIDFic, &cdsEnf, &v.cdsFicAco, &v.cdsCIAPFic,
                             &v.cdsFACus, &v.cdsMedHD, &v.cdsExaHD, &v.cdsHiperdia})
     c->Close();
   if (ok) btnPesquisaClick();
   else CarregaFicha(unidade, nficha);
+  // The cause goes on to the system's error handling, the screen shown again first.
+  if (erro) std::rethrow_exception(erro);
 }
 
 void TfrmFicha_Atendimento::btnFaltaClick() {
@@ -1964,7 +1970,12 @@ void TfrmFicha_Atendimento::btnCancelarClick() {
   ModoConsulta(*this);
   if (cdsLista.Active()) {
     MostraNavegacao();
-    if (AbertoFichaAtendimento(cdsLista)) cdsListaAfterScroll();
+    if (AbertoFichaAtendimento(cdsLista)) {
+      cdsListaAfterScroll();
+      // The selected sheet's dependent rows again, as they are stored.
+      if (AbertoFichaAtendimento(v.cdsFicAte))
+        CarregaDependentes(v.cdsFicAte.FieldByName("CD_UNIDADE").Value(), v.cdsFicAte.FieldByName("NFICHA").Value());
+    }
   } else {
     pnNavegar.SetVisible(false);
   }
