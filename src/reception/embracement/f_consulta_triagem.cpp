@@ -9,6 +9,7 @@
 #include "frame/f_pesquisa_simples.h"
 #include "frame/u_dm.h"
 #include "frame/u_dm_lista.h"
+#include "frame/u_dm_alerta_paciente.h"
 #include "frame/u_dm_velantrio.h"
 #include "frame/u_mm.h"
 #include "frame/u_registro_telas.h"
@@ -1185,23 +1186,12 @@ bool TfrmConsulta_Triagem::GravaAcolhimento() {
       if (EmEdicaoTriagem(*c)) c->Post();
       lista.push_back(c);
     }
-  const std::string alerta = t.Active() ? t.FieldByName("ALERTA").AsString() : std::string();
-  const bool alertaNulo = !t.Active() || t.FieldByName("ALERTA").IsNull();
-  const std::string matricula = Txt(t, "NMATRICULA"), risco = Txt(t, "CD_RISCO");
+  const std::string risco = Txt(t, "CD_RISCO");
+  // The patient's alert goes in the same transaction: its refusal fails the save.
+  if (TClientDataSet* a = AlertaParaGravar()) lista.push_back(a);
   // A failed save keeps every edit on screen and writes nothing else.
   if (GravaDados(lista) > 0) return false;
-  // After the commit: the patient's alert and the forwarded sheets' risk.
-  if (!matricula.empty()) {
-    try {
-      TParams p;
-      if (alertaNulo) p.CreateParam("ALERTA").Clear();
-      else p.CreateParam("ALERTA").SetAsString(alerta);
-      p.CreateParam("NMATRICULA").SetAsString(matricula);
-      ExecutaSQL("UPDATE CADSOCIAL SET ALERTA = :ALERTA WHERE NMATRICULA = :NMATRICULA", p);
-    } catch (const std::exception&) {
-      // the alert never stops a save
-    }
-  }
+  // After the commit: the forwarded sheets' risk.
   if (!risco.empty() && !Trim(lblFichaSeq.Text()).empty()) {
     TParams p;
     p.CreateParam("CD_RISCO").SetAsString(risco);
@@ -1227,17 +1217,11 @@ void TfrmConsulta_Triagem::RecarregaFicha() {
   AbreConsulta(v.cdsEnf, TProducao.Get_SQL(2), {{"CD_UNIDADE", u}, {"NFICHA", n}});
 }
 
-void TfrmConsulta_Triagem::GravaAlerta() {
+// The patient's row with the sheet's alert, when it differs from the stored one.
+TClientDataSet* TfrmConsulta_Triagem::AlertaParaGravar() {
   TClientDataSet& t = dmVel().cdsTri;
-  if (!t.Active() || !Preenchido(t, "NMATRICULA")) return;
-  try {
-    TParams p;
-    if (t.FieldByName("ALERTA").IsNull()) p.CreateParam("ALERTA").Clear();
-    else p.CreateParam("ALERTA").SetAsString(t.FieldByName("ALERTA").AsString());
-    p.CreateParam("NMATRICULA").SetAsString(Txt(t, "NMATRICULA"));
-    ExecutaSQL("UPDATE CADSOCIAL SET ALERTA = :ALERTA WHERE NMATRICULA = :NMATRICULA", p);
-  } catch (const std::exception&) {
-  }
+  if (!t.Active() || !Preenchido(t, "NMATRICULA")) return nullptr;
+  return dmAlertaPaciente().Prepara(t.FieldByName("NMATRICULA").Value(), t.FieldByName("ALERTA").Value());
 }
 
 bool TfrmConsulta_Triagem::VerificaComuns() {
@@ -1294,7 +1278,6 @@ void TfrmConsulta_Triagem::Salvar() {
       return;
     }
   }
-  GravaAlerta();
   try {
     if (!EmEdicaoTriagem(t)) t.Edit();
   } catch (const std::exception&) {
@@ -1336,7 +1319,6 @@ void TfrmConsulta_Triagem::Concluir() {
         return;
       }
     }
-    GravaAlerta();
   }
   for (TClientDataSet* c : {&t, &v.cdsPos, &v.cdsEnf}) {
     if (EmEdicaoTriagem(*c)) c->Cancel();
@@ -1374,7 +1356,6 @@ void TfrmConsulta_Triagem::Imprimir() {
     t.Edit();
     return;
   }
-  GravaAlerta();
   TPedidoTela p{"", "dmiFichaPreenchida", 0};
   p.Com("Ficha", Variant(NFICHA))
       .Com("Layout", Variant(std::string()))
@@ -1610,11 +1591,12 @@ void TfrmConsulta_Triagem::ExcluirFA() {
     Mensagem("Impossível excluir registro!", 0);
     throw;
   }
-  // The database's refusal is told by the save, which undoes it all.
+  // The database's refusal is told by the save, which undoes it all; the patient's
+  // alert goes with it.
+  if (TClientDataSet* a = AlertaParaGravar()) lista.push_back(a);
   const bool ok = GravaDados(lista) == 0;
   fecha();
   if (!ok) return;
-  GravaAlerta();
   TClientDataSet& t = v.cdsTri;
   if (t.Active()) {
     if (!EmEdicaoTriagem(t)) t.Edit();

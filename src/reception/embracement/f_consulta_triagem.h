@@ -256,7 +256,7 @@ class TfrmConsulta_Triagem : public TForm {
   void MostraPosicao();
   void EncaminharClicado();
   void ProcuraCIAP(const std::string& texto);
-  void GravaAlerta();
+  TClientDataSet* AlertaParaGravar();
   void MostraHistorico();
   void RecarregaFicha();
   TBarraHistorico& Barra(int bloco);

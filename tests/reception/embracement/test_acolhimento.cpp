@@ -253,6 +253,27 @@ TEST(AcolhimentoTela, SaveThenConcludeStoresTheTriage) {
             "37.0|10:00:00.0000");
 }
 
+// The patient's alert refused by the database fails the embracement's save: the
+// sheet keeps nothing and the screen everything typed.
+TEST(AcolhimentoTela, ARefusedAlertFailsTheSave) {
+  SessaoAcolhimento s({"CREATE EXCEPTION E_RECUSA 'Cadastro bloqueado para alteração'",
+                       "CREATE TRIGGER T_RECUSA FOR CADSOCIAL BEFORE UPDATE AS BEGIN EXCEPTION E_RECUSA; END"});
+  TestClient& c = *s.c;
+  s.Abre();
+  s.Msg();
+  c.Type("dbePESO", "70");
+  c.Type("dbmALERTA", "ALÉRGICA A DIPIRONA");
+  c.Click("btnSalvar");
+  EXPECT_EQ(s.Msg().rfind("Ocorreram Problemas", 0), 0u);
+  EXPECT_TRUE(c.IsShown("frmConsulta_Triagem"));
+  EXPECT_EQ(s.Db("SELECT COALESCE(CAST(PESO AS VARCHAR(10)), '-') FROM FICHAATENDIMENTO WHERE CD_UNIDADE = 2 AND NFICHA = 960"),
+            "-");
+  EXPECT_EQ(s.Db("SELECT COALESCE(ALERTA, '-') FROM CADSOCIAL WHERE NMATRICULA = 4"), "-");
+  EXPECT_EQ(c.Text("dbmALERTA"), "ALÉRGICA A DIPIRONA");
+  c.Click("btnSair");
+  s.Msg();
+}
+
 TEST(AcolhimentoTela, RepeatingABlockFromAnEarlierSheetAndUndoingIt) {
   SessaoAcolhimento s;
   TestClient& c = *s.c;
