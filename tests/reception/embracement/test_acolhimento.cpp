@@ -266,8 +266,9 @@ TEST(AcolhimentoTela, ARefusedAlertFailsTheSave) {
   c.Click("btnSalvar");
   EXPECT_EQ(s.Msg().rfind("Ocorreram Problemas", 0), 0u);
   EXPECT_TRUE(c.IsShown("frmConsulta_Triagem"));
-  EXPECT_EQ(s.Db("SELECT COALESCE(CAST(PESO AS VARCHAR(10)), '-') FROM FICHAATENDIMENTO WHERE CD_UNIDADE = 2 AND NFICHA = 960"),
-            "-");
+  EXPECT_EQ(
+      s.Db("SELECT COALESCE(CAST(PESO AS VARCHAR(10)), '-') FROM FICHAATENDIMENTO WHERE CD_UNIDADE = 2 AND NFICHA = 960"),
+      "-");
   EXPECT_EQ(s.Db("SELECT COALESCE(ALERTA, '-') FROM CADSOCIAL WHERE NMATRICULA = 4"), "-");
   EXPECT_EQ(c.Text("dbmALERTA"), "ALÉRGICA A DIPIRONA");
   c.Click("btnSair");
