@@ -867,7 +867,7 @@ void TfrmConsulta_Triagem::CarregaAcolhimento() {
         {{"NMATRICULA", matricula}, {"DATA", t.FieldByName("DATA").Value()}, {"CD_UNIDADE", u}, {"NFICHA", n}});
     AbreConsulta(v.cdsPos, TFichaatendimento.Get_SQL(2), {{"CD_UNIDADE", u}, {"NFICHA", n}});
     AbreConsulta(v.cdsProFic, TProcedficha.Get_SQL(2), {{"CD_UNIDADE", u}, {"NFICHA", n}});
-    v.OrigemEnf = 'T';
+    v.OrigemEnf = 'A';
     AbreConsulta(v.cdsEnf, TProducao.Get_SQL(2), {{"CD_UNIDADE", u}, {"NFICHA", n}});
     AbreConsulta(v.cdsFAVac, TFichaatendimento_vacina.Get_SQL(2), {{"CD_UNIDADE", u}, {"NFICHA", n}});
     AbreConsulta(v.cdsCIDFic, TCidficha.Get_SQL(5), {{"CD_UNIDADE", u}, {"NFICHA", n}});
@@ -1213,7 +1213,7 @@ void TfrmConsulta_Triagem::RecarregaFicha() {
   AbreConsulta(v.cdsProFic, TProcedficha.Get_SQL(2), {{"CD_UNIDADE", u}, {"NFICHA", n}});
   AbreConsulta(v.cdsCIAPFic, TCiapficha.Get_SQL(2), {{"CD_UNIDADE", u}, {"NFICHA", n}});
   AbreConsulta(v.cdsFAVac, TFichaatendimento_vacina.Get_SQL(2), {{"CD_UNIDADE", u}, {"NFICHA", n}});
-  v.OrigemEnf = 'T';
+  v.OrigemEnf = 'A';
   AbreConsulta(v.cdsEnf, TProducao.Get_SQL(2), {{"CD_UNIDADE", u}, {"NFICHA", n}});
 }
 

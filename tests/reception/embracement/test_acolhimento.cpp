@@ -275,6 +275,28 @@ TEST(AcolhimentoTela, ARefusedAlertFailsTheSave) {
   s.Msg();
 }
 
+// A production row of the embracement without its professional is refused with the
+// embracement's own words.
+TEST(AcolhimentoTela, AProductionRowNeedsItsProfessional) {
+  SessaoAcolhimento s;
+  TestClient& c = *s.c;
+  s.Abre();
+  s.Msg();
+  s.Run([] {
+    TClientDataSet& e = dmVel().cdsEnf;
+    e.Append();
+    e.FieldByName("CD_MEDICO").Clear();
+    try {
+      e.Post();
+    } catch (const EAbort&) {
+    }
+    if (e.State() == dsInsert) e.Cancel();
+  });
+  EXPECT_EQ(s.Msg(), "Informe o profissional responsável pelo procedimento!");
+  c.Click("btnSair");
+  s.Msg();
+}
+
 TEST(AcolhimentoTela, RepeatingABlockFromAnEarlierSheetAndUndoingIt) {
   SessaoAcolhimento s;
   TestClient& c = *s.c;
