@@ -7,6 +7,7 @@
 
 #include "frame/sessao_cadastros.h"
 #include "frame/u_dm_velantrio.h"
+#include "frame/u_registro_telas.h"
 #include "platform/core/clock.h"
 #include "platform/core/datetime.h"
 #include "reception/triage/f_triagem.h"
@@ -253,4 +254,39 @@ TEST(TriagemTela, TheAlertIsSavedWithTheTriage) {
       EXPECT_NE(test::Um(s.m.dbs.log, "SELECT COUNT(*) FROM LOG WHERE TABELA = 'CADSOCIAL'"), "0");
     }
   }
+}
+
+// "Lançamentos" with another sheet number typed and not yet searched searches it
+// first and enters that sheet; after a save with a raised pressure, "Sim" opens the
+// HIPERDIA complement with the saved sheet found in the list, then the list is the
+// day's again.
+TEST(TriagemTela, TypedSheetFirstAndTheHiperdiaPath) {
+  SessaoTriagem s;
+  TestClient& c = *s.c;
+  s.Lista(950);
+  c.Type("edNFicha", "953");
+  c.Click("btnLancamentos");
+  ASSERT_TRUE(c.Enabled("btnSalvar"));
+  EXPECT_EQ(c.Text("lbFichaInfo").rfind("Ficha: 953", 0), 0u) << c.Text("lbFichaInfo");
+  std::string aberta, listada;
+  RegistraTela("frmHiperdia", [&](TPedidoTela& p) {
+    aberta = p.Valor("NFICHA").AsString();
+    listada =
+        frmTriagem().cdsLista.FieldByName("NFICHA").AsString() + "/" + std::to_string(frmTriagem().cdsLista.RecordCount());
+  });
+  c.Type("dbeCD_ESPEC_TRIAGEM", "001");
+  c.Type("dbePRESSAO1", "150");
+  c.Type("dbePRESSAO2", "95");
+  s.Sai("dbePRESSAO2");
+  s.Msg();
+  c.AnswerNext(mrYes);  // the HIPERDIA question
+  c.Click("btnSalvar");
+  s.Msg();
+  EXPECT_EQ(aberta, "953");
+  EXPECT_EQ(listada, "953/1");
+  EXPECT_EQ(c.Text("edNFicha"), "");
+  EXPECT_EQ(c.Text("edDataIni"), "12/03/2025");
+  EXPECT_EQ(c.Text("edDataFim"), "12/03/2025");
+  EXPECT_GE(c.RowCount("dbgLista"), 4);
+  RegistraTela("frmHiperdia", {});
 }
