@@ -102,7 +102,7 @@ TdmVel::TdmVel(TComponent* owner) : TDataModule(owner, "dmVel") {
   Liga(sqlExaHD, dspExaHD, &cdsExaHD, "EXA_FA_HIPERDIA", kOpcoesPadrao, upWhereKeyOnly);
   Liga(sqlAgravo, dspAgravo, &cdsAgravo, "AGRAVO", kOpcoesPadrao, upWhereKeyOnly);
   Liga(sqlItAgravo, dspItAgravo, nullptr, "AGRAVO_ITENS", kOpcoesPadrao, upWhereKeyOnly);
-  Liga(sqlMEnc, dspMEnc, nullptr, "ENCA_MODELO", kOpcoesPadrao, upWhereKeyOnly);
+  Liga(sqlMEnc, dspMEnc, &cdsMEnc, "ENCA_MODELO", kOpcoesPadrao, upWhereKeyOnly);
   Liga(sqlItMEnc, dspItMEnc, nullptr, "ENCA_MODELO_ITEM", kOpcoesPadrao, upWhereKeyOnly);
   Liga(sqlTipLay, dspTipLay, &cdsTipLay, "TIPOENCA_LAYOUT", kOpcoesPadrao, upWhereKeyOnly);
   Liga(sqlTipVig, dspTipVig, &cdsTipVig, "VIG_TIPO", kOpcoesPadrao, upWhereKeyOnly);

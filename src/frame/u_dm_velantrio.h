@@ -352,6 +352,7 @@ class TdmVel : public TDataModule {
   TDataSetProvider dspItAgravo{this, "dspItAgravo"};
   TSQLQuery sqlMEnc{this, "sqlMEnc"};
   TDataSetProvider dspMEnc{this, "dspMEnc"};
+  TClientDataSet cdsMEnc{this, "cdsMEnc"};
   TSQLQuery sqlItMEnc{this, "sqlItMEnc"};
   TDataSetProvider dspItMEnc{this, "dspItMEnc"};
   TSQLQuery sqlTipLay{this, "sqlTipLay"};

@@ -119,7 +119,7 @@ const std::map<std::string, Esperado>& Tabela() {
       {"ExaHD", {"EXA_FA_HIPERDIA", P, upWhereKeyOnly, true}},
       {"Agravo", {"AGRAVO", P, upWhereKeyOnly, true}},
       {"ItAgravo", {"AGRAVO_ITENS", P, upWhereKeyOnly, false}},
-      {"MEnc", {"ENCA_MODELO", P, upWhereKeyOnly, false}},
+      {"MEnc", {"ENCA_MODELO", P, upWhereKeyOnly, true}},
       {"ItMEnc", {"ENCA_MODELO_ITEM", P, upWhereKeyOnly, false}},
       {"TipLay", {"TIPOENCA_LAYOUT", P, upWhereKeyOnly, true}},
       {"TipVig", {"VIG_TIPO", P, upWhereKeyOnly, true}},
