@@ -2,8 +2,10 @@
 
 #include "frame/u_change_velantrio.h"
 #include "frame/u_dm_velantrio.h"
+#include "frame/u_registro_telas.h"
 #include "platform/ui/form_registry.h"
 #include "referrals/f_encaminhamento_bloqueado.h"
+#include "referrals/f_pesq_guia.h"
 #include "referrals/f_procedimento_bloqueado.h"
 
 namespace vel {
@@ -24,6 +26,13 @@ bool PedeSenha(TfrmAviso_Bloqueio& f, TDataSet& linha, std::string& digitada) {
 }  // namespace
 
 void RegistraTelasEncaminhamentos() {
+  // The referral search; on 1 the chosen referral's number comes back.
+  RegisterForm("frmPesq_Guia", []() -> TForm& { return frmPesq_Guia(); });
+  RegistraTela("frmPesq_Guia", [](TPedidoTela& p) {
+    TfrmPesq_Guia& f = frmPesq_Guia();
+    if (MostraTela(f, p) == mrOk && f.cdsPesquisa.Active() && !f.cdsPesquisa.IsEmpty())
+      p.Devolve("ID_GUIA_ENCA", f.cdsPesquisa.FieldByName("ID_GUIA_ENCA").Value());
+  });
   RegisterForm("frmEncaminhamento_Bloqueado", []() -> TForm& { return frmEncaminhamento_Bloqueado(); });
   RegisterForm("frmProcedimento_Bloqueado", []() -> TForm& { return frmProcedimento_Bloqueado(); });
   TdmVel::PedeSenhaEncaminhamento = [](TDataSet& linha, std::string& digitada) {
