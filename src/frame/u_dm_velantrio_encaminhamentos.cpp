@@ -124,28 +124,18 @@ constexpr const char* kSomaItens =
 // Only existing rows are updated.
 void RecontaUnidade(const Variant& unidade, const Variant& dtGuia, const Variant& agendada) {
   if (Vazio(unidade)) return;
-  if (!dtGuia.IsNull()) {
-    TParams p = ParamsMes(MesDe(dtGuia.AsDateTime()));
+  auto grava = [&](const char* quantidade, const char* valor, const char* data, TDateTime dia) {
+    TParams p = ParamsMes(MesDe(dia));
     p.CreateParam("CD_UNIDADE").SetValue(unidade);
-    Recontagem(std::string("UPDATE ENCA_COTAS_UNIDADE C SET C.QTD_ABERTA = (SELECT COUNT(E.ID_GUIA_ENCA) FROM "
-                           "ENCAMINHAMENTO E WHERE E.CD_UNIDADE = C.CD_UNIDADE AND E.DT_GUIA_ENCA >= :DATA1 AND "
-                           "E.DT_GUIA_ENCA < :DATA2), C.VLR_ABERTO = ") +
-                   kSomaItens +
-                   "E.CD_UNIDADE = C.CD_UNIDADE AND E.DT_GUIA_ENCA >= :DATA1 AND E.DT_GUIA_ENCA < :DATA2) "
-                   "WHERE C.ANO = :ANO AND C.MES = :MES AND C.CD_UNIDADE = :CD_UNIDADE",
+    const std::string noMes = std::string("E.CD_UNIDADE = C.CD_UNIDADE AND E.") + data + " >= :DATA1 AND E." + data +
+                              " < :DATA2";
+    Recontagem(std::string("UPDATE ENCA_COTAS_UNIDADE C SET C.") + quantidade +
+                   " = (SELECT COUNT(E.ID_GUIA_ENCA) FROM ENCAMINHAMENTO E WHERE " + noMes + "), C." + valor + " = " +
+                   kSomaItens + noMes + ") WHERE C.ANO = :ANO AND C.MES = :MES AND C.CD_UNIDADE = :CD_UNIDADE",
                p);
-  }
-  if (AgendadaValida(agendada)) {
-    TParams p = ParamsMes(MesDe(agendada.AsDateTime()));
-    p.CreateParam("CD_UNIDADE").SetValue(unidade);
-    Recontagem(std::string("UPDATE ENCA_COTAS_UNIDADE C SET C.QTD_AGENDADA = (SELECT COUNT(E.ID_GUIA_ENCA) FROM "
-                           "ENCAMINHAMENTO E WHERE E.CD_UNIDADE = C.CD_UNIDADE AND E.DATA_AGENDADA >= :DATA1 AND "
-                           "E.DATA_AGENDADA < :DATA2), C.VLR_AGENDADO = ") +
-                   kSomaItens +
-                   "E.CD_UNIDADE = C.CD_UNIDADE AND E.DATA_AGENDADA >= :DATA1 AND E.DATA_AGENDADA < :DATA2) "
-                   "WHERE C.ANO = :ANO AND C.MES = :MES AND C.CD_UNIDADE = :CD_UNIDADE",
-               p);
-  }
+  };
+  if (!dtGuia.IsNull()) grava("QTD_ABERTA", "VLR_ABERTO", "DT_GUIA_ENCA", dtGuia.AsDateTime());
+  if (AgendadaValida(agendada)) grava("QTD_AGENDADA", "VLR_AGENDADO", "DATA_AGENDADA", agendada.AsDateTime());
 }
 
 // The value counters of a vacancy type, requested and scheduled.

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <latch>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -369,6 +370,15 @@ std::string PostaGuia(test::Mensagens& msgs) {
   return m.empty() ? std::string("recusada sem mensagem") : m.back();
 }
 
+// Another user's session at the same unit.
+std::unique_ptr<TestClient> SegundaSessao(test::SessaoUnidade& s) {
+  auto c = s.m.Abre(2);
+  for (int r = 0; r < c->RowCount("dbgUnidades"); ++r)
+    if (c->Cell("dbgUnidades", r, "NOMEFANTASIA") == "ESF VILA NOVA") c->SelectRow("dbgUnidades", r);
+  c->Click("btnok");
+  return c;
+}
+
 void LimpaNovas(const test::SessaoUnidade& s) {
   test::Executa(s.m.dbs.main, "DELETE FROM ENCA_PROCED WHERE ID_GUIA_ENCA > 70000");
   test::Executa(s.m.dbs.main, "DELETE FROM ENCAMINHAMENTO WHERE ID_GUIA_ENCA > 70000");
@@ -524,10 +534,7 @@ TEST(CotasEncaminhamento, RecountsBothMonthsInTheSave) {
 TEST(CotasEncaminhamento, TwoSessionsSavingInOneMonthBothStore) {
   SessaoEnc s({FIXTURE_COTAS});
   TestClock relogio(EncodeDate(2031, 5, 13) + EncodeTime(10, 0, 0));
-  auto c2 = s.m.Abre(2);
-  for (int r = 0; r < c2->RowCount("dbgUnidades"); ++r)
-    if (c2->Cell("dbgUnidades", r, "NOMEFANTASIA") == "ESF VILA NOVA") c2->SelectRow("dbgUnidades", r);
-  c2->Click("btnok");
+  auto c2 = SegundaSessao(s);
   test::Mensagens msgs;
   for (TestClient* c : {s.c.get(), c2.get()})
     c->Run([&] {
@@ -569,10 +576,7 @@ TEST(CotasEncaminhamento, TwoSessionsSavingInOneMonthBothStore) {
 TEST(CotasEncaminhamento, AConflictOnACounterRowIsCountedAgain) {
   SessaoEnc s({FIXTURE_COTAS});
   TestClock relogio(EncodeDate(2031, 5, 13) + EncodeTime(10, 0, 0));
-  auto c2 = s.m.Abre(2);
-  for (int r = 0; r < c2->RowCount("dbgUnidades"); ++r)
-    if (c2->Cell("dbgUnidades", r, "NOMEFANTASIA") == "ESF VILA NOVA") c2->SelectRow("dbgUnidades", r);
-  c2->Click("btnok");
+  auto c2 = SegundaSessao(s);
   s.c->Run([&] {
     dm().Cotas_Enca = "N";
     NovaGuiaDoMes({9101});
