@@ -542,10 +542,10 @@ class TdmVel : public TDataModule {
   void LigaReceitas();
   void LigaConsulta();  // u_dm_velantrio_consulta.cpp
   void LigaAtestados();
-  void LigaAgenda();                         // scheduling
-  void LigaDocumentos();                     // requests, orientations and exams
-  void LigaAuxiliares();                     // new rows of the auxiliary registers
-  void LigaEncaminhamentos();                // referral datasets, their checks and quota recounts
+  void LigaAgenda();           // scheduling
+  void LigaDocumentos();       // requests, orientations and exams
+  void LigaAuxiliares();       // new rows of the auxiliary registers
+  void LigaEncaminhamentos();  // referral datasets, their checks and quota recounts
   bool ConfereCotaEncaminhamento(TDataSet& Enc);
   bool ConfereVagasDestino(TDataSet& Item);
   void Atualiza_Enca_NewValue(TClientDataSet& Delta);

@@ -722,9 +722,7 @@ std::string TdmVel::SenhaLiberarAgenda() { return SenhaMunicipal(22); }
 
 bool TdmVel::TemSenhaLiberarAgenda() { return !SenhaLiberarAgenda().empty(); }
 
-bool TdmVel::ConfereSenhaLiberarAgenda(const std::string& Digitada) {
-  return MesmaSenha(SenhaLiberarAgenda(), Digitada);
-}
+bool TdmVel::ConfereSenhaLiberarAgenda(const std::string& Digitada) { return MesmaSenha(SenhaLiberarAgenda(), Digitada); }
 
 std::string TdmVel::Consulta_Retorno(int Paciente, const std::string& Medico, const std::string& Especialidade,
                                      TDateTime Data) {

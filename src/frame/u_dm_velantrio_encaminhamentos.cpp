@@ -127,8 +127,8 @@ void RecontaUnidade(const Variant& unidade, const Variant& dtGuia, const Variant
   auto grava = [&](const char* quantidade, const char* valor, const char* data, TDateTime dia) {
     TParams p = ParamsMes(MesDe(dia));
     p.CreateParam("CD_UNIDADE").SetValue(unidade);
-    const std::string noMes = std::string("E.CD_UNIDADE = C.CD_UNIDADE AND E.") + data + " >= :DATA1 AND E." + data +
-                              " < :DATA2";
+    const std::string noMes =
+        std::string("E.CD_UNIDADE = C.CD_UNIDADE AND E.") + data + " >= :DATA1 AND E." + data + " < :DATA2";
     Recontagem(std::string("UPDATE ENCA_COTAS_UNIDADE C SET C.") + quantidade +
                    " = (SELECT COUNT(E.ID_GUIA_ENCA) FROM ENCAMINHAMENTO E WHERE " + noMes + "), C." + valor + " = " +
                    kSomaItens + noMes + ") WHERE C.ANO = :ANO AND C.MES = :MES AND C.CD_UNIDADE = :CD_UNIDADE",
@@ -162,24 +162,26 @@ void RecontaDestino(const Variant& destino, const Variant& tipo, const Variant& 
     p.CreateParam("CD_SERVICO").SetValue(servico);
     p.CreateParam("CD_ENCA_TIPO_VAGA").SetAsString(Trim(tipo.AsString()));
     // Referrals of a vacancy type that is not registered do not count.
-    Recontagem("UPDATE ENCA_PROCED_VAGAS V SET V.QTD_AGENDADA = (SELECT COUNT(EP.ID_GUIA_ENCA) FROM ENCA_PROCED EP "
-               "INNER JOIN ENCAMINHAMENTO E ON E.ID_GUIA_ENCA = EP.ID_GUIA_ENCA INNER JOIN ENCA_TIPO_VAGA T ON "
-               "T.CD_ENCA_TIPO_VAGA = E.CD_ENCA_TIPO_VAGA WHERE E.CD_DESTINO = V.CONT AND E.CD_ENCA_TIPO_VAGA = "
-               "V.CD_ENCA_TIPO_VAGA AND EP.CD_SERVICO = V.CD_SERVICO AND E.DATA_AGENDADA >= :DATA1 AND "
-               "E.DATA_AGENDADA < :DATA2) WHERE V.ANO = :ANO AND V.MES = :MES AND V.CONT = :CONT AND V.CD_SERVICO = "
-               ":CD_SERVICO AND V.CD_ENCA_TIPO_VAGA = :CD_ENCA_TIPO_VAGA",
-               p);
+    Recontagem(
+        "UPDATE ENCA_PROCED_VAGAS V SET V.QTD_AGENDADA = (SELECT COUNT(EP.ID_GUIA_ENCA) FROM ENCA_PROCED EP "
+        "INNER JOIN ENCAMINHAMENTO E ON E.ID_GUIA_ENCA = EP.ID_GUIA_ENCA INNER JOIN ENCA_TIPO_VAGA T ON "
+        "T.CD_ENCA_TIPO_VAGA = E.CD_ENCA_TIPO_VAGA WHERE E.CD_DESTINO = V.CONT AND E.CD_ENCA_TIPO_VAGA = "
+        "V.CD_ENCA_TIPO_VAGA AND EP.CD_SERVICO = V.CD_SERVICO AND E.DATA_AGENDADA >= :DATA1 AND "
+        "E.DATA_AGENDADA < :DATA2) WHERE V.ANO = :ANO AND V.MES = :MES AND V.CONT = :CONT AND V.CD_SERVICO = "
+        ":CD_SERVICO AND V.CD_ENCA_TIPO_VAGA = :CD_ENCA_TIPO_VAGA",
+        p);
   }
 }
 void RecontaVagasUnidade(const Variant& unidade, const Variant& agendada) {
   if (Vazio(unidade)) return;
   TParams p = ParamsMes(MesDe(agendada.AsDateTime()));
   p.CreateParam("CD_UNIDADE").SetValue(unidade);
-  Recontagem("UPDATE ENCA_VAGAS_UNIDADE V SET V.QTD_AGENDADA = (SELECT COUNT(EP.ID_GUIA_ENCA) FROM ENCA_PROCED EP "
-             "INNER JOIN ENCAMINHAMENTO E ON E.ID_GUIA_ENCA = EP.ID_GUIA_ENCA WHERE E.CD_UNIDADE = V.CD_UNIDADE AND "
-             "E.DATA_AGENDADA >= :DATA1 AND E.DATA_AGENDADA < :DATA2) WHERE V.ANO = :ANO AND V.MES = :MES AND "
-             "V.CD_UNIDADE = :CD_UNIDADE",
-             p);
+  Recontagem(
+      "UPDATE ENCA_VAGAS_UNIDADE V SET V.QTD_AGENDADA = (SELECT COUNT(EP.ID_GUIA_ENCA) FROM ENCA_PROCED EP "
+      "INNER JOIN ENCAMINHAMENTO E ON E.ID_GUIA_ENCA = EP.ID_GUIA_ENCA WHERE E.CD_UNIDADE = V.CD_UNIDADE AND "
+      "E.DATA_AGENDADA >= :DATA1 AND E.DATA_AGENDADA < :DATA2) WHERE V.ANO = :ANO AND V.MES = :MES AND "
+      "V.CD_UNIDADE = :CD_UNIDADE",
+      p);
 }
 
 // The stored referral of a number, as the save sees it.
@@ -271,8 +273,8 @@ void CalculaEncaminhamento(TDataSet& ds) {
   TField* data = ds.FindField("DT_GUIA_ENCA");
   TField* nasc = ds.FindField("DATANASCIMENTO");
   if (data && nasc && !data->IsNull() && !nasc->IsNull())
-    ds.FieldByName("IDADE").SetAsString(IdadeDetalhada(FormatDateTime("dd/mm/yyyy", data->AsDateTime()),
-                                                       FormatDateTime("dd/mm/yyyy", nasc->AsDateTime())));
+    ds.FieldByName("IDADE").SetAsString(
+        IdadeDetalhada(FormatDateTime("dd/mm/yyyy", data->AsDateTime()), FormatDateTime("dd/mm/yyyy", nasc->AsDateTime())));
   ds.FieldByName("ENDERECOCOMPLETO")
       .SetAsString(TextoEnc(ds, "ENDERECO") + "," + TextoEnc(ds, "NUMERO") + "  " + TextoEnc(ds, "COMPLEMENTO") + "  " +
                    TextoEnc(ds, "BAIRRO"));

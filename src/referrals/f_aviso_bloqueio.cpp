@@ -13,16 +13,28 @@ constexpr TColor kLaranja = 33023;
 constexpr TLayoutRow kLayout[] = {
     {.Name = "pnTopo", .Align = alTop, .Height = 178, .Color = clSilver},
     {.Name = "lbAssunto", .Parent = "pnTopo", .Bounds = {12, 8, 490, 18}, .FontBold = true},
-    {.Name = "lbNome", .Parent = "pnTopo", .Bounds = {12, 28, 490, 22}, .FontBold = true, .FontSize = 12,
+    {.Name = "lbNome",
+     .Parent = "pnTopo",
+     .Bounds = {12, 28, 490, 22},
+     .FontBold = true,
+     .FontSize = 12,
      .FontColor = kLaranja},
     {.Name = "lbDetalhe1", .Parent = "pnTopo", .Bounds = {12, 58, 490, 18}, .FontColor = clNavy},
     {.Name = "lbDetalhe2", .Parent = "pnTopo", .Bounds = {12, 78, 490, 18}, .FontColor = clNavy},
     {.Name = "lbDetalhe3", .Parent = "pnTopo", .Bounds = {12, 98, 490, 18}, .FontColor = clNavy},
     {.Name = "lbDetalhe4", .Parent = "pnTopo", .Bounds = {12, 118, 490, 18}, .FontColor = clNavy},
-    {.Name = "lbLiberar", .Parent = "pnTopo", .Bounds = {12, 146, 490, 22}, .FontBold = true, .FontSize = 11,
+    {.Name = "lbLiberar",
+     .Parent = "pnTopo",
+     .Bounds = {12, 146, 490, 22},
+     .FontBold = true,
+     .FontSize = 11,
      .FontColor = clRed},
     {.Name = "pnMensagem", .Align = alTop, .Height = 40, .Color = clRed},
-    {.Name = "lbMensagem", .Parent = "pnMensagem", .Bounds = {12, 10, 490, 20}, .FontBold = true, .FontSize = 11,
+    {.Name = "lbMensagem",
+     .Parent = "pnMensagem",
+     .Bounds = {12, 10, 490, 20},
+     .FontBold = true,
+     .FontSize = 11,
      .FontColor = clWhite},
     {.Name = "pnBotoes", .Align = alClient},
     {.Name = "edSenha", .Parent = "pnBotoes", .Bounds = {12, 20, 200, 26}},
@@ -39,9 +51,8 @@ std::string TextoDe(TDataSet* d, const char* campo) {
 
 }  // namespace
 
-TfrmAviso_Bloqueio::TfrmAviso_Bloqueio(TComponent* owner, std::string_view name, const char* Caption,
-                                       const char* Assunto, std::string CampoNome_, std::vector<TDetalhe> Detalhes,
-                                       const char* CampoLiberar)
+TfrmAviso_Bloqueio::TfrmAviso_Bloqueio(TComponent* owner, std::string_view name, const char* Caption, const char* Assunto,
+                                       std::string CampoNome_, std::vector<TDetalhe> Detalhes, const char* CampoLiberar)
     : TForm(owner, name), CampoNome(std::move(CampoNome_)), detalhes_(std::move(Detalhes)), liberar_(CampoLiberar) {
   SetBorderStyle(bsDialog);
   SetBounds(0, 0, 520, 300);

@@ -42,10 +42,14 @@ struct TCampoGuia {
   char tipo;  // 'T' text, 'N' whole number, 'D' date
 };
 constexpr TCampoGuia kCampos[] = {
-    {"P.NOME", "NOME", 'T'},           {"E.ID_GUIA_ENCA", "ID_GUIA_ENCA", 'N'},
-    {"E.DT_GUIA_ENCA", "DT_GUIA_ENCA", 'D'}, {"T.DESCRICAO", "DESCRICAO", 'T'},
-    {"M.NOME", "MEDICO", 'T'},         {"U.NOMEFANTASIA", "NOMEFANTASIA", 'T'},
-    {"S.DE_ENCA_STATUS", "DE_ENCA_STATUS", 'T'}, {"E.NMATRICULA", "NMATRICULA", 'N'},
+    {"P.NOME", "NOME", 'T'},
+    {"E.ID_GUIA_ENCA", "ID_GUIA_ENCA", 'N'},
+    {"E.DT_GUIA_ENCA", "DT_GUIA_ENCA", 'D'},
+    {"T.DESCRICAO", "DESCRICAO", 'T'},
+    {"M.NOME", "MEDICO", 'T'},
+    {"U.NOMEFANTASIA", "NOMEFANTASIA", 'T'},
+    {"S.DE_ENCA_STATUS", "DE_ENCA_STATUS", 'T'},
+    {"E.NMATRICULA", "NMATRICULA", 'N'},
 };
 
 const TCampoGuia& CampoEscolhido(int i) { return kCampos[i >= 0 && i < 8 ? i : 0]; }
@@ -54,8 +58,8 @@ const TCampoGuia& CampoEscolhido(int i) { return kCampos[i >= 0 && i < 8 ? i : 0
 
 TfrmPesq_Guia::TfrmPesq_Guia(TComponent* owner) : TfrmPesquisa_Base(owner, "frmPesq_Guia") {
   ApplyLayout(*this, kLayout);
-  cmbCampo.SetItems({"Nome Paciente", "Nº Guia", "Data", "Tipo", "Nome Solicitante", "Unidade Solicitante", "Status",
-                     "Matrícula"});
+  cmbCampo.SetItems(
+      {"Nome Paciente", "Nº Guia", "Data", "Tipo", "Nome Solicitante", "Unidade Solicitante", "Status", "Matrícula"});
   cmbCampo.SetItemIndex(0);
   cmbOpcao.SetItems({"Começando", "Contendo"});
   cmbOpcao.SetItemIndex(0);

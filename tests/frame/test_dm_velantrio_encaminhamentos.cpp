@@ -33,20 +33,20 @@ using test::Coluna;
 // Types (guide, request, one with a validity of 30 days, one that needs a
 // hypothesis), two initial statuses, services of 10, 20 and 30, an inactive one,
 // one only for requests, a vacancy type and a destination.
-#define FIXTURE_ENCAMINHAMENTOS                                                                                          \
-  "INSERT INTO TIPOENCA (CD_ENCAM, DESCRICAO, FLG_TIPO, FLG_ATIVO) VALUES (9001, 'GUIA TESTE', 'E', 'S')",                \
-      "INSERT INTO TIPOENCA (CD_ENCAM, DESCRICAO, FLG_TIPO, FLG_ATIVO) VALUES (9002, 'SADT TESTE', 'S', 'S')",           \
-      "INSERT INTO TIPOENCA (CD_ENCAM, DESCRICAO, FLG_TIPO, FLG_ATIVO, FLAG_EXIGE_HIPOTESE) VALUES (9004, "            \
-      "'GUIA HIPOTESE', 'E', 'S', 'S')",                                                                                 \
-      "INSERT INTO ENCA_STATUS (ID_ENCA_STATUS, DE_ENCA_STATUS) VALUES (9011, 'INICIAL GUIA')",                           \
-      "INSERT INTO ENCA_STATUS (ID_ENCA_STATUS, DE_ENCA_STATUS) VALUES (9012, 'INICIAL SADT')",                           \
-      "UPDATE DADOSMUNICIPIOS SET ID_ENCA_STATUS_INICIAL = 9011, ID_ENCA_STATUS_INICIAL_SADT = 9012",                     \
-      "INSERT INTO CADSERVICO (CD_SERVICO, DE_SERVICO, VALOR, FLG_ATIVO) VALUES (9101, 'SERVICO A', 10, 'S')",           \
-      "INSERT INTO CADSERVICO (CD_SERVICO, DE_SERVICO, VALOR, FLG_ATIVO) VALUES (9102, 'SERVICO B', 20, 'S')",           \
-      "INSERT INTO CADSERVICO (CD_SERVICO, DE_SERVICO, VALOR, FLG_ATIVO) VALUES (9103, 'SERVICO C', 30, 'S')",           \
-      "INSERT INTO CADSERVICO (CD_SERVICO, DE_SERVICO, VALOR, FLG_ATIVO) VALUES (9104, 'SERVICO INATIVO', 5, 'N')",      \
-      "INSERT INTO CADSERVICO (CD_SERVICO, DE_SERVICO, VALOR, FLG_ATIVO, CD_ENCAM_EXCLUSIVO) VALUES (9105, 'SO "        \
-      "SADT', 5, 'S', 9002)",                                                                                            \
+#define FIXTURE_ENCAMINHAMENTOS                                                                                     \
+  "INSERT INTO TIPOENCA (CD_ENCAM, DESCRICAO, FLG_TIPO, FLG_ATIVO) VALUES (9001, 'GUIA TESTE', 'E', 'S')",          \
+      "INSERT INTO TIPOENCA (CD_ENCAM, DESCRICAO, FLG_TIPO, FLG_ATIVO) VALUES (9002, 'SADT TESTE', 'S', 'S')",      \
+      "INSERT INTO TIPOENCA (CD_ENCAM, DESCRICAO, FLG_TIPO, FLG_ATIVO, FLAG_EXIGE_HIPOTESE) VALUES (9004, "         \
+      "'GUIA HIPOTESE', 'E', 'S', 'S')",                                                                            \
+      "INSERT INTO ENCA_STATUS (ID_ENCA_STATUS, DE_ENCA_STATUS) VALUES (9011, 'INICIAL GUIA')",                     \
+      "INSERT INTO ENCA_STATUS (ID_ENCA_STATUS, DE_ENCA_STATUS) VALUES (9012, 'INICIAL SADT')",                     \
+      "UPDATE DADOSMUNICIPIOS SET ID_ENCA_STATUS_INICIAL = 9011, ID_ENCA_STATUS_INICIAL_SADT = 9012",               \
+      "INSERT INTO CADSERVICO (CD_SERVICO, DE_SERVICO, VALOR, FLG_ATIVO) VALUES (9101, 'SERVICO A', 10, 'S')",      \
+      "INSERT INTO CADSERVICO (CD_SERVICO, DE_SERVICO, VALOR, FLG_ATIVO) VALUES (9102, 'SERVICO B', 20, 'S')",      \
+      "INSERT INTO CADSERVICO (CD_SERVICO, DE_SERVICO, VALOR, FLG_ATIVO) VALUES (9103, 'SERVICO C', 30, 'S')",      \
+      "INSERT INTO CADSERVICO (CD_SERVICO, DE_SERVICO, VALOR, FLG_ATIVO) VALUES (9104, 'SERVICO INATIVO', 5, 'N')", \
+      "INSERT INTO CADSERVICO (CD_SERVICO, DE_SERVICO, VALOR, FLG_ATIVO, CD_ENCAM_EXCLUSIVO) VALUES (9105, 'SO "    \
+      "SADT', 5, 'S', 9002)",                                                                                       \
       "INSERT INTO ENCA_TIPO_VAGA (CD_ENCA_TIPO_VAGA, DE_ENCA_TIPO_VAGA) VALUES ('91', 'VAGA TESTE')"
 
 TClientDataSet& AbreEnc(TClientDataSet& cds, const std::string& sql, int64_t id = 0) {
@@ -96,14 +96,15 @@ struct SessaoEnc : test::SessaoUnidade {
 }  // namespace
 
 TEST(EncaminhamentosDmVel, OneSaveNumbersTheReferralItsTextsItemsAndHistory) {
-  SessaoEnc s({FIXTURE_ENCAMINHAMENTOS, "UPDATE OR INSERT INTO PK (TABELA, ID) VALUES ('ENCAMINHAMENTO', 70000) MATCHING (TABELA)",
-            "INSERT INTO ENCAMINHAMENTO (ID_GUIA_ENCA, NMATRICULA, CD_ENCAM, DT_GUIA_ENCA, CD_UNIDADE, HIPOTESE) VALUES "
-            "(69001, 3, 9001, '2031-05-02', 2, 'DOR  NO PEITO')",
-            "INSERT INTO ENCA_PROCED (ID_GUIA_ENCA, ID_ITEM, CD_SERVICO) VALUES (69001, 1, 9101)",
-            "INSERT INTO ENCA_PROCED (ID_GUIA_ENCA, ID_ITEM, CD_SERVICO) VALUES (69001, 2, 9102)",
-            "INSERT INTO ENCA_PROCED (ID_GUIA_ENCA, ID_ITEM, CD_SERVICO) VALUES (69001, 3, 9103)",
-            "INSERT INTO ENCAMINHAMENTO (ID_GUIA_ENCA, NMATRICULA, CD_ENCAM, DT_GUIA_ENCA, CD_UNIDADE) VALUES "
-            "(69002, 3, 9001, '2031-05-02', 2)"});
+  SessaoEnc s({FIXTURE_ENCAMINHAMENTOS,
+               "UPDATE OR INSERT INTO PK (TABELA, ID) VALUES ('ENCAMINHAMENTO', 70000) MATCHING (TABELA)",
+               "INSERT INTO ENCAMINHAMENTO (ID_GUIA_ENCA, NMATRICULA, CD_ENCAM, DT_GUIA_ENCA, CD_UNIDADE, HIPOTESE) VALUES "
+               "(69001, 3, 9001, '2031-05-02', 2, 'DOR  NO PEITO')",
+               "INSERT INTO ENCA_PROCED (ID_GUIA_ENCA, ID_ITEM, CD_SERVICO) VALUES (69001, 1, 9101)",
+               "INSERT INTO ENCA_PROCED (ID_GUIA_ENCA, ID_ITEM, CD_SERVICO) VALUES (69001, 2, 9102)",
+               "INSERT INTO ENCA_PROCED (ID_GUIA_ENCA, ID_ITEM, CD_SERVICO) VALUES (69001, 3, 9103)",
+               "INSERT INTO ENCAMINHAMENTO (ID_GUIA_ENCA, NMATRICULA, CD_ENCAM, DT_GUIA_ENCA, CD_UNIDADE) VALUES "
+               "(69002, 3, 9001, '2031-05-02', 2)"});
   TestClock relogio(EncodeDate(2031, 5, 13) + EncodeTime(10, 0, 0));
   bool completo = false;
   std::string usuario;
@@ -180,8 +181,9 @@ TEST(EncaminhamentosDmVel, OneSaveNumbersTheReferralItsTextsItemsAndHistory) {
             "2=9101 3=9102 4=9103");
   EXPECT_EQ(s.Um("SELECT COUNT(*) || ':' || MIN(ID_ENCA_HISTORICO) || ':' || MIN(USUARIO) FROM ENCA_HISTORICO WHERE "
                  "ID_GUIA_ENCA = 70001"),
-            "2:" + s.Um("SELECT MIN(ID_ENCA_HISTORICO) FROM ENCA_HISTORICO WHERE ID_GUIA_ENCA = 70001 AND "
-                        "ID_ENCA_HISTORICO > 0") +
+            "2:" +
+                s.Um("SELECT MIN(ID_ENCA_HISTORICO) FROM ENCA_HISTORICO WHERE ID_GUIA_ENCA = 70001 AND "
+                     "ID_ENCA_HISTORICO > 0") +
                 ":" + usuario);
   EXPECT_EQ(Coluna(s.m.dbs.log,
                    "SELECT TABELA || ':' || COUNT(*) FROM LOG WHERE ACAO = 'INCLUIU' AND TABELA IN ('ENCAMINHAMENTO', "
@@ -240,7 +242,8 @@ TEST(EncaminhamentosDmVel, BlockedReferralNeedsTheReleasePassword) {
     SCOPED_TRACE(std::string(k.configurada ? k.configurada : "-") + k.digitada);
     s.c->Run([&] {
       TParams p;
-      p.CreateParam("S").SetValue(k.configurada ? Variant(dm().criptoSaude.TextToCriptoBin(k.configurada)) : Variant::Null());
+      p.CreateParam("S").SetValue(k.configurada ? Variant(dm().criptoSaude.TextToCriptoBin(k.configurada))
+                                                : Variant::Null());
       dm().Conexao.Execute("UPDATE DADOSMUNICIPIOS SET SENHA_LIBERAR_ENCA = :S", p);
       TdmVel::PedeSenhaEncaminhamento = [&](TDataSet& ds, std::string& digitada) {
         ++pedidos;
@@ -313,14 +316,14 @@ TEST(EncaminhamentosDmVel, PostChecksOfReferralsAndItems) {
 // recounts the month it left.
 TEST(EncaminhamentosDmVel, DeleteTakesEverythingOfTheReferral) {
   SessaoEnc s({FIXTURE_ENCAMINHAMENTOS,
-            "INSERT INTO ENCAMINHAMENTO (ID_GUIA_ENCA, NMATRICULA, CD_ENCAM, DT_GUIA_ENCA, CD_UNIDADE, ID_ENCA_STATUS) "
-            "VALUES (69001, 3, 9001, '2031-05-02', 2, 9011)",
-            "INSERT INTO ENCAMINHAMENTO_BLOB (ID_GUIA_ENCA, SOLICITACAO) VALUES (69001, 'X')",
-            "INSERT INTO ENCA_PROCED (ID_GUIA_ENCA, ID_ITEM, CD_SERVICO) VALUES (69001, 1, 9101)",
-            "INSERT INTO ENCA_PROCED (ID_GUIA_ENCA, ID_ITEM, CD_SERVICO) VALUES (69001, 2, 9102)",
-            "INSERT INTO ENCA_HISTORICO (ID_ENCA_HISTORICO, ID_GUIA_ENCA, COMENTARIO) VALUES (69001, 69001, 'X')",
-            "INSERT INTO ENCA_COTAS_UNIDADE (ANO, MES, CD_UNIDADE, QTD_ESTIMADA, QTD_ABERTA, VLR_ABERTO) VALUES "
-            "('2031', '05', 2, 10, 1, 30)"});
+               "INSERT INTO ENCAMINHAMENTO (ID_GUIA_ENCA, NMATRICULA, CD_ENCAM, DT_GUIA_ENCA, CD_UNIDADE, ID_ENCA_STATUS) "
+               "VALUES (69001, 3, 9001, '2031-05-02', 2, 9011)",
+               "INSERT INTO ENCAMINHAMENTO_BLOB (ID_GUIA_ENCA, SOLICITACAO) VALUES (69001, 'X')",
+               "INSERT INTO ENCA_PROCED (ID_GUIA_ENCA, ID_ITEM, CD_SERVICO) VALUES (69001, 1, 9101)",
+               "INSERT INTO ENCA_PROCED (ID_GUIA_ENCA, ID_ITEM, CD_SERVICO) VALUES (69001, 2, 9102)",
+               "INSERT INTO ENCA_HISTORICO (ID_ENCA_HISTORICO, ID_GUIA_ENCA, COMENTARIO) VALUES (69001, 69001, 'X')",
+               "INSERT INTO ENCA_COTAS_UNIDADE (ANO, MES, CD_UNIDADE, QTD_ESTIMADA, QTD_ABERTA, VLR_ABERTO) VALUES "
+               "('2031', '05', 2, 10, 1, 30)"});
   s.c->Run([&] { EXPECT_EQ(dmVel().ExcluiEncaminhamento(69001), 0); });
   for (const char* t : {"ENCAMINHAMENTO", "ENCAMINHAMENTO_BLOB", "ENCA_PROCED", "ENCA_HISTORICO"})
     EXPECT_EQ(s.Um(std::string("SELECT COUNT(*) FROM ") + t + " WHERE ID_GUIA_ENCA = 69001"), "0") << t;
@@ -336,15 +339,15 @@ namespace {
 // Four referrals of the unit 2 requested on 02/05/2031 and scheduled on
 // 20/05/2031, of the vacancy type 91 and the destination 9201, one item of 10 each;
 // the month's counters hold them.
-#define FIXTURE_COTAS                                                                                                    \
-  FIXTURE_ENCAMINHAMENTOS, "UPDATE OR INSERT INTO PK (TABELA, ID) VALUES ('ENCAMINHAMENTO', 70000) MATCHING (TABELA)",  \
-      "INSERT INTO TELEFONES_UTEIS (CONT, LUGAR) VALUES (9201, 'CLINICA TESTE')",                                        \
-      "EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN WHILE (I <= 4) DO BEGIN INSERT INTO ENCAMINHAMENTO "             \
-      "(ID_GUIA_ENCA, NMATRICULA, CD_ENCAM, DT_GUIA_ENCA, DATA_AGENDADA, CD_UNIDADE, CD_ENCA_TIPO_VAGA, CD_DESTINO, " \
-      "HIPOTESE) VALUES (68000 + :I, 3, 9001, '2031-05-02', '2031-05-20', 2, '91', 9201, 'H'); INSERT INTO "          \
-      "ENCA_PROCED (ID_GUIA_ENCA, ID_ITEM, CD_SERVICO) VALUES (68000 + :I, 1, 9101); I = I + 1; END END",             \
+#define FIXTURE_COTAS                                                                                                  \
+  FIXTURE_ENCAMINHAMENTOS, "UPDATE OR INSERT INTO PK (TABELA, ID) VALUES ('ENCAMINHAMENTO', 70000) MATCHING (TABELA)", \
+      "INSERT INTO TELEFONES_UTEIS (CONT, LUGAR) VALUES (9201, 'CLINICA TESTE')",                                      \
+      "EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN WHILE (I <= 4) DO BEGIN INSERT INTO ENCAMINHAMENTO "              \
+      "(ID_GUIA_ENCA, NMATRICULA, CD_ENCAM, DT_GUIA_ENCA, DATA_AGENDADA, CD_UNIDADE, CD_ENCA_TIPO_VAGA, CD_DESTINO, "  \
+      "HIPOTESE) VALUES (68000 + :I, 3, 9001, '2031-05-02', '2031-05-20', 2, '91', 9201, 'H'); INSERT INTO "           \
+      "ENCA_PROCED (ID_GUIA_ENCA, ID_ITEM, CD_SERVICO) VALUES (68000 + :I, 1, 9101); I = I + 1; END END",              \
       "INSERT INTO ENCA_COTAS_UNIDADE (ANO, MES, CD_UNIDADE, QTD_ESTIMADA, QTD_ABERTA, QTD_AGENDADA, VLR_ESTIMADO, "   \
-      "VLR_ABERTO, VLR_AGENDADO) VALUES ('2031', '05', 2, 5, 4, 4, 100, 40, 40)",                                        \
+      "VLR_ABERTO, VLR_AGENDADO) VALUES ('2031', '05', 2, 5, 4, 4, 100, 40, 40)",                                      \
       "INSERT INTO ENCA_COTAS_VAGA (ANO, MES, CD_ENCA_TIPO_VAGA, VLR_ESTIMADO, VLR_ABERTO, VLR_AGENDADO) VALUES "      \
       "('2031', '05', '91', 100, 40, 40)"
 
@@ -397,10 +400,12 @@ TEST(CotasEncaminhamento, EachKindAcceptsUpToItsLimitAndCountsAnEditOnce) {
   SessaoEnc s({FIXTURE_COTAS});
   TestClock relogio(EncodeDate(2031, 5, 13) + EncodeTime(10, 0, 0));
   test::Mensagens msgs;
-  const std::string unidadeV = "O valor dessa solicitação estrapola a cota prevista para esta Unidade Solicitante na "
-                               "competência 05/2031! Verifique";
-  const std::string vaga = "O valor dessa solicitação estrapola a cota prevista para este tipo de vaga na competência "
-                           "05/2031! Verifique.";
+  const std::string unidadeV =
+      "O valor dessa solicitação estrapola a cota prevista para esta Unidade Solicitante na "
+      "competência 05/2031! Verifique";
+  const std::string vaga =
+      "O valor dessa solicitação estrapola a cota prevista para este tipo de vaga na competência "
+      "05/2031! Verifique.";
   struct Caso {
     const char* tipo;
     std::vector<int> cabe;  // the items of the referral that still fits
@@ -460,12 +465,12 @@ TEST(CotasEncaminhamento, EachKindAcceptsUpToItsLimitAndCountsAnEditOnce) {
 // save; rows are never created; a recount that fails fails the save.
 TEST(CotasEncaminhamento, RecountsBothMonthsInTheSave) {
   SessaoEnc s({FIXTURE_COTAS,
-            "INSERT INTO ENCA_COTAS_UNIDADE (ANO, MES, CD_UNIDADE, QTD_ESTIMADA, QTD_ABERTA, QTD_AGENDADA, "
-            "VLR_ESTIMADO, VLR_ABERTO, VLR_AGENDADO) VALUES ('2031', '06', 2, 5, 0, 0, 100, 0, 0)",
-            "INSERT INTO ENCA_PROCED_VAGAS (ANO, MES, CONT, CD_SERVICO, CD_ENCA_TIPO_VAGA, QTD_VAGAS, QTD_AGENDADA) "
-            "VALUES ('2031', '05', 9201, 9102, '91', 1, 0)",
-            "INSERT INTO ENCA_VAGAS_UNIDADE (ANO, MES, CD_UNIDADE, QTD_VAGAS, QTD_AGENDADA) VALUES ('2031', '05', 2, 9, "
-            "0)"});
+               "INSERT INTO ENCA_COTAS_UNIDADE (ANO, MES, CD_UNIDADE, QTD_ESTIMADA, QTD_ABERTA, QTD_AGENDADA, "
+               "VLR_ESTIMADO, VLR_ABERTO, VLR_AGENDADO) VALUES ('2031', '06', 2, 5, 0, 0, 100, 0, 0)",
+               "INSERT INTO ENCA_PROCED_VAGAS (ANO, MES, CONT, CD_SERVICO, CD_ENCA_TIPO_VAGA, QTD_VAGAS, QTD_AGENDADA) "
+               "VALUES ('2031', '05', 9201, 9102, '91', 1, 0)",
+               "INSERT INTO ENCA_VAGAS_UNIDADE (ANO, MES, CD_UNIDADE, QTD_VAGAS, QTD_AGENDADA) VALUES ('2031', '05', 2, 9, "
+               "0)"});
   TestClock relogio(EncodeDate(2031, 5, 13) + EncodeTime(10, 0, 0));
   test::Mensagens msgs;
   auto mes = [&](const char* m) {
@@ -486,8 +491,10 @@ TEST(CotasEncaminhamento, RecountsBothMonthsInTheSave) {
   EXPECT_EQ(mes("05"), "3:3:30:30");
   EXPECT_EQ(mes("06"), "1:0:10:0");
   EXPECT_EQ(s.Um("SELECT COUNT(*) FROM ENCA_COTAS_UNIDADE WHERE ANO = '2031' AND MES = '07'"), "0");
-  EXPECT_EQ(s.Um("SELECT CAST(VLR_ABERTO AS INTEGER) || ':' || CAST(VLR_AGENDADO AS INTEGER) FROM ENCA_COTAS_VAGA WHERE ANO = '2031'"),
-            "30:30");
+  EXPECT_EQ(
+      s.Um(
+          "SELECT CAST(VLR_ABERTO AS INTEGER) || ':' || CAST(VLR_AGENDADO AS INTEGER) FROM ENCA_COTAS_VAGA WHERE ANO = '2031'"),
+      "30:30");
   s.c->Run([&] {
     // Items: the destination's vacancy of the service and the unit's scheduled items.
     AbreGuia(68002);
