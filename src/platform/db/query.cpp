@@ -59,6 +59,18 @@ void TSQLQuery::SetSQL(std::string_view sql) {
 }
 
 namespace {
+TCursorWatcher& Watcher() {
+  static TCursorWatcher w;
+  return w;
+}
+void Watch(const std::string& sql, const std::vector<Variant>& values) {
+  if (TCursorWatcher& w = Watcher()) w(sql, values);
+}
+}  // namespace
+
+void SetCursorWatcher(TCursorWatcher w) { Watcher() = std::move(w); }
+
+namespace {
 bool Blank(const std::string& sql) { return sql.find_first_not_of(" \t\r\n") == std::string::npos; }
 }  // namespace
 
@@ -100,6 +112,7 @@ void TSQLQuery::InternalOpen() {
   FieldDefs = st->Describe();
   BindFields();
   if (st->IsSelect()) {
+    Watch(Text().parsed.text, values);
     cursor_ = st->Open(*tr, values);
     has_row_ = cursor_->Fetch(row_);
   } else {
@@ -186,6 +199,7 @@ std::vector<TFieldDef> TSQLQuery::FetchAll(std::vector<TRecord>& out) {
   Use use(*SQLConnection, true);
   auto st = ConnectionAccess::Attachment(*SQLConnection).Prepare(*use.tr, Text().parsed.text);
   if (!st->IsSelect()) throw EDatabaseError(Name() + ": Cursor not returned from Query");
+  Watch(Text().parsed.text, values);
   auto cursor = st->Open(*use.tr, values);
   TRecord r;
   while (cursor->Fetch(r)) {
@@ -293,6 +307,7 @@ std::unique_ptr<TRecordFeed> TSQLQuery::OpenFeed(int count, std::vector<TRecord>
     auto st = PrepareOwn(ConnectionAccess::Attachment(conn), *tr, Text().parsed.text, conn.SQLDialect);
     if (!st->IsSelect()) throw EDatabaseError(Name() + ": Cursor not returned from Query");
     defs = st->Describe();
+    Watch(Text().parsed.text, values);
     auto cursor = st->Open(*tr, values);
     feed = std::make_unique<QueryFeed>(conn, std::move(tr), std::move(st), std::move(cursor));
   } catch (...) {
