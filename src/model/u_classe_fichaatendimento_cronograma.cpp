@@ -1,5 +1,7 @@
 #include "model/u_classe_fichaatendimento_cronograma.h"
 
+#include "platform/core/errors.h"
+
 namespace vel {
 
 namespace {
@@ -405,6 +407,15 @@ std::string TFichaatendimento_cronograma_T::Get_SQL(int TipoSQL) const {
     case 34: return Repeticao("FIRST 20 ", kPaciente, kRecentes);
     default: return {};
   }
+}
+
+std::string CronogramaDiaSemOrdem(int TipoSQL) {
+  std::string sql = TFichaatendimento_cronograma.Get_SQL(TipoSQL);
+  const std::string_view ordem = kOrdemFichaatendimentoCronograma;
+  if (sql.size() < ordem.size() || std::string_view(sql).substr(sql.size() - ordem.size()) != ordem)
+    throw EDatabaseError("Cronograma: a lista " + std::to_string(TipoSQL) + " não termina pela ordem do dia");
+  sql.resize(sql.size() - ordem.size());
+  return sql;
 }
 
 }  // namespace vel
