@@ -99,7 +99,7 @@ void Dia(benchmark::State& st, int Tipo, bool cliente, const char* rotulo = null
   for (auto _ : st) cmp.Vez(st, lista);
   st.counters["linhas"] = static_cast<double>(linhas);
   cmp.Conta(st);
-  st.SetLabel(rotulo                ? rotulo
+  st.SetLabel(rotulo            ? rotulo
               : unidade == 1000 ? "10,000 doses among 2,000,000: target razao <= 1.3"
                                 : "a realistic day, 2,000 doses: target under 20 ms, razao <= 1.3");
 }

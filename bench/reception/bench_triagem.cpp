@@ -86,13 +86,9 @@ void BM_ListaTriagemPorRisco(benchmark::State& state) {
   for (auto _ : state) cmp.Vez(state, lista);
   state.counters["fichas"] = linhas;
   cmp.Conta(state, pacote > 0 ? primeiras_ms / static_cast<double>(state.iterations()) : -1);
-  state.SetLabel(fichas == kFichas ? "10,000 sheets: target razao <= 1.3"
-                                   : "600 sheets: target under 20 ms, razao <= 1.3");
+  state.SetLabel(fichas == kFichas ? "10,000 sheets: target razao <= 1.3" : "600 sheets: target under 20 ms, razao <= 1.3");
 }
-BENCHMARK(BM_ListaTriagemPorRisco)
-    ->ArgsProduct({{kFichas, 600}, {-1, 100}})
-    ->Unit(benchmark::kMillisecond)
-    ->MinTime(2.0);
+BENCHMARK(BM_ListaTriagemPorRisco)->ArgsProduct({{kFichas, 600}, {-1, 100}})->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // The same query read into the generic dataset alone, and counted by the server: what
 // the fetch and the copy into the screen's list each take.

@@ -68,8 +68,9 @@ void BM_ListaDoDia2000(benchmark::State& st) {
   c->Choose("cbHora", "Todos");
   st.counters["linhas"] = c->RowCount("dbgLista");
   cmp.Conta(st);
-  st.SetLabel("target: the day list of one unit with 2,000 appointments under 30 ms of server time, razao <= 1.3 "
-              "(nosso_ms and laco_ms: both choices)");
+  st.SetLabel(
+      "target: the day list of one unit with 2,000 appointments under 30 ms of server time, razao <= 1.3 "
+      "(nosso_ms and laco_ms: both choices)");
 }
 
 void BM_MesDeServicos20000(benchmark::State& st) {

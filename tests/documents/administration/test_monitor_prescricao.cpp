@@ -142,7 +142,8 @@ TEST(MonitorPrescricao, TheDayComesInTheOrderOfItsMomentsWhateverOrderTheDosesWe
   TestClient& c = *k.c;
   c.Type("mcData", "05/08/2026");
   std::vector<std::string> horas;
-  for (int i = 0; i < c.RowCount("dbgPRESCRICAO"); ++i) horas.push_back(c.Cell("dbgPRESCRICAO", i, "HORA_PREV").substr(0, 5));
+  for (int i = 0; i < c.RowCount("dbgPRESCRICAO"); ++i)
+    horas.push_back(c.Cell("dbgPRESCRICAO", i, "HORA_PREV").substr(0, 5));
   EXPECT_EQ(horas, (std::vector<std::string>{"06:00", "08:00", "10:00", "14:00", "20:00"}));
   c.Click("btnSair");
 }

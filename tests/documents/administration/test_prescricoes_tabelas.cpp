@@ -155,8 +155,10 @@ INSERT INTO PRODUCAO (CD_UNIDADE, NPRODUCAO, DATA, NMATRICULA, CD_PROCED, QTD, I
     V linhas;
   };
   const Caso casos[] = {
-      {7, dia, {"8004|-|-|-", "8001|76990|0399990002|CURATIVO", "8006|78001|0399990001|ADMINISTRACAO DE MEDICAMENTO",
-                "8002|-|-|-", "8003|-|-|-"}},
+      {7,
+       dia,
+       {"8004|-|-|-", "8001|76990|0399990002|CURATIVO", "8006|78001|0399990001|ADMINISTRACAO DE MEDICAMENTO", "8002|-|-|-",
+        "8003|-|-|-"}},
       {26, dia, {"8005|-|-|-", "8004|-|-|-", "8001|76990|0399990002|CURATIVO", "8002|-|-|-", "8003|-|-|-"}},
       {23, dia, {"8006|78001|0399990001|ADMINISTRACAO DE MEDICAMENTO"}},
       {25, dia, {"8006|78001|0399990001|ADMINISTRACAO DE MEDICAMENTO"}},
@@ -165,8 +167,7 @@ INSERT INTO PRODUCAO (CD_UNIDADE, NPRODUCAO, DATA, NMATRICULA, CD_PROCED, QTD, I
   // The sheet's billing list: the same row's number and name.
   const V ficha27 = Ler(TFichaatendimento_cronograma, 27, ficha, {"ID_CRONOGRAMA", "NPRODUCAO", "DE_PROCED_FAT"});
   EXPECT_NE(std::find(ficha27.begin(), ficha27.end(), "8001|76990|CURATIVO"), ficha27.end());
-  EXPECT_EQ(std::count_if(ficha27.begin(), ficha27.end(), [](const std::string& l) { return l.rfind("8001|", 0) == 0; }),
-            1);
+  EXPECT_EQ(std::count_if(ficha27.begin(), ficha27.end(), [](const std::string& l) { return l.rfind("8001|", 0) == 0; }), 1);
 }
 
 TEST_F(Prescricoes, PeriodListLeavesOutSuspendedRowsAndTheStateToIgnore) {
