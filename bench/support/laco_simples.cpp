@@ -41,7 +41,9 @@ constexpr unsigned kUtf8 = 4, kOctets = 1;
 
 std::vector<Instrucao> Captura(const std::function<void()>& trabalho) {
   std::vector<Instrucao> out;
-  SetCursorWatcher([&](const std::string& sql, const std::vector<Variant>& v) { out.push_back({sql, v}); });
+  SetCursorWatcher([&](const std::string& banco, const std::string& sql, const std::vector<Variant>& v) {
+    out.push_back({banco, sql, v});
+  });
   try {
     trabalho();
   } catch (...) {
@@ -179,6 +181,7 @@ LacoSimples::LacoSimples(const std::string& banco, const std::vector<Instrucao>&
   ITransaction* tr = e_->att->startTransaction(&s.w, static_cast<unsigned>(e_->tpb.size()), e_->tpb.data());
   s.Confere();
   for (const Instrucao& i : instrucoes) {
+    if (!i.banco.empty() && i.banco != banco) continue;
     Estado::Preparada p;
     p.st = e_->att->prepare(&s.w, tr, 0, i.sql.c_str(), 3, IStatement::PREPARE_PREFETCH_METADATA);
     s.Confere();

@@ -20,8 +20,10 @@
 
 namespace vel::bench {
 
-// A statement as the engine gets it: the text with '?' and the values in order.
+// A statement as the engine gets it: the text with '?' and the values in order, and
+// the database it ran on.
 struct Instrucao {
+  std::string banco;
   std::string sql;
   std::vector<Variant> valores;
 };
@@ -31,7 +33,8 @@ std::vector<Instrucao> Captura(const std::function<void()>& trabalho);
 
 class LacoSimples {
  public:
-  // Attaches to the database and prepares every statement.
+  // Attaches to the database and prepares every statement that ran on it (those of
+  // other databases, such as the session's log, are left out).
   LacoSimples(const std::string& banco, const std::vector<Instrucao>& instrucoes);
   ~LacoSimples();
   LacoSimples(const LacoSimples&) = delete;

@@ -63,8 +63,8 @@ TCursorWatcher& Watcher() {
   static TCursorWatcher w;
   return w;
 }
-void Watch(const std::string& sql, const std::vector<Variant>& values) {
-  if (TCursorWatcher& w = Watcher()) w(sql, values);
+void Watch(const TSQLConnection& c, const std::string& sql, const std::vector<Variant>& values) {
+  if (TCursorWatcher& w = Watcher()) w(c.DatabaseName, sql, values);
 }
 }  // namespace
 
@@ -112,7 +112,7 @@ void TSQLQuery::InternalOpen() {
   FieldDefs = st->Describe();
   BindFields();
   if (st->IsSelect()) {
-    Watch(Text().parsed.text, values);
+    Watch(*SQLConnection, Text().parsed.text, values);
     cursor_ = st->Open(*tr, values);
     has_row_ = cursor_->Fetch(row_);
   } else {
@@ -199,7 +199,7 @@ std::vector<TFieldDef> TSQLQuery::FetchAll(std::vector<TRecord>& out) {
   Use use(*SQLConnection, true);
   auto st = ConnectionAccess::Attachment(*SQLConnection).Prepare(*use.tr, Text().parsed.text);
   if (!st->IsSelect()) throw EDatabaseError(Name() + ": Cursor not returned from Query");
-  Watch(Text().parsed.text, values);
+  Watch(*SQLConnection, Text().parsed.text, values);
   auto cursor = st->Open(*use.tr, values);
   TRecord r;
   while (cursor->Fetch(r)) {
@@ -297,7 +297,7 @@ std::unique_ptr<TRecordFeed> TSQLQuery::OpenFeed(int count, std::vector<TRecord>
     auto st = ConnectionAccess::Attachment(conn).PrepareSpare(*tr, Text().parsed.text);
     if (!st->IsSelect()) throw EDatabaseError(Name() + ": Cursor not returned from Query");
     defs = st->Describe();
-    Watch(Text().parsed.text, values);
+    Watch(*SQLConnection, Text().parsed.text, values);
     auto cursor = st->Open(*tr, values);
     feed = std::make_unique<QueryFeed>(conn, std::move(tr), sql_, std::move(st), std::move(cursor));
   } catch (...) {

@@ -75,10 +75,12 @@ class TSQLQuery : public TDataSet {
   bool acquired_ = false;
 };
 
-// Benchmarks: told of every cursor a query opens (its text with '?' and the values in
-// order), so that the same statements can be run apart through the client library
-// alone. None unless set; set and cleared while no other thread opens cursors.
-using TCursorWatcher = std::function<void(const std::string& sql, const std::vector<Variant>& values)>;
+// Benchmarks: told of every cursor a query opens (its connection's database, its text
+// with '?' and the values in order), so that the same statements can be run apart
+// through the client library alone. None unless set; set and cleared while no other
+// thread opens cursors.
+using TCursorWatcher =
+    std::function<void(const std::string& database, const std::string& sql, const std::vector<Variant>& values)>;
 void SetCursorWatcher(TCursorWatcher w);
 
 }  // namespace vel
