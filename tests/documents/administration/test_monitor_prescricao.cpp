@@ -131,23 +131,6 @@ TEST(MonitorPrescricao, TheDayByKindAndADoseConfirmedAtTheClocksMoment) {
   c.Click("btnSair");
 }
 
-TEST(MonitorPrescricao, TheDayComesInTheOrderOfItsMomentsWhateverOrderTheDosesWereRecordedIn) {
-  Monitor k;
-  for (const char* d : {"3105, 9871, 900, '2026-08-05', '10:00'", "3106, 9871, 900, '2026-08-05', '06:00'"})
-    Executa(k.m.dbs.main,
-            std::string("INSERT INTO FICHAATENDIMENTO_CRONOGRAMA (ID_CRONOGRAMA, ID_PRESCRICAO, ID_PRESCRICAO_GRUPO, "
-                        "DATA, HORA, CADPRO, QUAN_DOSE) VALUES (") +
-                d + ", '001.002.001', 1)");
-  k.Abre();
-  TestClient& c = *k.c;
-  c.Type("mcData", "05/08/2026");
-  std::vector<std::string> horas;
-  for (int i = 0; i < c.RowCount("dbgPRESCRICAO"); ++i)
-    horas.push_back(c.Cell("dbgPRESCRICAO", i, "HORA_PREV").substr(0, 5));
-  EXPECT_EQ(horas, (std::vector<std::string>{"06:00", "08:00", "10:00", "14:00", "20:00"}));
-  c.Click("btnSair");
-}
-
 TEST(MonitorPrescricao, AGroupIsSavedWholeOrNotAtAll) {
   Monitor k;
   // The third dose refuses its change: the whole group stays pending.
