@@ -6,6 +6,10 @@
 // failing recount fails it.
 #include <cmath>
 #include <map>
+#include <memory>
+#include <mutex>
+#include <set>
+#include <tuple>
 #include <string>
 
 #include "data/u_campos_obrigatorios.h"
@@ -93,15 +97,6 @@ bool AgendadaValida(const Variant& v) { return !v.IsNull() && v.AsDateTime() > E
 bool DataReal(const Variant& v) { return !v.IsNull() && v.AsDateTime() > EncodeDate(1899, 12, 30); }
 bool Vazio(const Variant& v) { return v.IsNull() || Trim(v.AsString()).empty(); }
 
-TParams ParamsMes(const TMes& m) {
-  TParams p;
-  p.CreateParam("ANO").SetAsString(m.ano);
-  p.CreateParam("MES").SetAsString(m.mes);
-  p.CreateParam("DATA1").SetAsDate(m.inicio);
-  p.CreateParam("DATA2").SetAsDate(m.fim);
-  return p;
-}
-
 // A counter statement of the save. A concurrent save that held the same counter
 // row and committed meanwhile is met once by running the statement again: it
 // counts afresh what is stored now (the save reads committed rows).
@@ -119,69 +114,133 @@ constexpr const char* kSomaItens =
     "(SELECT COALESCE(SUM(S.VALOR), 0) FROM ENCAMINHAMENTO E INNER JOIN ENCA_PROCED EP ON EP.ID_GUIA_ENCA = "
     "E.ID_GUIA_ENCA INNER JOIN CADSERVICO S ON S.CD_SERVICO = EP.CD_SERVICO WHERE ";
 
+// One counter row's recount: what (a unit's requests 'U' or scheduled 'u', a
+// vacancy type's 'T' or 't', a destination's service 'D', a unit's scheduled
+// items 'V'), its keys and its month.
+struct TRecontagem {
+  char tipo;
+  std::string chave, tipoVaga, servico;
+  std::string ano, mes;
+  TDateTime inicio = 0, fim = 0;
+  auto Ordem() const { return std::tie(tipo, chave, tipoVaga, servico, ano, mes); }
+  bool operator<(const TRecontagem& o) const { return Ordem() < o.Ordem(); }
+};
+
+void Executa(const TRecontagem& r) {
+  TParams p;
+  p.CreateParam("ANO").SetAsString(r.ano);
+  p.CreateParam("MES").SetAsString(r.mes);
+  p.CreateParam("DATA1").SetAsDate(r.inicio);
+  p.CreateParam("DATA2").SetAsDate(r.fim);
+  p.CreateParam("CHAVE").SetAsString(r.chave);
+  const bool pedida = r.tipo == 'U' || r.tipo == 'T';
+  const std::string data = pedida ? "DT_GUIA_ENCA" : "DATA_AGENDADA";
+  const std::string noMes = " AND E." + data + " >= :DATA1 AND E." + data + " < :DATA2";
+  switch (r.tipo) {
+    case 'U':
+    case 'u': {
+      const std::string cond = "E.CD_UNIDADE = C.CD_UNIDADE" + noMes;
+      return Recontagem(std::string("UPDATE ENCA_COTAS_UNIDADE C SET C.") + (pedida ? "QTD_ABERTA" : "QTD_AGENDADA") +
+                            " = (SELECT COUNT(E.ID_GUIA_ENCA) FROM ENCAMINHAMENTO E WHERE " + cond + "), C." +
+                            (pedida ? "VLR_ABERTO" : "VLR_AGENDADO") + " = " + kSomaItens + cond +
+                            ") WHERE C.ANO = :ANO AND C.MES = :MES AND C.CD_UNIDADE = :CHAVE",
+                        p);
+    }
+    case 'T':
+    case 't':
+      return Recontagem(std::string("UPDATE ENCA_COTAS_VAGA C SET C.") + (pedida ? "VLR_ABERTO" : "VLR_AGENDADO") + " = " +
+                            kSomaItens + "E.CD_ENCA_TIPO_VAGA = C.CD_ENCA_TIPO_VAGA" + noMes +
+                            ") WHERE C.ANO = :ANO AND C.MES = :MES AND C.CD_ENCA_TIPO_VAGA = :CHAVE",
+                        p);
+    case 'D':
+      p.CreateParam("CD_SERVICO").SetAsString(r.servico);
+      p.CreateParam("CD_ENCA_TIPO_VAGA").SetAsString(r.tipoVaga);
+      // Referrals of a vacancy type that is not registered do not count.
+      return Recontagem(
+          "UPDATE ENCA_PROCED_VAGAS V SET V.QTD_AGENDADA = (SELECT COUNT(EP.ID_GUIA_ENCA) FROM ENCA_PROCED EP INNER "
+          "JOIN ENCAMINHAMENTO E ON E.ID_GUIA_ENCA = EP.ID_GUIA_ENCA INNER JOIN ENCA_TIPO_VAGA T ON "
+          "T.CD_ENCA_TIPO_VAGA = E.CD_ENCA_TIPO_VAGA WHERE E.CD_DESTINO = V.CONT AND E.CD_ENCA_TIPO_VAGA = "
+          "V.CD_ENCA_TIPO_VAGA AND EP.CD_SERVICO = V.CD_SERVICO" +
+              noMes +
+              ") WHERE V.ANO = :ANO AND V.MES = :MES AND V.CONT = :CHAVE AND V.CD_SERVICO = :CD_SERVICO AND "
+              "V.CD_ENCA_TIPO_VAGA = :CD_ENCA_TIPO_VAGA",
+          p);
+    case 'V':
+      return Recontagem(
+          "UPDATE ENCA_VAGAS_UNIDADE V SET V.QTD_AGENDADA = (SELECT COUNT(EP.ID_GUIA_ENCA) FROM "
+          "ENCA_PROCED EP INNER JOIN ENCAMINHAMENTO E ON E.ID_GUIA_ENCA = EP.ID_GUIA_ENCA WHERE "
+          "E.CD_UNIDADE = V.CD_UNIDADE" +
+              noMes + ") WHERE V.ANO = :ANO AND V.MES = :MES AND V.CD_UNIDADE = :CHAVE",
+          p);
+    default: return;
+  }
+}
+
+// The recounts a save asked for, each run once when its records are applied
+// (a referral and its items touch the same counters many times). The save holds
+// them: a failed save drops them with its other work.
+using TRecontagens = std::set<TRecontagem>;
+std::map<uint64_t, std::weak_ptr<TRecontagens>> pendentes;
+std::mutex pendentesMu;
+
+void Agenda(char tipo, const Variant& chave, TDateTime dia, const Variant& tipoVaga = Variant::Null(),
+            const Variant& servico = Variant::Null()) {
+  const TMes m = MesDe(dia);
+  TRecontagem r{tipo,
+                Trim(chave.AsString()),
+                tipoVaga.IsNull() ? std::string() : Trim(tipoVaga.AsString()),
+                servico.IsNull() ? std::string() : Trim(servico.AsString()),
+                m.ano,
+                m.mes,
+                m.inicio,
+                m.fim};
+  const uint64_t gravacao = GravacaoEmCurso();
+  if (gravacao == 0) return Executa(r);
+  std::shared_ptr<TRecontagens> lista;
+  {
+    std::lock_guard lock(pendentesMu);
+    auto it = pendentes.find(gravacao);
+    if (it != pendentes.end()) lista = it->second.lock();
+    if (lista) return void(lista->insert(std::move(r)));
+    std::erase_if(pendentes, [](const auto& par) { return par.second.expired(); });
+    lista = std::make_shared<TRecontagens>();
+    lista->insert(std::move(r));
+    pendentes[gravacao] = lista;
+  }
+  const bool agendou = AntesDoFimGravacao([lista, gravacao] {
+    {
+      std::lock_guard lock(pendentesMu);
+      pendentes.erase(gravacao);
+    }
+    for (const TRecontagem& r : *lista) Executa(r);
+  });
+  if (!agendou)
+    for (const TRecontagem& q : *lista) Executa(q);
+}
+
 // The counters of a unit: referrals and their value requested in the month of the
 // request date, and, for a scheduled date after 2000, scheduled in its month.
 // Only existing rows are updated.
 void RecontaUnidade(const Variant& unidade, const Variant& dtGuia, const Variant& agendada) {
   if (Vazio(unidade)) return;
-  auto grava = [&](const char* quantidade, const char* valor, const char* data, TDateTime dia) {
-    TParams p = ParamsMes(MesDe(dia));
-    p.CreateParam("CD_UNIDADE").SetValue(unidade);
-    const std::string noMes =
-        std::string("E.CD_UNIDADE = C.CD_UNIDADE AND E.") + data + " >= :DATA1 AND E." + data + " < :DATA2";
-    Recontagem(std::string("UPDATE ENCA_COTAS_UNIDADE C SET C.") + quantidade +
-                   " = (SELECT COUNT(E.ID_GUIA_ENCA) FROM ENCAMINHAMENTO E WHERE " + noMes + "), C." + valor + " = " +
-                   kSomaItens + noMes + ") WHERE C.ANO = :ANO AND C.MES = :MES AND C.CD_UNIDADE = :CD_UNIDADE",
-               p);
-  };
-  if (!dtGuia.IsNull()) grava("QTD_ABERTA", "VLR_ABERTO", "DT_GUIA_ENCA", dtGuia.AsDateTime());
-  if (AgendadaValida(agendada)) grava("QTD_AGENDADA", "VLR_AGENDADO", "DATA_AGENDADA", agendada.AsDateTime());
+  if (!dtGuia.IsNull()) Agenda('U', unidade, dtGuia.AsDateTime());
+  if (AgendadaValida(agendada)) Agenda('u', unidade, agendada.AsDateTime());
 }
 
 // The value counters of a vacancy type, requested and scheduled.
 void RecontaTipoVaga(const Variant& tipo, const Variant& dtGuia, const Variant& agendada) {
   if (Vazio(tipo)) return;
-  auto grava = [&](const char* contador, const char* data, TDateTime dia) {
-    TParams p = ParamsMes(MesDe(dia));
-    p.CreateParam("CD_ENCA_TIPO_VAGA").SetAsString(Trim(tipo.AsString()));
-    Recontagem(std::string("UPDATE ENCA_COTAS_VAGA C SET C.") + contador + " = " + kSomaItens +
-                   "E.CD_ENCA_TIPO_VAGA = C.CD_ENCA_TIPO_VAGA AND E." + data + " >= :DATA1 AND E." + data +
-                   " < :DATA2) WHERE C.ANO = :ANO AND C.MES = :MES AND C.CD_ENCA_TIPO_VAGA = :CD_ENCA_TIPO_VAGA",
-               p);
-  };
-  if (!dtGuia.IsNull()) grava("VLR_ABERTO", "DT_GUIA_ENCA", dtGuia.AsDateTime());
-  if (AgendadaValida(agendada)) grava("VLR_AGENDADO", "DATA_AGENDADA", agendada.AsDateTime());
+  if (!dtGuia.IsNull()) Agenda('T', tipo, dtGuia.AsDateTime());
+  if (AgendadaValida(agendada)) Agenda('t', tipo, agendada.AsDateTime());
 }
 
 // The scheduled items of a service at a destination and vacancy type, and those
 // of the unit, in the month of the scheduled date.
 void RecontaDestino(const Variant& destino, const Variant& tipo, const Variant& servico, const Variant& agendada) {
-  if (!Vazio(servico) && !Vazio(destino) && !Vazio(tipo)) {
-    TParams p = ParamsMes(MesDe(agendada.AsDateTime()));
-    p.CreateParam("CONT").SetValue(destino);
-    p.CreateParam("CD_SERVICO").SetValue(servico);
-    p.CreateParam("CD_ENCA_TIPO_VAGA").SetAsString(Trim(tipo.AsString()));
-    // Referrals of a vacancy type that is not registered do not count.
-    Recontagem(
-        "UPDATE ENCA_PROCED_VAGAS V SET V.QTD_AGENDADA = (SELECT COUNT(EP.ID_GUIA_ENCA) FROM ENCA_PROCED EP "
-        "INNER JOIN ENCAMINHAMENTO E ON E.ID_GUIA_ENCA = EP.ID_GUIA_ENCA INNER JOIN ENCA_TIPO_VAGA T ON "
-        "T.CD_ENCA_TIPO_VAGA = E.CD_ENCA_TIPO_VAGA WHERE E.CD_DESTINO = V.CONT AND E.CD_ENCA_TIPO_VAGA = "
-        "V.CD_ENCA_TIPO_VAGA AND EP.CD_SERVICO = V.CD_SERVICO AND E.DATA_AGENDADA >= :DATA1 AND "
-        "E.DATA_AGENDADA < :DATA2) WHERE V.ANO = :ANO AND V.MES = :MES AND V.CONT = :CONT AND V.CD_SERVICO = "
-        ":CD_SERVICO AND V.CD_ENCA_TIPO_VAGA = :CD_ENCA_TIPO_VAGA",
-        p);
-  }
+  if (!Vazio(servico) && !Vazio(destino) && !Vazio(tipo)) Agenda('D', destino, agendada.AsDateTime(), tipo, servico);
 }
 void RecontaVagasUnidade(const Variant& unidade, const Variant& agendada) {
-  if (Vazio(unidade)) return;
-  TParams p = ParamsMes(MesDe(agendada.AsDateTime()));
-  p.CreateParam("CD_UNIDADE").SetValue(unidade);
-  Recontagem(
-      "UPDATE ENCA_VAGAS_UNIDADE V SET V.QTD_AGENDADA = (SELECT COUNT(EP.ID_GUIA_ENCA) FROM ENCA_PROCED EP "
-      "INNER JOIN ENCAMINHAMENTO E ON E.ID_GUIA_ENCA = EP.ID_GUIA_ENCA WHERE E.CD_UNIDADE = V.CD_UNIDADE AND "
-      "E.DATA_AGENDADA >= :DATA1 AND E.DATA_AGENDADA < :DATA2) WHERE V.ANO = :ANO AND V.MES = :MES AND "
-      "V.CD_UNIDADE = :CD_UNIDADE",
-      p);
+  if (!Vazio(unidade)) Agenda('V', unidade, agendada.AsDateTime());
 }
 
 // The stored referral of a number, as the save sees it.

@@ -605,13 +605,16 @@ TEST(CotasEncaminhamento, AConflictOnACounterRowIsCountedAgain) {
       auto depois = dsp.AfterUpdateRecord;
       dsp.AfterUpdateRecord = [&](TDataSetProvider& p, TClientDataSet& src, TClientDataSet& delta, TUpdateKind k) {
         depois(p, src, delta, k);
-        segura.count_down();
-        // Until the other save waits on the row this one holds.
-        for (int i = 0; i < 20000 && !esperou; ++i)
-          esperou = test::Coluna(s.m.dbs.main,
-                                 "SELECT COUNT(*) FROM MON$STATEMENTS WHERE MON$STATE = 1 AND MON$SQL_TEXT STARTING "
-                                 "WITH 'UPDATE ENCA_COTAS_UNIDADE'")
-                        .front() != "0";
+        // After the save's recounts, with the counter row held.
+        AntesDoFimGravacao([&] {
+          segura.count_down();
+          // Until the other save waits on the row this one holds.
+          for (int i = 0; i < 20000 && !esperou; ++i)
+            esperou = test::Coluna(s.m.dbs.main,
+                                   "SELECT COUNT(*) FROM MON$STATEMENTS WHERE MON$STATE = 1 AND MON$SQL_TEXT STARTING "
+                                   "WITH 'UPDATE ENCA_COTAS_'")
+                          .front() != "0";
+        });
       };
       falhas[0] = GravaGuia();
       dsp.AfterUpdateRecord = depois;
