@@ -125,8 +125,8 @@ bool PlainLine(std::string_view s) {
       cp = (cp << 6) | (p[i] & 0x3F);
     }
     if (cp < (n == 1 ? 0x80u : 0x800u)) return false;  // overlong
-    bool ok = (cp >= 0xA0 && cp < 0x300 && cp != 0xAD) || (cp >= 0x2010 && cp <= 0x2022) || cp == 0x2026 ||
-              cp == 0x2030 || cp == 0x20AC || cp == 0x2122;
+    bool ok = (cp >= 0xA0 && cp < 0x300 && cp != 0xAD) || (cp >= 0x2010 && cp <= 0x2022) || cp == 0x2026 || cp == 0x2030 ||
+              cp == 0x20AC || cp == 0x2122;
     if (!ok) return false;
     p += n + 1;
   }

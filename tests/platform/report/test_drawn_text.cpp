@@ -62,7 +62,7 @@ std::string PrintedText() {
                          "Vacinação — “dose única” α-β"};
   const char* obs[] = {"", "Retorno em 30 dias.",
                        "Paciente relata dor lombar há duas semanas, sem irradiação; orientado repouso e analgesia.",
-                       "Ελληνικά και ελληνικά", "Cafe\xCC\x81 sem ac\xCC\xA7u\xCC\x81" "car"};
+                       "Ελληνικά και ελληνικά", "Cafe\u0301 sem ac\u0327u\u0301car"};
   std::vector<std::vector<Variant>> rows;
   for (int i = 0; i < 150; ++i)
     rows.push_back({profs[i / 50], Variant::FromDate(EncodeDate(2026, 3, 1 + i % 28)), 100000 + i,
@@ -88,9 +88,7 @@ std::string PrintedText() {
 
 // The text of the pages as it was printed when every text was laid out anew
 // (pdftotext -layout, so a text drawn elsewhere on its line shows too).
-TEST(DrawnText, PagesReadAsBeforeTheTextsWereKept) {
-  EXPECT_EQ(PrintedText(), Fixture("drawn_text.txt"));
-}
+TEST(DrawnText, PagesReadAsBeforeTheTextsWereKept) { EXPECT_EQ(PrintedText(), Fixture("drawn_text.txt")); }
 
 // A kept line measures as the layout of the same text, in every font, with
 // kerned pairs, ligatures, spaces at the ends and a family that falls back;
@@ -121,8 +119,8 @@ TEST(DrawnText, KeptLineMeasuresAsItsLayout) {
   Font underlined;
   underlined.underline = true;
   EXPECT_EQ(te.Line("sublinhado", underlined), nullptr);
-  for (const char* text : {"", "duas\nlinhas", "com\ttab", "Cafe\xCC\x81", "\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D",
-                           "Ελληνικά", "hífen\xC2\xAD" "oculto", "cortado\xC3", "\xC0\xAF", "\x7F"}) {
+  for (const char* text : {"", "duas\nlinhas", "com\ttab", "Cafe\u0301", "שלום", "Ελληνικά", "hífen\u00ADoculto",
+                           "cortado\xC3", "\xC0\xAF", "\x7F"}) {
     EXPECT_EQ(te.Line(text, plain), nullptr) << text;
   }
 }
