@@ -77,8 +77,9 @@ TEST(AuxiliaresDmVel, NewRowsStartWithTheirDefaults) {
         TField& f = cds.FieldByName(campo);
         EXPECT_EQ(f.IsNull() ? std::string("<nulo>") : f.AsString(), valor) << k.cds << "." << campo;
       }
-      if (TField* f = cds.FindField("DATAAGEND"))
+      if (TField* f = cds.FindField("DATAAGEND")) {
         EXPECT_DOUBLE_EQ(f->AsDateTime(), EncodeDate(2025, 3, 10) + EncodeTime(9, 30, 0)) << k.cds;
+      }
       cds.Cancel();
     }
     // A layout added while a referral type is current belongs to it.
