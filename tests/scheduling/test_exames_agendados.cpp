@@ -123,8 +123,8 @@ TEST(ExamesAgendados, BillingMarksAttendanceInTheRequestsSaveAndReusesARequest) 
                 "'2026-12-17', 108, '0000002', 18)");
   auto c = NoDiaExamesAgendados(m);
   test::Executa(m.dbs.main,
-                "INSERT INTO SADT (CD_UNIDADE, NFICHA, DATA, NMATRICULA, CD_MEDICO, CD_AGENDASERV) VALUES (2, 9002, "
-                "'2026-12-17', 113, '0000002', 19)");
+                "INSERT INTO SADT (CD_UNIDADE, NFICHA, DATA, NMATRICULA, CD_MEDICO, CD_ESPEC, CD_AGENDASERV) VALUES (2, "
+                "9002, '2026-12-17', 113, '0000002', '002', 19)");
   test::Executa(m.dbs.main,
                 "INSERT INTO PROCEDSADT (CODIGO, CD_UNIDADE, NFICHA, CD_PROCED, QTD) VALUES (99001, 2, 9002, "
                 "'0202010473', 2)");
@@ -147,6 +147,26 @@ TEST(ExamesAgendados, BillingMarksAttendanceInTheRequestsSaveAndReusesARequest) 
             "0202020380");
   EXPECT_EQ(Logs(m, "AGENDASERV"), logs + 2);
   EXPECT_EQ(c->Cell("dbgLista", LinhaDeExamesAgendados(m, *c, "17"), "FLG_FATUROU"), "S");
+}
+
+// A day with a missed appointment (its sheet records the absence): billing leaves it
+// unbilled and missed, and bills the others.
+TEST(ExamesAgendados, BillingLeavesAMissedAppointmentAlone) {
+  TestClock relogio(EncodeDate(2026, 12, 17) + EncodeTime(9, 0, 0));
+  test::Modulo m;
+  test::Executa(m.dbs.main,
+                "INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, DATA, HORA, NMATRICULA, CD_ESPEC, CD_MEDICO, "
+                "CD_MOTIVO_FALTA) SELECT 2, 9003, DATAEXAME, HORA, NMATRICULA, '002', '0000002', 1 FROM AGENDASERV "
+                "WHERE CD_AGENDA = 17");
+  test::Executa(m.dbs.main, "UPDATE AGENDASERV SET NFICHA = 9003, FLG_REALIZOU = 'N' WHERE CD_AGENDA = 17");
+  auto c = NoDiaExamesAgendados(m);
+  c->Click("btnFaturar");
+  EXPECT_FALSE(c->HasMessage()) << c->MessageText();
+  EXPECT_EQ(UmExamesAgendados(m, "SELECT COUNT(*) FROM SADT WHERE CD_AGENDASERV = 17"), "0");
+  EXPECT_EQ(UmExamesAgendados(m, "SELECT FLG_REALIZOU FROM AGENDASERV WHERE CD_AGENDA = 17"), "N");
+  EXPECT_EQ(UmExamesAgendados(m, "SELECT COUNT(*) FROM SADT WHERE CD_AGENDASERV IN (18, 19)"), "2");
+  EXPECT_EQ(UmExamesAgendados(m, "SELECT LIST(FLG_REALIZOU) FROM AGENDASERV WHERE CD_AGENDA IN (18, 19)"), "S,S");
+  EXPECT_EQ(c->Cell("dbgLista", LinhaDeExamesAgendados(m, *c, "17"), "FLG_FATUROU"), "N");
 }
 
 TEST(ExamesAgendados, ARefusedRequestLeavesItsAppointmentUntouched) {

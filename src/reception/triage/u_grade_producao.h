@@ -19,6 +19,13 @@ namespace vel {
 class TButton;
 class TClientDataSet;
 class TDBGrid;
+class TField;
+
+// The professional picker of a production entry: with the municipal posting check the
+// working unit's postings (the posting's specialty goes into Espec when given), else the
+// unit's professionals. Gives back the chosen posting's specialty ("" without one);
+// false when nothing was chosen.
+bool PesquisaProfissionalProducao(TField& Medico, TField* Espec, std::string* EspecEscolhida = nullptr);
 
 class TGradeProducao {
  public:
