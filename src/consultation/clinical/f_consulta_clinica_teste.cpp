@@ -458,14 +458,20 @@ TfrmConsulta_Clinica_Teste::TfrmConsulta_Clinica_Teste(TComponent* owner) : TFor
   }
 
   // Diagnoses.
+  // Both lists take typing in their code column (their buttons and keys act only on
+  // a grid that is not read-only); the descriptions only show.
   dbgCIDs.SetDataSource(&c.dsCidFic);
   dbgCIDs.SetPaging(false);
-  dbgCIDs.SetOptions(dgTitles | dgColumnResize | dgRowLines);
+  dbgCIDs.SetOptions(dgTitles | dgColumnResize | dgRowLines | dgEditing);
   AddColumns(dbgCIDs, kColunasCID);
   dbgCIAPs.SetDataSource(&dsCiapFic);
   dbgCIAPs.SetPaging(false);
-  dbgCIAPs.SetOptions(dgTitles | dgColumnResize | dgRowLines);
+  dbgCIAPs.SetOptions(dgTitles | dgColumnResize | dgRowLines | dgEditing);
   AddColumns(dbgCIAPs, kColunasCIAP);
+  for (auto [g, f] : {std::pair<TDBGrid*, const char*>{&dbgCIDs, "DESCRICAO"}, {&dbgCIAPs, "DE_CIAP"}}) {
+    g->SetReadOnly(false);
+    if (TColumn* col = g->ColumnByField(f)) col->ReadOnly = true;
+  }
   sbCID_Incluir.OnClick = [this](TComponent&) { CIDIncluir(false); };
   sbCID_Pesquisar.OnClick = [this](TComponent&) { CIDIncluir(true); };
   sbCID_Excluir.OnClick = [this](TComponent&) {
