@@ -1183,6 +1183,17 @@ void TfrmConsulta_Clinica_Teste::sbAtualizarClick() {
   MostraFatores();
 }
 
+// The grids draw stored rows only: a row appended by a button or key is posted once
+// its picker wrote the code, so it shows at once; a refused row stays open with its
+// message, as when the doctor leaves it.
+static void MostraLinhaIncluida(TClientDataSet& cds) {
+  if (cds.State() != dsInsert) return;
+  try {
+    cds.Post();
+  } catch (const EAbort&) {
+  }
+}
+
 // Diagnoses.
 void TfrmConsulta_Clinica_Teste::CIDIncluir(bool pesquisar) {
   TdmVel& v = dmVel();
@@ -1199,8 +1210,10 @@ void TfrmConsulta_Clinica_Teste::CIDIncluir(bool pesquisar) {
   TfrmPesq_CID& p = frmPesq_CID();
   p.Procedimento = v.cdsProFic.Active() && !v.cdsProFic.IsEmpty() ? Txt(v.cdsProFic, "CD_PROCED") : std::string();
   p.Sexo = Txt(v.cdsPos, "SEXO");
-  if (p.ShowModal() == mrOk && p.cdsPesquisa.Active() && !p.cdsPesquisa.IsEmpty())
+  if (p.ShowModal() == mrOk && p.cdsPesquisa.Active() && !p.cdsPesquisa.IsEmpty()) {
     cid.FieldByName("CD_CID").SetAsString(Txt(p.cdsPesquisa, "CD_CID"));
+    MostraLinhaIncluida(cid);
+  }
   if (pesquisar) SaiCIDs();
 }
 
@@ -1210,6 +1223,7 @@ void TfrmConsulta_Clinica_Teste::CIAPIncluir(bool pesquisar) {
   if (!pesquisar || ciap.IsEmpty()) ciap.Append();
   else if (!EmEdicao(ciap)) ciap.Edit();
   PesquisaCampo("CIAP", "CADCIAP", "CD_SIA", "DE_CIAP", ciap.FieldByName("CD_SIA"));
+  if (!Trim(ciap.FieldByName("CD_SIA").AsString()).empty()) MostraLinhaIncluida(ciap);
 }
 
 void TfrmConsulta_Clinica_Teste::TeclaLista(TClientDataSet& cds, int& Key, bool ciap) {
@@ -1265,6 +1279,7 @@ void TfrmConsulta_Clinica_Teste::ProcIncluir(TClientDataSet& cds) {
   if (EmEdicao(cds)) cds.Post();
   cds.Append();
   ProcProcedimento(cds);
+  MostraLinhaIncluida(cds);
 }
 
 // The procedure of the current row: the unified table's picker by the sheet's CBO

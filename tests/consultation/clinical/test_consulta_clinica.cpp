@@ -677,13 +677,30 @@ TEST(ConsultaClinica, DiagnosisButtonsAndKeysOpenThePicker) {
     c.Click("frmPesq_CID.btnok");
     EXPECT_EQ(c.TopForm(), "frmConsulta_Clinica_Teste");
     s.Msg();
-    s.Run([] {
-      TClientDataSet& l = dmVel().cdsCIDFic;
-      if (l.State() == dsEdit || l.State() == dsInsert) l.Post();
-    });
     EXPECT_EQ(c.RowCount("dbgCIDs"), k.linhas);
     std::vector<std::string> codigos;
     for (int i = 0; i < c.RowCount("dbgCIDs"); ++i) codigos.push_back(c.Cell("dbgCIDs", i, "CD_CID"));
     EXPECT_NE(std::find(codigos.begin(), codigos.end(), k.codigo), codigos.end());
   }
+}
+
+// A procedure the doctor adds shows in the grid at once, before any save.
+TEST(ConsultaClinica, AnAddedProcedureShowsAtOnce) {
+  SessaoConsulta s;
+  TestClient& c = *s.c;
+  s.Abre(960);
+  const int antes = c.RowCount("tsFaturamento_SUS.dbgProcedimentos");
+  c.Click("sbProc_Incluir");
+  ASSERT_EQ(c.TopForm(), "frmPesq_Procedimento_SUS");
+  c.Click("frmPesq_Procedimento_SUS.btnPesquisa");
+  ASSERT_GE(c.RowCount("frmPesq_Procedimento_SUS.dbgLista"), 1);
+  const std::string codigo = c.Cell("frmPesq_Procedimento_SUS.dbgLista", 0, "CD_PROCED");
+  c.Click("frmPesq_Procedimento_SUS.btnok");
+  s.Msg();
+  ASSERT_EQ(c.TopForm(), "frmConsulta_Clinica_Teste");
+  ASSERT_EQ(c.RowCount("tsFaturamento_SUS.dbgProcedimentos"), antes + 1);
+  std::vector<std::string> codigos;
+  for (int i = 0; i < c.RowCount("tsFaturamento_SUS.dbgProcedimentos"); ++i)
+    codigos.push_back(c.Cell("tsFaturamento_SUS.dbgProcedimentos", i, "CD_PROCED"));
+  EXPECT_NE(std::find(codigos.begin(), codigos.end(), codigo), codigos.end()) << codigo;
 }
