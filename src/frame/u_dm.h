@@ -376,7 +376,7 @@ class Tdm : public TDataModule, public ISessaoDados {
   int usuarioPreferencia_ = 0;
   std::vector<std::pair<int, std::string>> pilhaPreferencia_;  // sections of the open forms
   void LeSecaoPreferencias(int Usuario, const std::string& tela);
-  bool GaranteSecaoPreferencias();
+  void GaranteSecaoPreferencias();
 
   // Registers (u_dm_cadastros.cpp and beside it).
   void LigaCadastros();

@@ -50,18 +50,17 @@ void Tdm::LeSecaoPreferencias(int Usuario, const std::string& tela) {
 }
 
 // The section on top of the stack, read again when another form's replaced it.
-bool Tdm::GaranteSecaoPreferencias() {
-  if (pilhaPreferencia_.empty()) return cdsPreferencia.Active();
+void Tdm::GaranteSecaoPreferencias() {
+  if (pilhaPreferencia_.empty()) return;
   const auto& [usuario, tela] = pilhaPreferencia_.back();
   if (!cdsPreferencia.Active() || telaPreferencia_ != tela || usuarioPreferencia_ != usuario)
     LeSecaoPreferencias(usuario, tela);
-  return true;
 }
 
 // Rows are found by section and option: an option of one screen never answers
 // for, nor is overwritten by, the option of the same name of another screen.
 std::string Tdm::GetPreferencia(const std::string& Opcao, const std::string& Padrao) {
-  if (!GaranteSecaoPreferencias()) return Padrao;
+  GaranteSecaoPreferencias();
   if (!cdsPreferencia.Locate("TELA;OPCAO", {Variant(telaPreferencia_), Variant(Utf8Upper(Opcao))})) return Padrao;
   return cdsPreferencia.FieldByName("VALOR").AsString();
 }
@@ -69,8 +68,7 @@ std::string Tdm::GetPreferencia(const std::string& Opcao, const std::string& Pad
 void Tdm::SetPreferencia(const std::string& Opcao, const std::string& Valor, const std::string& Tela, int Usuario) {
   const std::string tela = Utf8Upper(Tela), opcao = Utf8Upper(Opcao);
   GaranteSecaoPreferencias();
-  if (!cdsPreferencia.Active() || telaPreferencia_ != tela || usuarioPreferencia_ != Usuario)
-    LeSecaoPreferencias(Usuario, tela);
+  if (!cdsPreferencia.Active()) LeSecaoPreferencias(Usuario, tela);
   cdsPreferencia.First();
   if (cdsPreferencia.Locate("CD_USUARIO;TELA;OPCAO", {Variant(Usuario), Variant(tela), Variant(opcao)})) {
     cdsPreferencia.Edit();

@@ -135,9 +135,10 @@ TEST(ImpressaoReceita, WithoutALayoutNothingIsPrinted) {
 // validity stays blank.
 TEST(ImpressaoReceita, LongTextsWrapAndTheCouncilKindShows) {
   ImpressaoImpressaoReceita k;
-  Executa(k.m.dbs.main,
-          "UPDATE RECEITA_ITEM SET QTD = 20, POSOLOGIA = 'TOMAR 1 COMPRIMIDO DE 6 EM 6 HORAS SE DOR OU FEBRE, POR ATE 5 DIAS' "
-          "WHERE CD_RECEITA = 15");
+  Executa(
+      k.m.dbs.main,
+      "UPDATE RECEITA_ITEM SET QTD = 20, POSOLOGIA = 'TOMAR 1 COMPRIMIDO DE 6 EM 6 HORAS SE DOR OU FEBRE, POR ATE 5 DIAS' "
+      "WHERE CD_RECEITA = 15");
   Executa(k.m.dbs.main, "UPDATE RECEITA SET VALIDADE = NULL WHERE CD_RECEITA = 15");
   const std::string arquivo = k.Gera("2025-15");
   ASSERT_TRUE(std::filesystem::exists(arquivo)) << arquivo;

@@ -573,11 +573,11 @@ TEST(ReservaConsultas, ABookingAtAnotherUnitNamesThatUnitsNewSheet) {
                                "JOIN FICHAATENDIMENTO F ON F.CD_UNIDADE = A.CD_UNIDADE AND F.NFICHA = A.NFICHA "
                                "WHERE A.NMATRICULA = 82"),
             "2|82|2027-02-10|06:00|" + UmReservaConsultas(m, "SELECT CD_AGENDA FROM AGENDA WHERE NMATRICULA = 82"));
-  EXPECT_EQ(UmReservaConsultas(m,
-                               "SELECT NFICHA FROM AGENDA WHERE NMATRICULA = 82"),
+  EXPECT_EQ(UmReservaConsultas(m, "SELECT NFICHA FROM AGENDA WHERE NMATRICULA = 82"),
             UmReservaConsultas(m, "SELECT MAX(NFICHA) FROM FICHAATENDIMENTO WHERE CD_UNIDADE = 2 AND NMATRICULA = 82"));
-  EXPECT_EQ(UmReservaConsultas(m, "SELECT COUNT(*) FROM FICHAATENDIMENTO WHERE NMATRICULA = 82 AND CD_UNIDADE = 1 "
-                                  "AND DATA = '2027-02-10'"),
+  EXPECT_EQ(UmReservaConsultas(m,
+                               "SELECT COUNT(*) FROM FICHAATENDIMENTO WHERE NMATRICULA = 82 AND CD_UNIDADE = 1 "
+                               "AND DATA = '2027-02-10'"),
             "0");
   // Back on the page, the block counts the booking.
   c->Click("btnMarcarConsulta");

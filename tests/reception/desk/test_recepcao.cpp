@@ -228,7 +228,8 @@ TEST(Recepcao, WaitingRoomCountersHideItemsOrdersAndShifts) {
 // A form opened from the desk loads and closes preferences of its own: the desk
 // still closes afterwards, and keeps what it stores.
 TEST(Recepcao, ClosesAfterAFormItOpenedClosedItsPreferences) {
-  SessaoRecepcao s({"INSERT INTO PERMISSAO (CODIGO, OPCAO, MODULO, INC, ALT, EXC) VALUES (2, 'Ate_Triagem', 'VEL', 'S', 'S', 'S')"});
+  SessaoRecepcao s(
+      {"INSERT INTO PERMISSAO (CODIGO, OPCAO, MODULO, INC, ALT, EXC) VALUES (2, 'Ate_Triagem', 'VEL', 'S', 'S', 'S')"});
   TestClient& c = *s.c;
   c.SelectRow("dbgEspera", 0);
   c.Click("btnTriagem");

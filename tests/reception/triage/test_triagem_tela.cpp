@@ -216,7 +216,8 @@ TEST(TriagemTela, VitalSignsBeforeTheSpecialtyDoNotTrapTheEntry) {
   c.Click("btnSalvar");
   s.Msg();
   EXPECT_FALSE(c.Enabled("btnSalvar"));
-  EXPECT_EQ(test::Um(s.m.dbs.main, "SELECT COUNT(*) FROM PRODUCAO WHERE CD_UNIDADE = 2 AND NFICHA = 950 AND CD_ESPEC = '001' "
-                                   "AND CD_PROCED IN ('0301100039', '0101040024')"),
+  EXPECT_EQ(test::Um(s.m.dbs.main,
+                     "SELECT COUNT(*) FROM PRODUCAO WHERE CD_UNIDADE = 2 AND NFICHA = 950 AND CD_ESPEC = '001' "
+                     "AND CD_PROCED IN ('0301100039', '0101040024')"),
             "2");
 }
