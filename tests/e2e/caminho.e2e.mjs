@@ -312,4 +312,61 @@ await test('the consultation is saved and concluded', async () => {
   expect(true, JSON.stringify(seen));
 });
 
+await test('user 2 signs the sheet; the stamp stands upright at the foot of its PDF', async () => {
+  const ctx = await otherContext();
+  const p2 = await ctx.newPage();
+  p2.setDefaultTimeout(60000);
+  await p2.goto(link2);
+  const u = p2.locator('[data-name=frmEscolhe_Unidade] .vel-cell', { hasText: 'UBS CENTRO' }).first();
+  await u.waitFor();
+  await u.dblclick();
+  await p2.waitForFunction(() => !document.querySelector('[data-name=frmEscolhe_Unidade]')?.checkVisibility());
+  await p2.locator('[data-name=pmnTopo] vaadin-menu-bar-button', { hasText: '03. Atendimento' }).click();
+  await p2.locator('vaadin-menu-bar-item', { hasText: '03.03. Consultório' }).click();
+  await p2.locator('[data-name=frmConsultorio] [data-name=btnMonitorAssinaturas]').click();
+  const m = '[data-name=frmMonitor_Assinaturas]';
+  await p2.locator(m, { hasText: '.: Monitor de Assinaturas' }).first().waitFor();
+  await p2.locator(`${m} [data-name=btnPesquisa]`).click();
+  await settle(p2);
+  // The day's sheet waits, marked to sign.
+  const linha = p2.locator(`${m} [data-name=dbgLista] .vel-cell`, { hasText: paciente }).first();
+  await linha.waitFor();
+  const r = await linha.getAttribute('data-row');
+  const ok = await p2.locator(`${m} [data-name=dbgLista] .vel-cell[data-row="${r}"][data-col="0"]`).textContent();
+  expect(ok.trim() === 'S', 'marked: ' + ok);
+  await p2.locator(`${m} [data-name=btnAssinar]`).click();
+  const senha = p2.locator('[data-name=frmInputSenhaCertificado] [data-name=edSenha] input');
+  await senha.waitFor();
+  await senha.fill('velantrio');
+  await p2.locator('[data-name=frmInputSenhaCertificado] [data-name=btnOK]').click();
+  const msg = p2.locator('[data-name=MessageDlg] [data-name=lblMensagem]').last();
+  await msg.waitFor();
+  expect((await msg.textContent()) === 'Documento(s) assinado(s) com sucesso!', 'signed: ' + (await msg.textContent()));
+  await p2.locator('[data-name=MessageDlg] [data-name=btnOk]').last().click();
+  await p2.locator(`${m} [data-name=cbSituacao] input`).click();
+  await p2.locator('vaadin-combo-box-item', { hasText: 'Assinadas' }).click();
+  await settle(p2);
+  const assinada = p2.locator(`${m} [data-name=dbgLista] .vel-cell`, { hasText: paciente }).first();
+  await assinada.waitFor();
+  await assinada.click();
+  await settle(p2);
+  await p2.locator(`${m} [data-name=btnImprimir]`).click();
+  const frame = p2.locator('[data-name=frmImpressao] iframe').first();
+  await frame.waitFor();
+  const pdf = await p2.request.get(new URL(await frame.getAttribute('src'), p2.url()).toString());
+  const file = join(tempDir('vel-e2e-caminho-assinada-'), 'assinada.pdf');
+  writeFileSync(file, await pdf.body());
+  const caixas = execFileSync('pdftotext', ['-f', '1', '-l', '1', '-bbox', file, '-']).toString();
+  const altura = Number(/<page width="[\d.]+" height="([\d.]+)"/.exec(caixas)[1]);
+  const topo = (w) => {
+    const i = caixas.indexOf(`>${w}</word>`);
+    return i < 0 ? -1 : Number(/yMin="([\d.]+)"/.exec(caixas.slice(caixas.lastIndexOf('<word', i)))[1]);
+  };
+  // Read as words (a mirrored text is not), below everything else of the page.
+  expect(topo('Assinado') > altura - 60, `the stamp at the foot: ${topo('Assinado')} of ${altura}`);
+  expect(topo('Protocolo:') > altura - 60, `its protocol line at the foot: ${topo('Protocolo:')} of ${altura}`);
+  if (process.env.VEL_SHOTS) await p2.screenshot({ path: `${process.env.VEL_SHOTS}-6-assinada.png` });
+  await ctx.close();
+});
+
 await finish();
