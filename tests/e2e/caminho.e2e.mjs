@@ -17,6 +17,10 @@ const links = await startServer(process.argv[2], {
     VEL_CREDENCIAIS_CHAVE: '00112233445566778899aabbccddeeff00112233445566778899aabbccddeeff',
   },
   timeoutMs: 120000,
+  // A vacancy block of the road's own at the other unit, three days ahead, at an hour
+  // no other block has.
+  sql: "INSERT INTO AGENDA_VAGAS (CD_UNIDADE, CD_MEDICO, CD_ESPEC, CD_TIPO_VAGA, DATA, HR_INI, HR_FIM, QTD_VAGAS, " +
+       "QTD_AGENDADA) VALUES (2, '0000001', '001', 1, CURRENT_DATE + 3, '06:00', '06:30', 3, 0);",
 });
 const link = /Início \(usuário 1\): (\S+)/.exec(links)[1];
 const link2 = /Início \(usuário 2\): (\S+)/.exec(links)[1];
@@ -367,6 +371,66 @@ await test('user 2 signs the sheet; the stamp stands upright at the foot of its 
   expect(topo('Protocolo:') > altura - 60, `its protocol line at the foot: ${topo('Protocolo:')} of ${altura}`);
   if (process.env.VEL_SHOTS) await p2.screenshot({ path: `${process.env.VEL_SHOTS}-6-assinada.png` });
   await ctx.close();
+});
+
+await test('a consultation is booked at the other unit and its receipt printed', async () => {
+  if (await page.locator('[data-name=frmConsultorio]').isVisible()) {
+    await page.locator('[data-name=frmConsultorio] [data-name=btnSair]').click();
+    await answer({ button: 'btnOk' });
+  }
+  await menu('02. Agendamento', '02.01. Consultas', '02.01.01. Agendamento de Consultas');
+  const g = 'frmAgenda_Consultas';
+  await page.locator(`[data-name=${g}]`, { hasText: '.: Agenda de Consultas' }).first().waitFor();
+  // The administrator books for his own professional, already filled.
+  for (const [n, v] of [['meCD_UNIDADE', '2'], ['meCD_MEDICO', '0000001'], ['meCD_ESPEC', '001'], ['meCD_TIPO_VAGA', '1']]) {
+    if (!(await input(g, n).isEditable())) continue;
+    await type(g, n, v);
+    await answer({ button: 'btnOk' });
+  }
+  await page.locator(`[data-name=${g}] [data-name=btnMarcarConsulta]`).click();
+  await settle(page);
+  expect((await answer({ button: 'btnOk' })).length === 0, 'the booking page opens');
+  await page.locator(`[data-name=${g}] [data-name=dbgVagas] vaadin-grid`).waitFor();
+  await type(g, 'meNMATRICULA', matricula);
+  await answer({ button: 'btnOk' });
+  const d = new Date();
+  d.setDate(d.getDate() + 3);
+  const dia = `${String(d.getDate()).padStart(2, '0')}/${String(d.getMonth() + 1).padStart(2, '0')}/${d.getFullYear()}`;
+  const datas = await column(g, 'dbgVagas', 1);
+  const inicios = await column(g, 'dbgVagas', 5);
+  const linha = datas.findIndex((x, i) => x === dia && inicios[i].startsWith('06:00'));
+  expect(linha >= 0, 'the block of the road: ' + JSON.stringify([dia, datas, inicios]));
+  await cell(g, 'dbgVagas', linha, 1).click();
+  await settle(page);
+  await page.locator(`[data-name=${g}] [data-name=btnSalvar]`).click();
+  const seen = [];
+  const recibo = page.locator('[data-name=frmImpressao] iframe, iframe.vel-print-frame').first();
+  for (let i = 0; i < 8; i++) {
+    await settle(page);
+    if (await page.locator('[data-name=frmMostra_Agenda_Paciente] [data-name=btnContinuar]').isVisible())
+      await page.locator('[data-name=frmMostra_Agenda_Paciente] [data-name=btnContinuar]').click();
+    if (!(await box.count())) break;
+    const dlg = box.last();
+    const t = await dlg.locator('[data-name=lblMensagem]').textContent();
+    seen.push(t);
+    const sim = dlg.locator('[data-name=btnSim]');
+    const handle = await dlg.elementHandle();
+    await ((await sim.count()) ? sim : dlg.locator('[data-name=btnOk]')).click();
+    await handle.waitForElementState('hidden').catch(() => {});
+    if (t === 'Deseja imprimir aviso do agendamento para o paciente?') {
+      await recibo.waitFor({ state: 'attached' });
+      const pdf = await page.request.get(new URL(await recibo.getAttribute('src'), page.url()).toString());
+      const file = join(tempDir('vel-e2e-caminho-recibo-'), 'recibo.pdf');
+      writeFileSync(file, await pdf.body());
+      const texto = execFileSync('pdftotext', ['-layout', file, '-']).toString().replace(/\s+/g, ' ');
+      expect(texto.includes(paciente) && texto.includes(dia), 'the receipt: ' + texto);
+      if (await page.locator('[data-name=frmImpressao] [data-name=btnSair]').isVisible())
+        await page.locator('[data-name=frmImpressao] [data-name=btnSair]').click();
+    }
+  }
+  expect(seen.includes('Agendamento realizado com sucesso!') &&
+         seen.includes('Deseja imprimir aviso do agendamento para o paciente?'), 'booked: ' + JSON.stringify(seen));
+  await shot('7-agendado');
 });
 
 await finish();
