@@ -145,6 +145,11 @@ int main(int argc, char** argv) {
   DefineModoDesenvolvimento(argc > 1 && Utf8Upper(argv[1]) == "DESIGN");
   Settings& settings = Settings::Process();
   settings.LoadIni("files/Config.ini");
+  ServerSettings servidor = ServerSettings::Load(settings);
+  if (std::string recusa = RecusaModoDesenvolvimento(servidor.Address); !recusa.empty()) {
+    std::cerr << "velantrio: " << recusa << "\n";
+    return 1;
+  }
   if (!PrepareDatabases(settings)) return 1;
 
   // Each area's screens, before any session.
@@ -179,7 +184,7 @@ int main(int argc, char** argv) {
 
   TApplication app;
   app.TempFolder = settings.Get("Servidor", "PastaTemp", "var/temp");
-  Server server(app, ServerSettings::Load(settings));
+  Server server(app, servidor);
   try {
     UniServerModule().UniGUIServerModuleCreate(app, &server);
   } catch (const std::exception& e) {

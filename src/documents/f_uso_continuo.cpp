@@ -74,11 +74,6 @@ constexpr std::string_view kTemplateUsoContinuo =
   }
 })";
 
-bool VazioUsoContinuo(TDataSet& ds, const char* campo) {
-  TField* f = ds.FindField(campo);
-  return !f || Trim(f->AsString()).empty();
-}
-
 }  // namespace
 
 TfrmUso_Continuo::TfrmUso_Continuo(TComponent* owner) : TForm(owner, "frmUso_Continuo") {

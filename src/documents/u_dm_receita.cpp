@@ -138,8 +138,9 @@ void TdmiReceita::CarregaLayout() {
 
 void TdmiReceita::Imprimir() {
   Carrega();
-  if (cdsRec.IsEmpty() || Trim(cdsRec.FieldByName("LAYOUT").AsString()).empty()) {
-    MensagemIcone("Informe o modelo para impressão dessa receita!", mtInformation);
+  // A prescription of another unit is not found: its report prints empty, on the built-in design.
+  if (!cdsRec.IsEmpty() && Trim(cdsRec.FieldByName("LAYOUT").AsString()).empty()) {
+    MensagemIcone("Informe o modelo de impressão dessa receita!", mtInformation);
     return;
   }
   CarregaLayout();

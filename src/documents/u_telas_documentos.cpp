@@ -115,6 +115,8 @@ void RegistraTelasDocumentos() {
     TfrmMonitor_Prescricao& f = frmMonitor_Prescricao();
     f.ID_CRONOGRAMA = p.Valor("ID_CRONOGRAMA").IsNull() ? 0 : p.Valor("ID_CRONOGRAMA").AsInt();
     f.mcData.SetDate(p.Valor("DATA").IsNull() ? 0 : p.Valor("DATA").AsDateTime());
+    // LISTA: the caller handed its list with RecebeLista; without it the monitor reads the day.
+    if (p.Valor("LISTA").IsNull()) f.DescartaLista();
     MostraTela(f, p);
   });
   // The services register; Tag 10 inserts one service and closes (the service searches' "Novo").

@@ -400,6 +400,14 @@ constexpr TDefItemMenu kItens[] = {
 }  // namespace
 
 std::span<const TDefAcao> AcoesMenu() { return kAcoes; }
+
+std::vector<std::string_view> AcoesDaTela(std::string_view tela) {
+  std::vector<std::string_view> r;
+  if (tela.empty()) return r;
+  for (const TDefAcao& a : kAcoes)
+    if (a.tela == tela) r.push_back(a.nome);
+  return r;
+}
 std::span<const TDefItemMenu> ItensMenu() { return kItens; }
 
 const TActionTable& TabelaAcoesMenu() {

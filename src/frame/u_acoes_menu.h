@@ -5,6 +5,7 @@
 
 #include <span>
 #include <string_view>
+#include <vector>
 
 namespace vel {
 
@@ -35,6 +36,8 @@ struct TDefItemMenu {
 std::span<const TDefAcao> AcoesMenu();
 // The items of the main menu, in menu order.
 std::span<const TDefItemMenu> ItensMenu();
+// The actions that show the form (by its name), in the order of AcoesMenu().
+std::vector<std::string_view> AcoesDaTela(std::string_view tela);
 // The actions as the main form's list takes them, in the order of AcoesMenu(): made
 // once per process, read by every session.
 const TActionTable& TabelaAcoesMenu();

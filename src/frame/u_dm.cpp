@@ -462,10 +462,11 @@ bool Tdm::VerificaPermissaoBotao(const std::string& vOpcao, int vUsuario_Codigo,
   if (vUsuario_Codigo == 0) return !bloqueio;
 
   // Nothing configured for this user in this module: everything allowed, nothing blocked.
+  const std::string modulo = ModuloDaSessao(uMM().QUVO_MODULO);
   cdsGet_Data.Close();
   cdsGet_Data.SetCommandText(TUsuarios.Get_SQL(22));
   cdsGet_Data.Params.ParamByName("CODIGO").SetAsInteger(vUsuario_Codigo);
-  cdsGet_Data.Params.ParamByName("MODULO").SetAsString(ModuloDaSessao(uMM().QUVO_MODULO));
+  cdsGet_Data.Params.ParamByName("MODULO").SetAsString(modulo);
   cdsGet_Data.Open();
   int permissoes = cdsGet_Data.IsEmpty() ? 0 : cdsGet_Data.FieldByName("PERMISSOES").AsInteger();
   cdsGet_Data.Close();
@@ -473,8 +474,11 @@ bool Tdm::VerificaPermissaoBotao(const std::string& vOpcao, int vUsuario_Codigo,
 
   cdsGet_Values.Close();
   cdsGet_Values.SetCommandText(TPermissao.Get_SQL(5));
+  // Only this module's rows count (another module may name an option alike), and
+  // the user's own row comes before the profile's.
   cdsGet_Values.Params.ParamByName("OPCAO").SetAsString(vOpcao);
   cdsGet_Values.Params.ParamByName("CODIGO").SetAsInteger(vUsuario_Codigo);
+  cdsGet_Values.Params.ParamByName("MODULO").SetAsString(modulo);
   cdsGet_Values.Open();
   bool existe = !cdsGet_Values.IsEmpty();
   bool r = existe;

@@ -199,7 +199,7 @@ void Tdm::LigaPacientes() {
     std::string cadpro = Trim(ds.FieldByName("CADPRO").AsString());
     std::string medicamento = Trim(ds.FieldByName("CD_MEDICAMENTO").AsString());
     if (cadpro.empty() && medicamento.empty()) throw EAbort();
-    ds.FieldByName("CD_ITEM").SetAsString(SomenteNumeros(cadpro) + medicamento);
+    ds.FieldByName("CD_ITEM").SetAsString(SomenteNumeros(cadpro) + SomenteNumeros(medicamento));
   };
   Liga(sqlPacFot, dspPacFot, &cdsPacFot, CnxFoto, "FOTOS", &TFotos, kOpcoesPropriedades, upWhereKeyOnly, doPaciente);
   cdsPacFot.OnNewRecord = [](TDataSet& ds) { ds.FieldByName("NMATRICULA").SetAsInteger(0); };

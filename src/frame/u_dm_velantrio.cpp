@@ -84,6 +84,9 @@ TdmVel::TdmVel(TComponent* owner) : TDataModule(owner, "dmVel") {
   Liga(sqlTipTrans, dspTipTrans, &cdsTipTrans, "AGENDATRANSP_TIPO", kOpcoesSemPropriedades, upWhereKeyOnly);
   Liga(sqlTipLan, dspTipLan, &cdsTipLan, "VIAGEM_TIPOS_LANCTOS", kOpcoesSemPropriedades, upWhereKeyOnly);
   Liga(sqlEncTipVag, dspEncTipVag, &cdsEncTipVag, "ENCA_TIPO_VAGA", kOpcoesPropriedades, upWhereKeyOnly);
+  Liga(sqlEncCotUni, dspEncCotUni, nullptr, "ENCA_COTAS_UNIDADE", kOpcoesSemPropriedades, upWhereKeyOnly);
+  Liga(sqlEncCotVag, dspEncCotVag, nullptr, "ENCA_COTAS_VAGA", kOpcoesSemPropriedades, upWhereKeyOnly);
+  Liga(sqlVagUni, dspVagUni, nullptr, "ENCA_VAGAS_UNIDADE", kOpcoesSemPropriedades, upWhereKeyOnly);
   Liga(sqlProSext, DataSetProvider1, nullptr, "PROCEDFICHA", kOpcoesPadrao, upWhereKeyOnly);
   LinkTriplet(sqlRet, dspRet, &cdsRet, dm().Conexao, kOpcoesPadrao);
   dsUA.SetDataSet(&dm().cdsUA);
@@ -102,7 +105,7 @@ TdmVel::TdmVel(TComponent* owner) : TDataModule(owner, "dmVel") {
   Liga(sqlExaHD, dspExaHD, &cdsExaHD, "EXA_FA_HIPERDIA", kOpcoesPadrao, upWhereKeyOnly);
   Liga(sqlAgravo, dspAgravo, &cdsAgravo, "AGRAVO", kOpcoesPadrao, upWhereKeyOnly);
   Liga(sqlItAgravo, dspItAgravo, nullptr, "AGRAVO_ITENS", kOpcoesPadrao, upWhereKeyOnly);
-  Liga(sqlMEnc, dspMEnc, nullptr, "ENCA_MODELO", kOpcoesPadrao, upWhereKeyOnly);
+  Liga(sqlMEnc, dspMEnc, &cdsMEnc, "ENCA_MODELO", kOpcoesPadrao, upWhereKeyOnly);
   Liga(sqlItMEnc, dspItMEnc, nullptr, "ENCA_MODELO_ITEM", kOpcoesPadrao, upWhereKeyOnly);
   Liga(sqlTipLay, dspTipLay, &cdsTipLay, "TIPOENCA_LAYOUT", kOpcoesPadrao, upWhereKeyOnly);
   Liga(sqlTipVig, dspTipVig, &cdsTipVig, "VIG_TIPO", kOpcoesPadrao, upWhereKeyOnly);

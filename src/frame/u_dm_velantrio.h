@@ -352,6 +352,7 @@ class TdmVel : public TDataModule {
   TDataSetProvider dspItAgravo{this, "dspItAgravo"};
   TSQLQuery sqlMEnc{this, "sqlMEnc"};
   TDataSetProvider dspMEnc{this, "dspMEnc"};
+  TClientDataSet cdsMEnc{this, "cdsMEnc"};
   TSQLQuery sqlItMEnc{this, "sqlItMEnc"};
   TDataSetProvider dspItMEnc{this, "dspItMEnc"};
   TSQLQuery sqlTipLay{this, "sqlTipLay"};
@@ -360,6 +361,13 @@ class TdmVel : public TDataModule {
   TSQLQuery sqlTipVig{this, "sqlTipVig"};
   TDataSetProvider dspTipVig{this, "dspTipVig"};
   TClientDataSet cdsTipVig{this, "cdsTipVig"};
+  // Monthly quotas and vacancies of the regulation: the screens hold the client datasets.
+  TSQLQuery sqlEncCotUni{this, "sqlEncCotUni"};
+  TDataSetProvider dspEncCotUni{this, "dspEncCotUni"};
+  TSQLQuery sqlEncCotVag{this, "sqlEncCotVag"};
+  TDataSetProvider dspEncCotVag{this, "dspEncCotVag"};
+  TSQLQuery sqlVagUni{this, "sqlVagUni"};
+  TDataSetProvider dspVagUni{this, "dspVagUni"};
   // Transport bookings; after a save dspAgeTra.Tag holds the last booking inserted.
   TSQLQuery sqlAgeTra{this, "sqlAgeTra"};
   TDataSetProvider dspAgeTra{this, "dspAgeTra"};
@@ -499,6 +507,7 @@ class TdmVel : public TDataModule {
   void LigaMembros();
   void LigaClientes();
   void LigaProcedimentos();
+  void LigaSADT();
   void LigaSAMU();
   void LigaProducao();
   void LigaCampos();

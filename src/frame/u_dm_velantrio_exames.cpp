@@ -9,10 +9,12 @@
 #include "data/u_valida_campo.h"
 #include "frame/u_dm.h"
 #include "frame/u_dm_velantrio.h"
+#include "frame/u_change_velantrio.h"
 #include "frame/u_dm_velantrio_regras.h"
 #include "frame/u_mm.h"
 #include "model/u_classe_agendaserv_preparo.h"
 #include "model/u_classe_auto_custo.h"
+#include "model/u_classe_enca_modelo.h"
 #include "model/u_classe_exames_realizados.h"
 #include "model/u_classe_fichaatendimento_orientacao.h"
 #include "model/u_classe_leito.h"
@@ -102,6 +104,13 @@ void TdmVel::LigaDocumentos() {
     TClasse_Base::AddFields(ds);
     TLeito.SetFieldsProperties(ds);
   };
+  // Referral models: the referral type's names follow its code; a new model is numbered in the save.
+  cdsMEnc.BeforeOpen = [](TDataSet& ds) {
+    TClasse_Base::AddFields(ds);
+    TEnca_modelo.SetFieldsProperties(ds);
+    LigaRegra(ds, "CD_ENCAM", &TChange_velantrio::CD_ENCAM_OnChange);
+  };
+  cdsMEnc.OnNewRecord = [](TDataSet& ds) { ds.FieldByName("CD_ENCA_MODELO").SetAsInteger(0); };
   cdsExPrep.BeforeOpen = [](TDataSet& ds) {
     TClasse_Base::AddFields(ds);
     TAgendaServ_preparo.SetFieldsProperties(ds);

@@ -33,8 +33,11 @@
 #include "model/u_classe_cid.h"
 #include "model/u_classe_cidficha.h"
 #include "model/u_classe_desenho_campo_customizado.h"
+#include "model/u_classe_enca_cotas_unidade.h"
+#include "model/u_classe_enca_cotas_vaga.h"
 #include "model/u_classe_enca_modelo.h"
 #include "model/u_classe_enca_modelo_item.h"
+#include "model/u_classe_enca_vagas_unidade.h"
 #include "model/u_classe_exa_hiperdia.h"
 #include "model/u_classe_exames_realizados.h"
 #include "model/u_classe_fichaacomp.h"
@@ -160,6 +163,9 @@ void TdmVel::LigaMembros() {
       {&dspItMEnc, "ENCA_MODELO_ITEM", &TEnca_modelo_item, R::Cliente, nullptr, nullptr, &dspMEnc, "CD_ENCA_MODELO"},
       {&dspTipLay, "TIPOENCA_LAYOUT", &TTipoenca_layout, R::Cliente, nullptr, nullptr, &dspTipEnca, "CD_ENCAM"},
       {&dspTipVig, "VIG_TIPO", &TVig_tipo},
+      {&dspEncCotUni, "ENCA_COTAS_UNIDADE", &TEnca_cotas_unidade},
+      {&dspEncCotVag, "ENCA_COTAS_VAGA", &TEnca_cotas_vaga},
+      {&dspVagUni, "ENCA_VAGAS_UNIDADE", &TEnca_vagas_unidade},
       {&dspCampo, "CAMPO_CUSTOMIZADO", &TCampo_customizado, R::Sempre, "ID_CAMPO"},
       {&dspDesenho, "DESENHO_CAMPO_CUSTOMIZADO", &TDesenho_campo_customizado},
       {&dspFACus, "FICHAATENDIMENTO_CUSTOMIZADO", &TFichaatendimento_customizado},

@@ -179,6 +179,8 @@ void TdmVel::LigaProcedimentos() {
       dm().Log(uMM().US_LOGIN, "PROCEDFICHA", delta, kind);
     };
 
+  LigaSADT();
+
   // Exam requests are numbered per unit; their procedures take the number.
   dspSADT.BeforeUpdateRecord = [this](TDataSetProvider& dsp, TClientDataSet&, TClientDataSet& delta, TUpdateKind kind,
                                       bool&) {
@@ -198,6 +200,61 @@ void TdmVel::LigaProcedimentos() {
   };
   dspProSADT.AfterUpdateRecord = [](TDataSetProvider&, TClientDataSet&, TClientDataSet& delta, TUpdateKind kind) {
     dm().Log(uMM().US_LOGIN, "PROCEDSADT", delta, kind);
+  };
+}
+
+// The attendance records of diagnostic services and their procedures: defaults,
+// field rules and the checks before a post. A refused post leaves the row in edit.
+void TdmVel::LigaSADT() {
+  cdsSADT.BeforeOpen = [](TDataSet& ds) {
+    TClasse_Base::AddFields(ds);
+    TSadt.SetFieldsProperties(ds);
+    LigaRegra(ds, "NMATRICULA", &TChange_velantrio::cdsSADTNMATRICULA_OnChange);
+    LigaRegra(ds, "CD_MEDICO", &TChange_velantrio::CD_MEDICO_UNIDADE_OnChange);
+    LigaRegra(ds, "CD_ESPEC", &TChange_velantrio::CD_ESPEC_OnChange);
+    LigaRegra(ds, "CD_CARATER_ATEND", &TChange_velantrio::CD_CARATER_ATEND_OnChange);
+  };
+  cdsSADT.OnNewRecord = [](TDataSet& ds) {
+    TClientDataSet& ua = dm().cdsUA;
+    if (ua.Active() && !ua.IsEmpty()) ds.FieldByName("CD_UNIDADE").SetValue(ua.FieldByName("CD_UNIDADE").Value());
+    ds.FieldByName("NFICHA").SetAsInteger(0);
+    ds.FieldByName("DATA").SetAsDateTime(Date());
+    ds.FieldByName("HORA").SetAsDateTime(Time());
+    ds.FieldByName("CD_CARATER_ATEND").SetAsString("01");
+  };
+  cdsSADT.BeforePost = [this](TDataSet& ds) { ConfereFicha(*this, ds, 1); };
+
+  cdsProSADT.BeforeOpen = [](TDataSet& ds) {
+    TClasse_Base::AddFields(ds);
+    TProcedsadt.SetFieldsProperties(ds);
+    LigaRegra(ds, "CD_PROCED", &TChange_velantrio::CD_PROCED_OnChange);
+    LigaTexto(ds, "CD_CID", &TChange_principal::CorrigeCID);
+    LigaRegra(ds, "CD_CID", &TChange_velantrio::CD_CID_OnChange);
+    LigaTexto(ds, "CD_CID_SEC", &TChange_principal::CorrigeCID);
+    LigaRegra(ds, "CD_CID_SEC", &TChange_velantrio::CD_CID_SEC_OnChange);
+    LigaRegra(ds, "CD_SERVICO", &TChange_velantrio::CD_SERV_CLASS_OnChange);
+    LigaRegra(ds, "CD_CLASS", &TChange_velantrio::CD_SERV_CLASS_OnChange);
+  };
+  cdsProSADT.OnNewRecord = [this](TDataSet& ds) {
+    ds.FieldByName("CODIGO").SetAsInteger(-1);
+    ds.FieldByName("QTD").SetAsInteger(1);
+    if (cdsSADT.Active() && (!cdsSADT.IsEmpty() || cdsSADT.State() == dsInsert)) {
+      ds.FieldByName("CD_UNIDADE").SetValue(cdsSADT.FieldByName("CD_UNIDADE").Value());
+      ds.FieldByName("NFICHA").SetValue(cdsSADT.FieldByName("NFICHA").Value());
+    }
+  };
+  // A Tag other than 0 posts rows that a screen generates as they are.
+  cdsProSADT.BeforePost = [this](TDataSet& ds) {
+    if (!ds.FieldByName("QTD").IsNull() && ds.FieldByName("QTD").AsInteger() == 0) {
+      Mensagem("A quantidade de procedimentos realizados não pode ser 0 (zero)!", 0);
+      throw EAbort();
+    }
+    const std::string proced = TextoVelantrioProcedimentos(ds, "CD_PROCED");
+    if (Validacao->Validar_Proc_Registro(proced, "AA")) {
+      Mensagem("Este tipo de procedimento (PSI) só pode ser atribuído à uma Ficha de Atendimento (FA)!", 0);
+      throw EAbort();
+    }
+    if (cdsProSADT.Tag == 0 && !ValidaProcedimento(*this, ds, cdsSADT)) throw EAbort();
   };
 }
 

@@ -1,11 +1,15 @@
 #include "frame/u_server_module.h"
 
+#include <arpa/inet.h>
+
 #include <atomic>
+#include <cstring>
 #include <filesystem>
 
 #include "data/u_sessao_dados.h"
 #include "data/u_sistema.h"
 #include "data/u_trata_erro.h"
+#include "data/utf8.h"
 #include "frame/u_dm.h"
 #include "frame/u_textos_framework.h"
 #include "platform/core/errors.h"
@@ -28,6 +32,21 @@ std::atomic<bool> g_design{false};
 
 bool ModoDesenvolvimento() { return g_design.load(); }
 void DefineModoDesenvolvimento(bool ligado) { g_design.store(ligado); }
+
+std::string RecusaModoDesenvolvimento(const std::string& endereco) {
+  if (!ModoDesenvolvimento()) return {};
+  const std::string e = Trim(endereco);
+  unsigned char v4[4], v6[16];
+  static const unsigned char kUm6[16] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1};
+  bool local = Utf8Lower(e) == "localhost";
+  if (inet_pton(AF_INET, e.c_str(), v4) == 1) local = v4[0] == 127;
+  else if (inet_pton(AF_INET6, e.c_str(), v6) == 1) local = std::memcmp(v6, kUm6, 16) == 0;
+  if (local) return {};
+  const std::string texto =
+      "O modo de desenvolvimento só inicia com o servidor ouvindo apenas neste computador ([Servidor] Endereco "
+      "127.0.0.1); o endereço configurado é \"";
+  return texto + e + "\".";
+}
 
 TUniServerModule& UniServerModule() {
   static TUniServerModule m;

@@ -51,6 +51,10 @@ TUniServerModule& UniServerModule();
 // The developer mode: the first command-line argument is "design".
 bool ModoDesenvolvimento();
 void DefineModoDesenvolvimento(bool ligado);
+// The developer mode opens a session to anyone who asks, without a start link: it
+// runs only on a server that listens on this machine alone (an address of the
+// loopback). "" when the server may start with `endereco`; else why not.
+std::string RecusaModoDesenvolvimento(const std::string& endereco);
 
 // The folder that holds Config.ini for the folder resolver (with its trailing slash).
 std::string PastaBaseSistema();

@@ -328,6 +328,69 @@ std::string Periodo(bool unidade) {
          "WHERE (IC.DATA BETWEEN :DATA1 AND :DATA2) AND " +
          com("IC") + (unidade ? " AND I.CD_UNIDADE = :CD_UNIDADE" : "") + " ORDER BY 1, 2";
 }
+
+// The day's imaging (21) or laboratory (22) services of a unit, or of every unit with
+// CD_UNIDADE 0, not suspended, with the first request whose item carries the dose.
+std::string ServicosExames(bool laboratorio) {
+  const char* exame = laboratorio ? "EXAMES E ON E.CD_EXAME = S.CD_LABO" : "RX_EXAME E ON E.CD_RX_EXAME = S.CD_RAIOX";
+  auto requisicao = [&](const char* coluna, const char* chave, const char* dose) {
+    return laboratorio ? "(SELECT FIRST 1 RQ." + std::string(coluna) +
+                             " FROM EX_REQ_ITENS RI INNER JOIN EX_REQUISICAO RQ ON RQ.CD_UNIDADE = RI.CD_UNIDADE AND "
+                             "RQ.NR_REQUI = RI.NR_REQUI WHERE RI." +
+                             chave + " = " + dose + ")"
+                       : "(SELECT FIRST 1 RQ." + std::string(coluna) +
+                             " FROM RX_REQ_ITEM RI INNER JOIN RX_REQUISICAO RQ ON RQ.CD_UNIDADE = RI.CD_UNIDADE AND "
+                             "RQ.RX_REQ_NUMERO = RI.RX_REQ_NUMERO WHERE RI." +
+                             chave + " = " + dose + ")";
+  };
+  auto pedido = [&](const char* chave, const char* dose, bool nomes) {
+    const char* numero = laboratorio ? "NR_REQUI" : "RX_REQ_NUMERO";
+    const char* hora = laboratorio ? "HORA_REQUER" : "HR_REQ";
+    return ", " + requisicao("FLG_CHAMOU_PAINEL", chave, dose) + (nomes ? " AS FLG_CHAMOU_PAINEL, " : ", ") +
+           requisicao(numero, chave, dose) + (nomes ? std::string(" AS ") + numero + ", " : ", ") +
+           requisicao(hora, chave, dose) + (nomes ? (laboratorio ? " AS REQ_HORA" : " AS RX_REQ_HORA") : "");
+  };
+  const char* obs = laboratorio ? "OBSERVACAO_OK" : "OBSERVACAO";
+  const char* codigo = laboratorio ? "CD_LABO" : "CD_RAIOX";
+  const std::string estado = "(COALESCE(%.FLG_OK, 'N') <> 'X')";
+  auto com = [&](const char* alias) {
+    std::string r = estado;
+    r.replace(r.find('%'), 1, alias);
+    return r;
+  };
+  return "SELECT FC.ID_PRESCRICAO_GRUPO AS GRUPO, FC.DATA, FC.HORA, FC.ID_CRONOGRAMA, FC.ID_PRESCRICAO, FC.CD_SERVICO, "
+         "FC.QUAN_DOSE, FC.UNIDADE, FC.FLG_OK, FC.DATA_OK, FC.HORA_OK, FC." +
+         std::string(obs) + ", FP.CD_UNIDADE, FP.CD_MEDICO, S.DE_SERVICO, S." + codigo +
+         ", M.NOME AS MEDICO, MO.NOME AS MEDICO_OK, MS.NOME AS MEDICO_SUSP, U.NOMEFANTASIA, C.NOME AS PACIENTE, "
+         "C.DATANASCIMENTO, F.CD_LEITO, CAST('F' AS CHAR(1)) AS TIPO, F.NFICHA AS CODIGO, F.NMATRICULA, "
+         "F.DATA AS DATA_FA, CAST('N' AS CHAR(1)) AS FLG_SEL" +
+         pedido("ID_CRONOGRAMA", "FC.ID_CRONOGRAMA", true) +
+         " FROM FICHAATENDIMENTO_PRESCRICAO FP "
+         "INNER JOIN FICHAATENDIMENTO_CRONOGRAMA FC ON FC.ID_PRESCRICAO = FP.ID_PRESCRICAO "
+         "INNER JOIN CADSERVICO S ON S.CD_SERVICO = FC.CD_SERVICO INNER JOIN " +
+         exame +
+         " LEFT JOIN CADMEDICO M ON M.CD_MEDICO = FP.CD_MEDICO LEFT JOIN CADMEDICO MO ON MO.CD_MEDICO = FC.CD_MEDICO_OK "
+         "LEFT JOIN CADMEDICO MS ON MS.CD_MEDICO = FC.CD_MEDICO_SUSP "
+         "LEFT JOIN FICHAATENDIMENTO F ON F.CD_UNIDADE = FP.CD_UNIDADE AND F.NFICHA = FP.NFICHA "
+         "LEFT JOIN CADSOCIAL C ON C.NMATRICULA = F.NMATRICULA LEFT JOIN CADUNI U ON U.CD_UNIDADE = FP.CD_UNIDADE "
+         "WHERE (FC.DATA = :DATA) AND ((FP.CD_UNIDADE = :CD_UNIDADE) OR (CAST(:CD_UNIDADE AS INTEGER) = 0)) AND " +
+         com("FC") +
+         " UNION SELECT IC.ID_INTER_PRESCRICAO, IC.DATA, IC.HORA, IC.ID_INTER_CRONOGRAMA, IC.ID_INTER_PRESCRICAO, "
+         "IC.CD_SERVICO, IC.QUAN_DOSE, IC.UNIDADE, IC.FLG_OK, IC.DATA_OK, IC.HORA_OK, IC." +
+         obs + ", I.CD_UNIDADE, IP.CD_MEDICO, S.DE_SERVICO, S." + codigo +
+         ", M.NOME, MO.NOME, MS.NOME, U.NOMEFANTASIA, C.NOME, C.DATANASCIMENTO, I.CD_LEITO, CAST('I' AS CHAR(1)), "
+         "I.CD_INTERNACAO, I.NMATRICULA, CAST(NULL AS DATE), CAST('N' AS CHAR(1))" +
+         pedido("ID_INTER_CRONOGRAMA", "IC.ID_INTER_CRONOGRAMA", false) +
+         " FROM INTER_CRONOGRAMA IC INNER JOIN INTER_PRESCRICAO IP ON IP.ID_INTER_PRESCRICAO = IC.ID_INTER_PRESCRICAO "
+         "INNER JOIN INTERNACAO I ON I.CD_INTERNACAO = IP.CD_INTERNACAO "
+         "INNER JOIN CADSERVICO S ON S.CD_SERVICO = IC.CD_SERVICO INNER JOIN " +
+         exame +
+         " LEFT JOIN CADMEDICO M ON M.CD_MEDICO = IP.CD_MEDICO LEFT JOIN CADMEDICO MO ON MO.CD_MEDICO = IC.CD_MEDICO_OK "
+         "LEFT JOIN CADMEDICO MS ON MS.CD_MEDICO = IC.CD_MEDICO_SUSP "
+         "LEFT JOIN CADSOCIAL C ON C.NMATRICULA = I.NMATRICULA LEFT JOIN CADUNI U ON U.CD_UNIDADE = I.CD_UNIDADE "
+         "WHERE (IC.DATA = :DATA) AND ((I.CD_UNIDADE = :CD_UNIDADE) OR (CAST(:CD_UNIDADE AS INTEGER) = 0)) AND " +
+         com("IC") + " ORDER BY 1, 2";
+}
 }  // namespace
 
 std::string CronogramaRepeticaoFicha(const std::string& Condicao) {
@@ -378,6 +441,8 @@ std::string TFichaatendimento_cronograma_T::Get_SQL(int TipoSQL) const {
     case 20:
       return BaseFichaatendimentoCronograma() + std::string(kDia) + " AND (F.DT_ALTA IS NULL) " +
              std::string(kOrdemFichaatendimentoCronograma);
+    case 21: return ServicosExames(false);
+    case 22: return ServicosExames(true);
     case 23: return DiaObservacao("LEFT", "LEFT");
     case 24: return DiaObservacao("LEFT", "INNER");
     case 25: return DiaObservacao("INNER", "LEFT");

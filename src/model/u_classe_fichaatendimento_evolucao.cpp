@@ -58,6 +58,12 @@ std::string TFichaatendimento_evolucao_T::Get_SQL(int TipoSQL) const {
     case 2: return base + kDaFicha + kRecentesFichaatendimentoEvolucao;
     case 3: return base + kDaFicha + " AND FE.CD_ITEM = :CD_ITEM";
     case 4: return impressao + kCronologica;
+    case 5:
+      // The print columns without the situation.
+      return "SELECT FE.*, M.NOME AS MEDICO, E.ESPECIFICACAO AS ESPEC, U.NOMECOMPLETO" + kConselho +
+             " FROM FICHAATENDIMENTO_EVOLUCAO FE LEFT JOIN CADMEDICO M ON M.CD_MEDICO = FE.CD_MEDICO "
+             "LEFT JOIN ESPECIALIDADES E ON E.CD_ESPEC = FE.CD_ESPEC LEFT JOIN USUARIOS U ON U.CODIGO = FE.CD_USUARIO " +
+             kDaFicha + kCronologica;
     case 7: return base + kDaFicha + kNotas + kRecentesFichaatendimentoEvolucao;
     case 8: return base + kDaFicha + kEvolucoes + kRecentesFichaatendimentoEvolucao;
     case 10: return impressao + kNotas + kCronologica;

@@ -54,7 +54,11 @@ std::string TPermissao_T::Get_SQL(int TipoSQL) const {
     case 2: return base + " WHERE P.CODIGO = :CODIGO ";
     case 3: return base + " WHERE P.CODIGO = :CODIGO AND P.MODULO = :MODULO ";
     case 4: return base + " WHERE (P.CODIGO = :CODIGO) " + "AND (P.MODULO = :MODULO OR P.MODULO IS NULL) ";
+    // The rows of an option in one module, the user's own before the profile's.
     case 5:
+      return "SELECT * FROM PERMISSAO WHERE (UPPER(OPCAO) = UPPER(:OPCAO)) AND (MODULO = :MODULO) AND ((CODIGO = :CODIGO) "
+             "OR (CODIGO = (SELECT CD_PERFIL FROM USUARIOS WHERE CODIGO = :CODIGO))) "
+             "ORDER BY CASE WHEN CODIGO = :CODIGO THEN 0 ELSE 1 END ";
     case 7: return DaOpcao(false);
     case 6: return DaOpcao(true);
     case 8:

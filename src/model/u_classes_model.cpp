@@ -69,6 +69,12 @@
 #include "model/u_classe_enca_proced.h"
 #include "model/u_classe_enca_modelo.h"
 #include "model/u_classe_encaminhamento.h"
+#include "model/u_classe_encaminhamento_blob.h"
+#include "model/u_classe_enca_cotas_unidade.h"
+#include "model/u_classe_enca_cotas_vaga.h"
+#include "model/u_classe_enca_proced_vagas.h"
+#include "model/u_classe_enca_vagas.h"
+#include "model/u_classe_enca_vagas_unidade.h"
 #include "model/u_classe_enca_modelo_item.h"
 #include "model/u_classe_especialidades.h"
 #include "model/u_classe_exa_fa_hiperdia.h"
@@ -226,6 +232,12 @@ std::span<const TClasseRegistrada> ClassesModel() {
       {"TEnca_proced", &TEnca_proced},
       {"TEnca_modelo", &TEnca_modelo},
       {"TEncaminhamento", &TEncaminhamento},
+      {"TEncaminhamento_blob", &TEncaminhamento_blob},
+      {"TEnca_cotas_unidade", &TEnca_cotas_unidade},
+      {"TEnca_cotas_vaga", &TEnca_cotas_vaga},
+      {"TEnca_vagas_unidade", &TEnca_vagas_unidade},
+      {"TEnca_proced_vagas", &TEnca_proced_vagas},
+      {"TEnca_vagas", &TEnca_vagas},
       {"TEnca_modelo_item", &TEnca_modelo_item},
       {"TEspecialidades", &TEspecialidades},
       {"TExa_fa_hiperdia", &TExa_fa_hiperdia},

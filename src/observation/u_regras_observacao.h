@@ -13,8 +13,8 @@ namespace vel {
 
 struct TFiltroObservacao {
   int Unidade = 0;
-  std::string Ficha, Data1, Data2, Setor, Paciente, Profissional;  // as typed
-  bool Altas = false;                                              // "Mostrar Altas"
+  std::string Ficha{}, Data1{}, Data2{}, Setor{}, Paciente{}, Profissional{};  // as typed
+  bool Altas = false;                                                          // "Mostrar Altas"
 };
 
 struct TConsultaObservacao {

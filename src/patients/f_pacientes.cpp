@@ -88,9 +88,28 @@ constexpr TLayoutRow kLayout[] = {
     {.Name = "tsFoto", .Parent = "pgcCadastro", .Caption = "   Fotos   "},
     {.Name = "tsProntuario", .Parent = "pgcCadastro", .Caption = "   Prontuários   "},
     {.Name = "lblPlano", .Parent = "tsDadosPessoais", .Bounds = {0, 0, 0, 0}, .Visible = false},
-    {.Name = "dbgPacUso", .Parent = "tsMedicamentos", .Align = alClient, .Tag = 9},
-    {.Name = "imgFoto1", .Parent = "tsFoto", .Bounds = {10, 10, 320, 240}},   // kCaixaFoto1
-    {.Name = "imgFoto2", .Parent = "tsFoto", .Bounds = {350, 10, 150, 200}},  // kCaixaFoto2
+    {.Name = "pnUsoContinuo", .Parent = "tsMedicamentos", .Align = alTop, .Height = 36},
+    {.Name = "btnIncluirUso", .Parent = "pnUsoContinuo", .Bounds = {5, 4, 150, 28}, .Tag = 55},
+    {.Name = "btnMedicamentoUso", .Parent = "pnUsoContinuo", .Bounds = {159, 4, 160, 28}, .Tag = 55},
+    {.Name = "btnExcluirUso", .Parent = "pnUsoContinuo", .Bounds = {323, 4, 150, 28}, .Tag = 55},
+    // Enabled in both states, so that browsing shows the items: only the edit state
+    // opens its cells (EstadoEdicao), and its keys follow.
+    {.Name = "dbgPacUso", .Parent = "tsMedicamentos", .Align = alClient, .Tag = 88},
+    {.Name = "lblFoto1", .Parent = "tsFoto", .Bounds = {10, 6, 320, 17}, .FontBold = true},
+    {.Name = "imgFoto1", .Parent = "tsFoto", .Bounds = {10, 26, 320, 240}},  // kCaixaFoto1
+    {.Name = "uplFoto1", .Parent = "tsFoto", .Bounds = {10, 274, 100, 28}},
+    {.Name = "btnWebcam1", .Parent = "tsFoto", .Bounds = {114, 274, 100, 28}},
+    {.Name = "btnExcluirFoto1", .Parent = "tsFoto", .Bounds = {218, 274, 100, 28}},
+    {.Name = "dbxCENTER1", .Parent = "tsFoto", .Bounds = {10, 308, 110, 22}},
+    {.Name = "dbxAJUSTAR1", .Parent = "tsFoto", .Bounds = {124, 308, 100, 22}},
+    {.Name = "lblFoto2", .Parent = "tsFoto", .Bounds = {350, 6, 200, 17}, .FontBold = true},
+    {.Name = "imgFoto2", .Parent = "tsFoto", .Bounds = {350, 26, 150, 200}},  // kCaixaFoto2
+    {.Name = "uplFoto2", .Parent = "tsFoto", .Bounds = {350, 234, 100, 28}},
+    {.Name = "btnWebcam2", .Parent = "tsFoto", .Bounds = {454, 234, 100, 28}},
+    {.Name = "btnExcluirFoto2", .Parent = "tsFoto", .Bounds = {350, 268, 204, 28}},
+    {.Name = "dbxCENTER2", .Parent = "tsFoto", .Bounds = {350, 302, 110, 22}},
+    {.Name = "dbxAJUSTAR2", .Parent = "tsFoto", .Bounds = {464, 302, 100, 22}},
+    {.Name = "lblObsFoto2", .Parent = "tsFoto", .Bounds = {350, 330, 340, 17}, .FontColor = clNavy},
     {.Name = "lblUnidadeCadastro", .Parent = "tsProntuario", .Bounds = {10, 6, 400, 20}},
     {.Name = "dbgProntPac", .Parent = "tsProntuario", .Bounds = {10, 30, 600, 160}, .Tag = 88},
     {.Name = "lblProntPacExc",
@@ -143,12 +162,14 @@ constexpr TColumnRow kColunasLista[] = {
     {.Field = "CELULAR", .Title = "Celular", .Width = 100},
 };
 
+// The first two are the product's, shown only; the others are typed in the grid.
 constexpr TColumnRow kColunasUso[] = {
-    {.Field = "CADPRO", .Title = "Produto", .Width = 90},
-    {.Field = "CD_MEDICAMENTO", .Title = "Medicamento", .Width = 90},
     {.Field = "DISC1", .Title = "Descrição", .Width = 300},
     {.Field = "UNID1", .Title = "Unidade", .Width = 60},
-    {.Field = "POSOLOGIA", .Title = "Posologia", .Width = 250},
+    {.Field = "DOSE_DIARIA", .Title = "Dose Diária", .Width = 90},
+    {.Field = "DOSE_RECEITA", .Title = "Dose Receita", .Width = 90},
+    {.Field = "POSOLOGIA", .Title = "Frequência de Uso", .Width = 220},
+    {.Field = "OBSERVACAO", .Title = "Observação", .Width = 220},
 };
 
 constexpr TColumnRow kColunasPront[] = {
@@ -416,8 +437,8 @@ void PosicionaFoto(TImage& img, const int (&caixa)[4], const std::string& bytes,
   img.SetProportional(false);
 }
 
-constexpr int kCaixaFoto1[4] = {10, 10, 320, 240};
-constexpr int kCaixaFoto2[4] = {350, 10, 150, 200};
+constexpr int kCaixaFoto1[4] = {10, 26, 320, 240};
+constexpr int kCaixaFoto2[4] = {350, 26, 150, 200};
 
 int UnidadeAtualPacientes() {
   TClientDataSet& ua = dm().cdsUA;
@@ -495,7 +516,63 @@ TfrmPaciente::TfrmPaciente(TComponent* owner) : TForm(owner, "frmPaciente") {
   cdsLista.AfterScroll = [this](TDataSet&) { cdsListaAfterScroll(); };
 
   dbgPacUso.SetDataSource(&dsPacUso);
+  dbgPacUso.SetOptions(dgTitles | dgColumnResize | dgRowLines | dgEditing);
+  dbgPacUso.SetReadOnly(true);  // typed in only while the patient is edited
   AddColumns(dbgPacUso, kColunasUso);
+  dbgPacUso.Columns(0).ReadOnly = true;
+  dbgPacUso.Columns(1).ReadOnly = true;
+  ConfiguraEventosGrid(dbgPacUso);
+  dbgPacUso.OnDrawColumnCell = [](TDBGrid&, int, TColumn& c, TCellAttribs& a) {
+    if (c.Index() < 2) a.Color = kCorSomenteLeitura;
+  };
+  dbgPacUso.OnKeyDown = [this](TComponent&, int& Key, TShiftState) {
+    if (dbgPacUso.ReadOnly()) return;
+    TClientDataSet& uso = dm().cdsPacUso;
+    if (!uso.Active()) return;
+    constexpr int kF2 = vk::F1 + 1;
+    if (Key == vk::Insert) btnIncluirUsoClick();
+    else if (Key == kF2) btnMedicamentoUsoClick();
+    else if (Key == vk::Delete && !uso.IsEmpty()) btnExcluirUsoClick();
+    else if (Key == vk::Up && EditandoUso()) PostaUso();
+    else if (Key == vk::Down) {
+      const bool editando = EditandoUso();
+      if (editando) PostaUso();
+      else if (!uso.IsEmpty() && uso.RecNo() == uso.RecordCount()) NovoUso();
+    } else {
+      return;
+    }
+    Key = 0;
+  };
+  btnIncluirUso.OnClick = [this](TComponent&) { btnIncluirUsoClick(); };
+  btnMedicamentoUso.OnClick = [this](TComponent&) { btnMedicamentoUsoClick(); };
+  btnExcluirUso.OnClick = [this](TComponent&) { btnExcluirUsoClick(); };
+
+  dsPacFot.SetDataSet(&d.cdsPacFot);
+  dsPacFot.AutoEdit = false;
+  for (auto [n, upl, cam, exc, centro, ajuste] :
+       {std::tuple{0, &uplFoto1, &btnWebcam1, &btnExcluirFoto1, &dbxCENTER1, &dbxAJUSTAR1},
+        {1, &uplFoto2, &btnWebcam2, &btnExcluirFoto2, &dbxCENTER2, &dbxAJUSTAR2}}) {
+    upl->SetCaption("Carregar");
+    upl->SetMaxFileSize(kMaxAnexo);
+    upl->SetAccept(".jpg,.jpeg");
+    upl->SetTexts("Efetuando Upload", "O arquivo é maior que o permitido (5.120.000 bytes)!");
+    upl->SetEnabled(false);
+    upl->OnCompleted = [this, n](TFileUpload&, const std::string& nome, const std::string& caminho) {
+      FotoCarregada(n, nome, caminho);
+    };
+    upl->OnError = [](TFileUpload&, const std::string&) { Mensagem("Erro ao efetuar o upload.", 1); };
+    cam->OnClick = [this, n](TComponent&) { btnWebcamClick(n); };
+    exc->OnClick = [this, n](TComponent&) { btnExcluirFotoClick(n); };
+    const std::string sufixo = std::to_string(n + 1);
+    for (auto [x, campo] : {std::pair{centro, "CENTER"}, {ajuste, "AJUSTAR"}}) {
+      x->SetDataSource(&dsPacFot);
+      x->SetDataField(campo + sufixo);
+      x->ValueChecked = "S";
+      x->ValueUnchecked = "N";
+      // The picture follows its box at once.
+      x->OnChange = [this, n](TComponent&) { MostraFoto(n); };
+    }
+  }
   dbgProntPac.SetDataSource(&dsProntPac);
   dbgProntPac.SetReadOnly(true);
   AddColumns(dbgProntPac, kColunasPront);
@@ -1012,6 +1089,7 @@ void TfrmPaciente::UniFormShow() {
   dbeFISICO.Tag = fisicoManual ? 0 : 1;
   dbeFISICO.SetColor(fisicoManual ? clWhite : kCinza);
   ModoConsulta(*this);
+  EstadoEdicao(false);
   chRepetir.SetChecked(false);
   switch (Tag) {
     case 1:
@@ -1154,6 +1232,141 @@ void TfrmPaciente::FechaPaciente() {
   for (TClientDataSet* c : {&d.cdsPaciente, &d.cdsPacUni, &d.cdsPacFot, &d.cdsPacUso}) c->Close();
   imgFoto1.SetUrl({});
   imgFoto2.SetUrl({});
+  for (TArquivoSessao& a : arqFoto_) a.Remove();
+}
+
+// The picture of its row, from a file of the session's own; placed as the row asks.
+void TfrmPaciente::MostraFoto(int n, bool posiciona) {
+  TClientDataSet& fot = dm().cdsPacFot;
+  TImage& img = n == 0 ? imgFoto1 : imgFoto2;
+  const std::string sufixo = std::to_string(n + 1);
+  std::string bytes;
+  if (fot.Active() && (!fot.IsEmpty() || EditandoPacientes(fot))) {
+    TField& f = fot.FieldByName("FOTO" + sufixo);
+    if (!f.IsNull()) bytes = f.AsString();
+  }
+  if (bytes.empty()) {
+    arqFoto_[n].Remove();
+    img.SetUrl({});
+    return;
+  }
+  img.SetUrl(arqFoto_[n].Publica(bytes, TArquivoSessao::ExtensaoImagem(bytes)));
+  if (posiciona)
+    PosicionaFoto(img, n == 0 ? kCaixaFoto1 : kCaixaFoto2, bytes, TextoPacientes(fot, ("CENTER" + sufixo).c_str()) == "S",
+                  TextoPacientes(fot, ("AJUSTAR" + sufixo).c_str()) == "S");
+}
+
+void TfrmPaciente::EstadoEdicao(bool edicao) {
+  uplFoto1.SetEnabled(edicao);
+  uplFoto2.SetEnabled(edicao);
+  dbgPacUso.SetReadOnly(!edicao);
+}
+
+bool TfrmPaciente::EditandoUso() const { return EditandoPacientes(dm().cdsPacUso); }
+
+namespace {
+
+// The picture row in edit, appended for the patient when there is none.
+TClientDataSet& EditaFotos() {
+  Tdm& d = dm();
+  TClientDataSet& fot = d.cdsPacFot;
+  if (!fot.Active()) Abre(fot, TFotos.Get_SQL(1));
+  if (EditandoPacientes(fot)) return fot;
+  if (fot.IsEmpty()) {
+    fot.Append();
+    TClientDataSet& p = d.cdsPaciente;
+    fot.FieldByName("NMATRICULA").SetValue(p.Active() && !p.IsEmpty() ? p.FieldByName("NMATRICULA").Value() : Variant(0));
+  } else {
+    fot.Edit();
+  }
+  return fot;
+}
+
+}  // namespace
+
+void TfrmPaciente::FotoCarregada(int n, const std::string& Nome, const std::string& Caminho) {
+  struct Remove {
+    const std::string& p;
+    ~Remove() {
+      std::error_code ec;
+      std::filesystem::remove(p, ec);
+    }
+  } remove{Caminho};
+  // Only while the patient is edited: the picture goes with the patient's save.
+  if (!EditandoPacientes(dm().cdsPaciente)) return;
+  const std::string bytes = LeArquivo(Caminho);
+  if (bytes.empty() || ClassificaAnexo(Nome, bytes) != TTipoArquivoAnexo::Imagem) {
+    Mensagem("Erro ao efetuar o upload.", 1);
+    return;
+  }
+  EditaFotos().FieldByName("FOTO" + std::to_string(n + 1)).SetAsString(bytes);
+  MostraFoto(n);
+}
+
+void TfrmPaciente::btnWebcamClick(int n) {
+  if (!EditandoPacientes(dm().cdsPaciente)) return;
+  if (AbreTela(TPedidoTela{"", "frmWebCam", 0}, "WebCam").ModalResult != 1) return;
+  const std::string bytes = LeArquivo((std::filesystem::path(Session::Current().CacheFolder()) / "webcam.jpg").string());
+  if (bytes.empty()) return;
+  EditaFotos().FieldByName("FOTO" + std::to_string(n + 1)).SetAsString(bytes);
+  MostraFoto(n);
+}
+
+void TfrmPaciente::btnExcluirFotoClick(int n) {
+  TClientDataSet& fot = dm().cdsPacFot;
+  if (!EditandoPacientes(fot)) return;
+  fot.FieldByName("FOTO" + std::to_string(n + 1)).Clear();
+  MostraFoto(n);
+}
+
+void TfrmPaciente::PostaUso() {
+  TClientDataSet& uso = dm().cdsPacUso;
+  // A new row that got neither product nor medicine is not kept.
+  if (uso.State() == dsInsert && TextoPacientes(uso, "CADPRO").empty() && TextoPacientes(uso, "CD_MEDICAMENTO").empty())
+    uso.Cancel();
+  else PostaRegistro(uso);
+  dbgPacUso.Refresh();
+}
+
+void TfrmPaciente::btnIncluirUsoClick() {
+  TClientDataSet& uso = dm().cdsPacUso;
+  if (dbgPacUso.ReadOnly() || !uso.Active()) return;
+  if (EditandoUso()) PostaUso();
+  NovoUso();
+  if (!btnMedicamentoUsoClick()) PostaUso();
+}
+
+void TfrmPaciente::NovoUso() {
+  Tdm& d = dm();
+  d.cdsPacUso.Append();
+  // A new patient's items take its number at the save.
+  TClientDataSet& p = d.cdsPaciente;
+  const Variant nmat = p.Active() ? p.FieldByName("NMATRICULA").Value() : Variant();
+  d.cdsPacUso.FieldByName("NMATRICULA").SetValue(nmat.IsNull() ? Variant(0) : nmat);
+}
+
+bool TfrmPaciente::btnMedicamentoUsoClick() {
+  TClientDataSet& uso = dm().cdsPacUso;
+  if (dbgPacUso.ReadOnly() || !uso.Active()) return false;
+  TResultadoTela r = AbreTela(TPedidoTela{"", "frmPesq_Produto_Receita", 0}, "Pesquisa de Produtos");
+  if (r.ModalResult != mrOk) return false;
+  const std::string cadpro = Trim(r.Valor("CADPRO").IsNull() ? std::string() : r.Valor("CADPRO").AsString());
+  const Variant medicamento = r.Valor("CD_MEDICAMENTO");
+  if (cadpro.empty() && medicamento.IsNull()) return false;
+  EditaOuIncluiRegistro(uso);
+  if (!cadpro.empty()) uso.FieldByName("CADPRO").SetAsString(cadpro);
+  else uso.FieldByName("CD_MEDICAMENTO").SetValue(medicamento);
+  // Posted at once, so that the grid shows the row and its doses are typed in it.
+  PostaUso();
+  return true;
+}
+
+void TfrmPaciente::btnExcluirUsoClick() {
+  TClientDataSet& uso = dm().cdsPacUso;
+  if (dbgPacUso.ReadOnly() || !uso.Active()) return;
+  if (uso.State() == dsInsert) uso.Cancel();
+  else if (!uso.IsEmpty()) uso.Delete();
+  dbgPacUso.Refresh();
 }
 
 void TfrmPaciente::CarregaPaciente(bool completo) {
@@ -1175,27 +1388,9 @@ void TfrmPaciente::CarregaPaciente(bool completo) {
     Copia(l.cdsLisPlano, TPlanos.Get_SQL(2), {{"CD_CONVENIO", d.cdsPaciente.FieldByName("CD_CONVENIO").Value()}});
   }
   Abre(d.cdsPacFot, TFotos.Get_SQL(2), {{"NMATRICULA", nmat}});
-  // The pictures go to the browser from the session's cache folder.
-  Session& s = Session::Current();
-  for (auto [img, campo, centro, ajuste, caixa] : {std::tuple{&imgFoto1, "FOTO1", "CENTER1", "AJUSTAR1", &kCaixaFoto1},
-                                                   {&imgFoto2, "FOTO2", "CENTER2", "AJUSTAR2", &kCaixaFoto2}}) {
-    std::string bytes;
-    if (!d.cdsPacFot.IsEmpty()) {
-      TField& f = d.cdsPacFot.FieldByName(campo);
-      if (!f.IsNull()) bytes = f.AsString();
-    }
-    if (bytes.empty()) {
-      img->SetUrl({});
-      continue;
-    }
-    std::string nome = "paciente_" + nmat.AsString() + "_" + campo + ".jpg";
-    std::ofstream(std::filesystem::path(s.CacheFolder()) / nome, std::ios::binary) << bytes;
-    img->SetUrl(s.CacheUrl(nome));
-    // Cancelling reloads the picture without its display settings.
-    if (completo)
-      PosicionaFoto(*img, *caixa, bytes, TextoPacientes(d.cdsPacFot, centro) == "S",
-                    TextoPacientes(d.cdsPacFot, ajuste) == "S");
-  }
+  // Cancelling reloads the pictures without their display settings.
+  MostraFoto(0, completo);
+  MostraFoto(1, completo);
   Abre(d.cdsPacUni, TCadsocial_caduni.Get_SQL(3), {{"NMATRICULA", nmat}, {"CD_UNIDADE", Variant(UnidadeCadastro())}});
   Copia(l.cdsLisProntPacExc, TCadsocial_historico.Get_SQL(2), {{"NMATRICULA", nmat}});
   Copia(l.cdsLisProntPac, TCadsocial_caduni.Get_SQL(2), {{"NMATRICULA", nmat}});
@@ -1255,6 +1450,7 @@ void TfrmPaciente::btnIncluirClick() {
       poe("NUMERO", Paci_Numero);
     }
     ModoEdicao(*this);
+    EstadoEdicao(true);
     AjustaSituacao(true);
     AjustaNacionalidade();
     dbcCD_PLANO.SetVisible(false);
@@ -1329,6 +1525,7 @@ void TfrmPaciente::btnAlterarClick() {
     else fot.Edit();
     fot.FieldByName("NMATRICULA").SetValue(p.FieldByName("NMATRICULA").Value());
     ModoEdicao(*this);
+    EstadoEdicao(true);
     if (Tag == 6) {
       try {
         p.FieldByName("ESUS_SITUACAO").SetAsString("O");
@@ -1356,6 +1553,7 @@ void TfrmPaciente::btnCancelarClick() {
   FechaPaciente();
   pgcPrincipal.SetActivePage(&tsCadastro);
   ModoConsulta(*this);
+  EstadoEdicao(false);
   if (Tag == 2 || Tag == 3) {
     Close();
     return;
@@ -1424,9 +1622,12 @@ bool TfrmPaciente::ValidaConvenio() {
     const char* Mensagem;
     const char* Controle;
   };
+  // A health plan without plans cannot be given one: its plan requirement is moot.
+  TClientDataSet& planos = dmLista().cdsLisPlano;
+  const bool temPlanos = planos.Active() && !planos.IsEmpty();
   const Regra regras[] = {
-      {"FLG_EXIGE_PLANO_PAC", TextoPacientes(p, "CD_PLANO").empty(), "O plano é obrigatório para o convênio informado!",
-       "dbcCD_PLANO"},
+      {"FLG_EXIGE_PLANO_PAC", temPlanos && TextoPacientes(p, "CD_PLANO").empty(),
+       "O plano é obrigatório para o convênio informado!", "dbcCD_PLANO"},
       {"FLG_EXIGE_CARTEIRA_PAC", TextoPacientes(p, "CONV_CARTEIRA").empty(),
        "O número da carteira é obrigatório para o convênio informado!", "dbeCONV_CARTEIRA"},
       {"FLG_EXIGE_VALIDADE_PAC", p.FieldByName("CONV_CARTEIRA_VALIDADE").IsNull(),
@@ -1578,6 +1779,7 @@ void TfrmPaciente::SalvaPendentes() {
     Paci_Endereco = Paci_Logradouro = Paci_Numero = Paci_Bairro = Paci_Municipio = {};
   }
   ModoConsulta(*this);
+  EstadoEdicao(false);
   std::string nome = TextoPacientes(p, "NOME");
   Variant nmat = p.FieldByName("NMATRICULA").Value();
   if (!cdsLista.Active() || cdsLista.IsEmpty()) {

@@ -24,6 +24,7 @@
 #include "platform/ui/misc_controls.h"
 #include "platform/ui/pagecontrol.h"
 #include "platform/ui/panel.h"
+#include "patients/attachments/u_arquivo_anexo.h"
 
 namespace vel {
 
@@ -86,9 +87,29 @@ class TfrmPaciente : public TForm {
   TLabel lblPlano{this, "lblPlano"};
   TLabel lblBairro{this, "lblBairro"};
   TCheckBox chRepetir{this, "chRepetir"};
+  // Continuous-use tab: its buttons and grid work only while the patient is edited.
+  TPanel pnUsoContinuo{this, "pnUsoContinuo"};
+  TButton btnIncluirUso{this, "btnIncluirUso", "[Insert] - Incluir"};
+  TButton btnMedicamentoUso{this, "btnMedicamentoUso", "[F2] - Medicamento"};
+  TButton btnExcluirUso{this, "btnExcluirUso", "[Delete] - Excluir  "};
   TDBGrid dbgPacUso{this, "dbgPacUso"};
+  // Pictures tab: the identification picture (1) and the "3 x 4" (2).
+  TDataSource dsPacFot{this, "dsPacFot"};
+  TLabel lblFoto1{this, "lblFoto1", "Imagem para Identificação"};
   TImage imgFoto1{this, "imgFoto1"};
+  TFileUpload uplFoto1{this, "uplFoto1"};
+  TButton btnWebcam1{this, "btnWebcam1", "Webcam"};
+  TButton btnExcluirFoto1{this, "btnExcluirFoto1", "Excluir"};
+  TDBCheckBox dbxCENTER1{this, "dbxCENTER1", "Centralizar"};
+  TDBCheckBox dbxAJUSTAR1{this, "dbxAJUSTAR1", "Ajustar"};
+  TLabel lblFoto2{this, "lblFoto2", "3 x 4"};
   TImage imgFoto2{this, "imgFoto2"};
+  TFileUpload uplFoto2{this, "uplFoto2"};
+  TButton btnWebcam2{this, "btnWebcam2", "Webcam"};
+  TButton btnExcluirFoto2{this, "btnExcluirFoto2", "&Excluir Imagem"};
+  TDBCheckBox dbxCENTER2{this, "dbxCENTER2", "Centralizar"};
+  TDBCheckBox dbxAJUSTAR2{this, "dbxAJUSTAR2", "Ajustar"};
+  TLabel lblObsFoto2{this, "lblObsFoto2", "Obs.: Esta foto é a que aparece na ficha cadastral"};
   TLabel lblUnidadeCadastro{this, "lblUnidadeCadastro"};
   TDBGrid dbgProntPac{this, "dbgProntPac"};
   TLabel lblProntPacExc{this, "lblProntPacExc"};
@@ -122,6 +143,16 @@ class TfrmPaciente : public TForm {
   void btnExcluirClick();
   void btnSalvarClick();
   void btnCancelarClick();
+  // The pictures tab: "Carregar" (the file the upload left in the session's folder),
+  // "Webcam", the delete buttons, and a picture shown as its row asks.
+  void FotoCarregada(int n, const std::string& Nome, const std::string& Caminho);
+  void btnWebcamClick(int n);
+  void btnExcluirFotoClick(int n);
+  void MostraFoto(int n, bool posiciona = true);
+  // The continuous-use tab: Insert, F2 (the product search) and Delete.
+  void btnIncluirUsoClick();
+  bool btnMedicamentoUsoClick();  // true when a product or medicine was chosen
+  void btnExcluirUsoClick();
 
  private:
   void UniFormShow();
@@ -180,6 +211,12 @@ class TfrmPaciente : public TForm {
                          const char* pergunta, const char* titulo, bool salta);
   void FocaCampo(TTabSheet& aba, const std::string& campo);
   bool PermiteBotao(TButton& b) const;
+  // What the edit state opens beyond ModoEdicao: the uploads and the item grid's cells.
+  void EstadoEdicao(bool edicao);
+  bool EditandoUso() const;
+  void PostaUso();
+  void NovoUso();
+  TArquivoSessao arqFoto_[2];
 
   std::string vAceita_Acentos, vProntuario, vSetor;
   std::string Paci_Endereco, Paci_Logradouro, Paci_Numero, Paci_Bairro, Paci_Municipio;

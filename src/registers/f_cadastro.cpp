@@ -382,6 +382,11 @@ std::string TTelaCadastro::TemplateLista() const {
     detalhe += buf;
     x += c.Largura;
   }
+  const std::string legenda = t.Legenda.empty()
+                                  ? std::string()
+                                  : R"(,
+      {"type": "label", "text": ")" + EscapaJson(t.Legenda) +
+                                        R"(", "x": 0, "y": 5.5, "width": 188, "height": 4.5, "font": {"size": 7}})";
   return R"({"format": "velantrio-report", "version": 1, "name": "repLista", "title": ")" + EscapaJson(t.Titulo) +
          R"(",
   "page": {"paper": "A4", "orientation": "portrait", "margins": {"top": 10, "right": 10, "bottom": 10, "left": 12}},
@@ -396,9 +401,10 @@ std::string TTelaCadastro::TemplateLista() const {
          R"(", "x": 0, "y": 20, "width": 188, "height": 7, "align": "center", "font": {"size": 12, "bold": true}},
       {"type": "line", "x": 0, "y": 28, "width": 188, "pen": {"width": 0.4}}
     ]},
-    "columnHeader": {"height": 6, "items": [
+    "columnHeader": {"height": )" +
+         std::string(t.Legenda.empty() ? "6" : "10.5") + R"(, "items": [
       )" +
-         titulos + R"(
+         titulos + legenda + R"(
     ]},
     "detail": {"height": 4.6, "items": [
       )" +

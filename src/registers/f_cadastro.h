@@ -56,6 +56,7 @@ struct TTextosCadastro {
     double Largura;  // mm
   };
   std::vector<TColuna> Colunas{};  // report columns
+  std::string Legenda{};           // a line under the column titles (the codes a column shows)
 };
 
 // An SQL text with its values bound: the list query, a statement of a merge.

@@ -664,7 +664,7 @@ void TfrmExames_Agendados::btnFaturarClick() {
       p.Close();
       if (!s.IsEmpty()) {
         s.Edit();
-        p.SetCommandText(TProcedsadt.Get_SQL(3));
+        p.SetCommandText(TProcedsadt.Get_SQL(2));
         p.Params.ParamByName("CD_UNIDADE").SetValue(s.FieldByName("CD_UNIDADE").Value());
         p.Params.ParamByName("NFICHA").SetValue(s.FieldByName("NFICHA").Value());
         p.Open();

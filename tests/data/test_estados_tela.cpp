@@ -218,7 +218,9 @@ TEST(EstadosTela, OnlyScreensOfTheirOwnClassChangeState) {
     OrganizaBotoes(*tela);
     auto& incluir = dynamic_cast<TButton&>(*tela->FindComponent("btnIncluir"));
     EXPECT_EQ(incluir.Left() == 5, k.organiza) << k.nome;
-    if (k.organiza) EXPECT_EQ(salvar->Left(), 191) << k.nome;
+    if (k.organiza) {
+      EXPECT_EQ(salvar->Left(), 191) << k.nome;
+    }
   }
 }
 

@@ -113,7 +113,7 @@ TEST(ImpressaoReceita, UserZeroIsStoredAsMinus107AndASignedPdfIsLeftAlone) {
             "2025-03-01|ASSINADO|P1");
 }
 
-TEST(ImpressaoReceita, WithoutALayoutNothingIsPrinted) {
+TEST(ImpressaoReceita, WithoutALayoutNothingIsPrintedAndAnUnknownOnePrintsEmpty) {
   ImpressaoImpressaoReceita k;
   Executa(k.m.dbs.main, "UPDATE RECEITA SET LAYOUT = NULL WHERE CD_RECEITA = 15");
   k.c->Run([] {
@@ -122,8 +122,19 @@ TEST(ImpressaoReceita, WithoutALayoutNothingIsPrinted) {
     d.Receita = "15";
     d.Imprimir();
   });
-  EXPECT_EQ(k.c->MessageText(), "Informe o modelo para impressão dessa receita!");
+  EXPECT_EQ(k.c->MessageText(), "Informe o modelo de impressão dessa receita!");
   FechaMensagens(*k.c);
+  EXPECT_NE(k.c->TopForm(), "frmImpressao");
+  // One this unit does not have prints an empty report, without a message.
+  k.c->Run([] {
+    TdmiReceita& d = dmiReceita();
+    d.Ano = "2025";
+    d.Receita = "999";
+    d.Imprimir();
+  });
+  EXPECT_FALSE(k.c->HasMessage()) << k.c->MessageText();
+  EXPECT_EQ(k.c->TopForm(), "frmImpressao");
+  if (k.c->TopForm() == "frmImpressao") k.c->Click("frmImpressao.btnSair");
   // An unknown prescription gives no file and says so.
   EXPECT_EQ(k.Gera("2025-999"), "");
   EXPECT_TRUE(k.c->HasMessage());

@@ -103,5 +103,5 @@ TEST(ReceitaFicha, FromObservationTheUsersProfessionalAndPrintingWithoutLayout) 
   std::vector<std::string> msgs = c.Messages();
   FechaMensagens(c);
   EXPECT_EQ(k.Um("SELECT CD_MEDICO_AVULSA FROM RECEITA WHERE NFICHA = 9851"), "0000001");
-  EXPECT_NE(std::find(msgs.begin(), msgs.end(), "Informe o modelo para impressão dessa receita!"), msgs.end());
+  EXPECT_NE(std::find(msgs.begin(), msgs.end(), "Informe o modelo de impressão dessa receita!"), msgs.end());
 }

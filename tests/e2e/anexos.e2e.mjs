@@ -44,7 +44,10 @@ await test('a photo from the camera goes into the attach dialog and is saved', a
   await page.locator('#velWebCamFoto').waitFor();
   await page.waitForFunction(() => (document.getElementById('velWebCamVideo')?.readyState ?? 0) >= 2);
   await shot('webcam');
+  // The picture goes to the server as an upload.
+  const enviada = page.waitForRequest((r) => r.url().includes('/upload/') && r.method() === 'POST');
   await page.locator('#velWebCamFoto').click();
+  expect((await enviada).headers()['x-file-name'] === 'webcam.jpg', 'sent as webcam.jpg');
   await page.waitForFunction(() => !document.querySelector('[data-name=frmWebCam]'));
   await page.waitForFunction(() => document.querySelector('[data-name=frmAnexar_Documento] [data-name=dbiANEXO] img')?.getAttribute('src')?.includes('Anexo-')
     || document.querySelector('[data-name=frmAnexar_Documento] [data-name=dbiANEXO]')?.outerHTML.includes('Anexo-'));

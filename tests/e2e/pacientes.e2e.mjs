@@ -1,6 +1,7 @@
 // The patient registry screen in a real browser on the demo databases: opened
 // from the main menu, a search by name, a new patient included and saved, then
-// edited, saved again and deleted.
+// edited, saved again and deleted; a patient's continuous-use items shown while
+// browsing, and the buttons of the pictures tab.
 // Usage: node pacientes.e2e.mjs <velantrio program>
 import { expect, finish, openBrowser, settle, startServer, tempDir, test } from './harness.mjs';
 
@@ -102,6 +103,25 @@ await test('the patient is deleted after the question', async () => {
   await settle(page);
   await shot('excluido');
   await page.waitForFunction(() => names().length === 0);
+});
+
+await test('the continuous-use items show while browsing and the pictures tab has its buttons', async () => {
+  await input('edNome').fill('');
+  await input('edPaciente').fill('1');
+  await page.locator(`${tela} [data-name=btnPesquisa]`).click();
+  await cell(0, 1).waitFor();
+  await page.locator(`${tela} [data-name=pgcPrincipal] vaadin-tab`, { hasText: 'Cadastro' }).first().click();
+  await page.locator(`${tela} [data-name=pgcCadastro] vaadin-tab`, { hasText: 'Uso Contínuo' }).click();
+  const uso = `${tela} [data-name=dbgPacUso] .vel-cell[data-col="0"]`;
+  await page.waitForFunction((s) => [...document.querySelectorAll(s)].some((c) => c.textContent === 'DIPIRONA 500 MG'), uso);
+  for (const b of ['btnIncluirUso', 'btnMedicamentoUso', 'btnExcluirUso'])
+    expect(await page.locator(`${tela} [data-name=${b}]`).isVisible(), b);
+  await page.locator(`${tela} [data-name=pgcCadastro] vaadin-tab`, { hasText: 'Fotos' }).click();
+  for (const b of ['uplFoto1', 'btnWebcam1', 'btnExcluirFoto1', 'dbxCENTER1', 'dbxAJUSTAR1', 'uplFoto2', 'btnWebcam2',
+    'btnExcluirFoto2', 'dbxCENTER2', 'dbxAJUSTAR2'])
+    await page.locator(`${tela} [data-name=${b}]`).waitFor();
+  await settle(page);
+  await shot('fotos');
 });
 
 await finish();

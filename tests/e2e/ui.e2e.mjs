@@ -233,4 +233,78 @@ await test('text typed while the answer to the previous field is on its way is k
     document.querySelector('[data-name=dbgLista] .vel-cell[data-row="3"][data-col="0"]')?.textContent === '4321');
 });
 
+await test('Tab keeps to the modal window on top, both ways', async () => {
+  await page.locator('[data-name=btnDialogo]').click();
+  const edit = page.locator('[data-name=frmE2EDialogo] [data-name=edTexto] input');
+  await edit.waitFor();
+  await edit.focus();
+  const inDialog = () => page.evaluate(() =>
+    !!document.activeElement && !!document.querySelector('[data-name=frmE2EDialogo]')?.contains(document.activeElement));
+  const where = () => page.evaluate(() => document.activeElement?.closest('[data-name]')?.dataset.name ?? document.activeElement?.tagName);
+  const seen = [];
+  for (let i = 0; i < 7; i++) {
+    await page.keyboard.press('Tab');
+    expect(await inDialog(), `Tab ${i + 1} left the dialog for ${await where()}`);
+    seen.push(await where());
+  }
+  for (const n of ['edTexto', 'btnOk', 'btnCancelar']) expect(seen.includes(n), `Tab reached ${n}: ${seen}`);
+  for (let i = 0; i < 7; i++) {
+    await page.keyboard.press('Shift+Tab');
+    expect(await inDialog(), `Shift+Tab ${i + 1} left the dialog for ${await where()}`);
+  }
+  // A click on the window behind does not take the focus out either.
+  await page.evaluate(() => document.querySelector('[data-name=dbeNome] input')?.focus());
+  expect(await inDialog(), 'focus put back into the dialog: ' + (await where()));
+  await page.locator('[data-name=frmE2EDialogo] [data-name=btnCancelar]').click();
+  await page.waitForFunction(() => !document.querySelector('[data-name=frmE2EDialogo]')?.checkVisibility());
+});
+
+await test('after a message box the focus is back on the control that had it', async () => {
+  const focused = () => page.evaluate(() => document.activeElement?.closest('[data-name]')?.dataset.name ?? document.activeElement?.tagName);
+  // Opened, answered and closed from the keyboard.
+  await page.locator('[data-name=btnMensagem]').focus();
+  await page.keyboard.press('Enter');
+  await page.locator('[data-name=MessageDlg] [data-name=btnSim]').waitFor();
+  await page.waitForFunction(() => document.activeElement?.closest('[data-name]')?.dataset.name === 'btnSim');
+  await page.keyboard.press('Enter');
+  await page.waitForFunction(() =>
+    [...document.querySelectorAll('[data-name=lblMensagem]')].some((e) => e.textContent === 'Respondeu sim'));
+  await page.waitForFunction(() => document.activeElement?.closest('[data-name]')?.dataset.name === 'btnOk');
+  await page.keyboard.press('Enter');
+  await page.waitForFunction(() => !document.querySelector('[data-name=MessageDlg]'));
+  await page.waitForFunction(() => document.activeElement !== document.body);
+  expect((await focused()) === 'btnMensagem', 'focus after the boxes: ' + (await focused()));
+  // The same after a box closed by the mouse, the focus having been in a field.
+  await page.locator('[data-name=edData] input').focus();
+  await page.evaluate(() => document.querySelector('[data-name=btnMensagem]').click());
+  await page.locator('[data-name=MessageDlg] [data-name=btnNao]').click();
+  await page.locator('[data-name=MessageDlg] [data-name=btnOk]').click();
+  await page.waitForFunction(() => !document.querySelector('[data-name=MessageDlg]'));
+  await page.waitForFunction(() => document.activeElement !== document.body);
+  expect((await focused()) === 'edData', 'focus after the mouse: ' + (await focused()));
+});
+
+await test('a caption shows its accelerator underlined, "&&" as one "&", and Alt presses it', async () => {
+  const botao = page.locator('[data-name=btnAcelerar]');
+  expect((await botao.textContent()).trim() === 'Acelerar', 'no "&" shown: ' + (await botao.textContent()));
+  expect((await botao.locator('u').textContent()) === 'A', 'the A underlined');
+  expect((await page.locator('[data-name=btnSalvarSair]').textContent()).trim() === 'Salvar & Sair', '"&&" is one "&"');
+  expect((await page.locator('[data-name=btnSalvarSair] u').count()) === 0, 'nothing underlined there');
+  const marcar = await page.$eval('[data-name=chkMarcar]', (c) => c.label);
+  expect(marcar === 'Marcar', 'check box caption: ' + marcar);
+  await page.locator('[data-name=dbeNome] input').focus();
+  await page.keyboard.press('Alt+a');
+  await page.waitForFunction(() => document.querySelector('[data-name=lblResultado]')?.textContent === 'Acelerado');
+  await page.keyboard.press('Alt+r');
+  await page.waitForFunction(() => document.querySelector('[data-name=lblResultado]')?.textContent === 'Marcado');
+  // In a modal window only its own controls answer.
+  await page.locator('[data-name=btnDialogo]').click();
+  await page.locator('[data-name=frmE2EDialogo] [data-name=edTexto] input').waitFor();
+  await page.keyboard.press('Alt+a');
+  await answered(page);
+  expect((await page.locator('[data-name=lblResultado]').textContent()) === 'Marcado', 'the window behind took no Alt');
+  await page.locator('[data-name=frmE2EDialogo] [data-name=btnCancelar]').click();
+  await page.waitForFunction(() => !document.querySelector('[data-name=frmE2EDialogo]')?.checkVisibility());
+});
+
 await finish();

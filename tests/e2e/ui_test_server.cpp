@@ -1,7 +1,8 @@
 // A server with one test-only form, for the browser tests: a grid of 1,000 rows sorted
 // by a title click and edited in place (Tab goes from the name to the city), a data-aware
-// edit, a modal dialog whose result the handler reads, a message box, a download and an
-// upload. Prints "URL <address>" and runs until its standard input closes.
+// edit, a modal dialog whose result the handler reads, a message box, a download, an
+// upload and captions with accelerators. Prints "URL <address>" and runs until its
+// standard input closes.
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -10,6 +11,7 @@
 #include "platform/ui/application.h"
 #include "platform/text/format.h"
 #include "platform/ui/button.h"
+#include "platform/ui/checkbox.h"
 #include "platform/ui/dateedit.h"
 #include "platform/ui/dbcontrols.h"
 #include "platform/ui/dbgrid.h"
@@ -128,6 +130,15 @@ class TfrmE2E : public TForm {
     upArquivo.OnCompleted = [this](TFileUpload&, const std::string& name, const std::string& path) {
       lblResultado.SetCaption("Recebido " + name + " " + std::to_string(std::filesystem::file_size(path)));
     };
+    // Captions with accelerators: Alt+A presses the first, "&&" is one "&".
+    btnAcelerar.SetParent(&pnTopo);
+    btnAcelerar.SetBounds(630, 46, 110, 30);
+    btnAcelerar.OnClick = [this](TComponent&) { lblResultado.SetCaption("Acelerado"); };
+    btnSalvarSair.SetParent(&pnTopo);
+    btnSalvarSair.SetBounds(750, 46, 130, 30);
+    chkMarcar.SetParent(&pnTopo);
+    chkMarcar.SetBounds(890, 50, 110, 24);
+    chkMarcar.OnChange = [this](TComponent&) { lblResultado.SetCaption(chkMarcar.Checked() ? "Marcado" : "Desmarcado"); };
     dbgLista.SetParent(this);
     dbgLista.SetAlign(alClient);
     dbgLista.SetDataSource(&ds);
@@ -155,6 +166,9 @@ class TfrmE2E : public TForm {
   TLabel lblData{this, "lblData"};
   TButton btnErro{this, "btnErro", "Erro"};
   TFileUpload upArquivo{this, "upArquivo"};
+  TButton btnAcelerar{this, "btnAcelerar", "&Acelerar"};
+  TButton btnSalvarSair{this, "btnSalvarSair", "Salvar && Sair"};
+  TCheckBox chkMarcar{this, "chkMarcar", "Ma&rcar"};
   TDBGrid dbgLista{this, "dbgLista"};
 };
 TfrmE2E& frmE2E() { return SessionInstance<TfrmE2E>(); }

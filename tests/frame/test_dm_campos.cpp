@@ -213,7 +213,7 @@ const std::vector<std::string> kSemQuestionario = {
 
 void AbreQuestionario(Tdm& d, int codigo) {
   Abre(d.cdsQuest, TQuestionario.Get_SQL(2), {{"CD_QUESTIONARIO", Variant(codigo)}});
-  Abre(d.cdsCampo, TCampo_customizado.Get_SQL(9), {{"CD_QUESTIONARIO", Variant(codigo)}});
+  Abre(d.cdsCampo, TCampo_customizado.Get_SQL(18), {{"CD_QUESTIONARIO", Variant(codigo)}});
   Abre(d.cdsDesenho, TDesenho_campo_customizado.Get_SQL(7), {{"CD_QUESTIONARIO", Variant(codigo)}});
 }
 

@@ -58,6 +58,7 @@ TEST(AuxiliaresDmVel, NewRowsStartWithTheirDefaults) {
         {"cdsTipTrans", "SELECT * FROM AGENDATRANSP_TIPO WHERE 1 = 0", {{"CD_AGENDATRANSP_TIPO", "0"}}},
         {"cdsAgravo", "SELECT * FROM AGRAVO WHERE 1 = 0", {{"CD_AGRAVO", "0"}}},
         {"cdsTipVig", "SELECT * FROM VIG_TIPO WHERE 1 = 0", {{"CD_VIG_TIPO", "<nulo>"}}},
+        {"cdsMEnc", "SELECT * FROM ENCA_MODELO WHERE 1 = 0", {{"CD_ENCA_MODELO", "0"}}},
         {"cdsEspec",
          "SELECT E.*, C.DE_CBO FROM ESPECIALIDADES E LEFT JOIN TU_CBO C ON C.CD_CBO = E.CD_CBO WHERE 1 = 0",
          {{"CD_ESPEC", "<nulo>"}}},
@@ -77,8 +78,9 @@ TEST(AuxiliaresDmVel, NewRowsStartWithTheirDefaults) {
         TField& f = cds.FieldByName(campo);
         EXPECT_EQ(f.IsNull() ? std::string("<nulo>") : f.AsString(), valor) << k.cds << "." << campo;
       }
-      if (TField* f = cds.FindField("DATAAGEND"))
+      if (TField* f = cds.FindField("DATAAGEND")) {
         EXPECT_DOUBLE_EQ(f->AsDateTime(), EncodeDate(2025, 3, 10) + EncodeTime(9, 30, 0)) << k.cds;
+      }
       cds.Cancel();
     }
     // A layout added while a referral type is current belongs to it.
@@ -115,7 +117,12 @@ TEST(AuxiliaresDmVel, OpenedRegistersLookUpTheirCodes) {
         "SELECT T.*, G.DE_TIPOENCA_GRUPO FROM TIPOENCA T LEFT JOIN TIPOENCA_GRUPO G ON G.CD_TIPOENCA_GRUPO = "
         "T.CD_TIPOENCA_GRUPO WHERE 1 = 0";
     const std::string especialidades = TEspecialidades.Get_SQL(1);
+    const std::string modelos =
+        "SELECT M.*, T.DESCRICAO, T.VIGENCIA FROM ENCA_MODELO M LEFT JOIN TIPOENCA T ON T.CD_ENCAM = M.CD_ENCAM WHERE 1 = 0";
     const Caso casos[] = {
+        {"cdsMEnc", modelos.c_str(), "CD_ENCAM", "160", "DESCRICAO", "CONSULTA EM CARDIOLOGIA", ""},
+        {"cdsMEnc", modelos.c_str(), "CD_ENCAM", "9999", "DESCRICAO", "",
+         "Código do tipo de encaminhamento não encontrado!"},
         {"cdsServico", servicos.c_str(), "CD_GRUPO_SERVICO", "2", "DE_GRUPO_SERVICO", "DIAGNÓSTICO POR IMAGEM", ""},
         {"cdsServico", servicos.c_str(), "CD_GRUPO_SERVICO", "999", "DE_GRUPO_SERVICO", "",
          "Código do grupo não encontrado!"},

@@ -3,6 +3,7 @@
 // save, or given by the client; and the pregnancy and sheet-type extras.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,10 +12,15 @@
 #include "frame/u_dm.h"
 #include "frame/u_dm_velantrio.h"
 #include "model/u_classe_cadservico.h"
+#include "model/u_classe_enca_cotas_unidade.h"
+#include "model/u_classe_enca_cotas_vaga.h"
+#include "model/u_classe_enca_vagas_unidade.h"
+#include "model/u_classe_encaminhamento.h"
 #include "model/u_classe_tipo_vaga.h"
 #include "model/u_classe_fichaatendimento.h"
 #include "model/u_classe_fichaatendimento_cronograma.h"
 #include "model/u_classe_procedsadt.h"
+#include "model/u_classe_sadt.h"
 #include "model/u_classe_spn_gestacao.h"
 #include "platform/core/clock.h"
 #include "platform/core/datetime.h"
@@ -227,7 +233,8 @@ TEST(MembrosDmVel, ParentsHandTheirKeysToTheItemsOfTheSameSave) {
       TClientDataSet pai(&v, std::string("cdsTestePai") + std::to_string(++n)), item(&v, "cdsTesteItem" + std::to_string(n));
       pai.SetProvider(k.pai);
       item.SetProvider(k.item);
-      pai.SetCommandText(std::string("SELECT * FROM ") + k.tabelaPai + " WHERE 1 = 0");
+      pai.SetCommandText(std::string(k.tabelaPai) == "SADT" ? TSadt.Get_SQL(1)
+                                                            : std::string("SELECT * FROM ") + k.tabelaPai + " WHERE 1 = 0");
       item.SetCommandText(std::string(k.tabelaItem) == "PROCEDSADT"
                               ? TProcedsadt.Get_SQL(1)
                               : std::string("SELECT * FROM ") + k.tabelaItem + " WHERE 1 = 0");
@@ -279,7 +286,11 @@ TEST(MembrosDmVel, ExamRequestsCountPerUnitUnderSevenDigits) {
                               "UPDATE OR INSERT INTO PK (TABELA, ID) VALUES ('SADT-0000012', 5) MATCHING (TABELA)"});
   bool completo = false;
   s.c->Run([&] {
-    TClientDataSet& sadt = AbreDmVelantrioMembros("cdsSADT", "SELECT * FROM SADT WHERE 1 = 0");
+    // The provider alone: the record's post checks are not what is counted here.
+    TClientDataSet sadt(&dmVel(), "cdsTesteSadt");
+    sadt.SetProvider(&dmVel().dspSADT);
+    sadt.SetCommandText(TSadt.Get_SQL(1));
+    sadt.Open();
     for (int unidade : {1, 12, 1}) {
       sadt.Append();
       sadt.FieldByName("CD_UNIDADE").SetAsInteger(unidade);
@@ -296,4 +307,158 @@ TEST(MembrosDmVel, ExamRequestsCountPerUnitUnderSevenDigits) {
     completo = true;
   });
   EXPECT_TRUE(completo) << "the steps stopped early";
+}
+
+// An attendance record of a service starts at the working unit with today's date
+// and care "01"; its procedure rows take the record and one. Posts are refused, in
+// order, for a closed month, an inactive patient, a quantity of 0 and a procedure
+// of the registry "AA"; a refused row stays in edit as typed, and a Tag other than
+// 0 skips the procedure rules only.
+TEST(MembrosDmVel, AttendanceRecordsOfServicesStartAndAreCheckedInOrder) {
+  SessaoDmVelantrioMembros s({"UPDATE CADSOCIAL SET ATIVO = 'F' WHERE NMATRICULA = 5",
+                              "INSERT INTO CBPA (ANO, MES, DT_INI, DT_FIM) VALUES (2024, 3, '2024-03-01', '2024-03-31')",
+                              "INSERT INTO FATURA_BPA_TU (ANO, MES, CD_UNIDADE) VALUES (2024, 3, 2)",
+                              "INSERT INTO CADPROCED (CD_PROCED, NOME) VALUES ('0101019999', 'PSI DE TESTE')",
+                              "INSERT INTO PR (CD_PROCED, CD_REGISTRO) VALUES ('0101019999', 'AA')"});
+  test::Mensagens msgs;
+  bool completo = false;
+  TestClock relogio(EncodeDate(2026, 12, 10) + EncodeTime(9, 30, 0));
+  s.c->Run([&] {
+    TdmVel& v = dmVel();
+    TClientDataSet& r = test::AbreCom(v.cdsSADT, TSadt.Get_SQL(1));
+    TClientDataSet& p = test::AbreCom(v.cdsProSADT, TProcedsadt.Get_SQL(1));
+    r.Append();
+    EXPECT_EQ(r.FieldByName("CD_UNIDADE").AsString() + "|" + r.FieldByName("NFICHA").AsString() + "|" +
+                  r.FieldByName("DATA").AsString() + "|" + r.FieldByName("CD_CARATER_ATEND").AsString(),
+              "2|0|10/12/2026|01");
+    EXPECT_NEAR(r.FieldByName("HORA").AsDateTime(), EncodeTime(9, 30, 0), 1e-6);
+    r.FieldByName("CD_MEDICO").SetAsString("0000002");
+    r.FieldByName("CD_ESPEC").SetAsString("002");
+    const struct {
+      const char* quando;
+      std::function<void()> prepara;
+      std::vector<std::string> mensagens;  // empty: only that it stops
+    } recusas[] = {
+        {"closed month",
+         [&] {
+           v.vBloquearCompFechada = true;
+           r.FieldByName("DATA").SetAsDateTime(EncodeDate(2024, 3, 15));
+         },
+         {"A competência a qual a data deste lançamento pertence já foi fechada anteriormente.\rVerifique a data!"}},
+        {"inactive patient",
+         [&] {
+           v.vBloquearCompFechada = false;
+           r.FieldByName("NMATRICULA").SetAsInteger(5);
+         },
+         {"Paciente INATIVO! A operação será cancelada!"}},
+    };
+    for (const auto& k : recusas) {
+      k.prepara();
+      EXPECT_THROW(r.Post(), EAbort) << k.quando;
+      EXPECT_EQ(r.State(), dsInsert) << k.quando;
+      EXPECT_EQ(msgs.Tira(), k.mensagens) << k.quando;
+    }
+    EXPECT_EQ(r.FieldByName("NMATRICULA").AsInteger(), 5);
+    r.FieldByName("NMATRICULA").SetAsInteger(1);
+    r.FieldByName("DATA").SetAsDateTime(EncodeDate(2026, 12, 10));
+    r.Post();
+    msgs.Tira();
+
+    p.Append();
+    EXPECT_EQ(p.FieldByName("CODIGO").AsString() + "|" + p.FieldByName("QTD").AsString() + "|" +
+                  p.FieldByName("CD_UNIDADE").AsString() + "|" + p.FieldByName("NFICHA").AsString(),
+              "-1|1|2|0");
+    p.FieldByName("CD_PROCED").SetAsString("0101019999");
+    p.FieldByName("QTD").SetAsInteger(0);
+    EXPECT_THROW(p.Post(), EAbort);
+    EXPECT_EQ(msgs.Tira(), (std::vector<std::string>{"A quantidade de procedimentos realizados não pode ser 0 (zero)!"}));
+    p.FieldByName("QTD").SetAsInteger(2);
+    v.cdsProSADT.Tag = 1;
+    EXPECT_THROW(p.Post(), EAbort);
+    EXPECT_EQ(msgs.Tira(), (std::vector<std::string>{
+                               "Este tipo de procedimento (PSI) só pode ser atribuído à uma Ficha de Atendimento (FA)!"}));
+    EXPECT_EQ(p.State(), dsInsert);
+    EXPECT_EQ(p.FieldByName("QTD").AsInteger(), 2);
+    p.FieldByName("CD_PROCED").SetAsString("0301010064");
+    p.Post();
+    v.cdsProSADT.Tag = 0;
+    ASSERT_EQ(GravaDados({&r, &p}), 0);
+    completo = true;
+  });
+  EXPECT_TRUE(completo) << "the steps stopped early";
+  EXPECT_EQ(s.Um("SELECT S.NMATRICULA || '|' || P.CD_PROCED || '|' || P.QTD FROM SADT S JOIN PROCEDSADT P ON "
+                 "P.CD_UNIDADE = S.CD_UNIDADE AND P.NFICHA = S.NFICHA WHERE S.CD_UNIDADE = 2 AND S.DATA = '2026-12-10'"),
+            "1|0301010064|2");
+}
+
+// The monthly quota and vacancy rows are stored by their whole key, each with its
+// audit row; a referral saved without the columns its class joins is refused
+// before anything is written, naming the column.
+TEST(MembrosDmVel, MonthlyQuotasStoreByKeyAndReferralsNeedTheirJoinedColumns) {
+  SessaoDmVelantrioMembros s;
+  bool completo = false;
+  s.c->Run([&] {
+    TdmVel& v = dmVel();
+    struct Caso {
+      TDataSetProvider* dsp;
+      const TClasse_Base* classe;
+      const char* chave;
+      const char* campo;
+    };
+    const Caso casos[] = {{&v.dspEncCotUni, &TEnca_cotas_unidade, "CD_UNIDADE", "QTD_ESTIMADA"},
+                          {&v.dspEncCotVag, &TEnca_cotas_vaga, "CD_ENCA_TIPO_VAGA", "VLR_ESTIMADO"},
+                          {&v.dspVagUni, &TEnca_vagas_unidade, "CD_UNIDADE", "QTD_VAGAS"}};
+    int n = 0;
+    for (const Caso& k : casos) {
+      TClientDataSet cds(&v, "cdsTesteMensal" + std::to_string(++n));
+      cds.SetProvider(k.dsp);
+      cds.SetCommandText(k.classe->Get_SQL(1));
+      cds.Open();
+      for (const char* mes : {"11", "12"}) {
+        cds.Append();
+        cds.FieldByName("ANO").SetAsString("2031");
+        cds.FieldByName("MES").SetAsString(mes);
+        cds.FieldByName(k.chave).SetAsString("2");
+        cds.FieldByName(k.campo).SetAsInteger(std::string(mes) == "11" ? 5 : 7);
+        cds.Post();
+      }
+      ASSERT_EQ(GravaDados({&cds}), 0) << k.chave;
+      // A change of one month leaves the other.
+      cds.First();
+      cds.Edit();
+      cds.FieldByName(k.campo).SetAsInteger(9);
+      cds.Post();
+      ASSERT_EQ(GravaDados({&cds}), 0) << k.chave;
+    }
+    TClientDataSet enc(&v, "cdsTesteGuia");
+    enc.SetProvider(&v.dspEnc);
+    enc.SetCommandText("SELECT * FROM ENCAMINHAMENTO WHERE ID_GUIA_ENCA IS NULL");
+    enc.Open();
+    enc.Append();
+    enc.FieldByName("ID_GUIA_ENCA").SetAsInteger(99901);
+    enc.Post();
+    v.dspEnc.BeforeUpdateRecord = [](TDataSetProvider&, TClientDataSet&, TClientDataSet& delta, TUpdateKind, bool&) {
+      TEncaminhamento.SetProviderFlags(delta);
+    };
+    std::string erro;
+    try {
+      GravaDados({&enc});
+    } catch (const std::exception& e) {
+      erro = e.what();
+    }
+    v.dspEnc.BeforeUpdateRecord = nullptr;
+    EXPECT_NE(erro.find("'NOME'"), std::string::npos) << erro;
+    completo = true;
+  });
+  EXPECT_TRUE(completo) << "the steps stopped early";
+  EXPECT_EQ(s.Um("SELECT LIST(MES || '=' || QTD_ESTIMADA, ' ') FROM (SELECT MES, QTD_ESTIMADA FROM ENCA_COTAS_UNIDADE "
+                 "WHERE ANO = '2031' AND CD_UNIDADE = 2 ORDER BY MES)"),
+            "11=9 12=7");
+  EXPECT_EQ(s.Um("SELECT LIST(MES || '=' || CAST(VLR_ESTIMADO AS INTEGER), ' ') FROM (SELECT MES, VLR_ESTIMADO FROM "
+                 "ENCA_COTAS_VAGA WHERE ANO = '2031' ORDER BY MES)"),
+            "11=9 12=7");
+  EXPECT_EQ(s.Um("SELECT LIST(MES || '=' || QTD_VAGAS, ' ') FROM (SELECT MES, QTD_VAGAS FROM ENCA_VAGAS_UNIDADE "
+                 "WHERE ANO = '2031' ORDER BY MES)"),
+            "11=9 12=7");
+  EXPECT_EQ(s.Um("SELECT COUNT(*) FROM ENCAMINHAMENTO WHERE ID_GUIA_ENCA = 99901"), "0");
 }

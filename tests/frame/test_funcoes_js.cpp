@@ -426,7 +426,9 @@ TEST(FuncoesJS, ConfiguraFormularioActsOnScreensOfTheirOwnClass) {
     b.Tag = 55;
     ConfiguraFormulario(*k.tela, "", false);
     EXPECT_EQ(b.CssClass() == "btn-silver", k.age) << k.tela->Name();
-    if (auto* f = dynamic_cast<TForm*>(k.tela)) EXPECT_EQ(f->EnterAsTab(), k.age) << k.tela->Name();
+    if (auto* f = dynamic_cast<TForm*>(k.tela)) {
+      EXPECT_EQ(f->EnterAsTab(), k.age) << k.tela->Name();
+    }
   }
 }
 

@@ -20,6 +20,15 @@ using namespace vel;
 TEST(Permissoes, VerificaPermissaoBotaoByUserRowsProfileRowsAndBlocks) {
   test::Modulo m;
   test::PreparaPerfis(m.dbs);
+  for (const char* sql : {
+           "INSERT INTO USUARIOS (CODIGO, NOME, NOMECOMPLETO, FLG_PERFIL) VALUES (6, 'ivo', 'IVO', 'N')",
+           "INSERT INTO PERMISSAO (CODIGO, OPCAO, MODULO, INC, ALT, EXC) VALUES (6, 'Cad_Turnos', 'VEL', 'S', 'S', 'S')",
+           // Another module's option of the same name grants nothing here.
+           "INSERT INTO PERMISSAO (CODIGO, OPCAO, MODULO, INC, ALT, EXC) VALUES (6, 'Ate_Recepcao', 'FAR', 'S', 'S', 'S')",
+           // Paulo's own row against his profile's (S, S, S).
+           "INSERT INTO PERMISSAO (CODIGO, OPCAO, MODULO, INC, ALT, EXC) VALUES (4, 'Cad_Turnos', 'VEL', 'N', 'S', 'N')",
+       })
+    test::Executa(m.dbs.main, sql);
   auto c = m.Abre(2);
   struct Caso {
     const char* quem;
@@ -37,6 +46,9 @@ TEST(Permissoes, VerificaPermissaoBotaoByUserRowsProfileRowsAndBlocks) {
       {"linha do perfil", 4, "Ate_Recepcao", true, true, false, false, true},
       {"bloqueio do perfil", 4, "Vel_Bloquear_Receita", true, false, false, false, true},
       {"bloqueio que o perfil não tem", 4, "Vel_Bloquear_Historico", false, false, false, false, false},
+      {"só a linha de outro módulo", 6, "Ate_Recepcao", false, false, false, false, false},
+      {"linha do módulo", 6, "Cad_Turnos", true, true, true, true, true},
+      {"linha própria antes da do perfil", 4, "Cad_Turnos", true, false, true, false, true},
   };
   c->Run([&] {
     uMM().QUVO_MODULO = "VELANTRIO";

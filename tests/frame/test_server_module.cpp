@@ -161,3 +161,30 @@ TEST_F(ModuloServerModule, ErrorPagesAndRequestTimeOut) {
 }
 
 }  // namespace
+
+TEST_F(ModuloServerModule, TheDeveloperModeStartsOnlyOnTheLoopback) {
+  const struct {
+    const char* endereco;
+    bool aceito;
+  } casos[] = {{"127.0.0.1", true},
+               {"127.1.2.3", true},
+               {"::1", true},
+               {"localhost", true},
+               {"0.0.0.0", false},
+               {"", false},
+               {"::", false},
+               {"192.168.0.10", false},
+               {"10.0.0.1", false},
+               {"::ffff:10.0.0.1", false},
+               {"servidor.local", false}};
+  for (auto& k : casos) {
+    DefineModoDesenvolvimento(false);
+    EXPECT_EQ(RecusaModoDesenvolvimento(k.endereco), "") << k.endereco;
+    DefineModoDesenvolvimento(true);
+    const std::string r = RecusaModoDesenvolvimento(k.endereco);
+    EXPECT_EQ(r.empty(), k.aceito) << k.endereco << ": " << r;
+  }
+  EXPECT_EQ(RecusaModoDesenvolvimento("0.0.0.0"),
+            "O modo de desenvolvimento só inicia com o servidor ouvindo apenas neste computador ([Servidor] Endereco "
+            "127.0.0.1); o endereço configurado é \"0.0.0.0\".");
+}

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "model/u_classe_procedficha.h"
+#include "model/u_classe_procedsadt.h"
 #include "model/u_classe_producao.h"
 #include "model_teste.h"
 
@@ -202,4 +203,41 @@ TEST_F(Faturamento, BilledCodeAgeRuleDocumentsAndDefaults) {
   std::sort(r.begin(), r.end());
   EXPECT_EQ(r, (V{"6|E|00|C|00000000000|S|2765440|S|A|C|O|N|1", "6|R|00|C|00000000000|S|2765440|S|A|C|O|N|2",
                   "9|R|02|T|(38)99655-7788|N|0000000|N||||N|1"}));
+}
+
+// The attendance records of services split like the sheets: records 1, 2, 3 (a
+// private plan), 4 (no CBO) and 5 (no national card) of unit 91 carry the
+// procedures of sheets 1 to 5, record 1 of unit 92 those of its sheet 1; a null
+// quantity counts one, a quantity counts itself.
+TEST_F(Faturamento, AttendanceRecordsOfServicesSplitLikeTheSheets) {
+  dm.Executar(R"(
+INSERT INTO SADT (CD_UNIDADE, NFICHA, DATA, NMATRICULA, IDADE, CD_ESPEC, CD_MEDICO) VALUES (91, 1, '2030-03-05', 1, 71, '001', '0000001');
+INSERT INTO SADT (CD_UNIDADE, NFICHA, DATA, NMATRICULA, IDADE, CD_ESPEC, CD_MEDICO) VALUES (91, 2, '2030-03-06', 11, 39, '001', '0000001');
+INSERT INTO SADT (CD_UNIDADE, NFICHA, DATA, NMATRICULA, IDADE, CD_ESPEC, CD_MEDICO, CD_CONVENIO) VALUES (91, 3, '2030-03-07', 1, 71, '001', '0000001', 90);
+INSERT INTO SADT (CD_UNIDADE, NFICHA, DATA, NMATRICULA, IDADE, CD_ESPEC, CD_MEDICO) VALUES (91, 4, '2030-03-08', 1, 71, '009', '0000001');
+INSERT INTO SADT (CD_UNIDADE, NFICHA, DATA, NMATRICULA, IDADE, CD_ESPEC, CD_MEDICO) VALUES (91, 5, '2030-03-09', 1, 71, '001', '0000009');
+INSERT INTO SADT (CD_UNIDADE, NFICHA, DATA, NMATRICULA, IDADE, CD_ESPEC, CD_MEDICO) VALUES (91, 6, '2030-04-01', 1, 71, '001', '0000001');
+INSERT INTO SADT (CD_UNIDADE, NFICHA, DATA, NMATRICULA, IDADE, CD_ESPEC, CD_MEDICO) VALUES (92, 1, '2030-03-05', 1, 71, '001', '0000001');
+INSERT INTO PROCEDSADT (CODIGO, CD_UNIDADE, NFICHA, CD_PROCED, QTD) SELECT 900 + CODIGO, CD_UNIDADE, NFICHA, CD_PROCED, NULL FROM PROCEDFICHA WHERE (CD_UNIDADE = 91 AND NFICHA BETWEEN 1 AND 5) OR (CD_UNIDADE = 92 AND NFICHA = 1);
+INSERT INTO PROCEDSADT (CODIGO, CD_UNIDADE, NFICHA, CD_PROCED, QTD) VALUES (990, 91, 2, 'A', 2);
+INSERT INTO PROCEDSADT (CODIGO, CD_UNIDADE, NFICHA, CD_PROCED, QTD) VALUES (991, 91, 6, 'A', 1);
+)");
+  struct Caso {
+    const char* nome;
+    int tipo;
+    int unidade;
+    bool porLinha;
+    V esperado;
+  };
+  const Caso casos[] = {
+      {"counts", 6, 91, false, {"A:5", "B:4", "C:1", "D:2", "E:1", "S:1", "W:1", "X:1"}},
+      {"BPA-C, qualified unit", 7, 91, false, {"A:4", "C:1", "T:1", "W:1"}},
+      {"BPA-C, unit without qualifications", 7, 92, false, {"A:1", "C:1", "D:1", "E:1"}},
+      {"BPA-I, qualified unit", 8, 91, true, {"1|B|1", "1|D|1", "1|E|1", "2|B|1", "2|D|1"}},
+      {"BPA-I, unit without qualifications", 8, 92, true, {"1|B|1"}},
+  };
+  for (const Caso& c : casos) {
+    auto cds = Periodo(TProcedsadt, c.tipo, c.unidade);
+    EXPECT_EQ(Resultado(*cds, c.porLinha), c.esperado) << c.nome;
+  }
 }

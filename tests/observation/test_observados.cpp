@@ -117,7 +117,9 @@ TEST(Observados, RevertTakesTheProductionInTheSameSave) {
     EXPECT_EQ(s.Um("SELECT COALESCE(FLG_OK, '-') FROM FICHAATENDIMENTO_CRONOGRAMA WHERE ID_CRONOGRAMA = 600"),
               falha ? "S" : "-");
     EXPECT_EQ(s.Um("SELECT COUNT(*) FROM PRODUCAO WHERE ID_CRONOGRAMA = 600"), falha ? "1" : "0");
-    if (falha) EXPECT_FALSE(msg.empty());  // the refusal is told
+    if (falha) {
+      EXPECT_FALSE(msg.empty());  // the refusal is told
+    }
     // Back in the schedule: the dose waits again.
     c.Click("btnAgendadas");
     EXPECT_EQ(c.RowCount("dbgPRESCRICAO"), falha ? 0 : 1);

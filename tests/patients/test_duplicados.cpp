@@ -72,7 +72,9 @@ TEST(Duplicados, EachEditAsksInItsStateAndShowsTheFoundPatients) {
     if (!k.pergunta) {
       const bool invalido = std::string(k.nome) == "CPF inválido";
       ASSERT_EQ(c.Messages().size(), vistas + (invalido ? 1 : 0)) << k.nome;
-      if (invalido) EXPECT_EQ(s.Msg(), "CPF inválido! Verifique.");
+      if (invalido) {
+        EXPECT_EQ(s.Msg(), "CPF inválido! Verifique.");
+      }
     } else {
       ASSERT_TRUE(c.HasMessage()) << k.nome;
       EXPECT_EQ(c.Messages().back(), k.pergunta) << k.nome;

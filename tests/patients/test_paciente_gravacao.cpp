@@ -74,7 +74,7 @@ TEST(PacienteGravacao, MandatoryAndRecommendedFieldsByTheirFlag) {
 TEST(PacienteGravacao, HealthPlanRequirements) {
   test::SessaoPacientes s;
   const std::string& db = s.m.dbs.main;
-  // Plan 2 asks for plan, card and validity; 23 for the admission date; 24 for a plan it does not have.
+  // Plan 2 asks for plan, card and validity; 23 for the admission date; 24 for a plan but has none.
   struct {
     const char* sql;
     const char* mensagem;
@@ -88,7 +88,9 @@ TEST(PacienteGravacao, HealthPlanRequirements) {
       {"CD_CONVENIO = 23, CD_PLANO = 'BASICO', CONV_CARTEIRA_ADM = NULL",
        "A data de admissão é obrigatório para o convênio informado!"},
       {"CD_CONVENIO = 23, CD_PLANO = 'BASICO', CONV_CARTEIRA_ADM = '2015-03-01'", kSalvo},
-      {"CD_CONVENIO = 24, CD_PLANO = NULL", "O plano é obrigatório para o convênio informado!"},
+      // Its plan requirement cannot be met: the plan combo is hidden and cleared.
+      {"CD_CONVENIO = 24, CD_PLANO = NULL", kSalvo},
+      {"CD_CONVENIO = 24, CD_PLANO = 'AMBULATORIAL'", kSalvo},
       {"CD_CONVENIO = 1, CD_PLANO = 'AMBULATORIAL'", kSalvo},
   };
   for (auto& c : casos) {

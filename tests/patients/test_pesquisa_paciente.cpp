@@ -110,7 +110,9 @@ TEST(PesquisaPaciente, EachFieldAndModeFindsItsPatients) {
     });
     EXPECT_EQ(p.Resultado, c.resultado) << nome;
     EXPECT_EQ(achados, c.achados) << nome;
-    if (c.fica) EXPECT_EQ(p.Conteudo, c.fica) << nome;
+    if (c.fica) {
+      EXPECT_EQ(p.Conteudo, c.fica) << nome;
+    }
   }
 }
 
@@ -282,7 +284,9 @@ TEST(PesquisaPaciente, FingerprintIdentificationStepsWithAStandInReader) {
     while (c.HasMessage()) c.Answer(mrOk);
     EXPECT_EQ(vistas, k.mensagens) << k.nome;
     // Every device opened is closed again.
-    if (k.inicia && k.abre) EXPECT_GE(e.fechamentos, 1) << k.nome;
+    if (k.inicia && k.abre) {
+      EXPECT_GE(e.fechamentos, 1) << k.nome;
+    }
     if (k.linhas >= 0) {
       EXPECT_EQ(c.Text("cmbCampo"), "Matrícula") << k.nome;
       EXPECT_EQ(c.RowCount("dbgLista"), k.linhas) << k.nome;

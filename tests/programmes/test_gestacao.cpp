@@ -13,6 +13,7 @@
 #include "frame/u_dm.h"
 #include "frame/u_dm_velantrio.h"
 #include "frame/u_registro_telas.h"
+#include "pdf_impresso.h"
 #include "model/u_classe_spn_acompanhamento.h"
 #include "model/u_classe_spn_gestacao.h"
 #include "platform/core/clock.h"
@@ -446,3 +447,19 @@ TEST(Gestacao, DeliveryFollowUpOffersToConcludeItsPregnancy) {
 }
 
 }  // namespace
+
+// The list print carries the legend of the situation codes.
+TEST(Gestacao, TheListPrintCarriesTheSituationsLegend) {
+  Sessao s({DIREITOS,
+            "INSERT INTO SPN_GESTACAO (CD_GESTACAO, NMATRICULA, FLG_SITUACAO, DT_ULTIMA_MENSTRUACAO) "
+            "VALUES ('9003', 16, 'A', '2025-04-01')"});
+  TestClient& c = *s.c;
+  c.Run([] { AbreTela({"", "frmPaciente_Gestante", 0}, "Gestações"); });
+  ASSERT_EQ(c.TopForm(), "frmPaciente_Gestante");
+  c.Click("btnPesquisa");
+  ASSERT_GT(c.RowCount("dbgLista"), 0);
+  c.Click("btnImprimir");
+  ASSERT_EQ(c.TopForm(), "frmImpressao") << c.MessageText();
+  const std::string texto = test::TextoImpresso(c);
+  EXPECT_NE(texto.find("[A] Em andamento [ I ] Interrompida [C] Conluída"), std::string::npos) << texto;
+}

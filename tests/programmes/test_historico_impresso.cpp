@@ -84,3 +84,56 @@ TEST(HistoricoImpresso, LatestEncountersWithTheirEvolutionsAndTheRegisterSheet) 
 }
 
 }  // namespace
+
+namespace {
+
+// A stored history layout that binds the encounter's procedures and diagnoses, the
+// patient's appointments and the municipality's heading.
+constexpr const char* kLayoutRegistros =
+    R"({"format":"velantrio-report","version":1,"pipeline":"Lista","bands":{)"
+    R"("pageHeader":{"height":6,"items":[{"type":"text","pipeline":"Cab","field":"CLIENTE","x":0,"y":0,"width":150,"height":5},)"
+    R"({"type":"text","pipeline":"Agenda","field":"DIA_SEMANA","x":160,"y":0,"width":20,"height":5}]},)"
+    R"("detail":{"height":12,"items":[{"type":"text","field":"NFICHA","x":0,"y":0,"width":30,"height":5},)"
+    R"({"type":"subreport","name":"subProced","pipeline":"Proced","masterKey":"CD_UNIDADE;NFICHA","detailKey":"CD_UNIDADE;NFICHA",)"
+    R"("x":0,"y":5,"width":100,"bands":{"detail":{"height":5,"items":[{"type":"text","field":"CD_PROCED","x":0,"y":0,"width":40,"height":5}]}}},)"
+    R"({"type":"subreport","name":"subHipo","pipeline":"Hipotese","masterKey":"CD_UNIDADE;NFICHA","detailKey":"CD_UNIDADE;NFICHA",)"
+    R"("x":100,"y":5,"width":100,"bands":{"detail":{"height":5,"items":[{"type":"text","field":"CD_CID","x":0,"y":0,"width":40,"height":5}]}}}]}}})";
+
+}  // namespace
+
+TEST(HistoricoImpresso, AStoredLayoutReachesTheEncountersOtherRecordsAndTheAppointments) {
+  TestClock relogio{EncodeDate(2026, 2, 20) + EncodeTime(10, 0, 0)};
+  test::Modulo m;
+  auto c = test::SessaoNaUnidade(m);
+  ASSERT_FALSE(c->Ended()) << c->EndMessage();
+  std::string u;
+  c->Run([&] { u = dm().cdsUA.FieldByName("CD_UNIDADE").AsString(); });
+  for (const std::string& sql : std::vector<std::string>{
+           "INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, DATA, HORA, NMATRICULA, IDADE, CD_TIPOFICHA, CD_ESPEC, "
+           "CD_MEDICO, CD_CARATER_ATEND, POSCONSULTA) VALUES (" +
+               u + ", 9321, '2026-02-10', '08:00', 16, 40, '001', '001', '0000001', '01', 'S')",
+           "INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, DATA, HORA, NMATRICULA, IDADE, CD_TIPOFICHA, CD_ESPEC, "
+           "CD_MEDICO, CD_CARATER_ATEND, POSCONSULTA) VALUES (" +
+               u + ", 9322, '2026-02-11', '08:00', 17, 40, '001', '001', '0000001', '01', 'S')",
+           "INSERT INTO PROCEDFICHA (CD_UNIDADE, NFICHA, CODIGO, CD_PROCED) VALUES (" + u + ", 9321, 1, '0301010064')",
+           "INSERT INTO PROCEDFICHA (CD_UNIDADE, NFICHA, CODIGO, CD_PROCED) VALUES (" + u + ", 9322, 1, '0301010072')",
+           "INSERT INTO CIDFICHA (CD_UNIDADE, NFICHA, CD_CID) VALUES (" + u + ", 9321, 'J06.9')",
+           // A Wednesday.
+           "INSERT INTO AGENDA (CD_AGENDA, CD_UNIDADE, DATARETORNO, HORA, NMATRICULA) VALUES (99321, " + u +
+               ", '2026-03-04', '09:00', 16)",
+           "INSERT INTO RELATORIO (NOME, DESCRICAO, ORIGEM, FLG_PADRAO, LAYOUT) VALUES ('PRONT_REG', 'PRONTUARIO', "
+           "'LIS_PRONTUARIO', 'S', '" +
+               std::string(kLayoutRegistros) + "')"})
+    test::Executa(m.dbs.main, sql);
+  const std::string arquivo = Imprime(*c, "dmiHistorico", "16");
+  ASSERT_FALSE(arquivo.empty());
+  const std::string texto = test::TextoDoPdf(arquivo);
+  EXPECT_NE(texto.find("9321"), std::string::npos) << texto;
+  EXPECT_NE(texto.find("0301010064"), std::string::npos) << texto;
+  EXPECT_NE(texto.find("J06.9"), std::string::npos) << texto;
+  EXPECT_EQ(texto.find("0301010072"), std::string::npos) << texto;  // another patient's encounter
+  EXPECT_NE(texto.find("QUA"), std::string::npos) << texto;
+  const std::string cliente = test::Um(m.dbs, "SELECT FIRST 1 CLIENTE FROM DADOSMUNICIPIOS");
+  ASSERT_FALSE(cliente.empty());
+  EXPECT_NE(texto.find(cliente), std::string::npos) << texto;
+}

@@ -78,7 +78,9 @@ TEST(TextoDesenho, EachKindIsWrittenAsFixedAndReadBack) {
     EXPECT_EQ(r.Hint, c.Hint);
     EXPECT_EQ(r.Caption, c.Caption);
     EXPECT_EQ(r.DataField, c.DataField);
-    if (c.Tipo != T::Label) EXPECT_EQ(r.TabOrder, c.TabOrder);
+    if (c.Tipo != T::Label) {
+      EXPECT_EQ(r.TabOrder, c.TabOrder);
+    }
     EXPECT_EQ(r.ValueChecked, c.ValueChecked);
     EXPECT_EQ(r.ValueUnchecked, c.ValueUnchecked);
     // Two saves in a row write the same text.

@@ -331,15 +331,20 @@ TEST(ConsultasAgendadas, SaveChainAsATableOfCases) {
     test::FechaMensagens(*c);
     if (caso.altera) {
       const std::string hora = UmConsultasAgendadas(m, "SELECT HORA FROM AGENDA WHERE CD_AGENDA = 36");
-      if (*caso.hora) EXPECT_EQ(hora == std::string(caso.hora) + ":00", caso.gravou) << hora;
-      if (caso.observacao)
+      if (*caso.hora) {
+        EXPECT_EQ(hora == std::string(caso.hora) + ":00", caso.gravou) << hora;
+      }
+      if (caso.observacao) {
         EXPECT_EQ(UmConsultasAgendadas(m, "SELECT OBS FROM AGENDA WHERE CD_AGENDA = 36") == caso.observacao, caso.gravou);
+      }
     } else {
       EXPECT_EQ(UmConsultasAgendadas(m, "SELECT COUNT(*) FROM AGENDA"),
                 caso.gravou ? std::to_string(std::stoi(antes) + 1) : antes);
     }
     // A refusal keeps the appointment in edit as typed.
-    if (!caso.gravou) EXPECT_TRUE(c->Enabled("btnSalvar"));
+    if (!caso.gravou) {
+      EXPECT_TRUE(c->Enabled("btnSalvar"));
+    }
   }
 }
 

@@ -123,8 +123,8 @@ TEST(ExamesAgendados, BillingMarksAttendanceInTheRequestsSaveAndReusesARequest) 
                 "'2026-12-17', 108, '0000002', 18)");
   auto c = NoDiaExamesAgendados(m);
   test::Executa(m.dbs.main,
-                "INSERT INTO SADT (CD_UNIDADE, NFICHA, DATA, NMATRICULA, CD_MEDICO, CD_AGENDASERV) VALUES (2, 9002, "
-                "'2026-12-17', 113, '0000002', 19)");
+                "INSERT INTO SADT (CD_UNIDADE, NFICHA, DATA, NMATRICULA, CD_MEDICO, CD_ESPEC, CD_AGENDASERV) VALUES (2, "
+                "9002, '2026-12-17', 113, '0000002', '002', 19)");
   test::Executa(m.dbs.main,
                 "INSERT INTO PROCEDSADT (CODIGO, CD_UNIDADE, NFICHA, CD_PROCED, QTD) VALUES (99001, 2, 9002, "
                 "'0202010473', 2)");

@@ -16,7 +16,7 @@ int H(int h, int m) { return h * 60 + m; }
 TDateTime DGeracaoVagas(int dia) { return EncodeDate(2031, 5, dia); }  // 12 May 2031 is a Monday
 
 std::string Hora(int m) {
-  char b[8];
+  char b[16];
   std::snprintf(b, sizeof b, "%02d:%02d", m / 60, m % 60);
   return b;
 }

@@ -121,6 +121,8 @@ TEST(ListaEspera, DuplicateRuleAsATable) {
     test::FechaMensagens(*c);
     const int esperado = std::stoi(antes) + (caso.gravou && !caso.altera ? 1 : 0);
     EXPECT_EQ(test::Um(m.dbs, "SELECT COUNT(*) FROM ESPERA WHERE NMATRICULA = 3"), std::to_string(esperado));
-    if (caso.altera) EXPECT_EQ(test::Um(m.dbs, "SELECT OBSER FROM ESPERA WHERE ID_ESPERA = 3"), "AGUARDA DESDE DEZEMBRO");
+    if (caso.altera) {
+      EXPECT_EQ(test::Um(m.dbs, "SELECT OBSER FROM ESPERA WHERE ID_ESPERA = 3"), "AGUARDA DESDE DEZEMBRO");
+    }
   }
 }

@@ -437,6 +437,11 @@ TEST(LocalizadorAgenda, ARequestImportedOnTheBookingPageIsMarkedByTheBooking) {
   TestClock relogio(EncodeDate(2026, 12, 17) + EncodeTime(9, 0, 0));
   test::Modulo m;
   Solicitacoes(m);
+  // The patient's appointment still to come: the engine dates what is to come by its
+  // own day, which the test clock does not move.
+  test::Executa(m.dbs.main,
+                "INSERT INTO AGENDA (CD_AGENDA, CD_UNIDADE, CD_MEDICO, CD_ESPEC, CD_TIPO_VAGA, NMATRICULA, DATARETORNO, "
+                "HORA) VALUES (9004, 2, '0000001', '001', 1, 13, CURRENT_DATE + 60, '08:00')");
   test::Executa(m.dbs.main, "UPDATE DADOSMUNICIPIOS SET FLAG_AGENDA_TIPO_HORA = '0', FLAG_AGENDA_FA = 'N'");
   auto c = test::SessaoNaUnidade(m);
   c->Run([] { MainForm().aclMenu.Find("Age_Agenda_Consulta")->Execute(); });

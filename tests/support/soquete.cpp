@@ -66,10 +66,16 @@ Soquete& Soquete::operator=(Soquete&& o) noexcept {
   return *this;
 }
 
-Soquete Soquete::Conecta(unsigned short porta, int recepcao) {
+Soquete Soquete::Conecta(unsigned short porta, int recepcao, const char* origem) {
   int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
   if (fd < 0) throw std::runtime_error(std::string("socket: ") + std::strerror(errno));
   Soquete s(fd);
+  if (origem) {
+    sockaddr_in de{};
+    de.sin_family = AF_INET;
+    if (::inet_pton(AF_INET, origem, &de.sin_addr) != 1 || ::bind(fd, reinterpret_cast<sockaddr*>(&de), sizeof de) != 0)
+      throw std::runtime_error(std::string("origem ") + origem + ": " + std::strerror(errno));
+  }
   // Before the connection, so that the window offered is already the small one.
   if (recepcao > 0) ::setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &recepcao, sizeof recepcao);
   sockaddr_in a = Local(porta);

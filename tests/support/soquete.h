@@ -28,8 +28,9 @@ class Soquete {
 
   // A connection to 127.0.0.1:porta (TCP_NODELAY on); throws when refused.
   // `recepcao`: the socket's receive buffer when not 0 (a client that reads
-  // slowly, or a slow network).
-  static Soquete Conecta(unsigned short porta, int recepcao = 0);
+  // slowly, or a slow network). `origem`: the local address it comes from, when
+  // given (another loopback address, "127.0.0.2", is another client to the server).
+  static Soquete Conecta(unsigned short porta, int recepcao = 0, const char* origem = nullptr);
   // A TLS connection to 127.0.0.1:porta whose certificate is verified against
   // the PEM file `ca` and for the address 127.0.0.1; throws when the handshake
   // fails. The versions offered go from `minima` to `maxima` (as on the wire:

@@ -372,6 +372,7 @@ struct ServerProcess {
         st.Port = 0;
         st.MaxConnections = 5000;
         st.MaxRequests = 5000;
+        st.MaxPagesPerAddress = 0;  // every simulated browser comes from 127.0.0.1
         Server server(ServerApp(), st);
         server.Start();
         std::string hello = std::to_string(server.Port()) + "\n";

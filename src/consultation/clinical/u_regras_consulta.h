@@ -16,7 +16,7 @@ namespace vel {
 // A procedure's time rule (PREG_HORARIO): the window of the day it is billed in
 // (either end missing: any time) and whether it is billed on holidays and Sundays.
 struct TRegraHorario {
-  std::optional<TDateTime> Inicio, Fim;  // times of day
+  std::optional<TDateTime> Inicio{}, Fim{};  // times of day
   bool Feriado = true, Domingo = true;
 };
 // Whether a default procedure is brought into a sheet of that day and time. On a

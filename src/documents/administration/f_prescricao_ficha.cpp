@@ -8,6 +8,7 @@
 #include "data/utf8.h"
 #include "documents/administration/f_atribui_servico.h"
 #include "documents/administration/f_pesquisa_modelos_prescricao.h"
+#include "documents/administration/f_prescricao_monitor.h"
 #include "documents/administration/f_repetir_prescricao_anterior.h"
 #include "documents/administration/u_dm_prescricao_ficha.h"
 #include "documents/administration/u_gera_cronograma.h"
@@ -786,12 +787,14 @@ void TfrmPrescricao::Imprime(int Escolha) {
 void TfrmPrescricao::ConfirmaOuSuspende(int TagMonitor) {
   if (!cdsLisCron.Active() || cdsLisCron.IsEmpty()) return;
   dbgCronograma.SetDataSource(nullptr);
+  const int lista = cdsLisCron.Tag == 1 ? 1 : Texto(cdsLisCron, "FLG_CONDICIONAL") == "S" ? 2 : 0;
   TPedidoTela p{"", "frmMonitor_Prescricao", TagMonitor};
   p.Com("DATA", cdsLisCron.FieldByName("DATA").Value())
       .Com("ID_CRONOGRAMA", cdsLisCron.FieldByName("ID_CRONOGRAMA").Value())
-      .Com("LISTA", Variant(cdsLisCron.Tag == 1                           ? 1
-                            : Texto(cdsLisCron, "FLG_CONDICIONAL") == "S" ? 2
-                                                                          : 0));
+      .Com("LISTA", Variant(lista));
+  // The monitor works on this sheet's list: conditional doses and those its own filter
+  // would hide included, with the group's marks.
+  frmMonitor_Prescricao().RecebeLista(cdsLisCron, lista);
   AbreTela(p);
   Carrega();
   dbgCronograma.SetDataSource(&dsPreCro);

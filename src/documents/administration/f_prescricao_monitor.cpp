@@ -29,6 +29,7 @@
 #include "reception/sheets/u_cores_ficha.h"
 #include "platform/text/encoding.h"
 #include "frame/f_pesquisa_base.h"
+#include "frame/f_pesquisa_simples.h"
 
 namespace vel {
 
@@ -71,15 +72,7 @@ constexpr TLayoutRow kLayout[] = {
     {.Name = "lblUltimo", .Parent = "tsVisualizar", .Bounds = {236, 534, 600, 17}, .FontBold = true},
     {.Name = "lblSituacao", .Parent = "tsVisualizar", .Bounds = {8, 560, 1070, 17}},
     {.Name = "lblDoseTrabalhada", .Parent = "tsConfirmar", .Bounds = {8, 8, 1000, 17}, .FontBold = true},
-    {.Name = "lblMedicoOk", .Parent = "tsConfirmacao", .Bounds = {8, 34, 200, 17}},
-    {.Name = "dbeCD_MEDICO_OK", .Parent = "tsConfirmacao", .Bounds = {8, 52, 90, 24}},
-    {.Name = "dbeMEDICO_OK", .Parent = "tsConfirmacao", .Bounds = {102, 52, 400, 24}},
-    {.Name = "lblDataOk", .Parent = "tsConfirmacao", .Bounds = {510, 34, 100, 17}},
-    {.Name = "dbeDATA_OK", .Parent = "tsConfirmacao", .Bounds = {510, 52, 100, 24}},
-    {.Name = "dbeHORA_OK", .Parent = "tsConfirmacao", .Bounds = {614, 52, 80, 24}},
     {.Name = "pgcConfirmar", .Parent = "tsConfirmar", .Bounds = {4, 30, 1160, 540}},
-    {.Name = "lblEspecOk", .Parent = "tsConfirmacao", .Bounds = {702, 34, 60, 17}},
-    {.Name = "dbeCD_ESPEC_OK", .Parent = "tsConfirmacao", .Bounds = {702, 52, 60, 24}},
     {.Name = "pnBotoesFat", .Parent = "tsFaturamento", .Align = alBottom, .Height = 62},
     {.Name = "btnIncluirFat", .Parent = "pnBotoesFat", .Bounds = {4, 4, 130, 26}},
     {.Name = "btnProcedFat", .Parent = "pnBotoesFat", .Bounds = {138, 4, 150, 26}},
@@ -90,16 +83,46 @@ constexpr TLayoutRow kLayout[] = {
     {.Name = "btnServFat", .Parent = "pnBotoesFat", .Bounds = {878, 4, 160, 26}},
     {.Name = "lblNotaFat", .Parent = "pnBotoesFat", .Bounds = {4, 38, 1100, 17}, .FontColor = clRed},
     {.Name = "dbgProducao", .Parent = "tsFaturamento", .Align = alClient},
-    {.Name = "lblRelatoOk", .Parent = "tsConfirmacao", .Bounds = {8, 82, 200, 17}},
-    {.Name = "dbmOBSERVACAO_OK", .Parent = "tsConfirmacao", .Bounds = {8, 100, 1000, 120}},
-    {.Name = "lblMedicoSusp", .Parent = "tsSuspender", .Bounds = {8, 34, 200, 17}},
-    {.Name = "dbeCD_MEDICO_SUSP", .Parent = "tsSuspender", .Bounds = {8, 52, 90, 24}},
-    {.Name = "dbeMEDICO_SUSP", .Parent = "tsSuspender", .Bounds = {102, 52, 400, 24}},
-    {.Name = "lblDataSusp", .Parent = "tsSuspender", .Bounds = {510, 34, 100, 17}},
-    {.Name = "dbeDATA_SUSP", .Parent = "tsSuspender", .Bounds = {510, 52, 100, 24}},
-    {.Name = "dbeHORA_SUSP", .Parent = "tsSuspender", .Bounds = {614, 52, 80, 24}},
-    {.Name = "lblMotivo", .Parent = "tsSuspender", .Bounds = {8, 82, 200, 17}},
-    {.Name = "dbmOBSERVACAO_SUSP", .Parent = "tsSuspender", .Bounds = {8, 100, 1000, 120}},
+    // The confirmation tab and the suspension page: the dose, the moment, the professional, the report.
+    {.Name = "lblMedicamentoOk", .Parent = "tsConfirmacao", .Bounds = {8, 8, 300, 17}},
+    {.Name = "dbeDISC1", .Parent = "tsConfirmacao", .Bounds = {8, 26, 420, 24}},
+    {.Name = "dbeUNID1", .Parent = "tsConfirmacao", .Bounds = {432, 26, 80, 24}},
+    {.Name = "lblQuantidadeOk", .Parent = "tsConfirmacao", .Bounds = {520, 8, 100, 17}},
+    {.Name = "dbeQUAN_DOSE", .Parent = "tsConfirmacao", .Bounds = {520, 26, 70, 24}},
+    {.Name = "dbeUNIDADE", .Parent = "tsConfirmacao", .Bounds = {594, 26, 60, 24}},
+    {.Name = "lblPrevisaoOk", .Parent = "tsConfirmacao", .Bounds = {662, 8, 100, 17}},
+    {.Name = "dbeDATA", .Parent = "tsConfirmacao", .Bounds = {662, 26, 100, 24}},
+    {.Name = "dbeHORA", .Parent = "tsConfirmacao", .Bounds = {766, 26, 80, 24}},
+    {.Name = "lblDataOk", .Parent = "tsConfirmacao", .Bounds = {8, 58, 190, 17}},
+    {.Name = "dbeDATA_OK", .Parent = "tsConfirmacao", .Bounds = {8, 76, 100, 24}},
+    {.Name = "dbeHORA_OK", .Parent = "tsConfirmacao", .Bounds = {112, 76, 80, 24}},
+    {.Name = "lblMedicoOk", .Parent = "tsConfirmacao", .Bounds = {200, 58, 250, 17}},
+    {.Name = "dbeCD_MEDICO_OK", .Parent = "tsConfirmacao", .Bounds = {200, 76, 90, 24}},
+    {.Name = "btnPesqMedicoOk", .Parent = "tsConfirmacao", .Bounds = {292, 76, 26, 24}},
+    {.Name = "dbeMEDICO_OK", .Parent = "tsConfirmacao", .Bounds = {322, 76, 380, 24}},
+    {.Name = "lblEspecOk", .Parent = "tsConfirmacao", .Bounds = {710, 58, 60, 17}},
+    {.Name = "dbeCD_ESPEC_OK", .Parent = "tsConfirmacao", .Bounds = {710, 76, 60, 24}},
+    {.Name = "btnPesqEspecOk", .Parent = "tsConfirmacao", .Bounds = {772, 76, 26, 24}},
+    {.Name = "lblRelatoOk", .Parent = "tsConfirmacao", .Bounds = {8, 108, 200, 17}},
+    {.Name = "dbmOBSERVACAO_OK", .Parent = "tsConfirmacao", .Bounds = {8, 126, 1000, 120}},
+    {.Name = "lblMedicamentoSusp", .Parent = "tsSuspender", .Bounds = {8, 8, 300, 17}},
+    {.Name = "dbeDISC1_SUSP", .Parent = "tsSuspender", .Bounds = {8, 26, 420, 24}},
+    {.Name = "dbeUNID1_SUSP", .Parent = "tsSuspender", .Bounds = {432, 26, 80, 24}},
+    {.Name = "lblQuantidadeSusp", .Parent = "tsSuspender", .Bounds = {520, 8, 100, 17}},
+    {.Name = "dbeQUAN_DOSE_SUSP", .Parent = "tsSuspender", .Bounds = {520, 26, 70, 24}},
+    {.Name = "dbeUNIDADE_SUSP", .Parent = "tsSuspender", .Bounds = {594, 26, 60, 24}},
+    {.Name = "lblPrevisaoSusp", .Parent = "tsSuspender", .Bounds = {662, 8, 100, 17}},
+    {.Name = "dbeDATA_SUSP_PREV", .Parent = "tsSuspender", .Bounds = {662, 26, 100, 24}},
+    {.Name = "dbeHORA_SUSP_PREV", .Parent = "tsSuspender", .Bounds = {766, 26, 80, 24}},
+    {.Name = "lblDataSusp", .Parent = "tsSuspender", .Bounds = {8, 58, 190, 17}},
+    {.Name = "dbeDATA_SUSP", .Parent = "tsSuspender", .Bounds = {8, 76, 100, 24}},
+    {.Name = "dbeHORA_SUSP", .Parent = "tsSuspender", .Bounds = {112, 76, 80, 24}},
+    {.Name = "lblMedicoSusp", .Parent = "tsSuspender", .Bounds = {200, 58, 250, 17}},
+    {.Name = "dbeCD_MEDICO_SUSP", .Parent = "tsSuspender", .Bounds = {200, 76, 90, 24}},
+    {.Name = "btnPesqMedicoSusp", .Parent = "tsSuspender", .Bounds = {292, 76, 26, 24}},
+    {.Name = "dbeMEDICO_SUSP", .Parent = "tsSuspender", .Bounds = {322, 76, 380, 24}},
+    {.Name = "lblMotivo", .Parent = "tsSuspender", .Bounds = {8, 108, 200, 17}},
+    {.Name = "dbmOBSERVACAO_SUSP", .Parent = "tsSuspender", .Bounds = {8, 126, 1000, 120}},
 };
 
 constexpr TColumnRow kPendentes[] = {
@@ -223,7 +246,51 @@ TfrmMonitor_Prescricao::TfrmMonitor_Prescricao(TComponent* owner) : TForm(owner,
     e->SetDataSource(&dsPreCro);
     e->SetDataField(campo);
   }
+  for (auto [e, campo] : {std::pair<TDBEdit*, const char*>{&dbeDISC1, "DISC1"},
+                          {&dbeUNID1, "UNID1"},
+                          {&dbeQUAN_DOSE, "QUAN_DOSE"},
+                          {&dbeUNIDADE, "UNIDADE"},
+                          {&dbeDATA, "DATA"},
+                          {&dbeHORA, "HORA"},
+                          {&dbeDISC1_SUSP, "DISC1"},
+                          {&dbeUNID1_SUSP, "UNID1"},
+                          {&dbeQUAN_DOSE_SUSP, "QUAN_DOSE"},
+                          {&dbeUNIDADE_SUSP, "UNIDADE"},
+                          {&dbeDATA_SUSP_PREV, "DATA"},
+                          {&dbeHORA_SUSP_PREV, "HORA"}}) {
+    e->SetDataSource(&dsPreCro);
+    e->SetDataField(campo);
+    e->SetReadOnly(true);
+  }
   for (TDBEdit* e : {&dbeMEDICO_OK, &dbeMEDICO_SUSP}) e->SetReadOnly(true);
+  for (TDBEdit* e : {&dbeHORA_OK, &dbeHORA_SUSP}) e->SetEditMask("99:99:99");
+  // The confirming professional: the unit's postings with the posting check (and their specialty).
+  btnPesqMedicoOk.OnClick = [this](TComponent&) {
+    TClientDataSet& c = dmVel().cdsPreCro;
+    if (!c.Active() || c.IsEmpty()) return;
+    if (c.State() == dsBrowse) c.Edit();
+    if (PesquisaProfissionalProducao(c.FieldByName("CD_MEDICO_OK"), &c.FieldByName("CD_ESPEC_OK")))
+      dbmOBSERVACAO_OK.SetFocus();
+  };
+  btnPesqEspecOk.OnClick = [this](TComponent&) {
+    TClientDataSet& c = dmVel().cdsPreCro;
+    if (!c.Active() || c.IsEmpty()) return;
+    if (c.State() == dsBrowse) c.Edit();
+    PesquisaCampoNovo("Especialidade", "ESPECIALIDADES", "CD_ESPEC", "ESPECIFICACAO", c.FieldByName("CD_ESPEC_OK"),
+                      "frmEspecialidades");
+  };
+  btnPesqMedicoSusp.OnClick = [this](TComponent&) {
+    TClientDataSet& c = dmVel().cdsPreCro;
+    if (!c.Active() || c.IsEmpty()) return;
+    if (c.State() == dsBrowse) c.Edit();
+    TPedidoTela p{"", "frmPesq_Profissional", 0};
+    p.Com("UNIDADE", Variant("A"));
+    TResultadoTela r = AbreTela(p, "Pesquisa de Profissionais");
+    if (r.ModalResult == mrOk && !r.Valor("CD_MEDICO").IsNull()) {
+      c.FieldByName("CD_MEDICO_SUSP").SetAsString(r.Valor("CD_MEDICO").AsString());
+      dbmOBSERVACAO_SUSP.SetFocus();
+    }
+  };
   dbeCD_ESPEC_OK.SetDataSource(&dsPreCro);
   dbeCD_ESPEC_OK.SetDataField("CD_ESPEC_OK");
   dbmOBSERVACAO_OK.SetDataSource(&dsPreCro);
@@ -366,7 +433,7 @@ TfrmMonitor_Prescricao::TfrmMonitor_Prescricao(TComponent* owner) : TForm(owner,
   dbgProducao.OnDrawColumnCell = [](TDBGrid&, int, TColumn& c, TCellAttribs& a) {
     if (c.FieldName == "MEDICO" || c.FieldName == "PROCED" || c.FieldName == "DE_CLASS") a.Color = clBtnFace;
   };
-  grade_.Teclas = {vk::F1 + 6, vk::F1 + 3, vk::F1 + 1, vk::F1 + 10};
+  grade_.Teclas = {vk::F1 + 6, vk::F1 + 3, vk::F1 + 1, vk::F1 + 10, 0};
   grade_.IncluirPesquisaProfissional = false;
   grade_.Liga(dbgProducao, cdsEnf, {&btnIncluirFat, &btnProcedFat, &btnExcluirFat, &btnEspecFat, &btnProfFat, &btnServFat},
               [this] { return pgcPrincipal.ActivePage() == &tsConfirmar && cdsEnf.Active(); });
@@ -457,6 +524,7 @@ void TfrmMonitor_Prescricao::FormShow() {
 }
 
 void TfrmMonitor_Prescricao::FormClose() {
+  DescartaLista();
   Tdm& d = dm();
   const int usuario = UsuarioPesquisa();
   d.CarregaPreferencias(usuario, kSecao);
@@ -476,7 +544,8 @@ void TfrmMonitor_Prescricao::MostraPagina(TTabSheet* Pagina) {
 
 void TfrmMonitor_Prescricao::Atualiza() {
   tmAtualizar.SetEnabled(Tag == 0 && pgcPrincipal.ActivePage() == &tsVisualizar);
-  if (!Agrupado()) {
+  // A handed list is the caller's: the day is never read over it.
+  if (!Agrupado() && !listaEntregue_) {
     // The first checked filter decides the list.
     const int tipo = mniFiltro_Medicamentos.Checked()  ? 10
                      : mniFiltro_Servicos.Checked()    ? 11
@@ -500,7 +569,16 @@ void TfrmMonitor_Prescricao::Atualiza() {
   btnSuspender.SetEnabled(Tag == 0);
   if (ID_CRONOGRAMA > 0 && (Tag == 1 || Tag == 3)) {
     cdsCronoM.SetFiltered(false);
-    const bool achou = cdsCronoM.Locate("ID_CRONOGRAMA", Variant(ID_CRONOGRAMA));
+    bool achou;
+    if (listaEntregue_ && cdsCronoM.Tag == 1) {
+      // The handed list is grouped: its marked doses are confirmed or suspended together.
+      btnAgrupar.SetVisible(false);
+      btnDesagrupar.SetVisible(true);
+      dbgPRESCRICAO.Columns(0).Visible = true;
+      achou = cdsCronoM.Active() && !cdsCronoM.IsEmpty();
+    } else {
+      achou = cdsCronoM.Active() && cdsCronoM.Locate("ID_CRONOGRAMA", Variant(ID_CRONOGRAMA));
+    }
     ID_CRONOGRAMA = 0;
     if (achou) {
       if (Tag == 1) btnConfirmarClick();
@@ -615,7 +693,12 @@ void TfrmMonitor_Prescricao::btnPainelClick() {
 bool TfrmMonitor_Prescricao::LeDose(TClientDataSet& l) {
   TClientDataSet& c = dmVel().cdsPreCro;
   c.Close();
-  if (Agrupado()) {
+  if (Agrupado() && listaEntregue_) {
+    // The sheet's group may run over several days: every dose of the sheet.
+    c.SetCommandText(TFichaatendimento_cronograma.Get_SQL(0) + " WHERE FP.CD_UNIDADE = :CD_UNIDADE AND FP.NFICHA = :NFICHA");
+    c.Params.ParamByName("CD_UNIDADE").SetValue(dm().cdsUA.FieldByName("CD_UNIDADE").Value());
+    c.Params.ParamByName("NFICHA").SetValue(l.FieldByName("NFICHA").Value());
+  } else if (Agrupado()) {
     c.SetCommandText(TFichaatendimento_cronograma.Get_SQL(0) + " WHERE FP.CD_UNIDADE = :CD_UNIDADE AND FC.DATA = :DATA");
     c.Params.ParamByName("CD_UNIDADE").SetValue(dm().cdsUA.FieldByName("CD_UNIDADE").Value());
     c.Params.ParamByName("DATA").SetValue(Variant::FromDate(mcData.Date()));
@@ -885,9 +968,12 @@ bool TfrmMonitor_Prescricao::Fatura() {
       cdsEnf.FieldByName("CD_MEDICO").SetAsString(medico);
       cdsEnf.FieldByName("CD_ESPEC").SetAsString(f.Especialidade);
       cdsEnf.FieldByName("CD_PROCED").SetAsString(f.Procedimento);
-      // The service's own classification where the schedule names one; else the procedure's.
-      for (auto [de, para] : {std::pair{"BPA_SERVICO", "CD_SERVICO"}, std::pair{"BPA_CLASS", "CD_CLASS"}})
-        if (!TextoPrescricaoMonitor(l, de).empty()) cdsEnf.FieldByName(para).SetAsString(TextoPrescricaoMonitor(l, de));
+      // The service and classification are the prescribed service's billing ones.
+      for (auto [de, para] : {std::pair{"BPA_SERVICO", "CD_SERVICO"}, std::pair{"BPA_CLASS", "CD_CLASS"}}) {
+        const std::string v = TextoPrescricaoMonitor(l, de);
+        if (v.empty()) cdsEnf.FieldByName(para).Clear();
+        else cdsEnf.FieldByName(para).SetAsString(v);
+      }
       cdsEnf.FieldByName("DE_CLASS").SetAsString(TextoPrescricaoMonitor(l, "DISC1"));
       cdsEnf.Post();
     } catch (const EAbort&) {
@@ -934,7 +1020,8 @@ void TfrmMonitor_Prescricao::Estorna() {
 
 void TfrmMonitor_Prescricao::btnSairClick() {
   TdmVel& v = dmVel();
-  if (Tag != 0 && cdsCronoM.Active() && !cdsCronoM.IsEmpty()) {
+  // Only a handed list is the sheet's own: the day's list holds other patients' doses.
+  if (Tag != 0 && listaEntregue_ && cdsCronoM.Active() && !cdsCronoM.IsEmpty()) {
     std::string texto = "Prescreveu: \r";
     cdsCronoM.SetFiltered(false);
     for (cdsCronoM.First(); !cdsCronoM.Eof(); cdsCronoM.Next())
@@ -950,7 +1037,27 @@ void TfrmMonitor_Prescricao::btnSairClick() {
   }
   if (Tag == 0) v.cdsPos.Close();
   cdsCronoM.Close();
+  DescartaLista();
   SetModalResult(mrOk);
+}
+
+void TfrmMonitor_Prescricao::RecebeLista(TClientDataSet& Lista, int TagLista) {
+  const Variant atual = Lista.Active() && !Lista.IsEmpty() ? Lista.FieldByName("ID_CRONOGRAMA").Value() : Variant::Null();
+  cdsCronoM.SetFiltered(false);
+  cdsCronoM.Close();
+  cdsCronoM.SetIndexFieldNames("");
+  if (Lista.Active()) cdsCronoM.SetData(Lista.Data());
+  if (!atual.IsNull() && cdsCronoM.Active()) cdsCronoM.Locate("ID_CRONOGRAMA", atual);
+  cdsCronoM.Tag = TagLista;
+  listaEntregue_ = true;
+}
+
+void TfrmMonitor_Prescricao::DescartaLista() {
+  if (!listaEntregue_) return;
+  listaEntregue_ = false;
+  cdsCronoM.Tag = 0;
+  cdsCronoM.SetFiltered(false);
+  cdsCronoM.Close();
 }
 
 }  // namespace vel

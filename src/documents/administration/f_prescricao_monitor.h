@@ -4,7 +4,9 @@
 // dose called on the panel; a dose (or the marked doses of a group) confirmed or
 // suspended in one save; a worked-off dose reversed (F8) by users with the right to
 // delete of "Ate_Prescricao". Tag 0 the list; Tag 1 confirms and Tag 3 suspends the dose
-// ID_CRONOGRAMA of the day in mcData, as the sheet's prescription form asks. Where the
+// ID_CRONOGRAMA: of the day in mcData (the observation screen), or of the list the
+// sheet's prescription form hands over (RecebeLista), conditional doses and groups
+// included. Where the
 // unit bills administered doses ("FAT_PRESCRICOES"), a confirmation produces one
 // production row per dose, saved with the doses.
 #pragma once
@@ -101,21 +103,43 @@ class TfrmMonitor_Prescricao final : public TForm {
   TLabel lblNotaFat{this, "lblNotaFat",
                     "  Caso não apareçam os procedimentos/mostre mensagem de CBO incompatível, verifique no cadastro "
                     "de Serviços em Cadastros>Tabelas Auxiliares."};
-  TLabel lblMedicoOk{this, "lblMedicoOk", "Profissional"};
+  // The dose being worked, read only on both pages.
+  TLabel lblMedicamentoOk{this, "lblMedicamentoOk", "Medicamento/Serviço"};
+  TDBEdit dbeDISC1{this, "dbeDISC1"};
+  TDBEdit dbeUNID1{this, "dbeUNID1"};
+  TLabel lblQuantidadeOk{this, "lblQuantidadeOk", "Quantidade"};
+  TDBEdit dbeQUAN_DOSE{this, "dbeQUAN_DOSE"};
+  TDBEdit dbeUNIDADE{this, "dbeUNIDADE"};
+  TLabel lblPrevisaoOk{this, "lblPrevisaoOk", "Previsão"};
+  TDBEdit dbeDATA{this, "dbeDATA"};
+  TDBEdit dbeHORA{this, "dbeHORA"};
+  TLabel lblMedicamentoSusp{this, "lblMedicamentoSusp", "Medicamento/Serviço"};
+  TDBEdit dbeDISC1_SUSP{this, "dbeDISC1_SUSP"};
+  TDBEdit dbeUNID1_SUSP{this, "dbeUNID1_SUSP"};
+  TLabel lblQuantidadeSusp{this, "lblQuantidadeSusp", "Quantidade"};
+  TDBEdit dbeQUAN_DOSE_SUSP{this, "dbeQUAN_DOSE_SUSP"};
+  TDBEdit dbeUNIDADE_SUSP{this, "dbeUNIDADE_SUSP"};
+  TLabel lblPrevisaoSusp{this, "lblPrevisaoSusp", "Previsão"};
+  TDBEdit dbeDATA_SUSP_PREV{this, "dbeDATA_SUSP_PREV"};
+  TDBEdit dbeHORA_SUSP_PREV{this, "dbeHORA_SUSP_PREV"};
+  TLabel lblMedicoOk{this, "lblMedicoOk", "Profissional Administração"};
   TDBEdit dbeCD_MEDICO_OK{this, "dbeCD_MEDICO_OK"};
+  TButton btnPesqMedicoOk{this, "btnPesqMedicoOk", "..."};
   TDBEdit dbeMEDICO_OK{this, "dbeMEDICO_OK"};
-  TLabel lblDataOk{this, "lblDataOk", "Data/Hora"};
+  TButton btnPesqEspecOk{this, "btnPesqEspecOk", "..."};
+  TLabel lblDataOk{this, "lblDataOk", "Horário Confirmação"};
   TDBEdit dbeDATA_OK{this, "dbeDATA_OK"};
   TDBEdit dbeHORA_OK{this, "dbeHORA_OK"};
-  TLabel lblRelatoOk{this, "lblRelatoOk", "Relato do Profissional"};
+  TLabel lblRelatoOk{this, "lblRelatoOk", "Relato/Observação"};
   TDBMemo dbmOBSERVACAO_OK{this, "dbmOBSERVACAO_OK"};
-  TLabel lblMedicoSusp{this, "lblMedicoSusp", "Profissional"};
+  TLabel lblMedicoSusp{this, "lblMedicoSusp", "Profissional Suspensão"};
   TDBEdit dbeCD_MEDICO_SUSP{this, "dbeCD_MEDICO_SUSP"};
+  TButton btnPesqMedicoSusp{this, "btnPesqMedicoSusp", "..."};
   TDBEdit dbeMEDICO_SUSP{this, "dbeMEDICO_SUSP"};
-  TLabel lblDataSusp{this, "lblDataSusp", "Data/Hora"};
+  TLabel lblDataSusp{this, "lblDataSusp", "Horário Suspensão"};
   TDBEdit dbeDATA_SUSP{this, "dbeDATA_SUSP"};
   TDBEdit dbeHORA_SUSP{this, "dbeHORA_SUSP"};
-  TLabel lblMotivo{this, "lblMotivo", "Motivo da Suspensão"};
+  TLabel lblMotivo{this, "lblMotivo", "Motivo Suspensão"};
   TDBMemo dbmOBSERVACAO_SUSP{this, "dbmOBSERVACAO_SUSP"};
   TPanel pnBotoes{this, "pnBotoes"};
   TButton btnSalvar{this, "btnSalvar", "Salvar"};
@@ -128,6 +152,12 @@ class TfrmMonitor_Prescricao final : public TForm {
   TReport repCrono{this, "repCrono"};
 
   void Atualiza();
+  // The sheet's prescription form hands its own list (every row, with the marks):
+  // TagLista 0 the dose is found by ID_CRONOGRAMA, 1 the list is grouped, 2 its current
+  // row is the dose. The monitor then works on that list alone and never reads the day.
+  void RecebeLista(TClientDataSet& Lista, int TagLista);
+  void DescartaLista();
+  bool ListaEntregue() const { return listaEntregue_; }
   void btnConfirmarClick();
   void btnSuspenderClick();
   void btnSalvarClick();
@@ -161,6 +191,7 @@ class TfrmMonitor_Prescricao final : public TForm {
   std::string filtroNome_;
   int filtroGrupo_ = -1, filtroPaciente_ = -1;
   bool suspendendo_ = false;
+  bool listaEntregue_ = false;
   TChamadaPainel painel_{*this, ajPainel, tmPainel, lblUltimo};
   std::unique_ptr<report::DataSetPipeline> ppCrono_, ppCab_;
   void CopiaLista();

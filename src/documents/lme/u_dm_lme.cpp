@@ -253,8 +253,8 @@ void TdmiLME::Preenche(bool Seis) {
     return f ? Trim(f->AsString()) : std::string();
   };
   const std::string peso = texto("PESO"), altura = texto("ALTURA");
-  rotulos_["lblPeso"] = peso.empty() ? "" : peso + " kg";
-  rotulos_["lblAltura"] = altura.empty() ? "" : altura + " cm";
+  rotulos_["lblPeso"] = peso.empty() ? "" : peso + "kg";
+  rotulos_["lblAltura"] = altura.empty() ? "" : altura + "cm";
   int linha = 0;
   for (int i = 0; i < cdsACIt.RecordCount() && linha < lme::kLinhasFormulario; ++i) {
     cdsACIt.WithRecord(i, [&] {
@@ -281,7 +281,7 @@ void TdmiLME::Preenche(bool Seis) {
   const lme::TMarcaDocumento paciente = lme::MarcaDocumento(texto("NCARTAO"), texto("CPF"));
   rotulos_["lblDocumentoPaciente"] = paciente.Marcas;
   rotulos_["lblNumeroPaciente"] = paciente.Numero;
-  const int raca = lme::CaixaRaca(texto("RACA"), texto("CD_RACA"));
+  const int raca = lme::CaixaRaca(texto("CD_RACA"));
   for (int i = 0; i < 6; ++i) rotulos_["lblRaca" + std::to_string(i)] = lme::CaixaTexto(i, i == raca);
 }
 

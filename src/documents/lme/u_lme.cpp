@@ -10,15 +10,6 @@ namespace {
 
 std::string CaixaLme(bool marcada) { return marcada ? "[x ] " : "[  ] "; }
 
-// Upper case without accents, for comparing register names.
-std::string Chave(std::string_view nome) {
-  std::string s = Utf8Upper(Trim(std::string(nome)));
-  const std::pair<const char*, const char*> trocas[] = {{"Í", "I"}, {"Ç", "C"}, {"Ã", "A"}, {"Á", "A"}, {"Â", "A"}};
-  for (auto [de, para] : trocas)
-    for (size_t p = s.find(de); p != std::string::npos; p = s.find(de)) s.replace(p, std::string_view(de).size(), para);
-  return s;
-}
-
 }  // namespace
 
 TDateTime FimVigencia(TDateTime Inicio, std::string_view Vigencia) {
@@ -42,13 +33,7 @@ TMarcaDocumento MarcaDocumento(std::string_view Cns, std::string_view Cpf) {
   return {"[  ] CPF    [  ] CNS", ""};
 }
 
-int CaixaRaca(std::string_view NomeRaca, std::string_view CdRaca) {
-  const std::string nome = Chave(NomeRaca);
-  if (!nome.empty()) {
-    const char* nomes[] = {"BRANCA", "PRETA", "PARDA", "AMARELA", "INDIGENA", "SEM INFORMACAO"};
-    for (int i = 0; i < 6; ++i)
-      if (nome == nomes[i]) return i;
-  }
+int CaixaRaca(std::string_view CdRaca) {
   const std::string cd = Trim(std::string(CdRaca));
   int codigo = -1;
   if (cd.empty()) {

@@ -35,12 +35,11 @@ struct TMarcaDocumento {
 };
 TMarcaDocumento MarcaDocumento(std::string_view Cns, std::string_view Cpf);
 
-// Field 19: the six boxes, unmarked, and which of them the patient's race marks:
-// by the race register's name; without a name, by the code (empty, 0, 6 or 9:
-// "Sem informação"); -1 when none is marked.
+// Field 19: the six boxes, unmarked, and which of them the patient's race code marks
+// (empty, 0, 6 or 9: "Sem informação"; 3 Amarela, 4 Parda); -1 when none is marked.
 inline constexpr const char* kCaixasRaca[] = {
     "Branca", "Preta", "Parda", "Amarela", "Indígena. Informar Etnia:", "Sem informação"};
-int CaixaRaca(std::string_view NomeRaca, std::string_view CdRaca);
+int CaixaRaca(std::string_view CdRaca);
 // The box's text, "[x ] ..." when marked, "[  ] ..." otherwise.
 std::string CaixaTexto(int Caixa, bool Marcada);
 

@@ -21,6 +21,7 @@
 #include "model/u_classe_fichaatendimento_cronograma.h"
 #include "model/u_classe_fichaatendimento_customizado.h"
 #include "model/u_classe_fichaatendimento_evolucao.h"
+#include "model/u_classe_fichaatendimento_vacina.h"
 #include "model/u_classe_procedficha.h"
 #include "model/u_classe_producao.h"
 #include "model/u_classe_receita.h"
@@ -43,9 +44,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Exam requests, referral guides and vaccines are written by their own areas; until
-// their tables are in this database the lists print empty, with the columns that
-// layouts name.
+// Exam requests and referral guides are written by their own areas; until their
+// tables are in this database the lists print empty, with the columns that layouts name.
 constexpr const char* kSemLinhas =
     " FROM RDB$DATABASE WHERE CAST(:CD_UNIDADE AS INTEGER) IS NULL AND CAST(:NFICHA AS INTEGER) IS NULL";
 const std::string kSADTs =
@@ -56,10 +56,6 @@ const std::string kGuias =
     "SELECT CAST(NULL AS INTEGER) AS ID_GUIA_ENCA, CAST(NULL AS DATE) AS DT_GUIA_ENCA, CAST(NULL AS VARCHAR(60)) AS DE_ENCAM, "
     "CAST(NULL AS VARCHAR(100)) AS DESTINO, CAST(NULL AS VARCHAR(6)) AS CD_CBO, CAST(NULL AS VARCHAR(100)) AS DE_CBO, "
     "CAST(NULL AS VARCHAR(500)) AS MOTIVO" +
-    std::string(kSemLinhas);
-const std::string kVacinas =
-    "SELECT CAST(NULL AS INTEGER) AS CD_VACINA, CAST(NULL AS VARCHAR(60)) AS DE_VACINA, CAST(NULL AS VARCHAR(30)) AS DE_DOSE, "
-    "CAST(NULL AS VARCHAR(20)) AS LOTE, CAST(NULL AS DATE) AS DATA" +
     std::string(kSemLinhas);
 constexpr const char* kOftalmo =
     "SELECT O.* FROM FICHAATENDIMENTO_OFTALMO O WHERE (O.CD_UNIDADE = :CD_UNIDADE) AND (O.NFICHA = :NFICHA)";
@@ -148,16 +144,13 @@ void TdmiFichaPreenchida::AbreDados(TUso uso) {
   abre(cdsExaFic, kSADTs);
   abre(cdsGuiaFic, kGuias);
   abre(cdsLMEFic, TAuto_custo.Get_SQL(4));
-  abre(cdsVacFic, kVacinas);
+  abre(cdsVacFic, TFichaatendimento_vacina.Get_SQL(2));
   // The print lists the evolutions oldest first with the professional's council;
   // the stored PDF and the layout manager newest first.
   const std::string evolucoes = TFichaatendimento_evolucao.Get_SQL(uso == TUso::Imprimir ? 4 : 2);
   abre(cdsEvoFic, evolucoes.empty() ? TFichaatendimento_evolucao.Get_SQL(2) : evolucoes);
-  if (uso == TUso::Imprimir) {
-    if (!cdsOftFic.Active()) abre(cdsOftFic, kOftalmo);  // the layouts bind it whatever the print
-  } else {
-    abre(cdsOftFic, kOftalmo);
-  }
+  // Read for this sheet on every use: a layout that shows it never prints another sheet's exam.
+  abre(cdsOftFic, kOftalmo);
   abre(cdsCustFic, TFichaatendimento_customizado.Get_SQL(2));
 }
 

@@ -23,8 +23,8 @@ namespace vel {
 // The search's query: the base text and, when the content is not blank, one
 // condition on the column (opcao 0 starts with, 1 contains), its value bound.
 struct TConsultaEndereco {
-  std::string SQL;
-  TParams Params;
+  std::string SQL{};
+  TParams Params{};
 };
 TConsultaEndereco MontaConsultaPesquisa(const std::string& Base, const std::string& Coluna, int Opcao,
                                         const std::string& Conteudo);

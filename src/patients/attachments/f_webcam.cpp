@@ -1,5 +1,7 @@
 #include "patients/attachments/f_webcam.h"
 
+#include <filesystem>
+
 #include "data/u_log_servidor.h"
 #include "data/u_mensagens.h"
 #include "frame/u_funcoes_js.h"
@@ -18,6 +20,7 @@ constexpr TLayoutRow kLayout[] = {
     {.Name = "frmWebCam", .Bounds = {0, 0, 380, 410}, .Caption = " Capturar imagem usando WebCam"},
     {.Name = "pnBotoes", .Align = alBottom, .Height = 40},
     {.Name = "btnCancelar", .Parent = "pnBotoes", .Bounds = {256, 6, 90, 28}},
+    {.Name = "uplWebCam", .Parent = "pnBotoes", .Bounds = {0, 0, 1, 1}},
     {.Name = "htmCamera", .Align = alClient},
     {.Name = "recWebCam"},
 };
@@ -49,7 +52,17 @@ constexpr const char* kScript = R"JS((function () {
       v.style.display = 'none';
       c.style.display = '';
       if (window.velWebCamStream) window.velWebCamStream.getTracks().forEach(function (t) { t.stop(); });
-      ajaxRequest(window.frmWebCam.recWebCam, 'saveimg', { img: dados.substring(dados.indexOf(',') + 1) });
+      // The picture goes as an upload of the dialog's upload control; without it, by the receiver.
+      var up = document.querySelector('[data-name=frmWebCam] [data-name=uplWebCam]');
+      if (!up || !window.fetch || !c.toBlob) {
+        ajaxRequest(window.frmWebCam.recWebCam, 'saveimg', { img: dados.substring(dados.indexOf(',') + 1) });
+        return;
+      }
+      c.toBlob(function (foto) {
+        fetch('/upload/' + up.dataset.velId, { method: 'POST', body: foto, headers: { 'X-File-Name': 'webcam.jpg' } })
+          .then(function (r) { if (!r.ok) ajaxRequest(window.frmWebCam.recWebCam, 'erroimg', {}); })
+          .catch(function () { ajaxRequest(window.frmWebCam.recWebCam, 'erroimg', {}); });
+      }, 'image/jpeg');
     };
   }
   liga();
@@ -62,6 +75,16 @@ TfrmWebCam::TfrmWebCam(TComponent* owner) : TForm(owner, "frmWebCam") {
   ApplyLayout(*this, kLayout);
   htmCamera.SetHTML(kHtml);
   btnCancelar.SetModalResult(2);
+  uplWebCam.SetCaption({});
+  uplWebCam.SetMaxFileSize(static_cast<int64_t>(kMaxWebCam));
+  uplWebCam.SetAccept(".jpg");
+  uplWebCam.OnCompleted = [this](TFileUpload&, const std::string&, const std::string& caminho) {
+    uplWebCamCompleted(caminho);
+  };
+  uplWebCam.OnError = [](TFileUpload&, const std::string& motivo) {
+    LogServidor("WebCam: imagem recusada: " + motivo);
+    Mensagem("Não foi possível receber a imagem da câmera.", 1);
+  };
   recWebCam.OnAjaxEvent = [this](TComponent&, const std::string& nome, const std::map<std::string, std::string>& p) {
     recWebCamAjaxEvent(nome, p);
   };
@@ -84,9 +107,23 @@ void TfrmWebCam::recWebCamAjaxEvent(const std::string& EventName, const std::map
       return;
     }
     SetModalResult(1);
+  } else if (nome == "ERROIMG") {
+    Mensagem("Não foi possível receber a imagem da câmera.", 1);
   } else if (nome == "CLOSEAPP") {
     SetModalResult(2);
   }
+}
+
+void TfrmWebCam::uplWebCamCompleted(const std::string& Caminho) {
+  const std::string bytes = LeArquivo(Caminho);
+  std::error_code ec;
+  std::filesystem::remove(Caminho, ec);
+  if (!GravaFotoWebCam(bytes, Session::Current().CacheFolder())) {
+    LogServidor("WebCam: imagem recusada");
+    Mensagem("Não foi possível receber a imagem da câmera.", 1);
+    return;
+  }
+  SetModalResult(1);
 }
 
 }  // namespace vel

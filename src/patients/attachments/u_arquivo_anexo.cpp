@@ -164,9 +164,13 @@ bool GravaWebCam(std::string_view Base64, const std::string& Pasta) {
   } catch (const std::exception&) {
     return false;
   }
-  if (bytes.size() > kMaxWebCam || bytes.substr(0, 3) != "\xFF\xD8\xFF") return false;
+  return GravaFotoWebCam(bytes, Pasta);
+}
+
+bool GravaFotoWebCam(std::string_view Bytes, const std::string& Pasta) {
+  if (Bytes.size() > kMaxWebCam || Bytes.substr(0, 3) != "\xFF\xD8\xFF") return false;
   std::ofstream out(std::filesystem::path(Pasta) / "webcam.jpg", std::ios::binary | std::ios::trunc);
-  out << bytes;
+  out << Bytes;
   return static_cast<bool>(out);
 }
 

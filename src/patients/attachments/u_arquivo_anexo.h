@@ -86,6 +86,8 @@ void AnexaDocumentoPaciente(int64_t Paciente);
 // of a JPEG) written as "webcam.jpg" in the folder; false (nothing written) for a
 // text that is not Base64, a picture over 1 MB or bytes that are not a JPEG.
 bool GravaWebCam(std::string_view Base64, const std::string& Pasta);
+// The same for the picture's bytes (an upload of the camera's page).
+bool GravaFotoWebCam(std::string_view Bytes, const std::string& Pasta);
 inline constexpr size_t kMaxWebCam = 1024 * 1024;
 
 }  // namespace vel

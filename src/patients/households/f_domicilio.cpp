@@ -741,6 +741,8 @@ void TfrmDomicilio::btnRemanejarClick() {
   }
   try {
     f.Edit();
+    int i = 0;
+    for (const char* c : {"SEGMENTO", "AREA", "MICROAREA", "FAMILIA"}) vChaveOrigem[i++] = TextoDomicilio(f, c);
     edSegmentoNovo.SetText(TextoDomicilio(f, "SEGMENTO"));
     edAreaNovo.SetText(TextoDomicilio(f, "AREA"));
     edMicroAreaNovo.SetText(TextoDomicilio(f, "MICROAREA"));
@@ -803,7 +805,7 @@ void TfrmDomicilio::dbeCD_LOGRADOUROExit() {
   if (!numero || v.IsEmpty()) {
     v.Close();
     Mensagem("Código de logradouro inválido", 0);
-    btnBusca_LogradouroClick();
+    if (!vBuscandoLogradouro) btnBusca_LogradouroClick();
     return;
   }
   if (!EmEdicaoDomicilio(f)) f.Edit();
@@ -837,8 +839,18 @@ void TfrmDomicilio::btnBusca_LogradouroClick() {
   if (r.ModalResult == 1 && !r.Valor("CD_LOGRADOURO").IsNull() && f.Active()) {
     if (!EmEdicaoDomicilio(f)) f.Edit();
     f.FieldByName("CD_LOGRADOURO").SetValue(r.Valor("CD_LOGRADOURO"));
-    dbeCD_LOGRADOUROExit();
   }
+  // Whatever the search returned, the code typed is checked again; a code still
+  // unknown is told, without a search opening in turn.
+  const bool buscando = vBuscandoLogradouro;
+  vBuscandoLogradouro = true;
+  try {
+    dbeCD_LOGRADOUROExit();
+  } catch (...) {
+    vBuscandoLogradouro = buscando;
+    throw;
+  }
+  vBuscandoLogradouro = buscando;
 }
 
 void TfrmDomicilio::btnBusca_BairroClick() {
@@ -1130,8 +1142,7 @@ void TfrmDomicilio::btnSalvarClick() {
       }
     const std::string ns = Trim(edSegmentoNovo.Text()), na = Trim(edAreaNovo.Text()), nm = Trim(edMicroAreaNovo.Text()),
                       nf = Trim(edFamiliaNovo.Text());
-    if (ns == TextoDomicilio(f, "SEGMENTO") && na == TextoDomicilio(f, "AREA") && nm == TextoDomicilio(f, "MICROAREA") &&
-        nf == TextoDomicilio(f, "FAMILIA")) {
+    if (ns == vChaveOrigem[0] && na == vChaveOrigem[1] && nm == vChaveOrigem[2] && nf == vChaveOrigem[3]) {
       Mensagem("Os campos Segmento, Area, Microarea e Família de destino não podem ser iguais aos de origem!\rVerifique.",
                0);
       edSegmentoNovo.SetFocus();

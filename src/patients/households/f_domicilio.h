@@ -264,6 +264,11 @@ class TfrmDomicilio final : public TForm {
   void MostraNavegador();
 
   int Numero_Inicio = 0, Numero_Fim = 99999;
+  // The household's key as "Remanejar" found it: a failed save leaves the new key
+  // in the record, and a retry is compared with this one.
+  std::string vChaveOrigem[4];
+  // The street search opened by the street-code exit does not open another.
+  bool vBuscandoLogradouro = false;
   int Contador = 0;
   bool Verificando = false;
   bool carregando_ = false;

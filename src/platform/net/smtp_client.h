@@ -32,7 +32,7 @@ struct Email {
   std::string Assunto;  // UTF-8
   std::string Corpo;    // UTF-8, sent as text/plain in Charset
   std::string Charset = "iso-8859-1";
-  std::vector<EmailAnexo> Anexos;
+  std::vector<EmailAnexo> Anexos{};
 };
 
 struct ContaSmtp {

@@ -158,7 +158,7 @@ void BindChannel(Server::Impl& srv, const std::shared_ptr<SessionEntry>& e, cons
     old->CloseWith({});  // the same page reconnecting: its old channel is dead
   }
   e->ws = ws;
-  e->opened = true;
+  if (!e->opened.exchange(true)) srv.PageDone(*e);
   e->cid = cid;
   std::weak_ptr<WsConnection> weak = ws;
   s.Attach([weak](std::string text) {
@@ -256,25 +256,44 @@ std::shared_ptr<SessionEntry> Server::Impl::FindSession(const std::string& id) {
   return it == sessions.end() ? nullptr : it->second;
 }
 
-std::shared_ptr<SessionEntry> Server::Impl::NewSession(Session::UrlParamMap params) {
+std::shared_ptr<SessionEntry> Server::Impl::NewSession(Session::UrlParamMap params, const std::string& client) {
   {
     std::lock_guard lock(mu);
     if (settings.MaxSessions > 0 && sessions.size() >= static_cast<size_t>(settings.MaxSessions)) return nullptr;
+    int& waiting = waiting_pages[client];
+    if (settings.MaxPagesPerAddress > 0 && waiting >= settings.MaxPagesPerAddress) return nullptr;
+    ++waiting;  // taken now, so that pages asked for side by side cannot pass the bound
   }
   std::string id = RandomHex(16);  // 128 bits
   auto s = std::make_shared<Session>(app, id, std::move(params));
   auto e = std::make_shared<SessionEntry>(s, asio::make_strand(pool->get_executor()));
+  e->client = client;
+  e->waiting = true;
   // Jobs of the session's own code run on its strand, one event at a time.
   s->SetPoster([w = std::weak_ptr<SessionEntry>(e)](std::function<void()> task) {
     if (auto entry = w.lock()) asio::post(entry->strand, [entry, task = std::move(task)] { task(); });
   });
   s->OnEnded = [this, id](Session&) {
-    std::lock_guard lock(mu);
-    sessions.erase(id);
+    std::shared_ptr<SessionEntry> gone;
+    {
+      std::lock_guard lock(mu);
+      auto it = sessions.find(id);
+      if (it == sessions.end()) return;
+      gone = it->second;
+      sessions.erase(it);
+    }
+    PageDone(*gone);
   };
   std::lock_guard lock(mu);
   sessions[id] = e;
   return e;
+}
+
+void Server::Impl::PageDone(SessionEntry& e) {
+  std::lock_guard lock(mu);
+  if (!e.waiting) return;
+  e.waiting = false;
+  if (--waiting_pages[e.client] <= 0) waiting_pages.erase(e.client);
 }
 
 std::chrono::steady_clock::duration Server::Impl::SessionTimeout() const {

@@ -84,6 +84,8 @@ class HttpSession : public std::enable_shared_from_this<HttpSession<Stream>> {
   void Route(Request& req);
 
   void Page(const Request& req, std::string_view query, const std::string& sid);
+  // The address the request's client is counted by (ClientAddress).
+  std::string Client(const Request& req);
 
   // /download/<token>/<name> and /cache/<name>, for the cookie's session only.
   void SessionFile(Request req, std::string_view rest, const std::string& sid, bool download);

@@ -120,7 +120,7 @@ void HttpSession<Stream>::Page(const Request& req, std::string_view query, const
   auto params = ParseQuery(query);
   auto entry = params.empty() ? srv_.FindSession(sid) : nullptr;
   if (entry && entry->session->Ended()) entry = nullptr;
-  if (!entry) entry = srv_.NewSession(std::move(params));
+  if (!entry) entry = srv_.NewSession(std::move(params), Client(req));
   if (!entry) return Reply(TextResponse(req, http::status::service_unavailable, "Servidor inativo tente mais tarde."));
   entry->session->Touch();
   Response res{http::status::ok, req.version()};
@@ -134,6 +134,20 @@ void HttpSession<Stream>::Page(const Request& req, std::string_view query, const
   if (req.method() != http::verb::head) res.body() = srv_.PageHtml(*entry->session);
   res.prepare_payload();
   Reply(std::move(res));
+}
+
+template <class Stream>
+std::string HttpSession<Stream>::Client(const Request& req) {
+  beast::error_code ec;
+  auto peer = beast::get_lowest_layer(stream_).socket().remote_endpoint(ec);
+  if (ec) return {};
+  // Behind a proxy on this machine (a public address set) every page comes from
+  // loopback: the client's own address is the one the proxy forwards.
+  std::string forwarded;
+  // Several headers read as one list: the last address is the last header's last.
+  auto [first, last] = req.equal_range("X-Forwarded-For");
+  for (auto it = first; it != last; ++it) forwarded = std::string(SV(it->value()));
+  return ClientAddress(peer.address().to_string(), forwarded, !srv_.public_origin.empty());
 }
 
 template <class Stream>

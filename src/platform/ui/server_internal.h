@@ -92,6 +92,10 @@ struct SessionEntry {
   std::string cid;  // the page instance that owns the channel
   // Set when the page opened its channel; a page that never does ends soon.
   std::atomic<bool> opened{false};
+  // The client address the page was served to; `waiting` while it is counted
+  // there as a page whose channel is not open yet (both under Impl::mu).
+  std::string client;
+  bool waiting = false;
 };
 
 struct WsConnection : std::enable_shared_from_this<WsConnection> {
@@ -176,6 +180,8 @@ struct Server::Impl {
   std::atomic<int> requests{0};
   mutable std::mutex mu;
   std::unordered_map<std::string, std::shared_ptr<SessionEntry>> sessions;
+  // Pages whose channel is not open yet, by client address (under mu).
+  std::unordered_map<std::string, int> waiting_pages;
   std::map<std::string, std::string> mime;
   server_detail::fs::path static_root, dist_root;
   // The bundle's files by their plain names ("client.js") -> the names with
@@ -211,8 +217,11 @@ struct Server::Impl {
   std::string MimeOf(const server_detail::fs::path& p) const;
 
   std::shared_ptr<SessionEntry> FindSession(const std::string& id);
-  // Null when the live sessions are at the limit.
-  std::shared_ptr<SessionEntry> NewSession(Session::UrlParamMap params);
+  // Null when the live sessions are at the limit, or `client` (its address) holds
+  // MaxPagesPerAddress pages that have not opened their channel.
+  std::shared_ptr<SessionEntry> NewSession(Session::UrlParamMap params, const std::string& client);
+  // The page of `e` opened its channel or ended: no longer counted for its address.
+  void PageDone(SessionEntry& e);
   std::chrono::steady_clock::duration SessionTimeout() const;
   // Ends, on their strands, the sessions idle past their time at `now`: the
   // session timeout, or the page-open time for a page that never opened its

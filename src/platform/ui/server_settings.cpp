@@ -18,6 +18,7 @@ ServerSettings ServerSettings::Load(const Settings& s) {
   r.MaxUploadBytes = s.GetInt(sec, "MaxUploadMB", static_cast<int>(r.MaxUploadBytes >> 20)) * 1024LL * 1024;
   r.MaxSessions = s.GetInt(sec, "MaxSessoes", r.MaxSessions);
   r.PageOpenSeconds = s.GetInt(sec, "TempoAbertura", r.PageOpenSeconds);
+  r.MaxPagesPerAddress = s.GetInt(sec, "MaxPaginasEndereco", r.MaxPagesPerAddress);
   r.PublicAddress = s.Get(sec, "EnderecoPublico");
   r.StaticFolder = s.Get(sec, "PastaEstatica", r.StaticFolder);
   r.DistFolder = s.Get(sec, "PastaCliente", r.DistFolder);

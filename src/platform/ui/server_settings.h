@@ -23,6 +23,10 @@ struct ServerSettings {
   // A page that has not opened its event channel this long after it was served
   // ends (a start link fetched by a script, a crawler, a flood of GET /?x).
   int PageOpenSeconds = 45;  // TempoAbertura
+  // MaxPaginasEndereco: pages served to one client address whose channel is not
+  // open yet (0: no bound); past it that address is answered as a full server,
+  // so that one client cannot take every place of MaxSessoes.
+  int MaxPagesPerAddress = 50;
   // EnderecoPublico: the address users reach the module at (behind a proxy);
   // when set, the only origin whose pages may open the event channel.
   std::string PublicAddress;

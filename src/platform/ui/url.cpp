@@ -1,11 +1,58 @@
 #include "platform/ui/url.h"
 
+#include <arpa/inet.h>
 #include <sys/random.h>
 
+#include <algorithm>
+#include <cstring>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 namespace vel {
+
+namespace {
+
+// A textual IPv4 or IPv6 address in its plain form ("::ffff:10.0.0.1" -> "10.0.0.1"),
+// and whether it is on loopback; nothing when it is no address.
+std::optional<std::pair<std::string, bool>> PlainAddress(std::string_view text) {
+  if (text.size() >= 2 && text.front() == '[' && text.back() == ']') text = text.substr(1, text.size() - 2);
+  if (text.empty() || text.size() > 64) return std::nullopt;
+  std::string s(text);
+  char out[INET6_ADDRSTRLEN];
+  in_addr v4;
+  if (inet_pton(AF_INET, s.c_str(), &v4) == 1) {
+    inet_ntop(AF_INET, &v4, out, sizeof out);
+    return std::pair{std::string(out), (ntohl(v4.s_addr) >> 24) == 127};
+  }
+  in6_addr v6;
+  if (inet_pton(AF_INET6, s.c_str(), &v6) != 1) return std::nullopt;
+  static const unsigned char mapped[12] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xff, 0xff};
+  if (std::equal(mapped, mapped + 12, v6.s6_addr)) {
+    std::memcpy(&v4, v6.s6_addr + 12, 4);
+    inet_ntop(AF_INET, &v4, out, sizeof out);
+    return std::pair{std::string(out), (ntohl(v4.s_addr) >> 24) == 127};
+  }
+  inet_ntop(AF_INET6, &v6, out, sizeof out);
+  return std::pair{std::string(out), IN6_IS_ADDR_LOOPBACK(&v6) != 0};
+}
+
+std::string_view TrimSpaces(std::string_view s) {
+  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
+  return s;
+}
+
+}  // namespace
+
+std::string ClientAddress(std::string_view peer, std::string_view forwarded, bool trustForwarded) {
+  auto p = PlainAddress(peer);
+  if (!p) return std::string(peer);
+  if (!trustForwarded || !p->second) return p->first;
+  size_t comma = forwarded.rfind(',');
+  auto f = PlainAddress(TrimSpaces(comma == std::string_view::npos ? forwarded : forwarded.substr(comma + 1)));
+  return f ? f->first : p->first;
+}
 
 std::string UrlEncode(std::string_view s) {
   static const char* hex = "0123456789ABCDEF";

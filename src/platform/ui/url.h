@@ -16,6 +16,12 @@ std::map<std::string, std::string> ParseQuery(std::string_view query);
 // A relative path of plain names ("css/a.css"): no empty, "." or ".." segment,
 // no backslash, NUL or control character, not absolute.
 bool IsSafeRelativePath(std::string_view path);
+// The address a client is counted by: the peer's (an IPv4 address mapped into IPv6
+// as plain IPv4), or, when `trustForwarded` and the peer is on loopback (a proxy on
+// this machine), the last address of its X-Forwarded-For (the one that proxy
+// added; those before it are the client's own word). A forwarded value that is no
+// address leaves the peer's.
+std::string ClientAddress(std::string_view peer, std::string_view forwarded, bool trustForwarded);
 // Random bytes of the system's generator as hex (2 characters a byte).
 std::string RandomHex(size_t bytes);
 

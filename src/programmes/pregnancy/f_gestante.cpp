@@ -383,7 +383,8 @@ TTextosCadastro TfrmPaciente_Gestante::Textos() const {
                       {"NOME", "Paciente", 80},
                       {"NMATRICULA", "Prontuário", 22},
                       {"DT_ULTIMA_MENSTRUACAO", "Últ. Menstr.", 25},
-                      {"FLG_SITUACAO", "Situação", 16}}};
+                      {"FLG_SITUACAO", "Situação", 16}},
+          .Legenda = "[A] Em andamento [ I ] Interrompida [C] Conluída"};
 }
 
 TComandoCadastro TfrmPaciente_Gestante::Pesquisa(const TFiltros& f) {

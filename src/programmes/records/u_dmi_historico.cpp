@@ -1,11 +1,22 @@
 #include "programmes/records/u_dmi_historico.h"
 
 #include "data/u_classe_base.h"
+#include "data/u_funcoes_data.h"
 #include "data/utf8.h"
 #include "frame/u_cliente.h"
 #include "frame/u_dm.h"
 #include "model/u_classe_cadsocial.h"
+#include "model/u_classe_agenda.h"
+#include "model/u_classe_cidficha.h"
+#include "model/u_classe_dadosmunicipios.h"
+#include "model/u_classe_ex_req_exames.h"
+#include "model/u_classe_ex_req_resul.h"
+#include "model/u_classe_ex_requisicao.h"
+#include "model/u_classe_exames_realizados.h"
 #include "model/u_classe_fichaatendimento.h"
+#include "model/u_classe_fichaatendimento_customizado.h"
+#include "model/u_classe_procedficha.h"
+#include "model/u_classe_producao.h"
 #include "patients/prints/f_ficha_cadastral.h"
 #include "platform/core/datetime.h"
 #include "platform/core/errors.h"
@@ -207,7 +218,31 @@ TdmiHistorico::TdmiHistorico(TComponent* owner) : TDataModule(owner, "dmiHistori
   repHistorico.AddPipeline(ppAtend);
   repHistorico.AddPipeline(ppEvolucao);
   repHistorico.AddPipeline(dm().ppCabMun);
+  ppCab_ = std::make_unique<report::DataSetPipeline>("Cab", dm().cdsCliente);
+  for (report::DataSetPipeline* p : {&ppProced, &ppHipo, &ppProd, &ppCustomizado, &ppOftalmo, &ppAgenda, ppCab_.get()})
+    repHistorico.AddPipeline(*p);
   repHistorico.SetTemplateOriginal(kModeloHistorico);
+  // The appointments take the agenda's fields and the day of the week.
+  cdsAgenda.BeforeOpen = [](TDataSet& ds) {
+    TClasse_Base::AddFields(ds);
+    TClasse_Base::AddFieldsCalculated(ds, "DIA_SEMANA", ftString, 3);
+  };
+  cdsAgenda.OnCalcFields = [](TDataSet& ds) {
+    static constexpr const char* kDias[] = {"DOM", "SEG", "TER", "QUA", "QUI", "SEX", "SAB"};
+    TField* data = ds.FindField("DATA");
+    if (!data) data = ds.FindField("DATARETORNO");
+    if (!data || data->IsNull()) return;
+    ds.FieldByName("DIA_SEMANA").SetAsString(kDias[(DayOfWeek(data->AsDateTime()) + 6) % 7]);
+  };
+  for (TClientDataSet* r : {&cdsReqRes, &cdsReqResImp})
+    r->BeforeOpen = [](TDataSet& ds) {
+      TClasse_Base::AddFields(ds);
+      TClasse_Base::AddFieldsCalculated(ds, "VALORES_NORMAIS", ftString, 200);
+      TClasse_Base::AddFieldsCalculated(ds, "VALOR_ANTERIOR", ftString, 100);
+    };
+  // The results follow the current request.
+  cdsReqExa.AfterOpen = [this](TDataSet&) { LeResultados(false); };
+  cdsReqExa.AfterScroll = [this](TDataSet&) { LeResultados(true); };
   repFicha.AddPipeline(ppRel);
   repFicha.AddPipeline(dm().ppCabMun);
   repFicha.AddPipeline(dm().ppCabUni);
@@ -250,8 +285,67 @@ std::string TdmiHistorico::ImprimirHistorico() {
      "LEFT JOIN EVOLUCAO_SITUACAO ES ON ES.CD_SITUACAO = FE.CD_SITUACAO "
      "WHERE F.NMATRICULA = :NMATRICULA ORDER BY FE.CD_UNIDADE, FE.NFICHA, FE.DATA DESC, FE.CD_ITEM DESC",
      {{"NMATRICULA", paciente}});
+  LeRegistros(paciente);
   TClasse_Base::AddFields_DBPipeline(ppLista);
   return Exporta(repHistorico, "Historico-", "Prontuário do Paciente");
+}
+
+void TdmiHistorico::LeRegistros(const Variant& Paciente) {
+  // Each layout block takes the rows of its encounter (CD_UNIDADE, NFICHA).
+  auto doPaciente = [](const char* alias) {
+    return std::string(" WHERE EXISTS (SELECT 1 FROM FICHAATENDIMENTO FP WHERE FP.CD_UNIDADE = ") + alias +
+           ".CD_UNIDADE AND FP.NFICHA = " + alias + ".NFICHA AND FP.NMATRICULA = :NMATRICULA)";
+  };
+  const std::vector<std::pair<std::string, Variant>> p = {{"NMATRICULA", Paciente}};
+  Le(cdsProced, TProcedficha.Get_SQL(0) + doPaciente("F"), p);
+  Le(cdsHipotese, TCidficha.Get_SQL(0) + doPaciente("F"), p);
+  Le(cdsProd, TProducao.Get_SQL(0) + doPaciente("D"), p);
+  Le(cdsFACust, TFichaatendimento_customizado.Get_SQL(0) + doPaciente("C"), p);
+  Le(cdsOftalmo, "SELECT O.* FROM FICHAATENDIMENTO_OFTALMO O" + doPaciente("O"), p);
+  Le(cdsAgenda, TAgenda.Get_SQL(0) + " WHERE A.NMATRICULA = :NMATRICULA ORDER BY A.DATARETORNO DESC, A.HORA DESC", p);
+  Le(cdsReqExa, TEx_requisicao.Get_SQL(24), p);
+}
+
+// The laboratory's results of the current request, or those of a service done
+// elsewhere (unit 0, its record's number); for the print, the request and its exam
+// rows, only the checked ones when the municipality asks for it.
+void TdmiHistorico::LeResultados(bool ParaImpressao) {
+  cdsReqRes.Close();
+  if (!cdsReqExa.Active() || cdsReqExa.IsEmpty()) return;
+  const Variant unidade = cdsReqExa.FieldByName("CD_UNIDADE").Value();
+  const Variant requisicao = cdsReqExa.FieldByName("NR_REQUI").Value();
+  const Variant exame = cdsReqExa.FieldByName("CD_EXAME").Value();
+  TField* g = cdsReqExa.FindField("CD_GRUPOEXA");
+  const std::string grupo = g && !g->IsNull() && !Trim(g->AsString()).empty() ? Trim(g->AsString()) : "0";
+  if (!unidade.IsNull() && unidade.AsInt() == 0) {
+    Le(cdsReqRes, TExames_realizados.Get_SQL(4),
+       {{"ID", Variant(StrToIntSeguro(requisicao.AsString()))}, {"CD_SERVICO", exame}});
+    return;
+  }
+  Le(cdsReqRes, TEx_req_resul.Get_SQL(2),
+     {{"CD_UNIDADE", unidade},
+      {"NR_REQUI", requisicao},
+      {"CD_EXAME", exame},
+      {"CD_GRUPOEXA", Variant(StrToIntSeguro(grupo))}});
+  if (!ParaImpressao) return;
+  Le(cdsReqExaImp, TEx_requisicao.Get_SQL(26),
+     {{"CD_UNIDADE", unidade},
+      {"NR_REQUI", requisicao},
+      {"CD_EXAME", exame},
+      {"CD_GRUPOEXA", Variant(StrToIntSeguro(grupo))},
+      {"DT_REQUER", cdsReqExa.FieldByName("DT_REQUER").Value()}});
+  TClientDataSet& mun = dm().cdsGet_Values;
+  mun.Close();
+  dm().cdsGet_Data.OpenSetDataTo(TDadosMunicipios.Get_SQL(1), {}, mun);
+  const bool conferido =
+      mun.FindField("FLG_SOMENTE_CONFERIDO") && Trim(mun.FieldByName("FLG_SOMENTE_CONFERIDO").AsString()) == "S";
+  mun.Close();
+  Le(cdsReqResImp, TEx_req_exames.Get_SQL(18),
+     {{"CD_UNIDADE", unidade},
+      {"NR_REQUI", requisicao},
+      {"CD_EXAME", exame},
+      {"GRUPO", Variant(StrToIntSeguro(grupo))},
+      {"TODOS", Variant(conferido ? "N" : "S")}});
 }
 
 std::string TdmiHistorico::ImprimirFicha() {

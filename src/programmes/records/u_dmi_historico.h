@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "platform/db/clientdataset.h"
@@ -33,6 +34,27 @@ class TdmiHistorico : public TDataModule {
   report::DataSetPipeline ppAtend{"Atend", cdsAtend};
   report::DataSetPipeline ppEvolucao{"Evolucao", cdsFAEvo};
   report::DataSetPipeline ppRel{"ppRel", cdsFicha};
+  // What a stored layout of the history may bind besides: the listed encounters'
+  // procedures, diagnoses, production, custom fields and eye exams (by CD_UNIDADE and
+  // NFICHA), the patient's appointments and the municipality's heading.
+  TClientDataSet cdsProced{this, "cdsProced"};
+  TClientDataSet cdsHipotese{this, "cdsHipotese"};
+  TClientDataSet cdsProd{this, "cdsProd"};
+  TClientDataSet cdsFACust{this, "cdsFACust"};
+  TClientDataSet cdsOftalmo{this, "cdsOftalmo"};
+  TClientDataSet cdsAgenda{this, "cdsAgenda"};
+  report::DataSetPipeline ppProced{"Proced", cdsProced};
+  report::DataSetPipeline ppHipo{"Hipotese", cdsHipotese};
+  report::DataSetPipeline ppProd{"Prod", cdsProd};
+  report::DataSetPipeline ppCustomizado{"Customizados", cdsFACust};
+  report::DataSetPipeline ppOftalmo{"Oftalmo", cdsOftalmo};
+  report::DataSetPipeline ppAgenda{"Agenda", cdsAgenda};
+  // The patient's laboratory requests, the results of the current one, and that
+  // request with its exam rows as its print reads them.
+  TClientDataSet cdsReqExa{this, "cdsReqExa"};
+  TClientDataSet cdsReqRes{this, "cdsReqRes"};
+  TClientDataSet cdsReqExaImp{this, "cdsReqExaImp"};
+  TClientDataSet cdsReqResImp{this, "cdsReqResImp"};
   TReport repHistorico{this, "repHistorico"};
   TReport repFicha{this, "repFicha"};
 
@@ -47,6 +69,10 @@ class TdmiHistorico : public TDataModule {
 
  private:
   std::map<int64_t, std::string> fotos_;
+  std::unique_ptr<report::DataSetPipeline> ppCab_;
+  // The patient's other records the layouts bind, read with the list.
+  void LeRegistros(const Variant& Paciente);
+  void LeResultados(bool ParaImpressao);
   std::string Exporta(TReport& Report, const std::string& Prefixo, const std::string& Titulo);
 };
 

@@ -20,7 +20,7 @@ TFaturamentoEvolucao CarregaFaturamentoEvolucao(int Unidade);
 enum class TCampoVital { Glicemia, Pressao };
 
 struct TSinaisEvolucao {
-  std::string profissional;
+  std::string profissional{};
   bool glicemia = false, pressao1 = false, pressao2 = false;
   int tipoCih = 0;
 };

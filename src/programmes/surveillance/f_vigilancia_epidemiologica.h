@@ -33,11 +33,11 @@ namespace vel {
 // The list's filters: the first given of registration number and sheet wins over
 // the rest.
 struct TFiltrosVigilancia {
-  std::optional<int64_t> registro, ficha;
+  std::optional<int64_t> registro{}, ficha{};
   int unidade = 0;  // the working unit, for the sheet
   TDateTime de = 0, ate = 0;
-  std::optional<int64_t> paciente;
-  std::string cid, medico;
+  std::optional<int64_t> paciente{};
+  std::string cid{}, medico{};
 };
 struct TConsultaVigilancia {
   std::string sql;

@@ -641,7 +641,7 @@ bool TfrmRecepcao::PresencaRequisicao() {
     AbreDados(r, TSadt.Get_SQL(13), {{"CD_AGENDA", agenda}});
     if (!r.IsEmpty()) {
       r.Edit();
-      AbreDados(pr, TProcedsadt.Get_SQL(3),
+      AbreDados(pr, TProcedsadt.Get_SQL(2),
                 {{"CD_UNIDADE", r.FieldByName("CD_UNIDADE").Value()}, {"NFICHA", r.FieldByName("NFICHA").Value()}});
       while (!pr.IsEmpty()) pr.Delete();
     } else {

@@ -19,16 +19,18 @@ std::string SQLQuestionarios(TOrigemQuestionario Origem) {
     case TOrigemQuestionario::Ficha:
     case TOrigemQuestionario::Observacao: return TQuestionario.Get_SQL(5);
     case TOrigemQuestionario::SAMU: return TQuestionario.Get_SQL(15);
-    default: return TQuestionario.Get_SQL(11);
+    default: return TQuestionario.Get_SQL(4);
   }
 }
 
 std::string SQLCamposRespondidos(TOrigemQuestionario Origem) {
   switch (Origem) {
-    case TOrigemQuestionario::Ficha: return TCampo_customizado.Get_SQL(6);
+    // The fields of the questionnaires the screen lists: the consulting room's for the
+    // sheet and the observation, the triage's otherwise.
+    case TOrigemQuestionario::Ficha:
+    case TOrigemQuestionario::Observacao: return TCampo_customizado.Get_SQL(6);
     case TOrigemQuestionario::SAMU: return TCampo_customizado.Get_SQL(16);
-    case TOrigemQuestionario::Observacao: return TCampo_customizado.Get_SQL(17);
-    default: return TCampo_customizado.Get_SQL(15);
+    default: return TCampo_customizado.Get_SQL(5);
   }
 }
 

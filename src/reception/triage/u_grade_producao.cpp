@@ -138,24 +138,26 @@ void TGradeProducao::Especialidade() {
   PesquisaCampo("Especialidades", "ESPECIALIDADES", "CD_ESPEC", "ESPECIFICACAO", cds_->FieldByName("CD_ESPEC"));
 }
 
+bool PesquisaProfissionalProducao(TField& Medico, TField* Espec, std::string* EspecEscolhida) {
+  const bool lotacao = dmVel().vValidarLotacao;
+  TPedidoTela p{"", lotacao ? "frmPesq_Lotacao" : "frmPesq_Profissional", 0};
+  p.Com("UNIDADE", Variant("A"));
+  TResultadoTela r = AbreTela(p, lotacao ? "Lotações" : "Pesquisa de Profissionais");
+  if (r.ModalResult != mrOk || r.Valor("CD_MEDICO").IsNull()) return false;
+  const std::string espec = lotacao && !r.Valor("CD_ESPEC").IsNull() ? r.Valor("CD_ESPEC").AsString() : std::string();
+  if (EspecEscolhida) *EspecEscolhida = espec;
+  Medico.SetAsString(r.Valor("CD_MEDICO").AsString());
+  if (Espec && !espec.empty()) Espec->SetAsString(espec);
+  return true;
+}
+
 void TGradeProducao::Profissional() {
   if (!Pronto()) return;
   Edita();
-  if (dmVel().vValidarLotacao) {
-    TPedidoTela p{"", "frmPesq_Lotacao", 0};
-    p.Com("UNIDADE", Variant("A"));
-    TResultadoTela r = AbreTela(p, "Lotações");
-    if (r.ModalResult != mrOk || r.Valor("CD_MEDICO").IsNull()) return;
-    CDESPEC_Selecionada = r.Valor("CD_ESPEC").IsNull() ? std::string() : r.Valor("CD_ESPEC").AsString();
-    cds_->FieldByName("CD_MEDICO").SetAsString(r.Valor("CD_MEDICO").AsString());
-    if (!CDESPEC_Selecionada.empty()) cds_->FieldByName("CD_ESPEC").SetAsString(CDESPEC_Selecionada);
-    return;
-  }
-  TPedidoTela p{"", "frmPesq_Profissional", 0};
-  p.Com("UNIDADE", Variant("A"));
-  TResultadoTela r = AbreTela(p, "Pesquisa de Profissionais");
-  if (r.ModalResult == mrOk && !r.Valor("CD_MEDICO").IsNull())
-    cds_->FieldByName("CD_MEDICO").SetAsString(r.Valor("CD_MEDICO").AsString());
+  std::string espec;
+  if (PesquisaProfissionalProducao(cds_->FieldByName("CD_MEDICO"), &cds_->FieldByName("CD_ESPEC"), &espec) &&
+      dmVel().vValidarLotacao)
+    CDESPEC_Selecionada = espec;
 }
 
 void TGradeProducao::ServicoClassificacao() {

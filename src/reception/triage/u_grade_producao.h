@@ -19,6 +19,13 @@ namespace vel {
 class TButton;
 class TClientDataSet;
 class TDBGrid;
+class TField;
+
+// The professional picker of a production entry: with the municipal posting check the
+// working unit's postings (the posting's specialty goes into Espec when given), else the
+// unit's professionals. Gives back the chosen posting's specialty ("" without one);
+// false when nothing was chosen.
+bool PesquisaProfissionalProducao(TField& Medico, TField* Espec, std::string* EspecEscolhida = nullptr);
 
 class TGradeProducao {
  public:
@@ -35,9 +42,9 @@ class TGradeProducao {
   // screen takes F2 procedure, F4 professional, F7 specialty.
   // The evolution screens add the CID picker (F8) and move service/classification to F9.
   struct TTeclas {
-    int procedimento, especialidade, profissional;
-    int servico;
-    int cid;  // 0: none
+    int procedimento = 0, especialidade = 0, profissional = 0;
+    int servico = 0;
+    int cid = 0;  // 0: none
   };
   static constexpr TTeclas kTeclasTriagem{0x70 + 6, 0x70 + 3, 0x70 + 1, 0x70 + 7, 0};
   static constexpr TTeclas kTeclasAcolhimento{0x70 + 1, 0x70 + 6, 0x70 + 3, 0x70 + 7, 0};

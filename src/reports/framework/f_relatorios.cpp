@@ -9,6 +9,7 @@
 #include "data/u_mensagens.h"
 #include "data/utf8.h"
 #include "frame/u_dm.h"
+#include "frame/u_mm.h"
 #include "platform/core/datetime.h"
 #include "platform/core/settings.h"
 #include "platform/text/encoding.h"
@@ -257,11 +258,37 @@ std::string TfrmRelatorios::GeraNome(const std::string& Name) {
 
 bool TfrmRelatorios::Grava() { return GravaDados({&dm().cdsRelatorio}) == 0; }
 
+bool TfrmRelatorios::Permite(const char* tipo, const std::string& oque) {
+  if (_Opcoes.empty()) return true;
+  int64_t usuario = 0;
+  TryStrToInt64(Trim(uMM().US_CODIGO), usuario);
+  Tdm& d = dm();
+  for (const std::string& o : _Opcoes)
+    if (d.VerificaPermissaoBotao(o, static_cast<int>(usuario), tipo)) return true;
+  Mensagem("Você não tem permissão para " + oque + " os layouts deste relatório!", 0);
+  return false;
+}
+
+bool TfrmRelatorios::NomeRepetido(const std::string& resposta) {
+  TClientDataSet& c = dm().cdsRelatorio;
+  if (!c.Active() || c.IsEmpty()) return false;
+  const std::string nome = Utf8Upper(Trim(resposta));
+  // Looked for without moving the list: the row chosen stays the current one.
+  TBookmark marca = c.GetBookmark();
+  bool achou = false;
+  c.DisableControls();
+  for (c.First(); !c.Eof() && !achou; c.Next()) achou = c.FieldByName("DESCRICAO").AsString() == nome;
+  c.GotoBookmark(marca);
+  c.EnableControls();
+  return achou;
+}
+
 void TfrmRelatorios::btnPadraoClick() {
   if (Vazio()) {
     Mensagem("Nenhum relatório para ser alterado!", 2);
     return;
   }
+  if (!Permite("ALT", "alterar")) return;
   TClientDataSet& c = dm().cdsRelatorio;
   std::string escolhido = c.FieldByName("NOME").AsString();
   // One default per origin, in one save.
@@ -283,6 +310,7 @@ void TfrmRelatorios::btnOriginalClick() {
     Mensagem("Nenhum relatório para ser alterado!", 2);
     return;
   }
+  if (!Permite("ALT", "alterar")) return;
   if (MensagemConfirmacao("Deseja realmente restaurar o modelo Original ?", mtConfirmation, mbYesNo) != mrYes) return;
   TClientDataSet& c = dm().cdsRelatorio;
   c.DisableControls();
@@ -302,6 +330,7 @@ void TfrmRelatorios::Renomear() {
     Mensagem("Selecione um relatório.", 2);
     return;
   }
+  if (!Permite("ALT", "alterar")) return;
   TClientDataSet& c = dm().cdsRelatorio;
   std::string antigo = c.FieldByName("DESCRICAO").AsString();
   std::string resposta = antigo;
@@ -327,6 +356,7 @@ void TfrmRelatorios::Renomear() {
 }
 
 void TfrmRelatorios::Novo() {
+  if (!Permite("INC", "incluir")) return;
   std::string resposta;
   for (;;) {
     if (!Pergunta(Caption(), "Nome do Relatório:", resposta)) {
@@ -341,7 +371,7 @@ void TfrmRelatorios::Novo() {
   std::string layout = _Relatorio->TemplateParaGravar();
   std::string descricao = Utf8Upper(Trim(resposta));
   TClientDataSet& c = dm().cdsRelatorio;
-  if (c.Active() && c.Locate("DESCRICAO", Variant(descricao))) {
+  if (NomeRepetido(resposta)) {
     Mensagem("O nome escolhido (" + resposta + "), já foi utilizado!, escolha outro nome para este modelo", 2);
     Cancelado("Operação cancelada!");
     return;
@@ -363,6 +393,7 @@ void TfrmRelatorios::Copiar() {
     Mensagem("Selecione um Relatório", 2);
     return;
   }
+  if (!Permite("INC", "incluir")) return;
   std::string resposta;
   for (;;) {
     if (!Pergunta(Caption(), "Nome do Modelo:", resposta)) {
@@ -372,6 +403,12 @@ void TfrmRelatorios::Copiar() {
     }
     if (!Trim(resposta).empty()) break;
     Aviso("Nome de relatório inválido");
+  }
+  // A copy takes a name of its own, as a new layout does.
+  if (NomeRepetido(resposta)) {
+    Mensagem("O nome escolhido (" + resposta + "), já foi utilizado!, escolha outro nome para este modelo", 2);
+    Cancelado("Operação cancelada!");
+    return;
   }
   TClientDataSet& c = dm().cdsRelatorio;
   std::string layout = c.FieldByName("LAYOUT").AsString();
@@ -391,6 +428,7 @@ void TfrmRelatorios::Excluir() {
     Mensagem("Selecione um Relatório", 2);
     return;
   }
+  if (!Permite("EXC", "excluir")) return;
   TClientDataSet& c = dm().cdsRelatorio;
   if (MensagemConfirmacao("Deseja realmente excluir o Modelo: " + c.FieldByName("DESCRICAO").AsString() + " ?",
                           mtConfirmation, mbYesNo) != mrYes)
@@ -428,6 +466,7 @@ void TfrmRelatorios::CarregarDeArquivo() {
     if (r == mrCancel) return;
     substituir = r == mrYes;
   }
+  if (substituir ? !Permite("ALT", "alterar") : !Permite("INC", "incluir")) return;
   _DestUpload.clear();
   _Arq7z.clear();
   bool recusado = false;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/db/dataset.h"
 #include "platform/ui/button.h"
@@ -29,6 +30,9 @@ class TfrmRelatorios : public TForm {
   std::string _Arq7z;
   std::string _DestUpload;
   std::string _DescricaoRelatorio;
+  // The menu actions that show the report's form: their rights are the manager's
+  // (none: the form has no action of its own and nothing is held back).
+  std::vector<std::string> _Opcoes;
 
   TPanel pnTopo{this, "pnTopo"};
   TButton btnPadrao{this, "btnPadrao", "Padrão"};
@@ -50,6 +54,10 @@ class TfrmRelatorios : public TForm {
   std::string GeraNome(const std::string& Name);
   bool Vazio() const;
   bool Grava();
+  // The right `tipo` ("INC", "ALT", "EXC") of one of _Opcoes; refused with a message.
+  bool Permite(const char* tipo, const std::string& oque);
+  // A description a row of the list already has, compared as it is stored.
+  bool NomeRepetido(const std::string& resposta);
   void btnPadraoClick();
   void btnOriginalClick();
   void Renomear();

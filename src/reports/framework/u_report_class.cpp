@@ -11,6 +11,7 @@
 #include "data/u_log_servidor.h"
 #include "data/u_mensagens.h"
 #include "frame/u_cliente.h"
+#include "frame/u_acoes_menu.h"
 #include "frame/u_dm.h"
 #include "frame/u_mm.h"
 #include "model/u_classe_dadosmunicipios.h"
@@ -234,6 +235,8 @@ void TReportClass::Rel_AbrirGerenciadorLayout(TComponent& Formulario, const std:
   f._Componente = &Relatorio;
   f._FormRelatorio = &Formulario;
   f._DescricaoRelatorio = Descricao;
+  f._Opcoes.clear();
+  for (std::string_view a : AcoesDaTela(Formulario.Name())) f._Opcoes.emplace_back(a);
   f.ShowModal();
 }
 

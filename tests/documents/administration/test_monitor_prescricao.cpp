@@ -429,3 +429,55 @@ TEST(MonitorPrescricao, TheListAndItsPrintKeepTheDosesInTimeOrder) {
   EXPECT_EQ(impressas, horas);
   c.Click("frmImpressao.btnSair");
 }
+
+// The pages show the dose read only, take the moments through "99:99:99" and search the
+// professionals: the unit's postings under the posting check, else the professionals.
+TEST(MonitorPrescricao, TheConfirmationAndSuspensionPagesShowTheDoseAndSearchTheProfessional) {
+  Monitor k;
+  k.c->Run([] { uMM().Us_Usuario_medico = ""; });
+  k.Abre();
+  TestClient& c = *k.c;
+  c.Type("mcData", "05/08/2026");
+  k.Confirma("14:00");
+  ASSERT_TRUE(c.Visible("dbeDISC1"));
+  EXPECT_FALSE(c.Text("dbeDISC1").empty());
+  EXPECT_EQ(c.Text("dbeHORA").rfind("14:00", 0), 0u) << c.Text("dbeHORA");
+  EXPECT_EQ(c.Text("dbeDATA"), "05/08/2026");
+  for (const char* e : {"dbeDISC1", "dbeUNID1", "dbeQUAN_DOSE", "dbeUNIDADE", "dbeDATA", "dbeHORA"})
+    EXPECT_TRUE(c.ReadOnly(e)) << e;
+  EXPECT_FALSE(c.ReadOnly("dbeCD_MEDICO_OK"));
+  std::vector<std::string> rotulos;
+  for (const char* l :
+       {"lblMedicamentoOk", "lblQuantidadeOk", "lblPrevisaoOk", "lblDataOk", "lblMedicoOk", "lblEspecOk", "lblRelatoOk"})
+    rotulos.push_back(c.Text(l));
+  EXPECT_EQ(rotulos, (std::vector<std::string>{"Medicamento/Serviço", "Quantidade", "Previsão", "Horário Confirmação",
+                                               "Profissional Administração", "Espec.", "Relato/Observação"}));
+  std::string mascaras;
+  c.Run([&] {
+    mascaras = frmMonitor_Prescricao().dbeHORA_OK.EditMask() + "|" + frmMonitor_Prescricao().dbeHORA_SUSP.EditMask();
+  });
+  EXPECT_EQ(mascaras, "99:99:99|99:99:99");
+  for (bool lotacao : {false, true}) {
+    c.Run([&] { dmVel().vValidarLotacao = lotacao; });
+    c.Click("btnPesqMedicoOk");
+    EXPECT_EQ(c.TopForm(), lotacao ? "frmPesq_Lotacao" : "frmPesq_Profissional");
+    c.Click(c.TopForm() + ".btncancel");
+    FechaMensagens(c);
+  }
+  c.Click("btnPesqEspecOk");
+  EXPECT_NE(c.TopForm(), "frmMonitor_Prescricao");  // the specialty search
+  c.Click(c.TopForm() + ".btncancel");
+  FechaMensagens(c);
+  c.Click("btnCancelar");
+  c.SelectRow("dbgPRESCRICAO", k.Linha("dbgPRESCRICAO", "20:00"));
+  c.Click("btnSuspender");
+  ASSERT_TRUE(c.Visible("dbeDISC1_SUSP"));
+  EXPECT_EQ(c.Text("dbeHORA_SUSP_PREV").rfind("20:00", 0), 0u);
+  EXPECT_EQ(c.Text("lblMotivo"), "Motivo Suspensão");
+  EXPECT_EQ(c.Text("lblMedicoSusp"), "Profissional Suspensão");
+  c.Click("btnPesqMedicoSusp");
+  EXPECT_EQ(c.TopForm(), "frmPesq_Profissional");
+  c.Click(c.TopForm() + ".btncancel");
+  FechaMensagens(c);
+  c.Click("btnCancelar");
+}

@@ -1,13 +1,15 @@
 // A sheet's prescriptions outside the consulting room: the pending, complete and history
 // views, the group marks (conditional doses never marked by a click), an insertion that
 // asks for the responsible professional and saves with the shared generation, and the
-// print of the pending services only.
+// print of the pending services only; the monitor working on the list the sheet hands it
+// (a conditional dose, a group confirmed whole, the conduct text of this sheet's doses only).
 #include <gtest/gtest.h>
 
 #include "documents/administration/f_prescricao_ficha.h"
 #include "documents/administration/u_dm_prescricao_ficha.h"
 #include "frame/sessao_main.h"
 #include "frame/u_dm.h"
+#include "frame/u_dm_velantrio.h"
 #include "frame/u_mm.h"
 #include "frame/u_registro_telas.h"
 #include "model/model_teste.h"
@@ -51,6 +53,14 @@ struct Ficha {
         "'SE DOR')",
         "INSERT INTO FICHAATENDIMENTO_CRONOGRAMA (ID_CRONOGRAMA, ID_PRESCRICAO, DATA, HORA, CD_SERVICO, QUAN_DOSE) VALUES "
         "(4105, 9852, '2026-07-01', '09:00', 1, 1)",
+        // Another patient's sheet of the same day, with a pending dose of another product.
+        "INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, DATA, HORA, NMATRICULA, CD_MEDICO) VALUES (" + u +
+            ", 9842, '2026-07-01', '08:00', 2, '0000001')",
+        "INSERT INTO FICHAATENDIMENTO_PRESCRICAO (ID_PRESCRICAO, CD_UNIDADE, NFICHA, FLG_TIPO, CADPRO, QUAN_DOSE, REPETIR, "
+        "TIPO_INTERVALO, CD_MEDICO) VALUES (9853, " +
+            u + ", 9842, 'M', '001.002.002', 2, 1, 'H', '0000001')",
+        "INSERT INTO FICHAATENDIMENTO_CRONOGRAMA (ID_CRONOGRAMA, ID_PRESCRICAO, DATA, HORA, CADPRO, QUAN_DOSE) VALUES "
+        "(4201, 9853, '2026-07-01', '10:00', '001.002.002', 2)",
     };
     for (const std::string& l : linhas) Executa(m.dbs.main, l);
   }
@@ -164,4 +174,92 @@ TEST(PrescricaoFicha, ConfirmingHandsTheDoseToTheMonitorAndReloads) {
                  "FICHAATENDIMENTO_CRONOGRAMA WHERE ID_CRONOGRAMA = 4102"),
             "S|2026-07-01|0000001");
   EXPECT_EQ(c.RowCount("dbgAgendadas"), 3);
+}
+
+namespace {
+int LinhaAgendada(TestClient& c, const std::string& hora) {
+  for (int i = 0; i < c.RowCount("dbgAgendadas"); ++i)
+    if (c.Cell("dbgAgendadas", i, "HORA_PREV") == hora) return i;
+  return -1;
+}
+std::string EstadoDose(Ficha& k, int id) {
+  return k.Um(
+      "SELECT COALESCE(FLG_OK, '-') || '|' || COALESCE(CD_MEDICO_OK, '') || '|' || COALESCE(CD_MEDICO_SUSP, '') "
+      "FROM FICHAATENDIMENTO_CRONOGRAMA WHERE ID_CRONOGRAMA = " +
+      std::to_string(id));
+}
+}  // namespace
+
+// The day's list of the monitor never holds a conditional dose; the sheet's list does,
+// and the monitor confirms or suspends it from there.
+TEST(PrescricaoFicha, AConditionalDoseIsConfirmedAndSuspendedFromTheSheetsList) {
+  for (const char* botao : {"btnConfirmar", "btnSuspender"}) {
+    Ficha k;
+    k.Abre();
+    TestClient& c = *k.c;
+    const int linha = LinhaAgendada(c, "");  // the conditional dose has no planned moment
+    ASSERT_GE(linha, 0);
+    c.SelectRow("dbgAgendadas", linha);
+    c.Click(botao);
+    ASSERT_EQ(c.TopForm(), "frmMonitor_Prescricao") << botao;
+    ASSERT_FALSE(c.HasMessage()) << botao << ": " << c.MessageText();
+    const bool confirma = botao == std::string("btnConfirmar");
+    if (confirma) {
+      c.Type("dbeCD_MEDICO_OK", "0000001");
+    } else {
+      c.Type("dbeCD_MEDICO_SUSP", "0000001");
+      c.Type("dbmOBSERVACAO_SUSP", "Sem dor");
+    }
+    c.Click("btnSalvar");
+    FechaMensagens(c);
+    ASSERT_EQ(c.TopForm(), "frmPrescricao") << botao;
+    EXPECT_EQ(EstadoDose(k, 4104), confirma ? "S|0000001|" : "X||0000001") << botao;
+    EXPECT_EQ(EstadoDose(k, 4102), "-||") << botao;
+  }
+}
+
+TEST(PrescricaoFicha, AGroupedConfirmationConfirmsTheGroup) {
+  Ficha k;
+  k.Abre();
+  TestClient& c = *k.c;
+  c.SelectRow("dbgAgendadas", LinhaAgendada(c, "14:30:00"));
+  c.Click("btnAgrupar");
+  c.Click("btnConfirmar");
+  ASSERT_EQ(c.TopForm(), "frmMonitor_Prescricao");
+  ASSERT_FALSE(c.HasMessage()) << c.MessageText();
+  EXPECT_TRUE(c.Visible("btnDesagrupar"));
+  c.Type("dbeCD_MEDICO_OK", "0000001");
+  c.Type("dbmOBSERVACAO_OK", "Grupo administrado");
+  c.Click("btnSalvar");
+  FechaMensagens(c);
+  ASSERT_EQ(c.TopForm(), "frmPrescricao");
+  EXPECT_EQ(EstadoDose(k, 4102), "S|0000001|");
+  EXPECT_EQ(EstadoDose(k, 4103), "S|0000001|");
+  EXPECT_EQ(EstadoDose(k, 4104), "-||");  // the conditional dose was never marked
+  EXPECT_EQ(EstadoDose(k, 4201), "-||");  // nor another sheet's
+  EXPECT_EQ(k.Um("SELECT LIST(DISTINCT OBSERVACAO_OK) FROM FICHAATENDIMENTO_CRONOGRAMA WHERE ID_CRONOGRAMA IN (4102, 4103)"),
+            "Grupo administrado");
+}
+
+// "Sair" offers the doses of the handed list for the sheet's conduct: another patient's
+// dose of the same day never reaches the text.
+TEST(PrescricaoFicha, TheConductTextHoldsTheSheetsDosesOnly) {
+  Ficha k;
+  const std::string deste = k.Um("SELECT DISC1 FROM CADEST WHERE CADPRO = '001.002.001'");
+  const std::string outro = k.Um("SELECT DISC1 FROM CADEST WHERE CADPRO = '001.002.002'");
+  ASSERT_FALSE(outro.empty());
+  k.Abre();
+  TestClient& c = *k.c;
+  c.SelectRow("dbgAgendadas", LinhaAgendada(c, "14:30:00"));
+  c.Click("btnConfirmar");
+  ASSERT_EQ(c.TopForm(), "frmMonitor_Prescricao");
+  c.Click("btnSair");
+  ASSERT_TRUE(c.HasMessage());
+  const std::string texto = c.MessageText();
+  EXPECT_NE(texto.find("Prescreveu:"), std::string::npos) << texto;
+  EXPECT_NE(texto.find(deste), std::string::npos) << texto;
+  EXPECT_EQ(texto.find(outro), std::string::npos) << texto;
+  c.Answer(mrNo);
+  FechaMensagens(c);
+  EXPECT_EQ(c.TopForm(), "frmPrescricao");
 }

@@ -37,9 +37,9 @@ struct ImpressaoImpressaoLme {
   std::filesystem::path pasta = std::filesystem::path(m.dbs.dir);
   ImpressaoImpressaoLme() {
     Settings::Process().Set("Relatorios", "PastaImagens", std::string(test::SourceDir()) + "/files/imagens");
-    // Raimundo with both documents and the register's race 03 PARDA.
+    // Raimundo with both documents and race code 4, the form's Parda.
     Executa(m.dbs.main,
-            "UPDATE CADSOCIAL SET NCARTAO = '898001160245678', CPF = '123.456.789-09', CD_RACA = '03', "
+            "UPDATE CADSOCIAL SET NCARTAO = '898001160245678', CPF = '123.456.789-09', CD_RACA = '4', "
             "FONE = '(038)3333-1234' WHERE NMATRICULA = 5");
     Executa(m.dbs.main, "UPDATE CADMEDICO SET CNS = NULL, CPF = NULL WHERE CD_MEDICO = '0000001'");
   }
@@ -91,8 +91,8 @@ TEST(ImpressaoLME, TheThreeMonthFormReadsAsTheOfficialOne) {
              "1 - Número do CNES*",
              "2 - Nome do estabelecimento do médico solicitante",
              "RAIMUNDO NONATO FERREIRA",
-             "74 kg",
-             "168 cm",
+             "74kg",
+             "168cm",
              "7 - Medicamento(s)*",
              "8 - Quantidade solicitada*",
              "1º mês",

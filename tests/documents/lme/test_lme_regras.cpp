@@ -46,18 +46,15 @@ TEST(LmeRegras, MarksOfTreatmentsCapacityAndDocuments) {
   }
 }
 
-TEST(LmeRegras, TheRaceBoxFollowsTheRegistersNameThenTheCode) {
+TEST(LmeRegras, TheRaceBoxFollowsTheCode) {
   const struct {
-    const char *nome, *codigo;
+    const char* codigo;
     int caixa;
   } casos[] = {
-      {"BRANCA", "01", 0},  {"PRETA", "02", 1},    {"PARDA", "03", 2},  // the register: 03 PARDA, 04 AMARELA
-      {"AMARELA", "04", 3}, {"INDÍGENA", "05", 4}, {"SEM INFORMAÇÃO", "99", 5},
-      {"", "", 5},          {"", "0", 5},          {"", "6", 5},
-      {"", "09", 5},        {"", "3", 3},          {"", "4", 2},
-      {"", "7", -1},        {"", "99", -1},
+      {"01", 0}, {"02", 1}, {"03", 3}, {"3", 3}, {"04", 2}, {"4", 2},  // the form's table: 3 Amarela, 4 Parda
+      {"05", 4}, {"", 5},   {"0", 5},  {"6", 5}, {"09", 5}, {"7", -1}, {"99", -1},
   };
-  for (const auto& c : casos) EXPECT_EQ(lme::CaixaRaca(c.nome, c.codigo), c.caixa) << c.nome << "|" << c.codigo;
+  for (const auto& c : casos) EXPECT_EQ(lme::CaixaRaca(c.codigo), c.caixa) << c.codigo;
   EXPECT_EQ(lme::CaixaTexto(4, true), "[x ] Indígena. Informar Etnia:");
   EXPECT_EQ(lme::CaixaTexto(5, false), "[  ] Sem informação");
 }

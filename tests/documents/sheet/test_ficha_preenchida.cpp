@@ -248,3 +248,42 @@ TEST(FichaPreenchida, TheSessionsEndStoresTheLastSheetsPdf) {
     EXPECT_EQ(fs::exists(k.pasta / ("FICHA_" + k.u + "-9601.pdf")), gera);
   }
 }
+
+// Two sheets printed one after the other: each prints its own eye exam and its own
+// vaccines, never those of the sheet printed before.
+TEST(FichaPreenchida, EachPrintReadsItsOwnSheetsEyeExamAndVaccines) {
+  FichaFichaPreenchida k;
+  const std::string tipo = Um(k.m.dbs, "SELECT FIRST 1 CD_TIPOFICHA FROM TIPOFICHA ORDER BY CD_TIPOFICHA");
+  Executa(k.m.dbs.main, "INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, DATA, HORA, NMATRICULA, CD_TIPOFICHA) VALUES (" +
+                            k.u + ", 9602, '2025-03-21', '10:00', 2, '" + tipo + "')");
+  Executa(k.m.dbs.main, "INSERT INTO FICHAATENDIMENTO_OFTALMO (CD_UNIDADE, NFICHA, AV_OD, AV_OE) VALUES (" + k.u +
+                            ", 9601, '20/40', '20/30')");
+  Executa(k.m.dbs.main, "INSERT INTO FICHAATENDIMENTO_OFTALMO (CD_UNIDADE, NFICHA, AV_OD, AV_OE) VALUES (" + k.u +
+                            ", 9602, '20/20', '20/25')");
+  Executa(k.m.dbs.main,
+          "INSERT INTO FICHAATENDIMENTO_VACINA (CD_UNIDADE, NFICHA, CD_VACINA, CD_ESTRATEGIA, CD_DOSE, DE_LOTE) VALUES (" +
+              k.u + ", 9602, 9, 1, 2, 'L123')");
+  auto imprime = [&](int ficha) {
+    std::string r;
+    k.c->Run([&] {
+      TdmiFichaPreenchida& f = dmiFichaPreenchida();
+      f.Ficha = ficha;
+      f.Layout = "FA_PREENCHIDA";
+      f.Imprimir();
+    });
+    if (k.c->TopForm() == "frmImpressao") k.c->Click("frmImpressao.btnSair");
+    FechaMensagens(*k.c);
+    k.c->Run([&] {
+      TdmiFichaPreenchida& f = dmiFichaPreenchida();
+      r = f.cdsOftFic.Active() && !f.cdsOftFic.IsEmpty() ? f.cdsOftFic.FieldByName("AV_OD").AsString() : "-";
+      r += "|";
+      for (f.cdsVacFic.First(); f.cdsVacFic.Active() && !f.cdsVacFic.Eof(); f.cdsVacFic.Next())
+        r += f.cdsVacFic.FieldByName("DE_VACINA").AsString() + " " + f.cdsVacFic.FieldByName("DE_DOSE").AsString() + " " +
+             f.cdsVacFic.FieldByName("DE_LOTE").AsString();
+    });
+    return r;
+  };
+  EXPECT_EQ(imprime(9601), "20/40|");
+  EXPECT_EQ(imprime(9602), "20/20|VACINA HEPATITE B RECOMBINANTE 2ª DOSE L123");
+  EXPECT_EQ(imprime(9601), "20/40|");
+}

@@ -40,6 +40,12 @@ struct SessaoFamilias : test::SessaoPacientes {
     c->Run([] { vel::AbreTela(TPedidoTela{"Cad_Pacientes_Familia", "frmDomicilio", 0}); });
   }
   std::string Um(const std::string& sql) { return test::Um(m.dbs.main, sql); }
+  // Patient records cannot be updated while `condicao` holds in the update (NEW.x).
+  void RecusaPaciente(const std::string& condicao) {
+    test::Executa(m.dbs.main, "CREATE EXCEPTION E_TESTE_MEMBRO 'membro recusado'");
+    test::Executa(m.dbs.main, "CREATE TRIGGER T_TESTE_MEMBRO FOR CADSOCIAL BEFORE UPDATE AS BEGIN IF (" + condicao +
+                                  ") THEN EXCEPTION E_TESTE_MEMBRO; END");
+  }
   void Sai(const char* campo) { c->Post(campo, "exit", Json::object()); }
   // Lists the household of micro-area 03 of the demo.
   void Lista(const std::string& familia) {
@@ -124,10 +130,7 @@ TEST(DomicilioTela, AFaultAtTheThirdMemberLeavesHouseholdAndMembersAsTheyWere) {
   SessaoFamilias s;
   TestClient& c = *s.c;
   // The third member by name (JOSÉ HENRIQUE, 88) cannot be written.
-  test::Executa(s.m.dbs.main, "CREATE EXCEPTION E_TESTE_MEMBRO 'membro recusado'");
-  test::Executa(s.m.dbs.main,
-                "CREATE TRIGGER T_TESTE_MEMBRO FOR CADSOCIAL BEFORE UPDATE AS BEGIN "
-                "IF (NEW.NMATRICULA = 88) THEN EXCEPTION E_TESTE_MEMBRO; END");
+  s.RecusaPaciente("NEW.NMATRICULA = 88");
   s.AbreFamilias();
   s.Lista("0052");
   c.Click("btnAlterar");
@@ -326,4 +329,84 @@ TEST(DomicilioTela, AMoveIsRefusedToItsOwnOrAnExistingKeyAndCarriesTheMembers) {
   EXPECT_EQ(s.Um("SELECT COUNT(*) FROM CADSOCIAL WHERE MICROAREA = '03' AND FAMILIA = '0077'"), "3");
   EXPECT_EQ(c.Text("edFamilia"), "0077");
   EXPECT_EQ(c.RowCount("dbgLista"), 1);
+}
+
+TEST(DomicilioTela, AMoveIsComparedWithTheKeyItStartedFromAfterAFailedSave) {
+  SessaoFamilias s;
+  TestClient& c = *s.c;
+  // The members cannot be written while TESTE_FALHA has a row.
+  test::Executa(s.m.dbs.main, "CREATE TABLE TESTE_FALHA (ID INTEGER)");
+  s.RecusaPaciente("EXISTS (SELECT 1 FROM TESTE_FALHA)");
+  s.AbreFamilias();
+  s.Lista("0053");
+  c.Click("btnRemanejar");
+  const char* const kIguais =
+      "Os campos Segmento, Area, Microarea e Família de destino não podem ser iguais aos de origem!\nVerifique.";
+  const char* const kSalvas = "Alterações Salvas com sucesso!";
+  struct {
+    const char* familia;
+    bool falha;
+    const char* mensagem;  // nullptr: the database's refusal
+    const char* origem;    // households left at 0053 and at 0077
+    const char* destino;
+  } casos[] = {
+      {"0053", false, kIguais, "1", "0"},
+      {"0051", false, "Já existe uma família com o mesmo código!\nVerifique.", "1", "0"},
+      {"0077", true, nullptr, "1", "0"},
+      // After the failed save the record holds 0077: the origin is still 0053.
+      {"0053", false, kIguais, "1", "0"},
+      {"0077", false, kSalvas, "0", "1"},
+  };
+  for (auto& k : casos) {
+    test::Executa(s.m.dbs.main, k.falha ? "INSERT INTO TESTE_FALHA VALUES (1)" : "DELETE FROM TESTE_FALHA");
+    c.Type("edFamiliaNovo", k.familia);
+    c.Click("btnSalvar");
+    const std::string m = s.Msg();
+    if (k.mensagem) {
+      EXPECT_EQ(m, k.mensagem) << k.familia;
+    } else {
+      EXPECT_NE(m, kSalvas) << k.familia;
+    }
+    EXPECT_EQ(s.Um("SELECT COUNT(*) FROM DOMICILIO WHERE MICROAREA = '03' AND FAMILIA = '0053'"), k.origem) << k.familia;
+    EXPECT_EQ(s.Um("SELECT COUNT(*) FROM DOMICILIO WHERE MICROAREA = '03' AND FAMILIA = '0077'"), k.destino) << k.familia;
+  }
+  EXPECT_EQ(s.Um("SELECT COUNT(*) FROM CADSOCIAL WHERE MICROAREA = '03' AND FAMILIA = '0077'"), "3");
+  EXPECT_EQ(s.Um("SELECT COUNT(*) FROM CADSOCIAL WHERE MICROAREA = '03' AND FAMILIA = '0053'"), "0");
+}
+
+TEST(DomicilioTela, TheStreetSearchChecksTheCodeWhateverItReturned) {
+  SessaoFamilias s;
+  TestClient& c = *s.c;
+  int buscas = 0;
+  Variant escolhido;
+  RegistraTela("frmPesq_Logradouro", [&](TPedidoTela& p) {
+    ++buscas;
+    p.Resultado.ModalResult = escolhido.IsNull() ? 2 : 1;
+    if (!escolhido.IsNull()) p.Devolve("CD_LOGRADOURO", escolhido);
+  });
+  s.AbreFamilias();
+  s.Lista("0053");
+  c.Click("btnAlterar");
+  // An unknown code opens the search once; given up, the code is told again, no second search.
+  const size_t antes = c.Messages().size();
+  c.Type("dbeCD_LOGRADOURO", "99999");
+  s.Sai("dbeCD_LOGRADOURO");
+  EXPECT_EQ(buscas, 1);
+  EXPECT_EQ(c.Messages().size() - antes, 2u);
+  EXPECT_EQ(s.Msg(), "Código de logradouro inválido");
+  // A known code typed, the search given up: the street still fills the address.
+  const std::string rua = s.Um("SELECT FIRST 1 CD_LOGRADOURO FROM RUAS WHERE NOME IS NOT NULL ORDER BY CD_LOGRADOURO");
+  const std::string nome = s.Um("SELECT NOME FROM RUAS WHERE CD_LOGRADOURO = " + rua);
+  c.Type("dbeCD_LOGRADOURO", rua);
+  c.Type("dbeENDERECO", "OUTRA");
+  c.Click("btnBusca_Logradouro");
+  EXPECT_EQ(buscas, 2);
+  EXPECT_EQ(c.Text("dbeENDERECO"), nome);
+  // A street chosen there fills it too.
+  c.Type("dbeENDERECO", "OUTRA");
+  escolhido = Variant(std::stoi(rua));
+  c.Click("btnBusca_Logradouro");
+  EXPECT_EQ(buscas, 3);
+  EXPECT_EQ(c.Text("dbeENDERECO"), nome);
+  c.Click("btnCancelar");
 }

@@ -162,5 +162,30 @@ TEST(Url, SafePathsAndDecoding) {
   EXPECT_EQ(RandomHex(16).size(), 32u);
 }
 
+// The address a client is counted by: a forwarded one only from a proxy on loopback.
+TEST(Url, ClientAddressBelievesAForwardedOneOnlyFromALoopbackProxy) {
+  struct Case {
+    const char *peer, *forwarded;
+    bool proxy;
+    const char* counted;
+  } cases[] = {
+      {"10.1.2.3", "", false, "10.1.2.3"},
+      {"10.1.2.3", "192.168.0.9", true, "10.1.2.3"},     // not from loopback: never believed
+      {"127.0.0.1", "192.168.0.9", false, "127.0.0.1"},  // no public address set
+      {"127.0.0.1", "192.168.0.9", true, "192.168.0.9"},
+      {"127.0.0.5", " 192.168.0.9 ", true, "192.168.0.9"},
+      // What the client sent itself comes first; the proxy's own word is the last.
+      {"127.0.0.1", "1.1.1.1, 10.0.0.7, 192.168.0.9", true, "192.168.0.9"},
+      {"127.0.0.1", "nada", true, "127.0.0.1"},
+      {"127.0.0.1", "192.168.0.9, ", true, "127.0.0.1"},
+      {"127.0.0.1", "", true, "127.0.0.1"},
+      {"::ffff:127.0.0.1", "::ffff:10.0.0.5", true, "10.0.0.5"},
+      {"::ffff:10.0.0.1", "10.0.0.2", true, "10.0.0.1"},
+      {"::1", "[2001:db8::1]", true, "2001:db8::1"},
+      {"2001:db8::5", "10.0.0.2", true, "2001:db8::5"},
+  };
+  for (auto& k : cases) EXPECT_EQ(ClientAddress(k.peer, k.forwarded, k.proxy), k.counted) << k.peer << " / " << k.forwarded;
+}
+
 }  // namespace
 }  // namespace vel::test

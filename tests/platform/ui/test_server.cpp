@@ -113,9 +113,14 @@ class ServerTest : public ::testing::Test {
   std::string Host() const { return "127.0.0.1:" + std::to_string(server_->Port()); }
 
   Reply Get(const std::string& target, const std::string& cookie = {}) {
-    Soquete s = Soquete::Conecta(Porta());
-    s.Escreve("GET " + target + " HTTP/1.1\r\nHost: " + Host() + "\r\n" +
-              (cookie.empty() ? "" : "Cookie: VELSID=" + cookie + "\r\n") + "\r\n");
+    return GetFrom(nullptr, target, cookie.empty() ? "" : "Cookie: VELSID=" + cookie + "\r\n");
+  }
+
+  // GET (or HEAD) `target` from the local address `from` when given (another client
+  // to the server), with the extra header lines given.
+  Reply GetFrom(const char* from, const std::string& target, const std::string& headers = {}, const char* method = "GET") {
+    Soquete s = Soquete::Conecta(Porta(), 0, from);
+    s.Escreve(std::string(method) + " " + target + " HTTP/1.1\r\nHost: " + Host() + "\r\n" + headers + "\r\n");
     std::string resto;
     MensagemHttp m;
     LeHttp(s, resto, m, 20000);
@@ -493,6 +498,68 @@ TEST_F(ServerTest, SessionsAreBoundedAndUnopenedPagesEndSoon) {
   EXPECT_EQ(server_->SessionCount(), 1u);
   EXPECT_EQ(server_->ExpireIdle(std::chrono::minutes(31)), 1u);
   EXPECT_EQ(server_->SessionCount(), 0u);
+}
+
+// One client asking for page after page (any path and query that starts a session)
+// holds only so many pages that have not opened their channel; other addresses
+// still start sessions, and a page that opens its channel or ends gives its place back.
+TEST_F(ServerTest, OneAddressHoldsABoundedNumberOfUnopenedPages) {
+  ServerSettings st;
+  st.MaxPagesPerAddress = 5;
+  st.MaxSessions = 100;
+  Start(st);
+  const char* flood = "127.0.0.2";
+  std::vector<std::pair<std::string, std::string>> pages;  // cookie, tag
+  for (const char* target : {"/", "/?x=1", "/index.html", "/index.html?user=A&b=%20c", "/?"}) {
+    Reply r = GetFrom(flood, target);
+    ASSERT_EQ(r.status, 200) << target;
+    pages.emplace_back(r.cookie, HexDepois(r.body, "vel-tag\" content=\""));
+  }
+  for (const char* target : {"/", "/?y=2", "/index.html?z", "/?user=A", "/index.html?%zz", "/?a=1&a=2&a=3"}) {
+    Reply r = GetFrom(flood, target);
+    EXPECT_EQ(r.status, 503) << target;
+    EXPECT_EQ(r.body, "Servidor inativo tente mais tarde.") << target;
+    EXPECT_TRUE(r.cookie.empty()) << target;
+  }
+  EXPECT_EQ(GetFrom(flood, "/?h=1", "", "HEAD").status, 503);
+  // A forwarded address is not believed without a public address (no proxy here).
+  EXPECT_EQ(GetFrom(flood, "/?x=9", "X-Forwarded-For: 10.9.9.9\r\n").status, 503);
+  EXPECT_EQ(server_->SessionCount(), 5u);
+  // Another address starts a session, and its page opens its channel.
+  Reply other = GetFrom("127.0.0.3", "/?user=B");
+  ASSERT_EQ(other.status, 200);
+  auto w = Connect(other.cookie, HexDepois(other.body, "vel-tag\" content=\""));
+  ASSERT_EQ(w->status, 101);
+  EXPECT_NE(w->Read(), "<timeout>");
+  // The flooding address's live pages are still its own.
+  EXPECT_EQ(GetFrom(flood, "/", "Cookie: VELSID=" + pages[1].first + "\r\n").cookie, pages[1].first);
+  // One of its pages opens its channel: one more page, then refused again.
+  auto w0 = Connect(pages[0].first, pages[0].second);
+  ASSERT_EQ(w0->status, 101);
+  EXPECT_NE(w0->Read(), "<timeout>");
+  EXPECT_EQ(GetFrom(flood, "/?de=novo").status, 200);
+  EXPECT_EQ(GetFrom(flood, "/?de=novo").status, 503);
+  // The unopened pages end after their time to open; then the address starts pages again.
+  EXPECT_EQ(server_->ExpireIdle(std::chrono::seconds(46)), 5u);
+  EXPECT_EQ(GetFrom(flood, "/?x=1").status, 200);
+}
+
+// Behind a proxy on this machine every page comes from loopback: the client is the
+// address the proxy forwards (the last of X-Forwarded-For).
+TEST_F(ServerTest, BehindALoopbackProxyTheForwardedAddressIsCounted) {
+  ServerSettings st;
+  st.MaxPagesPerAddress = 3;
+  st.PublicAddress = "https://saude.exemplo.gov.br";
+  Start(st);
+  for (int i = 0; i < 3; ++i)
+    EXPECT_EQ(GetFrom("127.0.0.1", "/?i=" + std::to_string(i), "X-Forwarded-For: 10.0.0.1\r\n").status, 200);
+  EXPECT_EQ(GetFrom("127.0.0.1", "/", "X-Forwarded-For: 10.0.0.1\r\n").status, 503);
+  // A client that writes its own header is still counted by what the proxy added.
+  EXPECT_EQ(GetFrom("127.0.0.1", "/", "X-Forwarded-For: 10.0.0.50, 10.0.0.1\r\n").status, 503);
+  EXPECT_EQ(GetFrom("127.0.0.1", "/", "X-Forwarded-For: 10.0.0.1\r\nX-Forwarded-For: 10.0.0.1\r\n").status, 503);
+  EXPECT_EQ(GetFrom("127.0.0.1", "/", "X-Forwarded-For: 10.0.0.2\r\n").status, 200);
+  // The proxy's own requests without the header are its own address's.
+  EXPECT_EQ(GetFrom("127.0.0.1", "/").status, 200);
 }
 
 TEST_F(ServerTest, ChannelOnlyFromThePublicAddressWhenOneIsSet) {

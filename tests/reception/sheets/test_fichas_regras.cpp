@@ -77,7 +77,9 @@ TEST(PesquisaFichas, FiltersSituationsHoursAndOrdersAreBound) {
     TConsultaFichas q = MontaPesquisaFichas(f);
     ASSERT_EQ(q.Resultado, TConsultaFichas::Pronta) << c.nome;
     EXPECT_NE(q.SQL.find(c.trecho), std::string::npos) << c.nome << ": " << q.SQL;
-    if (*c.parametro) EXPECT_TRUE(TemParametro(q, c.parametro)) << c.nome;
+    if (*c.parametro) {
+      EXPECT_TRUE(TemParametro(q, c.parametro)) << c.nome;
+    }
     EXPECT_TRUE(TemParametro(q, "DATA1") && TemParametro(q, "DATA2")) << c.nome;
     // Nothing typed reaches the text.
     EXPECT_EQ(q.SQL.find('\''), q.SQL.find("'SUS'")) << c.nome;

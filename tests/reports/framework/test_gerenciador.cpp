@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <fstream>
 #include <tuple>
 
@@ -24,7 +25,9 @@ const char* const kGrade = "frmRelatorios.dbgModelos";
 struct Gerenciador {
   test::Modulo m;
   std::unique_ptr<TestClient> c;
-  explicit Gerenciador(bool linhas = true) {
+  // `tela`: the name of the form that opens the manager (a menu action's form
+  // brings that action's rights); `antes`: statements run before the session.
+  explicit Gerenciador(bool linhas = true, const char* tela = nullptr, const std::vector<std::string>& antes = {}) {
     Settings::Process().Set("Compactacao", "Senha", "senha-teste");
     {
       // The fixture's rows only, not the demo's layouts.
@@ -38,10 +41,13 @@ struct Gerenciador {
       test::GravaLayout(m.dbs.main, "L3", "MODELO C", "LISTA", test::Modelo("GRAVADO C"));
       test::GravaLayout(m.dbs.main, "X1", "OUTRO", "OUTRA_ORIGEM", test::Modelo("OUTRO"), "S");
     }
+    for (const std::string& sql : antes) test::Executa(m.dbs.main, sql);
     c = m.Abre(2);
-    c->Run([] {
+    c->Run([tela] {
       test::TfrmTesteLista& f = test::frmTesteLista();
-      AbreGerenciadorLayout(f, "lista", "Lista de Pacientes", f.repLista, f.repLista);
+      TComponent& raiz = Session::Current().Root();
+      TComponent& dono = tela ? static_cast<TComponent&>(raiz.Create<TForm>(tela)) : f;
+      AbreGerenciadorLayout(dono, "lista", "Lista de Pacientes", f.repLista, f.repLista);
     });
   }
   std::string Db(const std::string& sql) { return test::Valor(m.dbs.main, sql); }
@@ -337,4 +343,81 @@ TEST(Gerenciador, HandlersFollowItemNamesIntoAnImportedLayout) {
   std::string texto = test::TextoPdf(pdf);
   EXPECT_NE(texto.find("DO GANCHO IMPORTADO"), std::string::npos) << texto;
   EXPECT_EQ(texto.find("NUNCA"), std::string::npos);
+}
+
+TEST(Gerenciador, EachChangeNeedsItsRightOnTheReportsMenuAction) {
+  // The listing of patients is the form of the action "Rel_Pacientes"; user 2 holds
+  // rows of the module, so a missing row or a right marked "N" holds the change back.
+  struct Caso {
+    const char* oque;
+    const char* direitos;  // INC, ALT, EXC of user 2's row; nullptr: no row
+    bool permite;
+  } casos[] = {
+      {"Padrão", "NSN", true},     {"Padrão", "SNS", false},     {"Original", "NSN", true}, {"Original", nullptr, false},
+      {"Renomear", "NSN", true},   {"Renomear", "SNS", false},   {"Novo", "SNN", true},     {"Novo", "NSS", false},
+      {"Copiar", "SNN", true},     {"Copiar", "NSS", false},     {"Excluir", "NNS", true},  {"Excluir", "SSN", false},
+      {"Substituir", "NSN", true}, {"Substituir", "SNS", false}, {"Carregar", "SNN", true}, {"Carregar", "NSS", false},
+  };
+  const std::map<std::string, std::string> verbo = {
+      {"Padrão", "alterar"}, {"Original", "alterar"}, {"Renomear", "alterar"}, {"Substituir", "alterar"},
+      {"Novo", "incluir"},   {"Copiar", "incluir"},   {"Carregar", "incluir"}, {"Excluir", "excluir"}};
+  for (const Caso& k : casos) {
+    std::vector<std::string> antes;
+    if (k.direitos) {
+      const std::string d = k.direitos;
+      antes.push_back("INSERT INTO PERMISSAO (CODIGO, OPCAO, MODULO, INC, ALT, EXC) VALUES (2, 'Rel_Pacientes', 'VEL', '" +
+                      d.substr(0, 1) + "', '" + d.substr(1, 1) + "', '" + d.substr(2, 1) + "')");
+    }
+    Gerenciador g(true, "frmRel_Pacientes", antes);
+    TestClient& c = *g.c;
+    ASSERT_EQ(c.TopForm(), "frmRelatorios");
+    c.SelectRow(kGrade, 1);
+    const std::string oque = k.oque;
+    const std::string antesPadrao =
+        g.Db("SELECT LIST(NOME || FLG_PADRAO, ',') FROM (SELECT NOME, FLG_PADRAO FROM RELATORIO ORDER BY NOME)");
+    if (oque == "Padrão") c.Click("frmRelatorios.btnPadrao");
+    else if (oque == "Original") c.Click("frmRelatorios.btnOriginal");
+    else if (oque == "Substituir" || oque == "Carregar") {
+      g.Opcao("Carregar de Arquivo");
+      ASSERT_EQ(c.TopForm(), "frmCarregarLayout");
+      c.Click(oque == "Substituir" ? "frmCarregarLayout.btnSubstituir" : "frmCarregarLayout.btnNovo");
+    } else {
+      g.Opcao(k.oque);
+    }
+    const std::string recusa = "Você não tem permissão para " + verbo.at(oque) + " os layouts deste relatório!";
+    if (!k.permite) {
+      EXPECT_EQ(g.Fecha(), (std::vector<std::string>{recusa})) << k.oque;
+      EXPECT_EQ(c.TopForm(), "frmRelatorios") << k.oque;
+    } else if (oque == "Padrão") {
+      EXPECT_EQ(g.Fecha(), std::vector<std::string>{}) << k.oque;
+      EXPECT_NE(g.Db("SELECT LIST(NOME || FLG_PADRAO, ',') FROM (SELECT NOME, FLG_PADRAO FROM RELATORIO ORDER BY NOME)"),
+                antesPadrao);
+    } else if (oque == "Original" || oque == "Excluir") {
+      // Its question is asked.
+      ASSERT_TRUE(c.HasMessage()) << k.oque;
+      EXPECT_NE(c.MessageText().find("Deseja realmente"), std::string::npos) << k.oque;
+      c.Answer(mrNo);
+    } else if (oque == "Substituir" || oque == "Carregar") {
+      EXPECT_EQ(c.TopForm(), "frmUploadLayout") << k.oque;
+    } else {
+      EXPECT_EQ(c.TopForm(), "frmPergunta") << k.oque;
+    }
+  }
+}
+
+TEST(Gerenciador, ACopyTakesANameNoOtherLayoutHas) {
+  Gerenciador g;
+  g.c->SelectRow(kGrade, 1);  // MODELO B
+  g.Opcao("Copiar");
+  g.Responde(" modelo c ");
+  EXPECT_EQ(
+      g.Fecha(),
+      (std::vector<std::string>{"O nome escolhido ( modelo c ), já foi utilizado!, escolha outro nome para este modelo"}));
+  EXPECT_EQ(g.UltimoAlerta(), "Operação cancelada!");
+  EXPECT_EQ(g.Db("SELECT COUNT(*) FROM RELATORIO WHERE DESCRICAO = 'MODELO C'"), "1");
+  EXPECT_EQ(g.Db("SELECT COUNT(*) FROM RELATORIO WHERE ORIGEM = 'LISTA'"), "3");
+  // The row chosen is still the one copied.
+  g.Opcao("Copiar");
+  g.Responde("modelo d");
+  EXPECT_EQ(g.Db("SELECT LAYOUT FROM RELATORIO WHERE DESCRICAO = 'MODELO D'"), test::Modelo("GRAVADO B"));
 }

@@ -18,6 +18,7 @@ import { Notification } from '@vaadin/notification';
 import './styles.css';
 import { Comp, Host } from './comp';
 import { Connection } from './connection';
+import { installFocus, modalGone, modalShown } from './focus';
 import { gridRows } from './grid';
 import { layoutForm } from './layout';
 import { updateDrag, widgets } from './widgets';
@@ -82,7 +83,10 @@ function destroy(c: Comp) {
   const fi = forms.indexOf(c);
   if (fi >= 0) {
     forms.splice(fi, 1);
-    c.state.curtain?.remove();
+    if (c.state.curtain) {
+      c.state.curtain.remove();
+      modalGone(c);
+    }
   }
   unregister(c);
 }
@@ -171,11 +175,13 @@ function update(c: Comp) {
       if (!c.state.curtain) {
         c.state.curtain = Object.assign(document.createElement('div'), { className: 'vel-curtain' });
         root.append(c.state.curtain);
+        modalShown(c);
       }
       c.state.curtain.style.zIndex = String(9 + (c.props.z ?? 0) * 2);
-    } else {
-      c.state.curtain?.remove();
+    } else if (c.state.curtain) {
+      c.state.curtain.remove();
       c.state.curtain = undefined;
+      modalGone(c);
     }
   }
 }
@@ -359,6 +365,8 @@ conn.onMessage = (m) => {
     else endPage(m.msg, 'invalid');
   }
 };
+
+installFocus(forms);
 
 addEventListener('contextmenu', (e) => {
   const t = e.target as HTMLElement;

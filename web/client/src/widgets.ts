@@ -1,5 +1,6 @@
 // How each kind of control is drawn and which events it sends back.
 import { Notification } from '@vaadin/notification';
+import { accelParts, accelPlain, setAccelText } from './accel';
 import { Comp, Host, has, keyCode, shiftState } from './comp';
 import { datePickerI18n, months, weekdaysShort } from './dates';
 import { calpanel } from './calpanel';
@@ -16,6 +17,12 @@ function div(cls: string): HTMLDivElement {
 
 function setText(el: HTMLElement, text: string | undefined) {
   if (el.textContent !== (text ?? '')) el.textContent = text ?? '';
+}
+
+// The letter Alt presses the control with ('' none).
+function markAccel(el: HTMLElement, key: string) {
+  if (key) el.dataset.accel = key;
+  else delete el.dataset.accel;
 }
 
 // Common events of every control that asked for them.
@@ -208,7 +215,7 @@ export const widgets: Record<string, Widget> = {
       c.state = { legend };
     },
     update(c) {
-      setText(c.state.legend, c.props.cap);
+      setAccelText(c.state.legend, c.props.cap);
       c.state.legend.style.display = c.props.cap ? '' : 'none';
     },
   },
@@ -308,7 +315,8 @@ export const widgets: Record<string, Widget> = {
     },
     update(c) {
       const f: any = c.el;
-      f.label = c.props.cap ?? '';
+      f.label = accelPlain(c.props.cap);
+      markAccel(f, accelParts(c.props.cap).key);
       f.checked = !!c.props.v;
       f.readonly = !!c.props.ro;
     },
@@ -328,7 +336,7 @@ export const widgets: Record<string, Widget> = {
     update(c) {
       const g: any = c.el;
       c.state.updating = true;
-      g.label = c.props.cap ?? '';
+      g.label = accelPlain(c.props.cap);
       const items: string[] = c.props.items ?? [];
       const key = JSON.stringify(items);
       if (c.state.items !== key) {
@@ -337,7 +345,7 @@ export const widgets: Record<string, Widget> = {
           ...items.map((t, i) => {
             const r: any = document.createElement('vaadin-radio-button');
             r.value = String(i);
-            r.label = t;
+            r.label = accelPlain(t);
             return r;
           }),
         );
@@ -413,7 +421,7 @@ export const widgets: Record<string, Widget> = {
       commonEvents(c, h);
     },
     update(c) {
-      setText(c.state.text, c.props.cap);
+      markAccel(c.el, setAccelText(c.state.text, c.props.cap));
       c.state.img.style.display = c.props.img ? '' : 'none';
       if (c.props.img && c.state.img.getAttribute('src') !== c.props.img) c.state.img.src = c.props.img;
       if (c.props.def) c.el.setAttribute('theme', 'primary');
@@ -550,7 +558,7 @@ export const widgets: Record<string, Widget> = {
     },
     update(c) {
       const items = (nodes: any[]): any[] =>
-        nodes.map((n) => ({ text: n.t, nodeId: n.c ? undefined : n.id, disabled: n.en === false,
+        nodes.map((n) => ({ text: accelPlain(n.t), nodeId: n.c ? undefined : n.id, disabled: n.en === false,
                             children: n.c ? items(n.c) : undefined }));
       (c.el as any).items = items(c.props.nodes ?? []);
     },
@@ -687,14 +695,14 @@ export const widgets: Record<string, Widget> = {
 
 // The list of a menu button, under the button.
 function openMenu(c: Comp, h: Host) {
-  document.querySelector('.vel-menu')?.remove();
+  document.querySelector('.vel-popup')?.remove();
   const r = c.el.getBoundingClientRect();
-  const menu = div('vel-menu');
+  const menu = div('vel-menu vel-popup');
   menu.style.left = `${r.left}px`;
   menu.style.top = `${r.bottom}px`;
   (c.props.items ?? []).forEach((it: any, i: number) => {
     const row = document.createElement('div');
-    row.textContent = it.t ?? '';
+    row.textContent = accelPlain(it.t);
     if (it.en === false) row.classList.add('vel-disabled');
     else row.addEventListener('click', () => {
       menu.remove();
