@@ -199,6 +199,8 @@ async function escolheI10() {
   if ((await filtro.isVisible()) && (await filtro.isChecked())) await filtro.click();
   await input(pc, 'edConteudo').fill('HIPERTENS');
   await page.locator(`[data-name=${pc}] [data-name=btnPesquisa]`).click();
+  // The list of the last opening stays until the search's answer replaces it.
+  await settle(page);
   await cell(pc, 'dbgLista', 0, 1).waitFor();
   const cids = await column(pc, 'dbgLista', 0);
   const i10 = cids.indexOf('I10');
@@ -234,6 +236,7 @@ await test('the consultation: a diagnosis through its button, a procedure shown 
   await emC('sbProc_Incluir').click();
   const pp = 'frmPesq_Procedimento_SUS';
   await page.locator(`[data-name=${pp}] [data-name=btnPesquisa]`).click();
+  await settle(page);
   await cell(pp, 'dbgLista', 0, 1).waitFor();
   const codigos = await column(pp, 'dbgLista', 0);
   const escolhido = codigos.find((x) => x && !antes.includes(x)) ?? codigos[0];
