@@ -339,8 +339,8 @@ await test('user 2 signs the sheet; the stamp stands upright at the foot of its 
   const linha = p2.locator(`${m} [data-name=dbgLista] .vel-cell`, { hasText: paciente }).first();
   await linha.waitFor();
   const r = await linha.getAttribute('data-row');
-  const ok = await p2.locator(`${m} [data-name=dbgLista] .vel-cell[data-row="${r}"][data-col="0"]`).textContent();
-  expect(ok.trim() === 'S', 'marked: ' + ok);
+  const ok = await p2.locator(`${m} [data-name=dbgLista] .vel-cell[data-row="${r}"][data-col="0"] img`).getAttribute('src');
+  expect(ok.endsWith('checked.svg'), 'ticked: ' + ok);
   await p2.locator(`${m} [data-name=btnAssinar]`).click();
   const senha = p2.locator('[data-name=frmInputSenhaCertificado] [data-name=edSenha] input');
   await senha.waitFor();
