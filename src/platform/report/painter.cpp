@@ -93,8 +93,11 @@ void Painter::Text(cairo_t* cr, const TextCmd& t, int page) {
   }
   if (s->empty()) return;
   const Font& f = doc_.styles.at(t.style);
-  LayoutPtr l = text_.Make(*s, t.runs.empty() ? nullptr : &t.runs, f, b.w, t.align, t.wrap);
-  double lw = TextEngine::Width(l.get()), lh = TextEngine::Height(l.get());
+  // Most texts of a list are one plain line, shaped once for all the pages that repeat it.
+  const ShapedLine* line = !t.wrap && t.runs.empty() ? text_.Line(*s, f) : nullptr;
+  LayoutPtr l;
+  if (!line) l = text_.Make(*s, t.runs.empty() ? nullptr : &t.runs, f, b.w, t.align, t.wrap);
+  double lw = line ? line->width : TextEngine::Width(l.get()), lh = line ? line->height : TextEngine::Height(l.get());
   double x = b.x, y = b.y;
   if (!t.wrap) {
     if (t.align == HAlign::Center) x += (b.w - lw) / 2;
@@ -110,8 +113,12 @@ void Painter::Text(cairo_t* cr, const TextCmd& t, int page) {
     cairo_clip(cr);
   }
   SetSourceColor(cr, f.color);
-  cairo_move_to(cr, x, y);
-  pango_cairo_show_layout(cr, l.get());
+  if (line) {
+    line->Show(cr, x, y);
+  } else {
+    cairo_move_to(cr, x, y);
+    pango_cairo_show_layout(cr, l.get());
+  }
   if (clip) cairo_restore(cr);
 }
 

@@ -36,6 +36,13 @@ std::string WritePdf(const Document& doc, const std::string& path, const PdfInfo
     {
       CairoPtr cr(cairo_create(surface.get()));
       for (size_t i = 0; i < doc.pages.size(); ++i) {
+        // An opaque white page first: cairo's PDF surface adds every drawing's
+        // box to a region of what it may draw natively, and with that region one
+        // rectangle from the start each addition is a check; with a region of
+        // hundreds of separate cell boxes each addition rebuilt it, which cost
+        // more than drawing the page's texts.
+        cairo_set_source_rgb(cr.get(), 1, 1, 1);
+        cairo_paint(cr.get());
         painter.DrawPage(cr.get(), static_cast<int>(i));
         cairo_show_page(cr.get());
       }

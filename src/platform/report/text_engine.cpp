@@ -4,6 +4,9 @@
 #include "platform/text/encoding.h"
 #include "platform/report/gfx.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace vel::report {
 
 TextEngine::TextEngine() {
@@ -39,9 +42,21 @@ const std::string& TextEngine::ResolveFamily(const std::string& family, bool* mi
   return it->second;
 }
 
+std::string TextEngine::FontKey(const Font& f) {
+  // The size's bytes, not its decimals: this runs for every text a page draws.
+  std::string key = ResolveFamily(f.family);
+  char size[sizeof f.size];
+  std::memcpy(size, &f.size, sizeof size);
+  key += '\x1f';
+  key.append(size, sizeof size);
+  key += f.bold ? 'B' : '-';
+  key += f.italic ? 'I' : '-';
+  return key;
+}
+
 PangoFontDescription* TextEngine::Desc(const Font& f) {
-  const std::string& family = ResolveFamily(f.family);
-  std::string key = family + '\x1f' + std::to_string(f.size) + (f.bold ? "B" : "") + (f.italic ? "I" : "");
+  std::string key = FontKey(f);
+  const std::string& family = resolved_.at(f.family);
   auto it = descs_.find(key);
   if (it != descs_.end()) return it->second.get();
   FontDescPtr d(pango_font_description_new());
@@ -83,6 +98,114 @@ LayoutPtr TextEngine::Make(std::string_view text, const std::vector<TextRun>* ru
     pango_layout_set_attributes(l.get(), attrs.get());
   }
   return l;
+}
+
+namespace {
+
+constexpr size_t kLineCacheSize = 4096;
+
+// Latin text as lists print it: no controls, no combining marks, no soft hyphen
+// (which a layout hides unless the line breaks there), no script written right
+// to left, and well-formed UTF-8.
+bool PlainLine(std::string_view s) {
+  const auto* p = reinterpret_cast<const unsigned char*>(s.data());
+  const auto* end = p + s.size();
+  while (p < end) {
+    unsigned c = *p;
+    if (c < 0x80) {
+      if (c < 0x20 || c == 0x7F) return false;
+      ++p;
+      continue;
+    }
+    int n = (c & 0xE0) == 0xC0 ? 1 : (c & 0xF0) == 0xE0 ? 2 : 0;
+    if (n == 0 || end - p <= n) return false;
+    unsigned cp = c & (n == 1 ? 0x1F : 0x0F);
+    for (int i = 1; i <= n; ++i) {
+      if ((p[i] & 0xC0) != 0x80) return false;
+      cp = (cp << 6) | (p[i] & 0x3F);
+    }
+    if (cp < (n == 1 ? 0x80u : 0x800u)) return false;  // overlong
+    bool ok = (cp >= 0xA0 && cp < 0x300 && cp != 0xAD) || (cp >= 0x2010 && cp <= 0x2022) || cp == 0x2026 || cp == 0x2030 ||
+              cp == 0x20AC || cp == 0x2122;
+    if (!ok) return false;
+    p += n + 1;
+  }
+  return true;
+}
+
+}  // namespace
+
+ShapedLine::~ShapedLine() {
+  for (PangoGlyphItem& r : runs_) {
+    pango_item_free(r.item);
+    pango_glyph_string_free(r.glyphs);
+  }
+}
+
+void ShapedLine::Show(cairo_t* cr, double x, double y) const {
+  // As a layout draws its line: runs side by side, at the baseline.
+  int left = 0;
+  for (const PangoGlyphItem& r : runs_) {
+    cairo_move_to(cr, x + static_cast<double>(left) / PANGO_SCALE, y + static_cast<double>(baseline_) / PANGO_SCALE);
+    pango_cairo_show_glyph_item(cr, text_.c_str(), const_cast<PangoGlyphItem*>(&r));
+    left += pango_glyph_string_get_width(r.glyphs);
+  }
+}
+
+const ShapedLine* TextEngine::Line(std::string_view text, const Font& font) {
+  if (text.empty() || font.underline || !PlainLine(text)) return nullptr;
+  unsigned serial = pango_context_get_serial(ctx_.get());
+  if (serial != serial_) {
+    lines_.clear();
+    older_.clear();
+    serial_ = serial;
+  }
+  std::string key = FontKey(font);
+  key += '\x1e';
+  key += text;
+  auto it = lines_.find(key);
+  if (it != lines_.end()) return it->second.get();
+  std::unique_ptr<ShapedLine> line;
+  if (auto old = older_.find(key); old != older_.end()) {
+    line = std::move(old->second);
+    older_.erase(old);
+  } else {
+    line = Shape(text, font);
+  }
+  if (lines_.size() >= kLineCacheSize) {
+    older_ = std::move(lines_);
+    lines_.clear();
+  }
+  return lines_.emplace(std::move(key), std::move(line)).first->second.get();
+}
+
+std::unique_ptr<ShapedLine> TextEngine::Shape(std::string_view text, const Font& font) {
+  auto line = std::make_unique<ShapedLine>();
+  line->text_.assign(text);
+  const char* s = line->text_.c_str();
+  int len = static_cast<int>(line->text_.size());
+  AttrListPtr attrs(pango_attr_list_new());
+  pango_attr_list_insert(attrs.get(), pango_attr_font_desc_new(Desc(font)));
+  GList* items = pango_itemize(ctx_.get(), s, 0, len, attrs.get(), nullptr);
+  int width = 0, top = 0, bottom = 0;
+  bool first = true;
+  for (GList* i = items; i; i = i->next) {
+    auto* item = static_cast<PangoItem*>(i->data);
+    PangoGlyphString* glyphs = pango_glyph_string_new();
+    pango_shape_with_flags(s + item->offset, item->length, s, len, &item->analysis, glyphs, PANGO_SHAPE_NONE);
+    line->runs_.push_back({item, glyphs, 0, 0, 0});
+    PangoRectangle logical;
+    pango_glyph_string_extents(glyphs, item->analysis.font, nullptr, &logical);
+    width += logical.width;
+    top = first ? logical.y : std::min(top, logical.y);
+    bottom = first ? logical.y + logical.height : std::max(bottom, logical.y + logical.height);
+    first = false;
+  }
+  g_list_free(items);
+  line->width = static_cast<double>(width) / PANGO_SCALE;
+  line->height = static_cast<double>(bottom - top) / PANGO_SCALE;
+  line->baseline_ = -top;
+  return line;
 }
 
 void TextEngine::PrepareFor(cairo_t* cr) { pango_cairo_update_context(cr, ctx_.get()); }

@@ -5,9 +5,11 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/report/gfx.h"
@@ -19,6 +21,28 @@ namespace vel::report {
 struct LineInfo {
   uint32_t start;  // byte where the line starts
   double bottom;   // from the top of the layout, points
+};
+
+// One line of plain text, itemised and shaped once. The cells of a list repeat
+// their dates, procedures, values and page texts on every page, and laying out
+// a text anew for each was most of a print's time.
+class ShapedLine {
+ public:
+  ShapedLine() = default;
+  ShapedLine(const ShapedLine&) = delete;
+  ShapedLine& operator=(const ShapedLine&) = delete;
+  ~ShapedLine();
+
+  // Points, as TextEngine::Width and Height measure the layout of the same text.
+  double width = 0, height = 0;
+  // Draws with the top left corner of the line at (x, y).
+  void Show(cairo_t* cr, double x, double y) const;
+
+ private:
+  friend class TextEngine;
+  std::string text_;
+  std::vector<PangoGlyphItem> runs_;  // owns their items and glyphs
+  int baseline_ = 0;                  // pango units from the top
 };
 
 // The family printed when a template names one that is not installed.
@@ -39,6 +63,11 @@ class TextEngine {
   // break, aligned by the caller.
   LayoutPtr Make(std::string_view text, const std::vector<TextRun>* runs, const Font& font, double width, HAlign align,
                  bool wrap);
+  // The shaped line of a text that lays out as one line of one font (no line
+  // break, tab, rich text or underline, and only scripts written left to right
+  // without combining marks), or nullptr when it needs Make. Kept until the
+  // context changes or many other texts were shaped: valid until the next call.
+  const ShapedLine* Line(std::string_view text, const Font& font);
   PangoContext* Context() const { return ctx_.get(); }
   // Before drawing on a cairo context.
   void PrepareFor(cairo_t* cr);
@@ -48,13 +77,20 @@ class TextEngine {
   static std::vector<LineInfo> Lines(PangoLayout* l);
 
  private:
+  std::string FontKey(const Font& f);
   PangoFontDescription* Desc(const Font& f);
+  std::unique_ptr<ShapedLine> Shape(std::string_view text, const Font& font);
 
   FontMapPtr map_;
   PangoContextPtr ctx_;
   std::set<std::string> families_;  // upper case
   std::map<std::string, std::string> resolved_;
   std::map<std::string, FontDescPtr> descs_;
+  // Two generations: a text used again is moved to the newer; the older is
+  // dropped when the newer is full, so a long report of unique texts stays bounded.
+  using LineMap = std::unordered_map<std::string, std::unique_ptr<ShapedLine>>;
+  LineMap lines_, older_;
+  unsigned serial_ = 0;  // of the context the lines were shaped for
 };
 
 }  // namespace vel::report

@@ -1,0 +1,126 @@
+// What a print draws is what its texts say, whichever way each text is drawn:
+// plain lines shaped once and kept, and the full layouts of wrapped, rich,
+// underlined and other-script texts.
+#include <gtest/gtest.h>
+
+#include "platform/core/datetime.h"
+#include "platform/report/dataset_pipeline.h"
+#include "platform/report/report.h"
+#include "platform/report/text_engine.h"
+#include "report_test_util.h"
+
+using namespace vel;
+using namespace vel::report;
+using namespace vel::report::test;
+
+namespace {
+
+// Every kind of text a list prints: left, centred and right, bold, italic,
+// sizes, repeated and unique texts, kerned pairs, Latin letters with accents,
+// Greek (another script), a decomposed accent, a memo that wraps, an underlined
+// label, a rich text, and the page numbers.
+const char* kTemplate = R"({
+  "format": "velantrio-report", "version": 1, "name": "repTextos", "title": "Textos",
+  "page": {"paper": "A4", "margins": 10}, "font": {"family": "DejaVu Sans", "size": 8}, "pipeline": "Lista",
+  "bands": {
+    "pageHeader": {"height": 12, "items": [
+      {"type": "label", "text": "SECRETARIA MUNICIPAL DE SAÚDE — AVALIAÇÃO", "width": 190, "height": 6,
+       "align": "center", "font": {"size": 11, "bold": true}},
+      {"type": "label", "text": "Relação sublinhada", "y": 6, "width": 80, "height": 5, "font": {"underline": true}}]},
+    "columnHeader": {"height": 5, "items": [
+      {"type": "label", "text": "Data", "width": 18, "height": 4, "font": {"bold": true}},
+      {"type": "label", "text": "Paciente", "x": 20, "width": 70, "height": 4, "font": {"bold": true}},
+      {"type": "label", "text": "Observação", "x": 92, "width": 70, "height": 4, "font": {"bold": true}},
+      {"type": "label", "text": "Valor", "x": 165, "width": 25, "height": 4, "align": "right", "font": {"bold": true}}]},
+    "detail": {"height": 8.5, "items": [
+      {"type": "text", "field": "DATA", "format": "dd/mm/yyyy", "width": 18, "height": 4},
+      {"type": "text", "field": "PACIENTE", "x": 20, "width": 70, "height": 4, "vAlign": "middle"},
+      {"type": "text", "field": "PROCEDIMENTO", "x": 20, "y": 4, "width": 70, "height": 4, "font": {"italic": true, "size": 7}},
+      {"type": "memo", "field": "OBS", "x": 92, "width": 70, "height": 8},
+      {"type": "text", "field": "VALOR", "format": "R$ #,0.00", "x": 165, "width": 25, "height": 4, "align": "right"},
+      {"type": "text", "field": "NMATRICULA", "x": 165, "y": 4, "width": 25, "height": 4, "align": "center",
+       "vAlign": "bottom"}]},
+    "summary": {"height": 10, "items": [
+      {"type": "richText", "text": "Total <b>geral</b> de <i>atendimentos</i>:", "width": 90, "height": 5},
+      {"type": "variable", "calc": "sum", "field": "VALOR", "format": "R$ #,0.00", "x": 140, "width": 50, "height": 5,
+       "align": "right", "font": {"bold": true}}]},
+    "pageFooter": {"height": 6, "items": [
+      {"type": "system", "var": "pageNofM", "x": 110, "y": 1, "width": 80, "height": 4, "align": "right"}]}
+  },
+  "groups": [
+    {"name": "grpProfissional", "fields": "PROFISSIONAL",
+     "header": {"height": 6, "items": [
+       {"type": "text", "field": "PROFISSIONAL", "width": 190, "height": 5, "font": {"bold": true, "size": 9}}]},
+     "footer": {"height": 5, "items": [
+       {"type": "variable", "calc": "count", "format": "0 \"atendimentos\"", "x": 60, "width": 40, "height": 4},
+       {"type": "variable", "calc": "sum", "field": "VALOR", "format": "R$ #,0.00", "x": 140, "width": 50, "height": 4,
+        "align": "right"}]}}]})";
+
+std::string PrintedText() {
+  const char* profs[] = {"Ana Conceição", "Tânia Wöhler", "Yara Ávila"};
+  const char* procs[] = {"Consulta médica em atenção básica", "Aferição de pressão arterial", "Glicemia capilar",
+                         "Vacinação — “dose única” α-β"};
+  const char* obs[] = {"", "Retorno em 30 dias.",
+                       "Paciente relata dor lombar há duas semanas, sem irradiação; orientado repouso e analgesia.",
+                       "Ελληνικά και ελληνικά", "Cafe\u0301 sem ac\u0327u\u0301car"};
+  std::vector<std::vector<Variant>> rows;
+  for (int i = 0; i < 150; ++i)
+    rows.push_back({profs[i / 50], Variant::FromDate(EncodeDate(2026, 3, 1 + i % 28)), 100000 + i,
+                    "Paciente " + std::to_string(i) + " de Araújo Magalhães", procs[i % 4], obs[i % 5],
+                    Variant::FromDecimal(1000 + (i * 3797) % 250000, 2)});
+  TClientDataSet lista;
+  Fill(lista,
+       {FieldDef("PROFISSIONAL", ftString, 60), FieldDef("DATA", ftDate), FieldDef("NMATRICULA", ftInteger),
+        FieldDef("PACIENTE", ftString, 60), FieldDef("PROCEDIMENTO", ftString, 60), FieldDef("OBS", ftString, 200),
+        FieldDef("VALOR", ftBCD, 0, 2)},
+       rows);
+  Report rep;
+  rep.LoadTemplate(kTemplate);
+  DataSetPipeline pl("Lista", lista);
+  rep.AddPipeline(pl);
+  TempDir tmp;
+  ExportResult r = rep.ExportPdf(tmp / "textos");
+  EXPECT_GE(r.pages, 4);
+  return PdfText(r.path);
+}
+
+}  // namespace
+
+// The text of the pages as it was printed when every text was laid out anew
+// (pdftotext -layout, so a text drawn elsewhere on its line shows too).
+TEST(DrawnText, PagesReadAsBeforeTheTextsWereKept) { EXPECT_EQ(PrintedText(), Fixture("drawn_text.txt")); }
+
+// A kept line measures as the layout of the same text, in every font, with
+// kerned pairs, ligatures, spaces at the ends and a family that falls back;
+// what a line cannot hold goes to the full layout.
+TEST(DrawnText, KeptLineMeasuresAsItsLayout) {
+  TextEngine te;
+  Font plain, bold, italic, serif, missing;
+  plain.size = 8;
+  bold.size = 11;
+  bold.bold = true;
+  italic.size = 7;
+  italic.italic = true;
+  serif.family = "DejaVu Serif";
+  serif.size = 10;
+  missing.family = "Família Inexistente";
+  for (const Font& f : {plain, bold, italic, serif, missing}) {
+    for (const char* text : {"Paciente 12 de Araújo Magalhães", "AVATAR Tô Wá Yó", "R$ 1.234,56", "  nas pontas  ",
+                             "“aspas” — travessão… • € ™ ‰ º ª", "fi fl ffi flu", "x"}) {
+      SCOPED_TRACE(f.family + " " + std::to_string(f.size) + " " + text);
+      const ShapedLine* line = te.Line(text, f);
+      ASSERT_NE(line, nullptr);
+      LayoutPtr l = te.Make(text, nullptr, f, 0, HAlign::Left, false);
+      EXPECT_EQ(line->width, TextEngine::Width(l.get()));
+      EXPECT_EQ(line->height, TextEngine::Height(l.get()));
+      EXPECT_EQ(te.Line(text, f), line);  // kept
+    }
+  }
+  Font underlined;
+  underlined.underline = true;
+  EXPECT_EQ(te.Line("sublinhado", underlined), nullptr);
+  for (const char* text : {"", "duas\nlinhas", "com\ttab", "Cafe\u0301", "שלום", "Ελληνικά", "hífen\u00ADoculto",
+                           "cortado\xC3", "\xC0\xAF", "\x7F"}) {
+    EXPECT_EQ(te.Line(text, plain), nullptr) << text;
+  }
+}
