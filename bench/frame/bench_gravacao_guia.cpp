@@ -43,24 +43,25 @@ struct Gravacao {
                   "VALUES (:I); I = I + 1; END END");
     // Unit 1 + i mod 100 (the session's unit among them), the k-th of a unit dated
     // over 375 days from 2025-01-01: about 800 a unit and month; one item each.
-    test::Executa(m.dbs.main,
-                  "INSERT INTO ENCAMINHAMENTO (ID_GUIA_ENCA, CD_UNIDADE, DT_GUIA_ENCA, DATA_AGENDADA, CD_ENCAM, "
-                  "ID_ENCA_STATUS, CD_ENCA_TIPO_VAGA, NMATRICULA, CD_MEDICO, CD_DESTINO, HIPOTESE) SELECT 1000000 + X.I, "
-                  "1 + MOD(X.I, 100), DATE '2025-01-01' + (X.I / 100) * 375 / 10000, DATE '2025-01-08' + (X.I / 100) * "
-                  "375 / 10000, 160 + MOD(X.I, 3), 1 + MOD(X.I, 3), '0' || (1 + MOD(X.I, 3)), 101 + MOD(X.I, 40), "
-                  "'0000001', 2, 'HIPERTENSÃO' FROM (SELECT A.N * 1000 + B.N AS I FROM BENCH_NUM A CROSS JOIN BENCH_NUM B) X");
+    test::Executa(
+        m.dbs.main,
+        "INSERT INTO ENCAMINHAMENTO (ID_GUIA_ENCA, CD_UNIDADE, DT_GUIA_ENCA, DATA_AGENDADA, CD_ENCAM, "
+        "ID_ENCA_STATUS, CD_ENCA_TIPO_VAGA, NMATRICULA, CD_MEDICO, CD_DESTINO, HIPOTESE) SELECT 1000000 + X.I, "
+        "1 + MOD(X.I, 100), DATE '2025-01-01' + (X.I / 100) * 375 / 10000, DATE '2025-01-08' + (X.I / 100) * "
+        "375 / 10000, 160 + MOD(X.I, 3), 1 + MOD(X.I, 3), '0' || (1 + MOD(X.I, 3)), 101 + MOD(X.I, 40), "
+        "'0000001', 2, 'HIPERTENSÃO' FROM (SELECT A.N * 1000 + B.N AS I FROM BENCH_NUM A CROSS JOIN BENCH_NUM B) X");
     test::Executa(m.dbs.main,
                   "INSERT INTO ENCA_PROCED (ID_GUIA_ENCA, ID_ITEM, CD_SERVICO) SELECT ID_GUIA_ENCA, 1, (SELECT FIRST 1 "
                   "CD_SERVICO FROM CADSERVICO ORDER BY CD_SERVICO) FROM ENCAMINHAMENTO WHERE ID_GUIA_ENCA >= 1000000");
     test::Executa(m.dbs.main,
                   "UPDATE OR INSERT INTO ENCA_COTAS_UNIDADE (ANO, MES, CD_UNIDADE, QTD_ESTIMADA, VLR_ESTIMADO) VALUES "
-                  "('2025', '06', " + std::to_string(unidade) + ", 100000, 10000000) MATCHING (ANO, MES, CD_UNIDADE)");
+                  "('2025', '06', " +
+                      std::to_string(unidade) + ", 100000, 10000000) MATCHING (ANO, MES, CD_UNIDADE)");
     test::Executa(m.dbs.main,
                   "UPDATE OR INSERT INTO ENCA_COTAS_VAGA (ANO, MES, CD_ENCA_TIPO_VAGA, VLR_ESTIMADO) VALUES ('2025', "
                   "'06', '01', 10000000) MATCHING (ANO, MES, CD_ENCA_TIPO_VAGA)");
-    for (const char* ix : {"IX_ENCAMINHAMENTO_UNIDADE_DATA", "IX_ENCAMINHAMENTO_AGENDADA",
-                           "IX_ENCAMINHAMENTO_VAGA_DATA", "IX_ENCAMINHAMENTO_VAGA_AGEND",
-                           "IX_ENCAMINHAMENTO_DEST_AGEND", "PK_ENCA_PROCED"})
+    for (const char* ix : {"IX_ENCAMINHAMENTO_UNIDADE_DATA", "IX_ENCAMINHAMENTO_AGENDADA", "IX_ENCAMINHAMENTO_VAGA_DATA",
+                           "IX_ENCAMINHAMENTO_VAGA_AGEND", "IX_ENCAMINHAMENTO_DEST_AGEND", "PK_ENCA_PROCED"})
       test::Executa(m.dbs.main, std::string("SET STATISTICS INDEX ") + ix);
     servico = test::Coluna(m.dbs.main, "SELECT FIRST 1 CD_SERVICO FROM CADSERVICO ORDER BY CD_SERVICO").front();
     c->Run([] { dm().Cotas_Enca = "Q"; });
@@ -69,8 +70,8 @@ struct Gravacao {
   void Prepara() {
     c->Run([this] {
       TdmVel& v = dmVel();
-      for (auto [cds, sql] : {std::pair{&v.cdsEnc, TEncaminhamento.Get_SQL(1)},
-                              std::pair{&v.cdsProEnc, TEnca_proced.Get_SQL(1)}}) {
+      for (auto [cds, sql] :
+           {std::pair{&v.cdsEnc, TEncaminhamento.Get_SQL(1)}, std::pair{&v.cdsProEnc, TEnca_proced.Get_SQL(1)}}) {
         cds->Close();
         cds->SetCommandText(sql);
         cds->Open();
