@@ -1,0 +1,15 @@
+#include "referrals/u_telas_encaminhamentos.h"
+
+#include "frame/u_registro_telas.h"
+#include "platform/ui/form_registry.h"
+#include "referrals/f_tipo_encaminhamento.h"
+
+namespace vel {
+
+void RegistraTelasEncaminhamentos() {
+  // Tag 0 (main menu) or 10 (a search's "Novo": insert one type and close).
+  RegisterForm("frmTipo_Encaminhamento", []() -> TForm& { return frmTipo_Encaminhamento(); });
+  RegistraTela("frmTipo_Encaminhamento", [](TPedidoTela& p) { MostraTela(frmTipo_Encaminhamento(), p); });
+}
+
+}  // namespace vel
