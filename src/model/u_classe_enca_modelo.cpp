@@ -8,12 +8,12 @@ constexpr TCampo kCampos[] = {
     {.campo = "DE_ENCA_MODELO", .rotulo = "Modelo", .tamanho = 50},
 };
 constexpr std::string_view kChave[] = {"CD_ENCA_MODELO"};
-constexpr std::string_view kSemFlag[] = {"DESCRICAO"};
+constexpr std::string_view kSemFlagSeHouver[] = {"DESCRICAO"};
 }  // namespace
 
 TCampos TEnca_modelo_T::Campos() const { return kCampos; }
 TNomes TEnca_modelo_T::Chave() const { return kChave; }
-TNomes TEnca_modelo_T::SemFlag() const { return kSemFlag; }
+TNomes TEnca_modelo_T::SemFlagSeHouver() const { return kSemFlagSeHouver; }
 
 std::string TEnca_modelo_T::Get_SQL(int TipoSQL) const {
   const std::string base = "SELECT EM.*, T.DESCRICAO FROM ENCA_MODELO EM LEFT JOIN TIPOENCA T ON T.CD_ENCAM = EM.CD_ENCAM ";

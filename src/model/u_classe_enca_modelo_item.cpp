@@ -10,12 +10,12 @@ constexpr TCampo kCampos[] = {
     {.campo = "CD_CBO", .tamanho = 6},
 };
 constexpr std::string_view kChave[] = {"CD_ENCA_MODELO", "CD_ITEM"};
-constexpr std::string_view kSemFlag[] = {"LUGAR", "PROCEDIMENTO", "DE_CBO", "CD_ENCAM"};
+constexpr std::string_view kSemFlagSeHouver[] = {"LUGAR", "PROCEDIMENTO", "DE_CBO", "CD_ENCAM"};
 }  // namespace
 
 TCampos TEnca_modelo_item_T::Campos() const { return kCampos; }
 TNomes TEnca_modelo_item_T::Chave() const { return kChave; }
-TNomes TEnca_modelo_item_T::SemFlag() const { return kSemFlag; }
+TNomes TEnca_modelo_item_T::SemFlagSeHouver() const { return kSemFlagSeHouver; }
 
 std::string TEnca_modelo_item_T::Get_SQL(int TipoSQL) const {
   const std::string base =

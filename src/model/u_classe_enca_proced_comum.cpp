@@ -10,13 +10,11 @@ constexpr TCampo kCampos[] = {
     {.campo = "REDUZIDO", .tamanho = 50},
 };
 constexpr std::string_view kChave[] = {"ID_COMUM", "CD_SERVICO", "CONT"};
-constexpr std::string_view kSemFlag[] = {"LUGAR"};
-constexpr std::string_view kSemFlagSeHouver[] = {"PROCEDIMENTO", "FLG_OK"};
+constexpr std::string_view kSemFlagSeHouver[] = {"LUGAR", "PROCEDIMENTO", "FLG_OK"};
 }  // namespace
 
 TCampos TEnca_proced_comum_T::Campos() const { return kCampos; }
 TNomes TEnca_proced_comum_T::Chave() const { return kChave; }
-TNomes TEnca_proced_comum_T::SemFlag() const { return kSemFlag; }
 TNomes TEnca_proced_comum_T::SemFlagSeHouver() const { return kSemFlagSeHouver; }
 
 std::string TEnca_proced_comum_T::Get_SQL(int TipoSQL) const {

@@ -16,7 +16,6 @@ struct TEnca_proced_comum_T final : TClasse_Base {
  protected:
   TCampos Campos() const override;
   TNomes Chave() const override;
-  TNomes SemFlag() const override;
   TNomes SemFlagSeHouver() const override;
 };
 inline constexpr TEnca_proced_comum_T TEnca_proced_comum;

@@ -8,14 +8,12 @@ constexpr TCampo kCampos[] = {
     {.campo = "DESCRICAO", .tamanho = 40},
 };
 constexpr std::string_view kChave[] = {"CD_ENCAM"};
-constexpr std::string_view kSemFlag[] = {"DE_TIPOENCA_GRUPO"};
-// Columns of the list variants only.
-constexpr std::string_view kSemFlagSeHouver[] = {"MODELO", "TIPO"};
+// Joined and computed columns, where a query brings them.
+constexpr std::string_view kSemFlagSeHouver[] = {"DE_TIPOENCA_GRUPO", "MODELO", "TIPO"};
 }  // namespace
 
 TCampos TTipoenca_T::Campos() const { return kCampos; }
 TNomes TTipoenca_T::Chave() const { return kChave; }
-TNomes TTipoenca_T::SemFlag() const { return kSemFlag; }
 TNomes TTipoenca_T::SemFlagSeHouver() const { return kSemFlagSeHouver; }
 
 std::string TTipoenca_T::Get_SQL(int TipoSQL) const {

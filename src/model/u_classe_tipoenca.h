@@ -18,7 +18,6 @@ struct TTipoenca_T final : TClasse_Base {
  protected:
   TCampos Campos() const override;
   TNomes Chave() const override;
-  TNomes SemFlag() const override;
   TNomes SemFlagSeHouver() const override;
 };
 inline constexpr TTipoenca_T TTipoenca;
