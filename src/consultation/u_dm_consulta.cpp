@@ -3,6 +3,7 @@
 #include <string>
 
 #include "frame/u_dm.h"
+#include "frame/u_dm_alerta_paciente.h"
 #include "frame/u_dm_velantrio.h"
 #include "frame/u_mm.h"
 #include "platform/db/triplet.h"
@@ -55,16 +56,7 @@ TdmConsulta::TdmConsulta(TComponent* owner) : TDataModule(owner, "dmConsulta") {
   for (const char* p : {"CD_UNIDADE", "ANO_RECEITA", "CD_RECEITA"}) cdsItRec.Params.CreateParam(p).SetAsInteger(0);
   for (int i = 1; i <= 16; ++i) cdsDente.FieldDefs.push_back(FieldDef("COL" + std::to_string(i), ftInteger));
 
-  LinkTriplet(sqlAlertas, dspAlertas, &cdsAlertas, dm().Conexao, TdmVel::kOpcoesPadrao);
-  dspAlertas.OnGetTableName = [](TDataSetProvider&, TClientDataSet&, std::string& t) { t = "CADSOCIAL"; };
-  dspAlertas.BeforeUpdateRecord = [](TDataSetProvider&, TClientDataSet&, TClientDataSet& delta, TUpdateKind, bool&) {
-    for (TField* f : delta.Fields()) f->SetProviderFlags(pfInUpdate);
-    delta.FieldByName("NMATRICULA").SetProviderFlags(pfInUpdate | pfInWhere | pfInKey);
-  };
-  dspAlertas.AfterUpdateRecord = [](TDataSetProvider&, TClientDataSet&, TClientDataSet& delta, TUpdateKind kind) {
-    dm().Log(uMM().US_LOGIN, "CADSOCIAL", delta, kind);
-  };
-
+  LigaAlertaPaciente(sqlAlertas, dspAlertas, cdsAlertas);
   // A refused alert update is told like every other refused save.
   dm().AtribuiEventosProvider(*this);
   dm().AtribuiEventosCDS(*this);

@@ -23,7 +23,7 @@ TCampoCustomizado Conferido(const TCampoCustomizado& c) {
   if (!OrigemCampoPermitida(r.Origem)) throw EDatabaseError("A tabela \"" + r.Origem + "\" não aceita campos customizados.");
   if (!NomeColunaCampoValido(r.Campo))
     throw EDatabaseError("Nome de campo inválido: \"" + r.Campo +
-                         "\". Use letras sem acento, números e sublinhado (até 31 caracteres).");
+                         "\". Use letras sem acento, números e sublinhado, começando por uma letra (até 31 caracteres).");
   if (r.FlagTipo == "S" && (r.Tamanho < 1 || r.Tamanho > 8000))
     throw EDatabaseError("Tamanho inválido para o campo \"" + r.Campo + "\": informe de 1 a 8000 caracteres.");
   return r;
@@ -51,7 +51,8 @@ bool OrigemCampoPermitida(std::string_view Origem) {
 
 bool NomeColunaCampoValido(std::string_view Campo) {
   std::string c = Trim(std::string(Campo));
-  if (c.empty() || c.size() > 31 || (c[0] >= '0' && c[0] <= '9')) return false;
+  // Firebird takes an unquoted name only when it begins with a letter.
+  if (c.empty() || c.size() > 31 || !((c[0] >= 'A' && c[0] <= 'Z') || (c[0] >= 'a' && c[0] <= 'z'))) return false;
   for (char ch : c)
     if (!((ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z') || (ch >= '0' && ch <= '9') || ch == '_')) return false;
   return true;

@@ -3,6 +3,9 @@
 #include "data/utf8.h"
 #include "platform/text/encoding.h"
 #include "frame/f_pesq_profissional.h"
+#include "frame/u_dm_velantrio.h"
+#include "frame/u_registro_telas.h"
+#include "platform/db/field.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/session.h"
 
@@ -112,6 +115,17 @@ void TfrmPesq_Lotacao::AoMostrar() {
     chFiltro.SetChecked(false);
     edConteudo.SetFocus();
   }
+}
+
+bool PesquisaProfissionalOuLotacao(TField& Medico, TField* Especialidade) {
+  const bool lotacao = dmVel().vValidarLotacao;
+  TPedidoTela p{"", lotacao ? "frmPesq_Lotacao" : "frmPesq_Profissional", 0};
+  p.Com("UNIDADE", Variant("A"));
+  TResultadoTela r = AbreTela(p, lotacao ? "Lotações" : "Pesquisa de Profissionais");
+  if (r.ModalResult != mrOk || r.Valor("CD_MEDICO").IsNull()) return false;
+  Medico.SetAsString(r.Valor("CD_MEDICO").AsString());
+  if (lotacao && Especialidade && !r.Valor("CD_ESPEC").IsNull()) Especialidade->SetAsString(r.Valor("CD_ESPEC").AsString());
+  return true;
 }
 
 }  // namespace vel

@@ -20,4 +20,11 @@ class TfrmPesq_Lotacao : public TfrmPesquisa_Base {
 
 TfrmPesq_Lotacao& frmPesq_Lotacao();
 
+class TField;
+// The professional search of the entry screens, over every unit: with the
+// municipality's posting check on (FLG_VALIDAR_LOTACAO) the posting picker, whose
+// row fills the professional and, when given, the specialty; otherwise the
+// professional picker, which fills the professional only. True when one was chosen.
+bool PesquisaProfissionalOuLotacao(TField& Medico, TField* Especialidade = nullptr);
+
 }  // namespace vel

@@ -638,6 +638,8 @@ bool TdmVel::Verifica_Agenda_Paciente(int Unidade, int Paciente, const std::stri
   }
   if (Faz(Futura)) {
     TParams p;
+    // Today by the application's clock, as every other date of the booking.
+    p.CreateParam("HOJE").SetValue(Variant::FromDate(Date()));
     p.CreateParam("NMATRICULA").SetAsInteger(Paciente);
     p.CreateParam("CD_ESPEC").SetAsString(Especialidade);
     if (ConflitosEm(cdsPacAge, TAgenda.Get_SQL(8), p, Proprio) &&

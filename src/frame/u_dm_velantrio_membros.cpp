@@ -61,6 +61,7 @@
 #include "model/u_classe_odontograma_dente.h"
 #include "model/u_classe_orientacao_modelo.h"
 #include "model/u_classe_posologia.h"
+#include "model/u_classe_procedesus.h"
 #include "model/u_classe_procedficha.h"
 #include "model/u_classe_raca.h"
 #include "model/u_classe_risco.h"
@@ -137,6 +138,7 @@ void TdmVel::LigaMembros() {
       {&dspGruServ, "CADSERVICO_GRUPO", &TCadservico_grupo, R::QuandoZero, "CD_GRUPO_SERVICO"},
       {&dspGruVac, "CADVACINA_GRUPO", &TCadvacina_grupo, R::Sempre, "CD_CADVACINA_GRUPO"},
       {&dspProFic, "PROCEDFICHA", &TProcedficha, R::Sempre, "CODIGO"},
+      {&dspProcESUS, "PROCEDESUS", &TProcedesus},
       {&dspServico, "CADSERVICO", &TCadservico, R::QuandoZeroGuarda, "CD_SERVICO"},
       {&dspTipAtend, "TU_TIPO_ATENDIMENTO", &TTu_tipo_atendimento},
       {&dspLei, "LEITO", &TLeito},

@@ -46,7 +46,8 @@ bool Aberto(TClientDataSet* ds) { return ds && ds->Active() && !ds->IsEmpty(); }
 
 TdmVel::TOrigemProducao TdmVel::OrigemProducao(char Origem) {
   switch (Origem) {
-    case 'T': return {&cdsTri, &cdsTri, "T"};
+    case 'T':
+    case 'A': return {&cdsTri, &cdsTri, "T"};  // triage; 'A' the embracement's
     case 'P': return {&cdsRet, &cdsRet, "P"};
     case 'E': return {&cdsPos, &cdsFAEvo, "E"};
     case 'M': return {&cdsPos, &cdsPreCro, "M"};
@@ -115,7 +116,9 @@ void TdmVel::LigaRegrasProducao(TClientDataSet& cds, std::function<TOrigemProduc
   // Every posted row is checked, the first of the sheet too.
   cds.BeforePost = [this, Politica, LimitaQuantidade](TDataSet& ds) {
     const std::string medico = TextoVelantrioProducao(&ds, "CD_MEDICO");
-    if (medico.empty()) Recusa("Informe o profissional responsável pelo procecimento!");
+    if (medico.empty())
+      Recusa(OrigemEnf == 'A' ? "Informe o profissional responsável pelo procedimento!"
+                              : "Informe o profissional responsável pelo procecimento!");
     const std::string logado = Trim(uMM().Us_Usuario_medico);
     if (!logado.empty() && medico != logado && vLimitarLogado)
       Recusa("Não é permitido lançar procedimentos para um profissional diferente do seu!");

@@ -14,7 +14,10 @@
 #include "frame/f_pesq_profissional_generica.h"
 #include "frame/f_pesq_servico_classificacao.h"
 #include "frame/f_pesquisa_simples.h"
+#include "frame/u_leitura_dados.h"
 #include "frame/u_registro_telas.h"
+#include "model/u_classe_unidade_prof_espec.h"
+#include "platform/db/clientdataset.h"
 #include "frame/u_telas_pesquisas.h"
 #include "platform/ui/form_registry.h"
 #include "platform/ui/session.h"
@@ -40,6 +43,18 @@ void RegistraTelasFrame() {
   RegisterForm("FormDialogRunTime", []() -> TForm& { return Session::Current().Root().Create<TFormDialog>(); });
 
   RegistraTelasPesquisas();
+
+  // In: CD_MEDICO and CD_UNIDADE. The professional's postings at the unit to choose
+  // from. Out: CD_ESPEC, ESPECIFICACAO and CD_CBO of the posting confirmed.
+  RegistraTela("frmEspecialidade_Profissional", [](TPedidoTela& p) {
+    TClientDataSet lista(nullptr);
+    CopiaConsulta(lista, TUnidade_prof_espec.Get_SQL(3),
+                  {{"CD_UNIDADE", p.Valor("CD_UNIDADE")}, {"CD_MEDICO", p.Valor("CD_MEDICO")}});
+    const bool ok = EscolheEspecialidade(lista);
+    p.Resultado.ModalResult = ok ? mrOk : mrCancel;
+    if (!ok || lista.IsEmpty()) return;
+    for (const char* c : {"CD_ESPEC", "ESPECIFICACAO", "CD_CBO"}) p.Devolve(c, lista.FieldByName(c).Value());
+  });
 
   // In: CD_USUARIO, the user whose units are offered. Out: CD_UNIDADE, the unit
   // confirmed with "Ok" (its audit rows written).

@@ -114,6 +114,32 @@ std::string TextoNotificacao(const json& v) {
   return v.dump();
 }
 
+enum class TEstadoWhats { Ok, Falhou, Ilegivel };
+
+// The WhatsApp report's answer: a list of entries (bare or under "entries"), each
+// with its status as a text or as an object with "type" or "code".
+TEstadoWhats EstadoWhats(const std::string& corpo) {
+  const json j = json::parse(corpo, nullptr, false);
+  if (j.is_discarded()) return TEstadoWhats::Ilegivel;
+  const json* lista = &j;
+  if (j.is_object() && j.contains("entries")) lista = &j["entries"];
+  if (!lista->is_array()) return TEstadoWhats::Ilegivel;
+  for (const json& e : *lista) {
+    if (!e.is_object()) return TEstadoWhats::Ilegivel;
+    if (!e.contains("status")) continue;
+    const json& st = e["status"];
+    std::string t;
+    if (st.is_string()) t = st.get<std::string>();
+    else if (st.is_object() && st.contains("type")) t = TextoNotificacao(st["type"]);
+    else if (st.is_object() && st.contains("code")) t = TextoNotificacao(st["code"]);
+    else return TEstadoWhats::Ilegivel;
+    t = Utf8Upper(Trim(t));
+    for (const char* falha : {"FAIL", "ERROR", "REJECT", "NOT_DELIVERED", "UNDELIVERED"})
+      if (t.find(falha) != std::string::npos) return TEstadoWhats::Falhou;
+  }
+  return TEstadoWhats::Ok;
+}
+
 // DT_ENVIO at local midnight, ISO 8601 with the server's offset ("Z" when none).
 std::string DataIso(TDateTime d) {
   DateParts p = DecodeDate(d);
@@ -545,8 +571,12 @@ void TdmNotifica::ConsultaWhatsApp_Zenvia(const std::string& CodigoSMS) {
       ok = false;
     }
   }
+  // A 200 carries the entries of the send: one the gateway reports as failed is a
+  // failure; an answer that is no list of entries is no answer at all.
+  const TEstadoWhats estado = ok && r.status == 200 ? EstadoWhats(r.body) : TEstadoWhats::Falhou;
+  if (ok && r.status == 200 && estado == TEstadoWhats::Ilegivel) ok = false;
   if (ok) {
-    if (r.status == 200) Retorno("OK");
+    if (r.status == 200 && estado == TEstadoWhats::Ok) Retorno("OK");
     else Poe("DE_RETORNO", "ENVIO FALHOU");
     SalvaConsulta();
     ok = UltimoResultado == R::Enviado;

@@ -136,7 +136,7 @@ std::string TAgenda_T::Get_SQL(int TipoSQL) const {
              "AND (A.CD_ESPEC = :CD_ESPEC) AND (COALESCE(A.FLG_REALIZOU,'S') <> 'N') ORDER BY A.DATARETORNO, A.HORA";
     case 8:
       return std::string(kAviso) +
-             "(A.DATARETORNO > CURRENT_DATE)  AND (A.NMATRICULA = :NMATRICULA) AND (A.CD_ESPEC = :CD_ESPEC) "
+             "(A.DATARETORNO > CAST(:HOJE AS DATE))  AND (A.NMATRICULA = :NMATRICULA) AND (A.CD_ESPEC = :CD_ESPEC) "
              "ORDER BY A.DATARETORNO, A.HORA";
     case 10:
       return std::string(kAviso) +

@@ -3,9 +3,19 @@
 namespace vel {
 
 namespace {
+constexpr TCampo kCampos[] = {
+    {.campo = "CD_CHAMADA", .rotulo = "Código", .obrigatorio = true},
+    {.campo = "CD_UNIDADE", .rotulo = "Unidade"},
+    {.campo = "DT_CHAMADA", .mascara = "!99/99/9999;1;_"},
+    {.campo = "HR_CHAMADA", .mascara = "!99:99;1;_", .obrigatorio = true},
+    {.campo = "SENHA"},
+    {.campo = "FLG_ORIGEM", .tamanho = 1},
+    {.campo = "FLG_MOSTROU", .tamanho = 1},
+};
 constexpr std::string_view kChave[] = {"CD_CHAMADA"};
 }  // namespace
 
+TCampos TChamadas_T::Campos() const { return kCampos; }
 TNomes TChamadas_T::Chave() const { return kChave; }
 
 std::string TChamadas_T::Get_SQL(int TipoSQL) const {

@@ -12,6 +12,7 @@ struct TChamadas_T final : TClasse_Base {
   std::string Get_SQL(int TipoSQL) const override;
 
  protected:
+  TCampos Campos() const override;
   TNomes Chave() const override;
 };
 inline constexpr TChamadas_T TChamadas;

@@ -10,6 +10,7 @@
 #include "data/utf8.h"
 #include "frame/f_pesquisa_base.h"
 #include "frame/u_dm.h"
+#include "frame/u_dm_alerta_paciente.h"
 #include "frame/u_dm_velantrio.h"
 #include "frame/u_registro_telas.h"
 #include "model/u_classe_fichaacomp.h"
@@ -598,7 +599,10 @@ void TfrmObservacao::btnSalvarClick() {
     return;
   }
   std::vector<TClientDataSet*> gravar = {&f, &v.cdsFicAco};
-  if (f.ChangeCount() > 0 || v.cdsFicAco.ChangeCount() > 0) {
+  // The patient's alert is kept with the sheet, in the same transaction.
+  if (TClientDataSet* a = dmAlertaPaciente().Prepara(f.FieldByName("NMATRICULA").Value(), f.FieldByName("ALERTA").Value()))
+    gravar.push_back(a);
+  if (f.ChangeCount() > 0 || v.cdsFicAco.ChangeCount() > 0 || gravar.size() > 2) {
     const std::string apos = TxtObservacao(d.cdsUA, alta.IsNull() ? "CD_LEITO_SITU_APOS_INTER" : "CD_LEITO_SITU_APOS_ALTA");
     if (!apos.empty() && !leito.IsNull()) {
       Abre(v.cdsLei, TLeito.Get_SQL(2), {{"CD_LEITO", leito}});
@@ -624,13 +628,6 @@ void TfrmObservacao::btnSalvarClick() {
       if (!EditandoObservacao(f)) f.Edit();
       return;
     }
-  }
-  // The patient's alert is kept with the sheet.
-  {
-    TParams p;
-    p.CreateParam("ALERTA").SetValue(f.FieldByName("ALERTA").Value());
-    p.CreateParam("NMATRICULA").SetValue(f.FieldByName("NMATRICULA").Value());
-    ExecutaSQL("UPDATE CADSOCIAL SET ALERTA = :ALERTA WHERE NMATRICULA = :NMATRICULA", p);
   }
   salvou_ = true;
   const Variant nficha = f.FieldByName("NFICHA").Value();
@@ -681,7 +678,10 @@ void TfrmObservacao::btnEstornarClick() {
     f.Edit();
     for (const char* c : {"FLG_OBSERVACAO", "CD_LEITO", "DT_ALTA", "HR_ALTA"}) f.FieldByName(c).Clear();
     f.Post();
-    erros = GravaDados({&f, &v.cdsFicAco});
+    std::vector<TClientDataSet*> gravar = {&f, &v.cdsFicAco};
+    if (TClientDataSet* a = dmAlertaPaciente().Prepara(f.FieldByName("NMATRICULA").Value(), f.FieldByName("ALERTA").Value()))
+      gravar.push_back(a);
+    erros = GravaDados(gravar);
   } catch (const EAbort&) {
     throw;
   } catch (const std::exception&) {
@@ -692,10 +692,6 @@ void TfrmObservacao::btnEstornarClick() {
     Mensagem("Impossível estornar lançamento!", 0);
     return;
   }
-  TParams p;
-  p.CreateParam("ALERTA").SetValue(f.FieldByName("ALERTA").Value());
-  p.CreateParam("NMATRICULA").SetValue(f.FieldByName("NMATRICULA").Value());
-  ExecutaSQL("UPDATE CADSOCIAL SET ALERTA = :ALERTA WHERE NMATRICULA = :NMATRICULA", p);
   Pesquisa(false);
 }
 

@@ -14,6 +14,7 @@
 #include "model/u_classe_agendaserv.h"
 #include "model/u_classe_cadsocial.h"
 #include "model/u_classe_dadosmunicipios.h"
+#include "model/u_classe_encaminhamento.h"
 #include "platform/text/format.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/palette.h"
@@ -384,18 +385,26 @@ void TfrmAgenda_Exames::meID_GUIAExit() {
   }
   Tdm& d = dm();
   bool achou = false;
-  std::string paciente, medico;
+  std::string paciente, medico, servicos;
+  // The request's services: its patient and requester, and their names for the observation.
   if (const int guia = InteiroAgendaExames(texto)) {
-    d.cdsGet_Values.Close();
-    d.cdsGet_Values.SetCommandText("SELECT NMATRICULA, CD_MEDICO FROM ENCAMINHAMENTO WHERE ID_GUIA_ENCA = :ID_GUIA_ENCA");
-    d.cdsGet_Values.Params.ParamByName("ID_GUIA_ENCA").SetAsInteger(guia);
-    d.cdsGet_Values.Open();
-    achou = !d.cdsGet_Values.IsEmpty();
+    TClientDataSet& v = d.cdsGet_Values;
+    v.Close();
+    v.SetCommandText(TEncaminhamento.Get_SQL(25));
+    v.Params.ParamByName("ID_GUIA_ENCA").SetAsInteger(guia);
+    v.Open();
+    achou = !v.IsEmpty();
     if (achou) {
-      paciente = Trim(d.cdsGet_Values.FieldByName("NMATRICULA").AsString());
-      medico = Trim(d.cdsGet_Values.FieldByName("CD_MEDICO").AsString());
+      paciente = Trim(v.FieldByName("NMATRICULA").AsString());
+      medico = Trim(v.FieldByName("CD_MEDICO").AsString());
     }
-    d.cdsGet_Values.Close();
+    for (; !v.Eof(); v.Next()) {
+      const std::string nome = Trim(v.FieldByName("PROCEDIMENTO").AsString());
+      if (nome.empty()) continue;
+      if (!servicos.empty()) servicos += ", ";
+      servicos += nome;
+    }
+    v.Close();
   }
   if (!achou) {
     meID_GUIA.SetText({});
@@ -407,6 +416,7 @@ void TfrmAgenda_Exames::meID_GUIAExit() {
   meNMATRICULAExit();
   meCD_SOLICITANTE.SetText(medico);
   meCD_SOLICITANTE.OnExit(meCD_SOLICITANTE);
+  if (Trim(meOBS.Text()).empty()) meOBS.SetText(servicos);
   LinkMudou();
   (meHORA.Visible() ? static_cast<TControl&>(meHORA) : btnSalvar).SetFocus();
 }

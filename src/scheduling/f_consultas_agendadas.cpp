@@ -676,7 +676,8 @@ void TfrmConsultas_Agendadas::ImprimeComprovante() {
   r.ImprimirConsulta();
 }
 
-void TfrmConsultas_Agendadas::LayoutComprovante() { AbreTela({"", "dmiComprovante", 1}, "Layout do Comprovante"); }
+// The layout manager of the receipt, on its empty structure.
+void TfrmConsultas_Agendadas::LayoutComprovante() { dmiComprovante().AbreLayout(*this); }
 
 void TfrmConsultas_Agendadas::Planilhas() {
   if (!ListaComLinhas() || Texto(cdsLista.FieldByName("FLG_REALIZOU").Value()) != "S") {

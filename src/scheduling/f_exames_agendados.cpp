@@ -368,7 +368,8 @@ void TfrmExames_Agendados::AtualizaLista() {
       "A.FLG_REALIZOU, C.NOME AS PACIENTE, C.SEXO, C.DATANASCIMENTO, C.CELULAR, U.NOMEFANTASIA, M.NOME AS MEDICO, "
       "UI.NOME AS USUARIO_INCLUIU, UA.NOME AS USUARIO_ALTEROU, S.DE_SERVICO, S.CD_PROCED, MUN.MUNICIPIO, "
       "CAST(CASE WHEN EXISTS(SELECT 1 FROM SADT X WHERE X.CD_AGENDASERV = A.CD_AGENDA) THEN 'S' ELSE 'N' END AS "
-      "CHAR(1)) AS FLG_FATUROU FROM AGENDASERV A "
+      "CHAR(1)) AS FLG_FATUROU, F.CD_MOTIVO_FALTA FROM AGENDASERV A "
+      "LEFT JOIN FICHAATENDIMENTO F ON F.CD_UNIDADE = A.CD_UNIDADE AND F.NFICHA = A.NFICHA "
       "LEFT JOIN CADUNI U ON U.CD_UNIDADE = A.CD_UNIDADE LEFT JOIN CADSOCIAL C ON C.NMATRICULA = A.NMATRICULA "
       "LEFT JOIN CADMUN MUN ON MUN.CD_MUNICIPIO = C.CD_MUNICIPIO LEFT JOIN CADMEDICO M ON M.CD_MEDICO = A.CD_MEDICO "
       "LEFT JOIN CADSERVICO S ON S.CD_SERVICO = A.CD_SERVICO LEFT JOIN USUARIOS UI ON UI.CODIGO = A.CD_USUARIO_INC "
@@ -650,7 +651,8 @@ void TfrmExames_Agendados::btnFaturarClick() {
   TClientDataSet &s = v.cdsSADT, &p = v.cdsProSADT, &a = v.cdsAgeExa;
   std::vector<std::pair<Variant, std::string>> linhas;  // appointment, procedure
   for (cdsLista.First(); !cdsLista.Eof(); cdsLista.Next())
-    if (ValorExamesAgendados(cdsLista, "FLG_FATUROU") != "S")
+    // A missed appointment (its sheet records the absence) is not billed nor marked attended.
+    if (ValorExamesAgendados(cdsLista, "FLG_FATUROU") != "S" && ValorExamesAgendados(cdsLista, "CD_MOTIVO_FALTA").empty())
       linhas.emplace_back(cdsLista.FieldByName("CD_AGENDA").Value(), ValorExamesAgendados(cdsLista, "CD_PROCED"));
   int faturados = 0, recusados = 0;
   for (const auto& [chave, proced] : linhas) {

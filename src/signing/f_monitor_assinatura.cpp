@@ -10,6 +10,7 @@
 #include "frame/u_mm.h"
 #include "frame/u_registro_telas.h"
 #include "messaging/u_credenciais.h"
+#include "model/u_classe_cadmedico.h"
 #include "platform/core/datetime.h"
 #include "platform/text/format.h"
 #include "platform/ui/layout.h"
@@ -25,7 +26,7 @@ TfrmMonitor_Assinaturas& frmMonitor_Assinaturas() { return SessionInstance<TfrmM
 namespace {
 
 constexpr TLayoutRow kLayout[] = {
-    {.Name = "frmMonitor_Assinaturas", .Bounds = {0, 0, 1000, 620}, .Caption = ".: Monitor de Assinaturas"},
+    {.Name = "frmMonitor_Assinaturas", .Bounds = {0, 0, 1040, 620}, .Caption = ".: Monitor de Assinaturas"},
     {.Name = "pgcPrincipal", .Align = alClient},
     {.Name = "pnFiltros", .Parent = "tsPrincipal", .Align = alTop, .Height = 58},
     {.Name = "lblNFicha", .Parent = "pnFiltros", .Bounds = {8, 4, 80, 17}},
@@ -33,14 +34,17 @@ constexpr TLayoutRow kLayout[] = {
     {.Name = "lblPeriodo", .Parent = "pnFiltros", .Bounds = {106, 4, 120, 17}},
     {.Name = "edData1", .Parent = "pnFiltros", .Bounds = {106, 22, 130, 26}},
     {.Name = "edData2", .Parent = "pnFiltros", .Bounds = {240, 22, 130, 26}},
-    {.Name = "lblPaciente", .Parent = "pnFiltros", .Bounds = {378, 4, 120, 17}},
-    {.Name = "edPaciente", .Parent = "pnFiltros", .Bounds = {378, 22, 90, 26}},
-    {.Name = "btnPaciente", .Parent = "pnFiltros", .Bounds = {470, 22, 28, 26}},
+    {.Name = "lblHorario", .Parent = "pnFiltros", .Bounds = {378, 4, 120, 17}},
+    {.Name = "edHora1", .Parent = "pnFiltros", .Bounds = {378, 22, 80, 26}},
+    {.Name = "edHora2", .Parent = "pnFiltros", .Bounds = {462, 22, 80, 26}},
+    {.Name = "lblPaciente", .Parent = "pnFiltros", .Bounds = {550, 4, 120, 17}},
+    {.Name = "edPaciente", .Parent = "pnFiltros", .Bounds = {550, 22, 90, 26}},
+    {.Name = "btnPaciente", .Parent = "pnFiltros", .Bounds = {642, 22, 28, 26}},
     {.Name = "edMedico", .Parent = "pnFiltros", .Bounds = {0, 0, 10, 10}, .Visible = false},
-    {.Name = "lblMEDICO_NOME", .Parent = "pnFiltros", .Bounds = {506, 4, 250, 17}},
-    {.Name = "lblSituacao", .Parent = "pnFiltros", .Bounds = {506, 22, 60, 17}},
-    {.Name = "cbSituacao", .Parent = "pnFiltros", .Bounds = {566, 22, 200, 26}},
-    {.Name = "btnPesquisa", .Parent = "pnFiltros", .Bounds = {776, 20, 100, 30}},
+    {.Name = "lblMEDICO_NOME", .Parent = "pnFiltros", .Bounds = {678, 4, 300, 17}},
+    {.Name = "lblSituacao", .Parent = "pnFiltros", .Bounds = {678, 22, 60, 17}},
+    {.Name = "cbSituacao", .Parent = "pnFiltros", .Bounds = {738, 22, 190, 26}},
+    {.Name = "btnPesquisa", .Parent = "pnFiltros", .Bounds = {934, 20, 90, 30}},
     {.Name = "pnBotoes", .Parent = "tsPrincipal", .Align = alBottom, .Height = 44},
     {.Name = "lblRegistro", .Parent = "pnBotoes", .Bounds = {8, 14, 100, 17}},
     {.Name = "chImprimir", .Parent = "pnBotoes", .Bounds = {120, 12, 220, 22}, .Visible = false},
@@ -72,8 +76,8 @@ constexpr TLayoutRow kLayout[] = {
     {.Name = "btnVoltar", .Parent = "tsParametros", .Bounds = {746, 384, 90, 28}},
     {.Name = "pnErros", .Parent = "tsPrincipal", .Align = alBottom, .Height = 150, .Visible = false},
     {.Name = "lblErros", .Parent = "pnErros", .Bounds = {8, 4, 300, 17}, .FontBold = true},
-    {.Name = "btnOcultar", .Parent = "pnErros", .Bounds = {880, 2, 90, 24}},
-    {.Name = "mmErros", .Parent = "pnErros", .Bounds = {8, 28, 962, 116}},
+    {.Name = "btnOcultar", .Parent = "pnErros", .Bounds = {910, 2, 90, 24}},
+    {.Name = "mmErros", .Parent = "pnErros", .Bounds = {8, 28, 992, 116}},
     {.Name = "dbgLista", .Parent = "tsPrincipal", .Align = alClient},
 };
 
@@ -89,7 +93,10 @@ constexpr TColumnRow kColunas[] = {
     {.Field = "DATANASCIMENTO", .Title = "Data Nascimento", .Width = 110},
 };
 
-std::string ConsultaLista(bool porFicha, bool assinadas, bool paciente, bool medico) {
+constexpr const char* kImgAssinar = "imgs/fichas/checked.svg";
+constexpr const char* kImgNaoAssinar = "imgs/fichas/unchecked.svg";
+
+std::string ConsultaLista(bool porFicha, bool assinadas, bool paciente, bool medico, bool hora1, bool hora2) {
   std::string s =
       "SELECT F.POSCONSULTA, F.FLG_HIPERDIA, F.NFICHA, F.DATA, F.HORA, F.CD_ESPEC, F.NMATRICULA, F.FLG_CONSULTORIO, "
       "F.CD_UNIDADE, F.CD_MEDICO, F.FLG_ESUS, F.FLG_GESTANTE, F.FLG_SPN, F.FLG_TRIAGEM, F.CD_MOTIVO_FALTA, P.NOME, "
@@ -109,6 +116,8 @@ std::string ConsultaLista(bool porFicha, bool assinadas, bool paciente, bool med
   s += "AND F.DATA BETWEEN :DATA1 AND :DATA2 ";
   if (paciente) s += "AND F.NMATRICULA = :NMATRICULA ";
   if (medico) s += "AND F.CD_MEDICO = :CD_MEDICO ";
+  if (hora1) s += "AND F.HORA >= :HORA1 ";
+  if (hora2) s += "AND F.HORA <= :HORA2 ";
   return s + "ORDER BY F.DATA, F.NFICHA DESC";
 }
 
@@ -133,6 +142,16 @@ TfrmMonitor_Assinaturas::TfrmMonitor_Assinaturas(TComponent* owner) : TForm(owne
   AddColumns(dbgLista, kColunas);
   dbgLista.SetDataSource(&dsLista);
   dbgLista.SetReadOnly(true);
+  dbgLista.OnDrawColumnCell = [this](TDBGrid&, int, TColumn& col, TCellAttribs& a) {
+    if (col.FieldName != "ASSINAR") return;
+    a.ImageUrl = cdsLista.FieldByName("ASSINAR").AsString() == "S" ? kImgAssinar : kImgNaoAssinar;
+    a.Text = std::string();
+  };
+  edMedico.OnChange = [this](TComponent&) { MedicoAlterado(); };
+  // A whole first date goes to an incomplete second one.
+  edData1.OnChange = [this](TComponent&) {
+    if (edData1.Date() != 0 && edData2.Date() == 0) edData2.SetDate(edData1.Date());
+  };
   cdsLista.AfterScroll = [this](TDataSet&) { MostraPosicao(); };
   // A double click leaves a sheet out of the run, or takes it back (nothing is saved).
   dbgLista.OnDblClick = [this](TComponent&) {
@@ -171,10 +190,10 @@ void TfrmMonitor_Assinaturas::UniFormShow() {
   pgcPrincipal.SetActivePage(&tsPrincipal);
   edData1.SetDate(Date());
   edData2.SetDate(Date());
-  edMedico.SetText(Trim(uMM().Us_Usuario_medico));
-  lblMEDICO_NOME.SetCaption("");
   CarregaParametros();
   Situacao();
+  edMedico.SetText(Trim(uMM().Us_Usuario_medico));
+  MedicoAlterado();
   chImprimir.SetChecked(false);
   if (Tag == 1) {
     // The callers show the signed sheet themselves once the monitor closes: it is
@@ -187,9 +206,26 @@ void TfrmMonitor_Assinaturas::UniFormShow() {
     Pesquisa();
     btnEnviarClick();
     SetModalResult(mrOk);
-  } else {
+  } else if (Tag == 0) {
     edNFicha.SetFocus();
+  } else {
+    btnAssinarClick();
+    SetModalResult(mrOk);
   }
+}
+
+void TfrmMonitor_Assinaturas::MedicoAlterado() {
+  lblMEDICO_NOME.SetCaption("");
+  const std::string codigo = Trim(edMedico.Text());
+  if (codigo.empty()) return;
+  Tdm& d = dm();
+  TClientDataSet& m = d.cdsGet_Values;
+  d.cdsGet_Data.OpenSetDataTo(TCadmedico.Get_SQL(2),
+                              std::vector<std::pair<std::string, Variant>>{{"CD_MEDICO", Variant(codigo)}}, m);
+  const bool achou = !m.IsEmpty();
+  if (achou) lblMEDICO_NOME.SetCaption(Trim(m.FieldByName("NOME").AsString()));
+  m.Close();
+  if (achou) Pesquisa();
 }
 
 // The stored password is never sent back to the browser: the field stays empty and
@@ -266,8 +302,10 @@ void TfrmMonitor_Assinaturas::Pesquisa() {
   }
   const int paciente = StrToIntSeguro(Trim(edPaciente.Text()));
   const std::string medico = Trim(edMedico.Text());
+  const TDateTime hora1 = edHora1.Time(), hora2 = edHora2.Time();
   d.cdsGet_Data.Close();
-  d.cdsGet_Data.SetCommandText(ConsultaLista(ficha != 0, cbSituacao.ItemIndex() == 1, paciente != 0, !medico.empty()));
+  d.cdsGet_Data.SetCommandText(
+      ConsultaLista(ficha != 0, cbSituacao.ItemIndex() == 1, paciente != 0, !medico.empty(), hora1 >= 0, hora2 >= 0));
   d.cdsGet_Data.Params.ParamByName("CD_UNIDADE").SetValue(d.cdsUA.FieldByName("CD_UNIDADE").Value());
   if (ficha != 0) {
     d.cdsGet_Data.Params.ParamByName("NFICHA").SetAsInteger(ficha);
@@ -276,6 +314,8 @@ void TfrmMonitor_Assinaturas::Pesquisa() {
     d.cdsGet_Data.Params.ParamByName("DATA2").SetAsDate(edData2.Date());
     if (paciente != 0) d.cdsGet_Data.Params.ParamByName("NMATRICULA").SetAsInteger(paciente);
     if (!medico.empty()) d.cdsGet_Data.Params.ParamByName("CD_MEDICO").SetAsString(medico);
+    if (hora1 >= 0) d.cdsGet_Data.Params.ParamByName("HORA1").SetValue(Variant::FromTime(hora1));
+    if (hora2 >= 0) d.cdsGet_Data.Params.ParamByName("HORA2").SetValue(Variant::FromTime(hora2));
   }
   cdsLista.Close();
   d.cdsGet_Data.OpenSetDataTo(cdsLista);
@@ -332,7 +372,10 @@ void TfrmMonitor_Assinaturas::btnAssinarClick() {
   for (auto& [unidade, ficha, paciente] : fichas) {
     ++n;
     if (total > 1) Session::Current().ShowMask("  ( " + std::to_string(n) + " de " + std::to_string(total) + " )");
-    assinadas += a.AssinaFicha(unidade, ficha, paciente, erros);
+    // The message counts the sheets signed, not their documents.
+    bool assinada = false;
+    a.AssinaFicha(unidade, ficha, paciente, erros, &assinada);
+    if (assinada) ++assinadas;
   }
   a.Termina();
   if (total > 1) Session::Current().HideMask();

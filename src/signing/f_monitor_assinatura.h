@@ -2,7 +2,7 @@
 // for the signature or signed, and the signing of each chosen sheet's stored PDFs
 // with the user's certificate (TdmAssinatura). Callers may put a sheet number in
 // edNFicha and set Tag 1 (sign that sheet and close) or 2 (mail that sheet's signed
-// documents and close).
+// documents and close); any other Tag but 0 signs the listed sheets and closes.
 #pragma once
 
 #include "platform/db/clientdataset.h"
@@ -33,6 +33,9 @@ class TfrmMonitor_Assinaturas final : public TForm {
   TLabel lblPeriodo{this, "lblPeriodo", "Período"};
   TDateEdit edData1{this, "edData1"};
   TDateEdit edData2{this, "edData2"};
+  TLabel lblHorario{this, "lblHorario", "Horário"};
+  TTimeEdit edHora1{this, "edHora1"};
+  TTimeEdit edHora2{this, "edHora2"};
   TLabel lblPaciente{this, "lblPaciente", "Paciente"};
   TEdit edPaciente{this, "edPaciente"};
   TButton btnPaciente{this, "btnPaciente", "..."};
@@ -92,6 +95,8 @@ class TfrmMonitor_Assinaturas final : public TForm {
  private:
   void UniFormShow();
   void MostraPosicao();
+  // The professional of edMedico: its name beside the filters, and the list searched again.
+  void MedicoAlterado();
   void Situacao();
   void CarregaParametros();
 };

@@ -166,7 +166,9 @@ std::string TdmAssinatura::Pasta() {
   return pasta_;
 }
 
-int TdmAssinatura::AssinaFicha(int Unidade, int NFicha, const std::string& Paciente, std::vector<std::string>& Erros) {
+int TdmAssinatura::AssinaFicha(int Unidade, int NFicha, const std::string& Paciente, std::vector<std::string>& Erros,
+                               bool* FichaAssinada) {
+  if (FichaAssinada) *FichaAssinada = false;
   if (!certificado_) return 0;
   Tdm& d = dm();
   std::vector<TDocumento> docs;
@@ -238,8 +240,11 @@ int TdmAssinatura::AssinaFicha(int Unidade, int NFicha, const std::string& Pacie
   }
   d.cdsGet_Values.Close();
   int assinados = 0;
-  for (const TDocumento& doc : docs)
-    if (Assina(doc, Paciente, Erros)) ++assinados;
+  for (size_t i = 0; i < docs.size(); ++i)
+    if (Assina(docs[i], Paciente, Erros)) {
+      ++assinados;
+      if (i == 0 && FichaAssinada) *FichaAssinada = true;  // the sheet comes first
+    }
   return assinados;
 }
 

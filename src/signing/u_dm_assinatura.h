@@ -63,8 +63,10 @@ class TdmAssinatura : public TDataModule {
   TPreparo Prepara(int Usuario, const std::string& Senha);
   bool Pronto() const { return certificado_ != nullptr; }
   // Signs the sheet's documents without a protocol, generating a missing PDF first.
-  // Errors go to Erros (label, text, a rule); the number of documents signed.
-  int AssinaFicha(int Unidade, int NFicha, const std::string& Paciente, std::vector<std::string>& Erros);
+  // Errors go to Erros (label, text, a rule); the number of documents signed, and in
+  // FichaAssinada whether the sheet itself was.
+  int AssinaFicha(int Unidade, int NFicha, const std::string& Paciente, std::vector<std::string>& Erros,
+                  bool* FichaAssinada = nullptr);
   // Ends the run: the certificate forgotten, the working folder removed.
   void Termina();
 

@@ -1,7 +1,8 @@
 // Signing in a real browser on the embedded demo: user 2 (who holds the demo
 // certificate) opens the signature monitor from the consulting room, lists the
 // finished sheets of 10/03/2025 waiting for the signature, signs one with the
-// certificate's password, finds it among the signed ones and prints it; the e-mail settings
+// certificate's password, finds it among the signed ones and prints it; the date and hour
+// filters narrow the list; the e-mail settings
 // keep the password out of the page.
 // Usage: node assinaturas.e2e.mjs <velantrio program>
 import { expect, finish, openBrowser, startServer, tempDir, test } from './harness.mjs';
@@ -31,6 +32,42 @@ await test('the monitor opens from the consulting room', async () => {
   await page.locator('vaadin-menu-bar-item', { hasText: '03.03. Consultório' }).click();
   await page.locator('[data-name=frmConsultorio] [data-name=btnMonitorAssinaturas]').click();
   await page.locator(f, { hasText: '.: Monitor de Assinaturas' }).first().waitFor();
+});
+
+await test('the filters: a date that does not exist is refused, a whole first date fills an empty second one, the hours narrow the list', async () => {
+  const d1 = page.locator(`${f} [data-name=edData1] input`);
+  const d2 = page.locator(`${f} [data-name=edData2] input`);
+  const antes = await d1.inputValue();
+  await d1.fill('');
+  await d1.pressSequentially('31022025');
+  await d1.press('Tab');
+  await message.waitFor();
+  expect((await message.textContent()).includes('Data inválida'), 'refused: ' + (await message.textContent()));
+  await page.locator('[data-name=MessageDlg] [data-name=btnOk]').last().click();
+  await page.waitForFunction((v) =>
+    document.querySelector('[data-name=frmMonitor_Assinaturas] [data-name=edData1] input')?.value === v, antes);
+  await d2.fill('');
+  await d2.press('Tab');
+  await d1.fill('');
+  await d1.pressSequentially('10032025');
+  await d1.press('Tab');
+  await page.waitForFunction(() =>
+    document.querySelector('[data-name=frmMonitor_Assinaturas] [data-name=edData2] input')?.value === '10/03/2025');
+  // The search from a first hour: the count of sheets listed.
+  const hora = page.locator(`${f} [data-name=edHora1] input`);
+  const desde = async (h, n) => {
+    await hora.fill(h);
+    await hora.press('Enter');
+    await hora.press('Tab');
+    await page.locator(`${f} [data-name=btnPesquisa]`).click();
+    await page.waitForFunction((fim) =>
+      document.querySelector('[data-name=frmMonitor_Assinaturas] [data-name=lblRegistro]')?.textContent.endsWith(fim), '/' + n);
+  };
+  await desde('08:00', 1);
+  expect((await cell(0, 3).textContent()).startsWith('08:10'), 'the sheet after eight: ' + (await cell(0, 3).textContent()));
+  // "OK" is a ticked box for a sheet of the run.
+  expect((await cell(0, 0).locator('img').getAttribute('src')).endsWith('checked.svg'), 'a ticked box');
+  await desde('', 2);
 });
 
 await test('the waiting sheets of the day, one signed with the password', async () => {

@@ -1,7 +1,8 @@
 // The post-consultation entry in a real browser on the embedded demo: opened from
 // its menu action at the family-health unit, yesterday's triaged sheet opened with
 // the professional's default procedure, a diagnosis typed in place, and the save
-// (the raised blood pressure asks for the HIPERDIA complement, declined).
+// (the raised blood pressure asks for the HIPERDIA complement, declined); a triage
+// professional posted twice at the unit chooses his specialty in the picker.
 // Usage: node pos_consulta.e2e.mjs <velantrio program>
 import { expect, finish, openBrowser, startServer, tempDir, test } from './harness.mjs';
 
@@ -55,6 +56,27 @@ await test('yesterday\'s triaged sheet by its number: the default procedure, its
     document.querySelector('[data-name=frmPos_Consulta] [data-name=dbgLista] .vel-cell[data-row="0"][data-col="0"] img')
       ?.getAttribute('src')?.endsWith('/checked.svg'));
   expect((await contador()) === '1/1', 'the saved sheet listed');
+});
+
+await test('a triage professional posted twice at the unit chooses the specialty', async () => {
+  await page.locator(`${f} [data-name=edNFicha] input`).fill('2401');
+  await page.locator(`${f} [data-name=edNFicha] input`).press('Tab');
+  await page.waitForFunction(() => document.querySelector('[data-name=frmPos_Consulta] [data-name=lblRegistro]')?.textContent === '1/1');
+  await page.locator(`${f} [data-name=btnLancamentos]`).click();
+  await page.locator(`${f} [data-name=pgcCadastro] vaadin-tab`, { hasText: '.: Triagem :.' }).first().click();
+  const prof = page.locator(`${f} [data-name=dbeCD_MEDICO_TRIAGEM] input`).first();
+  await prof.waitFor();
+  await prof.fill('0000003');
+  await prof.press('Tab');
+  const picker = page.locator('[data-name=frmEspecialidade_Profissional]');
+  await picker.waitFor();
+  await picker.locator('[data-name=dbgLista] .vel-cell[data-col="0"]', { hasText: '003' }).first().waitFor();
+  const especs = await picker.locator('[data-name=dbgLista] .vel-cell[data-col="0"]').allTextContents();
+  expect(especs.length === 2, 'his two postings: ' + JSON.stringify(especs));
+  await picker.locator('[data-name=dbgLista] .vel-cell[data-col="0"]', { hasText: '003' }).first().dblclick();
+  await page.waitForFunction(() =>
+    document.querySelector('[data-name=frmPos_Consulta] [data-name=dbeCD_ESPEC_TRIAGEM] input')?.value === '003');
+  await page.locator(`${f} [data-name=btnCancelar]`).click();
 });
 
 await finish();

@@ -1,12 +1,18 @@
 // The triage screen in a real browser on the embedded demo: opened from its menu
-// action, the morning's sheets listed, one triaged by the administrator, who works
-// as Dr. Marina (its blood pressure brings its procedure), and saved.
+// action, the morning's sheets listed, the patient's triage of a week ago shown
+// beside the fields, one sheet triaged by the administrator, who works as Dr.
+// Marina (its blood pressure brings its procedure), and saved.
 // Usage: node triagem.e2e.mjs <velantrio program>
 import { expect, finish, openBrowser, startServer, tempDir, test } from './harness.mjs';
 
 const link = await startServer(process.argv[2], {
   pattern: /Início \(usuário 1\): (\S+)/,
   env: { VEL_BANCO_PASTA: tempDir('vel-e2e-db-'), VEL_SERVIDOR_PORTA: '0' },
+  // A week-old triage of Maria (patient 6), concluded.
+  sql: "INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, DATA, HORA, NMATRICULA, IDADE, CD_TIPOFICHA, CD_TIPO_ATEND," +
+    ' CD_CARATER_ATEND, CD_ESPEC, CD_MEDICO, POSCONSULTA, FLG_TRIAGEM, FLG_CONSULTORIO, CD_MEDICO_TRIAGEM, CD_ESPEC_TRIAGEM,' +
+    ' PESO, ESTATURA, PRESSAO1, PRESSAO2, TEMPERATURA, ALERGIA) VALUES (1, 9201, CURRENT_DATE - 7, \'08:10\', 6, 50,' +
+    " '003', '003', '01', '001', '0000001', 'S', 'S', 'S', '0000001', '001', 68.4, 162, 132, 84, 36.8, 'DIPIRONA');",
 });
 const { page } = await openBrowser({ width: 2200, height: 900 });
 const shot = (n) => process.env.VEL_SHOTS && page.screenshot({ path: `${process.env.VEL_SHOTS}-${n}.png` });
@@ -31,6 +37,20 @@ await test('the menu action opens the list of the morning', async () => {
   const fichas = await page.$$eval('[data-name=frmTriagem] [data-name=dbgLista] .vel-cell[data-col="5"]', (cs) => cs.map((c) => c.textContent));
   expect(JSON.stringify(fichas) === JSON.stringify(['9', '8', '7', '6']), 'today, the last sheet first: ' + JSON.stringify(fichas));
   await shot('1-lista');
+});
+
+await test('the patient\'s earlier triage shows under each measurement', async () => {
+  await cell('dbgLista', 3, 5).dblclick();  // sheet 6, Maria's: her triage of a week ago
+  await page.waitForFunction(() =>
+    document.querySelector('[data-name=frmTriagem] [data-name=antPRESSAO1] input')?.value === '132');
+  const anterior = async (n) => page.locator(`[data-name=frmTriagem] [data-name=${n}] input`).first().inputValue();
+  const peso = await anterior('antPESO');
+  expect(peso.startsWith('68,4'), 'previous weight: ' + peso);
+  expect((await anterior('antPRESSAO2')) === '84', 'previous diastolic pressure');
+  expect((await anterior('antALERGIA')) === 'DIPIRONA', 'previous allergies');
+  await shot('1b-anterior');
+  await page.locator('[data-name=frmTriagem] [data-name=pgcPrincipal] vaadin-tab', { hasText: 'Lista' }).first().click();
+  await cell('dbgLista', 3, 5).waitFor();
 });
 
 await test('a sheet is triaged, its blood pressure brings the procedure, and it is saved', async () => {

@@ -84,6 +84,8 @@ TEST(CampoCustomizado, StatementsForEachChangeOfAField) {
   for (const auto& ruim :
        {campo("FICHAATENDIMENTO_CUSTOMIZADO", "X; DROP TABLE CADSOCIAL", "S", 5, "E"),
         campo("FICHAATENDIMENTO_CUSTOMIZADO", "CTM\"X", "S", 5, "E"),
+        campo("FICHAATENDIMENTO_CUSTOMIZADO", "_CTM_X", "S", 5, "E"),
+        campo("FICHAATENDIMENTO_CUSTOMIZADO", "1CTM", "I", 0, "E"),
         campo("FICHAATENDIMENTO_CUSTOMIZADO", "CTM_X", "S", 0, "E"), campo("CADSOCIAL", "CTM_X", "S", 5, "E"),
         campo("FICHAATENDIMENTO_CUSTOMIZADO", "CTM_NOME_MUITO_COMPRIDO_PARA_O_FIREBIRD", "I", 0, "E")})
     EXPECT_THROW(DDLCampoCustomizado(std::nullopt, ruim), EDatabaseError) << ruim.Campo << " " << ruim.Origem;

@@ -4,6 +4,8 @@
 // leave a batch going on, the app plug-in, and the address checks.
 #include <gtest/gtest.h>
 
+#include <mutex>
+
 #include <tuple>
 
 #include "frame/u_dm.h"
@@ -263,6 +265,57 @@ TEST_F(Notificacao, WhatsAppGatewayGetsTheCountryCodeAndItsErrorMessageIsKept) {
   c->Run([&] { dmNotifica().ConsultaWhatsApp(k); });
   const std::string q = peer.Pedidos().back().caminho;
   EXPECT_EQ(q, "/v2/reports/flow/entries?startDate=17/12/2026&endDate=17/12/2026&flowId=" + k);
+}
+
+// The status query reads what the report carries: a delivered entry is "OK", one the
+// gateway reports as failed is recorded as failed, and an answer that is no list of
+// entries leaves the row as it was and says the query failed.
+TEST_F(Notificacao, WhatsAppStatusQueryReadsTheStatusTheReportCarries) {
+  std::mutex mu;
+  std::string relatorio;
+  PeerGateway peer([&](const PeerGateway::Pedido& p) {
+    if (p.caminho.rfind("/v2/reports/flow/entries", 0) != 0) return PeerGateway::Resposta{200, R"({"id":"wa-2"})"};
+    std::lock_guard<std::mutex> g(mu);
+    return PeerGateway::Resposta{200, relatorio};
+  });
+  Settings::Process().Set("Notificacao", "WhatsApp", peer.Base() + "/v2/");
+  Configura({{"WHATSAPP", "Plataforma_EnvioWhats", "0"}, {"WHATSAPP", "Token", "tok-9"}});
+  SetTestClock(EncodeDate(2026, 12, 17) + EncodeTime(8, 0, 0));
+  struct Caso {
+    const char* nome;
+    const char* resposta;
+    const char* retorno;  // DE_RETORNO after the query
+    TResultadoNotificacao resultado;
+  } casos[] = {
+      {"delivered", R"([{"id":"e1","status":{"type":"DELIVERED"}}])", "OK", TResultadoNotificacao::Enviado},
+      {"read, under entries", R"({"entries":[{"status":"READ"}]})", "OK", TResultadoNotificacao::Enviado},
+      {"failed", R"([{"id":"e1","status":{"type":"FAILED","description":"Número sem WhatsApp"}}])", "ENVIO FALHOU",
+       TResultadoNotificacao::Enviado},
+      {"rejected, as a text", R"([{"status":"REJECTED"}])", "ENVIO FALHOU", TResultadoNotificacao::Enviado},
+      {"garbled", "<html>manutenção</html>", "OK", TResultadoNotificacao::Falhou},
+      {"not a list", R"({"status":"FAILED"})", "OK", TResultadoNotificacao::Falhou},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.nome);
+    const std::string k = Envia("W", "11987654321", "Lembrete da consulta", 0);
+    ASSERT_EQ(Coluna(k, "DE_RETORNO"), "OK");
+    {
+      std::lock_guard<std::mutex> g(mu);
+      relatorio = caso.resposta;
+    }
+    const size_t mensagens = c->Messages().size();
+    c->Run([&] {
+      TdmNotifica& n = dmNotifica();
+      n.ConsultaWhatsApp(k);
+      resultado = n.UltimoResultado;
+    });
+    EXPECT_EQ(Coluna(k, "DE_RETORNO"), caso.retorno);
+    EXPECT_EQ(resultado, caso.resultado);
+    if (caso.resultado == TResultadoNotificacao::Falhou) {
+      ASSERT_GT(c->Messages().size(), mensagens);
+      EXPECT_EQ(c->Messages().back(), "Impossível realizar consulta do envio do WHATSAPP!");
+    }
+  }
 }
 
 TEST_F(Notificacao, RejectedAddressesAreRecordedWithoutCallingAGateway) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "model/u_classe_cadsocial.h"
+#include "model/u_classe_chamadas.h"
 #include "model/u_classe_cidficha.h"
 #include "model/u_classe_fichaatendimento.h"
 #include "model/u_classe_procedesus.h"
@@ -122,4 +123,16 @@ TEST(Variantes, FieldTablesGiveLabelsMasksAndSizes) {
   TProcedficha.SetFieldsProperties(*proc);
   EXPECT_EQ(proc->FieldByName("ID_PROCED").DisplayLabel(), "Cód.Proced.");
   EXPECT_EQ(proc->FieldByName("CD_PROCED").DisplayLabel(), "CD_PROCED");
+  // The call history: the call's time is required, its date and time masked.
+  auto cha = AbrirSemValores(dm, TChamadas.Get_SQL(1));
+  TChamadas.SetFieldsProperties(*cha);
+  EXPECT_EQ(cha->FieldByName("CD_CHAMADA").DisplayLabel(), "Código");
+  EXPECT_TRUE(cha->FieldByName("CD_CHAMADA").Required());
+  EXPECT_EQ(cha->FieldByName("CD_UNIDADE").DisplayLabel(), "Unidade");
+  EXPECT_EQ(cha->FieldByName("DT_CHAMADA").Props.EditMask, "!99/99/9999;1;_");
+  EXPECT_FALSE(cha->FieldByName("DT_CHAMADA").Required());
+  EXPECT_EQ(cha->FieldByName("HR_CHAMADA").Props.EditMask, "!99:99;1;_");
+  EXPECT_TRUE(cha->FieldByName("HR_CHAMADA").Required());
+  EXPECT_EQ(cha->FieldByName("FLG_MOSTROU").DisplayLabel(), "FLG_MOSTROU");
+  EXPECT_EQ(cha->FieldByName("FLG_ORIGEM").Size, 1);
 }

@@ -343,3 +343,38 @@ TEST(Observacao, TheMonitorsTagsDischargeOrInsertAndCloseAfterTheSave) {
   EXPECT_EQ(r.ModalResult, mrCancel);
   EXPECT_EQ(s.Ficha(51), "-/0/-/-");
 }
+
+// The patient's alert goes with the observation's save: refused, the admission is
+// not stored and the sheet stays in edit; accepted, both are.
+TEST(Observacao, TheAlertIsSavedWithTheSheet) {
+  for (bool recusa : {true, false}) {
+    SCOPED_TRACE(recusa);
+    std::vector<std::string> antes;
+    if (recusa)
+      antes = {"CREATE EXCEPTION E_RECUSA 'Cadastro bloqueado para alteração'",
+               "CREATE TRIGGER T_RECUSA FOR CADSOCIAL BEFORE UPDATE AS BEGIN EXCEPTION E_RECUSA; END"};
+    Sessao s(antes);
+    TestClient& c = *s.c;
+    s.Abre();
+    c.Click("btnIncluir");
+    ASSERT_EQ(c.TopForm(), "frmPesq_FichaAtendimento");
+    c.Choose("cmbCampo", "Nº FA");
+    c.Type("edConteudo", "50");
+    c.Click("btnPesquisa");
+    c.Click("btnok");
+    c.Type("dbeCD_LEITO", "102");
+    c.Type("dbeALERTA", "Risco de queda");
+    c.Click("btnSalvar");
+    const std::string msg = s.Msg();
+    if (recusa) {
+      EXPECT_EQ(msg.rfind("Ocorreram Problemas", 0), 0u) << msg;
+      EXPECT_EQ(s.Ficha(50), "-/0/-/-");
+      EXPECT_EQ(s.Um("SELECT COALESCE(ALERTA, '-') FROM CADSOCIAL WHERE NMATRICULA = 5"), "-");
+      EXPECT_TRUE(c.Enabled("btnSalvar"));
+    } else {
+      EXPECT_EQ(msg, "Registro salvo com sucesso!");
+      EXPECT_EQ(s.Ficha(50), "S/102/-/-");
+      EXPECT_EQ(s.Um("SELECT ALERTA FROM CADSOCIAL WHERE NMATRICULA = 5"), "Risco de queda");
+    }
+  }
+}

@@ -92,7 +92,14 @@ TEST(AgendaExames, BookingWithTheTimeRuleTheRequestAndAFailingBatch) {
   c->Answer(mrOk);
   EXPECT_EQ(UmAgendaExames(m, "SELECT COUNT(*) FROM AGENDASERV"), antes);
 
-  // From a request: its patient, and the request stays in the appointment.
+  // From a request: its patient, its services' names in the blank observation, and the
+  // request stays in the appointment.
+  test::Executa(m.dbs.main, "INSERT INTO ENCA_PROCED (ID_GUIA_ENCA, ID_ITEM, CD_SERVICO) VALUES (2, 1, 1)");
+  test::Executa(m.dbs.main, "INSERT INTO ENCA_PROCED (ID_GUIA_ENCA, ID_ITEM, CD_SERVICO) VALUES (2, 2, 2)");
+  const std::string servicos =
+      UmAgendaExames(m,
+                     "SELECT LIST(DE_SERVICO, ', ') FROM (SELECT DE_SERVICO FROM CADSERVICO WHERE CD_SERVICO IN (1, 2) "
+                     "ORDER BY CD_SERVICO)");
   c->Type("meHORA", "08:15");
   RegistraTela("frmImporta_Guias", [](TPedidoTela& p) {
     p.Resultado.ModalResult = mrOk;
@@ -101,6 +108,27 @@ TEST(AgendaExames, BookingWithTheTimeRuleTheRequestAndAFailingBatch) {
   c->Post("btnImportar", "item", {{"i", 0}});
   EXPECT_EQ(c->Text("meNMATRICULA"), "12");
   EXPECT_FALSE(c->Enabled("meNMATRICULA"));
+  EXPECT_EQ(c->Text("meOBS"), servicos);
+  // A typed observation stays; a request without services is none.
+  c->Click("btnDesfazer");
+  c->Type("meOBS", "Trazer exames anteriores");
+  c->Post("btnImportar", "item", {{"i", 0}});
+  EXPECT_EQ(c->Text("meOBS"), "Trazer exames anteriores");
+  c->Click("btnDesfazer");
+  auto importa = [](int guia) {
+    RegistraTela("frmImporta_Guias", [guia](TPedidoTela& p) {
+      p.Resultado.ModalResult = mrOk;
+      p.Devolve("ID_GUIA_ENCA", Variant(guia));
+    });
+  };
+  importa(1);
+  c->Post("btnImportar", "item", {{"i", 0}});
+  EXPECT_EQ(c->MessageText(), "Não existe guia com este código!");
+  c->Answer(mrOk);
+  EXPECT_EQ(c->Text("meID_GUIA"), "");
+  importa(2);
+  c->Post("btnImportar", "item", {{"i", 0}});
+  EXPECT_EQ(c->Text("meNMATRICULA"), "12");
   c->SelectRow("dbgVagas", Linha(*c, "18/12/2026 07:00"));
   c->AnswerNext(mrYes);
   c->AnswerNext(mrNo);  // no receipt

@@ -14,6 +14,8 @@
 #include "platform/ui/actions.h"
 #include "platform/ui/session.h"
 #include "reports/framework/f_impressao.h"
+#include "reports/framework/f_relatorios.h"
+#include "scheduling/u_dm_comprovante_agendamento.h"
 #include "support_sessao/sessao.h"
 
 using namespace vel;
@@ -47,6 +49,19 @@ void DigitaComprovanteAgenda(TestClient& c, const char* edit, const std::string&
   c.Post(edit, "exit", Json::object());
 }
 
+// The day 17/12/2026 of the general practitioner at unit 2, from the agenda's calendar.
+std::unique_ptr<TestClient> NoDiaComprovanteAgenda(test::Modulo& m) {
+  auto c = test::SessaoNaUnidade(m);
+  c->Run([] { MainForm().aclMenu.Find("Age_Agenda_Consulta")->Execute(); });
+  DigitaComprovanteAgenda(*c, "meCD_UNIDADE", "2");
+  DigitaComprovanteAgenda(*c, "meCD_MEDICO", "0000001");
+  DigitaComprovanteAgenda(*c, "meCD_ESPEC", "001");
+  DigitaComprovanteAgenda(*c, "meCD_TIPO_VAGA", "1");
+  c->Click("btnAgenda");
+  c->Post("cdpAgenda", "day", {{"v", "2026-12-17"}});
+  return c;
+}
+
 // A stored layout of the receipt's name, the origin's default.
 void GravaLayoutPadrao(const std::string& db, const std::string& nome, const std::string& titulo) {
   TSQLConnection c;
@@ -78,14 +93,7 @@ std::string Recibo(TestClient& c) {
 TEST(ComprovanteAgenda, BuiltInDesignThenTheStoredLayoutThenTheBuiltInAgain) {
   TestClock relogio(EncodeDate(2026, 12, 17) + EncodeTime(9, 0, 0));
   test::Modulo m;
-  auto c = test::SessaoNaUnidade(m);
-  c->Run([] { MainForm().aclMenu.Find("Age_Agenda_Consulta")->Execute(); });
-  DigitaComprovanteAgenda(*c, "meCD_UNIDADE", "2");
-  DigitaComprovanteAgenda(*c, "meCD_MEDICO", "0000001");
-  DigitaComprovanteAgenda(*c, "meCD_ESPEC", "001");
-  DigitaComprovanteAgenda(*c, "meCD_TIPO_VAGA", "1");
-  c->Click("btnAgenda");
-  c->Post("cdpAgenda", "day", {{"v", "2026-12-17"}});
+  auto c = NoDiaComprovanteAgenda(m);
   ASSERT_EQ(c->TopForm(), "frmConsultas_Agendadas");
   const std::string paciente = test::Um(m.dbs, "SELECT NOME FROM CADSOCIAL WHERE NMATRICULA = 114");
   const std::string unidade = test::Um(m.dbs, "SELECT NOMEFANTASIA FROM CADUNI WHERE CD_UNIDADE = 2");
@@ -148,4 +156,28 @@ TEST(ComprovanteAgenda, TheBookingPagesReceiptCarriesTheAppointmentsUnit) {
   EXPECT_EQ(t.find(sessao), std::string::npos) << t;
   test::FechaMensagens(*c);
   EXPECT_EQ(test::Um(m.dbs, "SELECT COUNT(*) FROM AGENDA WHERE NMATRICULA = 82"), "1");
+}
+
+// "Layout do Comprovante" opens the layout manager of the receipt, on the receipt's
+// empty structure, and prints nothing.
+TEST(ComprovanteAgenda, LayoutOpensTheManagerOnTheEmptyReceipt) {
+  TestClock relogio(EncodeDate(2026, 12, 17) + EncodeTime(9, 0, 0));
+  test::Modulo m;
+  auto c = NoDiaComprovanteAgenda(m);
+  ASSERT_EQ(c->TopForm(), "frmConsultas_Agendadas");
+  c->Post("btnPlanilha", "item", {{"i", 3}});
+  ASSERT_EQ(c->TopForm(), "frmRelatorios");
+  c->Run([] {
+    TfrmRelatorios& f = frmRelatorios();
+    EXPECT_EQ(f._Origem, "AGECONS");
+    EXPECT_EQ(f._Nome, "Relatório de Agenda de Consultas");
+    TClientDataSet& r = dmiComprovante().cdsAgeCon;
+    EXPECT_TRUE(r.Active());
+    EXPECT_TRUE(r.IsEmpty());
+    EXPECT_NE(r.FindField("PACIENTE"), nullptr);
+  });
+  EXPECT_FALSE(c->HasMessage());
+  c->Click("frmRelatorios.btnSair");
+  EXPECT_EQ(c->TopForm(), "frmConsultas_Agendadas");
+  c->Run([] { EXPECT_FALSE(dmiComprovante().cdsAgeCon.Active()); });
 }

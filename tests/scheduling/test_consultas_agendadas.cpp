@@ -5,9 +5,12 @@
 // the parameters kept for the user and for everybody.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "frame/f_main.h"
 #include "frame/sessao_main.h"
 #include "frame/u_dm_velantrio.h"
+#include "platform/text/format.h"
 #include "platform/core/clock.h"
 #include "platform/ui/actions.h"
 #include "support_sessao/sessao.h"
@@ -25,8 +28,9 @@ void DigitaConsultasAgendadas(TestClient& c, const char* edit, const std::string
 
 // The day of the general practitioner (unit 2, professional 1, specialty 001,
 // type 1) opened from the agenda's calendar.
-std::unique_ptr<TestClient> NoDia(test::Modulo& m, const char* dia = "2026-12-17", bool comTipo = true) {
-  auto c = test::SessaoNaUnidade(m);
+std::unique_ptr<TestClient> NoDia(test::Modulo& m, const char* dia = "2026-12-17", bool comTipo = true,
+                                  const std::string& unidadeDaSessao = "") {
+  auto c = test::SessaoNaUnidade(m, unidadeDaSessao);
   EXPECT_FALSE(c->Ended()) << c->EndMessage();
   c->Run([] { MainForm().aclMenu.Find("Age_Agenda_Consulta")->Execute(); });
   DigitaConsultasAgendadas(*c, "meCD_UNIDADE", "2");
@@ -436,4 +440,89 @@ TEST(ConsultasAgendadas, HourListOfTheDayAndTheSheetSavedWithTheAppointment) {
   EXPECT_EQ(UmConsultasAgendadas(m, "SELECT COUNT(*) FROM FICHAATENDIMENTO WHERE AGENDA = " + chave), "1");
   EXPECT_EQ(UmConsultasAgendadas(m, "SELECT FLG_REALIZOU FROM AGENDA WHERE CD_AGENDA = " + chave), "S");
   EXPECT_EQ(ColunaConsultasAgendadas(*c, "CD_AGENDA").back(), chave);
+}
+
+// The rescheduling dialog, from the list's menu: the free blocks of the appointment's
+// professional, specialty and type at the session's unit from today on (a full block,
+// a holiday's and an absence's left out, one without a count offered, the other unit's
+// never), the block's date and start hour written into the appointment, a typed hour
+// kept, and a dialog without blocks saying so.
+TEST(ConsultasAgendadas, ReschedulingDialogOffersTheFreeBlocksAndWritesTheChosenOne) {
+  TestClock relogio(EncodeDate(2026, 12, 17) + EncodeTime(9, 0, 0));
+  test::Modulo m;
+  const char* bloco = "CD_UNIDADE = 2 AND CD_MEDICO = '0000001' AND CD_ESPEC = '001' AND CD_TIPO_VAGA = 1";
+  test::Executa(m.dbs.main, std::string("UPDATE AGENDA_VAGAS SET QTD_AGENDADA = QTD_VAGAS WHERE ") + bloco +
+                                " AND DATA = '2026-12-21' AND HR_INI = '07:00'");
+  test::Executa(m.dbs.main, std::string("UPDATE AGENDA_VAGAS SET QTD_AGENDADA = NULL WHERE ") + bloco +
+                                " AND DATA = '2026-12-22' AND HR_INI = '07:00'");
+  test::Executa(m.dbs.main, "INSERT INTO FERIADO (DT_FERIADO, DE_FERIADO) VALUES ('2026-12-29', 'PONTO FACULTATIVO')");
+  test::Executa(m.dbs.main,
+                "INSERT INTO AUSENCIA_PROF (ID_AUSENCIA, CD_UNIDADE, CD_MEDICO, DT_INICIAL, DT_FINAL, HR_INICIAL, "
+                "HR_FINAL, FLAG_MOTIVO) VALUES (90, 2, '0000001', '2026-12-30', '2026-12-30', '07:00', '11:00', "
+                "'5 - Cursos/Reuniões')");
+  auto c = NoDia(m, "2026-12-17", true, "2");  // the session at unit 2
+  ASSERT_EQ(c->TopForm(), "frmConsultas_Agendadas");
+  const std::string agenda =
+      UmConsultasAgendadas(m, std::string("SELECT FIRST 1 CD_AGENDA FROM AGENDA WHERE ") + bloco +
+                                  " AND DATARETORNO = '2026-12-17' AND NFICHA IS NULL ORDER BY HORA, CD_AGENDA");
+  c->SelectRow("dbgLista", LinhaDe(*c, agenda));
+  Menu(*c, "pmnGrid", 3);
+  ASSERT_EQ(c->TopForm(), "frmConsultas_Reagendar");
+  EXPECT_EQ(c->Text("edPaciente"),
+            UmConsultasAgendadas(m,
+                                 "SELECT P.NOME FROM AGENDA A JOIN CADSOCIAL P ON P.NMATRICULA = A.NMATRICULA WHERE "
+                                 "A.CD_AGENDA = " +
+                                     agenda));
+  EXPECT_TRUE(c->Visible("meHORA"));  // the demo books at typed hours
+  std::vector<std::string> blocos;
+  for (int i = 0; i < c->RowCount("dbgVagas"); ++i)
+    blocos.push_back(c->Cell("dbgVagas", i, "DATA") + " " + c->Cell("dbgVagas", i, "HR_INI").substr(0, 5));
+  auto oferece = [&](const std::string& b) { return std::find(blocos.begin(), blocos.end(), b) != blocos.end(); };
+  ASSERT_FALSE(blocos.empty());
+  EXPECT_EQ(blocos.front().substr(0, 10), "17/12/2026");  // from today on
+  EXPECT_TRUE(oferece("21/12/2026 13:00"));
+  EXPECT_FALSE(oferece("21/12/2026 07:00"));  // full
+  EXPECT_TRUE(oferece("22/12/2026 07:00"));   // no count yet
+  EXPECT_FALSE(oferece("29/12/2026 07:00"));  // the holiday's
+  EXPECT_FALSE(oferece("30/12/2026 07:00"));  // the absence's morning
+  EXPECT_TRUE(oferece("30/12/2026 13:00"));
+  for (const std::string& b : blocos) EXPECT_NE(b.substr(11), "17:00") << b;  // the downtown unit's evening blocks
+  EXPECT_NE(UmConsultasAgendadas(m,
+                                 "SELECT COUNT(*) FROM AGENDA_VAGAS WHERE CD_UNIDADE = 1 AND CD_MEDICO = '0000001' "
+                                 "AND DATA >= '2026-12-17'"),
+            "0");
+
+  // The hour left blank: the block's start hour.
+  c->SelectRow("dbgVagas", static_cast<int>(std::find(blocos.begin(), blocos.end(), "22/12/2026 07:00") - blocos.begin()));
+  c->Click("btnConfirmar");
+  ASSERT_EQ(c->TopForm(), "frmConsultas_Agendadas");
+  auto agendamento = [&] {
+    std::string r;
+    c->Run([&] {
+      TClientDataSet& a = dmVel().cdsAgeCon;
+      r = FormatDateTime("dd/mm/yyyy", a.FieldByName("DATARETORNO").AsDateTime()) + " " +
+          FormatDateTime("hh:nn", a.FieldByName("HORA").AsDateTime()) + (a.State() == dsEdit ? " edit" : "");
+    });
+    return r;
+  };
+  EXPECT_EQ(agendamento(), "22/12/2026 07:00 edit");
+  // A typed hour is kept as typed.
+  c->Click("btnReagendar");
+  ASSERT_EQ(c->TopForm(), "frmConsultas_Reagendar");
+  c->SelectRow("dbgVagas", static_cast<int>(std::find(blocos.begin(), blocos.end(), "30/12/2026 13:00") - blocos.begin()));
+  c->Type("meHORA", "14:20");
+  c->Click("btnConfirmar");
+  EXPECT_EQ(agendamento(), "30/12/2026 14:20 edit");
+
+  // No free block: the message, and the appointment keeps its date and hour.
+  test::Executa(m.dbs.main, std::string("UPDATE AGENDA_VAGAS SET QTD_AGENDADA = QTD_VAGAS WHERE ") + bloco);
+  c->Click("btnReagendar");
+  ASSERT_EQ(c->TopForm(), "frmConsultas_Reagendar");
+  EXPECT_EQ(c->RowCount("dbgVagas"), 0);
+  c->Click("btnConfirmar");
+  EXPECT_EQ(c->MessageText(), "Não existe vaga disponível!");
+  c->Answer(mrOk);
+  c->Click("btnCancelar");
+  EXPECT_EQ(c->TopForm(), "frmConsultas_Agendadas");
+  EXPECT_EQ(agendamento(), "30/12/2026 14:20 edit");
 }

@@ -149,6 +149,26 @@ TEST(ExamesAgendados, BillingMarksAttendanceInTheRequestsSaveAndReusesARequest) 
   EXPECT_EQ(c->Cell("dbgLista", LinhaDeExamesAgendados(m, *c, "17"), "FLG_FATUROU"), "S");
 }
 
+// A day with a missed appointment (its sheet records the absence): billing leaves it
+// unbilled and missed, and bills the others.
+TEST(ExamesAgendados, BillingLeavesAMissedAppointmentAlone) {
+  TestClock relogio(EncodeDate(2026, 12, 17) + EncodeTime(9, 0, 0));
+  test::Modulo m;
+  test::Executa(m.dbs.main,
+                "INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, DATA, HORA, NMATRICULA, CD_ESPEC, CD_MEDICO, "
+                "CD_MOTIVO_FALTA) SELECT 2, 9003, DATAEXAME, HORA, NMATRICULA, '002', '0000002', 1 FROM AGENDASERV "
+                "WHERE CD_AGENDA = 17");
+  test::Executa(m.dbs.main, "UPDATE AGENDASERV SET NFICHA = 9003, FLG_REALIZOU = 'N' WHERE CD_AGENDA = 17");
+  auto c = NoDiaExamesAgendados(m);
+  c->Click("btnFaturar");
+  EXPECT_FALSE(c->HasMessage()) << c->MessageText();
+  EXPECT_EQ(UmExamesAgendados(m, "SELECT COUNT(*) FROM SADT WHERE CD_AGENDASERV = 17"), "0");
+  EXPECT_EQ(UmExamesAgendados(m, "SELECT FLG_REALIZOU FROM AGENDASERV WHERE CD_AGENDA = 17"), "N");
+  EXPECT_EQ(UmExamesAgendados(m, "SELECT COUNT(*) FROM SADT WHERE CD_AGENDASERV IN (18, 19)"), "2");
+  EXPECT_EQ(UmExamesAgendados(m, "SELECT LIST(FLG_REALIZOU) FROM AGENDASERV WHERE CD_AGENDA IN (18, 19)"), "S,S");
+  EXPECT_EQ(c->Cell("dbgLista", LinhaDeExamesAgendados(m, *c, "17"), "FLG_FATUROU"), "N");
+}
+
 TEST(ExamesAgendados, ARefusedRequestLeavesItsAppointmentUntouched) {
   TestClock relogio(EncodeDate(2026, 12, 17) + EncodeTime(9, 0, 0));
   test::Modulo m;

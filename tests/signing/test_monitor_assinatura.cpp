@@ -12,6 +12,7 @@
 
 #include "frame/sessao_main.h"
 #include "frame/u_dm.h"
+#include "frame/u_mm.h"
 #include "frame/u_registro_telas.h"
 #include "messaging/u_credenciais.h"
 #include "platform/core/clock.h"
@@ -366,4 +367,77 @@ TEST(MonitorAssinatura, AMissingSheetPdfIsMadeSignedAndPrintedAfterTheRun) {
   c.Click("btnImprimir");
   EXPECT_EQ(c.TopForm(), "frmImpressao");
   c.Click("frmImpressao.btnSair");
+}
+
+// Opening for a user linked to a professional names the professional and lists the
+// day's sheets at once; the hours narrow the list; a whole first date fills an empty
+// second one; the "OK" column is a box, ticked for the sheets of the run.
+TEST(MonitorAssinatura, OpeningSearchesTheUsersProfessionalAndTheFiltersNarrowTheList) {
+  Monitor k;
+  const std::string hoje = FormatDateTime("yyyy-mm-dd", Date());
+  for (const char* f : {"9403, '14:00', '0000001'", "9404, '10:00', '0000002'"})
+    Executa(k.m.dbs.main,
+            "INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, HORA, CD_MEDICO, DATA, NMATRICULA, CD_ESPEC, POSCONSULTA) "
+            "VALUES (" +
+                k.u + ", " + f + ", '" + hoje + "', 1, '001', 'S')");
+  TestClient& c = *k.c;
+  c.Run([] {
+    uMM().Us_Usuario_medico = "0000001";
+    AbreTela(TPedidoTela{"", "frmMonitor_Assinaturas", 0});
+  });
+  ASSERT_EQ(c.TopForm(), "frmMonitor_Assinaturas");
+  EXPECT_EQ(c.Text("lblMEDICO_NOME"), "MARINA ALVES PEREIRA");
+  ASSERT_EQ(c.RowCount("dbgLista"), 2);  // her two sheets of the day, searched without a click
+  EXPECT_EQ(c.Cell("dbgLista", 0, "NFICHA") + "|" + c.Cell("dbgLista", 1, "NFICHA"), "9403|9401");
+  EXPECT_EQ(c.CellRaw("dbgLista", 0, 0).value("img", ""), "imgs/fichas/checked.svg");
+  c.DblClick("dbgLista");
+  EXPECT_EQ(c.CellRaw("dbgLista", 0, 0).value("img", ""), "imgs/fichas/unchecked.svg");
+  EXPECT_EQ(c.Text("lblRegistro"), "1/2");
+
+  struct Caso {
+    const char *de, *ate;
+    std::vector<std::string> fichas;
+  } casos[] = {
+      {"10:00", "", {"9403"}},
+      {"", "12:00", {"9401"}},
+      {"09:00", "14:00", {"9403", "9401"}},
+      {"14:01", "", {}},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(std::string(caso.de) + "-" + caso.ate);
+    c.Type("edHora1", caso.de);
+    c.Type("edHora2", caso.ate);
+    c.Click("btnPesquisa");
+    std::vector<std::string> fichas;
+    for (int i = 0; i < c.RowCount("dbgLista"); ++i) fichas.push_back(c.Cell("dbgLista", i, "NFICHA"));
+    EXPECT_EQ(fichas, caso.fichas);
+  }
+
+  const std::string ontem = FormatDateTime("dd/mm/yyyy", Date() - 1);
+  c.Type("edData2", "");
+  c.Type("edData1", ontem);
+  EXPECT_EQ(c.Text("edData2"), ontem);
+  c.Type("edData2", FormatDateTime("dd/mm/yyyy", Date()));
+  c.Type("edData1", FormatDateTime("dd/mm/yyyy", Date() - 7));
+  EXPECT_EQ(c.Text("edData2"), FormatDateTime("dd/mm/yyyy", Date()));  // a whole second date stays
+  c.Run([] { uMM().Us_Usuario_medico.clear(); });
+}
+
+// A caller with a Tag other than 0, 1 and 2 signs what the monitor lists (the list it
+// keeps for the session) and closes it.
+TEST(MonitorAssinatura, AnyOtherTagSignsTheListedSheets) {
+  Monitor k;
+  TestClient& c = *k.c;
+  c.Run([] { AbreTela(TPedidoTela{"", "frmMonitor_Assinaturas", 0}); });
+  c.Click("btnPesquisa");
+  ASSERT_EQ(c.RowCount("dbgLista"), 1);
+  c.Click("btnSair");
+  c.Run([] {
+    TPedidoTela p{"", "frmMonitor_Assinaturas", 3};
+    AbreTela(p.Com("Senha_Certificado", Variant("1234")));
+  });
+  EXPECT_EQ(c.MessageText(), "Documento(s) assinado(s) com sucesso!");
+  FechaMensagens(c);
+  EXPECT_NE(c.TopForm(), "frmMonitor_Assinaturas");
+  EXPECT_EQ(k.Um("SELECT COUNT(*) FROM FICHAATENDIMENTO_PDF WHERE NFICHA = 9401 AND CD_PROTOCOLO IS NOT NULL"), "1");
 }

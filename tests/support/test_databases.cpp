@@ -77,11 +77,17 @@ void EscreveModo(const std::string& file, bool forcada) {
 
 // Runs the scripts of a folder, in name order, on the database at `location`, as
 // BuildDatabase runs them on the database it creates.
+// The demo's script that moves the agenda to the weeks of the day it is made: the
+// tests' template keeps the agenda on the weeks it is written for (from Monday
+// 14/12/2026), which the tests' clocks name.
+constexpr const char* kSemanasDaAgenda = "302_agenda_semanas.sql";
+
 void RodaScripts(const std::string& location, const fs::path& folder) {
   TSQLConnection conn;
   conn.DatabaseName = location;
   conn.UserName = "SYSDBA";
   for (const fs::path& file : ScriptFiles(folder)) {
+    if (file.filename() == kSemanasDaAgenda) continue;
     std::ifstream in(file, std::ios::binary);
     const std::string texto{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     try {

@@ -12,6 +12,7 @@
 #include "data/u_grava_dados.h"
 #include "data/u_mensagens.h"
 #include "data/utf8.h"
+#include "frame/f_pesq_lotacao.h"
 #include "frame/f_pesq_cid.h"
 #include "frame/f_pesq_lista.h"
 #include "frame/u_change_principal.h"
@@ -40,6 +41,7 @@
 #include "model/u_classe_producao.h"
 #include "model/u_classe_receita.h"
 #include "model/u_classe_risco.h"
+#include "reception/triage/u_grade_producao.h"
 #include "platform/core/datetime.h"
 #include "platform/core/errors.h"
 #include "platform/text/encoding.h"
@@ -202,7 +204,8 @@ constexpr TLayoutRow kLayout[] = {
     {.Name = "dbxFLG_SEQUENCIA", .Parent = "gbDesfecho", .Bounds = {8, 52, 340, 20}},
     {.Name = "pnSequencia", .Parent = "gbDesfecho", .Bounds = {8, 76, kL - 40, 62}},
     {.Name = "lbProfSeq", .Parent = "pnSequencia", .Bounds = {0, 2, 200, 17}},
-    {.Name = "dblCD_MEDICO_SEQ", .Parent = "pnSequencia", .Bounds = {0, 20, 380, 24}},
+    {.Name = "dblCD_MEDICO_SEQ", .Parent = "pnSequencia", .Bounds = {0, 20, 350, 24}},
+    {.Name = "btnBusca_Profissional", .Parent = "pnSequencia", .Bounds = {352, 20, 28, 24}},
     {.Name = "btnGerar_FA", .Parent = "pnSequencia", .Bounds = {388, 18, 100, 28}},
     {.Name = "lbFAGerada", .Parent = "pnSequencia", .Bounds = {500, 2, 100, 17}},
     {.Name = "lblFichaSeq", .Parent = "pnSequencia", .Bounds = {500, 20, 100, 24}},
@@ -210,17 +213,28 @@ constexpr TLayoutRow kLayout[] = {
     // Conclusion and billing.
     {.Name = "pnConclusao", .Parent = "sbSOAP", .Align = alTop, .Height = kAltConclusao},
     {.Name = "btnConclusao", .Parent = "pnConclusao", .Bounds = {4, 2, 260, 26}, .FontBold = true},
-    {.Name = "pgcFaturamento", .Parent = "pnConclusao", .Bounds = {8, 32, kL - 16, 440}},
-    {.Name = "tsFaturamento_SUS", .Parent = "pgcFaturamento"},
-    {.Name = "tsFaturamento_Convenio", .Parent = "pgcFaturamento"},
-    {.Name = "pnProcSUS", .Parent = "tsFaturamento_SUS", .Align = alTop, .Height = 34},
+    {.Name = "pgcFatura", .Parent = "pnConclusao", .Bounds = {8, 32, kL - 16, 440}},
+    {.Name = "tsFaturamento_SUS", .Parent = "pgcFatura"},
+    {.Name = "tsFaturamento_Convenio", .Parent = "pgcFatura"},
+    {.Name = "pgcFaturamento", .Parent = "tsFaturamento_SUS", .Align = alClient},
+    {.Name = "tsProcedimentos_Realizados", .Parent = "pgcFaturamento"},
+    {.Name = "tsOutros_Procedimentos", .Parent = "pgcFaturamento"},
+    {.Name = "pnProcOutros", .Parent = "tsOutros_Procedimentos", .Align = alTop, .Height = 34},
+    {.Name = "sbProc_IncluirOutros", .Parent = "pnProcOutros", .Bounds = {4, 3, 140, 28}},
+    {.Name = "sbProc_ProcedOutros", .Parent = "pnProcOutros", .Bounds = {148, 3, 150, 28}},
+    {.Name = "sbProc_ExcluirOutros", .Parent = "pnProcOutros", .Bounds = {302, 3, 140, 28}},
+    {.Name = "sbProc_CIDOutros", .Parent = "pnProcOutros", .Bounds = {446, 3, 110, 28}},
+    {.Name = "sbProc_ServClassOutros", .Parent = "pnProcOutros", .Bounds = {560, 3, 150, 28}},
+    {.Name = "sbProfOutros", .Parent = "pnProcOutros", .Bounds = {714, 3, 150, 28}},
+    {.Name = "dbgProcedimentos_Outros", .Parent = "tsOutros_Procedimentos", .Align = alClient},
+    {.Name = "pnProcSUS", .Parent = "tsProcedimentos_Realizados", .Align = alTop, .Height = 34},
     {.Name = "sbProc_Incluir", .Parent = "pnProcSUS", .Bounds = {4, 3, 140, 28}},
     {.Name = "sbProc_Proced", .Parent = "pnProcSUS", .Bounds = {148, 3, 150, 28}},
     {.Name = "sbProc_Excluir", .Parent = "pnProcSUS", .Bounds = {302, 3, 140, 28}},
     {.Name = "sbProc_CID", .Parent = "pnProcSUS", .Bounds = {446, 3, 110, 28}},
     {.Name = "sbProc_ServClass", .Parent = "pnProcSUS", .Bounds = {560, 3, 150, 28}},
     {.Name = "sbEscolherFicha", .Parent = "pnProcSUS", .Bounds = {714, 3, 140, 28}, .Hint = "Escolher procedimentos"},
-    {.Name = "pnRAAS", .Parent = "tsFaturamento_SUS", .Align = alBottom, .Height = 76, .Visible = false},
+    {.Name = "pnRAAS", .Parent = "tsProcedimentos_Realizados", .Align = alBottom, .Height = 76, .Visible = false},
     {.Name = "lbAdmissao", .Parent = "pnRAAS", .Bounds = {8, 18, 110, 17}},
     {.Name = "dbeDT_ADMISSAO_RAAS", .Parent = "pnRAAS", .Bounds = {8, 36, 110, 24}},
     {.Name = "lbOrigem", .Parent = "pnRAAS", .Bounds = {126, 18, 200, 17}},
@@ -237,7 +251,7 @@ constexpr TLayoutRow kLayout[] = {
     {.Name = "dbeDT_CONCLUSAO_RAAS", .Parent = "pnRAAS", .Bounds = {714, 36, 110, 24}},
     {.Name = "lbAutorizacao", .Parent = "pnRAAS", .Bounds = {832, 18, 140, 17}},
     {.Name = "dbeCD_AUTORIZACAO", .Parent = "pnRAAS", .Bounds = {832, 36, 150, 24}},
-    {.Name = "dbgProcedimentos", .Parent = "tsFaturamento_SUS", .Align = alClient},
+    {.Name = "dbgProcedimentos", .Parent = "tsProcedimentos_Realizados", .Align = alClient},
     {.Name = "pnProcConv", .Parent = "tsFaturamento_Convenio", .Align = alTop, .Height = 34},
     {.Name = "sbProcR_Incluir", .Parent = "pnProcConv", .Bounds = {4, 3, 140, 28}},
     {.Name = "sbProcR_Proc", .Parent = "pnProcConv", .Bounds = {148, 3, 150, 28}},
@@ -259,6 +273,18 @@ constexpr TColumnRow kColunasProc[] = {
     {.Field = "CD_PROCED", .Title = "Procedimento", .Width = 110}, {.Field = "PROCED", .Title = "Descrição", .Width = 420},
     {.Field = "CD_CID", .Title = "[F4] - CID", .Width = 90},       {.Field = "CD_SERVICO", .Title = "Srv./", .Width = 70},
     {.Field = "CD_CLASS", .Title = "Class.", .Width = 70},         {.Field = "DE_CLASS", .Title = "Descrição", .Width = 260},
+};
+constexpr TColumnRow kColunasOutros[] = {
+    {.Field = "CD_MEDICO", .Title = "Prof.", .Width = 80},
+    {.Field = "MEDICO", .Title = " Nome do Profissional", .Width = 220},
+    {.Field = "CD_ESPEC", .Title = "Esp. ", .Width = 50},
+    {.Field = "CD_PROCED", .Title = "Procedimento", .Width = 100},
+    {.Field = "PROCED", .Title = "Descrição", .Width = 260},
+    {.Field = "CD_CID", .Title = "CID", .Width = 70},
+    {.Field = "DESCRICAO", .Title = " Descrição do CID", .Width = 200},
+    {.Field = "CD_SERVICO", .Title = "Serv./", .Width = 60},
+    {.Field = "CD_CLASS", .Title = "Classif.", .Width = 60},
+    {.Field = "DE_CLASS", .Title = " Descrição do Serviço/Classificação", .Width = 240},
 };
 constexpr TColumnRow kColunasConv[] = {
     {.Field = "ID_PROCED", .Title = "Procedimento", .Width = 90}, {.Field = "COD_SUS", .Title = "Código", .Width = 100},
@@ -410,6 +436,13 @@ TfrmConsulta_Clinica_Teste::TfrmConsulta_Clinica_Teste(TComponent* owner) : TFor
   dblCD_MEDICO_SEQ.SetListSource(&dsLisMed);
   dblCD_MEDICO_SEQ.KeyField = "CD_MEDICO";
   dblCD_MEDICO_SEQ.ListField = "NOME";
+  btnBusca_Profissional.OnClick = [this](TComponent&) {
+    dblCD_MEDICO_SEQ.SetFocus();
+    TClientDataSet& pos = dmVel().cdsPos;
+    if (!Aberto(pos)) return;
+    if (!Editando()) pos.Edit();
+    PesquisaProfissionalOuLotacao(pos.FieldByName("CD_MEDICO_SEQ"));
+  };
   lblFichaSeq.SetReadOnly(true);
 
   // Risk factors: read-only marks, "S" or "T" when present.
@@ -501,6 +534,27 @@ TfrmConsulta_Clinica_Teste::TfrmConsulta_Clinica_Teste(TComponent* owner) : TFor
   for (TDBGrid* g : {&dbgProcedimentos, &dbgProConv})
     for (const char* f : {"PROCED", "DESCRICAO", "DE_CLASS", "COD_SUS", "DE_PROCED"})
       if (TColumn* col = g->ColumnByField(f)) col->ReadOnly = true;
+  // The other professionals' production (the triage's rows), on the shared grid's
+  // buttons and keys: F2 procedure, F4 CID, F6 professional, F7 service/classification.
+  dsEnf.SetDataSet(&dmVel().cdsEnf);
+  dbgProcedimentos_Outros.SetDataSource(&dsEnf);
+  dbgProcedimentos_Outros.SetPaging(false);
+  dbgProcedimentos_Outros.SetOptions(dgTitles | dgColumnResize | dgRowLines | dgEditing);
+  dbgProcedimentos_Outros.SetReadOnly(false);
+  AddColumns(dbgProcedimentos_Outros, kColunasOutros);
+  for (const char* f : {"MEDICO", "PROCED", "DESCRICAO", "DE_CLASS"})
+    if (TColumn* col = dbgProcedimentos_Outros.ColumnByField(f)) col->ReadOnly = true;
+  pgcFaturamento.SetActivePage(&tsProcedimentos_Realizados);
+  GradeOutros.Teclas = {vk::F1 + 1, -1, vk::F1 + 5, vk::F1 + 6, vk::F1 + 3};
+  GradeOutros.IncluirPesquisaProfissional = false;
+  GradeOutros.Liga(dbgProcedimentos_Outros, dmVel().cdsEnf,
+                   {.incluir = &sbProc_IncluirOutros,
+                    .procedimento = &sbProc_ProcedOutros,
+                    .excluir = &sbProc_ExcluirOutros,
+                    .profissional = &sbProfOutros,
+                    .servico = &sbProc_ServClassOutros,
+                    .cid = &sbProc_CIDOutros},
+                   [this] { return Editando() && !ErroCarga; });
   sbProc_Incluir.OnClick = [this](TComponent&) { ProcIncluir(dmVel().cdsProFic); };
   sbProc_Excluir.OnClick = [this](TComponent&) {
     if (Aberto(dmVel().cdsProFic)) dmVel().cdsProFic.Delete();
@@ -659,7 +713,7 @@ void TfrmConsulta_Clinica_Teste::UniFormShow() {
 
   tsFaturamento_SUS.SetTabVisible(false);
   tsFaturamento_Convenio.SetTabVisible(true);
-  pgcFaturamento.SetActivePage(&tsFaturamento_Convenio);
+  pgcFatura.SetActivePage(&tsFaturamento_Convenio);
   for (auto [p, b, h] :
        {std::tuple{&pnSubjetivo, &btnSubjetivo, kAltSubjetivo}, std::tuple{&pnObjetivo, &btnObjetivo, kAltObjetivo},
         std::tuple{&pnAvaliacao, &btnAvaliacao, kAltAvaliacao}, std::tuple{&pnPlano, &btnPlano, kAltPlano},
@@ -770,7 +824,7 @@ void TfrmConsulta_Clinica_Teste::CarregaConsulta() {
       btnESUS.SetVisible(false);
       tsFaturamento_SUS.SetTabVisible(false);
       tsFaturamento_Convenio.SetTabVisible(true);
-      pgcFaturamento.SetActivePage(&tsFaturamento_Convenio);
+      pgcFatura.SetActivePage(&tsFaturamento_Convenio);
       AbreConsulta(cdsProConv, TProcedficha.Get_SQL(17), {{"CD_UNIDADE", unidade}, {"NFICHA", NFICHA}});
       if (Vazio(pos, "CD_CONVENIO")) CopiaConsulta(cdsConv, TConvenios.Get_SQL(2) + " AND 1 = 0", {{"CD_CONVENIO", 0}});
       else CopiaConsulta(cdsConv, TConvenios.Get_SQL(2), {{"CD_CONVENIO", pos.FieldByName("CD_CONVENIO").Value()}});
@@ -779,7 +833,7 @@ void TfrmConsulta_Clinica_Teste::CarregaConsulta() {
     } else {
       tsFaturamento_SUS.SetTabVisible(true);
       tsFaturamento_Convenio.SetTabVisible(false);
-      pgcFaturamento.SetActivePage(&tsFaturamento_SUS);
+      pgcFatura.SetActivePage(&tsFaturamento_SUS);
       AbreConsulta(v.cdsProFic, TProcedficha.Get_SQL(2), {{"CD_UNIDADE", unidade}, {"NFICHA", NFICHA}});
       if (v.cdsProFic.IsEmpty()) ImportaPadraoSUS();
       cdsProConv.Close();
@@ -1503,6 +1557,7 @@ bool TfrmConsulta_Clinica_Teste::Falhou(const TFalhaConsulta& f) {
   switch (f.Etapa) {
     case E::Procedimentos:
       pgcConsulta.SetActivePage(&tsSOAP);
+      pgcFaturamento.SetActivePage(&tsProcedimentos_Realizados);
       (Convenio() ? dbgProConv : dbgProcedimentos).SetFocus();
       break;
     case E::Avaliacao: dbmAVALIACAO.SetFocus(); break;
@@ -1531,9 +1586,9 @@ void TfrmConsulta_Clinica_Teste::btnSalvarClick() {
   if (ErroCarga) return;
   TdmVel& v = dmVel();
   TClientDataSet& pos = v.cdsPos;
-  // An empty plan takes the summary of the documents.
-  CondutaAutomaticaSePlanoVazio();
   if (Editando()) {
+    // An empty plan takes the summary of the documents.
+    CondutaAutomaticaSePlanoVazio();
     const bool comProcedimento = (v.cdsProFic.Active() && !v.cdsProFic.IsEmpty()) || Aberto(cdsProConv);
     pos.FieldByName("POSCONSULTA").SetAsString(comProcedimento ? "S" : "N");
     pos.FieldByName("FLG_CONSULTORIO").SetAsString("S");
@@ -1590,7 +1645,8 @@ void TfrmConsulta_Clinica_Teste::btnConcluirClick() {
     // Procedures, texts and follow-up first; the diagnosis after the lists are posted.
     TFalhaConsulta f = VerificaConsulta(TAcaoConsulta::Concluir, e);
     if (f.Etapa != TEtapaConsulta::Observacao && Falhou(f)) return;
-    if (Editando() && Vazio(pos, "CD_MEDICO_POS") && !Trim(uMM().Us_Usuario_medico).empty()) {
+    if (Editando() && Vazio(pos, "CD_MEDICO_POS") && pgcConsulta.ActivePage() == &tsESUS &&
+        !Trim(uMM().Us_Usuario_medico).empty()) {
       pos.FieldByName("CD_MEDICO_POS").SetAsString(Trim(uMM().Us_Usuario_medico));
       pos.FieldByName("CD_ESPEC_POS").SetValue(pos.FieldByName("CD_ESPEC").Value());
     }
@@ -1654,8 +1710,23 @@ void TfrmConsulta_Clinica_Teste::btnSairClick() {
     Close();
     return;
   }
+  // A give-back whose save is refused leaves the consultation as it was: the rows
+  // deleted come back and "Faltou" is cleared, so that "Concluir" concludes.
+  TdmVel& v = dmVel();
+  std::vector<std::pair<TClientDataSet*, TDataPacket>> antes;
+  const bool editava = Editando();
+  for (TClientDataSet* c : {&v.cdsPos, &v.cdsProFic, &cdsProConv, &v.cdsCIDFic, &v.cdsCIAPFic}) {
+    if (!c->Active()) continue;
+    if (c != &v.cdsPos && EmEdicao(*c)) c->Cancel();  // as the give-back does
+    c->CheckBrowseMode();
+    antes.emplace_back(c, c->Data());
+  }
   chFaltou.SetChecked(true);
   btnConcluirClick();
+  if (ModalResult() == mrOk) return;
+  chFaltou.SetChecked(false);
+  for (auto& [c, dados] : antes) c->SetData(dados);
+  if (editava && Aberto(v.cdsPos) && !Editando()) v.cdsPos.Edit();
 }
 
 // --- The working tabs.

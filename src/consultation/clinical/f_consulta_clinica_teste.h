@@ -15,6 +15,7 @@
 
 #include "consultation/clinical/fr_consulta_clinica_triagem.h"
 #include "consultation/clinical/u_regras_consulta.h"
+#include "reception/triage/u_grade_producao.h"
 #include "platform/db/clientdataset.h"
 #include "platform/ui/button.h"
 #include "platform/ui/checkbox.h"
@@ -192,6 +193,7 @@ class TfrmConsulta_Clinica_Teste final : public TForm {
   TPanel pnSequencia{this, "pnSequencia"};
   TLabel lbProfSeq{this, "lbProfSeq", "Profissional"};
   TDBLookupComboBox dblCD_MEDICO_SEQ{this, "dblCD_MEDICO_SEQ"};
+  TButton btnBusca_Profissional{this, "btnBusca_Profissional", "..."};
   TButton btnGerar_FA{this, "btnGerar_FA", "Gerar FA"};
   TLabel lbFAGerada{this, "lbFAGerada", "FA Gerada"};
   TEdit lblFichaSeq{this, "lblFichaSeq"};
@@ -200,9 +202,22 @@ class TfrmConsulta_Clinica_Teste final : public TForm {
   // CONCLUSÃO/FATURAMENTO.
   TPanel pnConclusao{this, "pnConclusao"};
   TButton btnConclusao{this, "btnConclusao", "CONCLUSÃO/FATURAMENTO"};
-  TPageControl pgcFaturamento{this, "pgcFaturamento"};
+  TPageControl pgcFatura{this, "pgcFatura"};
   TTabSheet tsFaturamento_SUS{this, "tsFaturamento_SUS", "Procedimentos Realizados"};
   TTabSheet tsFaturamento_Convenio{this, "tsFaturamento_Convenio", "Procedimentos do Convênio"};
+  TPageControl pgcFaturamento{this, "pgcFaturamento"};
+  TTabSheet tsProcedimentos_Realizados{this, "tsProcedimentos_Realizados", "Procedimentos Realizados"};
+  TTabSheet tsOutros_Procedimentos{this, "tsOutros_Procedimentos", "Outros Procedimentos (Triagem)"};
+  TPanel pnProcOutros{this, "pnProcOutros"};
+  TButton sbProc_IncluirOutros{this, "sbProc_IncluirOutros", "[Insert] - Incluir"};
+  TButton sbProc_ProcedOutros{this, "sbProc_ProcedOutros", "[F2] - Procedimento"};
+  TButton sbProc_ExcluirOutros{this, "sbProc_ExcluirOutros", "[Delete] - Excluir"};
+  TButton sbProc_CIDOutros{this, "sbProc_CIDOutros", "[F4] - CID"};
+  TButton sbProc_ServClassOutros{this, "sbProc_ServClassOutros", "[F7] - Serv./Class."};
+  TButton sbProfOutros{this, "sbProfOutros", "[F6] -Profissional"};
+  TDataSource dsEnf{this, "dsEnf"};
+  TDBGrid dbgProcedimentos_Outros{this, "dbgProcedimentos_Outros"};
+  TGradeProducao GradeOutros;
   TPanel pnProcSUS{this, "pnProcSUS"};
   TButton sbProc_Incluir{this, "sbProc_Incluir", "[Insert] - Incluir"};
   TButton sbProc_Excluir{this, "sbProc_Excluir", "[Delete] - Excluir"};

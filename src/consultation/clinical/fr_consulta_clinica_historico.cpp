@@ -11,6 +11,7 @@
 #include "frame/u_dm.h"
 #include "frame/u_dm_velantrio.h"
 #include "frame/u_leitura_dados.h"
+#include "frame/u_resultados_exame.h"
 #include "frame/u_registro_telas.h"
 #include "model/u_classe_cadsocial.h"
 #include "model/u_classe_cidficha.h"
@@ -461,21 +462,8 @@ void TfraConsulta_Clinica_Historico::CarregaLaboratorio() {
 // done elsewhere (unit 0, its record's number) in the same shape, with the normal
 // values that apply to the patient.
 void TfraConsulta_Clinica_Historico::CarregaResultados() {
-  // The two queries differ in their columns' types: the fields of the last one go.
-  cdsReqRes.Close();
-  while (cdsReqRes.FieldCount() > 0) cdsReqRes.DestroyField(cdsReqRes.Field(0));
-  if (!TemRegistros(cdsReqExa)) return;
-  const Variant unidade = cdsReqExa.FieldByName("CD_UNIDADE").Value();
-  if (!unidade.IsNull() && unidade.AsInt() == 0)
-    CopiaConsulta(cdsReqRes, TExames_realizados.Get_SQL(4),
-                  {{"ID", Variant(StrToIntSeguro(cdsReqExa.FieldByName("NR_REQUI").AsString()))},
-                   {"CD_SERVICO", cdsReqExa.FieldByName("CD_EXAME").Value()}});
-  else
-    CopiaConsulta(cdsReqRes, TEx_req_resul.Get_SQL(6),
-                  {{"CD_UNIDADE", unidade},
-                   {"NR_REQUI", cdsReqExa.FieldByName("NR_REQUI").Value()},
-                   {"CD_EXAME", cdsReqExa.FieldByName("CD_EXAME").Value()},
-                   {"CD_GRUPOEXA", Variant(-1)}});
+  CopiaResultadosExame(cdsReqExa, cdsReqRes);
+  if (!cdsReqRes.Active()) return;
   TClasse_Base::AddFieldsCalculated(cdsReqRes, "VALORES_NORMAIS", ftString, 300);
   const std::pair<const char*, const char*> rotulos[] = {{"NR_REQUI", "Requisição"},
                                                          {"CD_ITEM", "Item"},

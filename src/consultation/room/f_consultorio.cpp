@@ -477,7 +477,7 @@ bool TfrmConsultorio::Assume(bool Consulta) {
   Mensagem(std::string(Consulta ? "Este paciente já foi atendido pelo profissional: "
                                 : "Este paciente já foi chamado pelo profissional: ") +
                "\r" + quem + "\rChame o próximo da lista!",
-           Consulta ? 2 : 2);
+           Consulta ? 0 : 2);
   AbreLista();
   return false;
 }
@@ -509,7 +509,7 @@ void TfrmConsultorio::btnConsultaClick() {
     const std::string recusa = RecusaReabertura(Reabrir_Consulta, !Texto(cdsEspera, "CD_PROTOCOLO").empty(), !fim.IsNull(),
                                                 fim.IsNull() ? 0 : fim.AsDateTime(), Now());
     if (!recusa.empty()) {
-      Mensagem(recusa, 2);
+      Mensagem(recusa, 0);
       return;
     }
   }

@@ -7,15 +7,20 @@
 #include "frame/u_dm.h"
 #include "frame/u_leitura_dados.h"
 #include "frame/u_registro_telas.h"
+#include "frame/u_resultados_exame.h"
 #include "model/u_classe_cidficha.h"
 #include "model/u_classe_documento_anexo.h"
+#include "model/u_classe_enca_proced.h"
+#include "model/u_classe_ex_requisicao.h"
 #include "model/u_classe_fichaatendimento.h"
 #include "model/u_classe_itens.h"
+#include "model/u_classe_rx_req_item.h"
 #include "patients/attachments/u_arquivo_anexo.h"
 #include "patients/history/u_historico_impresso.h"
 #include "platform/core/errors.h"
 #include "platform/db/clientdataset.h"
 #include "platform/ui/button.h"
+#include "platform/ui/dbcontrols.h"
 #include "platform/ui/dbgrid.h"
 #include "platform/ui/form.h"
 #include "platform/ui/label.h"
@@ -171,7 +176,21 @@ THistoricoAcolhimento::THistoricoAcolhimento(TForm& tela, TWinControl& pai) : te
     grade.SetOptions(dgTitles | dgRowSelect | dgColumnResize | dgRowLines);
     AddColumns(grade, g.colunas);
   }
-  // The laboratory results under the requests.
+  // The laboratory results under the requests, following the current one.
+  cdsReqExa->AfterScroll = [this](TDataSet&) {
+    if (!carregandoExames_) CopiaResultadosExame(*cdsReqExa, *cdsReqRes);
+  };
+  // The radiology report of the current item under the list.
+  {
+    auto& laudo = tela.Create<TDBMemo>("dbmRX_RESULTADO");
+    laudo.SetParent(abas_[Radiologia]);
+    laudo.SetAlign(alBottom);
+    laudo.SetHeight(140);
+    laudo.SetHint("Resultado/Laudo");
+    laudo.SetDataSource(tela.Find<TDataSource>("dsRX"));
+    laudo.SetDataField("RX_RESULTADO");
+    laudo.SetReadOnly(true);
+  }
   cdsReqRes = &tela.Create<TClientDataSet>("cdsReqRes");
   {
     auto& ds = tela.Create<TDataSource>("dsReqRes");
@@ -305,14 +324,25 @@ void THistoricoAcolhimento::CarregaAba(int indice) {
       break;
     case Medicamentos: CopiaConsulta(*cdsMed, TItens.Get_SQL(3), {{"NMATRICULA", p}}); break;
     case Anexos:
-      CopiaConsulta(*cdsDoc, TDocumento_anexo.Get_SQL(3), {{"NMATRICULA", p}});
+      CopiaConsulta(*cdsDoc, TDocumento_anexo.Get_SQL(7), {{"NMATRICULA", p}});
       cdsDoc->First();
       MostraAnexo();
       break;
-    default:
-      // Referral guides, exam requests and laboratory and radiology results are kept by
-      // their own areas, not in this module's database: the tab stays empty.
+    case Encaminhamentos: CopiaConsulta(*cdsEnca, TEnca_proced.Get_SQL(8), {{"NMATRICULA", p}}); break;
+    case SADT: CopiaConsulta(*cdsSADT, TEnca_proced.Get_SQL(10), {{"NMATRICULA", p}}); break;
+    case Laboratorio:
+      // The first request's results at once; the others as the list moves.
+      carregandoExames_ = true;
+      CopiaConsulta(*cdsReqExa, TEx_requisicao.Get_SQL(6), {{"NMATRICULA", p}});
+      cdsReqExa->First();
+      carregandoExames_ = false;
+      CopiaResultadosExame(*cdsReqExa, *cdsReqRes);
       break;
+    case Radiologia:
+      CopiaConsulta(*cdsRX, TRx_req_item.Get_SQL(4), {{"NMATRICULA", p}});
+      cdsRX->First();
+      break;
+    default: break;
   }
 }
 
@@ -338,7 +368,7 @@ void THistoricoAcolhimento::MostraAnexo() {
 void THistoricoAcolhimento::NovoAnexo() {
   if (paciente_ == 0) return;
   AnexaDocumentoPaciente(paciente_);
-  CopiaConsulta(*cdsDoc, TDocumento_anexo.Get_SQL(3), {{"NMATRICULA", Variant(static_cast<long long>(paciente_))}});
+  CopiaConsulta(*cdsDoc, TDocumento_anexo.Get_SQL(7), {{"NMATRICULA", Variant(static_cast<long long>(paciente_))}});
   carregadas_[Anexos] = true;
   cdsDoc->First();
   MostraAnexo();

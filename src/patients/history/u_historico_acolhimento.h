@@ -52,6 +52,7 @@ class THistoricoAcolhimento {
   std::string especialidade_;
   bool carregadas_[9] = {};
   bool informacoes_ = false, atendimentos_ = false;
+  bool carregandoExames_ = false;
   TURLFrame *fmeInformacoes_ = nullptr, *fmeAtendimentos_ = nullptr, *fmeAnexo_ = nullptr;
   TLabel *lbInformacoes_ = nullptr, *lbAtendimentos_ = nullptr, *lbPosicaoAnexo_ = nullptr;
   TImage* imgAnexo_ = nullptr;

@@ -113,6 +113,9 @@ class TControl : public TComponent {
   // (timers, hidden receivers, grid pages).
   virtual bool AcceptsWhileHidden(const std::string&) const { return false; }
   virtual bool AcceptsUnderModal(const std::string& event) const { return AcceptsWhileHidden(event); }
+  // Events that only read what the control shows, taken while it is disabled too
+  // (a disabled grid still draws its rows).
+  virtual bool AcceptsWhileDisabled(const std::string&) const { return false; }
   // A control that takes no typing now (read-only, or its dataset cannot edit).
   virtual bool ReadOnlyNow() const { return false; }
 

@@ -215,6 +215,7 @@ class TDBGrid : public TControl {
   bool HandleEvent(const std::string& event, const Json& args) override;
   bool AcceptsUnderModal(const std::string& event) const override { return event == "rows"; }
   bool AcceptsWhileHidden(const std::string& event) const override { return event == "rows"; }
+  bool AcceptsWhileDisabled(const std::string& event) const override { return event == "rows"; }
 };
 
 }  // namespace vel

@@ -301,7 +301,7 @@ void Session::Deliver(std::string_view message) {
     Refuse(m->seq, "Componente invisível.");
     return;
   }
-  if (!c->EnabledChain()) {
+  if (!c->EnabledChain() && !c->AcceptsWhileDisabled(m->event)) {
     Refuse(m->seq, "Componente desabilitado.");
     return;
   }

@@ -588,16 +588,12 @@ void TfrmRecepcao::btnCompareceuClick() {
         if (TField* f = cdsAgenda.FindField(c)) p.Com(c, f->Value());
       AbreTela(p, "Ficha de Atendimento");
     } else if (tipo == "P" && Apos_Confirmar_Exame == "G") {
-      // The service goes into the new sheet and is marked realised only when the sheet is saved.
+      // The service goes into the new sheet (AGENDAEX): the sheet's save marks it
+      // realised and links it, in the same transaction.
       TPedidoTela p{"", "frmFicha_Atendimento", 5};
       for (const char* c : {"NMATRICULA", "CD_MEDICO", "CD_AGENDA", "CD_SERVICO", "CD_PROCED"})
         if (TField* f = cdsAgenda.FindField(c)) p.Com(c, f->Value());
-      TResultadoTela r = AbreTela(p, "Ficha de Atendimento");
-      if (!r.Valor("FichaGerada").IsNull()) {
-        TSQLConnection& c = SessaoDados().ConexaoBanco();
-        Executa(c, "UPDATE AGENDASERV SET FLG_REALIZOU = 'S' WHERE CD_AGENDA = :CD_AGENDA",
-                {{"CD_AGENDA", cdsAgenda.FieldByName("CD_AGENDA").Value()}});
-      }
+      AbreTela(p, "Ficha de Atendimento");
     } else if (tipo == "P" && Apos_Confirmar_Exame == "F") {
       if (!PresencaRequisicao()) return;
     } else if (tipo == "P") {

@@ -39,11 +39,7 @@ TChamadaPainel::TChamadaPainel(TForm& Tela, TEventReceiver& Receptor, TTimer& Es
   espera_.OnTimer = [this](TComponent&) { FimDaEspera(); };
 }
 
-bool TChamadaPainel::Https() {
-  return Utf8Lower(Settings::Process().Get("Servidor", "EnderecoPublico")).find("https:") != std::string::npos;
-}
-
-void TChamadaPainel::AbreSocket() { Session::Current().AddJS(ScriptAbrePainel(Https())); }
+void TChamadaPainel::AbreSocket() { Session::Current().AddJS(ScriptAbrePainel()); }
 
 bool TChamadaPainel::Registra(int Unidade, int NFicha, int Senha, const std::string& Origem, const char* ColunaHora) {
   // The history row and the reset of the shown flag go together: a reset that fails
@@ -88,7 +84,7 @@ void TChamadaPainel::Envia(const std::string& Mensagem, const std::string& Mostr
   Session& s = Session::Current();
   const std::string alvo = "window." + tela_.Name() + "." + receptor_.Name();
   s.AddJS(ScriptEnviaPainel(
-      Mensagem, Https(),
+      Mensagem, std::nullopt,
       "if (window." + tela_.Name() + " && " + alvo + ") ajaxRequest(" + alvo + ", 'painel_enviado', {}); "));
   if (Confirma) s.ShowMask("Aguarde...");
   // The panel has this long to take the call (with confirmation: to show it).

@@ -32,7 +32,6 @@ class TChamadaPainel {
   // decides at its end.
   void Envia(const std::string& Mensagem, const std::string& Mostrado, const std::string& NaoMostrado, bool Confirma = false,
              int Unidade = 0, int NFicha = 0);
-  static bool Https();
 
  private:
   void Enviado();

@@ -18,7 +18,10 @@ void TrocaPrimeiro(std::string& s, const std::string& de, const std::string& par
   if (auto p = s.find(de); p != std::string::npos) s.replace(p, de.size(), para);
 }
 
-std::string Reabre(bool https) { return https ? "LoadWebSocketS();" : "LoadWebSocket();"; }
+std::string Reabre(std::optional<bool> https) {
+  if (https) return *https ? "LoadWebSocketS();" : "LoadWebSocket();";
+  return "if (window.location.href.toLowerCase().indexOf('https:') >= 0) { LoadWebSocketS(); } else { LoadWebSocket(); }";
+}
 
 }  // namespace
 
@@ -52,9 +55,9 @@ int NumeroConsultorio(const std::string& Campo) {
   return static_cast<int>(v);
 }
 
-std::string ScriptAbrePainel(bool Https) { return Reabre(Https); }
+std::string ScriptAbrePainel(std::optional<bool> Https) { return Reabre(Https); }
 
-std::string ScriptEnviaPainel(const std::string& Mensagem, bool Https, const std::string& Retorno) {
+std::string ScriptEnviaPainel(const std::string& Mensagem, std::optional<bool> Https, const std::string& Retorno) {
   return "if (socket.readyState == 3){  " + Reabre(Https) + " }" +
          "waitForSocketConnection(socket,function(){     socket.send(" + LiteralJS(Mensagem) + "); " + Retorno + "  }); ";
 }

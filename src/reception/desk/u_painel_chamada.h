@@ -3,6 +3,7 @@
 // the panel over its own socket (js/WSPainel.js, written at server start).
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace vel {
@@ -26,10 +27,13 @@ std::string TextoConsultorio(const std::string& Campo, const std::string& TipoFi
 // is not empty, not "000" and is a whole number, else 0.
 int NumeroConsultorio(const std::string& Campo);
 
-// What opens the page's socket (over wss:// for an https session).
-std::string ScriptAbrePainel(bool Https);
+// What opens the page's socket (over wss:// for an https session). Without Https
+// the page chooses by its own address, the session's as the browser reached it
+// (behind a proxy the server cannot tell).
+std::string ScriptAbrePainel(std::optional<bool> Https = std::nullopt);
 // What sends one message: re-opens a closed socket, then sends once it is open.
 // `Retorno`, when given, is script run in the browser right after the send.
-std::string ScriptEnviaPainel(const std::string& Mensagem, bool Https, const std::string& Retorno = {});
+std::string ScriptEnviaPainel(const std::string& Mensagem, std::optional<bool> Https = std::nullopt,
+                              const std::string& Retorno = {});
 
 }  // namespace vel

@@ -9,13 +9,16 @@
 #include "frame/f_pesquisa_simples.h"
 #include "frame/u_dm.h"
 #include "frame/u_dm_lista.h"
+#include "frame/u_dm_alerta_paciente.h"
 #include "frame/u_dm_velantrio.h"
 #include "frame/u_mm.h"
 #include "frame/u_registro_telas.h"
 #include "model/u_classe_cadproced.h"
 #include "model/u_classe_cadsocial.h"
 #include "model/u_classe_ciapficha.h"
+#include "model/u_classe_exa_fa_hiperdia.h"
 #include "model/u_classe_fichaacomp.h"
+#include "model/u_classe_med_fa_hiperdia.h"
 #include "model/u_classe_procedesus.h"
 #include "model/u_classe_cidficha.h"
 #include "model/u_classe_fichaatendimento.h"
@@ -864,7 +867,7 @@ void TfrmConsulta_Triagem::CarregaAcolhimento() {
         {{"NMATRICULA", matricula}, {"DATA", t.FieldByName("DATA").Value()}, {"CD_UNIDADE", u}, {"NFICHA", n}});
     AbreConsulta(v.cdsPos, TFichaatendimento.Get_SQL(2), {{"CD_UNIDADE", u}, {"NFICHA", n}});
     AbreConsulta(v.cdsProFic, TProcedficha.Get_SQL(2), {{"CD_UNIDADE", u}, {"NFICHA", n}});
-    v.OrigemEnf = 'T';
+    v.OrigemEnf = 'A';
     AbreConsulta(v.cdsEnf, TProducao.Get_SQL(2), {{"CD_UNIDADE", u}, {"NFICHA", n}});
     AbreConsulta(v.cdsFAVac, TFichaatendimento_vacina.Get_SQL(2), {{"CD_UNIDADE", u}, {"NFICHA", n}});
     AbreConsulta(v.cdsCIDFic, TCidficha.Get_SQL(5), {{"CD_UNIDADE", u}, {"NFICHA", n}});
@@ -1183,23 +1186,12 @@ bool TfrmConsulta_Triagem::GravaAcolhimento() {
       if (EmEdicaoTriagem(*c)) c->Post();
       lista.push_back(c);
     }
-  const std::string alerta = t.Active() ? t.FieldByName("ALERTA").AsString() : std::string();
-  const bool alertaNulo = !t.Active() || t.FieldByName("ALERTA").IsNull();
-  const std::string matricula = Txt(t, "NMATRICULA"), risco = Txt(t, "CD_RISCO");
+  const std::string risco = Txt(t, "CD_RISCO");
+  // The patient's alert goes in the same transaction: its refusal fails the save.
+  if (TClientDataSet* a = AlertaParaGravar()) lista.push_back(a);
   // A failed save keeps every edit on screen and writes nothing else.
   if (GravaDados(lista) > 0) return false;
-  // After the commit: the patient's alert and the forwarded sheets' risk.
-  if (!matricula.empty()) {
-    try {
-      TParams p;
-      if (alertaNulo) p.CreateParam("ALERTA").Clear();
-      else p.CreateParam("ALERTA").SetAsString(alerta);
-      p.CreateParam("NMATRICULA").SetAsString(matricula);
-      ExecutaSQL("UPDATE CADSOCIAL SET ALERTA = :ALERTA WHERE NMATRICULA = :NMATRICULA", p);
-    } catch (const std::exception&) {
-      // the alert never stops a save
-    }
-  }
+  // After the commit: the forwarded sheets' risk.
   if (!risco.empty() && !Trim(lblFichaSeq.Text()).empty()) {
     TParams p;
     p.CreateParam("CD_RISCO").SetAsString(risco);
@@ -1221,21 +1213,15 @@ void TfrmConsulta_Triagem::RecarregaFicha() {
   AbreConsulta(v.cdsProFic, TProcedficha.Get_SQL(2), {{"CD_UNIDADE", u}, {"NFICHA", n}});
   AbreConsulta(v.cdsCIAPFic, TCiapficha.Get_SQL(2), {{"CD_UNIDADE", u}, {"NFICHA", n}});
   AbreConsulta(v.cdsFAVac, TFichaatendimento_vacina.Get_SQL(2), {{"CD_UNIDADE", u}, {"NFICHA", n}});
-  v.OrigemEnf = 'T';
+  v.OrigemEnf = 'A';
   AbreConsulta(v.cdsEnf, TProducao.Get_SQL(2), {{"CD_UNIDADE", u}, {"NFICHA", n}});
 }
 
-void TfrmConsulta_Triagem::GravaAlerta() {
+// The patient's row with the sheet's alert, when it differs from the stored one.
+TClientDataSet* TfrmConsulta_Triagem::AlertaParaGravar() {
   TClientDataSet& t = dmVel().cdsTri;
-  if (!t.Active() || !Preenchido(t, "NMATRICULA")) return;
-  try {
-    TParams p;
-    if (t.FieldByName("ALERTA").IsNull()) p.CreateParam("ALERTA").Clear();
-    else p.CreateParam("ALERTA").SetAsString(t.FieldByName("ALERTA").AsString());
-    p.CreateParam("NMATRICULA").SetAsString(Txt(t, "NMATRICULA"));
-    ExecutaSQL("UPDATE CADSOCIAL SET ALERTA = :ALERTA WHERE NMATRICULA = :NMATRICULA", p);
-  } catch (const std::exception&) {
-  }
+  if (!t.Active() || !Preenchido(t, "NMATRICULA")) return nullptr;
+  return dmAlertaPaciente().Prepara(t.FieldByName("NMATRICULA").Value(), t.FieldByName("ALERTA").Value());
 }
 
 bool TfrmConsulta_Triagem::VerificaComuns() {
@@ -1292,7 +1278,6 @@ void TfrmConsulta_Triagem::Salvar() {
       return;
     }
   }
-  GravaAlerta();
   try {
     if (!EmEdicaoTriagem(t)) t.Edit();
   } catch (const std::exception&) {
@@ -1334,7 +1319,6 @@ void TfrmConsulta_Triagem::Concluir() {
         return;
       }
     }
-    GravaAlerta();
   }
   for (TClientDataSet* c : {&t, &v.cdsPos, &v.cdsEnf}) {
     if (EmEdicaoTriagem(*c)) c->Cancel();
@@ -1372,7 +1356,6 @@ void TfrmConsulta_Triagem::Imprimir() {
     t.Edit();
     return;
   }
-  GravaAlerta();
   TPedidoTela p{"", "dmiFichaPreenchida", 0};
   p.Com("Ficha", Variant(NFICHA))
       .Com("Layout", Variant(std::string()))
@@ -1547,6 +1530,8 @@ void TfrmConsulta_Triagem::ExcluirFA() {
   };
   // Children first, the sheet last.
   const std::vector<TExclusao> ordem = {
+      {&cdsExcExaHD, &v.dspExaHD, TExa_fa_hiperdia.Get_SQL(2)},
+      {&cdsExcMedHD, &v.dspMedHD, TMed_fa_hiperdia.Get_SQL(2)},
       {&cdsExcProcESUS, &v.dspProcESUS, TProcedesus.Get_SQL(2)},
       {&cdsExcESUS, &v.dspESUS, "SELECT * FROM FICHAATENDIMENTO_ESUS WHERE CD_UNIDADE = :CD_UNIDADE AND NFICHA = :NFICHA"},
       {&cdsExcFicAco, &v.dspFicAco, TFichaacomp.Get_SQL(3)},
@@ -1606,11 +1591,12 @@ void TfrmConsulta_Triagem::ExcluirFA() {
     Mensagem("Impossível excluir registro!", 0);
     throw;
   }
-  // The database's refusal is told by the save, which undoes it all.
+  // The database's refusal is told by the save, which undoes it all; the patient's
+  // alert goes with it.
+  if (TClientDataSet* a = AlertaParaGravar()) lista.push_back(a);
   const bool ok = GravaDados(lista) == 0;
   fecha();
   if (!ok) return;
-  GravaAlerta();
   TClientDataSet& t = v.cdsTri;
   if (t.Active()) {
     if (!EmEdicaoTriagem(t)) t.Edit();

@@ -197,6 +197,8 @@ class TfrmConsulta_Triagem : public TForm {
   TClientDataSet cdsFatores{this, "cdsFatores"};
   TClientDataSet cdsHistorico{this, "cdsHistorico"};
   // The forwarded sheet and its rows while it is deleted.
+  TClientDataSet cdsExcExaHD{this, "cdsExcExaHD"};
+  TClientDataSet cdsExcMedHD{this, "cdsExcMedHD"};
   TClientDataSet cdsExcProcESUS{this, "cdsExcProcESUS"};
   TClientDataSet cdsExcESUS{this, "cdsExcESUS"};
   TClientDataSet cdsExcFicAco{this, "cdsExcFicAco"};
@@ -254,7 +256,7 @@ class TfrmConsulta_Triagem : public TForm {
   void MostraPosicao();
   void EncaminharClicado();
   void ProcuraCIAP(const std::string& texto);
-  void GravaAlerta();
+  TClientDataSet* AlertaParaGravar();
   void MostraHistorico();
   void RecarregaFicha();
   TBarraHistorico& Barra(int bloco);

@@ -1,5 +1,7 @@
 #include "reception/sheets/f_ficha_atendimento.h"
 
+#include <exception>
+
 #include "data/u_campos_obrigatorios.h"
 #include "data/u_classe_campos_obrigatorios.h"
 #include "data/u_classe_base.h"
@@ -1172,6 +1174,16 @@ void TfrmFicha_Atendimento::PresetDoChamador() {
     poe("CD_CONVENIO", "CD_CONVENIO");
     dbeCD_MEDICO.Tag = 0;
     btnBusca_Medico.Tag = 0;
+  } else if (Tag == 5 && Preset.count("CD_AGENDA")) {
+    // A patient arriving for a service appointment: the sheet realises it (its save
+    // marks the appointment and gives it the sheet's number), and is not given up.
+    for (auto [origem, destino] :
+         {std::pair{"NMATRICULA", "NMATRICULA"}, {"CD_MEDICO", "CD_MEDICO"}, {"CD_AGENDA", "AGENDAEX"}}) {
+      auto i = Preset.find(origem);
+      if (i != Preset.end() && !i->second.IsNull() && !Trim(i->second.AsString()).empty())
+        f.FieldByName(destino).SetValue(i->second);
+    }
+    trava({&btnCancelar});
   } else if (Tag == 4 && AbertoFichaAtendimento(v.cdsTri)) {
     copia(v.cdsTri, "NMATRICULA", "NMATRICULA");
     copia(v.cdsTri, "CD_MEDICO_SEQ", "CD_MEDICO");
@@ -1580,13 +1592,13 @@ void TfrmFicha_Atendimento::FichasFamiliares() {
        {"MICROAREA", Variant(TextoFichaAtendimento(p, "MICROAREA"))},
        {"FAMILIA", Variant(TextoFichaAtendimento(p, "FAMILIA"))},
        {"NMATRICULA", p.FieldByName("NMATRICULA").Value()}});
-  std::vector<Variant> membros;
+  std::vector<std::pair<Variant, std::string>> membros;
   std::string recusados;
   for (d.cdsRetorno.First(); !d.cdsRetorno.Eof(); d.cdsRetorno.Next()) {
     const bool fora = UpperCase(TextoFichaAtendimento(d.cdsRetorno, "ATIVO")) == "F" ||
                       UpperCase(TextoFichaAtendimento(d.cdsRetorno, "OBITO")) == "T";
     if (fora) recusados += "\r" + TextoFichaAtendimento(d.cdsRetorno, "NOME");
-    else membros.push_back(d.cdsRetorno.FieldByName("NMATRICULA").Value());
+    else membros.emplace_back(d.cdsRetorno.FieldByName("NMATRICULA").Value(), TextoFichaAtendimento(d.cdsRetorno, "NOME"));
   }
   const int total = d.cdsRetorno.RecordCount();
   d.cdsRetorno.Close();
@@ -1606,8 +1618,10 @@ void TfrmFicha_Atendimento::FichasFamiliares() {
   // The members' sheets keep the first sheet's time.
   const int tagAntes = f.Tag;
   f.Tag = 9;
-  bool ok = true;
-  for (const Variant& m : membros) {
+  // A member the row checks refuse is left out (its check told why); the others go on.
+  std::string semFicha;
+  int postadas = 0;
+  for (const auto& [m, nome] : membros) {
     f.Append();
     f.FieldByName("DATA").SetValue(data);
     f.FieldByName("HORA").SetValue(hora);
@@ -1619,24 +1633,28 @@ void TfrmFicha_Atendimento::FichasFamiliares() {
     if (!tipoAtend.empty()) f.FieldByName("CD_TIPO_ATEND").SetAsString(tipoAtend);
     try {
       f.Post();
-    } catch (const EAbort&) {
-      f.Cancel();
-      ok = false;
-      break;
+      ++postadas;
+    } catch (const std::exception&) {
+      if (f.State() == dsInsert || f.State() == dsEdit) f.Cancel();
+      semFicha += "\r" + nome;
     }
   }
   if (EmEdicao(d.cdsPaciente)) d.cdsPaciente.Cancel();
   d.cdsPaciente.Close();
-  if (ok) {
-    TDataPacket r;
+  if (postadas > 0) {
     int erros = 0;
     try {
-      r = GravaDadosRetorno({&f}, true, &erros);
+      GravaDadosRetorno({&f}, true, &erros);
     } catch (const EAbort&) {
       erros = 1;
     }
-    (void)r;
+    if (erros > 0) {
+      // The database's refusal was told by the save; nothing of the members stays pending.
+      f.CancelUpdates();
+      Mensagem("Não foi possível gravar as FAs dos demais membros da família!", 0);
+    }
   }
+  if (!semFicha.empty()) Mensagem("Os seguintes membros não terão FA gerada:" + semFicha, 2);
   f.Tag = tagAntes;
   NFICHA = NFICHA_AUX;
 }
@@ -1672,7 +1690,7 @@ void TfrmFicha_Atendimento::AposSalvar() {
   };
   for (auto [caixa, ds, tela, titulo] : {Seguinte{&cbLancar_Triagem, &v.cdsTri, "frmTriagem", "Triagem"},
                                          {&cbLancar_Pos, &v.cdsPos, "frmPos_Consulta", "Pós Consulta"},
-                                         {&cbLancar_ESUS, &v.cdsPos, "frmESUS_Atendimento", "Atendimento e-SUS"}}) {
+                                         {&cbLancar_ESUS, &v.cdsPos, "frmESUS_Atendimentos", "Atendimento e-SUS"}}) {
     if (!caixa->Checked()) continue;
     AbreFichaAtendimento(*ds, TFichaatendimento.Get_SQL(2),
                          {{"CD_UNIDADE", Variant(UnidadeAtualFichaAtendimento())}, {"NFICHA", chave}});
@@ -1891,6 +1909,7 @@ void TfrmFicha_Atendimento::btnExcluirClick() {
     return;
   }
   bool ok = false;
+  std::exception_ptr erro;
   try {
     CarregaDependentes(unidade, nficha);
     for (TClientDataSet* c : {&v.cdsProFic, &v.cdsCIDFic, &cdsEnf, &v.cdsFicAco, &v.cdsCIAPFic, &v.cdsFACus, &v.cdsMedHD,
@@ -1905,12 +1924,15 @@ void TfrmFicha_Atendimento::btnExcluirClick() {
     LogServidor(std::string("Exclusão da ficha ") + nficha.AsString() + ": " + e.what());
     Mensagem("Impossível excluir este registro!", 0);
     ok = false;
+    erro = std::current_exception();
   }
   for (TClientDataSet* c : {&v.cdsESUS, &cdsProcESUS, &v.cdsProFic, &v.cdsCIDFic, &cdsEnf, &v.cdsFicAco, &v.cdsCIAPFic,
                             &v.cdsFACus, &v.cdsMedHD, &v.cdsExaHD, &v.cdsHiperdia})
     c->Close();
   if (ok) btnPesquisaClick();
   else CarregaFicha(unidade, nficha);
+  // The cause goes on to the system's error handling, the screen shown again first.
+  if (erro) std::rethrow_exception(erro);
 }
 
 void TfrmFicha_Atendimento::btnFaltaClick() {
@@ -1948,7 +1970,12 @@ void TfrmFicha_Atendimento::btnCancelarClick() {
   ModoConsulta(*this);
   if (cdsLista.Active()) {
     MostraNavegacao();
-    if (AbertoFichaAtendimento(cdsLista)) cdsListaAfterScroll();
+    if (AbertoFichaAtendimento(cdsLista)) {
+      cdsListaAfterScroll();
+      // The selected sheet's dependent rows again, as they are stored.
+      if (AbertoFichaAtendimento(v.cdsFicAte))
+        CarregaDependentes(v.cdsFicAte.FieldByName("CD_UNIDADE").Value(), v.cdsFicAte.FieldByName("NFICHA").Value());
+    }
   } else {
     pnNavegar.SetVisible(false);
   }

@@ -5,10 +5,13 @@
 #include "data/u_mensagens.h"
 #include "data/utf8.h"
 #include "frame/f_especialidade_profissional.h"
+#include "frame/f_pesq_lotacao.h"
 #include "frame/f_pesquisa_simples.h"
 #include "frame/u_dm.h"
 #include "frame/u_dm_lista.h"
+#include "frame/u_dm_alerta_paciente.h"
 #include "frame/u_dm_velantrio.h"
+#include "frame/u_leitura_dados.h"
 #include "frame/u_mm.h"
 #include "frame/u_registro_telas.h"
 #include "model/u_classe_cadproced.h"
@@ -118,24 +121,24 @@ constexpr TLayoutRow kLayout[] = {
     {.Name = "dbcGLICEMIA_TIPO", .Parent = "tsAvaliacao", .Bounds = {760, 72, 56, 24}},
     {.Name = "lbHbGlic", .Parent = "tsAvaliacao", .Bounds = {824, 54, 80, 17}},
     {.Name = "dbeHEMOGLOBINA_GLIC", .Parent = "tsAvaliacao", .Bounds = {824, 72, 66, 24}},
-    {.Name = "lbSaturacao", .Parent = "tsAvaliacao", .Bounds = {8, 104, 80, 17}},
-    {.Name = "dbeSATURACAO", .Parent = "tsAvaliacao", .Bounds = {8, 122, 70, 24}},
-    {.Name = "lbBpm", .Parent = "tsAvaliacao", .Bounds = {84, 104, 80, 17}},
-    {.Name = "dbeBPM", .Parent = "tsAvaliacao", .Bounds = {84, 122, 70, 24}},
-    {.Name = "lbRpm", .Parent = "tsAvaliacao", .Bounds = {160, 104, 80, 17}},
-    {.Name = "dbeRPM", .Parent = "tsAvaliacao", .Bounds = {160, 122, 70, 24}},
-    {.Name = "lbPerCefalico", .Parent = "tsAvaliacao", .Bounds = {236, 104, 90, 17}},
-    {.Name = "dbePER_ENCEFALICO", .Parent = "tsAvaliacao", .Bounds = {236, 122, 70, 24}},
-    {.Name = "lbPerToraxico", .Parent = "tsAvaliacao", .Bounds = {312, 104, 90, 17}},
-    {.Name = "dbePER_TORAXICO", .Parent = "tsAvaliacao", .Bounds = {312, 122, 70, 24}},
-    {.Name = "lbDor", .Parent = "tsAvaliacao", .Bounds = {388, 104, 90, 17}},
-    {.Name = "dbeDOR_10", .Parent = "tsAvaliacao", .Bounds = {388, 122, 70, 24}},
-    {.Name = "lbAlergia", .Parent = "tsAvaliacao", .Bounds = {464, 104, 200, 17}},
-    {.Name = "dbeALERGIA", .Parent = "tsAvaliacao", .Bounds = {464, 122, 426, 24}},
-    {.Name = "lbGestante", .Parent = "tsAvaliacao", .Bounds = {8, 154, 80, 17}},
-    {.Name = "dbcFLG_GESTANTE", .Parent = "tsAvaliacao", .Bounds = {8, 172, 90, 24}},
-    {.Name = "edNaoGestante", .Parent = "tsAvaliacao", .Bounds = {8, 172, 90, 24}},
-    {.Name = "pnGestacao", .Parent = "tsAvaliacao", .Bounds = {110, 150, 800, 102}},
+    {.Name = "lbSaturacao", .Parent = "tsAvaliacao", .Bounds = {8, 126, 80, 17}},
+    {.Name = "dbeSATURACAO", .Parent = "tsAvaliacao", .Bounds = {8, 144, 70, 24}},
+    {.Name = "lbBpm", .Parent = "tsAvaliacao", .Bounds = {84, 126, 80, 17}},
+    {.Name = "dbeBPM", .Parent = "tsAvaliacao", .Bounds = {84, 144, 70, 24}},
+    {.Name = "lbRpm", .Parent = "tsAvaliacao", .Bounds = {160, 126, 80, 17}},
+    {.Name = "dbeRPM", .Parent = "tsAvaliacao", .Bounds = {160, 144, 70, 24}},
+    {.Name = "lbPerCefalico", .Parent = "tsAvaliacao", .Bounds = {236, 126, 90, 17}},
+    {.Name = "dbePER_ENCEFALICO", .Parent = "tsAvaliacao", .Bounds = {236, 144, 70, 24}},
+    {.Name = "lbPerToraxico", .Parent = "tsAvaliacao", .Bounds = {312, 126, 90, 17}},
+    {.Name = "dbePER_TORAXICO", .Parent = "tsAvaliacao", .Bounds = {312, 144, 70, 24}},
+    {.Name = "lbDor", .Parent = "tsAvaliacao", .Bounds = {388, 126, 90, 17}},
+    {.Name = "dbeDOR_10", .Parent = "tsAvaliacao", .Bounds = {388, 144, 70, 24}},
+    {.Name = "lbAlergia", .Parent = "tsAvaliacao", .Bounds = {464, 126, 200, 17}},
+    {.Name = "dbeALERGIA", .Parent = "tsAvaliacao", .Bounds = {464, 144, 426, 24}},
+    {.Name = "lbGestante", .Parent = "tsAvaliacao", .Bounds = {8, 198, 80, 17}},
+    {.Name = "dbcFLG_GESTANTE", .Parent = "tsAvaliacao", .Bounds = {8, 216, 90, 24}},
+    {.Name = "edNaoGestante", .Parent = "tsAvaliacao", .Bounds = {8, 216, 90, 24}},
+    {.Name = "pnGestacao", .Parent = "tsAvaliacao", .Bounds = {110, 194, 800, 102}},
     {.Name = "lbGestacao", .Parent = "pnGestacao", .Bounds = {0, 4, 130, 17}},
     {.Name = "dbeCD_GESTACAO", .Parent = "pnGestacao", .Bounds = {0, 22, 90, 24}},
     {.Name = "btnPesqGestacao", .Parent = "pnGestacao", .Bounds = {92, 22, 28, 24}},
@@ -163,10 +166,10 @@ constexpr TLayoutRow kLayout[] = {
     {.Name = "dbeMAMAS", .Parent = "pnGestacao", .Bounds = {596, 72, 100, 24}},
     {.Name = "lbProteinuria", .Parent = "pnGestacao", .Bounds = {702, 54, 98, 17}},
     {.Name = "dbePROTEINURIA", .Parent = "pnGestacao", .Bounds = {702, 72, 98, 24}},
-    {.Name = "lbRisco", .Parent = "tsAvaliacao", .Bounds = {8, 262, 200, 17}, .FontBold = true},
-    {.Name = "dblCD_RISCO", .Parent = "tsAvaliacao", .Bounds = {8, 280, 260, 26}},
-    {.Name = "dbkFLG_OBSERVACAO", .Parent = "tsAvaliacao", .Bounds = {290, 282, 220, 22}},
-    {.Name = "dbkPOSCONSULTA", .Parent = "tsAvaliacao", .Bounds = {520, 282, 220, 22}},
+    {.Name = "lbRisco", .Parent = "tsAvaliacao", .Bounds = {8, 306, 200, 17}, .FontBold = true},
+    {.Name = "dblCD_RISCO", .Parent = "tsAvaliacao", .Bounds = {8, 324, 260, 26}},
+    {.Name = "dbkFLG_OBSERVACAO", .Parent = "tsAvaliacao", .Bounds = {290, 326, 220, 22}},
+    {.Name = "dbkPOSCONSULTA", .Parent = "tsAvaliacao", .Bounds = {520, 326, 220, 22}},
     {.Name = "lbCiap", .Parent = "tsRelatos", .Bounds = {8, 4, 250, 17}},
     {.Name = "dbeCD_SIA_S", .Parent = "tsRelatos", .Bounds = {8, 22, 70, 24}},
     {.Name = "btnPesqCiap", .Parent = "tsRelatos", .Bounds = {80, 22, 28, 24}},
@@ -220,6 +223,11 @@ constexpr TColumnRow kColunasProducao[] = {
     {.Field = "CD_CLASS", .Title = "Classif.", .Width = 60},
     {.Field = "DE_CLASS", .Title = "Descrição", .Width = 160},
 };
+
+constexpr const char* kCamposAnteriores[] = {"PESO",      "ESTATURA", "IMC",      "TEMPERATURA",      "CINTURA",
+                                             "QUADRIL",   "PRESSAO1", "PRESSAO2", "GLICEMIA_CAPILAR", "HEMOGLOBINA_GLIC",
+                                             "SATURACAO", "BPM",      "RPM",      "PER_ENCEFALICO",   "PER_TORAXICO",
+                                             "DOR_10",    "ALERGIA"};
 
 constexpr const char* kCheckColunas[] = {"FLG_TRIAGEM", "FLG_ESUS", "POSCONSULTA", "FLG_HIPERDIA", "FLG_SPN"};
 
@@ -288,6 +296,22 @@ TfrmTriagem::TfrmTriagem(TComponent* owner) : TForm(owner, "frmTriagem") {
   dbcFLG_GESTANTE.Values = {"S", "N"};
   dbcGLICEMIA_TIPO.SetStyle(csDropDownList);
   dbcGLICEMIA_TIPO.SetItems({"", "J", "P", "Hi", "Lo"});
+
+  // The previous triage's value, read-only, under each measurement.
+  dsAnterior.SetDataSet(&cdsAnterior);
+  for (const char* campo : kCamposAnteriores) {
+    auto* e = Find<TDBEdit>(std::string("dbe") + campo);
+    if (!e) continue;
+    TDBEdit& ant = Create<TDBEdit>(std::string("ant") + campo);
+    ant.SetParent(&tsAvaliacao);
+    ant.SetBounds(e->Left(), e->Top() + 26, e->Width(), 18);
+    ant.SetDataSource(&dsAnterior);
+    ant.SetDataField(campo);
+    ant.SetReadOnly(true);
+    ant.SetTabStop(false);
+    ant.SetFontColor(clGray);
+    ant.SetHint("Triagem anterior");
+  }
 
   dsLista.SetDataSet(&cdsLista);
   dsLista.AutoEdit = false;
@@ -443,14 +467,7 @@ TfrmTriagem::TfrmTriagem(TComponent* owner) : TForm(owner, "frmTriagem") {
     if (r.ModalResult == mrOk && !r.Valor("NMATRICULA").IsNull()) edPaciente.SetText(r.Valor("NMATRICULA").AsString());
   };
   // A sheet number left in its box: the other filters go and the list shows that sheet.
-  edNFicha.OnExit = [this](TComponent&) {
-    if (Trim(edNFicha.Text()).empty() || Editando()) return;
-    edDataIni.SetDate(0);
-    edDataFim.SetDate(0);
-    edPaciente.SetText({});
-    edMedico.SetText({});
-    Pesquisa();
-  };
+  edNFicha.OnExit = [this](TComponent&) { NFichaSaiu(); };
   edDataIni.OnExit = [this](TComponent&) {
     if (edDataIni.Date() != 0 && edDataFim.Date() == 0) edDataFim.SetDate(edDataIni.Date());
   };
@@ -536,11 +553,8 @@ TfrmTriagem::TfrmTriagem(TComponent* owner) : TForm(owner, "frmTriagem") {
   btnComplementos.AddItem("Hiperdia", [this](TComponent&) { AbreComplemento("frmHiperdia", "Hiperdia", 20); });
   btnPesqProfTri.OnClick = [this](TComponent&) {
     if (!Editando() || dbeCD_MEDICO_TRIAGEM.ReadOnly()) return;
-    TPedidoTela p{"", "frmPesq_Profissional", 0};
-    p.Com("UNIDADE", Variant("A"));
-    TResultadoTela r = AbreTela(p, "Pesquisa de Profissionais");
-    if (r.ModalResult == mrOk && !r.Valor("CD_MEDICO").IsNull())
-      dmVel().cdsTri.FieldByName("CD_MEDICO_TRIAGEM").SetAsString(r.Valor("CD_MEDICO").AsString());
+    TClientDataSet& t = dmVel().cdsTri;
+    PesquisaProfissionalOuLotacao(t.FieldByName("CD_MEDICO_TRIAGEM"), &t.FieldByName("CD_ESPEC_TRIAGEM"));
     dbeCD_ESPEC_TRIAGEM.SetFocus();
   };
   btnPesqEspecTri.OnClick = [this](TComponent&) {
@@ -563,6 +577,15 @@ TfrmTriagem::TfrmTriagem(TComponent* owner) : TForm(owner, "frmTriagem") {
   };
   OnShow = Handler(this, &TfrmTriagem::UniFormShow);
   OnClose = [this](TForm&, TCloseAction&) { UniFormClose(); };
+}
+
+void TfrmTriagem::NFichaSaiu() {
+  if (Trim(edNFicha.Text()).empty() || Editando()) return;
+  edDataIni.SetDate(0);
+  edDataFim.SetDate(0);
+  edPaciente.SetText({});
+  edMedico.SetText({});
+  Pesquisa();
 }
 
 std::string TfrmTriagem::FichaAtual() const {
@@ -766,13 +789,18 @@ void TfrmTriagem::CarregaFicha() {
   if (Editando()) return;
   TdmVel& v = dmVel();
   if (!AbertoTriagem(cdsLista)) {
-    for (TClientDataSet* c : {&v.cdsTri, &v.cdsPos, &v.cdsEnf}) c->Close();
+    for (TClientDataSet* c : {&v.cdsTri, &v.cdsPos, &v.cdsEnf, &cdsAnterior}) c->Close();
     lbFichaInfo.SetCaption({});
     return;
   }
   const Variant u = cdsLista.FieldByName("CD_UNIDADE").Value(), n = cdsLista.FieldByName("NFICHA").Value();
   AbreTriagem(v.cdsTri, TFichaatendimento.Get_SQL(2), {{"CD_UNIDADE", u}, {"NFICHA", n}});
   AbreTriagem(v.cdsPos, TFichaatendimento.Get_SQL(2), {{"CD_UNIDADE", u}, {"NFICHA", n}});
+  CopiaConsulta(cdsAnterior, TFichaatendimento.Get_SQL(16),
+                {{"NMATRICULA", v.cdsTri.FieldByName("NMATRICULA").Value()},
+                 {"DATA", v.cdsTri.FieldByName("DATA").Value()},
+                 {"CD_UNIDADE", u},
+                 {"NFICHA", n}});
   v.OrigemEnf = 'T';
   AbreTriagem(v.cdsEnf, TProducao.Get_SQL(2), {{"CD_UNIDADE", u}, {"NFICHA", n}});
   TClientDataSet& t = v.cdsTri;
@@ -855,6 +883,17 @@ void TfrmTriagem::Lancamentos() {
   if (!AbertoTriagem(t) || !AbertoTriagem(cdsLista)) {
     Mensagem("Nenhum registro foi selecionado!", 2);
     return;
+  }
+  // Another sheet number typed and not yet searched: leaving its box searches it,
+  // and the entry goes on with the sheet found.
+  const std::string digitada = Trim(edNFicha.Text());
+  if (!digitada.empty() && digitada != TxtTriagem(t, "NFICHA")) {
+    edDataIni.SetFocus();
+    NFichaSaiu();
+    if (!AbertoTriagem(t) || !AbertoTriagem(cdsLista)) {
+      Mensagem("Nenhum registro foi selecionado!", 2);
+      return;
+    }
   }
   if (TxtTriagem(cdsLista, "POSCONSULTA") == "S" && !TxtTriagem(cdsLista, "CD_MOTIVO_FALTA").empty()) {
     Mensagem(
@@ -960,18 +999,15 @@ void TfrmTriagem::Salvar() {
     return;
   }
   const std::string nficha = TxtTriagem(t, "NFICHA");
-  const std::string matricula = TxtTriagem(t, "NMATRICULA");
-  const Variant alerta = t.FindField("ALERTA") ? t.FieldByName("ALERTA").Value() : Variant();
+  // The patient's alert goes in the same transaction: its refusal fails the save.
+  std::vector<TClientDataSet*> gravar = {&t, &enf};
+  if (t.FindField("ALERTA"))
+    if (TClientDataSet* a = dmAlertaPaciente().Prepara(t.FieldByName("NMATRICULA").Value(), t.FieldByName("ALERTA").Value()))
+      gravar.push_back(a);
   // A failed save keeps the entry as typed, with the error shown by the save.
-  if (GravaDados({&t, &enf}) > 0) {
+  if (GravaDados(gravar) > 0) {
     t.Edit();
     return;
-  }
-  if (!matricula.empty() && t.FindField("ALERTA")) {
-    TParams p;
-    p.CreateParam("ALERTA").SetValue(alerta);
-    p.CreateParam("NMATRICULA").SetAsString(matricula);
-    ExecutaSQL("UPDATE CADSOCIAL SET ALERTA = :ALERTA WHERE NMATRICULA = :NMATRICULA", p);
   }
   for (TClientDataSet* c : {&t, &v.cdsPos, &enf}) c->Close();
   btnSalvar.SetEnabled(false);
@@ -987,9 +1023,19 @@ void TfrmTriagem::Salvar() {
       MensagemConfirmacao("Foi constatada uma alteração na \"Pressão Arterial\" \r ou na \"Glicemia Capilar\" desse "
                           "paciente.\rDeseja lançar o complemento \"Hiperdia\" desse atendimento?",
                           mtConfirmation, mbYesNo) == mrYes) {
+    // The saved sheet is found by its number, its complement opened, and the list
+    // comes back as today's.
+    edNFicha.SetText(nficha);
+    Pesquisa();
     TPedidoTela p{"", "frmHiperdia", 20};
     p.Com("NFICHA", Variant(nficha));
     AbreTela(p, "Hiperdia");
+    edNFicha.SetText({});
+    edDataIni.SetDate(Date());
+    edDataFim.SetDate(Date());
+    pgcPrincipal.SetActivePage(&tsLista);
+    Pesquisa();
+    return;
   }
   pgcPrincipal.SetActivePage(&tsLista);
   Pesquisa();

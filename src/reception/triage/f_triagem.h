@@ -82,6 +82,8 @@ class TfrmTriagem : public TForm {
   TTabSheet tsRelatos{this, "tsRelatos", "Relatos e Observações"};
   TTabSheet tsProcedimentos{this, "tsProcedimentos", "Procedimentos Realizados"};
   TDataSource dsTri{this, "dsTri"};
+  TClientDataSet cdsAnterior{this, "cdsAnterior"};  // the patient's previous triage
+  TDataSource dsAnterior{this, "dsAnterior"};
   TLabel lbMedicoTri{this, "lbMedicoTri", "Profissional Triagem"};
   TDBEdit dbeCD_MEDICO_TRIAGEM{this, "dbeCD_MEDICO_TRIAGEM"};
   TDBEdit dbeMEDICO_TRIAGEM{this, "dbeMEDICO_TRIAGEM"};
@@ -220,6 +222,7 @@ class TfrmTriagem : public TForm {
   void Sintomas();
   void PesquisaGestacao();
   void ProfissionalSaiu();
+  void NFichaSaiu();
   std::string profTriagem_;
   bool procAutomatico_ = true, procClassificacao_ = true, procEscuta_ = true;
   bool permiteAbrirConfirmada_ = false, permiteImprimir_ = false;

@@ -99,10 +99,23 @@ TEST(ConsultaClinica, ARefusedSaveStoresNothingAndKeepsWhatWasTyped) {
   EXPECT_EQ(c.Text("dbmAVALIACAO"), "Faringite viral.");
 }
 
+namespace {
+
+// Sheet 961, taken over from professional 3, with a procedure (its diagnosis I10)
+// and a listed diagnosis.
+std::vector<std::string> FichaAssumida(std::vector<std::string> mais = {}) {
+  std::vector<std::string> r = {
+      Ficha(961, ", CD_MEDICO_ANTERIOR, POSCONSULTA, FLG_CONSULTORIO", ", '0000003', 'N', 'S'"),
+      "INSERT INTO PROCEDFICHA (CD_UNIDADE, NFICHA, CODIGO, CD_PROCED, CD_CID) VALUES (2, 961, 9001, '0301010064', 'I10')",
+      "INSERT INTO CIDFICHA (CD_UNIDADE, NFICHA, CD_CID) VALUES (2, 961, 'J06.9')"};
+  r.insert(r.end(), mais.begin(), mais.end());
+  return r;
+}
+
+}  // namespace
+
 TEST(ConsultaClinica, SairGivesTheSheetBackToItsEarlierProfessional) {
-  SessaoConsulta s({Ficha(961, ", CD_MEDICO_ANTERIOR, POSCONSULTA, FLG_CONSULTORIO", ", '0000003', 'N', 'S'"),
-                    "INSERT INTO PROCEDFICHA (CD_UNIDADE, NFICHA, CODIGO, CD_PROCED) VALUES (2, 961, 9001, '0301010064')",
-                    "INSERT INTO CIDFICHA (CD_UNIDADE, NFICHA, CD_CID) VALUES (2, 961, 'J06.9')"});
+  SessaoConsulta s(FichaAssumida());
   TestClient& c = *s.c;
   s.Abre(961);
   ASSERT_TRUE(c.Visible("btnSair"));
@@ -115,6 +128,97 @@ TEST(ConsultaClinica, SairGivesTheSheetBackToItsEarlierProfessional) {
             "0000003|-|N|N|-");
   EXPECT_EQ(s.Um("SELECT COUNT(*) FROM PROCEDFICHA WHERE CD_UNIDADE = 2 AND NFICHA = 961"), "0");
   EXPECT_EQ(s.Um("SELECT COUNT(*) FROM CIDFICHA WHERE CD_UNIDADE = 2 AND NFICHA = 961"), "0");
+}
+
+// The give-back refused by the database: the screen stays as it was, "Faltou" is
+// cleared, and the next "Concluir" concludes the sheet with its rows.
+TEST(ConsultaClinica, ARefusedSairLeavesTheConsultationToConclude) {
+  SessaoConsulta s(FichaAssumida({"CREATE EXCEPTION E_RECUSA 'Ficha bloqueada para devolução'",
+                                  "CREATE TRIGGER T_RECUSA FOR FICHAATENDIMENTO BEFORE UPDATE AS BEGIN "
+                                  "IF (NEW.FLG_CONSULTORIO = 'N') THEN EXCEPTION E_RECUSA; END"}));
+  TestClient& c = *s.c;
+  s.Abre(961);
+  c.Click("btnSair");
+  EXPECT_EQ(s.Msg().rfind("Ocorreram Problemas", 0), 0u);
+  ASSERT_TRUE(c.IsShown("frmConsulta_Clinica_Teste"));
+  EXPECT_FALSE(c.Checked("chFaltou"));
+  EXPECT_EQ(c.RowCount("dbgProcedimentos"), 1);
+  EXPECT_EQ(s.Um("SELECT COUNT(*) FROM PROCEDFICHA WHERE CD_UNIDADE = 2 AND NFICHA = 961"), "1");
+  c.Type("dbmAVALIACAO", "Faringite viral.");
+  c.Click("btnConcluir");
+  s.Msg();
+  EXPECT_FALSE(c.IsShown("frmConsulta_Clinica_Teste"));
+  EXPECT_EQ(s.Um("SELECT CD_MEDICO || '|' || FLG_CONSULTORIO || '|' || POSCONSULTA || '|' || "
+                 "IIF(HR_CONCLUIU_CONSULTA IS NULL, '-', 'concluida') FROM FICHAATENDIMENTO "
+                 "WHERE CD_UNIDADE = 2 AND NFICHA = 961"),
+            "0000001|S|S|concluida");
+  EXPECT_EQ(s.Um("SELECT COUNT(*) FROM PROCEDFICHA WHERE CD_UNIDADE = 2 AND NFICHA = 961"), "1");
+  EXPECT_EQ(s.Um("SELECT COUNT(*) FROM CIDFICHA WHERE CD_UNIDADE = 2 AND NFICHA = 961"), "1");
+}
+
+// The follow-up professional's search: the posting picker when the municipality
+// checks postings, the professional picker otherwise; the chosen one is the
+// sheet's CD_MEDICO_SEQ.
+TEST(ConsultaClinica, TheFollowUpProfessionalsSearch) {
+  for (bool lotacao : {false, true}) {
+    SCOPED_TRACE(lotacao);
+    SessaoConsulta s({Ficha(962, ", FLG_SEQUENCIA", ", 'S'")});
+    TestClient& c = *s.c;
+    s.Run([lotacao] { dmVel().vValidarLotacao = lotacao; });
+    s.Abre(962);
+    ASSERT_TRUE(c.Visible("btnBusca_Profissional"));
+    c.Click("btnBusca_Profissional");
+    const std::string d = lotacao ? "frmPesq_Lotacao" : "frmPesq_Profissional";
+    ASSERT_EQ(c.TopForm(), d);
+    c.Type(d + ".edConteudo", "JOSÉ ROBERTO");
+    c.Click(d + ".btnPesquisa");
+    ASSERT_GE(c.RowCount(d + ".dbgLista"), 1);
+    c.SelectRow(d + ".dbgLista", 0);
+    c.Click(d + ".btnok");
+    ASSERT_EQ(c.TopForm(), "frmConsulta_Clinica_Teste");
+    std::string seq;
+    s.Run([&] { seq = dmVel().cdsPos.FieldByName("CD_MEDICO_SEQ").AsString(); });
+    EXPECT_EQ(seq, "0000002");
+  }
+}
+
+// The billing section's second page lists the other professionals' production of
+// the sheet (the triage's rows) and edits it with its keys; the save stores it.
+TEST(ConsultaClinica, OtherProfessionalsProductionPage) {
+  SessaoConsulta s(
+      {"INSERT INTO PRODUCAO (CD_UNIDADE, NPRODUCAO, DATA, NMATRICULA, CD_MEDICO, CD_ESPEC, CD_PROCED, QTD, "
+       "NFICHA, FLG_ORIGEM) VALUES (2, 96001, '2025-03-12', 4, '0000004', '004', '0301100039', 1, 960, 'T')"});
+  TestClient& c = *s.c;
+  s.Abre(960);
+  EXPECT_EQ(c.Text("tsProcedimentos_Realizados"), "Procedimentos Realizados");
+  EXPECT_EQ(c.Text("tsOutros_Procedimentos"), "Outros Procedimentos (Triagem)");
+  c.ChooseTab("pgcFaturamento", 1);
+  ASSERT_EQ(c.RowCount("dbgProcedimentos_Outros"), 1);
+  EXPECT_EQ(c.Cell("dbgProcedimentos_Outros", 0, "CD_MEDICO"), "0000004");
+  EXPECT_EQ(c.Cell("dbgProcedimentos_Outros", 0, "CD_PROCED"), "0301100039");
+  // F2 opens the procedure picker on the row; F4 the CID picker.
+  c.Key("dbgProcedimentos_Outros", vk::F1 + 1);
+  EXPECT_EQ(c.TopForm(), "frmPesq_Procedimento_SUS");
+  c.Click("frmPesq_Procedimento_SUS.btncancel");
+  s.Msg();
+  c.Key("dbgProcedimentos_Outros", vk::F1 + 3);
+  EXPECT_EQ(c.TopForm(), "frmPesq_CID");
+  c.Click("frmPesq_CID.btncancel");
+  s.Msg();
+  s.Run([] {
+    if (dmVel().cdsEnf.State() == dsEdit) dmVel().cdsEnf.Cancel();
+  });
+  c.Key("dbgProcedimentos_Outros", vk::Delete);
+  EXPECT_EQ(c.RowCount("dbgProcedimentos_Outros"), 0);
+  s.Run([] {
+    dmVel().cdsProFic.Edit();
+    dmVel().cdsProFic.FieldByName("CD_CID").SetAsString("I10");
+    dmVel().cdsProFic.Post();
+  });
+  c.Type("dbmAVALIACAO", "Faringite viral.");
+  c.Click("btnSalvar");
+  s.Msg();
+  EXPECT_EQ(s.Um("SELECT COUNT(*) FROM PRODUCAO WHERE CD_UNIDADE = 2 AND NFICHA = 960"), "0");
 }
 
 // I10 listed and then typed on the procedure row: stored once, on the procedure,

@@ -244,3 +244,31 @@ TEST(PosConsulta, ReversalTakesEverythingBackInOneTransaction) {
     EXPECT_EQ(s.Um(kEstado), falha ? "SSS|111" : "NNN|000") << falha;
   }
 }
+
+// A triage professional posted twice at the unit chooses his specialty in the
+// picker; the chosen one is stored with the entry.
+TEST(PosConsulta, ATriageProfessionalWithTwoPostingsChoosesTheSpecialty) {
+  SessaoPos s;
+  TestClient& c = *s.c;
+  s.Abre(970);
+  c.Type("dbeCD_MEDICO_TRIAGEM", "0000003");
+  s.Sai("dbeCD_MEDICO_TRIAGEM");
+  ASSERT_EQ(c.TopForm(), "frmEspecialidade_Profissional");
+  ASSERT_EQ(c.RowCount("dbgLista"), 2);
+  int linha = -1;
+  for (int i = 0; i < 2; ++i)
+    if (c.Cell("dbgLista", i, "CD_ESPEC") == "003") linha = i;
+  ASSERT_GE(linha, 0);
+  c.SelectRow("dbgLista", linha);
+  c.Click("frmEspecialidade_Profissional.btnok");
+  ASSERT_EQ(c.TopForm(), "frmPos_Consulta");
+  EXPECT_EQ(c.Text("dbeCD_ESPEC_TRIAGEM"), "003");
+  s.Msg();
+  s.Cid();
+  c.Click("btnSalvar");
+  s.Msg();
+  EXPECT_FALSE(c.IsShown("frmPos_Consulta"));
+  EXPECT_EQ(s.Um("SELECT CD_MEDICO_TRIAGEM || '|' || CD_ESPEC_TRIAGEM FROM FICHAATENDIMENTO WHERE CD_UNIDADE = 2 AND "
+                 "NFICHA = 970"),
+            "0000003|003");
+}

@@ -77,6 +77,12 @@ TEST(Grid, RowsArriveByPagesAndFollowTheDataSet) {
   for (Json bad : {Json{{"row", 1000}}, Json{{"row", -1}}, Json{{"row", "1"}}})
     EXPECT_TRUE(c.TryPost("dbgLista", "select", bad).refused) << bad.dump();
   EXPECT_TRUE(c.TryPost("dbgLista", "rows", {{"start", 0}, {"count", 100000}}).refused);
+
+  // A disabled grid still hands its rows to draw, and takes nothing else.
+  c.Run([&] { f->grid.SetEnabled(false); });
+  EXPECT_FALSE(c.TryPost("dbgLista", "rows", {{"start", 0}, {"count", 100}}).refused);
+  EXPECT_TRUE(c.TryPost("dbgLista", "select", {{"row", 2}}).refused);
+  c.Run([&] { f->grid.SetEnabled(true); });
 }
 
 TEST(Grid, DefaultColumnsComeFromTheFields) {

@@ -59,6 +59,11 @@ TEST(PainelChamada, TheEncoderKeepsEveryTypedTextInsideItsLiteral) {
   EXPECT_NE(ScriptEnviaPainel("m", true).find("LoadWebSocketS();"), std::string::npos);
   EXPECT_EQ(ScriptAbrePainel(true), "LoadWebSocketS();");
   EXPECT_EQ(ScriptAbrePainel(false), "LoadWebSocket();");
+  // By default the page chooses by the address the browser reached it at.
+  EXPECT_EQ(ScriptAbrePainel(),
+            "if (window.location.href.toLowerCase().indexOf('https:') >= 0) { LoadWebSocketS(); } else { "
+            "LoadWebSocket(); }");
+  EXPECT_EQ(ScriptEnviaPainel("m").rfind("if (socket.readyState == 3){  " + ScriptAbrePainel() + " }", 0), 0u);
 }
 
 namespace {

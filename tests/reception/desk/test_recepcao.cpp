@@ -398,6 +398,55 @@ TEST(Recepcao, PresenceThroughARequestIsOneSave) {
   EXPECT_EQ(s.Banco("SELECT COUNT(*) FROM SADT WHERE CD_AGENDASERV = 903"), "0");
 }
 
+// Presence with a sheet ("G"): the register opens for the appointment's patient
+// without "Cancelar", and the sheet's save links the service appointment to the
+// sheet and marks it realised; a refused save marks nothing.
+TEST(Recepcao, PresenceWithASheetLinksTheAppointmentInTheSheetsSave) {
+  for (bool recusa : {true, false}) {
+    SCOPED_TRACE(recusa);
+    std::vector<std::string> antes = {"UPDATE DADOSMUNICIPIOS SET FLG_CONF_PRESENCA_EXAME = 'G'",
+                                      "UPDATE CADUNI SET FLG_EXPORTA_ESUS_CDS = 'N', FLG_AVISO_PSF = 'N'",
+                                      "UPDATE PERMISSAO SET INC = 'S' WHERE CODIGO = 2 AND OPCAO = 'Ate_Ficha_Atendimento'"};
+    if (recusa)
+      antes.insert(antes.end(), {"CREATE EXCEPTION E_RECUSA 'Agenda bloqueada'",
+                                 "CREATE TRIGGER T_RECUSA FOR AGENDASERV BEFORE UPDATE AS BEGIN EXCEPTION E_RECUSA; END"});
+    SessaoRecepcao s(antes);
+    TestClient& c = *s.c;
+    c.ChooseTab("pgcRecepcao", 1);
+    c.Choose("cbAgenda", "Somente Procedimentos");
+    auto a = s.Agenda("CD_AGENDA");
+    auto it = std::find(a.begin(), a.end(), "901");
+    ASSERT_NE(it, a.end());
+    c.SelectRow("dbgAgendados", static_cast<int>(it - a.begin()));
+    c.Click("btnCompareceu");
+    ASSERT_EQ(c.TopForm(), "frmFicha_Atendimento");
+    EXPECT_FALSE(c.Enabled("btnCancelar"));
+    EXPECT_EQ(c.Text("dbeNMATRICULA"), "15");
+    s.Msg();
+    c.Type("dbeCD_ESPEC", "001");
+    s.Sai("dbeCD_ESPEC");
+    s.Msg();
+    c.Click("btnSalvar");
+    for (int i = 0; i < 8 && c.HasMessage(); ++i) {
+      const std::string t = c.MessageText();
+      c.Answer(t.find("Deseja") != std::string::npos ? mrNo : mrOk);
+    }
+    const std::string nficha =
+        s.Banco("SELECT COALESCE(MAX(NFICHA), 0) FROM FICHAATENDIMENTO WHERE CD_UNIDADE = 2 AND NMATRICULA = 15");
+    if (recusa) {
+      EXPECT_TRUE(c.IsShown("frmFicha_Atendimento"));
+      EXPECT_EQ(nficha, "0");
+      EXPECT_EQ(
+          s.Banco("SELECT COALESCE(FLG_REALIZOU, '-') || '|' || COALESCE(NFICHA, 0) FROM AGENDASERV WHERE CD_AGENDA = 901"),
+          "-|0");
+    } else {
+      ASSERT_NE(nficha, "0");
+      EXPECT_EQ(s.Banco("SELECT FLG_REALIZOU || '|' || NFICHA FROM AGENDASERV WHERE CD_AGENDA = 901"), "S|" + nficha);
+      EXPECT_EQ(s.Banco("SELECT AGENDAEX FROM FICHAATENDIMENTO WHERE CD_UNIDADE = 2 AND NFICHA = " + nficha), "901");
+    }
+  }
+}
+
 // The situation summary from the desk's image: situations and their counts,
 // the filters by double-click, the shift taken from the clock.
 TEST(Recepcao, SummaryBySituation) {

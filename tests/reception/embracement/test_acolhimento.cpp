@@ -253,6 +253,50 @@ TEST(AcolhimentoTela, SaveThenConcludeStoresTheTriage) {
             "37.0|10:00:00.0000");
 }
 
+// The patient's alert refused by the database fails the embracement's save: the
+// sheet keeps nothing and the screen everything typed.
+TEST(AcolhimentoTela, ARefusedAlertFailsTheSave) {
+  SessaoAcolhimento s({"CREATE EXCEPTION E_RECUSA 'Cadastro bloqueado para alteração'",
+                       "CREATE TRIGGER T_RECUSA FOR CADSOCIAL BEFORE UPDATE AS BEGIN EXCEPTION E_RECUSA; END"});
+  TestClient& c = *s.c;
+  s.Abre();
+  s.Msg();
+  c.Type("dbePESO", "70");
+  c.Type("dbmALERTA", "ALÉRGICA A DIPIRONA");
+  c.Click("btnSalvar");
+  EXPECT_EQ(s.Msg().rfind("Ocorreram Problemas", 0), 0u);
+  EXPECT_TRUE(c.IsShown("frmConsulta_Triagem"));
+  EXPECT_EQ(
+      s.Db("SELECT COALESCE(CAST(PESO AS VARCHAR(10)), '-') FROM FICHAATENDIMENTO WHERE CD_UNIDADE = 2 AND NFICHA = 960"),
+      "-");
+  EXPECT_EQ(s.Db("SELECT COALESCE(ALERTA, '-') FROM CADSOCIAL WHERE NMATRICULA = 4"), "-");
+  EXPECT_EQ(c.Text("dbmALERTA"), "ALÉRGICA A DIPIRONA");
+  c.Click("btnSair");
+  s.Msg();
+}
+
+// A production row of the embracement without its professional is refused with the
+// embracement's own words.
+TEST(AcolhimentoTela, AProductionRowNeedsItsProfessional) {
+  SessaoAcolhimento s;
+  TestClient& c = *s.c;
+  s.Abre();
+  s.Msg();
+  s.Run([] {
+    TClientDataSet& e = dmVel().cdsEnf;
+    e.Append();
+    e.FieldByName("CD_MEDICO").Clear();
+    try {
+      e.Post();
+    } catch (const EAbort&) {
+    }
+    if (e.State() == dsInsert) e.Cancel();
+  });
+  EXPECT_EQ(s.Msg(), "Informe o profissional responsável pelo procedimento!");
+  c.Click("btnSair");
+  s.Msg();
+}
+
 TEST(AcolhimentoTela, RepeatingABlockFromAnEarlierSheetAndUndoingIt) {
   SessaoAcolhimento s;
   TestClient& c = *s.c;
@@ -318,6 +362,12 @@ TEST(AcolhimentoTela, TheForwardedSheetAndItsDeletion) {
       "INSERT INTO PRODUCAO (CD_UNIDADE, NPRODUCAO, DATA, NMATRICULA, CD_PROCED, QTD, NFICHA) VALUES"
       " (2, 97101, '2025-03-12', 4, '0301100039', 1, 971)",
       "INSERT INTO FICHAACOMP (CD_FICHAACOMP, CD_UNIDADE, NFICHA, NM_ACOMPANHANTE) VALUES (97101, 2, 971, 'ANA')",
+      // The HIPERDIA rows have no foreign key to the sheet: the deletion names them.
+      "INSERT INTO EXA_FA_HIPERDIA (CD_UNIDADE, NFICHA, CD_EXA_HIPERDIA, FLG_REALIZOU) VALUES (2, 971, '01', 'S')",
+      "INSERT INTO MED_FA_HIPERDIA (CD_UNIDADE, NFICHA, CD_MED_HIPERDIA, DOSE_DIARIA) VALUES (2, 971, '01', 1)",
+      "INSERT INTO PROCEDESUS (CD_UNIDADE, NFICHA, CD_PROCED) VALUES (2, 971, '0301100039')",
+      "INSERT INTO FICHAATENDIMENTO_ESUS (CD_UNIDADE, NFICHA) VALUES (2, 971)",
+      "INSERT INTO CIDFICHA (CD_UNIDADE, NFICHA, CD_CID) VALUES (2, 971, 'J06.9')",
   });
   TestClient& c = *s.c;
   s.Abre();
@@ -352,7 +402,8 @@ TEST(AcolhimentoTela, TheForwardedSheetAndItsDeletion) {
   c.AnswerNext(mrYes);
   c.Click("btnExcluir_FA");
   s.Msg();
-  for (const char* t : {"FICHAATENDIMENTO", "PRODUCAO", "FICHAACOMP", "PROCEDFICHA"})
+  for (const char* t : {"EXA_FA_HIPERDIA", "MED_FA_HIPERDIA", "PROCEDESUS", "FICHAATENDIMENTO_ESUS", "FICHAACOMP",
+                        "PRODUCAO", "CIDFICHA", "PROCEDFICHA", "FICHAATENDIMENTO"})
     EXPECT_EQ(s.Db(std::string("SELECT COUNT(*) FROM ") + t + " WHERE CD_UNIDADE = 2 AND NFICHA = 971"), "0") << t;
   EXPECT_EQ(c.Text("lblFichaSeq"), "");
   c.Check("dbkFLG_SEQUENCIA", false);
@@ -430,6 +481,40 @@ TEST(AcolhimentoTela, NoQuestionnaireOfTheSpecialtyNoSection) {
 }
 
 // Patient 80 of the demo has a picture and a PDF attached.
+// Ana's referral guides, exam requests, laboratory requisitions with the results of
+// the chosen one, X-ray items with their report, and her attachments with the one
+// linked through the X-ray request.
+TEST(AcolhimentoTela, TheHistoryPagesGuidesRequestsExamsAndXRays) {
+  SessaoAcolhimento s(
+      {"INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, DATA, HORA, NMATRICULA, IDADE, CD_TIPOFICHA,"
+       " CD_CARATER_ATEND, CD_ESPEC, CD_MEDICO) VALUES (2, 963, '2025-03-12', '10:00', 6, 49, '001', '01',"
+       " '001', '0000001')"});
+  TestClient& c = *s.c;
+  s.Abre(963);
+  s.Msg();
+  c.Click("btnHistorico");
+  s.Msg();
+  c.ChooseTab("pgcHistorico", 2);
+  const std::pair<int, const char*> abas[] = {{4, "dbgEnca"}, {5, "dbgSADT"}, {6, "dbgReqExa"}, {7, "dbgRX"}};
+  for (auto [aba, grade] : abas) {
+    c.ChooseTab("pgcSinteticos", aba);
+    EXPECT_GE(c.RowCount(grade), 1) << grade;
+  }
+  c.ChooseTab("pgcSinteticos", 6);
+  EXPECT_EQ(c.RowCount("dbgReqExa"), 3);
+  const int resultados = c.RowCount("dbgReqRes");
+  EXPECT_GE(resultados, 1);
+  c.ChooseTab("pgcSinteticos", 7);
+  EXPECT_EQ(c.RowCount("dbgRX"), 1);
+  c.ChooseTab("pgcSinteticos", 8);
+  // The X-ray request's image is listed among her documents, typed "RADIOLOGIA".
+  std::vector<std::string> tipos;
+  for (int i = 0; i < c.RowCount("dbgDoc"); ++i) tipos.push_back(c.Cell("dbgDoc", i, "DE_TIPO_ANEXO"));
+  EXPECT_EQ(tipos, (std::vector<std::string>{"RESULTADO DE EXAME", "RADIOLOGIA", "RESULTADO DE EXAME"}));
+  c.Click("btnTriagem");
+  c.Click("btnSair");
+}
+
 TEST(AcolhimentoTela, TheHistoryPageLoadsEachTabOnItsFirstShowing) {
   SessaoAcolhimento s(
       {"INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, DATA, HORA, NMATRICULA, IDADE, CD_TIPOFICHA,"

@@ -165,11 +165,10 @@ int Entrada(TestClient& c, const char* botao, const std::string& texto) {
 
 }  // namespace
 
-TEST(FichaTela, FamilySheetsForTheOtherMembersInOneSave) {
-  SessaoFichas s({"UPDATE PERMISSAO SET INC = 'S' WHERE CODIGO = 2 AND OPCAO = 'Ate_Ficha_Atendimento'",
-                  "UPDATE CADUNI SET FLG_EXPORTA_ESUS_CDS = 'N', FLG_AVISO_PSF = 'N'",
-                  // One member is inactive: left out and named.
-                  "UPDATE CADSOCIAL SET ATIVO = 'F' WHERE NMATRICULA = 9"});
+namespace {
+
+// A new sheet of the family type (004) for patient 6, of a family of four.
+void FichaFamiliar(SessaoFichas& s) {
   TestClient& c = *s.c;
   s.AbreTela();
   c.Click("btnIncluir");
@@ -181,6 +180,17 @@ TEST(FichaTela, FamilySheetsForTheOtherMembersInOneSave) {
   EXPECT_EQ(c.Text("dbeCD_TIPOFICHA"), "001");
   c.Type("dbeCD_TIPOFICHA", "004");
   s.Sai("dbeCD_TIPOFICHA");
+}
+
+}  // namespace
+
+TEST(FichaTela, FamilySheetsForTheOtherMembersInOneSave) {
+  SessaoFichas s({"UPDATE PERMISSAO SET INC = 'S' WHERE CODIGO = 2 AND OPCAO = 'Ate_Ficha_Atendimento'",
+                  "UPDATE CADUNI SET FLG_EXPORTA_ESUS_CDS = 'N', FLG_AVISO_PSF = 'N'",
+                  // One member is inactive: left out and named.
+                  "UPDATE CADSOCIAL SET ATIVO = 'F' WHERE NMATRICULA = 9"});
+  TestClient& c = *s.c;
+  FichaFamiliar(s);
   c.Click("btnSalvar");
   for (int i = 0; i < 5 && c.HasMessage(); ++i) {
     const std::string t = c.MessageText();
@@ -199,6 +209,46 @@ TEST(FichaTela, FamilySheetsForTheOtherMembersInOneSave) {
   EXPECT_EQ(s.Conta("SELECT COUNT(DISTINCT DATA || HORA || CD_MEDICO || CD_ESPEC || CD_TIPOFICHA) FROM FICHAATENDIMENTO "
                     "WHERE CD_UNIDADE = 2 AND NFICHA BETWEEN 9 AND 99"),
             1);
+}
+
+// A member the row checks refuse when his sheet is posted (made inactive after
+// the family was read) is named and left out; the others' sheets are saved
+// together. A refusal of the database saves none of them and says so.
+TEST(FichaTela, FamilySheetsGoOnWithoutARefusedMember) {
+  for (bool banco : {false, true}) {
+    SCOPED_TRACE(banco);
+    std::vector<std::string> antes = {"UPDATE PERMISSAO SET INC = 'S' WHERE CODIGO = 2 AND OPCAO = 'Ate_Ficha_Atendimento'",
+                                      "UPDATE CADUNI SET FLG_EXPORTA_ESUS_CDS = 'N', FLG_AVISO_PSF = 'N'"};
+    if (banco)
+      antes.insert(antes.end(), {"CREATE EXCEPTION E_RECUSA 'Ficha recusada'",
+                                 "CREATE TRIGGER T_RECUSA FOR FICHAATENDIMENTO BEFORE INSERT AS BEGIN "
+                                 "IF (NEW.NMATRICULA = 9) THEN EXCEPTION E_RECUSA; END"});
+    SessaoFichas s(antes);
+    TestClient& c = *s.c;
+    FichaFamiliar(s);
+    c.Click("btnSalvar");
+    for (int i = 0; i < 8 && c.HasMessage(); ++i) {
+      const std::string t = c.MessageText();
+      // Member 7 leaves the register while the question is on screen.
+      if (t.rfind("A família", 0) == 0) test::Executa(s.m.dbs.main, "UPDATE CADSOCIAL SET ATIVO = 'F' WHERE NMATRICULA = 7");
+      c.Answer(t.find("Deseja") != std::string::npos ? mrYes : mrOk);
+    }
+    std::vector<std::string> vistas = c.Messages();
+    s.Msg();
+    auto viu = [&](const std::string& t) { return std::find(vistas.begin(), vistas.end(), t) != vistas.end(); };
+    EXPECT_TRUE(viu("Paciente INATIVO! A operação será cancelada!"));
+    EXPECT_TRUE(viu("Os seguintes membros não terão FA gerada:\nJOSÉ CARLOS DE SOUZA")) << vistas.back();
+    const std::vector<std::string> fichas = test::Coluna(
+        s.m.dbs.main,
+        "SELECT NFICHA || ' ' || NMATRICULA FROM FICHAATENDIMENTO WHERE CD_UNIDADE = 2 AND NFICHA BETWEEN 9 AND 99 "
+        "ORDER BY NFICHA");
+    if (banco) {
+      EXPECT_TRUE(viu("Não foi possível gravar as FAs dos demais membros da família!"));
+      EXPECT_EQ(fichas, (std::vector<std::string>{"9 6"}));
+    } else {
+      EXPECT_EQ(fichas, (std::vector<std::string>{"9 6", "10 8", "11 9"}));
+    }
+  }
 }
 
 TEST(FichaTela, AFailedSaveKeepsEverythingTypedInEdit) {

@@ -7,6 +7,7 @@
 
 #include "frame/sessao_cadastros.h"
 #include "frame/u_dm_velantrio.h"
+#include "frame/u_registro_telas.h"
 #include "platform/core/clock.h"
 #include "platform/core/datetime.h"
 #include "reception/triage/f_triagem.h"
@@ -15,21 +16,28 @@ using namespace vel;
 
 namespace {
 
+std::vector<std::string> operator+(std::vector<std::string> a, const std::vector<std::string>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
 struct SessaoTriagem : test::SessaoCadastros {
   TestClock relogio{EncodeDate(2025, 3, 12) + EncodeTime(10, 0, 0)};
-  SessaoTriagem()
-      : SessaoCadastros({
-            "INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, DATA, HORA, NMATRICULA, IDADE, CD_TIPOFICHA,"
-            " CD_CARATER_ATEND, CD_ESPEC, CD_MEDICO) VALUES (2, 950, '2025-03-12', '09:10', 4, 32, '001', '01', '001', '0000001')",
-            "INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, DATA, HORA, NMATRICULA, IDADE, CD_TIPOFICHA,"
-            " CD_CARATER_ATEND, CD_ESPEC, CD_MEDICO, POSCONSULTA, FLG_CONSULTORIO) VALUES"
-            " (2, 951, '2025-03-12', '09:20', 1, 66, '001', '01', '001', '0000001', 'S', 'S')",
-            "INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, DATA, HORA, NMATRICULA, IDADE, CD_TIPOFICHA,"
-            " CD_CARATER_ATEND, CD_ESPEC, CD_MEDICO, POSCONSULTA, CD_MOTIVO_FALTA) VALUES"
-            " (2, 952, '2025-03-12', '09:30', 5, 78, '001', '01', '001', '0000001', 'S', 1)",
-            "INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, DATA, HORA, NMATRICULA, IDADE, CD_TIPOFICHA,"
-            " CD_CARATER_ATEND, CD_ESPEC, CD_MEDICO) VALUES (2, 953, '2025-03-12', '09:40', 1, 66, '001', '01', '001', '0000001')",
-        }) {
+  explicit SessaoTriagem(std::vector<std::string> antes = {})
+      : SessaoCadastros(
+            std::vector<std::string>{
+                "INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, DATA, HORA, NMATRICULA, IDADE, CD_TIPOFICHA,"
+                " CD_CARATER_ATEND, CD_ESPEC, CD_MEDICO) VALUES (2, 950, '2025-03-12', '09:10', 4, 32, '001', '01', '001', '0000001')",
+                "INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, DATA, HORA, NMATRICULA, IDADE, CD_TIPOFICHA,"
+                " CD_CARATER_ATEND, CD_ESPEC, CD_MEDICO, POSCONSULTA, FLG_CONSULTORIO) VALUES"
+                " (2, 951, '2025-03-12', '09:20', 1, 66, '001', '01', '001', '0000001', 'S', 'S')",
+                "INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, DATA, HORA, NMATRICULA, IDADE, CD_TIPOFICHA,"
+                " CD_CARATER_ATEND, CD_ESPEC, CD_MEDICO, POSCONSULTA, CD_MOTIVO_FALTA) VALUES"
+                " (2, 952, '2025-03-12', '09:30', 5, 78, '001', '01', '001', '0000001', 'S', 1)",
+                "INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, DATA, HORA, NMATRICULA, IDADE, CD_TIPOFICHA,"
+                " CD_CARATER_ATEND, CD_ESPEC, CD_MEDICO) VALUES (2, 953, '2025-03-12', '09:40', 1, 66, '001', '01', '001', '0000001')",
+            } +
+            antes) {
     c->Run([] { frmTriagem().ShowModal(); });
   }
   std::string Msg() {
@@ -176,4 +184,109 @@ TEST(TriagemTela, AHandRowBringsTheProfessionalsDefaults) {
   int linhas = -1;
   c.Run([&] { linhas = dmVel().cdsEnf.RecordCount(); });
   EXPECT_EQ(linhas, 0);
+}
+
+// The patient's latest earlier triage (Ana's of the day before, not an older one
+// nor a later sheet without triage) shows read-only under each
+// measurement, on opening the sheet and on moving to another row.
+TEST(TriagemTela, ThePreviousTriageShowsUnderEachMeasurement) {
+  SessaoTriagem s({
+      "INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, DATA, HORA, NMATRICULA, IDADE, CD_TIPOFICHA, CD_CARATER_ATEND,"
+      " CD_ESPEC, CD_MEDICO, FLG_TRIAGEM, PESO, PRESSAO1, PRESSAO2, ALERGIA) VALUES (2, 940, '2025-03-10', '08:00', 4, 32,"
+      " '001', '01', '001', '0000001', 'S', 58.0, 110, 70, 'AAS')",
+      "INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, DATA, HORA, NMATRICULA, IDADE, CD_TIPOFICHA, CD_CARATER_ATEND,"
+      " CD_ESPEC, CD_MEDICO, FLG_TRIAGEM, PESO, PRESSAO1) VALUES (2, 941, '2025-03-11', '08:00', 4, 32,"
+      " '001', '01', '001', '0000001', 'S', 60.5, 130)",
+      "INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, DATA, HORA, NMATRICULA, IDADE, CD_TIPOFICHA, CD_CARATER_ATEND,"
+      " CD_ESPEC, CD_MEDICO, PESO) VALUES (2, 942, '2025-03-11', '09:00', 4, 32, '001', '01', '001', '0000001', 99)",
+  });
+  TestClient& c = *s.c;
+  s.Lista(950);
+  ASSERT_EQ(c.RowCount("dbgLista"), 1);
+  EXPECT_EQ(c.Text("antPESO").substr(0, 4), "60,5");
+  EXPECT_EQ(c.Text("antPRESSAO1"), "130");
+  EXPECT_EQ(c.Text("antPRESSAO2"), "");
+  EXPECT_TRUE(c.ReadOnly("antPESO"));
+  c.Click("btnLancamentos");
+  EXPECT_TRUE(c.ReadOnly("antPESO"));
+  EXPECT_EQ(c.Text("antPRESSAO1"), "130");
+  c.Click("btnCancelar");
+  // Another patient's row shows his own latest triage.
+  s.Lista(953);
+  EXPECT_EQ(c.Text("antPRESSAO1"),
+            test::Um(s.m.dbs.main,
+                     "SELECT FIRST 1 COALESCE(PRESSAO1, '') FROM FICHAATENDIMENTO WHERE NMATRICULA = 1 AND "
+                     "FLG_TRIAGEM = 'S' AND DATA <= '2025-03-12' AND NFICHA <> 953 ORDER BY DATA DESC, HORA DESC"));
+  EXPECT_NE(c.Text("antPRESSAO1"), "130");
+}
+
+// The patient's alert goes with the triage's save: refused, nothing of the sheet
+// is stored and the entry stays; accepted, it is the patient's.
+TEST(TriagemTela, TheAlertIsSavedWithTheTriage) {
+  for (bool recusa : {true, false}) {
+    SCOPED_TRACE(recusa);
+    std::vector<std::string> antes;
+    if (recusa)
+      antes = {"CREATE EXCEPTION E_RECUSA 'Cadastro bloqueado para alteração'",
+               "CREATE TRIGGER T_RECUSA FOR CADSOCIAL BEFORE UPDATE AS BEGIN EXCEPTION E_RECUSA; END"};
+    SessaoTriagem s(antes);
+    TestClient& c = *s.c;
+    s.Lista(953);
+    c.Click("btnLancamentos");
+    c.Type("dbeTEMPERATURA", "37,2");
+    s.Run([] { dmVel().cdsTri.FieldByName("ALERTA").SetAsString("Diabético"); });
+    c.AnswerNext(mrYes);  // no procedure: go on
+    c.Click("btnSalvar");
+    const std::string msg = s.Msg();
+    const std::string db = s.m.dbs.main;
+    if (recusa) {
+      EXPECT_EQ(msg.rfind("Ocorreram Problemas", 0), 0u) << msg;
+      EXPECT_TRUE(c.Enabled("btnSalvar"));
+      EXPECT_EQ(test::Um(db,
+                         "SELECT COALESCE(CAST(TEMPERATURA AS VARCHAR(10)), '-') || COALESCE(FLG_TRIAGEM, '-') "
+                         "FROM FICHAATENDIMENTO WHERE CD_UNIDADE = 2 AND NFICHA = 953"),
+                "--");
+      EXPECT_EQ(test::Um(db, "SELECT COALESCE(ALERTA, '-') FROM CADSOCIAL WHERE NMATRICULA = 1"), "-");
+    } else {
+      EXPECT_FALSE(c.Enabled("btnSalvar"));
+      EXPECT_EQ(test::Um(db, "SELECT FLG_TRIAGEM FROM FICHAATENDIMENTO WHERE CD_UNIDADE = 2 AND NFICHA = 953"), "S");
+      EXPECT_EQ(test::Um(db, "SELECT ALERTA FROM CADSOCIAL WHERE NMATRICULA = 1"), "Diabético");
+      EXPECT_NE(test::Um(s.m.dbs.log, "SELECT COUNT(*) FROM LOG WHERE TABELA = 'CADSOCIAL'"), "0");
+    }
+  }
+}
+
+// "Lançamentos" with another sheet number typed and not yet searched searches it
+// first and enters that sheet; after a save with a raised pressure, "Sim" opens the
+// HIPERDIA complement with the saved sheet found in the list, then the list is the
+// day's again.
+TEST(TriagemTela, TypedSheetFirstAndTheHiperdiaPath) {
+  SessaoTriagem s;
+  TestClient& c = *s.c;
+  s.Lista(950);
+  c.Type("edNFicha", "953");
+  c.Click("btnLancamentos");
+  ASSERT_TRUE(c.Enabled("btnSalvar"));
+  EXPECT_EQ(c.Text("lbFichaInfo").rfind("Ficha: 953", 0), 0u) << c.Text("lbFichaInfo");
+  std::string aberta, listada;
+  RegistraTela("frmHiperdia", [&](TPedidoTela& p) {
+    aberta = p.Valor("NFICHA").AsString();
+    listada =
+        frmTriagem().cdsLista.FieldByName("NFICHA").AsString() + "/" + std::to_string(frmTriagem().cdsLista.RecordCount());
+  });
+  c.Type("dbeCD_ESPEC_TRIAGEM", "001");
+  c.Type("dbePRESSAO1", "150");
+  c.Type("dbePRESSAO2", "95");
+  s.Sai("dbePRESSAO2");
+  s.Msg();
+  c.AnswerNext(mrYes);  // the HIPERDIA question
+  c.Click("btnSalvar");
+  s.Msg();
+  EXPECT_EQ(aberta, "953");
+  EXPECT_EQ(listada, "953/1");
+  EXPECT_EQ(c.Text("edNFicha"), "");
+  EXPECT_EQ(c.Text("edDataIni"), "12/03/2025");
+  EXPECT_EQ(c.Text("edDataFim"), "12/03/2025");
+  EXPECT_GE(c.RowCount("dbgLista"), 4);
+  RegistraTela("frmHiperdia", {});
 }

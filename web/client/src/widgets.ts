@@ -253,11 +253,17 @@ export const widgets: Record<string, Widget> = {
       f.autoOpenDisabled = true;
       c.el = f;
       c.body = f;
-      f.addEventListener('change', () => {
-        if (f.value === c.state.sent) return;
-        c.state.sent = f.value;
-        h.send(c, 'change', { v: f.value }, true);
-      });
+      // Text typed that is no date goes to the server as typed, which refuses it (the
+      // picker alone would empty the field without a word).
+      const change = () => {
+        const typed: string = f.inputElement?.value ?? '';
+        const v = f.value === '' && typed.trim() !== '' ? typed.trim() : f.value;
+        if (v === c.state.sent) return;
+        c.state.sent = v;
+        h.send(c, 'change', { v }, true);
+      };
+      f.addEventListener('change', change);
+      f.addEventListener('unparsable-change', change);
       f.addEventListener('input', (e: Event) => {
         guideTyping(e, '99/99/9999');
         h.pending(c, undefined);
