@@ -42,7 +42,7 @@ constexpr TLayoutRow kLayoutModelo[] = {
     {.Name = "lblPublico", .Parent = "gbDados", .Bounds = {254, 54, 400, 17}, .FontSize = 8},
     {.Name = "pnItens", .Parent = "gbDados", .Bounds = {10, 78, 770, 300}},
     {.Name = "lblItens", .Parent = "pnItens", .Bounds = {0, 0, 200, 18}, .FontBold = true},
-    {.Name = "dbgEncaProced", .Parent = "pnItens", .Bounds = {0, 20, 620, 276}, .Tag = 9},
+    {.Name = "dbgEncaProced", .Parent = "pnItens", .Bounds = {0, 20, 620, 276}, .Tag = 88},
     {.Name = "btnItIncluir", .Parent = "pnItens", .Bounds = {628, 20, 140, 26}, .Tag = 55},
     {.Name = "btnItServico", .Parent = "pnItens", .Bounds = {628, 50, 140, 26}, .Tag = 55},
     {.Name = "btnItLocal", .Parent = "pnItens", .Bounds = {628, 80, 140, 26}, .Tag = 55},
@@ -51,23 +51,25 @@ constexpr TLayoutRow kLayoutModelo[] = {
 };
 
 constexpr TColumnRow kColunasModelo[] = {
-    {.Field = "CD_ENCA_MODELO", .Title = "Código", .Width = 60, .TitleAlignment = taRightJustify,
+    {.Field = "CD_ENCA_MODELO",
+     .Title = "Código",
+     .Width = 60,
+     .TitleAlignment = taRightJustify,
      .Alignment = taRightJustify},
     {.Field = "DE_ENCA_MODELO", .Title = "Descrição", .Width = 380},
     {.Field = "DESCRICAO", .Title = "Tipo", .Width = 260},
 };
 
 constexpr TColumnRow kColunasItens[] = {
-    {.Field = "CD_SERVICO", .Title = "Serviço", .Width = 60},
-    {.Field = "PROCEDIMENTO", .Title = "Descrição", .Width = 180},
-    {.Field = "CONT", .Title = "Local", .Width = 50},
-    {.Field = "LUGAR", .Title = "Descrição", .Width = 150},
-    {.Field = "CD_CBO", .Title = "CBO", .Width = 60},
-    {.Field = "DE_CBO", .Title = "Descrição", .Width = 110},
+    {.Field = "CD_SERVICO", .Title = "Serviço", .Width = 60}, {.Field = "PROCEDIMENTO", .Title = "Descrição", .Width = 180},
+    {.Field = "CONT", .Title = "Local", .Width = 50},         {.Field = "LUGAR", .Title = "Descrição", .Width = 150},
+    {.Field = "CD_CBO", .Title = "CBO", .Width = 60},         {.Field = "DE_CBO", .Title = "Descrição", .Width = 110},
 };
 
 constexpr TLayoutRow kLayoutComum[] = {
-    {.Name = "frmEnca_Proced_Comum", .Height = 480, .Width = 820,
+    {.Name = "frmEnca_Proced_Comum",
+     .Height = 480,
+     .Width = 820,
      .Caption = ".: Lista dos Procedimentos mais Comuns para Encaminhamentos e Solicitações"},
     {.Name = "pnBotoes", .Align = alTop, .Height = 38},
     {.Name = "btnIncluir", .Parent = "pnBotoes", .Bounds = {5, 5, 140, 28}},
@@ -176,8 +178,8 @@ TfrmEnca_Modelo::TfrmEnca_Modelo(TComponent* owner)
   edNome.OnKeyDown = [this](TComponent&, int& Key, TShiftState) {
     if (Key == vk::Return) btnPesquisaClick();
   };
-  for (auto [e, campo] : {std::pair{&dbeDE_ENCA_MODELO, "DE_ENCA_MODELO"}, {&dbeCD_ENCAM, "CD_ENCAM"},
-                          {&dbeDESCRICAO, "DESCRICAO"}}) {
+  for (auto [e, campo] :
+       {std::pair{&dbeDE_ENCA_MODELO, "DE_ENCA_MODELO"}, {&dbeCD_ENCAM, "CD_ENCAM"}, {&dbeDESCRICAO, "DESCRICAO"}}) {
     e->SetDataSource(&dsCadastro);
     e->SetDataField(campo);
   }
@@ -192,6 +194,8 @@ TfrmEnca_Modelo::TfrmEnca_Modelo(TComponent* owner)
   dsItMEnc.SetDataSet(&cdsItMEnc);
   dbgEncaProced.SetDataSource(&dsItMEnc);
   dbgEncaProced.SetOptions(dgTitles | dgEditing | dgColumnResize | dgRowLines);
+  // The items show while browsing too; they take edits in the edit state only.
+  dbgEncaProced.SetReadOnly(true);
   AddColumns(dbgEncaProced, kColunasItens);
   ColunasSomenteLeitura(dbgEncaProced, {"PROCEDIMENTO", "LUGAR", "DE_CBO"});
   ConfiguraEventosGrid(dbgEncaProced);
@@ -311,12 +315,20 @@ void TfrmEnca_Modelo::AposRolar() {
   CarregaItens(tem ? m.FieldByName("CD_ENCA_MODELO").Value() : Variant(-1));
   // The box tells whether the model shown is public.
   if (tem) cbPublico.SetChecked(m.FieldByName("CD_MEDICO").IsNull());
+  dbgEncaProced.SetReadOnly(true);
+}
+
+void TfrmEnca_Modelo::AposAlterar() { dbgEncaProced.SetReadOnly(false); }
+
+void TfrmEnca_Modelo::AposSalvar(bool Salvou) {
+  if (Salvou) dbgEncaProced.SetReadOnly(true);
 }
 
 void TfrmEnca_Modelo::AposInserir() {
   CarregaItens(Variant::Null());
   contador_ = 0;
   cbPublico.SetChecked(false);
+  dbgEncaProced.SetReadOnly(false);
   dbeDE_ENCA_MODELO.SetFocus();
 }
 

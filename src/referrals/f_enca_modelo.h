@@ -78,6 +78,8 @@ class TfrmEnca_Modelo final : public TForm, public TTelaCadastro {
   void AoMostrar() override;
   void AposInserir() override;
   void AposRolar() override;
+  void AposAlterar() override;
+  void AposSalvar(bool Salvou) override;
   void ParametrosRegistro(TClientDataSet& Cds) override;
   std::vector<TComandoCadastro> ComandosUnificar(const std::string&, const std::string&) override { return {}; }
 

@@ -60,9 +60,16 @@ TfrmEntidades::TfrmEntidades(TComponent* owner) : TForm(owner, "frmEntidades"), 
   edNome.OnKeyDown = [this](TComponent&, int& Key, TShiftState) {
     if (Key == vk::Return) btnPesquisaClick();
   };
-  for (auto [e, campo] : {std::pair{&dbeLUGAR, "LUGAR"}, {&dbeENDERECO, "ENDERECO"}, {&dbeNUMERO, "NUMERO"},
-                          {&dbeCD_MUNICIPIO, "CD_MUNICIPIO"}, {&dbeMUNICIPIO, "MUNICIPIO"}, {&dbeUF, "UF"},
-                          {&dbeBAIRRO, "BAIRRO"}, {&dbeCNES, "CNES"}, {&dbeCEP, "CEP"}, {&dbeTEL, "TEL"},
+  for (auto [e, campo] : {std::pair{&dbeLUGAR, "LUGAR"},
+                          {&dbeENDERECO, "ENDERECO"},
+                          {&dbeNUMERO, "NUMERO"},
+                          {&dbeCD_MUNICIPIO, "CD_MUNICIPIO"},
+                          {&dbeMUNICIPIO, "MUNICIPIO"},
+                          {&dbeUF, "UF"},
+                          {&dbeBAIRRO, "BAIRRO"},
+                          {&dbeCNES, "CNES"},
+                          {&dbeCEP, "CEP"},
+                          {&dbeTEL, "TEL"},
                           {&dbeKM_ORIGEM, "KM_ORIGEM"}}) {
     e->SetDataSource(&dsCadastro);
     e->SetDataField(campo);
@@ -82,16 +89,16 @@ TClientDataSet& TfrmEntidades::Cadastro() { return dm().cdsEntidade; }
 const TClasse_Base& TfrmEntidades::Classe() const { return TTelefones_uteis; }
 
 TTextosCadastro TfrmEntidades::Textos() const {
-  return {.Acao = "acOutrasEntidades",
-          .CampoChave = "CONT",
-          .CampoNome = "LUGAR",
-          .MsgAlterar = "Impossível alterar registro!",
-          .MsgExcluir = "Impossivel excluir este registro!",
-          .Relatorio = "Listagem_destinos",
-          .Titulo = "Relação de Entidades",
-          .CabecalhoMunicipio = true,
-          .Colunas = {{"CONT", "Código", 20}, {"LUGAR", "Descrição", 110}, {"MUNICIPIO", "Município", 45},
-                      {"UF", "UF", 12}}};
+  return {
+      .Acao = "acOutrasEntidades",
+      .CampoChave = "CONT",
+      .CampoNome = "LUGAR",
+      .MsgAlterar = "Impossível alterar registro!",
+      .MsgExcluir = "Impossivel excluir este registro!",
+      .Relatorio = "Listagem_destinos",
+      .Titulo = "Relação de Entidades",
+      .CabecalhoMunicipio = true,
+      .Colunas = {{"CONT", "Código", 20}, {"LUGAR", "Descrição", 110}, {"MUNICIPIO", "Município", 45}, {"UF", "UF", 12}}};
 }
 
 TComandoCadastro TfrmEntidades::MontaPesquisa() { return Pesquisa(edNome.Text()); }

@@ -13,9 +13,7 @@
 namespace vel {
 
 TfrmStatus_Encaminhamento& frmStatus_Encaminhamento() { return SessionInstance<TfrmStatus_Encaminhamento>(); }
-TfrmTipo_Vaga_Encaminhamento& frmTipo_Vaga_Encaminhamento() {
-  return SessionInstance<TfrmTipo_Vaga_Encaminhamento>();
-}
+TfrmTipo_Vaga_Encaminhamento& frmTipo_Vaga_Encaminhamento() { return SessionInstance<TfrmTipo_Vaga_Encaminhamento>(); }
 
 namespace {
 
@@ -49,7 +47,10 @@ constexpr TLayoutRow kLayoutVaga[] = {
 };
 
 constexpr TColumnRow kColunasStatus[] = {
-    {.Field = "ID_ENCA_STATUS", .Title = "Código", .Width = 70, .TitleAlignment = taRightJustify,
+    {.Field = "ID_ENCA_STATUS",
+     .Title = "Código",
+     .Width = 70,
+     .TitleAlignment = taRightJustify,
      .Alignment = taRightJustify},
     {.Field = "DE_ENCA_STATUS", .Title = "Descrição", .Width = 480},
 };
@@ -63,10 +64,10 @@ struct TCorOferecida {
   TColor cor;
 };
 constexpr TCorOferecida kCores[] = {
-    {"Vermelho", clRed},          {"Vermelho claro", 0x8080FF}, {"Laranja", 0x0080FF},   {"Amarelo", clYellow},
-    {"Creme", 0xF0FBFF},          {"Verde", 0x008000},          {"Verde claro", 0x80FF80}, {"Verde-limão", 0x00FF00},
-    {"Azul", clBlue},             {"Azul claro", 0xFFC080},     {"Azul-céu", 0xF0CAA6},  {"Ciano", 0xFFFF00},
-    {"Roxo", 0x800080},           {"Rosa", 0xFF00FF},           {"Cinza", clGray},       {"Prata", clSilver},
+    {"Vermelho", clRed}, {"Vermelho claro", 0x8080FF}, {"Laranja", 0x0080FF},     {"Amarelo", clYellow},
+    {"Creme", 0xF0FBFF}, {"Verde", 0x008000},          {"Verde claro", 0x80FF80}, {"Verde-limão", 0x00FF00},
+    {"Azul", clBlue},    {"Azul claro", 0xFFC080},     {"Azul-céu", 0xF0CAA6},    {"Ciano", 0xFFFF00},
+    {"Roxo", 0x800080},  {"Rosa", 0xFF00FF},           {"Cinza", clGray},         {"Prata", clSilver},
 };
 
 // The list query of a register whose description column is filtered.
@@ -198,7 +199,8 @@ TfrmTipo_Vaga_Encaminhamento::TfrmTipo_Vaga_Encaminhamento(TComponent* owner)
   AddColumns(dbgLista, kColunasVaga);
   dbgLista.SetPageSize(10);
   LigaBusca(edNome, *this);
-  for (auto [e, campo] : {std::pair{&dbeCD_ENCA_TIPO_VAGA, "CD_ENCA_TIPO_VAGA"}, {&dbeDE_ENCA_TIPO_VAGA, "DE_ENCA_TIPO_VAGA"}}) {
+  for (auto [e, campo] :
+       {std::pair{&dbeCD_ENCA_TIPO_VAGA, "CD_ENCA_TIPO_VAGA"}, {&dbeDE_ENCA_TIPO_VAGA, "DE_ENCA_TIPO_VAGA"}}) {
     e->SetDataSource(&dsCadastro);
     e->SetDataField(campo);
     e->SetCharCase(ecUpperCase);

@@ -20,7 +20,9 @@ TfrmTipo_Encaminhamento& frmTipo_Encaminhamento() { return SessionInstance<TfrmT
 namespace {
 
 constexpr TLayoutRow kLayout[] = {
-    {.Name = "frmTipo_Encaminhamento", .Height = 640, .Width = 860,
+    {.Name = "frmTipo_Encaminhamento",
+     .Height = 640,
+     .Width = 860,
      .Caption = ".: Cadastro de Tipos de Encaminhamento/Solicitação"},
     {.Name = "lblPesquisa", .Parent = "pnFiltros", .Bounds = {8, 4, 200, 17}},
     {.Name = "edNome", .Parent = "pnFiltros", .Bounds = {8, 22, 420, 24}, .Tag = 3},
@@ -69,7 +71,7 @@ constexpr TLayoutRow kLayout[] = {
     {.Name = "dbcFLAG_EXIGE_CBO", .Parent = "gbObrigatorios", .Bounds = {408, 82, 190, 20}},
     {.Name = "dbcFLAG_EXIGE_ACOMP", .Parent = "gbObrigatorios", .Bounds = {608, 82, 190, 20}, .Visible = false},
     {.Name = "lblModelos", .Parent = "tsImpressao", .Bounds = {10, 4, 700, 17}},
-    {.Name = "dbgModelos", .Parent = "tsImpressao", .Bounds = {10, 24, 500, 220}, .Tag = 9},
+    {.Name = "dbgModelos", .Parent = "tsImpressao", .Bounds = {10, 24, 500, 220}, .Tag = 88},
     {.Name = "btnModIncluir", .Parent = "tsImpressao", .Bounds = {520, 24, 140, 26}, .Tag = 55},
     {.Name = "btnModModelo", .Parent = "tsImpressao", .Bounds = {520, 54, 140, 26}, .Tag = 55},
     {.Name = "btnModExcluir", .Parent = "tsImpressao", .Bounds = {520, 84, 140, 26}, .Tag = 55},
@@ -90,10 +92,10 @@ constexpr TColumnRow kColunasModelos[] = {
 };
 
 constexpr const char* kFlagsExige[] = {
-    "FLAG_EXIGE_PROF",   "FLAG_EXIGE_VAGA",   "FLAG_EXIGE_PROCED",   "FLAG_EXIGE_REFERENC",
-    "FLAG_EXIGE_DESTINO", "FLAG_EXIGE_RESUMO", "FLAG_EXIGE_HIPOTESE", "FLAG_EXIGE_CID",
+    "FLAG_EXIGE_PROF",    "FLAG_EXIGE_VAGA",   "FLAG_EXIGE_PROCED",    "FLAG_EXIGE_REFERENC",
+    "FLAG_EXIGE_DESTINO", "FLAG_EXIGE_RESUMO", "FLAG_EXIGE_HIPOTESE",  "FLAG_EXIGE_CID",
     "FLAG_EXIGE_SOLICIT", "FLAG_EXIGE_QUEIXA", "FLAG_EXIGE_EX_REALIZ", "FLAG_EXIGE_EX_COMPL",
-    "FLAG_EXIGE_CONDUTA", "FLAG_EXIGE_JUSTIF", "FLAG_EXIGE_CBO",      "FLAG_EXIGE_ACOMP",
+    "FLAG_EXIGE_CONDUTA", "FLAG_EXIGE_JUSTIF", "FLAG_EXIGE_CBO",       "FLAG_EXIGE_ACOMP",
 };
 
 int CodigoTipo(const std::string& Texto) {
@@ -138,9 +140,9 @@ TfrmTipo_Encaminhamento::TfrmTipo_Encaminhamento(TComponent* owner)
   dbcFLG_TIPO.Values = {"E", "S"};
   dbcFLG_TIPO.OnChange = [this](TComponent&) { RegraNatureza(); };
   liga(dbcFLG_CONDUTA_ESUS, "FLG_CONDUTA_ESUS");
-  dbcFLG_CONDUTA_ESUS.SetItems({"Não se aplica", "Encam. Interno no Dia", "Encam. para Especialista",
-                                "Encam. para CAPS", "Encam. para Internação", "Encam. para Urgência",
-                                "Encam. Atenção Domiciliar", "Encam. Intersetorial"});
+  dbcFLG_CONDUTA_ESUS.SetItems({"Não se aplica", "Encam. Interno no Dia", "Encam. para Especialista", "Encam. para CAPS",
+                                "Encam. para Internação", "Encam. para Urgência", "Encam. Atenção Domiciliar",
+                                "Encam. Intersetorial"});
   dbcFLG_CONDUTA_ESUS.Values = {"X", "N", "E", "C", "I", "U", "D", "S"};
   liga(dblCD_ESPEC, "CD_ESPEC");
   dblCD_ESPEC.SetListSource(&dmLista().dsLisEsp);
@@ -154,10 +156,10 @@ TfrmTipo_Encaminhamento::TfrmTipo_Encaminhamento(TComponent* owner)
     c->ValueChecked = "S";
     c->ValueUnchecked = "N";
   }
-  TDBCheckBox* exige[] = {&dbcFLAG_EXIGE_PROF,   &dbcFLAG_EXIGE_VAGA,   &dbcFLAG_EXIGE_PROCED,   &dbcFLAG_EXIGE_REFERENC,
-                          &dbcFLAG_EXIGE_DESTINO, &dbcFLAG_EXIGE_RESUMO, &dbcFLAG_EXIGE_HIPOTESE, &dbcFLAG_EXIGE_CID,
+  TDBCheckBox* exige[] = {&dbcFLAG_EXIGE_PROF,    &dbcFLAG_EXIGE_VAGA,   &dbcFLAG_EXIGE_PROCED,    &dbcFLAG_EXIGE_REFERENC,
+                          &dbcFLAG_EXIGE_DESTINO, &dbcFLAG_EXIGE_RESUMO, &dbcFLAG_EXIGE_HIPOTESE,  &dbcFLAG_EXIGE_CID,
                           &dbcFLAG_EXIGE_SOLICIT, &dbcFLAG_EXIGE_QUEIXA, &dbcFLAG_EXIGE_EX_REALIZ, &dbcFLAG_EXIGE_EX_COMPL,
-                          &dbcFLAG_EXIGE_CONDUTA, &dbcFLAG_EXIGE_JUSTIF, &dbcFLAG_EXIGE_CBO,      &dbcFLAG_EXIGE_ACOMP};
+                          &dbcFLAG_EXIGE_CONDUTA, &dbcFLAG_EXIGE_JUSTIF, &dbcFLAG_EXIGE_CBO,       &dbcFLAG_EXIGE_ACOMP};
   for (size_t i = 0; i < std::size(exige); ++i) {
     liga(*exige[i], kFlagsExige[i]);
     exige[i]->ValueChecked = "S";
@@ -298,8 +300,7 @@ bool TfrmTipo_Encaminhamento::Verifica() {
   TClientDataSet& lay = dmVel().cdsTipLay;
   if (!lay.Active()) CarregaLayouts();
   // A row appended without a layout chosen is no layout.
-  if ((lay.State() == dsInsert || lay.State() == dsEdit) && Trim(lay.FieldByName("LAYOUT").AsString()).empty())
-    lay.Cancel();
+  if ((lay.State() == dsInsert || lay.State() == dsEdit) && Trim(lay.FieldByName("LAYOUT").AsString()).empty()) lay.Cancel();
   if (lay.State() == dsInsert || lay.State() == dsEdit) lay.Post();
   if (lay.IsEmpty()) {
     const std::string padrao = LayoutPadrao();
@@ -309,9 +310,8 @@ bool TfrmTipo_Encaminhamento::Verifica() {
       lay.Post();
     }
   }
-  if (lay.IsEmpty() &&
-      MensagemConfirmacao("Não foi informado um modelo de impressão. Deseja realmente salvar sem informar?",
-                          mtConfirmation, mbYesNo) != mrYes)
+  if (lay.IsEmpty() && MensagemConfirmacao("Não foi informado um modelo de impressão. Deseja realmente salvar sem informar?",
+                                           mtConfirmation, mbYesNo) != mrYes)
     return false;
   // A new type's layouts follow the code typed last (0: the one the save generates).
   if (tipo.State() == dsInsert && !lay.IsEmpty()) {
@@ -326,9 +326,7 @@ bool TfrmTipo_Encaminhamento::Verifica() {
   return true;
 }
 
-std::vector<TClientDataSet*> TfrmTipo_Encaminhamento::DatasetsGravacao() {
-  return {&Cadastro(), &dmVel().cdsTipLay};
-}
+std::vector<TClientDataSet*> TfrmTipo_Encaminhamento::DatasetsGravacao() { return {&Cadastro(), &dmVel().cdsTipLay}; }
 
 bool TfrmTipo_Encaminhamento::Exclui(std::vector<TClientDataSet*>& Gravar) {
   TClientDataSet& lay = dmVel().cdsTipLay;
@@ -357,6 +355,7 @@ void TfrmTipo_Encaminhamento::btnModIncluirClick() {
   }
   lay.Append();
   PesquisaCampoFiltro("Modelos", "RELATORIO", "NOME", "DESCRICAO", "ORIGEM='GUIAS'", lay.FieldByName("LAYOUT"));
+  dbgModelos.Refresh();
 }
 
 void TfrmTipo_Encaminhamento::btnModModeloClick() {
@@ -367,6 +366,7 @@ void TfrmTipo_Encaminhamento::btnModModeloClick() {
     else lay.Edit();
   }
   PesquisaCampoFiltro("Modelos", "RELATORIO", "NOME", "DESCRICAO", "ORIGEM='GUIAS'", lay.FieldByName("LAYOUT"));
+  dbgModelos.Refresh();
 }
 
 void TfrmTipo_Encaminhamento::btnModExcluirClick() {
@@ -374,6 +374,7 @@ void TfrmTipo_Encaminhamento::btnModExcluirClick() {
   if (!Editando() || !lay.Active()) return;
   if (lay.State() == dsInsert) lay.Cancel();
   else if (!lay.IsEmpty()) lay.Delete();
+  dbgModelos.Refresh();
 }
 
 void TfrmTipo_Encaminhamento::dbgModelosKeyDown(int& Key) {

@@ -111,8 +111,8 @@ class TfrmTipo_Encaminhamento final : public TForm, public TTelaCadastro {
   bool TemUnificar() const override { return true; }
   std::string AjudaUnificar() override;
   std::string RotuloUnificar(const std::string& Codigo) override;
-  std::string PerguntaUnificar(const std::string& CodRemovido, const std::string& RotRemovido,
-                               const std::string& CodFica, const std::string& RotFica) override;
+  std::string PerguntaUnificar(const std::string& CodRemovido, const std::string& RotRemovido, const std::string& CodFica,
+                               const std::string& RotFica) override;
   std::vector<TComandoCadastro> ComandosUnificar(const std::string& Removido, const std::string& Fica) override;
   void MensagemUnificado(const std::string& RotRemovido, const std::string& RotFica) override;
 

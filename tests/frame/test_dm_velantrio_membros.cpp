@@ -476,8 +476,9 @@ TEST(MembrosDmVel, MonthlyQuotasStoreByKeyAndReferralsNeedTheirJoinedColumns) {
 // apply and audit their rows, and a new specialty may see its own sheets, that
 // row's failure failing nothing.
 TEST(MembrosDmVel, ReferralRegistersAndTheSpecialtySideEffect) {
-  SessaoDmVelantrioMembros s({"UPDATE OR INSERT INTO PK (TABELA, ID) VALUES ('ENCA_STATUS', 90) MATCHING (TABELA)",
-                              "INSERT INTO ESPECIALIDADES_CONSULTORIO (CD_ESPEC, CD_ESPEC_PERMITIDA) VALUES ('998', '998')"});
+  SessaoDmVelantrioMembros s(
+      {"UPDATE OR INSERT INTO PK (TABELA, ID) VALUES ('ENCA_STATUS', 90) MATCHING (TABELA)",
+       "INSERT INTO ESPECIALIDADES_CONSULTORIO (CD_ESPEC, CD_ESPEC_PERMITIDA) VALUES ('998', '998')"});
   bool completo = false;
   s.c->Run([&] {
     TdmVel& v = dmVel();
@@ -504,17 +505,25 @@ TEST(MembrosDmVel, ReferralRegistersAndTheSpecialtySideEffect) {
       const char* conta;
     };
     const Caso casos[] = {
-        {&v.dspEncVag, vagas.c_str(),
-         {{"ANO", Variant("2026")}, {"MES", Variant("12")}, {"CONT", Variant(31)}, {"CD_SERVICO", Variant(3)},
-          {"CD_ENCA_TIPO_VAGA", Variant("04")}, {"QTD_VAGAS", Variant(5)}},
+        {&v.dspEncVag,
+         vagas.c_str(),
+         {{"ANO", Variant("2026")},
+          {"MES", Variant("12")},
+          {"CONT", Variant(31)},
+          {"CD_SERVICO", Variant(3)},
+          {"CD_ENCA_TIPO_VAGA", Variant("04")},
+          {"QTD_VAGAS", Variant(5)}},
          "SELECT COUNT(*) FROM ENCA_PROCED_VAGAS WHERE CD_ENCA_TIPO_VAGA = '04' AND QTD_VAGAS = 5"},
-        {&v.dspEspQuest, "SELECT * FROM ESPECIALIDADES_QUESTIONARIO WHERE 1 = 0",
+        {&v.dspEspQuest,
+         "SELECT * FROM ESPECIALIDADES_QUESTIONARIO WHERE 1 = 0",
          {{"CD_ESPEC", Variant(996)}, {"CD_QUESTIONARIO", Variant(1)}},
          "SELECT COUNT(*) FROM ESPECIALIDADES_QUESTIONARIO WHERE CD_ESPEC = 996 AND CD_QUESTIONARIO = 1"},
-        {&v.dspEspCons, "SELECT * FROM ESPECIALIDADES_CONSULTORIO WHERE 1 = 0",
+        {&v.dspEspCons,
+         "SELECT * FROM ESPECIALIDADES_CONSULTORIO WHERE 1 = 0",
          {{"CD_ESPEC", Variant("998")}, {"CD_ESPEC_PERMITIDA", Variant("001")}},
          "SELECT COUNT(*) FROM ESPECIALIDADES_CONSULTORIO WHERE CD_ESPEC = '998' AND CD_ESPEC_PERMITIDA = '001'"},
-        {&v.dspPComum, "SELECT * FROM ENCA_PROCED_COMUM WHERE 1 = 0",
+        {&v.dspPComum,
+         "SELECT * FROM ENCA_PROCED_COMUM WHERE 1 = 0",
          {{"ID_COMUM", Variant(0)}, {"CD_SERVICO", Variant(2)}, {"CONT", Variant(31)}, {"REDUZIDO", Variant("GJ")}},
          "SELECT COUNT(*) FROM ENCA_PROCED_COMUM WHERE REDUZIDO = 'GJ' AND ID_COMUM > 0"},
     };
@@ -548,9 +557,10 @@ TEST(MembrosDmVel, ReferralRegistersAndTheSpecialtySideEffect) {
   EXPECT_TRUE(completo) << "the steps stopped early";
   for (const char* tabela : {"ENCA_PROCED_VAGAS", "ESPECIALIDADES_QUESTIONARIO", "ESPECIALIDADES_CONSULTORIO",
                              "ENCA_PROCED_COMUM", "ESPECIALIDADES"})
-    EXPECT_NE(Coluna(s.m.dbs.log, std::string("SELECT COUNT(*) FROM LOG WHERE TABELA = '") + tabela + "' AND ACAO = 'INCLUIU'")
-                  .front(),
-              "0")
+    EXPECT_NE(
+        Coluna(s.m.dbs.log, std::string("SELECT COUNT(*) FROM LOG WHERE TABELA = '") + tabela + "' AND ACAO = 'INCLUIU'")
+            .front(),
+        "0")
         << tabela;
   EXPECT_EQ(Coluna(s.m.dbs.log, "SELECT COUNT(*) FROM LOG WHERE TABELA = 'ENCA_STATUS' AND ACAO = 'EXCLUIU'").front(), "1");
 }

@@ -67,17 +67,20 @@ TEST(ModelosEncaminhamento, NewModelItemsNumberedAndTag20ClosesOnlyWhenSaved) {
   c->Click("btnSalvar");
   test::FechaMensagens(*c);
   EXPECT_EQ(r.ModalResult, mrOk);
-  const std::string modelo = test::Um(m.dbs, "SELECT CD_ENCA_MODELO FROM ENCA_MODELO WHERE DE_ENCA_MODELO = 'Check-up anual'");
+  const std::string modelo =
+      test::Um(m.dbs, "SELECT CD_ENCA_MODELO FROM ENCA_MODELO WHERE DE_ENCA_MODELO = 'Check-up anual'");
   EXPECT_NE(modelo, "0");
-  EXPECT_EQ(test::Um(m.dbs, "SELECT LIST(CD_ITEM || ':' || CD_SERVICO, ' ') FROM (SELECT CD_ITEM, CD_SERVICO FROM "
-                            "ENCA_MODELO_ITEM WHERE CD_ENCA_MODELO = " + modelo + " ORDER BY CD_ITEM)"),
+  EXPECT_EQ(test::Um(m.dbs,
+                     "SELECT LIST(CD_ITEM || ':' || CD_SERVICO, ' ') FROM (SELECT CD_ITEM, CD_SERVICO FROM "
+                     "ENCA_MODELO_ITEM WHERE CD_ENCA_MODELO = " +
+                         modelo + " ORDER BY CD_ITEM)"),
             "1:1 2:2 3:3");
   EXPECT_EQ(test::Um(m.dbs, "SELECT CD_MEDICO FROM ENCA_MODELO WHERE CD_ENCA_MODELO = " + modelo), "0000001");
 
   // Tag 20: the given model; a refused save keeps the screen; ticking "público" clears the owner.
   c->Run([&] {
-    r = AbreTela(TPedidoTela{"", "frmEnca_Modelo", 20}.Com("CD_MEDICO", Variant("0000001")).Com("CD_ENCA_MODELO",
-                                                                                                 Variant(modelo)));
+    r = AbreTela(
+        TPedidoTela{"", "frmEnca_Modelo", 20}.Com("CD_MEDICO", Variant("0000001")).Com("CD_ENCA_MODELO", Variant(modelo)));
   });
   ASSERT_EQ(c->TopForm(), "frmEnca_Modelo");
   EXPECT_EQ(c->Text("dbeDE_ENCA_MODELO"), "Check-up anual");
@@ -157,8 +160,9 @@ TEST(ProcedimentosComuns, PlaceAndServiceRequiredAndShortNameOffered) {
   EXPECT_TRUE(editando);
   c->Click("btnOk");
   EXPECT_NE(c->TopForm(), "frmEnca_Proced_Comum");
-  EXPECT_EQ(test::Um(m.dbs, "SELECT COUNT(*) FROM ENCA_PROCED_COMUM WHERE CONT = 3 AND CD_SERVICO = 3 AND "
-                            "REDUZIDO = 'RADIOGRAFIA DE TÓRAX (PA E PERFIL)' AND ID_COMUM > 3"),
+  EXPECT_EQ(test::Um(m.dbs,
+                     "SELECT COUNT(*) FROM ENCA_PROCED_COMUM WHERE CONT = 3 AND CD_SERVICO = 3 AND "
+                     "REDUZIDO = 'RADIOGRAFIA DE TÓRAX (PA E PERFIL)' AND ID_COMUM > 3"),
             "1");
 
   // No: saved without a short name.

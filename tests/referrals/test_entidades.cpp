@@ -52,8 +52,9 @@ TEST(Entidades, InsertOnlyGeneratedKeyMasksAndCarriedColumns) {
   c->Click("btnSalvar");
   EXPECT_EQ(c->MessageText(), "Registro salvo com sucesso!");
   test::FechaMensagens(*c);
-  EXPECT_EQ(test::Um(m.dbs, "SELECT NUMERO || '|' || FLG_LAB || CONSORCIO_TIPO || FLG_MOSTRAR_RECIBO_CONSORCIO || '|' || "
-                            "VLR_COTA_MENSAL FROM TELEFONES_UTEIS WHERE CONT = 31"),
+  EXPECT_EQ(test::Um(m.dbs,
+                     "SELECT NUMERO || '|' || FLG_LAB || CONSORCIO_TIPO || FLG_MOSTRAR_RECIBO_CONSORCIO || '|' || "
+                     "VLR_COTA_MENSAL FROM TELEFONES_UTEIS WHERE CONT = 31"),
             "412|SCISS|1500.50");
   c->Click("btnImprimir");
   EXPECT_FALSE(c->HasMessage()) << c->MessageText();

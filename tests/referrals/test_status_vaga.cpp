@@ -60,8 +60,10 @@ TEST(StatusEncaminhamento, CodeZeroNumberedTypedKeptAndColourOnlyWhileEditing) {
   EXPECT_EQ(test::Um(m.dbs, "SELECT COR_GRID FROM ENCA_STATUS WHERE ID_ENCA_STATUS = 2"), "$0080FF80");
 
   const std::string proximo =
-      std::to_string(std::stoi(test::Um(m.dbs, "SELECT COALESCE((SELECT ID FROM PK WHERE TABELA = 'ENCA_STATUS'), "
-                                               "(SELECT MAX(ID_ENCA_STATUS) FROM ENCA_STATUS)) FROM RDB$DATABASE")) + 1);
+      std::to_string(std::stoi(test::Um(m.dbs,
+                                        "SELECT COALESCE((SELECT ID FROM PK WHERE TABELA = 'ENCA_STATUS'), "
+                                        "(SELECT MAX(ID_ENCA_STATUS) FROM ENCA_STATUS)) FROM RDB$DATABASE")) +
+                     1);
   c->Click("btnIncluir");
   EXPECT_TRUE(c->Enabled("btnDefinirCor"));
   EXPECT_EQ(c->Text("dbeCOR_GRID"), "clWindow");
@@ -126,7 +128,8 @@ TEST(TipoVagaEncaminhamento, CodeZeroNumberedTypedKeptAndBlankRefused) {
   c->Type("dbeDE_ENCA_TIPO_VAGA", "reserva técnica");
   c->Click("btnSalvar");
   test::FechaMensagens(*c);
-  const std::string gerado = test::Um(m.dbs, "SELECT CD_ENCA_TIPO_VAGA FROM ENCA_TIPO_VAGA WHERE DE_ENCA_TIPO_VAGA = 'RESERVA TÉCNICA'");
+  const std::string gerado =
+      test::Um(m.dbs, "SELECT CD_ENCA_TIPO_VAGA FROM ENCA_TIPO_VAGA WHERE DE_ENCA_TIPO_VAGA = 'RESERVA TÉCNICA'");
   EXPECT_NE(gerado, "0");
   EXPECT_EQ(gerado, test::Um(m.dbs, "SELECT ID FROM PK WHERE TABELA = 'ENCA_TIPO_VAGA'"));
   c->Click("btnIncluir");
@@ -139,5 +142,6 @@ TEST(TipoVagaEncaminhamento, CodeZeroNumberedTypedKeptAndBlankRefused) {
   c->Type("dbeDE_ENCA_TIPO_VAGA", "ELETIVA REGULADA");
   c->Click("btnSalvar");
   test::FechaMensagens(*c);
-  EXPECT_EQ(test::Um(m.dbs, "SELECT DE_ENCA_TIPO_VAGA FROM ENCA_TIPO_VAGA WHERE CD_ENCA_TIPO_VAGA = 'EL'"), "ELETIVA REGULADA");
+  EXPECT_EQ(test::Um(m.dbs, "SELECT DE_ENCA_TIPO_VAGA FROM ENCA_TIPO_VAGA WHERE CD_ENCA_TIPO_VAGA = 'EL'"),
+            "ELETIVA REGULADA");
 }

@@ -48,8 +48,10 @@ TEST(TiposEncaminhamento, NewTypeWithCodeZeroTakesTheCounterAndItsLayouts) {
   test::Modulo m;
   auto c = AbreTipos(m);
   const std::string proximo =
-      std::to_string(std::stoi(test::Um(m.dbs, "SELECT COALESCE((SELECT ID FROM PK WHERE TABELA = 'TIPOENCA'), "
-                                               "(SELECT MAX(CD_ENCAM) FROM TIPOENCA)) FROM RDB$DATABASE")) + 1);
+      std::to_string(std::stoi(test::Um(m.dbs,
+                                        "SELECT COALESCE((SELECT ID FROM PK WHERE TABELA = 'TIPOENCA'), "
+                                        "(SELECT MAX(CD_ENCAM) FROM TIPOENCA)) FROM RDB$DATABASE")) +
+                     1);
   c->Click("btnIncluir");
   EXPECT_EQ(c->Text("dbeCD_ENCAM"), "0");
   // The laboratory and radiology boxes belong to requests only.
@@ -80,8 +82,10 @@ TEST(TiposEncaminhamento, NewTypeWithCodeZeroTakesTheCounterAndItsLayouts) {
   test::FechaMensagens(*c);
   EXPECT_EQ(test::Um(m.dbs, "SELECT CD_ENCAM FROM TIPOENCA WHERE DESCRICAO = 'CONSULTA EM NEUROLOGIA'"), proximo);
   EXPECT_EQ(test::Um(m.dbs, "SELECT COUNT(*) FROM TIPOENCA_LAYOUT WHERE CD_ENCAM = " + proximo), "2");
-  EXPECT_EQ(test::Um(m.dbs, "SELECT FLAG_MOSTRAR_REGULACAO || FLG_TIPO || FLAG_EXIGE_HIPOTESE FROM TIPOENCA "
-                            "WHERE CD_ENCAM = " + proximo),
+  EXPECT_EQ(test::Um(m.dbs,
+                     "SELECT FLAG_MOSTRAR_REGULACAO || FLG_TIPO || FLAG_EXIGE_HIPOTESE FROM TIPOENCA "
+                     "WHERE CD_ENCAM = " +
+                         proximo),
             "SEN");
 
   // A typed code stays; saved without layouts it takes the default one of "GUIAS".
@@ -92,8 +96,9 @@ TEST(TiposEncaminhamento, NewTypeWithCodeZeroTakesTheCounterAndItsLayouts) {
   test::FechaMensagens(*c);
   EXPECT_EQ(test::Um(m.dbs, "SELECT DESCRICAO FROM TIPOENCA WHERE CD_ENCAM = 777"), "TESTE DO PEZINHO");
   EXPECT_EQ(test::Um(m.dbs, "SELECT LAYOUT FROM TIPOENCA_LAYOUT WHERE CD_ENCAM = 777"),
-            test::Um(m.dbs, "SELECT FIRST 1 NOME FROM RELATORIO WHERE ORIGEM = 'GUIAS' "
-                            "ORDER BY CASE WHEN FLG_PADRAO = 'S' THEN 0 ELSE 1 END, NOME"));
+            test::Um(m.dbs,
+                     "SELECT FIRST 1 NOME FROM RELATORIO WHERE ORIGEM = 'GUIAS' "
+                     "ORDER BY CASE WHEN FLG_PADRAO = 'S' THEN 0 ELSE 1 END, NOME"));
 
   // Deleting removes the layouts with the type.
   c->Type("edNome", "PEZINHO");
