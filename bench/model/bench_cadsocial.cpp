@@ -1,6 +1,8 @@
 // The phonetic patient search (TCadsocial variant 13) over 1,000,000 generated
 // patients whose names follow the frequencies of Brazilian names, through the
-// session's read road: cdsGet_Data and OpenSetDataTo.
+// session's read road: cdsGet_Data and OpenSetDataTo; beside each list the same
+// statement through the plain client loop (support/laco_simples.h), whole and until
+// its first 100 rows.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -18,6 +20,7 @@
 #include "platform/db/connection.h"
 #include "platform/db/provider.h"
 #include "platform/db/query.h"
+#include "support/laco_simples.h"
 #include "support/leitura.h"
 #include "support/test_databases.h"
 
@@ -176,23 +179,35 @@ constexpr int kPacote = 100;
 // One search of a screen's list: the timed part ends with the first rows; the
 // rest is read untimed and its whole time (first rows included) kept apart.
 struct Medida {
-  double inteira_ms = 0;
+  double inteira_ms = 0, primeiras_ms = 0;
   int vezes = 0, linhas = 0;
+  std::unique_ptr<bench::Comparacao> cmp;  // the plain loop of the same statement
   template <class Abre>
-  void Mede(benchmark::State& state, TClientDataSet& cds, Abre abre) {
+  void Mede(benchmark::State& state, const std::string& banco, TClientDataSet& cds, Abre abre) {
+    if (!cmp) {
+      const int pacote = static_cast<int>(state.range(1));
+      cmp = std::make_unique<bench::Comparacao>(banco, bench::Captura(abre), pacote > 0 ? pacote : 0);
+      cds.Close();
+    }
     auto t0 = std::chrono::steady_clock::now();
     abre();
     state.PauseTiming();
+    primeiras_ms += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
     linhas = cds.RecordCount();
-    inteira_ms += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+    const double inteira = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+    inteira_ms += inteira;
     ++vezes;
     cds.Close();
+    cmp->Nosso(inteira);
+    cmp->Laco();
     state.ResumeTiming();
   }
   void Conta(benchmark::State& state, const std::string& rotulo) {
     const int pacote = static_cast<int>(state.range(1));
     state.counters["linhas"] = linhas;
     state.counters["inteira_ms"] = vezes ? inteira_ms / vezes : 0;
+    // nosso_ms and razao: the whole answer; nosso_1os_ms and razao_1os: the first rows.
+    if (cmp) cmp->Conta(state, pacote > 0 && vezes ? primeiras_ms / vezes : -1);
     state.SetLabel(rotulo + (pacote > 0 ? " first " + std::to_string(pacote) + " rows" : std::string(" whole answer")) +
                    " target < " + std::to_string(static_cast<int>(kAlvoMs)) +
                    " ms; inteira_ms: the whole answer (information)");
@@ -207,7 +222,7 @@ void BM_PesquisaFonetica(benchmark::State& state, const std::string& sql) {
   cds.PacketRecords = static_cast<int>(state.range(1));
   Medida m;
   for (auto _ : state) {
-    m.Mede(state, cds, [&] {
+    m.Mede(state, env.dbs.main, cds, [&] {
       dm.cdsGet_Data.SetCommandText(sql);
       dm.cdsGet_Data.Params.ParamByName("NOME_FONETICO").SetAsString(padrao);
       dm.cdsGet_Data.OpenSetDataTo(cds);
@@ -238,7 +253,7 @@ void MedeLista(benchmark::State& state, const Consulta& q, const std::string& ro
   cds.PacketRecords = static_cast<int>(state.range(1));
   Medida m;
   for (auto _ : state) {
-    m.Mede(state, cds, [&] {
+    m.Mede(state, E().dbs.main, cds, [&] {
       dm.cdsGet_Data.SetCommandText(q.SQL);
       for (auto& [n, v] : q.Parametros) dm.cdsGet_Data.Params.ParamByName(n).SetValue(v);
       dm.cdsGet_Data.OpenSetDataTo(cds);

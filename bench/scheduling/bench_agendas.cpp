@@ -1,15 +1,20 @@
 // The day list of the scheduled consultations with 2,000 appointments of one unit
 // on the day, and the month of the service agenda of a unit with 20,000 bookings,
 // each through a real session of the module (the test client, in process: the
-// time is the server's).
+// time is the server's); beside the day list the statements its event read, run
+// through the plain client loop (support/laco_simples.h). The list counts its rows
+// and vacancies, so it reads them whole: no first rows.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <string>
+#include <vector>
 
 #include "frame/f_main.h"
 #include "frame/sessao_main.h"
 #include "platform/core/clock.h"
 #include "platform/ui/actions.h"
+#include "support/laco_simples.h"
 #include "support_sessao/sessao.h"
 
 using namespace vel;
@@ -44,16 +49,28 @@ void BM_ListaDoDia2000(benchmark::State& st) {
   c->Click("btnAgenda");
   c->Post("cdpAgenda", "day", {{"v", "2027-02-15"}});
   if (c->TopForm() != "frmConsultas_Agendadas") st.SkipWithError("the day did not open");
+  // Each choice of the hour block reads the day list again: the plain loop runs the
+  // statements of both choices, as the benchmark alternates them.
+  std::vector<bench::Instrucao> lidas = bench::Captura([&] { c->Choose("cbHora", "07:00-09:00"); });
+  for (auto& i : bench::Captura([&] { c->Choose("cbHora", "Todos"); })) lidas.push_back(std::move(i));
+  bench::Comparacao cmp(m.dbs.main, lidas);
   bool todos = false;
   for (auto _ : st) {
-    // Each choice of the hour block reads the day list again.
+    const auto t0 = std::chrono::steady_clock::now();
     c->Choose("cbHora", todos ? "Todos" : "07:00-09:00");
     todos = !todos;
     benchmark::DoNotOptimize(c->RowCount("dbgLista"));
+    cmp.Nosso(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count() * 2);
+    st.PauseTiming();
+    if (!todos) cmp.Laco();  // both choices, once every two
+    st.ResumeTiming();
   }
   c->Choose("cbHora", "Todos");
   st.counters["linhas"] = c->RowCount("dbgLista");
-  st.SetLabel("target: the day list of one unit with 2,000 appointments under 30 ms of server time");
+  cmp.Conta(st);
+  st.SetLabel(
+      "target: the day list of one unit with 2,000 appointments under 30 ms of server time, razao <= 1.3 "
+      "(nosso_ms and laco_ms: both choices)");
 }
 
 void BM_MesDeServicos20000(benchmark::State& st) {

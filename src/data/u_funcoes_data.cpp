@@ -311,8 +311,17 @@ int DiferencaDatas(std::string_view data1, std::string_view data2, std::string_v
 }
 
 std::string DiferencaHoras(std::string_view inicio, std::string_view fim) {
-  int64_t ms = Ms(StrToDateTime(fim)) - Ms(StrToDateTime(inicio));
-  int64_t s = (ms < 0 ? -ms : ms) / 1000;
+  return DiferencaHoras(StrToDateTime(inicio), StrToDateTime(fim));
+}
+
+std::string DiferencaHoras(TDateTime inicio, TDateTime fim) {
+  // A text holds whole seconds: the part of a second is dropped towards the past.
+  auto segundos = [](TDateTime dt) {
+    const int64_t ms = Ms(dt);
+    return ms >= 0 ? ms / 1000 : -((-ms + 999) / 1000);
+  };
+  int64_t s = segundos(fim) - segundos(inicio);
+  if (s < 0) s = -s;
   const char sep = FormatSettings().TimeSeparator;
   return Dois(s / 3600) + sep + Dois(s / 60 % 60) + sep + Dois(s % 60);
 }

@@ -65,6 +65,8 @@ std::string IdadeDetalhada(std::string_view referencia, std::string_view nascime
 int DiferencaDatas(std::string_view data1, std::string_view data2, std::string_view unidade);
 // The elapsed time between two date-and-time texts as "HH:MM:SS" (hours past 24 kept).
 std::string DiferencaHoras(std::string_view inicio, std::string_view fim);
+// The same between two instants, each taken to its whole second as its text would be.
+std::string DiferencaHoras(TDateTime inicio, TDateTime fim);
 // "DD D HH H MM M " between two dates with their times; "?" on an invalid text.
 std::string TempoDecorrido(std::string_view data1, std::string_view data2, std::string_view hora1, std::string_view hora2);
 

@@ -64,17 +64,17 @@ constexpr std::string_view kTemplateReceita =
            {"type": "label", "text": "Ítem", "x": 0, "y": 0, "width": 10, "height": 5, "font": {"bold": true}},
            {"type": "label", "text": "Código", "x": 10, "y": 0, "width": 24, "height": 5, "font": {"bold": true}},
            {"type": "label", "text": "Descrição", "x": 34, "y": 0, "width": 60, "height": 5, "font": {"bold": true}},
-           {"type": "label", "text": "Quantidade", "x": 100, "y": 0, "width": 23, "height": 5, "align": "right", "font": {"bold": true}},
+           {"type": "label", "text": "Quantidade", "x": 99, "y": 0, "width": 20, "height": 5, "align": "right", "font": {"bold": true}},
            {"type": "label", "text": "Posologia", "x": 124, "y": 0, "width": 55, "height": 5, "font": {"bold": true}},
            {"type": "label", "text": "Aplicação", "x": 180, "y": 0, "width": 23, "height": 5, "font": {"bold": true}}]},
          "detail": {"height": 5, "items": [
            {"type": "text", "field": "CD_ITEM", "x": 0, "y": 0, "width": 10, "height": 5},
            {"type": "text", "field": "CADPRO", "x": 10, "y": 0, "width": 24, "height": 5},
-           {"type": "text", "field": "DISC1", "x": 34, "y": 0, "width": 59, "height": 5},
-           {"type": "text", "field": "UNID1", "x": 94, "y": 0, "width": 8, "height": 5},
-           {"type": "text", "field": "QTD", "x": 102, "y": 0, "width": 21, "height": 5, "align": "right"},
-           {"type": "text", "field": "POSOLOGIA", "x": 124, "y": 0, "width": 55, "height": 5},
-           {"type": "text", "field": "DE_APLICACAO", "x": 180, "y": 0, "width": 23, "height": 5}]}
+           {"type": "memo", "field": "DISC1", "x": 34, "y": 0, "width": 52, "height": 5, "stretch": true},
+           {"type": "text", "field": "UNID1", "x": 87, "y": 0, "width": 12, "height": 5},
+           {"type": "text", "field": "QTD", "x": 100, "y": 0, "width": 19, "height": 5, "align": "right"},
+           {"type": "memo", "field": "POSOLOGIA", "x": 124, "y": 0, "width": 55, "height": 5, "stretch": true},
+           {"type": "memo", "field": "DE_APLICACAO", "x": 180, "y": 0, "width": 23, "height": 5, "stretch": true}]}
        }}
     ]},
     "summary": {"height": 22, "items": [

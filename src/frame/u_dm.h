@@ -373,6 +373,10 @@ class Tdm : public TDataModule, public ISessaoDados {
   void CalcUA(TDataSet& ds);
   void PreparaPreferencias();    // u_dm_preferencias.cpp
   std::string telaPreferencia_;  // the section loaded into cdsPreferencia
+  int usuarioPreferencia_ = 0;
+  std::vector<std::pair<int, std::string>> pilhaPreferencia_;  // sections of the open forms
+  void LeSecaoPreferencias(int Usuario, const std::string& tela);
+  void GaranteSecaoPreferencias();
 
   // Registers (u_dm_cadastros.cpp and beside it).
   void LigaCadastros();

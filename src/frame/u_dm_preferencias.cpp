@@ -24,25 +24,51 @@ void Tdm::PreparaPreferencias() {
   cdsPreferencia.AfterOpen = [](TDataSet& ds) { TUsuario_preferencia.SetFieldsProperties(ds); };
 }
 
+// Forms open forms, and each loads its own section: the sections loaded and not
+// yet closed are kept as a stack, so that when a form opened by another closes its
+// section the opener's comes back before it is read or written again.
 void Tdm::CarregaPreferencias(int Usuario, const std::string& Tela) {
+  const std::string tela = Utf8Upper(Tela);
+  if (pilhaPreferencia_.empty() || pilhaPreferencia_.back() != std::pair{Usuario, tela}) {
+    if (pilhaPreferencia_.size() >= 32) pilhaPreferencia_.erase(pilhaPreferencia_.begin());
+    pilhaPreferencia_.emplace_back(Usuario, tela);
+  }
+  LeSecaoPreferencias(Usuario, tela);
+}
+
+void Tdm::LeSecaoPreferencias(int Usuario, const std::string& tela) {
+  // What the section in memory changed is not lost when another one replaces it.
+  if (cdsPreferencia.Active() && cdsPreferencia.ChangeCount() > 0) GravaDados({&cdsPreferencia});
   cdsPreferencia.Close();
   cdsGet_Data.Close();
   cdsGet_Data.SetCommandText(TUsuario_preferencia.Get_SQL(2));
   cdsGet_Data.Params.ParamByName("CD_USUARIO").SetAsInteger(Usuario);
-  cdsGet_Data.Params.ParamByName("TELA").SetAsString(Tela);
+  cdsGet_Data.Params.ParamByName("TELA").SetAsString(tela);
   cdsGet_Data.OpenSetDataTo(cdsPreferencia);
-  telaPreferencia_ = Utf8Upper(Tela);
+  telaPreferencia_ = tela;
+  usuarioPreferencia_ = Usuario;
+}
+
+// The section on top of the stack, read again when another form's replaced it.
+void Tdm::GaranteSecaoPreferencias() {
+  if (pilhaPreferencia_.empty()) return;
+  const auto& [usuario, tela] = pilhaPreferencia_.back();
+  if (!cdsPreferencia.Active() || telaPreferencia_ != tela || usuarioPreferencia_ != usuario)
+    LeSecaoPreferencias(usuario, tela);
 }
 
 // Rows are found by section and option: an option of one screen never answers
 // for, nor is overwritten by, the option of the same name of another screen.
 std::string Tdm::GetPreferencia(const std::string& Opcao, const std::string& Padrao) {
+  GaranteSecaoPreferencias();
   if (!cdsPreferencia.Locate("TELA;OPCAO", {Variant(telaPreferencia_), Variant(Utf8Upper(Opcao))})) return Padrao;
   return cdsPreferencia.FieldByName("VALOR").AsString();
 }
 
 void Tdm::SetPreferencia(const std::string& Opcao, const std::string& Valor, const std::string& Tela, int Usuario) {
   const std::string tela = Utf8Upper(Tela), opcao = Utf8Upper(Opcao);
+  GaranteSecaoPreferencias();
+  if (!cdsPreferencia.Active()) LeSecaoPreferencias(Usuario, tela);
   cdsPreferencia.First();
   if (cdsPreferencia.Locate("CD_USUARIO;TELA;OPCAO", {Variant(Usuario), Variant(tela), Variant(opcao)})) {
     cdsPreferencia.Edit();
@@ -58,13 +84,13 @@ void Tdm::SetPreferencia(const std::string& Opcao, const std::string& Valor, con
 
 bool Tdm::GravaPreferencias() {
   if (cdsPreferencia.Active() && cdsPreferencia.ChangeCount() > 0 && GravaDados({&cdsPreferencia}) > 0) return false;
-  cdsPreferencia.Close();
-  telaPreferencia_.clear();
+  FechaPreferencias();
   return true;
 }
 
 void Tdm::FechaPreferencias() {
   cdsPreferencia.Close();
+  if (!pilhaPreferencia_.empty() && pilhaPreferencia_.back().second == telaPreferencia_) pilhaPreferencia_.pop_back();
   telaPreferencia_.clear();
 }
 

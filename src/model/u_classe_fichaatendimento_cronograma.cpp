@@ -1,5 +1,7 @@
 #include "model/u_classe_fichaatendimento_cronograma.h"
 
+#include "platform/core/errors.h"
+
 namespace vel {
 
 namespace {
@@ -87,17 +89,22 @@ std::string ConjuntoA() {
          "C.NOME AS PACIENTE, F.CD_LEITO, A.DE_APLICACAO";
 }
 
-// What the monitor and the billing read besides (set B). The billed procedure comes from
-// the dose's first production row, read apart so that a dose never shows twice.
+// What the monitor and the billing read besides (set B), over the joins of TabelasDia.
+// The billed procedure, its name and the production number come from one row, the
+// dose's first production row (see kPrimeiraProducao).
 std::string ConjuntoB() {
   return ", C.DATANASCIMENTO, C.SEXO, C.CPF, C.NCARTAO, F.CD_UNIDADE, F.NFICHA, F.NMATRICULA, "
          "COALESCE(S.CD_PROCED, P.CD_PROCED) AS CD_PROCED, S.CD_ESPEC, S.BPA_SERVICO, S.BPA_CLASS, R.COR_GRID, "
-         "(SELECT FIRST 1 PD.CD_PROCED FROM PRODUCAO PD WHERE PD.ID_CRONOGRAMA = FC.ID_CRONOGRAMA) AS CD_PROCED_FAT, "
-         "(SELECT FIRST 1 PR.NOME FROM PRODUCAO PD INNER JOIN CADPROCED PR ON PR.CD_PROCED = PD.CD_PROCED "
-         "WHERE PD.ID_CRONOGRAMA = FC.ID_CRONOGRAMA) AS DE_PROCED_FAT, "
-         "(SELECT FIRST 1 NPRODUCAO FROM PRODUCAO WHERE ID_CRONOGRAMA = FC.ID_CRONOGRAMA) AS NPRODUCAO, "
+         "PD.CD_PROCED AS CD_PROCED_FAT, PR.NOME AS DE_PROCED_FAT, PD.NPRODUCAO, "
          "CAST('N' AS CHAR(1)) AS FLG_SEL";
 }
+
+// A dose's first production row (the lowest number), joined by its record key so that a
+// dose with several rows still shows once, and every column shown comes from that row.
+constexpr std::string_view kPrimeiraProducao =
+    " LEFT JOIN PRODUCAO PD ON PD.RDB$DB_KEY = (SELECT FIRST 1 X.RDB$DB_KEY FROM PRODUCAO X "
+    "WHERE X.ID_CRONOGRAMA = FC.ID_CRONOGRAMA ORDER BY X.NPRODUCAO, X.CD_UNIDADE) "
+    "LEFT JOIN CADPROCED PR ON PR.CD_PROCED = PD.CD_PROCED ";
 
 constexpr std::string_view kPrevisto =
     ", CASE WHEN FC.FLG_CONDICIONAL = 'S' THEN NULL ELSE FC.DATA END AS DATA_PREV"
@@ -138,7 +145,8 @@ std::string TabelasDia(bool coalesceAplicacao, const char* produto = "LEFT", con
          "LEFT JOIN CADMEDICO MO ON MO.CD_MEDICO = FC.CD_MEDICO_OK "
          "LEFT JOIN CADMEDICO MS ON MS.CD_MEDICO = FC.CD_MEDICO_SUSP "
          "LEFT JOIN APLICACAO_MEDICACAO A ON A.CD_APLICACAO = " +
-         (coalesceAplicacao ? "COALESCE(FC.CD_APLICACAO, P.CD_APLICACAO) " : "FC.CD_APLICACAO ");
+         (coalesceAplicacao ? "COALESCE(FC.CD_APLICACAO, P.CD_APLICACAO) " : "FC.CD_APLICACAO ") +
+         std::string(kPrimeiraProducao);
 }
 
 constexpr std::string_view kFicha = " WHERE FP.CD_UNIDADE = :CD_UNIDADE AND FP.NFICHA = :NFICHA ";
@@ -451,12 +459,12 @@ std::string TFichaatendimento_cronograma_T::Get_SQL(int TipoSQL) const {
              ", C.ESUS_APELIDO AS NOME_SOCIAL, F.FLG_OBSERVACAO" + TabelasDia(true) + std::string(kDia) +
              " AND (COALESCE(F.FLG_OBSERVACAO, 'N') = 'N') " + std::string(kOrdemFichaatendimentoCronograma);
     case 27:
-      return "SELECT " + ConjuntoA() + std::string(kPrevisto) + ", S.CD_LABO, S.CD_RAIOX" + std::string(kProducao) +
+      return "SELECT " + ConjuntoA() + std::string(kPrevisto) + ", S.CD_LABO, S.CD_RAIOX, PD.NPRODUCAO" +
              ", COALESCE(S.CD_PROCED, P.CD_PROCED) AS CD_PROCED, F.NMATRICULA, C.ESUS_APELIDO AS NOME_SOCIAL, "
              "S.CD_ESPEC, S.BPA_SERVICO, S.BPA_CLASS, R.COR_GRID, CAST('N' AS CHAR(1)) AS FLG_SEL, "
-             "(SELECT FIRST 1 PR.NOME FROM PRODUCAO PD INNER JOIN CADPROCED PR ON PR.CD_PROCED = PD.CD_PROCED "
-             "WHERE PD.ID_CRONOGRAMA = FC.ID_CRONOGRAMA) AS DE_PROCED_FAT, FP.NFICHA" +
-             Tabelas(true) + std::string(kFicha) + std::string(kOrdemFichaatendimentoCronograma);
+             "PR.NOME AS DE_PROCED_FAT, FP.NFICHA" +
+             Tabelas(true) + std::string(kPrimeiraProducao) + std::string(kFicha) +
+             std::string(kOrdemFichaatendimentoCronograma);
     case 30: return Repeticao("", std::string(kFicha) + std::string(k27Horas), "");
     case 31: return Repeticao("", std::string(kFicha) + std::string(kSemana), kRecentes);
     case 32: return Repeticao("", std::string(kPaciente) + std::string(k27Horas), "");
@@ -464,6 +472,15 @@ std::string TFichaatendimento_cronograma_T::Get_SQL(int TipoSQL) const {
     case 34: return Repeticao("FIRST 20 ", kPaciente, kRecentes);
     default: return {};
   }
+}
+
+std::string CronogramaDiaSemOrdem(int TipoSQL) {
+  std::string sql = TFichaatendimento_cronograma.Get_SQL(TipoSQL);
+  const std::string_view ordem = kOrdemFichaatendimentoCronograma;
+  if (sql.size() < ordem.size() || std::string_view(sql).substr(sql.size() - ordem.size()) != ordem)
+    throw EDatabaseError("Cronograma: a lista " + std::to_string(TipoSQL) + " não termina pela ordem do dia");
+  sql.resize(sql.size() - ordem.size());
+  return sql;
 }
 
 }  // namespace vel

@@ -39,4 +39,9 @@ inline constexpr TFichaatendimento_cronograma_T TFichaatendimento_cronograma;
 // prescription [FLG_TIPO], with a condition of the caller's appended (its values bound).
 std::string CronogramaRepeticaoFicha(const std::string& Condicao);
 
+// The monitor's day (kinds 7, 10, 11, 26) without its ORDER BY FC.DATA, FC.HORA: the
+// monitor orders it in its own dataset (IndexFieldNames "DATA;HORA"), which sorts the
+// day's wide rows faster than the engine does.
+std::string CronogramaDiaSemOrdem(int TipoSQL);
+
 }  // namespace vel

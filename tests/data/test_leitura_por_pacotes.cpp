@@ -298,6 +298,16 @@ TEST_F(LeituraPorPacotes, OpenSetDataToHandsTheRestOfTheAnswerOn) {
   EXPECT_EQ(lista.RecordCount(), kLinhas - 5);
   EXPECT_EQ(outra.RecordCount(), kLinhas - 50);
   EXPECT_EQ(TSQLConnection::AttachmentsInUse(), 0);
+  // Again side by side, each list with one of the statements the first two gave back.
+  TClientDataSet deNovo(&dm, "cdsDeNovo"), eOutra(&dm, "cdsEOutra");
+  deNovo.PacketRecords = eOutra.PacketRecords = kPacote;
+  dm.cdsGet_Data.OpenSetDataTo(sql, apos50, deNovo);
+  dm.cdsGet_Data.OpenSetDataTo(sql, apos5, eOutra);
+  EXPECT_EQ(deNovo.FieldByName("ID").AsInteger(), 51);
+  EXPECT_EQ(eOutra.FieldByName("ID").AsInteger(), 6);
+  EXPECT_EQ(eOutra.RecordCount(), kLinhas - 5);
+  EXPECT_EQ(deNovo.RecordCount(), kLinhas - 50);
+  EXPECT_EQ(TSQLConnection::AttachmentsInUse(), 0);
   // A destination without PacketRecords gets the whole answer, as before.
   TClientDataSet inteira(&dm, "cdsInteira");
   dm.cdsGet_Data.OpenSetDataTo(sql, apos5, inteira);

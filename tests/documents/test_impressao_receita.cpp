@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "data/utf8.h"
 #include "documents/u_dm_receita.h"
 #include "frame/sessao_main.h"
 #include "frame/u_dm.h"
@@ -21,9 +22,9 @@ using namespace vel::test;
 
 namespace {
 
-std::string TextoImpressaoReceita(const std::string& pdf) {
+std::string TextoImpressaoReceita(const std::string& pdf, const std::string& opcoes = "-layout") {
   std::string saida;
-  std::unique_ptr<FILE, int (*)(FILE*)> p(popen(("pdftotext -layout '" + pdf + "' -").c_str(), "r"), pclose);
+  std::unique_ptr<FILE, int (*)(FILE*)> p(popen(("pdftotext " + opcoes + " '" + pdf + "' -").c_str(), "r"), pclose);
   char buf[4096];
   size_t n;
   while (p && (n = fread(buf, 1, sizeof buf, p.get())) > 0) saida.append(buf, n);
@@ -138,4 +139,46 @@ TEST(ImpressaoReceita, WithoutALayoutNothingIsPrintedAndAnUnknownOnePrintsEmpty)
   EXPECT_EQ(k.Gera("2025-999"), "");
   EXPECT_TRUE(k.c->HasMessage());
   FechaMensagens(*k.c);
+}
+
+// A long posology wraps in its column instead of being cut, the quantity keeps
+// apart from it, the council kind follows the prescriber's name and a blank
+// validity stays blank.
+TEST(ImpressaoReceita, LongTextsWrapAndTheCouncilKindShows) {
+  ImpressaoImpressaoReceita k;
+  Executa(
+      k.m.dbs.main,
+      "UPDATE RECEITA_ITEM SET QTD = 20, POSOLOGIA = 'TOMAR 1 COMPRIMIDO DE 6 EM 6 HORAS SE DOR OU FEBRE, POR ATE 5 DIAS' "
+      "WHERE CD_RECEITA = 15");
+  Executa(k.m.dbs.main, "UPDATE RECEITA SET VALIDADE = NULL WHERE CD_RECEITA = 15");
+  const std::string arquivo = k.Gera("2025-15");
+  ASSERT_TRUE(std::filesystem::exists(arquivo)) << arquivo;
+  const std::string t = TextoImpressaoReceita(arquivo);
+  // The posology's words, in order, in the lines of its column.
+  const std::string posologia = "TOMAR 1 COMPRIMIDO DE 6 EM 6 HORAS SE DOR OU FEBRE, POR ATE 5 DIAS";
+  // Only the posology's column (124 mm from the margin of 6.35 mm, 55 mm wide, in points).
+  std::string lida = TextoImpressaoReceita(arquivo, "-x 368 -W 158 -y 0 -H 792");
+  for (char& ch : lida)
+    if (ch == '\n') ch = ' ';
+  lida = lida.substr(lida.find("Posologia"));
+  size_t de = 0;
+  for (const std::string& palavra : {std::string("TOMAR"), std::string("COMPRIMIDO"), std::string("HORAS"),
+                                     std::string("FEBRE,"), std::string("POR"), std::string("ATE"), std::string("DIAS")}) {
+    de = lida.find(palavra, de);
+    ASSERT_NE(de, std::string::npos) << palavra << " of " << posologia << "\n" << t;
+  }
+  // The council kind on the prescriber's line.
+  const size_t medico = t.find("MARINA ALVES PEREIRA");
+  ASSERT_NE(medico, std::string::npos) << t;
+  EXPECT_NE(t.substr(medico, t.find('\n', medico) - medico).find("CRM"), std::string::npos) << t;
+  // The quantity keeps apart from the posology; the unit stays by the description.
+  const size_t tomar = t.find("TOMAR");
+  ASSERT_NE(tomar, std::string::npos);
+  const size_t qtd = t.find_last_not_of(' ', tomar - 1);
+  EXPECT_EQ(t.substr(qtd - 1, 2), "20") << t;
+  EXPECT_GE(tomar - qtd, 3u) << t;
+  EXPECT_NE(t.find("LOSARTANA POTÁSSICA 50 MG"), std::string::npos) << t;
+  // A blank validity stays blank.
+  const size_t validade = t.find("Validade:");
+  EXPECT_EQ(Trim(t.substr(validade + 9, t.find('\n', validade) - validade - 9)), "") << t;
 }

@@ -149,7 +149,7 @@ TEST(MainForm, StartShowsTheUserTheUnitAndOnlyThePermittedMenus) {
     // The screens' module is made on first use, with the switches the start read.
     EXPECT_EQ(Session::Current().ExistingInstance<TdmVel>(), nullptr);
     TdmVel& v = dmVel();
-    EXPECT_FALSE(v.vUsarPainel);
+    EXPECT_TRUE(v.vUsarPainel);  // the demo calls on its panel
     EXPECT_TRUE(v.vValidarLotacao);
     EXPECT_TRUE(v.vAtualizaHoraImpFA);
     EXPECT_FALSE(v.vGerarPdfFap);
@@ -422,6 +422,7 @@ TEST(MainForm, CallPanelOpensTheSuitesPanelBesideTheModule) {
             "window.open(\"/painel/?user=x%22%29%3Balert%281%29%3B%2F%2F\")");
 
   test::Modulo m;
+  test::Executa(m.dbs.main, "UPDATE DADOSMUNICIPIOS SET FLG_USAR_PAINEL = 'N'");
   auto c = AbreMainForm(m, 1, 1);
   auto msgs = MensagensMainForm(*c, [&] { c->Run([] { MainForm().aclMenu.Find("Ate_Painel_Chamada")->Execute(); }); });
   EXPECT_EQ(msgs, (std::vector<std::string>{"Para usar esse controle, habilite em \nCadastros>Informações da Entidade na "

@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "frame/f_main.h"
+#include "frame/u_dm.h"
 #include "frame/u_dm_velantrio.h"
 #include "frame/sessao_main.h"
 #include "platform/core/clock.h"
 #include "platform/ui/actions.h"
+#include "scheduling/f_agenda_consultas.h"
 #include "support_sessao/sessao.h"
 
 using namespace vel;
@@ -506,4 +508,80 @@ TEST(ReservaConsultas, BatchCountSelectsFromTheFirstOrTheCurrentRowAndCancelarSe
   SemAviso(*c);
   EXPECT_EQ(c->MessageText(), "Agendamento realizado com sucesso!");
   EXPECT_EQ(UmReservaConsultas(m, "SELECT COUNT(*) FROM AGENDA WHERE NMATRICULA = 82"), "3");
+}
+
+// From a session at unit 1, a booking at unit 2 with a sheet per appointment: the
+// links left by an earlier import are cleared when the page opens, "Não" to the
+// confirmation stores nothing, and after "Sim" the appointment names unit 2's new
+// sheet of the patient and shows in the list of the day.
+TEST(ReservaConsultas, ABookingAtAnotherUnitNamesThatUnitsNewSheet) {
+  TestClock relogio(EncodeDate(2026, 12, 17) + EncodeTime(9, 0, 0));
+  test::Modulo m;
+  Classica(m);
+  test::Executa(m.dbs.main, "UPDATE DADOSMUNICIPIOS SET FLAG_AGENDA_FA = 'S', FLG_AGENDAR_OUTRA_UNIDADE = 'S'");
+  // A vacancy block of its own, at an hour no other block has.
+  test::Executa(m.dbs.main,
+                "INSERT INTO AGENDA_VAGAS (CD_UNIDADE, CD_MEDICO, CD_ESPEC, CD_TIPO_VAGA, DATA, HR_INI, HR_FIM, "
+                "QTD_VAGAS, QTD_AGENDADA) VALUES (2, '0000001', '001', 1, '2027-02-10', '06:00', '06:30', 3, 0)");
+  auto c = test::SessaoNaUnidade(m, "1");
+  ASSERT_FALSE(c->Ended()) << c->EndMessage();
+  std::string unidade;
+  c->Run([&] { unidade = dm().cdsUA.FieldByName("CD_UNIDADE").AsString(); });
+  ASSERT_EQ(unidade, "1");
+  c->Run([] { MainForm().aclMenu.Find("Age_Agenda_Consulta")->Execute(); });
+  ASSERT_EQ(c->TopForm(), "frmAgenda_Consultas");
+  DigitaReservaConsultas(*c, "meCD_UNIDADE", "2");
+  DigitaReservaConsultas(*c, "meCD_MEDICO", "0000001");
+  DigitaReservaConsultas(*c, "meCD_TIPO_VAGA", "1");
+  c->Click("btnMarcarConsulta");
+  test::FechaMensagens(*c);
+  ASSERT_TRUE(c->Visible("dbgVagas"));
+  // Links of an earlier booking on the page: gone when the page opens again.
+  c->Run([] {
+    TfrmAgenda_Consultas& a = frmAgenda_Consultas();
+    a.meID_GUIA.SetText("77");
+    a.meNFICHA.SetText("88");
+    a.meID_ESPERA.SetText("99");
+  });
+  c->Click("btnCancelar");
+  c->Click("btnMarcarConsulta");
+  for (const char* e : {"meID_GUIA", "meNFICHA", "meID_ESPERA"}) EXPECT_EQ(c->Text(e), "") << e;
+
+  DigitaReservaConsultas(*c, "meNMATRICULA", kPaciente);
+  const std::string fichas = "SELECT COUNT(*) FROM FICHAATENDIMENTO WHERE NMATRICULA = 82";
+  const std::string antes = UmReservaConsultas(m, fichas);
+  c->SelectRow("dbgVagas", LinhaReservaConsultas(*c, "10/02/2027 06:00"));
+  c->AnswerNext(mrNo);
+  c->Click("btnSalvar");
+  EXPECT_EQ(UmReservaConsultas(m, "SELECT COUNT(*) FROM AGENDA WHERE NMATRICULA = 82"), "0");
+  EXPECT_EQ(UmReservaConsultas(m, fichas), antes);
+  test::FechaMensagens(*c);
+
+  c->Click("btnMarcarConsulta");
+  DigitaReservaConsultas(*c, "meNMATRICULA", kPaciente);
+  c->SelectRow("dbgVagas", LinhaReservaConsultas(*c, "10/02/2027 06:00"));
+  c->AnswerNext(mrYes);
+  c->Click("btnSalvar");
+  SemAviso(*c);
+  EXPECT_EQ(c->MessageText(), "Agendamento realizado com sucesso!");
+  c->Answer(mrOk);
+  EXPECT_EQ(UmReservaConsultas(m, "SELECT COUNT(*) || '|' || MIN(CD_UNIDADE) FROM AGENDA WHERE NMATRICULA = 82"), "1|2");
+  // The appointment names the sheet just made at unit 2 for the patient.
+  EXPECT_EQ(UmReservaConsultas(m,
+                               "SELECT F.CD_UNIDADE || '|' || F.NMATRICULA || '|' || F.DATA || '|' || "
+                               "SUBSTRING(CAST(F.HORA AS VARCHAR(13)) FROM 1 FOR 5) || '|' || F.AGENDA FROM AGENDA A "
+                               "JOIN FICHAATENDIMENTO F ON F.CD_UNIDADE = A.CD_UNIDADE AND F.NFICHA = A.NFICHA "
+                               "WHERE A.NMATRICULA = 82"),
+            "2|82|2027-02-10|06:00|" + UmReservaConsultas(m, "SELECT CD_AGENDA FROM AGENDA WHERE NMATRICULA = 82"));
+  EXPECT_EQ(UmReservaConsultas(m, "SELECT NFICHA FROM AGENDA WHERE NMATRICULA = 82"),
+            UmReservaConsultas(m, "SELECT MAX(NFICHA) FROM FICHAATENDIMENTO WHERE CD_UNIDADE = 2 AND NMATRICULA = 82"));
+  EXPECT_EQ(UmReservaConsultas(m,
+                               "SELECT COUNT(*) FROM FICHAATENDIMENTO WHERE NMATRICULA = 82 AND CD_UNIDADE = 1 "
+                               "AND DATA = '2027-02-10'"),
+            "0");
+  // Back on the page, the block counts the booking.
+  c->Click("btnMarcarConsulta");
+  const int linha = LinhaReservaConsultas(*c, "10/02/2027 06:00");
+  EXPECT_EQ(c->Cell("dbgVagas", linha, "QTD_AGENDADA"), "1");
+  EXPECT_EQ(c->Cell("dbgVagas", linha, "QTD_DISPONIVEL"), "2");
 }

@@ -16,13 +16,13 @@ using namespace vel;
 
 namespace {
 
-// A one-page PDF with a line of text, its cross-reference table counted.
-std::string PdfPequeno() {
+// A one-page PDF with a line of text, its cross-reference table counted; `texto`
+// is its content stream.
+std::string PdfPequeno(const std::string& texto = "BT /F1 14 Tf 72 700 Td (ATESTADO DE TESTE) Tj ET") {
   std::vector<std::string> objetos = {
       "<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
       "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] /Contents 4 0 R /Resources << /Font << /F1 5 0 R >> >> >>", "",
       "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>"};
-  const std::string texto = "BT /F1 14 Tf 72 700 Td (ATESTADO DE TESTE) Tj ET";
   objetos[3] = "<< /Length " + std::to_string(texto.size()) + " >>\nstream\n" + texto + "\nendstream";
   std::string pdf = "%PDF-1.4\n";
   std::vector<size_t> pos;
@@ -130,4 +130,30 @@ TEST_F(Assinatura, AnUnreadablePdfGivesTheReasonAndNoFile) {
   const std::string r = pdf::Assinar(ac.Caminho("ruim.pdf"), ac.Caminho("ruim_cert.pdf"), c, {}, "A", 45000);
   EXPECT_NE(r, "OK");
   EXPECT_FALSE(std::filesystem::exists(dir / "ruim_cert.pdf"));
+}
+
+// A page whose content leaves its coordinates turned (top-down, as the report
+// engine draws): the stamp still reads upright at the foot of the page.
+TEST_F(Assinatura, TheStampIgnoresTheCoordinatesThePageLeftBehind) {
+  const crypto::TCertificadoDigital c =
+      crypto::TCertificadoDigital::Carrega(ac.Signatario("marina", "MARINA ALVES PEREIRA:12345678909", "1234"), "1234");
+  Grava("virado.pdf", PdfPequeno("1 0 0 -1 0 792 cm BT /F1 14 Tf 1 0 0 -1 72 60 Tm (ATESTADO DE TESTE) Tj ET"));
+  const pdf::TCarimbo carimbo{"Assinado por MARINA ALVES PEREIRA", "Protocolo: 0A1B2C3D4E5F6071"};
+  ASSERT_EQ(pdf::Assinar(ac.Caminho("virado.pdf"), ac.Caminho("virado_cert.pdf"), c, carimbo, "Assinatura1",
+                         EncodeDate(2025, 3, 21) + EncodeTime(14, 30, 5)),
+            "OK");
+  EXPECT_NE(ac.Roda("pdfsig virado_cert.pdf 2>&1 || true").find("Signature is Valid."), std::string::npos);
+  // Each word's box, from the top of the page: the title near the top, the stamp
+  // near the foot, both upright (a mirrored text is not read as its words).
+  const std::string caixas = ac.Roda("pdftotext -bbox virado_cert.pdf - 2>/dev/null");
+  auto topo = [&](const std::string& palavra) {
+    const size_t p = caixas.find(">" + palavra + "<");
+    if (p == std::string::npos) return -1.0;
+    const size_t y = caixas.rfind("yMin=\"", p);
+    return std::stod(caixas.substr(y + 6));
+  };
+  EXPECT_GT(topo("ATESTADO"), 0) << caixas;
+  EXPECT_LT(topo("ATESTADO"), 100) << caixas;
+  EXPECT_GT(topo("Protocolo:"), 740) << caixas;
+  EXPECT_GT(topo("MARINA"), 740) << caixas;
 }

@@ -491,14 +491,20 @@ TfrmConsulta_Clinica_Teste::TfrmConsulta_Clinica_Teste(TComponent* owner) : TFor
   }
 
   // Diagnoses.
+  // Both lists take typing in their code column (their buttons and keys act only on
+  // a grid that is not read-only); the descriptions only show.
   dbgCIDs.SetDataSource(&c.dsCidFic);
   dbgCIDs.SetPaging(false);
-  dbgCIDs.SetOptions(dgTitles | dgColumnResize | dgRowLines);
+  dbgCIDs.SetOptions(dgTitles | dgColumnResize | dgRowLines | dgEditing);
   AddColumns(dbgCIDs, kColunasCID);
   dbgCIAPs.SetDataSource(&dsCiapFic);
   dbgCIAPs.SetPaging(false);
-  dbgCIAPs.SetOptions(dgTitles | dgColumnResize | dgRowLines);
+  dbgCIAPs.SetOptions(dgTitles | dgColumnResize | dgRowLines | dgEditing);
   AddColumns(dbgCIAPs, kColunasCIAP);
+  for (auto [g, f] : {std::pair<TDBGrid*, const char*>{&dbgCIDs, "DESCRICAO"}, {&dbgCIAPs, "DE_CIAP"}}) {
+    g->SetReadOnly(false);
+    if (TColumn* col = g->ColumnByField(f)) col->ReadOnly = true;
+  }
   sbCID_Incluir.OnClick = [this](TComponent&) { CIDIncluir(false); };
   sbCID_Pesquisar.OnClick = [this](TComponent&) { CIDIncluir(true); };
   sbCID_Excluir.OnClick = [this](TComponent&) {
@@ -1231,6 +1237,17 @@ void TfrmConsulta_Clinica_Teste::sbAtualizarClick() {
   MostraFatores();
 }
 
+// The grids draw stored rows only: a row appended by a button or key is posted once
+// its picker wrote the code, so it shows at once; a refused row stays open with its
+// message, as when the doctor leaves it.
+static void MostraLinhaIncluida(TClientDataSet& cds) {
+  if (cds.State() != dsInsert) return;
+  try {
+    cds.Post();
+  } catch (const EAbort&) {
+  }
+}
+
 // Diagnoses.
 void TfrmConsulta_Clinica_Teste::CIDIncluir(bool pesquisar) {
   TdmVel& v = dmVel();
@@ -1247,8 +1264,10 @@ void TfrmConsulta_Clinica_Teste::CIDIncluir(bool pesquisar) {
   TfrmPesq_CID& p = frmPesq_CID();
   p.Procedimento = v.cdsProFic.Active() && !v.cdsProFic.IsEmpty() ? Txt(v.cdsProFic, "CD_PROCED") : std::string();
   p.Sexo = Txt(v.cdsPos, "SEXO");
-  if (p.ShowModal() == mrOk && p.cdsPesquisa.Active() && !p.cdsPesquisa.IsEmpty())
+  if (p.ShowModal() == mrOk && p.cdsPesquisa.Active() && !p.cdsPesquisa.IsEmpty()) {
     cid.FieldByName("CD_CID").SetAsString(Txt(p.cdsPesquisa, "CD_CID"));
+    MostraLinhaIncluida(cid);
+  }
   if (pesquisar) SaiCIDs();
 }
 
@@ -1258,6 +1277,7 @@ void TfrmConsulta_Clinica_Teste::CIAPIncluir(bool pesquisar) {
   if (!pesquisar || ciap.IsEmpty()) ciap.Append();
   else if (!EmEdicao(ciap)) ciap.Edit();
   PesquisaCampo("CIAP", "CADCIAP", "CD_SIA", "DE_CIAP", ciap.FieldByName("CD_SIA"));
+  if (!Trim(ciap.FieldByName("CD_SIA").AsString()).empty()) MostraLinhaIncluida(ciap);
 }
 
 void TfrmConsulta_Clinica_Teste::TeclaLista(TClientDataSet& cds, int& Key, bool ciap) {
@@ -1313,6 +1333,7 @@ void TfrmConsulta_Clinica_Teste::ProcIncluir(TClientDataSet& cds) {
   if (EmEdicao(cds)) cds.Post();
   cds.Append();
   ProcProcedimento(cds);
+  MostraLinhaIncluida(cds);
 }
 
 // The procedure of the current row: the unified table's picker by the sheet's CBO

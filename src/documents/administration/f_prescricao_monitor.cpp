@@ -555,7 +555,10 @@ void TfrmMonitor_Prescricao::Atualiza() {
         cdsCronoM.Active() && !cdsCronoM.IsEmpty() ? cdsCronoM.FieldByName("ID_CRONOGRAMA").Value() : Variant::Null();
     Tdm& d = dm();
     d.cdsGet_Data.Close();
-    d.cdsGet_Data.SetCommandText(TFichaatendimento_cronograma.Get_SQL(tipo));
+    // The day in the order of its moments, sorted here rather than by the engine (faster
+    // for these wide rows).
+    d.cdsGet_Data.SetCommandText(CronogramaDiaSemOrdem(tipo));
+    if (cdsCronoM.IndexFieldNames().empty()) cdsCronoM.SetIndexFieldNames("DATA;HORA");
     d.cdsGet_Data.Params.ParamByName("CD_UNIDADE").SetValue(d.cdsUA.FieldByName("CD_UNIDADE").Value());
     d.cdsGet_Data.Params.ParamByName("DATA").SetValue(Variant::FromDate(mcData.Date()));
     cdsCronoM.SetFiltered(false);

@@ -116,6 +116,7 @@ Attachment::Attachment(const ConnParams& p) : params_(p) {
 }
 
 Attachment::~Attachment() {
+  spares_.clear();
   cache_.clear();
   lru_.clear();
   if (api_) {
@@ -144,6 +145,27 @@ std::shared_ptr<Statement> Attachment::Prepare(Transaction& tr, const std::strin
     lru_.pop_back();
   }
   return stmt;
+}
+
+std::shared_ptr<Statement> Attachment::PrepareSpare(Transaction& tr, const std::string& sql) {
+  for (auto it = spares_.begin(); it != spares_.end(); ++it) {
+    if (it->sql != sql) continue;
+    std::shared_ptr<Statement> st = std::move(it->st);
+    spares_.erase(it);
+    return st;
+  }
+  St st;
+  IStatement* s = api_->prepare(&st, tr.api(), 0, sql.c_str(), static_cast<unsigned>(params_.dialect),
+                                IStatement::PREPARE_PREFETCH_METADATA);
+  st.check();
+  return std::make_shared<Statement>(*this, s);
+}
+
+void Attachment::GiveBack(const std::string& sql, std::shared_ptr<Statement> st) {
+  // A few: the lists of a session that read in packets are a handful of texts.
+  constexpr size_t kMaxSpares = 16;
+  spares_.push_front({sql, std::move(st)});
+  if (spares_.size() > kMaxSpares) spares_.pop_back();
 }
 
 namespace {

@@ -55,6 +55,12 @@ class Attachment {
   // A prepared statement for the text (positional '?'), from the cache when it was
   // prepared before on this attachment.
   std::shared_ptr<Statement> Prepare(Transaction& tr, const std::string& sql);
+  // A prepared statement of the text that no other user holds, for a cursor that stays
+  // open while other statements run (an answer read a packet at a time): one given
+  // back before, else a new one.
+  std::shared_ptr<Statement> PrepareSpare(Transaction& tr, const std::string& sql);
+  // Back when its cursor closed, for the next reader of the same text.
+  void GiveBack(const std::string& sql, std::shared_ptr<Statement> st);
   std::string ServerVersion();
   std::string OdsVersion();
 
@@ -67,6 +73,7 @@ class Attachment {
   };
   std::list<CacheEntry> lru_;
   std::unordered_map<std::string, std::list<CacheEntry>::iterator> cache_;
+  std::list<CacheEntry> spares_;  // given back, newest first
 };
 
 class Transaction {
@@ -127,6 +134,7 @@ class Statement : public std::enable_shared_from_this<Statement> {
  public:
   Statement(Attachment& att, Firebird::IStatement* api);
   ~Statement();
+  Attachment& attachment() const { return att_; }
   bool IsSelect() const;
   bool IsDml() const;  // INSERT, UPDATE, DELETE (and their RETURNING forms)
   const std::vector<Column>& Columns() const { return cols_; }

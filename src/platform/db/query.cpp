@@ -59,6 +59,18 @@ void TSQLQuery::SetSQL(std::string_view sql) {
 }
 
 namespace {
+TCursorWatcher& Watcher() {
+  static TCursorWatcher w;
+  return w;
+}
+void Watch(const TSQLConnection& c, const std::string& sql, const std::vector<Variant>& values) {
+  if (TCursorWatcher& w = Watcher()) w(c.DatabaseName, sql, values);
+}
+}  // namespace
+
+void SetCursorWatcher(TCursorWatcher w) { Watcher() = std::move(w); }
+
+namespace {
 bool Blank(const std::string& sql) { return sql.find_first_not_of(" \t\r\n") == std::string::npos; }
 }  // namespace
 
@@ -100,6 +112,7 @@ void TSQLQuery::InternalOpen() {
   FieldDefs = st->Describe();
   BindFields();
   if (st->IsSelect()) {
+    Watch(*SQLConnection, Text().parsed.text, values);
     cursor_ = st->Open(*tr, values);
     has_row_ = cursor_->Fetch(row_);
   } else {
@@ -186,6 +199,7 @@ std::vector<TFieldDef> TSQLQuery::FetchAll(std::vector<TRecord>& out) {
   Use use(*SQLConnection, true);
   auto st = ConnectionAccess::Attachment(*SQLConnection).Prepare(*use.tr, Text().parsed.text);
   if (!st->IsSelect()) throw EDatabaseError(Name() + ": Cursor not returned from Query");
+  Watch(*SQLConnection, Text().parsed.text, values);
   auto cursor = st->Open(*use.tr, values);
   TRecord r;
   while (cursor->Fetch(r)) {
@@ -200,31 +214,13 @@ std::vector<TFieldDef> TSQLQuery::FetchAll(std::vector<TRecord>& out) {
 
 namespace {
 
-// A statement of the feed's own, outside the attachment's cache: another query of
-// the same text on the same attachment must not find this one's cursor open.
-std::shared_ptr<fb::Statement> PrepareOwn(fb::Attachment& att, fb::Transaction& tr, const std::string& sql, int dialect) {
-  Firebird::IMaster* master = Firebird::fb_get_master_interface();
-  Firebird::IStatus* raw = master->getStatus();
-  Firebird::CheckStatusWrapper st(raw);
-  Firebird::IStatement* s = att.api()->prepare(&st, tr.api(), 0, sql.c_str(), static_cast<unsigned>(dialect),
-                                               Firebird::IStatement::PREPARE_PREFETCH_METADATA);
-  try {
-    fb::Check(&st);
-  } catch (...) {
-    raw->dispose();
-    throw;
-  }
-  raw->dispose();
-  return std::make_shared<fb::Statement>(att, s);
-}
-
 // The rest of an answer: the cursor, the statement, the feed's own transaction and
 // the connection's use, given back together when the answer ends or the feed goes.
 class QueryFeed final : public TRecordFeed {
  public:
-  QueryFeed(TSQLConnection& c, std::unique_ptr<fb::Transaction> tr, std::shared_ptr<fb::Statement> st,
-            std::unique_ptr<fb::Cursor> cursor)
-      : conn_(&c), tr_(std::move(tr)), st_(std::move(st)), cursor_(std::move(cursor)) {}
+  QueryFeed(TSQLConnection& c, std::unique_ptr<fb::Transaction> tr, std::shared_ptr<const TSQLText> text,
+            std::shared_ptr<fb::Statement> st, std::unique_ptr<fb::Cursor> cursor)
+      : conn_(&c), tr_(std::move(tr)), text_(std::move(text)), st_(std::move(st)), cursor_(std::move(cursor)) {}
   ~QueryFeed() override { End(); }
 
   bool Fetch(int count, std::vector<TRecord>& out) override {
@@ -249,11 +245,16 @@ class QueryFeed final : public TRecordFeed {
  private:
   void End() {
     if (!conn_) return;
+    bool closed = true;
     try {
       if (cursor_) cursor_->Close();
     } catch (...) {
+      closed = false;
     }
     cursor_.reset();
+    // Its cursor closed, the statement serves the next reader of the text (a prepare
+    // costs as much as reading a short answer).
+    if (closed && st_) st_->attachment().GiveBack(text_->parsed.text, std::move(st_));
     st_.reset();
     if (tr_) {
       try {
@@ -268,6 +269,7 @@ class QueryFeed final : public TRecordFeed {
   }
   TSQLConnection* conn_;
   std::unique_ptr<fb::Transaction> tr_;
+  std::shared_ptr<const TSQLText> text_;
   std::shared_ptr<fb::Statement> st_;
   std::unique_ptr<fb::Cursor> cursor_;
 };
@@ -290,11 +292,14 @@ std::unique_ptr<TRecordFeed> TSQLQuery::OpenFeed(int count, std::vector<TRecord>
     // A snapshot: the packets read later belong to the same answer as the first.
     auto tr =
         std::make_unique<fb::Transaction>(ConnectionAccess::Attachment(conn), true, TIsolation::Snapshot, conn.LockTimeout);
-    auto st = PrepareOwn(ConnectionAccess::Attachment(conn), *tr, Text().parsed.text, conn.SQLDialect);
+    // A statement of the feed's own, outside the attachment's cache: another query of
+    // the same text on the same attachment must not find this one's cursor open.
+    auto st = ConnectionAccess::Attachment(conn).PrepareSpare(*tr, Text().parsed.text);
     if (!st->IsSelect()) throw EDatabaseError(Name() + ": Cursor not returned from Query");
     defs = st->Describe();
+    Watch(*SQLConnection, Text().parsed.text, values);
     auto cursor = st->Open(*tr, values);
-    feed = std::make_unique<QueryFeed>(conn, std::move(tr), std::move(st), std::move(cursor));
+    feed = std::make_unique<QueryFeed>(conn, std::move(tr), sql_, std::move(st), std::move(cursor));
   } catch (...) {
     ConnectionAccess::Release(conn);
     throw;

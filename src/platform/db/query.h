@@ -2,9 +2,11 @@
 // result, or a command (ExecSQL) that returns the rows it affected.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/db/connection.h"
 #include "platform/db/dataset.h"
@@ -72,5 +74,13 @@ class TSQLQuery : public TDataSet {
   int rows_affected_ = 0;
   bool acquired_ = false;
 };
+
+// Benchmarks: told of every cursor a query opens (its connection's database, its text
+// with '?' and the values in order), so that the same statements can be run apart
+// through the client library alone. None unless set; set and cleared while no other
+// thread opens cursors.
+using TCursorWatcher =
+    std::function<void(const std::string& database, const std::string& sql, const std::vector<Variant>& values)>;
+void SetCursorWatcher(TCursorWatcher w);
 
 }  // namespace vel

@@ -4,6 +4,8 @@
 
 #include <ctime>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "platform/crypto/certificado.h"
 
@@ -34,6 +36,37 @@ time_t ParaTime(TDateTime t) {
   return mktime(&tm);
 }
 
+// The page's own drawing saved and restored around it, so that what is drawn after
+// it starts from the page's coordinates, whatever state the drawing left behind
+// (the report engine's pages leave theirs turned top-down).
+void IsolaConteudo(PdfMemDocument& doc, PdfPage& pagina) {
+  PdfObject* conteudo = pagina.GetContents();
+  if (!conteudo) return;
+  std::vector<PdfObject*> fluxos;
+  if (conteudo->IsArray()) {
+    for (const PdfObject& item : conteudo->GetArray())
+      if (PdfObject* o = item.IsReference() ? doc.GetObjects().GetObject(item.GetReference()) : nullptr; o && o->HasStream())
+        fluxos.push_back(o);
+  } else if (conteudo->HasStream()) {
+    fluxos.push_back(conteudo);
+  }
+  if (fluxos.empty()) return;
+  auto reescreve = [](PdfObject& o, const std::string& antes, const std::string& depois) {
+    char* buf = nullptr;
+    pdf_long n = 0;
+    o.GetStream()->GetFilteredCopy(&buf, &n);
+    std::string dados = antes + std::string(buf ? buf : "", static_cast<size_t>(n)) + depois;
+    podofo_free(buf);
+    o.GetStream()->Set(dados.data(), static_cast<pdf_long>(dados.size()));
+  };
+  if (fluxos.size() == 1) {
+    reescreve(*fluxos[0], "q\n", "\nQ\n");
+  } else {
+    reescreve(*fluxos.front(), "q\n", "");
+    reescreve(*fluxos.back(), "", "\nQ\n");
+  }
+}
+
 std::string Falha(const std::string& Destino, const std::string& texto) {
   std::error_code ec;
   std::filesystem::remove(Destino, ec);
@@ -56,6 +89,7 @@ std::string Assinar(const std::string& Origem, const std::string& Destino, const
                                     PdfFontCache::eFontCreationFlags_None, true, kFonte);
     if (!fonte) return "Fonte do carimbo indisponível.";
     fonte->SetFontSize(7);
+    IsolaConteudo(doc, *pagina);
     {
       PdfPainter p;
       p.SetPage(pagina);

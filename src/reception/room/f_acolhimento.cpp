@@ -247,11 +247,10 @@ TfrmAcolhimento::TfrmAcolhimento(TComponent* owner) : TForm(owner, "frmAcolhimen
     TField& hora = ds.FieldByName("HORA");
     TField& fim = ds.FieldByName("HR_CONCLUIU_TRIAGEM");
     if (data.IsNull() || hora.IsNull()) return;
-    const std::string dia = FormatDateTime("dd/mm/yyyy", data.AsDateTime());
-    const std::string ini = dia + " " + FormatDateTime("hh:nn:ss", hora.AsDateTime());
-    const std::string ate = fim.IsNull() ? FormatDateTime("dd/mm/yyyy hh:nn:ss", Now())
-                                         : dia + " " + FormatDateTime("hh:nn:ss", fim.AsDateTime());
-    ds.FieldByName("ESPERA").SetAsString(DiferencaHoras(ini, ate));
+    // Computed on the values, not through their texts: this runs for every row.
+    const TDateTime dia = DateOf(data.AsDateTime());
+    const TDateTime ate = fim.IsNull() ? Now() : dia + TimeOf(fim.AsDateTime());
+    ds.FieldByName("ESPERA").SetAsString(DiferencaHoras(dia + TimeOf(hora.AsDateTime()), ate));
   };
   cdsEspera.AfterScroll = [this](TDataSet&) {
     if (carregando_) return;

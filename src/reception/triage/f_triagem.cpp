@@ -950,7 +950,15 @@ void TfrmTriagem::AutomaticosDe(TGatilhoProducao gatilho) {
   s.profissional = TxtTriagem(t, "CD_MEDICO_TRIAGEM");
   s.especialidade = TxtTriagem(t, "CD_ESPEC_TRIAGEM");
   s.tipoCih = t.FindField("TIPO_CIH") ? static_cast<int>(Numero(t, "TIPO_CIH")) : 0;
-  if (enf.State() == dsEdit || enf.State() == dsInsert) enf.Post();
+  const bool aberta = enf.State() == dsEdit || enf.State() == dsInsert;
+  if (aberta && automaticaAberta_ && TxtTriagem(enf, "CD_ESPEC").empty()) {
+    // Refused for want of a specialty: it takes the triage's once typed, and
+    // waits quietly until then (the save still shows why it stops).
+    if (!s.especialidade.empty()) enf.FieldByName("CD_ESPEC").SetAsString(s.especialidade);
+    else if (gatilho != TGatilhoProducao::Salvar) return;
+  }
+  if (aberta) enf.Post();
+  automaticaAberta_ = false;
   std::vector<std::string> existentes;
   for (int i = 0; i < enf.RecordCount(); ++i) enf.WithRecord(i, [&] { existentes.push_back(TxtTriagem(enf, "CD_PROCED")); });
   for (const TLinhaAutomatica& l : ProcedimentosAutomaticos(gatilho, s, Parametros, existentes)) {
@@ -965,6 +973,7 @@ void TfrmTriagem::AutomaticosDe(TGatilhoProducao gatilho) {
     } catch (const Exception&) {
       // A refused row stays open with its message; the others wait for it.
       enf.Tag = 0;
+      automaticaAberta_ = true;
       return;
     }
     enf.Tag = 0;

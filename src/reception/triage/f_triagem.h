@@ -225,6 +225,7 @@ class TfrmTriagem : public TForm {
   void NFichaSaiu();
   std::string profTriagem_;
   bool procAutomatico_ = true, procClassificacao_ = true, procEscuta_ = true;
+  bool automaticaAberta_ = false;  // the open production row is an automatic one its post refused
   bool permiteAbrirConfirmada_ = false, permiteImprimir_ = false;
 };
 

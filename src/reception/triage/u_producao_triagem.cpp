@@ -12,7 +12,7 @@ std::vector<TLinhaAutomatica> ProcedimentosAutomaticos(TGatilhoProducao gatilho,
   std::vector<TLinhaAutomatica> r;
   std::vector<std::string> ja = existentes;
   auto poe = [&](const std::string& codigo, const std::string& espec) {
-    if (Trim(codigo).empty() || std::find(ja.begin(), ja.end(), codigo) != ja.end()) return;
+    if (Trim(codigo).empty() || Trim(espec).empty() || std::find(ja.begin(), ja.end(), codigo) != ja.end()) return;
     ja.push_back(codigo);
     r.push_back({codigo, espec});
   };

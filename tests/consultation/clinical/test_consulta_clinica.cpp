@@ -12,6 +12,7 @@
 #include "frame/u_dm_velantrio.h"
 #include "consultation/clinical/f_consulta_clinica_teste.h"
 #include "consultation/clinical/f_pesq_exame_clinico.h"
+#include "frame/f_pesq_cid.h"
 #include "frame/f_pesq_procedimento_geral.h"
 #include "frame/f_pesq_servico_classificacao.h"
 #include "frame/u_leitura_dados.h"
@@ -743,4 +744,67 @@ TEST(ConsultaClinica, RAASListSearchesAndDateKeys) {
   EXPECT_EQ(c.Text("dbeDT_ADMISSAO_RAAS"), "12/03/2025");
   c.Key("dbeDT_ADMISSAO_RAAS", 27);
   EXPECT_EQ(c.Text("dbeDT_ADMISSAO_RAAS"), "");
+}
+
+// The diagnosis list's buttons and keys: "[Insert] - Incluir" and Insert append a
+// row and open the picker limited by the current procedure, "[F2] - CID" and F2
+// search into the current row; the chosen code goes into the row.
+TEST(ConsultaClinica, DiagnosisButtonsAndKeysOpenThePicker) {
+  SessaoConsulta s;
+  TestClient& c = *s.c;
+  s.Abre(960);
+  ASSERT_TRUE(c.Visible("sbCID_Incluir"));
+  std::string proced;
+  s.Run([&] { proced = dmVel().cdsProFic.Active() ? dmVel().cdsProFic.FieldByName("CD_PROCED").AsString() : ""; });
+  const int antes = c.RowCount("dbgCIDs");
+  struct Caso {
+    const char* nome;
+    std::function<void()> abre;
+    const char* codigo;
+    int linhas;
+  } casos[] = {
+      {"button Incluir", [&] { c.Click("sbCID_Incluir"); }, "J06.9", antes + 1},
+      {"key Insert", [&] { c.Key("dbgCIDs", 45); }, "I10", antes + 2},
+      {"button CID", [&] { c.Click("sbCID_Pesquisar"); }, "E11.9", antes + 2},
+      {"key F2", [&] { c.Key("dbgCIDs", 113); }, "Z00.0", antes + 2},
+  };
+  for (const Caso& k : casos) {
+    SCOPED_TRACE(k.nome);
+    k.abre();
+    ASSERT_EQ(c.TopForm(), "frmPesq_CID");
+    s.Run([&] { EXPECT_EQ(frmPesq_CID().Procedimento, proced); });
+    if (c.Checked("frmPesq_CID.chFiltro")) c.Check("frmPesq_CID.chFiltro", false);
+    c.Choose("frmPesq_CID.cmbCampo", "Código");
+    c.Type("frmPesq_CID.edConteudo", k.codigo);
+    c.Click("frmPesq_CID.btnPesquisa");
+    ASSERT_GE(c.RowCount("frmPesq_CID.dbgLista"), 1);
+    c.Click("frmPesq_CID.btnok");
+    EXPECT_EQ(c.TopForm(), "frmConsulta_Clinica_Teste");
+    s.Msg();
+    EXPECT_EQ(c.RowCount("dbgCIDs"), k.linhas);
+    std::vector<std::string> codigos;
+    for (int i = 0; i < c.RowCount("dbgCIDs"); ++i) codigos.push_back(c.Cell("dbgCIDs", i, "CD_CID"));
+    EXPECT_NE(std::find(codigos.begin(), codigos.end(), k.codigo), codigos.end());
+  }
+}
+
+// A procedure the doctor adds shows in the grid at once, before any save.
+TEST(ConsultaClinica, AnAddedProcedureShowsAtOnce) {
+  SessaoConsulta s;
+  TestClient& c = *s.c;
+  s.Abre(960);
+  const int antes = c.RowCount("tsFaturamento_SUS.dbgProcedimentos");
+  c.Click("sbProc_Incluir");
+  ASSERT_EQ(c.TopForm(), "frmPesq_Procedimento_SUS");
+  c.Click("frmPesq_Procedimento_SUS.btnPesquisa");
+  ASSERT_GE(c.RowCount("frmPesq_Procedimento_SUS.dbgLista"), 1);
+  const std::string codigo = c.Cell("frmPesq_Procedimento_SUS.dbgLista", 0, "CD_PROCED");
+  c.Click("frmPesq_Procedimento_SUS.btnok");
+  s.Msg();
+  ASSERT_EQ(c.TopForm(), "frmConsulta_Clinica_Teste");
+  ASSERT_EQ(c.RowCount("tsFaturamento_SUS.dbgProcedimentos"), antes + 1);
+  std::vector<std::string> codigos;
+  for (int i = 0; i < c.RowCount("tsFaturamento_SUS.dbgProcedimentos"); ++i)
+    codigos.push_back(c.Cell("tsFaturamento_SUS.dbgProcedimentos", i, "CD_PROCED"));
+  EXPECT_NE(std::find(codigos.begin(), codigos.end(), codigo), codigos.end()) << codigo;
 }

@@ -137,6 +137,39 @@ TEST_F(Prescricoes, ConditionalDosesHaveNoPlannedMomentAndStayOffTheTimedLists) 
             "8001|0301100012|0301100012|77001|TEREZA LIMA|N");
 }
 
+TEST_F(Prescricoes, ADoseWithTwoProductionRowsShowsOnceWithItsFirstRowWhole) {
+  // Dose 8001 billed twice: the fixture's 77001 and 76990, recorded after it but numbered
+  // before it. Dose 8006 (in observation): 78002, whose procedure has no catalogue row,
+  // then 78001: the procedure, its name and the number must not come from two rows.
+  dm.Executar(R"(
+INSERT INTO CADPROCED (CD_PROCED, NOME) VALUES ('0399990001', 'ADMINISTRACAO DE MEDICAMENTO');
+INSERT INTO CADPROCED (CD_PROCED, NOME) VALUES ('0399990002', 'CURATIVO');
+INSERT INTO PRODUCAO (CD_UNIDADE, NPRODUCAO, DATA, NMATRICULA, CD_PROCED, QTD, ID_CRONOGRAMA) VALUES (1, 76990, '2026-06-01', 9081, '0399990002', 1, 8001);
+INSERT INTO PRODUCAO (CD_UNIDADE, NPRODUCAO, DATA, NMATRICULA, CD_PROCED, QTD, ID_CRONOGRAMA) VALUES (1, 78002, '2026-06-01', 9081, '0399990009', 1, 8006);
+INSERT INTO PRODUCAO (CD_UNIDADE, NPRODUCAO, DATA, NMATRICULA, CD_PROCED, QTD, ID_CRONOGRAMA) VALUES (1, 78001, '2026-06-01', 9081, '0399990001', 1, 8006);
+)");
+  const std::vector<std::string> cols{"ID_CRONOGRAMA", "NPRODUCAO", "CD_PROCED_FAT", "DE_PROCED_FAT"};
+  struct Caso {
+    int tipo;
+    Parametros ps;
+    V linhas;
+  };
+  const Caso casos[] = {
+      {7,
+       dia,
+       {"8004|-|-|-", "8001|76990|0399990002|CURATIVO", "8006|78001|0399990001|ADMINISTRACAO DE MEDICAMENTO", "8002|-|-|-",
+        "8003|-|-|-"}},
+      {26, dia, {"8005|-|-|-", "8004|-|-|-", "8001|76990|0399990002|CURATIVO", "8002|-|-|-", "8003|-|-|-"}},
+      {23, dia, {"8006|78001|0399990001|ADMINISTRACAO DE MEDICAMENTO"}},
+      {25, dia, {"8006|78001|0399990001|ADMINISTRACAO DE MEDICAMENTO"}},
+  };
+  for (const Caso& c : casos) EXPECT_EQ(Ler(TFichaatendimento_cronograma, c.tipo, c.ps, cols), c.linhas) << c.tipo;
+  // The sheet's billing list: the same row's number and name.
+  const V ficha27 = Ler(TFichaatendimento_cronograma, 27, ficha, {"ID_CRONOGRAMA", "NPRODUCAO", "DE_PROCED_FAT"});
+  EXPECT_NE(std::find(ficha27.begin(), ficha27.end(), "8001|76990|CURATIVO"), ficha27.end());
+  EXPECT_EQ(std::count_if(ficha27.begin(), ficha27.end(), [](const std::string& l) { return l.rfind("8001|", 0) == 0; }), 1);
+}
+
 TEST_F(Prescricoes, PeriodListLeavesOutSuspendedRowsAndTheStateToIgnore) {
   struct Caso {
     const char* ignorar;

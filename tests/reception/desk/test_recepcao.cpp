@@ -225,6 +225,27 @@ TEST(Recepcao, WaitingRoomCountersHideItemsOrdersAndShifts) {
   EXPECT_EQ(c.Text("edConsultorio"), "Sala 3");
 }
 
+// A form opened from the desk loads and closes preferences of its own: the desk
+// still closes afterwards, and keeps what it stores.
+TEST(Recepcao, ClosesAfterAFormItOpenedClosedItsPreferences) {
+  SessaoRecepcao s(
+      {"INSERT INTO PERMISSAO (CODIGO, OPCAO, MODULO, INC, ALT, EXC) VALUES (2, 'Ate_Triagem', 'VEL', 'S', 'S', 'S')"});
+  TestClient& c = *s.c;
+  c.SelectRow("dbgEspera", 0);
+  c.Click("btnTriagem");
+  ASSERT_EQ(c.TopForm(), "frmTriagem");
+  c.Click("frmTriagem.btnSair");
+  while (c.HasMessage()) c.Answer(mrYes);
+  ASSERT_EQ(c.TopForm(), "frmRecepcao");
+  c.Type("edConsultorio", "Sala 5");
+  const size_t antes = c.Messages().size();
+  c.Click("btnSair");
+  EXPECT_EQ(c.Messages().size(), antes) << c.Messages().back();
+  EXPECT_NE(c.TopForm(), "frmRecepcao");
+  c.Run([] { MainForm().aclMenu.Find("Ate_Recepcao")->Execute(); });
+  EXPECT_EQ(c.Text("edConsultorio"), "Sala 5");
+}
+
 TEST(Recepcao, CallsReachTheBrowserAndTheHistory) {
   SessaoRecepcao s;
   TestClient& c = *s.c;

@@ -186,6 +186,50 @@ TEST(TriagemTela, AHandRowBringsTheProfessionalsDefaults) {
   EXPECT_EQ(linhas, 0);
 }
 
+// Vital signs typed before the triage specialty: the automatic row refused for
+// want of a specialty takes the specialty once it is typed, and the entry goes on.
+TEST(TriagemTela, VitalSignsBeforeTheSpecialtyDoNotTrapTheEntry) {
+  SessaoTriagem s;
+  TestClient& c = *s.c;
+  s.Lista(950);
+  c.Click("btnLancamentos");
+  ASSERT_TRUE(c.Enabled("btnSalvar"));
+  c.Type("dbePRESSAO1", "130");
+  c.Type("dbePRESSAO2", "85");
+  s.Sai("dbePRESSAO2");
+  // The default specialty of the unit's billing is not in the register: refused once.
+  EXPECT_EQ(s.Msg(), "Informe a especialidade do responsável!");
+  const size_t mensagens = c.Messages().size();
+  c.Type("dbePESO", "70");
+  c.Type("dbeESTATURA", "170");
+  s.Sai("dbeESTATURA");
+  c.Type("dbeCD_ESPEC_TRIAGEM", "001");
+  s.Sai("dbeCD_ESPEC_TRIAGEM");
+  s.Sai("dbePESO");
+  EXPECT_EQ(c.Messages().size(), mensagens) << c.Messages().back();
+  while (c.HasMessage()) c.Answer(mrOk);
+  std::vector<std::string> linhas;
+  c.Run([&] {
+    TClientDataSet& e = dmVel().cdsEnf;
+    EXPECT_TRUE(e.State() == dsBrowse);
+    for (int i = 0; i < e.RecordCount(); ++i)
+      e.WithRecord(i, [&] {
+        const std::string p = e.FieldByName("CD_PROCED").AsString();
+        if (p == "0301100039" || p == "0101040024") linhas.push_back(p);
+        EXPECT_EQ(e.FieldByName("CD_ESPEC").AsString(), "001") << p;
+      });
+  });
+  EXPECT_EQ(linhas, (std::vector<std::string>{"0301100039", "0101040024"}));
+  c.AnswerNext(mrNo);  // the HIPERDIA question
+  c.Click("btnSalvar");
+  s.Msg();
+  EXPECT_FALSE(c.Enabled("btnSalvar"));
+  EXPECT_EQ(test::Um(s.m.dbs.main,
+                     "SELECT COUNT(*) FROM PRODUCAO WHERE CD_UNIDADE = 2 AND NFICHA = 950 AND CD_ESPEC = '001' "
+                     "AND CD_PROCED IN ('0301100039', '0101040024')"),
+            "2");
+}
+
 // The patient's latest earlier triage (Ana's of the day before, not an older one
 // nor a later sheet without triage) shows read-only under each
 // measurement, on opening the sheet and on moving to another row.

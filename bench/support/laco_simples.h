@@ -1,0 +1,80 @@
+// The same statements that a list (or a screen's event) runs through the data layer,
+// run again through the plain Firebird client loop with no data layer: prepare once,
+// then per run a read-only transaction, the cursor and every row fetched into the
+// message buffer, nothing decoded. Its time beside the data layer's, in the same run,
+// is the figure the lists are held to (their ratio).
+//
+//   bench::Comparacao cmp(banco, bench::Captura([&] { AbreLista(); }), 100);
+//   for (auto _ : state) cmp.Vez(state, [&] { AbreLista(); });
+//   cmp.Conta(state);
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/variant.h"
+
+namespace vel::bench {
+
+// A statement as the engine gets it: the text with '?' and the values in order, and
+// the database it ran on.
+struct Instrucao {
+  std::string banco;
+  std::string sql;
+  std::vector<Variant> valores;
+};
+
+// The cursors the data layer opens while `trabalho` runs (run once, here).
+std::vector<Instrucao> Captura(const std::function<void()>& trabalho);
+
+class LacoSimples {
+ public:
+  // Attaches to the database and prepares every statement that ran on it (those of
+  // other databases, such as the session's log, are left out).
+  LacoSimples(const std::string& banco, const std::vector<Instrucao>& instrucoes);
+  ~LacoSimples();
+  LacoSimples(const LacoSimples&) = delete;
+  LacoSimples& operator=(const LacoSimples&) = delete;
+
+  struct Tempo {
+    double ms = 0;
+    double primeiras_ms = -1;  // until the first statement's first `primeiras` rows (or its end)
+    long linhas = 0;
+  };
+  Tempo Executa(int primeiras = 0);
+
+ private:
+  struct Estado;
+  std::unique_ptr<Estado> e_;
+};
+
+// The data layer's run of a benchmark beside the plain loop's, one after the other in
+// each iteration (the plain loop with the benchmark's clock paused), so that both see
+// the same machine.
+class Comparacao {
+ public:
+  Comparacao(const std::string& banco, const std::vector<Instrucao>& instrucoes, int primeiras = 0);
+  // One iteration: `nosso` timed, then the plain loop.
+  void Vez(benchmark::State& st, const std::function<void()>& nosso);
+  // Or apart: the data layer's time of an iteration measured by the caller, and the
+  // plain loop's run (call it with the benchmark's clock paused).
+  void Nosso(double ms) { nosso_ms_ += ms, ++nossas_; }
+  void Laco();
+  // Counters: nosso_ms, laco_ms, razao (nosso / laco); with `primeiras`, laco_1os_ms
+  // (the plain loop until its first rows) and, when given, nosso_1os_ms and razao_1os.
+  void Conta(benchmark::State& st, double nosso_primeiras_ms = -1) const;
+  long Linhas() const { return linhas_; }
+
+ private:
+  LacoSimples laco_;
+  int primeiras_;
+  double nosso_ms_ = 0, laco_ms_ = 0, laco_primeiras_ms_ = 0;
+  int nossas_ = 0, lacos_ = 0;
+  long linhas_ = 0;
+};
+
+}  // namespace vel::bench
