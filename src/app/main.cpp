@@ -50,6 +50,7 @@
 #include "documents/exams/u_telas_exames.h"
 #include "consultation/clinical/u_telas_consulta.h"
 #include "scheduling/u_telas_agenda.h"
+#include "referrals/u_telas_encaminhamentos.h"
 
 namespace fs = std::filesystem;
 using namespace vel;
@@ -181,6 +182,7 @@ int main(int argc, char** argv) {
   RegistraTelasOrientacao();
   RegistraTelasExames();
   RegistraTelasConsulta();
+  RegistraTelasEncaminhamentos();
 
   TApplication app;
   app.TempFolder = settings.Get("Servidor", "PastaTemp", "var/temp");

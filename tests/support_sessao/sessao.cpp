@@ -35,6 +35,7 @@
 #include "documents/exams/u_telas_exames.h"
 #include "consultation/clinical/u_telas_consulta.h"
 #include "scheduling/u_telas_agenda.h"
+#include "referrals/u_telas_encaminhamentos.h"
 
 namespace vel::test {
 
@@ -93,6 +94,7 @@ Modulo::Modulo(Databases existentes) : dbs(std::move(existentes)) {
   RegistraTelasOrientacao();
   RegistraTelasExames();
   RegistraTelasConsulta();
+  RegistraTelasEncaminhamentos();
   app.OnSessionStart = [](Session&) { uMM(); };
   app.MainForm = [](Session&) -> TForm& { return MainForm(); };
 }
