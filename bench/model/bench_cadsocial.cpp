@@ -21,6 +21,7 @@
 #include "platform/db/provider.h"
 #include "platform/db/query.h"
 #include "support/laco_simples.h"
+#include "support/numeros.h"
 #include "support/leitura.h"
 #include "support/test_databases.h"
 
@@ -107,10 +108,7 @@ struct Env {
     dbs = test::FreshDatabases(true);
     TSQLConnection c;
     c.DatabaseName = dbs.main;
-    c.ExecuteDirect("CREATE TABLE BENCH_NUM (N INTEGER NOT NULL PRIMARY KEY)");
-    c.ExecuteDirect(
-        "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 1000) DO BEGIN "
-        "INSERT INTO BENCH_NUM VALUES (:I); I = I + 1; END END");
+    bench::CriaNumeros(c);
     c.ExecuteDirect(
         "CREATE TABLE BENCH_SLOT (PARTE INTEGER NOT NULL, SLOT INTEGER NOT NULL, NOME VARCHAR(30), "
         "FON VARCHAR(30), SEXO CHAR(1), PRIMARY KEY (PARTE, SLOT))");

@@ -12,6 +12,7 @@
 #include "platform/core/datetime.h"
 #include "platform/db/connection.h"
 #include "support/laco_simples.h"
+#include "support/numeros.h"
 #include "support/leitura.h"
 #include "support/test_databases.h"
 
@@ -29,10 +30,7 @@ struct Env {
     dbs = test::FreshDatabases(true);
     TSQLConnection c;
     c.DatabaseName = dbs.main;
-    c.ExecuteDirect("CREATE TABLE BENCH_NUM (N INTEGER NOT NULL PRIMARY KEY)");
-    c.ExecuteDirect(
-        "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 1000) DO BEGIN "
-        "INSERT INTO BENCH_NUM VALUES (:I); I = I + 1; END END");
+    bench::CriaNumeros(c);
     // Unit 1 + i mod 100; the k-th request of a unit (k = i / 100, 10,000 a unit)
     // dated over 375 days from 2025-01-01: about 800 a unit and month. Types,
     // statuses, vacancy types and patients of the demo in turn; one in ten

@@ -160,6 +160,7 @@ constexpr TDefAcao kAcoes[] = {
     {"Vel_Bloquear_Receita", "Bloquear Lançamento/Alteração de Receitas", "", raChave},
     {"Vel_Bloquear_Historico", "Bloquear Histórico no Cadastro de Pacientes", "", raChave},
     {"Vel_Bloquear_Comuns", "Bloquear Alteração dos Serviços Mais Comuns", "", raChave},
+    {"acOutrasEntidades", "Outras Entidades/Destinos", "", raChave},
     {"Vel_Bloquear_Rel_Consolidado", "Bloquear Relatórios Consolidados", "", raChave},
     {"Vel_Bloquear_Alta_Observacao", "Bloquear Alta", "", raChave},
     {"Vel_Bloquear_Gera_FA_Agenda", "Bloquear Geração de FA no Agendamento", "", raChave},

@@ -290,6 +290,9 @@ void Tdm::LigaOutrosCadastros() {
   Liga(sqlPais, dspPais, &cdsPais, Conexao, "NACIONALIDADE", &TNacionalidade, kOpcoesPropriedades, upWhereKeyOnly);
   Liga(sqlEntidade, dspEntidade, &cdsEntidade, Conexao, "TELEFONES_UTEIS", &TTelefones_uteis, kOpcoes, upWhereKeyOnly,
        CodigoNovo("CONT", "TELEFONES_UTEIS"));
+  // Persistent fields with the class's masks: postal code and telephone are stored
+  // with their hyphen and parentheses.
+  cdsEntidade.BeforeOpen = [](TDataSet& ds) { CamposDaClasse(ds, TTelefones_uteis); };
   cdsEntidade.AfterOpen = [](TDataSet& ds) { Regra(ds, "CD_MUNICIPIO", TChange_principal::CD_MUNICIPIO_OnChange); };
   cdsEntidade.OnNewRecord = [](TDataSet& ds) { ds.FieldByName("CONT").SetAsInteger(0); };
   Liga(sqlInstituicao, dspInstituicao, &cdsInstituicao, Conexao, "DADOSMUNICIPIOS", &TDadosMunicipios, kOpcoes,

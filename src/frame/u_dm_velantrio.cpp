@@ -110,6 +110,9 @@ TdmVel::TdmVel(TComponent* owner) : TDataModule(owner, "dmVel") {
   Liga(sqlItAgravo, dspItAgravo, nullptr, "AGRAVO_ITENS", kOpcoesPadrao, upWhereKeyOnly);
   Liga(sqlMEnc, dspMEnc, &cdsMEnc, "ENCA_MODELO", kOpcoesPadrao, upWhereKeyOnly);
   Liga(sqlItMEnc, dspItMEnc, nullptr, "ENCA_MODELO_ITEM", kOpcoesPadrao, upWhereKeyOnly);
+  Liga(sqlPComum, dspPComum, nullptr, "ENCA_PROCED_COMUM", kOpcoesPadrao, upWhereKeyOnly);
+  Liga(sqlEncVag, dspEncVag, nullptr, "ENCA_PROCED_VAGAS", kOpcoesPadrao, upWhereKeyOnly);
+  Liga(sqlEspQuest, dspEspQuest, nullptr, "ESPECIALIDADES_QUESTIONARIO", kOpcoesPadrao, upWhereKeyOnly);
   Liga(sqlTipLay, dspTipLay, &cdsTipLay, "TIPOENCA_LAYOUT", kOpcoesPadrao, upWhereKeyOnly);
   Liga(sqlTipVig, dspTipVig, &cdsTipVig, "VIG_TIPO", kOpcoesPadrao, upWhereKeyOnly);
   Liga(sqlAgeTra, dspAgeTra, &cdsAgeTra, "AGENDATRANSP", kOpcoesPadrao, upWhereKeyOnly);

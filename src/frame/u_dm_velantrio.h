@@ -366,6 +366,12 @@ class TdmVel : public TDataModule {
   TClientDataSet cdsMEnc{this, "cdsMEnc"};
   TSQLQuery sqlItMEnc{this, "sqlItMEnc"};
   TDataSetProvider dspItMEnc{this, "dspItMEnc"};
+  TSQLQuery sqlPComum{this, "sqlPComum"};
+  TDataSetProvider dspPComum{this, "dspPComum"};
+  TSQLQuery sqlEncVag{this, "sqlEncVag"};
+  TDataSetProvider dspEncVag{this, "dspEncVag"};
+  TSQLQuery sqlEspQuest{this, "sqlEspQuest"};
+  TDataSetProvider dspEspQuest{this, "dspEspQuest"};
   TSQLQuery sqlTipLay{this, "sqlTipLay"};
   TDataSetProvider dspTipLay{this, "dspTipLay"};
   TClientDataSet cdsTipLay{this, "cdsTipLay"};

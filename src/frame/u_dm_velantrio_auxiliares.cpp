@@ -58,9 +58,10 @@ void TdmVel::LigaAuxiliares() {
     LigaRegra(ds, "CD_TIPOENCA_GRUPO", &TChange_velantrio::CD_TIPOENCA_GRUPO_OnChange);
   };
   CodigoZero(cdsTipEnca, "CD_ENCAM");
-  // A layout belongs to the referral type being edited; none current leaves it empty.
+  // A layout belongs to the referral type being edited (a new one too: its 0 is
+  // replaced by the key the save gives it); none current leaves it empty.
   cdsTipLay.OnNewRecord = [this](TDataSet& ds) {
-    const bool temTipo = cdsTipEnca.Active() && !cdsTipEnca.IsEmpty();
+    const bool temTipo = cdsTipEnca.Active() && (cdsTipEnca.State() == dsInsert || !cdsTipEnca.IsEmpty());
     if (temTipo) ds.FieldByName("CD_ENCAM").SetValue(cdsTipEnca.FieldByName("CD_ENCAM").Value());
   };
 

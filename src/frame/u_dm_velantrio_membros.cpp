@@ -37,6 +37,13 @@
 #include "model/u_classe_enca_cotas_vaga.h"
 #include "model/u_classe_enca_modelo.h"
 #include "model/u_classe_enca_modelo_item.h"
+#include "model/u_classe_enca_proced_comum.h"
+#include "model/u_classe_enca_proced_vagas.h"
+#include "model/u_classe_enca_status.h"
+#include "model/u_classe_enca_tipo_vaga.h"
+#include "model/u_classe_especialidades.h"
+#include "model/u_classe_especialidades_consultorio.h"
+#include "model/u_classe_especialidades_questionario.h"
 #include "model/u_classe_enca_vagas_unidade.h"
 #include "model/u_classe_exa_hiperdia.h"
 #include "model/u_classe_exames_realizados.h"
@@ -164,6 +171,13 @@ void TdmVel::LigaMembros() {
       {&dspMEnc, "ENCA_MODELO", &TEnca_modelo, R::QuandoZeroGuarda, "CD_ENCA_MODELO"},
       {&dspItMEnc, "ENCA_MODELO_ITEM", &TEnca_modelo_item, R::Cliente, nullptr, nullptr, &dspMEnc, "CD_ENCA_MODELO"},
       {&dspTipLay, "TIPOENCA_LAYOUT", &TTipoenca_layout, R::Cliente, nullptr, nullptr, &dspTipEnca, "CD_ENCAM"},
+      {&dspPComum, "ENCA_PROCED_COMUM", &TEnca_proced_comum, R::Sempre, "ID_COMUM"},
+      {&dspEncSta, "ENCA_STATUS", &TEnca_status, R::ManterOuNumerar, "ID_ENCA_STATUS"},
+      {&dspEncTipVag, "ENCA_TIPO_VAGA", &TEnca_tipo_vaga, R::ManterOuNumerar, "CD_ENCA_TIPO_VAGA"},
+      {&dspEncVag, "ENCA_PROCED_VAGAS", &TEnca_proced_vagas},
+      {&dspEspCons, "ESPECIALIDADES_CONSULTORIO", &TEspecialidades_consultorio},
+      {&dspEspec, "ESPECIALIDADES", &TEspecialidades},
+      {&dspEspQuest, "ESPECIALIDADES_QUESTIONARIO", &TEspecialidades_questionario},
       {&dspTipVig, "VIG_TIPO", &TVig_tipo},
       {&dspEncCotUni, "ENCA_COTAS_UNIDADE", &TEnca_cotas_unidade},
       {&dspEncCotVag, "ENCA_COTAS_VAGA", &TEnca_cotas_vaga},
@@ -208,6 +222,23 @@ void TdmVel::LigaMembros() {
       dm().Log(uMM().US_LOGIN, m.tabela, delta, kind);
     };
   }
+
+  // New statuses and vacancy types carry 0: numbered unless the user typed a code.
+  cdsEncSta.OnNewRecord = [](TDataSet& ds) { ds.FieldByName("ID_ENCA_STATUS").SetAsInteger(0); };
+  cdsEncTipVag.OnNewRecord = [](TDataSet& ds) { ds.FieldByName("CD_ENCA_TIPO_VAGA").SetAsString("0"); };
+
+  // A new specialty may see its own sheets in the consulting room. The row may
+  // already be there: that does not fail the save (the statement alone is undone).
+  auto especialidade = dspEspec.AfterUpdateRecord;
+  dspEspec.AfterUpdateRecord = [especialidade](TDataSetProvider& dsp, TClientDataSet& source, TClientDataSet& delta,
+                                               TUpdateKind kind) {
+    if (kind == ukInsert) {
+      TParams p;
+      p.CreateParam("CD_ESPEC").SetValue(Atual(delta, "CD_ESPEC"));
+      ExecutaSQL("INSERT INTO ESPECIALIDADES_CONSULTORIO (CD_ESPEC, CD_ESPEC_PERMITIDA) VALUES (:CD_ESPEC, :CD_ESPEC)", p);
+    }
+    especialidade(dsp, source, delta, kind);
+  };
 
   // Companions: a key that is empty, 0 or negative (the screen's temporary -1, -2 ...)
   // takes the next number of FICHAACOMP.

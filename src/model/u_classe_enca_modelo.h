@@ -2,6 +2,8 @@
 //
 // Variants (parameters in brackets):
 //   0, 9 every row   1 empty structure   2 one row [CD_ENCA_MODELO]
+//   3 by description, compared upper-cased [DE_ENCA_MODELO]
+// Each row carries its type's DESCRICAO.
 #pragma once
 
 #include "data/u_classe_base.h"
@@ -14,6 +16,7 @@ struct TEnca_modelo_T final : TClasse_Base {
  protected:
   TCampos Campos() const override;
   TNomes Chave() const override;
+  TNomes SemFlagSeHouver() const override;
 };
 inline constexpr TEnca_modelo_T TEnca_modelo;
 

@@ -14,6 +14,7 @@ struct TEnca_modelo_item_T final : TClasse_Base {
  protected:
   TCampos Campos() const override;
   TNomes Chave() const override;
+  TNomes SemFlagSeHouver() const override;
 };
 inline constexpr TEnca_modelo_item_T TEnca_modelo_item;
 

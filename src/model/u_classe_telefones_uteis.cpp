@@ -5,7 +5,15 @@ namespace vel {
 namespace {
 constexpr TCampo kCampos[] = {
     {.campo = "CONT", .rotulo = "Código", .obrigatorio = true},
-    {.campo = "LUGAR", .rotulo = "Local", .tamanho = 60, .obrigatorio = true},
+    {.campo = "LUGAR", .rotulo = "Local", .tamanho = 60},
+    {.campo = "TEL", .mascara = "!\\(999\\)9999-9999;1;_", .tamanho = 15},
+    {.campo = "CD_MUNICIPIO", .tamanho = 7},
+    {.campo = "ENDERECO", .tamanho = 60},
+    {.campo = "NUMERO", .tamanho = 5},
+    {.campo = "BAIRRO", .tamanho = 30},
+    {.campo = "CEP", .mascara = "99999-999;1;_", .tamanho = 10},
+    {.campo = "CONSORCIO_TIPO", .tamanho = 10},
+    {.campo = "VLR_COTA_MENSAL", .rotulo = "Valor Cota Mensal"},
 };
 constexpr std::string_view kChave[] = {"CONT"};
 constexpr std::string_view kSemFlag[] = {"MUNICIPIO", "UF"};
@@ -23,6 +31,7 @@ std::string TTelefones_uteis_T::Get_SQL(int TipoSQL) const {
     case 9: return base;
     case 1: return base + " WHERE T.CONT IS NULL";
     case 2: return base + " WHERE T.CONT = :CONT";
+    case 4: return base + " WHERE T.LUGAR LIKE :LUGAR";
     default: return {};
   }
 }

@@ -1,7 +1,7 @@
 // TTelefones_uteis: useful telephones and destinations (table TELEFONES_UTEIS, key CONT), with the
 // municipality's name.
 //
-// Variants: 0/9 all, 1 empty, 2 one [CONT].
+// Variants: 0/9 all, 1 empty, 2 one [CONT], 4 by name [LUGAR].
 #pragma once
 
 #include "data/u_classe_base.h"

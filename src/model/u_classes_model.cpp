@@ -28,6 +28,11 @@
 #include "model/u_classe_orientacao_modelo.h"
 #include "model/u_classe_cadciap.h"
 #include "model/u_classe_cadesc.h"
+#include "model/u_classe_enca_proced_comum.h"
+#include "model/u_classe_enca_status.h"
+#include "model/u_classe_enca_tipo_vaga.h"
+#include "model/u_classe_especialidades_consultorio.h"
+#include "model/u_classe_especialidades_questionario.h"
 #include "model/u_classe_cadest.h"
 #include "model/u_classe_cadest_outros.h"
 #include "model/u_classe_cadfunc.h"
@@ -240,6 +245,11 @@ std::span<const TClasseRegistrada> ClassesModel() {
       {"TEnca_vagas", &TEnca_vagas},
       {"TEnca_modelo_item", &TEnca_modelo_item},
       {"TEspecialidades", &TEspecialidades},
+      {"TEspecialidades_consultorio", &TEspecialidades_consultorio},
+      {"TEspecialidades_questionario", &TEspecialidades_questionario},
+      {"TEnca_status", &TEnca_status},
+      {"TEnca_tipo_vaga", &TEnca_tipo_vaga},
+      {"TEnca_proced_comum", &TEnca_proced_comum},
       {"TExa_fa_hiperdia", &TExa_fa_hiperdia},
       {"TExa_hiperdia", &TExa_hiperdia},
       {"TFatura_bpa_tu", &TFatura_bpa_tu},

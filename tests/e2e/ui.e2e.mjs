@@ -51,6 +51,22 @@ await test('data-aware edit shows the chosen row and writes back', async () => {
   expect((await cell(0, 0).textContent()) === '358', 'the same record');
 });
 
+// The server moved the current row away from the row clicked last (a search again, a
+// save that sorts): a click on that row again must choose it, although the grid's
+// widget still holds it as its active row.
+await test('a row clicked again after the server moved the current row is chosen', async () => {
+  await settle();
+  const quarta = await cell(4, 1).textContent();
+  const primeira = await cell(0, 1).textContent();
+  const nome = (v) => page.waitForFunction((t) => document.querySelector('[data-name=dbeNome] input')?.value === t, v, { timeout: 5000 });
+  await cell(4, 1).click();
+  await nome(quarta);
+  await page.locator('[data-name=btnPrimeiro]').click();
+  await nome(primeira);
+  await cell(4, 1).click();
+  await nome(quarta);
+});
+
 await test('grid cells edited in place: double click or typing opens the editor, Escape cancels the record', async () => {
   await settle();
   const editor = page.locator('[data-name=dbgLista] .vel-cell-editor');

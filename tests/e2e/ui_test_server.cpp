@@ -134,6 +134,9 @@ class TfrmE2E : public TForm {
     btnAcelerar.SetParent(&pnTopo);
     btnAcelerar.SetBounds(630, 46, 110, 30);
     btnAcelerar.OnClick = [this](TComponent&) { lblResultado.SetCaption("Acelerado"); };
+    btnPrimeiro.SetParent(&pnTopo);
+    btnPrimeiro.SetBounds(1000, 46, 90, 30);
+    btnPrimeiro.OnClick = [this](TComponent&) { cds.First(); };
     btnSalvarSair.SetParent(&pnTopo);
     btnSalvarSair.SetBounds(750, 46, 130, 30);
     chkMarcar.SetParent(&pnTopo);
@@ -167,6 +170,7 @@ class TfrmE2E : public TForm {
   TButton btnErro{this, "btnErro", "Erro"};
   TFileUpload upArquivo{this, "upArquivo"};
   TButton btnAcelerar{this, "btnAcelerar", "&Acelerar"};
+  TButton btnPrimeiro{this, "btnPrimeiro", "Primeiro"};
   TButton btnSalvarSair{this, "btnSalvarSair", "Salvar && Sair"};
   TCheckBox chkMarcar{this, "chkMarcar", "Ma&rcar"};
   TDBGrid dbgLista{this, "dbgLista"};

@@ -14,7 +14,9 @@
 #include "model/u_classe_cadservico.h"
 #include "model/u_classe_enca_cotas_unidade.h"
 #include "model/u_classe_enca_cotas_vaga.h"
+#include "model/u_classe_enca_proced_vagas.h"
 #include "model/u_classe_enca_vagas_unidade.h"
+#include "model/u_classe_especialidades.h"
 #include "model/u_classe_encaminhamento.h"
 #include "model/u_classe_tipo_vaga.h"
 #include "model/u_classe_fichaatendimento.h"
@@ -49,7 +51,9 @@ TEST(MembrosDmVel, EachProviderNumbersNewRowsByItsRule) {
   SessaoDmVelantrioMembros s({"UPDATE OR INSERT INTO PK (TABELA, ID) VALUES ('TIPO_VAGA', 20) MATCHING (TABELA)",
                               "UPDATE OR INSERT INTO PK (TABELA, ID) VALUES ('CADFUNC', 30) MATCHING (TABELA)",
                               "UPDATE OR INSERT INTO PK (TABELA, ID) VALUES ('CADSERVICO', 40) MATCHING (TABELA)",
-                              "UPDATE OR INSERT INTO PK (TABELA, ID) VALUES ('TIPOENCA', 60) MATCHING (TABELA)"});
+                              "UPDATE OR INSERT INTO PK (TABELA, ID) VALUES ('TIPOENCA', 60) MATCHING (TABELA)",
+                              "UPDATE OR INSERT INTO PK (TABELA, ID) VALUES ('ENCA_STATUS', 70) MATCHING (TABELA)",
+                              "UPDATE OR INSERT INTO PK (TABELA, ID) VALUES ('ENCA_TIPO_VAGA', 80) MATCHING (TABELA)"});
   bool completo = false;
   s.c->Run([&] {
     TdmVel& v = dmVel();
@@ -74,6 +78,10 @@ TEST(MembrosDmVel, EachProviderNumbersNewRowsByItsRule) {
         {"cdsTipEnca", "TIPOENCA", "CD_ENCAM", "DESCRICAO", "7", "7", 7},  // kept, and left for layouts
         {"cdsTipEnca", "TIPOENCA", "CD_ENCAM", "DESCRICAO", "0", "61", 61},
         {"cdsTipAtend", "TU_TIPO_ATENDIMENTO", "CD_TIPO_ATEND", "DE_TIPO_ATEND", "099", "099", -1},
+        {"cdsEncSta", "ENCA_STATUS", "ID_ENCA_STATUS", "DE_ENCA_STATUS", "0", "71", 71},
+        {"cdsEncSta", "ENCA_STATUS", "ID_ENCA_STATUS", "DE_ENCA_STATUS", "8", "8", 8},  // typed, and remembered
+        {"cdsEncTipVag", "ENCA_TIPO_VAGA", "CD_ENCA_TIPO_VAGA", "DE_ENCA_TIPO_VAGA", "0", "81", 81},
+        {"cdsEncTipVag", "ENCA_TIPO_VAGA", "CD_ENCA_TIPO_VAGA", "DE_ENCA_TIPO_VAGA", "09", "09", 9},
     };
     int n = 0;
     for (const Caso& k : casos) {
@@ -462,4 +470,98 @@ TEST(MembrosDmVel, MonthlyQuotasStoreByKeyAndReferralsNeedTheirJoinedColumns) {
                  "WHERE ANO = '2031' ORDER BY MES)"),
             "11=9 12=7");
   EXPECT_EQ(s.Um("SELECT COUNT(*) FROM ENCAMINHAMENTO WHERE ID_GUIA_ENCA = 99901"), "0");
+}
+
+// The referral registers' family: a new status or vacancy type starts at 0, a
+// delete is audited and numbers nothing, the providers without a client dataset
+// apply and audit their rows, and a new specialty may see its own sheets, that
+// row's failure failing nothing.
+TEST(MembrosDmVel, ReferralRegistersAndTheSpecialtySideEffect) {
+  SessaoDmVelantrioMembros s(
+      {"UPDATE OR INSERT INTO PK (TABELA, ID) VALUES ('ENCA_STATUS', 90) MATCHING (TABELA)",
+       "INSERT INTO ESPECIALIDADES_CONSULTORIO (CD_ESPEC, CD_ESPEC_PERMITIDA) VALUES ('998', '998')"});
+  bool completo = false;
+  s.c->Run([&] {
+    TdmVel& v = dmVel();
+    TClientDataSet& sta = AbreDmVelantrioMembros("cdsEncSta", "SELECT * FROM ENCA_STATUS WHERE ID_ENCA_STATUS = 1");
+    TClientDataSet& vag = AbreDmVelantrioMembros("cdsEncTipVag", "SELECT * FROM ENCA_TIPO_VAGA WHERE 1 = 0");
+    vag.Append();
+    EXPECT_EQ(vag.FieldByName("CD_ENCA_TIPO_VAGA").AsString(), "0");
+    vag.Cancel();
+    sta.Append();
+    EXPECT_EQ(sta.FieldByName("ID_ENCA_STATUS").AsString(), "0");
+    sta.Cancel();
+    sta.First();
+    sta.Delete();
+    ASSERT_EQ(GravaDados({&sta}), 0);
+    EXPECT_EQ(s.Um("SELECT COUNT(*) FROM ENCA_STATUS WHERE ID_ENCA_STATUS = 1"), "0");
+    EXPECT_EQ(s.Um("SELECT ID FROM PK WHERE TABELA = 'ENCA_STATUS'"), "90");
+
+    // Providers without a dataset of their own take a form's.
+    const std::string vagas = TEnca_proced_vagas.Get_SQL(1);
+    struct Caso {
+      TDataSetProvider* dsp;
+      const char* sql;
+      std::vector<std::pair<const char*, Variant>> valores;
+      const char* conta;
+    };
+    const Caso casos[] = {
+        {&v.dspEncVag,
+         vagas.c_str(),
+         {{"ANO", Variant("2026")},
+          {"MES", Variant("12")},
+          {"CONT", Variant(31)},
+          {"CD_SERVICO", Variant(3)},
+          {"CD_ENCA_TIPO_VAGA", Variant("04")},
+          {"QTD_VAGAS", Variant(5)}},
+         "SELECT COUNT(*) FROM ENCA_PROCED_VAGAS WHERE CD_ENCA_TIPO_VAGA = '04' AND QTD_VAGAS = 5"},
+        {&v.dspEspQuest,
+         "SELECT * FROM ESPECIALIDADES_QUESTIONARIO WHERE 1 = 0",
+         {{"CD_ESPEC", Variant(996)}, {"CD_QUESTIONARIO", Variant(1)}},
+         "SELECT COUNT(*) FROM ESPECIALIDADES_QUESTIONARIO WHERE CD_ESPEC = 996 AND CD_QUESTIONARIO = 1"},
+        {&v.dspEspCons,
+         "SELECT * FROM ESPECIALIDADES_CONSULTORIO WHERE 1 = 0",
+         {{"CD_ESPEC", Variant("998")}, {"CD_ESPEC_PERMITIDA", Variant("001")}},
+         "SELECT COUNT(*) FROM ESPECIALIDADES_CONSULTORIO WHERE CD_ESPEC = '998' AND CD_ESPEC_PERMITIDA = '001'"},
+        {&v.dspPComum,
+         "SELECT * FROM ENCA_PROCED_COMUM WHERE 1 = 0",
+         {{"ID_COMUM", Variant(0)}, {"CD_SERVICO", Variant(2)}, {"CONT", Variant(31)}, {"REDUZIDO", Variant("GJ")}},
+         "SELECT COUNT(*) FROM ENCA_PROCED_COMUM WHERE REDUZIDO = 'GJ' AND ID_COMUM > 0"},
+    };
+    for (const Caso& k : casos) {
+      TClientDataSet cds(nullptr, "cdsTeste");
+      cds.SetProvider(k.dsp);
+      cds.SetCommandText(k.sql);
+      cds.Open();
+      cds.Append();
+      for (const auto& [campo, valor] : k.valores) cds.FieldByName(campo).SetValue(valor);
+      cds.Post();
+      ASSERT_EQ(GravaDados({&cds}), 0) << k.sql;
+      EXPECT_EQ(s.Um(k.conta), "1") << k.sql;
+    }
+
+    // A new specialty: its own consulting-room row, bound; one already there fails nothing.
+    TClientDataSet& esp = AbreDmVelantrioMembros("cdsEspec", TEspecialidades.Get_SQL(1));
+    for (const char* codigo : {"997", "998"}) {
+      esp.Append();
+      esp.FieldByName("CD_ESPEC").SetAsString(codigo);
+      esp.FieldByName("ESPECIFICACAO").SetAsString(std::string("ESPECIALIDADE ") + codigo);
+      esp.Post();
+      ASSERT_EQ(GravaDados({&esp}), 0) << codigo;
+      EXPECT_EQ(s.Um(std::string("SELECT COUNT(*) FROM ESPECIALIDADES WHERE CD_ESPEC = '") + codigo + "'"), "1");
+      EXPECT_EQ(s.Um(std::string("SELECT COUNT(*) FROM ESPECIALIDADES_CONSULTORIO WHERE CD_ESPEC = '") + codigo +
+                     "' AND CD_ESPEC_PERMITIDA = '" + codigo + "'"),
+                "1");
+    }
+    completo = true;
+  });
+  EXPECT_TRUE(completo) << "the steps stopped early";
+  for (const char* tabela : {"ENCA_PROCED_VAGAS", "ESPECIALIDADES_QUESTIONARIO", "ESPECIALIDADES_CONSULTORIO",
+                             "ENCA_PROCED_COMUM", "ESPECIALIDADES"})
+    EXPECT_NE(
+        Coluna(s.m.dbs.log, std::string("SELECT COUNT(*) FROM LOG WHERE TABELA = '") + tabela + "' AND ACAO = 'INCLUIU'")
+            .front(),
+        "0")
+        << tabela;
+  EXPECT_EQ(Coluna(s.m.dbs.log, "SELECT COUNT(*) FROM LOG WHERE TABELA = 'ENCA_STATUS' AND ACAO = 'EXCLUIU'").front(), "1");
 }

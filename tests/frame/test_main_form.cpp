@@ -97,9 +97,9 @@ TEST(MainForm, EveryActionHasItsPermissionKeyAndEveryMenuItemItsAction) {
       EXPECT_FALSE(a.tela.empty()) << a.nome;
     }
   }
-  EXPECT_EQ(nomes.size(), 191u);
-  EXPECT_EQ(chaves, 35);
-  EXPECT_EQ(191 - chaves, 156);  // with a handler
+  EXPECT_EQ(nomes.size(), 192u);
+  EXPECT_EQ(chaves, 36);
+  EXPECT_EQ(192 - chaves, 156);  // with a handler
   EXPECT_EQ(proprias, 12);
   int comandos = 0;
   for (const TDefItemMenu& i : ItensMenu())

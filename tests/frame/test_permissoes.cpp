@@ -106,7 +106,7 @@ TEST(Permissoes, MenuActionsFollowTheRowsOfTheUserOrHisProfile) {
     ASSERT_FALSE(c->Ended()) << c->EndMessage();
     c->Run([&] {
       TMainForm& f = MainForm();
-      EXPECT_EQ(f.aclMenu.Count(), 191);
+      EXPECT_EQ(f.aclMenu.Count(), 192);
       std::vector<std::string> v;
       for (const std::string& a : conferidas)
         if (f.aclMenu.Find(a)->Visible()) v.push_back(a);

@@ -14,6 +14,7 @@
 #include "frame/u_dm.h"
 #include "frame/u_dm_velantrio.h"
 #include "frame/u_mm.h"
+#include "model/u_classe_encaminhamento.h"
 #include "model/u_classe_auto_custo.h"
 #include "model/u_classe_cidficha.h"
 #include "model/u_classe_fichaatendimento.h"
@@ -44,19 +45,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Exam requests and referral guides are written by their own areas; until their
-// tables are in this database the lists print empty, with the columns that layouts name.
-constexpr const char* kSemLinhas =
-    " FROM RDB$DATABASE WHERE CAST(:CD_UNIDADE AS INTEGER) IS NULL AND CAST(:NFICHA AS INTEGER) IS NULL";
-const std::string kSADTs =
-    "SELECT CAST(NULL AS INTEGER) AS ID_GUIA_ENCA, CAST(NULL AS DATE) AS DT_GUIA_ENCA, CAST(NULL AS VARCHAR(60)) AS DE_ENCAM, "
-    "CAST(NULL AS VARCHAR(11)) AS CD_PROCED, CAST(NULL AS VARCHAR(100)) AS PROCEDIMENTO, CAST(NULL AS INTEGER) AS QTD" +
-    std::string(kSemLinhas);
-const std::string kGuias =
-    "SELECT CAST(NULL AS INTEGER) AS ID_GUIA_ENCA, CAST(NULL AS DATE) AS DT_GUIA_ENCA, CAST(NULL AS VARCHAR(60)) AS DE_ENCAM, "
-    "CAST(NULL AS VARCHAR(100)) AS DESTINO, CAST(NULL AS VARCHAR(6)) AS CD_CBO, CAST(NULL AS VARCHAR(100)) AS DE_CBO, "
-    "CAST(NULL AS VARCHAR(500)) AS MOTIVO" +
-    std::string(kSemLinhas);
 constexpr const char* kOftalmo =
     "SELECT O.* FROM FICHAATENDIMENTO_OFTALMO O WHERE (O.CD_UNIDADE = :CD_UNIDADE) AND (O.NFICHA = :NFICHA)";
 
@@ -141,8 +129,9 @@ void TdmiFichaPreenchida::AbreDados(TUso uso) {
   abre(cdsRecFic, TReceita.Get_SQL(6));
   abre(cdsPreFic, TFichaatendimento_cronograma.Get_SQL(4));
   abre(cdsAteFic, TFichaatendimento_atestado.Get_SQL(3));
-  abre(cdsExaFic, kSADTs);
-  abre(cdsGuiaFic, kGuias);
+  // The sheet's exam requests and referral guides, one row per requested item.
+  abre(cdsExaFic, TEncaminhamento.Get_SQL(20));
+  abre(cdsGuiaFic, TEncaminhamento.Get_SQL(19));
   abre(cdsLMEFic, TAuto_custo.Get_SQL(4));
   abre(cdsVacFic, TFichaatendimento_vacina.Get_SQL(2));
   // The print lists the evolutions oldest first with the professional's council;

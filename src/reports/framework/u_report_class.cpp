@@ -10,6 +10,7 @@
 #include "data/u_compactacao.h"
 #include "data/u_log_servidor.h"
 #include "data/u_mensagens.h"
+#include "data/utf8.h"
 #include "frame/u_cliente.h"
 #include "frame/u_acoes_menu.h"
 #include "frame/u_dm.h"
@@ -76,7 +77,10 @@ std::optional<std::string> LeLayout(int tipoSQL, const char* param, const std::s
   } fecha{d.cdsLayout};
   if (d.cdsLayout.IsEmpty()) return std::nullopt;
   d.cdsLayout.First();
-  return d.cdsLayout.FieldByName("LAYOUT").AsString();
+  // A row without a design of its own prints with the built-in one.
+  std::string texto = d.cdsLayout.FieldByName("LAYOUT").AsString();
+  if (Trim(texto).empty()) return std::nullopt;
+  return texto;
 }
 
 std::string TipoDoDono(const TComponent* c) {

@@ -249,9 +249,9 @@ TEST(FichaPreenchida, TheSessionsEndStoresTheLastSheetsPdf) {
   }
 }
 
-// Two sheets printed one after the other: each prints its own eye exam and its own
-// vaccines, never those of the sheet printed before.
-TEST(FichaPreenchida, EachPrintReadsItsOwnSheetsEyeExamAndVaccines) {
+// Two sheets printed one after the other: each prints its own eye exam, vaccines,
+// referral guides and exam requests, never those of the sheet printed before.
+TEST(FichaPreenchida, EachPrintReadsItsOwnSheetsEyeExamVaccinesGuidesAndRequests) {
   FichaFichaPreenchida k;
   const std::string tipo = Um(k.m.dbs, "SELECT FIRST 1 CD_TIPOFICHA FROM TIPOFICHA ORDER BY CD_TIPOFICHA");
   Executa(k.m.dbs.main, "INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, DATA, HORA, NMATRICULA, CD_TIPOFICHA) VALUES (" +
@@ -263,6 +263,15 @@ TEST(FichaPreenchida, EachPrintReadsItsOwnSheetsEyeExamAndVaccines) {
   Executa(k.m.dbs.main,
           "INSERT INTO FICHAATENDIMENTO_VACINA (CD_UNIDADE, NFICHA, CD_VACINA, CD_ESTRATEGIA, CD_DOSE, DE_LOTE) VALUES (" +
               k.u + ", 9602, 9, 1, 2, 'L123')");
+  Executa(k.m.dbs.main,
+          "INSERT INTO ENCAMINHAMENTO (ID_GUIA_ENCA, CD_ENCAM, CD_UNIDADE, NFICHA, NMATRICULA, "
+          "DT_GUIA_ENCA, CD_DESTINO) VALUES (96021, 160, " +
+              k.u + ", 9602, 2, '2025-03-21', 2)");
+  Executa(k.m.dbs.main,
+          "INSERT INTO ENCAMINHAMENTO (ID_GUIA_ENCA, CD_ENCAM, CD_UNIDADE, NFICHA, NMATRICULA, "
+          "DT_GUIA_ENCA) VALUES (96022, 161, " +
+              k.u + ", 9602, 2, '2025-03-21')");
+  Executa(k.m.dbs.main, "INSERT INTO ENCA_PROCED (ID_GUIA_ENCA, ID_ITEM, CD_SERVICO) VALUES (96022, 2, 3)");
   auto imprime = [&](int ficha) {
     std::string r;
     k.c->Run([&] {
@@ -280,10 +289,18 @@ TEST(FichaPreenchida, EachPrintReadsItsOwnSheetsEyeExamAndVaccines) {
       for (f.cdsVacFic.First(); f.cdsVacFic.Active() && !f.cdsVacFic.Eof(); f.cdsVacFic.Next())
         r += f.cdsVacFic.FieldByName("DE_VACINA").AsString() + " " + f.cdsVacFic.FieldByName("DE_DOSE").AsString() + " " +
              f.cdsVacFic.FieldByName("DE_LOTE").AsString();
+      r += "|";
+      for (f.cdsGuiaFic.First(); f.cdsGuiaFic.Active() && !f.cdsGuiaFic.Eof(); f.cdsGuiaFic.Next())
+        r += f.cdsGuiaFic.FieldByName("DESCRICAO").AsString() + " " + f.cdsGuiaFic.FieldByName("LUGAR").AsString();
+      r += "|";
+      for (f.cdsExaFic.First(); f.cdsExaFic.Active() && !f.cdsExaFic.Eof(); f.cdsExaFic.Next())
+        r += f.cdsExaFic.FieldByName("DESCRICAO").AsString() + " " + f.cdsExaFic.FieldByName("PROCEDIMENTO").AsString();
     });
     return r;
   };
-  EXPECT_EQ(imprime(9601), "20/40|");
-  EXPECT_EQ(imprime(9602), "20/20|VACINA HEPATITE B RECOMBINANTE 2ª DOSE L123");
-  EXPECT_EQ(imprime(9601), "20/40|");
+  EXPECT_EQ(imprime(9601), "20/40|||");
+  EXPECT_EQ(imprime(9602),
+            "20/20|VACINA HEPATITE B RECOMBINANTE 2ª DOSE L123|CONSULTA EM CARDIOLOGIA HOSPITAL REGIONAL DO "
+            "VALE|ULTRASSONOGRAFIA DE ABDOME RADIOGRAFIA DE TÓRAX (PA E PERFIL)");
+  EXPECT_EQ(imprime(9601), "20/40|||");
 }

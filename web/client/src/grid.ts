@@ -62,6 +62,8 @@ export function createGrid(c: Comp, h: Host) {
     h.send(c, 'rows', { start, count: params.pageSize, v: st.version });
   };
   grid.addEventListener('active-item-changed', (e: any) => {
+    // The widget told of the row the server chose: nothing to send back.
+    if (st.syncing) return;
     const item: Item | null = e.detail.value;
     if (!item) {
       // A second click on the chosen row keeps it chosen (and the rows chosen with it).
@@ -422,6 +424,15 @@ export function updateGrid(c: Comp, h: Host) {
     st.cur = p.cur;
     const item = st.items.get(p.cur);
     grid.selectedItems = item ? [item] : [];
+    // The widget keeps its own active row (by index) across answers: a click on the
+    // row it still holds as active would come as a second click and be lost, so it
+    // takes the server's row too.
+    st.syncing = true;
+    try {
+      grid.activeItem = item ?? null;
+    } finally {
+      st.syncing = false;
+    }
     if (p.cur >= 0) grid.scrollToIndex?.(p.cur - st.offset);
   }
   // Rows the server added to the selection (by position).

@@ -1,0 +1,14 @@
+#include "support/numeros.h"
+
+#include "platform/db/connection.h"
+
+namespace vel::bench {
+
+void CriaNumeros(TSQLConnection& c) {
+  c.ExecuteDirect("CREATE TABLE BENCH_NUM (N INTEGER NOT NULL PRIMARY KEY)");
+  c.ExecuteDirect(
+      "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 1000) DO BEGIN "
+      "INSERT INTO BENCH_NUM VALUES (:I); I = I + 1; END END");
+}
+
+}  // namespace vel::bench

@@ -1,0 +1,19 @@
+// TEspecialidades_consultorio: the specialties whose sheets a consulting specialty
+// may see (ESPECIALIDADES_CONSULTORIO).
+//
+// Variants: 0, 9 every row   1 empty structure   2 of one specialty [CD_ESPEC]
+#pragma once
+
+#include "data/u_classe_base.h"
+
+namespace vel {
+
+struct TEspecialidades_consultorio_T final : TClasse_Base {
+  std::string Get_SQL(int TipoSQL) const override;
+
+ protected:
+  TNomes Chave() const override;
+};
+inline constexpr TEspecialidades_consultorio_T TEspecialidades_consultorio;
+
+}  // namespace vel
