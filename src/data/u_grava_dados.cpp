@@ -119,6 +119,15 @@ class Gravacao {
   void GuardaChave(const std::string& tabela, int64_t provisoria, int64_t gerada) { chaves_[{tabela, provisoria}] = gerada; }
   const std::map<std::pair<std::string, int64_t>, int64_t>& Chaves() const { return chaves_; }
   void Depois(std::function<void()> fn) { depois_.push_back(std::move(fn)); }
+  void AntesDoFim(std::function<void()> fn) { antes_.push_back(std::move(fn)); }
+  // What was left for the end of the records, in order (it may leave more).
+  void Fecha() {
+    for (size_t i = 0; i < antes_.size(); ++i) {
+      auto fn = std::move(antes_[i]);
+      fn();
+    }
+    antes_.clear();
+  }
   uint64_t Numero() const { return numero_; }
 
   void Sucesso() {
@@ -161,6 +170,7 @@ class Gravacao {
     done_ = true;
     linhas_.clear();
     depois_.clear();
+    antes_.clear();
     struct Restaurar {
       std::vector<Copia>& c;
       ~Restaurar() {
@@ -216,7 +226,7 @@ class Gravacao {
   std::string savepoint_;
   std::vector<TLinhaLog> linhas_;
   std::map<std::pair<std::string, int64_t>, int64_t> chaves_;
-  std::vector<std::function<void()>> depois_;
+  std::vector<std::function<void()>> depois_, antes_;
   uint64_t numero_ = 0;
 };
 
@@ -231,7 +241,10 @@ int Aplica(TSQLConnection& con, const std::vector<TClientDataSet*>& datasets, bo
       total += d->ApplyUpdates(todos ? -1 : 0);
       if (!todos && total > 0) break;
     }
-    if (total == 0) g.Sucesso();
+    if (total == 0) {
+      g.Fecha();
+      g.Sucesso();
+    }
   } catch (...) {
     g.Falha();
     throw;
@@ -271,6 +284,13 @@ std::optional<int64_t> ChaveGerada(const std::string& Tabela, int64_t Provisoria
 uint64_t GravacaoEmCurso() {
   Gravacao* g = Gravacao::Interna();
   return g ? g->Numero() : 0;
+}
+
+bool AntesDoFimGravacao(std::function<void()> fn) {
+  Gravacao* g = Gravacao::Interna();
+  if (!g) return false;
+  g->AntesDoFim(std::move(fn));
+  return true;
 }
 
 bool AposGravacao(std::function<void()> fn) {

@@ -55,6 +55,10 @@ std::optional<int64_t> ChaveGerada(const std::string& Tabela, int64_t Provisoria
 // transaction gets a new one; a save inside it shares it); 0 when none. Providers
 // hand keys to the child rows of the same save by it.
 uint64_t GravacaoEmCurso();
+// Runs fn when the innermost save in progress has applied its records, in its
+// transaction, before it ends (work done once for many records); what it throws
+// fails the save. False when no save is in progress.
+bool AntesDoFimGravacao(std::function<void()> fn);
 // Runs fn once the outermost save in progress has committed (never when it fails);
 // false when no save is in progress.
 bool AposGravacao(std::function<void()> fn);

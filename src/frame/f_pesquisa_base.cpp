@@ -6,6 +6,7 @@
 #include "platform/text/encoding.h"
 #include "frame/u_dm.h"
 #include "frame/u_mm.h"
+#include "platform/core/errors.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/session.h"
 
@@ -84,14 +85,23 @@ void TfrmPesquisa_Base::Colunas(const std::vector<std::tuple<std::string, std::s
 }
 
 void TfrmPesquisa_Base::Pesquisa() {
-  TConsultaPesquisa q = MontaSQL();
   Tdm& d = dm();
   // Read into a scratch list first: a failed query leaves the grid as it was.
   TClientDataSet lido(nullptr, "cdsPesquisaLido");
-  d.cdsGet_Data.Close();
-  d.cdsGet_Data.SetCommandText(q.SQL);
-  for (const auto& [nome, valor] : q.Parametros) d.cdsGet_Data.Params.ParamByName(nome).SetValue(valor);
-  d.cdsGet_Data.OpenSetDataTo(lido);
+  TConsultaPesquisa q;
+  try {
+    q = MontaSQL();
+    d.cdsGet_Data.Close();
+    d.cdsGet_Data.SetCommandText(q.SQL);
+    for (const auto& [nome, valor] : q.Parametros) d.cdsGet_Data.Params.ParamByName(nome).SetValue(valor);
+    d.cdsGet_Data.OpenSetDataTo(lido);
+  } catch (const EAbort&) {
+    throw;
+  } catch (const std::exception&) {
+    d.cdsGet_Data.Close();
+    FalhaPesquisa();
+    return;
+  }
   Resultado->Close();
   Resultado->SetData(lido.TakeData());
   if (!q.Indice.empty()) Resultado->SetIndexFieldNames(q.Indice);

@@ -78,6 +78,8 @@ class TfrmPesquisa_Base : public TForm {
   // Further options a dialog keeps; called with the section loaded.
   virtual void CarregaOutrasEscolhas() {}
   virtual void GravaOutrasEscolhas() {}
+  // A query that failed: rethrown unless the dialog tells the user its own way.
+  virtual void FalhaPesquisa() { throw; }
   // What the dialog does on show after its choices were restored.
   virtual void AoMostrar() { edConteudo.SetFocus(); }
   // The trimmed search text as a LIKE pattern of the match mode.

@@ -75,6 +75,9 @@ TdmVel::TdmVel(TComponent* owner) : TDataModule(owner, "dmVel") {
   Liga(sqlOutMed, dspOutMed, &cdsOutMed, "CADEST_OUTROS", kOpcoesSemPropriedades, upWhereKeyOnly);
   Liga(sqlTipVag, dspTipVag, &cdsTipVag, "TIPO_VAGA", kOpcoesPadrao, upWhereKeyOnly);
   Liga(sqlEnc, dspEnc, &cdsEnc, "ENCAMINHAMENTO", kOpcoesPadrao, upWhereKeyOnly);
+  Liga(sqlEncBlob, dspEncBlob, &cdsEncBlob, "ENCAMINHAMENTO_BLOB", kOpcoesPadrao, upWhereKeyOnly);
+  Liga(sqlProEnc, dspProEnc, &cdsProEnc, "ENCA_PROCED", kOpcoesPadrao, upWhereKeyOnly);
+  Liga(sqlEncHis, dspEncHis, &cdsEncHis, "ENCA_HISTORICO", kOpcoesPadrao, upWhereKeyOnly);
   Liga(sqlVacina, dspVacina, &cdsVacina, "CADVACINA", kOpcoesPadrao, upWhereKeyOnly);
   Liga(sqlGruVac, dspGruVac, &cdsGruVac, "CADVACINA_GRUPO", kOpcoesSemPropriedades, upWhereKeyOnly);
   // Details are read with the campaign: the datasets here hold no nested details.
@@ -139,6 +142,7 @@ TdmVel::TdmVel(TComponent* owner) : TDataModule(owner, "dmVel") {
   LigaEvolucoes(*this);
   LigaVacinas(*this);
   LigaAuxiliares();
+  LigaEncaminhamentos();
 }
 
 void TdmVel::Liga(TSQLQuery& sql, TDataSetProvider& dsp, TClientDataSet* cds, const char* tabela, TProviderOptions opcoes,

@@ -213,9 +213,20 @@ class TdmVel : public TDataModule {
   TSQLQuery sqlTipVag{this, "sqlTipVag"};
   TDataSetProvider dspTipVag{this, "dspTipVag"};
   TClientDataSet cdsTipVag{this, "cdsTipVag"};
+  // A referral with its texts, items and history, saved in that order
+  // (u_dm_velantrio_encaminhamentos.cpp).
   TSQLQuery sqlEnc{this, "sqlEnc"};
   TDataSetProvider dspEnc{this, "dspEnc"};
   TClientDataSet cdsEnc{this, "cdsEnc"};
+  TSQLQuery sqlEncBlob{this, "sqlEncBlob"};
+  TDataSetProvider dspEncBlob{this, "dspEncBlob"};
+  TClientDataSet cdsEncBlob{this, "cdsEncBlob"};
+  TSQLQuery sqlProEnc{this, "sqlProEnc"};
+  TDataSetProvider dspProEnc{this, "dspProEnc"};
+  TClientDataSet cdsProEnc{this, "cdsProEnc"};
+  TSQLQuery sqlEncHis{this, "sqlEncHis"};
+  TDataSetProvider dspEncHis{this, "dspEncHis"};
+  TClientDataSet cdsEncHis{this, "cdsEncHis"};
   TSQLQuery sqlVacina{this, "sqlVacina"};
   TDataSetProvider dspVacina{this, "dspVacina"};
   TClientDataSet cdsVacina{this, "cdsVacina"};
@@ -455,6 +466,23 @@ class TdmVel : public TDataModule {
   void CalculaBloqueioMunicipio();
   // --- end of scheduling
 
+  // --- Referrals (u_dm_velantrio_encaminhamentos.cpp)
+  // Asks for the release password of a blocked referral (cdsEnc) or item (the
+  // item's dataset) with the referrals area's dialog: true and the typed text when
+  // confirmed. Unset (no such area), nothing is typed.
+  static std::function<bool(TDataSet& Linha, std::string& Digitada)> PedeSenhaEncaminhamento;
+  static std::function<bool(TDataSet& Linha, std::string& Digitada)> PedeSenhaProcedimento;
+  // The release password of blocked referrals: whether one is configured, and
+  // whether a typed one is it (compared in constant time; never shown).
+  bool ConfereSenhaLiberarEnca(const std::string& Digitada) const;
+  // The rules of an item dataset of a referral (cdsProEnc, and the editors' own):
+  // the service rule, the total, numbering and the checks before a post.
+  void LigaItensEncaminhamento(TClientDataSet& itens);
+  // Deletes a referral with its history, items and texts in one save; the number
+  // of failed records (0: deleted).
+  int ExcluiEncaminhamento(int64_t IdGuia);
+  // --- end of referrals
+
   // The procedure rules of the billing area that the procedure, diagnosis and
   // production rows call. The national rules are the session data module's; the
   // others accept until the billing area gives its own (tests give stand-ins).
@@ -520,9 +548,16 @@ class TdmVel : public TDataModule {
   void LigaReceitas();
   void LigaConsulta();  // u_dm_velantrio_consulta.cpp
   void LigaAtestados();
-  void LigaAgenda();                         // scheduling
-  void LigaDocumentos();                     // requests, orientations and exams
-  void LigaAuxiliares();                     // new rows of the auxiliary registers
+  void LigaAgenda();           // scheduling
+  void LigaDocumentos();       // requests, orientations and exams
+  void LigaAuxiliares();       // new rows of the auxiliary registers
+  void LigaEncaminhamentos();  // referral datasets, their checks and quota recounts
+  bool ConfereCotaEncaminhamento(TDataSet& Enc);
+  bool ConfereVagasDestino(TDataSet& Item);
+  void Atualiza_Enca_NewValue(TClientDataSet& Delta);
+  void Atualiza_Enca_OldValue(TClientDataSet& Delta);
+  void Atualiza_EncaProced_NewValue(TClientDataSet& Delta);
+  void Atualiza_EncaProced_OldValue(TClientDataSet& Delta);
   bool esgotadas_ = false;                   // a booking of the save in progress found no place
   std::map<int64_t, int64_t> chavesAgenda_;  // temporary -> generated keys of the appointment save in progress
   std::string SenhaLiberarAgenda();
@@ -546,6 +581,14 @@ class TdmVel : public TDataModule {
 };
 
 TdmVel& dmVel();
+
+// The web key of a referral (its printed code): its number plus a fixed offset,
+// enciphered with the session's web cipher, in hexadecimal.
+std::string ChaveWebEncaminhamento(int64_t IdGuia);
+// The fields a referral dataset gets when it opens (persistent, calculated) and
+// their calculation; the shared module's and the print's alike.
+void CamposEncaminhamento(TDataSet& Enc);
+void CalculaEncaminhamento(TDataSet& Enc);
 
 // The key counter of a unit's prescriptions of a year: "RECEITA-0001234-2024".
 std::string ContadorReceita(const Variant& Unidade, const Variant& Ano);

@@ -687,10 +687,10 @@ bool TdmVel::Verifica_Agenda_Procedimento_Paciente(int, int Paciente, const std:
 }
 
 // The password as installations store it: enciphered in the cipher's binary form.
-std::string TdmVel::SenhaLiberarAgenda() {
+std::string regras_vel::SenhaMunicipal(int TipoSQL) {
   TClientDataSet& v = dm().cdsGet_Values;
   v.Close();
-  v.SetCommandText(TDadosMunicipios.Get_SQL(22));
+  v.SetCommandText(TDadosMunicipios.Get_SQL(TipoSQL));
   v.Open();
   std::string bin = v.IsEmpty() || v.Field(0).IsNull() ? std::string() : v.Field(0).AsString();
   v.Close();
@@ -705,10 +705,7 @@ std::string TdmVel::SenhaLiberarAgenda() {
   return senha;
 }
 
-bool TdmVel::TemSenhaLiberarAgenda() { return !SenhaLiberarAgenda().empty(); }
-
-bool TdmVel::ConfereSenhaLiberarAgenda(const std::string& Digitada) {
-  const std::string senha = SenhaLiberarAgenda();
+bool regras_vel::MesmaSenha(const std::string& senha, const std::string& Digitada) {
   if (senha.empty()) return false;
   // Every byte is compared whatever the first difference.
   unsigned diferenca = static_cast<unsigned>(senha.size() ^ Digitada.size());
@@ -720,6 +717,12 @@ bool TdmVel::ConfereSenhaLiberarAgenda(const std::string& Digitada) {
   }
   return diferenca == 0;
 }
+
+std::string TdmVel::SenhaLiberarAgenda() { return SenhaMunicipal(22); }
+
+bool TdmVel::TemSenhaLiberarAgenda() { return !SenhaLiberarAgenda().empty(); }
+
+bool TdmVel::ConfereSenhaLiberarAgenda(const std::string& Digitada) { return MesmaSenha(SenhaLiberarAgenda(), Digitada); }
 
 std::string TdmVel::Consulta_Retorno(int Paciente, const std::string& Medico, const std::string& Especialidade,
                                      TDateTime Data) {

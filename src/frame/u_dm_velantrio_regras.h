@@ -34,6 +34,12 @@ void PadroesNovaFicha(TDataSet& ds);
 // The checks of a sheet before it is posted (closed competence, with the message
 // icon given; posting; active patient): EAbort after the message.
 void ConfereFicha(TdmVel& vel, TDataSet& ds, int iconeCompetencia);
+// A release password of the municipal settings (TDadosMunicipios kind 21 the
+// referrals', 22 the bookings'), deciphered; empty when none is configured.
+std::string SenhaMunicipal(int TipoSQL);
+// A typed password against the configured one, in constant time; never equal to
+// an empty configured one.
+bool MesmaSenha(const std::string& Senha, const std::string& Digitada);
 // IDADE from DATANASCIMENTO and DATA; 0 when they do not read.
 void IdadeDaFicha(TDataSet& ds);
 

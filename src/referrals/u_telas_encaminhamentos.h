@@ -1,4 +1,6 @@
-// The referral area's screens: the code-table registers of referrals.
+// The referral area's screens: the code-table registers of referrals, the
+// referral search, and the blocked-referral and blocked-procedure dialogs handed
+// to the shared data module's post rules.
 #pragma once
 
 namespace vel {

@@ -445,6 +445,7 @@ TEST(MembrosDmVel, MonthlyQuotasStoreByKeyAndReferralsNeedTheirJoinedColumns) {
     enc.Append();
     enc.FieldByName("ID_GUIA_ENCA").SetAsInteger(99901);
     enc.Post();
+    auto regra = v.dspEnc.BeforeUpdateRecord;
     v.dspEnc.BeforeUpdateRecord = [](TDataSetProvider&, TClientDataSet&, TClientDataSet& delta, TUpdateKind, bool&) {
       TEncaminhamento.SetProviderFlags(delta);
     };
@@ -454,7 +455,7 @@ TEST(MembrosDmVel, MonthlyQuotasStoreByKeyAndReferralsNeedTheirJoinedColumns) {
     } catch (const std::exception& e) {
       erro = e.what();
     }
-    v.dspEnc.BeforeUpdateRecord = nullptr;
+    v.dspEnc.BeforeUpdateRecord = regra;
     EXPECT_NE(erro.find("'NOME'"), std::string::npos) << erro;
     completo = true;
   });

@@ -11,6 +11,7 @@
 #include "data/utf8.h"
 #include "documents/u_pdf_armazenado.h"
 #include "frame/u_dm.h"
+#include "frame/u_dm_velantrio.h"
 #include "frame/u_mm.h"
 #include "model/u_classe_enca_historico.h"
 #include "model/u_classe_encaminhamento.h"
@@ -31,9 +32,6 @@ namespace vel {
 TdmiSolicitacoesGuias& dmiSolicitacoesGuias() { return SessionInstance<TdmiSolicitacoesGuias>(); }
 
 namespace {
-
-// The offset added to a referral's number before its web key is enciphered.
-constexpr int kDeslocamentoChaveWeb = 1000000;
 
 // The procedures of a referral, ordered by destination and service.
 constexpr const char* kProcedimentos =
@@ -131,11 +129,6 @@ constexpr std::string_view kTemplate =
   }
 })";
 
-std::string Campo(TDataSet& ds, const char* nome) {
-  TField* f = ds.FindField(nome);
-  return f && !f->IsNull() ? f->AsString() : std::string();
-}
-
 }  // namespace
 
 std::string_view TdmiSolicitacoesGuias::TemplateGuia() { return kTemplate; }
@@ -151,38 +144,9 @@ TdmiSolicitacoesGuias::TdmiSolicitacoesGuias(TComponent* owner) : TDataModule(ow
     SADT.AddPipeline(*p);
   SADT.SetTemplateOriginal(kTemplate);
 
-  cdsEnc.BeforeOpen = [](TDataSet& ds) {
-    TClasse_Base::AddFields(ds);
-    TEncaminhamento.SetFieldsProperties(ds);
-    TClasse_Base::AddFieldsCalculated(ds, "IDADE", ftString, 20);
-    TClasse_Base::AddFieldsCalculated(ds, "ENDERECOCOMPLETO", ftString, 80);
-    TClasse_Base::AddFieldsCalculated(ds, "VIGENCIA", ftInteger, 0);
-    TClasse_Base::AddFieldsCalculated(ds, "ULTIMA_GUIA", ftInteger, 0);
-    TClasse_Base::AddFieldsCalculated(ds, "ULTIMA_DATA", ftDateTime, 0);
-    TClasse_Base::AddFieldsCalculated(ds, "ULTIMA_STATUS", ftString, 40);
-    TClasse_Base::AddFieldsCalculated(ds, "PROXIMA_DATA", ftDateTime, 0);
-    TClasse_Base::AddFieldsCalculated(ds, "CHAVE_WEB", ftString, 40);
-  };
-  cdsEnc.OnCalcFields = [](TDataSet& ds) {
-    TField* data = ds.FindField("DT_GUIA_ENCA");
-    TField* nasc = ds.FindField("DATANASCIMENTO");
-    if (data && nasc && !data->IsNull() && !nasc->IsNull())
-      ds.FieldByName("IDADE").SetAsString(IdadeDetalhada(FormatDateTime("dd/mm/yyyy", data->AsDateTime()),
-                                                         FormatDateTime("dd/mm/yyyy", nasc->AsDateTime())));
-    ds.FieldByName("ENDERECOCOMPLETO")
-        .SetAsString(Campo(ds, "ENDERECO") + "," + Campo(ds, "NUMERO") + "  " + Campo(ds, "COMPLEMENTO") + "  " +
-                     Campo(ds, "BAIRRO"));
-    TField* id = ds.FindField("ID_GUIA_ENCA");
-    if (id && !id->IsNull()) {
-      try {
-        ds.FieldByName("CHAVE_WEB")
-            .SetAsString(dm().criptoWeb.TextToCriptoHex(
-                std::to_string(static_cast<int64_t>(id->AsInteger()) + kDeslocamentoChaveWeb)));
-      } catch (const std::exception& e) {
-        LogServidor(std::string("Chave web da guia: ") + e.what());
-      }
-    }
-  };
+  // The fields and web key of the shared referral dataset: printed codes keep their value.
+  cdsEnc.BeforeOpen = [](TDataSet& ds) { CamposEncaminhamento(ds); };
+  cdsEnc.OnCalcFields = [](TDataSet& ds) { CalculaEncaminhamento(ds); };
   for (TClientDataSet* c : {&cdsFicAte, &cdsProEnc, &cdsEncHis})
     c->BeforeOpen = [](TDataSet& ds) { TClasse_Base::AddFields(ds); };
 
