@@ -26,24 +26,24 @@ constexpr TModeloRel kModelosBairro[] = {
     {"Sintético", "Sintetico", "VEL_RATEBSINT", "Atendimento_Municipio_Bairro_Sintetico",
      "Relatório Atendimento Município/Bairro - Sintético", "Modelo Sintético"}};
 
-constexpr TFiltroCodigo Simples(std::string_view e, std::string_view d, std::string_view b, std::string_view titulo,
-                                std::string_view tabela, std::string_view chave, std::string_view nome,
-                                std::string_view mensagem, std::string_view proximo) {
+constexpr TFiltroCodigo CodigoBairro(std::string_view e, std::string_view d, std::string_view b, std::string_view titulo,
+                                     std::string_view tabela, std::string_view chave, std::string_view nome,
+                                     std::string_view mensagem, std::string_view proximo) {
   return {e, d, b, TPesquisaCodigo::Simples, titulo, tabela, chave, nome, mensagem, proximo};
 }
 
 constexpr TFiltroCodigo kCodigosBairro[] = {
     FiltroProfissional("edCD_MEDICO", "deProf", "btnPesquisa_Medico", "edCD_ESPEC"),
-    Simples("edCD_ESPEC", "deEspec", "btnPesquisa_Espec", "Especialidade", "ESPECIALIDADES", "CD_ESPEC", "ESPECIFICACAO",
-            "Especialidade não encontrada", "edCD_CARATER"),
-    Simples("edCD_CARATER", "deCarater", "btnPesquisa_Carater", "Caráter", "TU_CARATER_ATENDIMENTO", "CD_CARATER_ATEND",
-            "DE_CARATER_ATEND", "Caráter de atendimento não encontrado", "edCD_CONVENIO"),
-    Simples("edCD_CONVENIO", "deConvenio", "btnPesquisa_Convenio", "Convênio", "CONVENIOS", "CD_CONVENIO", "NOME",
-            "Convenio não encontrado", "edCD_RISCO"),
-    Simples("edCD_RISCO", "deRisco", "btnPesquisa_Risco", "Risco", "RISCO", "CD_RISCO", "DE_RISCO", "Risco não encontrado",
-            "edCD_MUNICIPIO"),
-    Simples("edCD_MUNICIPIO", "deMunicipio", "btnPesquisa_Municipio", "Município", "CADMUN", "CD_MUNICIPIO", "MUNICIPIO",
-            "Município não encontrado", "edCD_BAIRRO"),
+    CodigoBairro("edCD_ESPEC", "deEspec", "btnPesquisa_Espec", "Especialidade", "ESPECIALIDADES", "CD_ESPEC",
+                 "ESPECIFICACAO", "Especialidade não encontrada", "edCD_CARATER"),
+    CodigoBairro("edCD_CARATER", "deCarater", "btnPesquisa_Carater", "Caráter", "TU_CARATER_ATENDIMENTO", "CD_CARATER_ATEND",
+                 "DE_CARATER_ATEND", "Caráter de atendimento não encontrado", "edCD_CONVENIO"),
+    CodigoBairro("edCD_CONVENIO", "deConvenio", "btnPesquisa_Convenio", "Convênio", "CONVENIOS", "CD_CONVENIO", "NOME",
+                 "Convenio não encontrado", "edCD_RISCO"),
+    CodigoBairro("edCD_RISCO", "deRisco", "btnPesquisa_Risco", "Risco", "RISCO", "CD_RISCO", "DE_RISCO",
+                 "Risco não encontrado", "edCD_MUNICIPIO"),
+    CodigoBairro("edCD_MUNICIPIO", "deMunicipio", "btnPesquisa_Municipio", "Município", "CADMUN", "CD_MUNICIPIO",
+                 "MUNICIPIO", "Município não encontrado", "edCD_BAIRRO"),
     {"edCD_BAIRRO", "deBairro", "btnPesquisa_Bairro", TPesquisaCodigo::Bairro, "Bairro", "REGIAO", "CD_BAIRRO", "DESCRICAO",
      "Bairro não encontrado", "edSegmento"}};
 
@@ -93,46 +93,48 @@ constexpr TLayoutRow kLayout[] = {
 };
 
 // The select list's tail common to the three parts (patient, professional, plan).
-constexpr char kComum[] =
+constexpr char kComumBairro[] =
     "PA.NOME, PA.DATANASCIMENTO, PA.CD_MUNICIPIO, PA.CD_BAIRRO, PA.NCARTAO, PA.CPF, "
     "COALESCE(MUN.MUNICIPIO,'MUNICIPIO NÃO INFORMADO') AS MUNICIPIO, F.DATA, F.CD_ESPEC, ";
-constexpr char kFim[] = "F.CD_MEDICO, COALESCE(M.NOME,'PROFISSIONAL NÃO INFORMADO') AS MEDICO, ";
-constexpr char kIdade[] =
+constexpr char kMedicoBairro[] = "F.CD_MEDICO, COALESCE(M.NOME,'PROFISSIONAL NÃO INFORMADO') AS MEDICO, ";
+constexpr char kIdadeBairro[] =
     "C.ABRV_CONVENIO, TRUNC(((F.DATA - CAST(PA.DATANASCIMENTO AS DATE))/365.25),0) AS IDADE, PA.SEGMENTO, PA.AREA, "
     "PA.MICROAREA, PA.FAMILIA, F.CD_CARATER_ATEND, UO.NOMEFANTASIA AS UNIDADE_ORIGEM, B.DESCRICAO AS BAIRRO, "
     "PA.CELULAR, PA.FONE, PA.FONE2 ";
-constexpr char kPaciente[] =
+constexpr char kJuncoesPacienteBairro[] =
     "LEFT JOIN CADSOCIAL PA ON PA.NMATRICULA = F.NMATRICULA "
     "LEFT JOIN REGIAO B ON B.CD_BAIRRO = PA.CD_BAIRRO "
     "LEFT JOIN CADUNI UO ON UO.CD_UNIDADE = PA.CD_UNIDADE_ORIGEM "
     "LEFT JOIN CADMUN MUN ON MUN.CD_MUNICIPIO = PA.CD_MUNICIPIO "
     "LEFT JOIN CADMEDICO M ON M.CD_MEDICO = F.CD_MEDICO ";
 
-std::string Fichas() {
+std::string SelectFichasBairro() {
   return std::string(
              "SELECT F.CD_UNIDADE, F.NFICHA, F.HORA, F.NMATRICULA, F.CD_RISCO, "
              "COALESCE(RC.DE_RISCO,'NÃO INFORMADO') AS DE_RISCO, ") +
-         kComum + "TA.DE_TIPO_ATEND, " + kFim + "CAST(1 AS INTEGER) AS QTD, " + kIdade +
-         "FROM FICHAATENDIMENTO F LEFT JOIN TU_TIPO_ATENDIMENTO TA ON TA.CD_TIPO_ATEND = F.CD_TIPO_ATEND " + kPaciente +
+         kComumBairro + "TA.DE_TIPO_ATEND, " + kMedicoBairro + "CAST(1 AS INTEGER) AS QTD, " + kIdadeBairro +
+         "FROM FICHAATENDIMENTO F LEFT JOIN TU_TIPO_ATENDIMENTO TA ON TA.CD_TIPO_ATEND = F.CD_TIPO_ATEND " +
+         kJuncoesPacienteBairro +
          "LEFT JOIN CONVENIOS C ON C.CD_CONVENIO = F.CD_CONVENIO LEFT JOIN RISCO RC ON RC.CD_RISCO = F.CD_RISCO";
 }
 
 // Production: its number in the sheet's place, the plan and risk of its sheet.
-std::string Producao() {
+std::string SelectProducaoBairro() {
   return std::string(
              "SELECT F.CD_UNIDADE, F.NPRODUCAO, CAST(NULL AS TIME) AS HORA, F.NMATRICULA, FA.CD_RISCO, "
              "COALESCE(RC.DE_RISCO,'NÃO INFORMADO') AS DE_RISCO, ") +
-         kComum + "CAST(NULL AS VARCHAR(30)), " + kFim + "F.QTD, " + kIdade + "FROM PRODUCAO F " + kPaciente +
+         kComumBairro + "CAST(NULL AS VARCHAR(30)), " + kMedicoBairro + "F.QTD, " + kIdadeBairro + "FROM PRODUCAO F " +
+         kJuncoesPacienteBairro +
          "LEFT JOIN FICHAATENDIMENTO FA ON FA.CD_UNIDADE = F.CD_UNIDADE AND FA.NFICHA = F.NFICHA "
          "LEFT JOIN RISCO RC ON RC.CD_RISCO = FA.CD_RISCO LEFT JOIN CONVENIOS C ON C.CD_CONVENIO = FA.CD_CONVENIO";
 }
 
-std::string Sadt() {
+std::string SelectSadtBairro() {
   return std::string(
              "SELECT F.CD_UNIDADE, F.NFICHA, F.HORA, F.NMATRICULA, CAST(0 AS INTEGER) AS CD_RISCO, "
              "CAST('NÃO INFORMADO' AS VARCHAR(40)) AS DE_RISCO, ") +
-         kComum + "CAST(NULL AS VARCHAR(30)), " + kFim + "CAST(1 AS INTEGER) AS QTD, " + kIdade + "FROM SADT F " +
-         kPaciente + "LEFT JOIN CONVENIOS C ON C.CD_CONVENIO = F.CD_CONVENIO";
+         kComumBairro + "CAST(NULL AS VARCHAR(30)), " + kMedicoBairro + "CAST(1 AS INTEGER) AS QTD, " + kIdadeBairro +
+         "FROM SADT F " + kJuncoesPacienteBairro + "LEFT JOIN CONVENIOS C ON C.CD_CONVENIO = F.CD_CONVENIO";
 }
 
 }  // namespace
@@ -237,11 +239,11 @@ bool TfrmRel_Resumo_Atendimento_Bairro::MontaSQL(std::string& sql, TCondicoesRel
   const std::string risco = texto(edCD_RISCO);
   if (!risco.empty()) c.Igual({"F.CD_RISCO", "FA.CD_RISCO", "F.CD_RISCO"}, Variant(risco));
   // The period is always there: the sheets' absences follow with AND.
-  sql = Fichas() + c.Where(0) + " AND (F.CD_MOTIVO_FALTA IS NULL) ";
+  sql = SelectFichasBairro() + c.Where(0) + " AND (F.CD_MOTIVO_FALTA IS NULL) ";
   if (!ApenasFichas()) {
-    sql += " UNION ALL " + Producao() + c.Where(1);
+    sql += " UNION ALL " + SelectProducaoBairro() + c.Where(1);
     // Other attendances carry no risk: a typed risk leaves them out.
-    if (risco.empty()) sql += " UNION ALL " + Sadt() + c.Where(2);
+    if (risco.empty()) sql += " UNION ALL " + SelectSadtBairro() + c.Where(2);
   }
   return true;
 }
