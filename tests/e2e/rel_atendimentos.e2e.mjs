@@ -145,4 +145,24 @@ await test('the month by hour of the night shift and the summary by municipality
   await imprime('frmRel_Resumo_Atendimento_Bairro', 'Atendimento_Municipio_Bairro_Sintetico');
 });
 
+await test('the vaccination summary of the year and the active search of the first year', async () => {
+  await abre('08.07. Vacinas', '08.07.02. Resumo Anual', 'frmRel_Vacinacao_Anual');
+  const anual = (name) => page.locator(`[data-name=frmRel_Vacinacao_Anual] [data-name=${name}]`);
+  const ano = new Date(hoje.getFullYear(), hoje.getMonth(), hoje.getDate() - 10).getFullYear();
+  await anual('edAno').locator('input').fill(String(ano));
+  await anual('edAno').locator('input').press('Tab');
+  await settle(page);
+  await anual('btnImprimir').click();
+  await viewer('rpt_rel_resumo_vacinacao_anual');
+  await anual('btnCancelar').click();
+  await settle(page);
+  await abre('08.10. ESUS', '08.10.06. Vacinação Atrasada ou Não Informada', 'frmRel_Vacinacao_Busca_Ativa');
+  const busca = (name) => page.locator(`[data-name=frmRel_Vacinacao_Busca_Ativa] [data-name=${name}]`);
+  await busca('cmbFaixa').click();
+  await page.locator('vaadin-combo-box-item', { hasText: 'MENORES DE 1 ANO' }).first().click();
+  await settle(page);
+  await busca('btnImprimir').click();
+  await viewer('rpt_rel_proxima_vacina');
+});
+
 await finish();

@@ -80,8 +80,8 @@ TEST(Cadsocial, DemoKeysAreTheStoredPhoneticKeys) {
   // unify, the 12 of the floating register, the 4 of the post-consultation entry, the 6
   // individual registrations of the e-SUS, the 2 of its households outside the agents' and
   // the 6 of the patient listing, the 13 of the indicator panels, the 5 of the follow-up
-  // reports and the 3 of the night shift and weekend
-  EXPECT_EQ(n, 129);
+  // reports, the 3 of the night shift and weekend and the 2 babies of the vaccination reports
+  EXPECT_EQ(n, 131);
   EXPECT_EQ(Matriculas(dm, 13, {{"NOME_FONETICO", GeraFonetica("Thiago Rodrigues%", true)}}), (V{"10", "11"}));
   EXPECT_EQ(Matriculas(dm, 13, {{"NOME_FONETICO", GeraFonetica("maria da conceição%", true)}}), V{"6"});
 }
@@ -168,6 +168,7 @@ TEST(Cadsocial, SearchListsAndSummaries) {
   EXPECT_EQ(Linhas(*rotulos, {"PRONTUARIO", "PRONTUARIO_FISICO"}), (V{"11|A-0011", "12|A-0012"}));
   auto territorio = Abrir(dm, TCadsocial.Get_SQL(5));
   // with the registry and household screens' patients in Vila Nova, six e-SUS registrations
-  // the indicator panels' 13, the follow-up reports' 5 and one of the night shift
-  EXPECT_EQ(territorio->Fields()[0]->AsInteger(), 79);
+  // the indicator panels' 13, the follow-up reports' 5, one of the night shift and the
+  // vaccination reports' 2
+  EXPECT_EQ(territorio->Fields()[0]->AsInteger(), 81);
 }
