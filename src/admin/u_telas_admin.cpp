@@ -4,6 +4,7 @@
 #include "admin/f_cid.h"
 #include "admin/f_classificacao_risco.h"
 #include "admin/f_escolas.h"
+#include "admin/f_especialidades.h"
 #include "admin/f_grupo_servico.h"
 #include "admin/f_perfis.h"
 #include "admin/f_racas_cores.h"
@@ -57,6 +58,8 @@ void RegistraTelasAdmin() {
     if (const Variant m = p.Valor("vModulo"); !m.IsNull()) f.vModulo = m.AsString();
     MostraTela(f, p);
   });
+  RegisterForm("frmEspecialidades", []() -> TForm& { return frmEspecialidades(); });
+  RegistraTela("frmEspecialidades", [](TPedidoTela& p) { MostraTela(frmEspecialidades(), p); });
   RegisterForm("frmTipo_Ficha", []() -> TForm& { return frmTipo_Ficha(); });
   RegistraTela("frmTipo_Ficha", [](TPedidoTela& p) { MostraTela(frmTipo_Ficha(), p); });
   // In: vModulo, as for the profiles.

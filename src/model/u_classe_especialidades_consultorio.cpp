@@ -25,6 +25,7 @@ std::string TEspecialidades_consultorio_T::Get_SQL(int TipoSQL) const {
     case 9: return base;
     case 1: return base + " WHERE EC.CD_ESPEC IS NULL ";
     case 2: return base + " WHERE EC.CD_ESPEC = :CD_ESPEC ";
+    case 3: return base + " WHERE EC.CD_ESPEC_PERMITIDA = :CD_ESPEC_PERMITIDA ";
     default: return {};
   }
 }

@@ -58,6 +58,7 @@ struct TTextosCadastro {
   };
   std::vector<TColuna> Colunas{};  // report columns
   std::string Legenda{};           // a line under the column titles (the codes a column shows)
+  bool Resumo = true;              // the count at the end
 };
 
 // An SQL text with its values bound: the list query, a statement of a merge.
