@@ -110,8 +110,11 @@ TfrmEspecialidades::TfrmEspecialidades(TComponent* owner)
   ApplyLayout(*this, kLayout);
   AddColumns(dbgLista, kColunas);
   dbgLista.SetPageSize(16);
-  for (auto [e, campo] : {std::pair<TDBEdit*, const char*>{&dbeCD_ESPEC, "CD_ESPEC"}, {&dbeESPECIFICACAO, "ESPECIFICACAO"},
-                          {&dbeCD_CBO, "CD_CBO"}, {&dbeDE_CBO, "DE_CBO"}, {&dbeCD_TIPOFICHA, "CD_TIPOFICHA"},
+  for (auto [e, campo] : {std::pair<TDBEdit*, const char*>{&dbeCD_ESPEC, "CD_ESPEC"},
+                          {&dbeESPECIFICACAO, "ESPECIFICACAO"},
+                          {&dbeCD_CBO, "CD_CBO"},
+                          {&dbeDE_CBO, "DE_CBO"},
+                          {&dbeCD_TIPOFICHA, "CD_TIPOFICHA"},
                           {&dbeMSG_AGENDA, "MSG_AGENDA"}}) {
     e->SetDataSource(&dsCadastro);
     e->SetDataField(campo);
@@ -119,7 +122,8 @@ TfrmEspecialidades::TfrmEspecialidades(TComponent* owner)
   }
   dbeDE_CBO.SetReadOnly(true);
   dbeDE_CBO.SetTabStop(false);
-  for (auto [e, campo] : {std::pair<TDBNumberEdit*, const char*>{&dbeIDADE_DE, "IDADE_DE"}, {&dbeIDADE_ATE, "IDADE_ATE"},
+  for (auto [e, campo] : {std::pair<TDBNumberEdit*, const char*>{&dbeIDADE_DE, "IDADE_DE"},
+                          {&dbeIDADE_ATE, "IDADE_ATE"},
                           {&dbeVIGENCIA, "VIGENCIA"}}) {
     e->SetDataSource(&dsCadastro);
     e->SetDataField(campo);
@@ -246,7 +250,9 @@ TTextosCadastro TfrmEspecialidades::Textos() const {
           .CampoNome = "ESPECIFICACAO",
           .Relatorio = "especialidades",
           .Titulo = "Relação de Especialidades e CBO",
-          .Colunas = {{"CD_ESPEC", "Código", 16}, {"ESPECIFICACAO", "Descrição", 80}, {"CD_CBO", "CBO", 18},
+          .Colunas = {{"CD_ESPEC", "Código", 16},
+                      {"ESPECIFICACAO", "Descrição", 80},
+                      {"CD_CBO", "CBO", 18},
                       {"DE_CBO", "Descrição", 74}},
           .Resumo = false};
 }

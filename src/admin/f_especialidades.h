@@ -91,6 +91,7 @@ class TfrmEspecialidades final : public TForm, public TTelaCadastro {
   TControl* CampoNome() override { return &dbeESPECIFICACAO; }
   TControl* FocoInclusao() override { return &dbeCD_ESPEC; }
   TEdit* FiltroNome() override { return &edNome; }
+  bool FechaAoCancelarSomenteInclusao() const override { return false; }
   void AoMostrar() override;
   void AposInserir() override;
   void AposAlterar() override;

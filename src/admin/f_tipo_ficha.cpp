@@ -33,7 +33,9 @@ constexpr TLayoutRow kLayout[] = {
     {.Name = "lblLAYOUT_PREENCHIDO", .Parent = "gbDados", .Bounds = {325, 50, 300, 17}},
     {.Name = "dblLAYOUT_PREENCHIDO", .Parent = "gbDados", .Bounds = {325, 68, 305, 24}},
     {.Name = "lblFLG_FICHA_ESUS", .Parent = "gbDados", .Bounds = {10, 96, 300, 17}},
-    {.Name = "dbrFLG_FICHA_ESUS", .Parent = "gbDados", .Bounds = {10, 114, 420, 24},
+    {.Name = "dbrFLG_FICHA_ESUS",
+     .Parent = "gbDados",
+     .Bounds = {10, 114, 420, 24},
      .Hint = "Obs: As fichas de Atividade Coletiva e de Procedimentos Consolidados tem controle diferenciado no Quvo. "
              "Menu Atendimento."},
     {.Name = "dbxFLG_MOSTRAR_RECEPCAO", .Parent = "gbDados", .Bounds = {10, 146, 420, 22}},
@@ -84,7 +86,8 @@ TfrmTipo_Ficha::TfrmTipo_Ficha(TComponent* owner)
   SetBounds(0, 0, 700, 520);
   ApplyLayout(*this, kLayout);
   AddColumns(dbgLista, kColunas);
-  for (auto [e, campo] : {std::pair<TDBEdit*, const char*>{&dbeCD_TIPOFICHA, "CD_TIPOFICHA"}, {&dbeTIPOFICHA, "TIPOFICHA"}}) {
+  for (auto [e, campo] :
+       {std::pair<TDBEdit*, const char*>{&dbeCD_TIPOFICHA, "CD_TIPOFICHA"}, {&dbeTIPOFICHA, "TIPOFICHA"}}) {
     e->SetDataSource(&dsCadastro);
     e->SetDataField(campo);
     e->SetCharCase(ecUpperCase);
@@ -106,8 +109,9 @@ TfrmTipo_Ficha::TfrmTipo_Ficha(TComponent* owner)
   dbrFLG_FICHA_ESUS.SetStyle(csDropDownList);
   dbrFLG_FICHA_ESUS.OnChange = [this](TComponent&) { MostraLegenda(); };
   TdmLista& l = dmLista();
-  for (auto [c, campo, lista] : {std::tuple<TDBLookupComboBox*, const char*, TDataSource*>{&dblLAYOUT_COMUM, "LAYOUT_COMUM", &l.dsModFA},
-                                 {&dblLAYOUT_PREENCHIDO, "LAYOUT_PREENCHIDO", &l.dsModFAP}}) {
+  for (auto [c, campo, lista] :
+       {std::tuple<TDBLookupComboBox*, const char*, TDataSource*>{&dblLAYOUT_COMUM, "LAYOUT_COMUM", &l.dsModFA},
+        {&dblLAYOUT_PREENCHIDO, "LAYOUT_PREENCHIDO", &l.dsModFAP}}) {
     c->SetDataSource(&dsCadastro);
     c->SetDataField(campo);
     c->SetListSource(lista);

@@ -33,11 +33,11 @@ TfrmUsuarios& frmUsuarios() { return SessionInstance<TfrmUsuarios>(); }
 
 namespace {
 
-constexpr TColor kLinhaParUsuarios = 0xE8E4E0;
-
 constexpr TLayoutRow kLayout[] = {
     {.Name = "frmUsuarios", .Caption = ".: Cadastro de Usuários"},
-    {.Name = "btnBloquear", .Parent = "pnTopo", .Bounds = {377, 5, 110, 28},
+    {.Name = "btnBloquear",
+     .Parent = "pnTopo",
+     .Bounds = {377, 5, 110, 28},
      .Hint = "Força o usuário a trocar sua senha no próximo login"},
     {.Name = "lblLogin", .Parent = "pnFiltros", .Bounds = {8, 4, 200, 17}},
     {.Name = "edLogin", .Parent = "pnFiltros", .Bounds = {8, 22, 300, 24}, .Tag = 3},
@@ -51,8 +51,7 @@ constexpr TLayoutRow kLayout[] = {
     {.Name = "dbeNOMECOMPLETO", .Parent = "gbDados", .Bounds = {220, 22, 420, 24}},
     {.Name = "lblCD_PERFIL", .Parent = "gbDados", .Bounds = {10, 50, 200, 17}},
     {.Name = "dblCD_PERFIL", .Parent = "gbDados", .Bounds = {10, 68, 250, 24}},
-    {.Name = "btnRemoverPerfil", .Parent = "gbDados", .Bounds = {264, 68, 28, 24}, .Hint = "Remover o perfil",
-     .Tag = 55},
+    {.Name = "btnRemoverPerfil", .Parent = "gbDados", .Bounds = {264, 68, 28, 24}, .Hint = "Remover o perfil", .Tag = 55},
     {.Name = "lblDE_CARGO", .Parent = "gbDados", .Bounds = {300, 50, 200, 17}},
     {.Name = "dbeDE_CARGO", .Parent = "gbDados", .Bounds = {300, 68, 340, 24}},
     {.Name = "lblCPF", .Parent = "gbDados", .Bounds = {10, 96, 150, 17}},
@@ -69,24 +68,49 @@ constexpr TLayoutRow kLayout[] = {
     {.Name = "btnBusca_Profissional_Rx", .Parent = "tsVinculos", .Bounds = {94, 28, 30, 24}},
     {.Name = "dbePROFISSIONAL_RX", .Parent = "tsVinculos", .Bounds = {128, 28, 400, 24}, .Tag = 1},
     {.Name = "lblCR_NOME_RAZAO", .Parent = "tsCertificado", .Bounds = {10, 10, 300, 17}},
-    {.Name = "dbeCR_NOME_RAZAO", .Parent = "tsCertificado", .Bounds = {10, 28, 460, 24}, .Tag = 1, .FontBold = true,
+    {.Name = "dbeCR_NOME_RAZAO",
+     .Parent = "tsCertificado",
+     .Bounds = {10, 28, 460, 24},
+     .Tag = 1,
+     .FontBold = true,
      .FontColor = clNavy},
-    {.Name = "btnLocalizarCertificado", .Parent = "tsCertificado", .Bounds = {476, 28, 130, 24},
+    {.Name = "btnLocalizarCertificado",
+     .Parent = "tsCertificado",
+     .Bounds = {476, 28, 130, 24},
      .Hint = "Selecione o Certificado"},
-    {.Name = "btnLimpaCertificado", .Parent = "tsCertificado", .Bounds = {610, 28, 28, 24},
-     .Hint = "Remover o certificado", .Tag = 55},
+    {.Name = "btnLimpaCertificado",
+     .Parent = "tsCertificado",
+     .Bounds = {610, 28, 28, 24},
+     .Hint = "Remover o certificado",
+     .Tag = 55},
     {.Name = "lblCR_SERIAL", .Parent = "tsCertificado", .Bounds = {10, 56, 200, 17}},
-    {.Name = "dbeCR_SERIAL", .Parent = "tsCertificado", .Bounds = {10, 74, 300, 24}, .Tag = 1, .FontBold = true,
+    {.Name = "dbeCR_SERIAL",
+     .Parent = "tsCertificado",
+     .Bounds = {10, 74, 300, 24},
+     .Tag = 1,
+     .FontBold = true,
      .FontColor = clNavy},
     {.Name = "lblCR_CPF_CNPJ", .Parent = "tsCertificado", .Bounds = {320, 56, 150, 17}},
-    {.Name = "dbeCR_CPF_CNPJ", .Parent = "tsCertificado", .Bounds = {320, 74, 150, 24}, .Tag = 1, .FontBold = true,
+    {.Name = "dbeCR_CPF_CNPJ",
+     .Parent = "tsCertificado",
+     .Bounds = {320, 74, 150, 24},
+     .Tag = 1,
+     .FontBold = true,
      .FontColor = clNavy},
     {.Name = "lblCR_VENCIMENTO", .Parent = "tsCertificado", .Bounds = {480, 56, 150, 17}},
-    {.Name = "dbeCR_VENCIMENTO", .Parent = "tsCertificado", .Bounds = {480, 74, 158, 24}, .Tag = 1, .FontBold = true,
+    {.Name = "dbeCR_VENCIMENTO",
+     .Parent = "tsCertificado",
+     .Bounds = {480, 74, 158, 24},
+     .Tag = 1,
+     .FontBold = true,
      .FontColor = clRed},
     {.Name = "lblCR_CERTIFICADORA", .Parent = "tsCertificado", .Bounds = {10, 102, 300, 17}},
-    {.Name = "dbeCR_CERTIFICADORA", .Parent = "tsCertificado", .Bounds = {10, 120, 628, 24}, .Tag = 1,
-     .FontBold = true, .FontColor = clNavy},
+    {.Name = "dbeCR_CERTIFICADORA",
+     .Parent = "tsCertificado",
+     .Bounds = {10, 120, 628, 24},
+     .Tag = 1,
+     .FontBold = true,
+     .FontColor = clNavy},
     {.Name = "gbIntervalo", .Parent = "tsHorario", .Bounds = {10, 8, 300, 64}},
     {.Name = "lblHoraDe", .Parent = "gbIntervalo", .Bounds = {10, 8, 40, 17}},
     {.Name = "dbeHoraDe", .Parent = "gbIntervalo", .Bounds = {10, 26, 80, 24}},
@@ -110,21 +134,9 @@ constexpr TColumnRow kColunas[] = {
     {.Field = "DE_CARGO", .Title = "Cargo", .Width = 150},
 };
 
-constexpr TColumnRow kColunasGrade[] = {
-    {.Field = "PERMISSAO", .Title = " ...", .Width = 35, .Alignment = taCenter},
-    {.Field = "ACAO", .Title = "Menu", .Width = 380},
-    {.Field = "INCLUIR", .Title = "Incluir", .Width = 60, .Alignment = taCenter},
-    {.Field = "ALTERAR", .Title = "Alterar", .Width = 60, .Alignment = taCenter},
-    {.Field = "EXCLUIR", .Title = "Excluir", .Width = 60, .Alignment = taCenter},
-};
-
 // cbFiltro's items and the kinds of TUsuarios they list.
 constexpr const char* kFiltros[] = {"Todos", "Usuários Ativos", "Usuários", "Perfis"};
 constexpr int kTiposFiltro[] = {7, 16, 11, 17};
-
-const char* FiguraUsuarios(bool marcado) {
-  return marcado ? "imgs/relatorios/checked.svg" : "imgs/relatorios/unchecked.svg";
-}
 
 // The file an upload left, read and removed at once whatever happens next.
 std::string LeERemove(const std::string& Caminho) {
@@ -158,8 +170,7 @@ void Abre(TClientDataSet& Cds, int Tipo, const char* Parametro, const Variant& V
 
 }  // namespace
 
-TfrmUsuarios::TfrmUsuarios(TComponent* owner)
-    : TForm(owner, "frmUsuarios"), TTelaCadastro(static_cast<TForm&>(*this)) {
+TfrmUsuarios::TfrmUsuarios(TComponent* owner) : TForm(owner, "frmUsuarios"), TTelaCadastro(static_cast<TForm&>(*this)) {
   SetBounds(0, 0, 900, 620);
   for (TTabSheet* t : {&tsPermissoes, &tsVinculos, &tsCertificado, &tsHorario}) t->SetPageControl(&pgcPermissoes);
   ApplyLayout(*this, kLayout);
@@ -179,10 +190,14 @@ TfrmUsuarios::TfrmUsuarios(TComponent* owner)
     const char* campo;
     TEditCharCase caixa;
   };
-  for (const TLigacao& l : {TLigacao{&dbeNOME, "NOME", ecLowerCase}, {&dbeNOMECOMPLETO, "NOMECOMPLETO", ecUpperCase},
-                            {&dbeDE_CARGO, "DE_CARGO", ecUpperCase}, {&dbeCPF, "CPF", ecUpperCase},
-                            {&dbeEMAIL, "EMAIL", ecNormal}, {&dbeCD_PROF_RX, "CD_RX_PROF", ecUpperCase},
-                            {&dbePROFISSIONAL_RX, "PROFISSIONAL_RX", ecUpperCase}, {&dbeHoraDe, "HORA_DE", ecNormal},
+  for (const TLigacao& l : {TLigacao{&dbeNOME, "NOME", ecLowerCase},
+                            {&dbeNOMECOMPLETO, "NOMECOMPLETO", ecUpperCase},
+                            {&dbeDE_CARGO, "DE_CARGO", ecUpperCase},
+                            {&dbeCPF, "CPF", ecUpperCase},
+                            {&dbeEMAIL, "EMAIL", ecNormal},
+                            {&dbeCD_PROF_RX, "CD_RX_PROF", ecUpperCase},
+                            {&dbePROFISSIONAL_RX, "PROFISSIONAL_RX", ecUpperCase},
+                            {&dbeHoraDe, "HORA_DE", ecNormal},
                             {&dbeHoraAte, "HORA_ATE", ecNormal}}) {
     l.e->SetDataSource(&dsCadastro);
     l.e->SetDataField(l.campo);
@@ -201,8 +216,12 @@ TfrmUsuarios::TfrmUsuarios(TComponent* owner)
   dblCD_PERFIL.OnChange = [this](TComponent&) { MostraPermissoes(); };
   dblCD_PERFIL.OnExit = [this](TComponent&) { MostraPermissoes(); };
   for (auto [x, campo] : {std::pair<TDBCheckBox*, const char*>{&dbxPERMITE_PUBLICAR_REL, "PERMITE_PUBLICAR_REL"},
-                          {&dbxFLG_SEG, "FLG_SEG"}, {&dbxFLG_TER, "FLG_TER"}, {&dbxFLG_QUA, "FLG_QUA"},
-                          {&dbxFLG_QUI, "FLG_QUI"}, {&dbxFLG_SEX, "FLG_SEX"}, {&dbxFLG_SAB, "FLG_SAB"},
+                          {&dbxFLG_SEG, "FLG_SEG"},
+                          {&dbxFLG_TER, "FLG_TER"},
+                          {&dbxFLG_QUA, "FLG_QUA"},
+                          {&dbxFLG_QUI, "FLG_QUI"},
+                          {&dbxFLG_SEX, "FLG_SEX"},
+                          {&dbxFLG_SAB, "FLG_SAB"},
                           {&dbxFLG_DOM, "FLG_DOM"}}) {
     x->SetDataSource(&dsCadastro);
     x->SetDataField(campo);
@@ -213,8 +232,10 @@ TfrmUsuarios::TfrmUsuarios(TComponent* owner)
   dsUserCert.SetDataSet(&dm().cdsUser_Cert);
   dsUserCert.AutoEdit = false;
   for (auto [e, campo] : {std::pair<TDBEdit*, const char*>{&dbeCR_NOME_RAZAO, "CR_NOME_RAZAO"},
-                          {&dbeCR_SERIAL, "CR_SERIAL"}, {&dbeCR_CPF_CNPJ, "CR_CPF_CNPJ"},
-                          {&dbeCR_VENCIMENTO, "CR_VENCIMENTO"}, {&dbeCR_CERTIFICADORA, "CR_CERTIFICADORA"}}) {
+                          {&dbeCR_SERIAL, "CR_SERIAL"},
+                          {&dbeCR_CPF_CNPJ, "CR_CPF_CNPJ"},
+                          {&dbeCR_VENCIMENTO, "CR_VENCIMENTO"},
+                          {&dbeCR_CERTIFICADORA, "CR_CERTIFICADORA"}}) {
     e->SetDataSource(&dsUserCert);
     e->SetDataField(campo);
     e->SetCharCase(ecUpperCase);
@@ -249,35 +270,7 @@ TfrmUsuarios::TfrmUsuarios(TComponent* owner)
     a.FontColor = clBlack;
   };
 
-  TdmLista& l = dmLista();
-  dbgPermissoes.SetDataSource(&l.dsLisAcao);
-  dbgPermissoes.SetReadOnly(true);
-  dbgPermissoes.SetOptions(dgTitles | dgRowSelect | dgRowLines);
-  AddColumns(dbgPermissoes, kColunasGrade);
-  for (int i = 0; i < dbgPermissoes.ColumnCount(); ++i) dbgPermissoes.Columns(i).Sortable = false;
-  dbgPermissoes.OnDrawColumnCell = [](TDBGrid& g, int Row, TColumn& Col, TCellAttribs& a) {
-    a.Color = Row % 2 == 0 ? clWhite : kLinhaParUsuarios;
-    a.FontColor = clBlack;
-    TDataSet* ds = g.DataSet();
-    if (!ds || Col.FieldName == "ACAO") return;
-    const bool marcado = ds->FieldByName(Col.FieldName).AsString() == "S";
-    a.Text = std::string();
-    if (Col.FieldName == "PERMISSAO" || ds->FieldByName("MANUTENCAO").AsString() == "S")
-      a.ImageUrl = FiguraUsuarios(marcado);
-  };
-  dbgPermissoes.OnCellClick = [this](TColumn& Col) {
-    if (!Editando()) return;
-    ClicaGradePermissoes(dmLista().cdsLisAcao, Col.FieldName);
-    dbgPermissoes.Refresh();
-  };
-  btnTodasAcoes.OnClick = [this](TComponent&) {
-    MarcaTodasPermissoes(dmLista().cdsLisAcao, true);
-    dbgPermissoes.Refresh();
-  };
-  btnNenhumaAcao.OnClick = [this](TComponent&) {
-    MarcaTodasPermissoes(dmLista().cdsLisAcao, false);
-    dbgPermissoes.Refresh();
-  };
+  LigaGradePermissoes(dbgPermissoes, btnTodasAcoes, btnNenhumaAcao, [this] { return Editando(); });
 
   btnBloquear.OnClick = Handler(this, &TfrmUsuarios::btnBloquearClick);
   btnRemoverPerfil.OnClick = Handler(this, &TfrmUsuarios::btnRemoverPerfilClick);
@@ -537,9 +530,10 @@ void TfrmUsuarios::AtualizaSenhaServico() {
   if (id.empty() || cifrada.empty()) return;
   const int64_t usuario = IdServico(id);
   if (usuario <= 0) {
-    Mensagem("O código do usuário no serviço de fluxo de documentos não é um número válido: a senha não foi enviada ao "
-             "serviço.",
-             0);
+    Mensagem(
+        "O código do usuário no serviço de fluxo de documentos não é um número válido: a senha não foi enviada ao "
+        "serviço.",
+        0);
     return;
   }
   std::string senha;

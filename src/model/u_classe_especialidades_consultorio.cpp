@@ -13,7 +13,7 @@ constexpr std::string_view kSemFlag[] = {"ESPECIFICACAO"};
 
 TCampos TEspecialidades_consultorio_T::Campos() const { return kCampos; }
 TNomes TEspecialidades_consultorio_T::Chave() const { return kChave; }
-TNomes TEspecialidades_consultorio_T::SemFlag() const { return kSemFlag; }
+TNomes TEspecialidades_consultorio_T::SemFlagSeHouver() const { return kSemFlag; }
 
 std::string TEspecialidades_consultorio_T::Get_SQL(int TipoSQL) const {
   // With the permitted specialty's name, never written.

@@ -15,7 +15,7 @@ struct TEspecialidades_consultorio_T final : TClasse_Base {
  protected:
   TCampos Campos() const override;
   TNomes Chave() const override;
-  TNomes SemFlag() const override;
+  TNomes SemFlagSeHouver() const override;
 };
 inline constexpr TEspecialidades_consultorio_T TEspecialidades_consultorio;
 

@@ -13,7 +13,7 @@ constexpr std::string_view kSemFlag[] = {"DE_QUESTIONARIO"};
 
 TCampos TEspecialidades_questionario_T::Campos() const { return kCampos; }
 TNomes TEspecialidades_questionario_T::Chave() const { return kChave; }
-TNomes TEspecialidades_questionario_T::SemFlag() const { return kSemFlag; }
+TNomes TEspecialidades_questionario_T::SemFlagSeHouver() const { return kSemFlag; }
 
 std::string TEspecialidades_questionario_T::Get_SQL(int TipoSQL) const {
   // With the questionnaire's description, never written.

@@ -14,7 +14,7 @@ struct TEspecialidades_questionario_T final : TClasse_Base {
  protected:
   TCampos Campos() const override;
   TNomes Chave() const override;
-  TNomes SemFlag() const override;
+  TNomes SemFlagSeHouver() const override;
 };
 inline constexpr TEspecialidades_questionario_T TEspecialidades_questionario;
 

@@ -9,6 +9,7 @@
 #include "admin/f_especialidades.h"
 #include "frame/f_main.h"
 #include "frame/sessao_main.h"
+#include "frame/u_registro_telas.h"
 #include "platform/ui/session.h"
 #include "support_sessao/sessao.h"
 
@@ -16,8 +17,8 @@ using namespace vel;
 using namespace vel::test;
 
 TEST(Especialidades, CodesInThreeDigits) {
-  const std::pair<const char*, const char*> casos[] = {
-      {"7", "007"}, {"07", "007"}, {" 123 ", "123"}, {"0", "000"}, {"1234", ""}, {"a1", ""}, {"-1", ""}, {"", ""}};
+  const std::pair<const char*, const char*> casos[] = {{"7", "007"}, {"07", "007"}, {" 123 ", "123"}, {"0", "000"},
+                                                       {"1234", ""}, {"a1", ""},    {"-1", ""},       {"", ""}};
   for (auto [texto, codigo] : casos) EXPECT_EQ(TfrmEspecialidades::Codigo3(texto), codigo) << texto;
 }
 
@@ -59,6 +60,10 @@ TEST(Especialidades, ANewOneWithBothListsSavedOnceAndDeletedWithItsLinks) {
   EXPECT_EQ(c->MessageText(), "A especificação da especialidade é obrigatória!");
   FechaMensagens(*c);
   c->Type("dbeESPECIFICACAO", "geriatria");
+  c->Type("dbeCD_CBO", "999999");
+  EXPECT_EQ(c->MessageText(), "Código do CBO não encontrado!");
+  FechaMensagens(*c);
+  EXPECT_EQ(c->Text("dbeCD_CBO"), "");
   c->Type("dbeCD_CBO", "225125");
   EXPECT_EQ(c->Text("dbeDE_CBO"), "MÉDICO CLÍNICO");
   c->Type("dbeCD_TIPOFICHA", "99");
@@ -88,6 +93,9 @@ TEST(Especialidades, ANewOneWithBothListsSavedOnceAndDeletedWithItsLinks) {
   EXPECT_EQ(c->Cell("frmEspecialidades.dbgHistorico", 1, "ESPECIFICACAO"), "CLÍNICO GERAL");
   // A questionnaire of this module.
   c->Key("frmEspecialidades.dbgQuestionario", vk::Down);
+  DigitaNaLista(*c, "frmEspecialidades.dbgQuestionario", 0, "99");
+  EXPECT_EQ(c->MessageText(), "Questionário não encontrado!");
+  FechaMensagens(*c);
   DigitaNaLista(*c, "frmEspecialidades.dbgQuestionario", 0, "1");
   EXPECT_EQ(c->Cell("frmEspecialidades.dbgQuestionario", 0, "DE_QUESTIONARIO"), "TABAGISMO");
   c->Key("frmEspecialidades.dbgQuestionario", vk::Down);
@@ -96,10 +104,12 @@ TEST(Especialidades, ANewOneWithBothListsSavedOnceAndDeletedWithItsLinks) {
   c->Click("btnSalvar");
   EXPECT_EQ(c->MessageText(), "Registro salvo com sucesso!");
   FechaMensagens(*c);
-  EXPECT_EQ(Um(m.dbs, "SELECT ESPECIFICACAO || '|' || CD_CBO || '|' || CD_TIPOFICHA FROM ESPECIALIDADES WHERE CD_ESPEC = '007'"),
-            "GERIATRIA|225125|001");
-  EXPECT_EQ(Coluna(m.dbs.main, "SELECT CD_ESPEC_PERMITIDA FROM ESPECIALIDADES_CONSULTORIO WHERE CD_ESPEC = '007' ORDER BY 1"),
-            (std::vector<std::string>{"001", "007"}));
+  EXPECT_EQ(
+      Um(m.dbs, "SELECT ESPECIFICACAO || '|' || CD_CBO || '|' || CD_TIPOFICHA FROM ESPECIALIDADES WHERE CD_ESPEC = '007'"),
+      "GERIATRIA|225125|001");
+  EXPECT_EQ(
+      Coluna(m.dbs.main, "SELECT CD_ESPEC_PERMITIDA FROM ESPECIALIDADES_CONSULTORIO WHERE CD_ESPEC = '007' ORDER BY 1"),
+      (std::vector<std::string>{"001", "007"}));
   EXPECT_EQ(Coluna(m.dbs.main, "SELECT CD_QUESTIONARIO FROM ESPECIALIDADES_QUESTIONARIO WHERE CD_ESPEC = 7"),
             std::vector<std::string>{"1"});
 
@@ -137,4 +147,44 @@ TEST(Especialidades, TheCboSearchOffersActiveCodesOfTheCareFamilies) {
   c->Click("frmPesquisa_Simples.btncancel");
   FechaMensagens(*c);
   c->Click("btnCancelar");
+}
+
+// Opened by a search's "Novo" (Tag 10): a save the database refuses (a code in use,
+// typed without leaving its edit) keeps it open on the row, a good one closes it;
+// Cancelar leaves it open on the list. The print lists without a count.
+TEST(Especialidades, ANewOneFromASearchClosesOnlyAfterASaveAndPrintsWithoutACount) {
+  Modulo m;
+  auto c = SessaoNaUnidade(m);
+  TResultadoTela r;
+  c->Run([&] { r = AbreTela(TPedidoTela{"", "frmEspecialidades", 10}); });
+  ASSERT_EQ(c->TopForm(), "frmEspecialidades");
+  c->Type("dbeCD_ESPEC", "001");
+  c->Type("dbeESPECIFICACAO", "geriatria");
+  c->Click("btnSalvar");
+  ASSERT_TRUE(c->HasMessage());
+  EXPECT_NE(c->MessageText(), "Registro salvo com sucesso!");
+  FechaMensagens(*c);
+  ASSERT_EQ(c->TopForm(), "frmEspecialidades");
+  EXPECT_EQ(r.ModalResult, mrNone);
+  EXPECT_EQ(Um(m.dbs, "SELECT COUNT(*) FROM ESPECIALIDADES WHERE ESPECIFICACAO = 'GERIATRIA'"), "0");
+  c->Type("dbeCD_ESPEC", "077");
+  c->Click("btnSalvar");
+  FechaMensagens(*c);
+  EXPECT_NE(c->TopForm(), "frmEspecialidades");
+  EXPECT_EQ(r.ModalResult, mrOk);
+  EXPECT_EQ(Um(m.dbs, "SELECT ESPECIFICACAO FROM ESPECIALIDADES WHERE CD_ESPEC = '077'"), "GERIATRIA");
+
+  c->Run([&] { r = AbreTela(TPedidoTela{"", "frmEspecialidades", 10}); });
+  ASSERT_EQ(c->TopForm(), "frmEspecialidades");
+  c->Click("btnCancelar");
+  ASSERT_EQ(c->TopForm(), "frmEspecialidades");
+  EXPECT_TRUE(c->Enabled("btnIncluir"));
+  c->Type("edNome", "geri");
+  c->Click("btnPesquisa");
+  ASSERT_EQ(c->RowCount("dbgLista"), 1);
+  c->Click("btnImprimir");
+  const std::string texto = TextoUltimaImpressao(*c);
+  EXPECT_NE(texto.find("Relação de Especialidades e CBO"), std::string::npos) << texto;
+  EXPECT_NE(texto.find("GERIATRIA"), std::string::npos) << texto;
+  EXPECT_EQ(texto.find("Quantidade:"), std::string::npos) << texto;
 }

@@ -28,8 +28,8 @@ TEST(Lotacoes, RulesBeforePostAsATable) {
       {"sem especialidade", nullptr, "2", "", nullptr, nullptr, nullptr, "É obrigatório informar uma especialidade!", "||"},
       {"com dígitos", nullptr, "2", "002", "123", "7", "3", "", "0000000123|0007|03"},
       {"letras", nullptr, "2", "002", "12a", "x1", "ab", "", "||"},
-      {"área de outro", nullptr, "2", "002", nullptr, "1", "1", "Esta área/microárea já está vinculada à outro profissional! Verifique",
-       "|0001|01"},
+      {"área de outro", nullptr, "2", "002", nullptr, "1", "1",
+       "Esta área/microárea já está vinculada à outro profissional! Verifique", "|0001|01"},
       {"microárea de outro", nullptr, "2", "002", nullptr, "área", "01",
        "Esta microárea já está vinculada à outro profissional! Verifique", "||01"},
       {"outra área", nullptr, "2", "002", nullptr, "3", "01", "", "|0003|01"},
@@ -78,5 +78,45 @@ TEST(Lotacoes, RulesBeforePostAsATable) {
           << k.nome;
       if (p.State() == dsInsert) p.Cancel();
     });
+  }
+}
+
+// The unit and specialty typed on a posting are looked up: names filled, an unknown
+// code refused and cleared.
+TEST(Lotacoes, UnitAndSpecialtyLookedUp) {
+  Modulo m;
+  auto c = SessaoNaUnidade(m);
+  struct Caso {
+    const char *campo, *valor, *mensagem, *recebe, *esperado;
+  } casos[] = {
+      {"CD_UNIDADE", "9999", "Unidade de Saúde não encontrada!", "NOMEFANTASIA", ""},
+      {"CD_ESPEC", "999", "Código da Especialidade Inválido!", "ESPECIFICACAO", ""},
+      {"CD_ESPEC", "001", "", "ESPECIFICACAO", "CLÍNICO GERAL"},
+      {"CD_ESPEC", "001", "", "CD_CBO", "225125"},
+  };
+  for (const Caso& k : casos) {
+    const size_t antes = c->Messages().size();
+    std::string codigo, recebido;
+    c->Run([&] {
+      TClientDataSet& p = dmVel().cdsProfEsp;
+      p.Close();
+      p.SetCommandText(TUnidade_prof_espec.Get_SQL(1));
+      p.Open();
+      p.Append();
+      p.FieldByName(k.campo).SetAsString(k.valor);
+      codigo = p.FieldByName(k.campo).AsString();
+      recebido = p.FieldByName(k.recebe).AsString();
+      p.Cancel();
+    });
+    FechaMensagens(*c);
+    if (*k.mensagem) {
+      ASSERT_EQ(c->Messages().size(), antes + 1) << k.valor;
+      EXPECT_EQ(c->Messages().back(), k.mensagem);
+      EXPECT_EQ(codigo, "") << k.valor;
+    } else {
+      EXPECT_EQ(c->Messages().size(), antes) << c->Messages().back();
+      EXPECT_EQ(codigo, k.valor);
+    }
+    EXPECT_EQ(recebido, k.esperado) << k.campo << " " << k.valor << " " << k.recebe;
   }
 }

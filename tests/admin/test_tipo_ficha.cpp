@@ -9,6 +9,7 @@
 #include "admin/f_tipo_ficha.h"
 #include "frame/f_main.h"
 #include "frame/sessao_main.h"
+#include "frame/u_registro_telas.h"
 #include "support_sessao/sessao.h"
 
 using namespace vel;
@@ -77,9 +78,10 @@ TEST(TipoFicha, InsertDefaultsQuestionsOriginsAndTheFixedCode) {
             "informar?");
   EXPECT_EQ(c->MessageText(), "Registro salvo com sucesso!");
   FechaMensagens(*c);
-  EXPECT_EQ(Um(m.dbs, "SELECT TIPOFICHA || '|' || FLG_FICHA_ESUS || '|' || FLG_TIPO_CONSULTORIO || '|' || "
-                      "FLG_MOSTRAR_RECEPCAO || '|' || ORIGEM_COMUM || '|' || ORIGEM_PREENCHIDA || '|' || "
-                      "COALESCE(LAYOUT_COMUM, '-') FROM TIPOFICHA WHERE CD_TIPOFICHA = '050'"),
+  EXPECT_EQ(Um(m.dbs,
+               "SELECT TIPOFICHA || '|' || FLG_FICHA_ESUS || '|' || FLG_TIPO_CONSULTORIO || '|' || "
+               "FLG_MOSTRAR_RECEPCAO || '|' || ORIGEM_COMUM || '|' || ORIGEM_PREENCHIDA || '|' || "
+               "COALESCE(LAYOUT_COMUM, '-') FROM TIPOFICHA WHERE CD_TIPOFICHA = '050'"),
             "ATENDIMENTO EM GRUPO|AI|C|S|F050|F050P|-");
   EXPECT_EQ(c->Cell("dbgLista", c->CurrentRow("dbgLista"), "CD_TIPOFICHA"), "050");
 
@@ -94,8 +96,9 @@ TEST(TipoFicha, InsertDefaultsQuestionsOriginsAndTheFixedCode) {
   c->Click("btnSalvar");
   EXPECT_EQ(c->MessageText(), "Registro salvo com sucesso!");
   FechaMensagens(*c);
-  EXPECT_EQ(Um(m.dbs, "SELECT LAYOUT_COMUM || '|' || LAYOUT_PREENCHIDO || '|' || FLG_TIPO_CONSULTORIO || '|' || "
-                      "FLG_CID_CIAP || '|' || FLG_ENVIAR_PEC || '|' || ORIGEM_COMUM FROM TIPOFICHA WHERE CD_TIPOFICHA = '050'"),
+  EXPECT_EQ(Um(m.dbs,
+               "SELECT LAYOUT_COMUM || '|' || LAYOUT_PREENCHIDO || '|' || FLG_TIPO_CONSULTORIO || '|' || "
+               "FLG_CID_CIAP || '|' || FLG_ENVIAR_PEC || '|' || ORIGEM_COMUM FROM TIPOFICHA WHERE CD_TIPOFICHA = '050'"),
             "FICHA_AMBULATORIAL|FA_PREENCHIDA|F|P|S|F050");
 
   c->AnswerNext(mrNo);
@@ -105,4 +108,39 @@ TEST(TipoFicha, InsertDefaultsQuestionsOriginsAndTheFixedCode) {
   c->AnswerNext(mrYes);
   c->Click("btnExcluir");
   EXPECT_EQ(Um(m.dbs, "SELECT COUNT(*) FROM TIPOFICHA WHERE CD_TIPOFICHA = '050'"), "0");
+}
+
+// Opened by a search's "Novo" (Tag 10): a save the database refuses (a code in use)
+// keeps it open on the row; a good one closes it. The list prints under its title.
+TEST(TipoFicha, ANewOneFromASearchClosesOnlyAfterASaveAndTheListPrints) {
+  Modulo m;
+  auto c = SessaoNaUnidade(m);
+  TResultadoTela r;
+  c->Run([&] { r = AbreTela(TPedidoTela{"", "frmTipo_Ficha", 10}); });
+  ASSERT_EQ(c->TopForm(), "frmTipo_Ficha");
+  c->Type("dbeCD_TIPOFICHA", "001");
+  c->Type("dbeTIPOFICHA", "grupo de tabagismo");
+  c->Choose("dblLAYOUT_COMUM", "FICHA AMBULATORIAL - PAPEL CARTA");
+  c->Choose("dblLAYOUT_PREENCHIDO", "FICHA DE ATENDIMENTO PREENCHIDA - PAPEL CARTA");
+  c->Click("btnSalvar");
+  ASSERT_TRUE(c->HasMessage());
+  EXPECT_NE(c->MessageText(), "Registro salvo com sucesso!");
+  FechaMensagens(*c);
+  ASSERT_EQ(c->TopForm(), "frmTipo_Ficha");
+  EXPECT_EQ(r.ModalResult, mrNone);
+  c->Type("dbeCD_TIPOFICHA", "061");
+  c->Click("btnSalvar");
+  FechaMensagens(*c);
+  EXPECT_NE(c->TopForm(), "frmTipo_Ficha");
+  EXPECT_EQ(r.ModalResult, mrOk);
+  EXPECT_EQ(Um(m.dbs, "SELECT TIPOFICHA FROM TIPOFICHA WHERE CD_TIPOFICHA = '061'"), "GRUPO DE TABAGISMO");
+
+  c->Run([] { MainForm().aclMenu.Find("Cad_Tipo_Ficha")->Execute(); });
+  c->Type("edNome", "tabagismo");
+  c->Click("btnPesquisa");
+  ASSERT_EQ(c->RowCount("dbgLista"), 1);
+  c->Click("btnImprimir");
+  const std::string texto = TextoUltimaImpressao(*c);
+  EXPECT_NE(texto.find("Relação de Tipos de Ficha de Atendimento"), std::string::npos) << texto;
+  EXPECT_NE(texto.find("GRUPO DE TABAGISMO"), std::string::npos) << texto;
 }

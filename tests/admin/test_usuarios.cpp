@@ -219,8 +219,9 @@ TEST(Usuarios, SaveChecksGridUnitsAndOneTransaction) {
     c.Run([&] { v = frmUsuarios().tsPermissoes.TabVisible(); });
     return v;
   };
-  const std::string unidades = "SELECT LIST(CD_UNIDADE) FROM (SELECT CD_UNIDADE FROM USUARIO_UNIDADE WHERE CODIGO = 36 "
-                               "ORDER BY 1)";
+  const std::string unidades =
+      "SELECT LIST(CD_UNIDADE) FROM (SELECT CD_UNIDADE FROM USUARIO_UNIDADE WHERE CODIGO = 36 "
+      "ORDER BY 1)";
   const std::string antes = t.Um(unidades);
   t.Escolhe("lucia.rocha");
   EXPECT_FALSE(permissoes());  // she has a profile
@@ -272,14 +273,16 @@ TEST(Usuarios, SaveChecksGridUnitsAndOneTransaction) {
   EXPECT_EQ(t.Um("SELECT HORA_DE || '|' || HORA_ATE || '|' || COALESCE(CD_PERFIL, 0) || '|' || FLG_VERIFICAR_SENHA || "
                  "'|' || CD_RX_PROF FROM USUARIOS WHERE CODIGO = 36"),
             "06:30|15:30|0|N|2");
-  EXPECT_EQ(t.Um("SELECT COUNT(*) FROM PERMISSAO WHERE CODIGO = 36 AND UPPER(OPCAO) = 'CAD_TURNOS' AND MODULO = 'VEL'"), "1");
+  EXPECT_EQ(t.Um("SELECT COUNT(*) FROM PERMISSAO WHERE CODIGO = 36 AND UPPER(OPCAO) = 'CAD_TURNOS' AND MODULO = 'VEL'"),
+            "1");
   EXPECT_EQ(t.Um("SELECT COUNT(*) FROM PERMISSAO WHERE CODIGO = 36 AND OPCAO = 'acModulo_Vel'"), "1");
   EXPECT_EQ(t.Um(unidades), antes);
   EXPECT_EQ(c.Cell("dbgLista", c.CurrentRow("dbgLista"), "NOME"), "lucia.rocha");
 }
 
 TEST(Usuarios, BlockOnActiveInactiveAndProfileRows) {
-  TelaUsuarios t({"INSERT INTO PERMISSAO (CODIGO, OPCAO, MODULO, INC, ALT, EXC) VALUES (35, 'acModulo_Vel', 'VEL', 'S', 'S', 'N')"});
+  TelaUsuarios t(
+      {"INSERT INTO PERMISSAO (CODIGO, OPCAO, MODULO, INC, ALT, EXC) VALUES (35, 'acModulo_Vel', 'VEL', 'S', 'S', 'N')"});
   TestClient& c = *t.c;
   c.Click("btnPesquisa");
   struct Caso {
@@ -291,7 +294,8 @@ TEST(Usuarios, BlockOnActiveInactiveAndProfileRows) {
                {"ENFERMAGEM", 31, ""}};
   for (const Caso& k : casos) {
     t.Escolhe(k.login);
-    const std::string sql = "SELECT COALESCE(FLG_VERIFICAR_SENHA, '-') FROM USUARIOS WHERE CODIGO = " + std::to_string(k.codigo);
+    const std::string sql =
+        "SELECT COALESCE(FLG_VERIFICAR_SENHA, '-') FROM USUARIOS WHERE CODIGO = " + std::to_string(k.codigo);
     const std::string antes = t.Um(sql);
     if (*k.mensagem) {
       c.Click("btnBloquear");

@@ -1,6 +1,7 @@
-// The encounter-sheet types register in a real browser on the embedded demo: opened
-// from its menu, a new type typed without layouts and saved past both layout
-// questions, then found in the list with its defaults.
+// The encounter-sheet types and specialties registers in a real browser on the
+// embedded demo: a new type typed without layouts and saved past both layout
+// questions, then found in the list with its defaults; a new specialty with a
+// history and a questionnaire picked in its two lists, saved and read back.
 // Usage: node tipo_ficha.e2e.mjs <velantrio program>
 import { answerBoxes, expect, finish, openBrowser, settle, startServer, tempDir, test } from './harness.mjs';
 
@@ -46,6 +47,44 @@ await test('a sheet type saved past both layout questions', async () => {
     (cs) => cs.find((c) => c.textContent.includes('GRUPO DE GESTANTES')).getAttribute('data-row'));
   const esus = await page.$eval(`${f} [data-name=dbgLista] .vel-cell[data-row="${linha}"][data-col="2"]`, (c) => c.textContent.trim());
   expect(esus === 'AI', 'its e-SUS kind: ' + esus);
+});
+
+await test('a specialty saved with both of its lists', async () => {
+  const e = '[data-name=frmEspecialidades]';
+  const s = '[data-name=frmPesquisa_Simples]';
+  const campo = (name) => page.locator(`${e} [data-name=${name}] input`).first();
+  await page.locator(`${f} [data-name=btnSair]`).click();
+  await page.locator(f).waitFor({ state: 'hidden' });
+  await page.locator('[data-name=pmnTopo] vaadin-menu-bar-button', { hasText: '01. Cadastros' }).click();
+  await page.locator('vaadin-menu-bar-item', { hasText: '01.02. Tabelas Auxiliares' }).first().click();
+  await page.locator('vaadin-menu-bar-item', { hasText: '01.02.05. Especialidades' }).click();
+  await page.locator(e, { hasText: '.: Cadastro de Especialidades' }).first().waitFor();
+  await page.locator(`${e} [data-name=btnIncluir]`).click();
+  await campo('dbeCD_ESPEC').waitFor();
+  await campo('dbeCD_ESPEC').fill('7');
+  await campo('dbeCD_ESPEC').press('Tab');
+  await settle(page);
+  expect((await campo('dbeCD_ESPEC').inputValue()) === '007', 'the code in three digits');
+  await campo('dbeESPECIFICACAO').fill('geriatria');
+  await campo('dbeESPECIFICACAO').press('Tab');
+  await settle(page);
+  // One from each list's search.
+  for (const [botao, nome] of [['sbEsp_Incluir', 'CLÍNICO GERAL'], ['sbQuest_Incluir', 'TABAGISMO']]) {
+    await page.locator(`${e} [data-name=${botao}]`).click();
+    await page.locator(`${s} [data-name=btnPesquisa]`).click();
+    await page.locator(`${s} [data-name=dbgLista] .vel-cell`, { hasText: nome }).first().dblclick();
+    await page.locator(s).waitFor({ state: 'hidden' });
+    await settle(page);
+  }
+  await page.locator(`${e} [data-name=btnSalvar]`).click();
+  const textos = await answerBoxes(page);
+  expect(textos.at(-1) === 'Registro salvo com sucesso!', 'saved: ' + JSON.stringify(textos));
+  // Read back from the database: its own history line and the one picked, the questionnaire.
+  await page.waitForFunction((x) => {
+    const t = (g) => [...document.querySelectorAll(`${x} [data-name=${g}] .vel-cell`)].map((c) => c.textContent);
+    return t('dbgHistorico').includes('GERIATRIA') && t('dbgHistorico').includes('CLÍNICO GERAL') &&
+           t('dbgQuestionario').includes('TABAGISMO');
+  }, e);
 });
 
 await finish();
