@@ -1,6 +1,7 @@
 -- The specialties register's demo: occupations of the care families (one retired,
 -- which the CBO search leaves out), two specialties with the histories they may see
 -- in the consulting room and the questionnaires they may use.
+UPDATE OR INSERT INTO TU_CBO (CD_CBO, DE_CBO, FLG_ATIVO) VALUES ('225250', 'MÉDICO GINECOLOGISTA E OBSTETRA', 'T') MATCHING (CD_CBO);
 UPDATE OR INSERT INTO TU_CBO (CD_CBO, DE_CBO, FLG_ATIVO) VALUES ('322205', 'TÉCNICO DE ENFERMAGEM', 'T') MATCHING (CD_CBO);
 UPDATE OR INSERT INTO TU_CBO (CD_CBO, DE_CBO, FLG_ATIVO) VALUES ('251510', 'PSICÓLOGO CLÍNICO', 'T') MATCHING (CD_CBO);
 UPDATE OR INSERT INTO TU_CBO (CD_CBO, DE_CBO, FLG_ATIVO) VALUES ('223605', 'FISIOTERAPEUTA GERAL', 'T') MATCHING (CD_CBO);
