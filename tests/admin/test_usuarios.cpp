@@ -126,6 +126,13 @@ TEST(Usuarios, OpensListedFiltersInMemoryAndPrintsItsColumns) {
   c.Click("btnImprimir");
   EXPECT_EQ(c.MessageText(), "Nada a imprimir");
   FechaMensagens(c);
+
+  // The main menu's "09.01. Usuários" opens the same register.
+  c.Click("btnSair");
+  ASSERT_NE(c.TopForm(), "frmUsuarios");
+  c.Run([] { MainForm().aclMenu.Find("A_Usuario")->Execute(); });
+  ASSERT_EQ(c.TopForm(), "frmUsuarios");
+  EXPECT_GT(c.RowCount("dbgLista"), 2);
 }
 
 TEST(Usuarios, TheCertificateOfAnUploadAsATable) {
