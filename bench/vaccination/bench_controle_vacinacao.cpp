@@ -29,10 +29,13 @@ struct Base {
     con.DatabaseName = m.dbs.main;
     bench::CriaNumeros(con);
     con.ExecuteDirect(
+        "INSERT INTO CADUNI (CD_UNIDADE, NOMEFANTASIA) SELECT N, 'UNIDADE ' || N FROM BENCH_NUM "
+        "WHERE N BETWEEN 3 AND 20");
+    con.ExecuteDirect(
         "INSERT INTO VACINA (CONTROLE, NMATRICULA, CD_UNIDADE, DATA, CD_VACINA, DOSE, LOTE, FLG_OK) "
         "SELECT 100000 + A.N * 1000 + B.N, 1000 + MOD(A.N * 1000 + B.N, 100000), 1 + MOD(B.N, 20), "
         "DATE '2023-01-01' + MOD((A.N * 1000 + B.N) / 20, 1000), 1 + MOD(A.N, 10), 1, 'L' || B.N, "
-        "IIF(MOD(B.N, 10) = 0, 'N', 'S') FROM BENCH_NUM A CROSS JOIN BENCH_NUM B");
+        "IIF(MOD(A.N, 10) = 0, 'N', 'S') FROM BENCH_NUM A CROSS JOIN BENCH_NUM B");
     con.ExecuteDirect(
         "INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, NMATRICULA, DATA) "
         "SELECT 1 + MOD(B.N, 15), 500000 + A.N * 1000 + B.N, 1000 + MOD(A.N * 1000 + B.N, 100000), "

@@ -29,19 +29,21 @@ const char* const kLocais =
     "LEFT JOIN CADVACINA_DOSES D ON D.CD_VACINA = V.CD_VACINA AND D.DOSE = V.DOSE WHERE V.NFICHA IS NULL";
 
 // A sheet line takes the first local vaccine of its national code and that
-// vaccine's dose of its national dose.
+// vaccine's dose of its national dose. The sheets are read first (the outer join
+// keeps that order), by their unit and date or their patient: read from the lines,
+// the engine went through every line of the unit.
 const char* const kFichas =
     " UNION SELECT CAST('E' AS CHAR(1)) AS FLG_ORIGEM, F.NFICHA AS CONTROLE, F.NMATRICULA, P.NOME, P.DATANASCIMENTO, "
     "FV.CD_UNIDADE, CAST('S' AS VARCHAR(1)) AS FLG_OK, VA.CD_VACINA, "
     "CAST(COALESCE(VA.DE_VACINA, UPPER(PV.DE_VACINA) || '***') AS VARCHAR(120)) AS DE_VACINA, F.DATA, "
     "CAST(FV.DE_LOTE AS VARCHAR(20)) AS LOTE, D.DOSE, CAST(COALESCE(D.ROTULO, PD.DE_DOSE || '***') AS VARCHAR(60)) AS ROTULO, "
     "CAST(NULL AS VARCHAR(200)) AS OBSERVACAO, F.NFICHA, CAST(U.NOMEFANTASIA AS VARCHAR(100)) AS NOMEFANTASIA "
-    "FROM FICHAATENDIMENTO_VACINA FV INNER JOIN FICHAATENDIMENTO F ON F.CD_UNIDADE = FV.CD_UNIDADE AND F.NFICHA = FV.NFICHA "
+    "FROM FICHAATENDIMENTO F LEFT JOIN FICHAATENDIMENTO_VACINA FV ON FV.CD_UNIDADE = F.CD_UNIDADE AND FV.NFICHA = F.NFICHA "
     "LEFT JOIN CADSOCIAL P ON P.NMATRICULA = F.NMATRICULA LEFT JOIN CADUNI U ON U.CD_UNIDADE = FV.CD_UNIDADE "
     "LEFT JOIN PNI_VACINA PV ON PV.CD_VACINA = FV.CD_VACINA LEFT JOIN PNI_DOSE PD ON PD.CD_DOSE = FV.CD_DOSE "
     "LEFT JOIN CADVACINA VA ON VA.CD_VACINA = (SELECT MIN(X.CD_VACINA) FROM CADVACINA X WHERE X.CD_PNI_VACINA = FV.CD_VACINA) "
     "LEFT JOIN CADVACINA_DOSES D ON D.CD_VACINA = VA.CD_VACINA AND D.DOSE = (SELECT MIN(Y.DOSE) FROM CADVACINA_DOSES Y "
-    "WHERE Y.CD_VACINA = VA.CD_VACINA AND Y.CD_PNI_DOSE = FV.CD_DOSE) WHERE 1 = 1";
+    "WHERE Y.CD_VACINA = VA.CD_VACINA AND Y.CD_PNI_DOSE = FV.CD_DOSE) WHERE FV.NFICHA IS NOT NULL";
 
 // A condition of the local doses (and, given, of the sheet lines) on one value.
 void Condicao(TComandoCadastro& q, std::string* fichas, const char* local, const char* ficha, const char* param,

@@ -31,8 +31,8 @@ TFiltrosTelaVacinacao::TFiltrosTelaVacinacao(TForm& Tela) : tela_(Tela) {
 TFiltrosTelaVacinacao::~TFiltrosTelaVacinacao() = default;
 
 bool TFiltrosTelaVacinacao::Valida() {
-  for (auto [e, nome] : {std::pair<TEdit*, const char*>{&edControle, "Controle"}, {&edPaciente, "Paciente"},
-                         {&edVacina, "Vacina"}}) {
+  for (auto [e, nome] :
+       {std::pair<TEdit*, const char*>{&edControle, "Controle"}, {&edPaciente, "Paciente"}, {&edVacina, "Vacina"}}) {
     if (!FiltroNumerico(e->Text())) {
       Mensagem(std::string("O filtro \"") + nome + "\" aceita somente números!", 0);
       e->SetFocus();
