@@ -472,6 +472,14 @@ void TfrmControle_Vacinacao::AoMostrar() {
   const DateParts hoje = DecodeDate(Date());
   Filtros.edData1.SetDate(EncodeDate(hoje.year, hoje.month, 1));
   Filtros.edData2.SetDate(Date());
+  // A card opens the list of its patient (all dates), with or without the scheduled doses.
+  if (!vAgendadas.IsNull()) chAgendadas.SetChecked(vAgendadas.AsString() == "S");
+  if (Tag == 0 && !vAgendadas.IsNull() && !Trim(Filtros.edPaciente.Text()).empty()) {
+    Filtros.edData1.SetDate(0);
+    Filtros.edData2.SetDate(0);
+    btnPesquisaClick();
+    return;
+  }
   if (!SomenteInclusao() && chAgendadas.Checked()) btnPesquisaClick();
 }
 

@@ -27,6 +27,8 @@ class TfrmControle_Vacinacao final : public TForm, public TTelaCadastro {
   // dose of a new record, the record (CONTROLE) to open.
   int Matricula = 0;
   Variant vVacina{}, vDose{}, vControle{};
+  // 'S' or 'N': the list shows the scheduled doses or not, whatever the preference.
+  Variant vAgendadas{};
 
   TFiltrosTelaVacinacao Filtros{*this};
   TButton btnVacinas{this, "btnVacinas", "Vacinas"};
