@@ -279,7 +279,6 @@ void TfrmCarteira_Nacional::CelulaClick(TColumn& Col) {
 void TfrmCarteira_Nacional::DesenhaCelula(TColumn& Col, TCellAttribs& a) {
   if (!cdsGrid.Active()) return;
   const TCelulaNacional* c = Celula(cdsGrid.FieldByName(Col.FieldName).AsString());
-  a.Text = std::string();
   a.ImageUrl = UrlFigura(c ? FiguraCelulaNacional(*c, Cor, Date()) : report::Picture(110, 75));
   a.Picture = true;
 }

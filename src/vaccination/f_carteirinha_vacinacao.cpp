@@ -214,7 +214,6 @@ void TfrmCarteirinha_Vacinacao::DesenhaCelula(TColumn& Col, TCellAttribs& a) {
                          : Paciente.cdsPaciente.FieldByName("SEXO").AsString() == "F" ? kCorCartaoFeminino
                                                                                       : kCorCartaoMasculino;
   const TSlot* s = Slot(cdsGrid.FieldByName(Col.FieldName).AsInteger());
-  a.Text = std::string();
   a.ImageUrl =
       UrlFigura(s ? FiguraSlotGrupo({s->Vacina, s->Data, s->Lote, s->FlgOk}, fundo, Date()) : report::Picture(65, 60));
   a.Picture = true;

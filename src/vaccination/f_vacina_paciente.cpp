@@ -80,6 +80,7 @@ TfrmVacina_Paciente::TfrmVacina_Paciente(TComponent* owner) : TForm(owner, "frmV
   btnNovaAplicacao.OnClick = [this](TComponent&) { Abre("frmControle_Vacinacao", 20); };
   btnNovoAgendamento.OnClick = [this](TComponent&) { Abre("frmAgendamento_Vacinacao", 20); };
   btnCancelar.OnClick = [this](TComponent&) { Close(); };
+  tmVazio.SetParent(this);
   tmVazio.SetInterval(100);
   tmVazio.SetEnabled(false);
   tmVazio.OnTimer = [this](TComponent&) {
