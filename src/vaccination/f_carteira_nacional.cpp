@@ -12,6 +12,8 @@
 #include "platform/text/format.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/session.h"
+#include "reports/framework/u_mm_relatorio.h"
+#include "carteira_nacional_template.h"
 #include "vaccination/u_filtros_vacinacao.h"
 
 namespace vel {
@@ -33,7 +35,8 @@ constexpr TLayoutRow kLayout[] = {
     {.Name = "btnCarteirinha", .Parent = "pnPaciente", .Bounds = {656, 22, 32, 24}, .Hint = "Carteira por grupo"},
     {.Name = "pnPadrao", .Align = alBottom, .Height = 44, .Visible = false},
     {.Name = "btnRegistrar", .Parent = "pnPadrao", .Bounds = {8, 8, 200, 28}},
-    {.Name = "btnImprimir", .Parent = "pnPadrao", .Bounds = {640, 8, 100, 28}},
+    {.Name = "btnImprimir", .Parent = "pnPadrao", .Bounds = {530, 8, 100, 28}, .ScreenMask = "Aguarde..."},
+    {.Name = "btnLayout", .Parent = "pnPadrao", .Bounds = {640, 8, 100, 28}},
     {.Name = "btnSair", .Parent = "pnPadrao", .Bounds = {750, 8, 100, 28}},
     {.Name = "pnSelecao", .Align = alBottom, .Height = 44, .Visible = false},
     {.Name = "btnSalvar", .Parent = "pnSelecao", .Bounds = {640, 8, 100, 28}, .ModalResult = mrOk},
@@ -99,6 +102,24 @@ constexpr const char* kGrade =
     "SELECT CAST(NULL AS INTEGER) AS COL1, CAST(NULL AS INTEGER) AS COL2, CAST(NULL AS INTEGER) AS COL3, "
     "CAST(NULL AS INTEGER) AS COL4, CAST(NULL AS INTEGER) AS COL5, CAST(NULL AS INTEGER) AS COL6 FROM RDB$DATABASE";
 
+constexpr const char* kEstruturaDoses =
+    "SELECT CAST(NULL AS VARCHAR(50)) AS DE_VACINA, CAST(NULL AS VARCHAR(50)) AS SG_VACINA, CAST(NULL AS INTEGER) AS "
+    "CD_VACINA, CAST(NULL AS INTEGER) AS CD_ORDEM_VACINA, CAST(NULL AS INTEGER) AS CD_ORDEM_DOSE, CAST(NULL AS INTEGER) "
+    "AS CD_DOSE, CAST(NULL AS VARCHAR(50)) AS DE_DOSE, CAST(NULL AS VARCHAR(20)) AS DATA, CAST(NULL AS VARCHAR(20)) AS "
+    "FLG_ORIGEM, CAST(NULL AS VARCHAR(20)) AS FLG_OK, CAST(NULL AS VARCHAR(20)) AS LOTE, CAST(NULL AS VARCHAR(70)) AS "
+    "FABRICANTE, CAST(NULL AS VARCHAR(70)) AS PROFISSIONAL, CAST(NULL AS VARCHAR(10)) AS CONSELHO, CAST(NULL AS "
+    "VARCHAR(15)) AS NUMERO, CAST(NULL AS INTEGER) AS CD_UNIDADE, CAST(NULL AS INTEGER) AS NFICHA, CAST(NULL AS "
+    "VARCHAR(50)) AS DE_OBSER, CAST(NULL AS VARCHAR(5)) AS POSICAO FROM RDB$DATABASE";
+constexpr const char* kEstruturaLinhas =
+    "SELECT CAST(NULL AS VARCHAR(50)) AS SG_VACINA, "
+    "CAST(NULL AS VARCHAR(50)) AS DE_DOSE1, CAST(NULL AS VARCHAR(50)) AS DE_OBSER1, CAST(NULL AS VARCHAR(20)) AS DATA1, "
+    "CAST(NULL AS VARCHAR(20)) AS FLG1, CAST(NULL AS VARCHAR(50)) AS DE_DOSE2, CAST(NULL AS VARCHAR(50)) AS DE_OBSER2, "
+    "CAST(NULL AS VARCHAR(20)) AS DATA2, CAST(NULL AS VARCHAR(20)) AS FLG2, CAST(NULL AS VARCHAR(50)) AS DE_DOSE3, "
+    "CAST(NULL AS VARCHAR(50)) AS DE_OBSER3, CAST(NULL AS VARCHAR(20)) AS DATA3, CAST(NULL AS VARCHAR(20)) AS FLG3, "
+    "CAST(NULL AS VARCHAR(50)) AS DE_DOSE4, CAST(NULL AS VARCHAR(50)) AS DE_OBSER4, CAST(NULL AS VARCHAR(20)) AS DATA4, "
+    "CAST(NULL AS VARCHAR(20)) AS FLG4, CAST(NULL AS VARCHAR(50)) AS DE_DOSE5, CAST(NULL AS VARCHAR(50)) AS DE_OBSER5, "
+    "CAST(NULL AS VARCHAR(20)) AS DATA5, CAST(NULL AS VARCHAR(20)) AS FLG5 FROM RDB$DATABASE";
+
 TDataPacket Le(const char* sql, std::initializer_list<std::pair<const char*, Variant>> valores) {
   TParams p;
   for (const auto& [n, v] : valores) p.CreateParam(n).SetValue(v);
@@ -114,7 +135,11 @@ std::string DataTexto(const TDataSet& ds, const char* campo) {
 
 }  // namespace
 
-TfrmCarteira_Nacional::TfrmCarteira_Nacional(TComponent* owner) : TForm(owner, "frmCarteira_Nacional") {
+TfrmCarteira_Nacional::TfrmCarteira_Nacional(TComponent* owner)
+    : TForm(owner, "frmCarteira_Nacional"),
+      ppDoses_("Doses", cdsAux),
+      ppLinhas_("Linhas", cdsLinhas),
+      ppPaciente_("Paciente", Paciente.cdsPaciente) {
   ApplyLayout(*this, kLayout);
   dsGrid.SetDataSet(&cdsGrid);
   dsGrid.AutoEdit = false;
@@ -147,6 +172,20 @@ TfrmCarteira_Nacional::TfrmCarteira_Nacional(TComponent* owner) : TForm(owner, "
   btnRegistrar.OnClick = [this](TComponent&) { Registrar(); };
   btnImprimir.OnClick = [this](TComponent&) { Imprimir(); };
   btnSair.OnClick = [this](TComponent&) { Close(); };
+  btnLayout.OnClick = [this](TComponent&) {
+    AbreGerenciadorLayout(*this, "VEL_CART_VACINA_NACIONAL", "Relação de Carteira de Vacina", repCarteira, repCarteira);
+  };
+  for (report::DataSetPipeline* pp : {&ppDoses_, &ppLinhas_, &ppPaciente_}) repCarteira.AddPipeline(*pp);
+  repCarteira.SetTemplateOriginal(std::string(carteira_nacional_template()));
+  // A date in the colour of its state, as on the card.
+  for (int j = 1; j <= 5; ++j)
+    repCarteira.OnBeforePrint("txtDATA" + std::to_string(j), [j](report::HookContext& c) {
+      const std::string k = std::to_string(j), data = c.Field("DATA" + k).AsString(), flg = c.Field("FLG" + k).AsString();
+      if (flg == "S") c.font.color = {0, 128, 0};
+      else if (data == "ATRASADA" || (flg == "N" && SituacaoDose("N", data, Date()) == TSituacaoDose::Atrasada))
+        c.font.color = {255, 0, 0};
+      else if (flg == "N") c.font.color = {0, 0, 128};
+    });
   OnShow = [this](TComponent&) { Mostra(); };
 }
 
@@ -312,7 +351,64 @@ void TfrmCarteira_Nacional::Registrar() {
 
 void TfrmCarteira_Nacional::Imprimir() {
   if (!Paciente.Carregado()) return Mensagem("Primeiro selecione um paciente!", 2);
-  Mensagem("A impressão da Carteira de Vacinação ainda não está disponível nesta versão.", 2);
+  cdsAux.Close();
+  cdsAux.SetData(RetornaDadosSQL(kEstruturaDoses));
+  cdsAux.First();
+  cdsAux.Delete();
+  for (const TCelulaNacional& c : celulas_) {
+    cdsAux.Append();
+    auto t = [this](const char* f, const std::string& v) { cdsAux.FieldByName(f).SetAsString(v); };
+    auto n = [this](const char* f, int v) { cdsAux.FieldByName(f).SetAsInteger(v); };
+    t("DE_VACINA", c.DeVacina);
+    t("SG_VACINA", c.SgVacina);
+    n("CD_VACINA", c.CdVacina);
+    n("CD_ORDEM_VACINA", c.OrdemVacina);
+    n("CD_ORDEM_DOSE", c.OrdemDose);
+    if (c.Tipo != TCelulaNacional::Preenchimento) n("CD_DOSE", c.CdDose);
+    t("DE_DOSE", c.DeDose);
+    t("DATA", c.Data);
+    t("FLG_ORIGEM", c.FlgOrigem);
+    t("FLG_OK", c.FlgOk);
+    t("LOTE", c.Lote);
+    t("FABRICANTE", c.Fabricante);
+    t("PROFISSIONAL", c.Profissional);
+    t("CONSELHO", c.Conselho);
+    t("NUMERO", c.Numero);
+    if (c.CdUnidade) n("CD_UNIDADE", c.CdUnidade);
+    if (c.NFicha) n("NFICHA", c.NFicha);
+    t("DE_OBSER", c.DeObser);
+    t("POSICAO", c.Posicao);
+    cdsAux.Post();
+  }
+  cdsAux.SetIndexFieldNames("CD_ORDEM_VACINA;CD_ORDEM_DOSE;");
+  cdsAux.First();
+  // The built-in layout's rows: the abbreviation, then five cells a line.
+  cdsLinhas.Close();
+  cdsLinhas.SetData(RetornaDadosSQL(kEstruturaLinhas));
+  cdsLinhas.First();
+  cdsLinhas.Delete();
+  int ordem = -1, cel = 5;
+  for (const TCelulaNacional& c : celulas_) {
+    if (c.Tipo == TCelulaNacional::Cabecalho) continue;
+    if (c.OrdemVacina != ordem || cel == 5) {
+      if (cdsLinhas.State() != dsBrowse) cdsLinhas.Post();
+      cdsLinhas.Append();
+      if (c.OrdemVacina != ordem) cdsLinhas.FieldByName("SG_VACINA").SetAsString(c.SgVacina);
+      ordem = c.OrdemVacina;
+      cel = 0;
+    }
+    ++cel;
+    if (c.Tipo != TCelulaNacional::Dose) continue;
+    const std::string k = std::to_string(cel);
+    cdsLinhas.FieldByName("DE_DOSE" + k).SetAsString(c.DeDose);
+    cdsLinhas.FieldByName("DE_OBSER" + k).SetAsString(c.DeObser);
+    cdsLinhas.FieldByName("DATA" + k).SetAsString(c.Data);
+    cdsLinhas.FieldByName("FLG" + k).SetAsString(c.FlgOk);
+  }
+  if (cdsLinhas.State() != dsBrowse) cdsLinhas.Post();
+  cdsLinhas.First();
+  if (!CarregaLayoutPadrao(repCarteira, "VEL_CART_VACINA_NACIONAL")) repCarteira.CarregaTemplateOriginal();
+  ImprimeRelatorio("rpt_rel_carteira_nacional", repCarteira);
 }
 
 }  // namespace vel

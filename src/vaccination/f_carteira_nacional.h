@@ -15,6 +15,8 @@
 #include "platform/ui/label.h"
 #include "platform/ui/pagecontrol.h"
 #include "platform/ui/panel.h"
+#include "platform/report/dataset_pipeline.h"
+#include "reports/framework/u_report.h"
 #include "vaccination/u_carteira_vacinacao.h"
 #include "vaccination/u_paciente_cartao.h"
 
@@ -43,6 +45,7 @@ class TfrmCarteira_Nacional final : public TForm {
   TPanel pnPadrao{this, "pnPadrao"};
   TButton btnRegistrar{this, "btnRegistrar", "Registrar Doses Anteriores"};
   TButton btnImprimir{this, "btnImprimir", "Imprimir"};
+  TButton btnLayout{this, "btnLayout", "Layout"};
   TButton btnSair{this, "btnSair", "Sair"};
   TPanel pnSelecao{this, "pnSelecao"};
   TButton btnSalvar{this, "btnSalvar", "Salvar"};
@@ -51,6 +54,11 @@ class TfrmCarteira_Nacional final : public TForm {
   TDataSource dsGrid{this, "dsGrid"};
   TClientDataSet cdsOutras{this, "cdsOutras"};
   TDataSource dsOutras{this, "dsOutras"};
+  // The print: every cell (the sex's filter and the grid's omitted rows aside) and,
+  // for the built-in layout, the calendar's rows of up to five doses.
+  TClientDataSet cdsAux{this, "cdsAux"};
+  TClientDataSet cdsLinhas{this, "cdsLinhas"};
+  TReport repCarteira{this, "repCarteira"};
 
   // The card's cells (cdsDoses): every calendar cell, the male filter aside.
   const std::vector<TCelulaNacional>& Celulas() const { return celulas_; }
@@ -70,6 +78,7 @@ class TfrmCarteira_Nacional final : public TForm {
   std::vector<TCelulaNacional> celulas_;
   std::string atual_;  // the position of the chosen cell
   bool masculino_ = false;
+  report::DataSetPipeline ppDoses_, ppLinhas_, ppPaciente_;
 };
 
 TfrmCarteira_Nacional& frmCarteira_Nacional();

@@ -11,6 +11,8 @@
 #include "platform/text/format.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/session.h"
+#include "reports/framework/u_mm_relatorio.h"
+#include "carteira_vacina_template.h"
 #include "vaccination/u_carteira_vacinacao.h"
 
 namespace vel {
@@ -42,6 +44,8 @@ constexpr TLayoutRow kLayout[] = {
     {.Name = "lblAtrasada", .Parent = "pnLegenda", .Bounds = {880, 4, 80, 17}, .FontBold = true, .FontColor = clRed},
     {.Name = "pnBotoes", .Align = alBottom, .Height = 44},
     {.Name = "btnVerLancamentos", .Parent = "pnBotoes", .Bounds = {8, 8, 140, 28}},
+    {.Name = "btnImprimir", .Parent = "pnBotoes", .Bounds = {760, 8, 100, 28}, .ScreenMask = "Aguarde..."},
+    {.Name = "btnLayout", .Parent = "pnBotoes", .Bounds = {870, 8, 100, 28}},
     {.Name = "btnCancelar", .Parent = "pnBotoes", .Bounds = {980, 8, 100, 28}},
     {.Name = "pnDetalhe", .Align = alBottom, .Height = 50, .Visible = false},
     {.Name = "lblDetVacina", .Parent = "pnDetalhe", .Bounds = {8, 4, 520, 17}},
@@ -55,7 +59,10 @@ std::string Campo(const TDataSet& ds, const char* f) { return ds.FieldByName(f).
 
 }  // namespace
 
-TfrmCarteirinha_Vacinacao::TfrmCarteirinha_Vacinacao(TComponent* owner) : TForm(owner, "frmCarteirinha_Vacinacao") {
+TfrmCarteirinha_Vacinacao::TfrmCarteirinha_Vacinacao(TComponent* owner)
+    : TForm(owner, "frmCarteirinha_Vacinacao"),
+      ppCarteira_("Carteira", cdsCarteira),
+      ppPaciente_("Paciente", Paciente.cdsPaciente) {
   ApplyLayout(*this, kLayout);
   cbGRUPO_VACINA.SetStyle(csDropDownList);
   cbGRUPO_VACINA.OnChange = [this](TComponent&) { CarregaVacinas(); };
@@ -72,6 +79,13 @@ TfrmCarteirinha_Vacinacao::TfrmCarteirinha_Vacinacao(TComponent* owner) : TForm(
   Paciente.AoRecusar = [this] { CarregaVacinas(); };
   btnVerLancamentos.OnClick = [this](TComponent&) { VerLancamentos(); };
   btnCancelar.OnClick = [this](TComponent&) { Close(); };
+  btnImprimir.OnClick = [this](TComponent&) { Imprimir(); };
+  btnLayout.OnClick = [this](TComponent&) {
+    AbreGerenciadorLayout(*this, "VEL_CART_VACINA", "Relação de Carteira de Vacina", repCarteira, repCarteira);
+  };
+  repCarteira.AddPipeline(ppCarteira_);
+  repCarteira.AddPipeline(ppPaciente_);
+  repCarteira.SetTemplateOriginal(std::string(carteira_vacina_template()));
   OnShow = [this](TComponent&) {
     CarregaGrupos();
     CarregaVacinas();
@@ -249,6 +263,47 @@ void TfrmCarteirinha_Vacinacao::VerLancamentos() {
   p.Com("PACIENTE", Variant(Paciente.Matricula())).Com("AGENDADAS", Variant("S"));
   AbreTela(std::move(p), "Controle de Vacinação");
   CarregaVacinas();
+}
+
+// The print: a row per dose (1st to 3rd, two boosters), a column per slot's vaccine.
+void TfrmCarteirinha_Vacinacao::Imprimir() {
+  if (!Paciente.Carregado()) return Mensagem("Primeiro selecione um paciente!", 2);
+  std::string sql =
+      "SELECT CAST(NULL AS INTEGER) AS LINHA, CAST(NULL AS VARCHAR(10)) AS DOSE, CAST(NULL AS VARCHAR(40)) AS TIPO";
+  for (int n = 1; n <= 20; ++n) {
+    const std::string k = std::to_string(n);
+    sql += ", CAST(NULL AS VARCHAR(40)) AS COL" + k + ", CAST(NULL AS DATE) AS DAT" + k +
+           ", CAST(NULL AS VARCHAR(40)) AS LOT" + k + ", CAST(NULL AS VARCHAR(10)) AS SIT" + k +
+           ", CAST(NULL AS VARCHAR(40)) AS PROF" + k + ", CAST(NULL AS VARCHAR(40)) AS CRM" + k;
+  }
+  cdsCarteira.Close();
+  cdsCarteira.SetData(RetornaDadosSQL(sql + " FROM RDB$DATABASE"));
+  cdsCarteira.First();
+  cdsCarteira.Delete();
+  const char* doses[] = {"1ª Dose", "2ª Dose", "3ª Dose", "1º Reforço", "2º Reforço"};
+  for (int l = 1; l <= 5; ++l) {
+    cdsCarteira.Append();
+    cdsCarteira.FieldByName("LINHA").SetAsInteger(l);
+    cdsCarteira.FieldByName("DOSE").SetAsString(doses[l - 1]);
+    cdsCarteira.FieldByName("TIPO").SetAsString(cbGRUPO_VACINA.Text());
+    cdsCarteira.Post();
+  }
+  for (const TSlot& s : slots_) {
+    const TColunaDose cd = ColunaDoseDaPosicao(s.Posicao);
+    if (cd.Coluna < 1 || cd.Coluna > 20 || !cdsCarteira.Locate("LINHA", Variant(cd.Dose))) continue;
+    const std::string k = std::to_string(cd.Coluna);
+    cdsCarteira.Edit();
+    cdsCarteira.FieldByName("COL" + k).SetAsString(s.Vacina);
+    if (!s.Data.empty()) cdsCarteira.FieldByName("DAT" + k).SetAsDateTime(StrToDate(s.Data));
+    cdsCarteira.FieldByName("LOT" + k).SetAsString(s.Lote);
+    cdsCarteira.FieldByName("PROF" + k).SetAsString(s.Medico);
+    cdsCarteira.FieldByName("CRM" + k).SetAsString(s.NumeroCr);
+    cdsCarteira.FieldByName("SIT" + k).SetAsString(TextoSituacao(SituacaoDose(s.FlgOk, s.Data, Date())));
+    cdsCarteira.Post();
+  }
+  cdsCarteira.First();
+  if (!CarregaLayoutPadrao(repCarteira, "VEL_CART_VACINA")) repCarteira.CarregaTemplateOriginal();
+  ImprimeRelatorio("carteira_vacina", repCarteira);
 }
 
 }  // namespace vel

@@ -13,6 +13,8 @@
 #include "platform/ui/form.h"
 #include "platform/ui/label.h"
 #include "platform/ui/panel.h"
+#include "platform/report/dataset_pipeline.h"
+#include "reports/framework/u_report.h"
 #include "vaccination/u_paciente_cartao.h"
 
 namespace vel {
@@ -39,9 +41,13 @@ class TfrmCarteirinha_Vacinacao final : public TForm {
   TLabel lblDetCampanha{this, "lblDetCampanha"};
   TPanel pnBotoes{this, "pnBotoes"};
   TButton btnVerLancamentos{this, "btnVerLancamentos", "Ver Lançamentos"};
+  TButton btnImprimir{this, "btnImprimir", "Imprimir"};
+  TButton btnLayout{this, "btnLayout", "Layout"};
   TButton btnCancelar{this, "btnCancelar", "Cancelar"};
   TClientDataSet cdsGrid{this, "cdsGrid"};
   TDataSource dsGrid{this, "dsGrid"};
+  TClientDataSet cdsCarteira{this, "cdsCarteira"};
+  TReport repCarteira{this, "repCarteira"};
 
   // A slot of the card (cdsGrade).
   struct TSlot {
@@ -62,9 +68,11 @@ class TfrmCarteirinha_Vacinacao final : public TForm {
   void GradeDblClick();
   void VerLancamentos();
   void MostraDetalhe();
+  void Imprimir();
   const TSlot* Slot(int Posicao) const;
   std::vector<TSlot> slots_;
   int atual_ = 11;
+  report::DataSetPipeline ppCarteira_, ppPaciente_;
 };
 
 TfrmCarteirinha_Vacinacao& frmCarteirinha_Vacinacao();

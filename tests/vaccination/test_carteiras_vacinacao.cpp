@@ -235,6 +235,14 @@ TEST(CarteirasVacinacao, NationalCardOfTheDemoChild) {
   std::set<std::string> outras{c->Cell("dbgLista", 0, "DE_VACINA"), c->Cell("dbgLista", 1, "DE_VACINA")};
   EXPECT_EQ(outras, (std::set<std::string>{"ANTIRRÁBICA HUMANA", "IMUNOGLOBULINA ANTI-HEPATITE B"}));
 
+  // The print: every calendar row (7 and 16 too), the dates and the overdue marks.
+  c->Click("btnImprimir");
+  test::FechaMensagens(*c);
+  const std::string pdf = test::TextoUltimaImpressao(*c);
+  for (const char* t : {"LARISSA MOREIRA BETTENCOURT", "PENTA", "INF", "dTpa", "ATRASADA", "MENINAS 9 A 14 ANOS"})
+    EXPECT_NE(pdf.find(t), std::string::npos) << t;
+  EXPECT_NE(pdf.find(Dia(hoje, -739)), std::string::npos);
+
   // A male patient's card hides the meningococcal C (57).
   test::Executa(m.dbs.main, "UPDATE CADSOCIAL SET SEXO = 'M' WHERE NMATRICULA = 6290");
   c->Type("edPaciente", "6290");
@@ -305,6 +313,13 @@ TEST(CarteirasVacinacao, GroupCardSlotsAndTheirDoubleClicks) {
   EXPECT_EQ(slot(51).Controle, 64);
   EXPECT_TRUE(c->Visible("dbgCarteira"));
   EXPECT_EQ(c->CellRaw("dbgCarteira", 0, 3).value("pic", false), true);
+
+  // The print: a row per dose, its states.
+  c->Click("btnImprimir");
+  test::FechaMensagens(*c);
+  const std::string pdf = test::TextoUltimaImpressao(*c);
+  for (const char* t : {"1ª Dose", "2º Reforço", "PENTAVALEN", "Aplicada", "Agendada", "Atrasada", "00PENTA24088"})
+    EXPECT_NE(pdf.find(t), std::string::npos) << t;
 
   // An applied dose: nothing; a dose without flag is scheduled: its application (31).
   c->Post("dbgCarteira", "cellclick", {{"row", 0}, {"col", 3}});
