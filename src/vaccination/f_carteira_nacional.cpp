@@ -156,6 +156,7 @@ TfrmCarteira_Nacional::TfrmCarteira_Nacional(TComponent* owner)
   dbgLista.SetOptions(dgTitles | dgRowSelect | dgRowLines);
   AddColumns(dbgLista, kColunasOutras);
   dbgLista.OnDblClick = [this](TComponent&) { OutrasDblClick(); };
+  lblNota.SetWordWrap(true);
   Paciente.AoCarregar = [this] { CarregaCarteira(); };
   Paciente.AoRecusar = [this] {
     cdsGrid.Close();

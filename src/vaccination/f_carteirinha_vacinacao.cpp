@@ -22,7 +22,7 @@ TfrmCarteirinha_Vacinacao& frmCarteirinha_Vacinacao() { return SessionInstance<T
 namespace {
 
 constexpr TLayoutRow kLayout[] = {
-    {.Name = "frmCarteirinha_Vacinacao", .Bounds = {0, 0, 1100, 560}, .Caption = ".: Carteira de Vacinação"},
+    {.Name = "frmCarteirinha_Vacinacao", .Bounds = {0, 0, 1110, 560}, .Caption = ".: Carteira de Vacinação"},
     {.Name = "pnPaciente", .Align = alTop, .Height = 56},
     {.Name = "lblPaciente", .Parent = "pnPaciente", .Bounds = {8, 4, 80, 17}},
     {.Name = "edPaciente", .Parent = "pnPaciente", .Bounds = {8, 22, 80, 24}},
@@ -71,7 +71,7 @@ TfrmCarteirinha_Vacinacao::TfrmCarteirinha_Vacinacao(TComponent* owner)
   dbgCarteira.SetDataSource(&dsGrid);
   dbgCarteira.SetReadOnly(true);
   dbgCarteira.SetOptions(0);
-  for (int c = 1; c <= 16; ++c) dbgCarteira.AddColumn("COL" + std::to_string(c), "", 63);
+  for (int c = 1; c <= 16; ++c) dbgCarteira.AddColumn("COL" + std::to_string(c), "", 67);
   dbgCarteira.OnDrawColumnCell = [this](TDBGrid&, int, TColumn& Col, TCellAttribs& a) { DesenhaCelula(Col, a); };
   dbgCarteira.OnCellClick = [this](TColumn& Col) { CelulaClick(Col); };
   dbgCarteira.OnDblClick = [this](TComponent&) { GradeDblClick(); };

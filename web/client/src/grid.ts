@@ -380,6 +380,8 @@ export function updateGrid(c: Comp, h: Host) {
   st.mask.textContent = p.lm ?? '';
   grid.pageSize = p.ps ?? 100;
   grid.columnReorderingAllowed = !!(p.opt & 16);
+  // Without dgTitles the grid has no title row (the cards' grids of pictures).
+  grid.toggleAttribute('vel-sem-titulos', p.opt !== undefined && !(p.opt & 1));
   const colsKey = JSON.stringify(p.cols);
   if (colsKey !== st.colsKey) {
     st.colsKey = colsKey;
