@@ -69,11 +69,13 @@ constexpr const char* kDoses =
     "WHERE A.CD_VACINA = C.CD_VACINA AND A.CD_DOSE = C.CD_DOSE AND (B.CD_SEXO = :SEXO_FAIXA OR B.CD_SEXO = 2)) AS CD_FAIXA "
     "FROM PNI_CARTEIRA C LEFT JOIN PNI_DOSE D ON D.CD_DOSE = C.CD_DOSE ORDER BY C.CD_VACINA, C.CD_ORDEM_DOSE";
 constexpr const char* kFaixas = "SELECT CD_FAIXA, ANOS_ATE, MESES_ATE, DIAS_ATE FROM PNI_FAIXA";
-// Sheets first, then the local rows (read in DATA and CONTROLE order): the later wins a cell.
+// Sheets first, then the local rows. The sheet is joined inner (its patient filters
+// it anyway): the engine then reads the patient's sheets by their index, not every line.
+// Then the local rows (read in DATA and CONTROLE order): the later wins a cell.
 constexpr const char* kFichas =
     "SELECT A.CD_UNIDADE, A.NFICHA, COALESCE(A.DT_VACINA, B.DATA) AS DATA, A.CD_VACINA, A.CD_DOSE, A.DE_LOTE, "
     "A.DE_FABRICANTE, M.NOME AS PROFISSIONAL, M.TIPCODIGO AS CONSELHO, M.NUMEROCR AS NUMERO FROM FICHAATENDIMENTO_VACINA A "
-    "LEFT JOIN FICHAATENDIMENTO B ON B.CD_UNIDADE = A.CD_UNIDADE AND B.NFICHA = A.NFICHA LEFT JOIN CADMEDICO M ON "
+    "INNER JOIN FICHAATENDIMENTO B ON B.CD_UNIDADE = A.CD_UNIDADE AND B.NFICHA = A.NFICHA LEFT JOIN CADMEDICO M ON "
     "M.CD_MEDICO = B.CD_MEDICO WHERE B.NMATRICULA = :NMATRICULA ORDER BY 3, A.NFICHA";
 constexpr const char* kLocais =
     "SELECT A.CD_UNIDADE, A.CONTROLE, A.DATA, A.FLG_OK, B.CD_PNI_VACINA, D.CD_PNI_DOSE, M.NOME AS PROFISSIONAL, "
@@ -286,10 +288,13 @@ void TfrmCarteira_Nacional::CarregaCarteira() {
   int ultima = 0;
   for (const TCelulaNacional& c : celulas_)
     if (!(masculino_ && c.CdVacina == 57)) ultima = std::max(ultima, c.OrdemVacina);
-  cdsGrid.Close();
-  cdsGrid.SetData(RetornaDadosSQL(kGrade));
-  cdsGrid.First();
-  cdsGrid.Delete();
+  if (!cdsGrid.Active()) {
+    cdsGrid.SetData(RetornaDadosSQL(kGrade));
+    cdsGrid.First();
+    cdsGrid.Delete();
+  }
+  cdsGrid.DisableControls();
+  cdsGrid.EmptyDataSet();
   for (int o = 1; o <= ultima; ++o) {
     if (o == 7 || o == 16) continue;
     cdsGrid.Append();
@@ -298,6 +303,7 @@ void TfrmCarteira_Nacional::CarregaCarteira() {
     cdsGrid.Post();
   }
   cdsGrid.First();
+  cdsGrid.EnableControls();
   atual_.clear();
   if (!celulas_.empty()) atual_ = celulas_.front().Posicao;
   cdsOutras.SetData(Le(kOutras, {{"NMATRICULA", Variant(matricula)}, {"NMATRICULA_ESUS", Variant(matricula)}}));
