@@ -25,13 +25,6 @@ namespace {
 constexpr TLayoutRow kLayout[] = {
     {.Name = "frmCarteira_Nacional", .Bounds = {0, 0, 880, 640}, .Caption = ".: Carteira de Vacinação"},
     {.Name = "pnPaciente", .Align = alTop, .Height = 56},
-    {.Name = "lblPaciente", .Parent = "pnPaciente", .Bounds = {8, 4, 80, 17}},
-    {.Name = "edPaciente", .Parent = "pnPaciente", .Bounds = {8, 22, 80, 24}},
-    {.Name = "btnPesquisa_Paciente", .Parent = "pnPaciente", .Bounds = {90, 22, 28, 24}},
-    {.Name = "lblNOME", .Parent = "pnPaciente", .Bounds = {124, 4, 80, 17}},
-    {.Name = "dbeNOME", .Parent = "pnPaciente", .Bounds = {124, 22, 420, 24}},
-    {.Name = "lblDATANASCIMENTO", .Parent = "pnPaciente", .Bounds = {550, 4, 100, 17}},
-    {.Name = "dbeDATANASCIMENTO", .Parent = "pnPaciente", .Bounds = {550, 22, 100, 24}},
     {.Name = "btnCarteirinha", .Parent = "pnPaciente", .Bounds = {656, 22, 32, 24}, .Hint = "Carteira por grupo"},
     {.Name = "pnPadrao", .Align = alBottom, .Height = 44, .Visible = false},
     {.Name = "btnRegistrar", .Parent = "pnPadrao", .Bounds = {8, 8, 200, 28}},
@@ -143,6 +136,7 @@ TfrmCarteira_Nacional::TfrmCarteira_Nacional(TComponent* owner)
       ppLinhas_("Linhas", cdsLinhas),
       ppPaciente_("Paciente", Paciente.cdsPaciente) {
   ApplyLayout(*this, kLayout);
+  Paciente.Dispoe();
   dsGrid.SetDataSet(&cdsGrid);
   dsGrid.AutoEdit = false;
   dbgCarteira.SetDataSource(&dsGrid);
@@ -345,15 +339,7 @@ void TfrmCarteira_Nacional::OutrasDblClick() {
 }
 
 void TfrmCarteira_Nacional::Registrar() {
-  if (!Paciente.Carregado()) {
-    Mensagem("Primeiro informe o paciente!", 0);
-    Paciente.edPaciente.SetFocus();
-    return;
-  }
-  TPedidoTela p{"", "frmControle_Vacinacao", 0};
-  p.Com("PACIENTE", Variant(Paciente.Matricula())).Com("AGENDADAS", Variant("N"));
-  AbreTela(std::move(p), "Controle de Vacinação");
-  CarregaCarteira();
+  if (Paciente.AbreLancamentos(false)) CarregaCarteira();
 }
 
 void TfrmCarteira_Nacional::Imprimir() {

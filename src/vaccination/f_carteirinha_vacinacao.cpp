@@ -24,13 +24,6 @@ namespace {
 constexpr TLayoutRow kLayout[] = {
     {.Name = "frmCarteirinha_Vacinacao", .Bounds = {0, 0, 1110, 560}, .Caption = ".: Carteira de Vacinação"},
     {.Name = "pnPaciente", .Align = alTop, .Height = 56},
-    {.Name = "lblPaciente", .Parent = "pnPaciente", .Bounds = {8, 4, 80, 17}},
-    {.Name = "edPaciente", .Parent = "pnPaciente", .Bounds = {8, 22, 80, 24}},
-    {.Name = "btnPesquisa_Paciente", .Parent = "pnPaciente", .Bounds = {90, 22, 28, 24}},
-    {.Name = "lblNOME", .Parent = "pnPaciente", .Bounds = {124, 4, 80, 17}},
-    {.Name = "dbeNOME", .Parent = "pnPaciente", .Bounds = {124, 22, 420, 24}},
-    {.Name = "lblDATANASCIMENTO", .Parent = "pnPaciente", .Bounds = {550, 4, 100, 17}},
-    {.Name = "dbeDATANASCIMENTO", .Parent = "pnPaciente", .Bounds = {550, 22, 100, 24}},
     {.Name = "lblGRUPO", .Parent = "pnPaciente", .Bounds = {660, 4, 100, 17}},
     {.Name = "cbGRUPO_VACINA", .Parent = "pnPaciente", .Bounds = {660, 22, 250, 24}},
     {.Name = "pnLegenda", .Align = alTop, .Height = 26},
@@ -64,6 +57,7 @@ TfrmCarteirinha_Vacinacao::TfrmCarteirinha_Vacinacao(TComponent* owner)
       ppCarteira_("Carteira", cdsCarteira),
       ppPaciente_("Paciente", Paciente.cdsPaciente) {
   ApplyLayout(*this, kLayout);
+  Paciente.Dispoe();
   cbGRUPO_VACINA.SetStyle(csDropDownList);
   cbGRUPO_VACINA.OnChange = [this](TComponent&) { CarregaVacinas(); };
   dsGrid.SetDataSet(&cdsGrid);
@@ -254,15 +248,7 @@ void TfrmCarteirinha_Vacinacao::GradeDblClick() {
 }
 
 void TfrmCarteirinha_Vacinacao::VerLancamentos() {
-  if (!Paciente.Carregado()) {
-    Mensagem("Primeiro informe o paciente!", 0);
-    Paciente.edPaciente.SetFocus();
-    return;
-  }
-  TPedidoTela p{"", "frmControle_Vacinacao", 0};
-  p.Com("PACIENTE", Variant(Paciente.Matricula())).Com("AGENDADAS", Variant("S"));
-  AbreTela(std::move(p), "Controle de Vacinação");
-  CarregaVacinas();
+  if (Paciente.AbreLancamentos(true)) CarregaVacinas();
 }
 
 // The print: a row per dose (1st to 3rd, two boosters), a column per slot's vaccine.

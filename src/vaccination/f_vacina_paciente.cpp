@@ -16,14 +16,7 @@ namespace {
 constexpr TLayoutRow kLayout[] = {
     {.Name = "frmVacina_Paciente", .Bounds = {0, 0, 760, 560}, .Caption = ".: Vacinas aplicadas/agendadas por paciente"},
     {.Name = "pnPaciente", .Align = alTop, .Height = 56},
-    {.Name = "lblPaciente", .Parent = "pnPaciente", .Bounds = {8, 4, 80, 17}},
-    {.Name = "edPaciente", .Parent = "pnPaciente", .Bounds = {8, 22, 80, 24}},
-    {.Name = "btnPesquisa_Paciente", .Parent = "pnPaciente", .Bounds = {90, 22, 28, 24}},
-    {.Name = "lblNOME", .Parent = "pnPaciente", .Bounds = {124, 4, 80, 17}},
-    {.Name = "dbeNOME", .Parent = "pnPaciente", .Bounds = {124, 22, 380, 24}},
-    {.Name = "lblDATANASCIMENTO", .Parent = "pnPaciente", .Bounds = {510, 4, 100, 17}},
-    {.Name = "dbeDATANASCIMENTO", .Parent = "pnPaciente", .Bounds = {510, 22, 100, 24}},
-    {.Name = "btnPesquisa", .Parent = "pnPaciente", .Bounds = {620, 20, 90, 28}},
+    {.Name = "btnPesquisa", .Parent = "pnPaciente", .Bounds = {656, 20, 90, 28}},
     {.Name = "pnBotoes", .Align = alBottom, .Height = 44},
     {.Name = "lblDuplo", .Parent = "pnBotoes", .Bounds = {8, 14, 330, 17}, .FontColor = clRed},
     {.Name = "btnNovaAplicacao", .Parent = "pnBotoes", .Bounds = {350, 8, 130, 28}},
@@ -53,6 +46,7 @@ constexpr const char* kDoses =
 
 TfrmVacina_Paciente::TfrmVacina_Paciente(TComponent* owner) : TForm(owner, "frmVacina_Paciente") {
   ApplyLayout(*this, kLayout);
+  Paciente.Dispoe();
   dsVacina.SetDataSet(&cdsVacina);
   dsVacina.AutoEdit = false;
   dbgVacinas.SetDataSource(&dsVacina);

@@ -5,9 +5,24 @@
 #include "data/utf8.h"
 #include "frame/u_registro_telas.h"
 #include "model/u_classe_cadsocial.h"
+#include "platform/ui/layout.h"
 #include "platform/ui/palette.h"
 
 namespace vel {
+
+namespace {
+constexpr TLayoutRow kLayoutPaciente[] = {
+    {.Name = "lblPaciente", .Parent = "pnPaciente", .Bounds = {8, 4, 80, 17}},
+    {.Name = "edPaciente", .Parent = "pnPaciente", .Bounds = {8, 22, 80, 24}},
+    {.Name = "btnPesquisa_Paciente", .Parent = "pnPaciente", .Bounds = {90, 22, 28, 24}},
+    {.Name = "lblNOME", .Parent = "pnPaciente", .Bounds = {124, 4, 80, 17}},
+    {.Name = "dbeNOME", .Parent = "pnPaciente", .Bounds = {124, 22, 420, 24}},
+    {.Name = "lblDATANASCIMENTO", .Parent = "pnPaciente", .Bounds = {550, 4, 100, 17}},
+    {.Name = "dbeDATANASCIMENTO", .Parent = "pnPaciente", .Bounds = {550, 22, 100, 24}},
+};
+}  // namespace
+
+void TPacienteCartao::Dispoe() { ApplyLayout(tela_, kLayoutPaciente); }
 
 TPacienteCartao::TPacienteCartao(TForm& Tela) : tela_(Tela) {
   dsPaciente.SetDataSet(&cdsPaciente);
@@ -67,6 +82,18 @@ void TPacienteCartao::Pesquisa() {
   if (r.ModalResult != mrOk || r.Valor("NMATRICULA").IsNull()) return;
   edPaciente.SetText(r.Valor("NMATRICULA").AsString());
   Saida();
+}
+
+bool TPacienteCartao::AbreLancamentos(bool Agendadas) {
+  if (!Carregado()) {
+    Mensagem("Primeiro informe o paciente!", 0);
+    edPaciente.SetFocus();
+    return false;
+  }
+  TPedidoTela p{"", "frmControle_Vacinacao", 0};
+  p.Com("PACIENTE", Variant(Matricula())).Com("AGENDADAS", Variant(Agendadas ? "S" : "N"));
+  AbreTela(std::move(p), "Controle de Vacinação");
+  return true;
 }
 
 }  // namespace vel

@@ -1,7 +1,7 @@
 // The patient of the vaccination cards and of the vaccines of a patient: the
 // Paciente box with its search, the name and birth date (read-only), and the rules
 // of leaving the box (an unknown number is refused with "Número de matrícula
-// inválido!"). The controls are made on the form, under the names its layout uses.
+// inválido!"). The controls are made on the form, on its panel pnPaciente.
 #pragma once
 
 #include <functional>
@@ -36,6 +36,8 @@ class TPacienteCartao {
   TClientDataSet cdsPaciente{&tela_, "cdsPaciente"};
   TDataSource dsPaciente{&tela_, "dsPaciente"};
 
+  // Places the controls on the form's panel "pnPaciente" (after the form's own layout).
+  void Dispoe();
   // Reads the patient (TCadsocial kind 2); false, the list closed, when there is none.
   bool Carrega(int Matricula);
   bool Carregado() const { return cdsPaciente.Active() && !cdsPaciente.IsEmpty(); }
@@ -46,6 +48,9 @@ class TPacienteCartao {
   void Saida();
   // The patient search; its choice goes into the box, then the box's exit rule.
   void Pesquisa();
+  // The control screen's list of the patient, with the scheduled doses or not; false,
+  // after "Primeiro informe o paciente!", without a patient.
+  bool AbreLancamentos(bool Agendadas);
   std::function<void()> AoCarregar, AoRecusar;
 };
 
