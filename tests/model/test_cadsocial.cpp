@@ -79,9 +79,9 @@ TEST(Cadsocial, DemoKeysAreTheStoredPhoneticKeys) {
   // the 17 of the households, the 45 of the registry screen, the 14 of micro-area 03, the two to
   // unify, the 12 of the floating register, the 4 of the post-consultation entry, the 6
   // individual registrations of the e-SUS, the 2 of its households outside the agents' and
-  // the 6 of the patient listing, the 13 of the indicator panels and the 5 of the follow-up
-  // reports
-  EXPECT_EQ(n, 126);
+  // the 6 of the patient listing, the 13 of the indicator panels, the 5 of the follow-up
+  // reports and the child of the vaccination cards
+  EXPECT_EQ(n, 127);
   EXPECT_EQ(Matriculas(dm, 13, {{"NOME_FONETICO", GeraFonetica("Thiago Rodrigues%", true)}}), (V{"10", "11"}));
   EXPECT_EQ(Matriculas(dm, 13, {{"NOME_FONETICO", GeraFonetica("maria da conceição%", true)}}), V{"6"});
 }
