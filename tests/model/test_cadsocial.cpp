@@ -80,8 +80,9 @@ TEST(Cadsocial, DemoKeysAreTheStoredPhoneticKeys) {
   // unify, the 12 of the floating register, the 4 of the post-consultation entry, the 6
   // individual registrations of the e-SUS, the 2 of its households outside the agents' and
   // the 6 of the patient listing, the 13 of the indicator panels, the 5 of the follow-up
-  // reports, the 3 of the night shift and weekend and the 2 babies of the vaccination reports
-  EXPECT_EQ(n, 131);
+  // reports, the 3 of the night shift and weekend, the 2 babies of the vaccination reports and
+  // the child of the vaccination cards
+  EXPECT_EQ(n, 132);
   EXPECT_EQ(Matriculas(dm, 13, {{"NOME_FONETICO", GeraFonetica("Thiago Rodrigues%", true)}}), (V{"10", "11"}));
   EXPECT_EQ(Matriculas(dm, 13, {{"NOME_FONETICO", GeraFonetica("maria da conceição%", true)}}), V{"6"});
 }
