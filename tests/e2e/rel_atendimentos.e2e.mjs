@@ -165,4 +165,13 @@ await test('the vaccination summary of the year and the active search of the fir
   await viewer('rpt_rel_proxima_vacina');
 });
 
+await test('the roster of the current month, in the viewer', async () => {
+  await abre('08.04. Agendamentos', '08.04.05. Escala Mensal de Consultas', 'frmRel_Escala_Medica_Agendada');
+  const frm = (name) => page.locator(`[data-name=frmRel_Escala_Medica_Agendada] [data-name=${name}]`);
+  await frm('btnImprimir').click();
+  await viewer('rpt_rel_agendamento_escala');
+  await frm('btnCancelar').click();
+  await settle(page);
+});
+
 await finish();

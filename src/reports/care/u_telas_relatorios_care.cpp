@@ -6,7 +6,9 @@
 #include "reports/care/f_rel_atend_especialidade_cid.h"
 #include "reports/care/f_rel_atendimentos_paciente.h"
 #include "reports/care/f_rel_busca_ativa_vacinacao.h"
+#include "reports/care/f_rel_escala_medica_agendada.h"
 #include "reports/care/f_rel_esus_gestante.h"
+#include "reports/care/f_rel_exames_outros.h"
 #include "reports/care/f_rel_historico_atestados.h"
 #include "reports/care/f_rel_paciente_ciap.h"
 #include "reports/care/f_rel_pacientes.h"
@@ -49,6 +51,10 @@ void RegistraTelasRelatoriosCare() {
   RegistraTela("frmRel_Resumo_Mensal_Hora", [](TPedidoTela& p) { MostraTela(frmRel_Resumo_Mensal_Hora(), p); });
   RegisterForm("frmRel_Vacinacao_Busca_Ativa", []() -> TForm& { return frmRel_Vacinacao_Busca_Ativa(); });
   RegistraTela("frmRel_Vacinacao_Busca_Ativa", [](TPedidoTela& p) { MostraTela(frmRel_Vacinacao_Busca_Ativa(), p); });
+  RegisterForm("frmRel_Escala_Medica_Agendada", []() -> TForm& { return frmRel_Escala_Medica_Agendada(); });
+  RegistraTela("frmRel_Escala_Medica_Agendada", [](TPedidoTela& p) { MostraTela(frmRel_Escala_Medica_Agendada(), p); });
+  RegisterForm("frmRel_Exames_Outros", []() -> TForm& { return frmRel_Exames_Outros(); });
+  RegistraTela("frmRel_Exames_Outros", [](TPedidoTela& p) { MostraTela(frmRel_Exames_Outros(), p); });
   RegisterForm("frmRel_Vacinacao_Anual", []() -> TForm& { return frmRel_Vacinacao_Anual(); });
   RegistraTela("frmRel_Vacinacao_Anual", [](TPedidoTela& p) { MostraTela(frmRel_Vacinacao_Anual(), p); });
   RegisterForm("frmRel_Resumo_Atendimento_Bairro", []() -> TForm& { return frmRel_Resumo_Atendimento_Bairro(); });
