@@ -126,7 +126,10 @@ constexpr TLayoutRow kLayout[] = {
     {.Name = "lbGestante", .Parent = "pnSubjetivo", .Bounds = {650, 32, 110, 17}},
     {.Name = "dbcFLG_GESTANTE", .Parent = "pnSubjetivo", .Bounds = {650, 50, 90, 24}},
     {.Name = "pnSinais", .Parent = "pnSubjetivo", .Bounds = {4, 80, kL - 8, 150}},
-    {.Name = "sbGrafico_", .Parent = "pnSubjetivo", .Bounds = {8, 234, 110, 26}, .Hint = "Visualizar Gráfico de Crescimento"},
+    {.Name = "sbGrafico_",
+     .Parent = "pnSubjetivo",
+     .Bounds = {8, 234, 110, 26},
+     .Hint = "Visualizar Gráfico de Crescimento"},
     {.Name = "lbSubjetivo", .Parent = "pnSubjetivo", .Bounds = {8, 266, 300, 17}},
     {.Name = "dbmSUBJETIVO", .Parent = "pnSubjetivo", .Bounds = {8, 284, kL - 16, 156}},
     // Objective.
@@ -152,7 +155,9 @@ constexpr TLayoutRow kLayout[] = {
     {.Name = "sbCID_CID", .Parent = "pnAvaliacao", .Bounds = {384, 206, 110, 28}},
     {.Name = "sbCID_Excluir", .Parent = "pnAvaliacao", .Bounds = {498, 206, 130, 28}},
     {.Name = "btnSintomas", .Parent = "pnAvaliacao", .Bounds = {632, 206, 130, 28}},
-    {.Name = "btnModelo_Anamnese", .Parent = "pnAvaliacao", .Bounds = {766, 206, 130, 28},
+    {.Name = "btnModelo_Anamnese",
+     .Parent = "pnAvaliacao",
+     .Bounds = {766, 206, 130, 28},
      .Hint = "Pesquisar modelos prontos de anamnese"},
     {.Name = "dbgCIDs", .Parent = "pnAvaliacao", .Bounds = {8, 238, kL - 16, 160}, .Tag = 9},
     // Plan.
@@ -184,10 +189,9 @@ constexpr TLayoutRow kLayout[] = {
 
 // The place grids: the columns of the rows as the odontogram lists them.
 constexpr TColumnRow kColDente[] = {
-    {.Field = "CD_DENTE", .Title = "Dente", .Width = 80},
-    {.Field = "CD_PROCED", .Title = "Procedim.", .Width = 90}, {.Field = "PROCED", .Title = "Descrição", .Width = 300},
-    {.Field = "CD_CID", .Title = "CID", .Width = 65},          {.Field = "CD_SERVICO", .Title = "Srv./", .Width = 65},
-    {.Field = "CD_CLASS", .Title = "Class.", .Width = 50},
+    {.Field = "CD_DENTE", .Title = "Dente", .Width = 80},    {.Field = "CD_PROCED", .Title = "Procedim.", .Width = 90},
+    {.Field = "PROCED", .Title = "Descrição", .Width = 300}, {.Field = "CD_CID", .Title = "CID", .Width = 65},
+    {.Field = "CD_SERVICO", .Title = "Srv./", .Width = 65},  {.Field = "CD_CLASS", .Title = "Class.", .Width = 50},
 };
 constexpr TColumnRow kColSextante[] = {
     {.Field = "CD_SEXTANTE", .Title = "Sext.", .Width = 75}, {.Field = "CD_PROCED", .Title = "Procedim.", .Width = 90},
@@ -195,13 +199,18 @@ constexpr TColumnRow kColSextante[] = {
     {.Field = "CD_SERVICO", .Title = "Srv./", .Width = 65},  {.Field = "CD_CLASS", .Title = "Class.", .Width = 50},
 };
 constexpr TColumnRow kColArcada[] = {
-    {.Field = "CD_ARCADA", .Title = "F8 - Arcada", .Width = 75}, {.Field = "CD_PROCED", .Title = "F2 - Procedim.", .Width = 90},
-    {.Field = "PROCED", .Title = "Descrição", .Width = 300},     {.Field = "CD_CID", .Title = "F4 - CID", .Width = 65},
-    {.Field = "CD_SERVICO", .Title = "F6 - Srv./", .Width = 65}, {.Field = "CD_CLASS", .Title = "Class.", .Width = 50},
+    {.Field = "CD_ARCADA", .Title = "F8 - Arcada", .Width = 75},
+    {.Field = "CD_PROCED", .Title = "F2 - Procedim.", .Width = 90},
+    {.Field = "PROCED", .Title = "Descrição", .Width = 300},
+    {.Field = "CD_CID", .Title = "F4 - CID", .Width = 65},
+    {.Field = "CD_SERVICO", .Title = "F6 - Srv./", .Width = 65},
+    {.Field = "CD_CLASS", .Title = "Class.", .Width = 50},
 };
 constexpr TColumnRow kColBoca[] = {
-    {.Field = "CD_PROCED", .Title = "F2 - Procedim.", .Width = 90}, {.Field = "PROCED", .Title = "Descrição", .Width = 300},
-    {.Field = "CD_CID", .Title = "F4 - CID", .Width = 65},          {.Field = "CD_SERVICO", .Title = "F6 - Srv./", .Width = 65},
+    {.Field = "CD_PROCED", .Title = "F2 - Procedim.", .Width = 90},
+    {.Field = "PROCED", .Title = "Descrição", .Width = 300},
+    {.Field = "CD_CID", .Title = "F4 - CID", .Width = 65},
+    {.Field = "CD_SERVICO", .Title = "F6 - Srv./", .Width = 65},
     {.Field = "CD_CLASS", .Title = "Class.", .Width = 50},
 };
 constexpr TColumnRow kColCID[] = {
@@ -211,10 +220,18 @@ constexpr TColumnRow kColCID[] = {
 
 // The vital signs of the subjective section, read-only, the previous sheet's beside.
 constexpr TCampoValor kSinais[] = {
-    {"PER_ENCEFALICO", "P.Cefálico (cm)"}, {"PRESSAO1", "P. Arterial (mmHg)"}, {"PRESSAO2", "X"},
-    {"RPM", "Resp. (RPM)"},                {"PESO", "Peso (Kg)"},              {"ESTATURA", "Altura (cm)"},
-    {"GLICEMIA_CAPILAR", "Glicemia (mg/d)"}, {"GLICEMIA_TIPO", "Tipo"},        {"IMC", "Indice (IMC)"},
-    {"SATURACAO", "Saturação (%)"},        {"ALERGIA", "Alergias (se possuir)"}, {"TEMPERATURA", "Temperat. (ºC)"},
+    {"PER_ENCEFALICO", "P.Cefálico (cm)"},
+    {"PRESSAO1", "P. Arterial (mmHg)"},
+    {"PRESSAO2", "X"},
+    {"RPM", "Resp. (RPM)"},
+    {"PESO", "Peso (Kg)"},
+    {"ESTATURA", "Altura (cm)"},
+    {"GLICEMIA_CAPILAR", "Glicemia (mg/d)"},
+    {"GLICEMIA_TIPO", "Tipo"},
+    {"IMC", "Indice (IMC)"},
+    {"SATURACAO", "Saturação (%)"},
+    {"ALERGIA", "Alergias (se possuir)"},
+    {"TEMPERATURA", "Temperat. (ºC)"},
     {"BPM", "Pulso (BPM)"},
 };
 
@@ -343,10 +360,9 @@ void TfrmConsulta_Odonto::Monta() {
 
   // The place procedures, read-only on the odontogram tab; saved through the shared
   // provider of the sheet's procedure rows, with its numbering and audit.
-  for (auto [cds, ds, g] : {std::tuple{&cdsProDente, &dsProDente, &dbgProcDente},
-                            std::tuple{&cdsProSext, &dsProSext, &dbgProcSextante},
-                            std::tuple{&cdsProArca, &dsProArca, &dbgProcArcada},
-                            std::tuple{&cdsProBoca, &dsProBoca, &dbgProcBoca}}) {
+  for (auto [cds, ds, g] :
+       {std::tuple{&cdsProDente, &dsProDente, &dbgProcDente}, std::tuple{&cdsProSext, &dsProSext, &dbgProcSextante},
+        std::tuple{&cdsProArca, &dsProArca, &dbgProcArcada}, std::tuple{&cdsProBoca, &dsProBoca, &dbgProcBoca}}) {
     v.LigaProcedimentosFicha(*cds);
     ds->SetDataSet(cds);
     g->SetDataSource(ds);
@@ -538,9 +554,10 @@ void TfrmConsulta_Odonto::CarregaConsulta() {
     MostraFatores();
     AbreConsulta(c.cdsAlertas, kSqlAlertas, {{"NMATRICULA", paciente}});
     lbFicha.SetCaption(".: Ficha: " + Txt(pos, "NFICHA"));
-    lbAbertura.SetCaption("Abertura: " + (pos.FieldByName("DATA").IsNull()
-                                              ? std::string()
-                                              : FormatDateTime("dd/mm/yyyy", pos.FieldByName("DATA").AsDateTime())) +
+    lbAbertura.SetCaption("Abertura: " +
+                          (pos.FieldByName("DATA").IsNull()
+                               ? std::string()
+                               : FormatDateTime("dd/mm/yyyy", pos.FieldByName("DATA").AsDateTime())) +
                           " " + Txt(pos, "HORA"));
     lbConvenio.SetCaption("Convênio: " + Txt(pos, "CONVENIO"));
     lbPaciente.SetCaption(Txt(pos, "NMATRICULA") + " - " + Txt(pos, "PACIENTE"));
@@ -575,9 +592,9 @@ void TfrmConsulta_Odonto::CarregaConsulta() {
 
     // Earlier texts to bring back: a concluded sheet of an allowed specialty.
     TClientDataSet& h = LeConsulta(TFichaatendimento.Get_SQL(35), {{"NMATRICULA", paciente},
-                                                                    {"CD_ESPEC", pos.FieldByName("CD_ESPEC").Value()},
-                                                                    {"CD_UNIDADE", unidade},
-                                                                    {"NFICHA", NFICHA}});
+                                                                   {"CD_ESPEC", pos.FieldByName("CD_ESPEC").Value()},
+                                                                   {"CD_UNIDADE", unidade},
+                                                                   {"NFICHA", NFICHA}});
     Tem_Historico = !h.IsEmpty();
     h.Close();
     repeticao_->Reinicia();
@@ -588,12 +605,11 @@ void TfrmConsulta_Odonto::CarregaConsulta() {
     }
     for (int s = 1; s <= 5; ++s) HabilitaSecao(s, true);
 
-    const bool gestante =
-        PerguntaGestante(Txt(pos, "SEXO"),
-                         pos.FieldByName("DATANASCIMENTO").IsNull()
-                             ? std::nullopt
-                             : std::optional<TDateTime>(pos.FieldByName("DATANASCIMENTO").AsDateTime()),
-                         pos.FieldByName("DATA").IsNull() ? Date() : pos.FieldByName("DATA").AsDateTime());
+    const bool gestante = PerguntaGestante(Txt(pos, "SEXO"),
+                                           pos.FieldByName("DATANASCIMENTO").IsNull()
+                                               ? std::nullopt
+                                               : std::optional<TDateTime>(pos.FieldByName("DATANASCIMENTO").AsDateTime()),
+                                           pos.FieldByName("DATA").IsNull() ? Date() : pos.FieldByName("DATA").AsDateTime());
     lbGestante.SetVisible(gestante);
     dbcFLG_GESTANTE.SetVisible(gestante);
     sbGrafico_.SetVisible(!pos.FieldByName("IDADE").IsNull() && pos.FieldByName("IDADE").AsInteger() < 19);
@@ -716,8 +732,8 @@ void TfrmConsulta_Odonto::UsaConduta(int Uso) {
   if (!TemRegistros(pos)) return;
   if (!EmEdicao(pos)) pos.Edit();
   TField& plano = pos.FieldByName("CONDUTA");
-  plano.SetAsString(AplicaConduta(static_cast<TUsoConduta>(Uso), plano.IsNull() ? std::string() : plano.AsString(),
-                                  mmCondutaAuto.Text()));
+  plano.SetAsString(
+      AplicaConduta(static_cast<TUsoConduta>(Uso), plano.IsNull() ? std::string() : plano.AsString(), mmCondutaAuto.Text()));
 }
 
 // --- sections
@@ -737,8 +753,15 @@ void TfrmConsulta_Odonto::HabilitaSecao(int s, bool h) {
     case 1: c = {&cbTipoConsulta, &dbeCD_SIA_S, &btnBusca_CIAP_S, &dbeDE_CIAP_S, &dbmSUBJETIVO}; break;
     case 2: c = {&dbmOBJETIVO}; break;
     case 3: c = {&dbmAVALIACAO, &dbgCIDs}; break;
-    case 4: c = {&pgcPlano, &dbmPLANO, &mmCondutaAuto, &btnCondutaAtribuir, &btnCondutaCompletarAbaixo,
-                 &btnCondutaCompletarAcima, &dbxFLG_COND_ALTA, &dbxFLG_COND_TRAT_CONC};
+    case 4:
+      c = {&pgcPlano,
+           &dbmPLANO,
+           &mmCondutaAuto,
+           &btnCondutaAtribuir,
+           &btnCondutaCompletarAbaixo,
+           &btnCondutaCompletarAcima,
+           &dbxFLG_COND_ALTA,
+           &dbxFLG_COND_TRAT_CONC};
       break;
     case 5:
       if (FRConsultaClinicaTriagem_ODT) c = {FRConsultaClinicaTriagem_ODT};
@@ -924,6 +947,7 @@ void TfrmConsulta_Odonto::btnConsultaClick() {
   if (FRConsultaClinicaTriagem_ODT && pgcConsulta.ActivePage() == &tsTriagem) return;  // the triage asks its professional
   pgcConsulta.SetActivePage(&tsConsulta);
   AjustaBotoes(&btnConsulta);
+  btnImprimir_FA.SetEnabled(!ErroCarga);  // off while the triage tab was in use
   dbeCD_SIA_S.SetFocus();
 }
 
@@ -932,6 +956,7 @@ void TfrmConsulta_Odonto::btnOdontogramaClick() {
   if (FRConsultaClinicaTriagem_ODT && pgcConsulta.ActivePage() == &tsTriagem) return;
   pgcConsulta.SetActivePage(&tsOdontograma);
   AjustaBotoes(&btnOdontograma);
+  btnImprimir_FA.SetEnabled(!ErroCarga);
 }
 
 // The patient's history: a new frame, and the attendance history of the specialty.
@@ -1146,7 +1171,8 @@ bool TfrmConsulta_Odonto::GravaFicha() {
     };
     if (!igual("ALERTA") || !igual("ALERTA_RESTRITO") || !igual("ALERTA_RISCO")) {
       alertas.Edit();
-      for (const char* c : {"ALERTA", "ALERTA_RESTRITO", "ALERTA_RISCO"}) alertas.FieldByName(c).SetValue(pos.FieldByName(c).Value());
+      for (const char* c : {"ALERTA", "ALERTA_RESTRITO", "ALERTA_RISCO"})
+        alertas.FieldByName(c).SetValue(pos.FieldByName(c).Value());
       alertas.Post();
     }
   }
@@ -1189,8 +1215,11 @@ void TfrmConsulta_Odonto::Recarrega() {
     AbreConsulta(fmeESUS_Consulta->cdsProcESUS, TProcedesus.Get_SQL(2), {{"CD_UNIDADE", unidade}, {"NFICHA", NFICHA}});
   CarregaLugares();
   AbreConsulta(v.cdsCIDFic, TCidficha.Get_SQL(2), {{"CD_UNIDADE", unidade}, {"NFICHA", NFICHA}});
-  AbreConsulta(v.cdsTri, TFichaatendimento.Get_SQL(2), {{"CD_UNIDADE", unidade}, {"NFICHA", NFICHA}});
-  AbreConsulta(v.cdsEnf, TProducao.Get_SQL(2), {{"CD_UNIDADE", unidade}, {"NFICHA", NFICHA}});
+  // The triage values still being typed stay for the triage's own save.
+  if (!EmEdicao(v.cdsTri) && !Mudou(v.cdsTri))
+    AbreConsulta(v.cdsTri, TFichaatendimento.Get_SQL(2), {{"CD_UNIDADE", unidade}, {"NFICHA", NFICHA}});
+  if (!EmEdicao(v.cdsEnf) && !Mudou(v.cdsEnf))
+    AbreConsulta(v.cdsEnf, TProducao.Get_SQL(2), {{"CD_UNIDADE", unidade}, {"NFICHA", NFICHA}});
   AbreConsulta(dmConsulta().cdsAlertas, kSqlAlertas, {{"NMATRICULA", v.cdsPos.FieldByName("NMATRICULA").Value()}});
   if (TemRegistros(v.cdsPos)) v.cdsPos.Edit();
 }

@@ -137,8 +137,8 @@ TEST(ConsultaOdonto, ARefusedSaveLeavesDatabaseAndScreenAsTheyWere) {
                   "EXCEPTION E_RECUSA; END"});
   TestClient& c = *s.c;
   s.Abre(3402);
-  const std::string antes = s.Ficha("COALESCE(DESCEXCLI, '-') || '|' || COALESCE(CONDUTA, '-') || '|' || " +
-                                    std::string(kEstadoOdonto));
+  const std::string antes =
+      s.Ficha("COALESCE(DESCEXCLI, '-') || '|' || COALESCE(CONDUTA, '-') || '|' || " + std::string(kEstadoOdonto));
   c.Type("dbmPLANO", "Reavaliar em 6 meses.");
   c.Type("dbeALERTA", "Alérgica a látex #recusa");
   c.Click("btnConcluir");
@@ -162,8 +162,9 @@ TEST(ConsultaOdonto, ARefusedSaveLeavesDatabaseAndScreenAsTheyWere) {
 // "Ver histórico" of the assessment brings the caries of a month ago with its
 // diagnosis; "Voltar dados de antes da pesquisa" puts back the text and the list.
 TEST(ConsultaOdonto, AnEarlierAssessmentBroughtBackAndUndone) {
-  SessaoOdonto s({"INSERT INTO CID (CD_CID, DESCRICAO, CATEGORIA, SUBCATEGORIA, RESTRICAO, AGRAVO, FLG_ATIVO) "
-                  "VALUES ('K05.1', 'GENGIVITE CRÔNICA', 'N', 'S', 'N', 'N', 'S')"});
+  SessaoOdonto s(
+      {"INSERT INTO CID (CD_CID, DESCRICAO, CATEGORIA, SUBCATEGORIA, RESTRICAO, AGRAVO, FLG_ATIVO) "
+       "VALUES ('K05.1', 'GENGIVITE CRÔNICA', 'N', 'S', 'N', 'N', 'S')"});
   TestClient& c = *s.c;
   s.Abre(3402);
   c.Click("sbCID_Incluir");
@@ -191,7 +192,8 @@ TEST(ConsultaOdonto, AnEarlierAssessmentBroughtBackAndUndone) {
 }
 
 // A triage tab whose copy names nobody stops the conclusion (which would close the
-// screen without it); the sheet is not concluded.
+// screen without it); the sheet is not concluded, and a save of the sheet keeps the
+// triage values being typed.
 TEST(ConsultaOdonto, TheConclusionAsksForTheTriageProfessional) {
   // A dentist's user without a professional link keeps the sheet's stored one: none.
   SessaoOdonto s({"UPDATE FICHAATENDIMENTO SET CD_MEDICO_TRIAGEM = NULL WHERE CD_UNIDADE = 1 AND NFICHA = 3402",
@@ -214,4 +216,81 @@ TEST(ConsultaOdonto, TheConclusionAsksForTheTriageProfessional) {
   c.Click("btnSalvar");
   s.Msg();
   EXPECT_EQ(s.Ficha("CD_MEDICO"), "0000006");
+  // The weight typed before that save is still there: named, the triage is saved on
+  // leaving its tab for the consultation, whose "FA Preenchida" is usable again.
+  s.Run([] { dmVel().cdsTri.FieldByName("CD_MEDICO_TRIAGEM").SetAsString("0000006"); });
+  c.Click("btnConsulta");
+  EXPECT_FALSE(c.HasMessage());
+  EXPECT_TRUE(c.Visible("dbmPLANO"));
+  EXPECT_TRUE(c.Enabled("btnImprimir_FA"));
+  EXPECT_EQ(s.Ficha("CD_MEDICO_TRIAGEM || '|' || CD_MEDICO_POS || '|' || CAST(PESO * 10 AS INTEGER) || '|' || "
+                    "IIF(HR_CONCLUIU_TRIAGEM IS NULL, '-', 'concluída')"),
+            "0000006|0000006|585|concluída");
+}
+
+// The dentist's defaults by their dental rules, all on one opening: a tooth rule
+// wins over the others, a sextant over an arch and the mouth, an arch over the
+// mouth, and a procedure without a rule goes to the whole mouth. A sheet with a
+// health plan gets none of them.
+TEST(ConsultaOdonto, DefaultProceduresByTheirDentalRule) {
+  SessaoOdonto s({"UPDATE PREG_ODONTO SET FLG_DECIDUO = 'S' WHERE CD_PROCED = '0307020070'",
+                  "UPDATE PREG_ODONTO SET FLG_ARCADA = 'S' WHERE CD_PROCED = '0307030040'",
+                  "DELETE FROM PREG_ODONTO WHERE CD_PROCED = '0301010153'",
+                  "INSERT INTO MEDICO_PROCED (CD_UNIDADE, CD_MEDICO, CD_ESPEC, CD_PROCED) "
+                  "SELECT 1, '0000006', '005', CD_PROCED FROM PREG_ODONTO WHERE CD_PROCED IN "
+                  "('0307010031', '0101020058', '0307020070', '0307030040')"});
+  TestClient& c = *s.c;
+  s.Abre(3402);
+  ASSERT_EQ(c.TopForm(), "frmConsulta_Odonto");
+  // permanent tooth 0307010031 and deciduous-and-sextant 0307020070 on teeth;
+  // sextant-and-mouth 0101020058; arch-and-mouth 0307030040; no rule 0301010153.
+  EXPECT_EQ(c.Text("tsDente"), "por Dente (2)");
+  EXPECT_EQ(c.Text("tsSextante"), "por Sextante (1)");
+  EXPECT_EQ(c.Text("tsArcada"), "por Arcada (1)");
+  EXPECT_EQ(c.Text("tsOutros"), "Outros (1)");
+  EXPECT_EQ(c.Cell("dbgProcSextante", 0, "CD_PROCED"), "0101020058");
+  EXPECT_EQ(c.Cell("dbgProcArcada", 0, "CD_PROCED"), "0307030040");
+  EXPECT_EQ(c.Cell("dbgProcBoca", 0, "CD_PROCED"), "0301010153");
+  s.Run([] { frmConsulta_Odonto().Close(); });
+
+  test::Executa(s.m.dbs.main, "UPDATE FICHAATENDIMENTO SET CD_CONVENIO = 23 WHERE CD_UNIDADE = 1 AND NFICHA = 3402");
+  s.Abre(3402);
+  for (const char* aba : {"tsDente", "tsSextante", "tsArcada", "tsOutros"})
+    EXPECT_EQ(c.Text(aba).substr(c.Text(aba).size() - 3), "(0)") << aba;
+}
+
+// With the diagnosis required, a conclusion without any stops on the CID grid and
+// writes nothing; a diagnosis carried by a stored procedure row is enough (and such
+// a sheet gets no default procedure). A sheet that cannot be read says so and
+// stays open, with nothing to save.
+TEST(ConsultaOdonto, TheRequiredDiagnosisAndABadSheet) {
+  SessaoOdonto s({"UPDATE DADOSMUNICIPIOS SET FLG_CODO_FORCA_CID = 'S' WHERE CONT = 1"});
+  TestClient& c = *s.c;
+  s.Abre(3402);
+  c.Type("dbmPLANO", "Reavaliar em 6 meses.");
+  c.Click("btnConcluir");
+  EXPECT_EQ(s.Msg(), "Informe ao menos um \"CID\" (Hipótese Diagnóstica). É obrigatório!");
+  EXPECT_TRUE(c.IsShown("frmConsulta_Odonto"));
+  EXPECT_EQ(c.FocusedId(), c.Get("dbgCIDs").id);
+  EXPECT_EQ(s.Ficha(kEstadoOdonto), "-|-|-|-");
+  EXPECT_EQ(s.Um(kProcedimentosOdonto), "0");
+  s.Run([] { frmConsulta_Odonto().Close(); });
+
+  test::Executa(s.m.dbs.main,
+                "INSERT INTO PROCEDFICHA (CD_UNIDADE, NFICHA, CODIGO, CD_PROCED, CD_CID, CD_DENTE, VALOR) "
+                "VALUES (1, 3402, 34021, '0307010031', 'K02.1', 36, 0)");
+  s.Abre(3402);
+  EXPECT_EQ(c.Text("tsDente"), "por Dente (1)");
+  EXPECT_EQ(c.Text("tsOutros"), "Outros (0)");
+  EXPECT_EQ(c.RowCount("dbgCIDs"), 0);
+  c.Click("btnConcluir");
+  EXPECT_FALSE(c.HasMessage());
+  EXPECT_FALSE(c.IsShown("frmConsulta_Odonto"));
+  EXPECT_EQ(s.Ficha(kEstadoOdonto).substr(0, 13), "S|S|aberta|20");
+
+  s.Abre(999999);
+  EXPECT_EQ(s.Msg(), "Impossível abrir consulta!\n\nFicha de atendimento 999999 não encontrada.");
+  EXPECT_TRUE(c.IsShown("frmConsulta_Odonto"));
+  EXPECT_FALSE(c.Enabled("btnSalvar"));
+  EXPECT_FALSE(c.Enabled("btnConcluir"));
 }

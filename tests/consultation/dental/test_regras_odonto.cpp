@@ -85,4 +85,3 @@ TEST(RegrasOdonto, ChecksInTheirOrder) {
   plano.PlanoVazio = false;
   EXPECT_FALSE(VerificaOdonto(TAcaoConsulta::Salvar, plano));
 }
-
