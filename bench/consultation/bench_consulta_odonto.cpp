@@ -1,11 +1,16 @@
 // Opening the dental consultation on a sheet of a patient with 60 earlier sheets
-// and 400 dental procedures, in a real session of the demo's dentist: the server's
-// time for the event that shows the screen (the sheet, its e-SUS row, the earlier
-// sheet, the procedures by place, the patient's dental history, the documents and
-// the professional's defaults); beside it the statements the event read, run
-// through the plain client loop (support/laco_simples.h).
+// and 400 dental procedures, in a real session of the demo's dentist. Two figures:
+// the whole event that shows the screen, with the page sent to the test client and
+// read there (ida_e_volta_ms, held to the 60 ms of server time: the test client's
+// reading is counted in, so it is an upper bound), and its show event alone, the
+// screen reading its sheet (the sheet, its e-SUS row, the earlier sheet, the
+// procedures by place, the patient's dental history, the documents and the
+// professional's defaults) and filling itself (nosso_ms), beside the statements it
+// read run through the plain client loop (laco_ms, support/laco_simples.h).
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <functional>
 #include <string>
 
 #include "consultation/dental/f_consulta_odonto.h"
@@ -40,8 +45,21 @@ struct Consultorio {
     c = m.Abre(23);
     if (c->IsShown("frmEscolhe_Unidade")) c->Click("btnok");
   }
+  // The show event's time, added to *mostra while it points somewhere.
+  double* mostra = nullptr;
+  struct MedeShow {
+    std::function<void(TForm&)> show;
+    double** mostra;
+    void operator()(TForm& t) const {
+      const auto t0 = std::chrono::steady_clock::now();
+      show(t);
+      if (*mostra) **mostra += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+    }
+  };
   void Abre() {
-    c->Run([] {
+    c->Run([this] {
+      TfrmConsulta_Odonto& f = frmConsulta_Odonto();
+      if (!f.OnShow.target<MedeShow>()) f.OnShow = MedeShow{f.OnShow, &mostra};
       TPedidoTela p{"", "frmConsulta_Odonto", 0};
       AbreTela(p.Com("NFICHA", Variant(3402)));
     });
@@ -56,21 +74,30 @@ void BM_AbreConsultaOdonto(benchmark::State& st) {
   Consultorio f;
   bench::Comparacao cmp(f.m.dbs.main, bench::Captura([&] { f.Abre(); }));
   f.Fecha();
+  double ida_e_volta = 0;
   for (auto _ : st) {
-    cmp.Vez(st, [&] { f.Abre(); });
+    double mostra = 0;
+    f.mostra = &mostra;
+    const auto t0 = std::chrono::steady_clock::now();
+    f.Abre();
+    ida_e_volta += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+    f.mostra = nullptr;
+    cmp.Nosso(mostra);
     st.PauseTiming();
     if (f.c->TopForm() != "frmConsulta_Odonto") {
       st.SkipWithError(("the dental screen did not open: " + f.c->TopForm()).c_str());
       break;
     }
     f.Fecha();
+    cmp.Laco();
     st.ResumeTiming();
   }
   cmp.Conta(st);
-  st.SetLabel("60 earlier sheets, 400 procedures: target under 60 ms of server time, razao <= 1.3");
+  st.counters["ida_e_volta_ms"] = ida_e_volta / static_cast<double>(st.iterations());
+  st.SetLabel("60 earlier sheets, 400 procedures: target ida_e_volta_ms under 60 ms, razao <= 1.3");
 }
 
 }  // namespace
 
-BENCHMARK(BM_AbreConsultaOdonto)->Unit(benchmark::kMillisecond)->Iterations(20)->UseRealTime();
+BENCHMARK(BM_AbreConsultaOdonto)->Unit(benchmark::kMillisecond)->Iterations(40)->UseRealTime();
 BENCHMARK_MAIN();

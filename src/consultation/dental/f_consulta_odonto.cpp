@@ -485,6 +485,8 @@ bool TfrmConsulta_Odonto::Editando() { return EmEdicao(dmVel().cdsPos); }
 
 void TfrmConsulta_Odonto::UniFormShow() {
   Tdm& d = dm();
+  // The opening's reads share one attachment and one transaction.
+  TReadBatch leituras(d.Conexao);
   ConfiguraFormulario(*this, {}, true);
   const int u = UsuarioCodigo();
   d.CarregaPreferencias(u, "CONSULTA");
@@ -584,9 +586,7 @@ void TfrmConsulta_Odonto::CarregaConsulta() {
     CarregaLugares();
     AbreConsulta(v.cdsCIDFic, TCidficha.Get_SQL(2), {{"CD_UNIDADE", unidade}, {"NFICHA", NFICHA}});
     CopiaConsulta(c.cdsProcOdo, TProcedficha.Get_SQL(13), {{"NMATRICULA", paciente}});
-    AbreConsulta(v.cdsTri, TFichaatendimento.Get_SQL(2), {{"CD_UNIDADE", unidade}, {"NFICHA", NFICHA}});
-    v.OrigemEnf = 'C';
-    AbreConsulta(v.cdsEnf, TProducao.Get_SQL(2), {{"CD_UNIDADE", unidade}, {"NFICHA", NFICHA}});
+    AbreTriagem();
     CopiaConsulta(cdspaciente, TCadsocial.Get_SQL(25),
                   {{"CD_UNIDADE", Variant(std::to_string(unidade))}, {"NMATRICULA", paciente}});
 
@@ -1021,6 +1021,15 @@ void TfrmConsulta_Odonto::btnTriagemClick() {
   }
 }
 
+// The second copy of the sheet that the triage frame edits, and the production rows.
+void TfrmConsulta_Odonto::AbreTriagem() {
+  TdmVel& v = dmVel();
+  const int unidade = UnidadeAtual();
+  AbreConsulta(v.cdsTri, TFichaatendimento.Get_SQL(2), {{"CD_UNIDADE", unidade}, {"NFICHA", NFICHA}});
+  v.OrigemEnf = 'C';
+  AbreConsulta(v.cdsEnf, TProducao.Get_SQL(2), {{"CD_UNIDADE", unidade}, {"NFICHA", NFICHA}});
+}
+
 // The triage copy and the production rows, in the attendance's one transaction.
 bool TfrmConsulta_Odonto::GravaTriagem() {
   if (!FRConsultaClinicaTriagem_ODT) return true;
@@ -1216,10 +1225,7 @@ void TfrmConsulta_Odonto::Recarrega() {
   CarregaLugares();
   AbreConsulta(v.cdsCIDFic, TCidficha.Get_SQL(2), {{"CD_UNIDADE", unidade}, {"NFICHA", NFICHA}});
   // The triage values still being typed stay for the triage's own save.
-  if (!EmEdicao(v.cdsTri) && !Mudou(v.cdsTri))
-    AbreConsulta(v.cdsTri, TFichaatendimento.Get_SQL(2), {{"CD_UNIDADE", unidade}, {"NFICHA", NFICHA}});
-  if (!EmEdicao(v.cdsEnf) && !Mudou(v.cdsEnf))
-    AbreConsulta(v.cdsEnf, TProducao.Get_SQL(2), {{"CD_UNIDADE", unidade}, {"NFICHA", NFICHA}});
+  if (!EmEdicao(v.cdsTri) && !Mudou(v.cdsTri) && !EmEdicao(v.cdsEnf) && !Mudou(v.cdsEnf)) AbreTriagem();
   AbreConsulta(dmConsulta().cdsAlertas, kSqlAlertas, {{"NMATRICULA", v.cdsPos.FieldByName("NMATRICULA").Value()}});
   if (TemRegistros(v.cdsPos)) v.cdsPos.Edit();
 }

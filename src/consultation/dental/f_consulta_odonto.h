@@ -252,6 +252,7 @@ class TfrmConsulta_Odonto : public TForm {
   void AlternaSecao(int Secao);
   void AjustaBotoes(TButton* Ativo);
   void SaiDaAba();
+  void AbreTriagem();
   bool GravaTriagem();
   void LiberaTriagem();
   void CIDIncluir(bool Pesquisar);
