@@ -54,10 +54,10 @@ constexpr TLayoutRow kLayout[] = {
     {.Name = "pnBotoes", .Align = alTop, .Height = 40},
     {.Name = "btnHistorico", .Parent = "pnBotoes", .Bounds = {4, 6, 110, 28}},
     {.Name = "btnTriagem", .Parent = "pnBotoes", .Bounds = {118, 6, 110, 28}},
-    {.Name = "btnOdontograma", .Parent = "pnBotoes", .Bounds = {232, 6, 130, 28}, .Enabled = false},
-    {.Name = "btnConsulta", .Parent = "pnBotoes", .Bounds = {366, 6, 110, 28}},
-    {.Name = "btnESUS", .Parent = "pnBotoes", .Bounds = {480, 6, 100, 28}},
-    {.Name = "chFaltou", .Parent = "pnBotoes", .Bounds = {600, 10, 70, 20}, .Visible = false},
+    {.Name = "btnOdontograma", .Parent = "pnBotoes", .Bounds = {232, 6, 150, 28}, .Enabled = false},
+    {.Name = "btnConsulta", .Parent = "pnBotoes", .Bounds = {386, 6, 110, 28}},
+    {.Name = "btnESUS", .Parent = "pnBotoes", .Bounds = {500, 6, 100, 28}},
+    {.Name = "chFaltou", .Parent = "pnBotoes", .Bounds = {620, 10, 70, 20}, .Visible = false},
     {.Name = "edFoco", .Parent = "pnBotoes", .Bounds = {-200, 10, 20, 20}},
     {.Name = "btnSair", .Parent = "pnBotoes", .Bounds = {760, 6, 100, 28}},
     {.Name = "btnSalvar", .Parent = "pnBotoes", .Bounds = {864, 6, 100, 28}, .ScreenMask = "Gravando..."},
@@ -189,28 +189,28 @@ constexpr TLayoutRow kLayout[] = {
 
 // The place grids: the columns of the rows as the odontogram lists them.
 constexpr TColumnRow kColDente[] = {
-    {.Field = "CD_DENTE", .Title = "Dente", .Width = 80},    {.Field = "CD_PROCED", .Title = "Procedim.", .Width = 90},
-    {.Field = "PROCED", .Title = "Descrição", .Width = 300}, {.Field = "CD_CID", .Title = "CID", .Width = 65},
-    {.Field = "CD_SERVICO", .Title = "Srv./", .Width = 65},  {.Field = "CD_CLASS", .Title = "Class.", .Width = 50},
+    {.Field = "CD_DENTE", .Title = "Dente", .Width = 80},    {.Field = "CD_PROCED", .Title = "Procedim.", .Width = 115},
+    {.Field = "PROCED", .Title = "Descrição", .Width = 380}, {.Field = "CD_CID", .Title = "CID", .Width = 65},
+    {.Field = "CD_SERVICO", .Title = "Srv./", .Width = 80},  {.Field = "CD_CLASS", .Title = "Class.", .Width = 50},
 };
 constexpr TColumnRow kColSextante[] = {
-    {.Field = "CD_SEXTANTE", .Title = "Sext.", .Width = 75}, {.Field = "CD_PROCED", .Title = "Procedim.", .Width = 90},
-    {.Field = "PROCED", .Title = "Descrição", .Width = 300}, {.Field = "CD_CID", .Title = "CID", .Width = 65},
-    {.Field = "CD_SERVICO", .Title = "Srv./", .Width = 65},  {.Field = "CD_CLASS", .Title = "Class.", .Width = 50},
+    {.Field = "CD_SEXTANTE", .Title = "Sext.", .Width = 75}, {.Field = "CD_PROCED", .Title = "Procedim.", .Width = 115},
+    {.Field = "PROCED", .Title = "Descrição", .Width = 380}, {.Field = "CD_CID", .Title = "CID", .Width = 65},
+    {.Field = "CD_SERVICO", .Title = "Srv./", .Width = 80},  {.Field = "CD_CLASS", .Title = "Class.", .Width = 50},
 };
 constexpr TColumnRow kColArcada[] = {
-    {.Field = "CD_ARCADA", .Title = "F8 - Arcada", .Width = 75},
-    {.Field = "CD_PROCED", .Title = "F2 - Procedim.", .Width = 90},
-    {.Field = "PROCED", .Title = "Descrição", .Width = 300},
-    {.Field = "CD_CID", .Title = "F4 - CID", .Width = 65},
-    {.Field = "CD_SERVICO", .Title = "F6 - Srv./", .Width = 65},
+    {.Field = "CD_ARCADA", .Title = "F8 - Arcada", .Width = 90},
+    {.Field = "CD_PROCED", .Title = "F2 - Procedim.", .Width = 115},
+    {.Field = "PROCED", .Title = "Descrição", .Width = 380},
+    {.Field = "CD_CID", .Title = "F4 - CID", .Width = 75},
+    {.Field = "CD_SERVICO", .Title = "F6 - Srv./", .Width = 80},
     {.Field = "CD_CLASS", .Title = "Class.", .Width = 50},
 };
 constexpr TColumnRow kColBoca[] = {
-    {.Field = "CD_PROCED", .Title = "F2 - Procedim.", .Width = 90},
-    {.Field = "PROCED", .Title = "Descrição", .Width = 300},
-    {.Field = "CD_CID", .Title = "F4 - CID", .Width = 65},
-    {.Field = "CD_SERVICO", .Title = "F6 - Srv./", .Width = 65},
+    {.Field = "CD_PROCED", .Title = "F2 - Procedim.", .Width = 115},
+    {.Field = "PROCED", .Title = "Descrição", .Width = 380},
+    {.Field = "CD_CID", .Title = "F4 - CID", .Width = 75},
+    {.Field = "CD_SERVICO", .Title = "F6 - Srv./", .Width = 80},
     {.Field = "CD_CLASS", .Title = "Class.", .Width = 50},
 };
 constexpr TColumnRow kColCID[] = {
@@ -277,6 +277,7 @@ TfrmConsulta_Odonto::TfrmConsulta_Odonto(TComponent* owner, const char* Nome, bo
   SetCaption(".: Consulta Odontológica");
   SetBounds(0, 0, 1100, 700);
   ApplyLayout(*this, kLayout);
+  pgcConsulta.SetShowTabs(false);  // the tab buttons switch the pages
   SetWindowState(wsMaximized);
   SetBorderIcons({});
   Monta();

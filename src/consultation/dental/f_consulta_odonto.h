@@ -90,7 +90,7 @@ class TfrmConsulta_Odonto : public TForm {
   TTabSheet tsESUS{this, "tsESUS", ".: ESUS ::."};
 
   // Odontogram tab: the procedures of the attendance by place, read-only here.
-  TLabel lbProcedimentos{this, "lbProcedimentos", "&PROCEDIMENTOS REALIZADOS NO ATENDIMENTO"};
+  TLabel lbProcedimentos{this, "lbProcedimentos", "PROCEDIMENTOS REALIZADOS NO ATENDIMENTO"};
   TPageControl pgcProcedimentos{this, "pgcProcedimentos"};
   TTabSheet tsDente{this, "tsDente", "por Dente"};
   TTabSheet tsSextante{this, "tsSextante", "por Sextante"};
