@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "consultation/dental/f_consulta_odonto.h"
+#include "consultation/clinical/fr_consulta_clinica_triagem.h"
 #include "consultation/clinical/u_repeticao_consulta.h"
 #include "frame/sessao_cadastros.h"
 #include "frame/u_dm_velantrio.h"
@@ -13,6 +14,7 @@
 #include "frame/u_registro_telas.h"
 #include "platform/core/clock.h"
 #include "platform/core/datetime.h"
+#include "platform/text/format.h"
 
 using namespace vel;
 
@@ -293,4 +295,28 @@ TEST(ConsultaOdonto, TheRequiredDiagnosisAndABadSheet) {
   EXPECT_TRUE(c.IsShown("frmConsulta_Odonto"));
   EXPECT_FALSE(c.Enabled("btnSalvar"));
   EXPECT_FALSE(c.Enabled("btnConcluir"));
+}
+
+// The triage tab opened again by way of the history and the e-SUS tab keeps one
+// triage frame and the time it was first opened.
+TEST(ConsultaOdonto, TheTriageTabOpenedAgainKeepsOneFrameAndItsFirstTime) {
+  SessaoOdonto s;
+  TestClient& c = *s.c;
+  s.Abre(3402);
+  c.Click("btnTriagem");
+  s.Msg();
+  s.relogio.Set(EncodeDate(2025, 3, 12) + EncodeTime(10, 20, 0));
+  c.Click("btnHistorico");  // keeps the triage frame and leaves "2 - Triagem" off
+  EXPECT_FALSE(c.Enabled("btnTriagem"));
+  c.Click("btnESUS");
+  c.Click("btnTriagem");
+  s.Msg();
+  s.Run([] {
+    TfrmConsulta_Odonto& f = frmConsulta_Odonto();
+    int quadros = 0;
+    for (TComponent* k : f.Components()) quadros += dynamic_cast<TfraConsulta_Clinica_Triagem*>(k) != nullptr;
+    EXPECT_EQ(quadros, 1);
+    EXPECT_EQ(f.FRConsultaClinicaTriagem_ODT->Parent(), &f.tsTriagem);
+    EXPECT_EQ(FormatDateTime("hh:nn", dmVel().cdsTri.FieldByName("HR_ABRIU_TRIAGEM").AsDateTime()), "10:00");
+  });
 }
