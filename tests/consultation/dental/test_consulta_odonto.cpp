@@ -320,3 +320,26 @@ TEST(ConsultaOdonto, TheTriageTabOpenedAgainKeepsOneFrameAndItsFirstTime) {
     EXPECT_EQ(FormatDateTime("hh:nn", dmVel().cdsTri.FieldByName("HR_ABRIU_TRIAGEM").AsDateTime()), "10:00");
   });
 }
+
+// The second screen on Ana Clara's dated-odontogram sheet: a girl of fourteen is
+// asked about pregnancy and has the growth chart, and only this screen takes the
+// user's preference to print the sheet at the conclusion, in any case of letters.
+TEST(ConsultaOdonto, TheSecondScreenTakesThePrintAtTheConclusionPreference) {
+  SessaoOdonto s(
+      {"INSERT INTO USUARIO_PREFERENCIA (CD_USUARIO, TELA, OPCAO, VALOR) "
+       "VALUES (23, 'CONSULTA', 'IMPRIMIR_FA', 'true')"});
+  TestClient& c = *s.c;
+  c.Run([] {
+    TPedidoTela p{"", "frmConsulta_Odonto2", 0};
+    AbreTela(p.Com("NFICHA", Variant(3403)));
+  });
+  ASSERT_EQ(c.TopForm(), "frmConsulta_Odonto2");
+  EXPECT_EQ(c.Text("lbFicha"), ".: Ficha: 3403");
+  EXPECT_TRUE(c.Checked("cbImprimir"));
+  EXPECT_TRUE(c.Visible("sbGrafico_"));
+  EXPECT_TRUE(c.Visible("dbcFLG_GESTANTE"));
+  s.Run([] { frmConsulta_Odonto2().Close(); });
+  s.Abre(3402);
+  ASSERT_EQ(c.TopForm(), "frmConsulta_Odonto");
+  EXPECT_FALSE(c.Checked("cbImprimir"));
+}
