@@ -189,14 +189,6 @@ constexpr TLayoutRow kLayout[] = {
     {.Name = "btnLimpar_Plano", .Parent = "pnPlano", .Bounds = {906, 2, 120, 26}, .Visible = false},
     {.Name = "lbPlano", .Parent = "pnPlano", .Bounds = {8, 32, 300, 17}},
     {.Name = "dbmCONDUTA", .Parent = "pnPlano", .Bounds = {8, 50, 508, 140}},
-    {.Name = "mmCondutaAuto",
-     .Parent = "pnPlano",
-     .Bounds = {524, 50, kL - 532, 108},
-     .Hint = "Esta conduta é preenchida de forma automática de acordo com o andamento do atendimento, porém não ficará "
-             "gravada. Para considerá-la basta usar os botões abaixo."},
-    {.Name = "btnCondutaAtribuir", .Parent = "pnPlano", .Bounds = {524, 162, 120, 28}},
-    {.Name = "btnCondutaCompletarAbaixo", .Parent = "pnPlano", .Bounds = {648, 162, 150, 28}},
-    {.Name = "btnCondutaCompletarAcima", .Parent = "pnPlano", .Bounds = {802, 162, 150, 28}},
     {.Name = "pgcPlano", .Parent = "pnPlano", .Bounds = {8, 196, kL - 16, 236}},
     {.Name = "gbDesfecho", .Parent = "pnPlano", .Bounds = {8, 438, kL - 16, 146}},
     {.Name = "dbxFLG_OBSERVACAO_PLANO", .Parent = "gbDesfecho", .Bounds = {8, 22, 120, 20}},
@@ -381,6 +373,7 @@ const char* const kSqlPadraoConvenio =
 
 TfrmConsulta_Clinica_Teste::TfrmConsulta_Clinica_Teste(TComponent* owner) : TForm(owner, "frmConsulta_Clinica_Teste") {
   ApplyLayout(*this, kLayout);
+  PoeResumoConduta(*this, kL);
   SetWindowState(wsMaximized);
   TdmVel& v = dmVel();
   TdmConsulta& c = dmConsulta();

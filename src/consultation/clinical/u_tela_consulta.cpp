@@ -8,9 +8,24 @@
 #include "platform/ui/dbcontrols.h"
 #include "platform/ui/form.h"
 #include "platform/ui/label.h"
+#include "platform/ui/layout.h"
 #include "platform/ui/palette.h"
 
 namespace vel {
+
+void PoeResumoConduta(TForm& Tela, int Largura) {
+  const TLayoutRow linhas[] = {
+      {.Name = "mmCondutaAuto",
+       .Parent = "pnPlano",
+       .Bounds = {524, 50, Largura - 532, 108},
+       .Hint = "Esta conduta é preenchida de forma automática de acordo com o andamento do atendimento, porém não "
+               "ficará gravada. Para considerá-la basta usar os botões abaixo."},
+      {.Name = "btnCondutaAtribuir", .Parent = "pnPlano", .Bounds = {524, 162, 120, 28}},
+      {.Name = "btnCondutaCompletarAbaixo", .Parent = "pnPlano", .Bounds = {648, 162, 150, 28}},
+      {.Name = "btnCondutaCompletarAcima", .Parent = "pnPlano", .Bounds = {802, 162, 150, 28}},
+  };
+  ApplyLayout(Tela, linhas);
+}
 
 void LigaTextosConsulta(const TTextosConsulta& t, TDataSource& ficha) {
   for (auto [m, campo] : {std::pair<TDBMemo*, const char*>{t.Alerta, "ALERTA"},

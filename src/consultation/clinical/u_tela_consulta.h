@@ -49,6 +49,10 @@ std::vector<TValorMostrado> CriaValoresTriagem(TForm& Tela, TWinControl& Painel,
 // "Anterior: " and the previous sheet's value, or nothing.
 void MostraValoresAnteriores(const std::vector<TValorMostrado>& Valores, TClientDataSet& Anterior);
 
+// The automatic plan summary (mmCondutaAuto) and its three buttons at the right of
+// the plan text, in the plan section "pnPlano" of a column of sections Largura wide.
+void PoeResumoConduta(TForm& Tela, int Largura);
+
 // The patient register in edit mode for the sheet's patient (not for a floating
 // one), then the risk factors read again with their query.
 void AtualizaFatores(TClientDataSet& Fatores, const std::string& SQL);

@@ -165,14 +165,6 @@ constexpr TLayoutRow kLayout[] = {
     {.Name = "btnPlano", .Parent = "pnPlano", .Bounds = {4, 2, 200, 26}, .FontBold = true},
     {.Name = "lbPlano", .Parent = "pnPlano", .Bounds = {8, 32, 300, 17}},
     {.Name = "dbmPLANO", .Parent = "pnPlano", .Bounds = {8, 50, 508, 140}},
-    {.Name = "mmCondutaAuto",
-     .Parent = "pnPlano",
-     .Bounds = {524, 50, kL - 532, 108},
-     .Hint = "Esta conduta é preenchida de forma automática de acordo com o andamento do atendimento, porém não ficará "
-             "gravada. Para considerá-la basta usar os botões abaixo."},
-    {.Name = "btnCondutaAtribuir", .Parent = "pnPlano", .Bounds = {524, 162, 120, 28}},
-    {.Name = "btnCondutaCompletarAbaixo", .Parent = "pnPlano", .Bounds = {648, 162, 150, 28}},
-    {.Name = "btnCondutaCompletarAcima", .Parent = "pnPlano", .Bounds = {802, 162, 150, 28}},
     {.Name = "pgcPlano", .Parent = "pnPlano", .Bounds = {8, 196, kL - 16, 200}},
     {.Name = "gbDesfecho", .Parent = "pnPlano", .Bounds = {8, 402, kL - 16, 52}},
     {.Name = "dbxFLG_COND_ALTA", .Parent = "gbDesfecho", .Bounds = {8, 24, 160, 20}},
@@ -277,6 +269,7 @@ TfrmConsulta_Odonto::TfrmConsulta_Odonto(TComponent* owner, const char* Nome, bo
   SetCaption(".: Consulta Odontológica");
   SetBounds(0, 0, 1100, 700);
   ApplyLayout(*this, kLayout);
+  PoeResumoConduta(*this, kL);
   pgcConsulta.SetShowTabs(false);  // the tab buttons switch the pages
   SetWindowState(wsMaximized);
   SetBorderIcons({});
