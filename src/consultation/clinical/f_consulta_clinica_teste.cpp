@@ -1723,28 +1723,15 @@ void TfrmConsulta_Clinica_Teste::btnTriagemClick() {
   }
   if (!EmEdicao(pos)) pos.Edit();
   if (!tri.Active()) return;
-  if (!EmEdicao(tri)) tri.Edit();
-  if (tri.FieldByName("HR_ABRIU_TRIAGEM").IsNull()) tri.FieldByName("HR_ABRIU_TRIAGEM").SetAsDateTime(Time());
-  const std::string medico = Trim(uMM().Us_Usuario_medico);
-  if (!medico.empty()) tri.FieldByName("CD_MEDICO_TRIAGEM").SetAsString(medico);
-  else if (!prof_padrao.empty()) tri.FieldByName("CD_MEDICO_TRIAGEM").SetAsString(prof_padrao);
-  if (!Vazio(tri, "CD_MEDICO_TRIAGEM") && Vazio(tri, "CD_ESPEC_TRIAGEM"))
-    tri.FieldByName("CD_ESPEC_TRIAGEM").SetValue(pos.FieldByName("CD_ESPEC").Value());
-  LiberaTriagem();
-  auto& f = Create<TfraConsulta_Clinica_Triagem>("FRConsultaClinicaTriagem");
-  FRConsultaClinicaTriagem = &f;
-  f.vFat_Sinais = vFat_Sinais;
-  f.vFat_APS = vFat_APS;
-  f.vEspec_Padrao = vEspec_Padrao;
-  f.escuta = cbEscuta;
-  f.procedimento = cbProcedimento;
-  f.NMatricula = tri.FieldByName("NMATRICULA").AsInteger();
-  f.Data = tri.FieldByName("DATA").IsNull() ? 0 : tri.FieldByName("DATA").AsDateTime();
-  f.Mostra_BGrafico = sbGrafico.Visible();
-  f.Mostra_Gestante = dbcFLG_GESTANTE.Visible();
-  f.SetParent(&tsTriagem);
-  f.SetAlign(alClient);
-  f.Abre_Tela();
+  MontaQuadroTriagem(*this, "FRConsultaClinicaTriagem", tsTriagem, FRConsultaClinicaTriagem,
+                     {.Sinais = vFat_Sinais,
+                      .APS = vFat_APS,
+                      .EspecPadrao = vEspec_Padrao,
+                      .Procedimento = cbProcedimento,
+                      .Escuta = cbEscuta,
+                      .Grafico = sbGrafico.Visible(),
+                      .Gestante = dbcFLG_GESTANTE.Visible(),
+                      .ProfissionalPadrao = prof_padrao});
 }
 
 void TfrmConsulta_Clinica_Teste::btnConsultaClick() {

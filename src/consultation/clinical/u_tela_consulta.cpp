@@ -1,5 +1,6 @@
 #include "consultation/clinical/u_tela_consulta.h"
 
+#include "consultation/clinical/fr_consulta_clinica_triagem.h"
 #include "data/utf8.h"
 #include "frame/u_dm_velantrio.h"
 #include "frame/u_leitura_dados.h"
@@ -25,6 +26,39 @@ void PoeResumoConduta(TForm& Tela, int Largura) {
       {.Name = "btnCondutaCompletarAcima", .Parent = "pnPlano", .Bounds = {802, 162, 150, 28}},
   };
   ApplyLayout(Tela, linhas);
+}
+
+void MontaQuadroTriagem(TForm& Tela, const char* Nome, TTabSheet& Aba, TfraConsulta_Clinica_Triagem*& Quadro,
+                        const TQuadroTriagem& Dados) {
+  TdmVel& v = dmVel();
+  TClientDataSet& tri = v.cdsTri;
+  auto vazio = [&tri](const char* c) { return tri.FieldByName(c).IsNull() || Trim(tri.FieldByName(c).AsString()).empty(); };
+  if (!EmEdicao(tri)) tri.Edit();
+  if (tri.FieldByName("HR_ABRIU_TRIAGEM").IsNull()) tri.FieldByName("HR_ABRIU_TRIAGEM").SetAsDateTime(Time());
+  const std::string medico = Trim(uMM().Us_Usuario_medico);
+  if (!medico.empty()) tri.FieldByName("CD_MEDICO_TRIAGEM").SetAsString(medico);
+  else if (!Dados.ProfissionalPadrao.empty()) tri.FieldByName("CD_MEDICO_TRIAGEM").SetAsString(Dados.ProfissionalPadrao);
+  if (!vazio("CD_MEDICO_TRIAGEM") && vazio("CD_ESPEC_TRIAGEM"))
+    tri.FieldByName("CD_ESPEC_TRIAGEM").SetValue(v.cdsPos.FieldByName("CD_ESPEC").Value());
+  // One triage frame at a time.
+  if (TfraConsulta_Clinica_Triagem* antigo = Quadro) {
+    Quadro = nullptr;
+    Tela.Free(antigo);
+  }
+  auto& f = Tela.Create<TfraConsulta_Clinica_Triagem>(Nome);
+  Quadro = &f;
+  f.vFat_Sinais = Dados.Sinais;
+  f.vFat_APS = Dados.APS;
+  f.vEspec_Padrao = Dados.EspecPadrao;
+  f.procedimento = Dados.Procedimento;
+  f.escuta = Dados.Escuta;
+  f.NMatricula = tri.FieldByName("NMATRICULA").AsInteger();
+  f.Data = tri.FieldByName("DATA").IsNull() ? 0 : tri.FieldByName("DATA").AsDateTime();
+  f.Mostra_BGrafico = Dados.Grafico;
+  f.Mostra_Gestante = Dados.Gestante;
+  f.SetParent(&Aba);
+  f.SetAlign(alClient);
+  f.Abre_Tela();
 }
 
 void LigaTextosConsulta(const TTextosConsulta& t, TDataSource& ficha) {

@@ -17,7 +17,9 @@ class TDBEdit;
 class TDBMemo;
 class TForm;
 class TLabel;
+class TTabSheet;
 class TWinControl;
+class TfraConsulta_Clinica_Triagem;
 
 // The memos and fields of the sections on the sheet: alerts, subjective (RECEITA),
 // objective (CONDUTA_TRIAGEM), assessment (DESCEXCLI), plan (CONDUTA), the complaint
@@ -52,6 +54,19 @@ void MostraValoresAnteriores(const std::vector<TValorMostrado>& Valores, TClient
 // The automatic plan summary (mmCondutaAuto) and its three buttons at the right of
 // the plan text, in the plan section "pnPlano" of a column of sections Largura wide.
 void PoeResumoConduta(TForm& Tela, int Largura);
+
+// What a consultation screen hands its triage frame.
+struct TQuadroTriagem {
+  bool Sinais = true, APS = true;
+  std::string EspecPadrao;
+  bool Procedimento = false, Escuta = false, Grafico = false, Gestante = false;
+  std::string ProfissionalPadrao;  // for a user without a professional link
+};
+// The sheet's triage copy (dmVel's cdsTri, open) in edit with its first opening time,
+// the user's professional (else the default one) and the sheet's specialty; then a
+// new triage frame named Nome on it, filling Aba, in place of the one Quadro held.
+void MontaQuadroTriagem(TForm& Tela, const char* Nome, TTabSheet& Aba, TfraConsulta_Clinica_Triagem*& Quadro,
+                        const TQuadroTriagem& Dados);
 
 // The patient register in edit mode for the sheet's patient (not for a floating
 // one), then the risk factors read again with their query.

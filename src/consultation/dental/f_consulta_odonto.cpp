@@ -986,29 +986,14 @@ void TfrmConsulta_Odonto::btnTriagemClick() {
     Posta(pos);
     if (Mudou(pos) && GravaFicha()) Recarrega();
     if (!tri.Active()) return;
-    if (!EmEdicao(tri)) tri.Edit();
-    if (tri.FieldByName("HR_ABRIU_TRIAGEM").IsNull()) tri.FieldByName("HR_ABRIU_TRIAGEM").SetAsDateTime(Now());
-    const std::string medico = Trim(uMM().Us_Usuario_medico);
-    if (!medico.empty()) tri.FieldByName("CD_MEDICO_TRIAGEM").SetAsString(medico);
-    if (!Vazio(tri, "CD_MEDICO_TRIAGEM") && Vazio(tri, "CD_ESPEC_TRIAGEM"))
-      tri.FieldByName("CD_ESPEC_TRIAGEM").SetValue(pos.FieldByName("CD_ESPEC").Value());
-    // One triage frame at a time.
-    LiberaTriagem();
-    auto& f = Create<TfraConsulta_Clinica_Triagem>("FRConsultaClinicaTriagem_ODT");
-    FRConsultaClinicaTriagem_ODT = &f;
-    f.vFat_Sinais = vFat_Sinais;
-    f.vFat_APS = vFat_APS;
-    f.vEspec_Padrao = vEspec_Padrao;
-    f.procedimento = false;
-    f.escuta = false;
-    f.NMatricula = tri.FieldByName("NMATRICULA").AsInteger();
-    f.Data = tri.FieldByName("DATA").IsNull() ? 0 : tri.FieldByName("DATA").AsDateTime();
-    f.Mostra_BGrafico = sbGrafico_.Visible();
-    f.Mostra_Gestante = dbcFLG_GESTANTE.Visible();
+    MontaQuadroTriagem(*this, "FRConsultaClinicaTriagem_ODT", tsTriagem, FRConsultaClinicaTriagem_ODT,
+                       {.Sinais = vFat_Sinais,
+                        .APS = vFat_APS,
+                        .EspecPadrao = vEspec_Padrao,
+                        .Grafico = sbGrafico_.Visible(),
+                        .Gestante = dbcFLG_GESTANTE.Visible(),
+                        .ProfissionalPadrao = {}});
     if (TemRegistros(pos) && !Editando()) pos.Edit();
-    f.SetParent(&tsTriagem);
-    f.SetAlign(alClient);
-    f.Abre_Tela();
   } catch (const EAbort&) {
     throw;
   } catch (const std::exception&) {
