@@ -8,6 +8,7 @@
 #include "consultation/dental/f_consulta_odonto.h"
 #include "consultation/clinical/fr_consulta_clinica_triagem.h"
 #include "consultation/clinical/u_repeticao_consulta.h"
+#include "documents/sheet/u_dm_ficha_preenchida.h"
 #include "frame/sessao_cadastros.h"
 #include "frame/u_dm_velantrio.h"
 #include "frame/u_leitura_dados.h"
@@ -342,4 +343,35 @@ TEST(ConsultaOdonto, TheSecondScreenTakesThePrintAtTheConclusionPreference) {
   s.Abre(3402);
   ASSERT_EQ(c.TopForm(), "frmConsulta_Odonto");
   EXPECT_FALSE(c.Checked("cbImprimir"));
+}
+
+// "FA Preenchida" prints only what was saved: refused by the database, nothing is
+// printed; saved, the sheet is printed and the diagnosis list keeps only the
+// diagnoses that no procedure row of the sheet carries.
+TEST(ConsultaOdonto, TheFilledSheetIsPrintedOnlyAfterItsSave) {
+  SessaoOdonto s({"CREATE EXCEPTION E_RECUSA 'Cadastro bloqueado para alteração'",
+                  "CREATE TRIGGER T_RECUSA FOR CADSOCIAL BEFORE UPDATE AS BEGIN IF (NEW.ALERTA LIKE '%#recusa%') THEN "
+                  "EXCEPTION E_RECUSA; END",
+                  "INSERT INTO CID (CD_CID, DESCRICAO, CATEGORIA, SUBCATEGORIA, RESTRICAO, AGRAVO, FLG_ATIVO) "
+                  "VALUES ('K05.1', 'GENGIVITE CRÔNICA', 'N', 'S', 'N', 'N', 'S')",
+                  "INSERT INTO PROCEDFICHA (CD_UNIDADE, NFICHA, CODIGO, CD_PROCED, CD_CID, CD_DENTE, VALOR) "
+                  "VALUES (1, 3402, 34021, '0307010031', 'K02.1', 36, 0)",
+                  "INSERT INTO CIDFICHA (CD_UNIDADE, NFICHA, CD_CID) VALUES (1, 3402, 'K02.1')",
+                  "INSERT INTO CIDFICHA (CD_UNIDADE, NFICHA, CD_CID) VALUES (1, 3402, 'K05.1')"});
+  TestClient& c = *s.c;
+  s.Abre(3402);
+  ASSERT_EQ(c.RowCount("dbgCIDs"), 2);
+  c.Type("dbeALERTA", "Alérgica a látex #recusa");
+  c.Click("btnImprimir_FA");
+  EXPECT_EQ(s.Msg().rfind("Ocorreram Problemas", 0), 0u);
+  s.Run([] { EXPECT_EQ(dmiFichaPreenchida().Ficha, 0); });
+  EXPECT_EQ(s.Ficha(kEstadoOdonto), "-|-|-|-");
+  c.Type("dbeALERTA", "Alérgica a látex");
+  c.Click("btnImprimir_FA");
+  s.Msg();
+  s.Run([] { EXPECT_EQ(dmiFichaPreenchida().Ficha, 3402); });
+  EXPECT_EQ(s.Ficha(kEstadoOdonto), "S|S|aberta|-");
+  ASSERT_EQ(c.RowCount("dbgCIDs"), 1);
+  EXPECT_EQ(c.Cell("dbgCIDs", 0, "CD_CID"), "K05.1");
+  EXPECT_EQ(s.Um("SELECT COUNT(*) FROM CIDFICHA WHERE CD_UNIDADE = 1 AND NFICHA = 3402"), "2");
 }
