@@ -17,6 +17,8 @@ const link = await startServer(process.argv[2], {
 const { page } = await openBrowser({ width: 2200, height: 900 });
 const shot = (n) => process.env.VEL_SHOTS && page.screenshot({ path: `${process.env.VEL_SHOTS}-${n}.png` });
 const input = (name) => page.locator(`[data-name=frmTriagem] [data-name=${name}] input`).first();
+// Sheet 6, Maria's, after the dentist's two sheets of today and three others.
+const maria = 5;
 const cell = (grid, r, c) => page.locator(`[data-name=frmTriagem] [data-name=${grid}] .vel-cell[data-row="${r}"][data-col="${c}"]`);
 async function type(name, value) {
   await input(name).fill(value);
@@ -33,14 +35,14 @@ await test('the menu action opens the list of the morning', async () => {
   await page.locator('vaadin-menu-bar-item', { hasText: 'Triagem (Pré Atendimento)' }).click();
   await page.locator('[data-name=frmTriagem]').waitFor();
   await page.locator('[data-name=frmTriagem] [data-name=btnPesquisa]').click();
-  await cell('dbgLista', 3, 5).waitFor();
+  await cell('dbgLista', maria, 5).waitFor();
   const fichas = await page.$$eval('[data-name=frmTriagem] [data-name=dbgLista] .vel-cell[data-col="5"]', (cs) => cs.map((c) => c.textContent));
-  expect(JSON.stringify(fichas) === JSON.stringify(['9', '8', '7', '6']), 'today, the last sheet first: ' + JSON.stringify(fichas));
+  expect(JSON.stringify(fichas) === JSON.stringify(['3403', '3402', '9', '8', '7', '6']), 'today, the last sheet first: ' + JSON.stringify(fichas));
   await shot('1-lista');
 });
 
 await test('the patient\'s earlier triage shows under each measurement', async () => {
-  await cell('dbgLista', 3, 5).dblclick();  // sheet 6, Maria's: her triage of a week ago
+  await cell('dbgLista', maria, 5).dblclick();  // sheet 6, Maria's: her triage of a week ago
   await page.waitForFunction(() =>
     document.querySelector('[data-name=frmTriagem] [data-name=antPRESSAO1] input')?.value === '132');
   const anterior = async (n) => page.locator(`[data-name=frmTriagem] [data-name=${n}] input`).first().inputValue();
@@ -50,11 +52,11 @@ await test('the patient\'s earlier triage shows under each measurement', async (
   expect((await anterior('antALERGIA')) === 'DIPIRONA', 'previous allergies');
   await shot('1b-anterior');
   await page.locator('[data-name=frmTriagem] [data-name=pgcPrincipal] vaadin-tab', { hasText: 'Lista' }).first().click();
-  await cell('dbgLista', 3, 5).waitFor();
+  await cell('dbgLista', maria, 5).waitFor();
 });
 
 await test('a sheet is triaged, its blood pressure brings the procedure, and it is saved', async () => {
-  await cell('dbgLista', 3, 5).click();  // sheet 6, waiting
+  await cell('dbgLista', maria, 5).click();  // sheet 6, waiting
   await page.locator('[data-name=btnLancamentos]').click();
   await input('dbeCD_MEDICO_TRIAGEM').waitFor();
   // The demo's administrator works as Dr. Marina: the triage is hers.
@@ -71,8 +73,8 @@ await test('a sheet is triaged, its blood pressure brings the procedure, and it 
   await shot('2-producao');
   await page.locator('[data-name=btnSalvar]').click();
   await page.waitForFunction(() => document.querySelector('[data-name=btnSalvar]')?.hasAttribute('disabled'));
-  await cell('dbgLista', 3, 5).waitFor();
-  const marca = await page.locator('[data-name=frmTriagem] [data-name=dbgLista] .vel-cell[data-row="3"][data-col="0"] img').getAttribute('src');
+  await cell('dbgLista', maria, 5).waitFor();
+  const marca = await page.locator(`[data-name=frmTriagem] [data-name=dbgLista] .vel-cell[data-row="${maria}"][data-col="0"] img`).getAttribute('src');
   expect(marca.endsWith('/checked.svg'), 'triaged mark: ' + marca);
   await shot('3-salvo');
 });

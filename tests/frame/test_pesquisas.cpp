@@ -350,10 +350,10 @@ TEST(Pickers, ProfessionalsByUnitFieldModeAndActivity) {
     std::vector<std::string> medicos;
   };
   const Caso casos[] = {
-      // by name, the two community agents of the family-health unit among them
-      {"T", 0, 0, 0, "", {"0000041", "0000002", "0000040", "0000001", "0000003", "0000080", "0000004"}},
-      {"A", 0, 0, 1, "", {"0000005", "0000002", "0000001", "0000080"}},
-      {"A", 0, 0, 0, "", {"0000002", "0000001", "0000080"}},
+      // by name, the two community agents of the family-health unit and the dentist among them
+      {"T", 0, 0, 0, "", {"0000006", "0000041", "0000002", "0000040", "0000001", "0000003", "0000080", "0000004"}},
+      {"A", 0, 0, 1, "", {"0000005", "0000006", "0000002", "0000001", "0000080"}},
+      {"A", 0, 0, 0, "", {"0000006", "0000002", "0000001", "0000080"}},
       {"1", 0, 0, 0, "ma", {"0000001"}},
       {"T", 3, 1, 0, "12", {"0000002", "0000003"}},
       {"T", 3, 0, 0, "12", {}},
@@ -380,7 +380,7 @@ TEST(Pickers, ProfessionalsByUnitFieldModeAndActivity) {
     TfrmPesq_Profissional_Generica& g = frmPesq_Profissional_Generica();
     g.Unidade = "X";
     g.Pesquisa();
-    EXPECT_EQ(Coluna(g.cdsPesquisa, "CD_MEDICO"), (std::vector<std::string>{"0000002", "0000001", "0000080"}));
+    EXPECT_EQ(Coluna(g.cdsPesquisa, "CD_MEDICO"), (std::vector<std::string>{"0000006", "0000002", "0000001", "0000080"}));
   });
 }
 
@@ -437,10 +437,10 @@ TEST(Pickers, SusProceduresCidsAndPostings) {
     std::vector<std::string> todos = Coluna(p.cdsPesquisa, "CD_PROCED");
     EXPECT_EQ(std::count(todos.begin(), todos.end(), "0604010010"), 0);  // group 06 left out
     EXPECT_EQ(std::count(todos.begin(), todos.end(), "0303010010"), 0);  // hospital only
-    EXPECT_EQ(todos.size(), 15u);
+    EXPECT_EQ(todos.size(), 18u);                                        // the dentist's three among them
     p.Hospitalar = "S";
     p.Pesquisa();
-    EXPECT_EQ(p.cdsPesquisa.RecordCount(), 16);
+    EXPECT_EQ(p.cdsPesquisa.RecordCount(), 19);
     p.Hospitalar.clear();
     p.CBO = "225125";
     p.Pesquisa();
@@ -450,7 +450,7 @@ TEST(Pickers, SusProceduresCidsAndPostings) {
     p.cmbCampo.SetItemIndex(1);
     p.edConteudo.SetText("0301");
     p.Pesquisa();
-    EXPECT_EQ(p.cdsPesquisa.RecordCount(), 7);
+    EXPECT_EQ(p.cdsPesquisa.RecordCount(), 8);
     p.edConteudo.SetText("'; DROP TABLE CID; --");
     p.Pesquisa();
     EXPECT_TRUE(p.cdsPesquisa.IsEmpty());
@@ -488,7 +488,7 @@ TEST(Pickers, SusProceduresCidsAndPostings) {
     l.Unidade = "A";
     l.Pesquisa();
     for (const std::string& u : Coluna(l.cdsPesquisa, "CD_MEDICO"))
-      EXPECT_TRUE(u == "0000001" || u == "0000002" || u == "0000080") << u;
+      EXPECT_TRUE(u == "0000001" || u == "0000002" || u == "0000006" || u == "0000080") << u;
   });
   EXPECT_EQ(Coluna(m.dbs.main, "SELECT COUNT(*) FROM CID"), antes);
 }

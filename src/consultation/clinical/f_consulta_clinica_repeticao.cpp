@@ -152,7 +152,7 @@ void TfrmConsulta_Clinica_Teste::HabilitaSecao(int s, bool on) {
   switch (s) {
     case srSubjetivo:
       c = {&cbTipoConsulta, &dbeCD_SIA_S, &btnBusca_CIAP_S, &dbeDE_CIAP_S, &dbmRECEITA, &dbcFLG_GESTANTE};
-      for (const TValorTriagem& t : triagem_) c.push_back(t.valor);
+      for (const TValorMostrado& t : triagem_) c.push_back(t.valor);
       break;
     case srObjetivo: c = {&dbmCONDUTA_TRIAGEM}; break;
     case srAvaliacao: {

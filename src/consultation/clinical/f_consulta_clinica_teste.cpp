@@ -7,6 +7,7 @@
 #include "consultation/clinical/u_abas_documentos.h"
 #include "consultation/clinical/u_conduta_automatica.h"
 #include "consultation/clinical/u_repeticao_consulta.h"
+#include "consultation/clinical/u_tela_consulta.h"
 #include "consultation/u_dm_consulta.h"
 #include "data/u_funcoes_data.h"
 #include "data/u_grava_dados.h"
@@ -188,14 +189,6 @@ constexpr TLayoutRow kLayout[] = {
     {.Name = "btnLimpar_Plano", .Parent = "pnPlano", .Bounds = {906, 2, 120, 26}, .Visible = false},
     {.Name = "lbPlano", .Parent = "pnPlano", .Bounds = {8, 32, 300, 17}},
     {.Name = "dbmCONDUTA", .Parent = "pnPlano", .Bounds = {8, 50, 508, 140}},
-    {.Name = "mmCondutaAuto",
-     .Parent = "pnPlano",
-     .Bounds = {524, 50, kL - 532, 108},
-     .Hint = "Esta conduta é preenchida de forma automática de acordo com o andamento do atendimento, porém não ficará "
-             "gravada. Para considerá-la basta usar os botões abaixo."},
-    {.Name = "btnCondutaAtribuir", .Parent = "pnPlano", .Bounds = {524, 162, 120, 28}},
-    {.Name = "btnCondutaCompletarAbaixo", .Parent = "pnPlano", .Bounds = {648, 162, 150, 28}},
-    {.Name = "btnCondutaCompletarAcima", .Parent = "pnPlano", .Bounds = {802, 162, 150, 28}},
     {.Name = "pgcPlano", .Parent = "pnPlano", .Bounds = {8, 196, kL - 16, 236}},
     {.Name = "gbDesfecho", .Parent = "pnPlano", .Bounds = {8, 438, kL - 16, 146}},
     {.Name = "dbxFLG_OBSERVACAO_PLANO", .Parent = "gbDesfecho", .Bounds = {8, 22, 120, 20}},
@@ -295,11 +288,7 @@ constexpr TColumnRow kColunasConv[] = {
 };
 
 // The triage values of the subjective section, with the title of each.
-struct TCampoTriagem {
-  const char* campo;
-  const char* titulo;
-};
-constexpr TCampoTriagem kTriagem[] = {
+constexpr TCampoValor kTriagem[] = {
     {"PER_ENCEFALICO", "P.Cefálico (cm)"},
     {"PESO", "Peso (Kg)"},
     {"ESTATURA", "Altura (cm)"},
@@ -384,6 +373,7 @@ const char* const kSqlPadraoConvenio =
 
 TfrmConsulta_Clinica_Teste::TfrmConsulta_Clinica_Teste(TComponent* owner) : TForm(owner, "frmConsulta_Clinica_Teste") {
   ApplyLayout(*this, kLayout);
+  PoeResumoConduta(*this, kL);
   SetWindowState(wsMaximized);
   TdmVel& v = dmVel();
   TdmConsulta& c = dmConsulta();
@@ -396,24 +386,9 @@ TfrmConsulta_Clinica_Teste::TfrmConsulta_Clinica_Teste(TComponent* owner) : TFor
   dsFatores.AutoEdit = false;
   dsLisMed.SetDataSet(&cdsLisMed);
 
-  for (auto [m, campo] : {std::pair<TDBMemo*, const char*>{&dbmALERTA, "ALERTA"},
-                          {&dbmALERTA_RESTRITO, "ALERTA_RESTRITO"},
-                          {&dbmRECEITA, "RECEITA"},
-                          {&dbmCONDUTA_TRIAGEM, "CONDUTA_TRIAGEM"},
-                          {&dbmAVALIACAO, "DESCEXCLI"},
-                          {&dbmCONDUTA, "CONDUTA"}}) {
-    m->SetDataSource(&c.dsPos);
-    m->SetDataField(campo);
-  }
-  dbeCD_SIA_S.SetDataSource(&c.dsPos);
-  dbeCD_SIA_S.SetDataField("CD_SIA_S");
-  dbeDE_CIAP_S.SetDataSource(&c.dsPos);
-  dbeDE_CIAP_S.SetDataField("DE_CIAP_S");
-  dbeDE_CIAP_S.SetReadOnly(true);
-  dbcFLG_GESTANTE.SetDataSource(&c.dsPos);
-  dbcFLG_GESTANTE.SetDataField("FLG_GESTANTE");
-  dbcFLG_GESTANTE.SetItems({"", "S", "N"});
-  dbcFLG_GESTANTE.SetReadOnly(true);
+  LigaTextosConsulta({&dbmALERTA, &dbmALERTA_RESTRITO, &dbmRECEITA, &dbmCONDUTA_TRIAGEM, &dbmAVALIACAO, &dbmCONDUTA,
+                      &dbeCD_SIA_S, &dbeDE_CIAP_S, &dbcFLG_GESTANTE},
+                     c.dsPos);
   cbTipoConsulta.SetStyle(csDropDownList);
   cbTipoConsulta.SetItems({"Consulta no Dia", "Urgência"});
   cbTipoConsulta.OnChange = [this](TComponent&) {
@@ -466,30 +441,7 @@ TfrmConsulta_Clinica_Teste::TfrmConsulta_Clinica_Teste(TComponent* owner) : TFor
   }
 
   // The triage values, read-only, with the earlier sheet's value beside each.
-  int x = 4, y = 0;
-  for (const TCampoTriagem& t : kTriagem) {
-    const std::string campo = t.campo;
-    auto& titulo = Create<TLabel>("lbTri_" + campo, t.titulo);
-    auto& valor = Create<TDBEdit>("dbeTri_" + campo);
-    auto& anterior = Create<TLabel>("lbAnt_" + campo);
-    const int largura = campo == "ALERGIA" ? 260 : 120;
-    titulo.SetParent(&pnTriagem);
-    titulo.SetBounds(x, y, largura, 17);
-    valor.SetParent(&pnTriagem);
-    valor.SetBounds(x, y + 18, largura - 8, 24);
-    valor.SetDataSource(&c.dsPos);
-    valor.SetDataField(t.campo);
-    valor.SetReadOnly(true);
-    anterior.SetParent(&pnTriagem);
-    anterior.SetBounds(x, y + 44, largura, 17);
-    anterior.SetFontColor(clGray);
-    triagem_.push_back({t.campo, &titulo, &valor, &anterior});
-    x += largura;
-    if (x > kL - 140) {
-      x = 4;
-      y += 70;
-    }
-  }
+  triagem_ = CriaValoresTriagem(*this, pnTriagem, c.dsPos, kTriagem, "lbTri_", "dbeTri_", kL);
 
   // Diagnoses.
   // Both lists take typing in their code column (their buttons and keys act only on
@@ -920,13 +872,7 @@ void TfrmConsulta_Clinica_Teste::MostraIdade() {
   lb_Idade_Completa.SetCaption(idade);
 }
 
-void TfrmConsulta_Clinica_Teste::MostraTriagem() {
-  TClientDataSet& a = dmConsulta().cdsAnterior;
-  for (const TValorTriagem& t : triagem_) {
-    const std::string ant = Txt(a, t.campo);
-    t.anterior->SetCaption(ant.empty() ? std::string() : "Anterior: " + ant);
-  }
-}
+void TfrmConsulta_Clinica_Teste::MostraTriagem() { MostraValoresAnteriores(triagem_, dmConsulta().cdsAnterior); }
 
 void TfrmConsulta_Clinica_Teste::MostraFatores() {
   // Only the factors present show, side by side.
@@ -1223,11 +1169,7 @@ void TfrmConsulta_Clinica_Teste::sbGrafico_Click() {
 }
 
 void TfrmConsulta_Clinica_Teste::sbAtualizarClick() {
-  if (Txt(cdsFatores, "FLG_FLUTUANTE") == "T") return;
-  TClientDataSet& pos = dmVel().cdsPos;
-  TPedidoTela p{"", "frmPaciente", 2};
-  AbreTela(p.Com("edPaciente", Variant(Txt(pos, "NMATRICULA"))), "Cadastro de Pacientes");
-  CopiaConsulta(cdsFatores, kSqlFatores, {{"NMATRICULA", pos.FieldByName("NMATRICULA").Value()}});
+  AtualizaFatores(cdsFatores, kSqlFatores);
   MostraFatores();
 }
 
@@ -1591,6 +1533,7 @@ bool TfrmConsulta_Clinica_Teste::Falhou(const TFalhaConsulta& f) {
       dbgCIDs.SetFocus();
       break;
     case E::ESUS: btnESUS.Click(); break;
+    case E::Triagem:
     case E::Nenhuma: break;
   }
   return true;
@@ -1706,17 +1649,7 @@ void TfrmConsulta_Clinica_Teste::DevolveFicha() {
     if (EmEdicao(*c)) c->Cancel();
     while (!c->IsEmpty()) c->Delete();
   }
-  TClientDataSet& pos = v.cdsPos;
-  if (!Editando()) pos.Edit();
-  pos.FieldByName("HR_ABRIU_CONSULTA").Clear();
-  pos.FieldByName("HR_CONCLUIU_CONSULTA").Clear();
-  pos.FieldByName("POSCONSULTA").SetAsString("N");
-  pos.FieldByName("FLG_CONSULTORIO").SetAsString("N");
-  if (!Vazio(pos, "CD_MEDICO_ANTERIOR")) {
-    pos.FieldByName("CD_MEDICO").SetAsString(Txt(pos, "CD_MEDICO_ANTERIOR"));
-    pos.FieldByName("CD_MEDICO_ANTERIOR").Clear();
-  }
-  pos.Post();
+  DevolveAtendimento(v.cdsPos);
 }
 
 void TfrmConsulta_Clinica_Teste::btnSairClick() {
@@ -1790,28 +1723,15 @@ void TfrmConsulta_Clinica_Teste::btnTriagemClick() {
   }
   if (!EmEdicao(pos)) pos.Edit();
   if (!tri.Active()) return;
-  if (!EmEdicao(tri)) tri.Edit();
-  if (tri.FieldByName("HR_ABRIU_TRIAGEM").IsNull()) tri.FieldByName("HR_ABRIU_TRIAGEM").SetAsDateTime(Time());
-  const std::string medico = Trim(uMM().Us_Usuario_medico);
-  if (!medico.empty()) tri.FieldByName("CD_MEDICO_TRIAGEM").SetAsString(medico);
-  else if (!prof_padrao.empty()) tri.FieldByName("CD_MEDICO_TRIAGEM").SetAsString(prof_padrao);
-  if (!Vazio(tri, "CD_MEDICO_TRIAGEM") && Vazio(tri, "CD_ESPEC_TRIAGEM"))
-    tri.FieldByName("CD_ESPEC_TRIAGEM").SetValue(pos.FieldByName("CD_ESPEC").Value());
-  LiberaTriagem();
-  auto& f = Create<TfraConsulta_Clinica_Triagem>("FRConsultaClinicaTriagem");
-  FRConsultaClinicaTriagem = &f;
-  f.vFat_Sinais = vFat_Sinais;
-  f.vFat_APS = vFat_APS;
-  f.vEspec_Padrao = vEspec_Padrao;
-  f.escuta = cbEscuta;
-  f.procedimento = cbProcedimento;
-  f.NMatricula = tri.FieldByName("NMATRICULA").AsInteger();
-  f.Data = tri.FieldByName("DATA").IsNull() ? 0 : tri.FieldByName("DATA").AsDateTime();
-  f.Mostra_BGrafico = sbGrafico.Visible();
-  f.Mostra_Gestante = dbcFLG_GESTANTE.Visible();
-  f.SetParent(&tsTriagem);
-  f.SetAlign(alClient);
-  f.Abre_Tela();
+  MontaQuadroTriagem(*this, "FRConsultaClinicaTriagem", tsTriagem, FRConsultaClinicaTriagem,
+                     {.Sinais = vFat_Sinais,
+                      .APS = vFat_APS,
+                      .EspecPadrao = vEspec_Padrao,
+                      .Procedimento = cbProcedimento,
+                      .Escuta = cbEscuta,
+                      .Grafico = sbGrafico.Visible(),
+                      .Gestante = dbcFLG_GESTANTE.Visible(),
+                      .ProfissionalPadrao = prof_padrao});
 }
 
 void TfrmConsulta_Clinica_Teste::btnConsultaClick() {

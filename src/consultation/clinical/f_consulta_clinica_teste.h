@@ -16,6 +16,7 @@
 #include "consultation/clinical/fr_consulta_clinica_triagem.h"
 #include "esus/fr_consulta_clinica_esus.h"
 #include "consultation/clinical/u_regras_consulta.h"
+#include "consultation/clinical/u_tela_consulta.h"
 #include "reception/triage/u_grade_producao.h"
 #include "platform/db/clientdataset.h"
 #include "platform/ui/button.h"
@@ -392,13 +393,7 @@ class TfrmConsulta_Clinica_Teste final : public TForm {
 
  private:
   // Labels of the triage values: the measurement and the earlier sheet's beside it.
-  struct TValorTriagem {
-    const char* campo;
-    TLabel* titulo;
-    TDBEdit* valor;
-    TLabel* anterior;
-  };
-  std::vector<TValorTriagem> triagem_;
+  std::vector<TValorMostrado> triagem_;
 };
 
 TfrmConsulta_Clinica_Teste& frmConsulta_Clinica_Teste();

@@ -164,6 +164,7 @@ struct TAbasDocumentos::Impl {
   TButton *incluir[kTiposDocumento] = {}, *alterar[kTiposDocumento] = {}, *excluir[kTiposDocumento] = {},
           *imprimir[kTiposDocumento] = {}, *layout[kTiposDocumento] = {};
   TClientDataSet *itRec = nullptr, *acIt = nullptr;
+  bool oferece[kTiposDocumento] = {true, true, true, true, true, true, true};
 
   Impl(TForm& t, std::function<bool()> d, std::function<void()> m) : tela(t), direto(std::move(d)), mudou(std::move(m)) {}
 
@@ -177,6 +178,7 @@ void TAbasDocumentos::Impl::Cria(TPageControl& paginas, TAbasDocumentos& dono) {
   TdmConsulta& c = dmConsulta();
   for (const TTipo& k : kTipos) {
     const int i = static_cast<int>(k.tipo);
+    if (!oferece[i]) continue;
     const std::string stem(k.prefixo);
     TTabSheet& aba = tela.Create<TTabSheet>(k.aba, k.inicial);
     aba.SetPageControl(&paginas);
@@ -262,8 +264,9 @@ void TAbasDocumentos::Impl::Cria(TPageControl& paginas, TAbasDocumentos& dono) {
 }
 
 TAbasDocumentos::TAbasDocumentos(TForm& Tela, TPageControl& Paginas, std::function<bool()> Direto,
-                                 std::function<void()> Mudou)
+                                 std::function<void()> Mudou, std::vector<TTipoDocumento> Sem)
     : d_(std::make_unique<Impl>(Tela, std::move(Direto), std::move(Mudou))) {
+  for (TTipoDocumento t : Sem) d_->oferece[static_cast<int>(t)] = false;
   d_->Cria(Paginas, *this);
 }
 
@@ -273,6 +276,7 @@ TClientDataSet& TAbasDocumentos::cdsItRec() { return *d_->itRec; }
 TClientDataSet& TAbasDocumentos::cdsACIt() { return *d_->acIt; }
 
 void TAbasDocumentos::Atualiza(T t) {
+  if (!d_->oferece[static_cast<int>(t)]) return;
   const TTipo& k = Tipo(t);
   TClientDataSet& lista = Lista(t);
   const Variant unidade = Ficha("CD_UNIDADE"), nficha = Ficha("NFICHA");

@@ -45,7 +45,9 @@ class TAbasDocumentos {
  public:
   // Direto: "Direto para Impressora" of the screen; Mudou runs after every list refresh
   // that an action caused (the plan summary).
-  TAbasDocumentos(TForm& Tela, TPageControl& Paginas, std::function<bool()> Direto, std::function<void()> Mudou);
+  // Sem: kinds the screen does not offer (no tab, never read).
+  TAbasDocumentos(TForm& Tela, TPageControl& Paginas, std::function<bool()> Direto, std::function<void()> Mudou,
+                  std::vector<TTipoDocumento> Sem = {});
   ~TAbasDocumentos();
 
   // The refresh of one kind: its list, caption and buttons.

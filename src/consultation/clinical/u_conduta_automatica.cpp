@@ -44,14 +44,14 @@ std::string MontaTextoConduta(const TListasConduta& l) {
   }
   // The high-cost medication items stand with the administrations, after them, and
   // appear with or without them.
-  if (TemLinhas(l.Prescricoes) || TemLinhas(l.Laudos)) {
+  if (TemLinhas(l.Prescricoes) || (TemLinhas(l.Laudos) && !l.Odonto)) {
     t.push_back("Prescrevi: ");
     if (TemLinhas(l.Prescricoes)) {
       TDataSet& d = *l.Prescricoes;
       PorLinha(d, [&] {
         std::string s = Valor(d, "DISC1") + "   (" + Valor(d, "QUAN_DOSE") + " " + Valor(d, "UNIDADE") + ")";
         if (!Aparado(d, "DE_APLICACAO").empty()) s += " - " + Valor(d, "DE_APLICACAO");
-        if (!Aparado(d, "OBSERVACAO").empty()) s += " - " + Valor(d, "OBSERVACAO");
+        if (!l.Odonto && !Aparado(d, "OBSERVACAO").empty()) s += " - " + Valor(d, "OBSERVACAO");
         t.push_back(s);
       });
     }
@@ -74,7 +74,7 @@ std::string MontaTextoConduta(const TListasConduta& l) {
       std::string s = Aparado(d, "PROCEDIMENTO");
       if (!Aparado(d, "LUGAR").empty()) s += " em " + Aparado(d, "LUGAR");
       t.push_back(s);
-      if (!Aparado(d, "RESUMO").empty()) t.push_back(Aparado(d, "RESUMO"));
+      if (!l.Odonto && !Aparado(d, "RESUMO").empty()) t.push_back(Aparado(d, "RESUMO"));
     });
     t.emplace_back();
   }
@@ -83,10 +83,10 @@ std::string MontaTextoConduta(const TListasConduta& l) {
     t.push_back("Encaminhei:");
     PorLinha(d, [&] {
       std::string s = Aparado(d, "DESCRICAO") + "  ";
-      if (!Aparado(d, "DE_CBO").empty()) s += " " + Aparado(d, "DE_CBO");
+      if (!l.Odonto && !Aparado(d, "DE_CBO").empty()) s += " " + Aparado(d, "DE_CBO");
       if (!Aparado(d, "LUGAR").empty()) s += " em " + Aparado(d, "LUGAR");
       t.push_back(s);
-      if (!Aparado(d, "SOLICITACAO").empty()) t.push_back(Aparado(d, "SOLICITACAO"));
+      if (!l.Odonto && !Aparado(d, "SOLICITACAO").empty()) t.push_back(Aparado(d, "SOLICITACAO"));
     });
     t.emplace_back();
   }

@@ -21,6 +21,9 @@ struct TListasConduta {
   TDataSet* Solicitacoes = nullptr;  // PROCEDIMENTO, LUGAR, RESUMO
   TDataSet* Guias = nullptr;         // DESCRICAO, DE_CBO, LUGAR, SOLICITACAO
   TDataSet* Orientacoes = nullptr;   // DE_TITULO, DE_TEXTO
+  // The dental screens' shorter lines: no observation, occupation or request text,
+  // and the high-cost items only with administrations to stand under.
+  bool Odonto = false;
 };
 
 // The summary, lines joined by CR LF; empty without documents. The high-cost

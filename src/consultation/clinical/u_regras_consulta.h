@@ -65,6 +65,7 @@ enum class TEtapaConsulta {
   Observacao,
   Diagnostico,
   ESUS,
+  Triagem,  // the dental conclusion: the triage has no professional
 };
 struct TFalhaConsulta {
   TEtapaConsulta Etapa = TEtapaConsulta::Nenhuma;

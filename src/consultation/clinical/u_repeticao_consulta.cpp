@@ -48,7 +48,21 @@ const std::vector<const char*> kCopiaSubjetivo = {
     "GLICEMIA_TIPO",     "IMC",     "PRESSAO1",     "PRESSAO2",       "BPM",  "RPM",      "TEMPERATURA",
     "SATURACAO"};
 
-const std::vector<const char*>& Guardados(TSecaoRepeticao s) {
+// The e-SUS row's marks the dental sections carry (the earlier sheet's come as E_ + name).
+const std::vector<const char*> kVigilancia = {"FLG_VB_ABCESSO", "FLG_VB_TRAUMATISMO", "FLG_VB_ALTERACAO_TECIDO",
+                                              "FLG_VB_FENDA",   "FLG_VB_DOR",         "FLG_VB_FLUOROSE"};
+const std::vector<const char*> kDesfecho = {"FLG_COND_ALTA", "FLG_COND_TRAT_CONC"};
+const std::vector<const char*> kNenhum = {};
+const std::vector<const char*>& GuardadosESUS(TSecaoRepeticao s, bool odonto) {
+  if (!odonto) return kNenhum;
+  if (s == srObjetivo) return kVigilancia;
+  if (s == srPlano) return kDesfecho;
+  return kNenhum;
+}
+
+const std::vector<const char*>& Guardados(TSecaoRepeticao s, bool odonto) {
+  static const std::vector<const char*> planoOdonto = {"CONDUTA"};
+  if (odonto && s == srPlano) return planoOdonto;
   static const std::vector<const char*> subjetivo = {"FLG_TIPO_CONSULTA", "CD_SIA_S", "RECEITA"};
   static const std::vector<const char*> objetivo = {"CONDUTA_TRIAGEM"};
   static const std::vector<const char*> avaliacao = {"DESCEXCLI"};
@@ -96,9 +110,13 @@ void PostaPendente(TClientDataSet* l) {
 
 std::string SQLConsultasAnteriores(bool SomenteMeus) {
   return std::string(
-             "SELECT F.*, P.ALERTA_RISCO, C1.CD_SIA FROM FICHAATENDIMENTO F "
+             "SELECT F.*, P.ALERTA_RISCO, C1.CD_SIA, FE.FLG_VB_ABCESSO AS E_FLG_VB_ABCESSO, "
+             "FE.FLG_VB_TRAUMATISMO AS E_FLG_VB_TRAUMATISMO, FE.FLG_VB_ALTERACAO_TECIDO AS E_FLG_VB_ALTERACAO_TECIDO, "
+             "FE.FLG_VB_FENDA AS E_FLG_VB_FENDA, FE.FLG_VB_DOR AS E_FLG_VB_DOR, FE.FLG_VB_FLUOROSE AS E_FLG_VB_FLUOROSE, "
+             "FE.FLG_COND_ALTA AS E_FLG_COND_ALTA, FE.FLG_COND_TRAT_CONC AS E_FLG_COND_TRAT_CONC FROM FICHAATENDIMENTO F "
              "LEFT JOIN CADCIAP C1 ON C1.CD_CIAP = F.CD_CIAP_S "
              "LEFT JOIN CADSOCIAL P ON P.NMATRICULA = F.NMATRICULA "
+             "LEFT JOIN FICHAATENDIMENTO_ESUS FE ON FE.CD_UNIDADE = F.CD_UNIDADE AND FE.NFICHA = F.NFICHA "
              "WHERE F.NMATRICULA = :NMATRICULA AND F.POSCONSULTA = 'S' AND F.NFICHA <> :NFICHA "
              "AND EXISTS (SELECT * FROM ESPECIALIDADES_CONSULTORIO EC WHERE EC.CD_ESPEC = :CD_ESPEC "
              "AND EC.CD_ESPEC_PERMITIDA = F.CD_ESPEC) ") +
@@ -118,6 +136,7 @@ void TRepeticaoConsulta::Reinicia() {
   for (int i = 0; i < 6; ++i) {
     guardou_[i] = false;
     valores_[i].clear();
+    esus_[i].clear();
   }
   cids_ = TDataPacket();
   ciaps_ = TDataPacket();
@@ -163,9 +182,17 @@ void TRepeticaoConsulta::Copia(TSecaoRepeticao Secao) {
   TClientDataSet& f = *d_.Ficha;
   if (!TemRegistros(h) || !TemRegistros(f)) return;
   Edita(f);
+  const bool odonto = d_.Odonto;
+  if (TClientDataSet* e = d_.ESUS; e && e->Active() && !GuardadosESUS(Secao, odonto).empty()) {
+    if (!EmEdicao(*e)) e->Edit();
+    for (const char* c : GuardadosESUS(Secao, odonto)) CopiaCampo(h, ("E_" + std::string(c)).c_str(), *e, c);
+  }
   switch (Secao) {
     case srSubjetivo:
-      for (const char* c : kCopiaSubjetivo) CopiaCampo(h, c, f, c);
+      if (odonto)
+        for (const char* c : {"FLG_TIPO_CONSULTA", "RECEITA"}) CopiaCampo(h, c, f, c);
+      else
+        for (const char* c : kCopiaSubjetivo) CopiaCampo(h, c, f, c);
       CopiaCampo(h, "CD_SIA", f, "CD_SIA_S");
       break;
     case srObjetivo: CopiaCampo(h, "CONDUTA_TRIAGEM", f, "CONDUTA_TRIAGEM"); break;
@@ -173,7 +200,9 @@ void TRepeticaoConsulta::Copia(TSecaoRepeticao Secao) {
       for (const char* c : kTriagem) CopiaCampo(h, c, f, c);
       break;
     case srPlano:
-      for (const char* c : {"CONDUTA", "FLG_OBSERVACAO"}) CopiaCampo(h, c, f, c);
+      CopiaCampo(h, "CONDUTA", f, "CONDUTA");
+      if (odonto) break;
+      CopiaCampo(h, "FLG_OBSERVACAO", f, "FLG_OBSERVACAO");
       CopiaCampo(h, "ALERTA_RISCO", f, "ALERTA_RISCO");
       break;
     case srAvaliacao: {
@@ -219,7 +248,10 @@ void TRepeticaoConsulta::Guarda(TSecaoRepeticao Secao) {
   TClientDataSet& f = *d_.Ficha;
   auto& v = valores_[Secao];
   v.clear();
-  for (const char* c : Guardados(Secao)) v[c] = Texto(f, c);
+  for (const char* c : Guardados(Secao, d_.Odonto)) v[c] = Texto(f, c);
+  esus_[Secao].clear();
+  if (d_.ESUS && d_.ESUS->Active())
+    for (const char* c : GuardadosESUS(Secao, d_.Odonto)) esus_[Secao][c] = Texto(*d_.ESUS, c);
   if (Secao == srAvaliacao) {
     PostaPendente(d_.CIDs);
     PostaPendente(d_.CIAPs);
@@ -237,6 +269,10 @@ void TRepeticaoConsulta::Restaura(TSecaoRepeticao Secao) {
   for (const auto& [campo, valor] : valores_[Secao]) {
     EscreveTexto(f, campo.c_str(), valor);
   }
+  if (TClientDataSet* e = d_.ESUS; e && e->Active() && !esus_[Secao].empty()) {
+    if (!EmEdicao(*e)) e->Edit();
+    for (const auto& [campo, valor] : esus_[Secao]) EscreveTexto(*e, campo.c_str(), valor);
+  }
   if (Secao == srAvaliacao) {
     for (auto [l, p] : {std::pair{d_.CIDs, &cids_}, std::pair{d_.CIAPs, &ciaps_}}) {
       if (!l || p->IsEmpty()) continue;
@@ -250,9 +286,14 @@ void TRepeticaoConsulta::Limpa(TSecaoRepeticao Secao) {
   TClientDataSet& f = *d_.Ficha;
   if (!TemRegistros(f)) return;
   Edita(f);
-  for (const char* c : Guardados(Secao)) {
+  for (const char* c : Guardados(Secao, d_.Odonto)) {
     if (Secao == srPlano && std::string(c) == "ALERTA_RISCO") continue;
     if (TField* x = f.FindField(c)) x->Clear();
+  }
+  if (TClientDataSet* e = d_.ESUS; e && e->Active() && !GuardadosESUS(Secao, d_.Odonto).empty()) {
+    if (!EmEdicao(*e)) e->Edit();
+    for (const char* c : GuardadosESUS(Secao, d_.Odonto))
+      if (TField* x = e->FindField(c)) x->Clear();
   }
   if (Secao == srAvaliacao) {
     EsvaziaLista(d_.CIDs);

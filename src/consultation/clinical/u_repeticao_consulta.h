@@ -24,6 +24,11 @@ struct TDadosRepeticao {
   TClientDataSet* Ficha = nullptr;  // the sheet in consultation
   TClientDataSet* CIDs = nullptr;   // its ICD-10 list
   TClientDataSet* CIAPs = nullptr;  // its ICPC list
+  // The dental screens: the subjective section without the triage values, the
+  // objective with the oral-health surveillance marks and the plan with the two
+  // outcome marks, both of the sheet's e-SUS row.
+  TClientDataSet* ESUS = nullptr;
+  bool Odonto = false;
 };
 
 class TRepeticaoConsulta {
@@ -60,7 +65,7 @@ class TRepeticaoConsulta {
  private:
   TDadosRepeticao d_;
   bool guardou_[6] = {};
-  std::map<std::string, std::optional<std::string>> valores_[6];
+  std::map<std::string, std::optional<std::string>> valores_[6], esus_[6];
   TDataPacket cids_, ciaps_;
   void Edita(TClientDataSet& ds);
 };

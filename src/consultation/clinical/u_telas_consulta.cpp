@@ -7,6 +7,7 @@
 #include "consultation/clinical/f_extensao.h"
 #include "consultation/clinical/f_pos_consulta.h"
 #include "consultation/clinical/f_triagem_fetos.h"
+#include "consultation/dental/u_telas_odonto.h"
 #include "consultation/record/u_telas_prontuario.h"
 #include "consultation/u_dm_consulta.h"
 #include "frame/u_dm.h"
@@ -19,6 +20,7 @@ namespace vel {
 
 void RegistraTelasConsulta() {
   RegistraTelasProntuario();
+  RegistraTelasOdonto();
   // In: NFICHA, the sheet at the session's unit (the caller may have loaded it into
   // the shared cdsPos). Out: mrOk when the consultation was concluded or given back.
   RegisterForm("frmConsulta_Clinica_Teste", []() -> TForm& { return frmConsulta_Clinica_Teste(); });
