@@ -1,5 +1,7 @@
 #include "reports/care/f_rel_paciente_ciap.h"
 
+#include <optional>
+
 #include "data/u_funcoes_data.h"
 #include "data/utf8.h"
 #include "platform/report/hooks.h"
@@ -61,7 +63,7 @@ constexpr TLayoutRow kLayout[] = {
     {.Name = "cbOrdem", .Parent = "UniPanel2", .Bounds = {230, 402, 234, 24}},
 };
 
-constexpr char kIdadeSQL[] = "CAST((F.DATA - CAST(P.DATANASCIMENTO AS DATE))/365 AS INTEGER)";
+constexpr char kIdadeCiapSQL[] = "CAST((F.DATA - CAST(P.DATANASCIMENTO AS DATE))/365 AS INTEGER)";
 
 constexpr char kSelectPacienteCiap[] =
     "SELECT F.CD_UNIDADE, F.NFICHA, F.NMATRICULA, P.NOME, P.DATANASCIMENTO, F.DATA, F.HORA, M.NOME AS MEDICO, "
@@ -83,7 +85,7 @@ constexpr const char* kOrdensCiap[] = {
     " ORDER BY CP.CD_SIA, CP.DE_CIAP, B.DESCRICAO, P.CD_BAIRRO, P.NOME, F.NMATRICULA, F.DATA"};
 
 // An age edit: empty, or whole years.
-std::optional<int> Idade(const TEdit& e) {
+std::optional<int> IdadeCiap(const TEdit& e) {
   const std::string t = Trim(e.Text());
   if (t.empty()) return std::nullopt;
   int64_t n = 0;
@@ -95,8 +97,7 @@ std::optional<int> Idade(const TEdit& e) {
 
 TfrmRel_Paciente_CIAP::TfrmRel_Paciente_CIAP(TComponent* owner)
     : TfrmRel_Base(owner, "frmRel_Paciente_CIAP", ".: Diagnóstico de Pacientes por Motivo/Queixa"),
-      periodo_(edData1, edData2,
-               {.Vazio = "Informe a data inicial!", .VazioFinal = "Informe a data final!", .Icone = 0}),
+      periodo_(edData1, edData2, {.Vazio = "Informe a data inicial!", .VazioFinal = "Informe a data final!", .Icone = 0}),
       escopo_(cbUnidade, {"Todas", "Somente a Atual"}, 1),
       prof_(*this, kCodigosPacienteCiap[1]) {
   SetBounds(0, 0, 500, 520);
@@ -136,7 +137,7 @@ TfrmRel_Paciente_CIAP::~TfrmRel_Paciente_CIAP() = default;
 std::span<const TModeloRel> TfrmRel_Paciente_CIAP::Modelos() const { return kModelosPacienteCiap; }
 
 bool TfrmRel_Paciente_CIAP::MontaSQL(std::string& sql, TCondicoesRel& c) {
-  const std::optional<int> de = Idade(edIdadeDe), ate = Idade(edIdadeAte);
+  const std::optional<int> de = IdadeCiap(edIdadeDe), ate = IdadeCiap(edIdadeAte);
   periodo_.Aplica(c, {"F.DATA"});
   escopo_.Aplica(c, {"F.CD_UNIDADE"});
   if (const std::string s = Utf8Upper(Trim(dbeCD_SIA_S.Text())); !s.empty()) c.Igual({"CP.CD_SIA"}, Variant(s));
@@ -148,8 +149,8 @@ bool TfrmRel_Paciente_CIAP::MontaSQL(std::string& sql, TCondicoesRel& c) {
   // The professional's code is a text ("0000001"): a number would never match it.
   if (const std::string m = Trim(edProfissional.Text()); !m.empty()) c.Igual({"F.CD_MEDICO"}, Variant(m));
   if (const std::string e = Trim(edEspec.Text()); !e.empty()) c.Igual({"F.CD_ESPEC"}, Variant(e));
-  if (de) c.MaiorIgual({kIdadeSQL}, Variant(*de));
-  if (ate) c.MenorIgual({kIdadeSQL}, Variant(*ate));
+  if (de) c.MaiorIgual({kIdadeCiapSQL}, Variant(*de));
+  if (ate) c.MenorIgual({kIdadeCiapSQL}, Variant(*ate));
   const int ordem = cbOrdem.ItemIndex();
   sql = kSelectPacienteCiap + c.Where() + kOrdensCiap[ordem >= 0 && ordem < 3 ? ordem : 0];
   return true;

@@ -150,8 +150,7 @@ TEST(RelPacienteCiap, PrintGroupsByReasonWithCalendarAges) {
   c.Click(s.p + "btnImprimir");
   EXPECT_FALSE(c.HasMessage());
   const std::string pdf = test::TextoUltimaImpressao(c);
-  EXPECT_NE(pdf.find("Diagnóstico de Morbidade por Paciente - Período: 01/03/2025 à 31/03/2025"), std::string::npos)
-      << pdf;
+  EXPECT_NE(pdf.find("Diagnóstico de Morbidade por Paciente - Período: 01/03/2025 à 31/03/2025"), std::string::npos) << pdf;
   EXPECT_TRUE(test::Procura(pdf, "CIAP: +K86 +HIPERTENSÃO SEM COMPLICAÇÕES")) << pdf;
   EXPECT_TRUE(test::Procura(pdf, "Total de Casos: +2")) << pdf;
   // Bia is 25 by the statement's days / 365 but 24 in calendar years.
