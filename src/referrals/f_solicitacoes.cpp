@@ -246,7 +246,15 @@ constexpr TLayoutRow kLayout[] = {
     {.Name = "dbeLUGAR_S", .Parent = "tsDetalhe_SADT", .Bounds = {116, 204, 300, 24}, .Tag = 1},
     {.Name = "lbJustificativa_S", .Parent = "tsDetalhe_SADT", .Bounds = {424, 188, 200, 14}},
     {.Name = "dbeJUSTIFICATIVA_S", .Parent = "tsDetalhe_SADT", .Bounds = {424, 204, 398, 24}},
-    {.Name = "dbgServicos", .Parent = "tsDetalhe_SADT", .Bounds = {8, 236, 814, 150}, .Tag = 9},
+    {.Name = "pnConvenios", .Parent = "tsDetalhe_SADT", .Bounds = {8, 232, 814, 30}},
+    {.Name = "lbConvenios", .Parent = "pnConvenios", .Bounds = {2, 7, 170, 16}, .FontBold = true},
+    {.Name = "sbServ_Incluir", .Parent = "pnConvenios", .Bounds = {180, 3, 100, 24}, .Tag = 55},
+    {.Name = "sbServ_Servico", .Parent = "pnConvenios", .Bounds = {283, 3, 100, 24}, .Tag = 55},
+    {.Name = "sbServ_Excluir", .Parent = "pnConvenios", .Bounds = {386, 3, 100, 24}, .Tag = 55},
+    {.Name = "sbServ_Modelos", .Parent = "pnConvenios", .Bounds = {489, 3, 100, 24}, .Tag = 55},
+    {.Name = "sbServ_MaisComuns", .Parent = "pnConvenios", .Bounds = {592, 3, 110, 24}, .Tag = 55},
+    {.Name = "sbEscolher", .Parent = "pnConvenios", .Bounds = {705, 3, 105, 24}, .Tag = 55},
+    {.Name = "dbgServicos", .Parent = "tsDetalhe_SADT", .Bounds = {8, 264, 814, 122}, .Tag = 9},
     {.Name = "pnSADTHistorico", .Parent = "tsDetalhe_SADT", .Bounds = {8, 390, 814, 30}, .Visible = false},
     {.Name = "lbUltimaS", .Parent = "pnSADTHistorico", .Bounds = {4, 7, 170, 16}},
     {.Name = "dbeDT_ULTIMA", .Parent = "pnSADTHistorico", .Bounds = {176, 3, 90, 24}, .Tag = 1},
@@ -459,6 +467,45 @@ TfrmSolicitacoes::TfrmSolicitacoes(TComponent* owner) : TForm(owner, "frmSolicit
   dbgServicos.SetReadOnly(true);
   dbgServicos.SetOptions(dgTitles | dgRowSelect | dgColumnResize | dgRowLines);
   AddColumns(dbgServicos, kColunasServicos);
+  Edicao.TituloServicos = "Tipos de Serviços";
+  // The grid's keys act while the record is being edited.
+  dbgServicos.OnKeyDown = [this](TComponent&, int& k, TShiftState) {
+    if (!EditandoSolicitacao(dmVel().cdsEnc)) return;
+    if (k == vk::F1 + 6) IncluiProcedimentosModelo();
+    else if (k == vk::F1 + 7) IncluiProcedimentosComuns();
+    else Edicao.TeclaItens(k);
+  };
+  auto servicos = [this](auto acao) {
+    return [this, acao](TComponent&) {
+      if (EditandoSolicitacao(dmVel().cdsEnc)) acao();
+      dbgServicos.SetFocus();
+    };
+  };
+  sbServ_Incluir.OnClick = servicos([this] { Edicao.IncluiItem(); });
+  sbServ_Servico.OnClick = servicos([this] { Edicao.BuscaServico(); });
+  sbServ_Excluir.OnClick = servicos([this] {
+    if (ComLinhaSolicitacao(cdsProEnc)) Edicao.ExcluiItem();
+  });
+  sbServ_Modelos.OnClick = servicos([this] { IncluiProcedimentosModelo(); });
+  sbServ_MaisComuns.OnClick = servicos([this] { IncluiProcedimentosComuns(); });
+  sbEscolher.OnClick = servicos([this] { Edicao.EscolheServicos(); });
+  // An item refused by its release date or vacancies holds the save until an
+  // item is edited again; a service refused for itself does not.
+  cdsProEnc.AfterInsert = [this](TDataSet&) { pode_gravar = true; };
+  cdsProEnc.AfterEdit = [this](TDataSet&) { pode_gravar = true; };
+  auto postaItem = cdsProEnc.BeforePost;
+  cdsProEnc.BeforePost = [postaItem, this](TDataSet& ds) {
+    try {
+      if (postaItem) postaItem(ds);
+    } catch (...) {
+      const std::string exclusivo = TextoSolicitacao(ds, "CD_ENCAM_EXCLUSIVO"),
+                        tipo = TextoSolicitacao(dmVel().cdsEnc, "CD_ENCAM");
+      const bool doServico =
+          TextoSolicitacao(ds, "FLG_ATIVO") == "N" || (!exclusivo.empty() && !tipo.empty() && exclusivo != tipo);
+      if (!doServico) pode_gravar = false;
+      throw;
+    }
+  };
 
   auto liga = [](auto& c, TDataSource& ds, const char* campo) {
     c.SetDataSource(&ds);
@@ -544,13 +591,13 @@ TfrmSolicitacoes::TfrmSolicitacoes(TComponent* owner) : TForm(owner, "frmSolicit
     const char* campo;
     std::vector<std::string> itens;
   };
-  for (auto& [c, campo, itens] :
-       std::initializer_list<TEscala>{{&dbcFLG_RELEVANCIA_EXAME, "FLG_RELEVANCIA_EXAME", {"Seguimento", "Complementar", "Conclusivo"}},
-                                      {&dbcFLG_INJURIA_TECIDUAL, "FLG_INJURIA_TECIDUAL", {"Baixo Risco", "Moderado", "Alto Risco"}},
-                                      {&dbcFLG_COMORBIDADES, "FLG_COMORBIDADES", {"Nenhuma", "1", "2 ou mais"}},
-                                      {&dbcFLG_CRONICIDADE, "FLG_CRONICIDADE", {"Crônica", "Crônica-Ag.", "Aguda"}},
-                                      {&dbcFLG_SINTOMATOLOGIA, "FLG_SINTOMATOLOGIA", {"Leve", "Moderada", "Alta"}},
-                                      {&dbcFLG_MORBIDADE, "FLG_MORBIDADE", {"Baixa", "Média", "Alta"}}}) {
+  for (auto& [c, campo, itens] : std::initializer_list<TEscala>{
+           {&dbcFLG_RELEVANCIA_EXAME, "FLG_RELEVANCIA_EXAME", {"Seguimento", "Complementar", "Conclusivo"}},
+           {&dbcFLG_INJURIA_TECIDUAL, "FLG_INJURIA_TECIDUAL", {"Baixo Risco", "Moderado", "Alto Risco"}},
+           {&dbcFLG_COMORBIDADES, "FLG_COMORBIDADES", {"Nenhuma", "1", "2 ou mais"}},
+           {&dbcFLG_CRONICIDADE, "FLG_CRONICIDADE", {"Crônica", "Crônica-Ag.", "Aguda"}},
+           {&dbcFLG_SINTOMATOLOGIA, "FLG_SINTOMATOLOGIA", {"Leve", "Moderada", "Alta"}},
+           {&dbcFLG_MORBIDADE, "FLG_MORBIDADE", {"Baixa", "Média", "Alta"}}}) {
     liga(*c, dsEnc, campo);
     c->SetItems(itens);
     c->Values = {"1", "2", "3"};
@@ -572,9 +619,9 @@ TfrmSolicitacoes::TfrmSolicitacoes(TComponent* owner) : TForm(owner, "frmSolicit
                        &cbFiltrar_Agendamento, &cbEscolher_Modelo, &cbUnidadeSolicitanteSADT})
     c->SetItems({"Sim", "Não"});
   cbObrigar_Agendamento.SetItems({"Sim", "Não (Recomendado)"});
-  for (TComboBox* c : {&cbFiltro_Solicitacao, &cbMostrar_Historico, &cbVerificar_Cota, &cbReplicar_Ultimo,
-                       &cbLancar_Producao, &cbFiltrar_Agendamento, &cbEscolher_Modelo, &cbObrigar_Agendamento,
-                       &cbUnidadeSolicitanteSADT}) {
+  for (TComboBox* c :
+       {&cbFiltro_Solicitacao, &cbMostrar_Historico, &cbVerificar_Cota, &cbReplicar_Ultimo, &cbLancar_Producao,
+        &cbFiltrar_Agendamento, &cbEscolher_Modelo, &cbObrigar_Agendamento, &cbUnidadeSolicitanteSADT}) {
     c->SetStyle(csDropDownList);
     c->SetItemIndex(1);
     c->Tag = 88;
@@ -649,10 +696,10 @@ TfrmSolicitacoes::TfrmSolicitacoes(TComponent* owner) : TForm(owner, "frmSolicit
 
   // Record searches, keys and exits.
   int qual = 0;
-  for (TSpeedButton* b : {&btnBusca_Tipo_E, &btnBusca_Tipo_S, &btnBusca_Unidade_E, &btnBusca_Unidade_S, &btnBusca_Vaga_E,
-                          &btnBusca_Vaga_S, &btnBusca_CID_E, &btnBusca_CID_S, &btnBusca_CID_S_Sec, &btnBusca_Local,
-                          &btnBusca_Local_S, &btnBusca_CBO, &btnBusca_Status, &btnBusca_Medico_E, &btnBusca_Medico_S,
-                          &btnBusca_Medico_Agendado_E, &btnBusca_Medico_Agendado_1})
+  for (TSpeedButton* b :
+       {&btnBusca_Tipo_E, &btnBusca_Tipo_S, &btnBusca_Unidade_E, &btnBusca_Unidade_S, &btnBusca_Vaga_E, &btnBusca_Vaga_S,
+        &btnBusca_CID_E, &btnBusca_CID_S, &btnBusca_CID_S_Sec, &btnBusca_Local, &btnBusca_Local_S, &btnBusca_CBO,
+        &btnBusca_Status, &btnBusca_Medico_E, &btnBusca_Medico_S, &btnBusca_Medico_Agendado_E, &btnBusca_Medico_Agendado_1})
     b->OnClick = [this, q = qual++](TComponent&) { BuscaCampo(q); };
   btnBusca_Paciente_E.OnClick = [this](TComponent&) { BuscaPaciente('E'); };
   btnBusca_Paciente_S.OnClick = [this](TComponent&) { BuscaPaciente('S'); };
@@ -713,8 +760,7 @@ TfrmSolicitacoes::TfrmSolicitacoes(TComponent* owner) : TForm(owner, "frmSolicit
   dbeDATA_AGENDADA_H.OnExit = [this](TComponent&) { ConfereAgendada(dbeDATA_AGENDADA_H); };
   dbeCD_DESTINO_E.OnExit = [this](TComponent&) {
     TClientDataSet& enc = dmVel().cdsEnc;
-    if (Trim(dm().Cotas_Enca) != "D" || TextoSolicitacao(enc, "CD_DESTINO").empty() ||
-        cbVerificar_Cota.ItemIndex() != 0)
+    if (Trim(dm().Cotas_Enca) != "D" || TextoSolicitacao(enc, "CD_DESTINO").empty() || cbVerificar_Cota.ItemIndex() != 0)
       return;
     TPedidoTela p{"", "frmSolicitacoes_Resumo_Mensal", 0};
     p.Com("pLocal", ValorSolicitacao(enc, "CD_DESTINO")).Com("pDataBase", ValorSolicitacao(enc, "DT_GUIA_ENCA"));
@@ -837,9 +883,9 @@ void TfrmSolicitacoes::Estado(bool Edicao) {
   pnGuia_Unidade.SetEnabled(menu);
   pnSADT_Unidade.SetEnabled(menu);
   if (Fixar_Unidade) {
-    for (TControl* c : std::initializer_list<TControl*>{&edCD_UNIDADE, &btnPesquisa_Unidade, &pnAgendamento, &pnSituacao,
-                                                        &dbeCD_UNIDADE_E, &dbeCD_UNIDADE_S, &btnBusca_Unidade_E,
-                                                        &btnBusca_Unidade_S})
+    for (TControl* c :
+         std::initializer_list<TControl*>{&edCD_UNIDADE, &btnPesquisa_Unidade, &pnAgendamento, &pnSituacao, &dbeCD_UNIDADE_E,
+                                          &dbeCD_UNIDADE_S, &btnBusca_Unidade_E, &btnBusca_Unidade_S})
       c->SetEnabled(false);
   }
 }
@@ -914,6 +960,8 @@ void TfrmSolicitacoes::MostraDetalhe(char Tipo) {
 
 void TfrmSolicitacoes::AbreVazios() {
   TdmVel& v = dmVel();
+  temGravados_ = false;
+  pode_gravar = true;
   AbreConsultaDuasVezes(v.cdsEnc, TEncaminhamento.Get_SQL(1), {});
   AbreConsulta(v.cdsEncBlob, TEncaminhamento_blob.Get_SQL(1), {});
   AbreConsultaDuasVezes(cdsProEnc, TEnca_proced.Get_SQL(1), {});
@@ -1005,6 +1053,7 @@ void TfrmSolicitacoes::btnAlterarClick() {
   TdmVel& v = dmVel();
   if (!ComLinhaSolicitacao(v.cdsEnc)) return Mensagem("Nenhum registro foi selecionado!", 2);
   try {
+    GuardaGravados();
     v.cdsEnc.Edit();
     if (ComLinhaSolicitacao(v.cdsEncBlob)) v.cdsEncBlob.Edit();
     if (ComLinhaSolicitacao(cdsProEnc)) cdsProEnc.Edit();
@@ -1046,6 +1095,7 @@ void TfrmSolicitacoes::btnHistoricoClick() {
   TdmVel& v = dmVel();
   if (!ComLinhaSolicitacao(v.cdsEnc)) return Mensagem("Nenhum registro foi selecionado!", 2);
   try {
+    GuardaGravados();
     v.cdsEnc.Edit();
     if (ComLinhaSolicitacao(v.cdsEncBlob)) v.cdsEncBlob.Edit();
     if (ComLinhaSolicitacao(cdsProEnc)) cdsProEnc.Edit();
@@ -1093,9 +1143,8 @@ void TfrmSolicitacoes::btnDuplicarClick() {
     const std::string copia = g.IsEmpty() ? std::string() : TextoSolicitacao(g, "ID_GUIA_ENCA");
     g.Close();
     if (!copia.empty())
-      return Mensagem("Essa solicitação já foi duplicada anteriormente [ código " + copia +
-                          " ] e não pode ser duplicada novamente!",
-                      2);
+      return Mensagem(
+          "Essa solicitação já foi duplicada anteriormente [ código " + copia + " ] e não pode ser duplicada novamente!", 2);
   }
   // The source is read whole before the datasets are reopened.
   struct TItem {
@@ -1120,8 +1169,9 @@ void TfrmSolicitacoes::btnDuplicarClick() {
     TClientDataSet& p = LeConsulta(TEnca_proced.Get_SQL(6) + " ORDER BY P.ID_ITEM", {{"ID_GUIA_ENCA", origem}});
     for (p.First(); !p.Eof(); p.Next()) itens.push_back({Variant(), p.FieldByName("CD_SERVICO").Value(), Variant()});
     p.Close();
-    TClientDataSet& x = LeConsulta("SELECT ID_COMUM, OBS_SERVICO FROM ENCA_PROCED WHERE ID_GUIA_ENCA = :ID_GUIA_ENCA ORDER BY ID_ITEM",
-                                   {{"ID_GUIA_ENCA", origem}});
+    TClientDataSet& x =
+        LeConsulta("SELECT ID_COMUM, OBS_SERVICO FROM ENCA_PROCED WHERE ID_GUIA_ENCA = :ID_GUIA_ENCA ORDER BY ID_ITEM",
+                   {{"ID_GUIA_ENCA", origem}});
     size_t i = 0;
     for (x.First(); !x.Eof() && i < itens.size(); x.Next(), ++i) {
       itens[i].comum = x.FieldByName("ID_COMUM").Value();
@@ -1131,6 +1181,8 @@ void TfrmSolicitacoes::btnDuplicarClick() {
   }
   const char tipo = TextoSolicitacao(cdsLista, "FLG_TIPO") == "S" ? 'S' : 'E';
   TdmVel& v = dmVel();
+  temGravados_ = false;
+  pode_gravar = true;
   try {
     tsDetalhe_Guia.SetTabVisible(true);
     tsDetalhe_SADT.SetTabVisible(true);
@@ -1200,6 +1252,8 @@ void TfrmSolicitacoes::btnExcluirClick() {
 
 void TfrmSolicitacoes::btnCancelarClick() {
   TdmVel& v = dmVel();
+  temGravados_ = false;
+  pode_gravar = true;
   for (TClientDataSet* c : {&v.cdsEnc, &v.cdsEncBlob, &cdsProEnc, &v.cdsEncHis}) {
     if (EditandoSolicitacao(*c)) c->Cancel();
     c->Close();
@@ -1215,60 +1269,279 @@ void TfrmSolicitacoes::btnCancelarClick() {
   if (ListaComLinha()) CarregaRegistro();
 }
 
+namespace {
+
+bool MesmoValor(const Variant& a, const Variant& b) {
+  if (a.IsNull() || b.IsNull()) return a.IsNull() == b.IsNull();
+  return a.AsString() == b.AsString();
+}
+std::string TextoHistorico(const Variant& v) { return v.IsNull() ? std::string() : v.AsString(); }
+std::string DataHistorico(const Variant& v) {
+  return v.IsNull() ? std::string() : FormatDateTime("dd/mm/yyyy", v.AsDateTime());
+}
+
+}  // namespace
+
+std::vector<std::string> HistoricoAutomatico(const TValoresHistorico& G, const TValoresHistorico& A) {
+  std::vector<std::string> r;
+  if (!MesmoValor(G.TipoVaga, A.TipoVaga) && !G.DeTipoVaga.IsNull() && !A.DeTipoVaga.IsNull())
+    r.push_back("Alterou vaga de " + G.DeTipoVaga.AsString() + " para " + A.DeTipoVaga.AsString());
+  if (!MesmoValor(G.Status, A.Status) && !G.DeStatus.IsNull() && !A.DeStatus.IsNull())
+    r.push_back("Alterou status de " + G.DeStatus.AsString() + " para " + A.DeStatus.AsString());
+  // The time alone is no new schedule.
+  if (!MesmoValor(G.Agendada.IsNull() ? G.Agendada : Variant(DataHistorico(G.Agendada)),
+                  A.Agendada.IsNull() ? A.Agendada : Variant(DataHistorico(A.Agendada))))
+    r.push_back("Alterou agendamento de " + DataHistorico(G.Agendada) + " " + TextoHistorico(G.Hora) + " para " +
+                DataHistorico(A.Agendada) + " " + TextoHistorico(A.Hora));
+  if (!MesmoValor(G.MedicoAgendado, A.MedicoAgendado))
+    r.push_back("Alterou profissional agendado de " + TextoHistorico(G.MedicoAgendado) + " para " +
+                TextoHistorico(A.MedicoAgendado));
+  if (!A.Avisado.IsNull() && Trim(A.Avisado.AsString()) == "S" && G.Avisado.IsNull())
+    r.push_back("Informou que o paciente está ciente");
+  return r;
+}
+
+TValoresHistorico TfrmSolicitacoes::ValoresAtuais() const {
+  const TClientDataSet& e = dmVel().cdsEnc;
+  return {ValorSolicitacao(e, "CD_ENCA_TIPO_VAGA"), ValorSolicitacao(e, "DE_ENCA_TIPO_VAGA"),
+          ValorSolicitacao(e, "ID_ENCA_STATUS"),    ValorSolicitacao(e, "DE_ENCA_STATUS"),
+          ValorSolicitacao(e, "DATA_AGENDADA"),     ValorSolicitacao(e, "HORA_AGENDADA"),
+          ValorSolicitacao(e, "MEDICO_AGENDADO"),   ValorSolicitacao(e, "FLG_PACIENTE_AVISADO")};
+}
+
+void TfrmSolicitacoes::GuardaGravados() {
+  gravados_ = ValoresAtuais();
+  temGravados_ = true;
+}
+
+// The message of a missing value; the focus to its field on the active detail tab
+// (the guide's sub-tab brought to the front). Always false.
+bool TfrmSolicitacoes::FocaCampo(const std::string& Texto, TControl* Guia, TTabSheet* SubGuia, TControl* Sadt) {
+  Mensagem(Texto, 0);
+  const bool sadt = pgcDetalhe.ActivePage() == &tsDetalhe_SADT ||
+                    (pgcDetalhe.ActivePage() != &tsDetalhe_Guia && tsDetalhe_SADT.TabVisible());
+  TTabSheet& aba = sadt ? tsDetalhe_SADT : tsDetalhe_Guia;
+  TControl* c = sadt ? Sadt : Guia;
+  if (!c || !aba.TabVisible()) return false;
+  pgcDetalhe.SetActivePage(&aba);
+  if (!sadt && SubGuia) pgcGuia.SetActivePage(SubGuia);
+  c->SetFocus();
+  return false;
+}
+
+// The checks of the save in their order; the first that fails tells and ends it.
+bool TfrmSolicitacoes::ConfereGravacao() {
+  TdmVel& v = dmVel();
+  const TClientDataSet &enc = v.cdsEnc, &blob = v.cdsEncBlob;
+  auto vazio = [&](const char* campo) { return TextoSolicitacao(enc, campo).empty(); };
+  auto semTexto = [&](const char* campo) { return TextoSolicitacao(blob, campo).empty(); };
+  const TTabSheet* ativa = pgcDetalhe.ActivePage();
+  const bool naGuia = ativa == &tsDetalhe_Guia, naSadt = ativa == &tsDetalhe_SADT;
+  if (ValorSolicitacao(enc, "DT_GUIA_ENCA").IsNull() || enc.FieldByName("DT_GUIA_ENCA").AsDateTime() <= 0)
+    return FocaCampo("A data da solicitação é obrigatória!", &dbeDT_GUIA_ENCA_E, &tsGuia_Geral, &dbeDT_GUIA_ENCA_S);
+  if (vazio("CD_ENCAM"))
+    return FocaCampo("O tipo de encaminhamento é obrigatório!", &dbeCD_ENCAM_E, &tsGuia_Geral, &dbeCD_ENCAM_S);
+  if (vazio("NMATRICULA")) return FocaCampo("O paciente é obrigatório!", &dbeNMATRICULA_E, &tsGuia_Geral, &dbeNMATRICULA_S);
+  // The requirements of the record's own type.
+  const TTipoGuia tipo = TEdicaoGuia::LeTipo(TextoSolicitacao(enc, "CD_ENCAM"));
+  if (!tipo.existe) return FocaCampo("Tipo de Encaminhamento incompatível", &dbeCD_ENCAM_E, &tsGuia_Geral, &dbeCD_ENCAM_S);
+  if (tipo.Exige("FLAG_EXIGE_PROF") && vazio("CD_MEDICO"))
+    return FocaCampo("O profissional solicitante é obrigatório para este tipo de encaminhamento!", &dbeCD_MEDICO_E,
+                     &tsGuia_Geral, &dbeCD_MEDICO_S);
+  if (tipo.Exige("FLAG_EXIGE_VAGA") && vazio("CD_ENCA_TIPO_VAGA"))
+    return FocaCampo("O tipo de vaga/prioridade é obrigatório para este tipo de encaminhamento!", &dbeCD_ENCA_TIPO_VAGA_E,
+                     &tsGuia_Geral, &dbeCD_ENCA_TIPO_VAGA_S);
+  if (tipo.Exige("FLAG_EXIGE_CID") && vazio("CD_CID"))
+    return FocaCampo("O CID é obrigatório para este tipo de encaminhamento!", &dbeCD_CID_E, &tsGuia_Geral, &dbeCD_CID_S);
+  if (tipo.Exige("FLAG_EXIGE_JUSTIF") && semTexto("JUSTIFICATIVA"))
+    return FocaCampo("A justificativa é obrigatória para este tipo de encaminhamento!", &dbmJUSTIFICATIVA_E, &tsGuia_Mais,
+                     &dbeJUSTIFICATIVA_S);
+  if ((naGuia || naSadt) && tipo.Exige("FLAG_EXIGE_DESTINO") && vazio("CD_DESTINO"))
+    return FocaCampo("O destino obrigatório para este tipo de encaminhamento !", &dbeCD_DESTINO_E, &tsGuia_Geral,
+                     &dbeCD_DESTINO_S);
+  if (cbObrigar_Agendamento.ItemIndex() == 0 && ValorSolicitacao(enc, "DATA_AGENDADA").IsNull()) {
+    Mensagem("A data agendada é obrigatória!", 0);
+    tsDetalhe_Historico.SetTabVisible(true);
+    pgcDetalhe.SetActivePage(&tsDetalhe_Historico);
+    dbeDATA_AGENDADA_H.SetFocus();
+    return false;
+  }
+  // A pending item: posted with its checks, dropped without a service.
+  if (EditandoSolicitacao(cdsProEnc)) {
+    if (TextoSolicitacao(cdsProEnc, "CD_SERVICO").empty()) {
+      Mensagem("Informe pelo menos 1 serviço!", 0);
+      cdsProEnc.Cancel();
+    } else if (!Edicao.PostaItem()) {
+      return false;
+    }
+  }
+  if (!pode_gravar) return false;
+  const Variant data = ValorSolicitacao(enc, "DT_GUIA_ENCA"), agendada = ValorSolicitacao(enc, "DATA_AGENDADA");
+  if (!agendada.IsNull() && std::floor(data.AsDateTime()) > std::floor(agendada.AsDateTime())) {
+    Mensagem("A Data Agendada não pode ser menor que a Data da Solicitação!", 0);
+    if (naGuia) return dbeDATA_AGENDADA_E.SetFocus(), false;
+    tsDetalhe_Historico.SetTabVisible(true);
+    pgcDetalhe.SetActivePage(&tsDetalhe_Historico);
+    dbeDATA_AGENDADA_H.SetFocus();
+    return false;
+  }
+  if (naGuia) {
+    struct TGuiaSo {
+      const char *flag, *campo;
+      bool texto;
+      const char* mensagem;
+      TControl* foco;
+      TTabSheet* sub;
+    };
+    const TGuiaSo so[] = {
+        {"FLAG_EXIGE_CBO", "CD_CBO", false, "A especialidade/CBO é obrigatória para este tipo de encaminhamento!",
+         &dbeCD_CBO_E, &tsGuia_Geral},
+        {"FLAG_EXIGE_REFERENC", "PONTO_REFERENCIA", false,
+         "O ponto de referência é obrigatório para este tipo de encaminhamento!", &dbePONTO_REFERENCIA, &tsGuia_Referencia},
+        {"FLAG_EXIGE_ACOMP", "ACOMPANHANTE", false, "O acompanhante é obrigatório para este tipo de encaminhamento!",
+         &dbeACOMPANHANTE, &tsGuia_Referencia},
+        {"FLAG_EXIGE_RESUMO", "RESUMO", true, "O resumo da história clínica é obrigatório para este tipo de encaminhamento!",
+         &dbmRESUMO, &tsGuia_Referencia},
+        {"FLAG_EXIGE_HIPOTESE", "HIPOTESE", false, "A hipótese diagnóstica é obrigatória para este tipo de encaminhamento!",
+         &dbmHIPOTESE, &tsGuia_Referencia},
+        {"FLAG_EXIGE_SOLICIT", "SOLICITACAO", true, "A solicitação é obrigatória para este tipo de encaminhamento!",
+         &dbmSOLICITACAO, &tsGuia_Referencia},
+        {"FLAG_EXIGE_QUEIXA", "QUEIXA", true, "A queixa/duração é obrigatória para este tipo de encaminhamento!", &dbmQUEIXA,
+         &tsGuia_Mais},
+        {"FLAG_EXIGE_EX_REALIZ", "EXAMES_REALIZADOS", true,
+         "Os exames realizados são obrigatórios para este tipo de encaminhamento!", &dbmEXAMES_REALIZADOS, &tsGuia_Mais},
+        {"FLAG_EXIGE_EX_COMPL", "EXAMES_COMPLEMENTARES", true,
+         "Os exames complementares são obrigatórios para este tipo de encaminhamento!", &dbmEXAMES_COMPLEMENTARES,
+         &tsGuia_Mais},
+        {"FLAG_EXIGE_CONDUTA", "CONDUTA", true, "A conduta é obrigatória para este tipo de encaminhamento!", &dbmCONDUTA,
+         &tsGuia_Mais},
+    };
+    for (const TGuiaSo& x : so)
+      if (tipo.Exige(x.flag) && (x.texto ? semTexto(x.campo) : vazio(x.campo)))
+        return FocaCampo(x.mensagem, x.foco, x.sub, nullptr);
+  } else if (!ComLinhaSolicitacao(cdsProEnc)) {
+    Mensagem("Informe pelo menos 1 serviço!", 0);
+    if (tsDetalhe_SADT.TabVisible()) {
+      pgcDetalhe.SetActivePage(&tsDetalhe_SADT);
+      dbgServicos.SetFocus();
+    }
+    return false;
+  }
+  return true;
+}
+
 // The record, its texts, items and history in one save; the list then shows it.
 void TfrmSolicitacoes::btnSalvarClick() {
   TdmVel& v = dmVel();
   TClientDataSet& enc = v.cdsEnc;
   if (!EditandoSolicitacao(enc)) return;
-  const TTipoGuia tipo = TEdicaoGuia::LeTipo(TextoSolicitacao(enc, "CD_ENCAM"));
-  if (!tipo.existe) {
-    Mensagem("Tipo de Encaminhamento incompatível", 2);
-    return (tsDetalhe_SADT.TabVisible() ? dbeCD_ENCAM_S : dbeCD_ENCAM_E).SetFocus();
-  }
-  if (TextoSolicitacao(enc, "NMATRICULA").empty()) {
-    Mensagem("Código do paciente não encontrado!", 0);
-    return (tsDetalhe_SADT.TabVisible() ? dbeNMATRICULA_S : dbeNMATRICULA_E).SetFocus();
-  }
-  enc.FieldByName("FLG_TIPO").SetAsString(tipo.flgTipo);
-  try {
-    if (TField* g = enc.FindField("CD_GESTACAO"); g && Trim(g->AsString()).empty()) g->Clear();
-    enc.Post();
-    if (EditandoSolicitacao(v.cdsEncBlob)) v.cdsEncBlob.Post();
-    if (EditandoSolicitacao(cdsProEnc)) {
-      if (TextoSolicitacao(cdsProEnc, "CD_SERVICO").empty() && cdsProEnc.State() == dsInsert) cdsProEnc.Cancel();
-      else cdsProEnc.Post();
-    }
-    if (EditandoSolicitacao(v.cdsEncHis)) v.cdsEncHis.Post();
-  } catch (const EAbort&) {
+  if (!ConfereGravacao()) return;
+  // What changed since the record was read goes into its history, through the
+  // history line as typed by hand; a line that cannot be added fails the save. A
+  // save that fails takes its lines back, so the next try does not repeat them.
+  TClientDataSet& his = v.cdsEncHis;
+  std::vector<std::string> automaticas;
+  // A failed save gives its records back anew: its lines are found by their text
+  // among the rows not yet stored.
+  auto desfaz = [&] {
+    v.cdsProEnc.Close();
+    if (EditandoSolicitacao(his)) his.Cancel();
+    if (his.Active())
+      for (const std::string& linha : automaticas)
+        for (his.First(); !his.Eof(); his.Next())
+          if (his.UpdateStatus() == usInserted && his.FieldByName("COMENTARIO").AsString() == linha) {
+            his.Delete();
+            break;
+          }
     if (!EditandoSolicitacao(enc)) enc.Edit();
-    return;
+  };
+  if (temGravados_) {
+    for (const std::string& linha : HistoricoAutomatico(gravados_, ValoresAtuais())) {
+      edHistorico.SetText(linha);
+      try {
+        IncluiHistorico();
+        automaticas.push_back(linha);
+      } catch (const EAbort&) {
+        edHistorico.SetText("");
+        return desfaz();
+      } catch (const std::exception& e) {
+        Mensagem("Não foi possível registrar no histórico: " + linha + "\r\r" + e.what(), 1);
+        edHistorico.SetText("");
+        return desfaz();
+      }
+    }
+  }
+  if (!pode_gravar) return desfaz();
+  const TTipoGuia tipo = TEdicaoGuia::LeTipo(TextoSolicitacao(enc, "CD_ENCAM"));
+  try {
+    // The shared module's rules read the items from its own list.
+    v.cdsProEnc.SetData(cdsProEnc.Data());
+    if (TField* g = enc.FindField("CD_GESTACAO"); g && Trim(g->AsString()).empty()) g->Clear();
+    if (!tipo.flgTipo.empty()) enc.FieldByName("FLG_TIPO").SetAsString(tipo.flgTipo);
+    enc.Post();
+    if (EditandoSolicitacao(v.cdsEncBlob)) {
+      TField& chave = v.cdsEncBlob.FieldByName("ID_GUIA_ENCA");
+      if (chave.IsNull() || chave.AsLargeInt() == 0) chave.SetValue(enc.FieldByName("ID_GUIA_ENCA").Value());
+      v.cdsEncBlob.Post();
+    }
+    if (EditandoSolicitacao(his)) his.Post();
+    // Every record keeps at least one item, a guide's without a service.
+    if (cdsProEnc.IsEmpty()) {
+      cdsProEnc.Append();
+      cdsProEnc.Post();
+    }
+  } catch (const EAbort&) {
+    return desfaz();
   } catch (const std::exception& e) {
     Mensagem(e.what(), 1);
-    if (!EditandoSolicitacao(enc)) enc.Edit();
-    return;
+    return desfaz();
   }
   std::vector<TClientDataSet*> grava{&enc};
   if (v.cdsEncBlob.Active()) grava.push_back(&v.cdsEncBlob);
   grava.push_back(&cdsProEnc);
-  if (v.cdsEncHis.Active()) grava.push_back(&v.cdsEncHis);
+  if (his.Active()) grava.push_back(&his);
   int erros = 0;
-  GravaDadosRetorno(grava, false, &erros);
-  if (erros != 0) {
-    enc.Edit();
-    return;
+  TDataPacket salvo;
+  try {
+    salvo = GravaDadosRetorno(grava, true, &erros);
+  } catch (const EAbort&) {
+    desfaz();
+    throw;
+  } catch (const std::exception&) {
+    desfaz();
+    throw;
   }
-  const Variant id = enc.FieldByName("ID_GUIA_ENCA").Value();
-  const bool incluiu = btnSalvar.Tag == 1;
-  if (incluiu) {
-    Mensagem("Guia de encaminhamento incluída com sucesso! Número: " + id.AsString(), 2);
+  v.cdsProEnc.Close();
+  // A failed apply was rolled back and told by the save: the form stays as typed.
+  if (erros != 0) return desfaz();
+  TClientDataSet& retorno = dm().cdsRetorno;
+  retorno.SetData(salvo);
+  const Variant id = ComLinhaSolicitacao(retorno) && !ValorSolicitacao(retorno, "ID_GUIA_ENCA").IsNull()
+                         ? retorno.FieldByName("ID_GUIA_ENCA").Value()
+                         : enc.FieldByName("ID_GUIA_ENCA").Value();
+  const Variant data = enc.FieldByName("DT_GUIA_ENCA").Value();
+  if (btnSalvar.Tag == 1) {
+    Mensagem("Guia de encaminhamento incluída com sucesso!\r\rGuia nº " + id.AsString(), 0);
     if (Tag == 0) edID_GUIA_ENCA.SetText(id.AsString());
   }
-  lbStatus.SetCaption("");
+  if (cbLancar_Producao.ItemIndex() == 0) {
+    TPedidoTela p{"", "frmProducao_Diaria", 1};
+    p.Com("DATA", data).Com("NMATRICULA", enc.FieldByName("NMATRICULA").Value());
+    p.Com("CD_MEDICO", enc.FieldByName("CD_MEDICO").Value()).Com("CD_CARATER_ATEND", Variant("01"));
+    AbreTela(std::move(p), "Produção Diária");
+  }
+  if (!ListaComLinha() && !data.IsNull()) {
+    edDT_GUIA_ENCA_DE.SetDate(data.AsDateTime());
+    edDT_GUIA_ENCA_ATE.SetDate(data.AsDateTime());
+  }
+  Mensagem("Registro salvo com sucesso!", 2);
   for (TClientDataSet* c : {&v.cdsEncHis, &cdsProEnc, &v.cdsEncBlob, &enc}) c->Close();
+  temGravados_ = false;
+  lbStatus.SetCaption("");
+  pgcPrincipal.SetActivePage(&tsVisualizar);
   Estado(false);
   Pesquisa();
   if (ListaComLinha()) cdsLista.Locate("ID_GUIA_ENCA", id);
-  Mensagem("Registro salvo com sucesso!", 2);
 }
 
 void TfrmSolicitacoes::IncluiHistorico() {
@@ -1373,9 +1646,9 @@ bool TfrmSolicitacoes::SaidaPaciente(char Tipo) {
     if (Tipo == 'E') lblUltimaT.SetCaption("");
     return true;
   }
-  TClientDataSet& p = LeConsulta(
-      "SELECT NOME, DATANASCIMENTO, SEXO, NCARTAO, ALERTA FROM CADSOCIAL WHERE NMATRICULA = :NMATRICULA",
-      {{"NMATRICULA", Variant(StrToIntSeguro(codigo))}});
+  TClientDataSet& p =
+      LeConsulta("SELECT NOME, DATANASCIMENTO, SEXO, NCARTAO, ALERTA FROM CADSOCIAL WHERE NMATRICULA = :NMATRICULA",
+                 {{"NMATRICULA", Variant(StrToIntSeguro(codigo))}});
   if (p.IsEmpty()) {
     p.Close();
     Mensagem("Código do paciente não encontrado!", 0);
@@ -1386,8 +1659,12 @@ bool TfrmSolicitacoes::SaidaPaciente(char Tipo) {
   struct TCopia {
     const char *de, *para;
   };
-  for (auto [de, para] : {TCopia{"NOME", "PACIENTE"}, {"NOME", "NOME"}, {"NOME", "NM_ACOMPANHANTE"},
-                          {"DATANASCIMENTO", "DATANASCIMENTO"}, {"SEXO", "SEXO"}, {"NCARTAO", "NCARTAO"},
+  for (auto [de, para] : {TCopia{"NOME", "PACIENTE"},
+                          {"NOME", "NOME"},
+                          {"NOME", "NM_ACOMPANHANTE"},
+                          {"DATANASCIMENTO", "DATANASCIMENTO"},
+                          {"SEXO", "SEXO"},
+                          {"NCARTAO", "NCARTAO"},
                           {"ALERTA", "ALERTA"}})
     if (TField* f = enc.FindField(para)) f->SetValue(p.FieldByName(de).Value());
   const std::string sexo = TextoSolicitacao(p, "SEXO");
@@ -1401,7 +1678,8 @@ bool TfrmSolicitacoes::SaidaPaciente(char Tipo) {
   TSpeedButton& busca = Tipo == 'E' ? sbBuscaGestacao_E : sbBuscaGestacao_S;
   TDBEdit& nome = Tipo == 'E' ? dbeNOME_E : dbeNOME_S;
   const TField& data = enc.FieldByName("DT_GUIA_ENCA");
-  const bool mostra = sexo == "F" && !nasc.IsNull() && IdadeGestacao(nasc.AsDateTime(), data.IsNull() ? Date() : data.AsDateTime());
+  const bool mostra =
+      sexo == "F" && !nasc.IsNull() && IdadeGestacao(nasc.AsDateTime(), data.IsNull() ? Date() : data.AsDateTime());
   if (sexo != "F") enc.FieldByName("CD_GESTACAO").Clear();
   for (TControl* c : std::initializer_list<TControl*>{&rotulo, &gestacao, &busca}) c->SetVisible(mostra);
   busca.SetEnabled(mostra);
@@ -1502,7 +1780,8 @@ void TfrmSolicitacoes::BuscaCampo(int Qual) {
       TPedidoTela p{"", "frmPesq_Profissional", 0};
       p.Com("UNIDADE", Variant("T"));
       const TResultadoTela r = AbreTela(std::move(p), "Pesquisa de Profissionais");
-      if (r.ModalResult == mrOk && !r.Valor("CD_MEDICO").IsNull()) enc.FieldByName("CD_MEDICO").SetValue(r.Valor("CD_MEDICO"));
+      if (r.ModalResult == mrOk && !r.Valor("CD_MEDICO").IsNull())
+        enc.FieldByName("CD_MEDICO").SetValue(r.Valor("CD_MEDICO"));
       break;
     }
     default: {
@@ -1550,7 +1829,8 @@ void TfrmSolicitacoes::btnSalvarParametroClick() {
 void TfrmSolicitacoes::btnBusca_CotasClick() {
   TClientDataSet& enc = dmVel().cdsEnc;
   const std::string cotas = Trim(dm().Cotas_Enca);
-  if (cotas == "N" || cotas.empty()) return Mensagem("O seu sistema ainda não está configurado para trabalhar com cotas!", 2);
+  if (cotas == "N" || cotas.empty())
+    return Mensagem("O seu sistema ainda não está configurado para trabalhar com cotas!", 2);
   if (cotas != "D") return Mensagem("Este resumo é incompatível com o tipo de controle de cotas escolhido!", 2);
   if (TextoSolicitacao(enc, "CD_DESTINO").empty()) return;
   TPedidoTela p{"", "frmSolicitacoes_Resumo_Mensal", 0};

@@ -43,6 +43,14 @@ TCopiaOrigem CopiaOrigemSolicitacao(int Tag, char Tipo);
 // for a status change a blocking status counts too.
 bool SolicitacaoResolvida(const Variant& Agenda, const Variant& Regulado, const Variant& Bloquear, bool ContaBloqueio);
 
+// The values of a record the automatic history compares: as stored when the
+// record was read, and as they are at the save.
+struct TValoresHistorico {
+  Variant TipoVaga, DeTipoVaga, Status, DeStatus, Agendada, Hora, MedicoAgendado, Avisado;
+};
+// The history lines a save adds for what changed, in order.
+std::vector<std::string> HistoricoAutomatico(const TValoresHistorico& Gravado, const TValoresHistorico& Atual);
+
 class TfrmSolicitacoes final : public TForm {
  public:
   explicit TfrmSolicitacoes(TComponent* owner);
@@ -51,6 +59,9 @@ class TfrmSolicitacoes final : public TForm {
   std::string Somente_Guias_SADT;  // "G", "S" or any other (both kinds)
   TOrigemSolicitacao Origem;
   bool Tem_Status_Inicial = false;
+  // False once an item was refused by its release date or vacancies; a new edit of
+  // an item clears it. The save stops while it is false.
+  bool pode_gravar = true;
   bool Fixar_Unidade = false;
 
   TPanel pnTopo{this, "pnTopo"};
@@ -266,6 +277,14 @@ class TfrmSolicitacoes final : public TForm {
   TDBEdit dbeCD_DESTINO_S{this, "dbeCD_DESTINO_S"};
   TSpeedButton btnBusca_Local_S{this, "btnBusca_Local_S", "..."};
   TDBEdit dbeLUGAR_S{this, "dbeLUGAR_S"};
+  TPanel pnConvenios{this, "pnConvenios"};
+  TLabel lbConvenios{this, "lbConvenios", "     Serviços Solicitados"};
+  TSpeedButton sbServ_Incluir{this, "sbServ_Incluir", "[Insert] - Incluir"};
+  TSpeedButton sbServ_Servico{this, "sbServ_Servico", "[F2] - Serviço"};
+  TSpeedButton sbServ_Excluir{this, "sbServ_Excluir", "[Delete] - Excluir"};
+  TSpeedButton sbServ_Modelos{this, "sbServ_Modelos", "[F7] - Modelos"};
+  TSpeedButton sbServ_MaisComuns{this, "sbServ_MaisComuns", "[F8] - Mais Comuns"};
+  TSpeedButton sbEscolher{this, "sbEscolher", "[F4] - Escolher"};
   TDBGrid dbgServicos{this, "dbgServicos"};
   TPanel pnSADTHistorico{this, "pnSADTHistorico"};
   TLabel lbUltimaS{this, "lbUltimaS", "Última SADT mesmo Serviço: "};
@@ -327,8 +346,7 @@ class TfrmSolicitacoes final : public TForm {
   TComboBox cbEscolher_Modelo{this, "cbEscolher_Modelo"};
   TLabel lbObrigar_Agendamento{this, "lbObrigar_Agendamento", "Obrigar Data de Agendamento?"};
   TComboBox cbObrigar_Agendamento{this, "cbObrigar_Agendamento"};
-  TLabel lbUnidadeSolicitanteSADT{this, "lbUnidadeSolicitanteSADT",
-                                  "Tirar a Unidade Solicitante como Automático em SADT?"};
+  TLabel lbUnidadeSolicitanteSADT{this, "lbUnidadeSolicitanteSADT", "Tirar a Unidade Solicitante como Automático em SADT?"};
   TComboBox cbUnidadeSolicitanteSADT{this, "cbUnidadeSolicitanteSADT"};
   TButton btnSalvarParametro{this, "btnSalvarParametro", "Voltar"};
 
@@ -361,6 +379,13 @@ class TfrmSolicitacoes final : public TForm {
   bool SaidaPaciente(char Tipo);
 
  private:
+  // The stored values of the record being changed (empty for a new one).
+  TValoresHistorico gravados_;
+  bool temGravados_ = false;
+  void GuardaGravados();
+  TValoresHistorico ValoresAtuais() const;
+  bool ConfereGravacao();
+  bool FocaCampo(const std::string& Mensagem, TControl* Guia, TTabSheet* SubGuia, TControl* Sadt);
   void UniFormShow();
   void CarregaConfiguracao();
   void GravaConfiguracao();

@@ -98,9 +98,10 @@ TEST(Solicitacoes, MenuActionsKindsColoursAndCiente) {
     bool novo;
     const char* achados;  // of 99401 (guide) 99402 (request)
   };
-  for (const Caso& k : {Caso{"Enc_Guias", ".: Guias de Encaminhamento", true, "99401"},
-                        {"Ate_Guia_Encaminhamento", ".: Guias de Encaminhamento e Solicitações (SADT)", false, "99401 99402"},
-                        {"Enc_Solicitacoes", ".: Solicitações de Serviços (SADT)", true, "99402"}}) {
+  for (const Caso& k :
+       {Caso{"Enc_Guias", ".: Guias de Encaminhamento", true, "99401"},
+        {"Ate_Guia_Encaminhamento", ".: Guias de Encaminhamento e Solicitações (SADT)", false, "99401 99402"},
+        {"Enc_Solicitacoes", ".: Solicitações de Serviços (SADT)", true, "99402"}}) {
     c->Run([&] { MainForm().aclMenu.Find(k.acao)->Execute(); });
     ASSERT_EQ(c->TopForm(), "frmSolicitacoes") << k.acao;
     EXPECT_EQ(c->Text("frmSolicitacoes"), k.titulo);
@@ -124,7 +125,7 @@ TEST(Solicitacoes, MenuActionsKindsColoursAndCiente) {
   const int ciente = 15;
   EXPECT_EQ(c->CellRaw("dbgLista", guia, ciente).value("img", ""), "imgs/fichas/checked.svg");
   EXPECT_EQ(c->CellRaw("dbgLista", sadt, ciente).value("img", ""), "imgs/fichas/unchecked.svg");
-  EXPECT_EQ(c->CellRaw("dbgLista", guia, 3).value("bg", ""), ColorToCss(0x80FF80));  // status 2
+  EXPECT_EQ(c->CellRaw("dbgLista", guia, 3).value("bg", ""), ColorToCss(0x80FF80));   // status 2
   EXPECT_EQ(c->CellRaw("dbgLista", sadt, 3).value("bg", ""), ColorToCss(clBtnFace));  // no colour
   // A title sorts, again after another search.
   for (int vez = 0; vez < 2; ++vez) {
@@ -163,8 +164,9 @@ namespace {
 std::string Campo(TestClient& c, const char* ds, const char* campo) {
   std::string r;
   c.Run([&] {
-    TClientDataSet& d = std::string(ds) == "enc" ? dmVel().cdsEnc : std::string(ds) == "blob" ? dmVel().cdsEncBlob
-                                                                                              : frmSolicitacoes().cdsProEnc;
+    TClientDataSet& d = std::string(ds) == "enc"    ? dmVel().cdsEnc
+                        : std::string(ds) == "blob" ? dmVel().cdsEncBlob
+                                                    : frmSolicitacoes().cdsProEnc;
     TField* f = d.Active() ? d.FindField(campo) : nullptr;
     r = f && !f->IsNull() ? Trim(f->AsString()) : std::string();
   });
@@ -176,7 +178,8 @@ std::string Itens(TestClient& c) {
   std::string r;
   c.Run([&] {
     TClientDataSet& p = frmSolicitacoes().cdsProEnc;
-    if (p.State() == dsInsert) return void(r = p.FieldByName("CD_SERVICO").AsString() + ":" + p.FieldByName("ID_ITEM").AsString());
+    if (p.State() == dsInsert)
+      return void(r = p.FieldByName("CD_SERVICO").AsString() + ":" + p.FieldByName("ID_ITEM").AsString());
     for (p.First(); !p.Eof(); p.Next())
       r += (r.empty() ? "" : " ") + p.FieldByName("CD_SERVICO").AsString() + ":" + p.FieldByName("ID_ITEM").AsString();
   });
@@ -200,9 +203,16 @@ TEST(Solicitacoes, NewRecordFilledFromTheCallerByTagAndKind) {
     char tipo;
     bool data, linha;
   };
-  for (const Caso& k : {Caso{0, 'E', false, false}, {2, 'E', true, true}, {3, 'E', false, false}, {4, 'E', false, true},
-                        {5, 'E', false, true}, {0, 'S', false, false}, {2, 'S', true, true}, {3, 'S', true, true},
-                        {4, 'S', false, true}, {5, 'S', false, true}}) {
+  for (const Caso& k : {Caso{0, 'E', false, false},
+                        {2, 'E', true, true},
+                        {3, 'E', false, false},
+                        {4, 'E', false, true},
+                        {5, 'E', false, true},
+                        {0, 'S', false, false},
+                        {2, 'S', true, true},
+                        {3, 'S', true, true},
+                        {4, 'S', false, true},
+                        {5, 'S', false, true}}) {
     const std::string caso = std::to_string(k.tag) + k.tipo;
     TValoresTela v;
     v["DATA"] = Variant::FromDate(0);
@@ -282,7 +292,9 @@ TEST(Solicitacoes, ResolvedRecordsAskBeforeOpening) {
 // its origin, and only once.
 TEST(Solicitacoes, DuplicatesRegulatedOnceAndFully) {
   test::Modulo m;
-  Fixture(m, {"UPDATE CADSERVICO SET DIAS_VIGENCIA = 0", "UPDATE TIPOENCA SET VIGENCIA = 0"});
+  Fixture(m, {"UPDATE CADSERVICO SET DIAS_VIGENCIA = 0", "UPDATE TIPOENCA SET VIGENCIA = 0",
+              "UPDATE TIPOENCA SET FLAG_EXIGE_PROF = 'N', FLAG_EXIGE_CID = 'N', FLAG_EXIGE_DESTINO = 'N' "
+              "WHERE CD_ENCAM = 160"});
   auto c = test::SessaoNaUnidade(m, "1");
   Abre(*c, 0);
   Mostra(*c, "99401");
@@ -303,18 +315,17 @@ TEST(Solicitacoes, DuplicatesRegulatedOnceAndFully) {
   EXPECT_EQ(Itens(*c), "1:2 2:3");
   c->Click("btnSalvar");
   EXPECT_EQ(Msg(*c), "Registro salvo com sucesso!");
-  const std::string copia =
-      test::Um(m.dbs, "SELECT ID_GUIA_ENCA FROM ENCAMINHAMENTO WHERE ID_GUIA_ANTERIOR = 99403");
+  const std::string copia = test::Um(m.dbs, "SELECT ID_GUIA_ENCA FROM ENCAMINHAMENTO WHERE ID_GUIA_ANTERIOR = 99403");
   ASSERT_NE(copia, "<nada>");
-  EXPECT_EQ(test::Um(m.dbs, "SELECT LIST(CD_SERVICO || ':' || OBS_SERVICO) FROM ENCA_PROCED WHERE ID_GUIA_ENCA = " +
-                                copia + " AND OBS_SERVICO IS NOT NULL"),
+  EXPECT_EQ(test::Um(m.dbs, "SELECT LIST(CD_SERVICO || ':' || OBS_SERVICO) FROM ENCA_PROCED WHERE ID_GUIA_ENCA = " + copia +
+                                " AND OBS_SERVICO IS NOT NULL"),
             "1:PRIMEIRO");
   EXPECT_EQ(test::Um(m.dbs, "SELECT COUNT(DISTINCT ID_ITEM) FROM ENCA_PROCED WHERE ID_GUIA_ENCA = " + copia), "2");
   EXPECT_EQ(test::Um(m.dbs, "SELECT RESUMO FROM ENCAMINHAMENTO_BLOB WHERE ID_GUIA_ENCA = " + copia), "DOR TORACICA");
   Mostra(*c, "99403");
   c->Click("btnDuplicar");
-  EXPECT_EQ(Msg(*c), "Essa solicitação já foi duplicada anteriormente [ código " + copia +
-                         " ] e não pode ser duplicada novamente!");
+  EXPECT_EQ(Msg(*c),
+            "Essa solicitação já foi duplicada anteriormente [ código " + copia + " ] e não pode ser duplicada novamente!");
   EXPECT_EQ(c->Text("lbStatus"), "");
 }
 
@@ -457,4 +468,174 @@ TEST(Solicitacoes, SheetOpeningSettingsAndSingleType) {
   EXPECT_EQ(c->Text("edDT_GUIA_ENCA_ATE"), hoje);
   EXPECT_EQ(c->Text("cbFiltro_Solicitacao"), "Hoje");
   c->Click("btnSair");
+}
+
+// What a save writes into the history for each change: a first or removed status
+// or vacancy type leaves nothing, a first or cleared schedule does, the time alone
+// does not, and only a first "Ciente" is told.
+TEST(Solicitacoes, AutomaticHistoryLinesByChange) {
+  const Variant n = Variant::Null();
+  const Variant dia = Variant::FromDate(EncodeDate(2027, 1, 10)), outro = Variant::FromDate(EncodeDate(2027, 1, 12));
+  struct Caso {
+    TValoresHistorico gravado, atual;
+    std::vector<std::string> linhas;
+  };
+  auto com = [&](auto&& muda) {
+    TValoresHistorico v{n, n, n, n, n, n, n, n};
+    muda(v);
+    return v;
+  };
+  const std::vector<Caso> casos = {
+      {com([&](auto& v) { v.Status = Variant(1), v.DeStatus = Variant("AGUARDANDO"); }),
+       com([&](auto& v) { v.Status = Variant(2), v.DeStatus = Variant("AGENDADO"); }),
+       {"Alterou status de AGUARDANDO para AGENDADO"}},
+      {com([](auto&) {}), com([&](auto& v) { v.Status = Variant(2), v.DeStatus = Variant("AGENDADO"); }), {}},
+      {com([&](auto& v) { v.TipoVaga = Variant("01"), v.DeTipoVaga = Variant("ELETIVA"); }),
+       com([&](auto& v) { v.TipoVaga = Variant("02"), v.DeTipoVaga = Variant("URGENTE"); }),
+       {"Alterou vaga de ELETIVA para URGENTE"}},
+      {com([&](auto& v) { v.TipoVaga = Variant("01"), v.DeTipoVaga = Variant("ELETIVA"); }), com([](auto&) {}), {}},
+      {com([&](auto& v) { v.Agendada = dia, v.Hora = Variant("08:00"); }),
+       com([&](auto& v) { v.Agendada = dia, v.Hora = Variant("09:30"); }),
+       {}},
+      {com([](auto&) {}),
+       com([&](auto& v) { v.Agendada = dia, v.Hora = Variant("08:00"); }),
+       {"Alterou agendamento de   para 10/01/2027 08:00"}},
+      {com([&](auto& v) { v.Agendada = dia, v.Hora = Variant("08:00"); }),
+       com([](auto&) {}),
+       {"Alterou agendamento de 10/01/2027 08:00 para  "}},
+      {com([&](auto& v) { v.Agendada = dia, v.MedicoAgendado = Variant("DR ANA"); }),
+       com([&](auto& v) { v.Agendada = outro, v.MedicoAgendado = Variant("DR JOSE"); }),
+       {"Alterou agendamento de 10/01/2027  para 12/01/2027 ", "Alterou profissional agendado de DR ANA para DR JOSE"}},
+      {com([](auto&) {}), com([&](auto& v) { v.Avisado = Variant("S"); }), {"Informou que o paciente está ciente"}},
+      {com([&](auto& v) { v.Avisado = Variant("N"); }), com([&](auto& v) { v.Avisado = Variant("S"); }), {}},
+      {com([](auto&) {}), com([&](auto& v) { v.Avisado = Variant("N"); }), {}},
+  };
+  for (size_t i = 0; i < casos.size(); ++i)
+    EXPECT_EQ(HistoricoAutomatico(casos[i].gravado, casos[i].atual), casos[i].linhas) << i;
+}
+
+namespace {
+
+// A request of type 161 and a guide of type 163, both types requiring a vacancy
+// type and a CBO; the request has no vacancy type yet. Both with an item.
+const std::vector<std::string> kTipoComCBO = {
+    "UPDATE TIPOENCA SET FLAG_EXIGE_VAGA = 'S', FLAG_EXIGE_CBO = 'S' WHERE CD_ENCAM IN (161, 163)",
+    "INSERT INTO ENCAMINHAMENTO (ID_GUIA_ENCA, NMATRICULA, CD_ENCAM, DT_GUIA_ENCA, CD_UNIDADE) "
+    "VALUES (99405, 106, 161, CURRENT_DATE, 1)",
+    "INSERT INTO ENCA_PROCED (ID_GUIA_ENCA, ID_ITEM, CD_SERVICO) VALUES (99405, 1, 1)",
+    "INSERT INTO ENCAMINHAMENTO (ID_GUIA_ENCA, NMATRICULA, CD_ENCAM, DT_GUIA_ENCA, CD_UNIDADE, CD_ENCA_TIPO_VAGA) "
+    "VALUES (99406, 106, 163, CURRENT_DATE, 1, '01')",
+    "INSERT INTO ENCA_PROCED (ID_GUIA_ENCA, ID_ITEM, CD_SERVICO) VALUES (99406, 1, 1)",
+    "UPDATE CADSERVICO SET DIAS_VIGENCIA = 0",
+    "UPDATE TIPOENCA SET VIGENCIA = 0"};
+
+}  // namespace
+
+// The guide-only requirements hold on the guide tab alone; a required schedule
+// sends the user to the status tab; a request needs a service, a guide is stored
+// with an empty one; a new guide from the menu is told by number and listed alone.
+TEST(Solicitacoes, SaveChecksByActiveTab) {
+  test::Modulo m;
+  Fixture(m, kTipoComCBO);
+  auto c = test::SessaoNaUnidade(m, "1");
+  Abre(*c, 0);
+  Mostra(*c, "99406");
+  c->Click("btnAlterar");
+  c->Click("btnSalvar");
+  EXPECT_EQ(Msg(*c), "A especialidade/CBO é obrigatória para este tipo de encaminhamento!");
+  EXPECT_EQ(c->Text("lbStatus"), "Alterando Guia 99406");
+  c->Click("btnCancelar");
+  Mostra(*c, "99405");
+  c->Click("btnAlterar");
+  EXPECT_EQ(c->Text("lbStatus"), "Alterando SADT 99405");
+  c->Click("btnSalvar");
+  EXPECT_EQ(Msg(*c), "O tipo de vaga/prioridade é obrigatório para este tipo de encaminhamento!");
+  c->Type("dbeCD_ENCA_TIPO_VAGA_S", "01");
+  c->Run([] { frmSolicitacoes().cbObrigar_Agendamento.SetItemIndex(0); });
+  c->Click("btnSalvar");
+  EXPECT_EQ(Msg(*c), "A data agendada é obrigatória!");
+  EXPECT_TRUE(c->Visible("dbeDATA_AGENDADA_H"));
+  c->Run([] { frmSolicitacoes().cbObrigar_Agendamento.SetItemIndex(1); });
+  c->Click("btnSalvar");
+  EXPECT_EQ(Msg(*c), "Registro salvo com sucesso!");
+  EXPECT_EQ(c->Text("lbStatus"), "");
+  EXPECT_EQ(test::Um(m.dbs, "SELECT CD_ENCA_TIPO_VAGA FROM ENCAMINHAMENTO WHERE ID_GUIA_ENCA = 99405"), "01");
+  EXPECT_EQ(c->Cell("dbgLista", c->CurrentRow("dbgLista"), "ID_GUIA_ENCA"), "99405");
+
+  // A new request without a service is refused and stores nothing.
+  const std::string antes = test::Um(m.dbs, "SELECT COUNT(*) FROM ENCAMINHAMENTO");
+  c->Post("btnIncluir", "item", {{"i", 1}});
+  c->Type("dbeCD_ENCAM_S", "161");
+  c->Type("dbeNMATRICULA_S", "106");
+  c->Type("dbeCD_ENCA_TIPO_VAGA_S", "01");
+  Msg(*c);
+  c->Click("btnSalvar");
+  EXPECT_EQ(c->Messages().back(), "Informe pelo menos 1 serviço!");
+  Msg(*c);
+  EXPECT_EQ(c->Text("lbStatus"), "Incluindo SADT");
+  EXPECT_EQ(test::Um(m.dbs, "SELECT COUNT(*) FROM ENCAMINHAMENTO"), antes);
+  c->Click("btnCancelar");
+
+  // A new guide of a type that asks nothing more is stored with an empty item.
+  test::Executa(m.dbs.main,
+                "UPDATE TIPOENCA SET FLAG_EXIGE_PROF = 'N', FLAG_EXIGE_CID = 'N', FLAG_EXIGE_HIPOTESE = 'N', "
+                "FLAG_EXIGE_RESUMO = 'N', FLAG_EXIGE_DESTINO = 'N' WHERE CD_ENCAM = 160");
+  c->Post("btnIncluir", "item", {{"i", 0}});
+  c->Type("dbeCD_ENCAM_E", "160");
+  c->Type("dbeNMATRICULA_E", "106");
+  Msg(*c);
+  c->Click("btnSalvar");
+  ASSERT_GE(c->Messages().size(), 2u);
+  const std::string incluida = c->Messages()[c->Messages().size() - 2],
+                    prefixo = "Guia de encaminhamento incluída com sucesso!\n\nGuia nº ";
+  ASSERT_EQ(incluida.substr(0, prefixo.size()), prefixo);
+  const std::string nova = incluida.substr(prefixo.size());
+  EXPECT_EQ(test::Um(m.dbs, "SELECT CD_ENCAM || ':' || NMATRICULA FROM ENCAMINHAMENTO WHERE ID_GUIA_ENCA = " + nova),
+            "160:106");
+  EXPECT_EQ(c->Messages().back(), "Registro salvo com sucesso!");
+  Msg(*c);
+  EXPECT_EQ(test::Um(m.dbs,
+                     "SELECT COUNT(*) || ':' || COALESCE(MAX(CD_SERVICO), 0) FROM ENCA_PROCED WHERE "
+                     "ID_GUIA_ENCA = " +
+                         nova),
+            "1:0");
+  EXPECT_EQ(c->Text("edID_GUIA_ENCA"), nova);
+  ASSERT_EQ(c->RowCount("dbgLista"), 1);
+  EXPECT_EQ(c->Cell("dbgLista", 0, "ID_GUIA_ENCA"), nova);
+}
+
+// A status change and a first "Ciente" become history rows saved with the record;
+// a save the database refuses keeps the form as typed, stores nothing and takes
+// its history rows back, so the next try writes them once.
+TEST(Solicitacoes, StatusChangeHistoryAndAFailedSave) {
+  test::Modulo m;
+  Fixture(m, {"UPDATE ENCAMINHAMENTO SET FLG_PACIENTE_AVISADO = NULL WHERE ID_GUIA_ENCA = 99401",
+              "UPDATE TIPOENCA SET FLAG_EXIGE_PROF = 'N', FLAG_EXIGE_CID = 'N', FLAG_EXIGE_HIPOTESE = 'N', "
+              "FLAG_EXIGE_RESUMO = 'N', FLAG_EXIGE_DESTINO = 'N' WHERE CD_ENCAM = 160",
+              "CREATE EXCEPTION E_RECUSA 'Guia bloqueada para alteração'",
+              "CREATE TRIGGER T_RECUSA FOR ENCAMINHAMENTO BEFORE UPDATE AS BEGIN "
+              "IF (NEW.OBS_PACIENTE_AVISO = 'FALHA') THEN EXCEPTION E_RECUSA; END"});
+  auto c = test::SessaoNaUnidade(m, "1");
+  Abre(*c, 0);
+  Mostra(*c, "99401");
+  c->Click("btnHistorico");
+  EXPECT_EQ(Msg(*c), "");
+  c->Type("dbeID_ENCA_STATUS", "1");
+  c->Check("dbxFLG_PACIENTE_AVISADO", true);
+  c->Type("dbeOBS_PACIENTE_AVISO", "FALHA");
+  c->Click("btnSalvar");
+  EXPECT_NE(Msg(*c), "Registro salvo com sucesso!");
+  EXPECT_EQ(c->Text("lbStatus"), "Alterando Guia 99401");
+  EXPECT_EQ(Campo(*c, "enc", "ID_ENCA_STATUS"), "1");
+  EXPECT_EQ(test::Um(m.dbs, "SELECT ID_ENCA_STATUS FROM ENCAMINHAMENTO WHERE ID_GUIA_ENCA = 99401"), "2");
+  EXPECT_EQ(test::Um(m.dbs, "SELECT COUNT(*) FROM ENCA_HISTORICO WHERE ID_GUIA_ENCA = 99401"), "1");
+  c->Type("dbeOBS_PACIENTE_AVISO", "POR TELEFONE");
+  c->Click("btnSalvar");
+  EXPECT_EQ(Msg(*c), "Registro salvo com sucesso!");
+  EXPECT_EQ(test::Um(m.dbs,
+                     "SELECT LIST(COMENTARIO, '|') FROM (SELECT COMENTARIO FROM ENCA_HISTORICO WHERE "
+                     "ID_GUIA_ENCA = 99401 AND COMENTARIO <> 'LIGOU' ORDER BY ID_ENCA_HISTORICO)"),
+            "Alterou status de AGENDADO para AGUARDANDO AGENDAMENTO|Informou que o paciente está ciente");
+  EXPECT_EQ(test::Um(m.dbs, "SELECT ID_ENCA_STATUS || OBS_PACIENTE_AVISO FROM ENCAMINHAMENTO WHERE ID_GUIA_ENCA = 99401"),
+            "1POR TELEFONE");
 }
