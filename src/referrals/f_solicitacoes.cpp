@@ -28,6 +28,8 @@
 #include "platform/ui/layout.h"
 #include "platform/ui/session.h"
 #include "reception/sheets/u_cores_ficha.h"
+#include "reports/framework/u_classe_relatorio.h"
+#include "referrals/f_mostra_encaminhamentos.h"
 #include "referrals/f_repetir_guia.h"
 #include "referrals/f_repetir_guia_enca.h"
 #include "referrals/u_edicao_guia.h"
@@ -53,6 +55,9 @@ constexpr TLayoutRow kLayout[] = {
     {.Name = "btnExcluir", .Parent = "pnTopo", .Bounds = {397, 6, 80, 28}},
     {.Name = "btnParametros", .Parent = "pnTopo", .Bounds = {480, 6, 90, 28}},
     {.Name = "btnDuplicar", .Parent = "pnTopo", .Bounds = {573, 6, 80, 28}},
+    {.Name = "btnImprimir", .Parent = "pnTopo", .Bounds = {656, 6, 90, 28}},
+    {.Name = "btnViagem", .Parent = "pnTopo", .Bounds = {749, 6, 90, 28}},
+    {.Name = "btnLayout", .Parent = "pnTopo", .Bounds = {842, 6, 80, 28}},
     {.Name = "pnRodape", .Align = alBottom, .Height = 40},
     {.Name = "btnSair", .Parent = "pnRodape", .Bounds = {5, 6, 80, 28}},
     {.Name = "pnNavegar", .Parent = "pnRodape", .Bounds = {400, 4, 330, 32}, .Visible = false},
@@ -296,6 +301,64 @@ constexpr TLayoutRow kLayout[] = {
     {.Name = "lbComentario", .Parent = "pnHistorico", .Bounds = {4, 204, 200, 14}},
     {.Name = "dbmCOMENTARIO", .Parent = "pnHistorico", .Bounds = {4, 220, 806, 70}, .Tag = 1},
     // Settings.
+    {.Name = "lbResumoTitulo", .Parent = "tsResumo", .Bounds = {8, 6, 500, 18}, .FontBold = true},
+    {.Name = "lbDataCadastro", .Parent = "tsResumo", .Bounds = {620, 8, 110, 16}},
+    {.Name = "dbeDT_GUIA_CADASTRO_R", .Parent = "tsResumo", .Bounds = {732, 4, 110, 24}, .Tag = 1},
+    {.Name = "pgcResumo", .Parent = "tsResumo", .Bounds = {8, 32, 1150, 440}},
+    {.Name = "tsResumo_Geral", .Caption = ".: Geral :."},
+    {.Name = "tsResumo_Referencia", .Caption = ".: Refêrencia e Contra Referência :."},
+    {.Name = "tsResumo_Situacao", .Caption = ".: Situação Atual / Histórico :."},
+    {.Name = "lbDataR", .Parent = "tsResumo_Geral", .Bounds = {8, 4, 100, 14}},
+    {.Name = "dbeDT_GUIA_ENCA_R", .Parent = "tsResumo_Geral", .Bounds = {8, 20, 110, 24}, .Tag = 1},
+    {.Name = "lbTipoR", .Parent = "tsResumo_Geral", .Bounds = {126, 4, 200, 14}},
+    {.Name = "dbeDESCRICAO_R", .Parent = "tsResumo_Geral", .Bounds = {126, 20, 360, 24}, .Tag = 1},
+    {.Name = "lbVagaR", .Parent = "tsResumo_Geral", .Bounds = {494, 4, 200, 14}},
+    {.Name = "dbeDE_ENCA_TIPO_VAGA_R", .Parent = "tsResumo_Geral", .Bounds = {494, 20, 300, 24}, .Tag = 1},
+    {.Name = "lbPacienteR", .Parent = "tsResumo_Geral", .Bounds = {8, 50, 100, 14}},
+    {.Name = "dbeNOME_R", .Parent = "tsResumo_Geral", .Bounds = {8, 66, 478, 24}, .Tag = 1},
+    {.Name = "lbMedicoR", .Parent = "tsResumo_Geral", .Bounds = {494, 50, 200, 14}},
+    {.Name = "dbeMEDICO_R", .Parent = "tsResumo_Geral", .Bounds = {494, 66, 300, 24}, .Tag = 1},
+    {.Name = "lbUnidadeR", .Parent = "tsResumo_Geral", .Bounds = {8, 96, 200, 14}},
+    {.Name = "dbeNOMEFANTASIA_R", .Parent = "tsResumo_Geral", .Bounds = {8, 112, 478, 24}, .Tag = 1},
+    {.Name = "lbProcedimentosR", .Parent = "tsResumo_Geral", .Bounds = {8, 146, 300, 16}, .FontBold = true},
+    {.Name = "dbgProc", .Parent = "tsResumo_Geral", .Bounds = {8, 164, 786, 220}, .Tag = 99},
+    {.Name = "lbReferenciaR", .Parent = "tsResumo_Referencia", .Bounds = {8, 4, 200, 14}},
+    {.Name = "dbePONTO_REFERENCIA_R", .Parent = "tsResumo_Referencia", .Bounds = {8, 20, 380, 24}, .Tag = 1},
+    {.Name = "lbAcompanhanteR", .Parent = "tsResumo_Referencia", .Bounds = {396, 4, 200, 14}},
+    {.Name = "dbeACOMPANHANTE_R", .Parent = "tsResumo_Referencia", .Bounds = {396, 20, 398, 24}, .Tag = 1},
+    {.Name = "lbResumoR", .Parent = "tsResumo_Referencia", .Bounds = {8, 50, 400, 14}},
+    {.Name = "dbmRESUMO_R", .Parent = "tsResumo_Referencia", .Bounds = {8, 66, 786, 70}, .Tag = 1},
+    {.Name = "lbHipoteseR", .Parent = "tsResumo_Referencia", .Bounds = {8, 142, 200, 14}},
+    {.Name = "dbmHIPOTESE_R", .Parent = "tsResumo_Referencia", .Bounds = {8, 158, 786, 50}, .Tag = 1},
+    {.Name = "lbSolicitacaoR", .Parent = "tsResumo_Referencia", .Bounds = {8, 214, 200, 14}},
+    {.Name = "dbmSOLICITACAO_R", .Parent = "tsResumo_Referencia", .Bounds = {8, 230, 786, 50}, .Tag = 1},
+    {.Name = "lbEscalaR", .Parent = "tsResumo_Referencia", .Bounds = {8, 288, 200, 16}, .FontBold = true},
+    {.Name = "dbcFLG_RELEVANCIA_EXAME_R", .Parent = "tsResumo_Referencia", .Bounds = {8, 308, 125, 24}, .Tag = 1},
+    {.Name = "dbcFLG_INJURIA_TECIDUAL_R", .Parent = "tsResumo_Referencia", .Bounds = {139, 308, 125, 24}, .Tag = 1},
+    {.Name = "dbcFLG_COMORBIDADES_R", .Parent = "tsResumo_Referencia", .Bounds = {270, 308, 125, 24}, .Tag = 1},
+    {.Name = "dbcFLG_CRONICIDADE_R", .Parent = "tsResumo_Referencia", .Bounds = {401, 308, 125, 24}, .Tag = 1},
+    {.Name = "dbcFLG_SINTOMATOLOGIA_R", .Parent = "tsResumo_Referencia", .Bounds = {532, 308, 125, 24}, .Tag = 1},
+    {.Name = "dbcFLG_MORBIDADE_R", .Parent = "tsResumo_Referencia", .Bounds = {663, 308, 125, 24}, .Tag = 1},
+    {.Name = "lbSituacaoR", .Parent = "tsResumo_Situacao", .Bounds = {8, 4, 200, 14}},
+    {.Name = "dbeDE_ENCA_STATUS_R", .Parent = "tsResumo_Situacao", .Bounds = {8, 20, 300, 24}, .Tag = 1},
+    {.Name = "lbAgendadaR", .Parent = "tsResumo_Situacao", .Bounds = {316, 4, 200, 14}},
+    {.Name = "dbeDATA_AGENDADA_R", .Parent = "tsResumo_Situacao", .Bounds = {316, 20, 110, 24}, .Tag = 1},
+    {.Name = "dbeHORA_AGENDADA_R", .Parent = "tsResumo_Situacao", .Bounds = {430, 20, 60, 24}, .Tag = 1},
+    {.Name = "lbMedicoAgendadoR", .Parent = "tsResumo_Situacao", .Bounds = {498, 4, 200, 14}},
+    {.Name = "dbeMEDICO_AGENDADO_R", .Parent = "tsResumo_Situacao", .Bounds = {498, 20, 180, 24}, .Tag = 1},
+    {.Name = "lbDtAgendamentoR", .Parent = "tsResumo_Situacao", .Bounds = {686, 4, 110, 14}},
+    {.Name = "dbeDATAAGEND_R", .Parent = "tsResumo_Situacao", .Bounds = {686, 20, 110, 24}, .Tag = 1},
+    {.Name = "lbHistoricoR", .Parent = "tsResumo_Situacao", .Bounds = {8, 52, 200, 16}, .FontBold = true},
+    {.Name = "dbgHist", .Parent = "tsResumo_Situacao", .Bounds = {8, 70, 786, 200}, .Tag = 99},
+    {.Name = "lbHistoricoDetalhadoR", .Parent = "tsResumo_Situacao", .Bounds = {8, 276, 200, 14}},
+    {.Name = "dbmCOMENTARIO_R", .Parent = "tsResumo_Situacao", .Bounds = {8, 292, 786, 80}, .Tag = 1},
+    {.Name = "pnResumoCiencia", .Parent = "tsResumo", .Bounds = {8, 478, 1150, 50}},
+    {.Name = "dbxFLG_PACIENTE_AVISADO_RESUMO", .Parent = "pnResumoCiencia", .Bounds = {8, 20, 140, 20}},
+    {.Name = "lbSobreR", .Parent = "pnResumoCiencia", .Bounds = {150, 22, 170, 16}},
+    {.Name = "lbDesdeR", .Parent = "pnResumoCiencia", .Bounds = {326, 4, 100, 14}},
+    {.Name = "dbeDT_PACIENTE_AVISO_R", .Parent = "pnResumoCiencia", .Bounds = {326, 20, 120, 24}},
+    {.Name = "lbContatoR", .Parent = "pnResumoCiencia", .Bounds = {454, 4, 200, 14}},
+    {.Name = "dbeOBS_PACIENTE_AVISO_R", .Parent = "pnResumoCiencia", .Bounds = {454, 20, 440, 24}},
     {.Name = "lbParametros", .Parent = "tsParametros", .Bounds = {8, 8, 400, 18}, .FontBold = true},
     {.Name = "lbFiltro_Solicitacao", .Parent = "tsParametros", .Bounds = {8, 40, 420, 16}},
     {.Name = "cbFiltro_Solicitacao", .Parent = "tsParametros", .Bounds = {440, 36, 180, 24}},
@@ -357,6 +420,19 @@ constexpr TColumnRow kColunasServicos[] = {
     {.Field = "OBS_SERVICO", .Title = "Observação", .Width = 250},
 };
 
+constexpr TColumnRow kColunasResumoItens[] = {
+    {.Field = "LUGAR", .Title = "Local", .Width = 160},
+    {.Field = "PROCEDIMENTO", .Title = "Procedimento", .Width = 250},
+    {.Field = "DE_CBO", .Title = "CBO", .Width = 150},
+};
+
+constexpr TColumnRow kColunasResumoHistorico[] = {
+    {.Field = "DT_HISTORICO", .Title = "Data", .Width = 85},
+    {.Field = "HORA_HISTORICO", .Title = "Hora", .Width = 70},
+    {.Field = "USUARIO", .Title = "Usuário", .Width = 85},
+    {.Field = "COMENTARIO", .Title = "Histórico", .Width = 400},
+};
+
 // The stored settings: combo, key, items, default index.
 struct TPreferenciaSolicitacao {
   TComboBox TfrmSolicitacoes::*combo;
@@ -413,6 +489,7 @@ TfrmSolicitacoes::TfrmSolicitacoes(TComponent* owner) : TForm(owner, "frmSolicit
     t->SetPageControl(&pgcPrincipal);
   for (TTabSheet* t : {&tsDetalhe_Guia, &tsDetalhe_SADT, &tsDetalhe_Historico}) t->SetPageControl(&pgcDetalhe);
   for (TTabSheet* t : {&tsGuia_Geral, &tsGuia_Referencia, &tsGuia_Mais}) t->SetPageControl(&pgcGuia);
+  for (TTabSheet* t : {&tsResumo_Geral, &tsResumo_Referencia, &tsResumo_Situacao}) t->SetPageControl(&pgcResumo);
   TdmVel& v = dmVel();
   dsLista.SetDataSet(&cdsLista);
   dsLista.AutoEdit = false;
@@ -603,6 +680,50 @@ TfrmSolicitacoes::TfrmSolicitacoes(TComponent* owner) : TForm(owner, "frmSolicit
     c->Values = {"1", "2", "3"};
     c->SetStyle(csDropDownList);
   }
+  // The summary: the record read-only, but for the notice fields.
+  for (auto [e, campo] : {TLiga{&dbeDESCRICAO_R, "DESCRICAO"},
+                          {&dbeDE_ENCA_TIPO_VAGA_R, "DE_ENCA_TIPO_VAGA"},
+                          {&dbeNOME_R, "NOME"},
+                          {&dbeMEDICO_R, "MEDICO"},
+                          {&dbeNOMEFANTASIA_R, "NOMEFANTASIA"},
+                          {&dbePONTO_REFERENCIA_R, "PONTO_REFERENCIA"},
+                          {&dbeACOMPANHANTE_R, "ACOMPANHANTE"},
+                          {&dbeDE_ENCA_STATUS_R, "DE_ENCA_STATUS"},
+                          {&dbeHORA_AGENDADA_R, "HORA_AGENDADA"},
+                          {&dbeMEDICO_AGENDADO_R, "MEDICO_AGENDADO"},
+                          {&dbeOBS_PACIENTE_AVISO_R, "OBS_PACIENTE_AVISO"}})
+    liga(*e, dsEnc, campo);
+  for (auto [d, campo] : {std::pair{&dbeDT_GUIA_CADASTRO_R, "DT_GUIA_CADASTRO"},
+                          {&dbeDT_GUIA_ENCA_R, "DT_GUIA_ENCA"},
+                          {&dbeDATA_AGENDADA_R, "DATA_AGENDADA"},
+                          {&dbeDT_PACIENTE_AVISO_R, "DT_PACIENTE_AVISO"}})
+    liga(*d, dsEnc, campo);
+  liga(dbmRESUMO_R, dsEncBlob, "RESUMO");
+  liga(dbmSOLICITACAO_R, dsEncBlob, "SOLICITACAO");
+  liga(dbmHIPOTESE_R, dsEnc, "HIPOTESE");
+  liga(dbxFLG_PACIENTE_AVISADO_RESUMO, dsEnc, "FLG_PACIENTE_AVISADO");
+  dbxFLG_PACIENTE_AVISADO_RESUMO.ValueChecked = "S";
+  dbxFLG_PACIENTE_AVISADO_RESUMO.ValueUnchecked = "N";
+  dbxFLG_PACIENTE_AVISADO_RESUMO.OnClick = [](TComponent&) {
+    TClientDataSet& enc = dmVel().cdsEnc;
+    if (!EditandoSolicitacao(enc) || TextoSolicitacao(enc, "FLG_PACIENTE_AVISADO") != "S") return;
+    TField& desde = enc.FieldByName("DT_PACIENTE_AVISO");
+    if (desde.IsNull()) desde.SetAsDateTime(Date());
+  };
+  dsProc.SetDataSet(&cdsProc);
+  dsProc.AutoEdit = false;
+  dsHist.SetDataSet(&cdsHist);
+  dsHist.AutoEdit = false;
+  liga(dbeDATAAGEND_R, dsProc, "DATAAGEND");
+  liga(dbmCOMENTARIO_R, dsHist, "COMENTARIO");
+  for (auto [g, ds] : {std::pair{&dbgProc, &dsProc}, {&dbgHist, &dsHist}}) {
+    g->SetDataSource(ds);
+    g->SetReadOnly(true);
+    g->SetOptions(dgTitles | dgRowSelect | dgColumnResize | dgRowLines);
+  }
+  AddColumns(dbgProc, kColunasResumoItens);
+  AddColumns(dbgHist, kColunasResumoHistorico);
+
   TdmLista& dl = dmLista();
   for (TDBLookupComboBox* c : {&dblCD_ENCAM_E, &dblCD_ENCAM_S}) {
     liga(*c, dsEnc, "CD_ENCAM");
@@ -647,6 +768,34 @@ TfrmSolicitacoes::TfrmSolicitacoes(TComponent* owner) : TForm(owner, "frmSolicit
   btnParametros.OnClick = Handler(this, &TfrmSolicitacoes::btnParametrosClick);
   btnSalvarParametro.OnClick = Handler(this, &TfrmSolicitacoes::btnSalvarParametroClick);
   btnBusca_Cotas.OnClick = Handler(this, &TfrmSolicitacoes::btnBusca_CotasClick);
+  btnViagem.OnClick = Handler(this, &TfrmSolicitacoes::btnViagemClick);
+  btnImprimir.AddItem("Imprimir Guia/Solicitação", [this](TComponent&) { Imprime(0); });
+  btnImprimir.AddItem("Imprimir Comprovante", [this](TComponent&) { Imprime(1); });
+  btnImprimir.AddItem("Imprimir Listagem", [this](TComponent&) { Imprime(2); });
+  // The layouts open over the print module's datasets, read empty.
+  btnImprimir.AddItem("Layout de Guias/Solicitações", [](TComponent&) {
+    AbreTela(TPedidoTela{"", "dmiSolicitacoesGuias", 2}, "Layout");
+  });
+  btnLayout.AddItem("Modelos de Guia/SADT", [this](TComponent&) {
+    TPedidoTela p{"", "dmiSolicitacoesGuias", 2};
+    if (ListaComLinha()) p.Com("GUIA", ValorSolicitacao(cdsLista, "ID_GUIA_ENCA"));
+    AbreTela(std::move(p), "Layout");
+  });
+  btnLayout.AddItem("Modelos de Comprovante", [](TComponent&) {
+    AbreTela(TPedidoTela{"", "dmiSolicitacoesGuias", 4}, "Layout");
+  });
+  // The patient's unbooked referrals, when the item's service was requested before.
+  for (TSpeedButton* b : {&btnUltimaGuia, &btnUltimaSADT})
+    b->OnClick = [this](TComponent&) {
+      if (TextoSolicitacao(cdsProEnc, "ID_ANTERIOR").empty()) return;
+      const Variant paciente = ValorSolicitacao(dmVel().cdsEnc, "NMATRICULA");
+      if (paciente.IsNull()) return;
+      TfrmMostra_Encaminhamentos& f = frmMostra_Encaminhamentos();
+      const std::vector<std::pair<std::string, Variant>> p = {{"NMATRICULA", paciente}};
+      dm().cdsGet_Data.OpenSetDataTo(TEncaminhamento.Get_SQL(3) + " DESC", p, f.cdsProcura);
+      if (f.cdsProcura.IsEmpty()) return f.Close();
+      f.ShowModal();
+    };
   btnBusca_Incluir_Historico.OnClick = [this](TComponent&) { IncluiHistorico(); };
   edHistorico.OnKeyDown = [this](TComponent&, int& k, TShiftState) {
     if (k == vk::Return) IncluiHistorico();
@@ -1068,12 +1217,9 @@ void TfrmSolicitacoes::btnAlterarClick() {
     if (MensagemConfirmacao("Esta solicitação já foi resolvida. Deseja visualizar o resumo?", mtConfirmation, mbYesNo) !=
         mrYes)
       return btnCancelarClick();
-    // The summary is read-only: the change flag is cleared.
+    // The summary is read-only but for the notice: the change flag is cleared.
     btnSalvar.Tag = 0;
-    pgcPrincipal.SetActivePage(&tsCadastro);
-    pgcDetalhe.SetActivePage(&tsDetalhe_Historico);
-    tsDetalhe_Historico.SetTabVisible(true);
-    return;
+    return MostraResumo();
   }
   btnSalvar.Tag = 0;
   tsDetalhe_Historico.SetTabVisible(true);
@@ -1824,6 +1970,58 @@ void TfrmSolicitacoes::btnSalvarParametroClick() {
   pnFiltro.SetHeight(Fixar_Unidade || cbFiltrar_Agendamento.ItemIndex() == 0 ? 105 : 55);
   Estado(false);
   pnNavegar.SetVisible(ListaComLinha());
+}
+
+void TfrmSolicitacoes::MostraResumo() {
+  const std::vector<std::pair<std::string, Variant>> p = {{"ID_GUIA_ENCA", ValorSolicitacao(cdsLista, "ID_GUIA_ENCA")}};
+  dm().cdsGet_Data.OpenSetDataTo(TEncaminhamento.Get_SQL(8), p, cdsProc);
+  dm().cdsGet_Data.OpenSetDataTo(TEnca_historico.Get_SQL(3), p, cdsHist);
+  pgcResumo.SetActivePage(&tsResumo_Geral);
+  pgcPrincipal.SetActivePage(&tsResumo);
+}
+
+void TfrmSolicitacoes::btnViagemClick() {
+  if (!ListaComLinha() || ValorSolicitacao(cdsLista, "ID_GUIA_ENCA").IsNull()) return;
+  const Variant agendada = ValorSolicitacao(cdsLista, "DATA_AGENDADA");
+  if (agendada.IsNull() || agendada.AsDateTime() <= 0)
+    return Mensagem("Selecione primeiramente uma guia/solicitação agendada!", 3);
+  if (!TextoSolicitacao(cdsLista, "CD_AGENDATRANSP").empty())
+    return Mensagem("Já foi agendado transporte para esta guia/solicitação anteriormente!", 3);
+  AbreTela(TPedidoTela{"", "frmTransportes_Agendados", StrToIntSeguro(TextoSolicitacao(cdsLista, "ID_GUIA_ENCA"))},
+           "Agendamento de Transporte");
+  Pesquisa();
+}
+
+void TfrmSolicitacoes::Imprime(int Qual) {
+  if (Qual == 2) {
+    TPedidoTela p{"", "frmRel_Encaminhamentos_Solicitacoes", 0};
+    p.Com("edDATA_DE", Variant(TextoData(edDT_GUIA_ENCA_DE))).Com("edDATA_ATE", Variant(TextoData(edDT_GUIA_ENCA_ATE)));
+    p.Com("edPaciente", Variant(Trim(edNMATRICULA.Text()))).Com("edUNID_SOLIC", Variant(Trim(edCD_UNIDADE.Text())));
+    p.Com("edStatus", Variant(Trim(edID_ENCA_STATUS.Text())));
+    AbreTela(std::move(p), "Listagem de Guias e Solicitações");
+    return;
+  }
+  if (!ListaComLinha()) return Mensagem("Não há nada para imprimir!", 0);
+  if (Qual == 1) {
+    TClientDataSet& r = LeConsulta(TRelatorio.Get_SQL(5), {{"ORIGEM", Variant("GUIAS_COMP")}});
+    const bool tem = !r.IsEmpty();
+    r.Close();
+    if (!tem)
+      return Mensagem(
+          "Não foi configurado um modelo padrão para Comprovantes!\r\rConfigure usando o botão Layout.\r\rEsse "
+          "comprovante não será impresso!",
+          2);
+  }
+  TPedidoTela p{"", "dmiSolicitacoesGuias", Qual == 1 ? 3 : 0};
+  p.Com("GUIA", ValorSolicitacao(cdsLista, "ID_GUIA_ENCA")).Com("DIRETO_IMPRESSORA", Variant(false));
+  try {
+    AbreTela(std::move(p), "Impressão");
+  } catch (const EAbort&) {
+    throw;
+  } catch (const std::exception&) {
+    Mensagem(Qual == 1 ? "Erro ao imprimir a comprovante" : "Erro ao imprimir a solicitação", 2);
+    throw;
+  }
 }
 
 void TfrmSolicitacoes::btnBusca_CotasClick() {

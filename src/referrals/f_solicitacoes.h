@@ -72,6 +72,9 @@ class TfrmSolicitacoes final : public TForm {
   TButton btnExcluir{this, "btnExcluir", "Excluir"};
   TButton btnParametros{this, "btnParametros", "Parâmetros"};
   TButton btnDuplicar{this, "btnDuplicar", "Duplicar"};
+  TMenuButton btnImprimir{this, "btnImprimir", "Imprimir"};
+  TButton btnViagem{this, "btnViagem", "Transporte"};
+  TMenuButton btnLayout{this, "btnLayout", "Layout"};
   TPanel pnRodape{this, "pnRodape"};
   TButton btnSair{this, "btnSair", "Sair"};
   TButton btnSalvar{this, "btnSalvar", "Salvar"};
@@ -350,6 +353,70 @@ class TfrmSolicitacoes final : public TForm {
   TComboBox cbUnidadeSolicitanteSADT{this, "cbUnidadeSolicitanteSADT"};
   TButton btnSalvarParametro{this, "btnSalvarParametro", "Voltar"};
 
+  // Summary of a resolved record.
+  TLabel lbResumoTitulo{this, "lbResumoTitulo", "Detalhes da Guia de Encaminhamento e Solicitações"};
+  TLabel lbDataCadastro{this, "lbDataCadastro", "Data do Cadastro:"};
+  TDBDateEdit dbeDT_GUIA_CADASTRO_R{this, "dbeDT_GUIA_CADASTRO_R"};
+  TPageControl pgcResumo{this, "pgcResumo"};
+  TTabSheet tsResumo_Geral{this, "tsResumo_Geral"};
+  TTabSheet tsResumo_Referencia{this, "tsResumo_Referencia"};
+  TTabSheet tsResumo_Situacao{this, "tsResumo_Situacao"};
+  TLabel lbDataR{this, "lbDataR", "Data"};
+  TDBDateEdit dbeDT_GUIA_ENCA_R{this, "dbeDT_GUIA_ENCA_R"};
+  TLabel lbTipoR{this, "lbTipoR", "Tipo de Solicitação"};
+  TDBEdit dbeDESCRICAO_R{this, "dbeDESCRICAO_R"};
+  TLabel lbVagaR{this, "lbVagaR", "Tipo de Vaga / Prioridade"};
+  TDBEdit dbeDE_ENCA_TIPO_VAGA_R{this, "dbeDE_ENCA_TIPO_VAGA_R"};
+  TLabel lbPacienteR{this, "lbPacienteR", "Paciente"};
+  TDBEdit dbeNOME_R{this, "dbeNOME_R"};
+  TLabel lbMedicoR{this, "lbMedicoR", "Profissional Solicitante"};
+  TDBEdit dbeMEDICO_R{this, "dbeMEDICO_R"};
+  TLabel lbUnidadeR{this, "lbUnidadeR", "Unidade Solicitante"};
+  TDBEdit dbeNOMEFANTASIA_R{this, "dbeNOMEFANTASIA_R"};
+  TLabel lbProcedimentosR{this, "lbProcedimentosR", "  Lista de Procedimentos Solicitados"};
+  TClientDataSet cdsProc{this, "cdsProc"};
+  TDataSource dsProc{this, "dsProc"};
+  TDBGrid dbgProc{this, "dbgProc"};
+  TLabel lbReferenciaR{this, "lbReferenciaR", "Ponto de Referência"};
+  TDBEdit dbePONTO_REFERENCIA_R{this, "dbePONTO_REFERENCIA_R"};
+  TLabel lbAcompanhanteR{this, "lbAcompanhanteR", "Acompanhante"};
+  TDBEdit dbeACOMPANHANTE_R{this, "dbeACOMPANHANTE_R"};
+  TLabel lbResumoR{this, "lbResumoR", "Resumo da História Clínica e Exames já Realizados"};
+  TDBMemo dbmRESUMO_R{this, "dbmRESUMO_R"};
+  TLabel lbHipoteseR{this, "lbHipoteseR", "Hipótese Diagnóstica"};
+  TDBMemo dbmHIPOTESE_R{this, "dbmHIPOTESE_R"};
+  TLabel lbSolicitacaoR{this, "lbSolicitacaoR", "Solicitação"};
+  TDBMemo dbmSOLICITACAO_R{this, "dbmSOLICITACAO_R"};
+  TLabel lbEscalaR{this, "lbEscalaR", "Escala Regulatória"};
+  TDBComboBox dbcFLG_RELEVANCIA_EXAME_R{this, "dbcFLG_RELEVANCIA_EXAME_R"};
+  TDBComboBox dbcFLG_INJURIA_TECIDUAL_R{this, "dbcFLG_INJURIA_TECIDUAL_R"};
+  TDBComboBox dbcFLG_COMORBIDADES_R{this, "dbcFLG_COMORBIDADES_R"};
+  TDBComboBox dbcFLG_CRONICIDADE_R{this, "dbcFLG_CRONICIDADE_R"};
+  TDBComboBox dbcFLG_SINTOMATOLOGIA_R{this, "dbcFLG_SINTOMATOLOGIA_R"};
+  TDBComboBox dbcFLG_MORBIDADE_R{this, "dbcFLG_MORBIDADE_R"};
+  TLabel lbSituacaoR{this, "lbSituacaoR", "Situação Atual da Guia"};
+  TDBEdit dbeDE_ENCA_STATUS_R{this, "dbeDE_ENCA_STATUS_R"};
+  TLabel lbAgendadaR{this, "lbAgendadaR", "Data e Hora Agendada"};
+  TDBDateEdit dbeDATA_AGENDADA_R{this, "dbeDATA_AGENDADA_R"};
+  TDBEdit dbeHORA_AGENDADA_R{this, "dbeHORA_AGENDADA_R"};
+  TLabel lbMedicoAgendadoR{this, "lbMedicoAgendadoR", "Médico Agendado"};
+  TDBEdit dbeMEDICO_AGENDADO_R{this, "dbeMEDICO_AGENDADO_R"};
+  TLabel lbDtAgendamentoR{this, "lbDtAgendamentoR", "Dt. Agendamento"};
+  TDBDateEdit dbeDATAAGEND_R{this, "dbeDATAAGEND_R"};
+  TLabel lbHistoricoR{this, "lbHistoricoR", "  Histórico"};
+  TClientDataSet cdsHist{this, "cdsHist"};
+  TDataSource dsHist{this, "dsHist"};
+  TDBGrid dbgHist{this, "dbgHist"};
+  TLabel lbHistoricoDetalhadoR{this, "lbHistoricoDetalhadoR", "Histórico Detalhado"};
+  TDBMemo dbmCOMENTARIO_R{this, "dbmCOMENTARIO_R"};
+  TPanel pnResumoCiencia{this, "pnResumoCiencia"};
+  TDBCheckBox dbxFLG_PACIENTE_AVISADO_RESUMO{this, "dbxFLG_PACIENTE_AVISADO_RESUMO", "Paciente \"Ciente\""};
+  TLabel lbSobreR{this, "lbSobreR", "(sobre a Situação Atual)"};
+  TLabel lbDesdeR{this, "lbDesdeR", "Desde"};
+  TDBDateEdit dbeDT_PACIENTE_AVISO_R{this, "dbeDT_PACIENTE_AVISO_R"};
+  TLabel lbContatoR{this, "lbContatoR", "Contato/Observação"};
+  TDBEdit dbeOBS_PACIENTE_AVISO_R{this, "dbeOBS_PACIENTE_AVISO_R"};
+
   TDataSource dsEnc{this, "dsEnc"};
   TDataSource dsEncBlob{this, "dsEncBlob"};
   TDataSource dsEncHis{this, "dsEncHis"};
@@ -369,6 +436,12 @@ class TfrmSolicitacoes final : public TForm {
   void btnCancelarClick();
   void btnSalvarClick();
   void IncluiHistorico();
+  // The summary of the list's record (its items and history), the notice fields
+  // editable.
+  void MostraResumo();
+  void btnViagemClick();
+  // The record (0), its receipt (1) or the listing (2).
+  void Imprime(int Qual);
   // Procedure rows from a referral model, from the common procedures.
   void IncluiProcedimentosModelo();
   void IncluiProcedimentosComuns();

@@ -8,6 +8,8 @@
 #include "referrals/f_consulta_guia.h"
 #include "referrals/f_consulta_sadt.h"
 #include "referrals/f_repetir_guia.h"
+#include "referrals/f_mostra_encaminhamentos.h"
+#include "referrals/f_mostra_paciente_guias.h"
 #include "referrals/f_solicitacoes.h"
 #include "referrals/f_repetir_guia_enca.h"
 #include "referrals/f_enca_modelo.h"
@@ -127,6 +129,15 @@ void RegistraTelasEncaminhamentos() {
     f.Origem = {p.Valor("DATA"), p.Valor("NMATRICULA"), p.Valor("CD_MEDICO"), p.Valor("CD_UNIDADE"), p.Valor("NFICHA")};
     MostraTela(f, p);
   });
+  // A patient's guides and requests, by the patient's code in edPaciente.
+  RegisterForm("frmMostra_Paciente_Guias", []() -> TForm& { return frmMostra_Paciente_Guias(); });
+  RegistraTela("frmMostra_Paciente_Guias", [](TPedidoTela& p) {
+    TfrmMostra_Paciente_Guias& f = frmMostra_Paciente_Guias();
+    const Variant v = p.Valor("edPaciente");
+    f.edPaciente.SetText(v.IsNull() ? std::string() : v.AsString());
+    MostraTela(f, p);
+  });
+  RegisterForm("frmMostra_Encaminhamentos", []() -> TForm& { return frmMostra_Encaminhamentos(); });
   RegisterForm("frmEncaminhamento_Bloqueado", []() -> TForm& { return frmEncaminhamento_Bloqueado(); });
   RegisterForm("frmProcedimento_Bloqueado", []() -> TForm& { return frmProcedimento_Bloqueado(); });
   TdmVel::PedeSenhaEncaminhamento = [](TDataSet& linha, std::string& digitada) {

@@ -639,3 +639,90 @@ TEST(Solicitacoes, StatusChangeHistoryAndAFailedSave) {
   EXPECT_EQ(test::Um(m.dbs, "SELECT ID_ENCA_STATUS || OBS_PACIENTE_AVISO FROM ENCAMINHAMENTO WHERE ID_GUIA_ENCA = 99401"),
             "1POR TELEFONE");
 }
+
+// "Alterar" on a booked record shows its summary with its items and history; the
+// notice is the one thing it changes: a first "Ciente" takes today's date and is
+// told in the history.
+TEST(Solicitacoes, SummaryOfAResolvedRecordSavesTheNotice) {
+  test::Modulo m;
+  Fixture(m, {"INSERT INTO ENCA_PROCED (ID_GUIA_ENCA, ID_ITEM, CD_SERVICO) VALUES (99402, 1, 1)",
+              "INSERT INTO ENCA_HISTORICO (ID_ENCA_HISTORICO, ID_GUIA_ENCA, DT_HISTORICO, COMENTARIO) VALUES (99402, "
+              "99402, CURRENT_DATE, 'AGENDADO NA CENTRAL')"});
+  auto c = test::SessaoNaUnidade(m, "1");
+  Abre(*c, 0);
+  Mostra(*c, "99402");
+  c->AnswerNext(mrYes);
+  c->Click("btnAlterar");
+  EXPECT_TRUE(c->Visible("pgcResumo"));
+  EXPECT_EQ(c->RowCount("dbgProc"), 1);
+  EXPECT_EQ(c->Cell("dbgHist", 0, "COMENTARIO"), "AGENDADO NA CENTRAL");
+  EXPECT_TRUE(c->ReadOnly("dbeNOME_R"));
+  EXPECT_FALSE(c->ReadOnly("dbeOBS_PACIENTE_AVISO_R"));
+  c->Check("dbxFLG_PACIENTE_AVISADO_RESUMO", true);
+  std::string hoje;
+  c->Run([&] { hoje = FormatDateTime("dd/mm/yyyy", Date()); });
+  EXPECT_EQ(c->Text("dbeDT_PACIENTE_AVISO_R"), hoje);
+  c->Type("dbeOBS_PACIENTE_AVISO_R", "AVISADO NA RECEPCAO");
+  c->Click("btnSalvar");
+  EXPECT_EQ(Msg(*c), "Registro salvo com sucesso!");
+  EXPECT_EQ(test::Um(m.dbs,
+                     "SELECT FLG_PACIENTE_AVISADO || OBS_PACIENTE_AVISO FROM ENCAMINHAMENTO WHERE ID_GUIA_ENCA = "
+                     "99402"),
+            "SAVISADO NA RECEPCAO");
+  EXPECT_EQ(test::Um(m.dbs,
+                     "SELECT COUNT(*) FROM ENCA_HISTORICO WHERE ID_GUIA_ENCA = 99402 AND COMENTARIO = "
+                     "'Informou que o paciente está ciente'"),
+            "1");
+}
+
+// Transport wants a scheduled record not yet given one; a receipt wants a default
+// layout; printing wants a row.
+TEST(Solicitacoes, TransportAndPrintRefusals) {
+  test::Modulo m;
+  Fixture(m, {"UPDATE ENCAMINHAMENTO SET DATA_AGENDADA = CURRENT_DATE + 3 WHERE ID_GUIA_ENCA = 99403",
+              "INSERT INTO AGENDATRANSP (CD_AGENDATRANSP, ID_GUIA_ENCA, CD_AGENDATRANSP_TIPO) VALUES (99403, 99403, 1)",
+              "UPDATE RELATORIO SET FLG_PADRAO = 'N' WHERE ORIGEM = 'GUIAS_COMP'"});
+  auto c = test::SessaoNaUnidade(m, "1");
+  Abre(*c, 0);
+  Mostra(*c, "99401");
+  c->Click("btnViagem");
+  EXPECT_EQ(Msg(*c), "Selecione primeiramente uma guia/solicitação agendada!");
+  Mostra(*c, "99403");
+  c->Click("btnViagem");
+  EXPECT_EQ(Msg(*c), "Já foi agendado transporte para esta guia/solicitação anteriormente!");
+  c->Post("btnImprimir", "item", {{"i", 1}});
+  EXPECT_EQ(Msg(*c),
+            "Não foi configurado um modelo padrão para Comprovantes!\n\nConfigure usando o botão Layout.\n\nEsse "
+            "comprovante não será impresso!");
+  c->Type("edID_GUIA_ENCA", "98765432");
+  c->Click("btnPesquisa");
+  ASSERT_EQ(c->RowCount("dbgLista"), 0);
+  c->Post("btnImprimir", "item", {{"i", 0}});
+  EXPECT_EQ(Msg(*c), "Não há nada para imprimir!");
+}
+
+// A patient's guides and requests, one line per service; "only scheduled" keeps the
+// items booked; an unknown patient is told.
+TEST(Solicitacoes, PatientGuidesByServiceAndScheduled) {
+  test::Modulo m;
+  Fixture(m, {"INSERT INTO ENCA_PROCED (ID_GUIA_ENCA, ID_ITEM, CD_SERVICO) VALUES (99401, 2, 2)",
+              "INSERT INTO ENCA_PROCED (ID_GUIA_ENCA, ID_ITEM, CD_SERVICO) VALUES (99401, 3, 3)",
+              "INSERT INTO ENCA_PROCED (ID_GUIA_ENCA, ID_ITEM, CD_SERVICO, DT_AGENDADA) VALUES (99403, 3, 3, "
+              "CURRENT_DATE + 2)",
+              "INSERT INTO ENCA_PROCED (ID_GUIA_ENCA, ID_ITEM, CD_SERVICO) VALUES (99402, 1, 1)",
+              "UPDATE ENCAMINHAMENTO SET NMATRICULA = 107 WHERE NMATRICULA = 106 AND ID_GUIA_ENCA < 99401"});
+  auto c = test::SessaoNaUnidade(m, "1");
+  c->Run([] { AbreTela(TPedidoTela{"", "frmMostra_Paciente_Guias", 0}.Com("edPaciente", Variant("106"))); });
+  ASSERT_EQ(c->TopForm(), "frmMostra_Paciente_Guias");
+  EXPECT_NE(c->Text("edNomePaciente"), "");
+  EXPECT_EQ(c->RowCount("dbgGUIA"), 6);
+  EXPECT_EQ(c->RowCount("dbgSADT"), 2);
+  c->Check("chAgendados", true);
+  ASSERT_EQ(c->RowCount("dbgGUIA"), 1);
+  EXPECT_EQ(c->Cell("dbgGUIA", 0, "ID_GUIA_ENCA"), "99403");
+  EXPECT_EQ(c->RowCount("dbgSADT"), 0);
+  c->Type("edPaciente", "");
+  c->Click("btnPesquisa");
+  EXPECT_EQ(Msg(*c), "Informe o código do paciente!");
+  c->Click("btnCancelar");
+}
