@@ -299,7 +299,8 @@ constexpr TLayoutRow kLayout[] = {
     {.Name = "btnBusca_Incluir_Historico", .Parent = "pnHistorico", .Bounds = {650, 18, 160, 28}},
     {.Name = "dbgHistorico", .Parent = "pnHistorico", .Bounds = {4, 50, 806, 150}, .Tag = 88},
     {.Name = "lbComentario", .Parent = "pnHistorico", .Bounds = {4, 204, 200, 14}},
-    {.Name = "dbmCOMENTARIO", .Parent = "pnHistorico", .Bounds = {4, 220, 806, 70}, .Tag = 1},
+    {.Name = "dbmCOMENTARIO", .Parent = "pnHistorico", .Bounds = {4, 220, 700, 70}, .Tag = 1},
+    {.Name = "btnBusca_Incluir_Anexos", .Parent = "pnHistorico", .Bounds = {710, 220, 100, 30}, .Tag = 88},
     // Settings.
     {.Name = "lbResumoTitulo", .Parent = "tsResumo", .Bounds = {8, 6, 500, 18}, .FontBold = true},
     {.Name = "lbDataCadastro", .Parent = "tsResumo", .Bounds = {620, 8, 110, 16}},
@@ -769,6 +770,11 @@ TfrmSolicitacoes::TfrmSolicitacoes(TComponent* owner) : TForm(owner, "frmSolicit
   btnSalvarParametro.OnClick = Handler(this, &TfrmSolicitacoes::btnSalvarParametroClick);
   btnBusca_Cotas.OnClick = Handler(this, &TfrmSolicitacoes::btnBusca_CotasClick);
   btnViagem.OnClick = Handler(this, &TfrmSolicitacoes::btnViagemClick);
+  btnBusca_Incluir_Anexos.OnClick = [this](TComponent&) {
+    if (!ListaComLinha()) return;
+    AbreTela(TPedidoTela{"", "frmAnexos_Solicitacao", 0}.Com("edGuia", Variant(TextoSolicitacao(cdsLista, "ID_GUIA_ENCA"))),
+             "Documentos Anexos");
+  };
   btnImprimir.AddItem("Imprimir Guia/Solicitação", [this](TComponent&) { Imprime(0); });
   btnImprimir.AddItem("Imprimir Comprovante", [this](TComponent&) { Imprime(1); });
   btnImprimir.AddItem("Imprimir Listagem", [this](TComponent&) { Imprime(2); });

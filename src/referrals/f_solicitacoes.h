@@ -330,6 +330,7 @@ class TfrmSolicitacoes final : public TForm {
   TDBGrid dbgHistorico{this, "dbgHistorico"};
   TLabel lbComentario{this, "lbComentario", "Comentário Completo"};
   TDBMemo dbmCOMENTARIO{this, "dbmCOMENTARIO"};
+  TButton btnBusca_Incluir_Anexos{this, "btnBusca_Incluir_Anexos", "Anexos"};
 
   // Settings.
   TLabel lbParametros{this, "lbParametros", ".: Parâmetros de configurações"};

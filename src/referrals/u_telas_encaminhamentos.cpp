@@ -4,6 +4,7 @@
 #include "frame/u_dm_velantrio.h"
 #include "frame/u_registro_telas.h"
 #include "platform/ui/form_registry.h"
+#include "referrals/f_anexos_solicitacao.h"
 #include "referrals/f_atribui_procedimento.h"
 #include "referrals/f_consulta_guia.h"
 #include "referrals/f_consulta_sadt.h"
@@ -135,6 +136,14 @@ void RegistraTelasEncaminhamentos() {
     TfrmMostra_Paciente_Guias& f = frmMostra_Paciente_Guias();
     const Variant v = p.Valor("edPaciente");
     f.edPaciente.SetText(v.IsNull() ? std::string() : v.AsString());
+    MostraTela(f, p);
+  });
+  // The documents of a referral, by its number in edGuia.
+  RegisterForm("frmAnexos_Solicitacao", []() -> TForm& { return frmAnexos_Solicitacao(); });
+  RegistraTela("frmAnexos_Solicitacao", [](TPedidoTela& p) {
+    TfrmAnexos_Solicitacao& f = frmAnexos_Solicitacao();
+    const Variant v = p.Valor("edGuia");
+    f.edGuia.SetText(v.IsNull() ? std::string() : v.AsString());
     MostraTela(f, p);
   });
   RegisterForm("frmMostra_Encaminhamentos", []() -> TForm& { return frmMostra_Encaminhamentos(); });

@@ -726,3 +726,48 @@ TEST(Solicitacoes, PatientGuidesByServiceAndScheduled) {
   EXPECT_EQ(Msg(*c), "Informe o código do paciente!");
   c->Click("btnCancelar");
 }
+
+// The record's documents from "Anexos": its patient and documents at once, a title
+// sort with the search by its column, a look at an image as stored, and a document
+// without content deleted all the same; an unknown number is told.
+TEST(Solicitacoes, AttachmentsOfARecord) {
+  test::Modulo m;
+  Fixture(m, {"INSERT INTO DOCUMENTO_ANEXO (ID_ANEXO, ID_GUIA_ENCA, NMATRICULA, DT_ANEXOU, ID_TIPO_ANEXO, "
+              "FLAG_DIGITAL, OBSERVACAO) VALUES (99501, 99403, 106, CURRENT_DATE, 1, 'I', 'RAIO X DO TORAX')",
+              "INSERT INTO DOCUMENTO_ANEXO (ID_ANEXO, ID_GUIA_ENCA, NMATRICULA, DT_ANEXOU, ID_TIPO_ANEXO, "
+              "FLAG_DIGITAL, OBSERVACAO) VALUES (99502, 99403, 106, CURRENT_DATE - 1, 1, 'P', 'LAUDO')"});
+  test::Executa(m.dbs.fotos,
+                "INSERT INTO ANEXOS (ID_ANEXO, ANEXO, AJUSTAR, CENTRALIZAR) VALUES (99501, 'IMAGEM', 'N', 'S')");
+  auto c = test::SessaoNaUnidade(m, "1");
+  Abre(*c, 0);
+  Mostra(*c, "99403");
+  c->Click("btnBusca_Incluir_Anexos");
+  ASSERT_EQ(c->TopForm(), "frmAnexos_Solicitacao");
+  EXPECT_EQ(c->Text("edNome"), test::Um(m.dbs, "SELECT TRIM(NOME) FROM CADSOCIAL WHERE NMATRICULA = 106"));
+  ASSERT_EQ(c->RowCount("dbgLista"), 2);
+  EXPECT_EQ(c->Cell("dbgLista", 0, "ID_ANEXO"), "99502");  // by date
+  c->TitleClick("dbgLista", "OBSERVACAO");
+  EXPECT_EQ(c->Text("lbPesquisa"), "Pesquisa por [ Observação ]");
+  c->Type("edPesquisar", "ra");
+  EXPECT_EQ(c->Cell("dbgLista", c->CurrentRow("dbgLista"), "ID_ANEXO"), "99501");
+  c->Click("btnVisualizar");
+  ASSERT_EQ(c->TopForm(), "frmAnexar_Documento");
+  EXPECT_EQ(c->Text("frmAnexar_Documento"), ".: Documento anexo");
+  EXPECT_FALSE(c->Visible("btnSalvar"));
+  EXPECT_TRUE(c->Checked("dbxCENTRALIZAR"));
+  EXPECT_FALSE(c->Checked("dbxAJUSTAR"));
+  c->CloseForm("frmAnexar_Documento");
+  ASSERT_EQ(c->TopForm(), "frmAnexos_Solicitacao");
+  c->Type("edPesquisar", "la");
+  EXPECT_EQ(c->Cell("dbgLista", c->CurrentRow("dbgLista"), "ID_ANEXO"), "99502");
+  c->AnswerNext(mrYes);
+  c->Click("btnExcluir");
+  EXPECT_EQ(c->Messages().back(), "Deseja realmente excluir este documento anexado?");
+  EXPECT_EQ(test::Um(m.dbs, "SELECT COUNT(*) FROM DOCUMENTO_ANEXO WHERE ID_ANEXO = 99502"), "0");
+  EXPECT_EQ(c->RowCount("dbgLista"), 1);
+  c->Click("edGuia");
+  c->Type("edGuia", "98765432");
+  c->Key("edGuia", vk::Return);
+  EXPECT_EQ(Msg(*c), "Solicitação não encontrada!");
+  c->Click("btnFechar");
+}
