@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "data/u_estados_tela.h"
+#include "data/u_executa_sql.h"
 #include "data/u_funcoes_data.h"
 #include "data/u_grava_dados.h"
 #include "data/u_mensagens.h"
@@ -58,6 +59,7 @@ constexpr TLayoutRow kLayout[] = {
     {.Name = "btnImprimir", .Parent = "pnTopo", .Bounds = {656, 6, 90, 28}},
     {.Name = "btnViagem", .Parent = "pnTopo", .Bounds = {749, 6, 90, 28}},
     {.Name = "btnLayout", .Parent = "pnTopo", .Bounds = {842, 6, 80, 28}},
+    {.Name = "btnNotificacao", .Parent = "pnTopo", .Bounds = {925, 6, 100, 28}},
     {.Name = "pnRodape", .Align = alBottom, .Height = 40},
     {.Name = "btnSair", .Parent = "pnRodape", .Bounds = {5, 6, 80, 28}},
     {.Name = "pnNavegar", .Parent = "pnRodape", .Bounds = {400, 4, 330, 32}, .Visible = false},
@@ -302,6 +304,22 @@ constexpr TLayoutRow kLayout[] = {
     {.Name = "dbmCOMENTARIO", .Parent = "pnHistorico", .Bounds = {4, 220, 700, 70}, .Tag = 1},
     {.Name = "btnBusca_Incluir_Anexos", .Parent = "pnHistorico", .Bounds = {710, 220, 100, 30}, .Tag = 88},
     // Settings.
+    {.Name = "lbConfNotificacao", .Parent = "tsConf_Notificacao", .Bounds = {8, 8, 400, 18}, .FontBold = true},
+    {.Name = "lbMensagemGuia", .Parent = "tsConf_Notificacao", .Bounds = {8, 36, 200, 16}},
+    {.Name = "mmMensagemGuia", .Parent = "tsConf_Notificacao", .Bounds = {8, 54, 800, 70}},
+    {.Name = "lbMensagemSADT", .Parent = "tsConf_Notificacao", .Bounds = {8, 130, 200, 16}},
+    {.Name = "mmMensagemSADT", .Parent = "tsConf_Notificacao", .Bounds = {8, 148, 800, 70}},
+    {.Name = "lbTags", .Parent = "tsConf_Notificacao", .Bounds = {8, 224, 800, 16}},
+    {.Name = "lbObsTags", .Parent = "tsConf_Notificacao", .Bounds = {8, 242, 400, 16}},
+    {.Name = "lbParametrosEnvio", .Parent = "tsConf_Notificacao", .Bounds = {8, 272, 400, 18}, .FontBold = true},
+    {.Name = "chSMS", .Parent = "tsConf_Notificacao", .Bounds = {8, 298, 190, 20}},
+    {.Name = "btnSMS", .Parent = "tsConf_Notificacao", .Bounds = {200, 295, 60, 26}, .Tag = 88},
+    {.Name = "lbSMSFim", .Parent = "tsConf_Notificacao", .Bounds = {264, 300, 10, 16}},
+    {.Name = "chWhatsapp", .Parent = "tsConf_Notificacao", .Bounds = {8, 328, 190, 20}},
+    {.Name = "btnWhatsApp", .Parent = "tsConf_Notificacao", .Bounds = {200, 325, 60, 26}, .Tag = 88},
+    {.Name = "lbWhatsFim", .Parent = "tsConf_Notificacao", .Bounds = {264, 330, 10, 16}},
+    {.Name = "chAplicativo", .Parent = "tsConf_Notificacao", .Bounds = {8, 358, 360, 20}},
+    {.Name = "btnSalvar_SMS", .Parent = "tsConf_Notificacao", .Bounds = {8, 392, 100, 28}, .Tag = 88},
     {.Name = "lbResumoTitulo", .Parent = "tsResumo", .Bounds = {8, 6, 500, 18}, .FontBold = true},
     {.Name = "lbDataCadastro", .Parent = "tsResumo", .Bounds = {620, 8, 110, 16}},
     {.Name = "dbeDT_GUIA_CADASTRO_R", .Parent = "tsResumo", .Bounds = {732, 4, 110, 24}, .Tag = 1},
@@ -770,6 +788,36 @@ TfrmSolicitacoes::TfrmSolicitacoes(TComponent* owner) : TForm(owner, "frmSolicit
   btnSalvarParametro.OnClick = Handler(this, &TfrmSolicitacoes::btnSalvarParametroClick);
   btnBusca_Cotas.OnClick = Handler(this, &TfrmSolicitacoes::btnBusca_CotasClick);
   btnViagem.OnClick = Handler(this, &TfrmSolicitacoes::btnViagemClick);
+  // Notices: the shared settings, the sends and the delivery checks.
+  btnNotificacao.AddItem("Parâmetros de Envio de Notificação", [this](TComponent&) {
+    tsConf_Notificacao.SetTabVisible(true);
+    tsCadastro.SetTabVisible(false);
+    tsVisualizar.SetTabVisible(false);
+    pgcPrincipal.SetActivePage(&tsConf_Notificacao);
+    pnNavegar.SetVisible(false);
+    ModoTela(true);
+    btnSalvar.SetEnabled(false);
+    btnCancelar.SetEnabled(false);
+    btnSair.SetEnabled(true);
+  });
+  btnNotificacao.AddItem("Enviar Notificação para o paciente selecionado", [this](TComponent&) { EnviaNotificacao(false); });
+  btnNotificacao.AddItem("Enviar Notificação para todos os pacientes listados",
+                         [this](TComponent&) { EnviaNotificacao(true); });
+  btnNotificacao.AddItem("Consultar situação do Notificação para o paciente selecionado",
+                         [this](TComponent&) { ConsultaNotificacao(false); });
+  btnNotificacao.AddItem("Consultar situação do Notificação para todos os pacientes listados",
+                         [this](TComponent&) { ConsultaNotificacao(true); });
+  btnSalvar_SMS.OnClick = [this](TComponent&) {
+    tsCadastro.SetTabVisible(true);
+    tsVisualizar.SetTabVisible(true);
+    tsConf_Notificacao.SetTabVisible(false);
+    pgcPrincipal.SetActivePage(&tsVisualizar);
+    Estado(false);
+    pnNavegar.SetVisible(ListaComLinha());
+    GravaNotificacao();
+  };
+  for (TButton* b : {&btnSMS, &btnWhatsApp})
+    b->OnClick = [](TComponent&) { AbreTela(TPedidoTela{"", "frmNotificacao", 1}, "Notificação"); };
   btnBusca_Incluir_Anexos.OnClick = [this](TComponent&) {
     if (!ListaComLinha()) return;
     AbreTela(TPedidoTela{"", "frmAnexos_Solicitacao", 0}.Com("edGuia", Variant(TextoSolicitacao(cdsLista, "ID_GUIA_ENCA"))),
@@ -1002,6 +1050,7 @@ void TfrmSolicitacoes::CarregaConfiguracao() {
   }
   // Only the regulation switch locks; the unit switch fills the filter alone.
   Fixar_Unidade = regulacao == "S";
+  CarregaNotificacao();
   pnFiltro.SetHeight(regulacao == "S" || cbFiltrar_Agendamento.ItemIndex() == 0 ? 105 : 55);
   cbObrigar_Agendamento.SetItemIndex(obriga == "S" ? 0 : 1);
   AplicaTrava();
@@ -1030,9 +1079,18 @@ void TfrmSolicitacoes::GravaConfiguracao() {
   d.GravaPreferencias();
 }
 
-void TfrmSolicitacoes::Estado(bool Edicao) {
+// The screen's state; the notice texts are settings, not record fields, and keep
+// what they hold.
+void TfrmSolicitacoes::ModoTela(bool Edicao) {
+  const std::string guia = mmMensagemGuia.Text(), sadt = mmMensagemSADT.Text();
   if (Edicao) ModoEdicao(*this);
   else ModoConsulta(*this);
+  mmMensagemGuia.SetText(guia);
+  mmMensagemSADT.SetText(sadt);
+}
+
+void TfrmSolicitacoes::Estado(bool Edicao) {
+  ModoTela(Edicao);
   if (Edicao) pnNavegar.SetVisible(false);
   const bool menu = Tag == 0;
   pnGuia_Unidade.SetEnabled(menu);
@@ -1962,7 +2020,7 @@ void TfrmSolicitacoes::btnParametrosClick() {
   tsVisualizar.SetTabVisible(false);
   pgcPrincipal.SetActivePage(&tsParametros);
   pnNavegar.SetVisible(false);
-  ModoEdicao(*this);
+  ModoTela(true);
   btnSalvar.SetEnabled(false);
   btnCancelar.SetEnabled(false);
   btnSair.SetEnabled(true);
@@ -1976,6 +2034,143 @@ void TfrmSolicitacoes::btnSalvarParametroClick() {
   pnFiltro.SetHeight(Fixar_Unidade || cbFiltrar_Agendamento.ItemIndex() == 0 ? 105 : 55);
   Estado(false);
   pnNavegar.SetVisible(ListaComLinha());
+}
+
+namespace {
+
+constexpr const char* kMensagemPadrao =
+    "[PACIENTE], favor comparecer na [UNIDADE] para retirada do comprovante de agendamento do tipo [TIPO]";
+
+std::string Substitui(std::string Texto, std::string_view Tag, const std::string& Valor) {
+  for (size_t i = Texto.find(Tag); i != std::string::npos; i = Texto.find(Tag, i + Valor.size()))
+    Texto.replace(i, Tag.size(), Valor);
+  return Texto;
+}
+
+}  // namespace
+
+std::string SubstituiTags(std::string Texto, const TValoresAviso& V) {
+  Texto = Substitui(std::move(Texto), "[PACIENTE]", Trim(V.Paciente));
+  Texto = Substitui(std::move(Texto), "[UNIDADE]", Trim(V.Unidade));
+  Texto = Substitui(std::move(Texto), "[TIPO]", Trim(V.Tipo));
+  Texto = Substitui(std::move(Texto), "[DATA_AGENDADA]", Trim(V.DataAgendada));
+  Texto = Substitui(std::move(Texto), "[HORA_AGENDADA]", Trim(V.HoraAgendada));
+  Texto = Substitui(std::move(Texto), "[MEDICO_AGENDADO]", Trim(V.MedicoAgendado));
+  return Substitui(std::move(Texto), "[MUNICIPIO]", V.Municipio.IsNull() ? std::string() : " em " + V.Municipio.AsString());
+}
+
+std::string TextoAviso(const std::string& FlgTipo, const std::string& Guia, const std::string& Sadt) {
+  const std::string tipo = Trim(FlgTipo);
+  return tipo == "E" ? Guia : tipo == "S" ? Sadt : std::string();
+}
+
+void TfrmSolicitacoes::CarregaNotificacao() {
+  Tdm& d = dm();
+  d.CarregaPreferencias(0, kSecao);
+  const std::string geral = d.GetPreferencia("Enc_Mensagem", kMensagemPadrao);
+  mmMensagemGuia.SetText(d.GetPreferencia("Enc_Mensagem_Guia", geral));
+  mmMensagemSADT.SetText(d.GetPreferencia("Enc_Mensagem_SADT", geral));
+  chSMS.SetChecked(Utf8Upper(d.GetPreferencia("ENVIAR_SMS", "TRUE")) == "TRUE");
+  chAplicativo.SetChecked(Utf8Upper(d.GetPreferencia("ENVIAR_APLICATIVO", "FALSE")) == "TRUE");
+  chWhatsapp.SetChecked(Utf8Upper(d.GetPreferencia("ENVIAR_WHATS", "FALSE")) == "TRUE");
+  d.FechaPreferencias();
+}
+
+void TfrmSolicitacoes::GravaNotificacao() {
+  Tdm& d = dm();
+  d.CarregaPreferencias(0, kSecao);
+  auto grava = [&](const char* chave, const std::string& valor) { d.SetPreferencia(chave, valor, kSecao, 0); };
+  grava("ENVIAR_SMS", chSMS.Checked() ? "TRUE" : "FALSE");
+  grava("ENVIAR_APLICATIVO", chAplicativo.Checked() ? "TRUE" : "FALSE");
+  grava("ENVIAR_WHATS", chWhatsapp.Checked() ? "TRUE" : "FALSE");
+  grava("Enc_Mensagem", mmMensagemGuia.Text());
+  grava("Enc_Mensagem_Guia", mmMensagemGuia.Text());
+  grava("Enc_Mensagem_SADT", mmMensagemSADT.Text());
+  d.GravaPreferencias();
+}
+
+TValoresAviso TfrmSolicitacoes::ValoresLinha() const {
+  const TField* hora = cdsLista.FindField("HORA_AGENDADA");
+  const Variant agendada = ValorSolicitacao(cdsLista, "DATA_AGENDADA");
+  return {TextoSolicitacao(cdsLista, "NOME"),
+          TextoSolicitacao(cdsLista, "NOMEFANTASIA"),
+          TextoSolicitacao(cdsLista, "DESCRICAO"),
+          agendada.IsNull() ? std::string() : FormatDateTime("dd/mm/yyyy", agendada.AsDateTime()),
+          hora && !hora->IsNull() ? FormatDateTime("hh:nn", hora->AsDateTime()) : std::string(),
+          TextoSolicitacao(cdsLista, "MEDICO_AGENDADO"),
+          ValorSolicitacao(cdsLista, "MUNICIPIO")};
+}
+
+// The row's notice by the channels ticked; the keys of what was recorded go into
+// the record (its notice columns alone: the record's own rules do not apply).
+void TfrmSolicitacoes::EnviaLinha(TContagemAviso& Contagem) {
+  const std::string texto = TextoAviso(TextoSolicitacao(cdsLista, "FLG_TIPO"), mmMensagemGuia.Text(), mmMensagemSADT.Text());
+  if (texto.empty()) return;
+  const TChavesAviso k = EnviaAviso(
+      "EC", {chSMS.Checked(), chWhatsapp.Checked(), chAplicativo.Checked()},
+      {TextoSolicitacao(cdsLista, "CELULAR"), TextoSolicitacao(cdsLista, "CPF"), TextoSolicitacao(cdsLista, "NCARTAO")},
+      SubstituiTags(texto, ValoresLinha()), Contagem);
+  if (k.Vazias()) return;
+  TParams p;
+  auto chave = [&p](const char* nome, const std::string& valor) {
+    TParam& x = p.CreateParam(nome);
+    if (valor.empty()) x.Clear();
+    else x.SetAsString(valor);
+  };
+  chave("SMS", k.SMS);
+  chave("WHATS", k.WhatsApp);
+  chave("APLICATIVO", k.Aplicativo);
+  p.CreateParam("ID_GUIA_ENCA").SetValue(cdsLista.FieldByName("ID_GUIA_ENCA").Value());
+  ExecutaSQLComErro(
+      "UPDATE ENCAMINHAMENTO SET CD_NOTIFICACAO_SMS = COALESCE(CAST(:SMS AS VARCHAR(40)), CD_NOTIFICACAO_SMS), "
+      "CD_NOTIFICACAO_WHATS = COALESCE(CAST(:WHATS AS VARCHAR(40)), CD_NOTIFICACAO_WHATS), "
+      "CD_NOTIFICACAO_APLICATIVO = COALESCE(CAST(:APLICATIVO AS VARCHAR(40)), CD_NOTIFICACAO_APLICATIVO) "
+      "WHERE ID_GUIA_ENCA = :ID_GUIA_ENCA",
+      p);
+}
+
+void TfrmSolicitacoes::EnviaNotificacao(bool Todos) {
+  if (!ListaComLinha()) return Mensagem("Selecione pelo menos 1 paciente para o envio.", 2);
+  TContagemAviso contagem;
+  if (!Todos) {
+    EnviaLinha(contagem);
+    return Pesquisa();
+  }
+  // The whole list, the service silent; what was sent and what was not is told.
+  const int total = cdsLista.RecordCount();
+  LoteSilencioso([&] {
+    for (int i = 1; i <= total; ++i) {
+      cdsLista.SetRecNo(i);
+      EnviaLinha(contagem);
+    }
+  });
+  if (contagem.NaoEnviados() == 0)
+    Mensagem("Envio realizado com sucesso!\r\rNotificações enviadas: " + std::to_string(contagem.Enviados), 2);
+  else
+    Mensagem("Envio concluído com falhas.\r\rNotificações enviadas: " + std::to_string(contagem.Enviados) + "\rRecusadas: " +
+                 std::to_string(contagem.Recusados) + "\rFalhas de comunicação: " + std::to_string(contagem.Falhas),
+             0);
+  Pesquisa();
+}
+
+void TfrmSolicitacoes::ConsultaNotificacao(bool Todos) {
+  if (!ListaComLinha()) return Mensagem("Selecione um agendamento antes de consultar.", 2);
+  auto consulta = [this] {
+    ConsultaAviso({TextoSolicitacao(cdsLista, "CD_NOTIFICACAO_SMS"), TextoSolicitacao(cdsLista, "CD_NOTIFICACAO_WHATS"),
+                   TextoSolicitacao(cdsLista, "CD_NOTIFICACAO_APLICATIVO")});
+  };
+  if (!Todos) {
+    consulta();
+    return Pesquisa();
+  }
+  const int total = cdsLista.RecordCount();
+  LoteSilencioso([&] {
+    for (int i = 1; i <= total; ++i) {
+      cdsLista.SetRecNo(i);
+      consulta();
+    }
+  });
+  Mensagem("Consulta realizada com sucesso!", 2);
 }
 
 void TfrmSolicitacoes::MostraResumo() {

@@ -11,7 +11,9 @@
 
 #include "platform/core/variant.h"
 #include "platform/db/clientdataset.h"
+#include "messaging/u_envio_notificacao.h"
 #include "platform/ui/button.h"
+#include "platform/ui/checkbox.h"
 #include "platform/ui/combobox.h"
 #include "platform/ui/dateedit.h"
 #include "platform/ui/dbcontrols.h"
@@ -42,6 +44,18 @@ TCopiaOrigem CopiaOrigemSolicitacao(int Tag, char Tipo);
 // A list row counts as resolved when it has an agenda booking or is regulated;
 // for a status change a blocking status counts too.
 bool SolicitacaoResolvida(const Variant& Agenda, const Variant& Regulado, const Variant& Bloquear, bool ContaBloqueio);
+
+// What the tags of a notice text stand for: the list row's values.
+struct TValoresAviso {
+  std::string Paciente, Unidade, Tipo, DataAgendada, HoraAgendada, MedicoAgendado;
+  Variant Municipio;
+};
+// The text with every tag (upper case only) replaced: "[MUNICIPIO]" brings its own
+// " em ", and nothing without a municipality.
+std::string SubstituiTags(std::string Texto, const TValoresAviso& Valores);
+// The notice text a list row gets by its kind ('E' guide, 'S' request); "" for any
+// other kind.
+std::string TextoAviso(const std::string& FlgTipo, const std::string& Guia, const std::string& Sadt);
 
 // The values of a record the automatic history compares: as stored when the
 // record was read, and as they are at the save.
@@ -75,6 +89,7 @@ class TfrmSolicitacoes final : public TForm {
   TMenuButton btnImprimir{this, "btnImprimir", "Imprimir"};
   TButton btnViagem{this, "btnViagem", "Transporte"};
   TMenuButton btnLayout{this, "btnLayout", "Layout"};
+  TMenuButton btnNotificacao{this, "btnNotificacao", "Notificação"};
   TPanel pnRodape{this, "pnRodape"};
   TButton btnSair{this, "btnSair", "Sair"};
   TButton btnSalvar{this, "btnSalvar", "Salvar"};
@@ -354,6 +369,26 @@ class TfrmSolicitacoes final : public TForm {
   TComboBox cbUnidadeSolicitanteSADT{this, "cbUnidadeSolicitanteSADT"};
   TButton btnSalvarParametro{this, "btnSalvarParametro", "Voltar"};
 
+  // Notice settings, shared by every user.
+  TLabel lbConfNotificacao{this, "lbConfNotificacao", ".: Configurações Notificação"};
+  TLabel lbMensagemGuia{this, "lbMensagemGuia", "Mensagem Guia:"};
+  TMemo mmMensagemGuia{this, "mmMensagemGuia"};
+  TLabel lbMensagemSADT{this, "lbMensagemSADT", "Mensagem SADT:"};
+  TMemo mmMensagemSADT{this, "mmMensagemSADT"};
+  TLabel lbTags{this, "lbTags",
+                "Tags disponíveis: [PACIENTE], [UNIDADE], [TIPO], [MUNICIPIO], [DATA_AGENDADA], [HORA_AGENDADA] e "
+                "[MEDICO_AGENDADO]."};
+  TLabel lbObsTags{this, "lbObsTags", "Obs.: Tags sempre em MAIÚSCULAS."};
+  TLabel lbParametrosEnvio{this, "lbParametrosEnvio", "Parâmetros para Envio de Notificação"};
+  TCheckBox chSMS{this, "chSMS", "Enviar por SMS ( requer "};
+  TButton btnSMS{this, "btnSMS", "Plano"};
+  TLabel lbSMSFim{this, "lbSMSFim", ")"};
+  TCheckBox chWhatsapp{this, "chWhatsapp", "Enviar por WhatsApp ( requer "};
+  TButton btnWhatsApp{this, "btnWhatsApp", "Plano"};
+  TLabel lbWhatsFim{this, "lbWhatsFim", ")"};
+  TCheckBox chAplicativo{this, "chAplicativo", "Enviar via Aplicativo Cidadão (Marundel)"};
+  TButton btnSalvar_SMS{this, "btnSalvar_SMS", "Voltar"};
+
   // Summary of a resolved record.
   TLabel lbResumoTitulo{this, "lbResumoTitulo", "Detalhes da Guia de Encaminhamento e Solicitações"};
   TLabel lbDataCadastro{this, "lbDataCadastro", "Data do Cadastro:"};
@@ -441,6 +476,9 @@ class TfrmSolicitacoes final : public TForm {
   // editable.
   void MostraResumo();
   void btnViagemClick();
+  // Notices to the selected row or to every listed one, and their delivery.
+  void EnviaNotificacao(bool Todos);
+  void ConsultaNotificacao(bool Todos);
   // The record (0), its receipt (1) or the listing (2).
   void Imprime(int Qual);
   // Procedure rows from a referral model, from the common procedures.
@@ -463,7 +501,12 @@ class TfrmSolicitacoes final : public TForm {
   void UniFormShow();
   void CarregaConfiguracao();
   void GravaConfiguracao();
+  void CarregaNotificacao();
+  void GravaNotificacao();
+  TValoresAviso ValoresLinha() const;
+  void EnviaLinha(TContagemAviso& Contagem);
   void CarregaRegistro();
+  void ModoTela(bool Edicao);
   void Estado(bool Edicao);
   void AbreVazios();
   void PreencheOrigem(char Tipo);

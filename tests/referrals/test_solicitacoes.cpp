@@ -20,6 +20,11 @@
 #include "platform/ui/palette.h"
 #include "referrals/f_solicitacoes.h"
 #include "referrals/u_pesquisa_solicitacoes.h"
+#include "frame/u_dm.h"
+#include "messaging/u_credenciais.h"
+#include "messaging/u_dm_notificacao.h"
+#include "peer_gateway.h"
+#include "platform/core/settings.h"
 #include "support_sessao/sessao.h"
 
 using namespace vel;
@@ -770,4 +775,94 @@ TEST(Solicitacoes, AttachmentsOfARecord) {
   c->Key("edGuia", vk::Return);
   EXPECT_EQ(Msg(*c), "Solicitação não encontrada!");
   c->Click("btnFechar");
+}
+
+// The tags of a notice: each upper-case tag by its value, trimmed; the
+// municipality with its own " em ", nothing without one; lower case stays.
+TEST(Solicitacoes, NoticeTagsAndTextByKind) {
+  const TValoresAviso v{" MARIA ", "ESF CENTRO", "CARDIOLOGIA", "10/01/2027", "08:30", "DR ANA", Variant("SALINAS")};
+  TValoresAviso semMunicipio = v;
+  semMunicipio.Municipio = Variant::Null();
+  const struct {
+    const char* texto;
+    const TValoresAviso& valores;
+    const char* esperado;
+  } casos[] = {
+      {"[PACIENTE], favor comparecer na [UNIDADE] para retirada do comprovante de agendamento do tipo [TIPO]", v,
+       "MARIA, favor comparecer na ESF CENTRO para retirada do comprovante de agendamento do tipo CARDIOLOGIA"},
+      {"Consulta em [MUNICIPIO] dia [DATA_AGENDADA] [HORA_AGENDADA] com [MEDICO_AGENDADO]", v,
+       "Consulta em  em SALINAS dia 10/01/2027 08:30 com DR ANA"},
+      {"Atendimento[MUNICIPIO].", v, "Atendimento em SALINAS."},
+      {"Atendimento[MUNICIPIO].", semMunicipio, "Atendimento."},
+      {"[paciente] [PACIENTE][PACIENTE]", v, "[paciente] MARIAMARIA"},
+  };
+  for (const auto& c : casos) EXPECT_EQ(SubstituiTags(c.texto, c.valores), c.esperado) << c.texto;
+  EXPECT_EQ(TextoAviso("E", "guia", "sadt"), "guia");
+  EXPECT_EQ(TextoAviso("S", "guia", "sadt"), "sadt");
+  EXPECT_EQ(TextoAviso("X", "guia", "sadt"), "");
+  EXPECT_EQ(TextoAviso("", "guia", "sadt"), "");
+}
+
+// Notices to every listed row through a gateway that refuses one number: the
+// settings kept for everybody, each kind's text, the keys in the records (the
+// refused one too), the counts told, the service's messages back on afterwards.
+TEST(Solicitacoes, NoticesToTheListWithARefusedNumber) {
+  Settings& s = Settings::Process();
+  s.Set("Credenciais", "Chave", "8f1c2a0e5b7d4c3f9a1e6b2d0c4f8a7e3b5d9c1f2e6a0b4d8c7f3e1a5b9d2c60");
+  s.Set("Notificacao", "ArquivoCA", test::PeerGateway::CAFile());
+  s.Set("Notificacao", "TempoLimiteMs", "3000");
+  test::PeerGateway sms([](const test::PeerGateway::Pedido& p) {
+    if (p.caminho.rfind("/api/v2/detailedreporting", 0) == 0)
+      return test::PeerGateway::Resposta{200, R"({"Success":true,"Object":[{"SystemMessage":"entregue"}]})"};
+    if (p.corpo.find("38911112222") != std::string::npos)
+      return test::PeerGateway::Resposta{200, R"({"Success":false,"Message":"recusado"})"};
+    return test::PeerGateway::Resposta{200, R"({"Success":true,"Object":{"requestUniqueId":"rq-1"}})"};
+  });
+  s.Set("Notificacao", "SmsJson", sms.Base() + "/api/v2/");
+  test::Modulo m;
+  Fixture(m, {"INSERT INTO ENCA_TIPO_VAGA (CD_ENCA_TIPO_VAGA, DE_ENCA_TIPO_VAGA) VALUES ('99', 'TESTE')",
+              "UPDATE ENCAMINHAMENTO SET CD_ENCA_TIPO_VAGA = '99' WHERE ID_GUIA_ENCA IN (99401, 99402, 99403)",
+              "UPDATE ENCAMINHAMENTO SET NMATRICULA = 107 WHERE ID_GUIA_ENCA = 99403",
+              "UPDATE CADSOCIAL SET CELULAR = '(38)99812-4410' WHERE NMATRICULA = 106",
+              "UPDATE CADSOCIAL SET CELULAR = '(38)91111-2222' WHERE NMATRICULA = 107"});
+  auto c = test::SessaoNaUnidade(m, "1");
+  c->Run([] {
+    Tdm& d = dm();
+    d.CarregaPreferencias(0, "SMS");
+    d.SetPreferencia("Plataforma_EnvioSMS", "1", "SMS", 0);
+    d.SetPreferencia("ChaveSMS", CifraCredencial("chave-json", "SMS", "ChaveSMS"), "SMS", 0);
+    d.GravaPreferencias();
+  });
+  Abre(*c, 0);
+  c->Post("btnNotificacao", "item", {{"i", 0}});
+  EXPECT_TRUE(c->Visible("mmMensagemSADT"));
+  EXPECT_TRUE(c->Checked("chSMS"));
+  c->Type("mmMensagemSADT", "SADT de [PACIENTE] pronta[MUNICIPIO]");
+  c->Click("btnSalvar_SMS");
+  EXPECT_EQ(test::Um(m.dbs,
+                     "SELECT VALOR FROM USUARIO_PREFERENCIA WHERE CD_USUARIO = 0 AND TELA = 'ENCAMINHAMENTOS' "
+                     "AND OPCAO = 'ENC_MENSAGEM_SADT'"),
+            "SADT de [PACIENTE] pronta[MUNICIPIO]");
+  c->Type("edCD_ENCAM_TIPO_VAGA", "99");
+  c->Click("btnPesquisa");
+  ASSERT_EQ(c->RowCount("dbgLista"), 3);
+  c->Post("btnNotificacao", "item", {{"i", 2}});
+  EXPECT_EQ(Msg(*c), "Envio concluído com falhas.\n\nNotificações enviadas: 2\nRecusadas: 1\nFalhas de comunicação: 0");
+  EXPECT_EQ(test::Um(m.dbs,
+                     "SELECT COUNT(*) FROM ENCAMINHAMENTO E JOIN NOTIFICACAO N ON N.CD_NOTIFICACAO = "
+                     "E.CD_NOTIFICACAO_SMS WHERE E.ID_GUIA_ENCA IN (99401, 99402, 99403) AND N.FLG_ORIGEM = 'EC'"),
+            "3");
+  bool sadt = false;
+  for (const auto& p : sms.Pedidos()) sadt = sadt || p.corpo.find("SADT de ") != std::string::npos;
+  EXPECT_TRUE(sadt);
+  int tag = -1;
+  c->Run([&] { tag = dmNotifica().Tag; });
+  EXPECT_EQ(tag, 0);
+  // The delivery of every row asks the gateway of its key.
+  const size_t antes = sms.Pedidos().size();
+  c->Post("btnNotificacao", "item", {{"i", 4}});
+  EXPECT_EQ(Msg(*c), "Consulta realizada com sucesso!");
+  EXPECT_EQ(sms.Pedidos().size(), antes + 3);
+  c->Run([&] { tag = dmNotifica().Tag; });
+  EXPECT_EQ(tag, 0);
 }
