@@ -565,11 +565,16 @@ TfrmSolicitacoes::TfrmSolicitacoes(TComponent* owner) : TForm(owner, "frmSolicit
   AddColumns(dbgServicos, kColunasServicos);
   Edicao.TituloServicos = "Tipos de Serviços";
   // The grid's keys act while the record is being edited.
-  dbgServicos.OnKeyDown = [this](TComponent&, int& k, TShiftState) {
+  // A row whose service was just chosen is posted with its checks, so the grid
+  // shows it at once.
+  auto postaEscolhido = [this] {
+    if (cdsProEnc.State() == dsInsert && !TextoSolicitacao(cdsProEnc, "CD_SERVICO").empty()) Edicao.PostaItem();
+  };
+  dbgServicos.OnKeyDown = [this, postaEscolhido](TComponent&, int& k, TShiftState) {
     if (!EditandoSolicitacao(dmVel().cdsEnc)) return;
     if (k == vk::F1 + 6) IncluiProcedimentosModelo();
     else if (k == vk::F1 + 7) IncluiProcedimentosComuns();
-    else Edicao.TeclaItens(k);
+    else if (Edicao.TeclaItens(k) && (k == vk::Insert || k == vk::F1 + 1)) postaEscolhido();
   };
   auto servicos = [this](auto acao) {
     return [this, acao](TComponent&) {
@@ -577,8 +582,14 @@ TfrmSolicitacoes::TfrmSolicitacoes(TComponent* owner) : TForm(owner, "frmSolicit
       dbgServicos.SetFocus();
     };
   };
-  sbServ_Incluir.OnClick = servicos([this] { Edicao.IncluiItem(); });
-  sbServ_Servico.OnClick = servicos([this] { Edicao.BuscaServico(); });
+  sbServ_Incluir.OnClick = servicos([this, postaEscolhido] {
+    Edicao.IncluiItem();
+    postaEscolhido();
+  });
+  sbServ_Servico.OnClick = servicos([this, postaEscolhido] {
+    Edicao.BuscaServico();
+    postaEscolhido();
+  });
   sbServ_Excluir.OnClick = servicos([this] {
     if (ComLinhaSolicitacao(cdsProEnc)) Edicao.ExcluiItem();
   });

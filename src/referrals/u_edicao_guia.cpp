@@ -404,8 +404,12 @@ int TEdicaoGuia::AplicaModelo(const Variant& Modelo) {
 
 void TEdicaoGuia::IncluiItem() {
   if (!Itens.Active()) return;
-  if (EditandoGuia(Itens) && !PostaItem()) return;
-  Itens.Append();
+  // A new row still without a service is the one the search fills.
+  const bool vazia = Itens.State() == dsInsert && TextoGuia(Itens, "CD_SERVICO").empty();
+  if (!vazia) {
+    if (EditandoGuia(Itens) && !PostaItem()) return;
+    Itens.Append();
+  }
   PesquisaCampoFiltroNovo(TituloServicos, "CADSERVICO", "CD_SERVICO", "DE_SERVICO", "(FLG_ATIVO = 'S')",
                           Itens.FieldByName("CD_SERVICO"), "frmServicos");
 }
