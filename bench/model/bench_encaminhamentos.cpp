@@ -4,13 +4,11 @@
 // through the plain client loop (support/laco_simples.h).
 #include <benchmark/benchmark.h>
 
-#include <memory>
 #include <string>
 
 #include "data/u_uniclientdataset.h"
 #include "model/u_classe_encaminhamento.h"
 #include "platform/core/datetime.h"
-#include "platform/db/connection.h"
 #include "support/laco_simples.h"
 #include "support/guias_milhao.h"
 #include "support/leitura.h"
@@ -22,25 +20,10 @@ namespace {
 
 constexpr double kAlvoMs = 30;
 
-struct Env {
-  test::Databases dbs;
-  Env() {
-    dbs = test::FreshDatabases(true);
-    TSQLConnection c;
-    c.DatabaseName = dbs.main;
-    bench::CriaGuiasMilhao(c);
-  }
-};
-std::unique_ptr<Env> g_env;
-Env& E() {
-  if (!g_env) g_env = std::make_unique<Env>();
-  return *g_env;
-}
-
 // One unit's month (unit 37, June 2025) as the referral list asks for it.
 void BM_ListaDoMes(benchmark::State& state) {
-  Env& env = E();
-  test::Leitura dm(env.dbs.main);
+  const test::Databases& dbs = bench::BancosGuiasMilhao();
+  test::Leitura dm(dbs.main);
   TClientDataSet cds(&dm, "cdsLista");
   const std::string sql = TEncaminhamento.Get_SQL(10) +
                           "WHERE (E.CD_UNIDADE = :CD_UNIDADE) AND (E.DT_GUIA_ENCA BETWEEN :DATA1 AND :DATA2) "
@@ -52,7 +35,7 @@ void BM_ListaDoMes(benchmark::State& state) {
     dm.cdsGet_Data.Params.ParamByName("DATA2").SetAsDate(EncodeDate(2025, 6, 30));
     dm.cdsGet_Data.OpenSetDataTo(cds);
   };
-  bench::Comparacao cmp(env.dbs.main, bench::Captura(abre));
+  bench::Comparacao cmp(dbs.main, bench::Captura(abre));
   cds.Close();
   long linhas = 0;
   for (auto _ : state) {

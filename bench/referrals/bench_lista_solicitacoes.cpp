@@ -6,12 +6,10 @@
 // client loop (support/laco_simples.h).
 #include <benchmark/benchmark.h>
 
-#include <memory>
 #include <string>
 
 #include "data/u_rotinas_dataset.h"
 #include "data/u_uniclientdataset.h"
-#include "platform/db/connection.h"
 #include "referrals/u_pesquisa_solicitacoes.h"
 #include "support/guias_milhao.h"
 #include "support/laco_simples.h"
@@ -24,25 +22,10 @@ namespace {
 
 constexpr double kAlvoMs = 30;
 
-struct Env {
-  test::Databases dbs;
-  Env() {
-    dbs = test::FreshDatabases(true);
-    TSQLConnection c;
-    c.DatabaseName = dbs.main;
-    bench::CriaGuiasMilhao(c);
-  }
-};
-std::unique_ptr<Env> g_env;
-Env& E() {
-  if (!g_env) g_env = std::make_unique<Env>();
-  return *g_env;
-}
-
 // Unit 37, June 2025, as the screen's filters hold them after the show.
 void BM_PesquisaDoMes(benchmark::State& state) {
-  Env& env = E();
-  test::Leitura dm(env.dbs.main);
+  const test::Databases& dbs = bench::BancosGuiasMilhao();
+  test::Leitura dm(dbs.main);
   TClientDataSet cds(&dm, "cdsLista");
   TFiltroSolicitacoes f;
   f.Unidade = "37";
@@ -61,7 +44,7 @@ void BM_PesquisaDoMes(benchmark::State& state) {
     OrdenaColuna(cds, "NOME", true);
     linhas = cds.RecordCount();
   };
-  bench::Comparacao cmp(env.dbs.main, bench::Captura(abre));
+  bench::Comparacao cmp(dbs.main, bench::Captura(abre));
   for (auto _ : state) cmp.Vez(state, abre);
   cds.Close();
   state.counters["linhas"] = static_cast<double>(linhas);

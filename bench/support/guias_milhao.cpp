@@ -1,5 +1,6 @@
 #include "support/guias_milhao.h"
 
+#include <memory>
 #include <string>
 
 #include "platform/db/connection.h"
@@ -29,6 +30,17 @@ void CriaGuiasMilhao(TSQLConnection& c) {
                          "IX_AGENDATRANSP_ID_GUIA_ENCA"})
     c.ExecuteDirect(std::string("SET STATISTICS INDEX ") + ix);
   static_assert(kGuiasMilhao == 1000 * 1000 && kGuiasMilhao / kUnidadesGuias == 10000);
+}
+
+const test::Databases& BancosGuiasMilhao() {
+  static const std::unique_ptr<test::Databases> bancos = [] {
+    auto d = std::make_unique<test::Databases>(test::FreshDatabases(true));
+    TSQLConnection c;
+    c.DatabaseName = d->main;
+    CriaGuiasMilhao(c);
+    return d;
+  }();
+  return *bancos;
 }
 
 }  // namespace vel::bench

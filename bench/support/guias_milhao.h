@@ -4,6 +4,8 @@
 // statistics of the indexes the list reads.
 #pragma once
 
+#include "support/test_databases.h"
+
 namespace vel {
 class TSQLConnection;
 }
@@ -15,5 +17,7 @@ constexpr int kUnidadesGuias = 100;
 
 // Fills the database of the connection (its numbers table made first).
 void CriaGuiasMilhao(TSQLConnection& c);
+// The demo's databases with those referrals, made once for the program.
+const test::Databases& BancosGuiasMilhao();
 
 }  // namespace vel::bench

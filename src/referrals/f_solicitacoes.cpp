@@ -753,6 +753,13 @@ TfrmSolicitacoes::TfrmSolicitacoes(TComponent* owner) : TForm(owner, "frmSolicit
   }
   AddColumns(dbgProc, kColunasResumoItens);
   AddColumns(dbgHist, kColunasResumoHistorico);
+  // A title sorts its own grid.
+  for (auto [g, ds] : {std::pair{&dbgProc, &cdsProc}, {&dbgHist, &cdsHist}}) {
+    g->SetOptions(g->Options() | dgTitleClick);
+    g->OnTitleClick = [ds](TColumn& c) {
+      if (ComLinhaSolicitacao(*ds)) ds->SetIndexFieldNames(c.FieldName);
+    };
+  }
 
   TdmLista& dl = dmLista();
   for (TDBLookupComboBox* c : {&dblCD_ENCAM_E, &dblCD_ENCAM_S}) {
