@@ -5,6 +5,7 @@
 
 #include "platform/db/connection.h"
 #include "support/numeros.h"
+#include "support/test_databases.h"
 
 namespace vel::bench {
 

@@ -4,10 +4,11 @@
 // statistics of the indexes the list reads.
 #pragma once
 
-#include "support/test_databases.h"
-
 namespace vel {
 class TSQLConnection;
+}
+namespace vel::test {
+struct Databases;
 }
 
 namespace vel::bench {

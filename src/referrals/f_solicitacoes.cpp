@@ -164,7 +164,8 @@ constexpr TLayoutRow kLayout[] = {
     {.Name = "dbeDE_CBO_E", .Parent = "tsGuia_Geral", .Bounds = {522, 204, 300, 24}, .Tag = 1},
     {.Name = "lbServico_E", .Parent = "tsGuia_Geral", .Bounds = {8, 234, 200, 14}},
     {.Name = "dbeCD_SERVICO_E", .Parent = "tsGuia_Geral", .Bounds = {8, 250, 80, 24}},
-    {.Name = "dbePROCEDIMENTO_E", .Parent = "tsGuia_Geral", .Bounds = {90, 250, 326, 24}, .Tag = 1},
+    {.Name = "btnBusca_Procedimento", .Parent = "tsGuia_Geral", .Bounds = {90, 250, 24, 24}},
+    {.Name = "dbePROCEDIMENTO_E", .Parent = "tsGuia_Geral", .Bounds = {116, 250, 300, 24}, .Tag = 1},
     {.Name = "lbAgendada_E", .Parent = "tsGuia_Geral", .Bounds = {424, 234, 200, 14}},
     {.Name = "dbeDATA_AGENDADA_E", .Parent = "tsGuia_Geral", .Bounds = {424, 250, 120, 24}},
     {.Name = "dbeHORA_AGENDADA_E", .Parent = "tsGuia_Geral", .Bounds = {546, 250, 60, 24}},
@@ -596,6 +597,12 @@ TfrmSolicitacoes::TfrmSolicitacoes(TComponent* owner) : TForm(owner, "frmSolicit
   sbServ_Modelos.OnClick = servicos([this] { IncluiProcedimentosModelo(); });
   sbServ_MaisComuns.OnClick = servicos([this] { IncluiProcedimentosComuns(); });
   sbEscolher.OnClick = servicos([this] { Edicao.EscolheServicos(); });
+  // The guide's one service field: the search for its current row.
+  btnBusca_Procedimento.OnClick = [this](TComponent&) {
+    if (!EditandoSolicitacao(dmVel().cdsEnc)) return;
+    dbeCD_SERVICO_E.SetFocus();
+    Edicao.BuscaServico();
+  };
   // An item refused by its release date or vacancies holds the save until an
   // item is edited again; a service refused for itself does not.
   cdsProEnc.AfterInsert = [this](TDataSet&) { pode_gravar = true; };

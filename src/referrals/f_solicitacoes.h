@@ -201,6 +201,7 @@ class TfrmSolicitacoes final : public TForm {
   TDBEdit dbeDE_CBO_E{this, "dbeDE_CBO_E"};
   TLabel lbServico_E{this, "lbServico_E", "Serviço Solicitado"};
   TDBEdit dbeCD_SERVICO_E{this, "dbeCD_SERVICO_E"};
+  TSpeedButton btnBusca_Procedimento{this, "btnBusca_Procedimento", "..."};
   TDBEdit dbePROCEDIMENTO_E{this, "dbePROCEDIMENTO_E"};
   TLabel lbAgendada_E{this, "lbAgendada_E", "Data e Hora Agendada"};
   TDBDateEdit dbeDATA_AGENDADA_E{this, "dbeDATA_AGENDADA_E"};

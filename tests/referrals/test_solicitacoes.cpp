@@ -866,3 +866,56 @@ TEST(Solicitacoes, NoticesToTheListWithARefusedNumber) {
   c->Run([&] { tag = dmNotifica().Tag; });
   EXPECT_EQ(tag, 0);
 }
+
+// A service of 30 days' validity asked for again 10 days after the last request:
+// the warning when it is chosen; without a release password the row is refused
+// and the save stops; with the password typed right the row passes and is saved.
+TEST(Solicitacoes, ReleaseDateOfARepeatedService) {
+  test::Modulo m;
+  Fixture(m, {"UPDATE CADSERVICO SET DIAS_VIGENCIA = 30 WHERE CD_SERVICO = 1",
+              "UPDATE ENCAMINHAMENTO SET DT_GUIA_ENCA = CURRENT_DATE - 10 WHERE ID_GUIA_ENCA IN (99401, 99403)",
+              "UPDATE TIPOENCA SET VIGENCIA = 0"});
+  auto c = test::SessaoNaUnidade(m, "1");
+  std::string liberar;
+  c->Run([&] { liberar = FormatDateTime("dd/mm/yyyy", Date() + 20); });
+  for (bool comSenha : {false, true}) {
+    SCOPED_TRACE(comSenha);
+    c->Run([&] {
+      TParams p;
+      p.CreateParam("S").SetValue(comSenha ? Variant(dm().criptoSaude.TextToCriptoBin("4321")) : Variant::Null());
+      dm().Conexao.Execute("UPDATE DADOSMUNICIPIOS SET SENHA_LIBERAR_ENCA = :S", p);
+    });
+    Abre(*c, 0);
+    c->Post("btnIncluir", "item", {{"i", 1}});
+    c->Type("dbeCD_ENCAM_S", "161");
+    c->Type("dbeNMATRICULA_S", "106");
+    Msg(*c);
+    c->Run([] { frmSolicitacoes().cdsProEnc.FieldByName("CD_SERVICO").SetAsInteger(1); });
+    ASSERT_EQ(c->TopForm(), "frmProcedimento_Bloqueado");
+    c->CloseForm("frmProcedimento_Bloqueado");
+    EXPECT_EQ(Campo(*c, "pro", "DIAS"), "10");
+    EXPECT_EQ(Campo(*c, "pro", "DT_LIBERAR"), liberar);
+    c->Key("dbgServicos", vk::Up);
+    if (!comSenha) {
+      EXPECT_EQ(Msg(*c), "Procedimento Bloqueado até " + liberar + "!");
+      c->Click("btnSalvar");
+      EXPECT_EQ(Msg(*c), "Procedimento Bloqueado até " + liberar + "!");
+      EXPECT_EQ(c->Text("lbStatus"), "Incluindo SADT");
+      c->Click("btnCancelar");
+    } else {
+      ASSERT_EQ(c->TopForm(), "frmProcedimento_Bloqueado");
+      c->Type("edSenha", "4321");
+      c->Click("btnConfirmar");
+      EXPECT_EQ(Msg(*c), "");
+      c->Click("btnSalvar");
+      Msg(*c);
+      EXPECT_EQ(c->Messages().back(), "Registro salvo com sucesso!");
+      EXPECT_EQ(test::Um(m.dbs,
+                         "SELECT COUNT(*) FROM ENCAMINHAMENTO E JOIN ENCA_PROCED P ON P.ID_GUIA_ENCA = "
+                         "E.ID_GUIA_ENCA WHERE E.NMATRICULA = 106 AND E.CD_ENCAM = 161 AND P.CD_SERVICO = 1 AND "
+                         "E.DT_GUIA_ENCA = CURRENT_DATE AND E.ID_GUIA_ENCA < 99000"),
+                "1");
+    }
+    c->Click("btnSair");
+  }
+}
