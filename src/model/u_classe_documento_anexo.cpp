@@ -30,6 +30,7 @@ std::string TDocumento_anexo_T::Get_SQL(int TipoSQL) const {
     case 1: return base + " WHERE DA.ID_ANEXO IS NULL";
     case 2: return base + " WHERE DA.ID_ANEXO = :ID_ANEXO";
     case 3: return base + " WHERE DA.NMATRICULA = :NMATRICULA ORDER BY DA.DT_ANEXOU DESC, DA.ID_ANEXO DESC";
+    case 16: return base + " WHERE DA.ID_GUIA_ENCA = :ID_GUIA_ENCA";
     case 7:
       // The patient's attachments for the history: those of a radiology request typed
       // "RADIOLOGIA", their observation after the request's number.

@@ -355,6 +355,8 @@ TfrmObservacao::TfrmObservacao(TComponent* owner) : TForm(owner, "frmObservacao"
   btnOpcoes.AddItem("Guia/Solicitação (SADT)", [this](TComponent&) {
     if (!TemLinha()) return Mensagem("Selecione primeiramente uma ficha de atendimento!", 2);
     TPedidoTela p{"", "frmSolicitacoes", 2};
+    for (const char* c : {"DATA", "NMATRICULA", "CD_MEDICO", "CD_UNIDADE", "NFICHA"})
+      p.Com(c, cdsLista.FieldByName(c).Value());
     AbreTela(p.Com("edNFICHA", cdsLista.FieldByName("NFICHA").Value()), "Guia/SADT");
   });
   btnOpcoes.AddItem("Anexos", [](TComponent&) {

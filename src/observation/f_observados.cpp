@@ -540,6 +540,9 @@ void TfrmObservados::AbreSobre(const char* Tela, int Tag, const char* Titulo, co
   TPedidoTela p{"", Tela, Tag};
   p.Com(Campo, cdsLista.FieldByName("NFICHA").Value());
   if (std::string(Campo) != "NFICHA") p.Com("NFICHA", cdsLista.FieldByName("NFICHA").Value());
+  // The referral list starts a new record from the row.
+  if (std::string(Tela) == "frmSolicitacoes")
+    for (const char* c : {"DATA", "NMATRICULA", "CD_MEDICO", "CD_UNIDADE"}) p.Com(c, cdsLista.FieldByName(c).Value());
   AbreTela(std::move(p), Titulo);
   AtualizarObservados();
 }

@@ -246,72 +246,28 @@ void TfrmConsulta_SADT::MostraUltima() {
 }
 
 void TfrmConsulta_SADT::dbgKeyDown(int& key) {
-  switch (key) {
-    case 113: btnServicoClick(); break;
-    case 115: btnEscolherClick(); break;
-    case 45: btnIncluirClick(); break;
-    case 46:
-      if (cdsProEnc.Active() && !cdsProEnc.IsEmpty()) btnExcluirClick();
-      break;
-    case 40:
-      if (EditandoSadt(cdsProEnc)) {
-        if (!Edicao.PostaItem()) break;
-      } else if (cdsProEnc.Active() && cdsProEnc.RecNo() == cdsProEnc.RecordCount()) {
-        cdsProEnc.Append();
-      }
-      break;
-    case 38:
-      if (EditandoSadt(cdsProEnc)) Edicao.PostaItem();
-      break;
-    default: return;
-  }
-  MostraUltima();
+  if (Edicao.TeclaItens(key)) MostraUltima();
 }
 
 void TfrmConsulta_SADT::btnIncluirClick() {
-  if (!cdsProEnc.Active()) return;
-  if (EditandoSadt(cdsProEnc) && !Edicao.PostaItem()) return;
-  cdsProEnc.Append();
-  PesquisaCampoFiltroNovo("Serviços", "CADSERVICO", "CD_SERVICO", "DE_SERVICO", "(FLG_ATIVO = 'S')",
-                          cdsProEnc.FieldByName("CD_SERVICO"), "frmServicos");
+  Edicao.IncluiItem();
   MostraUltima();
 }
 
 void TfrmConsulta_SADT::btnServicoClick() {
-  if (!cdsProEnc.Active()) return;
-  if (!EditandoSadt(cdsProEnc)) {
-    if (cdsProEnc.IsEmpty()) cdsProEnc.Append();
-    else cdsProEnc.Edit();
-  }
-  PesquisaCampoFiltroNovo("Serviços", "CADSERVICO", "CD_SERVICO", "DE_SERVICO", "(FLG_ATIVO = 'S')",
-                          cdsProEnc.FieldByName("CD_SERVICO"), "frmServicos");
+  Edicao.BuscaServico();
   MostraUltima();
 }
 
 void TfrmConsulta_SADT::btnExcluirClick() {
-  if (!cdsProEnc.Active()) return;
-  if (cdsProEnc.State() == dsInsert) cdsProEnc.Cancel();
-  else if (!cdsProEnc.IsEmpty()) {
-    if (EditandoSadt(cdsProEnc)) cdsProEnc.Cancel();
-    cdsProEnc.Delete();
-  }
+  Edicao.ExcluiItem();
   MostraUltima();
 }
 
-void TfrmConsulta_SADT::FechaLinha() {
-  if (!EditandoSadt(cdsProEnc)) return;
-  if (!Trim(cdsProEnc.FieldByName("CD_SERVICO").AsString()).empty()) {
-    if (!Edicao.PostaItem()) cdsProEnc.Cancel();
-  } else {
-    cdsProEnc.Cancel();
-  }
-}
+void TfrmConsulta_SADT::FechaLinha() { Edicao.FechaItem(); }
 
 void TfrmConsulta_SADT::btnEscolherClick() {
-  const TResultadoTela r = AbreTela(TPedidoTela{"", "frmAtribui_Servico", 0});
-  FechaLinha();
-  if (r.ModalResult != mrOk) return;
-  for (const std::string& s : Partes(r.Valor("SERVICOS"))) Edicao.NovoItem(Variant(s));
+  Edicao.EscolheServicos();
   MostraUltima();
 }
 

@@ -27,6 +27,8 @@
 #include "frame/u_registro_telas.h"
 #include "data/u_funcoes_data.h"
 #include "referrals/f_procedimento_bloqueado.h"
+#include "frame/f_pesquisa_simples.h"
+#include "platform/ui/types.h"
 
 namespace vel {
 
@@ -398,6 +400,81 @@ int TEdicaoGuia::AplicaModelo(const Variant& Modelo) {
     if (NovoItem(i.servico)) ++n;
   }
   return n;
+}
+
+void TEdicaoGuia::IncluiItem() {
+  if (!Itens.Active()) return;
+  // A new row still without a service is the one the search fills.
+  const bool vazia = Itens.State() == dsInsert && TextoGuia(Itens, "CD_SERVICO").empty();
+  if (!vazia) {
+    if (EditandoGuia(Itens) && !PostaItem()) return;
+    Itens.Append();
+  }
+  PesquisaCampoFiltroNovo(TituloServicos, "CADSERVICO", "CD_SERVICO", "DE_SERVICO", "(FLG_ATIVO = 'S')",
+                          Itens.FieldByName("CD_SERVICO"), "frmServicos");
+}
+
+void TEdicaoGuia::BuscaServico() {
+  if (!Itens.Active()) return;
+  if (!EditandoGuia(Itens)) {
+    if (Itens.IsEmpty()) Itens.Append();
+    else Itens.Edit();
+  }
+  PesquisaCampoFiltroNovo(TituloServicos, "CADSERVICO", "CD_SERVICO", "DE_SERVICO", "(FLG_ATIVO = 'S')",
+                          Itens.FieldByName("CD_SERVICO"), "frmServicos");
+}
+
+void TEdicaoGuia::ExcluiItem() {
+  if (!Itens.Active()) return;
+  if (Itens.State() == dsInsert) Itens.Cancel();
+  else if (!Itens.IsEmpty()) {
+    if (EditandoGuia(Itens)) Itens.Cancel();
+    Itens.Delete();
+  }
+}
+
+bool TEdicaoGuia::FechaItem() {
+  if (!EditandoGuia(Itens)) return true;
+  if (TextoGuia(Itens, "CD_SERVICO").empty()) {
+    Itens.Cancel();
+    return true;
+  }
+  if (PostaItem()) return true;
+  Itens.Cancel();
+  return false;
+}
+
+void TEdicaoGuia::EscolheServicos() {
+  const TResultadoTela r = AbreTela(TPedidoTela{"", "frmAtribui_Servico", 0});
+  FechaItem();
+  if (r.ModalResult != mrOk) return;
+  const Variant lista = r.Valor("SERVICOS");
+  std::string resto = lista.IsNull() ? std::string() : lista.AsString();
+  while (!resto.empty()) {
+    const size_t i = resto.find(',');
+    const std::string s = Trim(resto.substr(0, i));
+    resto = i == std::string::npos ? std::string() : resto.substr(i + 1);
+    if (!s.empty()) NovoItem(Variant(s));
+  }
+}
+
+bool TEdicaoGuia::TeclaItens(int Key) {
+  switch (Key) {
+    case vk::F1 + 1: BuscaServico(); return true;
+    case vk::F1 + 3: EscolheServicos(); return true;
+    case vk::Insert: IncluiItem(); return true;
+    case vk::Delete:
+      if (Itens.Active() && !Itens.IsEmpty()) ExcluiItem();
+      return true;
+    case vk::Down:
+      if (EditandoGuia(Itens)) PostaItem();
+      else if (Itens.Active() && Itens.RecNo() == Itens.RecordCount()) Itens.Append();
+      return true;
+    case vk::Up:
+      if (EditandoGuia(Itens)) PostaItem();
+      return true;
+    default: return false;
+  }
 }
 
 bool TEdicaoGuia::Grava() {

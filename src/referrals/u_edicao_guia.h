@@ -92,6 +92,20 @@ class TEdicaoGuia {
   // The items of a model; the header takes each item's type, destination and
   // (guides) occupation. The number of rows added.
   int AplicaModelo(const Variant& Modelo);
+  // The item grid's commands: a new row with the service search, the search for
+  // the current row, the current row removed, the row being edited closed (posted
+  // when it has a service, else dropped; false when its checks refused it), the
+  // services chosen among the most common, and the grid's keys (Insert, F2,
+  // Delete, F4, Up, Down: false for any other key).
+  void IncluiItem();
+  void BuscaServico();
+  void ExcluiItem();
+  bool FechaItem();
+  void EscolheServicos();
+  bool TeclaItens(int Key);
+  // The title of the service search.
+  std::string TituloServicos = "Serviços";
+
   // The three datasets in one transaction; false when the save was refused.
   bool Grava();
   // Leaves without saving.

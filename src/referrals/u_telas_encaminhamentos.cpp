@@ -4,10 +4,14 @@
 #include "frame/u_dm_velantrio.h"
 #include "frame/u_registro_telas.h"
 #include "platform/ui/form_registry.h"
+#include "referrals/f_anexos_solicitacao.h"
 #include "referrals/f_atribui_procedimento.h"
 #include "referrals/f_consulta_guia.h"
 #include "referrals/f_consulta_sadt.h"
 #include "referrals/f_repetir_guia.h"
+#include "referrals/f_mostra_encaminhamentos.h"
+#include "referrals/f_mostra_paciente_guias.h"
+#include "referrals/f_solicitacoes.h"
 #include "referrals/f_repetir_guia_enca.h"
 #include "referrals/f_enca_modelo.h"
 #include "referrals/f_encaminhamento_bloqueado.h"
@@ -110,6 +114,39 @@ void RegistraTelasEncaminhamentos() {
   // with their item datasets.
   RegisterForm("frmRepetir_GuiaEnca", []() -> TForm& { return frmRepetir_GuiaEnca(); });
   RegisterForm("frmRepetir_Guia", []() -> TForm& { return frmRepetir_Guia(); });
+  // The referral list: in Somente_Guias_SADT ("G", "S", else both kinds), the Tag of
+  // the caller, edNFICHA and edCD_UNIDADE (filters) and the caller's row a new record
+  // starts from (DATA, NMATRICULA, CD_MEDICO, CD_UNIDADE, NFICHA).
+  RegisterForm("frmSolicitacoes", []() -> TForm& { return frmSolicitacoes(); });
+  RegistraTela("frmSolicitacoes", [](TPedidoTela& p) {
+    TfrmSolicitacoes& f = frmSolicitacoes();
+    auto texto = [&p](const char* nome) {
+      const Variant v = p.Valor(nome);
+      return v.IsNull() ? std::string() : v.AsString();
+    };
+    f.Somente_Guias_SADT = texto("Somente_Guias_SADT");
+    f.edNFICHA.SetText(texto("edNFICHA"));
+    f.edCD_UNIDADE.SetText(texto("edCD_UNIDADE"));
+    f.Origem = {p.Valor("DATA"), p.Valor("NMATRICULA"), p.Valor("CD_MEDICO"), p.Valor("CD_UNIDADE"), p.Valor("NFICHA")};
+    MostraTela(f, p);
+  });
+  // A patient's guides and requests, by the patient's code in edPaciente.
+  RegisterForm("frmMostra_Paciente_Guias", []() -> TForm& { return frmMostra_Paciente_Guias(); });
+  RegistraTela("frmMostra_Paciente_Guias", [](TPedidoTela& p) {
+    TfrmMostra_Paciente_Guias& f = frmMostra_Paciente_Guias();
+    const Variant v = p.Valor("edPaciente");
+    f.edPaciente.SetText(v.IsNull() ? std::string() : v.AsString());
+    MostraTela(f, p);
+  });
+  // The documents of a referral, by its number in edGuia.
+  RegisterForm("frmAnexos_Solicitacao", []() -> TForm& { return frmAnexos_Solicitacao(); });
+  RegistraTela("frmAnexos_Solicitacao", [](TPedidoTela& p) {
+    TfrmAnexos_Solicitacao& f = frmAnexos_Solicitacao();
+    const Variant v = p.Valor("edGuia");
+    f.edGuia.SetText(v.IsNull() ? std::string() : v.AsString());
+    MostraTela(f, p);
+  });
+  RegisterForm("frmMostra_Encaminhamentos", []() -> TForm& { return frmMostra_Encaminhamentos(); });
   RegisterForm("frmEncaminhamento_Bloqueado", []() -> TForm& { return frmEncaminhamento_Bloqueado(); });
   RegisterForm("frmProcedimento_Bloqueado", []() -> TForm& { return frmProcedimento_Bloqueado(); });
   TdmVel::PedeSenhaEncaminhamento = [](TDataSet& linha, std::string& digitada) {

@@ -10,6 +10,7 @@
 #include "frame/u_mm.h"
 #include "frame/u_registro_telas.h"
 #include "messaging/u_dm_notificacao.h"
+#include "messaging/u_envio_notificacao.h"
 #include "model/u_classe_agenda.h"
 #include "model/u_classe_dadosmunicipios.h"
 #include "model/u_classe_fichaatendimento.h"
@@ -201,7 +202,6 @@ void TfrmConsultas_Agendadas::GerarFAdesteAgendamento() {
 // --- notices ---
 
 void TfrmConsultas_Agendadas::EnviaLinha(int& Enviados, int& Falhas) {
-  TdmNotifica& n = dmNotifica();
   Tdm& d = dm();
   TDadosAviso dados;
   dados.Paciente = ValorConsultasAgendadasFichas(cdsLista, "PACIENTE");
@@ -214,24 +214,15 @@ void TfrmConsultas_Agendadas::EnviaLinha(int& Enviados, int& Falhas) {
   dados.Medico = ValorConsultasAgendadasFichas(cdsLista, "MEDICO");
   dados.Especialidade = ValorConsultasAgendadasFichas(cdsLista, "ESPECIFICACAO");
   const std::string mensagem = MontaMensagem(mmMensagem.Text(), dados);
-  std::string sms, whats, app;
-  auto conta = [&] {
-    if (n.UltimoResultado == TResultadoNotificacao::Enviado) ++Enviados;
-    else if (n.UltimoResultado != TResultadoNotificacao::Nenhum) ++Falhas;
-  };
-  if (chSMS.Checked() && n.RequisitosSMS()) {
-    sms = n.EnviaSMS("AC", ValorConsultasAgendadasFichas(cdsLista, "CELULAR"), mensagem);
-    conta();
-  }
-  if (chWhatsapp.Checked() && n.RequisitosWhatsApp()) {
-    whats = n.EnviaWhatsApp("AC", ValorConsultasAgendadasFichas(cdsLista, "CELULAR"), mensagem);
-    conta();
-  }
-  if (chAplicativo.Checked()) {
-    app = n.EnviaAplicativo("AC", ValorConsultasAgendadasFichas(cdsLista, "CPF"),
-                            ValorConsultasAgendadasFichas(cdsLista, "NCARTAO"), mensagem);
-    conta();
-  }
+  TContagemAviso contagem;
+  const TChavesAviso chaves =
+      EnviaAviso("AC", {chSMS.Checked(), chWhatsapp.Checked(), chAplicativo.Checked()},
+                 {ValorConsultasAgendadasFichas(cdsLista, "CELULAR"), ValorConsultasAgendadasFichas(cdsLista, "CPF"),
+                  ValorConsultasAgendadasFichas(cdsLista, "NCARTAO")},
+                 mensagem, contagem);
+  Enviados += contagem.Enviados;
+  Falhas += contagem.NaoEnviados();
+  const std::string &sms = chaves.SMS, &whats = chaves.WhatsApp, &app = chaves.Aplicativo;
   if (sms.empty() && whats.empty() && app.empty()) return;
   // The keys of what was recorded go into the appointment, with its audit row.
   TClientDataSet& a = dmVel().cdsAgeCon;
@@ -270,23 +261,21 @@ void TfrmConsultas_Agendadas::EnviaTodos() {
     Mensagem("Selecione pelo menos 1 paciente para o envio.", 2);
     return;
   }
-  TdmNotifica& n = dmNotifica();
   int enviados = 0, falhas = 0;
   const int total = cdsLista.RecordCount();
-  n.Tag = 2;
   try {
-    for (int i = 1; i <= total; ++i) {
-      cdsLista.SetRecNo(i);
-      Session::Current().ShowMask("Enviando notificações...  ( " + std::to_string(i) + " de " + std::to_string(total) +
-                                  " )");
-      EnviaLinha(enviados, falhas);
-    }
+    LoteSilencioso([&] {
+      for (int i = 1; i <= total; ++i) {
+        cdsLista.SetRecNo(i);
+        Session::Current().ShowMask("Enviando notificações...  ( " + std::to_string(i) + " de " + std::to_string(total) +
+                                    " )");
+        EnviaLinha(enviados, falhas);
+      }
+    });
   } catch (...) {
-    n.Tag = 0;
     Session::Current().HideMask();
     throw;
   }
-  n.Tag = 0;
   Session::Current().HideMask();
   if (falhas == 0) Mensagem("Envio realizado com sucesso!\r\rNotificações enviadas: " + std::to_string(enviados), 2);
   else
@@ -297,12 +286,9 @@ void TfrmConsultas_Agendadas::EnviaTodos() {
 }
 
 void TfrmConsultas_Agendadas::ConsultaLinha() {
-  TdmNotifica& n = dmNotifica();
-  if (const std::string k = ValorConsultasAgendadasFichas(cdsLista, "CD_NOTIFICACAO_SMS"); !k.empty()) n.ConsultaSMS(k);
-  else if (const std::string w = ValorConsultasAgendadasFichas(cdsLista, "CD_NOTIFICACAO_WHATS"); !w.empty())
-    n.ConsultaWhatsApp(w);
-  else if (const std::string p = ValorConsultasAgendadasFichas(cdsLista, "CD_NOTIFICACAO_APLICATIVO"); !p.empty())
-    n.ConsultaAplicativo(p);
+  ConsultaAviso({ValorConsultasAgendadasFichas(cdsLista, "CD_NOTIFICACAO_SMS"),
+                 ValorConsultasAgendadasFichas(cdsLista, "CD_NOTIFICACAO_WHATS"),
+                 ValorConsultasAgendadasFichas(cdsLista, "CD_NOTIFICACAO_APLICATIVO")});
 }
 
 void TfrmConsultas_Agendadas::ConsultaSelecionado() {
@@ -319,19 +305,13 @@ void TfrmConsultas_Agendadas::ConsultaTodos() {
     Mensagem("Selecione um agendamento antes de consultar.", 2);
     return;
   }
-  TdmNotifica& n = dmNotifica();
   const int total = cdsLista.RecordCount();
-  n.Tag = 2;
-  try {
+  LoteSilencioso([&] {
     for (int i = 1; i <= total; ++i) {
       cdsLista.SetRecNo(i);
       ConsultaLinha();
     }
-  } catch (...) {
-    n.Tag = 0;
-    throw;
-  }
-  n.Tag = 0;
+  });
   Mensagem("Consulta realizada com sucesso!", 2);
   AtualizaLista();
 }

@@ -20,11 +20,13 @@ using test::Coluna;
 
 namespace {
 
-// The demo unit's billing settings (kept under the unit's code) are left out.
+// The demo unit's billing settings (kept under the unit's code) and the demo's
+// settings shared by every user (user 0) are left out.
 std::vector<std::string> Preferencias(const test::Modulo& m) {
   return Coluna(m.dbs.main,
                 "SELECT CD_USUARIO || '|' || TELA || '|' || OPCAO || '|' || COALESCE(VALOR, '<null>') "
-                "FROM USUARIO_PREFERENCIA WHERE TELA NOT STARTING WITH 'FAT_' ORDER BY CD_USUARIO, TELA, OPCAO");
+                "FROM USUARIO_PREFERENCIA WHERE TELA NOT STARTING WITH 'FAT_' AND CD_USUARIO <> 0 "
+                "ORDER BY CD_USUARIO, TELA, OPCAO");
 }
 
 }  // namespace

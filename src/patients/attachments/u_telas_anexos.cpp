@@ -35,7 +35,8 @@ void RegistraTelasAnexos() {
     MostraTela(f, p);
   });
   // The caller prepares the session's cdsAnexo and cdsImagem; In: PDF (not empty: the
-  // stored file is a PDF), CENTRALIZAR and AJUSTAR (the check boxes, "S" ticked).
+  // stored file is a PDF), CENTRALIZAR and AJUSTAR (the check boxes, "S" ticked),
+  // SOMENTE_LEITURA (true: shown only).
   RegisterForm("frmAnexar_Documento", []() -> TForm& { return frmAnexar_Documento(); });
   RegistraTela("frmAnexar_Documento", [](TPedidoTela& p) {
     TfrmAnexar_Documento& f = frmAnexar_Documento();
@@ -44,6 +45,13 @@ void RegistraTelasAnexos() {
     for (auto [caixa, nome] : {std::pair{&f.dbxCENTRALIZAR, "CENTRALIZAR"}, {&f.dbxAJUSTAR, "AJUSTAR"}}) {
       const Variant v = p.Valor(nome);
       caixa->SetChecked(!v.IsNull() && v.AsString() == "S");
+    }
+    // To look at only: nothing to load, type or save.
+    if (const Variant v = p.Valor("SOMENTE_LEITURA"); !v.IsNull() && v.AsBool()) {
+      f.SetCaption(".: Documento anexo");
+      f.pnArquivo.SetVisible(false);
+      f.btnSalvar.SetVisible(false);
+      f.gbDetalhes.SetEnabled(false);
     }
     MostraTela(f, p);
   });

@@ -990,6 +990,8 @@ void TfrmFicha_Atendimento::mnGuiaSADTClick() {
     return;
   }
   TPedidoTela p{"", "frmSolicitacoes", 3};
+  for (const char* c : {"DATA", "NMATRICULA", "CD_MEDICO", "CD_UNIDADE", "NFICHA"})
+    p.Com(c, cdsLista.FieldByName(c).Value());
   p.Com("edNFICHA", cdsLista.FieldByName("NFICHA").Value());
   AbreTela(std::move(p), "Guia/SADT");
 }

@@ -1,0 +1,4 @@
+-- The files of the documents attached to two referrals of the current month
+-- (DOCUMENTO_ANEXO 1651, an image, and 1652, a PDF), the demo's sample files.
+INSERT INTO ANEXOS (ID_ANEXO, ANEXO, AJUSTAR, CENTRALIZAR) SELECT 1651, ANEXO, 'S', 'S' FROM ANEXOS WHERE ID_ANEXO = 1601;
+INSERT INTO ANEXOS (ID_ANEXO, ANEXO, AJUSTAR, CENTRALIZAR) SELECT 1652, ANEXO, 'N', 'N' FROM ANEXOS WHERE ID_ANEXO = 1602;
