@@ -163,6 +163,8 @@ await test('the vaccination summary of the year and the active search of the fir
   await settle(page);
   await busca('btnImprimir').click();
   await viewer('rpt_rel_proxima_vacina');
+  await busca('btnCancelar').click();
+  await settle(page);
 });
 
 await test('the roster of the current month, in the viewer', async () => {
