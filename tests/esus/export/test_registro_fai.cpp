@@ -20,7 +20,7 @@ class RegistroFAI : public ::testing::Test {
 };
 
 // The record element's lines of the document (its start and end tags included).
-std::string Registro(const TDocumentoESUS& doc) {
+std::string ElementoFAI(const TDocumentoESUS& doc) {
   const std::string t = doc.Texto();
   const size_t a = t.find("    <ns4:fichaAtendimentoIndividualMasterTransport>");
   const std::string fim = "    </ns4:fichaAtendimentoIndividualMasterTransport>\n";
@@ -83,7 +83,7 @@ TEST_F(RegistroFAI, EveryElementOfTheLayoutInDeclaredOrder) {
   f.SetInteiro("tpCdsOrigem", 3);
   f.SetTexto("uuidFicha", "2765440-0000000101-FDAI-0000-0000-0000000002");
 
-  EXPECT_EQ(Registro(doc),
+  EXPECT_EQ(ElementoFAI(doc),
             "    <ns4:fichaAtendimentoIndividualMasterTransport>\n"
             "        <headerTransport>\n"
             "            <lotacaoFormPrincipal>\n"
@@ -155,7 +155,7 @@ TEST_F(RegistroFAI, ListsAndDecimals) {
   b.SetInt64("turno", 3);
   b.Filho("problemaCondicaoAvaliada").Lista("ciaps").AddTexto("A01");
   EXPECT_EQ(atendimentos.Count(), 2);
-  EXPECT_EQ(Registro(doc),
+  EXPECT_EQ(ElementoFAI(doc),
             "    <ns4:fichaAtendimentoIndividualMasterTransport>\n"
             "        <atendimentosIndividuais>\n"
             "            <pesoAcompanhamentoNutricional>3.25</pesoAcompanhamentoNutricional>\n"
