@@ -18,16 +18,16 @@ namespace vel::esus {
 
 namespace {
 
-constexpr std::string_view kCiapsCobertos = "-R96-A77-T91-T90-R95-A78-K86-T82-W78-A98-W18-K22-57-P17-A70-P16-P19-";
-constexpr std::string_view kCpfVazio = ".   .   -";
+constexpr std::string_view kCiapsCobertosFAI = "-R96-A77-T91-T90-R95-A78-K86-T82-W78-A98-W18-K22-57-P17-A70-P16-P19-";
+constexpr std::string_view kCpfVazioFAI = ".   .   -";
 
 // Assessed conditions: the flag, the CIAP-2 code that also gives it (empty: none), the code.
-struct Condicao {
+struct CondicaoFAI {
   const char* flag;
   const char* ciap;
   const char* codigo;
 };
-constexpr Condicao kCondicoes[] = {
+constexpr CondicaoFAI kCondicoesFAI[] = {
     {"FLG_PROB_PRENATAL", "W78", "ABP001"},    {"FLG_PROB_PUERPERIO", "W18", "ABP002"},
     {"FLG_PROB_SEXUAL", "", "ABP003"},         {"FLG_PROB_PUERIC", "A98", "ABP004"},
     {"FLG_PROB_HIPERTENSAO", "K86", "ABP005"}, {"FLG_PROB_DIABETES", "T90", "ABP006"},
@@ -42,7 +42,7 @@ constexpr Condicao kCondicoes[] = {
 };
 
 // Exams: the column's name after ESUS_S_ / ESUS_A_, and the code.
-constexpr std::pair<const char*, const char*> kExames[] = {
+constexpr std::pair<const char*, const char*> kExamesFAI[] = {
     {"COLESTER", "ABEX002"}, {"CREATINI", "ABEX003"}, {"ELETROCA", "ABEX004"}, {"ESPIROME", "ABEX005"},
     {"ESCARRO", "ABEX006"},  {"HDL", "ABEX007"},      {"HEMOGLOB", "ABEX008"}, {"LDL", "ABEX009"},
     {"RETINOGR", "ABEX013"}, {"DENGUE", "ABEX016"},   {"HIV", "ABEX018"},      {"SIFILIS", "ABEX019"},
@@ -51,23 +51,23 @@ constexpr std::pair<const char*, const char*> kExames[] = {
     {"UROCULTU", "ABEX029"}, {"ELETROFO", "ABEX030"}, {"TIA", "ABEX031"},
 };
 
-constexpr std::pair<const char*, int64_t> kCondutas[] = {
+constexpr std::pair<const char*, int64_t> kCondutasFAI[] = {
     {"FLG_COND_RET_AGENDADO", 1}, {"FLG_COND_RET_CONTINUA", 2}, {"FLG_COND_AGE_GRUPO", 12},
     {"FLG_COND_AGE_NASF", 14},    {"FLG_COND_ALTA", 9},         {"FLG_ENCA_INTERNO", 11},
     {"FLG_ENCA_CAPS", 5},         {"FLG_ENCA_ESPEC", 4},        {"FLG_ENCA_INTERNACAO", 6},
     {"FLG_ENCA_URGENCIA", 7},     {"FLG_ENCA_ATE_DOMICILIAR", 8}, {"FLG_ENCA_INTER_SETOR", 10},
 };
 
-constexpr std::pair<const char*, int64_t> kAleitamento[] = {
+constexpr std::pair<const char*, int64_t> kAleitamentoFAI[] = {
     {"Exclusivo", 1}, {"Predominante", 2}, {"Complementado", 3}, {"Inexistente", 4}};
 
-std::string Digitos(long long v, int n) {
+std::string DigitosFAI(long long v, int n) {
   char b[32];
   std::snprintf(b, sizeof b, "%0*lld", n, v);
   return b;
 }
 
-std::optional<int64_t> Numero(const std::string& t) {
+std::optional<int64_t> NumeroFAI(const std::string& t) {
   if (t.empty()) return std::nullopt;
   char* fim = nullptr;
   errno = 0;
@@ -76,7 +76,7 @@ std::optional<int64_t> Numero(const std::string& t) {
   return v;
 }
 
-struct Leitor {
+struct LeitorFAI {
   const TLinhaFAI& l;
   std::string Bruto(std::string_view c) const { return l.Texto(c); }
   std::string operator()(std::string_view c) const { return Trim(l.Texto(c)); }
@@ -85,17 +85,17 @@ struct Leitor {
   // A coded column read as a whole number: any other text refuses the sheet.
   int64_t Inteiro(std::string_view c) const {
     const std::string t = (*this)(c);
-    const std::optional<int64_t> v = Numero(t);
+    const std::optional<int64_t> v = NumeroFAI(t);
     if (!v) throw EConvertError(std::string(c) + " não é um número: '" + t + "'");
     return *v;
   }
 };
 
-bool CiapCoberto(const std::string& ciap) {
-  return kCiapsCobertos.find("-" + ciap + "-") != std::string_view::npos;
+bool CiapCobertoFAI(const std::string& ciap) {
+  return kCiapsCobertosFAI.find("-" + ciap + "-") != std::string_view::npos;
 }
 
-std::string SemPrimeiroPonto(std::string t) {
+std::string SemPrimeiroPontoFAI(std::string t) {
   if (const size_t i = t.find('.'); i != std::string::npos) t.erase(i, 1);
   return t;
 }
@@ -103,7 +103,7 @@ std::string SemPrimeiroPonto(std::string t) {
 }  // namespace
 
 std::string UuidFAI(int cnes, int64_t ficha, int unidade) {
-  return Digitos(cnes, 7) + "-" + Digitos(ficha, 10) + "-FDAI-0000-0000-" + Digitos(unidade, 10);
+  return DigitosFAI(cnes, 7) + "-" + DigitosFAI(ficha, 10) + "-FDAI-0000-0000-" + DigitosFAI(unidade, 10);
 }
 
 int64_t TurnoFAI(std::string_view hora) {
@@ -142,13 +142,13 @@ int64_t InstanteFAI(TDateTime data, std::string_view hora) {
 
 void PreencheAtendimentoIndividual(TNoESUS envelope, const TLinhaFAI& linha, const TUnidadeFAI& unidade,
                                    bool prefereCPF, const std::vector<TProcedimentoFAI>& procedimentos) {
-  const Leitor c{linha};
+  const LeitorFAI c{linha};
   const TDateTime nascimento = linha.Data("DATANASCIMENTO_ESUS");
   if (nascimento == 0) throw Exception("sem data de nascimento");
   const std::string hora = c.Bruto("HORA");
   const int64_t turno = TurnoFAI(hora);
   const int64_t ficha = c.Inteiro("NFICHA");
-  const std::string cnes = Digitos(unidade.CNES, 7);
+  const std::string cnes = DigitosFAI(unidade.CNES, 7);
 
   TNoESUS f = envelope.Lista("fichaAtendimentoIndividualMaster").Add();
   TNoESUS h = f.Filho("headerTransport");
@@ -165,7 +165,7 @@ void PreencheAtendimentoIndividual(TNoESUS envelope, const TLinhaFAI& linha, con
   // One document only: the preferred one when it is there.
   const std::string cpf = c("CPF"), cartao = c("NCARTAO");
   if (prefereCPF) {
-    if (!cpf.empty() && cpf != kCpfVazio) a.SetTexto("cpfCidadao", SomenteNumeros(cpf));
+    if (!cpf.empty() && cpf != kCpfVazioFAI) a.SetTexto("cpfCidadao", SomenteNumeros(cpf));
     else if (!cartao.empty()) a.SetTexto("cnsCidadao", cartao);
   } else if (!cartao.empty()) {
     a.SetTexto("cnsCidadao", c.Bruto("NCARTAO"));
@@ -184,7 +184,7 @@ void PreencheAtendimentoIndividual(TNoESUS envelope, const TLinhaFAI& linha, con
     a.SetDecimal("alturaAcompanhamentoNutricional", std::nearbyint(e * 100));
   else if (e >= 25 && e <= 250)
     a.SetDecimal("alturaAcompanhamentoNutricional", std::nearbyint(e));
-  for (auto [texto, codigo] : kAleitamento)
+  for (auto [texto, codigo] : kAleitamentoFAI)
     if (c.Bruto("ESUS_ALEIT") == texto) a.SetInt64("aleitamentoMaterno", codigo);
   const TDateTime dum = linha.Data("ESUS_DUM");
   const bool gestante = dum != 0 && sexo == "F";
@@ -199,7 +199,7 @@ void PreencheAtendimentoIndividual(TNoESUS envelope, const TLinhaFAI& linha, con
   // CIAPs and CIDs of their own.
   const std::string sia1 = c.Bruto("CD_SIA1"), sia2 = c.Bruto("CD_SIA2");
   std::vector<std::string> ciaps;
-  for (const Condicao& k : kCondicoes) {
+  for (const CondicaoFAI& k : kCondicoesFAI) {
     const bool porCiap = *k.ciap && (sia1 == k.ciap || sia2 == k.ciap);
     if (!(c.S(k.flag) || porCiap)) continue;
     // Beriberi shows as malnutrition, once.
@@ -208,15 +208,15 @@ void PreencheAtendimentoIndividual(TNoESUS envelope, const TLinhaFAI& linha, con
     ciaps.push_back(k.codigo);
   }
   for (const std::string& k : ciaps) a.Filho("problemaCondicaoAvaliada").Lista("ciaps").AddTexto(k);
-  if (!c.Vazio("CD_CIAP1") && !CiapCoberto(sia1)) a.Filho("problemaCondicaoAvaliada").SetTexto("outroCiap1", sia1);
-  if (!c.Vazio("CD_CIAP2") && c("CD_CIAP2") != c("CD_CIAP1") && !CiapCoberto(sia2))
+  if (!c.Vazio("CD_CIAP1") && !CiapCobertoFAI(sia1)) a.Filho("problemaCondicaoAvaliada").SetTexto("outroCiap1", sia1);
+  if (!c.Vazio("CD_CIAP2") && c("CD_CIAP2") != c("CD_CIAP1") && !CiapCobertoFAI(sia2))
     a.Filho("problemaCondicaoAvaliada").SetTexto("outroCiap2", sia2);
-  if (!c.Vazio("CD_CID")) a.Filho("problemaCondicaoAvaliada").SetTexto("cid10", SemPrimeiroPonto(c.Bruto("CD_CID")));
+  if (!c.Vazio("CD_CID")) a.Filho("problemaCondicaoAvaliada").SetTexto("cid10", SemPrimeiroPontoFAI(c.Bruto("CD_CID")));
   if (!c.Vazio("CD_CID2") && c.Bruto("CD_CID2") != c.Bruto("CD_CID"))
-    a.Filho("problemaCondicaoAvaliada").SetTexto("cid10_2", SemPrimeiroPonto(c.Bruto("CD_CID2")));
+    a.Filho("problemaCondicaoAvaliada").SetTexto("cid10_2", SemPrimeiroPontoFAI(c.Bruto("CD_CID2")));
 
   // Exams: the complement's pairs, then the sheet's e-SUS procedures.
-  for (auto [nome, codigo] : kExames) {
+  for (auto [nome, codigo] : kExamesFAI) {
     const bool s = c.S(std::string("ESUS_S_") + nome), av = c.S(std::string("ESUS_A_") + nome);
     if (!s && !av) continue;
     TNoESUS x = a.Lista("exame").Add();
@@ -237,7 +237,7 @@ void PreencheAtendimentoIndividual(TNoESUS envelope, const TLinhaFAI& linha, con
   if (c("ESUS_NASF_PROC_TER") == "S") a.Lista("emultis").AddInt64(2);
   if (c("ESUS_NASF_PRES_TER") == "S") a.Lista("emultis").AddInt64(3);
   bool conduta = false;
-  for (auto [flag, valor] : kCondutas)
+  for (auto [flag, valor] : kCondutasFAI)
     if (c.S(flag)) {
       a.Lista("condutas").AddInt64(valor);
       conduta = true;

@@ -14,7 +14,7 @@ namespace {
 
 // The sheet's own columns come first: the repeated key names of the complement and
 // the history are read under their "_1" and "_2" names.
-constexpr const char* kBase =
+constexpr const char* kPesquisaFAI =
     "SELECT F.*, FE.*, HE.*, F.DATA+1 AS DATA_ESUS, P.NOME, P.SEXO, P.SEGMENTO, P.AREA, P.MICROAREA, "
     "P.DATANASCIMENTO, P.DATANASCIMENTO+1 AS DATANASCIMENTO_ESUS, P.FAMILIA, P.NCARTAO, P.CPF, P.CD_MUNICIPIO, "
     "M.NOME AS MEDICO, M.CPF AS MEDICO_CPF, M.CNS AS MEDICO_CNS, E.CD_CBO, PU.INE, C1.CD_SIA AS CD_SIA1, "
@@ -30,7 +30,7 @@ constexpr const char* kBase =
     " AND (F.DATA BETWEEN :DATA_INICIAL AND :DATA_FINAL)";
 
 // A whole number that fits a sheet number.
-bool NumeroFicha(const std::string& t, int& v) {
+bool NumeroFichaFAI(const std::string& t, int& v) {
   if (t.empty()) return false;
   char* fim = nullptr;
   errno = 0;
@@ -45,8 +45,8 @@ bool NumeroFicha(const std::string& t, int& v) {
 void PesquisaFAI(const TFiltrosPesquisaFAI& f, TClientDataSet& destino) {
   const std::string medico = Trim(f.Medico), ficha = Trim(f.Ficha);
   int nficha = 0;
-  const bool fichaValida = NumeroFicha(ficha, nficha);
-  std::string sql = kBase;
+  const bool fichaValida = NumeroFichaFAI(ficha, nficha);
+  std::string sql = kPesquisaFAI;
   if (!medico.empty()) sql += " AND (F.CD_MEDICO = CAST(:CD_MEDICO AS VARCHAR(60)))";  // any text: none matches
   if (!ficha.empty()) sql += fichaValida ? " AND (F.NFICHA = :NFICHA)" : " AND (1 = 0)";
   if (f.SomenteOk) sql += " AND ((F.FLG_ESUS = 'S') OR (F.FLG_ESUS = 'X')) ";
