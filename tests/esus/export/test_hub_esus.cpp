@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <set>
 
+#include "esus/export/atendimento_individual/f_esus_xml_fa_individual.h"
 #include "esus/export/cadastro_individual/f_esus_xml_individual.h"
 #include "esus/export/f_esus_xml_base.h"
 #include "esus/export/f_esus_xml_fichas.h"
@@ -115,6 +116,7 @@ struct Hub : ::testing::Test {
                         ", 'N')");
     // The stubs alone: the application's own windows stay out of these runs.
     RegistraExportadorESUS("frmESUS_XML_Individual", {});
+    RegistraExportadorESUS("frmESUS_XML_FA_Individual", {});
     RegistraExportadorESUS("frmESUS_XML_FA_Odontologico",
                            []() -> TfrmESUS_XML_Base& { return SessionInstance<TStubFAO>(); });
     RegistraExportadorESUS("frmESUS_XML_FA_Coletiva", []() -> TfrmESUS_XML_Base& { return SessionInstance<TStubFAC>(); });
@@ -129,6 +131,7 @@ struct Hub : ::testing::Test {
     RegistraExportadorESUS("frmESUS_XML_FA_Coletiva", {});
     RegistraExportadorESUS("frmESUS_XML_FA_Vacinacao", {});
     RegistraExportadorIndividualESUS();
+    RegistraExportadorAtendimentoIndividualESUS();
   }
 
   void Abre() {
