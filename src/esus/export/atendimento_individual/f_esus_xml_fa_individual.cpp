@@ -24,7 +24,7 @@ void RegistraExportadorAtendimentoIndividualESUS() {
 TfrmESUS_XML_FA_Individual::TfrmESUS_XML_FA_Individual(TComponent* owner)
     : TfrmESUS_XML_Base(owner, "frmESUS_XML_FA_Individual") {
   SetCaption(".: Exportação das \"Fichas de Atendimento Individual\" para o ESUS em XML");
-  lbTotal.SetCaption("  Fichas de Atendimento Encontradas");
+  lbTotal.SetCaption("  Fichas Encontradas");
   btnPesquisa.SetCaption("Pesquisar Atendimentos");
   for (TControl* x : std::initializer_list<TControl*>{&lbMedico, &edMedico_Atendeu, &lbFicha, &edFicha, &cbSomenteOk,
                                                       &cbSomenteNaoEnviadas})
@@ -69,7 +69,8 @@ const TTipoExportacaoESUS& TfrmESUS_XML_FA_Individual::Tipo() const {
 void TfrmESUS_XML_FA_Individual::AplicaFiltros() {
   edMedico_Atendeu.SetText(Filtros.Profissional);
   cbSomenteNaoEnviadas.SetChecked(Filtros.SomenteNaoEnviadas);
-  cbSomenteOk.SetChecked(Filtros.SomenteCompletas);
+  // The hub only ticks the box; otherwise it keeps its own default (ticked).
+  if (Filtros.SomenteCompletas) cbSomenteOk.SetChecked(true);
 }
 
 void TfrmESUS_XML_FA_Individual::Pesquisa() {
