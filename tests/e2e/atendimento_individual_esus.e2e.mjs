@@ -3,6 +3,7 @@
 // absences left out), then a per-type run whose batch arrives as a download.
 // Usage: node atendimento_individual_esus.e2e.mjs <velantrio program>
 import { downloaded, expect, finish, openBrowser, settle, startServer, tempDir, test } from './harness.mjs';
+import { abreHubESUS } from './hub_esus_apoio.mjs';
 
 const link = await startServer(process.argv[2], {
   pattern: /Início \(usuário 1\): (\S+)/,
@@ -14,12 +15,7 @@ const hub = page.locator('[data-name=frmESUS_XML_Fichas]');
 const frm = page.locator('[data-name=frmESUS_XML_FA_Individual]');
 
 await test('the hub lists the month\'s sheets and the run sends them as one batch', async () => {
-  await page.goto(link);
-  await page.locator('[data-name=frmEscolhe_Unidade] .vel-cell', { hasText: 'ESF VILA NOVA' }).first().dblclick();
-  await page.locator('[data-name=pmnTopo] vaadin-menu-bar-button', { hasText: '04. ESUS' }).click();
-  await page.locator('vaadin-menu-bar-item', { hasText: '04.08. Integração' }).first().hover();
-  await page.locator('vaadin-menu-bar-item', { hasText: '04.08.01. Exportar Fichas' }).first().click();
-  await hub.locator('[data-name=btnExportar]').waitFor();
+  await abreHubESUS(page, link);
   expect(await hub.locator('[data-name=cbFAI] input').isEnabled(), 'the individual attendance offered');
 
   await hub.locator('[data-name=btnFAI]').click();

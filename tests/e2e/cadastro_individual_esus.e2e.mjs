@@ -5,6 +5,7 @@
 // arrives as a download.
 // Usage: node cadastro_individual_esus.e2e.mjs <velantrio program>
 import { downloaded, expect, finish, openBrowser, settle, startServer, tempDir, test } from './harness.mjs';
+import { abreHubESUS } from './hub_esus_apoio.mjs';
 
 const link = await startServer(process.argv[2], {
   pattern: /Início \(usuário 1\): (\S+)/,
@@ -22,12 +23,7 @@ const todas = (fim) => page.waitForFunction(([s, f]) => {
 }, [sel, fim]);
 
 await test('the hub lists the territory once a patient; the choice made there is what the run sends', async () => {
-  await page.goto(link);
-  await page.locator('[data-name=frmEscolhe_Unidade] .vel-cell', { hasText: 'ESF VILA NOVA' }).first().dblclick();
-  await page.locator('[data-name=pmnTopo] vaadin-menu-bar-button', { hasText: '04. ESUS' }).click();
-  await page.locator('vaadin-menu-bar-item', { hasText: '04.08. Integração' }).first().hover();
-  await page.locator('vaadin-menu-bar-item', { hasText: '04.08.01. Exportar Fichas' }).first().click();
-  await hub.locator('[data-name=btnExportar]').waitFor();
+  await abreHubESUS(page, link);
   expect(await hub.locator('[data-name=cbFCI] input').isEnabled(), 'the individual registration offered');
 
   await hub.locator('[data-name=btnFCI]').click();

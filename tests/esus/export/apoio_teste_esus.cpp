@@ -10,6 +10,7 @@
 #include <map>
 #include <sstream>
 
+#include "data/u_sistema.h"
 #include "platform/core/settings.h"
 #include "support/expressao.h"
 
@@ -104,6 +105,44 @@ std::vector<std::string> FaltasEstruturaESUS(const TFormatoESUS& formato, const 
   Walk w{formato, {}};
   w.Documento(texto);
   return w.faltas;
+}
+
+std::string ArquivoTesteESUS(std::string corpo) {
+  const std::string v = VersaoAplicacao();
+  for (size_t i; (i = corpo.find("{v}")) != std::string::npos;) corpo.replace(i, 3, v);
+  std::string r = "\xEF\xBB\xBF";
+  for (char ch : corpo) r += ch == '\n' ? std::string("\r\n") : std::string(1, ch);
+  return r;
+}
+
+std::string InicioTesteESUS(std::string_view caminhoRegistro) {
+  return std::string(R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>
+
+<!--***************************************************-->
+<!--*             Fornecedor Teste Ltda               *-->
+<!--*             Gestão em Saúde                     *-->
+<!--***************************************************-->
+
+<ns3:dadoTransporteTransportXml xmlns:ns2="http://teste.invalid/dadoinstalacao" xmlns:ns3="http://teste.invalid/dadotransporte" xmlns:ns4="http://teste.invalid)") +
+         std::string(caminhoRegistro) + "\">\n";
+}
+
+std::string FimTesteESUS(std::string_view sufixo, int major, int minor, int revision) {
+  std::string r;
+  for (const char* no : {"remetente", "originadora"})
+    r += std::string("    <ns2:") + no +
+         ">\n"
+         "        <contraChave>MARUNDEL QUVO - {v}</contraChave>\n"
+         "        <uuidInstalacao>Fornecedor Teste Ltda</uuidInstalacao>\n"
+         "        <cpfOuCnpj>12345678000195</cpfOuCnpj>\n"
+         "        <nomeOuRazaoSocial>MARUNDEL QUVO - {v}-" +
+         std::string(sufixo) +
+         "</nomeOuRazaoSocial>\n"
+         "        <versaoSistema>{v}</versaoSistema>\n"
+         "    </ns2:" +
+         no + ">\n";
+  return r + "    <versao major=\"" + std::to_string(major) + "\" minor=\"" + std::to_string(minor) + "\" revision=\"" +
+         std::to_string(revision) + "\"/>\n</ns3:dadoTransporteTransportXml>\n";
 }
 
 std::vector<std::pair<std::string, std::string>> Entradas(const std::string& bytes) {

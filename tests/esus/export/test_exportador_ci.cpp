@@ -25,26 +25,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The file as written: the byte-order mark, CR LF line ends, "{v}" the version.
-std::string Arquivo(std::string corpo) {
-  const std::string v = VersaoAplicacao();
-  for (size_t i; (i = corpo.find("{v}")) != std::string::npos;) corpo.replace(i, 3, v);
-  std::string r = "\xEF\xBB\xBF";
-  for (char ch : corpo) r += ch == '\n' ? std::string("\r\n") : std::string(1, ch);
-  return r;
-}
-
-constexpr const char* kInicio =
-    R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>
-
-<!--***************************************************-->
-<!--*             Fornecedor Teste Ltda               *-->
-<!--*             Gestão em Saúde                     *-->
-<!--***************************************************-->
-
-<ns3:dadoTransporteTransportXml xmlns:ns2="http://teste.invalid/dadoinstalacao" xmlns:ns3="http://teste.invalid/dadotransporte" xmlns:ns4="http://teste.invalid/cadastroindividual">
-)";
-
 constexpr const char* kCabecalho = R"(        <headerTransport>
             <profissionalCNS>926330434839548</profissionalCNS>
             <cboCodigo_2002>225142</cboCodigo_2002>
@@ -54,22 +34,6 @@ constexpr const char* kCabecalho = R"(        <headerTransport>
             <codigoIbgeMunicipio>3199999</codigoIbgeMunicipio>
         </headerTransport>
     </ns4:cadastroIndividualTransport>
-    <ns2:remetente>
-        <contraChave>MARUNDEL QUVO - {v}</contraChave>
-        <uuidInstalacao>Fornecedor Teste Ltda</uuidInstalacao>
-        <cpfOuCnpj>12345678000195</cpfOuCnpj>
-        <nomeOuRazaoSocial>MARUNDEL QUVO - {v}- - CI</nomeOuRazaoSocial>
-        <versaoSistema>{v}</versaoSistema>
-    </ns2:remetente>
-    <ns2:originadora>
-        <contraChave>MARUNDEL QUVO - {v}</contraChave>
-        <uuidInstalacao>Fornecedor Teste Ltda</uuidInstalacao>
-        <cpfOuCnpj>12345678000195</cpfOuCnpj>
-        <nomeOuRazaoSocial>MARUNDEL QUVO - {v}- - CI</nomeOuRazaoSocial>
-        <versaoSistema>{v}</versaoSistema>
-    </ns2:originadora>
-    <versao major="5" minor="6" revision="2"/>
-</ns3:dadoTransporteTransportXml>
 )";
 
 // Never sent, the family's responsible, hypertensive smoker.
@@ -354,7 +318,9 @@ TEST_F(ExportadorCI, ThreePatientsByteForByteAndTheirMarks) {
                                                            {"00099003-FDCI-0000-0000-000000000000", kCaio}};
   for (size_t i = 0; i < 3; ++i) {
     EXPECT_EQ(e[i].first, std::string(esperados[i].first) + ".esus.xml");
-    EXPECT_EQ(e[i].second, Arquivo(std::string(kInicio) + esperados[i].second + kCabecalho)) << e[i].first;
+    EXPECT_EQ(e[i].second, ArquivoTesteESUS(InicioTesteESUS("/cadastroindividual") + esperados[i].second + kCabecalho +
+                                            FimTesteESUS(" - CI", 5, 6, 2)))
+        << e[i].first;
     EXPECT_EQ(e[i].second, LeArquivo(pasta / e[i].first));
     EXPECT_EQ(FaltasEstruturaESUS(dadotransporte_CI(), e[i].second), std::vector<std::string>{}) << e[i].first;
   }

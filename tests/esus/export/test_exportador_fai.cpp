@@ -9,7 +9,6 @@
 #include <ctime>
 #include <filesystem>
 
-#include "data/u_sistema.h"
 #include "esus/export/apoio_teste_esus.h"
 #include "esus/export/atendimento_individual/f_esus_xml_fa_individual.h"
 #include "esus/export/atendimento_individual/u_pesquisa_fai.h"
@@ -27,44 +26,6 @@ namespace vel::esus {
 namespace {
 
 namespace fs = std::filesystem;
-
-// The file as written: the byte-order mark, CR LF line ends, "{v}" the version.
-std::string ArquivoFAI(std::string corpo) {
-  const std::string v = VersaoAplicacao();
-  for (size_t i; (i = corpo.find("{v}")) != std::string::npos;) corpo.replace(i, 3, v);
-  std::string r = "\xEF\xBB\xBF";
-  for (char ch : corpo) r += ch == '\n' ? std::string("\r\n") : std::string(1, ch);
-  return r;
-}
-
-constexpr const char* kInicioFAI =
-    R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>
-
-<!--***************************************************-->
-<!--*             Fornecedor Teste Ltda               *-->
-<!--*             Gestão em Saúde                     *-->
-<!--***************************************************-->
-
-<ns3:dadoTransporteTransportXml xmlns:ns2="http://teste.invalid/dadoinstalacao" xmlns:ns3="http://teste.invalid/dadotransporte" xmlns:ns4="http://teste.invalid/fichaatendimentoindividualmaster">
-)";
-
-constexpr const char* kFimFAI = R"(    <ns2:remetente>
-        <contraChave>MARUNDEL QUVO - {v}</contraChave>
-        <uuidInstalacao>Fornecedor Teste Ltda</uuidInstalacao>
-        <cpfOuCnpj>12345678000195</cpfOuCnpj>
-        <nomeOuRazaoSocial>MARUNDEL QUVO - {v}- - FAI</nomeOuRazaoSocial>
-        <versaoSistema>{v}</versaoSistema>
-    </ns2:remetente>
-    <ns2:originadora>
-        <contraChave>MARUNDEL QUVO - {v}</contraChave>
-        <uuidInstalacao>Fornecedor Teste Ltda</uuidInstalacao>
-        <cpfOuCnpj>12345678000195</cpfOuCnpj>
-        <nomeOuRazaoSocial>MARUNDEL QUVO - {v}- - FAI</nomeOuRazaoSocial>
-        <versaoSistema>{v}</versaoSistema>
-    </ns2:originadora>
-    <versao major="5" minor="6" revision="4"/>
-</ns3:dadoTransporteTransportXml>
-)";
 
 // Prenatal with DUM, CIAP W78 and A03, exams and a procedure, scheduled return.
 constexpr const char* kPrenatal = R"(    <uuidDadoSerializado>2765432-0000088001-FDAI-0000-0000-0000000001</uuidDadoSerializado>
@@ -340,7 +301,9 @@ TEST_F(ExportadorFAI, TwoSheetsByteForByteThenTheHistoryUpdated) {
       {"2765432-0000088001-FDAI-0000-0000-0000000001", kPrenatal}, {"2765432-0000088002-FDAI-0000-0000-0000000001", kCrianca}};
   for (size_t i = 0; i < 2; ++i) {
     EXPECT_EQ(e[i].first, std::string(esperados[i].first) + ".esus.xml");
-    EXPECT_EQ(e[i].second, ArquivoFAI(std::string(kInicioFAI) + esperados[i].second + kFimFAI)) << e[i].first;
+    EXPECT_EQ(e[i].second, ArquivoTesteESUS(InicioTesteESUS("/fichaatendimentoindividualmaster") + esperados[i].second +
+                                            FimTesteESUS(" - FAI", 5, 6, 4)))
+        << e[i].first;
     EXPECT_EQ(e[i].second, LeArquivo(pasta / e[i].first));
     EXPECT_EQ(FaltasEstruturaESUS(dadotransporte_FAI(), e[i].second), std::vector<std::string>{}) << e[i].first;
   }
@@ -381,14 +344,17 @@ TEST_F(ExportadorFAI, AFailedZipMarksNothing) {
   EXPECT_EQ(Marcas(88002), "- - - X");
 }
 
-// On its own: the list with its count and columns; no period asks for one.
+// On its own: the list with its count and columns; filters that do not tick the
+// complete-only box leave it ticked; no period asks for one.
 TEST_F(ExportadorFAI, TheWindowOnItsOwn) {
   c->Run([&] {
     TfrmESUS_XML_FA_Individual& f = frmESUS_XML_FA_Individual();
-    f.RecebeFiltros(Marco(true));
+    f.RecebeFiltros({EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31), "", true, false});
     f.ShowModal();
   });
   EXPECT_TRUE(c->Visible("pnFiltro"));
+  EXPECT_TRUE(c->Checked("cbSomenteOk"));
+  EXPECT_TRUE(c->Checked("cbSomenteNaoEnviadas"));
   c->Click("btnPesquisa");
   EXPECT_EQ(c->Text("lbTotal"), "3 Ficha(s) de Atendimento Encontrada(s)");
   EXPECT_EQ(c->Cell("dbgLista", 0, "NFICHA"), "88001");
