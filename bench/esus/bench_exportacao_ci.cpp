@@ -20,6 +20,7 @@
 #include "platform/core/settings.h"
 #include "platform/db/clientdataset.h"
 #include "platform/ui/session.h"
+#include "exportacao_bench_esus.h"
 #include "support/laco_simples.h"
 #include "support_sessao/sessao.h"
 
@@ -79,27 +80,14 @@ Territorio& Dados() {
 // The whole run ("Gerar Lotes" driven, its own batch), timed on the server.
 void BM_ExportaTerritorio(benchmark::State& st) {
   Territorio& t = Dados();
-  size_t arquivos = 0;
-  for (auto _ : st) {
-    st.PauseTiming();
-    t.Desmarca();
-    st.ResumeTiming();
-    // The request that shows the window runs the whole export before it answers.
-    const auto t0 = std::chrono::steady_clock::now();
-    t.c->Run([&] {
-      TfrmESUS_XML_Individual& f = frmESUS_XML_Individual();
-      TFiltrosESUS filtros;
-      filtros.SomenteNaoEnviadas = true;
-      f.RecebeFiltros(filtros);
-      f.Tag = 1;
-      f.ShowModal();
-    });
-    st.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
-    st.PauseTiming();
-    arquivos = t.c->Downloads().size();
-    t.c->Post("tmFechar", "timer", Json::object());
-    st.ResumeTiming();
-  }
+  const size_t arquivos = ExecucoesExportadorESUS(st, *t.c, [&] { t.Desmarca(); }, [&] {
+    TfrmESUS_XML_Individual& f = frmESUS_XML_Individual();
+    TFiltrosESUS filtros;
+    filtros.SomenteNaoEnviadas = true;
+    f.RecebeFiltros(filtros);
+    f.Tag = 1;
+    f.ShowModal();
+  });
   st.counters["pacientes"] = std::stod(test::Coluna(t.m.dbs.main,
                                                     "SELECT COUNT(*) FROM CADSOCIAL WHERE NMATRICULA >= 500000 AND "
                                                     "ENVIO = 1")

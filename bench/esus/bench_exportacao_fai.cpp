@@ -20,6 +20,7 @@
 #include "platform/core/settings.h"
 #include "platform/db/clientdataset.h"
 #include "platform/ui/session.h"
+#include "exportacao_bench_esus.h"
 #include "support/laco_simples.h"
 #include "support_sessao/sessao.h"
 
@@ -76,25 +77,12 @@ TFiltrosESUS Marco() { return {EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31), 
 // The whole run ("Gerar Lotes" driven, its own batch), timed on the server.
 void BM_ExportaMes(benchmark::State& st) {
   Mes& t = Dados();
-  size_t lotes = 0;
-  for (auto _ : st) {
-    st.PauseTiming();
-    t.Desmarca();
-    st.ResumeTiming();
-    // The request that shows the window runs the whole export before it answers.
-    const auto t0 = std::chrono::steady_clock::now();
-    t.c->Run([&] {
-      TfrmESUS_XML_FA_Individual& f = frmESUS_XML_FA_Individual();
-      f.RecebeFiltros(Marco());
-      f.Tag = 1;
-      f.ShowModal();
-    });
-    st.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
-    st.PauseTiming();
-    lotes = t.c->Downloads().size();
-    t.c->Post("tmFechar", "timer", Json::object());
-    st.ResumeTiming();
-  }
+  const size_t lotes = ExecucoesExportadorESUS(st, *t.c, [&] { t.Desmarca(); }, [&] {
+    TfrmESUS_XML_FA_Individual& f = frmESUS_XML_FA_Individual();
+    f.RecebeFiltros(Marco());
+    f.Tag = 1;
+    f.ShowModal();
+  });
   st.counters["fichas"] = std::stod(test::Coluna(t.m.dbs.main,
                                                  "SELECT COUNT(*) FROM HISTORICO_ESUS WHERE CD_UNIDADE = 1 AND NFICHA "
                                                  ">= 700000 AND DATA1 IS NOT NULL")
@@ -104,32 +92,36 @@ void BM_ExportaMes(benchmark::State& st) {
 }
 BENCHMARK(BM_ExportaMes)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 
-// The run's statements: the search into the list, the procedures of every sheet
-// and the marks of all in one transaction.
+// The run's reads through the session (the search into the list and the
+// procedures of every sheet) and, given a batch's marks, the marks of every sheet
+// in one transaction.
+void LeMes(Mes& t, bool marca) {
+  t.c->Run([&] {
+    TClientDataSet lista(nullptr, "cdsLista"), procs(nullptr, "cdsLisProc");
+    TFiltrosPesquisaFAI f;
+    f.Unidade = 1;
+    f.DataInicial = EncodeDate(2024, 3, 1);
+    f.DataFinal = EncodeDate(2024, 3, 31);
+    PesquisaFAI(f, lista);
+    TMarcasESUS marcas;
+    Tdm& d = dm();
+    for (lista.First(); !lista.Eof(); lista.Next()) {
+      d.cdsGet_Data.Close();
+      d.cdsGet_Data.SetCommandText(TProcedesus.Get_SQL(2));
+      d.cdsGet_Data.Params.ParamByName("CD_UNIDADE").SetValue(Variant(1));
+      d.cdsGet_Data.Params.ParamByName("NFICHA").SetValue(lista.FieldByName("NFICHA").Value());
+      d.cdsGet_Data.OpenSetDataTo(procs);
+      if (marca) marcas.Atendimento(1, lista.FieldByName("NFICHA").AsInteger(), true);
+    }
+    if (marca) marcas.Grava(dm().Conexao);
+  });
+}
+
+// The run's statements: the search, the procedures and the marks.
 void BM_BancoDaExportacaoFAI(benchmark::State& st) {
   Mes& t = Dados();
   t.Desmarca();
-  auto trabalho = [&] {
-    t.c->Run([&] {
-      TClientDataSet lista(nullptr, "cdsLista"), procs(nullptr, "cdsLisProc");
-      TFiltrosPesquisaFAI f;
-      f.Unidade = 1;
-      f.DataInicial = EncodeDate(2024, 3, 1);
-      f.DataFinal = EncodeDate(2024, 3, 31);
-      PesquisaFAI(f, lista);
-      TMarcasESUS marcas;
-      Tdm& d = dm();
-      for (lista.First(); !lista.Eof(); lista.Next()) {
-        d.cdsGet_Data.Close();
-        d.cdsGet_Data.SetCommandText(TProcedesus.Get_SQL(2));
-        d.cdsGet_Data.Params.ParamByName("CD_UNIDADE").SetValue(Variant(1));
-        d.cdsGet_Data.Params.ParamByName("NFICHA").SetValue(lista.FieldByName("NFICHA").Value());
-        d.cdsGet_Data.OpenSetDataTo(procs);
-        marcas.Atendimento(1, lista.FieldByName("NFICHA").AsInteger(), true);
-      }
-      marcas.Grava(dm().Conexao);
-    });
-  };
+  auto trabalho = [&] { LeMes(t, true); };
   // The history rows a run inserts go before the next run, the plain loop's too.
   const std::vector<bench::Instrucao> capturadas = bench::Captura(trabalho, true);
   t.Desmarca();
@@ -148,29 +140,11 @@ void BM_BancoDaExportacaoFAI(benchmark::State& st) {
 }
 BENCHMARK(BM_BancoDaExportacaoFAI)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// The reads alone (the search and the procedures of every sheet), beside the plain
-// loop's reads.
+// The reads alone, beside the plain loop's reads.
 void BM_LeituraDaExportacaoFAI(benchmark::State& st) {
   Mes& t = Dados();
   t.Desmarca();
-  auto trabalho = [&] {
-    t.c->Run([&] {
-      TClientDataSet lista(nullptr, "cdsLista"), procs(nullptr, "cdsLisProc");
-      TFiltrosPesquisaFAI f;
-      f.Unidade = 1;
-      f.DataInicial = EncodeDate(2024, 3, 1);
-      f.DataFinal = EncodeDate(2024, 3, 31);
-      PesquisaFAI(f, lista);
-      Tdm& d = dm();
-      for (lista.First(); !lista.Eof(); lista.Next()) {
-        d.cdsGet_Data.Close();
-        d.cdsGet_Data.SetCommandText(TProcedesus.Get_SQL(2));
-        d.cdsGet_Data.Params.ParamByName("CD_UNIDADE").SetValue(Variant(1));
-        d.cdsGet_Data.Params.ParamByName("NFICHA").SetValue(lista.FieldByName("NFICHA").Value());
-        d.cdsGet_Data.OpenSetDataTo(procs);
-      }
-    });
-  };
+  auto trabalho = [&] { LeMes(t, false); };
   bench::Comparacao cmp(t.m.dbs.main, bench::Captura(trabalho));
   for (auto _ : st) cmp.Vez(st, trabalho);
   cmp.Conta(st);
