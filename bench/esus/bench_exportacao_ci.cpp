@@ -80,14 +80,16 @@ Territorio& Dados() {
 // The whole run ("Gerar Lotes" driven, its own batch), timed on the server.
 void BM_ExportaTerritorio(benchmark::State& st) {
   Territorio& t = Dados();
-  const size_t arquivos = ExecucoesExportadorESUS(st, *t.c, [&] { t.Desmarca(); }, [&] {
-    TfrmESUS_XML_Individual& f = frmESUS_XML_Individual();
-    TFiltrosESUS filtros;
-    filtros.SomenteNaoEnviadas = true;
-    f.RecebeFiltros(filtros);
-    f.Tag = 1;
-    f.ShowModal();
-  });
+  const size_t arquivos = ExecucoesExportadorESUS(
+      st, *t.c, [&] { t.Desmarca(); },
+      [&] {
+        TfrmESUS_XML_Individual& f = frmESUS_XML_Individual();
+        TFiltrosESUS filtros;
+        filtros.SomenteNaoEnviadas = true;
+        f.RecebeFiltros(filtros);
+        f.Tag = 1;
+        f.ShowModal();
+      });
   st.counters["pacientes"] = std::stod(test::Coluna(t.m.dbs.main,
                                                     "SELECT COUNT(*) FROM CADSOCIAL WHERE NMATRICULA >= 500000 AND "
                                                     "ENVIO = 1")

@@ -45,21 +45,20 @@ struct Mes {
                   "DATEADD(-MOD(:I * 37, 30000) DAY TO DATE '2024-03-01'), '7000000' || LPAD(:I, 8, '0'), "
                   "IIF(MOD(:I, 5) = 0, '123.456.789-09', NULL), '96', '0096', LPAD(1 + MOD(:I, 10), 2, '0'), "
                   "LPAD(:I / 4, 4, '0')); I = I + 1; END END");
-    test::Executa(
-        m.dbs.main,
-        "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < " + std::to_string(kFichas) +
-            ") DO BEGIN "
-            "INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, CD_TIPOFICHA, DATA, HORA, NMATRICULA, CD_MEDICO, "
-            "CD_ESPEC, FLG_ESUS, PESO, ESTATURA) VALUES (1, 700000 + :I, DECODE(MOD(:I, 3), 0, '003', 1, '012', "
-            "'013'), DATE '2024-03-01' + MOD(:I, 31), DATEADD(MOD(:I, 660) MINUTE TO TIME '07:00'), 600000 + "
-            "MOD(:I, 2000), IIF(MOD(:I, 2) = 0, '0000001', '0000002'), IIF(MOD(:I, 2) = 0, '001', '002'), 'S', "
-            "60 + MOD(:I, 30), 150 + MOD(:I, 40)); "
-            "IF (MOD(:I, 2) = 0) THEN INSERT INTO FICHAATENDIMENTO_ESUS (CD_UNIDADE, NFICHA, ESUS_LOCAL, "
-            "FLG_TIPO_ORIGEM, CD_CIAP1, CD_CID, FLG_PROB_HIPERTENSAO, ESUS_S_CREATINI, ESUS_A_GLICEMIA, "
-            "FLG_COND_RET_AGENDADO) VALUES (1, 700000 + :I, '1', 'A', 2, 'I10', 'S', 'S', 'S', 'S'); "
-            "IF (MOD(:I, 5) = 0) THEN INSERT INTO PROCEDESUS (CD_UNIDADE, NFICHA, CD_PROCED, FLG_SOLICITADO, "
-            "FLG_AVALIADO) VALUES (1, 700000 + :I, '0214010015', 'S', 'N'); "
-            "I = I + 1; END END");
+    test::Executa(m.dbs.main,
+                  "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < " + std::to_string(kFichas) +
+                      ") DO BEGIN "
+                      "INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, CD_TIPOFICHA, DATA, HORA, NMATRICULA, CD_MEDICO, "
+                      "CD_ESPEC, FLG_ESUS, PESO, ESTATURA) VALUES (1, 700000 + :I, DECODE(MOD(:I, 3), 0, '003', 1, '012', "
+                      "'013'), DATE '2024-03-01' + MOD(:I, 31), DATEADD(MOD(:I, 660) MINUTE TO TIME '07:00'), 600000 + "
+                      "MOD(:I, 2000), IIF(MOD(:I, 2) = 0, '0000001', '0000002'), IIF(MOD(:I, 2) = 0, '001', '002'), 'S', "
+                      "60 + MOD(:I, 30), 150 + MOD(:I, 40)); "
+                      "IF (MOD(:I, 2) = 0) THEN INSERT INTO FICHAATENDIMENTO_ESUS (CD_UNIDADE, NFICHA, ESUS_LOCAL, "
+                      "FLG_TIPO_ORIGEM, CD_CIAP1, CD_CID, FLG_PROB_HIPERTENSAO, ESUS_S_CREATINI, ESUS_A_GLICEMIA, "
+                      "FLG_COND_RET_AGENDADO) VALUES (1, 700000 + :I, '1', 'A', 2, 'I10', 'S', 'S', 'S', 'S'); "
+                      "IF (MOD(:I, 5) = 0) THEN INSERT INTO PROCEDESUS (CD_UNIDADE, NFICHA, CD_PROCED, FLG_SOLICITADO, "
+                      "FLG_AVALIADO) VALUES (1, 700000 + :I, '0214010015', 'S', 'N'); "
+                      "I = I + 1; END END");
     c = test::SessaoNaUnidade(m, "1");
   }
   ~Mes() { Settings::Process().Set("ESUS", "HostNamespace", ""); }
@@ -77,12 +76,14 @@ TFiltrosESUS Marco() { return {EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31), 
 // The whole run ("Gerar Lotes" driven, its own batch), timed on the server.
 void BM_ExportaMes(benchmark::State& st) {
   Mes& t = Dados();
-  const size_t lotes = ExecucoesExportadorESUS(st, *t.c, [&] { t.Desmarca(); }, [&] {
-    TfrmESUS_XML_FA_Individual& f = frmESUS_XML_FA_Individual();
-    f.RecebeFiltros(Marco());
-    f.Tag = 1;
-    f.ShowModal();
-  });
+  const size_t lotes = ExecucoesExportadorESUS(
+      st, *t.c, [&] { t.Desmarca(); },
+      [&] {
+        TfrmESUS_XML_FA_Individual& f = frmESUS_XML_FA_Individual();
+        f.RecebeFiltros(Marco());
+        f.Tag = 1;
+        f.ShowModal();
+      });
   st.counters["fichas"] = std::stod(test::Coluna(t.m.dbs.main,
                                                  "SELECT COUNT(*) FROM HISTORICO_ESUS WHERE CD_UNIDADE = 1 AND NFICHA "
                                                  ">= 700000 AND DATA1 IS NOT NULL")

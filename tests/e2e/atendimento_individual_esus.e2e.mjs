@@ -23,8 +23,8 @@ await test('the hub lists the month\'s sheets and the run sends them as one batc
   const total = await frm.locator('[data-name=lbTotal]').textContent();
   expect(/^\d+ Ficha\(s\) de Atendimento Encontrada\(s\)$/.test(total.trim()), 'the count: ' + total);
   const fichas = await frm.locator('[data-name=dbgLista] .vel-cell[data-col="1"]').allTextContents();
-  for (const n of ['2501', '2502', '2503']) expect(fichas.includes(n), n + ' listed: ' + fichas);
-  for (const n of ['2504', '2505', '2506']) expect(!fichas.includes(n), n + ' left out: ' + fichas);
+  for (const n of ['2341', '2342', '2343']) expect(fichas.includes(n), n + ' listed: ' + fichas);
+  for (const n of ['2344', '2345', '2346']) expect(!fichas.includes(n), n + ' left out: ' + fichas);
   await shot('lista');
   await frm.locator('.vel-close').first().click();
   await frm.waitFor({ state: 'detached' });
@@ -38,7 +38,7 @@ await test('the hub lists the month\'s sheets and the run sends them as one batc
   expect(/^LOTE_\d{6}_UNIDADE_0000002_ATENDIMENTO_INDIVIDUAL\.zip$/.test(d.suggestedFilename()), d.suggestedFilename());
   const bytes = await downloaded(d);
   expect(bytes.subarray(0, 2).toString() === 'PK', 'a zip');
-  for (const n of ['2501', '2502', '2503'])
+  for (const n of ['2341', '2342', '2343'])
     expect(bytes.includes(Buffer.from(`2765440-000000${n}-FDAI-0000-0000-0000000002.esus.xml`)), n + '\'s file');
   await shot('gerado');
   await page.waitForFunction(() => document.querySelector('[data-name=frmESUS_XML_Fichas] [data-name=mmLog] textarea')

@@ -28,7 +28,8 @@ namespace {
 namespace fs = std::filesystem;
 
 // Prenatal with DUM, CIAP W78 and A03, exams and a procedure, scheduled return.
-constexpr const char* kPrenatal = R"(    <uuidDadoSerializado>2765432-0000088001-FDAI-0000-0000-0000000001</uuidDadoSerializado>
+constexpr const char* kPrenatal =
+    R"(    <uuidDadoSerializado>2765432-0000088001-FDAI-0000-0000-0000000001</uuidDadoSerializado>
     <tipoDadoSerializado>4</tipoDadoSerializado>
     <codIbge>3199999</codIbge>
     <cnesDadoSerializado>2765432</cnesDadoSerializado>
@@ -89,7 +90,8 @@ constexpr const char* kPrenatal = R"(    <uuidDadoSerializado>2765432-0000088001
 )";
 
 // A child weighed in grams, breast-fed, no outcome flag; a rejected ("X") sheet.
-constexpr const char* kCrianca = R"(    <uuidDadoSerializado>2765432-0000088002-FDAI-0000-0000-0000000001</uuidDadoSerializado>
+constexpr const char* kCrianca =
+    R"(    <uuidDadoSerializado>2765432-0000088002-FDAI-0000-0000-0000000001</uuidDadoSerializado>
     <tipoDadoSerializado>4</tipoDadoSerializado>
     <codIbge>3199999</codIbge>
     <cnesDadoSerializado>2765432</cnesDadoSerializado>
@@ -177,14 +179,15 @@ struct ExportadorFAI : ::testing::Test {
         {88006, "001", "2024-03-16", "'10:00:00'", 99101, "0000001", "001", "S", false, 1},  // another kind
         {88007, "003", "2024-04-02", "'10:00:00'", 99101, "0000001", "001", "S", false, 1},  // after the period
         {88008, "003", "2024-03-11", "'10:00:00'", 99101, "0000001", "001", "S", false, 2},  // another unit
-        {88009, "003", "2024-03-18", "NULL", 99103, "0000002", "002", "S", false, 1},         // no hour
+        {88009, "003", "2024-03-18", "NULL", 99103, "0000002", "002", "S", false, 1},        // no hour
     };
     for (const Ficha& f : fichas)
-      con.ExecuteDirect("INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, CD_TIPOFICHA, DATA, HORA, NMATRICULA, "
-                        "CD_MEDICO, CD_ESPEC, FLG_ESUS, CD_MOTIVO_FALTA) VALUES (" +
-                        std::to_string(f.unidade) + ", " + std::to_string(f.n) + ", '" + f.tipo + "', '" + f.data +
-                        "', " + f.hora + ", " + std::to_string(f.paciente) + ", '" + f.medico + "', '" + f.espec +
-                        "', '" + f.esus + "', " + (f.falta ? "1" : "NULL") + ")");
+      con.ExecuteDirect(
+          "INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, CD_TIPOFICHA, DATA, HORA, NMATRICULA, "
+          "CD_MEDICO, CD_ESPEC, FLG_ESUS, CD_MOTIVO_FALTA) VALUES (" +
+          std::to_string(f.unidade) + ", " + std::to_string(f.n) + ", '" + f.tipo + "', '" + f.data + "', " + f.hora + ", " +
+          std::to_string(f.paciente) + ", '" + f.medico + "', '" + f.espec + "', '" + f.esus + "', " +
+          (f.falta ? "1" : "NULL") + ")");
     con.ExecuteDirect(
         "UPDATE FICHAATENDIMENTO SET PESO = 70.4, ESTATURA = 1.62, FLG_OBSERVACAO = 'N' WHERE CD_UNIDADE = 1 AND "
         "NFICHA = 88001");
@@ -202,8 +205,9 @@ struct ExportadorFAI : ::testing::Test {
     con.ExecuteDirect(
         "INSERT INTO FICHAATENDIMENTO_ESUS (CD_UNIDADE, NFICHA, ESUS_LOCAL, FLG_TIPO_ORIGEM, ESUS_ALEIT, CD_CID, "
         "FLG_PROB_PUERIC) VALUES (1, 88002, '1', 'P', 'Exclusivo', 'Z00.1', 'S')");
-    con.ExecuteDirect("INSERT INTO HISTORICO_ESUS (CD_UNIDADE, NFICHA, DATA1, HORA1) VALUES (1, 88003, '2024-03-15', "
-                      "'08:00:00')");
+    con.ExecuteDirect(
+        "INSERT INTO HISTORICO_ESUS (CD_UNIDADE, NFICHA, DATA1, HORA1) VALUES (1, 88003, '2024-03-15', "
+        "'08:00:00')");
     c->Run([&] { pasta = Session::Current().CacheFolder(); });
   }
   void TearDown() override {
@@ -297,8 +301,8 @@ TEST_F(ExportadorFAI, TwoSheetsByteForByteThenTheHistoryUpdated) {
   EXPECT_EQ(c->Downloads()[0].name, "LOTE_000001_UNIDADE_0000001_ATENDIMENTO_INDIVIDUAL.zip");
   const auto e = Entradas(c->DownloadBytes(0));
   ASSERT_EQ(e.size(), 2u);
-  const std::pair<const char*, const char*> esperados[] = {
-      {"2765432-0000088001-FDAI-0000-0000-0000000001", kPrenatal}, {"2765432-0000088002-FDAI-0000-0000-0000000001", kCrianca}};
+  const std::pair<const char*, const char*> esperados[] = {{"2765432-0000088001-FDAI-0000-0000-0000000001", kPrenatal},
+                                                           {"2765432-0000088002-FDAI-0000-0000-0000000001", kCrianca}};
   for (size_t i = 0; i < 2; ++i) {
     EXPECT_EQ(e[i].first, std::string(esperados[i].first) + ".esus.xml");
     EXPECT_EQ(e[i].second, ArquivoTesteESUS(InicioTesteESUS("/fichaatendimentoindividualmaster") + esperados[i].second +

@@ -60,7 +60,7 @@ TDateTime DataDe(const std::string& s) {
   return EncodeDate(std::stoi(s.substr(0, 4)), std::stoi(s.substr(5, 2)), std::stoi(s.substr(8, 2)));
 }
 
-TLinhaFAI Linha(const Colunas& p) {
+TLinhaFAI LinhaFAI(const Colunas& p) {
   auto valor = [&p](std::string_view k) {
     auto i = p.find(k);
     return i == p.end() ? std::string() : i->second;
@@ -94,7 +94,7 @@ struct MapeamentoFAI : ::testing::Test {
   static std::vector<std::string> Elementos(const Colunas& p, bool prefereCPF = false,
                                             const std::vector<TProcedimentoFAI>& procs = {}) {
     TDocumentoESUS doc(dadotransporte_FAI());
-    PreencheAtendimentoIndividual(OpenTransportEnvelope(doc), Linha(p), {2765440, 2, "3199999"}, prefereCPF, procs);
+    PreencheAtendimentoIndividual(OpenTransportEnvelope(doc), LinhaFAI(p), {2765440, 2, "3199999"}, prefereCPF, procs);
     pugi::xml_document x;
     EXPECT_TRUE(x.load_string(doc.Texto().c_str()));
     std::vector<std::string> r;
@@ -119,25 +119,19 @@ bool TemFAI(const std::vector<std::string>& e, const std::string& s) {
 }
 
 TEST_F(MapeamentoFAI, APlainSheetInTheFilesOrder) {
-  EXPECT_EQ(Elementos(Simples()),
-            (std::vector<std::string>{"headerTransport/lotacaoFormPrincipal/profissionalCNS=796030824628194",
-                                      "headerTransport/lotacaoFormPrincipal/cboCodigo_2002=225142",
-                                      "headerTransport/lotacaoFormPrincipal/cnes=2765440",
-                                      "headerTransport/lotacaoFormPrincipal/ine=0001234567",
-                                      "headerTransport/dataAtendimento=1710115200000",
-                                      "headerTransport/codigoIbgeMunicipio=3199999",
-                                      "atendimentosIndividuais/numeroProntuario=1001234",
-                                      "atendimentosIndividuais/cnsCidadao=700000000001234",
-                                      "atendimentosIndividuais/dataNascimento=642384000000",
-                                      "atendimentosIndividuais/localDeAtendimento=1",
-                                      "atendimentosIndividuais/sexo=1",
-                                      "atendimentosIndividuais/turno=1",
-                                      "atendimentosIndividuais/tipoAtendimento=2",
-                                      "atendimentosIndividuais/condutas=9",
-                                      "atendimentosIndividuais/dataHoraInicialAtendimento=1710070200000",
-                                      "atendimentosIndividuais/dataHoraFinalAtendimento=1710070200000",
-                                      "tpCdsOrigem=3",
-                                      "uuidFicha=2765440-0000000101-FDAI-0000-0000-0000000002"}));
+  EXPECT_EQ(
+      Elementos(Simples()),
+      (std::vector<std::string>{
+          "headerTransport/lotacaoFormPrincipal/profissionalCNS=796030824628194",
+          "headerTransport/lotacaoFormPrincipal/cboCodigo_2002=225142", "headerTransport/lotacaoFormPrincipal/cnes=2765440",
+          "headerTransport/lotacaoFormPrincipal/ine=0001234567", "headerTransport/dataAtendimento=1710115200000",
+          "headerTransport/codigoIbgeMunicipio=3199999", "atendimentosIndividuais/numeroProntuario=1001234",
+          "atendimentosIndividuais/cnsCidadao=700000000001234", "atendimentosIndividuais/dataNascimento=642384000000",
+          "atendimentosIndividuais/localDeAtendimento=1", "atendimentosIndividuais/sexo=1",
+          "atendimentosIndividuais/turno=1", "atendimentosIndividuais/tipoAtendimento=2",
+          "atendimentosIndividuais/condutas=9", "atendimentosIndividuais/dataHoraInicialAtendimento=1710070200000",
+          "atendimentosIndividuais/dataHoraFinalAtendimento=1710070200000", "tpCdsOrigem=3",
+          "uuidFicha=2765440-0000000101-FDAI-0000-0000-0000000002"}));
   EXPECT_EQ(UuidFAI(2765440, 101, 2), "2765440-0000000101-FDAI-0000-0000-0000000002");
   EXPECT_EQ(UuidFAI(2765440, 101, 2).size(), 44u);
 }
@@ -191,17 +185,22 @@ TEST_F(MapeamentoFAI, EdgeCasesAsATable) {
       {"breastfeeding", {{"ESUS_ALEIT", "Complementado"}}, {"aleitamentoMaterno=3"}, {}},
       {"other breastfeeding text", {{"ESUS_ALEIT", "exclusivo"}}, {}, {"aleitamentoMaterno"}},
       {"pregnant woman",
-       {{"ESUS_DUM", "2024-01-01"}, {"ESUS_SEM_GESTACAO", "10"}, {"FLG_GEST_PLAN", "S"}, {"QTD_GEST_PREV", "2"},
+       {{"ESUS_DUM", "2024-01-01"},
+        {"ESUS_SEM_GESTACAO", "10"},
+        {"FLG_GEST_PLAN", "S"},
+        {"QTD_GEST_PREV", "2"},
         {"QTD_PART_PREV", "1"}},
-       {"dumDaGestante=1704153600000", "idadeGestacional=10", "stGravidezPlanejada=true", "nuGestasPrevias=2",
-        "nuPartos=1"},
+       {"dumDaGestante=1704153600000", "idadeGestacional=10", "stGravidezPlanejada=true", "nuGestasPrevias=2", "nuPartos=1"},
        {}},
       {"first pregnancy",
        {{"ESUS_DUM", "2024-01-01"}, {"QTD_GEST_PREV", "0"}, {"QTD_PART_PREV", "0"}},
        {"dumDaGestante", "stGravidezPlanejada=false"},
        {"idadeGestacional", "nuGestasPrevias", "nuPartos"}},
       {"DUM of a man",
-       {{"SEXO", "M"}, {"ESUS_DUM", "2024-01-01"}, {"ESUS_SEM_GESTACAO", "10"}, {"FLG_GEST_PLAN", "S"},
+       {{"SEXO", "M"},
+        {"ESUS_DUM", "2024-01-01"},
+        {"ESUS_SEM_GESTACAO", "10"},
+        {"FLG_GEST_PLAN", "S"},
         {"QTD_GEST_PREV", "2"}},
        {},
        {"dumDaGestante", "idadeGestacional", "stGravidezPlanejada", "nuGestasPrevias"}},
@@ -218,12 +217,16 @@ TEST_F(MapeamentoFAI, EdgeCasesAsATable) {
        {"problemaCondicaoAvaliada/outroCiap2"}},
       {"second CIAP", {{"CD_CIAP2", "8"}, {"CD_SIA2", "K86"}}, {"problemaCondicaoAvaliada/ciaps=ABP005"}, {}},
       {"a CIAP without its code", {{"CD_CIAP1", "9"}}, {"problemaCondicaoAvaliada/outroCiap1="}, {}},
-      {"Z34.9", {{"CD_CID", "Z34.9"}, {"CD_CID2", "Z34.9"}}, {"problemaCondicaoAvaliada/cid10=Z349"},
+      {"Z34.9",
+       {{"CD_CID", "Z34.9"}, {"CD_CID2", "Z34.9"}},
+       {"problemaCondicaoAvaliada/cid10=Z349"},
        {"problemaCondicaoAvaliada/cid10_2"}},
       {"second CID", {{"CD_CID2", "I10"}}, {"problemaCondicaoAvaliada/cid10_2=I10"}, {}},
       {"lower-case flag is not set", {{"FLG_PROB_ASMA", "s"}}, {}, {"problemaCondicaoAvaliada"}},
       // Exams and procedures.
-      {"assessed-only exam", {{"ESUS_A_GLICEMIA", "S"}}, {"exame/codigoExame=ABEX026", "exame/solicitadoAvaliado=A"},
+      {"assessed-only exam",
+       {{"ESUS_A_GLICEMIA", "S"}},
+       {"exame/codigoExame=ABEX026", "exame/solicitadoAvaliado=A"},
        {"exame/solicitadoAvaliado=S"}},
       {"vaccination up to date", {{"ESUS_FLG_VACINA_OK", " S"}}, {"vacinaEmDia=true"}, {}},
       {"vaccination not", {{"ESUS_FLG_VACINA_OK", "N"}}, {"vacinaEmDia=false"}, {}},
@@ -233,10 +236,7 @@ TEST_F(MapeamentoFAI, EdgeCasesAsATable) {
       {"rationality other", {{"ESUS_RACIONALIDADE", "07"}}, {}, {"racionalidadeSaude"}},
       {"discharge alone", {{"FLG_COND_ALTA", "S"}}, {"condutas=9"}, {}},
       // The document.
-      {"CPF preferred, empty mask",
-       {{"CPF", ".   .   -"}},
-       {"cnsCidadao=700000000001234"},
-       {"cpfCidadao"}},
+      {"CPF preferred, empty mask", {{"CPF", ".   .   -"}}, {"cnsCidadao=700000000001234"}, {"cpfCidadao"}},
       {"card preferred, none", {{"NCARTAO", " "}, {"CPF", ".   .   -"}}, {"cpfCidadao="}, {"cnsCidadao"}},
   };
   for (const Caso& k : casos) {
@@ -253,23 +253,29 @@ TEST_F(MapeamentoFAI, EdgeCasesAsATable) {
 // exam pairs then the procedures, support and outcomes in their orders.
 TEST_F(MapeamentoFAI, ListsInTheirOrders) {
   Colunas p = Simples();
-  for (const char* f : {"FLG_PROB_DESNUTRICAO", "FLG_PROB_BERIBERI", "FLG_RAST_MAMA", "ESUS_S_COLESTER",
-                        "ESUS_A_COLESTER", "ESUS_S_TIA", "ESUS_NASF_PRES_TER", "ESUS_NASF_DIAGNOST",
-                        "FLG_ENCA_INTER_SETOR", "FLG_COND_RET_AGENDADO", "FLG_COND_ALTA"})
+  for (const char* f :
+       {"FLG_PROB_DESNUTRICAO", "FLG_PROB_BERIBERI", "FLG_RAST_MAMA", "ESUS_S_COLESTER", "ESUS_A_COLESTER", "ESUS_S_TIA",
+        "ESUS_NASF_PRES_TER", "ESUS_NASF_DIAGNOST", "FLG_ENCA_INTER_SETOR", "FLG_COND_RET_AGENDADO", "FLG_COND_ALTA"})
     p[f] = "S";
   p["CD_CIAP1"] = "3";
   p["CD_SIA1"] = "T90";
-  const std::vector<std::string> e =
-      Item(p, false, {{"0202010317", true, false}, {"0214010015", false, false}});
-  const std::vector<std::string> esperados{
-      "problemaCondicaoAvaliada/ciaps=ABP006",  "problemaCondicaoAvaliada/ciaps=ABP008",
-      "problemaCondicaoAvaliada/ciaps=ABP023",  "exame/codigoExame=ABEX002",
-      "exame/solicitadoAvaliado=S",             "exame/solicitadoAvaliado=A",
-      "exame/codigoExame=ABEX031",              "exame/solicitadoAvaliado=S",
-      "exame/codigoExame=0202010317",           "exame/solicitadoAvaliado=S",
-      "exame/codigoExame=0214010015",           "emultis=1",
-      "emultis=3",                              "condutas=1",
-      "condutas=9",                             "condutas=10"};
+  const std::vector<std::string> e = Item(p, false, {{"0202010317", true, false}, {"0214010015", false, false}});
+  const std::vector<std::string> esperados{"problemaCondicaoAvaliada/ciaps=ABP006",
+                                           "problemaCondicaoAvaliada/ciaps=ABP008",
+                                           "problemaCondicaoAvaliada/ciaps=ABP023",
+                                           "exame/codigoExame=ABEX002",
+                                           "exame/solicitadoAvaliado=S",
+                                           "exame/solicitadoAvaliado=A",
+                                           "exame/codigoExame=ABEX031",
+                                           "exame/solicitadoAvaliado=S",
+                                           "exame/codigoExame=0202010317",
+                                           "exame/solicitadoAvaliado=S",
+                                           "exame/codigoExame=0214010015",
+                                           "emultis=1",
+                                           "emultis=3",
+                                           "condutas=1",
+                                           "condutas=9",
+                                           "condutas=10"};
   std::vector<std::string> listas;
   for (const std::string& x : e)
     if (x.starts_with("problema") || x.starts_with("exame") || x.starts_with("emultis") || x.starts_with("condutas"))
@@ -304,9 +310,9 @@ TEST_F(MapeamentoFAI, TheInstantsInTheServersTimeZone) {
 // An hour that does not begin with a number, no birth date, a coded column that is
 // not a number: the sheet is left out.
 TEST_F(MapeamentoFAI, RowsThatLeaveTheSheetOut) {
-  const std::pair<const char*, const char*> casos[] = {
-      {"HORA", ""}, {"HORA", "8:30"}, {"HORA", "xx:30"}, {"DATANASCIMENTO_ESUS", ""},
-      {"ESUS_LOCAL", "A"}, {"ESUS_MODALIDADE_AD", "0X"}};
+  const std::pair<const char*, const char*> casos[] = {{"HORA", ""},        {"HORA", "8:30"},
+                                                       {"HORA", "xx:30"},   {"DATANASCIMENTO_ESUS", ""},
+                                                       {"ESUS_LOCAL", "A"}, {"ESUS_MODALIDADE_AD", "0X"}};
   for (auto [col, v] : casos) {
     Colunas p = Simples();
     p[col] = v;

@@ -17,8 +17,7 @@ namespace vel::esus {
 TfrmESUS_XML_FA_Individual& frmESUS_XML_FA_Individual() { return SessionInstance<TfrmESUS_XML_FA_Individual>(); }
 
 void RegistraExportadorAtendimentoIndividualESUS() {
-  RegistraExportadorESUS("frmESUS_XML_FA_Individual",
-                         []() -> TfrmESUS_XML_Base& { return frmESUS_XML_FA_Individual(); });
+  RegistraExportadorESUS("frmESUS_XML_FA_Individual", []() -> TfrmESUS_XML_Base& { return frmESUS_XML_FA_Individual(); });
 }
 
 TfrmESUS_XML_FA_Individual::TfrmESUS_XML_FA_Individual(TComponent* owner)

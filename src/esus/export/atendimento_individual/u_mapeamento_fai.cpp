@@ -52,10 +52,9 @@ constexpr std::pair<const char*, const char*> kExamesFAI[] = {
 };
 
 constexpr std::pair<const char*, int64_t> kCondutasFAI[] = {
-    {"FLG_COND_RET_AGENDADO", 1}, {"FLG_COND_RET_CONTINUA", 2}, {"FLG_COND_AGE_GRUPO", 12},
-    {"FLG_COND_AGE_NASF", 14},    {"FLG_COND_ALTA", 9},         {"FLG_ENCA_INTERNO", 11},
-    {"FLG_ENCA_CAPS", 5},         {"FLG_ENCA_ESPEC", 4},        {"FLG_ENCA_INTERNACAO", 6},
-    {"FLG_ENCA_URGENCIA", 7},     {"FLG_ENCA_ATE_DOMICILIAR", 8}, {"FLG_ENCA_INTER_SETOR", 10},
+    {"FLG_COND_RET_AGENDADO", 1}, {"FLG_COND_RET_CONTINUA", 2}, {"FLG_COND_AGE_GRUPO", 12},     {"FLG_COND_AGE_NASF", 14},
+    {"FLG_COND_ALTA", 9},         {"FLG_ENCA_INTERNO", 11},     {"FLG_ENCA_CAPS", 5},           {"FLG_ENCA_ESPEC", 4},
+    {"FLG_ENCA_INTERNACAO", 6},   {"FLG_ENCA_URGENCIA", 7},     {"FLG_ENCA_ATE_DOMICILIAR", 8}, {"FLG_ENCA_INTER_SETOR", 10},
 };
 
 constexpr std::pair<const char*, int64_t> kAleitamentoFAI[] = {
@@ -91,9 +90,7 @@ struct LeitorFAI {
   }
 };
 
-bool CiapCobertoFAI(const std::string& ciap) {
-  return kCiapsCobertosFAI.find("-" + ciap + "-") != std::string_view::npos;
-}
+bool CiapCobertoFAI(const std::string& ciap) { return kCiapsCobertosFAI.find("-" + ciap + "-") != std::string_view::npos; }
 
 std::string SemPrimeiroPontoFAI(std::string t) {
   if (const size_t i = t.find('.'); i != std::string::npos) t.erase(i, 1);
@@ -108,8 +105,8 @@ std::string UuidFAI(int cnes, int64_t ficha, int unidade) {
 
 int64_t TurnoFAI(std::string_view hora) {
   const std::string h2(hora.substr(0, 2));
-  const bool digitos = h2.size() == 2 && std::isdigit(static_cast<unsigned char>(h2[0])) &&
-                       std::isdigit(static_cast<unsigned char>(h2[1]));
+  const bool digitos =
+      h2.size() == 2 && std::isdigit(static_cast<unsigned char>(h2[0])) && std::isdigit(static_cast<unsigned char>(h2[1]));
   if (!digitos) throw EConvertError("hora inválida: '" + std::string(hora) + "'");
   const int h = std::stoi(h2);
   if (h < 6) return 3;
@@ -140,8 +137,8 @@ int64_t InstanteFAI(TDateTime data, std::string_view hora) {
   return static_cast<int64_t>(instante) * 1000;
 }
 
-void PreencheAtendimentoIndividual(TNoESUS envelope, const TLinhaFAI& linha, const TUnidadeFAI& unidade,
-                                   bool prefereCPF, const std::vector<TProcedimentoFAI>& procedimentos) {
+void PreencheAtendimentoIndividual(TNoESUS envelope, const TLinhaFAI& linha, const TUnidadeFAI& unidade, bool prefereCPF,
+                                   const std::vector<TProcedimentoFAI>& procedimentos) {
   const LeitorFAI c{linha};
   const TDateTime nascimento = linha.Data("DATANASCIMENTO_ESUS");
   if (nascimento == 0) throw Exception("sem data de nascimento");
@@ -182,8 +179,7 @@ void PreencheAtendimentoIndividual(TNoESUS envelope, const TLinhaFAI& linha, con
   if (const double peso = linha.Numero("PESO"); peso > 0) a.SetDecimal("pesoAcompanhamentoNutricional", PesoFAI(peso));
   if (const double e = linha.Numero("ESTATURA"); e > 0 && e < 3)
     a.SetDecimal("alturaAcompanhamentoNutricional", std::nearbyint(e * 100));
-  else if (e >= 25 && e <= 250)
-    a.SetDecimal("alturaAcompanhamentoNutricional", std::nearbyint(e));
+  else if (e >= 25 && e <= 250) a.SetDecimal("alturaAcompanhamentoNutricional", std::nearbyint(e));
   for (auto [texto, codigo] : kAleitamentoFAI)
     if (c.Bruto("ESUS_ALEIT") == texto) a.SetInt64("aleitamentoMaterno", codigo);
   const TDateTime dum = linha.Data("ESUS_DUM");

@@ -53,7 +53,7 @@ int64_t InstanteFAI(TDateTime data, std::string_view hora);
 // Fills "fichaAtendimentoIndividualMaster" under the envelope. Throws Exception,
 // leaving the sheet out, for a missing birth date, an hour that does not begin
 // with a number and a coded column that is not a number.
-void PreencheAtendimentoIndividual(TNoESUS envelope, const TLinhaFAI& linha, const TUnidadeFAI& unidade,
-                                   bool prefereCPF, const std::vector<TProcedimentoFAI>& procedimentos);
+void PreencheAtendimentoIndividual(TNoESUS envelope, const TLinhaFAI& linha, const TUnidadeFAI& unidade, bool prefereCPF,
+                                   const std::vector<TProcedimentoFAI>& procedimentos);
 
 }  // namespace vel::esus
