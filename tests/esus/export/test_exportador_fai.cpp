@@ -334,6 +334,30 @@ TEST_F(ExportadorFAI, TwoSheetsByteForByteThenTheHistoryUpdated) {
   EXPECT_EQ(Marcas(88003), "2024-03-21 07:30:00.0000 1 S");
 }
 
+// In the hub's single batch: the files handed over without a suffix, the marks left
+// to the hub.
+TEST_F(ExportadorFAI, TheHubsBatch) {
+  TExportacaoESUS hub;
+  c->Run([&] {
+    TfrmESUS_XML_FA_Individual& f = frmESUS_XML_FA_Individual();
+    f.RecebeFiltros(Marco(true));
+    f.Exportacao = &hub;
+    f.Lote = 77;
+    f.Tag = 1;
+    f.ShowModal();
+  });
+  EXPECT_EQ(c->Text("mmLog"), "2 fichas exportadas.");
+  EXPECT_TRUE(c->Downloads().empty());
+  ASSERT_EQ(hub.Arquivos.size(), 2u);
+  const std::string prenatal = LeArquivo(hub.Arquivos[0]);
+  EXPECT_NE(prenatal.find("<numLote>77</numLote>"), std::string::npos);
+  EXPECT_NE(prenatal.find("-</nomeOuRazaoSocial>"), std::string::npos);
+  EXPECT_EQ(Marcas(88001), "- - - S");  // the hub marks once its zip exists
+  hub.Marcas.Grava(con);
+  EXPECT_EQ(Marcas(88001), "2024-03-20 10:00:05.0000 - S");
+  EXPECT_EQ(Marcas(88002), "2024-03-20 10:00:05.0000 - S");
+}
+
 // A batch that cannot be packed: the run stops with its line, nothing offered,
 // no success line, nothing marked.
 TEST_F(ExportadorFAI, AFailedZipMarksNothing) {
