@@ -1,5 +1,6 @@
 #include "esus/export/f_esus_xml_base.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "data/u_gera_id.h"
@@ -25,6 +26,7 @@ namespace {
 constexpr const char* kImgChecked = "imgs/fichas/checked.svg";
 constexpr const char* kImgUnChecked = "imgs/fichas/unchecked.svg";
 constexpr int kF2 = vk::F1 + 1;
+constexpr size_t kLinhasSempreEnviadas = 50;
 
 constexpr TLayoutRow kLayout[] = {
     {.Name = "pnFiltro", .Align = alTop, .Height = 64},
@@ -187,10 +189,14 @@ void TfrmESUS_XML_Base::EscreveINE(TNoESUS env) {
 }
 
 void TfrmESUS_XML_Base::Log(const std::string& linha) {
-  std::vector<std::string> l = mmLog.Lines();
-  l.push_back(linha);
-  mmLog.SetLines(l);
-  Session::Current().FlushNow();
+  std::string t = mmLog.Text();
+  if (!t.empty()) t += "\r\n";
+  t += linha;
+  const size_t linhas = static_cast<size_t>(std::count(t.begin(), t.end(), '\n')) + 1;
+  mmLog.SetText(std::move(t));
+  // Every push sends the whole log: each line of a short log, then every 50th, or a
+  // run of thousands of lines spends its time resending it. The answer sends the rest.
+  if (linhas < kLinhasSempreEnviadas || linhas % kLinhasSempreEnviadas == 0) Session::Current().FlushNow();
 }
 
 void TfrmESUS_XML_Base::FechaHub() {

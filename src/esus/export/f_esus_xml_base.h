@@ -119,6 +119,7 @@ class TfrmESUS_XML_Base : public TForm {
   // F2: the current row's record opened for correction; the attendance sheet by default.
   virtual void AbreRegistro();
 
+  // A line at the end of the log, pushed to the browser while the run goes on.
   void Log(const std::string& linha);
 
   // The hub's filters as last handed over; a type puts the professional and its

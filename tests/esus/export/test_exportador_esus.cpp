@@ -293,6 +293,29 @@ TEST_F(Exportador, FaultsAtTheSecondFileAndAtTheZip) {
   EXPECT_EQ(Marca(9002), "null 2026-03-10 S");
 }
 
+// The log grows in the browser line by line while it is short, then every 50th
+// line: a push sends the whole log, and a run of thousands of records spent its
+// time resending it. The window's text holds every line.
+TEST_F(Exportador, ALongLogIsPushedEveryFiftiethLine) {
+  size_t antes = 0, depois = 0;
+  c->Run([&] {
+    TfrmESUS_XML_Teste& f = frmESUS_XML_Teste();
+    f.Tag = 2;
+    f.ShowModal();
+  });
+  c->Run([&] {
+    TfrmESUS_XML_Teste& f = frmESUS_XML_Teste();
+    f.mmLog.SetLines({});
+    antes = c->Received().size();
+    for (int i = 1; i <= 200; ++i) f.Log("linha " + std::to_string(i));
+    depois = c->Received().size();
+  });
+  EXPECT_EQ(depois - antes, 49u + 4u);  // lines 1 to 49, then 50, 100, 150 and 200
+  const std::string log = c->Text("mmLog");
+  EXPECT_TRUE(log.starts_with("linha 1\r\nlinha 2\r\n")) << log.substr(0, 40);
+  EXPECT_TRUE(log.ends_with("\r\nlinha 199\r\nlinha 200"));
+}
+
 // An empty list, a unit without municipality, every row left out; F2 on nothing.
 TEST_F(Exportador, NothingToExport) {
   TExportacaoESUS hub;
