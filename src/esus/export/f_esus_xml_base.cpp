@@ -194,9 +194,11 @@ void TfrmESUS_XML_Base::Log(const std::string& linha) {
   t += linha;
   const size_t linhas = static_cast<size_t>(std::count(t.begin(), t.end(), '\n')) + 1;
   mmLog.SetText(std::move(t));
-  // Every push sends the whole log: each line of a short log, then every 50th, or a
-  // run of thousands of lines spends its time resending it. The answer sends the rest.
-  if (linhas < kLinhasSempreEnviadas || linhas % kLinhasSempreEnviadas == 0) Session::Current().FlushNow();
+  // Every push sends the whole log: each line of a short log, then every 50th, past
+  // 1,000 lines every 500th, or a run of thousands of lines spends its time resending
+  // it. The answer sends the rest.
+  const size_t passo = linhas < 1000 ? kLinhasSempreEnviadas : 10 * kLinhasSempreEnviadas;
+  if (linhas < kLinhasSempreEnviadas || linhas % passo == 0) Session::Current().FlushNow();
 }
 
 void TfrmESUS_XML_Base::FechaHub() {

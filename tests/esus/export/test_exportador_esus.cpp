@@ -294,9 +294,9 @@ TEST_F(Exportador, FaultsAtTheSecondFileAndAtTheZip) {
 }
 
 // The log grows in the browser line by line while it is short, then every 50th
-// line: a push sends the whole log, and a run of thousands of records spent its
+// line, past 1,000 every 500th: a push sends the whole log, and a run of thousands of records spent its
 // time resending it. The window's text holds every line.
-TEST_F(Exportador, ALongLogIsPushedEveryFiftiethLine) {
+TEST_F(Exportador, ALongLogIsPushedAtLongerIntervals) {
   size_t antes = 0, depois = 0;
   c->Run([&] {
     TfrmESUS_XML_Teste& f = frmESUS_XML_Teste();
@@ -309,11 +309,13 @@ TEST_F(Exportador, ALongLogIsPushedEveryFiftiethLine) {
     antes = c->Received().size();
     for (int i = 1; i <= 200; ++i) f.Log("linha " + std::to_string(i));
     depois = c->Received().size();
+    EXPECT_EQ(depois - antes, 49u + 4u);  // lines 1 to 49, then 50, 100, 150 and 200
+    for (int i = 201; i <= 1500; ++i) f.Log("linha " + std::to_string(i));
+    EXPECT_EQ(c->Received().size() - depois, 15u + 2u);  // 250 to 950, then 1000 and 1500
   });
-  EXPECT_EQ(depois - antes, 49u + 4u);  // lines 1 to 49, then 50, 100, 150 and 200
   const std::string log = c->Text("mmLog");
   EXPECT_TRUE(log.starts_with("linha 1\r\nlinha 2\r\n")) << log.substr(0, 40);
-  EXPECT_TRUE(log.ends_with("\r\nlinha 199\r\nlinha 200"));
+  EXPECT_TRUE(log.ends_with("\r\nlinha 1499\r\nlinha 1500"));
 }
 
 // An empty list, a unit without municipality, every row left out; F2 on nothing.
