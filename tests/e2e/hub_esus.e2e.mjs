@@ -1,6 +1,6 @@
 // The e-SUS export hub in a real browser on the embedded demo: opened from its menu,
 // the three options changed and kept through a close and a reopening, "Gerar Lotes"
-// refused without a start date, then a run with no record type available.
+// refused without a start date, then a single-batch run.
 // Usage: node hub_esus.e2e.mjs <velantrio program>
 import { answerBoxes, expect, finish, openBrowser, settle, startServer, tempDir, test } from './harness.mjs';
 
@@ -50,7 +50,7 @@ await test('the menu opens the hub; the options are kept through a reopening', a
   await el('pgcIntegracao').locator('vaadin-tab').nth(0).click();
 });
 
-await test('"Gerar Lotes" without a start date, then a run with no type available', async () => {
+await test('"Gerar Lotes" without a start date, then a single-batch run', async () => {
   const d1 = el('edDataInicial').locator('input');
   const antes = await d1.inputValue();
   await d1.fill('');
@@ -63,14 +63,20 @@ await test('"Gerar Lotes" without a start date, then a run with no type availabl
   await d1.pressSequentially(antes.replaceAll('/', ''));
   await d1.press('Tab');
   await settle(page);
-  expect(!(await el('cbFCI').locator('input').isEnabled()), 'no exporter window in this build');
+  expect(await el('cbFCI').locator('input').isEnabled(), 'the individual registration offered');
+  expect(!(await el('cbFCD').locator('input').isEnabled()), 'a type without its window is not');
   await el('btnExportar').click();
+  // The driven window closes on its timer a second after its run.
+  const janela = page.locator('[data-name=frmESUS_XML_Individual]');
+  await janela.waitFor();
+  await janela.waitFor({ state: 'detached' });
   const fim = await answerBoxes(page);
   expect(fim.includes('Exportação realizada com sucesso!'), 'the success message: ' + fim);
   const log = await el('mmLog').locator('textarea').inputValue();
   expect(log.startsWith('Iniciando Exportação...\nUnidade: '), 'the header: ' + log);
   expect(log.includes('Atendimentos entre ' + antes + ' e '), 'the period: ' + log);
   expect(/Criando lote \d+\.\.\./.test(log), 'the single batch number: ' + log);
+  expect(log.includes('Exportando fichas de cadastro individual...'), 'the type run: ' + log);
   expect(log.trimEnd().endsWith('Exportação concluída...'), 'the end line: ' + log);
 });
 

@@ -1,5 +1,6 @@
 #include "esus/export/f_esus_xml_base.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "data/u_gera_id.h"
@@ -25,6 +26,7 @@ namespace {
 constexpr const char* kImgChecked = "imgs/fichas/checked.svg";
 constexpr const char* kImgUnChecked = "imgs/fichas/unchecked.svg";
 constexpr int kF2 = vk::F1 + 1;
+constexpr size_t kLinhasSempreEnviadas = 50;
 
 constexpr TLayoutRow kLayout[] = {
     {.Name = "pnFiltro", .Align = alTop, .Height = 64},
@@ -182,11 +184,21 @@ void TfrmESUS_XML_Base::Marca(TMarcasESUS& marcas) {
   marcas.Atendimento(cdsLista.FieldByName("CD_UNIDADE").AsInteger(), cdsLista.FieldByName("NFICHA").AsInteger(), semDatas);
 }
 
+void TfrmESUS_XML_Base::EscreveINE(TNoESUS env) {
+  if (std::string ine = Trim(INE()); !ine.empty()) env.SetTexto("ineDadoSerializado", ine);
+}
+
 void TfrmESUS_XML_Base::Log(const std::string& linha) {
-  std::vector<std::string> l = mmLog.Lines();
-  l.push_back(linha);
-  mmLog.SetLines(l);
-  Session::Current().FlushNow();
+  std::string t = mmLog.Text();
+  if (!t.empty()) t += "\r\n";
+  t += linha;
+  const size_t linhas = static_cast<size_t>(std::count(t.begin(), t.end(), '\n')) + 1;
+  mmLog.SetText(std::move(t));
+  // Every push sends the whole log: each line of a short log, then every 50th, past
+  // 1,000 lines every 500th, or a run of thousands of lines spends its time resending
+  // it. The answer sends the rest.
+  const size_t passo = linhas < 1000 ? kLinhasSempreEnviadas : 10 * kLinhasSempreEnviadas;
+  if (linhas < kLinhasSempreEnviadas || linhas % passo == 0) Session::Current().FlushNow();
 }
 
 void TfrmESUS_XML_Base::FechaHub() {
@@ -288,7 +300,7 @@ void TfrmESUS_XML_Base::btnExportarClick() {
       env.SetInt64("tipoDadoSerializado", t.TipoDado);
       env.SetTexto("codIbge", municipio);
       env.SetTexto("cnesDadoSerializado", cnes);
-      if (std::string ine = Trim(INE()); !ine.empty()) env.SetTexto("ineDadoSerializado", ine);
+      EscreveINE(env);
       env.SetInt64("numLote", Lote);
       Registro(env);
       PreencheInstalacao(env.Filho("remetente"), sufixo);

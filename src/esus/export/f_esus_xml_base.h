@@ -110,6 +110,8 @@ class TfrmESUS_XML_Base : public TForm {
   virtual std::string UUID() = 0;
   // The row's INE; empty leaves ineDadoSerializado out.
   virtual std::string INE() { return {}; }
+  // Writes ineDadoSerializado: by default the trimmed INE(), left out when blank.
+  virtual void EscreveINE(TNoESUS envelope);
   // The record element of the current row; an exception leaves the row out.
   virtual void Registro(TNoESUS envelope) = 0;
   // The row's send marks; the attendance types' by default.
@@ -117,6 +119,7 @@ class TfrmESUS_XML_Base : public TForm {
   // F2: the current row's record opened for correction; the attendance sheet by default.
   virtual void AbreRegistro();
 
+  // A line at the end of the log, pushed to the browser while the run goes on.
   void Log(const std::string& linha);
 
   // The hub's filters as last handed over; a type puts the professional and its

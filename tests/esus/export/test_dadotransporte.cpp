@@ -10,6 +10,7 @@
 #include <map>
 #include <set>
 
+#include "esus/export/apoio_teste_esus.h"
 #include "esus/export/u_dadotransporte.h"
 #include "platform/core/errors.h"
 #include "platform/core/settings.h"
@@ -144,70 +145,6 @@ constexpr const char* kDataMunicipio =
     "            <codigoIbgeMunicipio>3550308</codigoIbgeMunicipio>\n"
     "        </headerTransport>\n";
 
-// ------------------------------------------------------------ the walk
-
-struct Walk {
-  const TFormatoESUS& f;
-  std::vector<std::string> faltas;
-
-  bool FormaDoValor(TValorESUS v, const std::string& s) {
-    switch (v) {
-      case TValorESUS::Texto: return true;
-      case TValorESUS::Int64: return test::Casa(s, "-?[0-9]+");
-      case TValorESUS::Inteiro: return test::Casa(s, "-?[0-9]+") && std::stoll(s) >= INT32_MIN && std::stoll(s) <= INT32_MAX;
-      case TValorESUS::Logico: return s == "true" || s == "false";
-      case TValorESUS::Decimal: return test::Casa(s, "-?[0-9]+(\\.[0-9]+)?(E[-+][0-9]{2,3})?");
-      case TValorESUS::Nenhum: break;
-    }
-    return false;
-  }
-
-  void No(pugi::xml_node e, std::string_view tipo, const std::string& onde) {
-    for (pugi::xml_attribute a : e.attributes()) {
-      const TElementoESUS* d = f.ProcuraEscrito(tipo, a.name());
-      if (!d || d->Especie != TEspecieESUS::Atributo) faltas.push_back(onde + "@" + a.name() + " undeclared");
-      else if (!FormaDoValor(d->Valor, a.value())) faltas.push_back(onde + "@" + a.name() + " = " + a.value());
-    }
-    std::map<std::string, int> vezes;
-    for (pugi::xml_node c : e.children()) {
-      std::string w = onde + "/" + c.name();
-      if (c.type() != pugi::node_element) {
-        faltas.push_back(onde + " holds text beside elements");
-        continue;
-      }
-      const TElementoESUS* d = f.ProcuraEscrito(tipo, c.name());
-      if (!d || d->Especie == TEspecieESUS::Atributo) {
-        faltas.push_back(w + " undeclared");
-        continue;
-      }
-      bool unico = d->Especie == TEspecieESUS::Simples || d->Especie == TEspecieESUS::Complexo;
-      if (unico && ++vezes[c.name()] > 1) faltas.push_back(w + " more than once");
-      if (d->Especie == TEspecieESUS::Complexo || d->Especie == TEspecieESUS::ListaComplexa) {
-        if (c.text() && *c.text().get()) faltas.push_back(w + " holds text");
-        No(c, d->Tipo, w);
-      } else {
-        if (c.first_child() && c.first_child().type() == pugi::node_element) faltas.push_back(w + " holds elements");
-        if (c.first_attribute()) faltas.push_back(w + " holds attributes");
-        if (!FormaDoValor(d->Valor, c.text().get())) faltas.push_back(w + " = " + c.text().get());
-      }
-    }
-  }
-
-  void Documento(const std::string& texto) {
-    pugi::xml_document doc;
-    ASSERT_TRUE(doc.load_string(texto.c_str())) << texto;
-    pugi::xml_node r = doc.document_element();
-    ASSERT_EQ(std::string(r.name()), f.RaizEscrita);
-    std::vector<std::string> ns;
-    for (pugi::xml_attribute a : r.attributes()) ns.push_back(a.name());
-    EXPECT_EQ(ns, (std::vector<std::string>{"xmlns:ns2", "xmlns:ns3", "xmlns:ns4"}));
-    r.remove_attribute("xmlns:ns2");
-    r.remove_attribute("xmlns:ns3");
-    r.remove_attribute("xmlns:ns4");
-    No(r, f.Raiz, std::string(r.name()));
-  }
-};
-
 // Every complex type a row names is declared, in every unit; the shared rows are
 // the same in all.
 TEST_F(Envelope, DeclarationsAreWholeInEveryUnit) {
@@ -279,9 +216,7 @@ TEST_F(Envelope, FiveUnitsWriteTheLayoutsFiles) {
   for (const Caso& c : casos) {
     EXPECT_EQ(c.escrito, c.esperado) << c.formato.Unidade;
     EXPECT_EQ(c.escrito.find("xmlns="), std::string::npos) << c.formato.Unidade;  // no default namespace
-    Walk w{c.formato, {}};
-    w.Documento(c.escrito);
-    EXPECT_EQ(w.faltas, std::vector<std::string>{}) << c.formato.Unidade;
+    EXPECT_EQ(FaltasEstruturaESUS(c.formato, c.escrito), std::vector<std::string>{}) << c.formato.Unidade;
   }
 }
 

@@ -12,6 +12,7 @@
 #include <set>
 #include <sstream>
 
+#include "esus/export/apoio_teste_esus.h"
 #include "esus/export/f_esus_xml_base.h"
 #include "esus/export/tipo_teste_esus.h"
 #include "esus/export/u_dadotransporte.h"
@@ -42,44 +43,15 @@ class TfrmHubTeste final : public TForm {
 };
 TfrmHubTeste& frmHubTeste() { return SessionInstance<TfrmHubTeste>(); }
 
-// The zip's entries: name and text.
-std::vector<std::pair<std::string, std::string>> Entradas(const std::string& bytes) {
-  std::vector<std::pair<std::string, std::string>> r;
-  archive* a = archive_read_new();
-  archive_read_support_format_zip(a);
-  EXPECT_EQ(archive_read_open_memory(a, bytes.data(), bytes.size()), ARCHIVE_OK);
-  archive_entry* e;
-  while (archive_read_next_header(a, &e) == ARCHIVE_OK) {
-    std::string texto;
-    char buf[4096];
-    la_ssize_t n;
-    while ((n = archive_read_data(a, buf, sizeof buf)) > 0) texto.append(buf, static_cast<size_t>(n));
-    r.emplace_back(archive_entry_pathname(e), texto);
-  }
-  archive_read_free(a);
-  return r;
-}
-
-std::string LeArquivo(const fs::path& p) {
-  std::ifstream f(p, std::ios::binary);
-  std::stringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
-
 struct Exportador : ::testing::Test {
   test::Modulo m;
   std::unique_ptr<TestClient> c = test::SessaoNaUnidade(m, "1");
   TSQLConnection con{nullptr, "Teste"};
   TestClock relogio{EncodeDate(2026, 3, 10) + EncodeTime(9, 5, 7)};
+  ConfiguracaoTesteESUS configuracao;
   fs::path pasta;
 
   void SetUp() override {
-    Settings& s = Settings::Process();
-    s.Set("ESUS", "HostNamespace", "http://teste.invalid");
-    s.Set("ESUS", "RazaoSocial", "Fornecedor Teste Ltda");
-    s.Set("ESUS", "CNPJ", "12345678000195");
-    s.Set("ESUS", "DescricaoFamilia", "Gestão em Saúde");
     con.DatabaseName = m.dbs.main;
     for (int ficha : {9001, 9002, 9003})
       con.ExecuteDirect("INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, FLG_ESUS) VALUES (1, " + std::to_string(ficha) +
@@ -87,11 +59,7 @@ struct Exportador : ::testing::Test {
     c->Run([&] { pasta = Session::Current().CacheFolder(); });
     TfrmESUS_XML_Teste::naoConverte.clear();
   }
-  void TearDown() override {
-    for (const char* k : {"HostNamespace", "RazaoSocial", "CNPJ", "DescricaoFamilia"})
-      Settings::Process().Set("ESUS", k, "");
-    TFaultInjection::Off();
-  }
+  void TearDown() override { TFaultInjection::Off(); }
 
   std::string Uuid(int ficha) { return "2765432-" + DigitosTeste(ficha, 10) + "-FDAO-0000-0000-0000000001"; }
 
@@ -323,6 +291,31 @@ TEST_F(Exportador, FaultsAtTheSecondFileAndAtTheZip) {
   ASSERT_EQ(c->Downloads().size(), 1u);
   EXPECT_EQ(Entradas(c->DownloadBytes(0)).size(), 3u);
   EXPECT_EQ(Marca(9002), "null 2026-03-10 S");
+}
+
+// The log grows in the browser line by line while it is short, then every 50th
+// line, past 1,000 every 500th: a push sends the whole log, and a run of thousands of records spent its
+// time resending it. The window's text holds every line.
+TEST_F(Exportador, ALongLogIsPushedAtLongerIntervals) {
+  size_t antes = 0, depois = 0;
+  c->Run([&] {
+    TfrmESUS_XML_Teste& f = frmESUS_XML_Teste();
+    f.Tag = 2;
+    f.ShowModal();
+  });
+  c->Run([&] {
+    TfrmESUS_XML_Teste& f = frmESUS_XML_Teste();
+    f.mmLog.SetLines({});
+    antes = c->Received().size();
+    for (int i = 1; i <= 200; ++i) f.Log("linha " + std::to_string(i));
+    depois = c->Received().size();
+    EXPECT_EQ(depois - antes, 49u + 4u);  // lines 1 to 49, then 50, 100, 150 and 200
+    for (int i = 201; i <= 1500; ++i) f.Log("linha " + std::to_string(i));
+    EXPECT_EQ(c->Received().size() - depois, 15u + 2u);  // 250 to 950, then 1000 and 1500
+  });
+  const std::string log = c->Text("mmLog");
+  EXPECT_TRUE(log.starts_with("linha 1\r\nlinha 2\r\n")) << log.substr(0, 40);
+  EXPECT_TRUE(log.ends_with("\r\nlinha 1499\r\nlinha 1500"));
 }
 
 // An empty list, a unit without municipality, every row left out; F2 on nothing.

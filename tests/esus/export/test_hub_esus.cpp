@@ -10,6 +10,8 @@
 #include <filesystem>
 #include <set>
 
+#include "esus/export/atendimento_individual/f_esus_xml_fa_individual.h"
+#include "esus/export/cadastro_individual/f_esus_xml_individual.h"
 #include "esus/export/f_esus_xml_base.h"
 #include "esus/export/f_esus_xml_fichas.h"
 #include "esus/export/u_dadotransporte.h"
@@ -112,6 +114,9 @@ struct Hub : ::testing::Test {
     for (int ficha : {9001, 9002, 9101})
       con.ExecuteDirect("INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, FLG_ESUS) VALUES (1, " + std::to_string(ficha) +
                         ", 'N')");
+    // The stubs alone: the application's own windows stay out of these runs.
+    RegistraExportadorESUS("frmESUS_XML_Individual", {});
+    RegistraExportadorESUS("frmESUS_XML_FA_Individual", {});
     RegistraExportadorESUS("frmESUS_XML_FA_Odontologico",
                            []() -> TfrmESUS_XML_Base& { return SessionInstance<TStubFAO>(); });
     RegistraExportadorESUS("frmESUS_XML_FA_Coletiva", []() -> TfrmESUS_XML_Base& { return SessionInstance<TStubFAC>(); });
@@ -125,6 +130,8 @@ struct Hub : ::testing::Test {
     RegistraExportadorESUS("frmESUS_XML_FA_Odontologico", {});
     RegistraExportadorESUS("frmESUS_XML_FA_Coletiva", {});
     RegistraExportadorESUS("frmESUS_XML_FA_Vacinacao", {});
+    RegistraExportadorIndividualESUS();
+    RegistraExportadorAtendimentoIndividualESUS();
   }
 
   void Abre() {

@@ -14,6 +14,7 @@ class TfrmESUS_XML_Teste final : public TfrmESUS_XML_Base {
  public:
   explicit TfrmESUS_XML_Teste(TComponent* owner);
   inline static std::set<int> naoConverte;
+  using TfrmESUS_XML_Base::Log;
 
  protected:
   const TTipoExportacaoESUS& Tipo() const override;

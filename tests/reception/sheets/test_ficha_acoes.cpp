@@ -168,10 +168,13 @@ TEST(FichaAcoes, AbsenceSavedWithTheAppointmentByTheSwitchAndBothUndoPaths) {
     EXPECT_EQ(c.Cell("dbgLista", 0, "NFICHA"), "5");
     EXPECT_EQ(c.Cell("dbgLista", 1, "NFICHA"), "4");
     // "Estornar" answered No changes nothing.
+    const char* faltas = "SELECT COUNT(*) FROM FICHAATENDIMENTO WHERE CD_MOTIVO_FALTA IS NOT NULL AND CD_UNIDADE = 2";
+    const auto antes = s.Conta(faltas);
     c.SelectRow("dbgLista", 1);
     c.AnswerNext(mrNo);
     c.Click("btnExcluir");
-    EXPECT_EQ(s.Conta("SELECT COUNT(*) FROM FICHAATENDIMENTO WHERE CD_MOTIVO_FALTA IS NOT NULL AND CD_UNIDADE = 2"), 3);
+    EXPECT_EQ(s.Conta(faltas), antes);
+    EXPECT_EQ(Um(s.m.dbs.main, "SELECT CD_MOTIVO_FALTA FROM FICHAATENDIMENTO WHERE CD_UNIDADE = 2 AND NFICHA = 4"), "1");
     c.AnswerNext(mrYes);
     c.Click("btnExcluir");
     EXPECT_EQ(

@@ -76,8 +76,9 @@ std::string Digitos(int64_t v, int n) {
   return b;
 }
 
-// A whole number in the text (trimmed), nothing otherwise.
-std::optional<int64_t> Numero(std::string_view texto) {
+}  // namespace
+
+std::optional<int64_t> NumeroCI(std::string_view texto) {
   const std::string t = Trim(std::string(texto));
   if (t.empty()) return std::nullopt;
   char* fim = nullptr;
@@ -85,8 +86,6 @@ std::optional<int64_t> Numero(std::string_view texto) {
   if (*fim != '\0') return std::nullopt;
   return v;
 }
-
-}  // namespace
 
 std::string UuidRegistroCI(int64_t matricula, int64_t envio) {
   return Digitos(matricula, 8) + "-FDCI-" + Digitos(envio, 4) + "-0000-000000000000";
@@ -118,7 +117,7 @@ int64_t SexoCI(std::string_view sexo) {
 
 std::optional<int64_t> RacaCI(std::string_view raca, std::string_view etnia) {
   if (Trim(std::string(raca)).empty()) return 6;
-  const std::optional<int64_t> v = Numero(raca);
+  const std::optional<int64_t> v = NumeroCI(raca);
   if (!v) return std::nullopt;
   if (*v == 5 && Trim(std::string(etnia)).empty()) return 6;
   return *v >= 1 && *v <= 5 ? *v : 6;

@@ -20,6 +20,9 @@ std::string UuidRegistroCI(int64_t matricula, int64_t envio);
 // The first send's UUID: "-FDCI-0000-0000-000000000000".
 std::string UuidOriginadoraCI(int64_t matricula);
 
+// A whole number in the text (trimmed); nothing for a blank or any other text.
+std::optional<int64_t> NumeroCI(std::string_view texto);
+
 // Whole years between today's date and the birth date (in either order).
 int IdadeCI(TDateTime nascimento, TDateTime hoje);
 inline constexpr int kIdadeMaximaCI = 130;  // older: not exported

@@ -1,0 +1,158 @@
+// The simplified individual attendance export of a month of one unit's 20,000
+// sheets (2,000 patients, ten sheets each, of the three individual kinds, half with
+// an e-SUS complement, one in five with a procedure) in a real session: the whole
+// run of the window (search, the procedures of every sheet, 20,000 files, the zip,
+// the history and FLG_ESUS marks in one transaction), each run's time the server's;
+// and the run's statements alone through the data layer beside the same statements
+// through the plain client loop (support/laco_simples.h).
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <string>
+
+#include "esus/export/atendimento_individual/f_esus_xml_fa_individual.h"
+#include "esus/export/atendimento_individual/u_pesquisa_fai.h"
+#include "esus/export/u_marcas_esus.h"
+#include "frame/sessao_main.h"
+#include "frame/u_dm.h"
+#include "model/u_classe_procedesus.h"
+#include "platform/core/clock.h"
+#include "platform/core/settings.h"
+#include "platform/db/clientdataset.h"
+#include "platform/ui/session.h"
+#include "exportacao_bench_esus.h"
+#include "support/laco_simples.h"
+#include "support_sessao/sessao.h"
+
+using namespace vel;
+using namespace vel::esus;
+
+namespace {
+
+constexpr int kFichas = 20000;
+
+struct Mes {
+  test::Modulo m;
+  std::unique_ptr<TestClient> c;
+  TestClock relogio{EncodeDate(2024, 4, 2) + EncodeTime(9, 0, 0)};
+
+  Mes() {
+    Settings::Process().Set("ESUS", "HostNamespace", "http://bench.invalid");
+    test::Executa(m.dbs.main,
+                  "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 2000) DO BEGIN "
+                  "INSERT INTO CADSOCIAL (NMATRICULA, NOME, SEXO, DATANASCIMENTO, NCARTAO, CPF, SEGMENTO, AREA, "
+                  "MICROAREA, FAMILIA) VALUES (600000 + :I, 'PACIENTE TESTE ' || :I, IIF(MOD(:I, 2) = 0, 'F', 'M'), "
+                  "DATEADD(-MOD(:I * 37, 30000) DAY TO DATE '2024-03-01'), '7000000' || LPAD(:I, 8, '0'), "
+                  "IIF(MOD(:I, 5) = 0, '123.456.789-09', NULL), '96', '0096', LPAD(1 + MOD(:I, 10), 2, '0'), "
+                  "LPAD(:I / 4, 4, '0')); I = I + 1; END END");
+    test::Executa(m.dbs.main,
+                  "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < " + std::to_string(kFichas) +
+                      ") DO BEGIN "
+                      "INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, CD_TIPOFICHA, DATA, HORA, NMATRICULA, CD_MEDICO, "
+                      "CD_ESPEC, FLG_ESUS, PESO, ESTATURA) VALUES (1, 700000 + :I, DECODE(MOD(:I, 3), 0, '003', 1, '012', "
+                      "'013'), DATE '2024-03-01' + MOD(:I, 31), DATEADD(MOD(:I, 660) MINUTE TO TIME '07:00'), 600000 + "
+                      "MOD(:I, 2000), IIF(MOD(:I, 2) = 0, '0000001', '0000002'), IIF(MOD(:I, 2) = 0, '001', '002'), 'S', "
+                      "60 + MOD(:I, 30), 150 + MOD(:I, 40)); "
+                      "IF (MOD(:I, 2) = 0) THEN INSERT INTO FICHAATENDIMENTO_ESUS (CD_UNIDADE, NFICHA, ESUS_LOCAL, "
+                      "FLG_TIPO_ORIGEM, CD_CIAP1, CD_CID, FLG_PROB_HIPERTENSAO, ESUS_S_CREATINI, ESUS_A_GLICEMIA, "
+                      "FLG_COND_RET_AGENDADO) VALUES (1, 700000 + :I, '1', 'A', 2, 'I10', 'S', 'S', 'S', 'S'); "
+                      "IF (MOD(:I, 5) = 0) THEN INSERT INTO PROCEDESUS (CD_UNIDADE, NFICHA, CD_PROCED, FLG_SOLICITADO, "
+                      "FLG_AVALIADO) VALUES (1, 700000 + :I, '0214010015', 'S', 'N'); "
+                      "I = I + 1; END END");
+    c = test::SessaoNaUnidade(m, "1");
+  }
+  ~Mes() { Settings::Process().Set("ESUS", "HostNamespace", ""); }
+  // Every sheet back to never sent.
+  void Desmarca() { test::Executa(m.dbs.main, "DELETE FROM HISTORICO_ESUS WHERE CD_UNIDADE = 1 AND NFICHA >= 700000"); }
+};
+
+Mes& Dados() {
+  static Mes t;
+  return t;
+}
+
+TFiltrosESUS Marco() { return {EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31), "", true, true}; }
+
+// The whole run ("Gerar Lotes" driven, its own batch), timed on the server.
+void BM_ExportaMes(benchmark::State& st) {
+  Mes& t = Dados();
+  const size_t lotes = ExecucoesExportadorESUS(
+      st, *t.c, [&] { t.Desmarca(); },
+      [&] {
+        TfrmESUS_XML_FA_Individual& f = frmESUS_XML_FA_Individual();
+        f.RecebeFiltros(Marco());
+        f.Tag = 1;
+        f.ShowModal();
+      });
+  st.counters["fichas"] = std::stod(test::Coluna(t.m.dbs.main,
+                                                 "SELECT COUNT(*) FROM HISTORICO_ESUS WHERE CD_UNIDADE = 1 AND NFICHA "
+                                                 ">= 700000 AND DATA1 IS NOT NULL")
+                                        .front());
+  st.counters["lotes"] = static_cast<double>(lotes);
+  st.SetLabel("20,000 sheets: search, procedures, files, zip and marks, target under 30 s of server time");
+}
+BENCHMARK(BM_ExportaMes)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+
+// The run's reads through the session (the search into the list and the
+// procedures of every sheet) and, given a batch's marks, the marks of every sheet
+// in one transaction.
+void LeMes(Mes& t, bool marca) {
+  t.c->Run([&] {
+    TClientDataSet lista(nullptr, "cdsLista"), procs(nullptr, "cdsLisProc");
+    TFiltrosPesquisaFAI f;
+    f.Unidade = 1;
+    f.DataInicial = EncodeDate(2024, 3, 1);
+    f.DataFinal = EncodeDate(2024, 3, 31);
+    PesquisaFAI(f, lista);
+    TMarcasESUS marcas;
+    Tdm& d = dm();
+    for (lista.First(); !lista.Eof(); lista.Next()) {
+      d.cdsGet_Data.Close();
+      d.cdsGet_Data.SetCommandText(TProcedesus.Get_SQL(2));
+      d.cdsGet_Data.Params.ParamByName("CD_UNIDADE").SetValue(Variant(1));
+      d.cdsGet_Data.Params.ParamByName("NFICHA").SetValue(lista.FieldByName("NFICHA").Value());
+      d.cdsGet_Data.OpenSetDataTo(procs);
+      if (marca) marcas.Atendimento(1, lista.FieldByName("NFICHA").AsInteger(), true);
+    }
+    if (marca) marcas.Grava(dm().Conexao);
+  });
+}
+
+// The run's statements: the search, the procedures and the marks.
+void BM_BancoDaExportacaoFAI(benchmark::State& st) {
+  Mes& t = Dados();
+  t.Desmarca();
+  auto trabalho = [&] { LeMes(t, true); };
+  // The history rows a run inserts go before the next run, the plain loop's too.
+  const std::vector<bench::Instrucao> capturadas = bench::Captura(trabalho, true);
+  t.Desmarca();
+  bench::Comparacao cmp(t.m.dbs.main, capturadas);
+  for (auto _ : st) {
+    const auto t0 = std::chrono::steady_clock::now();
+    trabalho();
+    cmp.Nosso(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+    st.PauseTiming();
+    t.Desmarca();
+    cmp.Laco();
+    st.ResumeTiming();
+  }
+  cmp.Conta(st);
+  st.SetLabel("the search, 20,000 procedure reads and 40,000 marks: razao <= 1.3");
+}
+BENCHMARK(BM_BancoDaExportacaoFAI)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The reads alone, beside the plain loop's reads.
+void BM_LeituraDaExportacaoFAI(benchmark::State& st) {
+  Mes& t = Dados();
+  t.Desmarca();
+  auto trabalho = [&] { LeMes(t, false); };
+  bench::Comparacao cmp(t.m.dbs.main, bench::Captura(trabalho));
+  for (auto _ : st) cmp.Vez(st, trabalho);
+  cmp.Conta(st);
+  st.SetLabel("the search and 20,000 procedure reads: razao <= 1.3");
+}
+BENCHMARK(BM_LeituraDaExportacaoFAI)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,259 @@
+#include "esus/export/atendimento_individual/u_mapeamento_fai.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <optional>
+
+#include "data/u_funcoes_texto.h"
+#include "data/utf8.h"
+#include "esus/export/u_dadotransporte.h"
+#include "platform/core/errors.h"
+
+namespace vel::esus {
+
+namespace {
+
+constexpr std::string_view kCiapsCobertosFAI = "-R96-A77-T91-T90-R95-A78-K86-T82-W78-A98-W18-K22-57-P17-A70-P16-P19-";
+constexpr std::string_view kCpfVazioFAI = ".   .   -";
+
+// Assessed conditions: the flag, the CIAP-2 code that also gives it (empty: none), the code.
+struct CondicaoFAI {
+  const char* flag;
+  const char* ciap;
+  const char* codigo;
+};
+constexpr CondicaoFAI kCondicoesFAI[] = {
+    {"FLG_PROB_PRENATAL", "W78", "ABP001"},    {"FLG_PROB_PUERPERIO", "W18", "ABP002"},
+    {"FLG_PROB_SEXUAL", "", "ABP003"},         {"FLG_PROB_PUERIC", "A98", "ABP004"},
+    {"FLG_PROB_HIPERTENSAO", "K86", "ABP005"}, {"FLG_PROB_DIABETES", "T90", "ABP006"},
+    {"FLG_PROB_OBESIDADE", "T82", "ABP007"},   {"FLG_PROB_DESNUTRICAO", "T91", "ABP008"},
+    {"FLG_PROB_ASMA", "R96", "ABP009"},        {"FLG_PROB_BERIBERI", "", "ABP008"},
+    {"FLG_PROB_DPOC", "R95", "ABP010"},        {"FLG_PROB_TABAGISMO", "P17", "ABP011"},
+    {"FLG_PROB_ALCOOL", "P16", "ABP012"},      {"FLG_PROB_DROGA", "P19", "ABP013"},
+    {"FLG_PROB_MENTAL", "", "ABP014"},         {"FLG_PROB_REAB", "57", "ABP015"},
+    {"FLG_TRAN_TUBERCULOSE", "A70", "ABP017"}, {"FLG_PROB_HANSENISASE", "A78", "ABP018"},
+    {"FLG_PROB_DENGUE", "A77", "ABP019"},      {"FLG_RAST_COLO", "", "ABP022"},
+    {"FLG_RAST_MAMA", "", "ABP023"},           {"FLG_RAST_CARDIO", "K22", "ABP024"},
+};
+
+// Exams: the column's name after ESUS_S_ / ESUS_A_, and the code.
+constexpr std::pair<const char*, const char*> kExamesFAI[] = {
+    {"COLESTER", "ABEX002"}, {"CREATINI", "ABEX003"}, {"ELETROCA", "ABEX004"}, {"ESPIROME", "ABEX005"},
+    {"ESCARRO", "ABEX006"},  {"HDL", "ABEX007"},      {"HEMOGLOB", "ABEX008"}, {"LDL", "ABEX009"},
+    {"RETINOGR", "ABEX013"}, {"DENGUE", "ABEX016"},   {"HIV", "ABEX018"},      {"SIFILIS", "ABEX019"},
+    {"ORELHA", "ABEX020"},   {"PEZINHO", "ABEX021"},  {"OLHINHO", "ABEX022"},  {"GRAVIDEZ", "ABEX023"},
+    {"USOBSTET", "ABEX024"}, {"GLICEMIA", "ABEX026"}, {"EAS", "ABEX027"},      {"HEMOGRAM", "ABEX028"},
+    {"UROCULTU", "ABEX029"}, {"ELETROFO", "ABEX030"}, {"TIA", "ABEX031"},
+};
+
+constexpr std::pair<const char*, int64_t> kCondutasFAI[] = {
+    {"FLG_COND_RET_AGENDADO", 1}, {"FLG_COND_RET_CONTINUA", 2}, {"FLG_COND_AGE_GRUPO", 12},     {"FLG_COND_AGE_NASF", 14},
+    {"FLG_COND_ALTA", 9},         {"FLG_ENCA_INTERNO", 11},     {"FLG_ENCA_CAPS", 5},           {"FLG_ENCA_ESPEC", 4},
+    {"FLG_ENCA_INTERNACAO", 6},   {"FLG_ENCA_URGENCIA", 7},     {"FLG_ENCA_ATE_DOMICILIAR", 8}, {"FLG_ENCA_INTER_SETOR", 10},
+};
+
+constexpr std::pair<const char*, int64_t> kAleitamentoFAI[] = {
+    {"Exclusivo", 1}, {"Predominante", 2}, {"Complementado", 3}, {"Inexistente", 4}};
+
+std::string DigitosFAI(long long v, int n) {
+  char b[32];
+  std::snprintf(b, sizeof b, "%0*lld", n, v);
+  return b;
+}
+
+std::optional<int64_t> NumeroFAI(const std::string& t) {
+  if (t.empty()) return std::nullopt;
+  char* fim = nullptr;
+  errno = 0;
+  const long long v = std::strtoll(t.c_str(), &fim, 10);
+  if (*fim != '\0' || errno == ERANGE) return std::nullopt;
+  return v;
+}
+
+struct LeitorFAI {
+  const TLinhaFAI& l;
+  std::string Bruto(std::string_view c) const { return l.Texto(c); }
+  std::string operator()(std::string_view c) const { return Trim(l.Texto(c)); }
+  bool S(std::string_view c) const { return l.Texto(c) == "S"; }  // untrimmed, case-sensitive
+  bool Vazio(std::string_view c) const { return (*this)(c).empty(); }
+  // A coded column read as a whole number: any other text refuses the sheet.
+  int64_t Inteiro(std::string_view c) const {
+    const std::string t = (*this)(c);
+    const std::optional<int64_t> v = NumeroFAI(t);
+    if (!v) throw EConvertError(std::string(c) + " não é um número: '" + t + "'");
+    return *v;
+  }
+};
+
+bool CiapCobertoFAI(const std::string& ciap) { return kCiapsCobertosFAI.find("-" + ciap + "-") != std::string_view::npos; }
+
+std::string SemPrimeiroPontoFAI(std::string t) {
+  if (const size_t i = t.find('.'); i != std::string::npos) t.erase(i, 1);
+  return t;
+}
+
+}  // namespace
+
+std::string UuidFAI(int cnes, int64_t ficha, int unidade) {
+  return DigitosFAI(cnes, 7) + "-" + DigitosFAI(ficha, 10) + "-FDAI-0000-0000-" + DigitosFAI(unidade, 10);
+}
+
+int64_t TurnoFAI(std::string_view hora) {
+  const std::string h2(hora.substr(0, 2));
+  const bool digitos =
+      h2.size() == 2 && std::isdigit(static_cast<unsigned char>(h2[0])) && std::isdigit(static_cast<unsigned char>(h2[1]));
+  if (!digitos) throw EConvertError("hora inválida: '" + std::string(hora) + "'");
+  const int h = std::stoi(h2);
+  if (h < 6) return 3;
+  if (h <= 11) return 1;
+  if (h <= 18) return 2;
+  return 3;
+}
+
+double PesoFAI(double peso) {
+  if (peso > 500) return std::nearbyint(peso) / 1000;
+  return std::nearbyint(peso * 1000) / 1000;
+}
+
+int64_t InstanteFAI(TDateTime data, std::string_view hora) {
+  int h = 0, m = 0, s = 0;
+  const std::string t(hora);
+  if (std::sscanf(t.c_str(), "%d:%d:%d", &h, &m, &s) < 1) throw EConvertError("hora inválida: '" + t + "'");
+  const DateParts d = DecodeDate(data);
+  std::tm tm{};
+  tm.tm_year = d.year - 1900;
+  tm.tm_mon = d.month - 1;
+  tm.tm_mday = d.day;
+  tm.tm_hour = h;
+  tm.tm_min = m;
+  tm.tm_sec = s;
+  tm.tm_isdst = -1;  // the zone's own rule for that day
+  const std::time_t instante = std::mktime(&tm);
+  return static_cast<int64_t>(instante) * 1000;
+}
+
+void PreencheAtendimentoIndividual(TNoESUS envelope, const TLinhaFAI& linha, const TUnidadeFAI& unidade, bool prefereCPF,
+                                   const std::vector<TProcedimentoFAI>& procedimentos) {
+  const LeitorFAI c{linha};
+  const TDateTime nascimento = linha.Data("DATANASCIMENTO_ESUS");
+  if (nascimento == 0) throw Exception("sem data de nascimento");
+  const std::string hora = c.Bruto("HORA");
+  const int64_t turno = TurnoFAI(hora);
+  const int64_t ficha = c.Inteiro("NFICHA");
+  const std::string cnes = DigitosFAI(unidade.CNES, 7);
+
+  TNoESUS f = envelope.Lista("fichaAtendimentoIndividualMaster").Add();
+  TNoESUS h = f.Filho("headerTransport");
+  TNoESUS lp = h.Filho("lotacaoFormPrincipal");
+  lp.SetTexto("profissionalCNS", c("MEDICO_CNS"));
+  lp.SetTexto("cboCodigo_2002", c("CD_CBO"));
+  lp.SetTexto("cnes", cnes);
+  if (!c.Vazio("INE")) lp.SetTexto("ine", c("INE"));
+  h.SetInt64("dataAtendimento", DataESUS(DateOf(linha.Data("DATA_ESUS"))));
+  h.SetTexto("codigoIbgeMunicipio", unidade.Municipio);
+
+  TNoESUS a = f.Lista("atendimentosIndividuais").Add();
+  a.SetTexto("numeroProntuario", std::to_string(c.Inteiro("NMATRICULA") + 1000000));
+  // One document only: the preferred one when it is there.
+  const std::string cpf = c("CPF"), cartao = c("NCARTAO");
+  if (prefereCPF) {
+    if (!cpf.empty() && cpf != kCpfVazioFAI) a.SetTexto("cpfCidadao", SomenteNumeros(cpf));
+    else if (!cartao.empty()) a.SetTexto("cnsCidadao", cartao);
+  } else if (!cartao.empty()) {
+    a.SetTexto("cnsCidadao", c.Bruto("NCARTAO"));
+  } else {
+    a.SetTexto("cpfCidadao", SomenteNumeros(cpf));
+  }
+  a.SetInt64("dataNascimento", DataESUS(nascimento));
+  a.SetInt64("localDeAtendimento", c.Vazio("ESUS_LOCAL") ? 1 : c.Inteiro("ESUS_LOCAL"));
+  const std::string sexo = c.Bruto("SEXO");
+  a.SetInt64("sexo", sexo == "M" ? 0 : sexo == "F" ? 1 : 4);
+  a.SetInt64("turno", turno);
+  const std::string origem = c.Bruto("FLG_TIPO_ORIGEM");
+  a.SetInt64("tipoAtendimento", origem == "P" ? 1 : origem == "A" ? 2 : origem == "E" ? 4 : origem == "U" ? 6 : 5);
+  if (const double peso = linha.Numero("PESO"); peso > 0) a.SetDecimal("pesoAcompanhamentoNutricional", PesoFAI(peso));
+  if (const double e = linha.Numero("ESTATURA"); e > 0 && e < 3)
+    a.SetDecimal("alturaAcompanhamentoNutricional", std::nearbyint(e * 100));
+  else if (e >= 25 && e <= 250) a.SetDecimal("alturaAcompanhamentoNutricional", std::nearbyint(e));
+  for (auto [texto, codigo] : kAleitamentoFAI)
+    if (c.Bruto("ESUS_ALEIT") == texto) a.SetInt64("aleitamentoMaterno", codigo);
+  const TDateTime dum = linha.Data("ESUS_DUM");
+  const bool gestante = dum != 0 && sexo == "F";
+  if (gestante) {
+    a.SetInt64("dumDaGestante", DataESUS(DateOf(dum) + 1));
+    if (!c.Bruto("ESUS_SEM_GESTACAO").empty())
+      a.SetInteiro("idadeGestacional", static_cast<int32_t>(c.Inteiro("ESUS_SEM_GESTACAO")));
+  }
+  if (!c.Vazio("ESUS_MODALIDADE_AD")) a.SetInt64("atencaoDomiciliarModalidade", c.Inteiro("ESUS_MODALIDADE_AD"));
+
+  // Problems and conditions: the flags and the CIAP-2 codes they cover, then the
+  // CIAPs and CIDs of their own.
+  const std::string sia1 = c.Bruto("CD_SIA1"), sia2 = c.Bruto("CD_SIA2");
+  std::vector<std::string> ciaps;
+  for (const CondicaoFAI& k : kCondicoesFAI) {
+    const bool porCiap = *k.ciap && (sia1 == k.ciap || sia2 == k.ciap);
+    if (!(c.S(k.flag) || porCiap)) continue;
+    // Beriberi shows as malnutrition, once.
+    if (std::string_view(k.flag) == "FLG_PROB_BERIBERI" && std::find(ciaps.begin(), ciaps.end(), k.codigo) != ciaps.end())
+      continue;
+    ciaps.push_back(k.codigo);
+  }
+  for (const std::string& k : ciaps) a.Filho("problemaCondicaoAvaliada").Lista("ciaps").AddTexto(k);
+  if (!c.Vazio("CD_CIAP1") && !CiapCobertoFAI(sia1)) a.Filho("problemaCondicaoAvaliada").SetTexto("outroCiap1", sia1);
+  if (!c.Vazio("CD_CIAP2") && c("CD_CIAP2") != c("CD_CIAP1") && !CiapCobertoFAI(sia2))
+    a.Filho("problemaCondicaoAvaliada").SetTexto("outroCiap2", sia2);
+  if (!c.Vazio("CD_CID")) a.Filho("problemaCondicaoAvaliada").SetTexto("cid10", SemPrimeiroPontoFAI(c.Bruto("CD_CID")));
+  if (!c.Vazio("CD_CID2") && c.Bruto("CD_CID2") != c.Bruto("CD_CID"))
+    a.Filho("problemaCondicaoAvaliada").SetTexto("cid10_2", SemPrimeiroPontoFAI(c.Bruto("CD_CID2")));
+
+  // Exams: the complement's pairs, then the sheet's e-SUS procedures.
+  for (auto [nome, codigo] : kExamesFAI) {
+    const bool s = c.S(std::string("ESUS_S_") + nome), av = c.S(std::string("ESUS_A_") + nome);
+    if (!s && !av) continue;
+    TNoESUS x = a.Lista("exame").Add();
+    x.SetTexto("codigoExame", codigo);
+    if (s) x.Lista("solicitadoAvaliado").AddTexto("S");
+    if (av) x.Lista("solicitadoAvaliado").AddTexto("A");
+  }
+  for (const TProcedimentoFAI& p : procedimentos) {
+    TNoESUS x = a.Lista("exame").Add();
+    x.SetTexto("codigoExame", p.Codigo);
+    if (p.Solicitado) x.Lista("solicitadoAvaliado").AddTexto("S");
+    if (p.Avaliado) x.Lista("solicitadoAvaliado").AddTexto("A");
+  }
+
+  if (const std::string v = c("ESUS_FLG_VACINA_OK"); v == "S" || v == "N") a.SetLogico("vacinaEmDia", v == "S");
+  if (const std::string o = c("FLG_OBSERVACAO"); o == "S" || o == "N") a.SetLogico("ficouEmObservacao", o == "S");
+  if (c("ESUS_NASF_DIAGNOST") == "S") a.Lista("emultis").AddInt64(1);
+  if (c("ESUS_NASF_PROC_TER") == "S") a.Lista("emultis").AddInt64(2);
+  if (c("ESUS_NASF_PRES_TER") == "S") a.Lista("emultis").AddInt64(3);
+  bool conduta = false;
+  for (auto [flag, valor] : kCondutasFAI)
+    if (c.S(flag)) {
+      a.Lista("condutas").AddInt64(valor);
+      conduta = true;
+    }
+  if (!conduta) a.Lista("condutas").AddInt64(9);
+  if (gestante) {
+    a.SetLogico("stGravidezPlanejada", c.S("FLG_GEST_PLAN"));
+    if (const double g = linha.Numero("QTD_GEST_PREV"); g >= 1) a.SetInteiro("nuGestasPrevias", static_cast<int32_t>(g));
+    if (const double p = linha.Numero("QTD_PART_PREV"); p >= 1) a.SetInteiro("nuPartos", static_cast<int32_t>(p));
+  }
+  if (const std::string r = c("ESUS_RACIONALIDADE"); r.size() == 2 && r[0] == '0' && r[1] >= '1' && r[1] <= '6')
+    a.SetInt64("racionalidadeSaude", r[1] - '0');
+  if (const double pc = linha.Numero("PER_ENCEFALICO"); pc >= 25 && pc <= 100) a.SetDecimal("perimetroCefalico", pc);
+  // The sheet's own date and hour, where the attendance happened.
+  const int64_t instante = InstanteFAI(linha.Data("DATA"), hora);
+  a.SetInt64("dataHoraInicialAtendimento", instante);
+  a.SetInt64("dataHoraFinalAtendimento", instante);
+
+  f.SetInteiro("tpCdsOrigem", 3);
+  f.SetTexto("uuidFicha", UuidFAI(unidade.CNES, ficha, unidade.Unidade));
+}
+
+}  // namespace vel::esus

@@ -1,0 +1,68 @@
+#include "esus/export/atendimento_individual/u_pesquisa_fai.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+
+#include "data/u_funcoes_data.h"
+#include "data/utf8.h"
+#include "frame/u_dm.h"
+
+namespace vel::esus {
+
+namespace {
+
+// The sheet's own columns come first: the repeated key names of the complement and
+// the history are read under their "_1" and "_2" names.
+constexpr const char* kPesquisaFAI =
+    "SELECT F.*, FE.*, HE.*, F.DATA+1 AS DATA_ESUS, P.NOME, P.SEXO, P.SEGMENTO, P.AREA, P.MICROAREA, "
+    "P.DATANASCIMENTO, P.DATANASCIMENTO+1 AS DATANASCIMENTO_ESUS, P.FAMILIA, P.NCARTAO, P.CPF, P.CD_MUNICIPIO, "
+    "M.NOME AS MEDICO, M.CPF AS MEDICO_CPF, M.CNS AS MEDICO_CNS, E.CD_CBO, PU.INE, C1.CD_SIA AS CD_SIA1, "
+    "C2.CD_SIA AS CD_SIA2, CAST('N' AS CHAR(1)) AS EXCLUIR FROM FICHAATENDIMENTO F LEFT JOIN FICHAATENDIMENTO_ESUS "
+    "FE ON FE.CD_UNIDADE = F.CD_UNIDADE AND FE.NFICHA=F.NFICHA LEFT JOIN ESPECIALIDADES E ON E.CD_ESPEC = F.CD_ESPEC "
+    "LEFT JOIN HISTORICO_ESUS HE ON HE.CD_UNIDADE = F.CD_UNIDADE AND HE.NFICHA = F.NFICHA INNER JOIN CADSOCIAL P ON "
+    "P.NMATRICULA = F.NMATRICULA LEFT JOIN CADMEDICO M ON M.CD_MEDICO = F.CD_MEDICO LEFT JOIN TIPOFICHA TF ON "
+    "TF.CD_TIPOFICHA = F.CD_TIPOFICHA LEFT JOIN UNIDADE_PROF_ESPEC PU ON PU.CD_UNIDADE = F.CD_UNIDADE AND "
+    "PU.CD_MEDICO = F.CD_MEDICO AND PU.CD_ESPEC = F.CD_ESPEC LEFT JOIN CADCIAP C1 ON C1.CD_CIAP = FE.CD_CIAP1 LEFT "
+    "JOIN CADCIAP C2 ON C2.CD_CIAP = FE.CD_CIAP2 "
+    " WHERE ((TF.FLG_FICHA_ESUS = 'AI') OR (TF.FLG_FICHA_ESUS = 'AIS') OR (TF.FLG_FICHA_ESUS = 'AIT')) "
+    " AND (F.CD_MOTIVO_FALTA IS NULL)  AND (F.CD_UNIDADE = :CD_UNIDADE) "
+    " AND (F.DATA BETWEEN :DATA_INICIAL AND :DATA_FINAL)";
+
+// A whole number that fits a sheet number.
+bool NumeroFichaFAI(const std::string& t, int& v) {
+  if (t.empty()) return false;
+  char* fim = nullptr;
+  errno = 0;
+  const long long n = std::strtoll(t.c_str(), &fim, 10);
+  if (*fim != '\0' || errno == ERANGE || n < INT_MIN || n > INT_MAX) return false;
+  v = static_cast<int>(n);
+  return true;
+}
+
+}  // namespace
+
+void PesquisaFAI(const TFiltrosPesquisaFAI& f, TClientDataSet& destino) {
+  const std::string medico = Trim(f.Medico), ficha = Trim(f.Ficha);
+  int nficha = 0;
+  const bool fichaValida = NumeroFichaFAI(ficha, nficha);
+  std::string sql = kPesquisaFAI;
+  if (!medico.empty()) sql += " AND (F.CD_MEDICO = CAST(:CD_MEDICO AS VARCHAR(60)))";  // any text: none matches
+  if (!ficha.empty()) sql += fichaValida ? " AND (F.NFICHA = :NFICHA)" : " AND (1 = 0)";
+  if (f.SomenteOk) sql += " AND ((F.FLG_ESUS = 'S') OR (F.FLG_ESUS = 'X')) ";
+  if (f.SomenteNaoEnviadas) sql += " AND (HE.DATA1 IS NULL) ";
+  sql += " ORDER BY P.SEGMENTO, P.AREA, P.MICROAREA, P.FAMILIA, F.DATA, F.NFICHA";
+
+  Tdm& d = dm();
+  d.cdsGet_Data.Close();
+  d.cdsGet_Data.SetCommandText(sql);
+  TParams& p = d.cdsGet_Data.Params;
+  p.ParamByName("CD_UNIDADE").SetValue(Variant(f.Unidade));
+  p.ParamByName("DATA_INICIAL").SetValue(DataParam(f.DataInicial));
+  p.ParamByName("DATA_FINAL").SetValue(DataParam(f.DataFinal));
+  if (!medico.empty()) p.ParamByName("CD_MEDICO").SetValue(Variant(medico));
+  if (fichaValida) p.ParamByName("NFICHA").SetValue(Variant(nficha));
+  d.cdsGet_Data.OpenSetDataTo(destino);
+}
+
+}  // namespace vel::esus

@@ -1,0 +1,12 @@
+// What the e-SUS export's browser tests share: the family-health unit chosen and
+// the export hub opened from its menu entry, waiting until it shows.
+export async function abreHubESUS(page, link) {
+  await page.goto(link);
+  await page.locator('[data-name=frmEscolhe_Unidade] .vel-cell', { hasText: 'ESF VILA NOVA' }).first().dblclick();
+  await page.locator('[data-name=pmnTopo] vaadin-menu-bar-button', { hasText: '04. ESUS' }).click();
+  await page.locator('vaadin-menu-bar-item', { hasText: '04.08. Integração' }).first().hover();
+  await page.locator('vaadin-menu-bar-item', { hasText: '04.08.01. Exportar Fichas' }).first().click();
+  const hub = page.locator('[data-name=frmESUS_XML_Fichas]');
+  await hub.locator('[data-name=btnExportar]').waitFor();
+  return hub;
+}
