@@ -15,6 +15,7 @@
 #include "reports/care/f_rel_resumo_atendimento_bairro.h"
 #include "reports/care/f_rel_resumo_convenio_especialidade.h"
 #include "reports/care/f_rel_resumo_mensal_hora.h"
+#include "reports/care/f_rel_resumo_solicitacoes.h"
 #include "reports/care/f_rel_vacinacao_anual.h"
 
 namespace vel {
@@ -53,6 +54,8 @@ void RegistraTelasRelatoriosCare() {
   RegistraTela("frmRel_Vacinacao_Busca_Ativa", [](TPedidoTela& p) { MostraTela(frmRel_Vacinacao_Busca_Ativa(), p); });
   RegisterForm("frmRel_Escala_Medica_Agendada", []() -> TForm& { return frmRel_Escala_Medica_Agendada(); });
   RegistraTela("frmRel_Escala_Medica_Agendada", [](TPedidoTela& p) { MostraTela(frmRel_Escala_Medica_Agendada(), p); });
+  RegisterForm("frmRel_Resumo_Solicitacoes", []() -> TForm& { return frmRel_Resumo_Solicitacoes(); });
+  RegistraTela("frmRel_Resumo_Solicitacoes", [](TPedidoTela& p) { MostraTela(frmRel_Resumo_Solicitacoes(), p); });
   RegisterForm("frmRel_Exames_Outros", []() -> TForm& { return frmRel_Exames_Outros(); });
   RegistraTela("frmRel_Exames_Outros", [](TPedidoTela& p) { MostraTela(frmRel_Exames_Outros(), p); });
   RegisterForm("frmRel_Vacinacao_Anual", []() -> TForm& { return frmRel_Vacinacao_Anual(); });
