@@ -822,8 +822,7 @@ constexpr TFocoQ kQFocos[] = {
 };
 }  // namespace
 
-void TfraConsulta_Clinica_ESUS::MostraLacuna(const std::string& Paginas, const std::string& Aba,
-                                             const std::string& Foco) {
+void TfraConsulta_Clinica_ESUS::MostraLacuna(const std::string& Paginas, const std::string& Aba, const std::string& Foco) {
   if (auto* pc = Paginas.empty() ? nullptr : Find<TPageControl>(Paginas)) {
     if (TTabSheet* t = Pagina(Aba)) pc->SetActivePage(t);
   }
@@ -834,7 +833,8 @@ void TfraConsulta_Clinica_ESUS::MostraLacuna(const std::string& Paginas, const s
   if (!c && fraVacinas) c = fraVacinas->Find<TControl>(nome);
   if (c) {
     // The vaccination block's own pages hold the vaccine list.
-    if (fraVacinas && c->Owner() == fraVacinas) fraVacinas->pgcVacina_Registro.SetActivePage(&fraVacinas->tsVacina_Registro_Atual);
+    if (fraVacinas && c->Owner() == fraVacinas)
+      fraVacinas->pgcVacina_Registro.SetActivePage(&fraVacinas->tsVacina_Registro_Atual);
     c->SetFocus();
   }
 }

@@ -8,6 +8,7 @@
 #include "esus/u_vacinas_esus.h"
 #include "frame/u_dm_velantrio.h"
 #include "frame/u_leitura_dados.h"
+#include "frame/u_registro_telas.h"
 #include "model/u_classe_pni_adm_via_local.h"
 #include "model/u_classe_pni_grupo.h"
 #include "model/u_classe_pni_vacina.h"
@@ -16,7 +17,6 @@
 #include "platform/db/clientdataset.h"
 #include "platform/text/format.h"
 #include "platform/ui/types.h"
-#include "vaccination/f_pesq_lote_vacina_esus.h"
 
 namespace vel {
 
@@ -32,8 +32,8 @@ std::string TxtV(TDataSet& ds, const char* c) {
 }
 
 // A list filled from a query: the shown text from one column, the code from another.
-void Enche(TComboBox& c, const std::string& sql, TParametrosLeitura p, const char* texto, const char* codigo,
-           bool aparado, bool primeiro) {
+void Enche(TComboBox& c, const std::string& sql, TParametrosLeitura p, const char* texto, const char* codigo, bool aparado,
+           bool primeiro) {
   TClientDataSet d;
   CopiaConsulta(d, sql, std::move(p));
   c.Clear();
@@ -111,16 +111,16 @@ TfraVacinas_ESUS::TfraVacinas_ESUS(TComponent* owner, std::string name, bool for
     const char* rotulo;
     int l, w;
   };
-  for (const L& x : {L{&cbVacina, "Vacina *", 8, 260}, L{&cbEstrategia, "Estratégia * ", 276, 180},
-                     L{&cbDose, "Dose *", 464, 140}}) {
+  for (const L& x :
+       {L{&cbVacina, "Vacina *", 8, 260}, L{&cbEstrategia, "Estratégia * ", 276, 180}, L{&cbDose, "Dose *", 464, 140}}) {
     rotulo(a, x.rotulo, x.l, 4, x.w);
     poe(*x.c, a, x.l, 22, x.w, 24);
   }
   rotulo(a, "Lote *", 612, 4, 140);
   poe(edLote, a, 612, 22, 110, 24);
   poe(btnPesquisa_Lote, a, 724, 22, 28, 24);
-  for (const L& x : {L{&cmbFabricante, "Fabricante *", 8, 260}, L{&cbGrupo, "Grupo *", 276, 180},
-                     L{&cbVia, "Via", 464, 140}, L{&cbLocal, "Local", 612, 200}}) {
+  for (const L& x : {L{&cmbFabricante, "Fabricante *", 8, 260}, L{&cbGrupo, "Grupo *", 276, 180}, L{&cbVia, "Via", 464, 140},
+                     L{&cbLocal, "Local", 612, 200}}) {
     rotulo(a, x.rotulo, x.l, 52, x.w);
     poe(*x.c, a, x.l, 70, x.w, 24);
   }
@@ -202,8 +202,8 @@ void TfraVacinas_ESUS::Prepara() {
     Vacinas(cbVacina, TPni_vacina.Get_SQL(3));
     Vacinas(cmbVacinaAnt, TPni_vacina.Get_SQL(0) + " ORDER BY UPPER(SG_VACINA)");
     Enche(cbGrupo, TPni_grupo.Get_SQL(3), {}, "DE_GRUPO", "CD_GRUPO", false, false);
-    Enche(cmbFabricante, "SELECT * FROM PNI_FABRICANTE ORDER BY DE_FABRICANTE", {}, "DE_FABRICANTE", "CD_FABRICANTE",
-          false, false);
+    Enche(cmbFabricante, "SELECT * FROM PNI_FABRICANTE ORDER BY DE_FABRICANTE", {}, "DE_FABRICANTE", "CD_FABRICANTE", false,
+          false);
     Enche(cbVia, "SELECT * FROM PNI_ADM_VIA", {}, "DE_VIA", "CD_VIA", false, false);
   } catch (const std::exception&) {
   }
@@ -281,13 +281,19 @@ void TfraVacinas_ESUS::btnPesquisa_LoteClick() {
     return;
   }
   edLote.SetFocus();
-  TfrmPesq_Lote_Vacina_Esus& p = frmPesq_Lote_Vacina_Esus();
-  p.vVacina = std::to_string(vac.Codigo);
+  // The lot search belongs to a later area: opened by name.
   TDataSet& pos = dmVel().cdsPos;
-  p.vData = pos.FieldByName("DATA").IsNull() ? std::string() : FormatDateTime("dd/mm/yyyy", pos.FieldByName("DATA").AsDateTime());
-  if (p.ShowModal() != mrOk || !p.cdsPesquisa.Active() || p.cdsPesquisa.IsEmpty()) return;
-  edLote.SetText(TxtV(p.cdsPesquisa, "LOTE"));
-  Seleciona(cmbFabricante, TxtV(p.cdsPesquisa, "DE_FABRICANTE"));
+  TPedidoTela p{"", "frmPesq_Lote_Vacina_Esus", 0};
+  p.Com("VACINA", Variant(std::to_string(vac.Codigo)));
+  p.Com("DATA",
+        Variant(pos.FieldByName("DATA").IsNull() ? std::string()
+                                                 : FormatDateTime("dd/mm/yyyy", pos.FieldByName("DATA").AsDateTime())));
+  const TResultadoTela r = AbreTela(std::move(p));
+  if (r.ModalResult != mrOk) return;
+  const Variant lote = r.Valor("LOTE"), fab = r.Valor("DE_FABRICANTE");
+  if (lote.IsNull()) return;
+  edLote.SetText(lote.AsString());
+  Seleciona(cmbFabricante, fab.IsNull() ? std::string() : fab.AsString());
 }
 
 void TfraVacinas_ESUS::Foco(const std::string& e, bool anterior) {
@@ -311,7 +317,7 @@ void TfraVacinas_ESUS::Foco(const std::string& e, bool anterior) {
 void TfraVacinas_ESUS::btnIncluirVacinaClick() {
   TdmVel& v = dmVel();
   if (!v.cdsFAVac.Active()) return;
-  const TDoseAtual d{Escolha(cbVacina), Escolha(cbEstrategia), Escolha(cbDose), Escolha(cbGrupo),
+  const TDoseAtual d{Escolha(cbVacina), Escolha(cbEstrategia), Escolha(cbDose),        Escolha(cbGrupo),
                      Escolha(cbVia),    Escolha(cbLocal),      Escolha(cmbFabricante), edLote.Text()};
   if (auto r = IncluiDoseAtual(v.cdsFAVac, v.cdsPos, d, Formulario)) {
     Mensagem(r->Mensagem, r->Icone);

@@ -149,8 +149,7 @@ std::optional<std::string> GuardaAtendimentoESUS(TAcaoAtendimentoESUS Acao, cons
                                                  bool PermiteImprimir) {
   const bool concluida = l.PosConsulta == "S", completa = l.FlgESUS == "S", consultorio = l.Consultorio == "S";
   const bool falta = !Trim(l.MotivoFalta).empty();
-  constexpr const char* kConsultorio =
-      "Essa ficha de atendimento foi Concluída via Consultório e não pode ser estornada!";
+  constexpr const char* kConsultorio = "Essa ficha de atendimento foi Concluída via Consultório e não pode ser estornada!";
   switch (Acao) {
     case TAcaoAtendimentoESUS::Alterar:
       if (!l.Existe) return std::string();
@@ -167,7 +166,8 @@ std::optional<std::string> GuardaAtendimentoESUS(TAcaoAtendimentoESUS Acao, cons
       return std::nullopt;
     case TAcaoAtendimentoESUS::Imprimir:
       if (!l.Existe) return "Primeiro localize uma ficha de atendimento!";
-      if (!consultorio && !PermiteImprimir) return "Essa ficha de atendimento só pode ser impressa pela tela de Consultório!";
+      if (!consultorio && !PermiteImprimir)
+        return "Essa ficha de atendimento só pode ser impressa pela tela de Consultório!";
       return std::nullopt;
     case TAcaoAtendimentoESUS::Estornar:
       if (!l.Existe || (!concluida && !completa)) return "Primeiro localize uma ficha de atendimento com lançamentos!";
@@ -209,13 +209,18 @@ void CarregaFicha(TFichaESUS& f, int Unidade, int NFicha) {
   const struct {
     TClientDataSet& ds;
     const TClasse_Base& classe;
-  } ordem[] = {{f.Pos, TFichaatendimento}, {f.ProFic, TProcedficha}, {f.CIDFic, TCidficha}, {f.Enf, TProducao},
-               {f.Esus, TFichaatendimento_esus}, {f.ProcESUS, TProcedesus}, {f.FAVac, TFichaatendimento_vacina}};
+  } ordem[] = {{f.Pos, TFichaatendimento},
+               {f.ProFic, TProcedficha},
+               {f.CIDFic, TCidficha},
+               {f.Enf, TProducao},
+               {f.Esus, TFichaatendimento_esus},
+               {f.ProcESUS, TProcedesus},
+               {f.FAVac, TFichaatendimento_vacina}};
   for (auto& o : ordem) AbreConsulta(o.ds, o.classe.Get_SQL(2), {{"CD_UNIDADE", Unidade}, {"NFICHA", NFicha}});
 }
 
 namespace {
-void Esvazia(TClientDataSet& ds) {
+void EsvaziaDaFicha(TClientDataSet& ds) {
   if (!ds.Active()) return;
   if (ds.State() == dsInsert) ds.Cancel();
   ds.First();
@@ -235,7 +240,7 @@ bool Recusado(TFichaESUS& f) {
 
 bool EstornaFicha(TFichaESUS& f) {
   try {
-    for (TClientDataSet* c : {&f.ProFic, &f.CIDFic, &f.Enf, &f.Esus, &f.FAVac}) Esvazia(*c);
+    for (TClientDataSet* c : {&f.ProFic, &f.CIDFic, &f.Enf, &f.Esus, &f.FAVac}) EsvaziaDaFicha(*c);
     EditaRegistro(f.Pos);
     f.Pos.FieldByName("POSCONSULTA").SetAsString("N");
     f.Pos.FieldByName("FLG_ESUS").SetAsString("N");
@@ -248,7 +253,7 @@ bool EstornaFicha(TFichaESUS& f) {
 
 bool ExcluiFicha(TFichaESUS& f) {
   try {
-    for (TClientDataSet* c : {&f.Esus, &f.ProcESUS, &f.ProFic, &f.CIDFic, &f.Enf, &f.FAVac, &f.Pos}) Esvazia(*c);
+    for (TClientDataSet* c : {&f.Esus, &f.ProcESUS, &f.ProFic, &f.CIDFic, &f.Enf, &f.FAVac, &f.Pos}) EsvaziaDaFicha(*c);
     return GravarFicha(f, true, false) || Recusado(f);
   } catch (const std::exception&) {
     return Recusado(f);

@@ -26,7 +26,7 @@ struct TFiltroAtendimentosESUS {
 };
 
 struct TPesquisaAtendimentosESUS {
-  std::string Sql;                  // the list
+  std::string Sql;                     // the list
   std::string SqlLancadas, SqlFaltas;  // the two counts, same conditions
   std::vector<std::pair<std::string, Variant>> Params;
   std::string Erro;  // a refused filter's message (then nothing is searched)

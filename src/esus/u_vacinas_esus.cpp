@@ -60,8 +60,7 @@ std::string DoseJaTomada(TDataSet& Ficha, int Vacina, int Dose) {
   return FormatDateTime("dd/mm/yyyy", c.FieldByName("DATA").AsDateTime());
 }
 
-std::optional<TRecusaVacina> IncluiDoseAtual(TClientDataSet& Lista, TDataSet& Ficha, const TDoseAtual& d,
-                                             bool Formulario) {
+std::optional<TRecusaVacina> IncluiDoseAtual(TClientDataSet& Lista, TDataSet& Ficha, const TDoseAtual& d, bool Formulario) {
   if (!d.Vacina.Escolhida) return Recusa("Primeiro informe a vacina administrada!", "vacina");
   if (d.Estrategia.Falta()) return Recusa("Primeiro informe a estratégia!", "estrategia");
   if (d.Dose.Falta()) return Recusa("Primeiro informe a dose!", "dose");

@@ -59,9 +59,9 @@ struct TDoseFixa {
   const char* Texto;
   int Codigo;
 };
-inline constexpr TDoseFixa kDosesFixas[] = {{"1ª DOSE", 1}, {"2ª DOSE", 2},    {"3ª DOSE", 3},
-                                            {"4ª DOSE", 4}, {"5ª DOSE", 5},    {"1º REFORÇO", 6},
-                                            {"2º REFORÇO", 7}, {"DOSE", 8}, {"ÚNICA", 9}};
+inline constexpr TDoseFixa kDosesFixas[] = {{"1ª DOSE", 1},    {"2ª DOSE", 2}, {"3ª DOSE", 3},
+                                            {"4ª DOSE", 4},    {"5ª DOSE", 5}, {"1º REFORÇO", 6},
+                                            {"2º REFORÇO", 7}, {"DOSE", 8},    {"ÚNICA", 9}};
 
 inline constexpr int kBCG = 15;
 inline constexpr int kMaximoVacinasFicha = 10;

@@ -29,7 +29,7 @@ constexpr const char* kProcedimentos[] = {
     "FAI_P_AMTOPICA", "FAI_P_AMPENICI", "FAI_P_AMSUBCUT"};
 constexpr const char* kCodigosProcedimento[] = {"CD_PROCED1", "CD_PROCED2", "CD_PROCED3",
                                                 "CD_PROCED4", "CD_PROCED5", "CD_PROCED6"};
-constexpr const char* kVigilanciaBucal[] = {"FLG_VB_ABCESSO", "FLG_VB_TRAUMATISMO",      "FLG_VB_DOR",  "FLG_VB_FENDA",
+constexpr const char* kVigilanciaBucal[] = {"FLG_VB_ABCESSO",  "FLG_VB_TRAUMATISMO",      "FLG_VB_DOR",  "FLG_VB_FENDA",
                                             "FLG_VB_FLUOROSE", "FLG_VB_ALTERACAO_TECIDO", "FLG_VB_OUTRO"};
 constexpr const char* kCondutaOdonto[] = {
     "FLG_COND_AGEN_RET", "FLG_COND_AGE_AB",   "FLG_COND_AGE_NASF", "FLG_COND_AGE_GRUPO", "FLG_COND_TRAT_CONC",
@@ -37,36 +37,37 @@ constexpr const char* kCondutaOdonto[] = {
     "FLG_ENCA_IMPLANTO", "FLG_ENCA_ODONTOPD", "FLG_ENCA_ORTODONT", "FLG_ENCA_PERIODON",  "FLG_ENCA_PROTESE",
     "FLG_ENCA_RADIOLOG", "FLG_ENCA_OUTROS"};
 constexpr const char* kMotivosVisita[] = {
-    "FLG_VD_CADASTRO",     "FLG_VD_PERIODICA",   "FLG_VD_INTERNACAO",  "FLG_VD_CAMPANHA",  "FLG_VD_PREVENCAO",
-    "FLG_VD_OUTRO",        "FLG_VD_CONSULTA",    "FLG_VD_EXAME",       "FLG_VD_VACINACAO", "FLG_VD_BUSCA_ATIVA",
-    "FLG_VD_GESTANTE",     "FLG_VD_PUERPERA",    "FLG_VD_RN",          "FLG_VD_CRIANCA",   "FLG_VD_DESNUTRICAO",
-    "FLG_VD_REABILITACAO", "FLG_VD_HIPERTENSAO", "FLG_VD_DIABETES",    "FLG_VD_ASMA",      "FLG_VD_DPOC",
-    "FLG_VD_CANCER",       "FLG_VD_CRONICO",     "FLG_VD_HANSENIASE",  "FLG_VD_TUBERCULOSE", "FLG_VD_SINTOMATICO",
-    "FLG_VD_TABAGISTA",    "FLG_VD_ACAMADO",     "FLG_VD_VULNERAVEL",  "FLG_VD_MENTAL",    "FLG_VD_ALCOOL",
-    "FLG_VD_DROGA",        "FLG_VD_BOLSA_FAMILIA", "FLG_VT_AC_EDUCATIVA", "FLG_VT_IM_FOCO", "FLG_VT_AC_MECANICA",
+    "FLG_VD_CADASTRO",     "FLG_VD_PERIODICA",     "FLG_VD_INTERNACAO",   "FLG_VD_CAMPANHA",    "FLG_VD_PREVENCAO",
+    "FLG_VD_OUTRO",        "FLG_VD_CONSULTA",      "FLG_VD_EXAME",        "FLG_VD_VACINACAO",   "FLG_VD_BUSCA_ATIVA",
+    "FLG_VD_GESTANTE",     "FLG_VD_PUERPERA",      "FLG_VD_RN",           "FLG_VD_CRIANCA",     "FLG_VD_DESNUTRICAO",
+    "FLG_VD_REABILITACAO", "FLG_VD_HIPERTENSAO",   "FLG_VD_DIABETES",     "FLG_VD_ASMA",        "FLG_VD_DPOC",
+    "FLG_VD_CANCER",       "FLG_VD_CRONICO",       "FLG_VD_HANSENIASE",   "FLG_VD_TUBERCULOSE", "FLG_VD_SINTOMATICO",
+    "FLG_VD_TABAGISTA",    "FLG_VD_ACAMADO",       "FLG_VD_VULNERAVEL",   "FLG_VD_MENTAL",      "FLG_VD_ALCOOL",
+    "FLG_VD_DROGA",        "FLG_VD_BOLSA_FAMILIA", "FLG_VT_AC_EDUCATIVA", "FLG_VT_IM_FOCO",     "FLG_VT_AC_MECANICA",
     "FLG_VT_TT_FOCAL"};
 constexpr const char* kInelegivel[] = {"FAE_FLG_INSTABILIDADE", "FAE_FLG_PROPEDEUTICA", "FAE_FLG_OUTRO",
                                        "FAE_FLG_SEM_CUIDADOR", "FAE_FLG_SOCIAL"};
 constexpr const char* kProblemas[] = {
-    "FLG_PROB_PRENATAL",  "FLG_PROB_BERIBERI",    "FLG_PROB_CARDIOPATIA", "FLG_PROB_CATARATA",  "FLG_PROB_PUERPERIO",
-    "FLG_PROB_SEXUAL",    "FLG_PROB_PUERIC",      "FLG_PROB_NEFROPATIA",  "FLG_PROB_NEOPLASIA", "FLG_PROB_HIPERTENSAO",
-    "FLG_PROB_DIABETES",  "FLG_PROB_OBESIDADE",   "FLG_PROB_DESNUTRICAO", "FLG_PROB_ASMA",      "FLG_PROB_DPOC",
-    "FLG_PROB_TABAGISMO", "FLG_PROB_ALCOOL",      "FLG_PROB_DROGA",       "FLG_PROB_MENTAL",    "FLG_PROB_REAB",
-    "FLG_TRAN_TUBERCULOSE", "FLG_PROB_HANSENISASE", "FLG_PROB_DENGUE",    "FLG_PROB_DIARREIA",  "FLG_PROB_HEPATITES",
-    "FLG_PROB_IST",       "FLG_PROB_MALARIA",     "FLG_PROB_SIFILIS",     "FLG_PROB_SIND_RESP", "FLG_PROB_TOXOPLASMOSE",
-    "FLG_PROB_TRACOMA",   "FLG_PROB_ZICA",        "FLG_RAST_COLO",        "FLG_RAST_MAMA",      "FLG_RAST_CARDIO"};
+    "FLG_PROB_PRENATAL",    "FLG_PROB_BERIBERI",    "FLG_PROB_CARDIOPATIA", "FLG_PROB_CATARATA",  "FLG_PROB_PUERPERIO",
+    "FLG_PROB_SEXUAL",      "FLG_PROB_PUERIC",      "FLG_PROB_NEFROPATIA",  "FLG_PROB_NEOPLASIA", "FLG_PROB_HIPERTENSAO",
+    "FLG_PROB_DIABETES",    "FLG_PROB_OBESIDADE",   "FLG_PROB_DESNUTRICAO", "FLG_PROB_ASMA",      "FLG_PROB_DPOC",
+    "FLG_PROB_TABAGISMO",   "FLG_PROB_ALCOOL",      "FLG_PROB_DROGA",       "FLG_PROB_MENTAL",    "FLG_PROB_REAB",
+    "FLG_TRAN_TUBERCULOSE", "FLG_PROB_HANSENISASE", "FLG_PROB_DENGUE",      "FLG_PROB_DIARREIA",  "FLG_PROB_HEPATITES",
+    "FLG_PROB_IST",         "FLG_PROB_MALARIA",     "FLG_PROB_SIFILIS",     "FLG_PROB_SIND_RESP", "FLG_PROB_TOXOPLASMOSE",
+    "FLG_PROB_TRACOMA",     "FLG_PROB_ZICA",        "FLG_RAST_COLO",        "FLG_RAST_MAMA",      "FLG_RAST_CARDIO"};
 constexpr const char* kCodigosProblema[] = {"CD_CIAP1", "CD_CIAP2", "CD_CID"};
-constexpr const char* kCondutaIndividual[] = {
-    "FLG_COND_RET_AGENDADO", "FLG_COND_RET_CONTINUA", "FLG_COND_AGE_GRUPO", "FLG_COND_AGE_NASF",
-    "FLG_COND_ALTA",         "FLG_ENCA_INTERNO",      "FLG_ENCA_CAPS",      "FLG_ENCA_ESPEC",
-    "FLG_ENCA_INTERNACAO",   "FLG_ENCA_URGENCIA",     "FLG_ENCA_ATE_DOMICILIAR", "FLG_ENCA_INTER_SETOR"};
-constexpr const char* kMarcadoresMenos6[] = {"FLG_LEITE_PEITO", "FLG_MINGAU",     "FLG_AGUA_CHA",
-                                             "FLG_LEITE_VACA",  "FLG_FORMULA",    "FLG_FRUTA_SUCO",
-                                             "FLG_FRUTA",       "FLG_SAL",        "FLG_COMIDA_OUTRA"};
-constexpr const char* kMarcadores6a23[] = {
-    "FLG_LEITE_PEITO", "FLG_FRUTA",  "FLG_FRUTA_QTD", "FLG_SAL",          "FLG_SAL_QTD",  "FLG_SAL_FORMA",   "FLG_LEITE_VACA",
-    "FLG_MINGAU",      "FLG_IOGURTE", "FLG_LEGUME",   "FLG_ALARANJADO",   "FLG_VERDURA",  "FLG_CARNE",       "FLG_FIGADO",
-    "FLG_FEIJAO",      "FLG_ARROZ_BATATA", "FLG_EMBUTIDO", "FLG_BEBIDA_DOCE", "FLG_MACARRAO", "FLG_BISCOITO"};
+constexpr const char* kCondutaIndividual[] = {"FLG_COND_RET_AGENDADO", "FLG_COND_RET_CONTINUA",   "FLG_COND_AGE_GRUPO",
+                                              "FLG_COND_AGE_NASF",     "FLG_COND_ALTA",           "FLG_ENCA_INTERNO",
+                                              "FLG_ENCA_CAPS",         "FLG_ENCA_ESPEC",          "FLG_ENCA_INTERNACAO",
+                                              "FLG_ENCA_URGENCIA",     "FLG_ENCA_ATE_DOMICILIAR", "FLG_ENCA_INTER_SETOR"};
+constexpr const char* kMarcadoresMenos6[] = {"FLG_LEITE_PEITO", "FLG_MINGAU",  "FLG_AGUA_CHA",
+                                             "FLG_LEITE_VACA",  "FLG_FORMULA", "FLG_FRUTA_SUCO",
+                                             "FLG_FRUTA",       "FLG_SAL",     "FLG_COMIDA_OUTRA"};
+constexpr const char* kMarcadores6a23[] = {"FLG_LEITE_PEITO", "FLG_FRUTA",       "FLG_FRUTA_QTD",  "FLG_SAL",
+                                           "FLG_SAL_QTD",     "FLG_SAL_FORMA",   "FLG_LEITE_VACA", "FLG_MINGAU",
+                                           "FLG_IOGURTE",     "FLG_LEGUME",      "FLG_ALARANJADO", "FLG_VERDURA",
+                                           "FLG_CARNE",       "FLG_FIGADO",      "FLG_FEIJAO",     "FLG_ARROZ_BATATA",
+                                           "FLG_EMBUTIDO",    "FLG_BEBIDA_DOCE", "FLG_MACARRAO",   "FLG_BISCOITO"};
 constexpr const char* kMarcadoresMais23[] = {"FLG_REFEICAO_TV", "FLG_FEIJAO",      "FLG_FRUTA",    "FLG_VERDURA",
                                              "FLG_EMBUTIDO",    "FLG_BEBIDA_DOCE", "FLG_MACARRAO", "FLG_BISCOITO"};
 
@@ -159,8 +160,8 @@ struct TRegra {
   TTeste Teste;
   const char* Mensagem;  // empty: the rule's own message
   int Icone;
-  const char *Paginas, *Aba, *Foco;                  // in the frame
-  const char *PaginasForm, *AbaForm, *FocoForm;      // in the form (nullptr: as the frame)
+  const char *Paginas, *Aba, *Foco;              // in the frame
+  const char *PaginasForm, *AbaForm, *FocoForm;  // in the form (nullptr: as the frame)
   const char* MensagemForm = nullptr;
   TPerguntaESUS Pergunta = TPerguntaESUS::Nenhuma;
   const char* Limpar = nullptr;
@@ -370,9 +371,10 @@ bool SexoCompativel(const TSexoDoCodigo& Sexo, bool Ciap, const std::string& Cod
 
 std::string SexoDoCodigoBanco(bool Ciap, const std::string& Codigo) {
   TClientDataSet c;
-  CopiaConsulta(c, Ciap ? "SELECT FLG_SEXO AS SEXO FROM CADCIAP WHERE CD_SIA = :CODIGO"
-                        : "SELECT SEXO FROM CID WHERE CD_CID = :CODIGO",
-                {{"CODIGO", Codigo}});
+  CopiaConsulta(
+      c,
+      Ciap ? "SELECT FLG_SEXO AS SEXO FROM CADCIAP WHERE CD_SIA = :CODIGO" : "SELECT SEXO FROM CID WHERE CD_CID = :CODIGO",
+      {{"CODIGO", Codigo}});
   return c.IsEmpty() || c.FieldByName("SEXO").IsNull() ? std::string() : c.FieldByName("SEXO").AsString();
 }
 
@@ -415,22 +417,32 @@ TVereditoESUS VerificaESUS(const TDadosVerificacaoESUS& d) {
       const std::string campo(QuantidadeOdontologica(p));
       TField* f = campo.empty() ? nullptr : c.Campo(d.Esus, campo.c_str());
       if (f && !f->IsNull() && f->AsInteger() > 0) {
-        v.Lacuna = TLacunaESUS{"Procedimento repetido ( " + p + ") !", 0, "pgcOdontologico", "tsProced_Odonto",
-                               "dbgFAO_Procs", TPerguntaESUS::Nenhuma, {}};
+        v.Lacuna = TLacunaESUS{"Procedimento repetido ( " + p + ") !",
+                               0,
+                               "pgcOdontologico",
+                               "tsProced_Odonto",
+                               "dbgFAO_Procs",
+                               TPerguntaESUS::Nenhuma,
+                               {}};
         return v;
       }
     }
   }
   if (regras == "IND" && c.ProcedimentosVazios() && !d.SemProcedimentoConfirmado) {
-    v.Lacuna = TLacunaESUS{
-        "Não foi informado nenhum procedimento na aba Ficha de Procedimentos!\rDeseja continuar mesmo assim?", 3, kInd,
-        "tsIndividual_Procedimentos", "dbcESUS_LOCAL_FP", TPerguntaESUS::SemProcedimento, {}};
+    v.Lacuna =
+        TLacunaESUS{"Não foi informado nenhum procedimento na aba Ficha de Procedimentos!\rDeseja continuar mesmo assim?",
+                    3,
+                    kInd,
+                    "tsIndividual_Procedimentos",
+                    "dbcESUS_LOCAL_FP",
+                    TPerguntaESUS::SemProcedimento,
+                    {}};
   }
   return v;
 }
 
 std::optional<TLacunaESUS> VerificaCamposESUS(TVerificacaoESUS Variante, bool Triagem, bool LiberaESUS,
-                                               const std::vector<std::string>& Procedimentos) {
+                                              const std::vector<std::string>& Procedimentos) {
   TdmVel& vel = dmVel();
   TClientDataSet& pos = vel.cdsPos;
   TDadosVerificacaoESUS d{.Variante = Variante, .Ficha = pos, .Esus = vel.cdsESUS};

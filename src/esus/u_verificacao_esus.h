@@ -28,11 +28,11 @@ enum class TPerguntaESUS : uint8_t { Nenhuma, DUMVazia, SemProcedimento };
 
 struct TLacunaESUS {
   std::string Mensagem;
-  int Icone = 0;                  // Mensagem's kind: 0 alert, 2 information
-  std::string Paginas, Aba;       // the page control and its tab brought to the front
-  std::string Foco;               // the control that takes the focus
+  int Icone = 0;             // Mensagem's kind: 0 alert, 2 information
+  std::string Paginas, Aba;  // the page control and its tab brought to the front
+  std::string Foco;          // the control that takes the focus
   TPerguntaESUS Pergunta = TPerguntaESUS::Nenhuma;
-  std::string LimparCampo;        // a field of the complement the refusal clears
+  std::string LimparCampo;  // a field of the complement the refusal clears
 };
 
 struct TVereditoESUS {
@@ -46,12 +46,12 @@ using TSexoDoCodigo = std::function<std::string(bool Ciap, const std::string& Co
 
 struct TDadosVerificacaoESUS {
   TVerificacaoESUS Variante = TVerificacaoESUS::Interativa;
-  TDataSet& Ficha;  // the encounter (FLG_ESUS before the check, FLG_FICHA_ESUS, CD_CBO, SEXO ...)
-  TDataSet& Esus;   // its complement
-  int Vacinas = 0;  // rows of the vaccination list
+  TDataSet& Ficha;                           // the encounter (FLG_ESUS before the check, FLG_FICHA_ESUS, CD_CBO, SEXO ...)
+  TDataSet& Esus;                            // its complement
+  int Vacinas = 0;                           // rows of the vaccination list
   std::vector<std::string> Procedimentos{};  // the form's PROCEDESUS codes
-  bool Triagem = false;                    // the frame prepared for triage
-  bool LiberaESUS = false;                 // the form's municipal setting
+  bool Triagem = false;                      // the frame prepared for triage
+  bool LiberaESUS = false;                   // the form's municipal setting
   TSexoDoCodigo SexoDoCodigo{};
   bool DUMConfirmada = false, SemProcedimentoConfirmado = false;  // questions answered Yes
 };
@@ -69,6 +69,6 @@ std::string SexoDoCodigoBanco(bool Ciap, const std::string& Codigo);
 // written into cdsPos (put in edit), the questions asked. The gap comes back for the
 // screen to show (the questions' No included); none when complete.
 std::optional<TLacunaESUS> VerificaCamposESUS(TVerificacaoESUS Variante, bool Triagem, bool LiberaESUS,
-                                               const std::vector<std::string>& Procedimentos = {});
+                                              const std::vector<std::string>& Procedimentos = {});
 
 }  // namespace vel

@@ -20,22 +20,22 @@ using namespace vel;
 
 namespace {
 
-#define FICHA_A(unidade, nficha, data, hora, tipo, extra, valores)                                                  \
-  "INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, DATA, HORA, NMATRICULA, IDADE, CD_TIPOFICHA, CD_ESPEC, "        \
+#define FICHA_A(unidade, nficha, data, hora, tipo, extra, valores)                                                 \
+  "INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, DATA, HORA, NMATRICULA, IDADE, CD_TIPOFICHA, CD_ESPEC, "      \
   "CD_MEDICO, CD_CARATER_ATEND" extra ") VALUES (" #unidade ", " #nficha ", '" data "', '" hora "', 4, 30, '" tipo \
   "', '001', '0000001', '01'" valores ")"
 // Ana's sheets of 2031-04-10 and 11 at the family-health unit: an individual one
 // complete, a dental one concluded, one absent, one of the servants' plan (not
 // public), one of kind "X"; one of the central unit on the same day.
-#define FIXTURE_ATENDIMENTOS                                                                                       \
-  FICHA_A(2, 9400, "2031-04-10", "08:00", "003", ", FLG_ESUS, POSCONSULTA", ", 'S', 'S'"),                          \
-      FICHA_A(2, 9401, "2031-04-10", "09:30", "006", ", POSCONSULTA", ", 'S'"),                                     \
-      FICHA_A(2, 9402, "2031-04-11", "10:00", "003", ", CD_MOTIVO_FALTA", ", 1"),                                   \
-      FICHA_A(2, 9403, "2031-04-11", "11:00", "003", ", CD_CONVENIO", ", 2"),                                       \
+#define FIXTURE_ATENDIMENTOS                                                                                          \
+  FICHA_A(2, 9400, "2031-04-10", "08:00", "003", ", FLG_ESUS, POSCONSULTA", ", 'S', 'S'"),                            \
+      FICHA_A(2, 9401, "2031-04-10", "09:30", "006", ", POSCONSULTA", ", 'S'"),                                       \
+      FICHA_A(2, 9402, "2031-04-11", "10:00", "003", ", CD_MOTIVO_FALTA", ", 1"),                                     \
+      FICHA_A(2, 9403, "2031-04-11", "11:00", "003", ", CD_CONVENIO", ", 2"),                                         \
       FICHA_A(2, 9404, "2031-04-11", "11:30", "014", "", ""), FICHA_A(1, 9405, "2031-04-11", "08:00", "003", "", ""), \
-      FICHA_A(2, 9406, "2031-04-11", "14:00", "003", ", CD_CONVENIO", ", 1"),                                      \
-      "UPDATE FICHAATENDIMENTO SET CD_CARATER_ATEND = '02' WHERE CD_UNIDADE = 2 AND NFICHA = 9406",             \
-      "INSERT INTO HISTORICO_ESUS (CD_UNIDADE, NFICHA, DATA1, HORA1, DATA2) VALUES (2, 9400, '2031-04-12', "         \
+      FICHA_A(2, 9406, "2031-04-11", "14:00", "003", ", CD_CONVENIO", ", 1"),                                         \
+      "UPDATE FICHAATENDIMENTO SET CD_CARATER_ATEND = '02' WHERE CD_UNIDADE = 2 AND NFICHA = 9406",                   \
+      "INSERT INTO HISTORICO_ESUS (CD_UNIDADE, NFICHA, DATA1, HORA1, DATA2) VALUES (2, 9400, '2031-04-12', "          \
       "'10:00', '2031-04-13')"
 
 struct SessaoAtendimentos : test::SessaoUnidade {
@@ -77,13 +77,22 @@ TEST(AtendimentosESUS, SearchByNumberOrPeriodAndFilters) {
         {f([](auto& x) { x.Data1 = x.Data2 = "  /  /    "; }), nullptr, "Informe o perído para pesquisa!"},
         {f([](auto& x) { x.Data2 = "31/02/2031"; }), nullptr, "Data inválida!"},
         {f([](auto& x) { x.Paciente = "4 OR 1=1"; }), nullptr, "Código do paciente inválido!"},
-        {f([](auto& x) { x.Hora1 = "09:00"; x.Hora2 = "13:00"; }), "9401 9402 ", nullptr, 0, 1},
+        {f([](auto& x) {
+           x.Hora1 = "09:00";
+           x.Hora2 = "13:00";
+         }),
+         "9401 9402 ", nullptr, 0, 1},
         {f([](auto& x) { x.Situacao = TSituacaoFicha::Abertas; }), "9406 9402 ", nullptr, 0, 1},
         {f([](auto& x) { x.Situacao = TSituacaoFicha::Concluidas; }), "9401 9400 ", nullptr, 1, 0},
         {f([](auto& x) { x.Situacao = TSituacaoFicha::Faltas; }), "9402 ", nullptr, 0, 1},
         {f([](auto& x) { x.Convenio = "1"; }), "9406 ", nullptr},
         {f([](auto& x) { x.Carater = "02"; }), "9406 ", nullptr},
-        {f([](auto& x) { x.Tipo = "006"; x.Profissional = "0000001"; x.Especialidade = "001"; }), "9401 ", nullptr},
+        {f([](auto& x) {
+           x.Tipo = "006";
+           x.Profissional = "0000001";
+           x.Especialidade = "001";
+         }),
+         "9401 ", nullptr},
         {f([](auto& x) { x.Profissional = "' OR ''='"; }), "", nullptr},  // a value, never SQL
     };
     for (const Caso& c : casos) {
@@ -121,8 +130,9 @@ TEST(AtendimentosESUS, GuardMatrixOfTheRecordActions) {
   const std::string alt2 =
       "Já foi lançado o Complemento ESUS desta ficha e por isso ela não pode ser alterada\r\rCaso realmente queira "
       "alterar, será necessário Estornar o complemento!";
-  const std::string fal = "Já foi lançada a Produção para esta ficha!\rCaso realmente o paciente tenha faltado, será "
-                          "necessário estornar a Produção!";
+  const std::string fal =
+      "Já foi lançada a Produção para esta ficha!\rCaso realmente o paciente tenha faltado, será "
+      "necessário estornar a Produção!";
   const std::string imp = "Essa ficha de atendimento só pode ser impressa pela tela de Consultório!";
   const struct {
     TLinhaAtendimentoESUS l;
@@ -135,8 +145,12 @@ TEST(AtendimentosESUS, GuardMatrixOfTheRecordActions) {
       {{true, "N", "X", "N", ""}, "", "", imp, kSemLancamento, ""},
       {{true, "S", "S", "S", ""}, alt1, fal, "", kConsultorio, kLancada},
       {{true, "N", "N", "S", "2"}, "", "", "", kSemLancamento, kConsultorio},
-      {{false, "", "", "", ""}, "-", "Selecione primeiramente uma ficha de atendimento!",
-       "Primeiro localize uma ficha de atendimento!", kSemLancamento, kLancada},
+      {{false, "", "", "", ""},
+       "-",
+       "Selecione primeiramente uma ficha de atendimento!",
+       "Primeiro localize uma ficha de atendimento!",
+       kSemLancamento,
+       kLancada},
   };
   auto texto = [](const std::optional<std::string>& r) { return r ? (r->empty() ? std::string("-") : *r) : ""; };
   for (const auto& c : casos) {
@@ -164,10 +178,10 @@ TEST(AtendimentosESUS, GravarFichaOrderAndResend) {
     TClientDataSet enf, proc;
     TFichaESUS f{v.cdsPos, v.cdsProFic, v.cdsCIDFic, enf, v.cdsESUS, proc, v.cdsFAVac};
     const std::vector<TClientDataSet*> m = OrdemGravacao(f, false), e = OrdemGravacao(f, true);
-    EXPECT_EQ(m, (std::vector<TClientDataSet*>{&v.cdsPos, &v.cdsCIDFic, &v.cdsProFic, &enf, &v.cdsESUS, &proc,
-                                                &v.cdsFAVac}));
-    EXPECT_EQ(e, (std::vector<TClientDataSet*>{&v.cdsFAVac, &proc, &v.cdsESUS, &enf, &v.cdsCIDFic, &v.cdsProFic,
-                                                &v.cdsPos}));
+    EXPECT_EQ(m,
+              (std::vector<TClientDataSet*>{&v.cdsPos, &v.cdsCIDFic, &v.cdsProFic, &enf, &v.cdsESUS, &proc, &v.cdsFAVac}));
+    EXPECT_EQ(e,
+              (std::vector<TClientDataSet*>{&v.cdsFAVac, &proc, &v.cdsESUS, &enf, &v.cdsCIDFic, &v.cdsProFic, &v.cdsPos}));
     AbreConsulta(v.cdsPos, TFichaatendimento.Get_SQL(2), {{"CD_UNIDADE", 2}, {"NFICHA", 9400}});
     v.cdsPos.Edit();
     v.cdsPos.FieldByName("DESCEXCLI").SetAsString("recusa");
@@ -216,8 +230,8 @@ TEST(AtendimentosESUS, ReversalAndDeletionInOneTransaction) {
         "INSERT INTO PK (TABELA, ID) VALUES ('RECUSA_TESTE', 1)"})
     test::Executa(s.m.dbs.main, sql);
   auto conta = [&](const char* tabela, int nficha) {
-    return s.Um(std::string("SELECT COUNT(*) FROM ") + tabela + " WHERE CD_UNIDADE = 2 AND NFICHA = " +
-                std::to_string(nficha));
+    return s.Um(std::string("SELECT COUNT(*) FROM ") + tabela +
+                " WHERE CD_UNIDADE = 2 AND NFICHA = " + std::to_string(nficha));
   };
   auto acao = [&](bool estorno, int nficha, bool espera) {
     s.c->Run([&] {

@@ -26,21 +26,22 @@ using namespace vel;
 
 namespace {
 
-#define FICHA_V(unidade, nficha, data, paciente)                                                                      \
-  "INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, DATA, HORA, NMATRICULA, IDADE, CD_TIPOFICHA, CD_ESPEC, "          \
-  "CD_MEDICO, CD_CARATER_ATEND, FLG_ESUS) VALUES (" #unidade ", " #nficha ", '" data "', '08:00', " #paciente ", 0, " \
+#define FICHA_V(unidade, nficha, data, paciente)                                                              \
+  "INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, DATA, HORA, NMATRICULA, IDADE, CD_TIPOFICHA, CD_ESPEC, " \
+  "CD_MEDICO, CD_CARATER_ATEND, FLG_ESUS) VALUES (" #unidade ", " #nficha ", '" data "', '08:00', " #paciente \
+  ", 0, "                                                                                                     \
   "'011', '002', '0000001', '01', 'N')"
 // Sheet 9300 of patient 4 at the family-health unit; his earlier doses: the first
 // pentavalent on sheet 9300 of the central unit (same number, another sheet), a
 // booster (not checked) on 9301, and the second pentavalent of patient 8.
 #define FIXTURE_VACINAS                                                                                         \
-  FICHA_V(2, 9300, "2031-03-01", 4), FICHA_V(1, 9300, "2031-01-10", 4), FICHA_V(2, 9301, "2031-02-01", 4), \
-      FICHA_V(2, 9302, "2031-02-02", 8),                                                                      \
-      "INSERT INTO FICHAATENDIMENTO_VACINA (CD_UNIDADE, NFICHA, CD_VACINA, CD_ESTRATEGIA, CD_DOSE, DT_VACINA) "   \
-      "VALUES (1, 9300, 42, 1, 1, '2031-01-10')",                                                              \
-      "INSERT INTO FICHAATENDIMENTO_VACINA (CD_UNIDADE, NFICHA, CD_VACINA, CD_ESTRATEGIA, CD_DOSE, DT_VACINA) "   \
-      "VALUES (2, 9301, 57, 1, 9, '2031-02-01')",                                                              \
-      "INSERT INTO FICHAATENDIMENTO_VACINA (CD_UNIDADE, NFICHA, CD_VACINA, CD_ESTRATEGIA, CD_DOSE, DT_VACINA) "   \
+  FICHA_V(2, 9300, "2031-03-01", 4), FICHA_V(1, 9300, "2031-01-10", 4), FICHA_V(2, 9301, "2031-02-01", 4),      \
+      FICHA_V(2, 9302, "2031-02-02", 8),                                                                        \
+      "INSERT INTO FICHAATENDIMENTO_VACINA (CD_UNIDADE, NFICHA, CD_VACINA, CD_ESTRATEGIA, CD_DOSE, DT_VACINA) " \
+      "VALUES (1, 9300, 42, 1, 1, '2031-01-10')",                                                               \
+      "INSERT INTO FICHAATENDIMENTO_VACINA (CD_UNIDADE, NFICHA, CD_VACINA, CD_ESTRATEGIA, CD_DOSE, DT_VACINA) " \
+      "VALUES (2, 9301, 57, 1, 9, '2031-02-01')",                                                               \
+      "INSERT INTO FICHAATENDIMENTO_VACINA (CD_UNIDADE, NFICHA, CD_VACINA, CD_ESTRATEGIA, CD_DOSE, DT_VACINA) " \
       "VALUES (2, 9302, 42, 1, 2, '2031-02-02')"
 
 struct SessaoVacinas : test::SessaoUnidade {
@@ -58,9 +59,14 @@ TEscolhaVacina E(int codigo, const char* texto) { return TEscolhaVacina{codigo, 
 const TEscolhaVacina kNada{};
 
 TDoseAtual Penta(int estrategia, int dose) {
-  return TDoseAtual{E(42, "PENTA - VACINA PENTAVALENTE"), E(estrategia, "ROTINA"), E(dose, "3ª DOSE"),
-                    E(1, "POPULAÇÃO EM GERAL"), E(1, "INTRAMUSCULAR"), E(1, "DELTOIDE DIREITO"),
-                    E(2, "FUNDAÇÃO DE VACINAS DO PLANALTO"), " 00penta24088 "};
+  return TDoseAtual{E(42, "PENTA - VACINA PENTAVALENTE"),
+                    E(estrategia, "ROTINA"),
+                    E(dose, "3ª DOSE"),
+                    E(1, "POPULAÇÃO EM GERAL"),
+                    E(1, "INTRAMUSCULAR"),
+                    E(1, "DELTOIDE DIREITO"),
+                    E(2, "FUNDAÇÃO DE VACINAS DO PLANALTO"),
+                    " 00penta24088 "};
 }
 
 std::string LinhasVac(TClientDataSet& l) {

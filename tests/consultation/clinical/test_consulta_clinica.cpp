@@ -518,8 +518,8 @@ TEST(ConsultaClinica, ESUSTabShowsTheFrameAndSavesItsExamList) {
   s.Run([] {
     TClientDataSet& e = dmVel().cdsESUS;
     EditaRegistro(e);
-    for (auto [campo, valor] : {std::pair{"ESUS_LOCAL", "1"}, {"FLG_TIPO_ORIGEM", "C"}, {"FLG_PROB_ASMA", "S"},
-                                {"FLG_COND_ALTA", "S"}})
+    for (auto [campo, valor] :
+         {std::pair{"ESUS_LOCAL", "1"}, {"FLG_TIPO_ORIGEM", "C"}, {"FLG_PROB_ASMA", "S"}, {"FLG_COND_ALTA", "S"}})
       e.FieldByName(campo).SetAsString(valor);
   });
   c.AnswerNext(mrOk);
