@@ -16,6 +16,7 @@
 #include "model/u_classe_procedficha.h"
 #include "model/u_classe_producao.h"
 #include "data/utf8.h"
+#include "esus/u_preparacao_esus.h"
 #include "frame/u_dm.h"
 #include "platform/db/clientdataset.h"
 #include "platform/text/format.h"
@@ -180,6 +181,19 @@ std::optional<std::string> GuardaAtendimentoESUS(TAcaoAtendimentoESUS Acao, cons
       return std::nullopt;
   }
   return std::nullopt;
+}
+
+TPaginaAtendimentoESUS PaginaAtendimentoESUS(const std::string& Tipo, int Meses) {
+  const std::string t = Trim(Tipo);
+  if (t == "AOI") return {"tsOdontologica", "tsOdontologica_Ficha"};
+  if (t == "AD") return {"tsDomiciliar", "tsDomiciliar_Ficha"};
+  if (t == "NZM") return {"tsZika", "tsZika_Ficha"};
+  if (t == "AEA") return {"tsElegibilidade", "tsElegibilidade_Ficha"};
+  if (t == "VD") return {"tsVisita", "tsVisita_Ficha"};
+  if (t == "V") return {"tsVacinacao", "tsVacinacao_Ficha"};
+  if (t == "MCA") return {"tsAlimentar", std::string(PaginaMarcadores(Meses))};
+  if (t == "PRC") return {"tsIndividual", "tsIndividual_Procedimentos", false};
+  return {"tsIndividual", "tsIndividual_Ficha"};
 }
 
 std::vector<TClientDataSet*> OrdemGravacao(TFichaESUS& f, bool Exclusao) {

@@ -54,6 +54,15 @@ enum class TAcaoAtendimentoESUS : uint8_t { Alterar, Falta, Imprimir, Estornar, 
 std::optional<std::string> GuardaAtendimentoESUS(TAcaoAtendimentoESUS Acao, const TLinhaAtendimentoESUS& Linha,
                                                  bool PermiteImprimir = false);
 
+// The page of a record kind on the sheet pages, as a list row shows it: the sheet,
+// its inner page ("MCA" by the whole months the preparation counts) and whether the
+// individual sheet's own page shows ("PRC" keeps only its procedures).
+struct TPaginaAtendimentoESUS {
+  std::string Pagina, Interna;
+  bool FichaVisivel = true;
+};
+TPaginaAtendimentoESUS PaginaAtendimentoESUS(const std::string& Tipo, int Meses);
+
 // The seven datasets of a sheet.
 struct TFichaESUS {
   TClientDataSet &Pos, &ProFic, &CIDFic, &Enf, &Esus, &ProcESUS, &FAVac;

@@ -40,7 +40,7 @@
 #include "reception/desk/u_painel_chamada.h"
 #include "reception/sheets/u_questionarios_ficha.h"
 #include "reception/embracement/u_regras_acolhimento.h"
-#include "reception/sheets/u_cores_ficha.h"
+#include "frame/u_cores_ficha.h"
 
 namespace vel {
 
