@@ -124,9 +124,7 @@ std::string TxtAtendimentos(TDataSet& ds, const char* campo) {
   return f && !f->IsNull() ? Trim(f->AsString()) : std::string();
 }
 bool AbertoAtendimentos(const TDataSet& ds) { return ds.Active() && !ds.IsEmpty(); }
-bool EditandoAtendimentos(const TDataSet& ds) {
-  return ds.Active() && (ds.State() == dsEdit || ds.State() == dsInsert);
-}
+bool EditandoAtendimentos(const TDataSet& ds) { return ds.Active() && (ds.State() == dsEdit || ds.State() == dsInsert); }
 
 }  // namespace
 
@@ -137,17 +135,22 @@ TfrmESUS_Atendimentos::TfrmESUS_Atendimentos(TComponent* owner) : TForm(owner, "
   dsLista.SetDataSet(&cdsLista);
   dsLista.AutoEdit = false;
   // The form's production rows: the form's sheet only, origin "C".
-  v.LigaRegrasProducao(fraESUS->cdsEnf, [] { return dmVel().OrigemProducao('C'); }, false);
+  v.LigaRegrasProducao(
+      fraESUS->cdsEnf, [] { return dmVel().OrigemProducao('C'); }, false);
 
   struct Cab {
     TDBEdit* e;
     const char* campo;
     const char* rotulo;
   };
-  for (auto [e, campo, rotulo] :
-       {Cab{&dbeNFICHA, "NFICHA", "Ficha:"}, {&dbeDATA, "DATA", "Data:"}, {&dbeHORA, "HORA", "Hora:"},
-        {&dbeTIPOFICHA, "TIPOFICHA", "Tipo Ficha:"}, {&dbePACIENTE, "PACIENTE", "Paciente:"},
-        {&dbeIDADE, "IDADE", "Idade:"}, {&dbeMEDICO, "MEDICO", "Profissional:"}, {&dbeCONVENIO, "CONVENIO", "Convênio:"}}) {
+  for (auto [e, campo, rotulo] : {Cab{&dbeNFICHA, "NFICHA", "Ficha:"},
+                                  {&dbeDATA, "DATA", "Data:"},
+                                  {&dbeHORA, "HORA", "Hora:"},
+                                  {&dbeTIPOFICHA, "TIPOFICHA", "Tipo Ficha:"},
+                                  {&dbePACIENTE, "PACIENTE", "Paciente:"},
+                                  {&dbeIDADE, "IDADE", "Idade:"},
+                                  {&dbeMEDICO, "MEDICO", "Profissional:"},
+                                  {&dbeCONVENIO, "CONVENIO", "Convênio:"}}) {
     e->SetDataSource(&fraESUS->dsPos);
     e->SetDataField(campo);
     e->SetFieldLabel(rotulo);
@@ -239,8 +242,7 @@ TfrmESUS_Atendimentos::TfrmESUS_Atendimentos(TComponent* owner) : TForm(owner, "
     TPedidoTela p{"", "frmPesq_Profissional", 0};
     p.Com("UNIDADE", Variant("A"));
     const TResultadoTela r = AbreTela(p, "Pesquisa de Profissionais");
-    if (r.ModalResult == mrOk && !r.Valor("CD_MEDICO").IsNull())
-      edProfissional.SetText(r.Valor("CD_MEDICO").AsString());
+    if (r.ModalResult == mrOk && !r.Valor("CD_MEDICO").IsNull()) edProfissional.SetText(r.Valor("CD_MEDICO").AsString());
     edProfissional.SetFocus();
   };
   btnPesquisa_Especialidade.OnClick = [this](TComponent&) {
@@ -296,8 +298,7 @@ bool TfrmESUS_Atendimentos::Editando() const { return EditandoAtendimentos(dmVel
 
 TFichaESUS TfrmESUS_Atendimentos::Ficha() {
   TdmVel& v = dmVel();
-  return TFichaESUS{v.cdsPos,   v.cdsProFic, v.cdsCIDFic, fraESUS->cdsEnf, v.cdsESUS, fraESUS->cdsProcESUS,
-                    v.cdsFAVac};
+  return TFichaESUS{v.cdsPos, v.cdsProFic, v.cdsCIDFic, fraESUS->cdsEnf, v.cdsESUS, fraESUS->cdsProcESUS, v.cdsFAVac};
 }
 
 TLinhaAtendimentoESUS TfrmESUS_Atendimentos::Linha() {
@@ -442,8 +443,8 @@ void TfrmESUS_Atendimentos::Navega(int Para) {
 
 void TfrmESUS_Atendimentos::btnAlterarClick() {
   TdmVel& v = dmVel();
-  TDadosPreparacao d{v.cdsPos,   v.cdsESUS,       fraESUS->cdsProcESUS, fraESUS->cdsEnf, v.cdsFAVac,
-                     &v.cdsProFic, &v.cdsCIAPFic, Unidade(),            dm().Usuario_Medico};
+  TDadosPreparacao d{v.cdsPos,      v.cdsESUS, fraESUS->cdsProcESUS, fraESUS->cdsEnf, v.cdsFAVac, &v.cdsProFic,
+                     &v.cdsCIAPFic, Unidade(), dm().Usuario_Medico};
   for (TLabel* l : {&fraESUS->LblI1, &fraESUS->lblI2_Sifilis, &fraESUS->lblI2_HIV, &fraESUS->lblI3, &fraESUS->lblI4,
                     &fraESUS->lblI5_Penta, &fraESUS->lblI5_VIP, &fraESUS->lblI6, &fraESUS->lblI7})
     l->SetCaption("");
@@ -506,8 +507,7 @@ void TfrmESUS_Atendimentos::btnExcluirClick() {
     Mensagem(*m, 2);
     return;
   }
-  if (MensagemConfirmacao("Deseja estornar os lançamentos desta ficha de atendimento?", mtConfirmation, mbYesNo) !=
-      mrYes)
+  if (MensagemConfirmacao("Deseja estornar os lançamentos desta ficha de atendimento?", mtConfirmation, mbYesNo) != mrYes)
     return;
   if (dmVel().vBloquearCompFechada &&
       dm().Verifica_Competencia_Fechada(TxtAtendimentos(cdsLista, "CD_UNIDADE"),

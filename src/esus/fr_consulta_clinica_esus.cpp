@@ -1179,6 +1179,8 @@ void TfraConsulta_Clinica_ESUS::GradeTecla(TDBGrid& Grade, int& Key) {
       PesquisaProcedimento(cdsProcESUS.FieldByName("CD_PROCED"), "");
     } else if (Key == vk::Insert) {
       IncluiLinha();
+      // The form's new row opens the procedure search at once.
+      if (Formulario && cdsProcESUS.State() == dsInsert) PesquisaProcedimento(cdsProcESUS.FieldByName("CD_PROCED"), "");
     } else if (Key == vk::Down) {
       if (EditandoQ(cdsProcESUS)) cdsProcESUS.Post();
       else if (cdsProcESUS.IsEmpty() || cdsProcESUS.RecNo() == cdsProcESUS.RecordCount()) cdsProcESUS.Append();
@@ -1187,7 +1189,8 @@ void TfraConsulta_Clinica_ESUS::GradeTecla(TDBGrid& Grade, int& Key) {
         try {
           cdsProcESUS.Post();
         } catch (const std::exception&) {
-          if (EditandoQ(cdsProcESUS)) cdsProcESUS.Cancel();
+          // The form keeps the refused row for correction.
+          if (!Formulario && EditandoQ(cdsProcESUS)) cdsProcESUS.Cancel();
         }
       }
     } else if (Key == vk::Delete) {

@@ -4,7 +4,7 @@
 // reason, and the save going straight on to the next sheet; cancelled there, the
 // saved one shows its complete mark.
 // Usage: node esus_atendimentos.e2e.mjs <velantrio program>
-import { expect, finish, openBrowser, settle, startServer, tempDir, test } from './harness.mjs';
+import { answerBoxes, expect, finish, openBrowser, settle, startServer, tempDir, test } from './harness.mjs';
 
 const url = await startServer(process.argv[2], {
   pattern: /Início \(usuário 1\): (\S+)/,
@@ -44,13 +44,18 @@ await test('the home visits: Lançamentos, the outcome, and the save goes on to 
   await page.locator(`${f} [data-name=dbcESUS_VD_DESFECHO]`).click();
   await page.locator('vaadin-combo-box-item:visible', { hasText: 'Visita Realizada' }).first().click();
   await settle(page);
-  await page.locator(`${f} [data-name=dbxFLG_VD_PERIODICA]`).click();
+  const caixa = page.locator(`${f} [data-name=dbxFLG_VD_PERIODICA]`);
+  console.log('# before', await caixa.evaluate((e) => e.outerHTML.slice(0, 300)));
+  await caixa.click();
   await settle(page);
+  console.log('# after', await caixa.evaluate((e) => e.outerHTML.slice(0, 300)));
   if (shot) await page.screenshot({ path: `${shot}-visita.png` });
   await page.locator(`${f} [data-name=btnSalvar]`).click();
+  await settle(page);
+  const boxes = await answerBoxes(page);
+  expect(boxes.length === 0, 'straight on without a message: ' + boxes);
   await page.waitForFunction(
     (s) => document.querySelector(`${s} [data-name=dbeNFICHA] input`)?.value === '2441', f);
-  expect(!(await page.locator('[data-name=MessageDlg]').count()), 'straight on without a message');
 });
 
 await test('cancelled on the second, the list shows the first complete', async () => {

@@ -8,11 +8,13 @@
 #include <vector>
 
 #include "esus/u_atendimentos_esus.h"
+#include "esus/u_preparacao_esus.h"
 #include "frame/sessao_regras_vel.h"
 #include "frame/u_dm_velantrio.h"
 #include "frame/u_leitura_dados.h"
 #include "model/u_classe_fichaatendimento.h"
 #include "model/u_classe_fichaatendimento_esus.h"
+#include "platform/core/datetime.h"
 #include "platform/db/clientdataset.h"
 #include "support_sessao/sessao.h"
 
@@ -264,4 +266,34 @@ TEST(AtendimentosESUS, ReversalAndDeletionInOneTransaction) {
   EXPECT_EQ(s.Um("SELECT POSCONSULTA || FLG_ESUS FROM FICHAATENDIMENTO WHERE CD_UNIDADE = 2 AND NFICHA = 9400"), "NN");
   acao(false, 9402, true);
   EXPECT_EQ(conta("FICHAATENDIMENTO", 9402), "0");
+}
+
+TEST(AtendimentosESUS, APageForEachRecordKindAndTheFoodMarkersByWholeMonths) {
+  struct Caso {
+    const char* tipo;
+    int meses;
+    const char *pagina, *interna;
+    bool ficha;
+  } casos[] = {{"AOI", 0, "tsOdontologica", "tsOdontologica_Ficha", true},
+               {"AD", 0, "tsDomiciliar", "tsDomiciliar_Ficha", true},
+               {"NZM", 0, "tsZika", "tsZika_Ficha", true},
+               {"AEA", 0, "tsElegibilidade", "tsElegibilidade_Ficha", true},
+               {"VD", 0, "tsVisita", "tsVisita_Ficha", true},
+               {"V", 0, "tsVacinacao", "tsVacinacao_Ficha", true},
+               {"MCA", 5, "tsAlimentar", "tsMCA_Menos6", true},
+               {"MCA", 6, "tsAlimentar", "tsMCA_6a23", true},
+               {"MCA", 23, "tsAlimentar", "tsMCA_6a23", true},
+               {"MCA", 24, "tsAlimentar", "tsMCA_Mais23", true},
+               {"PRC", 0, "tsIndividual", "tsIndividual_Procedimentos", false},
+               {"AI", 0, "tsIndividual", "tsIndividual_Ficha", true},
+               {"AIS", 0, "tsIndividual", "tsIndividual_Ficha", true}};
+  for (const Caso& c : casos) {
+    const TPaginaAtendimentoESUS p = PaginaAtendimentoESUS(c.tipo, c.meses);
+    EXPECT_EQ(p.Pagina, c.pagina) << c.tipo << c.meses;
+    EXPECT_EQ(p.Interna, c.interna) << c.tipo << c.meses;
+    EXPECT_EQ(p.FichaVisivel, c.ficha) << c.tipo;
+  }
+  // A child of 200 days has 6 whole months as the preparation counts them.
+  EXPECT_EQ(PaginaAtendimentoESUS("MCA", IdadeMeses(EncodeDate(2031, 1, 1), EncodeDate(2031, 1, 1) + 200)).Interna,
+            "tsMCA_6a23");
 }

@@ -99,7 +99,9 @@ TEST(ESUSAtendimentosTela, ACallersSheetOpensInEditingAndClosesOnCancelOrSave) {
 
   s.Abre(9501, 3);
   ASSERT_EQ(c.TopForm(), "frmESUS_Atendimentos");
-  s.Visita();
+  c.Choose("dbcESUS_VD_DESFECHO", "Visita Realizada");
+  ASSERT_TRUE(c.Enabled("dbxFLG_VD_PERIODICA"));
+  c.Check("dbxFLG_VD_PERIODICA", true);
   c.Click("btnSalvar");
   EXPECT_EQ(s.Msg(), "Registro salvo com sucesso!");
   EXPECT_FALSE(c.IsShown("frmESUS_Atendimentos"));
@@ -110,8 +112,9 @@ TEST(ESUSAtendimentosTela, ACallersSheetOpensInEditingAndClosesOnCancelOrSave) {
 }
 
 TEST(ESUSAtendimentosTela, AnotherUnitsSheetOpensNothingAndModeOneNeedsTheRightToEnter) {
-  SessaoTela s({"UPDATE OR INSERT INTO PERMISSAO (CODIGO, OPCAO, MODULO, INC, ALT, EXC) VALUES (2, "
-                "'ESUS_Atendimentos', 'VEL', 'S', 'N', 'S') MATCHING (CODIGO, OPCAO)"});
+  SessaoTela s(
+      {"UPDATE OR INSERT INTO PERMISSAO (CODIGO, OPCAO, MODULO, INC, ALT, EXC) VALUES (2, "
+       "'ESUS_Atendimentos', 'VEL', 'S', 'N', 'S') MATCHING (CODIGO, OPCAO)"});
   TestClient& c = *s.c;
   s.Abre(9504, 3);
   EXPECT_EQ(s.Msg(), "Nenhum registro foi selecionado!");
@@ -227,8 +230,9 @@ TEST(ESUSAtendimentosTela, ReversalTakesBothVaccinationsAndDeletionFollowsTheRig
     EXPECT_EQ(s.Um("SELECT COUNT(*) FROM FICHAATENDIMENTO WHERE CD_UNIDADE = 2 AND NFICHA = 9503"), "0");
     EXPECT_EQ(c.RowCount("dbgLista"), 0);
   }
-  SessaoTela s({"UPDATE OR INSERT INTO PERMISSAO (CODIGO, OPCAO, MODULO, INC, ALT, EXC) VALUES (2, "
-                "'ESUS_Atendimentos', 'VEL', 'S', 'S', 'N') MATCHING (CODIGO, OPCAO)"});
+  SessaoTela s(
+      {"UPDATE OR INSERT INTO PERMISSAO (CODIGO, OPCAO, MODULO, INC, ALT, EXC) VALUES (2, "
+       "'ESUS_Atendimentos', 'VEL', 'S', 'S', 'N') MATCHING (CODIGO, OPCAO)"});
   TestClient& c = *s.c;
   c.Run([] { AbreTela(TPedidoTela{"", "frmESUS_Atendimentos", 0}); });
   EXPECT_FALSE(c.Visible("btnExcluir"));
