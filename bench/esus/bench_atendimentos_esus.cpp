@@ -51,8 +51,8 @@ test::Databases& Bancos() {
               std::to_string(kUnidades) + "), 1000000 + :I, DATE '2031-01-01' + MOD(:I / " + std::to_string(kUnidades) +
               ", " + std::to_string(kDias) +
               "), TIME '08:00' + MOD(:I, 600) * 60, 4, '0000001', '001', IIF(MOD(:I, 8) = 0, 'B2', 'B1'), '01', "
-              "IIF(MOD(:I, 4) = 0, 'S', 'N'), IIF(MOD(:I, 20) = 0, 1, NULL)); "
-              "IF (MOD(:I, 10) = 0) THEN INSERT INTO HISTORICO_ESUS (CD_UNIDADE, NFICHA, DATA1, HORA1) VALUES "
+              "IIF(MOD(:I / 7, 4) = 0, 'S', 'N'), IIF(MOD(:I / 3, 20) = 0, 1, NULL)); "
+              "IF (MOD(:I / 11, 10) = 0) THEN INSERT INTO HISTORICO_ESUS (CD_UNIDADE, NFICHA, DATA1, HORA1) VALUES "
               "(1 + MOD(:I, " +
               std::to_string(kUnidades) +
               "), 1000000 + :I, DATE '2031-04-20', TIME '12:00'); "

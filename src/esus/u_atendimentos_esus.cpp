@@ -25,18 +25,27 @@ namespace vel {
 
 namespace {
 
+// The sheets are chosen and ordered with the two tables their conditions need, then
+// the rest is joined to them in that order: the first rows of a long period come
+// without joining every match first.
+constexpr const char* kFichas =
+    "SELECT F.POSCONSULTA, F.FLG_HIPERDIA, F.NFICHA, F.DATA, F.HORA, F.CD_ESPEC, F.NMATRICULA, F.FLG_CONSULTORIO, "
+    "F.FLG_ESUS, F.FLG_GESTANTE, F.FLG_SPN, F.CD_UNIDADE, F.CD_MEDICO, F.CD_MOTIVO_FALTA, F.CD_GESTACAO, "
+    "F.CD_TIPO_ATEND, F.CD_RISCO, T.TIPOFICHA, T.FLG_FICHA_ESUS, CV.NOME AS NOME_CONVENIO ";
+constexpr const char* kOrigem =
+    "FROM FICHAATENDIMENTO F JOIN TIPOFICHA T ON T.CD_TIPOFICHA = F.CD_TIPOFICHA "
+    "LEFT JOIN CONVENIOS CV ON CV.CD_CONVENIO = F.CD_CONVENIO ";
 constexpr const char* kColunas =
     "SELECT F.POSCONSULTA, F.FLG_HIPERDIA, F.NFICHA, F.DATA, F.HORA, F.CD_ESPEC, F.NMATRICULA, F.FLG_CONSULTORIO, "
     "F.FLG_ESUS, F.FLG_GESTANTE, F.FLG_SPN, F.CD_UNIDADE, F.CD_MEDICO, F.CD_MOTIVO_FALTA, F.CD_GESTACAO, "
     "P.NOME, P.DATANASCIMENTO, P.AREA, P.MICROAREA, P.FAMILIA, P.USOMUN, M.NOME AS MEDICO, R.DE_RISCO, R.COR_GRID, "
-    "TA.FLG_TIPO_ESUS, CASE WHEN T.FLG_FICHA_ESUS = 'PRC' THEN H.DATA2 ELSE H.DATA1 END AS DATA1, H.DATA2, "
-    "T.TIPOFICHA, T.FLG_FICHA_ESUS, COALESCE(CV.NOME, 'SUS') AS CONVENIO ";
-constexpr const char* kOrigem =
-    "FROM FICHAATENDIMENTO F JOIN TIPOFICHA T ON T.CD_TIPOFICHA = F.CD_TIPOFICHA "
-    "LEFT JOIN TU_TIPO_ATENDIMENTO TA ON TA.CD_TIPO_ATEND = F.CD_TIPO_ATEND "
+    "TA.FLG_TIPO_ESUS, CASE WHEN F.FLG_FICHA_ESUS = 'PRC' THEN H.DATA2 ELSE H.DATA1 END AS DATA1, H.DATA2, "
+    "F.TIPOFICHA, F.FLG_FICHA_ESUS, COALESCE(F.NOME_CONVENIO, 'SUS') AS CONVENIO ";
+constexpr const char* kJuntas =
+    ") F LEFT JOIN TU_TIPO_ATENDIMENTO TA ON TA.CD_TIPO_ATEND = F.CD_TIPO_ATEND "
     "LEFT JOIN CADSOCIAL P ON P.NMATRICULA = F.NMATRICULA LEFT JOIN CADMEDICO M ON M.CD_MEDICO = F.CD_MEDICO "
-    "LEFT JOIN CONVENIOS CV ON CV.CD_CONVENIO = F.CD_CONVENIO LEFT JOIN RISCO R ON R.CD_RISCO = F.CD_RISCO "
-    "LEFT JOIN HISTORICO_ESUS H ON H.CD_UNIDADE = F.CD_UNIDADE AND H.NFICHA = F.NFICHA ";
+    "LEFT JOIN RISCO R ON R.CD_RISCO = F.CD_RISCO "
+    "LEFT JOIN HISTORICO_ESUS H ON H.CD_UNIDADE = F.CD_UNIDADE AND H.NFICHA = F.NFICHA";
 // The unit's sheets of a kind with an e-SUS record, public plans or none.
 constexpr const char* kBase =
     "WHERE F.CD_UNIDADE = :CD_UNIDADE AND COALESCE(T.FLG_FICHA_ESUS, 'X') <> 'X' "
@@ -118,7 +127,7 @@ TPesquisaAtendimentosESUS PesquisaAtendimentosESUS(const TFiltroAtendimentosESUS
     }
     ordem = "ORDER BY F.DATA, F.NFICHA DESC";
   }
-  p.Sql = std::string(kColunas) + kOrigem + w + ordem;
+  p.Sql = std::string(kColunas) + "FROM (" + kFichas + kOrigem + w + ordem + kJuntas;
   p.SqlLancadas = std::string("SELECT COUNT(*) ") + kOrigem + w + "AND F.FLG_ESUS = 'S'";
   p.SqlFaltas = std::string("SELECT COUNT(*) ") + kOrigem + w + "AND F.CD_MOTIVO_FALTA IS NOT NULL";
   return p;

@@ -36,7 +36,7 @@ await test('the home visits: Lançamentos, the outcome, and the save goes on to 
   await page.locator(`${f} [data-name=btnPesquisa]`).click();
   await page.waitForFunction(
     (s) => document.querySelector(`${s} [data-name=lblRegistro]`)?.textContent === '1/2', f);
-  await page.locator(`${f} [data-name=chProxima]`).click();
+  await page.locator(`${f} [data-name=chProxima] input`).check();
   await page.locator(`${f} [data-name=btnAlterar]`).click();
   await page.locator(`${f} [data-name=dbcESUS_VD_DESFECHO]`).waitFor();
   await settle(page);
@@ -44,11 +44,8 @@ await test('the home visits: Lançamentos, the outcome, and the save goes on to 
   await page.locator(`${f} [data-name=dbcESUS_VD_DESFECHO]`).click();
   await page.locator('vaadin-combo-box-item:visible', { hasText: 'Visita Realizada' }).first().click();
   await settle(page);
-  const caixa = page.locator(`${f} [data-name=dbxFLG_VD_PERIODICA]`);
-  console.log('# before', await caixa.evaluate((e) => e.outerHTML.slice(0, 300)));
-  await caixa.click();
+  await page.locator(`${f} [data-name=dbxFLG_VD_PERIODICA] input`).check();
   await settle(page);
-  console.log('# after', await caixa.evaluate((e) => e.outerHTML.slice(0, 300)));
   if (shot) await page.screenshot({ path: `${shot}-visita.png` });
   await page.locator(`${f} [data-name=btnSalvar]`).click();
   await settle(page);
