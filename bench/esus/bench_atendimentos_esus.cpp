@@ -51,7 +51,7 @@ test::Databases& Bancos() {
               std::to_string(kUnidades) + "), 1000000 + :I, DATE '2031-01-01' + MOD(:I / " + std::to_string(kUnidades) +
               ", " + std::to_string(kDias) +
               "), TIME '08:00' + MOD(:I, 600) * 60, 4, '0000001', '001', IIF(MOD(:I, 8) = 0, 'B2', 'B1'), '01', "
-              "IIF(MOD(:I / 7, 4) = 0, 'S', 'N'), IIF(MOD(:I / 3, 20) = 0, 1, NULL)); "
+              "IIF(MOD(:I / 7, 4) = 0, 'S', 'N'), IIF(MOD(:I / 13, 20) = 0, 1, NULL)); "
               "IF (MOD(:I / 11, 10) = 0) THEN INSERT INTO HISTORICO_ESUS (CD_UNIDADE, NFICHA, DATA1, HORA1) VALUES "
               "(1 + MOD(:I, " +
               std::to_string(kUnidades) +
@@ -103,14 +103,19 @@ void BM_ListaAtendimentosESUS(benchmark::State& state) {
   state.SetLabel(dias == 1 ? "200 of 2,000,000: target under 15 ms, razao <= 1.3"
                            : "4,000 of 2,000,000, first 100 rows and counts: target under 40 ms (laco: whole answer)");
 }
-BENCHMARK(BM_ListaAtendimentosESUS)->Args({1, -1})->Args({20, 100})->Args({20, -1})->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_ListaAtendimentosESUS)
+    ->Args({1, -1})
+    ->Args({20, 100})
+    ->Args({20, -1})
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0);
 
 // The seven datasets of a list row, by the sheet's key.
 void BM_SeteLeiturasDaFicha(benchmark::State& state) {
   test::Leitura l(Bancos().main);
-  const TClasse_Base* classes[] = {&TFichaatendimento, &TProcedficha,           &TCidficha,
-                                   &TProducao,         &TFichaatendimento_esus, &TProcedesus,
-                                   &TFichaatendimento_vacina};
+  const TClasse_Base* classes[] = {
+      &TFichaatendimento,       &TProcedficha, &TCidficha, &TProducao, &TFichaatendimento_esus, &TProcedesus,
+      &TFichaatendimento_vacina};
   auto le = [&] {
     for (const TClasse_Base* c : classes) {
       TClientDataSet cds(&l, "cdsFicha");

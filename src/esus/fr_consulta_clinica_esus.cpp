@@ -742,7 +742,6 @@ void TfraConsulta_Clinica_ESUS::LigaFormulario() {
     dbeCD_CID_AD.SetFocus();
     PesquisaCIDFormulario(dmVel().cdsESUS.FieldByName("CD_CID"));
   };
-  dbeESUS_DUM.OnExit = [this](TComponent&) { dbeESUS_DUMExit(); };
   // Nefropatia and Neoplasia refresh the hypertension hint.
   int x = 608;
   for (const TCaixaQ& c : {TCaixaQ{"FLG_PROB_NEFROPATIA", "Nefropatia"}, TCaixaQ{"FLG_PROB_NEOPLASIA", "Neoplasia"}}) {

@@ -1,40 +1,39 @@
--- Today's sheets of the family-health unit for the e-SUS attendance form, besides
--- those being prepared: Fernanda's vaccination, the agent's home visits to Benedito
--- and to Fernanda, Benedito's eligibility assessment, Enzo's food markers and zika follow-up, Rosa's
--- consultation already complete and sent to the national base this noon, Ana
--- Clara's consultation she missed, Fernanda's consultation concluded in the
--- consulting room, and Ana Clara's dental sheet the export sent back for review.
+-- The family-health unit's sheets for the e-SUS attendance form, besides those being
+-- prepared. Today: Rosa's vaccination, the agent's home visits to Benedito and to
+-- Rosa, Enzo's food markers and zika follow-up, Benedito's eligibility assessment.
+-- Yesterday: Rosa's consultation complete and sent to the national base, Ana Clara's
+-- consultation concluded in the consulting room, and her dental sheet the export sent
+-- back for review. (The unit's absences are older sheets.)
 INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, DATA, HORA, NMATRICULA, IDADE, CD_TIPOFICHA, CD_CARATER_ATEND, CD_ESPEC,
-  CD_MEDICO, CD_USUARIO, FLG_TRIAGEM, POSCONSULTA, FLG_ESUS, FLG_GESTANTE, FLG_CONSULTORIO, CD_MOTIVO_FALTA)
-SELECT 2, N.NFICHA, CURRENT_DATE, N.HORA, N.NMATRICULA, N.IDADE, N.TIPO, '01', N.ESPEC, '0000001', 2, 'N',
-  N.CONCLUIDA, N.ESUS, 'N', N.CONSULTORIO, N.FALTA
+  CD_MEDICO, CD_USUARIO, FLG_TRIAGEM, POSCONSULTA, FLG_ESUS, FLG_GESTANTE, FLG_CONSULTORIO)
+SELECT 2, N.NFICHA, CURRENT_DATE - N.DIAS, N.HORA, N.NMATRICULA, N.IDADE, N.TIPO, '01', N.ESPEC, '0000001', 2, 'N',
+  N.CONCLUIDA, N.ESUS, 'N', N.CONSULTORIO
 FROM (
-  SELECT 2440 AS NFICHA, '09:00' AS HORA, 4 AS NMATRICULA, 34 AS IDADE, '011' AS TIPO, '002' AS ESPEC,
-    'N' AS CONCLUIDA, 'N' AS ESUS, 'N' AS CONSULTORIO, CAST(NULL AS INTEGER) AS FALTA
+  SELECT 2381 AS NFICHA, 0 AS DIAS, '09:00' AS HORA, 16 AS NMATRICULA, 46 AS IDADE, '011' AS TIPO, '002' AS ESPEC,
+    'N' AS CONCLUIDA, 'N' AS ESUS, 'N' AS CONSULTORIO
   FROM RDB$DATABASE
-  UNION ALL SELECT 2441, '10:30', 17, 86, '004', '004', 'N', 'N', 'N', NULL FROM RDB$DATABASE
-  UNION ALL SELECT 2442, '11:00', 84, 0, '008', '002', 'N', 'N', 'N', NULL FROM RDB$DATABASE
-  UNION ALL SELECT 2443, '08:00', 16, 46, '003', '001', 'S', 'S', 'N', NULL FROM RDB$DATABASE
-  UNION ALL SELECT 2444, '07:40', 8, 14, '003', '001', 'N', 'N', 'N', 1 FROM RDB$DATABASE
-  UNION ALL SELECT 2445, '07:30', 4, 34, '003', '001', 'S', 'S', 'S', NULL FROM RDB$DATABASE
-  UNION ALL SELECT 2446, '13:00', 8, 14, '006', '005', 'S', 'X', 'N', NULL FROM RDB$DATABASE
-  UNION ALL SELECT 2447, '13:30', 84, 0, '009', '001', 'N', 'N', 'N', NULL FROM RDB$DATABASE
-  UNION ALL SELECT 2448, '14:00', 17, 86, '010', '001', 'N', 'N', 'N', NULL FROM RDB$DATABASE
-  UNION ALL SELECT 2449, '10:30', 4, 34, '004', '004', 'N', 'N', 'N', NULL FROM RDB$DATABASE
+  UNION ALL SELECT 2382, 0, '10:30', 17, 86, '004', '004', 'N', 'N', 'N' FROM RDB$DATABASE
+  UNION ALL SELECT 2383, 0, '11:00', 84, 0, '008', '002', 'N', 'N', 'N' FROM RDB$DATABASE
+  UNION ALL SELECT 2384, 1, '08:00', 16, 46, '003', '001', 'S', 'S', 'N' FROM RDB$DATABASE
+  UNION ALL SELECT 2385, 1, '07:30', 8, 14, '003', '001', 'S', 'S', 'S' FROM RDB$DATABASE
+  UNION ALL SELECT 2386, 1, '13:00', 8, 14, '006', '005', 'S', 'X', 'N' FROM RDB$DATABASE
+  UNION ALL SELECT 2387, 0, '13:30', 84, 0, '009', '001', 'N', 'N', 'N' FROM RDB$DATABASE
+  UNION ALL SELECT 2388, 0, '14:00', 17, 86, '010', '001', 'N', 'N', 'N' FROM RDB$DATABASE
+  UNION ALL SELECT 2389, 0, '10:50', 16, 46, '004', '004', 'N', 'N', 'N' FROM RDB$DATABASE
 ) N;
 
--- Rosa's and Fernanda's complements, Ana Clara's dental one.
+-- Yesterday's complements.
 INSERT INTO FICHAATENDIMENTO_ESUS (CD_UNIDADE, NFICHA, ESUS_LOCAL, FLG_TIPO_ORIGEM, CD_CID, FLG_PROB_HIPERTENSAO,
   FLG_COND_ALTA)
-VALUES (2, 2443, '1', 'C', 'I10', 'S', 'S');
+VALUES (2, 2384, '1', 'C', 'I10', 'S', 'S');
 INSERT INTO FICHAATENDIMENTO_ESUS (CD_UNIDADE, NFICHA, ESUS_LOCAL, FLG_TIPO_ORIGEM, CD_CID, FLG_PROB_DIABETES,
   FLG_COND_ALTA)
-VALUES (2, 2445, '1', 'C', 'E11.9', 'S', 'S');
+VALUES (2, 2385, '1', 'C', 'E11.9', 'S', 'S');
 INSERT INTO FICHAATENDIMENTO_ESUS (CD_UNIDADE, NFICHA, ESUS_LOCAL, FLG_TIPO_ORIGEM, FLG_TIPO_CONSULTA_ODONTO)
-VALUES (2, 2446, '1', 'C', 'R');
-INSERT INTO PROCEDFICHA (CD_UNIDADE, NFICHA, CODIGO, CD_PROCED, CD_CID) VALUES (2, 2443, 24431, '0301010064', 'I10');
-INSERT INTO PROCEDFICHA (CD_UNIDADE, NFICHA, CODIGO, CD_PROCED, CD_CID) VALUES (2, 2445, 24451, '0301010064', 'E11.9');
+VALUES (2, 2386, '1', 'C', 'R');
+INSERT INTO PROCEDFICHA (CD_UNIDADE, NFICHA, CODIGO, CD_PROCED, CD_CID) VALUES (2, 2384, 23861, '0301010064', 'I10');
+INSERT INTO PROCEDFICHA (CD_UNIDADE, NFICHA, CODIGO, CD_PROCED, CD_CID) VALUES (2, 2385, 23862, '0301010064', 'E11.9');
 
--- What went out to the national base today.
-INSERT INTO HISTORICO_ESUS (CD_UNIDADE, NFICHA, DATA1, HORA1) VALUES (2, 2443, CURRENT_DATE, '12:00');
-INSERT INTO HISTORICO_ESUS (CD_UNIDADE, NFICHA, DATA1, HORA1) VALUES (2, 2446, CURRENT_DATE, '12:00');
+-- What went out to the national base yesterday.
+INSERT INTO HISTORICO_ESUS (CD_UNIDADE, NFICHA, DATA1, HORA1) VALUES (2, 2384, CURRENT_DATE - 1, '12:00');
+INSERT INTO HISTORICO_ESUS (CD_UNIDADE, NFICHA, DATA1, HORA1) VALUES (2, 2386, CURRENT_DATE - 1, '12:00');
