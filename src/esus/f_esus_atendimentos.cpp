@@ -509,9 +509,10 @@ void TfrmESUS_Atendimentos::btnExcluirClick() {
   }
   if (MensagemConfirmacao("Deseja estornar os lançamentos desta ficha de atendimento?", mtConfirmation, mbYesNo) != mrYes)
     return;
+  // The check reads the date as the session writes it.
   if (dmVel().vBloquearCompFechada &&
       dm().Verifica_Competencia_Fechada(TxtAtendimentos(cdsLista, "CD_UNIDADE"),
-                                        FormatDateTime("mm/dd/yyyy", cdsLista.FieldByName("DATA").AsDateTime()))) {
+                                        DateToStr(cdsLista.FieldByName("DATA").AsDateTime()))) {
     Mensagem(
         "A competência a qual a data deste lançamento pertence já foi fechada anteriormente.\rEsse atendimento não "
         "pode ser estornado",

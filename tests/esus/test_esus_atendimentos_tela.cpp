@@ -208,7 +208,10 @@ TEST(ESUSAtendimentosTela, AFailedSaveKeepsTheEntriesAndTheExportHistory) {
 
 TEST(ESUSAtendimentosTela, ReversalTakesBothVaccinationsAndDeletionFollowsTheRightToReverse) {
   {
-    SessaoTela s;
+    // April 2031 closed at the unit.
+    SessaoTela s({"INSERT INTO CBPA (ANO, MES, DT_INI, DT_FIM) VALUES (2031, 4, '2031-04-01', '2031-04-30')",
+                  "INSERT INTO FATURA_BPA_TU (TIPO_BPA, CD_UNIDADE, ANO, MES, CD_PROCED, QTD, IDADE, CD_CBO) VALUES "
+                  "('C', 2, 2031, 4, '0301010064', 1, 38, '225125')"});
     TestClient& c = *s.c;
     c.Run([] { AbreTela(TPedidoTela{"", "frmESUS_Atendimentos", 0}); });
     EXPECT_TRUE(c.Visible("btnDeletarFicha"));
@@ -217,6 +220,12 @@ TEST(ESUSAtendimentosTela, ReversalTakesBothVaccinationsAndDeletionFollowsTheRig
     ASSERT_EQ(c.RowCount("dbgLista"), 1);
     c.Click("btnDeletarFicha");  // it has entries
     EXPECT_EQ(s.Msg(), "A Ficha selecionada já teve lançamentos!\n\nSelecione uma ficha que não houve lançamentos.");
+    s.Run([] { dmVel().vBloquearCompFechada = true; });
+    c.AnswerNext(mrYes);
+    c.Click("btnExcluir");
+    EXPECT_EQ(s.Msg().rfind("A competência a qual a data deste lançamento pertence já foi fechada", 0), 0u);
+    EXPECT_EQ(s.Um("SELECT COUNT(*) FROM FICHAATENDIMENTO_VACINA WHERE CD_UNIDADE = 2 AND NFICHA = 9503"), "2");
+    s.Run([] { dmVel().vBloquearCompFechada = false; });
     c.AnswerNext(mrYes);
     c.Click("btnExcluir");
     EXPECT_EQ(c.Messages().back(), "Deseja estornar os lançamentos desta ficha de atendimento?");
