@@ -7,7 +7,7 @@
 #include "model/u_classe_usuarios.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/session.h"
-#include "reception/sheets/u_cores_ficha.h"
+#include "frame/u_cores_ficha.h"
 
 namespace vel {
 

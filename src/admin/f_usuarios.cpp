@@ -24,7 +24,7 @@
 #include "platform/text/format.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/session.h"
-#include "reception/sheets/u_cores_ficha.h"
+#include "frame/u_cores_ficha.h"
 #include "rel_usuarios_template.h"
 
 namespace vel {

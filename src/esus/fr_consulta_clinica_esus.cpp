@@ -9,6 +9,7 @@
 #include "data/utf8.h"
 #include "esus/u_quadro_esus.h"
 #include "esus/u_tabelas_esus.h"
+#include "esus/u_verificacao_esus.h"
 #include "frame/f_pesq_cid.h"
 #include "frame/f_pesq_lotacao.h"
 #include "frame/f_pesquisa_simples.h"
@@ -293,7 +294,8 @@ int IndiceQ(TTabelaESUS t, const std::string& codigo) {
 
 }  // namespace
 
-TfraConsulta_Clinica_ESUS::TfraConsulta_Clinica_ESUS(TComponent* owner, std::string name) : TFrame(owner, std::move(name)) {
+TfraConsulta_Clinica_ESUS::TfraConsulta_Clinica_ESUS(TComponent* owner, std::string name, bool formulario)
+    : TFrame(owner, std::move(name)), Formulario(formulario) {
   TdmVel& v = dmVel();
   dsESUS.SetDataSet(&v.cdsESUS);
   dsPos.SetDataSet(&v.cdsPos);
@@ -642,15 +644,16 @@ TfraConsulta_Clinica_ESUS::TfraConsulta_Clinica_ESUS(TComponent* owner, std::str
   // ---- vaccination
   TTabSheet& fva = tsVacinacao_Ficha;
   novoCombo("ESUS_LOCAL", "Local de Atendimento *", LocaisAtendimento("V"), fva, 8, 4, 260);
-  for (const TCaixaQ& c : {TCaixaQ{"ESUS_PAC_GESTANTE", "Gestante"}, TCaixaQ{"FLG_PROB_PUERPERIO", "Puérpera"}}) {
+  int xva = 276;
+  for (const TCaixaQ& c : {TCaixaQ{"ESUS_PAC_GESTANTE", "Gestante"}, TCaixaQ{"FLG_VD_PUERPERA", "Puérpera"},
+                           TCaixaQ{"ESUS_PAC_ESPECIAL", "Viajante"}}) {
     auto& k = Create<TDBCheckBox>(std::string("dbx") + c.campo + "_V", c.legenda);
-    caixa(k, c.campo, fva, 276 + (c.campo[0] == 'E' ? 0 : 110), 24, 100);
+    caixa(k, c.campo, fva, xva, 24, 100);
+    xva += 104;
   }
-  poe(btnPesquisa_Carteira_Nacional, fva, 500, 20, 160, 28);
-  pgcVacina_Registro.SetParent(&fva);
-  pgcVacina_Registro.SetBounds(8, 56, 1100, 360);
-  tsVacina_Registro_Atual.SetPageControl(&pgcVacina_Registro);
-  tsVacina_Registro_Anterior.SetPageControl(&pgcVacina_Registro);
+  poe(btnPesquisa_Carteira_Nacional, fva, 600, 20, 160, 28);
+  fraVacinas = &Create<TfraVacinas_ESUS>("fraVacinas", Formulario);
+  poe(*fraVacinas, fva, 8, 56, 1100, 360);
 
   // The women-only entries, once every page is made.
   mulheres_.push_back(&dbxFLG_PROB_PRENATAL);
@@ -715,12 +718,81 @@ TfraConsulta_Clinica_ESUS::TfraConsulta_Clinica_ESUS(TComponent* owner, std::str
   };
   sbProc_Proced.OnClick = sbProcedimentos_Procedimentos.OnClick;
   btnPesquisa_Carteira_Nacional.OnClick = [this](TComponent&) { CarteiraNacional(); };
+  btnBusca_Excluir.SetVisible(false);
+  if (Formulario) LigaFormulario();
+}
+
+// The attendance form's own rules over the same pages.
+void TfraConsulta_Clinica_ESUS::LigaFormulario() {
+  // Every CIAP row is offered.
+  auto ciap = [this](TDBEdit& edit, const char* titulo, const char* campo, TControl* depois) {
+    return [this, &edit, titulo, campo, depois](TComponent&) {
+      edit.SetFocus();
+      TField& f = dmVel().cdsESUS.FieldByName(campo);
+      EditaRegistro(dmVel().cdsESUS);
+      PesquisaCampo(titulo, "CADCIAP", "CD_SIA", "DE_CIAP", f);
+      if (depois) depois->SetFocus();
+    };
+  };
+  btnBusca_CIAP_1.OnClick = ciap(dbeCD_SIA1, "CIAP - 1", "CD_SIA1", &dbeCD_SIA2);
+  btnBusca_CIAP_2.OnClick = ciap(dbeCD_SIA2, "CIAP - 2", "CD_SIA2", &dbeCD_CID);
+  btnBusca_CIAP_AD.OnClick = ciap(dbeCD_SIA_AD, "CIAP", "CD_SIA1", nullptr);
+  btnBusca_CID1.OnClick = [this](TComponent&) { PesquisaCIDFormulario(dmVel().cdsESUS.FieldByName("CD_CID")); };
+  btnBusca_CID_ESUS_AD.OnClick = [this](TComponent&) {
+    dbeCD_CID_AD.SetFocus();
+    PesquisaCIDFormulario(dmVel().cdsESUS.FieldByName("CD_CID"));
+  };
+  // Nefropatia and Neoplasia refresh the hypertension hint.
+  int x = 608;
+  for (const TCaixaQ& c : {TCaixaQ{"FLG_PROB_NEFROPATIA", "Nefropatia"}, TCaixaQ{"FLG_PROB_NEOPLASIA", "Neoplasia"}}) {
+    auto& k = Create<TDBCheckBox>(std::string("dbx") + c.campo, c.legenda);
+    k.SetDataSource(&dsESUS);
+    k.SetDataField(c.campo);
+    k.ValueChecked = "S";
+    k.ValueUnchecked = "N";
+    k.SetParent(&tsIndividual_Ficha);
+    k.SetBounds(x, 74, 196, 20);
+    k.OnChange = [this](TComponent&) { dbxFLG_PROB_HIPERTENSAOClick(); };
+    x += 200;
+  }
+  // The exam list: Delete and its button take the current row.
+  btnBusca_Excluir.SetVisible(true);
+  btnBusca_Excluir.SetParent(dbgExames.Parent());
+  btnBusca_Excluir.SetBounds(dbgExames.Left() + dbgExames.Width() + 6, dbgExames.Top(), 80, 26);
+  btnBusca_Excluir.OnClick = [this](TComponent&) {
+    if (cdsProcESUS.Active() && !cdsProcESUS.IsEmpty()) cdsProcESUS.Delete();
+  };
+  dbgExames.Tag = 9;
+  dbgExames.SetHint("[Setas] - Navegar || [Duplo clique] -Editar");
+  dbgExames.OnCellClick = nullptr;
+  dbgExames.OnKeyDown = [this](TComponent&, int& Key, TShiftState) {
+    if (Key == vk::Delete && !dbgExames.ReadOnly()) btnBusca_Excluir.OnClick(btnBusca_Excluir);
+  };
+  if (dbgExames.ColumnCount() > 0) dbgExames.Columns(0).Title.Caption = "Exame";
+  // The grids' include buttons open the procedure search for the new row.
+  for (TButton* b : {&sbProcedimentos_Incluir, &sbProc_Incluir})
+    b->OnClick = [this](TComponent&) {
+      IncluiLinha();
+      if (cdsProcESUS.State() == dsInsert) PesquisaProcedimento(cdsProcESUS.FieldByName("CD_PROCED"), "");
+    };
+}
+
+// The CID search of the form: the current procedure's compatible CIDs, no sex.
+void TfraConsulta_Clinica_ESUS::PesquisaCIDFormulario(TField& Campo) {
+  TdmVel& v = dmVel();
+  EditaRegistro(v.cdsESUS);
+  TfrmPesq_CID& p = frmPesq_CID();
+  p.Procedimento = v.cdsProFic.Active() && !v.cdsProFic.IsEmpty() ? TxtQ(v.cdsProFic, "CD_PROCED") : std::string();
+  p.Sexo.clear();
+  if (p.ShowModal() == mrOk && p.cdsPesquisa.Active() && !p.cdsPesquisa.IsEmpty())
+    Campo.SetAsString(TxtQ(p.cdsPesquisa, "CD_CID"));
 }
 
 TfraConsulta_Clinica_ESUS::~TfraConsulta_Clinica_ESUS() = default;
 
-TfraConsulta_Clinica_ESUS& TfraConsulta_Clinica_ESUS::Cria(TComponent& host, TWinControl& pnESUS, const std::string& nome) {
-  auto& f = host.Create<TfraConsulta_Clinica_ESUS>(nome);
+TfraConsulta_Clinica_ESUS& TfraConsulta_Clinica_ESUS::Cria(TComponent& host, TWinControl& pnESUS, const std::string& nome,
+                                                           bool Formulario) {
+  auto& f = host.Create<TfraConsulta_Clinica_ESUS>(nome, Formulario);
   f.SetParent(&pnESUS);
   f.SetAlign(alClient);
   f.pgcFichas.SetActivePage(&f.tsIndividual);
@@ -732,7 +804,27 @@ TDBCheckBox* TfraConsulta_Clinica_ESUS::Caixa(const std::string& Coluna) const {
 TDBEdit* TfraConsulta_Clinica_ESUS::Quantidade(const std::string& Coluna) const { return Find<TDBEdit>("dbe" + Coluna); }
 
 TTabSheet* TfraConsulta_Clinica_ESUS::Pagina(const std::string& nome) {
-  return nome.empty() ? nullptr : Find<TTabSheet>(nome);
+  if (nome.empty()) return nullptr;
+  // The form's front and back pages are this frame's one page of each sheet.
+  static constexpr struct {
+    const char *Formulario, *Quadro;
+  } kPaginasFormulario[] = {
+      {"tsIndividual_Frente", "tsIndividual_Ficha"},       {"tsIndividual_Verso", "tsIndividual_Ficha"},
+      {"tsOdontologico_Frente", "tsOdontologica_Ficha"},   {"tsOdontologico_Verso", "tsOdontologica_Ficha"},
+      {"tsProced_Odonto", "tsOdontologica_Procedimentos"}, {"tsDomiciliar_Frente", "tsDomiciliar_Ficha"},
+      {"tsDomiciliar_Verso", "tsDomiciliar_Ficha"}};
+  std::string n = nome;
+  for (const auto& p : kPaginasFormulario)
+    if (n == p.Formulario) n = p.Quadro;
+  TTabSheet* t = Find<TTabSheet>(n);
+  return t ? t : fraVacinas->Find<TTabSheet>(n);
+}
+
+void TfraConsulta_Clinica_ESUS::MostraPagina(const std::string& Nome, const std::string& Interna, bool FichaVisivel) {
+  if (TTabSheet* p = Pagina(Nome)) pgcFichas.SetActivePage(p);
+  if (Nome == "tsIndividual") tsIndividual_Ficha.SetTabVisible(FichaVisivel);
+  if (TTabSheet* p = Pagina(Interna))
+    if (p->PageControl()) p->PageControl()->SetActivePage(p);
 }
 
 void TfraConsulta_Clinica_ESUS::Ajustar(bool Triagem, TOrigem Origem) {
@@ -756,12 +848,13 @@ void TfraConsulta_Clinica_ESUS::Aplica(const TFichaPreparada& r) {
     tsIndividual_Ficha.SetTabVisible(r.FichaVisivel);
     tsIndividual_Procedimentos.SetTabVisible(r.ProcedimentosVisivel);
   }
+  if (r.Pagina == "tsVacinacao") fraVacinas->Prepara();
   if (TTabSheet* p = Pagina(r.PaginaInterna)) {
     if (p->PageControl()) p->PageControl()->SetActivePage(p);
   }
   pnExecutante_FP.SetEnabled(r.ExecutanteHabilitado);
   btnBusca_Profissional_Pos.SetEnabled(r.ExecutanteHabilitado);
-  for (const char* c : {"dbxESUS_PAC_GESTANTE_V", "dbxFLG_PROB_PUERPERIO_V"})
+  for (const char* c : {"dbxESUS_PAC_GESTANTE_V", "dbxFLG_VD_PUERPERA_V"})
     if (auto* k = Find<TDBCheckBox>(c)) k->SetEnabled(r.Pagina != "tsVacinacao" || r.FemininoHabilitado);
   dbxFLG_PROB_HIPERTENSAO.SetFontBold(r.NegritoHipertensao);
   dbxFLG_PROB_DIABETES.SetFontBold(r.NegritoDiabetes);
@@ -793,13 +886,65 @@ void TfraConsulta_Clinica_ESUS::UniFrameReady(TClientDataSet* ProcedimentosHost)
     cdsProFic.SetData(ProcedimentosHost->Data());
 }
 
+// ---------------------------------------------------------------- completeness
+
+namespace {
+// The checks' control names that this frame names by their page.
+struct TFocoQ {
+  const char *Regra, *Controle;
+};
+constexpr TFocoQ kQFocos[] = {
+    {"dbcESUS_LOCAL_VACINA", "dbcESUS_LOCAL_tsVacinacao_Ficha"},
+    {"dbcESUS_LOCAL_FP", "dbcESUS_LOCAL_tsIndividual_Procedimentos"},
+    {"dbrESUS_LOCAL", "dbcESUS_LOCAL_tsOdontologica_Ficha"},
+    {"dbcESUS_LOCAL", "dbcESUS_LOCAL_tsDomiciliar_Ficha"},
+    {"dbcESUS_MODALIDADE_AD_AD", "dbcESUS_MODALIDADE_AD_tsDomiciliar_Ficha"},
+    {"dbcFLG_AD_TIPO", "dbcFLG_AD_TIPO_tsDomiciliar_Ficha"},
+    {"dbcESUS_LOCAL_ALIMENTAR", "dbcESUS_LOCAL_tsAlimentar_Ficha"},
+    {"dbcFLG_LEITE_PEITO", "dbcFLG_LEITE_PEITO_tsMCA_Menos6"},
+    {"dbcFLG_LEITE_PEITO_1", "dbcFLG_LEITE_PEITO_tsMCA_6a23"},
+    {"dbcFLG_REFEICAO_TV", "dbcFLG_REFEICAO_TV_tsMCA_Mais23"},
+    {"dbrFAE_PROCEDENCIA", "dbcFAE_PROCEDENCIA_tsElegibilidade_Ficha"},
+    {"dbeCD_CID_", "dbeCD_CID_FAE"},
+    {"dbcESUS_LOCAL_INDIVIDUAL", "dbcESUS_LOCAL_tsIndividual_Ficha"},
+};
+}  // namespace
+
+void TfraConsulta_Clinica_ESUS::MostraLacuna(const std::string& Paginas, const std::string& Aba, const std::string& Foco) {
+  if (auto* pc = Paginas.empty() ? nullptr : Find<TPageControl>(Paginas)) {
+    if (TTabSheet* t = Pagina(Aba)) pc->SetActivePage(t);
+  }
+  std::string nome = Foco;
+  for (const TFocoQ& f : kQFocos)
+    if (Foco == f.Regra) nome = f.Controle;
+  TControl* c = nome.empty() ? nullptr : Find<TControl>(nome);
+  if (!c && fraVacinas) c = fraVacinas->Find<TControl>(nome);
+  if (c) {
+    // The vaccination block's own pages hold the vaccine list.
+    if (fraVacinas && c->Owner() == fraVacinas)
+      fraVacinas->pgcVacina_Registro.SetActivePage(&fraVacinas->tsVacina_Registro_Atual);
+    c->SetFocus();
+  }
+}
+
+void TfraConsulta_Clinica_ESUS::VerificaCamposESUS() {
+  const std::optional<TLacunaESUS> l = vel::VerificaCamposESUS(TVerificacaoESUS::Interativa, _Triagem, false);
+  if (!l) return;
+  MostraLacuna(l->Paginas, l->Aba, l->Foco);
+  throw EAbort();
+}
+
+void TfraConsulta_Clinica_ESUS::VerificaCamposESUS_Silencio() {
+  vel::VerificaCamposESUS(TVerificacaoESUS::Silenciosa, _Triagem, false);
+}
+
 // ---------------------------------------------------------------- exams
 
 void TfraConsulta_Clinica_ESUS::btnIncluir_Exame_ESUSClick() {
   TdmVel& v = dmVel();
   if (!cdsProcESUS.Active()) return;
   const TInclusaoExame r =
-      IncluiExame(cdsProcESUS, v.cdsPos, edCD_PROCED_FAI.Text(), chSolicitado.Checked(), chAvaliado.Checked());
+      IncluiExame(cdsProcESUS, v.cdsPos, edCD_PROCED_FAI.Text(), chSolicitado.Checked(), chAvaliado.Checked(), Formulario);
   if (r == TInclusaoExame::Repetido || r == TInclusaoExame::Fixo) edCD_PROCED_FAI.SetText("");
   if (r == TInclusaoExame::Incluido) {
     edCD_PROCED_FAI.SetText("");
@@ -902,7 +1047,18 @@ void TfraConsulta_Clinica_ESUS::dbxFLG_PROB_PRENATALClick() {
 void TfraConsulta_Clinica_ESUS::dbeESUS_DUMExit() {
   TdmVel& v = dmVel();
   if (!v.cdsESUS.Active() || !v.cdsPos.Active()) return;
-  SaidaDUM(v.cdsESUS, v.cdsPos.FieldByName("DATA").AsDateTime());
+  if (!Formulario) {
+    SaidaDUM(v.cdsESUS, v.cdsPos.FieldByName("DATA").AsDateTime());
+    return;
+  }
+  if (SaidaDUMFormulario(v.cdsESUS, v.cdsPos.FieldByName("DATA").AsDateTime()) &&
+      MensagemConfirmacao("A DUM informada parece estar errada!\r\rOs indicadores do SISAB poderão ser impactados por "
+                          "isso!\r\rDeseja continuar mesmo assim?",
+                          mtConfirmation, mbYesNo) != mrYes) {
+    v.cdsESUS.FieldByName("ESUS_DUM").Clear();
+    dbeESUS_DUM.SetFocus();
+  }
+  dbxFLG_PROB_PRENATALClick();
 }
 
 void TfraConsulta_Clinica_ESUS::dbcFLG_TIPO_ORIGEMExit() {
@@ -953,6 +1109,18 @@ void TfraConsulta_Clinica_ESUS::dbrFLG_TIPO_ORIGEM_ODONTOChange() {
 
 void TfraConsulta_Clinica_ESUS::dbrFLG_TIPO_CONSULTA_ODONTOChange() {
   TdmVel& v = dmVel();
+  if (Formulario) {
+    // Whatever the page and state: by the consultation type alone.
+    const int i = IndiceQ(TiposConsultaOdonto(), TxtQ(v.cdsESUS, "FLG_TIPO_CONSULTA_ODONTO"));
+    const bool alta = i != 0 && i != 1, concluido = i != 2;
+    dbxFLG_COND_ALTA_FAO.SetEnabled(alta);
+    dbxFLG_COND_TRAT_CONC.SetEnabled(concluido);
+    if (EditandoQ(v.cdsESUS)) {
+      if (!alta) v.cdsESUS.FieldByName("FLG_COND_ALTA").Clear();
+      if (!concluido) v.cdsESUS.FieldByName("FLG_COND_TRAT_CONC").Clear();
+    }
+    return;
+  }
   if (!EditandoQ(v.cdsESUS) || pgcFichas.ActivePage() != &tsOdontologica) return;
   const THabilitaConsultaOdonto h =
       HabilitaTipoConsultaOdonto(IndiceQ(TiposConsultaOdonto(), TxtQ(v.cdsESUS, "FLG_TIPO_CONSULTA_ODONTO")),
@@ -1010,6 +1178,8 @@ void TfraConsulta_Clinica_ESUS::GradeTecla(TDBGrid& Grade, int& Key) {
       PesquisaProcedimento(cdsProcESUS.FieldByName("CD_PROCED"), "");
     } else if (Key == vk::Insert) {
       IncluiLinha();
+      // The form's new row opens the procedure search at once.
+      if (Formulario && cdsProcESUS.State() == dsInsert) PesquisaProcedimento(cdsProcESUS.FieldByName("CD_PROCED"), "");
     } else if (Key == vk::Down) {
       if (EditandoQ(cdsProcESUS)) cdsProcESUS.Post();
       else if (cdsProcESUS.IsEmpty() || cdsProcESUS.RecNo() == cdsProcESUS.RecordCount()) cdsProcESUS.Append();
@@ -1018,7 +1188,8 @@ void TfraConsulta_Clinica_ESUS::GradeTecla(TDBGrid& Grade, int& Key) {
         try {
           cdsProcESUS.Post();
         } catch (const std::exception&) {
-          if (EditandoQ(cdsProcESUS)) cdsProcESUS.Cancel();
+          // The form keeps the refused row for correction.
+          if (!Formulario && EditandoQ(cdsProcESUS)) cdsProcESUS.Cancel();
         }
       }
     } else if (Key == vk::Delete) {

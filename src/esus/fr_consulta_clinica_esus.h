@@ -2,13 +2,16 @@
 // consultation, one page per national sheet, embedded in the consultation screens'
 // e-SUS tab. Every entry goes straight into dmVel.cdsESUS, dmVel.cdsPos or the
 // frame's cdsProcESUS, which the host saves in its one transaction; Ajustar
-// prepares the sheet of the encounter's record kind.
+// prepares the sheet of the encounter's record kind. The stand-alone attendance
+// form holds the same pages made with Formulario: its pickers, DUM exit, exam list
+// and grid buttons follow the form's rules.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "esus/fr_vacinas_esus.h"
 #include "esus/u_preparacao_esus.h"
 #include "platform/db/clientdataset.h"
 #include "platform/ui/button.h"
@@ -27,17 +30,32 @@ enum class TOrigem : uint8_t { orClinica, orOdonto, orOftalmo, orTriagem };
 
 class TfraConsulta_Clinica_ESUS final : public TFrame {
  public:
-  TfraConsulta_Clinica_ESUS(TComponent* owner, std::string name);
+  TfraConsulta_Clinica_ESUS(TComponent* owner, std::string name, bool Formulario = false);
   ~TfraConsulta_Clinica_ESUS() override;
 
+  const bool Formulario;
+
   // Created by a host in its pnESUS, filling it, on the individual sheet.
-  static TfraConsulta_Clinica_ESUS& Cria(TComponent& host, TWinControl& pnESUS, const std::string& nome);
+  static TfraConsulta_Clinica_ESUS& Cria(TComponent& host, TWinControl& pnESUS, const std::string& nome,
+                                         bool Formulario = false);
 
   // Prepares the sheet of the encounter in dmVel.cdsPos (the complement opened or
   // appended, the lists read, the record kind's page shown).
   void Ajustar(bool Triagem, TOrigem Origem);
+  // Shows a prepared sheet: its pages, enables, highlights and hints.
+  void Aplica(const TFichaPreparada& r);
+  // Brings a sheet and its inner page to the front (the list's row of the form).
+  void MostraPagina(const std::string& Pagina, const std::string& Interna, bool FichaVisivel);
+  // Brings a gap's tab to the front and focuses its control.
+  void MostraLacuna(const std::string& Paginas, const std::string& Aba, const std::string& Foco);
   // When the browser drew it: the host's procedure list copied (clinical, eye).
   void UniFrameReady(TClientDataSet* ProcedimentosHost);
+
+  // The completeness checks of the sheet, writing FLG_ESUS into dmVel.cdsPos. The
+  // interactive one tells the first gap, shows its tab, focuses its control and
+  // aborts the running event (or says all is filled); the silent one never stops.
+  void VerificaCamposESUS();
+  void VerificaCamposESUS_Silencio();
 
   // Handlers other screens and tests reach.
   void btnIncluir_Exame_ESUSClick();
@@ -101,9 +119,6 @@ class TfraConsulta_Clinica_ESUS final : public TFrame {
   TTabSheet tsVacinacao{this, "tsVacinacao", "Vacinação"};
   TPageControl pgcVacinacao{this, "pgcVacinacao"};
   TTabSheet tsVacinacao_Ficha{this, "tsVacinacao_Ficha", "Ficha de Vacinação"};
-  TPageControl pgcVacina_Registro{this, "pgcVacina_Registro"};
-  TTabSheet tsVacina_Registro_Atual{this, "tsVacina_Registro_Atual", "  Neste Atendimento*  "};
-  TTabSheet tsVacina_Registro_Anterior{this, "tsVacina_Registro_Anterior", "  Registro Anterior  "};
 
   // Individual sheet.
   TDBComboBox dbcFLG_TIPO_ORIGEM{this, "dbcFLG_TIPO_ORIGEM"};
@@ -127,6 +142,7 @@ class TfraConsulta_Clinica_ESUS final : public TFrame {
   TCheckBox chAvaliado{this, "chAvaliado", "Avaliado"};
   TButton btnIncluir_Exame_ESUS{this, "btnIncluir_Exame_ESUS", "Incluir"};
   TDBGrid dbgExames{this, "dbgExames"};
+  TButton btnBusca_Excluir{this, "btnBusca_Excluir", "Excluir"};  // the form's
   TPanel pnIndicadores{this, "pnIndicadores"};
   TLabel LblI1{this, "LblI1"}, lblI2_Sifilis{this, "lblI2_Sifilis"}, lblI2_HIV{this, "lblI2_HIV"}, lblI3{this, "lblI3"},
       lblI4{this, "lblI4"}, lblI5_Penta{this, "lblI5_Penta"}, lblI5_VIP{this, "lblI5_VIP"}, lblI6{this, "lblI6"},
@@ -165,6 +181,7 @@ class TfraConsulta_Clinica_ESUS final : public TFrame {
   TGroupBox gbDestino_Inelegivel{this, "gbDestino_Inelegivel"};
   // Vaccination.
   TButton btnPesquisa_Carteira_Nacional{this, "btnPesquisa_Carteira_Nacional", "Carteira Nacional"};
+  TfraVacinas_ESUS* fraVacinas = nullptr;  // the sheet's vaccination entries
 
   // The check boxes made from the tables (the condition, exam, procedure, visit
   // reason and conduct flags), by column.
@@ -172,7 +189,8 @@ class TfraConsulta_Clinica_ESUS final : public TFrame {
   TDBEdit* Quantidade(const std::string& Coluna) const;
 
  private:
-  void Aplica(const TFichaPreparada& r);
+  void LigaFormulario();
+  void PesquisaCIDFormulario(TField& Campo);
   TTabSheet* Pagina(const std::string& nome);
   void PesquisaProcedimento(TField& Campo, const std::string& Condicao);
   void PesquisaExame();

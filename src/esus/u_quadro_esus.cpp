@@ -104,15 +104,17 @@ std::string_view ColunaExameFixo(std::string_view Codigo) {
   return {};
 }
 
-TInclusaoExame IncluiExame(TClientDataSet& Lista, TDataSet& Ficha, const std::string& Codigo, bool Solicitado,
-                           bool Avaliado) {
+TInclusaoExame IncluiExame(TClientDataSet& Lista, TDataSet& Ficha, const std::string& Codigo, bool Solicitado, bool Avaliado,
+                           bool Formulario) {
   const std::string codigo = Trim(Codigo);
   if (codigo.empty()) {
     Mensagem("Informe um procedimento!", 2);
     return TInclusaoExame::SemCodigo;
   }
   if (Lista.State() != dsInsert && Lista.Locate("CD_PROCED", Variant(codigo))) {
-    Mensagem("Este procedimento já foi informado anteriormente!", 2);
+    Mensagem(Formulario ? "Este procedimento já foi informado anteriormente! Verifique."
+                        : "Este procedimento já foi informado anteriormente!",
+             2);
     return TInclusaoExame::Repetido;
   }
   if (!Solicitado && !Avaliado) {
@@ -120,7 +122,9 @@ TInclusaoExame IncluiExame(TClientDataSet& Lista, TDataSet& Ficha, const std::st
     return TInclusaoExame::SemMarca;
   }
   if (!ColunaExameFixo(codigo).empty()) {
-    Mensagem("Este procedimento deve ser informado no quadro acima! Verifique.", 2);
+    Mensagem(Formulario ? "Este procedimento deve ser informado no quadro acima!"
+                        : "Este procedimento deve ser informado no quadro acima! Verifique.",
+             2);
     return TInclusaoExame::Fixo;
   }
   if (Lista.State() != dsInsert) Lista.Append();
@@ -252,6 +256,23 @@ void SaidaDUM(TDataSet& Esus, TDateTime DataFicha) {
   }
   const double dias = DateOf(DataFicha) - DateOf(dum.AsDateTime());
   Esus.FieldByName("ESUS_SEM_GESTACAO").SetAsInteger(static_cast<int>(std::lround(dias / 7.0)));
+}
+
+bool SaidaDUMFormulario(TDataSet& Esus, TDateTime DataFicha) {
+  EditaRegistro(Esus);
+  TField& dum = Esus.FieldByName("ESUS_DUM");
+  TField& semanas = Esus.FieldByName("ESUS_SEM_GESTACAO");
+  if (dum.IsNull()) {
+    semanas.Clear();
+    return false;
+  }
+  if (DateOf(dum.AsDateTime()) > DateOf(DataFicha)) {
+    dum.Clear();
+    semanas.Clear();
+    return false;
+  }
+  SaidaDUM(Esus, DataFicha);
+  return !semanas.IsNull() && semanas.AsInteger() > 42;
 }
 
 bool NormalizaMicroarea(std::string& Texto) {

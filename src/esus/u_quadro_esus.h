@@ -29,10 +29,11 @@ std::span<const TExameFixo> ExamesFixos();
 std::string_view ColunaExameFixo(std::string_view Codigo);
 
 // The exam editor's "Incluir": empty code, repeated code, no box ticked, fixed exam
-// (each with its message), else a new row of the list.
+// (each with its message), else a new row of the list. The attendance form words the
+// repeated and fixed exams' messages its own way.
 enum class TInclusaoExame { Incluido, SemCodigo, Repetido, SemMarca, Fixo, Recusado };
-TInclusaoExame IncluiExame(TClientDataSet& Lista, TDataSet& Ficha, const std::string& Codigo, bool Solicitado,
-                           bool Avaliado);
+TInclusaoExame IncluiExame(TClientDataSet& Lista, TDataSet& Ficha, const std::string& Codigo, bool Solicitado, bool Avaliado,
+                           bool Formulario = false);
 
 // The encounter's exam requests into an empty list: fixed exams tick their
 // ESUS_S_ box, other codes become requested rows. Errors end it silently.
@@ -48,6 +49,9 @@ bool ValidarQuantidade(TField& Campo, int Limite);
 // The gestational weeks from the last menstruation (rounded to whole weeks);
 // cleared when the date is.
 void SaidaDUM(TDataSet& Esus, TDateTime DataFicha);
+// The attendance form's exit of the DUM: a DUM after the encounter clears it and the
+// weeks; true when the weeks are above 42, for the screen to ask whether to keep it.
+bool SaidaDUMFormulario(TDataSet& Esus, TDateTime DataFicha);
 
 // The micro-area as typed: "FA" kept, a number written with two digits; false when
 // the text is neither (the caller clears it and tells "Código inválido!").

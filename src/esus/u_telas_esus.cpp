@@ -3,6 +3,7 @@
 #include "esus/export/atendimento_individual/f_esus_xml_fa_individual.h"
 #include "esus/export/cadastro_individual/f_esus_xml_individual.h"
 #include "esus/export/f_esus_xml_fichas.h"
+#include "esus/f_esus_atendimentos.h"
 #include "esus/f_esus_cadastro_domiciliar.h"
 #include "esus/f_esus_cadastros.h"
 #include "esus/f_esus_cadastro_individual.h"
@@ -13,6 +14,17 @@
 namespace vel {
 
 void RegistraTelasESUS() {
+  // The attendance sheets' e-SUS complement ("ESUS_Atendimentos"). In: edNFicha, the
+  // sheet to open straight into editing for Tag 1, 2 and 3. Out: SALVO ("S" when the
+  // sheet was saved).
+  RegisterForm("frmESUS_Atendimentos", []() -> TForm& { return frmESUS_Atendimentos(); });
+  RegistraTela("frmESUS_Atendimentos", [](TPedidoTela& p) {
+    TfrmESUS_Atendimentos& f = frmESUS_Atendimentos();
+    const Variant n = p.Valor("edNFicha");
+    if (!n.IsNull()) f.edNFicha.SetText(n.AsString());
+    MostraTela(f, p);
+    p.Devolve("SALVO", Variant(f.Salvo ? "S" : "N"));
+  });
   // In: NMATRICULA; for the include mode Tag 1 or 2 and the agent's territory
   // (edSegmento, edArea, edMicroArea). Out: Tag 0 saved, 1 cancelled, -1 closed
   // without a save, and SALVO ("S" when saved).

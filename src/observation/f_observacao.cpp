@@ -23,7 +23,7 @@
 #include "platform/text/format.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/session.h"
-#include "reception/sheets/u_cores_ficha.h"
+#include "frame/u_cores_ficha.h"
 #include "reports/framework/u_mm_relatorio.h"
 
 namespace vel {

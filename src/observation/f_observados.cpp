@@ -26,7 +26,7 @@
 #include "platform/ui/layout.h"
 #include "platform/ui/palette.h"
 #include "platform/ui/session.h"
-#include "reception/sheets/u_cores_ficha.h"
+#include "frame/u_cores_ficha.h"
 
 namespace vel {
 

@@ -9,7 +9,7 @@
 #include "platform/db/field.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/session.h"
-#include "reception/sheets/u_cores_ficha.h"
+#include "frame/u_cores_ficha.h"
 
 namespace vel {
 

@@ -1,6 +1,6 @@
 #include "referrals/u_escolha_cor_grid.h"
 
-#include "reception/sheets/u_cores_ficha.h"
+#include "frame/u_cores_ficha.h"
 
 namespace vel {
 

@@ -16,7 +16,7 @@
 #include "frame/u_registro_telas.h"
 #include "platform/ui/actions.h"
 #include "platform/ui/session.h"
-#include "reception/sheets/u_cores_ficha.h"
+#include "frame/u_cores_ficha.h"
 #include "support_sessao/sessao.h"
 
 using namespace vel;

@@ -5,7 +5,7 @@
 #include "frame/f_main.h"
 #include "frame/sessao_main.h"
 #include "platform/ui/actions.h"
-#include "reception/sheets/u_cores_ficha.h"
+#include "frame/u_cores_ficha.h"
 #include "referrals/f_status_encaminhamento.h"
 #include "referrals/u_escolha_cor_grid.h"
 #include "support_sessao/sessao.h"

@@ -89,7 +89,9 @@ constexpr TLayoutRow kLayout[] = {
     {.Name = "tsTriagem", .Parent = "pgcConsulta"},
     {.Name = "tsSOAP", .Parent = "pgcConsulta"},
     {.Name = "tsESUS", .Parent = "pgcConsulta"},
-    {.Name = "lblEstado", .Parent = "tsESUS", .Align = alTop, .Height = 20, .FontBold = true},
+    {.Name = "pnESUS_Topo", .Parent = "tsESUS", .Align = alTop, .Height = 34},
+    {.Name = "lblEstado", .Parent = "pnESUS_Topo", .Bounds = {8, 8, 60, 20}, .FontBold = true},
+    {.Name = "btnValidar_ESUS", .Parent = "pnESUS_Topo", .Bounds = {72, 2, 160, 30}},
     {.Name = "pnESUS", .Parent = "tsESUS", .Align = alClient},
     {.Name = "sbSOAP", .Parent = "tsSOAP", .Align = alClient},
     // Alerts.
@@ -605,6 +607,9 @@ TfrmConsulta_Clinica_Teste::TfrmConsulta_Clinica_Teste(TComponent* owner) : TFor
   btnTriagem.OnClick = [this](TComponent&) { btnTriagemClick(); };
   btnConsulta.OnClick = [this](TComponent&) { btnConsultaClick(); };
   btnESUS.OnClick = [this](TComponent&) { btnESUSClick(); };
+  btnValidar_ESUS.OnClick = [this](TComponent&) {
+    if (fmeESUS_Consulta) fmeESUS_Consulta->VerificaCamposESUS();
+  };
   // A tab left otherwise (its header) than by its button closes the triage too.
   pgcConsulta.OnChanging = [this](TPageControl&, TTabSheet* nova, bool& pode) {
     if (nova != &tsTriagem && FRConsultaClinicaTriagem && EmEdicao(dmVel().cdsTri) && !ConcluiTriagem()) pode = false;
@@ -1562,6 +1567,7 @@ void TfrmConsulta_Clinica_Teste::btnSalvarClick() {
   e.AvaliacaoVazia = e.PlanoVazio = e.Sequencia = false;
   e.TemDiagnostico = VerificarCID();
   if (Falhou(VerificaConsulta(TAcaoConsulta::Salvar, e))) return;
+  VerificaESUSSilencio();
   if (Importou_Procedimento) RevalidaProcedimentos(true);
   if (FRConsultaClinicaTriagem && !ConcluiTriagem()) return;
   GravaConsulta();
@@ -1586,6 +1592,7 @@ void TfrmConsulta_Clinica_Teste::btnImprimirClick() {
   PostaPendentes({&cdsProConv, &v.cdsProFic});
   if (!Convenio() && Aberto(v.cdsProFic)) RevalidaProcedimentos(false);
   PostaPendentes({&v.cdsCIDFic, &v.cdsESUS});
+  VerificaESUSSilencio();
   if (!GravaConsulta()) return;
   Imprime();
 }
@@ -1612,6 +1619,7 @@ void TfrmConsulta_Clinica_Teste::btnConcluirClick() {
       return;
     }
     PostaPendentes({&v.cdsESUS, &v.cdsProFic, &v.cdsEnf, &cdsProConv, &v.cdsCIDFic, &v.cdsCIAPFic, &v.cdsFAVac});
+    VerificaESUSSilencio();
     e = Estado();
     e.TemDiagnostico = VerificarCID();
     if (Falhou(VerificaConsulta(TAcaoConsulta::Concluir, e))) return;
@@ -1739,7 +1747,9 @@ void TfrmConsulta_Clinica_Teste::btnConsultaClick() {
   TClientDataSet& pos = v.cdsPos;
   if (pgcConsulta.ActivePage() == &tsESUS) {
     if (!EmEdicao(pos)) pos.Edit();
-    PostaPendentes({&pos, &v.cdsESUS, &v.cdsFAVac});
+    PostaPendentes({&v.cdsESUS, &v.cdsFAVac});
+    VerificaESUSSilencio();
+    PostaPendentes({&pos});
     if (fmeESUS_Consulta) PostaPendentes({&fmeESUS_Consulta->cdsProcESUS});
     auto mudou = [](TClientDataSet& c) { return c.Active() && c.ChangeCount() > 0; };
     const bool lista = fmeESUS_Consulta && mudou(fmeESUS_Consulta->cdsProcESUS);
@@ -1756,6 +1766,11 @@ void TfrmConsulta_Clinica_Teste::btnConsultaClick() {
   pgcConsulta.SetActivePage(&tsSOAP);
   AjustaBotoes(TAbaConsulta::Consulta);
   dbeCD_SIA_S.SetFocus();
+}
+
+// The mark of the complement follows what is saved, once its tab was opened.
+void TfrmConsulta_Clinica_Teste::VerificaESUSSilencio() {
+  if (fmeESUS_Consulta && Aberto(dmVel().cdsPos)) fmeESUS_Consulta->VerificaCamposESUS_Silencio();
 }
 
 // The e-SUS complement: the frame made once in pnESUS, prepared at every visit.

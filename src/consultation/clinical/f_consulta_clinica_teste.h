@@ -81,6 +81,8 @@ class TfrmConsulta_Clinica_Teste final : public TForm {
   TTabSheet tsESUS{this, "tsESUS", ".: ESUS :."};
   TPanel pnESUS{this, "pnESUS"};
   TLabel lblEstado{this, "lblEstado"};
+  TPanel pnESUS_Topo{this, "pnESUS_Topo"};
+  TButton btnValidar_ESUS{this, "btnValidar_ESUS", "Validar Informações"};
   TScrollBox sbSOAP{this, "sbSOAP"};
 
   // Alerts and risk factors.
@@ -273,6 +275,7 @@ class TfrmConsulta_Clinica_Teste final : public TForm {
   void btnTriagemClick();
   void btnConsultaClick();
   void btnESUSClick();
+  void VerificaESUSSilencio();
   // Closes the triage edited in its tab (professional, conclusion time) and saves it
   // with the consultation; false when refused.
   bool ConcluiTriagem();

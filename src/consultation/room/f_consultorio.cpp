@@ -21,7 +21,7 @@
 #include "platform/ui/session.h"
 #include "reception/desk/u_paciente_painel.h"
 #include "reception/desk/u_painel_chamada.h"
-#include "reception/sheets/u_cores_ficha.h"
+#include "frame/u_cores_ficha.h"
 
 namespace vel {
 

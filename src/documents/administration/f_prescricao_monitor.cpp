@@ -26,7 +26,7 @@
 #include "platform/ui/session.h"
 #include "observation/u_estorna_dose.h"
 #include "reception/desk/u_painel_chamada.h"
-#include "reception/sheets/u_cores_ficha.h"
+#include "frame/u_cores_ficha.h"
 #include "platform/text/encoding.h"
 #include "frame/f_pesquisa_base.h"
 #include "frame/f_pesquisa_simples.h"

@@ -38,7 +38,7 @@
 #include "reception/desk/u_paciente_painel.h"
 #include "reception/desk/u_painel_chamada.h"
 #include "reception/desk/u_senha_painel.h"
-#include "reception/sheets/u_cores_ficha.h"
+#include "frame/u_cores_ficha.h"
 #include "reception/sheets/u_efeito_gravacao.h"
 
 namespace vel {

@@ -40,7 +40,7 @@
 #include "reception/desk/u_painel_chamada.h"
 #include "reception/sheets/u_questionarios_ficha.h"
 #include "reception/embracement/u_regras_acolhimento.h"
-#include "reception/sheets/u_cores_ficha.h"
+#include "frame/u_cores_ficha.h"
 
 namespace vel {
 
@@ -76,7 +76,9 @@ constexpr TLayoutRow kLayout[] = {
     {.Name = "tsConsulta", .Parent = "pgcPrincipal"},
     {.Name = "tsESUS", .Parent = "pgcPrincipal"},
     {.Name = "pnHistoricoPagina", .Parent = "tsHistorico", .Align = alClient},
-    {.Name = "lblEstado", .Parent = "tsESUS", .Align = alTop, .Height = 20, .FontBold = true},
+    {.Name = "pnESUS_Topo", .Parent = "tsESUS", .Align = alTop, .Height = 34},
+    {.Name = "lblEstado", .Parent = "pnESUS_Topo", .Bounds = {8, 8, 60, 20}, .FontBold = true},
+    {.Name = "btnValidar_ESUS", .Parent = "pnESUS_Topo", .Bounds = {72, 2, 160, 30}},
     {.Name = "pnESUS", .Parent = "tsESUS", .Align = alClient},
     {.Name = "sbConsulta", .Parent = "tsConsulta", .Align = alClient},
     // Alerts and risk factors.
@@ -736,7 +738,13 @@ TfrmConsulta_Triagem::TfrmConsulta_Triagem(TComponent* owner) : TForm(owner, "fr
 
   // Top bar.
   btnHistorico.OnClick = [this](TComponent&) { MostraPagina(&tsHistorico); };
-  btnTriagem.OnClick = [this](TComponent&) { MostraPagina(&tsConsulta); };
+  btnTriagem.OnClick = [this](TComponent&) {
+    if (pgcPrincipal.ActivePage() == &tsESUS) VerificaESUSSilencio();
+    MostraPagina(&tsConsulta);
+  };
+  btnValidar_ESUS.OnClick = [this](TComponent&) {
+    if (fmeESUS_Consulta_Triagem) fmeESUS_Consulta_Triagem->VerificaCamposESUS();
+  };
   btnESUS.OnClick = [this](TComponent&) { MostraPagina(&tsESUS); };
   btnSalvar.OnClick = [this](TComponent&) { Salvar(); };
   btnConcluir.OnClick = [this](TComponent&) { Concluir(); };
@@ -1184,6 +1192,15 @@ void TfrmConsulta_Triagem::MostraPagina(TTabSheet* pagina) {
 
 // ---------------------------------------------------------------- saving
 
+// The complement's mark follows what is saved, once its tab was opened; the
+// encounter row is posted with it.
+void TfrmConsulta_Triagem::VerificaESUSSilencio() {
+  TClientDataSet& pos = dmVel().cdsPos;
+  if (!fmeESUS_Consulta_Triagem || !pos.Active() || pos.IsEmpty()) return;
+  fmeESUS_Consulta_Triagem->VerificaCamposESUS_Silencio();
+  if (EmEdicaoTriagem(pos)) pos.Post();
+}
+
 bool TfrmConsulta_Triagem::GravaAcolhimento() {
   TdmVel& v = dmVel();
   TClientDataSet& t = v.cdsTri;
@@ -1275,6 +1292,7 @@ void TfrmConsulta_Triagem::Salvar() {
   TClientDataSet& t = v.cdsTri;
   if (!t.Active()) return;
   if (pgcPrincipal.ActivePage() == &tsESUS) {
+    VerificaESUSSilencio();
     auto mudou = [](TClientDataSet* c) {
       if (!c || !c->Active()) return false;
       if (EmEdicaoTriagem(*c)) c->Post();
@@ -1313,6 +1331,7 @@ void TfrmConsulta_Triagem::Concluir() {
       if (pgcPrincipal.ActivePage() != &tsConsulta) MostraPagina(&tsConsulta);
       return;
     }
+    VerificaESUSSilencio();
     if (!EmEdicaoTriagem(t)) t.Edit();
     t.FieldByName("HR_CONCLUIU_TRIAGEM").SetAsDateTime(Time());
     if (!Preenchido(t, "CD_MEDICO_POS") && pgcPrincipal.ActivePage() == &tsESUS && Preenchido(t, "CD_MEDICO_TRIAGEM")) {
@@ -1368,6 +1387,7 @@ void TfrmConsulta_Triagem::Imprimir() {
     dblCD_MEDICO_SEQ.SetFocus();
     return;
   }
+  VerificaESUSSilencio();
   if (!EmEdicaoTriagem(t)) t.Edit();
   t.FieldByName("HR_CONCLUIU_TRIAGEM").SetAsDateTime(Time());
   t.Post();

@@ -85,6 +85,8 @@ class TfrmConsulta_Triagem : public TForm {
   TTabSheet tsConsulta{this, "tsConsulta", "Triagem"};
   TTabSheet tsESUS{this, "tsESUS", "ESUS"};
   TLabel lblEstado{this, "lblEstado"};
+  TPanel pnESUS_Topo{this, "pnESUS_Topo"};
+  TButton btnValidar_ESUS{this, "btnValidar_ESUS", "Validar Informações"};
   TPanel pnESUS{this, "pnESUS"};
   // The e-SUS frame, made at the first "3 - ESUS" and kept with the screen.
   TfraConsulta_Clinica_ESUS* fmeESUS_Consulta_Triagem = nullptr;
@@ -216,6 +218,7 @@ class TfrmConsulta_Triagem : public TForm {
   // Saves the sheet datasets in one transaction; false when the save failed (the
   // edits stay on screen and nothing else is written).
   bool GravaAcolhimento();
+  void VerificaESUSSilencio();
   void Salvar();
   void Concluir();
   void Sair();

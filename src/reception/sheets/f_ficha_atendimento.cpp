@@ -48,7 +48,7 @@
 #include "platform/ui/layout.h"
 #include "platform/ui/palette.h"
 #include "platform/ui/session.h"
-#include "reception/sheets/u_cores_ficha.h"
+#include "frame/u_cores_ficha.h"
 #include "reception/sheets/u_pesquisa_fichas.h"
 #include "reception/sheets/u_valida_ficha.h"
 

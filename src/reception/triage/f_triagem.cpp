@@ -27,7 +27,7 @@
 #include "platform/ui/layout.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/session.h"
-#include "reception/sheets/u_cores_ficha.h"
+#include "frame/u_cores_ficha.h"
 #include "reception/triage/u_pesquisa_triagem.h"
 
 namespace vel {

@@ -11,6 +11,7 @@
 
 #include "consultation/clinical/sessao_consulta.h"
 #include "frame/sessao_cadastros.h"
+#include "data/u_rotinas_dataset.h"
 #include "frame/u_dm_velantrio.h"
 #include "consultation/clinical/f_consulta_clinica_teste.h"
 #include "consultation/clinical/f_pesq_exame_clinico.h"
@@ -507,6 +508,25 @@ TEST(ConsultaClinica, ESUSTabShowsTheFrameAndSavesItsExamList) {
   EXPECT_EQ(c.Text("lblEstado"), "ALT ");
   EXPECT_EQ(c.RowCount("dbgExames"), 1);
   s.Run([&] { EXPECT_EQ(frmConsulta_Clinica_Teste().fmeESUS_Consulta, antes); });
+  EXPECT_EQ(s.Um("SELECT FLG_ESUS FROM FICHAATENDIMENTO WHERE NFICHA = 960"), "N");  // the silent check's mark
+  // "Validar Informações" stops at the first gap; once complete, leaving the tab stores "S".
+  const size_t vistas = c.Messages().size();
+  c.AnswerNext(mrOk);
+  c.Click("btnValidar_ESUS");
+  ASSERT_EQ(c.Messages().size(), vistas + 1);
+  EXPECT_EQ(c.Messages().back(), "Informe ao menos \"uma\" opção de \"Problema / Condição Avaliada\"!");
+  s.Run([] {
+    TClientDataSet& e = dmVel().cdsESUS;
+    EditaRegistro(e);
+    for (auto [campo, valor] :
+         {std::pair{"ESUS_LOCAL", "1"}, {"FLG_TIPO_ORIGEM", "C"}, {"FLG_PROB_ASMA", "S"}, {"FLG_COND_ALTA", "S"}})
+      e.FieldByName(campo).SetAsString(valor);
+  });
+  c.AnswerNext(mrOk);
+  c.Click("btnValidar_ESUS");
+  EXPECT_EQ(c.Messages().back(), "Todos os campos obrigatórios do complemento ESUS foram devidamente preenchidos!");
+  c.Click("btnConsulta");
+  EXPECT_EQ(s.Um("SELECT FLG_ESUS FROM FICHAATENDIMENTO WHERE NFICHA = 960"), "S");
 }
 
 // "[F3] - Escolher": the professional's defaults ticked; typing finds a name by its

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "platform/core/datetime.h"
-#include "reception/sheets/u_cores_ficha.h"
+#include "frame/u_cores_ficha.h"
 #include "reception/sheets/u_fichas_esus.h"
 #include "reception/sheets/u_pesquisa_fichas.h"
 #include "reception/sheets/u_valida_ficha.h"

@@ -8,7 +8,7 @@
 #include "platform/core/datetime.h"
 #include "platform/core/errors.h"
 #include "platform/ui/types.h"
-#include "reception/sheets/u_cores_ficha.h"
+#include "frame/u_cores_ficha.h"
 #include "reception/triage/u_pesquisa_triagem.h"
 #include "support/leitura.h"
 #include "support/test_databases.h"

@@ -1,4 +1,4 @@
-#include "reception/sheets/u_cores_ficha.h"
+#include "frame/u_cores_ficha.h"
 
 #include <cstdio>
 #include <string_view>

@@ -1,0 +1,74 @@
+// The completeness checks of the e-SUS complement: one table of rules (record
+// kind, field or group, condition, message, icon, tab, focus, in which checks it
+// counts) run in order by one engine. The engine only judges: it gives the mark of
+// the encounter (FLG_ESUS "N", "S" or "T") and the first gap; the screens show the
+// gap, bring its tab to the front, focus its control and stop, or ask its question
+// and run the check again with the answer.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vel {
+
+class TDataSet;
+
+// The consultation frame's interactive check, its silent check (no pregnancy or
+// sex rules, never stops) and the attendance form's check (the CBO last, its own
+// lists and extra rules on weight, height, CIAP and repeated dental procedures).
+enum class TVerificacaoESUS : uint8_t { Interativa, Silenciosa, Formulario };
+
+// A gap that is a question: answered Yes the check goes on (run it again with the
+// answer given), any other answer makes it a gap.
+enum class TPerguntaESUS : uint8_t { Nenhuma, DUMVazia, SemProcedimento };
+
+struct TLacunaESUS {
+  std::string Mensagem;
+  int Icone = 0;             // Mensagem's kind: 0 alert, 2 information
+  std::string Paginas, Aba;  // the page control and its tab brought to the front
+  std::string Foco;          // the control that takes the focus
+  TPerguntaESUS Pergunta = TPerguntaESUS::Nenhuma;
+  std::string LimparCampo;  // a field of the complement the refusal clears
+};
+
+struct TVereditoESUS {
+  std::string Marca;  // the new FLG_ESUS
+  std::optional<TLacunaESUS> Lacuna;
+};
+
+// The sex a CID (CID.SEXO) or CIAP (CADCIAP.FLG_SEXO by CD_SIA) allows; empty when
+// the code is unknown or has none.
+using TSexoDoCodigo = std::function<std::string(bool Ciap, const std::string& Codigo)>;
+
+struct TDadosVerificacaoESUS {
+  TVerificacaoESUS Variante = TVerificacaoESUS::Interativa;
+  TDataSet& Ficha;                           // the encounter (FLG_ESUS before the check, FLG_FICHA_ESUS, CD_CBO, SEXO ...)
+  TDataSet& Esus;                            // its complement
+  int Vacinas = 0;                           // rows of the vaccination list
+  std::vector<std::string> Procedimentos{};  // the form's PROCEDESUS codes
+  bool Triagem = false;                      // the frame prepared for triage
+  bool LiberaESUS = false;                   // the form's municipal setting
+  TSexoDoCodigo SexoDoCodigo{};
+  bool DUMConfirmada = false, SemProcedimentoConfirmado = false;  // questions answered Yes
+};
+
+TVereditoESUS VerificaESUS(const TDadosVerificacaoESUS& Dados);
+
+// The sex rule of a CID or CIAP code: true when the code or the sex is empty or the
+// code allows the sex ("A" both); the refusal's message otherwise.
+bool SexoCompativel(const TSexoDoCodigo& Sexo, bool Ciap, const std::string& Codigo, const std::string& SexoPaciente,
+                    std::string* Mensagem = nullptr);
+// The database lookup of SexoDoCodigo.
+std::string SexoDoCodigoBanco(bool Ciap, const std::string& Codigo);
+
+// The check on dmVel's encounter and complement as a screen runs it: the mark
+// written into cdsPos (put in edit), the questions asked. The gap comes back for the
+// screen to show (the questions' No included); none when complete.
+std::optional<TLacunaESUS> VerificaCamposESUS(TVerificacaoESUS Variante, bool Triagem, bool LiberaESUS,
+                                              const std::vector<std::string>& Procedimentos = {});
+
+}  // namespace vel

@@ -1,0 +1,81 @@
+// The e-SUS attendance form in a real browser on the embedded demo: opened from its
+// menu action at the family-health unit on today's sheets, the agent's two home
+// visits searched by their sheet type, "Lançamentos" on the first, its outcome and
+// reason, and the save going straight on to the next sheet; cancelled there, the
+// saved one shows its complete mark; yesterday's exported sheet by its number alone.
+// Usage: node esus_atendimentos.e2e.mjs <velantrio program>
+import { answerBoxes, expect, finish, openBrowser, settle, startServer, tempDir, test } from './harness.mjs';
+
+const url = await startServer(process.argv[2], {
+  pattern: /Início \(usuário 1\): (\S+)/,
+  env: { VEL_BANCO_PASTA: tempDir('vel-e2e-esus-atend-'), VEL_SERVIDOR_PORTA: '0' },
+  timeoutMs: 150000,  // the three databases are built from db/ first
+});
+const { page } = await openBrowser({ width: 1400, height: 900 });
+const f = '[data-name=frmESUS_Atendimentos]';
+const shot = process.env.VEL_SHOTS;
+const contador = () => page.locator(`${f} [data-name=lblRegistro]`).textContent();
+const celula = (texto) => page.locator(`${f} [data-name=dbgLista] .vel-cell`, { hasText: texto }).first();
+
+await test('the menu action opens the unit\'s sheets of today with their counts', async () => {
+  await page.goto(url);
+  await page.locator('[data-name=frmEscolhe_Unidade] .vel-cell', { hasText: 'ESF VILA NOVA' }).first().dblclick();
+  await page.waitForFunction(() => document.querySelectorAll('[data-name=pmnTopo] vaadin-menu-bar-button').length > 0);
+  await page.locator('[data-name=pmnTopo] vaadin-menu-bar-button', { hasText: '04. ESUS' }).click();
+  await page.locator('vaadin-menu-bar-item', { hasText: 'Fichas de Atendimento' }).click();
+  await page.locator(f, { hasText: '.: Fichas de Atendimento do ESUS' }).first().waitFor();
+  await page.locator(`${f} [data-name=btnPesquisa]`).click();
+  await celula('2381').waitFor();
+  const lancadas = (await page.locator(`${f} [data-name=lblLancadas]`).textContent()).trim();
+  expect(/^Quantidade Lançada:\s+\d+$/.test(lancadas), 'the complete ones counted: ' + lancadas);
+  if (shot) await page.screenshot({ path: `${shot}-lista.png` });
+});
+
+await test('the home visits: Lançamentos, the outcome, and the save goes on to the next visit', async () => {
+  await page.locator(`${f} [data-name=edTipo] input`).fill('004');
+  await page.locator(`${f} [data-name=btnPesquisa]`).click();
+  await page.waitForFunction(
+    (s) => document.querySelector(`${s} [data-name=lblRegistro]`)?.textContent === '1/2', f);
+  await page.locator(`${f} [data-name=chProxima] input`).check();
+  await page.locator(`${f} [data-name=btnAlterar]`).click();
+  await page.locator(`${f} [data-name=dbcESUS_VD_DESFECHO]`).waitFor();
+  await settle(page);
+  expect((await page.locator(`${f} [data-name=dbeNFICHA] input`).inputValue()) === '2389', 'the first visit');
+  await page.locator(`${f} [data-name=dbcESUS_VD_DESFECHO]`).click();
+  await page.locator('vaadin-combo-box-item:visible', { hasText: 'Visita Realizada' }).first().click();
+  await settle(page);
+  await page.locator(`${f} [data-name=dbxFLG_VD_PERIODICA] input`).check();
+  await settle(page);
+  if (shot) await page.screenshot({ path: `${shot}-visita.png` });
+  await page.locator(`${f} [data-name=btnSalvar]`).click();
+  await settle(page);
+  const boxes = await answerBoxes(page);
+  expect(boxes.length === 0, 'straight on without a message: ' + boxes);
+  await page.waitForFunction(
+    (s) => document.querySelector(`${s} [data-name=dbeNFICHA] input`)?.value === '2382', f);
+});
+
+await test('cancelled on the second, the list shows the first complete', async () => {
+  await page.locator(`${f} [data-name=btnCancelar]`).click();
+  await settle(page);
+  await page.locator(`${f} [data-name=btnPesquisa]`).click();
+  await page.waitForFunction((s) =>
+    document.querySelector(`${s} [data-name=dbgLista] .vel-cell[data-row="0"][data-col="0"] img`)
+      ?.getAttribute('src')?.endsWith('/checked.svg'), f);
+  expect((await contador()).endsWith('/2'), 'both visits listed');
+  expect(await page.locator(`${f} [data-name=dbgLista] .vel-cell[data-row="1"][data-col="0"] img`).getAttribute('src')
+    .then((s) => s.endsWith('/unchecked.svg')), 'the cancelled one still open');
+});
+
+await test('yesterday\'s exported sheet by its number alone', async () => {
+  await page.locator(`${f} [data-name=edNFicha] input`).fill('2384');
+  await page.locator(`${f} [data-name=edNFicha] input`).press('Tab');
+  await page.waitForFunction((s) => document.querySelector(`${s} [data-name=lblRegistro]`)?.textContent === '1/1', f);
+  await page.waitForFunction((s) =>
+    document.querySelector(`${s} [data-name=dbgLista] .vel-cell[data-row="0"][data-col="0"] img`)
+      ?.getAttribute('src')?.endsWith('/checked.svg'), f);
+  const data = await page.locator(`${f} [data-name=edData1] input`).inputValue();
+  expect(!/\d/.test(data), 'a number alone empties the period: ' + data);
+});
+
+await finish();

@@ -1,0 +1,305 @@
+// The e-SUS attendance form through the test client at the family-health unit: the
+// callers' modes (straight into editing, closed by the save or the cancel), the
+// stand-alone list with its next sheet on save, a failed save that keeps the edits
+// and the export history, "Reenviar ESUS", the rights of "Estornar" and "Excluir",
+// the reversal of a sheet with two vaccinations, the DUM exit of the form and the
+// production rows of the form's sheet.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "data/u_rotinas_dataset.h"
+#include "esus/f_esus_atendimentos.h"
+#include "esus/fr_consulta_clinica_esus.h"
+#include "frame/sessao_cadastros.h"
+#include "frame/u_dm_velantrio.h"
+#include "frame/u_leitura_dados.h"
+#include "frame/u_registro_telas.h"
+#include "model/u_classe_fichaatendimento.h"
+#include "platform/core/clock.h"
+#include "platform/core/datetime.h"
+#include "platform/core/errors.h"
+
+using namespace vel;
+
+namespace {
+
+// A sheet of 2031-04-10; the community agent's specialty unless another is given.
+std::string FichaTela(int unidade, int nficha, const char* tipo, const char* hora, const char* extra_col = "",
+                      const char* extra_val = "", const char* espec = "004") {
+  return "INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, DATA, HORA, NMATRICULA, IDADE, CD_TIPOFICHA, CD_ESPEC, "
+         "CD_MEDICO, CD_CARATER_ATEND, POSCONSULTA" +
+         std::string(extra_col) + ") VALUES (" + std::to_string(unidade) + ", " + std::to_string(nficha) +
+         ", '2031-04-10', '" + hora + "', 4, 38, '" + tipo + "', '" + espec + "', '0000001', '01', 'N'" + extra_val + ")";
+}
+
+// Fernanda's home visits of 2031-04-10 (the second one sent to the national base),
+// her consultation concluded with two vaccinations, and a visit of the central unit.
+const std::vector<std::string> kFichasTela = {
+    FichaTela(2, 9501, "004", "08:00"),
+    FichaTela(2, 9502, "004", "09:00"),
+    "INSERT INTO HISTORICO_ESUS (CD_UNIDADE, NFICHA, DATA1, HORA1, DATA2, HORA2) VALUES (2, 9502, '2031-04-10', "
+    "'12:00', '2031-04-10', '12:30')",
+    FichaTela(2, 9503, "003", "10:00", ", FLG_ESUS", ", 'S'", "001"),
+    "UPDATE FICHAATENDIMENTO SET POSCONSULTA = 'S' WHERE CD_UNIDADE = 2 AND NFICHA = 9503",
+    "INSERT INTO FICHAATENDIMENTO_ESUS (CD_UNIDADE, NFICHA, ESUS_LOCAL) VALUES (2, 9503, '1')",
+    "INSERT INTO FICHAATENDIMENTO_VACINA (CD_UNIDADE, NFICHA, CD_VACINA, CD_ESTRATEGIA, CD_DOSE, DT_VACINA) VALUES "
+    "(2, 9503, 42, 1, 2, '2031-04-10')",
+    "INSERT INTO FICHAATENDIMENTO_VACINA (CD_UNIDADE, NFICHA, CD_VACINA, CD_ESTRATEGIA, CD_DOSE, DT_VACINA) VALUES "
+    "(2, 9503, 22, 1, 2, '2031-04-10')",
+    FichaTela(1, 9504, "004", "08:00"),
+};
+
+struct SessaoTela : test::SessaoCadastros {
+  TestClock relogio{EncodeDate(2031, 4, 10) + EncodeTime(15, 0, 0)};
+  explicit SessaoTela(std::vector<std::string> antes = {})
+      : SessaoCadastros([&] {
+          antes.insert(antes.begin(), kFichasTela.begin(), kFichasTela.end());
+          return antes;
+        }()) {}
+  // Opened by a caller for one sheet; what it gave back.
+  std::string Abre(int nficha, int tag) {
+    std::string salvo;
+    c->Run([&] {
+      TPedidoTela p{"", "frmESUS_Atendimentos", tag};
+      const TResultadoTela r = AbreTela(p.Com("edNFicha", Variant(nficha)));
+      salvo = r.Valor("SALVO").IsNull() ? "" : r.Valor("SALVO").AsString();
+    });
+    return salvo;
+  }
+  std::string Msg() {
+    std::string t = c->HasMessage() ? c->MessageText() : std::string();
+    while (c->HasMessage()) c->Answer(mrOk);
+    return t;
+  }
+  std::string Um(const std::string& sql) { return test::Um(m.dbs.main, sql); }
+  // The visit done, a periodic one.
+  void Visita() {
+    Run([] {
+      TClientDataSet& e = dmVel().cdsESUS;
+      EditaRegistro(e);
+      e.FieldByName("ESUS_VD_DESFECHO").SetAsString("1");
+      e.FieldByName("FLG_VD_PERIODICA").SetAsString("S");
+    });
+  }
+};
+
+}  // namespace
+
+TEST(ESUSAtendimentosTela, ACallersSheetOpensInEditingAndClosesOnCancelOrSave) {
+  SessaoTela s;
+  TestClient& c = *s.c;
+  s.Abre(9501, 3);
+  ASSERT_EQ(c.TopForm(), "frmESUS_Atendimentos") << s.Msg();
+  EXPECT_TRUE(c.Enabled("btnSalvar"));
+  s.Run([] { EXPECT_FALSE(frmESUS_Atendimentos().tsVisualizar.TabVisible()); });
+  c.Click("btnCancelar");
+  EXPECT_FALSE(c.IsShown("frmESUS_Atendimentos"));
+  EXPECT_EQ(s.Um("SELECT COUNT(*) FROM FICHAATENDIMENTO_ESUS WHERE CD_UNIDADE = 2 AND NFICHA = 9501"), "0");
+
+  s.Abre(9501, 3);
+  ASSERT_EQ(c.TopForm(), "frmESUS_Atendimentos");
+  c.Choose("dbcESUS_VD_DESFECHO", "Visita Realizada");
+  ASSERT_TRUE(c.Enabled("dbxFLG_VD_PERIODICA"));
+  c.Check("dbxFLG_VD_PERIODICA", true);
+  c.Click("btnSalvar");
+  EXPECT_EQ(s.Msg(), "Registro salvo com sucesso!");
+  EXPECT_FALSE(c.IsShown("frmESUS_Atendimentos"));
+  EXPECT_EQ(s.Um("SELECT FLG_ESUS FROM FICHAATENDIMENTO WHERE CD_UNIDADE = 2 AND NFICHA = 9501"), "S");
+  EXPECT_EQ(s.Um("SELECT ESUS_VD_DESFECHO || FLG_VD_PERIODICA FROM FICHAATENDIMENTO_ESUS WHERE CD_UNIDADE = 2 AND "
+                 "NFICHA = 9501"),
+            "1S");
+}
+
+TEST(ESUSAtendimentosTela, AnotherUnitsSheetOpensNothingAndModeOneNeedsTheRightToEnter) {
+  SessaoTela s(
+      {"UPDATE OR INSERT INTO PERMISSAO (CODIGO, OPCAO, MODULO, INC, ALT, EXC) VALUES (2, "
+       "'ESUS_Atendimentos', 'VEL', 'S', 'N', 'S') MATCHING (CODIGO, OPCAO)"});
+  TestClient& c = *s.c;
+  s.Abre(9504, 3);
+  EXPECT_EQ(s.Msg(), "Nenhum registro foi selecionado!");
+  EXPECT_FALSE(c.Enabled("btnSalvar"));
+  c.Click("btnSair");
+  EXPECT_FALSE(c.IsShown("frmESUS_Atendimentos"));
+  // Without "Lançamentos" the sheet is listed, not opened.
+  s.Abre(9501, 1);
+  ASSERT_EQ(c.TopForm(), "frmESUS_Atendimentos");
+  EXPECT_FALSE(c.Visible("btnAlterar"));
+  EXPECT_FALSE(c.Enabled("btnSalvar"));
+  EXPECT_EQ(c.RowCount("dbgLista"), 1);
+  EXPECT_EQ(c.Cell("dbgLista", 0, "NFICHA"), "9501");
+}
+
+TEST(ESUSAtendimentosTela, TheListByTypeAndTheSaveGoingOnToTheNextSheet) {
+  SessaoTela s;
+  TestClient& c = *s.c;
+  c.Run([] { AbreTela(TPedidoTela{"", "frmESUS_Atendimentos", 0}); });
+  ASSERT_EQ(c.TopForm(), "frmESUS_Atendimentos");
+  EXPECT_EQ(c.Text("edData1"), "10/04/2031");
+  EXPECT_EQ(c.Text("edProfissional"), "0000001");  // the user's professional, locked
+  EXPECT_TRUE(c.ReadOnly("edProfissional"));
+  ASSERT_EQ(c.RowCount("dbgLista"), 3);
+  EXPECT_EQ(c.Cell("dbgLista", 0, "NFICHA"), "9503");
+  EXPECT_EQ(c.Text("lblLancadas"), "   Quantidade Lançada:   1");
+  EXPECT_EQ(c.Text("lblFaltas"), "   Quantidade Faltas:   0");
+
+  c.Type("edTipo", "004");
+  c.Click("btnPesquisa");
+  ASSERT_EQ(c.RowCount("dbgLista"), 2);
+  c.Check("chProxima", true);
+  c.Click("btnAlterar");
+  EXPECT_EQ(c.Text("dbeNFICHA"), "9502");
+  EXPECT_TRUE(c.Checked("chReenviar"));  // sent already
+  s.Visita();
+  c.Click("btnSalvar");
+  EXPECT_FALSE(c.HasMessage()) << c.MessageText();
+  EXPECT_EQ(c.Text("dbeNFICHA"), "9501");  // straight into the next one
+  EXPECT_FALSE(c.Checked("chReenviar"));
+  EXPECT_EQ(s.Um("SELECT COALESCE(CAST(DATA1 AS VARCHAR(10)), '-') || COALESCE(CAST(HORA2 AS VARCHAR(13)), '-') FROM "
+                 "HISTORICO_ESUS WHERE CD_UNIDADE = 2 AND NFICHA = 9502"),
+            "--");
+  // The last one ends as any save.
+  s.Visita();
+  c.Click("btnSalvar");
+  EXPECT_EQ(s.Msg(), "Registro salvo com sucesso!");
+  EXPECT_TRUE(c.IsShown("frmESUS_Atendimentos"));
+  EXPECT_TRUE(c.Enabled("btnAlterar"));
+  EXPECT_EQ(s.Um("SELECT LIST(FLG_ESUS) FROM FICHAATENDIMENTO WHERE CD_UNIDADE = 2 AND NFICHA IN (9501, 9502)"), "S,S");
+
+  // A number alone, once left, drops the period and the professional.
+  c.Type("edNFicha", "9503");
+  c.Post("edNFicha", "exit", nlohmann::json::object());
+  EXPECT_EQ(c.Text("edProfissional"), "");
+  EXPECT_EQ(c.RowCount("dbgLista"), 1);
+}
+
+TEST(ESUSAtendimentosTela, AFailedSaveKeepsTheEntriesAndTheExportHistory) {
+  SessaoTela s({"CREATE EXCEPTION E_RECUSA_ESUS 'Complemento bloqueado'",
+                "CREATE TRIGGER T_RECUSA_ESUS FOR FICHAATENDIMENTO_ESUS BEFORE INSERT AS BEGIN IF "
+                "(NEW.ESUS_VD_DESFECHO = '2') THEN EXCEPTION E_RECUSA_ESUS; END"});
+  TestClient& c = *s.c;
+  s.Abre(9502, 3);
+  ASSERT_TRUE(c.Checked("chReenviar"));
+  s.Run([] {
+    TClientDataSet& e = dmVel().cdsESUS;
+    EditaRegistro(e);
+    e.FieldByName("ESUS_VD_DESFECHO").SetAsString("2");
+  });
+  c.Click("btnSalvar");
+  const std::string falha = s.Msg();
+  EXPECT_NE(falha, "Registro salvo com sucesso!");
+  EXPECT_FALSE(falha.empty());
+  EXPECT_TRUE(c.IsShown("frmESUS_Atendimentos"));  // still editing, nothing closed
+  EXPECT_TRUE(c.Enabled("btnSalvar"));
+  s.Run([] { EXPECT_EQ(dmVel().cdsESUS.FieldByName("ESUS_VD_DESFECHO").AsString(), "2"); });
+  EXPECT_EQ(s.Um("SELECT COUNT(*) FROM FICHAATENDIMENTO_ESUS WHERE CD_UNIDADE = 2 AND NFICHA = 9502"), "0");
+  EXPECT_EQ(s.Um("SELECT COALESCE(FLG_ESUS, '-') FROM FICHAATENDIMENTO WHERE CD_UNIDADE = 2 AND NFICHA = 9502"), "-");
+  EXPECT_EQ(s.Um("SELECT CAST(DATA1 AS VARCHAR(10)) FROM HISTORICO_ESUS WHERE CD_UNIDADE = 2 AND NFICHA = 9502"),
+            "2031-04-10");
+  // Corrected, it saves and the sheet goes out again.
+  s.Visita();
+  c.Click("btnSalvar");
+  EXPECT_EQ(s.Msg(), "Registro salvo com sucesso!");
+  EXPECT_FALSE(c.IsShown("frmESUS_Atendimentos"));
+  EXPECT_EQ(s.Um("SELECT COALESCE(CAST(DATA1 AS VARCHAR(10)), '-') FROM HISTORICO_ESUS WHERE CD_UNIDADE = 2 AND "
+                 "NFICHA = 9502"),
+            "-");
+}
+
+TEST(ESUSAtendimentosTela, ReversalTakesBothVaccinationsAndDeletionFollowsTheRightToReverse) {
+  {
+    // April 2031 closed at the unit.
+    SessaoTela s({"INSERT INTO CBPA (ANO, MES, DT_INI, DT_FIM) VALUES (2031, 4, '2031-04-01', '2031-04-30')",
+                  "INSERT INTO FATURA_BPA_TU (TIPO_BPA, CD_UNIDADE, ANO, MES, CD_PROCED, QTD, IDADE, CD_CBO) VALUES "
+                  "('C', 2, 2031, 4, '0301010064', 1, 38, '225125')"});
+    TestClient& c = *s.c;
+    c.Run([] { AbreTela(TPedidoTela{"", "frmESUS_Atendimentos", 0}); });
+    EXPECT_TRUE(c.Visible("btnDeletarFicha"));
+    c.Type("edNFicha", "9503");
+    c.Click("btnPesquisa");
+    ASSERT_EQ(c.RowCount("dbgLista"), 1);
+    c.Click("btnDeletarFicha");  // it has entries
+    EXPECT_EQ(s.Msg(), "A Ficha selecionada já teve lançamentos!\n\nSelecione uma ficha que não houve lançamentos.");
+    s.Run([] { dmVel().vBloquearCompFechada = true; });
+    c.AnswerNext(mrYes);
+    c.Click("btnExcluir");
+    EXPECT_EQ(s.Msg().rfind("A competência a qual a data deste lançamento pertence já foi fechada", 0), 0u);
+    EXPECT_EQ(s.Um("SELECT COUNT(*) FROM FICHAATENDIMENTO_VACINA WHERE CD_UNIDADE = 2 AND NFICHA = 9503"), "2");
+    s.Run([] { dmVel().vBloquearCompFechada = false; });
+    c.AnswerNext(mrYes);
+    c.Click("btnExcluir");
+    EXPECT_EQ(c.Messages().back(), "Deseja estornar os lançamentos desta ficha de atendimento?");
+    EXPECT_EQ(s.Um("SELECT COUNT(*) FROM FICHAATENDIMENTO_VACINA WHERE CD_UNIDADE = 2 AND NFICHA = 9503"), "0");
+    EXPECT_EQ(s.Um("SELECT COUNT(*) FROM FICHAATENDIMENTO_ESUS WHERE CD_UNIDADE = 2 AND NFICHA = 9503"), "0");
+    EXPECT_EQ(s.Um("SELECT POSCONSULTA || FLG_ESUS FROM FICHAATENDIMENTO WHERE CD_UNIDADE = 2 AND NFICHA = 9503"), "NN");
+    // Now without entries, it can go.
+    c.AnswerNext(mrYes);
+    c.Click("btnDeletarFicha");
+    EXPECT_EQ(c.Messages().back(), "Deseja excluir esta ficha de atendimento?");
+    EXPECT_EQ(s.Um("SELECT COUNT(*) FROM FICHAATENDIMENTO WHERE CD_UNIDADE = 2 AND NFICHA = 9503"), "0");
+    EXPECT_EQ(c.RowCount("dbgLista"), 0);
+  }
+  SessaoTela s(
+      {"UPDATE OR INSERT INTO PERMISSAO (CODIGO, OPCAO, MODULO, INC, ALT, EXC) VALUES (2, "
+       "'ESUS_Atendimentos', 'VEL', 'S', 'S', 'N') MATCHING (CODIGO, OPCAO)"});
+  TestClient& c = *s.c;
+  c.Run([] { AbreTela(TPedidoTela{"", "frmESUS_Atendimentos", 0}); });
+  EXPECT_FALSE(c.Visible("btnExcluir"));
+  EXPECT_FALSE(c.Visible("btnDeletarFicha"));
+  // A hidden button's event is refused by the session.
+  EXPECT_ANY_THROW(c.Click("btnDeletarFicha"));
+  EXPECT_EQ(s.Um("SELECT COUNT(*) FROM FICHAATENDIMENTO WHERE CD_UNIDADE = 2 AND NFICHA = 9501"), "1");
+}
+
+TEST(ESUSAtendimentosTela, TheFormsDUMExitAndItsProductionRows) {
+  SessaoTela s;
+  TestClient& c = *s.c;
+  s.Abre(9503, 3);
+  ASSERT_EQ(c.TopForm(), "frmESUS_Atendimentos");
+  auto dum = [&](double dias) {
+    s.Run([dias] {
+      TClientDataSet& e = dmVel().cdsESUS;
+      EditaRegistro(e);
+      e.FieldByName("ESUS_DUM").SetAsDateTime(EncodeDate(2031, 4, 10) + dias);
+    });
+    c.Post("dbeESUS_DUM", "exit", nlohmann::json::object());
+  };
+  auto semanas = [&] {
+    std::string r;
+    s.Run([&] {
+      TClientDataSet& e = dmVel().cdsESUS;
+      r = (e.FieldByName("ESUS_DUM").IsNull() ? std::string("-") : std::string("D")) + "|" +
+          (e.FieldByName("ESUS_SEM_GESTACAO").IsNull() ? "-" : e.FieldByName("ESUS_SEM_GESTACAO").AsString());
+    });
+    return r;
+  };
+  dum(-315);
+  ASSERT_TRUE(c.HasMessage());
+  EXPECT_EQ(c.MessageText(),
+            "A DUM informada parece estar errada!\n\nOs indicadores do SISAB poderão ser impactados por isso!\n\nDeseja "
+            "continuar mesmo assim?");
+  c.Answer(mrNo);
+  EXPECT_EQ(semanas(), "-|45");
+  dum(-70);
+  EXPECT_FALSE(c.HasMessage());
+  EXPECT_EQ(semanas(), "D|10");
+  dum(3);  // after the encounter
+  EXPECT_FALSE(c.HasMessage());
+  EXPECT_EQ(semanas(), "-|-");
+
+  // A production row takes the form's sheet even with another screen's triage open.
+  s.Run([] {
+    TdmVel& v = dmVel();
+    AbreConsulta(v.cdsTri, TFichaatendimento.Get_SQL(2), {{"CD_UNIDADE", 2}, {"NFICHA", 9501}});
+    TClientDataSet& enf = frmESUS_Atendimentos().fraESUS->cdsEnf;
+    enf.Append();
+    EXPECT_EQ(enf.FieldByName("NFICHA").AsInteger(), 9503);
+    EXPECT_EQ(enf.FieldByName("FLG_ORIGEM").AsString(), "C");
+    enf.FieldByName("CD_PROCED").SetAsString("0301010064");
+    EXPECT_THROW(enf.Post(), EAbort);
+    EXPECT_EQ(enf.State(), dsInsert);
+    enf.Cancel();
+    v.cdsTri.Close();
+  });
+  EXPECT_EQ(s.Msg(), "Informe o profissional responsável pelo procecimento!");
+}
