@@ -2,6 +2,7 @@
 
 #include "consultation/eye/f_atribui_procedimento_convenio.h"
 #include "consultation/eye/f_consulta_oculos.h"
+#include "consultation/eye/f_consulta_oftalmo_padrao.h"
 #include "consultation/eye/f_repetir_receita_oculos.h"
 #include "consultation/eye/u_dmi_oculos.h"
 #include "documents/u_telas_documentos.h"
@@ -12,6 +13,15 @@
 namespace vel {
 
 void RegistraTelasOftalmo() {
+  // The eye consultation of a sheet of the session's unit. In: NFICHA, the sheet,
+  // already in TdmVel's cdsPos; "btnSair.Visible".
+  RegisterForm("frmConsulta_Oftalmo_Padrao", []() -> TForm& { return frmConsulta_Oftalmo_Padrao(); });
+  RegistraTela("frmConsulta_Oftalmo_Padrao", [](TPedidoTela& p) {
+    TfrmConsulta_Oftalmo_Padrao& f = frmConsulta_Oftalmo_Padrao();
+    const Variant n = p.Valor("NFICHA");
+    f.NFICHA = n.IsNull() ? 0 : n.AsInt();
+    MostraTela(f, p);
+  });
   // The caller opens TdmVel's cdsOculos (kind 1 to create, kind 3 in edit to
   // change) and cdsPos (the sheet), and asks with Tag 1 or another.
   RegisterForm("frmConsulta_Oculos", []() -> TForm& { return frmConsulta_Oculos(); });
