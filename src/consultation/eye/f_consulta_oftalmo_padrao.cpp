@@ -203,9 +203,9 @@ struct TColunaExame {
   const char* oe;
 };
 constexpr TColunaExame kExames[] = {
-    {"AV s/c", "AV_OD_SC", "AV_OE_SC"},      {"AV c/c", "AV_OD_CC", "AV_OE_CC"},
+    {"AV s/c", "AV_OD_SC", "AV_OE_SC"},           {"AV c/c", "AV_OD_CC", "AV_OE_CC"},
     {"Tonometria", "TONO_OD_ESF", "TONO_OE_ESF"}, {"Esférico", "REC_OD_ESF", "REC_OE_ESF"},
-    {"Cilíndrico", "REC_OD_CIL", "REC_OE_CIL"},  {"Eixo", "REC_OD_EIXO", "REC_OE_EIXO"},
+    {"Cilíndrico", "REC_OD_CIL", "REC_OE_CIL"},   {"Eixo", "REC_OD_EIXO", "REC_OE_EIXO"},
     {"Adição", "REC_OD_AD", "REC_OE_AD"},
 };
 // The patient's current glasses, read-only.
@@ -222,9 +222,9 @@ constexpr const char* kSqlPaciente =
     "OCULOS_OD_AD, OCULOS_OE_ESF, OCULOS_OE_CIL, OCULOS_OE_EIXO, OCULOS_OE_AD, OCULOS_OBS, OCULOS_DATA FROM CADSOCIAL "
     "WHERE NMATRICULA = :NMATRICULA";
 constexpr const char* kOculosDaRefracao[][2] = {
-    {"REC_OD_ESF", "OCULOS_OD_ESF"}, {"REC_OD_CIL", "OCULOS_OD_CIL"}, {"REC_OD_EIXO", "OCULOS_OD_EIXO"},
-    {"REC_OD_AD", "OCULOS_OD_AD"},   {"REC_OE_ESF", "OCULOS_OE_ESF"}, {"REC_OE_CIL", "OCULOS_OE_CIL"},
-    {"REC_OE_EIXO", "OCULOS_OE_EIXO"}, {"REC_OE_AD", "OCULOS_OE_AD"}, {"REC_OBS", "OCULOS_OBS"},
+    {"REC_OD_ESF", "OCULOS_OD_ESF"},   {"REC_OD_CIL", "OCULOS_OD_CIL"}, {"REC_OD_EIXO", "OCULOS_OD_EIXO"},
+    {"REC_OD_AD", "OCULOS_OD_AD"},     {"REC_OE_ESF", "OCULOS_OE_ESF"}, {"REC_OE_CIL", "OCULOS_OE_CIL"},
+    {"REC_OE_EIXO", "OCULOS_OE_EIXO"}, {"REC_OE_AD", "OCULOS_OE_AD"},   {"REC_OBS", "OCULOS_OBS"},
 };
 
 std::string Txt(TDataSet& ds, const char* c) {
@@ -487,9 +487,10 @@ void TfrmConsulta_Oftalmo_Padrao::UniFormShow() {
     }
     if (regraProcedimento_) regraProcedimento_(ds);
   };
-  for (auto [p, b, h] : {std::tuple{&pnAvaliacao, &btnAvaliacao, kAltAvaliacao},
-                         std::tuple{&pnComplementos, &btnComplementos, kAltComplementos},
-                         std::tuple{&pnPlano, &btnPlano, kAltPlano}, std::tuple{&pnConclusao, &btnConclusao, kAltConclusao}}) {
+  for (auto [p, b, h] :
+       {std::tuple{&pnAvaliacao, &btnAvaliacao, kAltAvaliacao},
+        std::tuple{&pnComplementos, &btnComplementos, kAltComplementos}, std::tuple{&pnPlano, &btnPlano, kAltPlano},
+        std::tuple{&pnConclusao, &btnConclusao, kAltConclusao}}) {
     p->SetHeight(h);
     b->Tag = 0;
   }
@@ -1130,8 +1131,7 @@ void TfrmConsulta_Oftalmo_Padrao::btnConcluirClick() {
     Posta({&pro});
     if (!TemRegistros(pro))
       return (void)Falhou(1, "Se o paciente compareceu, é obrigatório o lançamento de pelo menos 1 PROCEDIMENTO!", 0);
-    if (Bloquear_Anamnese && Vazio(pos, "DESCEXCLI"))
-      return (void)Falhou(2, "Informe a \"Avaliação\". É obrigatório!", 2);
+    if (Bloquear_Anamnese && Vazio(pos, "DESCEXCLI")) return (void)Falhou(2, "Informe a \"Avaliação\". É obrigatório!", 2);
     if (Bloquear_Conduta && Vazio(pos, "CONDUTA")) return (void)Falhou(3, "Informe o \"Plano\". É obrigatório!", 2);
     if (EmEdicao(pos) && Vazio(pos, "CD_MEDICO_POS") && pgcConsulta.ActivePage() == &tsESUS &&
         !Trim(uMM().Us_Usuario_medico).empty()) {
@@ -1142,10 +1142,8 @@ void TfrmConsulta_Oftalmo_Padrao::btnConcluirClick() {
     if (Bloquear_CID && !TemDiagnostico())
       return (void)Falhou(4, "Informe ao menos um \"CID\" (Hipótese Diagnóstica). É obrigatório!", 2);
     if (Bloquear_ESUS && Txt(pos, "FLG_ESUS") != "S" && btnESUS.Visible())
-      return (void)Falhou(5,
-                          pgcConsulta.ActivePage() == &tsESUS ? std::string()
-                                                               : "Informe a \"Complemento ESUS desse atendimento!",
-                          2);
+      return (void)Falhou(
+          5, pgcConsulta.ActivePage() == &tsESUS ? std::string() : "Informe a \"Complemento ESUS desse atendimento!", 2);
     if (!EmEdicao(pos)) pos.Edit();
     pos.FieldByName("POSCONSULTA").SetAsString("S");
     pos.FieldByName("FLG_CONSULTORIO").SetAsString("S");

@@ -98,8 +98,8 @@ TEST(ConsultaOftalmo, OpensSavesTheEyeRecordAloneAndConcludes) {
   std::string estado;
   c.Run([&] {
     TClientDataSet& o = dmVel().cdsOftalmo;
-    estado = std::string(o.State() == dsInsert ? "novo" : "outro") + "|" + o.FieldByName("TONO_FGL_TIPO").AsString() +
-             "|" + o.FieldByName("TLPL_FLG_TIPO").AsString();
+    estado = std::string(o.State() == dsInsert ? "novo" : "outro") + "|" + o.FieldByName("TONO_FGL_TIPO").AsString() + "|" +
+             o.FieldByName("TLPL_FLG_TIPO").AsString();
   });
   EXPECT_EQ(estado, "novo|P|E");
 
@@ -110,8 +110,9 @@ TEST(ConsultaOftalmo, OpensSavesTheEyeRecordAloneAndConcludes) {
   c.Click("btnSalvar");
   EXPECT_TRUE(c.IsShown(kTela));
   EXPECT_EQ(s.Msg(), "");
-  EXPECT_EQ(s.DaFicha(9901, "DESCEXCLI || '|' || POSCONSULTA || '|' || FLG_CONSULTORIO || '|' || "
-                            "IIF(HR_ABRIU_CONSULTA IS NULL, '-', 'a') || '|' || IIF(HR_CONCLUIU_CONSULTA IS NULL, '-', 'c')"),
+  EXPECT_EQ(s.DaFicha(9901,
+                      "DESCEXCLI || '|' || POSCONSULTA || '|' || FLG_CONSULTORIO || '|' || "
+                      "IIF(HR_ABRIU_CONSULTA IS NULL, '-', 'a') || '|' || IIF(HR_CONCLUIU_CONSULTA IS NULL, '-', 'c')"),
             "Presbiopia progressiva.|S|S|a|-");
   EXPECT_EQ(s.Um("SELECT TONO_FGL_TIPO || '|' || TLPL_FLG_TIPO || '|' || CORES_FLG_RESULTADO || '|' || REC_OD_ESF FROM "
                  "FICHAATENDIMENTO_OFTALMO WHERE CD_UNIDADE = 1 AND NFICHA = 9901"),
@@ -122,19 +123,20 @@ TEST(ConsultaOftalmo, OpensSavesTheEyeRecordAloneAndConcludes) {
   EXPECT_EQ(s.Um("SELECT OCULOS_OD_ESF || '|' || OCULOS_OD_AD || '|' || OCULOS_OE_ESF || '|' || OCULOS_DATA FROM "
                  "CADSOCIAL WHERE NMATRICULA = 5"),
             "-1,50|+2,75|-1,00|2025-03-12");
-  EXPECT_EQ(Coluna(s.m.dbs.log, "SELECT COUNT(*) FROM LOG WHERE TABELA = 'FICHAATENDIMENTO_OFTALMO'"), std::vector<std::string>{"1"});
+  EXPECT_EQ(Coluna(s.m.dbs.log, "SELECT COUNT(*) FROM LOG WHERE TABELA = 'FICHAATENDIMENTO_OFTALMO'"),
+            std::vector<std::string>{"1"});
 
   // A change to the eye record alone is written by the next "Salvar".
   c.Type("dbmFUNDO_OBS", "Escavação 0,4.");
   c.Click("btnSalvar");
-  EXPECT_EQ(s.Um("SELECT FUNDO_OBS FROM FICHAATENDIMENTO_OFTALMO WHERE CD_UNIDADE = 1 AND NFICHA = 9901"),
-            "Escavação 0,4.");
+  EXPECT_EQ(s.Um("SELECT FUNDO_OBS FROM FICHAATENDIMENTO_OFTALMO WHERE CD_UNIDADE = 1 AND NFICHA = 9901"), "Escavação 0,4.");
 
   c.Click("btnConcluir");
   s.Msg();
   EXPECT_FALSE(c.IsShown(kTela));
-  EXPECT_EQ(s.DaFicha(9901, "POSCONSULTA || '|' || FLG_CONSULTORIO || '|' || IIF(HR_CONCLUIU_CONSULTA IS NULL, '-', "
-                            "'concluida')"),
+  EXPECT_EQ(s.DaFicha(9901,
+                      "POSCONSULTA || '|' || FLG_CONSULTORIO || '|' || IIF(HR_CONCLUIU_CONSULTA IS NULL, '-', "
+                      "'concluida')"),
             "S|S|concluida");
 }
 
@@ -172,8 +174,9 @@ TEST(ConsultaOftalmo, APatientWithoutGlassesAndAPlanSheet) {
 // without a window.
 TEST(ConsultaOftalmo, ThePlanDefaultsFollowTheDayAndTheTime) {
   ConsultaOftalmo s;
-  Executa(s.m.dbs.main, "INSERT INTO PREG_HORARIO (ID_PROCED, HR_INI, HR_FIM, FLG_FERIADO, FLG_DOMINGO) VALUES (1, "
-                        "'22:00', '06:00', 'N', 'S')");
+  Executa(s.m.dbs.main,
+          "INSERT INTO PREG_HORARIO (ID_PROCED, HR_INI, HR_FIM, FLG_FERIADO, FLG_DOMINGO) VALUES (1, "
+          "'22:00', '06:00', 'N', 'S')");
   for (int id : {1, 4})
     Executa(s.m.dbs.main,
             "INSERT INTO MEDICO_PROCED_CONVENIO (CD_MEDICO, CD_PROCED, CD_CONVENIO, VALOR, ID_PROCED, CD_UNIDADE, "
@@ -185,12 +188,11 @@ TEST(ConsultaOftalmo, ThePlanDefaultsFollowTheDayAndTheTime) {
     const char* esperado;
   };
   const Caso casos[] = {
-      {"2025-03-12", "12:00", "2,4"},    // a Wednesday at noon
-      {"2025-03-12", "23:30", "1,3,4"},  // across midnight
-      {"2025-03-12", "05:00", "1,3,4"},
-      {"2025-03-16", "12:00", "1,3,4"},  // a Sunday: the Sunday flags
-      {"2025-04-21", "12:00", "3,4"},    // a yearly holiday on a Monday
-      {"2025-09-07", "12:00", "3,4"},    // a Sunday that is a holiday: the holiday flags
+      {"2025-03-12", "12:00", "2,4"},                                      // a Wednesday at noon
+      {"2025-03-12", "23:30", "1,3,4"},                                    // across midnight
+      {"2025-03-12", "05:00", "1,3,4"}, {"2025-03-16", "12:00", "1,3,4"},  // a Sunday: the Sunday flags
+      {"2025-04-21", "12:00", "3,4"},                                      // a yearly holiday on a Monday
+      {"2025-09-07", "12:00", "3,4"},                                      // a Sunday that is a holiday: the holiday flags
   };
   int n = 9910;
   for (const Caso& k : casos) {
@@ -318,9 +320,10 @@ TEST(ConsultaOftalmo, ConclusionNeedsAProcedureAndTheAbsenceGivesTheSheetBack) {
   EXPECT_FALSE(c.IsShown(kTela));
 
   EXPECT_EQ(s.Conta("PROCEDFICHA", 9950) + s.Conta("CIDFICHA", 9950) + s.Conta("FICHAATENDIMENTO_OFTALMO", 9950), "000");
-  EXPECT_EQ(s.DaFicha(9950, "POSCONSULTA || '|' || FLG_CONSULTORIO || '|' || CD_MEDICO || '|' || "
-                            "COALESCE(CD_MEDICO_ANTERIOR, '-') || '|' || IIF(HR_ABRIU_CONSULTA IS NULL AND "
-                            "HR_CONCLUIU_CONSULTA IS NULL, 'sem horas', 'horas')"),
+  EXPECT_EQ(s.DaFicha(9950,
+                      "POSCONSULTA || '|' || FLG_CONSULTORIO || '|' || CD_MEDICO || '|' || "
+                      "COALESCE(CD_MEDICO_ANTERIOR, '-') || '|' || IIF(HR_ABRIU_CONSULTA IS NULL AND "
+                      "HR_CONCLUIU_CONSULTA IS NULL, 'sem horas', 'horas')"),
             "N|N|0000002|-|sem horas");
 }
 
