@@ -68,12 +68,12 @@ constexpr TLayoutRow kLayout[] = {
     {.Name = "btnConsulta", .Parent = "pnTopo", .Bounds = {122, 46, 110, 26}},
     {.Name = "btnESUS", .Parent = "pnTopo", .Bounds = {236, 46, 100, 26}},
     {.Name = "btnImprimir", .Parent = "pnTopo", .Bounds = {340, 46, 100, 26}, .ScreenMask = "Imprimindo..."},
-    {.Name = "chImprimir", .Parent = "pnTopo", .Bounds = {448, 50, 290, 20}},
-    {.Name = "cbDireto_FA", .Parent = "pnTopo", .Bounds = {740, 50, 220, 20}},
-    {.Name = "chFaltou", .Parent = "pnTopo", .Bounds = {962, 50, 70, 20}},
-    {.Name = "btnSair", .Parent = "pnTopo", .Bounds = {1040, 46, 90, 26}},
-    {.Name = "btnSalvar", .Parent = "pnTopo", .Bounds = {1134, 46, 90, 26}, .ScreenMask = "Gravando..."},
-    {.Name = "btnConcluir", .Parent = "pnTopo", .Bounds = {1228, 46, 100, 26}, .ScreenMask = "Concluindo..."},
+    {.Name = "chImprimir", .Parent = "pnTopo", .Bounds = {448, 50, 320, 20}},
+    {.Name = "cbDireto_FA", .Parent = "pnTopo", .Bounds = {772, 50, 240, 20}},
+    {.Name = "chFaltou", .Parent = "pnTopo", .Bounds = {1016, 50, 70, 20}},
+    {.Name = "btnSair", .Parent = "pnTopo", .Bounds = {1040, 8, 90, 30}},
+    {.Name = "btnSalvar", .Parent = "pnTopo", .Bounds = {1134, 8, 90, 30}, .ScreenMask = "Gravando..."},
+    {.Name = "btnConcluir", .Parent = "pnTopo", .Bounds = {1228, 8, 100, 30}, .ScreenMask = "Concluindo..."},
     {.Name = "pgcConsulta", .Align = alClient},
     {.Name = "tsHistorico", .Parent = "pgcConsulta"},
     {.Name = "tsConsulta", .Parent = "pgcConsulta"},
@@ -248,6 +248,15 @@ void Posta(std::initializer_list<TClientDataSet*> lista) {
     if (EmEdicao(*c)) c->Post();
 }
 bool Pendente(TClientDataSet& c) { return c.Active() && c.ChangeCount() > 0; }
+// A row added by a search shows once posted; a refusal leaves it in edit with its
+// message.
+void MostraIncluida(TClientDataSet& c) {
+  if (c.State() != dsInsert) return;
+  try {
+    c.Post();
+  } catch (const EAbort&) {
+  }
+}
 void EmEdicaoOuNova(TClientDataSet& c) {
   if (EmEdicao(c)) return;
   if (c.IsEmpty()) c.Append();
@@ -438,12 +447,12 @@ void TfrmConsulta_Oftalmo_Padrao::LigaExames() {
   lbBio.SetParent(&gbExames);
   lbBio.SetBounds(8, 126, 200, 17);
   dbmBIO_OBS.SetParent(&gbExames);
-  dbmBIO_OBS.SetBounds(8, 144, 496, 96);
+  dbmBIO_OBS.SetBounds(8, 144, 496, 80);
   auto& lbFundo = Create<TLabel>("lbFUNDO_OBS", "Fundoscopia");
   lbFundo.SetParent(&gbExames);
   lbFundo.SetBounds(512, 126, 200, 17);
   dbmFUNDO_OBS.SetParent(&gbExames);
-  dbmFUNDO_OBS.SetBounds(512, 144, 496, 96);
+  dbmFUNDO_OBS.SetBounds(512, 144, 496, 80);
   for (auto [nome, texto, x] : {std::tuple{"lbMAPEA_OD_OBS", "Mapeamento de retina OD", 8},
                                 std::tuple{"lbMAPEA_OE_OBS", "Mapeamento de retina OE", 524}}) {
     auto& l = Create<TLabel>(nome, texto);
@@ -818,6 +827,7 @@ void TfrmConsulta_Oftalmo_Padrao::PesquisaCID(TClientDataSet& Linhas) {
   if (p.ShowModal() != mrOk || !TemRegistros(p.cdsPesquisa)) return;
   EmEdicaoOuNova(Linhas);
   Linhas.FieldByName("CD_CID").SetAsString(Txt(p.cdsPesquisa, "CD_CID"));
+  MostraIncluida(Linhas);
 }
 
 void TfrmConsulta_Oftalmo_Padrao::PesquisaProcedimentoSUS(TClientDataSet& Linhas) {
@@ -830,6 +840,7 @@ void TfrmConsulta_Oftalmo_Padrao::PesquisaProcedimentoSUS(TClientDataSet& Linhas
   Linhas.FieldByName("CD_PROCED").SetAsString(r.Valor("CD_PROCED").AsString());
   if (TField* f = Linhas.FindField("PROCED"); f && !r.Valor("NOME").IsNull()) f->SetAsString(r.Valor("NOME").AsString());
   if (TField* f = Linhas.FindField("VALOR"); f && !r.Valor("VALOR").IsNull()) f->SetValue(r.Valor("VALOR"));
+  MostraIncluida(Linhas);
 }
 
 void TfrmConsulta_Oftalmo_Padrao::PesquisaProcedimentoConvenio() {
@@ -841,6 +852,7 @@ void TfrmConsulta_Oftalmo_Padrao::PesquisaProcedimentoConvenio() {
   if (r.ModalResult != mrOk || r.Valor("ID_PROCED").IsNull()) return;
   EmEdicaoOuNova(cdsProConv);
   cdsProConv.FieldByName("ID_PROCED").SetAsInteger(r.Valor("ID_PROCED").AsInt());
+  MostraIncluida(cdsProConv);
 }
 
 void TfrmConsulta_Oftalmo_Padrao::PesquisaServicoClassificacao() {
