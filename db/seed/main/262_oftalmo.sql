@@ -60,11 +60,9 @@ ON K.TABELA = S.TABELA
 WHEN MATCHED AND K.ID < S.ID THEN UPDATE SET ID = S.ID
 WHEN NOT MATCHED THEN INSERT (TABELA, ID) VALUES (S.TABELA, S.ID);
 
--- Today's eye consultations of Dr. Marina (her specialty at the downtown unit is
--- ophthalmology too): Raimundo's SUS sheet, waiting, and Ana's sheet billed to the
+-- Today's eye consultations of Dr. Marina at the downtown unit: Raimundo's SUS sheet, waiting, and Ana's sheet billed to the
 -- municipal servants' plan. Her SUS default is the specialised consultation; her
 -- plan defaults are the office visit in the day and the night one.
-INSERT INTO UNIDADE_PROF_ESPEC (CD_UNIDADE, CD_MEDICO, CD_ESPEC, INE, AREA, MICROAREA) VALUES (1, '0000001', '030', NULL, NULL, NULL);
 INSERT INTO CADPROCED (CD_PROCED, NOME, VALOR, VALOR_PAR, VLR_TOTA, ATIVO, TIPO_TABELA, VALIDA_IDADE, IDADE_MIN, IDADE_MAX, SEXO)
 VALUES ('0301010072', 'CONSULTA MÉDICA EM ATENÇÃO ESPECIALIZADA', 0, 100, 0, 'S', 'UNIFICADA', 'N', 0, 130, 'NAO SE APLICA');
 INSERT INTO CADPROCED (CD_PROCED, NOME, VALOR, VALOR_PAR, VLR_TOTA, ATIVO, TIPO_TABELA, VALIDA_IDADE, IDADE_MIN, IDADE_MAX, SEXO)

@@ -335,18 +335,6 @@ int UsuarioCodigo() {
   return static_cast<int>(u);
 }
 
-bool Feriado(TDateTime dia) {
-  TClientDataSet& v = dm().cdsGet_Values;
-  v.Close();
-  v.SetCommandText("SELECT COUNT(*) FROM FERIADO WHERE DT_FERIADO = :DIA OR DT_FERIADO = :DIA_ANUAL");
-  v.Params.ParamByName("DIA").SetAsDateTime(DateOf(dia));
-  v.Params.ParamByName("DIA_ANUAL").SetAsDateTime(DataAno9999(FormatDateTime("dd/mm/yyyy", dia)));
-  v.Open();
-  const bool e = !v.IsEmpty() && v.Field(0).AsInteger() > 0;
-  v.Close();
-  return e;
-}
-
 const char* const kSqlAnterior =
     "SELECT FIRST 1 F.* FROM FICHAATENDIMENTO F WHERE F.NMATRICULA = :NMATRICULA AND F.FLG_TRIAGEM = 'S' "
     "AND F.DATA <= :DATA AND NOT (F.CD_UNIDADE = :CD_UNIDADE AND F.NFICHA = :NFICHA) "
@@ -855,15 +843,7 @@ void TfrmConsulta_Clinica_Teste::CarregaConsulta() {
     if (!medico.empty() && Txt(pos, "CD_MEDICO") != medico) pos.FieldByName("CD_MEDICO").SetAsString(medico);
     pos.FieldByName("HR_ABRIU_CONSULTA").SetAsDateTime(Now());
     cbTipoConsulta.SetItemIndex(Txt(pos, "FLG_TIPO_CONSULTA") == "U" ? 1 : 0);
-    // The body-mass class follows its value.
-    try {
-      if (TField* imc = pos.FindField("IMC"); imc && !imc->IsNull() && imc->AsFloat() > 0) {
-        const double valor = imc->AsFloat();
-        imc->SetAsFloat(0);
-        imc->SetAsFloat(valor);
-      }
-    } catch (const Exception&) {
-    }
+    ReescreveIMC(pos);
 
     btnSair.SetVisible(Txt(pos, "POSCONSULTA") != "S");
     const bool crianca = !pos.FieldByName("IDADE").IsNull() && pos.FieldByName("IDADE").AsInteger() < 19;
@@ -952,19 +932,7 @@ void TfrmConsulta_Clinica_Teste::ImportaPadraoSUS() {
                  {"CD_MEDICO", pos.FieldByName("CD_MEDICO").Value()},
                  {"CD_ESPEC", pos.FieldByName("CD_ESPEC").Value()}});
   if (!Aberto(pad)) return;
-  TClientDataSet& pro = v.cdsProFic;
-  pro.Tag = 1;
-  for (pad.First(); !pad.Eof(); pad.Next()) {
-    try {
-      pro.Append();
-      for (const char* campo : {"CD_PROCED", "CD_SERVICO", "CD_CLASS"})
-        pro.FieldByName(campo).SetValue(pad.FieldByName(campo).Value());
-      pro.Post();
-    } catch (const std::exception&) {
-      if (EmEdicao(pro)) pro.Cancel();
-    }
-  }
-  pro.Tag = 0;
+  LancaPadroesSUS(pad, v.cdsProFic);
   Importou_Procedimento = true;
 }
 
@@ -978,16 +946,11 @@ void TfrmConsulta_Clinica_Teste::ImportaPadraoConvenio() {
                  {"CD_ESPEC", pos.FieldByName("CD_ESPEC").Value()}});
   if (!Aberto(pad)) return;
   const TDateTime dia = pos.FieldByName("DATA").AsDateTime();
-  const bool feriado = Feriado(dia), domingo = DayOfWeek(dia) == 1;
+  const bool feriado = EFeriado(dia), domingo = DayOfWeek(dia) == 1;
   const TDateTime hora = pos.FieldByName("HORA").IsNull() ? 0 : pos.FieldByName("HORA").AsDateTime();
   cdsProConv.Tag = 1;
   for (pad.First(); !pad.Eof(); pad.Next()) {
-    TRegraHorario r;
-    if (!pad.FieldByName("HR_INI").IsNull()) r.Inicio = pad.FieldByName("HR_INI").AsDateTime();
-    if (!pad.FieldByName("HR_FIM").IsNull()) r.Fim = pad.FieldByName("HR_FIM").AsDateTime();
-    r.Feriado = Txt(pad, "FLG_FERIADO") == "S";
-    r.Domingo = Txt(pad, "FLG_DOMINGO") == "S";
-    if (!ProcedimentoNoHorario(r, feriado, domingo, hora)) continue;
+    if (!ProcedimentoNoHorario(RegraDoPadrao(pad), feriado, domingo, hora)) continue;
     try {
       cdsProConv.Append();
       cdsProConv.FieldByName("CD_UNIDADE").SetValue(pos.FieldByName("CD_UNIDADE").Value());
@@ -1374,10 +1337,7 @@ void TfrmConsulta_Clinica_Teste::ProcServClass() {
   p.Com("SERVICO", Variant(Txt(pro, "CD_SERVICO"))).Com("PROCEDIMENTO", Variant(Txt(pro, "CD_PROCED")));
   TResultadoTela r = AbreTela(p, "Serviço/Classificação");
   if (r.ModalResult != mrOk) return;
-  if (!EmEdicao(pro)) pro.Edit();
-  pro.FieldByName("CD_CLASS").Clear();
-  if (!r.Valor("CD_SERVICO").IsNull()) pro.FieldByName("CD_SERVICO").SetAsString(r.Valor("CD_SERVICO").AsString());
-  if (!r.Valor("CD_CLASS").IsNull()) pro.FieldByName("CD_CLASS").SetAsString(r.Valor("CD_CLASS").AsString());
+  AplicaServicoClassificacao(pro, r.Valor("CD_SERVICO"), r.Valor("CD_CLASS"));
 }
 
 // The RAAS origin or destination from its fixed list.
@@ -1706,17 +1666,7 @@ void TfrmConsulta_Clinica_Teste::DevolveFicha() {
     if (EmEdicao(*c)) c->Cancel();
     while (!c->IsEmpty()) c->Delete();
   }
-  TClientDataSet& pos = v.cdsPos;
-  if (!Editando()) pos.Edit();
-  pos.FieldByName("HR_ABRIU_CONSULTA").Clear();
-  pos.FieldByName("HR_CONCLUIU_CONSULTA").Clear();
-  pos.FieldByName("POSCONSULTA").SetAsString("N");
-  pos.FieldByName("FLG_CONSULTORIO").SetAsString("N");
-  if (!Vazio(pos, "CD_MEDICO_ANTERIOR")) {
-    pos.FieldByName("CD_MEDICO").SetAsString(Txt(pos, "CD_MEDICO_ANTERIOR"));
-    pos.FieldByName("CD_MEDICO_ANTERIOR").Clear();
-  }
-  pos.Post();
+  MarcaFichaDevolvida(v.cdsPos);
 }
 
 void TfrmConsulta_Clinica_Teste::btnSairClick() {

@@ -590,15 +590,7 @@ void TfrmConsulta_Oftalmo_Padrao::CarregaConsulta() {
     const std::string medico = Trim(uMM().Us_Usuario_medico);
     if (!medico.empty() && Txt(pos, "CD_MEDICO") != medico) pos.FieldByName("CD_MEDICO").SetAsString(medico);
     pos.FieldByName("HR_ABRIU_CONSULTA").SetAsDateTime(Now());
-    // The body-mass class follows its value.
-    try {
-      if (TField* imc = pos.FindField("IMC"); imc && !imc->IsNull() && imc->AsFloat() > 0) {
-        const double valor = imc->AsFloat();
-        imc->SetAsFloat(0);
-        imc->SetAsFloat(valor);
-      }
-    } catch (const std::exception&) {
-    }
+    ReescreveIMC(pos);
     for (auto [k, b] : {std::pair{&chFixarSubjetivo, &btnSubjetivo}, std::pair{&chFixarObjetivo, &btnObjetivo},
                         std::pair{&chFixarComplemento, &btnComplementos}})
       if (k->Checked()) b->Click();
@@ -638,27 +630,12 @@ void TfrmConsulta_Oftalmo_Padrao::PadraoConvenio() {
     return;
   }
   const TDateTime dia = pos.FieldByName("DATA").AsDateTime();
-  // A holiday of every year is stored in the year 9999.
-  bool feriado = false;
-  for (const TDateTime d : {DateOf(dia), DataAno9999(FormatDateTime("dd/mm/yyyy", dia))}) {
-    TClientDataSet& f = dm().cdsGet_Values;
-    f.Close();
-    f.SetCommandText(TFeriado.Get_SQL(2));
-    f.Params.ParamByName("DT_FERIADO").SetAsDateTime(d);
-    f.Open();
-    feriado = feriado || !f.IsEmpty();
-    f.Close();
-  }
+  const bool feriado = EFeriado(dia);
   const bool domingo = DayOfWeek(dia) == 1;
   const TDateTime hora = pos.FieldByName("HORA").IsNull() ? 0 : pos.FieldByName("HORA").AsDateTime();
   cdsProConv.Tag = 1;
   for (pad.First(); !pad.Eof(); pad.Next()) {
-    TRegraHorario r;
-    if (!pad.FieldByName("HR_INI").IsNull()) r.Inicio = pad.FieldByName("HR_INI").AsDateTime();
-    if (!pad.FieldByName("HR_FIM").IsNull()) r.Fim = pad.FieldByName("HR_FIM").AsDateTime();
-    r.Feriado = Txt(pad, "FLG_FERIADO") == "S";
-    r.Domingo = Txt(pad, "FLG_DOMINGO") == "S";
-    if (!ProcedimentoNoHorario(r, feriado, domingo, hora)) continue;
+    if (!ProcedimentoNoHorario(RegraDoPadrao(pad), feriado, domingo, hora)) continue;
     try {
       cdsProConv.Append();
       // The plan procedure brings the unified code PROCED_AMB links it to.
@@ -681,19 +658,7 @@ void TfrmConsulta_Oftalmo_Padrao::PadraoSUS() {
                  {"CD_MEDICO", pos.FieldByName("CD_MEDICO").Value()},
                  {"CD_ESPEC", pos.FieldByName("CD_ESPEC").Value()}});
   if (!TemRegistros(pad)) return;
-  TClientDataSet& pro = v.cdsProFic;
-  pro.Tag = 1;
-  for (pad.First(); !pad.Eof(); pad.Next()) {
-    try {
-      pro.Append();
-      for (const char* campo : {"CD_PROCED", "CD_SERVICO", "CD_CLASS"})
-        pro.FieldByName(campo).SetValue(pad.FieldByName(campo).Value());
-      pro.Post();
-    } catch (const std::exception&) {
-      if (EmEdicao(pro)) pro.Cancel();
-    }
-  }
-  pro.Tag = 0;
+  LancaPadroesSUS(pad, v.cdsProFic);
 }
 
 void TfrmConsulta_Oftalmo_Padrao::EscolheProcedimentosPadrao() {
@@ -865,10 +830,7 @@ void TfrmConsulta_Oftalmo_Padrao::PesquisaServicoClassificacao() {
       .Com("ESPECIALIDADE", Variant(Txt(v.cdsPos, "CD_ESPEC")));
   TResultadoTela r = AbreTela(p, "Serviço/Classificação");
   if (r.ModalResult != mrOk) return;
-  if (!EmEdicao(pro)) pro.Edit();
-  pro.FieldByName("CD_CLASS").Clear();
-  if (!r.Valor("CD_SERVICO").IsNull()) pro.FieldByName("CD_SERVICO").SetAsString(r.Valor("CD_SERVICO").AsString());
-  if (!r.Valor("CD_CLASS").IsNull()) pro.FieldByName("CD_CLASS").SetAsString(r.Valor("CD_CLASS").AsString());
+  AplicaServicoClassificacao(pro, r.Valor("CD_SERVICO"), r.Valor("CD_CLASS"));
 }
 
 // The keys of the three grids: Insert a row, Delete it, the searches on the function
@@ -1174,16 +1136,7 @@ void TfrmConsulta_Oftalmo_Padrao::btnConcluirClick() {
     for (TClientDataSet* c : {&v.cdsProFic, &cdsProConv, &v.cdsCIDFic})
       if (c->Active())
         while (!c->IsEmpty()) c->Delete();
-    if (!EmEdicao(pos)) pos.Edit();
-    pos.FieldByName("HR_ABRIU_CONSULTA").Clear();
-    pos.FieldByName("HR_CONCLUIU_CONSULTA").Clear();
-    pos.FieldByName("POSCONSULTA").SetAsString("N");
-    pos.FieldByName("FLG_CONSULTORIO").SetAsString("N");
-    if (!Vazio(pos, "CD_MEDICO_ANTERIOR")) {
-      pos.FieldByName("CD_MEDICO").SetAsString(Txt(pos, "CD_MEDICO_ANTERIOR"));
-      pos.FieldByName("CD_MEDICO_ANTERIOR").Clear();
-    }
-    pos.Post();
+    MarcaFichaDevolvida(pos);
     TClientDataSet& o = v.cdsOftalmo;
     if (o.Active()) {
       if (EmEdicao(o)) o.Post();
@@ -1250,7 +1203,10 @@ void TfrmConsulta_Oftalmo_Padrao::btnESUSClick() {
   btnConsulta.SetEnabled(true);
   btnHistorico.SetEnabled(true);
   btnESUS.SetEnabled(false);
-  lblEstado.SetCaption(v.cdsESUS.Active() && v.cdsESUS.State() == dsInsert ? "INC " : "ALT ");
+  // A record not stored yet, posted or not, is an insertion.
+  TClientDataSet& esus = v.cdsESUS;
+  const bool nova = esus.Active() && (esus.State() == dsInsert || (!esus.IsEmpty() && esus.UpdateStatus() == usInserted));
+  lblEstado.SetCaption(nova ? "INC " : "ALT ");
   fmeESUS_Consulta->Ajustar(false, TOrigem::orOftalmo);
   fmeESUS_Consulta->UniFrameReady(&v.cdsProFic);
   PreencheCIDsESUS();

@@ -394,3 +394,57 @@ TEST(ConsultaOftalmo, TheBoxesAreKeptForTheNextOpening) {
   EXPECT_FALSE(c.Checked("cbDireto_FA"));
   s.Fecha();
 }
+
+// The four switches are off unless a unit turns them on; on, each stops its action
+// with its message, and nothing is stored.
+TEST(ConsultaOftalmo, TheSwitchesStopSavingAndConcluding) {
+  ConsultaOftalmo s;
+  TestClient& c = *s.c;
+  s.Ficha(9980, "2025-03-12", "09:40");
+  s.Abre(9980);
+  bool desligadas = false;
+  c.Run([&] {
+    const TfrmConsulta_Oftalmo_Padrao& f = frmConsulta_Oftalmo_Padrao();
+    desligadas = !f.Bloquear_Anamnese && !f.Bloquear_Conduta && !f.Bloquear_CID && !f.Bloquear_ESUS;
+  });
+  EXPECT_TRUE(desligadas);
+  struct Caso {
+    const char* botao;
+    const char* avaliacao;
+    const char* plano;
+    const char* mensagem;
+  };
+  const Caso casos[] = {
+      {"btnSalvar", "", "", "Informe a \"Descrição da Avaliação\". É obrigatório!"},
+      {"btnSalvar", "Catarata.", "", "Informe a \"Descrição do Plano\". É obrigatório!"},
+      {"btnConcluir", "", "", "Informe a \"Avaliação\". É obrigatório!"},
+      {"btnConcluir", "Catarata.", "", "Informe o \"Plano\". É obrigatório!"},
+      {"btnConcluir", "Catarata.", "Cirurgia.", "Informe ao menos um \"CID\" (Hipótese Diagnóstica). É obrigatório!"},
+  };
+  c.Run([] {
+    TfrmConsulta_Oftalmo_Padrao& f = frmConsulta_Oftalmo_Padrao();
+    f.Bloquear_Anamnese = f.Bloquear_Conduta = f.Bloquear_CID = f.Bloquear_ESUS = true;
+  });
+  for (const Caso& k : casos) {
+    c.Type("dbmDESCEXCLI", k.avaliacao);
+    c.Type("dbmCONDUTA", k.plano);
+    c.Click(k.botao);
+    EXPECT_EQ(s.Msg(), k.mensagem) << k.botao;
+    EXPECT_TRUE(c.IsShown(kTela));
+    EXPECT_EQ(s.DaFicha(9980, "COALESCE(DESCEXCLI, '-') || POSCONSULTA"), "-N");
+  }
+  // With a diagnosis, the e-SUS complement not yet validated opens its page.
+  c.Run([] {
+    TClientDataSet& cid = dmVel().cdsCIDFic;
+    cid.Append();
+    cid.FieldByName("CD_CID").SetAsString("H52.4");
+    cid.Post();
+  });
+  c.Click("btnConcluir");
+  EXPECT_EQ(s.Msg(), "Informe a \"Complemento ESUS desse atendimento!");
+  EXPECT_TRUE(c.IsShown(kTela));
+  EXPECT_TRUE(c.Visible("fmeESUS_Consulta"));
+  EXPECT_EQ(c.Text("lblEstado"), "INC ");
+  EXPECT_EQ(s.Conta("CIDFICHA", 9980), "0");
+  s.Fecha();
+}
