@@ -69,7 +69,7 @@ await test('the register opens from its menu with the unit sheets of today', asy
   await page.locator('[data-name=frmFicha_Atendimento] [data-name=btnPesquisa]').click();
   await cell('frmFicha_Atendimento', 'dbgLista', 0, 1).waitFor();
   const fichas = await rows('frmFicha_Atendimento', 'dbgLista');
-  expect(JSON.stringify(fichas) === JSON.stringify(['9', '8', '7', '6']), 'today: ' + JSON.stringify(fichas));
+  expect(JSON.stringify(fichas) === JSON.stringify(['8311', '8310', '9', '8', '7', '6']), 'today: ' + JSON.stringify(fichas));
   const img = await page.$eval('[data-name=frmFicha_Atendimento] [data-name=dbgLista] .vel-cell[data-row="0"] img',
                                (i) => i.getAttribute('src'));
   expect(img.endsWith('checked.svg'), 'Pós picture: ' + img);

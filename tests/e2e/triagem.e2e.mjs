@@ -33,14 +33,14 @@ await test('the menu action opens the list of the morning', async () => {
   await page.locator('vaadin-menu-bar-item', { hasText: 'Triagem (Pré Atendimento)' }).click();
   await page.locator('[data-name=frmTriagem]').waitFor();
   await page.locator('[data-name=frmTriagem] [data-name=btnPesquisa]').click();
-  await cell('dbgLista', 3, 5).waitFor();
+  await cell('dbgLista', 5, 5).waitFor();
   const fichas = await page.$$eval('[data-name=frmTriagem] [data-name=dbgLista] .vel-cell[data-col="5"]', (cs) => cs.map((c) => c.textContent));
-  expect(JSON.stringify(fichas) === JSON.stringify(['9', '8', '7', '6']), 'today, the last sheet first: ' + JSON.stringify(fichas));
+  expect(JSON.stringify(fichas) === JSON.stringify(['8311', '8310', '9', '8', '7', '6']), 'today, the last sheet first: ' + JSON.stringify(fichas));
   await shot('1-lista');
 });
 
 await test('the patient\'s earlier triage shows under each measurement', async () => {
-  await cell('dbgLista', 3, 5).dblclick();  // sheet 6, Maria's: her triage of a week ago
+  await cell('dbgLista', 5, 5).dblclick();  // sheet 6, Maria's: her triage of a week ago
   await page.waitForFunction(() =>
     document.querySelector('[data-name=frmTriagem] [data-name=antPRESSAO1] input')?.value === '132');
   const anterior = async (n) => page.locator(`[data-name=frmTriagem] [data-name=${n}] input`).first().inputValue();
@@ -50,11 +50,11 @@ await test('the patient\'s earlier triage shows under each measurement', async (
   expect((await anterior('antALERGIA')) === 'DIPIRONA', 'previous allergies');
   await shot('1b-anterior');
   await page.locator('[data-name=frmTriagem] [data-name=pgcPrincipal] vaadin-tab', { hasText: 'Lista' }).first().click();
-  await cell('dbgLista', 3, 5).waitFor();
+  await cell('dbgLista', 5, 5).waitFor();
 });
 
 await test('a sheet is triaged, its blood pressure brings the procedure, and it is saved', async () => {
-  await cell('dbgLista', 3, 5).click();  // sheet 6, waiting
+  await cell('dbgLista', 5, 5).click();  // sheet 6, waiting
   await page.locator('[data-name=btnLancamentos]').click();
   await input('dbeCD_MEDICO_TRIAGEM').waitFor();
   // The demo's administrator works as Dr. Marina: the triage is hers.
@@ -71,8 +71,8 @@ await test('a sheet is triaged, its blood pressure brings the procedure, and it 
   await shot('2-producao');
   await page.locator('[data-name=btnSalvar]').click();
   await page.waitForFunction(() => document.querySelector('[data-name=btnSalvar]')?.hasAttribute('disabled'));
-  await cell('dbgLista', 3, 5).waitFor();
-  const marca = await page.locator('[data-name=frmTriagem] [data-name=dbgLista] .vel-cell[data-row="3"][data-col="0"] img').getAttribute('src');
+  await cell('dbgLista', 5, 5).waitFor();
+  const marca = await page.locator('[data-name=frmTriagem] [data-name=dbgLista] .vel-cell[data-row="5"][data-col="0"] img').getAttribute('src');
   expect(marca.endsWith('/checked.svg'), 'triaged mark: ' + marca);
   await shot('3-salvo');
 });

@@ -437,10 +437,10 @@ TEST(Pickers, SusProceduresCidsAndPostings) {
     std::vector<std::string> todos = Coluna(p.cdsPesquisa, "CD_PROCED");
     EXPECT_EQ(std::count(todos.begin(), todos.end(), "0604010010"), 0);  // group 06 left out
     EXPECT_EQ(std::count(todos.begin(), todos.end(), "0303010010"), 0);  // hospital only
-    EXPECT_EQ(todos.size(), 15u);
+    EXPECT_EQ(todos.size(), 16u);
     p.Hospitalar = "S";
     p.Pesquisa();
-    EXPECT_EQ(p.cdsPesquisa.RecordCount(), 16);
+    EXPECT_EQ(p.cdsPesquisa.RecordCount(), 17);
     p.Hospitalar.clear();
     p.CBO = "225125";
     p.Pesquisa();
@@ -450,7 +450,7 @@ TEST(Pickers, SusProceduresCidsAndPostings) {
     p.cmbCampo.SetItemIndex(1);
     p.edConteudo.SetText("0301");
     p.Pesquisa();
-    EXPECT_EQ(p.cdsPesquisa.RecordCount(), 7);
+    EXPECT_EQ(p.cdsPesquisa.RecordCount(), 8);
     p.edConteudo.SetText("'; DROP TABLE CID; --");
     p.Pesquisa();
     EXPECT_TRUE(p.cdsPesquisa.IsEmpty());

@@ -287,12 +287,6 @@ constexpr TColumnRow kColunasOutros[] = {
     {.Field = "CD_CLASS", .Title = "Classif.", .Width = 60},
     {.Field = "DE_CLASS", .Title = " Descrição do Serviço/Classificação", .Width = 240},
 };
-constexpr TColumnRow kColunasConv[] = {
-    {.Field = "ID_PROCED", .Title = "Procedimento", .Width = 90}, {.Field = "COD_SUS", .Title = "Código", .Width = 100},
-    {.Field = "DE_PROCED", .Title = "Descrição", .Width = 320},   {.Field = "CD_CID", .Title = "CID", .Width = 80},
-    {.Field = "DESCRICAO", .Title = "Descrição", .Width = 220},   {.Field = "CD_PROCED", .Title = "Proc. SUS", .Width = 100},
-    {.Field = "PROCED", .Title = "Descrição", .Width = 220},
-};
 
 // The triage values of the subjective section, with the title of each.
 struct TCampoTriagem {
@@ -525,7 +519,7 @@ TfrmConsulta_Clinica_Teste::TfrmConsulta_Clinica_Teste(TComponent* owner) : TFor
     g->SetReadOnly(false);
   }
   AddColumns(dbgProcedimentos, kColunasProc);
-  AddColumns(dbgProConv, kColunasConv);
+  AddColumns(dbgProConv, kColunasLinhasConvenio);
   for (TDBGrid* g : {&dbgProcedimentos, &dbgProConv})
     for (const char* f : {"PROCED", "DESCRICAO", "DE_CLASS", "COD_SUS", "DE_PROCED"})
       if (TColumn* col = g->ColumnByField(f)) col->ReadOnly = true;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/core/datetime.h"
+#include "platform/ui/layout.h"
 
 namespace vel {
 
@@ -54,6 +55,13 @@ void ReescreveIMC(TDataSet& Ficha);
 // of a row without its procedure or its unified code, after which Recusado runs
 // (the screen's focus) and the post stops.
 void LigaLinhasConvenio(TClientDataSet& Linhas, bool FaixaDaFicha, std::function<void()> Recusado);
+// The columns of a consultation's health-plan grid.
+inline constexpr TColumnRow kColunasLinhasConvenio[] = {
+    {.Field = "ID_PROCED", .Title = "Procedimento", .Width = 90}, {.Field = "COD_SUS", .Title = "Código", .Width = 100},
+    {.Field = "DE_PROCED", .Title = "Descrição", .Width = 320},   {.Field = "CD_CID", .Title = "CID", .Width = 80},
+    {.Field = "DESCRICAO", .Title = "Descrição", .Width = 220},   {.Field = "CD_PROCED", .Title = "Proc. SUS", .Width = 100},
+    {.Field = "PROCED", .Title = "Descrição", .Width = 220},
+};
 
 // What the checks of the button line look at.
 struct TEstadoConsulta {

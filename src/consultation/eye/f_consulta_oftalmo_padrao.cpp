@@ -181,12 +181,6 @@ constexpr TColumnRow kColunasProc[] = {
     {.Field = "CD_CLASS", .Title = "Class.", .Width = 60},
     {.Field = "DE_CLASS", .Title = "Descrição", .Width = 200},
 };
-constexpr TColumnRow kColunasConv[] = {
-    {.Field = "ID_PROCED", .Title = "Procedimento", .Width = 90}, {.Field = "COD_SUS", .Title = "Código", .Width = 100},
-    {.Field = "DE_PROCED", .Title = "Descrição", .Width = 300},   {.Field = "CD_CID", .Title = "CID", .Width = 80},
-    {.Field = "DESCRICAO", .Title = "Descrição", .Width = 200},   {.Field = "CD_PROCED", .Title = "Proc. SUS", .Width = 100},
-    {.Field = "PROCED", .Title = "Descrição", .Width = 200},
-};
 constexpr TColumnRow kColunasOculos[] = {
     {.Field = "CODIGO_RECEITA", .Title = "Receita", .Width = 110}, {.Field = "DATA", .Title = "Data", .Width = 90},
     {.Field = "VALIDADE", .Title = "Validade", .Width = 90},       {.Field = "L_OD_ESF", .Title = "OD Esf.", .Width = 70},
@@ -319,7 +313,7 @@ TfrmConsulta_Oftalmo_Padrao::TfrmConsulta_Oftalmo_Padrao(TComponent* owner) : TF
   }
   AddColumns(dbgCIDs, kColunasCID);
   AddColumns(dbgProcedimentos, kColunasProc);
-  AddColumns(dbgProcedimentos_Convenio, kColunasConv);
+  AddColumns(dbgProcedimentos_Convenio, kColunasLinhasConvenio);
   for (TDBGrid* g : {&dbgCIDs, &dbgProcedimentos, &dbgProcedimentos_Convenio})
     for (const char* f : {"PROCED", "DESCRICAO", "DE_CLASS", "COD_SUS", "DE_PROCED"})
       if (TColumn* col = g->ColumnByField(f)) col->ReadOnly = true;
@@ -423,26 +417,23 @@ void TfrmConsulta_Oftalmo_Padrao::LigaExames() {
   obs.SetBounds(700, 36, 310, 24);
   obs.SetDataSource(&c.dsOftalmo);
   obs.SetDataField("REC_OBS");
-  auto& lbTono = Create<TLabel>("lbTONO_FGL_TIPO", "Tonometria");
-  lbTono.SetParent(&gbExames);
-  lbTono.SetBounds(700, 64, 150, 17);
-  dbcTONO_FGL_TIPO.SetParent(&gbExames);
-  dbcTONO_FGL_TIPO.SetBounds(700, 82, 150, 24);
-  dbcTONO_FGL_TIPO.SetDataSource(&c.dsOftalmo);
+  // The two findings chosen from a list, each in its own column.
+  auto lista = [&](TDBComboBox& combo, const char* titulo, int x, std::vector<std::string> itens,
+                   std::vector<std::string> valores) {
+    auto& l = Create<TLabel>("lb" + combo.DataField(), titulo);
+    l.SetParent(&gbExames);
+    l.SetBounds(x, 64, 150, 17);
+    combo.SetParent(&gbExames);
+    combo.SetBounds(x, 82, 150, 24);
+    combo.SetDataSource(&c.dsOftalmo);
+    combo.SetStyle(csDropDownList);
+    combo.SetItems(std::move(itens));
+    combo.Values = std::move(valores);
+  };
   dbcTONO_FGL_TIPO.SetDataField("TONO_FGL_TIPO");
-  dbcTONO_FGL_TIPO.SetStyle(csDropDownList);
-  dbcTONO_FGL_TIPO.SetItems({"Aplanação", "Rebote"});
-  dbcTONO_FGL_TIPO.Values = {"P", "R"};
-  auto& lbCores = Create<TLabel>("lbCORES_FLG_RESULTADO", "Visão de cores");
-  lbCores.SetParent(&gbExames);
-  lbCores.SetBounds(860, 64, 150, 17);
-  dbcCORES_FLG_RESULTADO.SetParent(&gbExames);
-  dbcCORES_FLG_RESULTADO.SetBounds(860, 82, 150, 24);
-  dbcCORES_FLG_RESULTADO.SetDataSource(&c.dsOftalmo);
+  lista(dbcTONO_FGL_TIPO, "Tonometria", 700, {"Aplanação", "Rebote"}, {"P", "R"});
   dbcCORES_FLG_RESULTADO.SetDataField("CORES_FLG_RESULTADO");
-  dbcCORES_FLG_RESULTADO.SetStyle(csDropDownList);
-  dbcCORES_FLG_RESULTADO.SetItems({"Normal", "Daltônico"});
-  dbcCORES_FLG_RESULTADO.Values = {"R", "P"};
+  lista(dbcCORES_FLG_RESULTADO, "Visão de cores", 860, {"Normal", "Daltônico"}, {"R", "P"});
   auto& lbBio = Create<TLabel>("lbBIO_OBS", "Biomicroscopia");
   lbBio.SetParent(&gbExames);
   lbBio.SetBounds(8, 126, 200, 17);

@@ -226,6 +226,10 @@ TEST(ConsultaOftalmo, AProfessionalWhoChoosesGetsOnlyTheHintAndF6ThePicker) {
 TEST(ConsultaOftalmo, TheExamRuleAddsEachEyesProcedureOnce) {
   ConsultaOftalmo s;
   TestClient& c = *s.c;
+  Executa(s.m.dbs.main,
+          "INSERT INTO CADPROCED (CD_PROCED, NOME, ATIVO, TIPO_TABELA) VALUES ('0211060259', 'TONOMETRIA', "
+          "'S', 'UNIFICADA')");
+  Executa(s.m.dbs.main, "INSERT INTO PM (CD_PROCED, CD_MODALIDADE) VALUES ('0211060259', '01')");
   s.Ficha(9930, "2025-03-12", "09:40");
   s.Abre(9930);
   std::vector<std::string> linhas;
@@ -263,10 +267,10 @@ TEST(ConsultaOftalmo, DiagnosesOnTheListTheProceduresAndTheESUSRecord) {
     }
     TClientDataSet& p = dmVel().cdsProFic;
     p.Edit();
-    p.FieldByName("CD_CID").SetAsString("H52.4");
+    p.FieldByName("CD_CID").SetAsString("H52.1");
     p.Post();
     depois = f.TemDiagnostico();
-    for (const char* codigo : {"H52.4", "H40.1"}) {
+    for (const char* codigo : {"H52.1", "E11.9"}) {
       cid.Append();
       cid.FieldByName("CD_CID").SetAsString(codigo);
       cid.Post();
@@ -277,14 +281,14 @@ TEST(ConsultaOftalmo, DiagnosesOnTheListTheProceduresAndTheESUSRecord) {
   });
   EXPECT_FALSE(antes);
   EXPECT_TRUE(depois);
-  EXPECT_EQ(esus, "H52.4|H40.1");
+  EXPECT_EQ(esus, "H52.1|E11.9");
   EXPECT_TRUE(c.Messages().empty());  // the blank row went without a word
   c.Click("btnSalvar");
   EXPECT_EQ(s.Um("SELECT LIST(CD_CID, ',') FROM (SELECT CD_CID FROM CIDFICHA WHERE CD_UNIDADE = 1 AND NFICHA = 9940 "
                  "ORDER BY CD_CID)"),
-            "H40.1,H52.4");
+            "E11.9,H52.1");
   ASSERT_EQ(c.RowCount("dbgCIDs"), 1);
-  EXPECT_EQ(c.Cell("dbgCIDs", 0, "CD_CID"), "H40.1");
+  EXPECT_EQ(c.Cell("dbgCIDs", 0, "CD_CID"), "E11.9");
   s.Fecha();
 }
 
@@ -310,7 +314,7 @@ TEST(ConsultaOftalmo, ConclusionNeedsAProcedureAndTheAbsenceGivesTheSheetBack) {
     p.Post();
     TClientDataSet& cid = dmVel().cdsCIDFic;
     cid.Append();
-    cid.FieldByName("CD_CID").SetAsString("H40.1");
+    cid.FieldByName("CD_CID").SetAsString("E11.9");
     cid.Post();
   });
   c.Click("btnSalvar");
@@ -334,7 +338,7 @@ TEST(ConsultaOftalmo, ARefusedConclusionStoresNothingAndKeepsTheScreen) {
   TestClient& c = *s.c;
   Executa(s.m.dbs.main, "CREATE EXCEPTION E_RECUSA 'Diagnóstico recusado'");
   Executa(s.m.dbs.main,
-          "CREATE TRIGGER T_RECUSA FOR CIDFICHA BEFORE INSERT AS BEGIN IF (NEW.CD_CID = 'H40.1') THEN EXCEPTION "
+          "CREATE TRIGGER T_RECUSA FOR CIDFICHA BEFORE INSERT AS BEGIN IF (NEW.CD_CID = 'E11.9') THEN EXCEPTION "
           "E_RECUSA; END");
   s.Ficha(9960, "2025-03-12", "09:40");
   const std::string paciente = s.Um("SELECT COALESCE(OCULOS_DATA, '-') FROM CADSOCIAL WHERE NMATRICULA = 5");
@@ -344,7 +348,7 @@ TEST(ConsultaOftalmo, ARefusedConclusionStoresNothingAndKeepsTheScreen) {
   c.Run([] {
     TClientDataSet& cid = dmVel().cdsCIDFic;
     cid.Append();
-    cid.FieldByName("CD_CID").SetAsString("H40.1");
+    cid.FieldByName("CD_CID").SetAsString("E11.9");
     cid.Post();
   });
   c.Click("btnConcluir");
@@ -361,7 +365,7 @@ TEST(ConsultaOftalmo, ARefusedConclusionStoresNothingAndKeepsTheScreen) {
   c.Run([] {
     TClientDataSet& cid = dmVel().cdsCIDFic;
     cid.Edit();
-    cid.FieldByName("CD_CID").SetAsString("H52.4");
+    cid.FieldByName("CD_CID").SetAsString("H52.1");
     cid.Post();
   });
   c.Click("btnConcluir");
@@ -437,7 +441,7 @@ TEST(ConsultaOftalmo, TheSwitchesStopSavingAndConcluding) {
   c.Run([] {
     TClientDataSet& cid = dmVel().cdsCIDFic;
     cid.Append();
-    cid.FieldByName("CD_CID").SetAsString("H52.4");
+    cid.FieldByName("CD_CID").SetAsString("H52.1");
     cid.Post();
   });
   c.Click("btnConcluir");
