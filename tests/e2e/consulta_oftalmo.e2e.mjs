@@ -31,7 +31,7 @@ await test('the consulting room opens the eye consultation of the sheet', async 
     c.value = 'Todos';
     c.dispatchEvent(new Event('change'));
   });
-  const ficha = page.locator(`${sala} [data-name=dbgEspera] .vel-cell[data-col="2"]`, { hasText: /^8310$/ });
+  const ficha = page.locator(`${sala} [data-name=dbgEspera] .vel-cell[data-col="2"]`, { hasText: /^10$/ });
   await ficha.waitFor();
   await ficha.click();
   await page.locator(`${sala} [data-name=btnConsulta]`).click();

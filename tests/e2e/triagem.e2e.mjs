@@ -35,7 +35,7 @@ await test('the menu action opens the list of the morning', async () => {
   await page.locator('[data-name=frmTriagem] [data-name=btnPesquisa]').click();
   await cell('dbgLista', 5, 5).waitFor();
   const fichas = await page.$$eval('[data-name=frmTriagem] [data-name=dbgLista] .vel-cell[data-col="5"]', (cs) => cs.map((c) => c.textContent));
-  expect(JSON.stringify(fichas) === JSON.stringify(['8311', '8310', '9', '8', '7', '6']), 'today, the last sheet first: ' + JSON.stringify(fichas));
+  expect(JSON.stringify(fichas) === JSON.stringify(['11', '10', '9', '8', '7', '6']), 'today, the last sheet first: ' + JSON.stringify(fichas));
   await shot('1-lista');
 });
 
