@@ -28,6 +28,7 @@
 #include "reception/sheets/u_telas_fichas.h"
 #include "reception/desk/u_telas_recepcao.h"
 #include "reception/room/u_telas_fila_triagem.h"
+#include "consultation/eye/u_telas_oftalmo.h"
 #include "consultation/room/u_telas_consultorio.h"
 #include "programmes/u_telas_programas.h"
 #include "registers/u_telas_cadastros.h"
@@ -188,6 +189,7 @@ int main(int argc, char** argv) {
   RegistraTelasOrientacao();
   RegistraTelasExames();
   RegistraTelasConsulta();
+  RegistraTelasOftalmo();
   RegistraTelasEncaminhamentos();
   RegistraTelasVacinacao();
   RegistraTelasESUS();

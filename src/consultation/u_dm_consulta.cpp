@@ -71,6 +71,7 @@ TdmConsulta::TdmConsulta(TComponent* owner) : TDataModule(owner, "dmConsulta") {
   dsRec.SetDataSet(&v.cdsRec);
   dsPreCro.SetDataSet(&v.cdsPreCro);
   dsOftalmo.SetDataSet(&v.cdsOftalmo);
+  dsOculos.SetDataSet(&v.cdsOculos);
 }
 
 void TdmConsulta::Fechar_CDS_Abertos() {

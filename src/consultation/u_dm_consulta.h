@@ -78,6 +78,7 @@ class TdmConsulta : public TDataModule {
   TDataSource dsRec{this, "dsRec"};
   TDataSource dsPreCro{this, "dsPreCro"};
   TDataSource dsOftalmo{this, "dsOftalmo"};
+  TDataSource dsOculos{this, "dsOculos"};
 
   // The patient's alerts (CADSOCIAL: ALERTA, ALERTA_RESTRITO, ALERTA_RISCO), saved
   // with the sheet in the consultation's transaction, with the audit row.

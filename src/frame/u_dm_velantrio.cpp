@@ -63,6 +63,7 @@ TdmVel::TdmVel(TComponent* owner) : TDataModule(owner, "dmVel") {
   Liga(sqlProArca, dspProArca, nullptr, "PROCEDFICHA", kOpcoesPadrao, upWhereKeyOnly);
   Liga(sqlProBoca, dspProBoca, nullptr, "PROCEDFICHA", kOpcoesPadrao, upWhereKeyOnly);
   Liga(sqlOftalmo, dspOftalmo, &cdsOftalmo, "FICHAATENDIMENTO_OFTALMO", kOpcoesPadrao, upWhereKeyOnly);
+  Liga(sqlOculos, dspOculos, &cdsOculos, "OCULOS", kOpcoesPadrao, upWhereKeyOnly);
   Liga(sqlFicPDF, dspFicPDF, &cdsFicPDF, "FICHAATENDIMENTO_PDF", kOpcoesPadrao, upWhereKeyOnly);
   Liga(sqlPais, dspPais, &cdsPais, "NACIONALIDADE", kOpcoesPadrao, upWhereKeyOnly);
   Liga(sqlGruServ, dspGruServ, &cdsGruServ, "CADSERVICO_GRUPO", kOpcoesPadrao, upWhereKeyOnly);
@@ -141,6 +142,7 @@ TdmVel::TdmVel(TComponent* owner) : TDataModule(owner, "dmVel") {
   LigaRegrasFicha();
   LigaRegrasTriagem();
   LigaMembros();
+  LigaOftalmo();
   LigaClientes();
   LigaProcedimentos();
   LigaSAMU();

@@ -180,6 +180,9 @@ class TdmVel : public TDataModule {
   TSQLQuery sqlOftalmo{this, "sqlOftalmo"};
   TDataSetProvider dspOftalmo{this, "dspOftalmo"};
   TClientDataSet cdsOftalmo{this, "cdsOftalmo"};
+  TSQLQuery sqlOculos{this, "sqlOculos"};
+  TDataSetProvider dspOculos{this, "dspOculos"};
+  TClientDataSet cdsOculos{this, "cdsOculos"};
   TSQLQuery sqlFicPDF{this, "sqlFicPDF"};
   TDataSetProvider dspFicPDF{this, "dspFicPDF"};
   TClientDataSet cdsFicPDF{this, "cdsFicPDF"};
@@ -595,6 +598,7 @@ class TdmVel : public TDataModule {
   void LigaRegrasFicha();
   void LigaRegrasTriagem();
   void LigaMembros();
+  void LigaOftalmo();
   void LigaClientes();
   void LigaProcedimentos();
   void LigaSADT();
@@ -657,6 +661,8 @@ void CalculaEncaminhamento(TDataSet& Enc);
 
 // The key counter of a unit's prescriptions of a year: "RECEITA-0001234-2024".
 std::string ContadorReceita(const Variant& Unidade, const Variant& Ano);
+// The key counter of a unit's glasses prescriptions of a year: "OCULOS-0001234-2024".
+std::string ContadorOculos(const Variant& Unidade, const Variant& Ano);
 
 // --- Encounter-sheet rules
 // The attendance-order parameter of a new sheet by FLAG_ORDEM_FA ("E", "P"); empty

@@ -131,6 +131,8 @@
 #include "model/u_classe_permissao.h"
 #include "model/u_classe_planos.h"
 #include "model/u_classe_posologia.h"
+#include "model/u_classe_oculos.h"
+#include "model/u_classe_fichaatendimento_oftalmo.h"
 #include "model/u_classe_prescricao_modelo.h"
 #include "model/u_classe_prescricao_modelo_item.h"
 #include "model/u_classe_procedesus.h"
@@ -322,6 +324,8 @@ std::span<const TClasseRegistrada> ClassesModel() {
       {"TPermissao", &TPermissao},
       {"TPlanos", &TPlanos},
       {"TPosologia", &TPosologia},
+      {"TOculos", &TOculos},
+      {"TFichaatendimento_oftalmo", &TFichaatendimento_oftalmo},
       {"TPrescricao_modelo", &TPrescricao_modelo},
       {"TPrescricao_modelo_item", &TPrescricao_modelo_item},
       {"TProcedesus", &TProcedesus},

@@ -69,9 +69,9 @@ await test('the register opens from its menu with the unit sheets of today', asy
   await page.locator('[data-name=frmFicha_Atendimento] [data-name=btnPesquisa]').click();
   await cell('frmFicha_Atendimento', 'dbgLista', 0, 1).waitFor();
   const fichas = await rows('frmFicha_Atendimento', 'dbgLista');
-  // The dentist's two sheets of today come first.
-  expect(JSON.stringify(fichas) === JSON.stringify(['3403', '3402', '9', '8', '7', '6']), 'today: ' + JSON.stringify(fichas));
-  const img = await page.$eval('[data-name=frmFicha_Atendimento] [data-name=dbgLista] .vel-cell[data-row="2"] img',
+  // The dentist's two sheets of today come first, then the eye clinic's two.
+  expect(JSON.stringify(fichas) === JSON.stringify(['3403', '3402', '11', '10', '9', '8', '7', '6']), 'today: ' + JSON.stringify(fichas));
+  const img = await page.$eval('[data-name=frmFicha_Atendimento] [data-name=dbgLista] .vel-cell[data-row="4"] img',
                                (i) => i.getAttribute('src'));
   expect(img.endsWith('checked.svg'), 'Pós picture: ' + img);
 });
@@ -89,15 +89,15 @@ await test('Inserir, a patient and a professional with one posting, Salvar', asy
   const seen = await answerUntil(naoImprimir);
   // A new sheet offers its print; not this time.
   await naoImprimir.click();
-  seen.push(...(await answerUntil(listed(10), 'Registro salvo com sucesso!')));
+  seen.push(...(await answerUntil(listed(12), 'Registro salvo com sucesso!')));
   expect(seen.includes('Registro salvo com sucesso!'), 'saved: ' + JSON.stringify(seen));
   await page.waitForFunction(() =>
     [...document.querySelectorAll('[data-name=frmFicha_Atendimento] [data-name=dbgLista] .vel-cell[data-col="1"]')]
-      .some((c) => c.textContent === '10'));
+      .some((c) => c.textContent === '12'));
 });
 
 await test('Excluir asks and removes the new sheet', async () => {
-  const linha = (await rows('frmFicha_Atendimento', 'dbgLista')).indexOf('10');
+  const linha = (await rows('frmFicha_Atendimento', 'dbgLista')).indexOf('12');
   await cell('frmFicha_Atendimento', 'dbgLista', linha, 1).click();
   await settle(page);
   await page.locator('[data-name=frmFicha_Atendimento] [data-name=btnExcluir]').click();
@@ -106,10 +106,10 @@ await test('Excluir asks and removes the new sheet', async () => {
   await sim.waitFor();
   seen.push(await page.locator('[data-name=MessageDlg] [data-name=lblMensagem]').last().textContent());
   await sim.click();
-  expect(seen[0] === 'Deseja excluir a ficha de atendimento nº 10 ?', 'question: ' + JSON.stringify(seen));
+  expect(seen[0] === 'Deseja excluir a ficha de atendimento nº 12 ?', 'question: ' + JSON.stringify(seen));
   await page.waitForFunction(() =>
     ![...document.querySelectorAll('[data-name=frmFicha_Atendimento] [data-name=dbgLista] .vel-cell[data-col="1"]')]
-      .some((c) => c.textContent === '10'));
+      .some((c) => c.textContent === '12'));
   await page.locator('[data-name=frmFicha_Atendimento] [data-name=btnSair]').click();
 });
 

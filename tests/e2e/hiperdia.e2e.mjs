@@ -24,7 +24,7 @@ await test('the follow-up opens from its menu on the unit sheets of today', asyn
   await page.locator(f, { hasText: '.: Acompanhamento de Diabéticos e Hipertensos' }).first().waitFor();
   await page.locator(`${f} [data-name=btnPesquisa]`).click();
   await cell('dbgLista', 0, 1).waitFor();
-  expect((await page.locator(`${f} [data-name=lblRegistro]`).textContent()).endsWith('/6'), 'six sheets today (two of them the dentist\'s)');
+  expect((await page.locator(`${f} [data-name=lblRegistro]`).textContent()).endsWith('/8'), 'eight sheets today (two of them the dentist\'s, two of the eye clinic)');
 });
 
 await test('a followed sheet: stored doses and exams on the checklists, edited in place, saved', async () => {

@@ -17,8 +17,8 @@ const link = await startServer(process.argv[2], {
 const { page } = await openBrowser({ width: 2200, height: 900 });
 const shot = (n) => process.env.VEL_SHOTS && page.screenshot({ path: `${process.env.VEL_SHOTS}-${n}.png` });
 const input = (name) => page.locator(`[data-name=frmTriagem] [data-name=${name}] input`).first();
-// Sheet 6, Maria's, after the dentist's two sheets of today and three others.
-const maria = 5;
+// Sheet 6, Maria's, after the dentist's and the eye clinic's two sheets of today and three others.
+const maria = 7;
 const cell = (grid, r, c) => page.locator(`[data-name=frmTriagem] [data-name=${grid}] .vel-cell[data-row="${r}"][data-col="${c}"]`);
 async function type(name, value) {
   await input(name).fill(value);
@@ -37,7 +37,7 @@ await test('the menu action opens the list of the morning', async () => {
   await page.locator('[data-name=frmTriagem] [data-name=btnPesquisa]').click();
   await cell('dbgLista', maria, 5).waitFor();
   const fichas = await page.$$eval('[data-name=frmTriagem] [data-name=dbgLista] .vel-cell[data-col="5"]', (cs) => cs.map((c) => c.textContent));
-  expect(JSON.stringify(fichas) === JSON.stringify(['3403', '3402', '9', '8', '7', '6']), 'today, the last sheet first: ' + JSON.stringify(fichas));
+  expect(JSON.stringify(fichas) === JSON.stringify(['3403', '3402', '11', '10', '9', '8', '7', '6']), 'today, the last sheet first: ' + JSON.stringify(fichas));
   await shot('1-lista');
 });
 

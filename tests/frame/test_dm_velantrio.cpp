@@ -73,6 +73,7 @@ const std::map<std::string, Esperado>& Tabela() {
       {"ProArca", {"PROCEDFICHA", P, upWhereKeyOnly, false}},
       {"ProBoca", {"PROCEDFICHA", P, upWhereKeyOnly, false}},
       {"Oftalmo", {"FICHAATENDIMENTO_OFTALMO", P, upWhereKeyOnly, true}},
+      {"Oculos", {"OCULOS", P, upWhereKeyOnly, true}},
       {"FicPDF", {"FICHAATENDIMENTO_PDF", P, upWhereKeyOnly, true}},
       {"Pais", {"NACIONALIDADE", P, upWhereKeyOnly, true}},
       {"GruServ", {"CADSERVICO_GRUPO", P, upWhereKeyOnly, true}},

@@ -437,10 +437,10 @@ TEST(Pickers, SusProceduresCidsAndPostings) {
     std::vector<std::string> todos = Coluna(p.cdsPesquisa, "CD_PROCED");
     EXPECT_EQ(std::count(todos.begin(), todos.end(), "0604010010"), 0);  // group 06 left out
     EXPECT_EQ(std::count(todos.begin(), todos.end(), "0303010010"), 0);  // hospital only
-    EXPECT_EQ(todos.size(), 18u);                                        // the dentist's three among them
+    EXPECT_EQ(todos.size(), 19u);  // the dentist's three and the eye consultation among them
     p.Hospitalar = "S";
     p.Pesquisa();
-    EXPECT_EQ(p.cdsPesquisa.RecordCount(), 19);
+    EXPECT_EQ(p.cdsPesquisa.RecordCount(), 20);
     p.Hospitalar.clear();
     p.CBO = "225125";
     p.Pesquisa();

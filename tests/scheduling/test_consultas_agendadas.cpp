@@ -392,7 +392,9 @@ TEST(ConsultasAgendadas, DeletingASeriesTakesWhatWasAnnouncedInOneSave) {
   EXPECT_NE(perguntas[3].find("NÃO será excluída"), std::string::npos);
   EXPECT_EQ(UmConsultasAgendadas(m, "SELECT COUNT(*) FROM AGENDA WHERE CD_AGENDA IN (901, 902, 903)"), "0");
   EXPECT_EQ(UmConsultasAgendadas(m, "SELECT COUNT(*) FROM FICHAATENDIMENTO WHERE AGENDA = 901"), "0");
-  EXPECT_EQ(UmConsultasAgendadas(m, "SELECT COUNT(*) FROM FICHAATENDIMENTO WHERE NFICHA = " + fichaFaturada), "1");
+  EXPECT_EQ(
+      UmConsultasAgendadas(m, "SELECT COUNT(*) FROM FICHAATENDIMENTO WHERE CD_UNIDADE = 2 AND NFICHA = " + fichaFaturada),
+      "1");
   EXPECT_EQ(ColunaConsultasAgendadas(*c, "CD_AGENDA"), (std::vector<std::string>{"36", "37", "39", "40"}));
 }
 

@@ -4,7 +4,6 @@
 #include "data/utf8.h"
 #include "frame/u_dm_velantrio.h"
 #include "platform/text/encoding.h"
-#include "platform/ui/layout.h"
 #include "platform/ui/session.h"
 
 namespace vel {
@@ -16,9 +15,6 @@ TfrmAtribui_Procedimento_Padrao& frmAtribui_Procedimento_Padrao() {
 namespace {
 
 constexpr TLayoutRow kLayout[] = {
-    {.Name = "frmAtribui_Procedimento_Padrao",
-     .Bounds = {0, 0, 820, 480},
-     .Caption = ".: Selecionando Procedimentos entre os Padrões deste Profissional"},
     {.Name = "pnPesquisa", .Align = alTop, .Height = 40},
     {.Name = "edConteudo",
      .Parent = "pnPesquisa",
@@ -31,7 +27,7 @@ constexpr TLayoutRow kLayout[] = {
     {.Name = "dbgLista", .Align = alClient},
 };
 
-constexpr TColumnRow kColunas[] = {
+constexpr TColumnRow kColunasPadrao[] = {
     {.Field = "FLG_OK", .Title = "...", .Width = 34},         {.Field = "CD_PROCED", .Title = "Código", .Width = 100},
     {.Field = "NOME", .Title = "Procedimento", .Width = 360}, {.Field = "CD_SERVICO", .Title = "Serv./", .Width = 60},
     {.Field = "CD_CLASS", .Title = "Classif.", .Width = 60},  {.Field = "DE_CLASS", .Title = "Descrição", .Width = 180},
@@ -39,9 +35,14 @@ constexpr TColumnRow kColunas[] = {
 
 }  // namespace
 
-TfrmAtribui_Procedimento_Padrao::TfrmAtribui_Procedimento_Padrao(TComponent* owner)
-    : TForm(owner, "frmAtribui_Procedimento_Padrao") {
+TfrmAtribui_Procedimento_Lista::TfrmAtribui_Procedimento_Lista(TComponent* owner, std::string_view Nome,
+                                                               const char* CampoNome, std::span<const TColumnRow> Colunas)
+    : TForm(owner, std::string(Nome)), campoNome_(CampoNome) {
   SetBorderStyle(bsDialog);
+  const TLayoutRow forma[] = {{.Name = Nome,
+                               .Bounds = {0, 0, 820, 480},
+                               .Caption = ".: Selecionando Procedimentos entre os Padrões deste Profissional"}};
+  ApplyLayout(*this, forma);
   ApplyLayout(*this, kLayout);
   TClientDataSet& lista = dmVel().cdsProcPad;
   dsLista.SetDataSet(&lista);
@@ -50,7 +51,7 @@ TfrmAtribui_Procedimento_Padrao::TfrmAtribui_Procedimento_Padrao(TComponent* own
   dbgLista.SetReadOnly(true);
   dbgLista.SetPaging(false);
   dbgLista.SetOptions(dgTitles | dgRowSelect | dgColumnResize | dgRowLines);
-  AddColumns(dbgLista, kColunas);
+  AddColumns(dbgLista, Colunas);
   dbgLista.OnDrawColumnCell = [&lista](TDBGrid&, int, TColumn& c, TCellAttribs& a) {
     if (c.FieldName != "FLG_OK") return;
     TField* f = lista.FindField("FLG_OK");
@@ -70,21 +71,16 @@ TfrmAtribui_Procedimento_Padrao::TfrmAtribui_Procedimento_Padrao(TComponent* own
     if (lista.Active()) lista.First();
   };
   // Cancelled: nothing stays ticked.
-  btncancel.OnClick = [&lista](TComponent&) {
-    if (!lista.Active()) return;
-    for (lista.First(); !lista.Eof(); lista.Next()) {
-      lista.Edit();
-      lista.FieldByName("FLG_OK").SetAsString("N");
-      lista.Post();
-    }
-    lista.First();
-  };
+  btncancel.OnClick = [this](TComponent&) { MarcaTodos("N"); };
   OnShow = [this](TForm&) { edConteudo.SetFocus(); };
 }
 
-TfrmAtribui_Procedimento_Padrao::~TfrmAtribui_Procedimento_Padrao() { dbgLista.OnDrawColumnCell = nullptr; }
+TfrmAtribui_Procedimento_Lista::~TfrmAtribui_Procedimento_Lista() { dbgLista.OnDrawColumnCell = nullptr; }
 
-void TfrmAtribui_Procedimento_Padrao::Alterna() {
+TfrmAtribui_Procedimento_Padrao::TfrmAtribui_Procedimento_Padrao(TComponent* owner)
+    : TfrmAtribui_Procedimento_Lista(owner, "frmAtribui_Procedimento_Padrao", "NOME", kColunasPadrao) {}
+
+void TfrmAtribui_Procedimento_Lista::Alterna() {
   TClientDataSet& lista = dmVel().cdsProcPad;
   if (!lista.Active() || lista.IsEmpty()) return;
   lista.Edit();
@@ -93,13 +89,26 @@ void TfrmAtribui_Procedimento_Padrao::Alterna() {
   lista.Post();
 }
 
-void TfrmAtribui_Procedimento_Padrao::Localiza(const std::string& texto) {
+void TfrmAtribui_Procedimento_Lista::MarcaTodos(const char* Valor) {
+  TClientDataSet& lista = dmVel().cdsProcPad;
+  if (!lista.Active()) return;
+  lista.DisableControls();
+  for (lista.First(); !lista.Eof(); lista.Next()) {
+    lista.Edit();
+    lista.FieldByName("FLG_OK").SetAsString(Valor);
+    lista.Post();
+  }
+  lista.First();
+  lista.EnableControls();
+}
+
+void TfrmAtribui_Procedimento_Lista::Localiza(const std::string& texto) {
   TClientDataSet& lista = dmVel().cdsProcPad;
   try {
     if (!lista.Active()) return;
-    lista.SetIndexFieldNames("NOME");
+    lista.SetIndexFieldNames(campoNome_);
     const std::string t = Trim(texto);
-    if (!t.empty()) lista.Locate("NOME", Variant(t), loCaseInsensitive | loPartialKey);
+    if (!t.empty()) lista.Locate(campoNome_, Variant(t), loCaseInsensitive | loPartialKey);
   } catch (const std::exception&) {
     Mensagem("Conteúdo inválido para pesquisa!", 2);
   }

@@ -282,12 +282,6 @@ constexpr TColumnRow kColunasOutros[] = {
     {.Field = "CD_CLASS", .Title = "Classif.", .Width = 60},
     {.Field = "DE_CLASS", .Title = " Descrição do Serviço/Classificação", .Width = 240},
 };
-constexpr TColumnRow kColunasConv[] = {
-    {.Field = "ID_PROCED", .Title = "Procedimento", .Width = 90}, {.Field = "COD_SUS", .Title = "Código", .Width = 100},
-    {.Field = "DE_PROCED", .Title = "Descrição", .Width = 320},   {.Field = "CD_CID", .Title = "CID", .Width = 80},
-    {.Field = "DESCRICAO", .Title = "Descrição", .Width = 220},   {.Field = "CD_PROCED", .Title = "Proc. SUS", .Width = 100},
-    {.Field = "PROCED", .Title = "Descrição", .Width = 220},
-};
 
 // The triage values of the subjective section, with the title of each.
 constexpr TCampoValor kTriagem[] = {
@@ -324,18 +318,6 @@ int UsuarioCodigo() {
   int64_t u = 0;
   TryStrToInt64(Trim(uMM().US_CODIGO), u);
   return static_cast<int>(u);
-}
-
-bool Feriado(TDateTime dia) {
-  TClientDataSet& v = dm().cdsGet_Values;
-  v.Close();
-  v.SetCommandText("SELECT COUNT(*) FROM FERIADO WHERE DT_FERIADO = :DIA OR DT_FERIADO = :DIA_ANUAL");
-  v.Params.ParamByName("DIA").SetAsDateTime(DateOf(dia));
-  v.Params.ParamByName("DIA_ANUAL").SetAsDateTime(DataAno9999(FormatDateTime("dd/mm/yyyy", dia)));
-  v.Open();
-  const bool e = !v.IsEmpty() && v.Field(0).AsInteger() > 0;
-  v.Close();
-  return e;
 }
 
 const char* const kSqlAnterior =
@@ -491,7 +473,7 @@ TfrmConsulta_Clinica_Teste::TfrmConsulta_Clinica_Teste(TComponent* owner) : TFor
     g->SetReadOnly(false);
   }
   AddColumns(dbgProcedimentos, kColunasProc);
-  AddColumns(dbgProConv, kColunasConv);
+  AddColumns(dbgProConv, kColunasLinhasConvenio);
   for (TDBGrid* g : {&dbgProcedimentos, &dbgProConv})
     for (const char* f : {"PROCED", "DESCRICAO", "DE_CLASS", "COD_SUS", "DE_PROCED"})
       if (TColumn* col = g->ColumnByField(f)) col->ReadOnly = true;
@@ -812,15 +794,7 @@ void TfrmConsulta_Clinica_Teste::CarregaConsulta() {
     if (!medico.empty() && Txt(pos, "CD_MEDICO") != medico) pos.FieldByName("CD_MEDICO").SetAsString(medico);
     pos.FieldByName("HR_ABRIU_CONSULTA").SetAsDateTime(Now());
     cbTipoConsulta.SetItemIndex(Txt(pos, "FLG_TIPO_CONSULTA") == "U" ? 1 : 0);
-    // The body-mass class follows its value.
-    try {
-      if (TField* imc = pos.FindField("IMC"); imc && !imc->IsNull() && imc->AsFloat() > 0) {
-        const double valor = imc->AsFloat();
-        imc->SetAsFloat(0);
-        imc->SetAsFloat(valor);
-      }
-    } catch (const Exception&) {
-    }
+    ReescreveIMC(pos);
 
     btnSair.SetVisible(Txt(pos, "POSCONSULTA") != "S");
     const bool crianca = !pos.FieldByName("IDADE").IsNull() && pos.FieldByName("IDADE").AsInteger() < 19;
@@ -903,19 +877,7 @@ void TfrmConsulta_Clinica_Teste::ImportaPadraoSUS() {
                  {"CD_MEDICO", pos.FieldByName("CD_MEDICO").Value()},
                  {"CD_ESPEC", pos.FieldByName("CD_ESPEC").Value()}});
   if (!Aberto(pad)) return;
-  TClientDataSet& pro = v.cdsProFic;
-  pro.Tag = 1;
-  for (pad.First(); !pad.Eof(); pad.Next()) {
-    try {
-      pro.Append();
-      for (const char* campo : {"CD_PROCED", "CD_SERVICO", "CD_CLASS"})
-        pro.FieldByName(campo).SetValue(pad.FieldByName(campo).Value());
-      pro.Post();
-    } catch (const std::exception&) {
-      if (EmEdicao(pro)) pro.Cancel();
-    }
-  }
-  pro.Tag = 0;
+  LancaPadroesSUS(pad, v.cdsProFic);
   Importou_Procedimento = true;
 }
 
@@ -929,16 +891,11 @@ void TfrmConsulta_Clinica_Teste::ImportaPadraoConvenio() {
                  {"CD_ESPEC", pos.FieldByName("CD_ESPEC").Value()}});
   if (!Aberto(pad)) return;
   const TDateTime dia = pos.FieldByName("DATA").AsDateTime();
-  const bool feriado = Feriado(dia), domingo = DayOfWeek(dia) == 1;
+  const bool feriado = EFeriado(dia), domingo = DayOfWeek(dia) == 1;
   const TDateTime hora = pos.FieldByName("HORA").IsNull() ? 0 : pos.FieldByName("HORA").AsDateTime();
   cdsProConv.Tag = 1;
   for (pad.First(); !pad.Eof(); pad.Next()) {
-    TRegraHorario r;
-    if (!pad.FieldByName("HR_INI").IsNull()) r.Inicio = pad.FieldByName("HR_INI").AsDateTime();
-    if (!pad.FieldByName("HR_FIM").IsNull()) r.Fim = pad.FieldByName("HR_FIM").AsDateTime();
-    r.Feriado = Txt(pad, "FLG_FERIADO") == "S";
-    r.Domingo = Txt(pad, "FLG_DOMINGO") == "S";
-    if (!ProcedimentoNoHorario(r, feriado, domingo, hora)) continue;
+    if (!ProcedimentoNoHorario(RegraDoPadrao(pad), feriado, domingo, hora)) continue;
     try {
       cdsProConv.Append();
       cdsProConv.FieldByName("CD_UNIDADE").SetValue(pos.FieldByName("CD_UNIDADE").Value());
@@ -1321,10 +1278,7 @@ void TfrmConsulta_Clinica_Teste::ProcServClass() {
   p.Com("SERVICO", Variant(Txt(pro, "CD_SERVICO"))).Com("PROCEDIMENTO", Variant(Txt(pro, "CD_PROCED")));
   TResultadoTela r = AbreTela(p, "Serviço/Classificação");
   if (r.ModalResult != mrOk) return;
-  if (!EmEdicao(pro)) pro.Edit();
-  pro.FieldByName("CD_CLASS").Clear();
-  if (!r.Valor("CD_SERVICO").IsNull()) pro.FieldByName("CD_SERVICO").SetAsString(r.Valor("CD_SERVICO").AsString());
-  if (!r.Valor("CD_CLASS").IsNull()) pro.FieldByName("CD_CLASS").SetAsString(r.Valor("CD_CLASS").AsString());
+  AplicaServicoClassificacao(pro, r.Valor("CD_SERVICO"), r.Valor("CD_CLASS"));
 }
 
 // The RAAS origin or destination from its fixed list.
@@ -1657,7 +1611,7 @@ void TfrmConsulta_Clinica_Teste::DevolveFicha() {
     if (EmEdicao(*c)) c->Cancel();
     while (!c->IsEmpty()) c->Delete();
   }
-  DevolveAtendimento(v.cdsPos);
+  MarcaFichaDevolvida(v.cdsPos);
 }
 
 void TfrmConsulta_Clinica_Teste::btnSairClick() {

@@ -295,18 +295,6 @@ int UsuarioCodigoPosConsulta() {
   return static_cast<int>(u);
 }
 
-bool FeriadoPosConsulta(TDateTime dia) {
-  TClientDataSet& v = dm().cdsGet_Values;
-  v.Close();
-  v.SetCommandText("SELECT COUNT(*) FROM FERIADO WHERE DT_FERIADO = :DIA OR DT_FERIADO = :DIA_ANUAL");
-  v.Params.ParamByName("DIA").SetAsDateTime(DateOf(dia));
-  v.Params.ParamByName("DIA_ANUAL").SetAsDateTime(DataAno9999(FormatDateTime("dd/mm/yyyy", dia)));
-  v.Open();
-  const bool e = !v.IsEmpty() && v.Field(0).AsInteger() > 0;
-  v.Close();
-  return e;
-}
-
 // Whether the procedure belongs to the registry instrument (table PR).
 bool DoRegistro(const std::string& proced, const char* registro) {
   TClientDataSet& v = dm().cdsGet_Values;
@@ -953,16 +941,11 @@ void TfrmPos_Consulta::Lancar_Procedimentos_Padrao() {
                  {"CD_ESPEC", pos.FieldByName("CD_ESPEC").Value()}});
   if (!AbertoPosConsulta(pad)) return;
   const TDateTime dia = pos.FieldByName("DATA").AsDateTime();
-  const bool feriado = FeriadoPosConsulta(dia), domingo = DayOfWeek(dia) == 1;
+  const bool feriado = EFeriado(dia), domingo = DayOfWeek(dia) == 1;
   const TDateTime hora = pos.FieldByName("HORA").IsNull() ? 0 : pos.FieldByName("HORA").AsDateTime();
   cdsProConv.Tag = 1;
   for (pad.First(); !pad.Eof(); pad.Next()) {
-    TRegraHorario r;
-    if (!pad.FieldByName("HR_INI").IsNull()) r.Inicio = pad.FieldByName("HR_INI").AsDateTime();
-    if (!pad.FieldByName("HR_FIM").IsNull()) r.Fim = pad.FieldByName("HR_FIM").AsDateTime();
-    r.Feriado = TxtPosConsulta(pad, "FLG_FERIADO") == "S";
-    r.Domingo = TxtPosConsulta(pad, "FLG_DOMINGO") == "S";
-    if (!ProcedimentoNoHorario(r, feriado, domingo, hora)) continue;
+    if (!ProcedimentoNoHorario(RegraDoPadrao(pad), feriado, domingo, hora)) continue;
     try {
       cdsProConv.Append();
       cdsProConv.FieldByName("CD_PROCED").SetValue(pad.FieldByName("CD_PROCED").Value());
@@ -1200,9 +1183,7 @@ void TfrmPos_Consulta::ProcServClassif() {
       .Com("PROCEDIMENTO", Variant(TxtPosConsulta(pro, "CD_PROCED")));
   TResultadoTela r = AbreTela(p, "Serviço/Classificação");
   if (r.ModalResult != mrOk) return;
-  pro.FieldByName("CD_CLASS").Clear();
-  if (!r.Valor("CD_SERVICO").IsNull()) pro.FieldByName("CD_SERVICO").SetAsString(r.Valor("CD_SERVICO").AsString());
-  if (!r.Valor("CD_CLASS").IsNull()) pro.FieldByName("CD_CLASS").SetAsString(r.Valor("CD_CLASS").AsString());
+  AplicaServicoClassificacao(pro, r.Valor("CD_SERVICO"), r.Valor("CD_CLASS"));
 }
 
 void TfrmPos_Consulta::ProcDuplicar() {

@@ -5,13 +5,16 @@
 #include <utility>
 
 #include "data/u_classe_base.h"
+#include "data/u_funcoes_data.h"
 #include "data/u_mensagens.h"
 #include "data/utf8.h"
 #include "frame/u_change_principal.h"
 #include "frame/u_change_velantrio.h"
+#include "frame/u_dm.h"
 #include "frame/u_dm_velantrio.h"
 #include "frame/u_dm_velantrio_regras.h"
 #include "platform/core/errors.h"
+#include "platform/text/format.h"
 
 namespace vel {
 
@@ -32,6 +35,78 @@ bool ProcedimentoNoHorario(const TRegraHorario& Regra, bool Feriado, bool Doming
   if (ini < fim) return ini <= h && h <= fim;
   constexpr long kUltimoMinuto = 23 * 3600 + 59 * 60;
   return (ini <= h && h <= kUltimoMinuto) || h <= fim;
+}
+
+bool EFeriado(TDateTime Dia) {
+  TClientDataSet& v = dm().cdsGet_Values;
+  v.Close();
+  v.SetCommandText("SELECT COUNT(*) FROM FERIADO WHERE DT_FERIADO = :DIA OR DT_FERIADO = :DIA_ANUAL");
+  v.Params.ParamByName("DIA").SetAsDateTime(DateOf(Dia));
+  v.Params.ParamByName("DIA_ANUAL").SetAsDateTime(DataAno9999(FormatDateTime("dd/mm/yyyy", Dia)));
+  v.Open();
+  const bool e = !v.IsEmpty() && v.Field(0).AsInteger() > 0;
+  v.Close();
+  return e;
+}
+
+TRegraHorario RegraDoPadrao(TDataSet& Padrao) {
+  TRegraHorario r;
+  if (!Padrao.FieldByName("HR_INI").IsNull()) r.Inicio = Padrao.FieldByName("HR_INI").AsDateTime();
+  if (!Padrao.FieldByName("HR_FIM").IsNull()) r.Fim = Padrao.FieldByName("HR_FIM").AsDateTime();
+  auto sim = [&](const char* c) {
+    TField& f = Padrao.FieldByName(c);
+    return !f.IsNull() && Trim(f.AsString()) == "S";
+  };
+  r.Feriado = sim("FLG_FERIADO");
+  r.Domingo = sim("FLG_DOMINGO");
+  return r;
+}
+
+void LancaPadroesSUS(TDataSet& Padroes, TClientDataSet& Procedimentos) {
+  Procedimentos.Tag = 1;
+  for (Padroes.First(); !Padroes.Eof(); Padroes.Next()) {
+    try {
+      Procedimentos.Append();
+      for (const char* campo : {"CD_PROCED", "CD_SERVICO", "CD_CLASS"})
+        Procedimentos.FieldByName(campo).SetValue(Padroes.FieldByName(campo).Value());
+      Procedimentos.Post();
+    } catch (const std::exception&) {
+      if (Procedimentos.State() == dsInsert || Procedimentos.State() == dsEdit) Procedimentos.Cancel();
+    }
+  }
+  Procedimentos.Tag = 0;
+}
+
+void AplicaServicoClassificacao(TClientDataSet& Procedimentos, const Variant& Servico, const Variant& Classe) {
+  if (Procedimentos.State() != dsInsert && Procedimentos.State() != dsEdit) Procedimentos.Edit();
+  Procedimentos.FieldByName("CD_CLASS").Clear();
+  if (!Servico.IsNull()) Procedimentos.FieldByName("CD_SERVICO").SetAsString(Servico.AsString());
+  if (!Classe.IsNull()) Procedimentos.FieldByName("CD_CLASS").SetAsString(Classe.AsString());
+}
+
+void MarcaFichaDevolvida(TClientDataSet& Ficha) {
+  if (Ficha.State() != dsInsert && Ficha.State() != dsEdit) Ficha.Edit();
+  Ficha.FieldByName("HR_ABRIU_CONSULTA").Clear();
+  Ficha.FieldByName("HR_CONCLUIU_CONSULTA").Clear();
+  Ficha.FieldByName("POSCONSULTA").SetAsString("N");
+  Ficha.FieldByName("FLG_CONSULTORIO").SetAsString("N");
+  TField& anterior = Ficha.FieldByName("CD_MEDICO_ANTERIOR");
+  if (!anterior.IsNull() && !Trim(anterior.AsString()).empty()) {
+    Ficha.FieldByName("CD_MEDICO").SetAsString(Trim(anterior.AsString()));
+    anterior.Clear();
+  }
+  Ficha.Post();
+}
+
+void ReescreveIMC(TDataSet& Ficha) {
+  try {
+    if (TField* imc = Ficha.FindField("IMC"); imc && !imc->IsNull() && imc->AsFloat() > 0) {
+      const double valor = imc->AsFloat();
+      imc->SetAsFloat(0);
+      imc->SetAsFloat(valor);
+    }
+  } catch (const std::exception&) {
+  }
 }
 
 void LigaLinhasConvenio(TClientDataSet& Linhas, bool FaixaDaFicha, std::function<void()> Recusado) {

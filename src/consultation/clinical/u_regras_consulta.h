@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/core/datetime.h"
+#include "platform/ui/layout.h"
 
 namespace vel {
 
@@ -26,6 +27,27 @@ struct TRegraHorario {
 bool ProcedimentoNoHorario(const TRegraHorario& Regra, bool Feriado, bool Domingo, TDateTime Hora);
 
 class TClientDataSet;
+class TDataSet;
+class Variant;
+// Whether the day is a holiday of the register: of that date, or of every year
+// (stored in the year 9999).
+bool EFeriado(TDateTime Dia);
+// The time rule of a default row (HR_INI, HR_FIM, FLG_FERIADO, FLG_DOMINGO).
+TRegraHorario RegraDoPadrao(TDataSet& Padrao);
+// The professional's default rows (CD_PROCED, CD_SERVICO, CD_CLASS) appended to the
+// SUS list and posted as they are (the list's Tag set meanwhile, so its rules wait
+// for the save); a row whose post fails is left out.
+void LancaPadroesSUS(TDataSet& Padroes, TClientDataSet& Procedimentos);
+// The service and class pair chosen for the current row: the class cleared first.
+void AplicaServicoClassificacao(TClientDataSet& Procedimentos, const Variant& Servico, const Variant& Classe);
+// A sheet given back as not attended (in edit, then posted): both consultation
+// times cleared, neither concluded nor in the consulting room, and the former
+// professional of a sheet taken over restored.
+void MarcaFichaDevolvida(TClientDataSet& Ficha);
+// The body-mass value given again (through 0), so that its rule writes its class;
+// a failure changes nothing.
+void ReescreveIMC(TDataSet& Ficha);
+
 // The health plan's rows of a sheet (PROCEDFICHA through dspProConv): the field
 // rules once open; a new row on the open sheet (dmVel's cdsPos), key 0 for the
 // provider, value 0 and, with FaixaDaFicha, the sheet's age band; and before a post
@@ -33,6 +55,13 @@ class TClientDataSet;
 // of a row without its procedure or its unified code, after which Recusado runs
 // (the screen's focus) and the post stops.
 void LigaLinhasConvenio(TClientDataSet& Linhas, bool FaixaDaFicha, std::function<void()> Recusado);
+// The columns of a consultation's health-plan grid.
+inline constexpr TColumnRow kColunasLinhasConvenio[] = {
+    {.Field = "ID_PROCED", .Title = "Procedimento", .Width = 90}, {.Field = "COD_SUS", .Title = "Código", .Width = 100},
+    {.Field = "DE_PROCED", .Title = "Descrição", .Width = 320},   {.Field = "CD_CID", .Title = "CID", .Width = 80},
+    {.Field = "DESCRICAO", .Title = "Descrição", .Width = 220},   {.Field = "CD_PROCED", .Title = "Proc. SUS", .Width = 100},
+    {.Field = "PROCED", .Title = "Descrição", .Width = 220},
+};
 
 // What the checks of the button line look at.
 struct TEstadoConsulta {

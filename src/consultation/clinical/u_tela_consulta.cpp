@@ -128,17 +128,4 @@ void AtualizaFatores(TClientDataSet& fatores, const std::string& sql) {
   CopiaConsulta(fatores, sql, {{"NMATRICULA", pos.FieldByName("NMATRICULA").Value()}});
 }
 
-void DevolveAtendimento(TClientDataSet& pos) {
-  if (!EmEdicao(pos)) pos.Edit();
-  pos.FieldByName("HR_ABRIU_CONSULTA").Clear();
-  pos.FieldByName("HR_CONCLUIU_CONSULTA").Clear();
-  pos.FieldByName("POSCONSULTA").SetAsString("N");
-  pos.FieldByName("FLG_CONSULTORIO").SetAsString("N");
-  if (!TextoCampo(pos, "CD_MEDICO_ANTERIOR").empty()) {
-    pos.FieldByName("CD_MEDICO").SetAsString(TextoCampo(pos, "CD_MEDICO_ANTERIOR"));
-    pos.FieldByName("CD_MEDICO_ANTERIOR").Clear();
-  }
-  pos.Post();
-}
-
 }  // namespace vel

@@ -72,8 +72,4 @@ void MontaQuadroTriagem(TForm& Tela, const char* Nome, TTabSheet& Aba, TfraConsu
 // one), then the risk factors read again with their query.
 void AtualizaFatores(TClientDataSet& Fatores, const std::string& SQL);
 
-// The sheet in edit as the consulting room finds a sheet never attended: times
-// cleared, not attended, back to the professional the room replaced; posted.
-void DevolveAtendimento(TClientDataSet& Ficha);
-
 }  // namespace vel

@@ -5,6 +5,7 @@
 #include "consultation/clinical/u_abas_documentos.h"
 #include "consultation/clinical/u_conduta_automatica.h"
 #include "consultation/clinical/u_repeticao_consulta.h"
+#include "consultation/clinical/u_regras_consulta.h"
 #include "consultation/clinical/u_tela_consulta.h"
 #include "consultation/u_dm_consulta.h"
 #include "data/u_funcoes_data.h"
@@ -1243,7 +1244,7 @@ void TfrmConsulta_Odonto::DevolveFicha() {
     Cancela(*c);
     while (!c->IsEmpty()) c->Delete();
   }
-  DevolveAtendimento(v.cdsPos);
+  MarcaFichaDevolvida(v.cdsPos);
 }
 
 void TfrmConsulta_Odonto::btnConcluirClick() {

@@ -4,6 +4,7 @@
 #include "data/u_funcoes_data.h"
 #include "data/u_mensagens.h"
 #include "data/utf8.h"
+#include "documents/u_ficha_documento.h"
 #include "frame/u_dm.h"
 #include "model/u_classe_fichaatendimento.h"
 #include "model/u_classe_fichaatendimento_esus.h"
@@ -75,17 +76,7 @@ constexpr std::string_view kTemplateOrientacao =
 std::string_view TdmiOrientacao::TemplateOrientacao() { return kTemplateOrientacao; }
 
 TdmiOrientacao::TdmiOrientacao(TComponent* owner) : TDataModule(owner, "dmiOrientacao") {
-  cdsFicAte.BeforeOpen = [](TDataSet& ds) {
-    TClasse_Base::AddFields(ds);
-    TClasse_Base::AddFieldsCalculated(ds, "IDADE2", ftString, 20);
-  };
-  // The age at the sheet's date.
-  cdsFicAte.OnCalcFields = [](TDataSet& ds) {
-    const TField& nasc = ds.FieldByName("DATANASCIMENTO");
-    const TField& data = ds.FieldByName("DATA");
-    if (nasc.IsNull() || data.IsNull()) return;
-    ds.FieldByName("IDADE2").SetAsString(IdadeDetalhada(DateToStr(data.AsDateTime()), DateToStr(nasc.AsDateTime())));
-  };
+  LigaFichaDocumento(cdsFicAte);  // with the age at the sheet's date
   ppFicha_ = std::make_unique<report::DataSetPipeline>("FichaAtendimento", cdsFicAte);
   ppOrientacao_ = std::make_unique<report::DataSetPipeline>("Orientacao", cdsFAOrientacao);
   ppESUS_ = std::make_unique<report::DataSetPipeline>("ESUS", cdsESUS);

@@ -256,9 +256,9 @@ TEST(FichaPreenchida, EachPrintReadsItsOwnSheetsEyeExamVaccinesGuidesAndRequests
   const std::string tipo = Um(k.m.dbs, "SELECT FIRST 1 CD_TIPOFICHA FROM TIPOFICHA ORDER BY CD_TIPOFICHA");
   Executa(k.m.dbs.main, "INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, DATA, HORA, NMATRICULA, CD_TIPOFICHA) VALUES (" +
                             k.u + ", 9602, '2025-03-21', '10:00', 2, '" + tipo + "')");
-  Executa(k.m.dbs.main, "INSERT INTO FICHAATENDIMENTO_OFTALMO (CD_UNIDADE, NFICHA, AV_OD, AV_OE) VALUES (" + k.u +
+  Executa(k.m.dbs.main, "INSERT INTO FICHAATENDIMENTO_OFTALMO (CD_UNIDADE, NFICHA, AV_OD_SC, AV_OE_SC) VALUES (" + k.u +
                             ", 9601, '20/40', '20/30')");
-  Executa(k.m.dbs.main, "INSERT INTO FICHAATENDIMENTO_OFTALMO (CD_UNIDADE, NFICHA, AV_OD, AV_OE) VALUES (" + k.u +
+  Executa(k.m.dbs.main, "INSERT INTO FICHAATENDIMENTO_OFTALMO (CD_UNIDADE, NFICHA, AV_OD_SC, AV_OE_SC) VALUES (" + k.u +
                             ", 9602, '20/20', '20/25')");
   Executa(k.m.dbs.main,
           "INSERT INTO FICHAATENDIMENTO_VACINA (CD_UNIDADE, NFICHA, CD_VACINA, CD_ESTRATEGIA, CD_DOSE, DE_LOTE) VALUES (" +
@@ -284,7 +284,7 @@ TEST(FichaPreenchida, EachPrintReadsItsOwnSheetsEyeExamVaccinesGuidesAndRequests
     FechaMensagens(*k.c);
     k.c->Run([&] {
       TdmiFichaPreenchida& f = dmiFichaPreenchida();
-      r = f.cdsOftFic.Active() && !f.cdsOftFic.IsEmpty() ? f.cdsOftFic.FieldByName("AV_OD").AsString() : "-";
+      r = f.cdsOftFic.Active() && !f.cdsOftFic.IsEmpty() ? f.cdsOftFic.FieldByName("AV_OD_SC").AsString() : "-";
       r += "|";
       for (f.cdsVacFic.First(); f.cdsVacFic.Active() && !f.cdsVacFic.Eof(); f.cdsVacFic.Next())
         r += f.cdsVacFic.FieldByName("DE_VACINA").AsString() + " " + f.cdsVacFic.FieldByName("DE_DOSE").AsString() + " " +

@@ -1,0 +1,1227 @@
+#include "consultation/eye/f_consulta_oftalmo_padrao.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "consultation/clinical/fr_consulta_clinica_historico.h"
+#include "consultation/clinical/u_abas_documentos.h"
+#include "consultation/clinical/u_conduta_automatica.h"
+#include "consultation/clinical/u_regras_consulta.h"
+#include "consultation/eye/f_atribui_procedimento_convenio.h"
+#include "consultation/eye/f_consulta_oculos.h"
+#include "consultation/eye/u_dmi_oculos.h"
+#include "consultation/u_dm_consulta.h"
+#include "data/u_funcoes_data.h"
+#include "data/u_grava_dados.h"
+#include "data/u_mensagens.h"
+#include "data/utf8.h"
+#include "esus/fr_consulta_clinica_esus.h"
+#include "frame/f_pesq_cid.h"
+#include "frame/f_pesquisa_simples.h"
+#include "frame/u_dm.h"
+#include "frame/u_dm_lista.h"
+#include "frame/u_dm_velantrio.h"
+#include "frame/u_funcoes_js.h"
+#include "frame/u_leitura_dados.h"
+#include "frame/u_mm.h"
+#include "frame/u_registro_telas.h"
+#include "model/u_classe_cadciap.h"
+#include "model/u_classe_cadsocial.h"
+#include "model/u_classe_cidficha.h"
+#include "model/u_classe_convenios.h"
+#include "model/u_classe_feriado.h"
+#include "model/u_classe_fichaatendimento.h"
+#include "model/u_classe_fichaatendimento_oftalmo.h"
+#include "model/u_classe_medico_proced.h"
+#include "model/u_classe_medico_proced_convenio.h"
+#include "model/u_classe_oculos.h"
+#include "model/u_classe_procedesus.h"
+#include "model/u_classe_procedficha.h"
+#include "model/u_classe_producao.h"
+#include "platform/core/datetime.h"
+#include "platform/core/errors.h"
+#include "platform/text/format.h"
+#include "platform/ui/layout.h"
+#include "platform/ui/session.h"
+
+namespace vel {
+
+TfrmConsulta_Oftalmo_Padrao& frmConsulta_Oftalmo_Padrao() { return SessionInstance<TfrmConsulta_Oftalmo_Padrao>(); }
+
+namespace {
+
+constexpr int kAltAvaliacao = 585, kAltComplementos = 755, kAltPlano = 425, kAltConclusao = 330;
+constexpr int kAltSubjetivo = 230, kAltObjetivo = 200, kAltMinimizada = 30;
+constexpr int kL = 1040;
+constexpr const char* kTituloEscolher = " Descrição                          F6 - Escolher";
+constexpr const char* kPreferencias = "CONSULTA_OFTALMO";
+
+constexpr TLayoutRow kLayout[] = {
+    {.Name = "frmConsulta_Oftalmo_Padrao", .Bounds = {0, 0, 1100, 700}, .Caption = ".: Consultório Oftalmológico"},
+    {.Name = "pnTopo", .Align = alTop, .Height = 76},
+    {.Name = "lbFicha", .Parent = "pnTopo", .Bounds = {8, 4, 160, 17}, .FontBold = true},
+    {.Name = "lbAbertura", .Parent = "pnTopo", .Bounds = {170, 4, 220, 17}},
+    {.Name = "lbConvenio", .Parent = "pnTopo", .Bounds = {400, 4, 300, 17}},
+    {.Name = "lbPaciente", .Parent = "pnTopo", .Bounds = {8, 22, 700, 22}, .FontBold = true},
+    {.Name = "edFoco", .Parent = "pnTopo", .Bounds = {-200, 4, 20, 20}},
+    {.Name = "btnHistorico", .Parent = "pnTopo", .Bounds = {8, 46, 110, 26}},
+    {.Name = "btnConsulta", .Parent = "pnTopo", .Bounds = {122, 46, 110, 26}},
+    {.Name = "btnESUS", .Parent = "pnTopo", .Bounds = {236, 46, 100, 26}},
+    {.Name = "btnImprimir", .Parent = "pnTopo", .Bounds = {340, 46, 100, 26}, .ScreenMask = "Imprimindo..."},
+    {.Name = "chImprimir", .Parent = "pnTopo", .Bounds = {448, 50, 320, 20}},
+    {.Name = "cbDireto_FA", .Parent = "pnTopo", .Bounds = {772, 50, 240, 20}},
+    {.Name = "chFaltou", .Parent = "pnTopo", .Bounds = {1016, 50, 70, 20}},
+    {.Name = "btnSair", .Parent = "pnTopo", .Bounds = {1040, 8, 90, 30}},
+    {.Name = "btnSalvar", .Parent = "pnTopo", .Bounds = {1134, 8, 90, 30}, .ScreenMask = "Gravando..."},
+    {.Name = "btnConcluir", .Parent = "pnTopo", .Bounds = {1228, 8, 100, 30}, .ScreenMask = "Concluindo..."},
+    {.Name = "pgcConsulta", .Align = alClient},
+    {.Name = "tsHistorico", .Parent = "pgcConsulta"},
+    {.Name = "tsConsulta", .Parent = "pgcConsulta"},
+    {.Name = "tsESUS", .Parent = "pgcConsulta"},
+    {.Name = "pnTituloESUS", .Parent = "tsESUS", .Align = alTop, .Height = 26},
+    {.Name = "lbTituloESUS", .Parent = "pnTituloESUS", .Bounds = {8, 4, 180, 17}, .FontBold = true},
+    {.Name = "lblEstado", .Parent = "pnTituloESUS", .Bounds = {190, 4, 60, 17}, .FontBold = true},
+    {.Name = "pnESUS", .Parent = "tsESUS", .Align = alClient},
+    {.Name = "sbConsulta", .Parent = "tsConsulta", .Align = alClient},
+    // Alerts.
+    {.Name = "pnAlertas", .Parent = "sbConsulta", .Align = alTop, .Height = 120},
+    {.Name = "lbAlertas", .Parent = "pnAlertas", .Bounds = {4, 4, 200, 17}, .FontBold = true, .FontColor = clRed},
+    {.Name = "edFocoAlertas", .Parent = "pnAlertas", .Bounds = {210, 2, 1, 1}},
+    {.Name = "dbmALERTA",
+     .Parent = "pnAlertas",
+     .Bounds = {8, 24, 500, 90},
+     .Hint = "Alerta visto por todos os profissionais e usuários: não registre informação sigilosa."},
+    {.Name = "dbmALERTA_RESTRITO",
+     .Parent = "pnAlertas",
+     .Bounds = {516, 24, 516, 90},
+     .Hint = "Alerta visto somente pelos profissionais com acesso a este módulo."},
+    // Subjective.
+    {.Name = "pnSubjetivo", .Parent = "sbConsulta", .Align = alTop, .Height = kAltSubjetivo},
+    {.Name = "btnSubjetivo", .Parent = "pnSubjetivo", .Bounds = {4, 2, 200, 26}, .FontBold = true},
+    {.Name = "chFixarSubjetivo", .Parent = "pnSubjetivo", .Bounds = {212, 6, 150, 20}},
+    {.Name = "lbMotivo", .Parent = "pnSubjetivo", .Bounds = {8, 32, 140, 17}},
+    {.Name = "dbeCD_SIA_S", .Parent = "pnSubjetivo", .Bounds = {8, 50, 70, 24}},
+    {.Name = "btnBusca_CIAP_S", .Parent = "pnSubjetivo", .Bounds = {80, 50, 28, 24}},
+    {.Name = "dbeDE_CIAP_S", .Parent = "pnSubjetivo", .Bounds = {112, 50, 480, 24}},
+    {.Name = "dbmRECEITA", .Parent = "pnSubjetivo", .Bounds = {8, 80, kL - 16, 140}},
+    // Objective.
+    {.Name = "pnObjetivo", .Parent = "sbConsulta", .Align = alTop, .Height = kAltObjetivo},
+    {.Name = "btnObjetivo", .Parent = "pnObjetivo", .Bounds = {4, 2, 200, 26}, .FontBold = true},
+    {.Name = "chFixarObjetivo", .Parent = "pnObjetivo", .Bounds = {212, 6, 150, 20}},
+    {.Name = "dbmCONDUTA_TRIAGEM", .Parent = "pnObjetivo", .Bounds = {8, 32, kL - 16, 160}},
+    // Assessment.
+    {.Name = "pnAvaliacao", .Parent = "sbConsulta", .Align = alTop, .Height = kAltAvaliacao},
+    {.Name = "btnAvaliacao", .Parent = "pnAvaliacao", .Bounds = {4, 2, 200, 26}, .FontBold = true},
+    {.Name = "gbExames", .Parent = "pnAvaliacao", .Bounds = {8, 32, kL - 16, 250}},
+    {.Name = "lbAvaliacao", .Parent = "pnAvaliacao", .Bounds = {8, 288, 300, 17}},
+    {.Name = "dbmDESCEXCLI", .Parent = "pnAvaliacao", .Bounds = {8, 306, kL - 16, 100}},
+    {.Name = "pnCID", .Parent = "pnAvaliacao", .Bounds = {8, 410, kL - 16, 34}},
+    {.Name = "sbDiag_Incluir", .Parent = "pnCID", .Bounds = {0, 3, 140, 28}},
+    {.Name = "sbDiag_Cid", .Parent = "pnCID", .Bounds = {144, 3, 120, 28}},
+    {.Name = "sbDiag_Excluir", .Parent = "pnCID", .Bounds = {268, 3, 140, 28}},
+    {.Name = "dbgCIDs", .Parent = "pnAvaliacao", .Bounds = {8, 446, kL - 16, 132}},
+    // Complementary exams.
+    {.Name = "pnComplementos", .Parent = "sbConsulta", .Align = alTop, .Height = kAltComplementos},
+    {.Name = "btnComplementos", .Parent = "pnComplementos", .Bounds = {4, 2, 260, 26}, .FontBold = true},
+    {.Name = "chFixarComplemento", .Parent = "pnComplementos", .Bounds = {272, 6, 150, 20}},
+    {.Name = "dbmMAPEA_OD_OBS", .Parent = "pnComplementos", .Bounds = {8, 52, 508, 120}},
+    {.Name = "dbmMAPEA_OE_OBS", .Parent = "pnComplementos", .Bounds = {524, 52, 508, 120}},
+    // Plan.
+    {.Name = "pnPlano", .Parent = "sbConsulta", .Align = alTop, .Height = kAltPlano},
+    {.Name = "btnPlano", .Parent = "pnPlano", .Bounds = {4, 2, 200, 26}, .FontBold = true},
+    {.Name = "btnOculosAtual", .Parent = "pnPlano", .Bounds = {212, 2, 120, 26}},
+    {.Name = "lbPlano", .Parent = "pnPlano", .Bounds = {8, 32, 300, 17}},
+    {.Name = "dbmCONDUTA", .Parent = "pnPlano", .Bounds = {8, 50, 508, 100}},
+    {.Name = "mmCondutaAuto",
+     .Parent = "pnPlano",
+     .Bounds = {524, 50, kL - 532, 100},
+     .Hint = "Esta conduta é preenchida de forma automática de acordo com o andamento do atendimento; um plano vazio "
+             "a recebe ao concluir."},
+    {.Name = "pnOculosAtual", .Parent = "pnPlano", .Bounds = {8, 154, kL - 16, 130}},
+    {.Name = "pgcPlano", .Parent = "pnPlano", .Align = alBottom, .Height = 236},
+    {.Name = "tsOculos", .Parent = "pgcPlano"},
+    {.Name = "pnOculos", .Parent = "tsOculos", .Align = alTop, .Height = 34},
+    {.Name = "btnOculos_Incluir", .Parent = "pnOculos", .Bounds = {4, 3, 100, 28}},
+    {.Name = "btnOculos_Alterar", .Parent = "pnOculos", .Bounds = {108, 3, 100, 28}},
+    {.Name = "btnOculos_Excluir", .Parent = "pnOculos", .Bounds = {212, 3, 100, 28}},
+    {.Name = "btnOculos_Imprimir", .Parent = "pnOculos", .Bounds = {316, 3, 100, 28}},
+    {.Name = "dbgOculos", .Parent = "tsOculos", .Align = alClient},
+    // Conclusion and billing: one of the two lists, by the sheet's billing mode.
+    {.Name = "pnConclusao", .Parent = "sbConsulta", .Align = alTop, .Height = kAltConclusao},
+    {.Name = "btnConclusao", .Parent = "pnConclusao", .Bounds = {4, 2, 260, 26}, .FontBold = true},
+    {.Name = "pnProcedimentos", .Parent = "pnConclusao", .Bounds = {8, 32, kL - 16, 290}},
+    {.Name = "pnProcSUS", .Parent = "pnProcedimentos", .Align = alTop, .Height = 34},
+    {.Name = "sbProc_Incluir", .Parent = "pnProcSUS", .Bounds = {0, 3, 140, 28}},
+    {.Name = "sbProc_Proced", .Parent = "pnProcSUS", .Bounds = {144, 3, 150, 28}},
+    {.Name = "sbProc_CID", .Parent = "pnProcSUS", .Bounds = {298, 3, 110, 28}},
+    {.Name = "sbProc_ServClass", .Parent = "pnProcSUS", .Bounds = {412, 3, 150, 28}},
+    {.Name = "sbProc_Excluir", .Parent = "pnProcSUS", .Bounds = {566, 3, 140, 28}},
+    {.Name = "dbgProcedimentos", .Parent = "pnProcedimentos", .Align = alClient},
+    {.Name = "pnProcedimentos_Convenio", .Parent = "pnConclusao", .Bounds = {8, 32, kL - 16, 290}, .Visible = false},
+    {.Name = "pnProcConv", .Parent = "pnProcedimentos_Convenio", .Align = alTop, .Height = 34},
+    {.Name = "sbProcR_Incluir", .Parent = "pnProcConv", .Bounds = {0, 3, 140, 28}},
+    {.Name = "sbProcR_Proc", .Parent = "pnProcConv", .Bounds = {144, 3, 150, 28}},
+    {.Name = "sbProcR_ProcSUS", .Parent = "pnProcConv", .Bounds = {298, 3, 150, 28}},
+    {.Name = "sbProcR_CID", .Parent = "pnProcConv", .Bounds = {452, 3, 110, 28}},
+    {.Name = "sbProcR_Excluir", .Parent = "pnProcConv", .Bounds = {566, 3, 140, 28}},
+    {.Name = "dbgProcedimentos_Convenio", .Parent = "pnProcedimentos_Convenio", .Align = alClient},
+};
+
+constexpr TColumnRow kColunasCID[] = {
+    {.Field = "CD_CID", .Title = "CID", .Width = 90},
+    {.Field = "DESCRICAO", .Title = "Descrição", .Width = 600},
+};
+constexpr TColumnRow kColunasProc[] = {
+    {.Field = "ID_PROCED", .Title = "[F3] - Cód.Red.", .Width = 0},
+    {.Field = "CD_PROCED", .Title = "Procedimento", .Width = 110},
+    {.Field = "PROCED", .Title = "Descrição", .Width = 360},
+    {.Field = "CD_CID", .Title = "CID", .Width = 80},
+    {.Field = "DESCRICAO", .Title = "Descrição", .Width = 200},
+    {.Field = "CD_SERVICO", .Title = "Srv./", .Width = 60},
+    {.Field = "CD_CLASS", .Title = "Class.", .Width = 60},
+    {.Field = "DE_CLASS", .Title = "Descrição", .Width = 200},
+};
+constexpr TColumnRow kColunasOculos[] = {
+    {.Field = "CODIGO_RECEITA", .Title = "Receita", .Width = 110}, {.Field = "DATA", .Title = "Data", .Width = 90},
+    {.Field = "VALIDADE", .Title = "Validade", .Width = 90},       {.Field = "L_OD_ESF", .Title = "OD Esf.", .Width = 70},
+    {.Field = "L_OD_CIL", .Title = "OD Cil.", .Width = 70},        {.Field = "L_OD_EIXO", .Title = "OD Eixo", .Width = 70},
+    {.Field = "L_OE_ESF", .Title = "OE Esf.", .Width = 70},        {.Field = "L_OE_CIL", .Title = "OE Cil.", .Width = 70},
+    {.Field = "L_OE_EIXO", .Title = "OE Eixo", .Width = 70},       {.Field = "L_OD_AD", .Title = "Adição", .Width = 70},
+    {.Field = "OBS", .Title = "Observação", .Width = 240},
+};
+
+// The exam values of the eye record, one column per finding and a row per eye.
+struct TColunaExame {
+  const char* titulo;
+  const char* od;
+  const char* oe;
+};
+constexpr TColunaExame kExames[] = {
+    {"AV s/c", "AV_OD_SC", "AV_OE_SC"},           {"AV c/c", "AV_OD_CC", "AV_OE_CC"},
+    {"Tonometria", "TONO_OD_ESF", "TONO_OE_ESF"}, {"Esférico", "REC_OD_ESF", "REC_OE_ESF"},
+    {"Cilíndrico", "REC_OD_CIL", "REC_OE_CIL"},   {"Eixo", "REC_OD_EIXO", "REC_OE_EIXO"},
+    {"Adição", "REC_OD_AD", "REC_OE_AD"},
+};
+// The patient's current glasses, read-only.
+constexpr TColunaExame kOculosAtual[] = {
+    {"Esférico", "OCULOS_OD_ESF", "OCULOS_OE_ESF"},
+    {"Cilíndrico", "OCULOS_OD_CIL", "OCULOS_OE_CIL"},
+    {"Eixo", "OCULOS_OD_EIXO", "OCULOS_OE_EIXO"},
+    {"Adição", "OCULOS_OD_AD", "OCULOS_OE_AD"},
+};
+
+// The patient's columns the consultation writes: the alerts and the current glasses.
+constexpr const char* kSqlPaciente =
+    "SELECT NMATRICULA, ALERTA, ALERTA_RESTRITO, ALERTA_RISCO, OCULOS_OD_ESF, OCULOS_OD_CIL, OCULOS_OD_EIXO, "
+    "OCULOS_OD_AD, OCULOS_OE_ESF, OCULOS_OE_CIL, OCULOS_OE_EIXO, OCULOS_OE_AD, OCULOS_OBS, OCULOS_DATA FROM CADSOCIAL "
+    "WHERE NMATRICULA = :NMATRICULA";
+constexpr const char* kOculosDaRefracao[][2] = {
+    {"REC_OD_ESF", "OCULOS_OD_ESF"},   {"REC_OD_CIL", "OCULOS_OD_CIL"}, {"REC_OD_EIXO", "OCULOS_OD_EIXO"},
+    {"REC_OD_AD", "OCULOS_OD_AD"},     {"REC_OE_ESF", "OCULOS_OE_ESF"}, {"REC_OE_CIL", "OCULOS_OE_CIL"},
+    {"REC_OE_EIXO", "OCULOS_OE_EIXO"}, {"REC_OE_AD", "OCULOS_OE_AD"},   {"REC_OBS", "OCULOS_OBS"},
+};
+
+std::string Txt(TDataSet& ds, const char* c) {
+  TField* f = ds.Active() && !ds.IsEmpty() ? ds.FindField(c) : nullptr;
+  if (!f && ds.Active() && ds.State() == dsInsert) f = ds.FindField(c);
+  return f && !f->IsNull() ? Trim(f->AsString()) : std::string();
+}
+bool Vazio(TDataSet& ds, const char* c) { return Txt(ds, c).empty(); }
+
+int UnidadeAtual() {
+  TClientDataSet& ua = dm().cdsUA;
+  return TemRegistros(ua) ? ua.FieldByName("CD_UNIDADE").AsInteger() : 0;
+}
+int UsuarioCodigo() {
+  int64_t u = 0;
+  TryStrToInt64(Trim(uMM().US_CODIGO), u);
+  return static_cast<int>(u);
+}
+void Posta(std::initializer_list<TClientDataSet*> lista) {
+  for (TClientDataSet* c : lista)
+    if (EmEdicao(*c)) c->Post();
+}
+bool Pendente(TClientDataSet& c) { return c.Active() && c.ChangeCount() > 0; }
+// A row added by a search shows once posted; a refusal leaves it in edit with its
+// message.
+void MostraIncluida(TClientDataSet& c) {
+  if (c.State() != dsInsert) return;
+  try {
+    c.Post();
+  } catch (const EAbort&) {
+  }
+}
+void EmEdicaoOuNova(TClientDataSet& c) {
+  if (EmEdicao(c)) return;
+  if (c.IsEmpty()) c.Append();
+  else c.Edit();
+}
+
+}  // namespace
+
+TfrmConsulta_Oftalmo_Padrao::TfrmConsulta_Oftalmo_Padrao(TComponent* owner) : TForm(owner, "frmConsulta_Oftalmo_Padrao") {
+  ApplyLayout(*this, kLayout);
+  SetWindowState(wsMaximized);
+  SetBorderIcons(0);  // left through "Concluir" or "Sair" only
+  TdmVel& v = dmVel();
+  TdmConsulta& c = dmConsulta();
+  for (TTabSheet* t : {&tsHistorico, &tsConsulta, &tsESUS}) t->SetTabVisible(false);
+
+  cdsProConv.SetProvider(&v.dspProConv);
+  dsProFic.SetDataSet(&v.cdsProFic);
+  dsProConv.SetDataSet(&cdsProConv);
+  dsAlertas.SetDataSet(&c.cdsAlertas);
+
+  for (auto [m, ds, campo] : {std::tuple<TDBMemo*, TDataSource*, const char*>{&dbmALERTA, &dsAlertas, "ALERTA"},
+                              {&dbmALERTA_RESTRITO, &dsAlertas, "ALERTA_RESTRITO"},
+                              {&dbmRECEITA, &c.dsPos, "RECEITA"},
+                              {&dbmCONDUTA_TRIAGEM, &c.dsPos, "CONDUTA_TRIAGEM"},
+                              {&dbmDESCEXCLI, &c.dsPos, "DESCEXCLI"},
+                              {&dbmCONDUTA, &c.dsPos, "CONDUTA"},
+                              {&dbmBIO_OBS, &c.dsOftalmo, "BIO_OBS"},
+                              {&dbmFUNDO_OBS, &c.dsOftalmo, "FUNDO_OBS"},
+                              {&dbmMAPEA_OD_OBS, &c.dsOftalmo, "MAPEA_OD_OBS"},
+                              {&dbmMAPEA_OE_OBS, &c.dsOftalmo, "MAPEA_OE_OBS"}}) {
+    m->SetDataSource(ds);
+    m->SetDataField(campo);
+  }
+  dbeCD_SIA_S.SetDataSource(&c.dsPos);
+  dbeCD_SIA_S.SetDataField("CD_SIA_S");
+  dbeDE_CIAP_S.SetDataSource(&c.dsPos);
+  dbeDE_CIAP_S.SetDataField("DE_CIAP_S");
+  dbeDE_CIAP_S.SetReadOnly(true);
+  // The reason for the visit: three-character CIAP codes only.
+  btnBusca_CIAP_S.OnClick = [this](TComponent&) {
+    TClientDataSet& pos = dmVel().cdsPos;
+    if (!TemRegistros(pos)) return;
+    dbeCD_SIA_S.SetFocus();
+    if (!EmEdicao(pos)) pos.Edit();
+    PesquisaCampoFiltro("Motivo/Queixa", "CADCIAP", "CD_SIA", "DE_CIAP", " WHERE CHAR_LENGTH(CD_SIA)=3 ",
+                        pos.FieldByName("CD_SIA_S"));
+  };
+  LigaExames();
+
+  // Diagnoses: the code column takes typing, the description only shows.
+  dbgCIDs.SetDataSource(&c.dsCidFic);
+  for (auto [g, ds] : {std::pair<TDBGrid*, TDataSource*>{&dbgCIDs, &c.dsCidFic},
+                       {&dbgProcedimentos, &dsProFic},
+                       {&dbgProcedimentos_Convenio, &dsProConv}}) {
+    g->SetDataSource(ds);
+    g->SetPaging(false);
+    g->SetOptions(dgTitles | dgColumnResize | dgRowLines | dgEditing);
+    g->SetReadOnly(false);
+  }
+  AddColumns(dbgCIDs, kColunasCID);
+  AddColumns(dbgProcedimentos, kColunasProc);
+  AddColumns(dbgProcedimentos_Convenio, kColunasLinhasConvenio);
+  for (TDBGrid* g : {&dbgCIDs, &dbgProcedimentos, &dbgProcedimentos_Convenio})
+    for (const char* f : {"PROCED", "DESCRICAO", "DE_CLASS", "COD_SUS", "DE_PROCED"})
+      if (TColumn* col = g->ColumnByField(f)) col->ReadOnly = true;
+  sbDiag_Incluir.OnClick = [this](TComponent&) { Incluir(dmVel().cdsCIDFic); };
+  sbDiag_Cid.OnClick = [this](TComponent&) { PesquisaCID(dmVel().cdsCIDFic); };
+  sbDiag_Excluir.OnClick = [this](TComponent&) {
+    if (TemRegistros(dmVel().cdsCIDFic)) dmVel().cdsCIDFic.Delete();
+  };
+  dbgCIDs.OnKeyDown = [this](TComponent&, int& Key, TShiftState) { Tecla(dmVel().cdsCIDFic, dbgCIDs, Key); };
+
+  sbProc_Incluir.OnClick = [this](TComponent&) { Incluir(dmVel().cdsProFic); };
+  sbProc_Proced.OnClick = [this](TComponent&) { PesquisaProcedimentoSUS(dmVel().cdsProFic); };
+  sbProc_CID.OnClick = [this](TComponent&) { PesquisaCID(dmVel().cdsProFic); };
+  sbProc_ServClass.OnClick = [this](TComponent&) { PesquisaServicoClassificacao(); };
+  sbProc_Excluir.OnClick = [this](TComponent&) {
+    if (TemRegistros(dmVel().cdsProFic)) dmVel().cdsProFic.Delete();
+  };
+  dbgProcedimentos.OnKeyDown = [this](TComponent&, int& Key, TShiftState) {
+    Tecla(dmVel().cdsProFic, dbgProcedimentos, Key);
+  };
+  sbProcR_Incluir.OnClick = [this](TComponent&) { Incluir(cdsProConv); };
+  sbProcR_Proc.OnClick = [this](TComponent&) { PesquisaProcedimentoConvenio(); };
+  sbProcR_ProcSUS.OnClick = [this](TComponent&) { PesquisaProcedimentoSUS(cdsProConv); };
+  sbProcR_CID.OnClick = [this](TComponent&) { PesquisaCID(cdsProConv); };
+  sbProcR_Excluir.OnClick = [this](TComponent&) {
+    if (TemRegistros(cdsProConv)) cdsProConv.Delete();
+  };
+  dbgProcedimentos_Convenio.OnKeyDown = [this](TComponent&, int& Key, TShiftState) {
+    Tecla(cdsProConv, dbgProcedimentos_Convenio, Key);
+  };
+  // The health plan's rows: the plan procedure brings its unified code, the row
+  // without either is refused.
+  LigaLinhasConvenio(cdsProConv, true, [this] { dbgProcedimentos_Convenio.SetFocus(); });
+
+  // Plan: the document tabs after the glasses, and the summary they make.
+  dbgOculos.SetDataSource(&c.dsXOculos);
+  dbgOculos.SetReadOnly(true);
+  AddColumns(dbgOculos, kColunasOculos);
+  btnOculos_Incluir.OnClick = [this](TComponent&) { OculosNova(1); };
+  btnOculos_Alterar.OnClick = [this](TComponent&) { OculosNova(2); };
+  btnOculos_Excluir.OnClick = [this](TComponent&) { OculosExcluir(); };
+  btnOculos_Imprimir.OnClick = [this](TComponent&) { OculosImprimir(); };
+  documentos_ = std::make_unique<TAbasDocumentos>(
+      *this, pgcPlano, [this] { return cbDireto_FA.Checked(); }, [this] { MontaCondutaAutomatica(); });
+  mmCondutaAuto.SetReadOnly(true);
+  btnOculosAtual.OnClick = [this](TComponent&) { pnOculosAtual.SetVisible(!pnOculosAtual.Visible()); };
+
+  btnSubjetivo.OnClick = [this](TComponent&) { AlternaSecao(pnSubjetivo, btnSubjetivo, kAltSubjetivo); };
+  btnObjetivo.OnClick = [this](TComponent&) { AlternaSecao(pnObjetivo, btnObjetivo, kAltObjetivo); };
+  btnAvaliacao.OnClick = [this](TComponent&) { AlternaSecao(pnAvaliacao, btnAvaliacao, kAltAvaliacao); };
+  btnComplementos.OnClick = [this](TComponent&) { AlternaSecao(pnComplementos, btnComplementos, kAltComplementos); };
+  btnPlano.OnClick = [this](TComponent&) { AlternaSecao(pnPlano, btnPlano, kAltPlano); };
+  btnConclusao.OnClick = [this](TComponent&) { AlternaSecao(pnConclusao, btnConclusao, kAltConclusao); };
+
+  btnHistorico.OnClick = [this](TComponent&) { btnHistoricoClick(); };
+  btnConsulta.OnClick = [this](TComponent&) { btnConsultaClick(); };
+  btnESUS.OnClick = [this](TComponent&) { btnESUSClick(); };
+  btnImprimir.OnClick = [this](TComponent&) { btnImprimirClick(); };
+  btnSalvar.OnClick = [this](TComponent&) { btnSalvarClick(); };
+  btnConcluir.OnClick = [this](TComponent&) { btnConcluirClick(); };
+  btnSair.OnClick = [this](TComponent&) { btnSairClick(); };
+  OnShow = [this](TForm&) { UniFormShow(); };
+  OnClose = [this](TForm&, TCloseAction&) { UniFormClose(); };
+}
+
+TfrmConsulta_Oftalmo_Padrao::~TfrmConsulta_Oftalmo_Padrao() = default;
+
+// The exam values, the tonometry kind and the colour-vision result, each in its own
+// column.
+void TfrmConsulta_Oftalmo_Padrao::LigaExames() {
+  TdmConsulta& c = dmConsulta();
+  auto grade = [this](TWinControl& pai, TDataSource& ds, std::span<const TColunaExame> colunas, int y0) {
+    for (const char* olho : {"OD", "OE"}) {
+      auto& l = Create<TLabel>(std::string("lb") + pai.Name() + olho, olho);
+      l.SetParent(&pai);
+      l.SetBounds(8, y0 + (olho[1] == 'D' ? 40 : 68), 30, 17);
+    }
+    int x = 40;
+    for (const TColunaExame& e : colunas) {
+      auto& t = Create<TLabel>(std::string("lb") + e.od, e.titulo);
+      t.SetParent(&pai);
+      t.SetBounds(x, y0 + 18, 90, 17);
+      int y = y0 + 36;
+      for (const char* campo : {e.od, e.oe}) {
+        auto& ed = Create<TDBEdit>(std::string("dbe") + campo);
+        ed.SetParent(&pai);
+        ed.SetBounds(x, y, 84, 24);
+        ed.SetDataSource(&ds);
+        ed.SetDataField(campo);
+        y += 28;
+      }
+      x += 92;
+    }
+  };
+  grade(gbExames, c.dsOftalmo, kExames, 0);
+  auto& lbObs = Create<TLabel>("lbREC_OBS", "Observação da refração");
+  lbObs.SetParent(&gbExames);
+  lbObs.SetBounds(700, 18, 200, 17);
+  auto& obs = Create<TDBEdit>("dbeREC_OBS");
+  obs.SetParent(&gbExames);
+  obs.SetBounds(700, 36, 310, 24);
+  obs.SetDataSource(&c.dsOftalmo);
+  obs.SetDataField("REC_OBS");
+  // The two findings chosen from a list, each in its own column.
+  auto lista = [&](TDBComboBox& combo, const char* titulo, int x, std::vector<std::string> itens,
+                   std::vector<std::string> valores) {
+    auto& l = Create<TLabel>("lb" + combo.DataField(), titulo);
+    l.SetParent(&gbExames);
+    l.SetBounds(x, 64, 150, 17);
+    combo.SetParent(&gbExames);
+    combo.SetBounds(x, 82, 150, 24);
+    combo.SetDataSource(&c.dsOftalmo);
+    combo.SetStyle(csDropDownList);
+    combo.SetItems(std::move(itens));
+    combo.Values = std::move(valores);
+  };
+  dbcTONO_FGL_TIPO.SetDataField("TONO_FGL_TIPO");
+  lista(dbcTONO_FGL_TIPO, "Tonometria", 700, {"Aplanação", "Rebote"}, {"P", "R"});
+  dbcCORES_FLG_RESULTADO.SetDataField("CORES_FLG_RESULTADO");
+  lista(dbcCORES_FLG_RESULTADO, "Visão de cores", 860, {"Normal", "Daltônico"}, {"R", "P"});
+  auto& lbBio = Create<TLabel>("lbBIO_OBS", "Biomicroscopia");
+  lbBio.SetParent(&gbExames);
+  lbBio.SetBounds(8, 126, 200, 17);
+  dbmBIO_OBS.SetParent(&gbExames);
+  dbmBIO_OBS.SetBounds(8, 144, 496, 80);
+  auto& lbFundo = Create<TLabel>("lbFUNDO_OBS", "Fundoscopia");
+  lbFundo.SetParent(&gbExames);
+  lbFundo.SetBounds(512, 126, 200, 17);
+  dbmFUNDO_OBS.SetParent(&gbExames);
+  dbmFUNDO_OBS.SetBounds(512, 144, 496, 80);
+  for (auto [nome, texto, x] : {std::tuple{"lbMAPEA_OD_OBS", "Mapeamento de retina OD", 8},
+                                std::tuple{"lbMAPEA_OE_OBS", "Mapeamento de retina OE", 524}}) {
+    auto& l = Create<TLabel>(nome, texto);
+    l.SetParent(&pnComplementos);
+    l.SetBounds(x, 32, 300, 17);
+  }
+  grade(pnOculosAtual, c.dsPaciente, kOculosAtual, 0);
+  for (const TColunaExame& e : kOculosAtual)
+    for (const char* campo : {e.od, e.oe})
+      if (auto* ed = dynamic_cast<TDBEdit*>(FindComponent(std::string("dbe") + campo))) ed->SetReadOnly(true);
+  auto& data = Create<TDBEdit>("dbeOCULOS_DATA");
+  data.SetParent(&pnOculosAtual);
+  data.SetBounds(420, 36, 100, 24);
+  data.SetDataSource(&c.dsPaciente);
+  data.SetDataField("OCULOS_DATA");
+  data.SetReadOnly(true);
+  auto& obsAtual = Create<TDBEdit>("dbeOCULOS_OBS");
+  obsAtual.SetParent(&pnOculosAtual);
+  obsAtual.SetBounds(420, 64, 500, 24);
+  obsAtual.SetDataSource(&c.dsPaciente);
+  obsAtual.SetDataField("OCULOS_OBS");
+  obsAtual.SetReadOnly(true);
+}
+
+void TfrmConsulta_Oftalmo_Padrao::UniFormShow() {
+  Tdm& d = dm();
+  ConfiguraFormulario(*this, {}, true);
+  // The plan list saves through the shared module's provider: its refusals are told.
+  cdsProConv.OnPostError = [&d](TDataSet& ds, EDatabaseError& e, TDataAction& a) { d.cdsPostError(ds, e, a); };
+  cdsProConv.OnReconcileError = [&d](TClientDataSet& ds, EUpdateError& e, TUpdateKind k, TReconcileAction& a) {
+    d.cdsReconcileError(ds, e, k, a);
+  };
+  // A SUS row without its procedure is refused before the list's own rules.
+  TClientDataSet& pro = dmVel().cdsProFic;
+  regraProcedimento_ = pro.BeforePost;
+  pro.BeforePost = [this, &pro](TDataSet& ds) {
+    if (Vazio(ds, "CD_PROCED")) {
+      Mensagem("É obrigatório informar um procedimento!", 2);
+      dbgProcedimentos.SetFocus();
+      throw EAbort();
+    }
+    if (regraProcedimento_) regraProcedimento_(ds);
+  };
+  for (auto [p, b, h] :
+       {std::tuple{&pnAvaliacao, &btnAvaliacao, kAltAvaliacao},
+        std::tuple{&pnComplementos, &btnComplementos, kAltComplementos}, std::tuple{&pnPlano, &btnPlano, kAltPlano},
+        std::tuple{&pnConclusao, &btnConclusao, kAltConclusao}}) {
+    p->SetHeight(h);
+    b->Tag = 0;
+  }
+  pgcConsulta.SetActivePage(&tsConsulta);
+  d.CarregaPreferencias(UsuarioCodigo(), kPreferencias);
+  auto pref = [&](const char* op) { return d.GetPreferencia(op, "FALSE"); };
+  chImprimir.SetChecked(Utf8Upper(pref("IMPRIMIR_FA")) == "TRUE");
+  cbDireto_FA.SetChecked(Utf8Upper(pref("DIRETO_FA")) == "TRUE");
+  chFixarSubjetivo.SetChecked(pref("SUBJETIVO_MINIMIZADO") == "TRUE");
+  chFixarObjetivo.SetChecked(pref("OBJETIVO_MINIMIZADO") == "TRUE");
+  chFixarComplemento.SetChecked(pref("COMPLEMENTO_MINIMIZADO") == "TRUE");
+  d.FechaPreferencias();
+  CopiaConsulta(dmLista().cdsLisCIAP, TCadciap.Get_SQL(0), {});
+  CarregaConsulta();
+}
+
+void TfrmConsulta_Oftalmo_Padrao::AbreRegistroOftalmo() {
+  TdmVel& v = dmVel();
+  TClientDataSet& pos = v.cdsPos;
+  TClientDataSet& o = v.cdsOftalmo;
+  AbreConsulta(o, TFichaatendimento_oftalmo.Get_SQL(2),
+               {{"CD_UNIDADE", pos.FieldByName("CD_UNIDADE").Value()}, {"NFICHA", pos.FieldByName("NFICHA").Value()}});
+  if (!o.IsEmpty()) {
+    o.Edit();
+    return;
+  }
+  o.Append();
+  o.FieldByName("CD_UNIDADE").SetValue(pos.FieldByName("CD_UNIDADE").Value());
+  o.FieldByName("NFICHA").SetValue(pos.FieldByName("NFICHA").Value());
+  o.FieldByName("TONO_FGL_TIPO").SetAsString("P");
+  o.FieldByName("TLPL_FLG_TIPO").SetAsString("E");
+}
+
+void TfrmConsulta_Oftalmo_Padrao::CarregaConsulta() {
+  TdmVel& v = dmVel();
+  TdmConsulta& c = dmConsulta();
+  TClientDataSet& pos = v.cdsPos;
+  const int unidade = UnidadeAtual();
+  ErroCarga = false;
+  try {
+    AbreConsulta(pos, TFichaatendimento.Get_SQL(2), {{"CD_UNIDADE", unidade}, {"NFICHA", NFICHA}});
+    if (pos.IsEmpty()) throw Exception("Ficha de atendimento " + std::to_string(NFICHA) + " não encontrada.");
+    const Variant paciente = pos.FieldByName("NMATRICULA").Value();
+    lbFicha.SetCaption(".: Ficha: " + Txt(pos, "NFICHA"));
+    std::string hora;
+    if (!pos.FieldByName("HORA").IsNull()) hora = " " + FormatDateTime("hh:nn", pos.FieldByName("HORA").AsDateTime());
+    lbAbertura.SetCaption("Abertura: " + Txt(pos, "DATA") + hora);
+    lbConvenio.SetCaption("Convênio: " + Txt(pos, "CONVENIO"));
+    lbPaciente.SetCaption(Txt(pos, "PACIENTE"));
+
+    CopiaConsulta(c.cdsPaciente, TCadsocial.Get_SQL(2), {{"NMATRICULA", paciente}});
+    AbreConsulta(c.cdsAlertas, kSqlPaciente, {{"NMATRICULA", paciente}});
+    MostraOculosAtual();
+    AbreRegistroOftalmo();
+    v.AbreESUS(unidade, NFICHA);
+
+    vConvenioSUS = pos.FieldByName("TIPO_CIH").IsNull() || pos.FieldByName("TIPO_CIH").AsInteger() == 0;
+    pnProcedimentos.SetVisible(vConvenioSUS);
+    pnProcedimentos_Convenio.SetVisible(!vConvenioSUS);
+    dbgProcedimentos_Convenio.Tag = 0;
+    if (Convenio()) {
+      AbreConsulta(cdsProConv, TProcedficha.Get_SQL(17), {{"CD_UNIDADE", unidade}, {"NFICHA", NFICHA}});
+      if (Vazio(pos, "CD_CONVENIO")) CopiaConsulta(cdsConv, TConvenios.Get_SQL(1), {});
+      else CopiaConsulta(cdsConv, TConvenios.Get_SQL(2), {{"CD_CONVENIO", pos.FieldByName("CD_CONVENIO").Value()}});
+      v.cdsProFic.Close();
+      if (cdsProConv.IsEmpty()) PadraoConvenio();
+    } else {
+      AbreConsulta(v.cdsProFic, TProcedficha.Get_SQL(2), {{"CD_UNIDADE", unidade}, {"NFICHA", NFICHA}});
+      cdsProConv.Close();
+      if (v.cdsProFic.IsEmpty()) PadraoSUS();
+    }
+    btnESUS.SetVisible(Txt(pos, "FLG_FICHA_ESUS") != "X");
+    AbreConsulta(v.cdsCIDFic, TCidficha.Get_SQL(5), {{"CD_UNIDADE", unidade}, {"NFICHA", NFICHA}});
+    v.OrigemEnf = 'C';
+    AbreConsulta(v.cdsEnf, TProducao.Get_SQL(2), {{"CD_UNIDADE", unidade}, {"NFICHA", NFICHA}});
+
+    CopiaConsulta(dm().cdsRetorno, TFichaatendimento.Get_SQL(35),
+                  {{"NMATRICULA", paciente}, {"CD_ESPEC", pos.FieldByName("CD_ESPEC").Value()}, {"NFICHA", NFICHA}});
+    Tem_Historico = TemRegistros(dm().cdsRetorno);
+
+    AtualizaAbaOculos();
+    documentos_->AtualizaTodas();
+    MontaCondutaAutomatica();
+    pgcPlano.SetActivePage(&tsOculos);
+
+    if (!EmEdicao(pos)) pos.Edit();
+    if (Vazio(pos, "FLG_TIPO_CONSULTA")) pos.FieldByName("FLG_TIPO_CONSULTA").SetAsString("D");
+    const std::string medico = Trim(uMM().Us_Usuario_medico);
+    if (!medico.empty() && Txt(pos, "CD_MEDICO") != medico) pos.FieldByName("CD_MEDICO").SetAsString(medico);
+    pos.FieldByName("HR_ABRIU_CONSULTA").SetAsDateTime(Now());
+    ReescreveIMC(pos);
+    for (auto [k, b] : {std::pair{&chFixarSubjetivo, &btnSubjetivo}, std::pair{&chFixarObjetivo, &btnObjetivo},
+                        std::pair{&chFixarComplemento, &btnComplementos}})
+      if (k->Checked()) b->Click();
+    edFocoAlertas.SetFocus();
+  } catch (const std::exception& e) {
+    // Nothing may be written from a half-read sheet: the screen closes.
+    ErroCarga = true;
+    Mensagem(std::string("Impossível abrir consulta!\r\r") + e.what(), 0);
+    Close();
+  }
+}
+
+void TfrmConsulta_Oftalmo_Padrao::MostraOculosAtual() {
+  TClientDataSet& p = dmConsulta().cdsPaciente;
+  const bool tem = !Vazio(p, "OCULOS_OD_ESF") || !Vazio(p, "OCULOS_OE_ESF");
+  pnOculosAtual.SetHeight(tem ? 130 : 0);
+  pnOculosAtual.SetVisible(tem);
+  btnOculosAtual.SetVisible(tem);
+}
+
+// The professional's health-plan defaults, by the sheet's day and time, or only the
+// hint of F6 when the professional chooses them himself.
+void TfrmConsulta_Oftalmo_Padrao::PadraoConvenio() {
+  TClientDataSet& pos = dmVel().cdsPos;
+  TClientDataSet& pad = dmConsulta().cdsProPad;
+  CopiaConsulta(pad, TMedico_proced_convenio.Get_SQL(3),
+                {{"CD_UNIDADE", pos.FieldByName("CD_UNIDADE").Value()},
+                 {"CD_MEDICO", pos.FieldByName("CD_MEDICO").Value()},
+                 {"CD_ESPEC", pos.FieldByName("CD_ESPEC").Value()},
+                 {"CD_CONVENIO", pos.FieldByName("CD_CONVENIO").Value()}});
+  if (!TemRegistros(pad)) return;
+  pad.First();
+  if (Txt(pad, "FLG_ESCOLHER_PROC_PAD") == "S") {
+    if (dbgProcedimentos_Convenio.ColumnCount() > 2) dbgProcedimentos_Convenio.Columns(2).Title.Caption = kTituloEscolher;
+    dbgProcedimentos_Convenio.Tag = 1;
+    dbgProcedimentos_Convenio.Refresh();
+    return;
+  }
+  const TDateTime dia = pos.FieldByName("DATA").AsDateTime();
+  const bool feriado = EFeriado(dia);
+  const bool domingo = DayOfWeek(dia) == 1;
+  const TDateTime hora = pos.FieldByName("HORA").IsNull() ? 0 : pos.FieldByName("HORA").AsDateTime();
+  cdsProConv.Tag = 1;
+  for (pad.First(); !pad.Eof(); pad.Next()) {
+    if (!ProcedimentoNoHorario(RegraDoPadrao(pad), feriado, domingo, hora)) continue;
+    try {
+      cdsProConv.Append();
+      // The plan procedure brings the unified code PROCED_AMB links it to.
+      cdsProConv.FieldByName("ID_PROCED").SetValue(pad.FieldByName("ID_PROCED").Value());
+      cdsProConv.Post();
+    } catch (const std::exception&) {
+      if (EmEdicao(cdsProConv)) cdsProConv.Cancel();
+    }
+  }
+  cdsProConv.Tag = 0;
+}
+
+// Every SUS default of the professional, checked only at the save.
+void TfrmConsulta_Oftalmo_Padrao::PadraoSUS() {
+  TdmVel& v = dmVel();
+  TClientDataSet& pos = v.cdsPos;
+  TClientDataSet& pad = dmConsulta().cdsProPad;
+  CopiaConsulta(pad, TMedico_proced.Get_SQL(3),
+                {{"CD_UNIDADE", pos.FieldByName("CD_UNIDADE").Value()},
+                 {"CD_MEDICO", pos.FieldByName("CD_MEDICO").Value()},
+                 {"CD_ESPEC", pos.FieldByName("CD_ESPEC").Value()}});
+  if (!TemRegistros(pad)) return;
+  LancaPadroesSUS(pad, v.cdsProFic);
+}
+
+void TfrmConsulta_Oftalmo_Padrao::EscolheProcedimentosPadrao() {
+  if (dbgProcedimentos_Convenio.Tag != 1 || !cdsProConv.Active()) return;
+  TClientDataSet& pos = dmVel().cdsPos;
+  TClientDataSet& pad = dmVel().cdsProcPad;
+  CopiaConsulta(pad, TMedico_proced_convenio.Get_SQL(3),
+                {{"CD_UNIDADE", UnidadeAtual()},
+                 {"CD_MEDICO", pos.FieldByName("CD_MEDICO").Value()},
+                 {"CD_ESPEC", pos.FieldByName("CD_ESPEC").Value()},
+                 {"CD_CONVENIO", pos.FieldByName("CD_CONVENIO").Value()}});
+  frmAtribui_Procedimento_Convenio().ShowModal();
+  Posta({&cdsProConv});
+  cdsProConv.Tag = 1;
+  if (pad.Active())
+    for (pad.First(); !pad.Eof(); pad.Next()) {
+      if (Txt(pad, "FLG_OK") != "S") continue;
+      try {
+        cdsProConv.Append();
+        cdsProConv.FieldByName("ID_PROCED").SetValue(pad.FieldByName("ID_PROCED").Value());
+        cdsProConv.Post();
+      } catch (const std::exception&) {
+        if (EmEdicao(cdsProConv)) cdsProConv.Cancel();
+      }
+    }
+  pad.Close();
+  cdsProConv.Tag = 0;
+  dbgProcedimentos_Convenio.SetFocus();
+}
+
+void TfrmConsulta_Oftalmo_Padrao::MontaCondutaAutomatica() { mmCondutaAuto.SetText(MontaTextoConduta(ListasDaConsulta())); }
+
+void TfrmConsulta_Oftalmo_Padrao::AtualizaAbaOculos() {
+  TClientDataSet& lista = dmConsulta().cdsXOculos;
+  CopiaConsulta(lista, TOculos.Get_SQL(2) + " ORDER BY O.ANO_RECEITA, O.CD_RECEITA",
+                {{"CD_UNIDADE", UnidadeAtual()}, {"NFICHA", NFICHA}});
+  const int n = lista.Active() ? lista.RecordCount() : 0;
+  tsOculos.SetCaption("Óculos (" + std::to_string(n) + ")");
+  btnOculos_Alterar.SetEnabled(n > 0);
+  btnOculos_Excluir.SetEnabled(n > 0);
+  btnOculos_Imprimir.SetEnabled(n > 0);
+}
+
+// A new prescription (Tag 1, from the refraction typed) or the chosen one.
+void TfrmConsulta_Oftalmo_Padrao::OculosNova(int Tag) {
+  if (ErroCarga) return;
+  TdmVel& v = dmVel();
+  TClientDataSet& lista = dmConsulta().cdsXOculos;
+  TClientDataSet& o = v.cdsOculos;
+  Posta({&v.cdsOftalmo});
+  if (Tag == 1) {
+    AbreConsulta(o, TOculos.Get_SQL(1), {});
+  } else {
+    if (!TemRegistros(lista)) return;
+    AbreConsulta(o, TOculos.Get_SQL(3),
+                 {{"CD_UNIDADE", lista.FieldByName("CD_UNIDADE").Value()},
+                  {"ANO_RECEITA", lista.FieldByName("ANO_RECEITA").Value()},
+                  {"CD_RECEITA", lista.FieldByName("CD_RECEITA").Value()}});
+    if (o.IsEmpty()) return;
+    o.Edit();
+  }
+  TfrmConsulta_Oculos& f = frmConsulta_Oculos();
+  f.Tag = Tag;
+  f.ShowModal();
+  if (!EmEdicao(v.cdsOftalmo)) EmEdicaoOuNova(v.cdsOftalmo);
+  AtualizaAbaOculos();
+}
+
+void TfrmConsulta_Oftalmo_Padrao::OculosImprimir() {
+  TClientDataSet& lista = dmConsulta().cdsXOculos;
+  if (!TemRegistros(lista)) return;
+  TdmiOculos& m = dmiOculos();
+  m.Ficha = std::to_string(NFICHA);
+  m.AnoReceita = lista.FieldByName("ANO_RECEITA").AsString();
+  m.CodigoReceita = lista.FieldByName("CD_RECEITA").AsString();
+  m.DiretoImpressora = cbDireto_FA.Checked();
+  m.Imprimir();
+}
+
+void TfrmConsulta_Oftalmo_Padrao::OculosExcluir() {
+  TClientDataSet& lista = dmConsulta().cdsXOculos;
+  if (!TemRegistros(lista)) return;
+  if (MessageDlg("Confirma a exclusão da receita " + Txt(lista, "CODIGO_RECEITA") + "?", mtConfirmation, mbYesNo) != mrYes)
+    return;
+  TClientDataSet& o = dmVel().cdsOculos;
+  AbreConsulta(o, TOculos.Get_SQL(3),
+               {{"CD_UNIDADE", lista.FieldByName("CD_UNIDADE").Value()},
+                {"ANO_RECEITA", lista.FieldByName("ANO_RECEITA").Value()},
+                {"CD_RECEITA", lista.FieldByName("CD_RECEITA").Value()}});
+  if (!o.IsEmpty()) o.Delete();
+  GravaOculos();
+  o.Close();
+  AtualizaAbaOculos();
+}
+
+bool TfrmConsulta_Oftalmo_Padrao::GravaOculos() {
+  TClientDataSet& o = dmVel().cdsOculos;
+  Posta({&o});
+  return !Pendente(o) || GravaDados({&o}) == 0;
+}
+
+void TfrmConsulta_Oftalmo_Padrao::AlternaSecao(TPanel& Painel, TButton& Botao, int Altura) {
+  const bool abrir = Botao.Tag != 0;
+  Painel.SetHeight(abrir ? Altura : kAltMinimizada);
+  Botao.Tag = abrir ? 0 : 1;
+}
+
+// --- Grids.
+
+TClientDataSet& TfrmConsulta_Oftalmo_Padrao::Faturamento() { return Convenio() ? cdsProConv : dmVel().cdsProFic; }
+TDBGrid& TfrmConsulta_Oftalmo_Padrao::GradeFaturamento() {
+  return Convenio() ? dbgProcedimentos_Convenio : dbgProcedimentos;
+}
+
+void TfrmConsulta_Oftalmo_Padrao::Incluir(TClientDataSet& Linhas) {
+  if (!Linhas.Active() || ErroCarga) return;
+  Posta({&Linhas});
+  Linhas.Append();
+  if (&Linhas == &cdsProConv) PesquisaProcedimentoConvenio();
+}
+
+// The CID search into the row (a new row on an empty list), among the codes the
+// row's procedure admits.
+void TfrmConsulta_Oftalmo_Padrao::PesquisaCID(TClientDataSet& Linhas) {
+  if (!Linhas.Active() || ErroCarga) return;
+  TdmVel& v = dmVel();
+  TfrmPesq_CID& p = frmPesq_CID();
+  TClientDataSet& proc = &Linhas == &v.cdsCIDFic ? v.cdsProFic : Linhas;
+  p.Procedimento = proc.Active() && !proc.IsEmpty() ? Txt(proc, "CD_PROCED") : std::string();
+  p.Sexo = &Linhas == &cdsProConv ? Txt(v.cdsPos, "SEXO") : std::string();
+  if (p.ShowModal() != mrOk || !TemRegistros(p.cdsPesquisa)) return;
+  EmEdicaoOuNova(Linhas);
+  Linhas.FieldByName("CD_CID").SetAsString(Txt(p.cdsPesquisa, "CD_CID"));
+  MostraIncluida(Linhas);
+}
+
+void TfrmConsulta_Oftalmo_Padrao::PesquisaProcedimentoSUS(TClientDataSet& Linhas) {
+  if (!Linhas.Active() || ErroCarga) return;
+  TPedidoTela p{"", "frmPesq_Procedimento_SUS", 0};
+  p.Com("CBO", Variant(Txt(dmVel().cdsPos, "CD_CBO")));
+  TResultadoTela r = AbreTela(p, "Procedimentos");
+  if (r.ModalResult != mrOk || r.Valor("CD_PROCED").IsNull()) return;
+  EmEdicaoOuNova(Linhas);
+  Linhas.FieldByName("CD_PROCED").SetAsString(r.Valor("CD_PROCED").AsString());
+  if (TField* f = Linhas.FindField("PROCED"); f && !r.Valor("NOME").IsNull()) f->SetAsString(r.Valor("NOME").AsString());
+  if (TField* f = Linhas.FindField("VALOR"); f && !r.Valor("VALOR").IsNull()) f->SetValue(r.Valor("VALOR"));
+  MostraIncluida(Linhas);
+}
+
+void TfrmConsulta_Oftalmo_Padrao::PesquisaProcedimentoConvenio() {
+  if (!cdsProConv.Active() || ErroCarga) return;
+  TPedidoTela p{"", "frmPesq_Procedimento_Geral", 0};
+  p.Com("TABELA", Variant(TemRegistros(cdsConv) ? Txt(cdsConv, "CD_TAB_PROF") : std::string()))
+      .Com("MODALIDADE", Variant("A"));
+  TResultadoTela r = AbreTela(p, "Procedimentos");
+  if (r.ModalResult != mrOk || r.Valor("ID_PROCED").IsNull()) return;
+  EmEdicaoOuNova(cdsProConv);
+  cdsProConv.FieldByName("ID_PROCED").SetAsInteger(r.Valor("ID_PROCED").AsInt());
+  MostraIncluida(cdsProConv);
+}
+
+void TfrmConsulta_Oftalmo_Padrao::PesquisaServicoClassificacao() {
+  TdmVel& v = dmVel();
+  TClientDataSet& pro = v.cdsProFic;
+  if (!TemRegistros(pro) || ErroCarga) return;
+  TPedidoTela p{"", "frmPesq_Servico_Classificacao", 0};
+  p.Com("SERVICO", Variant(Txt(pro, "CD_SERVICO")))
+      .Com("PROCEDIMENTO", Variant(Txt(pro, "CD_PROCED")))
+      .Com("ESPECIALIDADE", Variant(Txt(v.cdsPos, "CD_ESPEC")));
+  TResultadoTela r = AbreTela(p, "Serviço/Classificação");
+  if (r.ModalResult != mrOk) return;
+  AplicaServicoClassificacao(pro, r.Valor("CD_SERVICO"), r.Valor("CD_CLASS"));
+}
+
+// The keys of the three grids: Insert a row, Delete it, the searches on the function
+// keys, Down posts (and on the last row appends), Up posts.
+void TfrmConsulta_Oftalmo_Padrao::Tecla(TClientDataSet& Linhas, TDBGrid& Grade, int& Key) {
+  if (!Linhas.Active() || ErroCarga) return;
+  const bool sus = &Linhas == &dmVel().cdsProFic, convenio = &Linhas == &cdsProConv;
+  if (!sus && Grade.ReadOnly()) return;
+  switch (Key) {
+    case vk::Insert: Incluir(Linhas); break;
+    case vk::Delete:
+      if (Linhas.IsEmpty()) return;
+      Linhas.Delete();
+      break;
+    case vk::F1 + 1:
+      if (convenio) PesquisaProcedimentoConvenio();
+      else if (sus) PesquisaProcedimentoSUS(Linhas);
+      else PesquisaCID(Linhas);
+      break;
+    case vk::F1 + 3:
+      if (convenio) PesquisaProcedimentoSUS(Linhas);
+      else if (sus) PesquisaCID(Linhas);
+      else return;
+      break;
+    case vk::F1 + 5:
+      if (!convenio) return;
+      EscolheProcedimentosPadrao();
+      break;
+    case vk::F1 + 6:
+      if (convenio) PesquisaCID(Linhas);
+      else if (sus) PesquisaServicoClassificacao();
+      else return;
+      break;
+    case vk::Down:
+      if (EmEdicao(Linhas)) Linhas.Post();
+      if (Linhas.Active() && Linhas.State() == dsBrowse && Linhas.RecNo() == Linhas.RecordCount()) Linhas.Append();
+      break;
+    case vk::Up:
+      if (EmEdicao(Linhas)) Linhas.Post();
+      break;
+    default: return;
+  }
+  Key = 0;
+}
+
+// --- The rules other parts of the screen call.
+
+void TfrmConsulta_Oftalmo_Padrao::LancaProcedimentoExame(const std::string& Procedimento, const std::string& Olho) {
+  if (!vConvenioSUS) return;
+  TClientDataSet& pro = dmVel().cdsProFic;
+  if (!pro.Active()) return;
+  const std::string o = Utf8Upper(Olho);
+  const int olho = o == "D" ? 1 : o == "E" ? 2 : 0;
+  bool existe = false;
+  for (int i = 0; i < pro.RecordCount() && !existe; ++i)
+    pro.WithRecord(i, [&] {
+      existe = Txt(pro, "CD_PROCED") == Procedimento &&
+               (olho == 0 || (!pro.FieldByName("VALOR").IsNull() && pro.FieldByName("VALOR").AsInteger() == olho));
+    });
+  if (existe) return;
+  Posta({&pro});
+  pro.Append();
+  pro.FieldByName("CD_PROCED").SetAsString(Procedimento);
+  if (olho) pro.FieldByName("VALOR").SetAsInteger(olho);
+  pro.Post();
+}
+
+void TfrmConsulta_Oftalmo_Padrao::RetiraProcedimentoExame(const std::string& Procedimento, const std::string& Olho) {
+  if (!vConvenioSUS) return;
+  TClientDataSet& pro = dmVel().cdsProFic;
+  if (!pro.Active()) return;
+  const std::string o = Utf8Upper(Olho);
+  const int olho = o == "D" ? 1 : o == "E" ? 2 : 0;
+  Posta({&pro});
+  for (pro.First(); !pro.Eof(); pro.Next())
+    if (Txt(pro, "CD_PROCED") == Procedimento &&
+        (olho == 0 || (!pro.FieldByName("VALOR").IsNull() && pro.FieldByName("VALOR").AsInteger() == olho))) {
+      pro.Delete();
+      return;
+    }
+}
+
+void TfrmConsulta_Oftalmo_Padrao::GravaDiagnosticos() {
+  TClientDataSet& cid = dmVel().cdsCIDFic;
+  if (!cid.Active()) return;
+  Posta({&cid});
+  TClientDataSet& pro = Faturamento();
+  std::vector<std::string> dos;
+  if (pro.Active())
+    for (int i = 0; i < pro.RecordCount(); ++i) pro.WithRecord(i, [&] { dos.push_back(Txt(pro, "CD_CID")); });
+  cid.First();
+  while (!cid.Eof()) {
+    const std::string codigo = Txt(cid, "CD_CID");
+    if (!codigo.empty() && std::find(dos.begin(), dos.end(), codigo) != dos.end()) cid.Delete();
+    else cid.Next();
+  }
+}
+
+bool TfrmConsulta_Oftalmo_Padrao::TemDiagnostico() {
+  TClientDataSet& cid = dmVel().cdsCIDFic;
+  if (TemRegistros(cid)) return true;
+  TClientDataSet& pro = Faturamento();
+  if (!TemRegistros(pro)) return false;
+  bool tem = false;
+  for (pro.First(); !pro.Eof(); pro.Next()) {
+    if (!Convenio()) {
+      pro.Edit();
+      pro.Post();  // the row's checks again; a refusal stops the caller
+    }
+    if (!Vazio(pro, "CD_CID")) tem = true;
+  }
+  return tem;
+}
+
+void TfrmConsulta_Oftalmo_Padrao::PreencheCIDsESUS() {
+  try {
+    if (!TemDiagnostico()) return;
+    TdmVel& v = dmVel();
+    TClientDataSet& esus = v.cdsESUS;
+    // The first two codes go to the record's two diagnosis columns left empty.
+    auto preenche = [&](TClientDataSet& lista) {
+      if (!EmEdicao(esus) || !TemRegistros(lista)) return;
+      Posta({&lista});
+      for (lista.First(); !lista.Eof(); lista.Next()) {
+        const std::string codigo = Txt(lista, "CD_CID");
+        if (codigo.empty()) continue;
+        if (Vazio(esus, "CD_CID")) {
+          esus.FieldByName("CD_CID").SetAsString(codigo);
+        } else {
+          if (Vazio(esus, "CD_CID2")) esus.FieldByName("CD_CID2").SetAsString(codigo);
+          break;
+        }
+      }
+    };
+    preenche(v.cdsCIDFic);
+    preenche(cdsProConv);
+  } catch (const std::exception&) {
+  }
+}
+
+// --- Saving.
+
+bool TfrmConsulta_Oftalmo_Padrao::GravaConsulta() {
+  if (ErroCarga) return false;
+  TdmVel& v = dmVel();
+  TClientDataSet& pos = v.cdsPos;
+  TClientDataSet& paciente = dmConsulta().cdsAlertas;
+  GravaDiagnosticos();
+  Posta({&pos, &v.cdsESUS, &v.cdsOftalmo, &v.cdsCIDFic, &v.cdsProFic, &cdsProConv});
+  // The patient: the alerts edited on screen, each refraction value given as the
+  // glasses now worn, and the day of this consultation.
+  if (TemRegistros(paciente) && TemRegistros(pos)) {
+    paciente.Edit();
+    TClientDataSet& o = v.cdsOftalmo;
+    if (o.Active() && !o.IsEmpty() && o.State() != dsInactive)
+      for (auto [de, para] : kOculosDaRefracao)
+        if (!Vazio(o, de)) paciente.FieldByName(para).SetAsString(Txt(o, de));
+    paciente.FieldByName("OCULOS_DATA").SetValue(pos.FieldByName("DATA").Value());
+    paciente.Post();
+  }
+  std::vector<TClientDataSet*> lista = {&pos, &v.cdsESUS};
+  if (fmeESUS_Consulta) {
+    Posta({&fmeESUS_Consulta->cdsProcESUS});
+    lista.push_back(&fmeESUS_Consulta->cdsProcESUS);
+  }
+  lista.insert(lista.end(), {&v.cdsOftalmo, &paciente, &Faturamento(), &v.cdsCIDFic});
+  std::vector<TClientDataSet*> mudados;
+  for (TClientDataSet* c : lista)
+    if (Pendente(*c)) mudados.push_back(c);
+  if (mudados.empty()) return true;
+  int erros = 0;
+  try {
+    erros = GravaDados(mudados);
+  } catch (const std::exception& e) {
+    Mensagem(std::string("Não foi possível gravar a consulta!\r\r") + e.what(), 1);
+    erros = 1;
+  }
+  if (erros > 0) {
+    // Everything stays as typed, in edit again.
+    for (TClientDataSet* c : {&pos, &v.cdsOftalmo, &v.cdsESUS})
+      if (TemRegistros(*c) && !EmEdicao(*c)) c->Edit();
+    return false;
+  }
+  // Read again what the save numbered and listed.
+  const int unidade = UnidadeAtual();
+  AbreConsulta(pos, TFichaatendimento.Get_SQL(2), {{"CD_UNIDADE", unidade}, {"NFICHA", NFICHA}});
+  v.AbreESUS(unidade, NFICHA);
+  if (fmeESUS_Consulta)
+    AbreConsulta(fmeESUS_Consulta->cdsProcESUS, TProcedesus.Get_SQL(2), {{"CD_UNIDADE", unidade}, {"NFICHA", NFICHA}});
+  if (!pos.IsEmpty()) AbreRegistroOftalmo();
+  AbreConsulta(v.cdsCIDFic, TCidficha.Get_SQL(5), {{"CD_UNIDADE", unidade}, {"NFICHA", NFICHA}});
+  if (Convenio()) AbreConsulta(cdsProConv, TProcedficha.Get_SQL(17), {{"CD_UNIDADE", unidade}, {"NFICHA", NFICHA}});
+  else AbreConsulta(v.cdsProFic, TProcedficha.Get_SQL(2), {{"CD_UNIDADE", unidade}, {"NFICHA", NFICHA}});
+  if (!pos.IsEmpty()) {
+    const Variant m = pos.FieldByName("NMATRICULA").Value();
+    AbreConsulta(paciente, kSqlPaciente, {{"NMATRICULA", m}});
+    CopiaConsulta(dmConsulta().cdsPaciente, TCadsocial.Get_SQL(2), {{"NMATRICULA", m}});
+    MostraOculosAtual();
+  }
+  return true;
+}
+
+// The check that stopped an action: its message, where the focus goes. Steps:
+// 1 procedures, 2 assessment, 3 plan, 4 diagnosis, 5 e-SUS.
+bool TfrmConsulta_Oftalmo_Padrao::Falhou(int Etapa, const std::string& Texto, int Icone) {
+  if (!Texto.empty()) Mensagem(Texto, Icone);
+  switch (Etapa) {
+    case 1:
+      pgcConsulta.SetActivePage(&tsConsulta);
+      GradeFaturamento().SetFocus();
+      break;
+    case 2: dbmDESCEXCLI.SetFocus(); break;
+    case 3: dbmCONDUTA.SetFocus(); break;
+    case 4: dbgCIDs.SetFocus(); break;
+    case 5:
+      if (pgcConsulta.ActivePage() != &tsESUS) btnESUS.Click();
+      break;
+  }
+  return true;
+}
+
+void TfrmConsulta_Oftalmo_Padrao::btnSalvarClick() {
+  if (ErroCarga) return;
+  TdmVel& v = dmVel();
+  TClientDataSet& pos = v.cdsPos;
+  if (EmEdicao(pos)) {
+    const bool nenhum = !TemRegistros(v.cdsProFic) && !TemRegistros(cdsProConv);
+    pos.FieldByName("POSCONSULTA").SetAsString(nenhum ? "N" : "S");
+    pos.FieldByName("FLG_CONSULTORIO").SetAsString("S");
+    if (Vazio(pos, "CD_MEDICO_POS") && !Trim(uMM().Us_Usuario_medico).empty()) {
+      pos.FieldByName("CD_MEDICO_POS").SetAsString(Trim(uMM().Us_Usuario_medico));
+      pos.FieldByName("CD_ESPEC_POS").SetValue(pos.FieldByName("CD_ESPEC").Value());
+    }
+    if (Bloquear_Anamnese && Vazio(pos, "DESCEXCLI"))
+      return (void)Falhou(2, "Informe a \"Descrição da Avaliação\". É obrigatório!", 2);
+    if (Bloquear_Conduta && Vazio(pos, "CONDUTA"))
+      return (void)Falhou(3, "Informe a \"Descrição do Plano\". É obrigatório!", 2);
+  }
+  Posta({&pos, &v.cdsOftalmo, &v.cdsCIDFic, &v.cdsEnf, &Faturamento()});
+  // Every pending change counts: one made only to the eye or e-SUS record is written too.
+  GravaConsulta();
+  if (TemRegistros(pos) && !EmEdicao(pos)) pos.Edit();
+}
+
+void TfrmConsulta_Oftalmo_Padrao::ImprimeFicha() {
+  TPedidoTela p{"", "dmiFAPreenchida", 0};
+  p.Com("Ficha", Variant(NFICHA)).Com("Layout", Variant("")).Com("DiretoImpressora", Variant(cbDireto_FA.Checked()));
+  AbreTela(p, "FA Preenchida");
+}
+
+void TfrmConsulta_Oftalmo_Padrao::btnImprimirClick() {
+  if (ErroCarga) return;
+  TClientDataSet& pos = dmVel().cdsPos;
+  if (EmEdicao(pos)) {
+    const bool nenhum = !TemRegistros(dmVel().cdsProFic) && !TemRegistros(cdsProConv);
+    pos.FieldByName("POSCONSULTA").SetAsString(nenhum ? "N" : "S");
+    pos.FieldByName("FLG_CONSULTORIO").SetAsString("S");
+  }
+  if (!GravaConsulta()) return;
+  if (TemRegistros(pos) && !EmEdicao(pos)) pos.Edit();
+  ImprimeFicha();
+}
+
+void TfrmConsulta_Oftalmo_Padrao::btnConcluirClick() {
+  if (ErroCarga) return;
+  TdmVel& v = dmVel();
+  TClientDataSet& pos = v.cdsPos;
+  TClientDataSet& pro = Faturamento();
+  // What stands before a refused save comes back as it was.
+  std::vector<std::pair<TClientDataSet*, TDataPacket>> antes;
+  if (!chFaltou.Checked()) {
+    Posta({&pro});
+    if (!TemRegistros(pro))
+      return (void)Falhou(1, "Se o paciente compareceu, é obrigatório o lançamento de pelo menos 1 PROCEDIMENTO!", 0);
+    if (Bloquear_Anamnese && Vazio(pos, "DESCEXCLI")) return (void)Falhou(2, "Informe a \"Avaliação\". É obrigatório!", 2);
+    if (Bloquear_Conduta && Vazio(pos, "CONDUTA")) return (void)Falhou(3, "Informe o \"Plano\". É obrigatório!", 2);
+    if (EmEdicao(pos) && Vazio(pos, "CD_MEDICO_POS") && pgcConsulta.ActivePage() == &tsESUS &&
+        !Trim(uMM().Us_Usuario_medico).empty()) {
+      pos.FieldByName("CD_MEDICO_POS").SetAsString(Trim(uMM().Us_Usuario_medico));
+      pos.FieldByName("CD_ESPEC_POS").SetValue(pos.FieldByName("CD_ESPEC").Value());
+    }
+    Posta({&pos, &v.cdsESUS, &v.cdsOftalmo, &v.cdsProFic, &v.cdsEnf, &cdsProConv, &v.cdsCIDFic});
+    if (Bloquear_CID && !TemDiagnostico())
+      return (void)Falhou(4, "Informe ao menos um \"CID\" (Hipótese Diagnóstica). É obrigatório!", 2);
+    if (Bloquear_ESUS && Txt(pos, "FLG_ESUS") != "S" && btnESUS.Visible())
+      return (void)Falhou(
+          5, pgcConsulta.ActivePage() == &tsESUS ? std::string() : "Informe a \"Complemento ESUS desse atendimento!", 2);
+    if (!EmEdicao(pos)) pos.Edit();
+    pos.FieldByName("POSCONSULTA").SetAsString("S");
+    pos.FieldByName("FLG_CONSULTORIO").SetAsString("S");
+    if (pos.FieldByName("HR_CONCLUIU_CONSULTA").IsNull()) pos.FieldByName("HR_CONCLUIU_CONSULTA").SetAsDateTime(Now());
+    if (Vazio(pos, "CONDUTA") && !Trim(mmCondutaAuto.Text()).empty())
+      pos.FieldByName("CONDUTA").SetAsString(mmCondutaAuto.Text());
+    pos.FieldByName("CD_MEDICO_ANTERIOR").Clear();
+    pos.Post();
+  } else {
+    // The sheet goes back: no procedure, diagnosis or eye record stays.
+    for (TClientDataSet* c : {&pos, &v.cdsProFic, &cdsProConv, &v.cdsCIDFic, &v.cdsOftalmo}) {
+      if (!c->Active()) continue;
+      if (c != &pos && c != &v.cdsOftalmo && EmEdicao(*c)) c->Cancel();
+      antes.emplace_back(c, c->Data());
+    }
+    for (TClientDataSet* c : {&v.cdsProFic, &cdsProConv, &v.cdsCIDFic})
+      if (c->Active())
+        while (!c->IsEmpty()) c->Delete();
+    MarcaFichaDevolvida(pos);
+    TClientDataSet& o = v.cdsOftalmo;
+    if (o.Active()) {
+      if (EmEdicao(o)) o.Post();
+      if (!o.IsEmpty()) o.Delete();
+    }
+  }
+  // Nothing closes and nothing prints after a refused save.
+  if (!GravaConsulta()) {
+    for (auto& [c, dados] : antes) c->SetData(dados);
+    for (TClientDataSet* c : {&pos, &v.cdsOftalmo})
+      if (TemRegistros(*c) && !EmEdicao(*c)) c->Edit();
+    return;
+  }
+  if (chImprimir.Checked() && !chFaltou.Checked()) ImprimeFicha();
+  SetModalResult(mrOk);
+  Close();
+}
+
+void TfrmConsulta_Oftalmo_Padrao::btnSairClick() {
+  if (ErroCarga) return Close();
+  chFaltou.SetChecked(true);
+  btnConcluirClick();
+  if (ModalResult() != mrOk) chFaltou.SetChecked(false);
+}
+
+// --- Pages.
+
+void TfrmConsulta_Oftalmo_Padrao::btnConsultaClick() {
+  pgcConsulta.SetActivePage(&tsConsulta);
+  for (TButton* b : {&btnHistorico, &btnESUS, &btnImprimir, &btnSalvar}) b->SetEnabled(true);
+  btnConsulta.SetEnabled(false);
+  TClientDataSet& pos = dmVel().cdsPos;
+  if (TemRegistros(pos) && !EmEdicao(pos)) pos.Edit();
+  edFoco.SetFocus();
+}
+
+void TfrmConsulta_Oftalmo_Padrao::btnHistoricoClick() {
+  TClientDataSet& pos = dmVel().cdsPos;
+  TfraConsulta_Clinica_Historico::Monta(*this, fmeHistorico_Consulta, "fmeHistorico_Consulta", tsHistorico,
+                                        TemRegistros(pos) ? pos.FieldByName("NMATRICULA").AsLargeInt() : 0, "Oftalmo",
+                                        TextoCampo(pos, "CD_ESPEC"));
+  pgcConsulta.SetActivePage(&tsHistorico);
+  btnHistorico.SetEnabled(false);
+  btnConsulta.SetEnabled(true);
+  btnImprimir.SetEnabled(false);
+  btnSalvar.SetEnabled(false);
+}
+
+void TfrmConsulta_Oftalmo_Padrao::CriaFrameESUS() {
+  if (fmeESUS_Consulta) {
+    TfraConsulta_Clinica_ESUS* f = fmeESUS_Consulta;
+    fmeESUS_Consulta = nullptr;
+    Free(f);
+  }
+  fmeESUS_Consulta = &TfraConsulta_Clinica_ESUS::Cria(*this, pnESUS, "fmeESUS_Consulta");
+  fmeESUS_Consulta->pgcFichas.SetActivePage(&fmeESUS_Consulta->tsIndividual);
+}
+
+void TfrmConsulta_Oftalmo_Padrao::btnESUSClick() {
+  TdmVel& v = dmVel();
+  Posta({&v.cdsProFic});
+  pgcConsulta.SetActivePage(&tsESUS);
+  if (!fmeESUS_Consulta) CriaFrameESUS();
+  btnConsulta.SetEnabled(true);
+  btnHistorico.SetEnabled(true);
+  btnESUS.SetEnabled(false);
+  // A record not stored yet, posted or not, is an insertion.
+  TClientDataSet& esus = v.cdsESUS;
+  const bool nova = esus.Active() && (esus.State() == dsInsert || (!esus.IsEmpty() && esus.UpdateStatus() == usInserted));
+  lblEstado.SetCaption(nova ? "INC " : "ALT ");
+  fmeESUS_Consulta->Ajustar(false, TOrigem::orOftalmo);
+  fmeESUS_Consulta->UniFrameReady(&v.cdsProFic);
+  PreencheCIDsESUS();
+}
+
+void TfrmConsulta_Oftalmo_Padrao::UniFormClose() {
+  Tdm& d = dm();
+  const int u = UsuarioCodigo();
+  d.CarregaPreferencias(u, kPreferencias);
+  auto b = [](bool x) { return std::string(x ? "TRUE" : "FALSE"); };
+  d.SetPreferencia("IMPRIMIR_FA", b(chImprimir.Checked()), kPreferencias, u);
+  d.SetPreferencia("DIRETO_FA", b(cbDireto_FA.Checked()), kPreferencias, u);
+  d.SetPreferencia("SUBJETIVO_MINIMIZADO", b(chFixarSubjetivo.Checked()), kPreferencias, u);
+  d.SetPreferencia("OBJETIVO_MINIMIZADO", b(chFixarObjetivo.Checked()), kPreferencias, u);
+  d.SetPreferencia("COMPLEMENTO_MINIMIZADO", b(chFixarComplemento.Checked()), kPreferencias, u);
+  d.GravaPreferencias();
+  TdmVel& v = dmVel();
+  v.cdsProFic.BeforePost = regraProcedimento_;
+  v.cdsFicAte.Close();
+  for (TClientDataSet* c : {&v.cdsPos, &v.cdsProFic, &v.cdsESUS, &v.cdsEnf, &cdsProConv, &v.cdsCIDFic, &v.cdsOftalmo}) {
+    if (EmEdicao(*c)) c->Cancel();
+    c->Close();
+  }
+  dmConsulta().Fechar_CDS_Abertos();
+}
+
+}  // namespace vel

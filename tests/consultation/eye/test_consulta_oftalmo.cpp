@@ -1,0 +1,454 @@
+// The eye consultation through the test client at the demo's downtown unit (1), as
+// Dr. Marina: the load (eye record appended, the patient's glasses, the billing
+// mode), the professional's defaults by day and time, the grids' rules, the save of
+// everything in one transaction (also a change to the eye record alone), the
+// patient's glasses from the refraction, the conclusion, the absence, a refused
+// save and a load error.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "consultation/eye/f_consulta_oftalmo_padrao.h"
+#include "consultation/u_dm_consulta.h"
+#include "frame/sessao_main.h"
+#include "frame/u_dm.h"
+#include "frame/u_dm_velantrio.h"
+#include "frame/u_registro_telas.h"
+#include "platform/core/clock.h"
+#include "platform/core/datetime.h"
+#include "support_sessao/sessao.h"
+
+using namespace vel;
+using namespace vel::test;
+
+namespace {
+
+constexpr const char* kTela = "frmConsulta_Oftalmo_Padrao";
+
+struct ConsultaOftalmo {
+  Modulo m;
+  std::unique_ptr<TestClient> c = SessaoNaUnidade(m, "1");
+  TestClock relogio{EncodeDate(2025, 3, 12) + EncodeTime(10, 0, 0)};
+
+  // A sheet of the eye specialty at unit 1 (patient 5 wears glasses, 4 does not).
+  void Ficha(int nficha, const std::string& data, const std::string& hora, int paciente = 5,
+             const std::string& convenio = "NULL", const std::string& medico = "0000001",
+             const std::string& anterior = "NULL") {
+    Executa(m.dbs.main,
+            "INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, DATA, HORA, NMATRICULA, IDADE, CD_TIPOFICHA, "
+            "CD_CARATER_ATEND, CD_ESPEC, CD_MEDICO, CD_CONVENIO, CD_MEDICO_ANTERIOR, POSCONSULTA, FLG_CONSULTORIO) "
+            "VALUES (1, " +
+                std::to_string(nficha) + ", '" + data + "', '" + hora + "', " + std::to_string(paciente) +
+                ", 60, '030', '01', '030', '" + medico + "', " + convenio + ", " + anterior + ", 'N', 'S')");
+  }
+  void Abre(int nficha) {
+    c->Run([nficha] {
+      TPedidoTela p{"", kTela, 0};
+      AbreTela(p.Com("NFICHA", Variant(nficha)));
+    });
+  }
+  void Fecha() {
+    c->Run([] { frmConsulta_Oftalmo_Padrao().Close(); });
+  }
+  std::string Msg() {
+    std::string t = c->Messages().empty() ? std::string() : c->Messages().back();
+    while (c->HasMessage()) c->Answer(mrOk);
+    return t;
+  }
+  std::string Um(const std::string& sql) { return test::Um(m.dbs, sql); }
+  std::string DaFicha(int nficha, const std::string& colunas) {
+    return Um("SELECT " + colunas + " FROM FICHAATENDIMENTO WHERE CD_UNIDADE = 1 AND NFICHA = " + std::to_string(nficha));
+  }
+  std::string Conta(const std::string& tabela, int nficha) {
+    return Um("SELECT COUNT(*) FROM " + tabela + " WHERE CD_UNIDADE = 1 AND NFICHA = " + std::to_string(nficha));
+  }
+  // The plan rows' procedures, in order.
+  std::string Convenio() {
+    std::string r;
+    c->Run([&] {
+      TClientDataSet& l = frmConsulta_Oftalmo_Padrao().cdsProConv;
+      if (!l.Active()) return;
+      for (l.First(); !l.Eof(); l.Next()) r += (r.empty() ? "" : ",") + l.FieldByName("ID_PROCED").AsString();
+    });
+    return r;
+  }
+};
+
+}  // namespace
+
+TEST(ConsultaOftalmo, OpensSavesTheEyeRecordAloneAndConcludes) {
+  ConsultaOftalmo s;
+  TestClient& c = *s.c;
+  s.Ficha(9901, "2025-03-12", "09:40");
+  s.Abre(9901);
+  ASSERT_EQ(c.TopForm(), kTela);
+  EXPECT_EQ(c.Text(kTela), ".: Consultório Oftalmológico");
+  EXPECT_EQ(c.Text("lbFicha"), ".: Ficha: 9901");
+  EXPECT_TRUE(c.Visible("btnESUS"));
+  // Raimundo wears glasses: the panel shows them.
+  EXPECT_TRUE(c.Visible("pnOculosAtual"));
+  EXPECT_EQ(c.Text("dbeOCULOS_OD_ESF"), "-1,25");
+  // A SUS sheet: the professional's default came in, the plan list is hidden.
+  EXPECT_TRUE(c.Visible("dbgProcedimentos"));
+  EXPECT_FALSE(c.Visible("dbgProcedimentos_Convenio"));
+  ASSERT_EQ(c.RowCount("dbgProcedimentos"), 1);
+  EXPECT_EQ(c.Cell("dbgProcedimentos", 0, "CD_PROCED"), "0301010072");
+  // No eye record yet: one is appended with its two kinds before anything is typed.
+  std::string estado;
+  c.Run([&] {
+    TClientDataSet& o = dmVel().cdsOftalmo;
+    estado = std::string(o.State() == dsInsert ? "novo" : "outro") + "|" + o.FieldByName("TONO_FGL_TIPO").AsString() + "|" +
+             o.FieldByName("TLPL_FLG_TIPO").AsString();
+  });
+  EXPECT_EQ(estado, "novo|P|E");
+
+  c.Type("dbmDESCEXCLI", "Presbiopia progressiva.");
+  c.Type("dbeREC_OD_ESF", "-1,50");
+  c.Type("dbeREC_OD_AD", "+2,75");
+  c.Choose("dbcCORES_FLG_RESULTADO", "Daltônico");
+  c.Click("btnSalvar");
+  EXPECT_TRUE(c.IsShown(kTela));
+  EXPECT_EQ(s.Msg(), "");
+  EXPECT_EQ(s.DaFicha(9901,
+                      "DESCEXCLI || '|' || POSCONSULTA || '|' || FLG_CONSULTORIO || '|' || "
+                      "IIF(HR_ABRIU_CONSULTA IS NULL, '-', 'a') || '|' || IIF(HR_CONCLUIU_CONSULTA IS NULL, '-', 'c')"),
+            "Presbiopia progressiva.|S|S|a|-");
+  EXPECT_EQ(s.Um("SELECT TONO_FGL_TIPO || '|' || TLPL_FLG_TIPO || '|' || CORES_FLG_RESULTADO || '|' || REC_OD_ESF FROM "
+                 "FICHAATENDIMENTO_OFTALMO WHERE CD_UNIDADE = 1 AND NFICHA = 9901"),
+            "P|E|P|-1,50");
+  EXPECT_EQ(s.Conta("PROCEDFICHA", 9901), "1");
+  // The refraction typed becomes the glasses worn; what was not typed stays; the day
+  // of the consultation is the glasses' date.
+  EXPECT_EQ(s.Um("SELECT OCULOS_OD_ESF || '|' || OCULOS_OD_AD || '|' || OCULOS_OE_ESF || '|' || OCULOS_DATA FROM "
+                 "CADSOCIAL WHERE NMATRICULA = 5"),
+            "-1,50|+2,75|-1,00|2025-03-12");
+  EXPECT_EQ(Coluna(s.m.dbs.log, "SELECT COUNT(*) FROM LOG WHERE TABELA = 'FICHAATENDIMENTO_OFTALMO'"),
+            std::vector<std::string>{"1"});
+
+  // A change to the eye record alone is written by the next "Salvar".
+  c.Type("dbmFUNDO_OBS", "Escavação 0,4.");
+  c.Click("btnSalvar");
+  EXPECT_EQ(s.Um("SELECT FUNDO_OBS FROM FICHAATENDIMENTO_OFTALMO WHERE CD_UNIDADE = 1 AND NFICHA = 9901"), "Escavação 0,4.");
+
+  c.Click("btnConcluir");
+  s.Msg();
+  EXPECT_FALSE(c.IsShown(kTela));
+  EXPECT_EQ(s.DaFicha(9901,
+                      "POSCONSULTA || '|' || FLG_CONSULTORIO || '|' || IIF(HR_CONCLUIU_CONSULTA IS NULL, '-', "
+                      "'concluida')"),
+            "S|S|concluida");
+}
+
+TEST(ConsultaOftalmo, APatientWithoutGlassesAndAPlanSheet) {
+  ConsultaOftalmo s;
+  TestClient& c = *s.c;
+  s.Ficha(9902, "2025-03-12", "09:40", 4, "2");
+  s.Abre(9902);
+  ASSERT_EQ(c.TopForm(), kTela);
+  EXPECT_FALSE(c.Visible("pnOculosAtual"));
+  EXPECT_FALSE(c.Visible("btnOculosAtual"));
+  EXPECT_FALSE(c.Visible("dbgProcedimentos"));
+  EXPECT_TRUE(c.Visible("dbgProcedimentos_Convenio"));
+  // The day visit of the plan, with the unified code its plan procedure links to.
+  EXPECT_EQ(s.Convenio(), "2");
+  // The exam rule adds nothing on a plan sheet.
+  c.Run([] { frmConsulta_Oftalmo_Padrao().LancaProcedimentoExame("0211060259", "D"); });
+  EXPECT_EQ(s.Convenio(), "2");
+  // A plan row needs its procedure and its unified code.
+  c.Run([] {
+    TClientDataSet& l = frmConsulta_Oftalmo_Padrao().cdsProConv;
+    l.Append();
+    try {
+      l.Post();
+    } catch (const EAbort&) {
+    }
+  });
+  EXPECT_EQ(s.Msg(), "É obrigatório informar um procedimento!");
+  s.Fecha();
+}
+
+// The health plan's defaults of the professional at unit 1 for the sheet's day and
+// time: 2 in the day (07:00 to 19:00, not on holidays or Sundays), 3 at night (also
+// on holidays and Sundays), 1 from 22:00 to 06:00 on Sundays but not holidays, 4
+// without a window.
+TEST(ConsultaOftalmo, ThePlanDefaultsFollowTheDayAndTheTime) {
+  ConsultaOftalmo s;
+  Executa(s.m.dbs.main,
+          "INSERT INTO PREG_HORARIO (ID_PROCED, HR_INI, HR_FIM, FLG_FERIADO, FLG_DOMINGO) VALUES (1, "
+          "'22:00', '06:00', 'N', 'S')");
+  for (int id : {1, 4})
+    Executa(s.m.dbs.main,
+            "INSERT INTO MEDICO_PROCED_CONVENIO (CD_MEDICO, CD_PROCED, CD_CONVENIO, VALOR, ID_PROCED, CD_UNIDADE, "
+            "CD_ESPEC) VALUES ('0000001', NULL, 2, 0, " +
+                std::to_string(id) + ", 1, '030')");
+  struct Caso {
+    const char* dia;
+    const char* hora;
+    const char* esperado;
+  };
+  const Caso casos[] = {
+      {"2025-03-12", "12:00", "2,4"},                                      // a Wednesday at noon
+      {"2025-03-12", "23:30", "1,3,4"},                                    // across midnight
+      {"2025-03-12", "05:00", "1,3,4"}, {"2025-03-16", "12:00", "1,3,4"},  // a Sunday: the Sunday flags
+      {"2025-04-21", "12:00", "3,4"},                                      // a yearly holiday on a Monday
+      {"2025-09-07", "12:00", "3,4"},                                      // a Sunday that is a holiday: the holiday flags
+  };
+  int n = 9910;
+  for (const Caso& k : casos) {
+    s.Ficha(n, k.dia, k.hora, 4, "2");
+    s.Abre(n);
+    EXPECT_EQ(s.Convenio(), k.esperado) << k.dia << " " << k.hora;
+    s.Fecha();
+    ++n;
+  }
+}
+
+TEST(ConsultaOftalmo, AProfessionalWhoChoosesGetsOnlyTheHintAndF6ThePicker) {
+  ConsultaOftalmo s;
+  TestClient& c = *s.c;
+  Executa(s.m.dbs.main, "UPDATE CADMEDICO SET FLG_ESCOLHER_PROC_PAD = 'S' WHERE CD_MEDICO = '0000001'");
+  s.Ficha(9920, "2025-03-12", "09:40", 4, "2");
+  s.Abre(9920);
+  EXPECT_EQ(s.Convenio(), "");
+  std::string titulo;
+  c.Run([&] { titulo = frmConsulta_Oftalmo_Padrao().dbgProcedimentos_Convenio.Columns(2).Title.Caption; });
+  EXPECT_EQ(titulo, " Descrição                          F6 - Escolher");
+  c.Key("dbgProcedimentos_Convenio", vk::F1 + 5);
+  ASSERT_EQ(c.TopForm(), "frmAtribui_Procedimento_Convenio");
+  EXPECT_EQ(c.RowCount("frmAtribui_Procedimento_Convenio.dbgLista"), 2);
+  c.Click("frmAtribui_Procedimento_Convenio.btnok");
+  // Nothing was marked: nothing comes in.
+  EXPECT_EQ(s.Convenio(), "");
+  s.Fecha();
+}
+
+TEST(ConsultaOftalmo, TheExamRuleAddsEachEyesProcedureOnce) {
+  ConsultaOftalmo s;
+  TestClient& c = *s.c;
+  Executa(s.m.dbs.main,
+          "INSERT INTO CADPROCED (CD_PROCED, NOME, ATIVO, TIPO_TABELA) VALUES ('0211060259', 'TONOMETRIA', "
+          "'S', 'UNIFICADA')");
+  Executa(s.m.dbs.main, "INSERT INTO PM (CD_PROCED, CD_MODALIDADE) VALUES ('0211060259', '01')");
+  s.Ficha(9930, "2025-03-12", "09:40");
+  s.Abre(9930);
+  std::vector<std::string> linhas;
+  c.Run([&] {
+    TfrmConsulta_Oftalmo_Padrao& f = frmConsulta_Oftalmo_Padrao();
+    f.LancaProcedimentoExame("0211060259", "d");
+    f.LancaProcedimentoExame("0211060259", "D");
+    f.LancaProcedimentoExame("0211060259", "E");
+    f.RetiraProcedimentoExame("0301010072", "");
+    TClientDataSet& p = dmVel().cdsProFic;
+    for (p.First(); !p.Eof(); p.Next())
+      linhas.push_back(p.FieldByName("CD_PROCED").AsString() + "/" + p.FieldByName("VALOR").AsString());
+  });
+  EXPECT_EQ(linhas, (std::vector<std::string>{"0211060259/1", "0211060259/2"}));
+  s.Fecha();
+}
+
+// A diagnosis a procedure also carries is stored once (through the procedure); a
+// blank row is dropped; the first two go to the e-SUS record.
+TEST(ConsultaOftalmo, DiagnosesOnTheListTheProceduresAndTheESUSRecord) {
+  ConsultaOftalmo s;
+  TestClient& c = *s.c;
+  s.Ficha(9940, "2025-03-12", "09:40");
+  s.Abre(9940);
+  bool antes = true, depois = false;
+  std::string esus;
+  c.Run([&] {
+    TfrmConsulta_Oftalmo_Padrao& f = frmConsulta_Oftalmo_Padrao();
+    TClientDataSet& cid = dmVel().cdsCIDFic;
+    antes = f.TemDiagnostico();
+    cid.Append();
+    try {
+      cid.Post();
+    } catch (const EAbort&) {
+    }
+    TClientDataSet& p = dmVel().cdsProFic;
+    p.Edit();
+    p.FieldByName("CD_CID").SetAsString("H52.1");
+    p.Post();
+    depois = f.TemDiagnostico();
+    for (const char* codigo : {"H52.1", "E11.9"}) {
+      cid.Append();
+      cid.FieldByName("CD_CID").SetAsString(codigo);
+      cid.Post();
+    }
+    f.PreencheCIDsESUS();
+    TClientDataSet& e = dmVel().cdsESUS;
+    esus = e.FieldByName("CD_CID").AsString() + "|" + e.FieldByName("CD_CID2").AsString();
+  });
+  EXPECT_FALSE(antes);
+  EXPECT_TRUE(depois);
+  EXPECT_EQ(esus, "H52.1|E11.9");
+  EXPECT_TRUE(c.Messages().empty());  // the blank row went without a word
+  c.Click("btnSalvar");
+  EXPECT_EQ(s.Um("SELECT LIST(CD_CID, ',') FROM (SELECT CD_CID FROM CIDFICHA WHERE CD_UNIDADE = 1 AND NFICHA = 9940 "
+                 "ORDER BY CD_CID)"),
+            "E11.9,H52.1");
+  ASSERT_EQ(c.RowCount("dbgCIDs"), 1);
+  EXPECT_EQ(c.Cell("dbgCIDs", 0, "CD_CID"), "E11.9");
+  s.Fecha();
+}
+
+TEST(ConsultaOftalmo, ConclusionNeedsAProcedureAndTheAbsenceGivesTheSheetBack) {
+  ConsultaOftalmo s;
+  TestClient& c = *s.c;
+  // Taken over from professional 2.
+  s.Ficha(9950, "2025-03-12", "09:40", 5, "NULL", "0000001", "'0000002'");
+  Executa(s.m.dbs.main, "INSERT INTO FICHAATENDIMENTO_OFTALMO (CD_UNIDADE, NFICHA, AV_OD_SC) VALUES (1, 9950, '20/40')");
+  s.Abre(9950);
+  ASSERT_EQ(c.RowCount("dbgProcedimentos"), 1);
+  c.Click("sbProc_Excluir");
+  ASSERT_EQ(c.RowCount("dbgProcedimentos"), 0);
+  c.Click("btnConcluir");
+  EXPECT_EQ(s.Msg(), "Se o paciente compareceu, é obrigatório o lançamento de pelo menos 1 PROCEDIMENTO!");
+  EXPECT_TRUE(c.IsShown(kTela));
+  EXPECT_EQ(s.DaFicha(9950, "POSCONSULTA || IIF(HR_ABRIU_CONSULTA IS NULL, '-', '+')"), "N-");
+  // Rows stored by an earlier save go with the absence.
+  c.Run([] {
+    TClientDataSet& p = dmVel().cdsProFic;
+    p.Append();
+    p.FieldByName("CD_PROCED").SetAsString("0301010072");
+    p.Post();
+    TClientDataSet& cid = dmVel().cdsCIDFic;
+    cid.Append();
+    cid.FieldByName("CD_CID").SetAsString("E11.9");
+    cid.Post();
+  });
+  c.Click("btnSalvar");
+  EXPECT_EQ(s.Conta("PROCEDFICHA", 9950), "1");
+  EXPECT_EQ(s.Conta("CIDFICHA", 9950), "1");
+  c.Click("btnSair");
+  EXPECT_FALSE(c.IsShown(kTela));
+
+  EXPECT_EQ(s.Conta("PROCEDFICHA", 9950) + s.Conta("CIDFICHA", 9950) + s.Conta("FICHAATENDIMENTO_OFTALMO", 9950), "000");
+  EXPECT_EQ(s.DaFicha(9950,
+                      "POSCONSULTA || '|' || FLG_CONSULTORIO || '|' || CD_MEDICO || '|' || "
+                      "COALESCE(CD_MEDICO_ANTERIOR, '-') || '|' || IIF(HR_ABRIU_CONSULTA IS NULL AND "
+                      "HR_CONCLUIU_CONSULTA IS NULL, 'sem horas', 'horas')"),
+            "N|N|0000002|-|sem horas");
+}
+
+// The diagnoses go after the procedures in the one transaction: a diagnosis the
+// database refuses leaves nothing stored and everything on the screen.
+TEST(ConsultaOftalmo, ARefusedConclusionStoresNothingAndKeepsTheScreen) {
+  ConsultaOftalmo s;
+  TestClient& c = *s.c;
+  Executa(s.m.dbs.main, "CREATE EXCEPTION E_RECUSA 'Diagnóstico recusado'");
+  Executa(s.m.dbs.main,
+          "CREATE TRIGGER T_RECUSA FOR CIDFICHA BEFORE INSERT AS BEGIN IF (NEW.CD_CID = 'E11.9') THEN EXCEPTION "
+          "E_RECUSA; END");
+  s.Ficha(9960, "2025-03-12", "09:40");
+  const std::string paciente = s.Um("SELECT COALESCE(OCULOS_DATA, '-') FROM CADSOCIAL WHERE NMATRICULA = 5");
+  s.Abre(9960);
+  c.Type("dbmDESCEXCLI", "Suspeita de glaucoma.");
+  c.Type("dbeTONO_OD_ESF", "24");
+  c.Run([] {
+    TClientDataSet& cid = dmVel().cdsCIDFic;
+    cid.Append();
+    cid.FieldByName("CD_CID").SetAsString("E11.9");
+    cid.Post();
+  });
+  c.Click("btnConcluir");
+  EXPECT_EQ(s.Msg().rfind("Ocorreram Problemas", 0), 0u);
+  EXPECT_TRUE(c.IsShown(kTela));
+  EXPECT_EQ(s.Conta("PROCEDFICHA", 9960) + s.Conta("CIDFICHA", 9960) + s.Conta("FICHAATENDIMENTO_OFTALMO", 9960), "000");
+  EXPECT_EQ(s.DaFicha(9960, "COALESCE(DESCEXCLI, '-') || POSCONSULTA"), "-N");
+  EXPECT_EQ(s.Um("SELECT COALESCE(OCULOS_DATA, '-') FROM CADSOCIAL WHERE NMATRICULA = 5"), paciente);
+  EXPECT_EQ(c.Text("dbmDESCEXCLI"), "Suspeita de glaucoma.");
+  EXPECT_EQ(c.Text("dbeTONO_OD_ESF"), "24");
+  EXPECT_EQ(c.RowCount("dbgProcedimentos"), 1);
+  EXPECT_EQ(c.RowCount("dbgCIDs"), 1);
+  // Corrected, the same conclusion goes through.
+  c.Run([] {
+    TClientDataSet& cid = dmVel().cdsCIDFic;
+    cid.Edit();
+    cid.FieldByName("CD_CID").SetAsString("H52.1");
+    cid.Post();
+  });
+  c.Click("btnConcluir");
+  s.Msg();
+  EXPECT_FALSE(c.IsShown(kTela));
+  EXPECT_EQ(s.Conta("PROCEDFICHA", 9960) + s.Conta("CIDFICHA", 9960) + s.Conta("FICHAATENDIMENTO_OFTALMO", 9960), "111");
+  EXPECT_EQ(s.DaFicha(9960, "POSCONSULTA"), "S");
+}
+
+TEST(ConsultaOftalmo, ALoadErrorClosesTheScreenWithoutWriting) {
+  ConsultaOftalmo s;
+  TestClient& c = *s.c;
+  s.Abre(9999);
+  EXPECT_EQ(s.Msg(), "Impossível abrir consulta!\n\nFicha de atendimento 9999 não encontrada.");
+  EXPECT_FALSE(c.IsShown(kTela));
+}
+
+// The four boxes of the screen are kept for the user at the close.
+TEST(ConsultaOftalmo, TheBoxesAreKeptForTheNextOpening) {
+  ConsultaOftalmo s;
+  TestClient& c = *s.c;
+  s.Ficha(9970, "2025-03-12", "09:40");
+  s.Abre(9970);
+  c.Check("chImprimir", true);
+  c.Check("chFixarObjetivo", true);
+  s.Fecha();
+  s.Abre(9970);
+  EXPECT_TRUE(c.Checked("chImprimir"));
+  EXPECT_TRUE(c.Checked("chFixarObjetivo"));
+  EXPECT_FALSE(c.Checked("cbDireto_FA"));
+  s.Fecha();
+}
+
+// The four switches are off unless a unit turns them on; on, each stops its action
+// with its message, and nothing is stored.
+TEST(ConsultaOftalmo, TheSwitchesStopSavingAndConcluding) {
+  ConsultaOftalmo s;
+  TestClient& c = *s.c;
+  s.Ficha(9980, "2025-03-12", "09:40");
+  s.Abre(9980);
+  bool desligadas = false;
+  c.Run([&] {
+    const TfrmConsulta_Oftalmo_Padrao& f = frmConsulta_Oftalmo_Padrao();
+    desligadas = !f.Bloquear_Anamnese && !f.Bloquear_Conduta && !f.Bloquear_CID && !f.Bloquear_ESUS;
+  });
+  EXPECT_TRUE(desligadas);
+  struct Caso {
+    const char* botao;
+    const char* avaliacao;
+    const char* plano;
+    const char* mensagem;
+  };
+  const Caso casos[] = {
+      {"btnSalvar", "", "", "Informe a \"Descrição da Avaliação\". É obrigatório!"},
+      {"btnSalvar", "Catarata.", "", "Informe a \"Descrição do Plano\". É obrigatório!"},
+      {"btnConcluir", "", "", "Informe a \"Avaliação\". É obrigatório!"},
+      {"btnConcluir", "Catarata.", "", "Informe o \"Plano\". É obrigatório!"},
+      {"btnConcluir", "Catarata.", "Cirurgia.", "Informe ao menos um \"CID\" (Hipótese Diagnóstica). É obrigatório!"},
+  };
+  c.Run([] {
+    TfrmConsulta_Oftalmo_Padrao& f = frmConsulta_Oftalmo_Padrao();
+    f.Bloquear_Anamnese = f.Bloquear_Conduta = f.Bloquear_CID = f.Bloquear_ESUS = true;
+  });
+  for (const Caso& k : casos) {
+    c.Type("dbmDESCEXCLI", k.avaliacao);
+    c.Type("dbmCONDUTA", k.plano);
+    c.Click(k.botao);
+    EXPECT_EQ(s.Msg(), k.mensagem) << k.botao;
+    EXPECT_TRUE(c.IsShown(kTela));
+    EXPECT_EQ(s.DaFicha(9980, "COALESCE(DESCEXCLI, '-') || POSCONSULTA"), "-N");
+  }
+  // With a diagnosis, the e-SUS complement not yet validated opens its page.
+  c.Run([] {
+    TClientDataSet& cid = dmVel().cdsCIDFic;
+    cid.Append();
+    cid.FieldByName("CD_CID").SetAsString("H52.1");
+    cid.Post();
+  });
+  c.Click("btnConcluir");
+  EXPECT_EQ(s.Msg(), "Informe a \"Complemento ESUS desse atendimento!");
+  EXPECT_TRUE(c.IsShown(kTela));
+  EXPECT_TRUE(c.Visible("fmeESUS_Consulta"));
+  EXPECT_EQ(c.Text("lblEstado"), "INC ");
+  EXPECT_EQ(s.Conta("CIDFICHA", 9980), "0");
+  s.Fecha();
+}
