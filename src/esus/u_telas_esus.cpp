@@ -2,6 +2,7 @@
 
 #include "esus/export/f_esus_xml_fichas.h"
 #include "esus/f_esus_cadastro_domiciliar.h"
+#include "esus/f_atividade_coletiva.h"
 #include "esus/f_esus_cadastros.h"
 #include "esus/f_esus_cadastro_individual.h"
 #include "esus/f_esus_escalas_domicilio.h"
@@ -46,6 +47,15 @@ void RegistraTelasESUS() {
     MostraTela(f, p);
     p.Devolve("Tag", Variant(f.Tag));
     p.Devolve("SALVO", Variant(f.Tag == 0 ? "S" : "N"));
+  });
+  // Collective activities. In: Tag (1 the exporter: a new activity; 2 the hub: the
+  // activity NCOLETIVA of the current unit). Out: SALVO ("S" when a save went through).
+  RegisterForm("frmAtividade_Coletiva", []() -> TForm& { return frmAtividade_Coletiva(); });
+  RegistraTela("frmAtividade_Coletiva", [](TPedidoTela& p) {
+    TfrmAtividade_Coletiva& f = frmAtividade_Coletiva();
+    if (!p.Valor("NCOLETIVA").IsNull()) f.edNumero.SetText(p.Valor("NCOLETIVA").AsString());
+    MostraTela(f, p);
+    p.Devolve("SALVO", Variant(f.Salvou() ? "S" : "N"));
   });
   // The agents' registrations browser (the main form's action checks the unit's
   // territory and the user's posting first).

@@ -13,6 +13,7 @@
 #include "data/utf8.h"
 #include "frame/u_dm.h"
 #include "frame/u_dm_velantrio.h"
+#include "frame/u_change_velantrio.h"
 #include "frame/u_dm_velantrio_regras.h"
 #include "frame/u_mm.h"
 #include "model/u_classe_agendatransp.h"
@@ -37,6 +38,8 @@
 #include "model/u_classe_cadvacina_doses.h"
 #include "model/u_classe_cadvacina_lote.h"
 #include "model/u_classe_coletiva.h"
+#include "model/u_classe_coletiva_pacientes.h"
+#include "model/u_classe_coletiva_prof.h"
 #include "model/u_classe_fichaatendimento_apac.h"
 #include "model/u_classe_pni_lote.h"
 #include "model/u_classe_pni_movimento.h"
@@ -155,6 +158,8 @@ void TdmVel::LigaMembros() {
       {&dspAPAC, "FICHAATENDIMENTO_APAC", &TFichaatendimento_apac},
       {&dspArqPrev, "ARQUIVOS_PREVINE", &TArquivos_previne},
       {&dspAtvCol, "COLETIVA", &TColetiva, R::PorUnidadeGuarda, "NCOLETIVA", "COLETIVA-"},
+      {&dspACPac, "COLETIVA_PACIENTES", &TColetiva_pacientes, R::Cliente, nullptr, nullptr, &dspAtvCol, "NCOLETIVA"},
+      {&dspACProf, "COLETIVA_PROF", &TColetiva_prof, R::Cliente, nullptr, nullptr, &dspAtvCol, "NCOLETIVA"},
       {&dspCIAPFic, "CIAPFICHA", &TCiapficha},
       {&dspFAVac, "FICHAATENDIMENTO_VACINA", &TFichaatendimento_vacina},
       {&dspCID, "CID", &TCid},
@@ -257,6 +262,19 @@ void TdmVel::LigaMembros() {
       dm().Log(uMM().US_LOGIN, m.tabela, delta, kind);
     };
   }
+
+  // A new activity belongs to the working unit and waits for its number.
+  cdsAtvCol.AfterOpen = [](TDataSet& ds) {
+    TColetiva.SetFieldsProperties(ds);
+    LigaRegra(ds, "CD_MEDICO", &TChange_velantrio::CD_MEDICO_UNIDADE_OnChange);
+    LigaRegra(ds, "CD_CBO", &TChange_velantrio::CD_CBO_OnChange);
+  };
+  cdsAtvCol.BeforeOpen = [](TDataSet& ds) { TClasse_Base::AddFields(ds); };
+  cdsAtvCol.OnNewRecord = [](TDataSet& ds) {
+    TClientDataSet& ua = dm().cdsUA;
+    if (ua.Active() && !ua.IsEmpty()) ds.FieldByName("CD_UNIDADE").SetValue(ua.FieldByName("CD_UNIDADE").Value());
+    ds.FieldByName("NCOLETIVA").SetAsInteger(0);
+  };
 
   // New statuses and vacancy types carry 0: numbered unless the user typed a code.
   cdsEncSta.OnNewRecord = [](TDataSet& ds) { ds.FieldByName("ID_ENCA_STATUS").SetAsInteger(0); };
