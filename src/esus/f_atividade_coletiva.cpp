@@ -257,21 +257,21 @@ constexpr TColumnRow kColunasPac[] = {
     {.Field = "FLG_PAROU_GRUPO", .Title = "Abandonou Grupo?", .Width = 100},
 };
 
-constexpr const char* kImgSim = "imgs/fichas/checked.svg";
-constexpr const char* kImgNao = "imgs/fichas/unchecked.svg";
+constexpr const char* kImgFaturada = "imgs/fichas/checked.svg";
+constexpr const char* kImgNaoFaturada = "imgs/fichas/unchecked.svg";
 
-bool EmEdicao(const TDataSet& c) { return c.Active() && (c.State() == dsEdit || c.State() == dsInsert); }
-void Posta(TClientDataSet& c) {
-  if (EmEdicao(c)) c.Post();
+bool EmEdicaoColetiva(const TDataSet& c) { return c.Active() && (c.State() == dsEdit || c.State() == dsInsert); }
+void PostaColetiva(TClientDataSet& c) {
+  if (EmEdicaoColetiva(c)) c.Post();
 }
 std::string TxtAC(const TDataSet& ds, const char* campo) {
   if (!ds.Active()) return {};
   const TField* f = ds.FindField(campo);
   return f && !f->IsNull() ? Trim(f->AsString()) : std::string();
 }
-bool Marcado(const TDataSet& ds, const char* campo) { return TxtAC(ds, campo) == "S"; }
+bool MarcadoColetiva(const TDataSet& ds, const char* campo) { return TxtAC(ds, campo) == "S"; }
 
-void LigaCampo(TDBControl<TEdit>& e, TDataSource& ds, const char* campo) {
+void LigaCampoColetiva(TDBControl<TEdit>& e, TDataSource& ds, const char* campo) {
   e.SetDataSource(&ds);
   e.SetDataField(campo);
 }
@@ -292,7 +292,7 @@ std::string CBODoProfissional(const std::string& Medico, const Variant& Unidade)
   return r.IsEmpty() ? std::string() : TxtAC(r, "CD_CBO");
 }
 
-std::string Caixa(double x, double y, const std::string& campo, const std::string& texto, const std::string& valor = "S") {
+std::string CaixaFichaColetiva(double x, double y, const std::string& campo, const std::string& texto, const std::string& valor = "S") {
   char b[900];
   std::snprintf(b, sizeof b,
                 R"(,
@@ -303,7 +303,7 @@ std::string Caixa(double x, double y, const std::string& campo, const std::strin
   return b;
 }
 
-std::string TemplateFicha() {
+std::string TemplateFichaColetiva() {
   std::string cab = R"({"type": "text", "pipeline": "CabUnidade", "field": "NOMEFANTASIA", "x": 0, "y": 0, "width": 150, "height": 6, "font": {"size": 11, "bold": true}},
       {"type": "text", "pipeline": "CabUnidade", "field": "CAB4", "x": 0, "y": 6, "width": 150, "height": 5, "font": {"size": 7}},
       {"type": "label", "text": "FICHA DE ATIVIDADE COLETIVA", "x": 0, "y": 12, "width": 195, "height": 6, "align": "center", "font": {"size": 12, "bold": true}},
@@ -334,7 +334,7 @@ std::string TemplateFicha() {
   for (int i = 0; i < 7; ++i) {
     char cod[3];
     std::snprintf(cod, sizeof cod, "%02d", i + 1);
-    cab += Caixa(i < 4 ? 0 : 98, y + (i % 4) * 4, "FLG_ATIVIDADE", kTipos[i], cod);
+    cab += CaixaFichaColetiva(i < 4 ? 0 : 98, y + (i % 4) * 4, "FLG_ATIVIDADE", kTipos[i], cod);
   }
   y += 18;
   auto grupo = [&](const char* titulo, std::span<const TCaixaCodigo> caixas, double x, double y0) {
@@ -343,7 +343,7 @@ std::string TemplateFicha() {
       {"type": "label", "text": "%s", "x": %.1f, "y": %.1f, "width": 90, "height": 4, "font": {"size": 7.5, "bold": true}})",
                   titulo, x, y0);
     cab += b;
-    for (size_t i = 0; i < caixas.size(); ++i) cab += Caixa(x, y0 + 5 + i * 3.8, caixas[i].Coluna, caixas[i].Texto);
+    for (size_t i = 0; i < caixas.size(); ++i) cab += CaixaFichaColetiva(x, y0 + 5 + i * 3.8, caixas[i].Coluna, caixas[i].Texto);
   };
   grupo("Tema para Reunião", kTemasReuniao, 0, y);
   grupo("Temas para Saúde", kTemasSaude, 98, y);
@@ -401,28 +401,28 @@ TfrmAtividade_Coletiva::TfrmAtividade_Coletiva(TComponent* owner)
   dbgLista.OnDrawColumnCell = [this](TDBGrid&, int, TColumn& c, TCellAttribs& a) {
     if (!cdsLista.Active() || cdsLista.IsEmpty()) return;
     a.Color = cdsLista.RecNo() % 2 == 1 ? clBtnFace : static_cast<TColor>(14737112);
-    a.FontColor = Marcado(cdsLista, "FLG_GLOSA") ? clRed : clBlack;
+    a.FontColor = MarcadoColetiva(cdsLista, "FLG_GLOSA") ? clRed : clBlack;
     if (c.FieldName == "NPRODUCAO") {
-      a.ImageUrl = TxtAC(cdsLista, "NPRODUCAO").empty() ? kImgNao : kImgSim;
+      a.ImageUrl = TxtAC(cdsLista, "NPRODUCAO").empty() ? kImgNaoFaturada : kImgFaturada;
       a.Text = std::string();
     }
   };
 
-  LigaCampo(dbeHR_INICIO, dsCadastro, "HR_INICIO");
-  LigaCampo(dbeHR_FIM, dsCadastro, "HR_FIM");
+  LigaCampoColetiva(dbeHR_INICIO, dsCadastro, "HR_INICIO");
+  LigaCampoColetiva(dbeHR_FIM, dsCadastro, "HR_FIM");
   dbeHR_INICIO.SetEditMask("!99:99;1;_");
   dbeHR_FIM.SetEditMask("!99:99;1;_");
   dbeDATA.SetDataSource(&dsCadastro);
   dbeDATA.SetDataField("DATA");
-  LigaCampo(dbeCD_INEP_LOCAL, dsCadastro, "CD_INEP_LOCAL");
-  LigaCampo(dbeCD_CNES_LOCAL, dsCadastro, "CD_CNES_LOCAL");
-  LigaCampo(dbeDE_LOCAL, dsCadastro, "DE_LOCAL");
+  LigaCampoColetiva(dbeCD_INEP_LOCAL, dsCadastro, "CD_INEP_LOCAL");
+  LigaCampoColetiva(dbeCD_CNES_LOCAL, dsCadastro, "CD_CNES_LOCAL");
+  LigaCampoColetiva(dbeDE_LOCAL, dsCadastro, "DE_LOCAL");
   dbeDE_LOCAL.SetCharCase(ecUpperCase);
-  LigaCampo(dbeCD_MEDICO, dsCadastro, "CD_MEDICO");
-  LigaCampo(dbeMEDICO, dsCadastro, "MEDICO");
-  LigaCampo(dbeCD_CBO, dsCadastro, "CD_CBO");
-  LigaCampo(dbeQTD_PARTICIPANTES, dsCadastro, "QTD_PARTICIPANTES");
-  LigaCampo(dbeCD_PROCED1, dsCadastro, "CD_PROCED");
+  LigaCampoColetiva(dbeCD_MEDICO, dsCadastro, "CD_MEDICO");
+  LigaCampoColetiva(dbeMEDICO, dsCadastro, "MEDICO");
+  LigaCampoColetiva(dbeCD_CBO, dsCadastro, "CD_CBO");
+  LigaCampoColetiva(dbeQTD_PARTICIPANTES, dsCadastro, "QTD_PARTICIPANTES");
+  LigaCampoColetiva(dbeCD_PROCED1, dsCadastro, "CD_PROCED");
   dbmOBSERVACAO.SetDataSource(&dsCadastro);
   dbmOBSERVACAO.SetDataField("OBSERVACAO");
   dbeMEDICO.SetReadOnly(true);
@@ -524,16 +524,16 @@ TfrmAtividade_Coletiva::TfrmAtividade_Coletiva(TComponent* owner)
 
   // Billing.
   dsProd.SetDataSet(&dmVel().cdsProd);
-  LigaCampo(dbeP_MEDICO, dsProd, "MEDICO");
-  LigaCampo(dbeCD_ESPEC, dsProd, "CD_ESPEC");
-  LigaCampo(dbeESPECIFICACAO, dsProd, "ESPECIFICACAO");
-  LigaCampo(dbeP_CBO, dsProd, "CD_CBO");
-  LigaCampo(dbeCD_PROCED, dsProd, "CD_PROCED");
-  LigaCampo(dbePROCED, dsProd, "PROCED");
-  LigaCampo(dbeQTD, dsProd, "QTD");
-  LigaCampo(dbeCD_SERVICO, dsProd, "CD_SERVICO");
-  LigaCampo(dbeCD_CLASS, dsProd, "CD_CLASS");
-  LigaCampo(dbeDE_CLASS, dsProd, "DE_CLASS");
+  LigaCampoColetiva(dbeP_MEDICO, dsProd, "MEDICO");
+  LigaCampoColetiva(dbeCD_ESPEC, dsProd, "CD_ESPEC");
+  LigaCampoColetiva(dbeESPECIFICACAO, dsProd, "ESPECIFICACAO");
+  LigaCampoColetiva(dbeP_CBO, dsProd, "CD_CBO");
+  LigaCampoColetiva(dbeCD_PROCED, dsProd, "CD_PROCED");
+  LigaCampoColetiva(dbePROCED, dsProd, "PROCED");
+  LigaCampoColetiva(dbeQTD, dsProd, "QTD");
+  LigaCampoColetiva(dbeCD_SERVICO, dsProd, "CD_SERVICO");
+  LigaCampoColetiva(dbeCD_CLASS, dsProd, "CD_CLASS");
+  LigaCampoColetiva(dbeDE_CLASS, dsProd, "DE_CLASS");
   for (TDBEdit* e : {&dbeP_MEDICO, &dbeESPECIFICACAO, &dbeP_CBO, &dbePROCED, &dbeDE_CLASS}) e->SetReadOnly(true);
   btnBusca_Espec.OnClick = [this](TComponent&) {
     TClientDataSet& p = dmVel().cdsProd;
@@ -651,7 +651,7 @@ TfrmAtividade_Coletiva::TfrmAtividade_Coletiva(TComponent* owner)
   };
   sbProfissionais_Excluir.OnClick = [this](TComponent&) {
     if (!Editando() || !cdsACProf.Active() || cdsACProf.IsEmpty()) return;
-    if (EmEdicao(cdsACProf)) cdsACProf.Cancel();
+    if (EmEdicaoColetiva(cdsACProf)) cdsACProf.Cancel();
     if (!cdsACProf.IsEmpty()) cdsACProf.Delete();
     dbgProfissionais.Refresh();
   };
@@ -728,7 +728,7 @@ TfrmAtividade_Coletiva::TfrmAtividade_Coletiva(TComponent* owner)
   sbParticipantes_Pacientes.OnClick = [this](TComponent&) { sbParticipantes_PacientesClick(); };
   sbParticipantes_Excluir.OnClick = [this](TComponent&) {
     if (!Editando() || !cdsACPac.Active() || cdsACPac.IsEmpty()) return;
-    if (EmEdicao(cdsACPac)) cdsACPac.Cancel();
+    if (EmEdicaoColetiva(cdsACPac)) cdsACPac.Cancel();
     if (!cdsACPac.IsEmpty()) cdsACPac.Delete();
     dbgParticipantes.Refresh();
   };
@@ -751,7 +751,7 @@ TfrmAtividade_Coletiva::TfrmAtividade_Coletiva(TComponent* owner)
   });
   repFicha.AddPipeline(ppFicha_);
   repFicha.AddPipeline(dm().ppCabUni);
-  repFicha.SetTemplateOriginal(TemplateFicha());
+  repFicha.SetTemplateOriginal(TemplateFichaColetiva());
   auto mostra = OnShow;
   OnShow = [this, mostra](TForm& f) {
     if (mostra) mostra(f);
@@ -990,7 +990,7 @@ void TfrmAtividade_Coletiva::RegrasTipo() {
     } else if (c == "06") {
       for (const char* col : kPraticasSaude) habilita(col, !soEducacao);
     }
-    const bool outro = Marcado(Cadastro(), "FLG_PT_OUTRO_PROC");
+    const bool outro = MarcadoColetiva(Cadastro(), "FLG_PT_OUTRO_PROC");
     dbeCD_PROCED1.SetEnabled(outro && Editando());
     btnBusca_Procedimento1.SetEnabled(outro && Editando());
   } catch (const EAbort&) {
@@ -1060,7 +1060,7 @@ void TfrmAtividade_Coletiva::dbeCD_CNES_LOCALExit() {
 
 void TfrmAtividade_Coletiva::CopiaEspecialidade(TClientDataSet& m) {
   TClientDataSet& p = dmVel().cdsProd;
-  if (p.Active() && EmEdicao(p)) {
+  if (p.Active() && EmEdicaoColetiva(p)) {
     p.FieldByName("CD_MEDICO").SetValue(m.FieldByName("CD_MEDICO").Value());
     p.FieldByName("CD_ESPEC").SetValue(m.FieldByName("CD_ESPEC").Value());
   }
@@ -1087,7 +1087,7 @@ void TfrmAtividade_Coletiva::PostagensProfissional(bool Trocar) {
   } else if (m.RecordCount() > 1 && Trocar) {
     if (EscolheEspecialidade(m)) CopiaEspecialidade(m);
   } else if (m.RecordCount() == 0 && Trocar) {
-    if (p.Active() && EmEdicao(p)) {
+    if (p.Active() && EmEdicaoColetiva(p)) {
       p.FieldByName("CD_MEDICO").SetAsString(medico);
       p.FieldByName("CD_ESPEC").SetValue(espec);
     }
@@ -1105,7 +1105,7 @@ void TfrmAtividade_Coletiva::dbeCD_MEDICOExit() {
 
 void TfrmAtividade_Coletiva::sbProfissionais_IncluirClick() {
   if (!Editando() || !cdsACProf.Active()) return;
-  Posta(cdsACProf);
+  PostaColetiva(cdsACProf);
   cdsACProf.Append();
   cdsACProf.Last();
   cdsACProf.Edit();
@@ -1118,7 +1118,7 @@ void TfrmAtividade_Coletiva::sbProfissionais_IncluirClick() {
 bool TfrmAtividade_Coletiva::AdicionaParticipante(const Variant& Matricula) {
   if (!cdsACPac.Active() || Matricula.IsNull()) return false;
   // The untouched empty row goes.
-  Posta(cdsACPac);
+  PostaColetiva(cdsACPac);
   cdsACPac.First();
   while (!cdsACPac.Eof()) {
     if (TxtAC(cdsACPac, "NMATRICULA").empty()) cdsACPac.Delete();
@@ -1149,7 +1149,7 @@ void TfrmAtividade_Coletiva::sbParticipantes_PacientesClick() {
 
 void TfrmAtividade_Coletiva::sbParticipantes_IncluirClick() {
   if (!Editando() || !cdsACPac.Active()) return;
-  Posta(cdsACPac);
+  PostaColetiva(cdsACPac);
   pacienteVazio_ = true;
   try {
     cdsACPac.Append();
@@ -1159,7 +1159,7 @@ void TfrmAtividade_Coletiva::sbParticipantes_IncluirClick() {
   }
   pacienteVazio_ = false;
   sbParticipantes_PacientesClick();
-  if (!EmEdicao(cdsACPac) && !cdsACPac.IsEmpty()) cdsACPac.Edit();
+  if (!EmEdicaoColetiva(cdsACPac) && !cdsACPac.IsEmpty()) cdsACPac.Edit();
 }
 
 // --- editing ---
@@ -1285,7 +1285,7 @@ bool TfrmAtividade_Coletiva::Exclui(std::vector<TClientDataSet*>& Gravar) {
   TClientDataSet& p = dmVel().cdsProd;
   if (!p.Active()) AbreProducao(false);
   for (TClientDataSet* c : {&cdsACProf, &cdsACPac, &p}) {
-    if (EmEdicao(*c)) c->Cancel();
+    if (EmEdicaoColetiva(*c)) c->Cancel();
     while (!c->IsEmpty()) {
       c->First();
       c->Delete();
@@ -1322,14 +1322,14 @@ bool TfrmAtividade_Coletiva::Verifica() {
   TClientDataSet& a = Cadastro();
   if (!a.Active()) return false;
   auto algum = [&](std::span<const TCaixaCodigo> lista) {
-    return std::any_of(lista.begin(), lista.end(), [&](const TCaixaCodigo& c) { return Marcado(a, c.Coluna); });
+    return std::any_of(lista.begin(), lista.end(), [&](const TCaixaCodigo& c) { return MarcadoColetiva(a, c.Coluna); });
   };
   // Rows left without a code are no rows.
   for (TClientDataSet* c : {&cdsACProf, &cdsACPac}) {
     if (!c->Active()) continue;
     const char* chave = c == &cdsACProf ? "CD_MEDICO" : "NMATRICULA";
-    if (EmEdicao(*c) && TxtAC(*c, chave).empty()) c->Cancel();
-    Posta(*c);
+    if (EmEdicaoColetiva(*c) && TxtAC(*c, chave).empty()) c->Cancel();
+    PostaColetiva(*c);
     c->First();
     while (!c->Eof()) {
       if (TxtAC(*c, chave).empty()) c->Delete();
@@ -1345,7 +1345,7 @@ bool TfrmAtividade_Coletiva::Verifica() {
   d.Cbo = !TxtAC(a, "CD_CBO").empty();
   d.TipoCodigo = TxtAC(a, "FLG_ATIVIDADE");
   d.Tipo = !d.TipoCodigo.empty();
-  d.Pse = Marcado(a, "FLG_SE_ESCOLA") || Marcado(a, "FLG_SE_SAUDE");
+  d.Pse = MarcadoColetiva(a, "FLG_SE_ESCOLA") || MarcadoColetiva(a, "FLG_SE_SAUDE");
   d.ReuniaoVisivel = gbTemaReuniao.Visible();
   d.PublicoVisivel = gbPublico.Visible();
   d.TemasVisivel = gbTemas.Visible();
@@ -1354,7 +1354,7 @@ bool TfrmAtividade_Coletiva::Verifica() {
   d.TemPublico = algum(kPublico);
   d.TemTemaSaude = algum(kTemasSaude);
   d.TemPratica = algum(kPraticas);
-  d.OutroProc = Marcado(a, "FLG_PT_OUTRO_PROC");
+  d.OutroProc = MarcadoColetiva(a, "FLG_PT_OUTRO_PROC");
   d.Sigtap = !TxtAC(a, "CD_PROCED").empty();
   d.ObrigaTema = Obriga_Tema;
   d.ObrigaPratica = Obriga_Pratica;
@@ -1386,13 +1386,13 @@ bool TfrmAtividade_Coletiva::Verifica() {
     pgcCadastro.SetActivePage(alvos[f - 1].Aba);
     return Falha(alvos[f - 1].Mensagem, alvos[f - 1].Campo);
   }
-  if (EmEdicao(a)) {
+  if (EmEdicaoColetiva(a)) {
     if (d.TemParticipantes && a.FieldByName("QTD_PARTICIPANTES").AsInteger() != cdsACPac.RecordCount())
       a.FieldByName("QTD_PARTICIPANTES").SetAsInteger(cdsACPac.RecordCount());
   }
   // The production row: dropped without a procedure, else complete.
   TClientDataSet& p = dmVel().cdsProd;
-  if (p.Active() && EmEdicao(p)) {
+  if (p.Active() && EmEdicaoColetiva(p)) {
     if (TxtAC(p, "CD_PROCED").empty()) {
       if (p.State() == dsInsert) p.Cancel();
       else p.Delete();
@@ -1425,7 +1425,7 @@ void TfrmAtividade_Coletiva::AposSalvar(bool Salvou) {
 
 void TfrmAtividade_Coletiva::Cancelar() {
   TClientDataSet& a = Cadastro();
-  if (EmEdicao(a)) a.Cancel();
+  if (EmEdicaoColetiva(a)) a.Cancel();
   for (TClientDataSet* c : {&cdsACProf, &cdsACPac}) c->Close();
   dmVel().cdsProd.Close();
   a.Close();
