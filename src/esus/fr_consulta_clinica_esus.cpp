@@ -1,6 +1,8 @@
 #include "esus/fr_consulta_clinica_esus.h"
 
 #include <exception>
+#include <map>
+#include <span>
 
 #include "data/u_mensagens.h"
 #include "data/u_rotinas_dataset.h"
@@ -157,21 +159,118 @@ constexpr TCaixaQ kQMotivosVisita[] = {
     {"FLG_VT_TT_FOCAL", "Tratamento focal"},
 };
 constexpr TCaixaQ kQInelegivel[] = {
-    {"FAE_FLG_INSTABILIDADE", "Instabilidade clínica"},
-    {"FAE_FLG_PROPEDEUTICA", "Necessidade de propedêutica"},
-    {"FAE_FLG_SEM_CUIDADOR", "Ausência de cuidador"},
-    {"FAE_FLG_SOCIAL", "Condições sociais"},
-    {"FAE_FLG_OUTRO", "Outro"},
+    {"FAE_FLG_INSTABILIDADE", "Instabilidade clínica com necessidade de monitoração contínua"},
+    {"FAE_FLG_PROPEDEUTICA", "Necessidade de propedêutica complementar, com demanda potencial para realização de vários "
+                             "procedimentos diagnósticos, com urgência"},
+    {"FAE_FLG_SEM_CUIDADOR", "Ausência de cuidador (em casos com necessidade)"},
+    {"FAE_FLG_SOCIAL", "Outras condições sociais e/ou familiares impeditivas do cuidado domiciliar"},
+    {"FAE_FLG_OUTRO", "Outro motivo clínico"},
 };
-constexpr const char* kQMarcadoresMenos6[] = {"FLG_LEITE_PEITO", "FLG_MINGAU",     "FLG_AGUA_CHA",    "FLG_LEITE_VACA",
-                                              "FLG_FORMULA",     "FLG_FRUTA_SUCO", "FLG_COMIDA_OUTRA"};
-constexpr const char* kQMarcadores6a23[] = {
-    "FLG_LEITE_PEITO", "FLG_FRUTA",  "FLG_SAL",          "FLG_IOGURTE",  "FLG_LEGUME",      "FLG_VERDURA",  "FLG_CARNE",
-    "FLG_FIGADO",      "FLG_FEIJAO", "FLG_ARROZ_BATATA", "FLG_EMBUTIDO", "FLG_BEBIDA_DOCE", "FLG_MACARRAO", "FLG_BISCOITO"};
-constexpr const char* kQMarcadoresMais23[] = {"FLG_REFEICAO_TV",  "FLG_CAFE_MANHA", "FLG_LANCHE_MANHA", "FLG_ALMOCO",
-                                              "FLG_LANCHE_TARDE", "FLG_JANTAR",     "FLG_CEIA",         "FLG_FEIJAO",
-                                              "FLG_FRUTA",        "FLG_VERDURA",    "FLG_EMBUTIDO",     "FLG_BEBIDA_DOCE",
-                                              "FLG_MACARRAO",     "FLG_BISCOITO"};
+// The conditions evaluated (the first 24, shared with the eligibility sheet) and the
+// procedures performed of the home-care sheet.
+constexpr TCaixaQ kQAD[] = {
+    {"FLG_AD_COND_ACAMAD", "Acamado"},
+    {"FLG_AD_COND_DOMICI", "Domiciliado"},
+    {"FLG_AD_COND_ULCERA", "Úlceras/Feridas"},
+    {"FLG_AD_COND_NUTRIC", "Acompanhamento Nutricional"},
+    {"FLG_AD_COND_SNG", "Uso de Sonda Naso-Gástrica"},
+    {"FLG_AD_COND_SNE", "Uso de Sonda Naso-Enteral"},
+    {"FLG_AD_COND_GASTRO", "Uso de Gastrostomia"},
+    {"FLG_AD_COND_COLOST", "Uso de Colostomia"},
+    {"FLG_AD_COND_CISTOS", "Uso de Cistostomia"},
+    {"FLG_AD_COND_SVD", "Uso de Sonda Vesical de Demora"},
+    {"FLG_AD_COND_PREOPE", "Acompanhamento Pré-Operatório"},
+    {"FLG_AD_COND_POSOPE", "Acompanhamento Pós-Operatório"},
+    {"FLG_AD_COND_ORTESE", "Adaptação ao Uso de Órtese/Prótese"},
+    {"FLG_AD_COND_REABIL", "Reabilitação Domiciliar"},
+    {"FLG_AD_COND_ONCOLO", "Cuidados Paliativos Oncológicos"},
+    {"FLG_AD_COND_NONCOL", "Cuidados Paliativos Não-Oncológicos"},
+    {"FLG_AD_COND_OXIGEN", "Oxigenoterapia Domiciliar"},
+    {"FLG_AD_COND_TRAQUE", "Uso de Traqueostomia"},
+    {"FLG_AD_COND_ASPIRA", "Uso de Aspirador de Vias Aéreas"},
+    {"FLG_AD_COND_CPAP", "Sup. Ventilatório Não Invasivo - CPAP"},
+    {"FLG_AD_COND_BIPAP", "Sup. Ventilatório Não Invasivo - BiPAP"},
+    {"FLG_AD_COND_DIALIS", "Diálise Peritonial"},
+    {"FLG_AD_COND_PARACE", "Paracentese"},
+    {"FLG_AD_COND_PARENT", "Medicação Parenteral"},
+    {"FLG_AD_PROC_COMUNI", "Acomp. Pac. Reab. em Comunicação Alternativa"},
+    {"FLG_AD_PROC_ANTIBI", "Antibioticoterapia Parenteral"},
+    {"FLG_AD_PROC_NEUROP", "Atend./Acomp. Pac. Reab. Desenv. Neuropsicomotor"},
+    {"FLG_AD_PROC_RESPIR", "Atend. Fisio. Pac. com Transtorno Respiratório"},
+    {"FLG_AD_PROC_OBITO", "Atend. Médico com Finalidade de Atestar Óbito"},
+    {"FLG_AD_PROC_MULTIP", "Atend./Acomp. Reab. nas Múltiplas Deficiências"},
+    {"FLG_AD_PROC_CVA", "Cateterismo Vesical de Alívio"},
+    {"FLG_AD_PROC_CVD", "Cateterismo Vesical de Demora"},
+    {"FLG_AD_PROC_COLETA", "Coleta Material para Exame Laboratorial"},
+    {"FLG_AD_PROC_ESTOMA", "Cuidados com Estomas"},
+    {"FLG_AD_PROC_TRAQUE", "Cuidados com Traqueostomia"},
+    {"FLG_AD_PROC_ENEMA", "Enema"},
+    {"FLG_AD_PROC_OXIGEN", "Oxigenoterapia"},
+    {"FLG_AD_PROC_PONTOS", "Retirada de Pontos de Cirurgias Básicas"},
+    {"FLG_AD_PROC_SONDA", "Sondagem Gástrica"},
+    {"FLG_AD_PROC_RORAL", "Terapia Reidratação Oral"},
+    {"FLG_AD_PROC_RPAREN", "Terapia Reidratação Parenteral"},
+    {"FLG_AD_PROC_FONOAU", "Terapia Fonoaudiológica Individual"},
+    {"FLG_AD_PROC_TRAUMA", "Tratamento de Traumatismos"},
+    {"FLG_AD_PROC_REABIL", "Tratamento em Reabilitação"},
+};
+constexpr size_t kQCondicoesAD = 24;
+// The food markers asked in each age band, with the band's question; the answers are
+// yes / no / does not know unless the column counts times or says how food was offered.
+enum class TRespostaQ { SimNao, Vezes, Forma };
+struct TMarcadorQ {
+  const char* campo;
+  const char* pergunta;
+  TRespostaQ resposta = TRespostaQ::SimNao;
+};
+constexpr TMarcadorQ kQMarcadoresMenos6[] = {
+    {"FLG_LEITE_PEITO", "Tomou leite do peito?"},
+    {"FLG_MINGAU", "Consumiu mingau?"},
+    {"FLG_AGUA_CHA", "Agua/Chá?"},
+    {"FLG_LEITE_VACA", "Leite de vaca?"},
+    {"FLG_FORMULA", "Fórmula infantil?"},
+    {"FLG_FRUTA_SUCO", "Suco de fruta?"},
+    {"FLG_FRUTA", "Fruta?"},
+    {"FLG_SAL", "Comida de sal? (de panela, papa ou sopa)"},
+    {"FLG_COMIDA_OUTRA", "Outros alimentos/bebidas?"},
+};
+constexpr TMarcadorQ kQMarcadores6a23[] = {
+    {"FLG_LEITE_PEITO", "Tomou leite do peito?"},
+    {"FLG_FRUTA", "Comeu fruta inteira, em pedaço ou amassada?"},
+    {"FLG_FRUTA_QTD", "Quantas vezes?", TRespostaQ::Vezes},
+    {"FLG_SAL", "Comida de sal (de panela, papa ou sopa)"},
+    {"FLG_SAL_QTD", "Quantas vezes?", TRespostaQ::Vezes},
+    {"FLG_SAL_FORMA", "Como foi oferecida?", TRespostaQ::Forma},
+    {"FLG_LEITE_VACA", "Consumiu outro leite que não o leite do peito?"},
+    {"FLG_MINGAU", "Mingau com leite?"},
+    {"FLG_IOGURTE", "Iogurte?"},
+    {"FLG_LEGUME", "Legumes? (desconsiderar batata/mandioca/cará...)"},
+    {"FLG_ALARANJADO", "Vegetal de cor alaranjada ou folhas verdes escuras?"},
+    {"FLG_VERDURA", "Verdura de folhas? (alface, acelga, repolho)"},
+    {"FLG_CARNE", "Carne (boi, frango, peixe, porco, outras) ou ovo?"},
+    {"FLG_FIGADO", "Fígado?"},
+    {"FLG_FEIJAO", "Feijão?"},
+    {"FLG_ARROZ_BATATA", "Arroz, batata, inhame, madioca ou macarrão?"},
+    {"FLG_EMBUTIDO", "Hamburguer ou embutidos? (presunto, mortadela...)"},
+    {"FLG_BEBIDA_DOCE", "Bebidas adoçadas? (refrigerante, suco de caixinha...)"},
+    {"FLG_MACARRAO", "Macarrão inst., salgadinhos ou biscoitos salgados?"},
+    {"FLG_BISCOITO", "Biscoito recheado, doces ou guloseimas?"},
+};
+constexpr TMarcadorQ kQMarcadoresMais23[] = {
+    {"FLG_REFEICAO_TV", "Tem costume de realizar refeições assistindo TV, mexendo no computador/celular?"},
+    {"FLG_FEIJAO", "Consumiu feijão?"},
+    {"FLG_FRUTA", "Frutas frescas? (não considerar sucos)"},
+    {"FLG_VERDURA", "Verduras e/ou legumes? (não considerar batata, mandioca, cará e inhame)"},
+    {"FLG_EMBUTIDO", "Hambúrguer e/ou embutidos? (presunto, mortadela, salame, linguiça, salsicha)"},
+    {"FLG_BEBIDA_DOCE", "Bebidas adoçadas? (refrigerante, suco de caixinha, suco em pó, xaropes ...)"},
+    {"FLG_MACARRAO", "Macarrão instantâneo, salgadinhos de pacote ou biscoitos salgados?"},
+    {"FLG_BISCOITO", "Biscoito recheado, doces ou guloseimas? (balas, pirulitos, chiclete, caramelo...)"},
+};
+// The meals of the day of a child of 24 months or more: check boxes.
+constexpr TCaixaQ kQRefeicoes[] = {
+    {"FLG_CAFE_MANHA", "Café da Manhã"}, {"FLG_LANCHE_MANHA", "Lanche da Manhã"}, {"FLG_ALMOCO", "Almoço"},
+    {"FLG_LANCHE_TARDE", "Lanche da Tarde"}, {"FLG_JANTAR", "Jantar"},         {"FLG_CEIA", "Ceia"},
+};
 constexpr const char* kQZika[] = {"OLHINHO", "FUNDOSCOPIA", "ORELHINHA", "TRANSFONTE", "TOMOGRAFIA", "RESSONANCIA"};
 
 // The excluded first-CIAP codes of the picker.
@@ -449,19 +548,7 @@ TfraConsulta_Clinica_ESUS::TfraConsulta_Clinica_ESUS(TComponent* owner, std::str
   rotulo(fd, "CID", 120, 54, 60);
   edit(dbeCD_CID_AD, dsESUS, "CD_CID", fd, 120, 72, 80);
   poe(btnBusca_CID_ESUS_AD, fd, 202, 72, 28, 24);
-  std::vector<TCaixaQ> ad;
-  static const char* const kQAD[] = {
-      "FLG_AD_COND_ACAMAD", "FLG_AD_COND_DOMICI", "FLG_AD_COND_ULCERA", "FLG_AD_COND_NUTRIC", "FLG_AD_COND_SNG",
-      "FLG_AD_COND_SNE",    "FLG_AD_COND_GASTRO", "FLG_AD_COND_COLOST", "FLG_AD_COND_CISTOS", "FLG_AD_COND_SVD",
-      "FLG_AD_COND_PREOPE", "FLG_AD_COND_POSOPE", "FLG_AD_COND_ORTESE", "FLG_AD_COND_REABIL", "FLG_AD_COND_ONCOLO",
-      "FLG_AD_COND_NONCOL", "FLG_AD_COND_OXIGEN", "FLG_AD_COND_TRAQUE", "FLG_AD_COND_ASPIRA", "FLG_AD_COND_CPAP",
-      "FLG_AD_COND_BIPAP",  "FLG_AD_COND_DIALIS", "FLG_AD_COND_PARACE", "FLG_AD_COND_PARENT", "FLG_AD_PROC_COMUNI",
-      "FLG_AD_PROC_ANTIBI", "FLG_AD_PROC_NEUROP", "FLG_AD_PROC_RESPIR", "FLG_AD_PROC_OBITO",  "FLG_AD_PROC_MULTIP",
-      "FLG_AD_PROC_CVA",    "FLG_AD_PROC_CVD",    "FLG_AD_PROC_COLETA", "FLG_AD_PROC_ESTOMA", "FLG_AD_PROC_TRAQUE",
-      "FLG_AD_PROC_ENEMA",  "FLG_AD_PROC_OXIGEN", "FLG_AD_PROC_PONTOS", "FLG_AD_PROC_SONDA",  "FLG_AD_PROC_RORAL",
-      "FLG_AD_PROC_RPAREN", "FLG_AD_PROC_FONOAU", "FLG_AD_PROC_TRAUMA", "FLG_AD_PROC_REABIL"};
-  for (const char* c : kQAD) ad.push_back({c, c + 7});
-  y = caixas(ad, fd, 8, 104, 6, 190);
+  y = caixas(kQAD, fd, 8, 104, 6, 190);
   poe(dbgFAD_Procs, fd, 8, y + 6, 700, 130);
   poe(sbProc_Incluir, fd, 716, y + 6, 160, 26);
   poe(sbProc_Proced, fd, 716, y + 36, 160, 26);
@@ -481,19 +568,29 @@ TfraConsulta_Clinica_ESUS::TfraConsulta_Clinica_ESUS(TComponent* owner, std::str
   pgcConsumo_Alimentar.SetParent(&fa);
   pgcConsumo_Alimentar.SetBounds(8, 54, 1100, 420);
   pgcConsumo_Alimentar.SetShowTabs(false);
-  auto marcadores = [&](TTabSheet& ts, std::span<const char* const> campos) {
+  // A column asked in an earlier band gets the next suffix: the completeness check
+  // focuses dbcFLG_LEITE_PEITO, dbcFLG_LEITE_PEITO_1 or dbcFLG_REFEICAO_TV.
+  std::map<std::string, int> vezesPerguntada;
+  auto marcadores = [&](TTabSheet& ts, std::span<const TMarcadorQ> perguntas) {
     ts.SetPageControl(&pgcConsumo_Alimentar);
     int n = 0;
-    for (const char* c : campos) {
-      auto& cb = Create<TDBComboBox>(std::string("dbc") + c + "_" + ts.Name());
-      rotulo(ts, c + 4, 8 + (n % 3) * 300, 4 + (n / 3) * 46, 280);
-      combo(cb, dsESUS, c, RespostasMarcador(), ts, 8 + (n % 3) * 300, 22 + (n / 3) * 46, 200);
+    for (const TMarcadorQ& q : perguntas) {
+      const int vez = vezesPerguntada[q.campo]++;
+      auto& cb = Create<TDBComboBox>(std::string("dbc") + q.campo + (vez ? "_" + std::to_string(vez) : ""));
+      const int l = 8 + (n % 3) * 360, t = 4 + (n / 3) * 46;
+      rotulo(ts, q.pergunta, l, t, 350);
+      combo(cb, dsESUS, q.campo,
+            q.resposta == TRespostaQ::Vezes   ? VezesMarcador()
+            : q.resposta == TRespostaQ::Forma ? FormasMarcador()
+                                              : RespostasMarcador(),
+            ts, l, t + 18, 200);
       ++n;
     }
+    return 4 + ((n + 2) / 3) * 46;
   };
   marcadores(tsMCA_Menos6, kQMarcadoresMenos6);
   marcadores(tsMCA_6a23, kQMarcadores6a23);
-  marcadores(tsMCA_Mais23, kQMarcadoresMais23);
+  caixas(kQRefeicoes, tsMCA_Mais23, 8, marcadores(tsMCA_Mais23, kQMarcadoresMais23) + 4, 6, 170);
 
   // ---- zika
   TTabSheet& fz = tsZika_Ficha;
@@ -531,12 +628,10 @@ TfraConsulta_Clinica_ESUS::TfraConsulta_Clinica_ESUS(TComponent* owner, std::str
   auto& btnCidE = Create<TButton>("btnBusca_CID_ESUS", "...");
   poe(btnCidE, fe, 90, 162, 28, 24);
   btnCidE.OnClick = [this](TComponent&) { PesquisaCID(dmVel().cdsESUS.FieldByName("CD_CID")); };
-  std::vector<TCaixaQ> condE;
-  for (size_t k = 0; k < 24; ++k) condE.push_back({kQAD[k], kQAD[k] + 12});
-  for (TCaixaQ& c : condE) {
+  for (size_t k = 0; k < kQCondicoesAD; ++k) {
+    const TCaixaQ& c = kQAD[k];
     auto& kx = Create<TDBCheckBox>(std::string("dbx") + c.campo + "_FAE", c.legenda);
-    caixa(kx, c.campo, fe, 8 + static_cast<int>((&c - condE.data()) % 6) * 190,
-          196 + static_cast<int>((&c - condE.data()) / 6) * 22, 186);
+    caixa(kx, c.campo, fe, 8 + static_cast<int>(k % 6) * 190, 196 + static_cast<int>(k / 6) * 22, 186);
   }
 
   // ---- vaccination

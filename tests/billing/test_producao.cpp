@@ -116,6 +116,17 @@ TEST(ProducaoDados, ANewRowTakesTheNextNumberOfItsUnitWithItsAuditRow) {
   EXPECT_NE(test::Um(s.m.dbs.log, "SELECT COUNT(*) FROM LOG WHERE TABELA = 'PRODUCAO'"), "0");
 }
 
+// Demo rows of later seed files carry numbers of their own: every unit's counter
+// stays at or above its highest number, so a new entry on the demo is never refused.
+TEST(ProducaoDados, EachUnitsCounterStartsAboveItsHighestSeededNumber) {
+  test::SessaoUnidade s;
+  EXPECT_EQ(s.Um("SELECT COUNT(*) FROM (SELECT CD_UNIDADE, MAX(NPRODUCAO) AS N FROM PRODUCAO GROUP BY CD_UNIDADE) P "
+                 "LEFT JOIN PK K ON K.TABELA = 'PRODUCAO-' || LPAD(P.CD_UNIDADE, 7, '0') "
+                 "WHERE K.ID IS NULL OR K.ID < P.N"),
+            "0");
+  EXPECT_NE(s.Um("SELECT COUNT(*) FROM PRODUCAO"), "0");
+}
+
 // Bands from DE up to, not including, ATE: an age equal to a band's ATE is in the next.
 TEST(ProducaoDados, TheBandOfAnAge) {
   test::SessaoUnidade s({"DELETE FROM FAIXAET",

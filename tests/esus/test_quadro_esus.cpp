@@ -380,3 +380,51 @@ TEST(QuadroESUS, ProcedurePickerConditionGivenAtEveryOpening) {
   EXPECT_EQ(condicao, "");
   s.c->Click("btncancel");
 }
+
+// The food-marker pages ask every question of their age band, each with its own
+// answers, under the combo names the completeness check focuses; the meals of the
+// oldest band are check boxes; the home-care sheet shows its conditions by name.
+TEST(QuadroESUS, FoodMarkerQuestionsByAgeBandAndHomeCareCaptions) {
+  SessaoQuadro s;
+  s.c->Run([&] {
+    TfraConsulta_Clinica_ESUS f(nullptr, "fmeESUS");
+    auto rotulos = [](TControl& pagina) {
+      std::vector<std::string> r;
+      for (TControl* c : pagina.Controls())
+        if (auto* l = dynamic_cast<TLabel*>(c)) r.push_back(l->Caption());
+      return r;
+    };
+    auto combos = [](TControl& pagina) {
+      std::vector<std::string> r;
+      for (TControl* c : pagina.Controls())
+        if (auto* k = dynamic_cast<TDBComboBox*>(c)) r.push_back(k->Name());
+      return r;
+    };
+    EXPECT_EQ(rotulos(f.tsMCA_Menos6).size(), 9u);
+    EXPECT_EQ(rotulos(f.tsMCA_Menos6).front(), "Tomou leite do peito?");
+    EXPECT_EQ(combos(f.tsMCA_Menos6).front(), "dbcFLG_LEITE_PEITO");
+    const auto meio = combos(f.tsMCA_6a23);
+    ASSERT_EQ(meio.size(), 20u);
+    EXPECT_EQ(meio.front(), "dbcFLG_LEITE_PEITO_1");
+    EXPECT_EQ(rotulos(f.tsMCA_6a23)[1], "Comeu fruta inteira, em pedaço ou amassada?");
+    auto* vezes = f.Find<TDBComboBox>("dbcFLG_FRUTA_QTD");
+    auto* forma = f.Find<TDBComboBox>("dbcFLG_SAL_FORMA");
+    ASSERT_TRUE(vezes && forma);
+    EXPECT_EQ(vezes->Items(), (std::vector<std::string>{"1 vez", "2 vezes", "3 vezes ou mais", "Não Sabe"}));
+    EXPECT_EQ(forma->Items().front(), "Pedaços");
+    EXPECT_EQ(combos(f.tsMCA_Mais23).front(), "dbcFLG_REFEICAO_TV");
+    EXPECT_EQ(combos(f.tsMCA_Mais23).size(), 8u);
+    auto* ceia = f.Find<TDBCheckBox>("dbxFLG_CEIA");
+    ASSERT_TRUE(ceia);
+    EXPECT_EQ(ceia->Parent(), &f.tsMCA_Mais23);
+    EXPECT_EQ(ceia->Caption(), "Ceia");
+    auto* acamado = f.Find<TDBCheckBox>("dbxFLG_AD_COND_ACAMAD");
+    auto* obito = f.Find<TDBCheckBox>("dbxFLG_AD_PROC_OBITO");
+    auto* acamadoFAE = f.Find<TDBCheckBox>("dbxFLG_AD_COND_ACAMAD_FAE");
+    ASSERT_TRUE(acamado && obito && acamadoFAE);
+    EXPECT_EQ(acamado->Caption(), "Acamado");
+    EXPECT_EQ(obito->Caption(), "Atend. Médico com Finalidade de Atestar Óbito");
+    EXPECT_EQ(acamadoFAE->Caption(), "Acamado");
+    EXPECT_FALSE(f.Find<TDBCheckBox>("dbxFLG_AD_PROC_OBITO_FAE"));  // procedures only on the home-care sheet
+  });
+}

@@ -1,13 +1,10 @@
--- Primary-care indicators: the two registration flags the e-SUS registration sends
--- (hypertension and diabetes declared) and the views the indicator statements read.
+-- Primary-care indicators: the views the indicator statements read (the two
+-- registration flags they test, hypertension and diabetes as last sent, come with
+-- the individual registration export).
 -- Sites keep views of their own; these serve the demo: the pregnancies of the e-SUS
 -- complements ('A': the DUM, DPP 280 days on; 'B': a sheet ending a pregnancy, by its
 -- ICPC or ICD, a subcategory by its category too) and the cervical samples (complement flag or procedure 0201020033),
 -- the exported ones being those whose export history has DATA2.
-ALTER TABLE CADSOCIAL
-  ADD ESUS_HIPERTENSO_ENVIO CHAR(1),
-  ADD ESUS_DIABETICO_ENVIO  CHAR(1);
-
 CREATE VIEW VESUS_GESTANTES (NMATRICULA, FLG_ORIGEM, DT_DUM, DT_DPP, DT_FIM) AS
 SELECT F.NMATRICULA, CAST('A' AS CHAR(1)), FE.ESUS_DUM, FE.ESUS_DUM + 280, CAST(NULL AS DATE)
 FROM FICHAATENDIMENTO F
