@@ -352,8 +352,9 @@ std::string TemplateFichaColetiva() {
   const double altura = y + 68 + 5 + 14 * 3.8 + 4;
   char alt[32];
   std::snprintf(alt, sizeof alt, "%.1f", altura + 8);
-  char yp[32];
+  char yp[32], yp3[32];
   std::snprintf(yp, sizeof yp, "%.1f", altura + 2);
+  std::snprintf(yp3, sizeof yp3, "%.1f", altura + 5);
   return R"({"format": "velantrio-report", "version": 1, "name": "repFicha", "title": "FICHA DE ATIVIDADE COLETIVA",
   "page": {"paper": "Letter", "orientation": "portrait", "margins": 8},
   "font": {"family": "DejaVu Sans", "size": 8},
@@ -369,8 +370,8 @@ std::string TemplateFichaColetiva() {
       {"type": "label", "text": "Altura", "x": 120, "y": )" + yp + R"(, "width": 14, "height": 5, "font": {"bold": true}},
       {"type": "label", "text": "Programa Nacional de Controle do Tabagismo ", "x": 136, "y": )" + std::string(yp) +
          R"(, "width": 60, "height": 3, "font": {"size": 6}},
-      {"type": "label", "text": "Cessou Habito de Fumar", "x": 136, "y": )" + std::string(yp) + R"( + 3, "width": 30, "height": 3, "font": {"size": 6}},
-      {"type": "label", "text": "Abandonou Grupo", "x": 168, "y": )" + std::string(yp) + R"( + 3, "width": 28, "height": 3, "font": {"size": 6}}
+      {"type": "label", "text": "Cessou Habito de Fumar", "x": 136, "y": )" + std::string(yp3) + R"(, "width": 30, "height": 3, "font": {"size": 6}},
+      {"type": "label", "text": "Abandonou Grupo", "x": 168, "y": )" + std::string(yp3) + R"(, "width": 28, "height": 3, "font": {"size": 6}}
     ]}}],
   "bands": {
     "detail": {"height": 5, "items": [
@@ -795,8 +796,8 @@ std::vector<std::string> TfrmAtividade_Coletiva::TiposAtividade(bool SoEducacao)
 
 void TfrmAtividade_Coletiva::ParametrosRegistro(TClientDataSet& Cds) {
   TClientDataSet& ua = dm().cdsUA;
-  Cds.Params.ParamByName("CD_UNIDADE")
-      .SetValue(ua.Active() && !ua.IsEmpty() ? ua.FieldByName("CD_UNIDADE").Value() : Variant::Null());
+  if (TParam* p = Cds.Params.FindParam("CD_UNIDADE"))
+    p->SetValue(ua.Active() && !ua.IsEmpty() ? ua.FieldByName("CD_UNIDADE").Value() : Variant::Null());
 }
 
 // --- the list ---
@@ -1225,6 +1226,8 @@ void TfrmAtividade_Coletiva::btnDuplicarClick() {
     a.Open();
     a.Append();
     for (const char* c : kCopiados) a.FieldByName(c).SetValue(cdsLista.FieldByName(c).Value());
+    for (std::span<const TCaixaCodigo> g : {std::span<const TCaixaCodigo>(kTemasReuniao), std::span<const TCaixaCodigo>(kPublico)})
+      for (const TCaixaCodigo& c : g) a.FieldByName(c.Coluna).SetValue(cdsLista.FieldByName(c.Coluna).Value());
     // The copy's lists are its own: the professionals start empty.
     AbreFilhos(true);
     TParams q;
@@ -1415,8 +1418,17 @@ std::vector<TClientDataSet*> TfrmAtividade_Coletiva::DatasetsGravacao() {
   return r;
 }
 
+// The saved activity: found in the list again, by its number alone when the list was empty.
+void TfrmAtividade_Coletiva::AposSalvarComSucesso() {
+  TClientDataSet& a = Cadastro();
+  salvo_ = a.Active() && !a.IsEmpty() ? a.FieldByName("NCOLETIVA").AsInteger() : 0;
+  if (salvo_ == 0) salvo_ = dmVel().dspAtvCol.Tag;
+  if (!cdsLista.Active() || cdsLista.IsEmpty()) edNumero.SetText(std::to_string(salvo_));
+}
+
 void TfrmAtividade_Coletiva::AposSalvar(bool Salvou) {
   if (!Salvou) return;
+  if (salvo_ > 0 && cdsLista.Active() && !cdsLista.IsEmpty()) cdsLista.Locate("NCOLETIVA", Variant(salvo_));
   dbgProfissionais.SetReadOnly(true);
   dbgParticipantes.SetReadOnly(true);
   // The hub's correction is done.

@@ -187,6 +187,7 @@ class TfrmAtividade_Coletiva final : public TForm, public TTelaCadastro {
   bool PodeExcluir() override;
   bool Exclui(std::vector<TClientDataSet*>& Gravar) override;
   void AposSalvar(bool Salvou) override;
+  void AposSalvarComSucesso() override;
   void AposRolar() override;
   void ParametrosRegistro(TClientDataSet& Cds) override;
   std::vector<TClientDataSet*> DatasetsGravacao() override;
@@ -209,6 +210,7 @@ class TfrmAtividade_Coletiva final : public TForm, public TTelaCadastro {
   bool bloqueado_ = false;
   bool postandoVazio_ = false;  // the empty row a grid edits, posted at once
   bool pacienteVazio_ = false;
+  int salvo_ = 0;
 };
 
 TfrmAtividade_Coletiva& frmAtividade_Coletiva();

@@ -31,7 +31,7 @@ std::string TColetiva_pacientes_T::Get_SQL(int TipoSQL) const {
       // The place shown is the first of description, CNES and INEP that is filled.
       return "SELECT C.DATA, M.NOME AS MEDICO, CBO.DE_CBO, U.NOMEFANTASIA AS UNIDADE, "
              "COALESCE(NULLIF(TRIM(C.DE_LOCAL), ''), NULLIF(TRIM(C.CD_CNES_LOCAL), ''), C.CD_INEP_LOCAL) AS DE_LOCAL, "
-             "C.FLG_ATIVIDADE, CASE C.FLG_ATIVIDADE "
+             "C.FLG_ATIVIDADE, TRIM(CASE C.FLG_ATIVIDADE "
              "WHEN '01' THEN 'Reunião de Equipe' "
              "WHEN '02' THEN 'Reunião com Outras Equipes de Saúde' "
              "WHEN '03' THEN 'Reunião Intersetorial / Conselho Local de Saúde / Conselho Social' "
@@ -39,7 +39,7 @@ std::string TColetiva_pacientes_T::Get_SQL(int TipoSQL) const {
              "WHEN '05' THEN 'Atendimento em Grupo' "
              "WHEN '06' THEN 'Avaliação / Procedimento Coletivo' "
              "WHEN '07' THEN 'Mobilização Social' "
-             "ELSE 'Outras' END AS DE_ATIVIDADE "
+             "ELSE 'Outras' END) AS DE_ATIVIDADE "
              "FROM COLETIVA_PACIENTES CP "
              "INNER JOIN COLETIVA C ON C.CD_UNIDADE = CP.CD_UNIDADE AND C.NCOLETIVA = CP.NCOLETIVA "
              "LEFT JOIN CADMEDICO M ON M.CD_MEDICO = C.CD_MEDICO "
