@@ -42,11 +42,14 @@ test::Databases AnoMunicipio() {
       "1 + MOD(X.I, 2), 1 FROM (SELECT Y.I, IIF(MOD(Y.I, 400) = 1, Y.I - 1, Y.I) AS K FROM " +
       std::string(numeros).replace(numeros.size() - 1, 1, "Y") + " WHERE Y.I < " + N(kPacientesAno) + ") X");
   l.Executa(
-      "INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, DATA, HORA, NMATRICULA, CD_MEDICO, CD_ESPEC) "
+      "INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, DATA, HORA, NMATRICULA, CD_MEDICO, CD_ESPEC, CD_CIAP_S, "
+      "CD_CONVENIO) "
       "SELECT 1 + MOD(X.I, 2), 1000000 + X.I, DATE '2025-01-01' + MOD(X.I, 365), TIME '07:00' + MOD(X.I, 600) "
       "* 60, 100000 + MOD(X.I * 7, " +
-      N(kPacientesAno) + "), IIF(MOD(X.I, 2) = 0, '0000001', '0000002'), '001' FROM " + numeros + " WHERE X.I < " +
-      N(kFichasAno));
+      N(kPacientesAno) +
+      "), IIF(MOD(X.I, 2) = 0, '0000001', '0000002'), '001', IIF(MOD(X.I, 3) = 0, NULL, 1 + MOD(X.I, 5)), "
+      "IIF(MOD(X.I, 4) = 0, NULL, 23 + MOD(X.I, 2)) FROM " +
+      numeros + " WHERE X.I < " + N(kFichasAno));
   l.Executa(
       "INSERT INTO PRODUCAO (CD_UNIDADE, NPRODUCAO, DATA, NMATRICULA, CD_PROCED, QTD, SEXO, IDADE, CD_MEDICO) "
       "SELECT 1 + MOD(X.I, 2), 1000000 + X.I, DATE '2025-01-01' + MOD(X.I, 365), 100000 + MOD(X.I * 13, " +

@@ -1,7 +1,8 @@
 // One generated year of a municipality, for the benchmarks of the care reports:
 // 60,000 patients (names, sexes, birth dates, flags, territory, districts; one in
 // 400 shares its phonetic name with another, half of those with the same birth
-// date), 300,000 encounter sheets of 2025 at the two demo units, 100,000 production
+// date), 300,000 encounter sheets of 2025 at the two demo units (two in three with a
+// reason of encounter, three in four with a health plan), 100,000 production
 // rows and 30,000 other attendances, on the demo seed. Made once per program; the
 // indexes' statistics as a database in use has them.
 #pragma once

@@ -160,8 +160,9 @@ constexpr TCaixaQ kQMotivosVisita[] = {
 };
 constexpr TCaixaQ kQInelegivel[] = {
     {"FAE_FLG_INSTABILIDADE", "Instabilidade clínica com necessidade de monitoração contínua"},
-    {"FAE_FLG_PROPEDEUTICA", "Necessidade de propedêutica complementar, com demanda potencial para realização de vários "
-                             "procedimentos diagnósticos, com urgência"},
+    {"FAE_FLG_PROPEDEUTICA",
+     "Necessidade de propedêutica complementar, com demanda potencial para realização de vários "
+     "procedimentos diagnósticos, com urgência"},
     {"FAE_FLG_SEM_CUIDADOR", "Ausência de cuidador (em casos com necessidade)"},
     {"FAE_FLG_SOCIAL", "Outras condições sociais e/ou familiares impeditivas do cuidado domiciliar"},
     {"FAE_FLG_OUTRO", "Outro motivo clínico"},
@@ -268,8 +269,12 @@ constexpr TMarcadorQ kQMarcadoresMais23[] = {
 };
 // The meals of the day of a child of 24 months or more: check boxes.
 constexpr TCaixaQ kQRefeicoes[] = {
-    {"FLG_CAFE_MANHA", "Café da Manhã"}, {"FLG_LANCHE_MANHA", "Lanche da Manhã"}, {"FLG_ALMOCO", "Almoço"},
-    {"FLG_LANCHE_TARDE", "Lanche da Tarde"}, {"FLG_JANTAR", "Jantar"},         {"FLG_CEIA", "Ceia"},
+    {"FLG_CAFE_MANHA", "Café da Manhã"},
+    {"FLG_LANCHE_MANHA", "Lanche da Manhã"},
+    {"FLG_ALMOCO", "Almoço"},
+    {"FLG_LANCHE_TARDE", "Lanche da Tarde"},
+    {"FLG_JANTAR", "Jantar"},
+    {"FLG_CEIA", "Ceia"},
 };
 constexpr const char* kQZika[] = {"OLHINHO", "FUNDOSCOPIA", "ORELHINHA", "TRANSFONTE", "TOMOGRAFIA", "RESSONANCIA"};
 

@@ -16,17 +16,24 @@
 #include "frame/u_dm_velantrio.h"
 #include "frame/u_dm_velantrio_regras.h"
 #include "frame/u_funcoes_js.h"
+#include "frame/u_leitura_dados.h"
 #include "frame/u_mm.h"
 #include "frame/u_registro_telas.h"
+#include "model/u_classe_cadsocial.h"
 #include "model/u_classe_dadosmunicipios.h"
 #include "model/u_classe_viagem.h"
+#include "model/u_classe_viagem_acompanhantes.h"
 #include "model/u_classe_viagem_lanctos.h"
 #include "model/u_classe_viagem_passageiros.h"
 #include "platform/core/errors.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/palette.h"
 #include "platform/ui/session.h"
+#include "reports/framework/u_mm_relatorio.h"
 #include "transport/u_viagens.h"
+
+#include "comprovante_viagem_template.h"
+#include "viagem_template.h"
 
 namespace vel {
 
@@ -37,10 +44,25 @@ namespace {
 constexpr int kF2 = vk::F1 + 1;
 constexpr int kF4 = vk::F1 + 3;
 constexpr int kF7 = vk::F1 + 6;
+constexpr int kF8 = vk::F1 + 7;
+
+// The passengers' report orders, by the ORDEM_PASSAGEIROS preference.
+constexpr const char* kOrdensPassageiros[] = {"HR_CONSULTA",        "LUGAR", "PACIENTE", "ONDE_BUSCAR",
+                                              "CD_MUNICIPIO;LUGAR", "BAIRRO"};
 
 constexpr TLayoutRow kLayout[] = {
     {.Name = "frmViagens", .Height = 640, .Width = 980, .Caption = ".: Controle de Viagens"},
     {.Name = "btnDuplicar", .Parent = "pnTopo", .Bounds = {377, 5, 90, 28}},
+    {.Name = "btnRelatorio", .Parent = "pnTopo", .Bounds = {470, 5, 90, 28}},
+    {.Name = "btnLayoutViagem", .Parent = "pnTopo", .Bounds = {563, 5, 90, 28}},
+    {.Name = "btnParametros", .Parent = "pnTopo", .Bounds = {656, 5, 100, 28}},
+    {.Name = "lblN_DESTINOS", .Parent = "tsParametros", .Bounds = {16, 16, 400, 17}},
+    {.Name = "cbN_DESTINOS", .Parent = "tsParametros", .Bounds = {16, 34, 120, 24}},
+    {.Name = "lblORDEM_PASSAGEIROS", .Parent = "tsParametros", .Bounds = {16, 70, 400, 17}},
+    {.Name = "cbORDEM_PASSAGEIROS", .Parent = "tsParametros", .Bounds = {16, 88, 240, 24}},
+    {.Name = "lblORDEM_GRID", .Parent = "tsParametros", .Bounds = {16, 124, 400, 17}},
+    {.Name = "cbORDEM_GRID", .Parent = "tsParametros", .Bounds = {16, 142, 240, 24}},
+    {.Name = "btnOkParametros", .Parent = "tsParametros", .Bounds = {16, 184, 90, 28}, .Tag = 55},
     {.Name = "pnFiltros", .Parent = "tsVisualizar", .Height = 104},
     {.Name = "lblCodigo", .Parent = "pnFiltros", .Bounds = {8, 4, 70, 17}},
     {.Name = "edCodigo", .Parent = "pnFiltros", .Bounds = {8, 22, 70, 24}, .Tag = 3},
@@ -98,6 +120,7 @@ constexpr TLayoutRow kLayout[] = {
     {.Name = "sbPas_Destino", .Parent = "pnPassageiros", .Bounds = {150, 4, 140, 28}, .Tag = 55},
     {.Name = "sbPas_Excluir", .Parent = "pnPassageiros", .Bounds = {295, 4, 140, 28}, .Tag = 55},
     {.Name = "lblOcupacao", .Parent = "pnPassageiros", .Bounds = {450, 10, 120, 17}, .FontBold = true},
+    {.Name = "btnComprovante", .Parent = "pnPassageiros", .Bounds = {580, 4, 140, 28}, .Tag = 88},
     {.Name = "pnDetalhePas", .Parent = "tsPassageiros", .Align = alBottom, .Height = 64},
     {.Name = "lblONDE_BUSCAR", .Parent = "pnDetalhePas", .Bounds = {8, 4, 200, 17}},
     {.Name = "dbeONDE_BUSCAR", .Parent = "pnDetalhePas", .Bounds = {8, 22, 300, 24}},
@@ -214,8 +237,18 @@ int UnidadeAtual() {
 
 }  // namespace
 
-TfrmViagens::TfrmViagens(TComponent* owner) : TForm(owner, "frmViagens"), TTelaCadastro(static_cast<TForm&>(*this)) {
+TfrmViagens::TfrmViagens(TComponent* owner)
+    : TForm(owner, "frmViagens"),
+      TTelaCadastro(static_cast<TForm&>(*this)),
+      ppViagem_("Viagem", dmVel().cdsViagem),
+      ppCompViagem_("Comp_Viagem", dmVel().cdsViagem),
+      ppPassageiros_("Passageiros", cdsViaPas),
+      ppLancamentos_("Lancamentos", cdsViaLan),
+      ppCompPaciente_("Comp_Paciente", cdsPaciente),
+      ppCompAcompanhantes_("Comp_Acompanhantes", cdsAcompanhantes) {
   for (TTabSheet* t : {&tsDetalhes, &tsPassageiros, &tsLancamentos}) t->SetPageControl(&pgcViagem);
+  tsParametros.SetPageControl(&pgcPrincipal);
+  tsParametros.SetTabVisible(false);
   ApplyLayout(*this, kLayout);
   AddColumns(dbgLista, kColunas);
   btnImprimir.SetCaption("Lista");
@@ -352,8 +385,15 @@ TfrmViagens::TfrmViagens(TComponent* owner) : TForm(owner, "frmViagens"), TTelaC
   dbgLancamentos.OnKeyDown = Handler(this, &TfrmViagens::dbgLancamentosKeyDown);
   cdsViaLan.BeforeOpen = [](TDataSet& ds) {
     TClasse_Base::AddFields(ds);
+    TClasse_Base::AddFieldsCalculated(ds, "VLR_DIFERENCA", ftFloat, 0);
     regras_vel::LigaRegra(ds, "CD_VIAGEM_TP_LANCTO", &TChange_velantrio::CD_VIAGEM_TP_LANCTO_OnChange);
     regras_vel::LigaRegra(ds, "ID_FORNECEDOR", &TChange_velantrio::ID_FORNECEDOR_OnChange);
+  };
+  // What an entry adds to the trip's balance: a credit its value, a debit less it.
+  cdsViaLan.OnCalcFields = [](TDataSet& ds) {
+    const std::string tipo = ds.FieldByName("FLG_DEBITO_CREDITO").AsString();
+    const double v = ds.FieldByName("VLR_TOTAL").IsNull() ? 0 : ds.FieldByName("VLR_TOTAL").AsFloat();
+    ds.FieldByName("VLR_DIFERENCA").SetAsFloat(tipo == "C" ? v : tipo == "D" ? -v : 0);
   };
   cdsViaLan.OnNewRecord = [this](TDataSet& ds) {
     ds.FieldByName("CD_VIAGEM").SetValue(dmVel().cdsViagem.FieldByName("CD_VIAGEM").Value());
@@ -387,6 +427,43 @@ TfrmViagens::TfrmViagens(TComponent* owner) : TForm(owner, "frmViagens"), TTelaC
   cdsReplicas.SetProvider(&dmVel().dspViagem);
 
   btnDuplicar.OnClick = Handler(this, &TfrmViagens::btnDuplicarClick);
+  btnRelatorio.OnClick = Handler(this, &TfrmViagens::btnRelatorioClick);
+  btnParametros.OnClick = Handler(this, &TfrmViagens::btnParametrosClick);
+  btnOkParametros.OnClick = Handler(this, &TfrmViagens::btnOkParametrosClick);
+  btnLayoutViagem.SetMenuOnClick(true);
+  btnLayoutViagem.AddItem("Modelos de Lista", [this](TComponent&) {
+    AbreGerenciadorLayout(*this, "LIS_VIAGEM", "Controle de Viagem - Lista", repLista, repLista);
+  });
+  btnLayoutViagem.AddItem("Modelos de Relatório", [this](TComponent&) {
+    AbreGerenciadorLayout(*this, "VIAGEM", "Controle de Viagem - Relatórios", repViagem, repViagem);
+  });
+  btnLayoutViagem.AddItem("Modelos de Comprovante", [this](TComponent&) {
+    AbreGerenciadorLayout(*this, "COMP_VIAGEM", "Comprovante", repComprovante, repComprovante);
+  });
+  btnComprovante.SetMenuOnClick(true);
+  btnComprovante.AddItem("Para todos os Passageiros", [this](TComponent&) { ImprimeComprovantes(true); });
+  btnComprovante.AddItem("Somente para o Selecionado", [this](TComponent&) { ImprimeComprovantes(false); });
+  cbN_DESTINOS.SetStyle(csDropDownList);
+  cbN_DESTINOS.SetItems({"Sim", "Não"});
+  cbORDEM_PASSAGEIROS.SetStyle(csDropDownList);
+  cbORDEM_PASSAGEIROS.SetItems(
+      {"Horário da Consulta", "Destino", "Nome do Paciente", "Onde Buscar", "Município de Destino", "Bairro do Paciente"});
+  cbORDEM_GRID.SetStyle(csDropDownList);
+  cbORDEM_GRID.SetItems(
+      {"Código Decrescente", "Código Crescente", "Horário Decrescente", "Horário Crescente", "Destino Principal"});
+  for (TReport* r : {&repViagem, &repComprovante}) {
+    r->AddPipeline(dm().ppCabUni);
+    r->AddPipeline(dm().ppCabMun);
+    r->AddPipeline(dm().ppLogo);
+    r->AddPipeline(ppViagem_);
+    r->AddPipeline(ppCompViagem_);
+    r->AddPipeline(ppPassageiros_);
+    r->AddPipeline(ppLancamentos_);
+    r->AddPipeline(ppCompPaciente_);
+    r->AddPipeline(ppCompAcompanhantes_);
+  }
+  repViagem.SetTemplateOriginal(std::string(viagem_template()));
+  repComprovante.SetTemplateOriginal(std::string(comprovante_viagem_template()));
   btnSalvar.OnClick = [this](TComponent&) { Salvar(); };
   btnCancelar.OnClick = [this](TComponent&) { Cancelar(); };
   sbPas_Incluir.OnClick = Handler(this, &TfrmViagens::sbPas_IncluirClick);
@@ -551,6 +628,7 @@ void TfrmViagens::AposInserir() {
 bool TfrmViagens::PodeAlterar() { return true; }
 
 void TfrmViagens::AposAlterar() {
+  btnComprovante.SetEnabled(true);  // receipts of a trip being changed too
   TClientDataSet& v = Cadastro();
   if (v.FieldByName("CD_UNIDADE").IsNull()) v.FieldByName("CD_UNIDADE").SetAsInteger(UnidadeAtual());
   TIPO = 'A';
@@ -845,6 +923,11 @@ void TfrmViagens::sbLan_ExcluirClick() {
 }
 
 void TfrmViagens::dbgPassageirosKeyDown(int& Key, TShiftState) {
+  if (Key == kF8 && cdsViaPas.Active()) {
+    Key = 0;
+    ImprimeComprovantes(false);
+    return;
+  }
   if (!EmEdicao(Cadastro()) || !cdsViaPas.Active()) return;
   switch (Key) {
     case kF4: sbPas_DestinoClick(); break;
@@ -910,6 +993,133 @@ void TfrmViagens::btnMotoristaClick() {
   if (!EmEdicao(v)) return;
   PesquisaCampoFiltroNovo("Motoristas", "CADFUNC", "CD_FUNC", "NOME", "(FLG_ATIVO<>'N')", v.FieldByName("CD_MOTORISTA"),
                           "frmMotoristas");
+}
+
+// The trip report of the list's current trip (the screen's trip, passengers and
+// entries follow the list), passengers in the order of the parameters page.
+void TfrmViagens::btnRelatorioClick() {
+  if (!cdsLista.Active() || cdsLista.IsEmpty()) {
+    Mensagem("Impossível gerar relatório!", 0);
+    return;
+  }
+  try {
+    AposRolar();
+    TClientDataSet& v = Cadastro();
+    if (!v.Active() || v.IsEmpty()) throw Exception("sem viagem");
+    int64_t usuario = 0, ordem = 2;
+    TryStrToInt64(Trim(uMM().US_CODIGO), usuario);
+    dm().CarregaPreferencias(static_cast<int>(usuario), "VIAGENS");
+    if (!TryStrToInt64(Trim(dm().GetPreferencia("ORDEM_PASSAGEIROS", "2")), ordem) || ordem < 0 || ordem > 5) ordem = 2;
+    dm().FechaPreferencias();
+    cdsViaPas.SetIndexFieldNames(kOrdensPassageiros[ordem]);
+    struct Volta {
+      TClientDataSet& p;
+      ~Volta() { p.SetIndexFieldNames("PACIENTE"); }
+    } volta{cdsViaPas};
+    if (!CarregaLayoutPadrao(repViagem, "VIAGEM")) repViagem.CarregaTemplateOriginal();
+    ImprimeRelatorio("viagem", repViagem);
+  } catch (const EAbort&) {
+    throw;
+  } catch (const std::exception& e) {
+    LogServidor("Relatório de viagem: " + std::string(e.what()));
+    Mensagem("Impossível gerar relatório!", 0);
+  }
+}
+
+// One receipt per passenger: the passengers narrowed to the one's name, its patient
+// record at the current unit and its companions; the list returns to where it was.
+void TfrmViagens::ImprimeComprovantes(bool Todos) {
+  if (!cdsViaPas.Active() || cdsViaPas.IsEmpty()) return;
+  Posta(cdsViaPas);
+  if (!CarregaLayoutPadrao(repComprovante, "COMP_VIAGEM")) repComprovante.CarregaTemplateOriginal();
+  const TBookmark marca = cdsViaPas.GetBookmark();
+  auto um = [&] {
+    const std::string nome = cdsViaPas.FieldByName("PACIENTE").AsString();
+    const Variant matricula = cdsViaPas.FieldByName("NMATRICULA").Value();
+    const Variant viagem = cdsViaPas.FieldByName("CD_VIAGEM").Value();
+    CopiaConsulta(cdsPaciente, TCadsocial.Get_SQL(17),
+                  {{"NMATRICULA", matricula}, {"CD_UNIDADE_PRONTUARIO", Variant(UnidadeAtual())}});
+    CopiaConsulta(cdsAcompanhantes, TViagem_acompanhantes.Get_SQL(3), {{"CD_VIAGEM", viagem}, {"NMATRICULA", matricula}});
+    cdsViaPas.OnFilterRecord = [nome](TClientDataSet& d, bool& aceita) {
+      aceita = d.FieldByName("PACIENTE").AsString() == nome;
+    };
+    cdsViaPas.SetFiltered(true);
+    struct Volta {
+      TClientDataSet& p;
+      ~Volta() {
+        p.SetFiltered(false);
+        p.OnFilterRecord = nullptr;
+      }
+    } volta{cdsViaPas};
+    ImprimeRelatorio(Todos ? "comprovante_todos" : "comprovante_selecionado", repComprovante);
+  };
+  try {
+    if (Todos) {
+      std::vector<TBookmark> linhas;
+      for (cdsViaPas.First(); !cdsViaPas.Eof(); cdsViaPas.Next()) linhas.push_back(cdsViaPas.GetBookmark());
+      for (const TBookmark& b : linhas) {
+        cdsViaPas.GotoBookmark(b);
+        um();
+      }
+    } else {
+      um();
+    }
+  } catch (...) {
+    cdsPaciente.Close();
+    cdsAcompanhantes.Close();
+    cdsViaPas.GotoBookmark(marca);
+    throw;
+  }
+  cdsPaciente.Close();
+  cdsAcompanhantes.Close();
+  cdsViaPas.GotoBookmark(marca);
+}
+
+void TfrmViagens::btnParametrosClick() {
+  int64_t usuario = 0;
+  TryStrToInt64(Trim(uMM().US_CODIGO), usuario);
+  dm().CarregaPreferencias(static_cast<int>(usuario), "VIAGENS");
+  auto indice = [&](TComboBox& c, const char* opcao, const char* padrao) {
+    int64_t i = 0;
+    if (!TryStrToInt64(Trim(dm().GetPreferencia(opcao, padrao)), i) || i < 0 || i >= static_cast<int64_t>(c.Items().size()))
+      TryStrToInt64(padrao, i);
+    c.SetItemIndex(static_cast<int>(i));
+  };
+  indice(cbN_DESTINOS, "N_DESTINOS", "1");
+  indice(cbORDEM_PASSAGEIROS, "ORDEM_PASSAGEIROS", "2");
+  indice(cbORDEM_GRID, "ORDEM_GRID", "3");
+  dm().FechaPreferencias();
+  tsParametros.SetTabVisible(true);
+  tsCadastro.SetTabVisible(false);
+  tsVisualizar.SetTabVisible(false);
+  pgcPrincipal.SetActivePage(&tsParametros);
+  pnNavegar.SetVisible(false);
+  ModoEdicao(*this);
+  for (TButton* b : {&btnSalvar, &btnCancelar}) b->SetEnabled(false);
+  btnSair.SetEnabled(true);
+}
+
+void TfrmViagens::btnOkParametrosClick() {
+  int64_t usuario = 0;
+  TryStrToInt64(Trim(uMM().US_CODIGO), usuario);
+  const int u = static_cast<int>(usuario);
+  dm().CarregaPreferencias(u, "VIAGENS");
+  for (auto [c, opcao] : {std::pair<TComboBox*, const char*>{&cbN_DESTINOS, "N_DESTINOS"},
+                          {&cbORDEM_PASSAGEIROS, "ORDEM_PASSAGEIROS"},
+                          {&cbORDEM_GRID, "ORDEM_GRID"}})
+    dm().SetPreferencia(opcao, std::to_string(std::max(0, c->ItemIndex())), "VIAGENS", u);
+  const bool gravou = dm().GravaPreferencias();
+  dm().FechaPreferencias();
+  if (!gravou) {
+    Mensagem("Não foi possível gravar os parâmetros!", 1);
+    return;
+  }
+  tsCadastro.SetTabVisible(true);
+  tsVisualizar.SetTabVisible(true);
+  tsParametros.SetTabVisible(false);
+  pgcPrincipal.SetActivePage(&tsVisualizar);
+  ModoConsulta(*this);
+  MostraNavegacao();
 }
 
 }  // namespace vel

@@ -19,6 +19,8 @@
 #include "platform/ui/edit.h"
 #include "platform/ui/label.h"
 #include "platform/ui/pagecontrol.h"
+#include "platform/report/dataset_pipeline.h"
+#include "platform/ui/combobox.h"
 #include "platform/ui/panel.h"
 #include "registers/f_cadastro.h"
 
@@ -35,6 +37,9 @@ class TfrmViagens final : public TForm, public TTelaCadastro {
   std::string Destino, Veiculo, Motorista;
 
   TButton btnDuplicar{this, "btnDuplicar", "Duplicar"};
+  TButton btnRelatorio{this, "btnRelatorio", "Relatório"};
+  TMenuButton btnLayoutViagem{this, "btnLayoutViagem", "Layout"};
+  TButton btnParametros{this, "btnParametros", "Parâmetros"};
   // List filters.
   TLabel lblCodigo{this, "lblCodigo", "Código"};
   TEdit edCodigo{this, "edCodigo"};
@@ -100,6 +105,7 @@ class TfrmViagens final : public TForm, public TTelaCadastro {
   TButton sbPas_Destino{this, "sbPas_Destino", "[F4] - Destino"};
   TButton sbPas_Excluir{this, "sbPas_Excluir", "[Delete] - Excluir"};
   TLabel lblOcupacao{this, "lblOcupacao", "0"};
+  TMenuButton btnComprovante{this, "btnComprovante", "Comprovante"};
   TPanel pnDetalhePas{this, "pnDetalhePas"};
   TDBCheckBox dbcFLG_IDA{this, "dbcFLG_IDA", "Ida"};
   TDBCheckBox dbcFLG_VOLTA{this, "dbcFLG_VOLTA", "Volta"};
@@ -123,6 +129,22 @@ class TfrmViagens final : public TForm, public TTelaCadastro {
   TClientDataSet cdsViaLan{this, "cdsViaLan"};
   TDataSource dsViaLan{this, "dsViaLan"};
 
+  // The parameters page (its tab hidden; "Parâmetros" shows it).
+  TTabSheet tsParametros{this, "tsParametros", "Parâmetros"};
+  TLabel lblN_DESTINOS{this, "lblN_DESTINOS", "Permite mais de 1 Destino por Passageiro?"};
+  TComboBox cbN_DESTINOS{this, "cbN_DESTINOS"};
+  TLabel lblORDEM_PASSAGEIROS{this, "lblORDEM_PASSAGEIROS", "Relatório - Ordenar passageiros por:"};
+  TComboBox cbORDEM_PASSAGEIROS{this, "cbORDEM_PASSAGEIROS"};
+  TLabel lblORDEM_GRID{this, "lblORDEM_GRID", "Ordem das Viagens Listadas"};
+  TComboBox cbORDEM_GRID{this, "cbORDEM_GRID"};
+  TButton btnOkParametros{this, "btnOkParametros", "OK"};
+
+  // The trip report and the passengers' receipt, over the screen's datasets.
+  TClientDataSet cdsPaciente{this, "cdsPaciente"};
+  TClientDataSet cdsAcompanhantes{this, "cdsAcompanhantes"};
+  TReport repViagem{this, "repViagem"};
+  TReport repComprovante{this, "repComprovante"};
+
   // The copies of a replicated trip, saved with it on the trip's provider.
   TClientDataSet cdsReplicas{this, "cdsReplicas"};
 
@@ -139,6 +161,11 @@ class TfrmViagens final : public TForm, public TTelaCadastro {
   void btnReplicarClick();
   void btnVeiculoClick();
   void btnMotoristaClick();
+  void btnRelatorioClick();
+  void btnParametrosClick();
+  void btnOkParametrosClick();
+  // The receipt of the current passenger, or of each passenger in order.
+  void ImprimeComprovantes(bool Todos);
   // 'I' a new trip (saved alone), 'A' a saved one (with its passengers and entries).
   char TIPO = 'I';
 
@@ -176,6 +203,7 @@ class TfrmViagens final : public TForm, public TTelaCadastro {
   std::vector<Variant> antes_;  // the passenger row as it was before its edit
   bool desfazendo_ = false;
   bool novoLancamento_ = false;
+  report::DataSetPipeline ppViagem_, ppCompViagem_, ppPassageiros_, ppLancamentos_, ppCompPaciente_, ppCompAcompanhantes_;
 };
 
 TfrmViagens& frmViagens();

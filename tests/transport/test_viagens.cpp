@@ -19,6 +19,7 @@
 #include "platform/core/errors.h"
 #include "platform/ui/actions.h"
 #include "platform/ui/session.h"
+#include "support/expressao.h"
 #include "support/mensagens.h"
 #include "support_sessao/sessao.h"
 #include "transport/f_viagens.h"
@@ -310,6 +311,7 @@ TEST(Viagens, EntriesNumberFromTheHighestItemAndShowTheirTotals) {
          20, 202);
   TestClient& c = *t.c;
   ASSERT_EQ(c.TopForm(), "frmViagens");
+  EXPECT_TRUE(c.Enabled("btnComprovante"));  // receipts while the trip is changed
   EXPECT_EQ(c.Text("lblTotalCredito"), "Total Crédito: 30,00");
   EXPECT_EQ(c.Text("lblTotalDebito"), "Total Débito: 120,00");
   EXPECT_EQ(c.Text("lblSaldo"), "Saldo: -90,00");
@@ -421,4 +423,98 @@ TEST(Viagens, ATripStartedByACallerClosesOnlyOnceSavedOrCancelled) {
   EXPECT_FALSE(c.HasMessage());
   EXPECT_NE(c.TopForm(), "frmViagens");
   EXPECT_EQ(t.Um("SELECT COUNT(*) FROM VIAGEM WHERE DESTINO_PRINCIPAL = 'UBERLÂNDIA'"), "0");
+}
+
+// The trip report of the list's trip (passengers in the order of the parameters page,
+// the entries' balance), the parameters stored for the user, the receipts of one
+// and of every passenger, and the layout menu's managers.
+TEST(Viagens, TheTripReportReceiptsParametersAndLayouts) {
+  Tela t({Passageiro(202, 4, 2), Passageiro(202, 1, 1),
+          "UPDATE VIAGEM_PASSAGEIROS SET ONDE_BUSCAR = 'A' WHERE NMATRICULA = 4",
+          "UPDATE VIAGEM_PASSAGEIROS SET ONDE_BUSCAR = 'B' WHERE NMATRICULA = 1",
+          "INSERT INTO VIAGEM_LANCTOS (CD_VIAGEM, CD_ITEM, CD_VIAGEM_TP_LANCTO, VLR_TOTAL) VALUES (202, 1, 4, 30)",
+          "INSERT INTO VIAGEM_LANCTOS (CD_VIAGEM, CD_ITEM, CD_VIAGEM_TP_LANCTO, VLR_TOTAL) VALUES (202, 2, 3, 120)"});
+  TestClient& c = *t.c;
+  ASSERT_EQ(c.TopForm(), "frmViagens");
+  c.Click("btnPesquisa");
+  int linha = -1;
+  for (int i = 0; i < c.RowCount("dbgLista"); ++i)
+    if (c.Cell("dbgLista", i, "CD_VIAGEM") == "202") linha = i;
+  ASSERT_GE(linha, 0);
+  c.SelectRow("dbgLista", linha);
+  // By name first (the default order); by where to fetch them, patient 4 first.
+  std::string nomes[2], buscar[2];
+  c.Run([&] {
+    TClientDataSet& p = frmViagens().cdsViaPas;
+    p.SetIndexFieldNames("PACIENTE");
+    p.First();
+    nomes[0] = p.FieldByName("PACIENTE").AsString();
+    p.Next();
+    nomes[1] = p.FieldByName("PACIENTE").AsString();
+    p.SetIndexFieldNames("ONDE_BUSCAR");
+    p.First();
+    buscar[0] = p.FieldByName("PACIENTE").AsString();
+    p.Next();
+    buscar[1] = p.FieldByName("PACIENTE").AsString();
+    p.SetIndexFieldNames("PACIENTE");
+  });
+
+  c.Click("btnRelatorio");
+  ASSERT_FALSE(c.HasMessage()) << c.MessageText();
+  std::string pdf = test::TextoUltimaImpressao(c);
+  for (const char* texto : {"Relatório de Viagem", "MONTES CLAROS", ".: Pacientes ::..", ".: Lançamentos ::.."})
+    EXPECT_NE(pdf.find(texto), std::string::npos) << texto << "\n" << pdf;
+  EXPECT_TRUE(test::Procura(pdf, "Pacientes: +2")) << pdf;
+  EXPECT_TRUE(test::Procura(pdf, "Acompanhantes: +3")) << pdf;
+  EXPECT_TRUE(test::Procura(pdf, "Saldo: +-90,00")) << pdf;
+
+  {
+    const size_t a = pdf.find(nomes[0]), b = pdf.find(nomes[1]);
+    ASSERT_TRUE(a != std::string::npos && b != std::string::npos) << pdf;
+    EXPECT_LT(a, b) << pdf;
+  }
+
+  // By where to fetch them, once the parameters page says so.
+  c.Click("btnParametros");
+  EXPECT_FALSE(c.Enabled("btnSalvar"));
+  EXPECT_EQ(c.Text("cbORDEM_PASSAGEIROS"), "Nome do Paciente");
+  EXPECT_EQ(c.Text("cbORDEM_GRID"), "Horário Crescente");
+  c.Choose("cbORDEM_PASSAGEIROS", "Onde Buscar");
+  c.Click("btnOkParametros");
+  EXPECT_EQ(t.Um("SELECT VALOR FROM USUARIO_PREFERENCIA WHERE TELA = 'VIAGENS' AND OPCAO = 'ORDEM_PASSAGEIROS'"), "3");
+  c.Click("btnRelatorio");
+  pdf = test::TextoUltimaImpressao(c);
+  const size_t a = pdf.find(buscar[0]), b = pdf.find(buscar[1]);
+  ASSERT_NE(a, std::string::npos) << pdf;
+  ASSERT_NE(b, std::string::npos) << pdf;
+  EXPECT_LT(a, b) << pdf;
+  c.Run([] { EXPECT_EQ(frmViagens().cdsViaPas.IndexFieldNames(), "PACIENTE"); });
+
+  // The receipt of the passenger on the grid, then of each one.
+  c.Run([&] { ASSERT_TRUE(frmViagens().cdsViaPas.Locate("PACIENTE", Variant(nomes[1]))); });
+  c.Post("btnComprovante", "item", {{"i", 1}});  // "Somente para o Selecionado"
+  ASSERT_FALSE(c.HasMessage()) << c.MessageText();
+  pdf = test::TextoUltimaImpressao(c);
+  EXPECT_NE(pdf.find("CONTROLE DE VIAGEM"), std::string::npos) << pdf;
+  EXPECT_NE(pdf.find(nomes[1]), std::string::npos) << pdf;
+  EXPECT_EQ(pdf.find(nomes[0]), std::string::npos) << pdf;
+  EXPECT_NE(pdf.find("MONTES CLAROS"), std::string::npos) << pdf;
+  c.Post("btnComprovante", "item", {{"i", 0}});  // "Para todos os Passageiros"
+  std::vector<std::string> recibos;
+  while (c.IsShown("frmImpressao") && recibos.size() < 5) recibos.push_back(test::TextoUltimaImpressao(c));
+  ASSERT_EQ(recibos.size(), 2u);
+  EXPECT_NE(recibos[0].find(nomes[0]), std::string::npos) << recibos[0];
+  EXPECT_NE(recibos[1].find(nomes[1]), std::string::npos) << recibos[1];
+  c.Run([&] { EXPECT_EQ(frmViagens().cdsViaPas.FieldByName("PACIENTE").AsString(), nomes[1]); });
+
+  c.Run([] {
+    std::vector<std::string> itens;
+    for (auto& i : frmViagens().btnLayoutViagem.Items()) itens.push_back(i.Caption);
+    EXPECT_EQ(itens, (std::vector<std::string>{"Modelos de Lista", "Modelos de Relatório", "Modelos de Comprovante"}));
+  });
+  for (int item = 0; item < 3; ++item) {
+    c.Post("btnLayoutViagem", "item", {{"i", item}});
+    ASSERT_EQ(c.TopForm(), "frmRelatorios") << item;
+    c.Click("frmRelatorios.btnSair");
+  }
 }

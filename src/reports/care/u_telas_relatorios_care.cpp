@@ -4,6 +4,7 @@
 #include "platform/ui/form_registry.h"
 #include "reports/care/f_rel_atend_especialidade_cid.h"
 #include "reports/care/f_rel_atendimentos_paciente.h"
+#include "reports/care/f_rel_paciente_ciap.h"
 #include "reports/care/f_rel_pacientes.h"
 #include "reports/care/f_rel_resumo_convenio_especialidade.h"
 
@@ -29,6 +30,8 @@ void RegistraTelasRelatoriosCare() {
                [](TPedidoTela& p) { MostraTela(frmRel_Resumo_Convenio_Especialidade(), p); });
   RegisterForm("frmRel_Atend_Especialidade_CID", []() -> TForm& { return frmRel_Atend_Especialidade_CID(); });
   RegistraTela("frmRel_Atend_Especialidade_CID", [](TPedidoTela& p) { MostraTela(frmRel_Atend_Especialidade_CID(), p); });
+  RegisterForm("frmRel_Paciente_CIAP", []() -> TForm& { return frmRel_Paciente_CIAP(); });
+  RegistraTela("frmRel_Paciente_CIAP", [](TPedidoTela& p) { MostraTela(frmRel_Paciente_CIAP(), p); });
 }
 
 }  // namespace vel

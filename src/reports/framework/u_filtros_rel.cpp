@@ -17,6 +17,8 @@
 #include "platform/ui/edit.h"
 #include "platform/ui/form.h"
 
+#include <optional>
+
 namespace vel {
 
 // --- Period ------------------------------------------------------------------
@@ -72,6 +74,13 @@ TEscopoUnidade::TEscopoUnidade(TComboBox& combo) : combo_(&combo) {
   combo.SetItemIndex(0);
 }
 
+TEscopoUnidade::TEscopoUnidade(TComboBox& combo, std::initializer_list<std::string> itens, int atual)
+    : combo_(&combo), atual_(atual) {
+  combo.SetStyle(csDropDownList);
+  combo.SetItems(std::vector<std::string>(itens));
+  combo.SetItemIndex(atual);
+}
+
 TEscopoUnidade::TEscopoUnidade(TCheckBox& caixa) : caixa_(&caixa) {}
 
 void TEscopoUnidade::Mostra() {
@@ -79,7 +88,7 @@ void TEscopoUnidade::Mostra() {
   TryStrToInt64(Trim(uMM().US_CODIGO), usuario);
   bloqueado_ = dm().VerificaPermissaoBotao("Vel_Bloquear_Rel_Consolidado", static_cast<int>(usuario), "BLQ");
   if (combo_) {
-    if (bloqueado_) combo_->SetItemIndex(0);
+    if (bloqueado_) combo_->SetItemIndex(atual_);
     combo_->SetEnabled(!bloqueado_);
   }
   if (caixa_) {
@@ -90,7 +99,7 @@ void TEscopoUnidade::Mostra() {
 
 bool TEscopoUnidade::Consolidado() const {
   if (bloqueado_) return false;
-  return combo_ ? combo_->ItemIndex() == 1 : caixa_ && !caixa_->Checked();
+  return combo_ ? combo_->ItemIndex() != atual_ : caixa_ && !caixa_->Checked();
 }
 
 void TEscopoUnidade::Aplica(TCondicoesRel& c, TCondicoesRel::TColunas colunas) const {
@@ -121,9 +130,45 @@ void CopiaEscolha(const TResultadoTela& r, const char* chave, const char* nome, 
 }  // namespace
 
 void ValidaFiltroCodigo(TForm& f, const TFiltroCodigo& l) {
+  TEdit& e = Componente<TEdit>(f, l.Edit);
   TEdit* d = l.Descricao.empty() ? nullptr : &Componente<TEdit>(f, l.Descricao);
-  ValidaCodigoEdit(std::string(l.Tabela), std::string(l.Chave), std::string(l.Nome), Componente<TEdit>(f, l.Edit), d,
-                   std::string(l.Mensagem));
+  if (l.Digitos > 0 && !Trim(e.Text()).empty() && !CompletaTerritorio(e, l.Digitos)) {
+    if (d) d->SetText({});
+    return;
+  }
+  if (l.Ausente == TCodigoAusente::Limpa) {
+    ValidaCodigoEdit(std::string(l.Tabela), std::string(l.Chave), std::string(l.Nome), e, d, std::string(l.Mensagem));
+    return;
+  }
+  const std::string codigo = Trim(e.Text());
+  if (codigo.empty()) {
+    if (d) d->SetText({});
+    return;
+  }
+  // Table and columns are the row's own constants; the code is a parameter.
+  TClientDataSet& v = dm().cdsGet_Values;
+  v.Close();
+  v.SetCommandText("SELECT " + std::string(l.Nome) + " FROM " + std::string(l.Tabela) + " WHERE " + std::string(l.Chave) +
+                   " = :CODIGO");
+  v.Params.ParamByName("CODIGO").SetAsString(codigo);
+  std::optional<std::string> nome;
+  try {
+    v.Open();
+    if (!v.IsEmpty()) nome = v.Field(0).IsNull() ? std::string() : v.Field(0).AsString();
+  } catch (const EFirebirdError& x) {
+    if (x.SQLCode != -303 && x.SQLCode != -413) throw;  // a code the key column cannot hold
+  }
+  v.Close();
+  if (d) d->SetText(nome.value_or(std::string()));
+  if (nome) return;
+  if (l.Ausente == TCodigoAusente::Mantem) {
+    Mensagem(std::string(l.Mensagem), 0);
+    e.SetFocus();
+  } else if (MensagemConfirmacao(std::string(l.Mensagem), mtConfirmation, mbYesNo) == mrYes) {
+    PesquisaFiltroCodigo(f, l);
+  } else {
+    Foca(f, l.SeNao);
+  }
 }
 
 void PesquisaFiltroCodigo(TForm& f, const TFiltroCodigo& l) {
@@ -148,6 +193,11 @@ void PesquisaFiltroCodigo(TForm& f, const TFiltroCodigo& l) {
     case TPesquisaCodigo::Procedimento: {
       TResultadoTela r = AbreTela({"", "frmPesq_Procedimento_SUS", 0}, "Pesquisa de Procedimentos");
       if (r.ModalResult == mrOk && !r.Valor("CD_PROCED").IsNull()) CopiaEscolha(r, "CD_PROCED", "NOME", codigo, d);
+      break;
+    }
+    case TPesquisaCodigo::Bairro: {
+      TResultadoTela r = AbreTela({"", "frmPesq_Bairro", 0}, "Pesquisa de Bairros");
+      if (r.ModalResult == 1 && !r.Valor("CD_BAIRRO").IsNull()) CopiaEscolha(r, "CD_BAIRRO", "DESCRICAO", codigo, d);
       break;
     }
     case TPesquisaCodigo::Paciente: {

@@ -13,6 +13,7 @@
 //   LigaFiltrosCodigo(*this, kCodigos);  LigaFiltrosTerritorio(*this, kTerritorio);
 #pragma once
 
+#include <initializer_list>
 #include <span>
 #include <string>
 #include <string_view>
@@ -63,14 +64,16 @@ class TFiltroPeriodo {
   TTextos textos_;
 };
 
-// The unit scope: a combo "Atual" / "Consolidado" or a box checked for the current
-// unit only ("Apenas Unidade Atual").
+// The unit scope: a combo "Atual" / "Consolidado" (or the form's own two items, in
+// its order) or a box checked for the current unit only ("Apenas Unidade Atual").
 // A user holding "BLQ" on Vel_Bloquear_Rel_Consolidado is held to the current
 // unit: the control is disabled and the query carries the unit whatever the
 // control says.
 class TEscopoUnidade {
  public:
   explicit TEscopoUnidade(TComboBox& combo);
+  // The combo's items are the form's: `atual` is the index of the current unit's.
+  TEscopoUnidade(TComboBox& combo, std::initializer_list<std::string> itens, int atual);
   explicit TEscopoUnidade(TCheckBox& caixa);
   void Mostra();
   bool Bloqueado() const { return bloqueado_; }
@@ -81,6 +84,7 @@ class TEscopoUnidade {
  private:
   TComboBox* combo_ = nullptr;
   TCheckBox* caixa_ = nullptr;
+  int atual_ = 0;
   bool bloqueado_ = false;
 };
 
@@ -88,17 +92,35 @@ class TEscopoUnidade {
 int UnidadeAtualRel();
 
 // How a code filter searches.
-enum class TPesquisaCodigo : uint8_t { Simples, Profissional, Procedimento, Paciente };
+enum class TPesquisaCodigo : uint8_t { Simples, Profissional, Procedimento, Paciente, Bairro };
+
+// What an unknown code does: cleared with the message (information); kept, with
+// the message as a warning and the focus back on it; or the message is a question
+// whose Yes opens the search and No focuses `SeNao`.
+enum class TCodigoAusente : uint8_t { Limpa, Mantem, Pergunta };
 
 // A code filter: code edit, description edit, search button, the look-up's
 // table, key and name columns, its not-found message and the control that takes
-// the focus after a search.
+// the focus after a search; a code of `Digitos` is zero-padded before the look-up
+// (a text that is not a number is refused).
 struct TFiltroCodigo {
   std::string_view Edit, Descricao, Botao;
   TPesquisaCodigo Pesquisa = TPesquisaCodigo::Simples;
   std::string_view Titulo;  // the simple search's caption
   std::string_view Tabela, Chave, Nome, Mensagem, Proximo;
+  TCodigoAusente Ausente = TCodigoAusente::Limpa;
+  std::string_view SeNao{};
+  int Digitos = 0;
 };
+
+// The same filter with another way of treating an unknown code.
+constexpr TFiltroCodigo ComAusente(TFiltroCodigo f, TCodigoAusente ausente, std::string_view mensagem,
+                                   std::string_view seNao = {}) {
+  f.Ausente = ausente;
+  f.Mensagem = mensagem;
+  f.SeNao = seNao;
+  return f;
+}
 
 constexpr TFiltroCodigo FiltroProfissional(std::string_view e, std::string_view d, std::string_view b,
                                            std::string_view proximo) {
@@ -152,6 +174,24 @@ constexpr TFiltroCodigo FiltroConvenio(std::string_view e, std::string_view d, s
                                        std::string_view proximo) {
   return {e,      d, b, TPesquisaCodigo::Simples, "Convênio", "CONVENIOS", "CD_CONVENIO", "NOME", "Convênio não encontrado",
           proximo};
+}
+
+// A district (REGIAO) of five digits, searched in the districts' dialog; an unknown
+// one offers the search.
+constexpr TFiltroCodigo FiltroBairro(std::string_view e, std::string_view d, std::string_view b, std::string_view proximo) {
+  return {e,
+          d,
+          b,
+          TPesquisaCodigo::Bairro,
+          "Bairro",
+          "REGIAO",
+          "CD_BAIRRO",
+          "DESCRICAO",
+          "Cadastro de bairro não existe!\rDeseja consultar?",
+          proximo,
+          TCodigoAusente::Pergunta,
+          e,
+          5};
 }
 
 // Exit look-ups and search buttons of the rows, found on the form by name (a

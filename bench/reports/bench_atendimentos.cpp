@@ -1,0 +1,96 @@
+// Two attendance reports over a municipality's year (300,000 sheets of 2025 at two
+// units): the patients by reason of encounter for the whole year at every unit, and
+// the count by health plan and specialty of the current unit's year, each read into
+// cdsRel through the session's read road beside the same statement through the plain
+// client loop (support/laco_simples.h).
+//
+//   targets: the reason report under 6 s, the plan-and-specialty count under 2 s,
+//            each at most 1.3x the plain loop.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <memory>
+
+#include "ano_municipio.h"
+#include "frame/sessao_main.h"
+#include "frame/u_registro_telas.h"
+#include "platform/core/clock.h"
+#include "platform/core/datetime.h"
+#include "reports/care/f_rel_paciente_ciap.h"
+#include "reports/care/f_rel_resumo_convenio_especialidade.h"
+#include "support/laco_simples.h"
+#include "support_sessao/sessao.h"
+
+using namespace vel;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+struct Ano {
+  TestClock relogio{EncodeDate(2026, 1, 15) + EncodeTime(10, 0, 0)};
+  test::Modulo m{bench::AnoMunicipio()};
+  std::unique_ptr<TestClient> c = test::SessaoNaUnidade(m, "1");
+};
+
+Ano& Sessao() {
+  static Ano a;
+  return a;
+}
+
+// The year in the form's dates, the data only (Tag 1); its time in ms.
+template <typename F>
+double Preenche(F& f, long& linhas) {
+  f.edData1.SetDate(EncodeDate(2025, 1, 1));
+  f.edData2.SetDate(EncodeDate(2025, 12, 31));
+  f.cdsRel.Tag = 1;
+  const auto t0 = Clock::now();
+  f.btnImprimirClick();
+  const double ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+  f.cdsRel.Tag = 0;
+  linhas = f.cdsRel.RecordCount();
+  f.cdsRel.Close();
+  return ms;
+}
+
+template <typename F>
+void Compara(benchmark::State& state, const char* tela, F& (*form)(), bool todas, const char* rotulo) {
+  Ano& a = Sessao();
+  a.c->Run([&] { AbreTela({"", tela, 0}); });
+  long linhas = 0;
+  auto roda = [&] {
+    double ms = 0;
+    a.c->Run([&] {
+      F& f = form();
+      if constexpr (requires { f.cbUnidade; }) f.cbUnidade.SetItemIndex(todas ? 0 : 1);
+      ms = Preenche(f, linhas);
+    });
+    return ms;
+  };
+  bench::Comparacao cmp(a.m.dbs.main, bench::Captura([&] { roda(); }));
+  for (auto _ : state) {
+    cmp.Nosso(roda());
+    state.PauseTiming();
+    cmp.Laco();
+    state.ResumeTiming();
+  }
+  a.c->Run([&] { form().Close(); });
+  state.counters["linhas"] = static_cast<double>(linhas);
+  cmp.Conta(state);
+  state.SetLabel(rotulo);
+}
+
+void BM_PacientesPorMotivoAno(benchmark::State& state) {
+  Compara(state, "frmRel_Paciente_CIAP", &frmRel_Paciente_CIAP, true,
+          "the year at every unit: target razao <= 1.3, under 6 s");
+}
+BENCHMARK(BM_PacientesPorMotivoAno)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_ResumoConvenioEspecialidadeAno(benchmark::State& state) {
+  Compara(state, "frmRel_Resumo_Convenio_Especialidade", &frmRel_Resumo_Convenio_Especialidade, false,
+          "the current unit's year: target razao <= 1.3, under 2 s");
+}
+BENCHMARK(BM_ResumoConvenioEspecialidadeAno)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,77 @@
+// The attendance reports in a real browser on the embedded demo at the Centro unit:
+// each opened from its menu entry over the last month and printed into the viewer.
+// Usage: node rel_atendimentos.e2e.mjs <velantrio program>
+import { expect, finish, openBrowser, settle, startServer, tempDir, test } from './harness.mjs';
+
+const link = await startServer(process.argv[2], {
+  pattern: /Início \(usuário 1\): (\S+)/,
+  env: { VEL_BANCO_PASTA: tempDir('vel-e2e-db-'), VEL_SERVIDOR_PORTA: '0' },
+});
+const { page } = await openBrowser({ width: 2400, height: 900 });
+const hoje = new Date();
+const br = (d) => `${String(d.getDate()).padStart(2, '0')}${String(d.getMonth() + 1).padStart(2, '0')}${d.getFullYear()}`;
+
+async function abre(grupo, item, form) {
+  await page.locator('[data-name=pmnTopo] vaadin-menu-bar-button', { hasText: '08. Relatórios' }).click();
+  await page.locator('vaadin-menu-bar-item', { hasText: grupo }).first().click();
+  await page.locator('vaadin-menu-bar-item', { hasText: item }).first().click();
+  await page.locator(`[data-name=${form}] [data-name=btnImprimir]`).waitFor();
+  await settle(page);
+}
+
+// The last 30 days, then Imprimir: the viewer shows the report's PDF.
+async function imprime(form, impressao, antes) {
+  const frm = (name) => page.locator(`[data-name=${form}] [data-name=${name}]`);
+  const d1 = frm('edData1').locator('input');
+  await d1.fill('');
+  await d1.pressSequentially(br(new Date(hoje.getFullYear(), hoje.getMonth(), hoje.getDate() - 30)));
+  await d1.press('Tab');
+  await settle(page);
+  if (antes) await antes(frm);
+  await frm('btnImprimir').click();
+  const frame = page.locator('[data-name=frmImpressao] iframe[data-name=fmeRelatorio]');
+  await frame.waitFor({ state: 'visible' });
+  const src = await frame.getAttribute('src');
+  expect(new RegExp(`^/cache/${impressao}-.*\\.pdf$`).test(src), `the PDF of ${form}: ${src}`);
+  const r = await page.evaluate(async (u) => {
+    const res = await fetch(u);
+    const b = new Uint8Array(await res.arrayBuffer());
+    return { status: res.status, head: String.fromCharCode(...b.slice(0, 5)), size: b.length };
+  }, src);
+  expect(r.status === 200 && r.head === '%PDF-' && r.size > 2000, JSON.stringify(r));
+  await page.locator('[data-name=frmImpressao] [data-name=btnSair]').click();
+  await settle(page);
+  if (await frm('btnCancelar').isVisible()) await frm('btnCancelar').click();
+  await settle(page);
+}
+
+await test('the Centro unit is chosen', async () => {
+  await page.goto(link);
+  const unidade = page.locator('[data-name=frmEscolhe_Unidade] [data-name=dbgUnidades] .vel-cell', { hasText: 'UBS CENTRO' });
+  await unidade.first().waitFor();
+  await unidade.first().dblclick();
+  await page.locator('[data-name=pmnTopo]').waitFor();
+});
+
+await test('patients by reason of encounter: a reason looked up, every unit', async () => {
+  await abre('08.01. Atendimentos', '08.01.22. Pacientes por Motivo/Queixa', 'frmRel_Paciente_CIAP');
+  await imprime('frmRel_Paciente_CIAP', 'rpt_rel_doencas', async (frm) => {
+    const ciap = frm('dbeCD_SIA_S').locator('input');
+    await ciap.fill('K86');
+    await ciap.press('Tab');
+    await settle(page);
+    expect((await frm('lblCD_SIA_S').locator('input').inputValue()) === 'HIPERTENSÃO SEM COMPLICAÇÕES', 'the reason named');
+  });
+});
+
+await test('the attendances per patient, the plan and specialty summary and the specialty and diagnosis list', async () => {
+  await abre('08.11. Pacientes', '08.11.05. Histórico de Atendimentos', 'frmRel_Atendimentos_Paciente');
+  await imprime('frmRel_Atendimentos_Paciente', 'rpt_rel_atend_paciente');
+  await abre('08.01. Atendimentos', '08.01.15. Resumo de Atendimentos por Convenio', 'frmRel_Resumo_Convenio_Especialidade');
+  await imprime('frmRel_Resumo_Convenio_Especialidade', 'rpt_resumo_convenio_especialidade');
+  await abre('08.01. Atendimentos', '08.01.06. Relação de Atendimentos por Especialidade e CID',
+    'frmRel_Atend_Especialidade_CID');
+  await imprime('frmRel_Atend_Especialidade_CID', 'rpt_relacao_especialidade_cid');
+});
+
+await finish();
