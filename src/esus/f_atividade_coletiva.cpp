@@ -110,8 +110,8 @@ constexpr TCaixaCodigo kPraticas[] = {
 };
 
 // The practices that School Health Programme education alone leaves out.
-constexpr const char* kPraticasSaude[] = {"FLG_PT_FLUOR", "FLG_PT_ESCOVACAO", "FLG_PT_PNCT1", "FLG_PT_PNCT2",
-                                           "FLG_PT_PNCT3", "FLG_PT_PNCT4", "FLG_PT_VACINA", "FLG_PT_OUTRO_PROC"};
+constexpr const char* kPraticasSaude[] = {"FLG_PT_FLUOR", "FLG_PT_ESCOVACAO", "FLG_PT_PNCT1",  "FLG_PT_PNCT2",
+                                          "FLG_PT_PNCT3", "FLG_PT_PNCT4",     "FLG_PT_VACINA", "FLG_PT_OUTRO_PROC"};
 constexpr const char* kTipos[] = {"01 - Reunião de Equipe",
                                   "02 - Reunião com Outras Equipes de Saúde",
                                   "03 - Reunião Intersetorial / Conselho Local de Saúde / Conselho Social",
@@ -120,14 +120,46 @@ constexpr const char* kTipos[] = {"01 - Reunião de Equipe",
                                   "06 - Avaliação / Procedimento Coletivo",
                                   "07 - Mobilização Social"};
 // What Duplicar copies of the source activity.
-constexpr const char* kCopiados[] = {
-    "DATA", "HR_INICIO", "HR_FIM", "DE_LOCAL", "CD_INEP_LOCAL", "CD_MEDICO", "CD_CBO", "QTD_PREVISTA",
-    "QTD_PARTICIPANTES", "QTD_ALTERACOES", "CD_EQUIPE", "FLG_ATIVIDADE", "FLG_PT_ALIMENTACAO", "FLG_PT_FLUOR",
-    "FLG_PT_AUTOCUIDADO", "FLG_PT_CIDADANIA", "FLG_PT_TRABALHADOR", "FLG_PT_QUIMICO", "FLG_PT_ENVELHECIMENTO",
-    "FLG_PT_ESCOVACAO", "FLG_PT_PLANTA", "FLG_PT_CP_FISICA", "FLG_PT_CP_MENTE", "FLG_PT_PREVENCAO", "FLG_PT_AMBIENTE",
-    "FLG_PT_BUCAL", "FLG_PT_MENTAL", "FLG_PT_SEXUAL", "FLG_PT_ESCOLA", "FLG_PT_NEGLIGENCIA", "FLG_PT_ANTROPOMETRIA",
-    "FLG_PT_OUTROS", "FLG_PT_ACUIDADE", "FLG_PT_AUDITIVA", "FLG_PT_LINGUAGEM", "FLG_PT_VACINA", "FLG_PT_PNCT1",
-    "FLG_PT_PNCT2", "FLG_PT_PNCT3", "FLG_PT_PNCT4"};
+constexpr const char* kCopiados[] = {"DATA",
+                                     "HR_INICIO",
+                                     "HR_FIM",
+                                     "DE_LOCAL",
+                                     "CD_INEP_LOCAL",
+                                     "CD_MEDICO",
+                                     "CD_CBO",
+                                     "QTD_PREVISTA",
+                                     "QTD_PARTICIPANTES",
+                                     "QTD_ALTERACOES",
+                                     "CD_EQUIPE",
+                                     "FLG_ATIVIDADE",
+                                     "FLG_PT_ALIMENTACAO",
+                                     "FLG_PT_FLUOR",
+                                     "FLG_PT_AUTOCUIDADO",
+                                     "FLG_PT_CIDADANIA",
+                                     "FLG_PT_TRABALHADOR",
+                                     "FLG_PT_QUIMICO",
+                                     "FLG_PT_ENVELHECIMENTO",
+                                     "FLG_PT_ESCOVACAO",
+                                     "FLG_PT_PLANTA",
+                                     "FLG_PT_CP_FISICA",
+                                     "FLG_PT_CP_MENTE",
+                                     "FLG_PT_PREVENCAO",
+                                     "FLG_PT_AMBIENTE",
+                                     "FLG_PT_BUCAL",
+                                     "FLG_PT_MENTAL",
+                                     "FLG_PT_SEXUAL",
+                                     "FLG_PT_ESCOLA",
+                                     "FLG_PT_NEGLIGENCIA",
+                                     "FLG_PT_ANTROPOMETRIA",
+                                     "FLG_PT_OUTROS",
+                                     "FLG_PT_ACUIDADE",
+                                     "FLG_PT_AUDITIVA",
+                                     "FLG_PT_LINGUAGEM",
+                                     "FLG_PT_VACINA",
+                                     "FLG_PT_PNCT1",
+                                     "FLG_PT_PNCT2",
+                                     "FLG_PT_PNCT3",
+                                     "FLG_PT_PNCT4"};
 constexpr const char* kFiltroCBO =
     "(FLG_ATIVO <> 'F') AND ((CD_CBO LIKE '22%') OR (CD_CBO LIKE '25%') OR (CD_CBO LIKE '322%') OR (CD_CBO LIKE "
     "'3522%')OR (CD_CBO LIKE '515%'))";
@@ -292,7 +324,8 @@ std::string CBODoProfissional(const std::string& Medico, const Variant& Unidade)
   return r.IsEmpty() ? std::string() : TxtAC(r, "CD_CBO");
 }
 
-std::string CaixaFichaColetiva(double x, double y, const std::string& campo, const std::string& texto, const std::string& valor = "S") {
+std::string CaixaFichaColetiva(double x, double y, const std::string& campo, const std::string& texto,
+                               const std::string& valor = "S") {
   char b[900];
   std::snprintf(b, sizeof b,
                 R"(,
@@ -304,7 +337,8 @@ std::string CaixaFichaColetiva(double x, double y, const std::string& campo, con
 }
 
 std::string TemplateFichaColetiva() {
-  std::string cab = R"({"type": "text", "pipeline": "CabUnidade", "field": "NOMEFANTASIA", "x": 0, "y": 0, "width": 150, "height": 6, "font": {"size": 11, "bold": true}},
+  std::string cab =
+      R"({"type": "text", "pipeline": "CabUnidade", "field": "NOMEFANTASIA", "x": 0, "y": 0, "width": 150, "height": 6, "font": {"size": 11, "bold": true}},
       {"type": "text", "pipeline": "CabUnidade", "field": "CAB4", "x": 0, "y": 6, "width": 150, "height": 5, "font": {"size": 7}},
       {"type": "label", "text": "FICHA DE ATIVIDADE COLETIVA", "x": 0, "y": 12, "width": 195, "height": 6, "align": "center", "font": {"size": 12, "bold": true}},
       {"type": "label", "text": "CNES:", "x": 150, "y": 0, "width": 12, "height": 5},
@@ -343,7 +377,8 @@ std::string TemplateFichaColetiva() {
       {"type": "label", "text": "%s", "x": %.1f, "y": %.1f, "width": 90, "height": 4, "font": {"size": 7.5, "bold": true}})",
                   titulo, x, y0);
     cab += b;
-    for (size_t i = 0; i < caixas.size(); ++i) cab += CaixaFichaColetiva(x, y0 + 5 + i * 3.8, caixas[i].Coluna, caixas[i].Texto);
+    for (size_t i = 0; i < caixas.size(); ++i)
+      cab += CaixaFichaColetiva(x, y0 + 5 + i * 3.8, caixas[i].Coluna, caixas[i].Texto);
   };
   grupo("Tema para Reunião", kTemasReuniao, 0, y);
   grupo("Temas para Saúde", kTemasSaude, 98, y);
@@ -361,17 +396,27 @@ std::string TemplateFichaColetiva() {
   "pipeline": "Ficha",
   "groups": [{"name": "grpAtividade", "field": "NCOLETIVA", "header": {"height": )" +
          std::string(alt) + R"(, "items": [
-      )" + cab + R"(,
-      {"type": "label", "text": "Cartão SUS", "x": 0, "y": )" + yp + R"(, "width": 40, "height": 5, "font": {"bold": true}},
-      {"type": "label", "text": "Nascimento", "x": 42, "y": )" + yp + R"(, "width": 22, "height": 5, "font": {"bold": true}},
-      {"type": "label", "text": "Sexo", "x": 66, "y": )" + yp + R"(, "width": 10, "height": 5, "font": {"bold": true}},
-      {"type": "label", "text": "Aval. Alterada", "x": 78, "y": )" + yp + R"(, "width": 24, "height": 5, "font": {"bold": true}},
-      {"type": "label", "text": "Peso", "x": 104, "y": )" + yp + R"(, "width": 14, "height": 5, "font": {"bold": true}},
-      {"type": "label", "text": "Altura", "x": 120, "y": )" + yp + R"(, "width": 14, "height": 5, "font": {"bold": true}},
-      {"type": "label", "text": "Programa Nacional de Controle do Tabagismo ", "x": 136, "y": )" + std::string(yp) +
+      )" +
+         cab + R"(,
+      {"type": "label", "text": "Cartão SUS", "x": 0, "y": )" +
+         yp + R"(, "width": 40, "height": 5, "font": {"bold": true}},
+      {"type": "label", "text": "Nascimento", "x": 42, "y": )" +
+         yp + R"(, "width": 22, "height": 5, "font": {"bold": true}},
+      {"type": "label", "text": "Sexo", "x": 66, "y": )" +
+         yp + R"(, "width": 10, "height": 5, "font": {"bold": true}},
+      {"type": "label", "text": "Aval. Alterada", "x": 78, "y": )" +
+         yp + R"(, "width": 24, "height": 5, "font": {"bold": true}},
+      {"type": "label", "text": "Peso", "x": 104, "y": )" +
+         yp + R"(, "width": 14, "height": 5, "font": {"bold": true}},
+      {"type": "label", "text": "Altura", "x": 120, "y": )" +
+         yp + R"(, "width": 14, "height": 5, "font": {"bold": true}},
+      {"type": "label", "text": "Programa Nacional de Controle do Tabagismo ", "x": 136, "y": )" +
+         std::string(yp) +
          R"(, "width": 60, "height": 3, "font": {"size": 6}},
-      {"type": "label", "text": "Cessou Habito de Fumar", "x": 136, "y": )" + std::string(yp3) + R"(, "width": 30, "height": 3, "font": {"size": 6}},
-      {"type": "label", "text": "Abandonou Grupo", "x": 168, "y": )" + std::string(yp3) + R"(, "width": 28, "height": 3, "font": {"size": 6}}
+      {"type": "label", "text": "Cessou Habito de Fumar", "x": 136, "y": )" +
+         std::string(yp3) + R"(, "width": 30, "height": 3, "font": {"size": 6}},
+      {"type": "label", "text": "Abandonou Grupo", "x": 168, "y": )" +
+         std::string(yp3) + R"(, "width": 28, "height": 3, "font": {"size": 6}}
     ]}}],
   "bands": {
     "detail": {"height": 5, "items": [
@@ -427,8 +472,8 @@ TfrmAtividade_Coletiva::TfrmAtividade_Coletiva(TComponent* owner)
   dbmOBSERVACAO.SetDataSource(&dsCadastro);
   dbmOBSERVACAO.SetDataField("OBSERVACAO");
   dbeMEDICO.SetReadOnly(true);
-  for (auto [c, campo, texto] : {std::tuple{&dbxFLG_SE_ESCOLA, "FLG_SE_ESCOLA", "Educação"},
-                                 std::tuple{&dbxFLG_SE_SAUDE, "FLG_SE_SAUDE", "Saúde"}}) {
+  for (auto [c, campo, texto] :
+       {std::tuple{&dbxFLG_SE_ESCOLA, "FLG_SE_ESCOLA", "Educação"}, std::tuple{&dbxFLG_SE_SAUDE, "FLG_SE_SAUDE", "Saúde"}}) {
     c->SetDataSource(&dsCadastro);
     c->SetDataField(campo);
     c->SetCaption(texto);
@@ -985,8 +1030,8 @@ void TfrmAtividade_Coletiva::RegrasTipo() {
       const bool educacao = dbxFLG_SE_ESCOLA.Checked();
       habilita("FLG_PT_FLUOR", educacao);
       habilita("FLG_PT_ESCOVACAO", educacao);
-      for (const char* col : {"FLG_PT_PNCT1", "FLG_PT_PNCT2", "FLG_PT_PNCT3", "FLG_PT_PNCT4", "FLG_PT_VACINA",
-                              "FLG_PT_OUTRO_PROC"})
+      for (const char* col :
+           {"FLG_PT_PNCT1", "FLG_PT_PNCT2", "FLG_PT_PNCT3", "FLG_PT_PNCT4", "FLG_PT_VACINA", "FLG_PT_OUTRO_PROC"})
         habilita(col, true);
     } else if (c == "06") {
       for (const char* col : kPraticasSaude) habilita(col, !soEducacao);
@@ -1203,7 +1248,8 @@ void TfrmAtividade_Coletiva::AposAlterar() {
     p.Edit();
   }
   bloqueado_ = dmVel().vBloquearCompFechada &&
-               dm().Verifica_Competencia_Fechada(TxtAC(a, "CD_UNIDADE"), FormatDateTime("mm/dd/yyyy", a.FieldByName("DATA").AsDateTime()));
+               dm().Verifica_Competencia_Fechada(TxtAC(a, "CD_UNIDADE"),
+                                                 FormatDateTime("dd/mm/yyyy", a.FieldByName("DATA").AsDateTime()));
   if (bloqueado_) Mensagem(kCompetenciaFechada, 2);
   EnableSave(!bloqueado_);
   dbgProfissionais.SetReadOnly(false);
@@ -1226,7 +1272,8 @@ void TfrmAtividade_Coletiva::btnDuplicarClick() {
     a.Open();
     a.Append();
     for (const char* c : kCopiados) a.FieldByName(c).SetValue(cdsLista.FieldByName(c).Value());
-    for (std::span<const TCaixaCodigo> g : {std::span<const TCaixaCodigo>(kTemasReuniao), std::span<const TCaixaCodigo>(kPublico)})
+    for (std::span<const TCaixaCodigo> g :
+         {std::span<const TCaixaCodigo>(kTemasReuniao), std::span<const TCaixaCodigo>(kPublico)})
       for (const TCaixaCodigo& c : g) a.FieldByName(c.Coluna).SetValue(cdsLista.FieldByName(c.Coluna).Value());
     // The copy's lists are its own: the professionals start empty.
     AbreFilhos(true);
@@ -1280,7 +1327,7 @@ std::string TfrmAtividade_Coletiva::PerguntaExclusao() {
 bool TfrmAtividade_Coletiva::Exclui(std::vector<TClientDataSet*>& Gravar) {
   if (dmVel().vBloquearCompFechada &&
       dm().Verifica_Competencia_Fechada(ValorLista("CD_UNIDADE"),
-                                        FormatDateTime("mm/dd/yyyy", cdsLista.FieldByName("DATA").AsDateTime()))) {
+                                        FormatDateTime("dd/mm/yyyy", cdsLista.FieldByName("DATA").AsDateTime()))) {
     Mensagem(kCompetenciaFechada, 2);
     return false;
   }

@@ -36,22 +36,28 @@ await test('a group attendance with a participant, a professional and its billin
   await page.locator(`${f} [data-name=sbProfissionais_Incluir]`).click();
   const prof = page.locator('[data-name=frmPesq_Profissional]');
   await prof.locator('[data-name=edConteudo] input').fill('JOSÉ ROBERTO');
-  await prof.locator('[data-name=edConteudo] input').press('Enter');
-  await settle(page); await page.screenshot({ path: '/tmp/h32/prof.png' });
-  await prof.locator('[data-name=dbgLista] .vel-cell', { hasText: 'JOSÉ ROBERTO NUNES' }).first().dblclick();
-  await prof.waitFor({ state: 'detached' });
+  await prof.locator('[data-name=btnPesquisa]').click();
+  await settle(page);
+  await prof.locator('[data-name=dbgLista] .vel-cell', { hasText: 'JOSÉ ROBERTO NUNES' }).first().click();
+  await prof.locator('[data-name=btnok]').click();
+  await prof.waitFor({ state: 'hidden' });
   await page.waitForFunction((s) => [...document.querySelectorAll(s)].some((c) => c.textContent === '223505'),
     `${f} [data-name=dbgProfissionais] .vel-cell`);
   await page.locator(`${f} vaadin-tab`, { hasText: '.: ESUS :.' }).click();
-  await page.locator(`${f} [data-name=dbxFLG_PA_GESTANTE]`).click();
+  await settle(page);
+  // The box's own input: a click on the host's middle misses a short label.
+  await input('dbxFLG_PA_IDOSO').check();
   await page.locator(`${f} [data-name=dbxFLG_PT_ALIMENTACAO]`).click();
+  await settle(page);
+  expect(await input('dbxFLG_PA_IDOSO').isChecked(), 'the public ticked');
   await page.locator(`${f} vaadin-tab`, { hasText: '.: Participantes :.' }).click();
   await page.locator(`${f} [data-name=sbParticipantes_Pacientes]`).click();
   const pac = page.locator('[data-name=frmPesq_Paciente]');
   await pac.locator('[data-name=edConteudo] input').fill('JOÃO BATISTA');
-  await pac.locator('[data-name=edConteudo] input').press('Enter');
-  await pac.locator('[data-name=dbgLista] .vel-cell', { hasText: 'JOÃO BATISTA DOS SANTOS' }).first().dblclick();
-  await pac.waitFor({ state: 'detached' });
+  await pac.locator('[data-name=btnPesquisa]').click();
+  await pac.locator('[data-name=dbgLista] .vel-cell', { hasText: 'JOÃO BATISTA DOS SANTOS' }).first().click();
+  await pac.locator('[data-name=btnok]').click();
+  await pac.waitFor({ state: 'hidden' });
   await page.waitForFunction((s) => [...document.querySelectorAll(s)].some((c) => c.textContent === 'JOÃO BATISTA DOS SANTOS'),
     `${f} [data-name=dbgParticipantes] .vel-cell`);
   await page.locator(`${f} vaadin-tab`, { hasText: '.: Faturamento :.' }).click();
@@ -86,7 +92,7 @@ await test('the activity duplicated and its sheet printed', async () => {
   const pdf = await page.evaluate(async (u) => (await (await fetch(u)).text()).slice(0, 5), src);
   expect(pdf === '%PDF-', 'a PDF: ' + src);
   await page.locator('[data-name=frmImpressao] [data-name=btnSair]').click();
-  await page.locator('[data-name=frmImpressao]').waitFor({ state: 'detached' });
+  await page.locator('[data-name=frmImpressao]').waitFor({ state: 'hidden' });
 });
 
 await finish();

@@ -171,8 +171,12 @@ TEST(AtividadeColetiva, OneSaveNumbersTheActivityItsListsAndItsProduction) {
     prof->Post();
     // Its rows with 0 take its number; a row of the existing activity 101 keeps it.
     linha(*pac, {{"CD_UNIDADE", "2"}, {"NCOLETIVA", "101"}, {"NMATRICULA", "4"}});
-    linha(v.cdsProd, {{"CD_UNIDADE", "2"}, {"NCOLETIVA", "0"}, {"DATA", "13/05/2031"}, {"CD_PROCED", "0101010010"},
-                      {"CD_MEDICO", "0000001"}, {"CD_ESPEC", "001"}});
+    linha(v.cdsProd, {{"CD_UNIDADE", "2"},
+                      {"NCOLETIVA", "0"},
+                      {"DATA", "13/05/2031"},
+                      {"CD_PROCED", "0101010010"},
+                      {"CD_MEDICO", "0000001"},
+                      {"CD_ESPEC", "001"}});
     erros = GravaDados({&a, prof.get(), pac.get(), &v.cdsProd});
     EXPECT_EQ(v.dspAtvCol.Tag, 201);
   });
@@ -180,8 +184,12 @@ TEST(AtividadeColetiva, OneSaveNumbersTheActivityItsListsAndItsProduction) {
   // A production row saved later on its own keeps what it carries.
   s.c->Run([&] {
     TdmVel& v = dmVel();
-    linha(v.cdsProd, {{"CD_UNIDADE", "2"}, {"NCOLETIVA", "0"}, {"DATA", "13/05/2031"}, {"CD_PROCED", "0101010010"},
-                      {"CD_MEDICO", "0000001"}, {"CD_ESPEC", "001"}});
+    linha(v.cdsProd, {{"CD_UNIDADE", "2"},
+                      {"NCOLETIVA", "0"},
+                      {"DATA", "13/05/2031"},
+                      {"CD_PROCED", "0101010010"},
+                      {"CD_MEDICO", "0000001"},
+                      {"CD_ESPEC", "001"}});
     erros = GravaDados({&v.cdsProd});
     pac.reset();
     prof.reset();
@@ -191,8 +199,9 @@ TEST(AtividadeColetiva, OneSaveNumbersTheActivityItsListsAndItsProduction) {
                  "NCOLETIVA > 100 ORDER BY NCOLETIVA, NMATRICULA)"),
             "101:1,101:4,102:1,103:1,201:2");
   EXPECT_EQ(s.Um("SELECT NCOLETIVA FROM COLETIVA_PROF WHERE CD_MEDICO = '0000002' AND NCOLETIVA > 101"), "201");
-  EXPECT_EQ(s.Um("SELECT LIST(NCOLETIVA, ',') FROM (SELECT NCOLETIVA FROM PRODUCAO WHERE NPRODUCAO > 500 ORDER BY NPRODUCAO)"),
-            "201,0");
+  EXPECT_EQ(
+      s.Um("SELECT LIST(NCOLETIVA, ',') FROM (SELECT NCOLETIVA FROM PRODUCAO WHERE NPRODUCAO > 500 ORDER BY NPRODUCAO)"),
+      "201,0");
   // Counters per unit: "COLETIVA-" and the unit in seven digits.
   EXPECT_EQ(s.Um("SELECT ID FROM PK WHERE TABELA = 'COLETIVA-0000002'"), "201");
   // Audit rows of the saved rows only.
@@ -235,8 +244,13 @@ TEST(AtividadeColetiva, SaveChecksInOrder) {
        7},
       {"sem público", [](T::TDadosVerificacao& d) { d.TemPublico = false; }, 8},
       {"05 sem tema de saúde", [](T::TDadosVerificacao& d) { d.TemTemaSaude = false; }, 9},
-      {"06 sem tema de saúde", [](T::TDadosVerificacao& d) { d.TemTemaSaude = false, d.ObrigaTema = false, d.ObrigaPratica = true, d.TemPratica = true, d.TipoCodigo = "06"; }, 0},
-      {"06 sem prática", [](T::TDadosVerificacao& d) { d.ObrigaTema = false, d.ObrigaPratica = true, d.TipoCodigo = "06"; }, 10},
+      {"06 sem tema de saúde",
+       [](T::TDadosVerificacao& d) {
+         d.TemTemaSaude = false, d.ObrigaTema = false, d.ObrigaPratica = true, d.TemPratica = true, d.TipoCodigo = "06";
+       },
+       0},
+      {"06 sem prática", [](T::TDadosVerificacao& d) { d.ObrigaTema = false, d.ObrigaPratica = true, d.TipoCodigo = "06"; },
+       10},
       {"05 sem prática", [](T::TDadosVerificacao& d) { d.TemPratica = false; }, 0},
       {"outro procedimento sem SIGTAP", [](T::TDadosVerificacao& d) { d.OutroProc = true; }, 11},
       {"05 sem participantes", [](T::TDadosVerificacao& d) { d.TemParticipantes = false; }, 12},
@@ -296,9 +310,10 @@ TEST(AtividadeColetiva, SearchInsertRulesListsAndSave) {
     const char* item;
     bool reuniao, publico, praticas;
   };
-  for (const Tipo& t : {Tipo{"01 - Reunião de Equipe", true, false, false}, Tipo{"04 - Educação em Saúde", false, true, false},
-                        Tipo{"06 - Avaliação / Procedimento Coletivo", false, true, true},
-                        Tipo{"05 - Atendimento em Grupo", false, true, true}}) {
+  for (const Tipo& t :
+       {Tipo{"01 - Reunião de Equipe", true, false, false}, Tipo{"04 - Educação em Saúde", false, true, false},
+        Tipo{"06 - Avaliação / Procedimento Coletivo", false, true, true},
+        Tipo{"05 - Atendimento em Grupo", false, true, true}}) {
     s.c->Type("dbcFLG_ATIVIDADE", t.item);
     EXPECT_EQ(s.c->Visible("gbTemaReuniao"), t.reuniao) << t.item;
     EXPECT_EQ(s.c->Visible("gbPublico"), t.publico) << t.item;
