@@ -91,6 +91,8 @@ TdmVel::TdmVel(TComponent* owner) : TDataModule(owner, "dmVel") {
   Liga(sqlAtvCol, dspAtvCol, &cdsAtvCol, "COLETIVA", kOpcoesPadrao, upWhereKeyOnly);
   Liga(sqlACPac, dspACPac, nullptr, "COLETIVA_PACIENTES", kOpcoesPadrao, upWhereKeyOnly);
   Liga(sqlACProf, dspACProf, nullptr, "COLETIVA_PROF", kOpcoesPadrao, upWhereKeyOnly);
+  Liga(sqlVisTer, dspVisTer, &cdsVisTer, "VISITA_ESUS", kOpcoesPadrao, upWhereKeyOnly);
+  Liga(sqlProdESUS, dspProdESUS, &cdsProdESUS, "PRODUCAO_ESUS", kOpcoesPadrao, upWhereKeyOnly);
   Liga(sqlVeic, dspVeic, &cdsVeic, "VEIC", kOpcoesSemPropriedades, upWhereKeyOnly);
   Liga(sqlFunc, dspFunc, &cdsFunc, "CADFUNC", kOpcoesPadrao, upWhereKeyOnly);
   Liga(sqlTipTrans, dspTipTrans, &cdsTipTrans, "AGENDATRANSP_TIPO", kOpcoesSemPropriedades, upWhereKeyOnly);

@@ -265,6 +265,13 @@ class TdmVel : public TDataModule {
   TDataSetProvider dspACPac{this, "dspACPac"};
   TSQLQuery sqlACProf{this, "sqlACProf"};
   TDataSetProvider dspACProf{this, "dspACProf"};
+  // The territorial visits and the consolidated procedures sheets (numbered per unit).
+  TSQLQuery sqlVisTer{this, "sqlVisTer"};
+  TDataSetProvider dspVisTer{this, "dspVisTer"};
+  TClientDataSet cdsVisTer{this, "cdsVisTer"};
+  TSQLQuery sqlProdESUS{this, "sqlProdESUS"};
+  TDataSetProvider dspProdESUS{this, "dspProdESUS"};
+  TClientDataSet cdsProdESUS{this, "cdsProdESUS"};
   TSQLQuery sqlVeic{this, "sqlVeic"};
   TDataSetProvider dspVeic{this, "dspVeic"};
   TClientDataSet cdsVeic{this, "cdsVeic"};
