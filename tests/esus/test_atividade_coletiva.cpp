@@ -526,3 +526,17 @@ TEST(AtividadeColetiva, CallersModes) {
   EXPECT_EQ(r.Valor("SALVO").AsString(), "S");
   EXPECT_EQ(s.Um("SELECT CD_CBO || FLG_TM_OUTROS FROM COLETIVA WHERE NCOLETIVA = 102"), "223505S");
 }
+
+// A closed competence is found by the activity's day: 10 May is not 5 October.
+TEST(AtividadeColetiva, AClosedCompetenceRefusesTheEditsSave) {
+  SessaoColetiva s;
+  test::Executa(s.m.dbs.main, "INSERT INTO CBPA (ANO, MES, DT_INI, DT_FIM) VALUES (2031, 5, '2031-05-01', '2031-05-31')");
+  test::Executa(s.m.dbs.main, "INSERT INTO FATURA_BPA_TU (ANO, MES, CD_UNIDADE) VALUES (2031, 5, 2)");
+  s.c->Run([] { dmVel().vBloquearCompFechada = true; });
+  s.Abre();
+  s.Pesquisa("101");
+  ASSERT_EQ(s.c->RowCount("dbgLista"), 1);
+  s.c->Click("btnAlterar");
+  EXPECT_NE(s.Msg().find("já foi fechada anteriormente"), std::string::npos);
+  s.c->Run([] { EXPECT_FALSE(frmAtividade_Coletiva().btnSalvar.Enabled()); });
+}
