@@ -485,7 +485,10 @@ void TfrmESUS_Visitas::AposInserir() {
   TClientDataSet& v = Cadastro();
   salvo_ = 0;
   const std::string medico = Trim(edMedico.Text());
-  if (!medico.empty()) v.FieldByName("CD_MEDICO").SetAsString(medico);
+  if (!medico.empty()) {
+    v.FieldByName("CD_MEDICO").SetAsString(medico);
+    dbeCD_MEDICOExit();
+  }
   dbeMICROAREA.SetEnabled(true);
   btnBusca_Domicilio.SetEnabled(true);
   HabilitaEndereco(true);
