@@ -11,6 +11,7 @@
 #include "data/u_mensagens.h"
 #include "data/u_rotinas_dataset.h"
 #include "data/utf8.h"
+#include "esus/u_filtros_registro_esus.h"
 #include "frame/f_especialidade_profissional.h"
 #include "frame/f_pesquisa_simples.h"
 #include "frame/u_change_principal.h"
@@ -854,14 +855,9 @@ TComandoCadastro TfrmAtividade_Coletiva::Pesquisa(const TFiltros& f) {
       "WHERE C.CD_UNIDADE = :CD_UNIDADE"};
   q.Params.CreateParam("CD_UNIDADE").SetAsInteger(f.Unidade);
   if (!Trim(f.Numero).empty()) {
-    int64_t n = 0;
-    if (!TryStrToInt64(Trim(f.Numero), n)) throw EConvertError("Conteúdo inválido para pesquisa!");
-    q.SQL += " AND C.NCOLETIVA = :NCOLETIVA";
-    q.Params.CreateParam("NCOLETIVA").SetValue(Variant(static_cast<long long>(n)));
+    NumeroRegistroESUS(q, "C.NCOLETIVA", "NCOLETIVA", f.Numero);
   } else {
-    q.SQL += " AND C.DATA BETWEEN :DATA1 AND :DATA2";
-    q.Params.CreateParam("DATA1").SetValue(Variant::FromDate(StrToDate(f.Data1)));
-    q.Params.CreateParam("DATA2").SetValue(Variant::FromDate(StrToDate(f.Data2)));
+    DatasRegistroESUS(q, "C.DATA", f.Data1, f.Data2);
     if (!Trim(f.Medico).empty()) {
       q.SQL += " AND C.CD_MEDICO = :CD_MEDICO";
       q.Params.CreateParam("CD_MEDICO").SetAsString(Trim(f.Medico));
@@ -877,46 +873,24 @@ TComandoCadastro TfrmAtividade_Coletiva::Pesquisa(const TFiltros& f) {
 
 TComandoCadastro TfrmAtividade_Coletiva::MontaPesquisa() {
   TFiltros f;
-  TClientDataSet& ua = dm().cdsUA;
-  f.Unidade = ua.Active() && !ua.IsEmpty() ? ua.FieldByName("CD_UNIDADE").AsInteger() : 0;
+  f.Unidade = UnidadeRegistroESUS();
   f.Numero = edNumero.Text();
   if (Trim(f.Numero).empty()) {
-    if (edData1.Date() <= 0 && edData2.Date() <= 0) {
-      Mensagem("Informe o perído para pesquisa!", 2);
-      edData1.SetFocus();
-      throw EAbort();
-    }
-    if (edData1.Date() <= 0 || edData2.Date() <= 0) {
-      Mensagem("Data inválida!", 1);
-      edData1.SetFocus();
-      throw EAbort();
-    }
-    f.Data1 = FormatDateTime("dd/mm/yyyy", edData1.Date());
-    f.Data2 = FormatDateTime("dd/mm/yyyy", edData2.Date());
+    PeriodoRegistroESUS(edData1, edData2, f.Data1, f.Data2);
     f.Medico = edMedico.Text();
     f.Local = edLocal.Text();
   }
   try {
     return Pesquisa(f);
   } catch (const EConvertError& e) {
-    Mensagem(e.what(), 1);
-    edNumero.SetFocus();
-    throw EAbort();
+    RecusaPesquisaRegistroESUS(e, edNumero);
   }
 }
 
 void TfrmAtividade_Coletiva::AoMostrar() {
-  const std::string medico = Trim(uMM().Us_Usuario_medico);
-  edMedico.SetText(medico);
   edData1.SetDate(Date());
   edData2.SetDate(Date());
-  const bool vinculado = !medico.empty();
-  edMedico.Tag = vinculado ? 1 : 3;
-  dbeCD_MEDICO.Tag = vinculado ? 1 : 0;
-  btnPesquisa_Medico.Tag = vinculado ? 66 : 88;
-  btnBusca_Medico.Tag = vinculado ? 66 : 0;
-  edMedico.SetReadOnly(vinculado);
-  dbeCD_MEDICO.SetReadOnly(vinculado);
+  const bool vinculado = ProfissionalRegistroESUS(edMedico, dbeCD_MEDICO, btnPesquisa_Medico, btnBusca_Medico);
   if (Tag == 2 && !Trim(edNumero.Text()).empty()) {
     // The hub's activity, by its number.
     edData1.SetDate(0);

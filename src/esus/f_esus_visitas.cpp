@@ -9,6 +9,7 @@
 #include "data/u_rotinas_dataset.h"
 #include "data/utf8.h"
 #include "esus/f_pesq_imovel.h"
+#include "esus/u_filtros_registro_esus.h"
 #include "ficha_visita_template.h"
 #include "frame/f_especialidade_profissional.h"
 #include "frame/f_pesquisa_simples.h"
@@ -331,14 +332,9 @@ TComandoCadastro TfrmESUS_Visitas::Pesquisa(const TFiltros& f) {
                      "ON E.CD_ESPEC = V.CD_ESPEC WHERE V.CD_UNIDADE = :CD_UNIDADE"};
   q.Params.CreateParam("CD_UNIDADE").SetAsInteger(f.Unidade);
   if (!Trim(f.Numero).empty()) {
-    int64_t n = 0;
-    if (!TryStrToInt64(Trim(f.Numero), n)) throw EConvertError("Conteúdo inválido para pesquisa!");
-    q.SQL += " AND V.NFICHA = :NFICHA";
-    q.Params.CreateParam("NFICHA").SetValue(Variant(static_cast<long long>(n)));
+    NumeroRegistroESUS(q, "V.NFICHA", "NFICHA", f.Numero);
   } else {
-    q.SQL += " AND V.DATA BETWEEN :DATA1 AND :DATA2";
-    q.Params.CreateParam("DATA1").SetValue(Variant::FromDate(StrToDate(f.Data1)));
-    q.Params.CreateParam("DATA2").SetValue(Variant::FromDate(StrToDate(f.Data2)));
+    DatasRegistroESUS(q, "V.DATA", f.Data1, f.Data2);
     if (!Trim(f.Medico).empty()) {
       q.SQL += " AND V.CD_MEDICO = :CD_MEDICO";
       q.Params.CreateParam("CD_MEDICO").SetAsString(Trim(f.Medico));
@@ -358,22 +354,10 @@ TComandoCadastro TfrmESUS_Visitas::Pesquisa(const TFiltros& f) {
 
 TComandoCadastro TfrmESUS_Visitas::MontaPesquisa() {
   TFiltros f;
-  TClientDataSet& ua = dm().cdsUA;
-  f.Unidade = ua.Active() && !ua.IsEmpty() ? ua.FieldByName("CD_UNIDADE").AsInteger() : 0;
+  f.Unidade = UnidadeRegistroESUS();
   f.Numero = edNumero.Text();
   if (Trim(f.Numero).empty()) {
-    if (edData1.Date() <= 0 && edData2.Date() <= 0) {
-      Mensagem("Informe o perído para pesquisa!", 2);
-      edData1.SetFocus();
-      throw EAbort();
-    }
-    if (edData1.Date() <= 0 || edData2.Date() <= 0) {
-      Mensagem("Data inválida!", 1);
-      edData1.SetFocus();
-      throw EAbort();
-    }
-    f.Data1 = FormatDateTime("dd/mm/yyyy", edData1.Date());
-    f.Data2 = FormatDateTime("dd/mm/yyyy", edData2.Date());
+    PeriodoRegistroESUS(edData1, edData2, f.Data1, f.Data2);
     f.Medico = edMedico.Text();
     f.Espec = edEspec.Text();
     f.Desfecho = cbDesfecho.ItemIndex();
@@ -381,9 +365,7 @@ TComandoCadastro TfrmESUS_Visitas::MontaPesquisa() {
   try {
     return Pesquisa(f);
   } catch (const EConvertError& e) {
-    Mensagem(e.what(), 1);
-    edNumero.SetFocus();
-    throw EAbort();
+    RecusaPesquisaRegistroESUS(e, edNumero);
   }
 }
 
@@ -391,17 +373,9 @@ void TfrmESUS_Visitas::AoMostrar() {
   TdmLista& l = dmLista();
   l.cdsLisEsp.Close();
   l.cdsLisEsp.SetData(RetornaDadosSQL(TEspecialidades.Get_SQL(0), TParams()));
-  const std::string medico = Trim(uMM().Us_Usuario_medico);
-  edMedico.SetText(medico);
   edData1.SetDate(Date());
   edData2.SetDate(Date());
-  const bool vinculado = !medico.empty();
-  edMedico.Tag = vinculado ? 1 : 3;
-  dbeCD_MEDICO.Tag = vinculado ? 1 : 0;
-  btnPesquisa_Medico.Tag = vinculado ? 66 : 88;
-  btnBusca_Medico.Tag = vinculado ? 66 : 0;
-  edMedico.SetReadOnly(vinculado);
-  dbeCD_MEDICO.SetReadOnly(vinculado);
+  const bool vinculado = ProfissionalRegistroESUS(edMedico, dbeCD_MEDICO, btnPesquisa_Medico, btnBusca_Medico);
   if (Tag == 3 && !Trim(edNumero.Text()).empty()) {
     edData1.SetDate(0);
     edData2.SetDate(0);

@@ -6,6 +6,7 @@
 #include "data/u_funcoes_data.h"
 #include "data/u_mensagens.h"
 #include "data/utf8.h"
+#include "esus/u_filtros_registro_esus.h"
 #include "frame/f_especialidade_profissional.h"
 #include "frame/f_pesquisa_simples.h"
 #include "frame/u_dm.h"
@@ -197,14 +198,9 @@ TComandoCadastro TfrmESUS_Producao::Pesquisa(const TFiltros& f) {
   TComandoCadastro q{TProducao_esus.Get_SQL(0) + " WHERE D.CD_UNIDADE = :CD_UNIDADE"};
   q.Params.CreateParam("CD_UNIDADE").SetAsInteger(f.Unidade);
   if (!Trim(f.Numero).empty()) {
-    int64_t n = 0;
-    if (!TryStrToInt64(Trim(f.Numero), n)) throw EConvertError("Conteúdo inválido para pesquisa!");
-    q.SQL += " AND D.NPRODUCAO = :NPRODUCAO";
-    q.Params.CreateParam("NPRODUCAO").SetValue(Variant(static_cast<long long>(n)));
+    NumeroRegistroESUS(q, "D.NPRODUCAO", "NPRODUCAO", f.Numero);
   } else {
-    q.SQL += " AND D.DATA BETWEEN :DATA1 AND :DATA2";
-    q.Params.CreateParam("DATA1").SetValue(Variant::FromDate(StrToDate(f.Data1)));
-    q.Params.CreateParam("DATA2").SetValue(Variant::FromDate(StrToDate(f.Data2)));
+    DatasRegistroESUS(q, "D.DATA", f.Data1, f.Data2);
     if (!Trim(f.Medico).empty()) {
       q.SQL += " AND D.CD_MEDICO = :CD_MEDICO";
       q.Params.CreateParam("CD_MEDICO").SetAsString(Trim(f.Medico));
@@ -216,30 +212,16 @@ TComandoCadastro TfrmESUS_Producao::Pesquisa(const TFiltros& f) {
 
 TComandoCadastro TfrmESUS_Producao::MontaPesquisa() {
   TFiltros f;
-  TClientDataSet& ua = dm().cdsUA;
-  f.Unidade = ua.Active() && !ua.IsEmpty() ? ua.FieldByName("CD_UNIDADE").AsInteger() : 0;
+  f.Unidade = UnidadeRegistroESUS();
   f.Numero = edNumero.Text();
   if (Trim(f.Numero).empty()) {
-    if (edDataDe.Date() <= 0 && edDataAte.Date() <= 0) {
-      Mensagem("Informe o perído para pesquisa!", 2);
-      edDataDe.SetFocus();
-      throw EAbort();
-    }
-    if (edDataDe.Date() <= 0 || edDataAte.Date() <= 0) {
-      Mensagem("Data inválida!", 1);
-      edDataDe.SetFocus();
-      throw EAbort();
-    }
-    f.Data1 = FormatDateTime("dd/mm/yyyy", edDataDe.Date());
-    f.Data2 = FormatDateTime("dd/mm/yyyy", edDataAte.Date());
+    PeriodoRegistroESUS(edDataDe, edDataAte, f.Data1, f.Data2);
     f.Medico = edProfissional.Text();
   }
   try {
     return Pesquisa(f);
   } catch (const EConvertError& e) {
-    Mensagem(e.what(), 1);
-    edNumero.SetFocus();
-    throw EAbort();
+    RecusaPesquisaRegistroESUS(e, edNumero);
   }
 }
 
@@ -250,15 +232,7 @@ void TfrmESUS_Producao::AoMostrar() {
   l.cdsLisEsp.SetData(RetornaDadosSQL(TEspecialidades.Get_SQL(0), TParams()));
   edDataDe.SetDate(Date());
   edDataAte.SetDate(Date());
-  const std::string medico = Trim(uMM().Us_Usuario_medico);
-  edProfissional.SetText(medico);
-  const bool vinculado = !medico.empty();
-  edProfissional.Tag = vinculado ? 1 : 3;
-  dbeCD_MEDICO.Tag = vinculado ? 1 : 0;
-  btnPesquisa_Medico.Tag = vinculado ? 66 : 88;
-  btnBusca_Profissional.Tag = vinculado ? 66 : 0;
-  edProfissional.SetReadOnly(vinculado);
-  dbeCD_MEDICO.SetReadOnly(vinculado);
+  const bool vinculado = ProfissionalRegistroESUS(edProfissional, dbeCD_MEDICO, btnPesquisa_Medico, btnBusca_Profissional);
   if (Tag != 1 && vinculado) btnPesquisaClick();
 }
 
