@@ -11,7 +11,6 @@
 #include "esus/f_pesq_imovel.h"
 #include "esus/u_filtros_registro_esus.h"
 #include "ficha_visita_template.h"
-#include "frame/f_especialidade_profissional.h"
 #include "frame/f_pesquisa_simples.h"
 #include "frame/u_dm.h"
 #include "frame/u_dm_lista.h"
@@ -19,7 +18,6 @@
 #include "frame/u_mm.h"
 #include "frame/u_registro_telas.h"
 #include "model/u_classe_especialidades.h"
-#include "model/u_especialidade_profissional.h"
 #include "model/u_classe_visita_esus.h"
 #include "platform/core/datetime.h"
 #include "platform/core/errors.h"
@@ -235,14 +233,7 @@ TfrmESUS_Visitas::TfrmESUS_Visitas(TComponent* owner)
   btnBusca_Medico.OnClick = [this](TComponent&) {
     if (!Editando() || dbeCD_MEDICO.ReadOnly()) return;
     dbeCD_MEDICO.SetFocus();
-    const bool lotacao = dmVel().vValidarLotacao;
-    TPedidoTela p{"", lotacao ? "frmPesq_Lotacao" : "frmPesq_Profissional", 0};
-    p.Com("UNIDADE", Variant("A"));
-    TResultadoTela r = AbreTela(p, lotacao ? "Lotações" : "Pesquisa de Profissionais");
-    if (r.ModalResult != mrOk || r.Valor("CD_MEDICO").IsNull()) return;
-    Cadastro().FieldByName("CD_MEDICO").SetAsString(r.Valor("CD_MEDICO").AsString());
-    if (lotacao && !r.Valor("CD_ESPEC").IsNull())
-      Cadastro().FieldByName("CD_ESPEC").SetAsString(r.Valor("CD_ESPEC").AsString());
+    BuscaProfissionalRegistroESUS(Cadastro());
     dbeCD_MEDICOExit();
   };
   btnBusca_Espec.OnClick = [this](TComponent&) {
@@ -444,13 +435,7 @@ void TfrmESUS_Visitas::btnBusca_DomicilioClick() {
 void TfrmESUS_Visitas::dbeCD_MEDICOExit() {
   if (!Editavel()) return;
   TClientDataSet& v = Cadastro();
-  const std::string medico = TxtVis(v, "CD_MEDICO");
-  if (medico.empty()) return;
-  TClientDataSet& m = dmVel().cdsMedEsp;
-  m.Close();
-  EspecialidadeDoProfissional(dm().cdsGet_Data, m, v.FieldByName("CD_UNIDADE").AsInteger(), medico,
-                              v.FieldByName("CD_ESPEC"), v.FieldByName("CD_ESPEC").Value(), EscolheEspecialidade);
-  m.Close();
+  EspecialidadeRegistroESUS(v);
 }
 
 // --- editing ---

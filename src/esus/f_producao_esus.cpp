@@ -7,7 +7,6 @@
 #include "data/u_mensagens.h"
 #include "data/utf8.h"
 #include "esus/u_filtros_registro_esus.h"
-#include "frame/f_especialidade_profissional.h"
 #include "frame/f_pesquisa_simples.h"
 #include "frame/u_dm.h"
 #include "frame/u_dm_lista.h"
@@ -16,7 +15,6 @@
 #include "frame/u_registro_telas.h"
 #include "model/u_classe_especialidades.h"
 #include "model/u_classe_producao_esus.h"
-#include "model/u_especialidade_profissional.h"
 #include "platform/core/datetime.h"
 #include "platform/core/errors.h"
 #include "platform/text/format.h"
@@ -127,14 +125,7 @@ TfrmESUS_Producao::TfrmESUS_Producao(TComponent* owner)
   btnBusca_Profissional.OnClick = [this](TComponent&) {
     if (!Editando() || dbeCD_MEDICO.ReadOnly()) return;
     dbeCD_MEDICO.SetFocus();
-    const bool lotacao = dmVel().vValidarLotacao;
-    TPedidoTela p{"", lotacao ? "frmPesq_Lotacao" : "frmPesq_Profissional", 0};
-    p.Com("UNIDADE", Variant("A"));
-    TResultadoTela r = AbreTela(p, lotacao ? "Lotações" : "Pesquisa de Profissionais");
-    if (r.ModalResult != mrOk || r.Valor("CD_MEDICO").IsNull()) return;
-    Cadastro().FieldByName("CD_MEDICO").SetAsString(r.Valor("CD_MEDICO").AsString());
-    if (lotacao && !r.Valor("CD_ESPEC").IsNull())
-      Cadastro().FieldByName("CD_ESPEC").SetAsString(r.Valor("CD_ESPEC").AsString());
+    BuscaProfissionalRegistroESUS(Cadastro());
     dbeCD_MEDICOExit();
   };
   btnBusca_Especialidade.OnClick = [this](TComponent&) {
@@ -257,13 +248,7 @@ void TfrmESUS_Producao::AposMostrar() {
 void TfrmESUS_Producao::dbeCD_MEDICOExit() {
   if (!Editando()) return;
   TClientDataSet& c = Cadastro();
-  const std::string medico = TxtProd(c, "CD_MEDICO");
-  if (medico.empty()) return;
-  TClientDataSet& m = dmVel().cdsMedEsp;
-  m.Close();
-  EspecialidadeDoProfissional(dm().cdsGet_Data, m, c.FieldByName("CD_UNIDADE").AsInteger(), medico,
-                              c.FieldByName("CD_ESPEC"), c.FieldByName("CD_ESPEC").Value(), EscolheEspecialidade);
-  m.Close();
+  EspecialidadeRegistroESUS(c);
 }
 
 void TfrmESUS_Producao::AposInserir() {

@@ -2,7 +2,11 @@
 
 #include "data/u_mensagens.h"
 #include "data/utf8.h"
+#include "frame/f_especialidade_profissional.h"
 #include "frame/u_dm.h"
+#include "frame/u_dm_velantrio.h"
+#include "frame/u_registro_telas.h"
+#include "model/u_especialidade_profissional.h"
 #include "frame/u_mm.h"
 #include "platform/core/datetime.h"
 #include "platform/core/errors.h"
@@ -58,6 +62,28 @@ bool ProfissionalRegistroESUS(TEdit& Filtro, TCustomEdit& Codigo, TButton& Busca
   Filtro.SetReadOnly(vinculado);
   Codigo.SetReadOnly(vinculado);
   return vinculado;
+}
+
+bool BuscaProfissionalRegistroESUS(TClientDataSet& Registro) {
+  const bool lotacao = dmVel().vValidarLotacao;
+  TPedidoTela p{"", lotacao ? "frmPesq_Lotacao" : "frmPesq_Profissional", 0};
+  p.Com("UNIDADE", Variant("A"));
+  TResultadoTela r = AbreTela(p, lotacao ? "Lotações" : "Pesquisa de Profissionais");
+  if (r.ModalResult != mrOk || r.Valor("CD_MEDICO").IsNull()) return false;
+  Registro.FieldByName("CD_MEDICO").SetAsString(r.Valor("CD_MEDICO").AsString());
+  if (lotacao && !r.Valor("CD_ESPEC").IsNull()) Registro.FieldByName("CD_ESPEC").SetAsString(r.Valor("CD_ESPEC").AsString());
+  return true;
+}
+
+void EspecialidadeRegistroESUS(TClientDataSet& Registro) {
+  const std::string medico = Trim(Registro.FieldByName("CD_MEDICO").AsString());
+  if (medico.empty()) return;
+  TClientDataSet& m = dmVel().cdsMedEsp;
+  m.Close();
+  EspecialidadeDoProfissional(dm().cdsGet_Data, m, Registro.FieldByName("CD_UNIDADE").AsInteger(), medico,
+                              Registro.FieldByName("CD_ESPEC"), Registro.FieldByName("CD_ESPEC").Value(),
+                              EscolheEspecialidade);
+  m.Close();
 }
 
 void RecusaPesquisaRegistroESUS(const std::exception& e, TEdit& Numero) {

@@ -10,6 +10,7 @@
 namespace vel {
 
 class TButton;
+class TClientDataSet;
 class TCustomEdit;
 class TDateEdit;
 class TEdit;
@@ -27,6 +28,13 @@ void DatasRegistroESUS(TComandoCadastro& q, const std::string& Coluna, const std
 // The user's linked professional into the filter: with one, the filter and the
 // record's professional code read-only and both search buttons off. True when linked.
 bool ProfissionalRegistroESUS(TEdit& Filtro, TCustomEdit& Codigo, TButton& BuscaFiltro, TButton& BuscaCodigo);
+// The record's professional (CD_MEDICO) from the search of the unit's postings
+// (with the municipal posting check on: CD_ESPEC too) or of its professionals;
+// false when nothing was chosen.
+bool BuscaProfissionalRegistroESUS(TClientDataSet& Registro);
+// The specialty (CD_ESPEC) by the professional's postings in the record's unit: one
+// is taken, several offer the picker, none leaves it as it was.
+void EspecialidadeRegistroESUS(TClientDataSet& Registro);
 // A search whose values were refused: the message, the focus on the number, EAbort.
 [[noreturn]] void RecusaPesquisaRegistroESUS(const std::exception& e, TEdit& Numero);
 
