@@ -43,13 +43,23 @@ test::Databases AnoMunicipio() {
       std::string(numeros).replace(numeros.size() - 1, 1, "Y") + " WHERE Y.I < " + N(kPacientesAno) + ") X");
   l.Executa(
       "INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, DATA, HORA, NMATRICULA, CD_MEDICO, CD_ESPEC, CD_CIAP_S, "
-      "CD_CONVENIO) "
+      "CD_CONVENIO, IDADE, CD_TIPOFICHA, FLG_GESTANTE, PRESSAO1, PRESSAO2, PESO, ESTATURA, IMC) "
       "SELECT 1 + MOD(X.I, 2), 1000000 + X.I, DATE '2025-01-01' + MOD(X.I, 365), TIME '07:00' + MOD(X.I, 600) "
       "* 60, 100000 + MOD(X.I * 7, " +
       N(kPacientesAno) +
       "), IIF(MOD(X.I, 2) = 0, '0000001', '0000002'), '001', IIF(MOD(X.I, 3) = 0, NULL, 1 + MOD(X.I, 5)), "
-      "IIF(MOD(X.I, 4) = 0, NULL, 23 + MOD(X.I, 2)) FROM " +
+      "IIF(MOD(X.I, 4) = 0, NULL, 23 + MOD(X.I, 2)), MOD(X.I, 90), IIF(MOD(X.I, 3) = 0, '003', '001'), "
+      "IIF(MOD(X.I, 40) = 0, 'S', NULL), IIF(MOD(X.I, 15) < 4, 110 + MOD(X.I, 60), NULL), "
+      "IIF(MOD(X.I, 15) < 4, 70 + MOD(X.I, 30), NULL), IIF(MOD(X.I, 5) = 0, 50 + MOD(X.I, 60), NULL), "
+      "IIF(MOD(X.I, 5) = 0, 1.50 + MOD(X.I, 40) / 100.0, NULL), IIF(MOD(X.I, 5) = 0, 17 + MOD(X.I, 26), NULL) FROM " +
       numeros + " WHERE X.I < " + N(kFichasAno));
+  // The e-SUS complement of one sheet in ten: the last menstrual period of half of
+  // them, the pregnancy ICPC of a third.
+  l.Executa(
+      "INSERT INTO FICHAATENDIMENTO_ESUS (CD_UNIDADE, NFICHA, ESUS_DUM, CD_CIAP1) "
+      "SELECT 1 + MOD(X.I, 2), 1000000 + X.I, IIF(MOD(X.I, 20) = 0, DATE '2024-12-01' + MOD(X.I, 365), NULL), "
+      "IIF(MOD(X.I, 30) = 0, 5, NULL) FROM " +
+      numeros + " WHERE X.I < " + N(kFichasAno) + " AND MOD(X.I, 10) = 0");
   l.Executa(
       "INSERT INTO PRODUCAO (CD_UNIDADE, NPRODUCAO, DATA, NMATRICULA, CD_PROCED, QTD, SEXO, IDADE, CD_MEDICO) "
       "SELECT 1 + MOD(X.I, 2), 1000000 + X.I, DATE '2025-01-01' + MOD(X.I, 365), 100000 + MOD(X.I * 13, " +

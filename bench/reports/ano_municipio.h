@@ -2,7 +2,9 @@
 // 60,000 patients (names, sexes, birth dates, flags, territory, districts; one in
 // 400 shares its phonetic name with another, half of those with the same birth
 // date), 300,000 encounter sheets of 2025 at the two demo units (two in three with a
-// reason of encounter, three in four with a health plan), 100,000 production
+// reason of encounter, three in four with a health plan, a third individual
+// attendances, one in forty flagged pregnant, 80,000 with a blood pressure, one in
+// five weighed and measured, one in ten with an e-SUS complement), 100,000 production
 // rows and 30,000 other attendances, on the demo seed. Made once per program; the
 // indexes' statistics as a database in use has them.
 #pragma once

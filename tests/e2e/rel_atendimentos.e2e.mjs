@@ -1,5 +1,6 @@
-// The attendance reports in a real browser on the embedded demo at the Centro unit:
-// each opened from its menu entry over the last month and printed into the viewer.
+// The attendance and follow-up reports in a real browser on the embedded demo at the
+// Centro unit: each opened from its menu entry over the last month and printed into
+// the viewer.
 // Usage: node rel_atendimentos.e2e.mjs <velantrio program>
 import { expect, finish, openBrowser, settle, startServer, tempDir, test } from './harness.mjs';
 
@@ -19,14 +20,20 @@ async function abre(grupo, item, form) {
   await settle(page);
 }
 
-// The last 30 days, then Imprimir: the viewer shows the report's PDF.
-async function imprime(form, impressao, antes) {
-  const frm = (name) => page.locator(`[data-name=${form}] [data-name=${name}]`);
-  const d1 = frm('edData1').locator('input');
-  await d1.fill('');
-  await d1.pressSequentially(br(new Date(hoje.getFullYear(), hoje.getMonth(), hoje.getDate() - 30)));
-  await d1.press('Tab');
+async function data(campo, dias) {
+  const d = campo.locator('input');
+  await d.fill('');
+  await d.pressSequentially(br(new Date(hoje.getFullYear(), hoje.getMonth(), hoje.getDate() + dias)));
+  await d.press('Tab');
   await settle(page);
+}
+
+// The last 30 days (the form's own date edits), then Imprimir: the viewer shows the
+// report's PDF.
+async function imprime(form, impressao, antes, datas = ['edData1']) {
+  const frm = (name) => page.locator(`[data-name=${form}] [data-name=${name}]`);
+  await data(frm(datas[0]), -30);
+  if (datas[1]) await data(frm(datas[1]), 0);
   if (antes) await antes(frm);
   await frm('btnImprimir').click();
   const frame = page.locator('[data-name=frmImpressao] iframe[data-name=fmeRelatorio]');
@@ -72,6 +79,34 @@ await test('the attendances per patient, the plan and specialty summary and the 
   await abre('08.01. Atendimentos', '08.01.06. Relação de Atendimentos por Especialidade e CID',
     'frmRel_Atend_Especialidade_CID');
   await imprime('frmRel_Atend_Especialidade_CID', 'rpt_relacao_especialidade_cid');
+});
+
+await test('the anthropometric follow-up: F3 chooses the patient, then the viewer', async () => {
+  await abre('08.11. Pacientes', '08.11.06. Acompanhamento Antropométrico', 'frmRel_Acomp_Pressao');
+  await imprime('frmRel_Acomp_Pressao', 'rpt_rel_acomp_pressao_arterial', async (frm) => {
+    const dlg = '[data-name=frmPesq_Paciente]';
+    await frm('edPaciente').locator('input').click();
+    await frm('edPaciente').locator('input').press('F3');
+    const busca = page.locator(`${dlg} [data-name=edConteudo] input`);
+    await busca.waitFor();
+    await busca.fill('ANTONIO CARLOS PIMENTEL');
+    await busca.press('Enter');
+    const celula = `${dlg} [data-name=dbgLista] .vel-cell[data-row="0"][data-col="2"]`;
+    await page.waitForFunction((s) => document.querySelector(s)?.textContent, celula);
+    await page.locator(celula).dblclick();
+    await page.locator(dlg).waitFor({ state: 'detached' });
+    await settle(page);
+    expect((await frm('edPaciente').locator('input').inputValue()) === '6301', 'the record number chosen');
+    expect((await frm('dePaciente').locator('input').inputValue()) === 'ANTONIO CARLOS PIMENTEL', 'the patient named');
+  });
+});
+
+await test('the pregnant women of the e-SUS complement with the pregnancy ICPC', async () => {
+  await abre('08.10. ESUS', '08.10.05. Acompanhamento de Gestantes', 'frmRel_ESUS_Gestantes');
+  await imprime('frmRel_ESUS_Gestantes', 'rpt_rel_esus_gestantes', async (frm) => {
+    await frm('chCIAP').click();
+    await settle(page);
+  }, ['edDataDe', 'edDataAte']);
 });
 
 await finish();

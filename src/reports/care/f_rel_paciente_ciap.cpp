@@ -84,15 +84,6 @@ constexpr const char* kOrdensCiap[] = {
     " ORDER BY CP.CD_SIA, CP.DE_CIAP, F.DATA, F.NMATRICULA, P.NOME ",
     " ORDER BY CP.CD_SIA, CP.DE_CIAP, B.DESCRICAO, P.CD_BAIRRO, P.NOME, F.NMATRICULA, F.DATA"};
 
-// An age edit: empty, or whole years.
-std::optional<int> IdadeCiap(const TEdit& e) {
-  const std::string t = Trim(e.Text());
-  if (t.empty()) return std::nullopt;
-  int64_t n = 0;
-  if (!TryStrToInt64(t, n) || n < 0 || n > 200) throw EConvertError("Idade inválida: " + t);
-  return static_cast<int>(n);
-}
-
 }  // namespace
 
 TfrmRel_Paciente_CIAP::TfrmRel_Paciente_CIAP(TComponent* owner)
@@ -137,7 +128,7 @@ TfrmRel_Paciente_CIAP::~TfrmRel_Paciente_CIAP() = default;
 std::span<const TModeloRel> TfrmRel_Paciente_CIAP::Modelos() const { return kModelosPacienteCiap; }
 
 bool TfrmRel_Paciente_CIAP::MontaSQL(std::string& sql, TCondicoesRel& c) {
-  const std::optional<int> de = IdadeCiap(edIdadeDe), ate = IdadeCiap(edIdadeAte);
+  const std::optional<int> de = IdadeFiltro(edIdadeDe), ate = IdadeFiltro(edIdadeAte);
   periodo_.Aplica(c, {"F.DATA"});
   escopo_.Aplica(c, {"F.CD_UNIDADE"});
   if (const std::string s = Utf8Upper(Trim(dbeCD_SIA_S.Text())); !s.empty()) c.Igual({"CP.CD_SIA"}, Variant(s));

@@ -2,8 +2,10 @@
 
 #include "frame/u_registro_telas.h"
 #include "platform/ui/form_registry.h"
+#include "reports/care/f_rel_acomp_pressao_arterial.h"
 #include "reports/care/f_rel_atend_especialidade_cid.h"
 #include "reports/care/f_rel_atendimentos_paciente.h"
+#include "reports/care/f_rel_esus_gestante.h"
 #include "reports/care/f_rel_paciente_ciap.h"
 #include "reports/care/f_rel_pacientes.h"
 #include "reports/care/f_rel_resumo_convenio_especialidade.h"
@@ -32,6 +34,10 @@ void RegistraTelasRelatoriosCare() {
   RegistraTela("frmRel_Atend_Especialidade_CID", [](TPedidoTela& p) { MostraTela(frmRel_Atend_Especialidade_CID(), p); });
   RegisterForm("frmRel_Paciente_CIAP", []() -> TForm& { return frmRel_Paciente_CIAP(); });
   RegistraTela("frmRel_Paciente_CIAP", [](TPedidoTela& p) { MostraTela(frmRel_Paciente_CIAP(), p); });
+  RegisterForm("frmRel_Acomp_Pressao", []() -> TForm& { return frmRel_Acomp_Pressao(); });
+  RegistraTela("frmRel_Acomp_Pressao", [](TPedidoTela& p) { MostraTela(frmRel_Acomp_Pressao(), p); });
+  RegisterForm("frmRel_ESUS_Gestantes", []() -> TForm& { return frmRel_ESUS_Gestantes(); });
+  RegistraTela("frmRel_ESUS_Gestantes", [](TPedidoTela& p) { MostraTela(frmRel_ESUS_Gestantes(), p); });
 }
 
 }  // namespace vel

@@ -107,6 +107,7 @@ void TfrmRel_Base::btnImprimirClick() {
 
   if (cdsRel.IsEmpty()) {
     Mensagem(MensagemVazio(), 2);
+    AoVazio();
     if (FechaAposImprimir) cdsRel.Close();
     return;
   }

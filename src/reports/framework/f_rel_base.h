@@ -72,6 +72,8 @@ class TfrmRel_Base : public TForm {
   // IndexFieldNames of cdsRel ("" keeps the query's order).
   virtual std::string OrdemCliente() const { return {}; }
   virtual std::string MensagemVazio() const { return "Nada a imprimir"; }
+  // After the empty message (the focus the form wants).
+  virtual void AoVazio() {}
   // Run-time captions beyond the period label.
   virtual void Legendas(TReport&) {}
   // Walks over cdsRel before the print (counts ...).

@@ -43,7 +43,7 @@ bool TFiltroPeriodo::Confere() const {
   if (semDe || semAte) {
     const char* msg = semDe || !textos_.VazioFinal ? textos_.Vazio : textos_.VazioFinal;
     Mensagem(msg, textos_.Icone);
-    (semDe ? De : Ate).SetFocus();
+    (semDe || textos_.FocoInicio ? De : Ate).SetFocus();
     return false;
   }
   if (textos_.Invertido && Fim() < Inicio()) {
@@ -229,12 +229,12 @@ void LigaFiltrosCodigo(TForm& f, std::span<const TFiltroCodigo> filtros) {
   }
 }
 
-bool CompletaTerritorio(TEdit& e, int digitos) {
+bool CompletaTerritorio(TEdit& e, int digitos, std::string_view mensagem) {
   const std::string t = Trim(e.Text());
   if (t.empty()) return true;
   int64_t n = 0;
   if (!TryStrToInt64(t, n) || n < 0) {
-    Mensagem("Código inválido", 2);
+    Mensagem(std::string(mensagem), 2);
     e.SetText({});
     e.SetFocus();
     return false;
@@ -248,8 +248,16 @@ bool CompletaTerritorio(TEdit& e, int digitos) {
 void LigaFiltrosTerritorio(TForm& f, std::span<const TFiltroTerritorio> filtros) {
   for (const TFiltroTerritorio& l : filtros) {
     TEdit& e = Componente<TEdit>(f, l.Edit);
-    e.OnExit = [&e, d = l.Digitos](TComponent&) { CompletaTerritorio(e, d); };
+    e.OnExit = [&e, d = l.Digitos, m = l.Mensagem](TComponent&) { CompletaTerritorio(e, d, m); };
   }
+}
+
+std::optional<int> IdadeFiltro(const TEdit& e) {
+  const std::string t = Trim(e.Text());
+  if (t.empty()) return std::nullopt;
+  int64_t n = 0;
+  if (!TryStrToInt64(t, n) || n < 0 || n > 200) throw EConvertError("Idade inválida: " + t);
+  return static_cast<int>(n);
 }
 
 // --- Professional of the user ------------------------------------------------

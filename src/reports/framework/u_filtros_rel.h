@@ -14,6 +14,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -41,6 +42,7 @@ class TFiltroPeriodo {
     bool Opcional = false;             // both empty: no period condition
     bool Mantem = false;               // the show keeps what a caller or an earlier use left
     int Icone = 2;                     // the messages' kind (Mensagem: 0 alert, 2 information)
+    bool FocoInicio = false;           // a missing date focuses the first one, whichever it is
   };
   TFiltroPeriodo(TDateEdit& de, TDateEdit& ate, TTextos textos);
   TFiltroPeriodo(TDateEdit& de, TDateEdit& ate) : TFiltroPeriodo(de, ate, TTextos{}) {}
@@ -205,11 +207,16 @@ void PesquisaFiltroCodigo(TForm& f, const TFiltroCodigo& filtro);
 struct TFiltroTerritorio {
   std::string_view Edit;
   int Digitos;
+  std::string_view Mensagem = "Código inválido";  // the form's own text
 };
 void LigaFiltrosTerritorio(TForm& f, std::span<const TFiltroTerritorio> filtros);
-// "7" -> "07"; a text that is not a whole number: "Código inválido", the edit
-// emptied and focused, false.
-bool CompletaTerritorio(TEdit& e, int digitos);
+// "7" -> "07"; a text that is not a whole number: the message (information), the
+// edit emptied and focused, false.
+bool CompletaTerritorio(TEdit& e, int digitos, std::string_view mensagem = "Código inválido");
+
+// An age edit of a report: empty, or whole years (0 to 200); anything else throws
+// EConvertError ("Idade inválida: ..."), which the print shows before any statement.
+std::optional<int> IdadeFiltro(const TEdit& e);
 
 // A professional filter that follows the user: his professional link fills the
 // edit, which is then read-only with its search disabled.
