@@ -468,3 +468,46 @@ TEST(ProducaoESUS, SearchChecksPostingsCompetenceAndPrint) {
   EXPECT_NE(lista.find("Emitido em"), std::string::npos) << lista;
   EXPECT_NE(lista.find("Quantidade de fichas:"), std::string::npos) << lista;
 }
+
+// The dialog through its opener: the professional's option shown and the search run
+// at once, the counter, a type change clearing the texts, and its own section of
+// preferences, apart from the referral-guide search's.
+TEST(PesquisaImovel, TheDialogKeepsItsOwnOptionsPerUser) {
+  SessaoVisitas s;
+  TResultadoTela r;
+  s.c->Run([&] {
+    r = AbreTela(
+        TPedidoTela{"", "frmPesq_Imovel", 0}.Com("vCodigo", Variant("0000002")).Com("vNome", Variant("JOSÉ ROBERTO NUNES")));
+  });
+  ASSERT_EQ(s.c->TopForm(), "frmPesq_Imovel");
+  EXPECT_EQ(s.c->Text("frmPesq_Imovel"), "Localizando Imóvel");
+  s.c->Run([] {
+    TfrmPesq_Imovel& f = frmPesq_Imovel();
+    EXPECT_TRUE(f.pnAdicional.Visible());
+    EXPECT_EQ(f.chCompativeis.Caption(), "Mostrar somente imóvel sob responsabilidade do profissional: JOSÉ ROBERTO NUNES");
+    EXPECT_FALSE(f.cdsPesquisa.IsEmpty());
+    EXPECT_EQ(f.pnRecNo.Caption(), "1/" + std::to_string(f.cdsPesquisa.RecordCount()));
+  });
+  s.c->Check("chCompativeis", true);
+  s.c->Type("edEndereco", "prova");
+  s.c->Choose("cmbOpcao", "Contendo");
+  s.c->Click("btnPesquisa");
+  EXPECT_EQ(s.c->RowCount("dbgLista"), 1);
+  EXPECT_EQ(s.c->Cell("dbgLista", 0, "FAMILIA"), "9001");
+  s.c->Choose("cmbTipo", "Domicílio");
+  s.c->Run([] { EXPECT_EQ(frmPesq_Imovel().edEndereco.Text(), ""); });
+  s.c->Click("btncancel");
+  EXPECT_EQ(r.ModalResult, mrCancel);
+  EXPECT_EQ(s.Um("SELECT LIST(OPCAO || '=' || VALOR, ',') FROM (SELECT * FROM USUARIO_PREFERENCIA WHERE TELA = "
+                 "'PESQ_IMOVEL' ORDER BY OPCAO)"),
+            "OPCAO=1,TIPO=7");
+  EXPECT_EQ(s.Um("SELECT COUNT(*) FROM USUARIO_PREFERENCIA WHERE TELA = 'PESQ_GUIA_SADT'"), "0");
+  // Opened again: the options as they were left.
+  s.c->Run([&] { r = AbreTela(TPedidoTela{"", "frmPesq_Imovel", 0}); });
+  s.c->Run([] {
+    EXPECT_EQ(frmPesq_Imovel().cmbOpcao.ItemIndex(), 1);
+    EXPECT_EQ(frmPesq_Imovel().cmbTipo.ItemIndex(), 7);
+    EXPECT_FALSE(frmPesq_Imovel().pnAdicional.Visible());
+  });
+  s.c->Click("btncancel");
+}

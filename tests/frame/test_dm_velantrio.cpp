@@ -101,6 +101,8 @@ const std::map<std::string, Esperado>& Tabela() {
       {"VacMov", {"PNI_MOVIMENTO", P, upWhereKeyOnly, true}},
       {"ArqPrev", {"ARQUIVOS_PREVINE", P, upWhereKeyOnly, false}},
       {"AtvCol", {"COLETIVA", P, upWhereKeyOnly, true}},
+      {"VisTer", {"VISITA_ESUS", P, upWhereKeyOnly, true}},
+      {"ProdESUS", {"PRODUCAO_ESUS", P, upWhereKeyOnly, true}},
       {"ACPac", {"COLETIVA_PACIENTES", P, upWhereKeyOnly, false}},
       {"ACProf", {"COLETIVA_PROF", P, upWhereKeyOnly, false}},
       {"Veic", {"VEIC", N, upWhereKeyOnly, true}},
