@@ -15,8 +15,6 @@ TfrmPerfis& frmPerfis() { return SessionInstance<TfrmPerfis>(); }
 
 namespace {
 
-constexpr TColor kLinhaPar = 0xE8E4E0;  // 15262944
-
 constexpr TLayoutRow kLayout[] = {
     {.Name = "frmPerfis", .Caption = ".: Cadastro Perfis de Usuários"},
     {.Name = "lblLogin", .Parent = "pnFiltros", .Bounds = {8, 4, 200, 17}},
@@ -38,16 +36,6 @@ constexpr TColumnRow kColunas[] = {
     {.Field = "CODIGO", .Title = "Código", .Width = 75, .TitleAlignment = taRightJustify, .Alignment = taRightJustify},
     {.Field = "NOME", .Title = "Descrição", .Width = 350},
 };
-
-constexpr TColumnRow kColunasPermissoes[] = {
-    {.Field = "PERMISSAO", .Title = " ...", .Width = 35, .Alignment = taCenter},
-    {.Field = "ACAO", .Title = "Menu", .Width = 380},
-    {.Field = "INCLUIR", .Title = "Incluir", .Width = 60, .Alignment = taCenter},
-    {.Field = "ALTERAR", .Title = "Alterar", .Width = 60, .Alignment = taCenter},
-    {.Field = "EXCLUIR", .Title = "Excluir", .Width = 60, .Alignment = taCenter},
-};
-
-const char* Figura(bool marcado) { return marcado ? "imgs/relatorios/checked.svg" : "imgs/relatorios/unchecked.svg"; }
 
 }  // namespace
 
@@ -75,35 +63,7 @@ TfrmPerfis::TfrmPerfis(TComponent* owner) : TForm(owner, "frmPerfis"), TTelaCada
     a.FontColor = clBlack;
   };
 
-  TdmLista& l = dmLista();
-  dbgPermissoes.SetDataSource(&l.dsLisAcao);
-  dbgPermissoes.SetReadOnly(true);
-  dbgPermissoes.SetOptions(dgTitles | dgRowSelect | dgRowLines);
-  AddColumns(dbgPermissoes, kColunasPermissoes);
-  for (int i = 0; i < dbgPermissoes.ColumnCount(); ++i) dbgPermissoes.Columns(i).Sortable = false;
-  dbgPermissoes.OnDrawColumnCell = [](TDBGrid& g, int Row, TColumn& Col, TCellAttribs& a) {
-    a.Color = Row % 2 == 0 ? clWhite : kLinhaPar;
-    a.FontColor = clBlack;
-    TDataSet* ds = g.DataSet();
-    if (!ds || Col.FieldName == "ACAO") return;
-    const bool marcado = ds->FieldByName(Col.FieldName).AsString() == "S";
-    a.Text = std::string();
-    // The flags only where the action's screen has the three buttons.
-    if (Col.FieldName == "PERMISSAO" || ds->FieldByName("MANUTENCAO").AsString() == "S") a.ImageUrl = Figura(marcado);
-  };
-  dbgPermissoes.OnCellClick = [this](TColumn& Col) {
-    if (!Editando()) return;
-    ClicaGradePermissoes(dmLista().cdsLisAcao, Col.FieldName);
-    dbgPermissoes.Refresh();
-  };
-  btnTodasAcoes.OnClick = [this](TComponent&) {
-    MarcaTodasPermissoes(dmLista().cdsLisAcao, true);
-    dbgPermissoes.Refresh();
-  };
-  btnNenhumaAcao.OnClick = [this](TComponent&) {
-    MarcaTodasPermissoes(dmLista().cdsLisAcao, false);
-    dbgPermissoes.Refresh();
-  };
+  LigaGradePermissoes(dbgPermissoes, btnTodasAcoes, btnNenhumaAcao, [this] { return Editando(); });
 }
 
 TClientDataSet& TfrmPerfis::Cadastro() { return dm().cdsUsuario; }

@@ -5,10 +5,13 @@
 #include "data/utf8.h"
 #include "frame/u_acoes_menu.h"
 #include "frame/u_dm.h"
+#include "frame/u_dm_lista.h"
 #include "model/u_classe_permissao.h"
 #include "platform/db/clientdataset.h"
 #include "platform/text/encoding.h"
 #include "platform/ui/actions.h"
+#include "platform/ui/button.h"
+#include "platform/ui/dbgrid.h"
 
 namespace vel {
 
@@ -225,6 +228,46 @@ void EscreveGradePermissoes(TClientDataSet& Grade, TClientDataSet& UsuPerm, int 
     UsuPerm.FieldByName("EXC").SetAsString(a.direito.exc);
     UsuPerm.Post();
   }
+}
+
+namespace {
+constexpr TColor kLinhaPar = 0xE8E4E0;
+constexpr TColumnRow kColunasPermissoes[] = {
+    {.Field = "PERMISSAO", .Title = " ...", .Width = 35, .Alignment = taCenter},
+    {.Field = "ACAO", .Title = "Menu", .Width = 380},
+    {.Field = "INCLUIR", .Title = "Incluir", .Width = 60, .Alignment = taCenter},
+    {.Field = "ALTERAR", .Title = "Alterar", .Width = 60, .Alignment = taCenter},
+    {.Field = "EXCLUIR", .Title = "Excluir", .Width = 60, .Alignment = taCenter},
+};
+const char* Figura(bool marcado) { return marcado ? "imgs/relatorios/checked.svg" : "imgs/relatorios/unchecked.svg"; }
+}  // namespace
+
+void LigaGradePermissoes(TDBGrid& Grade, TButton& Todas, TButton& Nenhuma, std::function<bool()> Editando) {
+  Grade.SetDataSource(&dmLista().dsLisAcao);
+  Grade.SetReadOnly(true);
+  Grade.SetOptions(dgTitles | dgRowSelect | dgRowLines);
+  AddColumns(Grade, kColunasPermissoes);
+  for (int i = 0; i < Grade.ColumnCount(); ++i) Grade.Columns(i).Sortable = false;
+  Grade.OnDrawColumnCell = [](TDBGrid& g, int Row, TColumn& Col, TCellAttribs& a) {
+    a.Color = Row % 2 == 0 ? clWhite : kLinhaPar;
+    a.FontColor = clBlack;
+    TDataSet* ds = g.DataSet();
+    if (!ds || Col.FieldName == "ACAO") return;
+    const bool marcado = ds->FieldByName(Col.FieldName).AsString() == "S";
+    a.Text = std::string();
+    // The flags only where the action's screen has the three buttons.
+    if (Col.FieldName == "PERMISSAO" || ds->FieldByName("MANUTENCAO").AsString() == "S") a.ImageUrl = Figura(marcado);
+  };
+  Grade.OnCellClick = [&Grade, Editando](TColumn& Col) {
+    if (!Editando()) return;
+    ClicaGradePermissoes(dmLista().cdsLisAcao, Col.FieldName);
+    Grade.Refresh();
+  };
+  for (auto [b, marcar] : {std::pair{&Todas, true}, {&Nenhuma, false}})
+    b->OnClick = [&Grade, marcar = marcar](TComponent&) {
+      MarcaTodasPermissoes(dmLista().cdsLisAcao, marcar);
+      Grade.Refresh();
+    };
 }
 
 }  // namespace vel

@@ -16,7 +16,9 @@
 
 namespace vel {
 
+class TButton;
 class TClientDataSet;
+class TDBGrid;
 struct TDefItemMenu;
 
 // The module option that marks the users and profiles of this module: never a
@@ -53,5 +55,9 @@ void MarcaTodasPermissoes(TClientDataSet& Grade, bool Marcar);
 // deleted instead. Nothing is applied: the caller's save applies UsuPerm.
 void EscreveGradePermissoes(TClientDataSet& Grade, TClientDataSet& UsuPerm, int Codigo, const std::string& Modulo,
                             bool Perfilado = false);
+
+// The grid over dmLista.cdsLisAcao with its columns, ticks and alternate rows; a
+// click changes a line only while Editando says so; the two buttons tick all or none.
+void LigaGradePermissoes(TDBGrid& Grade, TButton& Todas, TButton& Nenhuma, std::function<bool()> Editando);
 
 }  // namespace vel

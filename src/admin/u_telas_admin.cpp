@@ -4,12 +4,15 @@
 #include "admin/f_cid.h"
 #include "admin/f_classificacao_risco.h"
 #include "admin/f_escolas.h"
+#include "admin/f_especialidades.h"
 #include "admin/f_grupo_servico.h"
 #include "admin/f_perfis.h"
 #include "admin/f_racas_cores.h"
 #include "admin/f_tipos_atendimento.h"
+#include "admin/f_tipo_ficha.h"
 #include "admin/f_tipos_identidade.h"
 #include "admin/f_turnos.h"
+#include "admin/f_usuarios.h"
 #include "admin/f_vigilancia_tipo.h"
 #include "frame/u_registro_telas.h"
 #include "platform/ui/form_registry.h"
@@ -52,6 +55,17 @@ void RegistraTelasAdmin() {
   RegisterForm("frmPerfis", []() -> TForm& { return frmPerfis(); });
   RegistraTela("frmPerfis", [](TPedidoTela& p) {
     TfrmPerfis& f = frmPerfis();
+    if (const Variant m = p.Valor("vModulo"); !m.IsNull()) f.vModulo = m.AsString();
+    MostraTela(f, p);
+  });
+  RegisterForm("frmEspecialidades", []() -> TForm& { return frmEspecialidades(); });
+  RegistraTela("frmEspecialidades", [](TPedidoTela& p) { MostraTela(frmEspecialidades(), p); });
+  RegisterForm("frmTipo_Ficha", []() -> TForm& { return frmTipo_Ficha(); });
+  RegistraTela("frmTipo_Ficha", [](TPedidoTela& p) { MostraTela(frmTipo_Ficha(), p); });
+  // In: vModulo, as for the profiles.
+  RegisterForm("frmUsuarios", []() -> TForm& { return frmUsuarios(); });
+  RegistraTela("frmUsuarios", [](TPedidoTela& p) {
+    TfrmUsuarios& f = frmUsuarios();
     if (const Variant m = p.Valor("vModulo"); !m.IsNull()) f.vModulo = m.AsString();
     MostraTela(f, p);
   });

@@ -587,6 +587,11 @@ class TdmVel : public TDataModule {
   void LigaItensReceita(TClientDataSet& itens);
   // The rules of a model's item dataset (the shared cdsItMRec and a register's own).
   void LigaItensModelo(TClientDataSet& itens);
+  // The checks of a posting row before its post (cdsProfEsp): unit and specialty
+  // required, INE, area and micro-area written with their digits (cleared when no
+  // number), and no other professional on the same micro-area of the unit. A refusal
+  // tells the user and aborts the post silently, the row still in edit.
+  static void ProfEspBeforePost(TDataSet& ds);
 
   // The options most of the module's providers use, and those of a few register
   // providers that leave out the field properties.

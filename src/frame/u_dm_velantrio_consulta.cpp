@@ -5,8 +5,11 @@
 
 #include "data/u_executa_sql.h"
 #include "data/u_gera_id.h"
+#include "data/u_mensagens.h"
 #include "data/utf8.h"
+#include "frame/u_change_principal.h"
 #include "frame/u_dm.h"
+#include "frame/u_dm_cadastros.h"
 #include "frame/u_dm_velantrio.h"
 #include "frame/u_change_velantrio.h"
 #include "frame/u_dm_velantrio_regras.h"
@@ -15,6 +18,8 @@
 #include "model/u_classe_fichaatendimento_esus.h"
 #include "model/u_classe_procedficha.h"
 #include "model/u_classe_unidade_prof_espec.h"
+#include "platform/core/errors.h"
+#include "platform/core/variant.h"
 
 namespace vel {
 
@@ -57,6 +62,63 @@ void TdmVel::LigaConsulta() {
   dspProfEsp.AfterUpdateRecord = [](TDataSetProvider&, TClientDataSet&, TClientDataSet& delta, TUpdateKind kind) {
     dm().Log(uMM().US_LOGIN, "UNIDADE_PROF_ESPEC", delta, kind);
   };
+  cdsProfEsp.BeforeOpen = [](TDataSet& ds) { cadastros::CamposDaClasse(ds, TUnidade_prof_espec); };
+  cdsProfEsp.AfterOpen = [](TDataSet& ds) {
+    cadastros::Regra(ds, "CD_UNIDADE", TChange_principal::CD_UNIDADE_OnChange);
+    cadastros::Regra(ds, "CD_ESPEC", TChange_principal::CD_ESPEC_OnChange);
+  };
+  // A new posting belongs to the professional of the session's professional register.
+  cdsProfEsp.OnNewRecord = [](TDataSet& ds) {
+    Tdm& d = dm();
+    if (d.cdsProfissional.Active() && !d.cdsProfissional.IsEmpty())
+      ds.FieldByName("CD_MEDICO").SetValue(d.cdsProfissional.FieldByName("CD_MEDICO").Value());
+  };
+  cdsProfEsp.BeforePost = [](TDataSet& ds) { ProfEspBeforePost(ds); };
+}
+
+void TdmVel::ProfEspBeforePost(TDataSet& ds) {
+  auto recusa = [](const char* texto, int icone) {
+    Mensagem(texto, icone);
+    throw EAbort();
+  };
+  auto texto = [&](const char* campo) { return Trim(ds.FieldByName(campo).AsString()); };
+  // A column rewritten with its digits; a value that is no number is cleared.
+  auto numero = [&](const char* campo, size_t digitos) {
+    TField& f = ds.FieldByName(campo);
+    if (f.IsNull()) return;
+    const std::string v = Trim(f.AsString());
+    int64_t n = 0;
+    if (v.empty() || v.find_first_not_of("0123456789") != std::string::npos || !TryStrToInt64(v, n)) {
+      f.Clear();
+      return;
+    }
+    std::string s = std::to_string(n);
+    if (s.size() < digitos) s.insert(0, digitos - s.size(), '0');
+    f.SetAsString(s);
+  };
+  if (texto("CD_UNIDADE").empty()) recusa("É obrigatório informar uma unidade!", 2);
+  if (texto("CD_ESPEC").empty()) recusa("É obrigatório informar uma especialidade!", 2);
+  numero("INE", 10);
+  numero("AREA", 4);
+  numero("MICROAREA", 2);
+  if (ds.FieldByName("MICROAREA").IsNull()) return;
+  const bool comArea = !texto("AREA").empty();
+  Tdm& d = dm();
+  d.cdsGet_Data.Close();
+  d.cdsGet_Data.SetCommandText(
+      std::string("SELECT FIRST 1 CD_MEDICO FROM UNIDADE_PROF_ESPEC WHERE CD_UNIDADE = :CD_UNIDADE ") +
+      (comArea ? "AND AREA = :AREA " : "") + "AND MICROAREA = :MICROAREA AND CD_MEDICO <> :CD_MEDICO");
+  d.cdsGet_Data.Params.ParamByName("CD_UNIDADE").SetValue(ds.FieldByName("CD_UNIDADE").Value());
+  if (comArea) d.cdsGet_Data.Params.ParamByName("AREA").SetAsString(texto("AREA"));
+  d.cdsGet_Data.Params.ParamByName("MICROAREA").SetAsString(texto("MICROAREA"));
+  d.cdsGet_Data.Params.ParamByName("CD_MEDICO").SetAsString(texto("CD_MEDICO"));
+  d.cdsGet_Data.OpenSetDataTo(d.cdsGet_Values);
+  const bool ocupada = !d.cdsGet_Values.IsEmpty();
+  d.cdsGet_Values.Close();
+  if (ocupada)
+    recusa(comArea ? "Esta área/microárea já está vinculada à outro profissional! Verifique"
+                   : "Esta microárea já está vinculada à outro profissional! Verifique",
+           0);
 }
 
 void TdmVel::AbreESUS(int Unidade, int NFicha) {

@@ -12,7 +12,9 @@ struct TEspecialidades_questionario_T final : TClasse_Base {
   std::string Get_SQL(int TipoSQL) const override;
 
  protected:
+  TCampos Campos() const override;
   TNomes Chave() const override;
+  TNomes SemFlagSeHouver() const override;
 };
 inline constexpr TEspecialidades_questionario_T TEspecialidades_questionario;
 

@@ -2,6 +2,7 @@
 //
 // Variants (parameters in brackets):
 //   0, 9 every row   1 empty structure   2 one row [CD_TIPOFICHA]
+//   3 by description [TIPOFICHA]
 #pragma once
 
 #include "data/u_classe_base.h"

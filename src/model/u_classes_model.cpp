@@ -164,6 +164,7 @@
 #include "model/u_classe_tipoenca_layout.h"
 #include "model/u_classe_tipologr.h"
 #include "model/u_classe_tipoficha.h"
+#include "model/u_classe_tu_cbo.h"
 #include "model/u_classe_tipoidentidade.h"
 #include "model/u_classe_tipoescolaridade.h"
 #include "model/u_classe_cadsocial_historico.h"
@@ -368,6 +369,7 @@ std::span<const TClasseRegistrada> ClassesModel() {
       {"TTipoenca_layout", &TTipoenca_layout},
       {"TTipologr", &TTipologr},
       {"TTipoficha", &TTipoficha},
+      {"TTu_cbo", &TTu_cbo},
       {"TTipoidentidade", &TTipoidentidade},
       {"TTipoescolaridade", &TTipoescolaridade},
       {"TTu_carater_atendimento", &TTu_carater_atendimento},

@@ -380,7 +380,7 @@ void TTelaCadastro::btnSalvarClick() {
 }
 
 void TTelaCadastro::btnCancelarClick() {
-  if (SomenteInclusao()) {
+  if (SomenteInclusao() && FechaAoCancelarSomenteInclusao()) {
     TClientDataSet& cds = Cadastro();
     if (Editando()) cds.Cancel();
     Fecha(mrCancel);
@@ -462,12 +462,15 @@ std::string TTelaCadastro::TemplateLista() const {
       )" +
          detalhe + R"(
     ]},
-    "summary": {"height": 8, "items": [
+)" +
+         std::string(t.Resumo ? R"("summary": {"height": 8, "items": [
       {"type": "line", "x": 0, "y": 1, "width": 188, "pen": {"width": 0.3}},
       {"type": "label", "text": "Quantidade:", "x": 0, "y": 2, "width": 22, "height": 4.5, "font": {"bold": true}},
       {"type": "variable", "calc": "count", "x": 22, "y": 2, "width": 30, "height": 4.5}
     ]},
-    "pageFooter": {"height": 7, "items": [
+    )"
+                              : "") +
+         R"("pageFooter": {"height": 7, "items": [
       {"type": "system", "var": "printDateTime", "text": "Impresso em ", "x": 0, "y": 1.5, "width": 80, "height": 4},
       {"type": "system", "var": "pageNofM", "x": 138, "y": 1.5, "width": 50, "height": 4, "align": "right"}
     ]}

@@ -58,6 +58,7 @@ struct TTextosCadastro {
   };
   std::vector<TColuna> Colunas{};  // report columns
   std::string Legenda{};           // a line under the column titles (the codes a column shows)
+  bool Resumo = true;              // the count at the end
 };
 
 // An SQL text with its values bound: the list query, a statement of a merge.
@@ -158,6 +159,8 @@ class TTelaCadastro {
   // Insert-only screens that close after a save the database refused too (its
   // message shown first); the others stay for a retry.
   virtual bool FechaAposFalhaSomenteInclusao() const { return false; }
+  // Insert-only screens that stay open on Cancelar (the specialties), back on the list.
+  virtual bool FechaAoCancelarSomenteInclusao() const { return true; }
 
   // Values the member's record queries need beside the key (Get_SQL 1 and 2).
   virtual void ParametrosRegistro(TClientDataSet& /*Cds*/) {}

@@ -47,6 +47,10 @@
 #include "model/u_classe_convenios.h"
 #include "model/u_classe_dadosmunicipios.h"
 #include "model/u_classe_especialidades.h"
+#include "model/u_classe_especialidades_consultorio.h"
+#include "model/u_classe_especialidades_questionario.h"
+#include "model/u_classe_tipoficha.h"
+#include "model/u_classe_tu_cbo.h"
 #include "model/u_classe_medico_convenio.h"
 #include "model/u_classe_medico_proced.h"
 #include "model/u_classe_planos.h"
@@ -125,6 +129,11 @@ const std::vector<Classe>& Classes() {
       // Users and profiles.
       {"TUsuarios", TUsuarios, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22}},
       {"TUsuario_Unidade", TUsuario_Unidade, {0, 1, 2, 3, 4}},
+      // Specialties with their lists, occupations, sheet types.
+      {"TEspecialidades_consultorio", TEspecialidades_consultorio, {0, 1, 2, 3, 9}},
+      {"TEspecialidades_questionario", TEspecialidades_questionario, {0, 1, 2, 9}},
+      {"TTu_cbo", TTu_cbo, {0, 1, 2, 3, 9}},
+      {"TTipoficha", TTipoficha, {0, 1, 2, 3, 9}},
   };
   return c;
 }
@@ -475,4 +484,54 @@ TEST(Variantes, UsersAndProfilesByKindWithTheirColoursAndFields) {
   auto ativas = dm.Abre(TUsuario_Unidade.Get_SQL(3));
   ASSERT_GT(ativas->RecordCount(), 0);
   EXPECT_EQ(ativas->FieldByName("PERMISSAO").AsString(), "N");
+}
+
+// A specialty's two lists carry the joined name they show and never write it; the
+// occupations are read by code and by name.
+TEST(Variantes, SpecialtyListsJoinTheirNamesAndOccupationsByCodeOrName) {
+  auto dbs = test::FreshDatabases();
+  test::Leitura dm(dbs.main);
+  dm.Executar(
+      "INSERT INTO ESPECIALIDADES (CD_ESPEC, ESPECIFICACAO) VALUES ('901', 'QWZ');"
+      "INSERT INTO ESPECIALIDADES_CONSULTORIO (CD_ESPEC, CD_ESPEC_PERMITIDA) VALUES ('901', '001');"
+      "INSERT INTO ESPECIALIDADES_CONSULTORIO (CD_ESPEC, CD_ESPEC_PERMITIDA) VALUES ('002', '901');"
+      "INSERT INTO ESPECIALIDADES_QUESTIONARIO (CD_ESPEC, CD_QUESTIONARIO) VALUES (901, 1);"
+      "INSERT INTO TU_CBO (CD_CBO, DE_CBO, FLG_ATIVO) VALUES ('999901', 'OCUPAÇÃO QWZ', 'F')");
+  struct Caso {
+    const TClasse_Base& classe;
+    int variante;
+    const char* parametro;
+    Variant valor;
+    const char* coluna;  // its value in the one row found
+    const char* esperado;
+  } casos[] = {
+      {TEspecialidades_consultorio, 2, "CD_ESPEC", Variant("901"), "ESPECIFICACAO", "CLÍNICO GERAL"},
+      {TEspecialidades_consultorio, 3, "CD_ESPEC_PERMITIDA", Variant("901"), "CD_ESPEC", "002"},
+      {TEspecialidades_questionario, 2, "CD_ESPEC", Variant(901), "DE_QUESTIONARIO", "TABAGISMO"},
+      {TTu_cbo, 2, "CD_CBO", Variant("999901"), "FLG_ATIVO", "F"},
+      {TTu_cbo, 3, "DE_CBO", Variant("%QWZ"), "CD_CBO", "999901"},
+  };
+  for (const Caso& k : casos) {
+    auto cds = dm.Abre(k.classe.Get_SQL(k.variante), {{k.parametro, k.valor}});
+    ASSERT_EQ(cds->RecordCount(), 1) << k.parametro << " " << k.variante;
+    EXPECT_EQ(cds->FieldByName(k.coluna).AsString(), k.esperado) << k.variante;
+  }
+  auto ec = dm.Abre(TEspecialidades_consultorio.Get_SQL(1));
+  TEspecialidades_consultorio.SetFieldsProperties(*ec);
+  TEspecialidades_consultorio.SetProviderFlags(*ec);
+  for (const char* chave : {"CD_ESPEC", "CD_ESPEC_PERMITIDA"}) {
+    EXPECT_TRUE(ec->FieldByName(chave).Required()) << chave;
+    EXPECT_EQ(ec->FieldByName(chave).Size, 3) << chave;
+    EXPECT_EQ(ec->FieldByName(chave).ProviderFlags(), pfInUpdate | pfInWhere | pfInKey) << chave;
+  }
+  EXPECT_EQ(ec->FieldByName("ESPECIFICACAO").ProviderFlags(), 0);
+  auto eq = dm.Abre(TEspecialidades_questionario.Get_SQL(1));
+  TEspecialidades_questionario.SetProviderFlags(*eq);
+  EXPECT_EQ(eq->FieldByName("CD_QUESTIONARIO").ProviderFlags(), pfInUpdate | pfInWhere | pfInKey);
+  EXPECT_EQ(eq->FieldByName("DE_QUESTIONARIO").ProviderFlags(), 0);
+  auto cbo = dm.Abre(TTu_cbo.Get_SQL(1));
+  TTu_cbo.SetFieldsProperties(*cbo);
+  EXPECT_TRUE(cbo->FieldByName("CD_CBO").Required());
+  EXPECT_EQ(cbo->FieldByName("DE_CBO").Size, 100);
+  EXPECT_FALSE(cbo->FieldByName("FLG_ATIVO").Required());
 }

@@ -43,3 +43,17 @@ INSERT INTO USUARIO_UNIDADE (CODIGO, CD_UNIDADE) VALUES (35, 1);
 -- (the suite's main module signs users in; this module never reads them back).
 UPDATE USUARIOS SET SENHA = GEN_UUID() WHERE COALESCE(FLG_PERFIL, 'N') = 'N' AND CODIGO <> 35;
 UPDATE OR INSERT INTO PK (TABELA, ID) VALUES ('USUARIOS', 35) MATCHING (TABELA);
+
+-- The radiology professionals a user may be linked to, and a nurse of the nursing
+-- profile who also holds the module option of her own (listed in the users register:
+-- removing her profile there gives her own grants).
+INSERT INTO RX_PROFISSIONAL (CD_RX_PROF, DE_RX_PROF) VALUES (1, 'RAFAEL COSTA NUNES');
+INSERT INTO RX_PROFISSIONAL (CD_RX_PROF, DE_RX_PROF) VALUES (2, 'SIMONE ARAÚJO DIAS');
+INSERT INTO USUARIOS (CODIGO, NOME, NOMECOMPLETO, DE_CARGO, FLG_PERFIL, CD_PERFIL, PERMITE_PUBLICAR_REL, CPF, EMAIL,
+  HORA_DE, HORA_ATE, FLG_SEG, FLG_TER, FLG_QUA, FLG_QUI, FLG_SEX, FLG_SAB, FLG_DOM, SENHA, FLG_VERIFICAR_SENHA)
+VALUES (36, 'lucia.rocha', 'LÚCIA ROCHA MOREIRA', 'ENFERMEIRA', 'N', 31, 'N', '286.255.878-87', 'lucia.rocha@saude.serra.gov.br',
+  '07:00', '16:00', 'S', 'S', 'S', 'S', 'S', 'N', 'N', GEN_UUID(), 'T');
+INSERT INTO PERMISSAO (CODIGO, OPCAO, MODULO, INC, ALT, EXC) VALUES (36, 'acModulo_Vel', 'VEL', 'S', 'S', 'N');
+INSERT INTO USUARIO_UNIDADE (CODIGO, CD_UNIDADE) VALUES (36, 1);
+UPDATE OR INSERT INTO PK (TABELA, ID) VALUES ('USUARIOS', 36) MATCHING (TABELA);
+UPDATE USUARIOS SET CD_RX_PROF = 1 WHERE CODIGO = 34;

@@ -491,7 +491,7 @@ TfrmSAMU::TfrmSAMU(TComponent* owner) : TForm(owner, "frmSAMU") {
   btnBuscaEspec.OnClick = [this, &samu](TComponent&) {
     if (!EditavelFichaSamu(samu)) return;
     PesquisaCampoNovo("Especialidade", "ESPECIALIDADES", "CD_ESPEC", "ESPECIFICACAO", samu.FieldByName("CD_ESPEC"),
-                      "TfrmEspecialidades");
+                      "frmEspecialidades");
     ProcedimentosPadrao();
   };
   btnBuscaMedicoComp.OnClick = [&samu](TComponent&) {
