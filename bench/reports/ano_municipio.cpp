@@ -31,7 +31,7 @@ test::Databases AnoMunicipio() {
       "CAST('NOME' || MOD(X.K, 40) || ' SOBRENOME' || MOD(X.K / 40, 50) || ' FAMILIA' || X.K AS VARCHAR(70)), "
       "CAST('NOME' || MOD(X.K, 40) || 'SOBRENOME' || MOD(X.K / 40, 50) || 'FAMILIA' || X.K AS VARCHAR(70)), "
       "IIF(MOD(X.I, 2) = 0, 'F', 'M'), "
-      "DATE '1930-01-01' + MOD(IIF(MOD(X.I, 800) = 1, X.K, X.I) * 7919, 33000), "
+      "DATE '1930-01-01' + MOD(IIF(MOD(X.I, 800) = 1, X.K, X.I) * 7919, 35000), "
       "TIMESTAMP '2015-01-01 08:00:00' + MOD(X.I, 3650), "
       "'MAE ' || X.I, 'PAI ' || X.I, LPAD(X.I, 11, '0'), 'RG' || X.I, LPAD(X.I, 15, '7'), 'RUA ' || MOD(X.I, 300), "
       "MOD(X.I, 2000), LPAD(1 + MOD(X.I, 3), 5, '0'), '39990-000', '3199999', '(38)3741-' || LPAD(MOD(X.I, 10000), 4, "
@@ -70,6 +70,20 @@ test::Databases AnoMunicipio() {
       "SELECT 1 + MOD(X.I, 2), 1000000 + X.I, DATE '2025-01-01' + MOD(X.I, 365), TIME '08:00', 100000 + "
       "MOD(X.I * 17, " +
       N(kPacientesAno) + "), '0000001', '001', MOD(X.I, 90) FROM " + numeros + " WHERE X.I < " + N(kSadtAno));
+  // Vaccinations: 100,000 of the control in the demo's own vaccine codes (one in ten
+  // scheduled and not applied), and the national codes of one sheet in twenty.
+  l.Executa(
+      "INSERT INTO VACINA (CONTROLE, NMATRICULA, CD_UNIDADE, DATA, CD_VACINA, DOSE, FLG_OK, CD_MEDICO) "
+      "SELECT 1000000 + X.I, 100000 + MOD(X.I * 11, " +
+      N(kPacientesAno) +
+      "), 1 + MOD(X.I, 2), DATE '2025-01-01' + MOD(X.I, 365), 3 + MOD(X.I, 5), 1 + MOD(X.I / 5, 3), "
+      "IIF(MOD(X.I, 10) = 0, 'N', 'S'), '0000002' FROM " +
+      numeros + " WHERE X.I < " + N(kVacinasAno));
+  l.Executa(
+      "INSERT INTO FICHAATENDIMENTO_VACINA (CD_UNIDADE, NFICHA, CD_VACINA, CD_ESTRATEGIA, CD_DOSE, DT_VACINA) "
+      "SELECT 1 + MOD(X.I, 2), 1000000 + X.I, DECODE(MOD(X.I / 20, 5), 0, 15, 1, 42, 2, 22, 3, 57, 24), 1, "
+      "IIF(MOD(X.I / 20, 5) = 0, 8, 1 + MOD(X.I / 100, 2)), DATE '2025-01-01' + MOD(X.I, 365) FROM " +
+      numeros + " WHERE X.I < " + N(kFichasAno) + " AND MOD(X.I, 20) = 0");
   l.Executar(
       "SET STATISTICS INDEX IX_FICHAATENDIMENTO_NMATRICULA; SET STATISTICS INDEX IX_FICHAATENDIMENTO_UNID_DATA; "
       "SET STATISTICS INDEX IX_FICHAATENDIMENTO_DATA; SET STATISTICS INDEX IX_CADSOCIAL_NOME_FONETICO; "

@@ -1,11 +1,12 @@
 // One generated year of a municipality, for the benchmarks of the care reports:
-// 60,000 patients (names, sexes, birth dates, flags, territory, districts; one in
+// 60,000 patients (names, sexes, birth dates from 1930 to 2025, flags, territory, districts; one in
 // 400 shares its phonetic name with another, half of those with the same birth
 // date), 300,000 encounter sheets of 2025 at the two demo units (two in three with a
 // reason of encounter, three in four with a health plan, a third individual
 // attendances, one in forty flagged pregnant, 80,000 with a blood pressure, one in
 // five weighed and measured, one in ten with an e-SUS complement), 100,000 production
-// rows and 30,000 other attendances, on the demo seed. Made once per program; the
+// rows, 30,000 other attendances, 100,000 vaccinations of the control and 15,000 of the
+// e-SUS sheets, on the demo seed. Made once per program; the
 // indexes' statistics as a database in use has them.
 #pragma once
 
@@ -13,7 +14,8 @@
 
 namespace vel::bench {
 
-inline constexpr int kPacientesAno = 60000, kFichasAno = 300000, kProducaoAno = 100000, kSadtAno = 30000;
+inline constexpr int kPacientesAno = 60000, kFichasAno = 300000, kProducaoAno = 100000, kSadtAno = 30000,
+                     kVacinasAno = 100000;
 
 // New databases holding the year (a minute or so to make).
 test::Databases AnoMunicipio();

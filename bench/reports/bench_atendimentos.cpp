@@ -4,7 +4,11 @@
 // cdsRel through the session's read road beside the same statement through the plain
 // client loop (support/laco_simples.h).
 //
-//   targets: the reason report under 6 s, the plan-and-specialty count under 2 s,
+// Then a month of it: the summary by municipality and district of every unit with
+// production and other attendances, and the current unit's grid by hour.
+//
+//   targets: the reason report under 6 s, the plan-and-specialty count under 2 s, the
+//            municipality and district month under 5 s, the hour grid under 2 s,
 //            each at most 1.3x the plain loop.
 #include <benchmark/benchmark.h>
 
@@ -17,6 +21,8 @@
 #include "platform/core/clock.h"
 #include "platform/core/datetime.h"
 #include "reports/care/f_rel_paciente_ciap.h"
+#include "reports/care/f_rel_resumo_atendimento_bairro.h"
+#include "reports/care/f_rel_resumo_mensal_hora.h"
 #include "reports/care/f_rel_resumo_convenio_especialidade.h"
 #include "support/laco_simples.h"
 #include "support_sessao/sessao.h"
@@ -90,6 +96,64 @@ void BM_ResumoConvenioEspecialidadeAno(benchmark::State& state) {
           "the current unit's year: target razao <= 1.3, under 2 s");
 }
 BENCHMARK(BM_ResumoConvenioEspecialidadeAno)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// A form's data for March 2025 (Tag 1), set up by `prepara`, beside the plain loop.
+template <typename F>
+void ComparaMes(benchmark::State& state, const char* tela, F& (*form)(), void (*prepara)(F&), const char* rotulo) {
+  Ano& a = Sessao();
+  a.c->Run([&] { AbreTela({"", tela, 0}); });
+  long linhas = 0;
+  auto roda = [&] {
+    double ms = 0;
+    a.c->Run([&] {
+      F& f = form();
+      prepara(f);
+      f.cdsRel.Tag = 1;
+      const auto t0 = Clock::now();
+      f.btnImprimirClick();
+      ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+      f.cdsRel.Tag = 0;
+      linhas = f.cdsRel.RecordCount();
+      f.cdsRel.Close();
+    });
+    return ms;
+  };
+  bench::Comparacao cmp(a.m.dbs.main, bench::Captura([&] { roda(); }));
+  for (auto _ : state) {
+    cmp.Nosso(roda());
+    state.PauseTiming();
+    cmp.Laco();
+    state.ResumeTiming();
+  }
+  a.c->Run([&] { form().Close(); });
+  state.counters["linhas"] = static_cast<double>(linhas);
+  cmp.Conta(state);
+  state.SetLabel(rotulo);
+}
+
+void BM_MunicipioBairroMes(benchmark::State& state) {
+  ComparaMes<TfrmRel_Resumo_Atendimento_Bairro>(
+      state, "frmRel_Resumo_Atendimento_Bairro", &frmRel_Resumo_Atendimento_Bairro,
+      [](TfrmRel_Resumo_Atendimento_Bairro& f) {
+        f.edData1.SetDate(EncodeDate(2025, 3, 1));
+        f.edData2.SetDate(EncodeDate(2025, 3, 31));
+        f.cbUnidade.SetItemIndex(1);
+        f.cbOpcoes.SetItemIndex(0);
+      },
+      "a month at every unit, sheets, production and SADT: target razao <= 1.3, under 5 s");
+}
+BENCHMARK(BM_MunicipioBairroMes)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_MensalHora(benchmark::State& state) {
+  ComparaMes<TfrmRel_Resumo_Mensal_Hora>(
+      state, "frmRel_Resumo_Mensal_Hora", &frmRel_Resumo_Mensal_Hora,
+      [](TfrmRel_Resumo_Mensal_Hora& f) {
+        f.edAno.SetText("2025");
+        f.cbMes.SetItemIndex(2);
+      },
+      "the current unit's month by hour: target razao <= 1.3, under 2 s");
+}
+BENCHMARK(BM_MensalHora)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 

@@ -36,6 +36,13 @@ async function imprime(form, impressao, antes, datas = ['edData1']) {
   if (datas[1]) await data(frm(datas[1]), 0);
   if (antes) await antes(frm);
   await frm('btnImprimir').click();
+  await viewer(impressao, form);
+  if (await frm('btnCancelar').isVisible()) await frm('btnCancelar').click();
+  await settle(page);
+}
+
+// The viewer shows the PDF of the print named; then it is closed.
+async function viewer(impressao, form = impressao) {
   const frame = page.locator('[data-name=frmImpressao] iframe[data-name=fmeRelatorio]');
   await frame.waitFor({ state: 'visible' });
   const src = await frame.getAttribute('src');
@@ -47,8 +54,6 @@ async function imprime(form, impressao, antes, datas = ['edData1']) {
   }, src);
   expect(r.status === 200 && r.head === '%PDF-' && r.size > 2000, JSON.stringify(r));
   await page.locator('[data-name=frmImpressao] [data-name=btnSair]').click();
-  await settle(page);
-  if (await frm('btnCancelar').isVisible()) await frm('btnCancelar').click();
   await settle(page);
 }
 
@@ -107,6 +112,57 @@ await test('the pregnant women of the e-SUS complement with the pregnancy ICPC',
     await frm('chCIAP').click();
     await settle(page);
   }, ['edDataDe', 'edDataAte']);
+});
+
+await test('the certificate history of a night shift across two days, in the viewer', async () => {
+  await abre('08.01. Atendimentos', '08.01.20. Histórico de Atestados', 'frmRel_Historico_Atestados');
+  await imprime('frmRel_Historico_Atestados', 'rpt_rel_atestados', async (frm) => {
+    await data(frm('edData1'), -10);
+    await data(frm('edData2'), -9);
+    await frm('edHora1').locator('input').fill('19:00');
+    await frm('edHora2').locator('input').fill('06:00');
+    await frm('edHora2').locator('input').press('Tab');
+    await settle(page);
+  });
+});
+
+await test('the month by hour of the night shift and the summary by municipality and district', async () => {
+  const noite = new Date(hoje.getFullYear(), hoje.getMonth(), hoje.getDate() - 10);
+  const meses = ['Janeiro', 'Fevereiro', 'Março', 'Abril', 'Maio', 'Junho', 'Julho', 'Agosto', 'Setembro', 'Outubro',
+    'Novembro', 'Dezembro'];
+  await abre('08.01. Atendimentos', '08.01.17. Resumo de Atendimentos Mensal por Hora', 'frmRel_Resumo_Mensal_Hora');
+  const frm = (name) => page.locator(`[data-name=frmRel_Resumo_Mensal_Hora] [data-name=${name}]`);
+  await frm('edAno').locator('input').fill(String(noite.getFullYear()));
+  await frm('cbMes').click();
+  await page.locator('vaadin-combo-box-item', { hasText: meses[noite.getMonth()] }).first().click();
+  await settle(page);
+  await frm('btnImprimir').click();
+  await viewer('rpt_rel_atend_mensal_horario');
+  await frm('btnCancelar').click();
+  await settle(page);
+  await abre('08.01. Atendimentos', '08.01.16. Resumo de Atendimentos por Município/Bairro',
+    'frmRel_Resumo_Atendimento_Bairro');
+  await imprime('frmRel_Resumo_Atendimento_Bairro', 'Atendimento_Municipio_Bairro_Sintetico');
+});
+
+await test('the vaccination summary of the year and the active search of the first year', async () => {
+  await abre('08.07. Vacinas', '08.07.02. Resumo Anual', 'frmRel_Vacinacao_Anual');
+  const anual = (name) => page.locator(`[data-name=frmRel_Vacinacao_Anual] [data-name=${name}]`);
+  const ano = new Date(hoje.getFullYear(), hoje.getMonth(), hoje.getDate() - 10).getFullYear();
+  await anual('edAno').locator('input').fill(String(ano));
+  await anual('edAno').locator('input').press('Tab');
+  await settle(page);
+  await anual('btnImprimir').click();
+  await viewer('rpt_rel_resumo_vacinacao_anual');
+  await anual('btnCancelar').click();
+  await settle(page);
+  await abre('08.10. ESUS', '08.10.06. Vacinação Atrasada ou Não Informada', 'frmRel_Vacinacao_Busca_Ativa');
+  const busca = (name) => page.locator(`[data-name=frmRel_Vacinacao_Busca_Ativa] [data-name=${name}]`);
+  await busca('cmbFaixa').click();
+  await page.locator('vaadin-combo-box-item', { hasText: 'MENORES DE 1 ANO' }).first().click();
+  await settle(page);
+  await busca('btnImprimir').click();
+  await viewer('rpt_rel_proxima_vacina');
 });
 
 await finish();

@@ -79,9 +79,10 @@ TEST(Cadsocial, DemoKeysAreTheStoredPhoneticKeys) {
   // the 17 of the households, the 45 of the registry screen, the 14 of micro-area 03, the two to
   // unify, the 12 of the floating register, the 4 of the post-consultation entry, the 6
   // individual registrations of the e-SUS, the 2 of its households outside the agents' and
-  // the 6 of the patient listing, the 13 of the indicator panels and the 5 of the follow-up
-  // reports
-  EXPECT_EQ(n, 126);
+  // the 6 of the patient listing, the 13 of the indicator panels, the 5 of the follow-up
+  // reports, the 3 of the night shift and weekend, the 2 babies of the vaccination reports and
+  // the child of the vaccination cards
+  EXPECT_EQ(n, 132);
   EXPECT_EQ(Matriculas(dm, 13, {{"NOME_FONETICO", GeraFonetica("Thiago Rodrigues%", true)}}), (V{"10", "11"}));
   EXPECT_EQ(Matriculas(dm, 13, {{"NOME_FONETICO", GeraFonetica("maria da conceição%", true)}}), V{"6"});
 }
@@ -168,6 +169,7 @@ TEST(Cadsocial, SearchListsAndSummaries) {
   EXPECT_EQ(Linhas(*rotulos, {"PRONTUARIO", "PRONTUARIO_FISICO"}), (V{"11|A-0011", "12|A-0012"}));
   auto territorio = Abrir(dm, TCadsocial.Get_SQL(5));
   // with the registry and household screens' patients in Vila Nova, six e-SUS registrations
-  // the indicator panels' 13 and the follow-up reports' 5
-  EXPECT_EQ(territorio->Fields()[0]->AsInteger(), 78);
+  // the indicator panels' 13, the follow-up reports' 5, one of the night shift and the
+  // vaccination reports' 2
+  EXPECT_EQ(territorio->Fields()[0]->AsInteger(), 81);
 }

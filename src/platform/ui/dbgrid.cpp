@@ -177,6 +177,7 @@ Json TDBGrid::Cell(int row, TColumn& col) {
   if (a.FontColor != clNone) j["fg"] = ColorToCss(a.FontColor);
   if (a.Bold) j["b"] = true;
   if (!a.ImageUrl.empty()) j["img"] = a.ImageUrl;
+  if (a.Picture && !a.ImageUrl.empty()) j["pic"] = true;
   return j;
 }
 

@@ -45,7 +45,10 @@ struct TCellAttribs {
   TColor Color = clNone;  // background
   TColor FontColor = clNone;
   bool Bold = false;
-  std::string ImageUrl;             // an icon drawn in the cell
+  std::string ImageUrl;  // an icon drawn in the cell
+  // ImageUrl is the cell's whole content (a picture drawn by the server, a data
+  // URL): shown at its own size, without text; the row grows to its height.
+  bool Picture = false;
   std::optional<std::string> Text;  // replaces the field's text
 };
 

@@ -5,10 +5,15 @@
 #include "reports/care/f_rel_acomp_pressao_arterial.h"
 #include "reports/care/f_rel_atend_especialidade_cid.h"
 #include "reports/care/f_rel_atendimentos_paciente.h"
+#include "reports/care/f_rel_busca_ativa_vacinacao.h"
 #include "reports/care/f_rel_esus_gestante.h"
+#include "reports/care/f_rel_historico_atestados.h"
 #include "reports/care/f_rel_paciente_ciap.h"
 #include "reports/care/f_rel_pacientes.h"
+#include "reports/care/f_rel_resumo_atendimento_bairro.h"
 #include "reports/care/f_rel_resumo_convenio_especialidade.h"
+#include "reports/care/f_rel_resumo_mensal_hora.h"
+#include "reports/care/f_rel_vacinacao_anual.h"
 
 namespace vel {
 
@@ -38,6 +43,17 @@ void RegistraTelasRelatoriosCare() {
   RegistraTela("frmRel_Acomp_Pressao", [](TPedidoTela& p) { MostraTela(frmRel_Acomp_Pressao(), p); });
   RegisterForm("frmRel_ESUS_Gestantes", []() -> TForm& { return frmRel_ESUS_Gestantes(); });
   RegistraTela("frmRel_ESUS_Gestantes", [](TPedidoTela& p) { MostraTela(frmRel_ESUS_Gestantes(), p); });
+  RegisterForm("frmRel_Historico_Atestados", []() -> TForm& { return frmRel_Historico_Atestados(); });
+  RegistraTela("frmRel_Historico_Atestados", [](TPedidoTela& p) { MostraTela(frmRel_Historico_Atestados(), p); });
+  RegisterForm("frmRel_Resumo_Mensal_Hora", []() -> TForm& { return frmRel_Resumo_Mensal_Hora(); });
+  RegistraTela("frmRel_Resumo_Mensal_Hora", [](TPedidoTela& p) { MostraTela(frmRel_Resumo_Mensal_Hora(), p); });
+  RegisterForm("frmRel_Vacinacao_Busca_Ativa", []() -> TForm& { return frmRel_Vacinacao_Busca_Ativa(); });
+  RegistraTela("frmRel_Vacinacao_Busca_Ativa", [](TPedidoTela& p) { MostraTela(frmRel_Vacinacao_Busca_Ativa(), p); });
+  RegisterForm("frmRel_Vacinacao_Anual", []() -> TForm& { return frmRel_Vacinacao_Anual(); });
+  RegistraTela("frmRel_Vacinacao_Anual", [](TPedidoTela& p) { MostraTela(frmRel_Vacinacao_Anual(), p); });
+  RegisterForm("frmRel_Resumo_Atendimento_Bairro", []() -> TForm& { return frmRel_Resumo_Atendimento_Bairro(); });
+  RegistraTela("frmRel_Resumo_Atendimento_Bairro",
+               [](TPedidoTela& p) { MostraTela(frmRel_Resumo_Atendimento_Bairro(), p); });
 }
 
 }  // namespace vel

@@ -65,7 +65,8 @@ void TfrmRel_Base::LayoutEmMenu() {
     // Rows sharing a report share its item.
     bool repetido = false;
     for (size_t j = 0; j < i; ++j) repetido = repetido || modelos[j].Relatorio == modelos[i].Relatorio;
-    if (!repetido) btnLayoutMenu.AddItem(std::string(modelos[i].Titulo), [this, i](TComponent&) { AbreLayout(i); });
+    const std::string_view item = modelos[i].Menu.empty() ? modelos[i].Titulo : modelos[i].Menu;
+    if (!repetido) btnLayoutMenu.AddItem(std::string(item), [this, i](TComponent&) { AbreLayout(i); });
   }
 }
 

@@ -29,9 +29,11 @@
 namespace vel {
 
 // One report of a form: the model's text (a combo's item), the report member's
-// name, the stored layout name, the print name and the layout manager's title.
+// name, the stored layout name, the print name, the layout manager's title and,
+// where it differs from the title, the Layout menu's item.
 struct TModeloRel {
   std::string_view Item, Relatorio, Layout, Impressao, Titulo;
+  std::string_view Menu{};
 };
 
 class TfrmRel_Base : public TForm {

@@ -380,6 +380,8 @@ export function updateGrid(c: Comp, h: Host) {
   st.mask.textContent = p.lm ?? '';
   grid.pageSize = p.ps ?? 100;
   grid.columnReorderingAllowed = !!(p.opt & 16);
+  // Without dgTitles the grid has no title row (the cards' grids of pictures).
+  grid.toggleAttribute('vel-sem-titulos', p.opt !== undefined && !(p.opt & 1));
   const colsKey = JSON.stringify(p.cols);
   if (colsKey !== st.colsKey) {
     st.colsKey = colsKey;
@@ -402,6 +404,7 @@ export function updateGrid(c: Comp, h: Host) {
           root.style.cursor = p.opt & 8 && col.s !== false ? 'pointer' : '';
           root.onclick = () => p.opt & 8 && col.s !== false && h.send(c, 'title', { col: i });
         };
+        const obj_pic = (cell: any) => typeof cell === 'object' && cell && cell.pic;
         gc.renderer = (root: HTMLElement, _col: any, model: any) => {
           const cell = model.item.c[i];
           const text = cellText(cell);
@@ -410,8 +413,8 @@ export function updateGrid(c: Comp, h: Host) {
             span = document.createElement('span');
             root.append(span);
           }
-          span.textContent = text;
-          span.className = 'vel-cell';
+          span.textContent = obj_pic(cell) ? '' : text;
+          span.className = obj_pic(cell) ? 'vel-cell vel-cell-picbox' : 'vel-cell';
           span.dataset.row = String(model.index);
           span.dataset.col = String(i);
           const obj = typeof cell === 'object' && cell ? cell : {};
@@ -424,7 +427,7 @@ export function updateGrid(c: Comp, h: Host) {
           if (obj.img) {
             const img = document.createElement('img');
             img.src = obj.img;
-            img.className = 'vel-cell-img';
+            img.className = obj.pic ? 'vel-cell-pic' : 'vel-cell-img';
             span.prepend(img);
           }
           // The open editor goes into the cell it edits, wherever the grid draws that cell now.

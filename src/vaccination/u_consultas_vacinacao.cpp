@@ -1,0 +1,199 @@
+#include "vaccination/u_consultas_vacinacao.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+
+#include "data/u_executa_sql.h"
+#include "data/u_funcoes_data.h"
+#include "data/u_mensagens.h"
+#include "data/u_valida_campo.h"
+#include "platform/db/clientdataset.h"
+#include "platform/text/encoding.h"
+
+namespace vel {
+
+namespace {
+
+void ParamInteiro(TParams& p, const char* nome, const std::string& texto) {
+  p.CreateParam(nome).SetAsInteger(std::stoi(texto));
+}
+
+const char* const kLocais =
+    "SELECT CAST('V' AS CHAR(1)) AS FLG_ORIGEM, V.CONTROLE, V.NMATRICULA, P.NOME, P.DATANASCIMENTO, V.CD_UNIDADE, "
+    "V.FLG_OK, V.CD_VACINA, CAST(VA.DE_VACINA AS VARCHAR(120)) AS DE_VACINA, V.DATA, CAST(V.LOTE AS VARCHAR(20)) AS LOTE, "
+    "V.DOSE, CAST(D.ROTULO AS VARCHAR(60)) AS ROTULO, V.OBSERVACAO, V.NFICHA, "
+    "CAST(CASE WHEN V.FLG_FORA = 'S' THEN 'OUTRA UNIDADE / MUNICIPIO' ELSE U.NOMEFANTASIA END AS VARCHAR(100)) AS NOMEFANTASIA "
+    "FROM VACINA V LEFT JOIN CADSOCIAL P ON P.NMATRICULA = V.NMATRICULA LEFT JOIN CADUNI U ON U.CD_UNIDADE = V.CD_UNIDADE "
+    "LEFT JOIN CADVACINA VA ON VA.CD_VACINA = V.CD_VACINA "
+    "LEFT JOIN CADVACINA_DOSES D ON D.CD_VACINA = V.CD_VACINA AND D.DOSE = V.DOSE WHERE V.NFICHA IS NULL";
+
+// A sheet line takes the first local vaccine of its national code and that
+// vaccine's dose of its national dose. The sheets are read first (the outer join
+// keeps that order), by their unit and date or their patient: read from the lines,
+// the engine went through every line of the unit.
+const char* const kFichas =
+    " UNION SELECT CAST('E' AS CHAR(1)) AS FLG_ORIGEM, F.NFICHA AS CONTROLE, F.NMATRICULA, P.NOME, P.DATANASCIMENTO, "
+    "FV.CD_UNIDADE, CAST('S' AS VARCHAR(1)) AS FLG_OK, VA.CD_VACINA, "
+    "CAST(COALESCE(VA.DE_VACINA, UPPER(PV.DE_VACINA) || '***') AS VARCHAR(120)) AS DE_VACINA, F.DATA, "
+    "CAST(FV.DE_LOTE AS VARCHAR(20)) AS LOTE, D.DOSE, CAST(COALESCE(D.ROTULO, PD.DE_DOSE || '***') AS VARCHAR(60)) AS ROTULO, "
+    "CAST(NULL AS VARCHAR(200)) AS OBSERVACAO, F.NFICHA, CAST(U.NOMEFANTASIA AS VARCHAR(100)) AS NOMEFANTASIA "
+    "FROM FICHAATENDIMENTO F LEFT JOIN FICHAATENDIMENTO_VACINA FV ON FV.CD_UNIDADE = F.CD_UNIDADE AND FV.NFICHA = F.NFICHA "
+    "LEFT JOIN CADSOCIAL P ON P.NMATRICULA = F.NMATRICULA LEFT JOIN CADUNI U ON U.CD_UNIDADE = FV.CD_UNIDADE "
+    "LEFT JOIN PNI_VACINA PV ON PV.CD_VACINA = FV.CD_VACINA LEFT JOIN PNI_DOSE PD ON PD.CD_DOSE = FV.CD_DOSE "
+    "LEFT JOIN CADVACINA VA ON VA.CD_VACINA = (SELECT MIN(X.CD_VACINA) FROM CADVACINA X WHERE X.CD_PNI_VACINA = FV.CD_VACINA) "
+    "LEFT JOIN CADVACINA_DOSES D ON D.CD_VACINA = VA.CD_VACINA AND D.DOSE = (SELECT MIN(Y.DOSE) FROM CADVACINA_DOSES Y "
+    "WHERE Y.CD_VACINA = VA.CD_VACINA AND Y.CD_PNI_DOSE = FV.CD_DOSE) WHERE FV.NFICHA IS NOT NULL";
+
+// A condition of the local doses (and, given, of the sheet lines) on one value.
+void Condicao(TComandoCadastro& q, std::string* fichas, const char* local, const char* ficha, const char* param,
+              const std::string& valor) {
+  if (valor.empty()) return;
+  q.SQL += std::string(" AND ") + local + " = :" + param;
+  if (fichas) *fichas += std::string(" AND ") + ficha + " = :" + param;
+  ParamInteiro(q.Params, param, valor);
+}
+
+void Periodo(TComandoCadastro& q, std::string* fichas, const TFiltrosVacinacao& F) {
+  if (F.De <= 0 || F.Ate <= 0) return;
+  q.SQL += " AND V.DATA BETWEEN :DATA1 AND :DATA2";
+  if (fichas) *fichas += " AND F.DATA BETWEEN :DATA1 AND :DATA2";
+  q.Params.CreateParam("DATA1").SetAsDate(F.De);
+  q.Params.CreateParam("DATA2").SetAsDate(F.Ate);
+}
+
+}  // namespace
+
+bool FiltroNumerico(const std::string& Texto) {
+  const std::string t = Trim(Texto);
+  return t.size() <= 9 && std::all_of(t.begin(), t.end(), [](unsigned char c) { return std::isdigit(c); });
+}
+
+TComandoCadastro PesquisaControleVacinacao(const TFiltrosVacinacao& F) {
+  TComandoCadastro q{kLocais, {}};
+  if (F.SomenteUnidade) {
+    q.SQL += " AND V.CD_UNIDADE = :CD_UNIDADE";
+    q.Params.CreateParam("CD_UNIDADE").SetValue(F.Unidade);
+  }
+  const std::string controle = Trim(F.Controle), paciente = Trim(F.Paciente), vacina = Trim(F.Vacina);
+  if (!controle.empty()) {
+    Condicao(q, nullptr, "V.CONTROLE", "", "CONTROLE", controle);
+    return q;
+  }
+  q.SQL += F.Agendadas ? " AND V.CD_VACINA IS NOT NULL" : " AND V.FLG_OK = 'S'";
+  std::string fichas = kFichas;
+  if (F.SomenteUnidade) fichas += " AND F.CD_UNIDADE = :CD_UNIDADE";
+  Periodo(q, &fichas, F);
+  Condicao(q, &fichas, "V.NMATRICULA", "F.NMATRICULA", "NMATRICULA", paciente);
+  Condicao(q, &fichas, "V.CD_VACINA", "VA.CD_VACINA", "CD_VACINA", vacina);
+  q.SQL += fichas;
+  return q;
+}
+
+TComandoCadastro PesquisaAgendamentoVacinacao(const TFiltrosVacinacao& F) {
+  TComandoCadastro q{
+      "SELECT V.CONTROLE, V.NMATRICULA, P.NOME, V.CD_UNIDADE, U.NOMEFANTASIA, V.CD_VACINA, VA.DE_VACINA, V.DATA, V.LOTE, "
+      "D.ROTULO, V.FLG_OK FROM VACINA V LEFT JOIN CADSOCIAL P ON P.NMATRICULA = V.NMATRICULA "
+      "LEFT JOIN CADUNI U ON U.CD_UNIDADE = V.CD_UNIDADE LEFT JOIN CADVACINA VA ON VA.CD_VACINA = V.CD_VACINA "
+      "LEFT JOIN CADVACINA_DOSES D ON D.CD_VACINA = V.CD_VACINA AND D.DOSE = V.DOSE WHERE V.FLG_OK = 'N'",
+      {}};
+  if (F.SomenteUnidade) {
+    q.SQL += " AND V.CD_UNIDADE = :CD_UNIDADE";
+    q.Params.CreateParam("CD_UNIDADE").SetValue(F.Unidade);
+  }
+  const std::string controle = Trim(F.Controle), paciente = Trim(F.Paciente), vacina = Trim(F.Vacina);
+  if (!controle.empty()) {
+    Condicao(q, nullptr, "V.CONTROLE", "", "CONTROLE", controle);
+  } else {
+    Periodo(q, nullptr, F);
+    Condicao(q, nullptr, "V.NMATRICULA", "", "NMATRICULA", paciente);
+    Condicao(q, nullptr, "V.CD_VACINA", "", "CD_VACINA", vacina);
+  }
+  q.SQL += " ORDER BY V.CONTROLE";
+  return q;
+}
+
+TProximaDose ProximaDose(int Dose, int QtdDoses, int Intervalo, TDateTime Data, TDateTime Digitada) {
+  if (Dose <= 0 || Dose >= QtdDoses || Intervalo <= 0) return {};
+  if (Digitada > 0) return {true, Digitada};
+  if (Data <= 0) return {true, 0};
+  return {true, Data + Intervalo};
+}
+
+std::optional<TDateTime> DoseJaAplicada(const Variant& Paciente, const Variant& Vacina, const Variant& Dose,
+                                        const Variant& Controle) {
+  TParams p;
+  p.CreateParam("NMATRICULA").SetValue(Paciente);
+  p.CreateParam("CD_VACINA").SetValue(Vacina);
+  p.CreateParam("DOSE").SetValue(Dose);
+  p.CreateParam("CONTROLE").SetValue(Controle.IsNull() || Controle.IsEmpty() ? Variant(0) : Controle);
+  TClientDataSet c{nullptr, "cdsDoseAplicada"};
+  c.SetData(
+      RetornaDadosSQL("SELECT FIRST 1 DATA FROM VACINA WHERE (NMATRICULA = :NMATRICULA) AND (CD_VACINA = :CD_VACINA) "
+                      "AND (DOSE = :DOSE) AND (FLG_OK = 'S') AND (CONTROLE <> :CONTROLE) ORDER BY DATA",
+                      p));
+  if (!c.Active() || c.IsEmpty()) return std::nullopt;
+  return c.FieldByName("DATA").AsDateTime();
+}
+
+std::string AlertaProfissional(const Variant& Medico, const Variant& Unidade) {
+  TParams p;
+  p.CreateParam("CD_MEDICO").SetValue(Medico);
+  TClientDataSet c{nullptr, "cdsProfissionalVacina"};
+  c.SetData(
+      RetornaDadosSQL("SELECT M.FLG_ATIVO, U.CD_UNIDADE FROM CADMEDICO M LEFT JOIN UNIDADE_PROF U ON "
+                      "U.CD_MEDICO = M.CD_MEDICO WHERE M.CD_MEDICO = :CD_MEDICO",
+                      p));
+  if (!c.Active() || c.IsEmpty()) return {};
+  const char* const kLinha2 = "\nNão é permitido realizar lançamentos para ele!";
+  if (c.FieldByName("FLG_ATIVO").AsString() == "F") return std::string("Este Profissional está inativo!") + kLinha2;
+  bool temUnidade = false;
+  for (c.First(); !c.Eof(); c.Next()) {
+    if (c.FieldByName("CD_UNIDADE").IsNull()) continue;
+    temUnidade = true;
+    if (c.FieldByName("CD_UNIDADE").AsString() == Unidade.AsString()) return {};
+  }
+  return temUnidade ? std::string("Este Profissional não está vinculado à unidade atual!") + kLinha2 : std::string();
+}
+
+void CarregaDosesVacina(TClientDataSet& Lista, const Variant& Vacina) {
+  Lista.Close();
+  if (Vacina.IsNull() || Vacina.IsEmpty() || Trim(Vacina.AsString()).empty()) return;
+  TParams p;
+  p.CreateParam("CD_VACINA").SetValue(Vacina);
+  Lista.SetData(
+      RetornaDadosSQL("SELECT * FROM CADVACINA_DOSES WHERE (CD_VACINA = :CD_VACINA) AND (ATIVO = 'S') AND "
+                      "(ROTULO <> '') ORDER BY DOSE",
+                      p));
+}
+
+void ValidaVacinaVacinacao(TField& CD_VACINA) {
+  static constexpr TRegraLookup kRegra{"CD_VACINA_VACINACAO",
+                                       "CADVACINA",
+                                       "CD_VACINA",
+                                       "DE_VACINA,QTD_DOSES,FLG_EXIGE_GRUPO",
+                                       "DE_VACINA,QTD_DOSES,FLG_EXIGE_GRUPO",
+                                       "Código da vacina não encontrado!",
+                                       "I",
+                                       "N"};
+  ValidaCampoLookup(kRegra, CD_VACINA);
+}
+
+std::string DataTextoVacinacao(TDateTime Data) {
+  const DateParts p = DecodeDate(Data);
+  char b[16];
+  std::snprintf(b, sizeof b, "%02d/%02d/%04d", p.day, p.month, p.year);
+  return b;
+}
+
+bool ConfereDoseAplicada(TDataSet& ds) {
+  TField& dose = ds.FieldByName("DOSE");
+  if (dose.IsNull() || StrToIntSeguro(Trim(dose.AsString())) <= 0) return true;
+  const auto data = DoseJaAplicada(ds.FieldByName("NMATRICULA").Value(), ds.FieldByName("CD_VACINA").Value(), dose.Value(),
+                                   ds.FieldByName("CONTROLE").Value());
+  if (!data) return true;
+  Mensagem("O paciente já tomou essa dose da vacina em " + DataTextoVacinacao(*data), 0);
+  return false;
+}
+
+}  // namespace vel
