@@ -5,9 +5,13 @@
 #include "esus/export/f_esus_xml_fichas.h"
 #include "esus/f_esus_atendimentos.h"
 #include "esus/f_esus_cadastro_domiciliar.h"
+#include "esus/f_atividade_coletiva.h"
 #include "esus/f_esus_cadastros.h"
 #include "esus/f_esus_cadastro_individual.h"
 #include "esus/f_esus_escalas_domicilio.h"
+#include "esus/f_esus_visitas.h"
+#include "esus/f_pesq_imovel.h"
+#include "esus/f_producao_esus.h"
 #include "frame/u_registro_telas.h"
 #include "platform/ui/form_registry.h"
 
@@ -62,6 +66,42 @@ void RegistraTelasESUS() {
     MostraTela(f, p);
     p.Devolve("Tag", Variant(f.Tag));
     p.Devolve("SALVO", Variant(f.Tag == 0 ? "S" : "N"));
+  });
+  // Collective activities. In: Tag (1 the exporter: a new activity; 2 the hub: the
+  // activity NCOLETIVA of the current unit). Out: SALVO ("S" when a save went through).
+  RegisterForm("frmAtividade_Coletiva", []() -> TForm& { return frmAtividade_Coletiva(); });
+  RegistraTela("frmAtividade_Coletiva", [](TPedidoTela& p) {
+    TfrmAtividade_Coletiva& f = frmAtividade_Coletiva();
+    if (!p.Valor("NCOLETIVA").IsNull()) f.edNumero.SetText(p.Valor("NCOLETIVA").AsString());
+    MostraTela(f, p);
+    p.Devolve("SALVO", Variant(f.Salvou() ? "S" : "N"));
+  });
+  // Territorial visits. In: Tag (3: the visit NFICHA of the current unit, opened
+  // in edit). Out: SALVO ("S" when a save went through).
+  RegisterForm("frmESUS_Visitas", []() -> TForm& { return frmESUS_Visitas(); });
+  RegistraTela("frmESUS_Visitas", [](TPedidoTela& p) {
+    TfrmESUS_Visitas& f = frmESUS_Visitas();
+    if (!p.Valor("NFICHA").IsNull()) f.edNumero.SetText(p.Valor("NFICHA").AsString());
+    MostraTela(f, p);
+    p.Devolve("SALVO", Variant(f.Salvou() ? "S" : "N"));
+  });
+  // The property search. In: vCodigo and vNome, the professional whose micro-areas
+  // may limit it. Out: the chosen DOMICILIO row's columns.
+  RegisterForm("frmPesq_Imovel", []() -> TForm& { return frmPesq_Imovel(); });
+  RegistraTela("frmPesq_Imovel", [](TPedidoTela& p) {
+    TfrmPesq_Imovel& f = frmPesq_Imovel();
+    f.vCodigo = p.Valor("vCodigo").IsNull() ? std::string() : p.Valor("vCodigo").AsString();
+    f.vNome = p.Valor("vNome").IsNull() ? std::string() : p.Valor("vNome").AsString();
+    MostraPesquisa(f, p, f.cdsPesquisa);
+  });
+  // Consolidated procedures sheets. In: Tag (1: the sheet NPRODUCAO of the current
+  // unit, opened in edit). Out: SALVO.
+  RegisterForm("frmESUS_Producao", []() -> TForm& { return frmESUS_Producao(); });
+  RegistraTela("frmESUS_Producao", [](TPedidoTela& p) {
+    TfrmESUS_Producao& f = frmESUS_Producao();
+    if (!p.Valor("NPRODUCAO").IsNull()) f.edNumero.SetText(p.Valor("NPRODUCAO").AsString());
+    MostraTela(f, p);
+    p.Devolve("SALVO", Variant(f.Salvou() ? "S" : "N"));
   });
   // The agents' registrations browser (the main form's action checks the unit's
   // territory and the user's posting first).

@@ -89,7 +89,11 @@ TdmVel::TdmVel(TComponent* owner) : TDataModule(owner, "dmVel") {
   Liga(sqlPniLote, dspPniLote, &cdsPniLote, "PNI_LOTE", kOpcoesPadrao, upWhereKeyOnly);
   Liga(sqlVacMov, dspVacMov, &cdsVacMov, "PNI_MOVIMENTO", kOpcoesPadrao, upWhereKeyOnly);
   Liga(sqlArqPrev, dspArqPrev, nullptr, "ARQUIVOS_PREVINE", kOpcoesPadrao, upWhereKeyOnly);
-  Liga(sqlAtvCol, dspAtvCol, nullptr, "COLETIVA", kOpcoesPadrao, upWhereKeyOnly);
+  Liga(sqlAtvCol, dspAtvCol, &cdsAtvCol, "COLETIVA", kOpcoesPadrao, upWhereKeyOnly);
+  Liga(sqlACPac, dspACPac, nullptr, "COLETIVA_PACIENTES", kOpcoesPadrao, upWhereKeyOnly);
+  Liga(sqlACProf, dspACProf, nullptr, "COLETIVA_PROF", kOpcoesPadrao, upWhereKeyOnly);
+  Liga(sqlVisTer, dspVisTer, &cdsVisTer, "VISITA_ESUS", kOpcoesPadrao, upWhereKeyOnly);
+  Liga(sqlProdESUS, dspProdESUS, &cdsProdESUS, "PRODUCAO_ESUS", kOpcoesPadrao, upWhereKeyOnly);
   Liga(sqlVeic, dspVeic, &cdsVeic, "VEIC", kOpcoesSemPropriedades, upWhereKeyOnly);
   Liga(sqlFunc, dspFunc, &cdsFunc, "CADFUNC", kOpcoesPadrao, upWhereKeyOnly);
   Liga(sqlTipTrans, dspTipTrans, &cdsTipTrans, "AGENDATRANSP_TIPO", kOpcoesSemPropriedades, upWhereKeyOnly);

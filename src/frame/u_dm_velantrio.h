@@ -261,6 +261,20 @@ class TdmVel : public TDataModule {
   TDataSetProvider dspArqPrev{this, "dspArqPrev"};
   TSQLQuery sqlAtvCol{this, "sqlAtvCol"};
   TDataSetProvider dspAtvCol{this, "dspAtvCol"};
+  TClientDataSet cdsAtvCol{this, "cdsAtvCol"};
+  // An activity's participants and professionals: their datasets live on the
+  // activities form and are applied here, after the activity (its new number).
+  TSQLQuery sqlACPac{this, "sqlACPac"};
+  TDataSetProvider dspACPac{this, "dspACPac"};
+  TSQLQuery sqlACProf{this, "sqlACProf"};
+  TDataSetProvider dspACProf{this, "dspACProf"};
+  // The territorial visits and the consolidated procedures sheets (numbered per unit).
+  TSQLQuery sqlVisTer{this, "sqlVisTer"};
+  TDataSetProvider dspVisTer{this, "dspVisTer"};
+  TClientDataSet cdsVisTer{this, "cdsVisTer"};
+  TSQLQuery sqlProdESUS{this, "sqlProdESUS"};
+  TDataSetProvider dspProdESUS{this, "dspProdESUS"};
+  TClientDataSet cdsProdESUS{this, "cdsProdESUS"};
   TSQLQuery sqlVeic{this, "sqlVeic"};
   TDataSetProvider dspVeic{this, "dspVeic"};
   TClientDataSet cdsVeic{this, "cdsVeic"};

@@ -13,6 +13,7 @@
 #include "data/utf8.h"
 #include "frame/u_dm.h"
 #include "frame/u_dm_velantrio.h"
+#include "frame/u_change_velantrio.h"
 #include "frame/u_dm_velantrio_regras.h"
 #include "frame/u_mm.h"
 #include "model/u_classe_agendatransp.h"
@@ -37,6 +38,10 @@
 #include "model/u_classe_cadvacina_doses.h"
 #include "model/u_classe_cadvacina_lote.h"
 #include "model/u_classe_coletiva.h"
+#include "model/u_classe_coletiva_pacientes.h"
+#include "model/u_classe_coletiva_prof.h"
+#include "model/u_classe_producao_esus.h"
+#include "model/u_classe_visita_esus.h"
 #include "model/u_classe_fichaatendimento_apac.h"
 #include "model/u_classe_pni_lote.h"
 #include "model/u_classe_pni_movimento.h"
@@ -92,6 +97,7 @@
 #include "model/u_classe_vacina_campanha.h"
 #include "model/u_classe_viagem_tipos_lanctos.h"
 #include "model/u_classe_vig_tipo.h"
+#include "platform/core/datetime.h"
 #include "platform/core/errors.h"
 
 namespace vel {
@@ -107,7 +113,8 @@ enum class TRegraChave {
   QuandoZero,        // the next number only in place of the placeholder 0
   QuandoZeroGuarda,  // the same, a generated key also left for child rows
   ManterOuNumerar,   // as QuandoZero, and the key (kept or generated) left for child rows
-  PorUnidadeGuarda,  // the next number of the unit's counter (prefix + unit in seven digits), left for children
+  PorUnidade,        // the next number of the unit's counter (prefix + unit in seven digits)
+  PorUnidadeGuarda,  // the same, left for children
 };
 
 struct TMembro {
@@ -155,6 +162,10 @@ void TdmVel::LigaMembros() {
       {&dspAPAC, "FICHAATENDIMENTO_APAC", &TFichaatendimento_apac},
       {&dspArqPrev, "ARQUIVOS_PREVINE", &TArquivos_previne},
       {&dspAtvCol, "COLETIVA", &TColetiva, R::PorUnidadeGuarda, "NCOLETIVA", "COLETIVA-"},
+      {&dspACPac, "COLETIVA_PACIENTES", &TColetiva_pacientes, R::Cliente, nullptr, nullptr, &dspAtvCol, "NCOLETIVA"},
+      {&dspACProf, "COLETIVA_PROF", &TColetiva_prof, R::Cliente, nullptr, nullptr, &dspAtvCol, "NCOLETIVA"},
+      {&dspVisTer, "VISITA_ESUS", &TVisita_esus, R::PorUnidade, "NFICHA", "VISITA_ESUS-"},
+      {&dspProdESUS, "PRODUCAO_ESUS", &TProducao_esus, R::PorUnidade, "NPRODUCAO", "PRODUCAO_ESUS-"},
       {&dspCIAPFic, "CIAPFICHA", &TCiapficha},
       {&dspFAVac, "FICHAATENDIMENTO_VACINA", &TFichaatendimento_vacina},
       {&dspCID, "CID", &TCid},
@@ -246,7 +257,7 @@ void TdmVel::LigaMembros() {
       if (m.regra == R::Cliente) return;
       TField& chave = delta.FieldByName(m.campo);
       const bool gera = m.regra == R::Sempre || m.regra == R::SempreGuarda || SemChave(Atual(delta, m.campo));
-      if (m.regra == R::PorUnidadeGuarda)
+      if (m.regra == R::PorUnidade || m.regra == R::PorUnidadeGuarda)
         chave.SetNewValue(GeraID(std::string(m.contador) + SeteDigitos(Atual(delta, "CD_UNIDADE"))));
       else if (gera) chave.SetNewValue(GeraID(m.contador ? m.contador : m.tabela));
       if (m.regra == R::ManterOuNumerar || m.regra == R::SempreGuarda || m.regra == R::PorUnidadeGuarda ||
@@ -257,6 +268,50 @@ void TdmVel::LigaMembros() {
       dm().Log(uMM().US_LOGIN, m.tabela, delta, kind);
     };
   }
+
+  // A new activity belongs to the working unit and waits for its number.
+  cdsAtvCol.AfterOpen = [](TDataSet& ds) {
+    TColetiva.SetFieldsProperties(ds);
+    LigaRegra(ds, "CD_MEDICO", &TChange_velantrio::CD_MEDICO_UNIDADE_OnChange);
+    LigaRegra(ds, "CD_CBO", &TChange_velantrio::CD_CBO_OnChange);
+  };
+  cdsAtvCol.BeforeOpen = [](TDataSet& ds) { TClasse_Base::AddFields(ds); };
+  cdsAtvCol.OnNewRecord = [](TDataSet& ds) {
+    TClientDataSet& ua = dm().cdsUA;
+    if (ua.Active() && !ua.IsEmpty()) ds.FieldByName("CD_UNIDADE").SetValue(ua.FieldByName("CD_UNIDADE").Value());
+    ds.FieldByName("NCOLETIVA").SetAsInteger(0);
+  };
+
+  // A new visit: the working unit, today, now, outcome "Visita Realizada".
+  cdsVisTer.BeforeOpen = [](TDataSet& ds) { TClasse_Base::AddFields(ds); };
+  cdsVisTer.AfterOpen = [](TDataSet& ds) {
+    TVisita_esus.SetFieldsProperties(ds);
+    LigaRegra(ds, "CD_MEDICO", &TChange_velantrio::CD_MEDICO_UNIDADE_OnChange);
+    LigaRegra(ds, "CD_ESPEC", &TChange_velantrio::CD_ESPEC_OnChange);
+  };
+  cdsVisTer.OnNewRecord = [](TDataSet& ds) {
+    TClientDataSet& ua = dm().cdsUA;
+    if (ua.Active() && !ua.IsEmpty()) ds.FieldByName("CD_UNIDADE").SetValue(ua.FieldByName("CD_UNIDADE").Value());
+    ds.FieldByName("NFICHA").SetAsInteger(0);
+    ds.FieldByName("DATA").SetValue(Variant::FromDate(Date()));
+    ds.FieldByName("HORA").SetValue(Variant::FromTime(Time()));
+    ds.FieldByName("FLG_DESFECHO").SetAsString("1");
+  };
+  // A new sheet: the working unit, today and the user's professional.
+  cdsProdESUS.BeforeOpen = [](TDataSet& ds) { TClasse_Base::AddFields(ds); };
+  cdsProdESUS.AfterOpen = [](TDataSet& ds) {
+    TProducao_esus.SetFieldsProperties(ds);
+    LigaRegra(ds, "CD_MEDICO", &TChange_velantrio::CD_MEDICO_SIMPLES_OnChange);
+    LigaRegra(ds, "CD_ESPEC", &TChange_velantrio::CD_ESPEC_OnChange);
+  };
+  cdsProdESUS.OnNewRecord = [](TDataSet& ds) {
+    TClientDataSet& ua = dm().cdsUA;
+    if (ua.Active() && !ua.IsEmpty()) ds.FieldByName("CD_UNIDADE").SetValue(ua.FieldByName("CD_UNIDADE").Value());
+    ds.FieldByName("NPRODUCAO").SetAsInteger(0);
+    ds.FieldByName("DATA").SetValue(Variant::FromDate(Date()));
+    const std::string medico = Trim(uMM().Us_Usuario_medico);
+    if (!medico.empty()) ds.FieldByName("CD_MEDICO").SetAsString(medico);
+  };
 
   // New statuses and vacancy types carry 0: numbered unless the user typed a code.
   cdsEncSta.OnNewRecord = [](TDataSet& ds) { ds.FieldByName("ID_ENCA_STATUS").SetAsInteger(0); };

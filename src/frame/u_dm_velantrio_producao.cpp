@@ -214,10 +214,19 @@ void TdmVel::LigaProd() {
     if (!Validacao->Validar_Proc_Serv_Class(proced, texto("CD_SERVICO"), texto("CD_CLASS"))) throw EAbort();
   };
   // Numbers run per unit, from the unit's own counter.
-  dspProd.BeforeUpdateRecord = [](TDataSetProvider&, TClientDataSet&, TClientDataSet& delta, TUpdateKind kind, bool&) {
+  // A row billing an activity saved with it (NCOLETIVA 0) takes the activity's new
+  // number; a row saved outside that save keeps what it carries.
+  dspProd.BeforeUpdateRecord = [this](TDataSetProvider&, TClientDataSet&, TClientDataSet& delta, TUpdateKind kind, bool&) {
     TProducao.SetProviderFlags(delta);
-    if (kind == ukInsert)
-      delta.FieldByName("NPRODUCAO").SetNewValue(GeraID("PRODUCAO-" + SeteDigitos(Atual(delta, "CD_UNIDADE"))));
+    if (kind != ukInsert) return;
+    delta.FieldByName("NPRODUCAO").SetNewValue(GeraID("PRODUCAO-" + SeteDigitos(Atual(delta, "CD_UNIDADE"))));
+    if (TField* f = delta.FindField("NCOLETIVA")) {
+      const Variant atual = Atual(delta, "NCOLETIVA");
+      if (!atual.IsNull() && Trim(atual.AsString()) == "0") {
+        const Variant chave = ChaveDoPai(dspAtvCol);
+        if (!chave.IsNull()) f->SetNewValue(chave);
+      }
+    }
   };
   dspProd.AfterUpdateRecord = [](TDataSetProvider&, TClientDataSet&, TClientDataSet& delta, TUpdateKind kind) {
     dm().Log(uMM().US_LOGIN, "PRODUCAO", delta, kind);

@@ -71,6 +71,10 @@
 #include "model/u_classe_pni_vacina_dose_estrategia.h"
 #include "model/u_classe_pni_faixa.h"
 #include "model/u_classe_coletiva.h"
+#include "model/u_classe_coletiva_pacientes.h"
+#include "model/u_classe_coletiva_prof.h"
+#include "model/u_classe_producao_esus.h"
+#include "model/u_classe_visita_esus.h"
 #include "model/u_classe_arquivos_previne.h"
 #include "model/u_classe_fichaatendimento_apac.h"
 #include "model/u_classe_pni_lote.h"
@@ -259,6 +263,10 @@ std::span<const TClasseRegistrada> ClassesModel() {
       {"TPni_vacina_dose_estrategia", &TPni_vacina_dose_estrategia},
       {"TPni_faixa", &TPni_faixa},
       {"TColetiva", &TColetiva},
+      {"TColetiva_pacientes", &TColetiva_pacientes},
+      {"TColetiva_prof", &TColetiva_prof},
+      {"TVisita_esus", &TVisita_esus},
+      {"TProducao_esus", &TProducao_esus},
       {"TArquivos_previne", &TArquivos_previne},
       {"TFichaatendimento_apac", &TFichaatendimento_apac},
       {"TPni_lote", &TPni_lote},

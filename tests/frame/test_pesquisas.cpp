@@ -437,15 +437,15 @@ TEST(Pickers, SusProceduresCidsAndPostings) {
     std::vector<std::string> todos = Coluna(p.cdsPesquisa, "CD_PROCED");
     EXPECT_EQ(std::count(todos.begin(), todos.end(), "0604010010"), 0);  // group 06 left out
     EXPECT_EQ(std::count(todos.begin(), todos.end(), "0303010010"), 0);  // hospital only
-    EXPECT_EQ(todos.size(), 19u);  // the dentist's three and the eye consultation among them
+    EXPECT_EQ(todos.size(), 20u);  // the dentist's three, the eye consultation and the collective activity's
     p.Hospitalar = "S";
     p.Pesquisa();
-    EXPECT_EQ(p.cdsPesquisa.RecordCount(), 20);
+    EXPECT_EQ(p.cdsPesquisa.RecordCount(), 21);
     p.Hospitalar.clear();
     p.CBO = "225125";
     p.Pesquisa();
-    EXPECT_EQ(Coluna(p.cdsPesquisa, "CD_PROCED"),
-              (std::vector<std::string>{"0301060118", "0301100039", "0301010064", "0214010015", "0604010010"}));
+    EXPECT_EQ(Coluna(p.cdsPesquisa, "CD_PROCED"), (std::vector<std::string>{"0301060118", "0301100039", "0101010010",
+                                                                            "0301010064", "0214010015", "0604010010"}));
     p.CBO.clear();
     p.cmbCampo.SetItemIndex(1);
     p.edConteudo.SetText("0301");

@@ -1,0 +1,54 @@
+-- Territorial visits of the agents (one row a visit, numbered per unit) and the
+-- consolidated procedures sheets (the day's counts of a professional, one row a
+-- sheet, numbered per unit). Flags are 'S'/'N'; a visit outside the area has
+-- micro-area 'FA'.
+CREATE TABLE VISITA_ESUS (
+  CD_UNIDADE        INTEGER NOT NULL,
+  NFICHA            INTEGER NOT NULL,
+  DATA              DATE,
+  HORA              TIME,
+  CD_MEDICO         VARCHAR(7),
+  CD_ESPEC          VARCHAR(3),
+  FLG_COMPARTILHADO CHAR(1),
+  SEGMENTO          VARCHAR(2),
+  AREA              VARCHAR(4),
+  MICROAREA         VARCHAR(2),
+  FAMILIA           VARCHAR(4),
+  FLG_FORA          CHAR(1),
+  FLG_TIPO_IMOVEL   VARCHAR(2),
+  ENDERECO          VARCHAR(50),
+  NUMERO            VARCHAR(7),
+  FLG_DESFECHO      CHAR(1),
+  OBSERVACAO        BLOB SUB_TYPE TEXT,
+  FLG_CADASTRO      CHAR(1),
+  FLG_PERIODICA     CHAR(1),
+  FLG_AC_EDUCATIVA  CHAR(1),
+  FLG_IM_FOCO       CHAR(1),
+  FLG_AC_MECANICA   CHAR(1),
+  FLG_TT_FOCAL      CHAR(1),
+  FLG_CAMPANHA      CHAR(1),
+  FLG_PREVENCAO     CHAR(1),
+  FLG_OUTRO         CHAR(1),
+  CONSTRAINT PK_VISITA_ESUS PRIMARY KEY (CD_UNIDADE, NFICHA)
+);
+CREATE INDEX IX_VISITA_ESUS_DATA ON VISITA_ESUS (CD_UNIDADE, DATA);
+
+CREATE TABLE PRODUCAO_ESUS (
+  CD_UNIDADE    INTEGER NOT NULL,
+  NPRODUCAO     INTEGER NOT NULL,
+  DATA          DATE NOT NULL,
+  CD_MEDICO     VARCHAR(7),
+  CD_ESPEC      VARCHAR(3),
+  NFICHA        INTEGER,
+  FP_Q_AFPA     INTEGER,
+  FP_Q_AFTEMP   INTEGER,
+  FP_Q_CURASIMP INTEGER,
+  FP_Q_COLEMATE INTEGER,
+  FP_Q_GLICEMIA INTEGER,
+  FP_Q_AFALTURA INTEGER,
+  FP_Q_AFPESO   INTEGER,
+  DATA_ENVIO    DATE,
+  HORA_ENVIO    TIME,
+  CONSTRAINT PK_PRODUCAO_ESUS PRIMARY KEY (CD_UNIDADE, NPRODUCAO)
+);
+CREATE INDEX IX_PRODUCAO_ESUS_DATA ON PRODUCAO_ESUS (CD_UNIDADE, DATA);
