@@ -28,7 +28,7 @@
 #include "platform/text/format.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/session.h"
-#include "reception/sheets/u_cores_ficha.h"
+#include "frame/u_cores_ficha.h"
 #include "reports/framework/u_classe_relatorio.h"
 #include "referrals/f_mostra_encaminhamentos.h"
 #include "referrals/f_repetir_guia.h"

@@ -1,5 +1,5 @@
 // Browser test of the vaccination sheet of the e-SUS complement on the demo's sheet
-// of today for Enzo's six-month vaccines (sheet 2342 at the family-health unit):
+// of today for Enzo's six-month vaccines (sheet 2372 at the family-health unit):
 // a pentavalent dose given now, his BCG refused as a previous registration (he had
 // it at the central unit), a hepatitis B dose had before, that row taken back and
 // added again, "Validar Informações" and the save by leaving the tab.
@@ -20,7 +20,7 @@ const escolhe = async (sel, texto) => {
 const linhas = (grade) => page.locator(`${b} [data-name=${grade}] .vel-cell[data-col="0"]`);
 
 await page.goto(url + '/?user=teste');
-await page.locator('[data-name=edNFicha] input').fill('2342');
+await page.locator('[data-name=edNFicha] input').fill('2372');
 await page.locator('[data-name=btnConsulta]').click();
 await page.locator(f).waitFor();
 await settle(page);

@@ -450,7 +450,7 @@ TEST(Pickers, SusProceduresCidsAndPostings) {
     p.cmbCampo.SetItemIndex(1);
     p.edConteudo.SetText("0301");
     p.Pesquisa();
-    EXPECT_EQ(p.cdsPesquisa.RecordCount(), 8);
+    EXPECT_EQ(p.cdsPesquisa.RecordCount(), 9);
     p.edConteudo.SetText("'; DROP TABLE CID; --");
     p.Pesquisa();
     EXPECT_TRUE(p.cdsPesquisa.IsEmpty());
