@@ -84,6 +84,31 @@ test::Databases AnoMunicipio() {
       "SELECT 1 + MOD(X.I, 2), 1000000 + X.I, DECODE(MOD(X.I / 20, 5), 0, 15, 1, 42, 2, 22, 3, 57, 24), 1, "
       "IIF(MOD(X.I / 20, 5) = 0, 8, 1 + MOD(X.I / 100, 2)), DATE '2025-01-01' + MOD(X.I, 365) FROM " +
       numeros + " WHERE X.I < " + N(kFichasAno) + " AND MOD(X.I, 20) = 0");
+  // 30,000 referral guides of 2025 with their statuses, vacancy types, one or two services
+  // and an appointment for one in three; a month of vacancies at both units.
+  l.Executa(
+      "INSERT INTO ENCAMINHAMENTO (ID_GUIA_ENCA, NMATRICULA, CD_ENCAM, DT_GUIA_ENCA, ID_ENCA_STATUS, CD_UNIDADE, "
+      "CD_MEDICO, CD_ENCA_TIPO_VAGA, CD_DESTINO, DT_REGULADO) "
+      "SELECT 1000000 + X.I, 100000 + MOD(X.I * 13, " +
+      N(kPacientesAno) +
+      "), 160 + MOD(X.I, 3), DATE '2025-01-01' + MOD(X.I, 365), IIF(MOD(X.I, 7) = 0, NULL, 1 + MOD(X.I, 6)), "
+      "1 + MOD(X.I, 2), IIF(MOD(X.I, 2) = 0, '0000001', '0000002'), IIF(MOD(X.I, 5) = 0, NULL, '01'), 1 + MOD(X.I, 3), "
+      "IIF(MOD(X.I, 4) = 0, DATE '2025-01-10' + MOD(X.I, 360), NULL) FROM " +
+      numeros + " WHERE X.I < " + N(kGuiasAno));
+  l.Executa("INSERT INTO ENCA_PROCED (ID_GUIA_ENCA, ID_ITEM, CD_SERVICO) SELECT 1000000 + X.I, 1, 1 + MOD(X.I, 3) FROM " +
+            numeros + " WHERE X.I < " + N(kGuiasAno));
+  l.Executa("INSERT INTO ENCA_PROCED (ID_GUIA_ENCA, ID_ITEM, CD_SERVICO) SELECT 1000000 + X.I, 2, 2 FROM " + numeros +
+            " WHERE X.I < " + N(kGuiasAno) + " AND MOD(X.I, 4) = 0");
+  l.Executa(
+      "INSERT INTO AGENDA (CD_AGENDA, CD_UNIDADE, NMATRICULA, ID_GUIA_ENCA, DATAAGEND) SELECT 1000000 + X.I, 1 + MOD(X.I, "
+      "2), 100000 + MOD(X.I * 13, " +
+      N(kPacientesAno) + "), 1000000 + X.I, DATE '2025-01-20' + MOD(X.I, 340) FROM " + numeros + " WHERE X.I < " +
+      N(kGuiasAno) + " AND MOD(X.I, 3) = 0");
+  l.Executa(
+      "INSERT INTO AGENDA_VAGAS (CD_UNIDADE, CD_MEDICO, CD_ESPEC, CD_TIPO_VAGA, DATA, HR_INI, HR_FIM, QTD_VAGAS) "
+      "SELECT 1 + MOD(X.I, 2), IIF(MOD(X.I / 2, 2) = 0, '0000001', '0000002'), '001', 1, DATE '2025-03-01' + MOD(X.I / "
+      "4, 31), TIME '07:00' + MOD(X.I / 124, 10) * 1800, TIME '07:30' + MOD(X.I / 124, 10) * 1800, 4 FROM " +
+      numeros + " WHERE X.I < 1240");
   l.Executar(
       "SET STATISTICS INDEX IX_FICHAATENDIMENTO_NMATRICULA; SET STATISTICS INDEX IX_FICHAATENDIMENTO_UNID_DATA; "
       "SET STATISTICS INDEX IX_FICHAATENDIMENTO_DATA; SET STATISTICS INDEX IX_CADSOCIAL_NOME_FONETICO; "

@@ -5,10 +5,12 @@
 // client loop (support/laco_simples.h).
 //
 // Then a month of it: the summary by municipality and district of every unit with
-// production and other attendances, and the current unit's grid by hour.
+// production and other attendances, and the current unit's grid by hour; the referral
+// guides' summary by status of the year (30,000 guides) and March's roster.
 //
 //   targets: the reason report under 6 s, the plan-and-specialty count under 2 s, the
-//            municipality and district month under 5 s, the hour grid under 2 s,
+//            municipality and district month under 5 s, the hour grid under 2 s, the
+//            guides' summary of the year under 5 s, the roster of a month under 2 s,
 //            each at most 1.3x the plain loop.
 #include <benchmark/benchmark.h>
 
@@ -21,8 +23,10 @@
 #include "platform/core/clock.h"
 #include "platform/core/datetime.h"
 #include "reports/care/f_rel_paciente_ciap.h"
+#include "reports/care/f_rel_escala_medica_agendada.h"
 #include "reports/care/f_rel_resumo_atendimento_bairro.h"
 #include "reports/care/f_rel_resumo_mensal_hora.h"
+#include "reports/care/f_rel_resumo_solicitacoes.h"
 #include "reports/care/f_rel_resumo_convenio_especialidade.h"
 #include "support/laco_simples.h"
 #include "support_sessao/sessao.h"
@@ -154,6 +158,29 @@ void BM_MensalHora(benchmark::State& state) {
       "the current unit's month by hour: target razao <= 1.3, under 2 s");
 }
 BENCHMARK(BM_MensalHora)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_ResumoSolicitacoesAno(benchmark::State& state) {
+  ComparaMes<TfrmRel_Resumo_Solicitacoes>(
+      state, "frmRel_Resumo_Solicitacoes", &frmRel_Resumo_Solicitacoes,
+      [](TfrmRel_Resumo_Solicitacoes& f) {
+        f.edDATA_DE.SetDate(EncodeDate(2025, 1, 1));
+        f.edDATA_ATE.SetDate(EncodeDate(2025, 12, 31));
+      },
+      "the guides of 2025 by status: target razao <= 1.3, under 5 s");
+}
+BENCHMARK(BM_ResumoSolicitacoesAno)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_EscalaMes(benchmark::State& state) {
+  ComparaMes<TfrmRel_Escala_Medica_Agendada>(
+      state, "frmRel_Escala_Medica_Agendada", &frmRel_Escala_Medica_Agendada,
+      [](TfrmRel_Escala_Medica_Agendada& f) {
+        f.edAno.SetText("2025");
+        f.cbMes.SetItemIndex(2);
+        f.cbUnidade.SetItemIndex(0);
+      },
+      "March's vacancies at both units: target razao <= 1.3, under 2 s");
+}
+BENCHMARK(BM_EscalaMes)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 
