@@ -20,6 +20,9 @@ await test('the hub lists the month\'s sheets and the run sends them as one batc
 
   await hub.locator('[data-name=btnFAI]').click();
   await frm.waitFor();
+  // The count is written once the search has run.
+  await page.waitForFunction(() => /Ficha\(s\) de Atendimento/.test(
+    document.querySelector('[data-name=frmESUS_XML_FA_Individual] [data-name=lbTotal]')?.textContent ?? ''));
   const total = await frm.locator('[data-name=lbTotal]').textContent();
   expect(/^\d+ Ficha\(s\) de Atendimento Encontrada\(s\)$/.test(total.trim()), 'the count: ' + total);
   const fichas = await frm.locator('[data-name=dbgLista] .vel-cell[data-col="1"]').allTextContents();
