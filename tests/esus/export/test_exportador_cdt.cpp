@@ -23,7 +23,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Envelope(const char* chave, const char* ine) {
+std::string EnvelopeCDT(const char* chave, const char* ine) {
   return std::string("    <uuidDadoSerializado>") + chave +
          "-FCDT-0000-0000-000000000</uuidDadoSerializado>\n    <tipoDadoSerializado>3</tipoDadoSerializado>\n"
          "    <codIbge>3199999</codIbge>\n    <cnesDadoSerializado>2765432</cnesDadoSerializado>\n"
@@ -32,7 +32,7 @@ std::string Envelope(const char* chave, const char* ine) {
 }
 
 // The lowest professional of micro-area 21, tomorrow's date.
-constexpr const char* kCabecalho = R"(        <headerTransport>
+constexpr const char* kCabecalhoCDT = R"(        <headerTransport>
             <profissionalCNS>926330434839548</profissionalCNS>
             <cboCodigo_2002>225142</cboCodigo_2002>
             <cnes>2765432</cnes>
@@ -44,7 +44,7 @@ constexpr const char* kCabecalho = R"(        <headerTransport>
 )";
 
 // A dwelling with its family, cats and dogs, own tenure; a nine-digit contact phone.
-constexpr const char* kMoradia = R"(        <animaisNoDomicilio>128</animaisNoDomicilio>
+constexpr const char* kMoradiaCDT = R"(        <animaisNoDomicilio>128</animaisNoDomicilio>
         <animaisNoDomicilio>129</animaisNoDomicilio>
         <condicaoMoradia>
             <abastecimentoAgua>117</abastecimentoAgua>
@@ -92,7 +92,7 @@ constexpr const char* kMoradia = R"(        <animaisNoDomicilio>128</animaisNoDo
 )";
 
 // A refusal with no number and no municipality: the reduced record.
-constexpr const char* kRecusa = R"(        <enderecoLocalPermanencia>
+constexpr const char* kRecusaCDT = R"(        <enderecoLocalPermanencia>
             <bairro>CENTRO VELHO</bairro>
             <nomeLogradouro>TRAVESSA SEM SAIDA</nomeLogradouro>
             <tipoLogradouroNumeroDne>081</tipoLogradouroNumeroDne>
@@ -108,7 +108,7 @@ constexpr const char* kRecusa = R"(        <enderecoLocalPermanencia>
 )";
 
 // A long-stay institution: no tenure, the responsible by CPF, the institution's data.
-constexpr const char* kInstituicao = R"(        <condicaoMoradia>
+constexpr const char* kInstituicaoCDT = R"(        <condicaoMoradia>
             <localizacao>83</localizacao>
             <nuMoradores>12</nuMoradores>
             <stDisponibilidadeEnergiaEletrica>false</stDisponibilidadeEnergiaEletrica>
@@ -147,7 +147,7 @@ constexpr const char* kInstituicao = R"(        <condicaoMoradia>
 )";
 
 // A rural household of a squatter; a cat flagged with no count, no responsible.
-constexpr const char* kRural = R"(        <condicaoMoradia>
+constexpr const char* kRuralCDT = R"(        <condicaoMoradia>
             <abastecimentoAgua>118</abastecimentoAgua>
             <areaProducaoRural>104</areaProducaoRural>
             <destinoLixo>94</destinoLixo>
@@ -362,12 +362,12 @@ TEST_F(ExportadorCDT, FourHouseholdsByteForByteThenTheMarksAndTheNextCounter) {
   const auto e = Entradas(c->DownloadBytes(0));
   ASSERT_EQ(e.size(), 5u);
   const std::pair<const char*, const char*> esperados[] = {
-      {"920092210001", kMoradia}, {"920092210002", kRecusa}, {"920092210003", kInstituicao}, {"920092210004", kRural}};
+      {"920092210001", kMoradiaCDT}, {"920092210002", kRecusaCDT}, {"920092210003", kInstituicaoCDT}, {"920092210004", kRuralCDT}};
   for (size_t i = 0; i < 4; ++i) {
     EXPECT_EQ(e[i].first, std::string(esperados[i].first) + "-FCDT-0000-0000-000000000.esus.xml");
     EXPECT_EQ(e[i].second, ArquivoTesteESUS(InicioTesteESUS("/cadastrodomiciliar") +
-                                            Envelope(esperados[i].first, "0000000003") + esperados[i].second +
-                                            kCabecalho + FimTesteESUS(" - CDT", 3, 2, 4)))
+                                            EnvelopeCDT(esperados[i].first, "0000000003") + esperados[i].second +
+                                            kCabecalhoCDT + FimTesteESUS(" - CDT", 3, 2, 4)))
         << e[i].first;
     EXPECT_EQ(e[i].second, LeArquivo(pasta / e[i].first));
   }

@@ -72,22 +72,22 @@ TEST(MapeamentoCDT, IdentifiersKeysAndTheFamilyCode) {
   EXPECT_EQ(CodigoFamiliaCDT("-3"), std::nullopt);
 }
 
-using Colunas = std::map<std::string, std::string>;
+using ColunasCDT = std::map<std::string, std::string>;
 
-struct Registro {
+struct RegistroCDT {
   ConfiguracaoTesteESUS configuracao;
-  std::string Texto(Colunas domicilio, Colunas responsavel = {}, bool prefereCPF = false) {
-    for (auto& [k, v] : Colunas{{"SEGMENTO", "01"}, {"AREA", "0010"}, {"MICROAREA", "01"}, {"FAMILIA", "0007"}})
+  std::string Texto(ColunasCDT domicilio, ColunasCDT responsavel = {}, bool prefereCPF = false) {
+    for (auto& [k, v] : ColunasCDT{{"SEGMENTO", "01"}, {"AREA", "0010"}, {"MICROAREA", "01"}, {"FAMILIA", "0007"}})
       domicilio.emplace(k, v);
     TDocumentoESUS doc(dadotransporte_CDT());
     TNoESUS env = OpenTransportEnvelope(doc);
-    const auto texto = [](const Colunas& c) {
+    const auto texto = [](const ColunasCDT& c) {
       return [&c](std::string_view n) {
         const auto it = c.find(std::string(n));
         return it == c.end() ? std::string() : it->second;
       };
     };
-    const auto data = [](const Colunas& c) {
+    const auto data = [](const ColunasCDT& c) {
       return [&c](std::string_view n) {
         const auto it = c.find(std::string(n));
         return it == c.end() ? TDateTime(0) : EncodeDate(1990, 1, 2);  // the one date column
@@ -99,50 +99,50 @@ struct Registro {
   }
 };
 
-bool Tem(const std::string& texto, const std::string& trecho) { return texto.find(trecho) != std::string::npos; }
+bool TemCDT(const std::string& texto, const std::string& trecho) { return texto.find(trecho) != std::string::npos; }
 
 TEST(MapeamentoCDT, WhatEachKindOfPropertyWrites) {
-  Registro r;
-  const Colunas pessoa{{"DATANASCIMENTO_ESUS", "02/01/1990"}, {"NCARTAO", "700000000000001"}, {"CPF", "111.222.333-96"},
+  RegistroCDT r;
+  const ColunasCDT pessoa{{"DATANASCIMENTO_ESUS", "02/01/1990"}, {"NCARTAO", "700000000000001"}, {"CPF", "111.222.333-96"},
                        {"MICROAREA", "01"}, {"FAMILIA", "0007"}, {"MES_RESIDE", "13"}, {"ANO_RESIDE", "2020"}};
   // A school with a responsible: a family, no conditions, animals or home telephone.
   const std::string escola = r.Texto({{"TP_IMOVEL", "Escola"}, {"CNS_RESPONSAVEL", "700000000000001"},
                                       {"QTD_MORADORES", "1"}, {"FONE_RES", "(38)3221-4567"}, {"FLG_GATO", "S"},
                                       {"QT_ANIMAIS", "1"}, {"MICROAREA", "FA"}},
                                      pessoa);
-  EXPECT_FALSE(Tem(escola, "condicaoMoradia"));
-  EXPECT_FALSE(Tem(escola, "nimaisNoDomicilio"));
-  EXPECT_FALSE(Tem(escola, "telefoneResidencia"));
-  EXPECT_TRUE(Tem(escola, "<numeroCnsResponsavel>700000000000001</numeroCnsResponsavel>"));
-  EXPECT_FALSE(Tem(escola, "resideDesde"));  // month 13: no date, the record goes on
-  EXPECT_TRUE(Tem(escola, "<stForaArea>true</stForaArea>"));
-  EXPECT_FALSE(Tem(escola, "<microArea>"));
-  EXPECT_TRUE(Tem(escola, "<tipoDeImovel>5</tipoDeImovel>"));
-  EXPECT_TRUE(Tem(escola, "<bairro/>"));
-  EXPECT_TRUE(Tem(escola, "<tipoLogradouroNumeroDne>081</tipoLogradouroNumeroDne>"));
+  EXPECT_FALSE(TemCDT(escola, "condicaoMoradia"));
+  EXPECT_FALSE(TemCDT(escola, "nimaisNoDomicilio"));
+  EXPECT_FALSE(TemCDT(escola, "telefoneResidencia"));
+  EXPECT_TRUE(TemCDT(escola, "<numeroCnsResponsavel>700000000000001</numeroCnsResponsavel>"));
+  EXPECT_FALSE(TemCDT(escola, "resideDesde"));  // month 13: no date, the record goes on
+  EXPECT_TRUE(TemCDT(escola, "<stForaArea>true</stForaArea>"));
+  EXPECT_FALSE(TemCDT(escola, "<microArea>"));
+  EXPECT_TRUE(TemCDT(escola, "<tipoDeImovel>5</tipoDeImovel>"));
+  EXPECT_TRUE(TemCDT(escola, "<bairro/>"));
+  EXPECT_TRUE(TemCDT(escola, "<tipoLogradouroNumeroDne>081</tipoLogradouroNumeroDne>"));
   // A shelter: its conditions with the tenure (82 when empty) and the institution.
   const std::string abrigo = r.Texto({{"TP_IMOVEL", "Abrigo"}, {"TP_ENERGIA", ""}});
-  EXPECT_TRUE(Tem(abrigo, "<situacaoMoradiaPosseTerra>82</situacaoMoradiaPosseTerra>"));
-  EXPECT_TRUE(Tem(abrigo, "<stDisponibilidadeEnergiaEletrica>true</stDisponibilidadeEnergiaEletrica>"));
-  EXPECT_TRUE(Tem(abrigo, "<nomeInstituicaoPermanencia/>"));
-  EXPECT_TRUE(Tem(abrigo, "<stOutrosProfissionaisVinculados>false</stOutrosProfissionaisVinculados>"));
-  EXPECT_FALSE(Tem(abrigo, "stAnimaisNoDomicilio"));
+  EXPECT_TRUE(TemCDT(abrigo, "<situacaoMoradiaPosseTerra>82</situacaoMoradiaPosseTerra>"));
+  EXPECT_TRUE(TemCDT(abrigo, "<stDisponibilidadeEnergiaEletrica>true</stDisponibilidadeEnergiaEletrica>"));
+  EXPECT_TRUE(TemCDT(abrigo, "<nomeInstituicaoPermanencia/>"));
+  EXPECT_TRUE(TemCDT(abrigo, "<stOutrosProfissionaisVinculados>false</stOutrosProfissionaisVinculados>"));
+  EXPECT_FALSE(TemCDT(abrigo, "stAnimaisNoDomicilio"));
   // A refused institution keeps its institution, nothing of its conditions.
   const std::string recusada = r.Texto({{"TP_IMOVEL", "Instituição de longa permanência para idosos"},
                                         {"FLG_ESUS_RECUSA", "S"}, {"CNS_RESPONSAVEL", "7"}, {"QTD_MORADORES", "5"}});
-  EXPECT_TRUE(Tem(recusada, "<instituicaoPermanencia>"));
-  EXPECT_FALSE(Tem(recusada, "condicaoMoradia"));
-  EXPECT_FALSE(Tem(recusada, "familias"));
+  EXPECT_TRUE(TemCDT(recusada, "<instituicaoPermanencia>"));
+  EXPECT_FALSE(TemCDT(recusada, "condicaoMoradia"));
+  EXPECT_FALSE(TemCDT(recusada, "familias"));
   // Telephones: nine digits not written, ten written bare.
   const std::string fones = r.Texto({{"TP_IMOVEL", "Domicílio"}, {"FONE_RES", "3221-45678"}, {"FONE2", "(38) 3221-4567"}});
-  EXPECT_FALSE(Tem(fones, "telefoneResidencia"));
-  EXPECT_TRUE(Tem(fones, "<telefoneContato>3832214567</telefoneContato>"));
-  EXPECT_TRUE(Tem(fones, "<stAnimaisNoDomicilio>false</stAnimaisNoDomicilio>"));
+  EXPECT_FALSE(TemCDT(fones, "telefoneResidencia"));
+  EXPECT_TRUE(TemCDT(fones, "<telefoneContato>3832214567</telefoneContato>"));
+  EXPECT_TRUE(TemCDT(fones, "<stAnimaisNoDomicilio>false</stAnimaisNoDomicilio>"));
 }
 
 TEST(MapeamentoCDT, TheResponsiblesDocument) {
-  Registro r;
-  const Colunas casa{{"TP_IMOVEL", "Domicílio"}, {"CPF_RESPONSAVEL", "x"}, {"QTD_MORADORES", "2"}};
+  RegistroCDT r;
+  const ColunasCDT casa{{"TP_IMOVEL", "Domicílio"}, {"CPF_RESPONSAVEL", "x"}, {"QTD_MORADORES", "2"}};
   struct Caso {
     const char *nome, *cpf, *cns;
     bool prefereCPF;
@@ -159,28 +159,28 @@ TEST(MapeamentoCDT, TheResponsiblesDocument) {
   for (const Caso& k : casos) {
     const std::string t =
         r.Texto(casa, {{"DATANASCIMENTO_ESUS", "02/01/1990"}, {"CPF", k.cpf}, {"NCARTAO", k.cns}}, k.prefereCPF);
-    EXPECT_TRUE(Tem(t, k.escrito)) << k.nome;
+    EXPECT_TRUE(TemCDT(t, k.escrito)) << k.nome;
   }
 }
 
 TEST(MapeamentoCDT, ColumnsThatKeepTheHouseholdOut) {
-  Registro r;
-  const Colunas casa{{"TP_IMOVEL", "Domicílio"}};
+  RegistroCDT r;
+  const ColunasCDT casa{{"TP_IMOVEL", "Domicílio"}};
   for (const char* coluna : {"TP_LOCALIZACAO", "ST_MORADIA", "CD_TIPOLOGR"}) {
-    Colunas c = casa;
+    ColunasCDT c = casa;
     c[coluna] = "8x";
     EXPECT_THROW(r.Texto(c), Exception) << coluna;
   }
-  Colunas semData = casa;
+  ColunasCDT semData = casa;
   semData["CNS_RESPONSAVEL"] = "700000000000001";
   semData["QTD_MORADORES"] = "2";
   EXPECT_THROW(r.Texto(semData, {{"NCARTAO", "700000000000001"}}), Exception);
   // Empty location: 83 and no rural area; "84" with a squatter: both.
-  EXPECT_TRUE(Tem(r.Texto({{"TP_IMOVEL", "Domicílio"}, {"TP_POSSE_TERRA", "Posseiro"}}), "<localizacao>83</localizacao>"));
-  EXPECT_FALSE(Tem(r.Texto({{"TP_IMOVEL", "Domicílio"}, {"TP_POSSE_TERRA", "Posseiro"}}), "areaProducaoRural"));
+  EXPECT_TRUE(TemCDT(r.Texto({{"TP_IMOVEL", "Domicílio"}, {"TP_POSSE_TERRA", "Posseiro"}}), "<localizacao>83</localizacao>"));
+  EXPECT_FALSE(TemCDT(r.Texto({{"TP_IMOVEL", "Domicílio"}, {"TP_POSSE_TERRA", "Posseiro"}}), "areaProducaoRural"));
   const std::string rural = r.Texto({{"TP_IMOVEL", "Domicílio"}, {"TP_LOCALIZACAO", "84"}, {"TP_POSSE_TERRA", "Posseiro"}});
-  EXPECT_TRUE(Tem(rural, "<areaProducaoRural>104</areaProducaoRural>"));
-  EXPECT_TRUE(Tem(rural, "<localizacao>84</localizacao>"));
+  EXPECT_TRUE(TemCDT(rural, "<areaProducaoRural>104</areaProducaoRural>"));
+  EXPECT_TRUE(TemCDT(rural, "<localizacao>84</localizacao>"));
 }
 
 }  // namespace
