@@ -1,26 +1,19 @@
--- The household export of ESF VILA NOVA: a refused registration, a long-stay
--- institution for the elderly, the school sent once before; micro-area 02 gets a
--- second posting (listed once, under the lowest professional) and the households
--- outside the area ("FA") an agent.
+-- The household export of ESF VILA NOVA: a refused registration and a long-stay
+-- institution for the elderly beside micro-area 01's other properties (clear of its
+-- family-code counter), and the school sent once before.
 INSERT INTO DOMICILIO (SEGMENTO, AREA, MICROAREA, FAMILIA, TP_IMOVEL, ENDERECO, NUMERO, CD_BAIRRO, CEP, CD_MUNICIPIO,
   CD_TIPOLOGR, TP_LOCALIZACAO, FLG_ESUS_RECUSA, QT_HABITANTES, DT_ATUALIZACAO)
-VALUES ('01', '0001', '02', '0902', 'Domicílio', 'RUA DOS IPÊS', '310', '00002', '39990-120', '3199999', 81, 83, 'S', 3,
+VALUES ('01', '0001', '01', '0906', 'Domicílio', 'RUA DOS IPÊS', '310', '00002', '39990-120', '3199999', 81, 83, 'S', 3,
   DATEADD(-12 DAY TO CURRENT_DATE));
 
 INSERT INTO DOMICILIO (SEGMENTO, AREA, MICROAREA, FAMILIA, TP_IMOVEL, ENDERECO, NUMERO, CD_BAIRRO, CEP, CD_MUNICIPIO,
   FONE, FONE2, TP_LOCALIZACAO, TP_ENERGIA, TP_AGUA_ABASTECIMENTO, TP_LIXO, TP_ESCOAMENTO, QT_COMODOS, QT_HABITANTES,
   NM_INSTITUICAO, FLG_OUTROS_SAUDE, RESPONSAVEL_NOME, RESPONSAVEL_CNS, RESPONSAVEL_CARGO, RESPONSAVEL_FONE,
   DT_ATUALIZACAO)
-VALUES ('01', '0001', '03', '0060', 'Instituição de longa permanência para idosos', 'RUA DA SAUDADE', '45', '00003',
+VALUES ('01', '0001', '01', '0907', 'Instituição de longa permanência para idosos', 'RUA DA SAUDADE', '45', '00003',
   '39990-140', '3199999', '(38)3521-6600', '(38)99870-6600', 83, 'Sim', 'Rede pública', 'Coletado', 'Rede pública', 18,
   22, 'LAR DOS IDOSOS SÃO VICENTE', 'S', 'ROSÂNGELA MARIA PRADO', '704300000000305', 'Enfermeira responsável técnica',
   '(38)99870-6601', DATEADD(-8 DAY TO CURRENT_DATE));
 
 UPDATE DOMICILIO SET ENVIO = 1, ESUS_DT_ENVIO = DATEADD(-20 DAY TO CURRENT_DATE), ESUS_HR_ENVIO = '10:15:00'
 WHERE SEGMENTO = '01' AND AREA = '0001' AND MICROAREA = '02' AND FAMILIA = '0900';
-
-INSERT INTO UNIDADE_PROF_ESPEC (CD_UNIDADE, CD_MEDICO, CD_ESPEC, INE, AREA, MICROAREA) VALUES (2, '0000040', '001', '0001234567', NULL, '02');
-INSERT INTO UNIDADE_PROF_ESPEC (CD_UNIDADE, CD_MEDICO, CD_ESPEC, INE, AREA, MICROAREA) VALUES (2, '0000041', '001', '0001234575', '0001', 'FA');
-
-UPDATE OR INSERT INTO PK (TABELA, ID) VALUES ('DOM-01-0001-02', 902) MATCHING (TABELA);
-UPDATE OR INSERT INTO PK (TABELA, ID) VALUES ('DOM-01-0001-03', 60) MATCHING (TABELA);

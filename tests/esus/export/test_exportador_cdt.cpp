@@ -192,8 +192,7 @@ struct ExportadorCDT : ::testing::Test {
     con.DatabaseName = m.dbs.main;
     con.ExecuteDirect("INSERT INTO CADUNI_PSF (CD_UNIDADE, SEGMENTO, AREA) VALUES (1, '92', '0092')");
     // Micro-area 21 and 22 each with two postings: the lowest professional's goes.
-    const char* posto =
-        "INSERT INTO UNIDADE_PROF_ESPEC (CD_UNIDADE, CD_MEDICO, CD_ESPEC, INE, AREA, MICROAREA) VALUES ";
+    const char* posto = "INSERT INTO UNIDADE_PROF_ESPEC (CD_UNIDADE, CD_MEDICO, CD_ESPEC, INE, AREA, MICROAREA) VALUES ";
     con.ExecuteDirect(std::string(posto) + "(1, '0000004', '001', '0000000004', '0092', '21')");
     con.ExecuteDirect(std::string(posto) + "(1, '0000003', '003', '0000000003', NULL, '21')");
     con.ExecuteDirect(std::string(posto) + "(1, '0000004', '002', '0000000004', NULL, '22')");
@@ -324,13 +323,23 @@ TEST_F(ExportadorCDT, TheSearchByItsFiltersEachHouseholdOnce) {
       {"sent too", "", "", 0, 0, false, comEnviado},
       {"a family", " 0001 ", "", 0, 0, true, {"210001/0000003", "220001/0000003"}},
       {"a family that was sent", "0009", "", 0, 0, true, {}},
-      {"the other professional's postings", "", "0000004", 0, 0, true,
+      {"the other professional's postings",
+       "",
+       "0000004",
+       0,
+       0,
+       true,
        {"210.05/0000004", "210001/0000004", "210002/0000004", "210003/0000004", "210004/0000004", "210006/0000004",
         "220001/0000004"}},
       {"a professional of no posting", "", "0000009", 0, 0, true, {}},
       {"a quote in the family", "0001' OR '1'='1", "", 0, 0, true, {}},
       {"a quote in the professional", "", "0000003' OR '1'='1", 0, 0, true, {}},
-      {"from a date", "", "", EncodeDate(2026, 2, 20), 0, true,
+      {"from a date",
+       "",
+       "",
+       EncodeDate(2026, 2, 20),
+       0,
+       true,
        {"210.05/0000003", "210003/0000003", "210004/0000003", "210006/0000003"}},
       {"up to a date", "", "", 0, EncodeDate(2026, 2, 10), false, {"210001/0000003", "210002/0000003", "210009/0000003"}},
       {"one day, both bounds", "", "", EncodeDate(2026, 2, 15), EncodeDate(2026, 2, 15), false, {"220001/0000003"}},
@@ -361,13 +370,15 @@ TEST_F(ExportadorCDT, FourHouseholdsByteForByteThenTheMarksAndTheNextCounter) {
   EXPECT_EQ(c->Downloads()[0].name, "LOTE_000001_UNIDADE_0000001_CADASTRO_DOMICILIAR.zip");
   const auto e = Entradas(c->DownloadBytes(0));
   ASSERT_EQ(e.size(), 5u);
-  const std::pair<const char*, const char*> esperados[] = {
-      {"920092210001", kMoradiaCDT}, {"920092210002", kRecusaCDT}, {"920092210003", kInstituicaoCDT}, {"920092210004", kRuralCDT}};
+  const std::pair<const char*, const char*> esperados[] = {{"920092210001", kMoradiaCDT},
+                                                           {"920092210002", kRecusaCDT},
+                                                           {"920092210003", kInstituicaoCDT},
+                                                           {"920092210004", kRuralCDT}};
   for (size_t i = 0; i < 4; ++i) {
     EXPECT_EQ(e[i].first, std::string(esperados[i].first) + "-FCDT-0000-0000-000000000.esus.xml");
-    EXPECT_EQ(e[i].second, ArquivoTesteESUS(InicioTesteESUS("/cadastrodomiciliar") +
-                                            EnvelopeCDT(esperados[i].first, "0000000003") + esperados[i].second +
-                                            kCabecalhoCDT + FimTesteESUS(" - CDT", 3, 2, 4)))
+    EXPECT_EQ(e[i].second,
+              ArquivoTesteESUS(InicioTesteESUS("/cadastrodomiciliar") + EnvelopeCDT(esperados[i].first, "0000000003") +
+                               esperados[i].second + kCabecalhoCDT + FimTesteESUS(" - CDT", 3, 2, 4)))
         << e[i].first;
     EXPECT_EQ(e[i].second, LeArquivo(pasta / e[i].first));
   }

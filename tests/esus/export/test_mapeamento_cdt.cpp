@@ -22,21 +22,36 @@ TEST(MapeamentoCDT, CodeTablesOverStoredTexts) {
     std::optional<int64_t> codigo;
   };
   const Caso casos[] = {
-      {T::Abastecimento, "Rede pública", 117}, {T::Abastecimento, "Outros", 121},
-      {T::Abastecimento, " Cisterna", std::nullopt}, {T::PosseTerra, "Posseiro", 104},
-      {T::PosseTerra, "Banco da Terra", 107},  {T::PosseTerra, "Não se aplica", 108},
-      {T::Lixo, "Queimado/enterrado", 94},     {T::Lixo, "coletado", std::nullopt},
-      {T::Escoamento, "Direto rio, lago ou mar", 125}, {T::Escoamento, "Outra forma", 127},
-      {T::Paredes, "Adobe", 116},              {T::Paredes, "Outros", 116},
-      {T::Paredes, "Alvenaria Revestida", 109}, {T::Paredes, "Palha ", std::nullopt},
-      {T::Acesso, " Asfalto ", 89},            {T::Acesso, "Chão Batido", 90},
-      {T::Acesso, "Chão Batido ", std::nullopt}, {T::Acesso, " Outro", 92},
-      {T::Domicilio, " Casa ", 85},            {T::Domicilio, "Apartamento", 86},
-      {T::Domicilio, " Apartamento", std::nullopt}, {T::Domicilio, "Cômodo ", 87},
-      {T::Tratamento, "Mineral", 152},         {T::Tratamento, "Sem tratamento", 100},
-      {T::Renda, "003", 7},                    {T::Renda, "004", 5},
-      {T::Renda, "A04", 6},                    {T::Renda, "1/4", 1},
-      {T::Renda, "3", std::nullopt},           {T::Renda, "", std::nullopt},
+      {T::Abastecimento, "Rede pública", 117},
+      {T::Abastecimento, "Outros", 121},
+      {T::Abastecimento, " Cisterna", std::nullopt},
+      {T::PosseTerra, "Posseiro", 104},
+      {T::PosseTerra, "Banco da Terra", 107},
+      {T::PosseTerra, "Não se aplica", 108},
+      {T::Lixo, "Queimado/enterrado", 94},
+      {T::Lixo, "coletado", std::nullopt},
+      {T::Escoamento, "Direto rio, lago ou mar", 125},
+      {T::Escoamento, "Outra forma", 127},
+      {T::Paredes, "Adobe", 116},
+      {T::Paredes, "Outros", 116},
+      {T::Paredes, "Alvenaria Revestida", 109},
+      {T::Paredes, "Palha ", std::nullopt},
+      {T::Acesso, " Asfalto ", 89},
+      {T::Acesso, "Chão Batido", 90},
+      {T::Acesso, "Chão Batido ", std::nullopt},
+      {T::Acesso, " Outro", 92},
+      {T::Domicilio, " Casa ", 85},
+      {T::Domicilio, "Apartamento", 86},
+      {T::Domicilio, " Apartamento", std::nullopt},
+      {T::Domicilio, "Cômodo ", 87},
+      {T::Tratamento, "Mineral", 152},
+      {T::Tratamento, "Sem tratamento", 100},
+      {T::Renda, "003", 7},
+      {T::Renda, "004", 5},
+      {T::Renda, "A04", 6},
+      {T::Renda, "1/4", 1},
+      {T::Renda, "3", std::nullopt},
+      {T::Renda, "", std::nullopt},
   };
   for (const Caso& k : casos)
     EXPECT_EQ(CodigoCDT(k.tabela, k.texto), k.codigo) << static_cast<int>(k.tabela) << " '" << k.texto << "'";
@@ -103,12 +118,21 @@ bool TemCDT(const std::string& texto, const std::string& trecho) { return texto.
 
 TEST(MapeamentoCDT, WhatEachKindOfPropertyWrites) {
   RegistroCDT r;
-  const ColunasCDT pessoa{{"DATANASCIMENTO_ESUS", "02/01/1990"}, {"NCARTAO", "700000000000001"}, {"CPF", "111.222.333-96"},
-                       {"MICROAREA", "01"}, {"FAMILIA", "0007"}, {"MES_RESIDE", "13"}, {"ANO_RESIDE", "2020"}};
+  const ColunasCDT pessoa{{"DATANASCIMENTO_ESUS", "02/01/1990"},
+                          {"NCARTAO", "700000000000001"},
+                          {"CPF", "111.222.333-96"},
+                          {"MICROAREA", "01"},
+                          {"FAMILIA", "0007"},
+                          {"MES_RESIDE", "13"},
+                          {"ANO_RESIDE", "2020"}};
   // A school with a responsible: a family, no conditions, animals or home telephone.
-  const std::string escola = r.Texto({{"TP_IMOVEL", "Escola"}, {"CNS_RESPONSAVEL", "700000000000001"},
-                                      {"QTD_MORADORES", "1"}, {"FONE_RES", "(38)3221-4567"}, {"FLG_GATO", "S"},
-                                      {"QT_ANIMAIS", "1"}, {"MICROAREA", "FA"}},
+  const std::string escola = r.Texto({{"TP_IMOVEL", "Escola"},
+                                      {"CNS_RESPONSAVEL", "700000000000001"},
+                                      {"QTD_MORADORES", "1"},
+                                      {"FONE_RES", "(38)3221-4567"},
+                                      {"FLG_GATO", "S"},
+                                      {"QT_ANIMAIS", "1"},
+                                      {"MICROAREA", "FA"}},
                                      pessoa);
   EXPECT_FALSE(TemCDT(escola, "condicaoMoradia"));
   EXPECT_FALSE(TemCDT(escola, "nimaisNoDomicilio"));
@@ -129,7 +153,9 @@ TEST(MapeamentoCDT, WhatEachKindOfPropertyWrites) {
   EXPECT_FALSE(TemCDT(abrigo, "stAnimaisNoDomicilio"));
   // A refused institution keeps its institution, nothing of its conditions.
   const std::string recusada = r.Texto({{"TP_IMOVEL", "Instituição de longa permanência para idosos"},
-                                        {"FLG_ESUS_RECUSA", "S"}, {"CNS_RESPONSAVEL", "7"}, {"QTD_MORADORES", "5"}});
+                                        {"FLG_ESUS_RECUSA", "S"},
+                                        {"CNS_RESPONSAVEL", "7"},
+                                        {"QTD_MORADORES", "5"}});
   EXPECT_TRUE(TemCDT(recusada, "<instituicaoPermanencia>"));
   EXPECT_FALSE(TemCDT(recusada, "condicaoMoradia"));
   EXPECT_FALSE(TemCDT(recusada, "familias"));
@@ -176,7 +202,8 @@ TEST(MapeamentoCDT, ColumnsThatKeepTheHouseholdOut) {
   semData["QTD_MORADORES"] = "2";
   EXPECT_THROW(r.Texto(semData, {{"NCARTAO", "700000000000001"}}), Exception);
   // Empty location: 83 and no rural area; "84" with a squatter: both.
-  EXPECT_TRUE(TemCDT(r.Texto({{"TP_IMOVEL", "Domicílio"}, {"TP_POSSE_TERRA", "Posseiro"}}), "<localizacao>83</localizacao>"));
+  EXPECT_TRUE(
+      TemCDT(r.Texto({{"TP_IMOVEL", "Domicílio"}, {"TP_POSSE_TERRA", "Posseiro"}}), "<localizacao>83</localizacao>"));
   EXPECT_FALSE(TemCDT(r.Texto({{"TP_IMOVEL", "Domicílio"}, {"TP_POSSE_TERRA", "Posseiro"}}), "areaProducaoRural"));
   const std::string rural = r.Texto({{"TP_IMOVEL", "Domicílio"}, {"TP_LOCALIZACAO", "84"}, {"TP_POSSE_TERRA", "Posseiro"}});
   EXPECT_TRUE(TemCDT(rural, "<areaProducaoRural>104</areaProducaoRural>"));

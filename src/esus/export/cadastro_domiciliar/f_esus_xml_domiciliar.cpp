@@ -35,8 +35,7 @@ TfrmESUS_XML_Domiciliar::TfrmESUS_XML_Domiciliar(TComponent* owner) : TfrmESUS_X
   SetCaption(".: Exportação das \"Fichas de Cadastro Domiciliar e Territorial\" desta Unidade para o ESUS em XML");
   lbTotal.SetCaption("  Cadastros Encontrados");
   btnPesquisa.SetCaption("Pesquisar Famílias");
-  for (TControl* x :
-       std::initializer_list<TControl*>{&lbAgente, &edAgente, &lbFamilia, &edFamilia, &cbSomenteNaoEnviadas})
+  for (TControl* x : std::initializer_list<TControl*>{&lbAgente, &edAgente, &lbFamilia, &edFamilia, &cbSomenteNaoEnviadas})
     x->SetParent(&pnFiltro);
   lbAgente.SetBounds(248, 6, 100, 16);
   edAgente.SetBounds(248, 26, 90, 24);

@@ -19,48 +19,55 @@ struct OpcaoCDT {
   bool aparado;  // compared trimmed
 };
 
-constexpr OpcaoCDT kAbastecimentoCDT[] = {
-    {"Rede pública", 117, false}, {"Poço ou nascente", 118, false}, {"Cisterna", 119, false},
-    {"Carro pipa", 120, false},   {"Outros", 121, false}};
-constexpr OpcaoCDT kPosseTerraCDT[] = {{"Proprietário", 101, false},  {"Parceiro / Meeiro", 102, false},
-                                 {"Assentado", 103, false},     {"Posseiro", 104, false},
-                                 {"Arrendatário", 105, false},  {"Comodatário", 106, false},
-                                 {"Banco da Terra", 107, false}, {"Não se aplica", 108, false}};
+constexpr OpcaoCDT kAbastecimentoCDT[] = {{"Rede pública", 117, false},
+                                          {"Poço ou nascente", 118, false},
+                                          {"Cisterna", 119, false},
+                                          {"Carro pipa", 120, false},
+                                          {"Outros", 121, false}};
+constexpr OpcaoCDT kPosseTerraCDT[] = {{"Proprietário", 101, false},   {"Parceiro / Meeiro", 102, false},
+                                       {"Assentado", 103, false},      {"Posseiro", 104, false},
+                                       {"Arrendatário", 105, false},   {"Comodatário", 106, false},
+                                       {"Banco da Terra", 107, false}, {"Não se aplica", 108, false}};
 constexpr OpcaoCDT kLixoCDT[] = {
     {"Coletado", 93, false}, {"Queimado/enterrado", 94, false}, {"Céu aberto", 95, false}, {"Outro", 96, false}};
 constexpr OpcaoCDT kEscoamentoCDT[] = {{"Rede pública", 122, false}, {"Fossa séptica", 123, false},
-                                 {"Fossa", 124, false},        {"Direto rio, lago ou mar", 125, false},
-                                 {"Céu aberto", 126, false},   {"Outra forma", 127, false}};
+                                       {"Fossa", 124, false},        {"Direto rio, lago ou mar", 125, false},
+                                       {"Céu aberto", 126, false},   {"Outra forma", 127, false}};
 // "Adobe" shares its code with "Outros" in the layout.
-constexpr OpcaoCDT kParedesCDT[] = {{"Alvenaria Revestida", 109, false}, {"Tijolo / alvenaria", 110, false},
-                              {"Taipa revestida", 111, false},     {"Taipa não revestida", 112, false},
-                              {"Madeira", 113, false},             {"Material aproveitado", 114, false},
-                              {"Palha", 115, false},               {"Adobe", 116, false},
-                              {"Outros", 116, false}};
+constexpr OpcaoCDT kParedesCDT[] = {{"Alvenaria Revestida", 109, false},
+                                    {"Tijolo / alvenaria", 110, false},
+                                    {"Taipa revestida", 111, false},
+                                    {"Taipa não revestida", 112, false},
+                                    {"Madeira", 113, false},
+                                    {"Material aproveitado", 114, false},
+                                    {"Palha", 115, false},
+                                    {"Adobe", 116, false},
+                                    {"Outros", 116, false}};
 constexpr OpcaoCDT kAcessoCDT[] = {
     {"Asfalto", 89, true}, {"Chão Batido", 90, false}, {"Fluvial", 91, true}, {"Outro", 92, true}};
-constexpr OpcaoCDT kDomicilioCDT[] = {{"Casa", 85, true}, {"Apartamento", 86, false}, {"Cômodo", 87, true}, {"Outro", 88, true}};
+constexpr OpcaoCDT kDomicilioCDT[] = {
+    {"Casa", 85, true}, {"Apartamento", 86, false}, {"Cômodo", 87, true}, {"Outro", 88, true}};
 constexpr OpcaoCDT kTratamentoCDT[] = {{"Filtração", 97, false},
-                                 {"Fervura", 98, false},
-                                 {"Cloração", 99, false},
-                                 {"Sem tratamento", 100, false},
-                                 {"Mineral", 152, false}};
+                                       {"Fervura", 98, false},
+                                       {"Cloração", 99, false},
+                                       {"Sem tratamento", 100, false},
+                                       {"Mineral", 152, false}};
 // The layout's codes do not follow the options' order.
 constexpr OpcaoCDT kRendaCDT[] = {{"1/4", 1, false}, {"1/2", 2, false}, {"001", 3, false}, {"002", 4, false},
-                            {"003", 7, false}, {"004", 5, false}, {"A04", 6, false}};
+                                  {"003", 7, false}, {"004", 5, false}, {"A04", 6, false}};
 constexpr OpcaoCDT kImovelCDT[] = {{"Domicílio", 1, false},
-                             {"Comércio", 2, false},
-                             {"Terreno baldio", 3, false},
-                             {"Ponto estratégico", 4, false},
-                             {"Escola", 5, false},
-                             {"Creche", 6, false},
-                             {"Abrigo", 7, false},
-                             {"Instituição de longa permanência para idosos", 8, false},
-                             {"Unidade prisional", 9, false},
-                             {"Unidade de medida sócio educativa", 10, false},
-                             {"Delegacia", 11, false},
-                             {"Estabelecimento religioso", 12, false},
-                             {"Outros", 99, false}};
+                                   {"Comércio", 2, false},
+                                   {"Terreno baldio", 3, false},
+                                   {"Ponto estratégico", 4, false},
+                                   {"Escola", 5, false},
+                                   {"Creche", 6, false},
+                                   {"Abrigo", 7, false},
+                                   {"Instituição de longa permanência para idosos", 8, false},
+                                   {"Unidade prisional", 9, false},
+                                   {"Unidade de medida sócio educativa", 10, false},
+                                   {"Delegacia", 11, false},
+                                   {"Estabelecimento religioso", 12, false},
+                                   {"Outros", 99, false}};
 
 std::optional<int64_t> BuscaCDT(std::span<const OpcaoCDT> tabela, std::string_view texto) {
   const std::string aparado = Trim(texto);

@@ -21,9 +21,7 @@ using TLinhaCDT = TLinhaCI;
 // The code tables over the stored option texts. Each row compares as it was built:
 // "Chão Batido" and "Apartamento" exactly as stored, the other access and dwelling
 // kinds trimmed, every other table exactly.
-enum class TTabelaCDT {
-  Abastecimento, PosseTerra, Lixo, Escoamento, Paredes, Acesso, Domicilio, Tratamento, Renda
-};
+enum class TTabelaCDT { Abastecimento, PosseTerra, Lixo, Escoamento, Paredes, Acesso, Domicilio, Tratamento, Renda };
 std::optional<int64_t> CodigoCDT(TTabelaCDT tabela, std::string_view texto);
 // "tipoDeImovel": any text in no row (blank included) gives 1.
 int64_t TipoImovelCDT(std::string_view texto);
