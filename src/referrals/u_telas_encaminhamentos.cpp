@@ -12,6 +12,7 @@
 #include "referrals/f_mostra_encaminhamentos.h"
 #include "referrals/f_mostra_paciente_guias.h"
 #include "referrals/f_solicitacoes.h"
+#include "referrals/f_solicitacoes_cotas_unidades.h"
 #include "referrals/f_repetir_guia_enca.h"
 #include "referrals/f_enca_modelo.h"
 #include "referrals/f_encaminhamento_bloqueado.h"
@@ -40,6 +41,11 @@ bool PedeSenha(TfrmAviso_Bloqueio& f, TDataSet& linha, std::string& digitada) {
 }  // namespace
 
 void RegistraTelasEncaminhamentos() {
+  // Tag 0 to 3: the limit the municipality keeps (quantity or value, requested or
+  // scheduled), set by the main form from FLG_ENCA_TIPO_COTA.
+  RegisterForm("frmSolicitacoes_Cotas_Unidade", []() -> TForm& { return frmSolicitacoes_Cotas_Unidade(); });
+  RegistraTela("frmSolicitacoes_Cotas_Unidade",
+               [](TPedidoTela& p) { MostraTela(frmSolicitacoes_Cotas_Unidade(), p); });
   // Tag 0 (main menu) or 10 (a search's "Novo": insert one type and close).
   RegisterForm("frmTipo_Encaminhamento", []() -> TForm& { return frmTipo_Encaminhamento(); });
   RegistraTela("frmTipo_Encaminhamento", [](TPedidoTela& p) { MostraTela(frmTipo_Encaminhamento(), p); });
