@@ -94,6 +94,7 @@ void TfrmCotas_Base::Liga(std::span<const TColumnRow> colunas, std::initializer_
   ds.OnNewRecord = [this](TDataSet& d) {
     d.FieldByName("ANO").SetAsString(pkEncCot_Ano);
     d.FieldByName("MES").SetAsString(pkEncCot_Mes);
+    NovaLinha(d);
   };
   ds.BeforePost = [this](TDataSet& d) {
     if (d.FieldByName("ANO").IsNull()) d.FieldByName("ANO").SetAsString(pkEncCot_Ano);

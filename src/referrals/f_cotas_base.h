@@ -73,6 +73,7 @@ class TfrmCotas_Base : public TForm {
   // "Salvar" and "Cancelar" follow the dataset's state instead of the actions.
   virtual bool BotoesPeloEstado() const { return false; }
   virtual void MostraColunas() {}  // at show, by the Tag
+  virtual void NovaLinha(TDataSet&) {}  // after ANO and MES of a new row
 
   // The screen's dataset and columns, once its own members exist.
   void Liga(std::span<const TColumnRow> Colunas, std::initializer_list<const char*> Editaveis);

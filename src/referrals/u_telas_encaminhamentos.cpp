@@ -13,6 +13,7 @@
 #include "referrals/f_mostra_paciente_guias.h"
 #include "referrals/f_solicitacoes.h"
 #include "referrals/f_solicitacoes_cotas_unidades.h"
+#include "referrals/f_solicitacoes_cotas_vagas.h"
 #include "referrals/f_repetir_guia_enca.h"
 #include "referrals/f_enca_modelo.h"
 #include "referrals/f_encaminhamento_bloqueado.h"
@@ -46,6 +47,9 @@ void RegistraTelasEncaminhamentos() {
   RegisterForm("frmSolicitacoes_Cotas_Unidade", []() -> TForm& { return frmSolicitacoes_Cotas_Unidade(); });
   RegistraTela("frmSolicitacoes_Cotas_Unidade",
                [](TPedidoTela& p) { MostraTela(frmSolicitacoes_Cotas_Unidade(), p); });
+  // Tag 0 the value requested, 1 the value scheduled (FLG_ENCA_TIPO_COTA "T", "G").
+  RegisterForm("frmSolicitacoes_Cotas_Vaga", []() -> TForm& { return frmSolicitacoes_Cotas_Vaga(); });
+  RegistraTela("frmSolicitacoes_Cotas_Vaga", [](TPedidoTela& p) { MostraTela(frmSolicitacoes_Cotas_Vaga(), p); });
   // Tag 0 (main menu) or 10 (a search's "Novo": insert one type and close).
   RegisterForm("frmTipo_Encaminhamento", []() -> TForm& { return frmTipo_Encaminhamento(); });
   RegistraTela("frmTipo_Encaminhamento", [](TPedidoTela& p) { MostraTela(frmTipo_Encaminhamento(), p); });

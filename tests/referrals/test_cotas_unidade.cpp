@@ -10,6 +10,7 @@
 #include "platform/core/errors.h"
 #include "platform/ui/actions.h"
 #include "referrals/f_solicitacoes_cotas_unidades.h"
+#include "referrals/f_solicitacoes_cotas_vagas.h"
 #include "referrals/u_competencia.h"
 #include "support_sessao/sessao.h"
 
@@ -171,4 +172,76 @@ TEST(CotasUnidade, MonthsRecountImportAndChecks) {
                      "SELECT COALESCE(QTD_ESTIMADA, -1) || '/' || VLR_ESTIMADO FROM ENCA_COTAS_UNIDADE WHERE ANO = "
                      "'2026' AND MES = '08' AND CD_UNIDADE = 1"),
             "-1/150.00");
+}
+
+TEST(CotasVaga, ImportRecountsTheScheduledValueAndDeleteStoresAtOnce) {
+  RelogioTeste relogio(EncodeDate(2025, 1, 15) + EncodeTime(9, 0, 0, 0));
+  test::Modulo m;
+  for (const char* sql : {
+           "UPDATE DADOSMUNICIPIOS SET FLG_ENCA_TIPO_COTA = 'G'",
+           "INSERT INTO ENCA_TIPO_VAGA (CD_ENCA_TIPO_VAGA, DE_ENCA_TIPO_VAGA) VALUES ('9Q', 'COTA TESTE')",
+           "INSERT INTO CADSERVICO (CD_SERVICO, DE_SERVICO, VALOR) VALUES (99101, 'SERVIÇO DA COTA', 40)",
+           // Requested in December, scheduled in January: two items of 40.
+           "INSERT INTO ENCAMINHAMENTO (ID_GUIA_ENCA, NMATRICULA, CD_ENCAM, CD_UNIDADE, DT_GUIA_ENCA, DATA_AGENDADA, "
+           "CD_ENCA_TIPO_VAGA) VALUES (99501, 1, 160, 1, '2024-12-20', '2025-01-10', '9Q')",
+           "INSERT INTO ENCA_PROCED (ID_GUIA_ENCA, ID_ITEM, CD_SERVICO) VALUES (99501, 1, 99101)",
+           "INSERT INTO ENCA_PROCED (ID_GUIA_ENCA, ID_ITEM, CD_SERVICO) VALUES (99501, 2, 99101)",
+           "INSERT INTO ENCA_COTAS_VAGA (ANO, MES, CD_ENCA_TIPO_VAGA, VLR_ESTIMADO) VALUES ('2024', '12', '9Q', 1000)",
+           "INSERT INTO ENCA_COTAS_VAGA (ANO, MES, CD_ENCA_TIPO_VAGA, VLR_ESTIMADO) VALUES ('2024', '12', '01', 500)",
+       })
+    test::Executa(m.dbs.main, sql);
+  auto c = test::SessaoNaUnidade(m);
+  ASSERT_FALSE(c->Ended()) << c->EndMessage();
+  c->Run([] { MainForm().aclMenu.Find("Ate_Locais_Vagas")->Execute(); });
+  ASSERT_EQ(c->TopForm(), "frmSolicitacoes_Cotas_Vaga");
+  EXPECT_EQ(c->RowCount("dbgCotas"), 0);
+  c->Run([] {
+    TDBGrid& g = frmSolicitacoes_Cotas_Vaga().dbgCotas;
+    EXPECT_FALSE(g.ColumnByField("VLR_ABERTO")->Visible);
+    EXPECT_TRUE(g.ColumnByField("VLR_AGENDADO")->Visible);
+  });
+  EXPECT_FALSE(c->Enabled("btnSalvar"));
+
+  const std::string conta = "SELECT COUNT(*) FROM ENCA_COTAS_VAGA WHERE ANO = '2025' AND MES = '01'";
+  for (int vez = 0; vez < 2; ++vez) {
+    c->AnswerNext(mrYes);
+    c->Click("btnDuplicar");
+    test::FechaMensagens(*c);
+    EXPECT_EQ(test::Um(m.dbs, conta), "2") << vez;
+  }
+  // The silent recount after the import: January's scheduled value of the type.
+  EXPECT_EQ(test::Um(m.dbs,
+                     "SELECT VLR_ESTIMADO || '/' || VLR_AGENDADO FROM ENCA_COTAS_VAGA WHERE ANO = '2025' AND MES = "
+                     "'01' AND CD_ENCA_TIPO_VAGA = '9Q'"),
+            "1000.00/80.00");
+  int linha = -1;
+  for (int i = 0; i < c->RowCount("dbgCotas"); ++i)
+    if (c->Cell("dbgCotas", i, "CD_ENCA_TIPO_VAGA") == "9Q") linha = i;
+  ASSERT_GE(linha, 0);
+  EXPECT_EQ(c->Cell("dbgCotas", linha, "VLR_DISPONIVEL_A"), "920,00");
+
+  // A new row has code 0, which is no type; "Salvar" follows the editing.
+  c->Run([] {
+    TClientDataSet& ds = frmSolicitacoes_Cotas_Vaga().cdsEncCotVag;
+    ds.Append();
+    EXPECT_EQ(ds.FieldByName("CD_ENCA_TIPO_VAGA").AsString(), "0");
+    EXPECT_THROW(ds.Post(), EAbort);
+  });
+  EXPECT_EQ(c->MessageText(), "Informe o tipo de vaga ou tecle ESC para cancelar o lançamento!");
+  test::FechaMensagens(*c);
+  EXPECT_TRUE(c->Enabled("btnSalvar"));
+  c->Click("btnCancelar");
+  EXPECT_FALSE(c->Enabled("btnSalvar"));
+
+  // Deleting asks, then stores at once.
+  c->SelectRow("dbgCotas", linha);
+  c->AnswerNext(mrNo);
+  c->Click("btnExcluir");
+  EXPECT_EQ(test::Um(m.dbs, conta), "2");
+  c->SelectRow("dbgCotas", linha);
+  c->AnswerNext(mrYes);
+  c->Click("btnExcluir");
+  EXPECT_EQ(c->Messages().back(), "Tem certeza que deseja excluir essa cota?");
+  EXPECT_EQ(test::Um(m.dbs, conta), "1");
+  EXPECT_EQ(test::Um(m.dbs, "SELECT CD_ENCA_TIPO_VAGA FROM ENCA_COTAS_VAGA WHERE ANO = '2025' AND MES = '01'"), "01");
 }
