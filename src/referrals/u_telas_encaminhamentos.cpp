@@ -14,6 +14,7 @@
 #include "referrals/f_solicitacoes.h"
 #include "referrals/f_solicitacoes_cotas_unidades.h"
 #include "referrals/f_solicitacoes_cotas_vagas.h"
+#include "referrals/f_cota_mensal_encaminhamento.h"
 #include "referrals/f_repetir_guia_enca.h"
 #include "referrals/f_enca_modelo.h"
 #include "referrals/f_encaminhamento_bloqueado.h"
@@ -50,6 +51,15 @@ void RegistraTelasEncaminhamentos() {
   // Tag 0 the value requested, 1 the value scheduled (FLG_ENCA_TIPO_COTA "T", "G").
   RegisterForm("frmSolicitacoes_Cotas_Vaga", []() -> TForm& { return frmSolicitacoes_Cotas_Vaga(); });
   RegistraTela("frmSolicitacoes_Cotas_Vaga", [](TPedidoTela& p) { MostraTela(frmSolicitacoes_Cotas_Vaga(), p); });
+  // In: pLocal (the destination) and pDataBase (a day of the month shown).
+  RegisterForm("frmSolicitacoes_Resumo_Mensal", []() -> TForm& { return frmSolicitacoes_Resumo_Mensal(); });
+  RegistraTela("frmSolicitacoes_Resumo_Mensal", [](TPedidoTela& p) {
+    TfrmSolicitacoes_Resumo_Mensal& f = frmSolicitacoes_Resumo_Mensal();
+    f.pLocal = p.Valor("pLocal");
+    const Variant base = p.Valor("pDataBase");
+    f.pDataBase = base.IsNull() ? Date() : base.AsDateTime();
+    MostraTela(f, p);
+  });
   // Tag 0 (main menu) or 10 (a search's "Novo": insert one type and close).
   RegisterForm("frmTipo_Encaminhamento", []() -> TForm& { return frmTipo_Encaminhamento(); });
   RegistraTela("frmTipo_Encaminhamento", [](TPedidoTela& p) { MostraTela(frmTipo_Encaminhamento(), p); });

@@ -11,6 +11,7 @@
 #include "platform/ui/actions.h"
 #include "referrals/f_solicitacoes_cotas_unidades.h"
 #include "referrals/f_solicitacoes_cotas_vagas.h"
+#include "frame/u_registro_telas.h"
 #include "referrals/u_competencia.h"
 #include "support_sessao/sessao.h"
 
@@ -244,4 +245,51 @@ TEST(CotasVaga, ImportRecountsTheScheduledValueAndDeleteStoresAtOnce) {
   EXPECT_EQ(c->Messages().back(), "Tem certeza que deseja excluir essa cota?");
   EXPECT_EQ(test::Um(m.dbs, conta), "1");
   EXPECT_EQ(test::Um(m.dbs, "SELECT CD_ENCA_TIPO_VAGA FROM ENCA_COTAS_VAGA WHERE ANO = '2025' AND MES = '01'"), "01");
+}
+
+TEST(ResumoMensal, WaitingScheduledTotalsAndTheBalanceOfTheMonth) {
+  test::Modulo m;
+  for (const char* sql : {
+           "INSERT INTO TELEFONES_UTEIS (CONT, LUGAR, VLR_COTA_MENSAL) VALUES (9901, 'CLINICA DA COTA', 1000)",
+           "INSERT INTO CADSERVICO (CD_SERVICO, DE_SERVICO, VALOR) VALUES (99101, 'SERVIÇO DA COTA', 40)",
+           "INSERT INTO CADSERVICO (CD_SERVICO, DE_SERVICO, VALOR) VALUES (99102, 'OUTRO SERVIÇO', 12.5)",
+           // Waiting, requested in January.
+           "INSERT INTO ENCAMINHAMENTO (ID_GUIA_ENCA, NMATRICULA, CD_ENCAM, CD_UNIDADE, DT_GUIA_ENCA, CD_DESTINO) "
+           "VALUES (99601, 1, 160, 1, '2025-01-05', 9901)",
+           "INSERT INTO ENCA_PROCED (ID_GUIA_ENCA, ID_ITEM, CD_SERVICO) VALUES (99601, 1, 99101)",
+           "INSERT INTO ENCA_PROCED (ID_GUIA_ENCA, ID_ITEM, CD_SERVICO) VALUES (99601, 2, 99102)",
+           // Requested in December, scheduled in January.
+           "INSERT INTO ENCAMINHAMENTO (ID_GUIA_ENCA, NMATRICULA, CD_ENCAM, CD_UNIDADE, DT_GUIA_ENCA, DATA_AGENDADA, "
+           "CD_DESTINO) VALUES (99602, 1, 160, 1, '2024-12-20', '2025-01-31', 9901)",
+           "INSERT INTO ENCA_PROCED (ID_GUIA_ENCA, ID_ITEM, CD_SERVICO) VALUES (99602, 1, 99101)",
+           "INSERT INTO ENCA_PROCED (ID_GUIA_ENCA, ID_ITEM, CD_SERVICO) VALUES (99602, 2, 99101)",
+       })
+    test::Executa(m.dbs.main, sql);
+  auto c = test::SessaoNaUnidade(m);
+  ASSERT_FALSE(c->Ended()) << c->EndMessage();
+  c->Run([] {
+    TPedidoTela p{"", "frmSolicitacoes_Resumo_Mensal", 0};
+    p.Com("pLocal", Variant(9901)).Com("pDataBase", Variant::FromDate(EncodeDate(2025, 1, 17)));
+    AbreTela(std::move(p), "Resumo Mensal");
+  });
+  ASSERT_EQ(c->TopForm(), "frmSolicitacoes_Resumo_Mensal");
+  auto totais = [&] {
+    return c->Text("pnMes") + " " + c->Text("lblQTD_LANCADO") + " " + c->Text("lblQTD_AGENDADO") + " " +
+           c->Text("lblTOT_LANCADO") + " " + c->Text("lblTOT_AGENDADO") + " " + c->Text("lblSaldoM");
+  };
+  EXPECT_EQ(c->Text("lblLocal"), "CLINICA DA COTA");
+  EXPECT_EQ(c->Text("lblCota"), "1.000,00");
+  EXPECT_EQ(totais(), "01/2025 2 2 4 80,00 920,00");
+  ASSERT_EQ(c->RowCount("dbgResumo"), 2);  // the hidden totals of each row come last
+  EXPECT_EQ(c->Row("dbgResumo", 0), (std::vector<std::string>{"SERVIÇO DA COTA", "40,00", "3", "2", "1", "40,00", "80,00"}));
+  EXPECT_EQ(c->Row("dbgResumo", 1), (std::vector<std::string>{"OUTRO SERVIÇO", "12,50", "1", "0", "1", "12,50", "0,00"}));
+  // A month without referrals leaves the whole quota.
+  c->Click("btnProximo");
+  EXPECT_EQ(totais(), "02/2025 0 0 0 0,00 1.000,00");
+  EXPECT_EQ(c->RowCount("dbgResumo"), 0);
+  c->Click("btnAnterior");
+  c->Click("btnAnterior");
+  // December: the scheduled referral was requested then, and waits no more.
+  EXPECT_EQ(totais(), "12/2024 0 0 0 0,00 1.000,00");
+  EXPECT_EQ(c->RowCount("dbgResumo"), 1);
 }
