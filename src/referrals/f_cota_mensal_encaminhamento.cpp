@@ -11,14 +11,15 @@
 
 namespace vel {
 
-TfrmSolicitacoes_Resumo_Mensal& frmSolicitacoes_Resumo_Mensal() {
-  return SessionInstance<TfrmSolicitacoes_Resumo_Mensal>();
-}
+TfrmSolicitacoes_Resumo_Mensal& frmSolicitacoes_Resumo_Mensal() { return SessionInstance<TfrmSolicitacoes_Resumo_Mensal>(); }
 
 namespace {
 
 constexpr TLayoutRow kLayout[] = {
-    {.Name = "frmSolicitacoes_Resumo_Mensal", .Height = 520, .Width = 820, .Caption = " .: Cota Mensal para Encaminhamentos"},
+    {.Name = "frmSolicitacoes_Resumo_Mensal",
+     .Height = 520,
+     .Width = 820,
+     .Caption = " .: Cota Mensal para Encaminhamentos"},
     {.Name = "pnTopo", .Align = alTop, .Height = 64},
     {.Name = "lblLocal", .Parent = "pnTopo", .Bounds = {10, 8, 500, 20}, .FontBold = true, .FontSize = 11},
     {.Name = "lblCotaTitulo", .Parent = "pnTopo", .Bounds = {10, 36, 110, 17}},

@@ -36,12 +36,26 @@ constexpr TLayoutRow kLayoutCotas[] = {
 bool Vazia(TField& f) { return f.IsNull() || Trim(f.AsString()).empty(); }
 double Numero(TField& f) { return f.IsNull() ? 0 : f.AsFloat(); }
 
-// What the recount may change, per key.
-std::map<std::string, std::vector<double>> Fotografia(TClientDataSet& ds, const char* chave,
+std::vector<std::string> Nomes(const std::string& lista) {
+  std::vector<std::string> r;
+  size_t i = 0;
+  for (size_t j; (j = lista.find(';', i)) != std::string::npos; i = j + 1) r.push_back(lista.substr(i, j - i));
+  r.push_back(lista.substr(i));
+  return r;
+}
+
+std::string ChaveDaLinha(TDataSet& ds, const std::vector<std::string>& campos) {
+  std::string k;
+  for (const std::string& c : campos) k += Trim(ds.FieldByName(c).AsString()) + '\x1f';
+  return k;
+}
+
+// What the recount may change, per row.
+std::map<std::string, std::vector<double>> Fotografia(TClientDataSet& ds, const std::vector<std::string>& chaves,
                                                       const std::vector<const char*>& usados) {
   std::map<std::string, std::vector<double>> m;
   for (ds.First(); !ds.Eof(); ds.Next()) {
-    std::vector<double>& v = m[Trim(ds.FieldByName(chave).AsString())];
+    std::vector<double>& v = m[ChaveDaLinha(ds, chaves)];
     for (const char* u : usados) v.push_back(Numero(ds.FieldByName(u)));
   }
   ds.First();
@@ -62,8 +76,11 @@ TfrmCotas_Base::TfrmCotas_Base(TComponent* owner, std::string_view nome) : TForm
   dbgCotas.OnKeyDown = [this](TComponent&, int& Key, TShiftState) {
     if (!dbgCotas.Editable() || !Cotas().Active()) return;
     TeclaItens(Cotas(), Key,
-               {.Incluir = [this] { Incluir(); }, .Excluir = [this] { Excluir(); }, .F2 = [this] { EscolheChave(); },
-                .F4 = {}, .F8 = {}});
+               {.Incluir = [this] { Incluir(); },
+                .Excluir = [this] { Excluir(); },
+                .F2 = [this] { EscolheChave(); },
+                .F4 = [this] { TeclaF4(); },
+                .F8 = {}});
   };
   btnAbrir.OnClick = [this](TComponent&) { btnAbrirClick(); };
   btnAnterior.OnClick = [this](TComponent&) { btnAnteriorClick(); };
@@ -119,6 +136,7 @@ void TfrmCotas_Base::FormShow() {
   pDataBase = PrimeiroDiaDoMes(Date());
   edReferencia.SetText(CompetenciaDe(pDataBase).Texto());
   Botoes(false);
+  if (!ListaAoMostrar()) return btnAbrir.SetFocus();
   if (btnAbrirClick()) RecontaSilenciosa();
 }
 
@@ -138,19 +156,23 @@ void TfrmCotas_Base::RecontaSilenciosa() {
   silencioso_ = false;
 }
 
-bool TfrmCotas_Base::btnAbrirClick() {
+bool TfrmCotas_Base::btnAbrirClick() { return Lista(true); }
+
+bool TfrmCotas_Base::Lista(bool avisa) {
   const std::optional<TCompetencia> c = LeReferencia(edReferencia.Text());
   if (!c) {
     Mensagem("Informe o mês/ano de referência!", 2);
     edReferencia.SetFocus();
     return false;
   }
+  if (!PodeListar(avisa)) return false;
   TClientDataSet& ds = Cotas();
   auto abre = [&] {
     ds.Close();
     ds.SetCommandText(Classe().Get_SQL(2));
     ds.Params.ParamByName("ANO").SetAsString(c->ano);
     ds.Params.ParamByName("MES").SetAsString(c->mes);
+    ParametrosMes(ds.Params);
     ds.Open();
   };
   try {
@@ -160,6 +182,7 @@ bool TfrmCotas_Base::btnAbrirClick() {
   }
   pkEncCot_Ano = c->ano;
   pkEncCot_Mes = c->mes;
+  AposListar();
   dbgCotas.SetFocus();
   return true;
 }
@@ -167,7 +190,7 @@ bool TfrmCotas_Base::btnAbrirClick() {
 void TfrmCotas_Base::MudaMes(int sentido) {
   pDataBase = MesVizinho(pDataBase, sentido);
   edReferencia.SetText(CompetenciaDe(pDataBase).Texto());
-  if (btnAbrirClick() && RecontaAoMudar()) RecontaSilenciosa();
+  if (Lista(false) && RecontaAoMudar()) RecontaSilenciosa();
 }
 void TfrmCotas_Base::btnAnteriorClick() { MudaMes(-1); }
 void TfrmCotas_Base::btnProximoClick() { MudaMes(1); }
@@ -177,16 +200,20 @@ void TfrmCotas_Base::btnProximoClick() { MudaMes(1); }
 void TfrmCotas_Base::btnAtualizarClick() {
   TClientDataSet& ds = Cotas();
   if (!ds.Active()) return;
+  // A row only put in edit (the destinations') or a new one left blank is no change.
+  if ((ds.State() == dsEdit && !ds.Modified()) || (ds.State() == dsInsert && Vazia(ds.FieldByName(CampoChave()))))
+    ds.Cancel();
   if ((ds.State() != dsBrowse || ds.ChangeCount() > 0) && !btnSalvarClick()) return;
   const std::vector<const char*> usados = Usados();
-  const auto antes = Fotografia(ds, CampoChave(), usados);
+  const std::vector<std::string> chaves = Nomes(Chaves());
+  const auto antes = Fotografia(ds, chaves, usados);
   for (ds.First(); !ds.Eof(); ds.Next()) {
     const std::optional<TCompetencia> c =
         LeReferencia(Trim(ds.FieldByName("MES").AsString()) + "/" + Trim(ds.FieldByName("ANO").AsString()));
-    if (c) Reconta(ds.FieldByName(CampoChave()).Value(), c->Inicio());
+    if (c && !Vazia(ds.FieldByName(CampoChave()))) Reconta(ds, c->Inicio());
   }
   ds.Refresh();
-  const bool mudou = Fotografia(ds, CampoChave(), usados) != antes;
+  const bool mudou = Fotografia(ds, chaves, usados) != antes;
   if (silencioso_) return;
   Mensagem(mudou ? "Atualização realizada com sucesso!" : "Não existem atualizações a serem realizadas!", 2);
 }
@@ -204,15 +231,19 @@ void TfrmCotas_Base::btnDuplicarClick() {
     aux.SetCommandText(Classe().Get_SQL(2));
     aux.Params.ParamByName("ANO").SetAsString(anterior.ano);
     aux.Params.ParamByName("MES").SetAsString(anterior.mes);
+    ParametrosMes(aux.Params);
     aux.Open();
     if (aux.IsEmpty()) {
       aux.Close();
       return Mensagem("Não existem cotas para importar!", 2);
     }
     // A key the month already has keeps its row: a second import adds nothing.
+    const std::string chaves = Chaves();
     for (aux.First(); !aux.Eof(); aux.Next()) {
       const Variant chave = aux.FieldByName(CampoChave()).Value();
-      if (Vazia(aux.FieldByName(CampoChave())) || ds.Locate(CampoChave(), chave)) continue;
+      std::vector<Variant> valores;
+      for (const std::string& c : Nomes(chaves)) valores.push_back(aux.FieldByName(c).Value());
+      if (Vazia(aux.FieldByName(CampoChave())) || ds.Locate(chaves, valores)) continue;
       ds.Append();
       ds.FieldByName("ANO").SetAsString(atual.ano);
       ds.FieldByName("MES").SetAsString(atual.mes);

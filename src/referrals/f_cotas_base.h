@@ -60,7 +60,9 @@ class TfrmCotas_Base : public TForm {
   virtual const char* CampoChave() const = 0;
   // The used columns the recount writes, and the recount of one row's month.
   virtual std::vector<const char*> Usados() const = 0;
-  virtual void Reconta(const Variant& Chave, TDateTime Inicio) = 0;
+  virtual void Reconta(TDataSet& Linha, TDateTime Inicio) = 0;
+  // The fields that tell a row from the others of its month ("A;B"), the key by default.
+  virtual std::string Chaves() const { return CampoChave(); }
   // A row of the month before into the new one (ANO, MES and the key are set);
   // false leaves it out.
   virtual bool CopiaAnterior(TDataSet& De, TDataSet& Para) = 0;
@@ -72,8 +74,14 @@ class TfrmCotas_Base : public TForm {
   virtual bool RecontaAoMudar() const { return false; }
   // "Salvar" and "Cancelar" follow the dataset's state instead of the actions.
   virtual bool BotoesPeloEstado() const { return false; }
-  virtual void MostraColunas() {}  // at show, by the Tag
-  virtual void NovaLinha(TDataSet&) {}  // after ANO and MES of a new row
+  virtual void MostraColunas() {}          // at show, by the Tag
+  virtual void NovaLinha(TDataSet&) {}     // after ANO and MES of a new row
+  virtual void ParametrosMes(TParams&) {}  // other parameters of the month's query
+  // Whether the month can be listed (Avisa: say why not); the destination's need one.
+  virtual bool PodeListar(bool) { return true; }
+  virtual bool ListaAoMostrar() const { return true; }
+  virtual void AposListar() {}
+  virtual void TeclaF4() {}  // the grid's F4 (the destinations' vacancy type)
 
   // The screen's dataset and columns, once its own members exist.
   void Liga(std::span<const TColumnRow> Colunas, std::initializer_list<const char*> Editaveis);
@@ -82,6 +90,7 @@ class TfrmCotas_Base : public TForm {
   bool silencioso_ = false;  // the recount tells nothing and the row checks wait
 
  private:
+  bool Lista(bool Avisa);
   void FormShow();
   void MudaMes(int Sentido);
 };

@@ -9,9 +9,7 @@
 
 namespace vel {
 
-TfrmSolicitacoes_Cotas_Unidade& frmSolicitacoes_Cotas_Unidade() {
-  return SessionInstance<TfrmSolicitacoes_Cotas_Unidade>();
-}
+TfrmSolicitacoes_Cotas_Unidade& frmSolicitacoes_Cotas_Unidade() { return SessionInstance<TfrmSolicitacoes_Cotas_Unidade>(); }
 
 namespace {
 
@@ -43,8 +41,8 @@ struct TVisivel {
   unsigned tags;
 };
 constexpr TVisivel kVisiveis[] = {
-    {"QTD_ESTIMADA", 0b0011},     {"QTD_ABERTA", 0b0001},   {"QTD_DISPONIVEL_S", 0b0001}, {"QTD_AGENDADA", 0b0010},
-    {"QTD_DISPONIVEL_A", 0b0010}, {"VLR_ESTIMADO", 0b1100}, {"VLR_ABERTO", 0b0100},       {"VLR_DISPONIVEL_S", 0b0100},
+    {"QTD_ESTIMADA", 0b0011},     {"QTD_ABERTA", 0b0001},       {"QTD_DISPONIVEL_S", 0b0001}, {"QTD_AGENDADA", 0b0010},
+    {"QTD_DISPONIVEL_A", 0b0010}, {"VLR_ESTIMADO", 0b1100},     {"VLR_ABERTO", 0b0100},       {"VLR_DISPONIVEL_S", 0b0100},
     {"VLR_AGENDADO", 0b1000},     {"VLR_DISPONIVEL_A", 0b1000},
 };
 
@@ -102,7 +100,8 @@ std::vector<const char*> TfrmSolicitacoes_Cotas_Unidade::Usados() const {
 }
 
 // The requested and the scheduled counters, each counted as the saves count it.
-void TfrmSolicitacoes_Cotas_Unidade::Reconta(const Variant& chave, TDateTime inicio) {
+void TfrmSolicitacoes_Cotas_Unidade::Reconta(TDataSet& linha, TDateTime inicio) {
+  const Variant chave = linha.FieldByName(CampoChave()).Value();
   RecontaCota('U', chave, inicio);
   RecontaCota('u', chave, inicio);
 }
@@ -136,10 +135,8 @@ void TfrmSolicitacoes_Cotas_Unidade::Incluir() {
 void TfrmSolicitacoes_Cotas_Unidade::EscolheChave() {
   if (!cdsEncCotUni.Active()) return;
   Botoes(true);
-  if (cdsEncCotUni.IsEmpty())
-    cdsEncCotUni.Append();
-  else if (cdsEncCotUni.State() == dsBrowse)
-    cdsEncCotUni.Edit();
+  if (cdsEncCotUni.IsEmpty()) cdsEncCotUni.Append();
+  else if (cdsEncCotUni.State() == dsBrowse) cdsEncCotUni.Edit();
   PesquisaCampo("Unidade Saúde", "CADUNI", "CD_UNIDADE", "NOMEFANTASIA", cdsEncCotUni.FieldByName("CD_UNIDADE"));
   dbgCotas.SetFocus();
 }

@@ -21,7 +21,7 @@ class TfrmSolicitacoes_Cotas_Unidade final : public TfrmCotas_Base {
   const TClasse_Base& Classe() const override;
   const char* CampoChave() const override { return "CD_UNIDADE"; }
   std::vector<const char*> Usados() const override;
-  void Reconta(const Variant& Chave, TDateTime Inicio) override;
+  void Reconta(TDataSet& Linha, TDateTime Inicio) override;
   bool CopiaAnterior(TDataSet& De, TDataSet& Para) override;
   const char* ChecaLinha(TDataSet& Linha) override;
   void EscolheChave() override;

@@ -88,7 +88,8 @@ void TfrmSolicitacoes_Cotas_Vaga::MostraColunas() {
 
 std::vector<const char*> TfrmSolicitacoes_Cotas_Vaga::Usados() const { return {"VLR_ABERTO", "VLR_AGENDADO"}; }
 
-void TfrmSolicitacoes_Cotas_Vaga::Reconta(const Variant& chave, TDateTime inicio) {
+void TfrmSolicitacoes_Cotas_Vaga::Reconta(TDataSet& linha, TDateTime inicio) {
+  const Variant chave = linha.FieldByName(CampoChave()).Value();
   RecontaCota('T', chave, inicio);
   RecontaCota('t', chave, inicio);
 }
@@ -100,10 +101,8 @@ bool TfrmSolicitacoes_Cotas_Vaga::CopiaAnterior(TDataSet& de, TDataSet& para) {
 }
 
 const char* TfrmSolicitacoes_Cotas_Vaga::ChecaLinha(TDataSet& ds) {
-  if (SemTipo(ds.FieldByName("CD_ENCA_TIPO_VAGA")))
-    return "Informe o tipo de vaga ou tecle ESC para cancelar o lançamento!";
-  if (ds.FieldByName("VLR_ESTIMADO").IsNull())
-    return "Informe o valor disponível ou tecle ESC para cancelar o lançamento!";
+  if (SemTipo(ds.FieldByName("CD_ENCA_TIPO_VAGA"))) return "Informe o tipo de vaga ou tecle ESC para cancelar o lançamento!";
+  if (ds.FieldByName("VLR_ESTIMADO").IsNull()) return "Informe o valor disponível ou tecle ESC para cancelar o lançamento!";
   return nullptr;
 }
 
@@ -117,10 +116,8 @@ void TfrmSolicitacoes_Cotas_Vaga::Incluir() {
 
 void TfrmSolicitacoes_Cotas_Vaga::EscolheChave() {
   if (!cdsEncCotVag.Active()) return;
-  if (cdsEncCotVag.IsEmpty())
-    cdsEncCotVag.Append();
-  else if (cdsEncCotVag.State() == dsBrowse)
-    cdsEncCotVag.Edit();
+  if (cdsEncCotVag.IsEmpty()) cdsEncCotVag.Append();
+  else if (cdsEncCotVag.State() == dsBrowse) cdsEncCotVag.Edit();
   PesquisaCampoNovo("Tipo de Vaga/Prioridade", "ENCA_TIPO_VAGA", "CD_ENCA_TIPO_VAGA", "DE_ENCA_TIPO_VAGA",
                     cdsEncCotVag.FieldByName("CD_ENCA_TIPO_VAGA"), "frmTipo_Vaga_Encaminhamento");
   dbgCotas.SetFocus();

@@ -11,6 +11,7 @@
 #include "platform/ui/actions.h"
 #include "referrals/f_solicitacoes_cotas_unidades.h"
 #include "referrals/f_solicitacoes_cotas_vagas.h"
+#include "referrals/f_solicitacoes_vagas_destinos.h"
 #include "frame/u_registro_telas.h"
 #include "referrals/u_competencia.h"
 #include "support_sessao/sessao.h"
@@ -23,8 +24,8 @@ TEST(Competencia, ReferenceAndTheMonthsAround) {
     const char* ano;  // null: refused
     const char* mes;
   };
-  const Caso casos[] = {{"03/2025", "2025", "03"}, {" 12/2024 ", "2024", "12"}, {"3/2025", nullptr, nullptr},
-                        {"13/2025", nullptr, nullptr}, {"00/2025", nullptr, nullptr}, {"ab/2025", nullptr, nullptr},
+  const Caso casos[] = {{"03/2025", "2025", "03"},     {" 12/2024 ", "2024", "12"},    {"3/2025", nullptr, nullptr},
+                        {"13/2025", nullptr, nullptr}, {"00/2025", nullptr, nullptr},  {"ab/2025", nullptr, nullptr},
                         {"03-2025", nullptr, nullptr}, {"03/20255", nullptr, nullptr}, {"", nullptr, nullptr}};
   for (const Caso& c : casos) {
     const auto r = LeReferencia(c.texto);
@@ -80,8 +81,9 @@ TEST(CotasUnidade, MonthsRecountImportAndChecks) {
   EXPECT_EQ(c->Text("edReferencia"), "01/2025");
   // The recount at show is silent and a count over nothing is 0.
   EXPECT_FALSE(c->HasMessage()) << c->MessageText();
-  EXPECT_EQ(test::Um(m.dbs, "SELECT QTD_ABERTA || '/' || VLR_ABERTO FROM ENCA_COTAS_UNIDADE WHERE ANO = '2025' AND "
-                            "MES = '01' AND CD_UNIDADE = 1"),
+  EXPECT_EQ(test::Um(m.dbs,
+                     "SELECT QTD_ABERTA || '/' || VLR_ABERTO FROM ENCA_COTAS_UNIDADE WHERE ANO = '2025' AND "
+                     "MES = '01' AND CD_UNIDADE = 1"),
             "0/0.00");
   ASSERT_EQ(c->RowCount("dbgCotas"), 1);
   EXPECT_EQ(c->Cell("dbgCotas", 0, "QTD_DISPONIVEL_S"), "20");
@@ -292,4 +294,78 @@ TEST(ResumoMensal, WaitingScheduledTotalsAndTheBalanceOfTheMonth) {
   // December: the scheduled referral was requested then, and waits no more.
   EXPECT_EQ(totais(), "12/2024 0 0 0 0,00 1.000,00");
   EXPECT_EQ(c->RowCount("dbgResumo"), 1);
+}
+
+TEST(VagasDestino, ADestinationFirstThenImportOnceAndRecount) {
+  RelogioTeste relogio(EncodeDate(2025, 1, 15) + EncodeTime(9, 0, 0, 0));
+  test::Modulo m;
+  for (const char* sql : {
+           "UPDATE DADOSMUNICIPIOS SET FLG_ENCA_TIPO_COTA = 'D'",
+           "INSERT INTO TELEFONES_UTEIS (CONT, LUGAR) VALUES (9901, 'CLINICA DAS VAGAS')",
+           "INSERT INTO ENCA_TIPO_VAGA (CD_ENCA_TIPO_VAGA, DE_ENCA_TIPO_VAGA) VALUES ('9Q', 'VAGA TESTE')",
+           "INSERT INTO CADSERVICO (CD_SERVICO, DE_SERVICO, VALOR) VALUES (99101, 'SERVIÇO DAS VAGAS', 40)",
+           "INSERT INTO ENCAMINHAMENTO (ID_GUIA_ENCA, NMATRICULA, CD_ENCAM, CD_UNIDADE, DT_GUIA_ENCA, DATA_AGENDADA, "
+           "CD_ENCA_TIPO_VAGA, CD_DESTINO) VALUES (99701, 1, 160, 1, '2024-12-20', '2025-01-10', '9Q', 9901)",
+           "INSERT INTO ENCA_PROCED (ID_GUIA_ENCA, ID_ITEM, CD_SERVICO) VALUES (99701, 1, 99101)",
+           "INSERT INTO ENCA_PROCED (ID_GUIA_ENCA, ID_ITEM, CD_SERVICO) VALUES (99701, 2, 99101)",
+           "INSERT INTO ENCA_PROCED_VAGAS (ANO, MES, CONT, CD_SERVICO, CD_ENCA_TIPO_VAGA, QTD_VAGAS) VALUES "
+           "('2024', '12', 9901, 99101, '9Q', 30)",
+       })
+    test::Executa(m.dbs.main, sql);
+  auto c = test::SessaoNaUnidade(m);
+  ASSERT_FALSE(c->Ended()) << c->EndMessage();
+  c->Run([] { MainForm().aclMenu.Find("Ate_Locais_Vagas")->Execute(); });
+  ASSERT_EQ(c->TopForm(), "frmSolicitacoes_Vagas_Destino");
+  EXPECT_EQ(c->RowCount("dbgCotas"), 0);
+  c->Click("btnAbrir");
+  EXPECT_EQ(c->MessageText(), "Informe o local dos Encaminhamentos/Solicitações!");
+  test::FechaMensagens(*c);
+  // The month before is not listed without a destination either.
+  c->Click("btnAnterior");
+  EXPECT_FALSE(c->HasMessage());
+  c->Click("btnProximo");
+
+  c->Run([] {
+    TfrmSolicitacoes_Vagas_Destino& f = frmSolicitacoes_Vagas_Destino();
+    f.edCont.SetText("9901");
+    f.edContExit();
+    EXPECT_EQ(f.edLocal.Text(), "CLINICA DAS VAGAS");
+    // An empty month opens on a new row of the destination.
+    EXPECT_EQ(f.cdsEncVagDest.State(), dsInsert);
+    EXPECT_EQ(f.cdsEncVagDest.FieldByName("CONT").AsString(), "9901");
+  });
+  const std::string conta = "SELECT COUNT(*) FROM ENCA_PROCED_VAGAS WHERE ANO = '2025' AND MES = '01' AND CONT = 9901";
+  for (int vez = 0; vez < 2; ++vez) {
+    c->AnswerNext(mrYes);
+    c->Click("btnDuplicar");
+    test::FechaMensagens(*c);
+    EXPECT_EQ(test::Um(m.dbs, conta), "1") << vez;
+  }
+  c->Click("btnAtualizar");
+  EXPECT_EQ(c->MessageText(), "Atualização realizada com sucesso!");
+  test::FechaMensagens(*c);
+  EXPECT_EQ(test::Um(m.dbs,
+                     "SELECT QTD_VAGAS || '/' || QTD_AGENDADA FROM ENCA_PROCED_VAGAS WHERE ANO = '2025' AND MES = '01' "
+                     "AND CONT = 9901"),
+            "30/2");
+  EXPECT_EQ(c->Cell("dbgCotas", 0, "QTD_DISPONIVEL"), "28");
+  EXPECT_EQ(c->Cell("dbgCotas", 0, "PROCED"), "SERVIÇO DAS VAGAS");
+
+  // The row checks of a new row, in their order.
+  c->Run([] {
+    TClientDataSet& ds = frmSolicitacoes_Vagas_Destino().cdsEncVagDest;
+    if (ds.State() != dsBrowse) ds.Cancel();
+    ds.Append();
+    EXPECT_THROW(ds.Post(), EAbort);
+    ds.FieldByName("CD_SERVICO").SetAsInteger(99101);
+    EXPECT_THROW(ds.Post(), EAbort);
+    ds.FieldByName("CD_ENCA_TIPO_VAGA").SetAsString("9Q");
+    EXPECT_THROW(ds.Post(), EAbort);
+    ds.Cancel();
+  });
+  const auto& msgs = c->Messages();
+  ASSERT_GE(msgs.size(), 3u);
+  EXPECT_EQ(msgs[msgs.size() - 3], "Informe o serviço ou tecle ESC para cancelar o lançamento!");
+  EXPECT_EQ(msgs[msgs.size() - 2], "Informe o tipo de vaga ou tecle ESC para cancelar o lançamento!");
+  EXPECT_EQ(msgs.back(), "Informe a quantidade de vagas disponíveis ou tecle ESC para cancelar o lançamento!");
 }
