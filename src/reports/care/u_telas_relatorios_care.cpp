@@ -12,11 +12,13 @@
 #include "reports/care/f_rel_historico_atestados.h"
 #include "reports/care/f_rel_paciente_ciap.h"
 #include "reports/care/f_rel_pacientes.h"
+#include "reports/care/f_rel_prescricoes.h"
 #include "reports/care/f_rel_proxima_vacina.h"
 #include "reports/care/f_rel_resumo_atendimento_bairro.h"
 #include "reports/care/f_rel_resumo_convenio_especialidade.h"
 #include "reports/care/f_rel_resumo_mensal_hora.h"
 #include "reports/care/f_rel_resumo_solicitacoes.h"
+#include "reports/care/f_rel_vacinacao.h"
 #include "reports/care/f_rel_vacinacao_anual.h"
 
 namespace vel {
@@ -61,6 +63,10 @@ void RegistraTelasRelatoriosCare() {
   RegistraTela("frmRel_Exames_Outros", [](TPedidoTela& p) { MostraTela(frmRel_Exames_Outros(), p); });
   RegisterForm("frmRel_Proxima_Vacina", []() -> TForm& { return frmRel_Proxima_Vacina(); });
   RegistraTela("frmRel_Proxima_Vacina", [](TPedidoTela& p) { MostraTela(frmRel_Proxima_Vacina(), p); });
+  RegisterForm("frmRel_Vacinacao", []() -> TForm& { return frmRel_Vacinacao(); });
+  RegistraTela("frmRel_Vacinacao", [](TPedidoTela& p) { MostraTela(frmRel_Vacinacao(), p); });
+  RegisterForm("frmRel_Prescricoes", []() -> TForm& { return frmRel_Prescricoes(); });
+  RegistraTela("frmRel_Prescricoes", [](TPedidoTela& p) { MostraTela(frmRel_Prescricoes(), p); });
   RegisterForm("frmRel_Vacinacao_Anual", []() -> TForm& { return frmRel_Vacinacao_Anual(); });
   RegistraTela("frmRel_Vacinacao_Anual", [](TPedidoTela& p) { MostraTela(frmRel_Vacinacao_Anual(), p); });
   RegisterForm("frmRel_Resumo_Atendimento_Bairro", []() -> TForm& { return frmRel_Resumo_Atendimento_Bairro(); });
