@@ -88,12 +88,13 @@ void TfrmRel_Faixa_Microarea::btnImprimirClick() {
     TFaixasEtarias faixas;
   };
   std::map<std::pair<std::string, std::string>, Linha> linhas;
-  const std::string hoje = DateToStr(Date());
+  const TDateTime hoje = Date();
+  const TField &fSeg = q.FieldByName("SEGMENTO"), &fAre = q.FieldByName("AREA"), &fMic = q.FieldByName("MICROAREA"),
+               &fSexo = q.FieldByName("SEXO"), &fNasc = q.FieldByName("DATANASCIMENTO");
   lidos_ = 0;
   for (q.First(); !q.Eof(); q.Next()) {
     ++lidos_;
-    const std::string seg = q.FieldByName("SEGMENTO").AsString(), are = q.FieldByName("AREA").AsString(),
-                      mic = q.FieldByName("MICROAREA").AsString();
+    const std::string seg = fSeg.AsString(), are = fAre.AsString(), mic = fMic.AsString();
     const std::string chave = seg + "-" + are + "-" + mic;
     if (Trim(chave).size() != 10) continue;
     const auto novo = [&](const std::string& sexo) {
@@ -105,10 +106,9 @@ void TfrmRel_Faixa_Microarea::btnImprimirClick() {
     if (porSexo) {
       novo("F");
       novo("M");
-      sexo = q.FieldByName("SEXO").AsString() == "M" ? "M" : "F";
+      sexo = fSexo.AsString() == "M" ? "M" : "F";
     }
-    const TField& n = q.FieldByName("DATANASCIMENTO");
-    novo(sexo)->second.faixas.Conta(n.IsNull() ? 0 : CalculaIdade(hoje, DateToStr(n.AsDateTime())));
+    novo(sexo)->second.faixas.Conta(fNasc.IsNull() ? 0 : CalculaIdade(hoje, fNasc.AsDateTime()));
   }
   q.Close();
   if (lidos_ == 0) {

@@ -11,6 +11,7 @@
 #include "platform/db/field.h"
 #include "reports/care/f_rel_prescricoes.h"
 #include "support/expressao.h"
+#include "linhas_rel.h"
 
 using namespace vel;
 
@@ -65,28 +66,14 @@ struct SessaoPrescricoes {
     c->Type(p + "edData1", "2025-03-01");
     c->Type(p + "edData2", "2025-03-31");
   }
-  std::string Msg() {
-    std::string t = c->HasMessage() ? c->MessageText() : std::string();
-    test::FechaMensagens(*c);
-    return t;
-  }
+  std::string Msg() { return test::MensagemRel(*c); }
   void Sai(const std::string& edit, const std::string& texto) {
     c->Type(p + edit, texto);
     c->Post(p + edit, "exit", nlohmann::json::object());
   }
   // The timetable rows listed, in the query's order.
   std::string Linhas() {
-    std::string r;
-    c->Run([&] {
-      f->cdsRel.Tag = 1;
-      f->btnImprimirClick();
-      f->cdsRel.Tag = 0;
-      if (!f->cdsRel.Active()) return;
-      for (f->cdsRel.First(); !f->cdsRel.Eof(); f->cdsRel.Next())
-        r += (r.empty() ? "" : " ") + f->cdsRel.FieldByName("ID_CRONOGRAMA").AsString();
-      f->cdsRel.Close();
-    });
-    return r;
+    return test::LinhasRel(*c, *f, [](TClientDataSet& d) { return d.FieldByName("ID_CRONOGRAMA").AsString(); });
   }
 };
 

@@ -16,6 +16,7 @@
 #include "reports/care/f_rel_pacientes_unidade.h"
 #include "reports/care/u_faixas_etarias.h"
 #include "support/expressao.h"
+#include "linhas_rel.h"
 
 using namespace vel;
 
@@ -65,11 +66,7 @@ struct SessaoTerritorio {
     for (const char* sql : kTerritorio) test::Executa(m.dbs.main, sql);
     c = test::SessaoNaUnidade(m, "1");
   }
-  std::string Msg() {
-    std::string t = c->HasMessage() ? c->MessageText() : std::string();
-    test::FechaMensagens(*c);
-    return t;
-  }
+  std::string Msg() { return test::MensagemRel(*c); }
   // A print (its message, if any) and cdsRel's rows in its order, as `linha` writes them.
   template <typename F>
   std::string Imprime(TClientDataSet& cds, const std::string& botao, F linha) {
@@ -285,18 +282,12 @@ TEST(RelPacientesUnidade, TheThreeMeanings) {
   EXPECT_EQ(s.Msg(), "Unidade não encontrada");
   // The test's patients only (the demo's belong to the units too).
   const auto nossos = [&] {
-    std::string r;
-    c.Run([&] {
-      f->cdsRel.Tag = 1;
-      f->btnImprimirClick();
-      f->cdsRel.Tag = 0;
-      for (f->cdsRel.First(); !f->cdsRel.Eof(); f->cdsRel.Next())
-        if (const int64_t n = f->cdsRel.FieldByName("NMATRICULA").AsInteger(); n >= 9990 && n <= 9999)
-          r += (r.empty() ? "" : " ") + Campo(f->cdsRel, "NMATRICULA") + ":" + Campo(f->cdsRel, "UNIDADE_PSF") + ":" +
-               Campo(f->cdsRel, "PRONTUARIO_FISICO");
-      f->cdsRel.Close();
+    return test::LinhasRel(c, *f, [](TClientDataSet& d) {
+      const int64_t n = d.FieldByName("NMATRICULA").AsInteger();
+      return n >= 9990 && n <= 9999
+                 ? Campo(d, "NMATRICULA") + ":" + Campo(d, "UNIDADE_PSF") + ":" + Campo(d, "PRONTUARIO_FISICO")
+                 : std::string();
     });
-    return r;
   };
   struct Caso {
     const char* unidade;

@@ -14,6 +14,7 @@
 #include "platform/db/field.h"
 #include "reports/care/f_rel_vacinacao.h"
 #include "support/expressao.h"
+#include "linhas_rel.h"
 
 using namespace vel;
 
@@ -69,32 +70,20 @@ struct SessaoAplicadas {
     c->Type(p + "edData1", "2025-03-01");
     c->Type(p + "edData2", "2025-03-31");
   }
-  std::string Msg() {
-    std::string t = c->HasMessage() ? c->MessageText() : std::string();
-    test::FechaMensagens(*c);
-    return t;
-  }
+  std::string Msg() { return test::MensagemRel(*c); }
   void Sai(const std::string& edit, const std::string& texto) {
     c->Type(p + edit, texto);
     c->Post(p + edit, "exit", nlohmann::json::object());
   }
   // The rows as "origin+record:vaccine/dose label", in the client order, or sorted.
   std::string Linhas(bool ordena = true) {
-    std::vector<std::string> r;
-    c->Run([&] {
-      f->cdsRel.Tag = 1;
-      f->btnImprimirClick();
-      f->cdsRel.Tag = 0;
-      if (!f->cdsRel.Active()) return;
-      for (f->cdsRel.First(); !f->cdsRel.Eof(); f->cdsRel.Next())
-        r.push_back(f->cdsRel.FieldByName("FLG_ORIGEM").AsString() + f->cdsRel.FieldByName("CONTROLE").AsString() + ":" +
-                    f->cdsRel.FieldByName("CD_VACINA").AsString() + "/" + f->cdsRel.FieldByName("ROTULO").AsString());
-      f->cdsRel.Close();
-    });
-    if (ordena) std::sort(r.begin(), r.end());
-    std::string t;
-    for (const std::string& l : r) t += (t.empty() ? "" : " ") + l;
-    return t;
+    return test::LinhasRel(
+        *c, *f,
+        [](TClientDataSet& d) {
+          return d.FieldByName("FLG_ORIGEM").AsString() + d.FieldByName("CONTROLE").AsString() + ":" +
+                 d.FieldByName("CD_VACINA").AsString() + "/" + d.FieldByName("ROTULO").AsString();
+        },
+        ordena);
   }
 };
 
