@@ -14,6 +14,9 @@
 #include "reports/care/f_rel_paciente_ciap.h"
 #include "reports/care/f_rel_paciente_microarea_faixa.h"
 #include "reports/care/f_rel_pacientes.h"
+#include "reports/care/f_rel_pacientes_espec_cbo.h"
+#include "reports/care/f_rel_pacientes_profissional.h"
+#include "reports/care/f_rel_pacientes_profissional_municipio.h"
 #include "reports/care/f_rel_pacientes_unidade.h"
 #include "reports/care/f_rel_prescricoes.h"
 #include "reports/care/f_rel_proxima_vacina.h"
@@ -77,6 +80,14 @@ void RegistraTelasRelatoriosCare() {
                     m.IsNull() ? std::string() : m.AsString());
     MostraTela(f, p);
   });
+  RegisterForm("frmRel_Pacientes_Profissional", []() -> TForm& { return frmRel_Pacientes_Profissional(); });
+  RegistraTela("frmRel_Pacientes_Profissional", [](TPedidoTela& p) { MostraTela(frmRel_Pacientes_Profissional(), p); });
+  RegisterForm("frmRel_Pacientes_Profissional_Municipio",
+               []() -> TForm& { return frmRel_Pacientes_Profissional_Municipio(); });
+  RegistraTela("frmRel_Pacientes_Profissional_Municipio",
+               [](TPedidoTela& p) { MostraTela(frmRel_Pacientes_Profissional_Municipio(), p); });
+  RegisterForm("frmRel_Pacientes_Espec_CBO", []() -> TForm& { return frmRel_Pacientes_Espec_CBO(); });
+  RegistraTela("frmRel_Pacientes_Espec_CBO", [](TPedidoTela& p) { MostraTela(frmRel_Pacientes_Espec_CBO(), p); });
   RegisterForm("frmRel_Faixa_Microarea", []() -> TForm& { return frmRel_Faixa_Microarea(); });
   RegistraTela("frmRel_Faixa_Microarea", [](TPedidoTela& p) { MostraTela(frmRel_Faixa_Microarea(), p); });
   RegisterForm("frmRel_Pacientes_Unidade", []() -> TForm& { return frmRel_Pacientes_Unidade(); });

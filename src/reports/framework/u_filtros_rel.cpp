@@ -260,6 +260,15 @@ void LigaFiltrosTerritorio(TForm& f, std::span<const TFiltroTerritorio> filtros)
   }
 }
 
+bool ConferePeriodoAtendimento(TDateEdit& de, TDateEdit& ate) {
+  const bool sem1 = de.Date() == 0, sem2 = ate.Date() == 0;
+  if (!sem1 && !sem2) return true;
+  if (sem1 && sem2) Mensagem("Digite o período do atendimento!", 2);
+  else Mensagem("Data inválida!", 1);
+  de.SetFocus();
+  return false;
+}
+
 std::string TextoFiltro(const TEdit& e) {
   std::string t = Trim(e.Text());
   if (!e.EditMask().empty() && t.find_first_not_of(" ._-/()") == std::string::npos) t.clear();

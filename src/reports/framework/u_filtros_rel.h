@@ -219,6 +219,10 @@ bool CompletaTerritorio(TEdit& e, int digitos, std::string_view mensagem = "Cód
 // EConvertError ("Idade inválida: ..."), which the print shows before any statement.
 std::optional<int> IdadeFiltro(const TEdit& e);
 
+// The attendance listings' period: both dates empty "Digite o período do atendimento!"
+// (information), one of them "Data inválida!" (error); the focus on the first.
+bool ConferePeriodoAtendimento(TDateEdit& de, TDateEdit& ate);
+
 // The trimmed text of a filter edit; an edit with a mask showing only its literals
 // ("   .   .   ") is empty.
 std::string TextoFiltro(const TEdit& e);
