@@ -60,7 +60,7 @@ TDateTime DataDe(const std::string& s) {
   return EncodeDate(std::stoi(s.substr(0, 4)), std::stoi(s.substr(5, 2)), std::stoi(s.substr(8, 2)));
 }
 
-TLinhaFAI LinhaFAI(const Colunas& p) {
+TLinhaAtendimentoESUS LinhaFAI(const Colunas& p) {
   auto valor = [&p](std::string_view k) {
     auto i = p.find(k);
     return i == p.end() ? std::string() : i->second;
@@ -294,17 +294,17 @@ TEST_F(MapeamentoFAI, ListsInTheirOrders) {
 // The attendance's instant is the sheet's local date and hour; the date elements
 // stay the day after at 00:00 UTC.
 TEST_F(MapeamentoFAI, TheInstantsInTheServersTimeZone) {
-  EXPECT_EQ(InstanteFAI(EncodeDate(2024, 3, 10), "08:30:00"), 1710070200000);
+  EXPECT_EQ(InstanteAtendimentoESUS(EncodeDate(2024, 3, 10), "08:30:00"), 1710070200000);
   {
     FusoHorario manaus("America/Manaus");
-    EXPECT_EQ(InstanteFAI(EncodeDate(2024, 3, 10), "08:30:00"), 1710073800000);
+    EXPECT_EQ(InstanteAtendimentoESUS(EncodeDate(2024, 3, 10), "08:30:00"), 1710073800000);
     const std::vector<std::string> e = Elementos(Simples());
     EXPECT_TRUE(TemFAI(e, "atendimentosIndividuais/dataHoraInicialAtendimento=1710073800000"));
     EXPECT_TRUE(TemFAI(e, "atendimentosIndividuais/dataHoraFinalAtendimento=1710073800000"));
     EXPECT_TRUE(TemFAI(e, "headerTransport/dataAtendimento=1710115200000"));
     EXPECT_TRUE(TemFAI(e, "atendimentosIndividuais/dataNascimento=642384000000"));
   }
-  EXPECT_EQ(InstanteFAI(EncodeDate(2024, 3, 10), "23:59:59"), 1710125999000);
+  EXPECT_EQ(InstanteAtendimentoESUS(EncodeDate(2024, 3, 10), "23:59:59"), 1710125999000);
 }
 
 // An hour that does not begin with a number, no birth date, a coded column that is
@@ -318,7 +318,7 @@ TEST_F(MapeamentoFAI, RowsThatLeaveTheSheetOut) {
     p[col] = v;
     EXPECT_THROW(Elementos(p), Exception) << col << "=" << v;
   }
-  EXPECT_EQ(TurnoFAI("07"), 1);
+  EXPECT_EQ(TurnoAtendimentoESUS("07"), 1);
 }
 
 }  // namespace
