@@ -3,7 +3,7 @@
 // absences left out), then a per-type run whose batch arrives as a download.
 // Usage: node atendimento_individual_esus.e2e.mjs <velantrio program>
 import { downloaded, expect, finish, openBrowser, settle, startServer, tempDir, test } from './harness.mjs';
-import { abreHubESUS } from './hub_esus_apoio.mjs';
+import { abreHubESUS, listaHubESUS } from './hub_esus_apoio.mjs';
 
 const link = await startServer(process.argv[2], {
   pattern: /Início \(usuário 1\): (\S+)/,
@@ -18,11 +18,7 @@ await test('the hub lists the month\'s sheets and the run sends them as one batc
   await abreHubESUS(page, link);
   expect(await hub.locator('[data-name=cbFAI] input').isEnabled(), 'the individual attendance offered');
 
-  await hub.locator('[data-name=btnFAI]').click();
-  await frm.waitFor();
-  // The count is written once the search has run.
-  await page.waitForFunction(() => /Ficha\(s\) de Atendimento/.test(
-    document.querySelector('[data-name=frmESUS_XML_FA_Individual] [data-name=lbTotal]')?.textContent ?? ''));
+  await listaHubESUS(page, hub, 'FAI', 'frmESUS_XML_FA_Individual');
   const total = await frm.locator('[data-name=lbTotal]').textContent();
   expect(/^\d+ Ficha\(s\) de Atendimento Encontrada\(s\)$/.test(total.trim()), 'the count: ' + total);
   await frm.locator('[data-name=dbgLista] .vel-cell[data-col="1"]', { hasText: '2341' }).first().waitFor();

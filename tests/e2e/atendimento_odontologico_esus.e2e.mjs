@@ -4,7 +4,7 @@
 // the sheets sent are no longer listed.
 // Usage: node atendimento_odontologico_esus.e2e.mjs <velantrio program>
 import { answerBoxes, downloaded, expect, finish, openBrowser, settle, startServer, tempDir, test } from './harness.mjs';
-import { abreHubESUS } from './hub_esus_apoio.mjs';
+import { abreHubESUS, listaHubESUS } from './hub_esus_apoio.mjs';
 
 const link = await startServer(process.argv[2], {
   pattern: /Início \(usuário 1\): (\S+)/,
@@ -15,13 +15,10 @@ const shot = (n) => process.env.VEL_SHOTS && page.screenshot({ path: `${process.
 const hub = page.locator('[data-name=frmESUS_XML_Fichas]');
 const frm = page.locator('[data-name=frmESUS_XML_FA_Odontologico]');
 
-// The list button's window, its count written once the search has run: the sheet numbers.
-const lista = async () => {
-  await hub.locator('[data-name=btnFAO]').click();
-  await frm.waitFor();
-  await page.waitForFunction(() => /Ficha\(s\) de Atendimento/.test(
-    document.querySelector('[data-name=frmESUS_XML_FA_Odontologico] [data-name=lbTotal]')?.textContent ?? ''));
-  await settle(page);
+// The list button's window: the sheet numbers of its grid, once the one given shows.
+const lista = async (mostrada) => {
+  await listaHubESUS(page, hub, 'FAO', 'frmESUS_XML_FA_Odontologico');
+  await frm.locator('[data-name=dbgLista] .vel-cell[data-col="1"]', { hasText: mostrada }).first().waitFor();
   return frm.locator('[data-name=dbgLista] .vel-cell[data-col="1"]').allTextContents();
 };
 const fecha = async () => {
@@ -33,7 +30,7 @@ await test('the hub lists the month\'s dental sheets and the run sends them as o
   await abreHubESUS(page, link);
   expect(await hub.locator('[data-name=cbFAO] input').isEnabled(), 'the dental attendance offered');
 
-  const fichas = await lista();
+  const fichas = await lista('2431');
   for (const n of ['2431', '2432', '2433', '2434', '2435']) expect(fichas.includes(n), n + ' listed: ' + fichas);
   for (const n of ['2436', '2437', '2438']) expect(!fichas.includes(n), n + ' left out: ' + fichas);
   expect(await frm.locator('[data-name=cbSomenteOk] input').isChecked(), 'complete sheets only');
@@ -61,9 +58,10 @@ await test('the hub lists the month\'s dental sheets and the run sends them as o
   const fim = await answerBoxes(page);
   expect(fim.includes('Exportação realizada com sucesso!'), 'the success message: ' + fim);
 
-  // Marked as sent once packed: the not-sent list no longer holds them.
-  const depois = await lista();
-  for (const n of ['2431', '2432', '2433', '2434', '2435']) expect(!depois.includes(n), n + ' sent: ' + depois);
+  // Marked as sent once packed: the not-sent list holds none of the month's sheets.
+  await listaHubESUS(page, hub, 'FAO', 'frmESUS_XML_FA_Odontologico');
+  const total = (await frm.locator('[data-name=lbTotal]').textContent()).trim();
+  expect(total === '0 Ficha(s) de Atendimento Encontrada(s)', 'all sent: ' + total);
   await fecha();
 });
 

@@ -10,3 +10,13 @@ export async function abreHubESUS(page, link) {
   await hub.locator('[data-name=btnExportar]').waitFor();
   return hub;
 }
+
+// The hub's list button of a type: its window, once the search has written the count.
+export async function listaHubESUS(page, hub, sigla, janela) {
+  await hub.locator(`[data-name=btn${sigla}]`).click();
+  const frm = page.locator(`[data-name=${janela}]`);
+  await frm.waitFor();
+  await page.waitForFunction((j) => /Ficha\(s\) de Atendimento/.test(
+    document.querySelector(`[data-name=${j}] [data-name=lbTotal]`)?.textContent ?? ''), janela);
+  return frm;
+}

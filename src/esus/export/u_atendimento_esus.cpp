@@ -80,9 +80,7 @@ int64_t InstanteAtendimentoESUS(TDateTime data, std::string_view hora) {
 
 int64_t SexoAtendimentoESUS(std::string_view sexo) { return sexo == "M" ? 0 : sexo == "F" ? 1 : 4; }
 
-int64_t TipoAtendimentoESUS(std::string_view o) {
-  return o == "P" ? 1 : o == "A" ? 2 : o == "E" ? 4 : o == "U" ? 6 : 5;
-}
+int64_t TipoAtendimentoESUS(std::string_view o) { return o == "P" ? 1 : o == "A" ? 2 : o == "E" ? 4 : o == "U" ? 6 : 5; }
 
 void DocumentoCidadaoESUS(TNoESUS a, const TLeitorAtendimentoESUS& c, bool prefereCPF) {
   const std::string cpf = c("CPF"), cartao = c("NCARTAO");

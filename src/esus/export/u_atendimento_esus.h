@@ -34,7 +34,7 @@ class TLeitorAtendimentoESUS {
  public:
   explicit TLeitorAtendimentoESUS(const TLinhaAtendimentoESUS& l) : l_(l) {}
   std::string Bruto(std::string_view c) const { return l_.Texto(c); }
-  std::string operator()(std::string_view c) const;  // trimmed
+  std::string operator()(std::string_view c) const;                // trimmed
   bool S(std::string_view c) const { return l_.Texto(c) == "S"; }  // untrimmed, case-sensitive
   bool Vazio(std::string_view c) const { return (*this)(c).empty(); }
   // A coded column read as a whole number: any other text throws EConvertError,

@@ -13,6 +13,8 @@
 #include <sstream>
 
 #include "data/u_sistema.h"
+#include "platform/db/connection.h"
+#include "platform/db/query.h"
 #include "platform/core/settings.h"
 #include "support/expressao.h"
 
@@ -157,6 +159,24 @@ bool TemElementoESUS(const std::vector<std::string>& e, const std::string& s) {
   for (const std::string& x : e)
     if (x == s || (s.find('=') == std::string::npos && x.starts_with(s + "="))) return true;
   return false;
+}
+
+std::string MarcasFichaTesteESUS(const std::string& banco, int unidade, int ficha) {
+  TSQLConnection con{nullptr, "MarcasTeste"};
+  con.DatabaseName = banco;
+  TSQLQuery q(nullptr, "q");
+  q.SQLConnection = &con;
+  q.SetSQL(
+      "SELECT COALESCE(CAST(H.DATA1 AS VARCHAR(10)), '-') || ' ' || COALESCE(CAST(H.HORA1 AS VARCHAR(13)), '-') || "
+      "' ' || COALESCE(CAST(H.ENVIO AS VARCHAR(5)), '-') || ' ' || COALESCE(F.FLG_ESUS, '-') FROM FICHAATENDIMENTO F "
+      "LEFT JOIN HISTORICO_ESUS H ON H.CD_UNIDADE = F.CD_UNIDADE AND H.NFICHA = F.NFICHA WHERE F.CD_UNIDADE = :U AND "
+      "F.NFICHA = :N");
+  q.ParamByName("U").SetAsInteger(unidade);
+  q.ParamByName("N").SetAsInteger(ficha);
+  q.Open();
+  std::string s = q.Field(0).AsString();
+  q.Close();
+  return s;
 }
 
 std::vector<std::string> FaltasEstruturaESUS(const TFormatoESUS& formato, const std::string& texto) {

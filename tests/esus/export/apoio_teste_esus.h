@@ -60,6 +60,10 @@ std::vector<std::string> ElementosTesteESUS(const std::string& texto, std::strin
 // "path=value" exactly among them, or "path" with any value.
 bool TemElementoESUS(const std::vector<std::string>& elementos, const std::string& procurado);
 
+// An attendance sheet's send marks: "DATA1 HORA1 ENVIO FLG_ESUS" of its history
+// and the sheet, "-" for a null.
+std::string MarcasFichaTesteESUS(const std::string& banco, int unidade, int ficha);
+
 // The zip's entries: name and text.
 std::vector<std::pair<std::string, std::string>> Entradas(const std::string& bytes);
 std::string LeArquivo(const std::filesystem::path& p);

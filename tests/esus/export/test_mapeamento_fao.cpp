@@ -67,25 +67,18 @@ struct MapeamentoFAO : ::testing::Test {
 
 TEST_F(MapeamentoFAO, APlainSheetInTheFilesOrder) {
   EXPECT_EQ(Elementos(SimplesFAO()),
-            (std::vector<std::string>{"uuidFicha=1234567-0000004321-FDAO-0000-0000-0000000012",
-                                      "tpCdsOrigem=3",
-                                      "atendimentosOdontologicos/numProntuario=1004321",
-                                      "atendimentosOdontologicos/cnsCidadao=700000000004321",
-                                      "atendimentosOdontologicos/dtNascimento=643248000000",
-                                      "atendimentosOdontologicos/localAtendimento=1",
-                                      "atendimentosOdontologicos/tipoAtendimento=2",
-                                      "atendimentosOdontologicos/tiposEncamOdonto=16",
-                                      "atendimentosOdontologicos/tiposConsultaOdonto=1",
-                                      "atendimentosOdontologicos/turno=1",
-                                      "atendimentosOdontologicos/sexo=1",
-                                      "atendimentosOdontologicos/dataHoraInicialAtendimento=1710070200000",
-                                      "atendimentosOdontologicos/dataHoraFinalAtendimento=1710070200000",
-                                      "headerTransport/lotacaoFormPrincipal/profissionalCNS=898001160347225",
-                                      "headerTransport/lotacaoFormPrincipal/cboCodigo_2002=223208",
-                                      "headerTransport/lotacaoFormPrincipal/cnes=1234567",
-                                      "headerTransport/lotacaoFormPrincipal/ine=0001234567",
-                                      "headerTransport/dataAtendimento=1710115200000",
-                                      "headerTransport/codigoIbgeMunicipio=3199999"}));
+            (std::vector<std::string>{
+                "uuidFicha=1234567-0000004321-FDAO-0000-0000-0000000012", "tpCdsOrigem=3",
+                "atendimentosOdontologicos/numProntuario=1004321", "atendimentosOdontologicos/cnsCidadao=700000000004321",
+                "atendimentosOdontologicos/dtNascimento=643248000000", "atendimentosOdontologicos/localAtendimento=1",
+                "atendimentosOdontologicos/tipoAtendimento=2", "atendimentosOdontologicos/tiposEncamOdonto=16",
+                "atendimentosOdontologicos/tiposConsultaOdonto=1", "atendimentosOdontologicos/turno=1",
+                "atendimentosOdontologicos/sexo=1", "atendimentosOdontologicos/dataHoraInicialAtendimento=1710070200000",
+                "atendimentosOdontologicos/dataHoraFinalAtendimento=1710070200000",
+                "headerTransport/lotacaoFormPrincipal/profissionalCNS=898001160347225",
+                "headerTransport/lotacaoFormPrincipal/cboCodigo_2002=223208",
+                "headerTransport/lotacaoFormPrincipal/cnes=1234567", "headerTransport/lotacaoFormPrincipal/ine=0001234567",
+                "headerTransport/dataAtendimento=1710115200000", "headerTransport/codigoIbgeMunicipio=3199999"}));
   EXPECT_EQ(UuidFAO(1234567, 4321, 12), "1234567-0000004321-FDAO-0000-0000-0000000012");
   EXPECT_EQ(UuidFAO(1234567, 4321, 12).size(), 44u);
 }
@@ -167,12 +160,18 @@ TEST_F(MapeamentoFAO, TheProcedureQuantities) {
     std::vector<std::string> itens;  // "code=quantity"
   };
   const Caso casos[] = {
-      {"FAO_Q_ACESSO", "40", {"ABPO001=32"}},     {"FAO_Q_ACESSO", "32", {"ABPO001=32"}},
-      {"FAO_Q_ACESSO", "1", {"ABPO001=1"}},       {"FAO_Q_RASPSUPR", "10", {"ABPO019=6"}},
-      {"FAO_Q_RASPSUBG", "5", {"ABPO020=5"}},     {"FAO_Q_FLUOR", "3", {"ABPO005=1"}},
-      {"FAO_Q_FLUOR", "0", {}},                   {"FAO_Q_SELANTE", "-2", {}},
-      {"FAO_Q_PERIAPICA", "2", {"0204010225=2"}}, {"FAO_Q_INTERPROX", "33", {"0204010217=32"}},
-      {"FAO_Q_DRENABCE", "2", {"ABPG008=1"}},     {"FAO_Q_RETPONT", "4", {"ABPG018=1"}},
+      {"FAO_Q_ACESSO", "40", {"ABPO001=32"}},
+      {"FAO_Q_ACESSO", "32", {"ABPO001=32"}},
+      {"FAO_Q_ACESSO", "1", {"ABPO001=1"}},
+      {"FAO_Q_RASPSUPR", "10", {"ABPO019=6"}},
+      {"FAO_Q_RASPSUBG", "5", {"ABPO020=5"}},
+      {"FAO_Q_FLUOR", "3", {"ABPO005=1"}},
+      {"FAO_Q_FLUOR", "0", {}},
+      {"FAO_Q_SELANTE", "-2", {}},
+      {"FAO_Q_PERIAPICA", "2", {"0204010225=2"}},
+      {"FAO_Q_INTERPROX", "33", {"0204010217=32"}},
+      {"FAO_Q_DRENABCE", "2", {"ABPG008=1"}},
+      {"FAO_Q_RETPONT", "4", {"ABPG018=1"}},
       {"FAO_Q_RESTDECI", "3", {}},  // not among the layout's procedures
   };
   auto itens = [](const std::vector<std::string>& e) {
@@ -188,7 +187,7 @@ TEST_F(MapeamentoFAO, TheProcedureQuantities) {
     EXPECT_EQ(itens(Item(p)), k.itens) << k.coluna << "=" << k.valor;
   }
   // Every column above every maximum: the table's codes and maxima in its order.
-  const char* colunas[] = {"FAO_Q_ULOTOMIA", "FAO_Q_ALVEOLIT", "FAO_Q_SELAPROV", "FAO_Q_RETPONT",  "FAO_Q_RESTPOST",
+  const char* colunas[] = {"FAO_Q_ULOTOMIA", "FAO_Q_ALVEOLIT", "FAO_Q_SELAPROV", "FAO_Q_RETPONT",   "FAO_Q_RESTPOST",
                            "FAO_Q_RESTANTE", "FAO_Q_RASPSUBG", "FAO_Q_RASPSUPR", "FAO_Q_INTERPROX", "FAO_Q_PERIAPICA",
                            "FAO_Q_PULPOTOM", "FAO_Q_PROFILAX", "FAO_Q_HIGBUCAL", "FAO_Q_MOLDPROT",  "FAO_Q_INSTPROT",
                            "FAO_Q_EXODPERM", "FAO_Q_EXODDECI", "FAO_Q_EVIDPLAC", "FAO_Q_DRENABCE",  "FAO_Q_CURATIVO",
@@ -196,13 +195,13 @@ TEST_F(MapeamentoFAO, TheProcedureQuantities) {
                            "FAO_Q_ADAPPROT", "FAO_Q_ACESSO"};
   Colunas p = SimplesFAO();
   for (const char* c : colunas) p[c] = "100";
-  EXPECT_EQ(itens(Item(p, false, {{"0301010153", 2}, {"0307010031", 0}})),
-            (std::vector<std::string>{"ABPO001=32",    "ABPO002=32",    "ABPO003=32", "ABPO004=32", "ABPO005=1",
-                                      "ABPO006=32",    "ABPO007=32",    "ABPO008=32", "ABPG008=1",  "ABPO010=1",
-                                      "ABPO011=32",    "ABPO012=32",    "ABPO013=32", "ABPO014=32", "ABPO015=1",
-                                      "ABPO016=1",     "ABPO017=32",    "0204010225=32", "0204010217=32", "ABPO019=6",
-                                      "ABPO020=6",     "ABPO022=32",    "ABPO023=32", "ABPG018=1",  "ABPO025=32",
-                                      "ABPO026=32",    "ABPO027=32",    "0301010153=2", "0307010031=1"}));
+  EXPECT_EQ(
+      itens(Item(p, false, {{"0301010153", 2}, {"0307010031", 0}})),
+      (std::vector<std::string>{"ABPO001=32",    "ABPO002=32", "ABPO003=32", "ABPO004=32",   "ABPO005=1",   "ABPO006=32",
+                                "ABPO007=32",    "ABPO008=32", "ABPG008=1",  "ABPO010=1",    "ABPO011=32",  "ABPO012=32",
+                                "ABPO013=32",    "ABPO014=32", "ABPO015=1",  "ABPO016=1",    "ABPO017=32",  "0204010225=32",
+                                "0204010217=32", "ABPO019=6",  "ABPO020=6",  "ABPO022=32",   "ABPO023=32",  "ABPG018=1",
+                                "ABPO025=32",    "ABPO026=32", "ABPO027=32", "0301010153=2", "0307010031=1"}));
   // The procedure items stand together between the lists and the shift.
   const std::vector<std::string> e = Item(SimplesFAO(), false, {{"0301010153", 0}});
   EXPECT_EQ(std::vector<std::string>(e.begin() + 6, e.begin() + 10),
@@ -224,8 +223,10 @@ TEST_F(MapeamentoFAO, EdgeCasesAsATable) {
       // The document, four ways.
       {"card and CPF", {{"NCARTAO", " 700000000004321"}}, {"cnsCidadao= 700000000004321"}, {"cpfCidadao"}},
       {"CPF preferred, card and CPF", {}, {"cpfCidadao=12345678909"}, {"cnsCidadao"}},
-      {"CPF preferred, empty mask", {{"NCARTAO", " 700000000004321 "}, {"CPF", ".   .   -"}},
-       {"cnsCidadao=700000000004321"}, {"cpfCidadao"}},
+      {"CPF preferred, empty mask",
+       {{"NCARTAO", " 700000000004321 "}, {"CPF", ".   .   -"}},
+       {"cnsCidadao=700000000004321"},
+       {"cpfCidadao"}},
       {"CPF preferred, neither", {{"NCARTAO", ""}, {"CPF", ""}}, {}, {"cnsCidadao", "cpfCidadao"}},
       {"card preferred, neither", {{"NCARTAO", " "}, {"CPF", ".   .   -"}}, {"cpfCidadao="}, {"cnsCidadao"}},
       // Pregnancy and special needs.
@@ -291,12 +292,9 @@ TEST_F(MapeamentoFAO, TheInstantsInTheServersTimeZone) {
 // No birth date, an hour that does not begin with a number, a place that is not
 // a number: the sheet is left out.
 TEST_F(MapeamentoFAO, RowsThatLeaveTheSheetOut) {
-  const std::pair<const char*, const char*> casos[] = {{"HORA", ""},
-                                                       {"HORA", "8:30"},
-                                                       {"HORA", "xx:30"},
-                                                       {"DATANASCIMENTO_ESUS", ""},
-                                                       {"ESUS_LOCAL", "A"},
-                                                       {"ESUS_LOCAL", "1 0"}};
+  const std::pair<const char*, const char*> casos[] = {{"HORA", ""},        {"HORA", "8:30"},
+                                                       {"HORA", "xx:30"},   {"DATANASCIMENTO_ESUS", ""},
+                                                       {"ESUS_LOCAL", "A"}, {"ESUS_LOCAL", "1 0"}};
   for (auto [col, v] : casos) {
     Colunas p = SimplesFAO();
     p[col] = v;

@@ -67,7 +67,8 @@ double PesoFAI(double peso) {
   return std::nearbyint(peso * 1000) / 1000;
 }
 
-void PreencheAtendimentoIndividual(TNoESUS envelope, const TLinhaAtendimentoESUS& linha, const TUnidadeAtendimentoESUS& unidade, bool prefereCPF,
+void PreencheAtendimentoIndividual(TNoESUS envelope, const TLinhaAtendimentoESUS& linha,
+                                   const TUnidadeAtendimentoESUS& unidade, bool prefereCPF,
                                    const std::vector<TProcedimentoFAI>& procedimentos) {
   const TLeitorAtendimentoESUS c{linha};
   const TDateTime nascimento = linha.Data("DATANASCIMENTO_ESUS");

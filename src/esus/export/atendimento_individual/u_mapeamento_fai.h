@@ -29,7 +29,8 @@ double PesoFAI(double peso);
 // Fills "fichaAtendimentoIndividualMaster" under the envelope. Throws Exception,
 // leaving the sheet out, for a missing birth date, an hour that does not begin
 // with a number and a coded column that is not a number.
-void PreencheAtendimentoIndividual(TNoESUS envelope, const TLinhaAtendimentoESUS& linha, const TUnidadeAtendimentoESUS& unidade, bool prefereCPF,
+void PreencheAtendimentoIndividual(TNoESUS envelope, const TLinhaAtendimentoESUS& linha,
+                                   const TUnidadeAtendimentoESUS& unidade, bool prefereCPF,
                                    const std::vector<TProcedimentoFAI>& procedimentos);
 
 }  // namespace vel::esus

@@ -15,10 +15,9 @@ void RegistraExportadorOdontologicoESUS() {
 }
 
 TfrmESUS_XML_FA_Odontologico::TfrmESUS_XML_FA_Odontologico(TComponent* owner)
-    : TfrmESUS_XML_Atendimento(owner, "frmESUS_XML_FA_Odontologico",
-                               ".: Exportação das \"Fichas de Atendimento Odontológico\" para o ESUS",
-                               "Selecione as Fichas e Clique em \"Gerar Lote\" para iniciar Exportação...", "FDAO",
-                               kFichasFAO) {}
+    : TfrmESUS_XML_Atendimento(
+          owner, "frmESUS_XML_FA_Odontologico", ".: Exportação das \"Fichas de Atendimento Odontológico\" para o ESUS",
+          "Selecione as Fichas e Clique em \"Gerar Lote\" para iniciar Exportação...", "FDAO", kFichasFAO) {}
 
 TfrmESUS_XML_FA_Odontologico::~TfrmESUS_XML_FA_Odontologico() = default;
 

@@ -24,8 +24,8 @@ constexpr std::pair<const char*, int64_t> kFornecimentosFAO[] = {
     {"ESUS_FN_ESCOVA", 1}, {"ESUS_FN_CREME", 2}, {"ESUS_FN_FIO", 3}};
 
 constexpr std::pair<const char*, int64_t> kVigilanciaFAO[] = {
-    {"FLG_VB_ABCESSO", 1}, {"FLG_VB_ALTERACAO_TECIDO", 2}, {"FLG_VB_DOR", 3},  {"FLG_VB_FENDA", 4},
-    {"FLG_VB_FLUOROSE", 5}, {"FLG_VB_TRAUMATISMO", 6},     {"FLG_VB_OUTRO", 99},
+    {"FLG_VB_ABCESSO", 1},  {"FLG_VB_ALTERACAO_TECIDO", 2}, {"FLG_VB_DOR", 3},    {"FLG_VB_FENDA", 4},
+    {"FLG_VB_FLUOROSE", 5}, {"FLG_VB_TRAUMATISMO", 6},      {"FLG_VB_OUTRO", 99},
 };
 
 // The quantity column, its procedure code and the most one attendance may carry
@@ -36,15 +36,15 @@ struct QuantidadeFAO {
   int64_t maximo;
 };
 constexpr QuantidadeFAO kQuantidadesFAO[] = {
-    {"FAO_Q_ACESSO", "ABPO001", 32},    {"FAO_Q_ADAPPROT", "ABPO002", 32},    {"FAO_Q_CARIOSTA", "ABPO003", 32},
-    {"FAO_Q_SELANTE", "ABPO004", 32},   {"FAO_Q_FLUOR", "ABPO005", 1},        {"FAO_Q_CAPEAMEN", "ABPO006", 32},
-    {"FAO_Q_CIMEPROT", "ABPO007", 32},  {"FAO_Q_CURATIVO", "ABPO008", 32},    {"FAO_Q_DRENABCE", "ABPG008", 1},
-    {"FAO_Q_EVIDPLAC", "ABPO010", 1},   {"FAO_Q_EXODDECI", "ABPO011", 32},    {"FAO_Q_EXODPERM", "ABPO012", 32},
-    {"FAO_Q_INSTPROT", "ABPO013", 32},  {"FAO_Q_MOLDPROT", "ABPO014", 32},    {"FAO_Q_HIGBUCAL", "ABPO015", 1},
-    {"FAO_Q_PROFILAX", "ABPO016", 1},   {"FAO_Q_PULPOTOM", "ABPO017", 32},    {"FAO_Q_PERIAPICA", "0204010225", 32},
+    {"FAO_Q_ACESSO", "ABPO001", 32},       {"FAO_Q_ADAPPROT", "ABPO002", 32}, {"FAO_Q_CARIOSTA", "ABPO003", 32},
+    {"FAO_Q_SELANTE", "ABPO004", 32},      {"FAO_Q_FLUOR", "ABPO005", 1},     {"FAO_Q_CAPEAMEN", "ABPO006", 32},
+    {"FAO_Q_CIMEPROT", "ABPO007", 32},     {"FAO_Q_CURATIVO", "ABPO008", 32}, {"FAO_Q_DRENABCE", "ABPG008", 1},
+    {"FAO_Q_EVIDPLAC", "ABPO010", 1},      {"FAO_Q_EXODDECI", "ABPO011", 32}, {"FAO_Q_EXODPERM", "ABPO012", 32},
+    {"FAO_Q_INSTPROT", "ABPO013", 32},     {"FAO_Q_MOLDPROT", "ABPO014", 32}, {"FAO_Q_HIGBUCAL", "ABPO015", 1},
+    {"FAO_Q_PROFILAX", "ABPO016", 1},      {"FAO_Q_PULPOTOM", "ABPO017", 32}, {"FAO_Q_PERIAPICA", "0204010225", 32},
     {"FAO_Q_INTERPROX", "0204010217", 32}, {"FAO_Q_RASPSUPR", "ABPO019", 6},  {"FAO_Q_RASPSUBG", "ABPO020", 6},
-    {"FAO_Q_RESTANTE", "ABPO022", 32},  {"FAO_Q_RESTPOST", "ABPO023", 32},    {"FAO_Q_RETPONT", "ABPG018", 1},
-    {"FAO_Q_SELAPROV", "ABPO025", 32},  {"FAO_Q_ALVEOLIT", "ABPO026", 32},    {"FAO_Q_ULOTOMIA", "ABPO027", 32},
+    {"FAO_Q_RESTANTE", "ABPO022", 32},     {"FAO_Q_RESTPOST", "ABPO023", 32}, {"FAO_Q_RETPONT", "ABPG018", 1},
+    {"FAO_Q_SELAPROV", "ABPO025", 32},     {"FAO_Q_ALVEOLIT", "ABPO026", 32}, {"FAO_Q_ULOTOMIA", "ABPO027", 32},
 };
 
 template <size_t N>
