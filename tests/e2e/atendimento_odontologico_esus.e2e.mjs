@@ -3,8 +3,8 @@
 // left out), then a per-type run whose batch arrives as a download, after which
 // the sheets sent are no longer listed.
 // Usage: node atendimento_odontologico_esus.e2e.mjs <velantrio program>
-import { answerBoxes, downloaded, expect, finish, openBrowser, settle, startServer, tempDir, test } from './harness.mjs';
-import { abreHubESUS, listaHubESUS } from './hub_esus_apoio.mjs';
+import { answerBoxes, expect, finish, openBrowser, startServer, tempDir, test } from './harness.mjs';
+import { abreHubESUS, listaHubESUS, loteHubESUS } from './hub_esus_apoio.mjs';
 
 const link = await startServer(process.argv[2], {
   pattern: /Início \(usuário 1\): (\S+)/,
@@ -39,14 +39,8 @@ await test('the hub lists the month\'s dental sheets and the run sends them as o
   await shot('lista');
   await fecha();
 
-  await hub.locator('[data-name=btnNenhumaAcao]').click();
-  await hub.locator('[data-name=cbFAO] input').check();
-  await settle(page);
-  const espera = page.waitForEvent('download');
-  await hub.locator('[data-name=btnExportar]').click();
-  const d = await espera;
-  expect(/^LOTE_\d{6}_UNIDADE_0000002_ATENDIMENTO_ODONTOLOGICO\.zip$/.test(d.suggestedFilename()), d.suggestedFilename());
-  const bytes = await downloaded(d);
+  const { nome, bytes } = await loteHubESUS(page, hub, 'FAO');
+  expect(/^LOTE_\d{6}_UNIDADE_0000002_ATENDIMENTO_ODONTOLOGICO\.zip$/.test(nome), nome);
   expect(bytes.subarray(0, 2).toString() === 'PK', 'a zip');
   for (const n of ['2431', '2432', '2433', '2434', '2435'])
     expect(bytes.includes(Buffer.from(`2765440-000000${n}-FDAO-0000-0000-0000000002.esus.xml`)), n + '\'s file');

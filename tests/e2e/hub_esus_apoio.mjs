@@ -1,3 +1,5 @@
+import { downloaded, settle } from './harness.mjs';
+
 // What the e-SUS export's browser tests share: the family-health unit chosen and
 // the export hub opened from its menu entry, waiting until it shows.
 export async function abreHubESUS(page, link) {
@@ -19,4 +21,15 @@ export async function listaHubESUS(page, hub, sigla, janela) {
   await page.waitForFunction((j) => /Ficha\(s\) de Atendimento/.test(
     document.querySelector(`[data-name=${j}] [data-name=lbTotal]`)?.textContent ?? ''), janela);
   return frm;
+}
+
+// A run of the hub over one type alone: the batch's download, its name and bytes.
+export async function loteHubESUS(page, hub, sigla) {
+  await hub.locator('[data-name=btnNenhumaAcao]').click();
+  await hub.locator(`[data-name=cb${sigla}] input`).check();
+  await settle(page);
+  const espera = page.waitForEvent('download');
+  await hub.locator('[data-name=btnExportar]').click();
+  const d = await espera;
+  return { nome: d.suggestedFilename(), bytes: await downloaded(d) };
 }
