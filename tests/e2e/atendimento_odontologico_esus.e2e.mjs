@@ -30,9 +30,9 @@ await test('the hub lists the month\'s dental sheets and the run sends them as o
   await abreHubESUS(page, link);
   expect(await hub.locator('[data-name=cbFAO] input').isEnabled(), 'the dental attendance offered');
 
-  const fichas = await lista('2431');
-  for (const n of ['2431', '2432', '2433', '2434', '2435']) expect(fichas.includes(n), n + ' listed: ' + fichas);
-  for (const n of ['2436', '2437', '2438']) expect(!fichas.includes(n), n + ' left out: ' + fichas);
+  const fichas = await lista('2330');
+  for (const n of ['2330', '2331', '2332', '2333', '2334']) expect(fichas.includes(n), n + ' listed: ' + fichas);
+  for (const n of ['2335', '2336', '2337']) expect(!fichas.includes(n), n + ' left out: ' + fichas);
   expect(await frm.locator('[data-name=cbSomenteOk] input').isChecked(), 'complete sheets only');
   const log = await frm.locator('[data-name=mmLog] textarea').inputValue();
   expect(log === 'Selecione as Fichas e Clique em "Gerar Lote" para iniciar Exportação...', 'the first log line: ' + log);
@@ -42,7 +42,7 @@ await test('the hub lists the month\'s dental sheets and the run sends them as o
   const { nome, bytes } = await loteHubESUS(page, hub, 'FAO');
   expect(/^LOTE_\d{6}_UNIDADE_0000002_ATENDIMENTO_ODONTOLOGICO\.zip$/.test(nome), nome);
   expect(bytes.subarray(0, 2).toString() === 'PK', 'a zip');
-  for (const n of ['2431', '2432', '2433', '2434', '2435'])
+  for (const n of ['2330', '2331', '2332', '2333', '2334'])
     expect(bytes.includes(Buffer.from(`2765440-000000${n}-FDAO-0000-0000-0000000002.esus.xml`)), n + '\'s file');
   await shot('gerado');
   await page.waitForFunction(() => document.querySelector('[data-name=frmESUS_XML_Fichas] [data-name=mmLog] textarea')
