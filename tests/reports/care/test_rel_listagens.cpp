@@ -14,6 +14,7 @@
 #include "reports/care/f_rel_pacientes_espec_cbo.h"
 #include "reports/care/f_rel_pacientes_profissional.h"
 #include "reports/care/f_rel_pacientes_profissional_municipio.h"
+#include "reports/care/f_rel_pos_situacao.h"
 #include "support/expressao.h"
 
 using namespace vel;
@@ -213,4 +214,83 @@ TEST(RelPacientesEspecCBO, ByTheSpecialtysOccupationAndThePeriodKept) {
   c.Run([] { AbreTela({"", "frmRel_Pacientes_Espec_CBO", 0}); });
   ASSERT_EQ(c.TopForm(), "frmRel_Pacientes_Espec_CBO");
   EXPECT_EQ(c.Text(p + "edData1"), "01/05/2025");
+}
+
+TEST(RelPosSituacao, SituationsComplementsAndTheTitle) {
+  SessaoListagens s;
+  TestClient& c = *s.c;
+  for (const char* sql : {"UPDATE FICHAATENDIMENTO SET FLG_ESUS = 'S', IDADE = 45 WHERE CD_UNIDADE = 1 AND NFICHA = 9903",
+                          "UPDATE FICHAATENDIMENTO SET FLG_GESTANTE = 'S' WHERE CD_UNIDADE = 1 AND NFICHA = 9904",
+                          "UPDATE FICHAATENDIMENTO SET IDADE = 55 WHERE CD_UNIDADE = 1 AND NFICHA = 9901",
+                          "INSERT INTO AGENDA (CD_AGENDA, CD_UNIDADE, NFICHA, DATAAGEND) VALUES (99991, 1, 9901, "
+                          "'2025-04-30')"})
+    test::Executa(s.m.dbs.main, sql);
+  const std::string p = "frmRel_Pos_Situacao.";
+  c.Run([] { AbreTela({"", "frmRel_Pos_Situacao", 0}); });
+  TfrmRel_Pos_Situacao* f = nullptr;
+  c.Run([&] { f = &frmRel_Pos_Situacao(); });
+  EXPECT_EQ(c.Text(p + "edDATA_DE"), "02/06/2025");
+  c.Type(p + "edDATA_DE", "2025-05-01");
+  c.Type(p + "edDATA_ATE", "2025-05-31");
+  const auto fichas = [&] {
+    return test::LinhasRel(
+        c, *f, [](TClientDataSet& d) { return d.FieldByName("NFICHA").AsString(); }, true);
+  };
+  EXPECT_FALSE(c.Visible(p + "chGestante"));
+  struct Caso {
+    const char* combo;
+    const char* item;
+    const char* fichas;
+  };
+  const Caso casos[] = {
+      {"cbLancadas", "Não Lançadas", "9901 9902 9904"}, {"cbLancadas", "Lançadas Inclusive Faltas", "9903"},
+      {"cbLancadas", "Somente Faltas", "9902"},         {"cbLancadas", "Todas", "9901 9902 9903 9904"},
+      {"cbSEXO", "Masculino", "9901 9902 9903"},        {"cbSEXO", "Feminino", "9904"},
+      {"cbAgendamento", "Somente Agendados", "9901"},   {"cbAgendamento", "Sem Agendamento", "9902 9903 9904"},
+  };
+  for (const Caso& k : casos) {
+    c.Choose(p + k.combo, k.item);
+    EXPECT_EQ(fichas(), k.fichas) << k.item;
+    if (std::string(k.combo) != "cbLancadas") c.Choose(p + k.combo, std::string(k.combo) == "cbSEXO" ? "Ambos" : "Todos");
+  }
+  // Lia's sheet is the pregnant one; "Masculino" hides the box and ignores it.
+  c.Choose(p + "cbSEXO", "Feminino");
+  c.Check(p + "chGestante", true);
+  EXPECT_EQ(fichas(), "9904");
+  c.Choose(p + "cbSEXO", "Masculino");
+  EXPECT_FALSE(c.Visible(p + "chGestante"));
+  EXPECT_EQ(fichas(), "9901 9902 9903");
+  c.Choose(p + "cbSEXO", "Ambos");
+  c.Check(p + "chESUS", true);
+  EXPECT_EQ(fichas(), "9903");
+  c.Check(p + "chESUS_N", true);
+  EXPECT_EQ(fichas(), "");
+  c.Check(p + "chESUS", false);
+  EXPECT_EQ(fichas(), "9901 9902 9904");
+  c.Check(p + "chESUS_N", false);
+  c.Type(p + "edIDADE_DE", "50");
+  EXPECT_EQ(fichas(), "9901");
+  c.Type(p + "edIDADE_DE", "x");
+  c.Click(p + "btnImprimir");
+  EXPECT_EQ(test::MensagemRel(c), "Código inválido");
+  c.Type(p + "edIDADE_DE", "");
+  c.Type(p + "edCD_CONVENIO", "2");
+  EXPECT_EQ(fichas(), "9904");
+  c.Type(p + "edCD_CONVENIO", "");
+  c.Type(p + "edDATA_DE", "2025-06-01");
+  c.Click(p + "btnImprimir");
+  EXPECT_EQ(test::MensagemRel(c), "A data final deve ser maior ou igual à inicial!");
+  c.Type(p + "edDATA_DE", "2025-05-01");
+  c.Click(p + "btnImprimir");
+  EXPECT_EQ(test::MensagemRel(c), "");
+  const std::string pdf = test::TextoUltimaImpressao(c);
+  EXPECT_TRUE(test::Procura(pdf, "Relação de Pós-Consultas \\[ Todas \\]")) << pdf;
+  EXPECT_TRUE(test::Procura(pdf, "Unidade: UBS CENTRO")) << pdf;
+  EXPECT_TRUE(test::Procura(pdf, "Período: 01/05/2025 a 31/05/2025")) << pdf;
+  EXPECT_TRUE(test::Procura(pdf, "Total: +3")) << pdf;
+  EXPECT_TRUE(test::Procura(pdf, "Total geral: +4")) << pdf;
+  // The period stays for the next opening.
+  c.Click(p + "btnCancelar");
+  c.Run([] { AbreTela({"", "frmRel_Pos_Situacao", 0}); });
+  EXPECT_EQ(c.Text(p + "edDATA_DE"), "01/05/2025");
 }
