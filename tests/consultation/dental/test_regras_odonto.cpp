@@ -2,6 +2,10 @@
 // who is asked about pregnancy, and the order of the checks of saving and concluding.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
+#include "consultation/dental/u_odontograma.h"
 #include "consultation/dental/u_regras_odonto.h"
 #include "platform/core/datetime.h"
 
@@ -84,4 +88,122 @@ TEST(RegrasOdonto, ChecksInTheirOrder) {
   EXPECT_EQ(VerificaOdonto(TAcaoConsulta::Salvar, plano).Mensagem, "Informe a \"Conduta Médica\". É obrigatório!");
   plano.PlanoVazio = false;
   EXPECT_FALSE(VerificaOdonto(TAcaoConsulta::Salvar, plano));
+}
+
+// ---- The odontogram's rules ----
+
+namespace {
+// A row with the flags given marked.
+std::function<bool(std::string_view)> Marcadas(std::vector<std::string_view> flags) {
+  return [flags](std::string_view c) { return std::find(flags.begin(), flags.end(), c) != flags.end(); };
+}
+}  // namespace
+
+TEST(RegrasOdontograma, ToothCodeAndItsColour) {
+  struct Caso {
+    std::vector<std::string_view> flags;
+    const char* codigo;
+    TColor cor;
+  };
+  const Caso casos[] = {
+      {{"FLG_PROT_TOTAL", "FLG_CARIADO", "FLG_PERMANENTE", "FLG_AUSENTE"}, "PT", clWhite},  // over everything
+      {{"FLG_PERMANENTE", "FLG_IMPLANTE"}, "X", clWhite},
+      {{"FLG_CARIADO"}, "C", clWhite},
+      {{"FLG_CARIADO", "FLG_RESTAURADO"}, "2", clWhite},
+      {{"FLG_AUSENTE", "FLG_CARIADO", "FLG_NEC_TRAT_ENDO"}, "3", clWhite},
+      {{"FLG_IMPLANTE"}, "Ip", RGBOdonto(213, 213, 255)},
+      {{"FLG_PROT_COR_UNIT"}, "Pc", clInfoBkOdonto},
+      {{"FLG_PROT_TEMP"}, "Pt", clInfoBkOdonto},  // "Pt" is not "PT"
+      {{"FLG_EXTRAIDO"}, "E", clBtnFace},
+      {{"FLG_NUCLEO"}, "PN", RGBOdonto(252, 219, 120)},
+      {{"FLG_LESAO_FURCA"}, "LF", RGBOdonto(237, 223, 203)},
+      {{"FLG_TRAT_ENDO_REAL"}, "TR", RGBOdonto(166, 202, 240)},
+      {{"FLG_NEC_TRAT_ENDO"}, "NT", RGBOdonto(255, 128, 128)},
+      {{"FLG_MANT_ESPACO"}, "", clWhite},  // no box, no code
+      {{}, "", clWhite},
+  };
+  for (const Caso& c : casos) {
+    const std::string codigo = CodigoDente(Marcadas(c.flags));
+    EXPECT_EQ(codigo, c.codigo);
+    EXPECT_EQ(CorCodigoDente(codigo), c.cor) << codigo;
+  }
+}
+
+TEST(RegrasOdontograma, FacesReadWriteAndCycle) {
+  TFaces f = LeFaces("Dm");
+  EXPECT_EQ(f, (TFaces{1, 0, 2, 0, 0}));
+  EXPECT_EQ(LeFaces("Oo"), (TFaces{0, 0, 0, 0, 2}));  // both cases: needs treatment
+  EXPECT_EQ(LeFaces("dlmvo"), (TFaces{2, 2, 2, 2, 2}));
+  EXPECT_EQ(EscreveFaces({2, 1, 0, 1, 2}), "dLVo");
+  EXPECT_EQ(EscreveFaces({}), "");
+  EXPECT_EQ(EscreveFaces(LeFaces("oVmLD")), "DLmVo");  // the fixed order
+  int e = 0;
+  for (int esperado : {1, 2, 0}) EXPECT_EQ(e = ProximoEstadoFace(e), esperado);
+}
+
+TEST(RegrasOdontograma, GroupRulesEnableTheirBoxes) {
+  auto habilitadas = [](const TEstadoCondicoes& e) {
+    std::vector<std::string_view> h;
+    for (std::string_view c : OrdemCaixas())
+      if (e.Habilitada(c)) h.push_back(c);
+    return h;
+  };
+  std::vector<std::string_view> todas(OrdemCaixas().begin(), OrdemCaixas().end());
+  auto sem = [&](std::vector<std::string_view> fora) {
+    std::vector<std::string_view> r;
+    for (std::string_view c : todas)
+      if (std::find(fora.begin(), fora.end(), c) == fora.end()) r.push_back(c);
+    return r;
+  };
+  const std::vector<std::string_view> proteses = {"FLG_PROT_PARC_REM", "FLG_PROT_TEMP", "FLG_PROT_COR_UNIT", "FLG_IMPLANTE",
+                                                  "FLG_NUCLEO",        "FLG_COROA",     "FLG_PILAR"};
+  std::vector<std::string_view> ausente = {"FLG_AUSENTE", "FLG_PERMANENTE", "FLG_PROT_TOTAL"};
+  std::vector<std::string_view> ausentePermanente = ausente;
+  ausentePermanente.insert(ausentePermanente.end(), proteses.begin(), proteses.end());
+  // Only the boxes no rule excludes: X, PT and the prostheses of a permanent tooth.
+  std::vector<std::string_view> livres = {"FLG_PERMANENTE", "FLG_PROT_TOTAL"};
+  livres.insert(livres.end(), proteses.begin(), proteses.end());
+  std::vector<std::string_view> achados;
+  for (const TCondicao& c : Condicoes())
+    if (c.Grupo == 3) achados.push_back(c.Coluna);
+  std::vector<std::string_view> achadosMais = achados;
+  achadosMais.insert(achadosMais.end(), {"FLG_PERMANENTE", "FLG_PROT_TOTAL"});
+  achadosMais.insert(achadosMais.end(), proteses.begin(), proteses.end());
+  struct Caso {
+    const char* clicada;
+    std::vector<std::string_view> marcadas;
+    bool deciduo;
+    std::vector<std::string_view> habilitadas;  // in the boxes' order
+    bool faces, limpa;
+  };
+  auto ordena = [&](std::vector<std::string_view> v) {
+    std::vector<std::string_view> r;
+    for (std::string_view c : todas)
+      if (std::find(v.begin(), v.end(), c) != v.end()) r.push_back(c);
+    return r;
+  };
+  const Caso casos[] = {
+      {"FLG_AUSENTE", {"FLG_AUSENTE"}, false, ordena(ausentePermanente), false, true},
+      {"FLG_AUSENTE", {"FLG_AUSENTE"}, true, ordena(ausente), false, true},
+      {"FLG_AUSENTE", {}, false, todas, true, false},  // unchecked again
+      {"FLG_AUSENTE", {}, true, sem(proteses), true, false},
+      {"FLG_PERMANENTE", {"FLG_PERMANENTE"}, true, sem(proteses), true, false},  // X runs PT's rule: PT unchecked
+      {"FLG_PERMANENTE", {"FLG_PROT_TOTAL"}, false, ordena(livres), false, true},
+      {"FLG_COROA", {"FLG_COROA"}, false, ordena(livres), false, false},
+      {"FLG_CARIADO", {"FLG_CARIADO"}, false, ordena(achadosMais), true, false},
+      {"FLG_CARIADO", {"FLG_CARIADO"}, true, ordena(achadosMais), true, false},
+      {"FLG_CARIADO", {}, false, todas, true, false},  // the last finding unchecked
+  };
+  for (const Caso& c : casos) {
+    TEstadoCondicoes e;
+    HabilitaTodas(e);
+    AplicaRegrasCondicao(e, c.clicada, Marcadas(c.marcadas), c.deciduo);
+    std::vector<std::string_view> esperado = c.habilitadas;
+    if (c.deciduo)
+      esperado.erase(std::remove_if(esperado.begin(), esperado.end(), [&](std::string_view x) { return SoPermanente(x); }),
+                     esperado.end());
+    EXPECT_EQ(habilitadas(e), esperado) << c.clicada << " " << c.deciduo;
+    EXPECT_EQ(e.Faces, c.faces) << c.clicada;
+    EXPECT_EQ(e.LimpaFaces, c.limpa) << c.clicada;
+  }
 }
