@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "consultation/dental/u_figura_odontograma.h"
 #include "consultation/dental/u_odontograma.h"
 #include "consultation/dental/u_regras_odonto.h"
 #include "platform/core/datetime.h"
@@ -206,4 +207,44 @@ TEST(RegrasOdontograma, GroupRulesEnableTheirBoxes) {
     EXPECT_EQ(e.Faces, c.faces) << c.clicada;
     EXPECT_EQ(e.LimpaFaces, c.limpa) << c.clicada;
   }
+}
+
+TEST(RegrasOdontograma, CellPictureShowsNumberStyleCharacteristicAndRing) {
+  const report::Color branco{255, 255, 255};
+  auto celula = [](int dente, int registro, int coluna) {
+    TCelulaDente c;
+    c.Dente = dente;
+    c.Registro = registro;
+    c.Coluna = coluna;
+    return c;
+  };
+  TCelulaDente vazia;
+  const report::Picture v = FiguraCelulaDente(vazia);
+  EXPECT_EQ(v.Width(), 25);
+  EXPECT_EQ(v.Height(), 95);
+  EXPECT_EQ(v.PixelAt(12, 40), branco);
+  // The number's background by the tooth's first procedure row: own, sextant, arch, none.
+  const std::pair<std::optional<int>, report::Color> ordens[] = {
+      {0, {128, 128, 128}}, {1, {192, 192, 192}}, {2, CorRelatorio(cl3DLightOdonto)}, {std::nullopt, branco}};
+  for (const auto& [ordem, cor] : ordens) {
+    TCelulaDente c = celula(18, 1, 1);
+    c.Numero = EstiloNumeroDente(ordem);
+    EXPECT_EQ(FiguraCelulaDente(c).PixelAt(5, 16), cor) << ordem.value_or(-1);
+    EXPECT_EQ(EstiloNumeroDente(ordem).Negrito, ordem.has_value());
+  }
+  // The ring's colour by the code; the abbreviation under the tooth.
+  TCelulaDente anel = celula(36, 4, 14);
+  anel.Codigo = "Ip";
+  EXPECT_EQ(FiguraCelulaDente(anel).PixelAt(8, 44), (report::Color{213, 213, 255}));
+  TCelulaDente sigla = celula(55, 2, 4);
+  sigla.Sigla = "X";
+  const report::Picture s = FiguraCelulaDente(sigla);
+  bool escrito = false;
+  for (int x = 4; x < 20 && !escrito; ++x)
+    for (int y = 76; y < 88 && !escrito; ++y) escrito = s.PixelAt(x, y) != branco;
+  EXPECT_TRUE(escrito);
+  // Roots up on the upper rows: the top of an upper molar is root, of a lower one crown.
+  EXPECT_NE(FiguraDente(1, 3).PixelAt(12, 3), FiguraDente(4, 3).PixelAt(12, 3));
+  EXPECT_EQ(UrlCelulaDente(anel), UrlCelulaDente(anel));
+  EXPECT_EQ(UrlCelulaDente(anel).rfind("data:image/png;base64,", 0), 0u);
 }
