@@ -4,14 +4,13 @@
 // saved with its teeth under one new key or not at all.
 #include <gtest/gtest.h>
 
+#include "consultation/dental/sessao_odonto.h"
 #include "consultation/dental/u_odontograma.h"
 #include "data/u_grava_dados.h"
-#include "frame/sessao_main.h"
 #include "frame/u_dm_velantrio.h"
 #include "model/u_classe_caddente.h"
 #include "model/u_classe_odontograma.h"
 #include "model/u_classe_odontograma_dente.h"
-#include "platform/core/clock.h"
 #include "platform/core/datetime.h"
 #include "platform/db/params.h"
 
@@ -19,25 +18,9 @@ using namespace vel;
 
 namespace {
 
-struct SessaoOdontograma {
-  test::Modulo m;
-  TestClock relogio{EncodeDate(2025, 3, 12) + EncodeTime(10, 0, 0)};
-  std::unique_ptr<TestClient> c;
-  SessaoOdontograma() {
-    c = m.Abre(23);
-    if (c->IsShown("frmEscolhe_Unidade")) c->Click("btnok");
-  }
-  std::string Um(const std::string& sql) { return test::Um(m.dbs, sql); }
+// Her session, with the patient chart's rows and any column read.
+struct SessaoOdontograma : test::SessaoOdonto {
   std::vector<std::string> Coluna(const std::string& sql) { return test::Coluna(m.dbs.main, sql); }
-  void Run(const std::function<void()>& corpo) {
-    c->Run([&] {
-      try {
-        corpo();
-      } catch (const std::exception& e) {
-        ADD_FAILURE() << e.what();
-      }
-    });
-  }
   // The tooth's current and previous characteristic ("-" for none).
   std::string Carac(int nmatricula, int dente) {
     return Um(
