@@ -96,4 +96,18 @@ std::string UrlCelulaDente(const TCelulaDente& c) {
   return cache.emplace(chave, std::move(url)).first->second;
 }
 
+std::string UrlFaceDente(char Letra, int Estado) {
+  static thread_local std::map<std::string, std::string> memo;
+  const std::string chave = std::string(1, Letra) + std::to_string(Estado);
+  auto it = memo.find(chave);
+  if (it != memo.end()) return it->second;
+  constexpr report::Color cores[] = {{200, 200, 200}, {40, 90, 230}, {225, 40, 40}};
+  report::Picture p(22, 22);
+  p.FillRect(1, 1, 20, 20, cores[Estado >= 0 && Estado <= 2 ? Estado : 0]);
+  p.StrokeRect(1, 1, 20, 20, kContorno, 1);
+  p.Text(11, 16, std::string(1, Letra), 11, Estado == 0 ? kPreto : report::Color{255, 255, 255}, true,
+         report::Picture::Align::Center);
+  return memo.emplace(chave, "data:image/png;base64," + crypto::Base64Encode(p.Png())).first->second;
+}
+
 }  // namespace vel

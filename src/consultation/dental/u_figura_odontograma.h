@@ -27,4 +27,8 @@ std::string UrlCelulaDente(const TCelulaDente& c);
 
 report::Color CorRelatorio(TColor Bgr);
 
+// A face's picture (D, L, M, V, O) by its state: 0 grey, 1 treated blue, 2 needs
+// treatment red, as a data URL.
+std::string UrlFaceDente(char Letra, int Estado);
+
 }  // namespace vel

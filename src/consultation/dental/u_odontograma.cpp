@@ -313,6 +313,14 @@ void GravaFlagDentes(int Odontograma, std::string_view Coluna, const std::vector
   });
 }
 
+void GravaFlagsCabecalho(int Odontograma, bool ProteseSuperior, bool ProteseInferior, bool Permanente) {
+  EmTransacao([&](TSQLConnection&) {
+    GravaFlagDentes(Odontograma, "FLG_PROT_TOTAL", DentesArcadaSuperior(), ProteseSuperior);
+    GravaFlagDentes(Odontograma, "FLG_PROT_TOTAL", DentesArcadaInferior(), ProteseInferior);
+    GravaFlagDentes(Odontograma, "FLG_PERMANENTE", DentesDeciduos(), Permanente);
+  });
+}
+
 std::vector<int> DentesArcadaSuperior() { return Faixas({{11, 18}, {21, 28}}); }
 std::vector<int> DentesArcadaInferior() { return Faixas({{31, 38}, {41, 48}}); }
 std::vector<int> DentesDeciduos() { return Faixas({{51, 55}, {61, 65}, {71, 75}, {81, 85}}); }

@@ -98,6 +98,9 @@ void AplicaRegrasCondicao(TEstadoCondicoes& Estado, std::string_view Clicada,
 // Writes one whole-arch flag (FLG_PROT_TOTAL or FLG_PERMANENTE) on each tooth of
 // the odontogram, creating the missing rows, in one transaction.
 void GravaFlagDentes(int Odontograma, std::string_view Coluna, const std::vector<int>& Dentes, bool Marcado);
+// The header's three switches on the teeth of the odontogram: the total prostheses
+// on their arches, the permanent dentition on the deciduous teeth; one transaction.
+void GravaFlagsCabecalho(int Odontograma, bool ProteseSuperior, bool ProteseInferior, bool Permanente);
 // The teeth of the upper and lower arches and the deciduous ones, as the switches write them.
 std::vector<int> DentesArcadaSuperior();
 std::vector<int> DentesArcadaInferior();
