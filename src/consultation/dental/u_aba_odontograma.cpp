@@ -704,7 +704,8 @@ struct TAbaOdontograma::Impl {
 
   // Only the newest odontogram's selected row takes a face.
   void FaceClick(int i) {
-    if (!Editavel() || dente == 0 || !CarDen().Active() || CarDen().IsEmpty()) return;
+    TClientDataSet& cd = CarDen();
+    if (!Editavel() || dente == 0 || !cd.Active() || (cd.IsEmpty() && !EmEdicao(cd))) return;
     estadoFaces[static_cast<size_t>(i)] = ProximoEstadoFace(estadoFaces[static_cast<size_t>(i)]);
     PintaFace(i);
     if (!EmEdicao(CarDen())) CarDen().Edit();
