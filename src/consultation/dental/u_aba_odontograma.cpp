@@ -190,7 +190,7 @@ struct TAbaOdontograma::Impl {
   void MontaPaciente() {
     btnOdontograma_Paciente = &tela.Create<TButton>("btnOdontograma_Paciente", "▲");
     btnOdontograma_Paciente->SetParent(&pnTopo);
-    btnOdontograma_Paciente->SetBounds(232, 2, 26, 24);
+    btnOdontograma_Paciente->SetBounds(232, 2, 32, 24);
     btnOdontograma_Paciente->SetHint("Recolher / expandir o odontograma");
     btnOdontograma_Paciente->OnClick = [this](TComponent&) { Recolhe(); };
     cxPermanente = &tela.Create<TCheckBox>("cxPermanente", "Dentição Permanente");
@@ -201,8 +201,8 @@ struct TAbaOdontograma::Impl {
                             std::pair{cxProteseSuperior, TChaveBoca::ProteseSuperior},
                             std::pair{cxProteseInferior, TChaveBoca::ProteseInferior}}) {
       k->SetParent(&pnTopo);
-      k->SetBounds(x, 5, 170, 20);
-      x += 180;
+      k->SetBounds(x, 5, 200, 20);
+      x += 210;
       k->OnClick = [this, k, chave](TComponent&) { Chave(*k, chave); };
     }
   }
@@ -430,11 +430,11 @@ struct TAbaOdontograma::Impl {
       int largura;
       bool dica;
     };
-    constexpr Cab cabecalho[] = {{"FLG_APARELHO", "Possui Aparelho", 130, false},
-                                 {"FLG_CONTENCAO", "Possui Contenção", 140, false},
-                                 {"FLG_PERMANENTE", "Dentição Permanente", 160, true},
-                                 {"FLG_PROT_TOT_SUPERIOR", "Prót. Total Superior", 160, true},
-                                 {"FLG_PROT_TOT_INFERIOR", "Prót. Total Inferior", 160, true}};
+    constexpr Cab cabecalho[] = {{"FLG_APARELHO", "Possui Aparelho", 150, false},
+                                 {"FLG_CONTENCAO", "Possui Contenção", 160, false},
+                                 {"FLG_PERMANENTE", "Dentição Permanente", 180, true},
+                                 {"FLG_PROT_TOT_SUPERIOR", "Prót. Total Superior", 180, true},
+                                 {"FLG_PROT_TOT_INFERIOR", "Prót. Total Inferior", 180, true}};
     int x = 8;
     for (const Cab& c : cabecalho) {
       auto& k = tela.Create<TDBCheckBox>(std::string("dbx") + c.coluna, c.rotulo);
@@ -458,7 +458,7 @@ struct TAbaOdontograma::Impl {
     (void)v;
     pnDente = &tela.Create<TPanel>("pnDente");
     pnDente->SetParent(&pnGrade);
-    pnDente->SetBounds(16 * 50 + 12, 0, 560, kGrade);
+    pnDente->SetBounds(16 * 50 + 12, 0, 590, kGrade);
     edDenteDesc = &tela.Create<TEdit>("edDenteDesc");
     edDenteDesc->SetParent(pnDente);
     edDenteDesc->SetBounds(4, 4, 360, 22);
@@ -474,6 +474,7 @@ struct TAbaOdontograma::Impl {
         auto& k = tela.Create<TDBCheckBox>(NomeCaixa(col), c ? c->Rotulo : col);
         k.SetParent(pnDente);
         k.SetBounds(x, y, largura, 19);
+        k.SetFontSize(8);
         y += 20;
         k.Tag = 3;
         k.SetDataSource(dsCarDen);
@@ -487,13 +488,13 @@ struct TAbaOdontograma::Impl {
         caixas[nome] = &k;
       }
     };
-    coluna(kColunaEsq, 4, 200);
-    coluna(kColunaMeio, 206, 172);
-    coluna(kColunaDir, 380, 176);
+    coluna(kColunaEsq, 4, 196);
+    coluna(kColunaMeio, 202, 180);
+    coluna(kColunaDir, 384, 204);
 
     pnfaces = &tela.Create<TPanel>("pnfaces");
     pnfaces->SetParent(pnDente);
-    pnfaces->SetBounds(206, 214, 150, 118);
+    pnfaces->SetBounds(202, 214, 170, 118);
     int x = 4;
     for (auto [texto, cor] : {std::pair{" FACES ", clBlack}, std::pair{"Trat.", clBlue}, std::pair{" / ", clBlack},
                               std::pair{"NT", clRed}}) {
@@ -518,11 +519,11 @@ struct TAbaOdontograma::Impl {
 
     auto& lo = tela.Create<TLabel>("lbObservacoes", " OBSERVAÇÕES");
     lo.SetParent(pnDente);
-    lo.SetBounds(380, 214, 170, 17);
+    lo.SetBounds(384, 214, 170, 17);
     lo.SetFontBold(true);
     auto& m = tela.Create<TDBMemo>("dbmOBSERVACAO");
     m.SetParent(pnDente);
-    m.SetBounds(380, 232, 172, 100);
+    m.SetBounds(384, 232, 200, 100);
     m.SetDataSource(dsCarDen);
     m.SetDataField("OBSERVACAO");
     auto& salvar = tela.Create<TButton>("btnSalvarOdontograma", "Salvar");
