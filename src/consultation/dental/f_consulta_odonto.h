@@ -217,6 +217,7 @@ class TfrmConsulta_Odonto : public TForm {
   void LimpaSecao(int Secao);
   void HabilitaSecao(int Secao, bool Habilitar);
   TRepeticaoConsulta& Repeticao() { return *repeticao_; }
+  TAbaOdontograma& Odontograma() { return *odontograma_; }
 
   // The four place datasets, in saving order.
   std::vector<TClientDataSet*> Lugares() { return {&cdsProDente, &cdsProSext, &cdsProArca, &cdsProBoca}; }

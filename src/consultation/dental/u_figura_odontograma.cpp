@@ -81,17 +81,26 @@ report::Picture FiguraCelulaDente(const TCelulaDente& c) {
   return p;
 }
 
-std::string UrlCelulaDente(const TCelulaDente& c) {
-  // A picture depends only on what it shows, and the chart is redrawn after every
-  // choice: each server thread draws a cell once.
+namespace {
+// A picture depends only on what it shows, and the chart is redrawn after every
+// choice: each server thread draws a cell once.
+std::map<std::string, std::string>& Celulas() {
   static thread_local std::map<std::string, std::string> memo;
+  return memo;
+}
+}  // namespace
+
+void EsqueceCelulasDente() { Celulas().clear(); }
+
+std::string UrlCelulaDente(const TCelulaDente& c) {
+  auto& memo = Celulas();
   const std::string chave = std::to_string(c.Dente) + "|" + std::to_string(c.Registro) + "|" + std::to_string(c.Coluna) +
                             "|" + std::to_string(c.Numero.Negrito) + std::to_string(c.Numero.Tamanho) + "|" +
                             std::to_string(c.Numero.Fundo) + "|" + c.Sigla + "|" + c.Codigo;
   auto& cache = memo;
   auto it = cache.find(chave);
   if (it != cache.end()) return it->second;
-  std::string url = "data:image/png;base64," + crypto::Base64Encode(FiguraCelulaDente(c).Png());
+  std::string url = "data:image/png;base64," + crypto::Base64Encode(FiguraCelulaDente(c).PngRapido());
   if (cache.size() > 2000) cache.clear();
   return cache.emplace(chave, std::move(url)).first->second;
 }

@@ -24,6 +24,8 @@ struct TCelulaDente {
 report::Picture FiguraCelulaDente(const TCelulaDente& c);
 // A cell as a data URL (drawn once per server thread for the same contents).
 std::string UrlCelulaDente(const TCelulaDente& c);
+// Forgets the cells this thread drew (a benchmark measures their drawing).
+void EsqueceCelulasDente();
 
 report::Color CorRelatorio(TColor Bgr);
 

@@ -247,4 +247,15 @@ TEST(RegrasOdontograma, CellPictureShowsNumberStyleCharacteristicAndRing) {
   EXPECT_NE(FiguraDente(1, 3).PixelAt(12, 3), FiguraDente(4, 3).PixelAt(12, 3));
   EXPECT_EQ(UrlCelulaDente(anel), UrlCelulaDente(anel));
   EXPECT_EQ(UrlCelulaDente(anel).rfind("data:image/png;base64,", 0), 0u);
+  // The quick PNG the browser gets reads back pixel for pixel.
+  for (const TCelulaDente& c : {anel, sigla, vazia}) {
+    const report::Picture desenho = FiguraCelulaDente(c);
+    const report::Picture lido = report::Picture::FromPng(desenho.PngRapido());
+    ASSERT_EQ(lido.Width(), 25);
+    ASSERT_EQ(lido.Height(), 95);
+    int diferentes = 0;
+    for (int x = 0; x < 25; ++x)
+      for (int y = 0; y < 95; ++y) diferentes += lido.PixelAt(x, y) != desenho.PixelAt(x, y);
+    EXPECT_EQ(diferentes, 0) << c.Dente;
+  }
 }
