@@ -58,10 +58,6 @@ constexpr std::string_view kColunaDir[] = {"FLG_RESTO_RADICULAR", "FLG_CALCULO_D
 constexpr char kFaces[] = {'D', 'L', 'M', 'V', 'O'};
 constexpr const char* kNomesFaces[] = {"Distal", "Lingual", "Mesial", "Vestibular", "Oclusal"};
 
-std::string Txt(TDataSet& ds, const char* c) {
-  TField* f = ds.Active() ? ds.FindField(c) : nullptr;
-  return f && !f->IsNull() ? Trim(f->AsString()) : std::string();
-}
 void Posta(TClientDataSet& c) {
   if (EmEdicao(c)) c.Post();
 }
@@ -257,7 +253,7 @@ struct TAbaOdontograma::Impl {
     CopiaConsulta(c.cdsDenCar, TCaddente.Get_SQL(3), {{"NMATRICULA", n}});
     siglas.clear();
     for (c.cdsDenCar.First(); !c.cdsDenCar.Eof(); c.cdsDenCar.Next())
-      siglas[c.cdsDenCar.FieldByName("CD_DENTE").AsInteger()] = Txt(c.cdsDenCar, "SG_CARACTERISTICA");
+      siglas[c.cdsDenCar.FieldByName("CD_DENTE").AsInteger()] = TextoCampo(c.cdsDenCar, "SG_CARACTERISTICA");
     ordens.clear();
     if (!datado) {
       CopiaConsulta(c.cdsProcOdo, TProcedficha.Get_SQL(13), {{"NMATRICULA", n}});
@@ -373,10 +369,10 @@ struct TAbaOdontograma::Impl {
         "\"\" - NENHUMA", [this, d](TComponent&) { CaracteristicaClick(d, 0); }, achou && atual.empty());
     TClientDataSet& l = LeConsulta(SQLCaracteristicas(d), {});
     for (l.First(); !l.Eof(); l.Next()) {
-      const std::string sg = Txt(l, "SG_CARACTERISTICA");
+      const std::string sg = TextoCampo(l, "SG_CARACTERISTICA");
       const int codigo = l.FieldByName("CD_CARACTERISTICA").AsInteger();
       dbgOdontograma.AddPopupItem(
-          sg + " - " + Txt(l, "DE_CARACTERISTICA"), [this, d, codigo](TComponent&) { CaracteristicaClick(d, codigo); },
+          sg + " - " + TextoCampo(l, "DE_CARACTERISTICA"), [this, d, codigo](TComponent&) { CaracteristicaClick(d, codigo); },
           !sg.empty() && sg == atual);
     }
     l.Close();
@@ -454,8 +450,6 @@ struct TAbaOdontograma::Impl {
   }
 
   void MontaDente() {
-    TdmVel& v = dmVel();
-    (void)v;
     pnDente = &tela.Create<TPanel>("pnDente");
     pnDente->SetParent(&pnGrade);
     pnDente->SetBounds(16 * 50 + 12, 0, 590, kGrade);
@@ -666,7 +660,7 @@ struct TAbaOdontograma::Impl {
       }
     }
     TClientDataSet& l = LeConsulta("SELECT DE_DENTE FROM CADDENTE WHERE CD_DENTE = :CD_DENTE", {{"CD_DENTE", Variant(d)}});
-    const std::string nome = l.IsEmpty() ? std::string() : Txt(l, "DE_DENTE");
+    const std::string nome = l.IsEmpty() ? std::string() : TextoCampo(l, "DE_DENTE");
     l.Close();
     edDenteDesc->SetText(nome.empty() ? std::to_string(d) : std::to_string(d) + " - " + nome);
     HabilitaDente();
@@ -675,7 +669,7 @@ struct TAbaOdontograma::Impl {
       if (Marcada(col)) AplicaRegrasCondicao(estado, col, [this](std::string_view c) { return Marcada(c); }, deciduo);
     estado.LimpaFaces = false;
     AplicaEstado();
-    MostraFaces(Txt(cd, "FACES"));
+    MostraFaces(TextoCampo(cd, "FACES"));
   }
 
   void CaixaClick(const std::string& col) {
@@ -722,7 +716,7 @@ struct TAbaOdontograma::Impl {
       return;
     }
     const int o = Selecionado();
-    auto marcado = [this](const char* c) { return Txt(Cab(), c) == "S"; };
+    auto marcado = [this](const char* c) { return TextoCampo(Cab(), c) == "S"; };
     try {
       GravaFlagsCabecalho(o, marcado("FLG_PROT_TOT_SUPERIOR"), marcado("FLG_PROT_TOT_INFERIOR"), marcado("FLG_PERMANENTE"));
     } catch (const std::exception& e) {
@@ -738,7 +732,7 @@ struct TAbaOdontograma::Impl {
     TClientDataSet& cd = CarDen();
     AbreConsulta(cd, TOdontograma_dente.Get_SQL(2), {{"CD_ODONTOGRAMA", Variant(Selecionado())}, {"CD_DENTE", Variant(dente)}});
     if (!cd.IsEmpty()) cd.Edit();
-    MostraFaces(Txt(cd, "FACES"));
+    MostraFaces(TextoCampo(cd, "FACES"));
   }
 
   // A new odontogram for the attendance from the one shown: stored first, then the
