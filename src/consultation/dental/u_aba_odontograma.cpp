@@ -46,14 +46,16 @@ constexpr TColumnRow kColProc[] = {
 };
 
 // The three columns of condition boxes, top to bottom.
-constexpr std::string_view kColunaEsq[] = {
-    "FLG_AUSENTE",       "FLG_HIGIDO",    "FLG_INCLUSO",   "FLG_EXTRAIDO",      "FLG_HIGIDO_SELADO",
-    "FLG_PERMANENTE",    "FLG_PROT_TOTAL", "FLG_PROT_PARC_REM", "FLG_PROT_TEMP", "FLG_PROT_COR_UNIT",
-    "FLG_IMPLANTE",      "FLG_NUCLEO",    "FLG_COROA",     "FLG_PILAR"};
-constexpr std::string_view kColunaMeio[] = {"FLG_RETR_GENGIVAL", "FLG_EXTR_INDICADA", "FLG_FRATURA",     "FLG_CARIADO",
-                                            "FLG_CARIE_RAIZ",    "FLG_RAIZ_RESTAURADA", "FLG_LESAO_FURCA", "FLG_FURCA_TRATADA"};
-constexpr std::string_view kColunaDir[] = {"FLG_RESTO_RADICULAR", "FLG_CALCULO_DENTAL", "FLG_SELA_INDICADO", "FLG_MANCHA_BRANCA",
-                                           "FLG_RESTAURADO",      "FLG_REST_CARIADO",   "FLG_NEC_TRAT_ENDO", "FLG_TRAT_ENDO_REAL"};
+constexpr std::string_view kColunaEsq[] = {"FLG_AUSENTE",       "FLG_HIGIDO",        "FLG_INCLUSO",    "FLG_EXTRAIDO",
+                                           "FLG_HIGIDO_SELADO", "FLG_PERMANENTE",    "FLG_PROT_TOTAL", "FLG_PROT_PARC_REM",
+                                           "FLG_PROT_TEMP",     "FLG_PROT_COR_UNIT", "FLG_IMPLANTE",   "FLG_NUCLEO",
+                                           "FLG_COROA",         "FLG_PILAR"};
+constexpr std::string_view kColunaMeio[] = {"FLG_RETR_GENGIVAL", "FLG_EXTR_INDICADA", "FLG_FRATURA",
+                                            "FLG_CARIADO",       "FLG_CARIE_RAIZ",    "FLG_RAIZ_RESTAURADA",
+                                            "FLG_LESAO_FURCA",   "FLG_FURCA_TRATADA"};
+constexpr std::string_view kColunaDir[] = {"FLG_RESTO_RADICULAR", "FLG_CALCULO_DENTAL", "FLG_SELA_INDICADO",
+                                           "FLG_MANCHA_BRANCA",   "FLG_RESTAURADO",     "FLG_REST_CARIADO",
+                                           "FLG_NEC_TRAT_ENDO",   "FLG_TRAT_ENDO_REAL"};
 
 constexpr char kFaces[] = {'D', 'L', 'M', 'V', 'O'};
 constexpr const char* kNomesFaces[] = {"Distal", "Lingual", "Mesial", "Vestibular", "Oclusal"};
@@ -146,7 +148,8 @@ struct TAbaOdontograma::Impl {
     dbgOdontograma.SetPaging(false);
     dbgOdontograma.SetReadOnly(true);
     dbgOdontograma.SetOptions(dgRowLines);
-    for (int i = 1; i <= 16; ++i) dbgOdontograma.AddColumn("COL" + std::to_string(i), std::to_string(i), 50).Sortable = false;
+    for (int i = 1; i <= 16; ++i)
+      dbgOdontograma.AddColumn("COL" + std::to_string(i), std::to_string(i), 50).Sortable = false;
     dbgOdontograma.OnDrawColumnCell = [this](TDBGrid&, int Row, TColumn& Col, TCellAttribs& a) { Desenha(Row, Col, a); };
     dbgOdontograma.OnCellClick = [this](TColumn& Col) { CellClick(Col); };
     dbgOdontograma.OnCellContextClick = [this](int Row, TColumn& Col) { ContextClick(Row, Col); };
@@ -193,9 +196,9 @@ struct TAbaOdontograma::Impl {
     cxProteseSuperior = &tela.Create<TCheckBox>("cxProteseSuperior", "Prótese Total Superior");
     cxProteseInferior = &tela.Create<TCheckBox>("cxProteseInferior", "Prótese Total Inferior");
     int x = 280;
-    for (auto [k, chave] : {std::pair{cxPermanente, TChaveBoca::Permanente},
-                            std::pair{cxProteseSuperior, TChaveBoca::ProteseSuperior},
-                            std::pair{cxProteseInferior, TChaveBoca::ProteseInferior}}) {
+    for (auto [k, chave] :
+         {std::pair{cxPermanente, TChaveBoca::Permanente}, std::pair{cxProteseSuperior, TChaveBoca::ProteseSuperior},
+          std::pair{cxProteseInferior, TChaveBoca::ProteseInferior}}) {
       k->SetParent(&pnTopo);
       k->SetBounds(x, 5, 200, 20);
       x += 210;
@@ -372,8 +375,8 @@ struct TAbaOdontograma::Impl {
       const std::string sg = TextoCampo(l, "SG_CARACTERISTICA");
       const int codigo = l.FieldByName("CD_CARACTERISTICA").AsInteger();
       dbgOdontograma.AddPopupItem(
-          sg + " - " + TextoCampo(l, "DE_CARACTERISTICA"), [this, d, codigo](TComponent&) { CaracteristicaClick(d, codigo); },
-          !sg.empty() && sg == atual);
+          sg + " - " + TextoCampo(l, "DE_CARACTERISTICA"),
+          [this, d, codigo](TComponent&) { CaracteristicaClick(d, codigo); }, !sg.empty() && sg == atual);
     }
     l.Close();
   }
@@ -490,8 +493,8 @@ struct TAbaOdontograma::Impl {
     pnfaces->SetParent(pnDente);
     pnfaces->SetBounds(202, 214, 170, 118);
     int x = 4;
-    for (auto [texto, cor] : {std::pair{" FACES ", clBlack}, std::pair{"Trat.", clBlue}, std::pair{" / ", clBlack},
-                              std::pair{"NT", clRed}}) {
+    for (auto [texto, cor] :
+         {std::pair{" FACES ", clBlack}, std::pair{"Trat.", clBlue}, std::pair{" / ", clBlack}, std::pair{"NT", clRed}}) {
       auto& l = tela.Create<TLabel>(std::string("lbFaces") + std::to_string(x), texto);
       l.SetParent(pnfaces);
       l.SetBounds(x, 2, 44, 17);
@@ -592,8 +595,15 @@ struct TAbaOdontograma::Impl {
     MontaOdontograma();
   }
 
+  // A tooth's row of the selected odontogram loaded (or being made): the boxes and
+  // faces never write into an empty set, nor into the row of another date.
+  bool LinhaDoSelecionado() {
+    TClientDataSet& cd = CarDen();
+    return cd.Active() && (EmEdicao(cd) || !cd.IsEmpty()) && cd.FieldByName("CD_ODONTOGRAMA").AsInteger() == Selecionado();
+  }
+
   void HabilitaDente() {
-    const bool pode = Editavel() && dente != 0;
+    const bool pode = Editavel() && dente != 0 && LinhaDoSelecionado();
     pnDente->SetEnabled(pode);
     pnDente->SetColor(Editavel() ? clBtnFace : cl3DLightOdonto);
     pnfaces->SetColor(Editavel() ? clBtnFace : cl3DLightOdonto);
@@ -633,10 +643,13 @@ struct TAbaOdontograma::Impl {
 
   void CliqueDatado(int d) {
     TClientDataSet& cd = CarDen();
+    // Every box and the faces again, until this tooth's rules say otherwise.
     HabilitaTodas(estado);
+    estado.Faces = true;
     AplicaEstado();
     Posta(cd);
-    if (Mudou(cd)) {
+    Posta(Cab());
+    if (Mudou(cd) || Mudou(Cab())) {
       SalvaPendente();
       CarregaSelecionado();
     }
@@ -646,8 +659,8 @@ struct TAbaOdontograma::Impl {
     AbreConsulta(cd, TOdontograma_dente.Get_SQL(2), {{"CD_ODONTOGRAMA", Variant(o)}, {"CD_DENTE", Variant(d)}});
     ListaProcedimentos();
     const bool deciduo = DenteDeciduo(d);
-    for (std::string_view s : {"FLG_PROT_PARC_REM", "FLG_PROT_TEMP", "FLG_PROT_COR_UNIT", "FLG_IMPLANTE", "FLG_NUCLEO",
-                               "FLG_COROA", "FLG_PILAR"})
+    for (std::string_view s :
+         {"FLG_PROT_PARC_REM", "FLG_PROT_TEMP", "FLG_PROT_COR_UNIT", "FLG_IMPLANTE", "FLG_NUCLEO", "FLG_COROA", "FLG_PILAR"})
       if (deciduo) estado.Desabilitadas.emplace_back(s);
     if (Editavel()) {
       // Every tooth clicked gets its row, stored by the next save.
@@ -666,7 +679,9 @@ struct TAbaOdontograma::Impl {
     HabilitaDente();
     // The rules of the row's conditions, in the order of the boxes.
     for (std::string_view col : OrdemCaixas())
-      if (Marcada(col)) AplicaRegrasCondicao(estado, col, [this](std::string_view c) { return Marcada(c); }, deciduo);
+      if (Marcada(col))
+        AplicaRegrasCondicao(
+            estado, col, [this](std::string_view c) { return Marcada(c); }, deciduo);
     estado.LimpaFaces = false;
     AplicaEstado();
     MostraFaces(TextoCampo(cd, "FACES"));
@@ -674,7 +689,8 @@ struct TAbaOdontograma::Impl {
 
   void CaixaClick(const std::string& col) {
     if (dente == 0) return;
-    AplicaRegrasCondicao(estado, col, [this](std::string_view c) { return Marcada(c); }, DenteDeciduo(dente));
+    AplicaRegrasCondicao(
+        estado, col, [this](std::string_view c) { return Marcada(c); }, DenteDeciduo(dente));
     AplicaEstado();
     if (estado.LimpaFaces && EmEdicao(CarDen())) {
       CarDen().FieldByName("FACES").SetAsString("");
@@ -699,12 +715,12 @@ struct TAbaOdontograma::Impl {
 
   // Only the newest odontogram's selected row takes a face.
   void FaceClick(int i) {
+    if (!Editavel() || dente == 0 || !LinhaDoSelecionado()) return;
     TClientDataSet& cd = CarDen();
-    if (!Editavel() || dente == 0 || !cd.Active() || (cd.IsEmpty() && !EmEdicao(cd))) return;
     estadoFaces[static_cast<size_t>(i)] = ProximoEstadoFace(estadoFaces[static_cast<size_t>(i)]);
     PintaFace(i);
-    if (!EmEdicao(CarDen())) CarDen().Edit();
-    CarDen().FieldByName("FACES").SetAsString(EscreveFaces(estadoFaces));
+    if (!EmEdicao(cd)) cd.Edit();
+    cd.FieldByName("FACES").SetAsString(EscreveFaces(estadoFaces));
   }
 
   // The refresh button: what was pending first (so that the switches are not
@@ -728,10 +744,12 @@ struct TAbaOdontograma::Impl {
 
   // The selected tooth's row as stored now, still being edited.
   void RecarregaDente() {
-    if (dente == 0 || !Editavel()) return;
+    if (dente == 0 || !Editavel() || !LinhaDoSelecionado()) return;
     TClientDataSet& cd = CarDen();
-    AbreConsulta(cd, TOdontograma_dente.Get_SQL(2), {{"CD_ODONTOGRAMA", Variant(Selecionado())}, {"CD_DENTE", Variant(dente)}});
+    AbreConsulta(cd, TOdontograma_dente.Get_SQL(2),
+                 {{"CD_ODONTOGRAMA", Variant(Selecionado())}, {"CD_DENTE", Variant(dente)}});
     if (!cd.IsEmpty()) cd.Edit();
+    HabilitaDente();
     MostraFaces(TextoCampo(cd, "FACES"));
   }
 
@@ -762,7 +780,8 @@ struct TAbaOdontograma::Impl {
     TdmVel& v = dmVel();
     TClientDataSet& origem = dmConsulta().cdsCarOdo;
     std::map<std::string, Variant> cab;
-    for (const char* c : {"FLG_APARELHO", "FLG_CONTENCAO", "FLG_PERMANENTE", "FLG_PROT_TOT_SUPERIOR", "FLG_PROT_TOT_INFERIOR"})
+    for (const char* c :
+         {"FLG_APARELHO", "FLG_CONTENCAO", "FLG_PERMANENTE", "FLG_PROT_TOT_SUPERIOR", "FLG_PROT_TOT_INFERIOR"})
       cab[c] = v.cdsOdontograma.FieldByName(c).Value();
     AbreConsulta(v.cdsOdontograma, TOdontograma.Get_SQL(1), {});
     v.cdsOdontograma.Append();

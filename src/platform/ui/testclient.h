@@ -127,7 +127,7 @@ class TestClient {
   };
   std::vector<PopupEntry> PopupItems(std::string_view grid) const;
   void ChoosePopup(std::string_view grid, std::string_view caption);  // throws when missing
-  bool Down(std::string_view path) const;  // a speed button drawn pressed
+  bool Down(std::string_view path) const;                             // a speed button drawn pressed
 
   // Message boxes.
   bool HasMessage() const;

@@ -21,9 +21,10 @@ struct SessaoAba : test::SessaoOdonto {
     });
   }
   std::string Carac(int dente) {
-    return Um("SELECT COALESCE(CD_CARACTERISTICA, '-') || '/' || COALESCE(CD_CARAC_ANTERIOR, '-') FROM "
-              "CADSOCIAL_ODONTOGRAMA WHERE NMATRICULA = 12 AND CD_DENTE = " +
-              std::to_string(dente));
+    return Um(
+        "SELECT COALESCE(CD_CARACTERISTICA, '-') || '/' || COALESCE(CD_CARAC_ANTERIOR, '-') FROM "
+        "CADSOCIAL_ODONTOGRAMA WHERE NMATRICULA = 12 AND CD_DENTE = " +
+        std::to_string(dente));
   }
   std::vector<std::string> Menu() {
     std::vector<std::string> r;
@@ -63,8 +64,8 @@ TEST(AbaOdontograma, ThePatientChartsMenuStoresEachChoiceAtOnce) {
   // 36: the permanent dentition's characteristics, her restoration checked.
   c.ContextClick("dbgOdontograma", 3, 13);
   EXPECT_EQ(s.Menu(), (std::vector<std::string>{"\"\" - NENHUMA", "PT - PRÓTESE TOTAL", "A - AUSENTE", "C - CARIADO",
-                                                "[x] R - RESTAURADO", "E - EXTRAÇÃO INDICADA", "Ip - IMPLANTE",
-                                                "Co - COROA", "S - SELANTE", "Rr - RESTO RADICULAR"}));
+                                                "[x] R - RESTAURADO", "E - EXTRAÇÃO INDICADA", "Ip - IMPLANTE", "Co - COROA",
+                                                "S - SELANTE", "Rr - RESTO RADICULAR"}));
   // 55, deciduous: its own; an empty cell none.
   c.ContextClick("dbgOdontograma", 1, 3);
   auto deciduo = s.Menu();
@@ -113,9 +114,10 @@ TEST(AbaOdontograma, ThePatientChartsMenuStoresEachChoiceAtOnce) {
 }
 
 TEST(AbaOdontograma, TheWholeMouthSwitchesGoOnAndBackTooth_by_tooth) {
-  SessaoAba s({"UPDATE CADSOCIAL_ODONTOGRAMA SET CD_CARACTERISTICA = 4, CD_CARAC_ANTERIOR = NULL WHERE NMATRICULA = 12 "
-               "AND CD_DENTE = 36",
-               "INSERT INTO CADSOCIAL_ODONTOGRAMA (NMATRICULA, CD_DENTE, CD_CARACTERISTICA) VALUES (12, 55, 11)"});
+  SessaoAba s(
+      {"UPDATE CADSOCIAL_ODONTOGRAMA SET CD_CARACTERISTICA = 4, CD_CARAC_ANTERIOR = NULL WHERE NMATRICULA = 12 "
+       "AND CD_DENTE = 36",
+       "INSERT INTO CADSOCIAL_ODONTOGRAMA (NMATRICULA, CD_DENTE, CD_CARACTERISTICA) VALUES (12, 55, 11)"});
   s.Abre(3402);
   TestClient& c = *s.c;
   const std::string c55 = s.Img(1, 3);
@@ -147,8 +149,9 @@ TEST(AbaOdontograma, ADatedToothTakesConditionsFacesAndItsCode) {
   TestClient& c = *s.c;
   ASSERT_EQ(c.TopForm(), "frmConsulta_Odonto2");
   ASSERT_EQ(c.Items("cbData").size(), 2u);
-  EXPECT_EQ(c.Items("cbData")[0], s.Um("SELECT LPAD(EXTRACT(DAY FROM DATA), 2, '0') || '/' || LPAD(EXTRACT(MONTH FROM DATA), "
-                                       "2, '0') || '/' || EXTRACT(YEAR FROM DATA) FROM ODONTOGRAMA WHERE CD_ODONTOGRAMA = 3432"));
+  EXPECT_EQ(c.Items("cbData")[0],
+            s.Um("SELECT LPAD(EXTRACT(DAY FROM DATA), 2, '0') || '/' || LPAD(EXTRACT(MONTH FROM DATA), "
+                 "2, '0') || '/' || EXTRACT(YEAR FROM DATA) FROM ODONTOGRAMA WHERE CD_ODONTOGRAMA = 3432"));
   // The newest one's codes: 16 restored, 36 restored with caries, 55 extracted.
   EXPECT_EQ(s.Img(0, 2), Celula(16, 1, 3, "R"));
   EXPECT_EQ(s.Img(1, 3), Celula(55, 2, 4, "E"));
@@ -191,14 +194,19 @@ TEST(AbaOdontograma, ADatedToothTakesConditionsFacesAndItsCode) {
   EXPECT_TRUE(c.Enabled("dbxFLG_AUSENTE"));
   EXPECT_TRUE(c.Enabled("dbxFLG_IMPLANTE"));
   EXPECT_FALSE(c.Enabled("btnO"));
-  // A deciduous tooth never takes the prostheses.
+  c.Check("dbxFLG_CONTENCAO", true);  // a header change goes with the next tooth's save
+  // A deciduous tooth never takes the prostheses; its own rules set the faces again.
   c.CellClick("dbgOdontograma", 1, 3);
+  EXPECT_EQ(s.Um("SELECT FLG_CONTENCAO FROM ODONTOGRAMA WHERE CD_ODONTOGRAMA = 3432"), "S");
   EXPECT_EQ(s.Dente(3432, 17, "FLG_AUSENTE || '/' || COALESCE(FACES, '')"), "S/");
   EXPECT_FALSE(c.Enabled("dbxFLG_IMPLANTE"));
   EXPECT_TRUE(c.Checked("dbxFLG_EXTRAIDO"));
+  EXPECT_FALSE(c.Enabled("btnO"));  // 55 extracted
+  c.CellClick("dbgOdontograma", 0, 0);
+  EXPECT_TRUE(c.Enabled("btnO"));  // 18: nothing marked, the faces open again
   // An empty cell stores nothing new and leaves the panel.
   c.CellClick("dbgOdontograma", 1, 0);
-  EXPECT_EQ(c.Text("edDenteDesc"), "55 - SEGUNDO MOLAR DECÍD. SUP. DIREITO");
+  EXPECT_EQ(c.Text("edDenteDesc"), "18 - DENTE 18");
 
   // The older one: history, read-only.
   c.Choose("cbData", c.Items("cbData")[1]);
@@ -211,6 +219,21 @@ TEST(AbaOdontograma, ADatedToothTakesConditionsFacesAndItsCode) {
   EXPECT_EQ(s.Dente(3431, 16, "FACES"), "o");
   c.Choose("cbData", c.Items("cbData")[0]);
   EXPECT_TRUE(c.Enabled("pnFixo"));
+  EXPECT_EQ(c.Text("edDenteDesc"), "16 - DENTE 16");
+  EXPECT_FALSE(c.Enabled("pnDente"));  // 16's row of the older one is not this one's
+}
+
+TEST(AbaOdontograma, NoBoxWritesBeforeAToothIsClicked) {
+  SessaoAba s;
+  s.Abre2(3403);
+  TestClient& c = *s.c;
+  EXPECT_FALSE(c.Enabled("pnDente"));
+  // Another date and back: still no tooth row, still closed.
+  c.Choose("cbData", c.Items("cbData")[1]);
+  c.Choose("cbData", c.Items("cbData")[0]);
+  EXPECT_FALSE(c.Enabled("pnDente"));
+  EXPECT_THROW(c.Check("dbxFLG_CARIADO", true), TestClientError);
+  EXPECT_EQ(s.Um("SELECT COUNT(*) FROM ODONTOGRAMA_DENTE WHERE CD_ODONTOGRAMA = 3432"), "4");
 }
 
 TEST(AbaOdontograma, TheHeadersSwitchesAndADuplicateForTheAttendance) {
@@ -240,8 +263,9 @@ TEST(AbaOdontograma, TheHeadersSwitchesAndADuplicateForTheAttendance) {
   EXPECT_EQ(s.Um("SELECT FLG_APARELHO || FLG_PERMANENTE FROM ODONTOGRAMA WHERE CD_ODONTOGRAMA = " + novo), "SS");
   EXPECT_EQ(s.Um("SELECT COUNT(*) FROM ODONTOGRAMA_DENTE WHERE CD_ODONTOGRAMA = " + novo),
             s.Um("SELECT COUNT(*) FROM ODONTOGRAMA_DENTE WHERE CD_ODONTOGRAMA = 3432"));
-  EXPECT_EQ(s.Um("SELECT COUNT(*) FROM ODONTOGRAMA_DENTE WHERE CD_ODONTOGRAMA = " + novo + " AND FLG_PERMANENTE IS NOT NULL"),
-            "0");
+  EXPECT_EQ(
+      s.Um("SELECT COUNT(*) FROM ODONTOGRAMA_DENTE WHERE CD_ODONTOGRAMA = " + novo + " AND FLG_PERMANENTE IS NOT NULL"),
+      "0");
   EXPECT_EQ(s.Dente(std::stoi(novo), 46, "OBSERVACAO"), "Sensível ao frio.");
   EXPECT_EQ(s.Dente(std::stoi(novo), 36, "FLG_REST_CARIADO || FACES"), "SOm");
   EXPECT_TRUE(c.Enabled("pnFixo"));  // the new one is the newest

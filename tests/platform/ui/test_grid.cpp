@@ -97,7 +97,8 @@ TEST(Grid, ARightClickOnACellBuildsItsOwnMenuWithMarks) {
       if (Row == 3) return;  // no menu here
       for (int i = 0; i < 3; ++i) {
         const std::string t = Col.FieldName + " " + std::to_string(Row) + "." + std::to_string(i);
-        f->grid.AddPopupItem(t, [&feitos, t](TComponent&) { feitos.push_back(t); }, i == Row % 3);
+        f->grid.AddPopupItem(
+            t, [&feitos, t](TComponent&) { feitos.push_back(t); }, i == Row % 3);
       }
       f->grid.Popup();
     };
