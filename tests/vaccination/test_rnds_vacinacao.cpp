@@ -315,3 +315,29 @@ TEST_F(RNDSVacinacao, PreferencesAreKeptOnClosing) {
   EXPECT_EQ(c->Text("rdgrpAmbiente"), "Homologação");
   EXPECT_EQ(c->Text("edCNS_Profissional"), "700 1234 5678 9012");
 }
+
+// The demo's sheets of this month, on the day the databases were made.
+TEST(RNDSVacinacaoDemo, TheMonthsSheetsOfTheCentralUnit) {
+  test::Modulo m;
+  const std::string hoje = test::Um(m.dbs, "SELECT CAST(CURRENT_DATE AS VARCHAR(10)) FROM RDB$DATABASE");
+  TestClock relogio{EncodeDate(std::stoi(hoje.substr(0, 4)), std::stoi(hoje.substr(5, 2)), std::stoi(hoje.substr(8, 2))) +
+                    EncodeTime(10, 0, 0)};
+  test::Executa(m.dbs.main, "UPDATE DADOSMUNICIPIOS SET FLG_ESUS_VACINACAO = 'R'");
+  auto c = test::SessaoNaUnidade(m, "1");
+  c->Run([] { MainForm().aclMenu.Find("Exp_RNDS_Vacinas")->Execute(); });
+  ASSERT_EQ(c->TopForm(), "frmESUS_RNDS_FA_Vacinacao");
+  c->Click("btnPesquisa");
+  std::vector<std::string> fichas;
+  for (int i = 0; i < c->RowCount("dbgLista"); ++i) fichas.push_back(c->Cell("dbgLista", i, "NFICHA"));
+  for (const char* f : {"2951", "2952", "2953", "2954", "2955", "2956", "2957", "2958"})
+    EXPECT_EQ(std::count(fichas.begin(), fichas.end(), f), 1) << f;
+  c->ChooseTab("pgcPrincipal", 2);
+  c->Type("edIdentificacao", "98765");
+  c->Click("btnVoltar");
+  c->Click("btnTransmitir");
+  const std::string log = c->Text("mmLog");
+  EXPECT_NE(log.find("Total de arquivos gerados: 5"), std::string::npos) << log;
+  EXPECT_NE(log.find("Ficha 2955 não foi exportada porque: "), std::string::npos) << log;
+  EXPECT_NE(log.find("Ficha 2957 não foi exportada porque: "), std::string::npos) << log;
+  EXPECT_EQ(log.find("2956"), std::string::npos) << log;  // no CNS: left out silently
+}
