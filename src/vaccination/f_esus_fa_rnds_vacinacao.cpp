@@ -48,13 +48,13 @@ constexpr TLayoutRow kLayout[] = {
     {.Name = "tsInstrucoes", .Parent = "pgcPrincipal"},
     {.Name = "pnFiltros", .Parent = "tsPrincipal_Exportacao", .Align = alTop, .Height = 84},
     {.Name = "lbPeriodo", .Parent = "pnFiltros", .Bounds = {8, 6, 120, 16}},
-    {.Name = "edDataInicial", .Parent = "pnFiltros", .Bounds = {8, 24, 110, 24}},
-    {.Name = "edDataFinal", .Parent = "pnFiltros", .Bounds = {124, 24, 110, 24}},
-    {.Name = "lbMedico", .Parent = "pnFiltros", .Bounds = {244, 6, 120, 16}},
-    {.Name = "edMedico_Atendeu", .Parent = "pnFiltros", .Bounds = {244, 24, 90, 24}},
-    {.Name = "btnBusca_Medico1", .Parent = "pnFiltros", .Bounds = {336, 24, 28, 24}},
-    {.Name = "lbFicha", .Parent = "pnFiltros", .Bounds = {374, 6, 80, 16}},
-    {.Name = "edFicha", .Parent = "pnFiltros", .Bounds = {374, 24, 90, 24}},
+    {.Name = "edDataInicial", .Parent = "pnFiltros", .Bounds = {8, 24, 125, 24}},
+    {.Name = "edDataFinal", .Parent = "pnFiltros", .Bounds = {138, 24, 125, 24}},
+    {.Name = "lbMedico", .Parent = "pnFiltros", .Bounds = {274, 6, 120, 16}},
+    {.Name = "edMedico_Atendeu", .Parent = "pnFiltros", .Bounds = {274, 24, 90, 24}},
+    {.Name = "btnBusca_Medico1", .Parent = "pnFiltros", .Bounds = {366, 24, 28, 24}},
+    {.Name = "lbFicha", .Parent = "pnFiltros", .Bounds = {404, 6, 80, 16}},
+    {.Name = "edFicha", .Parent = "pnFiltros", .Bounds = {404, 24, 90, 24}},
     {.Name = "cbSomenteOk", .Parent = "pnFiltros", .Bounds = {8, 56, 210, 20}},
     {.Name = "cbSomenteNaoEnviadas", .Parent = "pnFiltros", .Bounds = {224, 56, 240, 20}},
     {.Name = "btnPesquisa", .Parent = "pnFiltros", .Bounds = {780, 22, 190, 30}, .ScreenMask = "Aguarde..."},
@@ -90,11 +90,11 @@ constexpr TLayoutRow kLayout[] = {
 };
 
 constexpr TColumnRow kColunas[] = {
-    {.Field = "EXCLUIR", .Title = "Enviar", .Width = 50},   {.Field = "NFICHA", .Title = "Nº FA", .Width = 80},
-    {.Field = "CD_TIPOFICHA", .Title = "Tipo", .Width = 45}, {.Field = "DATA", .Title = "Data", .Width = 85},
-    {.Field = "NOME", .Title = "Paciente", .Width = 260},    {.Field = "FLG_ESUS", .Title = "Ok", .Width = 40},
+    {.Field = "EXCLUIR", .Title = "Enviar", .Width = 50},       {.Field = "NFICHA", .Title = "Nº FA", .Width = 80},
+    {.Field = "CD_TIPOFICHA", .Title = "Tipo", .Width = 45},    {.Field = "DATA", .Title = "Data", .Width = 95},
+    {.Field = "NOME", .Title = "Paciente", .Width = 260},       {.Field = "FLG_ESUS", .Title = "Ok", .Width = 40},
     {.Field = "MEDICO", .Title = "Profissional", .Width = 200}, {.Field = "INE", .Title = "INE", .Width = 90},
-    {.Field = "DATA1", .Title = "Ult. Envio", .Width = 85},  {.Field = "HORA1", .Title = "...", .Width = 70},
+    {.Field = "DATA1", .Title = "Ult. Envio", .Width = 95},     {.Field = "HORA1", .Title = "...", .Width = 70},
 };
 
 constexpr const char* kInstrucoes =
@@ -162,7 +162,8 @@ TfrmESUS_RNDS_FA_Vacinacao::TfrmESUS_RNDS_FA_Vacinacao(TComponent* owner) : TFor
     }
   };
   dbgLista.OnTitleClick = [this](TColumn& c) {
-    if (cdsLista.Active() && !c.FieldName.empty() && cdsLista.FindField(c.FieldName)) cdsLista.SetIndexFieldNames(c.FieldName);
+    if (cdsLista.Active() && !c.FieldName.empty() && cdsLista.FindField(c.FieldName))
+      cdsLista.SetIndexFieldNames(c.FieldName);
   };
   dbgLista.AddPopupItem("Marcar Todos", [this](TComponent&) { MarcaTodos("N"); });
   dbgLista.AddPopupItem("Desmarcar Todos", [this](TComponent&) { MarcaTodos("S"); });
@@ -283,7 +284,7 @@ void TfrmESUS_RNDS_FA_Vacinacao::UniFormClose() {
 void TfrmESUS_RNDS_FA_Vacinacao::CriaTemp() {
   cdsTemp.Close();
   cdsTemp.FieldDefs = {FieldDef("CD_UNIDADE", ftInteger), FieldDef("NFICHA", ftInteger), FieldDef("DATA1", ftDate),
-                       FieldDef("HORA1", ftTime),         FieldDef("DATA2", ftDate),    FieldDef("DATA3", ftDate),
+                       FieldDef("HORA1", ftTime),         FieldDef("DATA2", ftDate),     FieldDef("DATA3", ftDate),
                        FieldDef("ARQUIVO", ftString, 255)};
   cdsTemp.CreateDataSet();
   cdsTemp.SetIndexFieldNames("ARQUIVO");
@@ -534,7 +535,8 @@ bool TfrmESUS_RNDS_FA_Vacinacao::GeraArquivos() {
     cdsTemp.Append();
     cdsTemp.FieldByName("CD_UNIDADE").SetAsInteger(l.Unidade);
     cdsTemp.FieldByName("NFICHA").SetAsInteger(l.Ficha);
-    for (const char* campo : {"DATA1", "DATA2", "DATA3"}) cdsTemp.FieldByName(campo).SetValue(cdsLista.FieldByName(campo).Value());
+    for (const char* campo : {"DATA1", "DATA2", "DATA3"})
+      cdsTemp.FieldByName(campo).SetValue(cdsLista.FieldByName(campo).Value());
     cdsTemp.FieldByName("HORA1").SetValue(cdsLista.FieldByName("HORA1").Value());
     cdsTemp.FieldByName("ARQUIVO").SetAsString(caminho);
     cdsTemp.Post();

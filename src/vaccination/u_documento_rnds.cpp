@@ -33,7 +33,7 @@ std::string DataISO(TDateTime d) {
 std::string Deslocamento(int minutos) {
   const char sinal = minutos < 0 ? '-' : '+';
   const int m = std::abs(minutos);
-  char b[8];
+  char b[24];
   std::snprintf(b, sizeof b, "%c%02d:%02d", sinal, m / 60, m % 60);
   return b;
 }
@@ -146,6 +146,98 @@ std::string NomeArquivoRNDS(int Unidade, int Ficha, int Vacina, std::string_view
   return b + std::string(Cns) + ".json";
 }
 
+namespace {
+
+// The log lines of what a row lacks, in their order.
+std::vector<std::string> Faltas(bool lote, bool fabricante, bool via, bool local, bool paciente) {
+  std::vector<std::string> f;
+  if (!lote) f.emplace_back(" -> Faltou indicar Lote da Vacina!");
+  if (!fabricante) f.emplace_back(" -> Faltou indicar o Fabricante da Vacina ou o Código RNDS no cadastro do Fabricante!");
+  if (!via) f.emplace_back(" -> Faltou indicar Via de Administração da Vacina!");
+  if (!local) f.emplace_back(" -> Faltou indicar Local de Administração da Vacina!");
+  if (!paciente) f.emplace_back(" -> Faltou indicar CNS e/ou CPF no Cadastro do Paciente!");
+  return f;
+}
+
+std::string LoteRNDS(const std::string& lote) {
+  return Trim(RemoveAcentosEspeciais(lote)).empty() ? std::string() : LimpaLote(lote);
+}
+
+}  // namespace
+
+std::vector<std::string> GeraReferenciasSecao(int N) {
+  std::vector<std::string> r;
+  for (int i = 1; i <= N; ++i) r.push_back("urn:uuid:transient-" + std::to_string(i));
+  return r;
+}
+
+TDocumentoRNDS GeraDocumentoCampanhaRNDS(const TLinhaRNDS& l, const std::vector<TVacinaRNDS>& Vacinas,
+                                         const TParametrosRNDS& p, const TContextoRNDS& c) {
+  const std::string ns = c.NS;
+  const std::string sd = ns + "/fhir/r4/StructureDefinition/";
+  const std::string cs = ns + "/fhir/r4/CodeSystem/";
+  auto desloc = [&](TDateTime dt) { return c.Deslocamento ? c.Deslocamento(dt) : DeslocamentoLocal(dt); };
+  const std::string paciente = IdentificadorPacienteRNDS(l.NCartao, l.Cpf);
+  const std::string individuo = sd + "BRIndividuo-1.0";
+  TDocumentoRNDS d;
+  JsonO entradas = JsonO::array();
+  int i = 0;
+  for (const TVacinaRNDS& v : Vacinas) {
+    const std::string lote = LoteRNDS(v.Lote), fabricante = Trim(v.Fabricante), grupo = Trim(v.GrupoCampanha);
+    if (lote.empty() || fabricante.empty() || grupo.empty() || paciente.empty()) {
+      d.Faltas = Faltas(!lote.empty(), !fabricante.empty(), !Trim(v.Via).empty(), !Trim(v.Local).empty(), !paciente.empty());
+      return d;
+    }
+    ++i;
+    JsonO im;
+    im["resourceType"] = "Immunization";
+    im["id"] = "transient-" + std::to_string(i);
+    im["meta"] = JsonO{{"profile", JsonO::array({sd + "BRImunobiologicoAdministradoCampanha-2.0"})}};
+    JsonO ext = JsonO::array();
+    ext.push_back(Extensao(sd + "BRGrupoAtendimento", cs + "BRGrupoAtendimento", CompletaTexto(grupo, "0", 6, true)));
+    ext.push_back(Extensao(sd + "BRCondicaoMaternal", cs + "BRCondicaoMaternal", std::to_string(l.CondicaoMaternal)));
+    im["extension"] = ext;
+    im["status"] = "completed";
+    im["vaccineCode"] = Codificacao(cs + "BRImunobiologico", std::to_string(v.Vacina));
+    im["patient"] = Identificador(individuo, paciente);
+    im["occurrenceDateTime"] = DataISO(v.DtVacina != 0 ? v.DtVacina : l.Data);
+    im["manufacturer"] = JsonO{{"display", fabricante}};
+    im["lotNumber"] = lote;
+    im["performer"] = JsonO::array({JsonO{{"actor", JsonO{{"reference", "Practitioner/" + l.MedicoCns}}}}});
+    // Each row's own dose, as on the routine document.
+    im["protocolApplied"] = JsonO::array({JsonO{{"doseNumberString", v.Dose}}});
+    entradas.push_back(JsonO{{"fullUrl", "urn:uuid:transient-" + std::to_string(i)}, {"resource", im}});
+  }
+  if (i == 0) return d;
+  JsonO secao = JsonO::array();
+  for (const std::string& r : GeraReferenciasSecao(i)) secao.push_back(JsonO{{"reference", r}});
+  JsonO composicao;
+  composicao["resourceType"] = "Composition";
+  composicao["id"] = "transient-0";
+  composicao["meta"] = JsonO{{"profile", JsonO::array({sd + "BRRegistroImunobiologicoAdministradoCampanha-2.0"})}};
+  composicao["status"] = "final";
+  composicao["type"] = Codificacao(cs + "BRTipoDocumento", "RIA");
+  composicao["subject"] = Identificador(individuo, paciente);
+  composicao["date"] = FormataDataHoraRNDS(c.Agora, desloc(c.Agora));
+  composicao["author"] = JsonO::array({Identificador(sd + "BREstabelecimentoSaude-1.0", CnesRNDS(l.Cnes))});
+  composicao["title"] = "Registro de Imunobiologico Administrado na Campanha";
+  composicao["section"] = JsonO::array({JsonO{{"entry", secao}}});
+  JsonO bundle;
+  bundle["resourceType"] = "Bundle";
+  bundle["meta"] = JsonO{{"lastUpdated", "2020-03-23T14:23:56.567-02:00"}};
+  bundle["identifier"] = JsonO{{"system", ns + "/fhir/r4/NamingSystem/BRRNDS-" + p.Identificacao},
+                               {"value", GeraIdentificadorBundle(l.Unidade, l.Ficha, c.Sorteio)}};
+  bundle["type"] = "document";
+  bundle["timestamp"] = FormataInstanteRNDS(c.Agora, desloc(c.Agora));
+  JsonO todas = JsonO::array();
+  todas.push_back(JsonO{{"fullUrl", "urn:uuid:transient-0"}, {"resource", composicao}});
+  for (auto& e : entradas) todas.push_back(std::move(e));
+  bundle["entry"] = todas;
+  d.Json = bundle.dump();
+  d.Linhas = bundle.dump(2);
+  return d;
+}
+
 TDocumentoRNDS GeraDocumentoRNDS(const TLinhaRNDS& l, const TVacinaRNDS& v, const TParametrosRNDS& p,
                                  const TContextoRNDS& c) {
   const std::string ns = c.NS;
@@ -153,17 +245,12 @@ TDocumentoRNDS GeraDocumentoRNDS(const TLinhaRNDS& l, const TVacinaRNDS& v, cons
   const std::string cs = ns + "/fhir/r4/CodeSystem/";
   auto desloc = [&](TDateTime dt) { return c.Deslocamento ? c.Deslocamento(dt) : DeslocamentoLocal(dt); };
   const std::string paciente = IdentificadorPacienteRNDS(l.NCartao, l.Cpf);
-  const std::string lote = Trim(RemoveAcentosEspeciais(v.Lote)).empty() ? std::string() : LimpaLote(v.Lote);
+  const std::string lote = LoteRNDS(v.Lote);
   const std::string estrategia = EstrategiaRNDS(v.SemEstrategia, v.Estrategia);
   const std::string fabricante = Trim(v.Fabricante), via = Trim(v.Via), local = Trim(v.Local);
 
   TDocumentoRNDS d;
-  if (lote.empty()) d.Faltas.emplace_back(" -> Faltou indicar Lote da Vacina!");
-  if (fabricante.empty())
-    d.Faltas.emplace_back(" -> Faltou indicar o Fabricante da Vacina ou o Código RNDS no cadastro do Fabricante!");
-  if (via.empty()) d.Faltas.emplace_back(" -> Faltou indicar Via de Administração da Vacina!");
-  if (local.empty()) d.Faltas.emplace_back(" -> Faltou indicar Local de Administração da Vacina!");
-  if (paciente.empty()) d.Faltas.emplace_back(" -> Faltou indicar CNS e/ou CPF no Cadastro do Paciente!");
+  d.Faltas = Faltas(!lote.empty(), !fabricante.empty(), !via.empty(), !local.empty(), !paciente.empty());
   if (!d.Faltas.empty()) return d;
 
   const std::string individuo = sd + "BRIndividuo-1.0";
@@ -171,7 +258,7 @@ TDocumentoRNDS GeraDocumentoRNDS(const TLinhaRNDS& l, const TVacinaRNDS& v, cons
   bundle["resourceType"] = "Bundle";
   bundle["meta"] = JsonO{{"lastUpdated", "2021-09-06T14:59:51.283-03:00"}};
   bundle["identifier"] = JsonO{{"system", ns + "/fhir/r4/NamingSystem/BRRNDS-" + p.Identificacao},
-                              {"value", GeraIdentificadorBundle(l.Unidade, l.Ficha, c.Sorteio)}};
+                               {"value", GeraIdentificadorBundle(l.Unidade, l.Ficha, c.Sorteio)}};
   bundle["type"] = "document";
   bundle["timestamp"] = FormataInstanteRNDS(c.Agora, desloc(c.Agora));
 
@@ -185,8 +272,7 @@ TDocumentoRNDS GeraDocumentoRNDS(const TLinhaRNDS& l, const TVacinaRNDS& v, cons
   composicao["date"] = FormataDataHoraRNDS(c.Agora, desloc(c.Agora));
   composicao["author"] = JsonO::array({Identificador(sd + "BREstabelecimentoSaude-1.0", CnesRNDS(l.Cnes))});
   composicao["title"] = "Registro de Imunobiologico Administrado na Rotina";
-  composicao["section"] =
-      JsonO::array({JsonO{{"entry", JsonO::array({JsonO{{"reference", "urn:uuid:transient-1"}}})}}});
+  composicao["section"] = JsonO::array({JsonO{{"entry", JsonO::array({JsonO{{"reference", "urn:uuid:transient-1"}}})}}});
 
   JsonO imunizacao;
   imunizacao["resourceType"] = "Immunization";
@@ -194,8 +280,7 @@ TDocumentoRNDS GeraDocumentoRNDS(const TLinhaRNDS& l, const TVacinaRNDS& v, cons
   imunizacao["meta"] = JsonO{{"profile", JsonO::array({sd + "BRImunobiologicoAdministrado-3.0"})}};
   JsonO ext = JsonO::array();
   ext.push_back(Extensao(sd + "BRGrupoAtendimento", cs + "BRGrupoAtendimento", GrupoRNDS(v.Grupo)));
-  ext.push_back(
-      Extensao(sd + "BRCondicaoMaternal", cs + "BRCondicaoMaternal", std::to_string(l.CondicaoMaternal)));
+  ext.push_back(Extensao(sd + "BRCondicaoMaternal", cs + "BRCondicaoMaternal", std::to_string(l.CondicaoMaternal)));
   if (v.Vacina == 15) ext.push_back(JsonO{{"url", sd + "BRContatoHanseniase"}, {"valueBoolean", v.Hanseniase}});
   imunizacao["extension"] = ext;
   imunizacao["status"] = "completed";
@@ -225,11 +310,12 @@ TDocumentoRNDS GeraDocumentoRNDS(const TLinhaRNDS& l, const TVacinaRNDS& v, cons
     JsonO condicao;
     condicao["id"] = "transient-2";
     condicao["resourceType"] = "Condition";
-    condicao["meta"] = JsonO{{"lastUpdated", "2024-03-30T14:59:51.283-03:00"},
-                            {"profile", JsonO::array({sd + "BRCID10Avaliado-1.0"})}};
+    condicao["meta"] =
+        JsonO{{"lastUpdated", "2024-03-30T14:59:51.283-03:00"}, {"profile", JsonO::array({sd + "BRCID10Avaliado-1.0"})}};
     condicao["clinicalStatus"] = Codificacao(c.CondicaoClinica, "active");
     condicao["category"] = JsonO::array({JsonO{
-        {"coding", JsonO::array({JsonO{{"system", cs + "BRCategoriaDiagnostico"}, {"code", "01"}, {"display", "Principal"}}})}}});
+        {"coding",
+         JsonO::array({JsonO{{"system", cs + "BRCategoriaDiagnostico"}, {"code", "01"}, {"display", "Principal"}}})}}});
     condicao["code"] = Codificacao(cs + "BRCID10", cid);
     condicao["subject"] = Identificador(individuo, paciente);
     const TDateTime inicio = std::floor(l.Data);

@@ -32,9 +32,10 @@ struct TVacinaRNDS {
   std::string Dose;
   TDateTime DtVacina = 0;  // 0: none
   std::string Lote;
-  TDateTime Validade = 0;  // the lot's; 0: none
+  TDateTime Validade = 0;                     // the lot's; 0: none
   std::string Fabricante, Via, Local, Grupo;  // the network codes, as text
   bool Hanseniase = false;
+  std::string GrupoCampanha;  // GRUPO_RNDS of a campaign row: the group's network code, empty when none
 };
 
 struct TParametrosRNDS {
@@ -58,13 +59,21 @@ struct TContextoRNDS {
 TContextoRNDS ContextoRNDS();
 
 struct TDocumentoRNDS {
-  std::string Json;    // one line; empty when the rows lack what the document needs
-  std::string Linhas;  // the same, one member a line, indented (the evidence view)
+  std::string Json;                 // one line; empty when the rows lack what the document needs
+  std::string Linhas;               // the same, one member a line, indented (the evidence view)
   std::vector<std::string> Faltas;  // the log lines of what was missing, in order
 };
 
 TDocumentoRNDS GeraDocumentoRNDS(const TLinhaRNDS& l, const TVacinaRNDS& v, const TParametrosRNDS& p,
                                  const TContextoRNDS& c);
+
+// The campaign document of a sheet: one Immunization per campaign row, in order. A
+// row without manufacturer, lot, group code or patient identifier drops the whole
+// document; Faltas then tells that row's missing items.
+TDocumentoRNDS GeraDocumentoCampanhaRNDS(const TLinhaRNDS& l, const std::vector<TVacinaRNDS>& Vacinas,
+                                         const TParametrosRNDS& p, const TContextoRNDS& c);
+// The Composition's section entries: "urn:uuid:transient-1" up to N.
+std::vector<std::string> GeraReferenciasSecao(int N);
 
 // The derived values.
 std::string IdentificadorPacienteRNDS(std::string_view NCartao, std::string_view Cpf);

@@ -122,14 +122,14 @@ HttpsLocal::~HttpsLocal() {
   SSL_CTX_free(static_cast<SSL_CTX*>(ctx_));
 }
 
-void HttpsLocal::Responde(const std::string& path, const std::string& body, int status) {
+void HttpsLocal::Responde(const std::string& path, const std::string& body, int status, const std::string& cabecalhos) {
   std::lock_guard l(mu_);
-  respostas_[path] = {status, body, false};
+  respostas_[path] = {status, body, false, cabecalhos};
 }
 
 void HttpsLocal::Silencia(const std::string& path) {
   std::lock_guard l(mu_);
-  respostas_[path] = {0, {}, true};
+  respostas_[path] = {0, {}, true, {}};
 }
 
 std::string HttpsLocal::Base() const { return "https://127.0.0.1:" + std::to_string(port_); }
@@ -224,7 +224,7 @@ void HttpsLocal::Atende(int fd) {
     X509* cert = SSL_get1_peer_certificate(ssl);
     p.certificado = NomeComum(cert);
     X509_free(cert);
-    Resposta resp{404, "not found", false};
+    Resposta resp{404, "not found", false, {}};
     {
       std::lock_guard l(mu_);
       if (auto it = respostas_.find(p.caminho); it != respostas_.end()) resp = it->second;
@@ -233,10 +233,9 @@ void HttpsLocal::Atende(int fd) {
     if (resp.silencia) {
       silencia = true;
     } else {
-      std::string out = "HTTP/1.1 " + std::to_string(resp.status) +
-                        " X\r\nContent-Type: text/plain; charset=utf-8\r\n"
-                        "Content-Length: " +
-                        std::to_string(resp.body.size()) + "\r\nConnection: close\r\n\r\n" + resp.body;
+      std::string out = "HTTP/1.1 " + std::to_string(resp.status) + " X\r\nContent-Type: text/plain; charset=utf-8\r\n" +
+                        resp.cabecalhos + "Content-Length: " + std::to_string(resp.body.size()) +
+                        "\r\nConnection: close\r\n\r\n" + resp.body;
       SSL_write(ssl, out.data(), static_cast<int>(out.size()));
       SSL_shutdown(ssl);
     }

@@ -36,7 +36,8 @@ class HttpsLocal {
     std::string Cabecalho(const std::string& nome) const;
   };
 
-  void Responde(const std::string& path, const std::string& body, int status = 200);
+  // `cabecalhos`: more header lines of the answer, each ended by "\r\n".
+  void Responde(const std::string& path, const std::string& body, int status = 200, const std::string& cabecalhos = {});
   void Silencia(const std::string& path);
   std::string Base() const;  // "https://127.0.0.1:port"
   static std::string CAFile();
@@ -55,6 +56,7 @@ class HttpsLocal {
     int status = 200;
     std::string body;
     bool silencia = false;
+    std::string cabecalhos = {};
   };
   void Serve();
   void Atende(int fd);

@@ -9,6 +9,7 @@
 #include <ctime>
 #include <nlohmann/json.hpp>
 
+#include "support/valida_fhir.h"
 #include "vaccination/u_documento_rnds.h"
 
 using namespace vel;
@@ -225,8 +226,8 @@ TEST(DocumentoRNDS, DerivedValues) {
     bool nula;
     int valor;
     const char* codigo;
-  } estrategias[] = {{true, 0, "1"}, {false, 10, "1"}, {false, 99, "1"}, {false, 11, "10"}, {false, 12, "11"},
-                     {false, 2, "2"}, {false, 9, "9"}, {false, 1, "1"}};
+  } estrategias[] = {{true, 0, "1"},    {false, 10, "1"}, {false, 99, "1"}, {false, 11, "10"},
+                     {false, 12, "11"}, {false, 2, "2"},  {false, 9, "9"},  {false, 1, "1"}};
   for (const auto& e : estrategias) EXPECT_EQ(EstrategiaRNDS(e.nula, e.valor), e.codigo) << e.valor;
   EXPECT_EQ(CnsSolicitanteRNDS("700 1234 5678 9012", "796030824628194"), "700123456789012");
   EXPECT_EQ(CnsSolicitanteRNDS("  ", "796030824628194"), "796030824628194");
@@ -310,10 +311,10 @@ TEST(DocumentoRNDS, OtherOriginAndHomologation) {
   // The member follows primarySource, and homologation dates the lot today.
   std::vector<std::string> chaves;
   for (auto it = im.begin(); it != im.end(); ++it) chaves.push_back(it.key());
-  EXPECT_EQ(chaves, (std::vector<std::string>{"resourceType", "id", "meta", "extension", "status", "vaccineCode", "patient",
-                                              "occurrenceDateTime", "primarySource", "reportOrigin", "manufacturer",
-                                              "lotNumber", "expirationDate", "site", "route", "performer",
-                                              "protocolApplied"}));
+  EXPECT_EQ(chaves,
+            (std::vector<std::string>{"resourceType", "id", "meta", "extension", "status", "vaccineCode", "patient",
+                                      "occurrenceDateTime", "primarySource", "reportOrigin", "manufacturer", "lotNumber",
+                                      "expirationDate", "site", "route", "performer", "protocolApplied"}));
   EXPECT_EQ(im["expirationDate"], "2024-03-30");
   EXPECT_EQ(im["extension"].size(), 2u);  // no leprosy contact but on vaccine 15
   EXPECT_EQ(im["protocolApplied"][0]["extension"][0]["valueCodeableConcept"]["coding"][0]["code"], "10");
@@ -335,10 +336,32 @@ TEST(DocumentoRNDS, MissingDataGivesTheReasonsInOrder) {
   v.Local = " ";
   const TDocumentoRNDS d = GeraDocumentoRNDS(l, v, {"98765", 1, ""}, Contexto());
   EXPECT_TRUE(d.Json.empty());
-  EXPECT_EQ(d.Faltas, (std::vector<std::string>{
-                          " -> Faltou indicar Lote da Vacina!",
-                          " -> Faltou indicar o Fabricante da Vacina ou o Código RNDS no cadastro do Fabricante!",
-                          " -> Faltou indicar Via de Administração da Vacina!",
-                          " -> Faltou indicar Local de Administração da Vacina!",
-                          " -> Faltou indicar CNS e/ou CPF no Cadastro do Paciente!"}));
+  EXPECT_EQ(d.Faltas,
+            (std::vector<std::string>{
+                " -> Faltou indicar Lote da Vacina!",
+                " -> Faltou indicar o Fabricante da Vacina ou o Código RNDS no cadastro do Fabricante!",
+                " -> Faltou indicar Via de Administração da Vacina!", " -> Faltou indicar Local de Administração da Vacina!",
+                " -> Faltou indicar CNS e/ou CPF no Cadastro do Paciente!"}));
+}
+
+// Every kind of document the generator writes passes the FHIR R4 JSON schema; a
+// date-time without its offset (what a zero offset used to give) does not.
+TEST(DocumentoRNDS, DocumentsPassTheFhirSchema) {
+  std::vector<std::string> docs;
+  TLinhaRNDS l = Linha();
+  TVacinaRNDS v = Vacina();
+  docs.push_back(GeraDocumentoRNDS(l, v, {"98765", 1, ""}, Contexto()).Json);
+  v.Estrategia = 2;
+  docs.push_back(GeraDocumentoRNDS(l, v, {"98765", 1, ""}, Contexto()).Json);
+  l.Origem = 2;
+  v.Vacina = 22;
+  TContextoRNDS utc = Contexto();
+  utc.Deslocamento = [](TDateTime) { return 0; };
+  docs.push_back(GeraDocumentoRNDS(l, v, {"98765", 0, ""}, utc).Json);
+  EXPECT_EQ(test::ErrosFHIR(docs), "");
+  std::string semDeslocamento = docs[2];
+  const size_t p = semDeslocamento.find("+00:00");
+  ASSERT_NE(p, std::string::npos);
+  semDeslocamento.erase(p, 6);
+  EXPECT_NE(test::ErrosFHIR({semDeslocamento}), "");
 }

@@ -17,6 +17,7 @@
 #include "platform/core/clock.h"
 #include "platform/ui/actions.h"
 #include "platform/ui/session.h"
+#include "support/valida_fhir.h"
 #include "support_sessao/sessao.h"
 #include "vaccination/f_esus_fa_rnds_vacinacao.h"
 
@@ -35,7 +36,8 @@ struct RNDSVacinacao : ::testing::Test {
     const std::string& db = m.dbs.main;
     test::Executa(db, "UPDATE DADOSMUNICIPIOS SET FLG_ESUS_VACINACAO = 'R'");
     test::Executa(db, "UPDATE CADMEDICO SET CNS = NULL WHERE CD_MEDICO = '0000003'");
-    const char* pac = "INSERT INTO CADSOCIAL (NMATRICULA, NOME, SEXO, DATANASCIMENTO, NCARTAO, CPF, SEGMENTO, FLG_FLUTUANTE) VALUES ";
+    const char* pac =
+        "INSERT INTO CADSOCIAL (NMATRICULA, NOME, SEXO, DATANASCIMENTO, NCARTAO, CPF, SEGMENTO, FLG_FLUTUANTE) VALUES ";
     test::Executa(db, std::string(pac) + "(99201, 'ANA COM CARTAO', 'F', '1990-05-10', '700000000099201', NULL, '01', 'F')");
     test::Executa(db, std::string(pac) + "(99202, 'BIA SEM DOCUMENTO', 'F', '2020-01-15', NULL, '.   .   -', '02', 'F')");
     // Sheet, unit, date, patient, professional, FLG_ESUS, absence; then its vaccine rows.
@@ -89,11 +91,12 @@ struct RNDSVacinacao : ::testing::Test {
                     "INSERT INTO FICHAATENDIMENTO_VACINA (CD_UNIDADE, NFICHA, CD_VACINA, CD_ESTRATEGIA, CD_DOSE, CD_GRUPO, "
                     "CD_VIA, CD_LOCAL, CD_FABRICANTE, DE_LOTE, DT_VACINA) VALUES (" +
                         std::to_string(v.unidade) + ", " + std::to_string(v.n) + ", " + std::to_string(v.vacina) + ", " +
-                        std::to_string(v.estrategia) + ", " + std::to_string(v.dose) + ", 1, 1, 1, " + v.fabricante +
-                        ", " + v.lote + ", NULL)");
+                        std::to_string(v.estrategia) + ", " + std::to_string(v.dose) + ", 1, 1, 1, " + v.fabricante + ", " +
+                        v.lote + ", NULL)");
     test::Executa(db, "INSERT INTO CIDFICHA (CD_UNIDADE, NFICHA, CD_CID) VALUES (1, 99001, 'A00.0')");
     test::Executa(db, "INSERT INTO CIDFICHA (CD_UNIDADE, NFICHA, CD_CID) VALUES (1, 99001, 'B00.0')");
-    test::Executa(db, "INSERT INTO HISTORICO_ESUS (CD_UNIDADE, NFICHA, DATA1, HORA1) VALUES (1, 99007, '2024-03-11', '08:00')");
+    test::Executa(db,
+                  "INSERT INTO HISTORICO_ESUS (CD_UNIDADE, NFICHA, DATA1, HORA1) VALUES (1, 99007, '2024-03-11', '08:00')");
     test::Executa(db,
                   "INSERT INTO HISTORICO_ESUS (CD_UNIDADE, NFICHA, DATA1, HORA1, URL_RNDS) VALUES (1, 99008, '2024-03-12', "
                   "'08:00', 'https://rnds.example/Bundle/1')");
@@ -206,7 +209,8 @@ TEST_F(RNDSVacinacao, ChecksBeforeARunWriteNothing) {
   c->Click("btnTransmitir");
   EXPECT_EQ(c->Messages().back(), "Não foi indicado a identificação do solicitante nos parâmetros, corrija!");
   test::FechaMensagens(*c);
-  c->Run([] { EXPECT_EQ(frmESUS_RNDS_FA_Vacinacao().pgcPrincipal.ActivePage(), &frmESUS_RNDS_FA_Vacinacao().tsParametros); });
+  c->Run(
+      [] { EXPECT_EQ(frmESUS_RNDS_FA_Vacinacao().pgcPrincipal.ActivePage(), &frmESUS_RNDS_FA_Vacinacao().tsParametros); });
   c->Type("edIdentificacao", "98765");
   c->Run([] { frmESUS_RNDS_FA_Vacinacao().rdgrpAmbiente.SetItemIndex(-1); });
   c->Click("btnVoltar");
@@ -220,7 +224,11 @@ TEST_F(RNDSVacinacao, ChecksBeforeARunWriteNothing) {
   c->Click("btnTransmitir");
   EXPECT_EQ(c->Messages().back(), "Primeiro selecione as fichas que serão exportadas!");
   test::FechaMensagens(*c);
-  c->Run([] { dm().cdsUA.Edit(); dm().cdsUA.FieldByName("CD_MUNICIPIO").SetAsString(" "); dm().cdsUA.Post(); });
+  c->Run([] {
+    dm().cdsUA.Edit();
+    dm().cdsUA.FieldByName("CD_MUNICIPIO").SetAsString(" ");
+    dm().cdsUA.Post();
+  });
   c->Click("btnTransmitir");
   EXPECT_EQ(c->Messages().back(),
             "Não foi informado o código do município no cadastro da Unidade Atual! \nVerifique no cadastro de Unidades "
@@ -241,19 +249,20 @@ TEST_F(RNDSVacinacao, ARunWritesOneDocumentPerSheetAndVaccine) {
     }
   c->Click("btnTransmitir");
   const std::string cns = "700123456789012";
-  EXPECT_EQ(Arquivos(), (std::vector<std::string>{"0000001-0000099001-015-RNDSR-" + cns + ".json",
-                                                  "0000001-0000099001-022-RNDSR-" + cns + ".json",
-                                                  "0000001-0000099003-042-RNDSR-" + cns + ".json",
-                                                  "0000001-0000099007-015-RNDSR-" + cns + ".json"}));
+  EXPECT_EQ(Arquivos(),
+            (std::vector<std::string>{
+                "0000001-0000099001-015-RNDSR-" + cns + ".json", "0000001-0000099001-022-RNDSR-" + cns + ".json",
+                "0000001-0000099003-042-RNDSR-" + cns + ".json", "0000001-0000099007-015-RNDSR-" + cns + ".json"}));
   EXPECT_EQ(c->Downloads().size(), 4u);
   const std::string log = c->Text("mmLog");
   EXPECT_EQ(log.rfind("Iniciando geração de arquivos...\r\n\r\n", 0), 0u) << log;
   EXPECT_NE(log.find("Arquivo " + Pasta() + "/0000001-0000099001-015-RNDSR-" + cns + ".json gerado com sucesso!"),
             std::string::npos)
       << log;
-  EXPECT_NE(log.find("Ficha 99010 não foi exportada porque: \r\n -> Faltou indicar Lote da Vacina!\r\n -> Faltou indicar CNS "
-                     "e/ou CPF no Cadastro do Paciente!"),
-            std::string::npos)
+  EXPECT_NE(
+      log.find("Ficha 99010 não foi exportada porque: \r\n -> Faltou indicar Lote da Vacina!\r\n -> Faltou indicar CNS "
+               "e/ou CPF no Cadastro do Paciente!"),
+      std::string::npos)
       << log;
   EXPECT_NE(log.find("Ficha 99012 não foi exportada porque: \r\n -> Faltou indicar o Fabricante da Vacina ou o Código RNDS "
                      "no cadastro do Fabricante!\r\nArquivo"),
@@ -275,6 +284,14 @@ TEST_F(RNDSVacinacao, ARunWritesOneDocumentPerSheetAndVaccine) {
   EXPECT_EQ(im["performer"][0]["actor"]["reference"], "Practitioner/796030824628194");
   EXPECT_EQ(d["entry"][0]["resource"]["author"][0]["identifier"]["value"], "2765432");
   EXPECT_EQ(d["identifier"]["value"].get<std::string>().rfind("1_99003-", 0), 0u);
+  std::vector<std::string> docs;
+  for (const std::string& a : Arquivos()) {
+    std::ifstream f(Pasta() + "/" + a);
+    std::stringstream t;
+    t << f.rdbuf();
+    docs.push_back(t.str());
+  }
+  EXPECT_EQ(test::ErrosFHIR(docs), "");
   // The list searched again after the run.
   EXPECT_EQ(c->RowCount("dbgLista"), 9);
 }
