@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <sstream>
 
 #include "data/u_funcoes_data.h"
 #include "data/u_mensagens.h"
@@ -14,17 +16,25 @@
 #include "frame/u_funcoes_js.h"
 #include "frame/u_mm.h"
 #include "frame/u_registro_telas.h"
+#include "data/u_classe_base.h"
 #include "model/u_classe_cadsocial.h"
+#include "model/u_classe_dadosmunicipios.h"
 #include "model/u_classe_fichaatendimento.h"
 #include "model/u_classe_fichaatendimento_vacina.h"
+#include "patients/cadsus/u_cadsus.h"
 #include "platform/core/errors.h"
+#include "platform/crypto/certificado.h"
 #include "platform/text/format.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/session.h"
+#include "reports/framework/u_mm_relatorio.h"
 
 namespace vel {
 
 TfrmESUS_RNDS_FA_Vacinacao& frmESUS_RNDS_FA_Vacinacao() { return SessionInstance<TfrmESUS_RNDS_FA_Vacinacao>(); }
+TfrmESUS_RNDS_FA_Vacinacao_Campanha& frmESUS_RNDS_FA_Vacinacao_Campanha() {
+  return SessionInstance<TfrmESUS_RNDS_FA_Vacinacao_Campanha>();
+}
 
 namespace {
 
@@ -34,13 +44,13 @@ constexpr const char* kImgChecked = "imgs/fichas/checked.svg";
 constexpr const char* kImgUnChecked = "imgs/fichas/unchecked.svg";
 constexpr int kF2 = vk::F1 + 1;
 constexpr TColor kLaranja = 4227327;  // FF8040
-constexpr const char* kSecao = "RNDS_FV";
 constexpr int kIntervaloRepetir = 600000;
+constexpr int kIntervaloToken = 1750000;
+constexpr const char* kSemCertificado =
+    "Não foi encontrado um Certificado Digital. Informe nos Dados da Entidade e tente novamente!";
+constexpr const char* kSemToken = "Acesso ao token de autorização não disponível. Tente novamente mais tarde!";
 
 constexpr TLayoutRow kLayout[] = {
-    {.Name = "frmESUS_RNDS_FA_Vacinacao",
-     .Bounds = {0, 0, 1000, 640},
-     .Caption = ".: Transmissão das \"Fichas de Vacinação\" para RNDS"},
     {.Name = "pgcPrincipal", .Align = alClient},
     {.Name = "tsPrincipal_Exportacao", .Parent = "pgcPrincipal"},
     {.Name = "tsPrincipal_Historico", .Parent = "pgcPrincipal"},
@@ -76,8 +86,24 @@ constexpr TLayoutRow kLayout[] = {
     {.Name = "pgcRetorno", .Parent = "tsHistorico_Retorno", .Align = alClient},
     {.Name = "tsRetorno_Envio", .Parent = "pgcRetorno"},
     {.Name = "tsRetorno_Exclusao", .Parent = "pgcRetorno"},
+    {.Name = "pnHistorico", .Parent = "tsHistorico_Transmissao", .Align = alTop, .Height = 56},
+    {.Name = "lbEnvio", .Parent = "pnHistorico", .Bounds = {8, 4, 160, 16}},
+    {.Name = "edDataIniEnvio", .Parent = "pnHistorico", .Bounds = {8, 22, 125, 24}},
+    {.Name = "edDataFimEnvio", .Parent = "pnHistorico", .Bounds = {138, 22, 125, 24}},
+    {.Name = "lbFichaEnvio", .Parent = "pnHistorico", .Bounds = {274, 4, 80, 16}},
+    {.Name = "edFichaEnvio", .Parent = "pnHistorico", .Bounds = {274, 22, 90, 24}},
+    {.Name = "btnPesqHistorico", .Parent = "pnHistorico", .Bounds = {374, 20, 110, 28}, .ScreenMask = "Aguarde..."},
+    {.Name = "btnExcluirRNDS", .Parent = "pnHistorico", .Bounds = {700, 20, 270, 28}, .ScreenMask = "Aguarde..."},
+    {.Name = "dbgHistorico", .Parent = "tsHistorico_Transmissao", .Align = alClient},
+    {.Name = "pnRetornoEnvio", .Parent = "tsRetorno_Envio", .Align = alTop, .Height = 40},
+    {.Name = "btnMostraCritica", .Parent = "pnRetornoEnvio", .Bounds = {8, 6, 110, 28}},
+    {.Name = "btnMostraHeader", .Parent = "pnRetornoEnvio", .Bounds = {124, 6, 150, 28}},
+    {.Name = "btnMostraBundle", .Parent = "pnRetornoEnvio", .Bounds = {280, 6, 110, 28}},
+    {.Name = "btnImprimeCriticaEnvio", .Parent = "pnRetornoEnvio", .Bounds = {860, 6, 110, 28}},
     {.Name = "mmCritica", .Parent = "tsRetorno_Envio", .Align = alClient},
     {.Name = "mmBundle", .Parent = "tsRetorno_Envio", .Align = alClient},
+    {.Name = "pnRetornoExclusao", .Parent = "tsRetorno_Exclusao", .Align = alTop, .Height = 40},
+    {.Name = "UniBitBtn1", .Parent = "pnRetornoExclusao", .Bounds = {860, 6, 110, 28}},
     {.Name = "mmCriticaExclusao", .Parent = "tsRetorno_Exclusao", .Align = alClient},
     {.Name = "lbIdentificacao", .Parent = "tsParametros", .Bounds = {16, 16, 400, 16}},
     {.Name = "edIdentificacao", .Parent = "tsParametros", .Bounds = {16, 34, 300, 24}},
@@ -110,7 +136,58 @@ constexpr const char* kInstrucoes =
     "EVIDÊNCIAS\r\n"
     "Em Homologação, o retorno da transmissão mostra o cabeçalho devolvido e o documento enviado para imprimir.";
 
+constexpr TColumnRow kColunasHistorico[] = {
+    {.Field = "EXCLUIR", .Title = "Excluir", .Width = 60},
+    {.Field = "NFICHA", .Title = "Ficha", .Width = 100},
+    {.Field = "DATA1", .Title = "Envio", .Width = 100},
+    {.Field = "HORA1", .Title = "Horário", .Width = 90},
+};
+
+// The critique's print: the entity's header, the text over as many pages as it
+// needs, the print's date and time.
+constexpr const char* kTemplateCritica = R"({"format": "velantrio-report", "version": 1, "name": "relCritica",
+  "title": "Critica do Envio de Arquivos para o RNDS",
+  "page": {"paper": "Letter", "orientation": "portrait", "margins": 6.35},
+  "font": {"family": "DejaVu Sans", "size": 9}, "pipeline": "Critica",
+  "bands": {
+    "pageHeader": {"name": "bndCabecalho", "height": 32, "items": [
+      {"type": "image", "pipeline": "CabMunicipio", "field": "BRASAO", "x": 0, "y": 0, "width": 20, "height": 20, "fit": "contain"},
+      {"type": "text", "pipeline": "CabMunicipio", "field": "CLIENTE", "x": 23, "y": 0, "width": 180, "height": 6, "font": {"size": 12, "bold": true}},
+      {"type": "text", "pipeline": "CabMunicipio", "field": "ENDERECO", "x": 23, "y": 6.5, "width": 180, "height": 4.5},
+      {"type": "text", "pipeline": "CabMunicipio", "field": "MUNICIPIO", "x": 23, "y": 11, "width": 80, "height": 4.5},
+      {"type": "text", "pipeline": "CabMunicipio", "field": "ESTADO", "x": 104, "y": 11, "width": 12, "height": 4.5},
+      {"type": "text", "pipeline": "CabMunicipio", "field": "CEP", "x": 118, "y": 11, "width": 40, "height": 4.5},
+      {"type": "line", "x": 0, "y": 21, "width": 203.2, "pen": {"width": 0.3}},
+      {"type": "label", "name": "lblTitulo", "text": "Critica do Envio de Arquivos para o RNDS", "x": 0, "y": 23, "width": 203.2, "height": 6, "align": "center", "font": {"size": 11, "bold": true}},
+      {"type": "line", "x": 0, "y": 30, "width": 203.2, "pen": {"width": 0.3}}]},
+    "detail": {"height": 6, "items": [
+      {"type": "memo", "name": "mmoCritica", "field": "TEXTO", "x": 0, "y": 0, "width": 203.2, "height": 6, "stretch": true}]},
+    "pageFooter": {"height": 7, "items": [
+      {"type": "line", "x": 0, "y": 0.5, "width": 203.2, "pen": {"width": 0.2, "style": "dot"}},
+      {"type": "label", "text": "Velantrio", "x": 0, "y": 2, "width": 60, "height": 4},
+      {"type": "system", "var": "printDateTime", "text": "Emitido em ", "x": 120, "y": 2, "width": 83, "height": 4, "align": "right"}]}
+  }
+})";
+
 bool Vazio(const TField& f) { return Trim(f.AsString()).empty(); }
+
+// A thumbprint as compared: its letters and digits, in upper case.
+std::string Impressao(std::string_view s) {
+  std::string r;
+  for (char c : s)
+    if (std::isalnum(static_cast<unsigned char>(c))) r += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return r;
+}
+
+std::string DataTexto(TDateTime d) { return d == 0 ? std::string() : FormatDateTime("dd/mm/yyyy", d); }
+
+std::string LeArquivo(const std::string& caminho) {
+  std::ifstream in(caminho, std::ios::binary);
+  std::string linha;
+  std::getline(in, linha);
+  if (!linha.empty() && linha.back() == '\r') linha.pop_back();
+  return linha;
+}
 
 std::string Pasta(std::string p) { return p.empty() || p.back() == '/' ? p : p + "/"; }
 
@@ -122,8 +199,60 @@ std::string CaminhoSimples(std::string p) {
 
 }  // namespace
 
-TfrmESUS_RNDS_FA_Vacinacao::TfrmESUS_RNDS_FA_Vacinacao(TComponent* owner) : TForm(owner, "frmESUS_RNDS_FA_Vacinacao") {
+TfrmESUS_RNDS_FA_Vacinacao::TfrmESUS_RNDS_FA_Vacinacao(TComponent* owner)
+    : TfrmESUS_RNDS_FA_Vacinacao(owner, "frmESUS_RNDS_FA_Vacinacao", false) {}
+
+TfrmESUS_RNDS_FA_Vacinacao_Campanha::TfrmESUS_RNDS_FA_Vacinacao_Campanha(TComponent* owner)
+    : TfrmESUS_RNDS_FA_Vacinacao(owner, "frmESUS_RNDS_FA_Vacinacao_Campanha", true) {}
+
+TfrmESUS_RNDS_FA_Vacinacao::TfrmESUS_RNDS_FA_Vacinacao(TComponent* owner, std::string_view nome, bool campanha)
+    : TForm(owner, nome), Campanha(campanha) {
   ApplyLayout(*this, kLayout);
+  SetBounds(0, 0, 1000, 640);
+  SetCaption(Campanha ? ".: Transmissão das \"Vacinas de Campanha\" para RNDS"
+                      : ".: Transmissão das \"Fichas de Vacinação\" para RNDS");
+  dsHistorico.SetDataSet(&cdsHistorico);
+  dsHistorico.AutoEdit = false;
+  dbgHistorico.SetDataSource(&dsHistorico);
+  dbgHistorico.SetReadOnly(true);
+  AddColumns(dbgHistorico, kColunasHistorico);
+  dbgHistorico.OnDrawColumnCell = [this](TDBGrid&, int, TColumn& col, TCellAttribs& a) {
+    if (col.FieldName != "EXCLUIR") return;
+    a.ImageUrl = cdsHistorico.FieldByName("EXCLUIR").AsString() == "S" ? kImgChecked : kImgUnChecked;
+    a.Text = std::string();
+  };
+  dbgHistorico.OnDblClick = [this](TComponent&) {
+    if (!cdsHistorico.Active() || cdsHistorico.IsEmpty()) return;
+    TField& f = cdsHistorico.FieldByName("EXCLUIR");
+    f.Props.ReadOnly = false;
+    cdsHistorico.Edit();
+    f.SetAsString(f.AsString() == "S" ? "N" : "S");
+    cdsHistorico.Post();
+    dbgHistorico.Refresh();
+  };
+  // In this grid "S" marks a document for deletion.
+  dbgHistorico.AddPopupItem("Marcar Todos", [this](TComponent&) { MarcaHistorico("S"); });
+  dbgHistorico.AddPopupItem("Desmarcar Todos", [this](TComponent&) { MarcaHistorico("N"); });
+  btnPesqHistorico.OnClick = [this](TComponent&) { btnPesqHistoricoClick(); };
+  btnExcluirRNDS.OnClick = [this](TComponent&) { btnExcluirRNDSClick(); };
+  btnMostraCritica.OnClick = [this](TComponent&) { MostraCritica(); };
+  btnMostraHeader.OnClick = [this](TComponent&) { MostraHeader(); };
+  btnMostraBundle.OnClick = [this](TComponent&) { MostraBundle(); };
+  btnImprimeCriticaEnvio.OnClick = [this](TComponent&) {
+    const bool evidencia = VisaoEvidencia && rdgrpAmbiente.ItemIndex() == 0;
+    ImprimeCritica(mmBundle.Visible() ? mmBundle.Text() : mmCritica.Text(), evidencia);
+  };
+  UniBitBtn1.OnClick = [this](TComponent&) { ImprimeCritica(mmCriticaExclusao.Text(), false); };
+  pgcPrincipal.OnChange = [this](TComponent&) {
+    if (pgcPrincipal.ActivePage() == &tsPrincipal_Historico) CopiaFiltrosHistorico();
+  };
+  pgcHistorico.OnChange = [this](TComponent&) {
+    if (pgcHistorico.ActivePage() == &tsHistorico_Transmissao) CopiaFiltrosHistorico();
+  };
+  rdgrpAmbiente.OnChange = [this](TComponent&) { ConfiguraAmbiente(); };
+  relCritica.AddPipeline(ppCritica);
+  relCritica.AddPipeline(dm().ppCabMun);
+  relCritica.SetTemplateOriginal(kTemplateCritica);
   rdgrpAmbiente.SetItems({"Homologação", "Produção"});
   rdgrpAmbiente.SetColumns(2);
   cbSomenteOk.SetChecked(true);
@@ -190,26 +319,43 @@ TfrmESUS_RNDS_FA_Vacinacao::TfrmESUS_RNDS_FA_Vacinacao(TComponent* owner) : TFor
 
 TfrmESUS_RNDS_FA_Vacinacao::~TfrmESUS_RNDS_FA_Vacinacao() = default;
 
-TComandoRNDS TfrmESUS_RNDS_FA_Vacinacao::Pesquisa(const TFiltrosRNDS& f) {
+TComandoRNDS TfrmESUS_RNDS_FA_Vacinacao::Pesquisa(const TFiltrosRNDS& f, bool Campanha) {
   TComandoRNDS q;
   q.SQL =
       "SELECT DISTINCT F.CD_UNIDADE, F.NFICHA, F.DATA, F.CD_TIPOFICHA, F.FLG_ESUS, VC.*, HE.DATA1, HE.HORA1, HE.DATA2, "
       "HE.DATA3, U.CNES, F.DATA+1 AS DATA_ESUS, P.NMATRICULA, P.NOME, P.SEXO, M.NOME AS MEDICO, M.CPF AS MEDICO_CPF, "
       "M.CNS AS MEDICO_CNS, P.SEGMENTO, P.AREA, P.MICROAREA, P.CPF, P.NCARTAO, P.DATANASCIMENTO, "
-      "P.DATANASCIMENTO+1 AS DATANASCIMENTO_ESUS, F.PESO, F.ESTATURA, P.FAMILIA, P.CD_MUNICIPIO, "
-      "COALESCE(PC.CD_CID,CF.CD_CID) AS CD_CID, E.CD_CBO, C.CD_SIA, PU.INE, V.SG_VACINA, ES.DE_ESTRATEGIA, D.DE_DOSE, "
+      "P.DATANASCIMENTO+1 AS DATANASCIMENTO_ESUS, F.PESO, F.ESTATURA, P.FAMILIA, P.CD_MUNICIPIO, ";
+  if (!Campanha) q.SQL += "COALESCE(PC.CD_CID,CF.CD_CID) AS CD_CID, ";
+  q.SQL += "E.CD_CBO, C.CD_SIA, PU.INE, ";
+  if (!Campanha) q.SQL += "V.SG_VACINA, ES.DE_ESTRATEGIA, ";
+  q.SQL +=
+      "D.DE_DOSE, "
       "CASE WHEN FE.ESUS_PAC_GESTANTE = 'S' THEN 2 WHEN FE.FLG_VD_PUERPERA = 'S' THEN 3 ELSE 1 END AS "
-      "CONDICAO_MATERNAL, "
-      "CASE WHEN FE.ESUS_PAC_ESPECIAL = 'S' THEN 2 ELSE 1 END AS ORIGEM, "
-      "(SELECT COUNT(*) FROM FICHAATENDIMENTO_VACINA WHERE CD_UNIDADE = F.CD_UNIDADE AND NFICHA = F.NFICHA AND "
-      "CD_ESTRATEGIA > 0) AS VACINAS, "
+      "CONDICAO_MATERNAL, ";
+  if (Campanha)
+    q.SQL +=
+        "(SELECT COUNT(*) FROM FICHAATENDIMENTO_VACINA WHERE (CD_UNIDADE = F.CD_UNIDADE) AND (NFICHA = F.NFICHA) AND "
+        "(CD_ESTRATEGIA > 0) AND ((CD_ESTRATEGIA = 5) OR (CD_ESTRATEGIA = 6))) AS VACINAS, "
+        "(SELECT COUNT(*) FROM FICHAATENDIMENTO_VACINA WHERE (CD_UNIDADE = F.CD_UNIDADE) AND (NFICHA = F.NFICHA) AND "
+        "(CD_ESTRATEGIA > 0) AND ((CD_ESTRATEGIA = 5) OR (CD_ESTRATEGIA = 6)) AND (CD_VACINA = VC.CD_VACINA)) AS "
+        "QTDE_DOSE_VACINA, ";
+  else
+    q.SQL +=
+        "CASE WHEN FE.ESUS_PAC_ESPECIAL = 'S' THEN 2 ELSE 1 END AS ORIGEM, "
+        "(SELECT COUNT(*) FROM FICHAATENDIMENTO_VACINA WHERE CD_UNIDADE = F.CD_UNIDADE AND NFICHA = F.NFICHA AND "
+        "CD_ESTRATEGIA > 0) AS VACINAS, ";
+  q.SQL +=
       "CAST('N' AS CHAR(1)) AS EXCLUIR "
       "FROM FICHAATENDIMENTO F "
       "INNER JOIN FICHAATENDIMENTO_ESUS FE ON FE.CD_UNIDADE = F.CD_UNIDADE AND FE.NFICHA = F.NFICHA "
       "INNER JOIN FICHAATENDIMENTO_VACINA VC ON VC.CD_UNIDADE = F.CD_UNIDADE AND VC.NFICHA = F.NFICHA "
-      "LEFT JOIN HISTORICO_ESUS HE ON HE.CD_UNIDADE = F.CD_UNIDADE AND HE.NFICHA = F.NFICHA "
-      "LEFT JOIN PROCEDFICHA PC ON PC.CD_UNIDADE = F.CD_UNIDADE AND PC.NFICHA = F.NFICHA "
-      "LEFT JOIN CIDFICHA CF ON CF.CD_UNIDADE = F.CD_UNIDADE AND CF.NFICHA = F.NFICHA "
+      "LEFT JOIN HISTORICO_ESUS HE ON HE.CD_UNIDADE = F.CD_UNIDADE AND HE.NFICHA = F.NFICHA ";
+  if (!Campanha)
+    q.SQL +=
+        "LEFT JOIN PROCEDFICHA PC ON PC.CD_UNIDADE = F.CD_UNIDADE AND PC.NFICHA = F.NFICHA "
+        "LEFT JOIN CIDFICHA CF ON CF.CD_UNIDADE = F.CD_UNIDADE AND CF.NFICHA = F.NFICHA ";
+  q.SQL +=
       "LEFT JOIN PNI_FABRICANTE FB ON FB.CD_FABRICANTE = VC.CD_FABRICANTE "
       "LEFT JOIN PNI_ADM_VIA AV ON AV.CD_VIA = VC.CD_VIA "
       "LEFT JOIN PNI_ADM_LOCAL AL ON AL.CD_LOCAL = VC.CD_LOCAL "
@@ -224,10 +370,17 @@ TComandoRNDS TfrmESUS_RNDS_FA_Vacinacao::Pesquisa(const TFiltrosRNDS& f) {
       "LEFT JOIN CADCIAP C ON C.CD_CIAP = FE.CD_CIAP1 "
       "LEFT JOIN UNIDADE_PROF_ESPEC PU ON PU.CD_UNIDADE = F.CD_UNIDADE AND PU.CD_MEDICO = F.CD_MEDICO AND "
       "PU.CD_ESPEC = F.CD_ESPEC "
-      " WHERE (TF.FLG_FICHA_ESUS = 'V')  AND (F.CD_MOTIVO_FALTA IS NULL)  AND (F.CD_UNIDADE = :CD_UNIDADE) "
-      " AND (F.DATA BETWEEN :DATA_INICIAL AND :DATA_FINAL) "
-      " AND ((VC.CD_ESTRATEGIA > 0) AND (VC.CD_ESTRATEGIA <> 5) AND (VC.CD_ESTRATEGIA <> 6)) "
-      " AND (VC.CD_VACINA NOT IN (85,86,87,88,89,95,96,97,98,99,102,103))";
+      // "+ 0": the absences' index holds every sheet without one; the unit and period's is the one to use.
+      " WHERE (TF.FLG_FICHA_ESUS = 'V')  AND (F.CD_MOTIVO_FALTA + 0 IS NULL)  AND (F.CD_UNIDADE = :CD_UNIDADE) "
+      " AND (F.DATA BETWEEN :DATA_INICIAL AND :DATA_FINAL) ";
+  if (Campanha)
+    q.SQL +=
+        " AND (VC.CD_ESTRATEGIA > 0) "
+        " AND ((VC.CD_ESTRATEGIA > 0) AND ((VC.CD_ESTRATEGIA = 5) OR (VC.CD_ESTRATEGIA = 6))) ";
+  else
+    q.SQL +=
+        " AND ((VC.CD_ESTRATEGIA > 0) AND (VC.CD_ESTRATEGIA <> 5) AND (VC.CD_ESTRATEGIA <> 6)) "
+        " AND (VC.CD_VACINA NOT IN (85,86,87,88,89,95,96,97,98,99,102,103))";
   q.Params.CreateParam("CD_UNIDADE").SetValue(f.Unidade);
   q.Params.CreateParam("DATA_INICIAL").SetAsDate(std::floor(f.DataInicial));
   q.Params.CreateParam("DATA_FINAL").SetAsDate(std::floor(f.DataFinal));
@@ -240,15 +393,37 @@ TComandoRNDS TfrmESUS_RNDS_FA_Vacinacao::Pesquisa(const TFiltrosRNDS& f) {
     q.Params.CreateParam("NFICHA").SetAsInteger(StrToInt(n));
   }
   if (f.SomenteOk) q.SQL += " AND ((F.FLG_ESUS = 'S') OR (F.FLG_ESUS = 'X')) ";
-  if (f.SomenteNaoEnviadas) q.SQL += " AND ((HE.DATA1 IS NULL) OR (HE.URL_RNDS IS NULL)) ";
+  if (f.SomenteNaoEnviadas)
+    q.SQL += Campanha ? " AND ((HE.DATA1 IS NULL) OR (HE.URL_RNDS_CAMP IS NULL)) "
+                      : " AND ((HE.DATA1 IS NULL) OR (HE.URL_RNDS IS NULL)) ";
   q.SQL += " ORDER BY P.SEGMENTO, P.AREA, P.MICROAREA, P.FAMILIA";
+  return q;
+}
+
+TComandoRNDS TfrmESUS_RNDS_FA_Vacinacao::PesquisaHistorico(const Variant& Unidade, TDateTime Inicio, TDateTime Fim,
+                                                           const std::string& Ficha, bool Campanha) {
+  TComandoRNDS q;
+  q.SQL = std::string(
+              "SELECT HE.*, CAST('N' AS CHAR(1)) AS EXCLUIR FROM HISTORICO_ESUS HE WHERE (HE.CD_UNIDADE = "
+              ":CD_UNIDADE) AND (HE.") +
+          (Campanha ? "URL_RNDS_CAMP" : "URL_RNDS") + " IS NOT NULL) ";
+  q.Params.CreateParam("CD_UNIDADE").SetValue(Unidade);
+  if (Inicio != 0 && Fim != 0) {
+    q.SQL += " AND (HE.DATA1 BETWEEN :DATA_INICIAL AND :DATA_FINAL) ";
+    q.Params.CreateParam("DATA_INICIAL").SetAsDate(std::floor(Inicio));
+    q.Params.CreateParam("DATA_FINAL").SetAsDate(std::floor(Fim));
+  }
+  if (const std::string n = Trim(Ficha); !n.empty()) {
+    q.SQL += " AND (HE.NFICHA = :NFICHA) ";
+    q.Params.CreateParam("NFICHA").SetAsInteger(StrToInt(n));
+  }
   return q;
 }
 
 void TfrmESUS_RNDS_FA_Vacinacao::UniFormShow() {
   ConfiguraFormulario(*this);
   Tdm& d = dm();
-  d.CarregaPreferencias(StrToIntSeguro(Trim(uMM().US_CODIGO)), kSecao);
+  d.CarregaPreferencias(StrToIntSeguro(Trim(uMM().US_CODIGO)), Secao());
   edIdentificacao.SetText(d.GetPreferencia("IDENTIFICACAO", ""));
   rdgrpAmbiente.SetItemIndex(StrToIntSeguro(d.GetPreferencia("AMBIENTE", "1")));
   edCNS_Profissional.SetText(d.GetPreferencia("CNSPROF", ""));
@@ -262,6 +437,7 @@ void TfrmESUS_RNDS_FA_Vacinacao::UniFormShow() {
   mmCritica.SetVisible(true);
   mmBundle.SetText({});
   mmCritica.SetText({});
+  ConfiguraAmbiente();
   _ValorTOKEN.clear();
   tmToken.SetEnabled(true);
   const DateParts hoje = DecodeDate(Date());
@@ -269,14 +445,16 @@ void TfrmESUS_RNDS_FA_Vacinacao::UniFormShow() {
   edDataFinal.SetDate(EncodeDate(hoje.year, hoje.month, DaysInMonth(hoje.year, hoje.month)));
 }
 
+const char* TfrmESUS_RNDS_FA_Vacinacao::Secao() const { return Campanha ? "RNDS_FV_CAMP" : "RNDS_FV"; }
+
 void TfrmESUS_RNDS_FA_Vacinacao::UniFormClose() {
   tmToken.SetEnabled(false);
   Tdm& d = dm();
   const int usuario = StrToIntSeguro(Trim(uMM().US_CODIGO));
-  d.CarregaPreferencias(usuario, kSecao);
-  d.SetPreferencia("IDENTIFICACAO", edIdentificacao.Text(), kSecao, usuario);
-  d.SetPreferencia("AMBIENTE", std::to_string(rdgrpAmbiente.ItemIndex()), kSecao, usuario);
-  d.SetPreferencia("CNSPROF", edCNS_Profissional.Text(), kSecao, usuario);
+  d.CarregaPreferencias(usuario, Secao());
+  d.SetPreferencia("IDENTIFICACAO", edIdentificacao.Text(), Secao(), usuario);
+  d.SetPreferencia("AMBIENTE", std::to_string(rdgrpAmbiente.ItemIndex()), Secao(), usuario);
+  d.SetPreferencia("CNSPROF", edCNS_Profissional.Text(), Secao(), usuario);
   d.GravaPreferencias();
   d.FechaPreferencias();
 }
@@ -307,7 +485,7 @@ void TfrmESUS_RNDS_FA_Vacinacao::btnPesquisaClick() {
   f.Ficha = edFicha.Text();
   f.SomenteOk = cbSomenteOk.Checked();
   f.SomenteNaoEnviadas = cbSomenteNaoEnviadas.Checked();
-  const TComandoRNDS q = Pesquisa(f);
+  const TComandoRNDS q = Pesquisa(f, Campanha);
   MostraProgresso(this, true, "Aguarde...", 0, 0);
   struct Esconde {
     TForm* f;
@@ -319,7 +497,8 @@ void TfrmESUS_RNDS_FA_Vacinacao::btnPesquisaClick() {
   for (const TParam& p : q.Params) d.cdsGet_Data.Params.ParamByName(p.Name) = p;
   d.cdsGet_Data.OpenSetDataTo(cdsLista);
   cdsLista.FieldByName("EXCLUIR").Props.ReadOnly = false;
-  pnTotal.SetCaption(std::to_string(cdsLista.RecordCount()) + " Vacina(s) Encontrada(s)");
+  pnTotal.SetCaption(std::to_string(cdsLista.RecordCount()) +
+                     (Campanha ? " Ficha(s) de Atendimento Encontrada(s)" : " Vacina(s) Encontrada(s)"));
   dbgLista.SetFocus();
 }
 
@@ -476,40 +655,54 @@ bool TfrmESUS_RNDS_FA_Vacinacao::GeraArquivos() {
     l.Ficha = cdsLista.FieldByName("NFICHA").AsInteger();
     l.Vacina = cdsLista.FieldByName("CD_VACINA").AsInteger();
     d.cdsGet_Data.Close();
-    d.cdsGet_Data.SetCommandText(TFichaatendimento_vacina.Get_SQL(7));
+    d.cdsGet_Data.SetCommandText(TFichaatendimento_vacina.Get_SQL(Campanha ? 8 : 7));
     d.cdsGet_Data.Params.ParamByName("CD_UNIDADE").SetValue(unidadeAtual);
     d.cdsGet_Data.Params.ParamByName("NFICHA").SetAsInteger(l.Ficha);
-    d.cdsGet_Data.Params.ParamByName("CD_VACINA").SetAsInteger(l.Vacina);
+    if (!Campanha) d.cdsGet_Data.Params.ParamByName("CD_VACINA").SetAsInteger(l.Vacina);
     d.cdsGet_Data.OpenSetDataTo(cdsLisVac);
+    // The campaign's first row of a sheet stands for the whole sheet.
     if (cdsLista.FieldByName("EXCLUIR").AsString() == "S" || cdsLista.FieldByName("VACINAS").AsInteger() <= 0 ||
         Vazio(cdsLista.FieldByName("MEDICO_CNS")) || cdsLisVac.IsEmpty() ||
-        !feitos.insert({l.Unidade, l.Ficha, l.Vacina}).second)
+        !feitos.insert({l.Unidade, l.Ficha, Campanha ? 0 : l.Vacina}).second)
       continue;
     l.Data = cdsLista.FieldByName("DATA").AsDateTime();
     l.NCartao = cdsLista.FieldByName("NCARTAO").AsString();
     l.Cpf = cdsLista.FieldByName("CPF").AsString();
     l.Cnes = cdsLista.FieldByName("CNES").AsString();
     l.MedicoCns = cdsLista.FieldByName("MEDICO_CNS").AsString();
-    l.CdCid = cdsLista.FieldByName("CD_CID").AsString();
     l.CondicaoMaternal = cdsLista.FieldByName("CONDICAO_MATERNAL").AsInteger();
-    l.Origem = cdsLista.FieldByName("ORIGEM").AsInteger();
-    cdsLisVac.First();
-    TVacinaRNDS v;
-    v.Vacina = cdsLisVac.FieldByName("CD_VACINA").AsInteger();
-    v.SemEstrategia = cdsLisVac.FieldByName("CD_ESTRATEGIA").IsNull();
-    v.Estrategia = cdsLisVac.FieldByName("CD_ESTRATEGIA").AsInteger();
-    v.Dose = cdsLisVac.FieldByName("CD_DOSE").AsString();
-    v.DtVacina = cdsLisVac.FieldByName("DT_VACINA").IsNull() ? 0 : cdsLisVac.FieldByName("DT_VACINA").AsDateTime();
-    v.Lote = cdsLisVac.FieldByName("DE_LOTE").AsString();
-    v.Validade = cdsLisVac.FieldByName("VALIDADE").IsNull() ? 0 : cdsLisVac.FieldByName("VALIDADE").AsDateTime();
-    v.Fabricante = cdsLisVac.FieldByName("CD_RNDS_FABRICANTE").AsString();
-    v.Via = cdsLisVac.FieldByName("CD_RNDS_VIA").AsString();
-    v.Local = cdsLisVac.FieldByName("CD_RNDS_LOCAL").AsString();
-    v.Grupo = cdsLisVac.FieldByName("CD_RNDS_GRUPO").AsString();
-    v.Hanseniase = Trim(cdsLisVac.FieldByName("HANSENIASE").AsString()) == "true";
+    if (!Campanha) {
+      l.CdCid = cdsLista.FieldByName("CD_CID").AsString();
+      l.Origem = cdsLista.FieldByName("ORIGEM").AsInteger();
+    }
+    auto vacina = [this] {
+      TVacinaRNDS v;
+      v.Vacina = cdsLisVac.FieldByName("CD_VACINA").AsInteger();
+      v.SemEstrategia = cdsLisVac.FieldByName("CD_ESTRATEGIA").IsNull();
+      v.Estrategia = cdsLisVac.FieldByName("CD_ESTRATEGIA").AsInteger();
+      v.Dose = cdsLisVac.FieldByName("CD_DOSE").AsString();
+      v.DtVacina = cdsLisVac.FieldByName("DT_VACINA").IsNull() ? 0 : cdsLisVac.FieldByName("DT_VACINA").AsDateTime();
+      v.Lote = cdsLisVac.FieldByName("DE_LOTE").AsString();
+      v.Validade = cdsLisVac.FieldByName("VALIDADE").IsNull() ? 0 : cdsLisVac.FieldByName("VALIDADE").AsDateTime();
+      v.Fabricante = cdsLisVac.FieldByName("CD_RNDS_FABRICANTE").AsString();
+      v.Via = cdsLisVac.FieldByName("CD_RNDS_VIA").AsString();
+      v.Local = cdsLisVac.FieldByName("CD_RNDS_LOCAL").AsString();
+      if (const TField* g = cdsLisVac.FindField("CD_RNDS_GRUPO")) v.Grupo = g->AsString();
+      if (const TField* g = cdsLisVac.FindField("GRUPO_RNDS")) v.GrupoCampanha = g->AsString();
+      if (const TField* h = cdsLisVac.FindField("HANSENIASE")) v.Hanseniase = Trim(h->AsString()) == "true";
+      return v;
+    };
     TContextoRNDS c = Contexto;
     if (!c.Agora) c.Agora = Now();
-    const TDocumentoRNDS doc = GeraDocumentoRNDS(l, v, p, c);
+    TDocumentoRNDS doc;
+    if (Campanha) {
+      std::vector<TVacinaRNDS> vacinas;
+      for (cdsLisVac.First(); !cdsLisVac.Eof(); cdsLisVac.Next()) vacinas.push_back(vacina());
+      doc = GeraDocumentoCampanhaRNDS(l, vacinas, p, c);
+    } else {
+      cdsLisVac.First();
+      doc = GeraDocumentoRNDS(l, vacina(), p, c);
+    }
     if (doc.Json.empty()) {
       mmBundle.SetText({});
       Log("Ficha " + std::to_string(l.Ficha) + " não foi exportada porque: ");
@@ -518,7 +711,7 @@ bool TfrmESUS_RNDS_FA_Vacinacao::GeraArquivos() {
     }
     mmBundle.SetText(doc.Linhas);
     const std::string solicitante = CnsSolicitanteRNDS(p.CnsProfissional, l.MedicoCns);
-    const std::string nome = NomeArquivoRNDS(l.Unidade, l.Ficha, l.Vacina, solicitante);
+    const std::string nome = NomeArquivoRNDS(l.Unidade, l.Ficha, Campanha ? -1 : l.Vacina, solicitante);
     const std::string caminho = CaminhoSimples(pasta + nome);
     try {
       fs::remove(caminho, ec);
@@ -583,8 +776,382 @@ void TfrmESUS_RNDS_FA_Vacinacao::tmRepetirTimer() {
 }
 
 void TfrmESUS_RNDS_FA_Vacinacao::tmTokenTimer() {
+  // Stopped until this request succeeds: a failure is told once, and the next run starts it again.
   tmToken.SetEnabled(false);
   _ValorTOKEN = ObtemToken();
+}
+
+std::string TfrmESUS_RNDS_FA_Vacinacao::ObtemToken() {
+  _Certificado.clear();
+  const TCertificadoInstituicao c = CertificadoInstituicao();
+  if (!c.Valido) {
+    Mensagem(kSemCertificado, 2);
+    return {};
+  }
+  _Certificado = c.Id;
+  if (_Certificado.empty()) return {};
+  // Read in memory with its password; neither is written anywhere.
+  std::optional<crypto::TCertificadoDigital> cert;
+  try {
+    cert.emplace(crypto::TCertificadoDigital::Carrega(c.Arquivo, c.Senha));
+  } catch (const crypto::ESenhaCertificado&) {
+    Mensagem("Senha inválida para o certificado!", 2);
+    dm().Senha_Certificado.clear();
+    return {};
+  } catch (const Exception& e) {
+    Mensagem("Houve um erro ao carregar o certificado!\r\rRetorno: " + e.Message(), 2);
+    return {};
+  }
+  if (Now() > cert->Validade || Impressao(cert->Thumbprint) != Impressao(_Certificado)) return {};
+  std::string token;
+  try {
+    token = ExtraiTokenRNDS(PedeTokenRNDS(Hosts, rdgrpAmbiente.ItemIndex() == 0 ? 0 : 1, c.Arquivo, c.Senha));
+    if (token.empty()) throw Exception("a resposta do serviço não trouxe o token.");
+  } catch (const Exception& e) {
+    Mensagem(std::string(kSemToken) + "\r\rErro: " + e.Message(), 1);
+    return {};
+  }
+  tmToken.SetInterval(kIntervaloToken);
+  tmToken.SetEnabled(true);
+  return token;
+}
+
+void TfrmESUS_RNDS_FA_Vacinacao::ConfiguraAmbiente() {
+  const bool homologacao = rdgrpAmbiente.ItemIndex() == 0;
+  HostFhir.clear();
+  if (!homologacao) {
+    Tdm& d = dm();
+    d.cdsGet_Data.Close();
+    d.cdsGet_Data.SetCommandText(TDadosMunicipios.Get_SQL(2));
+    d.cdsGet_Data.Open();
+    const std::string estado =
+        d.cdsGet_Data.IsEmpty() ? std::string() : Trim(d.cdsGet_Data.FieldByName("ESTADO").AsString());
+    d.cdsGet_Data.Close();
+    if (estado.empty()) {
+      Mensagem("Não foi informado o Estado nos Dados da Entidade! \rVerifique no Módulo Principal.", 2);
+      return;
+    }
+    HostFhir = HostFhirRNDS(Hosts, 1, estado);
+  } else {
+    HostFhir = HostFhirRNDS(Hosts, 0, "");
+  }
+  btnMostraCritica.SetVisible(homologacao);
+  btnMostraHeader.SetVisible(homologacao);
+  btnMostraBundle.SetVisible(homologacao);
+}
+
+void TfrmESUS_RNDS_FA_Vacinacao::Critica(const std::string& linha) {
+  std::string t = mmCritica.Text();
+  if (!t.empty()) t += "\r\n";
+  mmCritica.SetText(t + linha);
+}
+
+void TfrmESUS_RNDS_FA_Vacinacao::MostraRetorno() {
+  tsHistorico_Retorno.SetTabVisible(true);
+  pgcPrincipal.SetActivePage(&tsPrincipal_Historico);
+  pgcHistorico.SetActivePage(&tsHistorico_Retorno);
+}
+
+void TfrmESUS_RNDS_FA_Vacinacao::TransmiteArquivos() {
+  ErroEnvio = false;
+  mmCritica.SetText({});
+  pgcRetorno.SetActivePage(&tsRetorno_Envio);
+  tsHistorico_Retorno.SetTabVisible(true);
+  if (Lista_Arquivos.empty()) return;
+  Log("Iniciando transmissão de arquivos...");
+  Log("");
+  const bool producao = rdgrpAmbiente.ItemIndex() != 0;
+  int enviados = 0, falhas = 0;
+  for (const std::string& caminho : Lista_Arquivos) {
+    Arquivo_Atual = caminho;
+    std::error_code ec;
+    if (!fs::exists(caminho, ec)) continue;
+    if (_ValorTOKEN.empty()) {
+      ErroEnvio = true;
+      mmCritica.SetText({});
+      Log("");
+      Log(kSemCertificado);
+      return;
+    }
+    try {
+      const net::HttpResponse r =
+          EnviaDocumentoRNDS(Hosts, HostFhir, _ValorTOKEN, ExtraiCNSArquivo(caminho), LeArquivo(caminho));
+      reqEnviaAfterExecute(r);
+      if (r.status == 200 || r.status == 201) {
+        Log("Arquivo " + caminho + " transmitido com sucesso!");
+        ++enviados;
+      } else {
+        Log("Houve erro na transmissão do arquivo " + caminho + ". Verifique a crítica gerada!");
+        ++falhas;
+      }
+    } catch (const net::EHttpError& e) {
+      ErroEnvio = true;
+      Critica("Houveram erros na transmissão dos arquivos!");
+      Critica(e.Message());
+      if (!chRepetir.Checked()) Mensagem("Operação concluída com erro(s)! Verifique o retorno...", 2);
+      return;
+    } catch (const Exception&) {
+      // Another file's trouble does not stop the others.
+      ++falhas;
+    }
+  }
+  // Every failure of the run counts, not the last file's alone.
+  if (producao) {
+    if (falhas > 0) {
+      Log("");
+      Log("Houveram erros no envio do(s) arquivo(s)!");
+      if (!chRepetir.Checked()) Mensagem("Operação concluída com Erros! Verifique o retorno...", 2);
+      MostraRetorno();
+    } else {
+      Log("Total de arquivos transmitidos: " + std::to_string(enviados));
+      Log("");
+      if (!chRepetir.Checked()) Mensagem("Envio de arquivos concluído com sucesso!", 2);
+      Lista_Arquivos.clear();
+      ListaCriada = false;
+    }
+    return;
+  }
+  Critica_Gerada = mmCritica.Text();
+  MostraCritica();
+  MostraRetorno();
+  pgcRetorno.SetActivePage(&tsRetorno_Envio);
+  if (falhas > 0) {
+    btnMostraHeader.SetEnabled(false);
+    btnMostraBundle.SetEnabled(false);
+    Mensagem("Operação concluída com Erros! Verifique o retorno...", 2);
+  } else {
+    Log("Total de arquivos transmitidos: " + std::to_string(enviados));
+    Log("");
+    btnMostraHeader.SetEnabled(true);
+    btnMostraBundle.SetEnabled(true);
+  }
+}
+
+void TfrmESUS_RNDS_FA_Vacinacao::reqEnviaAfterExecute(const net::HttpResponse& r) {
+  const bool producao = rdgrpAmbiente.ItemIndex() != 0;
+  if (r.status == 200 || r.status == 201) {
+    ErroEnvio = false;
+    Critica("");
+    Critica("Arquivo Enviado com Sucesso: " + Arquivo_Atual);
+    if (producao) {
+      const std::string local = r.Header("location");
+      Critica(local);
+      GravaHistoricoRNDS(local);
+    } else {
+      Critica("");
+      std::string linhas;
+      for (const auto& [k, v] : r.headers) linhas += k + "=" + v + "\r\n";
+      const std::string arquivo = Pasta(Session::Current().CacheFolder()) + "Header_Retornada.json";
+      std::ofstream(arquivo, std::ios::binary | std::ios::trunc) << linhas;
+      Critica("");
+      Critica_Gerada = mmCritica.Text();
+      btnMostraHeader.SetEnabled(true);
+      btnMostraBundle.SetEnabled(true);
+      MostraCritica();
+    }
+    std::error_code ec;
+    fs::remove(Arquivo_Atual, ec);
+    return;
+  }
+  ErroEnvio = true;
+  Critica("");
+  Critica("Erro no envio do Arquivo " + Arquivo_Atual);
+  Critica("Retorno do Envio: \r" + r.body);
+  if (!producao) {
+    Critica_Gerada = mmCritica.Text();
+    btnMostraHeader.SetEnabled(false);
+    btnMostraBundle.SetEnabled(false);
+    MostraCritica();
+  }
+}
+
+void TfrmESUS_RNDS_FA_Vacinacao::GravaHistoricoRNDS(const std::string& Location) {
+  if (!cdsTemp.Active() || !cdsTemp.Locate("ARQUIVO", {Variant(Arquivo_Atual)})) return;
+  TParams p;
+  p.CreateParam("CD_UNIDADE").SetAsInteger(cdsTemp.FieldByName("CD_UNIDADE").AsInteger());
+  p.CreateParam("NFICHA").SetAsInteger(cdsTemp.FieldByName("NFICHA").AsInteger());
+  p.CreateParam("DATA1").SetAsDate(Date());
+  p.CreateParam("HORA1").SetAsTime(Time());
+  p.CreateParam("URL").SetAsString(Location);
+  p.CreateParam("AUTH_RNDS").SetAsString(ExtraiCNSArquivo(Arquivo_Atual));
+  const bool novo = cdsTemp.FieldByName("DATA1").IsNull() && cdsTemp.FieldByName("DATA2").IsNull() &&
+                    cdsTemp.FieldByName("DATA3").IsNull();
+  const std::string coluna = ColunaUrl();
+  const std::string insere = "INSERT INTO HISTORICO_ESUS (CD_UNIDADE, NFICHA, DATA1, HORA1, " + coluna +
+                             ", AUTH_RNDS) VALUES (:CD_UNIDADE, :NFICHA, :DATA1, :HORA1, :URL, :AUTH_RNDS)";
+  const std::string altera = "UPDATE HISTORICO_ESUS SET DATA1 = :DATA1, HORA1 = :HORA1, ENVIO = COALESCE(ENVIO,0)+1, " +
+                             coluna + " = :URL, AUTH_RNDS = :AUTH_RNDS WHERE CD_UNIDADE = :CD_UNIDADE AND NFICHA = :NFICHA";
+  TSQLConnection& con = dm().Conexao;
+  try {
+    if (novo) {
+      try {
+        con.Execute(insere, p);
+        return;
+      } catch (const EDatabaseError&) {
+        // The row is there after all (another run, the e-SUS export): updated below.
+      }
+    }
+    if (con.Execute(altera, p) == 0) con.Execute(insere, p);
+  } catch (const std::exception& e) {
+    // The network filed it: the run must say so, or the document goes again and can't be deleted.
+    Log("Erro ao gravar o histórico da ficha " + cdsTemp.FieldByName("NFICHA").AsString() + " (" + Location +
+        "): " + e.what());
+  }
+}
+
+void TfrmESUS_RNDS_FA_Vacinacao::CopiaFiltrosHistorico() {
+  if (!Trim(edFicha.Text()).empty()) edFichaEnvio.SetText(edFicha.Text());
+  edDataIniEnvio.SetDate(edDataInicial.Date());
+  edDataFimEnvio.SetDate(edDataFinal.Date());
+  btnPesqHistoricoClick();
+}
+
+void TfrmESUS_RNDS_FA_Vacinacao::btnPesqHistoricoClick() {
+  const TComandoRNDS q = PesquisaHistorico(dm().cdsUA.FieldByName("CD_UNIDADE").Value(), edDataIniEnvio.Date(),
+                                           edDataFimEnvio.Date(), edFichaEnvio.Text(), Campanha);
+  Tdm& d = dm();
+  d.cdsGet_Data.Close();
+  d.cdsGet_Data.SetCommandText(q.SQL);
+  for (const TParam& p : q.Params) d.cdsGet_Data.Params.ParamByName(p.Name) = p;
+  d.cdsGet_Data.OpenSetDataTo(cdsHistorico);
+  cdsHistorico.FieldByName("EXCLUIR").Props.ReadOnly = false;
+}
+
+void TfrmESUS_RNDS_FA_Vacinacao::MarcaHistorico(const char* valor) {
+  if (!cdsHistorico.Active()) return;
+  TField& f = cdsHistorico.FieldByName("EXCLUIR");
+  f.Props.ReadOnly = false;
+  cdsHistorico.DisableControls();
+  for (cdsHistorico.First(); !cdsHistorico.Eof(); cdsHistorico.Next()) {
+    cdsHistorico.Edit();
+    f.SetAsString(valor);
+    cdsHistorico.Post();
+  }
+  cdsHistorico.First();
+  cdsHistorico.EnableControls();
+  dbgHistorico.Refresh();
+}
+
+void TfrmESUS_RNDS_FA_Vacinacao::btnExcluirRNDSClick() {
+  if (MensagemConfirmacao("ATENÇÃO: TODAS as Fichas selecionadas serão excluídas da RNDS, deseja continuar?",
+                          TMsgDlgType::mtConfirmation, mbYesNo, false) != mrYes)
+    return;
+  ErroExclusao = false;
+  pgcRetorno.SetActivePage(&tsRetorno_Exclusao);
+  mmCriticaExclusao.SetText("*** INICIO - Exclusão de Fichas da RNDS ***");
+  auto linha = [this](const std::string& l) { mmCriticaExclusao.SetText(mmCriticaExclusao.Text() + "\r\n" + l); };
+  if (cdsHistorico.Active()) {
+    for (cdsHistorico.First(); !cdsHistorico.Eof(); cdsHistorico.Next()) {
+      const std::string url = Trim(cdsHistorico.FieldByName(ColunaUrl()).AsString());
+      if (cdsHistorico.FieldByName("EXCLUIR").AsString() != "S" || url.empty()) continue;
+      if (_ValorTOKEN.empty()) {
+        Mensagem(std::string("Operação Cancelada - ") + kSemCertificado, 2);
+        return;
+      }
+      const std::string ficha = cdsHistorico.FieldByName("NFICHA").AsString();
+      try {
+        // The token goes only to the network's own host, and never after a redirect.
+        if (!EnderecoExclusaoPermitido(url, HostFhir))
+          throw net::EHttpError("endereço recusado, fora do servidor da RNDS: " + url);
+        reqExcluiAfterExecute(
+            ExcluiDocumentoRNDS(Hosts, url, _ValorTOKEN, cdsHistorico.FieldByName("AUTH_RNDS").AsString()));
+      } catch (const Exception& e) {
+        linha("ERRO na Exclusão da Ficha " + ficha + " na RNDS: ");
+        linha(e.Message());
+        ErroExclusao = true;
+      }
+    }
+  }
+  linha("");
+  linha("*** FIM - Exclusão de Fichas do RNDS ***");
+  if (ErroExclusao) {
+    Log("");
+    Log("Houveram erros ao excluir arquivo(s)!");
+    Mensagem("Operação concluída com Erros! Verifique o retorno...", 2);
+    MostraRetorno();
+    pgcRetorno.SetActivePage(&tsRetorno_Exclusao);
+  } else {
+    Mensagem("Exclusão de arquivos concluído com sucesso!", 2);
+    btnPesqHistoricoClick();
+  }
+}
+
+void TfrmESUS_RNDS_FA_Vacinacao::reqExcluiAfterExecute(const net::HttpResponse& r) {
+  auto linha = [this](const std::string& l) { mmCriticaExclusao.SetText(mmCriticaExclusao.Text() + "\r\n" + l); };
+  linha("");
+  const std::string ficha = cdsHistorico.FieldByName("NFICHA").AsString();
+  if (r.status == 204 || r.status == 200) {
+    linha("Exclusão da Ficha " + ficha + " na RNDS concluída com sucesso!");
+    // Only this document's location goes: the e-SUS export's dates and the other
+    // document's location stay.
+    TParams p;
+    p.CreateParam("CD_UNIDADE").SetValue(dm().cdsUA.FieldByName("CD_UNIDADE").Value());
+    p.CreateParam("NFICHA").SetAsInteger(cdsHistorico.FieldByName("NFICHA").AsInteger());
+    try {
+      dm().Conexao.Execute(
+          "UPDATE HISTORICO_ESUS SET " + ColunaUrl() + " = NULL WHERE CD_UNIDADE = :CD_UNIDADE AND NFICHA = :NFICHA", p);
+    } catch (const std::exception& e) {
+      linha(std::string("Erro ao gravar a exclusão no histórico: ") + e.what());
+      ErroExclusao = true;
+    }
+    return;
+  }
+  ErroExclusao = true;
+  linha("Erro ao excluir a Ficha " + ficha + " na RNDS: " + r.body);
+  MostraRetorno();
+}
+
+void TfrmESUS_RNDS_FA_Vacinacao::MostraCritica() {
+  mmBundle.SetVisible(false);
+  mmCritica.SetVisible(true);
+  VisaoEvidencia = false;
+  mmCritica.SetText(Critica_Gerada);
+}
+
+void TfrmESUS_RNDS_FA_Vacinacao::MostraHeader() {
+  mmBundle.SetVisible(false);
+  mmCritica.SetVisible(true);
+  VisaoEvidencia = true;
+  const std::string arquivo = Pasta(Session::Current().CacheFolder()) + "Header_Retornada.json";
+  std::error_code ec;
+  if (fs::exists(arquivo, ec)) {
+    std::ifstream in(arquivo, std::ios::binary);
+    std::stringstream t;
+    t << in.rdbuf();
+    mmCritica.SetText(t.str());
+    return;
+  }
+  Mensagem("O arquivo " + Arquivo_Atual + " não foi enviado ao ambiente de homologação do RNDS, tente enviar novamente!", 2);
+  MostraCritica();
+}
+
+void TfrmESUS_RNDS_FA_Vacinacao::MostraBundle() {
+  VisaoEvidencia = true;
+  if (!Trim(mmBundle.Text()).empty()) {
+    mmBundle.SetVisible(true);
+    mmCritica.SetVisible(false);
+    return;
+  }
+  Mensagem("Nenhum Arquivo Exportado!", 2);
+  MostraCritica();
+}
+
+void TfrmESUS_RNDS_FA_Vacinacao::ImprimeCritica(const std::string& Texto, bool SemCabecalho) {
+  cdsCritica.Close();
+  cdsCritica.FieldDefs = {FieldDef("TEXTO", ftMemo)};
+  cdsCritica.CreateDataSet();
+  cdsCritica.Append();
+  cdsCritica.FieldByName("TEXTO").SetAsString(Texto);
+  cdsCritica.Post();
+  TClasse_Base::AddFields_DBPipeline(ppCritica);
+  relCritica.CarregaTemplateOriginal();
+  report::Template& t = relCritica.GetTemplate();
+  const std::string titulo = "Critica do Envio de Arquivos para o RNDS - Período: " + DataTexto(edDataInicial.Date()) +
+                             " à " + DataTexto(edDataFinal.Date());
+  if (report::Item* i = t.FindItem("lblTitulo")) i->text = titulo;
+  if (report::Band* b = t.FindBand("bndCabecalho")) b->visible = !SemCabecalho;
+  if (report::Item* i = t.FindItem("mmoCritica")) i->font.size = SemCabecalho ? 8 : 9;
+  ImprimeRelatorio("rpt_rel_critica_RNDS", relCritica);
 }
 
 }  // namespace vel

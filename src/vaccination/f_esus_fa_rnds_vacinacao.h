@@ -1,8 +1,12 @@
 // TfrmESUS_RNDS_FA_Vacinacao: the vaccinations of the unit's e-SUS vaccination
 // sheets in a period, under routine strategies, picked in a list and written as
 // one FHIR document per sheet and vaccine for the national health-data network
-// (u_documento_rnds.h), each offered as a download; "Repetir a cada 10 minutos"
-// searches and runs again on the sheets not yet sent. Opened by Exp_RNDS_Vacinas.
+// (u_documento_rnds.h), each offered as a download and posted with the access token
+// that the entity's certificate obtains (u_rede_rnds.h); the history of what was
+// filed, its deletion and what the network returned on the second tab. "Repetir a
+// cada 10 minutos" searches and runs again on the sheets not yet sent. Opened by
+// Exp_RNDS_Vacinas; its campaign twin (strategies 5 and 6, one document per sheet)
+// by Exp_RNDS_Campanha.
 #pragma once
 
 #include <set>
@@ -12,6 +16,7 @@
 
 #include "platform/db/clientdataset.h"
 #include "platform/db/params.h"
+#include "platform/report/dataset_pipeline.h"
 #include "platform/ui/button.h"
 #include "platform/ui/checkbox.h"
 #include "platform/ui/dateedit.h"
@@ -22,7 +27,9 @@
 #include "platform/ui/misc_controls.h"
 #include "platform/ui/pagecontrol.h"
 #include "platform/ui/panel.h"
+#include "reports/framework/u_report.h"
 #include "vaccination/u_documento_rnds.h"
+#include "vaccination/u_rede_rnds.h"
 
 namespace vel {
 
@@ -44,8 +51,13 @@ class TfrmESUS_RNDS_FA_Vacinacao : public TForm {
   explicit TfrmESUS_RNDS_FA_Vacinacao(TComponent* owner);
   ~TfrmESUS_RNDS_FA_Vacinacao() override;
 
-  // The selection: one row per vaccine row of a sheet, every value bound.
-  static TComandoRNDS Pesquisa(const TFiltrosRNDS& f);
+  // The selection: one row per vaccine row of a sheet, every value bound; the
+  // campaign's under strategies 5 and 6.
+  static TComandoRNDS Pesquisa(const TFiltrosRNDS& f, bool Campanha = false);
+  // The unit's filed documents (the campaign's column for the campaign screen).
+  static TComandoRNDS PesquisaHistorico(const Variant& Unidade, TDateTime Inicio, TDateTime Fim, const std::string& Ficha,
+                                        bool Campanha = false);
+  const bool Campanha;
 
   TPageControl pgcPrincipal{this, "pgcPrincipal"};
   TTabSheet tsPrincipal_Exportacao{this, "tsPrincipal_Exportacao", " .: 1. Transmissão de Fichas ::.."};
@@ -86,8 +98,24 @@ class TfrmESUS_RNDS_FA_Vacinacao : public TForm {
   TPageControl pgcRetorno{this, "pgcRetorno"};
   TTabSheet tsRetorno_Envio{this, "tsRetorno_Envio", ".: 2.2.1. Crítica da Trasmissão ::.."};
   TTabSheet tsRetorno_Exclusao{this, "tsRetorno_Exclusao", ".: 2.2.2. Crítica da Exclusão ::.."};
+  TPanel pnHistorico{this, "pnHistorico"};
+  TLabel lbEnvio{this, "lbEnvio", "Período de Envio"};
+  TDateEdit edDataIniEnvio{this, "edDataIniEnvio"};
+  TDateEdit edDataFimEnvio{this, "edDataFimEnvio"};
+  TLabel lbFichaEnvio{this, "lbFichaEnvio", "Ficha"};
+  TEdit edFichaEnvio{this, "edFichaEnvio"};
+  TButton btnPesqHistorico{this, "btnPesqHistorico", "Pesquisar"};
+  TButton btnExcluirRNDS{this, "btnExcluirRNDS", "Excluir Fichas Selecionadas da RNDS"};
+  TDBGrid dbgHistorico{this, "dbgHistorico"};
+  TPanel pnRetornoEnvio{this, "pnRetornoEnvio"};
+  TButton btnMostraCritica{this, "btnMostraCritica", "&Crítica"};
+  TButton btnMostraHeader{this, "btnMostraHeader", "&Header Retornada"};
+  TButton btnMostraBundle{this, "btnMostraBundle", "&Bundle"};
+  TButton btnImprimeCriticaEnvio{this, "btnImprimeCriticaEnvio", "Imprimir"};
   TMemo mmCritica{this, "mmCritica"};
   TMemo mmBundle{this, "mmBundle"};
+  TPanel pnRetornoExclusao{this, "pnRetornoExclusao"};
+  TButton UniBitBtn1{this, "UniBitBtn1", "Imprimir"};
   TMemo mmCriticaExclusao{this, "mmCriticaExclusao"};
 
   // Parameters.
@@ -104,15 +132,26 @@ class TfrmESUS_RNDS_FA_Vacinacao : public TForm {
   TDataSource dsLista{this, "dsLista"};
   TClientDataSet cdsLisVac{this, "cdsLisVac"};
   TClientDataSet cdsTemp{this, "cdsTemp"};
+  TClientDataSet cdsHistorico{this, "cdsHistorico"};
+  TDataSource dsHistorico{this, "dsHistorico"};
+  TClientDataSet cdsCritica{this, "cdsCritica"};
+  TReport relCritica{this, "relCritica"};
+  report::DataSetPipeline ppCritica{"Critica", cdsCritica};
   TTimer tmToken{this, "tmToken"};
   TTimer tmRepetir{this, "tmRepetir"};
 
+  // The certificate's identifier (CR_ID) of the last token request; its password
+  // is used for the request only and kept nowhere.
   std::string _Certificado, _ValorTOKEN;
   std::string Arquivo_Atual, Critica_Gerada;
   std::vector<std::string> Lista_Arquivos;
   bool ListaCriada = false;
+  // The upload and deletion error flags, and whether an evidence view is shown.
+  bool ErroEnvio = false, ErroExclusao = false, VisaoEvidencia = false;
+  std::string HostFhir;  // the upload host of the environment; empty: none
   // The clock and random source of the documents; tests fix them.
   TContextoRNDS Contexto = ContextoRNDS();
+  THostsRNDS Hosts = HostsRNDS();
 
   void btnPesquisaClick();
   void btnTransmitirClick();
@@ -120,11 +159,14 @@ class TfrmESUS_RNDS_FA_Vacinacao : public TForm {
   bool GeraArquivos();
   void tmRepetirTimer();
   void tmTokenTimer();
+  std::string ObtemToken();
+  void ConfiguraAmbiente();
+  void TransmiteArquivos();
+  void btnPesqHistoricoClick();
+  void btnExcluirRNDSClick();
 
  protected:
-  // The network's calls; without them a run stops after the files.
-  virtual std::string ObtemToken() { return {}; }
-  virtual void TransmiteArquivos() {}
+  TfrmESUS_RNDS_FA_Vacinacao(TComponent* owner, std::string_view nome, bool campanha);
 
  private:
   void UniFormShow();
@@ -137,8 +179,29 @@ class TfrmESUS_RNDS_FA_Vacinacao : public TForm {
   void BuscaProfissional();
   void CriaTemp();
   TParametrosRNDS Parametros() const;
+  const char* Secao() const;
+  void Critica(const std::string& linha);
+  void reqEnviaAfterExecute(const net::HttpResponse& r);
+  void GravaHistoricoRNDS(const std::string& Location);
+  void reqExcluiAfterExecute(const net::HttpResponse& r);
+  void CopiaFiltrosHistorico();
+  void MarcaHistorico(const char* valor);
+  void MostraCritica();
+  void MostraHeader();
+  void MostraBundle();
+  void ImprimeCritica(const std::string& Texto, bool SemCabecalho);
+  void MostraRetorno();
+  std::string ColunaUrl() const { return Campanha ? "URL_RNDS_CAMP" : "URL_RNDS"; }
 };
 
 TfrmESUS_RNDS_FA_Vacinacao& frmESUS_RNDS_FA_Vacinacao();
+
+// The campaign twin: the same screen under the campaign strategies.
+class TfrmESUS_RNDS_FA_Vacinacao_Campanha final : public TfrmESUS_RNDS_FA_Vacinacao {
+ public:
+  explicit TfrmESUS_RNDS_FA_Vacinacao_Campanha(TComponent* owner);
+};
+
+TfrmESUS_RNDS_FA_Vacinacao_Campanha& frmESUS_RNDS_FA_Vacinacao_Campanha();
 
 }  // namespace vel

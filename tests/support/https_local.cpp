@@ -127,6 +127,12 @@ void HttpsLocal::Responde(const std::string& path, const std::string& body, int 
   respostas_[path] = {status, body, false, cabecalhos};
 }
 
+void HttpsLocal::RespondeUmaVez(const std::string& path, const std::string& body, int status,
+                                const std::string& cabecalhos) {
+  std::lock_guard l(mu_);
+  fila_[path].push_back({status, body, false, cabecalhos});
+}
+
 void HttpsLocal::Silencia(const std::string& path) {
   std::lock_guard l(mu_);
   respostas_[path] = {0, {}, true, {}};
@@ -227,7 +233,12 @@ void HttpsLocal::Atende(int fd) {
     Resposta resp{404, "not found", false, {}};
     {
       std::lock_guard l(mu_);
-      if (auto it = respostas_.find(p.caminho); it != respostas_.end()) resp = it->second;
+      if (auto f = fila_.find(p.caminho); f != fila_.end() && !f->second.empty()) {
+        resp = f->second.front();
+        f->second.erase(f->second.begin());
+      } else if (auto it = respostas_.find(p.caminho); it != respostas_.end()) {
+        resp = it->second;
+      }
       pedidos_.push_back(std::move(p));
     }
     if (resp.silencia) {

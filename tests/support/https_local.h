@@ -38,6 +38,10 @@ class HttpsLocal {
 
   // `cabecalhos`: more header lines of the answer, each ended by "\r\n".
   void Responde(const std::string& path, const std::string& body, int status = 200, const std::string& cabecalhos = {});
+  // An answer for the next request of the path only, after those queued before it;
+  // once the queue is spent the path's Responde answer is given again.
+  void RespondeUmaVez(const std::string& path, const std::string& body, int status = 200,
+                      const std::string& cabecalhos = {});
   void Silencia(const std::string& path);
   std::string Base() const;  // "https://127.0.0.1:port"
   static std::string CAFile();
@@ -67,6 +71,7 @@ class HttpsLocal {
   bool parar_ = false;
   mutable std::mutex mu_;
   std::map<std::string, Resposta> respostas_;
+  std::map<std::string, std::vector<Resposta>> fila_;
   std::vector<Pedido> pedidos_;
   std::vector<int> silenciados_;
   std::thread thread_;

@@ -8,12 +8,16 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "frame/f_main.h"
 #include "frame/sessao_main.h"
 #include "frame/u_dm.h"
+#include "platform/core/settings.h"
+#include "platform/crypto/certificado.h"
+#include "support/https_local.h"
 #include "platform/core/clock.h"
 #include "platform/ui/actions.h"
 #include "platform/ui/session.h"
@@ -357,4 +361,305 @@ TEST(RNDSVacinacaoDemo, TheMonthsSheetsOfTheCentralUnit) {
   EXPECT_NE(log.find("Ficha 2955 não foi exportada porque: "), std::string::npos) << log;
   EXPECT_NE(log.find("Ficha 2957 não foi exportada porque: "), std::string::npos) << log;
   EXPECT_EQ(log.find("2956"), std::string::npos) << log;  // no CNS: left out silently
+}
+
+namespace {
+
+std::string Hex(const std::string& bytes) {
+  static const char* k = "0123456789ABCDEF";
+  std::string r;
+  for (unsigned char b : bytes) {
+    r += k[b >> 4];
+    r += k[b & 15];
+  }
+  return r;
+}
+
+// The screen against a local peer standing for the network's four hosts, with the
+// entity's certificate on record.
+struct RNDSRede : RNDSVacinacao {
+  test::HttpsLocal peer;  // the token hosts: the certificate demanded
+  test::HttpsLocal rede;  // the FHIR hosts
+  const std::string senha = "s3gr3d0";
+  const std::string pfx = test::HttpsLocal::Pfx("PREFEITURA DE TESTE", senha);
+
+  RNDSRede() {
+    for (const char* k : {"TokenHomologacao", "TokenProducao"}) Settings::Process().Set("RNDS", k, peer.Base());
+    for (const char* k : {"FhirHomologacao", "FhirProducao"}) Settings::Process().Set("RNDS", k, rede.Base());
+    Settings::Process().Set("RNDS", "CA", test::HttpsLocal::CAFile());
+    Settings::Process().Set("RNDS", "TempoTotal", "2");
+    peer.ExigeCertificadoCliente();
+    peer.Responde("/api/token", R"({"expires_in": 1800, "access_token": "TK-123"})");
+    Certificado(pfx, senha, crypto::TCertificadoDigital::Carrega(pfx, senha).Thumbprint);
+  }
+  ~RNDSRede() override {
+    for (const char* k : {"TokenHomologacao", "TokenProducao", "FhirHomologacao", "FhirProducao", "CA", "TempoTotal"})
+      Settings::Process().Set("RNDS", k, "");
+  }
+  void Certificado(const std::string& arquivo, const std::string& s, const std::string& id) {
+    test::Executa(m.dbs.main, "UPDATE DADOSMUNICIPIOS SET CR_ARQUIVO = " +
+                                  (arquivo.empty() ? std::string("NULL") : "x'" + Hex(arquivo) + "'") + ", CR_ID = '" + id +
+                                  "', CR_SENHA = '" + s + "', CR_CPF_CNPJ = '18765432000159', " +
+                                  "CR_VENCIMENTO = '31/12/2099'");
+  }
+  std::string Token() {
+    // As a run does, the timer started again after a failure.
+    c->Run([] { frmESUS_RNDS_FA_Vacinacao().tmToken.SetEnabled(true); });
+    c->Post("tmToken", "timer", Json::object());
+    std::string t;
+    c->Run([&] { t = frmESUS_RNDS_FA_Vacinacao()._ValorTOKEN; });
+    return t;
+  }
+  bool TimerToken(int* intervalo = nullptr) {
+    bool e = false;
+    c->Run([&] {
+      e = frmESUS_RNDS_FA_Vacinacao().tmToken.Enabled();
+      if (intervalo) *intervalo = frmESUS_RNDS_FA_Vacinacao().tmToken.Interval();
+    });
+    return e;
+  }
+  // The sheet's history: DATA1 ENVIO URL_RNDS AUTH_RNDS URL_RNDS_CAMP.
+  std::string Historico(int ficha) {
+    return test::Um(m.dbs,
+                    "SELECT COALESCE(CAST(DATA1 AS VARCHAR(10)), '-') || ' ' || COALESCE(CAST(ENVIO AS "
+                    "VARCHAR(5)), '-') || ' ' || COALESCE(URL_RNDS, '-') || ' ' || COALESCE(CAST(AUTH_RNDS AS "
+                    "VARCHAR(20)), '-') || ' ' || COALESCE(URL_RNDS_CAMP, '-') FROM HISTORICO_ESUS WHERE "
+                    "CD_UNIDADE = 1 AND NFICHA = " +
+                        std::to_string(ficha));
+  }
+};
+
+}  // namespace
+
+TEST_F(RNDSRede, TheTokenAndTheCertificateCases) {
+  EXPECT_EQ(Token(), "TK-123");
+  int intervalo = 0;
+  EXPECT_TRUE(TimerToken(&intervalo));
+  EXPECT_EQ(intervalo, 1750000);
+  const auto pedidos = peer.PedidosCompletos();
+  ASSERT_EQ(pedidos.size(), 1u);
+  EXPECT_EQ(pedidos[0].metodo + " " + pedidos[0].caminho, "GET /api/token");
+  EXPECT_EQ(pedidos[0].certificado, "PREFEITURA DE TESTE");
+  const std::string semCertificado =
+      "Não foi encontrado um Certificado Digital. Informe nos Dados da Entidade e tente novamente!";
+  const std::string semToken = "Acesso ao token de autorização não disponível. Tente novamente mais tarde!";
+  struct Caso {
+    const char* nome;
+    std::function<void()> prepara;
+    std::string mensagem;  // the start of the message; empty: none
+  };
+  const std::string outro = test::HttpsLocal::Pfx("OUTRA ENTIDADE", senha);
+  const Caso casos[] = {
+      {"no certificate", [&] { Certificado("", senha, "X"); }, semCertificado},
+      {"wrong password", [&] { Certificado(pfx, "errada", crypto::TCertificadoDigital::Carrega(pfx, senha).Thumbprint); },
+       "Senha inválida para o certificado!"},
+      {"another thumbprint", [&] { Certificado(outro, senha, crypto::TCertificadoDigital::Carrega(pfx, senha).Thumbprint); },
+       ""},
+      {"expired", [&] { relogio.Set(EncodeDate(2099, 1, 1)); }, ""},
+      {"an answer without a token", [&] { peer.Responde("/api/token", "<html>Manutenção</html>"); }, semToken},
+      {"refused", [&] { peer.Responde("/api/token", R"({"error":"unauthorized"})", 401); }, semToken},
+      {"no answer", [&] { peer.Silencia("/api/token"); }, semToken},
+  };
+  for (const Caso& k : casos) {
+    Certificado(pfx, senha, crypto::TCertificadoDigital::Carrega(pfx, senha).Thumbprint);
+    peer.Responde("/api/token", R"({"access_token": "TK-123"})");
+    relogio.Set(EncodeDate(2024, 3, 20) + EncodeTime(10, 0, 0));
+    c->Run([] { dm().Senha_Certificado = "lembrada"; });
+    k.prepara();
+    const size_t antes = c->Messages().size();
+    EXPECT_EQ(Token(), "") << k.nome;
+    if (k.mensagem.empty()) {
+      EXPECT_EQ(c->Messages().size(), antes) << k.nome;
+    } else {
+      ASSERT_EQ(c->Messages().size(), antes + 1) << k.nome;
+      EXPECT_EQ(c->Messages().back().rfind(k.mensagem, 0), 0u) << k.nome << ": " << c->Messages().back();
+      test::FechaMensagens(*c);
+    }
+    // Told once: the timer waits for the next run.
+    EXPECT_FALSE(TimerToken()) << k.nome;
+    std::string lembrada;
+    c->Run([&] { lembrada = dm().Senha_Certificado; });
+    EXPECT_EQ(lembrada, std::string(k.nome) == "wrong password" ? "" : "lembrada") << k.nome;
+  }
+  // Neither the password nor the token reach the screen.
+  for (const std::string& msg : c->Messages()) {
+    EXPECT_EQ(msg.find(senha), std::string::npos) << msg;
+    EXPECT_EQ(msg.find("TK-123"), std::string::npos) << msg;
+  }
+}
+
+TEST_F(RNDSRede, AProductionRunFilesTheDocumentsAndWritesTheHistory) {
+  ASSERT_EQ(Token(), "TK-123");
+  rede.Responde("/api/fhir/r4/Bundle", R"({"resourceType":"Bundle"})", 201,
+                "Location: " + rede.Base() + "/api/fhir/r4/Bundle/loc-1\r\n");
+  Parametros("98765", "Produção");
+  c->Click("btnPesquisa");
+  c->Click("btnTransmitir");
+  EXPECT_EQ(c->Messages().back(), "Envio de arquivos concluído com sucesso!");
+  test::FechaMensagens(*c);
+  const std::string log = c->Text("mmLog");
+  EXPECT_NE(log.find("Iniciando transmissão de arquivos..."), std::string::npos) << log;
+  EXPECT_NE(log.find("Total de arquivos transmitidos: 4"), std::string::npos) << log;
+  // The peer saw four posts with the network's headers, each a valid document.
+  std::vector<std::string> corpos;
+  int posts = 0;
+  for (const auto& p : rede.PedidosCompletos()) {
+    if (p.metodo != "POST") continue;
+    ++posts;
+    EXPECT_EQ(p.caminho, "/api/fhir/r4/Bundle");
+    EXPECT_EQ(p.Cabecalho("Accept"), "*/*");
+    EXPECT_EQ(p.Cabecalho("Accept-Encoding"), "gzip, deflate, br");
+    EXPECT_EQ(p.Cabecalho("Content-Type"), "application/json");
+    EXPECT_EQ(p.Cabecalho("Connection"), "keep-alive");
+    EXPECT_EQ(p.Cabecalho("X-Authorization-Server"), "Bearer TK-123");
+    EXPECT_EQ(p.Cabecalho("Authorization"), "700123456789012");
+    corpos.push_back(p.corpo);
+  }
+  EXPECT_EQ(posts, 4);
+  EXPECT_EQ(test::ErrosFHIR(corpos), "");
+  // Accepted files leave the folder; the history inserted, or updated over the e-SUS export's.
+  EXPECT_EQ(Arquivos(), std::vector<std::string>{});
+  const std::string loc = rede.Base() + "/api/fhir/r4/Bundle/loc-1";
+  // The sheet's second document finds the row the first inserted.
+  EXPECT_EQ(Historico(99001), "2024-03-20 1 " + loc + " 700123456789012 -");
+  EXPECT_EQ(Historico(99007), "2024-03-20 1 " + loc + " 700123456789012 -");
+  // Filed now: out of the not-sent list.
+  EXPECT_EQ(Lista(), (std::vector<std::string>{"99010/22", "99011/15", "99012/15"}));
+}
+
+TEST_F(RNDSRede, FailuresCountOverTheRunAndAFailedHistoryWriteIsLogged) {
+  ASSERT_EQ(Token(), "TK-123");
+  Parametros("98765", "Produção");
+  const std::string local = "Location: " + rede.Base() + "/api/fhir/r4/Bundle/x\r\n";
+  const std::string erro = R"({"resourceType":"OperationOutcome","issue":[{"severity":"error","code":"invalid"}]})";
+  // The first fails, the others pass; then the last fails.
+  for (bool ultima : {false, true}) {
+    test::Executa(m.dbs.main, "DELETE FROM HISTORICO_ESUS WHERE NFICHA IN (99001, 99003)");
+    c->Type("edFicha", "99001");
+    c->Click("btnPesquisa");
+    if (!ultima) rede.RespondeUmaVez("/api/fhir/r4/Bundle", erro, 422);
+    rede.RespondeUmaVez("/api/fhir/r4/Bundle", "{}", 201, local);
+    if (ultima) rede.RespondeUmaVez("/api/fhir/r4/Bundle", erro, 422);
+    c->Click("btnTransmitir");
+    EXPECT_EQ(c->Messages().back(), "Operação concluída com Erros! Verifique o retorno...") << ultima;
+    test::FechaMensagens(*c);
+    EXPECT_NE(c->Text("mmLog").find("Houveram erros no envio do(s) arquivo(s)!"), std::string::npos) << c->Text("mmLog");
+    EXPECT_NE(c->Text("mmCritica").find(erro), std::string::npos) << c->Text("mmCritica");
+    EXPECT_EQ(Arquivos().size(), 1u);  // the refused one stays
+    c->ChooseTab("pgcPrincipal", 0);
+  }
+  // A location the history can't hold: the run says so.
+  test::Executa(m.dbs.main, "DELETE FROM HISTORICO_ESUS WHERE NFICHA = 99003");
+  c->Type("edFicha", "99003");
+  c->Click("btnPesquisa");
+  const std::string longa = rede.Base() + "/api/fhir/r4/Bundle/" + std::string(1100, 'z');
+  rede.Responde("/api/fhir/r4/Bundle", "{}", 201, "Location: " + longa + "\r\n");
+  c->Click("btnTransmitir");
+  test::FechaMensagens(*c);
+  EXPECT_NE(c->Text("mmLog").find("Erro ao gravar o histórico da ficha 99003 (" + longa + ")"), std::string::npos)
+      << c->Text("mmLog");
+}
+
+TEST_F(RNDSRede, HomologationKeepsTheEvidenceAndWritesNoHistory) {
+  Parametros("98765", "Homologação");
+  ASSERT_EQ(Token(), "TK-123");
+  rede.Responde("/api/fhir/r4/Bundle", "{}", 201, "Location: " + rede.Base() + "/api/fhir/r4/Bundle/h\r\nX-Trace: 77\r\n");
+  c->Type("edFicha", "99007");
+  c->Click("btnPesquisa");
+  c->Click("btnTransmitir");
+  EXPECT_EQ(Historico(99007), "2024-03-11 - - - -");
+  EXPECT_TRUE(c->Visible("btnMostraHeader"));
+  c->Click("btnMostraHeader");
+  EXPECT_NE(c->Text("mmCritica").find("X-Trace=77"), std::string::npos) << c->Text("mmCritica");
+  c->Click("btnMostraBundle");
+  EXPECT_TRUE(c->Visible("mmBundle"));
+  EXPECT_NE(c->Text("mmBundle").find("\"resourceType\": \"Bundle\""), std::string::npos);
+  // The evidence prints without the header, the critique with it.
+  c->Click("btnImprimeCriticaEnvio");
+  std::string pdf = test::TextoUltimaImpressao(*c);
+  EXPECT_NE(pdf.find("\"resourceType\": \"Bundle\""), std::string::npos) << pdf;
+  EXPECT_EQ(pdf.find("PREFEITURA MUNICIPAL DE SERRA DO VALE"), std::string::npos) << pdf;
+  c->Click("btnMostraCritica");
+  c->Click("btnImprimeCriticaEnvio");
+  pdf = test::TextoUltimaImpressao(*c);
+  EXPECT_NE(pdf.find("Arquivo Enviado com Sucesso:"), std::string::npos) << pdf;
+  EXPECT_NE(pdf.find("PREFEITURA MUNICIPAL DE SERRA DO VALE"), std::string::npos) << pdf;
+  EXPECT_NE(pdf.find("Critica do Envio de Arquivos para o RNDS - Período: 01/03/2024 à 31/03/2024"), std::string::npos)
+      << pdf;
+}
+
+TEST_F(RNDSRede, DeletionClearsOnlyThatDocumentAndRefusesOtherHosts) {
+  ASSERT_EQ(Token(), "TK-123");
+  Parametros("98765", "Produção");
+  const std::string b = rede.Base();
+  test::Executa(m.dbs.main, "DELETE FROM HISTORICO_ESUS WHERE NFICHA IN (99007, 99008)");
+  auto historico = [&](int ficha, const std::string& url, const std::string& camp) {
+    test::Executa(m.dbs.main,
+                  "INSERT INTO HISTORICO_ESUS (CD_UNIDADE, NFICHA, DATA1, HORA1, DATA2, URL_RNDS, "
+                  "URL_RNDS_CAMP, AUTH_RNDS) VALUES (1, " +
+                      std::to_string(ficha) + ", '2024-03-15', '08:00', '2024-03-02', '" + url + "', " + camp +
+                      ", '700123456789012')");
+  };
+  historico(99001, b + "/api/fhir/r4/Bundle/a", "'" + std::string(b) + "/api/fhir/r4/Bundle/camp'");
+  historico(99003, b + "/api/fhir/r4/Bundle/b", "NULL");
+  historico(99006, "https://outro.example/api/fhir/r4/Bundle/c", "NULL");
+  historico(99007, b + "/api/fhir/r4/Bundle/d", "NULL");
+  rede.Responde("/api/fhir/r4/Bundle/a", "", 204);
+  rede.Responde("/api/fhir/r4/Bundle/b", R"({"issue":"not-found"})", 404);
+  rede.Responde("/api/fhir/r4/Bundle/d", "", 302, "Location: " + b + "/api/fhir/r4/Bundle/a\r\n");
+  // Without dates, every filed document of the unit.
+  c->ChooseTab("pgcPrincipal", 1);
+  c->Run([] {
+    TfrmESUS_RNDS_FA_Vacinacao& f = frmESUS_RNDS_FA_Vacinacao();
+    f.edDataIniEnvio.SetDate(0);
+    f.edDataFimEnvio.SetDate(0);
+  });
+  c->Click("btnPesqHistorico");
+  EXPECT_EQ(c->RowCount("dbgHistorico"), 4);
+  c->Post("dbgHistorico", "popup", Json{{"i", 0}});  // "Marcar Todos": every row for deletion
+  c->AnswerNext(mrNo);
+  c->Click("btnExcluirRNDS");
+  EXPECT_EQ(c->Messages().back(), "ATENÇÃO: TODAS as Fichas selecionadas serão excluídas da RNDS, deseja continuar?");
+  EXPECT_TRUE(rede.Pedidos().empty());
+  c->AnswerNext(mrYes);
+  c->Click("btnExcluirRNDS");
+  EXPECT_EQ(c->Messages().back(), "Operação concluída com Erros! Verifique o retorno...");
+  test::FechaMensagens(*c);
+  const std::string critica = c->Text("mmCriticaExclusao");
+  EXPECT_EQ(critica.rfind("*** INICIO - Exclusão de Fichas da RNDS ***", 0), 0u) << critica;
+  EXPECT_NE(critica.find("Exclusão da Ficha 99001 na RNDS concluída com sucesso!"), std::string::npos) << critica;
+  EXPECT_NE(critica.find("Erro ao excluir a Ficha 99003 na RNDS: {\"issue\":\"not-found\"}"), std::string::npos) << critica;
+  EXPECT_NE(critica.find("ERRO na Exclusão da Ficha 99006 na RNDS: "), std::string::npos) << critica;
+  EXPECT_NE(critica.find("Erro ao excluir a Ficha 99007 na RNDS"), std::string::npos) << critica;
+  EXPECT_NE(critica.find("*** FIM - Exclusão de Fichas do RNDS ***"), std::string::npos) << critica;
+  // Only the network's host was asked, each address once, no redirect followed,
+  // with the token and the requester's authorisation.
+  std::vector<std::string> apagados;
+  for (const auto& p : rede.PedidosCompletos())
+    if (p.metodo == "DELETE") {
+      apagados.push_back(p.caminho);
+      EXPECT_EQ(p.Cabecalho("X-Authorization-Server"), "Bearer TK-123");
+      EXPECT_EQ(p.Cabecalho("Authorization"), "700123456789012");
+    }
+  std::sort(apagados.begin(), apagados.end());
+  EXPECT_EQ(apagados, (std::vector<std::string>{"/api/fhir/r4/Bundle/a", "/api/fhir/r4/Bundle/b", "/api/fhir/r4/Bundle/d"}));
+  // The deleted document's location alone goes: the e-SUS dates and the campaign's stay.
+  EXPECT_EQ(Historico(99001), "2024-03-15 - - 700123456789012 " + b + "/api/fhir/r4/Bundle/camp");
+  EXPECT_EQ(test::Um(m.dbs, "SELECT DATA2 FROM HISTORICO_ESUS WHERE CD_UNIDADE = 1 AND NFICHA = 99001"), "02/03/2024");
+  EXPECT_EQ(Historico(99003), "2024-03-15 - " + b + "/api/fhir/r4/Bundle/b 700123456789012 -");
+  EXPECT_EQ(Historico(99007), "2024-03-15 - " + b + "/api/fhir/r4/Bundle/d 700123456789012 -");
+}
+
+TEST_F(RNDSRede, ADeletionWithoutTokenSendsNothing) {
+  test::Executa(m.dbs.main, "UPDATE HISTORICO_ESUS SET DATA1 = '2024-03-12' WHERE NFICHA = 99008");
+  c->ChooseTab("pgcPrincipal", 1);
+  ASSERT_EQ(c->RowCount("dbgHistorico"), 1);
+  c->DblClick("dbgHistorico");
+  c->AnswerNext(mrYes);
+  c->Click("btnExcluirRNDS");
+  EXPECT_EQ(c->Messages().back(),
+            "Operação Cancelada - Não foi encontrado um Certificado Digital. Informe nos Dados da Entidade e tente "
+            "novamente!");
+  EXPECT_TRUE(rede.Pedidos().empty());
+  EXPECT_EQ(Historico(99008), "2024-03-12 - https://rnds.example/Bundle/1 - -");
 }
