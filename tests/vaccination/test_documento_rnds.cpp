@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <functional>
 #include <nlohmann/json.hpp>
 
 #include "support/valida_fhir.h"
@@ -364,4 +365,114 @@ TEST(DocumentoRNDS, DocumentsPassTheFhirSchema) {
   ASSERT_NE(p, std::string::npos);
   semDeslocamento.erase(p, 6);
   EXPECT_NE(test::ErrosFHIR({semDeslocamento}), "");
+}
+
+namespace {
+
+// A campaign sheet: two doses of vaccine 86 and one of 87, group 12: written from the layout.
+std::string ImunizacaoCampanha(int i, int vacina, const char* dose, const char* lote) {
+  return std::string(R"({"fullUrl": "urn:uuid:transient-)") + std::to_string(i) + R"(",
+     "resource": {
+       "resourceType": "Immunization",
+       "id": "transient-)" +
+         std::to_string(i) + R"(",
+       "meta": {"profile": ["http://www.saude.gov.br/fhir/r4/StructureDefinition/BRImunobiologicoAdministradoCampanha-2.0"]},
+       "extension": [
+         {"url": "http://www.saude.gov.br/fhir/r4/StructureDefinition/BRGrupoAtendimento",
+          "valueCodeableConcept": {"coding": [{"system": "http://www.saude.gov.br/fhir/r4/CodeSystem/BRGrupoAtendimento", "code": "000012"}]}},
+         {"url": "http://www.saude.gov.br/fhir/r4/StructureDefinition/BRCondicaoMaternal",
+          "valueCodeableConcept": {"coding": [{"system": "http://www.saude.gov.br/fhir/r4/CodeSystem/BRCondicaoMaternal", "code": "1"}]}}],
+       "status": "completed",
+       "vaccineCode": {"coding": [{"system": "http://www.saude.gov.br/fhir/r4/CodeSystem/BRImunobiologico", "code": ")" +
+         std::to_string(vacina) + R"("}]},
+       "patient": {"identifier": {"system": "http://www.saude.gov.br/fhir/r4/StructureDefinition/BRIndividuo-1.0", "value": "700000000099101"}},
+       "occurrenceDateTime": "2024-03-10",
+       "manufacturer": {"display": "154"},
+       "lotNumber": ")" +
+         lote + R"(",
+       "performer": [{"actor": {"reference": "Practitioner/796030824628194"}}],
+       "protocolApplied": [{"doseNumberString": ")" +
+         dose + R"("}]}})";
+}
+
+std::string Campanha() {
+  return std::string(R"({
+  "resourceType": "Bundle",
+  "meta": {"lastUpdated": "2020-03-23T14:23:56.567-02:00"},
+  "identifier": {"system": "http://www.saude.gov.br/fhir/r4/NamingSystem/BRRNDS-98765", "value": "1_2341-234567891011121314151"},
+  "type": "document",
+  "timestamp": "2024-03-30T14:59:51.283-03:00",
+  "entry": [
+    {"fullUrl": "urn:uuid:transient-0",
+     "resource": {
+       "resourceType": "Composition",
+       "id": "transient-0",
+       "meta": {"profile": ["http://www.saude.gov.br/fhir/r4/StructureDefinition/BRRegistroImunobiologicoAdministradoCampanha-2.0"]},
+       "status": "final",
+       "type": {"coding": [{"system": "http://www.saude.gov.br/fhir/r4/CodeSystem/BRTipoDocumento", "code": "RIA"}]},
+       "subject": {"identifier": {"system": "http://www.saude.gov.br/fhir/r4/StructureDefinition/BRIndividuo-1.0", "value": "700000000099101"}},
+       "date": "2024-03-30T14:59:51-03:00",
+       "author": [{"identifier": {"system": "http://www.saude.gov.br/fhir/r4/StructureDefinition/BREstabelecimentoSaude-1.0", "value": "2765432"}}],
+       "title": "Registro de Imunobiologico Administrado na Campanha",
+       "section": [{"entry": [{"reference": "urn:uuid:transient-1"}, {"reference": "urn:uuid:transient-2"}, {"reference": "urn:uuid:transient-3"}]}]}},
+    )") + ImunizacaoCampanha(1, 86, "1", "CAMP-X1") +
+         ",\n    " + ImunizacaoCampanha(2, 86, "2", "CAMP-X1") + ",\n    " + ImunizacaoCampanha(3, 87, "1", "FLU24") +
+         "\n  ]\n}";
+}
+
+std::vector<TVacinaRNDS> VacinasCampanha() {
+  TVacinaRNDS a = Vacina();
+  a.Vacina = 86;
+  a.Estrategia = 5;
+  a.Dose = "1";
+  a.Lote = "camp-x1";
+  a.GrupoCampanha = "12";
+  a.Via = "";  // not required by the campaign document
+  TVacinaRNDS b = a;
+  b.Dose = "2";
+  TVacinaRNDS f = a;
+  f.Vacina = 87;
+  f.Estrategia = 6;
+  f.Dose = "1";
+  f.Lote = "flu24";
+  return {a, b, f};
+}
+
+}  // namespace
+
+TEST(DocumentoRNDS, CampaignDocumentOfASheet) {
+  const TDocumentoRNDS d = GeraDocumentoCampanhaRNDS(Linha(), VacinasCampanha(), {"98765", 1, ""}, Contexto());
+  ComparaDocumento(Campanha().c_str(), d);
+  EXPECT_EQ(test::ErrosFHIR({d.Json}), "");
+  EXPECT_EQ(GeraReferenciasSecao(2), (std::vector<std::string>{"urn:uuid:transient-1", "urn:uuid:transient-2"}));
+}
+
+TEST(DocumentoRNDS, ACampaignRowWithoutWhatTheDocumentNeedsDropsIt) {
+  struct Caso {
+    const char* nome;
+    std::function<void(TVacinaRNDS&)> tira;
+    std::vector<std::string> faltas;
+  };
+  const Caso casos[] = {
+      {"lot",
+       [](TVacinaRNDS& v) { v.Lote = ""; },
+       {" -> Faltou indicar Lote da Vacina!", " -> Faltou indicar Via de Administração da Vacina!"}},
+      {"manufacturer",
+       [](TVacinaRNDS& v) { v.Fabricante = " "; },
+       {" -> Faltou indicar o Fabricante da Vacina ou o Código RNDS no cadastro do Fabricante!",
+        " -> Faltou indicar Via de Administração da Vacina!"}},
+      // The group is not named in the log.
+      {"group", [](TVacinaRNDS& v) { v.GrupoCampanha = ""; }, {" -> Faltou indicar Via de Administração da Vacina!"}},
+  };
+  for (const Caso& k : casos) {
+    std::vector<TVacinaRNDS> v = VacinasCampanha();
+    k.tira(v[1]);
+    const TDocumentoRNDS d = GeraDocumentoCampanhaRNDS(Linha(), v, {"98765", 1, ""}, Contexto());
+    EXPECT_TRUE(d.Json.empty()) << k.nome;
+    EXPECT_EQ(d.Faltas, k.faltas) << k.nome;
+  }
+  TLinhaRNDS semDocumento = Linha();
+  semDocumento.NCartao = "";
+  semDocumento.Cpf = "";
+  EXPECT_TRUE(GeraDocumentoCampanhaRNDS(semDocumento, VacinasCampanha(), {"98765", 1, ""}, Contexto()).Json.empty());
 }

@@ -663,3 +663,31 @@ TEST_F(RNDSRede, ADeletionWithoutTokenSendsNothing) {
   EXPECT_TRUE(rede.Pedidos().empty());
   EXPECT_EQ(Historico(99008), "2024-03-12 - https://rnds.example/Bundle/1 - -");
 }
+
+TEST_F(RNDSRede, TheCampaignTwinSendsOneDocumentPerSheet) {
+  c->CloseForm("frmESUS_RNDS_FA_Vacinacao");
+  c->Run([] { MainForm().aclMenu.Find("Exp_RNDS_Campanha")->Execute(); });
+  ASSERT_EQ(c->TopForm(), "frmESUS_RNDS_FA_Vacinacao_Campanha");
+  EXPECT_EQ(c->Text("frmESUS_RNDS_FA_Vacinacao_Campanha"), ".: Transmissão das \"Vacinas de Campanha\" para RNDS");
+  c->Run([] { frmESUS_RNDS_FA_Vacinacao_Campanha().tmToken.SetEnabled(true); });
+  c->Post("tmToken", "timer", Json::object());
+  rede.Responde("/api/fhir/r4/Bundle", "{}", 201, "Location: " + rede.Base() + "/api/fhir/r4/Bundle/camp-1\r\n");
+  Parametros("98765", "Produção");
+  c->Click("btnPesquisa");
+  EXPECT_EQ(c->Text("pnTotal"), "2 Ficha(s) de Atendimento Encontrada(s)");
+  c->Click("btnTransmitir");
+  test::FechaMensagens(*c);
+  const std::string log = c->Text("mmLog");
+  EXPECT_NE(log.find("0000001-0000099002-RNDS-700123456789012.json gerado com sucesso!"), std::string::npos) << log;
+  EXPECT_NE(log.find("Total de arquivos gerados: 1"), std::string::npos) << log;
+  const auto pedidos = rede.PedidosCompletos();
+  ASSERT_EQ(pedidos.size(), 1u);
+  const auto d = nlohmann::json::parse(pedidos[0].corpo);
+  EXPECT_EQ(d["entry"].size(), 3u);
+  EXPECT_EQ(d["entry"][1]["resource"]["extension"][0]["valueCodeableConcept"]["coding"][0]["code"], "000001");
+  EXPECT_EQ(test::ErrosFHIR({pedidos[0].corpo}), "");
+  EXPECT_EQ(Historico(99002), "2024-03-20 - - 700123456789012 " + rede.Base() + "/api/fhir/r4/Bundle/camp-1");
+  c->CloseForm("frmESUS_RNDS_FA_Vacinacao_Campanha");
+  EXPECT_EQ(test::Um(m.dbs, "SELECT VALOR FROM USUARIO_PREFERENCIA WHERE TELA = 'RNDS_FV_CAMP' AND OPCAO = 'AMBIENTE'"),
+            "1");
+}
