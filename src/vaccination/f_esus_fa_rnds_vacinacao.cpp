@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "data/u_funcoes_data.h"
+#include "data/u_funcoes_texto.h"
 #include "data/u_mensagens.h"
 #include "data/utf8.h"
 #include "frame/u_dm.h"
@@ -17,9 +18,7 @@
 #include "frame/u_mm.h"
 #include "frame/u_registro_telas.h"
 #include "data/u_classe_base.h"
-#include "model/u_classe_cadsocial.h"
 #include "model/u_classe_dadosmunicipios.h"
-#include "model/u_classe_fichaatendimento.h"
 #include "model/u_classe_fichaatendimento_vacina.h"
 #include "patients/cadsus/u_cadsus.h"
 #include "platform/core/errors.h"
@@ -170,6 +169,8 @@ constexpr const char* kTemplateCritica = R"({"format": "velantrio-report", "vers
 })";
 
 bool Vazio(const TField& f) { return Trim(f.AsString()).empty(); }
+// A card or CPF without a digit (an empty mask) identifies nobody.
+bool SemDigitos(const TField& f) { return SomenteNumeros(f.AsString()).empty(); }
 
 // A thumbprint as compared: its letters and digits, in upper case.
 std::string Impressao(std::string_view s) {
@@ -273,7 +274,7 @@ TfrmESUS_RNDS_FA_Vacinacao::TfrmESUS_RNDS_FA_Vacinacao(TComponent* owner, std::s
     // The row's colour tells what the record lacks.
     if (Vazio(cdsLista.FieldByName("CD_FABRICANTE"))) a.Color = kLaranja;
     else if (Vazio(cdsLista.FieldByName("MEDICO_CNS"))) a.Color = clRed;
-    else if (Vazio(cdsLista.FieldByName("CPF")) && Vazio(cdsLista.FieldByName("NCARTAO"))) a.Color = clYellow;
+    else if (SemDigitos(cdsLista.FieldByName("CPF")) && SemDigitos(cdsLista.FieldByName("NCARTAO"))) a.Color = clYellow;
     if (a.Color != clNone) a.FontColor = clBlack;
     if (col.FieldName == "EXCLUIR")
       a.ImageUrl = cdsLista.FieldByName("EXCLUIR").AsString() == "N" ? kImgChecked : kImgUnChecked;
@@ -534,24 +535,23 @@ void TfrmESUS_RNDS_FA_Vacinacao::AbreCadastro() {
   }
   const int linha = cdsLista.RecNo();
   Tdm& d = dm();
-  if (Vazio(cdsLista.FieldByName("CPF")) && Vazio(cdsLista.FieldByName("NCARTAO"))) {
+  if (SemDigitos(cdsLista.FieldByName("CPF")) && SemDigitos(cdsLista.FieldByName("NCARTAO"))) {
     // Without a card or a CPF the patient's register is what needs fixing.
     const Variant paciente = cdsLista.FieldByName("NMATRICULA").Value();
-    d.cdsGet_Data.Close();
-    d.cdsGet_Data.SetCommandText(TCadsocial.Get_SQL(2));
-    d.cdsGet_Data.Params.ParamByName("NMATRICULA").SetValue(paciente);
-    d.cdsGet_Data.OpenSetDataTo(d.cdsPaciente);
-    const bool flutuante = d.cdsPaciente.FieldByName("FLG_FLUTUANTE").AsString() == "T";
+    // Read here, not into the session's patient dataset: a copy would take its
+    // provider away from the register that opens it next.
+    d.cdsAux.Close();
+    d.cdsAux.SetCommandText("SELECT FLG_FLUTUANTE FROM CADSOCIAL WHERE NMATRICULA = :NMATRICULA");
+    d.cdsAux.Params.ParamByName("NMATRICULA").SetValue(paciente);
+    d.cdsAux.Open();
+    const bool flutuante = !d.cdsAux.IsEmpty() && d.cdsAux.FieldByName("FLG_FLUTUANTE").AsString() == "T";
+    d.cdsAux.Close();
     TPedidoTela p{"", flutuante ? "frmPaciente_Flutuante" : "frmPaciente", 2};
     AbreTela(p.Com("NMATRICULA", paciente).Com("edPaciente", paciente));
   } else {
-    const Variant unidade = cdsLista.FieldByName("CD_UNIDADE").Value();
+    // The e-SUS screen reads the sheet itself (Tag 3): a copy into cdsPos would take
+    // that dataset's provider away, and the screen's own read of it would fail.
     const Variant ficha = cdsLista.FieldByName("NFICHA").Value();
-    d.cdsGet_Data.Close();
-    d.cdsGet_Data.SetCommandText(TFichaatendimento.Get_SQL(2));
-    d.cdsGet_Data.Params.ParamByName("CD_UNIDADE").SetValue(unidade);
-    d.cdsGet_Data.Params.ParamByName("NFICHA").SetValue(ficha);
-    d.cdsGet_Data.OpenSetDataTo(dmVel().cdsPos);
     TPedidoTela p{"", "frmESUS_Atendimentos", 3};
     AbreTela(p.Com("edNFicha", ficha));
   }
@@ -632,6 +632,7 @@ bool TfrmESUS_RNDS_FA_Vacinacao::GeraArquivos() {
   const TParametrosRNDS p = Parametros();
   const Variant unidadeAtual = dm().cdsUA.FieldByName("CD_UNIDADE").Value();
   Session& s = Session::Current();
+  std::string ultimo;  // the lines of the last document built, for the evidence view
   const std::string pasta = Pasta(s.CacheFolder()) + "RNDS/";
   std::error_code ec;
   fs::create_directories(pasta, ec);
@@ -649,7 +650,8 @@ bool TfrmESUS_RNDS_FA_Vacinacao::GeraArquivos() {
   cdsLista.DisableControls();
   Tdm& d = dm();
   for (cdsLista.First(); !cdsLista.Eof(); cdsLista.Next()) {
-    MostraProgresso(this, true, "Gerando arquivos...", ++atual, total);
+    // The mask and the log reach the browser every 50 rows: each push sends the whole log.
+    if (++atual == 1 || atual % 50 == 0 || atual == total) MostraProgresso(this, true, "Gerando arquivos...", atual, total);
     TLinhaRNDS l;
     l.Unidade = cdsLista.FieldByName("CD_UNIDADE").AsInteger();
     l.Ficha = cdsLista.FieldByName("NFICHA").AsInteger();
@@ -704,12 +706,12 @@ bool TfrmESUS_RNDS_FA_Vacinacao::GeraArquivos() {
       doc = GeraDocumentoRNDS(l, vacina(), p, c);
     }
     if (doc.Json.empty()) {
-      mmBundle.SetText({});
+      ultimo.clear();
       Log("Ficha " + std::to_string(l.Ficha) + " não foi exportada porque: ");
       for (const std::string& f : doc.Faltas) Log(f);
       continue;
     }
-    mmBundle.SetText(doc.Linhas);
+    ultimo = doc.Linhas;
     const std::string solicitante = CnsSolicitanteRNDS(p.CnsProfissional, l.MedicoCns);
     const std::string nome = NomeArquivoRNDS(l.Unidade, l.Ficha, Campanha ? -1 : l.Vacina, solicitante);
     const std::string caminho = CaminhoSimples(pasta + nome);
@@ -737,6 +739,7 @@ bool TfrmESUS_RNDS_FA_Vacinacao::GeraArquivos() {
     Lista_Arquivos.push_back(caminho);
     s.Download(caminho, nome);
   }
+  mmBundle.SetText(ultimo);
   Log("Total de arquivos gerados: " + std::to_string(gerados));
   Log("");
   return true;

@@ -193,15 +193,18 @@ TEST_F(RNDSVacinacao, OpensOnThisMonthAndSelectsBySheetsAndFilters) {
   // The colours: no manufacturer, no professional CNS, no patient document.
   auto cor = [&](const char* ficha) {
     for (int i = 0; i < c->RowCount("dbgLista"); ++i)
-      if (c->Cell("dbgLista", i, "NFICHA") == ficha) return c->CellRaw("dbgLista", i, 4).dump();
-    return std::string();
+      if (c->Cell("dbgLista", i, "NFICHA") == ficha) {
+        const Json cel = c->CellRaw("dbgLista", i, 4);
+        return cel.is_object() ? cel.value("bg", "") + "/" + cel.value("fg", "") : std::string("/");
+      }
+    return std::string("?");
   };
-  const std::string laranja = cor("99012"), vermelho = cor("99011"), amarelo = cor("99010"), normal = cor("99007");
-  EXPECT_NE(laranja, normal);
-  EXPECT_NE(vermelho, normal);
-  EXPECT_NE(amarelo, normal);
-  EXPECT_NE(laranja, vermelho);
-  EXPECT_NE(vermelho, amarelo);
+  // Orange without manufacturer, red without the professional's CNS, yellow without
+  // the patient's card or CPF (an empty mask is none), black text on them.
+  EXPECT_EQ(cor("99012"), "#FF8040/#000000");
+  EXPECT_EQ(cor("99011"), "#FF0000/#000000");
+  EXPECT_EQ(cor("99010"), "#FFFF00/#000000");
+  EXPECT_EQ(cor("99007"), "/");
   // The period is required.
   c->Type("edDataInicial", "");
   c->Click("btnPesquisa");
@@ -690,4 +693,56 @@ TEST_F(RNDSRede, TheCampaignTwinSendsOneDocumentPerSheet) {
   c->CloseForm("frmESUS_RNDS_FA_Vacinacao_Campanha");
   EXPECT_EQ(test::Um(m.dbs, "SELECT VALOR FROM USUARIO_PREFERENCIA WHERE TELA = 'RNDS_FV_CAMP' AND OPCAO = 'AMBIENTE'"),
             "1");
+}
+
+TEST_F(RNDSVacinacao, F2TheMenuAndThePickers) {
+  c->Click("btnPesquisa");
+  auto linha = [&](const char* ficha) {
+    for (int i = 0; i < c->RowCount("dbgLista"); ++i)
+      if (c->Cell("dbgLista", i, "NFICHA") == ficha) return i;
+    return -1;
+  };
+  // Without card or CPF the patient's register; otherwise the sheet's e-SUS screen.
+  c->SelectRow("dbgLista", linha("99010"));
+  c->Key("dbgLista", vk::F1 + 1);
+  EXPECT_EQ(c->TopForm(), "frmPaciente");
+  c->CloseForm("frmPaciente");
+  test::FechaMensagens(*c);
+  ASSERT_EQ(c->TopForm(), "frmESUS_RNDS_FA_Vacinacao");
+  c->SelectRow("dbgLista", linha("99007"));
+  c->Key("dbgLista", vk::F1 + 1);
+  EXPECT_EQ(c->TopForm(), "frmESUS_Atendimentos");
+  c->CloseForm("frmESUS_Atendimentos");
+  test::FechaMensagens(*c);
+  ASSERT_EQ(c->TopForm(), "frmESUS_RNDS_FA_Vacinacao");
+  EXPECT_EQ(c->RowCount("dbgLista"), 9);  // searched again
+  // "Desmarcar Todos" leaves every row out, "Marcar Todos" takes them back.
+  c->Post("dbgLista", "popup", Json{{"i", 1}});
+  Parametros("98765", "Produção");
+  c->Click("btnTransmitir");
+  EXPECT_NE(c->Text("mmLog").find("Total de arquivos gerados: 0"), std::string::npos) << c->Text("mmLog");
+  c->Post("dbgLista", "popup", Json{{"i", 0}});
+  c->Run([] {
+    TClientDataSet& l = frmESUS_RNDS_FA_Vacinacao().cdsLista;
+    for (l.First(); !l.Eof(); l.Next()) EXPECT_EQ(l.FieldByName("EXCLUIR").AsString(), "N");
+  });
+  // The authorised professional's CNS from the picker; one without a CNS is refused.
+  c->ChooseTab("pgcPrincipal", 2);
+  c->Click("btnBusca_Profissional");
+  ASSERT_EQ(c->TopForm(), "frmPesq_Profissional");
+  c->Type("frmPesq_Profissional.edConteudo", "PLANTÃO");
+  c->Click("frmPesq_Profissional.btnPesquisa");
+  ASSERT_EQ(c->RowCount("frmPesq_Profissional.dbgLista"), 1);
+  c->SelectRow("frmPesq_Profissional.dbgLista", 0);
+  c->Click("frmPesq_Profissional.btnok");
+  EXPECT_EQ(c->Messages().back(), "Profissional selecionado não possui CNS indicado em seu cadastro!");
+  test::FechaMensagens(*c);
+  EXPECT_EQ(c->Text("edCNS_Profissional"), "");
+  c->Click("btnBusca_Profissional");
+  c->Type("frmPesq_Profissional.edConteudo", "MARINA");
+  c->Click("frmPesq_Profissional.btnPesquisa");
+  ASSERT_GE(c->RowCount("frmPesq_Profissional.dbgLista"), 1);
+  c->SelectRow("frmPesq_Profissional.dbgLista", 0);
+  c->Click("frmPesq_Profissional.btnok");
+  EXPECT_EQ(c->Text("edCNS_Profissional"), "796030824628194");
 }
