@@ -357,9 +357,7 @@ TComandoRNDS TfrmESUS_RNDS_FA_Vacinacao::Pesquisa(const TFiltrosRNDS& f, bool Ca
         "LEFT JOIN PROCEDFICHA PC ON PC.CD_UNIDADE = F.CD_UNIDADE AND PC.NFICHA = F.NFICHA "
         "LEFT JOIN CIDFICHA CF ON CF.CD_UNIDADE = F.CD_UNIDADE AND CF.NFICHA = F.NFICHA ";
   q.SQL +=
-      "LEFT JOIN PNI_FABRICANTE FB ON FB.CD_FABRICANTE = VC.CD_FABRICANTE "
-      "LEFT JOIN PNI_ADM_VIA AV ON AV.CD_VIA = VC.CD_VIA "
-      "LEFT JOIN PNI_ADM_LOCAL AL ON AL.CD_LOCAL = VC.CD_LOCAL "
+      // The manufacturer, route and site tables give the list no column: not joined.
       "LEFT JOIN PNI_VACINA V ON V.CD_VACINA = VC.CD_VACINA "
       "LEFT JOIN PNI_ESTRATEGIA ES ON ES.CD_ESTRATEGIA = VC.CD_ESTRATEGIA "
       "LEFT JOIN PNI_DOSE D ON D.CD_DOSE = VC.CD_DOSE "
@@ -583,9 +581,24 @@ void TfrmESUS_RNDS_FA_Vacinacao::BuscaProfissional() {
 }
 
 void TfrmESUS_RNDS_FA_Vacinacao::Log(const std::string& linha) {
+  if (logAdiado_) {
+    logPendente_.push_back(linha);
+    return;
+  }
   std::string t = mmLog.Text();
   if (!t.empty()) t += "\r\n";
   t += linha;
+  mmLog.SetText(std::move(t));
+}
+
+void TfrmESUS_RNDS_FA_Vacinacao::DescarregaLog() {
+  if (logPendente_.empty()) return;
+  std::string t = mmLog.Text();
+  for (const std::string& l : logPendente_) {
+    if (!t.empty()) t += "\r\n";
+    t += l;
+  }
+  logPendente_.clear();
   mmLog.SetText(std::move(t));
 }
 
@@ -642,16 +655,22 @@ bool TfrmESUS_RNDS_FA_Vacinacao::GeraArquivos() {
   struct Restaura {
     TfrmESUS_RNDS_FA_Vacinacao& f;
     ~Restaura() {
+      f.logAdiado_ = false;
+      f.DescarregaLog();
       f.cdsLista.First();
       f.cdsLista.EnableControls();
       MostraProgresso(&f, false, "", 0, 0);
     }
   } restaura{*this};
   cdsLista.DisableControls();
+  logAdiado_ = true;
   Tdm& d = dm();
   for (cdsLista.First(); !cdsLista.Eof(); cdsLista.Next()) {
     // The mask and the log reach the browser every 50 rows: each push sends the whole log.
-    if (++atual == 1 || atual % 50 == 0 || atual == total) MostraProgresso(this, true, "Gerando arquivos...", atual, total);
+    if (++atual == 1 || atual % 50 == 0 || atual == total) {
+      DescarregaLog();
+      MostraProgresso(this, true, "Gerando arquivos...", atual, total);
+    }
     TLinhaRNDS l;
     l.Unidade = cdsLista.FieldByName("CD_UNIDADE").AsInteger();
     l.Ficha = cdsLista.FieldByName("NFICHA").AsInteger();

@@ -172,6 +172,11 @@ class TfrmESUS_RNDS_FA_Vacinacao : public TForm {
   void UniFormShow();
   void UniFormClose();
   void Log(const std::string& linha);
+  // While a run writes its files the log's lines wait here and reach the memo in
+  // batches: each change of the memo sends its whole text.
+  void DescarregaLog();
+  std::vector<std::string> logPendente_;
+  bool logAdiado_ = false;
   void MarcaTodos(const char* valor);
   void Alterna();
   void AbreCadastro();
