@@ -11,6 +11,7 @@
 #include "data/u_funcoes_data.h"
 #include "data/u_funcoes_texto.h"
 #include "data/u_mensagens.h"
+#include "data/u_rotinas_dataset.h"
 #include "data/utf8.h"
 #include "frame/u_dm.h"
 #include "frame/u_dm_velantrio.h"
@@ -222,15 +223,7 @@ TfrmESUS_RNDS_FA_Vacinacao::TfrmESUS_RNDS_FA_Vacinacao(TComponent* owner, std::s
     a.ImageUrl = cdsHistorico.FieldByName("EXCLUIR").AsString() == "S" ? kImgChecked : kImgUnChecked;
     a.Text = std::string();
   };
-  dbgHistorico.OnDblClick = [this](TComponent&) {
-    if (!cdsHistorico.Active() || cdsHistorico.IsEmpty()) return;
-    TField& f = cdsHistorico.FieldByName("EXCLUIR");
-    f.Props.ReadOnly = false;
-    cdsHistorico.Edit();
-    f.SetAsString(f.AsString() == "S" ? "N" : "S");
-    cdsHistorico.Post();
-    dbgHistorico.Refresh();
-  };
+  dbgHistorico.OnDblClick = [this](TComponent&) { AlternaMarca(cdsHistorico, "EXCLUIR", "S", "N", &dbgHistorico); };
   // In this grid "S" marks a document for deletion.
   dbgHistorico.AddPopupItem("Marcar Todos", [this](TComponent&) { MarcaHistorico("S"); });
   dbgHistorico.AddPopupItem("Desmarcar Todos", [this](TComponent&) { MarcaHistorico("N"); });
@@ -501,30 +494,9 @@ void TfrmESUS_RNDS_FA_Vacinacao::btnPesquisaClick() {
   dbgLista.SetFocus();
 }
 
-void TfrmESUS_RNDS_FA_Vacinacao::Alterna() {
-  if (!cdsLista.Active() || cdsLista.IsEmpty()) return;
-  TField& f = cdsLista.FieldByName("EXCLUIR");
-  f.Props.ReadOnly = false;
-  cdsLista.Edit();
-  f.SetAsString(f.AsString() == "N" ? "S" : "N");
-  cdsLista.Post();
-  dbgLista.Refresh();
-}
+void TfrmESUS_RNDS_FA_Vacinacao::Alterna() { AlternaMarca(cdsLista, "EXCLUIR", "N", "S", &dbgLista); }
 
-void TfrmESUS_RNDS_FA_Vacinacao::MarcaTodos(const char* valor) {
-  if (!cdsLista.Active()) return;
-  TField& f = cdsLista.FieldByName("EXCLUIR");
-  f.Props.ReadOnly = false;
-  cdsLista.DisableControls();
-  for (cdsLista.First(); !cdsLista.Eof(); cdsLista.Next()) {
-    cdsLista.Edit();
-    f.SetAsString(valor);
-    cdsLista.Post();
-  }
-  cdsLista.First();
-  cdsLista.EnableControls();
-  dbgLista.Refresh();
-}
+void TfrmESUS_RNDS_FA_Vacinacao::MarcaTodos(const char* valor) { vel::MarcaTodos(cdsLista, "EXCLUIR", valor, &dbgLista); }
 
 void TfrmESUS_RNDS_FA_Vacinacao::AbreCadastro() {
   if (!cdsLista.Active() || cdsLista.IsEmpty()) {
@@ -1040,18 +1012,7 @@ void TfrmESUS_RNDS_FA_Vacinacao::btnPesqHistoricoClick() {
 }
 
 void TfrmESUS_RNDS_FA_Vacinacao::MarcaHistorico(const char* valor) {
-  if (!cdsHistorico.Active()) return;
-  TField& f = cdsHistorico.FieldByName("EXCLUIR");
-  f.Props.ReadOnly = false;
-  cdsHistorico.DisableControls();
-  for (cdsHistorico.First(); !cdsHistorico.Eof(); cdsHistorico.Next()) {
-    cdsHistorico.Edit();
-    f.SetAsString(valor);
-    cdsHistorico.Post();
-  }
-  cdsHistorico.First();
-  cdsHistorico.EnableControls();
-  dbgHistorico.Refresh();
+  vel::MarcaTodos(cdsHistorico, "EXCLUIR", valor, &dbgHistorico);
 }
 
 void TfrmESUS_RNDS_FA_Vacinacao::btnExcluirRNDSClick() {

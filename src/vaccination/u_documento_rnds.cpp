@@ -71,20 +71,7 @@ TContextoRNDS ContextoRNDS() {
   return c;
 }
 
-int DeslocamentoLocal(TDateTime local) {
-  const DateParts d = DecodeDate(local);
-  const TimeParts t = DecodeTime(local);
-  std::tm tm{};
-  tm.tm_year = d.year - 1900;
-  tm.tm_mon = d.month - 1;
-  tm.tm_mday = d.day;
-  tm.tm_hour = t.hour;
-  tm.tm_min = t.minute;
-  tm.tm_sec = t.second;
-  tm.tm_isdst = -1;
-  if (std::mktime(&tm) == static_cast<std::time_t>(-1)) return 0;
-  return static_cast<int>(tm.tm_gmtoff / 60);
-}
+int DeslocamentoLocal(TDateTime local) { return UtcOffsetMinutes(local); }
 
 std::string FormataDataHoraRNDS(TDateTime dt, int DeslocamentoMinutos) {
   dt = Arredonda(dt);
