@@ -38,6 +38,10 @@ await test('this month\'s sheets, a row unmarked, and the documents downloaded',
   await page.locator('vaadin-menu-bar-item', { hasText: '04.08. Integração' }).click();
   await page.locator('vaadin-menu-bar-item', { hasText: '04.08.02. Exportar Vacinas (RNDS)' }).click();
   await page.locator(f).first().waitFor();
+  // The token timer's first tick, a second after the opening: the demo has no certificate.
+  const aviso = page.locator('[data-name=MessageDlg]', { hasText: 'Não foi encontrado um Certificado Digital' });
+  await aviso.waitFor();
+  await aviso.locator('[data-name=btnOk]').click();
   await settle(page);
   await page.locator(`${f} [data-name=btnPesquisa]`).click();
   await page.locator(`${grid} .vel-cell[data-row="7"][data-col="1"]`).waitFor();

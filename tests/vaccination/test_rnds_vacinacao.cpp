@@ -746,3 +746,12 @@ TEST_F(RNDSVacinacao, F2TheMenuAndThePickers) {
   c->Click("frmPesq_Profissional.btnok");
   EXPECT_EQ(c->Text("edCNS_Profissional"), "796030824628194");
 }
+
+TEST_F(RNDSVacinacao, ProductionWithoutTheStateHasNoUploadAddress) {
+  test::Executa(m.dbs.main, "UPDATE DADOSMUNICIPIOS SET ESTADO = NULL");
+  c->ChooseTab("pgcPrincipal", 2);
+  c->Choose("rdgrpAmbiente", "Homologação");
+  c->Choose("rdgrpAmbiente", "Produção");
+  EXPECT_EQ(c->Messages().back(), "Não foi informado o Estado nos Dados da Entidade! \nVerifique no Módulo Principal.");
+  c->Run([] { EXPECT_EQ(frmESUS_RNDS_FA_Vacinacao().HostFhir, ""); });
+}
