@@ -187,4 +187,30 @@ void AdicionaItemEdit(TCustomEdit& Edit, const std::string& Valor) {
   Edit.SetText(vazio ? Valor : t + "," + Valor);
 }
 
+void MarcaTodos(TClientDataSet& DataSet, const std::string& Campo, const std::string& Valor, TDBGrid* Grade) {
+  if (!DataSet.Active()) return;
+  TField& f = DataSet.FieldByName(Campo);
+  f.Props.ReadOnly = false;
+  DataSet.DisableControls();
+  for (DataSet.First(); !DataSet.Eof(); DataSet.Next()) {
+    DataSet.Edit();
+    f.SetAsString(Valor);
+    DataSet.Post();
+  }
+  DataSet.First();
+  DataSet.EnableControls();
+  if (Grade) Grade->Refresh();
+}
+
+void AlternaMarca(TClientDataSet& DataSet, const std::string& Campo, const std::string& Marcado,
+                  const std::string& Desmarcado, TDBGrid* Grade) {
+  if (!DataSet.Active() || DataSet.IsEmpty()) return;
+  TField& f = DataSet.FieldByName(Campo);
+  f.Props.ReadOnly = false;
+  DataSet.Edit();
+  f.SetAsString(f.AsString() == Marcado ? Desmarcado : Marcado);
+  DataSet.Post();
+  if (Grade) Grade->Refresh();
+}
+
 }  // namespace vel

@@ -22,6 +22,12 @@ void EditaOuIncluiRegistro(TDataSet& DataSet);
 // Another record than the current one has Valor in Campo.
 bool RegistroDuplicado(TClientDataSet& DataSet, const std::string& Campo, const Variant& Valor);
 void NaoFazNada();
+// A mark column of a list: Valor written on every record with the grid's display
+// frozen, back at the first record; or the current record's mark turned between
+// two values and posted. The grid (when given) draws again.
+void MarcaTodos(TClientDataSet& DataSet, const std::string& Campo, const std::string& Valor, TDBGrid* Grade = nullptr);
+void AlternaMarca(TClientDataSet& DataSet, const std::string& Campo, const std::string& Marcado,
+                  const std::string& Desmarcado, TDBGrid* Grade = nullptr);
 
 // Sortable grid titles and the index pairs they choose between.
 void HabilitaOrdenacaoGrid(TDBGrid& Grade);

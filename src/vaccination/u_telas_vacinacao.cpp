@@ -7,6 +7,7 @@
 #include "vaccination/f_carteira_nacional.h"
 #include "vaccination/f_carteirinha_vacinacao.h"
 #include "vaccination/f_controle_vacinacao.h"
+#include "vaccination/f_esus_fa_rnds_vacinacao.h"
 #include "vaccination/f_grupo_vacina.h"
 #include "vaccination/f_pesq_lote_vacina.h"
 #include "vaccination/f_pesq_lote_vacina_esus.h"
@@ -26,6 +27,12 @@ Variant ValorTela(const TPedidoTela& p, std::string_view nome) {
 }  // namespace
 
 void RegistraTelasVacinacao() {
+  // The transmission of the routine vaccinations to the national health-data network.
+  RegisterForm("frmESUS_RNDS_FA_Vacinacao", []() -> TForm& { return frmESUS_RNDS_FA_Vacinacao(); });
+  RegistraTela("frmESUS_RNDS_FA_Vacinacao", [](TPedidoTela& p) { MostraTela(frmESUS_RNDS_FA_Vacinacao(), p); });
+  RegisterForm("frmESUS_RNDS_FA_Vacinacao_Campanha", []() -> TForm& { return frmESUS_RNDS_FA_Vacinacao_Campanha(); });
+  RegistraTela("frmESUS_RNDS_FA_Vacinacao_Campanha",
+               [](TPedidoTela& p) { MostraTela(frmESUS_RNDS_FA_Vacinacao_Campanha(), p); });
   // The control screen in the mode of its Tag. In: NMATRICULA (the patient of a new
   // record, modes 20 and 21), CD_VACINA and DOSE (its vaccine and dose, as two
   // numbers), CONTROLE (the record to open, modes 10, 12, 30 and 31).

@@ -81,8 +81,9 @@ TEST(Cadsocial, DemoKeysAreTheStoredPhoneticKeys) {
   // individual registrations of the e-SUS, the 2 of its households outside the agents' and
   // the 6 of the patient listing, the 13 of the indicator panels, the 7 of the individual
   // registration export, the 5 of the follow-up reports, the 3 of the night shift and weekend,
-  // the 2 babies of the vaccination reports and the child of the vaccination cards
-  EXPECT_EQ(n, 139);
+  // the 2 babies of the vaccination reports, the child of the vaccination cards and the 3 of
+  // the vaccination records sent to the national network
+  EXPECT_EQ(n, 142);
   EXPECT_EQ(Matriculas(dm, 13, {{"NOME_FONETICO", GeraFonetica("Thiago Rodrigues%", true)}}), (V{"10", "11"}));
   EXPECT_EQ(Matriculas(dm, 13, {{"NOME_FONETICO", GeraFonetica("maria da conceição%", true)}}), V{"6"});
 }

@@ -122,14 +122,20 @@ HttpsLocal::~HttpsLocal() {
   SSL_CTX_free(static_cast<SSL_CTX*>(ctx_));
 }
 
-void HttpsLocal::Responde(const std::string& path, const std::string& body, int status) {
+void HttpsLocal::Responde(const std::string& path, const std::string& body, int status, const std::string& cabecalhos) {
   std::lock_guard l(mu_);
-  respostas_[path] = {status, body, false};
+  respostas_[path] = {status, body, false, cabecalhos};
+}
+
+void HttpsLocal::RespondeUmaVez(const std::string& path, const std::string& body, int status,
+                                const std::string& cabecalhos) {
+  std::lock_guard l(mu_);
+  fila_[path].push_back({status, body, false, cabecalhos});
 }
 
 void HttpsLocal::Silencia(const std::string& path) {
   std::lock_guard l(mu_);
-  respostas_[path] = {0, {}, true};
+  respostas_[path] = {0, {}, true, {}};
 }
 
 std::string HttpsLocal::Base() const { return "https://127.0.0.1:" + std::to_string(port_); }
@@ -224,19 +230,23 @@ void HttpsLocal::Atende(int fd) {
     X509* cert = SSL_get1_peer_certificate(ssl);
     p.certificado = NomeComum(cert);
     X509_free(cert);
-    Resposta resp{404, "not found", false};
+    Resposta resp{404, "not found", false, {}};
     {
       std::lock_guard l(mu_);
-      if (auto it = respostas_.find(p.caminho); it != respostas_.end()) resp = it->second;
+      if (auto f = fila_.find(p.caminho); f != fila_.end() && !f->second.empty()) {
+        resp = f->second.front();
+        f->second.erase(f->second.begin());
+      } else if (auto it = respostas_.find(p.caminho); it != respostas_.end()) {
+        resp = it->second;
+      }
       pedidos_.push_back(std::move(p));
     }
     if (resp.silencia) {
       silencia = true;
     } else {
-      std::string out = "HTTP/1.1 " + std::to_string(resp.status) +
-                        " X\r\nContent-Type: text/plain; charset=utf-8\r\n"
-                        "Content-Length: " +
-                        std::to_string(resp.body.size()) + "\r\nConnection: close\r\n\r\n" + resp.body;
+      std::string out = "HTTP/1.1 " + std::to_string(resp.status) + " X\r\nContent-Type: text/plain; charset=utf-8\r\n" +
+                        resp.cabecalhos + "Content-Length: " + std::to_string(resp.body.size()) +
+                        "\r\nConnection: close\r\n\r\n" + resp.body;
       SSL_write(ssl, out.data(), static_cast<int>(out.size()));
       SSL_shutdown(ssl);
     }

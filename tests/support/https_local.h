@@ -36,7 +36,12 @@ class HttpsLocal {
     std::string Cabecalho(const std::string& nome) const;
   };
 
-  void Responde(const std::string& path, const std::string& body, int status = 200);
+  // `cabecalhos`: more header lines of the answer, each ended by "\r\n".
+  void Responde(const std::string& path, const std::string& body, int status = 200, const std::string& cabecalhos = {});
+  // An answer for the next request of the path only, after those queued before it;
+  // once the queue is spent the path's Responde answer is given again.
+  void RespondeUmaVez(const std::string& path, const std::string& body, int status = 200,
+                      const std::string& cabecalhos = {});
   void Silencia(const std::string& path);
   std::string Base() const;  // "https://127.0.0.1:port"
   static std::string CAFile();
@@ -55,6 +60,7 @@ class HttpsLocal {
     int status = 200;
     std::string body;
     bool silencia = false;
+    std::string cabecalhos = {};
   };
   void Serve();
   void Atende(int fd);
@@ -65,6 +71,7 @@ class HttpsLocal {
   bool parar_ = false;
   mutable std::mutex mu_;
   std::map<std::string, Resposta> respostas_;
+  std::map<std::string, std::vector<Resposta>> fila_;
   std::vector<Pedido> pedidos_;
   std::vector<int> silenciados_;
   std::thread thread_;

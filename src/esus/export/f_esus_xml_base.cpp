@@ -5,6 +5,7 @@
 
 #include "data/u_gera_id.h"
 #include "data/u_mensagens.h"
+#include "data/u_rotinas_dataset.h"
 #include "data/u_sistema.h"
 #include "data/utf8.h"
 #include "esus/export/u_arquivo_esus.h"
@@ -76,13 +77,7 @@ TfrmESUS_XML_Base::TfrmESUS_XML_Base(TComponent* owner, std::string_view nome) :
   };
   // A click on the send column takes the row out of the export, or back.
   dbgLista.OnCellClick = [this](TColumn& col) {
-    if (col.FieldName != "EXCLUIR" || !cdsLista.Active() || cdsLista.IsEmpty()) return;
-    TField& f = cdsLista.FieldByName("EXCLUIR");
-    f.Props.ReadOnly = false;
-    cdsLista.Edit();
-    f.SetAsString(f.AsString() == "S" ? "N" : "S");
-    cdsLista.Post();
-    dbgLista.Refresh();
+    if (col.FieldName == "EXCLUIR") AlternaMarca(cdsLista, "EXCLUIR", "S", "N", &dbgLista);
   };
   dbgLista.OnKeyDown = [this](TComponent&, int& key, TShiftState) { dbgListaKeyDown(key); };
   // pmnGrid: at the pointer on a right click.
@@ -139,20 +134,7 @@ void TfrmESUS_XML_Base::CarregaLista() {
   }
 }
 
-void TfrmESUS_XML_Base::MarcaTodos(const char* valor) {
-  if (!cdsLista.Active()) return;
-  TField& f = cdsLista.FieldByName("EXCLUIR");
-  f.Props.ReadOnly = false;
-  cdsLista.DisableControls();
-  for (cdsLista.First(); !cdsLista.Eof(); cdsLista.Next()) {
-    cdsLista.Edit();
-    f.SetAsString(valor);
-    cdsLista.Post();
-  }
-  cdsLista.First();
-  cdsLista.EnableControls();
-  dbgLista.Refresh();
-}
+void TfrmESUS_XML_Base::MarcaTodos(const char* valor) { vel::MarcaTodos(cdsLista, "EXCLUIR", valor, &dbgLista); }
 
 void TfrmESUS_XML_Base::dbgListaKeyDown(int& key) {
   if (key != kF2) return;

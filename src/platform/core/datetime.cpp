@@ -182,4 +182,19 @@ uint32_t ToIscTime(TDateTime dt) {
 TDateTime FromIscDate(int32_t d) { return static_cast<double>(d - kIscDelta); }
 TDateTime FromIscTime(uint32_t t) { return t / 864000000.0; }
 
+int UtcOffsetMinutes(TDateTime local) {
+  const DateParts d = DecodeDate(local);
+  const TimeParts t = DecodeTime(local);
+  std::tm tm{};
+  tm.tm_year = d.year - 1900;
+  tm.tm_mon = d.month - 1;
+  tm.tm_mday = d.day;
+  tm.tm_hour = t.hour;
+  tm.tm_min = t.minute;
+  tm.tm_sec = t.second;
+  tm.tm_isdst = -1;
+  if (std::mktime(&tm) == static_cast<std::time_t>(-1)) return 0;
+  return static_cast<int>(tm.tm_gmtoff / 60);
+}
+
 }  // namespace vel

@@ -31,7 +31,10 @@ TDateTime DateOf(TDateTime dt);  // the date part, towards the past for negative
 TDateTime TimeOf(TDateTime dt);
 int DayOfWeek(TDateTime dt);  // 1 Sunday .. 7 Saturday
 
-TDateTime Now();   // local clock
+TDateTime Now();  // local clock
+// The local time zone's offset from UTC at a local moment, in minutes east of UTC
+// (with the daylight saving the zone had then).
+int UtcOffsetMinutes(TDateTime local);
 TDateTime Date();  // local date
 TDateTime Time();  // local time of day
 

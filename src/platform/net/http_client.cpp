@@ -20,6 +20,23 @@ size_t Collect(char* data, size_t size, size_t n, void* user) {
   return size * n;
 }
 
+std::string TrimHeader(std::string s) {
+  while (!s.empty() && (s.back() == '\r' || s.back() == '\n' || s.back() == ' ' || s.back() == '\t')) s.pop_back();
+  size_t i = 0;
+  while (i < s.size() && (s[i] == ' ' || s[i] == '\t')) ++i;
+  return s.substr(i);
+}
+
+// One header line of the answer ("Name: value"); the status line starts them anew.
+size_t CollectHeader(char* data, size_t size, size_t n, void* user) {
+  auto& h = *static_cast<std::vector<std::pair<std::string, std::string>>*>(user);
+  const std::string line(data, size * n);
+  if (line.rfind("HTTP/", 0) == 0) h.clear();
+  else if (size_t c = line.find(':'); c != std::string::npos)
+    h.emplace_back(TrimHeader(line.substr(0, c)), TrimHeader(line.substr(c + 1)));
+  return size * n;
+}
+
 struct Easy {
   CURL* h;
   curl_slist* headers = nullptr;
@@ -41,6 +58,9 @@ HttpResponse Transfer(Easy& e, const std::string& url, const HttpClient& c) {
   curl_easy_setopt(e.h, CURLOPT_HTTPHEADER, e.headers);
   curl_easy_setopt(e.h, CURLOPT_WRITEFUNCTION, Collect);
   curl_easy_setopt(e.h, CURLOPT_WRITEDATA, &r.body);
+  curl_easy_setopt(e.h, CURLOPT_HEADERFUNCTION, CollectHeader);
+  curl_easy_setopt(e.h, CURLOPT_HEADERDATA, &r.headers);
+  curl_easy_setopt(e.h, CURLOPT_FOLLOWLOCATION, 0L);
   if (c.ConnectTimeoutSeconds > 0) curl_easy_setopt(e.h, CURLOPT_CONNECTTIMEOUT, c.ConnectTimeoutSeconds);
   if (c.TimeoutMs > 0) curl_easy_setopt(e.h, CURLOPT_TIMEOUT_MS, c.TimeoutMs);
   else curl_easy_setopt(e.h, CURLOPT_TIMEOUT, c.TimeoutSeconds);
@@ -76,6 +96,18 @@ HttpResponse Perform(Easy& e, const std::string& url, const HttpClient& c) {
 }
 
 }  // namespace
+
+std::string HttpResponse::Header(std::string_view name) const {
+  auto igual = [](std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+      if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
+    return true;
+  };
+  for (const auto& [k, v] : headers)
+    if (igual(k, name)) return v;
+  return {};
+}
 
 std::string JoinUrl(const std::string& base, const std::string& path) {
   std::string b = base, p = path;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -20,6 +21,10 @@ class EHttpError : public Exception {
 struct HttpResponse {
   long status = 0;
   std::string body;
+  // The answer's header lines, name and value, in order.
+  std::vector<std::pair<std::string, std::string>> headers;
+  // The first header of that name, compared without case; empty when none.
+  std::string Header(std::string_view name) const;
 };
 
 struct MultipartPart {
@@ -53,6 +58,7 @@ class HttpClient {
   // none offered.
   std::string AcceptEncoding;
   // Any status is an answer: only a missing answer (connection, time-out) throws.
+  // A redirect is an answer too: it is never followed.
   // A body goes with its content type; GET and DELETE usually send none.
   HttpResponse Send(const std::string& method, const std::string& url, const std::string& body = {},
                     const std::string& contentType = {}) const;

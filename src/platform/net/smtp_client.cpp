@@ -231,24 +231,13 @@ std::string DataRfc5322() {
   const TDateTime agora = Now();
   const DateParts d = DecodeDate(agora);
   const TimeParts t = DecodeTime(agora);
-  std::tm tm{};
-  tm.tm_year = d.year - 1900;
-  tm.tm_mon = d.month - 1;
-  tm.tm_mday = d.day;
-  tm.tm_hour = t.hour;
-  tm.tm_min = t.minute;
-  tm.tm_sec = t.second;
-  tm.tm_isdst = -1;
-  const std::time_t tt = std::mktime(&tm);
-  std::tm local{};
-  localtime_r(&tt, &local);
   static const char* dias[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
   static const char* meses[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-  const long off = local.tm_gmtoff / 60;
+  const long off = UtcOffsetMinutes(agora);
   char b[64];
-  std::snprintf(b, sizeof b, "%s, %02d %s %04d %02d:%02d:%02d %c%02ld%02ld", dias[local.tm_wday], local.tm_mday,
-                meses[local.tm_mon], local.tm_year + 1900, local.tm_hour, local.tm_min, local.tm_sec, off < 0 ? '-' : '+',
-                std::labs(off) / 60, std::labs(off) % 60);
+  std::snprintf(b, sizeof b, "%s, %02d %s %04d %02d:%02d:%02d %c%02ld%02ld", dias[DayOfWeek(agora) - 1], d.day,
+                meses[d.month - 1], d.year, t.hour, t.minute, t.second, off < 0 ? '-' : '+', std::labs(off) / 60,
+                std::labs(off) % 60);
   return b;
 }
 

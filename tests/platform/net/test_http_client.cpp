@@ -60,3 +60,23 @@ TEST(HttpClient, AClientCertificateFromMemoryOpensAPeerThatDemandsOne) {
   EXPECT_EQ(pedidos[0].certificado, "INSTITUICAO DE TESTE");
   EXPECT_EQ(pedidos[0].Cabecalho("Accept-Encoding"), "gzip, deflate, br");
 }
+
+TEST(HttpClient, AnswersKeepTheirHeadersAndRedirectsAreNotFollowed) {
+  test::HttpsLocal peer;
+  peer.Responde("/api/fhir/r4/Bundle", "{}", 201,
+                "Location: https://127.0.0.1/api/fhir/r4/Bundle/77\r\nX-Request-Id: a1\r\n");
+  peer.Responde("/desvio", "", 302, "Location: " + peer.Base() + "/alvo\r\n");
+  peer.Responde("/alvo", "segui", 200);
+  net::HttpClient c;
+  c.CaFile = test::HttpsLocal::CAFile();
+  c.Headers = {{"Authorization", "700123456789012"}};
+  net::HttpResponse r = c.Send("POST", peer.Base() + "/api/fhir/r4/Bundle", "{\"a\":1}", "application/json");
+  EXPECT_EQ(r.status, 201);
+  EXPECT_EQ(r.Header("location"), "https://127.0.0.1/api/fhir/r4/Bundle/77");
+  EXPECT_EQ(r.Header("X-REQUEST-ID"), "a1");
+  EXPECT_EQ(r.Header("Nada"), "");
+  // The redirect is the answer: the credential goes nowhere else.
+  r = c.Delete(peer.Base() + "/desvio");
+  EXPECT_EQ(r.status, 302);
+  EXPECT_EQ(peer.Pedidos(), (std::vector<std::string>{"/api/fhir/r4/Bundle", "/desvio"}));
+}

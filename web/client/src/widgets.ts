@@ -335,6 +335,12 @@ export const widgets: Record<string, Widget> = {
       g.addEventListener('value-changed', (e: any) => {
         if (c.state.updating) return;
         const i = e.detail.value === '' || e.detail.value == null ? -1 : Number(e.detail.value);
+        // No click empties a radio group: the group itself dropped its value (its
+        // buttons made anew while hidden), so the server's choice is drawn again.
+        if (i < 0) {
+          if (c.props.v >= 0) queueMicrotask(() => { c.state.updating = true; g.value = String(c.props.v); c.state.updating = false; });
+          return;
+        }
         if (i !== c.props.v) h.send(c, 'change', { v: i });
       });
       commonEvents(c, h);
