@@ -243,7 +243,7 @@ void TfrmAgenda_Guias::FechaLista() {
 void TfrmAgenda_Guias::Filtros(bool Habilita) {
   const bool outra = OutraUnidade != "N";
   for (TControl* c : std::initializer_list<TControl*>{&edCd_Espec, &btnBusca_Especialidade, &edCd_Medico,
-                                                       &btnBusca_Medico, &edCd_Tipo_Vaga, &btnBusca_Tipo_Vaga, &edHora,
+                                                       &btnBusca_Medico, &edCd_Tipo_Vaga, &btnBusca_Tipo_Vaga,
                                                        &cbHora, &btnListar, &btnFechar})
     c->SetEnabled(Habilita);
   edCd_Unidade.SetEnabled(Habilita && outra);
