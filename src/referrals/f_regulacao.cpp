@@ -1,5 +1,6 @@
 #include "referrals/f_regulacao.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "data/u_funcoes_data.h"
@@ -119,6 +120,8 @@ TfrmRegulacao::TfrmRegulacao(TComponent* owner) : TForm(owner, "frmRegulacao") {
   cbGESTANTE.SetItems({"Independente", "Sim", "Não"});
   cbGESTANTE.SetItemIndex(0);
   chAberto.SetChecked(true);
+  // A wide period may hold thousands: the list reads its answer as it scrolls.
+  cdsLista.PacketRecords = 100;
   dsLista.SetDataSet(&cdsLista);
   dsLista.AutoEdit = false;
   dbgLista.SetDataSource(&dsLista);
@@ -145,7 +148,7 @@ TfrmRegulacao::TfrmRegulacao(TComponent* owner) : TForm(owner, "frmRegulacao") {
     OrdenaColuna(cdsLista, c.FieldName, cdsLista.IndexName() != c.FieldName + "_index_asc");
   };
   dbgLista.OnDblClick = [this](TComponent&) { Detalhes(); };
-  cdsLista.AfterScroll = [this](TDataSet& ds) { ContadorRegistros(ds, lblRegistro); };
+  cdsLista.AfterScroll = [this](TDataSet&) { Contador(); };
 
   // Each search puts its code in the edit and lists again (the destination's does not).
   auto busca = [this](TEdit& e, auto pesquisa, bool relista) {
@@ -262,7 +265,13 @@ void TfrmRegulacao::btnPesquisaClick() {
   dm().cdsGet_Data.OpenSetDataTo(q.SQL, q.Parametros, cdsLista);
   RestauraPosicao(cdsLista, posicao);
   pnNavegar.SetVisible(ComLinha());
-  ContadorRegistros(cdsLista, lblRegistro);
+  Contador();
+}
+
+// "n/..." until the whole answer is in.
+void TfrmRegulacao::Contador() {
+  if (!cdsLista.Active() || cdsLista.AllRecordsFetched()) return ContadorRegistros(cdsLista, lblRegistro);
+  lblRegistro.SetCaption(std::to_string(std::max(cdsLista.RecNo(), 0)) + "/...");
 }
 
 bool TfrmRegulacao::Aguardando() {

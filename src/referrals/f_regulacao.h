@@ -91,6 +91,7 @@ class TfrmRegulacao final : public TForm {
  private:
   void UniFormShow();
   bool ComLinha();
+  void Contador();
   // False (told) when there is no row or it is not waiting.
   bool Aguardando();
   void Detalhes();
