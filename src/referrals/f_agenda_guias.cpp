@@ -7,19 +7,15 @@
 #include "data/u_mensagens.h"
 #include "data/u_valida_campo.h"
 #include "data/utf8.h"
-#include "frame/f_especialidade_profissional.h"
 #include "frame/f_pesquisa_simples.h"
 #include "frame/u_dm.h"
 #include "frame/u_dm_velantrio.h"
 #include "frame/u_mm.h"
 #include "frame/u_registro_telas.h"
 #include "model/u_classe_agenda.h"
-#include "model/u_classe_cadmedico.h"
 #include "model/u_classe_dadosmunicipios.h"
 #include "model/u_classe_especialidades.h"
-#include "model/u_classe_fichaatendimento.h"
 #include "model/u_classe_tipo_vaga.h"
-#include "model/u_classe_unidade_prof_espec.h"
 #include "platform/core/errors.h"
 #include "platform/text/format.h"
 #include "platform/ui/layout.h"
@@ -279,40 +275,16 @@ void TfrmAgenda_Guias::edCd_MedicoExit() {
     edMedico.SetText({});
     return;
   }
-  Tdm& d = dm();
-  d.cdsGet_Values.Close();
-  d.cdsGet_Values.SetCommandText(TCadmedico.Get_SQL(2));
-  d.cdsGet_Values.Params.ParamByName("CD_MEDICO").SetAsString(codigo);
-  d.cdsGet_Values.Open();
-  const bool achou = !d.cdsGet_Values.IsEmpty();
-  const std::string nome = achou ? Trim(d.cdsGet_Values.FieldByName("NOME").AsString()) : std::string();
-  const std::string cargo = achou ? Trim(d.cdsGet_Values.FieldByName("CARGO").AsString()) : std::string();
-  d.cdsGet_Values.Close();
-  if (!achou) {
+  const TProfissionalAgenda p =
+      ProfissionalDaAgenda(InteiroAgendaGuias(edCd_Unidade.Text()), codigo, Trim(edCd_Espec.Text()));
+  if (!p.Achou) {
     edMedico.SetText("Médico não Cadastrado !");
     btnBusca_Medico.Click();
     edCd_Medico.SetFocus();
     return;
   }
-  edMedico.SetText(nome);
-  // The professional's postings at the unit give the specialty.
-  TClientDataSet& lista = dmVel().cdsMedEsp;
-  lista.Close();
-  d.cdsGet_Data.Close();
-  d.cdsGet_Data.SetCommandText(TUnidade_prof_espec.Get_SQL(3));
-  const int unidade = InteiroAgendaGuias(edCd_Unidade.Text());
-  d.cdsGet_Data.Params.ParamByName("CD_UNIDADE").SetValue(unidade ? Variant(unidade) : Variant::Null());
-  d.cdsGet_Data.Params.ParamByName("CD_MEDICO").SetAsString(codigo);
-  d.cdsGet_Data.OpenSetDataTo(lista);
-  d.cdsGet_Data.Close();
-  if (lista.RecordCount() == 1) {
-    edCd_Espec.SetText(Trim(lista.FieldByName("CD_ESPEC").AsString()));
-  } else if (lista.RecordCount() > 1) {
-    if (EscolheEspecialidade(lista)) edCd_Espec.SetText(Trim(lista.FieldByName("CD_ESPEC").AsString()));
-  } else {
-    edCd_Espec.SetText(cargo);
-  }
-  lista.Close();
+  edMedico.SetText(Trim(p.Nome));
+  edCd_Espec.SetText(p.Especialidade);
   if (!Trim(edCd_Espec.Text()).empty()) edCd_EspecExit();
   else edEspecialidade.SetText({});
 }
@@ -475,41 +447,15 @@ void TfrmAgenda_Guias::btnSalvarClick() {
   TClientDataSet& fa = v.cdsFicAte;
   if (FlagAgendaFA == "S") {
     Tdm& d = dm();
-    std::string nascimento;
     d.cdsGet_Values.Close();
     d.cdsGet_Values.SetCommandText("SELECT DATANASCIMENTO FROM CADSOCIAL WHERE NMATRICULA = :NMATRICULA");
     d.cdsGet_Values.Params.ParamByName("NMATRICULA").SetAsInteger(paciente);
     d.cdsGet_Values.Open();
     const Variant nasc = d.cdsGet_Values.IsEmpty() ? Variant::Null() : d.cdsGet_Values.Field(0).Value();
     d.cdsGet_Values.Close();
-    fa.Close();
-    fa.Tag = 9;
-    fa.SetCommandText(TFichaatendimento.Get_SQL(1));
-    fa.Open();
     try {
-      for (a.First(); !a.Eof(); a.Next()) {
-        fa.Append();
-        auto poe = [&](const char* campo, const Variant& valor) {
-          if (TField* f = fa.FindField(campo)) f->SetValue(valor);
-        };
-        auto de = [&](const char* campo) { return a.FieldByName(campo).Value(); };
-        poe("CD_UNIDADE", de("CD_UNIDADE"));
-        poe("DATA", de("DATARETORNO"));
-        poe("HORA", de("HORA"));
-        poe("CD_TIPOFICHA", Variant("001"));
-        poe("CD_TIPO_ATEND", Variant("000"));
-        poe("NMATRICULA", de("NMATRICULA"));
-        if (!nasc.IsNull()) poe("DATANASCIMENTO", nasc);
-        poe("CD_MEDICO", de("CD_MEDICO"));
-        poe("CD_ESPEC", de("CD_ESPEC"));
-        poe("CD_CARATER_ATEND", Variant("01"));
-        poe("AGENDA", de("CD_AGENDA"));
-        fa.Post();
-      }
+      FichasDosAgendamentos(a, fa, nasc);
     } catch (...) {
-      if (fa.State() == dsInsert) fa.Cancel();
-      fa.Close();
-      fa.Tag = 0;
       a.Close();
       throw;
     }

@@ -360,42 +360,17 @@ void TfrmAgenda_Consultas::meCD_MEDICOExit() {
     meDE_MEDICO.SetText({});
     return;
   }
-  Tdm& d = dm();
-  d.cdsGet_Values.Close();
-  d.cdsGet_Values.SetCommandText("SELECT NOME, CARGO FROM CADMEDICO WHERE CD_MEDICO = :CD_MEDICO");
-  d.cdsGet_Values.Params.ParamByName("CD_MEDICO").SetAsString(codigo);
-  d.cdsGet_Values.Open();
-  const bool achou = !d.cdsGet_Values.IsEmpty();
-  const std::string nome = achou ? d.cdsGet_Values.FieldByName("NOME").AsString() : std::string();
-  const std::string cargo = achou ? Trim(d.cdsGet_Values.FieldByName("CARGO").AsString()) : std::string();
-  d.cdsGet_Values.Close();
-  if (!achou) {
+  const TProfissionalAgenda p = ProfissionalDaAgenda(Inteiro(meCD_UNIDADE.Text()), codigo, Trim(meCD_ESPEC.Text()));
+  if (!p.Achou) {
     meDE_MEDICO.SetText("Médico não Cadastrado !");
     meCD_MEDICO.SetFocus();
     btnBusca_MedicoClick();
     return;
   }
-  meDE_MEDICO.SetText(nome);
+  meDE_MEDICO.SetText(p.Nome);
   // The professional's postings at the unit give the specialty.
-  TClientDataSet& lista = dmVel().cdsMedEsp;
-  lista.Close();
-  d.cdsGet_Data.Close();
-  d.cdsGet_Data.SetCommandText(TUnidade_prof_espec.Get_SQL(3));
-  const int unidade = Inteiro(meCD_UNIDADE.Text());
-  d.cdsGet_Data.Params.ParamByName("CD_UNIDADE").SetValue(unidade ? Variant(unidade) : Variant::Null());
-  d.cdsGet_Data.Params.ParamByName("CD_MEDICO").SetAsString(codigo);
-  d.cdsGet_Data.OpenSetDataTo(lista);
-  d.cdsGet_Data.Close();
-  if (lista.RecordCount() == 1) {
-    meCD_ESPEC.SetText(Trim(lista.FieldByName("CD_ESPEC").AsString()));
-    meCD_ESPECExit();
-  } else if (lista.RecordCount() > 1) {
-    if (EscolheEspecialidade(lista)) meCD_ESPEC.SetText(Trim(lista.FieldByName("CD_ESPEC").AsString()));
-    meCD_ESPECExit();
-  } else {
-    meCD_ESPEC.SetText(cargo);
-  }
-  lista.Close();
+  meCD_ESPEC.SetText(p.Especialidade);
+  if (p.Lotado) meCD_ESPECExit();
 }
 
 void TfrmAgenda_Consultas::meCD_ESPECExit() {

@@ -4,10 +4,12 @@
 // professional, and the free-vacancy list of the booking page.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/core/datetime.h"
+#include "platform/core/variant.h"
 #include "platform/db/params.h"
 
 namespace vel {
@@ -88,5 +90,24 @@ TConsultaLivres MontaVagasLivres(const TFiltroAgenda& Filtro, TDateTime Hoje);
 // optional), and the free ones of the booking page from Hoje on (at most 200).
 std::vector<TVagasDia> LeVagasServicoMes(int Unidade, const std::string& Medico, int Servico, TDateTime Data);
 TConsultaLivres MontaVagasServicoLivres(int Unidade, const std::string& Medico, int Servico, TDateTime Hoje);
+
+// A professional typed into a booking's filter: his name and the specialty his
+// postings at the unit give (one posting its own, several the posting picker's
+// choice or Atual when it is cancelled, none his own specialty code). Lotado: he has
+// postings there (the specialty is then checked as typed).
+struct TProfissionalAgenda {
+  bool Achou = false, Lotado = false;
+  std::string Nome, Especialidade;
+};
+TProfissionalAgenda ProfissionalDaAgenda(int Unidade, const std::string& Medico, const std::string& Atual);
+
+// The encounter sheets of the appointments posted in Agenda, appended to Ficha (the
+// shared sheet dataset, opened empty with Tag 9 so that it keeps their hours) for the
+// appointments' own save: each sheet's AGENDA holds its appointment's temporary key.
+// Extra adds a screen's own fields to each (appointment, sheet). When a sheet is
+// refused Ficha is closed with Tag 0 and the error passed on.
+class TClientDataSet;
+void FichasDosAgendamentos(TClientDataSet& Agenda, TClientDataSet& Ficha, const Variant& Nascimento,
+                           const std::function<void(TClientDataSet& Agenda, TClientDataSet& Ficha)>& Extra = {});
 
 }  // namespace vel

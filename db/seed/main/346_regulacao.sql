@@ -1,8 +1,8 @@
 -- Regulation demo: an orthopaedist posted at the downtown unit with a month of
--- morning consultation vacancies from the day the demo is made (one morning lost to
--- a course), and orthopaedic and cardiology referrals waiting in the queue with
--- their regulatory scores (a pregnant patient's among them), one regulated, one
--- booked and one booked that still carries the waiting status (the repair's case).
+-- morning consultation vacancies from the day the demo is made, and orthopaedic and
+-- cardiology referrals waiting in the queue with their regulatory scores (a pregnant
+-- patient's among them), one regulated, one booked and one booked that still
+-- carries the waiting status (the repair's case).
 INSERT INTO ESPECIALIDADES (CD_ESPEC, ESPECIFICACAO, CD_CBO, CD_TIPOFICHA, FLG_RESTRITA)
   VALUES ('040', 'ORTOPEDIA E TRAUMATOLOGIA', '225270', '001', 'N');
 INSERT INTO CADMEDICO (CD_MEDICO, NOME, CARGO, FLG_TIPO, FLG_CREDOR, DT_ADMISSAO, FLG_ATIVO, FLG_GENERICO)
@@ -27,11 +27,6 @@ BEGIN
   END
 END^
 SET TERM ; ^
-INSERT INTO AUSENCIA_PROF (ID_AUSENCIA, CD_UNIDADE, CD_MEDICO, DT_INICIAL, DT_FINAL, HR_INICIAL, HR_FINAL, FLAG_MOTIVO,
-  MOTIVO_OBSERVACAO, FLAG_SUBSTITUTO, CD_MEDICO_SUBSTITUTO)
-  VALUES (46, 1, '0000046', CURRENT_DATE + 7, CURRENT_DATE + 7, '07:00', '12:00', '5 - Cursos/Reuniões',
-  'Jornada de ortopedia.', 'N', NULL);
-UPDATE PK SET ID = 46 WHERE TABELA = 'AUSENCIA_PROF' AND ID < 46;
 
 -- The queue: waiting referrals of this month and the last days of the one before.
 INSERT INTO ENCAMINHAMENTO (ID_GUIA_ENCA, NMATRICULA, CD_ENCAM, DT_GUIA_ENCA, ID_ENCA_STATUS, CD_UNIDADE, CD_MEDICO,
