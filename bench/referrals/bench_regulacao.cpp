@@ -83,7 +83,13 @@ void BM_FilaDoMes(benchmark::State& st) {
   // The screen's event reads the first packet of the list; the rest comes as it scrolls.
   auto abre = [] { frmRegulacao().btnPesquisaClick(); };
   auto resto = [&] { linhas = frmRegulacao().cdsLista.RecordCount(); };
-  bench::Comparacao cmp(r.m.dbs.main, bench::Captura([&] { r.c->Run([&] { abre(); resto(); }); }), 100);
+  bench::Comparacao cmp(r.m.dbs.main, bench::Captura([&] {
+                          r.c->Run([&] {
+                            abre();
+                            resto();
+                          });
+                        }),
+                        100);
   double evento_ms = 0;
   for (auto _ : st) {
     double inteira = 0;
@@ -102,8 +108,10 @@ void BM_FilaDoMes(benchmark::State& st) {
   }
   cmp.Conta(st, evento_ms / static_cast<double>(st.iterations()));
   st.counters["linhas"] = static_cast<double>(linhas);
-  st.SetLabel("the default queue of June 2025, 1,000 waiting among 1,000,000: the opening event (nosso_1os_ms) "
-              "target < " + std::to_string(static_cast<int>(kAlvoFilaMs)) + " ms; razao and razao_1os <= 1.3");
+  st.SetLabel(
+      "the default queue of June 2025, 1,000 waiting among 1,000,000: the opening event (nosso_1os_ms) "
+      "target < " +
+      std::to_string(static_cast<int>(kAlvoFilaMs)) + " ms; razao and razao_1os <= 1.3");
 }
 BENCHMARK(BM_FilaDoMes)->Unit(benchmark::kMillisecond)->MinTime(2);
 

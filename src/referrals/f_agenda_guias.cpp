@@ -71,8 +71,13 @@ constexpr TLayoutRow kLayout[] = {
     {.Name = "pgcPrincipal", .Align = alClient},
     {.Name = "tsBranco", .Parent = "pgcPrincipal"},
     {.Name = "tsVagas", .Parent = "pgcPrincipal"},
-    {.Name = "pnVagas", .Parent = "tsVagas", .Align = alTop, .Height = 26, .Caption = "  Vagas Disponíveis",
-     .Hint = "[ F2 - ver Histórico do Paciente ]", .FontBold = true},
+    {.Name = "pnVagas",
+     .Parent = "tsVagas",
+     .Align = alTop,
+     .Height = 26,
+     .Caption = "  Vagas Disponíveis",
+     .Hint = "[ F2 - ver Histórico do Paciente ]",
+     .FontBold = true},
     {.Name = "pnBotoes", .Parent = "tsVagas", .Align = alBottom, .Height = 44},
     {.Name = "cbImpressora", .Parent = "pnBotoes", .Bounds = {8, 4, 220, 18}},
     {.Name = "cbSim", .Parent = "pnBotoes", .Bounds = {8, 22, 240, 18}},
@@ -116,8 +121,8 @@ TfrmAgenda_Guias::TfrmAgenda_Guias(TComponent* owner) : TForm(owner, "frmAgenda_
   ApplyLayout(*this, kLayout);
   SetBorderStyle(bsDialog);
   pgcPrincipal.SetShowTabs(false);
-  for (TEdit* e : {&edPaciente, &edMed_Solicitante, &edTipo, &edVagaPrioridade, &edNomeFantasia, &edEspecialidade,
-                   &edMedico, &edTipo_Vaga}) {
+  for (TEdit* e : {&edPaciente, &edMed_Solicitante, &edTipo, &edVagaPrioridade, &edNomeFantasia, &edEspecialidade, &edMedico,
+                   &edTipo_Vaga}) {
     e->SetReadOnly(true);
     e->SetTabStop(false);
   }
@@ -238,9 +243,8 @@ void TfrmAgenda_Guias::FechaLista() {
 
 void TfrmAgenda_Guias::Filtros(bool Habilita) {
   const bool outra = OutraUnidade != "N";
-  for (TControl* c : std::initializer_list<TControl*>{&edCd_Espec, &btnBusca_Especialidade, &edCd_Medico,
-                                                       &btnBusca_Medico, &edCd_Tipo_Vaga, &btnBusca_Tipo_Vaga,
-                                                       &cbHora, &btnListar, &btnFechar})
+  for (TControl* c : std::initializer_list<TControl*>{&edCd_Espec, &btnBusca_Especialidade, &edCd_Medico, &btnBusca_Medico,
+                                                      &edCd_Tipo_Vaga, &btnBusca_Tipo_Vaga, &cbHora, &btnListar, &btnFechar})
     c->SetEnabled(Habilita);
   edCd_Unidade.SetEnabled(Habilita && outra);
   btnBusca_Unidade.SetEnabled(Habilita && outra);
@@ -296,10 +300,9 @@ void TfrmAgenda_Guias::edCd_Tipo_VagaExit() {
     return;
   }
   int64_t n = 0;
-  const auto nome = TryStrToInt64(codigo, n)
-                        ? BuscaAgendaGuias(TTipo_vaga.Get_SQL(2), "CD_TIPO_VAGA", Variant(static_cast<long long>(n)),
-                                           "DE_TIPO_VAGA")
-                        : std::nullopt;
+  const auto nome = TryStrToInt64(codigo, n) ? BuscaAgendaGuias(TTipo_vaga.Get_SQL(2), "CD_TIPO_VAGA",
+                                                                Variant(static_cast<long long>(n)), "DE_TIPO_VAGA")
+                                             : std::nullopt;
   if (!nome) {
     edTipo_Vaga.SetText("Tipo Inválido !");
     PesquisaEdit("Tipo Vaga", "TIPO_VAGA", "CD_TIPO_VAGA", "DE_TIPO_VAGA", edCd_Tipo_Vaga);
@@ -396,8 +399,7 @@ void TfrmAgenda_Guias::btnSalvarClick() {
     const TDateTime ini = cdsLista.FieldByName("HR_INI").AsDateTime();
     const TDateTime fim = cdsLista.FieldByName("HR_FIM").AsDateTime();
     const TDateTime data = cdsLista.FieldByName("DATA").AsDateTime();
-    const std::string dia =
-        cdsLista.FieldByName("DIA_SEMANA").AsString() + " " + FormatDateTime("dd/mm/yyyy", data);
+    const std::string dia = cdsLista.FieldByName("DIA_SEMANA").AsString() + " " + FormatDateTime("dd/mm/yyyy", data);
     const std::optional<TDateTime> hora = HoraAgendamentoGuia(TipoHora, comHora ? digitada : std::string(), ini, fim);
     if (!hora) {
       a.Close();
@@ -407,13 +409,12 @@ void TfrmAgenda_Guias::btnSalvarClick() {
       edHora.SetFocus();
       return;
     }
-    if (comHora)
-      confirma += "\r\rPara: " + dia + " às " + digitada;
+    if (comHora) confirma += "\r\rPara: " + dia + " às " + digitada;
     else
       confirma = "Confirma Agendamento para o Paciente? \r\r" + edPaciente.Text() + "\r\rPara: " + dia + " às " +
                  FormatDateTime("hh:nn:ss", ini);
-    if (!v.Verifica_Agenda_Paciente(cdsLista.FieldByName("CD_UNIDADE").AsInteger(), paciente, Trim(edCd_Espec.Text()),
-                                    data, Duplicidade, Futuro, Falta)) {
+    if (!v.Verifica_Agenda_Paciente(cdsLista.FieldByName("CD_UNIDADE").AsInteger(), paciente, Trim(edCd_Espec.Text()), data,
+                                    Duplicidade, Futuro, Falta)) {
       a.Close();
       return;
     }
@@ -432,8 +433,7 @@ void TfrmAgenda_Guias::btnSalvarClick() {
     poe("NMATRICULA", Variant(paciente));
     poe("PACIENTE", Variant(edPaciente.Text()));
     if (const int g = InteiroAgendaGuias(edGuia.Text())) poe("ID_GUIA_ENCA", Variant(g));
-    if (!Trim(edCD_MED_SOLICITANTE.Text()).empty())
-      poe("CD_MEDICO_SOLICITANTE", Variant(Trim(edCD_MED_SOLICITANTE.Text())));
+    if (!Trim(edCD_MED_SOLICITANTE.Text()).empty()) poe("CD_MEDICO_SOLICITANTE", Variant(Trim(edCD_MED_SOLICITANTE.Text())));
     a.Post();
     ++i;
   }

@@ -187,8 +187,7 @@ TfrmRegulacao::TfrmRegulacao(TComponent* owner) : TForm(owner, "frmRegulacao") {
       [this] {
         // Its register buttons follow the user's rights.
         const TResultadoTela r = AbreTela(TPedidoTela{"", "frmPesq_Paciente", 0}, "Pesquisa de Pacientes");
-        if (r.ModalResult == mrOk && !r.Valor("NMATRICULA").IsNull())
-          edNMATRICULA.SetText(r.Valor("NMATRICULA").AsString());
+        if (r.ModalResult == mrOk && !r.Valor("NMATRICULA").IsNull()) edNMATRICULA.SetText(r.Valor("NMATRICULA").AsString());
       },
       true);
   btnPesquisa.OnClick = Handler(this, &TfrmRegulacao::btnPesquisaClick);

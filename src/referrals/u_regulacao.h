@@ -18,7 +18,7 @@ namespace vel {
 struct TFiltroRegulacao {
   std::string Guia, DataDe, DataAte;  // dates "dd/mm/yyyy", or a blank mask
   std::string Unidade, Medico, Tipo, TipoVaga, Paciente, Destino;
-  int Sexo = 0;      // 0 both, 1 male, 2 female
+  int Sexo = 0;  // 0 both, 1 male, 2 female
   std::string IdadeDe, IdadeAte;
   int Gestante = 0;  // 0 either, 1 pregnant, 2 not
   bool SoAbertas = true;

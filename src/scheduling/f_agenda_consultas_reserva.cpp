@@ -651,7 +651,8 @@ void TfrmAgenda_Consultas::btnSalvarClick() {
                               auto poe = [&](const char* campo, const Variant& valor) {
                                 if (TField* f = ficha.FindField(campo)) f->SetValue(valor);
                               };
-                              if (!ag.FieldByName("CD_CONVENIO").IsNull()) poe("CD_CONVENIO", ag.FieldByName("CD_CONVENIO").Value());
+                              if (!ag.FieldByName("CD_CONVENIO").IsNull())
+                                poe("CD_CONVENIO", ag.FieldByName("CD_CONVENIO").Value());
                               if (!ag.FieldByName("FLG_GESTANTE").IsNull())
                                 poe("FLG_GESTANTE", ag.FieldByName("FLG_GESTANTE").Value());
                               if (!fichaAnterior.empty())

@@ -51,8 +51,8 @@ void Agenda(test::Modulo& m, int chave, int guia, TDateTime data, const char* ho
   test::Executa(m.dbs.main,
                 "INSERT INTO AGENDA (CD_AGENDA, CD_UNIDADE, CD_MEDICO, CD_ESPEC, NMATRICULA, DATAAGEND, DATARETORNO, "
                 "HORA, CD_TIPO_VAGA, ID_GUIA_ENCA) VALUES (" +
-                    std::to_string(chave) + ", 1, '" + medico + "', '001', 1, " + DataSQL(data) + ", " +
-                    DataSQL(data) + ", '" + hora + "', 1, " + std::to_string(guia) + ")");
+                    std::to_string(chave) + ", 1, '" + medico + "', '001', 1, " + DataSQL(data) + ", " + DataSQL(data) +
+                    ", '" + hora + "', 1, " + std::to_string(guia) + ")");
 }
 
 }  // namespace
@@ -94,7 +94,11 @@ TEST(Regulacao, QueueStatementFromTheFilters) {
   TFiltroRegulacao letra;
   letra.Paciente = "12a";
   const Caso casos[] = {
-      {"guide alone", guia, {"WHERE E.ID_GUIA_ENCA = :ID_GUIA_ENCA"}, {"FLAG_MOSTRAR_REGULACAO", "CD_UNIDADE =", "SEXO ="}, nullptr},
+      {"guide alone",
+       guia,
+       {"WHERE E.ID_GUIA_ENCA = :ID_GUIA_ENCA"},
+       {"FLAG_MOSTRAR_REGULACAO", "CD_UNIDADE =", "SEXO ="},
+       nullptr},
       {"default",
        padrao,
        {"(T.FLAG_MOSTRAR_REGULACAO IS NULL OR T.FLAG_MOSTRAR_REGULACAO = 'S')",
@@ -142,7 +146,7 @@ TEST(Regulacao, HourOfTheBooking) {
     const char* digitada;
     std::optional<std::string> hora;  // "HH:MM"; nullopt refused
   };
-  const Caso casos[] = {{"1", "07:30", "07:30"}, {"1", "11:00", "11:00"}, {"1", "11:01", std::nullopt},
+  const Caso casos[] = {{"1", "07:30", "07:30"},      {"1", "11:00", "11:00"}, {"1", "11:01", std::nullopt},
                         {"1", "07:29", std::nullopt}, {"1", "", "07:30"},      {"1", "1a:00", std::nullopt},
                         {"1", "25:00", std::nullopt}, {"3", "", "00:00"},      {"3", "09:15", "00:00"},
                         {"3", "12:00", std::nullopt}, {"0", "", "07:30"}};
@@ -243,9 +247,9 @@ TEST(Regulacao, QueueRegulateAndTheChecks) {
                      "SELECT ID_ENCA_STATUS || '/' || FLG_REGULADO || '/' || DT_REGULADO FROM ENCAMINHAMENTO WHERE "
                      "ID_GUIA_ENCA = 9002"),
             "6/S/2031-06-11");
-  EXPECT_EQ(test::Coluna(m.dbs.main,
-                         "SELECT COMENTARIO FROM ENCA_HISTORICO WHERE ID_GUIA_ENCA = 9002 ORDER BY ID_ENCA_HISTORICO"),
-            (std::vector<std::string>{"Alterou status de  para DEVOLVIDO À UNIDADE", "Falta exame de imagem."}));
+  EXPECT_EQ(
+      test::Coluna(m.dbs.main, "SELECT COMENTARIO FROM ENCA_HISTORICO WHERE ID_GUIA_ENCA = 9002 ORDER BY ID_ENCA_HISTORICO"),
+      (std::vector<std::string>{"Alterou status de  para DEVOLVIDO À UNIDADE", "Falta exame de imagem."}));
   // It leaves the default queue.
   for (int i = 0; i < c->RowCount("dbgLista"); ++i) EXPECT_NE(c->Cell("dbgLista", i, "ID_GUIA_ENCA"), "9002");
 
@@ -328,8 +332,7 @@ TEST(Regulacao, RepairTakesTheLatestAppointmentAllOrNothing) {
   // Closing the queue takes the one without status too.
   c->Click("btnCancelar");
   EXPECT_NE(c->TopForm(), "frmRegulacao");
-  EXPECT_EQ(test::Um(m.dbs,
-                     "SELECT ID_ENCA_STATUS || '/' || DATA_AGENDADA FROM ENCAMINHAMENTO WHERE ID_GUIA_ENCA = 9202"),
+  EXPECT_EQ(test::Um(m.dbs, "SELECT ID_ENCA_STATUS || '/' || DATA_AGENDADA FROM ENCAMINHAMENTO WHERE ID_GUIA_ENCA = 9202"),
             "2/2031-06-12");
 
   // Without a scheduled status in the settings "Verificar" says so and lists nothing.
@@ -347,9 +350,10 @@ TEST(AgendaGuias, FreeVacanciesHoursAndTheBooking) {
   RelogioRegulacao relogio(DiaRegulacao() + EncodeTime(9, 0, 0));
   test::Modulo m;
   const TDateTime hoje = DiaRegulacao();  // Wednesday
-  test::Executa(m.dbs.main, "UPDATE DADOSMUNICIPIOS SET FLAG_AGENDA_TIPO_HORA = '1', FLAG_AGENDA_FA = 'S', "
-                            "FLG_AGENDAR_OUTRA_UNIDADE = 'N', FLG_AGC_DUPLICIDADE = 'I', FLG_AGC_FUTURO = 'I', "
-                            "FLG_AGC_FALTA = 'I'");
+  test::Executa(m.dbs.main,
+                "UPDATE DADOSMUNICIPIOS SET FLAG_AGENDA_TIPO_HORA = '1', FLAG_AGENDA_FA = 'S', "
+                "FLG_AGENDAR_OUTRA_UNIDADE = 'N', FLG_AGC_DUPLICIDADE = 'I', FLG_AGC_FUTURO = 'I', "
+                "FLG_AGC_FALTA = 'I'");
   test::Executa(m.dbs.main, "UPDATE TIPOENCA SET CD_ESPEC = '001' WHERE CD_ENCAM = 163");
   Guia(m, 9401, 163, hoje, 1, 5, 2);
   auto vaga = [&](TDateTime d, const char* agendadas, int vagas = 8) {
@@ -358,12 +362,12 @@ TEST(AgendaGuias, FreeVacanciesHoursAndTheBooking) {
                   "QTD_VAGAS, QTD_AGENDADA) VALUES (1, '0000001', '001', 1, " +
                       DataSQL(d) + ", '07:30', '11:00', " + std::to_string(vagas) + ", " + agendadas + ")");
   };
-  vaga(hoje - 1, "0");      // yesterday
-  vaga(hoje, "NULL");       // today, nothing counted: free
-  vaga(hoje + 1, "8");      // full
-  vaga(hoje + 2, "0");      // an absence ending as it starts
-  vaga(hoje + 6, "2");      // a holiday
-  vaga(hoje + 7, "3");      // free
+  vaga(hoje - 1, "0");  // yesterday
+  vaga(hoje, "NULL");   // today, nothing counted: free
+  vaga(hoje + 1, "8");  // full
+  vaga(hoje + 2, "0");  // an absence ending as it starts
+  vaga(hoje + 6, "2");  // a holiday
+  vaga(hoje + 7, "3");  // free
   test::Executa(m.dbs.main,
                 "INSERT INTO AUSENCIA_PROF (ID_AUSENCIA, CD_UNIDADE, CD_MEDICO, DT_INICIAL, DT_FINAL, HR_INICIAL, "
                 "HR_FINAL) VALUES (9001, 1, '0000001', " +
@@ -451,9 +455,55 @@ TEST(AgendaGuias, FreeVacanciesHoursAndTheBooking) {
                      "WHERE ID_GUIA_ENCA = 9401"),
             "2/2031-06-11/MARINA ALVES PEREIRA");
   EXPECT_EQ(test::Um(m.dbs, "SELECT COUNT(*) FROM FICHAATENDIMENTO WHERE AGENDA = " + agenda), "1");
-  EXPECT_EQ(test::Um(m.dbs,
-                     "SELECT QTD_AGENDADA FROM AGENDA_VAGAS WHERE CD_MEDICO = '0000001' AND DATA = " + DataSQL(hoje) +
-                         " AND CD_UNIDADE = 1"),
+  EXPECT_EQ(test::Um(m.dbs, "SELECT QTD_AGENDADA FROM AGENDA_VAGAS WHERE CD_MEDICO = '0000001' AND DATA = " + DataSQL(hoje) +
+                                " AND CD_UNIDADE = 1"),
             "1");
   EXPECT_EQ(c->TopForm(), "frmRegulacao");
+}
+
+TEST(CotasImpressao, TheMonthsRowsAsTheGridShowsThemSortedByKey) {
+  RelogioRegulacao relogio(EncodeDate(2031, 6, 11) + EncodeTime(9, 0, 0));
+  test::Modulo m;
+  struct Caso {
+    const char* cota;
+    const char* tela;
+    std::vector<const char*> linhas;    // inserted in this order
+    std::vector<const char*> esperado;  // in the print, in order
+  };
+  const Caso casos[] = {
+      {"Q",
+       "frmSolicitacoes_Cotas_Unidade",
+       {"INSERT INTO ENCA_COTAS_UNIDADE (ANO, MES, CD_UNIDADE, QTD_ESTIMADA) VALUES ('2031', '06', 2, 40)",
+        "INSERT INTO ENCA_COTAS_UNIDADE (ANO, MES, CD_UNIDADE, QTD_ESTIMADA) VALUES ('2031', '06', 1, 25)"},
+       {"Lista de Controle de Cotas", "Competência: 06/2031", "UBS CENTRO", "ESF VILA NOVA"}},
+      {"T",
+       "frmSolicitacoes_Cotas_Vaga",
+       {"INSERT INTO ENCA_COTAS_VAGA (ANO, MES, CD_ENCA_TIPO_VAGA, VLR_ESTIMADO) VALUES ('2031', '06', '03', 900)",
+        "INSERT INTO ENCA_COTAS_VAGA (ANO, MES, CD_ENCA_TIPO_VAGA, VLR_ESTIMADO) VALUES ('2031', '06', '01', 500)"},
+       {"Lista de Controle de Cotas", "Competência: 06/2031", "ELETIVA", "URGÊNCIA"}},
+  };
+  for (const Caso& k : casos) {
+    test::Executa(m.dbs.main, std::string("UPDATE DADOSMUNICIPIOS SET FLG_ENCA_TIPO_COTA = '") + k.cota + "'");
+    for (const char* l : k.linhas) test::Executa(m.dbs.main, l);
+    auto c = test::SessaoNaUnidade(m);
+    ASSERT_FALSE(c->Ended()) << c->EndMessage();
+    c->Run([] { MainForm().aclMenu.Find("Ate_Locais_Vagas")->Execute(); });
+    ASSERT_EQ(c->TopForm(), k.tela);
+    test::FechaMensagens(*c);
+    ASSERT_EQ(c->RowCount("dbgCotas"), 2) << k.tela;
+    c->Click("btnimprimir");
+    const std::string texto = test::TextoUltimaImpressao(*c);
+    size_t antes = 0;
+    for (const char* e : k.esperado) {
+      const size_t em = texto.find(e, antes);
+      ASSERT_NE(em, std::string::npos) << k.tela << ": " << e << "\n" << texto;
+      antes = em;
+    }
+    // An empty month prints nothing.
+    c->Type("edReferencia", "05/2031");
+    c->Click("btnAbrir");
+    test::FechaMensagens(*c);
+    c->Click("btnimprimir");
+    EXPECT_TRUE(test::TextoUltimaImpressao(*c).empty()) << k.tela;
+  }
 }
