@@ -396,11 +396,24 @@ TEST(AgendaGuias, FreeVacanciesHoursAndTheBooking) {
   c->Click("btnListar");
   EXPECT_EQ(c->MessageText(), "Informe a especialidade!");
   test::FechaMensagens(*c);
+  // The specialty by postings at the unit: none gives his own; two open the picker.
+  c->Type("edCd_Medico", "0000004");
+  c->Run([] { frmAgenda_Guias().edCd_MedicoExit(); });
+  EXPECT_EQ(c->Text("edCd_Espec"), "004");
+  test::Executa(m.dbs.main, "INSERT INTO UNIDADE_PROF_ESPEC (CD_UNIDADE, CD_MEDICO, CD_ESPEC) VALUES (1, '0000001', '002')");
   c->Type("edCd_Medico", "0000001");
   c->Run([] { frmAgenda_Guias().edCd_MedicoExit(); });
+  ASSERT_EQ(c->TopForm(), "frmEspecialidade_Profissional");
+  ASSERT_EQ(c->RowCount("dbgLista"), 2);
+  c->SelectRow("dbgLista", c->Cell("dbgLista", 0, "CD_ESPEC") == "001" ? 0 : 1);
+  c->Click("btnok");
+  EXPECT_EQ(c->TopForm(), "frmAgenda_Guias");
   EXPECT_EQ(c->Text("edMedico"), "MARINA ALVES PEREIRA");
   EXPECT_EQ(c->Text("edCd_Espec"), "001");
   EXPECT_EQ(c->Text("edEspecialidade"), "CLÍNICO GERAL");
+  test::Executa(m.dbs.main,
+                "DELETE FROM UNIDADE_PROF_ESPEC WHERE CD_UNIDADE = 1 AND CD_MEDICO = '0000001' AND "
+                "CD_ESPEC = '002'");
   c->Click("btnListar");
   EXPECT_EQ(c->MessageText(), "Informe o tipo de vaga!");
   test::FechaMensagens(*c);
@@ -415,6 +428,12 @@ TEST(AgendaGuias, FreeVacanciesHoursAndTheBooking) {
   EXPECT_EQ(c->Cell("dbgVagas", 0, "DIA_SEMANA"), "QUA");
   EXPECT_EQ(c->Cell("dbgVagas", 0, "QTD_DISPONIVEL"), "8");
   EXPECT_FALSE(c->Enabled("edCd_Medico"));
+  // F2: the patient's appointments.
+  c->Key("dbgVagas", vk::F1 + 1);
+  ASSERT_EQ(c->TopForm(), "frmMostra_Paciente_Consulta");
+  EXPECT_EQ(c->Text("edPaciente"), "5");
+  c->CloseForm("frmMostra_Paciente_Consulta");
+  ASSERT_EQ(c->TopForm(), "frmAgenda_Guias");
 
   // An hour outside the period is refused and nothing is stored.
   c->SelectRow("dbgVagas", 0);
