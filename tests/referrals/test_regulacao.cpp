@@ -448,13 +448,31 @@ TEST(AgendaGuias, FreeVacanciesHoursAndTheBooking) {
   EXPECT_EQ(c->TopForm(), "frmRegulacao");
   EXPECT_EQ(test::Um(m.dbs, "SELECT COUNT(*) FROM AGENDA WHERE ID_GUIA_ENCA = 9401"), "0");
 
-  c->Click("btnAgendar");
-  c->Type("edCd_Medico", "0000001");
-  c->Run([] { frmAgenda_Guias().edCd_MedicoExit(); });
-  c->Type("edCd_Tipo_Vaga", "1");
-  c->Run([] { frmAgenda_Guias().edCd_Tipo_VagaExit(); });
-  c->Click("btnListar");
-  c->SelectRow("dbgVagas", 0);
+  // Places taken meanwhile: the save tells so, stores nothing and prints nothing.
+  auto lista = [&] {
+    c->Click("btnAgendar");
+    c->Type("edCd_Medico", "0000001");
+    c->Run([] { frmAgenda_Guias().edCd_MedicoExit(); });
+    c->Type("edCd_Tipo_Vaga", "1");
+    c->Run([] { frmAgenda_Guias().edCd_Tipo_VagaExit(); });
+    c->Click("btnListar");
+    c->SelectRow("dbgVagas", 0);
+  };
+  lista();
+  test::Executa(m.dbs.main, "UPDATE AGENDA_VAGAS SET QTD_AGENDADA = 8 WHERE CD_MEDICO = '0000001' AND DATA = " +
+                                DataSQL(hoje) + " AND CD_UNIDADE = 1");
+  c->AnswerNext(mrYes);
+  c->Click("btnSalvar");
+  EXPECT_EQ(c->MessageText().substr(0, 47), "Foram esgotadas as vagas para o dia selecionado");
+  test::FechaMensagens(*c);
+  EXPECT_EQ(c->TopForm(), "frmRegulacao");
+  EXPECT_EQ(test::Um(m.dbs, "SELECT COUNT(*) FROM AGENDA WHERE ID_GUIA_ENCA = 9401"), "0");
+  EXPECT_EQ(test::Um(m.dbs, "SELECT ID_ENCA_STATUS FROM ENCAMINHAMENTO WHERE ID_GUIA_ENCA = 9401"), "1");
+  EXPECT_TRUE(test::TextoUltimaImpressao(*c).empty());
+  test::Executa(m.dbs.main, "UPDATE AGENDA_VAGAS SET QTD_AGENDADA = NULL WHERE CD_MEDICO = '0000001' AND DATA = " +
+                                DataSQL(hoje) + " AND CD_UNIDADE = 1");
+
+  lista();
   c->Type("edHora", "07:30");
   c->AnswerNext(mrYes);  // the confirmation
   c->AnswerNext(mrYes);  // the notice
