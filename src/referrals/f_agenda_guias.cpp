@@ -443,32 +443,18 @@ void TfrmAgenda_Guias::btnSalvarClick() {
     return;
   }
   // The sheet goes in the appointment's own save: both or neither.
-  std::vector<TClientDataSet*> grava{&a};
-  TClientDataSet& fa = v.cdsFicAte;
+  Variant nascimento = Variant::Null();
   if (FlagAgendaFA == "S") {
     Tdm& d = dm();
     d.cdsGet_Values.Close();
     d.cdsGet_Values.SetCommandText("SELECT DATANASCIMENTO FROM CADSOCIAL WHERE NMATRICULA = :NMATRICULA");
     d.cdsGet_Values.Params.ParamByName("NMATRICULA").SetAsInteger(paciente);
     d.cdsGet_Values.Open();
-    const Variant nasc = d.cdsGet_Values.IsEmpty() ? Variant::Null() : d.cdsGet_Values.Field(0).Value();
+    if (!d.cdsGet_Values.IsEmpty()) nascimento = d.cdsGet_Values.Field(0).Value();
     d.cdsGet_Values.Close();
-    try {
-      FichasDosAgendamentos(a, fa, nasc);
-    } catch (...) {
-      a.Close();
-      throw;
-    }
-    grava.push_back(&fa);
   }
-  const TdmVel::TGravacaoAgenda r = v.GravaAgendamentos(grava);
-  if (FlagAgendaFA == "S") {
-    fa.Close();
-    fa.Tag = 0;
-  }
-  if (r != TdmVel::TGravacaoAgenda::Gravada) {
+  if (GravaConsultas(FlagAgendaFA == "S", nascimento) != TdmVel::TGravacaoAgenda::Gravada) {
     // Told by the save; nothing stored, no sheet, no notice.
-    a.Close();
     SetModalResult(mrCancel);
     return;
   }

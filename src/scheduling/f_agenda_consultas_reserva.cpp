@@ -639,39 +639,21 @@ void TfrmAgenda_Consultas::btnSalvarClick() {
     btnAgendaClick();
     return;
   }
-  // The appointments' sheets go in the same save.
-  std::vector<TClientDataSet*> grava{&a};
-  TClientDataSet& fa = v.cdsFicAte;
-  if (FlagAgendaFA == "S") {
-    const std::string fichaAnterior = Trim(meNFICHA.Text());
-    // A sheet the rules refuse (they say why) stores nothing: the page stays.
-    try {
-      FichasDosAgendamentos(a, fa, PacienteNascimento != 0 ? Variant::FromDateTime(PacienteNascimento) : Variant::Null(),
-                            [&](TClientDataSet& ag, TClientDataSet& ficha) {
-                              auto poe = [&](const char* campo, const Variant& valor) {
-                                if (TField* f = ficha.FindField(campo)) f->SetValue(valor);
-                              };
-                              if (!ag.FieldByName("CD_CONVENIO").IsNull())
-                                poe("CD_CONVENIO", ag.FieldByName("CD_CONVENIO").Value());
-                              if (!ag.FieldByName("FLG_GESTANTE").IsNull())
-                                poe("FLG_GESTANTE", ag.FieldByName("FLG_GESTANTE").Value());
-                              if (!fichaAnterior.empty())
-                                poe("NFICHA_ANTERIOR", Variant(InteiroAgendaConsultasReserva(fichaAnterior)));
-                              if (!Trim(meOBS.Text()).empty()) poe("RECEITA", Variant(Trim(meOBS.Text())));
-                            });
-    } catch (...) {
-      a.Close();
-      throw;
-    }
-    grava.push_back(&fa);
-  }
-  const TdmVel::TGravacaoAgenda r = v.GravaAgendamentos(grava);
-  if (FlagAgendaFA == "S") {
-    fa.Close();
-    fa.Tag = 0;
-  }
+  // The appointments' sheets go in the same save; a sheet the rules refuse (they say
+  // why) stores nothing: the page stays.
+  const std::string fichaAnterior = Trim(meNFICHA.Text());
+  const TdmVel::TGravacaoAgenda r = GravaConsultas(
+      FlagAgendaFA == "S", PacienteNascimento != 0 ? Variant::FromDateTime(PacienteNascimento) : Variant::Null(),
+      [&](TClientDataSet& ag, TClientDataSet& ficha) {
+        auto poe = [&](const char* campo, const Variant& valor) {
+          if (TField* f = ficha.FindField(campo)) f->SetValue(valor);
+        };
+        if (!ag.FieldByName("CD_CONVENIO").IsNull()) poe("CD_CONVENIO", ag.FieldByName("CD_CONVENIO").Value());
+        if (!ag.FieldByName("FLG_GESTANTE").IsNull()) poe("FLG_GESTANTE", ag.FieldByName("FLG_GESTANTE").Value());
+        if (!fichaAnterior.empty()) poe("NFICHA_ANTERIOR", Variant(InteiroAgendaConsultasReserva(fichaAnterior)));
+        if (!Trim(meOBS.Text()).empty()) poe("RECEITA", Variant(Trim(meOBS.Text())));
+      });
   if (r != TdmVel::TGravacaoAgenda::Gravada) {
-    a.Close();
     // Nothing was stored: the page stays, with the places as they are now.
     if (r == TdmVel::TGravacaoAgenda::SemVagas) LeListaVagas();
     return;

@@ -373,4 +373,27 @@ void FichasDosAgendamentos(TClientDataSet& a, TClientDataSet& fa, const Variant&
   }
 }
 
+TdmVel::TGravacaoAgenda GravaConsultas(bool ComFichas, const Variant& Nascimento,
+                                       const std::function<void(TClientDataSet&, TClientDataSet&)>& Extra) {
+  TdmVel& v = dmVel();
+  TClientDataSet &a = v.cdsAgeCon, &fa = v.cdsFicAte;
+  std::vector<TClientDataSet*> grava{&a};
+  if (ComFichas) {
+    try {
+      FichasDosAgendamentos(a, fa, Nascimento, Extra);
+    } catch (...) {
+      a.Close();
+      throw;
+    }
+    grava.push_back(&fa);
+  }
+  const TdmVel::TGravacaoAgenda r = v.GravaAgendamentos(grava);
+  if (ComFichas) {
+    fa.Close();
+    fa.Tag = 0;
+  }
+  if (r != TdmVel::TGravacaoAgenda::Gravada) a.Close();
+  return r;
+}
+
 }  // namespace vel

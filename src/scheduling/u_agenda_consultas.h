@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/core/datetime.h"
+#include "frame/u_dm_velantrio.h"
 #include "platform/core/variant.h"
 #include "platform/db/params.h"
 
@@ -106,8 +107,14 @@ TProfissionalAgenda ProfissionalDaAgenda(int Unidade, const std::string& Medico,
 // appointments' own save: each sheet's AGENDA holds its appointment's temporary key.
 // Extra adds a screen's own fields to each (appointment, sheet). When a sheet is
 // refused Ficha is closed with Tag 0 and the error passed on.
-class TClientDataSet;
 void FichasDosAgendamentos(TClientDataSet& Agenda, TClientDataSet& Ficha, const Variant& Nascimento,
                            const std::function<void(TClientDataSet& Agenda, TClientDataSet& Ficha)>& Extra = {});
+
+// Stores the appointments posted in the shared appointment dataset, with their sheets
+// when ComFichas, in one save (TdmVel::GravaAgendamentos); the sheet dataset is closed
+// after it, and the appointments too when a sheet is refused (the error passed on) or
+// nothing was stored.
+TdmVel::TGravacaoAgenda GravaConsultas(bool ComFichas, const Variant& Nascimento,
+                                       const std::function<void(TClientDataSet& Agenda, TClientDataSet& Ficha)>& Extra = {});
 
 }  // namespace vel
