@@ -10,10 +10,10 @@
 #include "frame/f_pesquisa_simples.h"
 #include "frame/u_dm.h"
 #include "frame/u_dm_velantrio.h"
+#include "frame/u_leitura_dados.h"
 #include "frame/u_mm.h"
 #include "frame/u_registro_telas.h"
 #include "model/u_classe_agenda.h"
-#include "model/u_classe_dadosmunicipios.h"
 #include "model/u_classe_especialidades.h"
 #include "model/u_classe_tipo_vaga.h"
 #include "platform/core/errors.h"
@@ -193,20 +193,15 @@ void TfrmAgenda_Guias::UniFormShow() {
   cbSim.SetChecked(d.GetPreferencia("FOCAR_SIM", "FALSE") == "TRUE");
   cbImpressora.SetChecked(d.GetPreferencia("IMPRIME_DIRETO", "FALSE") == "TRUE");
   pgcPrincipal.SetActivePage(&tsBranco);
-  d.cdsGet_Values.Close();
-  d.cdsGet_Values.SetCommandText(TDadosMunicipios.Get_SQL(1));
-  d.cdsGet_Values.Open();
-  auto municipio = [&](const char* campo) {
-    TField* f = d.cdsGet_Values.IsEmpty() ? nullptr : d.cdsGet_Values.FindField(campo);
-    return f ? Trim(f->AsString()) : std::string();
-  };
-  TipoHora = municipio("FLAG_AGENDA_TIPO_HORA");
-  FlagAgendaFA = municipio("FLAG_AGENDA_FA");
-  OutraUnidade = municipio("FLG_AGENDAR_OUTRA_UNIDADE");
-  Duplicidade = municipio("FLG_AGC_DUPLICIDADE");
-  Futuro = municipio("FLG_AGC_FUTURO");
-  Falta = municipio("FLG_AGC_FALTA");
-  d.cdsGet_Values.Close();
+  const std::vector<std::string> p =
+      ParametrosMunicipio({"FLAG_AGENDA_TIPO_HORA", "FLAG_AGENDA_FA", "FLG_AGENDAR_OUTRA_UNIDADE", "FLG_AGC_DUPLICIDADE",
+                           "FLG_AGC_FUTURO", "FLG_AGC_FALTA"});
+  TipoHora = p[0];
+  FlagAgendaFA = p[1];
+  OutraUnidade = p[2];
+  Duplicidade = p[3];
+  Futuro = p[4];
+  Falta = p[5];
   Hoje = std::floor(Date());
   edHora.SetVisible(TipoHora == "1");
   cbHora.SetVisible(TipoHora != "1");

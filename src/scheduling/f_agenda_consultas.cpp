@@ -9,11 +9,11 @@
 #include "frame/f_pesq_profissional.h"
 #include "frame/f_pesquisa_simples.h"
 #include "frame/u_dm.h"
+#include "frame/u_leitura_dados.h"
 #include "frame/u_dm_lista.h"
 #include "frame/u_dm_velantrio.h"
 #include "frame/u_mm.h"
 #include "frame/u_registro_telas.h"
-#include "model/u_classe_dadosmunicipios.h"
 #include "model/u_classe_tipo_vaga.h"
 #include "model/u_classe_unidade_prof_espec.h"
 #include "platform/text/format.h"
@@ -185,22 +185,17 @@ void TfrmAgenda_Consultas::UniFormShow() {
   // A user blocked from importing requests does not see the import of guides enabled.
   btnImportar.Items()[0].Enabled = !d.VerificaPermissaoBotao("AGE_BLOQUEAR_AGENDA_GUIA", usuario, "BLQ");
   btnImportar.SetMenuOnClick(true);
-  d.cdsGet_Values.Close();
-  d.cdsGet_Values.SetCommandText(TDadosMunicipios.Get_SQL(1));
-  d.cdsGet_Values.Open();
-  auto municipio = [&](const char* campo) {
-    TField* f = d.cdsGet_Values.IsEmpty() ? nullptr : d.cdsGet_Values.FindField(campo);
-    return f ? Trim(f->AsString()) : std::string();
-  };
-  TipoHora = municipio("FLAG_AGENDA_TIPO_HORA");
-  FlagAgendaFA = municipio("FLAG_AGENDA_FA");
-  FlagOutraUnidade = municipio("FLG_AGENDAR_OUTRA_UNIDADE");
-  Duplicidade = municipio("FLG_AGC_DUPLICIDADE");
-  Futuros = municipio("FLG_AGC_FUTURO");
-  Vigencia = municipio("FLG_AGC_FALTA");
-  ComConvenio = !municipio("CD_UNIDADE_INTERNA").empty();
-  const std::string faltas = municipio("FLG_FALTA_AGENDA");
-  d.cdsGet_Values.Close();
+  const std::vector<std::string> p =
+      ParametrosMunicipio({"FLAG_AGENDA_TIPO_HORA", "FLAG_AGENDA_FA", "FLG_AGENDAR_OUTRA_UNIDADE", "FLG_AGC_DUPLICIDADE",
+                           "FLG_AGC_FUTURO", "FLG_AGC_FALTA", "CD_UNIDADE_INTERNA", "FLG_FALTA_AGENDA"});
+  TipoHora = p[0];
+  FlagAgendaFA = p[1];
+  FlagOutraUnidade = p[2];
+  Duplicidade = p[3];
+  Futuros = p[4];
+  Vigencia = p[5];
+  ComConvenio = !p[6].empty();
+  const std::string faltas = p[7];
   meCD_CONVENIO.SetEnabled(ComConvenio);
   btnBusca_Convenio.SetEnabled(ComConvenio);
   meHORA.SetVisible(TipoHora == "1");
