@@ -2,9 +2,9 @@
 // shown in regulation) as the screen runs it in a session, over a month that holds
 // 1,000 waiting referrals among 1,000,000 (every other one regulated); and the repair
 // of a month's 1,000 referrals booked without the scheduled status, read and
-// corrected in one save. Beside each, the same statements through the plain client
-// loop (support/laco_simples.h); the repair's replayed whole in one transaction rolled
-// back.
+// corrected in one save; and the read the queue runs on closing. Beside each, the
+// same statements through the plain client loop (support/laco_simples.h); the
+// repair's replayed whole in one transaction rolled back.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -140,6 +140,26 @@ void BM_ReparoDoMes(benchmark::State& st) {
               std::to_string(static_cast<int>(kAlvoReparoMs)) + " ms and razao <= 1.3");
 }
 BENCHMARK(BM_ReparoDoMes)->Unit(benchmark::kMillisecond)->MinTime(2);
+
+// The read the queue runs when it closes (every referral since 2017, those without a
+// status too), with nothing left to repair: what each closing costs.
+void BM_ConsultaAoFechar(benchmark::State& st) {
+  Regulacao& r = Banco();
+  size_t achadas = 0;
+  auto le = [&] { achadas = ProblemasRegulacao(EncodeDate(2017, 1, 1), 2, true).size(); };
+  r.c->Run([&] { CorrigeRegulacao(ProblemasRegulacao(EncodeDate(2017, 1, 1), 2, true), 2); });
+  bench::Comparacao cmp(r.m.dbs.main, bench::Captura([&] { r.c->Run(le); }));
+  for (auto _ : st) {
+    cmp.Nosso(r.Tempo(le));
+    st.PauseTiming();
+    cmp.Laco();
+    st.ResumeTiming();
+  }
+  cmp.Conta(st);
+  st.counters["guias"] = static_cast<double>(achadas);
+  st.SetLabel("the closing's read over 1,000,000 referrals, nothing to repair: razao <= 1.3");
+}
+BENCHMARK(BM_ConsultaAoFechar)->Unit(benchmark::kMillisecond)->MinTime(2);
 
 }  // namespace
 
