@@ -3,6 +3,7 @@
 #include "data/u_log_servidor.h"
 #include "data/utf8.h"
 #include "frame/u_dm.h"
+#include "model/u_classe_dadosmunicipios.h"
 #include "platform/db/clientdataset.h"
 
 namespace vel {
@@ -63,6 +64,20 @@ void CopiaConsultaDuasVezes(TClientDataSet& Destino, const std::string& SQL, TPa
 
 void AbreConsultaDuasVezes(TClientDataSet& Destino, const std::string& SQL, TParametrosLeitura Parametros) {
   DuasVezes([&] { AbreConsulta(Destino, SQL, Parametros); });
+}
+
+std::vector<std::string> ParametrosMunicipio(std::initializer_list<const char*> Campos) {
+  TClientDataSet& v = dm().cdsGet_Values;
+  v.Close();
+  v.SetCommandText(TDadosMunicipios.Get_SQL(1));
+  v.Open();
+  std::vector<std::string> r;
+  for (const char* c : Campos) {
+    TField* f = v.IsEmpty() ? nullptr : v.FindField(c);
+    r.push_back(f ? Trim(f->AsString()) : std::string());
+  }
+  v.Close();
+  return r;
 }
 
 std::string TextoCampo(TClientDataSet& Dados, const char* Campo) {

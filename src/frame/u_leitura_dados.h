@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/core/variant.h"
 
@@ -32,6 +33,9 @@ void AbreConsultaDuasVezes(TClientDataSet& Destino, const std::string& SQL, TPar
 // is null).
 std::string TextoCampo(TClientDataSet& Dados, const char* Campo);
 bool TemRegistros(const TClientDataSet& Dados);
+// The named fields of the municipal settings (TDadosMunicipios kind 1) as trimmed
+// texts, in their order ("" for a field the row lacks, or without the row).
+std::vector<std::string> ParametrosMunicipio(std::initializer_list<const char*> Campos);
 bool EmEdicao(const TClientDataSet& Dados);
 
 }  // namespace vel

@@ -3,12 +3,15 @@
 #include <map>
 
 #include "data/u_grava_dados.h"
+#include "data/u_log_servidor.h"
 #include "data/u_mensagens.h"
 #include "frame/u_dm.h"
 #include "frame/u_dm_velantrio.h"
 #include "frame/u_funcoes_js.h"
 #include "frame/u_teclas_itens.h"
 #include "platform/core/errors.h"
+#include "registers/f_cadastro.h"
+#include "reports/framework/u_mm_relatorio.h"
 
 namespace vel {
 
@@ -30,6 +33,7 @@ constexpr TLayoutRow kLayoutCotas[] = {
     {.Name = "btnSalvar", .Parent = "pnBotoes", .Bounds = {560, 6, 100, 28}, .ScreenMask = "Salvando..."},
     {.Name = "btnCancelar", .Parent = "pnBotoes", .Bounds = {666, 6, 100, 28}},
     {.Name = "btnSair", .Parent = "pnBotoes", .Bounds = {772, 6, 100, 28}},
+    {.Name = "btnimprimir", .Parent = "pnBotoes", .Bounds = {10, 6, 100, 28}, .ScreenMask = "Aguarde..."},
     {.Name = "dbgCotas", .Align = alClient},
 };
 
@@ -90,6 +94,7 @@ TfrmCotas_Base::TfrmCotas_Base(TComponent* owner, std::string_view nome) : TForm
   btnSalvar.OnClick = [this](TComponent&) { btnSalvarClick(); };
   btnCancelar.OnClick = [this](TComponent&) { btnCancelarClick(); };
   btnSair.OnClick = [this](TComponent&) { Close(); };
+  btnimprimir.OnClick = [this](TComponent&) { btnimprimirClick(); };
   btnIncluir.OnClick = [this](TComponent&) { Incluir(); };
   btnExcluir.OnClick = [this](TComponent&) { Excluir(); };
   OnShow = [this](TForm&) { FormShow(); };
@@ -129,6 +134,48 @@ void TfrmCotas_Base::Liga(std::span<const TColumnRow> colunas, std::initializer_
       Botoes(s == dsEdit || s == dsInsert);
     };
   }
+}
+
+void TfrmCotas_Base::btnimprimirClick() {
+  TClientDataSet& ds = Cotas();
+  if (!ds.Active() || ds.IsEmpty()) return;
+  TTextosCadastro t;
+  t.Relatorio = NomeImpressao();
+  const std::string titulo = Caption();
+  t.Titulo = "Lista de " + (titulo.size() > 3 ? titulo.substr(3) : titulo);
+  t.Legenda = "Competência: " + Trim(edReferencia.Text());
+  t.CabecalhoMunicipio = true;
+  t.Resumo = false;
+  // The grid's visible columns, their widths kept in proportion on the page.
+  double total = 0;
+  for (int i = 0; i < dbgCotas.ColumnCount(); ++i)
+    if (dbgCotas.Columns(i).Visible) total += dbgCotas.Columns(i).Width;
+  for (int i = 0; i < dbgCotas.ColumnCount(); ++i) {
+    const TColumn& c = dbgCotas.Columns(i);
+    if (c.Visible && total > 0) t.Colunas.push_back({c.FieldName, c.Title.Caption, LarguraImpressao() * c.Width / total});
+  }
+  try {
+    Tdm& d = dm();
+    if (ds.State() == dsEdit || ds.State() == dsInsert) ds.Post();
+    d.cdsLista.Close();
+    d.cdsLista.SetData(ds.Data());
+    d.cdsLista.SetIndexFieldNames(OrdemImpressao());
+    d.cdsLista.First();
+    TClasse_Base::AddFields_DBPipeline(d.ppLista);
+    repCotas.AddPipeline(d.ppLista);
+    repCotas.AddPipeline(d.ppCabMun);
+    repCotas.AddPipeline(d.ppLogo);
+    repCotas.SetTemplateOriginal(TemplateListaCadastro(t));
+    repCotas.CarregaTemplateOriginal();
+    ImprimeRelatorio(t.Relatorio, repCotas);
+    d.cdsLista.Close();
+  } catch (const EAbort&) {
+    throw;
+  } catch (const std::exception& e) {
+    LogServidor(std::string("Imprimir ") + t.Relatorio + ": " + e.what());
+    Mensagem("Não há nada para imprimir!", 0);
+  }
+  ds.First();
 }
 
 void TfrmCotas_Base::FormShow() {

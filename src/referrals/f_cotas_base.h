@@ -17,6 +17,7 @@
 #include "platform/ui/layout.h"
 #include "platform/ui/panel.h"
 #include "referrals/u_competencia.h"
+#include "reports/framework/u_report.h"
 
 namespace vel {
 
@@ -41,7 +42,9 @@ class TfrmCotas_Base : public TForm {
   TButton btnSalvar{this, "btnSalvar", "Salvar"};
   TButton btnCancelar{this, "btnCancelar", "Cancelar"};
   TButton btnSair{this, "btnSair", "Sair"};
+  TButton btnimprimir{this, "btnimprimir", "Imprimir"};
   TDataSource dsCotas{this, "dsCotas"};
+  TReport repCotas{this, "repCotas"};
 
   TDateTime pDataBase = 0;
   std::string pkEncCot_Ano, pkEncCot_Mes;
@@ -53,6 +56,9 @@ class TfrmCotas_Base : public TForm {
   void btnDuplicarClick();
   bool btnSalvarClick();
   void btnCancelarClick();
+  // The month's rows as the grid shows them (its visible columns), sorted by the
+  // print's order, under the municipality's header.
+  void btnimprimirClick();
 
  protected:
   virtual TClientDataSet& Cotas() = 0;
@@ -82,6 +88,10 @@ class TfrmCotas_Base : public TForm {
   virtual bool ListaAoMostrar() const { return true; }
   virtual void AposListar() {}
   virtual void TeclaF4() {}  // the grid's F4 (the destinations' vacancy type)
+  // The print's name, the rows' order in it ("A;B") and the width of its columns (mm).
+  virtual const char* NomeImpressao() const = 0;
+  virtual std::string OrdemImpressao() const { return Chaves(); }
+  virtual double LarguraImpressao() const { return 188; }
 
   // The screen's dataset and columns, once its own members exist.
   void Liga(std::span<const TColumnRow> Colunas, std::initializer_list<const char*> Editaveis);

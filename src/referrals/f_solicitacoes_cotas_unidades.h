@@ -20,6 +20,9 @@ class TfrmSolicitacoes_Cotas_Unidade final : public TfrmCotas_Base {
   TClientDataSet& Cotas() override { return cdsEncCotUni; }
   const TClasse_Base& Classe() const override;
   const char* CampoChave() const override { return "CD_UNIDADE"; }
+  const char* NomeImpressao() const override { return "Cotas_Unidades"; }
+  std::string OrdemImpressao() const override { return "CD_UNIDADE;NOMEFANTASIA"; }
+  double LarguraImpressao() const override { return 181; }
   std::vector<const char*> Usados() const override;
   void Reconta(TDataSet& Linha, TDateTime Inicio) override;
   bool CopiaAnterior(TDataSet& De, TDataSet& Para) override;

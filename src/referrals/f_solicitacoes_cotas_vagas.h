@@ -19,6 +19,9 @@ class TfrmSolicitacoes_Cotas_Vaga final : public TfrmCotas_Base {
   TClientDataSet& Cotas() override { return cdsEncCotVag; }
   const TClasse_Base& Classe() const override;
   const char* CampoChave() const override { return "CD_ENCA_TIPO_VAGA"; }
+  const char* NomeImpressao() const override { return "Cotas_Vagas"; }
+  std::string OrdemImpressao() const override { return "CD_ENCA_TIPO_VAGA;DE_ENCA_TIPO_VAGA"; }
+  double LarguraImpressao() const override { return 190; }
   std::vector<const char*> Usados() const override;
   void Reconta(TDataSet& Linha, TDateTime Inicio) override;
   bool CopiaAnterior(TDataSet& De, TDataSet& Para) override;

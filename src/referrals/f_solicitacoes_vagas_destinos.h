@@ -26,6 +26,7 @@ class TfrmSolicitacoes_Vagas_Destino final : public TfrmCotas_Base {
   TClientDataSet& Cotas() override { return cdsEncVagDest; }
   const TClasse_Base& Classe() const override;
   const char* CampoChave() const override { return "CD_SERVICO"; }
+  const char* NomeImpressao() const override { return "tipo_vaga_enca"; }
   std::string Chaves() const override { return "CD_SERVICO;CD_ENCA_TIPO_VAGA"; }
   std::vector<const char*> Usados() const override { return {"QTD_AGENDADA"}; }
   void Reconta(TDataSet& Linha, TDateTime Inicio) override;

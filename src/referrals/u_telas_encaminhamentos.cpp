@@ -4,7 +4,11 @@
 #include "frame/u_dm_velantrio.h"
 #include "frame/u_registro_telas.h"
 #include "platform/ui/form_registry.h"
+#include "referrals/f_agenda_guias.h"
 #include "referrals/f_anexos_solicitacao.h"
+#include "referrals/f_consistencia_regulacao.h"
+#include "referrals/f_regula_guias.h"
+#include "referrals/f_regulacao.h"
 #include "referrals/f_atribui_procedimento.h"
 #include "referrals/f_consulta_guia.h"
 #include "referrals/f_consulta_sadt.h"
@@ -44,6 +48,12 @@ bool PedeSenha(TfrmAviso_Bloqueio& f, TDataSet& linha, std::string& digitada) {
 }  // namespace
 
 void RegistraTelasEncaminhamentos() {
+  // The regulation queue (Cad_Regulacao) with its dialogs, opened by it with the row's values.
+  RegisterForm("frmRegulacao", []() -> TForm& { return frmRegulacao(); });
+  RegistraTela("frmRegulacao", [](TPedidoTela& p) { MostraTela(frmRegulacao(), p); });
+  RegisterForm("frmRegula_Guias", []() -> TForm& { return frmRegula_Guias(); });
+  RegisterForm("frmAgenda_Guias", []() -> TForm& { return frmAgenda_Guias(); });
+  RegisterForm("frmConsistencia_Regulacao", []() -> TForm& { return frmConsistencia_Regulacao(); });
   // Tag 0 to 3: the limit the municipality keeps (quantity or value, requested or
   // scheduled), set by the main form from FLG_ENCA_TIPO_COTA.
   RegisterForm("frmSolicitacoes_Cotas_Unidade", []() -> TForm& { return frmSolicitacoes_Cotas_Unidade(); });

@@ -404,8 +404,9 @@ void TTelaCadastro::Fecha(int Resultado) {
 
 // --- printing ---
 
-std::string TTelaCadastro::TemplateLista() const {
-  const TTextosCadastro t = Textos();
+std::string TTelaCadastro::TemplateLista() const { return TemplateListaCadastro(Textos()); }
+
+std::string TemplateListaCadastro(const TTextosCadastro& t) {
   std::string cab;
   if (t.CabecalhoMunicipio) {
     cab =

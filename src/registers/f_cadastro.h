@@ -61,6 +61,10 @@ struct TTextosCadastro {
   bool Resumo = true;              // the count at the end
 };
 
+// The built-in design of a list printed by columns (title, header, the columns and
+// their widths, the legend, the count): the registers' list and the monthly grids.
+std::string TemplateListaCadastro(const TTextosCadastro& Textos);
+
 // An SQL text with its values bound: the list query, a statement of a merge.
 struct TComandoCadastro {
   std::string SQL;

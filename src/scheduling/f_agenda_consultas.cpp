@@ -9,11 +9,11 @@
 #include "frame/f_pesq_profissional.h"
 #include "frame/f_pesquisa_simples.h"
 #include "frame/u_dm.h"
+#include "frame/u_leitura_dados.h"
 #include "frame/u_dm_lista.h"
 #include "frame/u_dm_velantrio.h"
 #include "frame/u_mm.h"
 #include "frame/u_registro_telas.h"
-#include "model/u_classe_dadosmunicipios.h"
 #include "model/u_classe_tipo_vaga.h"
 #include "model/u_classe_unidade_prof_espec.h"
 #include "platform/text/format.h"
@@ -185,22 +185,17 @@ void TfrmAgenda_Consultas::UniFormShow() {
   // A user blocked from importing requests does not see the import of guides enabled.
   btnImportar.Items()[0].Enabled = !d.VerificaPermissaoBotao("AGE_BLOQUEAR_AGENDA_GUIA", usuario, "BLQ");
   btnImportar.SetMenuOnClick(true);
-  d.cdsGet_Values.Close();
-  d.cdsGet_Values.SetCommandText(TDadosMunicipios.Get_SQL(1));
-  d.cdsGet_Values.Open();
-  auto municipio = [&](const char* campo) {
-    TField* f = d.cdsGet_Values.IsEmpty() ? nullptr : d.cdsGet_Values.FindField(campo);
-    return f ? Trim(f->AsString()) : std::string();
-  };
-  TipoHora = municipio("FLAG_AGENDA_TIPO_HORA");
-  FlagAgendaFA = municipio("FLAG_AGENDA_FA");
-  FlagOutraUnidade = municipio("FLG_AGENDAR_OUTRA_UNIDADE");
-  Duplicidade = municipio("FLG_AGC_DUPLICIDADE");
-  Futuros = municipio("FLG_AGC_FUTURO");
-  Vigencia = municipio("FLG_AGC_FALTA");
-  ComConvenio = !municipio("CD_UNIDADE_INTERNA").empty();
-  const std::string faltas = municipio("FLG_FALTA_AGENDA");
-  d.cdsGet_Values.Close();
+  const std::vector<std::string> p =
+      ParametrosMunicipio({"FLAG_AGENDA_TIPO_HORA", "FLAG_AGENDA_FA", "FLG_AGENDAR_OUTRA_UNIDADE", "FLG_AGC_DUPLICIDADE",
+                           "FLG_AGC_FUTURO", "FLG_AGC_FALTA", "CD_UNIDADE_INTERNA", "FLG_FALTA_AGENDA"});
+  TipoHora = p[0];
+  FlagAgendaFA = p[1];
+  FlagOutraUnidade = p[2];
+  Duplicidade = p[3];
+  Futuros = p[4];
+  Vigencia = p[5];
+  ComConvenio = !p[6].empty();
+  const std::string faltas = p[7];
   meCD_CONVENIO.SetEnabled(ComConvenio);
   btnBusca_Convenio.SetEnabled(ComConvenio);
   meHORA.SetVisible(TipoHora == "1");
@@ -360,42 +355,17 @@ void TfrmAgenda_Consultas::meCD_MEDICOExit() {
     meDE_MEDICO.SetText({});
     return;
   }
-  Tdm& d = dm();
-  d.cdsGet_Values.Close();
-  d.cdsGet_Values.SetCommandText("SELECT NOME, CARGO FROM CADMEDICO WHERE CD_MEDICO = :CD_MEDICO");
-  d.cdsGet_Values.Params.ParamByName("CD_MEDICO").SetAsString(codigo);
-  d.cdsGet_Values.Open();
-  const bool achou = !d.cdsGet_Values.IsEmpty();
-  const std::string nome = achou ? d.cdsGet_Values.FieldByName("NOME").AsString() : std::string();
-  const std::string cargo = achou ? Trim(d.cdsGet_Values.FieldByName("CARGO").AsString()) : std::string();
-  d.cdsGet_Values.Close();
-  if (!achou) {
+  const TProfissionalAgenda p = ProfissionalDaAgenda(Inteiro(meCD_UNIDADE.Text()), codigo, Trim(meCD_ESPEC.Text()));
+  if (!p.Achou) {
     meDE_MEDICO.SetText("Médico não Cadastrado !");
     meCD_MEDICO.SetFocus();
     btnBusca_MedicoClick();
     return;
   }
-  meDE_MEDICO.SetText(nome);
+  meDE_MEDICO.SetText(p.Nome);
   // The professional's postings at the unit give the specialty.
-  TClientDataSet& lista = dmVel().cdsMedEsp;
-  lista.Close();
-  d.cdsGet_Data.Close();
-  d.cdsGet_Data.SetCommandText(TUnidade_prof_espec.Get_SQL(3));
-  const int unidade = Inteiro(meCD_UNIDADE.Text());
-  d.cdsGet_Data.Params.ParamByName("CD_UNIDADE").SetValue(unidade ? Variant(unidade) : Variant::Null());
-  d.cdsGet_Data.Params.ParamByName("CD_MEDICO").SetAsString(codigo);
-  d.cdsGet_Data.OpenSetDataTo(lista);
-  d.cdsGet_Data.Close();
-  if (lista.RecordCount() == 1) {
-    meCD_ESPEC.SetText(Trim(lista.FieldByName("CD_ESPEC").AsString()));
-    meCD_ESPECExit();
-  } else if (lista.RecordCount() > 1) {
-    if (EscolheEspecialidade(lista)) meCD_ESPEC.SetText(Trim(lista.FieldByName("CD_ESPEC").AsString()));
-    meCD_ESPECExit();
-  } else {
-    meCD_ESPEC.SetText(cargo);
-  }
-  lista.Close();
+  meCD_ESPEC.SetText(p.Especialidade);
+  if (p.Lotado) meCD_ESPECExit();
 }
 
 void TfrmAgenda_Consultas::meCD_ESPECExit() {

@@ -639,58 +639,21 @@ void TfrmAgenda_Consultas::btnSalvarClick() {
     btnAgendaClick();
     return;
   }
-  // The appointments' sheets go in the same save.
-  std::vector<TClientDataSet*> grava{&a};
-  TClientDataSet& fa = v.cdsFicAte;
-  if (FlagAgendaFA == "S") {
-    fa.Close();
-    fa.SetCommandText(TFichaatendimento.Get_SQL(1));
-    fa.Open();
-    fa.Tag = 9;
-    const std::string fichaAnterior = Trim(meNFICHA.Text());
-    // A sheet the rules refuse (they say why) stores nothing: the page stays.
-    try {
-      for (a.First(); !a.Eof(); a.Next()) {
-        fa.Append();
+  // The appointments' sheets go in the same save; a sheet the rules refuse (they say
+  // why) stores nothing: the page stays.
+  const std::string fichaAnterior = Trim(meNFICHA.Text());
+  const TdmVel::TGravacaoAgenda r = GravaConsultas(
+      FlagAgendaFA == "S", PacienteNascimento != 0 ? Variant::FromDateTime(PacienteNascimento) : Variant::Null(),
+      [&](TClientDataSet& ag, TClientDataSet& ficha) {
         auto poe = [&](const char* campo, const Variant& valor) {
-          if (TField* f = fa.FindField(campo)) f->SetValue(valor);
+          if (TField* f = ficha.FindField(campo)) f->SetValue(valor);
         };
-        auto de = [&](const char* campo) { return a.FieldByName(campo).Value(); };
-        const std::string tipoFicha = a.FindField("CD_TIPOFICHA") ? Trim(a.FieldByName("CD_TIPOFICHA").AsString()) : "";
-        const std::string tipoAtend = Trim(a.FieldByName("CD_TIPO_ATEND").AsString());
-        poe("CD_UNIDADE", de("CD_UNIDADE"));
-        poe("DATA", de("DATARETORNO"));
-        poe("HORA", de("HORA"));
-        poe("CD_TIPOFICHA", Variant(tipoFicha.empty() ? "001" : tipoFicha));
-        poe("CD_TIPO_ATEND", Variant(tipoAtend.empty() ? "000" : tipoAtend));
-        poe("NMATRICULA", de("NMATRICULA"));
-        if (PacienteNascimento != 0) poe("DATANASCIMENTO", Variant::FromDateTime(PacienteNascimento));
-        poe("CD_MEDICO", de("CD_MEDICO"));
-        poe("CD_ESPEC", de("CD_ESPEC"));
-        if (!a.FieldByName("CD_CONVENIO").IsNull()) poe("CD_CONVENIO", de("CD_CONVENIO"));
-        if (!a.FieldByName("FLG_GESTANTE").IsNull()) poe("FLG_GESTANTE", de("FLG_GESTANTE"));
-        poe("CD_CARATER_ATEND", Variant("01"));
-        poe("AGENDA", de("CD_AGENDA"));
+        if (!ag.FieldByName("CD_CONVENIO").IsNull()) poe("CD_CONVENIO", ag.FieldByName("CD_CONVENIO").Value());
+        if (!ag.FieldByName("FLG_GESTANTE").IsNull()) poe("FLG_GESTANTE", ag.FieldByName("FLG_GESTANTE").Value());
         if (!fichaAnterior.empty()) poe("NFICHA_ANTERIOR", Variant(InteiroAgendaConsultasReserva(fichaAnterior)));
         if (!Trim(meOBS.Text()).empty()) poe("RECEITA", Variant(Trim(meOBS.Text())));
-        fa.Post();
-      }
-    } catch (...) {
-      fa.Cancel();
-      fa.Close();
-      fa.Tag = 0;
-      a.Close();
-      throw;
-    }
-    grava.push_back(&fa);
-  }
-  const TdmVel::TGravacaoAgenda r = v.GravaAgendamentos(grava);
-  if (FlagAgendaFA == "S") {
-    fa.Close();
-    fa.Tag = 0;
-  }
+      });
   if (r != TdmVel::TGravacaoAgenda::Gravada) {
-    a.Close();
     // Nothing was stored: the page stays, with the places as they are now.
     if (r == TdmVel::TGravacaoAgenda::SemVagas) LeListaVagas();
     return;

@@ -10,13 +10,13 @@
 #include "data/u_trata_erro.h"
 #include "data/utf8.h"
 #include "frame/u_dm.h"
+#include "frame/u_leitura_dados.h"
 #include "frame/u_dm_lista.h"
 #include "frame/u_dm_velantrio.h"
 #include "frame/u_mm.h"
 #include "frame/u_registro_telas.h"
 #include "model/u_classe_agenda.h"
 #include "model/u_classe_agenda_vagas.h"
-#include "model/u_classe_dadosmunicipios.h"
 #include "model/u_classe_fichaatendimento.h"
 #include "model/u_permissoes.h"
 #include "platform/text/format.h"
@@ -292,19 +292,13 @@ void TfrmConsultas_Agendadas::UniFormShow() {
   edDias.SetText(d.GetPreferencia("DIAS", ""));
   d.FechaPreferencias();
 
-  d.cdsGet_Values.Close();
-  d.cdsGet_Values.SetCommandText(TDadosMunicipios.Get_SQL(1));
-  d.cdsGet_Values.Open();
-  auto municipio = [&](const char* campo) {
-    TField* f = d.cdsGet_Values.IsEmpty() ? nullptr : d.cdsGet_Values.FindField(campo);
-    return f ? Trim(f->AsString()) : std::string();
-  };
-  Flag_Agenda_FA = municipio("FLAG_AGENDA_FA");
-  if (Flag_Agenda_Tipo_Hora.empty()) Flag_Agenda_Tipo_Hora = municipio("FLAG_AGENDA_TIPO_HORA");
-  Duplicidade = municipio("FLG_AGC_DUPLICIDADE");
-  Futuros = municipio("FLG_AGC_FUTURO");
-  Vigencia = municipio("FLG_AGC_FALTA");
-  d.cdsGet_Values.Close();
+  const std::vector<std::string> p = ParametrosMunicipio(
+      {"FLAG_AGENDA_FA", "FLAG_AGENDA_TIPO_HORA", "FLG_AGC_DUPLICIDADE", "FLG_AGC_FUTURO", "FLG_AGC_FALTA"});
+  Flag_Agenda_FA = p[0];
+  if (Flag_Agenda_Tipo_Hora.empty()) Flag_Agenda_Tipo_Hora = p[1];
+  Duplicidade = p[2];
+  Futuros = p[3];
+  Vigencia = p[4];
   const bool fa = Flag_Agenda_FA == "S";
   for (int i : {0, 1, 2}) pmnGrid.Items()[static_cast<size_t>(i)].Enabled = fa;
   pmnGrid.SetMenuOnClick(true);

@@ -3,10 +3,14 @@
 #include <cmath>
 
 #include "data/utf8.h"
+#include "frame/f_especialidade_profissional.h"
 #include "frame/u_dm.h"
+#include "frame/u_dm_velantrio.h"
 #include "model/u_classe_agenda_vagas.h"
 #include "model/u_classe_ausencia_prof.h"
 #include "model/u_classe_feriado.h"
+#include "model/u_classe_fichaatendimento.h"
+#include "model/u_classe_unidade_prof_espec.h"
 #include "platform/db/query.h"
 #include "platform/text/format.h"
 
@@ -300,6 +304,95 @@ TConsultaLivres MontaVagasServicoLivres(int Unidade, const std::string& Medico, 
   r.Params.CreateParam("CD_MEDICO").SetAsString(Medico);
   r.Params.CreateParam("CD_SERVICO").SetAsInteger(Servico);
   r.Params.CreateParam("HOJE").SetAsDate(std::floor(Hoje));
+  return r;
+}
+
+TProfissionalAgenda ProfissionalDaAgenda(int Unidade, const std::string& Medico, const std::string& Atual) {
+  TProfissionalAgenda r;
+  Tdm& d = dm();
+  d.cdsGet_Values.Close();
+  d.cdsGet_Values.SetCommandText("SELECT NOME, CARGO FROM CADMEDICO WHERE CD_MEDICO = :CD_MEDICO");
+  d.cdsGet_Values.Params.ParamByName("CD_MEDICO").SetAsString(Medico);
+  d.cdsGet_Values.Open();
+  r.Achou = !d.cdsGet_Values.IsEmpty();
+  r.Nome = r.Achou ? d.cdsGet_Values.FieldByName("NOME").AsString() : std::string();
+  const std::string cargo = r.Achou ? Trim(d.cdsGet_Values.FieldByName("CARGO").AsString()) : std::string();
+  d.cdsGet_Values.Close();
+  if (!r.Achou) return r;
+  TClientDataSet& lista = dmVel().cdsMedEsp;
+  lista.Close();
+  d.cdsGet_Data.Close();
+  d.cdsGet_Data.SetCommandText(TUnidade_prof_espec.Get_SQL(3));
+  d.cdsGet_Data.Params.ParamByName("CD_UNIDADE").SetValue(Unidade ? Variant(Unidade) : Variant::Null());
+  d.cdsGet_Data.Params.ParamByName("CD_MEDICO").SetAsString(Medico);
+  d.cdsGet_Data.OpenSetDataTo(lista);
+  d.cdsGet_Data.Close();
+  r.Lotado = lista.RecordCount() > 0;
+  if (lista.RecordCount() == 1) r.Especialidade = Trim(lista.FieldByName("CD_ESPEC").AsString());
+  else if (lista.RecordCount() > 1)
+    r.Especialidade = EscolheEspecialidade(lista) ? Trim(lista.FieldByName("CD_ESPEC").AsString()) : Atual;
+  else r.Especialidade = cargo;
+  lista.Close();
+  return r;
+}
+
+void FichasDosAgendamentos(TClientDataSet& a, TClientDataSet& fa, const Variant& Nascimento,
+                           const std::function<void(TClientDataSet&, TClientDataSet&)>& Extra) {
+  fa.Close();
+  fa.SetCommandText(TFichaatendimento.Get_SQL(1));
+  fa.Open();
+  fa.Tag = 9;
+  try {
+    for (a.First(); !a.Eof(); a.Next()) {
+      fa.Append();
+      auto poe = [&](const char* campo, const Variant& valor) {
+        if (TField* f = fa.FindField(campo)) f->SetValue(valor);
+      };
+      auto de = [&](const char* campo) { return a.FieldByName(campo).Value(); };
+      const std::string tipoFicha = a.FindField("CD_TIPOFICHA") ? Trim(a.FieldByName("CD_TIPOFICHA").AsString()) : "";
+      const std::string tipoAtend = a.FindField("CD_TIPO_ATEND") ? Trim(a.FieldByName("CD_TIPO_ATEND").AsString()) : "";
+      poe("CD_UNIDADE", de("CD_UNIDADE"));
+      poe("DATA", de("DATARETORNO"));
+      poe("HORA", de("HORA"));
+      poe("CD_TIPOFICHA", Variant(tipoFicha.empty() ? "001" : tipoFicha));
+      poe("CD_TIPO_ATEND", Variant(tipoAtend.empty() ? "000" : tipoAtend));
+      poe("NMATRICULA", de("NMATRICULA"));
+      if (!Nascimento.IsNull() && !Nascimento.IsEmpty()) poe("DATANASCIMENTO", Nascimento);
+      poe("CD_MEDICO", de("CD_MEDICO"));
+      poe("CD_ESPEC", de("CD_ESPEC"));
+      poe("CD_CARATER_ATEND", Variant("01"));
+      poe("AGENDA", de("CD_AGENDA"));
+      if (Extra) Extra(a, fa);
+      fa.Post();
+    }
+  } catch (...) {
+    if (fa.State() == dsInsert || fa.State() == dsEdit) fa.Cancel();
+    fa.Close();
+    fa.Tag = 0;
+    throw;
+  }
+}
+
+TdmVel::TGravacaoAgenda GravaConsultas(bool ComFichas, const Variant& Nascimento,
+                                       const std::function<void(TClientDataSet&, TClientDataSet&)>& Extra) {
+  TdmVel& v = dmVel();
+  TClientDataSet &a = v.cdsAgeCon, &fa = v.cdsFicAte;
+  std::vector<TClientDataSet*> grava{&a};
+  if (ComFichas) {
+    try {
+      FichasDosAgendamentos(a, fa, Nascimento, Extra);
+    } catch (...) {
+      a.Close();
+      throw;
+    }
+    grava.push_back(&fa);
+  }
+  const TdmVel::TGravacaoAgenda r = v.GravaAgendamentos(grava);
+  if (ComFichas) {
+    fa.Close();
+    fa.Tag = 0;
+  }
+  if (r != TdmVel::TGravacaoAgenda::Gravada) a.Close();
   return r;
 }
 

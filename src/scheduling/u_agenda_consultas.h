@@ -4,10 +4,13 @@
 // professional, and the free-vacancy list of the booking page.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/core/datetime.h"
+#include "frame/u_dm_velantrio.h"
+#include "platform/core/variant.h"
 #include "platform/db/params.h"
 
 namespace vel {
@@ -88,5 +91,30 @@ TConsultaLivres MontaVagasLivres(const TFiltroAgenda& Filtro, TDateTime Hoje);
 // optional), and the free ones of the booking page from Hoje on (at most 200).
 std::vector<TVagasDia> LeVagasServicoMes(int Unidade, const std::string& Medico, int Servico, TDateTime Data);
 TConsultaLivres MontaVagasServicoLivres(int Unidade, const std::string& Medico, int Servico, TDateTime Hoje);
+
+// A professional typed into a booking's filter: his name and the specialty his
+// postings at the unit give (one posting its own, several the posting picker's
+// choice or Atual when it is cancelled, none his own specialty code). Lotado: he has
+// postings there (the specialty is then checked as typed).
+struct TProfissionalAgenda {
+  bool Achou = false, Lotado = false;
+  std::string Nome, Especialidade;
+};
+TProfissionalAgenda ProfissionalDaAgenda(int Unidade, const std::string& Medico, const std::string& Atual);
+
+// The encounter sheets of the appointments posted in Agenda, appended to Ficha (the
+// shared sheet dataset, opened empty with Tag 9 so that it keeps their hours) for the
+// appointments' own save: each sheet's AGENDA holds its appointment's temporary key.
+// Extra adds a screen's own fields to each (appointment, sheet). When a sheet is
+// refused Ficha is closed with Tag 0 and the error passed on.
+void FichasDosAgendamentos(TClientDataSet& Agenda, TClientDataSet& Ficha, const Variant& Nascimento,
+                           const std::function<void(TClientDataSet& Agenda, TClientDataSet& Ficha)>& Extra = {});
+
+// Stores the appointments posted in the shared appointment dataset, with their sheets
+// when ComFichas, in one save (TdmVel::GravaAgendamentos); the sheet dataset is closed
+// after it, and the appointments too when a sheet is refused (the error passed on) or
+// nothing was stored.
+TdmVel::TGravacaoAgenda GravaConsultas(bool ComFichas, const Variant& Nascimento,
+                                       const std::function<void(TClientDataSet& Agenda, TClientDataSet& Ficha)>& Extra = {});
 
 }  // namespace vel

@@ -350,8 +350,13 @@ TEST(Pickers, ProfessionalsByUnitFieldModeAndActivity) {
     std::vector<std::string> medicos;
   };
   const Caso casos[] = {
-      // by name, the two community agents of the family-health unit and the dentist among them
-      {"T", 0, 0, 0, "", {"0000006", "0000041", "0000002", "0000040", "0000001", "0000003", "0000080", "0000004"}},
+      // by name, the two community agents of the family-health unit, the dentist and the orthopaedist among them
+      {"T",
+       0,
+       0,
+       0,
+       "",
+       {"0000006", "0000041", "0000002", "0000040", "0000001", "0000003", "0000080", "0000046", "0000004"}},
       {"A", 0, 0, 1, "", {"0000005", "0000006", "0000002", "0000001", "0000080"}},
       {"A", 0, 0, 0, "", {"0000006", "0000002", "0000001", "0000080"}},
       {"1", 0, 0, 0, "ma", {"0000001"}},
@@ -488,7 +493,7 @@ TEST(Pickers, SusProceduresCidsAndPostings) {
     l.Unidade = "A";
     l.Pesquisa();
     for (const std::string& u : Coluna(l.cdsPesquisa, "CD_MEDICO"))
-      EXPECT_TRUE(u == "0000001" || u == "0000002" || u == "0000006" || u == "0000080") << u;
+      EXPECT_TRUE(u == "0000001" || u == "0000002" || u == "0000006" || u == "0000080" || u == "0000046") << u;
   });
   EXPECT_EQ(Coluna(m.dbs.main, "SELECT COUNT(*) FROM CID"), antes);
 }

@@ -296,7 +296,7 @@ bool TdmiSolicitacoesGuias::Layouts() {
   return false;
 }
 
-void TdmiSolicitacoesGuias::Imprimir() {
+void TdmiSolicitacoesGuias::Imprimir(const std::string& Impressao) {
   Carrega(Guia);
   if (cdsEnc.IsEmpty()) {
     Mensagem("Guia " + std::to_string(Guia) + " não encontrada!", 1);
@@ -312,7 +312,7 @@ void TdmiSolicitacoesGuias::Imprimir() {
     SADT.CarregaTemplateOriginal();
     CarregaLayoutRelatorio(SADT, nome);
     SADT.DeviceType = DiretoImpressora ? "Printer" : "Screen";
-    ImprimeRelatorio("rpt_encaminhamento_solicitacao", SADT);
+    ImprimeRelatorio(Impressao, SADT);
   }
   for (TClientDataSet* c : {&cdsEnc, &cdsProEnc, &cdsEncHis, &cdsFicAte}) c->Close();
 }

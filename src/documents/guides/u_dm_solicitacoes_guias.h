@@ -48,9 +48,9 @@ class TdmiSolicitacoesGuias : public TDataModule {
   TDataSetProvider dspEncPDF{this, "dspEncPDF"};
   TClientDataSet cdsEncPDF{this, "cdsEncPDF"};
 
-  // Prints the referral once per layout of its type; a type without one is told and
-  // nothing prints.
-  void Imprimir();
+  // Prints the referral once per layout of its type, under the print's name; a type
+  // without one is told and nothing prints.
+  void Imprimir(const std::string& Impressao = "rpt_encaminhamento_solicitacao");
   // The receipt of Guia with the default layout of "GUIAS_COMP".
   void Imprime_Comprovante();
   // Opens the datasets with key 0 (all fields, no rows) for the layout manager.

@@ -11,7 +11,7 @@
 namespace vel {
 
 void RegistraTelasGuias() {
-  // In: GUIA (ID_GUIA_ENCA), DIRETO_IMPRESSORA. Tag 0 prints with every layout of the
+  // In: GUIA (ID_GUIA_ENCA), DIRETO_IMPRESSORA, IMPRESSAO (the print's name). Tag 0 prints with every layout of the
   // guide's type, 1 writes the stored PDF (out: ARQUIVO, empty when none), 2 opens the
   // layout manager of "GUIAS" over the datasets read empty, 3 prints the receipt, 4 opens
   // the layout manager of the receipts, "GUIAS_COMP".
@@ -45,6 +45,7 @@ void RegistraTelasGuias() {
       return;
     }
     if (p.Tag == 3) m.Imprime_Comprovante();
+    else if (const Variant nome = p.Valor("IMPRESSAO"); !nome.IsNull()) m.Imprimir(nome.AsString());
     else m.Imprimir();
   });
 }
