@@ -6,6 +6,7 @@
 #include "billing/f_faturamento_automatico.h"
 #include "billing/f_producao_diaria.h"
 #include "billing/f_rel_bpa.h"
+#include "billing/f_rel_procedimentos_faixa_etaria.h"
 #include "billing/f_rel_procedimentos_geral.h"
 #include "billing/f_rel_procedimentos_membros.h"
 #include "billing/f_rel_resumo_unidade.h"
@@ -42,6 +43,8 @@ void RegistraTelasFaturamento() {
                [](TPedidoTela& p) { MostraTela(frmRel_Procedimentos_Especialidade(), p); });
   RegisterForm("frmRel_Procedimentos_Espec_Prof", []() -> TForm& { return frmRel_Procedimentos_Espec_Prof(); });
   RegistraTela("frmRel_Procedimentos_Espec_Prof", [](TPedidoTela& p) { MostraTela(frmRel_Procedimentos_Espec_Prof(), p); });
+  RegisterForm("frmRel_Procedimentos_Faixa", []() -> TForm& { return frmRel_Procedimentos_Faixa(); });
+  RegistraTela("frmRel_Procedimentos_Faixa", [](TPedidoTela& p) { MostraTela(frmRel_Procedimentos_Faixa(), p); });
   RegisterForm("frmRel_BPA", []() -> TForm& { return frmRel_BPA(); });
   RegistraTela("frmRel_BPA", [](TPedidoTela& p) { MostraTela(frmRel_BPA(), p); });
   RegisterForm("frmRel_Resumo_Unidade", []() -> TForm& { return frmRel_Resumo_Unidade(); });

@@ -5,6 +5,7 @@
 // tables and their totals, the plan filter, bad input and both prints.
 #include <gtest/gtest.h>
 
+#include "billing/f_rel_procedimentos_faixa_etaria.h"
 #include "billing/f_rel_procedimentos_geral.h"
 #include "billing/f_rel_procedimentos_membros.h"
 #include "frame/sessao_main.h"
@@ -253,4 +254,58 @@ TEST(RelProcedimentosMembros, OrdersSyntheticBandsTitlesAndKeptOptions) {
   pdf = test::TextoUltimaImpressao(c);
   if (msg.empty()) EXPECT_TRUE(test::Procura(pdf, "Apenas Município de SERRA DO VALE")) << pdf;
   else EXPECT_EQ(msg, "Nada a imprimir!");
+}
+
+TEST(RelProcedimentosFaixa, EachRecordInTheBandOfItsOwnDate) {
+  SessaoProcedimentos s;
+  TestClient& c = *s.c;
+  // Patient 6 is 80 on the sheet and on the production of 3; 7 is 11; 8 turns five on the
+  // sheet's date; 9 has no birth date (the other attendance of 2).
+  for (const char* sql : {"UPDATE CADSOCIAL SET DATANASCIMENTO = '1945-05-01' WHERE NMATRICULA = 6",
+                          "UPDATE CADSOCIAL SET DATANASCIMENTO = '2014-05-06' WHERE NMATRICULA = 7",
+                          "UPDATE CADSOCIAL SET DATANASCIMENTO = '2020-05-07' WHERE NMATRICULA = 8",
+                          "UPDATE CADSOCIAL SET DATANASCIMENTO = NULL WHERE NMATRICULA = 9"})
+    test::Executa(s.m.dbs.main, sql);
+  const std::string p = "frmRel_Procedimentos_Faixa.";
+  c.Run([] { AbreTela({"", "frmRel_Procedimentos_Faixa", 0}); });
+  TfrmRel_Procedimentos_Faixa* f = nullptr;
+  c.Run([&] { f = &frmRel_Procedimentos_Faixa(); });
+  c.Type(p + "edData1", "2025-05-01");
+  c.Type(p + "edData2", "2025-05-31");
+  const auto faixas = [&] {
+    std::string r;
+    c.Run([&] {
+      f->cdsRel.Tag = 1;
+      f->btnImprimirClick();
+      f->cdsRel.Tag = 0;
+      for (f->cdsFxEta.First(); !f->cdsFxEta.Eof(); f->cdsFxEta.Next()) {
+        r += (r.empty() ? "" : " ") + f->cdsFxEta.FieldByName("cdsFxEtaProced").AsString() + ":";
+        for (const char* b : {"Menor1ano", "5a9", "10a12", "10a14", "80oumais", "Total"})
+          r += std::string(b) + "=" + f->cdsFxEta.FieldByName(std::string("cdsFxEta") + b).AsString() + ",";
+      }
+    });
+    return r;
+  };
+  // The hidden 10-12 band grows with 10-14; the total counts the record once.
+  EXPECT_EQ(faixas(),
+            "0214010015:Menor1ano=0,5a9=0,10a12=1,10a14=1,80oumais=0,Total=1, "
+            "0301100039:Menor1ano=2,5a9=1,10a12=1,10a14=1,80oumais=4,Total=8,");
+  c.Type(p + "edProcedimento", "0214");
+  EXPECT_EQ(faixas(), "0214010015:Menor1ano=0,5a9=0,10a12=1,10a14=1,80oumais=0,Total=1,");
+  c.Type(p + "edEspecialidade", "001");
+  c.Post(p + "edEspecialidade", "exit", nlohmann::json::object());
+  c.Click(p + "btnImprimir");
+  EXPECT_EQ(test::MensagemRel(c), "");
+  const std::string pdf = test::TextoUltimaImpressao(c);
+  EXPECT_TRUE(test::Procura(pdf, "Estatística de Procedimentos Por Faixa Etária")) << pdf;
+  EXPECT_TRUE(test::Procura(pdf, "Período: 01/05/2025 à 31/05/2025\n *Especialidade: [A-Z]+.*\n *Procedimento: 0214"))
+      << pdf;
+  EXPECT_TRUE(test::Procura(pdf, "Totais( +[0-9]+)+ +1\n")) << pdf;
+  c.Type(p + "edData1", "2025-07-01");
+  c.Type(p + "edData2", "2025-07-31");
+  c.Click(p + "btnImprimir");
+  EXPECT_EQ(test::MensagemRel(c), "Nada a imprimir!");
+  c.Type(p + "edData1", "");
+  c.Click(p + "btnImprimir");
+  EXPECT_EQ(test::MensagemRel(c), "Informe o período para a impressão!");
 }
