@@ -4,18 +4,19 @@
 // through the plain client loop (support/laco_simples.h), its whole PDF, and the unit
 // summary's seven queries over the month; the general procedure report of the month's
 // 30,000 source records (counted in the database) and the analytic report by
-// professional (one line per record) with its PDF.
+// professional (one line per record) with its PDF; the age-band report's query and fold.
 //
 //   targets: the bulletin into cdsRel at most 1.3x the plain loop; its PDF under
 //            10 s; the summary's seven queries under 2 s together; the procedure
 //            reports' queries at most 1.3x the plain loop, the general one under 3 s,
-//            the analytic PDF by professional under 10 s.
+//            the analytic PDF by professional under 10 s; the age bands folded under 5 s.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <memory>
 
 #include "billing/f_rel_bpa.h"
+#include "billing/f_rel_procedimentos_faixa_etaria.h"
 #include "billing/f_rel_procedimentos_geral.h"
 #include "billing/f_rel_procedimentos_membros.h"
 #include "billing/f_rel_resumo_unidade.h"
@@ -211,6 +212,12 @@ void BM_ProcedimentosProfissionalPdf(benchmark::State& state) {
   state.SetLabel("the analytic month by professional to PDF: target under 10 s");
 }
 BENCHMARK(BM_ProcedimentosProfissionalPdf)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_ProcedimentosFaixaMes(benchmark::State& state) {
+  ComparaProcedimentos(state, "frmRel_Procedimentos_Faixa", &frmRel_Procedimentos_Faixa,
+                       "the month's records read and folded into age bands: target razao <= 1.3, under 5 s");
+}
+BENCHMARK(BM_ProcedimentosFaixaMes)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include "billing/f_rel_bpa.h"
 #include "billing/f_rel_procedimentos_faixa_etaria.h"
 #include "billing/f_rel_procedimentos_geral.h"
+#include "billing/f_rel_procedimentos_lancamentos.h"
 #include "billing/f_rel_procedimentos_membros.h"
 #include "billing/f_rel_resumo_unidade.h"
 #include "billing/u_validacao_procedimento.h"
@@ -45,6 +46,9 @@ void RegistraTelasFaturamento() {
   RegistraTela("frmRel_Procedimentos_Espec_Prof", [](TPedidoTela& p) { MostraTela(frmRel_Procedimentos_Espec_Prof(), p); });
   RegisterForm("frmRel_Procedimentos_Faixa", []() -> TForm& { return frmRel_Procedimentos_Faixa(); });
   RegistraTela("frmRel_Procedimentos_Faixa", [](TPedidoTela& p) { MostraTela(frmRel_Procedimentos_Faixa(), p); });
+  RegisterForm("frmRel_Procedimentos_Lancamentos", []() -> TForm& { return frmRel_Procedimentos_Lancamentos(); });
+  RegistraTela("frmRel_Procedimentos_Lancamentos",
+               [](TPedidoTela& p) { MostraTela(frmRel_Procedimentos_Lancamentos(), p); });
   RegisterForm("frmRel_BPA", []() -> TForm& { return frmRel_BPA(); });
   RegistraTela("frmRel_BPA", [](TPedidoTela& p) { MostraTela(frmRel_BPA(), p); });
   RegisterForm("frmRel_Resumo_Unidade", []() -> TForm& { return frmRel_Resumo_Unidade(); });

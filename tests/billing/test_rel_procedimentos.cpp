@@ -7,6 +7,7 @@
 
 #include "billing/f_rel_procedimentos_faixa_etaria.h"
 #include "billing/f_rel_procedimentos_geral.h"
+#include "billing/f_rel_procedimentos_lancamentos.h"
 #include "billing/f_rel_procedimentos_membros.h"
 #include "frame/sessao_main.h"
 #include "frame/u_registro_telas.h"
@@ -308,4 +309,68 @@ TEST(RelProcedimentosFaixa, EachRecordInTheBandOfItsOwnDate) {
   c.Type(p + "edData1", "");
   c.Click(p + "btnImprimir");
   EXPECT_EQ(test::MensagemRel(c), "Informe o período para a impressão!");
+}
+
+TEST(RelProcedimentosLancamentos, TheFourListsOfOneExactCode) {
+  SessaoProcedimentos s;
+  TestClient& c = *s.c;
+  for (const char* sql :
+       {"INSERT INTO PRODUCAO (CD_UNIDADE, NPRODUCAO, DATA, NMATRICULA, CD_PROCED, QTD, CD_MEDICO, CD_ESPEC) "
+        "VALUES (1, 98002, '2025-05-10', 7, '0301100039', 2, '0000001', '001')",
+        "DELETE FROM VACINA WHERE DATA BETWEEN '2025-05-01' AND '2025-05-31'",
+        // Applied here, pending here, applied at unit 2: the first alone is an entry.
+        "INSERT INTO VACINA (CONTROLE, NMATRICULA, CD_UNIDADE, DATA, CD_VACINA, DOSE, FLG_OK, CD_PROCED) "
+        "VALUES (98101, 6, 1, '2025-05-12', 4, 1, 'S', '0301100039')",
+        "INSERT INTO VACINA (CONTROLE, NMATRICULA, CD_UNIDADE, DATA, CD_VACINA, DOSE, FLG_OK, CD_PROCED) "
+        "VALUES (98102, 6, 1, '2025-05-20', 4, 2, 'N', '0301100039')",
+        "INSERT INTO VACINA (CONTROLE, NMATRICULA, CD_UNIDADE, DATA, CD_VACINA, DOSE, FLG_OK, CD_PROCED) "
+        "VALUES (98103, 7, 2, '2025-05-12', 4, 1, 'S', '0301100039')"})
+    test::Executa(s.m.dbs.main, sql);
+  const std::string p = "frmRel_Procedimentos_Lancamentos.";
+  c.Run([] { AbreTela({"", "frmRel_Procedimentos_Lancamentos", 0}); });
+  TfrmRel_Procedimentos_Lancamentos* f = nullptr;
+  c.Run([&] { f = &frmRel_Procedimentos_Lancamentos(); });
+  c.Type(p + "edData1", "2025-05-01");
+  c.Type(p + "edData2", "2025-05-31");
+  c.Click(p + "btnImprimir");
+  EXPECT_EQ(test::MensagemRel(c), "Informe o procedimento!");
+  const auto listas = [&] {
+    std::string r;
+    c.Run([&] {
+      f->cdsFA.Tag = 1;
+      f->btnImprimirClick();
+      f->cdsFA.Tag = 0;
+      for (TClientDataSet* d : {&f->cdsFA, &f->cdsProd, &f->cdsSadt, &f->cdsVac})
+        r += std::to_string(d->Active() ? d->RecordCount() : -1) + " ";
+      r += "= " + std::to_string(f->TotalGeral());
+    });
+    return r;
+  };
+  c.Type(p + "edProcedimento", "0301100039");
+  // Two productions of 3 and 2 add 5; the pending dose and unit 2's never.
+  EXPECT_EQ(listas(), "3 2 1 1 = 10");
+  // Every order clause runs on the database.
+  for (const char* ordem : {"Paciente", "Família", "Data "}) {
+    c.Choose(p + "cbOrdem", ordem);
+    EXPECT_EQ(listas(), "3 2 1 1 = 10") << ordem;
+  }
+  c.Type(p + "edProcedimento", "030110003");
+  EXPECT_EQ(listas(), "0 0 0 0 = 0");
+  c.Type(p + "edProcedimento", "0301100039");
+  c.Post(p + "edProcedimento", "exit", nlohmann::json::object());
+  c.Click(p + "btnImprimir");
+  EXPECT_EQ(test::MensagemRel(c), "");
+  std::string pdf = test::TextoUltimaImpressao(c);
+  EXPECT_TRUE(test::Procura(pdf, "Relação de Lançamentos por Procedimento no Período: 01/05/2025 à 31/05/2025")) << pdf;
+  EXPECT_TRUE(test::Procura(pdf, "Procedimento: 0301100039-AFERIÇÃO DE PRESSÃO ARTERIAL")) << pdf;
+  EXPECT_TRUE(test::Procura(pdf, "Total de Lançamentos em Produção Diária: +5")) << pdf;
+  EXPECT_TRUE(test::Procura(pdf, "Total de Lançamentos em Vacinação: +1")) << pdf;
+  EXPECT_TRUE(test::Procura(pdf, "Total geral de lançamentos: +10")) << pdf;
+  // A period without entries prints the four empty sections and 0.
+  c.Type(p + "edData1", "2025-07-01");
+  c.Type(p + "edData2", "2025-07-31");
+  c.Click(p + "btnImprimir");
+  EXPECT_EQ(test::MensagemRel(c), "");
+  pdf = test::TextoUltimaImpressao(c);
+  EXPECT_TRUE(test::Procura(pdf, "Total geral de lançamentos: +0")) << pdf;
 }
