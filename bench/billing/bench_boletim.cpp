@@ -2,16 +2,23 @@
 // sheets with 20,000 procedure rows, 2,500 other attendances with 5,000 lines and
 // 5,000 production rows. The bulletin's query into cdsRel beside the same statement
 // through the plain client loop (support/laco_simples.h), its whole PDF, and the unit
-// summary's seven queries over the month.
+// summary's seven queries over the month; the general procedure report of the month's
+// 30,000 source records (counted in the database) and the analytic report by
+// professional (one line per record) with its PDF; the age-band report's query and fold.
 //
 //   targets: the bulletin into cdsRel at most 1.3x the plain loop; its PDF under
-//            10 s; the summary's seven queries under 2 s together.
+//            10 s; the summary's seven queries under 2 s together; the procedure
+//            reports' queries at most 1.3x the plain loop, the general one under 3 s,
+//            the analytic PDF by professional under 10 s; the age bands folded under 5 s.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <memory>
 
 #include "billing/f_rel_bpa.h"
+#include "billing/f_rel_procedimentos_faixa_etaria.h"
+#include "billing/f_rel_procedimentos_geral.h"
+#include "billing/f_rel_procedimentos_membros.h"
 #include "billing/f_rel_resumo_unidade.h"
 #include "frame/sessao_main.h"
 #include "frame/u_registro_telas.h"
@@ -137,6 +144,80 @@ void BM_ResumoSeteConsultas(benchmark::State& state) {
   state.SetLabel("the summary's seven queries over the month: target under 2 s");
 }
 BENCHMARK(BM_ResumoSeteConsultas)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// A procedure report over March: its print run with cdsRel.Tag 1, timed.
+template <typename F>
+double DadosProcedimentos(Mes& m, F& (*form)(), long& linhas) {
+  double ms = 0;
+  m.c->Run([&] {
+    F& f = form();
+    f.edData1.SetDate(EncodeDate(2025, 3, 1));
+    f.edData2.SetDate(EncodeDate(2025, 3, 31));
+    f.cdsRel.Tag = 1;
+    const auto t0 = Clock::now();
+    f.btnImprimirClick();
+    ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+    f.cdsRel.Tag = 0;
+    linhas = f.cdsRel.Active() ? f.cdsRel.RecordCount() : 0;
+    f.cdsRel.Close();
+  });
+  return ms;
+}
+
+template <typename F>
+void ComparaProcedimentos(benchmark::State& state, const char* tela, F& (*form)(), const char* rotulo) {
+  Mes& m = Sessao();
+  m.c->Run([tela] { AbreTela({"", tela, 0}); });
+  long linhas = 0;
+  bench::Comparacao cmp(m.m.dbs.main, bench::Captura([&] { DadosProcedimentos(m, form, linhas); }));
+  for (auto _ : state) {
+    cmp.Nosso(DadosProcedimentos(m, form, linhas));
+    state.PauseTiming();
+    cmp.Laco();
+    state.ResumeTiming();
+  }
+  m.c->Run([&] { form().Close(); });
+  state.counters["linhas"] = static_cast<double>(linhas);
+  cmp.Conta(state);
+  state.SetLabel(rotulo);
+}
+
+void BM_ProcedimentosGeralMes(benchmark::State& state) {
+  ComparaProcedimentos(state, "frmRel_Procedimentos_Geral", &frmRel_Procedimentos_Geral,
+                       "the month's 30,000 records counted: target razao <= 1.3, under 3 s");
+}
+BENCHMARK(BM_ProcedimentosGeralMes)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_ProcedimentosProfissionalMes(benchmark::State& state) {
+  ComparaProcedimentos(state, "frmRel_Procedimentos_Profissional", &frmRel_Procedimentos_Profissional,
+                       "the month's records one per line by professional: target razao <= 1.3");
+}
+BENCHMARK(BM_ProcedimentosProfissionalMes)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_ProcedimentosProfissionalPdf(benchmark::State& state) {
+  Mes& m = Sessao();
+  m.c->Run([] { AbreTela({"", "frmRel_Procedimentos_Profissional", 0}); });
+  for (auto _ : state) {
+    m.c->Run([] {
+      TfrmRel_Procedimentos_Profissional& f = frmRel_Procedimentos_Profissional();
+      f.edData1.SetDate(EncodeDate(2025, 3, 1));
+      f.edData2.SetDate(EncodeDate(2025, 3, 31));
+    });
+    m.c->Click("frmRel_Procedimentos_Profissional.btnImprimir");
+    state.PauseTiming();
+    m.c->Click("frmImpressao.btnSair");
+    state.ResumeTiming();
+  }
+  m.c->Run([] { frmRel_Procedimentos_Profissional().Close(); });
+  state.SetLabel("the analytic month by professional to PDF: target under 10 s");
+}
+BENCHMARK(BM_ProcedimentosProfissionalPdf)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_ProcedimentosFaixaMes(benchmark::State& state) {
+  ComparaProcedimentos(state, "frmRel_Procedimentos_Faixa", &frmRel_Procedimentos_Faixa,
+                       "the month's records read and folded into age bands: target razao <= 1.3, under 5 s");
+}
+BENCHMARK(BM_ProcedimentosFaixaMes)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 

@@ -6,7 +6,10 @@
 #include "billing/f_faturamento_automatico.h"
 #include "billing/f_producao_diaria.h"
 #include "billing/f_rel_bpa.h"
+#include "billing/f_rel_procedimentos_faixa_etaria.h"
 #include "billing/f_rel_procedimentos_geral.h"
+#include "billing/f_rel_procedimentos_lancamentos.h"
+#include "billing/f_rel_procedimentos_membros.h"
 #include "billing/f_rel_resumo_unidade.h"
 #include "billing/u_validacao_procedimento.h"
 #include "frame/u_dm_velantrio.h"
@@ -28,6 +31,24 @@ void RegistraTelasFaturamento() {
   });
   RegisterForm("frmRel_Procedimentos_Geral", []() -> TForm& { return frmRel_Procedimentos_Geral(); });
   RegistraTela("frmRel_Procedimentos_Geral", [](TPedidoTela& p) { MostraTela(frmRel_Procedimentos_Geral(), p); });
+  RegisterForm("frmRel_Procedimentos_Paciente", []() -> TForm& { return frmRel_Procedimentos_Paciente(); });
+  RegistraTela("frmRel_Procedimentos_Paciente", [](TPedidoTela& p) { MostraTela(frmRel_Procedimentos_Paciente(), p); });
+  RegisterForm("frmRel_Procedimentos_Profissional", []() -> TForm& { return frmRel_Procedimentos_Profissional(); });
+  RegistraTela("frmRel_Procedimentos_Profissional",
+               [](TPedidoTela& p) { MostraTela(frmRel_Procedimentos_Profissional(), p); });
+  RegisterForm("frmRel_Procedimentos_Medico_Municipio", []() -> TForm& { return frmRel_Procedimentos_Medico_Municipio(); });
+  RegistraTela("frmRel_Procedimentos_Medico_Municipio",
+               [](TPedidoTela& p) { MostraTela(frmRel_Procedimentos_Medico_Municipio(), p); });
+  RegisterForm("frmRel_Procedimentos_Especialidade", []() -> TForm& { return frmRel_Procedimentos_Especialidade(); });
+  RegistraTela("frmRel_Procedimentos_Especialidade",
+               [](TPedidoTela& p) { MostraTela(frmRel_Procedimentos_Especialidade(), p); });
+  RegisterForm("frmRel_Procedimentos_Espec_Prof", []() -> TForm& { return frmRel_Procedimentos_Espec_Prof(); });
+  RegistraTela("frmRel_Procedimentos_Espec_Prof", [](TPedidoTela& p) { MostraTela(frmRel_Procedimentos_Espec_Prof(), p); });
+  RegisterForm("frmRel_Procedimentos_Faixa", []() -> TForm& { return frmRel_Procedimentos_Faixa(); });
+  RegistraTela("frmRel_Procedimentos_Faixa", [](TPedidoTela& p) { MostraTela(frmRel_Procedimentos_Faixa(), p); });
+  RegisterForm("frmRel_Procedimentos_Lancamentos", []() -> TForm& { return frmRel_Procedimentos_Lancamentos(); });
+  RegistraTela("frmRel_Procedimentos_Lancamentos",
+               [](TPedidoTela& p) { MostraTela(frmRel_Procedimentos_Lancamentos(), p); });
   RegisterForm("frmRel_BPA", []() -> TForm& { return frmRel_BPA(); });
   RegistraTela("frmRel_BPA", [](TPedidoTela& p) { MostraTela(frmRel_BPA(), p); });
   RegisterForm("frmRel_Resumo_Unidade", []() -> TForm& { return frmRel_Resumo_Unidade(); });

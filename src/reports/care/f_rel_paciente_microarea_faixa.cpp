@@ -11,7 +11,7 @@
 #include "platform/text/format.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/session.h"
-#include "reports/care/u_faixas_etarias.h"
+#include "reports/framework/u_faixas_etarias.h"
 #include "reports/framework/u_mm_relatorio.h"
 
 #include "rel_paciente_microarea_faixa_template.h"

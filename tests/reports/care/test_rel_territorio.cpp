@@ -14,7 +14,7 @@
 #include "reports/care/f_rel_familias.h"
 #include "reports/care/f_rel_paciente_microarea_faixa.h"
 #include "reports/care/f_rel_pacientes_unidade.h"
-#include "reports/care/u_faixas_etarias.h"
+#include "reports/framework/u_faixas_etarias.h"
 #include "support/expressao.h"
 #include "linhas_rel.h"
 

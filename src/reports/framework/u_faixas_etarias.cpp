@@ -1,4 +1,4 @@
-#include "reports/care/u_faixas_etarias.h"
+#include "reports/framework/u_faixas_etarias.h"
 
 namespace vel {
 
