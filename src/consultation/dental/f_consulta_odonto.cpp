@@ -529,9 +529,10 @@ void TfrmConsulta_Odonto::CarregaLugares() {
   int tipo[] = {10, 11, 12, 15};
   const char* rotulo[] = {"por Dente (", "por Sextante (", "por Arcada (", "Outros ("};
   TTabSheet* aba[] = {&tsDente, &tsSextante, &tsArcada, &tsOutros};
+  TDataSetProvider* provedor[] = {&v.dspProDente, &v.dspProSext, &v.dspProArca, &v.dspProBoca};
   int i = 0;
   for (TClientDataSet* l : Lugares()) {
-    l->SetProvider(&v.dspProFic);
+    l->SetProvider(provedor[i]);
     AbreConsulta(*l, TProcedficha.Get_SQL(tipo[i]), {{"CD_UNIDADE", unidade}, {"NFICHA", NFICHA}});
     aba[i]->SetCaption(rotulo[i] + std::to_string(l->RecordCount()) + ")");
     ++i;

@@ -1,0 +1,213 @@
+// The dental rules of procedures and the sex rules of codes, read from the real
+// database in Dr. Camila's session, and the dental procedure providers: their
+// numbering, audit rows and the sheet's diagnosis list.
+#include <gtest/gtest.h>
+
+#include "consultation/dental/sessao_odonto.h"
+#include "data/u_grava_dados.h"
+#include "frame/sessao_cadastros.h"
+#include "frame/sessao_regras_vel.h"
+#include "frame/u_dm_velantrio.h"
+#include "frame/u_leitura_dados.h"
+#include "model/u_classe_procedficha.h"
+#include "model/u_classe_producao_esus.h"
+
+using namespace vel;
+
+namespace {
+
+using test::SessaoOdonto;
+
+const std::vector<std::string> kRegras = {
+    "INSERT INTO PREG_ODONTO VALUES ('T_N', 'N', 'N', 'N', 'N', 'N')",
+    "INSERT INTO PREG_ODONTO VALUES ('T_P', 'S', 'N', 'N', 'N', 'N')",
+    "INSERT INTO PREG_ODONTO VALUES ('T_D', 'N', 'S', NULL, NULL, NULL)",
+    "INSERT INTO PREG_ODONTO VALUES ('T_S', 'N', 'N', 'S', 'N', 'N')",
+    "INSERT INTO PREG_ODONTO VALUES ('T_A', 'N', 'N', 'N', 'S', 'N')",
+    "INSERT INTO PREG_ODONTO VALUES ('T_B', 'N', 'N', 'N', 'N', 'S')",
+    "INSERT INTO PREG_ODONTO VALUES ('T_PA', 'S', 'N', 'N', 'S', 'N')",
+    "INSERT INTO PREG_ODONTO VALUES ('T_PD', 'S', 'S', 'N', 'N', 'N')",
+    // Only an upper-case 'S' counts.
+    "INSERT INTO PREG_ODONTO VALUES ('T_MIN', 's', 's', 's', 's', 's')",
+};
+
+const char* const kNaoPermitido = "Este procedimento não é permitido para este tipo de atendimento!";
+const char* const kPedeDenteSext = "Este procedimento não é compatível com \"sextantes\", ele exige um \"dente\"!";
+const char* const kPedeDenteArca = "Este procedimento não é compatível com \"arcadas\", ele exige um \"dente\"!";
+const char* const kPedeDenteBoca = "Este procedimento exige um \"dente\"!";
+
+}  // namespace
+
+// Each procedure's rule against a permanent tooth, a deciduous tooth, a sextant,
+// an arch and the mouth; "" is accepted, otherwise the message shown.
+TEST(ProcedimentosOdonto, TheDentalRulesOfEachPlace) {
+  SessaoOdonto s(kRegras);
+  struct Caso {
+    const char* proced;
+    const char* esperado[5];
+  };
+  const Caso casos[] = {
+      {"T_SEM", {kNaoPermitido, kNaoPermitido, kNaoPermitido, kNaoPermitido, ""}},
+      {"T_N", {"", "", "", "", ""}},
+      {"T_MIN", {"", "", "", "", ""}},
+      {"T_P",
+       {"", "Este procedimento não é compatível com um dente \"decíduo\"!", kPedeDenteSext, kPedeDenteArca,
+        kPedeDenteBoca}},
+      {"T_D",
+       {"Este procedimento não é compatível com um dente \"permanente\"!", "", kPedeDenteSext, kPedeDenteArca,
+        kPedeDenteBoca}},
+      {"T_PD", {"", "", kPedeDenteSext, kPedeDenteArca, kPedeDenteBoca}},
+      {"T_S",
+       {"Este procedimento não é compatível com \"dentes\", ele exige um \"sextante\"!",
+        "Este procedimento não é compatível com \"dentes\", ele exige um \"sextante\"!", "",
+        "Este procedimento não é compatível com \"arcadas\", ele exige um \"sextante\"!",
+        "Este procedimento exige um \"sextante\"!"}},
+      {"T_A",
+       {"Este procedimento não é compatível com \"dentes\", ele exige uma \"arcada dentária\"!",
+        "Este procedimento não é compatível com \"dentes\", ele exige uma \"arcada dentária\"!",
+        "Este procedimento não é compatível com \"sextantes\", ele exige uma \"arcada dentária\"!", "",
+        "Este procedimento exige uma \"arcada dentária\"!"}},
+      {"T_B",
+       {"Este procedimento não é compatível com \"dentes\"!", "Este procedimento não é compatível com \"dentes\"!",
+        "Este procedimento não é compatível com \"sextantes\"!", "Este procedimento não é compatível com \"arcadas\"!",
+        ""}},
+      // Permanent and arch: the arch passes whatever else is set.
+      {"T_PA",
+       {"", "Este procedimento não é compatível com um dente \"decíduo\"!", kPedeDenteSext, "", kPedeDenteBoca}},
+  };
+  for (const Caso& k : casos) {
+    bool aceitos[5] = {};
+    const size_t base = s.c->Messages().size();
+    s.Run([&] {
+      TdmVel& v = dmVel();
+      aceitos[0] = v.Validar_Proc_Dente(k.proced, "11");
+      aceitos[1] = v.Validar_Proc_Dente(k.proced, "51");
+      aceitos[2] = v.Validar_Proc_Sextante(k.proced, "1");
+      aceitos[3] = v.Validar_Proc_Arcada(k.proced, "1");
+      aceitos[4] = v.Validar_Proc_Boca(k.proced);
+    });
+    const std::vector<std::string> vistas(s.c->Messages().begin() + base, s.c->Messages().end());
+    while (s.c->HasMessage()) s.c->Answer(mrOk);
+    size_t m = 0;
+    for (int i = 0; i < 5; ++i) {
+      const std::string esperado = k.esperado[i];
+      EXPECT_EQ(aceitos[i], esperado.empty()) << k.proced << " lugar " << i;
+      if (esperado.empty()) continue;
+      ASSERT_LT(m, vistas.size()) << k.proced << " lugar " << i;
+      EXPECT_EQ(vistas[m++], esperado) << k.proced << " lugar " << i;
+    }
+    EXPECT_EQ(m, vistas.size()) << k.proced;
+  }
+}
+
+// The sex rules of CID and CIAP codes; a refused code is cleared only with Limpar,
+// and a code with a quote is a code like any other.
+TEST(ProcedimentosOdonto, TheSexRulesOfCodes) {
+  SessaoOdonto s({"INSERT INTO CID (CD_CID, DESCRICAO, SEXO) VALUES ('T01', 'TODOS', 'A')",
+                  "INSERT INTO CID (CD_CID, DESCRICAO, SEXO) VALUES ('T02', 'AMBOS', '-')",
+                  "INSERT INTO CID (CD_CID, DESCRICAO, SEXO) VALUES ('T03', 'FEMININO', 'F')",
+                  "INSERT INTO CID (CD_CID, DESCRICAO, SEXO) VALUES ('T04', 'MASCULINO', 'M')",
+                  "INSERT INTO CID (CD_CID, DESCRICAO, SEXO) VALUES ('T05', 'SEM REGRA', NULL)",
+                  "INSERT INTO CADCIAP (CD_CIAP, CD_SIA, DE_CIAP, FLG_SEXO) VALUES (9001, 'Y01', 'MASCULINO', 'M')"});
+  struct Caso {
+    const char* codigo;
+    const char* sexo;
+    bool aceito;
+  };
+  const Caso casos[] = {
+      {"T01", "F", true},  {"T01", "M", true},  {"T02", "M", true},  {"T03", "F", true},  {"T03", "M", false},
+      {"T04", "F", false}, {"T05", "F", false}, {"T05", "M", false}, {"T99", "F", false}, {"X'1", "F", false},
+      {"T04", "", true},   {"", "F", true},
+  };
+  for (const Caso& k : casos) {
+    for (bool limpar : {false, true}) {
+      bool aceito = false;
+      std::string resta;
+      const size_t base = s.c->Messages().size();
+      s.Run([&] {
+        TClientDataSet ds{nullptr, "cdsSexoTeste"};
+        CopiaConsulta(ds, "SELECT CAST(:CD_CID AS VARCHAR(5)) AS CD_CID FROM RDB$DATABASE", {{"CD_CID", Variant(k.codigo)}});
+        aceito = dmVel().Validar_Sexo_Cid(k.sexo, ds.FieldByName("CD_CID"), limpar);
+        resta = ds.FieldByName("CD_CID").AsString();
+      });
+      const std::string msg = s.c->Messages().size() > base ? s.Msg() : std::string();
+      EXPECT_EQ(aceito, k.aceito) << k.codigo << "/" << k.sexo;
+      EXPECT_EQ(msg, k.aceito ? "" : std::string("O CID \"") + k.codigo + "\" não é compativel com o Sexo \"" + k.sexo + "\"!")
+          << k.codigo << "/" << k.sexo;
+      EXPECT_EQ(resta, !k.aceito && limpar ? "" : k.codigo) << k.codigo << "/" << k.sexo << " limpar " << limpar;
+    }
+  }
+  bool feminino = true, masculino = false;
+  const size_t antes = s.c->Messages().size();
+  s.Run([&] {
+    TClientDataSet ds{nullptr, "cdsSexoCiap"};
+    CopiaConsulta(ds, "SELECT CAST('Y01' AS VARCHAR(5)) AS CD_SIA FROM RDB$DATABASE", {});
+    feminino = dmVel().Validar_Sexo_Ciap("F", ds.FieldByName("CD_SIA"), false);
+    masculino = dmVel().Validar_Sexo_Ciap("M", ds.FieldByName("CD_SIA"), false);
+  });
+  EXPECT_EQ(s.c->Messages().size(), antes + 1);
+  EXPECT_FALSE(feminino);
+  EXPECT_TRUE(masculino);
+  EXPECT_EQ(s.Msg(), "O CIAP \"Y01\" não é compatível com o Sexo \"F\"!");
+}
+
+// Rows saved through a dental provider take CODIGO from PROCEDFICHA and write their
+// audit rows; the sheet lists K02.1 once while a row carries it.
+TEST(ProcedimentosOdonto, TheDentalProvidersNumberAuditAndListTheDiagnosis) {
+  SessaoOdonto s;
+  auto cids = [&] {
+    return s.Um("SELECT COUNT(*) FROM CIDFICHA WHERE CD_UNIDADE = 1 AND NFICHA = 3403 AND CD_CID = 'K02.1'");
+  };
+  const std::string antes = s.Um("SELECT ID FROM PK WHERE TABELA = 'PROCEDFICHA'");
+  int erros = -1;
+  s.Run([&] {
+    TdmVel& v = dmVel();
+    TClientDataSet ds{nullptr, "cdsProDente"};
+    ds.SetProvider(&v.dspProDente);
+    AbreConsulta(ds, TProcedficha.Get_SQL(10), {{"CD_UNIDADE", 1}, {"NFICHA", 3403}});
+    for (int dente : {36, 46}) {
+      ds.Append();
+      for (auto [c, x] : {std::pair{"CD_UNIDADE", "1"}, {"NFICHA", "3403"}, {"CODIGO", "0"}, {"CD_PROCED", "0307010031"},
+                          {"CD_CID", "K02.1"}})
+        ds.FieldByName(c).SetAsString(x);
+      ds.FieldByName("CD_DENTE").SetAsInteger(dente);
+      ds.Post();
+    }
+    erros = GravaDados({&ds});
+  });
+  ASSERT_EQ(erros, 0);
+  EXPECT_EQ(cids(), "1");
+  EXPECT_EQ(s.Um("SELECT LIST(CODIGO - " + antes + ", ',') FROM (SELECT CODIGO FROM PROCEDFICHA WHERE CD_UNIDADE = 1 AND "
+                 "NFICHA = 3403 ORDER BY CODIGO)"),
+            "1,2");
+  EXPECT_EQ(test::Coluna(s.m.dbs.log, "SELECT COUNT(*) FROM LOG WHERE TABELA = 'PROCEDFICHA'").front(), "2");
+  // One of the two deleted: the other still carries it; then both.
+  for (const char* esperado : {"1", "0"}) {
+    s.Run([&] {
+      TClientDataSet ds{nullptr, "cdsProDente"};
+      ds.SetProvider(&dmVel().dspProDente);
+      AbreConsulta(ds, TProcedficha.Get_SQL(10), {{"CD_UNIDADE", 1}, {"NFICHA", 3403}});
+      ds.First();
+      ds.Delete();
+      erros = GravaDados({&ds});
+    });
+    ASSERT_EQ(erros, 0);
+    EXPECT_EQ(cids(), esperado);
+  }
+}
+
+// A consolidated sheet of unit 12345 is numbered by PRODUCAO_ESUS-0012345.
+TEST(ProcedimentosOdonto, TheConsolidatedSheetCounterOfAUnit) {
+  SessaoOdonto s({"INSERT INTO PK (TABELA, ID) VALUES ('PRODUCAO_ESUS-0012345', 40)"});
+  int erros = -1;
+  s.Run([&] {
+    TClientDataSet& f = test::AbreCom(dmVel().cdsProdESUS, TProducao_esus.Get_SQL(1));
+    f.Append();
+    f.FieldByName("CD_UNIDADE").SetAsInteger(12345);
+    f.Post();
+    erros = GravaDados({&f});
+  });
+  ASSERT_EQ(erros, 0);
+  EXPECT_EQ(s.Um("SELECT LIST(NPRODUCAO) FROM PRODUCAO_ESUS WHERE CD_UNIDADE = 12345"), "41");
+  EXPECT_EQ(s.Um("SELECT ID FROM PK WHERE TABELA = 'PRODUCAO_ESUS-0012345'"), "41");
+}
