@@ -3,7 +3,10 @@
 // numbering, audit rows and the sheet's diagnosis list.
 #include <gtest/gtest.h>
 
+#include "consultation/dental/f_consulta_odonto.h"
+#include "consultation/dental/f_pesquisa_dente.h"
 #include "consultation/dental/sessao_odonto.h"
+#include "consultation/dental/u_procedimentos_odonto.h"
 #include "data/u_grava_dados.h"
 #include "frame/sessao_cadastros.h"
 #include "frame/sessao_regras_vel.h"
@@ -11,6 +14,7 @@
 #include "frame/u_leitura_dados.h"
 #include "model/u_classe_procedficha.h"
 #include "model/u_classe_producao_esus.h"
+#include "platform/ui/types.h"
 
 using namespace vel;
 
@@ -210,4 +214,216 @@ TEST(ProcedimentosOdonto, TheConsolidatedSheetCounterOfAUnit) {
   ASSERT_EQ(erros, 0);
   EXPECT_EQ(s.Um("SELECT LIST(NPRODUCAO) FROM PRODUCAO_ESUS WHERE CD_UNIDADE = 12345"), "41");
   EXPECT_EQ(s.Um("SELECT ID FROM PK WHERE TABELA = 'PRODUCAO_ESUS-0012345'"), "41");
+}
+
+namespace {
+
+// The procedure rules as the billing area would run them, recorded in their order;
+// Recusa names the call (1, 2 ...) of Validar_Procedimento that refuses.
+struct TValidacaoGravada final : TdmVel::TValidacaoProcedimento {
+  std::vector<std::string>* chamadas;
+  int recusa = 0, vezes = 0;
+  bool servico = true;
+  explicit TValidacaoGravada(std::vector<std::string>* c) : chamadas(c) {}
+  bool Validar_Procedimento(const std::string&, const std::string& Procedimento, const std::string&, const std::string& Sexo,
+                            const std::string&, const std::string& Cid, const std::string&, const std::string&) override {
+    chamadas->push_back("procedimento " + Procedimento + " " + Sexo + " " + Cid);
+    return ++vezes != recusa;
+  }
+  bool Validar_Proc_Serv_Class(const std::string& Procedimento, const std::string&, const std::string&) override {
+    chamadas->push_back("servico " + Procedimento);
+    return servico;
+  }
+};
+
+struct TelaProcedimentos : SessaoOdonto {
+  std::vector<std::string> chamadas;
+  TValidacaoGravada* regras = nullptr;
+  TelaProcedimentos() {
+    Run([this] {
+      auto r = std::make_unique<TValidacaoGravada>(&chamadas);
+      regras = r.get();
+      dmVel().Validacao = std::move(r);
+    });
+    Abre(3402);
+    while (c->HasMessage()) c->Answer(mrOk);
+  }
+  // A cell typed into, as the browser's in-place editor writes it.
+  void Escreve(int linha, int coluna, const std::string& texto) {
+    c->Post("dbgProcDente", "edit", {{"row", linha}, {"col", coluna}, {"text", texto}});
+  }
+  std::string Posta() {
+    const size_t antes = c->Messages().size();
+    c->Key("dbgProcDente", vk::Up);
+    std::string m = c->Messages().size() > antes ? c->Messages().back() : std::string();
+    while (c->HasMessage()) c->Answer(mrOk);
+    return m;
+  }
+  std::string Estado() {
+    std::string e;
+    Run([&] {
+      TClientDataSet& d = frmConsulta_Odonto().cdsProDente;
+      e = std::to_string(d.RecordCount()) + (d.State() == dsInsert ? " inserindo" : d.State() == dsEdit ? " editando" : "");
+    });
+    return e;
+  }
+};
+
+}  // namespace
+
+// A tooth row from the "Incluir" button: the new-row defaults, then each check in
+// its order with its message, the row kept in insert with its values; a
+// deciduous tooth for a permanent-only procedure; finally posted and saved, the
+// counters read back and the diagnosis listed.
+TEST(ProcedimentosOdonto, TheToothRowChecksInTheirOrder) {
+  TelaProcedimentos s;
+  TestClient& c = *s.c;
+  ASSERT_EQ(c.TopForm(), "frmConsulta_Odonto");
+  EXPECT_EQ(c.Columns("dbgProcDente"), (std::vector<std::string>{"CD_DENTE", "FLG_FACES", "CD_PROCED", "PROCED", "CD_CID",
+                                                                  "DESCRICAO", "CD_SERVICO", "CD_CLASS", "DE_CLASS"}));
+  c.Click("sbProcPorDente_Incluir");
+  s.Run([] {
+    TClientDataSet& d = frmConsulta_Odonto().cdsProDente;
+    EXPECT_EQ(d.FieldByName("CODIGO").AsInteger(), 0);
+    EXPECT_EQ(d.FieldByName("CD_UNIDADE").AsInteger(), 1);
+    EXPECT_EQ(d.FieldByName("NFICHA").AsInteger(), 3402);
+    EXPECT_EQ(d.FieldByName("VALOR").AsFloat(), 0);
+  });
+  EXPECT_EQ(s.Posta(), "É obrigatório informar um dente!");
+  EXPECT_EQ(s.Estado(), "1 editando");
+  s.Escreve(0, 0, "55");
+  s.Escreve(0, 1, "dx");
+  EXPECT_EQ(c.Cell("dbgProcDente", 0, "FLG_FACES"), "DX");
+  EXPECT_EQ(s.Posta(), "Face(s) do dente inválida(s)!");
+  s.Escreve(0, 1, "dmo");
+  s.Escreve(0, 2, "0307010031");
+  EXPECT_EQ(c.Cell("dbgProcDente", 0, "PROCED"), "RESTAURAÇÃO DE DENTE PERMANENTE ANTERIOR");
+  s.Escreve(0, 4, "k021");
+  EXPECT_EQ(c.Cell("dbgProcDente", 0, "CD_CID"), "K02.1");
+  EXPECT_TRUE(s.chamadas.empty());  // the place and faces checks come first
+  // The national rules, the service pair, then the dental rule: deciduous 55.
+  s.regras->recusa = 1;
+  EXPECT_EQ(s.Posta(), "");
+  EXPECT_EQ(s.chamadas, (std::vector<std::string>{"procedimento 0307010031 F K02.1"}));
+  s.regras->servico = false;
+  s.chamadas.clear();
+  EXPECT_EQ(s.Posta(), "");
+  EXPECT_EQ(s.chamadas, (std::vector<std::string>{"procedimento 0307010031 F K02.1", "servico 0307010031"}));
+  s.regras->servico = true;
+  EXPECT_EQ(s.Posta(), "Este procedimento não é compatível com um dente \"decíduo\"!");
+  EXPECT_EQ(s.Estado(), "1 editando");
+  EXPECT_EQ(c.Cell("dbgProcDente", 0, "FLG_FACES"), "DMO");
+  s.Escreve(0, 0, "36");
+  EXPECT_EQ(s.Posta(), "");
+  EXPECT_EQ(s.Estado(), "1");
+  EXPECT_EQ(s.Um("SELECT COUNT(*) FROM PROCEDFICHA WHERE CD_UNIDADE = 1 AND NFICHA = 3402 AND CD_DENTE = 36"), "0");
+
+  c.Click("btnSalvar");
+  while (c.HasMessage()) c.Answer(mrOk);
+  EXPECT_EQ(c.Text("tsDente"), "por Dente (1)");
+  EXPECT_EQ(c.Text("tsOutros"), "Outros (1)");
+  EXPECT_EQ(s.Um("SELECT CD_DENTE || ':' || FLG_FACES || ':' || CD_CID FROM PROCEDFICHA WHERE CD_UNIDADE = 1 AND "
+                 "NFICHA = 3402 AND CD_DENTE IS NOT NULL"),
+            "36:DMO:K02.1");
+  EXPECT_EQ(s.Um("SELECT COUNT(*) FROM CIDFICHA WHERE CD_UNIDADE = 1 AND NFICHA = 3402 AND CD_CID = 'K02.1'"), "1");
+}
+
+// F9 on a row: three copies with its tooth, procedure and diagnosis but no faces;
+// a count that is no number adds nothing; a refused second copy stops the repeat
+// and stays open. Cancelar gives nothing.
+TEST(ProcedimentosOdonto, TheRepeatOfARow) {
+  TelaProcedimentos s;
+  TestClient& c = *s.c;
+  c.Click("sbProcPorDente_Incluir");
+  s.Escreve(0, 0, "11");
+  s.Escreve(0, 1, "V");
+  s.Escreve(0, 2, "0307010031");
+  ASSERT_EQ(s.Posta(), "");
+  auto repete = [&](const char* quantidade, const char* botao) {
+    c.Key("dbgProcDente", vk::F1 + 8);
+    EXPECT_EQ(c.TopForm(), "frmInputProcedimento");
+    if (quantidade) c.Type("edProcedimento", quantidade);
+    c.Click(botao);
+    while (c.HasMessage()) c.Answer(mrOk);
+  };
+  repete("3", "btnOK");
+  EXPECT_EQ(s.Estado(), "4");
+  for (int i = 1; i <= 3; ++i) {
+    EXPECT_EQ(c.Cell("dbgProcDente", i, "CD_DENTE"), "11");
+    EXPECT_EQ(c.Cell("dbgProcDente", i, "CD_PROCED"), "0307010031");
+    EXPECT_EQ(c.Cell("dbgProcDente", i, "FLG_FACES"), "");
+  }
+  repete("x", "btnOK");
+  EXPECT_EQ(s.Estado(), "4");
+  repete(nullptr, "btnCancelar");
+  EXPECT_EQ(s.Estado(), "4");
+  s.regras->vezes = 0;
+  s.regras->recusa = 2;
+  repete("3", "btnOK");
+  EXPECT_EQ(s.Estado(), "5 inserindo");
+}
+
+// The tooth picker from F8: the row's tooth and faces preset ("do" in lower case),
+// a face toggled, Ok writes both; a row without faces and a tooth clicked gives
+// empty faces (not the label's design text); a cell without a tooth is ignored.
+TEST(ProcedimentosOdonto, TheToothPickerFromTheGrid) {
+  TelaProcedimentos s;
+  TestClient& c = *s.c;
+  c.Click("sbProcPorDente_Incluir");
+  s.Escreve(0, 0, "36");
+  s.Run([] { frmConsulta_Odonto().cdsProDente.FieldByName("FLG_FACES").SetAsString("do"); });
+  c.Key("dbgProcDente", vk::F1 + 7);
+  ASSERT_EQ(c.TopForm(), "frmPesq_Dente");
+  EXPECT_EQ(c.CurrentRow("dbgOdontograma"), 3);
+  EXPECT_EQ(c.Text("lblSelecionadas"), "DO");
+  EXPECT_EQ(c.Text("lblDescricao"), "Distal,Oclusal");
+  EXPECT_EQ(c.Text("dbtDE_DENTE"), "DENTE 36");
+  EXPECT_TRUE(c.Down("btnD"));
+  c.Click("btnM");
+  EXPECT_EQ(c.Text("lblSelecionadas"), "DMO");
+  EXPECT_EQ(c.Text("lblDescricao"), "Distal,Mesial,Oclusal");
+  c.Click("btnok");
+  EXPECT_EQ(c.Cell("dbgProcDente", 0, "CD_DENTE"), "36");
+  EXPECT_EQ(c.Cell("dbgProcDente", 0, "FLG_FACES"), "DMO");
+
+  s.Run([] { frmConsulta_Odonto().cdsProDente.FieldByName("FLG_FACES").Clear(); });
+  c.Click("sbProcPorDente_Dente");
+  EXPECT_EQ(c.Text("lblSelecionadas"), "");
+  c.CellClick("dbgOdontograma", 1, 3);  // 55
+  EXPECT_EQ(c.Text("dbtCD_DENTE"), "55");
+  c.Click("btnok");
+  EXPECT_EQ(c.Cell("dbgProcDente", 0, "CD_DENTE"), "55");
+  EXPECT_EQ(c.Cell("dbgProcDente", 0, "FLG_FACES"), "");
+
+  c.Click("sbProcPorDente_Dente");
+  c.CellClick("dbgOdontograma", 1, 0);  // no tooth there
+  EXPECT_FALSE(c.Visible("dbtCD_DENTE"));
+  c.Click("btnok");
+  EXPECT_EQ(c.Cell("dbgProcDente", 0, "CD_DENTE"), "55");
+  c.Click("sbProcPorDente_Dente");
+  c.Click("btnM");
+  c.Click("btncancel");
+  EXPECT_EQ(c.Cell("dbgProcDente", 0, "FLG_FACES"), "");
+}
+
+// The chart position of a tooth number and the faces' texts.
+TEST(ProcedimentosOdonto, ToothPositionsAndFaceTexts) {
+  using P = std::optional<std::pair<int, std::optional<int>>>;
+  EXPECT_EQ(PosicaoDente(36), P({4, 13}));
+  EXPECT_EQ(PosicaoDente(55), P({2, 3}));
+  EXPECT_EQ(PosicaoDente(18), P({1, 0}));
+  EXPECT_EQ(PosicaoDente(85), P({3, 3}));
+  EXPECT_EQ(PosicaoDente(19), P({1, std::nullopt}));
+  EXPECT_EQ(PosicaoDente(57), P({2, std::nullopt}));
+  EXPECT_EQ(PosicaoDente(29), P());
+  EXPECT_EQ(PosicaoDente(0), P());
+  const bool dmo[5] = {true, false, true, false, true}, nenhuma[5] = {};
+  EXPECT_EQ(TextoFaces(dmo), (std::pair<std::string, std::string>{"DMO", "Distal,Mesial,Oclusal"}));
+  EXPECT_EQ(TextoFaces(nenhuma), (std::pair<std::string, std::string>{"", ""}));
+  for (auto [faces, valida] : {std::pair{"dmo", true}, {"", true}, {" V ", true}, {"X", false}, {"DX", false}})
+    EXPECT_EQ(FacesValidas(faces), valida) << faces;
+  EXPECT_EQ(QuantidadeRepeticao("3"), 3);
+  EXPECT_EQ(QuantidadeRepeticao("x"), std::nullopt);
+  EXPECT_EQ(QuantidadeRepeticao("2.5"), std::nullopt);
+  EXPECT_EQ(QuantidadeRepeticao(""), std::nullopt);
 }
