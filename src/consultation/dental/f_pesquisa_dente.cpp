@@ -19,22 +19,24 @@ namespace {
 constexpr char kLetras[] = {'D', 'L', 'M', 'V', 'O'};
 constexpr const char* kNomes[] = {"Distal", "Lingual", "Mesial", "Vestibular", "Oclusal"};
 
+// The chart's cells are as tall as their pictures: the dialog is made taller than
+// the 488 of its design so that the four rows, the faces and the buttons show whole.
 constexpr TLayoutRow kLayout[] = {
-    {.Name = "frmPesq_Dente", .Bounds = {0, 0, 834, 488}, .Caption = "Localizando Dente"},
+    {.Name = "frmPesq_Dente", .Bounds = {0, 0, 834, 570}, .Caption = "Localizando Dente"},
     {.Name = "lbInstrucao", .Bounds = {8, 6, 300, 17}, .FontBold = true},
-    {.Name = "dbgOdontograma", .Bounds = {8, 26, 16 * 50 + 6, 4 * 95 + 6}, .Tag = 99},
-    {.Name = "lbInstrucaoFaces", .Bounds = {8, 418, 280, 17}},
-    {.Name = "pnFaces", .Bounds = {290, 404, 100, 80}},
-    {.Name = "lbSelecionadas", .Bounds = {400, 410, 160, 17}},
-    {.Name = "lblSelecionadas", .Bounds = {400, 428, 80, 17}, .FontBold = true},
-    {.Name = "lblDescricao", .Bounds = {400, 446, 260, 17}, .FontBold = true},
-    {.Name = "lbDenteSelecionado", .Bounds = {560, 410, 130, 17}},
-    {.Name = "dbtCD_DENTE", .Bounds = {690, 410, 24, 17}, .FontBold = true},
-    {.Name = "lbSeparador", .Bounds = {716, 410, 6, 17}, .FontBold = true},
-    {.Name = "dbtDE_DENTE", .Bounds = {724, 410, 100, 17}, .FontBold = true},
+    {.Name = "dbgOdontograma", .Bounds = {8, 26, 16 * 50 + 6, 4 * 95 + 14}, .Tag = 99},
+    {.Name = "lbInstrucaoFaces", .Bounds = {8, 440, 280, 17}},
+    {.Name = "pnFaces", .Bounds = {290, 426, 100, 82}},
+    {.Name = "lbSelecionadas", .Bounds = {400, 430, 150, 17}},
+    {.Name = "lblSelecionadas", .Bounds = {400, 448, 80, 17}, .FontBold = true},
+    {.Name = "lblDescricao", .Bounds = {400, 466, 200, 17}, .FontBold = true},
+    {.Name = "lbDenteSelecionado", .Bounds = {610, 430, 120, 17}},
+    {.Name = "dbtCD_DENTE", .Bounds = {610, 448, 24, 17}, .FontBold = true},
+    {.Name = "lbSeparador", .Bounds = {636, 448, 6, 17}, .FontBold = true},
+    {.Name = "dbtDE_DENTE", .Bounds = {644, 448, 170, 17}, .FontBold = true},
     {.Name = "edDenteSelecionado", .Bounds = {-200, 0, 20, 20}, .Visible = false},
-    {.Name = "btnok", .Bounds = {660, 454, 80, 28}, .ModalResult = mrOk},
-    {.Name = "btncancel", .Bounds = {746, 454, 80, 28}, .ModalResult = mrCancel},
+    {.Name = "btnok", .Bounds = {646, 500, 80, 28}, .ModalResult = mrOk},
+    {.Name = "btncancel", .Bounds = {732, 500, 80, 28}, .ModalResult = mrCancel},
 };
 
 }  // namespace

@@ -232,10 +232,10 @@ TProcedimentosOdonto::TProcedimentosOdonto(TForm& Tela, TTabSheet& Aba, TDBGrid&
   for (const TBotao& b : lista) {
     TButton& botao = Tela.Create<TButton>(prefixo + b.nome, b.titulo);
     botao.SetParent(&botoes);
-    botao.SetBounds(x, 3, 130, 26);
+    botao.SetBounds(x, 3, 150, 26);
     botao.Tag = 55;
     botao.OnClick = [this, acao = b.acao](TComponent&) { (this->*acao)(); };
-    x += 134;
+    x += 154;
   }
   Grade.OnKeyDown = [this](TComponent&, int& Key, TShiftState) { Tecla(Key); };
 }

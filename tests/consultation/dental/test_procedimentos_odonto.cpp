@@ -427,3 +427,61 @@ TEST(ProcedimentosOdonto, ToothPositionsAndFaceTexts) {
   EXPECT_EQ(QuantidadeRepeticao("2.5"), std::nullopt);
   EXPECT_EQ(QuantidadeRepeticao(""), std::nullopt);
 }
+
+// The sextant, arch and mouth grids: their columns, the lookups of their places
+// and of the service pair, the place required and each dental rule; the whole
+// mouth's new row carries FLG_BOCA. The second screen has the same grids.
+TEST(ProcedimentosOdonto, TheSextantArchAndMouthGrids) {
+  TelaProcedimentos s;
+  TestClient& c = *s.c;
+  auto escreve = [&](const char* grade, int coluna, const std::string& texto) {
+    const size_t antes = c.Messages().size();
+    c.Post(grade, "edit", {{"row", c.RowCount(grade) - 1}, {"col", coluna}, {"text", texto}});
+    std::string m = c.Messages().size() > antes ? c.Messages().back() : std::string();
+    while (c.HasMessage()) c.Answer(mrOk);
+    return m;
+  };
+  auto posta = [&](const char* grade) {
+    const size_t antes = c.Messages().size();
+    c.Key(grade, vk::Up);
+    std::string m = c.Messages().size() > antes ? c.Messages().back() : std::string();
+    while (c.HasMessage()) c.Answer(mrOk);
+    return m;
+  };
+  EXPECT_EQ(c.Columns("dbgProcSextante").back(), "OBSERVACAO");
+  c.Click("sbProcPorSextante_Incluir");
+  EXPECT_EQ(posta("dbgProcSextante"), "É obrigatório informar um sextante!");
+  EXPECT_EQ(escreve("dbgProcSextante", 0, "9"), "Código do sextante não encontrado!");
+  EXPECT_EQ(c.Cell("dbgProcSextante", 0, "CD_SEXTANTE"), "");
+  escreve("dbgProcSextante", 0, "1");
+  escreve("dbgProcSextante", 1, "0307010031");
+  EXPECT_EQ(posta("dbgProcSextante"), "Este procedimento não é compatível com \"sextantes\", ele exige um \"dente\"!");
+  EXPECT_EQ(escreve("dbgProcSextante", 1, "9999999999"), "Código do procedimento não encontrado!");
+  escreve("dbgProcSextante", 1, "0307020070");
+  EXPECT_EQ(escreve("dbgProcSextante", 5, "999"), "");
+  EXPECT_EQ(escreve("dbgProcSextante", 6, "001"), "Código do Serviço/Classificação inválido!");
+  escreve("dbgProcSextante", 5, "159");
+  EXPECT_EQ(c.Cell("dbgProcSextante", 0, "DE_CLASS"), "ATENÇÃO BÁSICA - EQUIPE DE SAÚDE DA FAMÍLIA");
+  EXPECT_EQ(posta("dbgProcSextante"), "");
+
+  c.Click("sbProcPorArcada_Incluir");
+  EXPECT_EQ(posta("dbgProcArcada"), "É obrigatório informar uma arcada!");
+  escreve("dbgProcArcada", 0, "2");
+  escreve("dbgProcArcada", 1, "0307030040");
+  EXPECT_EQ(posta("dbgProcArcada"), "Este procedimento não é compatível com \"arcadas\"!");
+
+  c.Click("sbProcPorOutros_Incluir");
+  s.Run([] { EXPECT_EQ(frmConsulta_Odonto().cdsProBoca.FieldByName("FLG_BOCA").AsString(), "S"); });
+  EXPECT_TRUE(c.Visible("sbProcPorOutros_Srv"));
+  escreve("dbgProcBoca", 0, "0307020070");
+  EXPECT_EQ(posta("dbgProcBoca"), "Este procedimento exige um \"sextante\"!");
+  escreve("dbgProcBoca", 0, "0307030040");
+  EXPECT_EQ(posta("dbgProcBoca"), "");
+  s.Run([] { frmConsulta_Odonto().Close(); });
+
+  c.Run([] { AbreTela(TPedidoTela{"", "frmConsulta_Odonto2", 0}.Com("NFICHA", Variant(3402)), "Odonto"); });
+  while (c.HasMessage()) c.Answer(mrOk);
+  ASSERT_EQ(c.TopForm(), "frmConsulta_Odonto2");
+  EXPECT_EQ(c.Columns("dbgProcDente").size(), 9u);
+  EXPECT_TRUE(c.Visible("sbProcPorArcada_Arcada"));
+}
