@@ -3,6 +3,8 @@
 // numbering, audit rows and the sheet's diagnosis list.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "consultation/dental/f_consulta_odonto.h"
 #include "consultation/dental/f_pesquisa_dente.h"
 #include "consultation/dental/sessao_odonto.h"
@@ -484,4 +486,50 @@ TEST(ProcedimentosOdonto, TheSextantArchAndMouthGrids) {
   ASSERT_EQ(c.TopForm(), "frmConsulta_Odonto2");
   EXPECT_EQ(c.Columns("dbgProcDente").size(), 9u);
   EXPECT_TRUE(c.Visible("sbProcPorArcada_Arcada"));
+}
+
+// A save the database refuses in one of the place rows stores nothing and the
+// grids keep what was typed (no reload over them); once corrected, "Salvar" stores
+// the rows and the captions count them.
+TEST(ProcedimentosOdonto, ARefusedSaveKeepsTheRowsTyped) {
+  SessaoOdonto s({"CREATE EXCEPTION E_FACES 'Faces recusadas'",
+                  "CREATE TRIGGER T_FACES FOR PROCEDFICHA BEFORE INSERT AS BEGIN IF (NEW.FLG_FACES = 'MV') THEN "
+                  "EXCEPTION E_FACES; END"});
+  TestClient& c = *s.c;
+  s.Abre(3402);
+  while (c.HasMessage()) c.Answer(mrOk);
+  c.Click("sbProcPorDente_Incluir");
+  for (auto [col, texto] : {std::pair{0, "46"}, {1, "mv"}, {2, "0307010031"}})
+    c.Post("dbgProcDente", "edit", {{"row", 0}, {"col", col}, {"text", texto}});
+  c.Click("btnSalvar");
+  EXPECT_NE(s.Msg(), "");
+  EXPECT_EQ(s.Um("SELECT COUNT(*) FROM PROCEDFICHA WHERE CD_UNIDADE = 1 AND NFICHA = 3402"), "0");
+  EXPECT_EQ(c.RowCount("dbgProcDente"), 1);
+  EXPECT_EQ(c.Cell("dbgProcDente", 0, "FLG_FACES"), "MV");
+  EXPECT_EQ(c.RowCount("dbgProcBoca"), 1);
+  c.Post("dbgProcDente", "edit", {{"row", 0}, {"col", 1}, {"text", "M"}});
+  c.Click("btnSalvar");
+  EXPECT_FALSE(c.HasMessage());
+  EXPECT_EQ(s.Um("SELECT COUNT(*) FROM PROCEDFICHA WHERE CD_UNIDADE = 1 AND NFICHA = 3402"), "2");
+  EXPECT_EQ(c.Text("tsDente"), "por Dente (1)");
+}
+
+// F2 offers the procedures of the grid's dental kind for the dentist's occupation.
+TEST(ProcedimentosOdonto, TheProcedurePickerByDentalKind) {
+  SessaoOdonto s;
+  TestClient& c = *s.c;
+  s.Abre(3402);
+  while (c.HasMessage()) c.Answer(mrOk);
+  c.Click("sbProcPorSextante_Procedim");
+  ASSERT_EQ(c.TopForm(), "frmPesq_Procedimento_SUS");
+  c.Click("btnPesquisa");
+  std::vector<std::string> codigos;
+  for (int i = 0; i < c.RowCount("dbgLista"); ++i) codigos.push_back(c.Cell("dbgLista", i, "CD_PROCED"));
+  std::sort(codigos.begin(), codigos.end());
+  EXPECT_EQ(codigos, (std::vector<std::string>{"0101020058", "0307020070", "0307030059"}));
+  c.SelectRow("dbgLista", 0);
+  c.Click("btnok");
+  EXPECT_EQ(c.RowCount("dbgProcSextante"), 1);
+  EXPECT_EQ(std::count(codigos.begin(), codigos.end(), c.Cell("dbgProcSextante", 0, "CD_PROCED")), 1);
+  EXPECT_FALSE(c.Cell("dbgProcSextante", 0, "PROCED").empty());
 }
