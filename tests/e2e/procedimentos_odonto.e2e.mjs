@@ -4,6 +4,7 @@
 // after "Salvar" the tab counts the four rows read back.
 // Usage: node procedimentos_odonto.e2e.mjs <velantrio program>
 import { answerBoxes, expect, finish, openBrowser, settle, startServer, tempDir, test } from './harness.mjs';
+import { abreFichaOdonto } from './odonto_apoio.mjs';
 
 const link = await startServer(process.argv[2], {
   pattern: /Início \(usuário 23\): (\S+)/,
@@ -11,7 +12,6 @@ const link = await startServer(process.argv[2], {
   timeoutMs: 120000,
 });
 const { page } = await openBrowser({ width: 1400, height: 1000 });
-const sala = '[data-name=frmConsultorio]';
 const f = '[data-name=frmConsulta_Odonto]';
 const picker = '[data-name=frmPesq_Dente]';
 const shot = process.env.VEL_SHOTS ? (n) => page.screenshot({ path: `${process.env.VEL_SHOTS}-${n}.png` }) : async () => {};
@@ -19,19 +19,7 @@ const grade = page.locator(`${f} [data-name=dbgProcDente]`);
 const cell = (row, col) => grade.locator(`.vel-cell[data-row="${row}"][data-col="${col}"]`);
 
 await test('a tooth row with two faces from the picker, repeated three times and saved', async () => {
-  await page.goto(link);
-  await page.locator('[data-name=menuLateral] .vel-node', { hasText: 'Consultório' }).click();
-  await page.locator(sala, { hasText: '.: Consultório' }).first().waitFor();
-  await page.locator(`${sala} [data-name=cbTurno]`).waitFor();
-  await page.$eval(`${sala} [data-name=cbTurno]`, (c) => {
-    c.value = 'Todos';
-    c.dispatchEvent(new Event('change'));
-  });
-  const ficha = page.locator(`${sala} [data-name=dbgEspera] .vel-cell[data-col="2"]`, { hasText: /^3402$/ });
-  await ficha.waitFor();
-  await ficha.click();
-  await page.locator(`${sala} [data-name=btnConsulta]`).click();
-  await page.locator(f).waitFor();
+  await abreFichaOdonto(page, link, 3402, f);
   await settle(page);
   expect((await answerBoxes(page)).length === 0, 'the sheet opens without a message');
   expect((await page.locator(`${f} vaadin-tab`, { hasText: 'por Dente (' }).textContent()).includes('por Dente (0)'),
