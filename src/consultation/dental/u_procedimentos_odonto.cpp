@@ -368,6 +368,15 @@ void TProcedimentosOdonto::Tecla(int& Key) {
     Key = 0;
     return;
   }
+  // Down posts the row, then on the last one starts another (blank, in the list).
+  if (Key == vk::Down) {
+    TClientDataSet& c = d_->dados;
+    Key = 0;
+    if (!c.Active()) return;
+    if (EmEdicao(c)) c.Post();
+    if (c.IsEmpty() || c.RecNo() == c.RecordCount()) Incluir();
+    return;
+  }
   TeclaItens(d_->dados, Key,
              {.Incluir = [this] { Incluir(); },
               .Excluir = [this] { Excluir(); },

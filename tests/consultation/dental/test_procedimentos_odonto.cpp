@@ -355,6 +355,15 @@ TEST(ProcedimentosOdonto, TheRepeatOfARow) {
     EXPECT_EQ(c.Cell("dbgProcDente", i, "CD_PROCED"), "0307010031");
     EXPECT_EQ(c.Cell("dbgProcDente", i, "FLG_FACES"), "");
   }
+  // Down on the last row starts a blank one, dropped by the save.
+  c.Key("dbgProcDente", vk::Down);
+  EXPECT_EQ(s.Estado(), "5 editando");
+  c.Key("dbgProcDente", vk::Down);
+  EXPECT_EQ(s.Msg(), "É obrigatório informar um dente!");
+  EXPECT_EQ(s.Estado(), "5 editando");
+  c.Key("dbgProcDente", vk::Delete);
+  EXPECT_EQ(s.Estado(), "4");
+  c.SelectRow("dbgProcDente", 3);
   repete("x", "btnOK");
   EXPECT_EQ(s.Estado(), "4");
   repete(nullptr, "btnCancelar");
