@@ -52,7 +52,8 @@ bool ValidaSexo(const char* Sql, const char* Coluna, const char* Rotulo, const c
   d.SetCommandText(Sql);
   d.Params.ParamByName("CODIGO").SetAsString(codigo);
   d.Open();
-  const std::string regra = d.IsEmpty() || d.FieldByName(Coluna).IsNull() ? std::string() : Trim(d.FieldByName(Coluna).AsString());
+  const std::string regra =
+      d.IsEmpty() || d.FieldByName(Coluna).IsNull() ? std::string() : Trim(d.FieldByName(Coluna).AsString());
   d.Close();
   if (SexoAceito(regra, Sexo)) return true;
   Mensagem(std::string(Rotulo) + "\"" + codigo + "\"" + Compativel + "\"" + Sexo + "\"!", 2);

@@ -22,8 +22,7 @@ std::optional<TRecusaOdonto> RecusaOdonto(const std::optional<TRegraOdonto>& Reg
     case TLugarOdonto::Deciduo:
       if (!dente) {
         if (r.Sextante) return Alerta("Este procedimento não é compatível com \"dentes\", ele exige um \"sextante\"!");
-        if (r.Arcada)
-          return Alerta("Este procedimento não é compatível com \"dentes\", ele exige uma \"arcada dentária\"!");
+        if (r.Arcada) return Alerta("Este procedimento não é compatível com \"dentes\", ele exige uma \"arcada dentária\"!");
         if (r.Boca) return Alerta("Este procedimento não é compatível com \"dentes\"!");
         return std::nullopt;
       }

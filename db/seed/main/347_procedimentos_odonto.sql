@@ -1,7 +1,7 @@
 -- The dental procedures a dentist records by tooth, sextant, arch or the whole mouth:
 -- their rules (PREG_ODONTO) in every combination the rules know, the dentist's
--- occupation and modality so that the procedure picker offers them, and diagnoses
--- of the mouth with their sex rules.
+-- occupation and modality so that the procedure picker offers them, and the sex rule
+-- of the dental diagnosis.
 INSERT INTO CADPROCED (CD_PROCED, NOME, VALOR, VALOR_PAR, VLR_TOTA, ATIVO, TIPO_TABELA, VALIDA_IDADE, IDADE_MIN, IDADE_MAX, SEXO)
 VALUES ('0307010015', 'CAPEAMENTO PULPAR', 0, 12, 0, 'S', 'UNIFICADA', 'N', 0, 130, 'NAO SE APLICA');
 INSERT INTO CADPROCED (CD_PROCED, NOME, VALOR, VALOR_PAR, VLR_TOTA, ATIVO, TIPO_TABELA, VALIDA_IDADE, IDADE_MIN, IDADE_MAX, SEXO)
@@ -49,14 +49,6 @@ SELECT CD_PROCED, '01' FROM PREG_ODONTO R WHERE NOT EXISTS (SELECT 1 FROM PM WHE
 INSERT INTO PCBO (CD_PROCED, CD_CBO)
 SELECT CD_PROCED, '223208' FROM PREG_ODONTO R WHERE NOT EXISTS (SELECT 1 FROM PCBO C WHERE C.CD_PROCED = R.CD_PROCED AND C.CD_CBO = '223208');
 
--- Diagnoses of the mouth for everybody or either sex, and one of women only.
-INSERT INTO CID (CD_CID, DESCRICAO, OPC, CATEGORIA, SUBCATEGORIA, RESTRICAO, AGRAVO, FLG_ATIVO, SEXO)
-VALUES ('K02.9', 'CÁRIE DENTÁRIA, SEM OUTRA ESPECIFICAÇÃO', NULL, 'N', 'S', 'N', 'N', 'S', 'A');
-INSERT INTO CID (CD_CID, DESCRICAO, OPC, CATEGORIA, SUBCATEGORIA, RESTRICAO, AGRAVO, FLG_ATIVO, SEXO)
-VALUES ('K04.0', 'PULPITE', NULL, 'N', 'S', 'N', 'N', 'S', 'A');
-INSERT INTO CID (CD_CID, DESCRICAO, OPC, CATEGORIA, SUBCATEGORIA, RESTRICAO, AGRAVO, FLG_ATIVO, SEXO)
-VALUES ('K05.1', 'GENGIVITE CRÔNICA', NULL, 'N', 'S', 'N', 'N', 'S', '-');
-INSERT INTO CID (CD_CID, DESCRICAO, OPC, CATEGORIA, SUBCATEGORIA, RESTRICAO, AGRAVO, FLG_ATIVO, SEXO)
-VALUES ('K08.1', 'PERDA DE DENTES DEVIDA A ACIDENTE, EXTRAÇÃO OU DOENÇA PERIODONTAL LOCAL', NULL, 'N', 'S', 'N', 'N', 'S', '-');
-INSERT INTO CID (CD_CID, DESCRICAO, OPC, CATEGORIA, SUBCATEGORIA, RESTRICAO, AGRAVO, FLG_ATIVO, SEXO)
-VALUES ('O26.8', 'OUTRAS AFECÇÕES ESPECIFICADAS LIGADAS À GRAVIDEZ', NULL, 'N', 'S', 'N', 'N', 'S', 'F');
+-- The caries of the dentin applies to everybody ('A'); the demo's other diagnoses keep
+-- theirs (N40 men only, Z34.9 women only, the rest none: refused by a sex check).
+UPDATE CID SET SEXO = 'A' WHERE CD_CID = 'K02.1';

@@ -341,8 +341,8 @@ void TfrmConsulta_Odonto::Monta() {
     v.LigaProcedimentosFicha(*lugares[i]);
     fontes[i]->SetDataSet(lugares[i]);
     grades[i]->SetDataSource(fontes[i]);
-    procedimentos_[i] = std::make_unique<TProcedimentosOdonto>(*this, *abas[i], *grades[i], *lugares[i],
-                                                              static_cast<TLugarProcedimento>(i));
+    procedimentos_[i] =
+        std::make_unique<TProcedimentosOdonto>(*this, *abas[i], *grades[i], *lugares[i], static_cast<TLugarProcedimento>(i));
   }
   auto novaLinha = cdsProBoca.OnNewRecord;
   cdsProBoca.OnNewRecord = [novaLinha](TDataSet& ds) {

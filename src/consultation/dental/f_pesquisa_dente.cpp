@@ -76,8 +76,7 @@ TfrmPesq_Dente::TfrmPesq_Dente(TComponent* owner) : TForm(owner, "frmPesq_Dente"
   dbgOdontograma.SetPaging(false);
   dbgOdontograma.SetReadOnly(true);
   dbgOdontograma.SetOptions(dgRowLines);
-  for (int i = 1; i <= 16; ++i)
-    dbgOdontograma.AddColumn("COL" + std::to_string(i), std::to_string(i), 50).Sortable = false;
+  for (int i = 1; i <= 16; ++i) dbgOdontograma.AddColumn("COL" + std::to_string(i), std::to_string(i), 50).Sortable = false;
   // The tooth's drawing and its number, without any patient's marks.
   dbgOdontograma.OnDrawColumnCell = [this](TDBGrid&, int Row, TColumn& Col, TCellAttribs& a) {
     TField* f = cdsDente.FindField(Col.FieldName);
@@ -162,7 +161,10 @@ void TfrmPesq_Dente::UniFormShow() {
   }
 }
 
-void TfrmPesq_Dente::Seleciona(int d) { edDenteSelecionado.SetText(d ? std::to_string(d) : std::string()); edDenteSelecionadoChangeValue(); }
+void TfrmPesq_Dente::Seleciona(int d) {
+  edDenteSelecionado.SetText(d ? std::to_string(d) : std::string());
+  edDenteSelecionadoChangeValue();
+}
 
 void TfrmPesq_Dente::edDenteSelecionadoChangeValue() {
   const std::string t = Trim(edDenteSelecionado.Text());

@@ -68,10 +68,16 @@ constexpr TDadosLugar kLugares[] = {
     {"Outros", nullptr, nullptr, "B", nullptr},
 };
 
-constexpr TRegraLookup kSextante{"CD_SEXTANTE_OnChange", "CADSEXTANTE", "CD_SEXTANTE", "DE_SEXTANTE", "DE_SEXTANTE",
-                                 "Código do sextante não encontrado!", "I", "S"};
-constexpr TRegraLookup kArcada{"CD_ARCADA_OnChange", "CADARCADA", "CD_ARCADA", "DE_ARCADA", "DE_ARCADA",
-                               "Código da arcada não encontrado!", "I", "S"};
+constexpr TRegraLookup kSextante{"CD_SEXTANTE_OnChange",
+                                 "CADSEXTANTE",
+                                 "CD_SEXTANTE",
+                                 "DE_SEXTANTE",
+                                 "DE_SEXTANTE",
+                                 "Código do sextante não encontrado!",
+                                 "I",
+                                 "S"};
+constexpr TRegraLookup kArcada{
+    "CD_ARCADA_OnChange", "CADARCADA", "CD_ARCADA", "DE_ARCADA", "DE_ARCADA", "Código da arcada não encontrado!", "I", "S"};
 
 std::string TextoOdonto(TDataSet& ds, const char* campo) {
   TField* f = campo ? ds.FindField(campo) : nullptr;
@@ -297,7 +303,8 @@ void TProcedimentosOdonto::Cid() {
   TPedidoTela p{"", "frmPesq_CID", 0};
   p.Com("PROCEDIMENTO", Variant(TextoOdonto(c, "CD_PROCED")));
   TResultadoTela r = AbreTela(p, "Pesquisa de CID");
-  if (r.ModalResult == mrOk && !r.Valor("CD_CID").IsNull()) c.FieldByName("CD_CID").SetAsString(r.Valor("CD_CID").AsString());
+  if (r.ModalResult == mrOk && !r.Valor("CD_CID").IsNull())
+    c.FieldByName("CD_CID").SetAsString(r.Valor("CD_CID").AsString());
 }
 
 void TProcedimentosOdonto::Lugar() {

@@ -57,8 +57,7 @@ TEST(ProcedimentosOdonto, TheDentalRulesOfEachPlace) {
       {"T_N", {"", "", "", "", ""}},
       {"T_MIN", {"", "", "", "", ""}},
       {"T_P",
-       {"", "Este procedimento não é compatível com um dente \"decíduo\"!", kPedeDenteSext, kPedeDenteArca,
-        kPedeDenteBoca}},
+       {"", "Este procedimento não é compatível com um dente \"decíduo\"!", kPedeDenteSext, kPedeDenteArca, kPedeDenteBoca}},
       {"T_D",
        {"Este procedimento não é compatível com um dente \"permanente\"!", "", kPedeDenteSext, kPedeDenteArca,
         kPedeDenteBoca}},
@@ -75,11 +74,9 @@ TEST(ProcedimentosOdonto, TheDentalRulesOfEachPlace) {
         "Este procedimento exige uma \"arcada dentária\"!"}},
       {"T_B",
        {"Este procedimento não é compatível com \"dentes\"!", "Este procedimento não é compatível com \"dentes\"!",
-        "Este procedimento não é compatível com \"sextantes\"!", "Este procedimento não é compatível com \"arcadas\"!",
-        ""}},
+        "Este procedimento não é compatível com \"sextantes\"!", "Este procedimento não é compatível com \"arcadas\"!", ""}},
       // Permanent and arch: the arch passes whatever else is set.
-      {"T_PA",
-       {"", "Este procedimento não é compatível com um dente \"decíduo\"!", kPedeDenteSext, "", kPedeDenteBoca}},
+      {"T_PA", {"", "Este procedimento não é compatível com um dente \"decíduo\"!", kPedeDenteSext, "", kPedeDenteBoca}},
   };
   for (const Caso& k : casos) {
     bool aceitos[5] = {};
@@ -121,9 +118,9 @@ TEST(ProcedimentosOdonto, TheSexRulesOfCodes) {
     bool aceito;
   };
   const Caso casos[] = {
-      {"T01", "F", true},  {"T01", "M", true},  {"T02", "M", true},  {"T03", "F", true},  {"T03", "M", false},
-      {"T04", "F", false}, {"T05", "F", false}, {"T05", "M", false}, {"T99", "F", false}, {"X'1", "F", false},
-      {"T04", "", true},   {"", "F", true},
+      {"T01", "F", true},  {"T01", "M", true},  {"T02", "M", true},  {"T03", "F", true},
+      {"T03", "M", false}, {"T04", "F", false}, {"T05", "F", false}, {"T05", "M", false},
+      {"T99", "F", false}, {"X'1", "F", false}, {"T04", "", true},   {"", "F", true},
   };
   for (const Caso& k : casos) {
     for (bool limpar : {false, true}) {
@@ -138,7 +135,8 @@ TEST(ProcedimentosOdonto, TheSexRulesOfCodes) {
       });
       const std::string msg = s.c->Messages().size() > base ? s.Msg() : std::string();
       EXPECT_EQ(aceito, k.aceito) << k.codigo << "/" << k.sexo;
-      EXPECT_EQ(msg, k.aceito ? "" : std::string("O CID \"") + k.codigo + "\" não é compativel com o Sexo \"" + k.sexo + "\"!")
+      EXPECT_EQ(msg,
+                k.aceito ? "" : std::string("O CID \"") + k.codigo + "\" não é compativel com o Sexo \"" + k.sexo + "\"!")
           << k.codigo << "/" << k.sexo;
       EXPECT_EQ(resta, !k.aceito && limpar ? "" : k.codigo) << k.codigo << "/" << k.sexo << " limpar " << limpar;
     }
@@ -173,7 +171,10 @@ TEST(ProcedimentosOdonto, TheDentalProvidersNumberAuditAndListTheDiagnosis) {
     AbreConsulta(ds, TProcedficha.Get_SQL(10), {{"CD_UNIDADE", 1}, {"NFICHA", 3403}});
     for (int dente : {36, 46}) {
       ds.Append();
-      for (auto [c, x] : {std::pair{"CD_UNIDADE", "1"}, {"NFICHA", "3403"}, {"CODIGO", "0"}, {"CD_PROCED", "0307010031"},
+      for (auto [c, x] : {std::pair{"CD_UNIDADE", "1"},
+                          {"NFICHA", "3403"},
+                          {"CODIGO", "0"},
+                          {"CD_PROCED", "0307010031"},
                           {"CD_CID", "K02.1"}})
         ds.FieldByName(c).SetAsString(x);
       ds.FieldByName("CD_DENTE").SetAsInteger(dente);
@@ -183,7 +184,8 @@ TEST(ProcedimentosOdonto, TheDentalProvidersNumberAuditAndListTheDiagnosis) {
   });
   ASSERT_EQ(erros, 0);
   EXPECT_EQ(cids(), "1");
-  EXPECT_EQ(s.Um("SELECT LIST(CODIGO - " + antes + ", ',') FROM (SELECT CODIGO FROM PROCEDFICHA WHERE CD_UNIDADE = 1 AND "
+  EXPECT_EQ(s.Um("SELECT LIST(CODIGO - " + antes +
+                 ", ',') FROM (SELECT CODIGO FROM PROCEDFICHA WHERE CD_UNIDADE = 1 AND "
                  "NFICHA = 3403 ORDER BY CODIGO)"),
             "1,2");
   EXPECT_EQ(test::Coluna(s.m.dbs.log, "SELECT COUNT(*) FROM LOG WHERE TABELA = 'PROCEDFICHA'").front(), "2");
@@ -282,7 +284,7 @@ TEST(ProcedimentosOdonto, TheToothRowChecksInTheirOrder) {
   TestClient& c = *s.c;
   ASSERT_EQ(c.TopForm(), "frmConsulta_Odonto");
   EXPECT_EQ(c.Columns("dbgProcDente"), (std::vector<std::string>{"CD_DENTE", "FLG_FACES", "CD_PROCED", "PROCED", "CD_CID",
-                                                                  "DESCRICAO", "CD_SERVICO", "CD_CLASS", "DE_CLASS"}));
+                                                                 "DESCRICAO", "CD_SERVICO", "CD_CLASS", "DE_CLASS"}));
   c.Click("sbProcPorDente_Incluir");
   s.Run([] {
     TClientDataSet& d = frmConsulta_Odonto().cdsProDente;
