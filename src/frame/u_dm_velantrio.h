@@ -582,6 +582,16 @@ class TdmVel : public TDataModule {
   // module's cdsProFic and a screen's own): field rules, a new row from cdsPos, and
   // the procedure checks against cdsPos before a post unless the dataset's Tag is set.
   void LigaProcedimentosFicha(TClientDataSet& Procedimentos);
+  // The dental rules of a procedure (PREG_ODONTO) for a row's tooth, sextant, arch
+  // or the whole mouth, and a CID's or CIAP's sex rule for the patient's sex: each
+  // shows its own message when it refuses (u_dm_velantrio_odonto.cpp).
+  bool Validar_Proc_Dente(const std::string& Procedimento, const std::string& Dente);
+  bool Validar_Proc_Sextante(const std::string& Procedimento, const std::string& Sextante);
+  bool Validar_Proc_Arcada(const std::string& Procedimento, const std::string& Arcada);
+  bool Validar_Proc_Boca(const std::string& Procedimento);
+  // Limpar: a refused code is cleared from its field.
+  bool Validar_Sexo_Cid(const std::string& Sexo, TField& Campo, bool Limpar);
+  bool Validar_Sexo_Ciap(const std::string& Sexo, TField& Campo, bool Limpar);
   // Whose rows the module's own cdsEnf holds; its caller sets it before opening.
   char OrigemEnf = 'C';
   // --- end of the encounter-sheet rules

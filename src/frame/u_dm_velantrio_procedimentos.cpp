@@ -196,7 +196,13 @@ void TdmVel::LigaProcedimentos() {
     if (kind == ukInsert)
       NumeraItem(delta, dspSAMU, "PROCEDFICHA", "Procedimento sem a ficha pré-hospitalar a que pertence!");
   };
-  for (TDataSetProvider* dsp : {&dspProFic, &dspProSAMU})
+  // The dental screens' rows by place: numbered like the sheet's own rows.
+  for (TDataSetProvider* dsp : {&dspProDente, &dspProSext, &dspProArca, &dspProBoca})
+    dsp->BeforeUpdateRecord = [](TDataSetProvider&, TClientDataSet&, TClientDataSet& delta, TUpdateKind kind, bool&) {
+      TProcedficha.SetProviderFlags(delta);
+      if (kind == ukInsert) delta.FieldByName("CODIGO").SetNewValue(GeraID("PROCEDFICHA"));
+    };
+  for (TDataSetProvider* dsp : {&dspProFic, &dspProSAMU, &dspProDente, &dspProSext, &dspProArca, &dspProBoca})
     dsp->AfterUpdateRecord = [](TDataSetProvider&, TClientDataSet&, TClientDataSet& delta, TUpdateKind kind) {
       SincronizaCidFicha(delta, kind);
       dm().Log(uMM().US_LOGIN, "PROCEDFICHA", delta, kind);

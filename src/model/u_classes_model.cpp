@@ -35,6 +35,7 @@
 #include "model/u_classe_orientacao_modelo.h"
 #include "model/u_classe_cadciap.h"
 #include "model/u_classe_caddente.h"
+#include "model/u_classe_preg_odonto.h"
 #include "model/u_classe_cadesc.h"
 #include "model/u_classe_enca_proced_comum.h"
 #include "model/u_classe_enca_status.h"
@@ -233,6 +234,7 @@ std::span<const TClasseRegistrada> ClassesModel() {
       {"TOrientacao_modelo", &TOrientacao_modelo},
       {"TCadciap", &TCadciap},
       {"TCaddente", &TCaddente},
+      {"TPreg_odonto", &TPreg_odonto},
       {"TCadesc", &TCadesc},
       {"TCadest", &TCadest},
       {"TCadest_outros", &TCadest_outros},

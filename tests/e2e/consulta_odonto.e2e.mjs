@@ -6,6 +6,7 @@
 // and the room shows the sheet attended.
 // Usage: node consulta_odonto.e2e.mjs <velantrio program>
 import { expect, finish, openBrowser, startServer, tempDir, test } from './harness.mjs';
+import { abreFichaOdonto } from './odonto_apoio.mjs';
 
 const link = await startServer(process.argv[2], {
   pattern: /Início \(usuário 23\): (\S+)/,
@@ -19,18 +20,7 @@ const memo = (name) => page.locator(`${f} [data-name=${name}] textarea`);
 const shot = process.env.VEL_SHOTS ? (n) => page.screenshot({ path: `${process.env.VEL_SHOTS}-${n}.png` }) : async () => {};
 
 await test('the consulting room opens the dental screen on Cecília\'s sheet', async () => {
-  await page.goto(link);
-  await page.locator('[data-name=menuLateral] .vel-node', { hasText: 'Consultório' }).click();
-  await page.locator(sala, { hasText: '.: Consultório' }).first().waitFor();
-  await page.$eval(`${sala} [data-name=cbTurno]`, (c) => {
-    c.value = 'Todos';
-    c.dispatchEvent(new Event('change'));
-  });
-  const ficha = page.locator(`${sala} [data-name=dbgEspera] .vel-cell[data-col="2"]`, { hasText: /^3402$/ });
-  await ficha.waitFor();
-  await ficha.click();
-  await page.locator(`${sala} [data-name=btnConsulta]`).click();
-  await page.locator(f).waitFor();
+  await abreFichaOdonto(page, link, 3402, f);
   await page.locator(`${f} [data-name=pgcProcedimentos] vaadin-tab`, { hasText: 'Outros (1)' }).click();
   await page.locator(`${f} [data-name=dbgProcBoca] .vel-cell[data-row="0"][data-col="0"]`).waitFor();
   const proc = (await page.locator(`${f} [data-name=dbgProcBoca] .vel-cell[data-row="0"][data-col="0"]`).textContent()).trim();

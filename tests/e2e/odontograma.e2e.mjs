@@ -5,6 +5,7 @@
 // tooth clicked stores it: "C" in the ring of 46.
 // Usage: node odontograma.e2e.mjs <velantrio program>
 import { expect, finish, openBrowser, startServer, tempDir, test } from './harness.mjs';
+import { abreFichaDaSala } from './odonto_apoio.mjs';
 
 const link = await startServer(process.argv[2], {
   pattern: /Início \(usuário 23\): (\S+)/,
@@ -18,16 +19,7 @@ const cell = (f, row, col) => page.locator(`${f} [data-name=dbgOdontograma] .vel
 const picture = async (f, row, col) => cell(f, row, col).locator('img').getAttribute('src');
 
 async function openSheet(nficha, form) {
-  await page.locator(`${sala} [data-name=cbTurno]`).waitFor();
-  await page.$eval(`${sala} [data-name=cbTurno]`, (c) => {
-    c.value = 'Todos';
-    c.dispatchEvent(new Event('change'));
-  });
-  const ficha = page.locator(`${sala} [data-name=dbgEspera] .vel-cell[data-col="2"]`, { hasText: new RegExp(`^${nficha}$`) });
-  await ficha.waitFor();
-  await ficha.click();
-  await page.locator(`${sala} [data-name=btnConsulta]`).click();
-  await page.locator(form).waitFor();
+  await abreFichaDaSala(page, nficha, form);
   await cell(form, 0, 0).locator('img').waitFor();
 }
 

@@ -3,7 +3,7 @@
 
 -- Procedures performed in an attendance. ID_PROCED is the health-plan procedure
 -- (PROCEDIMENTO), null on a SUS row. A dental procedure names a tooth, a sextant,
--- an arch, or the whole mouth (FLG_BOCA 'S').
+-- an arch, or the whole mouth (FLG_BOCA 'S'); a tooth row its faces (FLG_FACES, letters of DLMVO).
 CREATE TABLE PROCEDFICHA (
   CD_UNIDADE  INTEGER NOT NULL,
   NFICHA      INTEGER NOT NULL,
@@ -19,6 +19,8 @@ CREATE TABLE PROCEDFICHA (
   CD_SEXTANTE INTEGER,
   CD_ARCADA   INTEGER,
   FLG_BOCA    CHAR(1),
+  FLG_FACES   VARCHAR(10),
+  OBSERVACAO  VARCHAR(255),
   CONSTRAINT PK_PROCEDFICHA PRIMARY KEY (CD_UNIDADE, NFICHA, CODIGO)
 );
 CREATE INDEX IX_PROCEDFICHA_CD_PROCED ON PROCEDFICHA (CD_PROCED);

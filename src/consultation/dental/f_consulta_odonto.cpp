@@ -8,6 +8,7 @@
 #include "consultation/clinical/u_regras_consulta.h"
 #include "consultation/clinical/u_tela_consulta.h"
 #include "consultation/dental/u_aba_odontograma.h"
+#include "consultation/dental/u_procedimentos_odonto.h"
 #include "consultation/u_dm_consulta.h"
 #include "data/u_funcoes_data.h"
 #include "data/u_grava_dados.h"
@@ -183,31 +184,6 @@ constexpr TLayoutRow kLayout[] = {
 };
 
 // The place grids: the columns of the rows as the odontogram lists them.
-constexpr TColumnRow kColDente[] = {
-    {.Field = "CD_DENTE", .Title = "Dente", .Width = 80},    {.Field = "CD_PROCED", .Title = "Procedim.", .Width = 115},
-    {.Field = "PROCED", .Title = "Descrição", .Width = 380}, {.Field = "CD_CID", .Title = "CID", .Width = 65},
-    {.Field = "CD_SERVICO", .Title = "Srv./", .Width = 80},  {.Field = "CD_CLASS", .Title = "Class.", .Width = 50},
-};
-constexpr TColumnRow kColSextante[] = {
-    {.Field = "CD_SEXTANTE", .Title = "Sext.", .Width = 75}, {.Field = "CD_PROCED", .Title = "Procedim.", .Width = 115},
-    {.Field = "PROCED", .Title = "Descrição", .Width = 380}, {.Field = "CD_CID", .Title = "CID", .Width = 65},
-    {.Field = "CD_SERVICO", .Title = "Srv./", .Width = 80},  {.Field = "CD_CLASS", .Title = "Class.", .Width = 50},
-};
-constexpr TColumnRow kColArcada[] = {
-    {.Field = "CD_ARCADA", .Title = "F8 - Arcada", .Width = 90},
-    {.Field = "CD_PROCED", .Title = "F2 - Procedim.", .Width = 115},
-    {.Field = "PROCED", .Title = "Descrição", .Width = 380},
-    {.Field = "CD_CID", .Title = "F4 - CID", .Width = 75},
-    {.Field = "CD_SERVICO", .Title = "F6 - Srv./", .Width = 80},
-    {.Field = "CD_CLASS", .Title = "Class.", .Width = 50},
-};
-constexpr TColumnRow kColBoca[] = {
-    {.Field = "CD_PROCED", .Title = "F2 - Procedim.", .Width = 115},
-    {.Field = "PROCED", .Title = "Descrição", .Width = 380},
-    {.Field = "CD_CID", .Title = "F4 - CID", .Width = 75},
-    {.Field = "CD_SERVICO", .Title = "F6 - Srv./", .Width = 80},
-    {.Field = "CD_CLASS", .Title = "Class.", .Width = 50},
-};
 constexpr TColumnRow kColCID[] = {
     {.Field = "CD_CID", .Title = "CID", .Width = 60},
     {.Field = "DESCRICAO", .Title = "Descrição", .Width = 420},
@@ -355,22 +331,19 @@ void TfrmConsulta_Odonto::Monta() {
   btnSintomas.OnClick = [this](TComponent&) { btnSintomasClick(); };
   btnModelo_Anamnese.OnClick = [this](TComponent&) { btnModelo_AnamneseClick(); };
 
-  // The place procedures, read-only on the odontogram tab; saved through the shared
-  // provider of the sheet's procedure rows, with its numbering and audit.
-  for (auto [cds, ds, g] :
-       {std::tuple{&cdsProDente, &dsProDente, &dbgProcDente}, std::tuple{&cdsProSext, &dsProSext, &dbgProcSextante},
-        std::tuple{&cdsProArca, &dsProArca, &dbgProcArcada}, std::tuple{&cdsProBoca, &dsProBoca, &dbgProcBoca}}) {
-    v.LigaProcedimentosFicha(*cds);
-    ds->SetDataSet(cds);
-    g->SetDataSource(ds);
-    g->SetPaging(false);
-    g->SetReadOnly(true);
-    g->SetOptions(dgTitles | dgColumnResize | dgRowLines | dgRowSelect);
+  // The place procedures, edited in their grids on the odontogram tab; saved with
+  // the sheet, each through its own provider with its numbering, diagnoses and audit.
+  TTabSheet* abas[] = {&tsDente, &tsSextante, &tsArcada, &tsOutros};
+  TDBGrid* grades[] = {&dbgProcDente, &dbgProcSextante, &dbgProcArcada, &dbgProcBoca};
+  TDataSource* fontes[] = {&dsProDente, &dsProSext, &dsProArca, &dsProBoca};
+  std::vector<TClientDataSet*> lugares = Lugares();
+  for (int i = 0; i < 4; ++i) {
+    v.LigaProcedimentosFicha(*lugares[i]);
+    fontes[i]->SetDataSet(lugares[i]);
+    grades[i]->SetDataSource(fontes[i]);
+    procedimentos_[i] =
+        std::make_unique<TProcedimentosOdonto>(*this, *abas[i], *grades[i], *lugares[i], static_cast<TLugarProcedimento>(i));
   }
-  AddColumns(dbgProcDente, kColDente);
-  AddColumns(dbgProcSextante, kColSextante);
-  AddColumns(dbgProcArcada, kColArcada);
-  AddColumns(dbgProcBoca, kColBoca);
   auto novaLinha = cdsProBoca.OnNewRecord;
   cdsProBoca.OnNewRecord = [novaLinha](TDataSet& ds) {
     if (novaLinha) novaLinha(ds);
@@ -529,9 +502,10 @@ void TfrmConsulta_Odonto::CarregaLugares() {
   int tipo[] = {10, 11, 12, 15};
   const char* rotulo[] = {"por Dente (", "por Sextante (", "por Arcada (", "Outros ("};
   TTabSheet* aba[] = {&tsDente, &tsSextante, &tsArcada, &tsOutros};
+  TDataSetProvider* provedor[] = {&v.dspProDente, &v.dspProSext, &v.dspProArca, &v.dspProBoca};
   int i = 0;
   for (TClientDataSet* l : Lugares()) {
-    l->SetProvider(&v.dspProFic);
+    l->SetProvider(provedor[i]);
     AbreConsulta(*l, TProcedficha.Get_SQL(tipo[i]), {{"CD_UNIDADE", unidade}, {"NFICHA", NFICHA}});
     aba[i]->SetCaption(rotulo[i] + std::to_string(l->RecordCount()) + ")");
     ++i;
@@ -1135,6 +1109,7 @@ bool TfrmConsulta_Odonto::Falhou(const TFalhaConsulta& f) {
 bool TfrmConsulta_Odonto::PreparaGravacao(bool) {
   TdmVel& v = dmVel();
   TClientDataSet& pos = v.cdsPos;
+  for (auto& p : procedimentos_) p->DescartaVazias();
   if (Editando()) {
     pos.FieldByName("POSCONSULTA").SetAsString(v.cdsProFic.RecordCount() + ContaLugares() > 0 ? "S" : "N");
     pos.FieldByName("FLG_CONSULTORIO").SetAsString("S");
@@ -1157,6 +1132,7 @@ bool TfrmConsulta_Odonto::GravaFicha() {
   TdmVel& v = dmVel();
   TClientDataSet& pos = v.cdsPos;
   TClientDataSet& alertas = dmConsulta().cdsAlertas;
+  for (auto& p : procedimentos_) p->DescartaVazias();
   Posta(pos);
   Posta(v.cdsESUS);
   if (TemRegistros(alertas) && TemRegistros(pos)) {
@@ -1265,6 +1241,7 @@ void TfrmConsulta_Odonto::btnConcluirClick() {
   std::vector<std::pair<TClientDataSet*, TDataPacket>> antes;
   const bool editava = Editando();
   if (!faltou) {
+    for (auto& p : procedimentos_) p->DescartaVazias();
     Posta(v.cdsESUS);
     for (TClientDataSet* l : Lugares()) Posta(*l);
     if (ContaLugares() == 0) {

@@ -30,6 +30,7 @@
 namespace vel {
 
 class TAbaOdontograma;
+class TProcedimentosOdonto;
 class TAbasDocumentos;
 class TRepeticaoConsulta;
 class TfraConsulta_Clinica_ESUS;
@@ -91,7 +92,7 @@ class TfrmConsulta_Odonto : public TForm {
   TTabSheet tsESUS{this, "tsESUS", ".: ESUS ::."};
 
   // Odontogram tab: the chart (TAbaOdontograma makes its controls in pnOdonto), then
-  // the procedures of the attendance by place, read-only here.
+  // the procedures of the attendance by place (TProcedimentosOdonto).
   TPanel pnOdonto{this, "pnOdonto"};
   TLabel lbProcedimentos{this, "lbProcedimentos", "PROCEDIMENTOS REALIZADOS NO ATENDIMENTO"};
   TPageControl pgcProcedimentos{this, "pgcProcedimentos"};
@@ -218,6 +219,8 @@ class TfrmConsulta_Odonto : public TForm {
   void HabilitaSecao(int Secao, bool Habilitar);
   TRepeticaoConsulta& Repeticao() { return *repeticao_; }
   TAbaOdontograma& Odontograma() { return *odontograma_; }
+  // The grid of a place (TLugarProcedimento's order).
+  TProcedimentosOdonto& Procedimentos(TLugarProcedimento Lugar) { return *procedimentos_[static_cast<int>(Lugar)]; }
 
   // The four place datasets, in saving order.
   std::vector<TClientDataSet*> Lugares() { return {&cdsProDente, &cdsProSext, &cdsProArca, &cdsProBoca}; }
@@ -233,6 +236,7 @@ class TfrmConsulta_Odonto : public TForm {
   bool ErroCarga = false;
   std::unique_ptr<TAbasDocumentos> documentos_;
   std::unique_ptr<TAbaOdontograma> odontograma_;
+  std::unique_ptr<TProcedimentosOdonto> procedimentos_[4];
   std::unique_ptr<TRepeticaoConsulta> repeticao_;
   struct TFaixa {
     TPanel* painel = nullptr;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "consultation/clinical/u_regras_consulta.h"
+#include "frame/u_validacao_odonto.h"
 #include "platform/core/datetime.h"
 
 namespace vel {
@@ -14,10 +15,7 @@ namespace vel {
 // The places a dental procedure row refers to, in the order the tabs show them.
 enum class TLugarProcedimento { Dente, Sextante, Arcada, Boca };
 
-// The flags of a procedure's PREG_ODONTO row ('S' set); no row: none set.
-struct TRegraOdonto {
-  bool Permanente = false, Deciduo = false, Sextante = false, Arcada = false, Boca = false;
-};
+// The flags of a procedure's PREG_ODONTO row (TRegraOdonto); no row: none set.
 // A tooth rule wins over a sextant one, a sextant over an arch; anything else is
 // the whole mouth.
 TLugarProcedimento LugarDoPadrao(const TRegraOdonto& Regra);

@@ -5,6 +5,8 @@
 // triage that must name its professional.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "consultation/dental/f_consulta_odonto.h"
 #include "consultation/dental/sessao_odonto.h"
 #include "consultation/clinical/fr_consulta_clinica_triagem.h"
@@ -211,7 +213,18 @@ TEST(ConsultaOdonto, DefaultProceduresByTheirDentalRule) {
                   "('0307010031', '0101020058', '0307020070', '0307030040')"});
   TestClient& c = *s.c;
   s.Abre(3402);
+  // Put by the screen itself (Tag 1): each row on a tooth, sextant or arch says once
+  // that its place is missing and stays, without the other checks.
+  std::vector<std::string> avisos;
+  while (c.HasMessage()) {
+    avisos.push_back(c.MessageText());
+    c.Answer(mrOk);
+  }
+  std::sort(avisos.begin(), avisos.end());  // the last one shown is on top
+  EXPECT_EQ(avisos, (std::vector<std::string>{"É obrigatório informar um dente!", "É obrigatório informar um dente!",
+                                              "É obrigatório informar um sextante!", "É obrigatório informar uma arcada!"}));
   ASSERT_EQ(c.TopForm(), "frmConsulta_Odonto");
+  EXPECT_EQ(c.Cell("dbgProcDente", 0, "CD_DENTE"), "");
   // permanent tooth 0307010031 and deciduous-and-sextant 0307020070 on teeth;
   // sextant-and-mouth 0101020058; arch-and-mouth 0307030040; no rule 0301010153.
   EXPECT_EQ(c.Text("tsDente"), "por Dente (2)");
