@@ -9,6 +9,7 @@
 #include "consultation/clinical/u_regras_consulta.h"
 #include "consultation/eye/f_atribui_procedimento_convenio.h"
 #include "consultation/eye/f_consulta_oculos.h"
+#include "consultation/eye/u_regras_exame_oftalmo.h"
 #include "consultation/eye/u_dmi_oculos.h"
 #include "consultation/u_dm_consulta.h"
 #include "data/u_funcoes_data.h"
@@ -50,7 +51,7 @@ TfrmConsulta_Oftalmo_Padrao& frmConsulta_Oftalmo_Padrao() { return SessionInstan
 
 namespace {
 
-constexpr int kAltAvaliacao = 585, kAltComplementos = 755, kAltPlano = 425, kAltConclusao = 330;
+constexpr int kAltAvaliacao = 685, kAltComplementos = 830, kAltPlano = 425, kAltConclusao = 330;
 constexpr int kAltSubjetivo = 230, kAltObjetivo = 200, kAltMinimizada = 30;
 constexpr int kL = 1040;
 constexpr const char* kTituloEscolher = " Descrição                          F6 - Escolher";
@@ -112,14 +113,14 @@ constexpr TLayoutRow kLayout[] = {
     // Assessment.
     {.Name = "pnAvaliacao", .Parent = "sbConsulta", .Align = alTop, .Height = kAltAvaliacao},
     {.Name = "btnAvaliacao", .Parent = "pnAvaliacao", .Bounds = {4, 2, 200, 26}, .FontBold = true},
-    {.Name = "gbExames", .Parent = "pnAvaliacao", .Bounds = {8, 32, kL - 16, 250}},
-    {.Name = "lbAvaliacao", .Parent = "pnAvaliacao", .Bounds = {8, 288, 300, 17}},
-    {.Name = "dbmDESCEXCLI", .Parent = "pnAvaliacao", .Bounds = {8, 306, kL - 16, 100}},
-    {.Name = "pnCID", .Parent = "pnAvaliacao", .Bounds = {8, 410, kL - 16, 34}},
+    {.Name = "gbExames", .Parent = "pnAvaliacao", .Bounds = {8, 32, kL - 16, 350}},
+    {.Name = "lbAvaliacao", .Parent = "pnAvaliacao", .Bounds = {8, 388, 300, 17}},
+    {.Name = "dbmDESCEXCLI", .Parent = "pnAvaliacao", .Bounds = {8, 406, kL - 16, 100}},
+    {.Name = "pnCID", .Parent = "pnAvaliacao", .Bounds = {8, 510, kL - 16, 34}},
     {.Name = "sbDiag_Incluir", .Parent = "pnCID", .Bounds = {0, 3, 140, 28}},
     {.Name = "sbDiag_Cid", .Parent = "pnCID", .Bounds = {144, 3, 120, 28}},
     {.Name = "sbDiag_Excluir", .Parent = "pnCID", .Bounds = {268, 3, 140, 28}},
-    {.Name = "dbgCIDs", .Parent = "pnAvaliacao", .Bounds = {8, 446, kL - 16, 132}},
+    {.Name = "dbgCIDs", .Parent = "pnAvaliacao", .Bounds = {8, 546, kL - 16, 132}},
     // Complementary exams.
     {.Name = "pnComplementos", .Parent = "sbConsulta", .Align = alTop, .Height = kAltComplementos},
     {.Name = "btnComplementos", .Parent = "pnComplementos", .Bounds = {4, 2, 260, 26}, .FontBold = true},
@@ -202,6 +203,61 @@ constexpr TColunaExame kExames[] = {
     {"Cilíndrico", "REC_OD_CIL", "REC_OE_CIL"},   {"Eixo", "REC_OD_EIXO", "REC_OE_EIXO"},
     {"Adição", "REC_OD_AD", "REC_OE_AD"},
 };
+// The second row of the assessment: keratometry, auto-refraction and the final
+// refraction far and near.
+constexpr TColunaExame kRefracao[] = {
+    {"Cerat. Eixo 1", "CERAT_OD_EIXO1", "CERAT_OE_EIXO1"}, {"Cerat. Eixo 2", "CERAT_OD_EIXO2", "CERAT_OE_EIXO2"},
+    {"Cerat. DIOP 1", "CERAT_OD_DIOP1", "CERAT_OE_DIOP1"}, {"Cerat. DIOP 2", "CERAT_OD_DIOP2", "CERAT_OE_DIOP2"},
+    {"AR Esférico", "AR_OD_ESF", "AR_OE_ESF"},             {"AR Cilíndrico", "AR_OD_CIL", "AR_OE_CIL"},
+    {"AR Eixo", "AR_OD_EIXO", "AR_OE_EIXO"},               {"TL P/L Esf.", "TLPL_OD_ESF", "TLPL_OE_ESF"},
+    {"TL P/L Cil.", "TLPL_OD_CIL", "TLPL_OE_CIL"},         {"TL P/L Eixo", "TLPL_OD_EIXO", "TLPL_OE_EIXO"},
+    {"TL P/L Acuid.", "TLPL_OD_AV", "TLPL_OE_AV"},         {"TL P/P Adição", "TLPP_OD_AD", "TLPP_OE_AD"},
+    {"TL P/P J", "TLPP_OD_J", "TLPP_OE_J"},
+};
+// The groups of the complements panel, each a column per finding and a row per eye.
+struct TGrupoExame {
+  const char* nome;
+  const char* titulo;
+  int x, y, largura;
+  std::span<const TColunaExame> colunas;
+};
+constexpr TColunaExame kBiometria[] = {{"IOL Master", "BIO_OD_IOL", "BIO_OE_IOL"},
+                                       {"Galilei", "BIO_OD_GALILEI", "BIO_OE_GALILEI"},
+                                       {"Ultrasson", "BIO_OD_ULTRASSON", "BIO_OE_ULTRASSON"}};
+constexpr TColunaExame kPaquimetria[] = {{"Micra", "PAQUI_OD_MICRA", "PAQUI_OE_MICRA"}};
+constexpr TColunaExame kMicroscopia[] = {{"CEL/mm2", "MICRO_OD", "MICRO_OE"}};
+constexpr TColunaExame kSchirmer[] = {{"mm", "SHIR_OD", "SHIR_OE"}};
+constexpr TColunaExame kCurva[] = {
+    {"1 - hs", "CURVA_OD_HS1", "CURVA_OE_HS1"}, {"1 - mmHg", "CURVA_OD_MMHG1", "CURVA_OE_MMHG1"},
+    {"2 - hs", "CURVA_OD_HS2", "CURVA_OE_HS2"}, {"2 - mmHg", "CURVA_OD_MMHG2", "CURVA_OE_MMHG2"},
+    {"3 - hs", "CURVA_OD_HS3", "CURVA_OE_HS3"}, {"3 - mmHg", "CURVA_OD_MMHG3", "CURVA_OE_MMHG3"},
+    {"4 - hs", "CURVA_OD_HS4", "CURVA_OE_HS4"}, {"4 - mmHg", "CURVA_OD_MMHG4", "CURVA_OE_MMHG4"},
+};
+constexpr TColunaExame kCampimetria[] = {{"MD (db)", "CAMP_OD_DB", "CAMP_OE_DB"},
+                                         {"PSD (db)", "CAMP_OD_PSD", "CAMP_OE_PSD"},
+                                         {"VFI (%)", "CAMP_OD_VFI", "CAMP_OE_VFI"},
+                                         {"Observação", "CAMP_OD_OBS", "CAMP_OE_OBS"}};
+constexpr TColunaExame kLentesContato[] = {
+    {"Curva", "TLC_OD_CURVA", "TLC_OE_CURVA"}, {"Grau", "TLC_OD_GRAU", "TLC_OE_GRAU"},
+    {"Diâmetro", "TLC_OD_DIAM", "TLC_OE_DIAM"}, {"Sobrerrefração", "TLC_OD_SOBRE", "TLC_OE_SOBRE"},
+    {"AV", "TLC_OD_AV", "TLC_OE_AV"},           {"Bio", "TLC_OD_BIO", "TLC_OE_BIO"},
+};
+const TGrupoExame kGrupos[] = {
+    {"gbBiometria", " Biometria ", 8, 180, 330, kBiometria},
+    {"gbPaquimetria", " Paquimetria ", 346, 180, 250, kPaquimetria},
+    {"gbMicroscopia", " Microscopia ", 604, 180, 140, kMicroscopia},
+    {"gbSchirmer", " Teste de Schirmer ", 752, 180, 140, kSchirmer},
+    {"gbCurva", " Curva ", 8, 290, kL - 16, kCurva},
+    {"gbCampimetria", " Campimetria ", 8, 400, kL - 16, kCampimetria},
+    {"gbLentesContato", " Teste Lentes de Contato ", 8, 510, kL - 16, kLentesContato},
+};
+// The free-text exams of the complements panel.
+constexpr std::tuple<const char*, const char*> kTextosExame[] = {
+    {"RETIN_COLOR_OBS", "Retinografia Colorida Binocular"}, {"RETIN_FLUOR_OBS", "Retinografia Fluorescente"},
+    {"GONIO_OBS", "Gonioscopia"},                           {"ORTOP_OBS", "Teste Ortóptico"},
+    {"TOPOG_OBS", "Topografia"},
+};
+
 // The patient's current glasses, read-only.
 constexpr TColunaExame kOculosAtual[] = {
     {"Esférico", "OCULOS_OD_ESF", "OCULOS_OE_ESF"},
@@ -385,9 +441,10 @@ TfrmConsulta_Oftalmo_Padrao::~TfrmConsulta_Oftalmo_Padrao() = default;
 // column.
 void TfrmConsulta_Oftalmo_Padrao::LigaExames() {
   TdmConsulta& c = dmConsulta();
-  auto grade = [this](TWinControl& pai, TDataSource& ds, std::span<const TColunaExame> colunas, int y0) {
+  auto grade = [this](TWinControl& pai, TDataSource& ds, std::span<const TColunaExame> colunas, int y0,
+                      int largura = 84, const std::string& prefixo = {}) {
     for (const char* olho : {"OD", "OE"}) {
-      auto& l = Create<TLabel>(std::string("lb") + pai.Name() + olho, olho);
+      auto& l = Create<TLabel>("lb" + (prefixo.empty() ? pai.Name() : prefixo) + olho, olho);
       l.SetParent(&pai);
       l.SetBounds(8, y0 + (olho[1] == 'D' ? 40 : 68), 30, 17);
     }
@@ -395,20 +452,21 @@ void TfrmConsulta_Oftalmo_Padrao::LigaExames() {
     for (const TColunaExame& e : colunas) {
       auto& t = Create<TLabel>(std::string("lb") + e.od, e.titulo);
       t.SetParent(&pai);
-      t.SetBounds(x, y0 + 18, 90, 17);
+      t.SetBounds(x, y0 + 18, largura + 6, 17);
       int y = y0 + 36;
       for (const char* campo : {e.od, e.oe}) {
         auto& ed = Create<TDBEdit>(std::string("dbe") + campo);
         ed.SetParent(&pai);
-        ed.SetBounds(x, y, 84, 24);
+        ed.SetBounds(x, y, largura, 24);
         ed.SetDataSource(&ds);
         ed.SetDataField(campo);
         y += 28;
       }
-      x += 92;
+      x += largura + 8;
     }
   };
   grade(gbExames, c.dsOftalmo, kExames, 0);
+  grade(gbExames, c.dsOftalmo, kRefracao, 104, 66, "gbRefracao");
   auto& lbObs = Create<TLabel>("lbREC_OBS", "Observação da refração");
   lbObs.SetParent(&gbExames);
   lbObs.SetBounds(700, 18, 200, 17);
@@ -434,21 +492,89 @@ void TfrmConsulta_Oftalmo_Padrao::LigaExames() {
   lista(dbcTONO_FGL_TIPO, "Tonometria", 700, {"Aplanação", "Rebote"}, {"P", "R"});
   dbcCORES_FLG_RESULTADO.SetDataField("CORES_FLG_RESULTADO");
   lista(dbcCORES_FLG_RESULTADO, "Visão de cores", 860, {"Normal", "Daltônico"}, {"R", "P"});
+  auto& tipoTL = Create<TDBComboBox>("dbcTLPL_FLG_TIPO");
+  tipoTL.SetDataField("TLPL_FLG_TIPO");
+  lista(tipoTL, "Tipo TL P/L", 8, {"Dinâmico", "Estático"}, {"D", "E"});
+  tipoTL.SetTop(224);
+  if (auto* l = Find<TLabel>("lbTLPL_FLG_TIPO")) l->SetTop(206);
   auto& lbBio = Create<TLabel>("lbBIO_OBS", "Biomicroscopia");
   lbBio.SetParent(&gbExames);
-  lbBio.SetBounds(8, 126, 200, 17);
+  lbBio.SetBounds(170, 206, 200, 17);
   dbmBIO_OBS.SetParent(&gbExames);
-  dbmBIO_OBS.SetBounds(8, 144, 496, 80);
+  dbmBIO_OBS.SetBounds(170, 224, 420, 110);
   auto& lbFundo = Create<TLabel>("lbFUNDO_OBS", "Fundoscopia");
   lbFundo.SetParent(&gbExames);
-  lbFundo.SetBounds(512, 126, 200, 17);
+  lbFundo.SetBounds(598, 206, 200, 17);
   dbmFUNDO_OBS.SetParent(&gbExames);
-  dbmFUNDO_OBS.SetBounds(512, 144, 496, 80);
+  dbmFUNDO_OBS.SetBounds(598, 224, 410, 110);
   for (auto [nome, texto, x] : {std::tuple{"lbMAPEA_OD_OBS", "Mapeamento de retina OD", 8},
                                 std::tuple{"lbMAPEA_OE_OBS", "Mapeamento de retina OE", 524}}) {
     auto& l = Create<TLabel>(nome, texto);
     l.SetParent(&pnComplementos);
     l.SetBounds(x, 32, 300, 17);
+  }
+  // The complementary exams.
+  for (const TGrupoExame& g : kGrupos) {
+    auto& box = Create<TGroupBox>(g.nome, g.titulo);
+    box.SetParent(&pnComplementos);
+    box.SetBounds(g.x, g.y, g.largura, 104);
+    grade(box, c.dsOftalmo, g.colunas, -8, g.colunas.size() > 4 ? 90 : 70);
+  }
+  if (auto* paqui = Find<TGroupBox>("gbPaquimetria"))
+    for (auto [campo, texto, y] : {std::tuple{"PAQUI_FLG_ULTRASSON", "Ultrassom", 20},
+                                   std::tuple{"PAQUI_FLG_LASER", "Laser", 46}, std::tuple{"PAQUI_FLG_OUTRO", "Outro", 72}}) {
+      auto& k = Create<TDBCheckBox>(std::string("dbk") + campo, texto);
+      k.SetParent(paqui);
+      k.SetBounds(130, y, 110, 22);
+      k.SetDataSource(&c.dsOftalmo);
+      k.SetDataField(campo);
+      k.ValueChecked = "S";
+      k.ValueUnchecked = "N";
+    }
+  auto combo = [&](const char* pai, const char* campo, const char* titulo, int x, int y, int largura,
+                   std::vector<std::string> itens, std::vector<std::string> valores) {
+    auto* box = Find<TGroupBox>(pai);
+    auto& l = Create<TLabel>(std::string("lb") + campo, titulo);
+    l.SetParent(box);
+    l.SetBounds(x, y, largura, 17);
+    auto& cb = Create<TDBComboBox>(std::string("dbc") + campo);
+    cb.SetParent(box);
+    cb.SetBounds(x, y + 18, largura, 24);
+    cb.SetDataSource(&c.dsOftalmo);
+    cb.SetDataField(campo);
+    cb.SetStyle(csDropDownList);
+    cb.SetItems(std::move(itens));
+    cb.Values = std::move(valores);
+  };
+  combo("gbCurva", "CURVA_FLG_TIPO", "Tipo", 840, 20, 150, {"Tensional", "TSH"}, {"C", "T"});
+  for (auto [campo, titulo, x] :
+       {std::tuple{"GPA_OD_FLG_RESULTADO", "Progressão OD", 440}, std::tuple{"GPA_OE_FLG_RESULTADO", "Progressão OE", 580}})
+    combo("gbCampimetria", campo, titulo, x, 8, 130, {"Ausência", "Possível", "Provável"}, {"A", "S", "V"});
+  for (auto [campo, titulo, x] : {std::tuple{"GMT_OD_FLG_RESULTADO", "Hemicampo OD", 720},
+                                  std::tuple{"GMT_OE_FLG_RESULTADO", "Hemicampo OE", 866}})
+    combo("gbCampimetria", campo, titulo, x, 8, 140,
+          {"Dentro Normalidade", "Sensib. Anormal", "Sensib. Reduzida", "Fora Normalidade", "Boderline"},
+          {"D", "A", "R", "F", "B"});
+  int xTexto = 8;
+  for (auto [campo, titulo] : kTextosExame) {
+    auto& l = Create<TLabel>(std::string("lb") + campo, titulo);
+    l.SetParent(&pnComplementos);
+    l.SetBounds(xTexto, 620, 200, 17);
+    auto& m = Create<TDBMemo>(std::string("dbm") + campo);
+    m.SetParent(&pnComplementos);
+    m.SetBounds(xTexto, 638, 198, 180);
+    m.SetDataSource(&c.dsOftalmo);
+    m.SetDataField(campo);
+    xTexto += 206;
+  }
+  // Leaving an editor of the eye record runs its exam rule.
+  for (TComponent* k : Components()) {
+    std::string campo;
+    if (auto* e = dynamic_cast<TDBEdit*>(k); e && e->DataSource() == &c.dsOftalmo) campo = e->DataField();
+    else if (auto* m = dynamic_cast<TDBMemo*>(k); m && m->DataSource() == &c.dsOftalmo) campo = m->DataField();
+    else if (auto* cb = dynamic_cast<TDBComboBox*>(k); cb && cb->DataSource() == &c.dsOftalmo) campo = cb->DataField();
+    if (campo.empty()) continue;
+    static_cast<TControl*>(k)->OnExit = [this, campo](TComponent&) { SaiExame(campo); };
   }
   grade(pnOculosAtual, c.dsPaciente, kOculosAtual, 0);
   for (const TColunaExame& e : kOculosAtual)
@@ -902,6 +1028,33 @@ void TfrmConsulta_Oftalmo_Padrao::RetiraProcedimentoExame(const std::string& Pro
       pro.Delete();
       return;
     }
+}
+
+void TfrmConsulta_Oftalmo_Padrao::SaiExame(const std::string& Campo) {
+  TClientDataSet& o = dmVel().cdsOftalmo;
+  if (ErroCarga || !o.Active()) return;
+  const auto valor = [&](std::string_view c) { return Txt(o, std::string(c).c_str()); };
+  for (const TAcaoExame& a : RegraSaidaExame(Campo, valor)) {
+    switch (a.Tipo) {
+      case TAcaoExame::Lanca: LancaProcedimentoExame(a.A, a.B); break;
+      case TAcaoExame::Retira: RetiraProcedimentoExame(a.A, a.B); break;
+      case TAcaoExame::Copia:
+        // An emptied value empties the prescription too.
+        if (EmEdicao(o)) {
+          TField& de = o.FieldByName(a.A);
+          if (de.IsNull()) o.FieldByName(a.B).Clear();
+          else o.FieldByName(a.B).SetAsString(de.AsString());
+        }
+        break;
+      case TAcaoExame::Foco:
+        for (const std::string& nome : {"dbe" + a.A, "dbm" + a.A})
+          if (auto* w = Find<TControl>(nome)) {
+            w->SetFocus();
+            break;
+          }
+        break;
+    }
+  }
 }
 
 void TfrmConsulta_Oftalmo_Padrao::GravaDiagnosticos() {

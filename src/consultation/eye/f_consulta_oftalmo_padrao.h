@@ -172,6 +172,9 @@ class TfrmConsulta_Oftalmo_Padrao final : public TForm {
   // list, or taken out. Nothing on a health-plan sheet.
   void LancaProcedimentoExame(const std::string& Procedimento, const std::string& Olho);
   void RetiraProcedimentoExame(const std::string& Procedimento, const std::string& Olho);
+  // Leaving the editor of an exam column: its procedures, the refraction copy, the
+  // next editor.
+  void SaiExame(const std::string& Campo);
   // The diagnoses that a procedure row of the billing mode carries leave the list.
   void GravaDiagnosticos();
   bool TemDiagnostico();

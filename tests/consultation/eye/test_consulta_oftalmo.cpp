@@ -226,10 +226,6 @@ TEST(ConsultaOftalmo, AProfessionalWhoChoosesGetsOnlyTheHintAndF6ThePicker) {
 TEST(ConsultaOftalmo, TheExamRuleAddsEachEyesProcedureOnce) {
   ConsultaOftalmo s;
   TestClient& c = *s.c;
-  Executa(s.m.dbs.main,
-          "INSERT INTO CADPROCED (CD_PROCED, NOME, ATIVO, TIPO_TABELA) VALUES ('0211060259', 'TONOMETRIA', "
-          "'S', 'UNIFICADA')");
-  Executa(s.m.dbs.main, "INSERT INTO PM (CD_PROCED, CD_MODALIDADE) VALUES ('0211060259', '01')");
   s.Ficha(9930, "2025-03-12", "09:40");
   s.Abre(9930);
   std::vector<std::string> linhas;
@@ -451,4 +447,96 @@ TEST(ConsultaOftalmo, TheSwitchesStopSavingAndConcluding) {
   EXPECT_EQ(c.Text("lblEstado"), "INC ");
   EXPECT_EQ(s.Conta("CIDFICHA", 9980), "0");
   s.Fecha();
+}
+
+// Leaving an exam editor bills its exam once per eye on a SUS sheet (a plan sheet
+// gets nothing), the topography takes the keratometry's place, the final
+// refraction is the prescription, emptied values too.
+TEST(ConsultaOftalmo, LeavingAnExamFieldBillsItsExamAndCopiesTheRefraction) {
+  ConsultaOftalmo s;
+  TestClient& c = *s.c;
+  struct Passo {
+    const char* editor;
+    const char* valor;  // nullptr: only left
+  };
+  struct Caso {
+    const char* nome;
+    const char* convenio;
+    std::vector<Passo> passos;
+    std::string esperado;  // the exam rows, code/VALOR, in order
+  };
+  const std::vector<Caso> casos = {
+      {"tonometria duas vezes", "NULL", {{"dbeTONO_OD_ESF", "15"}, {"dbeTONO_OD_ESF", nullptr}, {"dbeTONO_OE_ESF", "16"}},
+       "0211060259/0"},
+      {"campo só com espaços", "NULL", {{"dbeTONO_OD_ESF", "   "}}, ""},
+      {"biometria dos dois olhos", "NULL",
+       {{"dbeBIO_OD_IOL", "23,5"}, {"dbeBIO_OD_GALILEI", "23,6"}, {"dbeBIO_OE_ULTRASSON", "23,4"}},
+       "0211060011/1,0211060011/2"},
+      {"topografia depois da ceratometria, e a ceratometria de novo", "NULL",
+       {{"dbeCERAT_OD_DIOP1", "43,25"}, {"dbmTOPOG_OBS", "Astigmatismo regular."}, {"dbeCERAT_OD_DIOP2", nullptr}},
+       "0211060267/0,0211060054/0"},
+      {"observação da campimetria sozinha", "NULL",
+       {{"dbeCAMP_OD_OBS", "Sem defeitos."}, {"dbeCAMP_OE_VFI", "98"}, {"dbeCAMP_OE_OBS", nullptr}}, "0211060038/2"},
+      {"resultados escolhidos", "NULL",
+       {{"dbcCURVA_FLG_TIPO", "Tensional"}, {"dbcGMT_OD_FLG_RESULTADO", "Boderline"},
+        {"dbcCORES_FLG_RESULTADO", "Normal"}, {"dbcCURVA_FLG_TIPO", "TSH"}},
+       "0211060062/0,0211060038/1,0211060224/0,0211060208/0"},
+      {"um de cada olho e os sem olho", "NULL",
+       {{"dbePAQUI_OE_MICRA", "540"}, {"dbeMICRO_OD", "2500"}, {"dbmMAPEA_OD_OBS", "Retina aplicada."},
+        {"dbmRETIN_COLOR_OBS", "Normal."}, {"dbmRETIN_FLUOR_OBS", "Normal."}, {"dbmORTOP_OBS", "Ortoforia."},
+        {"dbeSHIR_OE", "12"}, {"dbeTLC_OE_BIO", "Boa"}, {"dbmGONIO_OBS", "Ângulo aberto."}},
+       "0205020020/2,0211060143/1,0211060127/1,0211060178/0,0211060186/0,0211060232/0,0211060216/0,0211060240/0"},
+      {"ficha de convênio", "2", {{"dbeTONO_OD_ESF", "15"}, {"dbeBIO_OD_IOL", "23,5"}, {"dbmTOPOG_OBS", "Normal."}}, ""},
+  };
+  int n = 9960;
+  for (const Caso& k : casos) {
+    s.Ficha(n, "2025-03-12", "09:40", 4, k.convenio);
+    s.Abre(n);
+    ASSERT_EQ(c.TopForm(), kTela) << k.nome;
+    for (const Passo& p : k.passos) {
+      if (p.valor && std::string(p.editor).starts_with("dbc")) c.Choose(p.editor, p.valor);
+      else if (p.valor) c.Type(p.editor, p.valor);
+      c.Post(p.editor, "exit", nlohmann::json::object());
+    }
+    EXPECT_EQ(s.Msg(), "") << k.nome;
+    std::string linhas;
+    c.Run([&] {
+      TClientDataSet& l = dmVel().cdsProFic;
+      if (!l.Active()) return;
+      for (l.First(); !l.Eof(); l.Next()) {
+        const std::string cod = l.FieldByName("CD_PROCED").AsString();
+        if (cod == "0301010072") continue;  // the professional's default consultation
+        linhas += (linhas.empty() ? "" : ",") + cod + "/" + l.FieldByName("VALOR").AsString();
+      }
+    });
+    EXPECT_EQ(linhas, k.esperado) << k.nome;
+    s.Fecha();
+    ++n;
+  }
+
+  // The far and near refraction become the prescription; an emptied value empties
+  // it, so the save leaves the patient's glasses as they were.
+  s.Ficha(n, "2025-03-12", "09:40");
+  s.Abre(n);
+  c.Type("dbeTLPL_OD_ESF", "-2,00");
+  c.Post("dbeTLPL_OD_ESF", "exit", nlohmann::json::object());
+  c.Type("dbeTLPP_OE_AD", "+2,50");
+  c.Post("dbeTLPP_OE_AD", "exit", nlohmann::json::object());
+  EXPECT_EQ(c.Text("dbeREC_OD_ESF"), "-2,00");
+  EXPECT_EQ(c.Text("dbeREC_OE_AD"), "+2,50");
+  c.Type("dbeTLPL_OD_ESF", "");
+  c.Post("dbeTLPL_OD_ESF", "exit", nlohmann::json::object());
+  EXPECT_EQ(c.Text("dbeREC_OD_ESF"), "");
+  // The last editor of a group hands on the focus.
+  c.Post("dbeTONO_OE_ESF", "exit", nlohmann::json::object());
+  EXPECT_EQ(c.FocusedId(), c.Get("dbmBIO_OBS").id);
+  c.Post("dbeTLPL_OE_AV", "exit", nlohmann::json::object());
+  EXPECT_EQ(c.FocusedId(), c.Get("dbeTLPP_OD_AD").id);
+  c.Click("btnSalvar");
+  EXPECT_EQ(s.Msg(), "");
+  EXPECT_EQ(s.Um("SELECT COALESCE(NULLIF(REC_OD_ESF, ''), '-') || '|' || REC_OE_AD || '|' || COALESCE(NULLIF(TLPL_OD_ESF, ''), '-') FROM FICHAATENDIMENTO_OFTALMO "
+                 "WHERE CD_UNIDADE = 1 AND NFICHA = " +
+                 std::to_string(n)),
+            "-|+2,50|-");
+  EXPECT_EQ(s.Um("SELECT OCULOS_OD_ESF || '|' || OCULOS_OE_AD FROM CADSOCIAL WHERE NMATRICULA = 5"), "-1,25|+2,50");
 }
