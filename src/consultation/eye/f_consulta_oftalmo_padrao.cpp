@@ -206,12 +206,18 @@ constexpr TColunaExame kExames[] = {
 // The second row of the assessment: keratometry, auto-refraction and the final
 // refraction far and near.
 constexpr TColunaExame kRefracao[] = {
-    {"Cerat. Eixo 1", "CERAT_OD_EIXO1", "CERAT_OE_EIXO1"}, {"Cerat. Eixo 2", "CERAT_OD_EIXO2", "CERAT_OE_EIXO2"},
-    {"Cerat. DIOP 1", "CERAT_OD_DIOP1", "CERAT_OE_DIOP1"}, {"Cerat. DIOP 2", "CERAT_OD_DIOP2", "CERAT_OE_DIOP2"},
-    {"AR Esférico", "AR_OD_ESF", "AR_OE_ESF"},             {"AR Cilíndrico", "AR_OD_CIL", "AR_OE_CIL"},
-    {"AR Eixo", "AR_OD_EIXO", "AR_OE_EIXO"},               {"TL P/L Esf.", "TLPL_OD_ESF", "TLPL_OE_ESF"},
-    {"TL P/L Cil.", "TLPL_OD_CIL", "TLPL_OE_CIL"},         {"TL P/L Eixo", "TLPL_OD_EIXO", "TLPL_OE_EIXO"},
-    {"TL P/L Acuid.", "TLPL_OD_AV", "TLPL_OE_AV"},         {"TL P/P Adição", "TLPP_OD_AD", "TLPP_OE_AD"},
+    {"Cerat. Eixo 1", "CERAT_OD_EIXO1", "CERAT_OE_EIXO1"},
+    {"Cerat. Eixo 2", "CERAT_OD_EIXO2", "CERAT_OE_EIXO2"},
+    {"Cerat. DIOP 1", "CERAT_OD_DIOP1", "CERAT_OE_DIOP1"},
+    {"Cerat. DIOP 2", "CERAT_OD_DIOP2", "CERAT_OE_DIOP2"},
+    {"AR Esférico", "AR_OD_ESF", "AR_OE_ESF"},
+    {"AR Cilíndrico", "AR_OD_CIL", "AR_OE_CIL"},
+    {"AR Eixo", "AR_OD_EIXO", "AR_OE_EIXO"},
+    {"TL P/L Esf.", "TLPL_OD_ESF", "TLPL_OE_ESF"},
+    {"TL P/L Cil.", "TLPL_OD_CIL", "TLPL_OE_CIL"},
+    {"TL P/L Eixo", "TLPL_OD_EIXO", "TLPL_OE_EIXO"},
+    {"TL P/L Acuid.", "TLPL_OD_AV", "TLPL_OE_AV"},
+    {"TL P/P Adição", "TLPP_OD_AD", "TLPP_OE_AD"},
     {"TL P/P J", "TLPP_OD_J", "TLPP_OE_J"},
 };
 // The groups of the complements panel, each a column per finding and a row per eye.
@@ -238,7 +244,7 @@ constexpr TColunaExame kCampimetria[] = {{"MD (db)", "CAMP_OD_DB", "CAMP_OE_DB"}
                                          {"VFI (%)", "CAMP_OD_VFI", "CAMP_OE_VFI"},
                                          {"Observação", "CAMP_OD_OBS", "CAMP_OE_OBS"}};
 constexpr TColunaExame kLentesContato[] = {
-    {"Curva", "TLC_OD_CURVA", "TLC_OE_CURVA"}, {"Grau", "TLC_OD_GRAU", "TLC_OE_GRAU"},
+    {"Curva", "TLC_OD_CURVA", "TLC_OE_CURVA"},  {"Grau", "TLC_OD_GRAU", "TLC_OE_GRAU"},
     {"Diâmetro", "TLC_OD_DIAM", "TLC_OE_DIAM"}, {"Sobrerrefração", "TLC_OD_SOBRE", "TLC_OE_SOBRE"},
     {"AV", "TLC_OD_AV", "TLC_OE_AV"},           {"Bio", "TLC_OD_BIO", "TLC_OE_BIO"},
 };
@@ -253,8 +259,10 @@ const TGrupoExame kGrupos[] = {
 };
 // The free-text exams of the complements panel.
 constexpr std::tuple<const char*, const char*> kTextosExame[] = {
-    {"RETIN_COLOR_OBS", "Retinografia Colorida Binocular"}, {"RETIN_FLUOR_OBS", "Retinografia Fluorescente"},
-    {"GONIO_OBS", "Gonioscopia"},                           {"ORTOP_OBS", "Teste Ortóptico"},
+    {"RETIN_COLOR_OBS", "Retinografia Colorida Binocular"},
+    {"RETIN_FLUOR_OBS", "Retinografia Fluorescente"},
+    {"GONIO_OBS", "Gonioscopia"},
+    {"ORTOP_OBS", "Teste Ortóptico"},
     {"TOPOG_OBS", "Topografia"},
 };
 
@@ -441,8 +449,8 @@ TfrmConsulta_Oftalmo_Padrao::~TfrmConsulta_Oftalmo_Padrao() = default;
 // column.
 void TfrmConsulta_Oftalmo_Padrao::LigaExames() {
   TdmConsulta& c = dmConsulta();
-  auto grade = [this](TWinControl& pai, TDataSource& ds, std::span<const TColunaExame> colunas, int y0,
-                      int largura = 84, const std::string& prefixo = {}) {
+  auto grade = [this](TWinControl& pai, TDataSource& ds, std::span<const TColunaExame> colunas, int y0, int largura = 84,
+                      const std::string& prefixo = {}) {
     for (const char* olho : {"OD", "OE"}) {
       auto& l = Create<TLabel>("lb" + (prefixo.empty() ? pai.Name() : prefixo) + olho, olho);
       l.SetParent(&pai);
@@ -550,8 +558,8 @@ void TfrmConsulta_Oftalmo_Padrao::LigaExames() {
   for (auto [campo, titulo, x] :
        {std::tuple{"GPA_OD_FLG_RESULTADO", "Progressão OD", 440}, std::tuple{"GPA_OE_FLG_RESULTADO", "Progressão OE", 580}})
     combo("gbCampimetria", campo, titulo, x, 8, 130, {"Ausência", "Possível", "Provável"}, {"A", "S", "V"});
-  for (auto [campo, titulo, x] : {std::tuple{"GMT_OD_FLG_RESULTADO", "Hemicampo OD", 720},
-                                  std::tuple{"GMT_OE_FLG_RESULTADO", "Hemicampo OE", 866}})
+  for (auto [campo, titulo, x] :
+       {std::tuple{"GMT_OD_FLG_RESULTADO", "Hemicampo OD", 720}, std::tuple{"GMT_OE_FLG_RESULTADO", "Hemicampo OE", 866}})
     combo("gbCampimetria", campo, titulo, x, 8, 140,
           {"Dentro Normalidade", "Sensib. Anormal", "Sensib. Reduzida", "Fora Normalidade", "Boderline"},
           {"D", "A", "R", "F", "B"});

@@ -466,25 +466,41 @@ TEST(ConsultaOftalmo, LeavingAnExamFieldBillsItsExamAndCopiesTheRefraction) {
     std::string esperado;  // the exam rows, code/VALOR, in order
   };
   const std::vector<Caso> casos = {
-      {"tonometria duas vezes", "NULL", {{"dbeTONO_OD_ESF", "15"}, {"dbeTONO_OD_ESF", nullptr}, {"dbeTONO_OE_ESF", "16"}},
+      {"tonometria duas vezes",
+       "NULL",
+       {{"dbeTONO_OD_ESF", "15"}, {"dbeTONO_OD_ESF", nullptr}, {"dbeTONO_OE_ESF", "16"}},
        "0211060259/0"},
       {"campo só com espaços", "NULL", {{"dbeTONO_OD_ESF", "   "}}, ""},
-      {"biometria dos dois olhos", "NULL",
+      {"biometria dos dois olhos",
+       "NULL",
        {{"dbeBIO_OD_IOL", "23,5"}, {"dbeBIO_OD_GALILEI", "23,6"}, {"dbeBIO_OE_ULTRASSON", "23,4"}},
        "0211060011/1,0211060011/2"},
-      {"topografia depois da ceratometria, e a ceratometria de novo", "NULL",
+      {"topografia depois da ceratometria, e a ceratometria de novo",
+       "NULL",
        {{"dbeCERAT_OD_DIOP1", "43,25"}, {"dbmTOPOG_OBS", "Astigmatismo regular."}, {"dbeCERAT_OD_DIOP2", nullptr}},
        "0211060267/0,0211060054/0"},
-      {"observação da campimetria sozinha", "NULL",
-       {{"dbeCAMP_OD_OBS", "Sem defeitos."}, {"dbeCAMP_OE_VFI", "98"}, {"dbeCAMP_OE_OBS", nullptr}}, "0211060038/2"},
-      {"resultados escolhidos", "NULL",
-       {{"dbcCURVA_FLG_TIPO", "Tensional"}, {"dbcGMT_OD_FLG_RESULTADO", "Boderline"},
-        {"dbcCORES_FLG_RESULTADO", "Normal"}, {"dbcCURVA_FLG_TIPO", "TSH"}},
+      {"observação da campimetria sozinha",
+       "NULL",
+       {{"dbeCAMP_OD_OBS", "Sem defeitos."}, {"dbeCAMP_OE_VFI", "98"}, {"dbeCAMP_OE_OBS", nullptr}},
+       "0211060038/2"},
+      {"resultados escolhidos",
+       "NULL",
+       {{"dbcCURVA_FLG_TIPO", "Tensional"},
+        {"dbcGMT_OD_FLG_RESULTADO", "Boderline"},
+        {"dbcCORES_FLG_RESULTADO", "Normal"},
+        {"dbcCURVA_FLG_TIPO", "TSH"}},
        "0211060062/0,0211060038/1,0211060224/0,0211060208/0"},
-      {"um de cada olho e os sem olho", "NULL",
-       {{"dbePAQUI_OE_MICRA", "540"}, {"dbeMICRO_OD", "2500"}, {"dbmMAPEA_OD_OBS", "Retina aplicada."},
-        {"dbmRETIN_COLOR_OBS", "Normal."}, {"dbmRETIN_FLUOR_OBS", "Normal."}, {"dbmORTOP_OBS", "Ortoforia."},
-        {"dbeSHIR_OE", "12"}, {"dbeTLC_OE_BIO", "Boa"}, {"dbmGONIO_OBS", "Ângulo aberto."}},
+      {"um de cada olho e os sem olho",
+       "NULL",
+       {{"dbePAQUI_OE_MICRA", "540"},
+        {"dbeMICRO_OD", "2500"},
+        {"dbmMAPEA_OD_OBS", "Retina aplicada."},
+        {"dbmRETIN_COLOR_OBS", "Normal."},
+        {"dbmRETIN_FLUOR_OBS", "Normal."},
+        {"dbmORTOP_OBS", "Ortoforia."},
+        {"dbeSHIR_OE", "12"},
+        {"dbeTLC_OE_BIO", "Boa"},
+        {"dbmGONIO_OBS", "Ângulo aberto."}},
        "0205020020/2,0211060143/1,0211060127/1,0211060178/0,0211060186/0,0211060232/0,0211060216/0,0211060240/0"},
       {"ficha de convênio", "2", {{"dbeTONO_OD_ESF", "15"}, {"dbeBIO_OD_IOL", "23,5"}, {"dbmTOPOG_OBS", "Normal."}}, ""},
   };
@@ -534,9 +550,11 @@ TEST(ConsultaOftalmo, LeavingAnExamFieldBillsItsExamAndCopiesTheRefraction) {
   EXPECT_EQ(c.FocusedId(), c.Get("dbeTLPP_OD_AD").id);
   c.Click("btnSalvar");
   EXPECT_EQ(s.Msg(), "");
-  EXPECT_EQ(s.Um("SELECT COALESCE(NULLIF(REC_OD_ESF, ''), '-') || '|' || REC_OE_AD || '|' || COALESCE(NULLIF(TLPL_OD_ESF, ''), '-') FROM FICHAATENDIMENTO_OFTALMO "
-                 "WHERE CD_UNIDADE = 1 AND NFICHA = " +
-                 std::to_string(n)),
-            "-|+2,50|-");
+  EXPECT_EQ(
+      s.Um(
+          "SELECT COALESCE(NULLIF(REC_OD_ESF, ''), '-') || '|' || REC_OE_AD || '|' || COALESCE(NULLIF(TLPL_OD_ESF, ''), '-') FROM FICHAATENDIMENTO_OFTALMO "
+          "WHERE CD_UNIDADE = 1 AND NFICHA = " +
+          std::to_string(n)),
+      "-|+2,50|-");
   EXPECT_EQ(s.Um("SELECT OCULOS_OD_ESF || '|' || OCULOS_OE_AD FROM CADSOCIAL WHERE NMATRICULA = 5"), "-1,25|+2,50");
 }
