@@ -117,7 +117,9 @@ std::string SQLConsultasAnteriores(bool SomenteMeus) {
              "LEFT JOIN CADCIAP C1 ON C1.CD_CIAP = F.CD_CIAP_S "
              "LEFT JOIN CADSOCIAL P ON P.NMATRICULA = F.NMATRICULA "
              "LEFT JOIN FICHAATENDIMENTO_ESUS FE ON FE.CD_UNIDADE = F.CD_UNIDADE AND FE.NFICHA = F.NFICHA "
-             "WHERE F.NMATRICULA = :NMATRICULA AND F.POSCONSULTA = 'S' AND F.NFICHA <> :NFICHA "
+             "WHERE F.NMATRICULA = :NMATRICULA AND F.POSCONSULTA = 'S' "
+             // numbers repeat across units: the sheet itself is the pair
+             "AND NOT (F.CD_UNIDADE = :CD_UNIDADE AND F.NFICHA = :NFICHA) "
              "AND EXISTS (SELECT * FROM ESPECIALIDADES_CONSULTORIO EC WHERE EC.CD_ESPEC = :CD_ESPEC "
              "AND EC.CD_ESPEC_PERMITIDA = F.CD_ESPEC) ") +
          (SomenteMeus ? "AND F.CD_MEDICO = :CD_MEDICO " : "") + "ORDER BY F.DATA, F.HORA, F.NFICHA";
@@ -153,6 +155,7 @@ bool TRepeticaoConsulta::Abre(TSecaoRepeticao Secao, bool SomenteMeus) {
     cdsHistorico.Tag = 0;  // the opening itself copies nothing
     CopiaConsulta(cdsHistorico, SQLConsultasAnteriores(SomenteMeus),
                   {{"NMATRICULA", f.FieldByName("NMATRICULA").Value()},
+                   {"CD_UNIDADE", f.FieldByName("CD_UNIDADE").Value()},
                    {"NFICHA", f.FieldByName("NFICHA").Value()},
                    {"CD_ESPEC", f.FieldByName("CD_ESPEC").Value()},
                    {"CD_MEDICO", f.FieldByName("CD_MEDICO").Value()}});
