@@ -32,6 +32,11 @@ void PorLinha(TDataSet& ds, Linha linha) {
 
 std::string MontaTextoConduta(const TListasConduta& l) {
   std::vector<std::string> t;
+  if (TemLinhas(l.Oculos)) {
+    l.Oculos->First();
+    t.push_back("Receitei Óculos");
+    t.emplace_back();
+  }
   if (TemLinhas(l.Receitas)) {
     TDataSet& d = *l.Receitas;
     t.push_back("Receitei:");
@@ -51,7 +56,7 @@ std::string MontaTextoConduta(const TListasConduta& l) {
       PorLinha(d, [&] {
         std::string s = Valor(d, "DISC1") + "   (" + Valor(d, "QUAN_DOSE") + " " + Valor(d, "UNIDADE") + ")";
         if (!Aparado(d, "DE_APLICACAO").empty()) s += " - " + Valor(d, "DE_APLICACAO");
-        if (!l.Odonto && !Aparado(d, "OBSERVACAO").empty()) s += " - " + Valor(d, "OBSERVACAO");
+        if (!l.Odonto && !l.SemObservacao && !Aparado(d, "OBSERVACAO").empty()) s += " - " + Valor(d, "OBSERVACAO");
         t.push_back(s);
       });
     }

@@ -130,7 +130,7 @@ constexpr TLayoutRow kLayout[] = {
     // Plan.
     {.Name = "pnPlano", .Parent = "sbConsulta", .Align = alTop, .Height = kAltPlano},
     {.Name = "btnPlano", .Parent = "pnPlano", .Bounds = {4, 2, 200, 26}, .FontBold = true},
-    {.Name = "btnOculosAtual", .Parent = "pnPlano", .Bounds = {212, 2, 120, 26}},
+    {.Name = "btnOculos", .Parent = "pnPlano", .Bounds = {212, 2, 120, 26}},
     {.Name = "lbPlano", .Parent = "pnPlano", .Bounds = {8, 32, 300, 17}},
     {.Name = "dbmCONDUTA", .Parent = "pnPlano", .Bounds = {8, 50, 508, 100}},
     {.Name = "mmCondutaAuto",
@@ -138,15 +138,15 @@ constexpr TLayoutRow kLayout[] = {
      .Bounds = {524, 50, kL - 532, 100},
      .Hint = "Esta conduta é preenchida de forma automática de acordo com o andamento do atendimento; um plano vazio "
              "a recebe ao concluir."},
-    {.Name = "pnOculosAtual", .Parent = "pnPlano", .Bounds = {8, 154, kL - 16, 130}},
+    {.Name = "pnOculos", .Parent = "pnPlano", .Bounds = {8, 154, kL - 16, 130}},
     {.Name = "pgcPlano", .Parent = "pnPlano", .Align = alBottom, .Height = 236},
-    {.Name = "tsOculos", .Parent = "pgcPlano"},
-    {.Name = "pnOculos", .Parent = "tsOculos", .Align = alTop, .Height = 34},
-    {.Name = "btnOculos_Incluir", .Parent = "pnOculos", .Bounds = {4, 3, 100, 28}},
-    {.Name = "btnOculos_Alterar", .Parent = "pnOculos", .Bounds = {108, 3, 100, 28}},
-    {.Name = "btnOculos_Excluir", .Parent = "pnOculos", .Bounds = {212, 3, 100, 28}},
-    {.Name = "btnOculos_Imprimir", .Parent = "pnOculos", .Bounds = {316, 3, 100, 28}},
-    {.Name = "dbgOculos", .Parent = "tsOculos", .Align = alClient},
+    {.Name = "tsPOculos", .Parent = "pgcPlano"},
+    {.Name = "pnOculos_Botoes", .Parent = "tsPOculos", .Align = alTop, .Height = 34},
+    {.Name = "btnOculos_Incluir", .Parent = "pnOculos_Botoes", .Bounds = {4, 3, 100, 28}},
+    {.Name = "btnOculos_Alterar", .Parent = "pnOculos_Botoes", .Bounds = {108, 3, 100, 28}},
+    {.Name = "btnOculos_Excluir", .Parent = "pnOculos_Botoes", .Bounds = {212, 3, 100, 28}},
+    {.Name = "btnOculos_Imprimir", .Parent = "pnOculos_Botoes", .Bounds = {316, 3, 100, 28}},
+    {.Name = "dbgOculos", .Parent = "tsPOculos", .Align = alClient},
     // Conclusion and billing: one of the two lists, by the sheet's billing mode.
     {.Name = "pnConclusao", .Parent = "sbConsulta", .Align = alTop, .Height = kAltConclusao},
     {.Name = "btnConclusao", .Parent = "pnConclusao", .Bounds = {4, 2, 260, 26}, .FontBold = true},
@@ -423,7 +423,12 @@ TfrmConsulta_Oftalmo_Padrao::TfrmConsulta_Oftalmo_Padrao(TComponent* owner) : TF
   documentos_ = std::make_unique<TAbasDocumentos>(
       *this, pgcPlano, [this] { return cbDireto_FA.Checked(); }, [this] { MontaCondutaAutomatica(); });
   mmCondutaAuto.SetReadOnly(true);
-  btnOculosAtual.OnClick = [this](TComponent&) { pnOculosAtual.SetVisible(!pnOculosAtual.Visible()); };
+  // The current glasses fold to their caption and unfold.
+  btnOculos.OnClick = [this](TComponent&) {
+    const bool abrir = pnOculos.Tag != 0;
+    pnOculos.Tag = abrir ? 0 : 1;
+    pnOculos.SetHeight(abrir ? 130 : kAltMinimizada);
+  };
 
   btnSubjetivo.OnClick = [this](TComponent&) { AlternaSecao(pnSubjetivo, btnSubjetivo, kAltSubjetivo); };
   btnObjetivo.OnClick = [this](TComponent&) { AlternaSecao(pnObjetivo, btnObjetivo, kAltObjetivo); };
@@ -584,18 +589,18 @@ void TfrmConsulta_Oftalmo_Padrao::LigaExames() {
     if (campo.empty()) continue;
     static_cast<TControl*>(k)->OnExit = [this, campo](TComponent&) { SaiExame(campo); };
   }
-  grade(pnOculosAtual, c.dsPaciente, kOculosAtual, 0);
+  grade(pnOculos, c.dsPaciente, kOculosAtual, 0);
   for (const TColunaExame& e : kOculosAtual)
     for (const char* campo : {e.od, e.oe})
       if (auto* ed = dynamic_cast<TDBEdit*>(FindComponent(std::string("dbe") + campo))) ed->SetReadOnly(true);
   auto& data = Create<TDBEdit>("dbeOCULOS_DATA");
-  data.SetParent(&pnOculosAtual);
+  data.SetParent(&pnOculos);
   data.SetBounds(420, 36, 100, 24);
   data.SetDataSource(&c.dsPaciente);
   data.SetDataField("OCULOS_DATA");
   data.SetReadOnly(true);
   auto& obsAtual = Create<TDBEdit>("dbeOCULOS_OBS");
-  obsAtual.SetParent(&pnOculosAtual);
+  obsAtual.SetParent(&pnOculos);
   obsAtual.SetBounds(420, 64, 500, 24);
   obsAtual.SetDataSource(&c.dsPaciente);
   obsAtual.SetDataField("OCULOS_OBS");
@@ -708,7 +713,7 @@ void TfrmConsulta_Oftalmo_Padrao::CarregaConsulta() {
     AtualizaAbaOculos();
     documentos_->AtualizaTodas();
     MontaCondutaAutomatica();
-    pgcPlano.SetActivePage(&tsOculos);
+    pgcPlano.SetActivePage(&tsPOculos);
 
     if (!EmEdicao(pos)) pos.Edit();
     if (Vazio(pos, "FLG_TIPO_CONSULTA")) pos.FieldByName("FLG_TIPO_CONSULTA").SetAsString("D");
@@ -731,9 +736,10 @@ void TfrmConsulta_Oftalmo_Padrao::CarregaConsulta() {
 void TfrmConsulta_Oftalmo_Padrao::MostraOculosAtual() {
   TClientDataSet& p = dmConsulta().cdsPaciente;
   const bool tem = !Vazio(p, "OCULOS_OD_ESF") || !Vazio(p, "OCULOS_OE_ESF");
-  pnOculosAtual.SetHeight(tem ? 130 : 0);
-  pnOculosAtual.SetVisible(tem);
-  btnOculosAtual.SetVisible(tem);
+  pnOculos.Tag = 0;
+  pnOculos.SetHeight(tem ? 130 : 0);
+  pnOculos.SetVisible(tem);
+  btnOculos.SetVisible(tem);
 }
 
 // The professional's health-plan defaults, by the sheet's day and time, or only the
@@ -814,14 +820,19 @@ void TfrmConsulta_Oftalmo_Padrao::EscolheProcedimentosPadrao() {
   dbgProcedimentos_Convenio.SetFocus();
 }
 
-void TfrmConsulta_Oftalmo_Padrao::MontaCondutaAutomatica() { mmCondutaAuto.SetText(MontaTextoConduta(ListasDaConsulta())); }
+void TfrmConsulta_Oftalmo_Padrao::MontaCondutaAutomatica() {
+  TListasConduta l = ListasDaConsulta();
+  l.Oculos = &dmConsulta().cdsXOculos;
+  l.SemObservacao = true;
+  mmCondutaAuto.SetText(MontaTextoConduta(l));
+}
 
 void TfrmConsulta_Oftalmo_Padrao::AtualizaAbaOculos() {
   TClientDataSet& lista = dmConsulta().cdsXOculos;
   CopiaConsulta(lista, TOculos.Get_SQL(2) + " ORDER BY O.ANO_RECEITA, O.CD_RECEITA",
                 {{"CD_UNIDADE", UnidadeAtual()}, {"NFICHA", NFICHA}});
   const int n = lista.Active() ? lista.RecordCount() : 0;
-  tsOculos.SetCaption("Óculos (" + std::to_string(n) + ")");
+  tsPOculos.SetCaption("Óculos (" + std::to_string(n) + ")");
   btnOculos_Alterar.SetEnabled(n > 0);
   btnOculos_Excluir.SetEnabled(n > 0);
   btnOculos_Imprimir.SetEnabled(n > 0);
@@ -838,18 +849,24 @@ void TfrmConsulta_Oftalmo_Padrao::OculosNova(int Tag) {
     AbreConsulta(o, TOculos.Get_SQL(1), {});
   } else {
     if (!TemRegistros(lista)) return;
-    AbreConsulta(o, TOculos.Get_SQL(3),
-                 {{"CD_UNIDADE", lista.FieldByName("CD_UNIDADE").Value()},
-                  {"ANO_RECEITA", lista.FieldByName("ANO_RECEITA").Value()},
-                  {"CD_RECEITA", lista.FieldByName("CD_RECEITA").Value()}});
-    if (o.IsEmpty()) return;
-    o.Edit();
+    try {
+      AbreConsulta(o, TOculos.Get_SQL(3),
+                   {{"CD_UNIDADE", lista.FieldByName("CD_UNIDADE").Value()},
+                    {"ANO_RECEITA", lista.FieldByName("ANO_RECEITA").Value()},
+                    {"CD_RECEITA", lista.FieldByName("CD_RECEITA").Value()}});
+      if (o.IsEmpty()) return;
+      o.Edit();
+    } catch (const std::exception&) {
+      Mensagem("Impossível alterar registro!", 0);
+      throw;
+    }
   }
   TfrmConsulta_Oculos& f = frmConsulta_Oculos();
   f.Tag = Tag;
   f.ShowModal();
   if (!EmEdicao(v.cdsOftalmo)) EmEdicaoOuNova(v.cdsOftalmo);
   AtualizaAbaOculos();
+  MontaCondutaAutomatica();
 }
 
 void TfrmConsulta_Oftalmo_Padrao::OculosImprimir() {
@@ -860,23 +877,33 @@ void TfrmConsulta_Oftalmo_Padrao::OculosImprimir() {
   m.AnoReceita = lista.FieldByName("ANO_RECEITA").AsString();
   m.CodigoReceita = lista.FieldByName("CD_RECEITA").AsString();
   m.DiretoImpressora = cbDireto_FA.Checked();
-  m.Imprimir();
+  try {
+    m.Imprimir();
+  } catch (const std::exception&) {
+    Mensagem("Erro ao imprimir receita de óculos!", 0);
+  }
 }
 
 void TfrmConsulta_Oftalmo_Padrao::OculosExcluir() {
   TClientDataSet& lista = dmConsulta().cdsXOculos;
   if (!TemRegistros(lista)) return;
-  if (MessageDlg("Confirma a exclusão da receita " + Txt(lista, "CODIGO_RECEITA") + "?", mtConfirmation, mbYesNo) != mrYes)
-    return;
+  if (MessageDlg("Deseja realmente excluir esta receita de óculos?", mtConfirmation, mbYesNo) != mrYes) return;
   TClientDataSet& o = dmVel().cdsOculos;
-  AbreConsulta(o, TOculos.Get_SQL(3),
-               {{"CD_UNIDADE", lista.FieldByName("CD_UNIDADE").Value()},
-                {"ANO_RECEITA", lista.FieldByName("ANO_RECEITA").Value()},
-                {"CD_RECEITA", lista.FieldByName("CD_RECEITA").Value()}});
-  if (!o.IsEmpty()) o.Delete();
-  GravaOculos();
+  try {
+    AbreConsulta(o, TOculos.Get_SQL(3),
+                 {{"CD_UNIDADE", lista.FieldByName("CD_UNIDADE").Value()},
+                  {"ANO_RECEITA", lista.FieldByName("ANO_RECEITA").Value()},
+                  {"CD_RECEITA", lista.FieldByName("CD_RECEITA").Value()}});
+    if (!o.IsEmpty()) o.Delete();
+    // A refusal is told by the shared handling and undone: the prescription stays listed.
+    GravaOculos();
+  } catch (const std::exception&) {
+    Mensagem("Impossível excluir registro!", 0);
+    throw;
+  }
   o.Close();
   AtualizaAbaOculos();
+  MontaCondutaAutomatica();
 }
 
 bool TfrmConsulta_Oftalmo_Padrao::GravaOculos() {

@@ -131,11 +131,11 @@ class TfrmConsulta_Oftalmo_Padrao final : public TForm {
   TLabel lbPlano{this, "lbPlano", "Descrição do Plano"};
   TDBMemo dbmCONDUTA{this, "dbmCONDUTA"};
   TMemo mmCondutaAuto{this, "mmCondutaAuto"};
-  TButton btnOculosAtual{this, "btnOculosAtual", "Óculos Atual"};
-  TGroupBox pnOculosAtual{this, "pnOculosAtual", "Óculos em uso"};
+  TButton btnOculos{this, "btnOculos", "Óculos Atual"};
+  TGroupBox pnOculos{this, "pnOculos", "Óculos em uso"};
   TPageControl pgcPlano{this, "pgcPlano"};
-  TTabSheet tsOculos{this, "tsOculos", "Óculos (0)"};
-  TPanel pnOculos{this, "pnOculos"};
+  TTabSheet tsPOculos{this, "tsPOculos", "Óculos (0)"};
+  TPanel pnOculos_Botoes{this, "pnOculos_Botoes"};
   TButton btnOculos_Incluir{this, "btnOculos_Incluir", "Incluir"};
   TButton btnOculos_Alterar{this, "btnOculos_Alterar", "Alterar"};
   TButton btnOculos_Excluir{this, "btnOculos_Excluir", "Excluir"};

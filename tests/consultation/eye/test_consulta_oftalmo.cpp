@@ -87,7 +87,7 @@ TEST(ConsultaOftalmo, OpensSavesTheEyeRecordAloneAndConcludes) {
   EXPECT_EQ(c.Text("lbFicha"), ".: Ficha: 9901");
   EXPECT_TRUE(c.Visible("btnESUS"));
   // Raimundo wears glasses: the panel shows them.
-  EXPECT_TRUE(c.Visible("pnOculosAtual"));
+  EXPECT_TRUE(c.Visible("pnOculos"));
   EXPECT_EQ(c.Text("dbeOCULOS_OD_ESF"), "-1,25");
   // A SUS sheet: the professional's default came in, the plan list is hidden.
   EXPECT_TRUE(c.Visible("dbgProcedimentos"));
@@ -146,8 +146,8 @@ TEST(ConsultaOftalmo, APatientWithoutGlassesAndAPlanSheet) {
   s.Ficha(9902, "2025-03-12", "09:40", 4, "2");
   s.Abre(9902);
   ASSERT_EQ(c.TopForm(), kTela);
-  EXPECT_FALSE(c.Visible("pnOculosAtual"));
-  EXPECT_FALSE(c.Visible("btnOculosAtual"));
+  EXPECT_FALSE(c.Visible("pnOculos"));
+  EXPECT_FALSE(c.Visible("btnOculos"));
   EXPECT_FALSE(c.Visible("dbgProcedimentos"));
   EXPECT_TRUE(c.Visible("dbgProcedimentos_Convenio"));
   // The day visit of the plan, with the unified code its plan procedure links to.
@@ -557,4 +557,59 @@ TEST(ConsultaOftalmo, LeavingAnExamFieldBillsItsExamAndCopiesTheRefraction) {
           std::to_string(n)),
       "-|+2,50|-");
   EXPECT_EQ(s.Um("SELECT OCULOS_OD_ESF || '|' || OCULOS_OE_AD FROM CADSOCIAL WHERE NMATRICULA = 5"), "-1,25|+2,50");
+}
+
+// The glasses tab: its count, the summary's line, the question before a deletion, a
+// refused deletion that keeps the prescription listed, and the current glasses
+// folding to their caption.
+TEST(ConsultaOftalmo, TheGlassesTabCountsDeletesInOneGoAndTheCurrentGlassesFold) {
+  ConsultaOftalmo s;
+  TestClient& c = *s.c;
+  s.Ficha(9990, "2025-03-12", "09:40");
+  Executa(s.m.dbs.main,
+          "INSERT INTO OCULOS (CD_UNIDADE, ANO_RECEITA, CD_RECEITA, NFICHA, VALIDADE, L_OD_ESF, L_OE_ESF, DATA) VALUES "
+          "(1, 2025, 7, 9990, '2025-09-12', '-1,75', '-1,50', '2025-03-12')");
+  Executa(s.m.dbs.main, "CREATE EXCEPTION E_RECUSA 'Recusada.'");
+  Executa(s.m.dbs.main, "CREATE TRIGGER T_RECUSA FOR OCULOS BEFORE DELETE AS BEGIN EXCEPTION E_RECUSA; END");
+  s.Abre(9990);
+  ASSERT_EQ(c.TopForm(), kTela);
+  EXPECT_EQ(c.Text("tsPOculos"), "Óculos (1)");
+  EXPECT_TRUE(c.Enabled("btnOculos_Excluir"));
+  EXPECT_EQ(c.Text("mmCondutaAuto"), "Receitei Óculos\r\n");
+
+  // "No" keeps it; a refused deletion is told and keeps it listed.
+  c.AnswerNext(mrNo);
+  c.Click("btnOculos_Excluir");
+  EXPECT_EQ(c.Messages().back(), "Deseja realmente excluir esta receita de óculos?");
+  EXPECT_EQ(c.Text("tsPOculos"), "Óculos (1)");
+  c.AnswerNext(mrYes);
+  c.Click("btnOculos_Excluir");
+  EXPECT_NE(s.Msg(), "");
+  EXPECT_EQ(s.Conta("OCULOS", 9990), "1");
+  EXPECT_EQ(c.Text("tsPOculos"), "Óculos (1)");
+
+  Executa(s.m.dbs.main, "DROP TRIGGER T_RECUSA");
+  c.AnswerNext(mrYes);
+  c.Click("btnOculos_Excluir");
+  EXPECT_EQ(s.Msg(), "Deseja realmente excluir esta receita de óculos?");
+  EXPECT_EQ(s.Conta("OCULOS", 9990), "0");
+  EXPECT_EQ(c.Text("tsPOculos"), "Óculos (0)");
+  EXPECT_FALSE(c.Enabled("btnOculos_Excluir"));
+  EXPECT_FALSE(c.Enabled("btnOculos_Imprimir"));
+  EXPECT_EQ(c.Text("mmCondutaAuto"), "");
+  // An empty list's buttons do nothing.
+  c.Run([] { frmConsulta_Oftalmo_Padrao().btnOculos_Excluir.Click(); });
+  EXPECT_FALSE(c.HasMessage());
+
+  // Raimundo's glasses fold to the caption and unfold.
+  auto altura = [&] {
+    int h = 0;
+    c.Run([&] { h = frmConsulta_Oftalmo_Padrao().pnOculos.Height(); });
+    return h;
+  };
+  EXPECT_EQ(altura(), 130);
+  c.Click("btnOculos");
+  EXPECT_EQ(altura(), 30);
+  c.Click("btnOculos");
+  EXPECT_EQ(altura(), 130);
 }
