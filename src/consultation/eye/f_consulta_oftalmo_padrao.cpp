@@ -1268,9 +1268,28 @@ void TfrmConsulta_Oftalmo_Padrao::btnImprimirClick() {
     pos.FieldByName("POSCONSULTA").SetAsString(nenhum ? "N" : "S");
     pos.FieldByName("FLG_CONSULTORIO").SetAsString("S");
   }
+  TdmVel& v = dmVel();
+  // Every row passes its checks again; a refusal stops here with its message.
+  try {
+    Posta({&pos, &cdsProConv, &v.cdsProFic});
+    if (vConvenioSUS && TemRegistros(v.cdsProFic))
+      for (v.cdsProFic.First(); !v.cdsProFic.Eof(); v.cdsProFic.Next()) {
+        v.cdsProFic.Edit();
+        v.cdsProFic.Post();
+      }
+    Posta({&v.cdsCIDFic});
+  } catch (const EAbort&) {
+    return;
+  }
+  // Printed only once saved: a refused save prints nothing.
   if (!GravaConsulta()) return;
   if (TemRegistros(pos) && !EmEdicao(pos)) pos.Edit();
   ImprimeFicha();
+  const int unidade = UnidadeAtual();
+  if (Convenio()) AbreConsulta(cdsProConv, TProcedficha.Get_SQL(17), {{"CD_UNIDADE", unidade}, {"NFICHA", NFICHA}});
+  else AbreConsulta(v.cdsProFic, TProcedficha.Get_SQL(2), {{"CD_UNIDADE", unidade}, {"NFICHA", NFICHA}});
+  AbreConsulta(v.cdsEnf, TProducao.Get_SQL(2), {{"CD_UNIDADE", unidade}, {"NFICHA", NFICHA}});
+  AbreConsulta(v.cdsCIDFic, TCidficha.Get_SQL(5), {{"CD_UNIDADE", unidade}, {"NFICHA", NFICHA}});
 }
 
 void TfrmConsulta_Oftalmo_Padrao::btnConcluirClick() {

@@ -613,3 +613,47 @@ TEST(ConsultaOftalmo, TheGlassesTabCountsDeletesInOneGoAndTheCurrentGlassesFold)
   c.Click("btnOculos");
   EXPECT_EQ(altura(), 130);
 }
+
+// "4 - Imprimir" prints only what was saved: a failed row check or a refused save
+// prints nothing; saved, the sheet is settled and printed.
+TEST(ConsultaOftalmo, ThePrintSavesFirstAndPrintsNothingAfterARefusal) {
+  ConsultaOftalmo s;
+  TestClient& c = *s.c;
+  Executa(s.m.dbs.main, "CREATE EXCEPTION E_RECUSA 'Diagnóstico recusado'");
+  Executa(s.m.dbs.main,
+          "CREATE TRIGGER T_RECUSA FOR CIDFICHA BEFORE INSERT AS BEGIN IF (NEW.CD_CID = 'E11.9') THEN EXCEPTION "
+          "E_RECUSA; END");
+  s.Ficha(9995, "2025-03-12", "09:40");
+  s.Abre(9995);
+  c.Type("dbmDESCEXCLI", "Glaucoma suspeito.");
+  // A SUS row without its procedure stops the print with the row's message.
+  c.Run([] {
+    TClientDataSet& p = dmVel().cdsProFic;
+    p.Append();
+  });
+  c.Click("btnImprimir");
+  EXPECT_EQ(s.Msg(), "É obrigatório informar um procedimento!");
+  EXPECT_EQ(test::TextoUltimaImpressao(c), "");
+  EXPECT_EQ(s.DaFicha(9995, "COALESCE(DESCEXCLI, '-') || POSCONSULTA"), "-N");
+  c.Run([] {
+    TClientDataSet& p = dmVel().cdsProFic;
+    p.Cancel();
+    TClientDataSet& cid = dmVel().cdsCIDFic;
+    cid.Append();
+    cid.FieldByName("CD_CID").SetAsString("E11.9");
+    cid.Post();
+  });
+  // The refused save: told, nothing stored, nothing printed.
+  c.Click("btnImprimir");
+  EXPECT_EQ(s.Msg().rfind("Ocorreram Problemas", 0), 0u);
+  EXPECT_EQ(test::TextoUltimaImpressao(c), "");
+  EXPECT_EQ(s.DaFicha(9995, "COALESCE(DESCEXCLI, '-') || POSCONSULTA"), "-N");
+  EXPECT_EQ(s.Conta("PROCEDFICHA", 9995), "0");
+  c.Run([] { dmVel().cdsCIDFic.Delete(); });
+  c.Click("btnImprimir");
+  s.Msg();
+  EXPECT_EQ(s.DaFicha(9995, "DESCEXCLI || POSCONSULTA || FLG_CONSULTORIO"), "Glaucoma suspeito.SS");
+  EXPECT_NE(test::TextoUltimaImpressao(c), "");
+  EXPECT_EQ(s.Conta("PROCEDFICHA", 9995), "1");
+  EXPECT_EQ(c.RowCount("dbgProcedimentos"), 1);
+}
