@@ -3,6 +3,9 @@
 #include <vector>
 
 #include "consultation/u_dm_consulta.h"
+#include "frame/u_dm_velantrio.h"
+#include "frame/u_leitura_dados.h"
+#include "platform/db/clientdataset.h"
 #include "data/utf8.h"
 #include "platform/db/dataset.h"
 
@@ -120,6 +123,14 @@ std::string AplicaConduta(TUsoConduta Uso, const std::string& Plano, const std::
     case TUsoConduta::CompletarAcima: return Resumo + "\r\n\r\n" + Plano;
   }
   return Resumo;
+}
+
+void UsaConduta(TUsoConduta Uso, const std::string& Resumo) {
+  TClientDataSet& pos = dmVel().cdsPos;
+  if (!pos.Active() || pos.IsEmpty()) return;
+  if (!EmEdicao(pos)) pos.Edit();
+  TField& plano = pos.FieldByName("CONDUTA");
+  plano.SetAsString(AplicaConduta(Uso, plano.IsNull() ? std::string() : plano.AsString(), Resumo));
 }
 
 TListasConduta ListasDaConsulta() {

@@ -37,6 +37,8 @@ std::string MontaTextoConduta(const TListasConduta& Listas);
 // What the three plan buttons make of the plan and the summary.
 enum class TUsoConduta { Atribuir, CompletarAbaixo, CompletarAcima };
 std::string AplicaConduta(TUsoConduta Uso, const std::string& Plano, const std::string& Resumo);
+// The same into the plan (CONDUTA) of the sheet in consultation, put in edit.
+void UsaConduta(TUsoConduta Uso, const std::string& Resumo);
 
 // The lists of the consultation data module.
 TListasConduta ListasDaConsulta();

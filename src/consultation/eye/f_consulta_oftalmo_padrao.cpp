@@ -51,7 +51,7 @@ TfrmConsulta_Oftalmo_Padrao& frmConsulta_Oftalmo_Padrao() { return SessionInstan
 
 namespace {
 
-constexpr int kAltAvaliacao = 685, kAltComplementos = 830, kAltPlano = 425, kAltConclusao = 330;
+constexpr int kAltAvaliacao = 685, kAltComplementos = 830, kAltPlano = 550, kAltConclusao = 330;
 constexpr int kAltSubjetivo = 230, kAltObjetivo = 200, kAltMinimizada = 30;
 constexpr int kL = 1040;
 constexpr const char* kTituloEscolher = " Descrição                          F6 - Escolher";
@@ -138,7 +138,10 @@ constexpr TLayoutRow kLayout[] = {
      .Bounds = {524, 50, kL - 532, 100},
      .Hint = "Esta conduta é preenchida de forma automática de acordo com o andamento do atendimento; um plano vazio "
              "a recebe ao concluir."},
-    {.Name = "pnOculos", .Parent = "pnPlano", .Bounds = {8, 154, kL - 16, 130}},
+    {.Name = "btnCondutaAtribuir", .Parent = "pnPlano", .Bounds = {524, 152, 110, 24}},
+    {.Name = "btnCondutaCompletarAbaixo", .Parent = "pnPlano", .Bounds = {638, 152, 140, 24}},
+    {.Name = "btnCondutaCompletarAcima", .Parent = "pnPlano", .Bounds = {782, 152, 140, 24}},
+    {.Name = "pnOculos", .Parent = "pnPlano", .Bounds = {8, 180, kL - 16, 130}},
     {.Name = "pgcPlano", .Parent = "pnPlano", .Align = alBottom, .Height = 236},
     {.Name = "tsPOculos", .Parent = "pgcPlano"},
     {.Name = "pnOculos_Botoes", .Parent = "tsPOculos", .Align = alTop, .Height = 34},
@@ -423,6 +426,10 @@ TfrmConsulta_Oftalmo_Padrao::TfrmConsulta_Oftalmo_Padrao(TComponent* owner) : TF
   documentos_ = std::make_unique<TAbasDocumentos>(
       *this, pgcPlano, [this] { return cbDireto_FA.Checked(); }, [this] { MontaCondutaAutomatica(); });
   mmCondutaAuto.SetReadOnly(true);
+  for (auto [b, uso] : {std::pair{&btnCondutaAtribuir, TUsoConduta::Atribuir},
+                        std::pair{&btnCondutaCompletarAbaixo, TUsoConduta::CompletarAbaixo},
+                        std::pair{&btnCondutaCompletarAcima, TUsoConduta::CompletarAcima}})
+    b->OnClick = [this, uso](TComponent&) { UsaConduta(uso, mmCondutaAuto.Text()); };
   // The current glasses fold to their caption and unfold.
   btnOculos.OnClick = [this](TComponent&) {
     const bool abrir = pnOculos.Tag != 0;

@@ -131,6 +131,9 @@ class TfrmConsulta_Oftalmo_Padrao final : public TForm {
   TLabel lbPlano{this, "lbPlano", "Descrição do Plano"};
   TDBMemo dbmCONDUTA{this, "dbmCONDUTA"};
   TMemo mmCondutaAuto{this, "mmCondutaAuto"};
+  TButton btnCondutaAtribuir{this, "btnCondutaAtribuir", "Atribuir"};
+  TButton btnCondutaCompletarAbaixo{this, "btnCondutaCompletarAbaixo", "Completar Abaixo"};
+  TButton btnCondutaCompletarAcima{this, "btnCondutaCompletarAcima", "Completar Acima"};
   TButton btnOculos{this, "btnOculos", "Óculos Atual"};
   TGroupBox pnOculos{this, "pnOculos", "Óculos em uso"};
   TPageControl pgcPlano{this, "pgcPlano"};

@@ -576,6 +576,15 @@ TEST(ConsultaOftalmo, TheGlassesTabCountsDeletesInOneGoAndTheCurrentGlassesFold)
   EXPECT_EQ(c.Text("tsPOculos"), "Óculos (1)");
   EXPECT_TRUE(c.Enabled("btnOculos_Excluir"));
   EXPECT_EQ(c.Text("mmCondutaAuto"), "Receitei Óculos\r\n");
+  // The summary's three buttons fill the plan.
+  c.Type("dbmCONDUTA", "Retorno em um ano.");
+  c.Click("btnCondutaCompletarAbaixo");
+  EXPECT_EQ(c.Text("dbmCONDUTA"), "Retorno em um ano.\r\n\r\nReceitei Óculos\r\n");
+  c.Type("dbmCONDUTA", "Retorno em um ano.");
+  c.Click("btnCondutaCompletarAcima");
+  EXPECT_EQ(c.Text("dbmCONDUTA"), "Receitei Óculos\r\n\r\n\r\nRetorno em um ano.");
+  c.Click("btnCondutaAtribuir");
+  EXPECT_EQ(c.Text("dbmCONDUTA"), "Receitei Óculos\r\n");
 
   // "No" keeps it; a refused deletion is told and keeps it listed.
   c.AnswerNext(mrNo);
