@@ -6,36 +6,14 @@
 //
 //   targets: the follow-up's statement at most 1.3x the plain loop, its PDF under
 //            8 s; the pregnant women under 2 s.
-#include <benchmark/benchmark.h>
-
-#include <chrono>
-#include <memory>
-
-#include "ano_municipio.h"
-#include "frame/sessao_main.h"
-#include "frame/u_registro_telas.h"
-#include "platform/core/clock.h"
-#include "platform/core/datetime.h"
+#include "compara_rel.h"
 #include "reports/care/f_rel_acomp_pressao_arterial.h"
 #include "reports/care/f_rel_esus_gestante.h"
-#include "support/laco_simples.h"
-#include "support_sessao/sessao.h"
 
 using namespace vel;
-using Clock = std::chrono::steady_clock;
+using bench::ComparaRel;
 
 namespace {
-
-struct Ano {
-  TestClock relogio{EncodeDate(2026, 1, 15) + EncodeTime(10, 0, 0)};
-  test::Modulo m{bench::AnoMunicipio()};
-  std::unique_ptr<TestClient> c = test::SessaoNaUnidade(m, "1");
-};
-
-Ano& Sessao() {
-  static Ano a;
-  return a;
-}
 
 void Ano2025(TDateEdit& de, TDateEdit& ate) {
   de.SetDate(EncodeDate(2025, 1, 1));
@@ -43,41 +21,15 @@ void Ano2025(TDateEdit& de, TDateEdit& ate) {
 }
 
 void BM_AcompanhamentoPressaoAno(benchmark::State& state) {
-  Ano& a = Sessao();
-  a.c->Run([] { AbreTela({"", "frmRel_Acomp_Pressao", 0}); });
-  long linhas = 0;
-  auto roda = [&] {
-    double ms = 0;
-    a.c->Run([&] {
-      TfrmRel_Acomp_Pressao& f = frmRel_Acomp_Pressao();
-      Ano2025(f.edData1, f.edData2);
-      f.cdsRel.Tag = 1;
-      const auto t0 = Clock::now();
-      f.btnImprimirClick();
-      ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
-      f.cdsRel.Tag = 0;
-      linhas = f.cdsRel.RecordCount();
-      f.cdsRel.Close();
-    });
-    return ms;
-  };
-  bench::Comparacao cmp(a.m.dbs.main, bench::Captura([&] { roda(); }));
-  for (auto _ : state) {
-    cmp.Nosso(roda());
-    state.PauseTiming();
-    cmp.Laco();
-    state.ResumeTiming();
-  }
-  a.c->Run([] { frmRel_Acomp_Pressao().Close(); });
-  state.counters["linhas"] = static_cast<double>(linhas);
-  cmp.Conta(state);
-  state.SetLabel("the current unit's year, pressure ticked: target razao <= 1.3");
+  ComparaRel(
+      state, "frmRel_Acomp_Pressao", &frmRel_Acomp_Pressao, [](TfrmRel_Acomp_Pressao& f) { Ano2025(f.edData1, f.edData2); },
+      "the current unit's year, pressure ticked: target razao <= 1.3");
 }
 BENCHMARK(BM_AcompanhamentoPressaoAno)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The whole print: checks, query, layout, a page per patient, the viewer.
 void BM_AcompanhamentoPressaoPdf(benchmark::State& state) {
-  Ano& a = Sessao();
+  bench::AnoRel& a = bench::SessaoAno();
   a.c->Run([] { AbreTela({"", "frmRel_Acomp_Pressao", 0}); });
   for (auto _ : state) {
     a.c->Run([] {
@@ -95,36 +47,13 @@ void BM_AcompanhamentoPressaoPdf(benchmark::State& state) {
 BENCHMARK(BM_AcompanhamentoPressaoPdf)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_GestantesAno(benchmark::State& state) {
-  Ano& a = Sessao();
-  a.c->Run([] { AbreTela({"", "frmRel_ESUS_Gestantes", 0}); });
-  long linhas = 0;
-  auto roda = [&] {
-    double ms = 0;
-    a.c->Run([&] {
-      TfrmRel_ESUS_Gestantes& f = frmRel_ESUS_Gestantes();
-      Ano2025(f.edDataDe, f.edDataAte);
-      for (TCheckBox* b : {&f.chDUM, &f.chPrenatal, &f.chPuerperio, &f.chCIAP, &f.chCID}) b->SetChecked(true);
-      f.cdsRel.Tag = 1;
-      const auto t0 = Clock::now();
-      f.btnImprimirClick();
-      ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
-      f.cdsRel.Tag = 0;
-      linhas = f.cdsRel.RecordCount();
-      f.cdsRel.Close();
-    });
-    return ms;
-  };
-  bench::Comparacao cmp(a.m.dbs.main, bench::Captura([&] { roda(); }));
-  for (auto _ : state) {
-    cmp.Nosso(roda());
-    state.PauseTiming();
-    cmp.Laco();
-    state.ResumeTiming();
-  }
-  a.c->Run([] { frmRel_ESUS_Gestantes().Close(); });
-  state.counters["linhas"] = static_cast<double>(linhas);
-  cmp.Conta(state);
-  state.SetLabel("the year, every criterion: target under 2 s");
+  ComparaRel(
+      state, "frmRel_ESUS_Gestantes", &frmRel_ESUS_Gestantes,
+      [](TfrmRel_ESUS_Gestantes& f) {
+        Ano2025(f.edDataDe, f.edDataAte);
+        for (TCheckBox* b : {&f.chDUM, &f.chPrenatal, &f.chPuerperio, &f.chCIAP, &f.chCID}) b->SetChecked(true);
+      },
+      "the year, every criterion: target under 2 s");
 }
 BENCHMARK(BM_GestantesAno)->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -12,131 +12,47 @@
 //            municipality and district month under 5 s, the hour grid under 2 s, the
 //            guides' summary of the year under 5 s, the roster of a month under 2 s,
 //            each at most 1.3x the plain loop.
-#include <benchmark/benchmark.h>
-
-#include <chrono>
-#include <memory>
-
-#include "ano_municipio.h"
-#include "frame/sessao_main.h"
-#include "frame/u_registro_telas.h"
-#include "platform/core/clock.h"
-#include "platform/core/datetime.h"
+#include "compara_rel.h"
 #include "reports/care/f_rel_paciente_ciap.h"
 #include "reports/care/f_rel_escala_medica_agendada.h"
 #include "reports/care/f_rel_resumo_atendimento_bairro.h"
 #include "reports/care/f_rel_resumo_mensal_hora.h"
 #include "reports/care/f_rel_resumo_solicitacoes.h"
 #include "reports/care/f_rel_resumo_convenio_especialidade.h"
-#include "support/laco_simples.h"
-#include "support_sessao/sessao.h"
 
 using namespace vel;
-using Clock = std::chrono::steady_clock;
+using bench::ComparaRel;
 
 namespace {
 
-struct Ano {
-  TestClock relogio{EncodeDate(2026, 1, 15) + EncodeTime(10, 0, 0)};
-  test::Modulo m{bench::AnoMunicipio()};
-  std::unique_ptr<TestClient> c = test::SessaoNaUnidade(m, "1");
-};
-
-Ano& Sessao() {
-  static Ano a;
-  return a;
-}
-
-// The year in the form's dates, the data only (Tag 1); its time in ms.
+// The year of 2025 in the two dates of the form.
 template <typename F>
-double Preenche(F& f, long& linhas) {
+void Ano2025(F& f) {
   f.edData1.SetDate(EncodeDate(2025, 1, 1));
   f.edData2.SetDate(EncodeDate(2025, 12, 31));
-  f.cdsRel.Tag = 1;
-  const auto t0 = Clock::now();
-  f.btnImprimirClick();
-  const double ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
-  f.cdsRel.Tag = 0;
-  linhas = f.cdsRel.RecordCount();
-  f.cdsRel.Close();
-  return ms;
-}
-
-template <typename F>
-void Compara(benchmark::State& state, const char* tela, F& (*form)(), bool todas, const char* rotulo) {
-  Ano& a = Sessao();
-  a.c->Run([&] { AbreTela({"", tela, 0}); });
-  long linhas = 0;
-  auto roda = [&] {
-    double ms = 0;
-    a.c->Run([&] {
-      F& f = form();
-      if constexpr (requires { f.cbUnidade; }) f.cbUnidade.SetItemIndex(todas ? 0 : 1);
-      ms = Preenche(f, linhas);
-    });
-    return ms;
-  };
-  bench::Comparacao cmp(a.m.dbs.main, bench::Captura([&] { roda(); }));
-  for (auto _ : state) {
-    cmp.Nosso(roda());
-    state.PauseTiming();
-    cmp.Laco();
-    state.ResumeTiming();
-  }
-  a.c->Run([&] { form().Close(); });
-  state.counters["linhas"] = static_cast<double>(linhas);
-  cmp.Conta(state);
-  state.SetLabel(rotulo);
 }
 
 void BM_PacientesPorMotivoAno(benchmark::State& state) {
-  Compara(state, "frmRel_Paciente_CIAP", &frmRel_Paciente_CIAP, true,
-          "the year at every unit: target razao <= 1.3, under 6 s");
+  ComparaRel(
+      state, "frmRel_Paciente_CIAP", &frmRel_Paciente_CIAP,
+      [](TfrmRel_Paciente_CIAP& f) {
+        Ano2025(f);
+        f.cbUnidade.SetItemIndex(0);
+      },
+      "the year at every unit: target razao <= 1.3, under 6 s");
 }
 BENCHMARK(BM_PacientesPorMotivoAno)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_ResumoConvenioEspecialidadeAno(benchmark::State& state) {
-  Compara(state, "frmRel_Resumo_Convenio_Especialidade", &frmRel_Resumo_Convenio_Especialidade, false,
-          "the current unit's year: target razao <= 1.3, under 2 s");
+  ComparaRel(
+      state, "frmRel_Resumo_Convenio_Especialidade", &frmRel_Resumo_Convenio_Especialidade,
+      [](TfrmRel_Resumo_Convenio_Especialidade& f) { Ano2025(f); },
+      "the current unit's year: target razao <= 1.3, under 2 s");
 }
 BENCHMARK(BM_ResumoConvenioEspecialidadeAno)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// A form's data for March 2025 (Tag 1), set up by `prepara`, beside the plain loop.
-template <typename F>
-void ComparaMes(benchmark::State& state, const char* tela, F& (*form)(), void (*prepara)(F&), const char* rotulo) {
-  Ano& a = Sessao();
-  a.c->Run([&] { AbreTela({"", tela, 0}); });
-  long linhas = 0;
-  auto roda = [&] {
-    double ms = 0;
-    a.c->Run([&] {
-      F& f = form();
-      prepara(f);
-      f.cdsRel.Tag = 1;
-      const auto t0 = Clock::now();
-      f.btnImprimirClick();
-      ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
-      f.cdsRel.Tag = 0;
-      linhas = f.cdsRel.RecordCount();
-      f.cdsRel.Close();
-    });
-    return ms;
-  };
-  bench::Comparacao cmp(a.m.dbs.main, bench::Captura([&] { roda(); }));
-  for (auto _ : state) {
-    cmp.Nosso(roda());
-    state.PauseTiming();
-    cmp.Laco();
-    state.ResumeTiming();
-  }
-  a.c->Run([&] { form().Close(); });
-  state.counters["linhas"] = static_cast<double>(linhas);
-  cmp.Conta(state);
-  state.SetLabel(rotulo);
-}
-
 void BM_MunicipioBairroMes(benchmark::State& state) {
-  ComparaMes<TfrmRel_Resumo_Atendimento_Bairro>(
+  ComparaRel(
       state, "frmRel_Resumo_Atendimento_Bairro", &frmRel_Resumo_Atendimento_Bairro,
       [](TfrmRel_Resumo_Atendimento_Bairro& f) {
         f.edData1.SetDate(EncodeDate(2025, 3, 1));
@@ -149,7 +65,7 @@ void BM_MunicipioBairroMes(benchmark::State& state) {
 BENCHMARK(BM_MunicipioBairroMes)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_MensalHora(benchmark::State& state) {
-  ComparaMes<TfrmRel_Resumo_Mensal_Hora>(
+  ComparaRel(
       state, "frmRel_Resumo_Mensal_Hora", &frmRel_Resumo_Mensal_Hora,
       [](TfrmRel_Resumo_Mensal_Hora& f) {
         f.edAno.SetText("2025");
@@ -160,7 +76,7 @@ void BM_MensalHora(benchmark::State& state) {
 BENCHMARK(BM_MensalHora)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_ResumoSolicitacoesAno(benchmark::State& state) {
-  ComparaMes<TfrmRel_Resumo_Solicitacoes>(
+  ComparaRel(
       state, "frmRel_Resumo_Solicitacoes", &frmRel_Resumo_Solicitacoes,
       [](TfrmRel_Resumo_Solicitacoes& f) {
         f.edDATA_DE.SetDate(EncodeDate(2025, 1, 1));
@@ -171,7 +87,7 @@ void BM_ResumoSolicitacoesAno(benchmark::State& state) {
 BENCHMARK(BM_ResumoSolicitacoesAno)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_EscalaMes(benchmark::State& state) {
-  ComparaMes<TfrmRel_Escala_Medica_Agendada>(
+  ComparaRel(
       state, "frmRel_Escala_Medica_Agendada", &frmRel_Escala_Medica_Agendada,
       [](TfrmRel_Escala_Medica_Agendada& f) {
         f.edAno.SetText("2025");

@@ -6,72 +6,17 @@
 //
 //   targets: the summary under 3 s, the active search under 8 s, each at most 1.3x
 //            the plain loop.
-#include <benchmark/benchmark.h>
-
-#include <chrono>
-#include <memory>
-
-#include "ano_municipio.h"
-#include "frame/sessao_main.h"
-#include "frame/u_registro_telas.h"
-#include "platform/core/clock.h"
-#include "platform/core/datetime.h"
+#include "compara_rel.h"
 #include "reports/care/f_rel_busca_ativa_vacinacao.h"
 #include "reports/care/f_rel_vacinacao_anual.h"
-#include "support/laco_simples.h"
-#include "support_sessao/sessao.h"
 
 using namespace vel;
-using Clock = std::chrono::steady_clock;
+using bench::ComparaRel;
 
 namespace {
 
-struct Ano {
-  TestClock relogio{EncodeDate(2026, 1, 15) + EncodeTime(10, 0, 0)};
-  test::Modulo m{bench::AnoMunicipio()};
-  std::unique_ptr<TestClient> c = test::SessaoNaUnidade(m, "1");
-};
-
-Ano& Sessao() {
-  static Ano a;
-  return a;
-}
-
-template <typename F>
-void Compara(benchmark::State& state, const char* tela, F& (*form)(), void (*prepara)(F&), const char* rotulo) {
-  Ano& a = Sessao();
-  a.c->Run([&] { AbreTela({"", tela, 0}); });
-  long linhas = 0;
-  auto roda = [&] {
-    double ms = 0;
-    a.c->Run([&] {
-      F& f = form();
-      prepara(f);
-      f.cdsRel.Tag = 1;
-      const auto t0 = Clock::now();
-      f.btnImprimirClick();
-      ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
-      f.cdsRel.Tag = 0;
-      linhas = f.cdsRel.Active() ? f.cdsRel.RecordCount() : 0;
-      f.cdsRel.Close();
-    });
-    return ms;
-  };
-  bench::Comparacao cmp(a.m.dbs.main, bench::Captura([&] { roda(); }));
-  for (auto _ : state) {
-    cmp.Nosso(roda());
-    state.PauseTiming();
-    cmp.Laco();
-    state.ResumeTiming();
-  }
-  a.c->Run([&] { form().Close(); });
-  state.counters["linhas"] = static_cast<double>(linhas);
-  cmp.Conta(state);
-  state.SetLabel(rotulo);
-}
-
 void BM_VacinacaoAnual(benchmark::State& state) {
-  Compara<TfrmRel_Vacinacao_Anual>(
+  ComparaRel(
       state, "frmRel_Vacinacao_Anual", &frmRel_Vacinacao_Anual,
       [](TfrmRel_Vacinacao_Anual& f) {
         f.edAno.SetText("2025");
@@ -82,7 +27,7 @@ void BM_VacinacaoAnual(benchmark::State& state) {
 BENCHMARK(BM_VacinacaoAnual)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_BuscaAtivaFaixaAnos(benchmark::State& state) {
-  Compara<TfrmRel_Vacinacao_Busca_Ativa>(
+  ComparaRel(
       state, "frmRel_Vacinacao_Busca_Ativa", &frmRel_Vacinacao_Busca_Ativa,
       [](TfrmRel_Vacinacao_Busca_Ativa& f) {
         const auto& itens = f.cmbFaixa.Items();
