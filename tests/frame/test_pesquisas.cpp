@@ -437,10 +437,11 @@ TEST(Pickers, SusProceduresCidsAndPostings) {
     std::vector<std::string> todos = Coluna(p.cdsPesquisa, "CD_PROCED");
     EXPECT_EQ(std::count(todos.begin(), todos.end(), "0604010010"), 0);  // group 06 left out
     EXPECT_EQ(std::count(todos.begin(), todos.end(), "0303010010"), 0);  // hospital only
-    EXPECT_EQ(todos.size(), 20u);  // the dentist's three, the eye consultation and the collective activity's
+    // the dentist's three, the eye consultation with its sixteen exams and the collective activity's
+    EXPECT_EQ(todos.size(), 36u);
     p.Hospitalar = "S";
     p.Pesquisa();
-    EXPECT_EQ(p.cdsPesquisa.RecordCount(), 21);
+    EXPECT_EQ(p.cdsPesquisa.RecordCount(), 37);
     p.Hospitalar.clear();
     p.CBO = "225125";
     p.Pesquisa();

@@ -57,6 +57,13 @@ struct ConsultaOftalmo {
     return t;
   }
   std::string Um(const std::string& sql) { return test::Um(m.dbs, sql); }
+  // The database refuses the diagnosis E11.9.
+  void RecusaDiagnostico() {
+    Executa(m.dbs.main, "CREATE EXCEPTION E_RECUSA 'Diagnóstico recusado'");
+    Executa(m.dbs.main,
+            "CREATE TRIGGER T_RECUSA FOR CIDFICHA BEFORE INSERT AS BEGIN IF (NEW.CD_CID = 'E11.9') THEN EXCEPTION "
+            "E_RECUSA; END");
+  }
   std::string DaFicha(int nficha, const std::string& colunas) {
     return Um("SELECT " + colunas + " FROM FICHAATENDIMENTO WHERE CD_UNIDADE = 1 AND NFICHA = " + std::to_string(nficha));
   }
@@ -332,10 +339,7 @@ TEST(ConsultaOftalmo, ConclusionNeedsAProcedureAndTheAbsenceGivesTheSheetBack) {
 TEST(ConsultaOftalmo, ARefusedConclusionStoresNothingAndKeepsTheScreen) {
   ConsultaOftalmo s;
   TestClient& c = *s.c;
-  Executa(s.m.dbs.main, "CREATE EXCEPTION E_RECUSA 'Diagnóstico recusado'");
-  Executa(s.m.dbs.main,
-          "CREATE TRIGGER T_RECUSA FOR CIDFICHA BEFORE INSERT AS BEGIN IF (NEW.CD_CID = 'E11.9') THEN EXCEPTION "
-          "E_RECUSA; END");
+  s.RecusaDiagnostico();
   s.Ficha(9960, "2025-03-12", "09:40");
   const std::string paciente = s.Um("SELECT COALESCE(OCULOS_DATA, '-') FROM CADSOCIAL WHERE NMATRICULA = 5");
   s.Abre(9960);
@@ -628,10 +632,7 @@ TEST(ConsultaOftalmo, TheGlassesTabCountsDeletesInOneGoAndTheCurrentGlassesFold)
 TEST(ConsultaOftalmo, ThePrintSavesFirstAndPrintsNothingAfterARefusal) {
   ConsultaOftalmo s;
   TestClient& c = *s.c;
-  Executa(s.m.dbs.main, "CREATE EXCEPTION E_RECUSA 'Diagnóstico recusado'");
-  Executa(s.m.dbs.main,
-          "CREATE TRIGGER T_RECUSA FOR CIDFICHA BEFORE INSERT AS BEGIN IF (NEW.CD_CID = 'E11.9') THEN EXCEPTION "
-          "E_RECUSA; END");
+  s.RecusaDiagnostico();
   s.Ficha(9995, "2025-03-12", "09:40");
   s.Abre(9995);
   c.Type("dbmDESCEXCLI", "Glaucoma suspeito.");
