@@ -136,8 +136,8 @@ constexpr TLayoutRow kLayout[] = {
     {.Name = "mmCondutaAuto",
      .Parent = "pnPlano",
      .Bounds = {524, 50, kL - 532, 100},
-     .Hint = "Esta conduta é preenchida de forma automática de acordo com o andamento do atendimento; um plano vazio "
-             "a recebe ao concluir."},
+     .Hint = "Esta conduta é preenchida de forma automática de acordo com o andamento do atendimento, porém não "
+             "ficará gravada. Para considerá-la basta usar os botões abaixo."},
     {.Name = "btnCondutaAtribuir", .Parent = "pnPlano", .Bounds = {524, 152, 110, 24}},
     {.Name = "btnCondutaCompletarAbaixo", .Parent = "pnPlano", .Bounds = {638, 152, 140, 24}},
     {.Name = "btnCondutaCompletarAcima", .Parent = "pnPlano", .Bounds = {782, 152, 140, 24}},
@@ -421,6 +421,7 @@ TfrmConsulta_Oftalmo_Padrao::TfrmConsulta_Oftalmo_Padrao(TComponent* owner) : TF
   AddColumns(dbgOculos, kColunasOculos);
   btnOculos_Incluir.OnClick = [this](TComponent&) { OculosNova(1); };
   btnOculos_Alterar.OnClick = [this](TComponent&) { OculosNova(2); };
+  dbgOculos.OnDblClick = [this](TComponent&) { OculosNova(2); };
   btnOculos_Excluir.OnClick = [this](TComponent&) { OculosExcluir(); };
   btnOculos_Imprimir.OnClick = [this](TComponent&) { OculosImprimir(); };
   documentos_ = std::make_unique<TAbasDocumentos>(

@@ -580,6 +580,12 @@ TEST(ConsultaOftalmo, TheGlassesTabCountsDeletesInOneGoAndTheCurrentGlassesFold)
   EXPECT_EQ(c.Text("tsPOculos"), "Óculos (1)");
   EXPECT_TRUE(c.Enabled("btnOculos_Excluir"));
   EXPECT_EQ(c.Text("mmCondutaAuto"), "Receitei Óculos\r\n");
+  // A double click alters the chosen prescription.
+  c.DblClick("dbgOculos");
+  EXPECT_EQ(c.TopForm(), "frmConsulta_Oculos");
+  c.Click("frmConsulta_Oculos.btnCancelar");
+  s.Msg();
+  ASSERT_EQ(c.TopForm(), kTela);
   // The summary's three buttons fill the plan.
   c.Type("dbmCONDUTA", "Retorno em um ano.");
   c.Click("btnCondutaCompletarAbaixo");
