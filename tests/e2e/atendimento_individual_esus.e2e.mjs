@@ -20,8 +20,12 @@ await test('the hub lists the month\'s sheets and the run sends them as one batc
 
   await hub.locator('[data-name=btnFAI]').click();
   await frm.waitFor();
+  // The count is written once the search has run.
+  await page.waitForFunction(() => /Ficha\(s\) de Atendimento/.test(
+    document.querySelector('[data-name=frmESUS_XML_FA_Individual] [data-name=lbTotal]')?.textContent ?? ''));
   const total = await frm.locator('[data-name=lbTotal]').textContent();
   expect(/^\d+ Ficha\(s\) de Atendimento Encontrada\(s\)$/.test(total.trim()), 'the count: ' + total);
+  await frm.locator('[data-name=dbgLista] .vel-cell[data-col="1"]', { hasText: '2341' }).first().waitFor();
   const fichas = await frm.locator('[data-name=dbgLista] .vel-cell[data-col="1"]').allTextContents();
   for (const n of ['2341', '2342', '2343']) expect(fichas.includes(n), n + ' listed: ' + fichas);
   for (const n of ['2344', '2345', '2346']) expect(!fichas.includes(n), n + ' left out: ' + fichas);

@@ -12,6 +12,7 @@
 #include "reports/care/f_rel_historico_atestados.h"
 #include "reports/care/f_rel_paciente_ciap.h"
 #include "reports/care/f_rel_pacientes.h"
+#include "reports/care/f_rel_proxima_vacina.h"
 #include "reports/care/f_rel_resumo_atendimento_bairro.h"
 #include "reports/care/f_rel_resumo_convenio_especialidade.h"
 #include "reports/care/f_rel_resumo_mensal_hora.h"
@@ -58,6 +59,8 @@ void RegistraTelasRelatoriosCare() {
   RegistraTela("frmRel_Resumo_Solicitacoes", [](TPedidoTela& p) { MostraTela(frmRel_Resumo_Solicitacoes(), p); });
   RegisterForm("frmRel_Exames_Outros", []() -> TForm& { return frmRel_Exames_Outros(); });
   RegistraTela("frmRel_Exames_Outros", [](TPedidoTela& p) { MostraTela(frmRel_Exames_Outros(), p); });
+  RegisterForm("frmRel_Proxima_Vacina", []() -> TForm& { return frmRel_Proxima_Vacina(); });
+  RegistraTela("frmRel_Proxima_Vacina", [](TPedidoTela& p) { MostraTela(frmRel_Proxima_Vacina(), p); });
   RegisterForm("frmRel_Vacinacao_Anual", []() -> TForm& { return frmRel_Vacinacao_Anual(); });
   RegistraTela("frmRel_Vacinacao_Anual", [](TPedidoTela& p) { MostraTela(frmRel_Vacinacao_Anual(), p); });
   RegisterForm("frmRel_Resumo_Atendimento_Bairro", []() -> TForm& { return frmRel_Resumo_Atendimento_Bairro(); });
