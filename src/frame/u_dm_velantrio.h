@@ -665,6 +665,14 @@ int KmRodadoViagem(const Variant& KmSaida, const Variant& KmChegada);
 std::string HorasViajadasViagem(const Variant& DtSaida, const Variant& HrSaida, const Variant& DtChegada,
                                 const Variant& HrChegada);
 
+// The one recount of a quota row's used columns, as saves run it (inside a save,
+// once when its records are applied): 'U' a unit's requested referrals and value
+// in the month of Dia, 'u' its scheduled ones, 'T'/'t' a vacancy type's requested
+// and scheduled value, 'D' the scheduled items of a service (Servico) at a
+// destination (Chave) and vacancy type. Only an existing row is updated.
+void RecontaCota(char Tipo, const Variant& Chave, TDateTime Dia, const Variant& TipoVaga = Variant::Null(),
+                 const Variant& Servico = Variant::Null());
+
 // The web key of a referral (its printed code): its number plus a fixed offset,
 // enciphered with the session's web cipher, in hexadecimal.
 std::string ChaveWebEncaminhamento(int64_t IdGuia);

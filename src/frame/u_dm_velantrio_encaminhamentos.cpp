@@ -311,6 +311,11 @@ double ValorItens(TClientDataSet& itens) {
 
 }  // namespace
 
+void RecontaCota(char Tipo, const Variant& Chave, TDateTime Dia, const Variant& TipoVaga, const Variant& Servico) {
+  if (Vazio(Chave)) return;
+  Agenda(Tipo, Chave, Dia, TipoVaga, Servico);
+}
+
 std::string ChaveWebEncaminhamento(int64_t IdGuia) {
   return dm().criptoWeb.TextToCriptoHex(std::to_string(IdGuia + kDeslocamentoChaveWeb));
 }

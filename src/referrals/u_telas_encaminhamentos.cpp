@@ -12,6 +12,10 @@
 #include "referrals/f_mostra_encaminhamentos.h"
 #include "referrals/f_mostra_paciente_guias.h"
 #include "referrals/f_solicitacoes.h"
+#include "referrals/f_solicitacoes_cotas_unidades.h"
+#include "referrals/f_solicitacoes_cotas_vagas.h"
+#include "referrals/f_solicitacoes_vagas_destinos.h"
+#include "referrals/f_cota_mensal_encaminhamento.h"
 #include "referrals/f_repetir_guia_enca.h"
 #include "referrals/f_enca_modelo.h"
 #include "referrals/f_encaminhamento_bloqueado.h"
@@ -40,6 +44,25 @@ bool PedeSenha(TfrmAviso_Bloqueio& f, TDataSet& linha, std::string& digitada) {
 }  // namespace
 
 void RegistraTelasEncaminhamentos() {
+  // Tag 0 to 3: the limit the municipality keeps (quantity or value, requested or
+  // scheduled), set by the main form from FLG_ENCA_TIPO_COTA.
+  RegisterForm("frmSolicitacoes_Cotas_Unidade", []() -> TForm& { return frmSolicitacoes_Cotas_Unidade(); });
+  RegistraTela("frmSolicitacoes_Cotas_Unidade", [](TPedidoTela& p) { MostraTela(frmSolicitacoes_Cotas_Unidade(), p); });
+  // Tag 0 the value requested, 1 the value scheduled (FLG_ENCA_TIPO_COTA "T", "G").
+  RegisterForm("frmSolicitacoes_Cotas_Vaga", []() -> TForm& { return frmSolicitacoes_Cotas_Vaga(); });
+  RegistraTela("frmSolicitacoes_Cotas_Vaga", [](TPedidoTela& p) { MostraTela(frmSolicitacoes_Cotas_Vaga(), p); });
+  // Any other FLG_ENCA_TIPO_COTA but "N": the vacancies of a destination.
+  RegisterForm("frmSolicitacoes_Vagas_Destino", []() -> TForm& { return frmSolicitacoes_Vagas_Destino(); });
+  RegistraTela("frmSolicitacoes_Vagas_Destino", [](TPedidoTela& p) { MostraTela(frmSolicitacoes_Vagas_Destino(), p); });
+  // In: pLocal (the destination) and pDataBase (a day of the month shown).
+  RegisterForm("frmSolicitacoes_Resumo_Mensal", []() -> TForm& { return frmSolicitacoes_Resumo_Mensal(); });
+  RegistraTela("frmSolicitacoes_Resumo_Mensal", [](TPedidoTela& p) {
+    TfrmSolicitacoes_Resumo_Mensal& f = frmSolicitacoes_Resumo_Mensal();
+    f.pLocal = p.Valor("pLocal");
+    const Variant base = p.Valor("pDataBase");
+    f.pDataBase = base.IsNull() ? Date() : base.AsDateTime();
+    MostraTela(f, p);
+  });
   // Tag 0 (main menu) or 10 (a search's "Novo": insert one type and close).
   RegisterForm("frmTipo_Encaminhamento", []() -> TForm& { return frmTipo_Encaminhamento(); });
   RegistraTela("frmTipo_Encaminhamento", [](TPedidoTela& p) { MostraTela(frmTipo_Encaminhamento(), p); });

@@ -64,12 +64,16 @@ await test('"Gerar Lotes" without a start date, then a single-batch run', async 
   await d1.press('Tab');
   await settle(page);
   expect(await el('cbFCI').locator('input').isEnabled(), 'the individual registration offered');
-  expect(!(await el('cbFCD').locator('input').isEnabled()), 'a type without its window is not');
+  expect(await el('cbFCD').locator('input').isEnabled(), 'the household registration offered');
+  expect(!(await el('cbFAD').locator('input').isEnabled()), 'a type without its window is not');
   await el('btnExportar').click();
   // The driven window closes on its timer a second after its run.
   const janela = page.locator('[data-name=frmESUS_XML_Individual]');
   await janela.waitFor();
   await janela.waitFor({ state: 'detached' });
+  const domiciliar = page.locator('[data-name=frmESUS_XML_Domiciliar]');
+  await domiciliar.waitFor();
+  await domiciliar.waitFor({ state: 'detached' });
   const fim = await answerBoxes(page);
   expect(fim.includes('Exportação realizada com sucesso!'), 'the success message: ' + fim);
   const log = await el('mmLog').locator('textarea').inputValue();

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "esus/export/atendimento_individual/u_registro_fai.h"
+#include "esus/export/cadastro_domiciliar/u_registro_cdt.h"
 #include "esus/export/cadastro_individual/u_registro_ci.h"
 #include "platform/core/settings.h"
 
@@ -86,7 +87,7 @@ constexpr TElementoESUS kRegistroFAIC[] = {
 
 // The record formats' rows come from their folders (constant tables: ready before any use).
 const std::span<const TElementoESUS> kTabelasCI[] = {kComum, kRegistroCI, DeclaracaoCadastroIndividual()};
-constexpr std::span<const TElementoESUS> kTabelasCDT[] = {kComum, kRegistroCDT};
+const std::span<const TElementoESUS> kTabelasCDT[] = {kComum, kRegistroCDT, DeclaracaoCadastroDomiciliar()};
 const std::span<const TElementoESUS> kTabelasFAI[] = {kComum, kRegistroFAI, DeclaracaoAtendimentoIndividual()};
 constexpr std::span<const TElementoESUS> kTabelasFAO[] = {kComum, kRegistroFAO};
 constexpr std::span<const TElementoESUS> kTabelasFAIC[] = {kComum, kRegistroFAIC};

@@ -87,15 +87,6 @@ constexpr char kSelectPressao[] =
     "LEFT JOIN CADMEDICO MT ON MT.CD_MEDICO = F.CD_MEDICO_TRIAGEM "
     "LEFT JOIN ESPECIALIDADES ET ON ET.CD_ESPEC = F.CD_ESPEC_TRIAGEM";
 
-// A record number: empty, or a whole number.
-std::optional<int64_t> ProntuarioPressao(const TEdit& e) {
-  const std::string t = Trim(e.Text());
-  if (t.empty()) return std::nullopt;
-  int64_t n = 0;
-  if (!TryStrToInt64(t, n) || n <= 0) throw EConvertError("Prontuário inválido: " + t);
-  return n;
-}
-
 }  // namespace
 
 TfrmRel_Acomp_Pressao::TfrmRel_Acomp_Pressao(TComponent* owner)
@@ -146,7 +137,7 @@ void TfrmRel_Acomp_Pressao::AoMostrar() {
 }
 
 bool TfrmRel_Acomp_Pressao::MontaSQL(std::string& sql, TCondicoesRel& c) {
-  const std::optional<int64_t> paciente = ProntuarioPressao(edPaciente);
+  const std::optional<int64_t> paciente = InteiroFiltro(edPaciente, "Prontuário", 1);
   const std::optional<int> de = IdadeFiltro(edIDADE_DE), ate = IdadeFiltro(edIDADE_ATE);
   periodo_.Aplica(c, {"F.DATA"});
   c.Texto("F.CD_MOTIVO_FALTA IS NULL");

@@ -59,11 +59,6 @@ std::vector<TFieldDef> CamposSemanaEscala() {
   return campos;
 }
 
-int DiasMesEscala(int ano, int mes) {
-  static constexpr int kDias[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  return mes == 2 && IsLeapYear(ano) ? 29 : kDias[mes - 1];
-}
-
 }  // namespace
 
 TCelulaEscala MontaCelulaEscala(const std::vector<TVagaEscala>& vagas) {
@@ -127,7 +122,7 @@ void TfrmRel_Escala_Medica_Agendada::btnImprimirClick() {
   // The month as a range of dates, bound.
   TCondicoesRel c;
   c.Entre({"V.DATA"}, Variant::FromDate(EncodeDate(ano_, mes_, 1)),
-          Variant::FromDate(EncodeDate(ano_, mes_, DiasMesEscala(ano_, mes_))));
+          Variant::FromDate(EncodeDate(ano_, mes_, DaysInMonth(ano_, mes_))));
   if (escopo_.Consolidado()) c.Texto("V.CD_UNIDADE > 0");
   else c.Igual({"V.CD_UNIDADE"}, Variant(UnidadeAtualRel()));
   Consulta(
@@ -172,7 +167,7 @@ void TfrmRel_Escala_Medica_Agendada::MontaSemanas() {
   for (cdsRel.First(); !cdsRel.Eof(); cdsRel.Next())
     unidades[cdsRel.FieldByName("DIA").AsInteger()].push_back(cdsRel.FieldByName("CD_UNIDADE").AsInteger());
   const int atual = UnidadeAtualRel();
-  for (int d = 1; d <= DiasMesEscala(ano_, mes_); ++d)
+  for (int d = 1; d <= DaysInMonth(ano_, mes_); ++d)
     if (!unidades.count(d)) {
       cdsRel.Append();
       cdsRel.FieldByName("MES").SetAsInteger(mes_);

@@ -56,14 +56,6 @@ constexpr char kSelectAtestados[] =
     "LEFT JOIN CADSOCIAL P ON P.NMATRICULA = FA.NMATRICULA "
     "LEFT JOIN CID C ON C.CD_CID = A.CD_CID";
 
-std::optional<int64_t> ProntuarioAtestado(const TEdit& e) {
-  const std::string t = Trim(e.Text());
-  if (t.empty()) return std::nullopt;
-  int64_t n = 0;
-  if (!TryStrToInt64(t, n) || n <= 0) throw EConvertError("Prontuário inválido: " + t);
-  return n;
-}
-
 }  // namespace
 
 TfrmRel_Historico_Atestados::TfrmRel_Historico_Atestados(TComponent* owner)
@@ -100,7 +92,7 @@ TJanelaRel TfrmRel_Historico_Atestados::Janela() const {
 }
 
 bool TfrmRel_Historico_Atestados::MontaSQL(std::string& sql, TCondicoesRel& c) {
-  const std::optional<int64_t> paciente = ProntuarioAtestado(edPaciente);
+  const std::optional<int64_t> paciente = InteiroFiltro(edPaciente, "Prontuário", 1);
   // The window's times are parsed here and bound: a time that does not convert stops the print.
   Janela().Aplica(c, {"FA"});
   if (const std::string m = Trim(edProfissional.Text()); !m.empty())

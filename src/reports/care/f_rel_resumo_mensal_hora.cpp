@@ -55,12 +55,6 @@ std::string ColunasHoras() {
   return s;
 }
 
-int DiasDoMes(int ano, int mes) {
-  static constexpr int kDias[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  if (mes == 2 && IsLeapYear(ano)) return 29;
-  return kDias[mes - 1];
-}
-
 }  // namespace
 
 TfrmRel_Resumo_Mensal_Hora::TfrmRel_Resumo_Mensal_Hora(TComponent* owner)
@@ -108,7 +102,7 @@ bool TfrmRel_Resumo_Mensal_Hora::Condicoes(TCondicoesRel& c) {
   c.Igual({"F.CD_UNIDADE"}, Variant(UnidadeAtualRel()));
   // The month as a range of dates: bound, and read through the date index.
   c.Entre({"F.DATA"}, Variant::FromDate(EncodeDate(ano_, mes_, 1)),
-          Variant::FromDate(EncodeDate(ano_, mes_, DiasDoMes(ano_, mes_))));
+          Variant::FromDate(EncodeDate(ano_, mes_, DaysInMonth(ano_, mes_))));
   if (const std::string m = Trim(edProfissional.Text()); !m.empty()) c.Igual({"F.CD_MEDICO"}, Variant(m));
   if (const std::string e = Trim(edEspec.Text()); !e.empty()) c.Igual({"F.CD_ESPEC"}, Variant(e));
   return true;
@@ -132,7 +126,7 @@ void TfrmRel_Resumo_Mensal_Hora::CompletaMes() {
   const int unidade = UnidadeAtualRel();
   TClientDataSet& ua = dm().cdsUA;
   const std::string nome = ua.Active() && !ua.IsEmpty() ? ua.FieldByName("NOMEFANTASIA").AsString() : std::string();
-  for (int d = 1; d <= DiasDoMes(ano_, mes_); ++d) {
+  for (int d = 1; d <= DaysInMonth(ano_, mes_); ++d) {
     if (tem[d]) continue;
     cdsRel.Append();
     cdsRel.FieldByName("CD_UNIDADE").SetAsInteger(unidade);

@@ -83,14 +83,6 @@ int64_t InteiroOuZeroVacAnual(const std::string& t) {
   return TryStrToInt64(Trim(t), n) ? n : 0;
 }
 
-std::optional<int64_t> InteiroVacAnual(const TEdit& e, const char* oque) {
-  const std::string t = Trim(e.Text());
-  if (t.empty()) return std::nullopt;
-  int64_t n = 0;
-  if (!TryStrToInt64(t, n) || n < 0) throw EConvertError(std::string(oque) + " inválido: " + t);
-  return n;
-}
-
 }  // namespace
 
 TfrmRel_Vacinacao_Anual::TfrmRel_Vacinacao_Anual(TComponent* owner)
@@ -201,10 +193,10 @@ bool TfrmRel_Vacinacao_Anual::Verifica() {
 
 bool TfrmRel_Vacinacao_Anual::MontaSQL(std::string& sql, TCondicoesRel& c) {
   const int ano = static_cast<int>(InteiroOuZeroVacAnual(edAno.Text()));
-  const std::optional<int64_t> vacina = InteiroVacAnual(edVacina, "Código da vacina"),
-                               campanha = InteiroVacAnual(edCampanha, "Código da campanha"),
-                               paciente = InteiroVacAnual(edPaciente, "Prontuário"),
-                               de = InteiroVacAnual(edIdadeDe, "Idade"), ate = InteiroVacAnual(edIdadeAte, "Idade");
+  const std::optional<int64_t> vacina = InteiroFiltro(edVacina, "Código da vacina"),
+                               campanha = InteiroFiltro(edCampanha, "Código da campanha"),
+                               paciente = InteiroFiltro(edPaciente, "Prontuário"), de = InteiroFiltro(edIdadeDe, "Idade"),
+                               ate = InteiroFiltro(edIdadeAte, "Idade");
   // The two branches: the vaccination control (V) and the e-SUS sheets (E).
   std::string f;
   c.Entre({"V.DATA", "F.DATA"}, Variant::FromDate(EncodeDate(ano, 1, 1)), Variant::FromDate(EncodeDate(ano, 12, 31)));

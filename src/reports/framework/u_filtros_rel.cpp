@@ -252,6 +252,14 @@ void LigaFiltrosTerritorio(TForm& f, std::span<const TFiltroTerritorio> filtros)
   }
 }
 
+std::optional<int64_t> InteiroFiltro(const TEdit& e, std::string_view oque, int64_t minimo) {
+  const std::string t = Trim(e.Text());
+  if (t.empty()) return std::nullopt;
+  int64_t n = 0;
+  if (!TryStrToInt64(t, n) || n < minimo) throw EConvertError(std::string(oque) + " inválido: " + t);
+  return n;
+}
+
 std::optional<int> IdadeFiltro(const TEdit& e) {
   const std::string t = Trim(e.Text());
   if (t.empty()) return std::nullopt;

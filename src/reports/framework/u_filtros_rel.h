@@ -218,6 +218,10 @@ bool CompletaTerritorio(TEdit& e, int digitos, std::string_view mensagem = "Cód
 // EConvertError ("Idade inválida: ..."), which the print shows before any statement.
 std::optional<int> IdadeFiltro(const TEdit& e);
 
+// A code edit of a report: empty, or a whole number of at least `minimo`; anything else
+// throws EConvertError ("<oque> inválido: ...").
+std::optional<int64_t> InteiroFiltro(const TEdit& e, std::string_view oque, int64_t minimo = 0);
+
 // A professional filter that follows the user: his professional link fills the
 // edit, which is then read-only with its search disabled.
 class TProfissionalUsuario {

@@ -11,6 +11,7 @@
 #include <set>
 
 #include "esus/export/atendimento_individual/f_esus_xml_fa_individual.h"
+#include "esus/export/cadastro_domiciliar/f_esus_xml_domiciliar.h"
 #include "esus/export/cadastro_individual/f_esus_xml_individual.h"
 #include "esus/export/f_esus_xml_base.h"
 #include "esus/export/f_esus_xml_fichas.h"
@@ -117,6 +118,7 @@ struct Hub : ::testing::Test {
     // The stubs alone: the application's own windows stay out of these runs.
     RegistraExportadorESUS("frmESUS_XML_Individual", {});
     RegistraExportadorESUS("frmESUS_XML_FA_Individual", {});
+    RegistraExportadorESUS("frmESUS_XML_Domiciliar", {});
     RegistraExportadorESUS("frmESUS_XML_FA_Odontologico",
                            []() -> TfrmESUS_XML_Base& { return SessionInstance<TStubFAO>(); });
     RegistraExportadorESUS("frmESUS_XML_FA_Coletiva", []() -> TfrmESUS_XML_Base& { return SessionInstance<TStubFAC>(); });
@@ -132,6 +134,7 @@ struct Hub : ::testing::Test {
     RegistraExportadorESUS("frmESUS_XML_FA_Vacinacao", {});
     RegistraExportadorIndividualESUS();
     RegistraExportadorAtendimentoIndividualESUS();
+    RegistraExportadorDomiciliarESUS();
   }
 
   void Abre() {

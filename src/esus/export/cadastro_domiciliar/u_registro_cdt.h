@@ -1,0 +1,14 @@
+// The household and territorial registration record ("cadastroDomiciliar") of the
+// e-SUS APS layout: its complex types, their elements and value lists, as rows of
+// the dadotransporte_CDT unit (which adds them to its table).
+#pragma once
+
+#include <span>
+
+#include "esus/export/u_xml_esus.h"
+
+namespace vel::esus {
+
+std::span<const TElementoESUS> DeclaracaoCadastroDomiciliar();
+
+}  // namespace vel::esus
