@@ -7,6 +7,7 @@
 #include "consultation/clinical/u_abas_documentos.h"
 #include "consultation/clinical/u_conduta_automatica.h"
 #include "consultation/clinical/u_regras_consulta.h"
+#include "consultation/clinical/u_repeticao_consulta.h"
 #include "consultation/eye/f_atribui_procedimento_convenio.h"
 #include "consultation/eye/f_consulta_oculos.h"
 #include "consultation/eye/u_regras_exame_oftalmo.h"
@@ -65,7 +66,7 @@ constexpr TLayoutRow kLayout[] = {
     {.Name = "lbConvenio", .Parent = "pnTopo", .Bounds = {400, 4, 300, 17}},
     {.Name = "lbPaciente", .Parent = "pnTopo", .Bounds = {8, 22, 700, 22}, .FontBold = true},
     {.Name = "edFoco", .Parent = "pnTopo", .Bounds = {-200, 4, 20, 20}},
-    {.Name = "btnHistorico", .Parent = "pnTopo", .Bounds = {8, 46, 110, 26}},
+    {.Name = "btnHistorico", .Parent = "pnTopo", .Bounds = {8, 46, 110, 26}, .ScreenMask = "Aguarde..."},
     {.Name = "btnConsulta", .Parent = "pnTopo", .Bounds = {122, 46, 110, 26}},
     {.Name = "btnESUS", .Parent = "pnTopo", .Bounds = {236, 46, 100, 26}},
     {.Name = "btnImprimir", .Parent = "pnTopo", .Bounds = {340, 46, 100, 26}, .ScreenMask = "Imprimindo..."},
@@ -101,6 +102,8 @@ constexpr TLayoutRow kLayout[] = {
     {.Name = "btnSubjetivo", .Parent = "pnSubjetivo", .Bounds = {4, 2, 200, 26}, .FontBold = true},
     {.Name = "chFixarSubjetivo", .Parent = "pnSubjetivo", .Bounds = {212, 6, 150, 20}},
     {.Name = "lbMotivo", .Parent = "pnSubjetivo", .Bounds = {8, 32, 140, 17}},
+    {.Name = "lbTipoConsulta", .Parent = "pnSubjetivo", .Bounds = {600, 32, 160, 17}},
+    {.Name = "dbcFLG_TIPO_CONSULTA", .Parent = "pnSubjetivo", .Bounds = {600, 50, 160, 24}},
     {.Name = "dbeCD_SIA_S", .Parent = "pnSubjetivo", .Bounds = {8, 50, 70, 24}},
     {.Name = "btnBusca_CIAP_S", .Parent = "pnSubjetivo", .Bounds = {80, 50, 28, 24}},
     {.Name = "dbeDE_CIAP_S", .Parent = "pnSubjetivo", .Bounds = {112, 50, 480, 24}},
@@ -149,6 +152,7 @@ constexpr TLayoutRow kLayout[] = {
     {.Name = "btnOculos_Alterar", .Parent = "pnOculos_Botoes", .Bounds = {108, 3, 100, 28}},
     {.Name = "btnOculos_Excluir", .Parent = "pnOculos_Botoes", .Bounds = {212, 3, 100, 28}},
     {.Name = "btnOculos_Imprimir", .Parent = "pnOculos_Botoes", .Bounds = {316, 3, 100, 28}},
+    {.Name = "btnOculos_Layout", .Parent = "pnOculos_Botoes", .Bounds = {420, 3, 100, 28}, .Visible = false},
     {.Name = "dbgOculos", .Parent = "tsPOculos", .Align = alClient},
     // Conclusion and billing: one of the two lists, by the sheet's billing mode.
     {.Name = "pnConclusao", .Parent = "sbConsulta", .Align = alTop, .Height = kAltConclusao},
@@ -352,6 +356,11 @@ TfrmConsulta_Oftalmo_Padrao::TfrmConsulta_Oftalmo_Padrao(TComponent* owner) : TF
     m->SetDataSource(ds);
     m->SetDataField(campo);
   }
+  dbcFLG_TIPO_CONSULTA.SetDataSource(&c.dsPos);
+  dbcFLG_TIPO_CONSULTA.SetDataField("FLG_TIPO_CONSULTA");
+  dbcFLG_TIPO_CONSULTA.SetStyle(csDropDownList);
+  dbcFLG_TIPO_CONSULTA.SetItems({"Consulta no Dia", "Urgência"});
+  dbcFLG_TIPO_CONSULTA.Values = {"D", "U"};
   dbeCD_SIA_S.SetDataSource(&c.dsPos);
   dbeCD_SIA_S.SetDataField("CD_SIA_S");
   dbeDE_CIAP_S.SetDataSource(&c.dsPos);
@@ -426,6 +435,8 @@ TfrmConsulta_Oftalmo_Padrao::TfrmConsulta_Oftalmo_Padrao(TComponent* owner) : TF
   btnOculos_Imprimir.OnClick = [this](TComponent&) { OculosImprimir(); };
   documentos_ = std::make_unique<TAbasDocumentos>(
       *this, pgcPlano, [this] { return cbDireto_FA.Checked(); }, [this] { MontaCondutaAutomatica(); });
+  // The certificates' layout stays out of this screen, as the glasses' one.
+  if (auto* b = Find<TButton>("btnAtestado_Layout")) b->SetVisible(false);
   mmCondutaAuto.SetReadOnly(true);
   for (auto [b, uso] : {std::pair{&btnCondutaAtribuir, TUsoConduta::Atribuir},
                         std::pair{&btnCondutaCompletarAbaixo, TUsoConduta::CompletarAbaixo},
@@ -438,11 +449,7 @@ TfrmConsulta_Oftalmo_Padrao::TfrmConsulta_Oftalmo_Padrao(TComponent* owner) : TF
     pnOculos.SetHeight(abrir ? 130 : kAltMinimizada);
   };
 
-  btnSubjetivo.OnClick = [this](TComponent&) { AlternaSecao(pnSubjetivo, btnSubjetivo, kAltSubjetivo); };
-  btnObjetivo.OnClick = [this](TComponent&) { AlternaSecao(pnObjetivo, btnObjetivo, kAltObjetivo); };
-  btnAvaliacao.OnClick = [this](TComponent&) { AlternaSecao(pnAvaliacao, btnAvaliacao, kAltAvaliacao); };
-  btnComplementos.OnClick = [this](TComponent&) { AlternaSecao(pnComplementos, btnComplementos, kAltComplementos); };
-  btnPlano.OnClick = [this](TComponent&) { AlternaSecao(pnPlano, btnPlano, kAltPlano); };
+  LigaPaineis();
   btnConclusao.OnClick = [this](TComponent&) { AlternaSecao(pnConclusao, btnConclusao, kAltConclusao); };
 
   btnHistorico.OnClick = [this](TComponent&) { btnHistoricoClick(); };
@@ -717,6 +724,18 @@ void TfrmConsulta_Oftalmo_Padrao::CarregaConsulta() {
     CopiaConsulta(dm().cdsRetorno, TFichaatendimento.Get_SQL(35),
                   {{"NMATRICULA", paciente}, {"CD_ESPEC", pos.FieldByName("CD_ESPEC").Value()}, {"NFICHA", NFICHA}});
     Tem_Historico = TemRegistros(dm().cdsRetorno);
+    // A new consultation: nothing browsed, every panel open to typing, the history
+    // buttons of the unfolded panels by the earlier consultations.
+    repeticao_->Reinicia();
+    for (int n = 1; n <= 5; ++n) {
+      TFaixaHistorico& f = faixas_[n - 1];
+      f.painel->SetVisible(false);
+      f.meus->SetChecked(false);
+      HabilitaPainel(n, true);
+      TButton* titulo[] = {&btnSubjetivo, &btnObjetivo, &btnAvaliacao, &btnPlano, &btnComplementos};
+      f.historico->SetVisible(Tem_Historico && titulo[n - 1]->Tag == 0);
+      f.limpar->SetVisible(Tem_Historico && titulo[n - 1]->Tag == 0);
+    }
 
     AtualizaAbaOculos();
     documentos_->AtualizaTodas();
@@ -920,10 +939,27 @@ bool TfrmConsulta_Oftalmo_Padrao::GravaOculos() {
   return !Pendente(o) || GravaDados({&o}) == 0;
 }
 
-void TfrmConsulta_Oftalmo_Padrao::AlternaSecao(TPanel& Painel, TButton& Botao, int Altura) {
+// A panel folds to its title bar, hiding its history buttons, and unfolds with
+// them when the patient has earlier consultations.
+void TfrmConsulta_Oftalmo_Padrao::AlternaSecao(TPanel& Painel, TButton& Botao, int Altura, int Faixa) {
   const bool abrir = Botao.Tag != 0;
   Painel.SetHeight(abrir ? Altura : kAltMinimizada);
   Botao.Tag = abrir ? 0 : 1;
+  if (Faixa < 1 || Faixa > 5) return;
+  TFaixaHistorico& f = faixas_[Faixa - 1];
+  if (!f.historico) return;
+  f.historico->SetVisible(abrir && Tem_Historico);
+  f.limpar->SetVisible(abrir && Tem_Historico);
+}
+
+void TfrmConsulta_Oftalmo_Padrao::AlternaPainel(int n) {
+  switch (n) {
+    case 1: return AlternaSecao(pnSubjetivo, btnSubjetivo, kAltSubjetivo, 1);
+    case 2: return AlternaSecao(pnObjetivo, btnObjetivo, kAltObjetivo, 2);
+    case 3: return AlternaSecao(pnAvaliacao, btnAvaliacao, kAltAvaliacao, 3);
+    case 4: return AlternaSecao(pnPlano, btnPlano, kAltPlano, 4);
+    case 5: return AlternaSecao(pnComplementos, btnComplementos, kAltComplementos, 5);
+  }
 }
 
 // --- Grids.
@@ -1387,6 +1423,7 @@ void TfrmConsulta_Oftalmo_Padrao::btnHistoricoClick() {
   pgcConsulta.SetActivePage(&tsHistorico);
   btnHistorico.SetEnabled(false);
   btnConsulta.SetEnabled(true);
+  btnESUS.SetEnabled(true);
   btnImprimir.SetEnabled(false);
   btnSalvar.SetEnabled(false);
 }

@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 
+#include "consultation/clinical/u_faixa_historico.h"
 #include "platform/db/clientdataset.h"
 #include "platform/ui/button.h"
 #include "platform/ui/checkbox.h"
@@ -27,6 +28,7 @@
 namespace vel {
 
 class TAbasDocumentos;
+class TRepeticaoConsulta;
 class TfraConsulta_Clinica_ESUS;
 class TfraConsulta_Clinica_Historico;
 
@@ -89,6 +91,8 @@ class TfrmConsulta_Oftalmo_Padrao final : public TForm {
   TPanel pnSubjetivo{this, "pnSubjetivo"};
   TButton btnSubjetivo{this, "btnSubjetivo", "SUBJETIVO"};
   TCheckBox chFixarSubjetivo{this, "chFixarSubjetivo", "Abrir minimizado"};
+  TLabel lbTipoConsulta{this, "lbTipoConsulta", "Tipo de Consulta"};
+  TDBComboBox dbcFLG_TIPO_CONSULTA{this, "dbcFLG_TIPO_CONSULTA"};
   TLabel lbMotivo{this, "lbMotivo", "Motivo/Queixa"};
   TDBEdit dbeCD_SIA_S{this, "dbeCD_SIA_S"};
   TButton btnBusca_CIAP_S{this, "btnBusca_CIAP_S", "..."};
@@ -143,6 +147,7 @@ class TfrmConsulta_Oftalmo_Padrao final : public TForm {
   TButton btnOculos_Alterar{this, "btnOculos_Alterar", "Alterar"};
   TButton btnOculos_Excluir{this, "btnOculos_Excluir", "Excluir"};
   TButton btnOculos_Imprimir{this, "btnOculos_Imprimir", "Imprimir"};
+  TButton btnOculos_Layout{this, "btnOculos_Layout", "Layout"};
   TDBGrid dbgOculos{this, "dbgOculos"};
 
   // CONCLUSÃO/FATURAMENTO.
@@ -189,6 +194,18 @@ class TfrmConsulta_Oftalmo_Padrao final : public TForm {
   // F6 of the health-plan grid: the professional's defaults to choose from.
   void EscolheProcedimentosPadrao();
 
+  // The SOAP panels, numbered 1 subjective, 2 objective, 3 assessment, 4 plan, 5
+  // complementary exams: what a panel held before browsing, put back, cleared, its
+  // editors locked while it browses the earlier consultations.
+  void MemorizaPainel(int Painel);
+  void RestauraPainel(int Painel);
+  void LimpaPainel(int Painel);
+  void HabilitaPainel(int Painel, bool Habilitado);
+  // The earlier consultations into the panel: the newest copied, its strip shown;
+  // none, the panel stays open to typing.
+  void CarregaHistoricoPainel(int Painel);
+  TClientDataSet& cdsHistorico();
+
  private:
   void UniFormShow();
   void UniFormClose();
@@ -198,7 +215,13 @@ class TfrmConsulta_Oftalmo_Padrao final : public TForm {
   void PadraoSUS();
   void AtualizaAbaOculos();
   void MontaCondutaAutomatica();
-  void AlternaSecao(TPanel& Painel, TButton& Botao, int Altura);
+  void AlternaSecao(TPanel& Painel, TButton& Botao, int Altura, int Faixa = 0);
+  void AlternaPainel(int Painel);
+  void VerHistorico(int Painel);
+  void ConfirmaPainel(int Painel);
+  void VoltaPainel(int Painel);
+  void MostraRegistro();
+  void LigaPaineis();
   void btnSalvarClick();
   void btnConcluirClick();
   void btnSairClick();
@@ -221,6 +244,8 @@ class TfrmConsulta_Oftalmo_Padrao final : public TForm {
   void MostraOculosAtual();
 
   std::unique_ptr<TAbasDocumentos> documentos_;
+  std::unique_ptr<TRepeticaoConsulta> repeticao_;
+  TFaixaHistorico faixas_[5];
   TDataSet::EventSlot regraProcedimento_;  // the shared list's own, put back at the close
   bool ErroCarga = false;
 };
