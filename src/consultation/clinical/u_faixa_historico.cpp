@@ -28,8 +28,8 @@ TFaixaHistorico CriaFaixaHistorico(TComponent& Tela, TPanel& Secao, const std::s
   f.proximo = &Tela.Create<TButton>("sb" + n + "_Proximo", ">");
   f.meus = &Tela.Create<TCheckBox>("ch" + n + "_Meus", "Somente Meus");
   f.ok = &Tela.Create<TButton>("sb" + n + "_Ok", "Confirmar repetição");
-  f.desfazer = &Tela.Create<TButton>(p.desfazer.empty() ? "sb" + n + "_Desfazer" : p.desfazer,
-                                     "Voltar dados de antes da pesquisa");
+  f.desfazer =
+      &Tela.Create<TButton>(p.desfazer.empty() ? "sb" + n + "_Desfazer" : p.desfazer, "Voltar dados de antes da pesquisa");
   int x = 4;
   for (auto [w, largura] : {std::pair<TControl*, int>{f.anterior, 28},
                             {f.data, 80},

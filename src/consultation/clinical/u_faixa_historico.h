@@ -26,10 +26,10 @@ struct TFaixaHistorico {
 
 // Where the pieces go in the section's title bar.
 struct TPosicaoFaixa {
-  int botoes = 780;         // left of "Ver histórico"; "Limpar dados" follows
-  int esquerda = 210;       // left of the strip
-  int largura = 826;        // its width
-  std::string desfazer;     // the undo button's name, when not "sb" + section + "_Desfazer"
+  int botoes = 780;      // left of "Ver histórico"; "Limpar dados" follows
+  int esquerda = 210;    // left of the strip
+  int largura = 826;     // its width
+  std::string desfazer;  // the undo button's name, when not "sb" + section + "_Desfazer"
 };
 
 // Named after the section (Nome "Subjetivo": sbSubjetivo_Historico, sbSubjetivo_Limpar,

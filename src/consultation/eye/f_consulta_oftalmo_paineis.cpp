@@ -37,7 +37,8 @@ void TfrmConsulta_Oftalmo_Padrao::LigaPaineis() {
   for (int n = 1; n <= 5; ++n) {
     TFaixaHistorico& f = faixas_[n - 1];
     // The strip lies over the two buttons while the panel browses.
-    f = CriaFaixaHistorico(*this, *paineis[n - 1], kPaineis[n - 1], {.botoes = 430, .esquerda = 430, .largura = 780, .desfazer = {}});
+    f = CriaFaixaHistorico(*this, *paineis[n - 1], kPaineis[n - 1],
+                           {.botoes = 430, .esquerda = 430, .largura = 780, .desfazer = {}});
     titulos[n - 1]->OnClick = [this, n](TComponent&) { AlternaPainel(n); };
     f.historico->OnClick = [this, n](TComponent&) { VerHistorico(n); };
     f.limpar->OnClick = [this, n](TComponent&) { LimpaPainel(n); };
@@ -81,7 +82,11 @@ void TfrmConsulta_Oftalmo_Padrao::HabilitaPainel(int n, bool on) {
       dbgCIDs.SetReadOnly(!on);
       break;
     case 4:
-      c = {&pgcPlano, &dbmCONDUTA, &mmCondutaAuto, &btnCondutaAtribuir, &btnCondutaCompletarAbaixo,
+      c = {&pgcPlano,
+           &dbmCONDUTA,
+           &mmCondutaAuto,
+           &btnCondutaAtribuir,
+           &btnCondutaCompletarAbaixo,
            &btnCondutaCompletarAcima};
       break;
     case 5: exames(srComplementos); break;
@@ -114,9 +119,9 @@ void TfrmConsulta_Oftalmo_Padrao::CarregaHistoricoPainel(int n) {
 // The date and the position of the consultation on show, in every strip.
 void TfrmConsulta_Oftalmo_Padrao::MostraRegistro() {
   TClientDataSet& h = cdsHistorico();
-  const std::string data =
-      TemRegistros(h) && !h.FieldByName("DATA").IsNull() ? FormatDateTime("dd/mm/yyyy", h.FieldByName("DATA").AsDateTime())
-                                                          : std::string();
+  const std::string data = TemRegistros(h) && !h.FieldByName("DATA").IsNull()
+                               ? FormatDateTime("dd/mm/yyyy", h.FieldByName("DATA").AsDateTime())
+                               : std::string();
   const std::string registro = TemRegistros(h) ? repeticao_->Contador() : std::string("...");
   for (TFaixaHistorico& f : faixas_) {
     f.data->SetCaption(data);

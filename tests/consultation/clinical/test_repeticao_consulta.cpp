@@ -182,18 +182,26 @@ TEST(RepeticaoConsulta, TheHistoryListsConcludedSheetsOfAllowedSpecialtiesByUnit
     bool meus;
     std::string esperado;
   } casos[] = {{false, "1/960,2/963"}, {true, "1/960"}};
-  for (const auto& k : casos) {
-    std::string r;
-    s.Run([&] {
-      TClientDataSet d(nullptr, "cdsTeste");
-      CopiaConsulta(d, SQLConsultasAnteriores(k.meus),
-                    {{"NMATRICULA", 4}, {"CD_UNIDADE", 2}, {"NFICHA", 960}, {"CD_ESPEC", "001"}, {"CD_MEDICO", "0000001"}});
-      for (d.First(); !d.Eof(); d.Next()) {
-        const int n = d.FieldByName("NFICHA").AsInteger();
-        if (n >= 960 && n <= 963)
-          r += (r.empty() ? "" : ",") + d.FieldByName("CD_UNIDADE").AsString() + "/" + std::to_string(n);
-      }
-    });
-    EXPECT_EQ(r, k.esperado) << k.meus;
-  }
+  // The eye screen's list is the same, its rows with their eye exams.
+  vel::test::Executa(s.m.dbs.main,
+                     "INSERT INTO FICHAATENDIMENTO_OFTALMO (CD_UNIDADE, NFICHA, AV_OD_SC) VALUES (1, 960, '20/30')");
+  for (const bool oftalmo : {false, true})
+    for (const auto& k : casos) {
+      std::string r;
+      s.Run([&] {
+        TClientDataSet d(nullptr, "cdsTeste");
+        CopiaConsulta(
+            d, SQLConsultasAnteriores(k.meus, oftalmo),
+            {{"NMATRICULA", 4}, {"CD_UNIDADE", 2}, {"NFICHA", 960}, {"CD_ESPEC", "001"}, {"CD_MEDICO", "0000001"}});
+        for (d.First(); !d.Eof(); d.Next()) {
+          const int n = d.FieldByName("NFICHA").AsInteger();
+          if (n >= 960 && n <= 963)
+            r += (r.empty() ? "" : ",") + d.FieldByName("CD_UNIDADE").AsString() + "/" + std::to_string(n);
+          if (oftalmo && n == 960) {
+            EXPECT_EQ(d.FieldByName("O_AV_OD_SC").AsString(), "20/30");
+          }
+        }
+      });
+      EXPECT_EQ(r, k.esperado) << k.meus << oftalmo;
+    }
 }

@@ -673,3 +673,200 @@ TEST(ConsultaOftalmo, ThePrintSavesFirstAndPrintsNothingAfterARefusal) {
   EXPECT_EQ(s.Conta("PROCEDFICHA", 9995), "1");
   EXPECT_EQ(c.RowCount("dbgProcedimentos"), 1);
 }
+
+namespace {
+
+// Raimundo's latest concluded eye consultation, at the Vila Nova unit with the
+// number of the sheet in consultation at downtown, of another professional: its
+// assessment with a diagnosis, its exams and its complementary exams.
+void ConsultaAnteriorOutraUnidade(ConsultaOftalmo& s, int nficha) {
+  const std::string n = std::to_string(nficha);
+  Executa(s.m.dbs.main,
+          "INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, DATA, HORA, NMATRICULA, IDADE, CD_TIPOFICHA, "
+          "CD_CARATER_ATEND, CD_ESPEC, CD_MEDICO, POSCONSULTA, FLG_CONSULTORIO, FLG_TIPO_CONSULTA, RECEITA, DESCEXCLI, "
+          "CONDUTA) VALUES (2, " +
+              n +
+              ", CURRENT_DATE - 1, '08:00', 5, 78, '030', '01', '030', '0000002', 'S', 'S', 'U', 'Ardência.', "
+              "'Catarata inicial.', 'Retorno em seis meses.')");
+  Executa(s.m.dbs.main,
+          "INSERT INTO FICHAATENDIMENTO_OFTALMO (CD_UNIDADE, NFICHA, AV_OD_SC, TONO_FGL_TIPO, REC_OD_ESF, BIO_OD_IOL, "
+          "CORES_FLG_RESULTADO) VALUES (2, " +
+              n + ", '20/40', 'R', '-2,00', '23,5', 'P')");
+  Executa(s.m.dbs.main, "INSERT INTO CIDFICHA (CD_UNIDADE, NFICHA, CD_CID) VALUES (2, " + n + ", 'H52.1')");
+}
+
+std::string DoRegistro(TestClient& c, const char* campo) {
+  std::string r;
+  c.Run([&] {
+    TField& f = dmVel().cdsOftalmo.FieldByName(campo);
+    r = f.IsNull() ? "-" : f.AsString();
+  });
+  return r;
+}
+void NoRegistro(TestClient& c, const char* campo, const std::string& valor) {
+  c.Run([&] { dmVel().cdsOftalmo.FieldByName(campo).SetAsString(valor); });
+}
+std::string Diagnosticos(TestClient& c) {
+  std::string r;
+  c.Run([&] {
+    TClientDataSet& l = dmVel().cdsCIDFic;
+    for (l.First(); !l.Eof(); l.Next()) r += (r.empty() ? "" : ",") + l.FieldByName("CD_CID").AsString();
+  });
+  return r;
+}
+
+}  // namespace
+
+// The assessment panel browses the earlier consultations (the same number at another
+// unit among them), locked meanwhile; the undo gives back its text, its exams, the
+// refraction and the very diagnoses of before, one not saved yet; confirmed, the copy
+// stays; cleared, the exams and every diagnosis go, the refraction stays.
+TEST(ConsultaOftalmo, TheAssessmentBrowsesUndoesExactlyAndClears) {
+  ConsultaOftalmo s;
+  TestClient& c = *s.c;
+  s.Ficha(9981, "2025-03-12", "09:40");
+  ConsultaAnteriorOutraUnidade(s, 9981);
+  const std::string n = s.Um(
+      "SELECT COUNT(*) FROM FICHAATENDIMENTO F WHERE F.NMATRICULA = 5 AND F.POSCONSULTA = 'S' AND NOT (F.CD_UNIDADE = 1 "
+      "AND F.NFICHA = 9981) AND EXISTS (SELECT * FROM ESPECIALIDADES_CONSULTORIO EC WHERE EC.CD_ESPEC = '030' AND "
+      "EC.CD_ESPEC_PERMITIDA = F.CD_ESPEC)");
+  s.Abre(9981);
+  ASSERT_EQ(c.TopForm(), kTela);
+  EXPECT_TRUE(c.Visible("sbAvaliacao_Historico"));
+  EXPECT_FALSE(c.Visible("pnAvaliacao_Historico"));
+  // A folded panel hides its history buttons.
+  c.Click("btnAvaliacao");
+  EXPECT_FALSE(c.Visible("sbAvaliacao_Historico"));
+  c.Click("btnAvaliacao");
+  EXPECT_TRUE(c.Visible("sbAvaliacao_Limpar"));
+
+  c.Type("dbmDESCEXCLI", "Texto de antes.");
+  NoRegistro(c, "AV_OD_SC", "20/20");
+  NoRegistro(c, "REC_OD_ESF", "-1,00");
+  c.Run([] {
+    TClientDataSet& l = dmVel().cdsCIDFic;
+    l.Append();
+    l.FieldByName("CD_CID").SetAsString("E11.9");  // still in insert: the browse posts it first
+  });
+  const std::string antes = "E11.9";
+
+  c.Click("sbAvaliacao_Historico");
+  EXPECT_TRUE(c.Visible("pnAvaliacao_Historico"));
+  EXPECT_EQ(c.Text("lblAvaliacao_Registro"), n + "/" + n);
+  EXPECT_EQ(c.Text("lblComplemento_Registro"), n + "/" + n);
+  EXPECT_EQ(c.Text("dbmDESCEXCLI"), "Catarata inicial.");
+  EXPECT_EQ(DoRegistro(c, "AV_OD_SC"), "20/40");
+  EXPECT_EQ(DoRegistro(c, "REC_OD_ESF"), "-2,00");
+  EXPECT_EQ(DoRegistro(c, "BIO_OD_IOL"), "-");  // the complements are not the assessment's
+  ASSERT_EQ(c.RowCount("dbgCIDs"), 1);
+  EXPECT_EQ(c.Cell("dbgCIDs", 0, "CD_CID"), "H52.1");
+  EXPECT_FALSE(c.Enabled("dbmDESCEXCLI"));
+  EXPECT_FALSE(c.Enabled("dbeAV_OD_SC"));
+  EXPECT_FALSE(c.Enabled("sbDiag_Incluir"));
+  EXPECT_TRUE(c.Enabled("dbmRECEITA"));
+  // One back: the consultation before it.
+  c.Click("sbAvaliacao_Anterior");
+  EXPECT_EQ(c.Text("lblAvaliacao_Registro"), std::to_string(std::stoi(n) - 1) + "/" + n);
+  EXPECT_EQ(c.Text("dbmDESCEXCLI"),
+            s.Um("SELECT FIRST 1 SKIP 1 COALESCE(DESCEXCLI, '') FROM FICHAATENDIMENTO F WHERE F.NMATRICULA = 5 AND "
+                 "F.POSCONSULTA = 'S' AND F.CD_ESPEC = '030' ORDER BY F.DATA DESC, F.HORA DESC"));
+
+  c.Click("sbAvaliacao_Desfazer");
+  EXPECT_FALSE(c.Visible("pnAvaliacao_Historico"));
+  EXPECT_TRUE(c.Enabled("dbmDESCEXCLI"));
+  EXPECT_TRUE(c.Enabled("dbeAV_OD_SC"));
+  EXPECT_EQ(c.Text("dbmDESCEXCLI"), "Texto de antes.");
+  EXPECT_EQ(DoRegistro(c, "AV_OD_SC"), "20/20");
+  EXPECT_EQ(DoRegistro(c, "REC_OD_ESF"), "-1,00");
+  EXPECT_EQ(Diagnosticos(c), antes);
+  c.Run([] { EXPECT_GT(dmVel().cdsCIDFic.ChangeCount(), 0); });
+
+  // Confirmed, the newest stays; cleared, the refraction stays.
+  c.Click("sbAvaliacao_Historico");
+  c.Click("sbAvaliacao_Ok");
+  EXPECT_TRUE(c.Enabled("dbmDESCEXCLI"));
+  EXPECT_EQ(c.Text("dbmDESCEXCLI"), "Catarata inicial.");
+  c.Click("sbAvaliacao_Limpar");
+  EXPECT_EQ(c.Text("dbmDESCEXCLI"), "");
+  EXPECT_EQ(DoRegistro(c, "AV_OD_SC"), "-");
+  EXPECT_EQ(DoRegistro(c, "TONO_FGL_TIPO"), "-");
+  EXPECT_EQ(DoRegistro(c, "REC_OD_ESF"), "-2,00");
+  EXPECT_EQ(c.RowCount("dbgCIDs"), 0);
+  // Saved, the diagnoses are gone from the sheet.
+  c.Click("btnSalvar");
+  s.Msg();
+  EXPECT_EQ(s.Conta("CIDFICHA", 9981), "0");
+  EXPECT_EQ(s.Um("SELECT COALESCE(AV_OD_SC, '-') || REC_OD_ESF FROM FICHAATENDIMENTO_OFTALMO WHERE CD_UNIDADE = 1 AND "
+                 "NFICHA = 9981"),
+            "--2,00");
+}
+
+// The subjective takes its type, reason and text, the plan its text. The complements
+// take the colour-vision result from its own column: their copy and their clearing
+// leave the tonometry type. "Somente Meus" reads the professional's own; none, the
+// panel is open to typing without its strip, and so is the next panel browsed on
+// that list.
+TEST(ConsultaOftalmo, TheComplementsSubjectiveAndPlanAndOnlyMine) {
+  ConsultaOftalmo s;
+  TestClient& c = *s.c;
+  s.Ficha(9982, "2025-03-12", "09:40", 5, "NULL", "0000003");
+  ConsultaAnteriorOutraUnidade(s, 9982);
+  s.Abre(9982);
+  ASSERT_EQ(c.TopForm(), kTela);
+  // The subjective takes its type, reason and text; the plan its text.
+  c.Type("dbmRECEITA", "Queixa de antes.");
+  c.Click("sbSubjetivo_Historico");
+  EXPECT_TRUE(c.Visible("pnSubjetivo_Historico"));
+  EXPECT_EQ(c.Text("dbmRECEITA"), "Ardência.");
+  EXPECT_EQ(c.Text("dbcFLG_TIPO_CONSULTA"), "Urgência");
+  EXPECT_FALSE(c.Enabled("dbcFLG_TIPO_CONSULTA"));
+  c.Click("sbSubjetivo_Desfazer");
+  EXPECT_EQ(c.Text("dbmRECEITA"), "Queixa de antes.");
+  EXPECT_EQ(c.Text("dbcFLG_TIPO_CONSULTA"), "Consulta no Dia");
+  c.Click("sbPlano_Historico");
+  EXPECT_EQ(c.Text("dbmCONDUTA"), "Retorno em seis meses.");
+  EXPECT_FALSE(c.Enabled("dbmCONDUTA"));
+  c.Click("sbPlano_Ok");
+  EXPECT_TRUE(c.Enabled("dbmCONDUTA"));
+  c.Click("sbPlano_Limpar");
+  EXPECT_EQ(c.Text("dbmCONDUTA"), "");
+  NoRegistro(c, "TONO_FGL_TIPO", "P");
+  NoRegistro(c, "BIO_OD_IOL", "22,0");
+  c.Click("sbComplemento_Historico");
+  EXPECT_EQ(DoRegistro(c, "BIO_OD_IOL"), "23,5");
+  EXPECT_EQ(DoRegistro(c, "CORES_FLG_RESULTADO"), "P");
+  EXPECT_EQ(DoRegistro(c, "TONO_FGL_TIPO"), "P");
+  EXPECT_FALSE(c.Enabled("dbeBIO_OD_IOL"));
+  EXPECT_FALSE(c.Enabled("dbcCORES_FLG_RESULTADO"));
+  EXPECT_TRUE(c.Enabled("dbcTONO_FGL_TIPO"));
+  // Only the sheet's professional's: he has none, the panel opens to typing.
+  c.Check("chComplemento_Meus", true);
+  EXPECT_FALSE(c.Visible("pnComplemento_Historico"));
+  EXPECT_TRUE(c.Enabled("dbeBIO_OD_IOL"));
+  EXPECT_EQ(DoRegistro(c, "BIO_OD_IOL"), "23,5");  // the values of the last one browsed
+  c.Click("sbComplemento_Limpar");
+  EXPECT_EQ(DoRegistro(c, "BIO_OD_IOL"), "-");
+  EXPECT_EQ(DoRegistro(c, "CORES_FLG_RESULTADO"), "-");
+  EXPECT_EQ(DoRegistro(c, "TONO_FGL_TIPO"), "P");
+
+  // The list stays as last read, filtered: the subjective finds none and stays open
+  // to typing without its strip.
+  c.Click("sbSubjetivo_Historico");
+  EXPECT_FALSE(c.Visible("pnSubjetivo_Historico"));
+  EXPECT_TRUE(c.Enabled("dbmRECEITA"));
+}
+
+// A patient without earlier consultations is offered no history.
+TEST(ConsultaOftalmo, NoEarlierConsultationNoHistoryButtons) {
+  ConsultaOftalmo s;
+  TestClient& c = *s.c;
+  s.Ficha(9983, "2025-03-12", "09:40", 4);
+  s.Abre(9983);
+  ASSERT_EQ(c.TopForm(), kTela);
+  for (const char* p : {"Subjetivo", "Objetivo", "Avaliacao", "Plano", "Complemento"}) {
+    EXPECT_FALSE(c.Visible(std::string("sb") + p + "_Historico")) << p;
+    EXPECT_FALSE(c.Visible(std::string("sb") + p + "_Limpar")) << p;
+  }
+  EXPECT_FALSE(c.Visible("btnOculos_Layout"));
+  EXPECT_FALSE(c.Visible("btnAtestado_Layout"));
+}
