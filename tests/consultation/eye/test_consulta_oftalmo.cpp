@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "consultation/clinical/fr_consulta_clinica_historico.h"
 #include "consultation/eye/f_consulta_oftalmo_padrao.h"
 #include "consultation/u_dm_consulta.h"
 #include "frame/sessao_main.h"
@@ -869,4 +870,94 @@ TEST(ConsultaOftalmo, NoEarlierConsultationNoHistoryButtons) {
   }
   EXPECT_FALSE(c.Visible("btnOculos_Layout"));
   EXPECT_FALSE(c.Visible("btnAtestado_Layout"));
+}
+
+// "&1 - Histórico": one history frame of the eye kind for the patient, with the
+// printed history; "2 - Consulta" leads back.
+TEST(ConsultaOftalmo, TheHistoryTabShowsTheEyeHistoryFrame) {
+  ConsultaOftalmo s;
+  TestClient& c = *s.c;
+  s.Ficha(9984, "2025-03-12", "09:40");
+  s.Abre(9984);
+  ASSERT_EQ(c.TopForm(), kTela);
+  c.Click("btnHistorico");
+  c.Click("btnConsulta");
+  c.Click("btnHistorico");
+  c.Run([] {
+    TfrmConsulta_Oftalmo_Padrao& f = frmConsulta_Oftalmo_Padrao();
+    int frames = 0;
+    for (TComponent* k : f.Components()) frames += dynamic_cast<TfraConsulta_Clinica_Historico*>(k) != nullptr;
+    EXPECT_EQ(frames, 1);
+    ASSERT_NE(f.fmeHistorico_Consulta, nullptr);
+    EXPECT_EQ(f.fmeHistorico_Consulta->vNMatricula, 5);
+    EXPECT_EQ(f.fmeHistorico_Consulta->vChamada, "Oftalmo");
+    EXPECT_NE(f.fmeHistorico_Consulta->fmeHistorico.URL().find("Historico-"), std::string::npos);
+    EXPECT_EQ(f.pgcConsulta.ActivePage(), &f.tsHistorico);
+  });
+  EXPECT_FALSE(c.Enabled("btnHistorico"));
+  EXPECT_FALSE(c.Enabled("btnImprimir"));
+  EXPECT_FALSE(c.Enabled("btnSalvar"));
+  EXPECT_TRUE(c.Enabled("btnConsulta"));
+  EXPECT_TRUE(c.Enabled("btnESUS"));
+}
+
+// The demo's sheet of Raimundo with a document of every kind: each tab counts its
+// rows, the summary lists them, and a deletion the database refuses keeps the
+// document with all its rows. His eye history leaves out his clinical consultation
+// and lists the Vila Nova one of the same number.
+TEST(ConsultaOftalmo, EveryKindOfDocumentCountedSummedAndKeptWhenItsDeletionIsRefused) {
+  ConsultaOftalmo s;
+  TestClient& c = *s.c;
+  s.Abre(8303);
+  ASSERT_EQ(c.TopForm(), kTela);
+  const struct {
+    const char *aba, *legenda, *botao, *tabela;
+  } tipos[] = {
+      {"tsPOculos", "Óculos (1)", "btnOculos_Excluir", "OCULOS"},
+      {"tsPAtestados", "Atestados (1)", "btnAtestado_Excluir", "FICHAATENDIMENTO_ATESTADO"},
+      {"tsPPrescricoes", "Prescrições (1)", "btnPrescricao_Excluir", "FICHAATENDIMENTO_PRESCRICAO"},
+      {"tsPReceitas", "Receitas (2)", "btnReceita_Excluir", "RECEITA"},
+      {"tsPLMEs", "LME's (1)", "btnLME_Excluir", "AUTO_CUSTO"},
+      {"tsPSADTs", "SADT's (2)", "btnSADT_Excluir", "ENCAMINHAMENTO"},
+      {"tsPGuias", "Guias (1)", "btnGuia_Excluir", "ENCAMINHAMENTO"},
+      {"tsOrientacao", "Orientações (1)", "btnOrientacao_Excluir", "FICHAATENDIMENTO_ORIENTACAO"},
+  };
+  for (const auto& t : tipos) EXPECT_EQ(c.Text(t.aba), t.legenda);
+  const std::string resumo = c.Text("mmCondutaAuto");
+  for (const char* secao : {"Receitei Óculos\r\n", "Receitei:\r\n", "Prescrevi: \r\n", "Concedi atestado: \r\n",
+                            "AFASTAMENTO   (3 DIAS)\r\n", "Solicitei:\r\n", "Encaminhei:\r\n", "Orientações: \r\n"})
+    EXPECT_NE(resumo.find(secao), std::string::npos) << secao << "\n" << resumo;
+  EXPECT_EQ(resumo.find("Receitei Óculos"), 0u);
+  // His earlier eye consultations: two downtown and the same number at Vila Nova.
+  c.Click("sbAvaliacao_Historico");
+  EXPECT_EQ(c.Text("lblAvaliacao_Registro"), "3/3");
+  c.Click("sbAvaliacao_Desfazer");
+
+  // Every row of the sheet's documents, to compare after each refusal.
+  auto linhas = [&] {
+    return s.Um(
+        "SELECT (SELECT COUNT(*) FROM OCULOS WHERE CD_UNIDADE = 1 AND NFICHA = 8303) || '/' || (SELECT COUNT(*) FROM "
+        "FICHAATENDIMENTO_ATESTADO WHERE CD_UNIDADE = 1 AND NFICHA = 8303) || '/' || (SELECT COUNT(*) FROM "
+        "FICHAATENDIMENTO_CRONOGRAMA C JOIN FICHAATENDIMENTO_PRESCRICAO P ON P.ID_PRESCRICAO = C.ID_PRESCRICAO WHERE "
+        "P.CD_UNIDADE = 1 AND P.NFICHA = 8303) || '/' || (SELECT COUNT(*) FROM RECEITA_ITEM I JOIN RECEITA R ON "
+        "R.CD_UNIDADE = I.CD_UNIDADE AND R.ANO_RECEITA = I.ANO_RECEITA AND R.CD_RECEITA = I.CD_RECEITA WHERE "
+        "R.CD_UNIDADE = 1 AND R.NFICHA = 8303) || '/' || (SELECT COUNT(*) FROM AUTO_CUSTO_ITEM I JOIN AUTO_CUSTO A ON "
+        "A.ID_AUTO_CUSTO = I.ID_AUTO_CUSTO WHERE A.CD_UNI_SOL = 1 AND A.NFICHA = 8303) || '/' || (SELECT COUNT(*) FROM "
+        "ENCA_PROCED P JOIN ENCAMINHAMENTO E ON E.ID_GUIA_ENCA = P.ID_GUIA_ENCA JOIN ENCAMINHAMENTO_BLOB B ON "
+        "B.ID_GUIA_ENCA = E.ID_GUIA_ENCA WHERE E.CD_UNIDADE = 1 AND E.NFICHA = 8303) || '/' || (SELECT COUNT(*) FROM "
+        "FICHAATENDIMENTO_ORIENTACAO WHERE CD_UNIDADE = 1 AND NFICHA = 8303) FROM RDB$DATABASE");
+  };
+  const std::string todas = linhas();
+  EXPECT_EQ(todas, "1/1/1/2/1/3/1");
+  Executa(s.m.dbs.main, "CREATE EXCEPTION E_RECUSA 'Documento preso.'");
+  for (const auto& t : tipos) {
+    Executa(s.m.dbs.main,
+            std::string("CREATE TRIGGER T_RECUSA FOR ") + t.tabela + " BEFORE DELETE AS BEGIN EXCEPTION E_RECUSA; END");
+    c.AnswerNext(mrYes);
+    c.Click(t.botao);
+    EXPECT_NE(s.Msg(), "") << t.botao;
+    EXPECT_EQ(linhas(), todas) << t.botao;
+    EXPECT_EQ(c.Text(t.aba), t.legenda) << t.botao;
+    Executa(s.m.dbs.main, "DROP TRIGGER T_RECUSA");
+  }
 }
