@@ -1,16 +1,17 @@
--- Raimundo (5) in the eye clinic: a sheet of the downtown unit three days ago, still
--- open in the consulting room, with a document of every kind issued in it (glasses,
--- a certificate, an eye drop to give in the unit, a prescription of two medicines, an
--- LME, the pre-operative exams and the cardiology referral before his cataract
--- surgery, an orientation); and two more earlier consultations of his: one at the
--- Vila Nova unit under the same sheet number, which his eye history lists, and a
--- clinical one, which it does not (the eye specialty sees only its own). After every
--- other demo file. The keys lie far past where the counters stand, which stay as they
--- are (the numbers the demo gives next are those the other files expect).
+-- Sebastião André (116), of the Vila Nova unit, in the downtown eye clinic: a sheet
+-- of three days ago, still open in the consulting room, with a document of every
+-- kind issued in it (glasses, a certificate, a painkiller given in the unit, a
+-- prescription of two medicines, the LME of his osteoporosis medicine, the
+-- pre-operative exams and the cardiology referral before his cataract surgery, an
+-- orientation); and two earlier consultations of his: one at the Vila Nova unit under
+-- the same sheet number, which his eye history lists, and a clinical one, which it
+-- does not (the eye specialty sees only its own). After every other demo file. The
+-- keys lie far past where the counters stand, which stay as they are (the numbers the
+-- demo gives next are those the other files expect).
 INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, DATA, HORA, DT_CADASTRO, HR_CADASTRO, NMATRICULA, IDADE,
   CD_TIPOFICHA, CD_TIPO_ATEND, CD_CARATER_ATEND, CD_ESPEC, CD_MEDICO, CD_USUARIO, IMPRESSA, POSCONSULTA, FLG_TRIAGEM,
   FLG_CONSULTORIO, FLG_GESTANTE, FLG_COMPARTILHADO, FLG_TIPO_CONSULTA, RECEITA, CONDUTA_TRIAGEM)
-VALUES (1, 8303, CURRENT_DATE - 3, '14:10', CURRENT_DATE - 3, '14:10', 5, 78, '030', '003', '01', '030', '0000001', 2,
+VALUES (1, 8303, CURRENT_DATE - 3, '14:10', CURRENT_DATE - 3, '14:10', 116, 69, '030', '003', '01', '030', '0000001', 2,
   'S', 'N', 'N', 'N', 'N', 'N', 'D', 'Visão embaçada no olho direito, pior à noite.',
   'Acuidade reduzida em OD; opacidade de cristalino à lanterna.');
 INSERT INTO FICHAATENDIMENTO_OFTALMO (CD_UNIDADE, NFICHA, AV_OD_SC, AV_OE_SC, AV_OD_CC, AV_OE_CC, TONO_OD_ESF,
@@ -24,7 +25,7 @@ VALUES (1, 8303, '20/200', '20/60', '20/80', '20/30', '15', '15', 'P', 'E',
 INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, DATA, HORA, DT_CADASTRO, HR_CADASTRO, NMATRICULA, IDADE,
   CD_TIPOFICHA, CD_TIPO_ATEND, CD_CARATER_ATEND, CD_ESPEC, CD_MEDICO, CD_USUARIO, IMPRESSA, POSCONSULTA, FLG_TRIAGEM,
   FLG_CONSULTORIO, FLG_GESTANTE, FLG_COMPARTILHADO, FLG_TIPO_CONSULTA, RECEITA, CONDUTA_TRIAGEM, DESCEXCLI, CONDUTA)
-VALUES (2, 8303, CURRENT_DATE - 200, '10:30', CURRENT_DATE - 200, '10:30', 5, 77, '030', '003', '01', '030',
+VALUES (2, 8303, CURRENT_DATE - 200, '10:30', CURRENT_DATE - 200, '10:30', 116, 68, '030', '003', '01', '030',
   '0000001', 2, 'S', 'S', 'N', 'S', 'N', 'N', 'U', 'Olho esquerdo vermelho e ardendo há dois dias.',
   'Hiperemia conjuntival em OE, secreção mucosa.', 'Conjuntivite aguda em OE; miopia leve.',
   'Colírio lubrificante de 4 em 4 horas; compressas frias; retorno se piora.');
@@ -40,7 +41,7 @@ INSERT INTO CIDFICHA (CD_UNIDADE, NFICHA, CD_CID) VALUES (2, 8303, 'H52.1');
 INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, DATA, HORA, DT_CADASTRO, HR_CADASTRO, NMATRICULA, IDADE,
   CD_TIPOFICHA, CD_TIPO_ATEND, CD_CARATER_ATEND, CD_ESPEC, CD_MEDICO, CD_USUARIO, IMPRESSA, POSCONSULTA, FLG_TRIAGEM,
   FLG_CONSULTORIO, FLG_GESTANTE, FLG_COMPARTILHADO, FLG_TIPO_CONSULTA, RECEITA, DESCEXCLI, CONDUTA)
-VALUES (1, 8304, CURRENT_DATE - 90, '08:15', CURRENT_DATE - 90, '08:15', 5, 78, '001', '002', '01', '001',
+VALUES (1, 8304, CURRENT_DATE - 90, '08:15', CURRENT_DATE - 90, '08:15', 116, 69, '001', '002', '01', '001',
   '0000001', 2, 'S', 'S', 'N', 'S', 'N', 'N', 'D', 'Dor lombar ao carregar peso.', 'Lombalgia mecânica.',
   'Analgésico e alongamentos.');
 
@@ -68,7 +69,7 @@ SELECT (SELECT COALESCE(MAX(ID_CRONOGRAMA), 0) + 1 FROM FICHAATENDIMENTO_CRONOGR
 FROM FICHAATENDIMENTO_PRESCRICAO P WHERE P.CD_UNIDADE = 1 AND P.NFICHA = 8303;
 
 INSERT INTO RECEITA (CD_UNIDADE, ANO_RECEITA, CD_RECEITA, NFICHA, NMATRICULA, DT_RECEITA, VALIDADE, LAYOUT, RECEITA)
-VALUES (1, EXTRACT(YEAR FROM CURRENT_DATE - 3), 901, 8303, 5, CURRENT_DATE - 3, CURRENT_DATE + 27, 'RECEITA_SIMPLES',
+VALUES (1, EXTRACT(YEAR FROM CURRENT_DATE - 3), 901, 8303, 116, CURRENT_DATE - 3, CURRENT_DATE + 27, 'RECEITA_SIMPLES',
   'Trazer os exames no retorno.');
 INSERT INTO RECEITA_ITEM (CD_UNIDADE, ANO_RECEITA, CD_RECEITA, CD_ITEM, CD_AGRUP, CADPRO, QTD, POSOLOGIA, CD_APLICACAO)
 SELECT R.CD_UNIDADE, R.ANO_RECEITA, R.CD_RECEITA, I.ITEM, I.ITEM, I.CADPRO, I.QTD, I.POSOLOGIA, 1
@@ -80,7 +81,7 @@ WHERE R.CD_UNIDADE = 1 AND R.NFICHA = 8303;
 
 INSERT INTO AUTO_CUSTO (ID_AUTO_CUSTO, CD_UNI_SOL, NFICHA, NMATRICULA, DATA, STATUS, TP_PROCESSO, DT_INICIO, DT_FIM,
   TP_VIGENCIA, CD_MEDICO, CD_MEDICO_PREENCHEU, CD_ESPEC, DIAGNOSTICO, PESO, ALTURA, FLG_CAPAZ, ANAMNESE, TRATAMENTOS)
-VALUES (9001, 1, 8303, 5, CURRENT_DATE - 3, 'L', 'PN', CURRENT_DATE - 3, CURRENT_DATE + 87, '3', '0000001',
+VALUES (9001, 1, 8303, 116, CURRENT_DATE - 3, 'L', 'PN', CURRENT_DATE - 3, CURRENT_DATE + 87, '3', '0000001',
   '0000001', '030', 'OSTEOPOROSE', '70', '168', 'N', 'Densitometria com T-score -2,6 em coluna lombar.',
   'Cálcio e vitamina D.');
 INSERT INTO AUTO_CUSTO_ITEM (ID_AUTO_CUSTO, ID_ITEM, CD_PROCED, QTD, QTD2, QTD3, CID_1)
@@ -89,12 +90,12 @@ SELECT ID_AUTO_CUSTO, 1, '0604510010', 4, 4, 4, 'M81.0' FROM AUTO_CUSTO WHERE CD
 -- The pre-operative exams (a request) and the cardiology risk evaluation (a referral).
 INSERT INTO ENCAMINHAMENTO (ID_GUIA_ENCA, NMATRICULA, CD_ENCAM, DT_GUIA_ENCA, ID_ENCA_STATUS, CD_UNIDADE, NFICHA,
   CD_MEDICO, HIPOTESE, CD_USUARIO)
-SELECT COALESCE(MAX(ID_GUIA_ENCA), 0) + 1, 5, 162, CURRENT_DATE - 3, 1, 1, 8303, '0000001',
+SELECT COALESCE(MAX(ID_GUIA_ENCA), 0) + 1, 116, 162, CURRENT_DATE - 3, 1, 1, 8303, '0000001',
   'Exames pré-operatórios de facectomia.', 2
 FROM ENCAMINHAMENTO;
 INSERT INTO ENCAMINHAMENTO (ID_GUIA_ENCA, NMATRICULA, CD_ENCAM, DT_GUIA_ENCA, ID_ENCA_STATUS, CD_UNIDADE, NFICHA,
   CD_MEDICO, CD_CBO, HIPOTESE, CD_USUARIO)
-SELECT COALESCE(MAX(ID_GUIA_ENCA), 0) + 1, 5, 160, CURRENT_DATE - 3, 1, 1, 8303, '0000001', '225120',
+SELECT COALESCE(MAX(ID_GUIA_ENCA), 0) + 1, 116, 160, CURRENT_DATE - 3, 1, 1, 8303, '0000001', '225120',
   'Risco cirúrgico antes da facectomia.', 2
 FROM ENCAMINHAMENTO;
 INSERT INTO ENCAMINHAMENTO_BLOB (ID_GUIA_ENCA, RESUMO, SOLICITACAO)

@@ -721,8 +721,12 @@ void TfrmConsulta_Oftalmo_Padrao::CarregaConsulta() {
     v.OrigemEnf = 'C';
     AbreConsulta(v.cdsEnf, TProducao.Get_SQL(2), {{"CD_UNIDADE", unidade}, {"NFICHA", NFICHA}});
 
+    // The sheet itself is its unit and number: the same number at another unit counts.
     CopiaConsulta(dm().cdsRetorno, TFichaatendimento.Get_SQL(35),
-                  {{"NMATRICULA", paciente}, {"CD_ESPEC", pos.FieldByName("CD_ESPEC").Value()}, {"NFICHA", NFICHA}});
+                  {{"NMATRICULA", paciente},
+                   {"CD_ESPEC", pos.FieldByName("CD_ESPEC").Value()},
+                   {"CD_UNIDADE", unidade},
+                   {"NFICHA", NFICHA}});
     Tem_Historico = TemRegistros(dm().cdsRetorno);
     // A new consultation: nothing browsed, every panel open to typing, the history
     // buttons of the unfolded panels by the earlier consultations.

@@ -901,8 +901,8 @@ TEST(ConsultaOftalmo, TheHistoryTabShowsTheEyeHistoryFrame) {
   EXPECT_TRUE(c.Enabled("btnESUS"));
 }
 
-// The demo's sheet of Raimundo with a document of every kind: each tab counts its
-// rows, the summary lists them, and a deletion the database refuses keeps the
+// The demo's sheet of Sebastião André with a document of every kind: each tab counts
+// its rows, the summary lists them, and a deletion the database refuses keeps the
 // document with all its rows. His eye history leaves out his clinical consultation
 // and lists the Vila Nova one of the same number.
 TEST(ConsultaOftalmo, EveryKindOfDocumentCountedSummedAndKeptWhenItsDeletionIsRefused) {
@@ -928,9 +928,10 @@ TEST(ConsultaOftalmo, EveryKindOfDocumentCountedSummedAndKeptWhenItsDeletionIsRe
                             "AFASTAMENTO   (3 DIAS)\r\n", "Solicitei:\r\n", "Encaminhei:\r\n", "Orientações: \r\n"})
     EXPECT_NE(resumo.find(secao), std::string::npos) << secao << "\n" << resumo;
   EXPECT_EQ(resumo.find("Receitei Óculos"), 0u);
-  // His earlier eye consultations: two downtown and the same number at Vila Nova.
+  // His one earlier eye consultation: the same number at Vila Nova.
   c.Click("sbAvaliacao_Historico");
-  EXPECT_EQ(c.Text("lblAvaliacao_Registro"), "3/3");
+  EXPECT_EQ(c.Text("lblAvaliacao_Registro"), "1/1");
+  EXPECT_EQ(c.Text("dbmDESCEXCLI"), "Conjuntivite aguda em OE; miopia leve.");
   c.Click("sbAvaliacao_Desfazer");
 
   // Every row of the sheet's documents, to compare after each refusal.
