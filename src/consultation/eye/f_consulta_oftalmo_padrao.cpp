@@ -952,8 +952,9 @@ void TfrmConsulta_Oftalmo_Padrao::AlternaSecao(TPanel& Painel, TButton& Botao, i
   if (Faixa < 1 || Faixa > 5) return;
   TFaixaHistorico& f = faixas_[Faixa - 1];
   if (!f.historico) return;
-  f.historico->SetVisible(abrir && Tem_Historico);
-  f.limpar->SetVisible(abrir && Tem_Historico);
+  const bool mostra = abrir && Tem_Historico && !f.painel->Visible();  // browsing, the strip is there
+  f.historico->SetVisible(mostra);
+  f.limpar->SetVisible(mostra);
 }
 
 void TfrmConsulta_Oftalmo_Padrao::AlternaPainel(int n) {
