@@ -130,4 +130,26 @@ await test('a diagnosis on the procedure and one on the list, then "Concluir"', 
   expect(!(await page.locator('[data-name=MessageDlg]').count()), 'no message on the conclusion');
 });
 
+await test('the sheet of three days ago with a document of every kind, each tab counting its rows', async () => {
+  const dia = new Date();
+  dia.setDate(dia.getDate() - 3);
+  const dd = (n) => String(n).padStart(2, '0');
+  const data = page.locator(`${sala} [data-name=mcData] input`);
+  await data.fill(`${dd(dia.getDate())}/${dd(dia.getMonth() + 1)}/${dia.getFullYear()}`);
+  await page.locator(`${sala} [data-name=btnAtualizar]`).click();
+  const ficha = page.locator(`${sala} [data-name=dbgEspera] .vel-cell[data-col="2"]`, { hasText: /^8303$/ });
+  await ficha.waitFor();
+  await ficha.click();
+  await page.locator(`${sala} [data-name=btnConsulta]`).click();
+  await page.locator(f, { hasText: 'SEBASTIÃO ANDRÉ RODRIGUES FERNANDES' }).first().waitFor();
+  for (const aba of ['Óculos (1)', 'Atestados (1)', 'Prescrições (1)', 'Receitas (2)', "LME's (1)", "SADT's (2)",
+    'Guias (1)', 'Orientações (1)'])
+    await page.locator(`${f} [data-name=pgcPlano] vaadin-tab`, { hasText: aba }).first().waitFor();
+  const resumo = await page.locator(`${f} [data-name=mmCondutaAuto] textarea`).inputValue();
+  expect(resumo.includes('Concedi atestado: \nAFASTAMENTO   (3 DIAS)'), 'the certificate in the summary: ' + resumo);
+  if (shot) await page.screenshot({ path: `${shot}-documentos.png`, fullPage: true });
+  await page.locator(`${f} [data-name=btnSair]`).click();
+  await page.locator(f).waitFor({ state: 'hidden' });
+});
+
 await finish();
