@@ -6,6 +6,7 @@
 // save and a load error.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -73,11 +74,15 @@ struct ConsultaOftalmo {
   }
   // The plan rows' procedures, in order.
   std::string Convenio() {
+    return Coluna([]() -> TClientDataSet& { return frmConsulta_Oftalmo_Padrao().cdsProConv; }, "ID_PROCED");
+  }
+  // A list's column, row by row.
+  std::string Coluna(const std::function<TClientDataSet&()>& lista, const char* campo) {
     std::string r;
     c->Run([&] {
-      TClientDataSet& l = frmConsulta_Oftalmo_Padrao().cdsProConv;
+      TClientDataSet& l = lista();
       if (!l.Active()) return;
-      for (l.First(); !l.Eof(); l.Next()) r += (r.empty() ? "" : ",") + l.FieldByName("ID_PROCED").AsString();
+      for (l.First(); !l.Eof(); l.Next()) r += (r.empty() ? "" : ",") + l.FieldByName(campo).AsString();
     });
     return r;
   }
@@ -707,14 +712,6 @@ std::string DoRegistro(TestClient& c, const char* campo) {
 void NoRegistro(TestClient& c, const char* campo, const std::string& valor) {
   c.Run([&] { dmVel().cdsOftalmo.FieldByName(campo).SetAsString(valor); });
 }
-std::string Diagnosticos(TestClient& c) {
-  std::string r;
-  c.Run([&] {
-    TClientDataSet& l = dmVel().cdsCIDFic;
-    for (l.First(); !l.Eof(); l.Next()) r += (r.empty() ? "" : ",") + l.FieldByName("CD_CID").AsString();
-  });
-  return r;
-}
 
 }  // namespace
 
@@ -779,7 +776,7 @@ TEST(ConsultaOftalmo, TheAssessmentBrowsesUndoesExactlyAndClears) {
   EXPECT_EQ(c.Text("dbmDESCEXCLI"), "Texto de antes.");
   EXPECT_EQ(DoRegistro(c, "AV_OD_SC"), "20/20");
   EXPECT_EQ(DoRegistro(c, "REC_OD_ESF"), "-1,00");
-  EXPECT_EQ(Diagnosticos(c), antes);
+  EXPECT_EQ(s.Coluna([]() -> TClientDataSet& { return dmVel().cdsCIDFic; }, "CD_CID"), antes);
   c.Run([] { EXPECT_GT(dmVel().cdsCIDFic.ChangeCount(), 0); });
 
   // Confirmed, the newest stays; cleared, the refraction stays.
