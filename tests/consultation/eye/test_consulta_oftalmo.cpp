@@ -6,6 +6,7 @@
 // save and a load error.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -958,4 +959,73 @@ TEST(ConsultaOftalmo, EveryKindOfDocumentCountedSummedAndKeptWhenItsDeletionIsRe
     EXPECT_EQ(c.Text(t.aba), t.legenda) << t.botao;
     Executa(s.m.dbs.main, "DROP TRIGGER T_RECUSA");
   }
+}
+
+// "Limpar dados" of each panel clears its own columns only: the final refraction is
+// in none, the tonometry type is the assessment's, the colour-vision result the
+// complements'.
+TEST(ConsultaOftalmo, EachPanelClearsItsOwnColumns) {
+  ConsultaOftalmo s;
+  TestClient& c = *s.c;
+  s.Ficha(9985, "2025-03-12", "09:40");
+  s.Abre(9985);
+  ASSERT_EQ(c.TopForm(), kTela);
+  // Sheet columns are FICHA's, the others the eye record's.
+  const std::vector<std::string> todas = {
+      "FLG_TIPO_CONSULTA", "RECEITA",       "CONDUTA_TRIAGEM",     "DESCEXCLI",  "CONDUTA",
+      "AV_OD_SC",          "TONO_FGL_TIPO", "MAPEA_OE_OBS",        "REC_OD_ESF", "REC_OBS",
+      "BIO_OD_IOL",        "TLC_OE_BIO",    "CORES_FLG_RESULTADO", "TOPOG_OBS"};
+  const std::vector<std::string> daFicha = {"FLG_TIPO_CONSULTA", "RECEITA", "CONDUTA_TRIAGEM", "DESCEXCLI", "CONDUTA"};
+  auto daFichaE = [&](const std::string& x) { return std::find(daFicha.begin(), daFicha.end(), x) != daFicha.end(); };
+  const struct {
+    const char* painel;
+    std::vector<std::string> limpas;
+  } casos[] = {
+      {"Subjetivo", {"FLG_TIPO_CONSULTA", "RECEITA"}},
+      {"Objetivo", {"CONDUTA_TRIAGEM"}},
+      {"Avaliacao", {"DESCEXCLI", "AV_OD_SC", "TONO_FGL_TIPO", "MAPEA_OE_OBS"}},
+      {"Plano", {"CONDUTA"}},
+      {"Complemento", {"BIO_OD_IOL", "TLC_OE_BIO", "CORES_FLG_RESULTADO", "TOPOG_OBS"}},
+  };
+  for (const auto& k : casos) {
+    c.Run([&] {
+      for (const std::string& x : todas) {
+        const std::string v = x == "FLG_TIPO_CONSULTA" ? "U" : (x.find("FLG") != std::string::npos ? "R" : "9");
+        (daFichaE(x) ? dmVel().cdsPos : dmVel().cdsOftalmo).FieldByName(x).SetAsString(v);
+      }
+    });
+    c.Click(std::string("sb") + k.painel + "_Limpar");
+    c.Run([&] {
+      for (const std::string& x : todas) {
+        TField& f = (daFichaE(x) ? dmVel().cdsPos : dmVel().cdsOftalmo).FieldByName(x);
+        const bool limpa = std::find(k.limpas.begin(), k.limpas.end(), x) != k.limpas.end();
+        EXPECT_EQ(f.IsNull(), limpa) << k.painel << " " << x;
+      }
+    });
+  }
+}
+
+// "4 - Imprimir" settles the sheet by its billing rows: none, not billed ('N'); with
+// one, billed ('S').
+TEST(ConsultaOftalmo, ThePrintMarksTheSheetBilledByItsRows) {
+  ConsultaOftalmo s;
+  TestClient& c = *s.c;
+  s.Ficha(9986, "2025-03-12", "09:40", 5, "NULL", "0000003");  // a professional without defaults
+  s.Abre(9986);
+  ASSERT_EQ(c.TopForm(), kTela);
+  ASSERT_EQ(c.RowCount("dbgProcedimentos"), 0);
+  c.Click("btnImprimir");
+  s.Msg();
+  EXPECT_EQ(s.DaFicha(9986, "POSCONSULTA || FLG_CONSULTORIO"), "NS");
+  EXPECT_NE(test::TextoUltimaImpressao(c), "");
+  c.Run([] {
+    TClientDataSet& p = dmVel().cdsProFic;
+    p.Append();
+    p.FieldByName("CD_PROCED").SetAsString("0301010072");
+    p.Post();
+  });
+  c.Click("btnImprimir");
+  s.Msg();
+  EXPECT_EQ(s.DaFicha(9986, "POSCONSULTA"), "S");
+  EXPECT_EQ(s.Conta("PROCEDFICHA", 9986), "1");
 }
