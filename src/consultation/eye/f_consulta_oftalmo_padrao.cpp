@@ -435,8 +435,23 @@ TfrmConsulta_Oftalmo_Padrao::TfrmConsulta_Oftalmo_Padrao(TComponent* owner) : TF
   btnOculos_Imprimir.OnClick = [this](TComponent&) { OculosImprimir(); };
   documentos_ = std::make_unique<TAbasDocumentos>(
       *this, pgcPlano, [this] { return cbDireto_FA.Checked(); }, [this] { MontaCondutaAutomatica(); });
+  // The kinds in this screen's order, after the glasses.
+  pgcPlano.SetActivePage(&tsPOculos);
+  for (const char* aba :
+       {"tsPAtestados", "tsPPrescricoes", "tsPReceitas", "tsPLMEs", "tsPSADTs", "tsPGuias", "tsOrientacao"})
+    if (auto* t = Find<TTabSheet>(aba)) {
+      t->SetPageControl(nullptr);
+      t->SetPageControl(&pgcPlano);
+    }
   // The certificates' layout stays out of this screen, as the glasses' one.
   if (auto* b = Find<TButton>("btnAtestado_Layout")) b->SetVisible(false);
+  // Here a certificate is altered by a double click, as the other kinds; no key of the
+  // certificate or orientation lists opens an editor.
+  if (auto* g = Find<TDBGrid>("dbgAtestados")) {
+    g->OnKeyDown = nullptr;
+    g->OnDblClick = [this](TComponent&) { documentos_->Alterar(TTipoDocumento::Atestados); };
+  }
+  if (auto* g = Find<TDBGrid>("UniDBGrid1")) g->OnKeyDown = nullptr;
   mmCondutaAuto.SetReadOnly(true);
   for (auto [b, uso] : {std::pair{&btnCondutaAtribuir, TUsoConduta::Atribuir},
                         std::pair{&btnCondutaCompletarAbaixo, TUsoConduta::CompletarAbaixo},

@@ -921,11 +921,24 @@ TEST(ConsultaOftalmo, EveryKindOfDocumentCountedSummedAndKeptWhenItsDeletionIsRe
       {"tsOrientacao", "Orientações (1)", "btnOrientacao_Excluir", "FICHAATENDIMENTO_ORIENTACAO"},
   };
   for (const auto& t : tipos) EXPECT_EQ(c.Text(t.aba), t.legenda);
+  // In that order.
+  c.Run([&] {
+    TPageControl& p = frmConsulta_Oftalmo_Padrao().pgcPlano;
+    ASSERT_EQ(p.PageCount(), 8);
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(p.Pages(i)->Name(), tipos[i].aba);
+  });
+  c.ChooseTab("pgcPlano", 1);
   const std::string resumo = c.Text("mmCondutaAuto");
   for (const char* secao : {"Receitei Óculos\r\n", "Receitei:\r\n", "Prescrevi: \r\n", "Concedi atestado: \r\n",
                             "AFASTAMENTO   (3 DIAS)\r\n", "Solicitei:\r\n", "Encaminhei:\r\n", "Orientações: \r\n"})
     EXPECT_NE(resumo.find(secao), std::string::npos) << secao << "\n" << resumo;
   EXPECT_EQ(resumo.find("Receitei Óculos"), 0u);
+  // A double click alters the certificate.
+  c.DblClick("dbgAtestados");
+  EXPECT_EQ(c.TopForm(), "frmConsulta_Atestado");
+  c.Click("frmConsulta_Atestado.btnCancelar");
+  s.Msg();
+  ASSERT_EQ(c.TopForm(), kTela);
   // His one earlier eye consultation: the same number at Vila Nova.
   c.Click("sbAvaliacao_Historico");
   EXPECT_EQ(c.Text("lblAvaliacao_Registro"), "1/1");
