@@ -137,7 +137,7 @@ await test('the sheet of three days ago with a document of every kind, each tab 
   const data = page.locator(`${sala} [data-name=mcData] input`);
   await data.fill(`${dd(dia.getDate())}/${dd(dia.getMonth() + 1)}/${dia.getFullYear()}`);
   await page.locator(`${sala} [data-name=btnAtualizar]`).click();
-  const ficha = page.locator(`${sala} [data-name=dbgEspera] .vel-cell[data-col="2"]`, { hasText: /^8303$/ });
+  const ficha = page.locator(`${sala} [data-name=dbgEspera] .vel-cell[data-col="2"]`, { hasText: /^2398$/ });
   await ficha.waitFor();
   await ficha.click();
   await page.locator(`${sala} [data-name=btnConsulta]`).click();
