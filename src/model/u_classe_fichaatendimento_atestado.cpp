@@ -37,9 +37,11 @@ const std::string kUmFichaatendimentoAtestado =
 // The list of a sheet. The grid's "Data" and "Médico" read the sheet's date and
 // the issuer's name, which the kind's own columns do not give.
 std::string ListaDaFicha() {
+  // Trimmed: the literals make a CHAR of the longest, which the plan summary would
+  // write padded before its three blanks.
   return "SELECT A.*, "
-         "CASE WHEN A.FLG_TIPO = 'C' THEN 'COMPARECIMENTO'      WHEN A.FLG_TIPO = 'A' THEN 'AFASTAMENTO'      "
-         "WHEN A.FLG_TIPO = 'P' THEN 'ACOMPANHANTE'      ELSE 'LIVRE' END AS DE_TIPO, "
+         "TRIM(CASE WHEN A.FLG_TIPO = 'C' THEN 'COMPARECIMENTO'      WHEN A.FLG_TIPO = 'A' THEN 'AFASTAMENTO'      "
+         "WHEN A.FLG_TIPO = 'P' THEN 'ACOMPANHANTE'      ELSE 'LIVRE' END) AS DE_TIPO, "
          "CASE WHEN A.FLG_TIPO = 'C' THEN SUBSTRING(A.HR_INICIO FROM 1 FOR 5)||' ATÉ '||SUBSTRING(A.HR_FIM FROM 1 FOR 5) "
          "WHEN A.FLG_TIPO = 'A' THEN A.QT_DIAS||' DIAS' WHEN A.FLG_TIPO = 'P' THEN A.NM_ACOMPANHANTE END AS DE_DETALHE, "
          "(SELECT F.DATA FROM FICHAATENDIMENTO F WHERE F.CD_UNIDADE = A.CD_UNIDADE AND F.NFICHA = A.NFICHA) AS DATA, "

@@ -2,7 +2,9 @@
 // "Consulta" on Raimundo's eye sheet of today opens ".: Consultório Oftalmológico"
 // with his current glasses and the professional's default procedure; a new glasses
 // prescription takes the refraction typed, an earlier one is repeated from the
-// history, it is saved and printed in the viewer; a diagnosis goes on the procedure
+// history, it is saved and printed in the viewer, counted on its tab and written in the
+// plan summary; the assessment browses his earlier consultations and is undone; a
+// diagnosis goes on the procedure
 // through "[F4] - CID", another one on the list, and "Concluir" saves and closes.
 // Usage: node consulta_oftalmo.e2e.mjs <velantrio program>
 import { expect, finish, openBrowser, startServer, tempDir, test } from './harness.mjs';
@@ -78,6 +80,29 @@ await test('a glasses prescription from the refraction, an earlier one repeated,
   await page.locator('[data-name=frmImpressao]').waitFor({ state: 'hidden' });
 });
 
+await test('the summary has the glasses; the assessment browses the earlier consultations and is undone', async () => {
+  const memo = (nome) => page.locator(`${f} [data-name=${nome}] textarea`);
+  expect((await memo('mmCondutaAuto').inputValue()).startsWith('Receitei Óculos'), 'the plan summary');
+  await memo('dbmDESCEXCLI').fill('Presbiopia; avaliar catarata.');
+  await memo('dbmDESCEXCLI').press('Tab');
+  await page.locator(`${f} [data-name=sbAvaliacao_Historico]`).click();
+  const registro = `${f} [data-name=lblAvaliacao_Registro]`;
+  await page.waitForFunction((s) => document.querySelector(s)?.textContent === '2/2', registro);
+  await page.waitForFunction((s) => document.querySelector(s)?.value === 'Presbiopia; pressão intraocular normal.',
+    `${f} [data-name=dbmDESCEXCLI] textarea`);
+  expect(await memo('dbmDESCEXCLI').isDisabled(), 'the panel locked while it browses');
+  await page.locator(`${f} [data-name=sbAvaliacao_Anterior]`).click();
+  await page.waitForFunction((s) => document.querySelector(s)?.textContent === '1/2', registro);
+  await page.waitForFunction((s) => document.querySelector(s)?.value === 'Presbiopia com miopia leve.',
+    `${f} [data-name=dbmDESCEXCLI] textarea`);
+  if (shot) await page.screenshot({ path: `${shot}-historico.png`, fullPage: true });
+  await page.locator(`${f} [data-name=sbAvaliacao_Desfazer]`).click();
+  await page.locator(`${f} [data-name=pnAvaliacao_Historico]`).waitFor({ state: 'hidden' });
+  await page.waitForFunction((s) => document.querySelector(s)?.value === 'Presbiopia; avaliar catarata.',
+    `${f} [data-name=dbmDESCEXCLI] textarea`);
+  expect(!(await memo('dbmDESCEXCLI').isDisabled()), 'open to typing again');
+});
+
 await test('a diagnosis on the procedure and one on the list, then "Concluir"', async () => {
   await page.locator(`${f} [data-name=dbgProcedimentos] .vel-cell`, { hasText: '0301010072' }).first().click();
   await page.locator(`${f} [data-name=sbProc_CID]`).click();
@@ -103,6 +128,28 @@ await test('a diagnosis on the procedure and one on the list, then "Concluir"', 
   await page.locator(f).waitFor({ state: 'hidden' });
   await page.locator(sala).waitFor();
   expect(!(await page.locator('[data-name=MessageDlg]').count()), 'no message on the conclusion');
+});
+
+await test('the sheet of three days ago with a document of every kind, each tab counting its rows', async () => {
+  const dia = new Date();
+  dia.setDate(dia.getDate() - 3);
+  const dd = (n) => String(n).padStart(2, '0');
+  const data = page.locator(`${sala} [data-name=mcData] input`);
+  await data.fill(`${dd(dia.getDate())}/${dd(dia.getMonth() + 1)}/${dia.getFullYear()}`);
+  await page.locator(`${sala} [data-name=btnAtualizar]`).click();
+  const ficha = page.locator(`${sala} [data-name=dbgEspera] .vel-cell[data-col="2"]`, { hasText: /^2398$/ });
+  await ficha.waitFor();
+  await ficha.click();
+  await page.locator(`${sala} [data-name=btnConsulta]`).click();
+  await page.locator(f, { hasText: 'SEBASTIÃO ANDRÉ RODRIGUES FERNANDES' }).first().waitFor();
+  for (const aba of ['Óculos (1)', 'Atestados (1)', 'Prescrições (1)', 'Receitas (2)', "LME's (1)", "SADT's (2)",
+    'Guias (1)', 'Orientações (1)'])
+    await page.locator(`${f} [data-name=pgcPlano] vaadin-tab`, { hasText: aba }).first().waitFor();
+  const resumo = await page.locator(`${f} [data-name=mmCondutaAuto] textarea`).inputValue();
+  expect(resumo.includes('Concedi atestado: \nAFASTAMENTO   (3 DIAS)'), 'the certificate in the summary: ' + resumo);
+  if (shot) await page.screenshot({ path: `${shot}-documentos.png`, fullPage: true });
+  await page.locator(`${f} [data-name=btnSair]`).click();
+  await page.locator(f).waitFor({ state: 'hidden' });
 });
 
 await finish();

@@ -442,10 +442,11 @@ TEST(Pickers, SusProceduresCidsAndPostings) {
     std::vector<std::string> todos = Coluna(p.cdsPesquisa, "CD_PROCED");
     EXPECT_EQ(std::count(todos.begin(), todos.end(), "0604010010"), 0);  // group 06 left out
     EXPECT_EQ(std::count(todos.begin(), todos.end(), "0303010010"), 0);  // hospital only
-    EXPECT_EQ(todos.size(), 31u);  // the dentist's fourteen, the eye consultation and the collective activity's
+    // the dentist's fourteen, the eye consultation with its sixteen exams and the collective activity's
+    EXPECT_EQ(todos.size(), 47u);
     p.Hospitalar = "S";
     p.Pesquisa();
-    EXPECT_EQ(p.cdsPesquisa.RecordCount(), 32);
+    EXPECT_EQ(p.cdsPesquisa.RecordCount(), 48);
     p.Hospitalar.clear();
     p.CBO = "225125";
     p.Pesquisa();

@@ -918,16 +918,6 @@ void TfrmConsulta_Clinica_Teste::ImportaPadraoConvenio() {
 // The summary of the documents issued, rebuilt after every change of their tabs.
 void TfrmConsulta_Clinica_Teste::MontaCondutaAutomatica() { mmCondutaAuto.SetText(MontaTextoConduta(ListasDaConsulta())); }
 
-namespace {
-void UsaConduta(TUsoConduta uso, const std::string& resumo) {
-  TClientDataSet& pos = dmVel().cdsPos;
-  if (!pos.Active() || pos.IsEmpty()) return;
-  if (!EmEdicao(pos)) pos.Edit();
-  TField& plano = pos.FieldByName("CONDUTA");
-  plano.SetAsString(AplicaConduta(uso, plano.IsNull() ? std::string() : plano.AsString(), resumo));
-}
-}  // namespace
-
 void TfrmConsulta_Clinica_Teste::btnCondutaAtribuirClick() { UsaConduta(TUsoConduta::Atribuir, mmCondutaAuto.Text()); }
 void TfrmConsulta_Clinica_Teste::btnCondutaCompletarAbaixoClick() {
   UsaConduta(TUsoConduta::CompletarAbaixo, mmCondutaAuto.Text());

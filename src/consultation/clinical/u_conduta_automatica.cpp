@@ -3,6 +3,9 @@
 #include <vector>
 
 #include "consultation/u_dm_consulta.h"
+#include "frame/u_dm_velantrio.h"
+#include "frame/u_leitura_dados.h"
+#include "platform/db/clientdataset.h"
 #include "data/utf8.h"
 #include "platform/db/dataset.h"
 
@@ -32,6 +35,11 @@ void PorLinha(TDataSet& ds, Linha linha) {
 
 std::string MontaTextoConduta(const TListasConduta& l) {
   std::vector<std::string> t;
+  if (TemLinhas(l.Oculos)) {
+    l.Oculos->First();
+    t.push_back("Receitei Óculos");
+    t.emplace_back();
+  }
   if (TemLinhas(l.Receitas)) {
     TDataSet& d = *l.Receitas;
     t.push_back("Receitei:");
@@ -51,7 +59,7 @@ std::string MontaTextoConduta(const TListasConduta& l) {
       PorLinha(d, [&] {
         std::string s = Valor(d, "DISC1") + "   (" + Valor(d, "QUAN_DOSE") + " " + Valor(d, "UNIDADE") + ")";
         if (!Aparado(d, "DE_APLICACAO").empty()) s += " - " + Valor(d, "DE_APLICACAO");
-        if (!l.Odonto && !Aparado(d, "OBSERVACAO").empty()) s += " - " + Valor(d, "OBSERVACAO");
+        if (!l.Odonto && !l.SemObservacao && !Aparado(d, "OBSERVACAO").empty()) s += " - " + Valor(d, "OBSERVACAO");
         t.push_back(s);
       });
     }
@@ -115,6 +123,14 @@ std::string AplicaConduta(TUsoConduta Uso, const std::string& Plano, const std::
     case TUsoConduta::CompletarAcima: return Resumo + "\r\n\r\n" + Plano;
   }
   return Resumo;
+}
+
+void UsaConduta(TUsoConduta Uso, const std::string& Resumo) {
+  TClientDataSet& pos = dmVel().cdsPos;
+  if (!pos.Active() || pos.IsEmpty()) return;
+  if (!EmEdicao(pos)) pos.Edit();
+  TField& plano = pos.FieldByName("CONDUTA");
+  plano.SetAsString(AplicaConduta(Uso, plano.IsNull() ? std::string() : plano.AsString(), Resumo));
 }
 
 TListasConduta ListasDaConsulta() {

@@ -1,5 +1,5 @@
 // The plan summary of a consultation, written in the first person from the documents
-// issued for the sheet: "Receitei:", "Prescrevi: ", "Concedi atestado: ",
+// issued for the sheet: "Receitei Óculos", "Receitei:", "Prescrevi: ", "Concedi atestado: ",
 // "Solicitei:", "Encaminhei:" and "Orientações: ", one block per list that has rows,
 // one line per row, each block closed by an empty line. It is never stored by
 // itself: the plan buttons copy it into the plan, and a save with an empty plan
@@ -21,9 +21,12 @@ struct TListasConduta {
   TDataSet* Solicitacoes = nullptr;  // PROCEDIMENTO, LUGAR, RESUMO
   TDataSet* Guias = nullptr;         // DESCRICAO, DE_CBO, LUGAR, SOLICITACAO
   TDataSet* Orientacoes = nullptr;   // DE_TITULO, DE_TEXTO
+  TDataSet* Oculos = nullptr;        // glasses prescriptions: one line for them all, first
   // The dental screens' shorter lines: no observation, occupation or request text,
   // and the high-cost items only with administrations to stand under.
   bool Odonto = false;
+  // The eye screen's administrations leave their observation out.
+  bool SemObservacao = false;
 };
 
 // The summary, lines joined by CR LF; empty without documents. The high-cost
@@ -34,6 +37,8 @@ std::string MontaTextoConduta(const TListasConduta& Listas);
 // What the three plan buttons make of the plan and the summary.
 enum class TUsoConduta { Atribuir, CompletarAbaixo, CompletarAcima };
 std::string AplicaConduta(TUsoConduta Uso, const std::string& Plano, const std::string& Resumo);
+// The same into the plan (CONDUTA) of the sheet in consultation, put in edit.
+void UsaConduta(TUsoConduta Uso, const std::string& Resumo);
 
 // The lists of the consultation data module.
 TListasConduta ListasDaConsulta();

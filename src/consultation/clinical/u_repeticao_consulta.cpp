@@ -53,6 +53,93 @@ const std::vector<const char*> kVigilancia = {"FLG_VB_ABCESSO", "FLG_VB_TRAUMATI
                                               "FLG_VB_FENDA",   "FLG_VB_DOR",         "FLG_VB_FLUOROSE"};
 const std::vector<const char*> kDesfecho = {"FLG_COND_ALTA", "FLG_COND_TRAT_CONC"};
 const std::vector<const char*> kNenhum = {};
+
+// The eye record's exams of the assessment (also what it clears) and of the
+// complementary exams. The colour-vision result has a column of its own: clearing
+// the complements keeps the tonometry type.
+const std::vector<const char*> kAvaliacaoOftalmo = {
+    "AV_OD_SC",       "AV_OD_CC",       "AV_OE_SC",       "AV_OE_CC",       "TONO_OD_ESF",    "TONO_OE_ESF",
+    "TONO_FGL_TIPO",  "CERAT_OD_EIXO1", "CERAT_OD_EIXO2", "CERAT_OD_DIOP1", "CERAT_OD_DIOP2", "CERAT_OE_EIXO1",
+    "CERAT_OE_EIXO2", "CERAT_OE_DIOP1", "CERAT_OE_DIOP2", "AR_OD_ESF",      "AR_OD_CIL",      "AR_OD_EIXO",
+    "AR_OE_ESF",      "AR_OE_CIL",      "AR_OE_EIXO",     "TLPL_OD_ESF",    "TLPL_OD_CIL",    "TLPL_OD_EIXO",
+    "TLPL_OD_AV",     "TLPL_FLG_TIPO",  "TLPL_OE_ESF",    "TLPL_OE_CIL",    "TLPL_OE_EIXO",   "TLPL_OE_AV",
+    "TLPP_OD_AD",     "TLPP_OD_J",      "TLPP_OE_AD",     "TLPP_OE_J",      "BIO_OBS",        "FUNDO_OBS",
+    "MAPEA_OD_OBS",   "MAPEA_OE_OBS"};
+// The final refraction comes with the assessment it was measured in; it is kept and
+// put back with it (an undo gives back the refraction of before), never cleared.
+const std::vector<const char*> kRefracaoOftalmo = {"REC_OD_ESF", "REC_OD_CIL",  "REC_OD_EIXO", "REC_OD_AD", "REC_OE_ESF",
+                                                   "REC_OE_CIL", "REC_OE_EIXO", "REC_OE_AD",   "REC_OBS"};
+const std::vector<const char*> kComplementosOftalmo = {"BIO_OD_IOL",
+                                                       "BIO_OD_GALILEI",
+                                                       "BIO_OD_ULTRASSON",
+                                                       "BIO_OE_IOL",
+                                                       "BIO_OE_GALILEI",
+                                                       "BIO_OE_ULTRASSON",
+                                                       "PAQUI_OD_MICRA",
+                                                       "PAQUI_OE_MICRA",
+                                                       "PAQUI_FLG_ULTRASSON",
+                                                       "PAQUI_FLG_LASER",
+                                                       "PAQUI_FLG_OUTRO",
+                                                       "MICRO_OD",
+                                                       "MICRO_OE",
+                                                       "CURVA_OD_HS1",
+                                                       "CURVA_OD_MMHG1",
+                                                       "CURVA_OD_HS2",
+                                                       "CURVA_OD_MMHG2",
+                                                       "CURVA_OD_HS3",
+                                                       "CURVA_OD_MMHG3",
+                                                       "CURVA_OD_HS4",
+                                                       "CURVA_OD_MMHG4",
+                                                       "CURVA_FLG_TIPO",
+                                                       "CURVA_OE_HS1",
+                                                       "CURVA_OE_MMHG1",
+                                                       "CURVA_OE_HS2",
+                                                       "CURVA_OE_MMHG2",
+                                                       "CURVA_OE_HS3",
+                                                       "CURVA_OE_MMHG3",
+                                                       "CURVA_OE_HS4",
+                                                       "CURVA_OE_MMHG4",
+                                                       "CAMP_OD_DB",
+                                                       "CAMP_OD_PSD",
+                                                       "CAMP_OD_VFI",
+                                                       "CAMP_OE_DB",
+                                                       "CAMP_OE_PSD",
+                                                       "CAMP_OE_VFI",
+                                                       "GPA_OD_FLG_RESULTADO",
+                                                       "GPA_OE_FLG_RESULTADO",
+                                                       "GMT_OD_FLG_RESULTADO",
+                                                       "GMT_OE_FLG_RESULTADO",
+                                                       "CAMP_OD_OBS",
+                                                       "CAMP_OE_OBS",
+                                                       "RETIN_COLOR_OBS",
+                                                       "RETIN_FLUOR_OBS",
+                                                       "GONIO_OBS",
+                                                       "ORTOP_OBS",
+                                                       "SHIR_OD",
+                                                       "SHIR_OE",
+                                                       "TOPOG_OBS",
+                                                       "CORES_FLG_RESULTADO",
+                                                       "TLC_OD_CURVA",
+                                                       "TLC_OD_GRAU",
+                                                       "TLC_OD_DIAM",
+                                                       "TLC_OD_SOBRE",
+                                                       "TLC_OD_AV",
+                                                       "TLC_OD_BIO",
+                                                       "TLC_OE_CURVA",
+                                                       "TLC_OE_GRAU",
+                                                       "TLC_OE_DIAM",
+                                                       "TLC_OE_SOBRE",
+                                                       "TLC_OE_AV",
+                                                       "TLC_OE_BIO"};
+
+// What a section copies, keeps and puts back of the eye record.
+std::vector<const char*> CopiadosOftalmo(TSecaoRepeticao s) {
+  if (s == srComplementos) return kComplementosOftalmo;
+  if (s != srAvaliacao) return {};
+  std::vector<const char*> r = kAvaliacaoOftalmo;
+  r.insert(r.end(), kRefracaoOftalmo.begin(), kRefracaoOftalmo.end());
+  return r;
+}
 const std::vector<const char*>& GuardadosESUS(TSecaoRepeticao s, bool odonto) {
   if (!odonto) return kNenhum;
   if (s == srObjetivo) return kVigilancia;
@@ -60,9 +147,10 @@ const std::vector<const char*>& GuardadosESUS(TSecaoRepeticao s, bool odonto) {
   return kNenhum;
 }
 
-const std::vector<const char*>& Guardados(TSecaoRepeticao s, bool odonto) {
+const std::vector<const char*>& Guardados(TSecaoRepeticao s, bool odonto, bool oftalmo = false) {
   static const std::vector<const char*> planoOdonto = {"CONDUTA"};
-  if (odonto && s == srPlano) return planoOdonto;
+  if ((odonto || oftalmo) && s == srPlano) return planoOdonto;
+  if (s == srComplementos) return kNenhum;
   static const std::vector<const char*> subjetivo = {"FLG_TIPO_CONSULTA", "CD_SIA_S", "RECEITA"};
   static const std::vector<const char*> objetivo = {"CONDUTA_TRIAGEM"};
   static const std::vector<const char*> avaliacao = {"DESCEXCLI"};
@@ -73,6 +161,7 @@ const std::vector<const char*>& Guardados(TSecaoRepeticao s, bool odonto) {
     case srAvaliacao: return avaliacao;
     case srPlano: return plano;
     case srTriagem: return kTriagem;
+    case srComplementos: return kNenhum;
   }
   return subjetivo;
 }
@@ -102,25 +191,51 @@ void EsvaziaLista(TClientDataSet* l) {
   while (!l->IsEmpty()) l->Delete();
 }
 
+// The eye record may still be the appended row not posted yet; a record without a
+// row takes nothing.
+bool EditaRegistro(TClientDataSet& ds) {
+  if (EmEdicao(ds)) return true;
+  if (ds.IsEmpty()) return false;
+  ds.Edit();
+  return true;
+}
+
 void PostaPendente(TClientDataSet* l) {
   if (l && EmEdicao(*l)) l->Post();
 }
 
 }  // namespace
 
-std::string SQLConsultasAnteriores(bool SomenteMeus) {
+std::string SQLConsultasAnteriores(bool SomenteMeus, bool Oftalmo) {
+  std::string exames, juncao;
+  if (Oftalmo) {
+    for (const auto* lista : {&kAvaliacaoOftalmo, &kRefracaoOftalmo, &kComplementosOftalmo})
+      for (const char* c : *lista) exames += std::string(", FO.") + c + " AS O_" + c;
+    juncao = "LEFT JOIN FICHAATENDIMENTO_OFTALMO FO ON FO.CD_UNIDADE = F.CD_UNIDADE AND FO.NFICHA = F.NFICHA ";
+  }
   return std::string(
              "SELECT F.*, P.ALERTA_RISCO, C1.CD_SIA, FE.FLG_VB_ABCESSO AS E_FLG_VB_ABCESSO, "
              "FE.FLG_VB_TRAUMATISMO AS E_FLG_VB_TRAUMATISMO, FE.FLG_VB_ALTERACAO_TECIDO AS E_FLG_VB_ALTERACAO_TECIDO, "
              "FE.FLG_VB_FENDA AS E_FLG_VB_FENDA, FE.FLG_VB_DOR AS E_FLG_VB_DOR, FE.FLG_VB_FLUOROSE AS E_FLG_VB_FLUOROSE, "
-             "FE.FLG_COND_ALTA AS E_FLG_COND_ALTA, FE.FLG_COND_TRAT_CONC AS E_FLG_COND_TRAT_CONC FROM FICHAATENDIMENTO F "
-             "LEFT JOIN CADCIAP C1 ON C1.CD_CIAP = F.CD_CIAP_S "
-             "LEFT JOIN CADSOCIAL P ON P.NMATRICULA = F.NMATRICULA "
-             "LEFT JOIN FICHAATENDIMENTO_ESUS FE ON FE.CD_UNIDADE = F.CD_UNIDADE AND FE.NFICHA = F.NFICHA "
-             "WHERE F.NMATRICULA = :NMATRICULA AND F.POSCONSULTA = 'S' AND F.NFICHA <> :NFICHA "
-             "AND EXISTS (SELECT * FROM ESPECIALIDADES_CONSULTORIO EC WHERE EC.CD_ESPEC = :CD_ESPEC "
-             "AND EC.CD_ESPEC_PERMITIDA = F.CD_ESPEC) ") +
+             "FE.FLG_COND_ALTA AS E_FLG_COND_ALTA, FE.FLG_COND_TRAT_CONC AS E_FLG_COND_TRAT_CONC") +
+         exames +
+         " FROM FICHAATENDIMENTO F "
+         "LEFT JOIN CADCIAP C1 ON C1.CD_CIAP = F.CD_CIAP_S "
+         "LEFT JOIN CADSOCIAL P ON P.NMATRICULA = F.NMATRICULA "
+         "LEFT JOIN FICHAATENDIMENTO_ESUS FE ON FE.CD_UNIDADE = F.CD_UNIDADE AND FE.NFICHA = F.NFICHA " +
+         juncao +
+         "WHERE F.NMATRICULA = :NMATRICULA AND F.POSCONSULTA = 'S' "
+         // numbers repeat across units: the sheet itself is the pair
+         "AND NOT (F.CD_UNIDADE = :CD_UNIDADE AND F.NFICHA = :NFICHA) "
+         "AND EXISTS (SELECT * FROM ESPECIALIDADES_CONSULTORIO EC WHERE EC.CD_ESPEC = :CD_ESPEC "
+         "AND EC.CD_ESPEC_PERMITIDA = F.CD_ESPEC) " +
          (SomenteMeus ? "AND F.CD_MEDICO = :CD_MEDICO " : "") + "ORDER BY F.DATA, F.HORA, F.NFICHA";
+}
+
+std::vector<const char*> ColunasLimpasOftalmo(TSecaoRepeticao Secao) {
+  if (Secao == srAvaliacao) return kAvaliacaoOftalmo;
+  if (Secao == srComplementos) return kComplementosOftalmo;
+  return {};
 }
 
 TRepeticaoConsulta::TRepeticaoConsulta(TDadosRepeticao Dados) : d_(Dados) {
@@ -133,10 +248,11 @@ TRepeticaoConsulta::TRepeticaoConsulta(TDadosRepeticao Dados) : d_(Dados) {
 void TRepeticaoConsulta::Reinicia() {
   cdsHistorico.Close();
   cdsHistorico.Tag = 0;
-  for (int i = 0; i < 6; ++i) {
+  for (int i = 0; i < kSecoesRepeticao; ++i) {
     guardou_[i] = false;
     valores_[i].clear();
     esus_[i].clear();
+    oftalmo_[i].clear();
   }
   cids_ = TDataPacket();
   ciaps_ = TDataPacket();
@@ -151,8 +267,9 @@ bool TRepeticaoConsulta::Abre(TSecaoRepeticao Secao, bool SomenteMeus) {
   if (!cdsHistorico.Active()) {
     const int tag = cdsHistorico.Tag;
     cdsHistorico.Tag = 0;  // the opening itself copies nothing
-    CopiaConsulta(cdsHistorico, SQLConsultasAnteriores(SomenteMeus),
+    CopiaConsulta(cdsHistorico, SQLConsultasAnteriores(SomenteMeus, d_.Oftalmo != nullptr),
                   {{"NMATRICULA", f.FieldByName("NMATRICULA").Value()},
+                   {"CD_UNIDADE", f.FieldByName("CD_UNIDADE").Value()},
                    {"NFICHA", f.FieldByName("NFICHA").Value()},
                    {"CD_ESPEC", f.FieldByName("CD_ESPEC").Value()},
                    {"CD_MEDICO", f.FieldByName("CD_MEDICO").Value()}});
@@ -187,9 +304,17 @@ void TRepeticaoConsulta::Copia(TSecaoRepeticao Secao) {
     if (!EmEdicao(*e)) e->Edit();
     for (const char* c : GuardadosESUS(Secao, odonto)) CopiaCampo(h, ("E_" + std::string(c)).c_str(), *e, c);
   }
+  const bool oftalmo = d_.Oftalmo != nullptr;
+  if (TClientDataSet* o = d_.Oftalmo; o && o->Active()) {
+    const std::vector<const char*> exames = CopiadosOftalmo(Secao);
+    if (!exames.empty() && EditaRegistro(*o)) {
+      for (const char* c : exames) CopiaCampo(h, ("O_" + std::string(c)).c_str(), *o, c);
+    }
+  }
   switch (Secao) {
+    case srComplementos: break;
     case srSubjetivo:
-      if (odonto)
+      if (odonto || oftalmo)
         for (const char* c : {"FLG_TIPO_CONSULTA", "RECEITA"}) CopiaCampo(h, c, f, c);
       else
         for (const char* c : kCopiaSubjetivo) CopiaCampo(h, c, f, c);
@@ -201,7 +326,7 @@ void TRepeticaoConsulta::Copia(TSecaoRepeticao Secao) {
       break;
     case srPlano:
       CopiaCampo(h, "CONDUTA", f, "CONDUTA");
-      if (odonto) break;
+      if (odonto || oftalmo) break;
       CopiaCampo(h, "FLG_OBSERVACAO", f, "FLG_OBSERVACAO");
       CopiaCampo(h, "ALERTA_RISCO", f, "ALERTA_RISCO");
       break;
@@ -248,7 +373,10 @@ void TRepeticaoConsulta::Guarda(TSecaoRepeticao Secao) {
   TClientDataSet& f = *d_.Ficha;
   auto& v = valores_[Secao];
   v.clear();
-  for (const char* c : Guardados(Secao, d_.Odonto)) v[c] = Texto(f, c);
+  for (const char* c : Guardados(Secao, d_.Odonto, d_.Oftalmo != nullptr)) v[c] = Texto(f, c);
+  oftalmo_[Secao].clear();
+  if (d_.Oftalmo && d_.Oftalmo->Active())
+    for (const char* c : CopiadosOftalmo(Secao)) oftalmo_[Secao][c] = Texto(*d_.Oftalmo, c);
   esus_[Secao].clear();
   if (d_.ESUS && d_.ESUS->Active())
     for (const char* c : GuardadosESUS(Secao, d_.Odonto)) esus_[Secao][c] = Texto(*d_.ESUS, c);
@@ -273,6 +401,9 @@ void TRepeticaoConsulta::Restaura(TSecaoRepeticao Secao) {
     if (!EmEdicao(*e)) e->Edit();
     for (const auto& [campo, valor] : esus_[Secao]) EscreveTexto(*e, campo.c_str(), valor);
   }
+  if (TClientDataSet* o = d_.Oftalmo; o && o->Active() && !oftalmo_[Secao].empty() && EditaRegistro(*o)) {
+    for (const auto& [campo, valor] : oftalmo_[Secao]) EscreveTexto(*o, campo.c_str(), valor);
+  }
   if (Secao == srAvaliacao) {
     for (auto [l, p] : {std::pair{d_.CIDs, &cids_}, std::pair{d_.CIAPs, &ciaps_}}) {
       if (!l || p->IsEmpty()) continue;
@@ -286,9 +417,13 @@ void TRepeticaoConsulta::Limpa(TSecaoRepeticao Secao) {
   TClientDataSet& f = *d_.Ficha;
   if (!TemRegistros(f)) return;
   Edita(f);
-  for (const char* c : Guardados(Secao, d_.Odonto)) {
+  for (const char* c : Guardados(Secao, d_.Odonto, d_.Oftalmo != nullptr)) {
     if (Secao == srPlano && std::string(c) == "ALERTA_RISCO") continue;
     if (TField* x = f.FindField(c)) x->Clear();
+  }
+  if (TClientDataSet* o = d_.Oftalmo; o && o->Active() && !ColunasLimpasOftalmo(Secao).empty() && EditaRegistro(*o)) {
+    for (const char* c : ColunasLimpasOftalmo(Secao))
+      if (TField* x = o->FindField(c)) x->Clear();
   }
   if (TClientDataSet* e = d_.ESUS; e && e->Active() && !GuardadosESUS(Secao, d_.Odonto).empty()) {
     if (!EmEdicao(*e)) e->Edit();

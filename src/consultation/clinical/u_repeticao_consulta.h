@@ -8,17 +8,24 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/db/clientdataset.h"
 
 namespace vel {
 
-// The sections, as the list's Tag holds them.
-enum TSecaoRepeticao { srSubjetivo = 1, srObjetivo = 2, srAvaliacao = 3, srPlano = 4, srTriagem = 5 };
+// The sections, as the list's Tag holds them (the eye screen's complementary exams
+// are its fifth panel, kept apart from the clinical triage).
+enum TSecaoRepeticao { srSubjetivo = 1, srObjetivo = 2, srAvaliacao = 3, srPlano = 4, srTriagem = 5, srComplementos = 6 };
+inline constexpr int kSecoesRepeticao = 7;
 
 // The earlier sheets (oldest first; one date by hour and number): parameters
-// NMATRICULA, NFICHA, CD_ESPEC and, when only the professional's own, CD_MEDICO.
-std::string SQLConsultasAnteriores(bool SomenteMeus);
+// NMATRICULA, CD_UNIDADE, NFICHA, CD_ESPEC and, when only the professional's own,
+// CD_MEDICO. Oftalmo: each row also brings its eye record's exams, named O_ + column.
+std::string SQLConsultasAnteriores(bool SomenteMeus, bool Oftalmo = false);
+// The eye record's columns a section of the eye screen clears and whose editors it
+// locks while browsing (the final refraction is in none).
+std::vector<const char*> ColunasLimpasOftalmo(TSecaoRepeticao Secao);
 
 struct TDadosRepeticao {
   TClientDataSet* Ficha = nullptr;  // the sheet in consultation
@@ -29,6 +36,9 @@ struct TDadosRepeticao {
   // outcome marks, both of the sheet's e-SUS row.
   TClientDataSet* ESUS = nullptr;
   bool Odonto = false;
+  // The eye screen: its eye record. The subjective and plan take only their texts,
+  // the assessment also the eye exams, the complements only eye exams.
+  TClientDataSet* Oftalmo = nullptr;
 };
 
 class TRepeticaoConsulta {
@@ -64,8 +74,9 @@ class TRepeticaoConsulta {
 
  private:
   TDadosRepeticao d_;
-  bool guardou_[6] = {};
-  std::map<std::string, std::optional<std::string>> valores_[6], esus_[6];
+  bool guardou_[kSecoesRepeticao] = {};
+  std::map<std::string, std::optional<std::string>> valores_[kSecoesRepeticao], esus_[kSecoesRepeticao],
+      oftalmo_[kSecoesRepeticao];
   TDataPacket cids_, ciaps_;
   void Edita(TClientDataSet& ds);
 };

@@ -4,6 +4,7 @@
 #include "consultation/clinical/fr_consulta_clinica_triagem.h"
 #include "consultation/clinical/u_abas_documentos.h"
 #include "consultation/clinical/u_conduta_automatica.h"
+#include "consultation/clinical/u_faixa_historico.h"
 #include "consultation/clinical/u_repeticao_consulta.h"
 #include "consultation/clinical/u_regras_consulta.h"
 #include "consultation/clinical/u_tela_consulta.h"
@@ -402,38 +403,8 @@ void TfrmConsulta_Odonto::MontaFaixas() {
     const std::string n = kSecao[s];
     TPanel& secao = *Find<TPanel>("pn" + n);
     TFaixa& f = faixas_[s - 1];
-    f.historico = &Create<TButton>("sb" + n + "_Historico", "Ver histórico");
-    f.limpar = &Create<TButton>("sb" + n + "_Limpar", "Limpar dados");
-    f.painel = &Create<TPanel>("pn" + n + "_Historico");
-    for (auto [b, esq] : {std::pair{f.historico, 780}, std::pair{f.limpar, 906}}) {
-      b->SetParent(&secao);
-      b->SetBounds(esq, 2, 120, 26);
-      b->SetVisible(false);
-    }
-    f.painel->SetParent(&secao);
-    f.painel->SetBounds(210, 0, kL - 214, 30);
-    f.painel->SetVisible(false);
-    auto& anterior = Create<TButton>("sb" + n + "_Anterior", "<");
-    f.data = &Create<TLabel>("lbl" + n + "_Data");
-    f.registro = &Create<TLabel>("lbl" + n + "_Registro", "...");
-    auto& proximo = Create<TButton>("sb" + n + "_Proximo", ">");
-    f.meus = &Create<TCheckBox>("ch" + n + "_Meus", "Somente Meus");
-    auto& ok = Create<TButton>("sb" + n + "_Ok", "Confirmar repetição");
-    auto& desfazer = Create<TButton>((s == 3 ? "ab" : "sb") + n + "_Desfazer", "Voltar dados de antes da pesquisa");
-    int x = 4;
-    for (auto [w, largura] : {std::pair<TControl*, int>{&anterior, 28},
-                              {f.data, 80},
-                              {f.registro, 50},
-                              {&proximo, 28},
-                              {f.meus, 130},
-                              {&ok, 170},
-                              {&desfazer, 260}}) {
-      w->SetParent(f.painel);
-      w->SetBounds(x, 3, largura, 24);
-      x += largura + 4;
-    }
-    ok.SetHint("Confirmar repetição");
-    desfazer.SetHint("Voltar dados de antes da pesquisa");
+    f = CriaFaixaHistorico(*this, secao, n, {.largura = kL - 214, .desfazer = s == 3 ? "ab" + n + "_Desfazer" : ""});
+    TButton &anterior = *f.anterior, &proximo = *f.proximo, &ok = *f.ok, &desfazer = *f.desfazer;
     f.historico->OnClick = [this, s](TComponent&) { VerHistorico(s); };
     f.limpar->OnClick = [this, s](TComponent&) { LimpaSecao(s); };
     anterior.OnClick = [this, s](TComponent&) { MoveHistorico(s, -1); };

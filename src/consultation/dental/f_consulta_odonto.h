@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "consultation/clinical/u_faixa_historico.h"
 #include "consultation/clinical/u_tela_consulta.h"
 #include "consultation/dental/u_regras_odonto.h"
 #include "platform/db/clientdataset.h"
@@ -238,12 +239,7 @@ class TfrmConsulta_Odonto : public TForm {
   std::unique_ptr<TAbaOdontograma> odontograma_;
   std::unique_ptr<TProcedimentosOdonto> procedimentos_[4];
   std::unique_ptr<TRepeticaoConsulta> repeticao_;
-  struct TFaixa {
-    TPanel* painel = nullptr;
-    TButton *historico = nullptr, *limpar = nullptr;
-    TLabel *data = nullptr, *registro = nullptr;
-    TCheckBox* meus = nullptr;
-  };
+  using TFaixa = TFaixaHistorico;
   TFaixa faixas_[4];
   std::vector<TValorMostrado> sinais_;
 

@@ -7,8 +7,10 @@
 #include "consultation/clinical/u_abas_documentos.h"
 #include "consultation/clinical/u_conduta_automatica.h"
 #include "consultation/clinical/u_regras_consulta.h"
+#include "consultation/clinical/u_repeticao_consulta.h"
 #include "consultation/eye/f_atribui_procedimento_convenio.h"
 #include "consultation/eye/f_consulta_oculos.h"
+#include "consultation/eye/u_regras_exame_oftalmo.h"
 #include "consultation/eye/u_dmi_oculos.h"
 #include "consultation/u_dm_consulta.h"
 #include "data/u_funcoes_data.h"
@@ -50,7 +52,7 @@ TfrmConsulta_Oftalmo_Padrao& frmConsulta_Oftalmo_Padrao() { return SessionInstan
 
 namespace {
 
-constexpr int kAltAvaliacao = 585, kAltComplementos = 755, kAltPlano = 425, kAltConclusao = 330;
+constexpr int kAltAvaliacao = 685, kAltComplementos = 830, kAltPlano = 550, kAltConclusao = 330;
 constexpr int kAltSubjetivo = 230, kAltObjetivo = 200, kAltMinimizada = 30;
 constexpr int kL = 1040;
 constexpr const char* kTituloEscolher = " Descrição                          F6 - Escolher";
@@ -64,7 +66,7 @@ constexpr TLayoutRow kLayout[] = {
     {.Name = "lbConvenio", .Parent = "pnTopo", .Bounds = {400, 4, 300, 17}},
     {.Name = "lbPaciente", .Parent = "pnTopo", .Bounds = {8, 22, 700, 22}, .FontBold = true},
     {.Name = "edFoco", .Parent = "pnTopo", .Bounds = {-200, 4, 20, 20}},
-    {.Name = "btnHistorico", .Parent = "pnTopo", .Bounds = {8, 46, 110, 26}},
+    {.Name = "btnHistorico", .Parent = "pnTopo", .Bounds = {8, 46, 110, 26}, .ScreenMask = "Aguarde..."},
     {.Name = "btnConsulta", .Parent = "pnTopo", .Bounds = {122, 46, 110, 26}},
     {.Name = "btnESUS", .Parent = "pnTopo", .Bounds = {236, 46, 100, 26}},
     {.Name = "btnImprimir", .Parent = "pnTopo", .Bounds = {340, 46, 100, 26}, .ScreenMask = "Imprimindo..."},
@@ -100,6 +102,8 @@ constexpr TLayoutRow kLayout[] = {
     {.Name = "btnSubjetivo", .Parent = "pnSubjetivo", .Bounds = {4, 2, 200, 26}, .FontBold = true},
     {.Name = "chFixarSubjetivo", .Parent = "pnSubjetivo", .Bounds = {212, 6, 150, 20}},
     {.Name = "lbMotivo", .Parent = "pnSubjetivo", .Bounds = {8, 32, 140, 17}},
+    {.Name = "lbTipoConsulta", .Parent = "pnSubjetivo", .Bounds = {600, 32, 160, 17}},
+    {.Name = "dbcFLG_TIPO_CONSULTA", .Parent = "pnSubjetivo", .Bounds = {600, 50, 160, 24}},
     {.Name = "dbeCD_SIA_S", .Parent = "pnSubjetivo", .Bounds = {8, 50, 70, 24}},
     {.Name = "btnBusca_CIAP_S", .Parent = "pnSubjetivo", .Bounds = {80, 50, 28, 24}},
     {.Name = "dbeDE_CIAP_S", .Parent = "pnSubjetivo", .Bounds = {112, 50, 480, 24}},
@@ -112,14 +116,14 @@ constexpr TLayoutRow kLayout[] = {
     // Assessment.
     {.Name = "pnAvaliacao", .Parent = "sbConsulta", .Align = alTop, .Height = kAltAvaliacao},
     {.Name = "btnAvaliacao", .Parent = "pnAvaliacao", .Bounds = {4, 2, 200, 26}, .FontBold = true},
-    {.Name = "gbExames", .Parent = "pnAvaliacao", .Bounds = {8, 32, kL - 16, 250}},
-    {.Name = "lbAvaliacao", .Parent = "pnAvaliacao", .Bounds = {8, 288, 300, 17}},
-    {.Name = "dbmDESCEXCLI", .Parent = "pnAvaliacao", .Bounds = {8, 306, kL - 16, 100}},
-    {.Name = "pnCID", .Parent = "pnAvaliacao", .Bounds = {8, 410, kL - 16, 34}},
+    {.Name = "gbExames", .Parent = "pnAvaliacao", .Bounds = {8, 32, kL - 16, 350}},
+    {.Name = "lbAvaliacao", .Parent = "pnAvaliacao", .Bounds = {8, 388, 300, 17}},
+    {.Name = "dbmDESCEXCLI", .Parent = "pnAvaliacao", .Bounds = {8, 406, kL - 16, 100}},
+    {.Name = "pnCID", .Parent = "pnAvaliacao", .Bounds = {8, 510, kL - 16, 34}},
     {.Name = "sbDiag_Incluir", .Parent = "pnCID", .Bounds = {0, 3, 140, 28}},
     {.Name = "sbDiag_Cid", .Parent = "pnCID", .Bounds = {144, 3, 120, 28}},
     {.Name = "sbDiag_Excluir", .Parent = "pnCID", .Bounds = {268, 3, 140, 28}},
-    {.Name = "dbgCIDs", .Parent = "pnAvaliacao", .Bounds = {8, 446, kL - 16, 132}},
+    {.Name = "dbgCIDs", .Parent = "pnAvaliacao", .Bounds = {8, 546, kL - 16, 132}},
     // Complementary exams.
     {.Name = "pnComplementos", .Parent = "sbConsulta", .Align = alTop, .Height = kAltComplementos},
     {.Name = "btnComplementos", .Parent = "pnComplementos", .Bounds = {4, 2, 260, 26}, .FontBold = true},
@@ -129,23 +133,27 @@ constexpr TLayoutRow kLayout[] = {
     // Plan.
     {.Name = "pnPlano", .Parent = "sbConsulta", .Align = alTop, .Height = kAltPlano},
     {.Name = "btnPlano", .Parent = "pnPlano", .Bounds = {4, 2, 200, 26}, .FontBold = true},
-    {.Name = "btnOculosAtual", .Parent = "pnPlano", .Bounds = {212, 2, 120, 26}},
+    {.Name = "btnOculos", .Parent = "pnPlano", .Bounds = {212, 2, 120, 26}},
     {.Name = "lbPlano", .Parent = "pnPlano", .Bounds = {8, 32, 300, 17}},
     {.Name = "dbmCONDUTA", .Parent = "pnPlano", .Bounds = {8, 50, 508, 100}},
     {.Name = "mmCondutaAuto",
      .Parent = "pnPlano",
      .Bounds = {524, 50, kL - 532, 100},
-     .Hint = "Esta conduta é preenchida de forma automática de acordo com o andamento do atendimento; um plano vazio "
-             "a recebe ao concluir."},
-    {.Name = "pnOculosAtual", .Parent = "pnPlano", .Bounds = {8, 154, kL - 16, 130}},
+     .Hint = "Esta conduta é preenchida de forma automática de acordo com o andamento do atendimento, porém não "
+             "ficará gravada. Para considerá-la basta usar os botões abaixo."},
+    {.Name = "btnCondutaAtribuir", .Parent = "pnPlano", .Bounds = {524, 152, 110, 24}},
+    {.Name = "btnCondutaCompletarAbaixo", .Parent = "pnPlano", .Bounds = {638, 152, 140, 24}},
+    {.Name = "btnCondutaCompletarAcima", .Parent = "pnPlano", .Bounds = {782, 152, 140, 24}},
+    {.Name = "pnOculos", .Parent = "pnPlano", .Bounds = {8, 180, kL - 16, 130}},
     {.Name = "pgcPlano", .Parent = "pnPlano", .Align = alBottom, .Height = 236},
-    {.Name = "tsOculos", .Parent = "pgcPlano"},
-    {.Name = "pnOculos", .Parent = "tsOculos", .Align = alTop, .Height = 34},
-    {.Name = "btnOculos_Incluir", .Parent = "pnOculos", .Bounds = {4, 3, 100, 28}},
-    {.Name = "btnOculos_Alterar", .Parent = "pnOculos", .Bounds = {108, 3, 100, 28}},
-    {.Name = "btnOculos_Excluir", .Parent = "pnOculos", .Bounds = {212, 3, 100, 28}},
-    {.Name = "btnOculos_Imprimir", .Parent = "pnOculos", .Bounds = {316, 3, 100, 28}},
-    {.Name = "dbgOculos", .Parent = "tsOculos", .Align = alClient},
+    {.Name = "tsPOculos", .Parent = "pgcPlano"},
+    {.Name = "pnOculos_Botoes", .Parent = "tsPOculos", .Align = alTop, .Height = 34},
+    {.Name = "btnOculos_Incluir", .Parent = "pnOculos_Botoes", .Bounds = {4, 3, 100, 28}},
+    {.Name = "btnOculos_Alterar", .Parent = "pnOculos_Botoes", .Bounds = {108, 3, 100, 28}},
+    {.Name = "btnOculos_Excluir", .Parent = "pnOculos_Botoes", .Bounds = {212, 3, 100, 28}},
+    {.Name = "btnOculos_Imprimir", .Parent = "pnOculos_Botoes", .Bounds = {316, 3, 100, 28}},
+    {.Name = "btnOculos_Layout", .Parent = "pnOculos_Botoes", .Bounds = {420, 3, 100, 28}, .Visible = false},
+    {.Name = "dbgOculos", .Parent = "tsPOculos", .Align = alClient},
     // Conclusion and billing: one of the two lists, by the sheet's billing mode.
     {.Name = "pnConclusao", .Parent = "sbConsulta", .Align = alTop, .Height = kAltConclusao},
     {.Name = "btnConclusao", .Parent = "pnConclusao", .Bounds = {4, 2, 260, 26}, .FontBold = true},
@@ -202,6 +210,69 @@ constexpr TColunaExame kExames[] = {
     {"Cilíndrico", "REC_OD_CIL", "REC_OE_CIL"},   {"Eixo", "REC_OD_EIXO", "REC_OE_EIXO"},
     {"Adição", "REC_OD_AD", "REC_OE_AD"},
 };
+// The second row of the assessment: keratometry, auto-refraction and the final
+// refraction far and near.
+constexpr TColunaExame kRefracao[] = {
+    {"Cerat. Eixo 1", "CERAT_OD_EIXO1", "CERAT_OE_EIXO1"},
+    {"Cerat. Eixo 2", "CERAT_OD_EIXO2", "CERAT_OE_EIXO2"},
+    {"Cerat. DIOP 1", "CERAT_OD_DIOP1", "CERAT_OE_DIOP1"},
+    {"Cerat. DIOP 2", "CERAT_OD_DIOP2", "CERAT_OE_DIOP2"},
+    {"AR Esférico", "AR_OD_ESF", "AR_OE_ESF"},
+    {"AR Cilíndrico", "AR_OD_CIL", "AR_OE_CIL"},
+    {"AR Eixo", "AR_OD_EIXO", "AR_OE_EIXO"},
+    {"TL P/L Esf.", "TLPL_OD_ESF", "TLPL_OE_ESF"},
+    {"TL P/L Cil.", "TLPL_OD_CIL", "TLPL_OE_CIL"},
+    {"TL P/L Eixo", "TLPL_OD_EIXO", "TLPL_OE_EIXO"},
+    {"TL P/L Acuid.", "TLPL_OD_AV", "TLPL_OE_AV"},
+    {"TL P/P Adição", "TLPP_OD_AD", "TLPP_OE_AD"},
+    {"TL P/P J", "TLPP_OD_J", "TLPP_OE_J"},
+};
+// The groups of the complements panel, each a column per finding and a row per eye.
+struct TGrupoExame {
+  const char* nome;
+  const char* titulo;
+  int x, y, largura;
+  std::span<const TColunaExame> colunas;
+};
+constexpr TColunaExame kBiometria[] = {{"IOL Master", "BIO_OD_IOL", "BIO_OE_IOL"},
+                                       {"Galilei", "BIO_OD_GALILEI", "BIO_OE_GALILEI"},
+                                       {"Ultrasson", "BIO_OD_ULTRASSON", "BIO_OE_ULTRASSON"}};
+constexpr TColunaExame kPaquimetria[] = {{"Micra", "PAQUI_OD_MICRA", "PAQUI_OE_MICRA"}};
+constexpr TColunaExame kMicroscopia[] = {{"CEL/mm2", "MICRO_OD", "MICRO_OE"}};
+constexpr TColunaExame kSchirmer[] = {{"mm", "SHIR_OD", "SHIR_OE"}};
+constexpr TColunaExame kCurva[] = {
+    {"1 - hs", "CURVA_OD_HS1", "CURVA_OE_HS1"}, {"1 - mmHg", "CURVA_OD_MMHG1", "CURVA_OE_MMHG1"},
+    {"2 - hs", "CURVA_OD_HS2", "CURVA_OE_HS2"}, {"2 - mmHg", "CURVA_OD_MMHG2", "CURVA_OE_MMHG2"},
+    {"3 - hs", "CURVA_OD_HS3", "CURVA_OE_HS3"}, {"3 - mmHg", "CURVA_OD_MMHG3", "CURVA_OE_MMHG3"},
+    {"4 - hs", "CURVA_OD_HS4", "CURVA_OE_HS4"}, {"4 - mmHg", "CURVA_OD_MMHG4", "CURVA_OE_MMHG4"},
+};
+constexpr TColunaExame kCampimetria[] = {{"MD (db)", "CAMP_OD_DB", "CAMP_OE_DB"},
+                                         {"PSD (db)", "CAMP_OD_PSD", "CAMP_OE_PSD"},
+                                         {"VFI (%)", "CAMP_OD_VFI", "CAMP_OE_VFI"},
+                                         {"Observação", "CAMP_OD_OBS", "CAMP_OE_OBS"}};
+constexpr TColunaExame kLentesContato[] = {
+    {"Curva", "TLC_OD_CURVA", "TLC_OE_CURVA"},  {"Grau", "TLC_OD_GRAU", "TLC_OE_GRAU"},
+    {"Diâmetro", "TLC_OD_DIAM", "TLC_OE_DIAM"}, {"Sobrerrefração", "TLC_OD_SOBRE", "TLC_OE_SOBRE"},
+    {"AV", "TLC_OD_AV", "TLC_OE_AV"},           {"Bio", "TLC_OD_BIO", "TLC_OE_BIO"},
+};
+const TGrupoExame kGrupos[] = {
+    {"gbBiometria", " Biometria ", 8, 180, 330, kBiometria},
+    {"gbPaquimetria", " Paquimetria ", 346, 180, 250, kPaquimetria},
+    {"gbMicroscopia", " Microscopia ", 604, 180, 140, kMicroscopia},
+    {"gbSchirmer", " Teste de Schirmer ", 752, 180, 140, kSchirmer},
+    {"gbCurva", " Curva ", 8, 290, kL - 16, kCurva},
+    {"gbCampimetria", " Campimetria ", 8, 400, kL - 16, kCampimetria},
+    {"gbLentesContato", " Teste Lentes de Contato ", 8, 510, kL - 16, kLentesContato},
+};
+// The free-text exams of the complements panel.
+constexpr std::tuple<const char*, const char*> kTextosExame[] = {
+    {"RETIN_COLOR_OBS", "Retinografia Colorida Binocular"},
+    {"RETIN_FLUOR_OBS", "Retinografia Fluorescente"},
+    {"GONIO_OBS", "Gonioscopia"},
+    {"ORTOP_OBS", "Teste Ortóptico"},
+    {"TOPOG_OBS", "Topografia"},
+};
+
 // The patient's current glasses, read-only.
 constexpr TColunaExame kOculosAtual[] = {
     {"Esférico", "OCULOS_OD_ESF", "OCULOS_OE_ESF"},
@@ -285,6 +356,11 @@ TfrmConsulta_Oftalmo_Padrao::TfrmConsulta_Oftalmo_Padrao(TComponent* owner) : TF
     m->SetDataSource(ds);
     m->SetDataField(campo);
   }
+  dbcFLG_TIPO_CONSULTA.SetDataSource(&c.dsPos);
+  dbcFLG_TIPO_CONSULTA.SetDataField("FLG_TIPO_CONSULTA");
+  dbcFLG_TIPO_CONSULTA.SetStyle(csDropDownList);
+  dbcFLG_TIPO_CONSULTA.SetItems({"Consulta no Dia", "Urgência"});
+  dbcFLG_TIPO_CONSULTA.Values = {"D", "U"};
   dbeCD_SIA_S.SetDataSource(&c.dsPos);
   dbeCD_SIA_S.SetDataField("CD_SIA_S");
   dbeDE_CIAP_S.SetDataSource(&c.dsPos);
@@ -354,18 +430,41 @@ TfrmConsulta_Oftalmo_Padrao::TfrmConsulta_Oftalmo_Padrao(TComponent* owner) : TF
   AddColumns(dbgOculos, kColunasOculos);
   btnOculos_Incluir.OnClick = [this](TComponent&) { OculosNova(1); };
   btnOculos_Alterar.OnClick = [this](TComponent&) { OculosNova(2); };
+  dbgOculos.OnDblClick = [this](TComponent&) { OculosNova(2); };
   btnOculos_Excluir.OnClick = [this](TComponent&) { OculosExcluir(); };
   btnOculos_Imprimir.OnClick = [this](TComponent&) { OculosImprimir(); };
   documentos_ = std::make_unique<TAbasDocumentos>(
       *this, pgcPlano, [this] { return cbDireto_FA.Checked(); }, [this] { MontaCondutaAutomatica(); });
+  // The kinds in this screen's order, after the glasses.
+  pgcPlano.SetActivePage(&tsPOculos);
+  for (const char* aba :
+       {"tsPAtestados", "tsPPrescricoes", "tsPReceitas", "tsPLMEs", "tsPSADTs", "tsPGuias", "tsOrientacao"})
+    if (auto* t = Find<TTabSheet>(aba)) {
+      t->SetPageControl(nullptr);
+      t->SetPageControl(&pgcPlano);
+    }
+  // The certificates' layout stays out of this screen, as the glasses' one.
+  if (auto* b = Find<TButton>("btnAtestado_Layout")) b->SetVisible(false);
+  // Here a certificate is altered by a double click, as the other kinds; no key of the
+  // certificate or orientation lists opens an editor.
+  if (auto* g = Find<TDBGrid>("dbgAtestados")) {
+    g->OnKeyDown = nullptr;
+    g->OnDblClick = [this](TComponent&) { documentos_->Alterar(TTipoDocumento::Atestados); };
+  }
+  if (auto* g = Find<TDBGrid>("UniDBGrid1")) g->OnKeyDown = nullptr;
   mmCondutaAuto.SetReadOnly(true);
-  btnOculosAtual.OnClick = [this](TComponent&) { pnOculosAtual.SetVisible(!pnOculosAtual.Visible()); };
+  for (auto [b, uso] : {std::pair{&btnCondutaAtribuir, TUsoConduta::Atribuir},
+                        std::pair{&btnCondutaCompletarAbaixo, TUsoConduta::CompletarAbaixo},
+                        std::pair{&btnCondutaCompletarAcima, TUsoConduta::CompletarAcima}})
+    b->OnClick = [this, uso](TComponent&) { UsaConduta(uso, mmCondutaAuto.Text()); };
+  // The current glasses fold to their caption and unfold.
+  btnOculos.OnClick = [this](TComponent&) {
+    const bool abrir = pnOculos.Tag != 0;
+    pnOculos.Tag = abrir ? 0 : 1;
+    pnOculos.SetHeight(abrir ? 130 : kAltMinimizada);
+  };
 
-  btnSubjetivo.OnClick = [this](TComponent&) { AlternaSecao(pnSubjetivo, btnSubjetivo, kAltSubjetivo); };
-  btnObjetivo.OnClick = [this](TComponent&) { AlternaSecao(pnObjetivo, btnObjetivo, kAltObjetivo); };
-  btnAvaliacao.OnClick = [this](TComponent&) { AlternaSecao(pnAvaliacao, btnAvaliacao, kAltAvaliacao); };
-  btnComplementos.OnClick = [this](TComponent&) { AlternaSecao(pnComplementos, btnComplementos, kAltComplementos); };
-  btnPlano.OnClick = [this](TComponent&) { AlternaSecao(pnPlano, btnPlano, kAltPlano); };
+  LigaPaineis();
   btnConclusao.OnClick = [this](TComponent&) { AlternaSecao(pnConclusao, btnConclusao, kAltConclusao); };
 
   btnHistorico.OnClick = [this](TComponent&) { btnHistoricoClick(); };
@@ -385,9 +484,10 @@ TfrmConsulta_Oftalmo_Padrao::~TfrmConsulta_Oftalmo_Padrao() = default;
 // column.
 void TfrmConsulta_Oftalmo_Padrao::LigaExames() {
   TdmConsulta& c = dmConsulta();
-  auto grade = [this](TWinControl& pai, TDataSource& ds, std::span<const TColunaExame> colunas, int y0) {
+  auto grade = [this](TWinControl& pai, TDataSource& ds, std::span<const TColunaExame> colunas, int y0, int largura = 84,
+                      const std::string& prefixo = {}) {
     for (const char* olho : {"OD", "OE"}) {
-      auto& l = Create<TLabel>(std::string("lb") + pai.Name() + olho, olho);
+      auto& l = Create<TLabel>("lb" + (prefixo.empty() ? pai.Name() : prefixo) + olho, olho);
       l.SetParent(&pai);
       l.SetBounds(8, y0 + (olho[1] == 'D' ? 40 : 68), 30, 17);
     }
@@ -395,20 +495,21 @@ void TfrmConsulta_Oftalmo_Padrao::LigaExames() {
     for (const TColunaExame& e : colunas) {
       auto& t = Create<TLabel>(std::string("lb") + e.od, e.titulo);
       t.SetParent(&pai);
-      t.SetBounds(x, y0 + 18, 90, 17);
+      t.SetBounds(x, y0 + 18, largura + 6, 17);
       int y = y0 + 36;
       for (const char* campo : {e.od, e.oe}) {
         auto& ed = Create<TDBEdit>(std::string("dbe") + campo);
         ed.SetParent(&pai);
-        ed.SetBounds(x, y, 84, 24);
+        ed.SetBounds(x, y, largura, 24);
         ed.SetDataSource(&ds);
         ed.SetDataField(campo);
         y += 28;
       }
-      x += 92;
+      x += largura + 8;
     }
   };
   grade(gbExames, c.dsOftalmo, kExames, 0);
+  grade(gbExames, c.dsOftalmo, kRefracao, 104, 66, "gbRefracao");
   auto& lbObs = Create<TLabel>("lbREC_OBS", "Observação da refração");
   lbObs.SetParent(&gbExames);
   lbObs.SetBounds(700, 18, 200, 17);
@@ -434,34 +535,102 @@ void TfrmConsulta_Oftalmo_Padrao::LigaExames() {
   lista(dbcTONO_FGL_TIPO, "Tonometria", 700, {"Aplanação", "Rebote"}, {"P", "R"});
   dbcCORES_FLG_RESULTADO.SetDataField("CORES_FLG_RESULTADO");
   lista(dbcCORES_FLG_RESULTADO, "Visão de cores", 860, {"Normal", "Daltônico"}, {"R", "P"});
+  auto& tipoTL = Create<TDBComboBox>("dbcTLPL_FLG_TIPO");
+  tipoTL.SetDataField("TLPL_FLG_TIPO");
+  lista(tipoTL, "Tipo TL P/L", 8, {"Dinâmico", "Estático"}, {"D", "E"});
+  tipoTL.SetTop(224);
+  if (auto* l = Find<TLabel>("lbTLPL_FLG_TIPO")) l->SetTop(206);
   auto& lbBio = Create<TLabel>("lbBIO_OBS", "Biomicroscopia");
   lbBio.SetParent(&gbExames);
-  lbBio.SetBounds(8, 126, 200, 17);
+  lbBio.SetBounds(170, 206, 200, 17);
   dbmBIO_OBS.SetParent(&gbExames);
-  dbmBIO_OBS.SetBounds(8, 144, 496, 80);
+  dbmBIO_OBS.SetBounds(170, 224, 420, 110);
   auto& lbFundo = Create<TLabel>("lbFUNDO_OBS", "Fundoscopia");
   lbFundo.SetParent(&gbExames);
-  lbFundo.SetBounds(512, 126, 200, 17);
+  lbFundo.SetBounds(598, 206, 200, 17);
   dbmFUNDO_OBS.SetParent(&gbExames);
-  dbmFUNDO_OBS.SetBounds(512, 144, 496, 80);
+  dbmFUNDO_OBS.SetBounds(598, 224, 410, 110);
   for (auto [nome, texto, x] : {std::tuple{"lbMAPEA_OD_OBS", "Mapeamento de retina OD", 8},
                                 std::tuple{"lbMAPEA_OE_OBS", "Mapeamento de retina OE", 524}}) {
     auto& l = Create<TLabel>(nome, texto);
     l.SetParent(&pnComplementos);
     l.SetBounds(x, 32, 300, 17);
   }
-  grade(pnOculosAtual, c.dsPaciente, kOculosAtual, 0);
+  // The complementary exams.
+  for (const TGrupoExame& g : kGrupos) {
+    auto& box = Create<TGroupBox>(g.nome, g.titulo);
+    box.SetParent(&pnComplementos);
+    box.SetBounds(g.x, g.y, g.largura, 104);
+    grade(box, c.dsOftalmo, g.colunas, -8, g.colunas.size() > 4 ? 90 : 70);
+  }
+  if (auto* paqui = Find<TGroupBox>("gbPaquimetria"))
+    for (auto [campo, texto, y] : {std::tuple{"PAQUI_FLG_ULTRASSON", "Ultrassom", 20},
+                                   std::tuple{"PAQUI_FLG_LASER", "Laser", 46}, std::tuple{"PAQUI_FLG_OUTRO", "Outro", 72}}) {
+      auto& k = Create<TDBCheckBox>(std::string("dbk") + campo, texto);
+      k.SetParent(paqui);
+      k.SetBounds(130, y, 110, 22);
+      k.SetDataSource(&c.dsOftalmo);
+      k.SetDataField(campo);
+      k.ValueChecked = "S";
+      k.ValueUnchecked = "N";
+    }
+  auto combo = [&](const char* pai, const char* campo, const char* titulo, int x, int y, int largura,
+                   std::vector<std::string> itens, std::vector<std::string> valores) {
+    auto* box = Find<TGroupBox>(pai);
+    auto& l = Create<TLabel>(std::string("lb") + campo, titulo);
+    l.SetParent(box);
+    l.SetBounds(x, y, largura, 17);
+    auto& cb = Create<TDBComboBox>(std::string("dbc") + campo);
+    cb.SetParent(box);
+    cb.SetBounds(x, y + 18, largura, 24);
+    cb.SetDataSource(&c.dsOftalmo);
+    cb.SetDataField(campo);
+    cb.SetStyle(csDropDownList);
+    cb.SetItems(std::move(itens));
+    cb.Values = std::move(valores);
+  };
+  combo("gbCurva", "CURVA_FLG_TIPO", "Tipo", 840, 20, 150, {"Tensional", "TSH"}, {"C", "T"});
+  for (auto [campo, titulo, x] :
+       {std::tuple{"GPA_OD_FLG_RESULTADO", "Progressão OD", 440}, std::tuple{"GPA_OE_FLG_RESULTADO", "Progressão OE", 580}})
+    combo("gbCampimetria", campo, titulo, x, 8, 130, {"Ausência", "Possível", "Provável"}, {"A", "S", "V"});
+  for (auto [campo, titulo, x] :
+       {std::tuple{"GMT_OD_FLG_RESULTADO", "Hemicampo OD", 720}, std::tuple{"GMT_OE_FLG_RESULTADO", "Hemicampo OE", 866}})
+    combo("gbCampimetria", campo, titulo, x, 8, 140,
+          {"Dentro Normalidade", "Sensib. Anormal", "Sensib. Reduzida", "Fora Normalidade", "Boderline"},
+          {"D", "A", "R", "F", "B"});
+  int xTexto = 8;
+  for (auto [campo, titulo] : kTextosExame) {
+    auto& l = Create<TLabel>(std::string("lb") + campo, titulo);
+    l.SetParent(&pnComplementos);
+    l.SetBounds(xTexto, 620, 200, 17);
+    auto& m = Create<TDBMemo>(std::string("dbm") + campo);
+    m.SetParent(&pnComplementos);
+    m.SetBounds(xTexto, 638, 198, 180);
+    m.SetDataSource(&c.dsOftalmo);
+    m.SetDataField(campo);
+    xTexto += 206;
+  }
+  // Leaving an editor of the eye record runs its exam rule.
+  for (TComponent* k : Components()) {
+    std::string campo;
+    if (auto* e = dynamic_cast<TDBEdit*>(k); e && e->DataSource() == &c.dsOftalmo) campo = e->DataField();
+    else if (auto* m = dynamic_cast<TDBMemo*>(k); m && m->DataSource() == &c.dsOftalmo) campo = m->DataField();
+    else if (auto* cb = dynamic_cast<TDBComboBox*>(k); cb && cb->DataSource() == &c.dsOftalmo) campo = cb->DataField();
+    if (campo.empty()) continue;
+    static_cast<TControl*>(k)->OnExit = [this, campo](TComponent&) { SaiExame(campo); };
+  }
+  grade(pnOculos, c.dsPaciente, kOculosAtual, 0);
   for (const TColunaExame& e : kOculosAtual)
     for (const char* campo : {e.od, e.oe})
       if (auto* ed = dynamic_cast<TDBEdit*>(FindComponent(std::string("dbe") + campo))) ed->SetReadOnly(true);
   auto& data = Create<TDBEdit>("dbeOCULOS_DATA");
-  data.SetParent(&pnOculosAtual);
+  data.SetParent(&pnOculos);
   data.SetBounds(420, 36, 100, 24);
   data.SetDataSource(&c.dsPaciente);
   data.SetDataField("OCULOS_DATA");
   data.SetReadOnly(true);
   auto& obsAtual = Create<TDBEdit>("dbeOCULOS_OBS");
-  obsAtual.SetParent(&pnOculosAtual);
+  obsAtual.SetParent(&pnOculos);
   obsAtual.SetBounds(420, 64, 500, 24);
   obsAtual.SetDataSource(&c.dsPaciente);
   obsAtual.SetDataField("OCULOS_OBS");
@@ -567,14 +736,30 @@ void TfrmConsulta_Oftalmo_Padrao::CarregaConsulta() {
     v.OrigemEnf = 'C';
     AbreConsulta(v.cdsEnf, TProducao.Get_SQL(2), {{"CD_UNIDADE", unidade}, {"NFICHA", NFICHA}});
 
+    // The sheet itself is its unit and number: the same number at another unit counts.
     CopiaConsulta(dm().cdsRetorno, TFichaatendimento.Get_SQL(35),
-                  {{"NMATRICULA", paciente}, {"CD_ESPEC", pos.FieldByName("CD_ESPEC").Value()}, {"NFICHA", NFICHA}});
+                  {{"NMATRICULA", paciente},
+                   {"CD_ESPEC", pos.FieldByName("CD_ESPEC").Value()},
+                   {"CD_UNIDADE", unidade},
+                   {"NFICHA", NFICHA}});
     Tem_Historico = TemRegistros(dm().cdsRetorno);
+    // A new consultation: nothing browsed, every panel open to typing, the history
+    // buttons of the unfolded panels by the earlier consultations.
+    repeticao_->Reinicia();
+    for (int n = 1; n <= 5; ++n) {
+      TFaixaHistorico& f = faixas_[n - 1];
+      f.painel->SetVisible(false);
+      f.meus->SetChecked(false);
+      HabilitaPainel(n, true);
+      TButton* titulo[] = {&btnSubjetivo, &btnObjetivo, &btnAvaliacao, &btnPlano, &btnComplementos};
+      f.historico->SetVisible(Tem_Historico && titulo[n - 1]->Tag == 0);
+      f.limpar->SetVisible(Tem_Historico && titulo[n - 1]->Tag == 0);
+    }
 
     AtualizaAbaOculos();
     documentos_->AtualizaTodas();
     MontaCondutaAutomatica();
-    pgcPlano.SetActivePage(&tsOculos);
+    pgcPlano.SetActivePage(&tsPOculos);
 
     if (!EmEdicao(pos)) pos.Edit();
     if (Vazio(pos, "FLG_TIPO_CONSULTA")) pos.FieldByName("FLG_TIPO_CONSULTA").SetAsString("D");
@@ -597,9 +782,10 @@ void TfrmConsulta_Oftalmo_Padrao::CarregaConsulta() {
 void TfrmConsulta_Oftalmo_Padrao::MostraOculosAtual() {
   TClientDataSet& p = dmConsulta().cdsPaciente;
   const bool tem = !Vazio(p, "OCULOS_OD_ESF") || !Vazio(p, "OCULOS_OE_ESF");
-  pnOculosAtual.SetHeight(tem ? 130 : 0);
-  pnOculosAtual.SetVisible(tem);
-  btnOculosAtual.SetVisible(tem);
+  pnOculos.Tag = 0;
+  pnOculos.SetHeight(tem ? 130 : 0);
+  pnOculos.SetVisible(tem);
+  btnOculos.SetVisible(tem);
 }
 
 // The professional's health-plan defaults, by the sheet's day and time, or only the
@@ -680,14 +866,19 @@ void TfrmConsulta_Oftalmo_Padrao::EscolheProcedimentosPadrao() {
   dbgProcedimentos_Convenio.SetFocus();
 }
 
-void TfrmConsulta_Oftalmo_Padrao::MontaCondutaAutomatica() { mmCondutaAuto.SetText(MontaTextoConduta(ListasDaConsulta())); }
+void TfrmConsulta_Oftalmo_Padrao::MontaCondutaAutomatica() {
+  TListasConduta l = ListasDaConsulta();
+  l.Oculos = &dmConsulta().cdsXOculos;
+  l.SemObservacao = true;
+  mmCondutaAuto.SetText(MontaTextoConduta(l));
+}
 
 void TfrmConsulta_Oftalmo_Padrao::AtualizaAbaOculos() {
   TClientDataSet& lista = dmConsulta().cdsXOculos;
   CopiaConsulta(lista, TOculos.Get_SQL(2) + " ORDER BY O.ANO_RECEITA, O.CD_RECEITA",
                 {{"CD_UNIDADE", UnidadeAtual()}, {"NFICHA", NFICHA}});
   const int n = lista.Active() ? lista.RecordCount() : 0;
-  tsOculos.SetCaption("Óculos (" + std::to_string(n) + ")");
+  tsPOculos.SetCaption("Óculos (" + std::to_string(n) + ")");
   btnOculos_Alterar.SetEnabled(n > 0);
   btnOculos_Excluir.SetEnabled(n > 0);
   btnOculos_Imprimir.SetEnabled(n > 0);
@@ -704,18 +895,24 @@ void TfrmConsulta_Oftalmo_Padrao::OculosNova(int Tag) {
     AbreConsulta(o, TOculos.Get_SQL(1), {});
   } else {
     if (!TemRegistros(lista)) return;
-    AbreConsulta(o, TOculos.Get_SQL(3),
-                 {{"CD_UNIDADE", lista.FieldByName("CD_UNIDADE").Value()},
-                  {"ANO_RECEITA", lista.FieldByName("ANO_RECEITA").Value()},
-                  {"CD_RECEITA", lista.FieldByName("CD_RECEITA").Value()}});
-    if (o.IsEmpty()) return;
-    o.Edit();
+    try {
+      AbreConsulta(o, TOculos.Get_SQL(3),
+                   {{"CD_UNIDADE", lista.FieldByName("CD_UNIDADE").Value()},
+                    {"ANO_RECEITA", lista.FieldByName("ANO_RECEITA").Value()},
+                    {"CD_RECEITA", lista.FieldByName("CD_RECEITA").Value()}});
+      if (o.IsEmpty()) return;
+      o.Edit();
+    } catch (const std::exception&) {
+      Mensagem("Impossível alterar registro!", 0);
+      throw;
+    }
   }
   TfrmConsulta_Oculos& f = frmConsulta_Oculos();
   f.Tag = Tag;
   f.ShowModal();
   if (!EmEdicao(v.cdsOftalmo)) EmEdicaoOuNova(v.cdsOftalmo);
   AtualizaAbaOculos();
+  MontaCondutaAutomatica();
 }
 
 void TfrmConsulta_Oftalmo_Padrao::OculosImprimir() {
@@ -726,23 +923,33 @@ void TfrmConsulta_Oftalmo_Padrao::OculosImprimir() {
   m.AnoReceita = lista.FieldByName("ANO_RECEITA").AsString();
   m.CodigoReceita = lista.FieldByName("CD_RECEITA").AsString();
   m.DiretoImpressora = cbDireto_FA.Checked();
-  m.Imprimir();
+  try {
+    m.Imprimir();
+  } catch (const std::exception&) {
+    Mensagem("Erro ao imprimir receita de óculos!", 0);
+  }
 }
 
 void TfrmConsulta_Oftalmo_Padrao::OculosExcluir() {
   TClientDataSet& lista = dmConsulta().cdsXOculos;
   if (!TemRegistros(lista)) return;
-  if (MessageDlg("Confirma a exclusão da receita " + Txt(lista, "CODIGO_RECEITA") + "?", mtConfirmation, mbYesNo) != mrYes)
-    return;
+  if (MessageDlg("Deseja realmente excluir esta receita de óculos?", mtConfirmation, mbYesNo) != mrYes) return;
   TClientDataSet& o = dmVel().cdsOculos;
-  AbreConsulta(o, TOculos.Get_SQL(3),
-               {{"CD_UNIDADE", lista.FieldByName("CD_UNIDADE").Value()},
-                {"ANO_RECEITA", lista.FieldByName("ANO_RECEITA").Value()},
-                {"CD_RECEITA", lista.FieldByName("CD_RECEITA").Value()}});
-  if (!o.IsEmpty()) o.Delete();
-  GravaOculos();
+  try {
+    AbreConsulta(o, TOculos.Get_SQL(3),
+                 {{"CD_UNIDADE", lista.FieldByName("CD_UNIDADE").Value()},
+                  {"ANO_RECEITA", lista.FieldByName("ANO_RECEITA").Value()},
+                  {"CD_RECEITA", lista.FieldByName("CD_RECEITA").Value()}});
+    if (!o.IsEmpty()) o.Delete();
+    // A refusal is told by the shared handling and undone: the prescription stays listed.
+    GravaOculos();
+  } catch (const std::exception&) {
+    Mensagem("Impossível excluir registro!", 0);
+    throw;
+  }
   o.Close();
   AtualizaAbaOculos();
+  MontaCondutaAutomatica();
 }
 
 bool TfrmConsulta_Oftalmo_Padrao::GravaOculos() {
@@ -751,10 +958,28 @@ bool TfrmConsulta_Oftalmo_Padrao::GravaOculos() {
   return !Pendente(o) || GravaDados({&o}) == 0;
 }
 
-void TfrmConsulta_Oftalmo_Padrao::AlternaSecao(TPanel& Painel, TButton& Botao, int Altura) {
+// A panel folds to its title bar, hiding its history buttons, and unfolds with
+// them when the patient has earlier consultations.
+void TfrmConsulta_Oftalmo_Padrao::AlternaSecao(TPanel& Painel, TButton& Botao, int Altura, int Faixa) {
   const bool abrir = Botao.Tag != 0;
   Painel.SetHeight(abrir ? Altura : kAltMinimizada);
   Botao.Tag = abrir ? 0 : 1;
+  if (Faixa < 1 || Faixa > 5) return;
+  TFaixaHistorico& f = faixas_[Faixa - 1];
+  if (!f.historico) return;
+  const bool mostra = abrir && Tem_Historico && !f.painel->Visible();  // browsing, the strip is there
+  f.historico->SetVisible(mostra);
+  f.limpar->SetVisible(mostra);
+}
+
+void TfrmConsulta_Oftalmo_Padrao::AlternaPainel(int n) {
+  switch (n) {
+    case 1: return AlternaSecao(pnSubjetivo, btnSubjetivo, kAltSubjetivo, 1);
+    case 2: return AlternaSecao(pnObjetivo, btnObjetivo, kAltObjetivo, 2);
+    case 3: return AlternaSecao(pnAvaliacao, btnAvaliacao, kAltAvaliacao, 3);
+    case 4: return AlternaSecao(pnPlano, btnPlano, kAltPlano, 4);
+    case 5: return AlternaSecao(pnComplementos, btnComplementos, kAltComplementos, 5);
+  }
 }
 
 // --- Grids.
@@ -902,6 +1127,33 @@ void TfrmConsulta_Oftalmo_Padrao::RetiraProcedimentoExame(const std::string& Pro
       pro.Delete();
       return;
     }
+}
+
+void TfrmConsulta_Oftalmo_Padrao::SaiExame(const std::string& Campo) {
+  TClientDataSet& o = dmVel().cdsOftalmo;
+  if (ErroCarga || !o.Active()) return;
+  const auto valor = [&](std::string_view c) { return Txt(o, std::string(c).c_str()); };
+  for (const TAcaoExame& a : RegraSaidaExame(Campo, valor)) {
+    switch (a.Tipo) {
+      case TAcaoExame::Lanca: LancaProcedimentoExame(a.A, a.B); break;
+      case TAcaoExame::Retira: RetiraProcedimentoExame(a.A, a.B); break;
+      case TAcaoExame::Copia:
+        // An emptied value empties the prescription too.
+        if (EmEdicao(o)) {
+          TField& de = o.FieldByName(a.A);
+          if (de.IsNull()) o.FieldByName(a.B).Clear();
+          else o.FieldByName(a.B).SetAsString(de.AsString());
+        }
+        break;
+      case TAcaoExame::Foco:
+        for (const std::string& nome : {"dbe" + a.A, "dbm" + a.A})
+          if (auto* w = Find<TControl>(nome)) {
+            w->SetFocus();
+            break;
+          }
+        break;
+    }
+  }
 }
 
 void TfrmConsulta_Oftalmo_Padrao::GravaDiagnosticos() {
@@ -1080,9 +1332,28 @@ void TfrmConsulta_Oftalmo_Padrao::btnImprimirClick() {
     pos.FieldByName("POSCONSULTA").SetAsString(nenhum ? "N" : "S");
     pos.FieldByName("FLG_CONSULTORIO").SetAsString("S");
   }
+  TdmVel& v = dmVel();
+  // Every row passes its checks again; a refusal stops here with its message.
+  try {
+    Posta({&pos, &cdsProConv, &v.cdsProFic});
+    if (vConvenioSUS && TemRegistros(v.cdsProFic))
+      for (v.cdsProFic.First(); !v.cdsProFic.Eof(); v.cdsProFic.Next()) {
+        v.cdsProFic.Edit();
+        v.cdsProFic.Post();
+      }
+    Posta({&v.cdsCIDFic});
+  } catch (const EAbort&) {
+    return;
+  }
+  // Printed only once saved: a refused save prints nothing.
   if (!GravaConsulta()) return;
   if (TemRegistros(pos) && !EmEdicao(pos)) pos.Edit();
   ImprimeFicha();
+  const int unidade = UnidadeAtual();
+  if (Convenio()) AbreConsulta(cdsProConv, TProcedficha.Get_SQL(17), {{"CD_UNIDADE", unidade}, {"NFICHA", NFICHA}});
+  else AbreConsulta(v.cdsProFic, TProcedficha.Get_SQL(2), {{"CD_UNIDADE", unidade}, {"NFICHA", NFICHA}});
+  AbreConsulta(v.cdsEnf, TProducao.Get_SQL(2), {{"CD_UNIDADE", unidade}, {"NFICHA", NFICHA}});
+  AbreConsulta(v.cdsCIDFic, TCidficha.Get_SQL(5), {{"CD_UNIDADE", unidade}, {"NFICHA", NFICHA}});
 }
 
 void TfrmConsulta_Oftalmo_Padrao::btnConcluirClick() {
@@ -1172,6 +1443,7 @@ void TfrmConsulta_Oftalmo_Padrao::btnHistoricoClick() {
   pgcConsulta.SetActivePage(&tsHistorico);
   btnHistorico.SetEnabled(false);
   btnConsulta.SetEnabled(true);
+  btnESUS.SetEnabled(true);
   btnImprimir.SetEnabled(false);
   btnSalvar.SetEnabled(false);
 }

@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 
+#include "consultation/clinical/u_faixa_historico.h"
 #include "platform/db/clientdataset.h"
 #include "platform/ui/button.h"
 #include "platform/ui/checkbox.h"
@@ -27,6 +28,7 @@
 namespace vel {
 
 class TAbasDocumentos;
+class TRepeticaoConsulta;
 class TfraConsulta_Clinica_ESUS;
 class TfraConsulta_Clinica_Historico;
 
@@ -89,6 +91,8 @@ class TfrmConsulta_Oftalmo_Padrao final : public TForm {
   TPanel pnSubjetivo{this, "pnSubjetivo"};
   TButton btnSubjetivo{this, "btnSubjetivo", "SUBJETIVO"};
   TCheckBox chFixarSubjetivo{this, "chFixarSubjetivo", "Abrir minimizado"};
+  TLabel lbTipoConsulta{this, "lbTipoConsulta", "Tipo de Consulta"};
+  TDBComboBox dbcFLG_TIPO_CONSULTA{this, "dbcFLG_TIPO_CONSULTA"};
   TLabel lbMotivo{this, "lbMotivo", "Motivo/Queixa"};
   TDBEdit dbeCD_SIA_S{this, "dbeCD_SIA_S"};
   TButton btnBusca_CIAP_S{this, "btnBusca_CIAP_S", "..."};
@@ -131,15 +135,19 @@ class TfrmConsulta_Oftalmo_Padrao final : public TForm {
   TLabel lbPlano{this, "lbPlano", "Descrição do Plano"};
   TDBMemo dbmCONDUTA{this, "dbmCONDUTA"};
   TMemo mmCondutaAuto{this, "mmCondutaAuto"};
-  TButton btnOculosAtual{this, "btnOculosAtual", "Óculos Atual"};
-  TGroupBox pnOculosAtual{this, "pnOculosAtual", "Óculos em uso"};
+  TButton btnCondutaAtribuir{this, "btnCondutaAtribuir", "Atribuir"};
+  TButton btnCondutaCompletarAbaixo{this, "btnCondutaCompletarAbaixo", "Completar Abaixo"};
+  TButton btnCondutaCompletarAcima{this, "btnCondutaCompletarAcima", "Completar Acima"};
+  TButton btnOculos{this, "btnOculos", "Óculos Atual"};
+  TGroupBox pnOculos{this, "pnOculos", "Óculos em uso"};
   TPageControl pgcPlano{this, "pgcPlano"};
-  TTabSheet tsOculos{this, "tsOculos", "Óculos (0)"};
-  TPanel pnOculos{this, "pnOculos"};
+  TTabSheet tsPOculos{this, "tsPOculos", "Óculos (0)"};
+  TPanel pnOculos_Botoes{this, "pnOculos_Botoes"};
   TButton btnOculos_Incluir{this, "btnOculos_Incluir", "Incluir"};
   TButton btnOculos_Alterar{this, "btnOculos_Alterar", "Alterar"};
   TButton btnOculos_Excluir{this, "btnOculos_Excluir", "Excluir"};
   TButton btnOculos_Imprimir{this, "btnOculos_Imprimir", "Imprimir"};
+  TButton btnOculos_Layout{this, "btnOculos_Layout", "Layout"};
   TDBGrid dbgOculos{this, "dbgOculos"};
 
   // CONCLUSÃO/FATURAMENTO.
@@ -172,6 +180,9 @@ class TfrmConsulta_Oftalmo_Padrao final : public TForm {
   // list, or taken out. Nothing on a health-plan sheet.
   void LancaProcedimentoExame(const std::string& Procedimento, const std::string& Olho);
   void RetiraProcedimentoExame(const std::string& Procedimento, const std::string& Olho);
+  // Leaving the editor of an exam column: its procedures, the refraction copy, the
+  // next editor.
+  void SaiExame(const std::string& Campo);
   // The diagnoses that a procedure row of the billing mode carries leave the list.
   void GravaDiagnosticos();
   bool TemDiagnostico();
@@ -183,6 +194,18 @@ class TfrmConsulta_Oftalmo_Padrao final : public TForm {
   // F6 of the health-plan grid: the professional's defaults to choose from.
   void EscolheProcedimentosPadrao();
 
+  // The SOAP panels, numbered 1 subjective, 2 objective, 3 assessment, 4 plan, 5
+  // complementary exams: what a panel held before browsing, put back, cleared, its
+  // editors locked while it browses the earlier consultations.
+  void MemorizaPainel(int Painel);
+  void RestauraPainel(int Painel);
+  void LimpaPainel(int Painel);
+  void HabilitaPainel(int Painel, bool Habilitado);
+  // The earlier consultations into the panel: the newest copied, its strip shown;
+  // none, the panel stays open to typing.
+  void CarregaHistoricoPainel(int Painel);
+  TClientDataSet& cdsHistorico();
+
  private:
   void UniFormShow();
   void UniFormClose();
@@ -192,7 +215,13 @@ class TfrmConsulta_Oftalmo_Padrao final : public TForm {
   void PadraoSUS();
   void AtualizaAbaOculos();
   void MontaCondutaAutomatica();
-  void AlternaSecao(TPanel& Painel, TButton& Botao, int Altura);
+  void AlternaSecao(TPanel& Painel, TButton& Botao, int Altura, int Faixa = 0);
+  void AlternaPainel(int Painel);
+  void VerHistorico(int Painel);
+  void ConfirmaPainel(int Painel);
+  void VoltaPainel(int Painel);
+  void MostraRegistro();
+  void LigaPaineis();
   void btnSalvarClick();
   void btnConcluirClick();
   void btnSairClick();
@@ -215,6 +244,8 @@ class TfrmConsulta_Oftalmo_Padrao final : public TForm {
   void MostraOculosAtual();
 
   std::unique_ptr<TAbasDocumentos> documentos_;
+  std::unique_ptr<TRepeticaoConsulta> repeticao_;
+  TFaixaHistorico faixas_[5];
   TDataSet::EventSlot regraProcedimento_;  // the shared list's own, put back at the close
   bool ErroCarga = false;
 };

@@ -86,6 +86,33 @@ TEST(CondutaAutomatica, PrescreviWithOnlyLMEAndNothingWithoutDocuments) {
   EXPECT_EQ(MontaTextoConduta({.Receitas = &fechada}), "");
 }
 
+// The eye screen's summary: the glasses first, in one line, and the administrations
+// without their observation; an LME alone still stands under "Prescrevi: ".
+TEST(CondutaAutomatica, TheEyeScreensGlassesLineAndShorterAdministrations) {
+  auto ocu = Lista({"CODIGO_RECEITA"}, {{"1-2025-3"}, {"1-2025-4"}});
+  auto ate = Lista({"DE_TIPO", "DE_DETALHE"}, {{"AFASTAMENTO", "3 DIAS"}});
+  EXPECT_EQ(MontaTextoConduta({.Atestados = ate.get(), .Oculos = ocu.get(), .SemObservacao = true}),
+            "Receitei Óculos\r\n\r\nConcedi atestado: \r\nAFASTAMENTO   (3 DIAS)\r\n");
+  EXPECT_EQ(ocu->RecNo(), 1);
+  auto pre = Lista({"DISC1", "QUAN_DOSE", "UNIDADE", "DE_APLICACAO", "OBSERVACAO"},
+                   {{"COLÍRIO DE TIMOLOL 0,5%", "1", "GT", "OCULAR", "12/12 h"}});
+  auto lme = Lista({"NOME", "QTD"}, {{"LATANOPROSTA 0,005%", "3"}});
+  auto gui = Lista({"DESCRICAO", "DE_CBO", "LUGAR", "SOLICITACAO"},
+                   {{"CONSULTA", "OFTALMOLOGISTA", "CENTRO DE ESPECIALIDADES", "Retina."}});
+  EXPECT_EQ(
+      MontaTextoConduta(
+          {.Prescricoes = pre.get(), .Laudos = lme.get(), .Guias = gui.get(), .Oculos = ocu.get(), .SemObservacao = true}),
+      "Receitei Óculos\r\n\r\n"
+      "Prescrevi: \r\n"
+      "COLÍRIO DE TIMOLOL 0,5%   (1 GT) - OCULAR\r\n"
+      "LATANOPROSTA 0,005%   (3)\r\n"
+      "\r\n"
+      "Encaminhei:\r\n"
+      "CONSULTA   OFTALMOLOGISTA em CENTRO DE ESPECIALIDADES\r\n"
+      "Retina.\r\n");
+  EXPECT_EQ(MontaTextoConduta({.Laudos = lme.get(), .SemObservacao = true}), "Prescrevi: \r\nLATANOPROSTA 0,005%   (3)\r\n");
+}
+
 TEST(CondutaAutomatica, PlanButtons) {
   EXPECT_EQ(AplicaConduta(TUsoConduta::Atribuir, "Antigo", "Novo"), "Novo");
   EXPECT_EQ(AplicaConduta(TUsoConduta::CompletarAbaixo, "Antigo", "Novo"), "Antigo\r\n\r\nNovo");

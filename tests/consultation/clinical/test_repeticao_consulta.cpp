@@ -8,6 +8,7 @@
 #include "consultation/clinical/sessao_consulta.h"
 #include "consultation/clinical/u_repeticao_consulta.h"
 #include "frame/u_dm_velantrio.h"
+#include "frame/u_leitura_dados.h"
 
 using namespace vel;
 using vel::test::SessaoConsulta;
@@ -161,4 +162,46 @@ TEST(RepeticaoConsulta, SubjectiveWithTriageObjectiveAndPlan) {
   c.Click("btnLimpar_Plano");
   EXPECT_EQ(Campo(s, "CONDUTA"), "");
   EXPECT_EQ(Campo(s, "ALERTA_RISCO"), "ALTO");
+}
+
+// Which of the patient's sheets the history lists for sheet 960 at unit 2: the
+// concluded ones of the specialties the consultation may see, the same number at
+// another unit included, the professional's own alone with "Somente Meus".
+TEST(RepeticaoConsulta, TheHistoryListsConcludedSheetsOfAllowedSpecialtiesByUnitAndNumber) {
+  const std::string colunas =
+      "INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, DATA, HORA, NMATRICULA, IDADE, CD_TIPOFICHA, CD_CARATER_ATEND, "
+      "CD_ESPEC, CD_MEDICO, POSCONSULTA) VALUES ";
+  SessaoConsulta s({
+      colunas + "(1, 960, '2025-02-10', '09:00', 4, 32, '001', '01', '001', '0000001', 'S')",  // another unit
+      colunas + "(2, 961, '2025-02-11', '09:00', 4, 32, '001', '01', '001', '0000001', 'N')",  // not concluded
+      colunas + "(2, 962, '2025-02-12', '09:00', 4, 32, '030', '01', '030', '0000001', 'S')",  // eye clinic
+      colunas + "(2, 963, '2025-02-13', '09:00', 4, 32, '001', '01', '001', '0000002', 'S')",  // another professional
+  });
+  vel::test::Executa(s.m.dbs.main, "UPDATE FICHAATENDIMENTO SET POSCONSULTA = 'S' WHERE CD_UNIDADE = 2 AND NFICHA = 960");
+  const struct {
+    bool meus;
+    std::string esperado;
+  } casos[] = {{false, "1/960,2/963"}, {true, "1/960"}};
+  // The eye screen's list is the same, its rows with their eye exams.
+  vel::test::Executa(s.m.dbs.main,
+                     "INSERT INTO FICHAATENDIMENTO_OFTALMO (CD_UNIDADE, NFICHA, AV_OD_SC) VALUES (1, 960, '20/30')");
+  for (const bool oftalmo : {false, true})
+    for (const auto& k : casos) {
+      std::string r;
+      s.Run([&] {
+        TClientDataSet d(nullptr, "cdsTeste");
+        CopiaConsulta(
+            d, SQLConsultasAnteriores(k.meus, oftalmo),
+            {{"NMATRICULA", 4}, {"CD_UNIDADE", 2}, {"NFICHA", 960}, {"CD_ESPEC", "001"}, {"CD_MEDICO", "0000001"}});
+        for (d.First(); !d.Eof(); d.Next()) {
+          const int n = d.FieldByName("NFICHA").AsInteger();
+          if (n >= 960 && n <= 963)
+            r += (r.empty() ? "" : ",") + d.FieldByName("CD_UNIDADE").AsString() + "/" + std::to_string(n);
+          if (oftalmo && n == 960) {
+            EXPECT_EQ(d.FieldByName("O_AV_OD_SC").AsString(), "20/30");
+          }
+        }
+      });
+      EXPECT_EQ(r, k.esperado) << k.meus << oftalmo;
+    }
 }
