@@ -108,7 +108,7 @@ std::string EnviaArquivo(int64_t limite, bool& recusado) {
   recusado = false;
   FormaTemporaria t("frmUploadLayout");
   TForm& f = t.f;
-  f.SetCaption("Upload de Layouts");
+  f.SetCaption("Upload de Layouts do QUVO");
   f.SetBorderStyle(bsDialog);
   f.SetBounds(0, 0, 380, 130);
   TLabel& lbl = f.Create<TLabel>("lblArquivo");
