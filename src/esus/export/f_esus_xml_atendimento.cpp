@@ -69,7 +69,7 @@ void TfrmESUS_XML_Atendimento::Pesquisa() {
     TfrmESUS_XML_Atendimento& f;
     ~Mascara() { MostraProgresso(&f, false, "", 0, 0); }
   } mascara{*this};
-  PesquisaAtendimentosESUS(f, tipos_, cdsLista);
+  PesquisaAtendimentosESUS(f, tipos_, cdsLista, ColunasCalculadas());
   lbTotal.SetCaption(std::to_string(cdsLista.RecordCount()) + " Ficha(s) de Atendimento Encontrada(s)");
   if (dbgLista.Visible()) dbgLista.SetFocus();
 }

@@ -41,6 +41,9 @@ class TfrmESUS_XML_Atendimento : public TfrmESUS_XML_Base {
   TUnidadeAtendimentoESUS Unidade();
   // The current sheet's e-SUS procedures into cdsLisProc.
   void LeProcedimentos();
+  // The type's computed columns read before the complement's (the search's
+  // calculadas); none by default.
+  virtual std::string_view ColunasCalculadas() const { return {}; }
 
  private:
   std::string_view sigla_;
