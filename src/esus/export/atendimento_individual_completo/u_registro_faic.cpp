@@ -7,52 +7,52 @@ namespace {
 using E = TEspecieESUS;
 using V = TValorESUS;
 
-constexpr std::string_view kChild = "fichaAtendimentoIndividualChild";
-constexpr std::string_view kMedicamento = "medicamento";
-constexpr std::string_view kEncaminhamento = "encaminhamentoExterno";
-constexpr std::string_view kResultados = "resultadosExame";
-constexpr std::string_view kResultado = "resultadoExame";
+constexpr std::string_view kAtendimentoFAIC = "fichaAtendimentoIndividualChild";
+constexpr std::string_view kMedicamentoFAIC = "medicamento";
+constexpr std::string_view kEncaminhamentoFAIC = "encaminhamentoExterno";
+constexpr std::string_view kResultadosFAIC = "resultadosExame";
+constexpr std::string_view kResultadoFAIC = "resultadoExame";
 
 // The attendance's further elements, then the types they bring, in declared order.
 // Inside "resultadosExames" "exame" is a string; inside the attendance it stays the
 // simplified record's complex list.
 constexpr TElementoESUS kLinhasFAIC[] = {
-    {kChild, "finalizadorObservacao", E::Complexo, V::Nenhum, "lotacaoHeader"},
-    {kChild, "nasfs", E::ListaInt64, V::Int64},
-    {kChild, "medicamentos", E::ListaComplexa, V::Nenhum, kMedicamento},
-    {kChild, "encaminhamentos", E::ListaComplexa, V::Nenhum, kEncaminhamento},
-    {kChild, "resultadosExames", E::ListaComplexa, V::Nenhum, kResultados},
-    {kChild, "uuidRnds", E::Simples, V::Texto},
-    {kChild, "tipoParticipacaoCidadao", E::Simples, V::Int64},
-    {kChild, "tipoParticipacaoProfissionalConvidado", E::Simples, V::Int64},
+    {kAtendimentoFAIC, "finalizadorObservacao", E::Complexo, V::Nenhum, "lotacaoHeader"},
+    {kAtendimentoFAIC, "nasfs", E::ListaInt64, V::Int64},
+    {kAtendimentoFAIC, "medicamentos", E::ListaComplexa, V::Nenhum, kMedicamentoFAIC},
+    {kAtendimentoFAIC, "encaminhamentos", E::ListaComplexa, V::Nenhum, kEncaminhamentoFAIC},
+    {kAtendimentoFAIC, "resultadosExames", E::ListaComplexa, V::Nenhum, kResultadosFAIC},
+    {kAtendimentoFAIC, "uuidRnds", E::Simples, V::Texto},
+    {kAtendimentoFAIC, "tipoParticipacaoCidadao", E::Simples, V::Int64},
+    {kAtendimentoFAIC, "tipoParticipacaoProfissionalConvidado", E::Simples, V::Int64},
 
-    {kMedicamento, "codigoCatmat", E::Simples, V::Texto},
-    {kMedicamento, "viaAdministracao", E::Simples, V::Int64},
-    {kMedicamento, "dose", E::Simples, V::Texto},
-    {kMedicamento, "doseUnica", E::Simples, V::Logico},
-    {kMedicamento, "usoContinuo", E::Simples, V::Logico},
-    {kMedicamento, "doseFrequenciaTipo", E::Simples, V::Int64},
-    {kMedicamento, "doseFrequencia", E::Simples, V::Texto},
-    {kMedicamento, "doseFrequenciaQuantidade", E::Simples, V::Inteiro},
-    {kMedicamento, "doseFrequenciaUnidadeMedida", E::Simples, V::Int64},
-    {kMedicamento, "dtInicioTratamento", E::Simples, V::Int64},
-    {kMedicamento, "duracaoTratamento", E::Simples, V::Inteiro},
-    {kMedicamento, "duracaoTratamentoMedida", E::Simples, V::Int64},
-    {kMedicamento, "quantidadeReceitada", E::Simples, V::Inteiro},
+    {kMedicamentoFAIC, "codigoCatmat", E::Simples, V::Texto},
+    {kMedicamentoFAIC, "viaAdministracao", E::Simples, V::Int64},
+    {kMedicamentoFAIC, "dose", E::Simples, V::Texto},
+    {kMedicamentoFAIC, "doseUnica", E::Simples, V::Logico},
+    {kMedicamentoFAIC, "usoContinuo", E::Simples, V::Logico},
+    {kMedicamentoFAIC, "doseFrequenciaTipo", E::Simples, V::Int64},
+    {kMedicamentoFAIC, "doseFrequencia", E::Simples, V::Texto},
+    {kMedicamentoFAIC, "doseFrequenciaQuantidade", E::Simples, V::Inteiro},
+    {kMedicamentoFAIC, "doseFrequenciaUnidadeMedida", E::Simples, V::Int64},
+    {kMedicamentoFAIC, "dtInicioTratamento", E::Simples, V::Int64},
+    {kMedicamentoFAIC, "duracaoTratamento", E::Simples, V::Inteiro},
+    {kMedicamentoFAIC, "duracaoTratamentoMedida", E::Simples, V::Int64},
+    {kMedicamentoFAIC, "quantidadeReceitada", E::Simples, V::Inteiro},
 
-    {kEncaminhamento, "especialidade", E::Simples, V::Int64},
-    {kEncaminhamento, "hipoteseDiagnosticoCid10", E::Simples, V::Texto},
-    {kEncaminhamento, "hipoteseDiagnosticoCiap2", E::Simples, V::Texto},
-    {kEncaminhamento, "classificacaoRisco", E::Simples, V::Int64},
+    {kEncaminhamentoFAIC, "especialidade", E::Simples, V::Int64},
+    {kEncaminhamentoFAIC, "hipoteseDiagnosticoCid10", E::Simples, V::Texto},
+    {kEncaminhamentoFAIC, "hipoteseDiagnosticoCiap2", E::Simples, V::Texto},
+    {kEncaminhamentoFAIC, "classificacaoRisco", E::Simples, V::Int64},
 
-    {kResultados, "exame", E::Simples, V::Texto},
-    {kResultados, "dataSolicitacao", E::Simples, V::Int64},
-    {kResultados, "dataRealizacao", E::Simples, V::Int64},
-    {kResultados, "dataResultado", E::Simples, V::Int64},
-    {kResultados, "resultadoExame", E::ListaComplexa, V::Nenhum, kResultado},
+    {kResultadosFAIC, "exame", E::Simples, V::Texto},
+    {kResultadosFAIC, "dataSolicitacao", E::Simples, V::Int64},
+    {kResultadosFAIC, "dataRealizacao", E::Simples, V::Int64},
+    {kResultadosFAIC, "dataResultado", E::Simples, V::Int64},
+    {kResultadosFAIC, "resultadoExame", E::ListaComplexa, V::Nenhum, kResultadoFAIC},
 
-    {kResultado, "tipoResultado", E::Simples, V::Inteiro},
-    {kResultado, "valorResultado", E::Simples, V::Texto},
+    {kResultadoFAIC, "tipoResultado", E::Simples, V::Inteiro},
+    {kResultadoFAIC, "valorResultado", E::Simples, V::Texto},
 };
 
 }  // namespace
