@@ -13,6 +13,10 @@
 
 namespace vel::esus {
 
+// The current row of a dataset as the mappings read it (the row the dataset is on
+// when a column is read).
+TLinhaAtendimentoESUS LinhaDataSetESUS(TDataSet& d);
+
 class TfrmESUS_XML_Atendimento : public TfrmESUS_XML_Base {
  public:
   // The window's name, caption and first log line; sigla names the record ("FDAI").

@@ -82,13 +82,13 @@ TEST_F(MapeamentoFAIC, APlainSheetInTheFilesOrder) {
 
 // The same sheets through both layouts: what each writes of what differs.
 TEST_F(MapeamentoFAIC, WhereTheTwoLayoutsDiffer) {
-  struct Caso {
+  struct CasoFAIC {
     const char* nome;
     Colunas colunas;
     std::vector<std::string> simplificado, completo;  // the item's elements of interest
   };
   // The search of the complete layout gives ESUS_DUM a day on already.
-  const Caso casos[] = {
+  const CasoFAIC casos[] = {
       {"sexually transmitted infection", {{"FLG_PROB_DST", "S"}}, {}, {"problemaCondicaoAvaliada/ciaps=ABP020"}},
       {"beriberi", {{"FLG_PROB_BERIBERI", "S"}}, {"problemaCondicaoAvaliada/ciaps=ABP008"}, {}},
       {"malnutrition and beriberi",
@@ -106,7 +106,7 @@ TEST_F(MapeamentoFAIC, WhereTheTwoLayoutsDiffer) {
     return e.starts_with("problema") || e.starts_with("condutas") || e.starts_with("nasfs") ||
            e.starts_with("emultis") || e.starts_with("dum");
   };
-  for (const Caso& k : casos) {
+  for (const CasoFAIC& k : casos) {
     Colunas p = SimplesFAIC();
     for (const auto& [col, v] : k.colunas) p[col] = v;
     for (TLeiauteFAI l : {TLeiauteFAI::Simplificado, TLeiauteFAI::Completo}) {
@@ -122,14 +122,14 @@ TEST_F(MapeamentoFAIC, WhereTheTwoLayoutsDiffer) {
   EXPECT_TRUE(TemElementoESUS(Item(SimplesFAIC()), "tipoParticipacaoProfissionalConvidado=2"));
 }
 
-struct Caso {
+struct CasoFAIC {
   const char* nome;
   Colunas colunas;
   std::vector<std::string> tem, naoTem;
 };
 
 TEST_F(MapeamentoFAIC, EdgeCasesAsATable) {
-  const Caso casos[] = {
+  const CasoFAIC casos[] = {
       {"05:59", {{"HORA", "05:59"}}, {"turno=3"}, {}},
       {"06:00", {{"HORA", "06:00"}}, {"turno=1"}, {}},
       {"11:59", {{"HORA", "11:59"}}, {"turno=1"}, {}},
@@ -178,7 +178,7 @@ TEST_F(MapeamentoFAIC, EdgeCasesAsATable) {
        {"dumDaGestante=1704153600000", "idadeGestacional=18", "stGravidezPlanejada=false", "nuGestasPrevias=2"},
        {"nuPartos"}},
   };
-  for (const Caso& k : casos) {
+  for (const CasoFAIC& k : casos) {
     Colunas p = SimplesFAIC();
     for (const auto& [col, v] : k.colunas) p[col] = v;
     const bool cpf = std::string_view(k.nome).starts_with("CPF preferred");

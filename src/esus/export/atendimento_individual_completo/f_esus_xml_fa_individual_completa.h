@@ -1,7 +1,8 @@
 // TfrmESUS_XML_FA_Individual_Completa: the individual attendance export in the
 // complete layout. The same sheets as the simplified one, one record per sheet with
-// its e-SUS procedures as exams and the layout's further elements, and the sheet's
-// send history and FLG_ESUS once the batch is packed.
+// its e-SUS procedures as exams, its prescription items with a CATMAT code as
+// medicines and its external referrals, and the sheet's send history and FLG_ESUS
+// once the batch is packed.
 #pragma once
 
 #include "esus/export/f_esus_xml_atendimento.h"
@@ -12,6 +13,9 @@ class TfrmESUS_XML_FA_Individual_Completa final : public TfrmESUS_XML_Atendiment
  public:
   explicit TfrmESUS_XML_FA_Individual_Completa(TComponent* owner);
   ~TfrmESUS_XML_FA_Individual_Completa() override;
+
+  TClientDataSet cdsMedicamentos{this, "cdsMedicamentos"};
+  TClientDataSet cdsGuias{this, "cdsGuias"};
 
  protected:
   const TTipoExportacaoESUS& Tipo() const override;
