@@ -1,10 +1,13 @@
 // The complete individual attendance export through its window on the embedded
 // database: two sheets' files byte for byte against files written by hand, the
 // structure of every file, the sheet left out, the send history after the zip and
-// the rejected sheet complete again, the hub's batch, and the window's list.
+// the rejected sheet complete again, the hub's batch, and the window's list; a
+// sheet with three prescription items and two referrals byte for byte, and the
+// sheets whose items cannot be read left out.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <ranges>
 
 #include "esus/export/apoio_teste_esus.h"
 #include "esus/export/atendimento_individual_completo/f_esus_xml_fa_individual_completa.h"
@@ -231,6 +234,158 @@ TEST_F(ExportadorFAIC, TwoSheetsByteForByteThenTheHistory) {
   ASSERT_EQ(e2.size(), 2u);
   EXPECT_EQ(e2[0].first, e[0].first);
   EXPECT_EQ(Marcas(88101), "2024-05-21 07:30:00.0000 1 S");
+}
+
+// Three items with a CATMAT code (continuous by period, a single dose, by interval
+// for an undetermined time) and one without; a referral by occupation with its
+// CID and risk, one by its type's code with the sheet's CIAP; a request.
+constexpr const char* kItensFAIC =
+    R"(    <uuidDadoSerializado>2765432-0000088104-FDAI-0000-0000-0000000001</uuidDadoSerializado>
+    <tipoDadoSerializado>4</tipoDadoSerializado>
+    <codIbge>3199999</codIbge>
+    <cnesDadoSerializado>2765432</cnesDadoSerializado>
+    <ineDadoSerializado>0000000007</ineDadoSerializado>
+    <numLote>1</numLote>
+    <ns4:fichaAtendimentoIndividualMasterTransport>
+        <headerTransport>
+            <lotacaoFormPrincipal>
+                <profissionalCNS>796030824628194</profissionalCNS>
+                <cboCodigo_2002>225125</cboCodigo_2002>
+                <cnes>2765432</cnes>
+                <ine>0000000007</ine>
+            </lotacaoFormPrincipal>
+            <dataAtendimento>1715731200000</dataAtendimento>
+            <codigoIbgeMunicipio>3199999</codigoIbgeMunicipio>
+        </headerTransport>
+        <atendimentosIndividuais>
+            <numeroProntuario>1099204</numeroProntuario>
+            <cnsCidadao>700000000099204</cnsCidadao>
+            <dataNascimento>319075200000</dataNascimento>
+            <localDeAtendimento>1</localDeAtendimento>
+            <sexo>1</sexo>
+            <turno>1</turno>
+            <tipoAtendimento>1</tipoAtendimento>
+            <problemaCondicaoAvaliada>
+                <ciaps>ABP005</ciaps>
+                <cid10>I10</cid10>
+            </problemaCondicaoAvaliada>
+            <condutas>9</condutas>
+            <dataHoraInicialAtendimento>1715684400000</dataHoraInicialAtendimento>
+            <dataHoraFinalAtendimento>1715684400000</dataHoraFinalAtendimento>
+            <medicamentos>
+                <codigoCatmat>BR0267530</codigoCatmat>
+                <viaAdministracao>0</viaAdministracao>
+                <dose>1 comprimido pela manhã, em jejum</dose>
+                <doseUnica>false</doseUnica>
+                <usoContinuo>true</usoContinuo>
+                <doseFrequenciaTipo>1</doseFrequenciaTipo>
+                <doseFrequencia>Manhã</doseFrequencia>
+                <doseFrequenciaQuantidade>1</doseFrequenciaQuantidade>
+                <doseFrequenciaUnidadeMedida>1</doseFrequenciaUnidadeMedida>
+                <dtInicioTratamento>1715731200000</dtInicioTratamento>
+                <duracaoTratamento>30</duracaoTratamento>
+                <duracaoTratamentoMedida>1</duracaoTratamentoMedida>
+                <quantidadeReceitada>30</quantidadeReceitada>
+            </medicamentos>
+            <medicamentos>
+                <codigoCatmat>BR0271098</codigoCatmat>
+                <viaAdministracao>14</viaAdministracao>
+                <dose>Aplicar dose única</dose>
+                <doseUnica>true</doseUnica>
+                <usoContinuo>false</usoContinuo>
+                <dtInicioTratamento>1715731200000</dtInicioTratamento>
+                <quantidadeReceitada>1</quantidadeReceitada>
+            </medicamentos>
+            <medicamentos>
+                <codigoCatmat>BR0268237</codigoCatmat>
+                <viaAdministracao>6</viaAdministracao>
+                <dose>Aplicar de 8 em 8 horas</dose>
+                <doseUnica>false</doseUnica>
+                <usoContinuo>false</usoContinuo>
+                <doseFrequenciaTipo>3</doseFrequenciaTipo>
+                <doseFrequencia>08</doseFrequencia>
+                <dtInicioTratamento>1715731200000</dtInicioTratamento>
+                <duracaoTratamentoMedida>4</duracaoTratamentoMedida>
+                <quantidadeReceitada>2</quantidadeReceitada>
+            </medicamentos>
+            <encaminhamentos>
+                <especialidade>6</especialidade>
+                <hipoteseDiagnosticoCid10>I109</hipoteseDiagnosticoCid10>
+                <classificacaoRisco>2</classificacaoRisco>
+            </encaminhamentos>
+            <encaminhamentos>
+                <especialidade>49</especialidade>
+                <hipoteseDiagnosticoCiap2>K86</hipoteseDiagnosticoCiap2>
+                <classificacaoRisco>3</classificacaoRisco>
+            </encaminhamentos>
+            <tipoParticipacaoCidadao>2</tipoParticipacaoCidadao>
+            <tipoParticipacaoProfissionalConvidado>2</tipoParticipacaoProfissionalConvidado>
+        </atendimentosIndividuais>
+        <tpCdsOrigem>3</tpCdsOrigem>
+        <uuidFicha>2765432-0000088104-FDAI-0000-0000-0000000001</uuidFicha>
+    </ns4:fichaAtendimentoIndividualMasterTransport>
+)";
+
+TEST_F(ExportadorFAIC, MedicinesAndReferralsByteForByte) {
+  // The earlier sheets sent already.
+  for (int f : {88101, 88102, 88103})
+    con.ExecuteDirect("INSERT INTO HISTORICO_ESUS (CD_UNIDADE, NFICHA, DATA1, HORA1) VALUES (1, " + std::to_string(f) +
+                      ", '2024-05-15', '08:00:00')");
+  con.ExecuteDirect(
+      "INSERT INTO CADSOCIAL (NMATRICULA, NOME, SEXO, DATANASCIMENTO, NCARTAO, SEGMENTO, AREA, MICROAREA, FAMILIA) "
+      "VALUES (99204, 'JOANA RECEITADA', 'F', '1980-02-10', '700000000099204', '92', '0092', '21', '0004')");
+  for (int f : {88104, 88105, 88106}) {
+    con.ExecuteDirect(
+        "INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, CD_TIPOFICHA, DATA, HORA, NMATRICULA, CD_MEDICO, CD_ESPEC, "
+        "FLG_ESUS) VALUES (1, " + std::to_string(f) + ", '003', '2024-05-" + std::to_string(f - 88090) +
+        "', '08:00', 99204, '0000001', '001', 'S')");
+    con.ExecuteDirect(
+        "INSERT INTO FICHAATENDIMENTO_ESUS (CD_UNIDADE, NFICHA, ESUS_LOCAL, FLG_TIPO_ORIGEM, CD_CIAP1, CD_CID) VALUES "
+        "(1, " + std::to_string(f) + ", '1', 'P', 911, 'I10')");
+    con.ExecuteDirect("INSERT INTO RECEITA (CD_UNIDADE, ANO_RECEITA, CD_RECEITA, NFICHA, NMATRICULA) VALUES (1, 2024, " +
+                      std::to_string(f) + ", " + std::to_string(f) + ", 99204)");
+  }
+  const char* lista = R"(
+INSERT INTO APLICACAO_MEDICACAO (CD_APLICACAO, DE_APLICACAO) VALUES (91, 'Dermatológica');
+INSERT INTO CADEST (CADPRO, DISC1, UNID1, CD_CATMAT_ESUS) VALUES ('T9001', 'HIDROCLOROTIAZIDA 25 MG', 'CP', 'BR0267530');
+INSERT INTO CADEST (CADPRO, DISC1, UNID1, CD_CATMAT_ESUS) VALUES ('T9002', 'CREME DE UREIA', 'BG', 'BR0268237');
+INSERT INTO CADEST (CADPRO, DISC1, UNID1) VALUES ('T9003', 'ALGODÃO', 'PC');
+INSERT INTO CADEST_OUTROS (CD_MEDICAMENTO, DISC1, UNID1, CD_CATMAT_ESUS) VALUES (9001, 'BENZILPENICILINA BENZATINA', 'FA', 'BR0271098');
+INSERT INTO RECEITA_ITEM (CD_UNIDADE, ANO_RECEITA, CD_RECEITA, CD_ITEM, CADPRO, QTD, POSOLOGIA, CD_APLICACAO, FLG_CONTINUO, DOSE, FLG_FREQUENCIA, FLG_TURNO, PERIODO, TRATAMENTO, FLG_TRATAMENTO) VALUES (1, 2024, 88104, 1, 'T9001', 30, '1 comprimido pela manhã, em jejum', 1, 'S', '1', 'P', 'M', 1, 30, 'D');
+INSERT INTO RECEITA_ITEM (CD_UNIDADE, ANO_RECEITA, CD_RECEITA, CD_ITEM, CD_MEDICAMENTO, QTD, POSOLOGIA, CD_APLICACAO, DOSE) VALUES (1, 2024, 88104, 2, 9001, 1, 'Aplicar dose única', 2, '1');
+INSERT INTO RECEITA_ITEM (CD_UNIDADE, ANO_RECEITA, CD_RECEITA, CD_ITEM, CADPRO, QTD, POSOLOGIA, CD_APLICACAO, DOSE, FLG_FREQUENCIA, FLG_INTERVALO, FLG_TRATAMENTO) VALUES (1, 2024, 88104, 3, 'T9002', 2, 'Aplicar de 8 em 8 horas', 91, '1', 'I', '08', 'I');
+INSERT INTO RECEITA_ITEM (CD_UNIDADE, ANO_RECEITA, CD_RECEITA, CD_ITEM, CADPRO, QTD, POSOLOGIA, DOSE) VALUES (1, 2024, 88104, 4, 'T9003', 1, 'Curativo', '1');
+INSERT INTO RECEITA_ITEM (CD_UNIDADE, ANO_RECEITA, CD_RECEITA, CD_ITEM, CADPRO, QTD, POSOLOGIA, DOSE) VALUES (1, 2024, 88106, 1, 'T9001', 10, 'Meio comprimido', '1/2');
+INSERT INTO TIPOENCA (CD_ENCAM, DESCRICAO, FLG_TIPO) VALUES (971, 'CONSULTA EM CARDIOLOGIA', 'E');
+INSERT INTO TIPOENCA (CD_ENCAM, DESCRICAO, FLG_TIPO, FLG_TIPO_ESUS) VALUES (972, 'CONSULTA EM UROLOGIA', 'E', '49');
+INSERT INTO TIPOENCA (CD_ENCAM, DESCRICAO, FLG_TIPO, FLG_TIPO_ESUS) VALUES (973, 'EXAMES', 'S', '06');
+INSERT INTO TIPOENCA (CD_ENCAM, DESCRICAO, FLG_TIPO, FLG_TIPO_ESUS) VALUES (974, 'CÓDIGO ERRADO', 'E', 'AB');
+INSERT INTO ENCA_TIPO_VAGA (CD_ENCA_TIPO_VAGA, DE_ENCA_TIPO_VAGA, FLG_RISCO_ESUS) VALUES ('9B', 'URGÊNCIA', '2');
+INSERT INTO ENCAMINHAMENTO (ID_GUIA_ENCA, CD_ENCAM, CD_UNIDADE, NFICHA, NMATRICULA, DT_GUIA_ENCA, CD_CBO, CD_CID, CD_ENCA_TIPO_VAGA) VALUES (98101, 971, 1, 88104, 99204, '2024-05-14', '225120', 'I10.9', '9B');
+INSERT INTO ENCAMINHAMENTO (ID_GUIA_ENCA, CD_ENCAM, CD_UNIDADE, NFICHA, NMATRICULA, DT_GUIA_ENCA) VALUES (98102, 972, 1, 88104, 99204, '2024-05-14');
+INSERT INTO ENCAMINHAMENTO (ID_GUIA_ENCA, CD_ENCAM, CD_UNIDADE, NFICHA, NMATRICULA, DT_GUIA_ENCA, CD_CBO) VALUES (98103, 973, 1, 88104, 99204, '2024-05-14', '225120');
+INSERT INTO ENCAMINHAMENTO (ID_GUIA_ENCA, CD_ENCAM, CD_UNIDADE, NFICHA, NMATRICULA, DT_GUIA_ENCA) VALUES (98104, 974, 1, 88105, 99204, '2024-05-15');
+)";
+  for (std::string_view l : std::views::split(std::string_view(lista), '\n') | std::views::transform([](auto r) {
+                              return std::string_view(r.begin(), r.end());
+                            }))
+    if (!l.empty()) con.ExecuteDirect(std::string(l));
+  Exporta(true);
+  EXPECT_EQ(c->Text("mmLog"),
+            "Log da exportação...\r\nCriando lote 1...\r\nNão exportado: ficha 88105 (JOANA RECEITADA) - FLG_TIPO_ESUS "
+            "não é um número: 'AB'\r\nNão exportado: ficha 88106 (JOANA RECEITADA) - DOSE não é um número: "
+            "'1/2'\r\nCompactando o lote...\r\nLote 1 gerado com sucesso!");
+  const auto e = Entradas(c->DownloadBytes(0));
+  ASSERT_EQ(e.size(), 1u);
+  EXPECT_EQ(e[0].first, "2765432-0000088104-FDAI-0000-0000-0000000001.esus.xml");
+  EXPECT_EQ(e[0].second, ArquivoTesteESUS(InicioTesteESUS("/fichaatendimentoindividualmaster") + kItensFAIC +
+                                          FimTesteESUS(" - FAI", 5, 5, 0)));
+  EXPECT_EQ(FaltasEstruturaESUS(dadotransporte_FAIC(), e[0].second), std::vector<std::string>{});
+  EXPECT_EQ(Marcas(88104), "2024-05-20 10:00:05.0000 - S");
+  EXPECT_EQ(Marcas(88105), "- - - S");  // left out: neither written nor marked
+  c->Run([] {
+    EXPECT_EQ(frmESUS_XML_FA_Individual_Completa().cdsMedicamentos.RecordCount(), 1);  // the last sheet's
+  });
 }
 
 // In the hub's single batch: the files handed over, the marks left to the hub.
