@@ -93,13 +93,14 @@ Mes& Dados() {
 
 TFiltrosESUS Marco() { return {EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31), "", true, true}; }
 
-// The whole run ("Gerar Lotes" driven, its own batch), timed on the server.
-void BM_ExportaMes(benchmark::State& st) {
+// The whole run ("Gerar Lotes" driven, its own batch) of a window, timed on the server.
+template <class Janela>
+void ExportaMes(benchmark::State& st, Janela& (*janela)()) {
   Mes& t = Dados();
   const size_t lotes = ExecucoesExportadorESUS(
       st, *t.c, [&] { t.Desmarca(); },
       [&] {
-        TfrmESUS_XML_FA_Individual& f = frmESUS_XML_FA_Individual();
+        Janela& f = janela();
         f.RecebeFiltros(Marco());
         f.Tag = 1;
         f.ShowModal();
@@ -109,26 +110,17 @@ void BM_ExportaMes(benchmark::State& st) {
                                                  ">= 700000 AND DATA1 IS NOT NULL")
                                         .front());
   st.counters["lotes"] = static_cast<double>(lotes);
+}
+
+void BM_ExportaMes(benchmark::State& st) {
+  ExportaMes(st, &frmESUS_XML_FA_Individual);
   st.SetLabel("20,000 sheets: search, procedures, files, zip and marks, target under 30 s of server time");
 }
 BENCHMARK(BM_ExportaMes)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 
 // The same run in the complete layout.
 void BM_ExportaMesCompleta(benchmark::State& st) {
-  Mes& t = Dados();
-  const size_t lotes = ExecucoesExportadorESUS(
-      st, *t.c, [&] { t.Desmarca(); },
-      [&] {
-        TfrmESUS_XML_FA_Individual_Completa& f = frmESUS_XML_FA_Individual_Completa();
-        f.RecebeFiltros(Marco());
-        f.Tag = 1;
-        f.ShowModal();
-      });
-  st.counters["fichas"] = std::stod(test::Coluna(t.m.dbs.main,
-                                                 "SELECT COUNT(*) FROM HISTORICO_ESUS WHERE CD_UNIDADE = 1 AND NFICHA "
-                                                 ">= 700000 AND DATA1 IS NOT NULL")
-                                        .front());
-  st.counters["lotes"] = static_cast<double>(lotes);
+  ExportaMes(st, &frmESUS_XML_FA_Individual_Completa);
   st.SetLabel("complete layout, 20,000 sheets: search, procedures, medicines, referrals, files, zip and marks, target "
               "under 45 s of server time");
 }
