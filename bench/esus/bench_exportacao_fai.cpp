@@ -121,8 +121,9 @@ BENCHMARK(BM_ExportaMes)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterat
 // The same run in the complete layout.
 void BM_ExportaMesCompleta(benchmark::State& st) {
   ExportaMes(st, &frmESUS_XML_FA_Individual_Completa);
-  st.SetLabel("complete layout, 20,000 sheets: search, procedures, medicines, referrals, files, zip and marks, target "
-              "under 45 s of server time");
+  st.SetLabel(
+      "complete layout, 20,000 sheets: search, procedures, medicines, referrals, files, zip and marks, target "
+      "under 45 s of server time");
 }
 BENCHMARK(BM_ExportaMesCompleta)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 

@@ -161,12 +161,15 @@ struct ExportadorFAIC : ::testing::Test {
     const char* ficha =
         "INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, CD_TIPOFICHA, DATA, HORA, NMATRICULA, CD_MEDICO, CD_ESPEC, "
         "FLG_ESUS, PESO, ESTATURA, FLG_OBSERVACAO) VALUES ";
-    con.ExecuteDirect(std::string(ficha) + "(1, 88101, '003', '2024-05-10', '09:30', 99201, '0000001', '001', 'S', 72.4, "
-                                           "1.68, 'N')");
-    con.ExecuteDirect(std::string(ficha) + "(1, 88102, '013', '2024-05-12', '19:00', 99202, '0000002', '002', 'X', 81, "
-                                           "12, NULL)");
-    con.ExecuteDirect(std::string(ficha) + "(1, 88103, '003', '2024-05-13', '10:00', 99203, '0000001', '001', 'S', NULL, "
-                                           "NULL, NULL)");
+    con.ExecuteDirect(std::string(ficha) +
+                      "(1, 88101, '003', '2024-05-10', '09:30', 99201, '0000001', '001', 'S', 72.4, "
+                      "1.68, 'N')");
+    con.ExecuteDirect(std::string(ficha) +
+                      "(1, 88102, '013', '2024-05-12', '19:00', 99202, '0000002', '002', 'X', 81, "
+                      "12, NULL)");
+    con.ExecuteDirect(std::string(ficha) +
+                      "(1, 88103, '003', '2024-05-13', '10:00', 99203, '0000001', '001', 'S', NULL, "
+                      "NULL, NULL)");
     con.ExecuteDirect(
         "INSERT INTO FICHAATENDIMENTO_ESUS (CD_UNIDADE, NFICHA, ESUS_LOCAL, FLG_TIPO_ORIGEM, ESUS_DUM, "
         "ESUS_SEM_GESTACAO, FLG_GEST_PLAN, QTD_GEST_PREV, QTD_PART_PREV, CD_CID, FLG_PROB_DST, FLG_PROB_BERIBERI, "
@@ -337,11 +340,12 @@ TEST_F(ExportadorFAIC, MedicinesAndReferralsByteForByte) {
   for (int f : {88104, 88105, 88106}) {
     con.ExecuteDirect(
         "INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, CD_TIPOFICHA, DATA, HORA, NMATRICULA, CD_MEDICO, CD_ESPEC, "
-        "FLG_ESUS) VALUES (1, " + std::to_string(f) + ", '003', '2024-05-" + std::to_string(f - 88090) +
-        "', '08:00', 99204, '0000001', '001', 'S')");
+        "FLG_ESUS) VALUES (1, " +
+        std::to_string(f) + ", '003', '2024-05-" + std::to_string(f - 88090) + "', '08:00', 99204, '0000001', '001', 'S')");
     con.ExecuteDirect(
         "INSERT INTO FICHAATENDIMENTO_ESUS (CD_UNIDADE, NFICHA, ESUS_LOCAL, FLG_TIPO_ORIGEM, CD_CIAP1, CD_CID) VALUES "
-        "(1, " + std::to_string(f) + ", '1', 'P', 911, 'I10')");
+        "(1, " +
+        std::to_string(f) + ", '1', 'P', 911, 'I10')");
     con.ExecuteDirect("INSERT INTO RECEITA (CD_UNIDADE, ANO_RECEITA, CD_RECEITA, NFICHA, NMATRICULA) VALUES (1, 2024, " +
                       std::to_string(f) + ", " + std::to_string(f) + ", 99204)");
   }
@@ -366,9 +370,8 @@ INSERT INTO ENCAMINHAMENTO (ID_GUIA_ENCA, CD_ENCAM, CD_UNIDADE, NFICHA, NMATRICU
 INSERT INTO ENCAMINHAMENTO (ID_GUIA_ENCA, CD_ENCAM, CD_UNIDADE, NFICHA, NMATRICULA, DT_GUIA_ENCA, CD_CBO) VALUES (98103, 973, 1, 88104, 99204, '2024-05-14', '225120');
 INSERT INTO ENCAMINHAMENTO (ID_GUIA_ENCA, CD_ENCAM, CD_UNIDADE, NFICHA, NMATRICULA, DT_GUIA_ENCA) VALUES (98104, 974, 1, 88105, 99204, '2024-05-15');
 )";
-  for (std::string_view l : std::views::split(std::string_view(lista), '\n') | std::views::transform([](auto r) {
-                              return std::string_view(r.begin(), r.end());
-                            }))
+  for (std::string_view l : std::views::split(std::string_view(lista), '\n') |
+                                std::views::transform([](auto r) { return std::string_view(r.begin(), r.end()); }))
     if (!l.empty()) con.ExecuteDirect(std::string(l));
   Exporta(true);
   EXPECT_EQ(c->Text("mmLog"),
@@ -416,8 +419,8 @@ TEST_F(ExportadorFAIC, TheWindowOnItsOwn) {
   EXPECT_EQ(c->Text("lbTotal"), "3 Ficha(s) de Atendimento Encontrada(s)");
   std::vector<std::string> titulos;
   for (const Json& col : c->Get("dbgLista").props["cols"]) titulos.push_back(col.value("t", ""));
-  EXPECT_EQ(titulos, (std::vector<std::string>{"Enviar", "Nº FA", "Tipo", "Data", "Paciente", "OK", "Profissional",
-                                               "INE", "Ult. Envio", "..."}));
+  EXPECT_EQ(titulos, (std::vector<std::string>{"Enviar", "Nº FA", "Tipo", "Data", "Paciente", "OK", "Profissional", "INE",
+                                               "Ult. Envio", "..."}));
   EXPECT_EQ(c->Cell("dbgLista", 1, "NFICHA"), "88102");
   c->Run([] {
     TClientDataSet& l = frmESUS_XML_FA_Individual_Completa().cdsLista;

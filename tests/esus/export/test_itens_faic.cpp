@@ -19,18 +19,29 @@ using Colunas = ColunasTesteESUS;
 
 TEST(ItensFAIC, TheRoutes) {
   const std::pair<const char*, int64_t> casos[] = {
-      {"ORAL", 0},           {"Oral", 0},          {"OUTROS", 3},    {"VAGINAL", 27},      {"", 3},
-      {"Intravenosa", 17},   {"oftálmica", 20},    {"dermatológica", 6}, {"INTRAMUSCULAR", 14}, {"sublingual", 24},
-      {"inalatórial por via nasal", 9}, {"irrigação", 18}, {"via desconhecida", 3}, {" ORAL", 3},
+      {"ORAL", 0},
+      {"Oral", 0},
+      {"OUTROS", 3},
+      {"VAGINAL", 27},
+      {"", 3},
+      {"Intravenosa", 17},
+      {"oftálmica", 20},
+      {"dermatológica", 6},
+      {"INTRAMUSCULAR", 14},
+      {"sublingual", 24},
+      {"inalatórial por via nasal", 9},
+      {"irrigação", 18},
+      {"via desconhecida", 3},
+      {" ORAL", 3},
   };
   for (auto [texto, codigo] : casos) EXPECT_EQ(RetornaViaAdministracao(texto), codigo) << texto;
   EXPECT_EQ(ViasAdministracaoESUS().size(), 28u);
 }
 
 TEST(ItensFAIC, TheSpecialtiesByOccupation) {
-  const std::pair<const char*, int64_t> casos[] = {{"225136", 49}, {"225285", 49}, {"225105", 1},  {" 251605 ", 61},
-                                                   {"223208", 62}, {"225125", 19}, {"225142", 0},  {"", 0},
-                                                   {"2231F9", 0}};
+  const std::pair<const char*, int64_t> casos[] = {{"225136", 49},   {"225285", 49}, {"225105", 1},
+                                                   {" 251605 ", 61}, {"223208", 62}, {"225125", 19},
+                                                   {"225142", 0},    {"", 0},        {"2231F9", 0}};
   for (auto [cbo, codigo] : casos) EXPECT_EQ(RetornaEspecialidadeCBO(cbo), codigo) << cbo;
   // 46 rows, 45 codes (two occupations share 49), none of the codes given to no one.
   const auto t = EspecialidadesCboESUS();
@@ -69,7 +80,8 @@ struct ItensFAICMapa : ::testing::Test {
   // The attendance's elements after one item or referral.
   static std::vector<std::string> Escreve(const Colunas& linha, bool guia, const Colunas& ficha) {
     TDocumentoESUS doc(dadotransporte_FAIC());
-    TNoESUS a = OpenTransportEnvelope(doc).Lista("fichaAtendimentoIndividualMaster").Add().Lista("atendimentosIndividuais").Add();
+    TNoESUS a =
+        OpenTransportEnvelope(doc).Lista("fichaAtendimentoIndividualMaster").Add().Lista("atendimentosIndividuais").Add();
     if (guia) EncaminhamentoFAIC(a, LinhaTesteESUS(linha), LinhaTesteESUS(ficha));
     else MedicamentoFAIC(a, LinhaTesteESUS(linha), LinhaTesteESUS(ficha));
     EXPECT_EQ(FaltasEstruturaESUS(dadotransporte_FAIC(), doc.Texto()), std::vector<std::string>{});
@@ -82,9 +94,15 @@ struct ItensFAICMapa : ::testing::Test {
 
 // An item for 7 days, 1 tablet three times a day (by times per period).
 Colunas ItemFAIC() {
-  return {{"CD_CATMAT_ESUS", "BR0267530"}, {"DE_APLICACAO", "ORAL"}, {"POSOLOGIA", "1 comprimido de 8 em 8 horas"},
-          {"DOSE", "1"},                    {"QTD", "21"},           {"FLG_CONTINUO", "N"},
-          {"FLG_FREQUENCIA", "F"},          {"PERIODO", "3"},        {"FLG_TRATAMENTO", "D"},
+  return {{"CD_CATMAT_ESUS", "BR0267530"},
+          {"DE_APLICACAO", "ORAL"},
+          {"POSOLOGIA", "1 comprimido de 8 em 8 horas"},
+          {"DOSE", "1"},
+          {"QTD", "21"},
+          {"FLG_CONTINUO", "N"},
+          {"FLG_FREQUENCIA", "F"},
+          {"PERIODO", "3"},
+          {"FLG_TRATAMENTO", "D"},
           {"TRATAMENTO", "7"}};
 }
 
@@ -118,7 +136,11 @@ TEST_F(ItensFAICMapa, TheMedicines) {
         "doseFrequenciaQuantidade=1", "doseFrequenciaUnidadeMedida=1", "dtInicioTratamento=1715385600000",
         "duracaoTratamento=7", "duracaoTratamentoMedida=1", "quantidadeReceitada=2"}},
       {"by period at night, for weeks",
-       {{"DOSE", "2"}, {"FLG_FREQUENCIA", "P"}, {"FLG_TURNO", "N"}, {"PERIODO", "1"}, {"FLG_TRATAMENTO", "S"},
+       {{"DOSE", "2"},
+        {"FLG_FREQUENCIA", "P"},
+        {"FLG_TURNO", "N"},
+        {"PERIODO", "1"},
+        {"FLG_TRATAMENTO", "S"},
         {"TRATAMENTO", "2"}},
        {"dose=1 comprimido de 8 em 8 horas", "doseUnica=false", "usoContinuo=false", "doseFrequenciaTipo=1",
         "doseFrequencia=Noite", "doseFrequenciaQuantidade=2", "doseFrequenciaUnidadeMedida=1",

@@ -38,12 +38,11 @@ struct MapeamentoFAIC : ::testing::Test {
   void SetUp() override { Settings::Process().Set("ESUS", "HostNamespace", "http://teste.invalid"); }
   void TearDown() override { Settings::Process().Set("ESUS", "HostNamespace", ""); }
 
-  static std::vector<std::string> Elementos(const Colunas& p, TLeiauteFAI l = TLeiauteFAI::Completo,
-                                            bool prefereCPF = false,
+  static std::vector<std::string> Elementos(const Colunas& p, TLeiauteFAI l = TLeiauteFAI::Completo, bool prefereCPF = false,
                                             const std::function<void(TNoESUS)>& itens = {}) {
     TDocumentoESUS doc(l == TLeiauteFAI::Completo ? dadotransporte_FAIC() : dadotransporte_FAI());
-    PreencheAtendimentoIndividual(OpenTransportEnvelope(doc), LinhaTesteESUS(p), {2765440, 2, "3199999"}, prefereCPF, {},
-                                  l, itens);
+    PreencheAtendimentoIndividual(OpenTransportEnvelope(doc), LinhaTesteESUS(p), {2765440, 2, "3199999"}, prefereCPF, {}, l,
+                                  itens);
     EXPECT_EQ(FaltasEstruturaESUS(doc.Formato(), doc.Texto()), std::vector<std::string>{});
     return ElementosTesteESUS(doc.Texto(), "ns4:fichaAtendimentoIndividualMasterTransport");
   }
@@ -103,8 +102,8 @@ TEST_F(MapeamentoFAIC, WhereTheTwoLayoutsDiffer) {
       {"last menstruation", {{"ESUS_DUM", "2024-01-01"}}, {"dumDaGestante=1704153600000"}, {"dumDaGestante=1704067200000"}},
   };
   const auto interesse = [](const std::string& e) {
-    return e.starts_with("problema") || e.starts_with("condutas") || e.starts_with("nasfs") ||
-           e.starts_with("emultis") || e.starts_with("dum");
+    return e.starts_with("problema") || e.starts_with("condutas") || e.starts_with("nasfs") || e.starts_with("emultis") ||
+           e.starts_with("dum");
   };
   for (const CasoFAIC& k : casos) {
     Colunas p = SimplesFAIC();
@@ -191,8 +190,7 @@ TEST_F(MapeamentoFAIC, EdgeCasesAsATable) {
 // 10/05/2024 at 09:30: the instant where the attendance happened, the dates the
 // day after at 00:00 UTC, in either time zone.
 TEST_F(MapeamentoFAIC, TheInstantsUnderTwoTimeZones) {
-  const std::pair<const char*, int64_t> fusos[] = {{"America/Sao_Paulo", 1715344200000},
-                                                   {"America/Manaus", 1715347800000}};
+  const std::pair<const char*, int64_t> fusos[] = {{"America/Sao_Paulo", 1715344200000}, {"America/Manaus", 1715347800000}};
   for (auto [tz, instante] : fusos) {
     FusoHorarioTeste f(tz);
     const std::vector<std::string> e = Elementos(SimplesFAIC());
@@ -219,9 +217,12 @@ TEST_F(MapeamentoFAIC, TheItemsPlace) {
 // An hour, place, gestational age or home-care modality that is not a whole
 // number, or no birth date: the sheet is left out.
 TEST_F(MapeamentoFAIC, RowsThatLeaveTheSheetOut) {
-  const std::pair<const char*, const char*> casos[] = {
-      {"HORA", "x9:30"}, {"HORA", ""}, {"ESUS_LOCAL", "um"}, {"ESUS_SEM_GESTACAO", "18s"},
-      {"ESUS_MODALIDADE_AD", "A1"}, {"DATANASCIMENTO_ESUS", ""}};
+  const std::pair<const char*, const char*> casos[] = {{"HORA", "x9:30"},
+                                                       {"HORA", ""},
+                                                       {"ESUS_LOCAL", "um"},
+                                                       {"ESUS_SEM_GESTACAO", "18s"},
+                                                       {"ESUS_MODALIDADE_AD", "A1"},
+                                                       {"DATANASCIMENTO_ESUS", ""}};
   for (auto [col, v] : casos) {
     Colunas p = SimplesFAIC();
     p["ESUS_DUM"] = "2024-01-02";

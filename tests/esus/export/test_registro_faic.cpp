@@ -227,7 +227,8 @@ TEST_F(RegistroFAIC, EveryElementOfTheLayoutInDeclaredOrder) {
 // complete one's elements.
 TEST_F(RegistroFAIC, ListsTheTwoExamsAndWhatTheSimplifiedUnitLacks) {
   TDocumentoESUS doc(dadotransporte_FAIC());
-  TNoESUS a = OpenTransportEnvelope(doc).Lista("fichaAtendimentoIndividualMaster").Add().Lista("atendimentosIndividuais").Add();
+  TNoESUS a =
+      OpenTransportEnvelope(doc).Lista("fichaAtendimentoIndividualMaster").Add().Lista("atendimentosIndividuais").Add();
   a.Lista("medicamentos").Add().SetTexto("codigoCatmat", "BR0267530");
   a.Lista("medicamentos").Add().SetTexto("codigoCatmat", "BR0271098");
   TNoESUS re = a.Lista("resultadosExames").Add();
@@ -259,7 +260,7 @@ TEST_F(RegistroFAIC, ListsTheTwoExamsAndWhatTheSimplifiedUnitLacks) {
             "        </atendimentosIndividuais>\n"
             "    </ns4:fichaAtendimentoIndividualMasterTransport>\n");
   EXPECT_EQ(FaltasEstruturaESUS(dadotransporte_FAIC(), doc.Texto()), std::vector<std::string>{});
-  EXPECT_THROW(re.Lista("exame"), Exception);        // a string here
+  EXPECT_THROW(re.Lista("exame"), Exception);               // a string here
   EXPECT_THROW(a.SetTexto("exame", "ABEX009"), Exception);  // a list of exams here
   EXPECT_THROW(a.Lista("medicamentos").Add().SetTexto("viaAdministracao", "0"), Exception);
 
@@ -267,15 +268,15 @@ TEST_F(RegistroFAIC, ListsTheTwoExamsAndWhatTheSimplifiedUnitLacks) {
   // not the layout's tree.
   const std::string texto = doc.Texto();
   std::string trocado = texto;
-  trocado.replace(trocado.find("<exame>ABEX009</exame>"), 22,
-                  "<exame>\n<codigoExame>ABEX009</codigoExame>\n</exame>");
+  trocado.replace(trocado.find("<exame>ABEX009</exame>"), 22, "<exame>\n<codigoExame>ABEX009</codigoExame>\n</exame>");
   EXPECT_NE(FaltasEstruturaESUS(dadotransporte_FAIC(), trocado), std::vector<std::string>{});
   std::string solto = texto;
   solto.replace(solto.find("            <pesoAcompanhamentoNutricional>"), 0, "            <exame>ABEX009</exame>\n");
   EXPECT_NE(FaltasEstruturaESUS(dadotransporte_FAIC(), solto), std::vector<std::string>{});
 
   TDocumentoESUS simples(dadotransporte_FAI());
-  TNoESUS s = OpenTransportEnvelope(simples).Lista("fichaAtendimentoIndividualMaster").Add().Lista("atendimentosIndividuais").Add();
+  TNoESUS s =
+      OpenTransportEnvelope(simples).Lista("fichaAtendimentoIndividualMaster").Add().Lista("atendimentosIndividuais").Add();
   for (const char* lista : {"nasfs", "medicamentos", "encaminhamentos", "resultadosExames"})
     EXPECT_THROW(s.Lista(lista), Exception) << lista;
   EXPECT_THROW(s.SetInt64("tipoParticipacaoCidadao", 2), Exception);

@@ -34,8 +34,8 @@ constexpr CondicaoFAI kCondicoesFAI[] = {
     {"FLG_PROB_MENTAL", "", "ABP014"},         {"FLG_PROB_REAB", "57", "ABP015"},
     {"FLG_TRAN_TUBERCULOSE", "A70", "ABP017"}, {"FLG_PROB_HANSENISASE", "A78", "ABP018"},
     {"FLG_PROB_DENGUE", "A77", "ABP019"},      {"FLG_PROB_DST", "", "ABP020", kCompletoFAI},
-    {"FLG_RAST_COLO", "", "ABP022"},
-    {"FLG_RAST_MAMA", "", "ABP023"},           {"FLG_RAST_CARDIO", "K22", "ABP024"},
+    {"FLG_RAST_COLO", "", "ABP022"},           {"FLG_RAST_MAMA", "", "ABP023"},
+    {"FLG_RAST_CARDIO", "K22", "ABP024"},
 };
 
 // Exams: the column's name after ESUS_S_ / ESUS_A_, and the code.
@@ -54,9 +54,9 @@ struct CondutaFAI {
   int64_t simplificado, completo;
 };
 constexpr CondutaFAI kCondutasFAI[] = {
-    {"FLG_COND_RET_AGENDADO", 1, 1}, {"FLG_COND_RET_CONTINUA", 2, 2}, {"FLG_COND_AGE_GRUPO", 12, 12},
-    {"FLG_COND_AGE_NASF", 14, 3},    {"FLG_COND_ALTA", 9, 9},         {"FLG_ENCA_INTERNO", 11, 11},
-    {"FLG_ENCA_CAPS", 5, 5},         {"FLG_ENCA_ESPEC", 4, 4},        {"FLG_ENCA_INTERNACAO", 6, 6},
+    {"FLG_COND_RET_AGENDADO", 1, 1}, {"FLG_COND_RET_CONTINUA", 2, 2},   {"FLG_COND_AGE_GRUPO", 12, 12},
+    {"FLG_COND_AGE_NASF", 14, 3},    {"FLG_COND_ALTA", 9, 9},           {"FLG_ENCA_INTERNO", 11, 11},
+    {"FLG_ENCA_CAPS", 5, 5},         {"FLG_ENCA_ESPEC", 4, 4},          {"FLG_ENCA_INTERNACAO", 6, 6},
     {"FLG_ENCA_URGENCIA", 7, 7},     {"FLG_ENCA_ATE_DOMICILIAR", 8, 8}, {"FLG_ENCA_INTER_SETOR", 10, 10},
 };
 

@@ -72,8 +72,8 @@ void TfrmESUS_XML_FA_Individual_Completa::Registro(TNoESUS envelope) {
   LeDaFichaFAIC(TReceita.Get_SQL(17), ficha, cdsMedicamentos);
   LeDaFichaFAIC(TEncaminhamento.Get_SQL(30), ficha, cdsGuias);
   const TLinhaAtendimentoESUS linha = Linha();
-  PreencheAtendimentoIndividual(envelope, linha, Unidade(), PrefereCPF, ProcedimentosFAI(cdsLisProc),
-                                TLeiauteFAI::Completo, [&](TNoESUS atendimento) {
+  PreencheAtendimentoIndividual(envelope, linha, Unidade(), PrefereCPF, ProcedimentosFAI(cdsLisProc), TLeiauteFAI::Completo,
+                                [&](TNoESUS atendimento) {
                                   const TLinhaAtendimentoESUS item = LinhaDataSetESUS(cdsMedicamentos);
                                   for (cdsMedicamentos.First(); !cdsMedicamentos.Eof(); cdsMedicamentos.Next())
                                     MedicamentoFAIC(atendimento, item, linha);
