@@ -1,7 +1,9 @@
-// The simplified individual attendance export of a month of one unit's 20,000
-// sheets (2,000 patients, ten sheets each, of the three individual kinds, half with
-// an e-SUS complement, one in five with a procedure) in a real session: the whole
-// run of the window (search, the procedures of every sheet, 20,000 files, the zip,
+// The individual attendance export, simplified and complete, of a month of one
+// unit's 20,000 sheets (2,000 patients, ten sheets each, of the three individual
+// kinds, half with an e-SUS complement, one in five with a procedure, one in ten
+// with a prescription item of a CATMAT code, one in twenty with a referral) in a
+// real session: the whole run of each window (search, the procedures of every
+// sheet and, complete, its prescription items and referrals, 20,000 files, the zip,
 // the history and FLG_ESUS marks in one transaction), each run's time the server's;
 // and the run's statements alone through the data layer beside the same statements
 // through the plain client loop (support/laco_simples.h).
@@ -12,10 +14,13 @@
 
 #include "esus/export/atendimento_individual/f_esus_xml_fa_individual.h"
 #include "esus/export/atendimento_individual/u_pesquisa_fai.h"
+#include "esus/export/atendimento_individual_completo/f_esus_xml_fa_individual_completa.h"
 #include "esus/export/u_marcas_esus.h"
 #include "frame/sessao_main.h"
 #include "frame/u_dm.h"
+#include "model/u_classe_encaminhamento.h"
 #include "model/u_classe_procedesus.h"
+#include "model/u_classe_receita.h"
 #include "platform/core/clock.h"
 #include "platform/core/settings.h"
 #include "platform/db/clientdataset.h"
@@ -59,6 +64,21 @@ struct Mes {
                       "IF (MOD(:I, 5) = 0) THEN INSERT INTO PROCEDESUS (CD_UNIDADE, NFICHA, CD_PROCED, FLG_SOLICITADO, "
                       "FLG_AVALIADO) VALUES (1, 700000 + :I, '0214010015', 'S', 'N'); "
                       "I = I + 1; END END");
+    test::Executa(m.dbs.main,
+                  "INSERT INTO CADEST (CADPRO, DISC1, UNID1, CD_CATMAT_ESUS) VALUES ('B0001', 'HIDROCLOROTIAZIDA 25 MG', "
+                  "'CP', 'BR0267530')");
+    test::Executa(m.dbs.main, "INSERT INTO TIPOENCA (CD_ENCAM, DESCRICAO, FLG_TIPO) VALUES (990, 'CARDIOLOGIA', 'E')");
+    test::Executa(m.dbs.main,
+                  "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < " + std::to_string(kFichas) +
+                      ") DO BEGIN "
+                      "IF (MOD(:I, 10) = 0) THEN BEGIN INSERT INTO RECEITA (CD_UNIDADE, ANO_RECEITA, CD_RECEITA, NFICHA, "
+                      "NMATRICULA) VALUES (1, 2024, 700000 + :I, 700000 + :I, 600000 + MOD(:I, 2000)); "
+                      "INSERT INTO RECEITA_ITEM (CD_UNIDADE, ANO_RECEITA, CD_RECEITA, CD_ITEM, CADPRO, QTD, POSOLOGIA, "
+                      "DOSE, FLG_FREQUENCIA, FLG_TURNO, PERIODO, TRATAMENTO, FLG_TRATAMENTO) VALUES (1, 2024, 700000 + :I, "
+                      "1, 'B0001', 30, '1 comprimido pela manhã', '1', 'P', 'M', 1, 30, 'D'); END "
+                      "IF (MOD(:I, 20) = 0) THEN INSERT INTO ENCAMINHAMENTO (ID_GUIA_ENCA, CD_ENCAM, CD_UNIDADE, NFICHA, "
+                      "NMATRICULA, CD_CBO) VALUES (800000 + :I, 990, 1, 700000 + :I, 600000 + MOD(:I, 2000), '225120'); "
+                      "I = I + 1; END END");
     c = test::SessaoNaUnidade(m, "1");
   }
   ~Mes() { Settings::Process().Set("ESUS", "HostNamespace", ""); }
@@ -73,13 +93,14 @@ Mes& Dados() {
 
 TFiltrosESUS Marco() { return {EncodeDate(2024, 3, 1), EncodeDate(2024, 3, 31), "", true, true}; }
 
-// The whole run ("Gerar Lotes" driven, its own batch), timed on the server.
-void BM_ExportaMes(benchmark::State& st) {
+// The whole run ("Gerar Lotes" driven, its own batch) of a window, timed on the server.
+template <class Janela>
+void ExportaMes(benchmark::State& st, Janela& (*janela)()) {
   Mes& t = Dados();
   const size_t lotes = ExecucoesExportadorESUS(
       st, *t.c, [&] { t.Desmarca(); },
       [&] {
-        TfrmESUS_XML_FA_Individual& f = frmESUS_XML_FA_Individual();
+        Janela& f = janela();
         f.RecebeFiltros(Marco());
         f.Tag = 1;
         f.ShowModal();
@@ -89,14 +110,27 @@ void BM_ExportaMes(benchmark::State& st) {
                                                  ">= 700000 AND DATA1 IS NOT NULL")
                                         .front());
   st.counters["lotes"] = static_cast<double>(lotes);
+}
+
+void BM_ExportaMes(benchmark::State& st) {
+  ExportaMes(st, &frmESUS_XML_FA_Individual);
   st.SetLabel("20,000 sheets: search, procedures, files, zip and marks, target under 30 s of server time");
 }
 BENCHMARK(BM_ExportaMes)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 
+// The same run in the complete layout.
+void BM_ExportaMesCompleta(benchmark::State& st) {
+  ExportaMes(st, &frmESUS_XML_FA_Individual_Completa);
+  st.SetLabel(
+      "complete layout, 20,000 sheets: search, procedures, medicines, referrals, files, zip and marks, target "
+      "under 45 s of server time");
+}
+BENCHMARK(BM_ExportaMesCompleta)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+
 // The run's reads through the session (the search into the list and the
 // procedures of every sheet) and, given a batch's marks, the marks of every sheet
 // in one transaction.
-void LeMes(Mes& t, bool marca) {
+void LeMes(Mes& t, bool marca, bool completa = false) {
   t.c->Run([&] {
     TClientDataSet lista(nullptr, "cdsLista"), procs(nullptr, "cdsLisProc");
     TFiltrosPesquisaFAI f;
@@ -112,17 +146,27 @@ void LeMes(Mes& t, bool marca) {
       d.cdsGet_Data.Params.ParamByName("CD_UNIDADE").SetValue(Variant(1));
       d.cdsGet_Data.Params.ParamByName("NFICHA").SetValue(lista.FieldByName("NFICHA").Value());
       d.cdsGet_Data.OpenSetDataTo(procs);
+      // The complete layout's prescription items and referrals of the sheet.
+      if (completa)
+        for (const std::string& sql : {TReceita.Get_SQL(17), TEncaminhamento.Get_SQL(30)}) {
+          d.cdsGet_Data.Close();
+          d.cdsGet_Data.SetCommandText(sql);
+          d.cdsGet_Data.Params.ParamByName("CD_UNIDADE").SetValue(Variant(1));
+          d.cdsGet_Data.Params.ParamByName("NFICHA").SetValue(lista.FieldByName("NFICHA").Value());
+          d.cdsGet_Data.OpenSetDataTo(procs);
+        }
       if (marca) marcas.Atendimento(1, lista.FieldByName("NFICHA").AsInteger(), true);
     }
     if (marca) marcas.Grava(dm().Conexao);
   });
 }
 
-// The run's statements: the search, the procedures and the marks.
-void BM_BancoDaExportacaoFAI(benchmark::State& st) {
+// The run's statements (the search, the reads of every sheet and the marks) beside
+// the plain loop's.
+void BancoDaExportacao(benchmark::State& st, bool completa) {
   Mes& t = Dados();
   t.Desmarca();
-  auto trabalho = [&] { LeMes(t, true); };
+  auto trabalho = [&] { LeMes(t, true, completa); };
   // The history rows a run inserts go before the next run, the plain loop's too.
   const std::vector<bench::Instrucao> capturadas = bench::Captura(trabalho, true);
   t.Desmarca();
@@ -137,9 +181,20 @@ void BM_BancoDaExportacaoFAI(benchmark::State& st) {
     st.ResumeTiming();
   }
   cmp.Conta(st);
+}
+
+void BM_BancoDaExportacaoFAI(benchmark::State& st) {
+  BancoDaExportacao(st, false);
   st.SetLabel("the search, 20,000 procedure reads and 40,000 marks: razao <= 1.3");
 }
 BENCHMARK(BM_BancoDaExportacaoFAI)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The complete layout: three reads a sheet (procedures, prescription items, referrals).
+void BM_BancoDaExportacaoFAIC(benchmark::State& st) {
+  BancoDaExportacao(st, true);
+  st.SetLabel("complete layout: the search, 60,000 reads and 40,000 marks: razao <= 1.3");
+}
+BENCHMARK(BM_BancoDaExportacaoFAIC)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The reads alone, beside the plain loop's reads.
 void BM_LeituraDaExportacaoFAI(benchmark::State& st) {

@@ -1,5 +1,7 @@
 #include "model/u_classe_encaminhamento.h"
 
+#include "model/u_especialidades_cbo_esus.h"
+
 namespace vel {
 
 namespace {
@@ -284,13 +286,6 @@ std::string DaFichaComTextos(bool Sadt) {
   return s + " AND (E.CD_UNIDADE = :CD_UNIDADE) AND (E.NFICHA = :NFICHA) ";
 }
 
-// The occupations of the guides that the e-SUS record reports whatever their type.
-constexpr std::string_view kCbosEsus =
-    "'225105', '225110', '225151', '225115', '225290', '225120', '225210', '225225', '225235', '225230', "
-    "'225240', '225135', '225140', '225203', '225155', '225160', '225165', '225125', '225175', '225180', "
-    "'225250', '225285', '225185', '225195', '225103', '225255', '225109', '225260', '225112', '225118', "
-    "'225265', '225121', '225270', '225275', '225280', '225124', '225127', '225133', '225136', '223605', "
-    "'223710', '223810', '223905', '251510', '251605', '223208'";
 }  // namespace
 
 TCampos TEncaminhamento_T::Campos() const { return kCampos; }
@@ -406,13 +401,14 @@ std::string TEncaminhamento_T::Get_SQL(int TipoSQL) const {
              "WHERE E.ID_GUIA_ENCA = :ID_GUIA_ENCA";
     case 29: return Base() + " WHERE (T.FLG_TIPO = 'E') AND (E.ID_INTERNACAO = :ID_INTERNACAO) ";
     case 30:
+      // The guides the e-SUS record reports: a type with an e-SUS specialty, or an
+      // occupation of the specialty table.
       return "SELECT E.*, COALESCE(T.FLG_TIPO_ESUS, 'XX') AS FLG_TIPO_ESUS, COALESCE(V.FLG_RISCO_ESUS, 'X') AS "
-             "FLG_RISCO_ESUS FROM ENCAMINHAMENTO E"
-             " LEFT JOIN TIPOENCA T ON T.CD_ENCAM = E.CD_ENCAM"
-             " LEFT JOIN ENCA_TIPO_VAGA V ON V.CD_ENCA_TIPO_VAGA = E.CD_ENCA_TIPO_VAGA "
-             "WHERE (E.CD_UNIDADE = :CD_UNIDADE) AND (E.NFICHA = :NFICHA) AND (T.FLG_TIPO = 'E') AND "
-             "((COALESCE(T.FLG_TIPO_ESUS, 'XX') <> 'XX') OR (E.CD_CBO IN (" +
-             std::string(kCbosEsus) + ")))";
+             "FLG_RISCO_ESUS FROM ENCAMINHAMENTO E LEFT JOIN TIPOENCA T ON T.CD_ENCAM = E.CD_ENCAM LEFT JOIN TU_CBO CB "
+             "ON CB.CD_CBO = E.CD_CBO LEFT JOIN CID C ON C.CD_CID = E.CD_CID LEFT JOIN ENCA_TIPO_VAGA V ON "
+             "V.CD_ENCA_TIPO_VAGA = E.CD_ENCA_TIPO_VAGA WHERE (E.CD_UNIDADE = :CD_UNIDADE) AND (E.NFICHA = :NFICHA) AND "
+             "(T.FLG_TIPO = 'E') AND ((COALESCE(T.FLG_TIPO_ESUS, 'XX') <> 'XX') OR (E.CD_CBO IN (" +
+             CbosEspecialidadeESUS() + ")))";
     default: return {};
   }
 }

@@ -1,3 +1,4 @@
+import zlib from 'node:zlib';
 import { downloaded, settle } from './harness.mjs';
 
 // What the e-SUS export's browser tests share: the family-health unit chosen and
@@ -32,4 +33,27 @@ export async function loteHubESUS(page, hub, sigla) {
   await hub.locator('[data-name=btnExportar]').click();
   const d = await espera;
   return { nome: d.suggestedFilename(), bytes: await downloaded(d) };
+}
+
+// The entries of a zip (stored or deflated), read from its central directory: name
+// and text.
+export function entradasZip(bytes) {
+  const b = Buffer.from(bytes);
+  let fim = b.length - 22;
+  while (fim >= 0 && b.readUInt32LE(fim) !== 0x06054b50) fim--;
+  if (fim < 0) throw new Error('not a zip');
+  const total = b.readUInt16LE(fim + 10);
+  let p = b.readUInt32LE(fim + 16);
+  const r = [];
+  for (let i = 0; i < total; i++) {
+    const metodo = b.readUInt16LE(p + 10), tamanho = b.readUInt32LE(p + 20);
+    const n = b.readUInt16LE(p + 28), extra = b.readUInt16LE(p + 30), coment = b.readUInt16LE(p + 32);
+    const local = b.readUInt32LE(p + 42);
+    const nome = b.subarray(p + 46, p + 46 + n).toString();
+    const dados = local + 30 + b.readUInt16LE(local + 26) + b.readUInt16LE(local + 28);
+    const corpo = b.subarray(dados, dados + tamanho);
+    r.push({ nome, texto: (metodo === 8 ? zlib.inflateRawSync(corpo) : corpo).toString() });
+    p += 46 + n + extra + coment;
+  }
+  return r;
 }

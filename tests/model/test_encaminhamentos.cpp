@@ -11,6 +11,7 @@
 #include "model/u_classe_enca_vagas.h"
 #include "model/u_classe_encaminhamento.h"
 #include "model/u_classe_encaminhamento_blob.h"
+#include "model/u_especialidades_cbo_esus.h"
 #include "model_teste.h"
 
 using namespace vel;
@@ -116,6 +117,29 @@ TEST_F(Encaminhamentos, EsusGuidesByTypeCodeOrOccupation) {
   V r = Linhas(*g, {"ID_GUIA_ENCA", "FLG_TIPO_ESUS", "FLG_RISCO_ESUS"});
   std::sort(r.begin(), r.end());
   EXPECT_EQ(r, (V{"90001|XX|X", "90003|04|A"}));
+}
+
+// Its occupations are the specialty table's 46, in its order: a guide to 225136 of a
+// type without code is reported; a request of a type with a code, or one to an
+// occupation outside the table, is not.
+TEST_F(Encaminhamentos, EsusGuidesTakeTheSpecialtyTablesOccupations) {
+  dm.Executar(R"(
+INSERT INTO TIPOENCA (CD_ENCAM, DESCRICAO, FLG_TIPO, FLG_TIPO_ESUS) VALUES (904, 'SADT ESUS', 'S', '07');
+INSERT INTO ENCAMINHAMENTO (ID_GUIA_ENCA, CD_ENCAM, CD_UNIDADE, NFICHA, NMATRICULA, DT_GUIA_ENCA, CD_CBO, CD_CID) VALUES (90006, 901, 1, 90003, 1, '2030-03-12', '225136', 'I10');
+INSERT INTO ENCAMINHAMENTO (ID_GUIA_ENCA, CD_ENCAM, CD_UNIDADE, NFICHA, NMATRICULA, DT_GUIA_ENCA, CD_CBO) VALUES (90007, 904, 1, 90003, 1, '2030-03-12', '225136');
+INSERT INTO ENCAMINHAMENTO (ID_GUIA_ENCA, CD_ENCAM, CD_UNIDADE, NFICHA, NMATRICULA, DT_GUIA_ENCA, CD_CBO) VALUES (90008, 901, 1, 90003, 1, '2030-03-12', '225142');
+)");
+  auto g = Abrir(dm, TEncaminhamento.Get_SQL(30), {{"CD_UNIDADE", 1}, {"NFICHA", 90003}});
+  EXPECT_EQ(Linhas(*g, {"ID_GUIA_ENCA", "FLG_TIPO_ESUS", "CD_CBO", "CD_CID"}), V{"90006|XX|225136|I10"});
+
+  const std::string sql = TEncaminhamento.Get_SQL(30);
+  const size_t a = sql.find("E.CD_CBO IN (") + 13;
+  std::string esperado;
+  for (const TEspecialidadeCboESUS& e : EspecialidadesCboESUS())
+    esperado += (esperado.empty() ? "'" : ", '") + std::to_string(e.Cbo) + "'";
+  EXPECT_EQ(sql.substr(a, sql.size() - a - 3), esperado);
+  EXPECT_EQ(EspecialidadesCboESUS().size(), 46u);
+  EXPECT_EQ(sql.substr(sql.size() - 3), ")))");
 }
 
 // Availability: a null vacancy count counts 0; a month without a row gives no row.

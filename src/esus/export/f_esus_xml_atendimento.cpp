@@ -69,7 +69,7 @@ void TfrmESUS_XML_Atendimento::Pesquisa() {
     TfrmESUS_XML_Atendimento& f;
     ~Mascara() { MostraProgresso(&f, false, "", 0, 0); }
   } mascara{*this};
-  PesquisaAtendimentosESUS(f, tipos_, cdsLista);
+  PesquisaAtendimentosESUS(f, tipos_, cdsLista, ColunasCalculadas());
   lbTotal.SetCaption(std::to_string(cdsLista.RecordCount()) + " Ficha(s) de Atendimento Encontrada(s)");
   if (dbgLista.Visible()) dbgLista.SetFocus();
 }
@@ -96,20 +96,22 @@ TUnidadeAtendimentoESUS TfrmESUS_XML_Atendimento::Unidade() {
           ua.FieldByName("CD_MUNICIPIO").AsString()};
 }
 
-TLinhaAtendimentoESUS TfrmESUS_XML_Atendimento::Linha() {
-  return {[this](std::string_view c) {
-            TField& f = cdsLista.FieldByName(std::string(c));
+TLinhaAtendimentoESUS LinhaDataSetESUS(TDataSet& d) {
+  return {[&d](std::string_view c) {
+            TField& f = d.FieldByName(std::string(c));
             return f.IsNull() ? std::string() : f.AsString();
           },
-          [this](std::string_view c) {
-            TField& f = cdsLista.FieldByName(std::string(c));
+          [&d](std::string_view c) {
+            TField& f = d.FieldByName(std::string(c));
             return f.IsNull() ? TDateTime(0) : f.AsDateTime();
           },
-          [this](std::string_view c) {
-            TField& f = cdsLista.FieldByName(std::string(c));
+          [&d](std::string_view c) {
+            TField& f = d.FieldByName(std::string(c));
             return f.IsNull() ? 0.0 : f.AsFloat();
           }};
 }
+
+TLinhaAtendimentoESUS TfrmESUS_XML_Atendimento::Linha() { return LinhaDataSetESUS(cdsLista); }
 
 void TfrmESUS_XML_Atendimento::LeProcedimentos() {
   Tdm& d = dm();

@@ -13,6 +13,10 @@
 
 namespace vel::esus {
 
+// The current row of a dataset as the mappings read it (the row the dataset is on
+// when a column is read).
+TLinhaAtendimentoESUS LinhaDataSetESUS(TDataSet& d);
+
 class TfrmESUS_XML_Atendimento : public TfrmESUS_XML_Base {
  public:
   // The window's name, caption and first log line; sigla names the record ("FDAI").
@@ -41,6 +45,9 @@ class TfrmESUS_XML_Atendimento : public TfrmESUS_XML_Base {
   TUnidadeAtendimentoESUS Unidade();
   // The current sheet's e-SUS procedures into cdsLisProc.
   void LeProcedimentos();
+  // The type's computed columns read before the complement's (the search's
+  // calculadas); none by default.
+  virtual std::string_view ColunasCalculadas() const { return {}; }
 
  private:
   std::string_view sigla_;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "esus/export/atendimento_individual/u_registro_fai.h"
+#include "esus/export/atendimento_individual_completo/u_registro_faic.h"
 #include "esus/export/atendimento_odontologico/u_registro_fao.h"
 #include "esus/export/cadastro_domiciliar/u_registro_cdt.h"
 #include "esus/export/cadastro_individual/u_registro_ci.h"
@@ -91,7 +92,9 @@ const std::span<const TElementoESUS> kTabelasCI[] = {kComum, kRegistroCI, Declar
 const std::span<const TElementoESUS> kTabelasCDT[] = {kComum, kRegistroCDT, DeclaracaoCadastroDomiciliar()};
 const std::span<const TElementoESUS> kTabelasFAI[] = {kComum, kRegistroFAI, DeclaracaoAtendimentoIndividual()};
 const std::span<const TElementoESUS> kTabelasFAO[] = {kComum, kRegistroFAO, DeclaracaoAtendimentoOdontologico()};
-constexpr std::span<const TElementoESUS> kTabelasFAIC[] = {kComum, kRegistroFAIC};
+// The complete record: the simplified one's types and what it adds to them.
+const std::span<const TElementoESUS> kTabelasFAIC[] = {kComum, kRegistroFAIC, DeclaracaoAtendimentoIndividual(),
+                                                       DeclaracaoAtendimentoIndividualCompleto()};
 
 constexpr std::string_view kRaizEscrita = "ns3:dadoTransporteTransportXml";
 

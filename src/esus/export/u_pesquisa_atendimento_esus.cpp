@@ -14,8 +14,9 @@ namespace {
 
 // The sheet's own columns come first: the repeated key names of the complement and
 // the history are read under their "_1" and "_2" names.
+constexpr const char* kSelecaoAtendimento = "SELECT F.*, ";
 constexpr const char* kPesquisaAtendimento =
-    "SELECT F.*, FE.*, HE.*, F.DATA+1 AS DATA_ESUS, P.NOME, P.SEXO, P.SEGMENTO, P.AREA, P.MICROAREA, "
+    "FE.*, HE.*, F.DATA+1 AS DATA_ESUS, P.NOME, P.SEXO, P.SEGMENTO, P.AREA, P.MICROAREA, "
     "P.DATANASCIMENTO, P.DATANASCIMENTO+1 AS DATANASCIMENTO_ESUS, P.FAMILIA, P.NCARTAO, P.CPF, P.CD_MUNICIPIO, "
     "M.NOME AS MEDICO, M.CPF AS MEDICO_CPF, M.CNS AS MEDICO_CNS, E.CD_CBO, PU.INE, C1.CD_SIA AS CD_SIA1, "
     "C2.CD_SIA AS CD_SIA2, CAST('N' AS CHAR(1)) AS EXCLUIR FROM FICHAATENDIMENTO F LEFT JOIN FICHAATENDIMENTO_ESUS "
@@ -42,11 +43,11 @@ bool NumeroFichaAtendimento(const std::string& t, int& v) {
 }  // namespace
 
 void PesquisaAtendimentosESUS(const TFiltrosPesquisaAtendimentoESUS& f, std::span<const std::string_view> tipos,
-                              TClientDataSet& destino) {
+                              TClientDataSet& destino, std::string_view calculadas) {
   const std::string medico = Trim(f.Medico), ficha = Trim(f.Ficha);
   int nficha = 0;
   const bool fichaValida = NumeroFichaAtendimento(ficha, nficha);
-  std::string sql = kPesquisaAtendimento;
+  std::string sql = kSelecaoAtendimento + std::string(calculadas) + kPesquisaAtendimento;
   // The condicao are the type's own constants, never the user's text.
   std::string condicao;
   for (std::string_view t : tipos)

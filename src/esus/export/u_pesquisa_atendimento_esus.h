@@ -27,8 +27,10 @@ struct TFiltrosPesquisaAtendimentoESUS {
 // Into destino through the session's shared query, every value bound, ordered by
 // the patient's territory and family (then the sheet's date and number). The
 // sheets whose type's FLG_FICHA_ESUS is one of the kinds ("AI", "AOI" ...). A
-// sheet number that is not a whole number finds no sheet.
+// sheet number that is not a whole number finds no sheet. calculadas, a type's
+// constant select items ("X AS Y, "), stand between the sheet's columns and the
+// complement's, so that a name they share with the complement reads theirs.
 void PesquisaAtendimentosESUS(const TFiltrosPesquisaAtendimentoESUS& filtros, std::span<const std::string_view> tipos,
-                              TClientDataSet& destino);
+                              TClientDataSet& destino, std::string_view calculadas = {});
 
 }  // namespace vel::esus

@@ -185,6 +185,14 @@ std::vector<std::string> FaltasEstruturaESUS(const TFormatoESUS& formato, const 
   return w.faltas;
 }
 
+std::string RegistroTesteESUS(const std::string& t, std::string_view registro) {
+  const std::string inicio = "    <" + std::string(registro) + ">", fim = "    </" + std::string(registro) + ">\n";
+  const size_t a = t.find(inicio);
+  const size_t b = t.rfind(fim);
+  if (a == std::string::npos || b == std::string::npos) return t;
+  return t.substr(a, b + fim.size() - a);
+}
+
 std::string ArquivoTesteESUS(std::string corpo) {
   const std::string v = VersaoAplicacao();
   for (size_t i; (i = corpo.find("{v}")) != std::string::npos;) corpo.replace(i, 3, v);

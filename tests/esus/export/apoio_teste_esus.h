@@ -54,6 +54,10 @@ struct FusoHorarioTeste {
 using ColunasTesteESUS = std::map<std::string, std::string, std::less<>>;
 TLinhaAtendimentoESUS LinhaTesteESUS(const ColunasTesteESUS& colunas);
 
+// The lines of the record element `registro` (as written, "ns4:...Transport") of
+// a document's text, its start and end tags included; the whole text when absent.
+std::string RegistroTesteESUS(const std::string& texto, std::string_view registro);
+
 // "path=value" of every element below the written element `registro` under the
 // root of the document's text, in file order.
 std::vector<std::string> ElementosTesteESUS(const std::string& texto, std::string_view registro);

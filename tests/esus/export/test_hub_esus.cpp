@@ -11,6 +11,7 @@
 #include <set>
 
 #include "esus/export/atendimento_individual/f_esus_xml_fa_individual.h"
+#include "esus/export/atendimento_individual_completo/f_esus_xml_fa_individual_completa.h"
 #include "esus/export/atendimento_odontologico/f_esus_xml_fa_odontologica.h"
 #include "esus/export/cadastro_domiciliar/f_esus_xml_domiciliar.h"
 #include "esus/export/cadastro_individual/f_esus_xml_individual.h"
@@ -119,6 +120,7 @@ struct Hub : ::testing::Test {
     // The stubs alone: the application's own windows stay out of these runs.
     RegistraExportadorESUS("frmESUS_XML_Individual", {});
     RegistraExportadorESUS("frmESUS_XML_FA_Individual", {});
+    RegistraExportadorESUS("frmESUS_XML_FA_Individual_Completa", {});
     RegistraExportadorESUS("frmESUS_XML_Domiciliar", {});
     RegistraExportadorESUS("frmESUS_XML_FA_Odontologico",
                            []() -> TfrmESUS_XML_Base& { return SessionInstance<TStubFAO>(); });
@@ -135,6 +137,7 @@ struct Hub : ::testing::Test {
     RegistraExportadorESUS("frmESUS_XML_FA_Vacinacao", {});
     RegistraExportadorIndividualESUS();
     RegistraExportadorAtendimentoIndividualESUS();
+    RegistraExportadorAtendimentoIndividualCompletoESUS();
     RegistraExportadorOdontologicoESUS();
     RegistraExportadorDomiciliarESUS();
   }
@@ -411,6 +414,49 @@ TEST_F(Hub, KeptListsAreUsedThenDiscarded) {
   c->Run([] { EXPECT_TRUE(frmESUS_XML_Fichas().cdsFAO.Active()); });
   c->Check("cbSomenteNaoEnviadas", false);
   c->Run([] { EXPECT_FALSE(frmESUS_XML_Fichas().cdsFAO.Active()); });
+}
+
+// The individual attendance's two windows: the list button opens the simplified
+// one, whose kept list the complete one takes when the run is in that layout; with
+// the complete window alone the box is offered and the list button is not.
+TEST_F(Hub, TheCompleteLayoutsWindowTakesTheSimplifiedOnesList) {
+  RegistraExportadorESUS("frmESUS_XML_FA_Odontologico", {});
+  RegistraExportadorESUS("frmESUS_XML_FA_Coletiva", {});
+  RegistraExportadorESUS("frmESUS_XML_FA_Individual_Completa",
+                         []() -> TfrmESUS_XML_Base& { return SessionInstance<TStubFAC>(); });
+  Abre();
+  EXPECT_TRUE(c->Enabled("cbFAI"));
+  EXPECT_TRUE(c->Checked("cbFAI"));
+  EXPECT_FALSE(c->Enabled("btnFAI"));
+  c->CloseForm("frmESUS_XML_Fichas");
+
+  RegistraExportadorESUS("frmESUS_XML_FA_Individual", []() -> TfrmESUS_XML_Base& { return SessionInstance<TStubFAO>(); });
+  Abre();
+  ASSERT_TRUE(c->Enabled("btnFAI"));
+  c->Click("btnFAI");
+  ASSERT_EQ(c->TopForm(), "frmStubFAO");
+  c->Post("dbgLista", "cellclick", Json{{"row", 1}, {"col", 0}});  // 9002 left out
+  c->CloseForm("frmStubFAO");
+  c->ChooseTab("pgcIntegracao", 2);
+  c->Choose("cmbTipo_FAI", "Completa (CDS + Receita + Guia)");
+  c->ChooseTab("pgcIntegracao", 0);
+  c->AnswerNext(mrOk);
+  Gera();
+  EXPECT_EQ(c->Messages().back(), "Exportação realizada com sucesso!");
+  EXPECT_EQ(TStubFAO::vistos.size(), 1u);  // the list only
+  EXPECT_TRUE(TStubFAC::vistos.empty());   // the kept list, no search of its own
+  ASSERT_EQ(c->Downloads().size(), 1u);
+  EXPECT_EQ(NomesZip(c->DownloadBytes(0)), std::set<std::string>{"2765432-9001-STUB.esus.xml"});
+  EXPECT_EQ(Marcas(), "9001:S 9002:N 9101:N ");
+
+  // In the simplified layout the run drives the simplified window.
+  c->ChooseTab("pgcIntegracao", 2);
+  c->Choose("cmbTipo_FAI", "Simplificada (padrão CDS)*");
+  c->ChooseTab("pgcIntegracao", 0);
+  c->AnswerNext(mrOk);
+  Gera();
+  EXPECT_EQ(TStubFAO::vistos.size(), 2u);
+  EXPECT_TRUE(TStubFAC::vistos.empty());
 }
 
 }  // namespace

@@ -19,14 +19,9 @@ class RegistroFAI : public ::testing::Test {
   void TearDown() override { Settings::Process().Set("ESUS", "HostNamespace", ""); }
 };
 
-// The record element's lines of the document (its start and end tags included).
+// The record element's lines of the document.
 std::string ElementoFAI(const TDocumentoESUS& doc) {
-  const std::string t = doc.Texto();
-  const size_t a = t.find("    <ns4:fichaAtendimentoIndividualMasterTransport>");
-  const std::string fim = "    </ns4:fichaAtendimentoIndividualMasterTransport>\n";
-  const size_t b = t.rfind(fim);
-  if (a == std::string::npos || b == std::string::npos) return t;
-  return t.substr(a, b + fim.size() - a);
+  return RegistroTesteESUS(doc.Texto(), "ns4:fichaAtendimentoIndividualMasterTransport");
 }
 
 TEST_F(RegistroFAI, EveryElementOfTheLayoutInDeclaredOrder) {

@@ -1,6 +1,5 @@
 #include "esus/export/atendimento_individual/f_esus_xml_fa_individual.h"
 
-#include "esus/export/atendimento_individual/u_mapeamento_fai.h"
 #include "esus/export/atendimento_individual/u_pesquisa_fai.h"
 #include "esus/export/u_dadotransporte.h"
 #include "esus/export/u_plano_esus.h"
@@ -36,15 +35,18 @@ const TTipoExportacaoESUS& TfrmESUS_XML_FA_Individual::Tipo() const {
   return t;
 }
 
+std::vector<TProcedimentoFAI> ProcedimentosFAI(TDataSet& p) {
+  std::vector<TProcedimentoFAI> r;
+  for (p.First(); !p.Eof(); p.Next())
+    r.push_back({p.FieldByName("CD_PROCED").AsString(), p.FieldByName("FLG_SOLICITADO").AsString() == "S",
+                 p.FieldByName("FLG_AVALIADO").AsString() == "S"});
+  return r;
+}
+
 void TfrmESUS_XML_FA_Individual::Registro(TNoESUS envelope) {
   // The sheet's e-SUS procedures, sent as exams.
   LeProcedimentos();
-  std::vector<TProcedimentoFAI> procedimentos;
-  for (cdsLisProc.First(); !cdsLisProc.Eof(); cdsLisProc.Next())
-    procedimentos.push_back({cdsLisProc.FieldByName("CD_PROCED").AsString(),
-                             cdsLisProc.FieldByName("FLG_SOLICITADO").AsString() == "S",
-                             cdsLisProc.FieldByName("FLG_AVALIADO").AsString() == "S"});
-  PreencheAtendimentoIndividual(envelope, Linha(), Unidade(), PrefereCPF, procedimentos);
+  PreencheAtendimentoIndividual(envelope, Linha(), Unidade(), PrefereCPF, ProcedimentosFAI(cdsLisProc));
 }
 
 }  // namespace vel::esus

@@ -4,6 +4,9 @@
 // history and FLG_ESUS once the batch is packed.
 #pragma once
 
+#include <vector>
+
+#include "esus/export/atendimento_individual/u_mapeamento_fai.h"
 #include "esus/export/f_esus_xml_atendimento.h"
 
 namespace vel::esus {
@@ -19,6 +22,9 @@ class TfrmESUS_XML_FA_Individual final : public TfrmESUS_XML_Atendimento {
 };
 
 TfrmESUS_XML_FA_Individual& frmESUS_XML_FA_Individual();
+
+// The sheet's e-SUS procedures (cdsLisProc) as the record's exams, in their order.
+std::vector<TProcedimentoFAI> ProcedimentosFAI(TDataSet& lisProc);
 
 // The window in the hub's registry (the application's screens register it).
 void RegistraExportadorAtendimentoIndividualESUS();

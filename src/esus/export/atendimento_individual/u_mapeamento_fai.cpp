@@ -12,24 +12,30 @@ namespace {
 
 constexpr std::string_view kCiapsCobertosFAI = "-R96-A77-T91-T90-R95-A78-K86-T82-W78-A98-W18-K22-57-P17-A70-P16-P19-";
 
-// Assessed conditions: the flag, the CIAP-2 code that also gives it (empty: none), the code.
+// The layouts a row belongs to.
+enum LeiautesFAI : unsigned { kSimplificadoFAI = 1, kCompletoFAI = 2, kAmbosFAI = 3 };
+
+// Assessed conditions: the flag, the CIAP-2 code that also gives it (empty: none),
+// the code, and the layouts that send it.
 struct CondicaoFAI {
   const char* flag;
   const char* ciap;
   const char* codigo;
+  unsigned leiautes = kAmbosFAI;
 };
 constexpr CondicaoFAI kCondicoesFAI[] = {
     {"FLG_PROB_PRENATAL", "W78", "ABP001"},    {"FLG_PROB_PUERPERIO", "W18", "ABP002"},
     {"FLG_PROB_SEXUAL", "", "ABP003"},         {"FLG_PROB_PUERIC", "A98", "ABP004"},
     {"FLG_PROB_HIPERTENSAO", "K86", "ABP005"}, {"FLG_PROB_DIABETES", "T90", "ABP006"},
     {"FLG_PROB_OBESIDADE", "T82", "ABP007"},   {"FLG_PROB_DESNUTRICAO", "T91", "ABP008"},
-    {"FLG_PROB_ASMA", "R96", "ABP009"},        {"FLG_PROB_BERIBERI", "", "ABP008"},
+    {"FLG_PROB_ASMA", "R96", "ABP009"},        {"FLG_PROB_BERIBERI", "", "ABP008", kSimplificadoFAI},
     {"FLG_PROB_DPOC", "R95", "ABP010"},        {"FLG_PROB_TABAGISMO", "P17", "ABP011"},
     {"FLG_PROB_ALCOOL", "P16", "ABP012"},      {"FLG_PROB_DROGA", "P19", "ABP013"},
     {"FLG_PROB_MENTAL", "", "ABP014"},         {"FLG_PROB_REAB", "57", "ABP015"},
     {"FLG_TRAN_TUBERCULOSE", "A70", "ABP017"}, {"FLG_PROB_HANSENISASE", "A78", "ABP018"},
-    {"FLG_PROB_DENGUE", "A77", "ABP019"},      {"FLG_RAST_COLO", "", "ABP022"},
-    {"FLG_RAST_MAMA", "", "ABP023"},           {"FLG_RAST_CARDIO", "K22", "ABP024"},
+    {"FLG_PROB_DENGUE", "A77", "ABP019"},      {"FLG_PROB_DST", "", "ABP020", kCompletoFAI},
+    {"FLG_RAST_COLO", "", "ABP022"},           {"FLG_RAST_MAMA", "", "ABP023"},
+    {"FLG_RAST_CARDIO", "K22", "ABP024"},
 };
 
 // Exams: the column's name after ESUS_S_ / ESUS_A_, and the code.
@@ -42,10 +48,16 @@ constexpr std::pair<const char*, const char*> kExamesFAI[] = {
     {"UROCULTU", "ABEX029"}, {"ELETROFO", "ABEX030"}, {"TIA", "ABEX031"},
 };
 
-constexpr std::pair<const char*, int64_t> kCondutasFAI[] = {
-    {"FLG_COND_RET_AGENDADO", 1}, {"FLG_COND_RET_CONTINUA", 2}, {"FLG_COND_AGE_GRUPO", 12},     {"FLG_COND_AGE_NASF", 14},
-    {"FLG_COND_ALTA", 9},         {"FLG_ENCA_INTERNO", 11},     {"FLG_ENCA_CAPS", 5},           {"FLG_ENCA_ESPEC", 4},
-    {"FLG_ENCA_INTERNACAO", 6},   {"FLG_ENCA_URGENCIA", 7},     {"FLG_ENCA_ATE_DOMICILIAR", 8}, {"FLG_ENCA_INTER_SETOR", 10},
+// The outcome flags and their codes in the simplified and the complete layout.
+struct CondutaFAI {
+  const char* flag;
+  int64_t simplificado, completo;
+};
+constexpr CondutaFAI kCondutasFAI[] = {
+    {"FLG_COND_RET_AGENDADO", 1, 1}, {"FLG_COND_RET_CONTINUA", 2, 2},   {"FLG_COND_AGE_GRUPO", 12, 12},
+    {"FLG_COND_AGE_NASF", 14, 3},    {"FLG_COND_ALTA", 9, 9},           {"FLG_ENCA_INTERNO", 11, 11},
+    {"FLG_ENCA_CAPS", 5, 5},         {"FLG_ENCA_ESPEC", 4, 4},          {"FLG_ENCA_INTERNACAO", 6, 6},
+    {"FLG_ENCA_URGENCIA", 7, 7},     {"FLG_ENCA_ATE_DOMICILIAR", 8, 8}, {"FLG_ENCA_INTER_SETOR", 10, 10},
 };
 
 constexpr std::pair<const char*, int64_t> kAleitamentoFAI[] = {
@@ -69,7 +81,10 @@ double PesoFAI(double peso) {
 
 void PreencheAtendimentoIndividual(TNoESUS envelope, const TLinhaAtendimentoESUS& linha,
                                    const TUnidadeAtendimentoESUS& unidade, bool prefereCPF,
-                                   const std::vector<TProcedimentoFAI>& procedimentos) {
+                                   const std::vector<TProcedimentoFAI>& procedimentos, TLeiauteFAI leiaute,
+                                   const std::function<void(TNoESUS atendimento)>& itens) {
+  const bool completo = leiaute == TLeiauteFAI::Completo;
+  const unsigned esteLeiaute = completo ? kCompletoFAI : kSimplificadoFAI;
   const TLeitorAtendimentoESUS c{linha};
   const TDateTime nascimento = linha.Data("DATANASCIMENTO_ESUS");
   if (nascimento == 0) throw Exception("sem data de nascimento");
@@ -95,10 +110,11 @@ void PreencheAtendimentoIndividual(TNoESUS envelope, const TLinhaAtendimentoESUS
   else if (e >= 25 && e <= 250) a.SetDecimal("alturaAcompanhamentoNutricional", std::nearbyint(e));
   for (auto [texto, codigo] : kAleitamentoFAI)
     if (c.Bruto("ESUS_ALEIT") == texto) a.SetInt64("aleitamentoMaterno", codigo);
+  // The complete layout's search gives the day after already.
   const TDateTime dum = linha.Data("ESUS_DUM");
   const bool gestante = dum != 0 && sexo == "F";
   if (gestante) {
-    a.SetInt64("dumDaGestante", DataESUS(DateOf(dum) + 1));
+    a.SetInt64("dumDaGestante", DataESUS(DateOf(dum) + (completo ? 0 : 1)));
     if (!c.Bruto("ESUS_SEM_GESTACAO").empty())
       a.SetInteiro("idadeGestacional", static_cast<int32_t>(c.Inteiro("ESUS_SEM_GESTACAO")));
   }
@@ -109,6 +125,7 @@ void PreencheAtendimentoIndividual(TNoESUS envelope, const TLinhaAtendimentoESUS
   const std::string sia1 = c.Bruto("CD_SIA1"), sia2 = c.Bruto("CD_SIA2");
   std::vector<std::string> ciaps;
   for (const CondicaoFAI& k : kCondicoesFAI) {
+    if (!(k.leiautes & esteLeiaute)) continue;
     const bool porCiap = *k.ciap && (sia1 == k.ciap || sia2 == k.ciap);
     if (!(c.S(k.flag) || porCiap)) continue;
     // Beriberi shows as malnutrition, once.
@@ -142,13 +159,14 @@ void PreencheAtendimentoIndividual(TNoESUS envelope, const TLinhaAtendimentoESUS
 
   if (const std::string v = c("ESUS_FLG_VACINA_OK"); v == "S" || v == "N") a.SetLogico("vacinaEmDia", v == "S");
   if (const std::string o = c("FLG_OBSERVACAO"); o == "S" || o == "N") a.SetLogico("ficouEmObservacao", o == "S");
-  if (c("ESUS_NASF_DIAGNOST") == "S") a.Lista("emultis").AddInt64(1);
-  if (c("ESUS_NASF_PROC_TER") == "S") a.Lista("emultis").AddInt64(2);
-  if (c("ESUS_NASF_PRES_TER") == "S") a.Lista("emultis").AddInt64(3);
+  const std::string_view apoio = completo ? "nasfs" : "emultis";
+  if (c("ESUS_NASF_DIAGNOST") == "S") a.Lista(apoio).AddInt64(1);
+  if (c("ESUS_NASF_PROC_TER") == "S") a.Lista(apoio).AddInt64(2);
+  if (c("ESUS_NASF_PRES_TER") == "S") a.Lista(apoio).AddInt64(3);
   bool conduta = false;
-  for (auto [flag, valor] : kCondutasFAI)
-    if (c.S(flag)) {
-      a.Lista("condutas").AddInt64(valor);
+  for (const CondutaFAI& k : kCondutasFAI)
+    if (c.S(k.flag)) {
+      a.Lista("condutas").AddInt64(completo ? k.completo : k.simplificado);
       conduta = true;
     }
   if (!conduta) a.Lista("condutas").AddInt64(9);
@@ -164,6 +182,11 @@ void PreencheAtendimentoIndividual(TNoESUS envelope, const TLinhaAtendimentoESUS
   const int64_t instante = InstanteAtendimentoESUS(linha.Data("DATA"), hora);
   a.SetInt64("dataHoraInicialAtendimento", instante);
   a.SetInt64("dataHoraFinalAtendimento", instante);
+  if (itens) itens(a);
+  if (completo) {
+    a.SetInt64("tipoParticipacaoCidadao", 2);
+    a.SetInt64("tipoParticipacaoProfissionalConvidado", 2);
+  }
 
   f.SetInteiro("tpCdsOrigem", 3);
   f.SetTexto("uuidFicha", UuidFAI(unidade.CNES, ficha, unidade.Unidade));
