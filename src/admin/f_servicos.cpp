@@ -34,7 +34,7 @@ namespace {
 constexpr TColor kCinzaLinha = 0x00E0DED8;  // RGB(216, 222, 224)
 
 constexpr TLayoutRow kLayout[] = {
-    {.Name = "frmServicos", .Height = 600, .Width = 860, .Caption = ".: Cadastro de Serviços (Análise, Radiologia, etc...)"},
+    {.Name = "frmServicos", .Height = 680, .Width = 860, .Caption = ".: Cadastro de Serviços (Análise, Radiologia, etc...)"},
     {.Name = "btnImportar", .Parent = "pnTopo", .Bounds = {470, 5, 100, 28}},
     {.Name = "pnFiltros", .Parent = "tsVisualizar", .Height = 56},
     {.Name = "lblCodigo", .Parent = "pnFiltros", .Bounds = {8, 4, 60, 17}},
@@ -101,10 +101,10 @@ constexpr TLayoutRow kLayout[] = {
 
 constexpr TColumnRow kColunas[] = {
     {.Field = "CD_SERVICO", .Title = "Código", .Width = 60, .TitleAlignment = taRightJustify, .Alignment = taRightJustify},
-    {.Field = "DE_SERVICO", .Title = "Descrição do Serviço", .Width = 360},
+    {.Field = "DE_SERVICO", .Title = "Descrição do Serviço", .Width = 340},
     {.Field = "DE_GRUPO_SERVICO", .Title = "Grupo", .Width = 150},
-    {.Field = "CD_PROCED", .Title = "Proced.", .Width = 90},
-    {.Field = "CD_LABO", .Title = "Laboratório", .Width = 70, .Alignment = taRightJustify},
+    {.Field = "CD_PROCED", .Title = "Proced.", .Width = 100},
+    {.Field = "CD_LABO", .Title = "Laboratório", .Width = 80, .Alignment = taRightJustify},
     {.Field = "CD_RAIOX", .Title = "Raio-X", .Width = 60, .Alignment = taRightJustify},
 };
 
@@ -528,11 +528,20 @@ std::string TfrmServicos::RotuloUnificar(const std::string& Codigo) {
 bool TfrmServicos::PodeUnificar(const std::string&) { return PodeUnificarRegistro(kAcao); }
 
 const std::vector<std::string>& TfrmServicos::TabelasUnificacao() {
-  static const std::vector<std::string> t = {
-      "ENCA_PROCED",         "ENCA_PROCED_VAGAS",         "EXAMES_REALIZADOS", "EXAMES_REALIZADOS_RESULTADOS",
-      "FICHAATENDIMENTO_PRESCRICAO", "FICHAATENDIMENTO_CRONOGRAMA", "ENCA_MODELO_ITEM", "INTER_PRESCRICAO",
-      "INTER_CRONOGRAMA",    "ENCA_PROCED_COMUM",         "PRESCRICAO_MODELO_ITEM", "AGENDASERV_PREPARO",
-      "AGENDASERV_VAGAS",    "AGENDASERV"};
+  static const std::vector<std::string> t = {"ENCA_PROCED",
+                                             "ENCA_PROCED_VAGAS",
+                                             "EXAMES_REALIZADOS",
+                                             "EXAMES_REALIZADOS_RESULTADOS",
+                                             "FICHAATENDIMENTO_PRESCRICAO",
+                                             "FICHAATENDIMENTO_CRONOGRAMA",
+                                             "ENCA_MODELO_ITEM",
+                                             "INTER_PRESCRICAO",
+                                             "INTER_CRONOGRAMA",
+                                             "ENCA_PROCED_COMUM",
+                                             "PRESCRICAO_MODELO_ITEM",
+                                             "AGENDASERV_PREPARO",
+                                             "AGENDASERV_VAGAS",
+                                             "AGENDASERV"};
   return t;
 }
 

@@ -29,9 +29,9 @@ constexpr TCampo kCampos[] = {
     {.campo = "CD_GRUPO_ETQ", .rotulo = "Grupo Etiqueta"},
 };
 constexpr std::string_view kChave[] = {"CD_EXAME"};
-constexpr std::string_view kSemFlag[] = {"NM_GRUPOEXA",   "NM_SUBGRUPOEXA", "DE_UNIDADE", "DE_METODO", "DE_MATERIAL",
-                                         "DE_MICROBIO",   "DE_BANCADA",     "ESPECIFICACAO", "CD_CBO", "PROCEDIMENTO",
-                                         "DE_CLASS",      "LUGAR",          "MEDICO"};
+constexpr std::string_view kSemFlag[] = {"NM_GRUPOEXA", "NM_SUBGRUPOEXA", "DE_UNIDADE",    "DE_METODO", "DE_MATERIAL",
+                                         "DE_MICROBIO", "DE_BANCADA",     "ESPECIFICACAO", "CD_CBO",    "PROCEDIMENTO",
+                                         "DE_CLASS",    "LUGAR",          "MEDICO"};
 
 // The exam list of kinds 4, 8, 11 and 12: never the exams that are a component of another.
 constexpr std::string_view kLista =
@@ -74,8 +74,9 @@ std::string TExames_T::Get_SQL(int TipoSQL) const {
              "E.CD_SUBGRUPOEXA WHERE I.CD_EXAME =:CD_EXAME";
     case 4: return lista + ordem;
     case 5:
-      return base + "WHERE EXISTS (SELECT I.CD_ITEM_EXAME FROM EX_ITENS I WHERE I.CD_ITEM_EXAME = E.CD_EXAME AND "
-                    "I.CD_EXAME = :CD_EXAME)";
+      return base +
+             "WHERE EXISTS (SELECT I.CD_ITEM_EXAME FROM EX_ITENS I WHERE I.CD_ITEM_EXAME = E.CD_EXAME AND "
+             "I.CD_EXAME = :CD_EXAME)";
     // One exam for printing, as the components of TEx_itens kind 4.
     case 6:
       return "SELECT E.CD_EXAME, E.EXAME, E.FLAG_IMPMETODO, E.FLAG_EXIBETIT AS EXIBE_EXAME, E.CD_GRUPOEXA, G.NM_GRUPOEXA, "
@@ -93,10 +94,12 @@ std::string TExames_T::Get_SQL(int TipoSQL) const {
              "WHERE E.CD_PROCED = :CD_PROCED ORDER BY I.CD_EXAME DESC ";
     case 11: return lista + "AND UPPER(E.EXAME) LIKE :EXAME ORDER BY E.CD_EXAME ";
     case 12:
-      return lista + "AND UPPER(E.EXAME) LIKE :EXAME AND ((E.FLAG_ATIVO = 'S') OR (E.FLAG_ATIVO IS NULL)) "
-                     "ORDER BY E.CD_EXAME ";
+      return lista +
+             "AND UPPER(E.EXAME) LIKE :EXAME AND ((E.FLAG_ATIVO = 'S') OR (E.FLAG_ATIVO IS NULL)) "
+             "ORDER BY E.CD_EXAME ";
     case 13: return "SELECT FIRST 1 CD_EXAME, EXAME FROM EXAMES WHERE (LABMAX = :LABMAX) AND NOT (CD_EXAME = :CD_EXAME) ";
-    case 14: return "SELECT EXAME, DIAS_VIGENCIA, LIMITE_DIA, LIMITE_MES, CD_LAB_EXTERNO FROM EXAMES WHERE CD_EXAME = :CD_EXAME ";
+    case 14:
+      return "SELECT EXAME, DIAS_VIGENCIA, LIMITE_DIA, LIMITE_MES, CD_LAB_EXTERNO FROM EXAMES WHERE CD_EXAME = :CD_EXAME ";
     case 15: return "SELECT METROLAB, CD_EXAME, FLG_ARREDONDA_METROLAB FROM EXAMES WHERE NOT METROLAB IS NULL ";
     case 16: return "SELECT CD_EXAME, LABMAX FROM EXAMES WHERE LABMAX IS NOT NULL";
     case 17: return "SELECT CD_EXAME, FLG_ARREDONDA_METROLAB FROM EXAMES ";

@@ -25,9 +25,9 @@ using namespace vel;
 namespace {
 
 // The menu's entries: 0 the SUS procedures, 1 the laboratory, 2 the X-ray exams.
-const char* const kTelas[] = {"frmImporta_Fatura", "frmImporta_Exames_Lab", "frmImporta_Exames_RX"};
+const char* const kTelasImportacao[] = {"frmImporta_Fatura", "frmImporta_Exames_Lab", "frmImporta_Exames_RX"};
 
-std::unique_ptr<TestClient> Registro(test::Modulo& m) {
+std::unique_ptr<TestClient> RegistroServicos(test::Modulo& m) {
   auto c = test::SessaoNaUnidade(m);
   EXPECT_FALSE(c->Ended()) << c->EndMessage();
   c->Run([] { MainForm().aclMenu.Find("Cad_Servico")->Execute(); });
@@ -39,7 +39,7 @@ std::unique_ptr<TestClient> Registro(test::Modulo& m) {
 // messages the run showed.
 std::vector<std::string> Importa(TestClient& c, int origem, bool codigoSus = false) {
   c.Post("btnImportar", "item", {{"i", origem}});
-  EXPECT_EQ(c.TopForm(), kTelas[origem]);
+  EXPECT_EQ(c.TopForm(), kTelasImportacao[origem]);
   if (codigoSus) c.Check("chCodigo", true);
   const size_t n = c.Messages().size();
   c.Click("btnIniciar");
@@ -53,7 +53,7 @@ bool Contem(const std::vector<std::string>& v, const std::string& s) { return st
 const char* const kFixture[] = {
     // A panel whose components print LDL, HDL, VLDL; one exam without a name.
     "INSERT INTO EXAMES (CD_EXAME, EXAME, CD_PROCED, VALOR, DIAS_VIGENCIA, FLAG_ATIVO) "
-    "VALUES (201, 'LIPIDOGRAMA', '0202010295', 7.50, 365, 'S')",
+    "VALUES (201, 'LIPIDOGRAMA', '0202010678', 7.50, 365, 'S')",
     "INSERT INTO EXAMES (CD_EXAME, EXAME, FLAG_ATIVO) VALUES (202, 'colesterol hdl', 'S')",
     "INSERT INTO EXAMES (CD_EXAME, EXAME, FLAG_ATIVO) VALUES (203, 'colesterol ldl', 'S')",
     "INSERT INTO EXAMES (CD_EXAME, EXAME, FLAG_ATIVO) VALUES (204, 'colesterol vldl', 'S')",
@@ -88,13 +88,13 @@ TEST(ImportacaoServicos, EachSourceCreatesThenUpdates) {
        "SELECT COUNT(*) FROM CADSERVICO S WHERE S.CD_SERVICO > 1000 AND S.CD_SERVICO < 200000000", true},
   };
   for (const Caso& k : casos) {
-    SCOPED_TRACE(std::string(kTelas[k.origem]) + (k.codigoSus ? " com o código SUS" : ""));
+    SCOPED_TRACE(std::string(kTelasImportacao[k.origem]) + (k.codigoSus ? " com o código SUS" : ""));
     test::Modulo m;
     test::Executa(m.dbs.main, "UPDATE OR INSERT INTO PK (TABELA, ID) VALUES ('CADSERVICO', 1000) MATCHING (TABELA)");
     for (const char* sql : kFixture) test::Executa(m.dbs.main, sql);
     const int fonte = std::stoi(test::Um(m.dbs, k.fonte));
     ASSERT_GT(fonte, 2);
-    auto c = Registro(m);
+    auto c = RegistroServicos(m);
     for (int corrida = 1; corrida <= 2; ++corrida) {
       SCOPED_TRACE(corrida);
       const std::vector<std::string> msgs = Importa(*c, k.origem, k.codigoSus);
@@ -114,7 +114,7 @@ TEST(ImportacaoServicos, EachSourceCreatesThenUpdates) {
 TEST(ImportacaoServicos, LaboratoryColumnsAndItems) {
   test::Modulo m;
   for (const char* sql : kFixture) test::Executa(m.dbs.main, sql);
-  auto c = Registro(m);
+  auto c = RegistroServicos(m);
   c->Post("btnImportar", "item", {{"i", 1}});
   ASSERT_EQ(c->TopForm(), "frmImporta_Exames_Lab");
   EXPECT_EQ(c->Text("frmImporta_Exames_Lab"), ".: Importação de Exames do módulo Laboratório");
@@ -123,7 +123,7 @@ TEST(ImportacaoServicos, LaboratoryColumnsAndItems) {
   for (int i = 0; i < c->RowCount("dbgLista"); ++i) listados.push_back(c->Cell("dbgLista", i, "CD_EXAME"));
   for (const char* fora : {"3", "4", "5", "104", "107", "202", "203"})
     EXPECT_EQ(std::count(listados.begin(), listados.end(), fora), 0) << fora;
-  for (const char* dentro : {"1", "101", "108", "201"})
+  for (const char* dentro : {"1", "7", "108", "201"})
     EXPECT_EQ(std::count(listados.begin(), listados.end(), dentro), 1) << dentro;
   EXPECT_TRUE(std::is_sorted(listados.begin(), listados.end(),
                              [](const std::string& a, const std::string& b) { return std::stoi(a) < std::stoi(b); }));
@@ -133,12 +133,13 @@ TEST(ImportacaoServicos, LaboratoryColumnsAndItems) {
   EXPECT_EQ(test::Um(m.dbs, "SELECT COUNT(*) FROM CADSERVICO WHERE CD_LABO = 201"), "0");
 
   Importa(*c, 1);
-  EXPECT_EQ(test::Um(m.dbs, "SELECT DE_SERVICO || '|' || CD_PROCED || '|' || VALOR || '|' || DIAS_VIGENCIA || '|' || "
-                            "FLG_ATIVO FROM CADSERVICO WHERE CD_LABO = 201"),
-            "LIPIDOGRAMA|0202010295|7.50|365|S");
+  EXPECT_EQ(test::Um(m.dbs,
+                     "SELECT DE_SERVICO || '|' || CD_PROCED || '|' || VALOR || '|' || DIAS_VIGENCIA || '|' || "
+                     "FLG_ATIVO FROM CADSERVICO WHERE CD_LABO = 201"),
+            "LIPIDOGRAMA|0202010678|7.50|365|S");
   const std::string servico = test::Um(m.dbs, "SELECT CD_SERVICO FROM CADSERVICO WHERE CD_LABO = 201");
-  EXPECT_EQ(test::Coluna(m.dbs.main, "SELECT CD_ITEM || ':' || DE_ITEM FROM CADSERVICO_ITENS WHERE CD_SERVICO = " +
-                                         servico + " ORDER BY CD_ITEM DESC"),
+  EXPECT_EQ(test::Coluna(m.dbs.main, "SELECT CD_ITEM || ':' || DE_ITEM FROM CADSERVICO_ITENS WHERE CD_SERVICO = " + servico +
+                                         " ORDER BY CD_ITEM DESC"),
             (std::vector<std::string>{"-1:COLESTEROL LDL", "-2:COLESTEROL HDL", "-3:COLESTEROL VLDL"}));
   // The blood count's service (1) keeps its own items.
   EXPECT_EQ(test::Um(m.dbs, "SELECT COUNT(*) FROM CADSERVICO_ITENS WHERE CD_SERVICO = 1 AND CD_ITEM > 0"), "3");
@@ -146,15 +147,15 @@ TEST(ImportacaoServicos, LaboratoryColumnsAndItems) {
 
   // A second run updates the columns and leaves the items as they are.
   test::Executa(m.dbs.main, "UPDATE EXAMES SET EXAME = 'LIPIDOGRAMA COMPLETO', VALOR = 8 WHERE CD_EXAME = 201");
-  test::Executa(m.dbs.main, "UPDATE CADSERVICO_ITENS SET DE_ITEM = 'LDL CALCULADO' WHERE CD_SERVICO = " + servico +
-                                " AND CD_ITEM = -1");
+  test::Executa(m.dbs.main,
+                "UPDATE CADSERVICO_ITENS SET DE_ITEM = 'LDL CALCULADO' WHERE CD_SERVICO = " + servico + " AND CD_ITEM = -1");
   test::Executa(m.dbs.main, "UPDATE CADSERVICO SET FLG_ATIVO = 'N' WHERE CD_LABO = 201");
   Importa(*c, 1);
   EXPECT_EQ(test::Um(m.dbs, "SELECT COUNT(*) FROM CADSERVICO WHERE CD_LABO = 201"), "1");
   EXPECT_EQ(test::Um(m.dbs, "SELECT DE_SERVICO || '|' || VALOR || '|' || FLG_ATIVO FROM CADSERVICO WHERE CD_LABO = 201"),
             "LIPIDOGRAMA COMPLETO|8.00|S");
-  EXPECT_EQ(test::Coluna(m.dbs.main, "SELECT DE_ITEM FROM CADSERVICO_ITENS WHERE CD_SERVICO = " + servico +
-                                         " ORDER BY CD_ITEM DESC"),
+  EXPECT_EQ(test::Coluna(m.dbs.main,
+                         "SELECT DE_ITEM FROM CADSERVICO_ITENS WHERE CD_SERVICO = " + servico + " ORDER BY CD_ITEM DESC"),
             (std::vector<std::string>{"LDL CALCULADO", "COLESTEROL HDL", "COLESTEROL VLDL"}));
 }
 
@@ -171,7 +172,7 @@ TEST(ImportacaoServicos, RefusedRowsAreCountedAndTheOthersSaved) {
   const std::string fonte = test::Um(m.dbs,
                                      "SELECT COUNT(*) FROM EXAMES E WHERE COALESCE(E.FLAG_ATIVO, 'S') = 'S' AND NOT "
                                      "EXISTS (SELECT 1 FROM EX_ITENS I WHERE I.CD_ITEM_EXAME = E.CD_EXAME)");
-  auto c = Registro(m);
+  auto c = RegistroServicos(m);
   const std::vector<std::string> msgs = Importa(*c, 1);
   const int importados = std::stoi(fonte) - 2;
   EXPECT_TRUE(Contem(msgs, std::to_string(importados) +
@@ -191,9 +192,10 @@ TEST(ImportacaoServicos, AnUnexpectedErrorStopsTheRunWithTheFormOpen) {
   test::Modulo m;
   test::Executa(m.dbs.main, "INSERT INTO CADPROCED (CD_PROCED, NOME, VALOR) VALUES ('02QWZ00001', 'QWZ INVÁLIDO', 1)");
   const std::string antes =
-      test::Um(m.dbs, "SELECT COUNT(*) FROM CADPROCED WHERE CHAR_LENGTH(CD_PROCED) = 10 AND CD_PROCED LIKE '02%' "
-                      "AND CD_PROCED < '02QWZ00001'");
-  auto c = Registro(m);
+      test::Um(m.dbs,
+               "SELECT COUNT(*) FROM CADPROCED WHERE CHAR_LENGTH(CD_PROCED) = 10 AND CD_PROCED LIKE '02%' "
+               "AND CD_PROCED < '02QWZ00001'");
+  auto c = RegistroServicos(m);
   c->Post("btnImportar", "item", {{"i", 0}});
   ASSERT_EQ(c->TopForm(), "frmImporta_Fatura");
   EXPECT_EQ(c->Text("frmImporta_Fatura"), ".: Importação de Procedimentos ESUS");
@@ -206,13 +208,13 @@ TEST(ImportacaoServicos, AnUnexpectedErrorStopsTheRunWithTheFormOpen) {
     test::FechaMensagens(*c);
     EXPECT_EQ(c->TopForm(), "frmImporta_Fatura");
     EXPECT_FALSE(c->Mask().has_value());
-    EXPECT_EQ(test::Um(m.dbs, "SELECT COUNT(*) FROM CADSERVICO WHERE CD_SERVICO IN (SELECT CAST(CD_PROCED AS INTEGER) "
-                              "FROM CADPROCED WHERE CHAR_LENGTH(CD_PROCED) = 10 AND CD_PROCED < '02QWZ00001' AND "
-                              "CD_PROCED LIKE '02%')"),
+    EXPECT_EQ(test::Um(m.dbs,
+                       "SELECT COUNT(*) FROM CADSERVICO WHERE CD_SERVICO IN (SELECT CAST(CD_PROCED AS INTEGER) "
+                       "FROM CADPROCED WHERE CHAR_LENGTH(CD_PROCED) = 10 AND CD_PROCED < '02QWZ00001' AND "
+                       "CD_PROCED LIKE '02%')"),
               antes);
   }
-  EXPECT_EQ(test::Um(m.dbs, "SELECT DE_SERVICO FROM CADSERVICO WHERE CD_SERVICO = 202010295"),
-            "DOSAGEM DE COLESTEROL TOTAL");
+  EXPECT_EQ(test::Um(m.dbs, "SELECT DE_SERVICO FROM CADSERVICO WHERE CD_SERVICO = 202010678"), "DOSAGEM DE TRIGLICERIDEOS");
   EXPECT_EQ(test::Um(m.dbs, "SELECT DE_SERVICO FROM CADSERVICO WHERE CD_SERVICO = 202050017"),
             "ANÁLISE DE CARACTERES FÍSICOS E SEDIMENTO DA URINA");
   c->Click("btnCancelar");

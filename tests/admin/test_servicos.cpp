@@ -35,7 +35,7 @@ std::vector<std::string> Celulas(TestClient& c, const char* grade, const char* c
   return r;
 }
 
-int Linha(TestClient& c, const std::string& codigo) {
+int LinhaServico(TestClient& c, const std::string& codigo) {
   for (int i = 0; i < c.RowCount("dbgLista"); ++i)
     if (c.Cell("dbgLista", i, "CD_SERVICO") == codigo) return i;
   return -1;
@@ -46,6 +46,8 @@ int Linha(TestClient& c, const std::string& codigo) {
 // Procedure and specialty (its CBO) must be a pair of PCBO when both are filled.
 TEST(Servicos, ProcedureAndSpecialtyMustBeCompatible) {
   test::Modulo m;
+  test::Executa(m.dbs.main, "INSERT INTO PCBO (CD_PROCED, CD_CBO) VALUES ('0202020380', '225125')");
+  test::Executa(m.dbs.main, "INSERT INTO PCBO (CD_PROCED, CD_CBO) VALUES ('0202050017', '223505')");
   auto c = test::SessaoNaUnidade(m);
   ASSERT_FALSE(c->Ended()) << c->EndMessage();
   AbreServicos(*c);
@@ -59,7 +61,7 @@ TEST(Servicos, ProcedureAndSpecialtyMustBeCompatible) {
 
   struct Caso {
     const char* descricao;
-    const char* espec;   // 001 clinician (225125), 002 nurse (223505)
+    const char* espec;  // 001 clinician (225125), 002 nurse (223505)
     const char* proced;
     bool grava;
   };
@@ -119,10 +121,12 @@ TEST(Servicos, NewServiceWithItemsUnderTheGeneratedKey) {
   EXPECT_EQ(c->MessageText(), "Registro salvo com sucesso!");
   test::FechaMensagens(*c);
   EXPECT_EQ(test::Um(m.dbs, "SELECT CD_SERVICO FROM CADSERVICO WHERE DE_SERVICO = 'PERFIL LIPÍDICO'"), "71");
-  EXPECT_EQ(test::Coluna(m.dbs.main, "SELECT CD_ITEM || ':' || DE_ITEM FROM CADSERVICO_ITENS WHERE CD_SERVICO = 71 "
-                                     "ORDER BY CD_ITEM DESC"),
+  EXPECT_EQ(test::Coluna(m.dbs.main,
+                         "SELECT CD_ITEM || ':' || DE_ITEM FROM CADSERVICO_ITENS WHERE CD_SERVICO = 71 "
+                         "ORDER BY CD_ITEM DESC"),
             (std::vector<std::string>{"0:COLESTEROL TOTAL", "-2:TRIGLICERÍDEOS"}));
-  EXPECT_EQ(test::Coluna(m.dbs.log, "SELECT COUNT(*) FROM LOG WHERE TABELA = 'CADSERVICO' AND ACAO = 'INCLUIU'").front(), "1");
+  EXPECT_EQ(test::Coluna(m.dbs.log, "SELECT COUNT(*) FROM LOG WHERE TABELA = 'CADSERVICO' AND ACAO = 'INCLUIU'").front(),
+            "1");
   EXPECT_EQ(
       test::Coluna(m.dbs.log, "SELECT COUNT(*) FROM LOG WHERE TABELA = 'CADSERVICO_ITENS' AND ACAO = 'INCLUIU'").front(),
       "2");
@@ -212,7 +216,7 @@ TEST(Servicos, FiltersColoursAndCancel) {
   // The whole list: the inactive service grey on white, the others alternating.
   for (const char* e : {"edCodigo", "edNome", "edGrupo", "edProced"}) c->Type(e, "");
   c->Click("btnPesquisa");
-  const int inativo = Linha(*c, "22");
+  const int inativo = LinhaServico(*c, "22");
   ASSERT_GE(inativo, 0);
   EXPECT_EQ(c->CellRaw("dbgLista", inativo, 1).value("fg", ""), "#808080");
   EXPECT_EQ(c->CellRaw("dbgLista", inativo, 1).value("bg", ""), "#FFFFFF");
@@ -221,7 +225,7 @@ TEST(Servicos, FiltersColoursAndCancel) {
   EXPECT_EQ(c->CellRaw("dbgLista", ativo, 1).value("bg", ""), ativo % 2 == 0 ? "#F0F0F0" : "#D8DEE0");
 
   // Cancel after an alteration: back on the list, the stored service and items again.
-  const int eas = Linha(*c, "21");
+  const int eas = LinhaServico(*c, "21");
   ASSERT_GE(eas, 0);
   c->SelectRow("dbgLista", eas);
   EXPECT_EQ(Celulas(*c, "dbgItens", "DE_ITEM"), (std::vector<std::string>{"DENSIDADE", "PH", "PROTEÍNAS"}));
@@ -295,9 +299,10 @@ std::string Contagens(const test::Databases& dbs, int servico) {
 
 TEST(Servicos, MergeMovesEveryReferenceInOneTransaction) {
   test::Modulo m;
-  for (const char* sql : {"INSERT INTO CADSERVICO (CD_SERVICO, DE_SERVICO, FLG_ATIVO) VALUES (900, 'QWZ HEMOGRAMA', 'S')",
-                          "INSERT INTO CADSERVICO (CD_SERVICO, DE_SERVICO, FLG_ATIVO) VALUES (901, 'QWZ HEMOGRAMA COMPLETO', 'S')",
-                          "INSERT INTO CADSERVICO (CD_SERVICO, DE_SERVICO, FLG_ATIVO) VALUES (902, 'QWZ GLICEMIA', 'S')"})
+  for (const char* sql :
+       {"INSERT INTO CADSERVICO (CD_SERVICO, DE_SERVICO, FLG_ATIVO) VALUES (900, 'QWZ HEMOGRAMA', 'S')",
+        "INSERT INTO CADSERVICO (CD_SERVICO, DE_SERVICO, FLG_ATIVO) VALUES (901, 'QWZ HEMOGRAMA COMPLETO', 'S')",
+        "INSERT INTO CADSERVICO (CD_SERVICO, DE_SERVICO, FLG_ATIVO) VALUES (902, 'QWZ GLICEMIA', 'S')"})
     test::Executa(m.dbs.main, sql);
   for (const char* sql : kReferencias) test::Executa(m.dbs.main, sql);
   ASSERT_EQ(TfrmServicos::TabelasUnificacao().size(), 14u);
@@ -309,7 +314,7 @@ TEST(Servicos, MergeMovesEveryReferenceInOneTransaction) {
   c->Type("edNome", "qwz");
   c->Click("btnPesquisa");
   ASSERT_EQ(c->RowCount("dbgLista"), 3);
-  const int a = Linha(*c, "900"), b = Linha(*c, "901"), x = Linha(*c, "902");
+  const int a = LinhaServico(*c, "900"), b = LinhaServico(*c, "901"), x = LinhaServico(*c, "902");
 
   // One row or three: the guidance only.
   for (const std::vector<int>& linhas : {std::vector<int>{a}, std::vector<int>{a, b, x}}) {
@@ -356,7 +361,7 @@ TEST(Servicos, MergeMovesEveryReferenceInOneTransaction) {
   EXPECT_EQ(Contagens(m.dbs, 901), antes);
   EXPECT_EQ(test::Um(m.dbs, "SELECT COUNT(*) FROM CADSERVICO WHERE CD_SERVICO = 900"), "0");
   EXPECT_EQ(c->RowCount("dbgLista"), 2);
-  EXPECT_EQ(Linha(*c, "900"), -1);
+  EXPECT_EQ(LinhaServico(*c, "900"), -1);
 }
 
 // Without EXC on "Cad_Servico" the merge is neither offered nor run, even by an
@@ -365,8 +370,9 @@ TEST(Servicos, MergeNeedsTheRightToDelete) {
   test::Modulo m;
   test::Executa(m.dbs.main, "INSERT INTO CADSERVICO (CD_SERVICO, DE_SERVICO, FLG_ATIVO) VALUES (900, 'QWZ A', 'S')");
   test::Executa(m.dbs.main, "INSERT INTO CADSERVICO (CD_SERVICO, DE_SERVICO, FLG_ATIVO) VALUES (901, 'QWZ B', 'S')");
-  test::Executa(m.dbs.main,
-                "INSERT INTO PERMISSAO (CODIGO, OPCAO, MODULO, INC, ALT, EXC) VALUES (1, 'Cad_Servico', 'VEL', 'S', 'S', 'N')");
+  test::Executa(
+      m.dbs.main,
+      "INSERT INTO PERMISSAO (CODIGO, OPCAO, MODULO, INC, ALT, EXC) VALUES (1, 'Cad_Servico', 'VEL', 'S', 'S', 'N')");
   auto c = test::SessaoNaUnidade(m);
   ASSERT_FALSE(c->Ended()) << c->EndMessage();
   AbreServicos(*c);
