@@ -112,8 +112,6 @@ constexpr TColumnRow kColunasItens[] = {
     {.Field = "DE_ITEM", .Title = "Descrição do Item", .Width = 760},
 };
 
-bool ItemEditado(const TClientDataSet& c) { return c.Active() && (c.State() == dsEdit || c.State() == dsInsert); }
-
 // A filter code: digits only (blank: no filter). False when it is something else.
 bool CodigoFiltro(const std::string& Texto, int64_t& Valor) {
   const std::string t = Trim(Texto);
@@ -127,7 +125,10 @@ const std::string kAcao = "Cad_Servico";
 
 }  // namespace
 
-TfrmServicos::TfrmServicos(TComponent* owner) : TForm(owner, "frmServicos"), TTelaCadastro(static_cast<TForm&>(*this)) {
+TfrmServicos::TfrmServicos(TComponent* owner)
+    : TForm(owner, "frmServicos"),
+      TTelaCadastro(static_cast<TForm&>(*this)),
+      itens_(cdsItServico, dbgItens, dmVel().sqlItServico, TCadservico_itens, "CD_SERVICO") {
   tsIdentificacao.SetPageControl(&pgcServico);
   tsComposicao.SetPageControl(&pgcServico);
   ApplyLayout(*this, kLayout);
@@ -203,12 +204,12 @@ TfrmServicos::TfrmServicos(TComponent* owner) : TForm(owner, "frmServicos"), TTe
   dsItServico.SetDataSet(&cdsItServico);
   dbgItens.SetDataSource(&dsItServico);
   dbgItens.SetOptions(dgTitles | dgEditing | dgColumnResize | dgRowLines);
-  dbgItens.SetReadOnly(true);
   AddColumns(dbgItens, kColunasItens);
   ConfiguraEventosGrid(dbgItens);
   cdsItServico.BeforeOpen = [](TDataSet& ds) { TClasse_Base::AddFields(ds); };
-  cdsItServico.AfterOpen = [](TDataSet& ds) {
+  cdsItServico.AfterOpen = [this](TDataSet& ds) {
     TCadservico_itens.SetFieldsProperties(ds);
+    MenorItem();
     // Typed in the grid's editor: stored in upper case.
     ds.FieldByName("DE_ITEM").OnSetText = [](TField& f, const std::string& Texto) { f.SetAsString(Utf8Upper(Texto)); };
   };
@@ -231,7 +232,7 @@ TfrmServicos::TfrmServicos(TComponent* owner) : TForm(owner, "frmServicos"), TTe
     ds.FieldByName("CD_ITEM").SetAsInteger(menorItem_);
   };
   dbgItens.OnKeyDown = [this](TComponent&, int& Key, TShiftState) {
-    if (!ItensEditaveis()) return;
+    if (!itens_.Editaveis()) return;
     TeclaItens(cdsItServico, Key,
                {.Incluir = [this] { sbItem_IncluirClick(); },
                 .Excluir = [this] { sbItem_ExcluirClick(); },
@@ -319,15 +320,8 @@ bool TfrmServicos::Verifica() {
     Mensagem("O procedimento e especialidade informados não são compatíveis, verifique...", 2);
     return false;
   }
-  if (ItemEditado(cdsItServico)) cdsItServico.Post();
   // A row left without a description is no item.
-  if (cdsItServico.Active()) {
-    cdsItServico.First();
-    while (!cdsItServico.Eof()) {
-      if (Trim(cdsItServico.FieldByName("DE_ITEM").AsString()).empty()) cdsItServico.Delete();
-      else cdsItServico.Next();
-    }
-  }
+  itens_.RemoveSem("DE_ITEM");
   return true;
 }
 
@@ -335,7 +329,7 @@ bool TfrmServicos::Verifica() {
 // items made before it was typed (a generated one the items provider gives them).
 std::vector<TClientDataSet*> TfrmServicos::DatasetsGravacao() {
   if (!cdsItServico.Active()) return {&Cadastro()};
-  if (ItemEditado(cdsItServico)) cdsItServico.Post();
+  itens_.Posta();
   const Variant codigo = Cadastro().FieldByName("CD_SERVICO").Value();
   if (!codigo.IsNull() && codigo.AsInt() != 0) {
     for (cdsItServico.First(); !cdsItServico.Eof(); cdsItServico.Next()) {
@@ -352,11 +346,7 @@ std::vector<TClientDataSet*> TfrmServicos::DatasetsGravacao() {
 
 // Every item, then the service, in one save.
 bool TfrmServicos::Exclui(std::vector<TClientDataSet*>& Gravar) {
-  if (!cdsItServico.Active()) AposRolar();
-  while (!cdsItServico.IsEmpty()) {
-    cdsItServico.First();
-    cdsItServico.Delete();
-  }
+  itens_.ExcluiTodos(Cadastro());
   Cadastro().Delete();
   Gravar = {&cdsItServico, &Cadastro()};
   return true;
@@ -370,62 +360,30 @@ void TfrmServicos::AoMostrar() {
   Session::Current().AddJS(FuncaoFocusJS());
 }
 
-bool TfrmServicos::ItensEditaveis() { return editando_ && cdsItServico.Active(); }
-
-void TfrmServicos::CarregaItens(const Variant& Servico) {
-  cdsItServico.Close();
-  const std::string sql = Servico.IsNull() ? TCadservico_itens.Get_SQL(1) : TCadservico_itens.Get_SQL(2);
-  dmVel().sqlItServico.SetSQL(sql);
-  cdsItServico.SetCommandText(sql);
-  if (!Servico.IsNull()) cdsItServico.Params.ParamByName("CD_SERVICO").SetValue(Servico);
-  cdsItServico.Open();
+// The lowest item number of the list just read.
+void TfrmServicos::MenorItem() {
   menorItem_ = 1;
   for (cdsItServico.First(); !cdsItServico.Eof(); cdsItServico.Next())
     if (TField& f = cdsItServico.FieldByName("CD_ITEM"); !f.IsNull()) menorItem_ = std::min(menorItem_, f.AsInteger());
   cdsItServico.First();
 }
 
-void TfrmServicos::AposRolar() {
-  TClientDataSet& m = Cadastro();
-  const bool tem = m.Active() && !m.IsEmpty();
-  CarregaItens(tem ? m.FieldByName("CD_SERVICO").Value() : Variant(-1));
-  dbgItens.SetReadOnly(true);
-  editando_ = false;
-}
+void TfrmServicos::AposRolar() { itens_.AoRolar(Cadastro()); }
 
 void TfrmServicos::AposInserir() {
-  CarregaItens(Variant::Null());
-  dbgItens.SetReadOnly(false);
-  editando_ = true;
+  itens_.AoInserir();
   pgcServico.SetActivePage(&tsIdentificacao);
 }
 
-void TfrmServicos::AposAlterar() {
-  if (!cdsItServico.Active()) AposRolar();
-  dbgItens.SetReadOnly(false);
-  editando_ = true;
-}
+void TfrmServicos::AposAlterar() { itens_.AoAlterar(Cadastro()); }
 
-void TfrmServicos::AposSalvar(bool Salvou) {
-  if (!Salvou) return;
-  dbgItens.SetReadOnly(true);
-  editando_ = false;
-}
+void TfrmServicos::AposSalvar(bool Salvou) { itens_.AposSalvar(Salvou); }
 
 void TfrmServicos::sbItem_IncluirClick() {
-  if (!ItensEditaveis()) return;
-  if (ItemEditado(cdsItServico)) cdsItServico.Post();
-  cdsItServico.Append();
-  cdsItServico.Last();
-  dbgItens.SetFocus();
+  if (itens_.Inclui()) dbgItens.SetFocus();
 }
 
-void TfrmServicos::sbItem_ExcluirClick() {
-  if (!ItensEditaveis() || cdsItServico.IsEmpty()) return;
-  if (ItemEditado(cdsItServico)) cdsItServico.Cancel();
-  if (!cdsItServico.IsEmpty()) cdsItServico.Delete();
-  dbgItens.Refresh();
-}
+void TfrmServicos::sbItem_ExcluirClick() { itens_.Exclui(); }
 
 // --- the searches of the edit state ---
 

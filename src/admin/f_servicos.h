@@ -14,6 +14,7 @@
 #include "platform/ui/pagecontrol.h"
 #include "platform/ui/panel.h"
 #include "registers/f_cadastro.h"
+#include "registers/u_itens_cadastro.h"
 
 namespace vel {
 
@@ -140,10 +141,9 @@ class TfrmServicos final : public TForm, public TTelaCadastro {
   std::vector<TComandoCadastro> ComandosUnificar(const std::string& Removido, const std::string& Fica) override;
 
  private:
-  void CarregaItens(const Variant& Servico);
-  bool ItensEditaveis();
   void EditaServico();
-  bool editando_ = false;
+  void MenorItem();
+  TItensCadastro itens_;
   int menorItem_ = 1;  // the lowest CD_ITEM of the list (1: none yet)
 };
 

@@ -1,0 +1,106 @@
+// The services register's imports in a real session: 2,000 diagnostic procedures
+// (with "Usar Código SUS") and 1,000 laboratory exams of four components each, a
+// first run (every service and its items created; removed again before the next
+// iteration) and a second run (every service found and updated), the whole "Iniciar"
+// timed with its "( n de m )" counter pushed at every row. Beside each, the run's
+// statements, reads and writes in their order, through the plain client loop
+// (support/laco_simples.h) in one transaction rolled back: the ratio is the import's
+// (its per-row commits are inside its own time, not the loop's).
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <string>
+
+#include "admin/f_importa_exames_lab.h"
+#include "admin/f_importa_fatura.h"
+#include "frame/sessao_main.h"
+#include "support/laco_simples.h"
+#include "support_sessao/sessao.h"
+
+using namespace vel;
+
+namespace {
+
+constexpr double kAlvoMs = 30000, kAlvoRazao = 1.5;
+
+// Procedures 0209000000 + i; exams 300000 + i, each made of 310000 + 4i ... + 3.
+struct Importacao {
+  test::Modulo m;
+  std::unique_ptr<TestClient> c;
+  Importacao() {
+    c = test::SessaoNaUnidade(m);
+    test::Executa(m.dbs.main,
+                  "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 2000) DO BEGIN "
+                  "INSERT INTO CADPROCED (CD_PROCED, NOME, VALOR) VALUES ('02' || (9000000 + :I) || '0', "
+                  "'PROCEDIMENTO DIAGNÓSTICO ' || :I, 1.5); I = I + 1; END END");
+    test::Executa(m.dbs.main,
+                  "EXECUTE BLOCK AS DECLARE I INTEGER = 0; DECLARE J INTEGER; BEGIN WHILE (I < 1000) DO BEGIN "
+                  "INSERT INTO EXAMES (CD_EXAME, EXAME, VALOR, DIAS_VIGENCIA, FLAG_ATIVO) VALUES (300000 + :I, "
+                  "'EXAME ' || :I, 2.5, 90, 'S'); J = 0; WHILE (J < 4) DO BEGIN "
+                  "INSERT INTO EXAMES (CD_EXAME, EXAME, FLAG_ATIVO) VALUES (310000 + 4 * :I + :J, 'item ' || :J, 'S'); "
+                  "INSERT INTO EX_ITENS (CD_EXAME, CD_ITEM_EXAME, FLAG_ORDIMP) VALUES (300000 + :I, 310000 + 4 * :I + :J, "
+                  ":J); J = J + 1; END I = I + 1; END END");
+    for (const char* ix : {"IX_EX_ITENS_ITEM", "IX_CADSERVICO_CD_LABO", "PK_EX_ITENS"})
+      test::Executa(m.dbs.main, std::string("SET STATISTICS INDEX ") + ix);
+  }
+  // The services a first run makes, gone (not timed).
+  void Limpa() {
+    test::Executa(m.dbs.main, "DELETE FROM CADSERVICO_ITENS WHERE CD_SERVICO IN (SELECT CD_SERVICO FROM CADSERVICO "
+                              "WHERE CD_LABO >= 300000 OR CD_SERVICO >= 209000000)");
+    test::Executa(m.dbs.main, "DELETE FROM CADSERVICO WHERE CD_LABO >= 300000 OR CD_SERVICO >= 209000000");
+  }
+  // Opens the import (not timed); then "Iniciar", timed.
+  double Roda(bool sus) {
+    c->Run([sus] {
+      if (sus) frmImporta_Fatura().ShowModal();
+      else frmImporta_Exames_Lab().ShowModal();
+    });
+    if (sus) c->Check("chCodigo", true);
+    const auto t0 = std::chrono::steady_clock::now();
+    c->Click("btnIniciar");
+    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+    const bool ok = c->HasMessage() && c->MessageText() == "Exames importados com sucesso!";
+    test::FechaMensagens(*c);
+    return ok ? ms : -1;
+  }
+};
+
+Importacao& Dados() {
+  static Importacao i;
+  return i;
+}
+
+void Compara(benchmark::State& st, bool sus, bool segunda) {
+  Importacao& d = Dados();
+  d.Limpa();
+  if (segunda) d.Roda(sus);
+  std::vector<bench::Instrucao> capturadas = bench::Captura([&] { d.Roda(sus); }, true);
+  // The rows a captured first run wrote are removed, so that the replays write them again.
+  if (!segunda) d.Limpa();
+  bench::Comparacao cmp(d.m.dbs.main, capturadas);
+  for (auto _ : st) {
+    if (!segunda) d.Limpa();
+    const double ms = d.Roda(sus);
+    if (ms < 0) {
+      st.SkipWithError("the import did not end well");
+      return;
+    }
+    st.SetIterationTime(ms / 1000);
+    cmp.Nosso(ms);
+    cmp.Laco();
+  }
+  cmp.Conta(st);
+  st.SetLabel(std::string(sus ? "2,000 procedures" : "1,000 exams of 4 components") +
+              (segunda ? ", second run (updates)" : ", first run (creates)") + "; target: under " +
+              std::to_string(static_cast<int>(kAlvoMs / 1000)) + " s and razao at most " +
+              std::to_string(kAlvoRazao).substr(0, 3));
+}
+
+void BM_ImportaProcedimentos(benchmark::State& st) { Compara(st, true, st.range(0) == 1); }
+void BM_ImportaExamesLaboratorio(benchmark::State& st) { Compara(st, false, st.range(0) == 1); }
+
+}  // namespace
+
+BENCHMARK(BM_ImportaProcedimentos)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(2)->UseManualTime();
+BENCHMARK(BM_ImportaExamesLaboratorio)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(2)->UseManualTime();
+BENCHMARK_MAIN();
