@@ -45,8 +45,9 @@ struct Importacao {
   }
   // The services a first run makes, gone (not timed).
   void Limpa() {
-    test::Executa(m.dbs.main, "DELETE FROM CADSERVICO_ITENS WHERE CD_SERVICO IN (SELECT CD_SERVICO FROM CADSERVICO "
-                              "WHERE CD_LABO >= 300000 OR CD_SERVICO >= 209000000)");
+    test::Executa(m.dbs.main,
+                  "DELETE FROM CADSERVICO_ITENS WHERE CD_SERVICO IN (SELECT CD_SERVICO FROM CADSERVICO "
+                  "WHERE CD_LABO >= 300000 OR CD_SERVICO >= 209000000)");
     test::Executa(m.dbs.main, "DELETE FROM CADSERVICO WHERE CD_LABO >= 300000 OR CD_SERVICO >= 209000000");
   }
   // Opens the import (not timed); then "Iniciar", timed.
