@@ -40,15 +40,18 @@ struct Importacao {
                   "INSERT INTO EXAMES (CD_EXAME, EXAME, FLAG_ATIVO) VALUES (310000 + 4 * :I + :J, 'item ' || :J, 'S'); "
                   "INSERT INTO EX_ITENS (CD_EXAME, CD_ITEM_EXAME, FLAG_ORDIMP) VALUES (300000 + :I, 310000 + 4 * :I + :J, "
                   ":J); J = J + 1; END I = I + 1; END END");
+    // Only these exams are listed.
+    test::Executa(m.dbs.main, "UPDATE EXAMES SET FLAG_ATIVO = 'N' WHERE CD_EXAME < 300000");
     for (const char* ix : {"IX_EX_ITENS_ITEM", "IX_CADSERVICO_CD_LABO", "PK_EX_ITENS"})
       test::Executa(m.dbs.main, std::string("SET STATISTICS INDEX ") + ix);
   }
   // The services a first run makes, gone (not timed).
   void Limpa() {
-    test::Executa(m.dbs.main,
-                  "DELETE FROM CADSERVICO_ITENS WHERE CD_SERVICO IN (SELECT CD_SERVICO FROM CADSERVICO "
-                  "WHERE CD_LABO >= 300000 OR CD_SERVICO >= 209000000)");
-    test::Executa(m.dbs.main, "DELETE FROM CADSERVICO WHERE CD_LABO >= 300000 OR CD_SERVICO >= 209000000");
+    const std::string servicos =
+        "SELECT CD_SERVICO FROM CADSERVICO WHERE CD_LABO >= 300000 OR CD_SERVICO IN (SELECT CAST(CD_PROCED AS INTEGER) "
+        "FROM CADPROCED WHERE CHAR_LENGTH(CD_PROCED) = 10 AND CD_PROCED LIKE '02%')";
+    test::Executa(m.dbs.main, "DELETE FROM CADSERVICO_ITENS WHERE CD_SERVICO IN (" + servicos + ")");
+    test::Executa(m.dbs.main, "DELETE FROM CADSERVICO WHERE CD_SERVICO IN (" + servicos + ")");
   }
   // Opens the import (not timed); then "Iniciar", timed.
   double Roda(bool sus) {
@@ -88,6 +91,8 @@ void Compara(benchmark::State& st, bool sus, bool segunda) {
     }
     st.SetIterationTime(ms / 1000);
     cmp.Nosso(ms);
+    // The replay of a first run finds the services gone too.
+    if (!segunda) d.Limpa();
     cmp.Laco();
   }
   cmp.Conta(st);

@@ -224,6 +224,12 @@ TEST(Servicos, FiltersColoursAndCancel) {
   EXPECT_EQ(c->CellRaw("dbgLista", ativo, 1).value("fg", ""), "#000000");
   EXPECT_EQ(c->CellRaw("dbgLista", ativo, 1).value("bg", ""), ativo % 2 == 0 ? "#F0F0F0" : "#D8DEE0");
 
+  // The list printed: its title and columns.
+  c->Click("btnImprimir");
+  const std::string impresso = test::TextoUltimaImpressao(*c);
+  for (const char* t : {"Relação de Serviços", "Código", "Descrição", "Ativo", "URINA TIPO I (EAS)"})
+    EXPECT_NE(impresso.find(t), std::string::npos) << t;
+
   // Cancel after an alteration: back on the list, the stored service and items again.
   const int eas = LinhaServico(*c, "21");
   ASSERT_GE(eas, 0);
