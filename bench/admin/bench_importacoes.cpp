@@ -4,8 +4,9 @@
 // iteration) and a second run (every service found and updated), the whole "Iniciar"
 // timed with its "( n de m )" counter pushed at every row. Beside each, the run's
 // statements, reads and writes in their order, through the plain client loop
-// (support/laco_simples.h) in one transaction rolled back: the ratio is the import's
-// (its per-row commits are inside its own time, not the loop's).
+// (support/laco_simples.h), committed row by row as the import commits: the ratio is
+// the import's (the audit rows it writes to the log database, in a two-phase commit
+// with each row, are in its time only).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -40,6 +41,9 @@ struct Importacao {
                   "INSERT INTO EXAMES (CD_EXAME, EXAME, FLAG_ATIVO) VALUES (310000 + 4 * :I + :J, 'item ' || :J, 'S'); "
                   "INSERT INTO EX_ITENS (CD_EXAME, CD_ITEM_EXAME, FLAG_ORDIMP) VALUES (300000 + :I, 310000 + 4 * :I + :J, "
                   ":J); J = J + 1; END I = I + 1; END END");
+    // The services' counter in use already (its first use inserts its row, which a
+    // replay would insert again).
+    test::Executa(m.dbs.main, "UPDATE OR INSERT INTO PK (TABELA, ID) VALUES ('CADSERVICO', 1000) MATCHING (TABELA)");
     // Only these exams are listed.
     test::Executa(m.dbs.main, "UPDATE EXAMES SET FLAG_ATIVO = 'N' WHERE CD_EXAME < 300000");
     for (const char* ix : {"IX_EX_ITENS_ITEM", "IX_CADSERVICO_CD_LABO", "PK_EX_ITENS"})
@@ -79,6 +83,16 @@ void Compara(benchmark::State& st, bool sus, bool segunda) {
   d.Limpa();
   if (segunda) d.Roda(sus);
   std::vector<bench::Instrucao> capturadas = bench::Captura([&] { d.Roda(sus); }, true);
+  // The import commits each row's save: the replay commits before each row's lookup
+  // of its service, and at its end.
+  int transacoes = 0;
+  for (size_t i = 0; i < capturadas.size(); ++i) {
+    const bool fim =
+        i + 1 == capturadas.size() || (capturadas[i + 1].sql.find("FROM CADSERVICO S") != std::string::npos &&
+                                       (capturadas[i + 1].sql.find("WHERE S.CD_SERVICO =") != std::string::npos ||
+                                        capturadas[i + 1].sql.find("WHERE S.CD_LABO =") != std::string::npos));
+    if (fim) capturadas[i].confirma = true, ++transacoes;
+  }
   // The rows a captured first run wrote are removed, so that the replays write them again.
   if (!segunda) d.Limpa();
   bench::Comparacao cmp(d.m.dbs.main, capturadas);
@@ -96,6 +110,7 @@ void Compara(benchmark::State& st, bool sus, bool segunda) {
     cmp.Laco();
   }
   cmp.Conta(st);
+  st.counters["transacoes"] = transacoes;
   st.SetLabel(std::string(sus ? "2,000 procedures" : "1,000 exams of 4 components") +
               (segunda ? ", second run (updates)" : ", first run (creates)") + "; target: under " +
               std::to_string(static_cast<int>(kAlvoMs / 1000)) + " s and razao at most " +
