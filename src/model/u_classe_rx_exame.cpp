@@ -31,7 +31,7 @@ std::string TRx_exame_T::Get_SQL(int TipoSQL) const {
     case 2: return base + " WHERE RX.CD_RX_EXAME = :CD_RX_EXAME ";
     case 3: return base + " WHERE RX.DE_RX_EXAME LIKE :DE_RX_EXAME ";
     case 4: return "SELECT FIRST 1 CD_RX_EXAME FROM RX_EXAME WHERE CD_PROCED = :CD_PROCED ";
-    // The active mark named by its table: the specialty joined has one too.
+    // The X-ray exam's own active mark, named by its table beside the joined ones.
     case 5: return base + " WHERE RX.FLG_ATIVO = 'S' AND RX.CD_RX_EXAME = :CD_RX_EXAME ";
     default: return {};
   }
