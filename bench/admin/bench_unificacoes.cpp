@@ -1,6 +1,8 @@
-// The race and attendance-type merges: 100,000 of 1,000,000 patients move from one
-// race to another, and 100,000 of 1,000,000 sheets (with their slot types and
-// procedure links) from one attendance type to another, by the registers' own
+// The race, attendance-type and service merges: 100,000 of 1,000,000 patients move
+// from one race to another, 100,000 of 1,000,000 sheets (with their slot types and
+// procedure links) from one attendance type to another, and 100,000 of 1,000,000
+// referral items and of 1,000,000 prescriptions (the other twelve tables of the
+// service's merge beside them) from one service to another, by the registers' own
 // statements in one transaction as the screens run them, each undone after it is
 // timed so every iteration moves the same rows. Beside each, the same statements
 // through the plain client loop (support/laco_simples.h), rolled back too: the
@@ -12,6 +14,7 @@
 #include <vector>
 
 #include "admin/f_racas_cores.h"
+#include "admin/f_servicos.h"
 #include "admin/f_tipos_atendimento.h"
 #include "platform/db/connection.h"
 #include "support/laco_simples.h"
@@ -21,13 +24,15 @@ using namespace vel;
 
 namespace {
 
-constexpr double kAlvoMs = 10000, kAlvoRazao = 1.2;
+constexpr double kAlvoMs = 10000, kAlvoRazao = 1.2, kAlvoServicoMs = 5000;
 
 struct Base {
   test::Databases dbs = test::FreshDatabases(true);
   TSQLConnection con;
-  Base() {
+  // With the races' and attendance types' rows, or bare (the services fill theirs).
+  explicit Base(bool racas) {
     con.DatabaseName = dbs.main;
+    if (!racas) return;
     // Ten races and ten attendance types share the patients and the sheets evenly.
     con.ExecuteScript(
         "SET TERM ^ ;"
@@ -71,12 +76,39 @@ struct Base {
 };
 
 Base& Dados() {
-  static Base b;
+  static Base b(true);
   return b;
 }
 
-void Compara(benchmark::State& st, const std::vector<TComandoCadastro>& cmds, const char* alvo) {
-  Base& b = Dados();
+// Ten services share 1,000,000 referral items and 1,000,000 prescriptions evenly.
+Base& DadosServicos() {
+  static Base b(false);
+  static const bool feito = [] {
+    b.con.ExecuteScript(
+        "SET TERM ^ ;"
+        "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN "
+        "  WHILE (I < 10) DO BEGIN "
+        "    INSERT INTO CADSERVICO (CD_SERVICO, DE_SERVICO, FLG_ATIVO) VALUES (9000 + :I, 'SERVIÇO ' || :I, 'S'); "
+        "    I = I + 1; END "
+        "END^"
+        "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN "
+        "  WHILE (I < 1000000) DO BEGIN "
+        "    INSERT INTO ENCA_PROCED (ID_GUIA_ENCA, ID_ITEM, CD_SERVICO) VALUES (5000000 + :I / 4, MOD(:I, 4), 9000 + MOD(:I, 10)); "
+        "    INSERT INTO FICHAATENDIMENTO_PRESCRICAO (ID_PRESCRICAO, CD_UNIDADE, NFICHA, CD_SERVICO) "
+        "    VALUES (5000000 + :I, 1 + MOD(:I, 2), 5000000 + :I / 3, 9000 + MOD(:I, 10)); "
+        "    I = I + 1; END "
+        "END^"
+        "SET TERM ; ^");
+    for (const char* ix : {"IX_ENCA_PROCED_SERVICO", "IX_FA_PRESCRICAO_SERVICO"})
+      b.con.ExecuteDirect(std::string("SET STATISTICS INDEX ") + ix);
+    return true;
+  }();
+  (void)feito;
+  return b;
+}
+
+void Compara(benchmark::State& st, const std::vector<TComandoCadastro>& cmds, const char* alvo, Base& b = Dados(),
+             double alvoMs = kAlvoMs) {
   bench::Comparacao cmp(b.dbs.main, bench::Captura([&] { b.Executa(cmds); }, true));
   for (auto _ : st) {
     const double ms = b.Executa(cmds);
@@ -85,7 +117,7 @@ void Compara(benchmark::State& st, const std::vector<TComandoCadastro>& cmds, co
     cmp.Laco();
   }
   cmp.Conta(st);
-  st.SetLabel(std::string(alvo) + "; target: under " + std::to_string(static_cast<int>(kAlvoMs / 1000)) +
+  st.SetLabel(std::string(alvo) + "; target: under " + std::to_string(static_cast<int>(alvoMs / 1000)) +
               " s and razao at most " + std::to_string(kAlvoRazao).substr(0, 3));
 }
 
@@ -99,8 +131,16 @@ void BM_UnificaTipoAtendimento(benchmark::State& st) {
   Compara(st, TfrmTipos_Atendimento::ComandosUnificacao("981", "982"), "100,000 of 1,000,000 sheets");
 }
 
+// Service 9001 (100,000 referral items, 100,000 prescriptions) into 9002: fourteen
+// updates by an index each, then the delete.
+void BM_UnificaServico(benchmark::State& st) {
+  Compara(st, TfrmServicos::ComandosUnificacao("9001", "9002"), "100,000 of 1,000,000 referral items and prescriptions",
+          DadosServicos(), kAlvoServicoMs);
+}
+
 }  // namespace
 
 BENCHMARK(BM_UnificaRaca)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
 BENCHMARK(BM_UnificaTipoAtendimento)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
+BENCHMARK(BM_UnificaServico)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
 BENCHMARK_MAIN();

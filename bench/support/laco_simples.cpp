@@ -63,13 +63,15 @@ struct LacoSimples::Estado {
   IProvider* prov = nullptr;
   IAttachment* att = nullptr;
   std::vector<unsigned char> tpb;
-  bool desfeita = false;  // writes among them: one writing transaction, rolled back
+  bool desfeita = false;    // writes among them: one writing transaction, rolled back
+  bool confirmada = false;  // ... or committed where the work committed
   struct Preparada {
     IStatement* st = nullptr;
     IMessageMetadata* in = nullptr;
     IMessageMetadata* out = nullptr;
     std::vector<unsigned char> entrada, saida;
     bool escreve = false;
+    bool confirma = false;
     std::string sql;
   };
   std::vector<Preparada> ps;
@@ -191,8 +193,10 @@ LacoSimples::LacoSimples(const std::string& banco, const std::vector<Instrucao>&
     if (!i.banco.empty() && i.banco != banco) continue;
     Estado::Preparada p;
     p.escreve = i.escreve;
+    p.confirma = i.confirma;
     p.sql = i.sql;
-    e_->desfeita |= i.escreve;
+    e_->desfeita |= i.escreve || i.confirma;
+    e_->confirmada |= i.confirma;
     p.st = e_->att->prepare(&s.w, tr, 0, i.sql.c_str(), 3, IStatement::PREPARE_PREFETCH_METADATA);
     s.Confere();
     p.in = Entrada(s, p.st, i.valores, p.entrada);
@@ -280,14 +284,21 @@ void LacoSimples::ExecutaDesfeita(Tempo& t) {
         const bool linha = p.out->getCount(&s.w) > 0;
         p.st->execute(&s.w, tr, p.in, entrada, linha ? p.out : nullptr, linha ? p.saida.data() : nullptr);
         s.Confere();
-        continue;
       }
-      IResultSet* rs = p.st->openCursor(&s.w, tr, p.in, entrada, p.out, 0);
-      s.Confere();
-      while (rs->fetchNext(&s.w, p.saida.data()) == IStatus::RESULT_OK) ++t.linhas;
-      s.Confere();
-      rs->close(&s.w);
-      s.Confere();
+      if (!p.escreve) {
+        IResultSet* rs = p.st->openCursor(&s.w, tr, p.in, entrada, p.out, 0);
+        s.Confere();
+        while (rs->fetchNext(&s.w, p.saida.data()) == IStatus::RESULT_OK) ++t.linhas;
+        s.Confere();
+        rs->close(&s.w);
+        s.Confere();
+      }
+      if (p.confirma) {
+        tr->commit(&s.w);
+        s.Confere();
+        tr = e_->att->startTransaction(&s.w, sizeof kTpb, kTpb);
+        s.Confere();
+      }
     }
   } catch (...) {
     s.w.init();
@@ -295,7 +306,8 @@ void LacoSimples::ExecutaDesfeita(Tempo& t) {
     throw;
   }
   tempos = false;
-  tr->rollback(&s.w);
+  if (e_->confirmada) tr->commit(&s.w);
+  else tr->rollback(&s.w);
   s.Confere();
 }
 

@@ -12,6 +12,8 @@
 // statements run in their order in one writing transaction that is rolled back, so
 // every run finds the database as the save found it (the rows it inserted must not
 // be stored when the replay runs: the benchmark removes them after the capture).
+// Work that commits as it goes marks the statements it commits after (`confirma`):
+// the replay commits there too, and the benchmark removes what a run stored.
 #pragma once
 
 #include <benchmark/benchmark.h>
@@ -32,6 +34,10 @@ struct Instrucao {
   std::string sql;
   std::vector<Variant> valores;
   bool escreve = false;  // run without a cursor (an INSERT, UPDATE, DELETE, a procedure)
+  // The work commits after it (a screen that saves row by row): the replay commits
+  // there and goes on in a new transaction, and commits its last one too instead of
+  // rolling the run back.
+  bool confirma = false;
 };
 
 // The cursors the data layer opens while `trabalho` runs (run once, here), and with

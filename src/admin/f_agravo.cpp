@@ -49,11 +49,12 @@ constexpr TColumnRow kColunasCids[] = {
     {.Field = "DESCRICAO", .Title = "Descrição", .Width = 560},
 };
 
-bool ItemEditado(const TClientDataSet& c) { return c.Active() && (c.State() == dsEdit || c.State() == dsInsert); }
-
 }  // namespace
 
-TfrmAgravo::TfrmAgravo(TComponent* owner) : TForm(owner, "frmAgravo"), TTelaCadastro(static_cast<TForm&>(*this)) {
+TfrmAgravo::TfrmAgravo(TComponent* owner)
+    : TForm(owner, "frmAgravo"),
+      TTelaCadastro(static_cast<TForm&>(*this)),
+      itens_(cdsItAgravo, dbgCids, dmVel().sqlItAgravo, TAgravo_itens, "CD_AGRAVO") {
   ApplyLayout(*this, kLayout);
   AddColumns(dbgLista, kColunas);
   dbeDE_AGRAVO.SetDataSource(&dsCadastro);
@@ -68,7 +69,6 @@ TfrmAgravo::TfrmAgravo(TComponent* owner) : TForm(owner, "frmAgravo"), TTelaCada
   dsItAgravo.SetDataSet(&cdsItAgravo);
   dbgCids.SetDataSource(&dsItAgravo);
   dbgCids.SetOptions(dgTitles | dgEditing | dgColumnResize | dgRowLines);
-  dbgCids.SetReadOnly(true);
   AddColumns(dbgCids, kColunasCids);
   dbgCids.Columns(1).ReadOnly = true;
   dbgCids.OnDrawColumnCell = [](TDBGrid&, int, TColumn& c, TCellAttribs& a) {
@@ -98,7 +98,7 @@ TfrmAgravo::TfrmAgravo(TComponent* owner) : TForm(owner, "frmAgravo"), TTelaCada
     ds.FieldByName("CD_AGRAVO").SetValue(temAgravo ? m.FieldByName("CD_AGRAVO").Value() : Variant(0));
   };
   dbgCids.OnKeyDown = [this](TComponent&, int& Key, TShiftState) {
-    if (!ItensEditaveis()) return;
+    if (!itens_.Editaveis()) return;
     TeclaItens(cdsItAgravo, Key,
                {.Incluir = [this] { sbCID_IncluirClick(); },
                 .Excluir = [this] { sbCID_ExcluirClick(); },
@@ -130,57 +130,22 @@ TComandoCadastro TfrmAgravo::Pesquisa(const std::string& Descricao) {
   return PesquisaContendo(TAgravo, 3, "DE_AGRAVO", Descricao);
 }
 
-// The screen's edit state, which a refused save keeps (its rows posted, for a retry).
-bool TfrmAgravo::ItensEditaveis() { return editando_ && cdsItAgravo.Active(); }
-
-void TfrmAgravo::CarregaItens(const Variant& Agravo) {
-  cdsItAgravo.Close();
-  const std::string sql = Agravo.IsNull() ? TAgravo_itens.Get_SQL(1) : TAgravo_itens.Get_SQL(2);
-  dmVel().sqlItAgravo.SetSQL(sql);
-  cdsItAgravo.SetCommandText(sql);
-  if (!Agravo.IsNull()) cdsItAgravo.Params.ParamByName("CD_AGRAVO").SetValue(Agravo);
-  cdsItAgravo.Open();
-}
-
-void TfrmAgravo::AposRolar() {
-  TClientDataSet& m = Cadastro();
-  const bool tem = m.Active() && !m.IsEmpty();
-  CarregaItens(tem ? m.FieldByName("CD_AGRAVO").Value() : Variant(-1));
-  dbgCids.SetReadOnly(true);
-  editando_ = false;
-}
+void TfrmAgravo::AposRolar() { itens_.AoRolar(Cadastro()); }
 
 void TfrmAgravo::AposInserir() {
-  CarregaItens(Variant::Null());
-  dbgCids.SetReadOnly(false);
-  editando_ = true;
+  itens_.AoInserir();
   dbeDE_AGRAVO.SetFocus();
 }
 
-void TfrmAgravo::AposAlterar() {
-  if (!cdsItAgravo.Active()) AposRolar();
-  dbgCids.SetReadOnly(false);
-  editando_ = true;
-}
+void TfrmAgravo::AposAlterar() { itens_.AoAlterar(Cadastro()); }
 
-void TfrmAgravo::AposSalvar(bool Salvou) {
-  if (!Salvou) return;
-  dbgCids.SetReadOnly(true);
-  editando_ = false;
-}
+void TfrmAgravo::AposSalvar(bool Salvou) { itens_.AposSalvar(Salvou); }
 
 bool TfrmAgravo::Verifica() {
   if (!Cadastro().Active()) return false;
   if (Trim(Valor("DE_AGRAVO")).empty()) return Falha("A descrição do agravo é obrigatória!", &dbeDE_AGRAVO);
-  if (ItemEditado(cdsItAgravo)) cdsItAgravo.Post();
   // A row left without a code is no item.
-  if (cdsItAgravo.Active()) {
-    cdsItAgravo.First();
-    while (!cdsItAgravo.Eof()) {
-      if (Trim(cdsItAgravo.FieldByName("CD_CID").AsString()).empty()) cdsItAgravo.Delete();
-      else cdsItAgravo.Next();
-    }
-  }
+  itens_.RemoveSem("CD_CID");
   if (!cdsItAgravo.Active() || cdsItAgravo.IsEmpty()) {
     MensagemIcone("O agravo deve conter ao menos 1 CID!", mtWarning);
     dbgCids.SetFocus();
@@ -193,11 +158,7 @@ std::vector<TClientDataSet*> TfrmAgravo::DatasetsGravacao() { return {&Cadastro(
 
 // The items go with the problem, in the same save.
 bool TfrmAgravo::Exclui(std::vector<TClientDataSet*>& Gravar) {
-  if (!cdsItAgravo.Active()) AposRolar();
-  while (!cdsItAgravo.IsEmpty()) {
-    cdsItAgravo.First();
-    cdsItAgravo.Delete();
-  }
+  itens_.ExcluiTodos(Cadastro());
   Cadastro().Delete();
   Gravar = {&Cadastro(), &cdsItAgravo};
   return true;
@@ -206,24 +167,16 @@ bool TfrmAgravo::Exclui(std::vector<TClientDataSet*>& Gravar) {
 std::string TfrmAgravo::PerguntaExclusao() { return "Deseja excluir o agravo " + Valor("DE_AGRAVO") + " ?"; }
 
 void TfrmAgravo::sbCID_IncluirClick() {
-  if (!ItensEditaveis()) return;
-  if (ItemEditado(cdsItAgravo)) cdsItAgravo.Post();
-  cdsItAgravo.Append();
-  cdsItAgravo.Last();
+  if (!itens_.Inclui()) return;
   PesquisaCampo("Doenças CID", "CID", "CD_CID", "DESCRICAO", cdsItAgravo.FieldByName("CD_CID"));
 }
 
 void TfrmAgravo::sbCID_CIDClick() {
-  if (!ItensEditaveis()) return;
+  if (!itens_.Editaveis()) return;
   EditaOuIncluiItem(cdsItAgravo);
   PesquisaCampo("Doenças CID", "CID", "CD_CID", "DESCRICAO", cdsItAgravo.FieldByName("CD_CID"));
 }
 
-void TfrmAgravo::sbCID_ExcluirClick() {
-  if (!ItensEditaveis() || cdsItAgravo.IsEmpty()) return;
-  if (ItemEditado(cdsItAgravo)) cdsItAgravo.Cancel();
-  if (!cdsItAgravo.IsEmpty()) cdsItAgravo.Delete();
-  dbgCids.Refresh();
-}
+void TfrmAgravo::sbCID_ExcluirClick() { itens_.Exclui(); }
 
 }  // namespace vel

@@ -11,6 +11,7 @@
 #include "platform/ui/label.h"
 #include "platform/ui/panel.h"
 #include "registers/f_cadastro.h"
+#include "registers/u_itens_cadastro.h"
 
 namespace vel {
 
@@ -56,9 +57,7 @@ class TfrmAgravo final : public TForm, public TTelaCadastro {
   std::vector<TComandoCadastro> ComandosUnificar(const std::string&, const std::string&) override { return {}; }
 
  private:
-  void CarregaItens(const Variant& Agravo);
-  bool ItensEditaveis();
-  bool editando_ = false;
+  TItensCadastro itens_;
 };
 
 TfrmAgravo& frmAgravo();

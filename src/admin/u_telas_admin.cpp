@@ -6,8 +6,12 @@
 #include "admin/f_escolas.h"
 #include "admin/f_especialidades.h"
 #include "admin/f_grupo_servico.h"
+#include "admin/f_importa_exames_lab.h"
+#include "admin/f_importa_exames_rx.h"
+#include "admin/f_importa_fatura.h"
 #include "admin/f_perfis.h"
 #include "admin/f_racas_cores.h"
+#include "admin/f_servicos.h"
 #include "admin/f_tipos_atendimento.h"
 #include "admin/f_tipo_ficha.h"
 #include "admin/f_tipos_identidade.h"
@@ -51,6 +55,13 @@ void RegistraTelasAdmin() {
     p.Devolve("CD_GRUPO_SERVICO", codigo);
     p.Devolve("DE_GRUPO_SERVICO", descricao);
   });
+  // The services register; Tag 10 inserts one service and closes (the service searches' "Novo").
+  RegisterForm("frmServicos", []() -> TForm& { return frmServicos(); });
+  RegistraTela("frmServicos", [](TPedidoTela& p) { MostraTela(frmServicos(), p); });
+  // The services register's imports.
+  RegisterForm("frmImporta_Exames_Lab", []() -> TForm& { return frmImporta_Exames_Lab(); });
+  RegisterForm("frmImporta_Exames_RX", []() -> TForm& { return frmImporta_Exames_RX(); });
+  RegisterForm("frmImporta_Fatura", []() -> TForm& { return frmImporta_Fatura(); });
   // In: vModulo, the module whose rows the permission grid writes.
   RegisterForm("frmPerfis", []() -> TForm& { return frmPerfis(); });
   RegistraTela("frmPerfis", [](TPedidoTela& p) {

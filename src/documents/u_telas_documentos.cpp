@@ -8,7 +8,6 @@
 #include "documents/administration/f_prescricao_imprimir.h"
 #include "documents/administration/f_prescricao_modelo.h"
 #include "documents/administration/f_repetir_prescricao_anterior.h"
-#include "documents/administration/f_servicos.h"
 #include "documents/f_consulta_receita.h"
 #include "documents/f_outro_medicamento.h"
 #include "documents/f_pesquisa_receita_modelo.h"
@@ -119,9 +118,6 @@ void RegistraTelasDocumentos() {
     if (p.Valor("LISTA").IsNull()) f.DescartaLista();
     MostraTela(f, p);
   });
-  // The services register; Tag 10 inserts one service and closes (the service searches' "Novo").
-  RegisterForm("frmServicos", []() -> TForm& { return frmServicos(); });
-  RegistraTela("frmServicos", [](TPedidoTela& p) { MostraTela(frmServicos(), p); });
   // Tag 10 a new model of MODULO, Tag 20 the model CD_PRESCRICAO_MODELO; CD_MEDICO the owner.
   RegisterForm("frmPrescricao_Modelo", []() -> TForm& { return frmPrescricao_Modelo(); });
   RegistraTela("frmPrescricao_Modelo", [](TPedidoTela& p) {

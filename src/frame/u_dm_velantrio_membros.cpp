@@ -33,6 +33,7 @@
 #include "model/u_classe_cadfunc.h"
 #include "model/u_classe_cadservico.h"
 #include "model/u_classe_cadservico_grupo.h"
+#include "model/u_classe_cadservico_itens.h"
 #include "model/u_classe_arquivos_previne.h"
 #include "model/u_classe_cadvacina.h"
 #include "model/u_classe_cadvacina_doses.h"
@@ -177,6 +178,8 @@ void TdmVel::LigaMembros() {
       {&dspProFic, "PROCEDFICHA", &TProcedficha, R::Sempre, "CODIGO"},
       {&dspProcESUS, "PROCEDESUS", &TProcedesus},
       {&dspServico, "CADSERVICO", &TCadservico, R::QuandoZeroGuarda, "CD_SERVICO"},
+      // Items of a new service (CD_SERVICO 0) take the key its save generated.
+      {&dspItServico, "CADSERVICO_ITENS", &TCadservico_itens, R::Cliente, nullptr, nullptr, &dspServico, "CD_SERVICO"},
       {&dspTipAtend, "TU_TIPO_ATENDIMENTO", &TTu_tipo_atendimento},
       {&dspLei, "LEITO", &TLeito},
       {&dspTipEnca, "TIPOENCA", &TTipoenca, R::ManterOuNumerar, "CD_ENCAM"},

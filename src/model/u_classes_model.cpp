@@ -51,6 +51,9 @@
 #include "model/u_classe_cadservico.h"
 #include "model/u_classe_cadservico_grupo.h"
 #include "model/u_classe_cadservico_itens.h"
+#include "model/u_classe_exames.h"
+#include "model/u_classe_ex_itens.h"
+#include "model/u_classe_rx_exame.h"
 #include "model/u_classe_cadsocial.h"
 #include "model/u_classe_cadsocial_caduni.h"
 #include "model/u_classe_cadsocial_continuo.h"
@@ -245,6 +248,9 @@ std::span<const TClasseRegistrada> ClassesModel() {
       {"TCadservico", &TCadservico},
       {"TCadservico_grupo", &TCadservico_grupo},
       {"TCadservico_itens", &TCadservico_itens},
+      {"TExames", &TExames},
+      {"TEx_itens", &TEx_itens},
+      {"TRx_exame", &TRx_exame},
       {"TCadsocial", &TCadsocial},
       {"TCadsocial_caduni", &TCadsocial_caduni},
       {"TCadsocial_historico", &TCadsocial_historico},

@@ -387,7 +387,7 @@ void TTelaCadastro::btnCancelarClick() {
     return;
   }
   Cadastro().Close();
-  pgcPrincipal.SetActivePage(&tsCadastro);
+  pgcPrincipal.SetActivePage(&PaginaAposCancelar());
   ModoConsulta(tela_);
   MostraNavegacao();
   CarregaRegistro();

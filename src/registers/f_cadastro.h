@@ -165,6 +165,8 @@ class TTelaCadastro {
   virtual bool FechaAposFalhaSomenteInclusao() const { return false; }
   // Insert-only screens that stay open on Cancelar (the specialties), back on the list.
   virtual bool FechaAoCancelarSomenteInclusao() const { return true; }
+  // The tab Cancelar shows (the record; the services go back to the list).
+  virtual TTabSheet& PaginaAposCancelar() { return tsCadastro; }
 
   // Values the member's record queries need beside the key (Get_SQL 1 and 2).
   virtual void ParametrosRegistro(TClientDataSet& /*Cds*/) {}

@@ -140,10 +140,10 @@ TEST_F(Catalogos, SusRuleQueries) {
   Sus("0301019999");
   auto diag = dm->Abre(TCadproced.Get_SQL(13));
   EXPECT_EQ(Ordenada(Coluna(*diag, "CD_PROCED")),
-            (ListaTextos{"0201020033", "0201020041", "0202010473", "0202020380", "0204030153", "0205020020",
-                         "0211060011", "0211060038", "0211060054", "0211060062", "0211060127", "0211060143",
-                         "0211060178", "0211060186", "0211060208", "0211060216", "0211060224", "0211060232",
-                         "0211060240", "0211060259", "0211060267", "0214010015"}));
+            (ListaTextos{"0201020033", "0201020041", "0202010473", "0202010678", "0202010694", "0202020380", "0202050017",
+                         "0204030153", "0204050138", "0204060079", "0205020020", "0205020046", "0211060011", "0211060038",
+                         "0211060054", "0211060062", "0211060127", "0211060143", "0211060178", "0211060186", "0211060208",
+                         "0211060216", "0211060224", "0211060232", "0211060240", "0211060259", "0211060267", "0214010015"}));
 
   // Instrument '02' counts only with some modality.
   Rel("PR", "0301019999", "CD_REGISTRO", "02");
@@ -213,11 +213,14 @@ TEST_F(Catalogos, ServicesActiveUntickedAndWithTheirNames) {
   dm->Executa("INSERT INTO CADSERVICO (CD_SERVICO, DE_SERVICO, FLG_ATIVO) VALUES (4, 'ELETROCARDIOGRAMA', NULL)");
   dm->Executa("INSERT INTO CADSERVICO (CD_SERVICO, DE_SERVICO, FLG_ATIVO) VALUES (5, 'ANTIGO EXAME', 'N')");
   // Only 'S' is active: an empty flag counts as inactive.
-  EXPECT_EQ(Ordenada(Coluna(*dm->Abre(TCadservico.Get_SQL(8)), "CD_SERVICO")), (ListaTextos{"1", "2", "3"}));
+  EXPECT_EQ(Ordenada(Coluna(*dm->Abre(TCadservico.Get_SQL(8)), "CD_SERVICO")),
+            (ListaTextos{"1", "2", "20", "21", "23", "3"}));
   auto todos = dm->Abre(TCadservico.Get_SQL(5));
-  EXPECT_EQ(Coluna(*todos, "DE_SERVICO"), (ListaTextos{"ANTIGO EXAME", "ELETROCARDIOGRAMA", "GLICEMIA DE JEJUM",
-                                                       "HEMOGRAMA COMPLETO", "RADIOGRAFIA DE TÓRAX (PA E PERFIL)"}));
-  EXPECT_EQ(Coluna(*todos, "FLG_OK"), ListaTextos(5, "N"));
+  EXPECT_EQ(Coluna(*todos, "DE_SERVICO"),
+            (ListaTextos{"ANTIGO EXAME", "COLESTEROL TOTAL", "ELETROCARDIOGRAMA", "GLICEMIA DE JEJUM", "HEMOGRAMA",
+                         "HEMOGRAMA COMPLETO", "RADIOGRAFIA DE TÓRAX (PA E PERFIL)", "URINA TIPO I (EAS)",
+                         "VDRL (SUBSTITUÍDO PELO TESTE RÁPIDO)"}));
+  EXPECT_EQ(Coluna(*todos, "FLG_OK"), ListaTextos(9, "N"));
 
   auto hemo = dm->Abre(TCadservico.Get_SQL(2), {{"CD_SERVICO", 1}});
   EXPECT_EQ(hemo->FieldByName("DE_PROCED").AsString(), "HEMOGRAMA COMPLETO");

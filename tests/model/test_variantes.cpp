@@ -2,6 +2,7 @@
 // nulls), and numbers without a variant give the empty text.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -41,6 +42,9 @@
 #include "model/u_classe_cadproced.h"
 #include "model/u_classe_cadservico.h"
 #include "model/u_classe_cadservico_itens.h"
+#include "model/u_classe_ex_itens.h"
+#include "model/u_classe_exames.h"
+#include "model/u_classe_rx_exame.h"
 #include "model/u_classe_caduni.h"
 #include "model/u_classe_caduni_habilitacao.h"
 #include "model/u_classe_caduni_ine.h"
@@ -100,6 +104,10 @@ const std::vector<Classe>& Classes() {
       {"TTu_serv_class", TTu_serv_class, {0, 1, 2, 3, 9}},
       {"TCadservico", TCadservico, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}},
       {"TCadservico_itens", TCadservico_itens, {0, 1, 2, 3, 4, 9}},
+      // The exam catalogues.
+      {"TExames", TExames, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20}},
+      {"TEx_itens", TEx_itens, {0, 1, 2, 3, 4, 5, 9}},
+      {"TRx_exame", TRx_exame, {0, 1, 2, 3, 4, 5, 9}},
       {"TCid", TCid, {0, 1, 2, 3, 9}},
       {"TCadciap", TCadciap, {0, 1, 2, 3, 9}},
       {"TEspecialidades", TEspecialidades, {0, 1, 2, 3, 4, 9}},
@@ -541,4 +549,91 @@ TEST(Variantes, SpecialtyListsJoinTheirNamesAndOccupationsByCodeOrName) {
   EXPECT_TRUE(cbo->FieldByName("CD_CBO").Required());
   EXPECT_EQ(cbo->FieldByName("DE_CBO").Size, 100);
   EXPECT_FALSE(cbo->FieldByName("FLG_ATIVO").Required());
+}
+
+// The exam catalogues: the import's list (kind 8) keeps an exam without a mark and
+// leaves out an inactive one and every component; the other lists and lookups by
+// their parameters; the fields' labels and sizes and the joined names never written.
+TEST(Variantes, ExamCataloguesByKindWithTheirFieldsAndFlags) {
+  auto dbs = test::FreshDatabases(false);
+  test::Leitura dm(dbs.main);
+  dm.Executar(
+      "INSERT INTO CADPROCED (CD_PROCED, NOME) VALUES ('0204030153', 'RADIOGRAFIA DE TÓRAX');"
+      "INSERT INTO EX_GRUPO (CD_GRUPOEXA, NM_GRUPOEXA) VALUES (1, 'BIOQUÍMICA');"
+      "INSERT INTO EXAMES (CD_EXAME, EXAME, CD_GRUPOEXA, FLAG_ATIVO, METROLAB, LABMAX, CD_PROCED) "
+      "VALUES (1, 'PAINEL', 1, 'S', 'M1', 'L1', '0202010295');"
+      "INSERT INTO EXAMES (CD_EXAME, EXAME, CD_GRUPOEXA, FLAG_ATIVO) VALUES (2, 'PARTE A', 1, 'S');"
+      "INSERT INTO EXAMES (CD_EXAME, EXAME, CD_GRUPOEXA, FLAG_ATIVO) VALUES (3, 'PARTE B', 1, 'S');"
+      "INSERT INTO EXAMES (CD_EXAME, EXAME, CD_GRUPOEXA) VALUES (4, 'SEM MARCA', 1);"
+      "INSERT INTO EXAMES (CD_EXAME, EXAME, CD_GRUPOEXA, FLAG_ATIVO, METROLAB, LABMAX) VALUES (5, 'INATIVO', 1, 'N', 'M1', "
+      "'L1');"
+      "INSERT INTO EX_ITENS (CD_EXAME, CD_ITEM_EXAME, FLAG_ORDIMP) VALUES (1, 2, 2);"
+      "INSERT INTO EX_ITENS (CD_EXAME, CD_ITEM_EXAME, FLAG_ORDIMP) VALUES (1, 3, 1);"
+      "INSERT INTO RX_EXAME (CD_RX_EXAME, DE_RX_EXAME, FLG_ATIVO, CD_PROCED) VALUES (1, 'RX ATIVO', 'S', '0204030153');"
+      "INSERT INTO RX_EXAME (CD_RX_EXAME, DE_RX_EXAME, FLG_ATIVO) VALUES (2, 'RX INATIVO', 'N')");
+  using L = std::vector<std::string>;
+  using P = std::vector<std::pair<std::string, Variant>>;
+  auto abre = [&](const std::string& sql, const P& p) {
+    if (p.empty()) return dm.Abre(sql);
+    if (p.size() == 1) return dm.Abre(sql, {{p[0].first.c_str(), p[0].second}});
+    return dm.Abre(sql, {{p[0].first.c_str(), p[0].second}, {p[1].first.c_str(), p[1].second}});
+  };
+  struct Caso {
+    const TClasse_Base& classe;
+    int variante;
+    P parametros;
+    const char* campo;
+    L esperado;
+    bool ordenar;  // the text gives no order: compared sorted
+  } casos[] = {
+      // Ordered by group, subgroup and name; the import's list without the inactive one.
+      {TExames, 4, {}, "CD_EXAME", L{"5", "1", "4"}, false},
+      {TExames, 8, {}, "CD_EXAME", L{"1", "4"}, false},
+      {TExames, 11, {{"EXAME", Variant("%A%")}}, "CD_EXAME", L{"1", "4", "5"}, false},
+      {TExames, 12, {{"EXAME", Variant("%A%")}}, "CD_EXAME", L{"1", "4"}, false},
+      {TExames, 5, {{"CD_EXAME", Variant(1)}}, "CD_EXAME", L{"2", "3"}, true},
+      {TExames, 3, {{"CD_EXAME", Variant(1)}}, "FLAG_ORDIMP", L{"0", "1", "2"}, true},
+      {TExames, 7, {{"METROLAB", Variant("M1")}, {"CD_EXAME", Variant(1)}}, "CD_EXAME", L{"5"}, false},
+      {TExames, 13, {{"LABMAX", Variant("L1")}, {"CD_EXAME", Variant(5)}}, "CD_EXAME", L{"1"}, false},
+      {TExames, 10, {{"CD_PROCED", Variant("0202010295")}}, "CD_EXAME", L{"1"}, false},
+      {TExames, 20, {{"CD_ITEM_EXAME", Variant(3)}}, "EXAME", L{"PAINEL"}, false},
+      {TEx_itens, 2, {{"CD_EXAME", Variant(1)}}, "EXAME", L{"PARTE A", "PARTE B"}, true},
+      {TEx_itens, 5, {{"CD_ITEM_EXAME", Variant(2)}}, "CD_EXAME", L{"1"}, false},
+      {TEx_itens, 3, {{"CD_EXAME", Variant(1)}}, "COUNT", L{"2"}, false},
+      {TRx_exame, 5, {{"CD_RX_EXAME", Variant(2)}}, "CD_RX_EXAME", L{}, false},
+      {TRx_exame, 5, {{"CD_RX_EXAME", Variant(1)}}, "PROCED", L{"RADIOGRAFIA DE TÓRAX"}, false},
+      {TRx_exame, 3, {{"DE_RX_EXAME", Variant("%INATIVO")}}, "CD_RX_EXAME", L{"2"}, false},
+      {TRx_exame, 4, {{"CD_PROCED", Variant("0204030153")}}, "CD_RX_EXAME", L{"1"}, false},
+  };
+  for (const Caso& k : casos) {
+    SCOPED_TRACE(std::to_string(k.variante) + " " + k.campo);
+    auto cds = abre(k.classe.Get_SQL(k.variante), k.parametros);
+    L achados;
+    for (cds->First(); !cds->Eof(); cds->Next()) achados.push_back(cds->FieldByName(k.campo).AsString());
+    if (k.ordenar) std::sort(achados.begin(), achados.end());
+    EXPECT_EQ(achados, k.esperado);
+  }
+  auto e = dm.Abre(TExames.Get_SQL(1));
+  TExames.SetFieldsProperties(*e);
+  TExames.SetProviderFlags(*e);
+  EXPECT_TRUE(e->FieldByName("CD_EXAME").Required());
+  EXPECT_EQ(e->FieldByName("CD_EXAME").ProviderFlags(), pfInUpdate | pfInWhere | pfInKey);
+  EXPECT_EQ(e->FieldByName("EXAME").DisplayLabel(), "Descrição");
+  EXPECT_EQ(e->FieldByName("NOME_REDUZIDO").Size, 20);
+  EXPECT_EQ(e->FieldByName("CD_EX_UNID2").DisplayLabel(), "Unidade de medida");
+  for (const char* juntado : {"NM_GRUPOEXA", "DE_UNIDADE", "ESPECIFICACAO", "PROCEDIMENTO", "LUGAR", "MEDICO"})
+    EXPECT_EQ(e->FieldByName(juntado).ProviderFlags(), 0) << juntado;
+  auto i = dm.Abre(TEx_itens.Get_SQL(1));
+  TEx_itens.SetFieldsProperties(*i);
+  TEx_itens.SetProviderFlags(*i);
+  EXPECT_EQ(i->FieldByName("CD_ITEM_EXAME").DisplayLabel(), "Exame secundário");
+  EXPECT_EQ(i->FieldByName("CD_ITEM_EXAME").ProviderFlags(), pfInUpdate | pfInWhere | pfInKey);
+  EXPECT_EQ(i->FieldByName("EXAME").ProviderFlags(), 0);
+  auto x = dm.Abre(TRx_exame.Get_SQL(1));
+  TRx_exame.SetFieldsProperties(*x);
+  TRx_exame.SetProviderFlags(*x);
+  EXPECT_EQ(x->FieldByName("DE_RX_EXAME").Size, 70);
+  EXPECT_EQ(x->FieldByName("VL_RX_EXAME").DisplayLabel(), "Valor do Exame");
+  for (const char* juntado : {"ESPECIFICACAO", "CD_CBO", "PROCED", "DE_CLASS", "DE_LAUDO_MODELO", "DE_GRUPOEXA"})
+    EXPECT_EQ(x->FieldByName(juntado).ProviderFlags(), 0) << juntado;
 }
