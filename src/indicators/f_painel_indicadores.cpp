@@ -92,15 +92,25 @@ constexpr TLayoutRow kLayoutCarregando[] = {
 
 // ---------------------------------------------------------------------------
 
-TAnoEdit::TAnoEdit(TComponent* owner, std::string_view name) : TNumberEdit(owner, name) { SetDecimalPrecision(0); }
+TAnoEdit::TAnoEdit(TComponent* owner, std::string_view name) : TEdit(owner, name) { SetMaxLength(4); }
 TAnoEdit::~TAnoEdit() = default;
+
+namespace {
+bool AnoNosLimites(std::string_view t, int minimo, int maximo) {
+  if (t.size() != 4 || t.find_first_not_of("0123456789") != std::string_view::npos) return false;
+  const int ano = std::stoi(std::string(t));
+  return ano >= minimo && ano <= maximo;
+}
+}  // namespace
+
+bool TAnoEdit::Valido() const { return AnoNosLimites(Text(), Minimo, Maximo); }
 
 bool TAnoEdit::Accept(std::string& text) {
   std::string t = Trim(text);
-  int64_t ano = 0;
-  if (!TryStrToInt64(t, ano) || ano < Minimo || ano > Maximo) return false;
+  if (t.size() > 4 || t.find_first_not_of("0123456789") != std::string::npos) return false;
+  if (t.size() == 4 && !AnoNosLimites(t, Minimo, Maximo)) return false;
   text = t;
-  return TNumberEdit::Accept(text);
+  return TEdit::Accept(text);
 }
 
 std::string NomeCacheIndicador(std::string_view Quadrimestre, std::string_view Ano, std::string_view Tag,
@@ -261,6 +271,7 @@ TfrmESUS_Painel_Indicadores::TfrmESUS_Painel_Indicadores(TComponent* owner) : TF
   ApplyLayout(*this, kLayoutCarregando);
 
   edAno.OnChange = Handler(this, &TfrmESUS_Painel_Indicadores::edAnoChange);
+  edAno.OnExit = Handler(this, &TfrmESUS_Painel_Indicadores::edAnoExit);
   cbQuadrimestre.OnChange = Handler(this, &TfrmESUS_Painel_Indicadores::cbQuadrimestreChange);
   chSomenteExportados.OnChange = Handler(this, &TfrmESUS_Painel_Indicadores::cbQuadrimestreChange);
   tmCache.OnTimer = Handler(this, &TfrmESUS_Painel_Indicadores::tmCacheTimer);
@@ -298,7 +309,7 @@ void TfrmESUS_Painel_Indicadores::UniFormShow() {
 
   const DateParts hoje = DecodeDate(Now());
   edAno.Maximo = std::max(hoje.year, edAno.Minimo);
-  edAno.SetValue(hoje.year);
+  edAno.SetText(std::to_string(hoje.year));
   edAno.SetEnabled(true);
   cbQuadrimestre.SetItemIndex(hoje.month <= 4 ? 0 : hoje.month <= 8 ? 1 : 2);
 
@@ -317,9 +328,8 @@ void TfrmESUS_Painel_Indicadores::CalculaPeriodo() {
   int64_t ano = 0;
   d.Ano = TryStrToInt64(Trim(edAno.Text()), ano) ? static_cast<int>(ano) : 0;
   const int q = cbQuadrimestre.ItemIndex();
-  if (q < 0 || q > 2) return;
-  const int anoAtual = d.Ano;
-  d.DefinePeriodo(q + 1, anoAtual);
+  if (q < 0 || q > 2 || d.Ano <= 0) return;
+  d.DefinePeriodo(q + 1, d.Ano);
   lblIntervalo.SetCaption("Período: " + d.DataDe + " até " + d.DataAte);
 }
 
@@ -419,7 +429,15 @@ void TfrmESUS_Painel_Indicadores::tmCacheTimer() {
   s.FlushNow();
 }
 
-void TfrmESUS_Painel_Indicadores::edAnoChange() { cbQuadrimestreChange(); }
+// Only a whole year changes the period; digits on their way to one do not.
+void TfrmESUS_Painel_Indicadores::edAnoChange() {
+  if (edAno.Valido()) cbQuadrimestreChange();
+}
+
+// Left halfway, the edit shows the period's year again.
+void TfrmESUS_Painel_Indicadores::edAnoExit() {
+  if (!edAno.Valido()) edAno.SetText(std::to_string(dmInd().Ano));
+}
 
 // A new period, year or export choice: what was shown belongs to the one before.
 // The stored results of the new one come with the last-results loader.

@@ -26,12 +26,15 @@
 
 namespace vel {
 
-// A year typed between Minimo and Maximo; another number, or a text, is refused.
-class TAnoEdit : public TNumberEdit {
+// A year between Minimo and Maximo. Digits are taken while the year is being typed;
+// a text, a fifth digit or a whole year outside the bounds is refused.
+class TAnoEdit : public TEdit {
  public:
   TAnoEdit(TComponent* owner, std::string_view name);
   ~TAnoEdit() override;
   int Minimo = 2021, Maximo = 9999;
+  // Four digits within the bounds.
+  bool Valido() const;
 
  protected:
   bool Accept(std::string& text) override;
@@ -122,6 +125,7 @@ class TfrmESUS_Painel_Indicadores : public TForm {
   void tmCacheTimer();
   void tsCarregandoBeforeActivate();
   void edAnoChange();
+  void edAnoExit();
   void cbQuadrimestreChange();
 };
 
