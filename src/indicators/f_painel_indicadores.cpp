@@ -51,10 +51,10 @@ constexpr const char* kTela = "IND_ESUS_APS";
 
 constexpr const char* kIntroducao =
     "Este painel acompanha os indicadores de desempenho da atenção primária do município a partir dos dados "
-    "registrados neste sistema, e não dos dados digitados diretamente no PEC.\r\r"
+    "registrados neste sistema, e não dos dados digitados diretamente no PEC.\n\n"
     "Os resultados podem diferir dos apresentados no painel nacional, pois lá os registros só aparecem depois de "
-    "exportados, importados e processados.\r\r"
-    "O objetivo é antecipar os resultados, ajustar os registros e planejar as buscas ativas das equipes.\r\r"
+    "exportados, importados e processados.\n\n"
+    "O objetivo é antecipar os resultados, ajustar os registros e planejar as buscas ativas das equipes.\n\n"
     "Clique em um dos indicadores acima para calculá-lo. Os pacientes do numerador e do denominador serão listados "
     "com os atendimentos considerados logo abaixo; um duplo clique em um atendimento o abre para consulta ou "
     "alteração.";
@@ -66,7 +66,7 @@ constexpr TLayoutRow kLayout[] = {
     {.Name = "lblAno", .Parent = "pnTopo", .Bounds = {8, 12, 30, 16}, .Caption = "Ano:"},
     {.Name = "edAno", .Parent = "pnTopo", .Bounds = {40, 8, 70, 24}, .FontBold = true},
     {.Name = "cbQuadrimestre", .Parent = "pnTopo", .Bounds = {120, 8, 190, 24}},
-    {.Name = "chSomenteExportados", .Parent = "pnTopo", .Bounds = {324, 10, 360, 20},
+    {.Name = "chSomenteExportados", .Parent = "pnTopo", .Bounds = {324, 10, 420, 20},
      .Caption = "Considerar somente Fichas já Exportadas para o ESUS"},
     {.Name = "mmPlano", .Parent = "pnTopo", .Bounds = {700, 4, 40, 30}, .Visible = false},
     {.Name = "mmPlano_Denominador", .Parent = "pnTopo", .Bounds = {750, 4, 40, 30}, .Visible = false},
@@ -74,7 +74,7 @@ constexpr TLayoutRow kLayout[] = {
     {.Name = "lblIntervalo", .Parent = "sbxIndicadores", .Bounds = {8, 2, 600, 14}},
     {.Name = "pgcDetalhes", .Align = alClient},
     {.Name = "tsPainel", .Parent = "pgcDetalhes", .Caption = "Introdução"},
-    {.Name = "lblPainel_Titulo", .Parent = "tsPainel", .Bounds = {24, 20, 600, 30}, .Caption = "Painel de Indicadores",
+    {.Name = "lblPainel_Titulo", .Parent = "tsPainel", .Bounds = {24, 16, 600, 36}, .Caption = "Painel de Indicadores",
      .FontBold = true, .FontSize = 18},
     {.Name = "lblPainel_Texto", .Parent = "tsPainel", .Bounds = {24, 64, 900, 220}},
 };
@@ -193,10 +193,10 @@ TfrmESUS_Painel_Indicadores::TfrmESUS_Painel_Indicadores(TComponent* owner) : TF
     q.pnl.SetColor(n % 2 ? clWhite : kCinzaQuadro);
     q.pnTitulo.SetParent(&q.pnl);
     q.pnTitulo.SetAlign(alTop);
-    q.pnTitulo.SetHeight(24);
+    q.pnTitulo.SetHeight(32);
     q.pnTitulo.SetCaption(kTitulos[n - 1]);
     q.pnTitulo.SetFontBold(true);
-    q.pnTitulo.SetFontSize(9);
+    q.pnTitulo.SetFontSize(8);
     struct Legenda {
       TLabel& rotulo;
       std::string texto;
@@ -214,6 +214,7 @@ TfrmESUS_Painel_Indicadores::TfrmESUS_Painel_Indicadores(TComponent* owner) : TF
       g.rotulo.SetColor(g.fundo);
       g.rotulo.SetFontColor(g.letra);
       g.rotulo.SetFontBold(true);
+      g.rotulo.SetFontSize(8);
     }
     TDataSource* fonte = d.Find<TDataSource>("dsI" + std::to_string(n));
     int x = 6;
@@ -222,12 +223,14 @@ TfrmESUS_Painel_Indicadores::TfrmESUS_Painel_Indicadores(TComponent* owner) : TF
       rotulo->SetParent(&q.pnl);
       rotulo->SetBounds(x, 126, 16, 16);
       rotulo->SetFontBold(true);
+      rotulo->SetFontSize(8);
       edit->SetParent(&q.pnl);
       edit->SetBounds(x + 18, 122, 66, 22);
       edit->SetReadOnly(true);
       edit->SetDataSource(fonte);
       edit->SetDataField(campo);
       edit->Tag = 88;
+      edit->SetFontSize(8);
       x += 90;
     }
 

@@ -101,9 +101,11 @@ TEST(PainelIndicadores, OpensOnThePeriodOfTheClockWithTheIntroductionAndItsLogRo
                {5, "Q2 - 01/05 até 31/08", "01/05/2025"},
                {9, "Q3 - 01/09 até 31/12", "01/09/2025"}};
   Painel s;
+  // The demo's doctor counts exported sheets only; the choice is read whatever its case.
+  ASSERT_EQ(s.Usuario(), "2");
   test::Executa(s.m.dbs.main,
-                "INSERT INTO USUARIO_PREFERENCIA (CD_USUARIO, TELA, OPCAO, VALOR) VALUES (" + s.Usuario() +
-                    ", 'IND_ESUS_APS', 'SOMENTEEXPORTADOS', 'true')");
+                "UPDATE USUARIO_PREFERENCIA SET VALOR = 'true' WHERE CD_USUARIO = 2 AND TELA = 'IND_ESUS_APS' AND "
+                "OPCAO = 'SOMENTEEXPORTADOS'");
   for (const Caso& k : casos) {
     SCOPED_TRACE(k.quadrimestre);
     TestClock relogio(EncodeDate(2025, k.mes, 15) + EncodeTime(9, 0, 0));
@@ -158,6 +160,7 @@ TEST(PainelIndicadores, StoresAResultOnceAndReplacesItWithItsAuditRows) {
   TestClock relogio(EncodeDate(2024, 6, 10) + EncodeTime(8, 0, 0));
   s.Abre();
   s.Forma();
+  s.c->Check("chSomenteExportados", false);
   const std::string conta = "SELECT COUNT(*) FROM ARQUIVOS_PREVINE WHERE ARQ_NOME = 'Q2-2024-I2-CACHE.XML'";
   s.c->Run([&] {
     TfrmESUS_Painel_Indicadores& f = *s.f;
