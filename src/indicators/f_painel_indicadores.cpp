@@ -43,6 +43,17 @@ constexpr TLimites kLimites[] = {{18, 32, 45, "18", "32", "45"},   {24, 42, 60, 
                                  {38, 66.5, 95, "38", "66,5", "95"}, {20, 35, 50, "20", "35", "50"},
                                  {20, 35, 50, "20", "35", "50"}};
 
+// The title of each indicator's tab, which the progress page shows while it is computed.
+constexpr const char* kTitulosAba[] = {
+    "  1 - Proporção de Gestantes com pelo menos 6 consultas (PN) realizadas, sendo a primeira realizada até a 20ª "
+    "semana da gestação",
+    "  2 - Proporção de Gestantes com realização de exames para Sífilis e HIV",
+    "  3 - Proporção de Gestantes com atendimento odontológico realizado nos últimos 12 meses",
+    "  4 - Cobertura de Exame Citopatológico para mulheres de 25 a 64 anos nos últimos 36 meses",
+    "  5 - Cobertura vacinal: A (Pentavalente Celular + VIP), B (Hexavalente) ou C (Penta Acelular + Hepatite B) ",
+    "  6 - Proporção de pacientes Hipertensos com Pressão Arterial aferida em cada Semestre do último ano",
+    "  7 - Proporção de pacientes Diabéticos com solicitação de Hemoglobina Glicosilada nos últimos 12 meses"};
+
 constexpr TColor kCinzaQuadro = 0x00EEEEEE;  // tiles 2, 4 and 6 before they are computed
 constexpr TColor kCreme = 0x00F0FBFF;        // the cached-result band
 constexpr const char* kCalcular = "Calcular     ";
@@ -136,7 +147,7 @@ TColor CorIndicador(int Indicador, std::string Texto) {
 
 TQuadroIndicador::TQuadroIndicador(TComponent* owner, int n)
     : pnl(owner, "pnl" + std::to_string(n)),
-      pnTitulo(owner, "pnI" + std::to_string(n) + "_Titulo"),
+      pnTitulo(owner, "pnl" + std::to_string(n) + "_Titulo"),
       lblVermelho(owner, "lblI" + std::to_string(n) + "_Vermelho"),
       lblAmarelo(owner, "lblI" + std::to_string(n) + "_Amarelo"),
       lblVerde(owner, "lblI" + std::to_string(n) + "_Verde"),
@@ -149,6 +160,7 @@ TQuadroIndicador::~TQuadroIndicador() = default;
 
 TAbaIndicador::TAbaIndicador(TComponent* owner, int n)
     : ts(owner, "tsI" + std::to_string(n), "I" + std::to_string(n)),
+      pnTitulo(owner, "pnI" + std::to_string(n) + "_Titulo"),
       pnCache(owner, "pnI" + std::to_string(n) + "_Cache"),
       lblCache(owner, "lblI" + std::to_string(n) + "_Cache", "     Cache: Informações do dia "),
       btnRecalcular(owner, "btnI" + std::to_string(n) + "_Recalcular", "Recalcular"),
@@ -191,6 +203,7 @@ TfrmESUS_Painel_Indicadores::TfrmESUS_Painel_Indicadores(TComponent* owner) : TF
     q.pnl.SetFontBold(true);
     q.pnl.SetCaption(kCalcular);
     q.pnl.SetColor(n % 2 ? clWhite : kCinzaQuadro);
+    q.pnl.OnClick = [this, n](TComponent&) { pnlClick(n); };
     q.pnTitulo.SetParent(&q.pnl);
     q.pnTitulo.SetAlign(alTop);
     q.pnTitulo.SetHeight(32);
@@ -237,6 +250,11 @@ TfrmESUS_Painel_Indicadores::TfrmESUS_Painel_Indicadores(TComponent* owner) : TF
     TAbaIndicador& a = Aba(n);
     a.ts.SetPageControl(&pgcDetalhes);
     a.ts.SetCaption(kTitulos[n - 1] + 1);
+    a.pnTitulo.SetParent(&a.ts);
+    a.pnTitulo.SetAlign(alTop);
+    a.pnTitulo.SetHeight(28);
+    a.pnTitulo.SetCaption(kTitulosAba[n - 1]);
+    a.pnTitulo.SetFontBold(true);
     a.pnCache.SetParent(&a.ts);
     a.pnCache.SetAlign(alTop);
     a.pnCache.SetHeight(30);
@@ -447,6 +465,10 @@ void TfrmESUS_Painel_Indicadores::edAnoExit() {
 void TfrmESUS_Painel_Indicadores::cbQuadrimestreChange() {
   CalculaPeriodo();
   TdmInd& d = dmInd();
+  // The lists kept from one computation to the next belong to the period too.
+  for (TClientDataSet* c : {&d.cdsIndicador, &d.cdsAux, &d.cdsGestantes, &d.cdsUltAtend, &d.cdsContAux1, &d.cdsContAux2,
+                            &d.cdsContAux3, &d.cdsContAux4, &d.cdsContAux5, &d.cdsCitopatologicos})
+    c->Close();
   for (int n = 1; n <= 7; ++n) {
     d.Mestre(n)->Close();
     d.Detalhe(n)->Close();

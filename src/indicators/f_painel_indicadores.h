@@ -5,9 +5,11 @@
 // (ARQUIVOS_PREVINE, a data packet of its master) and the denominator's advice.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "platform/core/datetime.h"
 #include "platform/db/clientdataset.h"
@@ -23,6 +25,7 @@
 #include "platform/ui/pagecontrol.h"
 #include "platform/ui/panel.h"
 #include "platform/ui/types.h"
+#include "indicators/u_avaliacao_gestantes.h"
 
 namespace vel {
 
@@ -60,11 +63,12 @@ struct TQuadroIndicador {
   TDBEdit edN, edD;
 };
 
-// One indicator's tab: its cached-result band, its filter lists and its grids.
+// One indicator's tab: its title, cached-result band, filter lists and grids.
 struct TAbaIndicador {
   TAbaIndicador(TComponent* owner, int n);
   ~TAbaIndicador();
   TTabSheet ts;
+  TPanel pnTitulo;
   TPanel pnCache;
   TLabel lblCache;
   TButton btnRecalcular;
@@ -119,7 +123,44 @@ class TfrmESUS_Painel_Indicadores : public TForm {
   // The progress page in front (it hides the introduction's tab first).
   void MostraCarregando();
 
+  // Computing an indicator: audit row, computation, stored result, tile, tab.
+  void CalculaIndicador(int n);
+  void CalculaIndicador1() { CalculaIndicador(1); }
+  void CalculaIndicador2() { CalculaIndicador(2); }
+  void CalculaIndicador3() { CalculaIndicador(3); }
+  void ProcessaIndicador1();
+  void ProcessaIndicador2();
+  void ProcessaIndicador3();
+  void CarregaGestantes();
+  void CarregaFiltrosGestantes();
+  void I1_CarregaNumeradores();
+  void I2_CarregaNumeradores();
+  void I3_CarregaNumeradores();
+  void I1_AvaliaPaciente(TDataSet& DataSet);
+  void I2_AvaliaPaciente(TDataSet& DataSet);
+  void I3_AvaliaPaciente(TDataSet& DataSet);
+  void VinculaTerritorio(TDataSet& DataSet);
+  void VinculaUnidadeOdontologica(TDataSet& DataSet);
+  void MostraResultado(int n);
+  // A tile's click: computes the indicator when it is not loaded, then shows its tab.
+  void pnlClick(int n);
+  // What the last-attendance, team count and dental lists give of a patient.
+  struct TAtendimento {
+    int64_t CdUnidade = 0;
+    std::string CD_UNIDADE, NOMEFANTASIA, CD_MEDICO, NOME, INE;
+  };
+
  private:
+  void Progresso(const std::string& Texto, int Posicao, int Maximo);
+  void Passo(int Posicao);
+  void AbreLista(TClientDataSet& Destino, const std::string& Sql);
+  void AvaliaPopulacao(void (TfrmESUS_Painel_Indicadores::*Avalia)(TDataSet&), const std::string& Texto);
+  void GravaAvaliacao(TDataSet& DataSet, const TAvaliacaoGestante& a, const char* Coluna1, const char* Coluna2);
+  TGestante LeGestante(TDataSet& DataSet);
+  TContagens lista1_, lista2_;
+  std::unordered_map<int64_t, TAtendimento> ultimo_, odonto_;
+  std::unordered_map<int64_t, std::string> inePredominante_;
+
   void UniFormShow();
   void UniFormClose(TCloseAction& Action);
   void tmCacheTimer();

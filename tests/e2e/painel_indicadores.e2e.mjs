@@ -20,7 +20,7 @@ const tile = (n) =>
     const r = el.getBoundingClientRect();
     return {
       caption: el.querySelector(':scope > .vel-panel-cap')?.textContent,
-      title: q(`pnI${n}_Titulo`)?.textContent,
+      title: q(`pnl${n}_Titulo`)?.textContent,
       bg: bg(el),
       legend: legend.map((l) => l?.textContent),
       legendBg: legend.map(bg),
