@@ -1,6 +1,8 @@
 // The indicator panel in a real browser, on the embedded demo: opened from the menu,
 // the seven indicators drawn as tiles (title, "Calcular", the legend of their
-// colours, N and D) with their own backgrounds, and the introduction in front.
+// colours, N and D) with their own backgrounds, and the introduction in front; a
+// click on the first tile computes it: its percentage on the colour of its band and
+// its tab with the pregnancies.
 // Usage: node painel_indicadores.e2e.mjs <velantrio program>
 import { expect, finish, openBrowser, settle, startServer, tempDir, test } from './harness.mjs';
 
@@ -64,6 +66,30 @@ await test('the introduction is in front and the indicators have no tab yet', as
   expect(await page.locator(`${f} [data-name=lblPainel_Texto]`).isVisible(), 'the introduction text is shown');
   const period = await page.locator(`${f} [data-name=cbQuadrimestre] input`).inputValue();
   expect(/^Q[123] - /.test(period), 'period: ' + period);
+});
+
+await test('a click on tile 1 computes it and shows its tab', async () => {
+  await page.locator(`${f} [data-name=pnl1]`).click({ position: { x: 90, y: 60 } });
+  await page.waitForFunction((s) => {
+    const cap = document.querySelector(`${s} [data-name=pnl1] > .vel-panel-cap`)?.textContent;
+    return cap && cap !== 'Calcular     ';
+  }, f, { timeout: 60000 });
+  await settle(page);
+  const t = await tile(1);
+  const value = (name) => page.locator(`${f} [data-name=${name}] input`).inputValue();
+  const [n, d] = [Number(await value('edI1_Numerador')), Number(await value('edI1_Denominador'))];
+  const pct = d ? (n / d) * 100 : 0;
+  const text = pct.toFixed(2).replace('.', ',');
+  const colour = pct < 18 ? 'rgb(255, 0, 0)' : pct < 32 ? 'rgb(255, 255, 0)' : pct < 45 ? 'rgb(0, 128, 0)' : 'rgb(0, 0, 255)';
+  expect(d >= 12 && t.caption === text, `tile 1 reads N/D: ${n}/${d} ` + JSON.stringify(t));
+  expect(t.bg === colour, 'tile 1 colour: ' + JSON.stringify(t));
+  const tabs = await page.$$eval(`${f} [data-name=pgcDetalhes] vaadin-tab`, (ts) =>
+    ts.filter((x) => !x.hidden && x.offsetParent !== null).map((x) => [x.textContent.trim(), x.hasAttribute('selected')]));
+  expect(tabs.some(([c, sel]) => c.startsWith('1 - Gestantes') && sel), 'the tab of indicator 1 in front: ' + JSON.stringify(tabs));
+  const grid = `${f} [data-name=dbgI1_Mestre] .vel-cell`;
+  await page.waitForFunction((sel) => [...document.querySelectorAll(sel)].some((c) => c.textContent === 'LARISSA MONTEIRO CARVALHO'), grid, { timeout: 20000 }).catch(() => {});
+  const names = await page.$$eval(grid, (cs) => cs.map((c) => c.textContent));
+  expect(names.includes('LARISSA MONTEIRO CARVALHO'), 'the rows of the tab: ' + JSON.stringify(names.slice(0, 40)));
 });
 
 await finish();

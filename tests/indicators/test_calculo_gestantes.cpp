@@ -204,3 +204,27 @@ TEST(CalculoGestantes, TheMostFrequentTeamWithoutINEGivesWayToTheNext) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CalculoGestantes, AnErrorInIndicator1IsToldAndTheTileStillShowsTheRest) {
+  Calculo s;
+  s.c->Run([] { dmInd().DataDesde = "xx/xx/xxxx"; });
+  s.c->Click("pnl1");
+  ASSERT_FALSE(s.c->Messages().empty());
+  EXPECT_EQ(s.c->Messages().back().rfind("ERRO = ", 0), 0u) << s.c->Messages().back();
+  test::FechaMensagens(*s.c);
+  EXPECT_EQ(s.c->Text("pnl1"), "0,00");
+  EXPECT_EQ(s.Cor(1), clRed);
+  EXPECT_EQ(s.Um("SELECT COUNT(*) FROM ARQUIVOS_PREVINE"), "0");
+  EXPECT_EQ(s.Log("ACAO = 'MSG' AND LOG CONTAINING 'ATUALIZOU O INDICADOR 1 DO PREVINE BRASIL'"), "1");
+  // Indicator 2 does not catch it: the session shows the error and the tile stays.
+  const size_t antes = s.c->Messages().size();
+  s.c->Click("pnl2");
+  ASSERT_GT(s.c->Messages().size(), antes);
+  EXPECT_NE(s.c->Messages().back().rfind("ERRO = ", 0), 0u) << s.c->Messages().back();
+  test::FechaMensagens(*s.c);
+  EXPECT_EQ(s.c->Text("pnl2"), "Calcular     ");
+}
+
+}  // namespace
