@@ -154,6 +154,8 @@ class TfrmESUS_Painel_Indicadores : public TForm {
   void Progresso(const std::string& Texto, int Posicao, int Maximo);
   void Passo(int Posicao);
   void AbreLista(TClientDataSet& Destino, const std::string& Sql);
+  void ProcessaGestantes(int n, const std::string& Inicio, void (TfrmESUS_Painel_Indicadores::*Carrega)(),
+                         void (TfrmESUS_Painel_Indicadores::*Avalia)(TDataSet&), const std::string& Verifica);
   void AvaliaPopulacao(void (TfrmESUS_Painel_Indicadores::*Avalia)(TDataSet&), const std::string& Texto);
   void GravaAvaliacao(TDataSet& DataSet, const TAvaliacaoGestante& a, const char* Coluna1, const char* Coluna2);
   TGestante LeGestante(TDataSet& DataSet);

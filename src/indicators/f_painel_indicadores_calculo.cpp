@@ -107,38 +107,33 @@ void TfrmESUS_Painel_Indicadores::pnlClick(int n) {
   pgcDetalhes.SetActivePage(&Aba(n).ts);
 }
 
-void TfrmESUS_Painel_Indicadores::ProcessaIndicador1() {
+void TfrmESUS_Painel_Indicadores::ProcessaGestantes(int n, const std::string& Inicio, void (TfrmESUS_Painel_Indicadores::*Carrega)(),
+                                                    void (TfrmESUS_Painel_Indicadores::*Avalia)(TDataSet&),
+                                                    const std::string& Verifica) {
   MostraCarregando();
-  lblIndicador.SetCaption(Aba(1).pnTitulo.Caption());
-  Progresso("Aguarde! Identificando as gestantes...", 2, 10);
+  lblIndicador.SetCaption(Aba(n).pnTitulo.Caption());
+  Progresso(Inicio, 2, 10);
   CarregaGestantes();
-  I1_CarregaNumeradores();
-  AvaliaPopulacao(&TfrmESUS_Painel_Indicadores::I1_AvaliaPaciente, "Verificando as consultas pré natal realizadas...");
-  RecarregaIndicador(dmInd().cdsI1, dmInd().cdsI1_Detalhe);
+  (this->*Carrega)();
+  AvaliaPopulacao(Avalia, Verifica);
+  RecarregaIndicador(*dmInd().Mestre(n), *dmInd().Detalhe(n));
   Passo(pbProcesso.Max());
+}
+
+void TfrmESUS_Painel_Indicadores::ProcessaIndicador1() {
+  ProcessaGestantes(1, "Aguarde! Identificando as gestantes...", &TfrmESUS_Painel_Indicadores::I1_CarregaNumeradores,
+                    &TfrmESUS_Painel_Indicadores::I1_AvaliaPaciente, "Verificando as consultas pré natal realizadas...");
 }
 
 void TfrmESUS_Painel_Indicadores::ProcessaIndicador2() {
   Session::Current().FlushNow();
-  MostraCarregando();
-  lblIndicador.SetCaption(Aba(2).pnTitulo.Caption());
-  Progresso("Aguarde!, Identificando as gestantes...", 2, 10);
-  CarregaGestantes();
-  I2_CarregaNumeradores();
-  AvaliaPopulacao(&TfrmESUS_Painel_Indicadores::I2_AvaliaPaciente, "Verificando exames de Sífilis e HIV realizados...");
-  RecarregaIndicador(dmInd().cdsI2, dmInd().cdsI2_Detalhe);
-  Passo(pbProcesso.Max());
+  ProcessaGestantes(2, "Aguarde!, Identificando as gestantes...", &TfrmESUS_Painel_Indicadores::I2_CarregaNumeradores,
+                    &TfrmESUS_Painel_Indicadores::I2_AvaliaPaciente, "Verificando exames de Sífilis e HIV realizados...");
 }
 
 void TfrmESUS_Painel_Indicadores::ProcessaIndicador3() {
-  MostraCarregando();
-  lblIndicador.SetCaption(Aba(3).pnTitulo.Caption());
-  Progresso("Aguarde! Identificando as gestantes...", 2, 10);
-  CarregaGestantes();
-  I3_CarregaNumeradores();
-  AvaliaPopulacao(&TfrmESUS_Painel_Indicadores::I3_AvaliaPaciente, "Verificando consultas odontológicas realizadas...");
-  RecarregaIndicador(dmInd().cdsI3, dmInd().cdsI3_Detalhe);
-  Passo(pbProcesso.Max());
+  ProcessaGestantes(3, "Aguarde! Identificando as gestantes...", &TfrmESUS_Painel_Indicadores::I3_CarregaNumeradores,
+                    &TfrmESUS_Painel_Indicadores::I3_AvaliaPaciente, "Verificando consultas odontológicas realizadas...");
 }
 
 // The counts are loaded before the walk; the rows are walked with the bar.
