@@ -25,12 +25,9 @@ TfrmESUS_Painel_Indicadores& frmESUS_Painel_Indicadores() { return SessionInstan
 
 namespace {
 
-constexpr const char* kTitulos[] = {" 1 - Gestantes X Pré-natal",
-                                    " 2 - Gestantes X Sífilis X HIV",
-                                    " 3 - Gestantes X Odontológico",
-                                    " 4 - Cobertura de Citopatológico",
-                                    " 5 - Cobertura de Polio/Penta",
-                                    " 6 - Hipertensos X Aferição de PA",
+constexpr const char* kTitulos[] = {" 1 - Gestantes X Pré-natal",         " 2 - Gestantes X Sífilis X HIV",
+                                    " 3 - Gestantes X Odontológico",      " 4 - Cobertura de Citopatológico",
+                                    " 5 - Cobertura de Polio/Penta",      " 6 - Hipertensos X Aferição de PA",
                                     " 7 - Diabéticos X Hemoglobina Glic."};
 
 // The bounds of each indicator's colours: red below a, yellow below b, green below c.
@@ -38,8 +35,8 @@ struct TLimites {
   double a, b, c;
   const char *ta, *tb, *tc;  // as the legend writes them
 };
-constexpr TLimites kLimites[] = {{18, 32, 45, "18", "32", "45"},   {24, 42, 60, "24", "42", "60"},
-                                 {24, 42, 60, "24", "42", "60"},   {16, 28, 40, "16", "28", "40"},
+constexpr TLimites kLimites[] = {{18, 32, 45, "18", "32", "45"},     {24, 42, 60, "24", "42", "60"},
+                                 {24, 42, 60, "24", "42", "60"},     {16, 28, 40, "16", "28", "40"},
                                  {38, 66.5, 95, "38", "66,5", "95"}, {20, 35, 50, "20", "35", "50"},
                                  {20, 35, 50, "20", "35", "50"}};
 
@@ -71,13 +68,16 @@ constexpr const char* kIntroducao =
     "alteração.";
 
 constexpr TLayoutRow kLayout[] = {
-    {.Name = "frmESUS_Painel_Indicadores", .Bounds = {0, 0, 1366, 768},
+    {.Name = "frmESUS_Painel_Indicadores",
+     .Bounds = {0, 0, 1366, 768},
      .Caption = ".: Monitor de Indicadores - ESUS AB/APS"},
     {.Name = "pnTopo", .Align = alTop, .Height = 40},
     {.Name = "lblAno", .Parent = "pnTopo", .Bounds = {8, 12, 30, 16}, .Caption = "Ano:"},
     {.Name = "edAno", .Parent = "pnTopo", .Bounds = {40, 8, 70, 24}, .FontBold = true},
     {.Name = "cbQuadrimestre", .Parent = "pnTopo", .Bounds = {120, 8, 190, 24}},
-    {.Name = "chSomenteExportados", .Parent = "pnTopo", .Bounds = {324, 10, 420, 20},
+    {.Name = "chSomenteExportados",
+     .Parent = "pnTopo",
+     .Bounds = {324, 10, 420, 20},
      .Caption = "Considerar somente Fichas já Exportadas para o ESUS"},
     {.Name = "mmPlano", .Parent = "pnTopo", .Bounds = {700, 4, 40, 30}, .Visible = false},
     {.Name = "mmPlano_Denominador", .Parent = "pnTopo", .Bounds = {750, 4, 40, 30}, .Visible = false},
@@ -85,15 +85,23 @@ constexpr TLayoutRow kLayout[] = {
     {.Name = "lblIntervalo", .Parent = "sbxIndicadores", .Bounds = {8, 2, 600, 14}},
     {.Name = "pgcDetalhes", .Align = alClient},
     {.Name = "tsPainel", .Parent = "pgcDetalhes", .Caption = "Introdução"},
-    {.Name = "lblPainel_Titulo", .Parent = "tsPainel", .Bounds = {24, 16, 600, 36}, .Caption = "Painel de Indicadores",
-     .FontBold = true, .FontSize = 18},
+    {.Name = "lblPainel_Titulo",
+     .Parent = "tsPainel",
+     .Bounds = {24, 16, 600, 36},
+     .Caption = "Painel de Indicadores",
+     .FontBold = true,
+     .FontSize = 18},
     {.Name = "lblPainel_Texto", .Parent = "tsPainel", .Bounds = {24, 64, 900, 220}},
 };
 
 // After the indicators' tabs.
 constexpr TLayoutRow kLayoutCarregando[] = {
     {.Name = "tsCarregando", .Parent = "pgcDetalhes", .Caption = "Carregando"},
-    {.Name = "lblIndicador", .Parent = "tsCarregando", .Bounds = {24, 40, 700, 24}, .Caption = "...", .FontBold = true,
+    {.Name = "lblIndicador",
+     .Parent = "tsCarregando",
+     .Bounds = {24, 40, 700, 24},
+     .Caption = "...",
+     .FontBold = true,
      .FontSize = 14},
     {.Name = "lblProgresso", .Parent = "tsCarregando", .Bounds = {24, 76, 700, 20}, .Caption = "..."},
     {.Name = "pbProcesso", .Parent = "tsCarregando", .Bounds = {24, 104, 700, 20}},
@@ -126,8 +134,8 @@ bool TAnoEdit::Accept(std::string& text) {
 
 std::string NomeCacheIndicador(std::string_view Quadrimestre, std::string_view Ano, std::string_view Tag,
                                bool SomenteExportados) {
-  std::string nome = std::string(Quadrimestre.substr(0, std::min<size_t>(2, Quadrimestre.size()))) + "-" +
-                     std::string(Ano) + "-" + std::string(Tag) + (SomenteExportados ? "-CACHE-EXP.XML" : "-CACHE.XML");
+  std::string nome = std::string(Quadrimestre.substr(0, std::min<size_t>(2, Quadrimestre.size()))) + "-" + std::string(Ano) +
+                     "-" + std::string(Tag) + (SomenteExportados ? "-CACHE-EXP.XML" : "-CACHE.XML");
   return Trim(nome);
 }
 
@@ -269,8 +277,14 @@ TfrmESUS_Painel_Indicadores::TfrmESUS_Painel_Indicadores(TComponent* owner) : TF
     a.pnFiltro.SetParent(&a.ts);
     a.pnFiltro.SetAlign(alTop);
     a.pnFiltro.SetHeight(34);
-    TComboBox* listas[] = {&a.cbUnidade, &a.cbUnidade_FA, &a.cbAgente, &a.cbMedico_FA, &a.cbINE, &a.cbINE_FA,
-                           a.cbINE_Pred ? &*a.cbINE_Pred : nullptr, a.cbUnidade_FO ? &*a.cbUnidade_FO : nullptr};
+    TComboBox* listas[] = {&a.cbUnidade,
+                           &a.cbUnidade_FA,
+                           &a.cbAgente,
+                           &a.cbMedico_FA,
+                           &a.cbINE,
+                           &a.cbINE_FA,
+                           a.cbINE_Pred ? &*a.cbINE_Pred : nullptr,
+                           a.cbUnidade_FO ? &*a.cbUnidade_FO : nullptr};
     int esquerda = 4;
     for (TComboBox* c : listas) {
       if (!c) continue;
@@ -309,8 +323,14 @@ bool& TfrmESUS_Painel_Indicadores::Alterado(int n) {
 
 void TfrmESUS_Painel_Indicadores::UniFormShow() {
   for (TAbaIndicador& a : Abas) {
-    TComboBox* listas[] = {&a.cbUnidade, &a.cbUnidade_FA, &a.cbAgente, &a.cbMedico_FA, &a.cbINE, &a.cbINE_FA,
-                           a.cbINE_Pred ? &*a.cbINE_Pred : nullptr, a.cbUnidade_FO ? &*a.cbUnidade_FO : nullptr};
+    TComboBox* listas[] = {&a.cbUnidade,
+                           &a.cbUnidade_FA,
+                           &a.cbAgente,
+                           &a.cbMedico_FA,
+                           &a.cbINE,
+                           &a.cbINE_FA,
+                           a.cbINE_Pred ? &*a.cbINE_Pred : nullptr,
+                           a.cbUnidade_FO ? &*a.cbUnidade_FO : nullptr};
     for (TComboBox* c : listas) {
       if (!c) continue;
       c->Clear();

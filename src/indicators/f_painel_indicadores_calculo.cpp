@@ -107,7 +107,8 @@ void TfrmESUS_Painel_Indicadores::pnlClick(int n) {
   pgcDetalhes.SetActivePage(&Aba(n).ts);
 }
 
-void TfrmESUS_Painel_Indicadores::ProcessaGestantes(int n, const std::string& Inicio, void (TfrmESUS_Painel_Indicadores::*Carrega)(),
+void TfrmESUS_Painel_Indicadores::ProcessaGestantes(int n, const std::string& Inicio,
+                                                    void (TfrmESUS_Painel_Indicadores::*Carrega)(),
                                                     void (TfrmESUS_Painel_Indicadores::*Avalia)(TDataSet&),
                                                     const std::string& Verifica) {
   MostraCarregando();
@@ -238,7 +239,7 @@ TGestante TfrmESUS_Painel_Indicadores::LeGestante(TDataSet& DataSet) {
 }
 
 void TfrmESUS_Painel_Indicadores::GravaAvaliacao(TDataSet& DataSet, const TAvaliacaoGestante& a, const char* Coluna1,
-                                                const char* Coluna2) {
+                                                 const char* Coluna2) {
   DataSet.FieldByName(Coluna1).SetAsInteger(a.Qtd1);
   if (Coluna2) DataSet.FieldByName(Coluna2).SetAsInteger(a.Qtd2);
   DataSet.FieldByName("QTD_CONTAR").SetAsInteger(a.QtdContar);

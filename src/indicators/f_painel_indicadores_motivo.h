@@ -35,8 +35,9 @@ class TfrmIndicadores_Motivo : public TForm {
   TClientDataSet cdsI123{this, "cdsI123"}, cdsI4{this, "cdsI4"}, cdsI5{this, "cdsI5"}, cdsI6{this, "cdsI6"},
       cdsI7{this, "cdsI7"};
   TDataSource dsI123{this, "dsI123"}, dsI4{this, "dsI4"}, dsI5{this, "dsI5"}, dsI6{this, "dsI6"}, dsI7{this, "dsI7"};
-  TPaginaMotivo I6{this, 6, "   Denominador = Pacientes Atendidos com CIAP/CID referentes à Hipertensão Arterial dentro do "
-                            "Último Ano."},
+  TPaginaMotivo I6{this, 6,
+                   "   Denominador = Pacientes Atendidos com CIAP/CID referentes à Hipertensão Arterial dentro do "
+                   "Último Ano."},
       I7{this, 7, "   Denominador = Pacientes Atendidos com CIAP/CID referentes à Diabetes dentro do Último Ano."};
 
  private:

@@ -26,16 +26,16 @@ TContagens LeContagens(TDataSet& Lista, const char* Coluna) {
   return r;
 }
 
-int Contagem(const TContagens& Lista, int64_t Matricula) {
+int ContagemDe(const TContagens& Lista, int64_t Matricula) {
   auto it = Lista.find(Matricula);
   return it == Lista.end() ? 0 : it->second;
 }
 
 TAvaliacaoGestante I1_Avalia(const TGestante& g, const TContagens& Ate20, const TContagens& Consultas) {
   TAvaliacaoGestante a;
-  a.Qtd1 = Contagem(Ate20, g.Matricula);
+  a.Qtd1 = ContagemDe(Ate20, g.Matricula);
   if (a.Qtd1 == 0) a.Plano.push_back("Registrar Consulta Pré Natal até o dia " + DiaDoPrazo(g, 84) + " (12 semanas)");
-  a.Qtd2 = Contagem(Consultas, g.Matricula);
+  a.Qtd2 = ContagemDe(Consultas, g.Matricula);
   if (a.Qtd2 < 6)
     a.Plano.push_back("Registrar mais " + std::to_string(6 - a.Qtd2) + " Consulta(s) Pré Natal até o dia " +
                       DiaDoPrazo(g, 295) + " (DPP)");
@@ -48,10 +48,10 @@ TAvaliacaoGestante I1_Avalia(const TGestante& g, const TContagens& Ate20, const 
 
 TAvaliacaoGestante I2_Avalia(const TGestante& g, const TContagens& Sifilis, const TContagens& HIV) {
   TAvaliacaoGestante a;
-  a.Qtd1 = Contagem(Sifilis, g.Matricula);
+  a.Qtd1 = ContagemDe(Sifilis, g.Matricula);
   if (a.Qtd1 == 0)
     a.Plano.push_back("Registrar Avaliação ou Realização de Exame de Sífilis até o dia " + DiaDoPrazo(g, 294) + " (DPP)");
-  a.Qtd2 = Contagem(HIV, g.Matricula);
+  a.Qtd2 = ContagemDe(HIV, g.Matricula);
   if (a.Qtd2 == 0)
     a.Plano.push_back("Registrar Avaliação ou Realização de Exame de HIV até o dia " + DiaDoPrazo(g, 294) + " (DPP)");
   const bool conta = a.Qtd1 >= 1 && a.Qtd2 >= 1;
@@ -63,7 +63,7 @@ TAvaliacaoGestante I2_Avalia(const TGestante& g, const TContagens& Sifilis, cons
 
 TAvaliacaoGestante I3_Avalia(const TGestante& g, const TContagens& Odontologicas) {
   TAvaliacaoGestante a;
-  a.Qtd1 = Contagem(Odontologicas, g.Matricula);
+  a.Qtd1 = ContagemDe(Odontologicas, g.Matricula);
   if (a.Qtd1 == 0) a.Plano.push_back("Registrar Consulta Odontológica até o dia " + DiaDoPrazo(g, 294) + " (DPP)");
   a.QtdContar = a.Qtd1 >= 1 ? 1 : 0;
   a.FlgOk = a.Qtd1 >= 1 ? "SIM" : "NÃO";

@@ -20,7 +20,7 @@ class TDataSet;
 using TContagens = std::unordered_map<int64_t, int>;
 // The list's rows (NMATRICULA and the count column) as a map; the first row of a patient wins.
 TContagens LeContagens(TDataSet& Lista, const char* Coluna);
-int Contagem(const TContagens& Lista, int64_t Matricula);
+int ContagemDe(const TContagens& Lista, int64_t Matricula);
 
 struct TGestante {
   int64_t Matricula = 0;

@@ -20,13 +20,12 @@ using test::Coluna;
 
 namespace {
 
-// The demo unit's billing settings (kept under the unit's code), the demo's
-// settings shared by every user (user 0) and its doctor's choice on the indicator
-// panel are left out.
+// The demo unit's billing settings (kept under the unit's code) and the demo's
+// settings shared by every user (user 0) are left out.
 std::vector<std::string> Preferencias(const test::Modulo& m) {
   return Coluna(m.dbs.main,
                 "SELECT CD_USUARIO || '|' || TELA || '|' || OPCAO || '|' || COALESCE(VALOR, '<null>') "
-                "FROM USUARIO_PREFERENCIA WHERE TELA NOT STARTING WITH 'FAT_' AND TELA <> 'IND_ESUS_APS' AND CD_USUARIO <> 0 "
+                "FROM USUARIO_PREFERENCIA WHERE TELA NOT STARTING WITH 'FAT_' AND CD_USUARIO <> 0 "
                 "ORDER BY CD_USUARIO, TELA, OPCAO");
 }
 

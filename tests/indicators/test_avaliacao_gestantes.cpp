@@ -34,13 +34,28 @@ TEST(AvaliacaoGestantes, PrenatalConsultationsOfIndicator1) {
     std::vector<std::string> plano;
   } casos[] = {
       {"six, none early", Gestante(1), 0, 6, 0, "NÃO", {"Registrar Consulta Pré Natal até o dia 03/04/2024 (12 semanas)"}},
-      {"five, one early", Gestante(2), 1, 5, 0, "NÃO",
+      {"five, one early",
+       Gestante(2),
+       1,
+       5,
+       0,
+       "NÃO",
        {"Registrar mais 1 Consulta(s) Pré Natal até o dia 31/10/2024 (DPP)"}},
       {"both met", Gestante(3), 2, 7, 1, "SIM", {}},
-      {"absent from both lists", Gestante(4), 0, 0, 0, "NÃO",
+      {"absent from both lists",
+       Gestante(4),
+       0,
+       0,
+       0,
+       "NÃO",
        {"Registrar Consulta Pré Natal até o dia 03/04/2024 (12 semanas)",
         "Registrar mais 6 Consulta(s) Pré Natal até o dia 31/10/2024 (DPP)"}},
-      {"without DUM", Gestante(4, false), 0, 0, 0, "NÃO",
+      {"without DUM",
+       Gestante(4, false),
+       0,
+       0,
+       0,
+       "NÃO",
        {"Registrar Consulta Pré Natal até o dia  (12 semanas)", "Registrar mais 6 Consulta(s) Pré Natal até o dia  (DPP)"}},
       {"six with one early", Gestante(5), 1, 6, 1, "SIM", {}},
   };
@@ -70,7 +85,9 @@ TEST(AvaliacaoGestantes, TestsAndDentalConsultationsOfIndicators2And3) {
       {1, 0, "NAO", {"Registrar Avaliação ou Realização de Exame de HIV até o dia 30/10/2024 (DPP)"}},
       {2, 1, "SIM", {}},
       {3, 0, "NAO", {"Registrar Avaliação ou Realização de Exame de Sífilis até o dia 30/10/2024 (DPP)"}},
-      {4, 0, "NAO",
+      {4,
+       0,
+       "NAO",
        {"Registrar Avaliação ou Realização de Exame de Sífilis até o dia 30/10/2024 (DPP)",
         "Registrar Avaliação ou Realização de Exame de HIV até o dia 30/10/2024 (DPP)"}},
   };
@@ -99,7 +116,8 @@ TEST(AvaliacaoGestantes, RegistrationAdviceAndThePercentage) {
       {"02", "", {"Exportar este cadastro para o ESUS"}},
       {"", "", {"Vincular este cadastro a um Agente/Equipe", "Exportar este cadastro para o ESUS"}},
   };
-  for (const Caso& c : casos) EXPECT_EQ(PlanoDenominador(Gestante(1, true, c.micro, c.envio)), c.plano) << c.micro << c.envio;
+  for (const Caso& c : casos)
+    EXPECT_EQ(PlanoDenominador(Gestante(1, true, c.micro, c.envio)), c.plano) << c.micro << c.envio;
   EXPECT_EQ(TextoPlano({}, "Denominador Ok"), "Denominador Ok");
   EXPECT_EQ(TextoPlano({"a", "b"}, "Denominador Ok"), "a\r\n\r\nb");
   EXPECT_EQ(Percentual(0, 0), "0,00");

@@ -77,10 +77,18 @@ TEST(CalculoGestantes, Tile1ComputesPushingItsStepsStoresAndColoursTheResult) {
   }
   EXPECT_LT(p, s.c->Received().size() - 1);
 
-  EXPECT_EQ(s.Linhas(1, "FLG_OK"), (std::map<int, std::string>{{6221, "SIM"}, {6222, "SIM"}, {6223, "SIM"},
-                                                               {6224, "SIM"}, {6225, "SIM"}, {6226, "NÃO"},
-                                                               {6227, "NÃO"}, {6228, "NÃO"}, {6229, "NÃO"},
-                                                               {6230, "NÃO"}, {6231, "NÃO"}, {6232, "NÃO"}}));
+  EXPECT_EQ(s.Linhas(1, "FLG_OK"), (std::map<int, std::string>{{6221, "SIM"},
+                                                               {6222, "SIM"},
+                                                               {6223, "SIM"},
+                                                               {6224, "SIM"},
+                                                               {6225, "SIM"},
+                                                               {6226, "NÃO"},
+                                                               {6227, "NÃO"},
+                                                               {6228, "NÃO"},
+                                                               {6229, "NÃO"},
+                                                               {6230, "NÃO"},
+                                                               {6231, "NÃO"},
+                                                               {6232, "NÃO"}}));
   auto antes20 = s.Linhas(1, "QTD_ANTES_20"), consultas = s.Linhas(1, "QTD_CONSULTAS");
   EXPECT_EQ(antes20[6226], "0");
   EXPECT_EQ(consultas[6226], "6");
@@ -120,27 +128,44 @@ TEST(CalculoGestantes, Tiles2And3ReuseThePopulationAndReadTheirOwnCounts) {
   // A pregnancy recorded after the first computation is not in this period's population.
   test::Executa(s.m.dbs.main,
                 "INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, DATA, NMATRICULA, CD_TIPOFICHA, CD_ESPEC, CD_MEDICO, "
-                "FLG_ESUS) SELECT 2, 16900, DATA, 6213, CD_TIPOFICHA, CD_ESPEC, CD_MEDICO, 'S' FROM FICHAATENDIMENTO "
-                "WHERE CD_UNIDADE = 2 AND NFICHA = 16001");
+                "FLG_ESUS) SELECT 2, 2290, DATA, 6213, CD_TIPOFICHA, CD_ESPEC, CD_MEDICO, 'S' FROM FICHAATENDIMENTO "
+                "WHERE CD_UNIDADE = 2 AND NFICHA = 1901");
   test::Executa(s.m.dbs.main,
                 "INSERT INTO FICHAATENDIMENTO_ESUS (CD_UNIDADE, NFICHA, CD_CIAP1, ESUS_DUM, FLG_PROB_PRENATAL) SELECT 2, "
-                "16900, 5, ESUS_DUM, 'S' FROM FICHAATENDIMENTO_ESUS WHERE CD_UNIDADE = 2 AND NFICHA = 16001");
+                "2290, 5, ESUS_DUM, 'S' FROM FICHAATENDIMENTO_ESUS WHERE CD_UNIDADE = 2 AND NFICHA = 1901");
   s.c->Click("pnl2");
   int populacao2 = 0;
   s.c->Run([&] { populacao2 = dmInd().cdsI2.RecordCount(); });
   EXPECT_EQ(populacao2, populacao);
-  EXPECT_EQ(s.Linhas(2, "FLG_OK"), (std::map<int, std::string>{{6221, "SIM"}, {6222, "SIM"}, {6223, "NAO"},
-                                                               {6224, "NAO"}, {6225, "NAO"}, {6226, "NAO"},
-                                                               {6227, "NAO"}, {6228, "NAO"}, {6229, "NAO"},
-                                                               {6230, "NAO"}, {6231, "NAO"}, {6232, "SIM"}}));
+  EXPECT_EQ(s.Linhas(2, "FLG_OK"), (std::map<int, std::string>{{6221, "SIM"},
+                                                               {6222, "SIM"},
+                                                               {6223, "NAO"},
+                                                               {6224, "NAO"},
+                                                               {6225, "NAO"},
+                                                               {6226, "NAO"},
+                                                               {6227, "NAO"},
+                                                               {6228, "NAO"},
+                                                               {6229, "NAO"},
+                                                               {6230, "NAO"},
+                                                               {6231, "NAO"},
+                                                               {6232, "SIM"}}));
   auto plano2 = s.Linhas(2, "DE_PLANO");
   EXPECT_EQ(plano2[6223].rfind("Registrar Avaliação ou Realização de Exame de HIV até o dia ", 0), 0u) << plano2[6223];
   EXPECT_EQ(s.Frente(), "tsI2");
 
   s.c->Click("pnl3");
-  EXPECT_EQ(s.Linhas(3, "QTD_ODONTOLOGICAS"),
-            (std::map<int, std::string>{{6221, "1"}, {6222, "1"}, {6223, "1"}, {6224, "1"}, {6225, "1"}, {6226, "0"},
-                                        {6227, "0"}, {6228, "0"}, {6229, "1"}, {6230, "1"}, {6231, "1"}, {6232, "1"}}));
+  EXPECT_EQ(s.Linhas(3, "QTD_ODONTOLOGICAS"), (std::map<int, std::string>{{6221, "1"},
+                                                                          {6222, "1"},
+                                                                          {6223, "1"},
+                                                                          {6224, "1"},
+                                                                          {6225, "1"},
+                                                                          {6226, "0"},
+                                                                          {6227, "0"},
+                                                                          {6228, "0"},
+                                                                          {6229, "1"},
+                                                                          {6230, "1"},
+                                                                          {6231, "1"},
+                                                                          {6232, "1"}}));
   auto fo = s.Linhas(3, "NM_UNIDADE_FO");
   EXPECT_EQ(fo[6221], "UBS CENTRO");
   EXPECT_EQ(fo[6222], "ESF VILA NOVA");

@@ -33,10 +33,10 @@ TEST(CorIndicador, BoundsOfEachIndicator) {
     const char* texto;
     TColor cor;
   } casos[] = {
-      {1, "45", clBlue},     {1, "44,99", clGreen}, {1, "32", clGreen},  {1, "31,99", clYellow}, {1, "18", clYellow},
-      {1, "17,99", clRed},   {1, "0,00", clRed},    {2, "45", clGreen},  {2, "60", clBlue},      {3, "23.9", clRed},
-      {4, "15,9*", clRed},   {4, "16", clYellow},   {4, "40,00", clBlue}, {5, "66.5", clGreen},   {5, "66,49", clYellow},
-      {5, "95", clBlue},     {6, "50", clBlue},     {7, "34,99", clYellow}, {7, "**20**", clYellow}, {8, "50", clBlack},
+      {1, "45", clBlue},   {1, "44,99", clGreen}, {1, "32", clGreen},     {1, "31,99", clYellow},  {1, "18", clYellow},
+      {1, "17,99", clRed}, {1, "0,00", clRed},    {2, "45", clGreen},     {2, "60", clBlue},       {3, "23.9", clRed},
+      {4, "15,9*", clRed}, {4, "16", clYellow},   {4, "40,00", clBlue},   {5, "66.5", clGreen},    {5, "66,49", clYellow},
+      {5, "95", clBlue},   {6, "50", clBlue},     {7, "34,99", clYellow}, {7, "**20**", clYellow}, {8, "50", clBlack},
       {0, "10", clBlack},
   };
   for (const Caso& c : casos) EXPECT_EQ(CorIndicador(c.n, c.texto), c.cor) << c.n << " " << c.texto;
@@ -101,11 +101,9 @@ TEST(PainelIndicadores, OpensOnThePeriodOfTheClockWithTheIntroductionAndItsLogRo
                {5, "Q2 - 01/05 até 31/08", "01/05/2025"},
                {9, "Q3 - 01/09 até 31/12", "01/09/2025"}};
   Painel s;
-  // The demo's doctor counts exported sheets only; the choice is read whatever its case.
-  ASSERT_EQ(s.Usuario(), "2");
-  test::Executa(s.m.dbs.main,
-                "UPDATE USUARIO_PREFERENCIA SET VALOR = 'true' WHERE CD_USUARIO = 2 AND TELA = 'IND_ESUS_APS' AND "
-                "OPCAO = 'SOMENTEEXPORTADOS'");
+  // The choice is read whatever its case.
+  test::Executa(s.m.dbs.main, "INSERT INTO USUARIO_PREFERENCIA (CD_USUARIO, TELA, OPCAO, VALOR) VALUES (" + s.Usuario() +
+                                  ", 'IND_ESUS_APS', 'SOMENTEEXPORTADOS', 'true')");
   for (const Caso& k : casos) {
     SCOPED_TRACE(k.quadrimestre);
     TestClock relogio(EncodeDate(2025, k.mes, 15) + EncodeTime(9, 0, 0));
@@ -179,8 +177,7 @@ TEST(PainelIndicadores, StoresAResultOnceAndReplacesItWithItsAuditRows) {
     f.GravaCache(caminho, m);
   });
   EXPECT_EQ(s.Um(conta), "1");
-  EXPECT_EQ(s.Um("SELECT ARQ_DATA FROM ARQUIVOS_PREVINE WHERE ARQ_NOME = 'Q2-2024-I2-CACHE.XML'"),
-            "10/06/2024 09:00:00");
+  EXPECT_EQ(s.Um("SELECT ARQ_DATA FROM ARQUIVOS_PREVINE WHERE ARQ_NOME = 'Q2-2024-I2-CACHE.XML'"), "10/06/2024 09:00:00");
   EXPECT_EQ(s.Log("TABELA = 'ARQUIVOS_PREVINE'"), "2");
   // The stored bytes are the master's: five patients, their totals.
   s.c->Run([&] {
@@ -251,7 +248,8 @@ TEST(PainelIndicadores, ClosingDropsTheCacheFilesStoresChangedIndicatorsAndTheCh
     if (alterado) {
       EXPECT_EQ(s.Um("SELECT ARQ_NOME FROM ARQUIVOS_PREVINE"), "Q3-2024-I6-CACHE.XML");
     }
-    EXPECT_EQ(s.Um("SELECT VALOR FROM USUARIO_PREFERENCIA WHERE CD_USUARIO = " + s.Usuario() + " AND TELA = 'IND_ESUS_APS' AND OPCAO = "
+    EXPECT_EQ(s.Um("SELECT VALOR FROM USUARIO_PREFERENCIA WHERE CD_USUARIO = " + s.Usuario() +
+                   " AND TELA = 'IND_ESUS_APS' AND OPCAO = "
                    "'SOMENTEEXPORTADOS'"),
               alterado ? "FALSE" : "TRUE");
     bool aberto = true;

@@ -93,7 +93,9 @@ void EscreveValor(Escrita& e, const Variant& v) {
     case VarType::Float:
     case VarType::Date:
     case VarType::Time:
-    case VarType::DateTime: e.U64(std::bit_cast<uint64_t>(v.Type() == VarType::Float ? v.AsDouble() : v.AsDateTime())); break;
+    case VarType::DateTime:
+      e.U64(std::bit_cast<uint64_t>(v.Type() == VarType::Float ? v.AsDouble() : v.AsDateTime()));
+      break;
     case VarType::String:
     case VarType::Blob: e.Texto(v.View()); break;
   }

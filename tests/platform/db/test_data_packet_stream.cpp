@@ -15,10 +15,10 @@ namespace {
 
 // One field of each kind an indicator row holds, three rows: values, nulls, edges.
 void Resultado(TClientDataSet& cds) {
-  cds.FieldDefs = {FieldDef("NMATRICULA", ftInteger), FieldDef("NOME", ftString, 60),  FieldDef("DUM", ftDate),
-                   FieldDef("ARQ_DATA", ftDateTime),  FieldDef("HORA", ftTime),        FieldDef("PESO", ftBCD, 0, 2),
-                   FieldDef("TAXA", ftFloat),         FieldDef("QTD", ftLargeint),     FieldDef("ATIVO", ftBoolean),
-                   FieldDef("DE_PLANO", ftMemo),      FieldDef("FOTO", ftBlob),        FieldDef("QTD_CONTAR", ftSmallint)};
+  cds.FieldDefs = {FieldDef("NMATRICULA", ftInteger), FieldDef("NOME", ftString, 60), FieldDef("DUM", ftDate),
+                   FieldDef("ARQ_DATA", ftDateTime),  FieldDef("HORA", ftTime),       FieldDef("PESO", ftBCD, 0, 2),
+                   FieldDef("TAXA", ftFloat),         FieldDef("QTD", ftLargeint),    FieldDef("ATIVO", ftBoolean),
+                   FieldDef("DE_PLANO", ftMemo),      FieldDef("FOTO", ftBlob),       FieldDef("QTD_CONTAR", ftSmallint)};
   cds.FieldDefs[1].Props.DisplayLabel = "Nome da Paciente";
   cds.FieldDefs[0].Props.Required = true;
   cds.FieldDefs[3].Props.EditMask = "!99/99/9999;1;_";
