@@ -166,12 +166,14 @@ TEST(CalculoGestantes, Tiles2And3ReuseThePopulationAndReadTheirOwnCounts) {
                                                                           {6230, "1"},
                                                                           {6231, "1"},
                                                                           {6232, "1"}}));
+  // The dental unit of the sheets at a unit where the dentist is posted; a unit reached
+  // by several patients is listed once.
   auto fo = s.Linhas(3, "NM_UNIDADE_FO");
   EXPECT_EQ(fo[6221], "UBS CENTRO");
-  EXPECT_EQ(fo[6222], "ESF VILA NOVA");
+  EXPECT_EQ(fo[6223], "UBS CENTRO");
+  EXPECT_EQ(fo[6222], "");
   EXPECT_EQ(fo[6226], "");
-  EXPECT_EQ(s.c->Items("cbI3_Filtro_Unidade_FO"),
-            (std::vector<std::string>{" Independente", "UBS CENTRO", "ESF VILA NOVA"}));
+  EXPECT_EQ(s.c->Items("cbI3_Filtro_Unidade_FO"), (std::vector<std::string>{" Independente", "UBS CENTRO"}));
   // The three tiles of the demo take three colours.
   EXPECT_NE(s.Cor(1), s.Cor(2));
   EXPECT_NE(s.Cor(2), s.Cor(3));

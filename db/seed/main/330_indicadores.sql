@@ -218,12 +218,9 @@ INSERT INTO HISTORICO_ESUS (CD_UNIDADE, NFICHA, DATA1, HORA1, DATA2) VALUES (2, 
 -- the period's window whatever the day): six consultations with an early one, five,
 -- six without an early one, none by a doctor or nurse, one without micro-area, one
 -- whose registration was never sent, syphilis and HIV tests, dental sheets at both
--- units, prenatal sheets of two teams. Indicator 1 counts five of them, indicator 2
+-- units (the dentist is posted at UBS CENTRO only, so only those sheets name a
+-- dental unit), prenatal sheets of two teams. Indicator 1 counts five of them, indicator 2
 -- three and indicator 3 nine.
-INSERT INTO UNIDADE_PROF (CD_UNIDADE, CD_MEDICO) VALUES (2, '0000006');
--- The dentist also sees patients at ESF VILA NOVA, with her usual assessment text.
-INSERT INTO UNIDADE_PROF_ESPEC (CD_UNIDADE, CD_MEDICO, CD_ESPEC, INE, AREA, MICROAREA, DESCEXCLI)
-VALUES (2, '0000006', '005', '0001234575', NULL, NULL, 'Exame clínico intraoral e extraoral.');
 INSERT INTO CADSOCIAL (NMATRICULA, NOME, NOME_FONETICO, SEXO, DATANASCIMENTO, NCARTAO, SEGMENTO, AREA, MICROAREA, ATIVO, ESUS_SITUACAO, ESUS_DT_ENVIO, CD_UNIDADE_ORIGEM)
 VALUES (6221, 'LARISSA MONTEIRO CARVALHO', 'LARIZAMONTEIROKARVALO', 'F', CURRENT_DATE - 8000, '700000000006221', '01', '0001', '02', 'T', 'S', CURRENT_DATE - 90, 2);
 INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, DATA, HORA, NMATRICULA, IDADE, CD_TIPOFICHA, CD_ESPEC, CD_MEDICO, FLG_ESUS, FLG_GESTANTE)
