@@ -187,6 +187,13 @@ TAbaIndicador::TAbaIndicador(TComponent* owner, int n)
 }
 TAbaIndicador::~TAbaIndicador() = default;
 
+std::vector<TComboBox*> TAbaIndicador::Listas() {
+  std::vector<TComboBox*> r = {&cbUnidade, &cbUnidade_FA, &cbAgente, &cbMedico_FA, &cbINE, &cbINE_FA};
+  if (cbINE_Pred) r.push_back(&*cbINE_Pred);
+  if (cbUnidade_FO) r.push_back(&*cbUnidade_FO);
+  return r;
+}
+
 // ---------------------------------------------------------------------------
 
 TfrmESUS_Painel_Indicadores::TfrmESUS_Painel_Indicadores(TComponent* owner) : TForm(owner, "frmESUS_Painel_Indicadores") {
@@ -277,17 +284,8 @@ TfrmESUS_Painel_Indicadores::TfrmESUS_Painel_Indicadores(TComponent* owner) : TF
     a.pnFiltro.SetParent(&a.ts);
     a.pnFiltro.SetAlign(alTop);
     a.pnFiltro.SetHeight(34);
-    TComboBox* listas[] = {&a.cbUnidade,
-                           &a.cbUnidade_FA,
-                           &a.cbAgente,
-                           &a.cbMedico_FA,
-                           &a.cbINE,
-                           &a.cbINE_FA,
-                           a.cbINE_Pred ? &*a.cbINE_Pred : nullptr,
-                           a.cbUnidade_FO ? &*a.cbUnidade_FO : nullptr};
     int esquerda = 4;
-    for (TComboBox* c : listas) {
-      if (!c) continue;
+    for (TComboBox* c : a.Listas()) {
       c->SetParent(&a.pnFiltro);
       c->SetStyle(csDropDownList);
       c->SetBounds(esquerda, 5, 160, 24);
@@ -323,16 +321,7 @@ bool& TfrmESUS_Painel_Indicadores::Alterado(int n) {
 
 void TfrmESUS_Painel_Indicadores::UniFormShow() {
   for (TAbaIndicador& a : Abas) {
-    TComboBox* listas[] = {&a.cbUnidade,
-                           &a.cbUnidade_FA,
-                           &a.cbAgente,
-                           &a.cbMedico_FA,
-                           &a.cbINE,
-                           &a.cbINE_FA,
-                           a.cbINE_Pred ? &*a.cbINE_Pred : nullptr,
-                           a.cbUnidade_FO ? &*a.cbUnidade_FO : nullptr};
-    for (TComboBox* c : listas) {
-      if (!c) continue;
+    for (TComboBox* c : a.Listas()) {
       c->Clear();
       c->AddItem(" Independente");
       c->SetItemIndex(0);

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/core/datetime.h"
 #include "platform/db/clientdataset.h"
@@ -76,6 +77,8 @@ struct TAbaIndicador {
   TComboBox cbUnidade, cbUnidade_FA, cbAgente, cbMedico_FA, cbINE, cbINE_FA;
   std::optional<TComboBox> cbINE_Pred, cbUnidade_FO;  // pregnancy indicators; the dental one
   TDBGrid dbgMestre, dbgDetalhe;
+  // The filter lists the tab has, in their order.
+  std::vector<TComboBox*> Listas();
 };
 
 class TfrmESUS_Painel_Indicadores : public TForm {
