@@ -3,14 +3,23 @@
 // and 30,000 vaccination lines, for the second period of 2024. Each population and
 // count statement through the session's read road (cdsGet_Data and OpenSetDataTo)
 // beside the same statement through the plain client loop (support/laco_simples.h);
-// and the pregnancy population with indicator 1's counts and filter sources together.
+// and the pregnancy population with indicator 1's counts and filter sources together;
+// indicator 1 computed from its tile in a session, and the walk over its rows alone.
 #include <benchmark/benchmark.h>
 
 #include <string>
 #include <vector>
 
+#include <chrono>
+
 #include "data/u_uniclientdataset.h"
+#include "frame/sessao_main.h"
+#include "frame/u_registro_telas.h"
+#include "indicators/f_painel_indicadores.h"
 #include "indicators/u_classe_previne_brasil.h"
+#include "indicators/u_dm_indicadores.h"
+#include "platform/core/clock.h"
+#include "support_sessao/sessao.h"
 #include "support/laco_simples.h"
 #include "support/leitura.h"
 #include "support/test_databases.h"
@@ -23,8 +32,9 @@ const char* kDe = "01/05/2024";
 const char* kAte = "31/08/2024";
 const char* kDesde = "01/09/2023";
 
-test::Databases& Bancos() {
-  static test::Databases dbs = [] {
+// The module over the fixture (the panel's sessions open on it).
+test::Modulo& Modulo() {
+  static test::Modulo modulo{[] {
     test::Databases d = test::FreshDatabases();
     test::Leitura l(d.main);
     // Twenty exporting units, each with twenty agents (area = unit, micro-areas 01..20).
@@ -71,9 +81,11 @@ test::Databases& Bancos() {
         "SET STATISTICS INDEX PK_CADSOCIAL; SET STATISTICS INDEX PK_FICHAATENDIMENTO; SET STATISTICS INDEX "
         "PK_FICHAATENDIMENTO_ESUS;");
     return d;
-  }();
-  return dbs;
+  }()};
+  return modulo;
 }
+
+test::Databases& Bancos() { return Modulo().dbs; }
 
 struct Instrucao {
   const char* nome;
@@ -155,6 +167,62 @@ void BM_Gestantes(benchmark::State& state) {
   state.SetLabel("pregnancy population, counts and filters: target under 6 s");
 }
 BENCHMARK(BM_Gestantes)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// The panel on the fixture in the second period of 2024, with nothing computed.
+struct Painel {
+  TestClock relogio{EncodeDate(2024, 6, 10) + EncodeTime(9, 0, 0)};
+  std::unique_ptr<TestClient> c = test::SessaoNaUnidade(Modulo());
+  Painel() {
+    c->Run([] { AbreTela({"ESUS_Indicadores", "frmESUS_Painel_Indicadores", 0}); });
+    c->Check("chSomenteExportados", false);
+  }
+  // A new period for the panel: every list is read again.
+  void Esquece() {
+    c->Check("chSomenteExportados", true);
+    c->Check("chSomenteExportados", false);
+  }
+};
+
+// Tile 1 end to end: the population, both counts, both filter sources, the walk,
+// the copy into the master, the stored result and the tile.
+void BM_Indicador1(benchmark::State& state) {
+  Painel p;
+  int linhas = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    p.Esquece();
+    state.ResumeTiming();
+    p.c->Click("pnl1");
+    p.c->Run([&] { linhas = dmInd().cdsI1.RecordCount(); });
+  }
+  state.counters["gestantes"] = linhas;
+  state.SetLabel("indicator 1 from its tile: target under 8 s");
+}
+BENCHMARK(BM_Indicador1)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// The walk over the rows of indicator 1 with its lists loaded: lookups by key only.
+void BM_Indicador1_Avaliacao(benchmark::State& state) {
+  Painel p;
+  int linhas = 0;
+  p.c->Run([] {
+    TfrmESUS_Painel_Indicadores& f = frmESUS_Painel_Indicadores();
+    f.CarregaGestantes();
+    f.I1_CarregaNumeradores();
+  });
+  for (auto _ : state) {
+    p.c->Run([&] {
+      TfrmESUS_Painel_Indicadores& f = frmESUS_Painel_Indicadores();
+      TClientDataSet& c = dmInd().cdsIndicador;
+      c.DisableControls();
+      for (c.First(); !c.Eof(); c.Next()) f.I1_AvaliaPaciente(c);
+      c.EnableControls();
+      linhas = c.RecordCount();
+    });
+  }
+  state.counters["gestantes"] = linhas;
+  state.SetLabel("walk over the rows: target under 0.5 s");
+}
+BENCHMARK(BM_Indicador1_Avaliacao)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 

@@ -56,6 +56,7 @@
 #include "transport/u_telas_transporte.h"
 #include "billing/u_telas_faturamento.h"
 #include "admin/u_telas_admin.h"
+#include "indicators/u_telas_indicadores.h"
 #include "reports/care/u_telas_relatorios_care.h"
 #include "vaccination/u_telas_vacinacao.h"
 
@@ -197,6 +198,7 @@ int main(int argc, char** argv) {
   RegistraTelasFaturamento();
   RegistraTelasAdmin();
   RegistraTelasRelatoriosCare();
+  RegistraTelasIndicadores();
 
   TApplication app;
   app.TempFolder = settings.Get("Servidor", "PastaTemp", "var/temp");

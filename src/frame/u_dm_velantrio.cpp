@@ -88,7 +88,7 @@ TdmVel::TdmVel(TComponent* owner) : TDataModule(owner, "dmVel") {
   Liga(sqlVacLote, dspVacLote, &cdsVacLote, "CADVACINA_LOTE", kOpcoesPadrao, upWhereKeyOnly);
   Liga(sqlPniLote, dspPniLote, &cdsPniLote, "PNI_LOTE", kOpcoesPadrao, upWhereKeyOnly);
   Liga(sqlVacMov, dspVacMov, &cdsVacMov, "PNI_MOVIMENTO", kOpcoesPadrao, upWhereKeyOnly);
-  Liga(sqlArqPrev, dspArqPrev, nullptr, "ARQUIVOS_PREVINE", kOpcoesPadrao, upWhereKeyOnly);
+  Liga(sqlArqPrev, dspArqPrev, &cdsArqPrev, "ARQUIVOS_PREVINE", kOpcoesPadrao, upWhereKeyOnly);
   Liga(sqlAtvCol, dspAtvCol, &cdsAtvCol, "COLETIVA", kOpcoesPadrao, upWhereKeyOnly);
   Liga(sqlACPac, dspACPac, nullptr, "COLETIVA_PACIENTES", kOpcoesPadrao, upWhereKeyOnly);
   Liga(sqlACProf, dspACProf, nullptr, "COLETIVA_PROF", kOpcoesPadrao, upWhereKeyOnly);

@@ -256,9 +256,10 @@ class TdmVel : public TDataModule {
   TSQLQuery sqlVacMov{this, "sqlVacMov"};
   TDataSetProvider dspVacMov{this, "dspVacMov"};
   TClientDataSet cdsVacMov{this, "cdsVacMov"};
-  // The indicator files received and the collective activities (numbered per unit).
+  // The indicator panel's stored results and the collective activities (numbered per unit).
   TSQLQuery sqlArqPrev{this, "sqlArqPrev"};
   TDataSetProvider dspArqPrev{this, "dspArqPrev"};
+  TClientDataSet cdsArqPrev{this, "cdsArqPrev"};
   TSQLQuery sqlAtvCol{this, "sqlAtvCol"};
   TDataSetProvider dspAtvCol{this, "dspAtvCol"};
   TClientDataSet cdsAtvCol{this, "cdsAtvCol"};

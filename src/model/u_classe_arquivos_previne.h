@@ -1,7 +1,9 @@
-// TArquivos_previne: the indicator files received (table ARQUIVOS_PREVINE, key ARQ_NOME).
+// TArquivos_previne: the stored results of the indicator panel (table ARQUIVOS_PREVINE,
+// key ARQ_NOME, the result's name; ARQ_DATA when stored, ARQUIVO its rows).
 //
 // Variants (parameters in brackets):
-//   0, 9 every file   1 empty structure   2 one file [ARQ_NOME]
+//   0, 9 every result   1 empty structure   2 one result [ARQ_NOME]
+//   3 one result's name and date, without its rows [ARQ_NOME]
 #pragma once
 
 #include "data/u_classe_base.h"

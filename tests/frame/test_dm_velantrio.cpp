@@ -100,7 +100,7 @@ const std::map<std::string, Esperado>& Tabela() {
       {"VacLote", {"CADVACINA_LOTE", P, upWhereKeyOnly, true}},
       {"PniLote", {"PNI_LOTE", P, upWhereKeyOnly, true}},
       {"VacMov", {"PNI_MOVIMENTO", P, upWhereKeyOnly, true}},
-      {"ArqPrev", {"ARQUIVOS_PREVINE", P, upWhereKeyOnly, false}},
+      {"ArqPrev", {"ARQUIVOS_PREVINE", P, upWhereKeyOnly, true}},
       {"AtvCol", {"COLETIVA", P, upWhereKeyOnly, true}},
       {"VisTer", {"VISITA_ESUS", P, upWhereKeyOnly, true}},
       {"ProdESUS", {"PRODUCAO_ESUS", P, upWhereKeyOnly, true}},

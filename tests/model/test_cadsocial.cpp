@@ -81,9 +81,10 @@ TEST(Cadsocial, DemoKeysAreTheStoredPhoneticKeys) {
   // individual registrations of the e-SUS, the 2 of its households outside the agents' and
   // the 6 of the patient listing, the 13 of the indicator panels, the 7 of the individual
   // registration export, the 5 of the follow-up reports, the 3 of the night shift and weekend,
-  // the 2 babies of the vaccination reports, the child of the vaccination cards and the 3 of
-  // the vaccination records sent to the national network
-  EXPECT_EQ(n, 142);
+  // the 2 babies of the vaccination reports, the child of the vaccination cards, the 3 of the
+  // vaccination records sent to the national network and the 12 pregnancies of the pregnancy
+  // indicators
+  EXPECT_EQ(n, 154);
   EXPECT_EQ(Matriculas(dm, 13, {{"NOME_FONETICO", GeraFonetica("Thiago Rodrigues%", true)}}), (V{"10", "11"}));
   EXPECT_EQ(Matriculas(dm, 13, {{"NOME_FONETICO", GeraFonetica("maria da conceição%", true)}}), V{"6"});
 }
@@ -171,6 +172,6 @@ TEST(Cadsocial, SearchListsAndSummaries) {
   auto territorio = Abrir(dm, TCadsocial.Get_SQL(5));
   // with the registry and household screens' patients in Vila Nova, six e-SUS registrations
   // the indicator panels' 13, the individual registration export's 7, the follow-up reports' 5,
-  // one of the night shift and the vaccination reports' 2
-  EXPECT_EQ(territorio->Fields()[0]->AsInteger(), 88);
+  // one of the night shift, the vaccination reports' 2 and the pregnancy indicators' 12
+  EXPECT_EQ(territorio->Fields()[0]->AsInteger(), 100);
 }

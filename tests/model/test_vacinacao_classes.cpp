@@ -59,7 +59,7 @@ const std::vector<ClasseVacinacao>& ClassesVacinacao() {
       {"TPni_adm_via_local", &TPni_adm_via_local, {0, 1, 2, 9}},
       {"TPni_movimento", &TPni_movimento, {0, 1, 2, 3, 9}},
       {"TColetiva", &TColetiva, {0, 1, 2, 9}},
-      {"TArquivos_previne", &TArquivos_previne, {0, 1, 2, 9}},
+      {"TArquivos_previne", &TArquivos_previne, {0, 1, 2, 3, 9}},
       {"TFichaatendimento_apac", &TFichaatendimento_apac, {0, 1, 2, 9}},
   };
   return c;
@@ -218,6 +218,8 @@ TEST(VacinacaoClasses, FieldRulesAndProviderFlags) {
       {&TColetiva, 1, "NCOLETIVA", "NCOLETIVA", "", -1, true, kChave},
       {&TColetiva, 1, "MEDICO", "MEDICO", "", -1, false, 0},
       {&TArquivos_previne, 1, "ARQ_NOME", "ARQ_NOME", "", -1, true, kChave},
+      {&TArquivos_previne, 1, "ARQ_DATA", "ARQ_DATA", data, -1, false, pfInUpdate},
+      {&TArquivos_previne, 2, "ARQUIVO", "ARQUIVO", "", -1, false, pfInUpdate},
       {&TFichaatendimento_apac, 1, "NFICHA", "NFICHA", "", -1, true, kChave},
       {&TFichaatendimento_apac, 1, "DE_CID_ASSOC", "DE_CID_ASSOC", "", -1, false, 0},
   };

@@ -41,6 +41,7 @@
 #include "transport/u_telas_transporte.h"
 #include "billing/u_telas_faturamento.h"
 #include "admin/u_telas_admin.h"
+#include "indicators/u_telas_indicadores.h"
 #include "reports/care/u_telas_relatorios_care.h"
 #include "vaccination/u_telas_vacinacao.h"
 
@@ -109,6 +110,7 @@ Modulo::Modulo(Databases existentes) : dbs(std::move(existentes)) {
   RegistraTelasFaturamento();
   RegistraTelasAdmin();
   RegistraTelasRelatoriosCare();
+  RegistraTelasIndicadores();
   app.OnSessionStart = [](Session&) { uMM(); };
   app.MainForm = [](Session&) -> TForm& { return MainForm(); };
 }

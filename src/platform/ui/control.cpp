@@ -195,6 +195,8 @@ void TControl::SetFocus() {
 }
 
 void TControl::ClientEvents(TClientEvents& ev) const {
+  // Panels and labels send their clicks only when told a handler waits for them.
+  if (OnClick) ev.push_back("click");
   if (OnDblClick) ev.push_back("dblclick");
   if (OnEnter) ev.push_back("enter");
   if (OnExit) ev.push_back("exit");

@@ -4,6 +4,7 @@
 #include "platform/ui/dateedit.h"
 #include "platform/ui/misc_controls.h"
 #include "platform/ui/pagecontrol.h"
+#include "platform/ui/panel.h"
 #include "platform/ui/treeview.h"
 
 namespace vel::test {
@@ -86,6 +87,29 @@ TEST(Controls, PropertiesWrittenIntoTheAnswerReadAsAJsonObject) {
   // A change sends the control again, the same way.
   c.Type("edAberto", "12345678901");
   EXPECT_EQ(c.Get("edAberto").props, ed->Propriedades());
+}
+
+// A panel or label with a click handler tells the browser to send its clicks (the
+// tiles of the indicator panel); one without keeps its clicks to itself.
+TEST(Controls, ClickHandlersOfPanelsAndLabelsAreAnnounced) {
+  TestClient c(TestApp());
+  int cliques = 0;
+  c.Run([&] {
+    TForm& f = frmPrincipal();
+    TPanel& p = f.Create<TPanel>("pnQuadro");
+    p.SetParent(&f);
+    p.OnClick = [&](TComponent&) { ++cliques; };
+    TLabel& l = f.Create<TLabel>("lblLigado", "x");
+    l.SetParent(&f);
+    l.OnClick = [&](TComponent&) { ++cliques; };
+    f.Create<TPanel>("pnMudo").SetParent(&f);
+  });
+  EXPECT_EQ(c.Get("pnQuadro").props["ev"], Json({"click"}));
+  EXPECT_EQ(c.Get("lblLigado").props["ev"], Json({"click"}));
+  EXPECT_FALSE(c.Get("pnMudo").props.contains("ev"));
+  c.Click("pnQuadro");
+  c.Click("lblLigado");
+  EXPECT_EQ(cliques, 2);
 }
 
 // A menu's nodes are written as text straight into the answer: the browser reads

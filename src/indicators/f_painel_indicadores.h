@@ -1,0 +1,180 @@
+// TfrmESUS_Painel_Indicadores: the panel of the seven primary-care indicators of a
+// four-month period. The frame: year, period and export choice on top, the seven
+// tiles (numerator, denominator, the colour of the result), the introduction, one
+// tab per indicator and the progress page; the stored result of each indicator
+// (ARQUIVOS_PREVINE, a data packet of its master) and the denominator's advice.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/core/datetime.h"
+#include "platform/db/clientdataset.h"
+#include "platform/ui/button.h"
+#include "platform/ui/checkbox.h"
+#include "platform/ui/combobox.h"
+#include "platform/ui/dbcontrols.h"
+#include "platform/ui/dbgrid.h"
+#include "platform/ui/edit.h"
+#include "platform/ui/form.h"
+#include "platform/ui/label.h"
+#include "platform/ui/misc_controls.h"
+#include "platform/ui/pagecontrol.h"
+#include "platform/ui/panel.h"
+#include "platform/ui/types.h"
+#include "indicators/u_avaliacao_gestantes.h"
+
+namespace vel {
+
+// A year between Minimo and Maximo. Digits are taken while the year is being typed;
+// a text, a fifth digit or a whole year outside the bounds is refused.
+class TAnoEdit : public TEdit {
+ public:
+  TAnoEdit(TComponent* owner, std::string_view name);
+  ~TAnoEdit() override;
+  int Minimo = 2021, Maximo = 9999;
+  // Four digits within the bounds.
+  bool Valido() const;
+
+ protected:
+  bool Accept(std::string& text) override;
+};
+
+// The name a stored result is kept under: "Q2-2024-I5-CACHE.XML", with
+// "-CACHE-EXP.XML" when only exported sheets count. Quadrimestre is the period's
+// item text (its first two characters name it).
+std::string NomeCacheIndicador(std::string_view Quadrimestre, std::string_view Ano, std::string_view Tag,
+                               bool SomenteExportados);
+
+// The colour of a result (a percentage as text, "45,67", "66.5", "15,9*") of the
+// indicator: red, yellow, green or blue by its bounds; black for another indicator.
+// A text that is not a number raises EConvertError.
+TColor CorIndicador(int Indicador, std::string Texto);
+
+// One tile: title, the result as its caption, the legend of its colours, N and D.
+struct TQuadroIndicador {
+  TQuadroIndicador(TComponent* owner, int n);
+  ~TQuadroIndicador();
+  TPanel pnl, pnTitulo;
+  TLabel lblVermelho, lblAmarelo, lblVerde, lblAzul, lblN, lblD;
+  TDBEdit edN, edD;
+};
+
+// One indicator's tab: its title, cached-result band, filter lists and grids.
+struct TAbaIndicador {
+  TAbaIndicador(TComponent* owner, int n);
+  ~TAbaIndicador();
+  TTabSheet ts;
+  TPanel pnTitulo;
+  TPanel pnCache;
+  TLabel lblCache;
+  TButton btnRecalcular;
+  TPanel pnFiltro;
+  TComboBox cbUnidade, cbUnidade_FA, cbAgente, cbMedico_FA, cbINE, cbINE_FA;
+  std::optional<TComboBox> cbINE_Pred, cbUnidade_FO;  // pregnancy indicators; the dental one
+  TDBGrid dbgMestre, dbgDetalhe;
+  // The filter lists the tab has, in their order.
+  std::vector<TComboBox*> Listas();
+};
+
+class TfrmESUS_Painel_Indicadores : public TForm {
+ public:
+  explicit TfrmESUS_Painel_Indicadores(TComponent* owner);
+  ~TfrmESUS_Painel_Indicadores() override;
+
+  TPanel pnTopo{this, "pnTopo"};
+  TLabel lblAno{this, "lblAno"};
+  TAnoEdit edAno{this, "edAno"};
+  TComboBox cbQuadrimestre{this, "cbQuadrimestre"};
+  TCheckBox chSomenteExportados{this, "chSomenteExportados"};
+  TMemo mmPlano{this, "mmPlano"}, mmPlano_Denominador{this, "mmPlano_Denominador"};
+  TScrollBox sbxIndicadores{this, "sbxIndicadores"};
+  TLabel lblIntervalo{this, "lblIntervalo"};
+  TQuadroIndicador Quadros[7]{{this, 1}, {this, 2}, {this, 3}, {this, 4}, {this, 5}, {this, 6}, {this, 7}};
+  TPageControl pgcDetalhes{this, "pgcDetalhes"};
+  TTabSheet tsPainel{this, "tsPainel"};
+  TLabel lblPainel_Titulo{this, "lblPainel_Titulo"}, lblPainel_Texto{this, "lblPainel_Texto"};
+  TAbaIndicador Abas[7]{{this, 1}, {this, 2}, {this, 3}, {this, 4}, {this, 5}, {this, 6}, {this, 7}};
+  TTabSheet tsCarregando{this, "tsCarregando"};
+  TLabel lblIndicador{this, "lblIndicador"}, lblProgresso{this, "lblProgresso"};
+  TProgressBar pbProcesso{this, "pbProcesso"};
+  TTimer tmCache{this, "tmCache"};
+
+  // Of a computation: when it started and ended, the last SELECT it ran.
+  TDateTime Inicio = 0, Fim = 0;
+  std::string Comando;
+  // An indicator's rows were changed after an encounter was edited from its detail.
+  bool I1_Alterado = false, I2_Alterado = false, I3_Alterado = false, I4_Alterado = false, I5_Alterado = false,
+       I6_Alterado = false, I7_Alterado = false;
+
+  TQuadroIndicador& Quadro(int n) { return Quadros[n - 1]; }
+  TAbaIndicador& Aba(int n) { return Abas[n - 1]; }
+  bool& Alterado(int n);
+
+  void CalculaPeriodo();
+  std::string NomeArquivoCache(std::string_view Tag) const;
+  bool ExisteCache(const std::string& Caminho);
+  void GravaCache(const std::string& Caminho, TClientDataSet& DataSet);
+  void RecarregaIndicador(TClientDataSet& Mestre, TClientDataSet& Detalhe);
+  void LimpaPlanoDenominador();
+  void AdicionaPlanoDenominador(const std::string& Texto);
+  void GravaPlanoDenominador(TDataSet& DataSet);
+  // The progress page in front (it hides the introduction's tab first).
+  void MostraCarregando();
+
+  // Computing an indicator: audit row, computation, stored result, tile, tab.
+  void CalculaIndicador(int n);
+  void CalculaIndicador1() { CalculaIndicador(1); }
+  void CalculaIndicador2() { CalculaIndicador(2); }
+  void CalculaIndicador3() { CalculaIndicador(3); }
+  void ProcessaIndicador1();
+  void ProcessaIndicador2();
+  void ProcessaIndicador3();
+  void CarregaGestantes();
+  void CarregaFiltrosGestantes();
+  void I1_CarregaNumeradores();
+  void I2_CarregaNumeradores();
+  void I3_CarregaNumeradores();
+  void I1_AvaliaPaciente(TDataSet& DataSet);
+  void I2_AvaliaPaciente(TDataSet& DataSet);
+  void I3_AvaliaPaciente(TDataSet& DataSet);
+  void VinculaTerritorio(TDataSet& DataSet);
+  void VinculaUnidadeOdontologica(TDataSet& DataSet);
+  void MostraResultado(int n);
+  // A tile's click: computes the indicator when it is not loaded, then shows its tab.
+  void pnlClick(int n);
+  // What the last-attendance, team count and dental lists give of a patient.
+  struct TAtendimento {
+    int64_t CdUnidade = 0;
+    std::string CD_UNIDADE, NOMEFANTASIA, CD_MEDICO, NOME, INE;
+  };
+
+ private:
+  void Progresso(const std::string& Texto, int Posicao, int Maximo);
+  void Passo(int Posicao);
+  void AbreLista(TClientDataSet& Destino, const std::string& Sql);
+  void ProcessaGestantes(int n, const std::string& Inicio, void (TfrmESUS_Painel_Indicadores::*Carrega)(),
+                         void (TfrmESUS_Painel_Indicadores::*Avalia)(TDataSet&), const std::string& Verifica);
+  void AvaliaPopulacao(void (TfrmESUS_Painel_Indicadores::*Avalia)(TDataSet&), const std::string& Texto);
+  void GravaAvaliacao(TDataSet& DataSet, const TAvaliacaoGestante& a, const char* Coluna1, const char* Coluna2);
+  TGestante LeGestante(TDataSet& DataSet);
+  TContagens lista1_, lista2_;
+  std::unordered_map<int64_t, TAtendimento> ultimo_, odonto_;
+  std::unordered_map<int64_t, std::string> inePredominante_;
+
+  void UniFormShow();
+  void UniFormClose(TCloseAction& Action);
+  void tmCacheTimer();
+  void tsCarregandoBeforeActivate();
+  void edAnoChange();
+  void edAnoExit();
+  void cbQuadrimestreChange();
+};
+
+TfrmESUS_Painel_Indicadores& frmESUS_Painel_Indicadores();
+
+}  // namespace vel

@@ -1,0 +1,95 @@
+// The indicator panel in a real browser, on the embedded demo: opened from the menu,
+// the seven indicators drawn as tiles (title, "Calcular", the legend of their
+// colours, N and D) with their own backgrounds, and the introduction in front; a
+// click on the first tile computes it: its percentage on the colour of its band and
+// its tab with the pregnancies.
+// Usage: node painel_indicadores.e2e.mjs <velantrio program>
+import { expect, finish, openBrowser, settle, startServer, tempDir, test } from './harness.mjs';
+
+const url = await startServer(process.argv[2], {
+  pattern: /Início \(usuário 1\): (\S+)/,
+  env: { VEL_BANCO_PASTA: tempDir('vel-e2e-indicadores-'), VEL_SERVIDOR_PORTA: '0' },
+});
+const { page } = await openBrowser({ width: 1400, height: 900 });
+const f = '[data-name=frmESUS_Painel_Indicadores]';
+
+// What a tile shows: its caption, title, legend texts and the colours behind them.
+const tile = (n) =>
+  page.$eval(`${f} [data-name=pnl${n}]`, (el, n) => {
+    const bg = (e) => (e ? getComputedStyle(e).backgroundColor : null);
+    const q = (name) => el.querySelector(`[data-name=${name}]`);
+    const legend = ['Vermelho', 'Amarelo', 'Verde', 'Azul'].map((c) => q(`lblI${n}_${c}`));
+    const r = el.getBoundingClientRect();
+    return {
+      caption: el.querySelector(':scope > .vel-panel-cap')?.textContent,
+      title: q(`pnl${n}_Titulo`)?.textContent,
+      bg: bg(el),
+      legend: legend.map((l) => l?.textContent),
+      legendBg: legend.map(bg),
+      nd: [q(`lblI${n}_N`)?.textContent, q(`lblI${n}_D`)?.textContent],
+      shown: r.width > 100 && r.height > 100,
+    };
+  }, n);
+
+await test('the panel opens from its menu with seven tiles to compute', async () => {
+  await page.goto(url);
+  await page.locator('[data-name=frmEscolhe_Unidade] .vel-cell', { hasText: 'UBS CENTRO' }).first().dblclick();
+  await page.waitForFunction(() => document.querySelectorAll('[data-name=pmnTopo] vaadin-menu-bar-button').length > 0);
+  await page.locator('[data-name=pmnTopo] vaadin-menu-bar-button', { hasText: '04. ESUS' }).click();
+  await page.locator('vaadin-menu-bar-item', { hasText: '04.07. Monitor de Indicadores' }).click();
+  await page.locator(f, { hasText: '.: Monitor de Indicadores - ESUS AB/APS' }).first().waitFor();
+  await page.locator(`${f} [data-name=pnl7]`).waitFor();
+  await settle(page);
+  const titles = [' 1 - Gestantes X Pré-natal', ' 2 - Gestantes X Sífilis X HIV', ' 3 - Gestantes X Odontológico',
+                  ' 4 - Cobertura de Citopatológico', ' 5 - Cobertura de Polio/Penta',
+                  ' 6 - Hipertensos X Aferição de PA', ' 7 - Diabéticos X Hemoglobina Glic.'];
+  const bounds = [[18, 32, 45], [24, 42, 60], [24, 42, 60], [16, 28, 40], [38, '66,5', 95], [20, 35, 50], [20, 35, 50]];
+  const legendColours = ['rgb(255, 0, 0)', 'rgb(255, 255, 0)', 'rgb(0, 128, 0)', 'rgb(0, 0, 255)'];
+  for (let n = 1; n <= 7; n++) {
+    const t = await tile(n);
+    const seen = JSON.stringify(t);
+    const [a, b, c] = bounds[n - 1];
+    expect(t.shown && t.caption === 'Calcular     ' && t.title === titles[n - 1], `tile ${n}: ` + seen);
+    expect(JSON.stringify(t.legend) === JSON.stringify([`<${a}`, `<${b}`, `<${c}`, `>${c}`]), `legend ${n}: ` + seen);
+    expect(JSON.stringify(t.legendBg) === JSON.stringify(legendColours), `legend colours ${n}: ` + seen);
+    expect(t.bg === (n % 2 ? 'rgb(255, 255, 255)' : 'rgb(238, 238, 238)'), `background ${n}: ` + seen);
+    expect(t.nd.join() === 'N:,D:', `totals ${n}: ` + seen);
+  }
+});
+
+await test('the introduction is in front and the indicators have no tab yet', async () => {
+  const tabs = await page.$$eval(`${f} [data-name=pgcDetalhes] vaadin-tab`, (ts) =>
+    ts.filter((t) => !t.hidden && t.offsetParent !== null).map((t) => [t.textContent.trim(), t.hasAttribute('selected')]));
+  expect(JSON.stringify(tabs) === JSON.stringify([['Introdução', true]]), 'tabs: ' + JSON.stringify(tabs));
+  const intro = await page.locator(`${f} [data-name=lblPainel_Titulo]`).textContent();
+  expect(intro === 'Painel de Indicadores', 'introduction: ' + intro);
+  expect(await page.locator(`${f} [data-name=lblPainel_Texto]`).isVisible(), 'the introduction text is shown');
+  const period = await page.locator(`${f} [data-name=cbQuadrimestre] input`).inputValue();
+  expect(/^Q[123] - /.test(period), 'period: ' + period);
+});
+
+await test('a click on tile 1 computes it and shows its tab', async () => {
+  await page.locator(`${f} [data-name=pnl1]`).click({ position: { x: 90, y: 60 } });
+  await page.waitForFunction((s) => {
+    const cap = document.querySelector(`${s} [data-name=pnl1] > .vel-panel-cap`)?.textContent;
+    return cap && cap !== 'Calcular     ';
+  }, f, { timeout: 60000 });
+  await settle(page);
+  const t = await tile(1);
+  const value = (name) => page.locator(`${f} [data-name=${name}] input`).inputValue();
+  const [n, d] = [Number(await value('edI1_Numerador')), Number(await value('edI1_Denominador'))];
+  const pct = d ? (n / d) * 100 : 0;
+  const text = pct.toFixed(2).replace('.', ',');
+  const colour = pct < 18 ? 'rgb(255, 0, 0)' : pct < 32 ? 'rgb(255, 255, 0)' : pct < 45 ? 'rgb(0, 128, 0)' : 'rgb(0, 0, 255)';
+  expect(d >= 12 && t.caption === text, `tile 1 reads N/D: ${n}/${d} ` + JSON.stringify(t));
+  expect(t.bg === colour, 'tile 1 colour: ' + JSON.stringify(t));
+  const tabs = await page.$$eval(`${f} [data-name=pgcDetalhes] vaadin-tab`, (ts) =>
+    ts.filter((x) => !x.hidden && x.offsetParent !== null).map((x) => [x.textContent.trim(), x.hasAttribute('selected')]));
+  expect(tabs.some(([c, sel]) => c.startsWith('1 - Gestantes') && sel), 'the tab of indicator 1 in front: ' + JSON.stringify(tabs));
+  const grid = `${f} [data-name=dbgI1_Mestre] .vel-cell`;
+  await page.waitForFunction((sel) => [...document.querySelectorAll(sel)].some((c) => c.textContent === 'LARISSA MONTEIRO CARVALHO'), grid, { timeout: 20000 }).catch(() => {});
+  const names = await page.$$eval(grid, (cs) => cs.map((c) => c.textContent));
+  expect(names.includes('LARISSA MONTEIRO CARVALHO'), 'the rows of the tab: ' + JSON.stringify(names.slice(0, 40)));
+});
+
+await finish();
