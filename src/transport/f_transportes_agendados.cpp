@@ -39,8 +39,8 @@ TfrmTransportes_Agendados& frmTransportes_Agendados() { return SessionInstance<T
 namespace {
 
 constexpr const char* kAcaoAgenda = "Age_Agenda_Transporte";
-constexpr int kF2 = vk::F1 + 1;
-constexpr int kF11 = vk::F1 + 10;
+constexpr int kF2Agendados = vk::F1 + 1;
+constexpr int kF11Agendados = vk::F1 + 10;
 
 constexpr TLayoutRow kLayout[] = {
     {.Name = "frmTransportes_Agendados", .Height = 640, .Width = 1000, .Caption = ".: Agendamento de Transportes"},
@@ -132,7 +132,7 @@ constexpr TLayoutRow kLayout[] = {
     {.Name = "cbComprovante", .Parent = "tsParametros", .Bounds = {16, 130, 160, 24}},
     {.Name = "lblNotificacao", .Parent = "tsParametros", .Bounds = {460, 12, 400, 17}, .FontBold = true},
     {.Name = "lblMensagem", .Parent = "tsParametros", .Bounds = {460, 34, 120, 17}},
-    {.Name = "mmMensagem", .Parent = "tsParametros", .Bounds = {460, 52, 480, 90}, .Tag = 3},
+    {.Name = "mmMensagem", .Parent = "tsParametros", .Bounds = {460, 52, 480, 90}, .Tag = 1},
     {.Name = "lblTags", .Parent = "tsParametros", .Bounds = {460, 146, 520, 17}},
     {.Name = "lblTagsObs", .Parent = "tsParametros", .Bounds = {460, 164, 300, 17}},
     {.Name = "chSMS", .Parent = "tsParametros", .Bounds = {460, 190, 190, 20}},
@@ -609,7 +609,7 @@ void TfrmTransportes_Agendados::dbeNMATRICULAExit() {
 }
 
 void TfrmTransportes_Agendados::dbeNMATRICULAKeyDown(int& Key) {
-  if (Key != kF11) return;
+  if (Key != kF11Agendados) return;
   Key = 0;
   const std::string codigo = Trim(dbeNMATRICULA.Text());
   if (codigo.empty()) return;
@@ -693,7 +693,7 @@ void TfrmTransportes_Agendados::dbgAcompanhantesKeyDown(int& Key) {
       if (!cdsTraAco.IsEmpty()) sbAco_ExcluirClick();
       break;
     case vk::Insert: sbAco_IncluirClick(); break;
-    case kF2: sbAco_AcompanhanteClick(); break;
+    case kF2Agendados: sbAco_AcompanhanteClick(); break;
     case vk::Up: PostaAgendamento(cdsTraAco); return;
     case vk::Down:
       PostaAgendamento(cdsTraAco);
@@ -1025,6 +1025,8 @@ void TfrmTransportes_Agendados::btnParametrosClick() {
   ModoEdicao(*this);
   for (TButton* b : {&btnSalvar, &btnCancelar}) b->SetEnabled(false);
   btnSair.SetEnabled(true);
+  // The template keeps its text in both states (Tag 1): typed here only.
+  mmMensagem.SetReadOnly(false);
 }
 
 void TfrmTransportes_Agendados::btnOkParametrosClick() {
@@ -1033,6 +1035,7 @@ void TfrmTransportes_Agendados::btnOkParametrosClick() {
   tsParametros.SetTabVisible(false);
   pgcPrincipal.SetActivePage(&tsVisualizar);
   ModoConsulta(*this);
+  mmMensagem.SetReadOnly(true);
   MostraNavegacao();
 }
 

@@ -77,7 +77,7 @@ constexpr const char* kContagemTransporte =
     "FROM AGENDATRANSP A LEFT JOIN TELEFONES_UTEIS T ON T.CONT = A.DESTINO ";
 
 // A typed code as a bound integer; one that is no whole number matches nothing.
-void FiltroInteiro(TComandoCadastro& q, std::vector<std::string>& onde, const std::string& Texto, const char* Coluna,
+void FiltroInteiroTransporte(TComandoCadastro& q, std::vector<std::string>& onde, const std::string& Texto, const char* Coluna,
                    const char* Parametro) {
   const std::string t = Trim(Texto);
   if (t.empty()) return;
@@ -90,14 +90,14 @@ void FiltroInteiro(TComandoCadastro& q, std::vector<std::string>& onde, const st
   q.Params.CreateParam(Parametro).SetAsInteger(static_cast<int>(n));
 }
 
-void FiltroMunicipio(TComandoCadastro& q, std::vector<std::string>& onde, const std::string& Texto) {
+void FiltroMunicipioTransporte(TComandoCadastro& q, std::vector<std::string>& onde, const std::string& Texto) {
   const std::string t = Trim(Texto);
   if (t.empty()) return;
   onde.push_back("T.CD_MUNICIPIO = :CD_MUNICIPIO");
   q.Params.CreateParam("CD_MUNICIPIO").SetAsString(t);
 }
 
-std::string Onde(const std::vector<std::string>& onde) {
+std::string OndeTransporte(const std::vector<std::string>& onde) {
   std::string w;
   for (const std::string& c : onde) w += (w.empty() ? " WHERE " : " AND ") + c;
   return w;
@@ -109,10 +109,10 @@ TComandoCadastro PesquisaDiaTransporte(const TFiltroTransporte& f, TDateTime Dia
   TComandoCadastro q{kDiaTransporte, {}};
   std::vector<std::string> onde{"A.DATASAIDA = :DATASAIDA"};
   q.Params.CreateParam("DATASAIDA").SetValue(Variant::FromDate(DateOf(Dia)));
-  FiltroInteiro(q, onde, f.Unidade, "A.CD_UNIDADE", "CD_UNIDADE");
-  FiltroInteiro(q, onde, f.Destino, "A.DESTINO", "DESTINO");
-  FiltroMunicipio(q, onde, f.Municipio);
-  q.SQL += Onde(onde) + " ORDER BY A.CD_AGENDATRANSP";
+  FiltroInteiroTransporte(q, onde, f.Unidade, "A.CD_UNIDADE", "CD_UNIDADE");
+  FiltroInteiroTransporte(q, onde, f.Destino, "A.DESTINO", "DESTINO");
+  FiltroMunicipioTransporte(q, onde, f.Municipio);
+  q.SQL += OndeTransporte(onde) + " ORDER BY A.CD_AGENDATRANSP";
   return q;
 }
 
@@ -122,14 +122,14 @@ TComandoCadastro ContagemAgendaTransporte(const TFiltroTransporte& f, TDateTime 
   std::vector<std::string> onde;
   // The unit always counts: an empty one matches nothing.
   if (Trim(f.Unidade).empty()) onde.push_back("1 = 0");
-  FiltroInteiro(q, onde, f.Unidade, "A.CD_UNIDADE", "CD_UNIDADE");
-  FiltroMunicipio(q, onde, f.Municipio);
-  FiltroInteiro(q, onde, f.Destino, "A.DESTINO", "DESTINO");
-  FiltroInteiro(q, onde, f.Vaga, "A.CD_AGENDATRANSP_TIPO", "CD_AGENDATRANSP_TIPO");
+  FiltroInteiroTransporte(q, onde, f.Unidade, "A.CD_UNIDADE", "CD_UNIDADE");
+  FiltroMunicipioTransporte(q, onde, f.Municipio);
+  FiltroInteiroTransporte(q, onde, f.Destino, "A.DESTINO", "DESTINO");
+  FiltroInteiroTransporte(q, onde, f.Vaga, "A.CD_AGENDATRANSP_TIPO", "CD_AGENDATRANSP_TIPO");
   onde.push_back("A.DATASAIDA BETWEEN :DIA_INI AND :DIA_FIM");
   q.Params.CreateParam("DIA_INI").SetValue(Variant::FromDate(EncodeDate(d.year, d.month, 1)));
   q.Params.CreateParam("DIA_FIM").SetValue(Variant::FromDate(EncodeDate(d.year, d.month, DaysInMonth(d.year, d.month))));
-  q.SQL += Onde(onde);
+  q.SQL += OndeTransporte(onde);
   return q;
 }
 

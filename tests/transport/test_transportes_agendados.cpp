@@ -20,6 +20,7 @@
 #include "frame/u_dm_velantrio.h"
 #include "frame/u_registro_telas.h"
 #include "messaging/u_credenciais.h"
+#include "messaging/u_dm_notificacao.h"
 #include "peer_gateway.h"
 #include "platform/core/clock.h"
 #include "platform/core/datetime.h"
@@ -484,4 +485,200 @@ TEST(TransportesAgendados, DeclineTheLaterOnesAndOnlyTheCurrentGoes) {
   EXPECT_FALSE(s.c->HasMessage());
   EXPECT_EQ(s.Lista("SELECT CD_AGENDATRANSP FROM AGENDATRANSP WHERE NMATRICULA = 15 ORDER BY 1"),
             (std::vector<std::string>{"904", "905"}));
+}
+
+namespace {
+
+constexpr char kChaveCredenciais[] = "8f1c2a0e5b7d4c3f9a1e6b2d0c4f8a7e3b5d9c1f2e6a0b4d8c7f3e1a5b9d2c60";
+
+void ConfiguraEnvio(TestClient& c, const char* secao, const char* chave, const std::string& valor, bool segredo) {
+  c.Run([&] {
+    Tdm& d = dm();
+    d.CarregaPreferencias(0, secao);
+    d.SetPreferencia(chave, segredo ? CifraCredencial(valor, secao, chave) : valor, secao, 0);
+    d.GravaPreferencias();
+  });
+}
+
+}  // namespace
+
+TEST(TransportesAgendados, NoticesKeepTheirKeysCountTheRefusalAndRestoreTheMode) {
+  using test::PeerGateway;
+  Settings& cfg = Settings::Process();
+  cfg.Set("Credenciais", "Chave", kChaveCredenciais);
+  cfg.Set("Notificacao", "ArquivoCA", PeerGateway::CAFile());
+  cfg.Set("Notificacao", "TempoLimiteMs", "3000");
+  // The SMS gateway refuses one number; WhatsApp takes every one.
+  PeerGateway sms([](const PeerGateway::Pedido& p) {
+    if (p.caminho.rfind("/api/v2/detailedreporting", 0) == 0)
+      return PeerGateway::Resposta{200, R"({"Success":true,"Object":[{"SystemMessage":"entregue"}]})"};
+    if (p.corpo.find("38911112222") != std::string::npos)
+      return PeerGateway::Resposta{200, R"({"Success":false,"Message":"recusado"})"};
+    return PeerGateway::Resposta{200, R"({"Success":true,"Object":{"requestUniqueId":"rq-1"}})"};
+  });
+  PeerGateway whats([](const PeerGateway::Pedido&) { return PeerGateway::Resposta{200, R"({"id":"wa-1"})"}; });
+  cfg.Set("Notificacao", "SmsJson", sms.Base() + "/api/v2/");
+  cfg.Set("Notificacao", "WhatsApp", whats.Base() + "/v2/");
+  Agendamentos s({"UPDATE CADSOCIAL SET CELULAR = '(38)99812-4410' WHERE NMATRICULA IN (15, 16)",
+                  "UPDATE CADSOCIAL SET CELULAR = '(38)91111-2222' WHERE NMATRICULA = 14"});
+  TestClient& c = *s.c;
+  ConfiguraEnvio(c, "SMS", "Plataforma_EnvioSMS", "1", false);
+  ConfiguraEnvio(c, "SMS", "ChaveSMS", "chave-json", true);
+  ConfiguraEnvio(c, "WHATSAPP", "Plataforma_EnvioWhats", "0", false);
+  ConfiguraEnvio(c, "WHATSAPP", "PalavraChave", "clinica", false);
+  ConfiguraEnvio(c, "WHATSAPP", "Token", "tok", true);
+  s.AbreDia();
+  // The options as shipped: SMS only, the built-in template; WhatsApp ticked here.
+  EXPECT_TRUE(c.Checked("chSMS"));
+  EXPECT_FALSE(c.Checked("chWhatsapp"));
+  EXPECT_EQ(c.Text("mmMensagem"),
+            "[PACIENTE], viagem marcada para [DATA_AGENDADA] as [HORA_AGENDADA] com destino a [DESTINO].");
+  c.Click("btnParametros");
+  EXPECT_TRUE(c.Visible("tsParametros"));
+  c.Check("chWhatsapp", true);
+  c.Type("mmMensagem", "[PACIENTE]: saída [DATA_AGENDADA] [HORA_AGENDADA] para [DESTINO] em [EMBARQUE]");
+  c.Click("btnOkParametros");
+
+  // The selected booking: a key per channel on it, origin "AT".
+  c.SelectRow("dbgLista", 0);
+  c.Post("btnNotificacao", "item", {{"i", 0}});
+  test::FechaMensagens(c);
+  ASSERT_EQ(sms.Pedidos().size(), 1u);
+  EXPECT_NE(sms.Pedidos()[0].corpo.find("LUIZ FELIPE YAMAMOTO: saida 10/03/2025 05:30 para HOSPITAL REGIONAL DO VALE em"),
+            std::string::npos)
+      << sms.Pedidos()[0].corpo;
+  const std::string chaveSMS = s.Um("SELECT CD_NOTIFICACAO_SMS FROM AGENDATRANSP WHERE CD_AGENDATRANSP = 901");
+  ASSERT_NE(chaveSMS, "<nada>");
+  EXPECT_NE(s.Um("SELECT CD_NOTIFICACAO_WHATS FROM AGENDATRANSP WHERE CD_AGENDATRANSP = 901"), "<nada>");
+  EXPECT_EQ(s.Um("SELECT FLG_ORIGEM FROM NOTIFICACAO WHERE CD_NOTIFICACAO = " + chaveSMS), "AT");
+  EXPECT_EQ(s.Coluna("dbgLista", "FLG_SMS"), (std::vector<std::string>{"S", "N", "N"}));
+
+  // Everybody listed: the refused SMS counted, not announced as a success; the
+  // service's silent mode given back.
+  c.Post("btnNotificacao", "item", {{"i", 1}});
+  ASSERT_TRUE(c.HasMessage());
+  EXPECT_EQ(c.MessageText(), "Envio concluído com falhas.\n\nNotificações enviadas: 5\nNão enviadas: 1");
+  test::FechaMensagens(c);
+  int modo = -1;
+  c.Run([&] { modo = dmNotifica().Tag; });
+  EXPECT_EQ(modo, 0);
+  // The refused send is logged and its key kept on the booking like any other.
+  EXPECT_EQ(s.Um("SELECT COUNT(*) FROM AGENDATRANSP WHERE DATASAIDA = '2025-03-10' AND CD_UNIDADE = 1 AND "
+                 "CD_NOTIFICACAO_SMS IS NOT NULL AND CD_NOTIFICACAO_WHATS IS NOT NULL"),
+            "3");
+
+  // The status of a booking with both keys asks the SMS gateway only.
+  const size_t antesWhats = whats.Pedidos().size();
+  c.SelectRow("dbgLista", 0);
+  c.Post("btnNotificacao", "item", {{"i", 2}});
+  test::FechaMensagens(c);
+  EXPECT_EQ(sms.Pedidos().back().caminho.rfind("/api/v2/detailedreporting", 0), 0u);
+  EXPECT_EQ(whats.Pedidos().size(), antesWhats);
+
+  // Closing stores the shared channels and template (user 0) and the user's own choices.
+  c.Click("btnParametros");
+  c.Choose("cbComprovante", "Nunca");
+  c.Click("btnOkParametros");
+  c.Click("btnSair");
+  auto preferencia = [&](int usuario, const char* opcao) {
+    return s.Um("SELECT VALOR FROM USUARIO_PREFERENCIA WHERE CD_USUARIO = " + std::to_string(usuario) +
+                " AND TELA = 'AGENDA_TRANSPORTE' AND OPCAO = '" + opcao + "'");
+  };
+  EXPECT_EQ(preferencia(0, "ENVIAR_WHATS"), "TRUE");
+  EXPECT_EQ(preferencia(0, "TRANSP_MENSAGEM"), "[PACIENTE]: saída [DATA_AGENDADA] [HORA_AGENDADA] para [DESTINO] em [EMBARQUE]");
+  EXPECT_EQ(preferencia(1, "COMPROVANTE"), "1");
+  EXPECT_EQ(preferencia(1, "MOSTRA_HISTORICO"), "1");
+  EXPECT_EQ(preferencia(1, "ENVIAR_WHATS"), "<nada>");
+  // Read back on the next opening.
+  s.AbreDia();
+  EXPECT_TRUE(c.Checked("chWhatsapp"));
+  EXPECT_EQ(c.Text("cbComprovante"), "Nunca");
+}
+
+TEST(TransportesAgendados, TheNoticeOfASavedBookingNamesItsCompanions) {
+  Agendamentos s;
+  s.AbreDia();
+  s.NovaReserva();
+  s.c->Click("sbAco_Incluir");
+  s.EscolhePaciente("16");
+  s.c->AnswerNext(mrYes);  // the notice
+  s.c->Click("btnSalvar");
+  const std::string texto = test::TextoUltimaImpressao(*s.c);
+  for (const char* t : {"CONTROLE DE VIAGEM", "Viagem marcada para:", "10/03/2025", "05:00", "Consulta marcada para:",
+                        "09:30", "GERALDO PHILIPE QUEIROZ", "CLÍNICA DE ESPECIALIDADES DO VALE", "ROSA MARIA ASSUNÇÃO"})
+    EXPECT_NE(texto.find(t), std::string::npos) << t << "\n" << texto;
+  EXPECT_EQ(s.Mensagem(), "Registro salvo com sucesso!");
+}
+
+TEST(TransportesAgendados, AGuideOfTheReferralScreenBecomesANewBooking) {
+  Agendamentos s({"INSERT INTO ENCAMINHAMENTO (ID_GUIA_ENCA, NMATRICULA, CD_ENCAM, CD_UNIDADE, CD_DESTINO, DATA_AGENDADA, "
+                  "HORA_AGENDADA) VALUES (7001, 13, 1, 1, 32, '2025-03-18', '14:20')",
+                  "INSERT INTO ENCAMINHAMENTO (ID_GUIA_ENCA, NMATRICULA, CD_ENCAM, CD_UNIDADE, CD_DESTINO) VALUES (7002, "
+                  "12, 1, 1, 2)",
+                  "INSERT INTO AGENDATRANSP (CD_AGENDATRANSP, NMATRICULA, CD_UNIDADE, DATASAIDA, ID_GUIA_ENCA) VALUES "
+                  "(950, 12, 1, '2025-02-01', 7002)"});
+  s.c->Run([] { AbreTela({"", "frmTransportes_Agendados", 7001}); });
+  ASSERT_EQ(s.c->TopForm(), "frmTransportes_Agendados");
+  EXPECT_EQ(s.c->Text("dbeNMATRICULA"), "13");
+  EXPECT_EQ(s.c->Text("dbePACIENTE"), "GERALDO PHILIPE QUEIROZ");
+  EXPECT_EQ(s.c->Text("dbeDATA"), "18/03/2025");
+  EXPECT_EQ(s.c->Text("dbeDATASAIDA"), "18/03/2025");
+  EXPECT_EQ(s.c->Text("dbeLUGAR"), "CENTRO DE DIAGNÓSTICO POR IMAGEM");
+  s.c->Click("btnCancelar");
+  s.c->Click("btnSair");
+  // A guide already used asks first; without a scheduled date the day stays.
+  s.c->Run([] { AbreTela({"", "frmTransportes_Agendados", 7002}); });
+  ASSERT_TRUE(s.c->HasMessage());
+  EXPECT_EQ(s.c->MessageText(), "Essa solicitação já foi usada no agendamento 950, deseja continuar?");
+  s.c->Answer(mrYes);
+  if (s.c->HasMessage()) s.c->Answer(mrNo);  // the patient's bookings ahead
+  EXPECT_EQ(s.c->Text("dbeNMATRICULA"), "12");
+  EXPECT_EQ(s.c->Text("dbeDATA"), "10/03/2025");
+}
+
+TEST(TransportesAgendados, TheMonthAgendaCountsTheUnitsBookingsAndHolidays) {
+  Agendamentos s;
+  TestClient& c = *s.c;
+  c.Run([] { MainForm().aclMenu.Find("Age_Agenda_Transporte")->Execute(); });
+  ASSERT_EQ(c.TopForm(), "frmAgenda_Transportes");
+  EXPECT_EQ(c.Text("edCD_UNIDADE"), "1");
+  EXPECT_FALSE(c.Visible("cdpAgenda"));
+  auto eventos = [&](int dia) {
+    std::vector<std::string> v;
+    c.Run([&] {
+      for (const TCalendarEvent* e : frmAgenda_Transportes().cdpAgenda.EventsOf(EncodeDate(2025, 3, dia)))
+        v.push_back(std::to_string(e->CalendarId) + " " + e->Title);
+    });
+    return v;
+  };
+  c.Click("btnCalendario");
+  ASSERT_TRUE(c.Visible("cdpAgenda"));
+  EXPECT_EQ(eventos(10), (std::vector<std::string>{"3 5 Pessoas", "4 3 Pac. 2 Acp."}));
+  EXPECT_EQ(eventos(12), (std::vector<std::string>{"3 1 Paciente"}));
+  EXPECT_EQ(eventos(11), (std::vector<std::string>{"2 Nenhum"}));
+  EXPECT_EQ(eventos(19), (std::vector<std::string>{"1 DIA DO PADROEIRO", "2 Nenhum"}));
+  EXPECT_EQ(eventos(21), (std::vector<std::string>{"2 Nenhum"}));  // the unit works that day
+  c.Click("btnAgendar");
+  EXPECT_EQ(s.Mensagem(), "Clique sobre o dia no calendário para agendar!");
+  // A municipality: the destinations of it only; one without a destination is not counted.
+  s.Sai("edCD_MUNICIPIO", "3199998");
+  s.Sai("edCD_DESTINO", "55555");
+  EXPECT_EQ(s.Mensagem(), "Destino Inválido!");
+  c.Click("btnCalendario");
+  EXPECT_EQ(eventos(10), (std::vector<std::string>{"3 1 Paciente"}));
+  s.Sai("edCD_MUNICIPIO", "");
+  c.Click("btnCalendario");
+
+  // A day clicked opens its bookings with the filters; counted again on return.
+  c.Post("cdpAgenda", "day", {{"v", "2025-03-10"}});
+  ASSERT_EQ(c.TopForm(), "frmTransportes_Agendados");
+  EXPECT_NE(c.Text("mmFiltros").find("Unidade: 1-"), std::string::npos) << c.Text("mmFiltros");
+  EXPECT_EQ(c.RowCount("dbgLista"), 3);
+  s.NovaReserva();
+  s.c->AnswerNext(mrNo);
+  c.Click("btnSalvar");
+  test::FechaMensagens(c);
+  c.Click("btnSair");
+  ASSERT_EQ(c.TopForm(), "frmAgenda_Transportes");
+  EXPECT_EQ(eventos(10), (std::vector<std::string>{"3 6 Pessoas", "4 4 Pac. 2 Acp."}));
 }
