@@ -682,3 +682,39 @@ TEST(TransportesAgendados, TheMonthAgendaCountsTheUnitsBookingsAndHolidays) {
   ASSERT_EQ(c.TopForm(), "frmAgenda_Transportes");
   EXPECT_EQ(eventos(10), (std::vector<std::string>{"3 6 Pessoas", "4 4 Pac. 2 Acp."}));
 }
+
+TEST(TransportesAgendados, TheHandlersFollowTheUsersRightsOnTheAgenda) {
+  Agendamentos s({"INSERT INTO PERMISSAO (CODIGO, OPCAO, MODULO, INC, ALT, EXC) VALUES (1, 'Age_Agenda_Transporte', "
+                  "'VEL', 'N', 'N', 'N')"});
+  s.AbreDia();
+  TestClient& c = *s.c;
+  c.SelectRow("dbgLista", 0);
+  struct Caso {
+    void (TfrmTransportes_Agendados::*acao)();
+    const char* mensagem;
+  };
+  const Caso casos[] = {
+      {&TfrmTransportes_Agendados::Inserir, "Você não tem permissão para incluir agendamentos de transporte!"},
+      {&TfrmTransportes_Agendados::Alterar, "Você não tem permissão para alterar agendamentos de transporte!"},
+      {&TfrmTransportes_Agendados::Duplicar, "Você não tem permissão para duplicar agendamentos de transporte!"},
+      {&TfrmTransportes_Agendados::Excluir, "Você não tem permissão para excluir agendamentos de transporte!"},
+      {&TfrmTransportes_Agendados::Viagem, "Você não tem permissão para alterar agendamentos de transporte!"},
+      {&TfrmTransportes_Agendados::EnviaTodos, "Você não tem permissão para notificar agendamentos de transporte!"},
+  };
+  for (const Caso& k : casos) {
+    c.Run([&] { (frmTransportes_Agendados().*k.acao)(); });
+    EXPECT_EQ(s.Mensagem(), k.mensagem);
+    EXPECT_EQ(c.TopForm(), "frmTransportes_Agendados");
+    bool editando = true;
+    c.Run([&] { editando = dmVel().cdsAgeTra.State() != dsBrowse; });
+    EXPECT_FALSE(editando) << k.mensagem;
+  }
+  EXPECT_EQ(s.Um("SELECT COUNT(*) FROM AGENDATRANSP WHERE CD_AGENDATRANSP = 901"), "1");
+  // Whoever may not change bookings does not change the shared template either.
+  c.Run([] { frmTransportes_Agendados().mmMensagem.SetText("OUTRA"); });
+  c.Click("btnSair");
+  EXPECT_EQ(s.Um("SELECT COUNT(*) FROM USUARIO_PREFERENCIA WHERE CD_USUARIO = 0 AND TELA = 'AGENDA_TRANSPORTE'"), "0");
+  EXPECT_EQ(s.Um("SELECT VALOR FROM USUARIO_PREFERENCIA WHERE CD_USUARIO = 1 AND TELA = 'AGENDA_TRANSPORTE' AND OPCAO = "
+                 "'COMPROVANTE'"),
+            "0");
+}
