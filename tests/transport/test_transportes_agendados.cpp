@@ -718,3 +718,21 @@ TEST(TransportesAgendados, TheHandlersFollowTheUsersRightsOnTheAgenda) {
                  "'COMPROVANTE'"),
             "0");
 }
+
+TEST(TransportesAgendados, TheListingPrintsTheUnitsBookingsOfThePeriod) {
+  Agendamentos s;
+  TestClient& c = *s.c;
+  c.Run([] {
+    TPedidoTela p{"", "frmRel_Agendamento_Transportes", 0};
+    const Variant dia = Variant::FromDate(EncodeDate(2025, 3, 10));
+    AbreTela(p.Com("CD_UNIDADE", Variant(std::string("1"))).Com("DATA1", dia).Com("DATA2", dia));
+  });
+  ASSERT_EQ(c.TopForm(), "frmRel_Agendamento_Transportes") << (c.HasMessage() ? c.MessageText() : "");
+  EXPECT_EQ(c.Text("edData1"), "10/03/2025");
+  c.Click("btnImprimir");
+  const std::string texto = test::TextoUltimaImpressao(c);
+  for (const char* t : {"Relação de Transportes Agendados", "LUIZ FELIPE YAMAMOTO", "ROSA MARIA ASSUNÇÃO",
+                        "FRANCISCA DAS CHAGAS PEREIRA", "HOSPITAL DA SERRA", "10/03/2025"})
+    EXPECT_NE(texto.find(t), std::string::npos) << t << "\n" << texto;
+  EXPECT_EQ(texto.find("BENEDITO GONÇALVES FILHO"), std::string::npos) << texto;  // another unit's patient
+}
