@@ -1017,26 +1017,14 @@ void TfrmTransportes_Agendados::Viagem() {
 // --- parameters ---
 
 void TfrmTransportes_Agendados::btnParametrosClick() {
-  tsParametros.SetTabVisible(true);
-  tsCadastro.SetTabVisible(false);
-  tsVisualizar.SetTabVisible(false);
-  pgcPrincipal.SetActivePage(&tsParametros);
-  pnNavegar.SetVisible(false);
-  ModoEdicao(*this);
-  for (TButton* b : {&btnSalvar, &btnCancelar}) b->SetEnabled(false);
-  btnSair.SetEnabled(true);
+  MostraAbaParametros(tsParametros);
   // The template keeps its text in both states (Tag 1): typed here only.
   mmMensagem.SetReadOnly(false);
 }
 
 void TfrmTransportes_Agendados::btnOkParametrosClick() {
-  tsCadastro.SetTabVisible(true);
-  tsVisualizar.SetTabVisible(true);
-  tsParametros.SetTabVisible(false);
-  pgcPrincipal.SetActivePage(&tsVisualizar);
-  ModoConsulta(*this);
+  FechaAbaParametros(tsParametros);
   mmMensagem.SetReadOnly(true);
-  MostraNavegacao();
 }
 
 }  // namespace vel

@@ -13,7 +13,6 @@
 #include "model/u_classe_agendatransp.h"
 #include "platform/core/errors.h"
 #include "platform/text/format.h"
-#include "platform/ui/session.h"
 #include "transport/f_transportes_agendados.h"
 #include "transport/u_agenda_transporte.h"
 
@@ -145,27 +144,7 @@ void TfrmTransportes_Agendados::EnviaTodos() {
     return;
   }
   if (!Pode("ALT", "notificar")) return;
-  int enviados = 0, falhas = 0;
-  const int total = cdsLista.RecordCount();
-  try {
-    LoteSilencioso([&] {
-      for (int i = 1; i <= total; ++i) {
-        cdsLista.SetRecNo(i);
-        Session::Current().ShowMask("Enviando notificações...  ( " + std::to_string(i) + " de " + std::to_string(total) +
-                                    " )");
-        EnviaLinha(enviados, falhas);
-      }
-    });
-  } catch (...) {
-    Session::Current().HideMask();
-    throw;
-  }
-  Session::Current().HideMask();
-  if (falhas == 0) Mensagem("Envio realizado com sucesso!\r\rNotificações enviadas: " + std::to_string(enviados), 2);
-  else
-    Mensagem("Envio concluído com falhas.\r\rNotificações enviadas: " + std::to_string(enviados) +
-                 "\rNão enviadas: " + std::to_string(falhas),
-             0);
+  EnviaLista(cdsLista, [this](int& Enviados, int& Falhas) { EnviaLinha(Enviados, Falhas); });
   Pesquisa();
 }
 
@@ -189,14 +168,7 @@ void TfrmTransportes_Agendados::ConsultaTodos() {
     return;
   }
   if (!Pode("ALT", "consultar")) return;
-  const int total = cdsLista.RecordCount();
-  LoteSilencioso([&] {
-    for (int i = 1; i <= total; ++i) {
-      cdsLista.SetRecNo(i);
-      ConsultaLinha();
-    }
-  });
-  Mensagem("Consulta realizada com sucesso!", 2);
+  ConsultaLista(cdsLista, [this] { ConsultaLinha(); });
   Pesquisa();
 }
 

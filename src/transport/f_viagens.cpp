@@ -1089,14 +1089,7 @@ void TfrmViagens::btnParametrosClick() {
   indice(cbORDEM_PASSAGEIROS, "ORDEM_PASSAGEIROS", "2");
   indice(cbORDEM_GRID, "ORDEM_GRID", "3");
   dm().FechaPreferencias();
-  tsParametros.SetTabVisible(true);
-  tsCadastro.SetTabVisible(false);
-  tsVisualizar.SetTabVisible(false);
-  pgcPrincipal.SetActivePage(&tsParametros);
-  pnNavegar.SetVisible(false);
-  ModoEdicao(*this);
-  for (TButton* b : {&btnSalvar, &btnCancelar}) b->SetEnabled(false);
-  btnSair.SetEnabled(true);
+  MostraAbaParametros(tsParametros);
 }
 
 void TfrmViagens::btnOkParametrosClick() {
@@ -1114,12 +1107,7 @@ void TfrmViagens::btnOkParametrosClick() {
     Mensagem("Não foi possível gravar os parâmetros!", 1);
     return;
   }
-  tsCadastro.SetTabVisible(true);
-  tsVisualizar.SetTabVisible(true);
-  tsParametros.SetTabVisible(false);
-  pgcPrincipal.SetActivePage(&tsVisualizar);
-  ModoConsulta(*this);
-  MostraNavegacao();
+  FechaAbaParametros(tsParametros);
 }
 
 }  // namespace vel

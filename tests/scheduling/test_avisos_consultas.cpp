@@ -42,14 +42,6 @@ void DigitaAvisosConsultas(TestClient& c, const char* edit, const std::string& t
   c.Post(edit, "exit", Json::object());
 }
 
-void Configura(TestClient& c, const char* secao, const char* chave, const std::string& valor, bool segredo) {
-  c.Run([&] {
-    Tdm& d = dm();
-    d.CarregaPreferencias(0, secao);
-    d.SetPreferencia(chave, segredo ? CifraCredencial(valor, secao, chave) : valor, secao, 0);
-    d.GravaPreferencias();
-  });
-}
 
 }  // namespace
 
@@ -74,11 +66,11 @@ TEST(AvisosConsultas, SendsKeepTheKeysAndStatusAsksTheFirstChannel) {
   test::Executa(m.dbs.main, "UPDATE CADSOCIAL SET CELULAR = '(38)99812-4410' WHERE NMATRICULA IN (114, 5, 4)");
   test::Executa(m.dbs.main, "UPDATE CADSOCIAL SET CELULAR = '(38)91111-2222' WHERE NMATRICULA = 9");
   auto c = test::SessaoNaUnidade(m);
-  Configura(*c, "SMS", "Plataforma_EnvioSMS", "1", false);
-  Configura(*c, "SMS", "ChaveSMS", "chave-json", true);
-  Configura(*c, "WHATSAPP", "Plataforma_EnvioWhats", "0", false);
-  Configura(*c, "WHATSAPP", "PalavraChave", "clinica", false);
-  Configura(*c, "WHATSAPP", "Token", "tok", true);
+  test::PreferenciaInstalacao(*c, "SMS", "Plataforma_EnvioSMS", "1", false);
+  test::PreferenciaInstalacao(*c, "SMS", "ChaveSMS", "chave-json", true);
+  test::PreferenciaInstalacao(*c, "WHATSAPP", "Plataforma_EnvioWhats", "0", false);
+  test::PreferenciaInstalacao(*c, "WHATSAPP", "PalavraChave", "clinica", false);
+  test::PreferenciaInstalacao(*c, "WHATSAPP", "Token", "tok", true);
   c->Run([] { MainForm().aclMenu.Find("Age_Agenda_Consulta")->Execute(); });
   DigitaAvisosConsultas(*c, "meCD_UNIDADE", "2");
   DigitaAvisosConsultas(*c, "meCD_MEDICO", "0000001");

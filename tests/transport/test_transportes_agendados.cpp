@@ -491,14 +491,6 @@ namespace {
 
 constexpr char kChaveCredenciais[] = "8f1c2a0e5b7d4c3f9a1e6b2d0c4f8a7e3b5d9c1f2e6a0b4d8c7f3e1a5b9d2c60";
 
-void ConfiguraEnvio(TestClient& c, const char* secao, const char* chave, const std::string& valor, bool segredo) {
-  c.Run([&] {
-    Tdm& d = dm();
-    d.CarregaPreferencias(0, secao);
-    d.SetPreferencia(chave, segredo ? CifraCredencial(valor, secao, chave) : valor, secao, 0);
-    d.GravaPreferencias();
-  });
-}
 
 }  // namespace
 
@@ -522,11 +514,11 @@ TEST(TransportesAgendados, NoticesKeepTheirKeysCountTheRefusalAndRestoreTheMode)
   Agendamentos s({"UPDATE CADSOCIAL SET CELULAR = '(38)99812-4410' WHERE NMATRICULA IN (15, 16)",
                   "UPDATE CADSOCIAL SET CELULAR = '(38)91111-2222' WHERE NMATRICULA = 14"});
   TestClient& c = *s.c;
-  ConfiguraEnvio(c, "SMS", "Plataforma_EnvioSMS", "1", false);
-  ConfiguraEnvio(c, "SMS", "ChaveSMS", "chave-json", true);
-  ConfiguraEnvio(c, "WHATSAPP", "Plataforma_EnvioWhats", "0", false);
-  ConfiguraEnvio(c, "WHATSAPP", "PalavraChave", "clinica", false);
-  ConfiguraEnvio(c, "WHATSAPP", "Token", "tok", true);
+  test::PreferenciaInstalacao(c, "SMS", "Plataforma_EnvioSMS", "1", false);
+  test::PreferenciaInstalacao(c, "SMS", "ChaveSMS", "chave-json", true);
+  test::PreferenciaInstalacao(c, "WHATSAPP", "Plataforma_EnvioWhats", "0", false);
+  test::PreferenciaInstalacao(c, "WHATSAPP", "PalavraChave", "clinica", false);
+  test::PreferenciaInstalacao(c, "WHATSAPP", "Token", "tok", true);
   s.AbreDia();
   // The options as shipped: SMS only, the built-in template; WhatsApp ticked here.
   EXPECT_TRUE(c.Checked("chSMS"));
