@@ -1,6 +1,7 @@
 #include "esus/u_telas_esus.h"
 
 #include "esus/export/atendimento_individual/f_esus_xml_fa_individual.h"
+#include "esus/export/atendimento_odontologico/f_esus_xml_fa_odontologica.h"
 #include "esus/export/cadastro_domiciliar/f_esus_xml_domiciliar.h"
 #include "esus/export/cadastro_individual/f_esus_xml_individual.h"
 #include "esus/export/f_esus_xml_fichas.h"
@@ -50,6 +51,7 @@ void RegistraTelasESUS() {
   RegistraTela("frmESUS_XML_Fichas", [](TPedidoTela& p) { MostraTela(esus::frmESUS_XML_Fichas(), p); });
   esus::RegistraExportadorIndividualESUS();
   esus::RegistraExportadorAtendimentoIndividualESUS();
+  esus::RegistraExportadorOdontologicoESUS();
   esus::RegistraExportadorDomiciliarESUS();
   // In: the household's key (edSegmento, edArea, edMicroArea, edFamilia; an empty
   // family opens a new household), vMunicipio and vCEP for a new one, Tag 1 to type

@@ -2,8 +2,8 @@
 // demo: the hub's list of this month's sheets (complete and never sent by default,
 // absences left out), then a per-type run whose batch arrives as a download.
 // Usage: node atendimento_individual_esus.e2e.mjs <velantrio program>
-import { downloaded, expect, finish, openBrowser, settle, startServer, tempDir, test } from './harness.mjs';
-import { abreHubESUS } from './hub_esus_apoio.mjs';
+import { expect, finish, openBrowser, startServer, tempDir, test } from './harness.mjs';
+import { abreHubESUS, listaHubESUS, loteHubESUS } from './hub_esus_apoio.mjs';
 
 const link = await startServer(process.argv[2], {
   pattern: /Início \(usuário 1\): (\S+)/,
@@ -18,11 +18,7 @@ await test('the hub lists the month\'s sheets and the run sends them as one batc
   await abreHubESUS(page, link);
   expect(await hub.locator('[data-name=cbFAI] input').isEnabled(), 'the individual attendance offered');
 
-  await hub.locator('[data-name=btnFAI]').click();
-  await frm.waitFor();
-  // The count is written once the search has run.
-  await page.waitForFunction(() => /Ficha\(s\) de Atendimento/.test(
-    document.querySelector('[data-name=frmESUS_XML_FA_Individual] [data-name=lbTotal]')?.textContent ?? ''));
+  await listaHubESUS(page, hub, 'FAI', 'frmESUS_XML_FA_Individual');
   const total = await frm.locator('[data-name=lbTotal]').textContent();
   expect(/^\d+ Ficha\(s\) de Atendimento Encontrada\(s\)$/.test(total.trim()), 'the count: ' + total);
   await frm.locator('[data-name=dbgLista] .vel-cell[data-col="1"]', { hasText: '2341' }).first().waitFor();
@@ -33,14 +29,8 @@ await test('the hub lists the month\'s sheets and the run sends them as one batc
   await frm.locator('.vel-close').first().click();
   await frm.waitFor({ state: 'detached' });
 
-  await hub.locator('[data-name=btnNenhumaAcao]').click();
-  await hub.locator('[data-name=cbFAI] input').check();
-  await settle(page);
-  const espera = page.waitForEvent('download');
-  await hub.locator('[data-name=btnExportar]').click();
-  const d = await espera;
-  expect(/^LOTE_\d{6}_UNIDADE_0000002_ATENDIMENTO_INDIVIDUAL\.zip$/.test(d.suggestedFilename()), d.suggestedFilename());
-  const bytes = await downloaded(d);
+  const { nome, bytes } = await loteHubESUS(page, hub, 'FAI');
+  expect(/^LOTE_\d{6}_UNIDADE_0000002_ATENDIMENTO_INDIVIDUAL\.zip$/.test(nome), nome);
   expect(bytes.subarray(0, 2).toString() === 'PK', 'a zip');
   for (const n of ['2341', '2342', '2343'])
     expect(bytes.includes(Buffer.from(`2765440-000000${n}-FDAI-0000-0000-0000000002.esus.xml`)), n + '\'s file');

@@ -65,6 +65,7 @@ await test('"Gerar Lotes" without a start date, then a single-batch run', async 
   await settle(page);
   expect(await el('cbFCI').locator('input').isEnabled(), 'the individual registration offered');
   expect(await el('cbFCD').locator('input').isEnabled(), 'the household registration offered');
+  expect(await el('cbFAO').locator('input').isEnabled(), 'the dental attendance offered');
   expect(!(await el('cbFAD').locator('input').isEnabled()), 'a type without its window is not');
   await el('btnExportar').click();
   // The driven window closes on its timer a second after its run.
@@ -74,6 +75,9 @@ await test('"Gerar Lotes" without a start date, then a single-batch run', async 
   const domiciliar = page.locator('[data-name=frmESUS_XML_Domiciliar]');
   await domiciliar.waitFor();
   await domiciliar.waitFor({ state: 'detached' });
+  const odontologico = page.locator('[data-name=frmESUS_XML_FA_Odontologico]');
+  await odontologico.waitFor();
+  await odontologico.waitFor({ state: 'detached' });
   const fim = await answerBoxes(page);
   expect(fim.includes('Exportação realizada com sucesso!'), 'the success message: ' + fim);
   const log = await el('mmLog').locator('textarea').inputValue();
@@ -81,6 +85,7 @@ await test('"Gerar Lotes" without a start date, then a single-batch run', async 
   expect(log.includes('Atendimentos entre ' + antes + ' e '), 'the period: ' + log);
   expect(/Criando lote \d+\.\.\./.test(log), 'the single batch number: ' + log);
   expect(log.includes('Exportando fichas de cadastro individual...'), 'the type run: ' + log);
+  expect(log.includes('Exportando fichas de atendimento odontólogico...'), 'the dental run: ' + log);
   expect(log.trimEnd().endsWith('Exportação concluída...'), 'the end line: ' + log);
 });
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "esus/export/atendimento_individual/u_registro_fai.h"
+#include "esus/export/atendimento_odontologico/u_registro_fao.h"
 #include "esus/export/cadastro_domiciliar/u_registro_cdt.h"
 #include "esus/export/cadastro_individual/u_registro_ci.h"
 #include "platform/core/settings.h"
@@ -89,7 +90,7 @@ constexpr TElementoESUS kRegistroFAIC[] = {
 const std::span<const TElementoESUS> kTabelasCI[] = {kComum, kRegistroCI, DeclaracaoCadastroIndividual()};
 const std::span<const TElementoESUS> kTabelasCDT[] = {kComum, kRegistroCDT, DeclaracaoCadastroDomiciliar()};
 const std::span<const TElementoESUS> kTabelasFAI[] = {kComum, kRegistroFAI, DeclaracaoAtendimentoIndividual()};
-constexpr std::span<const TElementoESUS> kTabelasFAO[] = {kComum, kRegistroFAO};
+const std::span<const TElementoESUS> kTabelasFAO[] = {kComum, kRegistroFAO, DeclaracaoAtendimentoOdontologico()};
 constexpr std::span<const TElementoESUS> kTabelasFAIC[] = {kComum, kRegistroFAIC};
 
 constexpr std::string_view kRaizEscrita = "ns3:dadoTransporteTransportXml";

@@ -6,11 +6,15 @@
 
 #include <climits>
 #include <cstdint>
+#include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <map>
 #include <sstream>
 
 #include "data/u_sistema.h"
+#include "platform/db/connection.h"
+#include "platform/db/query.h"
 #include "platform/core/settings.h"
 #include "support/expressao.h"
 
@@ -99,6 +103,80 @@ ConfiguracaoTesteESUS::ConfiguracaoTesteESUS() {
 
 ConfiguracaoTesteESUS::~ConfiguracaoTesteESUS() {
   for (auto [k, v] : kConfiguracao) Settings::Process().Set("ESUS", k, "");
+}
+
+FusoHorarioTeste::FusoHorarioTeste(const char* tz) {
+  const char* a = std::getenv("TZ");
+  tinha_ = a != nullptr;
+  if (a) antes_ = a;
+  setenv("TZ", tz, 1);
+  tzset();
+}
+
+FusoHorarioTeste::~FusoHorarioTeste() {
+  if (tinha_) setenv("TZ", antes_.c_str(), 1);
+  else unsetenv("TZ");
+  tzset();
+}
+
+TLinhaAtendimentoESUS LinhaTesteESUS(const ColunasTesteESUS& p) {
+  auto valor = [&p](std::string_view k) {
+    auto i = p.find(k);
+    return i == p.end() ? std::string() : i->second;
+  };
+  return {valor,
+          [valor](std::string_view k) -> TDateTime {
+            const std::string s = valor(k);
+            if (s.empty()) return 0;
+            return EncodeDate(std::stoi(s.substr(0, 4)), std::stoi(s.substr(5, 2)), std::stoi(s.substr(8, 2)));
+          },
+          [valor](std::string_view k) {
+            const std::string s = valor(k);
+            return s.empty() ? 0.0 : std::stod(s);
+          }};
+}
+
+namespace {
+void AchataTesteESUS(pugi::xml_node n, const std::string& onde, std::vector<std::string>& r) {
+  for (pugi::xml_node c : n.children()) {
+    if (c.type() != pugi::node_element) continue;
+    const std::string w = onde.empty() ? c.name() : onde + "/" + c.name();
+    if (c.first_child() && c.first_child().type() == pugi::node_element) AchataTesteESUS(c, w, r);
+    else r.push_back(w + "=" + c.text().get());
+  }
+}
+}  // namespace
+
+std::vector<std::string> ElementosTesteESUS(const std::string& texto, std::string_view registro) {
+  pugi::xml_document x;
+  std::vector<std::string> r;
+  if (!x.load_string(texto.c_str())) return {"not XML"};
+  AchataTesteESUS(x.document_element().child(std::string(registro).c_str()), "", r);
+  return r;
+}
+
+bool TemElementoESUS(const std::vector<std::string>& e, const std::string& s) {
+  for (const std::string& x : e)
+    if (x == s || (s.find('=') == std::string::npos && x.starts_with(s + "="))) return true;
+  return false;
+}
+
+std::string MarcasFichaTesteESUS(const std::string& banco, int unidade, int ficha) {
+  TSQLConnection con{nullptr, "MarcasTeste"};
+  con.DatabaseName = banco;
+  TSQLQuery q(nullptr, "q");
+  q.SQLConnection = &con;
+  q.SetSQL(
+      "SELECT COALESCE(CAST(H.DATA1 AS VARCHAR(10)), '-') || ' ' || COALESCE(CAST(H.HORA1 AS VARCHAR(13)), '-') || "
+      "' ' || COALESCE(CAST(H.ENVIO AS VARCHAR(5)), '-') || ' ' || COALESCE(F.FLG_ESUS, '-') FROM FICHAATENDIMENTO F "
+      "LEFT JOIN HISTORICO_ESUS H ON H.CD_UNIDADE = F.CD_UNIDADE AND H.NFICHA = F.NFICHA WHERE F.CD_UNIDADE = :U AND "
+      "F.NFICHA = :N");
+  q.ParamByName("U").SetAsInteger(unidade);
+  q.ParamByName("N").SetAsInteger(ficha);
+  q.Open();
+  std::string s = q.Field(0).AsString();
+  q.Close();
+  return s;
 }
 
 std::vector<std::string> FaltasEstruturaESUS(const TFormatoESUS& formato, const std::string& texto) {

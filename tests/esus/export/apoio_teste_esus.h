@@ -3,11 +3,14 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "esus/export/u_atendimento_esus.h"
 #include "esus/export/u_xml_esus.h"
 
 namespace vel::esus {
@@ -34,6 +37,32 @@ std::string ArquivoTesteESUS(std::string corpo);
 // batch suffix, the layout version, the root closed), with "\n" line ends and "{v}".
 std::string InicioTesteESUS(std::string_view caminhoRegistro);
 std::string FimTesteESUS(std::string_view sufixo, int major, int minor, int revision);
+
+// The process's time zone for the object's lifetime.
+struct FusoHorarioTeste {
+  explicit FusoHorarioTeste(const char* tz);
+  ~FusoHorarioTeste();
+  FusoHorarioTeste(const FusoHorarioTeste&) = delete;
+  FusoHorarioTeste& operator=(const FusoHorarioTeste&) = delete;
+
+ private:
+  std::string antes_;
+  bool tinha_;
+};
+
+// A sheet's row given as column texts (absent: null); dates "YYYY-MM-DD".
+using ColunasTesteESUS = std::map<std::string, std::string, std::less<>>;
+TLinhaAtendimentoESUS LinhaTesteESUS(const ColunasTesteESUS& colunas);
+
+// "path=value" of every element below the written element `registro` under the
+// root of the document's text, in file order.
+std::vector<std::string> ElementosTesteESUS(const std::string& texto, std::string_view registro);
+// "path=value" exactly among them, or "path" with any value.
+bool TemElementoESUS(const std::vector<std::string>& elementos, const std::string& procurado);
+
+// An attendance sheet's send marks: "DATA1 HORA1 ENVIO FLG_ESUS" of its history
+// and the sheet, "-" for a null.
+std::string MarcasFichaTesteESUS(const std::string& banco, int unidade, int ficha);
 
 // The zip's entries: name and text.
 std::vector<std::pair<std::string, std::string>> Entradas(const std::string& bytes);

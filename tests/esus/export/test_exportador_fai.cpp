@@ -18,7 +18,6 @@
 #include "platform/core/clock.h"
 #include "platform/core/settings.h"
 #include "platform/db/connection.h"
-#include "platform/db/query.h"
 #include "platform/ui/session.h"
 #include "support_sessao/sessao.h"
 
@@ -240,20 +239,7 @@ struct ExportadorFAI : ::testing::Test {
     return r;
   }
   // The sheet's history and flag: DATA1 HORA1 ENVIO FLG_ESUS.
-  std::string Marcas(int ficha) {
-    TSQLQuery q(nullptr, "q");
-    q.SQLConnection = &con;
-    q.SetSQL(
-        "SELECT COALESCE(CAST(H.DATA1 AS VARCHAR(10)), '-') || ' ' || COALESCE(CAST(H.HORA1 AS VARCHAR(13)), '-') || "
-        "' ' || COALESCE(CAST(H.ENVIO AS VARCHAR(5)), '-') || ' ' || COALESCE(F.FLG_ESUS, '-') FROM FICHAATENDIMENTO F "
-        "LEFT JOIN HISTORICO_ESUS H ON H.CD_UNIDADE = F.CD_UNIDADE AND H.NFICHA = F.NFICHA WHERE F.CD_UNIDADE = 1 AND "
-        "F.NFICHA = :N");
-    q.ParamByName("N").SetAsInteger(ficha);
-    q.Open();
-    std::string s = q.Field(0).AsString();
-    q.Close();
-    return s;
-  }
+  std::string Marcas(int ficha) { return MarcasFichaTesteESUS(m.dbs.main, 1, ficha); }
 };
 
 TEST_F(ExportadorFAI, TheSearchByItsFilters) {

@@ -11,6 +11,7 @@
 #include <set>
 
 #include "esus/export/atendimento_individual/f_esus_xml_fa_individual.h"
+#include "esus/export/atendimento_odontologico/f_esus_xml_fa_odontologica.h"
 #include "esus/export/cadastro_domiciliar/f_esus_xml_domiciliar.h"
 #include "esus/export/cadastro_individual/f_esus_xml_individual.h"
 #include "esus/export/f_esus_xml_base.h"
@@ -134,6 +135,7 @@ struct Hub : ::testing::Test {
     RegistraExportadorESUS("frmESUS_XML_FA_Vacinacao", {});
     RegistraExportadorIndividualESUS();
     RegistraExportadorAtendimentoIndividualESUS();
+    RegistraExportadorOdontologicoESUS();
     RegistraExportadorDomiciliarESUS();
   }
 

@@ -4,12 +4,7 @@
 // instants in two time zones; and the rows that leave the sheet out.
 #include <gtest/gtest.h>
 
-#include <pugixml.hpp>
-
-#include <cstdlib>
-#include <ctime>
-#include <map>
-
+#include "esus/export/apoio_teste_esus.h"
 #include "esus/export/atendimento_individual/u_mapeamento_fai.h"
 #include "esus/export/u_dadotransporte.h"
 #include "platform/core/errors.h"
@@ -18,25 +13,8 @@
 namespace vel::esus {
 namespace {
 
-using Colunas = std::map<std::string, std::string, std::less<>>;
-
-// The process's time zone for the test's lifetime.
-struct FusoHorario {
-  std::string antes;
-  bool tinha;
-  explicit FusoHorario(const char* tz) {
-    const char* a = std::getenv("TZ");
-    tinha = a != nullptr;
-    if (a) antes = a;
-    setenv("TZ", tz, 1);
-    tzset();
-  }
-  ~FusoHorario() {
-    if (tinha) setenv("TZ", antes.c_str(), 1);
-    else unsetenv("TZ");
-    tzset();
-  }
-};
+using Colunas = ColunasTesteESUS;
+using FusoHorario = FusoHorarioTeste;
 
 // A plain sheet: woman, card and CPF, scheduled at 08:30 of 10/03/2024, nothing else.
 Colunas Simples() {
@@ -56,36 +34,6 @@ Colunas Simples() {
           {"FLG_TIPO_ORIGEM", "A"}};
 }
 
-TDateTime DataDe(const std::string& s) {
-  return EncodeDate(std::stoi(s.substr(0, 4)), std::stoi(s.substr(5, 2)), std::stoi(s.substr(8, 2)));
-}
-
-TLinhaFAI LinhaFAI(const Colunas& p) {
-  auto valor = [&p](std::string_view k) {
-    auto i = p.find(k);
-    return i == p.end() ? std::string() : i->second;
-  };
-  return {valor,
-          [valor](std::string_view k) -> TDateTime {
-            const std::string s = valor(k);
-            return s.empty() ? 0 : DataDe(s);
-          },
-          [valor](std::string_view k) {
-            const std::string s = valor(k);
-            return s.empty() ? 0.0 : std::stod(s);
-          }};
-}
-
-// "path=value" of every element below the record, in file order.
-void AchataFAI(pugi::xml_node n, const std::string& onde, std::vector<std::string>& r) {
-  for (pugi::xml_node c : n.children()) {
-    if (c.type() != pugi::node_element) continue;
-    const std::string w = onde.empty() ? c.name() : onde + "/" + c.name();
-    if (c.first_child() && c.first_child().type() == pugi::node_element) AchataFAI(c, w, r);
-    else r.push_back(w + "=" + c.text().get());
-  }
-}
-
 struct MapeamentoFAI : ::testing::Test {
   FusoHorario fuso{"America/Sao_Paulo"};
   void SetUp() override { Settings::Process().Set("ESUS", "HostNamespace", "http://teste.invalid"); }
@@ -94,12 +42,8 @@ struct MapeamentoFAI : ::testing::Test {
   static std::vector<std::string> Elementos(const Colunas& p, bool prefereCPF = false,
                                             const std::vector<TProcedimentoFAI>& procs = {}) {
     TDocumentoESUS doc(dadotransporte_FAI());
-    PreencheAtendimentoIndividual(OpenTransportEnvelope(doc), LinhaFAI(p), {2765440, 2, "3199999"}, prefereCPF, procs);
-    pugi::xml_document x;
-    EXPECT_TRUE(x.load_string(doc.Texto().c_str()));
-    std::vector<std::string> r;
-    AchataFAI(x.document_element().child("ns4:fichaAtendimentoIndividualMasterTransport"), "", r);
-    return r;
+    PreencheAtendimentoIndividual(OpenTransportEnvelope(doc), LinhaTesteESUS(p), {2765440, 2, "3199999"}, prefereCPF, procs);
+    return ElementosTesteESUS(doc.Texto(), "ns4:fichaAtendimentoIndividualMasterTransport");
   }
   // Only the attendance item's elements, without their path's first part.
   static std::vector<std::string> Item(const Colunas& p, bool prefereCPF = false,
@@ -110,13 +54,6 @@ struct MapeamentoFAI : ::testing::Test {
     return r;
   }
 };
-
-bool TemFAI(const std::vector<std::string>& e, const std::string& s) {
-  // "path=value" exactly, or "path" with any value.
-  for (const std::string& x : e)
-    if (x == s || (s.find('=') == std::string::npos && x.starts_with(s + "="))) return true;
-  return false;
-}
 
 TEST_F(MapeamentoFAI, APlainSheetInTheFilesOrder) {
   EXPECT_EQ(
@@ -244,8 +181,8 @@ TEST_F(MapeamentoFAI, EdgeCasesAsATable) {
     for (const auto& [col, v] : k.colunas) p[col] = v;
     const bool cpf = std::string_view(k.nome).starts_with("CPF preferred");
     const std::vector<std::string> e = Item(p, cpf);
-    for (const std::string& s : k.tem) EXPECT_TRUE(TemFAI(e, s)) << k.nome << ": " << s;
-    for (const std::string& s : k.naoTem) EXPECT_FALSE(TemFAI(e, s)) << k.nome << ": " << s;
+    for (const std::string& s : k.tem) EXPECT_TRUE(TemElementoESUS(e, s)) << k.nome << ": " << s;
+    for (const std::string& s : k.naoTem) EXPECT_FALSE(TemElementoESUS(e, s)) << k.nome << ": " << s;
   }
 }
 
@@ -294,17 +231,17 @@ TEST_F(MapeamentoFAI, ListsInTheirOrders) {
 // The attendance's instant is the sheet's local date and hour; the date elements
 // stay the day after at 00:00 UTC.
 TEST_F(MapeamentoFAI, TheInstantsInTheServersTimeZone) {
-  EXPECT_EQ(InstanteFAI(EncodeDate(2024, 3, 10), "08:30:00"), 1710070200000);
+  EXPECT_EQ(InstanteAtendimentoESUS(EncodeDate(2024, 3, 10), "08:30:00"), 1710070200000);
   {
     FusoHorario manaus("America/Manaus");
-    EXPECT_EQ(InstanteFAI(EncodeDate(2024, 3, 10), "08:30:00"), 1710073800000);
+    EXPECT_EQ(InstanteAtendimentoESUS(EncodeDate(2024, 3, 10), "08:30:00"), 1710073800000);
     const std::vector<std::string> e = Elementos(Simples());
-    EXPECT_TRUE(TemFAI(e, "atendimentosIndividuais/dataHoraInicialAtendimento=1710073800000"));
-    EXPECT_TRUE(TemFAI(e, "atendimentosIndividuais/dataHoraFinalAtendimento=1710073800000"));
-    EXPECT_TRUE(TemFAI(e, "headerTransport/dataAtendimento=1710115200000"));
-    EXPECT_TRUE(TemFAI(e, "atendimentosIndividuais/dataNascimento=642384000000"));
+    EXPECT_TRUE(TemElementoESUS(e, "atendimentosIndividuais/dataHoraInicialAtendimento=1710073800000"));
+    EXPECT_TRUE(TemElementoESUS(e, "atendimentosIndividuais/dataHoraFinalAtendimento=1710073800000"));
+    EXPECT_TRUE(TemElementoESUS(e, "headerTransport/dataAtendimento=1710115200000"));
+    EXPECT_TRUE(TemElementoESUS(e, "atendimentosIndividuais/dataNascimento=642384000000"));
   }
-  EXPECT_EQ(InstanteFAI(EncodeDate(2024, 3, 10), "23:59:59"), 1710125999000);
+  EXPECT_EQ(InstanteAtendimentoESUS(EncodeDate(2024, 3, 10), "23:59:59"), 1710125999000);
 }
 
 // An hour that does not begin with a number, no birth date, a coded column that is
@@ -318,7 +255,7 @@ TEST_F(MapeamentoFAI, RowsThatLeaveTheSheetOut) {
     p[col] = v;
     EXPECT_THROW(Elementos(p), Exception) << col << "=" << v;
   }
-  EXPECT_EQ(TurnoFAI("07"), 1);
+  EXPECT_EQ(TurnoAtendimentoESUS("07"), 1);
 }
 
 }  // namespace

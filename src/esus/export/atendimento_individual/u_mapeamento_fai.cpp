@@ -1,16 +1,8 @@
 #include "esus/export/atendimento_individual/u_mapeamento_fai.h"
 
 #include <algorithm>
-#include <cctype>
-#include <cerrno>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
-#include <ctime>
-#include <optional>
 
-#include "data/u_funcoes_texto.h"
-#include "data/utf8.h"
 #include "esus/export/u_dadotransporte.h"
 #include "platform/core/errors.h"
 
@@ -19,7 +11,6 @@ namespace vel::esus {
 namespace {
 
 constexpr std::string_view kCiapsCobertosFAI = "-R96-A77-T91-T90-R95-A78-K86-T82-W78-A98-W18-K22-57-P17-A70-P16-P19-";
-constexpr std::string_view kCpfVazioFAI = ".   .   -";
 
 // Assessed conditions: the flag, the CIAP-2 code that also gives it (empty: none), the code.
 struct CondicaoFAI {
@@ -60,36 +51,6 @@ constexpr std::pair<const char*, int64_t> kCondutasFAI[] = {
 constexpr std::pair<const char*, int64_t> kAleitamentoFAI[] = {
     {"Exclusivo", 1}, {"Predominante", 2}, {"Complementado", 3}, {"Inexistente", 4}};
 
-std::string DigitosFAI(long long v, int n) {
-  char b[32];
-  std::snprintf(b, sizeof b, "%0*lld", n, v);
-  return b;
-}
-
-std::optional<int64_t> NumeroFAI(const std::string& t) {
-  if (t.empty()) return std::nullopt;
-  char* fim = nullptr;
-  errno = 0;
-  const long long v = std::strtoll(t.c_str(), &fim, 10);
-  if (*fim != '\0' || errno == ERANGE) return std::nullopt;
-  return v;
-}
-
-struct LeitorFAI {
-  const TLinhaFAI& l;
-  std::string Bruto(std::string_view c) const { return l.Texto(c); }
-  std::string operator()(std::string_view c) const { return Trim(l.Texto(c)); }
-  bool S(std::string_view c) const { return l.Texto(c) == "S"; }  // untrimmed, case-sensitive
-  bool Vazio(std::string_view c) const { return (*this)(c).empty(); }
-  // A coded column read as a whole number: any other text refuses the sheet.
-  int64_t Inteiro(std::string_view c) const {
-    const std::string t = (*this)(c);
-    const std::optional<int64_t> v = NumeroFAI(t);
-    if (!v) throw EConvertError(std::string(c) + " não é um número: '" + t + "'");
-    return *v;
-  }
-};
-
 bool CiapCobertoFAI(const std::string& ciap) { return kCiapsCobertosFAI.find("-" + ciap + "-") != std::string_view::npos; }
 
 std::string SemPrimeiroPontoFAI(std::string t) {
@@ -99,83 +60,35 @@ std::string SemPrimeiroPontoFAI(std::string t) {
 
 }  // namespace
 
-std::string UuidFAI(int cnes, int64_t ficha, int unidade) {
-  return DigitosFAI(cnes, 7) + "-" + DigitosFAI(ficha, 10) + "-FDAI-0000-0000-" + DigitosFAI(unidade, 10);
-}
-
-int64_t TurnoFAI(std::string_view hora) {
-  const std::string h2(hora.substr(0, 2));
-  const bool digitos =
-      h2.size() == 2 && std::isdigit(static_cast<unsigned char>(h2[0])) && std::isdigit(static_cast<unsigned char>(h2[1]));
-  if (!digitos) throw EConvertError("hora inválida: '" + std::string(hora) + "'");
-  const int h = std::stoi(h2);
-  if (h < 6) return 3;
-  if (h <= 11) return 1;
-  if (h <= 18) return 2;
-  return 3;
-}
+std::string UuidFAI(int cnes, int64_t ficha, int unidade) { return UuidAtendimentoESUS(cnes, ficha, unidade, "FDAI"); }
 
 double PesoFAI(double peso) {
   if (peso > 500) return std::nearbyint(peso) / 1000;
   return std::nearbyint(peso * 1000) / 1000;
 }
 
-int64_t InstanteFAI(TDateTime data, std::string_view hora) {
-  int h = 0, m = 0, s = 0;
-  const std::string t(hora);
-  if (std::sscanf(t.c_str(), "%d:%d:%d", &h, &m, &s) < 1) throw EConvertError("hora inválida: '" + t + "'");
-  const DateParts d = DecodeDate(data);
-  std::tm tm{};
-  tm.tm_year = d.year - 1900;
-  tm.tm_mon = d.month - 1;
-  tm.tm_mday = d.day;
-  tm.tm_hour = h;
-  tm.tm_min = m;
-  tm.tm_sec = s;
-  tm.tm_isdst = -1;  // the zone's own rule for that day
-  const std::time_t instante = std::mktime(&tm);
-  return static_cast<int64_t>(instante) * 1000;
-}
-
-void PreencheAtendimentoIndividual(TNoESUS envelope, const TLinhaFAI& linha, const TUnidadeFAI& unidade, bool prefereCPF,
+void PreencheAtendimentoIndividual(TNoESUS envelope, const TLinhaAtendimentoESUS& linha,
+                                   const TUnidadeAtendimentoESUS& unidade, bool prefereCPF,
                                    const std::vector<TProcedimentoFAI>& procedimentos) {
-  const LeitorFAI c{linha};
+  const TLeitorAtendimentoESUS c{linha};
   const TDateTime nascimento = linha.Data("DATANASCIMENTO_ESUS");
   if (nascimento == 0) throw Exception("sem data de nascimento");
   const std::string hora = c.Bruto("HORA");
-  const int64_t turno = TurnoFAI(hora);
+  const int64_t turno = TurnoAtendimentoESUS(hora);
   const int64_t ficha = c.Inteiro("NFICHA");
-  const std::string cnes = DigitosFAI(unidade.CNES, 7);
 
   TNoESUS f = envelope.Lista("fichaAtendimentoIndividualMaster").Add();
-  TNoESUS h = f.Filho("headerTransport");
-  TNoESUS lp = h.Filho("lotacaoFormPrincipal");
-  lp.SetTexto("profissionalCNS", c("MEDICO_CNS"));
-  lp.SetTexto("cboCodigo_2002", c("CD_CBO"));
-  lp.SetTexto("cnes", cnes);
-  if (!c.Vazio("INE")) lp.SetTexto("ine", c("INE"));
-  h.SetInt64("dataAtendimento", DataESUS(DateOf(linha.Data("DATA_ESUS"))));
-  h.SetTexto("codigoIbgeMunicipio", unidade.Municipio);
+  CabecalhoAtendimentoESUS(f.Filho("headerTransport"), linha, unidade);
 
   TNoESUS a = f.Lista("atendimentosIndividuais").Add();
   a.SetTexto("numeroProntuario", std::to_string(c.Inteiro("NMATRICULA") + 1000000));
-  // One document only: the preferred one when it is there.
-  const std::string cpf = c("CPF"), cartao = c("NCARTAO");
-  if (prefereCPF) {
-    if (!cpf.empty() && cpf != kCpfVazioFAI) a.SetTexto("cpfCidadao", SomenteNumeros(cpf));
-    else if (!cartao.empty()) a.SetTexto("cnsCidadao", cartao);
-  } else if (!cartao.empty()) {
-    a.SetTexto("cnsCidadao", c.Bruto("NCARTAO"));
-  } else {
-    a.SetTexto("cpfCidadao", SomenteNumeros(cpf));
-  }
+  DocumentoCidadaoESUS(a, c, prefereCPF);
   a.SetInt64("dataNascimento", DataESUS(nascimento));
   a.SetInt64("localDeAtendimento", c.Vazio("ESUS_LOCAL") ? 1 : c.Inteiro("ESUS_LOCAL"));
   const std::string sexo = c.Bruto("SEXO");
-  a.SetInt64("sexo", sexo == "M" ? 0 : sexo == "F" ? 1 : 4);
+  a.SetInt64("sexo", SexoAtendimentoESUS(sexo));
   a.SetInt64("turno", turno);
-  const std::string origem = c.Bruto("FLG_TIPO_ORIGEM");
-  a.SetInt64("tipoAtendimento", origem == "P" ? 1 : origem == "A" ? 2 : origem == "E" ? 4 : origem == "U" ? 6 : 5);
+  a.SetInt64("tipoAtendimento", TipoAtendimentoESUS(c.Bruto("FLG_TIPO_ORIGEM")));
   if (const double peso = linha.Numero("PESO"); peso > 0) a.SetDecimal("pesoAcompanhamentoNutricional", PesoFAI(peso));
   if (const double e = linha.Numero("ESTATURA"); e > 0 && e < 3)
     a.SetDecimal("alturaAcompanhamentoNutricional", std::nearbyint(e * 100));
@@ -248,7 +161,7 @@ void PreencheAtendimentoIndividual(TNoESUS envelope, const TLinhaFAI& linha, con
     a.SetInt64("racionalidadeSaude", r[1] - '0');
   if (const double pc = linha.Numero("PER_ENCEFALICO"); pc >= 25 && pc <= 100) a.SetDecimal("perimetroCefalico", pc);
   // The sheet's own date and hour, where the attendance happened.
-  const int64_t instante = InstanteFAI(linha.Data("DATA"), hora);
+  const int64_t instante = InstanteAtendimentoESUS(linha.Data("DATA"), hora);
   a.SetInt64("dataHoraInicialAtendimento", instante);
   a.SetInt64("dataHoraFinalAtendimento", instante);
 

@@ -1,4 +1,4 @@
-#include "esus/export/atendimento_individual/u_pesquisa_fai.h"
+#include "esus/export/u_pesquisa_atendimento_esus.h"
 
 #include <cerrno>
 #include <climits>
@@ -14,7 +14,7 @@ namespace {
 
 // The sheet's own columns come first: the repeated key names of the complement and
 // the history are read under their "_1" and "_2" names.
-constexpr const char* kPesquisaFAI =
+constexpr const char* kPesquisaAtendimento =
     "SELECT F.*, FE.*, HE.*, F.DATA+1 AS DATA_ESUS, P.NOME, P.SEXO, P.SEGMENTO, P.AREA, P.MICROAREA, "
     "P.DATANASCIMENTO, P.DATANASCIMENTO+1 AS DATANASCIMENTO_ESUS, P.FAMILIA, P.NCARTAO, P.CPF, P.CD_MUNICIPIO, "
     "M.NOME AS MEDICO, M.CPF AS MEDICO_CPF, M.CNS AS MEDICO_CNS, E.CD_CBO, PU.INE, C1.CD_SIA AS CD_SIA1, "
@@ -25,12 +25,11 @@ constexpr const char* kPesquisaFAI =
     "TF.CD_TIPOFICHA = F.CD_TIPOFICHA LEFT JOIN UNIDADE_PROF_ESPEC PU ON PU.CD_UNIDADE = F.CD_UNIDADE AND "
     "PU.CD_MEDICO = F.CD_MEDICO AND PU.CD_ESPEC = F.CD_ESPEC LEFT JOIN CADCIAP C1 ON C1.CD_CIAP = FE.CD_CIAP1 LEFT "
     "JOIN CADCIAP C2 ON C2.CD_CIAP = FE.CD_CIAP2 "
-    " WHERE ((TF.FLG_FICHA_ESUS = 'AI') OR (TF.FLG_FICHA_ESUS = 'AIS') OR (TF.FLG_FICHA_ESUS = 'AIT')) "
-    " AND (F.CD_MOTIVO_FALTA IS NULL)  AND (F.CD_UNIDADE = :CD_UNIDADE) "
+    " WHERE (F.CD_MOTIVO_FALTA IS NULL)  AND (F.CD_UNIDADE = :CD_UNIDADE) "
     " AND (F.DATA BETWEEN :DATA_INICIAL AND :DATA_FINAL)";
 
 // A whole number that fits a sheet number.
-bool NumeroFichaFAI(const std::string& t, int& v) {
+bool NumeroFichaAtendimento(const std::string& t, int& v) {
   if (t.empty()) return false;
   char* fim = nullptr;
   errno = 0;
@@ -42,11 +41,17 @@ bool NumeroFichaFAI(const std::string& t, int& v) {
 
 }  // namespace
 
-void PesquisaFAI(const TFiltrosPesquisaFAI& f, TClientDataSet& destino) {
+void PesquisaAtendimentosESUS(const TFiltrosPesquisaAtendimentoESUS& f, std::span<const std::string_view> tipos,
+                              TClientDataSet& destino) {
   const std::string medico = Trim(f.Medico), ficha = Trim(f.Ficha);
   int nficha = 0;
-  const bool fichaValida = NumeroFichaFAI(ficha, nficha);
-  std::string sql = kPesquisaFAI;
+  const bool fichaValida = NumeroFichaAtendimento(ficha, nficha);
+  std::string sql = kPesquisaAtendimento;
+  // The condicao are the type's own constants, never the user's text.
+  std::string condicao;
+  for (std::string_view t : tipos)
+    condicao += std::string(condicao.empty() ? "" : " OR ") + "(TF.FLG_FICHA_ESUS = '" + std::string(t) + "')";
+  sql += " AND (" + condicao + ")";
   if (!medico.empty()) sql += " AND (F.CD_MEDICO = CAST(:CD_MEDICO AS VARCHAR(60)))";  // any text: none matches
   if (!ficha.empty()) sql += fichaValida ? " AND (F.NFICHA = :NFICHA)" : " AND (1 = 0)";
   if (f.SomenteOk) sql += " AND ((F.FLG_ESUS = 'S') OR (F.FLG_ESUS = 'X')) ";

@@ -1,0 +1,74 @@
+// What the attendance records of the e-SUS export share: the sheet's row as the
+// search gives it, the current unit's values, the record identifier, the shift,
+// the attendance instant, the patient's document, sex and kind of attendance, and
+// the header of the sheet's professional.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "esus/export/u_xml_esus.h"
+#include "platform/core/datetime.h"
+
+namespace vel::esus {
+
+// The sheet's row of the search: a column's text as stored (empty for null), a
+// date column (0 for null) and a number column (0 for null).
+struct TLinhaAtendimentoESUS {
+  std::function<std::string(std::string_view coluna)> Texto;
+  std::function<TDateTime(std::string_view coluna)> Data;
+  std::function<double(std::string_view coluna)> Numero;
+};
+
+// The current unit's values the record carries.
+struct TUnidadeAtendimentoESUS {
+  int CNES = 0;
+  int Unidade = 0;
+  std::string Municipio;  // CD_MUNICIPIO as stored
+};
+
+// The row read as the exporters read it.
+class TLeitorAtendimentoESUS {
+ public:
+  explicit TLeitorAtendimentoESUS(const TLinhaAtendimentoESUS& l) : l_(l) {}
+  std::string Bruto(std::string_view c) const { return l_.Texto(c); }
+  std::string operator()(std::string_view c) const;                // trimmed
+  bool S(std::string_view c) const { return l_.Texto(c) == "S"; }  // untrimmed, case-sensitive
+  bool Vazio(std::string_view c) const { return (*this)(c).empty(); }
+  // A coded column read as a whole number: any other text throws EConvertError,
+  // which leaves the sheet out.
+  int64_t Inteiro(std::string_view c) const;
+
+ private:
+  const TLinhaAtendimentoESUS& l_;
+};
+
+// CNES (7 digits) "-" sheet (10) "-" sigla "-0000-0000-" unit (10): the record's
+// identifier and file name, the same at every export of the sheet.
+std::string UuidAtendimentoESUS(int cnes, int64_t ficha, int unidade, std::string_view sigla);
+
+// The shift of an hour text: before 6 and from 19 on 3, to 11 1, to 18 2. Throws
+// EConvertError when its first two characters are not a number.
+int64_t TurnoAtendimentoESUS(std::string_view hora);
+
+// The sheet's local date and hour (the server's time zone) as an e-SUS instant.
+int64_t InstanteAtendimentoESUS(TDateTime data, std::string_view hora);
+
+// "M" 0, "F" 1, anything else (empty and null too) 4, the unknown sex.
+int64_t SexoAtendimentoESUS(std::string_view sexo);
+
+// FLG_TIPO_ORIGEM: "P" 1, "A" 2, "E" 4, "U" 6, anything else 5.
+int64_t TipoAtendimentoESUS(std::string_view origem);
+
+// One document of the patient in the item: with the CPF preferred, the CPF's
+// digits when one is typed, else the trimmed card, else none; otherwise the card
+// as stored when there is one, else the CPF's digits (empty when it has none).
+void DocumentoCidadaoESUS(TNoESUS item, const TLeitorAtendimentoESUS& c, bool prefereCPF);
+
+// "headerTransport" of the sheet's professional: CNS, CBO, the unit's CNES, the INE
+// when there is one, the day after the sheet's date and the municipality.
+void CabecalhoAtendimentoESUS(TNoESUS header, const TLinhaAtendimentoESUS& linha, const TUnidadeAtendimentoESUS& unidade);
+
+}  // namespace vel::esus

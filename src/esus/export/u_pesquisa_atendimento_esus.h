@@ -1,0 +1,34 @@
+// The search of the attendance exports: the current unit's sheets of the type's
+// e-SUS kinds in the period, absences left out, each with its complement, send
+// history, patient, professional, posting and the CIAP-2 codes of its CIAPs.
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "platform/core/datetime.h"
+
+namespace vel {
+class TClientDataSet;
+}
+
+namespace vel::esus {
+
+struct TFiltrosPesquisaAtendimentoESUS {
+  int Unidade = 0;
+  TDateTime DataInicial = 0, DataFinal = 0;  // on the sheet's DATA, both bounds kept
+  std::string Medico;                        // a professional's code, or blank
+  std::string Ficha;                         // a sheet number, or blank
+  bool SomenteOk = true;                     // FLG_ESUS "S" or "X"
+  bool SomenteNaoEnviadas = true;            // no DATA1 in the send history
+};
+
+// Into destino through the session's shared query, every value bound, ordered by
+// the patient's territory and family (then the sheet's date and number). The
+// sheets whose type's FLG_FICHA_ESUS is one of the kinds ("AI", "AOI" ...). A
+// sheet number that is not a whole number finds no sheet.
+void PesquisaAtendimentosESUS(const TFiltrosPesquisaAtendimentoESUS& filtros, std::span<const std::string_view> tipos,
+                              TClientDataSet& destino);
+
+}  // namespace vel::esus
