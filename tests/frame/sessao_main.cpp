@@ -94,6 +94,14 @@ void PreferenciaInstalacao(TestClient& c, const char* Secao, const char* Chave, 
   });
 }
 
+void PreferenciasAviso(TestClient& c) {
+  PreferenciaInstalacao(c, "SMS", "Plataforma_EnvioSMS", "1", false);
+  PreferenciaInstalacao(c, "SMS", "ChaveSMS", "chave-json", true);
+  PreferenciaInstalacao(c, "WHATSAPP", "Plataforma_EnvioWhats", "0", false);
+  PreferenciaInstalacao(c, "WHATSAPP", "PalavraChave", "clinica", false);
+  PreferenciaInstalacao(c, "WHATSAPP", "Token", "tok", true);
+}
+
 void FechaMensagens(TestClient& c) {
   while (c.HasMessage()) c.Answer(mrOk);
 }

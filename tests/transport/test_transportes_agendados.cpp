@@ -487,38 +487,15 @@ TEST(TransportesAgendados, DeclineTheLaterOnesAndOnlyTheCurrentGoes) {
             (std::vector<std::string>{"904", "905"}));
 }
 
-namespace {
-
-constexpr char kChaveCredenciais[] = "8f1c2a0e5b7d4c3f9a1e6b2d0c4f8a7e3b5d9c1f2e6a0b4d8c7f3e1a5b9d2c60";
-
-
-}  // namespace
 
 TEST(TransportesAgendados, NoticesKeepTheirKeysCountTheRefusalAndRestoreTheMode) {
-  using test::PeerGateway;
-  Settings& cfg = Settings::Process();
-  cfg.Set("Credenciais", "Chave", kChaveCredenciais);
-  cfg.Set("Notificacao", "ArquivoCA", PeerGateway::CAFile());
-  cfg.Set("Notificacao", "TempoLimiteMs", "3000");
   // The SMS gateway refuses one number; WhatsApp takes every one.
-  PeerGateway sms([](const PeerGateway::Pedido& p) {
-    if (p.caminho.rfind("/api/v2/detailedreporting", 0) == 0)
-      return PeerGateway::Resposta{200, R"({"Success":true,"Object":[{"SystemMessage":"entregue"}]})"};
-    if (p.corpo.find("38911112222") != std::string::npos)
-      return PeerGateway::Resposta{200, R"({"Success":false,"Message":"recusado"})"};
-    return PeerGateway::Resposta{200, R"({"Success":true,"Object":{"requestUniqueId":"rq-1"}})"};
-  });
-  PeerGateway whats([](const PeerGateway::Pedido&) { return PeerGateway::Resposta{200, R"({"id":"wa-1"})"}; });
-  cfg.Set("Notificacao", "SmsJson", sms.Base() + "/api/v2/");
-  cfg.Set("Notificacao", "WhatsApp", whats.Base() + "/v2/");
+  test::GatewaysAviso gateways("38911112222");
+  test::PeerGateway &sms = gateways.sms, &whats = gateways.whats;
   Agendamentos s({"UPDATE CADSOCIAL SET CELULAR = '(38)99812-4410' WHERE NMATRICULA IN (15, 16)",
                   "UPDATE CADSOCIAL SET CELULAR = '(38)91111-2222' WHERE NMATRICULA = 14"});
   TestClient& c = *s.c;
-  test::PreferenciaInstalacao(c, "SMS", "Plataforma_EnvioSMS", "1", false);
-  test::PreferenciaInstalacao(c, "SMS", "ChaveSMS", "chave-json", true);
-  test::PreferenciaInstalacao(c, "WHATSAPP", "Plataforma_EnvioWhats", "0", false);
-  test::PreferenciaInstalacao(c, "WHATSAPP", "PalavraChave", "clinica", false);
-  test::PreferenciaInstalacao(c, "WHATSAPP", "Token", "tok", true);
+  test::PreferenciasAviso(c);
   s.AbreDia();
   // The options as shipped: SMS only, the built-in template; WhatsApp ticked here.
   EXPECT_TRUE(c.Checked("chSMS"));
