@@ -55,7 +55,7 @@ void LoteSilencioso(const std::function<void()>& Lote) {
   Lote();
 }
 
-void EnviaLista(TDataSet& Lista, const std::function<void(int& Enviados, int& Falhas)>& Linha) {
+void EnviaLista(TDataSet& Lista, const std::function<void(int& Enviados, int& Falhas)>& PorLinha) {
   int enviados = 0, falhas = 0;
   const int total = Lista.RecordCount();
   // The rows are walked by position: the caller reads the list again at the end.
@@ -65,7 +65,7 @@ void EnviaLista(TDataSet& Lista, const std::function<void(int& Enviados, int& Fa
         Lista.SetRecNo(i);
         Session::Current().ShowMask("Enviando notificações...  ( " + std::to_string(i) + " de " + std::to_string(total) +
                                     " )");
-        Linha(enviados, falhas);
+        PorLinha(enviados, falhas);
       }
     });
   } catch (...) {
@@ -80,12 +80,12 @@ void EnviaLista(TDataSet& Lista, const std::function<void(int& Enviados, int& Fa
              0);
 }
 
-void ConsultaLista(TDataSet& Lista, const std::function<void()>& Linha) {
+void ConsultaLista(TDataSet& Lista, const std::function<void()>& PorLinha) {
   const int total = Lista.RecordCount();
   LoteSilencioso([&] {
     for (int i = 1; i <= total; ++i) {
       Lista.SetRecNo(i);
-      Linha();
+      PorLinha();
     }
   });
   Mensagem("Consulta realizada com sucesso!", 2);

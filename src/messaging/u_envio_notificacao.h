@@ -36,11 +36,11 @@ bool ConsultaAviso(const TChavesAviso& Chaves);
 void LoteSilencioso(const std::function<void()>& Lote);
 
 class TDataSet;
-// A list's batch: Linha runs on every row, first to last, with the service silenced
+// A list's batch: PorLinha runs on every row, first to last, with the service silenced
 // and the mask "Enviando notificações...  ( i de n )"; then the user is told the
 // counts ("Envio realizado com sucesso!" only when nothing failed).
-void EnviaLista(TDataSet& Lista, const std::function<void(int& Enviados, int& Falhas)>& Linha);
+void EnviaLista(TDataSet& Lista, const std::function<void(int& Enviados, int& Falhas)>& PorLinha);
 // The status of every row, silenced; then "Consulta realizada com sucesso!".
-void ConsultaLista(TDataSet& Lista, const std::function<void()>& Linha);
+void ConsultaLista(TDataSet& Lista, const std::function<void()>& PorLinha);
 
 }  // namespace vel

@@ -156,12 +156,14 @@ constexpr TColumnRow kColunas[] = {
     {.Field = "FLG_CADEIRANTE", .Title = "Cadeir.", .Width = 50},
     {.Field = "FLG_MACA", .Title = "Maca", .Width = 45},
     {.Field = "FLG_OXIGENIO", .Title = "Oxig.", .Width = 45},
-    {.Field = "CD_VIAGEM", .Title = "Nº Viagem", .Width = 70, .TitleAlignment = taRightJustify,
-     .Alignment = taRightJustify},
+    {.Field = "CD_VIAGEM", .Title = "Nº Viagem", .Width = 70, .TitleAlignment = taRightJustify, .Alignment = taRightJustify},
 };
 
 constexpr TColumnRow kColunasAcompanhantes[] = {
-    {.Field = "NMATRICULA_ACOMP", .Title = "Matrícula", .Width = 80, .TitleAlignment = taRightJustify,
+    {.Field = "NMATRICULA_ACOMP",
+     .Title = "Matrícula",
+     .Width = 80,
+     .TitleAlignment = taRightJustify,
      .Alignment = taRightJustify},
     {.Field = "NM_ACOMPANHANTE", .Title = "Nome do Acompanhante", .Width = 320},
     {.Field = "DS_PARENTESCO", .Title = "Parentesco", .Width = 180},
@@ -169,14 +171,18 @@ constexpr TColumnRow kColunasAcompanhantes[] = {
 
 // The booking's columns a replica or a duplicate takes from its source.
 constexpr const char* kCamposReplica[] = {
-    "DESTINO", "NMATRICULA", "CD_AGENDATRANSP_TIPO", "CD_VEICULO", "CD_FUNC", "FLG_TIPO_CONSULTA", "CD_ESPEC",
-    "OBSERVACAO", "BUSCAR", "FONE", "FLG_IDA", "FLG_VOLTA", "ONDE_BUSCAR", "ACOMPANHANTE", "FLG_MACA",
-    "FLG_CADEIRANTE", "FLG_OXIGENIO", "FLG_OUTRO", "HORASAIDA",
+    "DESTINO",        "NMATRICULA",   "CD_AGENDATRANSP_TIPO",
+    "CD_VEICULO",     "CD_FUNC",      "FLG_TIPO_CONSULTA",
+    "CD_ESPEC",       "OBSERVACAO",   "BUSCAR",
+    "FONE",           "FLG_IDA",      "FLG_VOLTA",
+    "ONDE_BUSCAR",    "ACOMPANHANTE", "FLG_MACA",
+    "FLG_CADEIRANTE", "FLG_OXIGENIO", "FLG_OUTRO",
+    "HORASAIDA",
 };
 constexpr const char* kCamposDuplicar[] = {
-    "DATASAIDA", "HORASAIDA", "NMATRICULA", "CD_VEICULO", "CD_FUNC", "DESTINO", "CD_AGENDATRANSP_TIPO",
-    "FLG_TIPO_CONSULTA", "CD_ESPEC", "FLG_CADEIRANTE", "FLG_MACA", "FLG_OXIGENIO", "FLG_OUTRO", "FLG_IDA",
-    "FLG_VOLTA", "ONDE_BUSCAR", "FLG_REALIZOU", "DATA", "HORA",
+    "DATASAIDA",         "HORASAIDA",   "NMATRICULA",     "CD_VEICULO", "CD_FUNC",      "DESTINO",   "CD_AGENDATRANSP_TIPO",
+    "FLG_TIPO_CONSULTA", "CD_ESPEC",    "FLG_CADEIRANTE", "FLG_MACA",   "FLG_OXIGENIO", "FLG_OUTRO", "FLG_IDA",
+    "FLG_VOLTA",         "ONDE_BUSCAR", "FLG_REALIZOU",   "DATA",       "HORA",
 };
 
 int UsuarioAgendamento() {
@@ -188,9 +194,7 @@ void PostaAgendamento(TDataSet& ds) {
   if (ds.Active() && (ds.State() == dsEdit || ds.State() == dsInsert)) ds.Post();
 }
 
-bool NumeroAgendamento(const std::string& t, int64_t& n) {
-  return TryStrToInt64(Trim(t), n) && n > 0 && n <= 2147483647LL;
-}
+bool NumeroAgendamento(const std::string& t, int64_t& n) { return TryStrToInt64(Trim(t), n) && n > 0 && n <= 2147483647LL; }
 
 }  // namespace
 
@@ -211,13 +215,12 @@ TfrmTransportes_Agendados::TfrmTransportes_Agendados(TComponent* owner)
     TDBControl<TEdit>* e;
     const char* campo;
   };
-  for (auto [e, campo] : {Liga{&dbeNMATRICULA, "NMATRICULA"}, Liga{&dbePACIENTE, "PACIENTE"}, Liga{&dbeFONE, "FONE"},
-                          Liga{&dbeDESTINO, "DESTINO"}, Liga{&dbeLUGAR, "LUGAR"},
-                          Liga{&dbeCD_AGENDATRANSP_TIPO, "CD_AGENDATRANSP_TIPO"},
-                          Liga{&dbeDE_AGENDATRANSP_TIPO, "DE_AGENDATRANSP_TIPO"}, Liga{&dbeCD_ESPEC, "CD_ESPEC"},
-                          Liga{&dbeESPECIFICACAO, "ESPECIFICACAO"}, Liga{&dbeONDE_BUSCAR, "ONDE_BUSCAR"},
-                          Liga{&dbeCD_VEICULO, "CD_VEICULO"}, Liga{&dbeVEICULO, "VEICULO"}, Liga{&dbeCD_FUNC, "CD_FUNC"},
-                          Liga{&dbeMOTORISTA, "MOTORISTA"}}) {
+  for (auto [e, campo] :
+       {Liga{&dbeNMATRICULA, "NMATRICULA"}, Liga{&dbePACIENTE, "PACIENTE"}, Liga{&dbeFONE, "FONE"},
+        Liga{&dbeDESTINO, "DESTINO"}, Liga{&dbeLUGAR, "LUGAR"}, Liga{&dbeCD_AGENDATRANSP_TIPO, "CD_AGENDATRANSP_TIPO"},
+        Liga{&dbeDE_AGENDATRANSP_TIPO, "DE_AGENDATRANSP_TIPO"}, Liga{&dbeCD_ESPEC, "CD_ESPEC"},
+        Liga{&dbeESPECIFICACAO, "ESPECIFICACAO"}, Liga{&dbeONDE_BUSCAR, "ONDE_BUSCAR"}, Liga{&dbeCD_VEICULO, "CD_VEICULO"},
+        Liga{&dbeVEICULO, "VEICULO"}, Liga{&dbeCD_FUNC, "CD_FUNC"}, Liga{&dbeMOTORISTA, "MOTORISTA"}}) {
     e->SetDataSource(&dsCadastro);
     e->SetDataField(campo);
   }
@@ -260,8 +263,8 @@ TfrmTransportes_Agendados::TfrmTransportes_Agendados(TComponent* owner)
     // A companion is a patient: the code brings the name.
     if (TField* f = ds.FindField("NMATRICULA_ACOMP"))
       f->OnChange = [](TField& campo) {
-        ValidaCampoLookup("CADSOCIAL", "NMATRICULA", "NOME", "NM_ACOMPANHANTE", "Código do paciente não encontrado!",
-                          "I", campo, "S");
+        ValidaCampoLookup("CADSOCIAL", "NMATRICULA", "NOME", "NM_ACOMPANHANTE", "Código do paciente não encontrado!", "I",
+                          campo, "S");
       };
   };
   dbgAcompanhantes.SetDataSource(&dsTraAco);
@@ -351,8 +354,8 @@ TfrmTransportes_Agendados::TfrmTransportes_Agendados(TComponent* owner)
   };
   btnMotorista.OnClick = [this, editando](TComponent&) {
     if (editando())
-      PesquisaCampoFiltroNovo("Motorista", "CADFUNC", "CD_FUNC", "NOME", "(FLG_ATIVO<>'N')", Cadastro().FieldByName("CD_FUNC"),
-                              "frmMotoristas");
+      PesquisaCampoFiltroNovo("Motorista", "CADFUNC", "CD_FUNC", "NOME", "(FLG_ATIVO<>'N')",
+                              Cadastro().FieldByName("CD_FUNC"), "frmMotoristas");
   };
   btnPonto.OnClick = [this, editando](TComponent&) {
     if (editando())
@@ -405,8 +408,7 @@ TTextosCadastro TfrmTransportes_Agendados::Textos() const {
 
 TComandoCadastro TfrmTransportes_Agendados::MontaPesquisa() {
   if (edDia.Date() == 0) edDia.SetDate(Date());
-  return PesquisaDiaTransporte({.Unidade = pCdUnidade, .Destino = pCdDestino, .Municipio = pCdMunicipio},
-                               edDia.Date());
+  return PesquisaDiaTransporte({.Unidade = pCdUnidade, .Destino = pCdDestino, .Municipio = pCdMunicipio}, edDia.Date());
 }
 
 std::string TfrmTransportes_Agendados::PerguntaExclusao() {
@@ -451,18 +453,25 @@ void TfrmTransportes_Agendados::Pesquisa() {
   btnDuplicar.SetEnabled(ListaComLinha());
 }
 
+// The day's totals in one read: walking the list would load every booking it passes.
 void TfrmTransportes_Agendados::AtualizaTotais() {
   int pac = 0, acomp = 0, real = 0, nao = 0;
   if (ListaComLinha()) {
-    const int marca = cdsLista.RecNo();
-    for (int i = 1; i <= cdsLista.RecordCount(); ++i) {
-      cdsLista.SetRecNo(i);
-      pac += cdsLista.FieldByName("QTD_PAC").AsInteger();
-      acomp += cdsLista.FieldByName("QTD_ACOMP").AsInteger();
-      real += cdsLista.FieldByName("QTD_REALIZOU").AsInteger();
-      nao += cdsLista.FieldByName("QTD_NAO_REALIZOU").AsInteger();
-    }
-    cdsLista.SetRecNo(marca);
+    TComandoCadastro q = MontaPesquisa();
+    q.SQL =
+        "SELECT COUNT(*) AS PAC, SUM(QTD_ACOMP) AS ACOMP, SUM(QTD_REALIZOU) AS REAL_, SUM(QTD_NAO_REALIZOU) AS NAO "
+        "FROM (" +
+        q.SQL.substr(0, q.SQL.rfind(" ORDER BY")) + ")";
+    Tdm& d = dm();
+    d.cdsGet_Values.Close();
+    d.cdsGet_Values.SetCommandText(q.SQL);
+    for (const TParam& p : q.Params) d.cdsGet_Values.Params.ParamByName(p.Name) = p;
+    d.cdsGet_Values.Open();
+    pac = d.cdsGet_Values.FieldByName("PAC").AsInteger();
+    acomp = d.cdsGet_Values.FieldByName("ACOMP").AsInteger();
+    real = d.cdsGet_Values.FieldByName("REAL_").AsInteger();
+    nao = d.cdsGet_Values.FieldByName("NAO").AsInteger();
+    d.cdsGet_Values.Close();
   }
   lblTotais.SetCaption("Pacientes: " + std::to_string(pac) + "   Acompanhantes: " + std::to_string(acomp) +
                        "   Total: " + std::to_string(pac + acomp) + "   Compareceram: " + std::to_string(real) + "/" +
@@ -582,12 +591,12 @@ void TfrmTransportes_Agendados::PreenchePaciente(bool Inserindo) {
   }
   cdsPaciente.Close();
   if (!Inserindo) return;
-  TClientDataSet& futuros = LeConsulta(TAgendatransp.Get_SQL(5), {{"NMATRICULA", Variant(static_cast<int>(n))},
-                                                                   {"DATA", Variant::FromDate(Date())}});
+  TClientDataSet& futuros = LeConsulta(TAgendatransp.Get_SQL(5),
+                                       {{"NMATRICULA", Variant(static_cast<int>(n))}, {"DATA", Variant::FromDate(Date())}});
   const bool tem = !futuros.IsEmpty();
   futuros.Close();
-  if (tem && MensagemConfirmacao("Já existe(m) agendamentos futuros para esse paciente, deseja visualizar?",
-                                 mtConfirmation, mbYesNo) == mrYes) {
+  if (tem && MensagemConfirmacao("Já existe(m) agendamentos futuros para esse paciente, deseja visualizar?", mtConfirmation,
+                                 mbYesNo) == mrYes) {
     TPedidoTela p{"", "frmMostra_Paciente_Transporte", 0};
     AbreTela(p.Com("NMATRICULA", Variant(std::to_string(n))), "Histórico de Agendamentos");
   }
@@ -633,8 +642,8 @@ void TfrmTransportes_Agendados::ImportaGuia(int Guia) {
   const std::string anterior = usada.IsEmpty() ? std::string() : usada.FieldByName("CD_AGENDATRANSP").AsString();
   usada.Close();
   if (!anterior.empty() &&
-      MensagemConfirmacao("Essa solicitação já foi usada no agendamento " + anterior + ", deseja continuar?",
-                          mtConfirmation, mbYesNo) != mrYes)
+      MensagemConfirmacao("Essa solicitação já foi usada no agendamento " + anterior + ", deseja continuar?", mtConfirmation,
+                          mbYesNo) != mrYes)
     return;
   TClientDataSet& g = LeConsulta(TEncaminhamento.Get_SQL(24), {{"ID_GUIA_ENCA", Variant(Guia)}});
   if (g.IsEmpty()) {
@@ -722,10 +731,14 @@ void TfrmTransportes_Agendados::Salvar() {
   if (falta) {
     pgcPrincipal.SetActivePage(&tsCadastro);
     pgcAgenda.SetActivePage(falta.AbaSaida ? &tsViagemAco : &tsAgenda);
-    const std::pair<const char*, TControl*> campos[] = {
-        {"DESTINO", &dbeDESTINO},       {"NMATRICULA", &dbeNMATRICULA}, {"DATA", &dbeDATA},
-        {"HORA", &dbeHORA},             {"DATASAIDA", &dbeDATASAIDA},   {"HORASAIDA", &dbeHORASAIDA},
-        {"CD_VEICULO", &dbeCD_VEICULO}, {"CD_FUNC", &dbeCD_FUNC}};
+    const std::pair<const char*, TControl*> campos[] = {{"DESTINO", &dbeDESTINO},
+                                                        {"NMATRICULA", &dbeNMATRICULA},
+                                                        {"DATA", &dbeDATA},
+                                                        {"HORA", &dbeHORA},
+                                                        {"DATASAIDA", &dbeDATASAIDA},
+                                                        {"HORASAIDA", &dbeHORASAIDA},
+                                                        {"CD_VEICULO", &dbeCD_VEICULO},
+                                                        {"CD_FUNC", &dbeCD_FUNC}};
     TControl* foco = nullptr;
     for (auto [c, ctl] : campos)
       if (falta.Campo == c) foco = ctl;
@@ -739,8 +752,8 @@ void TfrmTransportes_Agendados::Salvar() {
   PostaAgendamento(cdsTraAco);
   std::vector<TDataReplicada> datas;
   if (inserindo_ && pnReplicar.Visible() && !Trim(edReplicar.Text()).empty()) {
-    const Variant saida = a.FieldByName("DATASAIDA").IsNull() ? a.FieldByName("DATA").Value()
-                                                              : a.FieldByName("DATASAIDA").Value();
+    const Variant saida =
+        a.FieldByName("DATASAIDA").IsNull() ? a.FieldByName("DATA").Value() : a.FieldByName("DATASAIDA").Value();
     datas = DatasReplicacaoViagem(edReplicar.Text(), saida.IsNull() ? 0 : saida.AsDateTime(),
                                   a.FieldByName("HORA").IsNull() ? 0 : a.FieldByName("HORA").AsDateTime());
   }
@@ -778,7 +791,8 @@ void TfrmTransportes_Agendados::Salvar() {
         cdsReplicas.FieldByName("DATASAIDA").SetValue(Variant::FromDate(DateOf(d.Data)));
         cdsReplicas.FieldByName("DATA").SetValue(Variant::FromDate(DateOf(d.Data)));
         for (const char* campo : kCamposReplica) cdsReplicas.FieldByName(campo).SetValue(a.FieldByName(campo).Value());
-        cdsReplicas.FieldByName("HORA").SetValue(d.Hora ? Variant::FromTime(TimeOf(*d.Hora)) : a.FieldByName("HORA").Value());
+        cdsReplicas.FieldByName("HORA").SetValue(d.Hora ? Variant::FromTime(TimeOf(*d.Hora))
+                                                        : a.FieldByName("HORA").Value());
         cdsReplicas.Post();
         int i = 0;
         for (const auto& c : acompanhantes) {
@@ -950,8 +964,7 @@ void TfrmTransportes_Agendados::Imprimir() {
     Mensagem("Não há nada para imprimir!", 0);
     return;
   }
-  if (MensagemConfirmacao("Deseja imprimir aviso do agendamento para o paciente?", mtConfirmation, mbYesNo) != mrYes)
-    return;
+  if (MensagemConfirmacao("Deseja imprimir aviso do agendamento para o paciente?", mtConfirmation, mbYesNo) != mrYes) return;
   ImprimeAviso("transportes_agendados", cdsLista.FieldByName("CD_AGENDATRANSP").AsInteger(), 0);
 }
 
@@ -1004,7 +1017,8 @@ void TfrmTransportes_Agendados::Viagem() {
       cdsVinculo.FieldByName("CD_VIAGEM").SetAsInteger(viagem);
       cdsVinculo.Post();
     }
-    if (GravaDados({&cdsVinculo}) != 0) Mensagem("Os agendamentos não foram vinculados à viagem " + std::to_string(viagem) + "!", 0);
+    if (GravaDados({&cdsVinculo}) != 0)
+      Mensagem("Os agendamentos não foram vinculados à viagem " + std::to_string(viagem) + "!", 0);
   } catch (const EAbort&) {
   } catch (const std::exception& e) {
     LogServidor(std::string("Viagem: ") + e.what());

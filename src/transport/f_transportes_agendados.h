@@ -217,9 +217,9 @@ class TfrmTransportes_Agendados final : public TForm, public TTelaCadastro {
   // Notices of the current list row: the keys written on its booking; counted.
   void EnviaLinha(int& Enviados, int& Falhas);
   void ConsultaLinha();
-  bool saida_ = true;                   // the departure panel shows (FLG_AGETRANSP_TIPO not 'S')
+  bool saida_ = true;  // the departure panel shows (FLG_AGETRANSP_TIPO not 'S')
   std::string veiculoPadrao_, motoristaPadrao_;
-  int proximoAco_ = 0;                  // the companions' next temporary number (-1, -2 ...)
+  int proximoAco_ = 0;  // the companions' next temporary number (-1, -2 ...)
   bool inserindo_ = false;
   // The shared options as read, stored again only when changed.
   std::string smsLido_, whatsLido_, appLido_, mensagemLida_;

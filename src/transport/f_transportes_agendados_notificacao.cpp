@@ -81,8 +81,7 @@ void TfrmTransportes_Agendados::GravaParametros() {
   d.SetPreferencia("MOSTRA_FALTAS", std::to_string(std::max(0, cbFaltas.ItemIndex())), kSecaoAgendaTransporte, usuario);
   d.SetPreferencia("MOSTRA_HISTORICO", std::to_string(std::max(0, cbHistorico.ItemIndex())), kSecaoAgendaTransporte,
                    usuario);
-  d.SetPreferencia("COMPROVANTE", std::to_string(std::max(0, cbComprovante.ItemIndex())), kSecaoAgendaTransporte,
-                   usuario);
+  d.SetPreferencia("COMPROVANTE", std::to_string(std::max(0, cbComprovante.ItemIndex())), kSecaoAgendaTransporte, usuario);
   d.GravaPreferencias();
   d.FechaPreferencias();
 }
@@ -100,18 +99,18 @@ void TfrmTransportes_Agendados::EnviaLinha(int& Enviados, int& Falhas) {
   dados.Destino = TextoLinhaTransporte(cdsLista, "LUGAR");
   dados.Embarque = TextoLinhaTransporte(cdsLista, "ONDE_BUSCAR");
   TContagemAviso contagem;
-  const TChavesAviso chaves = EnviaAviso(
-      "AT", {chSMS.Checked(), chWhatsapp.Checked(), chAplicativo.Checked()},
-      {TextoLinhaTransporte(cdsLista, "CELULAR"), TextoLinhaTransporte(cdsLista, "CPF"),
-       TextoLinhaTransporte(cdsLista, "NCARTAO")},
-      MontaMensagem(mmMensagem.Text(), dados), contagem);
+  const TChavesAviso chaves = EnviaAviso("AT", {chSMS.Checked(), chWhatsapp.Checked(), chAplicativo.Checked()},
+                                         {TextoLinhaTransporte(cdsLista, "CELULAR"), TextoLinhaTransporte(cdsLista, "CPF"),
+                                          TextoLinhaTransporte(cdsLista, "NCARTAO")},
+                                         MontaMensagem(mmMensagem.Text(), dados), contagem);
   Enviados += contagem.Enviados;
   Falhas += contagem.NaoEnviados();
   if (chaves.Vazias()) return;
   // The keys of what was recorded go on the booking, with its audit row; a kind that
   // gave none keeps its old key.
   try {
-    AbreConsulta(cdsVinculo, TAgendatransp.Get_SQL(2), {{"CD_AGENDATRANSP", cdsLista.FieldByName("CD_AGENDATRANSP").Value()}});
+    AbreConsulta(cdsVinculo, TAgendatransp.Get_SQL(2),
+                 {{"CD_AGENDATRANSP", cdsLista.FieldByName("CD_AGENDATRANSP").Value()}});
     if (cdsVinculo.IsEmpty()) return;
     cdsVinculo.Edit();
     if (!chaves.SMS.empty()) cdsVinculo.FieldByName("CD_NOTIFICACAO_SMS").SetAsString(chaves.SMS);
@@ -149,7 +148,8 @@ void TfrmTransportes_Agendados::EnviaTodos() {
 }
 
 void TfrmTransportes_Agendados::ConsultaLinha() {
-  ConsultaAviso({TextoLinhaTransporte(cdsLista, "CD_NOTIFICACAO_SMS"), TextoLinhaTransporte(cdsLista, "CD_NOTIFICACAO_WHATS"),
+  ConsultaAviso({TextoLinhaTransporte(cdsLista, "CD_NOTIFICACAO_SMS"),
+                 TextoLinhaTransporte(cdsLista, "CD_NOTIFICACAO_WHATS"),
                  TextoLinhaTransporte(cdsLista, "CD_NOTIFICACAO_APLICATIVO")});
 }
 

@@ -77,8 +77,8 @@ constexpr const char* kContagemTransporte =
     "FROM AGENDATRANSP A LEFT JOIN TELEFONES_UTEIS T ON T.CONT = A.DESTINO ";
 
 // A typed code as a bound integer; one that is no whole number matches nothing.
-void FiltroInteiroTransporte(TComandoCadastro& q, std::vector<std::string>& onde, const std::string& Texto, const char* Coluna,
-                   const char* Parametro) {
+void FiltroInteiroTransporte(TComandoCadastro& q, std::vector<std::string>& onde, const std::string& Texto,
+                             const char* Coluna, const char* Parametro) {
   const std::string t = Trim(Texto);
   if (t.empty()) return;
   int64_t n = 0;

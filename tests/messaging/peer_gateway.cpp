@@ -191,7 +191,9 @@ GatewaysAviso::GatewaysAviso(std::string Recusado)
           return PeerGateway::Resposta{200, R"({"Success":false,"Message":"recusado"})"};
         return PeerGateway::Resposta{200, R"({"Success":true,"Object":{"requestUniqueId":"rq-1"}})"};
       }),
-      whats([](const PeerGateway::Pedido&) { return PeerGateway::Resposta{200, R"({"id":"wa-1"})"}; }) {
+      whats([](const PeerGateway::Pedido&) {
+        return PeerGateway::Resposta{200, R"({"id":"wa-1"})"};
+      }) {
   Settings& s = Settings::Process();
   s.Set("Credenciais", "Chave", "8f1c2a0e5b7d4c3f9a1e6b2d0c4f8a7e3b5d9c1f2e6a0b4d8c7f3e1a5b9d2c60");
   s.Set("Notificacao", "ArquivoCA", PeerGateway::CAFile());

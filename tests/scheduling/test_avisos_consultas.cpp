@@ -40,7 +40,6 @@ void DigitaAvisosConsultas(TestClient& c, const char* edit, const std::string& t
   c.Post(edit, "exit", Json::object());
 }
 
-
 }  // namespace
 
 TEST(AvisosConsultas, SendsKeepTheKeysAndStatusAsksTheFirstChannel) {

@@ -88,7 +88,9 @@ TEST(TransportesAgendados, TheMonthsDaysTheirHolidaysAndTheDestinationCondition)
       {EncodeDate(2025, 3, 28), "UM NOME DE FERIADO COM MAIS DE TRINTA LETRAS"},
   };
   const std::vector<TContagemTransporte> contagem = {
-      {EncodeDate(2025, 3, 10), 1, 2}, {EncodeDate(2025, 3, 10), 1, 1}, {EncodeDate(2025, 3, 11), 1, 0},
+      {EncodeDate(2025, 3, 10), 1, 2},
+      {EncodeDate(2025, 3, 10), 1, 1},
+      {EncodeDate(2025, 3, 11), 1, 0},
       {EncodeDate(2025, 4, 1), 1, 0},  // another month: left out
   };
   const std::vector<TDiaTransporte> dias = MontaDiasTransporte(EncodeDate(2025, 3, 18), contagem, feriados);
@@ -122,16 +124,14 @@ TEST(TransportesAgendados, TheMonthsDaysTheirHolidaysAndTheDestinationCondition)
   struct Filtro {
     const char *municipio, *condicao;
   };
-  const Filtro filtros[] = {{"", ""},
-                            {" 3199999 ", "(CD_MUNICIPIO = '3199999')"},
-                            {"31' OR '1'='1", "(1 = 0)"},
-                            {"31999990", "(1 = 0)"}};
+  const Filtro filtros[] = {
+      {"", ""}, {" 3199999 ", "(CD_MUNICIPIO = '3199999')"}, {"31' OR '1'='1", "(1 = 0)"}, {"31999990", "(1 = 0)"}};
   for (const Filtro& f : filtros) EXPECT_EQ(FiltroDestinosMunicipio(f.municipio), f.condicao) << f.municipio;
 }
 
 TEST(TransportesAgendados, TheSaveChecksComeInTheirOrder) {
-  const std::vector<const char*> campos = {"DESTINO", "NMATRICULA", "DATA",       "HORA",
-                                           "DATASAIDA", "HORASAIDA", "CD_VEICULO", "CD_FUNC"};
+  const std::vector<const char*> campos = {"DESTINO",   "NMATRICULA", "DATA",       "HORA",
+                                           "DATASAIDA", "HORASAIDA",  "CD_VEICULO", "CD_FUNC"};
   const char* const mensagens[] = {"Informe o local para onde o paciente será transportado!",
                                    "Informe o paciente que será transportado!",
                                    "Informe a data do compromisso do paciente!",
@@ -332,8 +332,7 @@ TEST(TransportesAgendados, AReplicatingSaveWritesOneGroupWithItsCompanionsOrNoth
   EXPECT_EQ(s.c->MessageText().find("Registro salvo"), std::string::npos);
   test::FechaMensagens(*s.c);
   EXPECT_EQ(s.Um("SELECT COUNT(*) FROM AGENDATRANSP WHERE NMATRICULA = 13"), "0");
-  EXPECT_EQ(s.Um("SELECT COUNT(*) FROM TRANSACOMP WHERE NMATRICULA_ACOMP IN (16, 17) AND CD_AGENDATRANSP <> 901"),
-            "0");
+  EXPECT_EQ(s.Um("SELECT COUNT(*) FROM TRANSACOMP WHERE NMATRICULA_ACOMP IN (16, 17) AND CD_AGENDATRANSP <> 901"), "0");
   // Still in edit, the replication as typed: without the refused day it goes through.
   EXPECT_TRUE(s.c->Enabled("btnSalvar"));
   EXPECT_EQ(s.c->Text("edReplicar"), "10/03/2025-09:30:00;11/03/2025;xx;13/03/2025-07:15");
@@ -341,10 +340,10 @@ TEST(TransportesAgendados, AReplicatingSaveWritesOneGroupWithItsCompanionsOrNoth
   s.c->AnswerNext(mrNo);  // no notice
   s.c->Click("btnSalvar");
   EXPECT_EQ(s.Mensagem(), "Registro salvo com sucesso!");
-  const std::vector<std::string> reservas =
-      s.Lista("SELECT CD_AGENDATRANSP || ' ' || DATASAIDA || ' ' || HORA || ' ' || COALESCE(CD_AGRUP, 0) || ' ' || "
-              "HORASAIDA || ' ' || CD_VEICULO FROM AGENDATRANSP WHERE NMATRICULA = 13 "
-              "ORDER BY DATASAIDA");
+  const std::vector<std::string> reservas = s.Lista(
+      "SELECT CD_AGENDATRANSP || ' ' || DATASAIDA || ' ' || HORA || ' ' || COALESCE(CD_AGRUP, 0) || ' ' || "
+      "HORASAIDA || ' ' || CD_VEICULO FROM AGENDATRANSP WHERE NMATRICULA = 13 "
+      "ORDER BY DATASAIDA");
   ASSERT_EQ(reservas.size(), 3u);
   int grupo = 0;
   s.c->Run([&] { grupo = frmTransportes_Agendados().Grupo; });
@@ -487,7 +486,6 @@ TEST(TransportesAgendados, DeclineTheLaterOnesAndOnlyTheCurrentGoes) {
             (std::vector<std::string>{"904", "905"}));
 }
 
-
 TEST(TransportesAgendados, NoticesKeepTheirKeysCountTheRefusalAndRestoreTheMode) {
   // The SMS gateway refuses one number; WhatsApp takes every one.
   test::GatewaysAviso gateways("38911112222");
@@ -554,7 +552,8 @@ TEST(TransportesAgendados, NoticesKeepTheirKeysCountTheRefusalAndRestoreTheMode)
                 " AND TELA = 'AGENDA_TRANSPORTE' AND OPCAO = '" + opcao + "'");
   };
   EXPECT_EQ(preferencia(0, "ENVIAR_WHATS"), "TRUE");
-  EXPECT_EQ(preferencia(0, "TRANSP_MENSAGEM"), "[PACIENTE]: saída [DATA_AGENDADA] [HORA_AGENDADA] para [DESTINO] em [EMBARQUE]");
+  EXPECT_EQ(preferencia(0, "TRANSP_MENSAGEM"),
+            "[PACIENTE]: saída [DATA_AGENDADA] [HORA_AGENDADA] para [DESTINO] em [EMBARQUE]");
   EXPECT_EQ(preferencia(1, "COMPROVANTE"), "1");
   EXPECT_EQ(preferencia(1, "MOSTRA_HISTORICO"), "1");
   EXPECT_EQ(preferencia(1, "ENVIAR_WHATS"), "<nada>");
@@ -580,12 +579,13 @@ TEST(TransportesAgendados, TheNoticeOfASavedBookingNamesItsCompanions) {
 }
 
 TEST(TransportesAgendados, AGuideOfTheReferralScreenBecomesANewBooking) {
-  Agendamentos s({"INSERT INTO ENCAMINHAMENTO (ID_GUIA_ENCA, NMATRICULA, CD_ENCAM, CD_UNIDADE, CD_DESTINO, DATA_AGENDADA, "
-                  "HORA_AGENDADA) VALUES (7001, 13, 1, 1, 32, '2025-03-18', '14:20')",
-                  "INSERT INTO ENCAMINHAMENTO (ID_GUIA_ENCA, NMATRICULA, CD_ENCAM, CD_UNIDADE, CD_DESTINO) VALUES (7002, "
-                  "12, 1, 1, 2)",
-                  "INSERT INTO AGENDATRANSP (CD_AGENDATRANSP, NMATRICULA, CD_UNIDADE, DATASAIDA, ID_GUIA_ENCA) VALUES "
-                  "(950, 12, 1, '2025-02-01', 7002)"});
+  Agendamentos s(
+      {"INSERT INTO ENCAMINHAMENTO (ID_GUIA_ENCA, NMATRICULA, CD_ENCAM, CD_UNIDADE, CD_DESTINO, DATA_AGENDADA, "
+       "HORA_AGENDADA) VALUES (7001, 13, 1, 1, 32, '2025-03-18', '14:20')",
+       "INSERT INTO ENCAMINHAMENTO (ID_GUIA_ENCA, NMATRICULA, CD_ENCAM, CD_UNIDADE, CD_DESTINO) VALUES (7002, "
+       "12, 1, 1, 2)",
+       "INSERT INTO AGENDATRANSP (CD_AGENDATRANSP, NMATRICULA, CD_UNIDADE, DATASAIDA, ID_GUIA_ENCA) VALUES "
+       "(950, 12, 1, '2025-02-01', 7002)"});
   s.c->Run([] { AbreTela({"", "frmTransportes_Agendados", 7001}); });
   ASSERT_EQ(s.c->TopForm(), "frmTransportes_Agendados");
   EXPECT_EQ(s.c->Text("dbeNMATRICULA"), "13");
@@ -653,8 +653,9 @@ TEST(TransportesAgendados, TheMonthAgendaCountsTheUnitsBookingsAndHolidays) {
 }
 
 TEST(TransportesAgendados, TheHandlersFollowTheUsersRightsOnTheAgenda) {
-  Agendamentos s({"INSERT INTO PERMISSAO (CODIGO, OPCAO, MODULO, INC, ALT, EXC) VALUES (1, 'Age_Agenda_Transporte', "
-                  "'VEL', 'N', 'N', 'N')"});
+  Agendamentos s(
+      {"INSERT INTO PERMISSAO (CODIGO, OPCAO, MODULO, INC, ALT, EXC) VALUES (1, 'Age_Agenda_Transporte', "
+       "'VEL', 'N', 'N', 'N')"});
   s.AbreDia();
   TestClient& c = *s.c;
   c.SelectRow("dbgLista", 0);
@@ -704,4 +705,55 @@ TEST(TransportesAgendados, TheListingPrintsTheUnitsBookingsOfThePeriod) {
                         "FRANCISCA DAS CHAGAS PEREIRA", "HOSPITAL DA SERRA", "10/03/2025"})
     EXPECT_NE(texto.find(t), std::string::npos) << t << "\n" << texto;
   EXPECT_EQ(texto.find("BENEDITO GONÇALVES FILHO"), std::string::npos) << texto;  // another unit's patient
+}
+
+TEST(TransportesAgendados, TheAgendasDefaultsThePatientsWindowsAndTheCompanionKeys) {
+  Agendamentos s({"UPDATE CADSOCIAL SET CELULAR = '(38)99777-1234' WHERE NMATRICULA = 13",
+                  "UPDATE AGENDATRANSP_TIPO SET COR_GRID = 'clYellow' WHERE CD_AGENDATRANSP_TIPO = 2"});
+  TestClient& c = *s.c;
+  c.Run([] {
+    TPedidoTela p{"", "frmTransportes_Agendados", 0};
+    AbreTela(p.Com("DIA", Variant::FromDate(EncodeDate(2025, 3, 10)))
+                 .Com("CD_UNIDADE", Variant(std::string("1")))
+                 .Com("CD_DESTINO", Variant(std::string("77")))
+                 .Com("CD_VAGA", Variant(std::string("2"))));
+  });
+  ASSERT_EQ(c.TopForm(), "frmTransportes_Agendados");
+  // The list of the destination only, its row in its vacancy type's colour, the needs as boxes.
+  EXPECT_EQ(s.Coluna("dbgLista", "CD_AGENDATRANSP"), (std::vector<std::string>{"902"}));
+  EXPECT_NE(c.CellRaw("dbgLista", 0, 1).dump().find("\"bg\":\"#FFFF00\""), std::string::npos)
+      << c.CellRaw("dbgLista", 0, 1).dump();
+  // The agenda's destination and vacancy type go into a new booking.
+  c.Click("btnParametros");
+  c.Choose("cbFaltas", "Sim");
+  c.Choose("cbHistorico", "Sim");
+  c.Click("btnOkParametros");
+  c.Click("btnIncluir");
+  EXPECT_EQ(c.Text("dbeDESTINO"), "77");
+  EXPECT_EQ(c.Text("dbeCD_AGENDATRANSP_TIPO"), "2");
+  EXPECT_FALSE(c.Visible("dbcFLG_REALIZOU"));
+  // Leaving the patient: his no-shows, then his history, then the phone from his mobile.
+  s.Sai("dbeNMATRICULA", "13");
+  EXPECT_EQ(c.TopForm(), "frmFaltas_Transporte");
+  c.CloseForm("frmFaltas_Transporte");
+  EXPECT_EQ(c.TopForm(), "frmMostra_Paciente_Transporte");
+  c.CloseForm("frmMostra_Paciente_Transporte");
+  ASSERT_EQ(c.TopForm(), "frmTransportes_Agendados");
+  EXPECT_EQ(c.Text("dbeFONE"), "(38)99777-1234");
+  // The companions' keys: Insert adds (the search), F2 changes, Delete removes.
+  c.Key("dbgAcompanhantes", vk::Insert);
+  s.EscolhePaciente("16");
+  c.Key("dbgAcompanhantes", vk::Insert);
+  s.EscolhePaciente("17");
+  EXPECT_EQ(s.Coluna("dbgAcompanhantes", "NMATRICULA_ACOMP"), (std::vector<std::string>{"16", "17"}));
+  c.Key("dbgAcompanhantes", vk::F1 + 1);
+  s.EscolhePaciente("12");
+  EXPECT_EQ(s.Coluna("dbgAcompanhantes", "NM_ACOMPANHANTE"),
+            (std::vector<std::string>{"ROSA MARIA ASSUNÇÃO", "CECÍLIA MENDES ROCHA"}));
+  c.Key("dbgAcompanhantes", vk::Delete);
+  EXPECT_EQ(s.Coluna("dbgAcompanhantes", "NMATRICULA_ACOMP"), (std::vector<std::string>{"16"}));
+  // Cancelled: nothing written, the list's booking back.
+  c.Click("btnCancelar");
+  EXPECT_EQ(s.Um("SELECT COUNT(*) FROM AGENDATRANSP WHERE NMATRICULA = 13"), "0");
+  EXPECT_EQ(c.Text("dbeNMATRICULA"), "16");
 }
