@@ -43,7 +43,7 @@ constexpr int kF2Agendados = vk::F1 + 1;
 constexpr int kF11Agendados = vk::F1 + 10;
 
 constexpr TLayoutRow kLayout[] = {
-    {.Name = "frmTransportes_Agendados", .Height = 640, .Width = 1000, .Caption = ".: Agendamento de Transportes"},
+    {.Name = "frmTransportes_Agendados", .Height = 640, .Width = 1120, .Caption = ".: Agendamento de Transportes"},
     {.Name = "btnLayout", .Parent = "pnTopo", .Bounds = {377, 5, 70, 28}},
     {.Name = "btnListagem", .Parent = "pnTopo", .Bounds = {450, 5, 80, 28}},
     {.Name = "btnViagem", .Parent = "pnTopo", .Bounds = {533, 5, 70, 28}},
@@ -57,8 +57,8 @@ constexpr TLayoutRow kLayout[] = {
     {.Name = "edDia", .Parent = "pnFiltros", .Bounds = {36, 22, 120, 24}, .Tag = 3},
     {.Name = "btnDiaSeguinte", .Parent = "pnFiltros", .Bounds = {158, 22, 26, 24}, .Tag = 88},
     {.Name = "btnPesquisa", .Parent = "pnFiltros", .Bounds = {192, 21, 90, 26}, .ScreenMask = "Carregando..."},
-    {.Name = "mmFiltros", .Parent = "pnFiltros", .Bounds = {300, 4, 420, 78}, .Tag = 1},
-    {.Name = "lblTotais", .Parent = "pnFiltros", .Bounds = {8, 58, 290, 17}, .FontBold = true},
+    {.Name = "mmFiltros", .Parent = "pnFiltros", .Bounds = {470, 4, 420, 78}, .Tag = 1},
+    {.Name = "lblTotais", .Parent = "pnFiltros", .Bounds = {8, 58, 455, 17}, .FontBold = true},
     {.Name = "pgcAgenda", .Parent = "tsCadastro", .Align = alClient},
     // The booking.
     {.Name = "lblNMATRICULA", .Parent = "tsAgenda", .Bounds = {10, 6, 100, 17}},
@@ -147,15 +147,15 @@ constexpr TLayoutRow kLayout[] = {
 
 constexpr TColumnRow kColunas[] = {
     {.Field = "HORA", .Title = "Compromisso", .Width = 80},
-    {.Field = "PACIENTE", .Title = "Paciente", .Width = 230},
+    {.Field = "PACIENTE", .Title = "Paciente", .Width = 220},
     {.Field = "IDADE", .Title = "Idade", .Width = 45, .TitleAlignment = taRightJustify, .Alignment = taRightJustify},
-    {.Field = "MUNICIPIO", .Title = "Município", .Width = 120},
-    {.Field = "LUGAR", .Title = "Destino", .Width = 180},
-    {.Field = "DE_AGENDATRANSP_TIPO", .Title = "Tipo de Vaga", .Width = 130},
-    {.Field = "ONDE_BUSCAR", .Title = "Buscar", .Width = 130},
-    {.Field = "FLG_CADEIRANTE", .Title = "Cadeir.", .Width = 50},
-    {.Field = "FLG_MACA", .Title = "Maca", .Width = 45},
-    {.Field = "FLG_OXIGENIO", .Title = "Oxig.", .Width = 45},
+    {.Field = "MUNICIPIO", .Title = "Município", .Width = 110},
+    {.Field = "LUGAR", .Title = "Destino", .Width = 170},
+    {.Field = "DE_AGENDATRANSP_TIPO", .Title = "Tipo de Vaga", .Width = 120},
+    {.Field = "ONDE_BUSCAR", .Title = "Buscar", .Width = 110},
+    {.Field = "FLG_CADEIRANTE", .Title = "Cadeir.", .Width = 55},
+    {.Field = "FLG_MACA", .Title = "Maca", .Width = 50},
+    {.Field = "FLG_OXIGENIO", .Title = "Oxig.", .Width = 50},
     {.Field = "CD_VIAGEM", .Title = "Nº Viagem", .Width = 70, .TitleAlignment = taRightJustify, .Alignment = taRightJustify},
 };
 
@@ -449,6 +449,8 @@ void TfrmTransportes_Agendados::AoMostrar() {
 
 void TfrmTransportes_Agendados::Pesquisa() {
   btnPesquisaClick();
+  if (cdsLista.Active())
+    for (const char* hora : {"HORA", "HORASAIDA"}) cdsLista.FieldByName(hora).Props.DisplayFormat = "hh:nn";
   AtualizaTotais();
   btnDuplicar.SetEnabled(ListaComLinha());
 }

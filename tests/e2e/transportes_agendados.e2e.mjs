@@ -71,6 +71,7 @@ await test('the month agenda opens on today and a day clicked opens its bookings
   const data = await el(f, 'edDia').locator('input').inputValue();
   expect(data === br(hoje), 'the day listed: ' + data);
   expect((await el(f, 'mmFiltros').locator('textarea').inputValue()).startsWith('Unidade: 1-'), 'the filters named');
+  await shot('dia');
 });
 
 await test('a booking with a companion and two replicas is saved and its notice printed', async () => {

@@ -410,6 +410,17 @@ TEST(TransportesAgendados, TheChecksAndAnUnknownPatientStopTheSave) {
   s.c->Click("btnSalvar");
   EXPECT_EQ(s.Mensagem(), "Registro salvo com sucesso!");
   EXPECT_EQ(s.Um("SELECT COUNT(*) FROM AGENDATRANSP WHERE NMATRICULA = 13 AND DESTINO = 31"), "1");
+  // An inactive patient stops the save at the post: nothing written, still in edit.
+  test::Executa(s.m.dbs.main, "UPDATE CADSOCIAL SET ATIVO = 'F' WHERE NMATRICULA = 12");
+  s.c->Click("btnIncluir");
+  s.Sai("dbeNMATRICULA", "12");
+  if (s.c->HasMessage()) s.c->Answer(mrNo);
+  s.Sai("dbeDESTINO", "31");
+  s.Campo("HORA", "09:30");
+  s.c->Click("btnSalvar");
+  EXPECT_EQ(s.Mensagem(), "Paciente INATIVO! A operação será cancelada!");
+  EXPECT_EQ(s.Um("SELECT COUNT(*) FROM AGENDATRANSP WHERE NMATRICULA = 12 AND DESTINO = 31"), "0");
+  EXPECT_TRUE(s.c->Enabled("btnSalvar"));
 }
 
 TEST(TransportesAgendados, ViagemPutsTheListedFreeBookingsOnTheTripInOneSave) {
