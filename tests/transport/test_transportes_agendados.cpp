@@ -631,8 +631,18 @@ TEST(TransportesAgendados, TheMonthAgendaCountsTheUnitsBookingsAndHolidays) {
     });
     return v;
   };
-  c.Click("btnCalendario");
+  // Before the first count "Agendar" counts; F4 counts again.
+  c.Click("btnAgendar");
+  EXPECT_FALSE(c.HasMessage());
   ASSERT_TRUE(c.Visible("cdpAgenda"));
+  test::Executa(s.m.dbs.main, "DELETE FROM AGENDATRANSP WHERE CD_AGENDATRANSP = 904");
+  EXPECT_EQ(eventos(12), (std::vector<std::string>{"3 1 Paciente"}));
+  c.Key("edCD_MUNICIPIO", vk::F1 + 3);
+  EXPECT_EQ(eventos(12), (std::vector<std::string>{"2 Nenhum"}));
+  test::Executa(s.m.dbs.main,
+                "INSERT INTO AGENDATRANSP (CD_AGENDATRANSP, NMATRICULA, CD_UNIDADE, DATASAIDA, DESTINO) VALUES (904, 15, 1, "
+                "'2025-03-12', 2)");
+  c.Click("btnCalendario");
   EXPECT_EQ(eventos(10), (std::vector<std::string>{"3 5 Pessoas", "4 3 Pac. 2 Acp."}));
   EXPECT_EQ(eventos(12), (std::vector<std::string>{"3 1 Paciente"}));
   EXPECT_EQ(eventos(11), (std::vector<std::string>{"2 Nenhum"}));
