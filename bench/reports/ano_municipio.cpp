@@ -84,6 +84,33 @@ test::Databases AnoMunicipio() {
       "SELECT 1 + MOD(X.I, 2), 1000000 + X.I, DECODE(MOD(X.I / 20, 5), 0, 15, 1, 42, 2, 22, 3, 57, 24), 1, "
       "IIF(MOD(X.I / 20, 5) = 0, 8, 1 + MOD(X.I / 100, 2)), DATE '2025-01-01' + MOD(X.I, 365) FROM " +
       numeros + " WHERE X.I < " + N(kFichasAno) + " AND MOD(X.I, 20) = 0");
+  // 20,000 households: the distinct family keys of the first 20,000 patients, with a
+  // risk score for one in four.
+  l.Executa(
+      "INSERT INTO DOMICILIO (SEGMENTO, AREA, MICROAREA, FAMILIA, ENDERECO, NUMERO, TP_LOCALIZACAO, TP_DOMICILIO, "
+      "TP_IMOVEL, FLG_RISCO, QT_COMODOS) SELECT DISTINCT SEGMENTO, AREA, MICROAREA, FAMILIA, 'RUA ' || AREA, "
+      "CAST(CAST(FAMILIA AS INTEGER) AS VARCHAR(7)), 83, 'Casa', 'Domicílio', "
+      "IIF(MOD(CAST(FAMILIA AS INTEGER), 4) = 0, 'R01', NULL), 1 + MOD(CAST(FAMILIA AS INTEGER), 8) FROM CADSOCIAL "
+      "WHERE NMATRICULA BETWEEN 100000 AND " +
+      N(100000 + kDomiciliosAno - 1));
+  // 12,500 prescriptions on the sheets (one in five a service) and 40,000 administrations of
+  // March 2025 (one in three given, one in fifty conditional): 20,000 at each unit.
+  l.Executa(
+      "INSERT INTO FICHAATENDIMENTO_PRESCRICAO (ID_PRESCRICAO, CD_UNIDADE, NFICHA, FLG_TIPO, CADPRO, CD_SERVICO, "
+      "CD_MEDICO) SELECT 1000000 + X.I, 1 + MOD(X.I, 2), 1000000 + X.I, IIF(MOD(X.I, 5) = 0, 'S', 'M'), "
+      "IIF(MOD(X.I, 5) = 0, NULL, '001.001.001'), IIF(MOD(X.I, 5) = 0, 1, NULL), '0000001' FROM " +
+      numeros + " WHERE X.I < " + N(kPrescricoesAno));
+  l.Executa(
+      "INSERT INTO FICHAATENDIMENTO_CRONOGRAMA (ID_CRONOGRAMA, ID_PRESCRICAO, DATA, HORA, CADPRO, CD_SERVICO, "
+      "QUAN_DOSE, CD_APLICACAO, FLG_OK, CD_MEDICO_OK, FLG_CONDICIONAL) "
+      "SELECT 1000000 + X.I, 1000000 + MOD(X.I, " +
+      N(kPrescricoesAno) +
+      "), DATE '2025-03-01' + MOD(X.I, 31), TIME '08:00' + 3600 * MOD(X.I, 12), "
+      "IIF(MOD(MOD(X.I, " +
+      N(kPrescricoesAno) + "), 5) = 0, NULL, '001.001.001'), IIF(MOD(MOD(X.I, " + N(kPrescricoesAno) +
+      "), 5) = 0, 1, NULL), 1, 1, IIF(MOD(X.I, 3) = 0, 'S', NULL), IIF(MOD(X.I, 3) = 0, '0000002', NULL), "
+      "IIF(MOD(X.I, 50) = 0, 'S', NULL) FROM " +
+      numeros + " WHERE X.I < " + N(kCronogramaAno));
   // 30,000 referral guides of 2025 with their statuses, vacancy types, one or two services
   // and an appointment for one in three; a month of vacancies at both units.
   l.Executa(

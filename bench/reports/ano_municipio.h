@@ -6,7 +6,8 @@
 // attendances, one in forty flagged pregnant, 80,000 with a blood pressure, one in
 // five weighed and measured, one in ten with an e-SUS complement), 100,000 production
 // rows, 30,000 other attendances, 100,000 vaccinations of the control and 15,000 of the
-// e-SUS sheets, 30,000 referral guides with their services and appointments, and March's
+// e-SUS sheets, 20,000 households, 12,500 prescriptions with March's 40,000 administrations, 30,000 referral
+// guides with their services and appointments, and March's
 // 1,240 vacancies at both units, on the demo seed. Made once per program; the
 // indexes' statistics as a database in use has them.
 #pragma once
@@ -16,7 +17,8 @@
 namespace vel::bench {
 
 inline constexpr int kPacientesAno = 60000, kFichasAno = 300000, kProducaoAno = 100000, kSadtAno = 30000,
-                     kVacinasAno = 100000, kGuiasAno = 30000;
+                     kVacinasAno = 100000, kGuiasAno = 30000, kPrescricoesAno = 12500, kCronogramaAno = 40000,
+                     kDomiciliosAno = 20000;
 
 // New databases holding the year (a minute or so to make).
 test::Databases AnoMunicipio();

@@ -280,7 +280,11 @@ TDateTime DataAno9999(std::string_view texto) {
 int CalculaIdade(std::string_view referencia, std::string_view nascimento) {
   TDateTime r, n;
   if (!LeDataHora(referencia, r) || !LeDataHora(nascimento, n)) return 0;
-  DateParts a = DecodeDate(DateOf(r)), b = DecodeDate(DateOf(n));
+  return CalculaIdade(r, n);
+}
+
+int CalculaIdade(TDateTime referencia, TDateTime nascimento) {
+  DateParts a = DecodeDate(DateOf(referencia)), b = DecodeDate(DateOf(nascimento));
   int idade = a.year - b.year;
   if (a.month < b.month || (a.month == b.month && a.day < b.day)) --idade;
   return idade;

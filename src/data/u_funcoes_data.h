@@ -59,6 +59,8 @@ std::string FormataHora(std::string_view texto);  // "HH:MM:SS"; EConvertError
 TDateTime DataAno9999(std::string_view texto);    // the day and month in 9999
 // Whole years from `nascimento` to `referencia` (0 for an empty or invalid text).
 int CalculaIdade(std::string_view referencia, std::string_view nascimento);
+// The same over dates already read.
+int CalculaIdade(TDateTime referencia, TDateTime nascimento);
 // Calendar years, months and days between the dates: "1A 2M 5D".
 std::string IdadeDetalhada(std::string_view referencia, std::string_view nascimento);
 // Whole years ("A"), months ("M") or days ("D") between two dates, by the calendar.

@@ -69,4 +69,27 @@ await test('the Coelho scale of a household recounted and saved', async () => {
   await c.waitFor({ state: 'detached' });
 });
 
+await test("the household's families report, opened by Imprimir with its territory, in the viewer", async () => {
+  await page.locator(`${b} [data-name=dbgFamilias] .vel-cell[data-row="0"][data-col="2"]`).click();
+  await page.locator(`${b} [data-name=btnImprimir1]`).click();
+  const r = page.locator('[data-name=frmRel_Familias]');
+  await r.locator('[data-name=btnImprimir]').waitFor();
+  await settle(page);
+  expect(!(await r.locator('[data-name=cbTODOS] input').isChecked()), 'every family is no longer ticked');
+  const seg = await r.locator('[data-name=edSEGMENTO_DE] input').inputValue();
+  expect(seg !== '' && seg === (await r.locator('[data-name=edSEGMENTO_ATE] input').inputValue()), 'the segment: ' + seg);
+  await r.locator('[data-name=cbMODELO]').click();
+  await page.locator('vaadin-combo-box-item', { hasText: 'Relação com Membros' }).first().click();
+  await settle(page);
+  await r.locator('[data-name=btnImprimir]').click();
+  const frame = page.locator('[data-name=frmImpressao] iframe[data-name=fmeRelatorio]');
+  await frame.waitFor({ state: 'visible' });
+  const src = await frame.getAttribute('src');
+  expect(/^\/cache\/rpt_rel_familias_membros-.*\.pdf$/.test(src), 'the PDF: ' + src);
+  await page.locator('[data-name=frmImpressao] [data-name=btnSair]').click();
+  await settle(page);
+  await r.locator('[data-name=btnCancelar]').click();
+  await r.waitFor({ state: 'hidden' });
+});
+
 await finish();

@@ -167,6 +167,13 @@ await test('the vaccination summary of the year and the active search of the fir
   await settle(page);
 });
 
+await test('the applied vaccinations of the last month, analytic, and the prescriptions listing', async () => {
+  await abre('08.07. Vacinas', '08.07.01. Relação de Vacinas Aplicadas', 'frmRel_Vacinacao');
+  await imprime('frmRel_Vacinacao', 'rpt_rel_vacinacao_analitico', null, ['edData1', 'edData2']);
+  await abre('08.05. Prescrições', '08.05.01. Listagem', 'frmRel_Prescricoes');
+  await imprime('frmRel_Prescricoes', 'rpt_rel_prescricoes', null, ['edData1', 'edData2']);
+});
+
 await test('the roster of the current month, in the viewer', async () => {
   await abre('08.04. Agendamentos', '08.04.05. Escala Mensal de Consultas', 'frmRel_Escala_Medica_Agendada');
   const frm = (name) => page.locator(`[data-name=frmRel_Escala_Medica_Agendada] [data-name=${name}]`);

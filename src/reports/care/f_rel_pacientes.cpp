@@ -174,25 +174,11 @@ TfrmRel_Pacientes::TfrmRel_Pacientes(TComponent* owner)
     d->SetAsString(n.IsNull() ? std::string() : IdadeDetalhada(DateToStr(Date()), DateToStr(n.AsDateTime())));
   };
 
-  const auto faixa = [this](TCheckBox& caixa, std::initializer_list<TControl*> controles) {
-    std::vector<TControl*> v(controles);
-    caixa.OnChange = [this, &caixa, v](TComponent&) {
-      for (TControl* c : v) {
-        c->SetEnabled(caixa.Checked());
-        c->SetColor(caixa.Checked() ? clWhite : clBtnFace);
-        if (!caixa.Checked()) {
-          if (auto* e = dynamic_cast<TEdit*>(c)) e->SetText({});
-          if (auto* cb = dynamic_cast<TComboBox*>(c)) cb->SetText({});
-        }
-      }
-    };
-    caixa.OnChange(caixa);
-  };
-  faixa(cbNMATRICULA, {&edNMATRICULA_DE, &edNMATRICULA_ATE});
-  faixa(cbIDADE, {&cmbIDADE_DE, &cmbIDADE_ATE});
-  faixa(cbMES, {&cmbMES_DE, &cmbMES_ATE});
-  faixa(cbLETRA, {&cmbLETRA_DE, &cmbLETRA_ATE});
-  faixa(cbSETOR, {&edSEGMENTO_DE, &edSEGMENTO_ATE, &edAREA_DE, &edAREA_ATE, &edMICRO_DE, &edMICRO_ATE});
+  LigaCaixaFaixa(cbNMATRICULA, {&edNMATRICULA_DE, &edNMATRICULA_ATE});
+  LigaCaixaFaixa(cbIDADE, {&cmbIDADE_DE, &cmbIDADE_ATE});
+  LigaCaixaFaixa(cbMES, {&cmbMES_DE, &cmbMES_ATE});
+  LigaCaixaFaixa(cbLETRA, {&cmbLETRA_DE, &cmbLETRA_ATE});
+  LigaCaixaFaixa(cbSETOR, {&edSEGMENTO_DE, &edSEGMENTO_ATE, &edAREA_DE, &edAREA_ATE, &edMICRO_DE, &edMICRO_ATE});
   cbTODOS.SetChecked(true);
   cbTODOS.OnChange = [this](TComponent&) { cbTODOSClick(); };
   cmbMODELO.OnChange = [this](TComponent&) { cmbMODELOChange(); };
@@ -248,18 +234,7 @@ void TfrmRel_Pacientes::cmbMODELOChange() {
   }
 }
 
-void TfrmRel_Pacientes::cbFILTRO_AVANCADOClick() {
-  avancado_.clear();
-  std::string texto;
-  if (cbFILTRO_AVANCADO.Checked()) {
-    TfrmFiltro_Avancado& f = frmFiltro_Avancado();
-    f.Tabela = "CADSOCIAL";
-    f.ShowModal();
-    avancado_ = f.Condicoes();
-    for (const std::string& l : f.Filtros()) texto += l;
-  }
-  lbFiltro_Avancado.SetCaption(avancado_.empty() || Trim(texto).empty() ? "[...]" : Trim(texto));
-}
+void TfrmRel_Pacientes::cbFILTRO_AVANCADOClick() { avancado_.Click(); }
 
 void TfrmRel_Pacientes::MostraSetor(const std::string& segmento, const std::string& area, const std::string& micro) {
   cbTODOS.SetChecked(false);
@@ -370,7 +345,7 @@ bool TfrmRel_Pacientes::MontaSQL(std::string& sql, TCondicoesRel& c) {
       resumos_.emplace_back(resumo);
     }
   c.Ou(programas);
-  if (cbFILTRO_AVANCADO.Checked()) c.Avancado("P", avancado_);
+  if (avancado_.Ativo()) c.Avancado("P", avancado_.Condicoes());
 
   sql = kSelectPacientes + c.Where();
   if (modelo == 2) sql += " ORDER BY B.DESCRICAO, P.CD_BAIRRO, P.NOME ";
@@ -387,11 +362,7 @@ void TfrmRel_Pacientes::Legendas(TReport& rep) {
     if (report::Item* i = rep.GetTemplate().FindItem("ppDescricao")) i->text = std::string(kModelosPacientes[modelo].Item);
     return;
   }
-  std::string filtro = "Listagem completa";
-  if (!resumos_.empty()) {
-    filtro = "Filtro: ";
-    for (size_t i = 0; i < resumos_.size(); ++i) filtro += (i ? ", " : "") + resumos_[i];
-  }
+  const std::string filtro = TextoResumosRel(resumos_);
   static constexpr const char* kFiltro[] = {"ppFiltro", "ppFiltro2", "ppFiltro5"};
   if (report::Item* i = rep.GetTemplate().FindItem(kFiltro[modelo])) i->text = filtro;
 }

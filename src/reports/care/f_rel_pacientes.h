@@ -13,6 +13,7 @@
 #include "platform/ui/edit.h"
 #include "platform/ui/label.h"
 #include "reports/framework/f_rel_base.h"
+#include "reports/framework/u_caixas_rel.h"
 
 namespace vel {
 
@@ -82,7 +83,7 @@ class TfrmRel_Pacientes final : public TfrmRel_Base {
  private:
   bool Duplicados() const { return ModeloAtual() >= 3; }
 
-  std::vector<TCondicaoFiltro> avancado_;
+  TFiltroAvancadoRel avancado_{cbFILTRO_AVANCADO, lbFiltro_Avancado, "CADSOCIAL"};
   std::vector<std::string> resumos_;
 };
 

@@ -56,14 +56,6 @@ constexpr TLayoutRow kLayout[] = {
 
 constexpr const char* kOrdensProximaVacina[] = {" ORDER BY V.NMATRICULA", " ORDER BY P.NOME", " ORDER BY V.DATA, P.NOME"};
 
-std::optional<int64_t> CodigoProximaVacina(const TEdit& e) {
-  const std::string t = Trim(e.Text());
-  if (t.empty()) return std::nullopt;
-  int64_t n = 0;
-  if (!TryStrToInt64(t, n)) throw EConvertError("Código inválido");
-  return n;
-}
-
 }  // namespace
 
 TfrmRel_Proxima_Vacina::TfrmRel_Proxima_Vacina(TComponent* owner)
@@ -111,7 +103,7 @@ void TfrmRel_Proxima_Vacina::AoMostrar() {
 }
 
 bool TfrmRel_Proxima_Vacina::MontaSQL(std::string& sql, TCondicoesRel& c) {
-  const std::optional<int64_t> paciente = CodigoProximaVacina(edPaciente), vacina = CodigoProximaVacina(edVacina);
+  const std::optional<int64_t> paciente = CodigoFiltro(edPaciente), vacina = CodigoFiltro(edVacina);
   const std::optional<int> de = IdadeFiltro(edIdadeDe), ate = IdadeFiltro(edIdadeAte);
   // The ages of the print and of the filter on the application's day, bound.
   c.Valor("HOJE", Variant::FromDate(Date()));

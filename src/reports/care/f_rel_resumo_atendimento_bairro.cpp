@@ -187,20 +187,7 @@ void TfrmRel_Resumo_Atendimento_Bairro::AoMostrar() {
   cbOpcoesChange();
 }
 
-bool TfrmRel_Resumo_Atendimento_Bairro::Verifica() {
-  const bool sem1 = edData1.Date() == 0, sem2 = edData2.Date() == 0;
-  if (sem1 && sem2) {
-    Mensagem("Digite o período do atendimento!", 2);
-    edData1.SetFocus();
-    return false;
-  }
-  if (sem1 || sem2) {
-    Mensagem("Data inválida!", 1);
-    edData1.SetFocus();
-    return false;
-  }
-  return true;
-}
+bool TfrmRel_Resumo_Atendimento_Bairro::Verifica() { return ConferePeriodoAtendimento(edData1, edData2); }
 
 TJanelaRel TfrmRel_Resumo_Atendimento_Bairro::Janela() const {
   TJanelaRel j;

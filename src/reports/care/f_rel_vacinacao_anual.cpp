@@ -14,6 +14,7 @@
 #include "platform/text/format.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/session.h"
+#include "reports/care/u_vacinas_rel.h"
 
 #include "rel_vacinacao_anual_template.h"
 
@@ -146,40 +147,13 @@ void TfrmRel_Vacinacao_Anual::AoMostrar() {
 
 void TfrmRel_Vacinacao_Anual::edVacinaExit() {
   ValidaFiltroCodigo(*this, kCodigosVacAnual[0]);
-  const std::string codigo = Trim(edVacina.Text());
-  bool doses = false;
-  if (!codigo.empty()) {
-    TClientDataSet& v = dm().cdsGet_Values;
-    v.Close();
-    v.SetCommandText(
-        "SELECT DOSE, ROTULO FROM CADVACINA_DOSES WHERE (CD_VACINA = :CD_VACINA) AND (ATIVO = 'S') AND "
-        "(ROTULO <> '') ORDER BY DOSE");
-    v.Params.ParamByName("CD_VACINA").SetAsInteger(static_cast<int>(InteiroOuZeroVacAnual(codigo)));
-    v.Open();
-    if (!v.IsEmpty()) {
-      doses = true;
-      cbDose.Clear();
-      cbDose.AddItem("Todas", 0);
-      for (v.First(); !v.Eof(); v.Next())
-        cbDose.AddItem(v.FieldByName("ROTULO").AsString(), v.FieldByName("DOSE").AsInteger());
-      cbDose.SetItemIndex(0);
-    }
-    v.Close();
-  } else {
-    cbDose.SetItemIndex(-1);
-    deVacina.SetText("...");
-  }
+  const bool doses = CarregaDosesRel(cbDose, edVacina);
+  if (Trim(edVacina.Text()).empty()) deVacina.SetText("...");
   cbDose.SetVisible(doses);
   deVacina.SetWidth(doses ? 260 : 350);
 }
 
-void TfrmRel_Vacinacao_Anual::btnBusca_LoteClick() {
-  edLote.SetFocus();
-  TPedidoTela p{"", "frmPesq_Lote_Vacina", 0};
-  p.Com("VACINA", Variant(Trim(edVacina.Text())));
-  TResultadoTela r = AbreTela(std::move(p), "Localizando Lotes");
-  if (r.ModalResult == mrOk && !r.Valor("LOTE").IsNull()) edLote.SetText(r.Valor("LOTE").AsString());
-}
+void TfrmRel_Vacinacao_Anual::btnBusca_LoteClick() { PesquisaLoteRel(edVacina, edLote); }
 
 bool TfrmRel_Vacinacao_Anual::Verifica() {
   int64_t ano = 0;
@@ -217,10 +191,7 @@ bool TfrmRel_Vacinacao_Anual::MontaSQL(std::string& sql, TCondicoesRel& c) {
     c.Igual({"V.CD_GRUPO", "FV.CD_GRUPO"}, Variant(cmbGrupo.ItemObject(cmbGrupo.ItemIndex())));
     f = ConcatenaBarra(f, "Grupo: " + cmbGrupo.Items()[cmbGrupo.ItemIndex()]);
   }
-  if (const std::string l = Trim(edLote.Text()); !l.empty()) {
-    c.Igual({"V.LOTE", "FV.DE_LOTE"}, Variant(l));
-    f = ConcatenaBarra(f, "Lote: " + l);
-  }
+  FiltroTextoRel(c, f, {"V.LOTE", "FV.DE_LOTE"}, edLote, "Lote: ");
   if (const std::string m = Trim(edMedico.Text()); !m.empty()) {
     c.Igual({"V.CD_MEDICO", "F.CD_MEDICO"}, Variant(m));
     f = ConcatenaBarra(f, "Profissional: " + m + "-" + deMedico.Text());
@@ -243,18 +214,7 @@ bool TfrmRel_Vacinacao_Anual::MontaSQL(std::string& sql, TCondicoesRel& c) {
     c.MenorIgual(idade, Variant(*ate));
     f = ConcatenaBarra(f, "Idade menor ou igual à: " + std::to_string(*ate) + " anos");
   }
-  if (const std::string s = Trim(edSegmento.Text()); !s.empty()) {
-    c.Igual({"P.SEGMENTO"}, Variant(s));
-    f = ConcatenaBarra(f, "Segmento: " + s);
-  }
-  if (const std::string a = Trim(edArea.Text()); !a.empty()) {
-    c.Igual({"P.AREA"}, Variant(a));
-    f = ConcatenaBarra(f, "Área: " + a);
-  }
-  if (const std::string m = Trim(edMicroarea.Text()); !m.empty()) {
-    c.Igual({"P.MICROAREA"}, Variant(m));
-    f = ConcatenaBarra(f, "Microárea: " + m);
-  }
+  FiltroTerritorioRel(c, f, edSegmento, edArea, edMicroarea);
   filtro_ = f;
   // The origin: both branches, the e-SUS sheets' only or the control's only.
   const int origem = cbOrigemVac.ItemIndex();
@@ -273,15 +233,7 @@ bool TfrmRel_Vacinacao_Anual::MontaSQL(std::string& sql, TCondicoesRel& c) {
     sql += std::string(controle ? " UNION " : "") +
            "SELECT V.CD_VACINA, COALESCE(V.DE_VACINA, PV.DE_VACINA) AS DE_VACINA, V.CD_PNI_VACINA, "
            "EXTRACT(YEAR FROM F.DATA) AS ANO, CAST('E' AS CHAR(1)) AS FLG_ORIGEM, " +
-           ContadoresMes("F.DATA") +
-           "FROM FICHAATENDIMENTO_VACINA FV "
-           "LEFT JOIN FICHAATENDIMENTO F ON F.CD_UNIDADE = FV.CD_UNIDADE AND F.NFICHA = FV.NFICHA "
-           "LEFT JOIN CADVACINA V ON V.CD_PNI_VACINA = FV.CD_VACINA "
-           "LEFT JOIN CADVACINA_DOSES VD ON VD.CD_VACINA = V.CD_VACINA AND VD.CD_PNI_DOSE = FV.CD_DOSE "
-           "LEFT JOIN PNI_VACINA PV ON PV.CD_VACINA = FV.CD_VACINA "
-           "LEFT JOIN CADSOCIAL P ON P.NMATRICULA = F.NMATRICULA "
-           "LEFT JOIN CADUNI U ON U.CD_UNIDADE = FV.CD_UNIDADE" +
-           c.Where(1) + " GROUP BY 1, 2, 3, 4, 5";
+           ContadoresMes("F.DATA") + kJuncoesVacinaFicha + c.Where(1) + " GROUP BY 1, 2, 3, 4, 5";
   if (sql.empty()) {  // the e-SUS sheets only, under a campaign: nothing to read
     Mensagem("Nada a imprimir!", 2);
     return false;

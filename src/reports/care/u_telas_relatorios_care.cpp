@@ -10,14 +10,22 @@
 #include "reports/care/f_rel_escala_medica_agendada.h"
 #include "reports/care/f_rel_esus_gestante.h"
 #include "reports/care/f_rel_exames_outros.h"
+#include "reports/care/f_rel_familias.h"
 #include "reports/care/f_rel_historico_atestados.h"
 #include "reports/care/f_rel_paciente_ciap.h"
+#include "reports/care/f_rel_paciente_microarea_faixa.h"
 #include "reports/care/f_rel_pacientes.h"
+#include "reports/care/f_rel_pacientes_espec_cbo.h"
+#include "reports/care/f_rel_pacientes_profissional.h"
+#include "reports/care/f_rel_pacientes_profissional_municipio.h"
+#include "reports/care/f_rel_pacientes_unidade.h"
+#include "reports/care/f_rel_prescricoes.h"
 #include "reports/care/f_rel_proxima_vacina.h"
 #include "reports/care/f_rel_resumo_atendimento_bairro.h"
 #include "reports/care/f_rel_resumo_convenio_especialidade.h"
 #include "reports/care/f_rel_resumo_mensal_hora.h"
 #include "reports/care/f_rel_resumo_solicitacoes.h"
+#include "reports/care/f_rel_vacinacao.h"
 #include "reports/care/f_rel_vacinacao_anual.h"
 
 namespace vel {
@@ -72,6 +80,33 @@ void RegistraTelasRelatoriosCare() {
   RegistraTela("frmRel_Exames_Outros", [](TPedidoTela& p) { MostraTela(frmRel_Exames_Outros(), p); });
   RegisterForm("frmRel_Proxima_Vacina", []() -> TForm& { return frmRel_Proxima_Vacina(); });
   RegistraTela("frmRel_Proxima_Vacina", [](TPedidoTela& p) { MostraTela(frmRel_Proxima_Vacina(), p); });
+  // In (the registrations browser, Tag 1): SEGMENTO, AREA, MICROAREA of a household
+  // into both edits of each range.
+  RegisterForm("frmRel_Familias", []() -> TForm& { return frmRel_Familias(); });
+  RegistraTela("frmRel_Familias", [](TPedidoTela& p) {
+    TfrmRel_Familias& f = frmRel_Familias();
+    const Variant s = p.Valor("SEGMENTO"), a = p.Valor("AREA"), m = p.Valor("MICROAREA");
+    if (!s.IsNull() || !a.IsNull() || !m.IsNull())
+      f.MostraSetor(s.IsNull() ? std::string() : s.AsString(), a.IsNull() ? std::string() : a.AsString(),
+                    m.IsNull() ? std::string() : m.AsString());
+    MostraTela(f, p);
+  });
+  RegisterForm("frmRel_Pacientes_Profissional", []() -> TForm& { return frmRel_Pacientes_Profissional(); });
+  RegistraTela("frmRel_Pacientes_Profissional", [](TPedidoTela& p) { MostraTela(frmRel_Pacientes_Profissional(), p); });
+  RegisterForm("frmRel_Pacientes_Profissional_Municipio",
+               []() -> TForm& { return frmRel_Pacientes_Profissional_Municipio(); });
+  RegistraTela("frmRel_Pacientes_Profissional_Municipio",
+               [](TPedidoTela& p) { MostraTela(frmRel_Pacientes_Profissional_Municipio(), p); });
+  RegisterForm("frmRel_Pacientes_Espec_CBO", []() -> TForm& { return frmRel_Pacientes_Espec_CBO(); });
+  RegistraTela("frmRel_Pacientes_Espec_CBO", [](TPedidoTela& p) { MostraTela(frmRel_Pacientes_Espec_CBO(), p); });
+  RegisterForm("frmRel_Faixa_Microarea", []() -> TForm& { return frmRel_Faixa_Microarea(); });
+  RegistraTela("frmRel_Faixa_Microarea", [](TPedidoTela& p) { MostraTela(frmRel_Faixa_Microarea(), p); });
+  RegisterForm("frmRel_Pacientes_Unidade", []() -> TForm& { return frmRel_Pacientes_Unidade(); });
+  RegistraTela("frmRel_Pacientes_Unidade", [](TPedidoTela& p) { MostraTela(frmRel_Pacientes_Unidade(), p); });
+  RegisterForm("frmRel_Vacinacao", []() -> TForm& { return frmRel_Vacinacao(); });
+  RegistraTela("frmRel_Vacinacao", [](TPedidoTela& p) { MostraTela(frmRel_Vacinacao(), p); });
+  RegisterForm("frmRel_Prescricoes", []() -> TForm& { return frmRel_Prescricoes(); });
+  RegistraTela("frmRel_Prescricoes", [](TPedidoTela& p) { MostraTela(frmRel_Prescricoes(), p); });
   RegisterForm("frmRel_Vacinacao_Anual", []() -> TForm& { return frmRel_Vacinacao_Anual(); });
   RegistraTela("frmRel_Vacinacao_Anual", [](TPedidoTela& p) { MostraTela(frmRel_Vacinacao_Anual(), p); });
   RegisterForm("frmRel_Resumo_Atendimento_Bairro", []() -> TForm& { return frmRel_Resumo_Atendimento_Bairro(); });

@@ -140,14 +140,20 @@ TCondicoesRel& TCondicoesRel::Ou(const std::vector<std::string>& condicoes) {
   return Adiciona({}, t);
 }
 
-TCondicoesRel& TCondicoesRel::Avancado(std::string_view alias, const std::vector<TCondicaoFiltro>& linhas) {
+TCondicoesRel& TCondicoesRel::Avancado(std::string_view alias, const std::vector<TCondicaoFiltro>& linhas,
+                                       std::string_view envolve) {
+  std::string t;
   for (const TCondicaoFiltro& l : linhas) {
     TCondicaoVinculada v = VinculaCondicao(l);
-    const std::string conector = avancado_.empty() ? "" : v.Conector == "OR" ? " OR " : " AND ";
+    const std::string conector = t.empty() ? "" : v.Conector == "OR" ? " OR " : " AND ";
     std::string cond = "(" + std::string(alias) + "." + v.Campo + " " + v.Operador;
     if (v.TemValor) cond += " " + Parametro(std::move(v.Valor));
-    avancado_ += conector + cond + ")";
+    t += conector + cond + ")";
   }
+  if (t.empty()) return *this;
+  if (const size_t p = envolve.find("{}"); p != std::string_view::npos)
+    t = std::string(envolve.substr(0, p)) + t + std::string(envolve.substr(p + 2));
+  avancado_ += (avancado_.empty() ? "" : " AND ") + t;
   return *this;
 }
 

@@ -71,7 +71,9 @@ class TCondicoesRel {
   // Throws EConvertError for a value that is not of its type, Exception for a
   // column or operator that is not acceptable. Kept apart: Where joins them as
   // "(conditions) AND (advanced)".
-  TCondicoesRel& Avancado(std::string_view alias, const std::vector<TCondicaoFiltro>& linhas);
+  // `envolve`, when given, holds the lines where it says "{}" (an EXISTS over the
+  // members of a household ...).
+  TCondicoesRel& Avancado(std::string_view alias, const std::vector<TCondicaoFiltro>& linhas, std::string_view envolve = {});
 
   // A value the statement's own text names (:HOJE in a select list).
   TCondicoesRel& Valor(std::string nome, Variant v);

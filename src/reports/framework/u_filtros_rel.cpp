@@ -140,7 +140,7 @@ void ValidaFiltroCodigo(TForm& f, const TFiltroCodigo& l) {
     ValidaCodigoEdit(std::string(l.Tabela), std::string(l.Chave), std::string(l.Nome), e, d, std::string(l.Mensagem));
     return;
   }
-  const std::string codigo = Trim(e.Text());
+  const std::string codigo = TextoFiltro(e);
   if (codigo.empty()) {
     if (d) d->SetText({});
     return;
@@ -200,6 +200,14 @@ void PesquisaFiltroCodigo(TForm& f, const TFiltroCodigo& l) {
       if (r.ModalResult == 1 && !r.Valor("CD_BAIRRO").IsNull()) CopiaEscolha(r, "CD_BAIRRO", "DESCRICAO", codigo, d);
       break;
     }
+    case TPesquisaCodigo::Produto: {
+      codigo.SetFocus();
+      TPedidoTela p{"", "frmPesq_Produto_Generica", 0};
+      p.Com("SOMENTE_ATIVOS", Variant("F"));
+      TResultadoTela r = AbreTela(std::move(p), "Pesquisa de Produtos");
+      if (r.ModalResult == mrOk && !r.Valor("CADPRO").IsNull()) CopiaEscolha(r, "CADPRO", "DISC1", codigo, d);
+      break;
+    }
     case TPesquisaCodigo::Paciente: {
       // Without options the dialog's register buttons follow the user's permissions.
       TResultadoTela r = AbreTela({"", "frmPesq_Paciente", 0}, "Pesquisa de Pacientes");
@@ -250,6 +258,29 @@ void LigaFiltrosTerritorio(TForm& f, std::span<const TFiltroTerritorio> filtros)
     TEdit& e = Componente<TEdit>(f, l.Edit);
     e.OnExit = [&e, d = l.Digitos, m = l.Mensagem](TComponent&) { CompletaTerritorio(e, d, m); };
   }
+}
+
+bool ConferePeriodoAtendimento(TDateEdit& de, TDateEdit& ate) {
+  const bool sem1 = de.Date() == 0, sem2 = ate.Date() == 0;
+  if (!sem1 && !sem2) return true;
+  if (sem1 && sem2) Mensagem("Digite o período do atendimento!", 2);
+  else Mensagem("Data inválida!", 1);
+  de.SetFocus();
+  return false;
+}
+
+std::string TextoFiltro(const TEdit& e) {
+  std::string t = Trim(e.Text());
+  if (!e.EditMask().empty() && t.find_first_not_of(" ._-/()") == std::string::npos) t.clear();
+  return t;
+}
+
+std::optional<int64_t> CodigoFiltro(const TEdit& e) {
+  const std::string t = Trim(e.Text());
+  if (t.empty()) return std::nullopt;
+  int64_t n = 0;
+  if (!TryStrToInt64(t, n) || n < 0) throw EConvertError("Código inválido");
+  return n;
 }
 
 std::optional<int64_t> InteiroFiltro(const TEdit& e, std::string_view oque, int64_t minimo) {

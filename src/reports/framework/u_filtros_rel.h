@@ -94,7 +94,8 @@ class TEscopoUnidade {
 int UnidadeAtualRel();
 
 // How a code filter searches.
-enum class TPesquisaCodigo : uint8_t { Simples, Profissional, Procedimento, Paciente, Bairro };
+// Produto: the generic product search, inactive products offered too.
+enum class TPesquisaCodigo : uint8_t { Simples, Profissional, Procedimento, Paciente, Bairro, Produto };
 
 // What an unknown code does: cleared with the message (information); kept, with
 // the message as a warning and the focus back on it; or the message is a question
@@ -217,6 +218,18 @@ bool CompletaTerritorio(TEdit& e, int digitos, std::string_view mensagem = "Cód
 // An age edit of a report: empty, or whole years (0 to 200); anything else throws
 // EConvertError ("Idade inválida: ..."), which the print shows before any statement.
 std::optional<int> IdadeFiltro(const TEdit& e);
+
+// The attendance listings' period: both dates empty "Digite o período do atendimento!"
+// (information), one of them "Data inválida!" (error); the focus on the first.
+bool ConferePeriodoAtendimento(TDateEdit& de, TDateEdit& ate);
+
+// The trimmed text of a filter edit; an edit with a mask showing only its literals
+// ("   .   .   ") is empty.
+std::string TextoFiltro(const TEdit& e);
+
+// A typed code or bound of a report: empty, or a whole number not below zero; anything
+// else throws EConvertError ("Código inválido").
+std::optional<int64_t> CodigoFiltro(const TEdit& e);
 
 // A code edit of a report: empty, or a whole number of at least `minimo`; anything else
 // throws EConvertError ("<oque> inválido: ...").

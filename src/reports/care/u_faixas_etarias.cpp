@@ -1,0 +1,24 @@
+#include "reports/care/u_faixas_etarias.h"
+
+namespace vel {
+
+void TFaixasEtarias::Conta(int idade) {
+  if (idade < 1) ++Contagem[0];
+  else if (idade <= 2) ++Contagem[1];
+  else if (idade <= 4) ++Contagem[2];
+  else if (idade <= 9) ++Contagem[3];
+  else if (idade <= 14) {
+    ++Contagem[5];
+    ++Contagem[idade <= 12 ? 4 : 6];
+  } else if (idade >= 80) ++Contagem[20];
+  else ++Contagem[7 + static_cast<size_t>((idade - 15) / 5)];
+}
+
+int TFaixasEtarias::Total() const {
+  int t = 0;
+  for (size_t i = 0; i < kFaixas; ++i)
+    if (!SubFaixa(i)) t += Contagem[i];
+  return t;
+}
+
+}  // namespace vel

@@ -1,0 +1,40 @@
+// What the report forms' tests share: the rows a print prepares (run as the Layout
+// button runs it, cdsRel.Tag 1: no message, no PDF), each written by `linha` (an empty
+// text leaves the row out), and the
+// text of the message shown (closed).
+#pragma once
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "frame/sessao_main.h"
+#include "reports/framework/f_rel_base.h"
+
+namespace vel::test {
+
+template <typename L>
+std::string LinhasRel(TestClient& c, TfrmRel_Base& f, L linha, bool ordena = false) {
+  std::vector<std::string> r;
+  c.Run([&] {
+    f.cdsRel.Tag = 1;
+    f.btnImprimirClick();
+    f.cdsRel.Tag = 0;
+    if (!f.cdsRel.Active()) return;
+    for (f.cdsRel.First(); !f.cdsRel.Eof(); f.cdsRel.Next())
+      if (std::string l = linha(f.cdsRel); !l.empty()) r.push_back(std::move(l));
+    f.cdsRel.Close();
+  });
+  if (ordena) std::sort(r.begin(), r.end());
+  std::string t;
+  for (const std::string& l : r) t += (t.empty() ? "" : " ") + l;
+  return t;
+}
+
+inline std::string MensagemRel(TestClient& c) {
+  std::string t = c.HasMessage() ? c.MessageText() : std::string();
+  FechaMensagens(c);
+  return t;
+}
+
+}  // namespace vel::test
