@@ -14,6 +14,10 @@
 #include <string>
 
 #include "consultation/dental/f_consulta_odonto.h"
+#include "consultation/dental/u_aba_odontograma.h"
+#include "consultation/dental/u_figura_odontograma.h"
+#include "platform/ui/dbgrid.h"
+#include "platform/ui/protocol.h"
 #include "frame/sessao_main.h"
 #include "frame/u_registro_telas.h"
 #include "platform/core/clock.h"
@@ -97,7 +101,69 @@ void BM_AbreConsultaOdonto(benchmark::State& st) {
   st.SetLabel("60 earlier sheets, 400 procedures: target ida_e_volta_ms under 60 ms, razao <= 1.3");
 }
 
+// The patient chart of the first screen redrawn, as after every characteristic
+// chosen: Cecília with 300 dental procedures on her teeth, sextants and arches and
+// 20 characteristics; the chart's two reads (her characteristics by tooth and her
+// procedures spread over the teeth) and the 52 tooth cells drawn anew, each a PNG
+// (grafico_ms, held to 30 ms of server time); the reads and what is made of them
+// (nosso_ms) beside the same statements run through the plain client loop (laco_ms,
+// razao held to 1.3).
+void BM_OdontogramaPaciente(benchmark::State& st) {
+  Consultorio f;
+  // Her 300 procedures in place of the opening's 400.
+  test::Executa(f.m.dbs.main, "DELETE FROM PROCEDFICHA WHERE CODIGO BETWEEN 900000 AND 900399");
+  test::Executa(f.m.dbs.main,
+                "EXECUTE BLOCK AS DECLARE P INTEGER = 0; BEGIN WHILE (P < 300) DO BEGIN "
+                "INSERT INTO PROCEDFICHA (CD_UNIDADE, NFICHA, CODIGO, CD_PROCED, CD_DENTE, CD_SEXTANTE, CD_ARCADA, VALOR) "
+                "VALUES (1, 200000 + MOD(:P, 60), 950000 + :P, '0307010031', "
+                "CASE WHEN MOD(:P, 10) < 8 THEN (1 + MOD(:P, 4)) * 10 + 1 + MOD(:P / 4, 8) END, "
+                "CASE WHEN MOD(:P, 10) = 8 THEN 1 + MOD(:P, 6) END, CASE WHEN MOD(:P, 10) = 9 THEN 1 + MOD(:P, 2) END, 0); "
+                "P = P + 1; END "
+                "P = 0; WHILE (P < 20) DO BEGIN UPDATE OR INSERT INTO CADSOCIAL_ODONTOGRAMA (NMATRICULA, CD_DENTE, "
+                "CD_CARACTERISTICA) VALUES (12, (1 + MOD(:P, 4)) * 10 + 1 + MOD(:P, 8), 3 + MOD(:P, 4)) "
+                "MATCHING (NMATRICULA, CD_DENTE); P = P + 1; END END");
+  f.Abre();
+  if (f.c->TopForm() != "frmConsulta_Odonto") {
+    st.SkipWithError(("the dental screen did not open: " + f.c->TopForm()).c_str());
+    return;
+  }
+  auto monta = [&] { f.c->Run([] { frmConsulta_Odonto().Odontograma().MontaOdontograma(); }); };
+  bench::Comparacao cmp(f.m.dbs.main, bench::Captura(monta));
+  double grafico = 0, desenho = 0;
+  int celulas = 0;
+  for (auto _ : st) {
+    double nosso = 0, celulasMs = 0;
+    f.c->Run([&] {
+      TfrmConsulta_Odonto& t = frmConsulta_Odonto();
+      EsqueceCelulasDente();
+      const auto t0 = std::chrono::steady_clock::now();
+      t.Odontograma().MontaOdontograma();
+      const auto t1 = std::chrono::steady_clock::now();
+      Json linhas = t.Find<TDBGrid>("dbgOdontograma")->Rows(0, 4);
+      const auto t2 = std::chrono::steady_clock::now();
+      nosso = std::chrono::duration<double, std::milli>(t1 - t0).count();
+      celulasMs = std::chrono::duration<double, std::milli>(t2 - t1).count();
+      celulas = 0;
+      for (const Json& l : linhas)
+        for (const Json& c : l) celulas += c.is_object() && !c.value("t", "").empty();
+    });
+    cmp.Nosso(nosso);
+    grafico += nosso + celulasMs;
+    desenho += celulasMs;
+    st.PauseTiming();
+    cmp.Laco();
+    st.ResumeTiming();
+  }
+  cmp.Conta(st);
+  const double n = static_cast<double>(st.iterations());
+  st.counters["grafico_ms"] = grafico / n;
+  st.counters["desenho_ms"] = desenho / n;
+  st.counters["celulas"] = celulas;
+  st.SetLabel("300 procedures, 52 cells drawn: target grafico_ms under 30 ms, razao <= 1.3");
+}
+
 }  // namespace
 
 BENCHMARK(BM_AbreConsultaOdonto)->Unit(benchmark::kMillisecond)->Iterations(40)->UseRealTime();
+BENCHMARK(BM_OdontogramaPaciente)->Unit(benchmark::kMillisecond)->Iterations(40)->UseRealTime();
 BENCHMARK_MAIN();

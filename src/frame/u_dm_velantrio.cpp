@@ -111,7 +111,8 @@ TdmVel::TdmVel(TComponent* owner) : TDataModule(owner, "dmVel") {
   Liga(sqlFAVac, dspFAVac, &cdsFAVac, "FICHAATENDIMENTO_VACINA", kOpcoesPadrao, upWhereKeyOnly);
   Liga(sqlFAEvo, dspFAEvo, &cdsFAEvo, "FICHAATENDIMENTO_EVOLUCAO", kOpcoesPadrao, upWhereKeyOnly);
   Liga(sqlFicSAMU, dspFicSAMU, &cdsFicSAMU, "FICHAATENDIMENTO_SAMU", kOpcoesPadrao, upWhereKeyOnly);
-  Liga(sqlCarDen, dspCarDen, nullptr, "ODONTOGRAMA_DENTE", kOpcoesPadrao, upWhereKeyOnly);
+  Liga(sqlCarDen, dspCarDen, &cdsCarDen, "ODONTOGRAMA_DENTE", kOpcoesPadrao, upWhereKeyOnly);
+  Liga(sqlOdontograma, dspOdontograma, &cdsOdontograma, "ODONTOGRAMA", kOpcoesPadrao, upWhereKeyOnly);
   Liga(sqlDose, dspDose, nullptr, "CADVACINA_DOSES", kOpcoesPadrao, upWhereKeyOnly);
   Liga(sqlHdExa, dspHdExa, &cdsHdExa, "EXA_HIPERDIA", kOpcoesPadrao, upWhereKeyOnly);
   Liga(sqlHdMed, dspHdMed, &cdsHdMed, "MED_HIPERDIA", kOpcoesPadrao, upWhereKeyOnly);

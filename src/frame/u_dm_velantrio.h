@@ -378,6 +378,11 @@ class TdmVel : public TDataModule {
   // The registers of other areas whose rows the module's providers number.
   TSQLQuery sqlCarDen{this, "sqlCarDen"};
   TDataSetProvider dspCarDen{this, "dspCarDen"};
+  TClientDataSet cdsCarDen{this, "cdsCarDen"};
+  // The header of a dated odontogram (its teeth: cdsCarDen).
+  TSQLQuery sqlOdontograma{this, "sqlOdontograma"};
+  TDataSetProvider dspOdontograma{this, "dspOdontograma"};
+  TClientDataSet cdsOdontograma{this, "cdsOdontograma"};
   TSQLQuery sqlDose{this, "sqlDose"};
   TDataSetProvider dspDose{this, "dspDose"};
   TSQLQuery sqlHdExa{this, "sqlHdExa"};

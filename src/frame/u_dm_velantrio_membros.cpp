@@ -78,6 +78,7 @@
 #include "model/u_classe_exa_fa_hiperdia.h"
 #include "model/u_classe_fichaatendimento_orientacao.h"
 #include "model/u_classe_med_hiperdia.h"
+#include "model/u_classe_odontograma.h"
 #include "model/u_classe_odontograma_dente.h"
 #include "model/u_classe_orientacao_modelo.h"
 #include "model/u_classe_posologia.h"
@@ -202,7 +203,10 @@ void TdmVel::LigaMembros() {
       {&dspGestacao, "SPN_GESTACAO", &TSpn_gestacao},
       {&dspAcomp, "SPN_ACOMPANHAMENTO", &TSpn_acompanhamento},
       {&dspFicAco, "FICHAACOMP", &TFichaacomp, R::Cliente, nullptr, nullptr, &dspFicAte, "NFICHA"},
-      {&dspCarDen, "ODONTOGRAMA_DENTE", &TOdontograma_dente},
+      // A tooth row saved with a new odontogram takes its key from the same save.
+      {&dspOdontograma, "ODONTOGRAMA", &TOdontograma, R::QuandoZeroGuarda, "CD_ODONTOGRAMA"},
+      {&dspCarDen, "ODONTOGRAMA_DENTE", &TOdontograma_dente, R::Cliente, nullptr, nullptr, &dspOdontograma,
+       "CD_ODONTOGRAMA"},
       {&dspDose, "CADVACINA_DOSES", &TCadvacina_doses},
       {&dspHdExa, "EXA_HIPERDIA", &TExa_hiperdia},
       {&dspHdMed, "MED_HIPERDIA", &TMed_hiperdia},

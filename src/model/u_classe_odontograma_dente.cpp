@@ -4,9 +4,10 @@ namespace vel {
 
 namespace {
 constexpr TCampo kCampos[] = {
-    {.campo = "CD_ODONTOGRAMA", .rotulo = "Odontograma", .obrigatorio = true},
-    {.campo = "CD_DENTE", .rotulo = "Dente", .obrigatorio = true},
-    {.campo = "SITUACAO", .rotulo = "Situação", .tamanho = 10},
+    {.campo = "CD_ODONTOGRAMA", .obrigatorio = true},
+    {.campo = "CD_DENTE", .obrigatorio = true},
+    {.campo = "FLG_AUSENTE"},
+    {.campo = "FLG_HIGIDO"},
 };
 constexpr std::string_view kChave[] = {"CD_ODONTOGRAMA", "CD_DENTE"};
 }  // namespace
@@ -15,12 +16,13 @@ TCampos TOdontograma_dente_T::Campos() const { return kCampos; }
 TNomes TOdontograma_dente_T::Chave() const { return kChave; }
 
 std::string TOdontograma_dente_T::Get_SQL(int TipoSQL) const {
-  const std::string base = "SELECT O.* FROM ODONTOGRAMA_DENTE O ";
+  const std::string base = "SELECT * FROM ODONTOGRAMA_DENTE";
   switch (TipoSQL) {
     case 0:
     case 9: return base;
-    case 1: return base + "WHERE 1 = 0";
-    case 2: return base + "WHERE O.CD_ODONTOGRAMA = :CD_ODONTOGRAMA";
+    case 1: return base + " WHERE CD_ODONTOGRAMA IS NULL";
+    case 2: return base + " WHERE CD_ODONTOGRAMA = :CD_ODONTOGRAMA AND CD_DENTE = :CD_DENTE ";
+    case 3: return base + " WHERE CD_ODONTOGRAMA = :CD_ODONTOGRAMA ORDER BY CD_DENTE ";
     default: return {};
   }
 }

@@ -1,7 +1,9 @@
-// TOdontograma_dente: the teeth of an odontogram (table ODONTOGRAMA_DENTE, key CD_ODONTOGRAMA + CD_DENTE).
+// TOdontograma_dente: one tooth of a dated odontogram (table ODONTOGRAMA_DENTE, key
+// CD_ODONTOGRAMA + CD_DENTE): its condition flags, FACES and OBSERVACAO.
 //
 // Variants (parameters in brackets):
-//   0, 9 every row   1 empty structure   2 one row [CD_ODONTOGRAMA]
+//   0, 9 every row   1 empty structure   2 one tooth [CD_ODONTOGRAMA, CD_DENTE]
+//   3 the odontogram's teeth by tooth number [CD_ODONTOGRAMA]
 #pragma once
 
 #include "data/u_classe_base.h"

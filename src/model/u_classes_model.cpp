@@ -34,6 +34,7 @@
 #include "model/u_classe_fichaatendimento_orientacao.h"
 #include "model/u_classe_orientacao_modelo.h"
 #include "model/u_classe_cadciap.h"
+#include "model/u_classe_caddente.h"
 #include "model/u_classe_cadesc.h"
 #include "model/u_classe_enca_proced_comum.h"
 #include "model/u_classe_enca_status.h"
@@ -131,6 +132,7 @@
 #include "model/u_classe_medico_proced_convenio.h"
 #include "model/u_classe_nacionalidade.h"
 #include "model/u_classe_notificacao.h"
+#include "model/u_classe_odontograma.h"
 #include "model/u_classe_odontograma_dente.h"
 #include "model/u_classe_permissao.h"
 #include "model/u_classe_planos.h"
@@ -230,6 +232,7 @@ std::span<const TClasseRegistrada> ClassesModel() {
       {"TFichaatendimento_Orientacao", &TFichaatendimento_Orientacao},
       {"TOrientacao_modelo", &TOrientacao_modelo},
       {"TCadciap", &TCadciap},
+      {"TCaddente", &TCaddente},
       {"TCadesc", &TCadesc},
       {"TCadest", &TCadest},
       {"TCadest_outros", &TCadest_outros},
@@ -328,6 +331,7 @@ std::span<const TClasseRegistrada> ClassesModel() {
       {"TMedico_proced_convenio", &TMedico_proced_convenio},
       {"TNacionalidade", &TNacionalidade},
       {"TNotificacao", &TNotificacao},
+      {"TOdontograma", &TOdontograma},
       {"TOdontograma_dente", &TOdontograma_dente},
       {"TPermissao", &TPermissao},
       {"TPlanos", &TPlanos},

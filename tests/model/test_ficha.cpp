@@ -99,8 +99,8 @@ TEST_F(Ficha, DentalHistoriesRepeatSextantAndArchProceduresOverTheirTeeth) {
                          [&](const std::string& l) { return l.find("|" + ordem + "|") != std::string::npos; });
   };
   EXPECT_EQ(conta("0"), 1);   // tooth 11
-  EXPECT_EQ(conta("1"), 6);   // the six teeth of sextant 2
-  EXPECT_EQ(conta("2"), 16);  // the sixteen upper teeth
+  EXPECT_EQ(conta("1"), 12);  // the six permanent and six deciduous teeth of sextant 2
+  EXPECT_EQ(conta("2"), 26);  // the sixteen upper permanent teeth and the ten deciduous
   EXPECT_EQ(todos.front(), "11|0|0307010031");
   struct Caso {
     int dente;

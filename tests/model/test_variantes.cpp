@@ -11,7 +11,10 @@
 #include "data/u_registro_classes.h"
 #include "model/u_classe_agravo.h"
 #include "model/u_classe_agravo_itens.h"
+#include "model/u_classe_caddente.h"
 #include "model/u_classe_cadesc.h"
+#include "model/u_classe_odontograma.h"
+#include "model/u_classe_odontograma_dente.h"
 #include "model/u_classe_cadservico_grupo.h"
 #include "model/u_classe_desfor.h"
 #include "model/u_classe_raca.h"
@@ -126,6 +129,10 @@ const std::vector<Classe>& Classes() {
       {"TTipoescolaridade", TTipoescolaridade, {0, 1, 2, 9}},
       {"TCadesc", TCadesc, {0, 1, 2, 4, 9}},
       {"TDesfor", TDesfor, {0, 1, 2, 3, 4, 5, 9, 12, 13}},
+      // The tooth register and the dated odontograms.
+      {"TCaddente", TCaddente, {0, 1, 2, 3, 9}},
+      {"TOdontograma", TOdontograma, {0, 1, 2, 3, 9}},
+      {"TOdontograma_dente", TOdontograma_dente, {0, 1, 2, 3, 9}},
       // Users and profiles.
       {"TUsuarios", TUsuarios, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22}},
       {"TUsuario_Unidade", TUsuario_Unidade, {0, 1, 2, 3, 4}},

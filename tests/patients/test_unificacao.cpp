@@ -106,8 +106,8 @@ std::vector<Tabela> Tabelas() {
       // The kept patient has a dated chart: the removed one's are dropped, not moved.
       {"ODONTOGRAMA",
        "NMATRICULA",
-       {"INSERT INTO ODONTOGRAMA (ID_ODONTOGRAMA, NMATRICULA) VALUES (80101, " + r + ")",
-        "INSERT INTO ODONTOGRAMA (ID_ODONTOGRAMA, NMATRICULA) VALUES (80102, " + k + ")"}},
+       {"INSERT INTO ODONTOGRAMA (CD_ODONTOGRAMA, NMATRICULA, DATA) VALUES (80101, " + r + ", '2026-03-02')",
+        "INSERT INTO ODONTOGRAMA (CD_ODONTOGRAMA, NMATRICULA, DATA) VALUES (80102, " + k + ", '2026-04-06')"}},
       {"CADSOCIAL_HISTORICO",
        "NMATRICULA",
        {"INSERT INTO CADSOCIAL_HISTORICO (ID_CADSOCIAL_HISTORICO, NMATRICULA, NMATRICULA_ANTERIOR) VALUES (80101, " + r +
@@ -209,7 +209,8 @@ TEST(Unificacao, ConfirmMovesEverythingInOneTransaction) {
                          "WHERE NMATRICULA = 802 ORDER BY CD_VIAGEM"),
             (std::vector<std::string>{"5:0", "6:72"}));
   EXPECT_EQ(s.Conta("SELECT COUNT(*) FROM CADSOCIAL_ODONTOGRAMA WHERE NMATRICULA = 802"), 2);
-  EXPECT_EQ(test::Coluna(s.m.dbs.main, "SELECT ID_ODONTOGRAMA FROM ODONTOGRAMA"), (std::vector<std::string>{"80102"}));
+  EXPECT_EQ(test::Coluna(s.m.dbs.main, "SELECT CD_ODONTOGRAMA FROM ODONTOGRAMA WHERE CD_ODONTOGRAMA > 80000"),
+            (std::vector<std::string>{"80102"}));
   // Physical records: unit 1 carried over, unit 2 kept; one history row per unit.
   EXPECT_EQ(test::Coluna(s.m.dbs.main,
                          "SELECT CD_UNIDADE || ':' || USOMUN FROM CADSOCIAL_CADUNI WHERE NMATRICULA = 802 "

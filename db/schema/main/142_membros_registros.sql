@@ -2,10 +2,44 @@
 -- providers number (odontogram teeth, vaccine doses, notifiable conditions with their diagnoses,
 -- referral models with their items, referral-type layouts, surveillance kinds).
 -- Keys and the columns the rules read; their areas own and complete them.
+-- One tooth of a dated odontogram: the condition flags ('S' present), the faces
+-- (upper case treated, lower case needing treatment) and the tooth's note.
 CREATE TABLE ODONTOGRAMA_DENTE (
-  CD_ODONTOGRAMA INTEGER NOT NULL,
-  CD_DENTE       INTEGER NOT NULL,
-  SITUACAO       VARCHAR(10),
+  CD_ODONTOGRAMA      INTEGER NOT NULL,
+  CD_DENTE            INTEGER NOT NULL,
+  FLG_AUSENTE         VARCHAR(1),
+  FLG_HIGIDO          VARCHAR(1),
+  FLG_PROT_PARC_REM   VARCHAR(1),
+  FLG_INCLUSO         VARCHAR(1),
+  FLG_EXTRAIDO        VARCHAR(1),
+  FLG_HIGIDO_SELADO   VARCHAR(1),
+  FLG_PROT_TEMP       VARCHAR(1),
+  FLG_PROT_COR_UNIT   VARCHAR(1),
+  FLG_IMPLANTE        VARCHAR(1),
+  FLG_NUCLEO          VARCHAR(1),
+  FLG_RETR_GENGIVAL   VARCHAR(1),
+  FLG_EXTR_INDICADA   VARCHAR(1),
+  FLG_FRATURA         VARCHAR(1),
+  FLG_CARIADO         VARCHAR(1),
+  FLG_CARIE_RAIZ      VARCHAR(1),
+  FLG_RAIZ_RESTAURADA VARCHAR(1),
+  FLG_LESAO_FURCA     VARCHAR(1),
+  FLG_FURCA_TRATADA   VARCHAR(1),
+  FLG_COROA           VARCHAR(1),
+  FLG_PILAR           VARCHAR(1),
+  FLG_RESTO_RADICULAR VARCHAR(1),
+  FLG_CALCULO_DENTAL  VARCHAR(1),
+  FLG_SELA_INDICADO   VARCHAR(1),
+  FLG_MANCHA_BRANCA   VARCHAR(1),
+  FLG_RESTAURADO      VARCHAR(1),
+  FLG_REST_CARIADO    VARCHAR(1),
+  FLG_NEC_TRAT_ENDO   VARCHAR(1),
+  FLG_TRAT_ENDO_REAL  VARCHAR(1),
+  FLG_PERMANENTE      VARCHAR(1),
+  FLG_PROT_TOTAL      VARCHAR(1),
+  FLG_MANT_ESPACO     VARCHAR(1),
+  FACES               VARCHAR(10),
+  OBSERVACAO          BLOB SUB_TYPE TEXT,
   CONSTRAINT PK_ODONTOGRAMA_DENTE PRIMARY KEY (CD_ODONTOGRAMA, CD_DENTE)
 );
 

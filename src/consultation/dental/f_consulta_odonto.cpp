@@ -7,6 +7,7 @@
 #include "consultation/clinical/u_repeticao_consulta.h"
 #include "consultation/clinical/u_regras_consulta.h"
 #include "consultation/clinical/u_tela_consulta.h"
+#include "consultation/dental/u_aba_odontograma.h"
 #include "consultation/u_dm_consulta.h"
 #include "data/u_funcoes_data.h"
 #include "data/u_grava_dados.h"
@@ -77,6 +78,7 @@ constexpr TLayoutRow kLayout[] = {
     {.Name = "tsConsulta", .Parent = "pgcConsulta"},
     {.Name = "tsESUS", .Parent = "pgcConsulta"},
     // Odontogram.
+    {.Name = "pnOdonto", .Parent = "tsOdontograma", .Align = alTop, .Height = 450},
     {.Name = "lbProcedimentos", .Parent = "tsOdontograma", .Align = alTop, .Height = 22, .FontBold = true},
     {.Name = "pnOdontoBotoes", .Parent = "tsOdontograma", .Align = alBottom, .Height = 40},
     {.Name = "btnCancelar_Odonto", .Parent = "pnOdontoBotoes", .Bounds = {4, 6, 110, 28}},
@@ -384,6 +386,8 @@ void TfrmConsulta_Odonto::Monta() {
   btnCondutaCompletarAbaixo.OnClick = [this](TComponent&) { UsaConduta(1); };
   btnCondutaCompletarAcima.OnClick = [this](TComponent&) { UsaConduta(2); };
 
+  odontograma_ = std::make_unique<TAbaOdontograma>(*this, pnOdonto, datado_);
+
   repeticao_ = std::make_unique<TRepeticaoConsulta>(
       TDadosRepeticao{.Ficha = &v.cdsPos, .CIDs = &v.cdsCIDFic, .ESUS = &v.cdsESUS, .Odonto = true});
   repeticao_->AposCopia = [this] {
@@ -515,7 +519,7 @@ void TfrmConsulta_Odonto::UniFormShow() {
   CarregaConsulta();
   pgcProcedimentos.SetActivePage(&tsDente);
   AjustaBotoes(&btnOdontograma);
-  edFoco.SetFocus();
+  odontograma_->Foca();
 }
 
 void TfrmConsulta_Odonto::CarregaLugares() {
@@ -580,7 +584,7 @@ void TfrmConsulta_Odonto::CarregaConsulta() {
 
     CarregaLugares();
     AbreConsulta(v.cdsCIDFic, TCidficha.Get_SQL(2), {{"CD_UNIDADE", unidade}, {"NFICHA", NFICHA}});
-    CopiaConsulta(c.cdsProcOdo, TProcedficha.Get_SQL(13), {{"NMATRICULA", paciente}});
+    odontograma_->Carrega();
     AbreTriagem();
     CopiaConsulta(cdspaciente, TCadsocial.Get_SQL(25),
                   {{"CD_UNIDADE", Variant(std::to_string(unidade))}, {"NMATRICULA", paciente}});
@@ -950,8 +954,10 @@ void TfrmConsulta_Odonto::btnOdontogramaClick() {
   SaiDaAba();
   if (FRConsultaClinicaTriagem_ODT && pgcConsulta.ActivePage() == &tsTriagem) return;
   pgcConsulta.SetActivePage(&tsOdontograma);
+  pgcProcedimentos.SetActivePage(&tsDente);
   AjustaBotoes(&btnOdontograma);
   btnImprimir_FA.SetEnabled(!ErroCarga);
+  odontograma_->Foca();
 }
 
 // The patient's history: a new frame, and the attendance history of the specialty.
@@ -1174,6 +1180,8 @@ bool TfrmConsulta_Odonto::GravaFicha() {
   lista.push_back(&v.cdsCIDFic);
   for (TClientDataSet* l : Lugares()) lista.push_back(l);
   lista.insert(lista.end(), {&v.cdsProFic, &v.cdsTri, &v.cdsEnf, &alertas});
+  // The dated odontogram's pending header and tooth go with the attendance.
+  for (TClientDataSet* o : odontograma_->Pendentes()) lista.push_back(o);
   std::vector<TClientDataSet*> mudados;
   for (TClientDataSet* c : lista)
     if (Mudou(*c)) mudados.push_back(c);
@@ -1207,6 +1215,7 @@ void TfrmConsulta_Odonto::Recarrega() {
   // The triage values still being typed stay for the triage's own save.
   if (!EmEdicao(v.cdsTri) && !Mudou(v.cdsTri) && !EmEdicao(v.cdsEnf) && !Mudou(v.cdsEnf)) AbreTriagem();
   AbreConsulta(dmConsulta().cdsAlertas, kSqlAlertas, {{"NMATRICULA", v.cdsPos.FieldByName("NMATRICULA").Value()}});
+  odontograma_->AposGravar();
   if (TemRegistros(v.cdsPos)) v.cdsPos.Edit();
 }
 

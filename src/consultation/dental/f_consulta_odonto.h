@@ -29,6 +29,7 @@
 
 namespace vel {
 
+class TAbaOdontograma;
 class TAbasDocumentos;
 class TRepeticaoConsulta;
 class TfraConsulta_Clinica_ESUS;
@@ -89,7 +90,9 @@ class TfrmConsulta_Odonto : public TForm {
   TTabSheet tsConsulta{this, "tsConsulta", ".: Consulta ::."};
   TTabSheet tsESUS{this, "tsESUS", ".: ESUS ::."};
 
-  // Odontogram tab: the procedures of the attendance by place, read-only here.
+  // Odontogram tab: the chart (TAbaOdontograma makes its controls in pnOdonto), then
+  // the procedures of the attendance by place, read-only here.
+  TPanel pnOdonto{this, "pnOdonto"};
   TLabel lbProcedimentos{this, "lbProcedimentos", "PROCEDIMENTOS REALIZADOS NO ATENDIMENTO"};
   TPageControl pgcProcedimentos{this, "pgcProcedimentos"};
   TTabSheet tsDente{this, "tsDente", "por Dente"};
@@ -214,6 +217,7 @@ class TfrmConsulta_Odonto : public TForm {
   void LimpaSecao(int Secao);
   void HabilitaSecao(int Secao, bool Habilitar);
   TRepeticaoConsulta& Repeticao() { return *repeticao_; }
+  TAbaOdontograma& Odontograma() { return *odontograma_; }
 
   // The four place datasets, in saving order.
   std::vector<TClientDataSet*> Lugares() { return {&cdsProDente, &cdsProSext, &cdsProArca, &cdsProBoca}; }
@@ -228,6 +232,7 @@ class TfrmConsulta_Odonto : public TForm {
   bool datado_ = false;
   bool ErroCarga = false;
   std::unique_ptr<TAbasDocumentos> documentos_;
+  std::unique_ptr<TAbaOdontograma> odontograma_;
   std::unique_ptr<TRepeticaoConsulta> repeticao_;
   struct TFaixa {
     TPanel* painel = nullptr;

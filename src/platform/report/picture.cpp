@@ -1,6 +1,7 @@
 #include "platform/report/picture.h"
 
 #include <cairo.h>
+#include <zlib.h>
 
 #include <cmath>
 #include <cstring>
@@ -148,6 +149,55 @@ std::string Picture::Png() const {
   cairo_surface_flush(impl_->surface);
   std::string png;
   if (cairo_surface_write_to_png_stream(impl_->surface, Escreve, &png) != CAIRO_STATUS_SUCCESS) return {};
+  return png;
+}
+
+namespace {
+void Bloco(std::string& png, const char* tipo, const std::string& dados) {
+  auto be32 = [&png](uint32_t v) {
+    for (int s = 24; s >= 0; s -= 8) png.push_back(static_cast<char>((v >> s) & 0xff));
+  };
+  be32(static_cast<uint32_t>(dados.size()));
+  const size_t inicio = png.size();
+  png.append(tipo, 4);
+  png += dados;
+  be32(static_cast<uint32_t>(
+      crc32(0, reinterpret_cast<const Bytef*>(png.data() + inicio), static_cast<uInt>(png.size() - inicio))));
+}
+}  // namespace
+
+std::string Picture::PngRapido() const {
+  cairo_surface_flush(impl_->surface);
+  const int w = Width(), h = Height();
+  const unsigned char* d = cairo_image_surface_get_data(impl_->surface);
+  const int stride = cairo_image_surface_get_stride(impl_->surface);
+  // Rows of RGB, each after its filter byte (0: none); the surface is opaque (white at first).
+  std::string cru;
+  cru.reserve(static_cast<size_t>(h) * (1 + 3 * static_cast<size_t>(w)));
+  for (int y = 0; y < h; ++y) {
+    cru.push_back(0);
+    for (int x = 0; x < w; ++x) {
+      uint32_t px;
+      std::memcpy(&px, d + y * stride + x * 4, 4);
+      cru.push_back(static_cast<char>((px >> 16) & 0xff));
+      cru.push_back(static_cast<char>((px >> 8) & 0xff));
+      cru.push_back(static_cast<char>(px & 0xff));
+    }
+  }
+  uLongf tamanho = compressBound(static_cast<uLong>(cru.size()));
+  std::string z(tamanho, '\0');
+  if (compress2(reinterpret_cast<Bytef*>(z.data()), &tamanho, reinterpret_cast<const Bytef*>(cru.data()),
+                static_cast<uLong>(cru.size()), Z_BEST_SPEED) != Z_OK)
+    return Png();
+  z.resize(tamanho);
+  std::string png("\x89PNG\r\n\x1a\n", 8);
+  std::string ihdr;
+  for (uint32_t v : {static_cast<uint32_t>(w), static_cast<uint32_t>(h)})
+    for (int s = 24; s >= 0; s -= 8) ihdr.push_back(static_cast<char>((v >> s) & 0xff));
+  ihdr += std::string("\x08\x02\x00\x00\x00", 5);  // 8 bits, RGB, deflate, no filter method, no interlace
+  Bloco(png, "IHDR", ihdr);
+  Bloco(png, "IDAT", z);
+  Bloco(png, "IEND", {});
   return png;
 }
 

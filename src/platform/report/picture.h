@@ -38,6 +38,10 @@ class Picture {
   void Draw(const Picture& other, double x, double y);
 
   std::string Png() const;
+  // The same picture written quickly (no row filters, the fastest compression,
+  // its colours without alpha): small pictures drawn for each request, where the
+  // encoding would cost more than the drawing.
+  std::string PngRapido() const;
   Color PixelAt(int x, int y) const;
 
  private:

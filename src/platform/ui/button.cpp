@@ -92,6 +92,7 @@ bool TMenuButton::HandleEvent(const std::string& event, const Json& args) {
 void TSpeedButton::Render(Props p) const {
   TButton::Render(p);
   p["flat"] = true;
+  if (down_) p["down"] = true;
 }
 
 }  // namespace vel

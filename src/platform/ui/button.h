@@ -98,11 +98,22 @@ class TMenuButton : public TButton {
   bool HandleEvent(const std::string& event, const Json& args) override;
 };
 
-// A flat tool button: no tab stop, drawn with the colour of its face.
+// A flat tool button: no tab stop, drawn with the colour of its face. Down keeps it
+// drawn pressed (a face marked, a switch on) until the server sets it up again.
 class TSpeedButton : public TButton {
  public:
   explicit TSpeedButton(TComponent* owner, std::string_view name = {}, std::string_view caption = {});
   ~TSpeedButton() override;
+  bool Down() const { return down_; }
+  void SetDown(bool d) {
+    if (d != down_) {
+      down_ = d;
+      Changed();
+    }
+  }
+
+ private:
+  bool down_ = false;
 
  protected:
   void Render(Props p) const override;

@@ -119,7 +119,8 @@ std::vector<TColumn*> TDBGrid::ShownColumns() const {
 void TDBGrid::ClientEvents(TClientEvents& ev) const {
   TControl::ClientEvents(ev);
   if (OnCellClick) ev.push_back("cellclick");
-  if (!popup_.empty()) ev.push_back("popup");
+  if (!popup_.empty() || OnCellContextClick) ev.push_back("popup");
+  if (OnCellContextClick) ev.push_back("cellctx");
 }
 
 void TDBGrid::Render(Props p) const {
@@ -156,9 +157,13 @@ void TDBGrid::Render(Props p) const {
   if (paging_ && !paging_bar_) p["pbar"] = false;
   if (!popup_.empty()) {
     Json pop = Json::array();
-    for (const TPopupItem& i : popup_) pop.push_back(i.Caption);
+    for (const TPopupItem& i : popup_) {
+      if (i.Checked) pop.push_back(Json{{"t", i.Caption}, {"ck", true}});
+      else pop.push_back(i.Caption);
+    }
     p["pop"] = std::move(pop);
   }
+  if (popup_version_) p["popv"] = popup_version_;
 }
 
 Json TDBGrid::Cell(int row, TColumn& col) {
@@ -270,6 +275,13 @@ bool TDBGrid::HandleEvent(const std::string& event, const Json& args) {
     int64_t i = ArgInt(args, "i", -1);
     if (i < 0 || i >= static_cast<int64_t>(popup_.size())) return false;
     if (TNotifyEvent fn = popup_[static_cast<size_t>(i)].OnClick) fn(*this);
+    return true;
+  }
+  if (event == "cellctx") {
+    int64_t row = ArgInt(args, "row", -1);
+    TColumn* c = ShownColumn(args);
+    if (!OnCellContextClick || row < 0 || row >= total || !c) return false;
+    OnCellContextClick(static_cast<int>(row), *c);
     return true;
   }
   if (event == "select" || event == "cellclick") {

@@ -157,16 +157,30 @@ class TDBGrid : public TControl {
   }
 
   // The menu a right click on the rows opens at the pointer (a pixel to the right
-  // and two below it); each command runs its handler.
+  // and two below it); each command runs its handler; a checked one shows a mark.
   struct TPopupItem {
     std::string Caption;
     TNotifyEvent OnClick;
+    bool Checked = false;
   };
-  void AddPopupItem(std::string caption, TNotifyEvent onClick) {
-    popup_.push_back({std::move(caption), std::move(onClick)});
+  void AddPopupItem(std::string caption, TNotifyEvent onClick, bool checked = false) {
+    popup_.push_back({std::move(caption), std::move(onClick), checked});
+    Changed();
+  }
+  void ClearPopupItems() {
+    popup_.clear();
     Changed();
   }
   const std::vector<TPopupItem>& PopupItems() const { return popup_; }
+  // With OnCellContextClick the right click on a cell goes to the server first: the
+  // handler gets the row (0-based; the cursor stays where it was) and the column, may
+  // rebuild the menu for that cell, and opens it at the pointer with Popup(). Without
+  // Popup() no menu opens.
+  std::function<void(int Row, TColumn& Column)> OnCellContextClick;
+  void Popup() {
+    ++popup_version_;
+    Changed();
+  }
 
   std::function<void(TColumn& Column)> OnTitleClick;
   std::function<void(TColumn& Column)> OnCellClick;
@@ -214,6 +228,7 @@ class TDBGrid : public TControl {
   std::vector<TBookmark> selected_;
   std::vector<int> shown_sel_;  // positions the server selected, for the browser
   uint32_t sel_version_ = 0;
+  uint32_t popup_version_ = 0;
   std::string load_mask_ = "Carregando...";
   uint32_t version_ = 1;
   int page_size_ = 100;

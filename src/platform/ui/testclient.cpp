@@ -427,6 +427,34 @@ void TestClient::TitleClick(std::string_view grid, std::string_view field) {
   throw TestClientError("Coluna não encontrada em '" + std::string(grid) + "': " + std::string(field));
 }
 
+void TestClient::CellClick(std::string_view grid, int row, int col) {
+  Post(grid, "cellclick", {{"row", row}, {"col", col}});
+}
+
+void TestClient::ContextClick(std::string_view grid, int row, int col) {
+  Post(grid, "cellctx", {{"row", row}, {"col", col}});
+}
+
+std::vector<TestClient::PopupEntry> TestClient::PopupItems(std::string_view grid) const {
+  std::vector<PopupEntry> r;
+  auto it = Get(grid).props.find("pop");
+  if (it == Get(grid).props.end() || !it->is_array()) return r;
+  for (const Json& e : *it) {
+    if (e.is_string()) r.push_back({e.get<std::string>(), false});
+    else r.push_back({e.value("t", ""), e.value("ck", false)});
+  }
+  return r;
+}
+
+void TestClient::ChoosePopup(std::string_view grid, std::string_view caption) {
+  std::vector<PopupEntry> itens = PopupItems(grid);
+  for (size_t i = 0; i < itens.size(); ++i)
+    if (itens[i].caption == caption) return Post(grid, "popup", {{"i", i}});
+  throw TestClientError("Item de menu não encontrado em '" + std::string(grid) + "': " + std::string(caption));
+}
+
+bool TestClient::Down(std::string_view path) const { return Get(path).props.value("down", false); }
+
 // --- message boxes ---
 
 const TestClient::Node* TestClient::TopMessage() const {

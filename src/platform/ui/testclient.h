@@ -118,6 +118,16 @@ class TestClient {
   void SelectRow(std::string_view grid, int row);
   void SelectRows(std::string_view grid, const std::vector<int>& rows);
   void TitleClick(std::string_view grid, std::string_view field);
+  void CellClick(std::string_view grid, int row, int col);
+  // A right click on a cell (grids with OnCellContextClick); the menu shown is PopupItems.
+  void ContextClick(std::string_view grid, int row, int col);
+  struct PopupEntry {
+    std::string caption;
+    bool checked = false;
+  };
+  std::vector<PopupEntry> PopupItems(std::string_view grid) const;
+  void ChoosePopup(std::string_view grid, std::string_view caption);  // throws when missing
+  bool Down(std::string_view path) const;                             // a speed button drawn pressed
 
   // Message boxes.
   bool HasMessage() const;

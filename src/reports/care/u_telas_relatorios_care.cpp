@@ -5,6 +5,7 @@
 #include "reports/care/f_rel_acomp_pressao_arterial.h"
 #include "reports/care/f_rel_agendamento_transportes.h"
 #include "reports/care/f_rel_atend_especialidade_cid.h"
+#include "reports/care/f_rel_atendimentos_analitico.h"
 #include "reports/care/f_rel_atendimentos_paciente.h"
 #include "reports/care/f_rel_busca_ativa_vacinacao.h"
 #include "reports/care/f_rel_escala_medica_agendada.h"
@@ -20,6 +21,7 @@
 #include "reports/care/f_rel_pacientes_profissional_municipio.h"
 #include "reports/care/f_rel_pacientes_unidade.h"
 #include "reports/care/f_rel_prescricoes.h"
+#include "reports/care/f_rel_pos_situacao.h"
 #include "reports/care/f_rel_proxima_vacina.h"
 #include "reports/care/f_rel_resumo_atendimento_bairro.h"
 #include "reports/care/f_rel_resumo_convenio_especialidade.h"
@@ -99,6 +101,10 @@ void RegistraTelasRelatoriosCare() {
                [](TPedidoTela& p) { MostraTela(frmRel_Pacientes_Profissional_Municipio(), p); });
   RegisterForm("frmRel_Pacientes_Espec_CBO", []() -> TForm& { return frmRel_Pacientes_Espec_CBO(); });
   RegistraTela("frmRel_Pacientes_Espec_CBO", [](TPedidoTela& p) { MostraTela(frmRel_Pacientes_Espec_CBO(), p); });
+  RegisterForm("frmRel_Atendimentos_Analitico", []() -> TForm& { return frmRel_Atendimentos_Analitico(); });
+  RegistraTela("frmRel_Atendimentos_Analitico", [](TPedidoTela& p) { MostraTela(frmRel_Atendimentos_Analitico(), p); });
+  RegisterForm("frmRel_Pos_Situacao", []() -> TForm& { return frmRel_Pos_Situacao(); });
+  RegistraTela("frmRel_Pos_Situacao", [](TPedidoTela& p) { MostraTela(frmRel_Pos_Situacao(), p); });
   RegisterForm("frmRel_Faixa_Microarea", []() -> TForm& { return frmRel_Faixa_Microarea(); });
   RegistraTela("frmRel_Faixa_Microarea", [](TPedidoTela& p) { MostraTela(frmRel_Faixa_Microarea(), p); });
   RegisterForm("frmRel_Pacientes_Unidade", []() -> TForm& { return frmRel_Pacientes_Unidade(); });

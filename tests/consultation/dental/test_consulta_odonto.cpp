@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "consultation/dental/f_consulta_odonto.h"
+#include "consultation/dental/sessao_odonto.h"
 #include "consultation/clinical/fr_consulta_clinica_triagem.h"
 #include "consultation/clinical/u_repeticao_consulta.h"
 #include "documents/sheet/u_dm_ficha_preenchida.h"
@@ -21,41 +22,7 @@ using namespace vel;
 
 namespace {
 
-// Dr. Camila (user 23) in her room at UBS CENTRO, the clock on a fixed morning.
-struct SessaoOdonto {
-  test::Modulo m;
-  TestClock relogio{EncodeDate(2025, 3, 12) + EncodeTime(10, 0, 0)};
-  std::unique_ptr<TestClient> c;
-  explicit SessaoOdonto(const std::vector<std::string>& antes = {}) {
-    for (const std::string& sql : antes) test::Executa(m.dbs.main, sql);
-    c = m.Abre(23);
-    if (c->IsShown("frmEscolhe_Unidade")) c->Click("btnok");  // her only unit is taken at once
-  }
-  void Abre(int nficha, bool sair = true) {
-    c->Run([nficha, sair] {
-      TPedidoTela p{"", "frmConsulta_Odonto", 0};
-      AbreTela(p.Com("NFICHA", Variant(nficha)).Com("btnSair.Visible", Variant(sair)));
-    });
-  }
-  std::string Msg() {
-    std::string t = c->Messages().empty() ? std::string() : c->Messages().back();
-    while (c->HasMessage()) c->Answer(mrOk);
-    return t;
-  }
-  std::string Um(const std::string& sql) { return test::Um(m.dbs.main, sql); }
-  std::string Ficha(const std::string& colunas) {
-    return Um("SELECT " + colunas + " FROM FICHAATENDIMENTO WHERE CD_UNIDADE = 1 AND NFICHA = 3402");
-  }
-  void Run(const std::function<void()>& corpo) {
-    c->Run([&] {
-      try {
-        corpo();
-      } catch (const std::exception& e) {
-        ADD_FAILURE() << e.what();
-      }
-    });
-  }
-};
+using test::SessaoOdonto;
 
 const char* const kEstadoOdonto =
     "COALESCE(POSCONSULTA, '-') || '|' || COALESCE(FLG_CONSULTORIO, '-') || '|' || "

@@ -321,6 +321,14 @@ TEST(Controls, TabOrderTabStopMenuButtonsProgressBarsAndPagingGrids) {
   EXPECT_EQ(c.Get("sbAjuda").props["flat"], true);
   EXPECT_EQ(c.Get("sbAjuda").props["ts"], false);
   EXPECT_FALSE(c.Get("btnAbrir").props.contains("ts"));
+  // A pressed one stays drawn pressed until set up again.
+  EXPECT_FALSE(c.Down("sbAjuda"));
+  c.Run([&] { rapido->SetDown(true); });
+  EXPECT_TRUE(c.Down("sbAjuda"));
+  c.Click("sbAjuda");
+  EXPECT_TRUE(c.Down("sbAjuda"));
+  c.Run([&] { rapido->SetDown(false); });
+  EXPECT_FALSE(c.Down("sbAjuda"));
   // Progress bars.
   const Json& bp = c.Get("pbEnvio").props;
   EXPECT_EQ(bp["pos"], 40);

@@ -85,6 +85,47 @@ TEST(Grid, RowsArriveByPagesAndFollowTheDataSet) {
   c.Run([&] { f->grid.SetEnabled(true); });
 }
 
+TEST(Grid, ARightClickOnACellBuildsItsOwnMenuWithMarks) {
+  TestClient c(TestApp());
+  TfrmListaGrid* f = nullptr;
+  std::vector<std::string> feitos;
+  c.Run([&] {
+    f = &SessionInstance<TfrmListaGrid>();
+    // A menu for the cell clicked: its row and column name the items, the row's code is marked.
+    f->grid.OnCellContextClick = [&](int Row, TColumn& Col) {
+      f->grid.ClearPopupItems();
+      if (Row == 3) return;  // no menu here
+      for (int i = 0; i < 3; ++i) {
+        const std::string t = Col.FieldName + " " + std::to_string(Row) + "." + std::to_string(i);
+        f->grid.AddPopupItem(
+            t, [&feitos, t](TComponent&) { feitos.push_back(t); }, i == Row % 3);
+      }
+      f->grid.Popup();
+    };
+    f->Show();
+  });
+  EXPECT_EQ(c.Get("dbgLista").props.value("popv", 0), 0);
+  c.ContextClick("dbgLista", 7, 1);
+  EXPECT_EQ(c.Get("dbgLista").props["popv"], 1);
+  auto itens = c.PopupItems("dbgLista");
+  ASSERT_EQ(itens.size(), 3u);
+  EXPECT_EQ(itens[0].caption, "NOME 7.0");
+  EXPECT_EQ((std::vector<bool>{itens[0].checked, itens[1].checked, itens[2].checked}),
+            (std::vector<bool>{false, true, false}));
+  EXPECT_EQ(c.CurrentRow("dbgLista"), 0);  // the right click moves no cursor
+  c.ChoosePopup("dbgLista", "NOME 7.2");
+  EXPECT_EQ(feitos, (std::vector<std::string>{"NOME 7.2"}));
+  // Another cell rebuilds it; a handler that opens nothing leaves it closed.
+  c.ContextClick("dbgLista", 2, 0);
+  EXPECT_EQ(c.PopupItems("dbgLista")[2].caption, "CODIGO 2.2");
+  EXPECT_TRUE(c.PopupItems("dbgLista")[2].checked);
+  c.ContextClick("dbgLista", 3, 0);
+  EXPECT_TRUE(c.PopupItems("dbgLista").empty());
+  EXPECT_EQ(c.Get("dbgLista").props["popv"], 2);
+  for (Json bad : {Json{{"row", 1000}, {"col", 0}}, Json{{"row", 1}, {"col", 9}}, Json{{"col", 0}}})
+    EXPECT_TRUE(c.TryPost("dbgLista", "cellctx", bad).refused) << bad.dump();
+}
+
 TEST(Grid, DefaultColumnsComeFromTheFields) {
   TestClient c(TestApp());
   EXPECT_EQ(c.Columns("dbgPaciente"), (std::vector<std::string>{"NMATRICULA", "NOME"}));

@@ -7,6 +7,7 @@
 
 #include "frame/sessao_main.h"
 #include "frame/u_registro_telas.h"
+#include "reports/care/f_rel_atendimentos_analitico.h"
 #include "linhas_rel.h"
 #include "platform/core/clock.h"
 #include "platform/core/datetime.h"
@@ -14,6 +15,7 @@
 #include "reports/care/f_rel_pacientes_espec_cbo.h"
 #include "reports/care/f_rel_pacientes_profissional.h"
 #include "reports/care/f_rel_pacientes_profissional_municipio.h"
+#include "reports/care/f_rel_pos_situacao.h"
 #include "support/expressao.h"
 
 using namespace vel;
@@ -213,4 +215,155 @@ TEST(RelPacientesEspecCBO, ByTheSpecialtysOccupationAndThePeriodKept) {
   c.Run([] { AbreTela({"", "frmRel_Pacientes_Espec_CBO", 0}); });
   ASSERT_EQ(c.TopForm(), "frmRel_Pacientes_Espec_CBO");
   EXPECT_EQ(c.Text(p + "edData1"), "01/05/2025");
+}
+
+TEST(RelPosSituacao, SituationsComplementsAndTheTitle) {
+  SessaoListagens s;
+  TestClient& c = *s.c;
+  for (const char* sql : {"UPDATE FICHAATENDIMENTO SET FLG_ESUS = 'S', IDADE = 45 WHERE CD_UNIDADE = 1 AND NFICHA = 9903",
+                          "UPDATE FICHAATENDIMENTO SET FLG_GESTANTE = 'S' WHERE CD_UNIDADE = 1 AND NFICHA = 9904",
+                          "UPDATE FICHAATENDIMENTO SET IDADE = 55 WHERE CD_UNIDADE = 1 AND NFICHA = 9901",
+                          "INSERT INTO AGENDA (CD_AGENDA, CD_UNIDADE, NFICHA, DATAAGEND) VALUES (99991, 1, 9901, "
+                          "'2025-04-30')"})
+    test::Executa(s.m.dbs.main, sql);
+  const std::string p = "frmRel_Pos_Situacao.";
+  c.Run([] { AbreTela({"", "frmRel_Pos_Situacao", 0}); });
+  TfrmRel_Pos_Situacao* f = nullptr;
+  c.Run([&] { f = &frmRel_Pos_Situacao(); });
+  EXPECT_EQ(c.Text(p + "edDATA_DE"), "02/06/2025");
+  c.Type(p + "edDATA_DE", "2025-05-01");
+  c.Type(p + "edDATA_ATE", "2025-05-31");
+  const auto fichas = [&] {
+    return test::LinhasRel(
+        c, *f, [](TClientDataSet& d) { return d.FieldByName("NFICHA").AsString(); }, true);
+  };
+  EXPECT_FALSE(c.Visible(p + "chGestante"));
+  struct Caso {
+    const char* combo;
+    const char* item;
+    const char* fichas;
+  };
+  const Caso casos[] = {
+      {"cbLancadas", "Não Lançadas", "9901 9902 9904"}, {"cbLancadas", "Lançadas Inclusive Faltas", "9903"},
+      {"cbLancadas", "Somente Faltas", "9902"},         {"cbLancadas", "Todas", "9901 9902 9903 9904"},
+      {"cbSEXO", "Masculino", "9901 9902 9903"},        {"cbSEXO", "Feminino", "9904"},
+      {"cbAgendamento", "Somente Agendados", "9901"},   {"cbAgendamento", "Sem Agendamento", "9902 9903 9904"},
+  };
+  for (const Caso& k : casos) {
+    c.Choose(p + k.combo, k.item);
+    EXPECT_EQ(fichas(), k.fichas) << k.item;
+    if (std::string(k.combo) != "cbLancadas") c.Choose(p + k.combo, std::string(k.combo) == "cbSEXO" ? "Ambos" : "Todos");
+  }
+  // Lia's sheet is the pregnant one; "Masculino" hides the box and ignores it.
+  c.Choose(p + "cbSEXO", "Feminino");
+  c.Check(p + "chGestante", true);
+  EXPECT_EQ(fichas(), "9904");
+  c.Choose(p + "cbSEXO", "Masculino");
+  EXPECT_FALSE(c.Visible(p + "chGestante"));
+  EXPECT_EQ(fichas(), "9901 9902 9903");
+  c.Choose(p + "cbSEXO", "Ambos");
+  c.Check(p + "chESUS", true);
+  EXPECT_EQ(fichas(), "9903");
+  c.Check(p + "chESUS_N", true);
+  EXPECT_EQ(fichas(), "");
+  c.Check(p + "chESUS", false);
+  EXPECT_EQ(fichas(), "9901 9902 9904");
+  c.Check(p + "chESUS_N", false);
+  c.Type(p + "edIDADE_DE", "50");
+  EXPECT_EQ(fichas(), "9901");
+  c.Type(p + "edIDADE_DE", "x");
+  c.Click(p + "btnImprimir");
+  EXPECT_EQ(test::MensagemRel(c), "Código inválido");
+  c.Type(p + "edIDADE_DE", "");
+  c.Type(p + "edCD_CONVENIO", "2");
+  EXPECT_EQ(fichas(), "9904");
+  c.Type(p + "edCD_CONVENIO", "");
+  c.Type(p + "edDATA_DE", "2025-06-01");
+  c.Click(p + "btnImprimir");
+  EXPECT_EQ(test::MensagemRel(c), "A data final deve ser maior ou igual à inicial!");
+  c.Type(p + "edDATA_DE", "2025-05-01");
+  c.Click(p + "btnImprimir");
+  EXPECT_EQ(test::MensagemRel(c), "");
+  const std::string pdf = test::TextoUltimaImpressao(c);
+  EXPECT_TRUE(test::Procura(pdf, "Relação de Pós-Consultas \\[ Todas \\]")) << pdf;
+  EXPECT_TRUE(test::Procura(pdf, "Unidade: UBS CENTRO")) << pdf;
+  EXPECT_TRUE(test::Procura(pdf, "Período: 01/05/2025 a 31/05/2025")) << pdf;
+  EXPECT_TRUE(test::Procura(pdf, "Total: +3")) << pdf;
+  EXPECT_TRUE(test::Procura(pdf, "Total geral: +4")) << pdf;
+  // The period stays for the next opening.
+  c.Click(p + "btnCancelar");
+  c.Run([] { AbreTela({"", "frmRel_Pos_Situacao", 0}); });
+  EXPECT_EQ(c.Text(p + "edDATA_DE"), "01/05/2025");
+}
+
+TEST(RelAtendimentosAnalitico, ThreeSourcesClinicalFiltersAndThePlanPerPart) {
+  SessaoListagens s;
+  TestClient& c = *s.c;
+  for (const char* sql : {"UPDATE FICHAATENDIMENTO SET IMC = 30 WHERE CD_UNIDADE = 1 AND NFICHA = 9901",
+                          "UPDATE FICHAATENDIMENTO SET IMC = 22 WHERE CD_UNIDADE = 1 AND NFICHA = 9903",
+                          "UPDATE FICHAATENDIMENTO SET FLG_GESTANTE = 'S' WHERE CD_UNIDADE = 1 AND NFICHA = 9904",
+                          "UPDATE CADSOCIAL SET CD_CONVENIO = 2 WHERE NMATRICULA = 9981"})
+    test::Executa(s.m.dbs.main, sql);
+  const std::string p = "frmRel_Atendimentos_Analitico.";
+  TfrmRel_Atendimentos_Analitico& f = s.Abre("frmRel_Atendimentos_Analitico", &frmRel_Atendimentos_Analitico);
+  const auto linha = [](TClientDataSet& d) { return d.FieldByName("TIPO").AsString() + d.FieldByName("NFICHA").AsString(); };
+  // Sheets (the absence never), other attendances and production, one line each.
+  EXPECT_EQ(test::LinhasRel(c, f, linha, true), "FA9901 FA9903 FA9904 PROD99001 PROD99002 SADT9905");
+  struct Caso {
+    const char* edit;
+    const char* valor;
+    const char* linhas;
+  };
+  const Caso casos[] = {
+      // The plan: the sheet's and the SADT's own, the patient's for production.
+      {"edConvenio", "2", "FA9904 PROD99002"},
+      {"edEspecialidade", "002", "FA9904"},
+      {"edEspecialidade", "002, 003", "FA9901 FA9903 FA9904 PROD99001 PROD99002 SADT9905"},
+      {"edMunicipio", "3106200", "FA9903"},
+  };
+  for (const Caso& k : casos) {
+    c.Type(p + k.edit, k.valor);
+    EXPECT_EQ(test::LinhasRel(c, f, linha, true), k.linhas) << k.edit << "=" << k.valor;
+    c.Type(p + k.edit, "");
+    c.Check(p + "chFA", false);
+  }
+  // The clinical panel opens with its box; its values stay when the box is unticked, still
+  // apply, and tick it again: only the upper IMC bound lists sheets of at most 25.
+  EXPECT_FALSE(c.Enabled(p + "edTriagem"));
+  c.Check(p + "chFA", true);
+  c.Type(p + "edIMC_ATE", "25");
+  c.Check(p + "chFA", false);
+  EXPECT_EQ(test::LinhasRel(c, f, linha, true), "FA9903");
+  EXPECT_TRUE(c.Checked(p + "chFA"));
+  EXPECT_TRUE(c.Enabled(p + "edTriagem"));
+  c.Type(p + "edIMC_ATE", "");
+  c.Type(p + "edIMC_DE", "25");
+  EXPECT_EQ(test::LinhasRel(c, f, linha, true), "FA9901");
+  c.Type(p + "edIMC_DE", "");
+  c.Check(p + "chGestante", true);
+  EXPECT_EQ(test::LinhasRel(c, f, linha, true), "FA9904");
+  c.Check(p + "chGestante", false);
+  c.Check(p + "chFA", false);
+  c.Choose(p + "cbSEXO", "Feminino");
+  EXPECT_EQ(test::LinhasRel(c, f, linha, true), "FA9904 PROD99001");
+  c.Choose(p + "cbSEXO", "Ambos");
+  // "Alfabética" orders the three parts together by name.
+  c.Choose(p + "cbOrdem", "Alfabética");
+  const std::string nomes =
+      test::LinhasRel(c, f, [](TClientDataSet& d) { return d.FieldByName("NOME").AsString().substr(0, 3); });
+  EXPECT_EQ(nomes, "JOA JOA JOA JOA LIA LIA") << nomes;
+  c.Check(p + "chFA", true);
+  for (const auto& [edit, valor] : {std::pair{"edIDADE_DE", "x"}, {"edIMC_ATE", "abc"}, {"edEspecialidade", "002,9999"}}) {
+    c.Type(p + edit, valor);
+    c.Click(p + "btnImprimir");
+    EXPECT_NE(test::MensagemRel(c).find("Código inválido"), std::string::npos) << edit;
+    c.Type(p + edit, "");
+  }
+  c.Check(p + "chFA", false);
+  c.Click(p + "btnImprimir");
+  EXPECT_EQ(test::MensagemRel(c), "");
+  const std::string pdf = test::TextoUltimaImpressao(c);
+  EXPECT_TRUE(test::Procura(pdf, "Relatório de Atendimento Analítico - Período: 01/05/2025 à 31/05/2025")) << pdf;
+  EXPECT_TRUE(test::Procura(pdf, "Total Geral de Atendimentos: +6")) << pdf;
+  EXPECT_TRUE(test::Procura(pdf, "Somatória Geral: +8")) << pdf;
 }

@@ -151,6 +151,13 @@ export function createGrid(c: Comp, h: Host) {
       if (!(c.props.opt & 64)) return;
       e.preventDefault();
       columnMenu(c, h, e.clientX, e.clientY);
+    } else if (has(c, 'cellctx') && part('body-cell')) {
+      // The server builds the menu for the cell and says when to open it.
+      e.preventDefault();
+      const ctx = grid.getEventContext?.(e);
+      if (!ctx?.item || !ctx.column) return;
+      st.ctxAt = { x: e.clientX + 1, y: e.clientY + 2, popv: c.props.popv ?? 0 };
+      h.send(c, 'cellctx', { row: ctx.item.i, col: Number(ctx.column.dataset.col) });
     } else if (c.props.pop?.length && part('body-cell')) {
       e.preventDefault();
       popupMenu(c, h, e.clientX + 1, e.clientY + 2);
@@ -332,10 +339,15 @@ function popupMenu(c: Comp, h: Host, x: number, y: number) {
   menu.className = 'vel-colmenu vel-popmenu';
   menu.style.left = `${x}px`;
   menu.style.top = `${y}px`;
-  (c.props.pop as string[]).forEach((caption, i) => {
+  c.state.ctxAt = null;
+  (c.props.pop as any[]).forEach((entry, i) => {
     const item = document.createElement('div');
     item.className = 'vel-popitem';
-    item.textContent = caption;
+    const checked = typeof entry === 'object' && !!entry?.ck;
+    item.classList.toggle('vel-popchecked', checked);
+    item.setAttribute('role', 'menuitemcheckbox');
+    item.setAttribute('aria-checked', String(checked));
+    item.textContent = typeof entry === 'string' ? entry : entry?.t ?? '';
     item.addEventListener('click', () => {
       menu.remove();
       h.send(c, 'popup', { i });
@@ -377,6 +389,8 @@ export function updateGrid(c: Comp, h: Host) {
   const st = c.state;
   const grid = st.grid;
   const p = c.props;
+  // The menu the server built for the cell right-clicked last.
+  if (st.ctxAt && (p.popv ?? 0) !== st.ctxAt.popv && p.pop?.length) popupMenu(c, h, st.ctxAt.x, st.ctxAt.y);
   st.mask.textContent = p.lm ?? '';
   grid.pageSize = p.ps ?? 100;
   grid.columnReorderingAllowed = !!(p.opt & 16);

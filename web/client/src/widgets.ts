@@ -433,6 +433,9 @@ export const widgets: Record<string, Widget> = {
       if (c.props.def) c.el.setAttribute('theme', 'primary');
       if (c.props.cls) c.el.classList.add(...String(c.props.cls).split(' ').filter(Boolean));
       c.el.classList.toggle('vel-flat', !!c.props.flat);
+      c.el.classList.toggle('vel-down', !!c.props.down);
+      if (c.props.down) c.el.setAttribute('aria-pressed', 'true');
+      else c.el.removeAttribute('aria-pressed');
       if (c.props.flat) c.el.setAttribute('theme', 'tertiary');
     },
   },
