@@ -6,14 +6,20 @@
 //
 // Then a month of it: the summary by municipality and district of every unit with
 // production and other attendances, and the current unit's grid by hour; the referral
-// guides' summary by status of the year (30,000 guides) and March's roster.
+// guides' summary by status of the year (30,000 guides) and March's roster; one
+// professional's lines of half a month (sheets, production, other attendances: about
+// 9,000) with its PDF, and the analytic listing of a month of the current unit (12,500
+// sheets, 4,000 production entries, 1,200 other attendances).
 //
 //   targets: the reason report under 6 s, the plan-and-specialty count under 2 s, the
 //            municipality and district month under 5 s, the hour grid under 2 s, the
 //            guides' summary of the year under 5 s, the roster of a month under 2 s,
-//            each at most 1.3x the plain loop.
+//            the analytic month under 3 s, each at most 1.3x the plain loop; the
+//            professional's PDF under 10 s.
 #include "compara_rel.h"
+#include "reports/care/f_rel_atendimentos_analitico.h"
 #include "reports/care/f_rel_paciente_ciap.h"
+#include "reports/care/f_rel_pacientes_profissional.h"
 #include "reports/care/f_rel_escala_medica_agendada.h"
 #include "reports/care/f_rel_resumo_atendimento_bairro.h"
 #include "reports/care/f_rel_resumo_mensal_hora.h"
@@ -97,6 +103,46 @@ void BM_EscalaMes(benchmark::State& state) {
       "March's vacancies at both units: target razao <= 1.3, under 2 s");
 }
 BENCHMARK(BM_EscalaMes)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void QuinzenaProfissional(TfrmRel_Pacientes_Profissional& f) {
+  f.edData1.SetDate(EncodeDate(2025, 3, 1));
+  f.edData2.SetDate(EncodeDate(2025, 3, 15));
+  f.edProfissional.SetText("0000001");
+  f.cbTudo.SetItemIndex(0);
+}
+
+void BM_PacientesProfissionalQuinzena(benchmark::State& state) {
+  ComparaRel(state, "frmRel_Pacientes_Profissional", &frmRel_Pacientes_Profissional, QuinzenaProfissional,
+             "one professional's half month, every line: target razao <= 1.3");
+}
+BENCHMARK(BM_PacientesProfissionalQuinzena)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The whole print: checks, query, layout, the persons, the viewer.
+void BM_PacientesProfissionalPdf(benchmark::State& state) {
+  bench::AnoRel& a = bench::SessaoAno();
+  a.c->Run([] { AbreTela({"", "frmRel_Pacientes_Profissional", 0}); });
+  for (auto _ : state) {
+    a.c->Run([] { QuinzenaProfissional(frmRel_Pacientes_Profissional()); });
+    a.c->Click("frmRel_Pacientes_Profissional.btnImprimir");
+    state.PauseTiming();
+    a.c->Click("frmImpressao.btnSair");
+    state.ResumeTiming();
+  }
+  a.c->Run([] { frmRel_Pacientes_Profissional().Close(); });
+  state.SetLabel("one professional's half month to PDF: target under 10 s");
+}
+BENCHMARK(BM_PacientesProfissionalPdf)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_AtendimentosAnaliticoMes(benchmark::State& state) {
+  ComparaRel(
+      state, "frmRel_Atendimentos_Analitico", &frmRel_Atendimentos_Analitico,
+      [](TfrmRel_Atendimentos_Analitico& f) {
+        f.edData1.SetDate(EncodeDate(2025, 3, 1));
+        f.edData2.SetDate(EncodeDate(2025, 3, 31));
+      },
+      "March of the current unit, the three sources: target razao <= 1.3, under 3 s");
+}
+BENCHMARK(BM_AtendimentosAnaliticoMes)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include "billing/f_faturamento_automatico.h"
 #include "billing/f_producao_diaria.h"
 #include "billing/f_rel_bpa.h"
+#include "billing/f_rel_procedimentos_geral.h"
 #include "billing/f_rel_resumo_unidade.h"
 #include "billing/u_validacao_procedimento.h"
 #include "frame/u_dm_velantrio.h"
@@ -25,6 +26,8 @@ void RegistraTelasFaturamento() {
     f.EntradaMedico = p.Valor("CD_MEDICO");
     MostraTela(f, p);
   });
+  RegisterForm("frmRel_Procedimentos_Geral", []() -> TForm& { return frmRel_Procedimentos_Geral(); });
+  RegistraTela("frmRel_Procedimentos_Geral", [](TPedidoTela& p) { MostraTela(frmRel_Procedimentos_Geral(), p); });
   RegisterForm("frmRel_BPA", []() -> TForm& { return frmRel_BPA(); });
   RegistraTela("frmRel_BPA", [](TPedidoTela& p) { MostraTela(frmRel_BPA(), p); });
   RegisterForm("frmRel_Resumo_Unidade", []() -> TForm& { return frmRel_Resumo_Unidade(); });

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "frame/sessao_main.h"
+#include "frame/u_mm.h"
 #include "frame/u_registro_telas.h"
 #include "reports/care/f_rel_atendimentos_analitico.h"
 #include "linhas_rel.h"
@@ -144,6 +145,19 @@ TEST(RelPacientesProfissional, TheThreeSourcesTheOptionsAndThePersons) {
       EXPECT_TRUE(test::Procura(pdf, "99001 +9983 +LIA DOIS PROFISSIONAIS .*0301100039 .* 3 ")) << pdf;
     }
   }
+}
+
+TEST(RelPacientesProfissional, AUserLinkedToAProfessionalListsOnlyHisOwn) {
+  SessaoListagens s;
+  TestClient& c = *s.c;
+  const std::string p = "frmRel_Pacientes_Profissional.";
+  c.Run([] { uMM().Us_Usuario_medico = "0000002"; });
+  TfrmRel_Pacientes_Profissional& f = s.Abre("frmRel_Pacientes_Profissional", &frmRel_Pacientes_Profissional);
+  EXPECT_EQ(c.Text(p + "edProfissional"), "0000002");
+  EXPECT_EQ(c.Text(p + "deProfissional"), "JOSÉ ROBERTO NUNES");
+  EXPECT_FALSE(c.Enabled(p + "btnPesquisa_Medico"));
+  c.Run([&] { EXPECT_TRUE(f.edProfissional.ReadOnly()); });
+  EXPECT_EQ(test::LinhasRel(c, f, Lancamento, true), "A9904:(1)");
 }
 
 TEST(RelPacientesMunicipio, ByMunicipalityThePlanOfProductionAndThePeriod) {
