@@ -143,6 +143,19 @@ void TdmVel::LigaTransporte() {
     ExecutaSQLComErro("UPDATE AGENDATRANSP SET CD_VIAGEM = NULL WHERE CD_VIAGEM = :CD_VIAGEM", p);
   };
 
+  // A booking removed takes its companions along, in the same save.
+  auto reserva = dspAgeTra.AfterUpdateRecord;
+  dspAgeTra.AfterUpdateRecord = [reserva](TDataSetProvider& dsp, TClientDataSet& source, TClientDataSet& delta,
+                                          TUpdateKind kind) {
+    reserva(dsp, source, delta, kind);
+    if (kind != ukDelete) return;
+    const Variant chave = delta.FieldByName("CD_AGENDATRANSP").OldValue();
+    if (Vazio(chave)) return;
+    TParams p;
+    p.CreateParam("CD_AGENDATRANSP").SetAsInteger(static_cast<int>(Inteiro(chave)));
+    ExecutaSQLComErro("DELETE FROM TRANSACOMP WHERE CD_AGENDATRANSP = :CD_AGENDATRANSP", p);
+  };
+
   // A passenger taken from a booking frees it when removed, in the same save: its
   // failure fails the save.
   auto passageiro = dspViaPas.AfterUpdateRecord;

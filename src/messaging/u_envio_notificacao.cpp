@@ -1,6 +1,9 @@
 #include "messaging/u_envio_notificacao.h"
 
+#include "data/u_mensagens.h"
 #include "messaging/u_dm_notificacao.h"
+#include "platform/db/dataset.h"
+#include "platform/ui/session.h"
 
 namespace vel {
 
@@ -50,6 +53,42 @@ void LoteSilencioso(const std::function<void()>& Lote) {
     ~TRestaura() { n.Tag = tag; }
   } restaura{n, antes};
   Lote();
+}
+
+void EnviaLista(TDataSet& Lista, const std::function<void(int& Enviados, int& Falhas)>& PorLinha) {
+  int enviados = 0, falhas = 0;
+  const int total = Lista.RecordCount();
+  // The rows are walked by position: the caller reads the list again at the end.
+  try {
+    LoteSilencioso([&] {
+      for (int i = 1; i <= total; ++i) {
+        Lista.SetRecNo(i);
+        Session::Current().ShowMask("Enviando notificações...  ( " + std::to_string(i) + " de " + std::to_string(total) +
+                                    " )");
+        PorLinha(enviados, falhas);
+      }
+    });
+  } catch (...) {
+    Session::Current().HideMask();
+    throw;
+  }
+  Session::Current().HideMask();
+  if (falhas == 0) Mensagem("Envio realizado com sucesso!\r\rNotificações enviadas: " + std::to_string(enviados), 2);
+  else
+    Mensagem("Envio concluído com falhas.\r\rNotificações enviadas: " + std::to_string(enviados) +
+                 "\rNão enviadas: " + std::to_string(falhas),
+             0);
+}
+
+void ConsultaLista(TDataSet& Lista, const std::function<void()>& PorLinha) {
+  const int total = Lista.RecordCount();
+  LoteSilencioso([&] {
+    for (int i = 1; i <= total; ++i) {
+      Lista.SetRecNo(i);
+      PorLinha();
+    }
+  });
+  Mensagem("Consulta realizada com sucesso!", 2);
 }
 
 }  // namespace vel

@@ -35,4 +35,12 @@ bool ConsultaAviso(const TChavesAviso& Chaves);
 // afterwards, whatever happens.
 void LoteSilencioso(const std::function<void()>& Lote);
 
+class TDataSet;
+// A list's batch: PorLinha runs on every row, first to last, with the service silenced
+// and the mask "Enviando notificações...  ( i de n )"; then the user is told the
+// counts ("Envio realizado com sucesso!" only when nothing failed).
+void EnviaLista(TDataSet& Lista, const std::function<void(int& Enviados, int& Falhas)>& PorLinha);
+// The status of every row, silenced; then "Consulta realizada com sucesso!".
+void ConsultaLista(TDataSet& Lista, const std::function<void()>& PorLinha);
+
 }  // namespace vel

@@ -394,6 +394,26 @@ void TTelaCadastro::btnCancelarClick() {
   AposRolar();
 }
 
+void TTelaCadastro::MostraAbaParametros(TTabSheet& Aba) {
+  Aba.SetTabVisible(true);
+  tsCadastro.SetTabVisible(false);
+  tsVisualizar.SetTabVisible(false);
+  pgcPrincipal.SetActivePage(&Aba);
+  pnNavegar.SetVisible(false);
+  ModoEdicao(tela_);
+  for (TButton* b : {&btnSalvar, &btnCancelar}) b->SetEnabled(false);
+  btnSair.SetEnabled(true);
+}
+
+void TTelaCadastro::FechaAbaParametros(TTabSheet& Aba) {
+  tsCadastro.SetTabVisible(true);
+  tsVisualizar.SetTabVisible(true);
+  Aba.SetTabVisible(false);
+  pgcPrincipal.SetActivePage(&tsVisualizar);
+  ModoConsulta(tela_);
+  MostraNavegacao();
+}
+
 void TTelaCadastro::Fecha(int Resultado) {
   if (tela_.Modal()) {
     tela_.SetModalResult(Resultado);

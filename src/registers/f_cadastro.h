@@ -216,6 +216,10 @@ class TTelaCadastro {
   bool Editando();
   // Closes the screen (insert-only screens and Sair).
   void Fecha(int Resultado);
+  // A hidden tab of the screen's options ("Parâmetros") in place of the list and the
+  // record: shown alone, in the edit state with only Sair on; then back on the list.
+  void MostraAbaParametros(TTabSheet& Aba);
+  void FechaAbaParametros(TTabSheet& Aba);
   TForm& Tela() { return tela_; }
   const TForm& Tela() const { return tela_; }
 

@@ -261,27 +261,7 @@ void TfrmConsultas_Agendadas::EnviaTodos() {
     Mensagem("Selecione pelo menos 1 paciente para o envio.", 2);
     return;
   }
-  int enviados = 0, falhas = 0;
-  const int total = cdsLista.RecordCount();
-  try {
-    LoteSilencioso([&] {
-      for (int i = 1; i <= total; ++i) {
-        cdsLista.SetRecNo(i);
-        Session::Current().ShowMask("Enviando notificações...  ( " + std::to_string(i) + " de " + std::to_string(total) +
-                                    " )");
-        EnviaLinha(enviados, falhas);
-      }
-    });
-  } catch (...) {
-    Session::Current().HideMask();
-    throw;
-  }
-  Session::Current().HideMask();
-  if (falhas == 0) Mensagem("Envio realizado com sucesso!\r\rNotificações enviadas: " + std::to_string(enviados), 2);
-  else
-    Mensagem("Envio concluído com falhas.\r\rNotificações enviadas: " + std::to_string(enviados) +
-                 "\rNão enviadas: " + std::to_string(falhas),
-             0);
+  EnviaLista(cdsLista, [this](int& Enviados, int& Falhas) { EnviaLinha(Enviados, Falhas); });
   AtualizaLista();
 }
 
@@ -305,14 +285,7 @@ void TfrmConsultas_Agendadas::ConsultaTodos() {
     Mensagem("Selecione um agendamento antes de consultar.", 2);
     return;
   }
-  const int total = cdsLista.RecordCount();
-  LoteSilencioso([&] {
-    for (int i = 1; i <= total; ++i) {
-      cdsLista.SetRecNo(i);
-      ConsultaLinha();
-    }
-  });
-  Mensagem("Consulta realizada com sucesso!", 2);
+  ConsultaLista(cdsLista, [this] { ConsultaLinha(); });
   AtualizaLista();
 }
 

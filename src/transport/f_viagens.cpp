@@ -205,9 +205,9 @@ std::string Moeda(double v) {
   return s;
 }
 
-bool EmEdicao(TDataSet& ds) { return ds.Active() && (ds.State() == dsEdit || ds.State() == dsInsert); }
+bool EmEdicaoViagem(TDataSet& ds) { return ds.Active() && (ds.State() == dsEdit || ds.State() == dsInsert); }
 void Posta(TDataSet& ds) {
-  if (EmEdicao(ds)) ds.Post();
+  if (EmEdicaoViagem(ds)) ds.Post();
 }
 
 // What an entry still lacks, in the order the user is told; a new row whose type was
@@ -796,13 +796,13 @@ void TfrmViagens::Salvar() {
 void TfrmViagens::Cancelar() {
   if (Tag == 0 && MensagemConfirmacao("Deseja realmente cancelar as alterações?", mtConfirmation, mbYesNo) != mrYes) return;
   for (TClientDataSet* ds : {&cdsViaPas, &cdsViaLan}) {
-    if (EmEdicao(*ds)) ds->Cancel();
+    if (EmEdicaoViagem(*ds)) ds->Cancel();
     if (ds->Active()) ds->CancelUpdates();
   }
   MostraPaginasDetalhe(false);
   pgcViagem.SetActivePage(&tsDetalhes);
   if (Tag == 10) {
-    if (EmEdicao(Cadastro())) Cadastro().Cancel();
+    if (EmEdicaoViagem(Cadastro())) Cadastro().Cancel();
     Fecha(mrCancel);
     return;
   }
@@ -928,7 +928,7 @@ void TfrmViagens::dbgPassageirosKeyDown(int& Key, TShiftState) {
     ImprimeComprovantes(false);
     return;
   }
-  if (!EmEdicao(Cadastro()) || !cdsViaPas.Active()) return;
+  if (!EmEdicaoViagem(Cadastro()) || !cdsViaPas.Active()) return;
   switch (Key) {
     case kF4: sbPas_DestinoClick(); break;
     case vk::Insert: sbPas_IncluirClick(); break;
@@ -941,7 +941,7 @@ void TfrmViagens::dbgPassageirosKeyDown(int& Key, TShiftState) {
 }
 
 void TfrmViagens::dbgLancamentosKeyDown(int& Key, TShiftState) {
-  if (!EmEdicao(Cadastro()) || !cdsViaLan.Active()) return;
+  if (!EmEdicaoViagem(Cadastro()) || !cdsViaLan.Active()) return;
   switch (Key) {
     case kF2: sbLan_TiposClick(); break;
     case kF4: sbLan_FornecedoresClick(); break;
@@ -962,7 +962,7 @@ void TfrmViagens::dbgLancamentosKeyDown(int& Key, TShiftState) {
 
 void TfrmViagens::dbeDESTINOKeyDown(int& Key, TShiftState) {
   TClientDataSet& v = Cadastro();
-  if (!EmEdicao(v)) return;
+  if (!EmEdicaoViagem(v)) return;
   if (Key == kF2)
     PesquisaCampoRetorno("Entidades", "TELEFONES_UTEIS", "CONT", "LUGAR", "LUGAR", v.FieldByName("DESTINO_PRINCIPAL"));
   else if (Key == kF7)
@@ -982,7 +982,7 @@ void TfrmViagens::btnReplicarClick() {
 
 void TfrmViagens::btnVeiculoClick() {
   TClientDataSet& v = Cadastro();
-  if (!EmEdicao(v)) return;
+  if (!EmEdicaoViagem(v)) return;
   dbeCD_VEICULO.SetFocus();
   TResultadoTela r = AbreTela({"", "frmPesq_Veiculo", 0});
   if (r.ModalResult == mrOk) v.FieldByName("CD_VEICULO").SetAsString(r.Valor("CD_VEICULO").AsString());
@@ -990,7 +990,7 @@ void TfrmViagens::btnVeiculoClick() {
 
 void TfrmViagens::btnMotoristaClick() {
   TClientDataSet& v = Cadastro();
-  if (!EmEdicao(v)) return;
+  if (!EmEdicaoViagem(v)) return;
   PesquisaCampoFiltroNovo("Motoristas", "CADFUNC", "CD_FUNC", "NOME", "(FLG_ATIVO<>'N')", v.FieldByName("CD_MOTORISTA"),
                           "frmMotoristas");
 }
@@ -1089,14 +1089,7 @@ void TfrmViagens::btnParametrosClick() {
   indice(cbORDEM_PASSAGEIROS, "ORDEM_PASSAGEIROS", "2");
   indice(cbORDEM_GRID, "ORDEM_GRID", "3");
   dm().FechaPreferencias();
-  tsParametros.SetTabVisible(true);
-  tsCadastro.SetTabVisible(false);
-  tsVisualizar.SetTabVisible(false);
-  pgcPrincipal.SetActivePage(&tsParametros);
-  pnNavegar.SetVisible(false);
-  ModoEdicao(*this);
-  for (TButton* b : {&btnSalvar, &btnCancelar}) b->SetEnabled(false);
-  btnSair.SetEnabled(true);
+  MostraAbaParametros(tsParametros);
 }
 
 void TfrmViagens::btnOkParametrosClick() {
@@ -1114,12 +1107,7 @@ void TfrmViagens::btnOkParametrosClick() {
     Mensagem("Não foi possível gravar os parâmetros!", 1);
     return;
   }
-  tsCadastro.SetTabVisible(true);
-  tsVisualizar.SetTabVisible(true);
-  tsParametros.SetTabVisible(false);
-  pgcPrincipal.SetActivePage(&tsVisualizar);
-  ModoConsulta(*this);
-  MostraNavegacao();
+  FechaAbaParametros(tsParametros);
 }
 
 }  // namespace vel

@@ -2,12 +2,14 @@
 
 #include "frame/u_registro_telas.h"
 #include "platform/ui/form_registry.h"
+#include "transport/f_agenda_transportes.h"
 #include "transport/f_gera_datas.h"
 #include "transport/f_mostra_paciente_transporte.h"
 #include "transport/f_motoristas.h"
 #include "transport/f_pesq_veiculo.h"
 #include "transport/f_ponto_agendamento_transp.h"
 #include "transport/f_tipo_agendamento_transp.h"
+#include "transport/f_transportes_agendados.h"
 #include "transport/f_veiculos.h"
 #include "transport/f_viagens.h"
 #include "transport/f_viagens_tipos_lanctos.h"
@@ -69,6 +71,27 @@ void RegistraTelasTransporte() {
     if (const Variant v = p.Valor("CD_VIAGEM"); !v.IsNull()) f.edCodigo.SetText(v.AsString());
     MostraTela(f, p);
     p.Devolve("VIAGEM", Variant(f.Viagem));
+  });
+  // The month agenda of the bookings (the main menu's Age_Agenda_Transporte).
+  RegisterForm("frmAgenda_Transportes", []() -> TForm& { return frmAgenda_Transportes(); });
+  RegistraTela("frmAgenda_Transportes", [](TPedidoTela& p) { MostraTela(frmAgenda_Transportes(), p); });
+  // A day's bookings. In: DIA, CD_UNIDADE, CD_DESTINO, CD_MUNICIPIO, CD_VAGA (the
+  // agenda's filters, text) and FILTROS (their description); Tag: a referral
+  // guide's key to import into a new booking.
+  RegisterForm("frmTransportes_Agendados", []() -> TForm& { return frmTransportes_Agendados(); });
+  RegistraTela("frmTransportes_Agendados", [](TPedidoTela& p) {
+    TfrmTransportes_Agendados& f = frmTransportes_Agendados();
+    auto texto = [&p](const char* nome) {
+      const Variant v = p.Valor(nome);
+      return v.IsNull() ? std::string() : v.AsString();
+    };
+    if (const Variant d = p.Valor("DIA"); !d.IsNull()) f.edDia.SetDate(d.AsDateTime());
+    f.pCdUnidade = texto("CD_UNIDADE");
+    f.pCdDestino = texto("CD_DESTINO");
+    f.pCdMunicipio = texto("CD_MUNICIPIO");
+    f.pCdVaga = texto("CD_VAGA");
+    f.mmFiltros.SetText(texto("FILTROS"));
+    MostraTela(f, p);
   });
   // The vehicle search; on 1 the chosen vehicle's columns come back.
   RegisterForm("frmPesq_Veiculo", []() -> TForm& { return frmPesq_Veiculo(); });

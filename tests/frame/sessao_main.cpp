@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <memory>
 
+#include "frame/u_dm.h"
+#include "messaging/u_credenciais.h"
 #include "platform/ui/session.h"
 #include "reports/framework/f_impressao.h"
 
@@ -81,6 +83,23 @@ std::string TextoUltimaImpressao(TestClient& c) {
   }
   c.Click("frmImpressao.btnSair");
   return texto;
+}
+
+void PreferenciaInstalacao(TestClient& c, const char* Secao, const char* Chave, const std::string& Valor, bool Segredo) {
+  c.Run([&] {
+    Tdm& d = dm();
+    d.CarregaPreferencias(0, Secao);
+    d.SetPreferencia(Chave, Segredo ? CifraCredencial(Valor, Secao, Chave) : Valor, Secao, 0);
+    d.GravaPreferencias();
+  });
+}
+
+void PreferenciasAviso(TestClient& c) {
+  PreferenciaInstalacao(c, "SMS", "Plataforma_EnvioSMS", "1", false);
+  PreferenciaInstalacao(c, "SMS", "ChaveSMS", "chave-json", true);
+  PreferenciaInstalacao(c, "WHATSAPP", "Plataforma_EnvioWhats", "0", false);
+  PreferenciaInstalacao(c, "WHATSAPP", "PalavraChave", "clinica", false);
+  PreferenciaInstalacao(c, "WHATSAPP", "Token", "tok", true);
 }
 
 void FechaMensagens(TestClient& c) {

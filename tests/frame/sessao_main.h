@@ -37,6 +37,12 @@ std::unique_ptr<TestClient> SessaoNaUnidade(Modulo& m, const std::string& unidad
 // closed; empty when no viewer is open.
 std::string TextoUltimaImpressao(TestClient& c);
 
+// An installation setting (user code 0) of a notification section ("SMS",
+// "WHATSAPP"), a credential enciphered as the settings form stores it.
+void PreferenciaInstalacao(TestClient& c, const char* Secao, const char* Chave, const std::string& Valor, bool Segredo);
+// The installation's SMS (the JSON platform) and WhatsApp settings of the notice tests.
+void PreferenciasAviso(TestClient& c);
+
 // Closes the open message boxes with OK.
 void FechaMensagens(TestClient& c);
 

@@ -1,5 +1,6 @@
 #include "peer_gateway.h"
 
+#include "platform/core/settings.h"
 #include "support/chaves_teste.h"
 
 #include <arpa/inet.h>
@@ -180,6 +181,25 @@ void PeerGateway::Atende(int fd) {
   } else {
     ::close(fd);
   }
+}
+
+GatewaysAviso::GatewaysAviso(std::string Recusado)
+    : sms([Recusado](const PeerGateway::Pedido& p) {
+        if (p.caminho.rfind("/api/v2/detailedreporting", 0) == 0)
+          return PeerGateway::Resposta{200, R"({"Success":true,"Object":[{"SystemMessage":"entregue"}]})"};
+        if (p.corpo.find(Recusado) != std::string::npos)
+          return PeerGateway::Resposta{200, R"({"Success":false,"Message":"recusado"})"};
+        return PeerGateway::Resposta{200, R"({"Success":true,"Object":{"requestUniqueId":"rq-1"}})"};
+      }),
+      whats([](const PeerGateway::Pedido&) {
+        return PeerGateway::Resposta{200, R"({"id":"wa-1"})"};
+      }) {
+  Settings& s = Settings::Process();
+  s.Set("Credenciais", "Chave", "8f1c2a0e5b7d4c3f9a1e6b2d0c4f8a7e3b5d9c1f2e6a0b4d8c7f3e1a5b9d2c60");
+  s.Set("Notificacao", "ArquivoCA", PeerGateway::CAFile());
+  s.Set("Notificacao", "TempoLimiteMs", "3000");
+  s.Set("Notificacao", "SmsJson", sms.Base() + "/api/v2/");
+  s.Set("Notificacao", "WhatsApp", whats.Base() + "/v2/");
 }
 
 }  // namespace vel::test

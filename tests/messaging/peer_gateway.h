@@ -48,4 +48,14 @@ class PeerGateway {
   std::thread thread_;
 };
 
+// The two gateways of a screen's notice test, set as the notification service's
+// addresses (with the test authority and the credentials' key of the process): the
+// SMS one (the JSON platform) refuses the number Recusado and answers status
+// queries, the WhatsApp one takes every message.
+class GatewaysAviso {
+ public:
+  explicit GatewaysAviso(std::string Recusado);
+  PeerGateway sms, whats;
+};
+
 }  // namespace vel::test

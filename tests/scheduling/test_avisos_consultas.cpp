@@ -35,50 +35,23 @@ TEST(AvisosConsultas, MessageReplacesEveryUpperCaseTag) {
 
 namespace {
 
-constexpr char kChave[] = "8f1c2a0e5b7d4c3f9a1e6b2d0c4f8a7e3b5d9c1f2e6a0b4d8c7f3e1a5b9d2c60";
-
 void DigitaAvisosConsultas(TestClient& c, const char* edit, const std::string& texto) {
   c.Type(edit, texto);
   c.Post(edit, "exit", Json::object());
-}
-
-void Configura(TestClient& c, const char* secao, const char* chave, const std::string& valor, bool segredo) {
-  c.Run([&] {
-    Tdm& d = dm();
-    d.CarregaPreferencias(0, secao);
-    d.SetPreferencia(chave, segredo ? CifraCredencial(valor, secao, chave) : valor, secao, 0);
-    d.GravaPreferencias();
-  });
 }
 
 }  // namespace
 
 TEST(AvisosConsultas, SendsKeepTheKeysAndStatusAsksTheFirstChannel) {
   TestClock relogio(EncodeDate(2026, 12, 17) + EncodeTime(9, 0, 0));
-  Settings& s = Settings::Process();
-  s.Set("Credenciais", "Chave", kChave);
-  s.Set("Notificacao", "ArquivoCA", PeerGateway::CAFile());
-  s.Set("Notificacao", "TempoLimiteMs", "3000");
   // The SMS gateway refuses one number; WhatsApp accepts every one.
-  PeerGateway sms([](const PeerGateway::Pedido& p) {
-    if (p.caminho.rfind("/api/v2/detailedreporting", 0) == 0)
-      return PeerGateway::Resposta{200, R"({"Success":true,"Object":[{"SystemMessage":"entregue"}]})"};
-    if (p.corpo.find("38911112222") != std::string::npos)
-      return PeerGateway::Resposta{200, R"({"Success":false,"Message":"recusado"})"};
-    return PeerGateway::Resposta{200, R"({"Success":true,"Object":{"requestUniqueId":"rq-1"}})"};
-  });
-  PeerGateway whats([](const PeerGateway::Pedido&) { return PeerGateway::Resposta{200, R"({"id":"wa-1"})"}; });
-  s.Set("Notificacao", "SmsJson", sms.Base() + "/api/v2/");
-  s.Set("Notificacao", "WhatsApp", whats.Base() + "/v2/");
+  test::GatewaysAviso gateways("38911112222");
+  PeerGateway &sms = gateways.sms, &whats = gateways.whats;
   test::Modulo m;
   test::Executa(m.dbs.main, "UPDATE CADSOCIAL SET CELULAR = '(38)99812-4410' WHERE NMATRICULA IN (114, 5, 4)");
   test::Executa(m.dbs.main, "UPDATE CADSOCIAL SET CELULAR = '(38)91111-2222' WHERE NMATRICULA = 9");
   auto c = test::SessaoNaUnidade(m);
-  Configura(*c, "SMS", "Plataforma_EnvioSMS", "1", false);
-  Configura(*c, "SMS", "ChaveSMS", "chave-json", true);
-  Configura(*c, "WHATSAPP", "Plataforma_EnvioWhats", "0", false);
-  Configura(*c, "WHATSAPP", "PalavraChave", "clinica", false);
-  Configura(*c, "WHATSAPP", "Token", "tok", true);
+  test::PreferenciasAviso(*c);
   c->Run([] { MainForm().aclMenu.Find("Age_Agenda_Consulta")->Execute(); });
   DigitaAvisosConsultas(*c, "meCD_UNIDADE", "2");
   DigitaAvisosConsultas(*c, "meCD_MEDICO", "0000001");

@@ -3,6 +3,7 @@
 #include "frame/u_registro_telas.h"
 #include "platform/ui/form_registry.h"
 #include "reports/care/f_rel_acomp_pressao_arterial.h"
+#include "reports/care/f_rel_agendamento_transportes.h"
 #include "reports/care/f_rel_atend_especialidade_cid.h"
 #include "reports/care/f_rel_atendimentos_analitico.h"
 #include "reports/care/f_rel_atendimentos_paciente.h"
@@ -32,6 +33,16 @@
 namespace vel {
 
 void RegistraTelasRelatoriosCare() {
+  // The transport bookings of a period. In: CD_UNIDADE (text; empty every unit),
+  // DATA1 and DATA2 (the period; else today).
+  RegisterForm("frmRel_Agendamento_Transportes", []() -> TForm& { return frmRel_Agendamento_Transportes(); });
+  RegistraTela("frmRel_Agendamento_Transportes", [](TPedidoTela& p) {
+    TfrmRel_Agendamento_Transportes& f = frmRel_Agendamento_Transportes();
+    if (const Variant u = p.Valor("CD_UNIDADE"); !u.IsNull()) f.pCdUnidade = u.AsString();
+    if (const Variant d = p.Valor("DATA1"); !d.IsNull()) f.edData1.SetDate(d.AsDateTime());
+    if (const Variant d = p.Valor("DATA2"); !d.IsNull()) f.edData2.SetDate(d.AsDateTime());
+    MostraTela(f, p);
+  });
   // In: TIPO_PACIENTE ("Flutuante": the type combo on its item 2); SEGMENTO, AREA,
   // MICROAREA (the e-SUS registration's territory: both edits of each range).
   RegisterForm("frmRel_Pacientes", []() -> TForm& { return frmRel_Pacientes(); });
