@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "esus/export/f_esus_xml_base.h"
+#include "esus/export/u_aba_inconsistencia.h"
 #include "esus/export/u_plano_esus.h"
 #include "platform/db/clientdataset.h"
 #include "platform/ui/button.h"
@@ -71,6 +72,9 @@ class TfrmESUS_XML_Fichas final : public TForm {
   TLabel lbTipo_FAI{this, "lbTipo_FAI", "Tipo de Ficha de Atendimento Individual:"};
   TComboBox cmbTipo_FAI{this, "cmbTipo_FAI"};
   TMemo mmCompleta{this, "mmCompleta"};
+
+  // The tab of the return file.
+  TAbaInconsistencia Inconsistencia{*this};
 
   // The XML files written in the current run (a driven exporter adds its own).
   std::vector<std::string>& Arquivos() { return exportacao_.Arquivos; }
