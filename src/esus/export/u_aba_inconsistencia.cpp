@@ -245,13 +245,15 @@ void TAbaInconsistencia::dbgFichasDblClick() {
     if (r.ModalResult != mrNone && !r.Valor("Tag").IsNull() && r.Valor("Tag").AsInt() == 0) Tratada();
     return;
   }
-  Tdm& d = dm();
-  auto carrega = [&d, &unidade, numero](const std::string& sql, const char* chave, TClientDataSet& destino) {
-    d.cdsGet_Data.Close();
-    d.cdsGet_Data.SetCommandText(sql);
-    d.cdsGet_Data.Params.ParamByName("CD_UNIDADE").SetValue(unidade);
-    d.cdsGet_Data.Params.ParamByName(chave).SetValue(Variant(numero));
-    d.cdsGet_Data.OpenSetDataTo(destino);
+  // Each through its own provider, as the screens open them: a detached copy
+  // could not be saved back.
+  auto carrega = [&unidade, numero](TClientDataSet& cds, TSQLQuery& sql, const std::string& texto, const char* chave) {
+    cds.Close();
+    sql.SetSQL(texto);
+    cds.SetCommandText(texto);
+    cds.Params.ParamByName("CD_UNIDADE").SetValue(unidade);
+    cds.Params.ParamByName(chave).SetValue(Variant(numero));
+    cds.Open();
   };
   TResultadoTela r;
   if (tipo == "FDVT") {
@@ -260,14 +262,15 @@ void TAbaInconsistencia::dbgFichasDblClick() {
   } else if (tipo == "FDAC") {
     TdmVel& v = dmVel();
     TfrmAtividade_Coletiva& atividade = frmAtividade_Coletiva();
-    carrega(TColetiva.Get_SQL(2), "NCOLETIVA", v.cdsAtvCol);
-    carrega(TColetiva_prof.Get_SQL(2), "NCOLETIVA", atividade.cdsACProf);
-    carrega(TColetiva_pacientes.Get_SQL(2), "NCOLETIVA", atividade.cdsACPac);
-    carrega(TProducao.Get_SQL(6), "NCOLETIVA", v.cdsProd);
+    carrega(v.cdsAtvCol, v.sqlAtvCol, TColetiva.Get_SQL(2), "NCOLETIVA");
+    carrega(atividade.cdsACProf, v.sqlACProf, TColetiva_prof.Get_SQL(2), "NCOLETIVA");
+    carrega(atividade.cdsACPac, v.sqlACPac, TColetiva_pacientes.Get_SQL(2), "NCOLETIVA");
+    carrega(v.cdsProd, v.sqlProd, TProducao.Get_SQL(6), "NCOLETIVA");
     TPedidoTela p{"", "frmAtividade_Coletiva", 2};
     r = AbreTela(std::move(p.Com("NCOLETIVA", Variant(numero))), "Atividades Coletivas");
   } else {
-    carrega(TFichaatendimento.Get_SQL(2), "NFICHA", dmVel().cdsPos);
+    TdmVel& v = dmVel();
+    carrega(v.cdsPos, v.sqlPos, TFichaatendimento.Get_SQL(2), "NFICHA");
     TPedidoTela p{"", "frmESUS_Atendimentos", 3};
     r = AbreTela(std::move(p.Com("edNFicha", Variant(numero))), "Fichas de Atendimento");
   }

@@ -174,6 +174,19 @@ TEST(RetornoESUS, ReadsTheUnitsLinesAndRefusesAMalformedFile) {
   }
 }
 
+// The demo's return file matches the demo's exports of the family-health unit.
+TEST(RetornoESUS, TheDemosReturnFile) {
+  std::ifstream in(std::string(test::SourceDir()) + "/db/seed/arquivos/retorno_esus_vila_nova.csv", std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  const TRetornoESUS r = LeRetornoESUS(NormalizaRetornoESUS(TextoRetornoESUS(s.str())), 2765440);
+  ASSERT_EQ(r.Erro, "");
+  std::string linhas;
+  for (const TLinhaRetornoESUS& l : r.Linhas) linhas += l.Tipo.TIPO + " " + l.Tipo.NFICHA + (l.Problema ? " N, " : " S, ");
+  EXPECT_EQ(linhas, "FDAI 0000002344 N, FDAI 0000002341 S, FDAC 0000000004 N, ");
+  EXPECT_EQ(r.OutraUnidade, 0);
+}
+
 struct MarcasRetorno : ::testing::Test {
   test::Databases dbs = test::FreshDatabases();
   TSQLConnection con{nullptr, "Conexao"};
