@@ -159,9 +159,10 @@ void TAbaInconsistencia::CarregaArquivoRetorno(const std::string& caminho) {
   stgFichas = NormalizaRetornoESUS(TextoRetornoESUS(LeArquivo(caminho)));
   cdsFichas.Close();
   cdsFichas.SetFiltered(false);
-  cdsFichas.FieldDefs = {FieldDef("CD_UNIDADE", ftInteger), FieldDef("NFICHA", ftString, 20), FieldDef("ERRO1", ftMemo),
-                         FieldDef("ERRO2", ftMemo),          FieldDef("ERRO3", ftMemo),         FieldDef("TIPO", ftString, 4),
-                         FieldDef("DE_TIPO", ftString, 50),  FieldDef("FLG_OK", ftString, 1),  FieldDef("MENU", ftString, 100)};
+  cdsFichas.FieldDefs = {
+      FieldDef("CD_UNIDADE", ftInteger), FieldDef("NFICHA", ftString, 20), FieldDef("ERRO1", ftMemo),
+      FieldDef("ERRO2", ftMemo),         FieldDef("ERRO3", ftMemo),        FieldDef("TIPO", ftString, 4),
+      FieldDef("DE_TIPO", ftString, 50), FieldDef("FLG_OK", ftString, 1),  FieldDef("MENU", ftString, 100)};
   cdsFichas.CreateDataSet();
 }
 
@@ -208,8 +209,7 @@ void TAbaInconsistencia::ProcessaRetorno() {
   cdsFichas.First();
   cdsFichas.EnableControls();
   Contadores(r.Problemas);
-  if (r.OutraUnidade > 0)
-    Mensagem(std::to_string(r.OutraUnidade) + " linha(s) de outra unidade não importada(s).", 2);
+  if (r.OutraUnidade > 0) Mensagem(std::to_string(r.OutraUnidade) + " linha(s) de outra unidade não importada(s).", 2);
 }
 
 void TAbaInconsistencia::Tratada() {

@@ -16,7 +16,7 @@ constexpr std::string_view kCabecalho =
     "Data de Recebimento;Tipo de Recebimento;Nome do Arquivo;Lote;Tipo da Ficha;CNES Emitente;UUID;Versão;Registro "
     "da Ficha;Validações de Regras Negócio;Validações de Campos Obrigatórios;Erros Estruturais";
 constexpr std::string_view kQuebra = "\r\n";
-constexpr int kCampos = 12;
+constexpr int kCamposRetorno = 12;
 
 std::vector<std::string> Linhas(std::string_view t) {
   std::vector<std::string> r;
@@ -73,9 +73,9 @@ std::string Copia(std::string_view t, size_t de, size_t n) {
 }
 
 // "-" or nothing: no value.
-bool Vazio(const std::string& campo) { return campo.empty() || campo == "-"; }
+bool VazioRetorno(const std::string& campo) { return campo.empty() || campo == "-"; }
 
-bool Inteiro(std::string_view t, int64_t limite, int64_t& valor) {
+bool InteiroRetorno(std::string_view t, int64_t limite, int64_t& valor) {
   const std::string s = Trim(t);
   if (s.empty() || s.size() > 18) return false;
   valor = 0;
@@ -118,9 +118,9 @@ std::vector<std::string> NormalizaRetornoESUS(std::string_view texto) {
   for (char c : t) {
     if (c == '\r' || c == '\n') continue;
     prefixo += c;
-    if (c == ';' && ++pontos == kCampos) break;
+    if (c == ';' && ++pontos == kCamposRetorno) break;
   }
-  if (pontos == kCampos) t = Relinha(Substitui(t, prefixo, prefixo + "\"\r\n\""));
+  if (pontos == kCamposRetorno) t = Relinha(Substitui(t, prefixo, prefixo + "\"\r\n\""));
 
   std::vector<std::string> r = Linhas(t);
   for (std::string& l : r) l = Substitui(l, "\"", "");
@@ -163,8 +163,8 @@ TTipoRetornoESUS TipoRetornoESUS(std::string_view chave) {
       {"FDVD", "Ficha de Visita Domiciliar e Territorial"},
       {"FSZM", "Síndrome Neurológica por Zika/Microcefalia"},
   };
-  TTipoRetornoESUS r{Copia(chave, 9, 10), Copia(chave, 20, 4), {}, "ESUS>Fichas de Atendimento",
-                     TMarcaRetornoESUS::Atendimento};
+  TTipoRetornoESUS r{
+      Copia(chave, 9, 10), Copia(chave, 20, 4), {}, "ESUS>Fichas de Atendimento", TMarcaRetornoESUS::Atendimento};
   for (auto [codigo, descricao] : kAtendimentos)
     if (Contem(chave, codigo)) {
       r.DE_TIPO = descricao;
@@ -185,7 +185,7 @@ TRetornoESUS LeRetornoESUS(const std::vector<std::string>& linhas, int cnes) {
     if (Trim(linhas[i]).empty()) continue;
     std::vector<std::string> campos = Campos(linhas[i]);
     int64_t emitente = 0;
-    if (campos.size() < static_cast<size_t>(kCampos) || !Inteiro(campos[5], INT32_MAX, emitente)) {
+    if (campos.size() < static_cast<size_t>(kCamposRetorno) || !InteiroRetorno(campos[5], INT32_MAX, emitente)) {
       r.Erro = "O arquivo de retorno não está no formato esperado (linha " + std::to_string(i + 1) + ").";
       return r;
     }
@@ -212,7 +212,7 @@ TRetornoESUS LeRetornoESUS(const std::vector<std::string>& linhas, int cnes) {
     std::string* erros[] = {&l.ERRO1, &l.ERRO2, &l.ERRO3};
     for (int k = 0; k < 3; ++k) {
       const std::string& campo = g.campos[static_cast<size_t>(9 + k)];
-      if (Vazio(campo)) continue;
+      if (VazioRetorno(campo)) continue;
       *erros[k] = campo;
       l.Problema = true;
     }
@@ -224,7 +224,7 @@ TRetornoESUS LeRetornoESUS(const std::vector<std::string>& linhas, int cnes) {
 
 bool NumeroRetornoESUS(std::string_view nficha, int& numero) {
   int64_t v = 0;
-  if (!Inteiro(nficha, INT32_MAX, v)) return false;
+  if (!InteiroRetorno(nficha, INT32_MAX, v)) return false;
   numero = static_cast<int>(v);
   return true;
 }

@@ -32,7 +32,7 @@ struct TTipoRetornoESUS {
   std::string NFICHA;  // the record's key in this system, cut from the key
   std::string TIPO;    // the record-type code
   std::string DE_TIPO;
-  std::string MENU;    // where the record is edited
+  std::string MENU;  // where the record is edited
   TMarcaRetornoESUS Marca = TMarcaRetornoESUS::Nenhuma;
 };
 // The key of a line's fields: the file name (field 2), or the UUID (field 6)
@@ -50,10 +50,10 @@ struct TLinhaRetornoESUS {
 
 // What the reading of a file gave.
 struct TRetornoESUS {
-  std::string Erro;                     // the user's message when the file cannot be imported
+  std::string Erro;                       // the user's message when the file cannot be imported
   std::vector<TLinhaRetornoESUS> Linhas;  // the unit's lines, duplicates left out
-  int OutraUnidade = 0;                 // lines of another unit, left out
-  int Problemas = 0;                    // lines with a problem
+  int OutraUnidade = 0;                   // lines of another unit, left out
+  int Problemas = 0;                      // lines with a problem
 };
 // Reads the normalised lines of a file for the unit of the given CNES.
 TRetornoESUS LeRetornoESUS(const std::vector<std::string>& linhas, int cnes);

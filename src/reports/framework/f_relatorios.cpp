@@ -434,7 +434,12 @@ void TfrmRelatorios::CarregarDeArquivo() {
   _DestUpload.clear();
   _Arq7z.clear();
   bool recusado = false;
-  std::string caminho = EnviaArquivo({.Formulario = "frmUploadLayout", .Componente = "UniUpload", .Titulo = "Upload de Layouts do QUVO", .Aceita = ".7z", .Limite = kMaxUpload}, recusado);
+  std::string caminho = EnviaArquivo({.Formulario = "frmUploadLayout",
+                                      .Componente = "UniUpload",
+                                      .Titulo = "Upload de Layouts do QUVO",
+                                      .Aceita = ".7z",
+                                      .Limite = kMaxUpload},
+                                     recusado);
   if (recusado) {
     Mensagem("Erro ao efetuar o upload.", 1);
     return;

@@ -5,9 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
+#include "esus/export/apoio_teste_esus.h"
 #include "esus/export/f_esus_xml_fichas.h"
 #include "esus/f_atividade_coletiva.h"
 #include "esus/u_telas_esus.h"
@@ -17,24 +16,12 @@
 #include "platform/core/clock.h"
 #include "platform/db/connection.h"
 #include "platform/ui/session.h"
-#include "support/pasta_fontes.h"
 #include "support_sessao/sessao.h"
 
 namespace vel::esus {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string Fixture(const char* nome) {
-  std::ifstream in(std::string(test::SourceDir()) + "/tests/esus/export/retorno/" + nome, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-constexpr const char* kCabecalho =
-    "Data de Recebimento;Tipo de Recebimento;Nome do Arquivo;Lote;Tipo da Ficha;CNES Emitente;UUID;Versão;Registro da "
-    "Ficha;Validações de Regras Negócio;Validações de Campos Obrigatórios;Erros Estruturais\n";
 
 // A rejected record of the family-health unit whose file is named after its key.
 std::string Rejeitado(int segundo, const std::string& chave, const char* cnes = "2765440") {
@@ -72,8 +59,9 @@ struct Inconsistencia : ::testing::Test {
   std::string Marcas() {
     return Um("SELECT LIST(F.NFICHA || ':' || F.FLG_ESUS, ' ') FROM (SELECT NFICHA, FLG_ESUS FROM FICHAATENDIMENTO "
               "WHERE CD_UNIDADE = 2 AND NFICHA IN (2341, 2344) ORDER BY NFICHA) F") +
-           " / " + Um("SELECT LIST(C.NCOLETIVA || ':' || COALESCE(C.FLG_GLOSA, '-'), ' ') FROM (SELECT NCOLETIVA, FLG_GLOSA "
-                      "FROM COLETIVA WHERE CD_UNIDADE = 2 AND NCOLETIVA IN (3, 4) ORDER BY NCOLETIVA) C");
+           " / " +
+           Um("SELECT LIST(C.NCOLETIVA || ':' || COALESCE(C.FLG_GLOSA, '-'), ' ') FROM (SELECT NCOLETIVA, FLG_GLOSA "
+              "FROM COLETIVA WHERE CD_UNIDADE = 2 AND NCOLETIVA IN (3, 4) ORDER BY NCOLETIVA) C");
   }
   std::string FlgOk(int linha) {
     std::string r;
@@ -92,7 +80,7 @@ constexpr const char* kAntes = "2341:S 2344:S / 3:- 4:-";
 TEST_F(Inconsistencia, ImportsTheUnitsLinesAndMarksOnlyTheRejected) {
   EXPECT_EQ(c->Text("lblFichas"), "...");
   EXPECT_EQ(Marcas(), kAntes);
-  EXPECT_EQ(Envia("retorno.csv", Fixture("retorno_utf8.csv")).status, 200);
+  EXPECT_EQ(Envia("retorno.csv", RetornoTesteESUS("retorno_utf8.csv")).status, 200);
   EXPECT_EQ(c->MessageText(), "1 linha(s) de outra unidade não importada(s).");
   c->Answer(mrOk);
   EXPECT_EQ(c->TopForm(), "frmESUS_XML_Fichas");  // the upload dialog gone
@@ -122,7 +110,7 @@ TEST_F(Inconsistencia, ImportsTheUnitsLinesAndMarksOnlyTheRejected) {
   EXPECT_TRUE(caminho.filename().string().ends_with("retorno.csv")) << caminho;
 
   // The Windows-1252 copy, named without .csv: imported the same, no path shown.
-  EXPECT_EQ(Envia("retorno-1252.txt", Fixture("retorno_win1252.csv")).status, 200);
+  EXPECT_EQ(Envia("retorno-1252.txt", RetornoTesteESUS("retorno_win1252.csv")).status, 200);
   c->Answer(mrOk);
   EXPECT_EQ(c->Text("edCaminho"), "");
   EXPECT_EQ(c->Text("lblFichas"), "2");
@@ -135,8 +123,9 @@ TEST_F(Inconsistencia, ImportsTheUnitsLinesAndMarksOnlyTheRejected) {
 // the size, or when the marks fail; the upload's name never leaves the session's
 // folder.
 TEST_F(Inconsistencia, RefusedFiles) {
-  const std::string outra = std::string(kCabecalho) + Rejeitado(1, "2765432-0000002344-FDAI-0000-0000-0000000001", "2765432");
-  std::string curta = Fixture("retorno_utf8.csv");
+  const std::string outra =
+      std::string(kCabecalhoRetornoESUS) + Rejeitado(1, "2765432-0000002344-FDAI-0000-0000-0000000001", "2765432");
+  std::string curta = RetornoTesteESUS("retorno_utf8.csv");
   curta += "10/12/2026 08:15:07;\"Envio\";\"-\";\"118\";\"Ficha\";\"2765440\"";
   struct Caso {
     const char* nome;
@@ -147,7 +136,7 @@ TEST_F(Inconsistencia, RefusedFiles) {
       {"curta.csv", curta, "O arquivo de retorno não está no formato esperado (linha 7)."},
       {"foto.png", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16),
        "O arquivo de retorno não está no formato esperado (linha 1)."},
-      {"vazio.csv", kCabecalho, "O arquivo de retorno não contém fichas."},
+      {"vazio.csv", kCabecalhoRetornoESUS, "O arquivo de retorno não contém fichas."},
   };
   for (const Caso& k : casos) {
     EXPECT_EQ(Envia(k.nome, k.bytes).status, 200) << k.nome;
@@ -165,7 +154,7 @@ TEST_F(Inconsistencia, RefusedFiles) {
 
   // The marks' transaction fails on its second statement: the message, nothing kept.
   TFaultInjection::FailNth(2, m.dbs.main);
-  EXPECT_EQ(Envia("retorno.csv", Fixture("retorno_utf8.csv")).status, 200);
+  EXPECT_EQ(Envia("retorno.csv", RetornoTesteESUS("retorno_utf8.csv")).status, 200);
   TFaultInjection::Off();
   EXPECT_TRUE(c->MessageText().starts_with("Não foi possível marcar as fichas rejeitadas; nada foi importado."))
       << c->MessageText();
@@ -174,7 +163,7 @@ TEST_F(Inconsistencia, RefusedFiles) {
   EXPECT_EQ(Marcas(), kAntes);
 
   // A name that climbs out of the folder lands inside it all the same.
-  EXPECT_EQ(Envia("../x.csv", Fixture("retorno_utf8.csv")).status, 200);
+  EXPECT_EQ(Envia("../x.csv", RetornoTesteESUS("retorno_utf8.csv")).status, 200);
   c->Answer(mrOk);
   const fs::path caminho = c->Text("edCaminho");
   EXPECT_EQ(fs::canonical(caminho).parent_path(), fs::canonical(pasta));
@@ -204,12 +193,11 @@ TEST_F(Inconsistencia, ADoubleClickOpensTheRecordsScreen) {
       p.Resultado.ModalResult = mrCancel;
       p.Devolve("Tag", Variant(tagCadastro));
     });
-  std::string arquivo = kCabecalho;
+  std::string arquivo = kCabecalhoRetornoESUS;
   int s = 0;
-  for (const char* chave :
-       {"00000133-FDCI-0000-0000-2765440", "010001010007-FCDT-2765440", "2765440-0000000012-FDVT-0000-0000-0000000002",
-        "2765440-0000000004-FDAC-0000-0000-0000000002", "2765440-0000002344-FDAI-0000-0000-0000000002",
-        "2765440-00000000x1-FDAO-0000-0000-0000000002"})
+  for (const char* chave : {"00000133-FDCI-0000-0000-2765440", "010001010007-FCDT-2765440",
+                            "2765440-0000000012-FDVT-0000-0000-0000000002", "2765440-0000000004-FDAC-0000-0000-0000000002",
+                            "2765440-0000002344-FDAI-0000-0000-0000000002", "2765440-00000000x1-FDAO-0000-0000-0000000002"})
     arquivo += Rejeitado(++s, chave);
   EXPECT_EQ(Envia("retorno.csv", arquivo).status, 200);
   EXPECT_FALSE(c->HasMessage()) << c->MessageText();
@@ -256,7 +244,7 @@ TEST_F(Inconsistencia, PrintsTheTreatedReturn) {
   c->Click("btnImprimir");
   EXPECT_EQ(c->MessageText(), "Não há nada para imprimir!");
   c->Answer(mrOk);
-  Envia("retorno.csv", Fixture("retorno_utf8.csv"));
+  Envia("retorno.csv", RetornoTesteESUS("retorno_utf8.csv"));
   c->Answer(mrOk);
   c->Click("btnImprimir");
   const std::string texto = test::TextoUltimaImpressao(*c);

@@ -3,9 +3,7 @@
 // embedded database.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
+#include "esus/export/apoio_teste_esus.h"
 #include "esus/export/u_retorno_esus.h"
 #include "platform/db/connection.h"
 #include "platform/db/query.h"
@@ -14,17 +12,6 @@
 
 namespace vel::esus {
 namespace {
-
-std::string Fixture(const char* nome) {
-  std::ifstream in(std::string(test::SourceDir()) + "/tests/esus/export/retorno/" + nome, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-constexpr const char* kCabecalho =
-    "Data de Recebimento;Tipo de Recebimento;Nome do Arquivo;Lote;Tipo da Ficha;CNES Emitente;UUID;Versão;Registro da "
-    "Ficha;Validações de Regras Negócio;Validações de Campos Obrigatórios;Erros Estruturais";
 
 // The lines of retorno_utf8.csv, worked out by hand from the replacements: the
 // multi-line rule text joined, commas as full stops, the quotes gone, the empty
@@ -49,9 +36,9 @@ const std::vector<std::string> kLinhas = {
 // The same records in UTF-8 (LF), UTF-8 with a byte-order mark, and
 // Windows-1252 (CRLF) give the same lines.
 TEST(RetornoESUS, NormalisesEveryEncodingAndLineEndAlike) {
-  const std::string utf8 = Fixture("retorno_utf8.csv");
+  const std::string utf8 = RetornoTesteESUS("retorno_utf8.csv");
   ASSERT_FALSE(utf8.empty());
-  for (const std::string& bytes : {utf8, "\xEF\xBB\xBF" + utf8, Fixture("retorno_win1252.csv")})
+  for (const std::string& bytes : {utf8, "\xEF\xBB\xBF" + utf8, RetornoTesteESUS("retorno_win1252.csv")})
     EXPECT_EQ(NormalizaRetornoESUS(TextoRetornoESUS(bytes)), kLinhas);
   // A Windows-1252 byte is not taken for UTF-8.
   EXPECT_EQ(TextoRetornoESUS("Vers\xE3o"), "Versão");
@@ -59,7 +46,7 @@ TEST(RetornoESUS, NormalisesEveryEncodingAndLineEndAlike) {
 
 // The replacements one by one, each on a record of its own.
 TEST(RetornoESUS, TheReplacements) {
-  const std::string c = std::string(kCabecalho) + "\r\n";
+  const std::string c = std::string(kCabecalhoRetornoESUS);
   struct Caso {
     std::string texto;
     std::vector<std::string> linhas;
@@ -176,10 +163,9 @@ TEST(RetornoESUS, ReadsTheUnitsLinesAndRefusesAMalformedFile) {
 
 // The demo's return file matches the demo's exports of the family-health unit.
 TEST(RetornoESUS, TheDemosReturnFile) {
-  std::ifstream in(std::string(test::SourceDir()) + "/db/seed/arquivos/retorno_esus_vila_nova.csv", std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  const TRetornoESUS r = LeRetornoESUS(NormalizaRetornoESUS(TextoRetornoESUS(s.str())), 2765440);
+  const std::string bytes =
+      LeArquivo(std::filesystem::path(test::SourceDir()) / "db/seed/arquivos/retorno_esus_vila_nova.csv");
+  const TRetornoESUS r = LeRetornoESUS(NormalizaRetornoESUS(TextoRetornoESUS(bytes)), 2765440);
   ASSERT_EQ(r.Erro, "");
   std::string linhas;
   for (const TLinhaRetornoESUS& l : r.Linhas) linhas += l.Tipo.TIPO + " " + l.Tipo.NFICHA + (l.Problema ? " N, " : " S, ");
