@@ -40,7 +40,7 @@ await test('the return file is uploaded, counted and listed with its pictures', 
   const f = await figuras();
   expect(f.length === 2 && f.every((s) => s.endsWith('unchecked.svg')), 'the pictures: ' + f);
   const erro = await hub.locator('[data-name=dbeERRO1] textarea').inputValue();
-  expect(erro.startsWith('A condição avaliada Diabetes exige o CIAP T90 ou o CID E11. informe'), 'the memo: ' + erro);
+  expect(erro === 'O exame Hemoglobina glicada consta como avaliado. mas não como solicitado. corrija a ficha.O exame Glicemia consta como avaliado. mas não como solicitado.', 'the memo: ' + erro);
   await shot('importado');
 });
 
