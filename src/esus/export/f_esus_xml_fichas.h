@@ -3,7 +3,8 @@
 // exporter window of every ticked type (Tag 1) one after the other and, for the
 // single batch, packs every file of the run into one "_GERAL.zip", marks the
 // records as sent and offers it. A list button opens a type's window with Tag 2
-// and keeps the user's ticks for the next run.
+// and keeps the user's ticks for the next run. The second tab reads the national
+// system's return file (TAbaInconsistencia).
 #pragma once
 
 #include <array>
