@@ -33,7 +33,7 @@ const char* const kTipos[] = {
 // table. Sheet 9902 (an individual attendance seen after by professional 2): a slot, and
 // a table row that such a sheet never counts. Sheet 9903 at unit 2. A consolidated sheet
 // of four glucose tests.
-const char* const kProcedimentos[] = {
+const char* const kFichasProcedimentos[] = {
     "INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, DATA, NMATRICULA, CD_MEDICO, CD_ESPEC, CD_TIPOFICHA) "
     "VALUES (1, 9901, '2020-03-02', 6, '0000001', '001', 'T93')",
     "INSERT INTO FICHAATENDIMENTO_ESUS (CD_UNIDADE, NFICHA, CD_PROCED1, CD_PROCED2, CD_PROCED3, FAI_P_CURAESPE, "
@@ -52,21 +52,21 @@ const char* const kProcedimentos[] = {
     "VALUES (1, 9801, '2020-03-05', '0000001', '001', 4, 0)",
 };
 
-struct Sessao {
+struct SessaoRelESUS {
   TestClock relogio{EncodeDate(2020, 6, 2) + EncodeTime(10, 0, 0)};
   test::Modulo m;
   std::unique_ptr<TestClient> c;
-  explicit Sessao(std::span<const char* const> dados) {
+  explicit SessaoRelESUS(std::span<const char* const> dados) {
     for (const char* sql : kTipos) test::Executa(m.dbs.main, sql);
     for (const char* sql : dados) test::Executa(m.dbs.main, sql);
     c = test::SessaoNaUnidade(m, "1");
   }
 };
 
-struct SessaoProcedimentos : Sessao {
+struct SessaoProcedimentosESUS : SessaoRelESUS {
   TfrmRel_ESUS_Procedimentos* f = nullptr;
   const std::string p = "frmRel_ESUS_Procedimentos.";
-  SessaoProcedimentos() : Sessao(kProcedimentos) {
+  SessaoProcedimentosESUS() : SessaoRelESUS(kFichasProcedimentos) {
     c->Run([] { AbreTela({"", "frmRel_ESUS_Procedimentos", 0}); });
     c->Run([&] { f = &frmRel_ESUS_Procedimentos(); });
     c->Type(p + "edData1", "2020-03-01");
@@ -113,7 +113,7 @@ TEST(RelESUSProcedimentos, TheFlagTableNamesColumnsOfTheSchema) {
 }
 
 TEST(RelESUSProcedimentos, SlotsTableFlagsAndConsolidatedSheetsWithTheirFilters) {
-  SessaoProcedimentos s;
+  SessaoProcedimentosESUS s;
   TestClient& c = *s.c;
   EXPECT_TRUE(c.Checked(s.p + "cbUnidadeAtual"));
   // A code in two slots of a sheet is one line; in a slot and by a flag, two.
@@ -171,7 +171,7 @@ TEST(RelESUSProcedimentos, SlotsTableFlagsAndConsolidatedSheetsWithTheirFilters)
 }
 
 TEST(RelESUSProcedimentos, SyntheticAndAnalyticPrintsByProcedureOrProfessional) {
-  SessaoProcedimentos s;
+  SessaoProcedimentosESUS s;
   TestClient& c = *s.c;
   c.Click(s.p + "btnImprimir");
   EXPECT_EQ(test::MensagemRel(c), "");
@@ -232,10 +232,10 @@ const char* const kFichas[] = {
     "INSERT INTO PRODUCAO_ESUS (CD_UNIDADE, NPRODUCAO, DATA, DATA_ENVIO) VALUES (1, 9916, '2020-04-02', '2020-04-20')",
 };
 
-struct SessaoFichas : Sessao {
+struct SessaoFichas : SessaoRelESUS {
   TfrmRel_ESUS_Fichas* f = nullptr;
   const std::string p = "frmRel_ESUS_Fichas.";
-  SessaoFichas() : Sessao(kFichas) {
+  SessaoFichas() : SessaoRelESUS(kFichas) {
     c->Run([] { AbreTela({"", "frmRel_ESUS_Fichas", 0}); });
     c->Run([&] { f = &frmRel_ESUS_Fichas(); });
     c->Type(p + "edDataExp1", "2020-04-01");
