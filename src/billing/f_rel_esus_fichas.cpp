@@ -45,8 +45,7 @@ constexpr const char* kTipoFicha =
 // when its segment and area are a family-health area of some unit.
 std::string Cadastro(const char* tipo, const char* tabela, const char* chave, const TCondicoesRel& c, size_t parte) {
   return std::string("SELECT X.CD_UNIDADE, U.NOMEFANTASIA, U.CNES, CAST('") + tipo +
-         "' AS VARCHAR(60)) AS TIPO, COUNT(*) AS TOTAL FROM (SELECT DISTINCT UPE.CD_UNIDADE, " + chave + " FROM " +
-         tabela +
+         "' AS VARCHAR(60)) AS TIPO, COUNT(*) AS TOTAL FROM (SELECT DISTINCT UPE.CD_UNIDADE, " + chave + " FROM " + tabela +
          " R INNER JOIN UNIDADE_PROF_ESPEC UPE ON UPE.MICROAREA = R.MICROAREA AND COALESCE(UPE.AREA, R.AREA) = R.AREA "
          "AND UPE.CD_MEDICO IS NOT NULL" +
          c.Where(parte) +
@@ -90,8 +89,8 @@ void TfrmRel_ESUS_Fichas::AoMostrar() {
 }
 
 bool TfrmRel_ESUS_Fichas::MontaSQL(std::string& sql, TCondicoesRel& c) {
-  periodo_.Aplica(c, {"R.ESUS_DT_ENVIO", "R.ESUS_DT_ENVIO", "H.DATA1", "H.DATA2", "H.DATA2", "F.DATA_ENVIO",
-                      "F.DATA_ENVIO"});
+  periodo_.Aplica(c,
+                  {"R.ESUS_DT_ENVIO", "R.ESUS_DT_ENVIO", "H.DATA1", "H.DATA2", "H.DATA2", "F.DATA_ENVIO", "F.DATA_ENVIO"});
   // The attendance period, either end optional, on every kind but the registrations.
   std::string atendimento;
   if (edDataAte1.Date() != 0) {
@@ -107,15 +106,14 @@ bool TfrmRel_ESUS_Fichas::MontaSQL(std::string& sql, TCondicoesRel& c) {
   sql = Cadastro("Ficha de  Cadastro Individual", "CADSOCIAL", "R.NMATRICULA", c, 0) + " UNION " +
         Cadastro("Ficha de  Cadastro Domiciliar", "DOMICILIO", "R.SEGMENTO, R.AREA, R.MICROAREA, R.FAMILIA", c, 1) +
         " UNION " +
-        Registros(kTipoFicha, std::string(kFicha) + " LEFT JOIN TIPOFICHA TF ON TF.CD_TIPOFICHA = F.CD_TIPOFICHA", c,
-                  2, atendimento) +
+        Registros(kTipoFicha, std::string(kFicha) + " LEFT JOIN TIPOFICHA TF ON TF.CD_TIPOFICHA = F.CD_TIPOFICHA", c, 2,
+                  atendimento) +
         " UNION " + Registros(Rotulo("Ficha de Procedimentos"), kFicha, c, 3, atendimento) + " UNION " +
         Registros(Rotulo("Ficha de Visita Territorial"),
-                  "VISITA_ESUS F INNER JOIN HISTORICO_ESUS H ON H.CD_UNIDADE = F.CD_UNIDADE AND H.NFICHA = F.NFICHA", c,
-                  4, atendimento) +
+                  "VISITA_ESUS F INNER JOIN HISTORICO_ESUS H ON H.CD_UNIDADE = F.CD_UNIDADE AND H.NFICHA = F.NFICHA", c, 4,
+                  atendimento) +
         " UNION " + Registros(Rotulo("Ficha de Atividade Coletiva"), "COLETIVA F", c, 5, atendimento) + " UNION " +
-        Registros(Rotulo("Ficha de Procedimentos-Consolidados"), "PRODUCAO_ESUS F", c, 6, atendimento) +
-        " ORDER BY 1, 2, 4";
+        Registros(Rotulo("Ficha de Procedimentos-Consolidados"), "PRODUCAO_ESUS F", c, 6, atendimento) + " ORDER BY 1, 2, 4";
   // Every unit is read; the list keeps the current one unless consolidated (the
   // layout's own run shows them all).
   unidade_ = escopo_.Consolidado() ? 0 : UnidadeAtualRel();

@@ -82,8 +82,8 @@ std::string ParteSlot(int n, const TCondicoesRel& c) {
          s +
          " AS VARCHAR(11)) AS CD_PROCED FROM FICHAATENDIMENTO F INNER JOIN FICHAATENDIMENTO_ESUS FE ON "
          "FE.CD_UNIDADE = F.CD_UNIDADE AND FE.NFICHA = F.NFICHA" +
-         kJuncoesFicha + " LEFT JOIN CADPROCED PR ON PR.CD_PROCED = " + s + " WHERE (" + s + " IS NOT NULL) AND (" +
-         s + " <> '')" + c.E(static_cast<size_t>(n - 1));
+         kJuncoesFicha + " LEFT JOIN CADPROCED PR ON PR.CD_PROCED = " + s + " WHERE (" + s + " IS NOT NULL) AND (" + s +
+         " <> '')" + c.E(static_cast<size_t>(n - 1));
 }
 
 std::string ParteTabela(const TCondicoesRel& c) {
@@ -113,8 +113,7 @@ TColunasMarcas ColunasMarcas(bool consolidado, const char* alias) {
     const std::string c = std::string(alias) + "." + p.Coluna;
     if (p.Familia == 'S') marcas += (marcas.empty() ? "" : " || ") + ("IIF(" + c + " = 'S', 'S', '-')");
     else r.colunas += ", " + c;
-    r.alguma += (r.alguma.empty() ? "" : " OR ") +
-                (p.Familia == 'S' ? "(" + c + " = 'S')" : "(COALESCE(" + c + ", 0) > 0)");
+    r.alguma += (r.alguma.empty() ? "" : " OR ") + (p.Familia == 'S' ? "(" + c + " = 'S')" : "(COALESCE(" + c + ", 0) > 0)");
   }
   if (!marcas.empty()) r.colunas = ", CAST(" + marcas + " AS VARCHAR(100)) AS MARCAS" + r.colunas;
   return r;
@@ -211,16 +210,15 @@ void TfrmRel_ESUS_Procedimentos::Completa() {
     std::string codigos;
     for (const TProcedimentoMarcado& p : kProcedimentosMarcados)
       codigos += (codigos.empty() ? "'" : ", '") + std::string(p.Codigo) + "'";
-    Consulta("SELECT CD_PROCED, NOME FROM CADPROCED WHERE CD_PROCED IN (" + codigos + ")", TCondicoesRel(),
-             cdsMarcas);
+    Consulta("SELECT CD_PROCED, NOME FROM CADPROCED WHERE CD_PROCED IN (" + codigos + ")", TCondicoesRel(), cdsMarcas);
     for (cdsMarcas.First(); !cdsMarcas.Eof(); cdsMarcas.Next())
       nomes[Trim(cdsMarcas.Field(0).AsString())] = cdsMarcas.Field(1).AsString();
     cdsMarcas.Close();
   }
   const bool logava = cdsRel.LogChanges;
   cdsRel.LogChanges = false;
-  const char* const comuns[] = {"CD_UNIDADE", "NOMEFANTASIA", "CNES",    "NFICHA",   "NOME",     "SEXO",
-                                "DATANASCIMENTO", "DATA",     "CD_MEDICO", "MEDICO", "CD_ESPEC", "CD_TIPOFICHA"};
+  const char* const comuns[] = {"CD_UNIDADE",     "NOMEFANTASIA", "CNES",      "NFICHA", "NOME",     "SEXO",
+                                "DATANASCIMENTO", "DATA",         "CD_MEDICO", "MEDICO", "CD_ESPEC", "CD_TIPOFICHA"};
   auto acrescenta = [&](bool consolidado) {
     std::vector<std::pair<TField*, TField*>> copia;
     for (const char* n : comuns)

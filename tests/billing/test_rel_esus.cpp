@@ -96,8 +96,8 @@ TEST(RelESUSProcedimentos, TheFlagTableNamesColumnsOfTheSchema) {
   test::Modulo m;
   auto colunas = [&](const char* tabela) {
     const std::vector<std::string> v = test::Coluna(
-        m.dbs.main, std::string("SELECT TRIM(RDB$FIELD_NAME) FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = '") +
-                        tabela + "'");
+        m.dbs.main,
+        std::string("SELECT TRIM(RDB$FIELD_NAME) FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = '") + tabela + "'");
     return std::set<std::string>(v.begin(), v.end());
   };
   const std::set<std::string> complemento = colunas("FICHAATENDIMENTO_ESUS"), consolidado = colunas("PRODUCAO_ESUS");
@@ -131,10 +131,8 @@ TEST(RelESUSProcedimentos, SlotsTableFlagsAndConsolidatedSheetsWithTheirFilters)
     const char* codigo;
     const char* linhas;
   };
-  for (const Caso& k : {Caso{"ABPG007", "1:ABPG007=1@9901"},
-                        Caso{"0101020074", "1:0101020074=1@9901 1:0101020074=3@9901"},
-                        Caso{"0214010015", "1:0214010015=2@9901 1:0214010015=4@9801"}, Caso{"0301", ""},
-                        Caso{"03'", ""}}) {
+  for (const Caso& k : {Caso{"ABPG007", "1:ABPG007=1@9901"}, Caso{"0101020074", "1:0101020074=1@9901 1:0101020074=3@9901"},
+                        Caso{"0214010015", "1:0214010015=2@9901 1:0214010015=4@9801"}, Caso{"0301", ""}, Caso{"03'", ""}}) {
     c.Type(s.p + "edProcedimento", k.codigo);
     EXPECT_EQ(s.Linhas(), k.linhas) << k.codigo;
   }
@@ -143,8 +141,7 @@ TEST(RelESUSProcedimentos, SlotsTableFlagsAndConsolidatedSheetsWithTheirFilters)
   // A sheet type leaves the consolidated sheet out.
   s.Codigo("edTipo", "T93");
   EXPECT_EQ(c.Text(s.p + "deTipo"), "PROCEDIMENTOS T");
-  EXPECT_EQ(s.Linhas(),
-            "1:0101020074=1@9901 1:0101020074=3@9901 1:0214010015=2@9901 1:0301100039=1@9901 1:ABPG007=1@9901");
+  EXPECT_EQ(s.Linhas(), "1:0101020074=1@9901 1:0101020074=3@9901 1:0214010015=2@9901 1:0301100039=1@9901 1:ABPG007=1@9901");
   s.Codigo("edTipo", "ZZZ");
   EXPECT_EQ(test::MensagemRel(c), "Tipo de Ficha não encontrado");
   EXPECT_EQ(c.Text(s.p + "edTipo"), "");
@@ -176,8 +173,7 @@ TEST(RelESUSProcedimentos, SyntheticAndAnalyticPrintsByProcedureOrProfessional) 
   c.Click(s.p + "btnImprimir");
   EXPECT_EQ(test::MensagemRel(c), "");
   std::string pdf = test::TextoUltimaImpressao(c);
-  EXPECT_TRUE(test::Procura(pdf, "Relação de Procedimentos do complemento ESUS - Período: 01/03/2020 à 31/03/2020"))
-      << pdf;
+  EXPECT_TRUE(test::Procura(pdf, "Relação de Procedimentos do complemento ESUS - Período: 01/03/2020 à 31/03/2020")) << pdf;
   // Each procedure's sum on its own line; no sheet lines in the synthetic model.
   EXPECT_TRUE(test::Procura(pdf, "0214010015 +GLICEMIA CAPILAR +6")) << pdf;
   EXPECT_TRUE(test::Procura(pdf, "0101020074 .* 4")) << pdf;
