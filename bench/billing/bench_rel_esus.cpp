@@ -10,7 +10,6 @@
 //            each statement at most 1.3x the plain loop.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <memory>
 
 #include "billing/f_rel_esus_fichas.h"
@@ -19,11 +18,11 @@
 #include "frame/u_registro_telas.h"
 #include "platform/core/clock.h"
 #include "platform/core/datetime.h"
+#include "support/dados_rel.h"
 #include "support/laco_simples.h"
 #include "support_sessao/sessao.h"
 
 using namespace vel;
-using Clock = std::chrono::steady_clock;
 
 namespace {
 
@@ -110,18 +109,7 @@ Mes& Sessao() {
 // A print's run with cdsRel.Tag 1 (its query into cdsRel), timed.
 template <typename F>
 double Dados(Mes& m, F& (*form)(), long& linhas) {
-  double ms = 0;
-  m.c->Run([&] {
-    F& f = form();
-    f.cdsRel.Tag = 1;
-    const auto t0 = Clock::now();
-    f.btnImprimirClick();
-    ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
-    f.cdsRel.Tag = 0;
-    linhas = f.cdsRel.Active() ? f.cdsRel.RecordCount() : 0;
-    f.cdsRel.Close();
-  });
-  return ms;
+  return bench::DadosRel(*m.c, form, linhas);
 }
 
 template <typename F>
