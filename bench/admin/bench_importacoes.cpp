@@ -4,17 +4,20 @@
 // iteration) and a second run (every service found and updated), the whole "Iniciar"
 // timed with its "( n de m )" counter pushed at every row. Beside each, the run's
 // statements, reads and writes in their order, through the plain client loop
-// (support/laco_simples.h), committed row by row as the import commits: the ratio is
-// the import's (the audit rows it writes to the log database, in a two-phase commit
-// with each row, are in its time only).
+// (support/laco_simples.h), committed row by row as the import commits, each row's
+// transaction over the three databases a save spans and its audit rows written to the
+// log database, committed in two phases as the data layer commits.
 #include <benchmark/benchmark.h>
 
+#include <atomic>
 #include <chrono>
 #include <string>
+#include <thread>
 
 #include "admin/f_importa_exames_lab.h"
 #include "admin/f_importa_fatura.h"
 #include "frame/sessao_main.h"
+#include "frame/u_dm.h"
 #include "support/laco_simples.h"
 #include "support_sessao/sessao.h"
 
@@ -28,8 +31,10 @@ constexpr double kAlvoMs = 30000, kAlvoRazao = 1.5;
 struct Importacao {
   test::Modulo m;
   std::unique_ptr<TestClient> c;
+  std::unique_ptr<TestClient> outra;  // another user's session, answered meanwhile
   Importacao() {
     c = test::SessaoNaUnidade(m);
+    outra = test::SessaoNaUnidade(m);
     test::Executa(m.dbs.main,
                   "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 2000) DO BEGIN "
                   "INSERT INTO CADPROCED (CD_PROCED, NOME, VALOR) VALUES ('02' || (9000000 + :I) || '0', "
@@ -95,10 +100,45 @@ void Compara(benchmark::State& st, bool sus, bool segunda) {
   }
   // The rows a captured first run wrote are removed, so that the replays write them again.
   if (!segunda) d.Limpa();
-  bench::Comparacao cmp(d.m.dbs.main, capturadas);
+  bench::Comparacao cmp(d.m.dbs.main, capturadas, 0, {d.m.dbs.log, d.m.dbs.fotos});
+  // Another session reads every 10 ms while the import runs, as a user working at the
+  // same time; its answers counted and the slowest one kept.
+  std::atomic<bool> rodando{false}, fim{false};
+  std::atomic<int> respostas{0};
+  std::atomic<long long> maiorUs{0};
+  std::thread outra([&] {
+    while (!fim) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      if (!rodando) continue;
+      const auto t0 = std::chrono::steady_clock::now();
+      d.outra->Run([] {
+        TClientDataSet& g = dm().cdsGet_Data;
+        g.Close();
+        g.SetCommandText("SELECT COUNT(*) FROM CADUNI");
+        g.Open();
+        g.Close();
+      });
+      const long long us =
+          std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - t0).count();
+      long long m = maiorUs;
+      while (us > m && !maiorUs.compare_exchange_weak(m, us)) {
+      }
+      ++respostas;
+    }
+  });
+  struct Junta {
+    std::atomic<bool>& fim;
+    std::thread& t;
+    ~Junta() {
+      fim = true;
+      t.join();
+    }
+  } junta{fim, outra};
   for (auto _ : st) {
     if (!segunda) d.Limpa();
+    rodando = true;
     const double ms = d.Roda(sus);
+    rodando = false;
     if (ms < 0) {
       st.SkipWithError("the import did not end well");
       return;
@@ -111,6 +151,8 @@ void Compara(benchmark::State& st, bool sus, bool segunda) {
   }
   cmp.Conta(st);
   st.counters["transacoes"] = transacoes;
+  st.counters["outra_respostas"] = respostas.load();
+  st.counters["outra_maior_ms"] = static_cast<double>(maiorUs.load()) / 1000.0;
   st.SetLabel(std::string(sus ? "2,000 procedures" : "1,000 exams of 4 components") +
               (segunda ? ", second run (updates)" : ", first run (creates)") + "; target: under " +
               std::to_string(static_cast<int>(kAlvoMs / 1000)) + " s and razao at most " +

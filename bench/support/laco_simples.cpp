@@ -2,6 +2,7 @@
 
 #include <firebird/Interface.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -62,9 +63,34 @@ struct LacoSimples::Estado {
   Status s;
   IProvider* prov = nullptr;
   IAttachment* att = nullptr;
+  std::vector<IAttachment*> juntos;  // the other databases of a save's transaction
   std::vector<unsigned char> tpb;
   bool desfeita = false;    // writes among them: one writing transaction, rolled back
   bool confirmada = false;  // ... or committed where the work committed
+  // A writing transaction: over the database alone, or over all of them.
+  ITransaction* Inicia(const unsigned char* tpb, unsigned n) {
+    if (juntos.empty()) {
+      ITransaction* tr = att->startTransaction(&s.w, n, tpb);
+      s.Confere();
+      return tr;
+    }
+    IDtcStart* b = M()->getDtc()->startBuilder(&s.w);
+    s.Confere();
+    b->addWithTpb(&s.w, att, n, tpb);
+    for (IAttachment* a : juntos) b->addWithTpb(&s.w, a, n, tpb);
+    s.Confere();
+    ITransaction* tr = b->start(&s.w);
+    s.Confere();
+    return tr;
+  }
+  void Confirma(ITransaction* tr) {
+    if (!juntos.empty()) {
+      tr->prepare(&s.w, 0, nullptr);
+      s.Confere();
+    }
+    tr->commit(&s.w);
+    s.Confere();
+  }
   struct Preparada {
     IStatement* st = nullptr;
     IMessageMetadata* in = nullptr;
@@ -174,7 +200,8 @@ IMessageMetadata* Entrada(Status& s, IStatement* st, const std::vector<Variant>&
 }
 }  // namespace
 
-LacoSimples::LacoSimples(const std::string& banco, const std::vector<Instrucao>& instrucoes)
+LacoSimples::LacoSimples(const std::string& banco, const std::vector<Instrucao>& instrucoes,
+                         const std::vector<std::string>& juntos)
     : e_(std::make_unique<Estado>()) {
   Status& s = e_->s;
   IXpbBuilder* dpb = M()->getUtilInterface()->getXpbBuilder(&s.w, IXpbBuilder::DPB, nullptr, 0);
@@ -182,22 +209,40 @@ LacoSimples::LacoSimples(const std::string& banco, const std::vector<Instrucao>&
   dpb->insertString(&s.w, isc_dpb_lc_ctype, "UTF8");
   s.Confere();
   e_->prov = M()->getDispatcher();
-  e_->att = e_->prov->attachDatabase(&s.w, banco.c_str(), dpb->getBufferLength(&s.w), dpb->getBuffer(&s.w));
+  auto anexa = [&](const std::string& local) {
+    IAttachment* a = e_->prov->attachDatabase(&s.w, local.c_str(), dpb->getBufferLength(&s.w), dpb->getBuffer(&s.w));
+    s.Confere();
+    return a;
+  };
+  e_->att = anexa(banco);
+  for (const std::string& j : juntos) e_->juntos.push_back(anexa(j));
+  e_->desfeita = !juntos.empty();
   dpb->dispose();
-  s.Confere();
   // Read-only read committed, as the data layer reads.
   e_->tpb = {isc_tpb_version3, isc_tpb_read, isc_tpb_read_committed, isc_tpb_rec_version, isc_tpb_wait};
-  ITransaction* tr = e_->att->startTransaction(&s.w, static_cast<unsigned>(e_->tpb.size()), e_->tpb.data());
-  s.Confere();
+  auto leitura = [&](IAttachment* a) {
+    ITransaction* t = a->startTransaction(&s.w, static_cast<unsigned>(e_->tpb.size()), e_->tpb.data());
+    s.Confere();
+    return t;
+  };
+  std::vector<std::pair<IAttachment*, ITransaction*>> preparo{{e_->att, leitura(e_->att)}};
+  for (IAttachment* a : e_->juntos) preparo.push_back({a, leitura(a)});
   for (const Instrucao& i : instrucoes) {
-    if (!i.banco.empty() && i.banco != banco) continue;
+    size_t onde = 0;
+    if (!i.banco.empty() && i.banco != banco) {
+      auto j = std::find(juntos.begin(), juntos.end(), i.banco);
+      if (j == juntos.end()) continue;
+      onde = 1 + static_cast<size_t>(j - juntos.begin());
+    }
+    IAttachment* att = preparo[onde].first;
+    ITransaction* tr = preparo[onde].second;
     Estado::Preparada p;
     p.escreve = i.escreve;
     p.confirma = i.confirma;
     p.sql = i.sql;
     e_->desfeita |= i.escreve || i.confirma;
     e_->confirmada |= i.confirma;
-    p.st = e_->att->prepare(&s.w, tr, 0, i.sql.c_str(), 3, IStatement::PREPARE_PREFETCH_METADATA);
+    p.st = att->prepare(&s.w, tr, 0, i.sql.c_str(), 3, IStatement::PREPARE_PREFETCH_METADATA);
     s.Confere();
     p.in = Entrada(s, p.st, i.valores, p.entrada);
     if (std::getenv("VEL_BENCH_PLANO")) {
@@ -210,8 +255,10 @@ LacoSimples::LacoSimples(const std::string& banco, const std::vector<Instrucao>&
     p.saida.assign(std::max(1u, p.out->getMessageLength(&s.w)), 0);
     e_->ps.push_back(std::move(p));
   }
-  tr->commit(&s.w);
-  s.Confere();
+  for (auto& [a, t] : preparo) {
+    t->commit(&s.w);
+    s.Confere();
+  }
 }
 
 LacoSimples::~LacoSimples() {
@@ -220,6 +267,10 @@ LacoSimples::~LacoSimples() {
     p.in->release();
     p.out->release();
     p.st->free(&s.w);
+    s.w.init();
+  }
+  for (IAttachment* a : e_->juntos) {
+    a->detach(&s.w);
     s.w.init();
   }
   if (e_->att) e_->att->detach(&s.w);
@@ -264,8 +315,7 @@ void LacoSimples::ExecutaDesfeita(Tempo& t) {
   Status& s = e_->s;
   static const unsigned char kTpb[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_read_committed, isc_tpb_rec_version,
                                        isc_tpb_wait};
-  ITransaction* tr = e_->att->startTransaction(&s.w, sizeof kTpb, kTpb);
-  s.Confere();
+  ITransaction* tr = e_->Inicia(kTpb, sizeof kTpb);
   // VEL_BENCH_TEMPOS: each statement's time of the first run, on stderr.
   static bool tempos = std::getenv("VEL_BENCH_TEMPOS") != nullptr;
   try {
@@ -294,10 +344,8 @@ void LacoSimples::ExecutaDesfeita(Tempo& t) {
         s.Confere();
       }
       if (p.confirma) {
-        tr->commit(&s.w);
-        s.Confere();
-        tr = e_->att->startTransaction(&s.w, sizeof kTpb, kTpb);
-        s.Confere();
+        e_->Confirma(tr);
+        tr = e_->Inicia(kTpb, sizeof kTpb);
       }
     }
   } catch (...) {
@@ -306,13 +354,17 @@ void LacoSimples::ExecutaDesfeita(Tempo& t) {
     throw;
   }
   tempos = false;
-  if (e_->confirmada) tr->commit(&s.w);
-  else tr->rollback(&s.w);
+  if (e_->confirmada) {
+    e_->Confirma(tr);
+    return;
+  }
+  tr->rollback(&s.w);
   s.Confere();
 }
 
-Comparacao::Comparacao(const std::string& banco, const std::vector<Instrucao>& instrucoes, int primeiras)
-    : laco_(banco, instrucoes), primeiras_(primeiras) {}
+Comparacao::Comparacao(const std::string& banco, const std::vector<Instrucao>& instrucoes, int primeiras,
+                       const std::vector<std::string>& juntos)
+    : laco_(banco, instrucoes, juntos), primeiras_(primeiras) {}
 
 void Comparacao::Laco() {
   LacoSimples::Tempo t = laco_.Executa(primeiras_);

@@ -48,8 +48,12 @@ class LacoSimples {
  public:
   // Attaches to the database and prepares every statement that ran on it (those of
   // other databases, such as the session's log, are left out). With writes among
-  // them, a run is one writing transaction rolled back at its end.
-  LacoSimples(const std::string& banco, const std::vector<Instrucao>& instrucoes);
+  // them, a run is one writing transaction rolled back at its end. `juntos`: the
+  // databases a save's transaction spans beside it (the log, the photos), attached
+  // too, their statements prepared on them, each transaction of a run over all of
+  // them and each commit a two-phase one, as the data layer saves.
+  LacoSimples(const std::string& banco, const std::vector<Instrucao>& instrucoes,
+              const std::vector<std::string>& juntos = {});
   ~LacoSimples();
   LacoSimples(const LacoSimples&) = delete;
   LacoSimples& operator=(const LacoSimples&) = delete;
@@ -72,7 +76,8 @@ class LacoSimples {
 // the same machine.
 class Comparacao {
  public:
-  Comparacao(const std::string& banco, const std::vector<Instrucao>& instrucoes, int primeiras = 0);
+  Comparacao(const std::string& banco, const std::vector<Instrucao>& instrucoes, int primeiras = 0,
+             const std::vector<std::string>& juntos = {});
   // One iteration: `nosso` timed, then the plain loop.
   void Vez(benchmark::State& st, const std::function<void()>& nosso);
   // Or apart: the data layer's time of an iteration measured by the caller, and the

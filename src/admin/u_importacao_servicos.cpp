@@ -1,5 +1,7 @@
 #include "admin/u_importacao_servicos.h"
 
+#include <algorithm>
+
 #include "data/u_grava_dados.h"
 #include "data/u_log_servidor.h"
 #include "data/u_mensagens.h"
@@ -117,10 +119,13 @@ void TfrmImporta_Servicos::btnIniciarClick() {
   importados_ = falhas_ = 0;
   const int total = cdsLista.Active() ? cdsLista.RecordCount() : 0;
   MostraProgresso(this, true, kAguarde, 0, total);
+  // The counter moves in steps of a hundredth of the rows: each step is a push to the
+  // browser.
+  const int passo = std::max(1, total / 100);
   try {
     int n = 0;
     for (cdsLista.First(); !cdsLista.Eof(); cdsLista.Next()) {
-      MostraProgresso(this, true, kAguarde, ++n, total);
+      if (++n % passo == 0 || n == total) MostraProgresso(this, true, kAguarde, n, total);
       if (ImportaLinha()) ++importados_;
       else ++falhas_;
     }

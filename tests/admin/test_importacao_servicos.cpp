@@ -159,11 +159,15 @@ TEST(ImportacaoServicos, LaboratoryColumnsAndItems) {
             (std::vector<std::string>{"LDL CALCULADO", "COLESTEROL HDL", "COLESTEROL VLDL"}));
 }
 
-// A row the database refuses and one without a name are counted; the others are
-// saved; the end says how many of each.
+// A row the database refuses and one without a name are counted; the others, among
+// them 150 more, are saved, each with its audit row and none for the refused one; the
+// end says how many of each.
 TEST(ImportacaoServicos, RefusedRowsAreCountedAndTheOthersSaved) {
   test::Modulo m;
   for (const char* sql : kFixture) test::Executa(m.dbs.main, sql);
+  test::Executa(m.dbs.main,
+                "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 150) DO BEGIN INSERT INTO EXAMES (CD_EXAME, "
+                "EXAME, FLAG_ATIVO) VALUES (400000 + :I, 'EXAME ' || :I, 'S'); I = I + 1; END END");
   test::Executa(m.dbs.main, "INSERT INTO EXAMES (CD_EXAME, EXAME, FLAG_ATIVO) VALUES (205, '  ', 'S')");
   test::Executa(m.dbs.main, "CREATE EXCEPTION E_QWZ 'recusado'");
   test::Executa(m.dbs.main,
@@ -182,6 +186,8 @@ TEST(ImportacaoServicos, RefusedRowsAreCountedAndTheOthersSaved) {
   EXPECT_EQ(c->TopForm(), "frmServicos");
   EXPECT_EQ(test::Um(m.dbs, "SELECT COUNT(*) FROM CADSERVICO WHERE CD_LABO IN (201, 205)"), "0");
   EXPECT_EQ(test::Um(m.dbs, "SELECT COUNT(*) FROM CADSERVICO WHERE CD_LABO IS NOT NULL"), std::to_string(importados));
+  EXPECT_EQ(test::Coluna(m.dbs.log, "SELECT COUNT(*) FROM LOG WHERE TABELA = 'CADSERVICO'").front(),
+            std::to_string(importados));
   // The refused service's items were not written either.
   EXPECT_EQ(test::Um(m.dbs, "SELECT COUNT(*) FROM CADSERVICO_ITENS WHERE DE_ITEM STARTING 'COLESTEROL'"), "0");
 }
