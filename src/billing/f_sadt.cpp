@@ -322,7 +322,6 @@ TfrmOutros_Atendimentos::TfrmOutros_Atendimentos(TComponent* owner)
   };
 
   // Prints and their layouts.
-  repLista.SetTemplateOriginal(std::string(sadt_lista_template()));
   FichaSADT.AddPipeline(ppFicha_);
   FichaSADT.AddPipeline(ppProced_);
   FichaSADT.AddPipeline(dm().ppCabUni);
@@ -438,6 +437,7 @@ TComandoCadastro TfrmOutros_Atendimentos::MontaPesquisa() {
 
 void TfrmOutros_Atendimentos::AoMostrar() {
   tsVisualizar.SetTabVisible(true);
+  repLista.SetTemplateOriginal(std::string(sadt_lista_template()));
   cdsProSADT.Tag = 0;
   TdmLista& l = dmLista();
   CopiaConsulta(l.cdsLisCar, TTu_carater_atendimento.Get_SQL(0), {});

@@ -328,6 +328,7 @@ TEST(OutrosAtendimentos, TheLineChecksByTag) {
 TEST(OutrosAtendimentos, NumberingPerUnit) {
   SessaoSADT t({"UPDATE OR INSERT INTO PK (TABELA, ID) VALUES ('SADT-0000042', 70) MATCHING (TABELA)"});
   TestClient& c = t.c;
+  c.Run([] { dmVel().vValidarLotacao = false; });  // no postings at unit 42
   t.Abre();
   for (int unidade : {42, 2, 42}) {
     c.Click("btnIncluir");
@@ -339,15 +340,18 @@ TEST(OutrosAtendimentos, NumberingPerUnit) {
       s.FieldByName("NMATRICULA").SetAsInteger(4);
       s.FieldByName("CD_ESPEC").SetAsString("001");
       s.Post();
+      f.cdsProSADT.Tag = 1;  // the numbering alone: the light checks
       for (const char* p : {"0301010064", "0301100039"}) {
         f.cdsProSADT.Append();
         f.cdsProSADT.FieldByName("CD_UNIDADE").SetAsInteger(unidade);
         f.cdsProSADT.FieldByName("CD_PROCED").SetAsString(p);
         f.cdsProSADT.Post();
       }
+      f.cdsProSADT.Tag = 0;
       EXPECT_EQ(f.cdsProSADT.FieldByName("NFICHA").AsInteger(), 0);
       erros = GravaDados({&s, &f.cdsProSADT});
     });
+
     EXPECT_EQ(erros, 0);
     c.Click("btnCancelar");
   }
@@ -468,6 +472,7 @@ TEST(OutrosAtendimentos, PositionAfterARefreshAndThePrints) {
 
   c.Post("btnImprimirMenu", "item", {{"i", 0}});
   std::string lista = test::TextoUltimaImpressao(c);
+
   EXPECT_NE(lista.find("Relação de Lançamentos de Outros Atendimentos"), std::string::npos) << lista;
   EXPECT_NE(lista.find("9102"), std::string::npos);
   EXPECT_NE(lista.find("Lançamentos:"), std::string::npos);
@@ -503,6 +508,7 @@ TEST(OutrosAtendimentos, CompletionMode) {
     TClientDataSet& l = frmOutros_Atendimentos().cdsProSADT;
     l.Append();
     l.FieldByName("CD_PROCED").SetAsString("0301010064");
+    l.FieldByName("CD_CID").SetAsString("E11.9");
     l.Post();
   });
   c.Click("btnSalvar");
