@@ -413,6 +413,30 @@ TEST(OutrosAtendimentos, TheBookingMarkGoesWithTheSave) {
   }
 }
 
+// With FLG_LIBERA_SADT an entry of a laboratory requisition changes here, and its
+// requisition's date follows the entry's when the user says so, in the same save.
+TEST(OutrosAtendimentos, TheRequisitionsDateFollowsWhenAsked) {
+  for (int resposta : {mrNo, mrYes}) {
+    SCOPED_TRACE(resposta);
+    SessaoSADT t({"UPDATE DADOSMUNICIPIOS SET FLG_LIBERA_SADT = 'S'",
+                  "INSERT INTO EX_REQUISICAO (CD_UNIDADE, NR_REQUI, DT_REQUER) VALUES (2, 'L-77', '2025-05-07')",
+                  "INSERT INTO PROCEDSADT (CODIGO, CD_UNIDADE, NFICHA, CD_PROCED, QTD) VALUES (99103, 2, 9102, "
+                  "'0301100039', 1)"});
+    TestClient& c = t.c;
+    t.Abre();
+    t.Ficha(9102);
+    c.Click("btnAlterar");
+    c.Type("dbeDATA", "08/05/2025");
+    c.AnswerNext(resposta);
+    c.Click("btnSalvar");
+    EXPECT_EQ(c.Messages()[c.Messages().size() - 2], "Deseja atualizar a data da requisição original também?");
+    EXPECT_EQ(MsgSADT(c), "Registro salvo com sucesso!");
+    EXPECT_EQ(t.Um("SELECT DATA FROM SADT WHERE NFICHA = 9102"), "08/05/2025");
+    EXPECT_EQ(t.Um("SELECT DT_REQUER FROM EX_REQUISICAO WHERE NR_REQUI = 'L-77'"),
+              resposta == mrYes ? "08/05/2025" : "07/05/2025");
+  }
+}
+
 // Importing a request form: its patient and procedures, the question when an entry
 // already used it, Desfazer clearing only the link.
 TEST(OutrosAtendimentos, ImportOfARequestForm) {
