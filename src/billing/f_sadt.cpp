@@ -63,7 +63,7 @@ constexpr TLayoutRow kLayout[] = {
     {.Name = "btnLayout", .Parent = "pnTopo", .Bounds = {377, 5, 90, 28}},
     // Filters.
     {.Name = "pnFiltros", .Height = 56},
-    {.Name = "lblNFicha", .Parent = "pnFiltros", .Bounds = {8, 4, 70, 17}},
+    {.Name = "lblFicha", .Parent = "pnFiltros", .Bounds = {8, 4, 70, 17}},
     {.Name = "edNFicha", .Parent = "pnFiltros", .Bounds = {8, 22, 70, 24}, .Tag = 3},
     {.Name = "lblRequi", .Parent = "pnFiltros", .Bounds = {84, 4, 90, 17}},
     {.Name = "edRequi", .Parent = "pnFiltros", .Bounds = {84, 22, 90, 24}, .Tag = 3},
@@ -90,7 +90,12 @@ constexpr TLayoutRow kLayout[] = {
     {.Name = "lblGuia", .Parent = "gbDados", .Bounds = {600, 2, 90, 17}, .Visible = false},
     {.Name = "dbeID_GUIA_ENCA", .Parent = "gbDados", .Bounds = {600, 20, 90, 24}, .Tag = 1},
     {.Name = "btnImportar", .Parent = "gbDados", .Bounds = {696, 18, 110, 28}, .Tag = 55},
-    {.Name = "btnDesfazer", .Parent = "gbDados", .Bounds = {810, 18, 30, 28}, .Hint = "Desfazer importação", .Tag = 55, .Visible = false},
+    {.Name = "btnDesfazer",
+     .Parent = "gbDados",
+     .Bounds = {810, 18, 30, 28},
+     .Hint = "Desfazer importação",
+     .Tag = 55,
+     .Visible = false},
     {.Name = "lblNMATRICULA", .Parent = "gbDados", .Bounds = {10, 48, 120, 17}},
     {.Name = "dbeNMATRICULA", .Parent = "gbDados", .Bounds = {10, 66, 80, 24}},
     {.Name = "btnBusca_Paciente", .Parent = "gbDados", .Bounds = {92, 66, 26, 24}},
@@ -167,13 +172,15 @@ constexpr TRegistroSADT_T kRegistroSADT;
 
 TDecisaoSADT DecideAlterarSADT(const TGuardaSADT& g) {
   if (!g.Libera && g.Requisicao)
-    return {"Este lançamento está vinculado a uma requisição de exame e não pode ser alterado!\rSe necessário, altere "
-            "pelo módulo \"Laboratório\"",
-            {}};
+    return {
+        "Este lançamento está vinculado a uma requisição de exame e não pode ser alterado!\rSe necessário, altere "
+        "pelo módulo \"Laboratório\"",
+        {}};
   if (!g.Libera && g.RaioX)
-    return {"Este lançamento está vinculado a uma requisição de raio-x e não pode ser alterado!\rSe necessário, altere "
-            "pelo módulo \"Raio-X\"",
-            {}};
+    return {
+        "Este lançamento está vinculado a uma requisição de raio-x e não pode ser alterado!\rSe necessário, altere "
+        "pelo módulo \"Raio-X\"",
+        {}};
   if (g.Fechada) return {{}, kFechadaAlterarSADT};
   return {};
 }
@@ -181,13 +188,15 @@ TDecisaoSADT DecideAlterarSADT(const TGuardaSADT& g) {
 TDecisaoSADT DecideExcluirSADT(const TGuardaSADT& g) {
   // The laboratory's and X-ray's entries are deleted by their modules, whatever the switch.
   if (g.Requisicao)
-    return {"Este lançamento está vinculado a uma requisição de exame e não pode ser excluído!\rSe necessário, exclua "
-            "pelo módulo \"Laboratório\"",
-            {}};
+    return {
+        "Este lançamento está vinculado a uma requisição de exame e não pode ser excluído!\rSe necessário, exclua "
+        "pelo módulo \"Laboratório\"",
+        {}};
   if (g.RaioX)
-    return {"Este lançamento está vinculado a uma requisição de raio-x e não pode ser excluído!\rSe necessário, exclua "
-            "pelo módulo \"Raio-X\"",
-            {}};
+    return {
+        "Este lançamento está vinculado a uma requisição de raio-x e não pode ser excluído!\rSe necessário, exclua "
+        "pelo módulo \"Raio-X\"",
+        {}};
   if (g.Fechada) return {kFechadaExcluirSADT, {}, mtError};
   return {};
 }
@@ -199,13 +208,17 @@ TfrmOutros_Atendimentos::TfrmOutros_Atendimentos(TComponent* owner)
   dbgLista.SetPageSize(12);
   TdmVel& v = dmVel();
 
-  const std::pair<TDBEdit*, const char*> campos[] = {
-      {&dbeNFICHA, "NFICHA"},         {&dbeHORA, "HORA"},
-      {&dbeID_GUIA_ENCA, "ID_GUIA_ENCA"}, {&dbeNMATRICULA, "NMATRICULA"},
-      {&dbePACIENTE, "PACIENTE"},     {&dbeCD_MEDICO, "CD_MEDICO"},
-      {&dbeMEDICO, "MEDICO"},         {&dbeCD_ESPEC, "CD_ESPEC"},
-      {&dbeESPECIFICACAO, "ESPECIFICACAO"}, {&dbeCD_CARATER_ATEND, "CD_CARATER_ATEND"},
-      {&dbeCD_CONVENIO, "CD_CONVENIO"}};
+  const std::pair<TDBEdit*, const char*> campos[] = {{&dbeNFICHA, "NFICHA"},
+                                                     {&dbeHORA, "HORA"},
+                                                     {&dbeID_GUIA_ENCA, "ID_GUIA_ENCA"},
+                                                     {&dbeNMATRICULA, "NMATRICULA"},
+                                                     {&dbePACIENTE, "PACIENTE"},
+                                                     {&dbeCD_MEDICO, "CD_MEDICO"},
+                                                     {&dbeMEDICO, "MEDICO"},
+                                                     {&dbeCD_ESPEC, "CD_ESPEC"},
+                                                     {&dbeESPECIFICACAO, "ESPECIFICACAO"},
+                                                     {&dbeCD_CARATER_ATEND, "CD_CARATER_ATEND"},
+                                                     {&dbeCD_CONVENIO, "CD_CONVENIO"}};
   for (auto [e, campo] : campos) {
     e->SetDataSource(&dsCadastro);
     e->SetDataField(campo);
@@ -419,8 +432,8 @@ TComandoCadastro TfrmOutros_Atendimentos::Pesquisa(int Unidade, const TFiltroSAD
 }
 
 TComandoCadastro TfrmOutros_Atendimentos::MontaPesquisa() {
-  TFiltroSADT f{edNFicha.Text(), edRequi.Text(), edReqRX.Text(), edData1.Date(), edData2.Date(), edPaciente.Text(),
-                edMedico.Text()};
+  TFiltroSADT f{edNFicha.Text(), edRequi.Text(),    edReqRX.Text(), edData1.Date(),
+                edData2.Date(),  edPaciente.Text(), edMedico.Text()};
   // A professional's user sees only his own entries, whatever the filter holds.
   if (const std::string proprio = Trim(uMM().Us_Usuario_medico); !proprio.empty()) f.Medico = proprio;
   TFalhaFiltro falha;
@@ -479,8 +492,7 @@ void TfrmOutros_Atendimentos::CarregaLinhas() {
   if (s.Active() && !s.IsEmpty())
     AbreConsulta(cdsProSADT, TProcedsadt.Get_SQL(2),
                  {{"CD_UNIDADE", s.FieldByName("CD_UNIDADE").Value()}, {"NFICHA", s.FieldByName("NFICHA").Value()}});
-  else
-    AbreConsulta(cdsProSADT, TProcedsadt.Get_SQL(1), {});
+  else AbreConsulta(cdsProSADT, TProcedsadt.Get_SQL(1), {});
 }
 
 void TfrmOutros_Atendimentos::Editavel(bool Sim) {
@@ -659,9 +671,8 @@ void TfrmOutros_Atendimentos::pmnGuiaClick() {
                                    {{"ID_GUIA_ENCA", Variant(static_cast<long long>(guia))}});
     const std::string usada = u.IsEmpty() ? std::string() : u.Field(0).AsString();
     u.Close();
-    if (!usada.empty() &&
-        MensagemConfirmacao("Essa solicitação já foi usada no lançamento " + usada + ", deseja continuar?",
-                            mtConfirmation, mbYesNo) != mrYes)
+    if (!usada.empty() && MensagemConfirmacao("Essa solicitação já foi usada no lançamento " + usada + ", deseja continuar?",
+                                              mtConfirmation, mbYesNo) != mrYes)
       return;
   }
   TClientDataSet& e = LeConsulta(TEncaminhamento.Get_SQL(2), {{"ID_GUIA_ENCA", Variant(static_cast<long long>(guia))}});
@@ -794,8 +805,8 @@ bool TfrmOutros_Atendimentos::Verifica() {
   moverRequisicao_ = false;
   const bool requisicao = !TxtSADT(s, "NR_REQUI").empty() || !TxtSADT(s, "RX_REQ_NUMERO").empty();
   if (requisicao && s.State() == dsEdit && dataOriginal_ != 0 && data.AsDateTime() != dataOriginal_)
-    moverRequisicao_ = MensagemConfirmacao("Deseja atualizar a data da requisição original também?", mtConfirmation,
-                                           mbYesNo) == mrYes;
+    moverRequisicao_ =
+        MensagemConfirmacao("Deseja atualizar a data da requisição original também?", mtConfirmation, mbYesNo) == mrYes;
   return true;
 }
 

@@ -71,7 +71,7 @@ class TfrmOutros_Atendimentos final : public TForm, public TTelaCadastro {
   TMenuButton btnImprimirMenu{this, "btnImprimirMenu", "Imprimir"};
   TMenuButton btnLayout{this, "btnLayout", "Layout"};
   // List filters.
-  TLabel lblNFicha{this, "lblNFicha", "Ficha"};
+  TLabel lblFicha{this, "lblFicha", "Ficha"};
   TEdit edNFicha{this, "edNFicha"};
   TLabel lblRequi{this, "lblRequi", "Laboratório"};
   TEdit edRequi{this, "edRequi"};

@@ -15,6 +15,7 @@
 #include "frame/sessao_regras_vel.h"
 #include "frame/u_dm_velantrio.h"
 #include "frame/u_registro_telas.h"
+#include "model/u_classe_procedsadt.h"
 #include "platform/core/clock.h"
 #include "platform/core/datetime.h"
 #include "platform/ui/types.h"
@@ -290,7 +291,7 @@ TEST(OutrosAtendimentos, TheLineChecksByTag) {
       {"0301010064", 0, 1, "A quantidade de procedimentos realizados não pode ser 0 (zero)!"},
       {"0301010064", -1, 0, "A quantidade de procedimentos realizados não pode ser 0 (zero)!"},
       {"0301080208", 1, 1, "Este tipo de procedimento (PSI) só pode ser atribuído à uma Ficha de Atendimento (FA)!"},
-      {"0301100039", 1, 1, ""},    // the rules wait for Salvar
+      {"0301100039", 1, 1, ""},   // the rules wait for Salvar
       {"0301100039", 1, 0, "-"},  // refused by the rules (their own message)
       {"0301010064", 2, 0, ""},
   };
@@ -320,6 +321,27 @@ TEST(OutrosAtendimentos, TheLineChecksByTag) {
       EXPECT_EQ(c.Messages().size(), antes);
     }
   }
+  // The shared module's line dataset (the screens that bill bookings) refuses the same.
+  c.Click("btnCancelar");
+  bool recusou = false;
+  c.Run([&] {
+    TClientDataSet& l = dmVel().cdsProSADT;
+    l.Close();
+    l.SetCommandText(TProcedsadt.Get_SQL(1));
+    l.Open();
+    l.Append();
+    l.FieldByName("CD_PROCED").SetAsString("0301010064");
+    l.FieldByName("QTD").SetAsInteger(-3);
+    try {
+      l.Post();
+    } catch (const EAbort&) {
+      recusou = true;
+      l.Cancel();
+    }
+    l.Close();
+  });
+  EXPECT_TRUE(recusou);
+  EXPECT_EQ(MsgSADT(c), "A quantidade de procedimentos realizados não pode ser 0 (zero)!");
   c.Run([] { dmVel().Validacao = TdmVel::NovaValidacao(); });
 }
 
@@ -440,8 +462,9 @@ TEST(OutrosAtendimentos, TheRequisitionsDateFollowsWhenAsked) {
 // Importing a request form: its patient and procedures, the question when an entry
 // already used it, Desfazer clearing only the link.
 TEST(OutrosAtendimentos, ImportOfARequestForm) {
-  SessaoSADT t({"INSERT INTO SADT (CD_UNIDADE, NFICHA, DATA, NMATRICULA, CD_MEDICO, CD_ESPEC, ID_GUIA_ENCA) "
-                "VALUES (2, 9106, '2025-05-05', 6, '0000001', '001', 9501)"});
+  SessaoSADT t(
+      {"INSERT INTO SADT (CD_UNIDADE, NFICHA, DATA, NMATRICULA, CD_MEDICO, CD_ESPEC, ID_GUIA_ENCA) "
+       "VALUES (2, 9106, '2025-05-05', 6, '0000001', '001', 9501)"});
   TestClient& c = t.c;
   // The request search stands in with the form chosen.
   RegistraTela("frmPesq_Guia", [](TPedidoTela& p) {

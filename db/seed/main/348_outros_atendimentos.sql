@@ -1,7 +1,8 @@
 -- A month of other attendances at both units, dated back from the day the demo is
 -- made: laboratory exams on most days, an X-ray every third, by Dr. Marina; every
 -- fifth laboratory entry belongs to a laboratory requisition and every seventh
--- X-ray one to an X-ray requisition (changed only by their modules).
+-- X-ray one to an X-ray requisition (changed only by their modules, whose demo
+-- rows these numbers leave alone).
 INSERT INTO SADT (CD_UNIDADE, NFICHA, DATA, HORA, NMATRICULA, CD_MEDICO, CD_ESPEC, CD_CARATER_ATEND, IDADE,
   CD_UNIDADE_EX, NR_REQUI, CD_UNIDADE_RX, RX_REQ_NUMERO, DESCEXCLI)
 SELECT L.U, 4800 + L.N, L.D, TIME '07:30:00' + MOD(L.N * 13, 240) * 60, C.NMATRICULA, '0000001', '001', '01',
@@ -38,15 +39,6 @@ INSERT INTO PROCEDSADT (CODIGO, CD_UNIDADE, NFICHA, CD_PROCED, QTD, CD_CID, CD_S
 SELECT 348001 + S.CD_UNIDADE * 1000 + (S.NFICHA - 4800) * 2, S.CD_UNIDADE, S.NFICHA, '0202010473', 1, 'E11.9', '145',
   '001'
 FROM SADT S WHERE S.NFICHA BETWEEN 4800 AND 4829 AND MOD(S.NFICHA - 4800, 3) <> 0 AND MOD(S.NFICHA - 4800, 2) = 0;
-
--- The requisitions those entries belong to.
-INSERT INTO EX_REQUISICAO (CD_UNIDADE, NR_REQUI, DT_REQUER, HORA_REQUER, CD_UNIDADE_REQUER, NMATRICULA, CD_MEDICO,
-  FLAG_SITUACAO, DT_COLETA, FLG_RN)
-SELECT S.CD_UNIDADE_EX, S.NR_REQUI, S.DATA, S.HORA, S.CD_UNIDADE, S.NMATRICULA, S.CD_MEDICO, 'C', S.DATA, 'N'
-FROM SADT S WHERE S.NFICHA BETWEEN 4800 AND 4829 AND S.NR_REQUI IS NOT NULL;
-INSERT INTO RX_REQUISICAO (CD_UNIDADE, RX_REQ_NUMERO, DT_REQ, HR_REQ, NMATRICULA, CD_MEDICO_SOLIC)
-SELECT S.CD_UNIDADE_RX, CAST(S.RX_REQ_NUMERO AS VARCHAR(12)), S.DATA, S.HORA, S.NMATRICULA, S.CD_MEDICO
-FROM SADT S WHERE S.NFICHA BETWEEN 4800 AND 4829 AND S.RX_REQ_NUMERO IS NOT NULL;
 
 -- An exam booking of the family-health unit billed by its entry (the booking marked
 -- realised), an entry made from a request form of that unit not yet executed, and
