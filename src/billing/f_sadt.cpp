@@ -725,6 +725,8 @@ void TfrmOutros_Atendimentos::ProcuraProcedimento(bool Nova) {
   if (r.ModalResult == mrOk && !r.Valor("CD_PROCED").IsNull()) {
     cdsProSADT.FieldByName("CD_PROCED").SetAsString(r.Valor("CD_PROCED").AsString());
     cdsProSADT.Post();
+  } else if (cdsProSADT.State() == dsEdit && !cdsProSADT.Modified()) {
+    cdsProSADT.Cancel();  // a stored line left as it was
   }
   dbgProcedSADT.Refresh();
 }

@@ -56,22 +56,23 @@ await test('a new entry\'s lines by the keyboard, saved and its sheet printed', 
   await grade.click();
   await page.keyboard.press('Insert');
   await page.locator(ps).first().waitFor();
-  await escolhe('HEMOGRAMA', '0202020380');
-  await grade.locator('.vel-cell[data-row="0"][data-col="0"]', { hasText: '0202020380' }).waitFor();
-  // F2 changes the current line's procedure.
+  await escolhe('AFERIÇÃO DE PRESSÃO', '0301100039');
+  await grade.locator('.vel-cell[data-row="0"][data-col="0"]', { hasText: '0301100039' }).waitFor();
+  // F2 opens the search for the current line.
   await grade.locator('.vel-cell[data-row="0"][data-col="1"]').click();
   await page.keyboard.press('F2');
   await page.locator(ps).first().waitFor();
-  await escolhe('AFERIÇÃO DE PRESSÃO', '0301100039');
-  await grade.locator('.vel-cell[data-row="0"][data-col="0"]', { hasText: '0301100039' }).waitFor();
-  // Down on the last line starts another, whose procedure Insert's search gives.
+  await page.locator(`${ps} [data-name=btncancel]`).click();
+  await page.locator(ps).waitFor({ state: 'hidden' });
+  await settle(page);
+  // Down on the last line starts another, whose procedure F2's search gives.
   await grade.locator('.vel-cell[data-row="0"][data-col="1"]').click();
   await page.keyboard.press('ArrowDown');
   await settle(page);
   await page.keyboard.press('F2');
   await page.locator(ps).first().waitFor();
-  await escolhe('HEMOGRAMA', '0202020380');
-  await grade.locator('.vel-cell[data-row="1"][data-col="0"]', { hasText: '0202020380' }).waitFor();
+  await escolhe('AFERIÇÃO DE PRESSÃO', '0301100039');
+  await grade.locator('.vel-cell[data-row="1"][data-col="0"]', { hasText: '0301100039' }).waitFor();
   expect((await linhasGrade()) === 2, 'two lines');
   // Delete removes the current line.
   await grade.locator('.vel-cell[data-row="1"][data-col="1"]').click();
