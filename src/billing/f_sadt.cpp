@@ -10,7 +10,7 @@
 #include "data/u_log_servidor.h"
 #include "data/u_mensagens.h"
 #include "data/utf8.h"
-#include "frame/f_especialidade_profissional.h"
+#include "esus/u_filtros_registro_esus.h"
 #include "frame/f_pesq_profissional.h"
 #include "frame/f_pesquisa_simples.h"
 #include "frame/u_dm.h"
@@ -29,7 +29,6 @@
 #include "model/u_classe_procedsadt.h"
 #include "model/u_classe_sadt.h"
 #include "model/u_classe_tu_carater_atendimento.h"
-#include "model/u_classe_unidade_prof_espec.h"
 #include "platform/core/datetime.h"
 #include "platform/core/errors.h"
 #include "platform/text/format.h"
@@ -290,16 +289,8 @@ TfrmOutros_Atendimentos::TfrmOutros_Atendimentos(TComponent* owner)
   };
   btnBusca_Medico.OnClick = [this](TComponent&) {
     if (!Editando()) return;
-    TClientDataSet& s = Cadastro();
     dbeCD_MEDICO.SetFocus();
-    const bool lotacao = dmVel().vValidarLotacao;
-    TPedidoTela p{"", lotacao ? "frmPesq_Lotacao" : "frmPesq_Profissional", 0};
-    p.Com("UNIDADE", Variant("A"));
-    TResultadoTela r = AbreTela(p, lotacao ? "Lotações" : "Pesquisa de Profissionais");
-    if (r.ModalResult == mrOk && !r.Valor("CD_MEDICO").IsNull()) {
-      s.FieldByName("CD_MEDICO").SetAsString(r.Valor("CD_MEDICO").AsString());
-      if (lotacao && !r.Valor("CD_ESPEC").IsNull()) s.FieldByName("CD_ESPEC").SetAsString(r.Valor("CD_ESPEC").AsString());
-    }
+    BuscaProfissionalRegistroESUS(Cadastro());
     dbeCD_ESPEC.SetFocus();
   };
   btnBusca_Espec.OnClick = [this](TComponent&) {
@@ -468,13 +459,7 @@ void TfrmOutros_Atendimentos::AoMostrar() {
   Editavel(false);
   // A professional's user: his code locked in the filter and the entry, his
   // entries searched at once.
-  const std::string proprio = Trim(uMM().Us_Usuario_medico);
-  const bool trava = !proprio.empty();
-  edMedico.SetText(proprio);
-  edMedico.Tag = trava ? 1 : 3;
-  dbeCD_MEDICO.Tag = trava ? 1 : 0;
-  btnPesquisa_Medico.Tag = trava ? 66 : 88;
-  btnBusca_Medico.Tag = trava ? 66 : 0;
+  const bool trava = ProfissionalRegistroESUS(edMedico, dbeCD_MEDICO, btnPesquisa_Medico, btnBusca_Medico);
   if (trava && !SomenteInclusao()) btnPesquisaClick();
 }
 
@@ -581,25 +566,7 @@ bool TfrmOutros_Atendimentos::Exclui(std::vector<TClientDataSet*>& Gravar) {
 // --- professional, specialty and default procedures ---
 
 void TfrmOutros_Atendimentos::dbeCD_MEDICOExit() {
-  TClientDataSet& s = Cadastro();
-  if (!Editando() || TxtSADT(s, "CD_MEDICO").empty()) return;
-  const Variant antes = s.FieldByName("CD_ESPEC").Value();
-  TdmVel& v = dmVel();
-  v.cdsMedEsp.Close();
-  dm().cdsGet_Data.OpenSetDataTo(
-      TUnidade_prof_espec.Get_SQL(3),
-      std::vector<std::pair<std::string, Variant>>{{"CD_UNIDADE", Variant(UnidadeAtualSessao())},
-                                                   {"CD_MEDICO", Variant(TxtSADT(s, "CD_MEDICO"))}},
-      v.cdsMedEsp);
-  if (v.cdsMedEsp.RecordCount() == 1) {
-    s.FieldByName("CD_ESPEC").SetValue(v.cdsMedEsp.FieldByName("CD_ESPEC").Value());
-  } else if (v.cdsMedEsp.RecordCount() > 1) {
-    if (frmEspecialidade_Profissional().ShowModal() == mrOk)
-      s.FieldByName("CD_ESPEC").SetValue(v.cdsMedEsp.FieldByName("CD_ESPEC").Value());
-  } else {
-    s.FieldByName("CD_ESPEC").SetValue(antes);
-  }
-  v.cdsMedEsp.Close();
+  if (Editando()) EspecialidadeRegistroESUS(Cadastro());
 }
 
 // Lines the screen adds by itself pass the light checks now and the full ones at
@@ -734,27 +701,20 @@ void TfrmOutros_Atendimentos::ProcuraProcedimento(bool Nova) {
 void TfrmOutros_Atendimentos::sbProc_IncluirClick() { ProcuraProcedimento(true); }
 void TfrmOutros_Atendimentos::sbProc_ProcClick() { ProcuraProcedimento(false); }
 
-void TfrmOutros_Atendimentos::sbProc_CIDClick() {
+// The CID search by the line's procedure, into its main or secondary diagnosis.
+void TfrmOutros_Atendimentos::ProcuraCID(const char* Campo) {
   if (!LinhasEditaveis() || (cdsProSADT.IsEmpty() && cdsProSADT.State() != dsInsert)) return;
   EditaOuIncluiItem(cdsProSADT);
   TPedidoTela p{"", "frmPesq_CID", 0};
   p.Com("PROCEDIMENTO", Variant(TxtSADT(cdsProSADT, "CD_PROCED")));
   TResultadoTela r = AbreTela(p, "Pesquisa de CID");
   if (r.ModalResult == mrOk && !r.Valor("CD_CID").IsNull())
-    cdsProSADT.FieldByName("CD_CID").SetAsString(r.Valor("CD_CID").AsString());
+    cdsProSADT.FieldByName(Campo).SetAsString(r.Valor("CD_CID").AsString());
   dbgProcedSADT.Refresh();
 }
 
-void TfrmOutros_Atendimentos::sbProc_CIDSecClick() {
-  if (!LinhasEditaveis() || (cdsProSADT.IsEmpty() && cdsProSADT.State() != dsInsert)) return;
-  EditaOuIncluiItem(cdsProSADT);
-  TPedidoTela p{"", "frmPesq_CID", 0};
-  p.Com("PROCEDIMENTO", Variant(TxtSADT(cdsProSADT, "CD_PROCED")));
-  TResultadoTela r = AbreTela(p, "Pesquisa de CID");
-  if (r.ModalResult == mrOk && !r.Valor("CD_CID").IsNull())
-    cdsProSADT.FieldByName("CD_CID_SEC").SetAsString(r.Valor("CD_CID").AsString());
-  dbgProcedSADT.Refresh();
-}
+void TfrmOutros_Atendimentos::sbProc_CIDClick() { ProcuraCID("CD_CID"); }
+void TfrmOutros_Atendimentos::sbProc_CIDSecClick() { ProcuraCID("CD_CID_SEC"); }
 
 void TfrmOutros_Atendimentos::sbProc_ServClassClick() {
   if (!LinhasEditaveis() || (cdsProSADT.IsEmpty() && cdsProSADT.State() != dsInsert)) return;

@@ -190,6 +190,7 @@ class TfrmOutros_Atendimentos final : public TForm, public TTelaCadastro {
   void PostaLinha();
   void AdicionaLinhas(TClientDataSet& Origem, bool ServicoClasse);
   void ProcuraProcedimento(bool Nova);
+  void ProcuraCID(const char* Campo);
   report::DataSetPipeline ppFicha_{"Ficha", cdsFicha};
   report::DataSetPipeline ppProced_{"Proced", cdsProced};
   bool somenteLeitura_ = false;
