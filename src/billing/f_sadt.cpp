@@ -54,7 +54,7 @@ constexpr const char* kFechadaExcluirSADT =
 
 constexpr TLayoutRow kLayout[] = {
     {.Name = "frmOutros_Atendimentos",
-     .Height = 660,
+     .Height = 700,
      .Width = 1010,
      .Caption = ".: Outros Atendimentos (Apoio, Diagnose, Terapia, etc...)"},
     {.Name = "btnImprimir", .Visible = false},
@@ -79,13 +79,13 @@ constexpr TLayoutRow kLayout[] = {
     {.Name = "btnPesquisa_Medico", .Parent = "pnFiltros", .Bounds = {712, 22, 26, 24}, .Tag = 88},
     {.Name = "btnPesquisa", .Parent = "pnFiltros", .Bounds = {748, 20, 100, 28}, .ScreenMask = "Carregando dados ..."},
     // The entry.
-    {.Name = "gbDados", .Parent = "tsCadastro", .Bounds = {6, 4, 985, 250}},
+    {.Name = "gbDados", .Parent = "tsCadastro", .Bounds = {6, 4, 985, 262}},
     {.Name = "lblNFICHA", .Parent = "gbDados", .Bounds = {10, 2, 80, 17}},
     {.Name = "dbeNFICHA", .Parent = "gbDados", .Bounds = {10, 20, 80, 24}, .Tag = 1},
     {.Name = "lblDATA", .Parent = "gbDados", .Bounds = {96, 2, 100, 17}},
     {.Name = "dbeDATA", .Parent = "gbDados", .Bounds = {96, 20, 130, 24}},
     {.Name = "lblHORA", .Parent = "gbDados", .Bounds = {232, 2, 60, 17}},
-    {.Name = "dbeHORA", .Parent = "gbDados", .Bounds = {232, 20, 70, 24}},
+    {.Name = "dbeHORA", .Parent = "gbDados", .Bounds = {232, 20, 90, 24}},
     {.Name = "lblGuia", .Parent = "gbDados", .Bounds = {600, 2, 90, 17}, .Visible = false},
     {.Name = "dbeID_GUIA_ENCA", .Parent = "gbDados", .Bounds = {600, 20, 90, 24}, .Tag = 1},
     {.Name = "btnImportar", .Parent = "gbDados", .Bounds = {696, 18, 110, 28}, .Tag = 55},
@@ -119,15 +119,15 @@ constexpr TLayoutRow kLayout[] = {
     {.Name = "dblCD_CONVENIO", .Parent = "pnConvenio", .Bounds = {70, 18, 285, 24}},
     {.Name = "chImprimir", .Parent = "gbDados", .Bounds = {740, 160, 230, 22}, .Tag = 88},
     {.Name = "lblDESCEXCLI", .Parent = "gbDados", .Bounds = {10, 188, 400, 17}},
-    {.Name = "dbmDESCEXCLI", .Parent = "gbDados", .Bounds = {10, 206, 962, 38}},
-    {.Name = "pnProcedimentos", .Parent = "tsCadastro", .Bounds = {6, 258, 985, 260}},
+    {.Name = "dbmDESCEXCLI", .Parent = "gbDados", .Bounds = {10, 206, 962, 30}},
+    {.Name = "pnProcedimentos", .Parent = "tsCadastro", .Bounds = {6, 272, 985, 250}},
     {.Name = "sbProc_Incluir", .Parent = "pnProcedimentos", .Bounds = {0, 0, 140, 26}, .Tag = 55},
     {.Name = "sbProc_Proc", .Parent = "pnProcedimentos", .Bounds = {144, 0, 160, 26}, .Tag = 55},
     {.Name = "sbProc_CID", .Parent = "pnProcedimentos", .Bounds = {308, 0, 110, 26}, .Tag = 55},
     {.Name = "sbProc_ServClass", .Parent = "pnProcedimentos", .Bounds = {422, 0, 160, 26}, .Tag = 55},
     {.Name = "sbProc_Excluir", .Parent = "pnProcedimentos", .Bounds = {586, 0, 150, 26}, .Tag = 55},
     // Its rows show while browsing too: read-only outside the edit state instead.
-    {.Name = "dbgProcedSADT", .Parent = "pnProcedimentos", .Bounds = {0, 30, 985, 228}, .Tag = 88},
+    {.Name = "dbgProcedSADT", .Parent = "pnProcedimentos", .Bounds = {0, 30, 985, 218}, .Tag = 88},
 };
 
 constexpr TColumnRow kColunas[] = {
@@ -467,7 +467,7 @@ void TfrmOutros_Atendimentos::AposRolar() {
   CarregaLinhas();
   Editavel(false);
   btnImportar.SetVisible(false);
-  btnDesfazer.SetVisible(false);
+  MostraGuia();
 }
 
 void TfrmOutros_Atendimentos::CarregaLinhas() {
@@ -537,9 +537,8 @@ void TfrmOutros_Atendimentos::AposAlterar() {
   for (TControl* c : std::initializer_list<TControl*>{&dbeNMATRICULA, &btnBusca_Paciente, &dbeCD_CARATER_ATEND,
                                                       &btnBusca_Carater, &dbeCD_CONVENIO, &btnBusca_Convenio})
     c->SetEnabled(livre);
-  if (!TxtSADT(s, "ID_GUIA_ENCA").empty()) LigaImportacao();
   btnImportar.SetVisible(false);
-  btnDesfazer.SetVisible(false);
+  MostraGuia();
   dataOriginal_ = s.FieldByName("DATA").IsNull() ? 0 : s.FieldByName("DATA").AsDateTime();
   if (somenteLeitura_) btnSalvar.SetEnabled(false);
   Editavel(true);
@@ -613,17 +612,21 @@ void TfrmOutros_Atendimentos::dbeCD_ESPECExit() {
 
 // --- import of a request form ---
 
+// While an import link is set the patient is the request's, and Desfazer undoes it.
 void TfrmOutros_Atendimentos::LigaImportacao() {
-  dbeID_GUIA_ENCA.OnChange = [this](TComponent&) {
-    TClientDataSet& s = Cadastro();
-    const bool ligada = !TxtSADT(s, "ID_GUIA_ENCA").empty();
-    if (Editando()) {
-      dbeNMATRICULA.SetEnabled(!ligada);
-      btnBusca_Paciente.SetEnabled(!ligada);
-    }
-    lblGuia.SetVisible(ligada);
-    btnDesfazer.SetVisible(ligada && Editando());
-  };
+  dbeID_GUIA_ENCA.OnChange = [this](TComponent&) { MostraGuia(); };
+}
+
+void TfrmOutros_Atendimentos::MostraGuia() {
+  TClientDataSet& s = Cadastro();
+  const bool ligada = !TxtSADT(s, "ID_GUIA_ENCA").empty();
+  const bool editando = Editando();
+  lblGuia.SetVisible(ligada);
+  btnDesfazer.SetVisible(ligada && editando);
+  if (editando && ligada) {
+    dbeNMATRICULA.SetEnabled(false);
+    btnBusca_Paciente.SetEnabled(false);
+  }
 }
 
 void TfrmOutros_Atendimentos::pmnGuiaClick() {
@@ -649,10 +652,7 @@ void TfrmOutros_Atendimentos::pmnGuiaClick() {
   s.FieldByName("ID_GUIA_ENCA").SetAsInteger(static_cast<int>(guia));
   s.FieldByName("DATA").SetAsDateTime(Date());
   if (!paciente.IsNull()) s.FieldByName("NMATRICULA").SetValue(paciente);
-  lblGuia.SetVisible(true);
-  btnDesfazer.SetVisible(true);
-  dbeNMATRICULA.SetEnabled(false);
-  btnBusca_Paciente.SetEnabled(false);
+  MostraGuia();
   CopiaConsulta(cdsProEnc, TEnca_proced.Get_SQL(2), {{"ID_GUIA_ENCA", Variant(static_cast<long long>(guia))}});
   if (!cdsProEnc.IsEmpty()) AdicionaLinhas(cdsProEnc, false);
   cdsProEnc.Close();

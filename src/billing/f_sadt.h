@@ -186,6 +186,7 @@ class TfrmOutros_Atendimentos final : public TForm, public TTelaCadastro {
   void CarregaLinhas();
   void Editavel(bool Sim);
   void LigaImportacao();
+  void MostraGuia();
   bool LinhasEditaveis();
   void PostaLinha();
   void AdicionaLinhas(TClientDataSet& Origem, bool ServicoClasse);
