@@ -15,6 +15,8 @@
 #include "frame/sessao_regras_vel.h"
 #include "frame/u_dm_velantrio.h"
 #include "frame/u_registro_telas.h"
+#include "frame/u_telas_pesquisas.h"
+#include "referrals/u_telas_encaminhamentos.h"
 #include "model/u_classe_procedsadt.h"
 #include "platform/core/clock.h"
 #include "platform/core/datetime.h"
@@ -493,7 +495,43 @@ TEST(OutrosAtendimentos, ImportOfARequestForm) {
   EXPECT_TRUE(c.Visible("btnImportar"));
   EXPECT_EQ(c.RowCount("dbgProcedSADT"), 2);  // the lines stay
   c.Click("btnCancelar");
-  RegistraTela("frmPesq_Guia", {});
+  RegistraTelasEncaminhamentos();  // the real search back
+}
+
+// F4 and F8 put the CID search's choice into the line's main and secondary
+// diagnosis, F7 the service and classification (the searches stand in).
+TEST(OutrosAtendimentos, TheGridsSearchKeys) {
+  SessaoSADT t;
+  TestClient& c = t.c;
+  std::vector<std::string> pedidos;
+  RegistraTela("frmPesq_CID", [&](TPedidoTela& p) {
+    pedidos.push_back("CID " + p.Valor("PROCEDIMENTO").AsString());
+    p.Resultado.ModalResult = mrOk;
+    p.Devolve("CD_CID", Variant(pedidos.size() == 1 ? "E11.9" : "I10"));
+  });
+  RegistraTela("frmPesq_Servico_Classificacao", [&](TPedidoTela& p) {
+    pedidos.push_back("SERV " + p.Valor("PROCEDIMENTO").AsString());
+    p.Resultado.ModalResult = mrOk;
+    p.Devolve("CD_SERVICO", Variant("159"));
+    p.Devolve("CD_CLASS", Variant("001"));
+  });
+  t.Abre();
+  t.Ficha(9101);
+  c.Click("btnAlterar");
+  ASSERT_EQ(c.RowCount("dbgProcedSADT"), 2);
+  c.SelectRow("dbgProcedSADT", 1);
+  c.Key("dbgProcedSADT", vk::F1 + 3);
+  c.Key("dbgProcedSADT", vk::F1 + 7);
+  c.Key("dbgProcedSADT", vk::F1 + 6);
+  EXPECT_EQ(pedidos, (std::vector<std::string>{"CID 0301010064", "CID 0301010064", "SERV 0301010064"}));
+  c.Key("dbgProcedSADT", vk::Up);
+  EXPECT_FALSE(c.HasMessage()) << c.Messages().back();
+  c.Click("btnSalvar");
+  EXPECT_EQ(MsgSADT(c), "Registro salvo com sucesso!");
+  EXPECT_EQ(t.Um("SELECT CD_CID || '|' || CD_CID_SEC || '|' || CD_SERVICO || '|' || CD_CLASS FROM PROCEDSADT "
+                 "WHERE CODIGO = 99102"),
+            "E11.9|I10|159|001");
+  RegistraTelasPesquisas();
 }
 
 // After a refresh the list keeps its row number, one less when it became shorter;
