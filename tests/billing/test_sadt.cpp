@@ -489,6 +489,20 @@ TEST(OutrosAtendimentos, ImportOfARequestForm) {
   ASSERT_EQ(c.RowCount("dbgProcedSADT"), 2);
   EXPECT_EQ(c.Cell("dbgProcedSADT", 0, "CD_PROCED"), "0202020380");
   EXPECT_EQ(c.Cell("dbgProcedSADT", 1, "CD_PROCED"), "0202010473");
+  // They came in under the light checks; Salvar runs the procedure rules on them.
+  struct Recusa final : TdmVel::TValidacaoProcedimento {
+    bool Validar_Procedimento(const std::string&, const std::string& p, const std::string&, const std::string&,
+                              const std::string&, const std::string&, const std::string&, const std::string&) override {
+      return p != "0202010473";
+    }
+  };
+  c.Run([] { dmVel().Validacao = std::make_unique<Recusa>(); });
+  const size_t antes = c.Messages().size();
+  c.Click("btnSalvar");
+  EXPECT_EQ(c.Messages().size(), antes);  // the stand-in refuses without a message
+  EXPECT_EQ(t.Um("SELECT COUNT(*) FROM SADT WHERE ID_GUIA_ENCA = 9501"), "1");
+  EXPECT_TRUE(c.Enabled("btnSalvar"));
+  c.Run([] { dmVel().Validacao = TdmVel::NovaValidacao(); });
   c.Click("btnDesfazer");
   EXPECT_EQ(c.Text("dbeID_GUIA_ENCA"), "");
   EXPECT_TRUE(c.Enabled("dbeNMATRICULA"));
