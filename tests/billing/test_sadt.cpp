@@ -17,6 +17,7 @@
 #include "frame/u_registro_telas.h"
 #include "frame/u_telas_pesquisas.h"
 #include "referrals/u_telas_encaminhamentos.h"
+#include "reports/framework/relatorio_teste.h"
 #include "model/u_classe_procedsadt.h"
 #include "platform/core/clock.h"
 #include "platform/core/datetime.h"
@@ -582,6 +583,16 @@ TEST(OutrosAtendimentos, PositionAfterARefreshAndThePrints) {
   EXPECT_NE(ficha.find("0301010064"), std::string::npos);
   EXPECT_NE(ficha.find("Assinatura do Paciente"), std::string::npos);
   EXPECT_NE(ficha.find("9101"), std::string::npos);
+
+  // A stored default layout "SADT" prints in place of the built-in list; the list's
+  // layout manager opens on it.
+  std::string modelo = test::Modelo("MODELO GRAVADO SADT");
+  modelo.replace(modelo.find("\"NOME\""), 6, "\"PACIENTE\"");
+  test::GravaLayout(t.s.m.dbs.main, "S1", "LISTA DA UNIDADE", "SADT", modelo, "S");
+  c.Post("btnImprimirMenu", "item", {{"i", 0}});
+  EXPECT_NE(test::TextoUltimaImpressao(c).find("MODELO GRAVADO SADT"), std::string::npos);
+  c.Post("btnLayout", "item", {{"i", 0}});
+  EXPECT_EQ(c.TopForm(), "frmRelatorios");
 }
 
 // Opened to complete an exam booking's entry: no list, an empty entry at once,
