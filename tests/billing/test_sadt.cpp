@@ -189,7 +189,9 @@ TEST(OutrosAtendimentos, TheGuardsOfAlterarAndExcluir) {
 // Menu opening, Inserir, the professional's specialty and default procedures, the
 // grid by its keys with the line checks, and the save with its messages.
 TEST(OutrosAtendimentos, AnEntryWithItsLinesByTheGridsKeys) {
-  SessaoSADT t;
+  // Her default procedures at the unit: a consultation, and a PSI one the light checks refuse.
+  SessaoSADT t({"INSERT INTO MEDICO_PROCED (CD_UNIDADE, CD_MEDICO, CD_ESPEC, CD_PROCED) VALUES (2, '0000001', '001', "
+                "'0301080208')"});
   TestClient& c = t.c;
   t.Abre();
   ASSERT_EQ(c.TopForm(), "frmOutros_Atendimentos");
@@ -212,7 +214,8 @@ TEST(OutrosAtendimentos, AnEntryWithItsLinesByTheGridsKeys) {
   c.Run([] { frmOutros_Atendimentos().dbeCD_MEDICOExit(); });
   EXPECT_EQ(c.Text("dbeCD_ESPEC"), "001");
   c.Run([] { frmOutros_Atendimentos().dbeCD_ESPECExit(); });
-  ASSERT_EQ(c.RowCount("dbgProcedSADT"), 1);
+  EXPECT_EQ(MsgSADT(c), "Este tipo de procedimento (PSI) só pode ser atribuído à uma Ficha de Atendimento (FA)!");
+  ASSERT_EQ(c.RowCount("dbgProcedSADT"), 1);  // the refused one dropped
   EXPECT_EQ(c.Cell("dbgProcedSADT", 0, "CD_PROCED"), "0301010064");
   EXPECT_EQ(c.Cell("dbgProcedSADT", 0, "CD_SERVICO"), "159");
   // With lines present, leaving the specialty adds none.
@@ -599,10 +602,13 @@ TEST(OutrosAtendimentos, PositionAfterARefreshAndThePrints) {
 // closed by its save ("SADT faturada com sucesso!" at Tag 10); Cancelar closes
 // only above 10.
 TEST(OutrosAtendimentos, CompletionMode) {
-  SessaoSADT t;
+  // A municipality without an internal unit: no health-plan field either.
+  SessaoSADT t({"UPDATE DADOSMUNICIPIOS SET CD_UNIDADE_INTERNA = NULL"});
   TestClient& c = t.c;
   t.Abre(1);
   ASSERT_EQ(c.TopForm(), "frmOutros_Atendimentos");
+  EXPECT_FALSE(c.Visible("pnConvenio"));
+  EXPECT_TRUE(c.Visible("dblCD_CARATER_ATEND"));
   c.Run([] { EXPECT_FALSE(frmOutros_Atendimentos().tsVisualizar.TabVisible()); });
   EXPECT_TRUE(c.Enabled("btnSalvar"));
   c.Click("btnCancelar");
