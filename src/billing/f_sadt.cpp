@@ -159,14 +159,6 @@ std::string TxtSADT(TDataSet& ds, const char* campo) {
   return f && !f->IsNull() ? Trim(f->AsString()) : std::string();
 }
 
-// The one entry (kind 2 of the table class) by the working unit and its number.
-struct TRegistroSADT_T final : TClasse_Base {
-  std::string Get_SQL(int TipoSQL) const override { return TSadt.Get_SQL(TipoSQL); }
-  void SetFieldsProperties(TDataSet& CDS) const override { TSadt.SetFieldsProperties(CDS); }
-  void SetProviderFlags(TDataSet& sqlDS) const override { TSadt.SetProviderFlags(sqlDS); }
-};
-constexpr TRegistroSADT_T kRegistroSADT;
-
 }  // namespace
 
 TDecisaoSADT DecideAlterarSADT(const TGuardaSADT& g) {
@@ -353,7 +345,7 @@ TfrmOutros_Atendimentos::TfrmOutros_Atendimentos(TComponent* owner)
 TfrmOutros_Atendimentos::~TfrmOutros_Atendimentos() = default;
 
 TClientDataSet& TfrmOutros_Atendimentos::Cadastro() { return dmVel().cdsSADT; }
-const TClasse_Base& TfrmOutros_Atendimentos::Classe() const { return kRegistroSADT; }
+const TClasse_Base& TfrmOutros_Atendimentos::Classe() const { return TSadt; }
 
 TTextosCadastro TfrmOutros_Atendimentos::Textos() const {
   return {.Acao = "Ate_SADT",

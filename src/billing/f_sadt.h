@@ -44,8 +44,8 @@ struct TGuardaSADT {
   bool Libera = false;      // FLG_LIBERA_SADT 'S'
   bool Fechada = false;     // closed competence with its block on
 };
-// The refusal of each (empty: allowed); Alterar of a closed competence is allowed
-// read-only, its message given in AvisoAlterar.
+// The refusal of each (empty: allowed); Alterar of a closed competence opens
+// read-only, its message in Aviso.
 struct TDecisaoSADT {
   std::string Recusa;
   std::string Aviso;
