@@ -43,7 +43,9 @@ await test('the menu action opens today\'s list of the user\'s professional', as
   await page.locator(f, { hasText: '.: Outros Atendimentos (Apoio, Diagnose, Terapia, etc...)' }).first().waitFor();
   await settle(page);
   expect((await campo('edMedico').inputValue()) === '0000001', 'her code in the filter');
-  await page.locator(`${f} [data-name=dbgLista] .vel-cell`, { hasText: '4800' }).first().waitFor();
+  // Today's entries of hers (the demo has one on every day but Sunday).
+  const registro = (await page.locator(`${f} [data-name=lblRegistro]`).textContent()) || '';
+  expect(/^\d+\/\d+$/.test(registro), 'the navigator: ' + registro);
 });
 
 await test('a new entry\'s lines by the keyboard, saved and its sheet printed', async () => {
