@@ -3,7 +3,8 @@
 // guards of Alterar and Excluir, an entry with its lines by the grid's keys, the
 // line checks by Tag, the numbering per unit, the delete's order and a failure in
 // it, the booking mark inside the save, the import of a request form, the default
-// procedures, the position after a refresh, completion mode and both prints.
+// procedures, the position after a refresh, completion mode, both prints and the
+// refused codes of the entry.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -632,4 +633,39 @@ TEST(OutrosAtendimentos, CompletionMode) {
   MsgSADT(c);
   EXPECT_FALSE(c.IsShown("frmOutros_Atendimentos"));
   EXPECT_EQ(t.Um("SELECT COUNT(*) FROM SADT WHERE CD_UNIDADE = 2 AND NFICHA = 501"), "1");
+}
+
+// Bad codes in the entry: an unknown patient or professional gives its look-up
+// message, an inactive professional or one not posted at the unit is refused; each
+// code is emptied and nothing is stored.
+TEST(OutrosAtendimentos, RefusedCodesOfTheEntry) {
+  // A professional posted only at the other unit.
+  SessaoSADT t({"INSERT INTO CADMEDICO (CD_MEDICO, NOME, CARGO, FLG_ATIVO) VALUES ('0000091', 'OUTRA UNIDADE', '001', 'T')",
+                "INSERT INTO UNIDADE_PROF (CD_UNIDADE, CD_MEDICO) VALUES (1, '0000091')"});
+  TestClient& c = t.c;
+  t.Abre();
+  c.Click("btnIncluir");
+  struct Caso {
+    const char* campo;
+    const char* codigo;
+    const char* mensagem;
+  };
+  const Caso casos[] = {
+      {"NMATRICULA", "987654", "Código do paciente não encontrado!"},
+      {"CD_MEDICO", "9999999", "Código do profissional não encontrado!"},
+      {"CD_MEDICO", "0000005", "Este Profissional está inativo!\nNão é permitido realizar lançamentos para ele!"},
+      {"CD_MEDICO", "0000091",
+       "Este Profissional não está vinculado à unidade atual!\nNão é permitido realizar lançamentos para ele!"},
+  };
+  for (const Caso& k : casos) {
+    SCOPED_TRACE(k.codigo);
+    // The professional's code is locked for her user: set as the field's rule sees it.
+    c.Run([&] { dmVel().cdsSADT.FieldByName(k.campo).SetAsString(k.codigo); });
+    EXPECT_EQ(MsgSADT(c), k.mensagem);
+    c.Run([&] { EXPECT_TRUE(dmVel().cdsSADT.FieldByName(k.campo).IsNull()); });
+  }
+  c.Click("btnSalvar");
+  EXPECT_EQ(MsgSADT(c), "O profissional é obrigatório!");
+  EXPECT_TRUE(c.Enabled("btnSalvar"));
+  EXPECT_EQ(t.Um("SELECT ID FROM PK WHERE TABELA = 'SADT-0000002'"), "500");  // no number drawn
 }
