@@ -131,15 +131,15 @@ constexpr TLayoutRow kLayout[] = {
 };
 
 constexpr TColumnRow kColunas[] = {
-    {.Field = "NFICHA", .Title = "Ficha", .Width = 70},
-    {.Field = "DATA", .Title = "Data", .Width = 80},
-    {.Field = "PACIENTE", .Title = "Paciente", .Width = 240},
+    {.Field = "NFICHA", .Title = "Ficha", .Width = 60},
+    {.Field = "DATA", .Title = "Data", .Width = 90},
+    {.Field = "PACIENTE", .Title = "Paciente", .Width = 225},
     {.Field = "PRONTUARIO_FISICO", .Title = "Prontuário", .Width = 80},
-    {.Field = "MEDICO", .Title = "Profissional", .Width = 180},
-    {.Field = "ESPECIFICACAO", .Title = "Especialidade", .Width = 140},
-    {.Field = "CONVENIO", .Title = "Convênio", .Width = 90},
-    {.Field = "NR_REQUI", .Title = "Laboratório", .Width = 80},
-    {.Field = "RX_REQ_NUMERO", .Title = "Radiologia", .Width = 80},
+    {.Field = "MEDICO", .Title = "Profissional", .Width = 170},
+    {.Field = "ESPECIFICACAO", .Title = "Especialidade", .Width = 125},
+    {.Field = "CONVENIO", .Title = "Convênio", .Width = 70},
+    {.Field = "NR_REQUI", .Title = "Laboratório", .Width = 85},
+    {.Field = "RX_REQ_NUMERO", .Title = "Radiologia", .Width = 85},
 };
 
 constexpr TColumnRow kColunasProced[] = {
@@ -489,6 +489,7 @@ void TfrmOutros_Atendimentos::AposInserir() {
   somenteLeitura_ = false;
   btnSalvar.SetEnabled(true);
   lblGuia.SetVisible(false);
+  dbeID_GUIA_ENCA.SetVisible(false);
   btnImportar.SetVisible(true);
   btnImportar.SetEnabled(true);
   btnDesfazer.SetVisible(false);
@@ -614,6 +615,7 @@ void TfrmOutros_Atendimentos::MostraGuia() {
   const bool ligada = !TxtSADT(s, "ID_GUIA_ENCA").empty();
   const bool editando = Editando();
   lblGuia.SetVisible(ligada);
+  dbeID_GUIA_ENCA.SetVisible(ligada);
   btnDesfazer.SetVisible(ligada && editando);
   if (editando && ligada) {
     dbeNMATRICULA.SetEnabled(false);
@@ -658,6 +660,7 @@ void TfrmOutros_Atendimentos::btnDesfazerClick() {
   btnImportar.SetEnabled(true);
   btnDesfazer.SetVisible(false);
   lblGuia.SetVisible(false);
+  dbeID_GUIA_ENCA.SetVisible(false);
   dbeNMATRICULA.SetEnabled(true);
   btnBusca_Paciente.SetEnabled(true);
 }

@@ -491,6 +491,7 @@ TEST(OutrosAtendimentos, ImportOfARequestForm) {
   EXPECT_EQ(c.Text("dbeNMATRICULA"), "6");
   EXPECT_FALSE(c.Enabled("dbeNMATRICULA"));
   EXPECT_TRUE(c.Visible("btnDesfazer"));
+  EXPECT_TRUE(c.Visible("dbeID_GUIA_ENCA"));
   ASSERT_EQ(c.RowCount("dbgProcedSADT"), 2);
   EXPECT_EQ(c.Cell("dbgProcedSADT", 0, "CD_PROCED"), "0202020380");
   EXPECT_EQ(c.Cell("dbgProcedSADT", 1, "CD_PROCED"), "0202010473");
@@ -510,6 +511,7 @@ TEST(OutrosAtendimentos, ImportOfARequestForm) {
   c.Run([] { dmVel().Validacao = TdmVel::NovaValidacao(); });
   c.Click("btnDesfazer");
   EXPECT_EQ(c.Text("dbeID_GUIA_ENCA"), "");
+  EXPECT_FALSE(c.Visible("dbeID_GUIA_ENCA"));
   EXPECT_TRUE(c.Enabled("dbeNMATRICULA"));
   EXPECT_TRUE(c.Visible("btnImportar"));
   EXPECT_EQ(c.RowCount("dbgProcedSADT"), 2);  // the lines stay
