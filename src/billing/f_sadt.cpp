@@ -421,12 +421,7 @@ TComandoCadastro TfrmOutros_Atendimentos::MontaPesquisa() {
   if (const std::string proprio = Trim(uMM().Us_Usuario_medico); !proprio.empty()) f.Medico = proprio;
   TFalhaFiltro falha;
   TComandoCadastro q = Pesquisa(UnidadeAtualSessao(), f, falha);
-  if (q.SQL.empty()) {
-    MensagemIcone(falha.Mensagem, falha.Icone);
-    if (TControl* c = dynamic_cast<TControl*>(FindComponent(falha.Campo))) c->SetFocus();
-    throw EAbort();
-  }
-  return q;
+  return ConfirmaPesquisa(std::move(q), falha);
 }
 
 // --- showing ---

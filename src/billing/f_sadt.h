@@ -59,11 +59,7 @@ class TfrmOutros_Atendimentos final : public TForm, public TTelaCadastro {
   explicit TfrmOutros_Atendimentos(TComponent* owner);
   ~TfrmOutros_Atendimentos() override;
 
-  struct TFalhaFiltro {
-    std::string Mensagem;
-    TMsgDlgType Icone = mtInformation;
-    std::string Campo;
-  };
+  using TFalhaFiltro = TFalhaFiltroCadastro;
   // The list query of a unit, every typed value bound; a refused filter leaves the
   // SQL empty with its message and the filter to focus.
   static TComandoCadastro Pesquisa(int Unidade, const TFiltroSADT& Filtro, TFalhaFiltro& Falha);
