@@ -133,11 +133,11 @@ constexpr TLayoutRow kLayout[] = {
 constexpr TColumnRow kColunas[] = {
     {.Field = "NFICHA", .Title = "Ficha", .Width = 60},
     {.Field = "DATA", .Title = "Data", .Width = 90},
-    {.Field = "PACIENTE", .Title = "Paciente", .Width = 225},
+    {.Field = "PACIENTE", .Title = "Paciente", .Width = 215},
     {.Field = "PRONTUARIO_FISICO", .Title = "Prontuário", .Width = 80},
     {.Field = "MEDICO", .Title = "Profissional", .Width = 170},
     {.Field = "ESPECIFICACAO", .Title = "Especialidade", .Width = 125},
-    {.Field = "CONVENIO", .Title = "Convênio", .Width = 70},
+    {.Field = "CONVENIO", .Title = "Convênio", .Width = 80},
     {.Field = "NR_REQUI", .Title = "Laboratório", .Width = 85},
     {.Field = "RX_REQ_NUMERO", .Title = "Radiologia", .Width = 85},
 };
