@@ -598,7 +598,21 @@ TEST(OutrosAtendimentos, PositionAfterARefreshAndThePrints) {
   c.Post("btnImprimirMenu", "item", {{"i", 0}});
   EXPECT_NE(test::TextoUltimaImpressao(c).find("MODELO GRAVADO SADT"), std::string::npos);
   c.Post("btnLayout", "item", {{"i", 0}});
-  EXPECT_EQ(c.TopForm(), "frmRelatorios");
+  ASSERT_EQ(c.TopForm(), "frmRelatorios");
+  c.Click("frmRelatorios.btnSair");
+  // The same for the sheet: its manager lists the stored one, which then prints.
+  std::string ficha2 = test::Modelo("MODELO GRAVADO FICHASADT", "Ficha");
+  ficha2.replace(ficha2.find("\"NOME\""), 6, "\"NFICHA\"");
+  test::GravaLayout(t.s.m.dbs.main, "S2", "FICHA DA UNIDADE", "FICHASADT", ficha2, "S");
+  c.Post("btnLayout", "item", {{"i", 1}});
+  ASSERT_EQ(c.TopForm(), "frmRelatorios");
+  ASSERT_EQ(c.RowCount("frmRelatorios.dbgModelos"), 1);
+  EXPECT_EQ(c.Cell("frmRelatorios.dbgModelos", 0, "DESCRICAO"), "FICHA DA UNIDADE");
+  c.Click("frmRelatorios.btnSair");
+  c.Post("btnImprimirMenu", "item", {{"i", 1}});
+  const std::string gravada = test::TextoUltimaImpressao(c);
+  EXPECT_NE(gravada.find("MODELO GRAVADO FICHASADT"), std::string::npos) << gravada;
+  EXPECT_NE(gravada.find("9101"), std::string::npos);
 }
 
 // Opened to complete an exam booking's entry: no list, an empty entry at once,
