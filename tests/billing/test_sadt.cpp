@@ -191,8 +191,9 @@ TEST(OutrosAtendimentos, TheGuardsOfAlterarAndExcluir) {
 // grid by its keys with the line checks, and the save with its messages.
 TEST(OutrosAtendimentos, AnEntryWithItsLinesByTheGridsKeys) {
   // Her default procedures at the unit: a consultation, and a PSI one the light checks refuse.
-  SessaoSADT t({"INSERT INTO MEDICO_PROCED (CD_UNIDADE, CD_MEDICO, CD_ESPEC, CD_PROCED) VALUES (2, '0000001', '001', "
-                "'0301080208')"});
+  SessaoSADT t(
+      {"INSERT INTO MEDICO_PROCED (CD_UNIDADE, CD_MEDICO, CD_ESPEC, CD_PROCED) VALUES (2, '0000001', '001', "
+       "'0301080208')"});
   TestClient& c = t.c;
   t.Abre();
   ASSERT_EQ(c.TopForm(), "frmOutros_Atendimentos");
