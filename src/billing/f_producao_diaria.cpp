@@ -429,12 +429,7 @@ TComandoCadastro TfrmProducao_Diaria::MontaPesquisa() {
   if (const std::string proprio = Trim(uMM().Us_Usuario_medico); !proprio.empty()) f.Medico = proprio;
   TFalhaFiltro falha;
   TComandoCadastro q = Pesquisa(UnidadeAtual(), f, falha);
-  if (q.SQL.empty()) {
-    MensagemIcone(falha.Mensagem, falha.Icone);
-    if (TControl* c = dynamic_cast<TControl*>(FindComponent(falha.Campo))) c->SetFocus();
-    throw EAbort();
-  }
-  return q;
+  return ConfirmaPesquisa(std::move(q), falha);
 }
 
 std::string TfrmProducao_Diaria::SexoDoProcedimento(const std::string& s) {

@@ -41,11 +41,7 @@ class TfrmProducao_Diaria final : public TForm, public TTelaCadastro {
 
   // The list query of a unit; a failure leaves the SQL empty with its message
   // (Icone: the message's kind) and the filter to focus.
-  struct TFalhaFiltro {
-    std::string Mensagem;
-    TMsgDlgType Icone = mtInformation;
-    std::string Campo;
-  };
+  using TFalhaFiltro = TFalhaFiltroCadastro;
   static TComandoCadastro Pesquisa(int Unidade, const TFiltroProducao& Filtro, TFalhaFiltro& Falha);
   // The sex a procedure's rule gives a row with none chosen; empty: leave it.
   static std::string SexoDoProcedimento(const std::string& SexoProcedimento);

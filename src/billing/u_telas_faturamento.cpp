@@ -13,6 +13,7 @@
 #include "billing/f_rel_procedimentos_lancamentos.h"
 #include "billing/f_rel_procedimentos_membros.h"
 #include "billing/f_rel_resumo_unidade.h"
+#include "billing/f_sadt.h"
 #include "billing/u_validacao_procedimento.h"
 #include "frame/u_dm_velantrio.h"
 #include "frame/u_registro_telas.h"
@@ -31,6 +32,9 @@ void RegistraTelasFaturamento() {
     f.EntradaMedico = p.Valor("CD_MEDICO");
     MostraTela(f, p);
   });
+  // Completion mode (a positive Tag): an empty entry at once, closed by its save.
+  RegisterForm("frmOutros_Atendimentos", []() -> TForm& { return frmOutros_Atendimentos(); });
+  RegistraTela("frmOutros_Atendimentos", [](TPedidoTela& p) { MostraTela(frmOutros_Atendimentos(), p); });
   RegisterForm("frmRel_Procedimentos_Geral", []() -> TForm& { return frmRel_Procedimentos_Geral(); });
   RegistraTela("frmRel_Procedimentos_Geral", [](TPedidoTela& p) { MostraTela(frmRel_Procedimentos_Geral(), p); });
   RegisterForm("frmRel_Procedimentos_Paciente", []() -> TForm& { return frmRel_Procedimentos_Paciente(); });

@@ -14,6 +14,7 @@
 #include "frame/u_dm.h"
 #include "frame/u_dm_velantrio.h"
 #include "frame/u_dm_velantrio_regras.h"
+#include "frame/u_linhas_sadt.h"
 #include "frame/u_mm.h"
 #include "model/u_classe_fichaatendimento_apac.h"
 #include "model/u_classe_procedficha.h"
@@ -256,7 +257,11 @@ void TdmVel::LigaSADT() {
   };
   cdsSADT.BeforePost = [this](TDataSet& ds) { ConfereFicha(*this, ds, 1); };
 
-  cdsProSADT.BeforeOpen = [](TDataSet& ds) {
+  LigaLinhasSADT(*this, cdsProSADT, false);
+}
+
+void LigaLinhasSADT(TdmVel& vel, TClientDataSet& Linhas, bool ExigeProcedimento) {
+  Linhas.BeforeOpen = [](TDataSet& ds) {
     TClasse_Base::AddFields(ds);
     TProcedsadt.SetFieldsProperties(ds);
     LigaRegra(ds, "CD_PROCED", &TChange_velantrio::CD_PROCED_OnChange);
@@ -267,26 +272,32 @@ void TdmVel::LigaSADT() {
     LigaRegra(ds, "CD_SERVICO", &TChange_velantrio::CD_SERV_CLASS_OnChange);
     LigaRegra(ds, "CD_CLASS", &TChange_velantrio::CD_SERV_CLASS_OnChange);
   };
-  cdsProSADT.OnNewRecord = [this](TDataSet& ds) {
+  Linhas.OnNewRecord = [&vel](TDataSet& ds) {
     ds.FieldByName("CODIGO").SetAsInteger(-1);
     ds.FieldByName("QTD").SetAsInteger(1);
-    if (cdsSADT.Active() && (!cdsSADT.IsEmpty() || cdsSADT.State() == dsInsert)) {
-      ds.FieldByName("CD_UNIDADE").SetValue(cdsSADT.FieldByName("CD_UNIDADE").Value());
-      ds.FieldByName("NFICHA").SetValue(cdsSADT.FieldByName("NFICHA").Value());
+    TClientDataSet& s = vel.cdsSADT;
+    if (s.Active() && (!s.IsEmpty() || s.State() == dsInsert)) {
+      ds.FieldByName("CD_UNIDADE").SetValue(s.FieldByName("CD_UNIDADE").Value());
+      ds.FieldByName("NFICHA").SetValue(s.FieldByName("NFICHA").Value());
     }
   };
-  // A Tag other than 0 posts rows that a screen generates as they are.
-  cdsProSADT.BeforePost = [this](TDataSet& ds) {
-    if (!ds.FieldByName("QTD").IsNull() && ds.FieldByName("QTD").AsInteger() == 0) {
-      Mensagem("A quantidade de procedimentos realizados não pode ser 0 (zero)!", 0);
+  Linhas.BeforePost = [&vel, &Linhas, ExigeProcedimento](TDataSet& ds) {
+    const std::string proced = Trim(TextoVelantrioProcedimentos(ds, "CD_PROCED"));
+    if (ExigeProcedimento && proced.empty()) {
+      Mensagem("É obrigatório informar um procedimento!", 2);
       throw EAbort();
     }
-    const std::string proced = TextoVelantrioProcedimentos(ds, "CD_PROCED");
-    if (Validacao->Validar_Proc_Registro(proced, "AA")) {
-      Mensagem("Este tipo de procedimento (PSI) só pode ser atribuído à uma Ficha de Atendimento (FA)!", 0);
+    // A quantity below one would be billed as a negative or empty production.
+    TField& qtd = ds.FieldByName("QTD");
+    if (qtd.IsNull() || qtd.AsInteger() < 1) {
+      Mensagem("A quantidade de procedimentos realizados não pode ser 0 (zero)!", 2);
       throw EAbort();
     }
-    if (cdsProSADT.Tag == 0 && !ValidaProcedimento(*this, ds, cdsSADT)) throw EAbort();
+    if (vel.Validacao->Validar_Proc_Registro(proced, "AA")) {
+      Mensagem("Este tipo de procedimento (PSI) só pode ser atribuído à uma Ficha de Atendimento (FA)!", 2);
+      throw EAbort();
+    }
+    if (Linhas.Tag == 0 && !ValidaProcedimento(vel, ds, vel.cdsSADT)) throw EAbort();
   };
 }
 

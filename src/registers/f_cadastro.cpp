@@ -331,6 +331,13 @@ bool TTelaCadastro::Falha(const std::string& Texto, TControl* Campo) {
   return false;
 }
 
+TComandoCadastro TTelaCadastro::ConfirmaPesquisa(TComandoCadastro Q, const TFalhaFiltroCadastro& Falha) {
+  if (!Q.SQL.empty()) return Q;
+  MensagemIcone(Falha.Mensagem, Falha.Icone);
+  if (TControl* c = dynamic_cast<TControl*>(tela_.FindComponent(Falha.Campo))) c->SetFocus();
+  throw EAbort();
+}
+
 void TTelaCadastro::btnSalvarClick() {
   salvou_ = false;
   if (!Verifica()) return;

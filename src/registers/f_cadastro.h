@@ -32,6 +32,7 @@
 #include "platform/ui/edit.h"
 #include "platform/ui/form.h"
 #include "platform/ui/label.h"
+#include "platform/ui/messagebox.h"
 #include "platform/ui/misc_controls.h"
 #include "platform/ui/pagecontrol.h"
 #include "platform/ui/panel.h"
@@ -69,6 +70,14 @@ std::string TemplateListaCadastro(const TTextosCadastro& Textos);
 struct TComandoCadastro {
   std::string SQL;
   TParams Params{};
+};
+
+// A list filter a member's query builder refused: the message, its kind and the
+// name of the filter to focus.
+struct TFalhaFiltroCadastro {
+  std::string Mensagem;
+  TMsgDlgType Icone = mtInformation;
+  std::string Campo;
 };
 
 // The list query of a description filter: the class's kind Tipo with Parametro
@@ -204,6 +213,9 @@ class TTelaCadastro {
   // --- services for members ---
   // The check message (alert) with the focus on the field; returns false.
   bool Falha(const std::string& Mensagem, TControl* Campo);
+  // The list query when built (SQL not empty); else the refusal is shown, its
+  // filter focused and the search stopped (EAbort).
+  TComandoCadastro ConfirmaPesquisa(TComandoCadastro Q, const TFalhaFiltroCadastro& Falha);
   // Runs the statements in one transaction; on an error rolls all back and says
   // so. True when all ran.
   bool ExecutaTransacao(const std::vector<TComandoCadastro>& Comandos, const std::string& Operacao);

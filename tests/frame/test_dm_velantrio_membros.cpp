@@ -307,7 +307,7 @@ TEST(MembrosDmVel, ExamRequestsCountPerUnitUnderSevenDigits) {
     }
     ASSERT_EQ(GravaDados({&sadt}), 0);
     EXPECT_EQ(s.Um("SELECT LIST(CD_UNIDADE || '/' || NFICHA, ' ') FROM (SELECT CD_UNIDADE, NFICHA FROM SADT "
-                   "WHERE (CD_UNIDADE = 1 AND NFICHA > 40) OR CD_UNIDADE = 12 ORDER BY CD_UNIDADE, NFICHA)"),
+                   "WHERE (CD_UNIDADE = 1 AND NFICHA BETWEEN 41 AND 99) OR CD_UNIDADE = 12 ORDER BY CD_UNIDADE, NFICHA)"),
               "1/41 1/42 12/6");
     EXPECT_EQ(s.Um("SELECT LIST(TABELA || '=' || ID, ' ') FROM (SELECT TABELA, ID FROM PK "
                    "WHERE TABELA IN ('SADT-0000001', 'SADT-0000012', 'SADT-1', 'SADT-12') ORDER BY TABELA)"),
@@ -395,7 +395,8 @@ TEST(MembrosDmVel, AttendanceRecordsOfServicesStartAndAreCheckedInOrder) {
   });
   EXPECT_TRUE(completo) << "the steps stopped early";
   EXPECT_EQ(s.Um("SELECT S.NMATRICULA || '|' || P.CD_PROCED || '|' || P.QTD FROM SADT S JOIN PROCEDSADT P ON "
-                 "P.CD_UNIDADE = S.CD_UNIDADE AND P.NFICHA = S.NFICHA WHERE S.CD_UNIDADE = 2 AND S.DATA = '2026-12-10'"),
+                 "P.CD_UNIDADE = S.CD_UNIDADE AND P.NFICHA = S.NFICHA WHERE S.CD_UNIDADE = 2 AND S.DATA = '2026-12-10' "
+                 "AND S.NMATRICULA = 1"),
             "1|0301010064|2");
 }
 

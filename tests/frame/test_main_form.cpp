@@ -254,12 +254,12 @@ TEST(MainForm, MenusRunTheirActionsAndUnregisteredScreensSaySo) {
   test::Executa(m.dbs.main,
                 "INSERT INTO PERMISSAO (CODIGO, OPCAO, MODULO, INC, ALT, EXC) VALUES (2, 'Ate_SADT', 'VEL', 'S', 'S', 'N')");
   auto c = AbreMainForm(m, 2, 1);
-  // Not registered yet: one clear message, nothing opens.
-  auto msgs =
-      MensagensMainForm(*c, [&] { c->ClickNode("pmnTopo", "03.12. Outros Atendimentos (Apoio, Diagnose, Terapia...)"); });
-  EXPECT_EQ(msgs,
-            (std::vector<std::string>{
-                "A tela \"Outros Atendimentos (Apoio, Diagnose, Terapia...)\" ainda não está disponível nesta versão."}));
+  // Its screen opens from the menu; without an opener the action's title would say
+  // it is not available (the registry's own test).
+  c->ClickNode("pmnTopo", "03.12. Outros Atendimentos (Apoio, Diagnose, Terapia...)");
+  EXPECT_EQ(c->TopForm(), "frmOutros_Atendimentos");
+  c->Click("frmOutros_Atendimentos.btnSair");
+  EXPECT_FALSE(c->IsShown("frmOutros_Atendimentos"));
 
   Telas t({"Ate_Recepcao", "Ate_Acolhimento", "Exp_ESUS_21Fichas"});
   // A group of the side menu opens, never runs anything; a leaf runs its action.
