@@ -1,0 +1,245 @@
+// The day sheets over sheets of May 2025 written by the test: the professional's day
+// sheet (its filters, orders, numbering, ages, padding, openers and options), the
+// consultation analysis (its window, durations and their mean) and the attendance
+// spreadsheet (its window, filters and the patients' count).
+#include <gtest/gtest.h>
+
+#include "frame/sessao_main.h"
+#include "frame/u_registro_telas.h"
+#include "platform/core/clock.h"
+#include "platform/core/datetime.h"
+#include "platform/db/field.h"
+#include "reports/care/f_rel_planilha_profissional.h"
+#include "reports/care/linhas_rel.h"
+#include "support/expressao.h"
+
+using namespace vel;
+
+namespace {
+
+struct Paciente {
+  int nmatricula;
+  const char *nome, *nascimento;
+};
+// 95103 turns 15 on 12/05/2025: the band of 15 to 59 (its lower bound), not 5 to 14.
+const Paciente kPacientes[] = {
+    {95101, "ANA PLANILHA", "1990-05-12"},
+    {95102, "BRUNO PLANILHA", "2024-11-12"},
+    {95103, "CARLA PLANILHA", "2010-05-12"},
+    {95104, "DANIEL PLANILHA", "1950-01-01"},
+    {95105, "ELSA PLANILHA", "1985-01-01"},
+};
+
+struct Ficha {
+  int unidade, ficha;
+  const char *data, *hora;
+  int nmatricula;
+  const char *medico, *espec, *risco, *falta;
+};
+const Ficha kFichasDia[] = {
+    {1, 95101, "2025-05-12", "07:30:00", 95104, "0000001", "001", "3", "NULL"},
+    {1, 95102, "2025-05-12", "08:00:00", 95102, "0000001", "001", "NULL", "NULL"},
+    {1, 95103, "2025-05-12", "09:15:00", 95101, "0000001", "002", "1", "1"},
+    {1, 95104, "2025-05-12", "12:00:00", 95103, "0000001", "001", "5", "NULL"},
+    {1, 95105, "2025-05-12", "12:00:01", 95105, "0000001", "001", "2", "NULL"},
+    {1, 95106, "2025-05-12", "10:00:00", 95101, "0000002", "001", "NULL", "NULL"},
+    {1, 95107, "2025-05-13", "10:00:00", 95101, "0000001", "001", "NULL", "NULL"},
+    {2, 95108, "2025-05-12", "10:00:00", 95101, "0000001", "001", "NULL", "NULL"},
+};
+
+void InserePacientes(test::Modulo& m) {
+  for (const Paciente& p : kPacientes)
+    test::Executa(m.dbs.main, "INSERT INTO CADSOCIAL (NMATRICULA, NOME, SEXO, DATANASCIMENTO, ATIVO) VALUES (" +
+                                  std::to_string(p.nmatricula) + ", '" + p.nome + "', 'F', '" + p.nascimento + "', 'T')");
+}
+
+void InsereFichas(test::Modulo& m, std::span<const Ficha> fichas) {
+  for (const Ficha& f : fichas)
+    test::Executa(m.dbs.main,
+                  "INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, DATA, HORA, NMATRICULA, CD_MEDICO, CD_ESPEC, "
+                  "CD_RISCO, CD_MOTIVO_FALTA) VALUES (" +
+                      std::to_string(f.unidade) + ", " + std::to_string(f.ficha) + ", '" + f.data + "', '" + f.hora +
+                      "', " + std::to_string(f.nmatricula) + ", '" + f.medico + "', '" + f.espec + "', " + f.risco +
+                      ", " + f.falta + ")");
+}
+
+struct SessaoPlanilha {
+  TestClock relogio{EncodeDate(2025, 6, 2) + EncodeTime(10, 0, 0)};
+  test::Modulo m;
+  std::unique_ptr<TestClient> c;
+  TfrmRel_Planilha_Profissional* f = nullptr;
+  const std::string p = "frmRel_Planilha_Profissional.";
+  SessaoPlanilha() {
+    InserePacientes(m);
+    InsereFichas(m, kFichasDia);
+    c = test::SessaoNaUnidade(m, "1");
+    c->Run([&] { f = &frmRel_Planilha_Profissional(); });
+  }
+  void Abre(TPedidoTela pedido) {
+    c->Run([&] { AbreTela(std::move(pedido)); });
+  }
+  // ORDEM:NFICHA:FAIXAET:IDADE of each line.
+  std::string Linhas() {
+    return test::LinhasRel(*c, *f, [](TDataSet& d) {
+      return d.FieldByName("ORDEM").AsString() + ":" + d.FieldByName("NFICHA").AsString() + ":" +
+             d.FieldByName("FAIXAET").AsString() + ":" + d.FieldByName("IDADE").AsString();
+    });
+  }
+  std::string Fichas() {
+    return test::LinhasRel(*c, *f, [](TDataSet& d) { return d.FieldByName("NFICHA").AsString(); });
+  }
+};
+
+}  // namespace
+
+TEST(RelPlanilhaProfissional, BlankLinesCompleteTheLastPage) {
+  struct Caso {
+    int n, p, brancos;
+  };
+  for (const Caso& k : std::vector<Caso>{{7, 10, 3}, {13, 10, 7}, {20, 10, 0}, {10, 10, 0}, {1, 10, 9}, {7, 0, 0}, {13, 0, 0}})
+    EXPECT_EQ(TfrmRel_Planilha_Profissional::LinhasEmBranco(k.n, k.p), k.brancos) << k.n << " / " << k.p;
+}
+
+TEST(RelPlanilhaProfissional, FiltersOrdersAndAges) {
+  SessaoPlanilha s;
+  TestClient& c = *s.c;
+  s.Abre({"", "frmRel_Planilha_Profissional", 0});
+  ASSERT_EQ(c.TopForm(), "frmRel_Planilha_Profissional");
+  // Today's date, the professional free.
+  EXPECT_EQ(c.Text(s.p + "edData"), "02/06/2025");
+  EXPECT_TRUE(s.f->edCD_MEDICO.Enabled());
+  c.Click(s.p + "btnImprimir");
+  EXPECT_EQ(test::MensagemRel(c), "Informe o profissional e a data de atendimento!");
+  c.Type(s.p + "edCD_MEDICO", "0000001");
+  c.Type(s.p + "edData", "2025-05-12");
+  // Numbered in the query's order, the band and detailed age at the sheet's date.
+  EXPECT_EQ(s.Linhas(),
+            "1:95101:05:75A 4M 11D 2:95102:01:0A 6M 0D 3:95103:04:35A 0M 0D 4:95104:04:15A 0M 0D 5:95105:04:40A 4M 11D");
+  struct Caso {
+    const char *h1, *h2, *espec;
+    bool faltas;
+    const char* fichas;
+  };
+  for (const Caso& k : std::vector<Caso>{
+           {"08:00", "12:00", "", false, "95102 95103 95104"},
+           {"08:00", "", "", false, "95102 95103 95104 95105"},
+           {"99:99", "12:00", "", false, "95101 95102 95103 95104"},  // an invalid time is ignored
+           {"", "", "001", false, "95101 95102 95104 95105"},
+           {"", "", "", true, "95101 95102 95104 95105"},
+       }) {
+    c.Type(s.p + "edHora1", k.h1);
+    c.Type(s.p + "edHora2", k.h2);
+    c.Type(s.p + "edCD_ESPEC", k.espec);
+    c.Check(s.p + "cbIgnoraFaltas", k.faltas);
+    EXPECT_EQ(s.Fichas(), k.fichas) << k.h1 << "-" << k.h2 << " " << k.espec << " " << k.faltas;
+  }
+  c.Check(s.p + "cbIgnoraFaltas", false);
+  c.Type(s.p + "edCD_ESPEC", "");
+  const std::vector<std::pair<const char*, const char*>> ordens = {
+      {"Nº da Ficha", "95101 95102 95103 95104 95105"},
+      {"Nome", "95103 95102 95104 95101 95105"},
+      {"Idade Crescente", "95102 95104 95103 95105 95101"},
+      {"Idade Decrescente", "95101 95105 95103 95104 95102"},
+      {"Matrícula", "95103 95102 95104 95101 95105"},
+      {"Horário da Ficha", "95101 95102 95103 95104 95105"},
+      {"Classificação de Risco", "95103 95105 95101 95104 95102"},  // unclassified last
+  };
+  for (const auto& [ordem, fichas] : ordens) {
+    c.Choose(s.p + "cbOrdImp", ordem);
+    EXPECT_EQ(s.Fichas(), fichas) << ordem;
+  }
+}
+
+// The three openers pass what their screens show (as their code does) and lock the
+// professional for that opening only; the menu's opening finds it free again.
+TEST(RelPlanilhaProfissional, OpenersPresetAndLock) {
+  SessaoPlanilha s;
+  TestClient& c = *s.c;
+  struct Caso {
+    const char* quem;
+    TPedidoTela pedido;
+    int tag;
+    const char *medico, *nome, *espec, *fichas;
+  };
+  const auto pedido = [](int tag) { return TPedidoTela{"", "frmRel_Planilha_Profissional", tag}; };
+  std::vector<Caso> casos;
+  casos.push_back({"ficha", pedido(0), 0, "0000001", "MARINA ALVES PEREIRA", "", "95102 95103 95104"});
+  casos.back().pedido.Com("edData", Variant("12/05/2025")).Com("edCD_MEDICO", Variant("0000001"));
+  casos.back().pedido.Com("edHora1", Variant("08:00")).Com("edHora2", Variant("12:00"));
+  casos.push_back({"agendadas", pedido(1), 1, "0000002", "JOSÉ ROBERTO NUNES", "001", "95106"});
+  casos.back()
+      .pedido.Com("CD_MEDICO", Variant("0000002"))
+      .Com("MEDICO", Variant("JOSÉ ROBERTO NUNES"))
+      .Com("CD_ESPEC", Variant("001"))
+      .Com("ESPECIALIDADE", Variant("CLÍNICA GERAL"))
+      .Com("DATA_AGENDA", Variant("12/05/2025"));
+  casos.push_back({"consultório", pedido(0), 0, "0000001", "MARINA ALVES PEREIRA", "",
+                   "95101 95102 95103 95104 95105"});
+  casos.back()
+      .pedido.Com("edData", Variant("12/05/2025"))
+      .Com("edCD_MEDICO", Variant("0000001"))
+      .Com("deDE_MEDICO", Variant("MARINA ALVES PEREIRA"))
+      .Com("edHora1", Variant("00:00"))
+      .Com("edHora2", Variant("23:59"));
+  for (Caso& k : casos) {
+    s.Abre(k.pedido);
+    ASSERT_EQ(c.TopForm(), "frmRel_Planilha_Profissional") << k.quem;
+    EXPECT_EQ(s.f->Tag, k.tag) << k.quem;
+    EXPECT_EQ(c.Text(s.p + "edData"), "12/05/2025") << k.quem;
+    EXPECT_EQ(c.Text(s.p + "edCD_MEDICO"), k.medico) << k.quem;
+    EXPECT_EQ(c.Text(s.p + "deDE_MEDICO"), k.nome) << k.quem;
+    EXPECT_EQ(c.Text(s.p + "edCD_ESPEC"), k.espec) << k.quem;
+    EXPECT_FALSE(s.f->edCD_MEDICO.Enabled()) << k.quem;
+    EXPECT_FALSE(s.f->btnPesquisa_Medico.Enabled()) << k.quem;
+    EXPECT_EQ(s.Fichas(), k.fichas) << k.quem;
+    c.Click(s.p + "btnCancelar");
+    ASSERT_NE(c.TopForm(), "frmRel_Planilha_Profissional") << k.quem;
+  }
+  s.Abre({"", "frmRel_Planilha_Profissional", 0});
+  EXPECT_EQ(c.Text(s.p + "edCD_MEDICO"), "");
+  EXPECT_TRUE(s.f->edCD_MEDICO.Enabled());
+  EXPECT_EQ(c.Text(s.p + "edData"), "02/06/2025");
+}
+
+// The print: title, professional and window, the hand-filled columns, the blank lines
+// up to "Pacientes por Página"; the four options kept at close.
+TEST(RelPlanilhaProfissional, ThePrintAndItsOptions) {
+  SessaoPlanilha s;
+  TestClient& c = *s.c;
+  s.Abre({"", "frmRel_Planilha_Profissional", 0});
+  c.Type(s.p + "edCD_MEDICO", "0000001");
+  c.Post(s.p + "edCD_MEDICO", "exit", nlohmann::json::object());
+  c.Type(s.p + "edData", "2025-05-13");
+  c.Type(s.p + "edHora1", "11:00");
+  c.Click(s.p + "btnImprimir");
+  EXPECT_EQ(test::MensagemRel(c), "Nada a imprimir!");
+  c.Type(s.p + "edData", "2025-05-12");
+  c.Type(s.p + "edHora1", "08:00");
+  c.Type(s.p + "edHora2", "12:00");
+  c.Type(s.p + "edQuantidade", "7");
+  c.Choose(s.p + "cbOrdImp", "Horário da Ficha");
+  c.Click(s.p + "btnImprimir");
+  const std::string pdf = test::TextoUltimaImpressao(c);
+  EXPECT_TRUE(test::Procura(pdf, "Planilha de Atendimento por Profissional - Data: 12/05/2025")) << pdf;
+  EXPECT_TRUE(test::Procura(pdf, "Profissional: 0000001-MARINA ALVES PEREIRA +Horário: 08:00 às 12:00")) << pdf;
+  EXPECT_TRUE(test::Procura(pdf, "Ordem +Nº Ficha +Nº Matrícula +Nome +Dt. Nascto. +Idade +Sexo +CID +Procedimento +Assinatura"))
+      << pdf;
+  EXPECT_TRUE(test::Procura(pdf, "\\n *1 +95102 +95102 +BRUNO PLANILHA +12/11/2024 +0A 6M 0D +F")) << pdf;
+  EXPECT_TRUE(test::Procura(pdf, "\\n *3 +95104 +95103 +CARLA PLANILHA +12/05/2010 +15A 0M 0D +F")) << pdf;
+  // Three sheets and four blank lines numbered on, nothing but the number.
+  EXPECT_TRUE(test::Procura(pdf, "\\n *7 *\\n")) << pdf;
+  EXPECT_FALSE(test::Procura(pdf, "\\n *8 *\\n")) << pdf;
+  EXPECT_FALSE(test::Procura(pdf, "\\n *4 +0")) << pdf;
+  EXPECT_TRUE(test::Procura(pdf, "Profissional Responsável: _+")) << pdf;
+  c.Check(s.p + "cbIgnoraFaltas", true);
+  c.Check(s.p + "cbImpDireto", true);
+  c.Click(s.p + "btnCancelar");
+  EXPECT_EQ(test::Coluna(s.m.dbs.main,
+                         "SELECT OPCAO || '=' || VALOR FROM USUARIO_PREFERENCIA WHERE TELA = 'RPLANILHA_PROF' ORDER BY OPCAO"),
+            (std::vector<std::string>{"DIRETO_IMPRESSORA=TRUE", "IGNORAR_FALTOSOS=TRUE", "ORDEM_IMPRESSAO=5",
+                                      "QTD_LINHAS=7"}));
+  s.Abre({"", "frmRel_Planilha_Profissional", 0});
+  EXPECT_EQ(c.Text(s.p + "cbOrdImp"), "Horário da Ficha");
+  EXPECT_EQ(c.Text(s.p + "edQuantidade"), "7");
+  EXPECT_TRUE(s.f->cbIgnoraFaltas.Checked());
+}
