@@ -8,6 +8,7 @@
 #include "reports/care/f_rel_agendamento_transportes.h"
 #include "reports/care/f_rel_atend_especialidade_cid.h"
 #include "reports/care/f_rel_atendimentos_analitico.h"
+#include "reports/care/f_rel_atendimentos_consultorio.h"
 #include "reports/care/f_rel_atendimentos_paciente.h"
 #include "reports/care/f_rel_busca_ativa_vacinacao.h"
 #include "reports/care/f_rel_escala_medica_agendada.h"
@@ -133,6 +134,9 @@ void RegistraTelasRelatoriosCare() {
   RegistraTela("frmRel_Pacientes_Espec_CBO", [](TPedidoTela& p) { MostraTela(frmRel_Pacientes_Espec_CBO(), p); });
   RegisterForm("frmRel_Atendimentos_Analitico", []() -> TForm& { return frmRel_Atendimentos_Analitico(); });
   RegistraTela("frmRel_Atendimentos_Analitico", [](TPedidoTela& p) { MostraTela(frmRel_Atendimentos_Analitico(), p); });
+  RegisterForm("frmRel_Atendimentos_Consultorio", []() -> TForm& { return frmRel_Atendimentos_Consultorio(); });
+  RegistraTela("frmRel_Atendimentos_Consultorio",
+               [](TPedidoTela& p) { MostraTela(frmRel_Atendimentos_Consultorio(), p); });
   RegisterForm("frmRel_Pos_Situacao", []() -> TForm& { return frmRel_Pos_Situacao(); });
   RegistraTela("frmRel_Pos_Situacao", [](TPedidoTela& p) { MostraTela(frmRel_Pos_Situacao(), p); });
   RegisterForm("frmRel_Faixa_Microarea", []() -> TForm& { return frmRel_Faixa_Microarea(); });

@@ -9,6 +9,7 @@
 #include "platform/core/clock.h"
 #include "platform/core/datetime.h"
 #include "platform/db/field.h"
+#include "reports/care/f_rel_atendimentos_consultorio.h"
 #include "reports/care/f_rel_planilha_profissional.h"
 #include "reports/care/linhas_rel.h"
 #include "support/expressao.h"
@@ -17,12 +18,12 @@ using namespace vel;
 
 namespace {
 
-struct Paciente {
+struct PacientePlanilha {
   int nmatricula;
   const char *nome, *nascimento;
 };
 // 95103 turns 15 on 12/05/2025: the band of 15 to 59 (its lower bound), not 5 to 14.
-const Paciente kPacientes[] = {
+const PacientePlanilha kPacientesPlanilha[] = {
     {95101, "ANA PLANILHA", "1990-05-12"},
     {95102, "BRUNO PLANILHA", "2024-11-12"},
     {95103, "CARLA PLANILHA", "2010-05-12"},
@@ -30,13 +31,13 @@ const Paciente kPacientes[] = {
     {95105, "ELSA PLANILHA", "1985-01-01"},
 };
 
-struct Ficha {
+struct FichaPlanilha {
   int unidade, ficha;
   const char *data, *hora;
   int nmatricula;
   const char *medico, *espec, *risco, *falta;
 };
-const Ficha kFichasDia[] = {
+const FichaPlanilha kFichasDia[] = {
     {1, 95101, "2025-05-12", "07:30:00", 95104, "0000001", "001", "3", "NULL"},
     {1, 95102, "2025-05-12", "08:00:00", 95102, "0000001", "001", "NULL", "NULL"},
     {1, 95103, "2025-05-12", "09:15:00", 95101, "0000001", "002", "1", "1"},
@@ -47,14 +48,14 @@ const Ficha kFichasDia[] = {
     {2, 95108, "2025-05-12", "10:00:00", 95101, "0000001", "001", "NULL", "NULL"},
 };
 
-void InserePacientes(test::Modulo& m) {
-  for (const Paciente& p : kPacientes)
+void InserePacientesPlanilha(test::Modulo& m) {
+  for (const PacientePlanilha& p : kPacientesPlanilha)
     test::Executa(m.dbs.main, "INSERT INTO CADSOCIAL (NMATRICULA, NOME, SEXO, DATANASCIMENTO, ATIVO) VALUES (" +
                                   std::to_string(p.nmatricula) + ", '" + p.nome + "', 'F', '" + p.nascimento + "', 'T')");
 }
 
-void InsereFichas(test::Modulo& m, std::span<const Ficha> fichas) {
-  for (const Ficha& f : fichas)
+void InsereFichasPlanilha(test::Modulo& m, std::span<const FichaPlanilha> fichas) {
+  for (const FichaPlanilha& f : fichas)
     test::Executa(m.dbs.main,
                   "INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, DATA, HORA, NMATRICULA, CD_MEDICO, CD_ESPEC, "
                   "CD_RISCO, CD_MOTIVO_FALTA) VALUES (" +
@@ -70,8 +71,8 @@ struct SessaoPlanilha {
   TfrmRel_Planilha_Profissional* f = nullptr;
   const std::string p = "frmRel_Planilha_Profissional.";
   SessaoPlanilha() {
-    InserePacientes(m);
-    InsereFichas(m, kFichasDia);
+    InserePacientesPlanilha(m);
+    InsereFichasPlanilha(m, kFichasDia);
     c = test::SessaoNaUnidade(m, "1");
     c->Run([&] { f = &frmRel_Planilha_Profissional(); });
   }
@@ -93,10 +94,10 @@ struct SessaoPlanilha {
 }  // namespace
 
 TEST(RelPlanilhaProfissional, BlankLinesCompleteTheLastPage) {
-  struct Caso {
+  struct CasoPlanilha {
     int n, p, brancos;
   };
-  for (const Caso& k : std::vector<Caso>{{7, 10, 3}, {13, 10, 7}, {20, 10, 0}, {10, 10, 0}, {1, 10, 9}, {7, 0, 0}, {13, 0, 0}})
+  for (const CasoPlanilha& k : std::vector<CasoPlanilha>{{7, 10, 3}, {13, 10, 7}, {20, 10, 0}, {10, 10, 0}, {1, 10, 9}, {7, 0, 0}, {13, 0, 0}})
     EXPECT_EQ(TfrmRel_Planilha_Profissional::LinhasEmBranco(k.n, k.p), k.brancos) << k.n << " / " << k.p;
 }
 
@@ -115,12 +116,12 @@ TEST(RelPlanilhaProfissional, FiltersOrdersAndAges) {
   // Numbered in the query's order, the band and detailed age at the sheet's date.
   EXPECT_EQ(s.Linhas(),
             "1:95101:05:75A 4M 11D 2:95102:01:0A 6M 0D 3:95103:04:35A 0M 0D 4:95104:04:15A 0M 0D 5:95105:04:40A 4M 11D");
-  struct Caso {
+  struct CasoPlanilha {
     const char *h1, *h2, *espec;
     bool faltas;
     const char* fichas;
   };
-  for (const Caso& k : std::vector<Caso>{
+  for (const CasoPlanilha& k : std::vector<CasoPlanilha>{
            {"08:00", "12:00", "", false, "95102 95103 95104"},
            {"08:00", "", "", false, "95102 95103 95104 95105"},
            {"99:99", "12:00", "", false, "95101 95102 95103 95104"},  // an invalid time is ignored
@@ -136,12 +137,12 @@ TEST(RelPlanilhaProfissional, FiltersOrdersAndAges) {
   c.Check(s.p + "cbIgnoraFaltas", false);
   c.Type(s.p + "edCD_ESPEC", "");
   const std::vector<std::pair<const char*, const char*>> ordens = {
-      {"Nº da Ficha", "95101 95102 95103 95104 95105"},
+      {"Nº da FichaPlanilha", "95101 95102 95103 95104 95105"},
       {"Nome", "95103 95102 95104 95101 95105"},
       {"Idade Crescente", "95102 95104 95103 95105 95101"},
       {"Idade Decrescente", "95101 95105 95103 95104 95102"},
       {"Matrícula", "95103 95102 95104 95101 95105"},
-      {"Horário da Ficha", "95101 95102 95103 95104 95105"},
+      {"Horário da FichaPlanilha", "95101 95102 95103 95104 95105"},
       {"Classificação de Risco", "95103 95105 95101 95104 95102"},  // unclassified last
   };
   for (const auto& [ordem, fichas] : ordens) {
@@ -155,14 +156,14 @@ TEST(RelPlanilhaProfissional, FiltersOrdersAndAges) {
 TEST(RelPlanilhaProfissional, OpenersPresetAndLock) {
   SessaoPlanilha s;
   TestClient& c = *s.c;
-  struct Caso {
+  struct CasoPlanilha {
     const char* quem;
     TPedidoTela pedido;
     int tag;
     const char *medico, *nome, *espec, *fichas;
   };
   const auto pedido = [](int tag) { return TPedidoTela{"", "frmRel_Planilha_Profissional", tag}; };
-  std::vector<Caso> casos;
+  std::vector<CasoPlanilha> casos;
   casos.push_back({"ficha", pedido(0), 0, "0000001", "MARINA ALVES PEREIRA", "", "95102 95103 95104"});
   casos.back().pedido.Com("edData", Variant("12/05/2025")).Com("edCD_MEDICO", Variant("0000001"));
   casos.back().pedido.Com("edHora1", Variant("08:00")).Com("edHora2", Variant("12:00"));
@@ -181,7 +182,7 @@ TEST(RelPlanilhaProfissional, OpenersPresetAndLock) {
       .Com("deDE_MEDICO", Variant("MARINA ALVES PEREIRA"))
       .Com("edHora1", Variant("00:00"))
       .Com("edHora2", Variant("23:59"));
-  for (Caso& k : casos) {
+  for (CasoPlanilha& k : casos) {
     s.Abre(k.pedido);
     ASSERT_EQ(c.TopForm(), "frmRel_Planilha_Profissional") << k.quem;
     EXPECT_EQ(s.f->Tag, k.tag) << k.quem;
@@ -217,12 +218,12 @@ TEST(RelPlanilhaProfissional, ThePrintAndItsOptions) {
   c.Type(s.p + "edHora1", "08:00");
   c.Type(s.p + "edHora2", "12:00");
   c.Type(s.p + "edQuantidade", "7");
-  c.Choose(s.p + "cbOrdImp", "Horário da Ficha");
+  c.Choose(s.p + "cbOrdImp", "Horário da FichaPlanilha");
   c.Click(s.p + "btnImprimir");
   const std::string pdf = test::TextoUltimaImpressao(c);
   EXPECT_TRUE(test::Procura(pdf, "Planilha de Atendimento por Profissional - Data: 12/05/2025")) << pdf;
   EXPECT_TRUE(test::Procura(pdf, "Profissional: 0000001-MARINA ALVES PEREIRA +Horário: 08:00 às 12:00")) << pdf;
-  EXPECT_TRUE(test::Procura(pdf, "Ordem +Nº Ficha +Nº Matrícula +Nome +Dt. Nascto. +Idade +Sexo +CID +Procedimento +Assinatura"))
+  EXPECT_TRUE(test::Procura(pdf, "Ordem +Nº FichaPlanilha +Nº Matrícula +Nome +Dt. Nascto. +Idade +Sexo +CID +Procedimento +Assinatura"))
       << pdf;
   EXPECT_TRUE(test::Procura(pdf, "\\n *1 +95102 +95102 +BRUNO PLANILHA +12/11/2024 +0A 6M 0D +F")) << pdf;
   EXPECT_TRUE(test::Procura(pdf, "\\n *3 +95104 +95103 +CARLA PLANILHA +12/05/2010 +15A 0M 0D +F")) << pdf;
@@ -239,7 +240,156 @@ TEST(RelPlanilhaProfissional, ThePrintAndItsOptions) {
             (std::vector<std::string>{"DIRETO_IMPRESSORA=TRUE", "IGNORAR_FALTOSOS=TRUE", "ORDEM_IMPRESSAO=5",
                                       "QTD_LINHAS=7"}));
   s.Abre({"", "frmRel_Planilha_Profissional", 0});
-  EXPECT_EQ(c.Text(s.p + "cbOrdImp"), "Horário da Ficha");
+  EXPECT_EQ(c.Text(s.p + "cbOrdImp"), "Horário da FichaPlanilha");
   EXPECT_EQ(c.Text(s.p + "edQuantidade"), "7");
   EXPECT_TRUE(s.f->cbIgnoraFaltas.Checked());
+}
+
+namespace {
+
+// Sheets around a night and four days of May 2025, for both windows. Times of the
+// consulting room: opened, concluded (timestamps), triage opened.
+struct FichaJanela {
+  int unidade, ficha;
+  const char *data, *hora;
+  int nmatricula;
+  const char *medico, *consultorio, *falta, *triagem, *abriu, *concluiu;
+};
+const FichaJanela kFichasJanela[] = {
+    {1, 96001, "2025-05-10", "21:59:59", 95101, "0000001", "'S'", "NULL", "NULL", "NULL", "NULL"},
+    {1, 96002, "2025-05-10", "22:00:00", 95102, "0000001", "'S'", "NULL", "NULL", "NULL", "NULL"},
+    {1, 96003, "2025-05-11", "03:00:00", 95103, "0000001", "'S'", "NULL", "NULL", "NULL", "NULL"},
+    {1, 96004, "2025-05-11", "06:00:00", 95104, "0000001", "'S'", "NULL", "NULL", "NULL", "NULL"},
+    {1, 96005, "2025-05-11", "06:00:01", 95105, "0000001", "'S'", "NULL", "NULL", "NULL", "NULL"},
+    {1, 96006, "2025-05-12", "08:00:00", 95101, "0000001", "'S'", "NULL", "'08:02:00'", "'2025-05-12 08:05:00'",
+     "'2025-05-12 08:15:00'"},
+    {1, 96007, "2025-05-12", "12:00:01", 95102, "0000001", "'S'", "NULL", "NULL", "NULL", "NULL"},
+    {1, 96008, "2025-05-13", "23:59:59", 95103, "0000001", "'S'", "NULL", "NULL", "NULL", "NULL"},
+    {1, 96009, "2025-05-14", "00:00:00", 95104, "0000001", "'S'", "NULL", "NULL", "NULL", "NULL"},
+    // The night consultation of 12/05, across midnight: 00:30 from the sheet, 00:25
+    // from the triage, 00:20 from the consultation's opening.
+    {1, 96010, "2025-05-12", "23:40:00", 95105, "0000001", "'S'", "NULL", "'23:45:00'", "'2025-05-12 23:50:00'",
+     "'2025-05-13 00:10:00'"},
+    // Dr. José's 10, 20 and 30 minutes: a mean of 20.
+    {1, 96011, "2025-05-12", "09:00:00", 95101, "0000002", "'S'", "NULL", "NULL", "'2025-05-12 09:00:00'",
+     "'2025-05-12 09:10:00'"},
+    {1, 96012, "2025-05-12", "10:00:00", 95102, "0000002", "'S'", "NULL", "NULL", "'2025-05-12 10:00:00'",
+     "'2025-05-12 10:20:00'"},
+    {1, 96013, "2025-05-12", "11:00:00", 95103, "0000002", "'S'", "NULL", "NULL", "'2025-05-12 11:00:00'",
+     "'2025-05-12 11:30:00'"},
+    // Left out of the consulting room's analysis: an absence, a sheet not concluded there.
+    {1, 96014, "2025-05-12", "09:30:00", 95104, "0000002", "'S'", "2", "NULL", "NULL", "NULL"},
+    {1, 96015, "2025-05-12", "09:40:00", 95104, "0000002", "NULL", "NULL", "NULL", "NULL", "NULL"},
+    // Another unit.
+    {2, 96016, "2025-05-12", "09:50:00", 95104, "0000002", "'S'", "NULL", "NULL", "NULL", "NULL"},
+};
+
+void InsereFichasJanela(test::Modulo& m) {
+  for (const FichaJanela& f : kFichasJanela)
+    test::Executa(m.dbs.main,
+                  "INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, DATA, HORA, NMATRICULA, CD_MEDICO, CD_ESPEC, "
+                  "FLG_CONSULTORIO, CD_MOTIVO_FALTA, HR_ABRIU_TRIAGEM, HR_ABRIU_CONSULTA, HR_CONCLUIU_CONSULTA) VALUES (" +
+                      std::to_string(f.unidade) + ", " + std::to_string(f.ficha) + ", '" + f.data + "', '" + f.hora +
+                      "', " + std::to_string(f.nmatricula) + ", '" + f.medico + "', '001', " + f.consultorio + ", " +
+                      f.falta + ", " + f.triagem + ", " + f.abriu + ", " + f.concluiu + ")");
+}
+
+struct JanelaPlanilha {
+  const char *d1, *h1, *d2, *h2, *fichas;
+};
+
+}  // namespace
+
+TEST(RelAtendimentosConsultorio, WindowFiltersAndUnit) {
+  TestClock relogio{EncodeDate(2025, 6, 2) + EncodeTime(10, 0, 0)};
+  test::Modulo m;
+  InserePacientesPlanilha(m);
+  InsereFichasJanela(m);
+  test::Executa(m.dbs.main, "UPDATE CADSOCIAL SET ALERTA_RISCO = 'ALTO' WHERE NMATRICULA = 95101");
+  test::Executa(m.dbs.main, "UPDATE CADSOCIAL SET ALERTA_RISCO = 'MUITO ALTO' WHERE NMATRICULA = 95102");
+  test::Executa(m.dbs.main, "UPDATE CADSOCIAL SET ALERTA_RISCO = '' WHERE NMATRICULA = 95103");
+  auto c = test::SessaoNaUnidade(m, "1");
+  c->Run([] { AbreTela({"", "frmRel_Atendimentos_Consultorio", 0}); });
+  TfrmRel_Atendimentos_Consultorio* f = nullptr;
+  c->Run([&] { f = &frmRel_Atendimentos_Consultorio(); });
+  const std::string p = "frmRel_Atendimentos_Consultorio.";
+  EXPECT_TRUE(f->chUnidadeAtual.Checked());
+  const auto fichas = [&] {
+    return test::LinhasRel(*c, *f, [](TDataSet& d) { return d.FieldByName("NFICHA").AsString(); }, true);
+  };
+  const auto janela = [&](const char* d1, const char* h1, const char* d2, const char* h2) {
+    c->Type(p + "edData1", d1);
+    c->Type(p + "edHora1", h1);
+    c->Type(p + "edData2", d2);
+    c->Type(p + "edHora2", h2);
+  };
+  for (const JanelaPlanilha& k : std::vector<JanelaPlanilha>{
+           {"2025-05-10", "22:00", "2025-05-11", "06:00", "96002 96003 96004"},
+           {"2025-05-10", "", "2025-05-13", "",
+            "96001 96002 96003 96004 96005 96006 96007 96008 96010 96011 96012 96013"},
+           {"2025-05-12", "08:00", "2025-05-12", "12:00", "96006 96011 96012 96013"},
+       }) {
+    janela(k.d1, k.h1, k.d2, k.h2);
+    EXPECT_EQ(fichas(), k.fichas) << k.d1 << " " << k.h1 << " - " << k.d2 << " " << k.h2;
+  }
+  janela("2025-05-12", "", "2025-05-12", "");
+  c->Type(p + "edProfissional", "0000002");
+  EXPECT_EQ(fichas(), "96011 96012 96013");
+  c->Type(p + "edPaciente", "95102");
+  EXPECT_EQ(fichas(), "96012");
+  c->Type(p + "edPaciente", "");
+  c->Check(p + "chUnidadeAtual", false);
+  EXPECT_EQ(fichas(), "96011 96012 96013 96016");
+  c->Type(p + "edProfissional", "");
+  c->Check(p + "chUnidadeAtual", true);
+  for (const auto& [risco, esperadas] : std::vector<std::pair<const char*, const char*>>{
+           {"ALTO", "96006 96011"}, {"MUITO ALTO", "96007 96012"}, {"IGNORADO", "96008 96009 96010 96013"}}) {
+    c->Choose(p + "cbRisco", risco);
+    janela("2025-05-12", "", "2025-05-14", "");
+    EXPECT_EQ(fichas(), esperadas) << risco;
+  }
+  // Bad input: the message and nothing printed.
+  janela("2025-05-12", "25:00", "2025-05-12", "");
+  EXPECT_EQ(fichas(), "");
+  EXPECT_EQ(test::MensagemRel(*c), "'25:00' não é uma hora válida");
+  janela("2025-05-13", "", "2025-05-12", "");
+  EXPECT_EQ(fichas(), "");
+  EXPECT_EQ(test::MensagemRel(*c), "A data final deve ser maior ou igual à inicial!");
+  janela("2025-05-12", "", "2025-05-12", "");
+  c->Type(p + "edRisco", "X");
+  EXPECT_EQ(fichas(), "");
+  EXPECT_EQ(test::MensagemRel(*c), "Código inválido");
+}
+
+// The durations across midnight from each start, and each professional's mean.
+TEST(RelAtendimentosConsultorio, DurationsAndTheirMean) {
+  EXPECT_EQ(TfrmRel_Atendimentos_Consultorio::DuracaoSegundos(EncodeTime(23, 50, 0), EncodeTime(0, 10, 0)), 1200);
+  EXPECT_EQ(TfrmRel_Atendimentos_Consultorio::DuracaoSegundos(EncodeTime(8, 0, 0), EncodeTime(8, 0, 0)), 0);
+  TestClock relogio{EncodeDate(2025, 6, 2) + EncodeTime(10, 0, 0)};
+  test::Modulo m;
+  InserePacientesPlanilha(m);
+  InsereFichasJanela(m);
+  auto c = test::SessaoNaUnidade(m, "1");
+  c->Run([] { AbreTela({"", "frmRel_Atendimentos_Consultorio", 0}); });
+  const std::string p = "frmRel_Atendimentos_Consultorio.";
+  c->Type(p + "edData1", "2025-05-12");
+  c->Type(p + "edData2", "2025-05-12");
+  struct Caso {
+    const char *base, *noite, *media;  // Dr. Marina's night consultation, her mean with 08:05-08:15
+  };
+  for (const Caso& k : std::vector<Caso>{{"Abertura da Consulta", "00:20:00", "00:15:00"},
+                                          {"Abertura da Triagem", "00:25:00", "00:19:00"},
+                                          {"Abertura da Ficha", "00:30:00", "00:22:30"}}) {
+    c->Choose(p + "cbDataBase", k.base);
+    c->Click(p + "btnImprimir");
+    const std::string pdf = test::TextoUltimaImpressao(*c);
+    EXPECT_TRUE(test::Procura(pdf, "Análise de Consultas +- Dia: 12/05/2025 das +00:00:00 às 23:59:59")) << pdf;
+    EXPECT_TRUE(test::Procura(pdf, "95105 +ELSA PLANILHA +001 +UBS CENTRO +23:50:00 +00:10:00 +" + std::string(k.noite)))
+        << k.base << pdf;
+    EXPECT_TRUE(test::Procura(pdf, "Total de Consultas: +3 +Duração Média: +" + std::string(k.media))) << k.base << pdf;
+    // Dr. José's 10, 20 and 30 minutes from the consultation's opening.
+    if (std::string(k.base) == "Abertura da Consulta") {
+      EXPECT_TRUE(test::Procura(pdf, "Total de Consultas: +3 +Duração Média: +00:20:00")) << pdf;
+    }
+  }
 }
