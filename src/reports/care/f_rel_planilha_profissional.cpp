@@ -193,6 +193,7 @@ bool TfrmRel_Planilha_Profissional::MontaSQL(std::string& sql, TCondicoesRel& c)
 }
 
 void TfrmRel_Planilha_Profissional::btnImprimirClick() {
+  cdsRel.Close();
   cdsRel.SetIndexFieldNames({});
   if (Trim(edCD_MEDICO.Text()).empty() || edData.Date() == 0) {
     Mensagem("Informe o profissional e a data de atendimento!", 2);

@@ -23,6 +23,7 @@
 #include "reports/care/f_rel_pacientes_profissional.h"
 #include "reports/care/f_rel_pacientes_profissional_municipio.h"
 #include "reports/care/f_rel_pacientes_unidade.h"
+#include "reports/care/f_rel_planilha_atendimento.h"
 #include "reports/care/f_rel_planilha_profissional.h"
 #include "reports/care/f_rel_prescricoes.h"
 #include "reports/care/f_rel_pos_situacao.h"
@@ -137,6 +138,8 @@ void RegistraTelasRelatoriosCare() {
   RegisterForm("frmRel_Atendimentos_Consultorio", []() -> TForm& { return frmRel_Atendimentos_Consultorio(); });
   RegistraTela("frmRel_Atendimentos_Consultorio",
                [](TPedidoTela& p) { MostraTela(frmRel_Atendimentos_Consultorio(), p); });
+  RegisterForm("frmRel_Planilha_Atendimento", []() -> TForm& { return frmRel_Planilha_Atendimento(); });
+  RegistraTela("frmRel_Planilha_Atendimento", [](TPedidoTela& p) { MostraTela(frmRel_Planilha_Atendimento(), p); });
   RegisterForm("frmRel_Pos_Situacao", []() -> TForm& { return frmRel_Pos_Situacao(); });
   RegistraTela("frmRel_Pos_Situacao", [](TPedidoTela& p) { MostraTela(frmRel_Pos_Situacao(), p); });
   RegisterForm("frmRel_Faixa_Microarea", []() -> TForm& { return frmRel_Faixa_Microarea(); });

@@ -10,6 +10,7 @@
 #include "platform/core/datetime.h"
 #include "platform/db/field.h"
 #include "reports/care/f_rel_atendimentos_consultorio.h"
+#include "reports/care/f_rel_planilha_atendimento.h"
 #include "reports/care/f_rel_planilha_profissional.h"
 #include "reports/care/linhas_rel.h"
 #include "support/expressao.h"
@@ -137,12 +138,12 @@ TEST(RelPlanilhaProfissional, FiltersOrdersAndAges) {
   c.Check(s.p + "cbIgnoraFaltas", false);
   c.Type(s.p + "edCD_ESPEC", "");
   const std::vector<std::pair<const char*, const char*>> ordens = {
-      {"Nº da FichaPlanilha", "95101 95102 95103 95104 95105"},
+      {"Nº da Ficha", "95101 95102 95103 95104 95105"},
       {"Nome", "95103 95102 95104 95101 95105"},
       {"Idade Crescente", "95102 95104 95103 95105 95101"},
       {"Idade Decrescente", "95101 95105 95103 95104 95102"},
       {"Matrícula", "95103 95102 95104 95101 95105"},
-      {"Horário da FichaPlanilha", "95101 95102 95103 95104 95105"},
+      {"Horário da Ficha", "95101 95102 95103 95104 95105"},
       {"Classificação de Risco", "95103 95105 95101 95104 95102"},  // unclassified last
   };
   for (const auto& [ordem, fichas] : ordens) {
@@ -218,12 +219,12 @@ TEST(RelPlanilhaProfissional, ThePrintAndItsOptions) {
   c.Type(s.p + "edHora1", "08:00");
   c.Type(s.p + "edHora2", "12:00");
   c.Type(s.p + "edQuantidade", "7");
-  c.Choose(s.p + "cbOrdImp", "Horário da FichaPlanilha");
+  c.Choose(s.p + "cbOrdImp", "Horário da Ficha");
   c.Click(s.p + "btnImprimir");
   const std::string pdf = test::TextoUltimaImpressao(c);
   EXPECT_TRUE(test::Procura(pdf, "Planilha de Atendimento por Profissional - Data: 12/05/2025")) << pdf;
   EXPECT_TRUE(test::Procura(pdf, "Profissional: 0000001-MARINA ALVES PEREIRA +Horário: 08:00 às 12:00")) << pdf;
-  EXPECT_TRUE(test::Procura(pdf, "Ordem +Nº FichaPlanilha +Nº Matrícula +Nome +Dt. Nascto. +Idade +Sexo +CID +Procedimento +Assinatura"))
+  EXPECT_TRUE(test::Procura(pdf, "Ordem +Nº Ficha +Nº Matrícula +Nome +Dt. Nascto. +Idade +Sexo +CID +Procedimento +Assinatura"))
       << pdf;
   EXPECT_TRUE(test::Procura(pdf, "\\n *1 +95102 +95102 +BRUNO PLANILHA +12/11/2024 +0A 6M 0D +F")) << pdf;
   EXPECT_TRUE(test::Procura(pdf, "\\n *3 +95104 +95103 +CARLA PLANILHA +12/05/2010 +15A 0M 0D +F")) << pdf;
@@ -240,7 +241,7 @@ TEST(RelPlanilhaProfissional, ThePrintAndItsOptions) {
             (std::vector<std::string>{"DIRETO_IMPRESSORA=TRUE", "IGNORAR_FALTOSOS=TRUE", "ORDEM_IMPRESSAO=5",
                                       "QTD_LINHAS=7"}));
   s.Abre({"", "frmRel_Planilha_Profissional", 0});
-  EXPECT_EQ(c.Text(s.p + "cbOrdImp"), "Horário da FichaPlanilha");
+  EXPECT_EQ(c.Text(s.p + "cbOrdImp"), "Horário da Ficha");
   EXPECT_EQ(c.Text(s.p + "edQuantidade"), "7");
   EXPECT_TRUE(s.f->cbIgnoraFaltas.Checked());
 }
@@ -392,4 +393,96 @@ TEST(RelAtendimentosConsultorio, DurationsAndTheirMean) {
       EXPECT_TRUE(test::Procura(pdf, "Total de Consultas: +3 +Duração Média: +00:20:00")) << pdf;
     }
   }
+}
+
+TEST(RelPlanilhaAtendimento, Initials) {
+  for (const auto& [nome, iniciais] : std::vector<std::pair<const char*, const char*>>{
+           {"MARIA DA CONCEIÇÃO SOUZA", "MDCS"}, {"ANA", "A"}, {"  ÉRICA  LIMA ", "ÉL"}, {"", ""},
+           {"A B C D E F G H I J K L M N O P Q R S T U V", "ABCDEFGHIJKLMNOPQRST"}})
+    EXPECT_EQ(TfrmRel_Planilha_Atendimento::Iniciais(nome), iniciais) << nome;
+}
+
+TEST(RelPlanilhaAtendimento, WindowFiltersAndPatients) {
+  TestClock relogio{EncodeDate(2025, 6, 2) + EncodeTime(10, 0, 0)};
+  test::Modulo m;
+  InserePacientesPlanilha(m);
+  InsereFichasJanela(m);
+  test::Executa(m.dbs.main, "UPDATE CADSOCIAL SET SEGMENTO = '07' WHERE NMATRICULA IN (95101, 95102)");
+  test::Executa(m.dbs.main, "INSERT INTO TIPOENCA (CD_ENCAM, DESCRICAO) VALUES (9601, 'RETORNO')");
+  test::Executa(m.dbs.main, "UPDATE FICHAATENDIMENTO SET CD_ENCAM = 9601, CD_CONVENIO = 2 WHERE NFICHA = 96014");
+  auto c = test::SessaoNaUnidade(m, "1");
+  c->Run([] { AbreTela({"", "frmRel_Planilha_Atendimento", 0}); });
+  TfrmRel_Planilha_Atendimento* f = nullptr;
+  c->Run([&] { f = &frmRel_Planilha_Atendimento(); });
+  const std::string p = "frmRel_Planilha_Atendimento.";
+  EXPECT_EQ(c->Text(p + "edHora1"), "00:00");
+  EXPECT_EQ(c->Text(p + "edHora2"), "23:59");
+  EXPECT_EQ(c->Text(p + "edData1"), "02/06/2025");
+  const auto fichas = [&] {
+    return test::LinhasRel(*c, *f, [](TDataSet& d) { return d.FieldByName("NFICHA").AsString(); }, true);
+  };
+  const auto janela = [&](const char* d1, const char* h1, const char* d2, const char* h2) {
+    c->Type(p + "edData1", d1);
+    c->Type(p + "edHora1", h1);
+    c->Type(p + "edData2", d2);
+    c->Type(p + "edHora2", h2);
+  };
+  for (const JanelaPlanilha& k : std::vector<JanelaPlanilha>{
+           {"2025-05-10", "22:00", "2025-05-11", "06:00", "96002 96003 96004"},
+           {"2025-05-10", "", "2025-05-13", "",
+            "96001 96002 96003 96004 96005 96006 96007 96008 96010 96011 96012 96013 96014 96015"},
+           {"2025-05-12", "08:00", "2025-05-12", "12:00", "96006 96011 96012 96013 96014 96015"},
+           // An end before the start: the end's day.
+           {"2025-05-13", "", "2025-05-11", "", "96003 96004 96005"},
+       }) {
+    janela(k.d1, k.h1, k.d2, k.h2);
+    EXPECT_EQ(fichas(), k.fichas) << k.d1 << " " << k.h1 << " - " << k.d2 << " " << k.h2;
+  }
+  janela("2025-05-12", "", "2025-05-12", "");
+  // The age band and detailed age at the sheet's date (15 on that day: 15 to 59), the
+  // absence reason of the sheet itself, whatever its referral type.
+  EXPECT_EQ(test::LinhasRel(*c, *f,
+                            [](TDataSet& d) {
+                              const std::string n = d.FieldByName("NFICHA").AsString();
+                              return n == "96013" || n == "96014"
+                                         ? n + ":" + d.FieldByName("FAIXAET").AsString() + ":" +
+                                               d.FieldByName("IDADE").AsString() + ":" +
+                                               d.FieldByName("MOTIVO_FALTA").AsString() + ":" +
+                                               d.FieldByName("INICIAIS").AsString()
+                                         : std::string();
+                            }),
+            "96013:04:15A 0M 0D::CP 96014:05:75A 4M 11D:PACIENTE DESISTIU DO ATENDIMENTO:DP");
+  c->Type(p + "edMotivo", "2");
+  EXPECT_EQ(fichas(), "96014");
+  c->Type(p + "edMotivo", "");
+  c->Type(p + "edConvenio", "2");
+  EXPECT_EQ(fichas(), "96014");
+  c->Type(p + "edConvenio", "");
+  c->Check(p + "chIgnora_Faltosos", true);
+  EXPECT_EQ(fichas(), "96006 96007 96010 96011 96012 96013 96015");
+  c->Type(p + "edProfissional", "0000002");
+  c->Post(p + "edProfissional", "exit", nlohmann::json::object());
+  EXPECT_EQ(fichas(), "96011 96012 96013 96015");
+  // The patient filters narrow the lines, not the patients' count of the sheet filters.
+  c->Type(p + "edSegmento", "07");
+  c->Type(p + "edIdadeDe", "20");
+  EXPECT_EQ(fichas(), "96011");
+  c->Click(p + "btnImprimir");
+  std::string pdf = test::TextoUltimaImpressao(*c);
+  EXPECT_TRUE(test::Procura(pdf, "96011 +09:00 +95101 +ANA PLANILHA +35A 0M 0D +F +JOSÉ ROBERTO NUNES")) << pdf;
+  EXPECT_TRUE(test::Procura(pdf, "Total de atendimentos: +1")) << pdf;
+  EXPECT_TRUE(test::Procura(pdf, "Total de Pacientes: +4")) << pdf;
+  EXPECT_TRUE(test::Procura(pdf, "Filtro: +Profissional: 0000002-JOSÉ ROBERTO NUNES +Dia: 12/05/2025 das +00:00:00 às "
+                                 "23:59:59 +Segmento: 07 +Idade >= 20"))
+      << pdf;
+  c->Type(p + "edIdadeAte", "3,5");
+  EXPECT_EQ(fichas(), "");
+  EXPECT_EQ(test::MensagemRel(*c), "Código inválido");
+  c->Type(p + "edIdadeAte", "");
+  janela("2025-05-12", "7:6x", "2025-05-12", "");
+  EXPECT_EQ(fichas(), "");
+  EXPECT_NE(test::MensagemRel(*c).find("não é uma hora válida"), std::string::npos);
+  janela("2025-05-01", "", "2025-05-01", "");
+  c->Click(p + "btnImprimir");
+  EXPECT_EQ(test::MensagemRel(*c), "Nada a imprimir");
 }
