@@ -2,17 +2,14 @@
 
 #include <optional>
 
-#include "data/u_funcoes_data.h"
-#include "data/u_mensagens.h"
 #include "data/utf8.h"
 #include "frame/u_dm.h"
-#include "frame/u_dm_velantrio.h"
 #include "platform/core/errors.h"
 #include "platform/db/field.h"
 #include "platform/text/format.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/session.h"
-#include "reports/framework/u_mm_relatorio.h"
+#include "reports/care/u_idades_rel.h"
 
 #include "rel_planilha_atendimento_template.h"
 
@@ -117,6 +114,7 @@ TfrmRel_Planilha_Atendimento::TfrmRel_Planilha_Atendimento(TComponent* owner)
   LigaFiltrosTerritorio(*this, kTerritorioPlaAte);
   Periodo = &periodo_;
   LayoutComDados = true;
+  FechaAposImprimir = true;
   PreparaRelatorio(repRel, rel_planilha_atendimento_template());
 }
 
@@ -229,47 +227,19 @@ bool TfrmRel_Planilha_Atendimento::MontaSQL(std::string& sql, TCondicoesRel& c) 
   return true;
 }
 
-void TfrmRel_Planilha_Atendimento::btnImprimirClick() {
-  // A refused print leaves no rows of the last one behind.
-  cdsRel.Close();
-  if (!periodo_.Confere()) return;
-  std::string sql;
-  TCondicoesRel c;
+void TfrmRel_Planilha_Atendimento::AposConsulta() {
+  TField& nome = cdsRel.FieldByName("NOME");
+  NumeraIdadesRel(cdsRel, [&nome](TClientDataSet& ds) { ds.FieldByName("INICIAIS").SetAsString(Iniciais(nome.AsString())); });
+}
+
+void TfrmRel_Planilha_Atendimento::Legendas(TReport& rep) {
+  if (report::Item* i = rep.GetTemplate().FindItem("lbldia")) i->text = "Filtro: " + filtro_;
+}
+
+// The distinct patients of the sheet filters alone; a failure keeps the caption.
+void TfrmRel_Planilha_Atendimento::Passes(TReport& rep) {
+  Tdm& d = dm();
   try {
-    if (!MontaSQL(sql, c)) return;
-  } catch (const EConvertError& e) {
-    Mensagem(e.Message(), 1);
-    return;
-  }
-  Consulta(sql, c, cdsRel);
-  // Each row's number in the query's order, its band, detailed age and initials; the
-  // bands are read once per session (TdmVel::FaixaEtaria), not once per line.
-  int n = 0;
-  TField &ordem = cdsRel.FieldByName("ORDEM"), &faixa = cdsRel.FieldByName("FAIXAET"),
-         &idade = cdsRel.FieldByName("IDADE"), &iniciais = cdsRel.FieldByName("INICIAIS"),
-         &data = cdsRel.FieldByName("DATA"), &nascimento = cdsRel.FieldByName("DATANASCIMENTO"),
-         &nome = cdsRel.FieldByName("NOME");
-  for (cdsRel.First(); !cdsRel.Eof(); cdsRel.Next()) {
-    cdsRel.Edit();
-    ordem.SetAsInteger(++n);
-    if (!data.IsNull() && !nascimento.IsNull()) {
-      faixa.SetAsString(dmVel().FaixaEtaria(CalculaIdade(data.AsDateTime(), nascimento.AsDateTime())));
-      idade.SetAsString(IdadeDetalhada(data.AsString(), nascimento.AsString()).substr(0, 10));
-    }
-    iniciais.SetAsString(Iniciais(nome.AsString()));
-    cdsRel.Post();
-  }
-  cdsRel.SetIndexFieldNames("ORDEM");
-  cdsRel.First();
-  if (ModoLayout()) return;
-  TReport& rep = ResolveLayout(kModelosPlaAte[0]);
-  if (cdsRel.IsEmpty()) {
-    Mensagem("Nada a imprimir", 2);
-    return;
-  }
-  // The distinct patients of the sheet filters alone; a failure keeps the caption.
-  try {
-    Tdm& d = dm();
     d.cdsGet_Data.Close();
     d.cdsGet_Data.SetCommandText("SELECT COUNT(DISTINCT(NMATRICULA)) AS QTD FROM FICHAATENDIMENTO F" +
                                  contagem_.Where());
@@ -279,11 +249,9 @@ void TfrmRel_Planilha_Atendimento::btnImprimirClick() {
     d.cdsGet_Data.Close();
     if (report::Item* i = rep.GetTemplate().FindItem("lblPacientes")) i->text = qtd;
   } catch (const std::exception&) {
-    dm().cdsGet_Data.Close();
+    d.cdsGet_Data.Close();
   }
-  if (report::Item* i = rep.GetTemplate().FindItem("lbldia")) i->text = "Filtro: " + filtro_;
   cdsRel.First();
-  ImprimeRelatorio(std::string(kModelosPlaAte[0].Impressao), rep);
 }
 
 }  // namespace vel

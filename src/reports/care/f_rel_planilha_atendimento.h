@@ -49,7 +49,6 @@ class TfrmRel_Planilha_Atendimento final : public TfrmRel_Base {
   TComboBox cbOrdImp{this, "cbOrdImp"};
   TReport repRel{this, "repRel"};
 
-  void btnImprimirClick() override;
   bool MontaSQL(std::string& sql, TCondicoesRel& c) override;
   // The first letter of the name and each one after a blank, at most 20.
   static std::string Iniciais(std::string_view nome);
@@ -57,6 +56,10 @@ class TfrmRel_Planilha_Atendimento final : public TfrmRel_Base {
  protected:
   std::span<const TModeloRel> Modelos() const override;
   void AoMostrar() override;
+  void AposConsulta() override;
+  std::string OrdemCliente() const override { return "ORDEM"; }
+  void Legendas(TReport& rep) override;
+  void Passes(TReport& rep) override;
 
  private:
   // The conditions on the sheet alone (what the patients' count shares).

@@ -4,15 +4,14 @@
 #include "data/utf8.h"
 #include "data/u_mensagens.h"
 #include "frame/u_dm.h"
-#include "frame/u_dm_velantrio.h"
 #include "frame/u_mm.h"
 #include "platform/core/errors.h"
 #include "platform/db/field.h"
 #include "platform/text/format.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/session.h"
+#include "reports/care/u_idades_rel.h"
 #include "reports/framework/u_janela_rel.h"
-#include "reports/framework/u_mm_relatorio.h"
 
 #include "rel_planilha_profissional_template.h"
 
@@ -192,48 +191,32 @@ bool TfrmRel_Planilha_Profissional::MontaSQL(std::string& sql, TCondicoesRel& c)
   return true;
 }
 
-void TfrmRel_Planilha_Profissional::btnImprimirClick() {
-  cdsRel.Close();
-  cdsRel.SetIndexFieldNames({});
+bool TfrmRel_Planilha_Profissional::Verifica() {
   if (Trim(edCD_MEDICO.Text()).empty() || edData.Date() == 0) {
     Mensagem("Informe o profissional e a data de atendimento!", 2);
     edData.SetFocus();
-    return;
+    return false;
   }
-  std::string sql;
-  TCondicoesRel c;
-  if (!MontaSQL(sql, c)) return;
-  Consulta(sql, c, cdsRel);
-  // The number, band and detailed age of each line, in the query's order; the bands
-  // are read once per session (TdmVel::FaixaEtaria), never once per printed line.
-  int n = 0;
-  TField &ordem = cdsRel.FieldByName("ORDEM"), &faixa = cdsRel.FieldByName("FAIXAET"),
-         &idade = cdsRel.FieldByName("IDADE"), &data = cdsRel.FieldByName("DATA"),
-         &nascimento = cdsRel.FieldByName("DATANASCIMENTO");
-  for (cdsRel.First(); !cdsRel.Eof(); cdsRel.Next()) {
-    cdsRel.Edit();
-    ordem.SetAsInteger(++n);
-    if (!data.IsNull() && !nascimento.IsNull()) {
-      faixa.SetAsString(dmVel().FaixaEtaria(CalculaIdade(data.AsDateTime(), nascimento.AsDateTime())));
-      idade.SetAsString(IdadeDetalhada(data.AsString(), nascimento.AsString()).substr(0, 10));
-    }
-    cdsRel.Post();
-  }
-  cdsRel.SetIndexFieldNames("ORDEM");
-  TReport& rep = ResolveLayout(kModelosPlaProf[0]);
-  cdsRel.First();
-  if (ModoLayout()) return;
-  if (cdsRel.IsEmpty()) {
-    Mensagem("Nada a imprimir!", 2);
-    cdsRel.Close();
-    return;
-  }
+  return true;
+}
+
+void TfrmRel_Planilha_Profissional::AposConsulta() { linhas_ = NumeraIdadesRel(cdsRel); }
+
+void TfrmRel_Planilha_Profissional::Legendas(TReport& rep) {
+  if (report::Item* i = rep.GetTemplate().FindItem("lblTitulo"))
+    i->text = "Planilha de Atendimento por Profissional - Data: " + DateToStr(edData.Date());
+  if (report::Item* i = rep.GetTemplate().FindItem("lbldia"))
+    i->text = "Profissional: " + Trim(edCD_MEDICO.Text()) + "-" + deDE_MEDICO.Text() + resumo_;
+}
+
+// Blank lines numbered on, up to a whole last page.
+void TfrmRel_Planilha_Profissional::Passes(TReport&) {
   const double q = edQuantidade.Value().value_or(0);
   const int porPagina = q == static_cast<int>(q) ? static_cast<int>(q) : 0;
   const int unidade = UnidadeAtualRel();
-  for (int i = 0, brancos = LinhasEmBranco(n, porPagina); i < brancos; ++i) {
+  for (int i = 0, brancos = LinhasEmBranco(linhas_, porPagina); i < brancos; ++i) {
     cdsRel.Append();
-    ordem.SetAsInteger(n + i + 1);
+    cdsRel.FieldByName("ORDEM").SetAsInteger(linhas_ + i + 1);
     cdsRel.FieldByName("CD_UNIDADE").SetAsInteger(unidade);
     cdsRel.FieldByName("NFICHA").SetAsInteger(0);
     cdsRel.FieldByName("NMATRICULA").SetAsInteger(0);
@@ -242,13 +225,7 @@ void TfrmRel_Planilha_Profissional::btnImprimirClick() {
     cdsRel.FieldByName("CD_ESPEC").SetAsString("015");
     cdsRel.Post();
   }
-  if (report::Item* i = rep.GetTemplate().FindItem("lblTitulo"))
-    i->text = "Planilha de Atendimento por Profissional - Data: " + DateToStr(edData.Date());
-  if (report::Item* i = rep.GetTemplate().FindItem("lbldia"))
-    i->text = "Profissional: " + Trim(edCD_MEDICO.Text()) + "-" + deDE_MEDICO.Text() + resumo_;
   cdsRel.First();
-  ImprimeRelatorio(std::string(kModelosPlaProf[0].Impressao), rep);
-  cdsRel.Close();
 }
 
 }  // namespace vel

@@ -42,7 +42,6 @@ class TfrmRel_Planilha_Profissional final : public TfrmRel_Base {
   // The booking date a caller sets ("dd/mm/yyyy"); empty otherwise.
   std::string Data_Agenda;
 
-  void btnImprimirClick() override;
   bool MontaSQL(std::string& sql, TCondicoesRel& c) override;
   // What a caller preset is cleared before the next opening.
   void LimpaPreset();
@@ -55,9 +54,16 @@ class TfrmRel_Planilha_Profissional final : public TfrmRel_Base {
  protected:
   std::span<const TModeloRel> Modelos() const override;
   void AoMostrar() override;
+  bool Verifica() override;
+  void AposConsulta() override;
+  std::string OrdemCliente() const override { return "ORDEM"; }
+  std::string MensagemVazio() const override { return "Nada a imprimir!"; }
+  void Legendas(TReport& rep) override;
+  void Passes(TReport& rep) override;
 
  private:
   std::string resumo_;
+  int linhas_ = 0;
 };
 
 TfrmRel_Planilha_Profissional& frmRel_Planilha_Profissional();
