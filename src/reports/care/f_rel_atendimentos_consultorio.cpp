@@ -100,7 +100,7 @@ TfrmRel_Atendimentos_Consultorio::TfrmRel_Atendimentos_Consultorio(TComponent* o
     : TfrmRel_Base(owner, "frmRel_Atendimentos_Consultorio", ".: Análise de Consultas (lançadas no módulo Consultório)"),
       periodo_(edData1, edData2, {.Vazio = "Informe a data inicial!", .VazioFinal = "Informe a data final!", .Icone = 0}),
       prof_(*this, kCodigosConsultorio[3]) {
-  SetBounds(0, 0, 500, 450);
+  SetBounds(0, 0, 500, 490);
   ApplyLayout(*this, kLayout);
   edRisco.SetFieldLabel("Risco Classificado (Atendimento)");
   edPaciente.SetFieldLabel("Paciente");

@@ -51,17 +51,17 @@ constexpr TLayoutRow kLayout[] = {
     {.Name = "edMotivo", .Parent = "UniPanel2", .Bounds = {12, 230, 90, 52}},
     {.Name = "btnPesquisa_Motivo", .Parent = "UniPanel2", .Bounds = {104, 256, 26, 26}},
     {.Name = "deMotivo", .Parent = "UniPanel2", .Bounds = {134, 230, 346, 52}},
-    {.Name = "gbPacientes", .Parent = "UniPanel2", .Bounds = {12, 290, 468, 66}},
-    {.Name = "lbIdade", .Parent = "gbPacientes", .Bounds = {10, 16, 120, 17}},
-    {.Name = "edIdadeDe", .Parent = "gbPacientes", .Bounds = {10, 34, 50, 24}},
-    {.Name = "edIdadeAte", .Parent = "gbPacientes", .Bounds = {66, 34, 50, 24}},
-    {.Name = "lbTerritorio", .Parent = "gbPacientes", .Bounds = {150, 16, 200, 17}},
-    {.Name = "edSegmento", .Parent = "gbPacientes", .Bounds = {150, 34, 40, 24}},
-    {.Name = "edArea", .Parent = "gbPacientes", .Bounds = {196, 34, 60, 24}},
-    {.Name = "edMicroArea", .Parent = "gbPacientes", .Bounds = {262, 34, 40, 24}},
-    {.Name = "chIgnora_Faltosos", .Parent = "UniPanel2", .Bounds = {12, 366, 160, 20}},
-    {.Name = "lbOrdImp", .Parent = "UniPanel2", .Bounds = {224, 362, 200, 17}},
-    {.Name = "cbOrdImp", .Parent = "UniPanel2", .Bounds = {224, 380, 180, 24}},
+    {.Name = "gbPacientes", .Parent = "UniPanel2", .Bounds = {12, 290, 468, 80}},
+    {.Name = "lbIdade", .Parent = "gbPacientes", .Bounds = {10, 20, 120, 17}},
+    {.Name = "edIdadeDe", .Parent = "gbPacientes", .Bounds = {10, 40, 50, 24}},
+    {.Name = "edIdadeAte", .Parent = "gbPacientes", .Bounds = {66, 40, 50, 24}},
+    {.Name = "lbTerritorio", .Parent = "gbPacientes", .Bounds = {150, 20, 200, 17}},
+    {.Name = "edSegmento", .Parent = "gbPacientes", .Bounds = {150, 40, 40, 24}},
+    {.Name = "edArea", .Parent = "gbPacientes", .Bounds = {196, 40, 60, 24}},
+    {.Name = "edMicroArea", .Parent = "gbPacientes", .Bounds = {262, 40, 40, 24}},
+    {.Name = "chIgnora_Faltosos", .Parent = "UniPanel2", .Bounds = {12, 396, 160, 20}},
+    {.Name = "lbOrdImp", .Parent = "UniPanel2", .Bounds = {224, 380, 200, 17}},
+    {.Name = "cbOrdImp", .Parent = "UniPanel2", .Bounds = {224, 398, 180, 24}},
 };
 
 constexpr const char* kOrdensPlaAte[] = {" ORDER BY F.CD_UNIDADE, F.NFICHA ", " ORDER BY P.NOME ", " ORDER BY M.NOME ",
@@ -97,7 +97,7 @@ std::string HoraPlaAte(const std::string& digitada, TDateTime vazio) {
 TfrmRel_Planilha_Atendimento::TfrmRel_Planilha_Atendimento(TComponent* owner)
     : TfrmRel_Base(owner, "frmRel_Planilha_Atendimento", ".: Planilha de Atendimento"),
       periodo_(edData1, edData2, {.Vazio = "Informe o período para a impressão!", .Invertido = false}) {
-  SetBounds(0, 0, 500, 470);
+  SetBounds(0, 0, 500, 520);
   ApplyLayout(*this, kLayout);
   edProfissional.SetFieldLabel("Profissional");
   edEspecialidade.SetFieldLabel("Especialidade");
