@@ -23,8 +23,8 @@ TfrmRel_Atendimentos_Consultorio& frmRel_Atendimentos_Consultorio() {
 
 namespace {
 
-constexpr TModeloRel kModelosConsultorio[] = {{"", "ppRelatorio", "VEL_RATECON", "rpt_rel_atendimentos_consultorio",
-                                               "Relação de Análise de Consultas"}};
+constexpr TModeloRel kModelosConsultorio[] = {
+    {"", "ppRelatorio", "VEL_RATECON", "rpt_rel_atendimentos_consultorio", "Relação de Análise de Consultas"}};
 
 constexpr TFiltroCodigo kCodigosConsultorio[] = {
     {"edRisco", "deRisco", "btnPesquisa_Risco", TPesquisaCodigo::Simples, "Risco", "RISCO", "CD_RISCO", "DE_RISCO",
@@ -89,8 +89,8 @@ std::string HoraConsultorio(const std::string& digitada, TDateTime vazio) {
 
 std::string TextoDuracao(int64_t s) {
   char t[32];
-  std::snprintf(t, sizeof t, "%02lld:%02lld:%02lld", static_cast<long long>(s / 3600),
-                static_cast<long long>(s / 60 % 60), static_cast<long long>(s % 60));
+  std::snprintf(t, sizeof t, "%02lld:%02lld:%02lld", static_cast<long long>(s / 3600), static_cast<long long>(s / 60 % 60),
+                static_cast<long long>(s % 60));
   return t;
 }
 
@@ -154,10 +154,8 @@ bool TfrmRel_Atendimentos_Consultorio::MontaSQL(std::string& sql, TCondicoesRel&
   if (const std::string e = Trim(edEspecialidade.Text()); !e.empty()) c.Igual({"F.CD_ESPEC"}, Variant(e));
   if (paciente) c.Igual({"F.NMATRICULA"}, Variant(*paciente));
   if (risco) c.Igual({"F.CD_RISCO"}, Variant(*risco));
-  if (cbRisco.ItemIndex() == 1)
-    c.Texto("COALESCE(P.ALERTA_RISCO, '') = ''");
-  else if (cbRisco.ItemIndex() > 1)
-    c.Igual({"P.ALERTA_RISCO"}, Variant(cbRisco.Text()));
+  if (cbRisco.ItemIndex() == 1) c.Texto("COALESCE(P.ALERTA_RISCO, '') = ''");
+  else if (cbRisco.ItemIndex() > 1) c.Igual({"P.ALERTA_RISCO"}, Variant(cbRisco.Text()));
   escopo_.Aplica(c, {"F.CD_UNIDADE"});
   sql = kSelectConsultorio + c.Where() + " ORDER BY F.CD_MEDICO, F.CD_ESPEC, F.DATA, F.HR_ABRIU_CONSULTA ";
   return true;
@@ -169,8 +167,7 @@ void TfrmRel_Atendimentos_Consultorio::Legendas(TReport& rep) {
                     t2 = HoraConsultorio(j.HoraAte, EncodeTime(23, 59, 59));
   const double dias = DateOf(j.Ate) - DateOf(j.De);
   std::string sufixo;
-  if (dias < 1)
-    sufixo = " - Dia: " + DateToStr(j.De) + " das  " + t1 + " às " + t2;
+  if (dias < 1) sufixo = " - Dia: " + DateToStr(j.De) + " das  " + t1 + " às " + t2;
   else
     sufixo = std::string(dias == 1 ? " - " : "  ") + "Período de: " + DateToStr(j.De) + " " + t1 +
              " - Período até: " + DateToStr(j.Ate) + " " + t2;

@@ -25,10 +25,10 @@ constexpr TModeloRel kModelosPlaAte[] = {
 constexpr TFiltroCodigo kCodigosPlaAte[] = {
     FiltroProfissional("edProfissional", "deProfissional", "btnPesquisa_Medico", "edEspecialidade"),
     FiltroEspecialidade("edEspecialidade", "deEspecialidade", "btnPesquisa_Especialidade", "edConvenio"),
-    {"edConvenio", "deConvenio", "btnPesquisa_Convenio", TPesquisaCodigo::Simples, "Convênio", "CONVENIOS",
-     "CD_CONVENIO", "ABRV_CONVENIO", "Convênio não encontrada", "edMotivo"},
-    {"edMotivo", "deMotivo", "btnPesquisa_Motivo", TPesquisaCodigo::Simples, "Motivo Falta",
-     "FICHAATENDIMENTO_MOTIVO_FALTA", "CD_MOTIVO_FALTA", "DE_MOTIVO_FALTA", "Motivo Falta não encontrada", "edIdadeDe"}};
+    {"edConvenio", "deConvenio", "btnPesquisa_Convenio", TPesquisaCodigo::Simples, "Convênio", "CONVENIOS", "CD_CONVENIO",
+     "ABRV_CONVENIO", "Convênio não encontrada", "edMotivo"},
+    {"edMotivo", "deMotivo", "btnPesquisa_Motivo", TPesquisaCodigo::Simples, "Motivo Falta", "FICHAATENDIMENTO_MOTIVO_FALTA",
+     "CD_MOTIVO_FALTA", "DE_MOTIVO_FALTA", "Motivo Falta não encontrada", "edIdadeDe"}};
 
 constexpr TFiltroTerritorio kTerritorioPlaAte[] = {
     {"edSegmento", 2, "Código inválido!"}, {"edArea", 4, "Código inválido!"}, {"edMicroArea", 2, "Código inválido!"}};
@@ -136,12 +136,9 @@ std::string TfrmRel_Planilha_Atendimento::Iniciais(std::string_view nome) {
   for (size_t i = 0; i < n.size() && letras < 20;) {
     size_t len = 1;  // one character of UTF-8
     const auto b = static_cast<unsigned char>(n[i]);
-    if (b >= 0xF0)
-      len = 4;
-    else if (b >= 0xE0)
-      len = 3;
-    else if (b >= 0xC0)
-      len = 2;
+    if (b >= 0xF0) len = 4;
+    else if (b >= 0xE0) len = 3;
+    else if (b >= 0xC0) len = 2;
     len = std::min(len, n.size() - i);
     if (n[i] == ' ') {
       inicio = true;
@@ -192,11 +189,10 @@ void TfrmRel_Planilha_Atendimento::CondicoesFicha(TCondicoesRel& c, std::string*
   const TJanelaRel j = Janela();
   j.Aplica(c, {"F"});
   const std::string h1 = HoraPlaAte(j.HoraDe, EncodeTime(0, 0, 0)), h2 = HoraPlaAte(j.HoraAte, EncodeTime(23, 59, 59));
-  if (periodo_.Fim() - periodo_.Inicio() < 1)
-    texto("  Dia: " + DateToStr(periodo_.Inicio()) + " das  " + h1 + " às " + h2);
+  if (periodo_.Fim() - periodo_.Inicio() < 1) texto("  Dia: " + DateToStr(periodo_.Inicio()) + " das  " + h1 + " às " + h2);
   else
-    texto("  Período de: " + DateToStr(periodo_.Inicio()) + " " + h1 + "  Período até: " + DateToStr(periodo_.Fim()) +
-          " " + h2);
+    texto("  Período de: " + DateToStr(periodo_.Inicio()) + " " + h1 + "  Período até: " + DateToStr(periodo_.Fim()) + " " +
+          h2);
 }
 
 bool TfrmRel_Planilha_Atendimento::MontaSQL(std::string& sql, TCondicoesRel& c) {
@@ -229,7 +225,8 @@ bool TfrmRel_Planilha_Atendimento::MontaSQL(std::string& sql, TCondicoesRel& c) 
 
 void TfrmRel_Planilha_Atendimento::AposConsulta() {
   TField& nome = cdsRel.FieldByName("NOME");
-  NumeraIdadesRel(cdsRel, [&nome](TClientDataSet& ds) { ds.FieldByName("INICIAIS").SetAsString(Iniciais(nome.AsString())); });
+  NumeraIdadesRel(cdsRel,
+                  [&nome](TClientDataSet& ds) { ds.FieldByName("INICIAIS").SetAsString(Iniciais(nome.AsString())); });
 }
 
 void TfrmRel_Planilha_Atendimento::Legendas(TReport& rep) {
@@ -241,8 +238,7 @@ void TfrmRel_Planilha_Atendimento::Passes(TReport& rep) {
   Tdm& d = dm();
   try {
     d.cdsGet_Data.Close();
-    d.cdsGet_Data.SetCommandText("SELECT COUNT(DISTINCT(NMATRICULA)) AS QTD FROM FICHAATENDIMENTO F" +
-                                 contagem_.Where());
+    d.cdsGet_Data.SetCommandText("SELECT COUNT(DISTINCT(NMATRICULA)) AS QTD FROM FICHAATENDIMENTO F" + contagem_.Where());
     contagem_.Vincula(d.cdsGet_Data.Params);
     d.cdsGet_Data.Open();
     const std::string qtd = d.cdsGet_Data.FieldByName("QTD").AsString();

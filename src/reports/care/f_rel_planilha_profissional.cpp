@@ -17,18 +17,16 @@
 
 namespace vel {
 
-TfrmRel_Planilha_Profissional& frmRel_Planilha_Profissional() {
-  return SessionInstance<TfrmRel_Planilha_Profissional>();
-}
+TfrmRel_Planilha_Profissional& frmRel_Planilha_Profissional() { return SessionInstance<TfrmRel_Planilha_Profissional>(); }
 
 namespace {
 
-constexpr TModeloRel kModelosPlaProf[] = {{"", "repRel", "PLAPROF", "rpt_planilha_profissional",
-                                           "Relatório de Planilha de Atendimento por Profissional"}};
+constexpr TModeloRel kModelosPlaProf[] = {
+    {"", "repRel", "PLAPROF", "rpt_planilha_profissional", "Relatório de Planilha de Atendimento por Profissional"}};
 
 constexpr TFiltroCodigo kCodigosPlaProf[] = {
-    ComAusente(FiltroProfissional("edCD_MEDICO", "deDE_MEDICO", "btnPesquisa_Medico", "edCD_MEDICO"),
-               TCodigoAusente::Limpa, "Médico não encontrado"),
+    ComAusente(FiltroProfissional("edCD_MEDICO", "deDE_MEDICO", "btnPesquisa_Medico", "edCD_MEDICO"), TCodigoAusente::Limpa,
+               "Médico não encontrado"),
     FiltroEspecialidade("edCD_ESPEC", "deDE_ESPEC", "btnPesquisa_Especialidade", "cbOrdImp")};
 
 constexpr char kSecaoPlaProf[] = "RPLANILHA_PROF";
@@ -54,10 +52,13 @@ constexpr TLayoutRow kLayout[] = {
     {.Name = "cbImpDireto", .Parent = "UniPanel2", .Bounds = {12, 228, 260, 20}},
 };
 
-constexpr const char* kOrdensPlaProf[] = {
-    "ORDER BY F.CD_UNIDADE, F.NFICHA ", "ORDER BY P.NOME ",         "ORDER BY P.DATANASCIMENTO DESC ",
-    "ORDER BY P.DATANASCIMENTO ",       "ORDER BY F.NMATRICULA ",    "ORDER BY F.HORA ",
-    "ORDER BY COALESCE(R.PRIORIDADE,99), F.HORA "};
+constexpr const char* kOrdensPlaProf[] = {"ORDER BY F.CD_UNIDADE, F.NFICHA ",
+                                          "ORDER BY P.NOME ",
+                                          "ORDER BY P.DATANASCIMENTO DESC ",
+                                          "ORDER BY P.DATANASCIMENTO ",
+                                          "ORDER BY F.NMATRICULA ",
+                                          "ORDER BY F.HORA ",
+                                          "ORDER BY COALESCE(R.PRIORIDADE,99), F.HORA "};
 
 constexpr char kSelectPlaProf[] =
     "SELECT F.CD_UNIDADE, F.NFICHA, F.DATA, F.HORA, F.CD_TIPO_ATEND, F.CD_ESPEC, F.NMATRICULA, "
@@ -147,8 +148,7 @@ void TfrmRel_Planilha_Profissional::AoMostrar() {
   btnPesquisa_Medico.SetEnabled(livre);
   deDE_MEDICO.SetEnabled(livre);
   if (!livre && Trim(deDE_MEDICO.Text()).empty()) ValidaFiltroCodigo(*this, kCodigosPlaProf[0]);
-  if (!Trim(edCD_ESPEC.Text()).empty() && Trim(deDE_ESPEC.Text()).empty())
-    ValidaFiltroCodigo(*this, kCodigosPlaProf[1]);
+  if (!Trim(edCD_ESPEC.Text()).empty() && Trim(deDE_ESPEC.Text()).empty()) ValidaFiltroCodigo(*this, kCodigosPlaProf[1]);
   TDateTime agenda = 0;
   if (DataPreenchida(Data_Agenda) && TryStrToDate(Trim(Data_Agenda), agenda)) {
     edData.SetDate(agenda);
@@ -164,8 +164,8 @@ void TfrmRel_Planilha_Profissional::UniFormClose() {
   d.CarregaPreferencias(usuario, kSecaoPlaProf);
   d.SetPreferencia("ORDEM_IMPRESSAO", std::to_string(std::max(cbOrdImp.ItemIndex(), 0)), kSecaoPlaProf, usuario);
   d.SetPreferencia("DIRETO_IMPRESSORA", BoolParaTexto(cbImpDireto.Checked()), kSecaoPlaProf, usuario);
-  d.SetPreferencia("QTD_LINHAS", std::to_string(static_cast<int64_t>(edQuantidade.Value().value_or(0))),
-                   kSecaoPlaProf, usuario);
+  d.SetPreferencia("QTD_LINHAS", std::to_string(static_cast<int64_t>(edQuantidade.Value().value_or(0))), kSecaoPlaProf,
+                   usuario);
   d.SetPreferencia("IGNORAR_FALTOSOS", BoolParaTexto(cbIgnoraFaltas.Checked()), kSecaoPlaProf, usuario);
   d.GravaPreferencias();
 }

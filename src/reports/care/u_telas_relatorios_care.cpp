@@ -136,8 +136,7 @@ void RegistraTelasRelatoriosCare() {
   RegisterForm("frmRel_Atendimentos_Analitico", []() -> TForm& { return frmRel_Atendimentos_Analitico(); });
   RegistraTela("frmRel_Atendimentos_Analitico", [](TPedidoTela& p) { MostraTela(frmRel_Atendimentos_Analitico(), p); });
   RegisterForm("frmRel_Atendimentos_Consultorio", []() -> TForm& { return frmRel_Atendimentos_Consultorio(); });
-  RegistraTela("frmRel_Atendimentos_Consultorio",
-               [](TPedidoTela& p) { MostraTela(frmRel_Atendimentos_Consultorio(), p); });
+  RegistraTela("frmRel_Atendimentos_Consultorio", [](TPedidoTela& p) { MostraTela(frmRel_Atendimentos_Consultorio(), p); });
   RegisterForm("frmRel_Planilha_Atendimento", []() -> TForm& { return frmRel_Planilha_Atendimento(); });
   RegistraTela("frmRel_Planilha_Atendimento", [](TPedidoTela& p) { MostraTela(frmRel_Planilha_Atendimento(), p); });
   RegisterForm("frmRel_Pos_Situacao", []() -> TForm& { return frmRel_Pos_Situacao(); });

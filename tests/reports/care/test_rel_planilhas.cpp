@@ -25,10 +25,8 @@ struct PacientePlanilha {
 };
 // 95103 turns 15 on 12/05/2025: the band of 15 to 59 (its lower bound), not 5 to 14.
 const PacientePlanilha kPacientesPlanilha[] = {
-    {95101, "ANA PLANILHA", "1990-05-12"},
-    {95102, "BRUNO PLANILHA", "2024-11-12"},
-    {95103, "CARLA PLANILHA", "2010-05-12"},
-    {95104, "DANIEL PLANILHA", "1950-01-01"},
+    {95101, "ANA PLANILHA", "1990-05-12"},   {95102, "BRUNO PLANILHA", "2024-11-12"},
+    {95103, "CARLA PLANILHA", "2010-05-12"}, {95104, "DANIEL PLANILHA", "1950-01-01"},
     {95105, "ELSA PLANILHA", "1985-01-01"},
 };
 
@@ -60,9 +58,9 @@ void InsereFichasPlanilha(test::Modulo& m, std::span<const FichaPlanilha> fichas
     test::Executa(m.dbs.main,
                   "INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, DATA, HORA, NMATRICULA, CD_MEDICO, CD_ESPEC, "
                   "CD_RISCO, CD_MOTIVO_FALTA) VALUES (" +
-                      std::to_string(f.unidade) + ", " + std::to_string(f.ficha) + ", '" + f.data + "', '" + f.hora +
-                      "', " + std::to_string(f.nmatricula) + ", '" + f.medico + "', '" + f.espec + "', " + f.risco +
-                      ", " + f.falta + ")");
+                      std::to_string(f.unidade) + ", " + std::to_string(f.ficha) + ", '" + f.data + "', '" + f.hora + "', " +
+                      std::to_string(f.nmatricula) + ", '" + f.medico + "', '" + f.espec + "', " + f.risco + ", " + f.falta +
+                      ")");
 }
 
 struct SessaoPlanilha {
@@ -98,7 +96,8 @@ TEST(RelPlanilhaProfissional, BlankLinesCompleteTheLastPage) {
   struct CasoPlanilha {
     int n, p, brancos;
   };
-  for (const CasoPlanilha& k : std::vector<CasoPlanilha>{{7, 10, 3}, {13, 10, 7}, {20, 10, 0}, {10, 10, 0}, {1, 10, 9}, {7, 0, 0}, {13, 0, 0}})
+  for (const CasoPlanilha& k :
+       std::vector<CasoPlanilha>{{7, 10, 3}, {13, 10, 7}, {20, 10, 0}, {10, 10, 0}, {1, 10, 9}, {7, 0, 0}, {13, 0, 0}})
     EXPECT_EQ(TfrmRel_Planilha_Profissional::LinhasEmBranco(k.n, k.p), k.brancos) << k.n << " / " << k.p;
 }
 
@@ -175,8 +174,7 @@ TEST(RelPlanilhaProfissional, OpenersPresetAndLock) {
       .Com("CD_ESPEC", Variant("001"))
       .Com("ESPECIALIDADE", Variant("CLÍNICA GERAL"))
       .Com("DATA_AGENDA", Variant("12/05/2025"));
-  casos.push_back({"consultório", pedido(0), 0, "0000001", "MARINA ALVES PEREIRA", "",
-                   "95101 95102 95103 95104 95105"});
+  casos.push_back({"consultório", pedido(0), 0, "0000001", "MARINA ALVES PEREIRA", "", "95101 95102 95103 95104 95105"});
   casos.back()
       .pedido.Com("edData", Variant("12/05/2025"))
       .Com("edCD_MEDICO", Variant("0000001"))
@@ -224,7 +222,8 @@ TEST(RelPlanilhaProfissional, ThePrintAndItsOptions) {
   const std::string pdf = test::TextoUltimaImpressao(c);
   EXPECT_TRUE(test::Procura(pdf, "Planilha de Atendimento por Profissional - Data: 12/05/2025")) << pdf;
   EXPECT_TRUE(test::Procura(pdf, "Profissional: 0000001-MARINA ALVES PEREIRA +Horário: 08:00 às 12:00")) << pdf;
-  EXPECT_TRUE(test::Procura(pdf, "Ordem +Nº Ficha +Nº Matrícula +Nome +Dt. Nascto. +Idade +Sexo +CID +Procedimento +Assinatura"))
+  EXPECT_TRUE(
+      test::Procura(pdf, "Ordem +Nº Ficha +Nº Matrícula +Nome +Dt. Nascto. +Idade +Sexo +CID +Procedimento +Assinatura"))
       << pdf;
   EXPECT_TRUE(test::Procura(pdf, "\\n *1 +95102 +95102 +BRUNO PLANILHA +12/11/2024 +0A 6M 0D +F")) << pdf;
   EXPECT_TRUE(test::Procura(pdf, "\\n *3 +95104 +95103 +CARLA PLANILHA +12/05/2010 +15A 0M 0D +F")) << pdf;
@@ -236,10 +235,10 @@ TEST(RelPlanilhaProfissional, ThePrintAndItsOptions) {
   c.Check(s.p + "cbIgnoraFaltas", true);
   c.Check(s.p + "cbImpDireto", true);
   c.Click(s.p + "btnCancelar");
-  EXPECT_EQ(test::Coluna(s.m.dbs.main,
-                         "SELECT OPCAO || '=' || VALOR FROM USUARIO_PREFERENCIA WHERE TELA = 'RPLANILHA_PROF' ORDER BY OPCAO"),
-            (std::vector<std::string>{"DIRETO_IMPRESSORA=TRUE", "IGNORAR_FALTOSOS=TRUE", "ORDEM_IMPRESSAO=5",
-                                      "QTD_LINHAS=7"}));
+  EXPECT_EQ(
+      test::Coluna(s.m.dbs.main,
+                   "SELECT OPCAO || '=' || VALOR FROM USUARIO_PREFERENCIA WHERE TELA = 'RPLANILHA_PROF' ORDER BY OPCAO"),
+      (std::vector<std::string>{"DIRETO_IMPRESSORA=TRUE", "IGNORAR_FALTOSOS=TRUE", "ORDEM_IMPRESSAO=5", "QTD_LINHAS=7"}));
   s.Abre({"", "frmRel_Planilha_Profissional", 0});
   EXPECT_EQ(c.Text(s.p + "cbOrdImp"), "Horário da Ficha");
   EXPECT_EQ(c.Text(s.p + "edQuantidade"), "7");
@@ -290,9 +289,9 @@ void InsereFichasJanela(test::Modulo& m) {
     test::Executa(m.dbs.main,
                   "INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, DATA, HORA, NMATRICULA, CD_MEDICO, CD_ESPEC, "
                   "FLG_CONSULTORIO, CD_MOTIVO_FALTA, HR_ABRIU_TRIAGEM, HR_ABRIU_CONSULTA, HR_CONCLUIU_CONSULTA) VALUES (" +
-                      std::to_string(f.unidade) + ", " + std::to_string(f.ficha) + ", '" + f.data + "', '" + f.hora +
-                      "', " + std::to_string(f.nmatricula) + ", '" + f.medico + "', '001', " + f.consultorio + ", " +
-                      f.falta + ", " + f.triagem + ", " + f.abriu + ", " + f.concluiu + ")");
+                      std::to_string(f.unidade) + ", " + std::to_string(f.ficha) + ", '" + f.data + "', '" + f.hora + "', " +
+                      std::to_string(f.nmatricula) + ", '" + f.medico + "', '001', " + f.consultorio + ", " + f.falta +
+                      ", " + f.triagem + ", " + f.abriu + ", " + f.concluiu + ")");
 }
 
 struct JanelaPlanilha {
@@ -316,7 +315,8 @@ TEST(RelAtendimentosConsultorio, WindowFiltersAndUnit) {
   const std::string p = "frmRel_Atendimentos_Consultorio.";
   EXPECT_TRUE(f->chUnidadeAtual.Checked());
   const auto fichas = [&] {
-    return test::LinhasRel(*c, *f, [](TDataSet& d) { return d.FieldByName("NFICHA").AsString(); }, true);
+    return test::LinhasRel(
+        *c, *f, [](TDataSet& d) { return d.FieldByName("NFICHA").AsString(); }, true);
   };
   const auto janela = [&](const char* d1, const char* h1, const char* d2, const char* h2) {
     c->Type(p + "edData1", d1);
@@ -326,8 +326,7 @@ TEST(RelAtendimentosConsultorio, WindowFiltersAndUnit) {
   };
   for (const JanelaPlanilha& k : std::vector<JanelaPlanilha>{
            {"2025-05-10", "22:00", "2025-05-11", "06:00", "96002 96003 96004"},
-           {"2025-05-10", "", "2025-05-13", "",
-            "96001 96002 96003 96004 96005 96006 96007 96008 96010 96011 96012 96013"},
+           {"2025-05-10", "", "2025-05-13", "", "96001 96002 96003 96004 96005 96006 96007 96008 96010 96011 96012 96013"},
            {"2025-05-12", "08:00", "2025-05-12", "12:00", "96006 96011 96012 96013"},
        }) {
     janela(k.d1, k.h1, k.d2, k.h2);
@@ -379,8 +378,8 @@ TEST(RelAtendimentosConsultorio, DurationsAndTheirMean) {
     const char *base, *noite, *media;  // Dr. Marina's night consultation, her mean with 08:05-08:15
   };
   for (const Caso& k : std::vector<Caso>{{"Abertura da Consulta", "00:20:00", "00:15:00"},
-                                          {"Abertura da Triagem", "00:25:00", "00:19:00"},
-                                          {"Abertura da Ficha", "00:30:00", "00:22:30"}}) {
+                                         {"Abertura da Triagem", "00:25:00", "00:19:00"},
+                                         {"Abertura da Ficha", "00:30:00", "00:22:30"}}) {
     c->Choose(p + "cbDataBase", k.base);
     c->Click(p + "btnImprimir");
     const std::string pdf = test::TextoUltimaImpressao(*c);
@@ -397,7 +396,10 @@ TEST(RelAtendimentosConsultorio, DurationsAndTheirMean) {
 
 TEST(RelPlanilhaAtendimento, Initials) {
   for (const auto& [nome, iniciais] : std::vector<std::pair<const char*, const char*>>{
-           {"MARIA DA CONCEIÇÃO SOUZA", "MDCS"}, {"ANA", "A"}, {"  ÉRICA  LIMA ", "ÉL"}, {"", ""},
+           {"MARIA DA CONCEIÇÃO SOUZA", "MDCS"},
+           {"ANA", "A"},
+           {"  ÉRICA  LIMA ", "ÉL"},
+           {"", ""},
            {"A B C D E F G H I J K L M N O P Q R S T U V", "ABCDEFGHIJKLMNOPQRST"}})
     EXPECT_EQ(TfrmRel_Planilha_Atendimento::Iniciais(nome), iniciais) << nome;
 }
@@ -419,7 +421,8 @@ TEST(RelPlanilhaAtendimento, WindowFiltersAndPatients) {
   EXPECT_EQ(c->Text(p + "edHora2"), "23:59");
   EXPECT_EQ(c->Text(p + "edData1"), "02/06/2025");
   const auto fichas = [&] {
-    return test::LinhasRel(*c, *f, [](TDataSet& d) { return d.FieldByName("NFICHA").AsString(); }, true);
+    return test::LinhasRel(
+        *c, *f, [](TDataSet& d) { return d.FieldByName("NFICHA").AsString(); }, true);
   };
   const auto janela = [&](const char* d1, const char* h1, const char* d2, const char* h2) {
     c->Type(p + "edData1", d1);
@@ -444,12 +447,11 @@ TEST(RelPlanilhaAtendimento, WindowFiltersAndPatients) {
   EXPECT_EQ(test::LinhasRel(*c, *f,
                             [](TDataSet& d) {
                               const std::string n = d.FieldByName("NFICHA").AsString();
-                              return n == "96013" || n == "96014"
-                                         ? n + ":" + d.FieldByName("FAIXAET").AsString() + ":" +
-                                               d.FieldByName("IDADE").AsString() + ":" +
-                                               d.FieldByName("MOTIVO_FALTA").AsString() + ":" +
-                                               d.FieldByName("INICIAIS").AsString()
-                                         : std::string();
+                              return n == "96013" || n == "96014" ? n + ":" + d.FieldByName("FAIXAET").AsString() + ":" +
+                                                                        d.FieldByName("IDADE").AsString() + ":" +
+                                                                        d.FieldByName("MOTIVO_FALTA").AsString() + ":" +
+                                                                        d.FieldByName("INICIAIS").AsString()
+                                                                  : std::string();
                             }),
             "96013:04:15A 0M 0D::CP 96014:05:75A 4M 11D:PACIENTE DESISTIU DO ATENDIMENTO:DP");
   c->Type(p + "edMotivo", "2");
@@ -472,8 +474,9 @@ TEST(RelPlanilhaAtendimento, WindowFiltersAndPatients) {
   EXPECT_TRUE(test::Procura(pdf, "96011 +09:00 +95101 +ANA PLANILHA +35A 0M 0D +F +JOSÉ ROBERTO NUNES")) << pdf;
   EXPECT_TRUE(test::Procura(pdf, "Total de atendimentos: +1")) << pdf;
   EXPECT_TRUE(test::Procura(pdf, "Total de Pacientes: +4")) << pdf;
-  EXPECT_TRUE(test::Procura(pdf, "Filtro: +Profissional: 0000002-JOSÉ ROBERTO NUNES +Dia: 12/05/2025 das +00:00:00 às "
-                                 "23:59:59 +Segmento: 07 +Idade >= 20"))
+  EXPECT_TRUE(test::Procura(pdf,
+                            "Filtro: +Profissional: 0000002-JOSÉ ROBERTO NUNES +Dia: 12/05/2025 das +00:00:00 às "
+                            "23:59:59 +Segmento: 07 +Idade >= 20"))
       << pdf;
   c->Type(p + "edIdadeAte", "3,5");
   EXPECT_EQ(fichas(), "");
