@@ -1,7 +1,7 @@
 -- The day sheets and the consulting room's analysis at UBS CENTRO: a night shift of
 -- Dr. Marina and nurse José from 22:00 three days ago to 06:00 two days ago, concluded
 -- in the consulting room (one consultation across midnight, 23:50 to 00:10), and a
--- morning two days ago with sheets of absent patients (both absence reasons) among the
+-- morning two days ago with sheets of absent patients (not come, no transport) among the
 -- attended ones. Dated from the day the database is made.
 
 -- The night's patients (of the attendance summaries' night) with their risk
@@ -43,6 +43,6 @@ VALUES (1, 5108, CURRENT_DATE - 2, '08:20', 6311, 43, '001', '001', '0000001', N
 INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, DATA, HORA, NMATRICULA, IDADE, CD_TIPOFICHA, CD_ESPEC, CD_MEDICO, CD_RISCO, CD_CONVENIO, CD_CARATER_ATEND, CD_MOTIVO_FALTA)
 VALUES (1, 5109, CURRENT_DATE - 2, '08:40', 6312, 65, '001', '001', '0000001', 5, 1, '01', NULL);
 INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, DATA, HORA, NMATRICULA, IDADE, CD_TIPOFICHA, CD_ESPEC, CD_MEDICO, CD_RISCO, CD_CONVENIO, CD_CARATER_ATEND, CD_MOTIVO_FALTA)
-VALUES (1, 5110, CURRENT_DATE - 2, '09:10', 6312, 65, '001', '001', '0000001', NULL, 2, '01', 2);
+VALUES (1, 5110, CURRENT_DATE - 2, '09:10', 6312, 65, '001', '001', '0000001', NULL, 2, '01', 4);
 INSERT INTO FICHAATENDIMENTO (CD_UNIDADE, NFICHA, DATA, HORA, NMATRICULA, IDADE, CD_TIPOFICHA, CD_ESPEC, CD_MEDICO, CD_RISCO, CD_CONVENIO, CD_CARATER_ATEND, CD_MOTIVO_FALTA)
 VALUES (1, 5111, CURRENT_DATE - 2, '10:30', 6311, 43, '001', '001', '0000001', 3, 1, '01', NULL);
