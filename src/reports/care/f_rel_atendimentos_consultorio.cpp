@@ -128,12 +128,7 @@ TfrmRel_Atendimentos_Consultorio::~TfrmRel_Atendimentos_Consultorio() = default;
 std::span<const TModeloRel> TfrmRel_Atendimentos_Consultorio::Modelos() const { return kModelosConsultorio; }
 
 TJanelaRel TfrmRel_Atendimentos_Consultorio::Janela() const {
-  TJanelaRel j;
-  j.De = periodo_.Inicio();
-  j.Ate = periodo_.Fim();
-  j.HoraDe = Trim(edHora1.Text());
-  j.HoraAte = Trim(edHora2.Text());
-  return j;
+  return {.De = periodo_.Inicio(), .HoraDe = Trim(edHora1.Text()), .Ate = periodo_.Fim(), .HoraAte = Trim(edHora2.Text())};
 }
 
 int64_t TfrmRel_Atendimentos_Consultorio::DuracaoSegundos(TDateTime inicio, TDateTime fim) {

@@ -153,14 +153,9 @@ std::string TfrmRel_Planilha_Atendimento::Iniciais(std::string_view nome) {
 }
 
 TJanelaRel TfrmRel_Planilha_Atendimento::Janela() const {
-  TJanelaRel j;
-  j.De = periodo_.Inicio();
-  j.Ate = periodo_.Fim();
   // An end before the start is the end's day alone.
-  if (DateOf(j.Ate) < DateOf(j.De)) j.De = j.Ate;
-  j.HoraDe = Trim(edHora1.Text());
-  j.HoraAte = Trim(edHora2.Text());
-  return j;
+  const TDateTime ate = periodo_.Fim(), de = DateOf(ate) < DateOf(periodo_.Inicio()) ? ate : periodo_.Inicio();
+  return {.De = de, .HoraDe = Trim(edHora1.Text()), .Ate = ate, .HoraAte = Trim(edHora2.Text())};
 }
 
 void TfrmRel_Planilha_Atendimento::CondicoesFicha(TCondicoesRel& c, std::string* filtro) const {

@@ -298,32 +298,49 @@ struct JanelaPlanilha {
   const char *d1, *h1, *d2, *h2, *fichas;
 };
 
-}  // namespace
-
-TEST(RelAtendimentosConsultorio, WindowFiltersAndUnit) {
+// A session on the window's sheets with one of the two window reports open.
+struct SessaoJanela {
   TestClock relogio{EncodeDate(2025, 6, 2) + EncodeTime(10, 0, 0)};
   test::Modulo m;
-  InserePacientesPlanilha(m);
-  InsereFichasJanela(m);
-  test::Executa(m.dbs.main, "UPDATE CADSOCIAL SET ALERTA_RISCO = 'ALTO' WHERE NMATRICULA = 95101");
-  test::Executa(m.dbs.main, "UPDATE CADSOCIAL SET ALERTA_RISCO = 'MUITO ALTO' WHERE NMATRICULA = 95102");
-  test::Executa(m.dbs.main, "UPDATE CADSOCIAL SET ALERTA_RISCO = '' WHERE NMATRICULA = 95103");
-  auto c = test::SessaoNaUnidade(m, "1");
-  c->Run([] { AbreTela({"", "frmRel_Atendimentos_Consultorio", 0}); });
-  TfrmRel_Atendimentos_Consultorio* f = nullptr;
-  c->Run([&] { f = &frmRel_Atendimentos_Consultorio(); });
-  const std::string p = "frmRel_Atendimentos_Consultorio.";
-  EXPECT_TRUE(f->chUnidadeAtual.Checked());
-  const auto fichas = [&] {
+  std::unique_ptr<TestClient> c;
+  TfrmRel_Base* f = nullptr;
+  const std::string tela, p;
+  SessaoJanela(const char* nome, TfrmRel_Base& (*form)(), const std::vector<std::string>& sql = {})
+      : tela(nome), p(std::string(nome) + ".") {
+    InserePacientesPlanilha(m);
+    InsereFichasJanela(m);
+    for (const std::string& x : sql) test::Executa(m.dbs.main, x);
+    c = test::SessaoNaUnidade(m, "1");
+    c->Run([&] { AbreTela({"", tela, 0}); });
+    c->Run([&] { f = &form(); });
+  }
+  std::string Fichas() {
     return test::LinhasRel(
         *c, *f, [](TDataSet& d) { return d.FieldByName("NFICHA").AsString(); }, true);
-  };
-  const auto janela = [&](const char* d1, const char* h1, const char* d2, const char* h2) {
+  }
+  void Janela(const char* d1, const char* h1, const char* d2, const char* h2) {
     c->Type(p + "edData1", d1);
     c->Type(p + "edHora1", h1);
     c->Type(p + "edData2", d2);
     c->Type(p + "edHora2", h2);
-  };
+  }
+};
+
+TfrmRel_Base& FormConsultorio() { return frmRel_Atendimentos_Consultorio(); }
+TfrmRel_Base& FormPlanilhaAtendimento() { return frmRel_Planilha_Atendimento(); }
+
+}  // namespace
+
+TEST(RelAtendimentosConsultorio, WindowFiltersAndUnit) {
+  SessaoJanela s("frmRel_Atendimentos_Consultorio", &FormConsultorio,
+                 {"UPDATE CADSOCIAL SET ALERTA_RISCO = 'ALTO' WHERE NMATRICULA = 95101",
+                  "UPDATE CADSOCIAL SET ALERTA_RISCO = 'MUITO ALTO' WHERE NMATRICULA = 95102",
+                  "UPDATE CADSOCIAL SET ALERTA_RISCO = '' WHERE NMATRICULA = 95103"});
+  TestClient* c = s.c.get();
+  const std::string& p = s.p;
+  EXPECT_TRUE(static_cast<TfrmRel_Atendimentos_Consultorio*>(s.f)->chUnidadeAtual.Checked());
+  const auto fichas = [&] { return s.Fichas(); };
+  const auto janela = [&](const char* d1, const char* h1, const char* d2, const char* h2) { s.Janela(d1, h1, d2, h2); };
   for (const JanelaPlanilha& k : std::vector<JanelaPlanilha>{
            {"2025-05-10", "22:00", "2025-05-11", "06:00", "96002 96003 96004"},
            {"2025-05-10", "", "2025-05-13", "", "96001 96002 96003 96004 96005 96006 96007 96008 96010 96011 96012 96013"},
@@ -405,31 +422,18 @@ TEST(RelPlanilhaAtendimento, Initials) {
 }
 
 TEST(RelPlanilhaAtendimento, WindowFiltersAndPatients) {
-  TestClock relogio{EncodeDate(2025, 6, 2) + EncodeTime(10, 0, 0)};
-  test::Modulo m;
-  InserePacientesPlanilha(m);
-  InsereFichasJanela(m);
-  test::Executa(m.dbs.main, "UPDATE CADSOCIAL SET SEGMENTO = '07' WHERE NMATRICULA IN (95101, 95102)");
-  test::Executa(m.dbs.main, "INSERT INTO TIPOENCA (CD_ENCAM, DESCRICAO) VALUES (9601, 'RETORNO')");
-  test::Executa(m.dbs.main, "UPDATE FICHAATENDIMENTO SET CD_ENCAM = 9601, CD_CONVENIO = 2 WHERE NFICHA = 96014");
-  auto c = test::SessaoNaUnidade(m, "1");
-  c->Run([] { AbreTela({"", "frmRel_Planilha_Atendimento", 0}); });
-  TfrmRel_Planilha_Atendimento* f = nullptr;
-  c->Run([&] { f = &frmRel_Planilha_Atendimento(); });
-  const std::string p = "frmRel_Planilha_Atendimento.";
+  SessaoJanela s("frmRel_Planilha_Atendimento", &FormPlanilhaAtendimento,
+                 {"UPDATE CADSOCIAL SET SEGMENTO = '07' WHERE NMATRICULA IN (95101, 95102)",
+                  "INSERT INTO TIPOENCA (CD_ENCAM, DESCRICAO) VALUES (9601, 'RETORNO')",
+                  "UPDATE FICHAATENDIMENTO SET CD_ENCAM = 9601, CD_CONVENIO = 2 WHERE NFICHA = 96014"});
+  TestClient* c = s.c.get();
+  TfrmRel_Base* f = s.f;
+  const std::string& p = s.p;
   EXPECT_EQ(c->Text(p + "edHora1"), "00:00");
   EXPECT_EQ(c->Text(p + "edHora2"), "23:59");
   EXPECT_EQ(c->Text(p + "edData1"), "02/06/2025");
-  const auto fichas = [&] {
-    return test::LinhasRel(
-        *c, *f, [](TDataSet& d) { return d.FieldByName("NFICHA").AsString(); }, true);
-  };
-  const auto janela = [&](const char* d1, const char* h1, const char* d2, const char* h2) {
-    c->Type(p + "edData1", d1);
-    c->Type(p + "edHora1", h1);
-    c->Type(p + "edData2", d2);
-    c->Type(p + "edHora2", h2);
-  };
+  const auto fichas = [&] { return s.Fichas(); };
+  const auto janela = [&](const char* d1, const char* h1, const char* d2, const char* h2) { s.Janela(d1, h1, d2, h2); };
   for (const JanelaPlanilha& k : std::vector<JanelaPlanilha>{
            {"2025-05-10", "22:00", "2025-05-11", "06:00", "96002 96003 96004"},
            {"2025-05-10", "", "2025-05-13", "",
