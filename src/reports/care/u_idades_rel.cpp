@@ -8,6 +8,13 @@
 namespace vel {
 
 int NumeraIdadesRel(TClientDataSet& ds, const std::function<void(TClientDataSet&)>& linha) {
+  // No observer hears each row's edit.
+  struct Controles {
+    TClientDataSet& ds;
+    ~Controles() { ds.EnableControls(); }
+  } controles{ds};
+  ds.DisableControls();
+  TdmVel& vel = dmVel();
   int n = 0;
   TField &ordem = ds.FieldByName("ORDEM"), &faixa = ds.FieldByName("FAIXAET"), &idade = ds.FieldByName("IDADE"),
          &data = ds.FieldByName("DATA"), &nascimento = ds.FieldByName("DATANASCIMENTO");
@@ -15,7 +22,7 @@ int NumeraIdadesRel(TClientDataSet& ds, const std::function<void(TClientDataSet&
     ds.Edit();
     ordem.SetAsInteger(++n);
     if (!data.IsNull() && !nascimento.IsNull()) {
-      faixa.SetAsString(dmVel().FaixaEtaria(CalculaIdade(data.AsDateTime(), nascimento.AsDateTime())));
+      faixa.SetAsString(vel.FaixaEtaria(CalculaIdade(data.AsDateTime(), nascimento.AsDateTime())));
       idade.SetAsString(IdadeDetalhada(data.AsString(), nascimento.AsString()).substr(0, 10));
     }
     if (linha) linha(ds);
