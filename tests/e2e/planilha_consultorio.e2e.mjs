@@ -21,6 +21,7 @@ const url = await startServer(process.argv[2], {
 const { page } = await openBrowser({ width: 1366, height: 860 });
 const sala = '[data-name=frmConsultorio]';
 const planilha = '[data-name=frmRel_Planilha_Profissional]';
+let dia = '';  // the consulting room's day, as the day sheet shows it
 
 await test('the consulting room\'s "Planilha" opens the day sheet of its shift', async () => {
   await page.goto(url);
@@ -41,6 +42,8 @@ await test('the consulting room\'s "Planilha" opens the day sheet of its shift',
   const valor = (n) => page.locator(`${planilha} [data-name=${n}] input`).first().inputValue();
   expect((await valor('edCD_MEDICO')) === '0000001', 'her code: ' + (await valor('edCD_MEDICO')));
   expect(await page.locator(`${planilha} [data-name=edCD_MEDICO] input`).first().isDisabled(), 'locked');
+  dia = await valor('edData');
+  expect(/^\d\d\/\d\d\/\d{4}$/.test(dia), 'the room\'s day: ' + dia);
   expect((await valor('edHora1')) === '07:00' && (await valor('edHora2')) === '12:59',
          'the shift: ' + (await valor('edHora1')) + '-' + (await valor('edHora2')));
 });
@@ -53,10 +56,7 @@ await test('the print lists her morning', async () => {
   const arquivo = join(tempDir('vel-e2e-planilha-pdf-'), 'planilha.pdf');
   writeFileSync(arquivo, await r.body());
   const texto = execFileSync('pdftotext', ['-layout', arquivo, '-']).toString().replace(/\s+/g, ' ');
-  const hoje = new Date();
-  const data = [hoje.getDate(), hoje.getMonth() + 1].map((n) => String(n).padStart(2, '0')).join('/') + '/' +
-    hoje.getFullYear();
-  for (const t of ['Planilha de Atendimento por Profissional - Data: ' + data,
+  for (const t of ['Planilha de Atendimento por Profissional - Data: ' + dia,
                    'Profissional: 0000001-MARINA ALVES PEREIRA Horário: 07:00 às 12:59', '95191 95191 TEREZA MANHA DIAS',
                    'Profissional Responsável:'])
     expect(texto.includes(t), t + ' in ' + texto.slice(0, 900));
