@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "data/utf8.h"
+#include "frame/u_dm.h"
 #include "platform/core/errors.h"
 #include "platform/db/field.h"
 #include "platform/text/format.h"
@@ -98,6 +99,7 @@ std::string TextoDuracao(int64_t s) {
 
 TfrmRel_Atendimentos_Consultorio::TfrmRel_Atendimentos_Consultorio(TComponent* owner)
     : TfrmRel_Base(owner, "frmRel_Atendimentos_Consultorio", ".: Análise de Consultas (lançadas no módulo Consultório)"),
+      ppCab("Cab", dm().cdsUA),
       periodo_(edData1, edData2, {.Vazio = "Informe a data inicial!", .VazioFinal = "Informe a data final!", .Icone = 0}),
       prof_(*this, kCodigosConsultorio[3]) {
   SetBounds(0, 0, 500, 490);
@@ -120,6 +122,7 @@ TfrmRel_Atendimentos_Consultorio::TfrmRel_Atendimentos_Consultorio(TComponent* o
   Periodo = &periodo_;
   Escopo = &escopo_;
   ProfUsuario = &prof_;
+  ppRelatorio.AddPipeline(ppCab);
   PreparaRelatorio(ppRelatorio, rel_atendimentos_consultorio_template());
 }
 

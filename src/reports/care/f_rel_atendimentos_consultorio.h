@@ -42,6 +42,8 @@ class TfrmRel_Atendimentos_Consultorio final : public TfrmRel_Base {
   TLabel lbDataBase{this, "lbDataBase", "Considerar Horário Inicial (para cálculo da duração da consulta) da:"};
   TComboBox cbDataBase{this, "cbDataBase"};
   TReport ppRelatorio{this, "ppRelatorio"};
+  // The current unit by the name the stored layouts of this report read it ("Cab").
+  report::DataSetPipeline ppCab;
 
   bool MontaSQL(std::string& sql, TCondicoesRel& c) override;
   TJanelaRel Janela() const;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "frame/sessao_main.h"
+#include "frame/u_dm.h"
 #include "frame/u_registro_telas.h"
 #include "platform/core/clock.h"
 #include "platform/core/datetime.h"
@@ -339,6 +340,13 @@ TEST(RelAtendimentosConsultorio, WindowFiltersAndUnit) {
   TestClient* c = s.c.get();
   const std::string& p = s.p;
   EXPECT_TRUE(static_cast<TfrmRel_Atendimentos_Consultorio*>(s.f)->chUnidadeAtual.Checked());
+  // Stored layouts read the current unit through "Cab".
+  s.c->Run([&] {
+    const auto* cab = dynamic_cast<const report::DataSetPipeline*>(
+        static_cast<TfrmRel_Atendimentos_Consultorio*>(s.f)->ppRelatorio.FindPipeline("Cab"));
+    ASSERT_NE(cab, nullptr);
+    EXPECT_EQ(&cab->DataSet(), &dm().cdsUA);
+  });
   const auto fichas = [&] { return s.Fichas(); };
   const auto janela = [&](const char* d1, const char* h1, const char* d2, const char* h2) { s.Janela(d1, h1, d2, h2); };
   for (const JanelaPlanilha& k : std::vector<JanelaPlanilha>{
