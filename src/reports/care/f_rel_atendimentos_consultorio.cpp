@@ -84,10 +84,6 @@ constexpr char kSelectConsultorio[] =
 
 constexpr const char* kInicios[] = {"HR_ABRIU_CONSULTA", "HR_ABRIU_TRIAGEM", "HORA"};
 
-std::string HoraConsultorio(const std::string& digitada, TDateTime vazio) {
-  return FormatDateTime("hh:nn:ss", TJanelaRel::Hora(digitada, vazio));
-}
-
 std::string TextoDuracao(int64_t s) {
   char t[32];
   std::snprintf(t, sizeof t, "%02lld:%02lld:%02lld", static_cast<long long>(s / 3600), static_cast<long long>(s / 60 % 60),
@@ -161,8 +157,7 @@ bool TfrmRel_Atendimentos_Consultorio::MontaSQL(std::string& sql, TCondicoesRel&
 
 void TfrmRel_Atendimentos_Consultorio::Legendas(TReport& rep) {
   const TJanelaRel j = Janela();
-  const std::string t1 = HoraConsultorio(j.HoraDe, EncodeTime(0, 0, 0)),
-                    t2 = HoraConsultorio(j.HoraAte, EncodeTime(23, 59, 59));
+  const std::string t1 = j.InicioHHMMSS(), t2 = j.FimHHMMSS();
   const double dias = DateOf(j.Ate) - DateOf(j.De);
   std::string sufixo;
   if (dias < 1) sufixo = " - Dia: " + DateToStr(j.De) + " das  " + t1 + " às " + t2;

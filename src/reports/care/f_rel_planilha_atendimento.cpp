@@ -88,10 +88,6 @@ constexpr char kSelectPlaAte[] =
     "LEFT JOIN RISCO R ON R.CD_RISCO = F.CD_RISCO "
     "LEFT JOIN FICHAATENDIMENTO_MOTIVO_FALTA MF ON MF.CD_MOTIVO_FALTA = F.CD_MOTIVO_FALTA";
 
-std::string HoraPlaAte(const std::string& digitada, TDateTime vazio) {
-  return FormatDateTime("hh:nn:ss", TJanelaRel::Hora(digitada, vazio));
-}
-
 }  // namespace
 
 TfrmRel_Planilha_Atendimento::TfrmRel_Planilha_Atendimento(TComponent* owner)
@@ -183,7 +179,7 @@ void TfrmRel_Planilha_Atendimento::CondicoesFicha(TCondicoesRel& c, std::string*
   // The window's times are parsed and bound here; one that does not convert stops.
   const TJanelaRel j = Janela();
   j.Aplica(c, {"F"});
-  const std::string h1 = HoraPlaAte(j.HoraDe, EncodeTime(0, 0, 0)), h2 = HoraPlaAte(j.HoraAte, EncodeTime(23, 59, 59));
+  const std::string h1 = j.InicioHHMMSS(), h2 = j.FimHHMMSS();
   if (periodo_.Fim() - periodo_.Inicio() < 1) texto("  Dia: " + DateToStr(periodo_.Inicio()) + " das  " + h1 + " às " + h2);
   else
     texto("  Período de: " + DateToStr(periodo_.Inicio()) + " " + h1 + "  Período até: " + DateToStr(periodo_.Fim()) + " " +
