@@ -4,6 +4,8 @@
 // spreadsheet (its window, filters and the patients' count).
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "frame/sessao_main.h"
 #include "frame/u_dm.h"
 #include "frame/u_registro_telas.h"
@@ -416,6 +418,21 @@ TEST(RelAtendimentosConsultorio, DurationsAndTheirMean) {
     if (std::string(k.base) == "Abertura da Consulta") {
       EXPECT_TRUE(test::Procura(pdf, "Total de Consultas: +3 +Duração Média: +00:20:00")) << pdf;
     }
+  }
+  // The title of a night and of days apart.
+  for (const auto& [d1, h1, d2, h2, titulo] :
+       std::vector<std::tuple<const char*, const char*, const char*, const char*, const char*>>{
+           {"2025-05-12", "22:00", "2025-05-13", "06:00",
+            "Análise de Consultas +- Período de: 12/05/2025 22:00:00 - Período até: 13/05/2025 06:00:00"},
+           {"2025-05-10", "", "2025-05-13", "",
+            "Análise de Consultas +Período de: 10/05/2025 00:00:00 - Período até: 13/05/2025 23:59:59"}}) {
+    c->Type(p + "edData1", d1);
+    c->Type(p + "edHora1", h1);
+    c->Type(p + "edData2", d2);
+    c->Type(p + "edHora2", h2);
+    c->Click(p + "btnImprimir");
+    const std::string pdf = test::TextoUltimaImpressao(*c);
+    EXPECT_TRUE(test::Procura(pdf, titulo)) << pdf;
   }
 }
 
