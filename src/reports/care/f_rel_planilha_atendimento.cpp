@@ -214,7 +214,7 @@ bool TfrmRel_Planilha_Atendimento::MontaSQL(std::string& sql, TCondicoesRel& c) 
   return true;
 }
 
-void TfrmRel_Planilha_Atendimento::AposConsulta() {
+void TfrmRel_Planilha_Atendimento::Completa() {
   TField& nome = cdsRel.FieldByName("NOME");
   NumeraIdadesRel(cdsRel,
                   [&nome](TClientDataSet& ds) { ds.FieldByName("INICIAIS").SetAsString(Iniciais(nome.AsString())); });

@@ -56,7 +56,7 @@ class TfrmRel_Planilha_Atendimento final : public TfrmRel_Base {
  protected:
   std::span<const TModeloRel> Modelos() const override;
   void AoMostrar() override;
-  void AposConsulta() override;
+  void Completa() override;
   std::string OrdemCliente() const override { return "ORDEM"; }
   void Legendas(TReport& rep) override;
   void Passes(TReport& rep) override;

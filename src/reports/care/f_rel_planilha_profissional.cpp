@@ -200,7 +200,7 @@ bool TfrmRel_Planilha_Profissional::Verifica() {
   return true;
 }
 
-void TfrmRel_Planilha_Profissional::AposConsulta() { linhas_ = NumeraIdadesRel(cdsRel); }
+void TfrmRel_Planilha_Profissional::Completa() { linhas_ = NumeraIdadesRel(cdsRel); }
 
 void TfrmRel_Planilha_Profissional::Legendas(TReport& rep) {
   if (report::Item* i = rep.GetTemplate().FindItem("lblTitulo"))

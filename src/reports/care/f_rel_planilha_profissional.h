@@ -55,7 +55,7 @@ class TfrmRel_Planilha_Profissional final : public TfrmRel_Base {
   std::span<const TModeloRel> Modelos() const override;
   void AoMostrar() override;
   bool Verifica() override;
-  void AposConsulta() override;
+  void Completa() override;
   std::string OrdemCliente() const override { return "ORDEM"; }
   std::string MensagemVazio() const override { return "Nada a imprimir!"; }
   void Legendas(TReport& rep) override;
