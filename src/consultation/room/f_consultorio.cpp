@@ -620,13 +620,13 @@ void TfrmConsultorio::btnAgendamentoClick() { AbreTela({"", "frmAgenda_Consultas
 void TfrmConsultorio::btnPlanilhaClick() {
   const std::string turno = cbTurno.Text();
   const bool todos = turno.size() < 11 || turno[5] != '-';
-  TPedidoTela p{"", "frmRel_Mapa_Trabalho", 0};
+  TPedidoTela p{"", "frmRel_Planilha_Profissional", 0};
   p.Com("edData", Variant(Trim(mcData.Text())))
       .Com("edCD_MEDICO", Variant(Trim(edMedico.Text())))
-      .Com("edNOME_MEDICO", Variant(lblMEDICO_NOME.Caption()))
-      .Com("edHoraIni", Variant(todos ? std::string("00:00") : turno.substr(0, 5)))
-      .Com("edHoraFim", Variant(todos ? std::string("23:59") : turno.substr(6, 5)));
-  AbreTela(p, "Mapa de Trabalho");
+      .Com("deDE_MEDICO", Variant(lblMEDICO_NOME.Caption()))
+      .Com("edHora1", Variant(todos ? std::string("00:00") : turno.substr(0, 5)))
+      .Com("edHora2", Variant(todos ? std::string("23:59") : turno.substr(6, 5)));
+  AbreTela(p, "Planilha de Atendimento por Profissional");
 }
 
 void TfrmConsultorio::dbgEsperaDblClick() {

@@ -1,11 +1,14 @@
 #include "reports/care/u_telas_relatorios_care.h"
 
+#include <optional>
+
 #include "frame/u_registro_telas.h"
 #include "platform/ui/form_registry.h"
 #include "reports/care/f_rel_acomp_pressao_arterial.h"
 #include "reports/care/f_rel_agendamento_transportes.h"
 #include "reports/care/f_rel_atend_especialidade_cid.h"
 #include "reports/care/f_rel_atendimentos_analitico.h"
+#include "reports/care/f_rel_atendimentos_consultorio.h"
 #include "reports/care/f_rel_atendimentos_paciente.h"
 #include "reports/care/f_rel_busca_ativa_vacinacao.h"
 #include "reports/care/f_rel_escala_medica_agendada.h"
@@ -20,6 +23,8 @@
 #include "reports/care/f_rel_pacientes_profissional.h"
 #include "reports/care/f_rel_pacientes_profissional_municipio.h"
 #include "reports/care/f_rel_pacientes_unidade.h"
+#include "reports/care/f_rel_planilha_atendimento.h"
+#include "reports/care/f_rel_planilha_profissional.h"
 #include "reports/care/f_rel_prescricoes.h"
 #include "reports/care/f_rel_pos_situacao.h"
 #include "reports/care/f_rel_proxima_vacina.h"
@@ -33,6 +38,33 @@
 namespace vel {
 
 void RegistraTelasRelatoriosCare() {
+  // The professional's day sheet. In: edData (or DATA_AGENDA, the booking's date,
+  // "dd/mm/yyyy"), edCD_MEDICO and deDE_MEDICO (or CD_MEDICO and MEDICO), CD_ESPEC and
+  // ESPECIALIDADE, edHora1 and edHora2. A preset professional is locked for that
+  // opening only.
+  RegisterForm("frmRel_Planilha_Profissional", []() -> TForm& { return frmRel_Planilha_Profissional(); });
+  RegistraTela("frmRel_Planilha_Profissional", [](TPedidoTela& p) {
+    TfrmRel_Planilha_Profissional& f = frmRel_Planilha_Profissional();
+    if (!f.edCD_MEDICO.Enabled()) f.LimpaPreset();
+    f.Data_Agenda.clear();
+    const auto texto = [&p](const char* a, const char* b) {
+      Variant v = p.Valor(a);
+      if (v.IsNull() && b) v = p.Valor(b);
+      return v.IsNull() ? std::optional<std::string>() : std::optional<std::string>(v.AsString());
+    };
+    if (auto d = texto("DATA_AGENDA", "edData")) f.Data_Agenda = *d;
+    if (auto m = texto("edCD_MEDICO", "CD_MEDICO")) {
+      f.edCD_MEDICO.SetText(*m);
+      f.deDE_MEDICO.SetText(texto("deDE_MEDICO", "MEDICO").value_or(""));
+    }
+    if (auto e = texto("CD_ESPEC", nullptr)) {
+      f.edCD_ESPEC.SetText(*e);
+      f.deDE_ESPEC.SetText(texto("ESPECIALIDADE", nullptr).value_or(""));
+    }
+    if (auto h = texto("edHora1", nullptr)) f.edHora1.SetText(*h);
+    if (auto h = texto("edHora2", nullptr)) f.edHora2.SetText(*h);
+    MostraTela(f, p);
+  });
   // The transport bookings of a period. In: CD_UNIDADE (text; empty every unit),
   // DATA1 and DATA2 (the period; else today).
   RegisterForm("frmRel_Agendamento_Transportes", []() -> TForm& { return frmRel_Agendamento_Transportes(); });
@@ -103,6 +135,10 @@ void RegistraTelasRelatoriosCare() {
   RegistraTela("frmRel_Pacientes_Espec_CBO", [](TPedidoTela& p) { MostraTela(frmRel_Pacientes_Espec_CBO(), p); });
   RegisterForm("frmRel_Atendimentos_Analitico", []() -> TForm& { return frmRel_Atendimentos_Analitico(); });
   RegistraTela("frmRel_Atendimentos_Analitico", [](TPedidoTela& p) { MostraTela(frmRel_Atendimentos_Analitico(), p); });
+  RegisterForm("frmRel_Atendimentos_Consultorio", []() -> TForm& { return frmRel_Atendimentos_Consultorio(); });
+  RegistraTela("frmRel_Atendimentos_Consultorio", [](TPedidoTela& p) { MostraTela(frmRel_Atendimentos_Consultorio(), p); });
+  RegisterForm("frmRel_Planilha_Atendimento", []() -> TForm& { return frmRel_Planilha_Atendimento(); });
+  RegistraTela("frmRel_Planilha_Atendimento", [](TPedidoTela& p) { MostraTela(frmRel_Planilha_Atendimento(), p); });
   RegisterForm("frmRel_Pos_Situacao", []() -> TForm& { return frmRel_Pos_Situacao(); });
   RegistraTela("frmRel_Pos_Situacao", [](TPedidoTela& p) { MostraTela(frmRel_Pos_Situacao(), p); });
   RegisterForm("frmRel_Faixa_Microarea", []() -> TForm& { return frmRel_Faixa_Microarea(); });

@@ -18,6 +18,10 @@ TDateTime TJanelaRel::Hora(std::string_view digitada, TDateTime vazio) {
   return h;
 }
 
+std::string TJanelaRel::InicioHHMMSS() const { return FormatDateTime("hh:nn:ss", Hora(HoraDe, EncodeTime(0, 0, 0))); }
+
+std::string TJanelaRel::FimHHMMSS() const { return FormatDateTime("hh:nn:ss", Hora(HoraAte, EncodeTime(23, 59, 59))); }
+
 void TJanelaRel::Aplica(TCondicoesRel& c, TCondicoesRel::TColunas aliases, std::string_view data,
                         std::string_view hora) const {
   const std::string d = "{}." + std::string(data), h = "{}." + std::string(hora);

@@ -34,6 +34,10 @@ struct TJanelaRel {
   // "  Dia: 05/03/2025 das  07:00 às 13:00", "  Período de: ... Período até: ...".
   std::string Descricao() const;
 
+  // The window's ends as "hh:nn:ss" (blank: 00:00:00 and 23:59:59); throw as Aplica.
+  std::string InicioHHMMSS() const;
+  std::string FimHHMMSS() const;
+
   // A typed time as a time of day; blank gives `vazio`.
   static TDateTime Hora(std::string_view digitada, TDateTime vazio);
   static bool Vazia(std::string_view digitada);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <tuple>
 
 #include "consultation/room/f_consultorio.h"
 #include "consultation/room/u_regras_consultorio.h"
@@ -264,4 +265,26 @@ TEST(Consultorio, SigningHandsThePasswordToTheMonitorOnly) {
   EXPECT_EQ(s.Msg(c), "Esta ficha ainda não foi assinada eletronicamente!\nSomente será possível enviar após assinatura.");
   RegistraTela("frmInputSenhaCertificado", {});
   RegistraTela("frmMonitor_Assinaturas", {});
+}
+
+// "Planilha" opens her day sheet of the room's day with her locked in: the chosen
+// shift's hours, the whole day for "Todos".
+TEST(Consultorio, TheDaySheetOfTheShift) {
+  SessaoConsultorio s;
+  TestClient& c = *s.c;
+  for (const auto& [turno, h1, h2] : std::vector<std::tuple<const char*, const char*, const char*>>{
+           {"07:00-12:59", "07:00", "12:59"}, {"Todos", "00:00", "23:59"}}) {
+    c.Choose("cbTurno", turno);
+    c.Click("btnPlanilha");
+    ASSERT_EQ(c.TopForm(), "frmRel_Planilha_Profissional") << turno;
+    const std::string p = "frmRel_Planilha_Profissional.";
+    EXPECT_EQ(c.Text(p + "edData"), "02/04/2025") << turno;
+    EXPECT_EQ(c.Text(p + "edCD_MEDICO"), "0000001") << turno;
+    EXPECT_NE(c.Text(p + "deDE_MEDICO"), "") << turno;
+    EXPECT_FALSE(c.Enabled(p + "edCD_MEDICO")) << turno;
+    EXPECT_EQ(c.Text(p + "edHora1"), h1) << turno;
+    EXPECT_EQ(c.Text(p + "edHora2"), h2) << turno;
+    c.Click(p + "btnCancelar");
+    ASSERT_EQ(c.TopForm(), "frmConsultorio") << turno;
+  }
 }
