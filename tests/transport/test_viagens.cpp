@@ -379,7 +379,9 @@ TEST(Viagens, DeletingATripTakesItsRowsAndFreesBothKindsOfBooking) {
   c.Type("edCodigo", "202");
   c.Click("btnPesquisa");
   ASSERT_EQ(c.RowCount("dbgLista"), 1);
-  EXPECT_EQ(c.Cell("dbgLista", 0, "NPRODUCAO"), "98001");
+  // "Fat." as a ticked picture while production rows exist.
+  EXPECT_EQ(c.CellRaw("dbgLista", 0, 4).value("img", ""), "imgs/relatorios/checked.svg");
+  c.Run([] { EXPECT_EQ(frmViagens().cdsLista.FieldByName("NPRODUCAO").AsInteger(), 98001); });
   c.AnswerNext(mrYes);
   c.Click("btnExcluir");
   EXPECT_EQ(c.Messages().back(), "Deseja excluir a viagem nº 202?");
