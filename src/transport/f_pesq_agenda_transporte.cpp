@@ -256,6 +256,16 @@ void TfrmPesq_Agenda_Transporte::Confirmar() {
   for (cdsPassag.First(); !cdsPassag.Eof(); cdsPassag.Next()) {
     if (cdsPassag.FieldByName("FLG_OK").AsString() != "S") continue;
     auto c = [this](const char* campo) { return cdsPassag.FieldByName(campo).Value(); };
+    // The booking's companions go with the trip's save, by name (known before the
+    // row is filled, whose texts show them).
+    std::vector<TAcompanhanteEmbarcado> acomp;
+    TClientDataSet& t = LeConsulta(TTransacomp.Get_SQL(2), {{"CD_AGENDATRANSP", c("CD_AGENDATRANSP")}});
+    for (t.First(); !t.Eof(); t.Next()) {
+      std::string nome = Trim(t.FieldByName("NM_ACOMPANHANTE").AsString());
+      if (!nome.empty()) acomp.push_back({nome, Trim(t.FieldByName("DS_PARENTESCO").AsString())});
+    }
+    t.Close();
+    if (!acomp.empty()) v.EmbarcaAcompanhantes(cdsPassag.FieldByName("NMATRICULA").AsInteger(), std::move(acomp));
     if (p.State() != dsBrowse) p.Post();
     p.Append();
     p.FieldByName("CD_VIAGEM").SetAsInteger(Viagem);
@@ -267,8 +277,7 @@ void TfrmPesq_Agenda_Transporte::Confirmar() {
     p.FieldByName("DE_DESTINO").SetValue(c("LUGAR"));
     p.FieldByName("LUGAR").SetValue(c("LUGAR"));
     p.FieldByName("QTD_ACOM").SetAsInteger(cdsPassag.FieldByName("QTD_ACOM").AsInteger());
-    if (!cdsPassag.FieldByName("HORA").IsNull())
-      p.FieldByName("HR_CONSULTA").SetAsString(cdsPassag.FieldByName("HORA").AsString().substr(0, 5));
+    p.FieldByName("HR_CONSULTA").SetValue(c("HORA"));
     if (TField& n = cdsPassag.FieldByName("DATANASCIMENTO"); !n.IsNull() && Data_Saida != 0)
       p.FieldByName("IDADE").SetAsInteger(IdadeViagem(n.AsDateTime(), Data_Saida));
     for (const char* campo : {"FLG_IDA", "FLG_VOLTA", "FLG_CADEIRANTE", "FLG_MACA", "ONDE_BUSCAR", "OBSERVACAO"})
@@ -277,15 +286,6 @@ void TfrmPesq_Agenda_Transporte::Confirmar() {
     const std::string celular = Trim(cdsPassag.FieldByName("CELULAR").AsString());
     p.FieldByName("FONE").SetAsString(celular.empty() ? Trim(cdsPassag.FieldByName("FONE_PACIENTE").AsString()) : celular);
     p.Post();
-    // The booking's companions go with the trip's save, by name.
-    std::vector<TAcompanhanteEmbarcado> acomp;
-    TClientDataSet& t = LeConsulta(TTransacomp.Get_SQL(2), {{"CD_AGENDATRANSP", c("CD_AGENDATRANSP")}});
-    for (t.First(); !t.Eof(); t.Next()) {
-      std::string nome = Trim(t.FieldByName("NM_ACOMPANHANTE").AsString());
-      if (!nome.empty()) acomp.push_back({nome, Trim(t.FieldByName("DS_PARENTESCO").AsString())});
-    }
-    t.Close();
-    if (!acomp.empty()) v.EmbarcaAcompanhantes(cdsPassag.FieldByName("NMATRICULA").AsInteger(), std::move(acomp));
   }
   v.dbgPassageiros.Refresh();
   SetModalResult(mrOk);

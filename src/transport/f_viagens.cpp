@@ -1,5 +1,6 @@
 #include "transport/f_viagens.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "data/u_classe_base.h"
@@ -164,7 +165,7 @@ constexpr TLayoutRow kLayout[] = {
     {.Name = "lblFator", .Parent = "tsFaturamento", .Bounds = {264, 52, 80, 17}},
     {.Name = "edFator", .Parent = "tsFaturamento", .Bounds = {264, 70, 60, 24}},
     {.Name = "lblDicaFatura", .Parent = "tsFaturamento", .Bounds = {8, 104, 640, 17}},
-    {.Name = "btnGerarFatura", .Parent = "tsFaturamento", .Bounds = {660, 98, 130, 28}, .ScreenMask = "Aguarde..."},
+    {.Name = "btnGerarFatura", .Parent = "tsFaturamento", .Bounds = {660, 98, 130, 28}, .ScreenMask = "Aguarde...", .Tag = 55},
     {.Name = "pnFatura", .Parent = "tsFaturamento", .Bounds = {0, 130, 940, 36}},
     {.Name = "sbFat_Incluir", .Parent = "pnFatura", .Bounds = {5, 4, 140, 28}, .Tag = 55},
     {.Name = "sbFat_Editar", .Parent = "pnFatura", .Bounds = {150, 4, 170, 28}, .Tag = 55},
@@ -736,6 +737,7 @@ void TfrmViagens::MostraPaginasDetalhe(bool Mostra) {
 }
 
 void TfrmViagens::AbreDetalhes(int CdViagem) {
+  LeTextosAcompanhantes(CdViagem);
   cdsViaPas.Close();
   cdsViaPas.SetCommandText(TViagem_passageiros.Get_SQL(4));
   cdsViaPas.Params.ParamByName("CD_VIAGEM").SetAsInteger(CdViagem);
@@ -746,7 +748,6 @@ void TfrmViagens::AbreDetalhes(int CdViagem) {
   cdsViaLan.Open();
   item_ = MaiorItemLancamento(cdsViaLan);
   CarregaFaturamento(CdViagem);
-  LeTextosAcompanhantes();
   AtualizaOcupacao();
   AtualizaTotais();
 }
@@ -757,9 +758,15 @@ void TfrmViagens::CarregaFaturamento(int CdViagem) {
   AbreConsulta(cdsFatura, TProducao.Get_SQL(4), {{"CD_VIAGEM", Variant(CdViagem)}});
 }
 
+// Read before the rows they describe are calculated (on opening, or on the change of
+// the row they belong to).
 void TfrmViagens::LeTextosAcompanhantes() {
+  TClientDataSet& v = Cadastro();
+  LeTextosAcompanhantes(v.Active() && !v.IsEmpty() ? v.FieldByName("CD_VIAGEM").AsInteger() : 0);
+}
+
+void TfrmViagens::LeTextosAcompanhantes(int viagem) {
   textos_.clear();
-  const int viagem = cdsViaPas.Active() && !cdsViaPas.IsEmpty() ? cdsViaPas.FieldByName("CD_VIAGEM").AsInteger() : 0;
   auto junta = [](std::string& texto, const std::string& parte) { texto += (texto.empty() ? "" : " - ") + parte; };
   if (viagem >= 1) {
     try {
@@ -1366,8 +1373,15 @@ void TfrmViagens::EsqueceEmbarcados(int Matricula) {
 void TfrmViagens::PreparaAcompanhantes() {
   if (embarcados_.empty()) return;
   const Variant viagem = Cadastro().FieldByName("CD_VIAGEM").Value();
+  // Only for the passengers still on the trip.
+  std::vector<int> presentes;
+  const TBookmark marca = cdsViaPas.GetBookmark();
+  for (cdsViaPas.First(); !cdsViaPas.Eof(); cdsViaPas.Next())
+    presentes.push_back(cdsViaPas.FieldByName("NMATRICULA").AsInteger());
+  cdsViaPas.GotoBookmark(marca);
   AbreConsulta(cdsViaAco, TViagem_acompanhantes.Get_SQL(5), {{"CD_VIAGEM", viagem}});
   for (const auto& [m, lista] : embarcados_) {
+    if (std::find(presentes.begin(), presentes.end(), m) == presentes.end()) continue;
     for (cdsViaAco.First(); !cdsViaAco.Eof();) {
       if (cdsViaAco.FieldByName("NMATRICULA").AsInteger() == m) cdsViaAco.Delete();
       else cdsViaAco.Next();

@@ -256,6 +256,7 @@ class TfrmViagens final : public TForm, public TTelaCadastro {
   void AtualizaOcupacao();
   void AtualizaTotais();
   void LeTextosAcompanhantes();
+  void LeTextosAcompanhantes(int CdViagem);
   // The billing rows become the trip's production rows (in memory, for the save).
   void PreparaProducao();
   void PreparaAcompanhantes();
