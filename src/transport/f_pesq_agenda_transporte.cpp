@@ -63,7 +63,7 @@ constexpr TLayoutRow kLayout[] = {
 
 constexpr TColumnRow kColunas[] = {
     {.Field = "FLG_OK", .Title = "...", .Width = 30},
-    {.Field = "HORA", .Title = "Consulta", .Width = 60},
+    {.Field = "HORA", .Title = "Consulta", .Width = 72},
     {.Field = "PACIENTE", .Title = "Paciente", .Width = 250},
     {.Field = "QTD_ACOM", .Title = "Acomp.", .Width = 55, .TitleAlignment = taRightJustify, .Alignment = taRightJustify},
     {.Field = "LUGAR", .Title = "Destino", .Width = 200},

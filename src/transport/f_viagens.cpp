@@ -233,7 +233,7 @@ constexpr TColumnRow kColunasPassageiros[] = {
      .Alignment = taRightJustify},
     {.Field = "PACIENTE", .Title = "Paciente", .Width = 260},
     {.Field = "IDADE", .Title = "Idade", .Width = 45, .TitleAlignment = taRightJustify, .Alignment = taRightJustify},
-    {.Field = "HR_CONSULTA", .Title = "Consulta", .Width = 60},
+    {.Field = "HR_CONSULTA", .Title = "Consulta", .Width = 72},
     {.Field = "QTD_ACOM", .Title = "Acomp.", .Width = 55, .TitleAlignment = taRightJustify, .Alignment = taRightJustify},
     {.Field = "CONT", .Title = "Destino", .Width = 60},
     {.Field = "LUGAR", .Title = "Descrição", .Width = 200},

@@ -1,6 +1,7 @@
 // The trip control screen in a real browser on the embedded demo: the month's trips
 // listed from the menu, a trip created and saved, two passengers taken from the
-// patient search and a fuel entry typed in the grid, saved with the trip.
+// patient search and a fuel entry typed in the grid, saved with the trip, and a
+// passenger's receipt printed.
 // Usage: node viagens.e2e.mjs <velantrio program>
 import { expect, finish, openBrowser, settle, startServer, tempDir, test } from './harness.mjs';
 
@@ -95,6 +96,23 @@ await test('a trip created, two passengers and a fuel entry added, saved', async
   await settle(page);
   const lista = await el('dbgLista').locator('.vel-cell[data-col="3"]').allTextContents();
   expect(lista.includes('CONTAGEM'), 'the saved trip listed: ' + lista.join(','));
+});
+
+await test("a passenger's receipt", async () => {
+  await el('dbgLista').locator('.vel-cell[data-col="3"]', { hasText: 'CONTAGEM' }).first().click();
+  await settle(page);
+  await el('btnAlterar').click();
+  await settle(page);
+  await el('pgcViagem').locator('vaadin-tab', { hasText: 'Passageiros' }).click();
+  await settle(page);
+  await el('dbgPassageiros').locator('.vel-cell', { hasText: 'FERNANDA OLIVEIRA LIMA' }).first().click();
+  await settle(page);
+  await el('btnComprovante').locator('.vel-menu-arrow').click();
+  await page.locator('.vel-menu div', { hasText: 'Somente para o Selecionado' }).first().click();
+  await page.locator('[data-name=frmImpressao] iframe').waitFor();
+  if (process.env.VEL_SHOTS) await page.screenshot({ path: process.env.VEL_SHOTS + '-recibo.png' });
+  await page.locator('[data-name=frmImpressao] [data-name=btnSair]').click();
+  await page.locator('[data-name=frmImpressao]').waitFor({ state: 'detached' });
 });
 
 await finish();
