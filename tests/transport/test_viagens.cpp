@@ -867,42 +867,30 @@ TEST(Viagens, TheBillingRowsAreBuiltAndStoredWithTheTrip) {
                                                  "1:0803010125:1:65:M"}));
   EXPECT_EQ(c.Text("edFator"), "0");
 
-  // A failing write keeps the stored row and the trip as it was.
+  // A failing write, then a row the production checks refuse: the stored row and
+  // the trip stay as they were.
   t.Campo("OBSERVACAO", "FATURADA");
-  c.Run([] {
-    TClientDataSet& f = frmViagens().cdsFatura;
-    f.Last();
-    f.Edit();
-    f.FieldByName("QTD").SetAsInteger(77);
-    f.Post();
-  });
-  c.Click("btnSalvar");
-  ASSERT_TRUE(c.HasMessage());
-  EXPECT_NE(c.MessageText(), "Registro salvo com sucesso!");
-  test::FechaMensagens(c);
-  EXPECT_EQ(t.Um("SELECT LIST(NPRODUCAO) FROM PRODUCAO WHERE CD_VIAGEM = 202"), "98001");
-  EXPECT_EQ(t.Um("SELECT COALESCE(OBSERVACAO, '-') FROM VIAGEM WHERE CD_VIAGEM = 202"), "-");
-  // A row the production checks refuse: the same.
-  c.Run([] {
-    TClientDataSet& f = frmViagens().cdsFatura;
-    f.Last();
-    f.Edit();
-    f.FieldByName("QTD").SetAsInteger(0);
-    f.Post();
-  });
-  c.Click("btnSalvar");
-  EXPECT_EQ(c.MessageText(), "A quantidade de procedimentos realizados não pode ser 0 (zero)!");
-  test::FechaMensagens(c);
-  EXPECT_EQ(t.Um("SELECT LIST(NPRODUCAO) FROM PRODUCAO WHERE CD_VIAGEM = 202"), "98001");
-  EXPECT_EQ(t.Um("SELECT COALESCE(OBSERVACAO, '-') FROM VIAGEM WHERE CD_VIAGEM = 202"), "-");
-
-  c.Run([] {
-    TClientDataSet& f = frmViagens().cdsFatura;
-    f.Last();
-    f.Edit();
-    f.FieldByName("QTD").SetAsInteger(1);
-    f.Post();
-  });
+  auto ultima = [&c](int qtd) {
+    c.Run([qtd] {
+      TClientDataSet& f = frmViagens().cdsFatura;
+      f.Last();
+      f.Edit();
+      f.FieldByName("QTD").SetAsInteger(qtd);
+      f.Post();
+    });
+  };
+  for (auto [qtd, mensagem] : {std::pair<int, std::string>{77, ""},
+                               {0, "A quantidade de procedimentos realizados não pode ser 0 (zero)!"}}) {
+    ultima(qtd);
+    c.Click("btnSalvar");
+    ASSERT_TRUE(c.HasMessage()) << qtd;
+    if (mensagem.empty()) EXPECT_NE(c.MessageText(), "Registro salvo com sucesso!");
+    else EXPECT_EQ(c.MessageText(), mensagem);
+    test::FechaMensagens(c);
+    EXPECT_EQ(t.Um("SELECT LIST(NPRODUCAO) FROM PRODUCAO WHERE CD_VIAGEM = 202"), "98001") << qtd;
+    EXPECT_EQ(t.Um("SELECT COALESCE(OBSERVACAO, '-') FROM VIAGEM WHERE CD_VIAGEM = 202"), "-") << qtd;
+  }
+  ultima(1);
   std::string unidade;
   c.Run([&] { unidade = dm().cdsUA.FieldByName("CD_UNIDADE").AsString(); });
   const int antes = std::stoi(
