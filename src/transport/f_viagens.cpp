@@ -12,6 +12,7 @@
 #include "data/u_rotinas_dataset.h"
 #include "data/utf8.h"
 #include "frame/f_pesquisa_simples.h"
+#include "frame/u_change_principal.h"
 #include "frame/u_change_velantrio.h"
 #include "frame/u_dm.h"
 #include "frame/u_dm_velantrio.h"
@@ -126,13 +127,21 @@ constexpr TLayoutRow kLayout[] = {
     {.Name = "sbPas_Acompanhantes", .Parent = "pnPassageiros", .Bounds = {575, 4, 170, 28}, .Tag = 55},
     {.Name = "lblOcupacao", .Parent = "pnPassageiros", .Bounds = {750, 10, 40, 17}, .FontBold = true},
     {.Name = "btnComprovante", .Parent = "pnPassageiros", .Bounds = {795, 4, 140, 28}, .Tag = 88},
-    {.Name = "pnDetalhePas", .Parent = "tsPassageiros", .Align = alBottom, .Height = 64},
+    {.Name = "pnDetalhePas", .Parent = "tsPassageiros", .Align = alBottom, .Height = 104},
     {.Name = "lblONDE_BUSCAR", .Parent = "pnDetalhePas", .Bounds = {8, 4, 200, 17}},
-    {.Name = "dbeONDE_BUSCAR", .Parent = "pnDetalhePas", .Bounds = {8, 22, 300, 24}},
+    {.Name = "dbeONDE_BUSCAR", .Parent = "pnDetalhePas", .Bounds = {8, 22, 272, 24}},
+    {.Name = "btnPonto", .Parent = "pnDetalhePas", .Bounds = {282, 22, 26, 24}, .Tag = 55},
     {.Name = "lblFONE", .Parent = "pnDetalhePas", .Bounds = {316, 4, 120, 17}},
     {.Name = "dbeFONE", .Parent = "pnDetalhePas", .Bounds = {316, 22, 140, 24}},
-    {.Name = "dbcFLG_IDA", .Parent = "pnDetalhePas", .Bounds = {470, 24, 60, 20}},
-    {.Name = "dbcFLG_VOLTA", .Parent = "pnDetalhePas", .Bounds = {536, 24, 70, 20}},
+    {.Name = "lblOBS_PASSAGEIRO", .Parent = "pnDetalhePas", .Bounds = {464, 4, 200, 17}},
+    {.Name = "dbeOBS_PASSAGEIRO", .Parent = "pnDetalhePas", .Bounds = {464, 22, 300, 24}},
+    {.Name = "lblAgendamento", .Parent = "pnDetalhePas", .Bounds = {776, 4, 120, 17}},
+    {.Name = "dbeDATAAGEND", .Parent = "pnDetalhePas", .Bounds = {776, 22, 100, 24}, .Tag = 1},
+    {.Name = "dbcFLG_IDA", .Parent = "pnDetalhePas", .Bounds = {8, 60, 60, 20}},
+    {.Name = "dbcFLG_VOLTA", .Parent = "pnDetalhePas", .Bounds = {74, 60, 70, 20}},
+    {.Name = "dbcFLG_CADEIRANTE", .Parent = "pnDetalhePas", .Bounds = {150, 60, 100, 20}},
+    {.Name = "dbcFLG_MACA", .Parent = "pnDetalhePas", .Bounds = {256, 60, 100, 20}},
+    {.Name = "dbcFLG_FALTOU", .Parent = "pnDetalhePas", .Bounds = {362, 60, 80, 20}},
     {.Name = "dbgPassageiros", .Parent = "tsPassageiros", .Align = alClient, .Tag = 9},
     {.Name = "pnLancamentos", .Parent = "tsLancamentos", .Align = alTop, .Height = 36},
     {.Name = "sbLan_Incluir", .Parent = "pnLancamentos", .Bounds = {5, 4, 140, 28}, .Tag = 55},
@@ -364,10 +373,32 @@ TfrmViagens::TfrmViagens(TComponent* owner)
       a.FontColor = clWhite;
     }
   };
-  for (auto [e, campo] : {Liga{&dbeONDE_BUSCAR, "ONDE_BUSCAR"}, Liga{&dbeFONE, "FONE"}}) {
+  for (auto [e, campo] : {Liga{&dbeONDE_BUSCAR, "ONDE_BUSCAR"}, Liga{&dbeFONE, "FONE"},
+                          Liga{&dbeOBS_PASSAGEIRO, "OBSERVACAO"}, Liga{&dbeDATAAGEND, "DATAAGEND"}}) {
     e->SetDataSource(&dsViaPas);
     e->SetDataField(campo);
   }
+  for (auto [c, campo] : {std::pair<TDBCheckBox*, const char*>{&dbcFLG_CADEIRANTE, "FLG_CADEIRANTE"},
+                          {&dbcFLG_MACA, "FLG_MACA"},
+                          {&dbcFLG_FALTOU, "FLG_FALTOU"}}) {
+    c->SetDataSource(&dsViaPas);
+    c->SetDataField(campo);
+    c->ValueChecked = "S";
+    c->ValueUnchecked = "N";
+  }
+  // A row from a booking keeps the booking's needs, pick-up and contact.
+  cdsViaPas.AfterScroll = [this](TDataSet& ds) {
+    pnDetalhePas.SetVisible(!ds.IsEmpty());
+    const bool agendado = !ds.IsEmpty() && ds.FieldByName("CD_AGENDATRANSP").AsInteger() > 0;
+    for (TDBCheckBox* c : {&dbcFLG_CADEIRANTE, &dbcFLG_MACA}) c->SetReadOnly(agendado);
+    for (TDBEdit* e : {&dbeONDE_BUSCAR, &dbeFONE, &dbeOBS_PASSAGEIRO}) e->SetReadOnly(agendado);
+    btnPonto.SetEnabled(!agendado && EmEdicaoViagem(Cadastro()));
+  };
+  btnPonto.OnClick = [this](TComponent&) {
+    if (!cdsViaPas.Active() || cdsViaPas.IsEmpty() || dbeONDE_BUSCAR.ReadOnly()) return;
+    PesquisaCampoRetornoNovo("Ponto de Embarque", "AGENDATRANSP_PONTO", "CD_AGENDATRANSP_PONTO", "DE_AGENDATRANSP_PONTO",
+                             "DE_AGENDATRANSP_PONTO", cdsViaPas.FieldByName("ONDE_BUSCAR"), "frmPonto_Agendamento_Transp");
+  };
   for (TDBCheckBox* c : {&dbcFLG_IDA, &dbcFLG_VOLTA}) {
     c->SetDataSource(&dsViaPas);
     c->SetDataField(c == &dbcFLG_IDA ? "FLG_IDA" : "FLG_VOLTA");
@@ -391,6 +422,7 @@ TfrmViagens::TfrmViagens(TComponent* owner)
     TClasse_Base::AddFieldsAggregates(cdsViaPas, "TOT_PASSAG", "COUNT(NMATRICULA)", "0", false, 0);
     TClasse_Base::AddFieldsAggregates(cdsViaPas, "TOT_ACOMP", "SUM(QTD_ACOM)", "0", false, 0);
     regras_vel::LigaRegra(ds, "CONT", &TChange_velantrio::CONT_OnChange);
+    regras_vel::LigaTexto(ds, "FONE", &TChange_principal::CorrigeTELEFONE);
   };
   // The companions' texts come from one read of the trip's companions (and the
   // boarded ones not saved yet), not from a query per row.
@@ -934,6 +966,15 @@ void TfrmViagens::Salvar() {
     datas = DatasReplicacaoViagem(edReplicar.Text(), v.FieldByName("DT_SAIDA").AsDateTime(),
                                   v.FieldByName("HR_SAIDA").AsDateTime());
   int erros = 1;
+  auto descarta = [&] {
+    cdsReplicas.Close();
+    cdsViaAco.Close();
+    if (TClientDataSet& prod = dmVel().cdsProd; prod.Active()) {
+      if (EmEdicaoViagem(prod)) prod.Cancel();
+      prod.CancelUpdates();
+    }
+    if (v.Active() && v.State() == dsBrowse && v.ChangeCount() > 0) v.Edit();
+  };
   try {
     // The billing and the boarded companions are rewritten with the trip.
     cdsViaAco.Close();
@@ -975,15 +1016,11 @@ void TfrmViagens::Salvar() {
     erros = GravaDados(gravar);
   } catch (const EAbort&) {
     // A production row the checks refused: nothing is kept of this save.
-    cdsReplicas.Close();
-    cdsViaAco.Close();
-    if (TClientDataSet& prod = dmVel().cdsProd; prod.Active()) {
-      if (EmEdicaoViagem(prod)) prod.Cancel();
-      prod.CancelUpdates();
-    }
-    if (v.Active() && v.State() == dsBrowse && v.ChangeCount() > 0) v.Edit();
+    descarta();
     throw;
   } catch (const std::exception& e) {
+    descarta();
+    if (UpperCase(e.what()).find("AUTENTICAR") != std::string::npos) throw Exception("Autenticar");
     Mensagem(e.what(), 1);
     erros = 1;
   }

@@ -122,6 +122,14 @@ class TfrmViagens final : public TForm, public TTelaCadastro {
   TDBEdit dbeONDE_BUSCAR{this, "dbeONDE_BUSCAR"};
   TLabel lblFONE{this, "lblFONE", "Contato"};
   TDBEdit dbeFONE{this, "dbeFONE"};
+  TButton btnPonto{this, "btnPonto", "..."};
+  TLabel lblOBS_PASSAGEIRO{this, "lblOBS_PASSAGEIRO", "Observação"};
+  TDBEdit dbeOBS_PASSAGEIRO{this, "dbeOBS_PASSAGEIRO"};
+  TDBCheckBox dbcFLG_CADEIRANTE{this, "dbcFLG_CADEIRANTE", "Cadeirante"};
+  TDBCheckBox dbcFLG_MACA{this, "dbcFLG_MACA", "Exige Maca"};
+  TDBCheckBox dbcFLG_FALTOU{this, "dbcFLG_FALTOU", "Faltou"};
+  TLabel lblAgendamento{this, "lblAgendamento", "Agendamento:"};
+  TDBEdit dbeDATAAGEND{this, "dbeDATAAGEND"};
   TClientDataSet cdsViaPas{this, "cdsViaPas"};
   TDataSource dsViaPas{this, "dsViaPas"};
 

@@ -295,7 +295,10 @@ TEST(Viagens, OccupancyIsKeptWithinTheSeatsAndAbsenteesFollowBothWays) {
   test::FechaMensagens(c);
   EXPECT_EQ(c.Text("lblOcupacao"), "4");
   // Neither way: absent, painted red; one way back: present.
-  c.Run([] { ASSERT_TRUE(frmViagens().cdsViaPas.Locate("NMATRICULA", Variant(3))); });
+  c.Run([] {
+    ASSERT_TRUE(frmViagens().cdsViaPas.Locate("NMATRICULA", Variant(3)));
+    EXPECT_FALSE(frmViagens().dbeONDE_BUSCAR.ReadOnly());  // added by hand
+  });
   c.Check("dbcFLG_IDA", false);
   c.Check("dbcFLG_VOLTA", false);
   std::string faltou;
@@ -652,6 +655,10 @@ TEST(Viagens, BookedPatientsBoardWithTheirCompanionsOnlyWithTheTripsSave) {
     EXPECT_EQ(p.FieldByName("HR_CONSULTA").AsString().substr(0, 5), "09:00");
     EXPECT_EQ(p.FieldByName("ONDE_BUSCAR").AsString(), "PRAÇA DA MATRIZ");
     EXPECT_EQ(p.FieldByName("ACOMPANHANTES").AsString(), "TEREZA D'ÁVILA - MARIO");
+    // The booking's pick-up, contact and needs are kept as booked.
+    EXPECT_TRUE(frmViagens().dbeONDE_BUSCAR.ReadOnly());
+    EXPECT_TRUE(frmViagens().dbcFLG_CADEIRANTE.ReadOnly());
+    EXPECT_EQ(p.FieldByName("FLG_CADEIRANTE").AsString(), "S");
     ASSERT_TRUE(p.Locate("NMATRICULA", Variant(6)));
     EXPECT_EQ(p.FieldByName("FONE").AsString(), "(38)3333-0006");
   });
