@@ -490,6 +490,11 @@ TEST(Viagens, TheTripReportReceiptsParametersAndLayouts) {
   c.Choose("cbORDEM_PASSAGEIROS", "Onde Buscar");
   c.Click("btnOkParametros");
   EXPECT_EQ(t.Um("SELECT VALOR FROM USUARIO_PREFERENCIA WHERE TELA = 'VIAGENS' AND OPCAO = 'ORDEM_PASSAGEIROS'"), "3");
+  // The billing page's defaults go with them.
+  EXPECT_EQ(t.Lista("SELECT OPCAO || '=' || COALESCE(VALOR, '') FROM USUARIO_PREFERENCIA WHERE TELA = 'VIAGENS' AND OPCAO "
+                    "IN ('PROC_PASSAGEIRO', 'PROC_ACOMPANHANTE', 'FATOR_FATURAMENTO') ORDER BY OPCAO"),
+            (std::vector<std::string>{"FATOR_FATURAMENTO=50", "PROC_ACOMPANHANTE=0803010109",
+                                      "PROC_PASSAGEIRO=0803010125"}));
   c.Click("btnRelatorio");
   pdf = test::TextoUltimaImpressao(c);
   const size_t a = pdf.find(buscar[0]), b = pdf.find(buscar[1]);
@@ -731,7 +736,7 @@ TEST(Viagens, TheCompanionDialogStoresItsRowsAndCountsThem) {
     test::Mensagens msgs;
     c.Run([] {
       TClientDataSet& a = frmViagem_Acomp().cdsPasAco;
-      for (int p : {1, 3}) {
+      for (int p : {1, 3, 6}) {
         a.Append();
         a.FieldByName("NMATRICULA_ACOMP").SetAsInteger(p);
         a.FieldByName("DS_PARENTESCO").SetAsString("Filho(a)");
@@ -751,10 +756,10 @@ TEST(Viagens, TheCompanionDialogStoresItsRowsAndCountsThem) {
   ASSERT_EQ(c.TopForm(), "frmViagens");
   EXPECT_EQ(t.Lista("SELECT NM_ACOMPANHANTE || ':' || COALESCE(NMATRICULA_ACOMP, 0) FROM VIAGEM_ACOMPANHANTES WHERE "
                     "CD_VIAGEM = 202 AND NMATRICULA = 4 ORDER BY NM_ACOMPANHANTE"),
-            (std::vector<std::string>{t.Um("SELECT NOME FROM CADSOCIAL WHERE NMATRICULA = 1") + ":1", "NOME TROCADO:0"}));
-  EXPECT_NE(nome3, "NOME TROCADO");
-  c.Run([] { EXPECT_EQ(frmViagens().cdsViaPas.FieldByName("QTD_ACOM").AsInteger(), 2); });
-  EXPECT_EQ(c.Text("lblOcupacao"), "3");
+            (std::vector<std::string>{t.Um("SELECT NOME FROM CADSOCIAL WHERE NMATRICULA = 1") + ":1", nome3 + ":3",
+                                      "NOME TROCADO:0"}));
+  c.Run([] { EXPECT_EQ(frmViagens().cdsViaPas.FieldByName("QTD_ACOM").AsInteger(), 3); });
+  EXPECT_EQ(c.Text("lblOcupacao"), "4");
 
   // A row the database refuses: the dialog stays with the error, the count as it was.
   c.Click("sbPas_Acompanhantes");
@@ -768,7 +773,8 @@ TEST(Viagens, TheCompanionDialogStoresItsRowsAndCountsThem) {
   ASSERT_TRUE(c.HasMessage());
   test::FechaMensagens(c);
   EXPECT_EQ(c.TopForm(), "frmViagem_Acomp");
-  EXPECT_EQ(t.Um("SELECT COUNT(*) FROM VIAGEM_ACOMPANHANTES WHERE CD_VIAGEM = 202"), "2");
+  EXPECT_EQ(t.Um("SELECT COUNT(*) FROM VIAGEM_ACOMPANHANTES WHERE CD_VIAGEM = 202"), "3");
+  c.Run([] { EXPECT_EQ(frmViagens().cdsViaPas.FieldByName("QTD_ACOM").AsInteger(), 3); });
   // None left: 0.
   c.Run([] {
     TClientDataSet& a = frmViagem_Acomp().cdsPasAco;
