@@ -161,15 +161,15 @@ void TfrmPesq_Agenda_Transporte::SaiCodigo(TEdit& Codigo, TEdit& Nome, int Qual)
     return;
   }
   const int tipo = &Codigo == &edUnidade ? 0 : &Codigo == &edMunicipio ? 1 : 2;
-  std::string sql, parametro, coluna, invalido;
   int64_t n = 0;
   const bool numero = TryStrToInt64(codigo, n);
   std::string nome;
   if (tipo == 1 || numero) {
     Variant valor = tipo == 1 ? Variant(codigo) : Variant(static_cast<int>(n));
     const char* campo = tipo == 0 ? "CD_UNIDADE" : tipo == 1 ? "CD_MUNICIPIO" : "CONT";
-    const std::string consulta =
-        tipo == 0 ? TCaduni.Get_SQL(2) : tipo == 1 ? TCadmun.Get_SQL(2) : TTelefones_uteis.Get_SQL(2);
+    const std::string consulta = tipo == 0   ? TCaduni.Get_SQL(2)
+                                 : tipo == 1 ? TCadmun.Get_SQL(2)
+                                             : TTelefones_uteis.Get_SQL(2);
     TClientDataSet& d = LeConsulta(consulta, {{campo, valor}});
     if (!d.IsEmpty()) nome = d.FieldByName(tipo == 0 ? "NOMEFANTASIA" : tipo == 1 ? "MUNICIPIO" : "LUGAR").AsString();
     d.Close();

@@ -50,7 +50,7 @@ constexpr TColumnRow kColunas[] = {
     {.Field = "DS_PARENTESCO", .Title = "Parentesco", .Width = 180},
 };
 
-bool Editando(TDataSet& ds) { return ds.Active() && (ds.State() == dsEdit || ds.State() == dsInsert); }
+bool EditandoAcomp(TDataSet& ds) { return ds.Active() && (ds.State() == dsEdit || ds.State() == dsInsert); }
 
 }  // namespace
 
@@ -131,7 +131,7 @@ void TfrmViagem_Acomp::FormShow() {
 
 void TfrmViagem_Acomp::Incluir() {
   if (!cdsPasAco.Active()) return;
-  if (Editando(cdsPasAco)) cdsPasAco.Post();
+  if (EditandoAcomp(cdsPasAco)) cdsPasAco.Post();
   cdsPasAco.Append();
   dbgPasAco.Refresh();
   Acompanhante();
@@ -163,10 +163,10 @@ void TfrmViagem_Acomp::dbgPasAcoKeyDown(int& Key) {
     case vk::Insert: Incluir(); break;
     case kF2Acomp: Acompanhante(); break;
     case vk::Up:
-      if (Editando(cdsPasAco)) cdsPasAco.Post();
+      if (EditandoAcomp(cdsPasAco)) cdsPasAco.Post();
       return;
     case vk::Down:
-      if (Editando(cdsPasAco)) cdsPasAco.Post();
+      if (EditandoAcomp(cdsPasAco)) cdsPasAco.Post();
       if (cdsPasAco.State() == dsBrowse && (cdsPasAco.IsEmpty() || cdsPasAco.RecNo() == cdsPasAco.RecordCount()))
         cdsPasAco.Append();
       return;
@@ -176,14 +176,15 @@ void TfrmViagem_Acomp::dbgPasAcoKeyDown(int& Key) {
 }
 
 void TfrmViagem_Acomp::Confirmar() {
-  if (Editando(cdsPasAco)) cdsPasAco.Post();
+  if (EditandoAcomp(cdsPasAco)) cdsPasAco.Post();
   int erros = 0;
   GravaDadosRetorno({&cdsPasAco}, true, &erros);
   // A refused row keeps the dialog open with what was typed.
   if (erros != 0) return;
-  TClientDataSet& n = LeConsulta("SELECT COUNT(*) AS N FROM VIAGEM_ACOMPANHANTES WHERE CD_VIAGEM = :CD_VIAGEM "
-                                 "AND NMATRICULA = :NMATRICULA",
-                                 {{"CD_VIAGEM", Variant(viagem_)}, {"NMATRICULA", Variant(matricula_)}});
+  TClientDataSet& n = LeConsulta(
+      "SELECT COUNT(*) AS N FROM VIAGEM_ACOMPANHANTES WHERE CD_VIAGEM = :CD_VIAGEM "
+      "AND NMATRICULA = :NMATRICULA",
+      {{"CD_VIAGEM", Variant(viagem_)}, {"NMATRICULA", Variant(matricula_)}});
   const int guardados = n.FieldByName("N").AsInteger();
   n.Close();
   TfrmViagens& v = frmViagens();

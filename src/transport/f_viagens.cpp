@@ -174,7 +174,11 @@ constexpr TLayoutRow kLayout[] = {
     {.Name = "lblFator", .Parent = "tsFaturamento", .Bounds = {264, 52, 80, 17}},
     {.Name = "edFator", .Parent = "tsFaturamento", .Bounds = {264, 70, 60, 24}},
     {.Name = "lblDicaFatura", .Parent = "tsFaturamento", .Bounds = {8, 104, 640, 17}},
-    {.Name = "btnGerarFatura", .Parent = "tsFaturamento", .Bounds = {660, 98, 130, 28}, .ScreenMask = "Aguarde...", .Tag = 55},
+    {.Name = "btnGerarFatura",
+     .Parent = "tsFaturamento",
+     .Bounds = {660, 98, 130, 28},
+     .ScreenMask = "Aguarde...",
+     .Tag = 55},
     {.Name = "pnFatura", .Parent = "tsFaturamento", .Bounds = {0, 130, 940, 36}},
     {.Name = "sbFat_Incluir", .Parent = "pnFatura", .Bounds = {5, 4, 140, 28}, .Tag = 55},
     {.Name = "sbFat_Editar", .Parent = "pnFatura", .Bounds = {150, 4, 170, 28}, .Tag = 55},
@@ -203,7 +207,7 @@ constexpr TColumnRow kColunasFatura[] = {
 struct TPreferenciaFatura {
   const char* opcao;
   const char* padrao;
-  TEdit TfrmViagens::* edit;
+  TEdit TfrmViagens::*edit;
 };
 constexpr TPreferenciaFatura kPreferenciasFatura[] = {
     {"PROC_PASSAGEIRO", "0803010125", &TfrmViagens::edProcPassageiro},
@@ -596,8 +600,8 @@ TfrmViagens::TfrmViagens(TComponent* owner)
   dbgLista.OnDrawColumnCell = [this](TDBGrid&, int, TColumn& c, TCellAttribs& a) {
     if (c.FieldName != "NPRODUCAO") return;
     a.Text = std::string();
-    a.ImageUrl = cdsLista.FieldByName("NPRODUCAO").IsNull() ? "imgs/relatorios/unchecked.svg"
-                                                            : "imgs/relatorios/checked.svg";
+    a.ImageUrl =
+        cdsLista.FieldByName("NPRODUCAO").IsNull() ? "imgs/relatorios/unchecked.svg" : "imgs/relatorios/checked.svg";
   };
 
   btnDuplicar.OnClick = Handler(this, &TfrmViagens::btnDuplicarClick);
@@ -1428,8 +1432,7 @@ void TfrmViagens::PreparaAcompanhantes() {
       cdsViaAco.FieldByName("CD_VIAGEM").SetValue(viagem);
       cdsViaAco.FieldByName("NMATRICULA").SetAsInteger(m);
       cdsViaAco.FieldByName("NM_ACOMPANHANTE").SetAsString(std::string(Utf8Left(a.Nome, 40)));
-      if (!a.Parentesco.empty())
-        cdsViaAco.FieldByName("DS_PARENTESCO").SetAsString(std::string(Utf8Left(a.Parentesco, 20)));
+      if (!a.Parentesco.empty()) cdsViaAco.FieldByName("DS_PARENTESCO").SetAsString(std::string(Utf8Left(a.Parentesco, 20)));
       cdsViaAco.Post();
     }
   }

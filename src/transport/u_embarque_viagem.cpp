@@ -62,8 +62,8 @@ bool PesquisaEmbarque(const TFiltroEmbarque& f, TComandoCadastro& q, std::string
     q.Params.CreateParam("CD_MUNICIPIO").SetAsString(m);
   }
   inteiro(f.Destino, " AND A.DESTINO = :DESTINO", "DESTINO");
-  for (auto [texto, condicao, nome] : {std::tuple{&f.HoraDe, " AND A.HORA >= :HORA1", "HORA1"},
-                                       std::tuple{&f.HoraAte, " AND A.HORA <= :HORA2", "HORA2"}}) {
+  for (auto [texto, condicao, nome] :
+       {std::tuple{&f.HoraDe, " AND A.HORA >= :HORA1", "HORA1"}, std::tuple{&f.HoraAte, " AND A.HORA <= :HORA2", "HORA2"}}) {
     if (Vazia(*texto)) continue;
     TDateTime h = 0;
     if (!Hora(*texto, h)) {

@@ -160,6 +160,7 @@ await test('two bookings boarded with their companions', async () => {
 await test('the billing built, the trip saved and listed billed', async () => {
   await el('pgcViagem').locator('vaadin-tab', { hasText: 'Faturamento SUS' }).click();
   await settle(page);
+  await el('edEspecialidade').locator('input').fill('001');
   await el('btnGerarFatura').click();
   await settle(page);
   await cell('dbgFatura', 0, 0).waitFor();

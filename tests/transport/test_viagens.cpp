@@ -491,10 +491,10 @@ TEST(Viagens, TheTripReportReceiptsParametersAndLayouts) {
   c.Click("btnOkParametros");
   EXPECT_EQ(t.Um("SELECT VALOR FROM USUARIO_PREFERENCIA WHERE TELA = 'VIAGENS' AND OPCAO = 'ORDEM_PASSAGEIROS'"), "3");
   // The billing page's defaults go with them.
-  EXPECT_EQ(t.Lista("SELECT OPCAO || '=' || COALESCE(VALOR, '') FROM USUARIO_PREFERENCIA WHERE TELA = 'VIAGENS' AND OPCAO "
-                    "IN ('PROC_PASSAGEIRO', 'PROC_ACOMPANHANTE', 'FATOR_FATURAMENTO') ORDER BY OPCAO"),
-            (std::vector<std::string>{"FATOR_FATURAMENTO=50", "PROC_ACOMPANHANTE=0803010109",
-                                      "PROC_PASSAGEIRO=0803010125"}));
+  EXPECT_EQ(
+      t.Lista("SELECT OPCAO || '=' || COALESCE(VALOR, '') FROM USUARIO_PREFERENCIA WHERE TELA = 'VIAGENS' AND OPCAO "
+              "IN ('PROC_PASSAGEIRO', 'PROC_ACOMPANHANTE', 'FATOR_FATURAMENTO') ORDER BY OPCAO"),
+      (std::vector<std::string>{"FATOR_FATURAMENTO=50", "PROC_ACOMPANHANTE=0803010109", "PROC_PASSAGEIRO=0803010125"}));
   c.Click("btnRelatorio");
   pdf = test::TextoUltimaImpressao(c);
   const size_t a = pdf.find(buscar[0]), b = pdf.find(buscar[1]);
@@ -556,8 +556,12 @@ std::vector<std::string> Reservas() {
           "UPDATE CADSOCIAL SET CELULAR = '(38)99999-0005', FONE = '(38)3333-0005', DATANASCIMENTO = '1950-01-01' "
           "WHERE NMATRICULA = 5",
           "UPDATE CADSOCIAL SET CELULAR = NULL, FONE = '(38)3333-0006' WHERE NMATRICULA = 6",
-          Reserva(701, 5, "2025-03-18", 32), Companheiro(701, 1, "TEREZA D''ÁVILA"), Companheiro(701, 2, "MARIO"),
-          Reserva(702, 6, "2025-03-18", 31, "10:30"), Reserva(703, 7, "2025-03-18", 31), Passageiro(201, 7, 0, "703"),
+          Reserva(701, 5, "2025-03-18", 32),
+          Companheiro(701, 1, "TEREZA D''ÁVILA"),
+          Companheiro(701, 2, "MARIO"),
+          Reserva(702, 6, "2025-03-18", 31, "10:30"),
+          Reserva(703, 7, "2025-03-18", 31),
+          Passageiro(201, 7, 0, "703"),
           Reserva(704, 9, "2025-03-25", 31),
           "INSERT INTO VIAGEM_ACOMPANHANTES (CD_VIAGEM, NMATRICULA, NM_ACOMPANHANTE) VALUES (202, 5, 'ANTIGO')"};
 }
@@ -600,8 +604,13 @@ TEST(Viagens, BoardingRulesAndTheBookingQuery) {
   EXPECT_FALSE(PesquisaEmbarque({.De = dia, .Ate = dia, .HoraDe = "25:00"}, q, erro));
   EXPECT_EQ(erro, "Hora inválida!");
   erro.clear();
-  ASSERT_TRUE(PesquisaEmbarque({.De = dia, .Ate = dia, .HoraDe = "08:00", .HoraAte = "__:__", .Unidade = "1",
-                                .Municipio = "31' OR '1'='1", .Destino = "x"},
+  ASSERT_TRUE(PesquisaEmbarque({.De = dia,
+                                .Ate = dia,
+                                .HoraDe = "08:00",
+                                .HoraAte = "__:__",
+                                .Unidade = "1",
+                                .Municipio = "31' OR '1'='1",
+                                .Destino = "x"},
                                q, erro));
   EXPECT_EQ(q.SQL.find("OR '1'"), std::string::npos);
   EXPECT_NE(q.SQL.find("A.HORA >= :HORA1"), std::string::npos);
@@ -805,13 +814,15 @@ std::vector<std::string> Faturamento() {
       "INSERT INTO VIAGEM_ACOMPANHANTES (CD_VIAGEM, NMATRICULA, NM_ACOMPANHANTE) VALUES (202, 4, 'SO O NOME')",
       "INSERT INTO VIAGEM_ACOMPANHANTES (CD_VIAGEM, NMATRICULA, NM_ACOMPANHANTE, NMATRICULA_ACOMP) VALUES (202, 2, 'X', 6)",
   };
-  const std::pair<int, const char*> idades[] = {{9017, "2008-01-01"}, {9018, "2007-01-01"}, {9080, "1945-01-01"},
-                                                 {9081, "1944-01-01"}};
+  const std::pair<int, const char*> idades[] = {
+      {9017, "2008-01-01"}, {9018, "2007-01-01"}, {9080, "1945-01-01"}, {9081, "1944-01-01"}};
   for (auto [n, nasc] : idades) {
     v.push_back("INSERT INTO CADSOCIAL (NMATRICULA, NOME, SEXO, DATANASCIMENTO, ATIVO) VALUES (" + std::to_string(n) +
                 ", 'ACOMPANHANTE " + std::to_string(n) + "', 'M', '" + nasc + "', 'T')");
-    v.push_back("INSERT INTO VIAGEM_ACOMPANHANTES (CD_VIAGEM, NMATRICULA, NM_ACOMPANHANTE, NMATRICULA_ACOMP) VALUES (202, 4, "
-                "'ACOMPANHANTE " + std::to_string(n) + "', " + std::to_string(n) + ")");
+    v.push_back(
+        "INSERT INTO VIAGEM_ACOMPANHANTES (CD_VIAGEM, NMATRICULA, NM_ACOMPANHANTE, NMATRICULA_ACOMP) VALUES (202, 4, "
+        "'ACOMPANHANTE " +
+        std::to_string(n) + "', " + std::to_string(n) + ")");
   }
   return v;
 }
@@ -835,11 +846,13 @@ std::vector<std::string> Linhas(TestClient& c) {
 // own transaction: a row refused there or a failing write keeps the stored rows.
 TEST(Viagens, TheBillingRowsAreBuiltAndStoredWithTheTrip) {
   std::vector<std::string> extra = Faturamento();
-  extra.push_back("INSERT INTO PRODUCAO (CD_UNIDADE, NPRODUCAO, CD_VIAGEM, NMATRICULA, CD_PROCED, QTD) VALUES (1, 98001, 202, "
-                  "4, '0803010125', 9)");
+  extra.push_back(
+      "INSERT INTO PRODUCAO (CD_UNIDADE, NPRODUCAO, CD_VIAGEM, NMATRICULA, CD_PROCED, QTD) VALUES (1, 98001, 202, "
+      "4, '0803010125', 9)");
   extra.push_back("CREATE EXCEPTION E_RECUSA_PRODUCAO 'Produção recusada'");
-  extra.push_back("CREATE TRIGGER T_RECUSA_PRODUCAO FOR PRODUCAO BEFORE INSERT AS BEGIN IF (NEW.QTD = 77) THEN EXCEPTION "
-                  "E_RECUSA_PRODUCAO; END");
+  extra.push_back(
+      "CREATE TRIGGER T_RECUSA_PRODUCAO FOR PRODUCAO BEFORE INSERT AS BEGIN IF (NEW.QTD = 77) THEN EXCEPTION "
+      "E_RECUSA_PRODUCAO; END");
   Tela t(extra, 20, 202);
   TestClient& c = *t.c;
   ASSERT_EQ(c.TopForm(), "frmViagens");
@@ -892,8 +905,8 @@ TEST(Viagens, TheBillingRowsAreBuiltAndStoredWithTheTrip) {
       f.Post();
     });
   };
-  for (auto [qtd, mensagem] : {std::pair<int, std::string>{77, ""},
-                               {0, "A quantidade de procedimentos realizados não pode ser 0 (zero)!"}}) {
+  for (auto [qtd, mensagem] :
+       {std::pair<int, std::string>{77, ""}, {0, "A quantidade de procedimentos realizados não pode ser 0 (zero)!"}}) {
     ultima(qtd);
     c.Click("btnSalvar");
     ASSERT_TRUE(c.HasMessage()) << qtd;
@@ -906,8 +919,7 @@ TEST(Viagens, TheBillingRowsAreBuiltAndStoredWithTheTrip) {
   ultima(1);
   std::string unidade;
   c.Run([&] { unidade = dm().cdsUA.FieldByName("CD_UNIDADE").AsString(); });
-  const int antes = std::stoi(
-      t.Um("SELECT COALESCE(MAX(ID), 0) FROM PK WHERE TABELA = 'PRODUCAO-000000" + unidade + "'"));
+  const int antes = std::stoi(t.Um("SELECT COALESCE(MAX(ID), 0) FROM PK WHERE TABELA = 'PRODUCAO-000000" + unidade + "'"));
   c.Click("btnSalvar");
   EXPECT_EQ(c.MessageText(), "Registro salvo com sucesso!");
   test::FechaMensagens(c);

@@ -1,6 +1,6 @@
 -- The trips' billing and boarding: companions recorded by name, the two transport
 -- procedures of the SUS table, the bookings of the next planned trip still to board
--- (one with two companions), the first trip billed and the demo user's specialty.
+-- (one with two companions) and the first trip billed.
 UPDATE DADOSMUNICIPIOS SET FLG_VIAGEM_NOME_ACOMP = 'S';
 
 INSERT INTO CADPROCED (CD_PROCED, NOME, VALOR, VALOR_PAR, VLR_TOTA, ATIVO, TIPO_TABELA, VALIDA_IDADE, IDADE_MIN, IDADE_MAX, SEXO)
@@ -53,6 +53,3 @@ BEGIN
   UPDATE OR INSERT INTO PK (TABELA, ID) VALUES ('PRODUCAO-0000001', :n + 2) MATCHING (TABELA);
 END^
 SET TERM ; ^
-
--- What the billing page of the demo user starts from.
-INSERT INTO USUARIO_PREFERENCIA (CD_USUARIO, TELA, OPCAO, VALOR) VALUES (1, 'VIAGENS', 'ESPEC_FATURAMENTO', '001');
