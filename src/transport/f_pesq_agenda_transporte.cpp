@@ -15,7 +15,6 @@
 #include "platform/ui/layout.h"
 #include "platform/ui/session.h"
 #include "transport/f_viagens.h"
-#include "transport/u_agenda_transporte.h"
 #include "transport/u_embarque_viagem.h"
 
 namespace vel {
@@ -144,10 +143,14 @@ void TfrmPesq_Agenda_Transporte::Pesquisa(int Qual) {
       edMunicipio.SetFocus();
       break;
     default: {
-      // Only the places of the municipality typed (a code of digits only).
-      const std::string filtro = FiltroDestinosMunicipio(edMunicipio.Text());
-      if (filtro.empty()) PesquisaEdit("Destinos", "TELEFONES_UTEIS", "CONT", "LUGAR", edDestino);
-      else PesquisaEditFiltro("Destinos", "TELEFONES_UTEIS", "CONT", "LUGAR", filtro, edDestino);
+      // Only the places of the municipality typed, its code bound.
+      const std::string m = Trim(edMunicipio.Text());
+      if (m.empty()) PesquisaEdit("Destinos", "TELEFONES_UTEIS", "CONT", "LUGAR", edDestino);
+      else if (m.size() > 7)  // longer than any code
+        PesquisaEditFiltro("Destinos", "TELEFONES_UTEIS", "CONT", "LUGAR", "(1 = 0)", edDestino);
+      else
+        PesquisaEditFiltro("Destinos", "TELEFONES_UTEIS", "CONT", "LUGAR", "(CD_MUNICIPIO = :CD_MUNICIPIO)", edDestino,
+                           {{"CD_MUNICIPIO", Variant(m)}});
       SaiCodigo(edDestino, edNomeDestino, -1);
       edDestino.SetFocus();
     }

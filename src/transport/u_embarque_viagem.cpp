@@ -57,7 +57,9 @@ bool PesquisaEmbarque(const TFiltroEmbarque& f, TComandoCadastro& q, std::string
     q.Params.CreateParam(nome).SetAsInteger(static_cast<int>(n));
   };
   inteiro(f.Unidade, " AND A.CD_UNIDADE = :CD_UNIDADE", "CD_UNIDADE");
-  if (const std::string m = Trim(f.Municipio); !m.empty()) {
+  if (const std::string m = Trim(f.Municipio); m.size() > 7) {
+    q.SQL += " AND 1 = 0";  // longer than any code
+  } else if (!m.empty()) {
     q.SQL += " AND T.CD_MUNICIPIO = :CD_MUNICIPIO";
     q.Params.CreateParam("CD_MUNICIPIO").SetAsString(m);
   }

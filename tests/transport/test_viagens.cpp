@@ -604,20 +604,19 @@ TEST(Viagens, BoardingRulesAndTheBookingQuery) {
   EXPECT_FALSE(PesquisaEmbarque({.De = dia, .Ate = dia, .HoraDe = "25:00"}, q, erro));
   EXPECT_EQ(erro, "Hora inválida!");
   erro.clear();
-  ASSERT_TRUE(PesquisaEmbarque({.De = dia,
-                                .Ate = dia,
-                                .HoraDe = "08:00",
-                                .HoraAte = "__:__",
-                                .Unidade = "1",
-                                .Municipio = "31' OR '1'='1",
-                                .Destino = "x"},
-                               q, erro));
-  EXPECT_EQ(q.SQL.find("OR '1'"), std::string::npos);
+  ASSERT_TRUE(PesquisaEmbarque(
+      {.De = dia, .Ate = dia, .HoraDe = "08:00", .HoraAte = "__:__", .Unidade = "1", .Municipio = "3'OR'1'", .Destino = "x"},
+      q, erro));
+  EXPECT_EQ(q.SQL.find("OR'"), std::string::npos);
   EXPECT_NE(q.SQL.find("A.HORA >= :HORA1"), std::string::npos);
   EXPECT_EQ(q.SQL.find(":HORA2"), std::string::npos);
   EXPECT_NE(q.SQL.find("AND 1 = 0"), std::string::npos);  // a destination that is no number
-  EXPECT_EQ(q.Params.ParamByName("CD_MUNICIPIO").AsString(), "31' OR '1'='1");
+  EXPECT_EQ(q.Params.ParamByName("CD_MUNICIPIO").AsString(), "3'OR'1'");
   EXPECT_EQ(q.Params.ParamByName("CD_UNIDADE").AsInteger(), 1);
+  // A municipality longer than any code finds nothing.
+  ASSERT_TRUE(PesquisaEmbarque({.De = dia, .Ate = dia, .Municipio = "31' OR '1'='1"}, q, erro));
+  EXPECT_EQ(q.Params.FindParam("CD_MUNICIPIO"), nullptr);
+  EXPECT_NE(q.SQL.find("AND 1 = 0"), std::string::npos);
 }
 
 // The bookings of the trip's day not on a trip are listed ticked; confirmed, they
@@ -644,6 +643,23 @@ TEST(Viagens, BookedPatientsBoardWithTheirCompanionsOnlyWithTheTripsSave) {
   test::FechaMensagens(c);
   EXPECT_EQ(c.Text("edNomeUnidade"), "Unidade Inválida !");
   c.Type("edUnidade", "");
+  // The destinations of the municipality typed, its code bound.
+  const std::string municipio = t.Um("SELECT CD_MUNICIPIO FROM TELEFONES_UTEIS WHERE CONT = 32");
+  for (const std::string& m : {municipio, std::string("3'OR'1'"), std::string("31' OR '1'='1")}) {
+    c.Type("edMunicipio", m);
+    c.Click("btnDestino");
+    ASSERT_EQ(c.TopForm(), "frmPesquisa_Simples");
+    c.Click("frmPesquisa_Simples.btnPesquisa");
+    std::vector<std::string> lugares;
+    for (int i = 0; i < c.RowCount("frmPesquisa_Simples.dbgLista"); ++i)
+      lugares.push_back(c.Cell("frmPesquisa_Simples.dbgLista", i, 0));
+    EXPECT_EQ(lugares, t.Lista("SELECT CONT FROM TELEFONES_UTEIS WHERE CD_MUNICIPIO = '" + municipio + "' AND '" +
+                               (m == municipio ? "S" : "N") + "' = 'S' ORDER BY LUGAR"))
+        << m;
+    c.Click("frmPesquisa_Simples.btncancel");
+    test::FechaMensagens(c);
+  }
+  c.Type("edMunicipio", "");
   c.Click("btnListar");
   EXPECT_EQ(Reservados(c), (std::vector<std::string>{"701", "702"}));
   EXPECT_EQ(c.Text("lblSelecionados"), "4");  // each patient with the companions
