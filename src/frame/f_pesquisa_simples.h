@@ -2,7 +2,8 @@
 // The caller names the table (the text after FROM), the code column and the name
 // column(s), an optional condition and the register screen that "Novo" opens.
 // Table, columns and condition are constants of the calling code, never text a
-// user typed: the search text goes in as a parameter.
+// user typed: the search text goes in as a parameter, and so do the values a
+// condition takes from what the user typed (ParametrosFiltro).
 #pragma once
 
 #include <string>
