@@ -1213,8 +1213,16 @@ void TfrmViagens::dbgPassageirosKeyDown(int& Key, TShiftState) {
       break;
     case vk::Insert: sbPas_IncluirClick(); break;
     case vk::Delete: sbPas_ExcluirClick(); break;
+    // Down past the last row adds a passenger; Up leaves a row started on an empty list.
+    case vk::Down:
+      Posta(cdsViaPas);
+      if (cdsViaPas.State() == dsBrowse && (cdsViaPas.IsEmpty() || cdsViaPas.RecNo() == cdsViaPas.RecordCount()))
+        sbPas_IncluirClick();
+      return;
     case vk::Up:
-    case vk::Down: Posta(cdsViaPas); return;
+      if (cdsViaPas.RecordCount() > 0) Posta(cdsViaPas);
+      else if (EmEdicaoViagem(cdsViaPas)) cdsViaPas.Cancel();
+      return;
     default: return;
   }
   Key = 0;

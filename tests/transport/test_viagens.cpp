@@ -309,6 +309,128 @@ TEST(Viagens, OccupancyIsKeptWithinTheSeatsAndAbsenteesFollowBothWays) {
   EXPECT_EQ(faltou, "N");
 }
 
+namespace {
+
+// Picks the row of the given code in the open simple search.
+void EscolheNaPesquisa(TestClient& c, const std::string& codigo) {
+  ASSERT_EQ(c.TopForm(), "frmPesquisa_Simples");
+  c.Click("frmPesquisa_Simples.btnPesquisa");
+  int linha = -1;
+  for (int i = 0; i < c.RowCount("frmPesquisa_Simples.dbgLista"); ++i)
+    if (c.Cell("frmPesquisa_Simples.dbgLista", i, 0) == codigo) linha = i;
+  ASSERT_GE(linha, 0) << codigo;
+  c.SelectRow("frmPesquisa_Simples.dbgLista", linha);
+  c.Click("frmPesquisa_Simples.btnok");
+}
+
+}  // namespace
+
+// A passenger added by hand gathers destinations, one from a booking keeps its own;
+// Down past the last passenger opens the patient search; F2 and F7 in the main
+// destination write the chosen place or municipality.
+TEST(Viagens, DestinationsOfPassengersAndOfTheTripAndTheGridsKeys) {
+  Tela t({"INSERT INTO AGENDATRANSP (CD_AGENDATRANSP, NMATRICULA, CD_UNIDADE, DATASAIDA, CD_VIAGEM) VALUES (601, 3, 1, "
+          "'2025-03-18', 202)",
+          Passageiro(202, 1, 0), Passageiro(202, 3, 0, "601")},
+         20, 202);
+  TestClient& c = *t.c;
+  ASSERT_EQ(c.TopForm(), "frmViagens");
+  const std::string a = t.Um("SELECT LUGAR FROM TELEFONES_UTEIS WHERE CONT = 31"),
+                    b = t.Um("SELECT LUGAR FROM TELEFONES_UTEIS WHERE CONT = 32");
+  c.Run([] { ASSERT_TRUE(frmViagens().cdsViaPas.Locate("NMATRICULA", Variant(1))); });
+  for (const char* cont : {"31", "32"}) {
+    c.Click("sbPas_Destino");
+    EscolheNaPesquisa(c, cont);
+    ASSERT_EQ(c.TopForm(), "frmViagens");
+  }
+  c.Run([&] {
+    TClientDataSet& p = frmViagens().cdsViaPas;
+    EXPECT_EQ(p.FieldByName("CONT").AsString(), "32");
+    EXPECT_EQ(p.FieldByName("LUGAR").AsString(), b);
+    EXPECT_EQ(p.FieldByName("DE_DESTINO").AsString(), a + ", " + b);
+    p.Post();
+    ASSERT_TRUE(p.Locate("NMATRICULA", Variant(3)));
+  });
+  c.Click("sbPas_Destino");
+  EXPECT_EQ(c.MessageText(), "Essa lançamento veio da agenda de transportes e não pode ser alterado!");
+  test::FechaMensagens(c);
+  EXPECT_EQ(c.TopForm(), "frmViagens");
+  // Down on the last passenger adds one through the search; Up on a row begun on an
+  // empty list drops it.
+  c.Run([] { frmViagens().cdsViaPas.Last(); });
+  c.Key("dbgPassageiros", vk::Down);
+  ASSERT_EQ(c.TopForm(), "frmPesq_Paciente");
+  c.Click("frmPesq_Paciente.btncancel");
+  test::FechaMensagens(c);
+  ASSERT_EQ(c.TopForm(), "frmViagens");
+  c.Run([] {
+    TClientDataSet& p = frmViagens().cdsViaPas;
+    while (!p.IsEmpty()) p.Delete();
+    p.Append();
+  });
+  c.Key("dbgPassageiros", vk::Up);
+  c.Run([] {
+    EXPECT_EQ(frmViagens().cdsViaPas.State(), dsBrowse);
+    EXPECT_TRUE(frmViagens().cdsViaPas.IsEmpty());
+  });
+
+  c.Key("dbeDESTINO_PRINCIPAL", vk::F1 + 1);
+  EXPECT_EQ(c.Text("frmPesquisa_Simples"), ".: Pesquisando Entidades");
+  EscolheNaPesquisa(c, "31");
+  EXPECT_EQ(c.Text("dbeDESTINO_PRINCIPAL"), a);
+  const std::string municipio = t.Um("SELECT CD_MUNICIPIO FROM TELEFONES_UTEIS WHERE CONT = 32");
+  c.Key("dbeDESTINO_PRINCIPAL", vk::F1 + 6);
+  EscolheNaPesquisa(c, municipio);
+  EXPECT_EQ(c.Text("dbeDESTINO_PRINCIPAL"),
+            t.Um("SELECT MUNICIPIO FROM CADMUN WHERE CD_MUNICIPIO = '" + municipio + "'"));
+}
+
+// Duplicar follows the right to include; a duplicate takes the list trip's time,
+// destination, vehicle and driver and nothing of its passengers.
+TEST(Viagens, ADuplicateFollowsTheRightToIncludeAndCopiesTheTripAlone) {
+  {
+    Tela t({"INSERT INTO PERMISSAO (CODIGO, OPCAO, MODULO, INC, ALT, EXC) VALUES (1, 'Cad_Viagens', 'VEL', 'N', 'S', "
+            "'S')"});
+    TestClient& c = *t.c;
+    c.Type("edCodigo", "202");
+    c.Click("btnPesquisa");
+    ASSERT_EQ(c.RowCount("dbgLista"), 1);
+    c.Click("btnDuplicar");
+    EXPECT_EQ(c.MessageText(), "Você não tem permissão para incluir registros neste cadastro!");
+    test::FechaMensagens(c);
+    c.Run([] { EXPECT_EQ(dmVel().cdsViagem.State(), dsBrowse); });
+  }
+  Tela t({Passageiro(202, 1, 1), "UPDATE VIAGEM SET OBSERVACAO = 'LEVAR EXAMES' WHERE CD_VIAGEM = 202"});
+  TestClient& c = *t.c;
+  c.Click("btnDuplicar");
+  EXPECT_EQ(c.MessageText(), "Selecione primeiramente uma viagem!");
+  test::FechaMensagens(c);
+  c.Type("edCodigo", "202");
+  c.Click("btnPesquisa");
+  // The list printed: its title, the trip and the count.
+  c.Click("btnImprimir");
+  ASSERT_FALSE(c.HasMessage()) << c.MessageText();
+  const std::string pdf = test::TextoUltimaImpressao(c);
+  for (const char* texto : {"Relação de Viagens", "MONTES CLAROS"}) EXPECT_NE(pdf.find(texto), std::string::npos) << pdf;
+  EXPECT_TRUE(test::Procura(pdf, "Quantidade: +1")) << pdf;
+  c.Click("btnDuplicar");
+  ASSERT_FALSE(c.HasMessage()) << c.MessageText();
+  EXPECT_EQ(c.Text("dbeDT_SAIDA"), "20/03/2025");
+  EXPECT_EQ(c.Text("lblOcupacao"), "0");
+  c.AnswerNext(mrNo);
+  c.Click("btnSalvar");
+  EXPECT_EQ(c.MessageText(), "Registro salvo com sucesso!");
+  test::FechaMensagens(c);
+  int viagem = 0;
+  c.Run([&] { viagem = frmViagens().Viagem; });
+  ASSERT_NE(viagem, 202);
+  EXPECT_EQ(t.Um("SELECT DT_SAIDA || ' ' || HR_SAIDA || ' ' || DESTINO_PRINCIPAL || ' ' || CD_VEICULO || ' ' || "
+                 "CD_MOTORISTA || ' ' || COALESCE(OBSERVACAO, '-') || ' ' || (SELECT COUNT(*) FROM "
+                 "VIAGEM_PASSAGEIROS P WHERE P.CD_VIAGEM = V.CD_VIAGEM) FROM VIAGEM V WHERE CD_VIAGEM = " +
+                 std::to_string(viagem)),
+            "2025-03-20 05:00:00.0000 MONTES CLAROS 900 2 - 0");
+}
+
 TEST(Viagens, EntriesNumberFromTheHighestItemAndShowTheirTotals) {
   // Stored out of order: 3, then 1, then 2.
   Tela t({"INSERT INTO VIAGEM_LANCTOS (CD_VIAGEM, CD_ITEM, CD_VIAGEM_TP_LANCTO, VLR_TOTAL) VALUES (202, 3, 3, 100)",
