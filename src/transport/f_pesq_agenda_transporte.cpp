@@ -64,9 +64,9 @@ constexpr TColumnRow kColunas[] = {
     {.Field = "FLG_OK", .Title = "...", .Width = 30},
     {.Field = "HORA", .Title = "Consulta", .Width = 72},
     {.Field = "PACIENTE", .Title = "Paciente", .Width = 250},
-    {.Field = "QTD_ACOM", .Title = "Acomp.", .Width = 55, .TitleAlignment = taRightJustify, .Alignment = taRightJustify},
+    {.Field = "QTD_ACOM", .Title = "Acomp.", .Width = 66, .TitleAlignment = taRightJustify, .Alignment = taRightJustify},
     {.Field = "LUGAR", .Title = "Destino", .Width = 200},
-    {.Field = "DATAAGEND", .Title = "Data", .Width = 80},
+    {.Field = "DATAAGEND", .Title = "Data", .Width = 90},
     {.Field = "OBSERVACAO", .Title = "Observação", .Width = 200},
     {.Field = "FLG_REALIZOU", .Title = "Compareceu", .Width = 80},
 };
@@ -207,6 +207,7 @@ void TfrmPesq_Agenda_Transporte::Listar() {
   cdsPassag.Close();
   d.OpenSetDataTo(cdsPassag);
   d.Close();
+  cdsPassag.FieldByName("HORA").Props.DisplayFormat = "hh:nn";
   selecionados_ = 0;
   for (cdsPassag.First(); !cdsPassag.Eof(); cdsPassag.Next()) selecionados_ += Pessoas(cdsPassag);
   cdsPassag.First();
@@ -286,6 +287,8 @@ void TfrmPesq_Agenda_Transporte::Confirmar() {
     for (const char* campo : {"FLG_IDA", "FLG_VOLTA", "FLG_CADEIRANTE", "FLG_MACA", "ONDE_BUSCAR", "OBSERVACAO"})
       p.FieldByName(campo).SetValue(c(campo));
     for (const char* campo : {"QTD_FALTOU", "QTD_PAC", "QTD_PAC_0F"}) p.FieldByName(campo).SetAsInteger(0);
+    // Shown under the grid as the booking's day (read, never written by the trip).
+    if (TField* agendado = p.FindField("DATAAGEND")) agendado->SetValue(c("DATAAGEND"));
     const std::string celular = Trim(cdsPassag.FieldByName("CELULAR").AsString());
     p.FieldByName("FONE").SetAsString(celular.empty() ? Trim(cdsPassag.FieldByName("FONE_PACIENTE").AsString()) : celular);
     p.Post();

@@ -29,6 +29,7 @@
 #include "model/u_classe_viagem_lanctos.h"
 #include "model/u_classe_viagem_passageiros.h"
 #include "platform/core/errors.h"
+#include "platform/text/format.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/palette.h"
 #include "platform/ui/session.h"
@@ -222,20 +223,20 @@ constexpr TPreferenciaFatura kPreferenciasFatura[] = {
 
 constexpr TColumnRow kColunas[] = {
     {.Field = "CD_VIAGEM", .Title = "Código", .Width = 60, .TitleAlignment = taRightJustify, .Alignment = taRightJustify},
-    {.Field = "DT_SAIDA", .Title = "Saída", .Width = 80},
-    {.Field = "HR_SAIDA", .Title = "Hora", .Width = 50},
-    {.Field = "DESTINO_PRINCIPAL", .Title = "Destino", .Width = 220},
+    {.Field = "DT_SAIDA", .Title = "Saída", .Width = 90},
+    {.Field = "HR_SAIDA", .Title = "Hora", .Width = 55},
+    {.Field = "DESTINO_PRINCIPAL", .Title = "Destino", .Width = 180},
     {.Field = "NPRODUCAO", .Title = "Fat.", .Width = 40},
-    {.Field = "VEICULO", .Title = "Veículo", .Width = 150},
-    {.Field = "MOTORISTA", .Title = "Motorista", .Width = 150},
+    {.Field = "VEICULO", .Title = "Veículo", .Width = 130},
+    {.Field = "MOTORISTA", .Title = "Motorista", .Width = 130},
     {.Field = "TOTAL_PASSAGEIROS",
      .Title = "Pass.",
      .Width = 45,
      .TitleAlignment = taRightJustify,
      .Alignment = taRightJustify},
-    {.Field = "DT_CHEGADA", .Title = "Chegada", .Width = 80},
+    {.Field = "DT_CHEGADA", .Title = "Chegada", .Width = 90},
     {.Field = "HR_CHEGADA", .Title = "...", .Width = 50},
-    {.Field = "USUARIO", .Title = "Incluído por", .Width = 120},
+    {.Field = "USUARIO", .Title = "Incluído por", .Width = 105},
 };
 
 constexpr TColumnRow kColunasPassageiros[] = {
@@ -245,9 +246,9 @@ constexpr TColumnRow kColunasPassageiros[] = {
      .TitleAlignment = taRightJustify,
      .Alignment = taRightJustify},
     {.Field = "PACIENTE", .Title = "Paciente", .Width = 260},
-    {.Field = "IDADE", .Title = "Idade", .Width = 45, .TitleAlignment = taRightJustify, .Alignment = taRightJustify},
+    {.Field = "IDADE", .Title = "Idade", .Width = 58, .TitleAlignment = taRightJustify, .Alignment = taRightJustify},
     {.Field = "HR_CONSULTA", .Title = "Consulta", .Width = 72},
-    {.Field = "QTD_ACOM", .Title = "Acomp.", .Width = 55, .TitleAlignment = taRightJustify, .Alignment = taRightJustify},
+    {.Field = "QTD_ACOM", .Title = "Acomp.", .Width = 66, .TitleAlignment = taRightJustify, .Alignment = taRightJustify},
     {.Field = "CONT", .Title = "Destino", .Width = 60},
     {.Field = "LUGAR", .Title = "Descrição", .Width = 200},
     {.Field = "DE_DESTINO",
@@ -505,6 +506,7 @@ TfrmViagens::TfrmViagens(TComponent* owner)
     TClasse_Base::AddFieldsCalculated(ds, "VLR_DIFERENCA", ftFloat, 0);
     regras_vel::LigaRegra(ds, "CD_VIAGEM_TP_LANCTO", &TChange_velantrio::CD_VIAGEM_TP_LANCTO_OnChange);
     regras_vel::LigaRegra(ds, "ID_FORNECEDOR", &TChange_velantrio::ID_FORNECEDOR_OnChange);
+    regras_vel::LigaRegra(ds, "QTD_LITROS", &TChange_velantrio::QTD_LITROS_OnChange);
   };
   // What an entry adds to the trip's balance: a credit its value, a debit less it.
   cdsViaLan.OnCalcFields = [](TDataSet& ds) {
@@ -598,6 +600,11 @@ TfrmViagens::TfrmViagens(TComponent* owner)
   sbPas_Acompanhantes.OnClick = Handler(this, &TfrmViagens::sbPas_AcompanhantesClick);
   // The list's "Fat." only as a ticked or unticked picture.
   dbgLista.OnDrawColumnCell = [this](TDBGrid&, int, TColumn& c, TCellAttribs& a) {
+    if (c.FieldName == "HR_SAIDA" || c.FieldName == "HR_CHEGADA") {
+      TField& f = cdsLista.FieldByName(c.FieldName);
+      if (!f.IsNull()) a.Text = FormatDateTime("hh:nn", f.AsDateTime());
+      return;
+    }
     if (c.FieldName != "NPRODUCAO") return;
     a.Text = std::string();
     a.ImageUrl =
@@ -778,6 +785,7 @@ void TfrmViagens::AbreDetalhes(int CdViagem) {
   cdsViaPas.SetCommandText(TViagem_passageiros.Get_SQL(4));
   cdsViaPas.Params.ParamByName("CD_VIAGEM").SetAsInteger(CdViagem);
   cdsViaPas.Open();
+  cdsViaPas.FieldByName("HR_CONSULTA").Props.DisplayFormat = "hh:nn";
   cdsViaLan.Close();
   cdsViaLan.SetCommandText(TViagem_lanctos.Get_SQL(3));
   cdsViaLan.Params.ParamByName("CD_VIAGEM").SetAsInteger(CdViagem);
@@ -1114,8 +1122,7 @@ void TfrmViagens::sbPas_IncluirClick() {
   for (const char* campo : {"QTD_ACOM", "QTD_ACOM_0F", "QTD_PAC", "QTD_PAC_0F", "QTD_FALTOU"})
     cdsViaPas.FieldByName(campo).SetAsInteger(0);
   if (const Variant nasc = r.Valor("DATANASCIMENTO"); !nasc.IsNull() && !v.FieldByName("DT_SAIDA").IsNull())
-    cdsViaPas.FieldByName("IDADE").SetAsInteger(
-        static_cast<int>((v.FieldByName("DT_SAIDA").AsDateTime() - nasc.AsDateTime()) / 365.25));
+    cdsViaPas.FieldByName("IDADE").SetAsInteger(IdadeViagem(nasc.AsDateTime(), v.FieldByName("DT_SAIDA").AsDateTime()));
   cdsViaPas.FieldByName("FLG_IDA").SetAsString("S");
   cdsViaPas.FieldByName("FLG_VOLTA").SetAsString("S");
   const std::string celular = Trim(r.Valor("CELULAR").AsString());

@@ -469,6 +469,7 @@ TEST(Viagens, EntriesNumberFromTheHighestItemAndShowTheirTotals) {
       l.FieldByName("VLR_TOTAL").SetAsFloat(300);
       EXPECT_THROW(l.Post(), EAbort);
       l.FieldByName("QTD_LITROS").SetAsFloat(50);
+      EXPECT_DOUBLE_EQ(l.FieldByName("VLR_UNITARIO").AsFloat(), 6.0);  // shown as the litres are typed
       l.Post();
       EXPECT_DOUBLE_EQ(l.FieldByName("VLR_UNITARIO").AsFloat(), 6.0);
       // Another type loses its litres.
@@ -476,6 +477,7 @@ TEST(Viagens, EntriesNumberFromTheHighestItemAndShowTheirTotals) {
       l.FieldByName("CD_VIAGEM_TP_LANCTO").SetAsInteger(2);
       l.FieldByName("VLR_TOTAL").SetAsFloat(12);
       l.FieldByName("QTD_LITROS").SetAsFloat(5);
+      EXPECT_TRUE(l.FieldByName("QTD_LITROS").IsNull());
       l.Post();
       EXPECT_TRUE(l.FieldByName("QTD_LITROS").IsNull());
     });
@@ -806,6 +808,7 @@ TEST(Viagens, BookedPatientsBoardWithTheirCompanionsOnlyWithTheTripsSave) {
     EXPECT_EQ(p.FieldByName("FONE").AsString(), "(38)99999-0005");
     EXPECT_EQ(p.FieldByName("HR_CONSULTA").AsString().substr(0, 5), "09:00");
     EXPECT_EQ(p.FieldByName("ONDE_BUSCAR").AsString(), "PRAÇA DA MATRIZ");
+    EXPECT_EQ(p.FieldByName("DATAAGEND").AsString(), "10/03/2025");
     EXPECT_EQ(p.FieldByName("ACOMPANHANTES").AsString(), "TEREZA D'ÁVILA - MARIO");
     // The booking's pick-up, contact and needs are kept as booked.
     EXPECT_TRUE(frmViagens().dbeONDE_BUSCAR.ReadOnly());
