@@ -331,10 +331,18 @@ void EscolheNaPesquisa(TestClient& c, const std::string& codigo) {
 TEST(Viagens, DestinationsOfPassengersAndOfTheTripAndTheGridsKeys) {
   Tela t({"INSERT INTO AGENDATRANSP (CD_AGENDATRANSP, NMATRICULA, CD_UNIDADE, DATASAIDA, CD_VIAGEM) VALUES (601, 3, 1, "
           "'2025-03-18', 202)",
-          Passageiro(202, 1, 0), Passageiro(202, 3, 0, "601")},
+          Passageiro(202, 1, 0), Passageiro(202, 3, 0, "601"),
+          "INSERT INTO USUARIO_PREFERENCIA (CD_USUARIO, TELA, OPCAO, VALOR) VALUES (1, 'VIAGENS', 'N_DESTINOS', '0')"},
          20, 202);
   TestClient& c = *t.c;
   ASSERT_EQ(c.TopForm(), "frmViagens");
+  // More than one destination a passenger: their list in place of the current one.
+  c.Run([] {
+    TDBGrid& g = frmViagens().dbgPassageiros;
+    EXPECT_FALSE(g.Columns(5).Visible);
+    EXPECT_FALSE(g.Columns(6).Visible);
+    EXPECT_TRUE(g.Columns(7).Visible);
+  });
   const std::string a = t.Um("SELECT LUGAR FROM TELEFONES_UTEIS WHERE CONT = 31"),
                     b = t.Um("SELECT LUGAR FROM TELEFONES_UTEIS WHERE CONT = 32");
   c.Run([] { ASSERT_TRUE(frmViagens().cdsViaPas.Locate("NMATRICULA", Variant(1))); });
