@@ -389,16 +389,16 @@ TEST(Viagens, DestinationsOfPassengersAndOfTheTripAndTheGridsKeys) {
   const std::string municipio = t.Um("SELECT CD_MUNICIPIO FROM TELEFONES_UTEIS WHERE CONT = 32");
   c.Key("dbeDESTINO_PRINCIPAL", vk::F1 + 6);
   EscolheNaPesquisa(c, municipio);
-  EXPECT_EQ(c.Text("dbeDESTINO_PRINCIPAL"),
-            t.Um("SELECT MUNICIPIO FROM CADMUN WHERE CD_MUNICIPIO = '" + municipio + "'"));
+  EXPECT_EQ(c.Text("dbeDESTINO_PRINCIPAL"), t.Um("SELECT MUNICIPIO FROM CADMUN WHERE CD_MUNICIPIO = '" + municipio + "'"));
 }
 
 // Duplicar follows the right to include; a duplicate takes the list trip's time,
 // destination, vehicle and driver and nothing of its passengers.
 TEST(Viagens, ADuplicateFollowsTheRightToIncludeAndCopiesTheTripAlone) {
   {
-    Tela t({"INSERT INTO PERMISSAO (CODIGO, OPCAO, MODULO, INC, ALT, EXC) VALUES (1, 'Cad_Viagens', 'VEL', 'N', 'S', "
-            "'S')"});
+    Tela t(
+        {"INSERT INTO PERMISSAO (CODIGO, OPCAO, MODULO, INC, ALT, EXC) VALUES (1, 'Cad_Viagens', 'VEL', 'N', 'S', "
+         "'S')"});
     TestClient& c = *t.c;
     c.Type("edCodigo", "202");
     c.Click("btnPesquisa");
