@@ -232,6 +232,54 @@ TEST(Viagens, TheMenuListsTheMonthAndANewTripIsCheckedAndReplicatedInOneGroup) {
   EXPECT_EQ(t.Um("SELECT DT_SAIDA FROM VIAGEM WHERE CD_VIAGEM = " + std::to_string(viagem)), "20/03/2025");
 }
 
+// A replicating save that fails outside its rows, after the trip itself was applied,
+// writes nothing: another failure is shown with the trip kept in edit, an
+// authentication failure goes on as "Autenticar" with the trip restored as typed.
+TEST(Viagens, AReplicatingSaveThatFailsWritesNothingAndKeepsTheTripTyped) {
+  Tela t;
+  TestClient& c = *t.c;
+  c.Click("btnIncluir");
+  t.Campo("DESTINO_PRINCIPAL", "UBERLÂNDIA");
+  t.Campo("CD_VEICULO", "910");
+  t.Campo("CD_MOTORISTA", "1");
+  int aplicados = 0;
+  std::string falha;
+  // The copies are applied after the trip: the second apply of the trip's provider.
+  c.Run([&] {
+    dmVel().dspViagem.BeforeApplyUpdates = [&](TDataSetProvider&, Variant&) {
+      if (++aplicados == 2 && !falha.empty()) throw Exception(falha);
+    };
+  });
+  for (const std::string& erro : {std::string("Conexão perdida com o servidor"), std::string("Falha ao autenticar")}) {
+    falha = erro;
+    aplicados = 0;
+    c.Type("edReplicar", "22/03/2025;23/03/2025");
+    c.Click("btnSalvar");
+    ASSERT_TRUE(c.HasMessage()) << erro;
+    const std::vector<std::string> mensagens = c.Messages();
+    // The authentication failure reaches the application's own error message.
+    if (erro.starts_with("Falha")) EXPECT_TRUE(mensagens.back().ends_with("Erro:Autenticar")) << mensagens.back();
+    else EXPECT_EQ(mensagens.back(), erro);
+    for (const std::string& m : mensagens) EXPECT_NE(m, "Registro salvo com sucesso!") << erro;
+    test::FechaMensagens(c);
+    EXPECT_EQ(aplicados, 2) << erro;
+    EXPECT_EQ(t.Um("SELECT COUNT(*) FROM VIAGEM WHERE DESTINO_PRINCIPAL = 'UBERLÂNDIA'"), "0") << erro;
+    c.Run([&] {
+      TClientDataSet& v = dmVel().cdsViagem;
+      EXPECT_TRUE(v.State() == dsInsert || v.State() == dsEdit) << erro;
+      EXPECT_EQ(v.FieldByName("DESTINO_PRINCIPAL").AsString(), "UBERLÂNDIA") << erro;
+    });
+    EXPECT_EQ(c.Text("edReplicar"), "22/03/2025;23/03/2025") << erro;
+  }
+  falha.clear();
+  c.AnswerNext(mrNo);
+  c.Click("btnSalvar");
+  EXPECT_EQ(c.MessageText(), "Registro salvo com sucesso!");
+  test::FechaMensagens(c);
+  EXPECT_EQ(t.Um("SELECT COUNT(*) || ':' || COUNT(DISTINCT CD_AGRUP) FROM VIAGEM WHERE DESTINO_PRINCIPAL = 'UBERLÂNDIA'"),
+            "3:1");
+}
+
 TEST(Viagens, SeatsAndDuplicatePassengersStopTheSave) {
   std::vector<std::string> extra;
   // 8 passengers carrying 3 companions on 10 seats.
