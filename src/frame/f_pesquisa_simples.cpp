@@ -56,6 +56,7 @@ TConsultaPesquisa TfrmPesquisa_Simples::MontaSQL() {
     w += " UPPER(" + nome + ") LIKE CAST(:PESQUISA_CONTEUDO AS VARCHAR(250))";
     q.Param("PESQUISA_CONTEUDO", Padrao());
   }
+  for (const auto& [nome, valor] : ParametrosFiltro) q.Param(nome, valor);
   q.SQL = "SELECT " + Campo_Codigo + ", " + (campos_.empty() ? Campo_Nome : campos_) + " FROM " + Tabela + w;
   q.Indice = NomeCampoSemAlias(nome);
   return q;
@@ -88,7 +89,8 @@ enum class TDestino { Codigo, Retorno };
 // Shows the dialog with the settings; the dialog on OK with rows, else none.
 TfrmPesquisa_Simples* Mostra(bool podeAninhar, const std::string& Descricao, const std::string& Tabela,
                              const std::string& Campo_Codigo, const std::string& Campo_Nome, const std::string& Filtro,
-                             const std::string& Classe_Novo, int& resultado) {
+                             const std::string& Classe_Novo, int& resultado,
+                             std::vector<std::pair<std::string, Variant>> Parametros = {}) {
   Session& s = Session::Current();
   TfrmPesquisa_Simples* f = nullptr;
   // A search from a form that "Novo" opened over this dialog gets a dialog of its own.
@@ -105,6 +107,7 @@ TfrmPesquisa_Simples* Mostra(bool podeAninhar, const std::string& Descricao, con
   f->Campo_Nome = Campo_Nome;
   f->Filtro = Filtro;
   f->Classe_Novo = Classe_Novo;
+  f->ParametrosFiltro = std::move(Parametros);
   f->edConteudo.SetText({});
   resultado = f->ShowModal();
   // Discarded after the event: until then the caller reads the chosen row.
@@ -125,9 +128,10 @@ void PesquisaNoCampo(const std::string& Descricao, const std::string& Tabela, co
 
 TfrmPesquisa_Simples* PesquisaNoEdit(const std::string& Descricao, const std::string& Tabela,
                                      const std::string& Campo_Codigo, const std::string& Campo_Nome,
-                                     const std::string& Filtro) {
+                                     const std::string& Filtro,
+                                     std::vector<std::pair<std::string, Variant>> Parametros = {}) {
   int r = mrNone;
-  TfrmPesquisa_Simples* f = Mostra(false, Descricao, Tabela, Campo_Codigo, Campo_Nome, Filtro, {}, r);
+  TfrmPesquisa_Simples* f = Mostra(false, Descricao, Tabela, Campo_Codigo, Campo_Nome, Filtro, {}, r, std::move(Parametros));
   if (r != mrOk) {
     Mensagem("Nenhum Registro foi Selecionado!", 2);
     return nullptr;
@@ -187,6 +191,13 @@ void PesquisaEditCodigoNome(const std::string& Descricao, const std::string& Tab
 void PesquisaEditFiltro(const std::string& Descricao, const std::string& Tabela, const std::string& Campo_Codigo,
                         const std::string& Campo_Nome, const std::string& Filtro, TCustomEdit& Edit) {
   if (TfrmPesquisa_Simples* f = PesquisaNoEdit(Descricao, Tabela, Campo_Codigo, Campo_Nome, Filtro))
+    Edit.SetText(f->cdsPesquisa.FieldByName(NomeCampoSemAlias(Campo_Codigo)).AsString());
+}
+
+void PesquisaEditFiltro(const std::string& Descricao, const std::string& Tabela, const std::string& Campo_Codigo,
+                        const std::string& Campo_Nome, const std::string& Filtro, TCustomEdit& Edit,
+                        std::vector<std::pair<std::string, Variant>> Parametros) {
+  if (TfrmPesquisa_Simples* f = PesquisaNoEdit(Descricao, Tabela, Campo_Codigo, Campo_Nome, Filtro, std::move(Parametros)))
     Edit.SetText(f->cdsPesquisa.FieldByName(NomeCampoSemAlias(Campo_Codigo)).AsString());
 }
 

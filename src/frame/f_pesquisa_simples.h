@@ -2,10 +2,13 @@
 // The caller names the table (the text after FROM), the code column and the name
 // column(s), an optional condition and the register screen that "Novo" opens.
 // Table, columns and condition are constants of the calling code, never text a
-// user typed: the search text goes in as a parameter.
+// user typed: the search text goes in as a parameter, and so do the values a
+// condition takes from what the user typed (ParametrosFiltro).
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "frame/f_pesquisa_base.h"
 
@@ -24,6 +27,8 @@ class TfrmPesquisa_Simples : public TfrmPesquisa_Base {
   std::string Filtro;
   // The register screen (a registered form's name) that "Novo" opens with Tag 10.
   std::string Classe_Novo;
+  // Values bound to the condition's parameters (":NAME" in Filtro).
+  std::vector<std::pair<std::string, Variant>> ParametrosFiltro;
 
   // The SQL of the search with the current settings and text (ConfiguraColunas
   // must have run); the search text is the parameter PESQUISA.
@@ -68,5 +73,9 @@ void PesquisaEditCodigoNome(const std::string& Descricao, const std::string& Tab
                             const std::string& Campo_Nome, TCustomEdit& EditCodigo, TCustomEdit& EditNome);
 void PesquisaEditFiltro(const std::string& Descricao, const std::string& Tabela, const std::string& Campo_Codigo,
                         const std::string& Campo_Nome, const std::string& Filtro, TCustomEdit& Edit);
+// The same with what the user typed bound to the condition's parameters.
+void PesquisaEditFiltro(const std::string& Descricao, const std::string& Tabela, const std::string& Campo_Codigo,
+                        const std::string& Campo_Nome, const std::string& Filtro, TCustomEdit& Edit,
+                        std::vector<std::pair<std::string, Variant>> Parametros);
 
 }  // namespace vel

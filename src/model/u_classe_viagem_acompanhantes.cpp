@@ -12,6 +12,8 @@ constexpr TCampo kCampos[] = {
 };
 constexpr std::string_view kChave[] = {"NM_ACOMPANHANTE", "NMATRICULA", "CD_VIAGEM"};
 constexpr std::string_view kSemFlag[] = {"NOME"};
+// Only the whole trip's list (5) carries these.
+constexpr std::string_view kSemFlagSeHouver[] = {"CELULAR", "NOME_EXIBIDO"};
 
 constexpr const char* kPassageiro = "WHERE A.CD_VIAGEM = :CD_VIAGEM AND A.NMATRICULA = :NMATRICULA ";
 
@@ -45,6 +47,7 @@ constexpr const char* kRegistro =
 TCampos TViagem_acompanhantes_T::Campos() const { return kCampos; }
 TNomes TViagem_acompanhantes_T::Chave() const { return kChave; }
 TNomes TViagem_acompanhantes_T::SemFlag() const { return kSemFlag; }
+TNomes TViagem_acompanhantes_T::SemFlagSeHouver() const { return kSemFlagSeHouver; }
 
 std::string TViagem_acompanhantes_T::Get_SQL(int TipoSQL) const {
   const std::string base =
@@ -62,6 +65,10 @@ std::string TViagem_acompanhantes_T::Get_SQL(int TipoSQL) const {
                  "NM_ACOMPANHANTE, P.CELULAR FROM VIAGEM_ACOMPANHANTES A "
                  "LEFT JOIN CADSOCIAL P ON P.NMATRICULA = A.NMATRICULA_ACOMP ") +
              kPassageiro + "ORDER BY A.NM_ACOMPANHANTE";
+    case 5:
+      return "SELECT A.*, P.NOME, P.CELULAR, CASE WHEN A.NMATRICULA_ACOMP IS NULL THEN A.NM_ACOMPANHANTE ELSE P.NOME "
+             "END AS NOME_EXIBIDO FROM VIAGEM_ACOMPANHANTES A LEFT JOIN CADSOCIAL P ON P.NMATRICULA = A.NMATRICULA_ACOMP "
+             "WHERE A.CD_VIAGEM = :CD_VIAGEM ORDER BY A.NMATRICULA, A.NM_ACOMPANHANTE";
     default: return {};
   }
 }

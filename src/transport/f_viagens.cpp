@@ -1,5 +1,6 @@
 #include "transport/f_viagens.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "data/u_classe_base.h"
@@ -11,6 +12,7 @@
 #include "data/u_rotinas_dataset.h"
 #include "data/utf8.h"
 #include "frame/f_pesquisa_simples.h"
+#include "frame/u_change_principal.h"
 #include "frame/u_change_velantrio.h"
 #include "frame/u_dm.h"
 #include "frame/u_dm_velantrio.h"
@@ -21,15 +23,18 @@
 #include "frame/u_registro_telas.h"
 #include "model/u_classe_cadsocial.h"
 #include "model/u_classe_dadosmunicipios.h"
+#include "model/u_classe_producao.h"
 #include "model/u_classe_viagem.h"
 #include "model/u_classe_viagem_acompanhantes.h"
 #include "model/u_classe_viagem_lanctos.h"
 #include "model/u_classe_viagem_passageiros.h"
 #include "platform/core/errors.h"
+#include "platform/text/format.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/palette.h"
 #include "platform/ui/session.h"
 #include "reports/framework/u_mm_relatorio.h"
+#include "transport/u_embarque_viagem.h"
 #include "transport/u_viagens.h"
 
 #include "comprovante_viagem_template.h"
@@ -119,15 +124,25 @@ constexpr TLayoutRow kLayout[] = {
     {.Name = "sbPas_Incluir", .Parent = "pnPassageiros", .Bounds = {5, 4, 140, 28}, .Tag = 55},
     {.Name = "sbPas_Destino", .Parent = "pnPassageiros", .Bounds = {150, 4, 140, 28}, .Tag = 55},
     {.Name = "sbPas_Excluir", .Parent = "pnPassageiros", .Bounds = {295, 4, 140, 28}, .Tag = 55},
-    {.Name = "lblOcupacao", .Parent = "pnPassageiros", .Bounds = {450, 10, 120, 17}, .FontBold = true},
-    {.Name = "btnComprovante", .Parent = "pnPassageiros", .Bounds = {580, 4, 140, 28}, .Tag = 88},
-    {.Name = "pnDetalhePas", .Parent = "tsPassageiros", .Align = alBottom, .Height = 64},
+    {.Name = "sbPas_Agenda", .Parent = "pnPassageiros", .Bounds = {440, 4, 130, 28}, .Tag = 55},
+    {.Name = "sbPas_Acompanhantes", .Parent = "pnPassageiros", .Bounds = {575, 4, 170, 28}, .Tag = 55},
+    {.Name = "lblOcupacao", .Parent = "pnPassageiros", .Bounds = {750, 10, 40, 17}, .FontBold = true},
+    {.Name = "btnComprovante", .Parent = "pnPassageiros", .Bounds = {795, 4, 140, 28}, .Tag = 88},
+    {.Name = "pnDetalhePas", .Parent = "tsPassageiros", .Align = alBottom, .Height = 104},
     {.Name = "lblONDE_BUSCAR", .Parent = "pnDetalhePas", .Bounds = {8, 4, 200, 17}},
-    {.Name = "dbeONDE_BUSCAR", .Parent = "pnDetalhePas", .Bounds = {8, 22, 300, 24}},
+    {.Name = "dbeONDE_BUSCAR", .Parent = "pnDetalhePas", .Bounds = {8, 22, 272, 24}},
+    {.Name = "btnPonto", .Parent = "pnDetalhePas", .Bounds = {282, 22, 26, 24}, .Tag = 55},
     {.Name = "lblFONE", .Parent = "pnDetalhePas", .Bounds = {316, 4, 120, 17}},
     {.Name = "dbeFONE", .Parent = "pnDetalhePas", .Bounds = {316, 22, 140, 24}},
-    {.Name = "dbcFLG_IDA", .Parent = "pnDetalhePas", .Bounds = {470, 24, 60, 20}},
-    {.Name = "dbcFLG_VOLTA", .Parent = "pnDetalhePas", .Bounds = {536, 24, 70, 20}},
+    {.Name = "lblOBS_PASSAGEIRO", .Parent = "pnDetalhePas", .Bounds = {464, 4, 200, 17}},
+    {.Name = "dbeOBS_PASSAGEIRO", .Parent = "pnDetalhePas", .Bounds = {464, 22, 300, 24}},
+    {.Name = "lblAgendamento", .Parent = "pnDetalhePas", .Bounds = {776, 4, 120, 17}},
+    {.Name = "dbeDATAAGEND", .Parent = "pnDetalhePas", .Bounds = {776, 22, 100, 24}, .Tag = 1},
+    {.Name = "dbcFLG_IDA", .Parent = "pnDetalhePas", .Bounds = {8, 60, 60, 20}},
+    {.Name = "dbcFLG_VOLTA", .Parent = "pnDetalhePas", .Bounds = {74, 60, 70, 20}},
+    {.Name = "dbcFLG_CADEIRANTE", .Parent = "pnDetalhePas", .Bounds = {150, 60, 100, 20}},
+    {.Name = "dbcFLG_MACA", .Parent = "pnDetalhePas", .Bounds = {256, 60, 120, 20}},
+    {.Name = "dbcFLG_FALTOU", .Parent = "pnDetalhePas", .Bounds = {382, 60, 80, 20}},
     {.Name = "dbgPassageiros", .Parent = "tsPassageiros", .Align = alClient, .Tag = 9},
     {.Name = "pnLancamentos", .Parent = "tsLancamentos", .Align = alTop, .Height = 36},
     {.Name = "sbLan_Incluir", .Parent = "pnLancamentos", .Bounds = {5, 4, 140, 28}, .Tag = 55},
@@ -138,24 +153,90 @@ constexpr TLayoutRow kLayout[] = {
     {.Name = "lblTotalDebito", .Parent = "tsLancamentos", .Bounds = {220, 330, 200, 17}, .FontBold = true},
     {.Name = "lblSaldo", .Parent = "tsLancamentos", .Bounds = {440, 330, 200, 17}, .FontBold = true},
     {.Name = "dbgLancamentos", .Parent = "tsLancamentos", .Bounds = {0, 40, 940, 280}, .Tag = 9},
+    {.Name = "lblProcPassageiro", .Parent = "tsFaturamento", .Bounds = {8, 4, 150, 17}},
+    {.Name = "edProcPassageiro", .Parent = "tsFaturamento", .Bounds = {8, 22, 150, 24}},
+    {.Name = "btnProcPassageiro", .Parent = "tsFaturamento", .Bounds = {160, 22, 26, 24}, .Tag = 55},
+    {.Name = "lblProcAcompanhante", .Parent = "tsFaturamento", .Bounds = {196, 4, 150, 17}},
+    {.Name = "edProcAcompanhante", .Parent = "tsFaturamento", .Bounds = {196, 22, 150, 24}},
+    {.Name = "btnProcAcompanhante", .Parent = "tsFaturamento", .Bounds = {348, 22, 26, 24}, .Tag = 55},
+    {.Name = "lblProcAdicional", .Parent = "tsFaturamento", .Bounds = {384, 4, 150, 17}},
+    {.Name = "edProcAdicional", .Parent = "tsFaturamento", .Bounds = {384, 22, 200, 24}},
+    {.Name = "btnProcAdicional", .Parent = "tsFaturamento", .Bounds = {586, 22, 26, 24}, .Tag = 55},
+    {.Name = "lblServico", .Parent = "tsFaturamento", .Bounds = {622, 4, 150, 17}},
+    {.Name = "edServico", .Parent = "tsFaturamento", .Bounds = {622, 22, 50, 24}},
+    {.Name = "edClassificacao", .Parent = "tsFaturamento", .Bounds = {674, 22, 50, 24}},
+    {.Name = "btnServico", .Parent = "tsFaturamento", .Bounds = {726, 22, 26, 24}, .Tag = 55},
+    {.Name = "lblProfissional", .Parent = "tsFaturamento", .Bounds = {8, 52, 150, 17}},
+    {.Name = "edProfissional", .Parent = "tsFaturamento", .Bounds = {8, 70, 100, 24}},
+    {.Name = "btnProfissional", .Parent = "tsFaturamento", .Bounds = {110, 70, 26, 24}, .Tag = 55},
+    {.Name = "lblEspecialidade", .Parent = "tsFaturamento", .Bounds = {146, 52, 150, 17}},
+    {.Name = "edEspecialidade", .Parent = "tsFaturamento", .Bounds = {146, 70, 80, 24}},
+    {.Name = "btnEspecialidade", .Parent = "tsFaturamento", .Bounds = {228, 70, 26, 24}, .Tag = 55},
+    {.Name = "lblFator", .Parent = "tsFaturamento", .Bounds = {264, 52, 80, 17}},
+    {.Name = "edFator", .Parent = "tsFaturamento", .Bounds = {264, 70, 60, 24}},
+    {.Name = "lblDicaFatura", .Parent = "tsFaturamento", .Bounds = {8, 104, 640, 17}},
+    {.Name = "btnGerarFatura",
+     .Parent = "tsFaturamento",
+     .Bounds = {660, 98, 130, 28},
+     .ScreenMask = "Aguarde...",
+     .Tag = 55},
+    {.Name = "pnFatura", .Parent = "tsFaturamento", .Bounds = {0, 130, 940, 36}},
+    {.Name = "sbFat_Incluir", .Parent = "pnFatura", .Bounds = {5, 4, 140, 28}, .Tag = 55},
+    {.Name = "sbFat_Editar", .Parent = "pnFatura", .Bounds = {150, 4, 170, 28}, .Tag = 55},
+    {.Name = "sbFat_Excluir", .Parent = "pnFatura", .Bounds = {325, 4, 140, 28}, .Tag = 55},
+    {.Name = "dbgFatura", .Parent = "tsFaturamento", .Bounds = {0, 170, 940, 220}, .Tag = 9},
+};
+
+constexpr TColumnRow kColunasFatura[] = {
+    {.Field = "NMATRICULA",
+     .Title = "Matrícula",
+     .Width = 70,
+     .TitleAlignment = taRightJustify,
+     .Alignment = taRightJustify},
+    {.Field = "PACIENTE", .Title = "Passageiro/Acompanhante", .Width = 240},
+    {.Field = "IDADE", .Title = "Idade", .Width = 0},
+    {.Field = "CD_MEDICO", .Title = "Profissional", .Width = 80},
+    {.Field = "MEDICO", .Title = "Nome", .Width = 180},
+    {.Field = "CD_ESPEC", .Title = "Espec.", .Width = 50},
+    {.Field = "CD_PROCED", .Title = "Procedimento", .Width = 100},
+    {.Field = "QTD", .Title = "Quant.", .Width = 50, .TitleAlignment = taRightJustify, .Alignment = taRightJustify},
+    {.Field = "CD_SERVICO", .Title = "Serviço", .Width = 60},
+    {.Field = "CD_CLASS", .Title = "Classif.", .Width = 60},
+};
+
+// The billing defaults stored with the parameters, and their edits' defaults.
+struct TPreferenciaFatura {
+  const char* opcao;
+  const char* padrao;
+  TEdit TfrmViagens::*edit;
+};
+constexpr TPreferenciaFatura kPreferenciasFatura[] = {
+    {"PROC_PASSAGEIRO", "0803010125", &TfrmViagens::edProcPassageiro},
+    {"PROC_PASS_ADICIONAL", "", &TfrmViagens::edProcAdicional},
+    {"PROC_ACOMPANHANTE", "0803010109", &TfrmViagens::edProcAcompanhante},
+    {"PROF_FATURAMENTO", "", &TfrmViagens::edProfissional},
+    {"ESPEC_FATURAMENTO", "", &TfrmViagens::edEspecialidade},
+    {"SERV_FATURAMENTO", "", &TfrmViagens::edServico},
+    {"CLASS_FATURAMENTO", "", &TfrmViagens::edClassificacao},
+    {"FATOR_FATURAMENTO", "50", &TfrmViagens::edFator},
 };
 
 constexpr TColumnRow kColunas[] = {
     {.Field = "CD_VIAGEM", .Title = "Código", .Width = 60, .TitleAlignment = taRightJustify, .Alignment = taRightJustify},
-    {.Field = "DT_SAIDA", .Title = "Saída", .Width = 80},
-    {.Field = "HR_SAIDA", .Title = "Hora", .Width = 50},
-    {.Field = "DESTINO_PRINCIPAL", .Title = "Destino", .Width = 220},
+    {.Field = "DT_SAIDA", .Title = "Saída", .Width = 90},
+    {.Field = "HR_SAIDA", .Title = "Hora", .Width = 55},
+    {.Field = "DESTINO_PRINCIPAL", .Title = "Destino", .Width = 180},
     {.Field = "NPRODUCAO", .Title = "Fat.", .Width = 40},
-    {.Field = "VEICULO", .Title = "Veículo", .Width = 150},
-    {.Field = "MOTORISTA", .Title = "Motorista", .Width = 150},
+    {.Field = "VEICULO", .Title = "Veículo", .Width = 130},
+    {.Field = "MOTORISTA", .Title = "Motorista", .Width = 130},
     {.Field = "TOTAL_PASSAGEIROS",
      .Title = "Pass.",
      .Width = 45,
      .TitleAlignment = taRightJustify,
      .Alignment = taRightJustify},
-    {.Field = "DT_CHEGADA", .Title = "Chegada", .Width = 80},
+    {.Field = "DT_CHEGADA", .Title = "Chegada", .Width = 90},
     {.Field = "HR_CHEGADA", .Title = "...", .Width = 50},
-    {.Field = "USUARIO", .Title = "Incluído por", .Width = 120},
+    {.Field = "USUARIO", .Title = "Incluído por", .Width = 105},
 };
 
 constexpr TColumnRow kColunasPassageiros[] = {
@@ -165,9 +246,9 @@ constexpr TColumnRow kColunasPassageiros[] = {
      .TitleAlignment = taRightJustify,
      .Alignment = taRightJustify},
     {.Field = "PACIENTE", .Title = "Paciente", .Width = 260},
-    {.Field = "IDADE", .Title = "Idade", .Width = 45, .TitleAlignment = taRightJustify, .Alignment = taRightJustify},
-    {.Field = "HR_CONSULTA", .Title = "Consulta", .Width = 60},
-    {.Field = "QTD_ACOM", .Title = "Acomp.", .Width = 55, .TitleAlignment = taRightJustify, .Alignment = taRightJustify},
+    {.Field = "IDADE", .Title = "Idade", .Width = 58, .TitleAlignment = taRightJustify, .Alignment = taRightJustify},
+    {.Field = "HR_CONSULTA", .Title = "Consulta", .Width = 72},
+    {.Field = "QTD_ACOM", .Title = "Acomp.", .Width = 66, .TitleAlignment = taRightJustify, .Alignment = taRightJustify},
     {.Field = "CONT", .Title = "Destino", .Width = 60},
     {.Field = "LUGAR", .Title = "Descrição", .Width = 200},
     {.Field = "DE_DESTINO",
@@ -246,7 +327,7 @@ TfrmViagens::TfrmViagens(TComponent* owner)
       ppLancamentos_("Lancamentos", cdsViaLan),
       ppCompPaciente_("Comp_Paciente", cdsPaciente),
       ppCompAcompanhantes_("Comp_Acompanhantes", cdsAcompanhantes) {
-  for (TTabSheet* t : {&tsDetalhes, &tsPassageiros, &tsLancamentos}) t->SetPageControl(&pgcViagem);
+  for (TTabSheet* t : {&tsDetalhes, &tsPassageiros, &tsLancamentos, &tsFaturamento}) t->SetPageControl(&pgcViagem);
   tsParametros.SetPageControl(&pgcPrincipal);
   tsParametros.SetTabVisible(false);
   ApplyLayout(*this, kLayout);
@@ -297,10 +378,32 @@ TfrmViagens::TfrmViagens(TComponent* owner)
       a.FontColor = clWhite;
     }
   };
-  for (auto [e, campo] : {Liga{&dbeONDE_BUSCAR, "ONDE_BUSCAR"}, Liga{&dbeFONE, "FONE"}}) {
+  for (auto [e, campo] : {Liga{&dbeONDE_BUSCAR, "ONDE_BUSCAR"}, Liga{&dbeFONE, "FONE"},
+                          Liga{&dbeOBS_PASSAGEIRO, "OBSERVACAO"}, Liga{&dbeDATAAGEND, "DATAAGEND"}}) {
     e->SetDataSource(&dsViaPas);
     e->SetDataField(campo);
   }
+  for (auto [c, campo] : {std::pair<TDBCheckBox*, const char*>{&dbcFLG_CADEIRANTE, "FLG_CADEIRANTE"},
+                          {&dbcFLG_MACA, "FLG_MACA"},
+                          {&dbcFLG_FALTOU, "FLG_FALTOU"}}) {
+    c->SetDataSource(&dsViaPas);
+    c->SetDataField(campo);
+    c->ValueChecked = "S";
+    c->ValueUnchecked = "N";
+  }
+  // A row from a booking keeps the booking's needs, pick-up and contact.
+  cdsViaPas.AfterScroll = [this](TDataSet& ds) {
+    pnDetalhePas.SetVisible(!ds.IsEmpty());
+    const bool agendado = !ds.IsEmpty() && ds.FieldByName("CD_AGENDATRANSP").AsInteger() > 0;
+    for (TDBCheckBox* c : {&dbcFLG_CADEIRANTE, &dbcFLG_MACA}) c->SetReadOnly(agendado);
+    for (TDBEdit* e : {&dbeONDE_BUSCAR, &dbeFONE, &dbeOBS_PASSAGEIRO}) e->SetReadOnly(agendado);
+    btnPonto.SetEnabled(!agendado && EmEdicaoViagem(Cadastro()));
+  };
+  btnPonto.OnClick = [this](TComponent&) {
+    if (!cdsViaPas.Active() || cdsViaPas.IsEmpty() || dbeONDE_BUSCAR.ReadOnly()) return;
+    PesquisaCampoRetornoNovo("Ponto de Embarque", "AGENDATRANSP_PONTO", "CD_AGENDATRANSP_PONTO", "DE_AGENDATRANSP_PONTO",
+                             "DE_AGENDATRANSP_PONTO", cdsViaPas.FieldByName("ONDE_BUSCAR"), "frmPonto_Agendamento_Transp");
+  };
   for (TDBCheckBox* c : {&dbcFLG_IDA, &dbcFLG_VOLTA}) {
     c->SetDataSource(&dsViaPas);
     c->SetDataField(c == &dbcFLG_IDA ? "FLG_IDA" : "FLG_VOLTA");
@@ -315,13 +418,28 @@ TfrmViagens::TfrmViagens(TComponent* owner)
       cdsViaPas.FieldByName("FLG_FALTOU").SetAsString(vai ? "N" : "S");
     };
   }
-  cdsViaPas.BeforeOpen = [](TDataSet& ds) {
+  cdsViaPas.BeforeOpen = [this](TDataSet& ds) {
     TClasse_Base::AddFields(ds);
     TClasse_Base::AddFieldsCalculated(ds, "INICIAIS", ftString, 20);
+    for (const char* campo : {"ACOMPANHANTES", "ACOMP_FONES", "ACOMP_E_FONES"})
+      TClasse_Base::AddFieldsCalculated(ds, campo, ftString, 200);
+    TClasse_Base::AddFieldsCalculated(ds, "TOT_GERAL", ftInteger, 0);
+    TClasse_Base::AddFieldsAggregates(cdsViaPas, "TOT_PASSAG", "COUNT(NMATRICULA)", "0", false, 0);
+    TClasse_Base::AddFieldsAggregates(cdsViaPas, "TOT_ACOMP", "SUM(QTD_ACOM)", "0", false, 0);
     regras_vel::LigaRegra(ds, "CONT", &TChange_velantrio::CONT_OnChange);
+    regras_vel::LigaTexto(ds, "FONE", &TChange_principal::CorrigeTELEFONE);
   };
-  cdsViaPas.OnCalcFields = [](TDataSet& ds) {
+  // The companions' texts come from one read of the trip's companions (and the
+  // boarded ones not saved yet), not from a query per row.
+  cdsViaPas.OnCalcFields = [this](TDataSet& ds) {
     ds.FieldByName("INICIAIS").SetAsString(IniciaisNome(ds.FieldByName("PACIENTE").AsString()));
+    ds.FieldByName("TOT_GERAL").SetAsInteger(ocupacao_);
+    const TTextosAcompanhantes* t = nullptr;
+    if (ds.FieldByName("CD_VIAGEM").AsInteger() >= 1 && ds.FieldByName("NMATRICULA").AsInteger() >= 1)
+      if (auto i = textos_.find(ds.FieldByName("NMATRICULA").AsInteger()); i != textos_.end()) t = &i->second;
+    ds.FieldByName("ACOMPANHANTES").SetAsString(t ? t->Nomes : std::string());
+    ds.FieldByName("ACOMP_FONES").SetAsString(t ? t->Fones : std::string());
+    ds.FieldByName("ACOMP_E_FONES").SetAsString(t ? t->NomesEFones : std::string());
   };
   // A blank row left by the Down key goes away.
   cdsViaPas.BeforePost = [](TDataSet& ds) {
@@ -388,6 +506,7 @@ TfrmViagens::TfrmViagens(TComponent* owner)
     TClasse_Base::AddFieldsCalculated(ds, "VLR_DIFERENCA", ftFloat, 0);
     regras_vel::LigaRegra(ds, "CD_VIAGEM_TP_LANCTO", &TChange_velantrio::CD_VIAGEM_TP_LANCTO_OnChange);
     regras_vel::LigaRegra(ds, "ID_FORNECEDOR", &TChange_velantrio::ID_FORNECEDOR_OnChange);
+    regras_vel::LigaRegra(ds, "QTD_LITROS", &TChange_velantrio::QTD_LITROS_OnChange);
   };
   // What an entry adds to the trip's balance: a credit its value, a debit less it.
   cdsViaLan.OnCalcFields = [](TDataSet& ds) {
@@ -425,6 +544,72 @@ TfrmViagens::TfrmViagens(TComponent* owner)
   cdsViaLan.AfterDelete = [this](TDataSet&) { AtualizaTotais(); };
 
   cdsReplicas.SetProvider(&dmVel().dspViagem);
+  cdsViaAco.SetProvider(&dmVel().dspPasAco);
+  cdsViaAco.BeforeOpen = [](TDataSet& ds) { TClasse_Base::AddFields(ds); };
+
+  // The billing grid: production rows read through the production provider, only
+  // ever written by the trip's save through cdsProd.
+  cdsFatura.SetProvider(&dmVel().dspProd);
+  cdsFatura.BeforeOpen = [](TDataSet& ds) {
+    TClasse_Base::AddFields(ds);
+    regras_vel::LigaRegra(ds, "CD_MEDICO", &TChange_velantrio::CD_MEDICO_UNIDADE_OnChange);
+  };
+  dsFatura.SetDataSet(&cdsFatura);
+  dbgFatura.SetDataSource(&dsFatura);
+  dbgFatura.SetOptions(dgTitles | dgColumnResize | dgRowLines | dgEditing);
+  AddColumns(dbgFatura, kColunasFatura);
+  for (int i : {1, 4}) dbgFatura.Columns(i).ReadOnly = true;
+  dbgFatura.SetReadOnly(true);
+  ConfiguraEventosGrid(dbgFatura);
+  dbgFatura.OnKeyDown = Handler(this, &TfrmViagens::dbgFaturaKeyDown);
+  btnGerarFatura.OnClick = Handler(this, &TfrmViagens::btnGerarFaturaClick);
+  sbFat_Incluir.OnClick = Handler(this, &TfrmViagens::sbFat_IncluirClick);
+  sbFat_Editar.OnClick = Handler(this, &TfrmViagens::sbFat_EditarClick);
+  sbFat_Excluir.OnClick = Handler(this, &TfrmViagens::sbFat_ExcluirClick);
+  for (auto [b, e] : {std::pair<TButton*, TEdit*>{&btnProcPassageiro, &edProcPassageiro},
+                      {&btnProcAcompanhante, &edProcAcompanhante},
+                      {&btnProcAdicional, &edProcAdicional}}) {
+    b->OnClick = [e](TComponent&) {
+      e->SetFocus();
+      TResultadoTela r = AbreTela({"", "frmPesq_Procedimento_SUS", 0});
+      if (r.ModalResult == mrOk && !r.Valor("CD_PROCED").IsNull()) e->SetText(r.Valor("CD_PROCED").AsString());
+    };
+  }
+  btnServico.OnClick = [this](TComponent&) {
+    TPedidoTela p{"", "frmPesq_Servico_Classificacao", 0};
+    p.Com("PROCEDIMENTO", Variant(Trim(edProcPassageiro.Text())));
+    TResultadoTela r = AbreTela(p);
+    if (r.ModalResult != mrOk) return;
+    edServico.SetText(r.Valor("CD_SERVICO").AsString());
+    edClassificacao.SetText(r.Valor("CD_CLASS").AsString());
+  };
+  btnProfissional.OnClick = [this](TComponent&) {
+    // Postings of the current unit when they are validated, else its professionals.
+    const bool lotacao = dmVel().vValidarLotacao;
+    TPedidoTela p{"", lotacao ? "frmPesq_Lotacao" : "frmPesq_Profissional", 0};
+    p.Com("UNIDADE", Variant(std::string("A")));
+    TResultadoTela r = AbreTela(p);
+    if (r.ModalResult != mrOk) return;
+    edProfissional.SetText(r.Valor("CD_MEDICO").AsString());
+    if (lotacao) edEspecialidade.SetText(r.Valor("CD_ESPEC").AsString());
+  };
+  btnEspecialidade.OnClick = [this](TComponent&) {
+    PesquisaEdit("Especialidades", "ESPECIALIDADES", "CD_ESPEC", "ESPECIFICACAO", edEspecialidade);
+  };
+  sbPas_Agenda.OnClick = Handler(this, &TfrmViagens::sbPas_AgendaClick);
+  sbPas_Acompanhantes.OnClick = Handler(this, &TfrmViagens::sbPas_AcompanhantesClick);
+  // The list's "Fat." only as a ticked or unticked picture.
+  dbgLista.OnDrawColumnCell = [this](TDBGrid&, int, TColumn& c, TCellAttribs& a) {
+    if (c.FieldName == "HR_SAIDA" || c.FieldName == "HR_CHEGADA") {
+      TField& f = cdsLista.FieldByName(c.FieldName);
+      if (!f.IsNull()) a.Text = FormatDateTime("hh:nn", f.AsDateTime());
+      return;
+    }
+    if (c.FieldName != "NPRODUCAO") return;
+    a.Text = std::string();
+    a.ImageUrl =
+        cdsLista.FieldByName("NPRODUCAO").IsNull() ? "imgs/relatorios/unchecked.svg" : "imgs/relatorios/checked.svg";
+  };
 
   btnDuplicar.OnClick = Handler(this, &TfrmViagens::btnDuplicarClick);
   btnRelatorio.OnClick = Handler(this, &TfrmViagens::btnRelatorioClick);
@@ -494,7 +679,14 @@ TfrmViagens::TfrmViagens(TComponent* owner)
   d.cdsGet_Values.Open();
   TField* f = d.cdsGet_Values.IsEmpty() ? nullptr : d.cdsGet_Values.FindField("FLG_VIAGEM_UNIDADE");
   chUnidade.SetChecked(f && Trim(f->AsString()) == "N");
+  // Companions by name: their dialog and billing; else only their number is typed.
+  TField* a = d.cdsGet_Values.IsEmpty() ? nullptr : d.cdsGet_Values.FindField("FLG_VIAGEM_NOME_ACOMP");
+  nomeAcomp_ = a && Trim(a->AsString()) == "S";
   d.cdsGet_Values.Close();
+  sbPas_Acompanhantes.SetVisible(nomeAcomp_);
+  for (TControl* c : std::initializer_list<TControl*>{&lblProcAcompanhante, &edProcAcompanhante, &btnProcAcompanhante})
+    c->SetVisible(nomeAcomp_);
+  dbgPassageiros.Columns(4).ReadOnly = nomeAcomp_;
 }
 
 TfrmViagens::~TfrmViagens() = default;
@@ -552,6 +744,19 @@ void TfrmViagens::AoMostrar() {
   Viagem = 0;
   MostraPaginasDetalhe(false);
   pgcViagem.SetActivePage(&tsDetalhes);
+  CarregaPreferenciasViagem();
+}
+
+// The billing defaults into their edits and the passengers' destination columns.
+void TfrmViagens::CarregaPreferenciasViagem() {
+  Tdm& d = dm();
+  d.CarregaPreferencias(UsuarioAtual(), "VIAGENS");
+  for (const TPreferenciaFatura& p : kPreferenciasFatura) (this->*p.edit).SetText(d.GetPreferencia(p.opcao, p.padrao));
+  const bool varios = Trim(d.GetPreferencia("N_DESTINOS", "1")) == "0";
+  d.FechaPreferencias();
+  dbgPassageiros.Columns(5).Visible = !varios;
+  dbgPassageiros.Columns(6).Visible = !varios;
+  dbgPassageiros.Columns(7).Visible = varios;
 }
 
 void TfrmViagens::AbreSomenteInclusao() {
@@ -567,23 +772,74 @@ void TfrmViagens::MostraPaginasDetalhe(bool Mostra) {
   if (!Mostra) {
     dbgPassageiros.SetReadOnly(true);
     dbgLancamentos.SetReadOnly(true);
+    dbgFatura.SetReadOnly(true);
   }
   tsPassageiros.SetTabVisible(Mostra);
   tsLancamentos.SetTabVisible(Mostra);
+  tsFaturamento.SetTabVisible(Mostra);
 }
 
 void TfrmViagens::AbreDetalhes(int CdViagem) {
+  LeTextosAcompanhantes(CdViagem);
   cdsViaPas.Close();
   cdsViaPas.SetCommandText(TViagem_passageiros.Get_SQL(4));
   cdsViaPas.Params.ParamByName("CD_VIAGEM").SetAsInteger(CdViagem);
   cdsViaPas.Open();
+  cdsViaPas.FieldByName("HR_CONSULTA").Props.DisplayFormat = "hh:nn";
   cdsViaLan.Close();
   cdsViaLan.SetCommandText(TViagem_lanctos.Get_SQL(3));
   cdsViaLan.Params.ParamByName("CD_VIAGEM").SetAsInteger(CdViagem);
   cdsViaLan.Open();
   item_ = MaiorItemLancamento(cdsViaLan);
+  CarregaFaturamento(CdViagem);
   AtualizaOcupacao();
   AtualizaTotais();
+}
+
+// The trip's stored production rows, in the production dataset and in the grid.
+void TfrmViagens::CarregaFaturamento(int CdViagem) {
+  AbreConsulta(dmVel().cdsProd, TProducao.Get_SQL(4), {{"CD_VIAGEM", Variant(CdViagem)}});
+  AbreConsulta(cdsFatura, TProducao.Get_SQL(4), {{"CD_VIAGEM", Variant(CdViagem)}});
+}
+
+// Read before the rows they describe are calculated (on opening, or on the change of
+// the row they belong to).
+void TfrmViagens::LeTextosAcompanhantes() {
+  TClientDataSet& v = Cadastro();
+  LeTextosAcompanhantes(v.Active() && !v.IsEmpty() ? v.FieldByName("CD_VIAGEM").AsInteger() : 0);
+}
+
+void TfrmViagens::LeTextosAcompanhantes(int viagem) {
+  textos_.clear();
+  auto junta = [](std::string& texto, const std::string& parte) { texto += (texto.empty() ? "" : " - ") + parte; };
+  if (viagem >= 1) {
+    try {
+      TClientDataSet& a = LeConsulta(TViagem_acompanhantes.Get_SQL(5), {{"CD_VIAGEM", Variant(viagem)}});
+      for (a.First(); !a.Eof(); a.Next()) {
+        const int m = a.FieldByName("NMATRICULA").AsInteger();
+        if (embarcados_.count(m)) continue;
+        TTextosAcompanhantes& t = textos_[m];
+        const std::string nome = Trim(a.FieldByName("NOME_EXIBIDO").AsString());
+        const std::string fone = Trim(a.FieldByName("CELULAR").AsString());
+        junta(t.Nomes, nome);
+        junta(t.Fones, fone);
+        junta(t.NomesEFones, nome + " (" + fone + ")");
+      }
+      a.Close();
+    } catch (const std::exception& e) {
+      // Without them the texts stay empty.
+      LogServidor(std::string("Acompanhantes da viagem: ") + e.what());
+      textos_.clear();
+    }
+  }
+  for (const auto& [m, lista] : embarcados_) {
+    TTextosAcompanhantes& t = textos_[m];
+    for (const TAcompanhanteEmbarcado& e : lista) {
+      junta(t.Nomes, e.Nome);
+      junta(t.Fones, "");
+      junta(t.NomesEFones, e.Nome + " ()");
+    }
+  }
 }
 
 void TfrmViagens::AposRolar() {
@@ -592,7 +848,8 @@ void TfrmViagens::AposRolar() {
 }
 
 void TfrmViagens::AtualizaOcupacao() {
-  lblOcupacao.SetCaption(std::to_string(cdsViaPas.Active() ? OcupacaoViagem(cdsViaPas) : 0));
+  ocupacao_ = cdsViaPas.Active() ? OcupacaoViagem(cdsViaPas) : 0;
+  lblOcupacao.SetCaption(std::to_string(ocupacao_));
   pnDetalhePas.SetVisible(cdsViaPas.Active() && !cdsViaPas.IsEmpty());
 }
 
@@ -606,6 +863,7 @@ void TfrmViagens::AtualizaTotais() {
 void TfrmViagens::AposInserir() {
   TClientDataSet& v = Cadastro();
   TIPO = 'I';
+  embarcados_.clear();
   cdsViaPas.Close();
   AbreDetalhes(-1);
   lblOcupacao.SetCaption("0");
@@ -638,6 +896,8 @@ void TfrmViagens::AposAlterar() {
   pgcViagem.SetActivePage(&tsDetalhes);
   dbgPassageiros.SetReadOnly(false);
   dbgLancamentos.SetReadOnly(false);
+  dbgFatura.SetReadOnly(false);
+  embarcados_.clear();
   dbgPassageiros.Refresh();
   dbgLancamentos.Refresh();
 }
@@ -718,7 +978,22 @@ void TfrmViagens::Salvar() {
     datas = DatasReplicacaoViagem(edReplicar.Text(), v.FieldByName("DT_SAIDA").AsDateTime(),
                                   v.FieldByName("HR_SAIDA").AsDateTime());
   int erros = 1;
+  auto descarta = [&] {
+    cdsReplicas.Close();
+    cdsViaAco.Close();
+    if (TClientDataSet& prod = dmVel().cdsProd; prod.Active()) {
+      if (EmEdicaoViagem(prod)) prod.Cancel();
+      prod.CancelUpdates();
+    }
+    if (v.Active() && v.State() == dsBrowse && v.ChangeCount() > 0) v.Edit();
+  };
   try {
+    // The billing and the boarded companions are rewritten with the trip.
+    cdsViaAco.Close();
+    if (TIPO == 'A') {
+      PreparaProducao();
+      PreparaAcompanhantes();
+    }
     Posta(v);
     cdsReplicas.Close();
     if (!datas.empty()) {
@@ -746,14 +1021,18 @@ void TfrmViagens::Salvar() {
     if (cdsReplicas.Active()) gravar.push_back(&cdsReplicas);
     if (TIPO == 'A') {
       if (cdsViaPas.Active()) gravar.push_back(&cdsViaPas);
+      if (cdsViaAco.Active()) gravar.push_back(&cdsViaAco);
       if (cdsViaLan.Active()) gravar.push_back(&cdsViaLan);
+      if (dmVel().cdsProd.Active()) gravar.push_back(&dmVel().cdsProd);
     }
     erros = GravaDados(gravar);
   } catch (const EAbort&) {
-    cdsReplicas.Close();
-    if (v.Active() && v.State() == dsBrowse && v.ChangeCount() > 0) v.Edit();
+    // A production row the checks refused: nothing is kept of this save.
+    descarta();
     throw;
   } catch (const std::exception& e) {
+    descarta();
+    if (UpperCase(e.what()).find("AUTENTICAR") != std::string::npos) throw Exception("Autenticar");
     Mensagem(e.what(), 1);
     erros = 1;
   }
@@ -764,6 +1043,8 @@ void TfrmViagens::Salvar() {
     return;
   }
   edReplicar.SetText("");
+  cdsViaAco.Close();
+  embarcados_.clear();
   Viagem = v.FieldByName("CD_VIAGEM").AsInteger();
   if (TIPO == 'I' && Tag != 10 &&
       MensagemConfirmacao("Deseja informar os passageiros e/ou os lançamentos da viagem agora?", mtConfirmation, mbYesNo) ==
@@ -799,6 +1080,7 @@ void TfrmViagens::Cancelar() {
     if (EmEdicaoViagem(*ds)) ds->Cancel();
     if (ds->Active()) ds->CancelUpdates();
   }
+  embarcados_.clear();
   MostraPaginasDetalhe(false);
   pgcViagem.SetActivePage(&tsDetalhes);
   if (Tag == 10) {
@@ -840,8 +1122,7 @@ void TfrmViagens::sbPas_IncluirClick() {
   for (const char* campo : {"QTD_ACOM", "QTD_ACOM_0F", "QTD_PAC", "QTD_PAC_0F", "QTD_FALTOU"})
     cdsViaPas.FieldByName(campo).SetAsInteger(0);
   if (const Variant nasc = r.Valor("DATANASCIMENTO"); !nasc.IsNull() && !v.FieldByName("DT_SAIDA").IsNull())
-    cdsViaPas.FieldByName("IDADE").SetAsInteger(
-        static_cast<int>((v.FieldByName("DT_SAIDA").AsDateTime() - nasc.AsDateTime()) / 365.25));
+    cdsViaPas.FieldByName("IDADE").SetAsInteger(IdadeViagem(nasc.AsDateTime(), v.FieldByName("DT_SAIDA").AsDateTime()));
   cdsViaPas.FieldByName("FLG_IDA").SetAsString("S");
   cdsViaPas.FieldByName("FLG_VOLTA").SetAsString("S");
   const std::string celular = Trim(r.Valor("CELULAR").AsString());
@@ -874,6 +1155,7 @@ void TfrmViagens::sbPas_DestinoClick() {
 
 void TfrmViagens::sbPas_ExcluirClick() {
   if (!cdsViaPas.Active() || cdsViaPas.IsEmpty()) return;
+  embarcados_.erase(cdsViaPas.FieldByName("NMATRICULA").AsInteger());
   cdsViaPas.Delete();
   AtualizaOcupacao();
   dbgPassageiros.Refresh();
@@ -930,11 +1212,24 @@ void TfrmViagens::dbgPassageirosKeyDown(int& Key, TShiftState) {
   }
   if (!EmEdicaoViagem(Cadastro()) || !cdsViaPas.Active()) return;
   switch (Key) {
+    case kF2: sbPas_AgendaClick(); break;
     case kF4: sbPas_DestinoClick(); break;
+    case kF7:
+      if (!nomeAcomp_) return;
+      sbPas_AcompanhantesClick();
+      break;
     case vk::Insert: sbPas_IncluirClick(); break;
     case vk::Delete: sbPas_ExcluirClick(); break;
+    // Down past the last row adds a passenger; Up leaves a row started on an empty list.
+    case vk::Down:
+      Posta(cdsViaPas);
+      if (cdsViaPas.State() == dsBrowse && (cdsViaPas.IsEmpty() || cdsViaPas.RecNo() == cdsViaPas.RecordCount()))
+        sbPas_IncluirClick();
+      return;
     case vk::Up:
-    case vk::Down: Posta(cdsViaPas); return;
+      if (cdsViaPas.RecordCount() > 0) Posta(cdsViaPas);
+      else if (EmEdicaoViagem(cdsViaPas)) cdsViaPas.Cancel();
+      return;
     default: return;
   }
   Key = 0;
@@ -1101,6 +1396,9 @@ void TfrmViagens::btnOkParametrosClick() {
                           {&cbORDEM_PASSAGEIROS, "ORDEM_PASSAGEIROS"},
                           {&cbORDEM_GRID, "ORDEM_GRID"}})
     dm().SetPreferencia(opcao, std::to_string(std::max(0, c->ItemIndex())), "VIAGENS", u);
+  // The billing page's defaults go with them.
+  for (const TPreferenciaFatura& p : kPreferenciasFatura)
+    dm().SetPreferencia(p.opcao, Trim((this->*p.edit).Text()), "VIAGENS", u);
   const bool gravou = dm().GravaPreferencias();
   dm().FechaPreferencias();
   if (!gravou) {
@@ -1108,6 +1406,239 @@ void TfrmViagens::btnOkParametrosClick() {
     return;
   }
   FechaAbaParametros(tsParametros);
+}
+
+// --- boarding, companions and billing ---
+
+void TfrmViagens::EmbarcaAcompanhantes(int Matricula, std::vector<TAcompanhanteEmbarcado> Lista) {
+  embarcados_[Matricula] = std::move(Lista);
+  LeTextosAcompanhantes();
+}
+
+const std::vector<TAcompanhanteEmbarcado>* TfrmViagens::AcompanhantesEmbarcados(int Matricula) const {
+  auto i = embarcados_.find(Matricula);
+  return i == embarcados_.end() ? nullptr : &i->second;
+}
+
+void TfrmViagens::EsqueceEmbarcados(int Matricula) {
+  embarcados_.erase(Matricula);
+  LeTextosAcompanhantes();
+}
+
+// The passenger's stored companions give way to the booking's, with bound values.
+void TfrmViagens::PreparaAcompanhantes() {
+  if (embarcados_.empty()) return;
+  const Variant viagem = Cadastro().FieldByName("CD_VIAGEM").Value();
+  // Only for the passengers still on the trip.
+  std::vector<int> presentes;
+  const TBookmark marca = cdsViaPas.GetBookmark();
+  for (cdsViaPas.First(); !cdsViaPas.Eof(); cdsViaPas.Next())
+    presentes.push_back(cdsViaPas.FieldByName("NMATRICULA").AsInteger());
+  cdsViaPas.GotoBookmark(marca);
+  AbreConsulta(cdsViaAco, TViagem_acompanhantes.Get_SQL(5), {{"CD_VIAGEM", viagem}});
+  for (const auto& [m, lista] : embarcados_) {
+    if (std::find(presentes.begin(), presentes.end(), m) == presentes.end()) continue;
+    for (cdsViaAco.First(); !cdsViaAco.Eof();) {
+      if (cdsViaAco.FieldByName("NMATRICULA").AsInteger() == m) cdsViaAco.Delete();
+      else cdsViaAco.Next();
+    }
+    for (const TAcompanhanteEmbarcado& a : lista) {
+      cdsViaAco.Append();
+      cdsViaAco.FieldByName("CD_VIAGEM").SetValue(viagem);
+      cdsViaAco.FieldByName("NMATRICULA").SetAsInteger(m);
+      cdsViaAco.FieldByName("NM_ACOMPANHANTE").SetAsString(std::string(Utf8Left(a.Nome, 40)));
+      if (!a.Parentesco.empty()) cdsViaAco.FieldByName("DS_PARENTESCO").SetAsString(std::string(Utf8Left(a.Parentesco, 20)));
+      cdsViaAco.Post();
+    }
+  }
+}
+
+// The grid's rows in place of the trip's stored ones, each checked as it is posted.
+void TfrmViagens::PreparaProducao() {
+  TClientDataSet& prod = dmVel().cdsProd;
+  const Variant viagem = Cadastro().FieldByName("CD_VIAGEM").Value();
+  if (EmEdicaoViagem(cdsFatura)) cdsFatura.Post();
+  if (EmEdicaoViagem(prod)) prod.Cancel();
+  AbreConsulta(prod, TProducao.Get_SQL(4), {{"CD_VIAGEM", viagem}});
+  while (!prod.IsEmpty()) prod.Delete();
+  if (!cdsFatura.Active()) return;
+  for (cdsFatura.First(); !cdsFatura.Eof(); cdsFatura.Next()) {
+    prod.Append();
+    for (const char* campo : {"DATA", "NMATRICULA", "CD_MEDICO", "CD_ESPEC", "CD_PROCED", "CD_SERVICO", "CD_CLASS", "QTD"})
+      if (TField& f = cdsFatura.FieldByName(campo); !f.IsNull()) prod.FieldByName(campo).SetValue(f.Value());
+    prod.FieldByName("CD_VIAGEM").SetValue(viagem);
+    // The person's age and sex, not the dataset's defaults.
+    for (const char* campo : {"IDADE", "SEXO"})
+      if (TField& f = cdsFatura.FieldByName(campo); !f.IsNull() && !Trim(f.AsString()).empty())
+        prod.FieldByName(campo).SetValue(f.Value());
+    prod.Post();
+  }
+}
+
+void TfrmViagens::sbPas_AgendaClick() {
+  TClientDataSet& v = Cadastro();
+  if (!cdsViaPas.Active() || !EmEdicaoViagem(v)) return;
+  const int lotacao = v.FieldByName("LOTACAO").AsInteger();
+  const int n = OcupacaoViagem(cdsViaPas);
+  if (lotacao > 0 && n >= lotacao) {
+    Mensagem("Não existe mais vaga nesse veículo!", 0);
+    return;
+  }
+  Posta(cdsViaPas);
+  TPedidoTela p{"", "frmPesq_Agenda_Transporte", 0};
+  p.Com("VIAGEM", Variant(v.FieldByName("CD_VIAGEM").AsInteger()))
+      .Com("VAGAS", Variant(lotacao > 0 ? lotacao - n : 0))
+      .Com("DATA_SAIDA", v.FieldByName("DT_SAIDA").Value());
+  AbreTela(p);
+  AtualizaOcupacao();
+  dbgPassageiros.Refresh();
+}
+
+void TfrmViagens::sbPas_AcompanhantesClick() {
+  if (!nomeAcomp_ || !cdsViaPas.Active()) return;
+  if (cdsViaPas.IsEmpty() || Trim(cdsViaPas.FieldByName("NMATRICULA").AsString()).empty()) {
+    Mensagem("Informe um passageiro antes de informar os acompanhantes!", 2);
+    return;
+  }
+  if (cdsViaPas.State() == dsBrowse) cdsViaPas.Edit();
+  AbreTela({"", "frmViagem_Acomp", 0});
+  LeTextosAcompanhantes();
+  Posta(cdsViaPas);  // the seats check follows the new number
+  dbgPassageiros.Refresh();
+}
+
+void TfrmViagens::btnGerarFaturaClick() {
+  if (!EmEdicaoViagem(Cadastro()) || !cdsViaPas.Active()) return;
+  const std::string passageiro = Trim(edProcPassageiro.Text());
+  if (passageiro.empty()) {
+    Falha("Informe um procedimento SUS para os passageiros!", &edProcPassageiro);
+    return;
+  }
+  if (nomeAcomp_ && Trim(edProcAcompanhante.Text()).empty()) {
+    Falha("Informe um procedimento SUS para os acompanhantes!", &edProcAcompanhante);
+    return;
+  }
+  const std::string espec = Trim(edEspecialidade.Text());
+  if (espec.empty()) {
+    Falha("Informe uma especialidade padrão!", &edEspecialidade);
+    return;
+  }
+  if (Trim(edFator.Text()).empty()) edFator.SetText("50");
+  const int fator = FatorFaturamento(edFator.Text());
+  Posta(cdsViaPas);
+  TClientDataSet& v = Cadastro();
+  const Variant saida = v.FieldByName("DT_SAIDA").Value();
+  const std::string medico = Trim(edProfissional.Text()), servico = Trim(edServico.Text()),
+                    classe = Trim(edClassificacao.Text());
+  const std::vector<std::string> codigos = CodigosProcedimento(passageiro),
+                                 adicionais = CodigosProcedimento(edProcAdicional.Text()),
+                                 acompanhante = CodigosProcedimento(edProcAcompanhante.Text());
+  auto sexo = [](const Variant& matricula) {
+    TClientDataSet& g = dm().cdsGet_Values;
+    g.Close();
+    g.SetCommandText("SELECT SEXO FROM CADSOCIAL WHERE NMATRICULA = :NMATRICULA");
+    g.Params.ParamByName("NMATRICULA").SetValue(matricula);
+    g.Open();
+    const std::string s = g.IsEmpty() ? std::string() : Trim(g.FieldByName("SEXO").AsString());
+    g.Close();
+    return s;
+  };
+  dmVel().cdsProd.Close();
+  AbreConsulta(cdsFatura, TProducao.Get_SQL(1), {});
+  auto linha = [&](const Variant& matricula, const Variant& flutuante, const Variant& nome, const Variant& idade,
+                   const std::string& sexoPessoa, const std::string& proced, int qtd) {
+    cdsFatura.Append();
+    if (TClientDataSet& ua = dm().cdsUA; ua.Active() && !ua.IsEmpty())
+      cdsFatura.FieldByName("CD_UNIDADE").SetValue(ua.FieldByName("CD_UNIDADE").Value());
+    cdsFatura.FieldByName("NPRODUCAO").SetAsInteger(0);
+    cdsFatura.FieldByName("DATA").SetValue(saida);
+    cdsFatura.FieldByName("NMATRICULA").SetValue(matricula);
+    cdsFatura.FieldByName("FLG_FLUTUANTE").SetValue(flutuante);
+    cdsFatura.FieldByName("PACIENTE").SetValue(nome);
+    if (!medico.empty()) cdsFatura.FieldByName("CD_MEDICO").SetAsString(medico);
+    cdsFatura.FieldByName("CD_ESPEC").SetAsString(espec);
+    cdsFatura.FieldByName("CD_PROCED").SetAsString(proced);
+    if (!servico.empty()) cdsFatura.FieldByName("CD_SERVICO").SetAsString(servico);
+    if (!classe.empty()) cdsFatura.FieldByName("CD_CLASS").SetAsString(classe);
+    cdsFatura.FieldByName("QTD").SetAsInteger(qtd);
+    cdsFatura.FieldByName("IDADE").SetValue(idade.IsNull() ? Variant(0) : idade);
+    if (!sexoPessoa.empty()) cdsFatura.FieldByName("SEXO").SetAsString(sexoPessoa);
+    cdsFatura.FieldByName("VALOR").SetAsInteger(0);
+    cdsFatura.FieldByName("CD_CARATER_ATEND").SetAsString("01");
+    cdsFatura.Post();
+  };
+  const TBookmark marca = cdsViaPas.GetBookmark();
+  for (cdsViaPas.First(); !cdsViaPas.Eof(); cdsViaPas.Next()) {
+    // An absent passenger travelled not, nor did the companions.
+    if (cdsViaPas.FieldByName("FLG_FALTOU").AsString() == "S") continue;
+    auto c = [this](const char* campo) { return cdsViaPas.FieldByName(campo).Value(); };
+    const int qtd = QuantidadeFaturamento(c("KM_ORIGEM"), fator);
+    const std::string s = sexo(c("NMATRICULA"));
+    for (const std::vector<std::string>* lista : {&codigos, &adicionais})
+      for (const std::string& proced : *lista)
+        linha(c("NMATRICULA"), c("FLG_FLUTUANTE"), c("PACIENTE"), c("IDADE"), s, proced, qtd);
+    if (!nomeAcomp_ || cdsViaPas.FieldByName("QTD_ACOM").AsInteger() <= 0) continue;
+    CopiaConsulta(cdsAcompanhantes, TViagem_acompanhantes.Get_SQL(3),
+                  {{"CD_VIAGEM", c("CD_VIAGEM")}, {"NMATRICULA", c("NMATRICULA")}});
+    for (cdsAcompanhantes.First(); !cdsAcompanhantes.Eof(); cdsAcompanhantes.Next()) {
+      const Variant idade = cdsAcompanhantes.FieldByName("IDADE").Value();
+      const Variant acomp = cdsAcompanhantes.FieldByName("NMATRICULA_ACOMP").Value();
+      if (acomp.IsNull() || !AcompanhanteFaturado(idade)) continue;
+      const std::string sa = sexo(acomp);
+      for (const std::string& proced : acompanhante)
+        linha(acomp, Variant(), cdsAcompanhantes.FieldByName("NOME").Value(), idade, sa, proced, qtd);
+    }
+    cdsAcompanhantes.Close();
+  }
+  cdsViaPas.GotoBookmark(marca);
+  cdsFatura.First();
+  dbgFatura.Refresh();
+}
+
+void TfrmViagens::sbFat_IncluirClick() {
+  if (!cdsFatura.Active() || dbgFatura.ReadOnly()) return;
+  Posta(cdsFatura);
+  cdsFatura.Append();
+  dbgFatura.Refresh();
+}
+
+void TfrmViagens::sbFat_ExcluirClick() {
+  if (!cdsFatura.Active() || dbgFatura.ReadOnly()) return;
+  if (cdsFatura.State() == dsInsert) cdsFatura.Cancel();
+  else if (!cdsFatura.IsEmpty()) cdsFatura.Delete();
+  dbgFatura.Refresh();
+}
+
+// The register of the row's person, for a change, by the right to change it.
+void TfrmViagens::sbFat_EditarClick() {
+  if (!cdsFatura.Active() || cdsFatura.IsEmpty()) {
+    Mensagem("Nenhum paciente selecionado!", 0);
+    dbgFatura.SetFocus();
+    return;
+  }
+  const bool flutuante = cdsFatura.FieldByName("FLG_FLUTUANTE").AsString() == "T";
+  if (!dm().VerificaPermissaoBotao(flutuante ? "Cad_Pacientes_Flutuante" : "Cad_Pacientes", UsuarioAtual(), "ALT")) {
+    Mensagem("Impossivel alterar registro!", 0);
+    return;
+  }
+  TPedidoTela p{"", flutuante ? "frmPaciente_Flutuante" : "frmPaciente", 2};
+  AbreTela(p.Com("NMATRICULA", cdsFatura.FieldByName("NMATRICULA").Value()));
+  dbgFatura.Refresh();
+  dbgFatura.SetFocus();
+}
+
+void TfrmViagens::dbgFaturaKeyDown(int& Key, TShiftState) {
+  if (dbgFatura.ReadOnly() || !cdsFatura.Active()) return;
+  switch (Key) {
+    case vk::Delete:
+      if (cdsFatura.IsEmpty()) return;
+      sbFat_ExcluirClick();
+      break;
+    case vk::Insert: sbFat_IncluirClick(); break;
+    case kF2: sbFat_EditarClick(); break;
+    default: return;
+  }
+  Key = 0;
 }
 
 }  // namespace vel

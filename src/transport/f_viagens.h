@@ -7,6 +7,7 @@
 // "Código" filter for a change.
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,11 @@
 #include "registers/f_cadastro.h"
 
 namespace vel {
+
+// A companion a boarded booking brought, known by name until the trip is saved.
+struct TAcompanhanteEmbarcado {
+  std::string Nome, Parentesco;
+};
 
 class TfrmViagens final : public TForm, public TTelaCadastro {
  public:
@@ -64,6 +70,7 @@ class TfrmViagens final : public TForm, public TTelaCadastro {
   TTabSheet tsDetalhes{this, "tsDetalhes", ".: Detalhes da Viagem ::.."};
   TTabSheet tsPassageiros{this, "tsPassageiros", ".: Passageiros ::.."};
   TTabSheet tsLancamentos{this, "tsLancamentos", ".: Lançamentos ::.."};
+  TTabSheet tsFaturamento{this, "tsFaturamento", ".: Faturamento SUS ::.."};
   TLabel lblDT_SAIDA{this, "lblDT_SAIDA", "Saída*"};
   TDBDateEdit dbeDT_SAIDA{this, "dbeDT_SAIDA"};
   TLabel lblHR_SAIDA{this, "lblHR_SAIDA", "Horário*"};
@@ -104,6 +111,8 @@ class TfrmViagens final : public TForm, public TTelaCadastro {
   TButton sbPas_Incluir{this, "sbPas_Incluir", "[Insert] - Incluir"};
   TButton sbPas_Destino{this, "sbPas_Destino", "[F4] - Destino"};
   TButton sbPas_Excluir{this, "sbPas_Excluir", "[Delete] - Excluir"};
+  TButton sbPas_Agenda{this, "sbPas_Agenda", "[F2] - Agenda"};
+  TButton sbPas_Acompanhantes{this, "sbPas_Acompanhantes", "[F7] - Acompanhantes"};
   TLabel lblOcupacao{this, "lblOcupacao", "0"};
   TMenuButton btnComprovante{this, "btnComprovante", "Comprovante"};
   TPanel pnDetalhePas{this, "pnDetalhePas"};
@@ -113,6 +122,14 @@ class TfrmViagens final : public TForm, public TTelaCadastro {
   TDBEdit dbeONDE_BUSCAR{this, "dbeONDE_BUSCAR"};
   TLabel lblFONE{this, "lblFONE", "Contato"};
   TDBEdit dbeFONE{this, "dbeFONE"};
+  TButton btnPonto{this, "btnPonto", "..."};
+  TLabel lblOBS_PASSAGEIRO{this, "lblOBS_PASSAGEIRO", "Observação"};
+  TDBEdit dbeOBS_PASSAGEIRO{this, "dbeOBS_PASSAGEIRO"};
+  TDBCheckBox dbcFLG_CADEIRANTE{this, "dbcFLG_CADEIRANTE", "Cadeirante"};
+  TDBCheckBox dbcFLG_MACA{this, "dbcFLG_MACA", "Exige Maca"};
+  TDBCheckBox dbcFLG_FALTOU{this, "dbcFLG_FALTOU", "Faltou"};
+  TLabel lblAgendamento{this, "lblAgendamento", "Agendamento:"};
+  TDBEdit dbeDATAAGEND{this, "dbeDATAAGEND"};
   TClientDataSet cdsViaPas{this, "cdsViaPas"};
   TDataSource dsViaPas{this, "dsViaPas"};
 
@@ -128,6 +145,40 @@ class TfrmViagens final : public TForm, public TTelaCadastro {
   TLabel lblSaldo{this, "lblSaldo", "Saldo: 0,00"};
   TClientDataSet cdsViaLan{this, "cdsViaLan"};
   TDataSource dsViaLan{this, "dsViaLan"};
+
+  // The SUS billing: its defaults (stored with the parameters) and its rows.
+  TLabel lblProcPassageiro{this, "lblProcPassageiro", "Proc. Passageiro*"};
+  TEdit edProcPassageiro{this, "edProcPassageiro"};
+  TButton btnProcPassageiro{this, "btnProcPassageiro", "..."};
+  TLabel lblProcAcompanhante{this, "lblProcAcompanhante", "Proc. Acompanhante*"};
+  TEdit edProcAcompanhante{this, "edProcAcompanhante"};
+  TButton btnProcAcompanhante{this, "btnProcAcompanhante", "..."};
+  TLabel lblProcAdicional{this, "lblProcAdicional", "Proc. Adicional"};
+  TEdit edProcAdicional{this, "edProcAdicional"};
+  TButton btnProcAdicional{this, "btnProcAdicional", "..."};
+  TLabel lblServico{this, "lblServico", "Serviço/Classificação"};
+  TEdit edServico{this, "edServico"};
+  TEdit edClassificacao{this, "edClassificacao"};
+  TButton btnServico{this, "btnServico", "..."};
+  TLabel lblProfissional{this, "lblProfissional", "Profissional"};
+  TEdit edProfissional{this, "edProfissional"};
+  TButton btnProfissional{this, "btnProfissional", "..."};
+  TLabel lblEspecialidade{this, "lblEspecialidade", "Especialidade*"};
+  TEdit edEspecialidade{this, "edEspecialidade"};
+  TButton btnEspecialidade{this, "btnEspecialidade", "..."};
+  TLabel lblFator{this, "lblFator", "Fator/Km"};
+  TEdit edFator{this, "edFator"};
+  TLabel lblDicaFatura{this, "lblDicaFatura",
+                       "Certifique-se que informou todos os passageiros e acompanhantes da viagem e clique em "
+                       "\"Gerar/Atualizar\""};
+  TButton btnGerarFatura{this, "btnGerarFatura", "Gerar/Atualizar"};
+  TPanel pnFatura{this, "pnFatura"};
+  TButton sbFat_Incluir{this, "sbFat_Incluir", "[Insert] - Incluir"};
+  TButton sbFat_Editar{this, "sbFat_Editar", "[F2] - Editar Cadastro"};
+  TButton sbFat_Excluir{this, "sbFat_Excluir", "[Delete] - Excluir"};
+  TDBGrid dbgFatura{this, "dbgFatura"};
+  TClientDataSet cdsFatura{this, "cdsFatura"};
+  TDataSource dsFatura{this, "dsFatura"};
 
   // The parameters page (its tab hidden; "Parâmetros" shows it).
   TTabSheet tsParametros{this, "tsParametros", "Parâmetros"};
@@ -145,8 +196,10 @@ class TfrmViagens final : public TForm, public TTelaCadastro {
   TReport repViagem{this, "repViagem"};
   TReport repComprovante{this, "repComprovante"};
 
-  // The copies of a replicated trip, saved with it on the trip's provider.
+  // The copies of a replicated trip, saved with it on the trip's provider; the
+  // trip's companions rewritten by the save for the boarded bookings.
   TClientDataSet cdsReplicas{this, "cdsReplicas"};
+  TClientDataSet cdsViaAco{this, "cdsViaAco"};
 
   void btnDuplicarClick();
   void Salvar();
@@ -154,6 +207,20 @@ class TfrmViagens final : public TForm, public TTelaCadastro {
   void sbPas_IncluirClick();
   void sbPas_DestinoClick();
   void sbPas_ExcluirClick();
+  void sbPas_AgendaClick();
+  void sbPas_AcompanhantesClick();
+  // "Gerar/Atualizar": the billing rows of the passengers and their companions.
+  void btnGerarFaturaClick();
+  void sbFat_IncluirClick();
+  void sbFat_EditarClick();
+  void sbFat_ExcluirClick();
+  // Companions recorded by name (FLG_VIAGEM_NOME_ACOMP 'S').
+  bool NomeAcompanhantes() const { return nomeAcomp_; }
+  // The companions a boarded booking brings, written with the trip's save in place
+  // of the passenger's stored ones; the companion dialog takes them over.
+  void EmbarcaAcompanhantes(int Matricula, std::vector<TAcompanhanteEmbarcado> Lista);
+  const std::vector<TAcompanhanteEmbarcado>* AcompanhantesEmbarcados(int Matricula) const;
+  void EsqueceEmbarcados(int Matricula);
   void sbLan_IncluirClick();
   void sbLan_TiposClick();
   void sbLan_ExcluirClick();
@@ -196,6 +263,21 @@ class TfrmViagens final : public TForm, public TTelaCadastro {
   void MostraPaginasDetalhe(bool Mostra);
   void AtualizaOcupacao();
   void AtualizaTotais();
+  void LeTextosAcompanhantes();
+  void LeTextosAcompanhantes(int CdViagem);
+  // The billing rows become the trip's production rows (in memory, for the save).
+  void PreparaProducao();
+  void PreparaAcompanhantes();
+  void CarregaFaturamento(int CdViagem);
+  void CarregaPreferenciasViagem();
+  void dbgFaturaKeyDown(int& Key, TShiftState Shift);
+  bool nomeAcomp_ = false;
+  std::map<int, std::vector<TAcompanhanteEmbarcado>> embarcados_;
+  struct TTextosAcompanhantes {
+    std::string Nomes, Fones, NomesEFones;
+  };
+  std::map<int, TTextosAcompanhantes> textos_;
+  int ocupacao_ = 0;
   void dbgPassageirosKeyDown(int& Key, TShiftState Shift);
   void dbgLancamentosKeyDown(int& Key, TShiftState Shift);
   void dbeDESTINOKeyDown(int& Key, TShiftState Shift);

@@ -6,11 +6,13 @@
 #include "transport/f_gera_datas.h"
 #include "transport/f_mostra_paciente_transporte.h"
 #include "transport/f_motoristas.h"
+#include "transport/f_pesq_agenda_transporte.h"
 #include "transport/f_pesq_veiculo.h"
 #include "transport/f_ponto_agendamento_transp.h"
 #include "transport/f_tipo_agendamento_transp.h"
 #include "transport/f_transportes_agendados.h"
 #include "transport/f_veiculos.h"
+#include "transport/f_viagem_acomp.h"
 #include "transport/f_viagens.h"
 #include "transport/f_viagens_tipos_lanctos.h"
 
@@ -72,6 +74,23 @@ void RegistraTelasTransporte() {
     MostraTela(f, p);
     p.Devolve("VIAGEM", Variant(f.Viagem));
   });
+  // The bookings put on a trip. In: VIAGEM, VAGAS (seats left, 0 no limit) and
+  // DATA_SAIDA (the trip's departure, both date filters too).
+  RegisterForm("frmPesq_Agenda_Transporte", []() -> TForm& { return frmPesq_Agenda_Transporte(); });
+  RegistraTela("frmPesq_Agenda_Transporte", [](TPedidoTela& p) {
+    TfrmPesq_Agenda_Transporte& f = frmPesq_Agenda_Transporte();
+    if (const Variant v = p.Valor("VIAGEM"); !v.IsNull()) f.Viagem = v.AsInt();
+    if (const Variant v = p.Valor("VAGAS"); !v.IsNull()) f.Vagas = v.AsInt();
+    if (const Variant v = p.Valor("DATA_SAIDA"); !v.IsNull()) {
+      f.Data_Saida = v.AsDateTime();
+      f.edData1.SetDate(f.Data_Saida);
+      f.edData2.SetDate(f.Data_Saida);
+    }
+    MostraTela(f, p);
+  });
+  // The current passenger's companions on the trip screen.
+  RegisterForm("frmViagem_Acomp", []() -> TForm& { return frmViagem_Acomp(); });
+  RegistraTela("frmViagem_Acomp", [](TPedidoTela& p) { MostraTela(frmViagem_Acomp(), p); });
   // The month agenda of the bookings (the main menu's Age_Agenda_Transporte).
   RegisterForm("frmAgenda_Transportes", []() -> TForm& { return frmAgenda_Transportes(); });
   RegistraTela("frmAgenda_Transportes", [](TPedidoTela& p) { MostraTela(frmAgenda_Transportes(), p); });

@@ -442,11 +442,12 @@ TEST(Pickers, SusProceduresCidsAndPostings) {
     std::vector<std::string> todos = Coluna(p.cdsPesquisa, "CD_PROCED");
     EXPECT_EQ(std::count(todos.begin(), todos.end(), "0604010010"), 0);  // group 06 left out
     EXPECT_EQ(std::count(todos.begin(), todos.end(), "0303010010"), 0);  // hospital only
-    // the dentist's fourteen, the eye consultation with its sixteen exams and the collective activity's
-    EXPECT_EQ(todos.size(), 47u);
+    // the dentist's fourteen, the eye consultation with its sixteen exams, the collective activity's
+    // and the two of patient transport
+    EXPECT_EQ(todos.size(), 49u);
     p.Hospitalar = "S";
     p.Pesquisa();
-    EXPECT_EQ(p.cdsPesquisa.RecordCount(), 48);
+    EXPECT_EQ(p.cdsPesquisa.RecordCount(), 50);
     p.Hospitalar.clear();
     p.CBO = "225125";
     p.Pesquisa();

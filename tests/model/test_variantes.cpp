@@ -117,7 +117,7 @@ const std::vector<Classe>& Classes() {
       {"TAgendatransp", TAgendatransp, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}},
       {"TViagem", TViagem, {0, 1, 2, 9}},
       {"TViagem_passageiros", TViagem_passageiros, {0, 1, 2, 3, 4, 9}},
-      {"TViagem_acompanhantes", TViagem_acompanhantes, {0, 1, 2, 3, 4, 9}},
+      {"TViagem_acompanhantes", TViagem_acompanhantes, {0, 1, 2, 3, 4, 5, 9}},
       {"TViagem_lanctos", TViagem_lanctos, {0, 1, 2, 3, 9}},
       {"TViagem_tipos_lanctos", TViagem_tipos_lanctos, {0, 1, 2, 3, 9}},
       {"TTransacomp", TTransacomp, {0, 1, 2, 9}},
