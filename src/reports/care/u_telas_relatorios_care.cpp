@@ -1,6 +1,7 @@
 #include "reports/care/u_telas_relatorios_care.h"
 
 #include "frame/u_registro_telas.h"
+#include "platform/text/format.h"
 #include "platform/ui/form_registry.h"
 #include "reports/care/f_rel_acomp_pressao_arterial.h"
 #include "reports/care/f_rel_agendamento_transportes.h"
@@ -8,6 +9,7 @@
 #include "reports/care/f_rel_atendimentos_analitico.h"
 #include "reports/care/f_rel_atendimentos_paciente.h"
 #include "reports/care/f_rel_busca_ativa_vacinacao.h"
+#include "reports/care/f_rel_encaminhamentos_solicitacoes.h"
 #include "reports/care/f_rel_escala_medica_agendada.h"
 #include "reports/care/f_rel_esus_gestante.h"
 #include "reports/care/f_rel_exames_outros.h"
@@ -33,6 +35,20 @@
 namespace vel {
 
 void RegistraTelasRelatoriosCare() {
+  // The referral list. In (the referral and regulation screens): edDATA_DE, edDATA_ATE
+  // (replaced by today when the form shows), edPaciente, edUNID_SOLIC, edStatus,
+  // edTIPO_VAGA; the descriptions are not filled.
+  RegisterForm("frmRel_Encaminhamentos_Solicitacoes", []() -> TForm& { return frmRel_Encaminhamentos_Solicitacoes(); });
+  RegistraTela("frmRel_Encaminhamentos_Solicitacoes", [](TPedidoTela& p) {
+    TfrmRel_Encaminhamentos_Solicitacoes& f = frmRel_Encaminhamentos_Solicitacoes();
+    for (TDateEdit* d : {&f.edDATA_DE, &f.edDATA_ATE}) {
+      TDateTime data = 0;
+      if (const Variant v = p.Valor(d->Name()); !v.IsNull() && TryStrToDate(v.AsString(), data)) d->SetDate(data);
+    }
+    for (TEdit* e : {&f.edPaciente, &f.edUNID_SOLIC, &f.edStatus, &f.edTIPO_VAGA})
+      if (const Variant v = p.Valor(e->Name()); !v.IsNull()) e->SetText(v.AsString());
+    MostraTela(f, p);
+  });
   // The transport bookings of a period. In: CD_UNIDADE (text; empty every unit),
   // DATA1 and DATA2 (the period; else today).
   RegisterForm("frmRel_Agendamento_Transportes", []() -> TForm& { return frmRel_Agendamento_Transportes(); });
