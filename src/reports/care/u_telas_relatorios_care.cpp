@@ -4,6 +4,7 @@
 #include "platform/text/format.h"
 #include "platform/ui/form_registry.h"
 #include "reports/care/f_rel_acomp_pressao_arterial.h"
+#include "reports/care/f_rel_agendamento_consulta.h"
 #include "reports/care/f_rel_agendamento_transportes.h"
 #include "reports/care/f_rel_atend_especialidade_cid.h"
 #include "reports/care/f_rel_atendimentos_analitico.h"
@@ -35,6 +36,23 @@
 namespace vel {
 
 void RegistraTelasRelatoriosCare() {
+  // The appointments. In (the booked consultations, Tag 1): DATA_AGENDA, CD_MEDICO, MEDICO
+  // and PAGINA_FILTRO (the tab); each opening brings its own Tag.
+  RegisterForm("frmRel_Agendamento_Consulta", []() -> TForm& { return frmRel_Agendamento_Consulta(); });
+  RegistraTela("frmRel_Agendamento_Consulta", [](TPedidoTela& p) {
+    TfrmRel_Agendamento_Consulta& f = frmRel_Agendamento_Consulta();
+    const auto texto = [&p](const char* nome) {
+      const Variant v = p.Valor(nome);
+      return v.IsNull() ? std::string() : v.AsString();
+    };
+    f.Data_agenda = texto("DATA_AGENDA");
+    if (const Variant m = p.Valor("CD_MEDICO"); !m.IsNull()) {
+      f.edMedico.SetText(m.AsString());
+      f.deMedico.SetText(texto("MEDICO"));
+    }
+    if (const Variant g = p.Valor("PAGINA_FILTRO"); !g.IsNull()) f.pgcFiltro.SetActivePageIndex(g.AsInt());
+    MostraTela(f, p);
+  });
   // The referral list. In (the referral and regulation screens): edDATA_DE, edDATA_ATE
   // (replaced by today when the form shows), edPaciente, edUNID_SOLIC, edStatus,
   // edTIPO_VAGA; the descriptions are not filled.

@@ -271,7 +271,7 @@ bool ConferePeriodoAtendimento(TDateEdit& de, TDateEdit& ate) {
 
 std::string TextoFiltro(const TEdit& e) {
   std::string t = Trim(e.Text());
-  if (!e.EditMask().empty() && t.find_first_not_of(" ._-/()") == std::string::npos) t.clear();
+  if (!e.EditMask().empty() && t.find_first_not_of(" ._-/():") == std::string::npos) t.clear();
   return t;
 }
 
