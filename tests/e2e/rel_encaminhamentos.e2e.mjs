@@ -1,0 +1,47 @@
+// The referral list in a real browser on the embedded demo: opened from the main menu,
+// today's period, the last month printed into the viewer under the kind's print name.
+// Usage: node rel_encaminhamentos.e2e.mjs <velantrio program>
+import { expect, finish, openBrowser, settle, startServer, tempDir, test } from './harness.mjs';
+
+const link = await startServer(process.argv[2], {
+  pattern: /Início \(usuário 1\): (\S+)/,
+  env: { VEL_BANCO_PASTA: tempDir('vel-e2e-guias-'), VEL_SERVIDOR_PORTA: '0' },
+});
+const { page } = await openBrowser({ width: 1400, height: 900 });
+const f = (name) => page.locator(`[data-name=frmRel_Encaminhamentos_Solicitacoes] [data-name=${name}]`);
+const hoje = new Date();
+const br = (d) => `${String(d.getDate()).padStart(2, '0')}${String(d.getMonth() + 1).padStart(2, '0')}${d.getFullYear()}`;
+const barras = (d) => `${String(d.getDate()).padStart(2, '0')}/${String(d.getMonth() + 1).padStart(2, '0')}/${d.getFullYear()}`;
+
+await test('the referral list from the menu, today in the period', async () => {
+  await page.goto(link);
+  const u = page.locator('[data-name=frmEscolhe_Unidade] .vel-cell', { hasText: 'UBS CENTRO' }).first();
+  await u.waitFor();
+  await u.dblclick();
+  await page.waitForFunction(() => !document.querySelector('[data-name=frmEscolhe_Unidade]')?.checkVisibility());
+  await page.locator('[data-name=pmnTopo] vaadin-menu-bar-button', { hasText: '08. Relatórios' }).click();
+  await page.locator('vaadin-menu-bar-item', { hasText: '08.08. Encaminhamentos e Solicitações' }).first().click();
+  await page.locator('vaadin-menu-bar-item', { hasText: '08.08.01. Listagem' }).first().click();
+  await f('btnImprimir').waitFor();
+  await settle(page);
+  expect((await f('edDATA_ATE').locator('input').inputValue()) === barras(hoje), 'today in the period');
+  expect((await f('cbMODELO').locator('input').inputValue()) === 'Relação de Guias e Solicitações (Retrato)', 'the first kind');
+  expect(!(await f('chFaturadas').isVisible()), 'the billed box hidden');
+});
+
+await test('the last month printed into the viewer', async () => {
+  const d1 = f('edDATA_DE').locator('input');
+  await d1.fill('');
+  await d1.pressSequentially(br(new Date(hoje.getFullYear(), hoje.getMonth(), hoje.getDate() - 30)));
+  await d1.press('Tab');
+  await settle(page);
+  await f('btnImprimir').click();
+  const frame = page.locator('[data-name=frmImpressao] iframe[data-name=fmeRelatorio]');
+  await frame.waitFor({ state: 'visible' });
+  const src = await frame.getAttribute('src');
+  expect(/^\/cache\/GUIAS_ENC_SADT_1-.*\.pdf$/.test(src), 'the PDF: ' + src);
+  await page.locator('[data-name=frmImpressao] [data-name=btnSair]').click();
+  await settle(page);
+});
+
+await finish();
