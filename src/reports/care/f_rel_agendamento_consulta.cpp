@@ -51,36 +51,45 @@ constexpr TFiltroCodigo kVagaAgenda = {
     "TIPO_VAGA",  "CD_TIPO_VAGA", "DE_TIPO_VAGA",     "Tipo de Vaga não encontrado", "edMunicipio"};
 
 constexpr TLayoutRow kLayout[] = {
-    {.Name = "edData1", .Parent = "UniPanel2", .Bounds = {12, 8, 118, 52}},
-    {.Name = "edData2", .Parent = "UniPanel2", .Bounds = {134, 8, 118, 52}},
-    {.Name = "cbDATA", .Parent = "UniPanel2", .Bounds = {258, 8, 140, 52}},
-    {.Name = "edHr1", .Parent = "UniPanel2", .Bounds = {404, 8, 60, 52}},
-    {.Name = "edHr2", .Parent = "UniPanel2", .Bounds = {468, 8, 60, 52}},
-    {.Name = "pgcFiltro", .Parent = "UniPanel2", .Bounds = {12, 64, 516, 112}},
-    {.Name = "edPaciente", .Parent = "tsPaciente", .Bounds = {8, 8, 70, 52}},
-    {.Name = "btnBusca_Paciente", .Parent = "tsPaciente", .Bounds = {80, 34, 26, 26}},
-    {.Name = "dePaciente", .Parent = "tsPaciente", .Bounds = {108, 8, 390, 52}},
-    {.Name = "edEspec", .Parent = "tsEspecialidade", .Bounds = {8, 8, 70, 52}},
-    {.Name = "btnBusca_Especialidade", .Parent = "tsEspecialidade", .Bounds = {80, 34, 26, 26}},
-    {.Name = "deEspec", .Parent = "tsEspecialidade", .Bounds = {108, 8, 390, 52}},
-    {.Name = "edMedico", .Parent = "tsMedico", .Bounds = {8, 8, 70, 52}},
-    {.Name = "btnBusca_Profissional", .Parent = "tsMedico", .Bounds = {80, 34, 26, 26}},
-    {.Name = "deMedico", .Parent = "tsMedico", .Bounds = {108, 8, 390, 52}},
-    {.Name = "edTipoVaga", .Parent = "tsTipoVaga", .Bounds = {15, 8, 70, 52}},
-    {.Name = "btnBusca_TipoVaga", .Parent = "tsTipoVaga", .Bounds = {85, 34, 26, 26}},
-    {.Name = "deTipoVaga", .Parent = "tsTipoVaga", .Bounds = {113, 8, 230, 52}},
-    {.Name = "chMaisTipo", .Parent = "tsTipoVaga", .Bounds = {392, 14, 120, 20}},
-    {.Name = "chAgrupEspec", .Parent = "tsTipoVaga", .Bounds = {392, 40, 120, 20}},
-    {.Name = "edMunicipio", .Parent = "UniPanel2", .Bounds = {12, 182, 70, 52}},
-    {.Name = "btnBusca_Municipio", .Parent = "UniPanel2", .Bounds = {84, 208, 26, 26}},
-    {.Name = "deMunicipio", .Parent = "UniPanel2", .Bounds = {112, 182, 416, 52}},
-    {.Name = "cbOrdem", .Parent = "UniPanel2", .Bounds = {12, 238, 170, 52}},
-    {.Name = "cbOpcao", .Parent = "UniPanel2", .Bounds = {188, 238, 170, 52}},
-    {.Name = "cbFiltro", .Parent = "UniPanel2", .Bounds = {364, 238, 164, 52}},
-    {.Name = "cbSMS", .Parent = "UniPanel2", .Bounds = {12, 294, 170, 52}},
-    {.Name = "cbSituacao_SMS", .Parent = "UniPanel2", .Bounds = {188, 294, 170, 52}},
-    {.Name = "cbUnidades", .Parent = "UniPanel2", .Bounds = {364, 294, 164, 52}},
-    {.Name = "chMostraObservacao", .Parent = "UniPanel2", .Bounds = {12, 354, 200, 20}},
+    {.Name = "lbPeriodo", .Parent = "UniPanel2", .Bounds = {12, 6, 200, 16}},
+    {.Name = "lbHorario", .Parent = "UniPanel2", .Bounds = {404, 6, 124, 16}},
+    {.Name = "edData1", .Parent = "UniPanel2", .Bounds = {12, 22, 112, 24}},
+    {.Name = "edData2", .Parent = "UniPanel2", .Bounds = {128, 22, 112, 24}},
+    {.Name = "cbDATA", .Parent = "UniPanel2", .Bounds = {244, 22, 154, 24}},
+    {.Name = "edHr1", .Parent = "UniPanel2", .Bounds = {404, 22, 60, 24}},
+    {.Name = "edHr2", .Parent = "UniPanel2", .Bounds = {468, 22, 60, 24}},
+    {.Name = "pgcFiltro", .Parent = "UniPanel2", .Bounds = {12, 54, 516, 96}},
+    {.Name = "edPaciente", .Parent = "tsPaciente", .Bounds = {8, 12, 70, 24}},
+    {.Name = "btnBusca_Paciente", .Parent = "tsPaciente", .Bounds = {80, 12, 24, 24}},
+    {.Name = "dePaciente", .Parent = "tsPaciente", .Bounds = {106, 12, 392, 24}},
+    {.Name = "edEspec", .Parent = "tsEspecialidade", .Bounds = {8, 12, 70, 24}},
+    {.Name = "btnBusca_Especialidade", .Parent = "tsEspecialidade", .Bounds = {80, 12, 24, 24}},
+    {.Name = "deEspec", .Parent = "tsEspecialidade", .Bounds = {106, 12, 392, 24}},
+    {.Name = "edMedico", .Parent = "tsMedico", .Bounds = {8, 12, 70, 24}},
+    {.Name = "btnBusca_Profissional", .Parent = "tsMedico", .Bounds = {80, 12, 24, 24}},
+    {.Name = "deMedico", .Parent = "tsMedico", .Bounds = {106, 12, 392, 24}},
+    {.Name = "edTipoVaga", .Parent = "tsTipoVaga", .Bounds = {15, 12, 70, 24}},
+    {.Name = "btnBusca_TipoVaga", .Parent = "tsTipoVaga", .Bounds = {85, 12, 24, 24}},
+    {.Name = "deTipoVaga", .Parent = "tsTipoVaga", .Bounds = {113, 12, 250, 24}},
+    {.Name = "chMaisTipo", .Parent = "tsTipoVaga", .Bounds = {392, 6, 120, 20}},
+    {.Name = "chAgrupEspec", .Parent = "tsTipoVaga", .Bounds = {392, 32, 120, 20}},
+    {.Name = "lbMunicipio", .Parent = "UniPanel2", .Bounds = {12, 156, 200, 16}},
+    {.Name = "edMunicipio", .Parent = "UniPanel2", .Bounds = {12, 172, 70, 24}},
+    {.Name = "btnBusca_Municipio", .Parent = "UniPanel2", .Bounds = {84, 172, 24, 24}},
+    {.Name = "deMunicipio", .Parent = "UniPanel2", .Bounds = {110, 172, 418, 24}},
+    {.Name = "lbOrdem", .Parent = "UniPanel2", .Bounds = {12, 204, 170, 16}},
+    {.Name = "cbOrdem", .Parent = "UniPanel2", .Bounds = {12, 220, 170, 24}},
+    {.Name = "lbOpcao", .Parent = "UniPanel2", .Bounds = {188, 204, 170, 16}},
+    {.Name = "cbOpcao", .Parent = "UniPanel2", .Bounds = {188, 220, 170, 24}},
+    {.Name = "lbFiltro", .Parent = "UniPanel2", .Bounds = {364, 204, 164, 16}},
+    {.Name = "cbFiltro", .Parent = "UniPanel2", .Bounds = {364, 220, 164, 24}},
+    {.Name = "lbSMS", .Parent = "UniPanel2", .Bounds = {12, 252, 170, 16}},
+    {.Name = "cbSMS", .Parent = "UniPanel2", .Bounds = {12, 268, 170, 24}},
+    {.Name = "lbSituacao_SMS", .Parent = "UniPanel2", .Bounds = {188, 252, 170, 16}},
+    {.Name = "cbSituacao_SMS", .Parent = "UniPanel2", .Bounds = {188, 268, 170, 24}},
+    {.Name = "lbUnidades", .Parent = "UniPanel2", .Bounds = {364, 252, 164, 16}},
+    {.Name = "cbUnidades", .Parent = "UniPanel2", .Bounds = {364, 268, 164, 24}},
+    {.Name = "chMostraObservacao", .Parent = "UniPanel2", .Bounds = {12, 302, 200, 20}},
     {.Name = "meAux", .Parent = "UniPanel2", .Bounds = {0, 0, 10, 10}, .Visible = false},
 };
 
@@ -121,27 +130,10 @@ TfrmRel_Agendamento_Consulta::TfrmRel_Agendamento_Consulta(TComponent* owner)
                {.Vazio = "Informe o período para a impressão!", .Invertido = false, .Mantem = true, .FocoInicio = true}),
       escopo_(cbUnidades, {"Todas", "Somente a Atual"}, 1),
       vagas_(*this, kVagaAgenda, chMaisTipo, meAux, "", {85, 15, 70, 15, 40, 345}, true) {
-  SetBounds(0, 0, 545, 470);
+  SetBounds(0, 0, 545, 420);
   for (TTabSheet* t : {&tsPaciente, &tsEspecialidade, &tsMedico, &tsTipoVaga}) t->SetPageControl(&pgcFiltro);
   ApplyLayout(*this, kLayout);
-  edData1.SetFieldLabel("Período (De / Até)");
-  edData2.SetFieldLabel(" ");
-  cbDATA.SetFieldLabel(" ");
-  edHr1.SetFieldLabel("Horário (De / Até)");
-  edHr2.SetFieldLabel(" ");
   for (TEdit* h : {&edHr1, &edHr2}) h->SetEditMask("99:99");
-  edPaciente.SetFieldLabel("Paciente");
-  edEspec.SetFieldLabel("Especialidade");
-  edMedico.SetFieldLabel("Profissional");
-  edTipoVaga.SetFieldLabel("Tipo de Vaga");
-  edMunicipio.SetFieldLabel("Município");
-  for (TEdit* d : {&dePaciente, &deEspec, &deMedico, &deTipoVaga, &deMunicipio}) d->SetFieldLabel(" ");
-  cbOrdem.SetFieldLabel("Ordem de Impressão");
-  cbOpcao.SetFieldLabel("Opção de Relatório");
-  cbFiltro.SetFieldLabel("Filtros");
-  cbSMS.SetFieldLabel("SMS (envio)");
-  cbSituacao_SMS.SetFieldLabel("Situação SMS");
-  cbUnidades.SetFieldLabel("Filtro Unidades");
   const auto combo = [](TComboBox& c, std::vector<std::string> itens, int i) {
     c.SetStyle(csDropDownList);
     c.SetItems(std::move(itens));

@@ -11,6 +11,7 @@
 #include "platform/ui/combobox.h"
 #include "platform/ui/dateedit.h"
 #include "platform/ui/edit.h"
+#include "platform/ui/label.h"
 #include "platform/ui/pagecontrol.h"
 #include "reports/care/u_varios_codigos.h"
 #include "reports/framework/f_rel_base.h"
@@ -22,6 +23,15 @@ class TfrmRel_Agendamento_Consulta final : public TfrmRel_Base {
   explicit TfrmRel_Agendamento_Consulta(TComponent* owner);
   ~TfrmRel_Agendamento_Consulta() override;
 
+  TLabel lbPeriodo{this, "lbPeriodo", "Período (De / Até)"};
+  TLabel lbHorario{this, "lbHorario", "Horário (De / Até)"};
+  TLabel lbMunicipio{this, "lbMunicipio", "Município"};
+  TLabel lbOrdem{this, "lbOrdem", "Ordem de Impressão"};
+  TLabel lbOpcao{this, "lbOpcao", "Opção de Relatório"};
+  TLabel lbFiltro{this, "lbFiltro", "Filtros"};
+  TLabel lbSMS{this, "lbSMS", "SMS (envio)"};
+  TLabel lbSituacao_SMS{this, "lbSituacao_SMS", "Situação SMS"};
+  TLabel lbUnidades{this, "lbUnidades", "Filtro Unidades"};
   TDateEdit edData1{this, "edData1"};
   TDateEdit edData2{this, "edData2"};
   TComboBox cbDATA{this, "cbDATA"};

@@ -93,69 +93,91 @@ constexpr TFiltroTerritorio kTerritorioGuias[] = {
     {"edSegmento", 2, "Código inválido!"}, {"edArea", 4, "Código inválido"}, {"edMicroarea", 2, "Código inválido"}};
 
 constexpr TLayoutRow kLayout[] = {
-    {.Name = "edDATA_DE", .Parent = "UniPanel2", .Bounds = {12, 8, 118, 52}},
-    {.Name = "edDATA_ATE", .Parent = "UniPanel2", .Bounds = {134, 8, 118, 52}},
-    {.Name = "cbData", .Parent = "UniPanel2", .Bounds = {258, 8, 124, 52}},
-    {.Name = "edTIPO_VAGA", .Parent = "UniPanel2", .Bounds = {12, 64, 70, 52}},
-    {.Name = "btnPesquisa_Vaga", .Parent = "UniPanel2", .Bounds = {84, 90, 26, 26}},
-    {.Name = "lblTIPO_VAGA", .Parent = "UniPanel2", .Bounds = {112, 64, 170, 52}},
-    {.Name = "chNulo", .Parent = "UniPanel2", .Bounds = {288, 94, 100, 20}},
-    {.Name = "cbNatureza", .Parent = "UniPanel2", .Bounds = {12, 120, 180, 52}},
-    {.Name = "edLOCAL", .Parent = "UniPanel2", .Bounds = {12, 176, 70, 52}},
-    {.Name = "btnPesquisa_Local", .Parent = "UniPanel2", .Bounds = {84, 202, 26, 26}},
-    {.Name = "lblLOCAL", .Parent = "UniPanel2", .Bounds = {112, 176, 270, 52}},
-    {.Name = "edUNID_SOLIC", .Parent = "UniPanel2", .Bounds = {12, 232, 70, 52}},
-    {.Name = "btnPesquisa_Unidade", .Parent = "UniPanel2", .Bounds = {84, 258, 26, 26}},
-    {.Name = "lblUNID_SOLIC", .Parent = "UniPanel2", .Bounds = {112, 232, 270, 52}},
-    {.Name = "edServico", .Parent = "UniPanel2", .Bounds = {12, 288, 70, 52}},
-    {.Name = "btnPesquisa_Procedimento", .Parent = "UniPanel2", .Bounds = {84, 314, 26, 26}},
-    {.Name = "deServico", .Parent = "UniPanel2", .Bounds = {112, 288, 270, 52}},
-    {.Name = "edProf_Solic", .Parent = "UniPanel2", .Bounds = {12, 344, 70, 52}},
-    {.Name = "btnPesquisa_Solicitante", .Parent = "UniPanel2", .Bounds = {84, 370, 26, 26}},
-    {.Name = "lblPROF_SOLIC", .Parent = "UniPanel2", .Bounds = {112, 344, 270, 52}},
-    {.Name = "edCBO", .Parent = "UniPanel2", .Bounds = {12, 400, 70, 52}},
-    {.Name = "btnPesquisa_CBO", .Parent = "UniPanel2", .Bounds = {84, 426, 26, 26}},
-    {.Name = "lblCBO", .Parent = "UniPanel2", .Bounds = {112, 400, 270, 52}},
-    {.Name = "edTIPOS_ENCA", .Parent = "UniPanel2", .Bounds = {0, 456, 60, 52}},
-    {.Name = "btnBusca_Tipo", .Parent = "UniPanel2", .Bounds = {60, 482, 26, 26}},
-    {.Name = "lblTIPO_ENCA", .Parent = "UniPanel2", .Bounds = {90, 456, 192, 52}},
-    {.Name = "chMaisTipo", .Parent = "UniPanel2", .Bounds = {288, 486, 110, 20}},
-    {.Name = "gbStatus", .Parent = "UniPanel2", .Bounds = {12, 512, 380, 78}},
-    {.Name = "edStatus", .Parent = "gbStatus", .Bounds = {0, 18, 60, 52}},
-    {.Name = "btnBusca_Status", .Parent = "gbStatus", .Bounds = {60, 44, 26, 26}},
-    {.Name = "lblSTATUS", .Parent = "gbStatus", .Bounds = {90, 18, 170, 52}},
-    {.Name = "chMaisStatus", .Parent = "gbStatus", .Bounds = {266, 48, 110, 20}},
-    {.Name = "edGRUPO_TIPO", .Parent = "UniPanel2", .Bounds = {12, 594, 70, 52}},
-    {.Name = "btnPesquisa_Grupo", .Parent = "UniPanel2", .Bounds = {84, 620, 26, 26}},
-    {.Name = "lblGrupo", .Parent = "UniPanel2", .Bounds = {112, 594, 270, 52}},
-    {.Name = "edPROF_AGENDADO", .Parent = "UniPanel2", .Bounds = {12, 650, 340, 52}},
-    {.Name = "btnBusca_Medico_Agendado", .Parent = "UniPanel2", .Bounds = {356, 676, 26, 26}},
-    {.Name = "gbPaciente", .Parent = "UniPanel2", .Bounds = {400, 8, 380, 248}},
-    {.Name = "edPaciente", .Parent = "gbPaciente", .Bounds = {8, 18, 70, 52}},
-    {.Name = "btnPesquisa_Paciente", .Parent = "gbPaciente", .Bounds = {80, 44, 26, 26}},
-    {.Name = "lblPACIENTE", .Parent = "gbPaciente", .Bounds = {108, 18, 264, 52}},
-    {.Name = "pnPacienteFiltros", .Parent = "gbPaciente", .Bounds = {0, 74, 378, 170}},
-    {.Name = "edMUNICIPIO", .Parent = "pnPacienteFiltros", .Bounds = {8, 0, 70, 52}},
-    {.Name = "btnPesquisa_Municipio", .Parent = "pnPacienteFiltros", .Bounds = {80, 26, 26, 26}},
-    {.Name = "lblMunicipio", .Parent = "pnPacienteFiltros", .Bounds = {108, 0, 264, 52}},
-    {.Name = "edIDADE_DE", .Parent = "pnPacienteFiltros", .Bounds = {8, 56, 60, 52}},
-    {.Name = "edIDADE_ATE", .Parent = "pnPacienteFiltros", .Bounds = {72, 56, 60, 52}},
-    {.Name = "cbSEXO", .Parent = "pnPacienteFiltros", .Bounds = {140, 56, 130, 52}},
-    {.Name = "edSegmento", .Parent = "pnPacienteFiltros", .Bounds = {8, 112, 50, 52}},
-    {.Name = "edArea", .Parent = "pnPacienteFiltros", .Bounds = {62, 112, 60, 52}},
-    {.Name = "edMicroarea", .Parent = "pnPacienteFiltros", .Bounds = {126, 112, 50, 52}},
-    {.Name = "edUSUARIO", .Parent = "UniPanel2", .Bounds = {400, 262, 70, 52}},
-    {.Name = "btnPesquisa_Usuario", .Parent = "UniPanel2", .Bounds = {472, 288, 26, 26}},
-    {.Name = "lblUSUARIO", .Parent = "UniPanel2", .Bounds = {500, 262, 280, 52}},
-    {.Name = "cbMODELO", .Parent = "UniPanel2", .Bounds = {400, 318, 380, 52}},
-    {.Name = "chFaturadas", .Parent = "UniPanel2", .Bounds = {400, 376, 185, 20}, .Visible = false},
-    {.Name = "chConfirmadas", .Parent = "UniPanel2", .Bounds = {590, 376, 190, 20}, .Visible = false},
-    {.Name = "pnOrdem", .Parent = "UniPanel2", .Bounds = {400, 402, 380, 56}},
-    {.Name = "cbOrdem", .Parent = "pnOrdem", .Bounds = {0, 0, 380, 52}},
-    {.Name = "pnExecutante", .Parent = "UniPanel2", .Bounds = {400, 462, 380, 56}, .Visible = false},
-    {.Name = "edUNID_EXEC", .Parent = "pnExecutante", .Bounds = {0, 0, 70, 52}},
-    {.Name = "btnPesquisa_Executante", .Parent = "pnExecutante", .Bounds = {72, 26, 26, 26}},
-    {.Name = "lblUNID_EXEC", .Parent = "pnExecutante", .Bounds = {100, 0, 280, 52}},
+    {.Name = "lbPeriodo", .Parent = "UniPanel2", .Bounds = {12, 6, 200, 16}},
+    {.Name = "lbData", .Parent = "UniPanel2", .Bounds = {262, 6, 130, 16}},
+    {.Name = "edDATA_DE", .Parent = "UniPanel2", .Bounds = {12, 22, 120, 24}},
+    {.Name = "edDATA_ATE", .Parent = "UniPanel2", .Bounds = {136, 22, 120, 24}},
+    {.Name = "cbData", .Parent = "UniPanel2", .Bounds = {262, 22, 130, 24}},
+    {.Name = "lbTipoVaga", .Parent = "UniPanel2", .Bounds = {12, 52, 300, 16}},
+    {.Name = "edTIPO_VAGA", .Parent = "UniPanel2", .Bounds = {12, 68, 70, 24}},
+    {.Name = "btnPesquisa_Vaga", .Parent = "UniPanel2", .Bounds = {84, 68, 24, 24}},
+    {.Name = "lblTIPO_VAGA", .Parent = "UniPanel2", .Bounds = {110, 68, 150, 24}},
+    {.Name = "chNulo", .Parent = "UniPanel2", .Bounds = {264, 70, 128, 20}},
+    {.Name = "lbNatureza", .Parent = "UniPanel2", .Bounds = {12, 98, 200, 16}},
+    {.Name = "cbNatureza", .Parent = "UniPanel2", .Bounds = {12, 114, 180, 24}},
+    {.Name = "lbLocal", .Parent = "UniPanel2", .Bounds = {12, 144, 300, 16}},
+    {.Name = "edLOCAL", .Parent = "UniPanel2", .Bounds = {12, 160, 70, 24}},
+    {.Name = "btnPesquisa_Local", .Parent = "UniPanel2", .Bounds = {84, 160, 24, 24}},
+    {.Name = "lblLOCAL", .Parent = "UniPanel2", .Bounds = {110, 160, 282, 24}},
+    {.Name = "lbUnidade", .Parent = "UniPanel2", .Bounds = {12, 190, 300, 16}},
+    {.Name = "edUNID_SOLIC", .Parent = "UniPanel2", .Bounds = {12, 206, 70, 24}},
+    {.Name = "btnPesquisa_Unidade", .Parent = "UniPanel2", .Bounds = {84, 206, 24, 24}},
+    {.Name = "lblUNID_SOLIC", .Parent = "UniPanel2", .Bounds = {110, 206, 282, 24}},
+    {.Name = "lbServico", .Parent = "UniPanel2", .Bounds = {12, 236, 300, 16}},
+    {.Name = "edServico", .Parent = "UniPanel2", .Bounds = {12, 252, 70, 24}},
+    {.Name = "btnPesquisa_Procedimento", .Parent = "UniPanel2", .Bounds = {84, 252, 24, 24}},
+    {.Name = "deServico", .Parent = "UniPanel2", .Bounds = {110, 252, 282, 24}},
+    {.Name = "lbProfSolic", .Parent = "UniPanel2", .Bounds = {12, 282, 300, 16}},
+    {.Name = "edProf_Solic", .Parent = "UniPanel2", .Bounds = {12, 298, 70, 24}},
+    {.Name = "btnPesquisa_Solicitante", .Parent = "UniPanel2", .Bounds = {84, 298, 24, 24}},
+    {.Name = "lblPROF_SOLIC", .Parent = "UniPanel2", .Bounds = {110, 298, 282, 24}},
+    {.Name = "lbCBO", .Parent = "UniPanel2", .Bounds = {12, 328, 300, 16}},
+    {.Name = "edCBO", .Parent = "UniPanel2", .Bounds = {12, 344, 70, 24}},
+    {.Name = "btnPesquisa_CBO", .Parent = "UniPanel2", .Bounds = {84, 344, 24, 24}},
+    {.Name = "lblCBO", .Parent = "UniPanel2", .Bounds = {110, 344, 282, 24}},
+    {.Name = "pnTipo", .Parent = "UniPanel2", .Bounds = {12, 374, 380, 46}},
+    {.Name = "lbTipo", .Parent = "pnTipo", .Bounds = {0, 2, 100, 16}},
+    {.Name = "edTIPOS_ENCA", .Parent = "pnTipo", .Bounds = {0, 20, 60, 24}},
+    {.Name = "btnBusca_Tipo", .Parent = "pnTipo", .Bounds = {60, 20, 24, 24}},
+    {.Name = "lblTIPO_ENCA", .Parent = "pnTipo", .Bounds = {88, 20, 292, 24}},
+    {.Name = "chMaisTipo", .Parent = "pnTipo", .Bounds = {200, 0, 180, 18}},
+    {.Name = "pnStatus", .Parent = "UniPanel2", .Bounds = {12, 420, 380, 46}},
+    {.Name = "lbStatus", .Parent = "pnStatus", .Bounds = {0, 2, 150, 16}},
+    {.Name = "edStatus", .Parent = "pnStatus", .Bounds = {0, 20, 60, 24}},
+    {.Name = "btnBusca_Status", .Parent = "pnStatus", .Bounds = {60, 20, 24, 24}},
+    {.Name = "lblSTATUS", .Parent = "pnStatus", .Bounds = {88, 20, 292, 24}},
+    {.Name = "chMaisStatus", .Parent = "pnStatus", .Bounds = {200, 0, 180, 18}},
+    {.Name = "lbGrupo", .Parent = "UniPanel2", .Bounds = {12, 466, 300, 16}},
+    {.Name = "edGRUPO_TIPO", .Parent = "UniPanel2", .Bounds = {12, 482, 70, 24}},
+    {.Name = "btnPesquisa_Grupo", .Parent = "UniPanel2", .Bounds = {84, 482, 24, 24}},
+    {.Name = "lblGrupo", .Parent = "UniPanel2", .Bounds = {110, 482, 282, 24}},
+    {.Name = "lbProfAgendado", .Parent = "UniPanel2", .Bounds = {12, 512, 200, 16}},
+    {.Name = "edPROF_AGENDADO", .Parent = "UniPanel2", .Bounds = {12, 528, 352, 24}},
+    {.Name = "btnBusca_Medico_Agendado", .Parent = "UniPanel2", .Bounds = {368, 528, 24, 24}},
+    {.Name = "gbPaciente", .Parent = "UniPanel2", .Bounds = {404, 6, 380, 196}},
+    {.Name = "edPaciente", .Parent = "gbPaciente", .Bounds = {8, 22, 70, 24}},
+    {.Name = "btnPesquisa_Paciente", .Parent = "gbPaciente", .Bounds = {80, 22, 24, 24}},
+    {.Name = "lblPACIENTE", .Parent = "gbPaciente", .Bounds = {106, 22, 266, 24}},
+    {.Name = "pnPacienteFiltros", .Parent = "gbPaciente", .Bounds = {0, 50, 378, 142}},
+    {.Name = "lbMunicipio", .Parent = "pnPacienteFiltros", .Bounds = {8, 0, 300, 16}},
+    {.Name = "edMUNICIPIO", .Parent = "pnPacienteFiltros", .Bounds = {8, 16, 70, 24}},
+    {.Name = "btnPesquisa_Municipio", .Parent = "pnPacienteFiltros", .Bounds = {80, 16, 24, 24}},
+    {.Name = "lblMunicipio", .Parent = "pnPacienteFiltros", .Bounds = {106, 16, 264, 24}},
+    {.Name = "lbIdade", .Parent = "pnPacienteFiltros", .Bounds = {8, 46, 120, 16}},
+    {.Name = "edIDADE_DE", .Parent = "pnPacienteFiltros", .Bounds = {8, 62, 50, 24}},
+    {.Name = "edIDADE_ATE", .Parent = "pnPacienteFiltros", .Bounds = {62, 62, 50, 24}},
+    {.Name = "lbSexo", .Parent = "pnPacienteFiltros", .Bounds = {130, 46, 100, 16}},
+    {.Name = "cbSEXO", .Parent = "pnPacienteFiltros", .Bounds = {130, 62, 130, 24}},
+    {.Name = "lbSegmento", .Parent = "pnPacienteFiltros", .Bounds = {8, 92, 200, 16}},
+    {.Name = "edSegmento", .Parent = "pnPacienteFiltros", .Bounds = {8, 108, 40, 24}},
+    {.Name = "edArea", .Parent = "pnPacienteFiltros", .Bounds = {52, 108, 56, 24}},
+    {.Name = "edMicroarea", .Parent = "pnPacienteFiltros", .Bounds = {112, 108, 40, 24}},
+    {.Name = "lbUsuario", .Parent = "UniPanel2", .Bounds = {404, 210, 300, 16}},
+    {.Name = "edUSUARIO", .Parent = "UniPanel2", .Bounds = {404, 226, 70, 24}},
+    {.Name = "btnPesquisa_Usuario", .Parent = "UniPanel2", .Bounds = {476, 226, 24, 24}},
+    {.Name = "lblUSUARIO", .Parent = "UniPanel2", .Bounds = {502, 226, 282, 24}},
+    {.Name = "lbModelo", .Parent = "UniPanel2", .Bounds = {404, 256, 200, 16}},
+    {.Name = "cbMODELO", .Parent = "UniPanel2", .Bounds = {404, 272, 380, 24}},
+    {.Name = "chFaturadas", .Parent = "UniPanel2", .Bounds = {404, 302, 185, 20}, .Visible = false},
+    {.Name = "chConfirmadas", .Parent = "UniPanel2", .Bounds = {594, 302, 190, 20}, .Visible = false},
+    {.Name = "pnOrdem", .Parent = "UniPanel2", .Bounds = {404, 328, 380, 42}},
+    {.Name = "lbOrdem", .Parent = "pnOrdem", .Bounds = {0, 0, 100, 16}},
+    {.Name = "cbOrdem", .Parent = "pnOrdem", .Bounds = {0, 16, 380, 24}},
+    {.Name = "pnExecutante", .Parent = "UniPanel2", .Bounds = {404, 376, 380, 42}, .Visible = false},
+    {.Name = "lbExecutante", .Parent = "pnExecutante", .Bounds = {0, 0, 100, 16}},
+    {.Name = "edUNID_EXEC", .Parent = "pnExecutante", .Bounds = {0, 16, 70, 24}},
+    {.Name = "btnPesquisa_Executante", .Parent = "pnExecutante", .Bounds = {72, 16, 24, 24}},
+    {.Name = "lblUNID_EXEC", .Parent = "pnExecutante", .Bounds = {98, 16, 282, 24}},
     {.Name = "meAux", .Parent = "UniPanel2", .Bounds = {0, 0, 10, 10}, .Visible = false},
 };
 
@@ -230,39 +252,10 @@ TfrmRel_Encaminhamentos_Solicitacoes::TfrmRel_Encaminhamentos_Solicitacoes(TComp
     : TfrmRel_Base(owner, "frmRel_Encaminhamentos_Solicitacoes",
                    ".: Relação de Guias de Encaminhamento e/ou Solicitações (SADT)"),
       periodo_(edDATA_DE, edDATA_ATE, {.Vazio = "Informe o período para a emissão.", .Invertido = false, .FocoInicio = true}),
-      tipos_(*this, kTipoGuias, chMaisTipo, meAux, "FLG_ATIVO='S'", {60, 0, 60, 0, 30, 325}, false),
-      status_(*this, kStatusGuias, chMaisStatus, meAux, "", {60, 0, 60, 0, 30, 325}, false) {
-  SetBounds(0, 0, 800, 790);
+      tipos_(*this, kTipoGuias, chMaisTipo, meAux, "FLG_ATIVO='S'", {60, 0, 60, 0, 26, 325}, false),
+      status_(*this, kStatusGuias, chMaisStatus, meAux, "", {60, 0, 60, 0, 26, 325}, false) {
+  SetBounds(0, 0, 810, 650);
   ApplyLayout(*this, kLayout);
-  edDATA_DE.SetFieldLabel("Período (De / Até)");
-  edDATA_ATE.SetFieldLabel(" ");
-  cbData.SetFieldLabel("Considerar Data de");
-  edTIPO_VAGA.SetFieldLabel("Tipo de Vaga");
-  cbNatureza.SetFieldLabel("Natureza");
-  edLOCAL.SetFieldLabel("Local do Encaminhamento");
-  edUNID_SOLIC.SetFieldLabel("Unidade Solicitante");
-  edServico.SetFieldLabel("Serviço");
-  edProf_Solic.SetFieldLabel("Profissional Solicitante");
-  edCBO.SetFieldLabel("CBO");
-  edTIPOS_ENCA.SetFieldLabel("Tipo");
-  edStatus.SetFieldLabel(" ");
-  edGRUPO_TIPO.SetFieldLabel("Grupo");
-  edPROF_AGENDADO.SetFieldLabel("Profissional Agendado");
-  edPaciente.SetFieldLabel("Paciente");
-  edMUNICIPIO.SetFieldLabel("Município que Reside");
-  edIDADE_DE.SetFieldLabel("Idade (De / Até)");
-  edIDADE_ATE.SetFieldLabel(" ");
-  cbSEXO.SetFieldLabel("Sexo");
-  edSegmento.SetFieldLabel("Segto/Área/Microárea");
-  edArea.SetFieldLabel(" ");
-  edMicroarea.SetFieldLabel(" ");
-  edUSUARIO.SetFieldLabel("Usuário Cadastrou");
-  cbMODELO.SetFieldLabel("Tipo de Relatório");
-  cbOrdem.SetFieldLabel("Ordem");
-  edUNID_EXEC.SetFieldLabel("Executante: ");
-  for (TEdit* d : {&lblTIPO_VAGA, &lblLOCAL, &lblUNID_SOLIC, &deServico, &lblPROF_SOLIC, &lblCBO, &lblTIPO_ENCA,
-                   &lblSTATUS, &lblGrupo, &lblPACIENTE, &lblMunicipio, &lblUSUARIO, &lblUNID_EXEC})
-    d->SetFieldLabel(" ");
   lblUNID_EXEC.SetReadOnly(true);
   lblUNID_EXEC.SetTabStop(false);
   cbData.SetStyle(csDropDownList);

@@ -12,6 +12,7 @@
 #include "platform/ui/combobox.h"
 #include "platform/ui/dateedit.h"
 #include "platform/ui/edit.h"
+#include "platform/ui/label.h"
 #include "platform/ui/panel.h"
 #include "reports/care/u_varios_codigos.h"
 #include "reports/framework/f_rel_base.h"
@@ -23,6 +24,29 @@ class TfrmRel_Encaminhamentos_Solicitacoes final : public TfrmRel_Base {
   explicit TfrmRel_Encaminhamentos_Solicitacoes(TComponent* owner);
   ~TfrmRel_Encaminhamentos_Solicitacoes() override;
 
+  TLabel lbPeriodo{this, "lbPeriodo", "Período (De / Até)"};
+  TLabel lbData{this, "lbData", "Considerar Data de"};
+  TLabel lbTipoVaga{this, "lbTipoVaga", "Tipo de Vaga"};
+  TLabel lbNatureza{this, "lbNatureza", "Natureza"};
+  TLabel lbLocal{this, "lbLocal", "Local do Encaminhamento"};
+  TLabel lbUnidade{this, "lbUnidade", "Unidade Solicitante"};
+  TLabel lbServico{this, "lbServico", "Serviço"};
+  TLabel lbProfSolic{this, "lbProfSolic", "Profissional Solicitante"};
+  TLabel lbCBO{this, "lbCBO", "CBO"};
+  TLabel lbTipo{this, "lbTipo", "Tipo"};
+  TLabel lbStatus{this, "lbStatus", "Status/Situação"};
+  TLabel lbGrupo{this, "lbGrupo", "Grupo"};
+  TLabel lbProfAgendado{this, "lbProfAgendado", "Profissional Agendado"};
+  TLabel lbMunicipio{this, "lbMunicipio", "Município que Reside"};
+  TLabel lbIdade{this, "lbIdade", "Idade (De / Até)"};
+  TLabel lbSexo{this, "lbSexo", "Sexo"};
+  TLabel lbSegmento{this, "lbSegmento", "Segto/Área/Microárea"};
+  TLabel lbUsuario{this, "lbUsuario", "Usuário Cadastrou"};
+  TLabel lbModelo{this, "lbModelo", "Tipo de Relatório"};
+  TLabel lbOrdem{this, "lbOrdem", "Ordem"};
+  TLabel lbExecutante{this, "lbExecutante", "Executante: "};
+  TPanel pnTipo{this, "pnTipo"};
+  TPanel pnStatus{this, "pnStatus"};
   TDateEdit edDATA_DE{this, "edDATA_DE"};
   TDateEdit edDATA_ATE{this, "edDATA_ATE"};
   TComboBox cbData{this, "cbData"};
@@ -50,7 +74,6 @@ class TfrmRel_Encaminhamentos_Solicitacoes final : public TfrmRel_Base {
   TButton btnBusca_Tipo{this, "btnBusca_Tipo"};
   TEdit lblTIPO_ENCA{this, "lblTIPO_ENCA"};
   TCheckBox chMaisTipo{this, "chMaisTipo", "Informar mais de um"};
-  TGroupBox gbStatus{this, "gbStatus", "Status/Situação"};
   TEdit edStatus{this, "edStatus"};
   TButton btnBusca_Status{this, "btnBusca_Status"};
   TEdit lblSTATUS{this, "lblSTATUS"};
