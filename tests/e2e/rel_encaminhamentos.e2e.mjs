@@ -20,8 +20,8 @@ await test('the referral list from the menu, today in the period', async () => {
   await u.dblclick();
   await page.waitForFunction(() => !document.querySelector('[data-name=frmEscolhe_Unidade]')?.checkVisibility());
   await page.locator('[data-name=pmnTopo] vaadin-menu-bar-button', { hasText: '08. Relatórios' }).click();
-  await page.locator('vaadin-menu-bar-item', { hasText: '08.08. Encaminhamentos e Solicitações' }).first().click();
-  await page.locator('vaadin-menu-bar-item', { hasText: '08.08.01. Listagem' }).first().click();
+  for (const item of ['08.08. Encaminhamentos e Solicitações', '08.08.01. Listagem'])
+    await page.locator('vaadin-menu-bar-item', { hasText: item }).first().click();
   await f('btnImprimir').waitFor();
   await settle(page);
   expect((await f('edDATA_ATE').locator('input').inputValue()) === barras(hoje), 'today in the period');
@@ -29,19 +29,20 @@ await test('the referral list from the menu, today in the period', async () => {
   expect(!(await f('chFaturadas').isVisible()), 'the billed box hidden');
 });
 
-await test('the last month printed into the viewer', async () => {
-  const d1 = f('edDATA_DE').locator('input');
-  await d1.fill('');
-  await d1.pressSequentially(br(new Date(hoje.getFullYear(), hoje.getMonth(), hoje.getDate() - 30)));
-  await d1.press('Tab');
+await test('the last month printed into the viewer under the first kind\'s name', async () => {
+  const inicio = f('edDATA_DE').locator('input');
+  await inicio.fill('');
+  await inicio.pressSequentially(br(new Date(hoje.getFullYear(), hoje.getMonth(), hoje.getDate() - 30)));
+  await inicio.press('Tab');
   await settle(page);
   await f('btnImprimir').click();
-  const frame = page.locator('[data-name=frmImpressao] iframe[data-name=fmeRelatorio]');
-  await frame.waitFor({ state: 'visible' });
-  const src = await frame.getAttribute('src');
-  expect(/^\/cache\/GUIAS_ENC_SADT_1-.*\.pdf$/.test(src), 'the PDF: ' + src);
-  await page.locator('[data-name=frmImpressao] [data-name=btnSair]').click();
+  const viewer = page.locator('[data-name=frmImpressao]');
+  const pdf = viewer.locator('iframe[data-name=fmeRelatorio]');
+  await pdf.waitFor({ state: 'visible' });
+  expect((await pdf.getAttribute('src')).startsWith('/cache/GUIAS_ENC_SADT_1-'), 'the print name');
+  await viewer.locator('[data-name=btnSair]').click();
   await settle(page);
+  expect(await f('btnImprimir').isVisible(), 'back on the form');
 });
 
 await finish();

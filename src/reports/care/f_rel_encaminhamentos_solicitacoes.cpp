@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "data/u_mensagens.h"
+#include "data/u_valida_campo.h"
 #include "frame/f_pesquisa_simples.h"
 #include "frame/u_dm.h"
 #include "frame/u_registro_telas.h"
@@ -348,24 +349,13 @@ void TfrmRel_Encaminhamentos_Solicitacoes::cbNaturezaChange() {
 void TfrmRel_Encaminhamentos_Solicitacoes::chConfirmadasClick() { pnExecutante.SetVisible(chConfirmadas.Checked()); }
 
 void TfrmRel_Encaminhamentos_Solicitacoes::edUNID_EXECExit() {
-  const std::string t = TextoGuias(edUNID_EXEC);
-  if (t.empty()) {
+  if (TextoGuias(edUNID_EXEC).empty()) {
     lblUNID_EXEC.SetText("...");
     return;
   }
-  int64_t n = 0;
-  std::optional<std::string> nome;
-  if (TryStrToInt64(t, n)) {
-    TClientDataSet& v = dm().cdsGet_Values;
-    v.Close();
-    v.SetCommandText("SELECT NOMEFANTASIA FROM CADUNI WHERE CD_UNIDADE = :CD_UNIDADE");
-    v.Params.ParamByName("CD_UNIDADE").SetAsLargeInt(n);
-    v.Open();
-    if (!v.IsEmpty()) nome = v.Field(0).AsString();
-    v.Close();
-  }
-  if (nome) lblUNID_EXEC.SetText(*nome);
-  else PesquisaExecutante();
+  ValidaCodigoEdit("CADUNI", "CD_UNIDADE", "NOMEFANTASIA", edUNID_EXEC, &lblUNID_EXEC, "");
+  // An unknown unit (its code cleared by the look-up) opens the search.
+  if (TextoGuias(edUNID_EXEC).empty()) PesquisaExecutante();
 }
 
 void TfrmRel_Encaminhamentos_Solicitacoes::PesquisaExecutante() {

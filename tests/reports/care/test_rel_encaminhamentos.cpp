@@ -98,16 +98,14 @@ struct SessaoGuias {
   }
 };
 
+// The words of each line, one blank between them, no blank lines.
 std::string Normaliza(const std::string& texto) {
-  std::istringstream in(texto);
-  std::string linha, r;
-  while (std::getline(in, linha)) {
-    std::istringstream l(linha);
-    std::string w, s;
-    while (l >> w) s += (s.empty() ? "" : " ") + w;
-    if (!s.empty()) r += s + "\n";
-  }
-  return r;
+  static const test::Expressao brancos("[ \\t\\f\\r]+"), quebras(" ?\\n[ \\n]*");
+  std::string t = quebras.Troca(brancos.Troca(texto, " "), "\n");
+  if (!t.empty() && t.front() == ' ') t.erase(0, 1);
+  if (!t.empty() && t.front() == '\n') t.erase(0, 1);
+  if (!t.empty() && t.back() != '\n') t += '\n';
+  return t;
 }
 
 std::string Fixture(const char* nome) {
