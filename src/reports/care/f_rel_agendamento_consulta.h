@@ -13,7 +13,7 @@
 #include "platform/ui/edit.h"
 #include "platform/ui/label.h"
 #include "platform/ui/pagecontrol.h"
-#include "reports/care/u_varios_codigos.h"
+#include "reports/framework/u_varios_codigos.h"
 #include "reports/framework/f_rel_base.h"
 
 namespace vel {

@@ -14,7 +14,7 @@
 #include "platform/ui/edit.h"
 #include "platform/ui/label.h"
 #include "platform/ui/panel.h"
-#include "reports/care/u_varios_codigos.h"
+#include "reports/framework/u_varios_codigos.h"
 #include "reports/framework/f_rel_base.h"
 
 namespace vel {

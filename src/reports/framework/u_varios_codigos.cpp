@@ -1,4 +1,4 @@
-#include "reports/care/u_varios_codigos.h"
+#include "reports/framework/u_varios_codigos.h"
 
 #include "data/u_rotinas_dataset.h"
 #include "frame/f_pesquisa_simples.h"
