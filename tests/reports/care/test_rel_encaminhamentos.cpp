@@ -139,9 +139,11 @@ TEST(RelEncaminhamentos, TheConditionsAndTheirLines) {
            {"edGRUPO_TIPO", "1", "9951 9951 9951", "Grupo de Encaminhamentos: 1 - CONSULTAS ESPECIALIZADAS"},
            {"edCBO", "225125", "9951 9951 9951", "CBO: 225125 - "},
            {"edIDADE_DE", "200", "", "Idade maior ou igual a 200"},
-           // The LIKE text is escaped: "%" is no wildcard.
-           {"edPROF_AGENDADO", "ana 50%", "", "Profissional Agendado: ana 50%"},
+           // The LIKE text is escaped: "%" and "_" are no wildcards ("DRA. ANA 5" and "DRA. ANA 50%").
+           {"edPROF_AGENDADO", "ANA 5%", "", "Profissional Agendado: ANA 5%"},
+           {"edPROF_AGENDADO", "ANA_5", "", "Profissional Agendado: ANA_5"},
            {"edPROF_AGENDADO", "ANA 50%", "9951 9951 9951", "Profissional Agendado: ANA 50%"},
+           {"edPROF_AGENDADO", "ANA 5", "9951 9951 9951 9953", "Profissional Agendado: ANA 5"},
        }) {
     s.Sai(k.edit, k.texto);
     EXPECT_EQ(test::MensagemRel(c), "") << k.edit;
