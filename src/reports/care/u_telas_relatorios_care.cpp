@@ -16,6 +16,7 @@
 #include "reports/care/f_rel_exames_outros.h"
 #include "reports/care/f_rel_familias.h"
 #include "reports/care/f_rel_historico_atestados.h"
+#include "reports/care/f_rel_lista_espera.h"
 #include "reports/care/f_rel_paciente_ciap.h"
 #include "reports/care/f_rel_paciente_microarea_faixa.h"
 #include "reports/care/f_rel_pacientes.h"
@@ -36,6 +37,16 @@
 namespace vel {
 
 void RegistraTelasRelatoriosCare() {
+  // The waiting list. In (the waiting-list screen): edMedico, deMedico, edEspec, deEspec and
+  // cbPrioridade (the index of the same five items).
+  RegisterForm("frmRel_Lista_Espera", []() -> TForm& { return frmRel_Lista_Espera(); });
+  RegistraTela("frmRel_Lista_Espera", [](TPedidoTela& p) {
+    TfrmRel_Lista_Espera& f = frmRel_Lista_Espera();
+    for (TEdit* e : {&f.edMedico, &f.deMedico, &f.edEspec, &f.deEspec})
+      if (const Variant v = p.Valor(e->Name()); !v.IsNull()) e->SetText(v.AsString());
+    if (const Variant i = p.Valor("cbPrioridade"); !i.IsNull()) f.cbPrioridade.SetItemIndex(i.AsInt());
+    MostraTela(f, p);
+  });
   // The appointments. In (the booked consultations, Tag 1): DATA_AGENDA, CD_MEDICO, MEDICO
   // and PAGINA_FILTRO (the tab); each opening brings its own Tag.
   RegisterForm("frmRel_Agendamento_Consulta", []() -> TForm& { return frmRel_Agendamento_Consulta(); });

@@ -98,16 +98,6 @@ struct SessaoGuias {
   }
 };
 
-// The words of each line, one blank between them, no blank lines.
-std::string Normaliza(const std::string& texto) {
-  static const test::Expressao brancos("[ \\t\\f\\r]+"), quebras(" ?\\n[ \\n]*");
-  std::string t = quebras.Troca(brancos.Troca(texto, " "), "\n");
-  if (!t.empty() && t.front() == ' ') t.erase(0, 1);
-  if (!t.empty() && t.front() == '\n') t.erase(0, 1);
-  if (!t.empty() && t.back() != '\n') t += '\n';
-  return t;
-}
-
 std::string Fixture(const char* nome) {
   std::ifstream in(std::string(test::SourceDir()) + "/tests/reports/care/" + nome);
   std::stringstream s;
@@ -309,7 +299,7 @@ TEST(RelEncaminhamentos, VisibilityRulesAndTheSummary) {
             "0204030153:1=9,50/9,50/9,50 0202010473:1=4,00/4,00/1,85 0202020380:2=21,00/21,00/8,22 "
             "0202010473:1=4,00/4,00/1,85 ");
   const std::string pdf = test::TextoUltimaImpressao(c);
-  EXPECT_EQ(Normaliza(pdf), Normaliza(Fixture("rel_guias_resumo.txt"))) << pdf;
+  EXPECT_EQ(test::TextoCompacto(pdf), test::TextoCompacto(Fixture("rel_guias_resumo.txt"))) << pdf;
 }
 
 TEST(RelEncaminhamentos, AGuideOfThreeProceduresAndItsHistory) {
@@ -322,7 +312,7 @@ TEST(RelEncaminhamentos, AGuideOfThreeProceduresAndItsHistory) {
   ASSERT_FALSE(c.HasMessage()) << c.MessageText();
   const std::string pdf = test::TextoUltimaImpressao(c);
   EXPECT_FALSE(s.f->cdsHisto.Active());
-  EXPECT_EQ(Normaliza(pdf), Normaliza(Fixture("rel_guias_historico.txt"))) << pdf;
+  EXPECT_EQ(test::TextoCompacto(pdf), test::TextoCompacto(Fixture("rel_guias_historico.txt"))) << pdf;
   c.Type(s.p + "edDATA_DE", "2018-01-01");
   c.Type(s.p + "edDATA_ATE", "2018-01-31");
   c.Click(s.p + "btnImprimir");
