@@ -5,6 +5,8 @@
 #include "platform/ui/form_registry.h"
 #include "reports/care/f_rel_acomp_pressao_arterial.h"
 #include "reports/care/f_rel_agendamento_consulta.h"
+#include "reports/care/f_rel_agendamento_exames.h"
+#include "reports/care/f_rel_agendamento_solicitante.h"
 #include "reports/care/f_rel_agendamento_transportes.h"
 #include "reports/care/f_rel_atend_especialidade_cid.h"
 #include "reports/care/f_rel_atendimentos_analitico.h"
@@ -37,6 +39,10 @@
 namespace vel {
 
 void RegistraTelasRelatoriosCare() {
+  RegisterForm("frmRel_Agendamento_Exames", []() -> TForm& { return frmRel_Agendamento_Exames(); });
+  RegistraTela("frmRel_Agendamento_Exames", [](TPedidoTela& p) { MostraTela(frmRel_Agendamento_Exames(), p); });
+  RegisterForm("frmRel_Agendamento_Solicitante", []() -> TForm& { return frmRel_Agendamento_Solicitante(); });
+  RegistraTela("frmRel_Agendamento_Solicitante", [](TPedidoTela& p) { MostraTela(frmRel_Agendamento_Solicitante(), p); });
   // The waiting list. In (the waiting-list screen): edMedico, deMedico, edEspec, deEspec and
   // cbPrioridade (the index of the same five items).
   RegisterForm("frmRel_Lista_Espera", []() -> TForm& { return frmRel_Lista_Espera(); });
