@@ -33,8 +33,10 @@ void Acrescenta() {
         numeros + " WHERE X.I < 30000");
     l.Executa("INSERT INTO ENCA_PROCED (ID_GUIA_ENCA, ID_ITEM, CD_SERVICO) SELECT 2000000 + X.I, 1, 1 + MOD(X.I, 3) FROM " +
               numeros + " WHERE X.I < 30000");
-    l.Executa("INSERT INTO ENCA_PROCED (ID_GUIA_ENCA, ID_ITEM, CD_SERVICO) SELECT 2000000 + X.I, 2, 1 + MOD(X.I + 1, 3) "
-              "FROM " + numeros + " WHERE X.I < 30000 AND MOD(X.I, 4) < 3");
+    l.Executa(
+        "INSERT INTO ENCA_PROCED (ID_GUIA_ENCA, ID_ITEM, CD_SERVICO) SELECT 2000000 + X.I, 2, 1 + MOD(X.I + 1, 3) "
+        "FROM " +
+        numeros + " WHERE X.I < 30000 AND MOD(X.I, 4) < 3");
     l.Executa(
         "INSERT INTO AGENDA (CD_AGENDA, CD_UNIDADE, NMATRICULA, CD_MEDICO, CD_ESPEC, CD_TIPO_VAGA, DATAAGEND, "
         "DATARETORNO, HORA, FLG_REALIZOU, FLG_SMS, ENTREGA_SMS, FONE, OBS) "

@@ -47,8 +47,8 @@ constexpr TFiltroCodigo kCodigosAgenda[] = {
 constexpr const TFiltroCodigo& kMunicipioAgenda = kCodigosAgenda[3];
 
 constexpr TFiltroCodigo kVagaAgenda = {
-    "edTipoVaga", "deTipoVaga",  "btnBusca_TipoVaga", TPesquisaCodigo::Simples,      "Tipo de Vaga",
-    "TIPO_VAGA",  "CD_TIPO_VAGA", "DE_TIPO_VAGA",     "Tipo de Vaga não encontrado", "edMunicipio"};
+    "edTipoVaga", "deTipoVaga",   "btnBusca_TipoVaga", TPesquisaCodigo::Simples,      "Tipo de Vaga",
+    "TIPO_VAGA",  "CD_TIPO_VAGA", "DE_TIPO_VAGA",      "Tipo de Vaga não encontrado", "edMunicipio"};
 
 constexpr TLayoutRow kLayout[] = {
     {.Name = "lbPeriodo", .Parent = "UniPanel2", .Bounds = {12, 6, 200, 16}},
@@ -299,7 +299,8 @@ void TfrmRel_Agendamento_Consulta::Legendas(TReport& rep) {
   const auto texto = [&rep](const char* item, const std::string& t) {
     if (report::Item* i = rep.GetTemplate().FindItem(item)) i->text = t;
   };
-  const std::string municipio = TextoFiltro(edMunicipio).empty() ? std::string() : "Apenas Município de " + deMunicipio.Text();
+  const std::string municipio =
+      TextoFiltro(edMunicipio).empty() ? std::string() : "Apenas Município de " + deMunicipio.Text();
   texto("ppMunicipio", municipio);
   if (report::Item* obs = rep.GetTemplate().FindItem("ppOBS")) obs->visible = chMostraObservacao.Checked();
   switch (ModeloAtual()) {

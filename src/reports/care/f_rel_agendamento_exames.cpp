@@ -31,8 +31,8 @@ constexpr TFiltroCodigo kCodigosExames[] = {
      "NOME", "Paciente não encontrado", "edMunicipio"},
     ComAusente(FiltroProfissional("edMedico", "deMedico", "btnBusca_Profissional", "edMunicipio"), TCodigoAusente::Limpa,
                "Médico não encontrado"),
-    {"edCD_SERVICO", "deEspec", "btnBusca_Exame", TPesquisaCodigo::Simples, "Tipos de Serviços", "CADSERVICO",
-     "CD_SERVICO", "DE_SERVICO", "Serviço não encontrado", "edMunicipio"},
+    {"edCD_SERVICO", "deEspec", "btnBusca_Exame", TPesquisaCodigo::Simples, "Tipos de Serviços", "CADSERVICO", "CD_SERVICO",
+     "DE_SERVICO", "Serviço não encontrado", "edMunicipio"},
     {"edMunicipio", "deMunicipio", "", TPesquisaCodigo::Simples, "Município", "CADMUN", "CD_MUNICIPIO", "MUNICIPIO",
      "Município não encontrado", "btnImprimir"}};
 
@@ -131,9 +131,7 @@ void TfrmRel_Agendamento_Exames::AoMostrar() {
   edData1.SetFocus();
 }
 
-std::string TfrmRel_Agendamento_Exames::Tipo() const {
-  return cbData.ItemIndex() == 0 ? "   Agendamentos " : "   Exames ";
-}
+std::string TfrmRel_Agendamento_Exames::Tipo() const { return cbData.ItemIndex() == 0 ? "   Agendamentos " : "   Exames "; }
 
 bool TfrmRel_Agendamento_Exames::Verifica() {
   if (ModeloAtual() == 0 && TextoFiltro(edMatricula).empty()) {
@@ -170,8 +168,7 @@ bool TfrmRel_Agendamento_Exames::MontaSQL(std::string& sql, TCondicoesRel& c) {
     case 1: c.Igual({"A.CD_MEDICO"}, Variant(TextoFiltro(edMedico))); break;
     default:
       // Every service whose code starts with the one typed; the text is no pattern.
-      if (const std::string t = TextoFiltro(edCD_SERVICO); !t.empty())
-        c.ComecaCom({"CAST(A.CD_SERVICO AS VARCHAR(11))"}, t);
+      if (const std::string t = TextoFiltro(edCD_SERVICO); !t.empty()) c.ComecaCom({"CAST(A.CD_SERVICO AS VARCHAR(11))"}, t);
       else c.Texto("A.CD_SERVICO IS NOT NULL");
       break;
   }

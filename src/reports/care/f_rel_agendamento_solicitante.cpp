@@ -14,8 +14,8 @@ TfrmRel_Agendamento_Solicitante& frmRel_Agendamento_Solicitante() {
 
 namespace {
 
-constexpr TModeloRel kModelosSolicitante[] = {{"", "repRel", "VEL_RAGEPROSOL", "rpt_rel_agendamento_solicitante",
-                                               "Relação de Consulta por Profissional Solicitante"}};
+constexpr TModeloRel kModelosSolicitante[] = {
+    {"", "repRel", "VEL_RAGEPROSOL", "rpt_rel_agendamento_solicitante", "Relação de Consulta por Profissional Solicitante"}};
 
 constexpr TFiltroCodigo kCodigosSolicitante[] = {
     ComAusente(FiltroProfissional("edMedico", "deMedico", "btnBusca_Profissional", "btnImprimir"), TCodigoAusente::Limpa,
@@ -60,9 +60,10 @@ bool TfrmRel_Agendamento_Solicitante::MontaSQL(std::string& sql, TCondicoesRel& 
   c.Texto("A.CD_MEDICO_SOLICITANTE IS NOT NULL");
   periodo_.Aplica(c, {"A.DATARETORNO"});
   if (const std::string t = TextoFiltro(edMedico); !t.empty()) c.Igual({"A.CD_MEDICO_SOLICITANTE"}, Variant(t));
-  sql = "SELECT A.CD_MEDICO_SOLICITANTE, M.NOME, COUNT(A.CD_AGENDA) AS QTD FROM AGENDA A "
-        "LEFT JOIN CADMEDICO M ON M.CD_MEDICO = A.CD_MEDICO_SOLICITANTE" +
-        c.Where() + " GROUP BY A.CD_MEDICO_SOLICITANTE, M.NOME ";
+  sql =
+      "SELECT A.CD_MEDICO_SOLICITANTE, M.NOME, COUNT(A.CD_AGENDA) AS QTD FROM AGENDA A "
+      "LEFT JOIN CADMEDICO M ON M.CD_MEDICO = A.CD_MEDICO_SOLICITANTE" +
+      c.Where() + " GROUP BY A.CD_MEDICO_SOLICITANTE, M.NOME ";
   return true;
 }
 

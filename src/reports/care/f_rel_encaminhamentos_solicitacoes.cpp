@@ -67,10 +67,10 @@ constexpr TFiltroCodigo kCodigosGuias[] = {
          "NOMEFANTASIA", "Unidade de Saúde não encontrada", "edProf_Solic"),
     Guia("edGRUPO_TIPO", "lblGrupo", "btnPesquisa_Grupo", "Grupo", "TIPOENCA_GRUPO", "CD_TIPOENCA_GRUPO",
          "DE_TIPOENCA_GRUPO", "Grupo não encontrado", "edPaciente"),
-    Guia("edUSUARIO", "lblUSUARIO", "btnPesquisa_Usuario", "Usuário", "USUARIOS", "CODIGO", "NOME",
-         "Usuário não encontrado", "cbMODELO"),
-    {"edPaciente", "lblPACIENTE", "btnPesquisa_Paciente", TPesquisaCodigo::Paciente, "Paciente", "CADSOCIAL",
-     "NMATRICULA", "NOME", "Paciente não encontrado", "edMUNICIPIO"},
+    Guia("edUSUARIO", "lblUSUARIO", "btnPesquisa_Usuario", "Usuário", "USUARIOS", "CODIGO", "NOME", "Usuário não encontrado",
+         "cbMODELO"),
+    {"edPaciente", "lblPACIENTE", "btnPesquisa_Paciente", TPesquisaCodigo::Paciente, "Paciente", "CADSOCIAL", "NMATRICULA",
+     "NOME", "Paciente não encontrado", "edMUNICIPIO"},
     Guia("edServico", "deServico", "", "Serviço", "CADSERVICO", "CD_SERVICO", "DE_SERVICO", "Serviço não encontrado",
          "edCBO"),
     Guia("edProf_Solic", "lblPROF_SOLIC", "", "Profissional Solicitante", "CADMEDICO", "CD_MEDICO", "NOME",
@@ -83,12 +83,12 @@ constexpr const TFiltroCodigo& kSolicitanteGuias = kCodigosGuias[7];
 constexpr const TFiltroCodigo& kCboGuias = kCodigosGuias[8];
 constexpr const TFiltroCodigo& kMunicipioGuias = kCodigosGuias[9];
 
-constexpr TFiltroCodigo kTipoGuias = Guia("edTIPOS_ENCA", "lblTIPO_ENCA", "btnBusca_Tipo", "Tipo de Encaminhamento",
-                                          "TIPOENCA", "CD_ENCAM", "DESCRICAO", "Tipo de Encaminhamento não encontrado",
-                                          "edGRUPO_TIPO");
+constexpr TFiltroCodigo kTipoGuias =
+    Guia("edTIPOS_ENCA", "lblTIPO_ENCA", "btnBusca_Tipo", "Tipo de Encaminhamento", "TIPOENCA", "CD_ENCAM", "DESCRICAO",
+         "Tipo de Encaminhamento não encontrado", "edGRUPO_TIPO");
 constexpr TFiltroCodigo kStatusGuias =
-    Guia("edStatus", "lblSTATUS", "btnBusca_Status", "Status/Situação", "ENCA_STATUS", "ID_ENCA_STATUS",
-         "DE_ENCA_STATUS", "Status/Situação não encontrada", "edProf_Solic");
+    Guia("edStatus", "lblSTATUS", "btnBusca_Status", "Status/Situação", "ENCA_STATUS", "ID_ENCA_STATUS", "DE_ENCA_STATUS",
+         "Status/Situação não encontrada", "edProf_Solic");
 
 constexpr TFiltroTerritorio kTerritorioGuias[] = {
     {"edSegmento", 2, "Código inválido!"}, {"edArea", 4, "Código inválido"}, {"edMicroarea", 2, "Código inválido"}};
@@ -252,7 +252,8 @@ TListaCodigos ListaGuias(const std::string& t) {
 TfrmRel_Encaminhamentos_Solicitacoes::TfrmRel_Encaminhamentos_Solicitacoes(TComponent* owner)
     : TfrmRel_Base(owner, "frmRel_Encaminhamentos_Solicitacoes",
                    ".: Relação de Guias de Encaminhamento e/ou Solicitações (SADT)"),
-      periodo_(edDATA_DE, edDATA_ATE, {.Vazio = "Informe o período para a emissão.", .Invertido = false, .FocoInicio = true}),
+      periodo_(edDATA_DE, edDATA_ATE,
+               {.Vazio = "Informe o período para a emissão.", .Invertido = false, .FocoInicio = true}),
       tipos_(*this, kTipoGuias, chMaisTipo, meAux, "FLG_ATIVO='S'", {60, 0, 60, 0, 26, 325}, false),
       status_(*this, kStatusGuias, chMaisStatus, meAux, "", {60, 0, 60, 0, 26, 325}, false) {
   SetBounds(0, 0, 810, 650);
@@ -498,10 +499,8 @@ bool TfrmRel_Encaminhamentos_Solicitacoes::MontaSQL(std::string& sql, TCondicoes
     else c.Em({"E.ID_ENCA_STATUS"}, status);
     l.push_back("Status: " + com(t, lblSTATUS));
   }
-  if (data == 2)
-    c.Expressao({"A.DATAAGEND"}, "({} BETWEEN ? AND ?) OR (E.DT_REGULADO BETWEEN ? AND ?)", {de, ate, de, ate});
-  else if (data != 4)
-    c.Entre({coluna}, de, ate);
+  if (data == 2) c.Expressao({"A.DATAAGEND"}, "({} BETWEEN ? AND ?) OR (E.DT_REGULADO BETWEEN ? AND ?)", {de, ate, de, ate});
+  else if (data != 4) c.Entre({coluna}, de, ate);
   if (data != 4) l.push_back("Período de " + DateToStr(edDATA_DE.Date()) + " até " + DateToStr(edDATA_ATE.Date()));
   if (const std::string t = TextoGuias(edPROF_AGENDADO); !t.empty()) {
     c.Contem({"E.MEDICO_AGENDADO"}, t);

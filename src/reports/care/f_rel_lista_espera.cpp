@@ -125,8 +125,8 @@ void TfrmRel_Lista_Espera::cbDataChange() {
 bool TfrmRel_Lista_Espera::MontaSQL(std::string& sql, TCondicoesRel& c) {
   const int data = cbData.ItemIndex();
   const char* const rotulos[] = {"Data de Inclusão", "Data do Agendamento", "Data da Consulta"};
-  std::string d = std::string("[") + rotulos[data >= 0 && data < 3 ? data : 0] + " entre " +
-                  DateToStr(edData1.Date()) + " e " + DateToStr(edData2.Date()) + "] ";
+  std::string d = std::string("[") + rotulos[data >= 0 && data < 3 ? data : 0] + " entre " + DateToStr(edData1.Date()) +
+                  " e " + DateToStr(edData2.Date()) + "] ";
   c.Texto("E.CD_UNIDADE > -1");
   escopo_.Aplica(c, {"E.CD_UNIDADE"});
   d += escopo_.Consolidado() ? "[Independente da Unidade Solicitante] " : "[Solicitadas pela Unidade Atual] ";

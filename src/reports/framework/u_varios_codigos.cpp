@@ -21,8 +21,8 @@ T& Peca(TForm& f, std::string_view nome) {
 
 }  // namespace
 
-TVariosCodigos::TVariosCodigos(TForm& f, const TFiltroCodigo& filtro, TCheckBox& mais, TEdit& aux,
-                               std::string_view extra, TPosicoesVarios pos, bool limpa)
+TVariosCodigos::TVariosCodigos(TForm& f, const TFiltroCodigo& filtro, TCheckBox& mais, TEdit& aux, std::string_view extra,
+                               TPosicoesVarios pos, bool limpa)
     : form_(f), filtro_(filtro), mais_(mais), aux_(aux), extra_(extra), pos_(pos), limpa_(limpa) {
   TEdit& e = Peca<TEdit>(f, filtro.Edit);
   TEdit& d = Peca<TEdit>(f, filtro.Descricao);

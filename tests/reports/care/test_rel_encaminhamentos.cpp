@@ -208,20 +208,21 @@ TEST(RelEncaminhamentos, DateChoicesAndTheStatementsConditions) {
   EXPECT_EQ(s.Guias(), "9954 9951 9951 9951");
   EXPECT_EQ(s.Linhas(), "  |  |");
   monta();
-  EXPECT_TRUE(test::Procura(sql, " WHERE \\(EXISTS \\(SELECT 1 FROM ENCA_HISTORICO HH WHERE HH.ID_GUIA_ENCA = "
-                                 "E.ID_GUIA_ENCA AND HH.DT_HISTORICO BETWEEN :C1 AND :C2\\)\\) +ORDER BY "
-                                 "E.DT_GUIA_ENCA, E.ID_GUIA_ENCA$"))
+  EXPECT_TRUE(test::Procura(sql,
+                            " WHERE \\(EXISTS \\(SELECT 1 FROM ENCA_HISTORICO HH WHERE HH.ID_GUIA_ENCA = "
+                            "E.ID_GUIA_ENCA AND HH.DT_HISTORICO BETWEEN :C1 AND :C2\\)\\) +ORDER BY "
+                            "E.DT_GUIA_ENCA, E.ID_GUIA_ENCA$"))
       << sql;
-  EXPECT_NE(historico.find(sql.substr(sql.find(" WHERE "), sql.find(" ORDER BY") - sql.find(" WHERE "))),
-            std::string::npos);
+  EXPECT_NE(historico.find(sql.substr(sql.find(" WHERE "), sql.find(" ORDER BY") - sql.find(" WHERE "))), std::string::npos);
   // "Liberação": the appointment's booking or the regulation in April, one OR.
   s.Periodo("2019-04-01", "2019-04-30");
   c.Choose(s.p + "cbData", "Liberação");
   c.Choose(s.p + "cbOrdem", "Código Guia/SADT");
   EXPECT_EQ(s.Guias(), "9952 9953");
   monta();
-  EXPECT_TRUE(test::Procura(sql, "WHERE \\(\\(A.DATAAGEND BETWEEN :C1 AND :C2\\) OR \\(E.DT_REGULADO BETWEEN :C3 AND "
-                                 ":C4\\)\\) +ORDER BY E.ID_GUIA_ENCA$"))
+  EXPECT_TRUE(test::Procura(sql,
+                            "WHERE \\(\\(A.DATAAGEND BETWEEN :C1 AND :C2\\) OR \\(E.DT_REGULADO BETWEEN :C3 AND "
+                            ":C4\\)\\) +ORDER BY E.ID_GUIA_ENCA$"))
       << sql;
   c.Choose(s.p + "cbData", "Agendamento");
   EXPECT_EQ(s.Guias(), "9951 9951 9951");
@@ -364,7 +365,6 @@ TEST(RelEncaminhamentos, OpenersKeepTheirCodesButTodaysPeriod) {
   EXPECT_EQ(c.Text(s.p + "edStatus"), "2,3,77");
 }
 
-
 TEST(RelEncaminhamentos, EveryKindPrintsItsTitleAndFilterLines) {
   SessaoGuias s;
   TestClient& c = *s.c;
@@ -372,7 +372,7 @@ TEST(RelEncaminhamentos, EveryKindPrintsItsTitleAndFilterLines) {
   const char* const titulos[] = {"Relação de Encaminhamentos e Solicitações", "Relação de Encaminhamentos e Solicitações",
                                  "Relação de Encaminhamentos e Solicitações", "Planilha de Encaminhamentos e Solicitações",
                                  "Relação de Encaminhamentos e Solicitações", "Relação de Encaminhamentos e Solicitações",
-                                 "Planilha de Agendamento de Exames", "Planilha de Agendamento de Consultas",
+                                 "Planilha de Agendamento de Exames",         "Planilha de Agendamento de Consultas",
                                  "Resumo por Tipo e Procedimento Solicitado"};
   for (int k = 0; k < 9; ++k) {
     c.Run([&] {
