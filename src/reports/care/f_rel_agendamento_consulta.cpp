@@ -53,9 +53,9 @@ constexpr TFiltroCodigo kVagaAgenda = {
 constexpr TLayoutRow kLayout[] = {
     {.Name = "lbPeriodo", .Parent = "UniPanel2", .Bounds = {12, 6, 200, 16}},
     {.Name = "lbHorario", .Parent = "UniPanel2", .Bounds = {404, 6, 124, 16}},
-    {.Name = "edData1", .Parent = "UniPanel2", .Bounds = {12, 22, 112, 24}},
-    {.Name = "edData2", .Parent = "UniPanel2", .Bounds = {128, 22, 112, 24}},
-    {.Name = "cbDATA", .Parent = "UniPanel2", .Bounds = {244, 22, 154, 24}},
+    {.Name = "edData1", .Parent = "UniPanel2", .Bounds = {12, 22, 118, 24}},
+    {.Name = "edData2", .Parent = "UniPanel2", .Bounds = {134, 22, 118, 24}},
+    {.Name = "cbDATA", .Parent = "UniPanel2", .Bounds = {256, 22, 142, 24}},
     {.Name = "edHr1", .Parent = "UniPanel2", .Bounds = {404, 22, 60, 24}},
     {.Name = "edHr2", .Parent = "UniPanel2", .Bounds = {468, 22, 60, 24}},
     {.Name = "pgcFiltro", .Parent = "UniPanel2", .Bounds = {12, 54, 516, 96}},

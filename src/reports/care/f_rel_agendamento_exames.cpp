@@ -38,12 +38,12 @@ constexpr TFiltroCodigo kCodigosExames[] = {
 
 constexpr TLayoutRow kLayout[] = {
     {.Name = "lbPeriodo", .Parent = "UniPanel2", .Bounds = {12, 6, 200, 16}},
-    {.Name = "edData1", .Parent = "UniPanel2", .Bounds = {12, 22, 112, 24}},
-    {.Name = "edData2", .Parent = "UniPanel2", .Bounds = {128, 22, 112, 24}},
-    {.Name = "lbHora", .Parent = "UniPanel2", .Bounds = {246, 6, 80, 16}},
-    {.Name = "edHora", .Parent = "UniPanel2", .Bounds = {246, 22, 80, 24}},
-    {.Name = "lbData", .Parent = "UniPanel2", .Bounds = {334, 6, 150, 16}},
-    {.Name = "cbData", .Parent = "UniPanel2", .Bounds = {334, 22, 160, 24}},
+    {.Name = "edData1", .Parent = "UniPanel2", .Bounds = {12, 22, 118, 24}},
+    {.Name = "edData2", .Parent = "UniPanel2", .Bounds = {134, 22, 118, 24}},
+    {.Name = "lbHora", .Parent = "UniPanel2", .Bounds = {258, 6, 80, 16}},
+    {.Name = "edHora", .Parent = "UniPanel2", .Bounds = {258, 22, 80, 24}},
+    {.Name = "lbData", .Parent = "UniPanel2", .Bounds = {346, 6, 148, 16}},
+    {.Name = "cbData", .Parent = "UniPanel2", .Bounds = {346, 22, 148, 24}},
     {.Name = "pgcFiltro", .Parent = "UniPanel2", .Bounds = {12, 54, 482, 84}},
     {.Name = "edMatricula", .Parent = "tsPaciente", .Bounds = {8, 12, 70, 24}},
     {.Name = "btnBusca_Paciente", .Parent = "tsPaciente", .Bounds = {80, 12, 24, 24}},

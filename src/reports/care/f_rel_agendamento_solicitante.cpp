@@ -23,8 +23,8 @@ constexpr TFiltroCodigo kCodigosSolicitante[] = {
 
 constexpr TLayoutRow kLayout[] = {
     {.Name = "lbPeriodo", .Parent = "UniPanel2", .Bounds = {12, 6, 200, 16}},
-    {.Name = "edData1", .Parent = "UniPanel2", .Bounds = {12, 22, 112, 24}},
-    {.Name = "edData2", .Parent = "UniPanel2", .Bounds = {128, 22, 112, 24}},
+    {.Name = "edData1", .Parent = "UniPanel2", .Bounds = {12, 22, 118, 24}},
+    {.Name = "edData2", .Parent = "UniPanel2", .Bounds = {134, 22, 118, 24}},
     {.Name = "lbMedico", .Parent = "UniPanel2", .Bounds = {12, 52, 200, 16}},
     {.Name = "edMedico", .Parent = "UniPanel2", .Bounds = {12, 68, 70, 24}},
     {.Name = "btnBusca_Profissional", .Parent = "UniPanel2", .Bounds = {84, 68, 24, 24}},

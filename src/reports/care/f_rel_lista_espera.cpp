@@ -31,11 +31,11 @@ constexpr TFiltroCodigo kCodigosEspera[] = {
 
 constexpr TLayoutRow kLayout[] = {
     {.Name = "lbPeriodo", .Parent = "UniPanel2", .Bounds = {12, 6, 200, 16}},
-    {.Name = "edData1", .Parent = "UniPanel2", .Bounds = {12, 22, 112, 24}},
-    {.Name = "edData2", .Parent = "UniPanel2", .Bounds = {128, 22, 112, 24}},
-    {.Name = "lbData", .Parent = "UniPanel2", .Bounds = {248, 6, 130, 16}},
-    {.Name = "cbData", .Parent = "UniPanel2", .Bounds = {248, 22, 130, 24}},
-    {.Name = "chAgendados", .Parent = "UniPanel2", .Bounds = {386, 24, 150, 20}},
+    {.Name = "edData1", .Parent = "UniPanel2", .Bounds = {12, 22, 118, 24}},
+    {.Name = "edData2", .Parent = "UniPanel2", .Bounds = {134, 22, 118, 24}},
+    {.Name = "lbData", .Parent = "UniPanel2", .Bounds = {260, 6, 130, 16}},
+    {.Name = "cbData", .Parent = "UniPanel2", .Bounds = {260, 22, 130, 24}},
+    {.Name = "chAgendados", .Parent = "UniPanel2", .Bounds = {398, 24, 140, 20}},
     {.Name = "chUnidadeAtual", .Parent = "UniPanel2", .Bounds = {12, 52, 240, 20}},
     {.Name = "lbPaciente", .Parent = "UniPanel2", .Bounds = {12, 78, 200, 16}},
     {.Name = "edPaciente", .Parent = "UniPanel2", .Bounds = {12, 94, 70, 24}},
