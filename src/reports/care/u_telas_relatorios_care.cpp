@@ -84,14 +84,14 @@ void RegistraTelasRelatoriosCare() {
       if (const Variant v = p.Valor(e->Name()); !v.IsNull()) e->SetText(v.AsString());
     MostraTela(f, p);
   });
-  // The transport bookings of a period. In: CD_UNIDADE (text; empty every unit),
-  // DATA1 and DATA2 (the period; else today).
+  // The transport bookings. In (the transport-bookings screen): CD_UNIDADE (its unit,
+  // kept for the session); the dates it writes give way to the month so far at the show.
   RegisterForm("frmRel_Agendamento_Transportes", []() -> TForm& { return frmRel_Agendamento_Transportes(); });
   RegistraTela("frmRel_Agendamento_Transportes", [](TPedidoTela& p) {
     TfrmRel_Agendamento_Transportes& f = frmRel_Agendamento_Transportes();
     if (const Variant u = p.Valor("CD_UNIDADE"); !u.IsNull()) f.pCdUnidade = u.AsString();
-    if (const Variant d = p.Valor("DATA1"); !d.IsNull()) f.edData1.SetDate(d.AsDateTime());
-    if (const Variant d = p.Valor("DATA2"); !d.IsNull()) f.edData2.SetDate(d.AsDateTime());
+    for (TDateEdit* d : {&f.edData1, &f.edData2})
+      if (const Variant v = p.Valor(d == &f.edData1 ? "DATA1" : "DATA2"); !v.IsNull()) d->SetDate(v.AsDateTime());
     MostraTela(f, p);
   });
   // In: TIPO_PACIENTE ("Flutuante": the type combo on its item 2); SEGMENTO, AREA,
